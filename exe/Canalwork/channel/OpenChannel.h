@@ -250,12 +250,12 @@ class COpenChannelData : public CJsBaseData {
   int ClassifyProfile(float h0, float hk, float hc) const;
   static float GetProfileStep(int type);
   // The depth of a non-prismatic section from the energy equation against
-  // the previous section: 1 with depth, -1 without a root on the branch of
-  // the previous depth.
+  // the previous section, sought from the section's critical depth hk (Newton,
+  // or steps of delta): 1 with depth, -1 without a root.
   struct SectionState {
     float C = 0, v = 0, R = 0, E = 0;
   };
-  int SolveSectionDepth(int kind, const ChannelDims& d, float hk, float previous, float delta, float len,
+  int SolveSectionDepth(int kind, const ChannelDims& d, float hk, float delta, float len,
                         const SectionState& prev, float& depth);
   // The state of a section at a depth.
   SectionState StateAt(int kind, const ChannelDims& d) const;

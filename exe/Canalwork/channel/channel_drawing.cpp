@@ -519,7 +519,7 @@ int CCompoundSection::DrawSection(CPenSGT* pen, float x0, float y0) {
   if (!pen || !m_bDraw) return 0;
   pen->Push_ENV();
   BuildOutline();
-  pen->SetCurBiLi(m_fDrawScale > 0 ? m_fDrawScale : 0.5f, false);
+  pen->SetCurBiLi(m_fDrawScale, false);
   pen->MoveTo(x0, y0);
   const float t = pen->GetCurZiGao(0);
   const float firstX = m_arX.front() + x0, lastX = m_arX.back() + x0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <utility>
 
 #include "channel/OpenChannel.h"
 #include "drawkit3d/globals.h"
@@ -65,10 +66,13 @@ void Head(Book& book, const COpenChannelData& c, FILE* fp) {
   book.Put("    渠道全长：%.3f(m)\n\n", c.m_fLength);
 }
 
-ChannelDims Lerp(const ChannelDims& a, const ChannelDims& b, float t) {
-  auto l = [t](float x, float y) { return x + (y - x) * t; };
-  return {l(a.b, b.b), 0, l(a.H, b.H), l(a.b1, b.b1), l(a.b2, b.b2), l(a.h1, b.h1),
-          l(a.h2, b.h2), l(a.m1, b.m1), l(a.m2, b.m2), l(a.m3, b.m3), l(a.m4, b.m4)};
+// One segment further along the reach: each size grows by its change over the
+// whole length times the segment's share of it.
+void Advance(ChannelDims& d, const ChannelDims& a, const ChannelDims& b, float step, float L) {
+  auto grow = [&](float ChannelDims::*m) { d.*m += (b.*m - a.*m) * step / L; };
+  for (float ChannelDims::*m : {&ChannelDims::b, &ChannelDims::H, &ChannelDims::b1, &ChannelDims::b2, &ChannelDims::h1,
+                               &ChannelDims::h2, &ChannelDims::m1, &ChannelDims::m2, &ChannelDims::m3, &ChannelDims::m4})
+    grow(m);
 }
 
 // The depths that decide the shape, in the words of the book; the conclusion
@@ -201,7 +205,7 @@ int COpenChannelData::CalcPrismaticProfile() {
   Book book(*this);
   Head(book, *this, book.fp());
   const int kind = m_nSectionKind;
-  const float hc = m_fStartDepth, L = std::fabs(m_fLength), i = m_fSlope;
+  const float hc = m_fStartDepth, L = m_fLength, i = m_fSlope;
   book.Put("    推求水面曲线时的起始水深： %.3f(m)\n", hc);
   book.Put("    控制水深(即起始水深)的位置:%s\n\n", G_strControlSide[m_nControlSide]);
   book.Put("    采用的谢才系数计算公式为：%s\n", G_strChezyFormula[m_nChezyFormula]);
@@ -288,11 +292,6 @@ int COpenChannelData::CalcPrismaticProfile() {
     tell_error1(0, "  计算第%d段：间距等于%.3f", k, ds);
     book.Put("%101.8f %10.3f %10.3f\n", J, ds, S);
     row(k, h);
-    // An undefined interval ends the run before a stop could keep it as a result.
-    if (!(ds >= 0)) {
-      book.Coloured(kRed, "  断面%d的水深小于0，程序结束计算。\n", k);
-      return -1;
-    }
     const char* stop = nullptr;
     if (std::fabs(h - h0) <= 0.01f)
       stop = "  断面%d的水深接近于均匀流水深，程序结束计算。\n";
@@ -304,6 +303,10 @@ int COpenChannelData::CalcPrismaticProfile() {
       book.Coloured(kRed, stop, k);
       m_nProfileCount = k;
       return 1;
+    }
+    if (!(ds >= 0)) {
+      book.Coloured(kRed, "  断面%d的水深小于0，程序结束计算。\n", k);
+      return -1;
     }
     if (!(S < L && ds > 0 && h < top)) {
       book.Put("\n  2、求末端水深。\n  由上面的计算结果可知：断面%d到起始断面的距离大于渠道全长%.3fm。\n", k, S - L);
@@ -334,70 +337,72 @@ int COpenChannelData::CalcPrismaticProfile() {
   }
 }
 
-int COpenChannelData::SolveSectionDepth(int kind, const ChannelDims& d0, float hk, float previous, float delta,
-                                        float len, const SectionState& prev, float& depth) {
+int COpenChannelData::SolveSectionDepth(int kind, const ChannelDims& d0, float hk, float delta, float len,
+                                        const SectionState& prev, float& depth) {
   ChannelDims d = d0;
   const float i = m_fSlope, tau = m_fDepthTol;
-  auto G = [&](float h) {
+  auto at = [&](float h) {
     d.y = h;
     const SectionState s = StateAt(kind, d);
     const float v = (prev.v + s.v) / 2, C = (prev.C + s.C) / 2, R = (prev.R + s.R) / 2;
-    return s.E - prev.E - (i - v * v / (C * C * R)) * len;
+    return std::make_pair(s, v * v / (C * C * R));
   };
-  // The root on the branch of the flow: above hk for subcritical flow, below it
-  // for supercritical. Bracket it from hk outwards, then halve.
-  const float up = delta > 0 ? 1.0f : -1.0f;
   if (m_nDepthMethod == 0) {
-    // Newton from the previous depth, the natural guess of a gradual profile;
-    // the critical depth, where dE/dh vanishes, would stall it.
-    float h = previous;
+    auto G = [&](float h) {
+      const auto [s, J] = at(h);
+      return s.E - prev.E - (i - J) * len;
+    };
+    float h = hk;
     for (int n = 0; n < 1000; ++n) {
-      const float D = std::max(std::fabs(h) * 1e-4f, 1e-6f);
+      const float D = std::fabs(h) > tau ? std::fabs(h) * 0.0001f : 0.0001f;
       const float g = G(h), dg = (G(h + D) - g) / D;
-      if (!std::isfinite(g) || !std::isfinite(dg) || dg == 0) break;
-      float hn = h - g / dg;
-      // stay on the branch
-      if ((hn - hk) * up <= 0) hn = (h + hk) / 2;
-      const float c = hn - h;
-      h = hn;
-      if (std::fabs(c) <= tau * 1e-3f * std::fabs(h)) {
+      // Near the critical depth the energy is flat in h; a plain residual
+      // step moves the depth off it.
+      const float c = std::fabs(dg) > tau ? -g / dg : -g;
+      h += c;
+      if (std::fabs(c) <= tau * std::fabs(h)) {
         depth = h;
         return 1;
       }
     }
+    return -1;
   }
-  // Step away from hk until the residual changes sign, then halve the step.
-  float a = hk, step = 0.001f * up;
-  float ga = G(a);
-  float b = a;
-  bool found = false;
-  for (int n = 0; n < 9999; ++n) {
-    b = a + step;
-    if (b <= 0) break;
-    const float gb = G(b);
-    if (!std::isfinite(gb)) break;
-    if ((ga <= 0) != (gb <= 0)) {
-      found = true;
-      break;
+  // The miss of the segment length: what the reach still lacks at depth h.
+  auto miss = [&](float h) {
+    const auto [s, J] = at(h);
+    return len - (s.E - prev.E) / (i - J);
+  };
+  float h = hk, d1 = 0;
+  bool reached = false, passed = false;
+  for (int j = 1; j <= 9999; ++j) {
+    const float was = h;
+    h = was + delta;
+    d1 = miss(h);
+    // A depth at or below the bottom has no section: nothing further on is a root.
+    if (!(h > 0) || !std::isfinite(d1)) return -1;
+    (d1 >= 0 ? reached : passed) = true;
+    if (!(reached && passed)) continue;
+    // The sign changed within this step. A millimetre can be worth more than
+    // the tolerance in distance, so the step is halved until the depth after
+    // the change misses by no more than it; a change at a pole never does.
+    float lo = was, hi = h;
+    const bool loReached = d1 < 0;
+    while (std::fabs(d1) > tau) {
+      const float mid = (lo + hi) / 2;
+      if (mid == lo || mid == hi) return -1;
+      const float dm = miss(mid);
+      if (!std::isfinite(dm)) return -1;
+      if ((dm >= 0) == loReached) {
+        lo = mid;
+      } else {
+        hi = mid;
+        d1 = dm;
+      }
     }
-    a = b;
-    ga = gb;
-    step *= 1.2f;
+    depth = lo;
+    return 1;
   }
-  if (!found) return -1;
-  for (int n = 0; n < 200; ++n) {
-    const float mid = (a + b) / 2;
-    if (mid == a || mid == b || std::fabs(b - a) <= 1e-6f * std::fabs(mid)) break;
-    const float gm = G(mid);
-    if ((ga <= 0) == (gm <= 0)) {
-      a = mid;
-      ga = gm;
-    } else {
-      b = mid;
-    }
-  }
-  depth = (a + b) / 2;
-  return 1;
+  return -1;
 }
 
 int COpenChannelData::CalcNonPrismaticProfile() {
@@ -411,25 +416,18 @@ int COpenChannelData::CalcNonPrismaticProfile() {
   WriteRoughnessSection(book.fp());
   book.Put("\n%s\n[ 计算过程 ]\n%s\n\n", kDashes70, kDashes70);
   const int N = std::abs(static_cast<int>(std::ceil(L / m_fSegLen)));
-  if (N < 1 || N > 999) {
-    book.Coloured(kRed, "循环超过1000次，程序退出计算。");
+  // ceil takes a short reach laid upstream to no segment at all, and its
+  // length would be divided by zero.
+  if (N < 1) {
+    book.Coloured(kRed, "     渠道全长%.3f(m)不足一段分段长度%.3f(m)，无法分段，程序退出计算。\n", L, m_fSegLen);
     return -1;
   }
   m_nProfileCount = N;
   m_fSegStep = L / static_cast<float>(N);
   book.Put("一、将渠道分为%d段，每段的长度为%.3f(m)。\n\n二、计算水面曲线。\n\n", N, m_fSegStep);
-  // Both ends are entered whole; the section between takes each size and
-  // each roughness by its place along the reach.
+  // The sizes change along the reach; every section keeps the start
+  // section's roughness, whatever the end section lists.
   const ChannelDims start = MainDims(0), end = EndDims(0);
-  float* const rough[7] = {&m_fN, &m_fN1, &m_fN2, &m_fN3, &m_fN4, &m_fN5, &m_fN6};
-  const float endRough[7] = {m_fEndN, m_fEndN1, m_fEndN2, m_fEndN3, m_fEndN4, m_fEndN5, m_fEndN6};
-  struct Keep {
-    float* const* at;
-    float was[7];
-    ~Keep() {
-      for (int k = 0; k < 7; ++k) *at[k] = was[k];
-    }
-  } keep{rough, {m_fN, m_fN1, m_fN2, m_fN3, m_fN4, m_fN5, m_fN6}};
   float h = m_fStartDepth;
   if (CalcCriticalDepth(kind, start, start.H, m_fH0) != 1) {
     book.Coloured(kRed, "     求解断面0的临界水深的方程无解，程序退出计算。\n");
@@ -448,16 +446,18 @@ int COpenChannelData::CalcNonPrismaticProfile() {
   m_fProfileDepth[0] = h;
   const float limit = L > 0 ? m_fH : m_fEndH;
   for (int e = 1; e <= N; ++e) {
-    const float t = static_cast<float>(e) / static_cast<float>(N);
-    d = Lerp(start, end, t);
-    for (int k = 0; k < 7; ++k) *rough[k] = keep.was[k] + (endRough[k] - keep.was[k]) * t;
+    if (e > 999) {
+      book.Coloured(kRed, "循环超过1000次，程序退出计算。");
+      return -1;
+    }
+    Advance(d, start, end, m_fSegStep, L);
     if (CalcCriticalDepth(kind, d, d.H, m_fH0) != 1) {
       book.Coloured(kRed, "     求解断面%d的临界水深的方程无解，程序退出计算。\n", e);
       return -1;
     }
     const float hk = m_fCritDepth;
     float he = 0;
-    if (SolveSectionDepth(kind, d, hk, h, delta, m_fSegStep, prev, he) != 1) {
+    if (SolveSectionDepth(kind, d, hk, delta, m_fSegStep, prev, he) != 1) {
       book.Coloured(kRed, "     求解断面%d的水深时无解。\n", e);
       return -1;
     }

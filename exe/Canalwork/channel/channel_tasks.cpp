@@ -228,6 +228,9 @@ int COpenChannelData::CheckInput() {
   if (kind == 1 && m_nWaterKind == 0 && m_nFlowKind == 0 && m_nTarget != 2 && !(m_fH0 > 0 && m_fH0 < m_fB))
     return refuse("圆形断面的水深必须大于0并小于直径，请重新输入。");
   if (profile && m_nProfileKind == 1 && !(m_fSegLen > 0)) return refuse("水面曲线的分段长度必须大于0，请重新输入。");
+  // Only a non-prismatic reach places its start by the sign of its length; a
+  // prismatic one has its control side, and a length below zero is no channel.
+  if (profile && m_nProfileKind == 0 && m_fLength < 0) return refuse("渠道全长必须大于0，请重新输入。");
   if (kind == 0 && m_nTarget == 0 && m_nFlowKind == 0 && m_nWaterKind == 0) {
     CString why;
     if (!m_pSection->IsValid(&why)) return refuse(why);

@@ -529,6 +529,29 @@ TEST(ChannelDrawing, SlopeBySlopeSectionShowsItsPieces) {
   EXPECT_TRUE(a.Clean()) << a.output;
 }
 
+// The labels are drawn at the scale the engineer gives; a scale of zero or
+// below is none, and the pen keeps its own of 1.
+TEST(ChannelDrawing, SlopeBySlopeSectionIsDrawnAtItsScale) {
+  auto height = [](float scale) {
+    COpenChannelData c;
+    c.m_nTarget = 0;
+    c.m_nSectionKind = 0;
+    c.m_Section.m_fDepth = 15;
+    c.m_Section.m_fDrawScale = scale;
+    CPenSGT pen;
+    pen.New_MemDxf();
+    EXPECT_EQ(c.m_Section.DrawSection(&pen, 0, 0), 1);
+    const DxfText* t = Collect(pen).Find("m1=2.00");
+    return t ? t->m_fHeight : -1.0f;
+  };
+  const float one = height(1);
+  ASSERT_GT(one, 0);
+  EXPECT_FLOAT_EQ(height(2), 2 * one);
+  EXPECT_FLOAT_EQ(height(0.5f), 0.5f * one);
+  EXPECT_FLOAT_EQ(height(0), one);
+  EXPECT_FLOAT_EQ(height(-2), one);
+}
+
 // A task that fails leaves the previous drawing in place.
 TEST(ChannelDrawing, FailedTaskWritesNoDrawing) {
   WorkFolder work;

@@ -300,30 +300,99 @@ TEST(ChannelProfile, NonPrismaticSegmentsAndDepths) {
     EXPECT_EQ(c.m_nProfileCount, k.N);
     EXPECT_NEAR(c.m_fSegStep, k.step, 1e-4f);
   }
-  // both depth methods find the root of the energy equation at section 1
-  for (int method : {0, 1}) {
+}
+
+// A reach of more than 999 segments is calculated and written up to section
+// 999 and fails at the next; one laid upstream shorter than a segment has
+// none and fails before any is written.
+TEST(ChannelProfile, NonPrismaticSegmentCountLimits) {
+  {
     WorkFolder work;
     COpenChannelData c = Profile(1);
-    c.m_nDepthMethod = method;
-    ASSERT_EQ(c.Calculate(), 1) << method;
-    EXPECT_NEAR(c.m_fProfileDepth[1], 3.0288f, 2e-3f) << method;
-    EXPECT_NE(work.Book().find("一、将渠道分为50段，每段的长度为10.000(m)。"), std::string::npos);
+    c.m_fSegLen = 0.5f;
+    ASSERT_EQ(c.Calculate(), -1);
+    EXPECT_EQ(c.m_nProfileCount, 1000);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find("一、将渠道分为1000段，每段的长度为0.500(m)。"), std::string::npos);
+    const size_t last = book.find("\n    999     ");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_GT(book.find("循环超过1000次，程序退出计算。"), last);
+    EXPECT_EQ(book.find("\n   1000     "), std::string::npos);
+    EXPECT_GT(c.m_fProfileDepth[999], c.m_fProfileDepth[998]);
+  }
+  {
+    WorkFolder work;
+    COpenChannelData c = Profile(1);
+    c.m_fLength = -5;
+    ASSERT_EQ(c.Calculate(), -1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find("渠道全长-5.000(m)不足一段分段长度10.000(m)"), std::string::npos);
+    EXPECT_EQ(book.find("将渠道分为"), std::string::npos);
+    EXPECT_EQ(book.find("循环超过1000次"), std::string::npos);
   }
 }
 
-// The end section's roughness is entered, so the sections between take it by
-// their place: a rougher reach loses more energy on its way downstream, and
-// the subcritical depth at its end is lower.
-TEST(ChannelProfile, NonPrismaticRoughnessVariesAlongTheReach) {
+struct DepthCase {
+  const char* what;
+  int method;
+  float tol;
+  int result;
+  float h1, within;
+};
+
+// Section 1 of the default reach, whose root of the energy equation is
+// 3.0288 m, with the critical depth 1.162 m as the start of both methods.
+TEST(ChannelProfile, SectionDepthFromTheCriticalDepth) {
+  const DepthCase cases[] = {
+      // corrections 1.381 and 0.496: the second is within half the depth 3.040
+      {"Newton, coarse tolerance", 0, 0.5f, 1, 3.0396f, 2e-4f},
+      // a third correction of -0.011 is within a tenth of the depth
+      {"Newton, default tolerance", 0, 0.1f, 1, 3.0288f, 2e-4f},
+      // the slope of the residual at hk, -0.024, exceeds the tolerance, and
+      // its correction throws the depth below the bottom
+      {"Newton, fine tolerance", 0, 0.01f, -1, 0, 0},
+      // the miss changes sign between 3.028235 and 3.029235, where it is
+      // -0.144: within this tolerance, the last depth before the change
+      {"steps, coarse tolerance", 1, 0.2f, 1, 3.028235f, 2e-6f},
+      // a millimetre misses by more than the tolerance; the step is halved
+      // until it does not, and the root is kept within the millimetre
+      {"steps, default tolerance", 1, 0.1f, 1, 3.0288f, 1e-3f},
+      {"steps, fine tolerance", 1, 0.01f, 1, 3.0288f, 1e-4f},
+  };
+  for (const DepthCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    WorkFolder work;
+    COpenChannelData c = Profile(1);
+    c.m_nDepthMethod = k.method;
+    c.m_fDepthTol = k.tol;
+    ASSERT_EQ(c.Calculate(), k.result);
+    if (k.result == 1) {
+      EXPECT_NEAR(c.m_fProfileDepth[1], k.h1, k.within);
+      EXPECT_NE(work.Book().find("一、将渠道分为50段，每段的长度为10.000(m)。"), std::string::npos);
+    } else {
+      EXPECT_NE(work.Book().find("求解断面1的水深时无解。"), std::string::npos);
+    }
+  }
+}
+
+// Only the sizes change along the reach: every section takes the start
+// section's roughness, so a rougher end section changes nothing, while a
+// rougher start section loses more energy on the whole way downstream and
+// the subcritical depth at the end is lower.
+TEST(ChannelProfile, NonPrismaticSectionsKeepTheStartRoughness) {
   WorkFolder work;
   COpenChannelData smooth = Profile(1);
   ASSERT_EQ(smooth.Calculate(), 1);
-  COpenChannelData rough = Profile(1);
-  rough.m_fEndN = rough.m_fEndN1 = rough.m_fEndN2 = 0.05f;
-  ASSERT_EQ(rough.Calculate(), 1);
-  EXPECT_LT(rough.m_fProfileDepth[50], smooth.m_fProfileDepth[50] - 0.05f);
-  EXPECT_NEAR(rough.m_fProfileDepth[1], smooth.m_fProfileDepth[1], 0.01f);
-  EXPECT_FLOAT_EQ(rough.m_fN, 0.025f);
+  COpenChannelData roughEnd = Profile(1);
+  roughEnd.m_fEndN = roughEnd.m_fEndN1 = roughEnd.m_fEndN2 = 0.05f;
+  ASSERT_EQ(roughEnd.Calculate(), 1);
+  for (int e = 0; e <= 50; ++e) EXPECT_EQ(roughEnd.m_fProfileDepth[e], smooth.m_fProfileDepth[e]) << e;
+  COpenChannelData roughStart = Profile(1);
+  roughStart.m_fN = roughStart.m_fN1 = roughStart.m_fN2 = 0.05f;
+  ASSERT_EQ(roughStart.Calculate(), 1);
+  EXPECT_LT(roughStart.m_fProfileDepth[50], smooth.m_fProfileDepth[50] - 0.05f);
+  EXPECT_FLOAT_EQ(roughStart.m_fN, 0.05f);
+  EXPECT_FLOAT_EQ(roughEnd.m_fN, 0.025f);
 }
 
 }  // namespace

@@ -566,6 +566,8 @@ TEST(ChannelTasks, InputNoTaskCanTakeIsRefused) {
       {"berms above the top", [](COpenChannelData& c) { c.m_nSectionKind = 0, c.m_fH1 = 6; },
        "复式断面的尺寸不合理，请重新输入。"},
       {"no length", [](COpenChannelData& c) { c.m_fLength = 0; }, "渠道的长度为0，请重新输入。"},
+      {"prismatic reach of negative length", [](COpenChannelData& c) { c.m_nFlowKind = 1, c.m_fLength = -500; },
+       "渠道全长必须大于0，请重新输入。"},
       {"control depth above the channel", [](COpenChannelData& c) { c.m_nFlowKind = 1, c.m_fStartDepth = 6; },
        "推算水面曲线时的控制水深大于渠道的深度，请重新输入。"},
       {"toe arcs wider than the bottom", [](COpenChannelData& c) { c.m_nSectionKind = 3, c.m_fB1 = 30; },
