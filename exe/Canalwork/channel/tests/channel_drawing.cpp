@@ -536,11 +536,11 @@ TEST(ChannelDrawing, SlopeBySlopeSectionIsDrawnAtItsScale) {
     COpenChannelData c;
     c.m_nTarget = 0;
     c.m_nSectionKind = 0;
-    c.m_Section.m_fDepth = 15;
-    c.m_Section.m_fDrawScale = scale;
+    c.m_pSection->m_fDepth = 15;
+    c.m_pSection->m_fDrawScale = scale;
     CPenSGT pen;
     pen.New_MemDxf();
-    EXPECT_EQ(c.m_Section.DrawSection(&pen, 0, 0), 1);
+    EXPECT_EQ(c.m_pSection->DrawSection(&pen, 0, 0), 1);
     const DxfText* t = Collect(pen).Find("m1=2.00");
     return t ? t->m_fHeight : -1.0f;
   };
