@@ -8,6 +8,7 @@ namespace {
 const int kControlColumns[] = {0, 155, 340, -1};
 const int kSectionColumns[] = {0, 185, 340, -1};
 const int kEndColumns[] = {0, 85, 150, -1};
+const int kSlopeCountColumns[] = {0, 100, 340, -1};
 constexpr float kBig = 10000000.0f;
 const char* const kSlopeTip = "当水流为均匀流时，渠道底坡必须为正坡。";
 const char* const kProfileSlopeTip = "当水流为非均匀流时，渠道底坡可以为正坡、平坡、负坡。";
@@ -238,7 +239,7 @@ int CSlopeSegmentTable::ReSetCellData() {
   ClearEasyTable();
   COpenChannelData* d = m_pData;
   if (!d) return 1;
-  IniEasyTable(3, 0, kControlColumns, nullptr);
+  IniEasyTable(3, 0, kSlopeCountColumns, nullptr);
   AddReact(5, canal_tables::kSketch);
   AddReact(5, canal_tables::kRebuild);
   m_nSegments = static_cast<int>(d->m_Section.m_arRoughness.size());

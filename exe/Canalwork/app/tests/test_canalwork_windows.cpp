@@ -336,6 +336,43 @@ TEST_F(CanalworkWindow, ChannelCellsTakeTheLimitsOfTheFlow) {
   }
 }
 
+// Each geometry and roughness grid lays its columns where its page's labels
+// and values fit: the segment list by its five narrow columns, the two ends
+// side by side in half the width.
+TEST_F(CanalworkWindow, ChannelGeometryGridsLayTheirColumns) {
+  COpenChannelData& d = G_ChannelItem();
+  enum Grid { kSection = 1, kStart, kEnd, kSlopes, kRough, kStartRough, kEndRough };  // order of the page
+  struct Case {
+    const char* what;
+    int flow, profile, target, section;
+    Grid grid;
+    std::vector<int> widths;
+  };
+  const Case cases[] = {
+      {"the segment list", 0, 0, 0, 0, kSection, {40, 75, 75, 75, 75}},
+      {"the segment count beside it", 0, 0, 0, 0, kSlopes, {100, 240}},
+      {"a trapezoid's sizes", 0, 0, 2, 5, kSection, {185, 155}},
+      {"a trapezoid's roughness", 0, 0, 2, 5, kRough, {185, 155}},
+      {"the start section", 1, 1, 0, 5, kStart, {85, 65}},
+      {"the end section", 1, 1, 0, 5, kEnd, {85, 65}},
+      {"the start roughness", 1, 1, 0, 5, kStartRough, {85, 65}},
+      {"the end roughness", 1, 1, 0, 5, kEndRough, {85, 65}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    d.m_nFlowKind = k.flow;
+    d.m_nProfileKind = k.profile;
+    d.m_nTarget = k.target;
+    d.m_nSectionKind = d.m_nStartKind = d.m_nEndKind = k.section;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CCanalTable* g = w.Grids().at(k.grid);
+      g->UpdateTable();
+      EXPECT_EQ(g->m_LieWidth, k.widths);
+    });
+  }
+}
+
 // The commands of "辅助功能" are each window's menu bar, in their order; its
 // "返回" keeps the title typed, its "计算" calculates as the button does.
 TEST_F(CanalworkWindow, EveryWindowHasTheAuxiliaryMenuBar) {
