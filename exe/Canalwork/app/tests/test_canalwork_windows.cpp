@@ -373,6 +373,141 @@ TEST_F(CanalworkWindow, ChannelGeometryGridsLayTheirColumns) {
   }
 }
 
+// What the section grid asks for follows the task: a size the task seeks is
+// inactive, the ratio b/H only serves the width-and-depth design, and only
+// the discharge takes the water depth as given.
+TEST_F(CanalworkWindow, ChannelSectionRowsFollowTheTask) {
+  COpenChannelData& d = G_ChannelItem();
+  const int off = ETCELL_STATE_DISABLE, on = ETCELL_STATE_NORMAL;
+  const std::vector<std::string> trapezoid = {"渠道底宽b(m)", "渠道宽深比(b/H)", "渠道深度H(m)", "渠底水深h0(m)",
+                                              "边坡系数m1", "边坡系数m2", "堤顶超高(m)"};
+  const std::vector<std::string> circle = {"圆形断面的直径d(m)", "渠道中水深h0(m)"};
+  const std::vector<std::string> compound = {"渠道底宽b(m)", "左戗道宽度b1(m)", "右戗道宽度b2(m)", "宽深比(b/H)",
+                                             "渠道深度H(m)", "渠底水深h0(m)", "左戗道深度h1(m)", "右戗道深度h2(m)",
+                                             "边坡系数m1", "边坡系数m2", "边坡系数m3", "边坡系数m4", "堤顶超高(m)"};
+  const std::vector<std::string> arcToe = {"渠道底宽b(m)", "渠底水平段宽度b1", "渠道的宽深比(b/H)", "渠道深度H(m)",
+                                           "渠道水深h0(m)", "渠道边坡系数m", "堤顶超高(m)"};
+  const std::vector<std::string> economic = {"边坡系数m", "堤顶超高(m)"};
+  struct Case {
+    const char* what;
+    int water, flow, target, kind;
+    const std::vector<std::string>* labels;
+    std::vector<int> states;  // row by row, of the rows given; -1 not asked
+  };
+  const Case cases[] = {
+      {"discharge: all given", 0, 0, 0, 5, &trapezoid, {on, off, on, on}},
+      {"slope: the depth is found", 0, 0, 1, 5, &trapezoid, {on, off, on, off}},
+      {"width design", 0, 0, 2, 5, &trapezoid, {off, off, on, off}},
+      {"depth design", 0, 0, 3, 5, &trapezoid, {on, off, off, off}},
+      {"width and depth by their ratio", 0, 0, 4, 5, &trapezoid, {off, on, off, off}},
+      {"a profile keeps its sizes, its depth found", 0, 1, 4, 5, &trapezoid, {on, off, on, off}},
+      {"the economic section", 0, 0, 5, 3, &economic, {on, on}},
+      {"the sediment channel", 1, 0, 2, 2, &economic, {on, on}},
+      {"compound, width and depth", 0, 1, 0, 0, &compound, {on, on, on, off, on, off}},
+      {"compound sought by its ratio", 0, 0, 4, 0, &compound, {off, on, on, on, off, off}},
+      {"arc toes sought by their ratio", 0, 0, 4, 3, &arcToe, {off, on, on, off, off}},
+      {"circle: discharge", 0, 0, 0, 1, &circle, {on, on}},
+      {"circle: slope", 0, 0, 1, 1, &circle, {on, on}},
+      {"circle: diameter", 0, 0, 2, 1, &circle, {off, on}},
+      {"circle: depth", 0, 0, 3, 1, &circle, {off, off}},
+      {"circle in a profile", 0, 1, 3, 1, &circle, {on, off}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    d.m_nWaterKind = k.water;
+    d.m_nFlowKind = k.flow;
+    d.m_nProfileKind = 0;
+    d.m_nTarget = k.target;
+    d.m_nSectionKind = k.kind;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CChannelSectionTable* t = Find<CChannelSectionTable>(w);
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->Labels(), *k.labels);
+      for (size_t r = 0; r < k.states.size(); ++r)
+        if (k.states[r] >= 0) EXPECT_EQ(t->GetCell(static_cast<int>(r) + 1, 2)->GetState(), k.states[r]) << (*k.labels)[r];
+    });
+  }
+}
+
+// The roughness grid names each face of the section by the picture's marks;
+// the sediment channel and the economic section have one roughness only, and
+// the two ends tell which is which.
+TEST_F(CanalworkWindow, ChannelRoughnessRowsFollowTheSection) {
+  COpenChannelData& d = G_ChannelItem();
+  struct Case {
+    const char* what;
+    int water, flow, profile, target, kind;
+    std::vector<std::string> labels;
+    std::vector<bool> tips;
+  };
+  const Case cases[] = {
+      {"the sediment channel", 1, 0, 0, 0, 0, {"渠道边坡的糙率n"}, {false}},
+      {"the economic section", 0, 0, 0, 5, 0, {"渠道边坡的糙率n"}, {false}},
+      {"a compound section's seven faces, n4 without its hint",
+       0,
+       0,
+       0,
+       1,
+       0,
+       {"渠道底部的糙率n", "渠道左下边坡的糙率n1", "渠道右下边坡的糙率n2", "渠道左上边坡的糙率n3", "渠道右上边坡的糙率n4",
+        "渠道左戗道的糙率n5", "渠道右戗道的糙率n6"},
+       {true, true, true, true, false, true, true}},
+      {"a circle", 0, 0, 0, 1, 1, {"渠道内表面的糙率n"}, {false}},
+      {"a parabola in a profile", 0, 1, 0, 5, 2, {"渠床的糙率n"}, {false}},
+      {"arc toes",
+       0,
+       0,
+       0,
+       2,
+       3,
+       {"渠道底部的糙率n", "渠道左坡脚的糙率n1", "渠道右坡脚的糙率n2", "渠道左上边坡的糙率n3", "渠道右上边坡的糙率n4"},
+       {true, true, true, true, true}},
+      {"an arc bottom", 0, 0, 0, 2, 4, {"渠道弧形底的糙率n", "渠道左边坡的糙率n1", "渠道右边坡的糙率n2"}, {true, true, true}},
+      {"a trapezoid", 0, 0, 0, 3, 5, {"渠道底部的糙率n", "渠道左边坡的糙率n1", "渠道右边坡的糙率n2"}, {true, true, true}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    d.m_nWaterKind = k.water;
+    d.m_nFlowKind = k.flow;
+    d.m_nProfileKind = k.profile;
+    d.m_nTarget = k.target;
+    d.m_nSectionKind = k.kind;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CChannelRoughnessTable* t = Find<CChannelRoughnessTable>(w);
+      ASSERT_NE(t, nullptr);
+      w.m_tab.UserSelect(1);
+      EXPECT_TRUE(t->IsWindowVisible());
+      EXPECT_EQ(t->Labels(), k.labels);
+      for (size_t r = 0; r < k.tips.size() && r < k.labels.size(); ++r) {
+        CETCell* c = t->GetCell(static_cast<int>(r) + 1, 2);
+        EXPECT_EQ(S(c->GetTiShi()), k.tips[r] ? "对应位置参见下面位图。" : "") << k.labels[r];
+        EXPECT_EQ(S(c->GetText()), "0.02500" ) << k.labels[r];
+        EXPECT_TRUE(c->GetReacts().empty()) << "a roughness redraws nothing";
+      }
+    });
+  }
+  // The two ends: the start's header with its full stop, the end's without.
+  const std::vector<std::string> faces = {"边坡糙率n", "边坡糙率n1", "边坡糙率n2"};
+  SetUp();
+  d.m_nFlowKind = 1;
+  d.m_nProfileKind = 1;
+  d.m_nStartKind = d.m_nEndKind = 4;
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    CStartRoughnessTable* start = Find<CStartRoughnessTable>(w);
+    CEndRoughnessTable* end = Find<CEndRoughnessTable>(w);
+    ASSERT_TRUE(start && end);
+    std::vector<std::string> labels = start->Labels();
+    EXPECT_EQ(labels, (std::vector<std::string>{"起始断面。", "边坡糙率n", "边坡糙率n1", "边坡糙率n2"}));
+    EXPECT_EQ(S(start->Text(1, 2)), "左边");
+    EXPECT_EQ(end->Labels(), (std::vector<std::string>{"末端断面", "边坡糙率n", "边坡糙率n1", "边坡糙率n2"}));
+    EXPECT_EQ(S(end->Text(1, 2)), "右边");
+    end->DealChangeData(3, 2, "0.03");
+    EXPECT_FLOAT_EQ(d.m_fEndN1, 0.03f) << "the end's own roughness";
+  });
+}
+
 // The commands of "辅助功能" are each window's menu bar, in their order; its
 // "返回" keeps the title typed, its "计算" calculates as the button does.
 TEST_F(CanalworkWindow, EveryWindowHasTheAuxiliaryMenuBar) {
