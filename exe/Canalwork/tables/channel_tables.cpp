@@ -400,8 +400,8 @@ int CChannelEndsTable::AddCompoundRows(void*, int* row) {
   const bool end = IsEndSection();
   const EndMembers m = Members(*m_pData, end);
   EndHeader(*this, end, row);
-  // The start grid's own notices stand beside the grid's, as they always did.
-  auto own = [&](CETCell* c) { return c; };
+  // From the berms on, the start grid's cells also tell the sketch themselves.
+  auto own = [&](CETCell* c) { return end ? c : Sketch(c); };
   Limited(*row, "渠道底宽b(m)", m.b, 0, kBig);
   own(Limited(*row, "左戗道宽b1(m)", m.b1, 0, kBig));
   own(Limited(*row, "右戗道宽b2(m)", m.b2, 0, kBig));
@@ -463,7 +463,7 @@ int CChannelEndsTable::AddTrapezoidRows(void*, int* row) {
   Limited(*row, "边坡系数m1", m.m1, 0, kBig);
   Limited(*row, "边坡系数m2", m.m2, 0, kBig);
   CETCell* freeboard = Limited(*row, "堤顶超高(m)", m.freeboard, 0.001f, 20);
-  (void)freeboard;
+  if (!end) Sketch(freeboard);
   return 1;
 }
 

@@ -430,6 +430,71 @@ TEST_F(CanalworkWindow, ChannelSectionRowsFollowTheTask) {
   }
 }
 
+// Both ends of a non-prismatic channel show the rows of their kind under their
+// own header; the start grid's cells tell the sketch beside the grid's notices.
+TEST_F(CanalworkWindow, ChannelEndSectionsShowTheirKindsRows) {
+  COpenChannelData& d = G_ChannelItem();
+  struct Case {
+    int kind;
+    std::vector<std::string> start, end;  // labels after the header
+    std::vector<int> ownNotice;           // start rows whose cell tells the sketch itself
+  };
+  const Case cases[] = {
+      {0,
+       {"渠道底宽b(m)", "左戗道宽b1(m)", "右戗道宽b2(m)", "渠道深H(m)", "左戗道深h1(m)", "右戗道深h2(m)", "边坡系数m1",
+        "边坡系数m2", "边坡系数m3", "边坡系数m4", "堤顶超高(m)"},
+       {"渠道底宽b(m)", "左戗道宽b1(m)", "右戗道宽b2(m)", "渠道深度H(m)", "左戗道深h1(m)", "右戗道深h2(m)", "边坡系数m1",
+        "边坡系数m2", "边坡系数m3", "边坡系数m4", "堤顶超高(m)"},
+       {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {1, {"圆形直径b(m)"}, {"圆形直径b(m)"}, {}},
+      {2, {"上口宽度b(m)", "渠道深度H(m)", "堤顶超高(m)"}, {"上口宽度b(m)", "渠道深度H(m)", "堤顶超高(m)"}, {}},
+      {3,
+       {"渠道底宽b(m)", "渠道底宽b1(m)", "渠道深度H(m)", "边坡系数m", "堤顶超高(m)"},
+       {"渠道底宽b(m)", "渠道底宽b1(m)", "渠道深度H(m)", "边坡系数m", "堤顶超高(m)"},
+       {}},
+      {4, {"上口宽b(m)", "渠道深H(m)", "边坡系数m1", "堤顶超高(m)"}, {"上口宽b(m)", "渠道深度H(m)", "边坡系数m1", "堤顶超高(m)"}, {}},
+      {5,
+       {"渠道底宽b(m)", "渠道深度H(m)", "边坡系数m1", "边坡系数m2", "堤顶超高(m)"},
+       {"渠道底宽b(m)", "渠道深度H(m)", "边坡系数m1", "边坡系数m2", "堤顶超高(m)"},
+       {6}},
+  };
+  auto ownSketch = [](CCanalTable* t, int row) {
+    const std::vector<ETReact>& reacts = t->GetCell(row, 2)->GetReacts();
+    return std::any_of(reacts.begin(), reacts.end(), [](const ETReact& r) {
+      return r.kind == ETCELL_REACT_MESSAGE && r.a == static_cast<int>(canal_tables::kSketch);
+    });
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.kind);
+    SetUp();
+    d.m_nFlowKind = 1;
+    d.m_nProfileKind = 1;
+    d.m_nStartKind = d.m_nEndKind = k.kind;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CStartSectionTable* start = Find<CStartSectionTable>(w);
+      CEndSectionTable* end = Find<CEndSectionTable>(w);
+      ASSERT_TRUE(start && end);
+      struct End {
+        CCanalTable* t;
+        const std::vector<std::string>* labels;
+        const char *header, *side;
+      };
+      for (auto [t, labels, header, side] : {End{start, &k.start, "起始断面", "左边"}, End{end, &k.end, "末端断面", "右边"}}) {
+        std::vector<std::string> shown = t->Labels();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), header);
+        EXPECT_EQ(S(t->Text(1, 2)), side);
+        EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()), *labels);
+        for (int r = 2; r <= t->GetHangNum(); ++r) {
+          const bool own = t == start && std::find(k.ownNotice.begin(), k.ownNotice.end(), r) != k.ownNotice.end();
+          EXPECT_EQ(ownSketch(t, r), own) << shown[static_cast<size_t>(r) - 1];
+          EXPECT_EQ(t->GetCell(r, 2)->GetState(), ETCELL_STATE_NORMAL);
+        }
+      }
+    });
+  }
+}
+
 // The roughness grid names each face of the section by the picture's marks;
 // the sediment channel and the economic section have one roughness only, and
 // the two ends tell which is which.
