@@ -327,16 +327,13 @@ void CSlopeSegmentTable::AfterDataChange(int hang, int) {
   CCompoundSection& s = m_pData->m_Section;
   std::vector<float> n = s.m_arRoughness, depth = s.m_arDepthStep, slope = s.m_arSlope, width = s.m_arWidth;
   const size_t want = static_cast<size_t>(m_nSegments);
-  // New segments alternate sloped and flat; each list grows with its own kind.
+  // Each new segment brings a value to every list; the rebuild below takes the
+  // heights and slopes of the sloped ones and the widths of the flat ones.
   while (n.size() < want) {
-    const bool sloped = n.size() % 2 == 0;
     n.push_back(0.014f);
-    if (sloped) {
-      depth.push_back(10.0f);
-      slope.push_back(1.0f);
-    } else {
-      width.push_back(10.0f);
-    }
+    depth.push_back(10.0f);
+    slope.push_back(1.0f);
+    width.push_back(10.0f);
   }
   s.m_arRoughness.assign(n.begin(), n.begin() + static_cast<long>(want));
   s.m_arDepthStep.clear();

@@ -495,6 +495,67 @@ TEST_F(CanalworkWindow, ChannelEndSectionsShowTheirKindsRows) {
   }
 }
 
+// The segment count of the slope-by-slope section cuts or lengthens the zone
+// lists: a new sloped segment is 10 m high at slope 1, a new flat one 10 m
+// wide, each of roughness 0.014; what was there keeps its values.
+TEST_F(CanalworkWindow, ChannelSegmentCountShapesTheZoneLists) {
+  COpenChannelData& d = G_ChannelItem();
+  using V = std::vector<float>;
+  struct Case {
+    const char* what;
+    V roughness;  // the section's before, the default outline's heights, slopes and widths
+    const char* typed;
+    V depth, slope, width, roughnessAfter;
+  };
+  const V n7 = {0.025f, 0.025f, 0.014f, 0.014f, 0.014f, 0.025f, 0.025f};
+  const Case cases[] = {
+      {"two more", n7, "9", {10, 10, -10, -10, 10}, {2, 1, -1, -2, 1}, {30, 25, 30, 10}, {0.025f, 0.025f, 0.014f, 0.014f, 0.014f, 0.025f, 0.025f, 0.014f, 0.014f}},
+      {"two fewer", n7, "5", {10, 10, -10}, {2, 1, -1}, {30, 25}, {0.025f, 0.025f, 0.014f, 0.014f, 0.014f}},
+      {"one slope left", n7, "1", {10}, {2}, {}, {0.025f}},
+      {"roughness given for five pieces of seven: the outline stays", {0.02f, 0.02f, 0.02f, 0.02f, 0.02f}, "7",
+       {10, 10, -10, -10}, {2, 1, -1, -2}, {30, 25, 30}, {0.02f, 0.02f, 0.02f, 0.02f, 0.02f, 0.014f, 0.014f}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    d.m_nSectionKind = 0;
+    d.m_nTarget = 0;
+    d.m_Section.m_arRoughness = k.roughness;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CSlopeSegmentTable* slopes = Find<CSlopeSegmentTable>(w);
+      CChannelSectionTable* list = Find<CChannelSectionTable>(w);
+      ASSERT_TRUE(slopes && list);
+      EXPECT_EQ(S(slopes->Text(1, 2)), std::to_string(k.roughness.size()));
+      slopes->DealChangeData(1, 2, k.typed);
+      EXPECT_EQ(d.m_Section.m_arDepthStep, k.depth);
+      EXPECT_EQ(d.m_Section.m_arSlope, k.slope);
+      EXPECT_EQ(d.m_Section.m_arWidth, k.width);
+      EXPECT_EQ(d.m_Section.m_arRoughness, k.roughnessAfter);
+      EXPECT_EQ(list->GetHangNum(), static_cast<int>(k.depth.size() + k.width.size()));
+    });
+  }
+  // A count beyond 1 to 100 is refused and leaves the section as it was.
+  SetUp();
+  d.m_nSectionKind = 0;
+  d.m_nTarget = 0;
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    CSlopeSegmentTable* slopes = Find<CSlopeSegmentTable>(w);
+    for (const char* typed : {"0", "101"}) slopes->DealChangeData(1, 2, typed);
+    EXPECT_EQ(d.m_Section.m_arRoughness.size(), 7u);
+    // The count shown follows the section whenever the page is built again,
+    // so that it never names more or fewer segments than the list shows.
+    d.m_Section.m_arRoughness.resize(5);
+    d.m_Section.m_arDepthStep.resize(3);
+    d.m_Section.m_arSlope.resize(3);
+    d.m_Section.m_arWidth.resize(2);
+    slopes->DealChangeData(2, 2, "3");
+    EXPECT_FLOAT_EQ(d.m_Section.m_fDepth, 3.0f);
+    EXPECT_EQ(S(slopes->Text(1, 2)), "5");
+    EXPECT_EQ(Find<CChannelSectionTable>(w)->GetHangNum(), 5);
+  });
+  EXPECT_EQ(boxes.texts.size(), 2u) << "each refused count says why";
+}
+
 // The roughness grid names each face of the section by the picture's marks;
 // the sediment channel and the economic section have one roughness only, and
 // the two ends tell which is which.
