@@ -301,10 +301,12 @@ class CChannelCalcDlg : public CCanalCalcDlg {
   COpenChannelData& m_d;
   CChannelControlTable m_control;
   CChannelSectionTable m_section;
-  CEndSectionTable m_start{false}, m_end{true};
+  CStartSectionTable m_start;
+  CEndSectionTable m_end;
   CSlopeSegmentTable m_slopes;
   CChannelRoughnessTable m_rough;
-  CEndRoughnessTable m_startRough{false}, m_endRough{true};
+  CStartRoughnessTable m_startRough;
+  CEndRoughnessTable m_endRough;
   CChannelCoefficientTable m_coef;
   CChezyFormulaTable m_chezy;
   CVelocityCheckTable m_velocity;

@@ -67,11 +67,27 @@ class CChannelSectionTable : public CChannelTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  // The rows of each section kind; each starts the grid afresh.
+  virtual int AddCompoundRows();
+  virtual int AddCircularRows();
+  virtual int AddParabolicRows();
+  virtual int AddArcToeRows();
+  virtual int AddArcBottomRows();
+  virtual int AddTrapezoidRows();
+  // The compound section given slope by slope, one row a segment.
+  virtual int AddSegmentListRows();
+  int CopySegmentsFromSection();
+
+  // What the segment list edits: the zone section's lists, left to right,
+  // written back to it after every change.
+  std::vector<float> m_arDepthStep, m_arSlope, m_arWidth, m_arRoughness;
 
  private:
-  void AddSectionRows(int kind);
-  void AddSegmentListRows();
-  std::vector<float> m_depth, m_slope, m_width, m_roughness;
+  void StartSectionRows();
+  CETCell* WidthState(CETCell* c);
+  CETCell* DepthState(CETCell* c);
+  CETCell* RatioState(CETCell* c);
+  CETCell* WaterDepthState(CETCell* c);
 };
 
 class CSlopeSegmentTable : public CChannelTable {
@@ -81,28 +97,64 @@ class CSlopeSegmentTable : public CChannelTable {
   int m_nSegments = 7;
 };
 
-// The start (left) or end (right) section of a non-prismatic channel.
-class CEndSectionTable : public CChannelTable {
+// The rows of the start (left) and the end (right) section of a non-prismatic
+// channel, one kind each; the row number given is advanced past the rows added.
+class CChannelEndsTable : public CChannelTable {
  public:
-  explicit CEndSectionTable(bool end) : m_bEnd(end) {}
   int ReSetCellData() override;
+  virtual int AddCompoundRows(void* unused, int* row);
+  virtual int AddCircularRows(void* unused, int* row);
+  virtual int AddParabolicRows(void* unused, int* row);
+  virtual int AddArcToeRows(void* unused, int* row);
+  virtual int AddArcBottomRows(void* unused, int* row);
+  virtual int AddTrapezoidRows(void* unused, int* row);
 
- private:
-  bool m_bEnd;
+ protected:
+  virtual bool IsEndSection() const = 0;
+};
+
+class CStartSectionTable : public CChannelEndsTable {
+ protected:
+  bool IsEndSection() const override { return false; }
+};
+
+class CEndSectionTable : public CChannelEndsTable {
+ protected:
+  bool IsEndSection() const override { return true; }
 };
 
 class CChannelRoughnessTable : public CChannelTable {
  public:
   int ReSetCellData() override;
+  virtual int AddRoughnessRows(void* unused, int* row);
 };
 
-class CEndRoughnessTable : public CChannelTable {
+// The roughness of the start (left) and the end (right) section of a non-prismatic channel.
+class CChannelEndsRoughnessTable : public CChannelTable {
  public:
-  explicit CEndRoughnessTable(bool end) : m_bEnd(end) {}
   int ReSetCellData() override;
+  virtual int AddCompoundRows(void* unused, int* row);
+  virtual int AddCircularRows(void* unused, int* row);
+  virtual int AddParabolicRows(void* unused, int* row);
+  virtual int AddArcToeRows(void* unused, int* row);
+  virtual int AddArcBottomRows(void* unused, int* row);
+  virtual int AddTrapezoidRows(void* unused, int* row);
+
+ protected:
+  virtual bool IsEndSection() const = 0;
 
  private:
-  bool m_bEnd;
+  int AddRows(int* row, int count);
+};
+
+class CStartRoughnessTable : public CChannelEndsRoughnessTable {
+ protected:
+  bool IsEndSection() const override { return false; }
+};
+
+class CEndRoughnessTable : public CChannelEndsRoughnessTable {
+ protected:
+  bool IsEndSection() const override { return true; }
 };
 
 class CChannelCoefficientTable : public CChannelTable {

@@ -8,6 +8,7 @@ namespace {
 const int kControlColumns[] = {0, 155, 340, -1};
 const int kSectionColumns[] = {0, 185, 340, -1};
 const int kEndColumns[] = {0, 85, 150, -1};
+const int kSlopeCountColumns[] = {0, 100, 340, -1};
 constexpr float kBig = 10000000.0f;
 const char* const kSlopeTip = "当水流为均匀流时，渠道底坡必须为正坡。";
 const char* const kProfileSlopeTip = "当水流为非均匀流时，渠道底坡可以为正坡、平坡、负坡。";
@@ -92,116 +93,183 @@ int CChannelControlTable::ReSetCellData() {
 // ---- geometry --------------------------------------------------------------------------
 
 int CChannelSectionTable::ReSetCellData() {
-  ClearEasyTable();
   COpenChannelData* d = m_pData;
-  if (!d) return 1;
-  if (IsSlopeBySlopeCase(*d)) {
-    AddSegmentListRows();
+  if (!d) {
+    ClearEasyTable();
     return 1;
   }
-  IniEasyTable(1, 0, kSectionColumns, nullptr);
-  AddSectionRows(d->m_nWaterKind == 1 || (Uniform(*d) && d->m_nTarget == 5) ? 5 : d->m_nSectionKind);
+  if (IsSlopeBySlopeCase(*d)) {
+    AddSegmentListRows();
+  } else if (d->m_nWaterKind == 1 || (Uniform(*d) && d->m_nTarget == 5)) {
+    AddTrapezoidRows();
+  } else {
+    switch (d->m_nSectionKind) {
+      case 0: AddCompoundRows(); break;
+      case 1: AddCircularRows(); break;
+      case 2: AddParabolicRows(); break;
+      case 3: AddArcToeRows(); break;
+      case 4: AddArcBottomRows(); break;
+      default: AddTrapezoidRows(); break;
+    }
+  }
   return 1;
 }
 
-void CChannelSectionTable::AddSectionRows(int kind) {
+void CChannelSectionTable::StartSectionRows() {
+  ClearEasyTable();
+  IniEasyTable(1, 0, kSectionColumns, nullptr);
+}
+
+// The width is what the width designs seek, the depth what the depth designs seek.
+CETCell* CChannelSectionTable::WidthState(CETCell* c) {
+  if (Uniform(*m_pData) && (m_pData->m_nTarget == 2 || m_pData->m_nTarget == 4)) c->SetState(ETCELL_STATE_DISABLE);
+  return c;
+}
+
+CETCell* CChannelSectionTable::DepthState(CETCell* c) {
+  if (Uniform(*m_pData) && (m_pData->m_nTarget == 3 || m_pData->m_nTarget == 4)) c->SetState(ETCELL_STATE_DISABLE);
+  return c;
+}
+
+// Only the width-and-depth design takes a ratio of the two.
+CETCell* CChannelSectionTable::RatioState(CETCell* c) {
+  c->SetState(Uniform(*m_pData) && m_pData->m_nTarget == 4 ? ETCELL_STATE_NORMAL : ETCELL_STATE_DISABLE);
+  return c;
+}
+
+// Only the discharge takes the water depth as given; every other task finds it.
+CETCell* CChannelSectionTable::WaterDepthState(CETCell* c) {
+  c->SetState(Uniform(*m_pData) && m_pData->m_nTarget == 0 ? ETCELL_STATE_NORMAL : ETCELL_STATE_DISABLE);
+  return Tip(c, kDepthTip);
+}
+
+namespace {
+// A size the sketch shows, from low up to ten million.
+CETCell* Size(CETCell* c, float low = 0) {
+  c->SetLimit(low, kBig);
+  return c;
+}
+}  // namespace
+
+int CChannelSectionTable::AddCompoundRows() {
+  StartSectionRows();
+  COpenChannelData& d = *m_pData;
+  int row = 0;
+  WidthState(Sketch(Size(Number(row, "渠道底宽b(m)", &d.m_fB))));
+  Sketch(Size(Number(row, "左戗道宽度b1(m)", &d.m_fB1)));
+  Sketch(Size(Number(row, "右戗道宽度b2(m)", &d.m_fB2)));
+  RatioState(Number(row, "宽深比(b/H)", &d.m_fBH));
+  DepthState(Sketch(Size(Number(row, "渠道深度H(m)", &d.m_fH))));
+  WaterDepthState(Sketch(Size(Number(row, "渠底水深h0(m)", &d.m_fH0), 0.001f)));
+  Tip(Sketch(Number(row, "左戗道深度h1(m)", &d.m_fH1)), kBermTip);
+  Tip(Sketch(Number(row, "右戗道深度h2(m)", &d.m_fH2)), kBermTip);
+  Sketch(Size(Number(row, "边坡系数m1", &d.m_fM1)));
+  Sketch(Size(Number(row, "边坡系数m2", &d.m_fM2)));
+  Sketch(Size(Number(row, "边坡系数m3", &d.m_fM3)));
+  Sketch(Size(Number(row, "边坡系数m4", &d.m_fM4)));
+  Sketch(Limited(row, "堤顶超高(m)", &d.m_fFreeboard, 0.001f, 20));
+  SetHangNum(row);
+  return 1;
+}
+
+int CChannelSectionTable::AddCircularRows() {
+  StartSectionRows();
   COpenChannelData& d = *m_pData;
   const bool uniform = Uniform(d);
   const int t = d.m_nTarget;
-  auto W = [&](CETCell* c) {
-    if (uniform && (t == 2 || t == 4)) c->SetState(ETCELL_STATE_DISABLE);
-    return c;
-  };
-  auto D = [&](CETCell* c) {
-    if (uniform && (t == 3 || t == 4)) c->SetState(ETCELL_STATE_DISABLE);
-    return c;
-  };
-  auto R = [&](CETCell* c) {
-    c->SetState(uniform && t == 4 ? ETCELL_STATE_NORMAL : ETCELL_STATE_DISABLE);
-    return c;
-  };
-  auto H = [&](CETCell* c) {
-    c->SetState(uniform && t == 0 ? ETCELL_STATE_NORMAL : ETCELL_STATE_DISABLE);
-    return Tip(c, kDepthTip);
-  };
   int row = 0;
-  auto big = [&](const char* label, float* v, float low = 0) { return Sketch(Limited(row, label, v, low, kBig)); };
-  auto freeboard = [&] { Sketch(Limited(row, "堤顶超高(m)", &d.m_fFreeboard, 0.001f, 20)); };
-  switch (kind) {
-    case 0:
-      W(big("渠道底宽b(m)", &d.m_fB));
-      big("左戗道宽度b1(m)", &d.m_fB1);
-      big("右戗道宽度b2(m)", &d.m_fB2);
-      R(Number(row, "宽深比(b/H)", &d.m_fBH));
-      D(big("渠道深度H(m)", &d.m_fH));
-      H(big("渠底水深h0(m)", &d.m_fH0, 0.001f));
-      Tip(Sketch(Number(row, "左戗道深度h1(m)", &d.m_fH1)), kBermTip);
-      Tip(Sketch(Number(row, "右戗道深度h2(m)", &d.m_fH2)), kBermTip);
-      big("边坡系数m1", &d.m_fM1);
-      big("边坡系数m2", &d.m_fM2);
-      big("边坡系数m3", &d.m_fM3);
-      big("边坡系数m4", &d.m_fM4);
-      freeboard();
-      break;
-    case 1: {
-      CETCell* c = big("圆形断面的直径d(m)", &d.m_fB, 0.1f);
-      if (uniform) c->SetState(t == 0 || t == 1 ? ETCELL_STATE_NORMAL : ETCELL_STATE_DISABLE);
-      c = Tip(big("渠道中水深h0(m)", &d.m_fH0, 0.001f), "渠道中的水深必须小于圆形断面的直径。");
-      c->SetState(uniform && t != 3 && t != 4 ? ETCELL_STATE_NORMAL : ETCELL_STATE_DISABLE);
-      break;
-    }
-    case 2:
-      W(big("渠道上口宽度b(m)", &d.m_fB, 0.1f));
-      R(Number(row, "渠道的宽深比(b/H)", &d.m_fBH));
-      D(big("渠道深度H(m)", &d.m_fH));
-      H(big("渠道水深h0(m)", &d.m_fH0, 0.001f));
-      freeboard();
-      break;
-    case 3:
-      W(big("渠道底宽b(m)", &d.m_fB));
-      Tip(big("渠底水平段宽度b1", &d.m_fB1), "此值应该小于等于渠道底宽b。");
-      Tip(R(Sketch(Number(row, "渠道的宽深比(b/H)", &d.m_fBH))), "如果左边的示意图不正确，\n则交互的参数不合理，\n请修改参数。");
-      D(big("渠道深度H(m)", &d.m_fH));
-      H(big("渠道水深h0(m)", &d.m_fH0, 0.001f));
-      big("渠道边坡系数m", &d.m_fM1);
-      freeboard();
-      break;
-    case 4:
-      W(big("渠道上口宽b(m)", &d.m_fB));
-      R(Sketch(Number(row, "渠道的宽深比(b/H)", &d.m_fBH)));
-      D(big("渠道深度H(m)", &d.m_fH));
-      H(big("渠道水深h0(m)", &d.m_fH0, 0.001f));
-      big("渠道边坡系数m", &d.m_fM1);
-      freeboard();
-      break;
-    default:
-      if (d.m_nWaterKind == 1 || (uniform && t == 5)) {
-        big("边坡系数m", &d.m_fM1);
-        freeboard();
-        break;
-      }
-      W(big("渠道底宽b(m)", &d.m_fB));
-      R(Number(row, "渠道宽深比(b/H)", &d.m_fBH));
-      D(big("渠道深度H(m)", &d.m_fH));
-      H(big("渠底水深h0(m)", &d.m_fH0, 0.001f));
-      big("边坡系数m1", &d.m_fM1);
-      big("边坡系数m2", &d.m_fM2);
-      freeboard();
-      break;
-  }
+  CETCell* c = Sketch(Size(Number(row, "圆形断面的直径d(m)", &d.m_fB), 0.1f));
+  if (uniform) c->SetState(t == 0 || t == 1 ? ETCELL_STATE_NORMAL : ETCELL_STATE_DISABLE);
+  c = Tip(Sketch(Size(Number(row, "渠道中水深h0(m)", &d.m_fH0), 0.001f)), "渠道中的水深必须小于圆形断面的直径。");
+  c->SetState(uniform && t != 3 && t != 4 ? ETCELL_STATE_NORMAL : ETCELL_STATE_DISABLE);
   SetHangNum(row);
+  return 1;
 }
 
-void CChannelSectionTable::AddSegmentListRows() {
-  CCompoundSection& s = *m_pData->m_pSection;
-  m_depth = s.m_arDepthStep;
-  m_slope = s.m_arSlope;
-  m_width = s.m_arWidth;
-  m_roughness = s.m_arRoughness;
+int CChannelSectionTable::AddParabolicRows() {
+  StartSectionRows();
+  COpenChannelData& d = *m_pData;
+  int row = 0;
+  WidthState(Sketch(Size(Number(row, "渠道上口宽度b(m)", &d.m_fB), 0.1f)));
+  RatioState(Number(row, "渠道的宽深比(b/H)", &d.m_fBH));
+  DepthState(Sketch(Size(Number(row, "渠道深度H(m)", &d.m_fH))));
+  WaterDepthState(Sketch(Size(Number(row, "渠道水深h0(m)", &d.m_fH0), 0.001f)));
+  Sketch(Limited(row, "堤顶超高(m)", &d.m_fFreeboard, 0.001f, 20));
+  SetHangNum(row);
+  return 1;
+}
+
+int CChannelSectionTable::AddArcToeRows() {
+  StartSectionRows();
+  COpenChannelData& d = *m_pData;
+  int row = 0;
+  WidthState(Sketch(Size(Number(row, "渠道底宽b(m)", &d.m_fB))));
+  Tip(Sketch(Size(Number(row, "渠底水平段宽度b1", &d.m_fB1))), "此值应该小于等于渠道底宽b。");
+  Tip(RatioState(Sketch(Number(row, "渠道的宽深比(b/H)", &d.m_fBH))), "如果左边的示意图不正确，\n则交互的参数不合理，\n请修改参数。");
+  DepthState(Sketch(Size(Number(row, "渠道深度H(m)", &d.m_fH))));
+  WaterDepthState(Sketch(Size(Number(row, "渠道水深h0(m)", &d.m_fH0), 0.001f)));
+  Sketch(Size(Number(row, "渠道边坡系数m", &d.m_fM1)));
+  Sketch(Limited(row, "堤顶超高(m)", &d.m_fFreeboard, 0.001f, 20));
+  SetHangNum(row);
+  return 1;
+}
+
+int CChannelSectionTable::AddArcBottomRows() {
+  StartSectionRows();
+  COpenChannelData& d = *m_pData;
+  int row = 0;
+  WidthState(Sketch(Size(Number(row, "渠道上口宽b(m)", &d.m_fB))));
+  RatioState(Sketch(Number(row, "渠道的宽深比(b/H)", &d.m_fBH)));
+  DepthState(Sketch(Size(Number(row, "渠道深度H(m)", &d.m_fH))));
+  WaterDepthState(Sketch(Size(Number(row, "渠道水深h0(m)", &d.m_fH0), 0.001f)));
+  Sketch(Size(Number(row, "渠道边坡系数m", &d.m_fM1)));
+  Sketch(Limited(row, "堤顶超高(m)", &d.m_fFreeboard, 0.001f, 20));
+  SetHangNum(row);
+  return 1;
+}
+
+int CChannelSectionTable::AddTrapezoidRows() {
+  StartSectionRows();
+  COpenChannelData& d = *m_pData;
+  int row = 0;
+  // The economic section and the sediment channel find width and depth themselves.
+  if (d.m_nWaterKind == 1 || (Uniform(d) && d.m_nTarget == 5)) {
+    Sketch(Size(Number(row, "边坡系数m", &d.m_fM1)));
+    Sketch(Limited(row, "堤顶超高(m)", &d.m_fFreeboard, 0.001f, 20));
+    SetHangNum(row);
+    return 1;
+  }
+  WidthState(Sketch(Size(Number(row, "渠道底宽b(m)", &d.m_fB))));
+  RatioState(Number(row, "渠道宽深比(b/H)", &d.m_fBH));
+  DepthState(Sketch(Size(Number(row, "渠道深度H(m)", &d.m_fH))));
+  WaterDepthState(Sketch(Size(Number(row, "渠底水深h0(m)", &d.m_fH0), 0.001f)));
+  Sketch(Size(Number(row, "边坡系数m1", &d.m_fM1)));
+  Sketch(Size(Number(row, "边坡系数m2", &d.m_fM2)));
+  Sketch(Limited(row, "堤顶超高(m)", &d.m_fFreeboard, 0.001f, 20));
+  SetHangNum(row);
+  return 1;
+}
+
+int CChannelSectionTable::CopySegmentsFromSection() {
+  const CCompoundSection& s = *m_pData->m_pSection;
+  m_arDepthStep.clear();
+  m_arSlope.clear();
+  m_arWidth.clear();
+  m_arRoughness.clear();
+  m_arDepthStep.insert(m_arDepthStep.end(), s.m_arDepthStep.begin(), s.m_arDepthStep.end());
+  m_arSlope.insert(m_arSlope.end(), s.m_arSlope.begin(), s.m_arSlope.end());
+  m_arWidth.insert(m_arWidth.end(), s.m_arWidth.begin(), s.m_arWidth.end());
+  m_arRoughness.insert(m_arRoughness.end(), s.m_arRoughness.begin(), s.m_arRoughness.end());
+  return 1;
+}
+
+int CChannelSectionTable::AddSegmentListRows() {
+  ClearEasyTable();
   int widths[] = {0, 40, 75, 75, 75, 75, -1};
   LieWid2LiePos(widths);
-  const int n = static_cast<int>(m_depth.size() + m_width.size());
-  if (n < 1) return;
+  CopySegmentsFromSection();
+  const int n = static_cast<int>(m_arDepthStep.size() + m_arWidth.size());
+  if (n < 1) return 1;
   static const char* const titles[] = {"序号", "高度\n(m)", "边坡\n系数", "宽度\n(m)", "糙率"};
   IniEasyTable(n, 0, widths, titles);
   SetTitleHeight(30);
@@ -210,35 +278,37 @@ void CChannelSectionTable::AddSegmentListRows() {
     AddText(k, 1, "%d", k);
     const size_t sloped = static_cast<size_t>((k - 1) / 2);
     if (k % 2 == 1) {
-      if (sloped < m_depth.size()) Tip(AddFloat(k, 2, &m_depth[sloped]), "右侧高度请填负值。");
-      if (sloped < m_slope.size()) Tip(AddFloat(k, 3, &m_slope[sloped]), "右侧边坡系数请填负值。");
+      if (sloped < m_arDepthStep.size()) Tip(AddFloat(k, 2, &m_arDepthStep[sloped]), "右侧高度请填负值。");
+      if (sloped < m_arSlope.size()) Tip(AddFloat(k, 3, &m_arSlope[sloped]), "右侧边坡系数请填负值。");
       AddText(k, 4, "---");
     } else {
       AddText(k, 2, "---");
       AddText(k, 3, "---");
       const size_t flat = static_cast<size_t>(k / 2 - 1);
-      if (flat < m_width.size()) AddFloat(k, 4, &m_width[flat]);
+      if (flat < m_arWidth.size()) AddFloat(k, 4, &m_arWidth[flat]);
     }
     // A list shorter than the outline leaves its cells empty rather than reading past it.
-    if (static_cast<size_t>(k - 1) < m_roughness.size()) AddFloat(k, 5, &m_roughness[static_cast<size_t>(k - 1)]);
+    if (static_cast<size_t>(k - 1) < m_arRoughness.size())
+      AddFloat(k, 5, &m_arRoughness[static_cast<size_t>(k - 1)]);
   }
   SetHangNum(n);
+  return 1;
 }
 
 void CChannelSectionTable::AfterDataChange(int, int) {
   if (!m_pData || !IsSlopeBySlopeCase(*m_pData)) return;
   CCompoundSection& s = *m_pData->m_pSection;
-  s.m_arDepthStep = m_depth;
-  s.m_arSlope = m_slope;
-  s.m_arWidth = m_width;
-  s.m_arRoughness = m_roughness;
+  s.m_arDepthStep = m_arDepthStep;
+  s.m_arSlope = m_arSlope;
+  s.m_arWidth = m_arWidth;
+  s.m_arRoughness = m_arRoughness;
 }
 
 int CSlopeSegmentTable::ReSetCellData() {
   ClearEasyTable();
   COpenChannelData* d = m_pData;
   if (!d) return 1;
-  IniEasyTable(3, 0, kControlColumns, nullptr);
+  IniEasyTable(3, 0, kSlopeCountColumns, nullptr);
   AddReact(5, canal_tables::kSketch);
   AddReact(5, canal_tables::kRebuild);
   m_nSegments = static_cast<int>(d->m_pSection->m_arRoughness.size());
@@ -257,16 +327,13 @@ void CSlopeSegmentTable::AfterDataChange(int hang, int) {
   CCompoundSection& s = *m_pData->m_pSection;
   std::vector<float> n = s.m_arRoughness, depth = s.m_arDepthStep, slope = s.m_arSlope, width = s.m_arWidth;
   const size_t want = static_cast<size_t>(m_nSegments);
-  // New segments alternate sloped and flat; each list grows with its own kind.
+  // Each new segment brings a value to every list; the rebuild below takes the
+  // heights and slopes of the sloped ones and the widths of the flat ones.
   while (n.size() < want) {
-    const bool sloped = n.size() % 2 == 0;
     n.push_back(0.014f);
-    if (sloped) {
-      depth.push_back(10.0f);
-      slope.push_back(1.0f);
-    } else {
-      width.push_back(10.0f);
-    }
+    depth.push_back(10.0f);
+    slope.push_back(1.0f);
+    width.push_back(10.0f);
   }
   s.m_arRoughness.assign(n.begin(), n.begin() + static_cast<long>(want));
   s.m_arDepthStep.clear();
@@ -297,65 +364,112 @@ EndMembers Members(COpenChannelData& d, bool end) {
 }
 }  // namespace
 
-int CEndSectionTable::ReSetCellData() {
+int CChannelEndsTable::ReSetCellData() {
   ClearEasyTable();
   COpenChannelData* d = m_pData;
   if (!d) return 1;
   IniEasyTable(1, 0, kEndColumns, nullptr);
   AddReact(5, canal_tables::kSketch);
   AddReact(5, canal_tables::kRebuild);
-  AddText(1, 1, m_bEnd ? "末端断面" : "起始断面");
-  AddText(1, 2, m_bEnd ? "右边" : "左边");
-  const EndMembers m = Members(*d, m_bEnd);
-  int row = 1;
-  auto big = [&](const char* label, float* v, float low = 0) { return Limited(row, label, v, low, kBig); };
-  auto freeboard = [&] { Limited(row, "堤顶超高(m)", m.freeboard, 0.001f, 20); };
-  switch (m_bEnd ? d->m_nEndKind : d->m_nStartKind) {
-    case 0:
-      big("渠道底宽b(m)", m.b);
-      big("左戗道宽b1(m)", m.b1);
-      big("右戗道宽b2(m)", m.b2);
-      big(m_bEnd ? "渠道深度H(m)" : "渠道深H(m)", m.H);
-      Tip(Number(row, "左戗道深h1(m)", m.h1), kBermTip);
-      Tip(Number(row, "右戗道深h2(m)", m.h2), kBermTip);
-      big("边坡系数m1", m.m1);
-      big("边坡系数m2", m.m2);
-      big("边坡系数m3", m.m3);
-      big("边坡系数m4", m.m4);
-      freeboard();
-      break;
-    case 1: big("圆形直径b(m)", m.b, 0.1f); break;
-    case 2:
-      big("上口宽度b(m)", m.b);
-      big("渠道深度H(m)", m.H);
-      freeboard();
-      break;
-    case 3:
-      big("渠道底宽b(m)", m.b);
-      big("渠道底宽b1(m)", m.b1);
-      big("渠道深度H(m)", m.H);
-      big("边坡系数m", m.m1);
-      freeboard();
-      break;
-    case 4:
-      big("上口宽b(m)", m.b);
-      big(m_bEnd ? "渠道深度H(m)" : "渠道深H(m)", m.H);
-      big("边坡系数m1", m.m1);
-      freeboard();
-      break;
-    default:
-      big("渠道底宽b(m)", m.b);
-      big("渠道深度H(m)", m.H);
-      big("边坡系数m1", m.m1);
-      big("边坡系数m2", m.m2);
-      freeboard();
-      break;
+  int row = 0;
+  switch (IsEndSection() ? d->m_nEndKind : d->m_nStartKind) {
+    case 0: AddCompoundRows(nullptr, &row); break;
+    case 1: AddCircularRows(nullptr, &row); break;
+    case 2: AddParabolicRows(nullptr, &row); break;
+    case 3: AddArcToeRows(nullptr, &row); break;
+    case 4: AddArcBottomRows(nullptr, &row); break;
+    default: AddTrapezoidRows(nullptr, &row); break;
   }
   SetHangNum(row);
   return 1;
 }
 
+namespace {
+// The header row of either end: which section, which side of the page.
+void EndHeader(CCanalTable& t, bool end, int* row) {
+  ++*row;
+  t.AddText(*row, 1, end ? "末端断面" : "起始断面");
+  t.AddText(*row, 2, end ? "右边" : "左边");
+}
+}  // namespace
+
+int CChannelEndsTable::AddCompoundRows(void*, int* row) {
+  const bool end = IsEndSection();
+  const EndMembers m = Members(*m_pData, end);
+  EndHeader(*this, end, row);
+  // From the berms on, the start grid's cells also tell the sketch themselves.
+  auto own = [&](CETCell* c) { return end ? c : Sketch(c); };
+  Limited(*row, "渠道底宽b(m)", m.b, 0, kBig);
+  own(Limited(*row, "左戗道宽b1(m)", m.b1, 0, kBig));
+  own(Limited(*row, "右戗道宽b2(m)", m.b2, 0, kBig));
+  own(Limited(*row, end ? "渠道深度H(m)" : "渠道深H(m)", m.H, 0, kBig));
+  own(Tip(Number(*row, "左戗道深h1(m)", m.h1), kBermTip));
+  own(Tip(Number(*row, "右戗道深h2(m)", m.h2), kBermTip));
+  own(Limited(*row, "边坡系数m1", m.m1, 0, kBig));
+  own(Limited(*row, "边坡系数m2", m.m2, 0, kBig));
+  own(Limited(*row, "边坡系数m3", m.m3, 0, kBig));
+  own(Limited(*row, "边坡系数m4", m.m4, 0, kBig));
+  own(Limited(*row, "堤顶超高(m)", m.freeboard, 0.001f, 20));
+  return 1;
+}
+
+int CChannelEndsTable::AddCircularRows(void*, int* row) {
+  const EndMembers m = Members(*m_pData, IsEndSection());
+  EndHeader(*this, IsEndSection(), row);
+  Limited(*row, "圆形直径b(m)", m.b, 0.1f, kBig);
+  return 1;
+}
+
+int CChannelEndsTable::AddParabolicRows(void*, int* row) {
+  const EndMembers m = Members(*m_pData, IsEndSection());
+  EndHeader(*this, IsEndSection(), row);
+  Limited(*row, "上口宽度b(m)", m.b, 0, kBig);
+  Limited(*row, "渠道深度H(m)", m.H, 0, kBig);
+  Limited(*row, "堤顶超高(m)", m.freeboard, 0.001f, 20);
+  return 1;
+}
+
+int CChannelEndsTable::AddArcToeRows(void*, int* row) {
+  const EndMembers m = Members(*m_pData, IsEndSection());
+  EndHeader(*this, IsEndSection(), row);
+  Limited(*row, "渠道底宽b(m)", m.b, 0, kBig);
+  Limited(*row, "渠道底宽b1(m)", m.b1, 0, kBig);
+  Limited(*row, "渠道深度H(m)", m.H, 0, kBig);
+  Limited(*row, "边坡系数m", m.m1, 0, kBig);
+  Limited(*row, "堤顶超高(m)", m.freeboard, 0.001f, 20);
+  return 1;
+}
+
+int CChannelEndsTable::AddArcBottomRows(void*, int* row) {
+  const bool end = IsEndSection();
+  const EndMembers m = Members(*m_pData, end);
+  EndHeader(*this, end, row);
+  Limited(*row, "上口宽b(m)", m.b, 0, kBig);
+  Limited(*row, end ? "渠道深度H(m)" : "渠道深H(m)", m.H, 0, kBig);
+  Limited(*row, "边坡系数m1", m.m1, 0, kBig);
+  Limited(*row, "堤顶超高(m)", m.freeboard, 0.001f, 20);
+  return 1;
+}
+
+int CChannelEndsTable::AddTrapezoidRows(void*, int* row) {
+  const bool end = IsEndSection();
+  const EndMembers m = Members(*m_pData, end);
+  EndHeader(*this, end, row);
+  Limited(*row, "渠道底宽b(m)", m.b, 0, kBig);
+  Limited(*row, "渠道深度H(m)", m.H, 0, kBig);
+  Limited(*row, "边坡系数m1", m.m1, 0, kBig);
+  Limited(*row, "边坡系数m2", m.m2, 0, kBig);
+  CETCell* freeboard = Limited(*row, "堤顶超高(m)", m.freeboard, 0.001f, 20);
+  if (!end) Sketch(freeboard);
+  return 1;
+}
+
 // ---- roughness -------------------------------------------------------------------------
+
+namespace {
+// A zero roughness would make the Chezy coefficient infinite.
+constexpr float kLeastRoughness = 0.00001f;
+}  // namespace
 
 int CChannelRoughnessTable::ReSetCellData() {
   ClearEasyTable();
@@ -363,66 +477,90 @@ int CChannelRoughnessTable::ReSetCellData() {
   if (!d) return 1;
   IniEasyTable(1, 0, kSectionColumns, nullptr);
   int row = 0;
-  // A zero roughness would make the Chezy coefficient infinite.
+  if (d->m_nWaterKind == 1 || (Uniform(*d) && d->m_nTarget == 5))
+    Limited(row, "渠道边坡的糙率n", &d->m_fN, kLeastRoughness, 1, "%.5f");
+  else
+    AddRoughnessRows(nullptr, &row);
+  SetHangNum(row);
+  return 1;
+}
+
+int CChannelRoughnessTable::AddRoughnessRows(void*, int* row) {
+  COpenChannelData& d = *m_pData;
   auto n = [&](const char* label, float* v, bool tip = true) {
-    CETCell* c = Limited(row, label, v, 0.00001f, 1, "%.5f");
+    CETCell* c = Limited(*row, label, v, kLeastRoughness, 1, "%.5f");
     if (tip) c->SetTiShi(kRoughTip);
   };
-  if (d->m_nWaterKind == 1 || (Uniform(*d) && d->m_nTarget == 5)) {
-    n("渠道边坡的糙率n", &d->m_fN, false);
-  } else {
-    switch (d->m_nSectionKind) {
-      case 0:
-        n("渠道底部的糙率n", &d->m_fN);
-        n("渠道左下边坡的糙率n1", &d->m_fN1);
-        n("渠道右下边坡的糙率n2", &d->m_fN2);
-        n("渠道左上边坡的糙率n3", &d->m_fN3);
-        n("渠道右上边坡的糙率n4", &d->m_fN4, false);
-        n("渠道左戗道的糙率n5", &d->m_fN5);
-        n("渠道右戗道的糙率n6", &d->m_fN6);
-        break;
-      case 1: n("渠道内表面的糙率n", &d->m_fN, false); break;
-      case 2: n("渠床的糙率n", &d->m_fN, false); break;
-      case 3:
-        n("渠道底部的糙率n", &d->m_fN);
-        n("渠道左坡脚的糙率n1", &d->m_fN1);
-        n("渠道右坡脚的糙率n2", &d->m_fN2);
-        n("渠道左上边坡的糙率n3", &d->m_fN3);
-        n("渠道右上边坡的糙率n4", &d->m_fN4);
-        break;
-      case 4:
-        n("渠道弧形底的糙率n", &d->m_fN);
-        n("渠道左边坡的糙率n1", &d->m_fN1);
-        n("渠道右边坡的糙率n2", &d->m_fN2);
-        break;
-      default:
-        n("渠道底部的糙率n", &d->m_fN);
-        n("渠道左边坡的糙率n1", &d->m_fN1);
-        n("渠道右边坡的糙率n2", &d->m_fN2);
-        break;
-    }
+  switch (d.m_nSectionKind) {
+    case 0:
+      n("渠道底部的糙率n", &d.m_fN);
+      n("渠道左下边坡的糙率n1", &d.m_fN1);
+      n("渠道右下边坡的糙率n2", &d.m_fN2);
+      n("渠道左上边坡的糙率n3", &d.m_fN3);
+      n("渠道右上边坡的糙率n4", &d.m_fN4, false);
+      n("渠道左戗道的糙率n5", &d.m_fN5);
+      n("渠道右戗道的糙率n6", &d.m_fN6);
+      break;
+    case 1: n("渠道内表面的糙率n", &d.m_fN, false); break;
+    case 2: n("渠床的糙率n", &d.m_fN, false); break;
+    case 3:
+      n("渠道底部的糙率n", &d.m_fN);
+      n("渠道左坡脚的糙率n1", &d.m_fN1);
+      n("渠道右坡脚的糙率n2", &d.m_fN2);
+      n("渠道左上边坡的糙率n3", &d.m_fN3);
+      n("渠道右上边坡的糙率n4", &d.m_fN4);
+      break;
+    case 4:
+      n("渠道弧形底的糙率n", &d.m_fN);
+      n("渠道左边坡的糙率n1", &d.m_fN1);
+      n("渠道右边坡的糙率n2", &d.m_fN2);
+      break;
+    default:
+      n("渠道底部的糙率n", &d.m_fN);
+      n("渠道左边坡的糙率n1", &d.m_fN1);
+      n("渠道右边坡的糙率n2", &d.m_fN2);
+      break;
+  }
+  return 1;
+}
+
+int CChannelEndsRoughnessTable::ReSetCellData() {
+  ClearEasyTable();
+  COpenChannelData* d = m_pData;
+  if (!d) return 1;
+  IniEasyTable(1, 0, kEndColumns, nullptr);
+  int row = 0;
+  switch (IsEndSection() ? d->m_nEndKind : d->m_nStartKind) {
+    case 0: AddCompoundRows(nullptr, &row); break;
+    case 1: AddCircularRows(nullptr, &row); break;
+    case 2: AddParabolicRows(nullptr, &row); break;
+    case 3: AddArcToeRows(nullptr, &row); break;
+    case 4: AddArcBottomRows(nullptr, &row); break;
+    default: AddTrapezoidRows(nullptr, &row); break;
   }
   SetHangNum(row);
   return 1;
 }
 
-int CEndRoughnessTable::ReSetCellData() {
-  ClearEasyTable();
-  COpenChannelData* d = m_pData;
-  if (!d) return 1;
-  IniEasyTable(1, 0, kEndColumns, nullptr);
-  AddText(1, 1, m_bEnd ? "末端断面" : "起始断面。");
-  AddText(1, 2, m_bEnd ? "右边" : "左边");
-  const EndMembers m = Members(*d, m_bEnd);
-  int row = 1;
+// The header, then the first count of n, n1 … n6 of this end.
+int CChannelEndsRoughnessTable::AddRows(int* row, int count) {
+  const bool end = IsEndSection();
+  const EndMembers m = Members(*m_pData, end);
+  ++*row;
+  AddText(*row, 1, end ? "末端断面" : "起始断面。");
+  AddText(*row, 2, end ? "右边" : "左边");
   float* all[] = {m.n, m.n1, m.n2, m.n3, m.n4, m.n5, m.n6};
   const char* const labels[] = {"边坡糙率n", "边坡糙率n1", "边坡糙率n2", "边坡糙率n3", "边坡糙率n4", "边坡糙率n5", "边坡糙率n6"};
-  const int kind = m_bEnd ? d->m_nEndKind : d->m_nStartKind;
-  const int count = kind == 0 ? 7 : kind == 1 || kind == 2 ? 1 : 3;
-  for (int i = 0; i < count; ++i) Limited(row, labels[i], all[i], 0.00001f, 1, "%.5f");
-  SetHangNum(row);
+  for (int i = 0; i < count; ++i) Limited(*row, labels[i], all[i], kLeastRoughness, 1, "%.5f");
   return 1;
 }
+
+int CChannelEndsRoughnessTable::AddCompoundRows(void*, int* row) { return AddRows(row, 7); }
+int CChannelEndsRoughnessTable::AddCircularRows(void*, int* row) { return AddRows(row, 1); }
+int CChannelEndsRoughnessTable::AddParabolicRows(void*, int* row) { return AddRows(row, 1); }
+int CChannelEndsRoughnessTable::AddArcToeRows(void*, int* row) { return AddRows(row, 3); }
+int CChannelEndsRoughnessTable::AddArcBottomRows(void*, int* row) { return AddRows(row, 3); }
+int CChannelEndsRoughnessTable::AddTrapezoidRows(void*, int* row) { return AddRows(row, 3); }
 
 // ---- coefficients and velocity ---------------------------------------------------------
 

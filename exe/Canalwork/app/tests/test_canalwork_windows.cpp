@@ -336,6 +336,304 @@ TEST_F(CanalworkWindow, ChannelCellsTakeTheLimitsOfTheFlow) {
   }
 }
 
+// Each geometry and roughness grid lays its columns where its page's labels
+// and values fit: the segment list by its five narrow columns, the two ends
+// side by side in half the width.
+TEST_F(CanalworkWindow, ChannelGeometryGridsLayTheirColumns) {
+  COpenChannelData& d = G_ChannelItem();
+  enum Grid { kSection = 1, kStart, kEnd, kSlopes, kRough, kStartRough, kEndRough };  // order of the page
+  struct Case {
+    const char* what;
+    int flow, profile, target, section;
+    Grid grid;
+    std::vector<int> widths;
+  };
+  const Case cases[] = {
+      {"the segment list", 0, 0, 0, 0, kSection, {40, 75, 75, 75, 75}},
+      {"the segment count beside it", 0, 0, 0, 0, kSlopes, {100, 240}},
+      {"a trapezoid's sizes", 0, 0, 2, 5, kSection, {185, 155}},
+      {"a trapezoid's roughness", 0, 0, 2, 5, kRough, {185, 155}},
+      {"the start section", 1, 1, 0, 5, kStart, {85, 65}},
+      {"the end section", 1, 1, 0, 5, kEnd, {85, 65}},
+      {"the start roughness", 1, 1, 0, 5, kStartRough, {85, 65}},
+      {"the end roughness", 1, 1, 0, 5, kEndRough, {85, 65}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    d.m_nFlowKind = k.flow;
+    d.m_nProfileKind = k.profile;
+    d.m_nTarget = k.target;
+    d.m_nSectionKind = d.m_nStartKind = d.m_nEndKind = k.section;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CCanalTable* g = w.Grids().at(k.grid);
+      g->UpdateTable();
+      EXPECT_EQ(g->m_LieWidth, k.widths);
+    });
+  }
+}
+
+// What the section grid asks for follows the task: a size the task seeks is
+// inactive, the ratio b/H only serves the width-and-depth design, and only
+// the discharge takes the water depth as given.
+TEST_F(CanalworkWindow, ChannelSectionRowsFollowTheTask) {
+  COpenChannelData& d = G_ChannelItem();
+  const int off = ETCELL_STATE_DISABLE, on = ETCELL_STATE_NORMAL;
+  const std::vector<std::string> trapezoid = {"渠道底宽b(m)", "渠道宽深比(b/H)", "渠道深度H(m)", "渠底水深h0(m)",
+                                              "边坡系数m1", "边坡系数m2", "堤顶超高(m)"};
+  const std::vector<std::string> circle = {"圆形断面的直径d(m)", "渠道中水深h0(m)"};
+  const std::vector<std::string> compound = {"渠道底宽b(m)", "左戗道宽度b1(m)", "右戗道宽度b2(m)", "宽深比(b/H)",
+                                             "渠道深度H(m)", "渠底水深h0(m)", "左戗道深度h1(m)", "右戗道深度h2(m)",
+                                             "边坡系数m1", "边坡系数m2", "边坡系数m3", "边坡系数m4", "堤顶超高(m)"};
+  const std::vector<std::string> arcToe = {"渠道底宽b(m)", "渠底水平段宽度b1", "渠道的宽深比(b/H)", "渠道深度H(m)",
+                                           "渠道水深h0(m)", "渠道边坡系数m", "堤顶超高(m)"};
+  const std::vector<std::string> economic = {"边坡系数m", "堤顶超高(m)"};
+  struct Case {
+    const char* what;
+    int water, flow, target, kind;
+    const std::vector<std::string>* labels;
+    std::vector<int> states;  // row by row, of the rows given; -1 not asked
+  };
+  const Case cases[] = {
+      {"discharge: all given", 0, 0, 0, 5, &trapezoid, {on, off, on, on}},
+      {"slope: the depth is found", 0, 0, 1, 5, &trapezoid, {on, off, on, off}},
+      {"width design", 0, 0, 2, 5, &trapezoid, {off, off, on, off}},
+      {"depth design", 0, 0, 3, 5, &trapezoid, {on, off, off, off}},
+      {"width and depth by their ratio", 0, 0, 4, 5, &trapezoid, {off, on, off, off}},
+      {"a profile keeps its sizes, its depth found", 0, 1, 4, 5, &trapezoid, {on, off, on, off}},
+      {"the economic section", 0, 0, 5, 3, &economic, {on, on}},
+      {"the sediment channel", 1, 0, 2, 2, &economic, {on, on}},
+      {"compound, width and depth", 0, 1, 0, 0, &compound, {on, on, on, off, on, off}},
+      {"compound sought by its ratio", 0, 0, 4, 0, &compound, {off, on, on, on, off, off}},
+      {"arc toes sought by their ratio", 0, 0, 4, 3, &arcToe, {off, on, on, off, off}},
+      {"circle: discharge", 0, 0, 0, 1, &circle, {on, on}},
+      {"circle: slope", 0, 0, 1, 1, &circle, {on, on}},
+      {"circle: diameter", 0, 0, 2, 1, &circle, {off, on}},
+      {"circle: depth", 0, 0, 3, 1, &circle, {off, off}},
+      {"circle in a profile", 0, 1, 3, 1, &circle, {on, off}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    d.m_nWaterKind = k.water;
+    d.m_nFlowKind = k.flow;
+    d.m_nProfileKind = 0;
+    d.m_nTarget = k.target;
+    d.m_nSectionKind = k.kind;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CChannelSectionTable* t = Find<CChannelSectionTable>(w);
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->Labels(), *k.labels);
+      for (size_t r = 0; r < k.states.size(); ++r)
+        if (k.states[r] >= 0) EXPECT_EQ(t->GetCell(static_cast<int>(r) + 1, 2)->GetState(), k.states[r]) << (*k.labels)[r];
+    });
+  }
+}
+
+// Both ends of a non-prismatic channel show the rows of their kind under their
+// own header; the start grid's cells tell the sketch beside the grid's notices.
+TEST_F(CanalworkWindow, ChannelEndSectionsShowTheirKindsRows) {
+  COpenChannelData& d = G_ChannelItem();
+  struct Case {
+    int kind;
+    std::vector<std::string> start, end;  // labels after the header
+    std::vector<int> ownNotice;           // start rows whose cell tells the sketch itself
+  };
+  const Case cases[] = {
+      {0,
+       {"渠道底宽b(m)", "左戗道宽b1(m)", "右戗道宽b2(m)", "渠道深H(m)", "左戗道深h1(m)", "右戗道深h2(m)", "边坡系数m1",
+        "边坡系数m2", "边坡系数m3", "边坡系数m4", "堤顶超高(m)"},
+       {"渠道底宽b(m)", "左戗道宽b1(m)", "右戗道宽b2(m)", "渠道深度H(m)", "左戗道深h1(m)", "右戗道深h2(m)", "边坡系数m1",
+        "边坡系数m2", "边坡系数m3", "边坡系数m4", "堤顶超高(m)"},
+       {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {1, {"圆形直径b(m)"}, {"圆形直径b(m)"}, {}},
+      {2, {"上口宽度b(m)", "渠道深度H(m)", "堤顶超高(m)"}, {"上口宽度b(m)", "渠道深度H(m)", "堤顶超高(m)"}, {}},
+      {3,
+       {"渠道底宽b(m)", "渠道底宽b1(m)", "渠道深度H(m)", "边坡系数m", "堤顶超高(m)"},
+       {"渠道底宽b(m)", "渠道底宽b1(m)", "渠道深度H(m)", "边坡系数m", "堤顶超高(m)"},
+       {}},
+      {4, {"上口宽b(m)", "渠道深H(m)", "边坡系数m1", "堤顶超高(m)"}, {"上口宽b(m)", "渠道深度H(m)", "边坡系数m1", "堤顶超高(m)"}, {}},
+      {5,
+       {"渠道底宽b(m)", "渠道深度H(m)", "边坡系数m1", "边坡系数m2", "堤顶超高(m)"},
+       {"渠道底宽b(m)", "渠道深度H(m)", "边坡系数m1", "边坡系数m2", "堤顶超高(m)"},
+       {6}},
+  };
+  auto ownSketch = [](CCanalTable* t, int row) {
+    const std::vector<ETReact>& reacts = t->GetCell(row, 2)->GetReacts();
+    return std::any_of(reacts.begin(), reacts.end(), [](const ETReact& r) {
+      return r.kind == ETCELL_REACT_MESSAGE && r.a == static_cast<int>(canal_tables::kSketch);
+    });
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.kind);
+    SetUp();
+    d.m_nFlowKind = 1;
+    d.m_nProfileKind = 1;
+    d.m_nStartKind = d.m_nEndKind = k.kind;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CStartSectionTable* start = Find<CStartSectionTable>(w);
+      CEndSectionTable* end = Find<CEndSectionTable>(w);
+      ASSERT_TRUE(start && end);
+      struct End {
+        CCanalTable* t;
+        const std::vector<std::string>* labels;
+        const char *header, *side;
+      };
+      for (auto [t, labels, header, side] : {End{start, &k.start, "起始断面", "左边"}, End{end, &k.end, "末端断面", "右边"}}) {
+        std::vector<std::string> shown = t->Labels();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), header);
+        EXPECT_EQ(S(t->Text(1, 2)), side);
+        EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()), *labels);
+        for (int r = 2; r <= t->GetHangNum(); ++r) {
+          const bool own = t == start && std::find(k.ownNotice.begin(), k.ownNotice.end(), r) != k.ownNotice.end();
+          EXPECT_EQ(ownSketch(t, r), own) << shown[static_cast<size_t>(r) - 1];
+          EXPECT_EQ(t->GetCell(r, 2)->GetState(), ETCELL_STATE_NORMAL);
+        }
+      }
+    });
+  }
+}
+
+// The segment count of the slope-by-slope section cuts or lengthens the zone
+// lists: a new sloped segment is 10 m high at slope 1, a new flat one 10 m
+// wide, each of roughness 0.014; what was there keeps its values.
+TEST_F(CanalworkWindow, ChannelSegmentCountShapesTheZoneLists) {
+  COpenChannelData& d = G_ChannelItem();
+  using V = std::vector<float>;
+  struct Case {
+    const char* what;
+    V roughness;  // the section's before, the default outline's heights, slopes and widths
+    const char* typed;
+    V depth, slope, width, roughnessAfter;
+  };
+  const V n7 = {0.025f, 0.025f, 0.014f, 0.014f, 0.014f, 0.025f, 0.025f};
+  const Case cases[] = {
+      {"two more", n7, "9", {10, 10, -10, -10, 10}, {2, 1, -1, -2, 1}, {30, 25, 30, 10}, {0.025f, 0.025f, 0.014f, 0.014f, 0.014f, 0.025f, 0.025f, 0.014f, 0.014f}},
+      {"two fewer", n7, "5", {10, 10, -10}, {2, 1, -1}, {30, 25}, {0.025f, 0.025f, 0.014f, 0.014f, 0.014f}},
+      {"one slope left", n7, "1", {10}, {2}, {}, {0.025f}},
+      {"roughness given for five pieces of seven: the outline stays", {0.02f, 0.02f, 0.02f, 0.02f, 0.02f}, "7",
+       {10, 10, -10, -10}, {2, 1, -1, -2}, {30, 25, 30}, {0.02f, 0.02f, 0.02f, 0.02f, 0.02f, 0.014f, 0.014f}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    d.m_nSectionKind = 0;
+    d.m_nTarget = 0;
+    d.m_pSection->m_arRoughness = k.roughness;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CSlopeSegmentTable* slopes = Find<CSlopeSegmentTable>(w);
+      CChannelSectionTable* list = Find<CChannelSectionTable>(w);
+      ASSERT_TRUE(slopes && list);
+      EXPECT_EQ(S(slopes->Text(1, 2)), std::to_string(k.roughness.size()));
+      slopes->DealChangeData(1, 2, k.typed);
+      EXPECT_EQ(d.m_pSection->m_arDepthStep, k.depth);
+      EXPECT_EQ(d.m_pSection->m_arSlope, k.slope);
+      EXPECT_EQ(d.m_pSection->m_arWidth, k.width);
+      EXPECT_EQ(d.m_pSection->m_arRoughness, k.roughnessAfter);
+      EXPECT_EQ(list->GetHangNum(), static_cast<int>(k.depth.size() + k.width.size()));
+    });
+  }
+  // A count beyond 1 to 100 is refused and leaves the section as it was.
+  SetUp();
+  d.m_nSectionKind = 0;
+  d.m_nTarget = 0;
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    CSlopeSegmentTable* slopes = Find<CSlopeSegmentTable>(w);
+    for (const char* typed : {"0", "101"}) slopes->DealChangeData(1, 2, typed);
+    EXPECT_EQ(d.m_pSection->m_arRoughness.size(), 7u);
+    // The count shown follows the section whenever the page is built again,
+    // so that it never names more or fewer segments than the list shows.
+    d.m_pSection->m_arRoughness.resize(5);
+    d.m_pSection->m_arDepthStep.resize(3);
+    d.m_pSection->m_arSlope.resize(3);
+    d.m_pSection->m_arWidth.resize(2);
+    slopes->DealChangeData(2, 2, "3");
+    EXPECT_FLOAT_EQ(d.m_pSection->m_fDepth, 3.0f);
+    EXPECT_EQ(S(slopes->Text(1, 2)), "5");
+    EXPECT_EQ(Find<CChannelSectionTable>(w)->GetHangNum(), 5);
+  });
+  EXPECT_EQ(boxes.texts.size(), 2u) << "each refused count says why";
+}
+
+// The roughness grid names each face of the section by the picture's marks;
+// the sediment channel and the economic section have one roughness only, and
+// the two ends tell which is which.
+TEST_F(CanalworkWindow, ChannelRoughnessRowsFollowTheSection) {
+  COpenChannelData& d = G_ChannelItem();
+  struct Case {
+    const char* what;
+    int water, flow, profile, target, kind;
+    std::vector<std::string> labels;
+    std::vector<bool> tips;
+  };
+  const Case cases[] = {
+      {"the sediment channel", 1, 0, 0, 0, 0, {"渠道边坡的糙率n"}, {false}},
+      {"the economic section", 0, 0, 0, 5, 0, {"渠道边坡的糙率n"}, {false}},
+      {"a compound section's seven faces, n4 without its hint",
+       0,
+       0,
+       0,
+       1,
+       0,
+       {"渠道底部的糙率n", "渠道左下边坡的糙率n1", "渠道右下边坡的糙率n2", "渠道左上边坡的糙率n3", "渠道右上边坡的糙率n4",
+        "渠道左戗道的糙率n5", "渠道右戗道的糙率n6"},
+       {true, true, true, true, false, true, true}},
+      {"a circle", 0, 0, 0, 1, 1, {"渠道内表面的糙率n"}, {false}},
+      {"a parabola in a profile", 0, 1, 0, 5, 2, {"渠床的糙率n"}, {false}},
+      {"arc toes",
+       0,
+       0,
+       0,
+       2,
+       3,
+       {"渠道底部的糙率n", "渠道左坡脚的糙率n1", "渠道右坡脚的糙率n2", "渠道左上边坡的糙率n3", "渠道右上边坡的糙率n4"},
+       {true, true, true, true, true}},
+      {"an arc bottom", 0, 0, 0, 2, 4, {"渠道弧形底的糙率n", "渠道左边坡的糙率n1", "渠道右边坡的糙率n2"}, {true, true, true}},
+      {"a trapezoid", 0, 0, 0, 3, 5, {"渠道底部的糙率n", "渠道左边坡的糙率n1", "渠道右边坡的糙率n2"}, {true, true, true}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    SetUp();
+    d.m_nWaterKind = k.water;
+    d.m_nFlowKind = k.flow;
+    d.m_nProfileKind = k.profile;
+    d.m_nTarget = k.target;
+    d.m_nSectionKind = k.kind;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CChannelRoughnessTable* t = Find<CChannelRoughnessTable>(w);
+      ASSERT_NE(t, nullptr);
+      w.m_tab.UserSelect(1);
+      EXPECT_TRUE(t->IsWindowVisible());
+      EXPECT_EQ(t->Labels(), k.labels);
+      for (size_t r = 0; r < k.tips.size() && r < k.labels.size(); ++r) {
+        CETCell* c = t->GetCell(static_cast<int>(r) + 1, 2);
+        EXPECT_EQ(S(c->GetTiShi()), k.tips[r] ? "对应位置参见下面位图。" : "") << k.labels[r];
+        EXPECT_EQ(S(c->GetText()), "0.02500" ) << k.labels[r];
+        EXPECT_TRUE(c->GetReacts().empty()) << "a roughness redraws nothing";
+      }
+    });
+  }
+  // The two ends: the start's header with its full stop, the end's without.
+  const std::vector<std::string> faces = {"边坡糙率n", "边坡糙率n1", "边坡糙率n2"};
+  SetUp();
+  d.m_nFlowKind = 1;
+  d.m_nProfileKind = 1;
+  d.m_nStartKind = d.m_nEndKind = 4;
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    CStartRoughnessTable* start = Find<CStartRoughnessTable>(w);
+    CEndRoughnessTable* end = Find<CEndRoughnessTable>(w);
+    ASSERT_TRUE(start && end);
+    std::vector<std::string> labels = start->Labels();
+    EXPECT_EQ(labels, (std::vector<std::string>{"起始断面。", "边坡糙率n", "边坡糙率n1", "边坡糙率n2"}));
+    EXPECT_EQ(S(start->Text(1, 2)), "左边");
+    EXPECT_EQ(end->Labels(), (std::vector<std::string>{"末端断面", "边坡糙率n", "边坡糙率n1", "边坡糙率n2"}));
+    EXPECT_EQ(S(end->Text(1, 2)), "右边");
+    end->DealChangeData(3, 2, "0.03");
+    EXPECT_FLOAT_EQ(d.m_fEndN1, 0.03f) << "the end's own roughness";
+  });
+}
+
 // The commands of "辅助功能" are each window's menu bar, in their order; its
 // "返回" keeps the title typed, its "计算" calculates as the button does.
 TEST_F(CanalworkWindow, EveryWindowHasTheAuxiliaryMenuBar) {
