@@ -424,8 +424,11 @@ TEST_F(CanalworkWindow, ChannelSectionRowsFollowTheTask) {
       CChannelSectionTable* t = Find<CChannelSectionTable>(w);
       ASSERT_NE(t, nullptr);
       EXPECT_EQ(t->Labels(), *k.labels);
-      for (size_t r = 0; r < k.states.size(); ++r)
-        if (k.states[r] >= 0) EXPECT_EQ(t->GetCell(static_cast<int>(r) + 1, 2)->GetState(), k.states[r]) << (*k.labels)[r];
+      for (size_t r = 0; r < k.states.size(); ++r) {
+        if (k.states[r] >= 0) {
+          EXPECT_EQ(t->GetCell(static_cast<int>(r) + 1, 2)->GetState(), k.states[r]) << (*k.labels)[r];
+        }
+      }
     });
   }
 }
