@@ -57,8 +57,9 @@ class CCanalCalcDlg : public CDialog {
   void OnLookupViscosity() { Lookup(IDC_LOOKUP_VISCOSITY); }
   void OnLookupRoughness() { Lookup(IDC_LOOKUP_ROUGHNESS); }
   void OnTabChange(NMHDR* nm, LRESULT* result);
-  LRESULT OnTableNeedRedraw(WPARAM, LPARAM);
-  LRESULT OnTuNeedRedraw(WPARAM, LPARAM);
+  // A kind whose pages answer their grids' notices themselves overrides these.
+  virtual LRESULT OnTableNeedRedraw(WPARAM, LPARAM);
+  virtual LRESULT OnTuNeedRedraw(WPARAM, LPARAM);
   LRESULT OnCellButton(WPARAM, LPARAM code);
 
   // Import and export by path, as the file dialogs end; 1 done, 0 refused.

@@ -227,8 +227,9 @@ int CCanalCalcDlg::ReadDataFile(const CString& path) {
   m_data.m_strName = title;
   m_strTitle = m_data.m_strName;
   UpdateData(FALSE);
-  RedrawSketch();
-  RebuildAll();
+  // The window tells itself what a grid would: the values changed, then the options.
+  OnTuNeedRedraw(0, 0);
+  OnTableNeedRedraw(0, 0);
   return 1;
 }
 

@@ -165,9 +165,7 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     else RunRoughnessHeightDialog();
   }
   void RebuildAll() override {
-    // A non-prismatic reach keeps one section kind from end to end.
-    if (m_d.m_nFlowKind == 1 && m_d.m_nProfileKind == 1) m_d.m_nEndKind = m_d.m_nStartKind;
-    CCanalCalcDlg::RebuildAll();
+    for (int page = 0; page < PageCount(); ++page) RebuildPage(page);
     UpdatePictures();
   }
   // The picture of the section the options call for, with the names its grids use.
@@ -253,28 +251,82 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     pen->CBase_SGT::Draw_Text(0, 0, 1.0f, 0, text);
     return Done(std::move(pen));
   }
-  void BeforeSketch() override {
-    if (m_d.m_nFlowKind == 1) {
-      if (m_d.m_nProfileKind == 1) m_d.m_nEndKind = m_d.m_nStartKind;
-      return;
+  // The page of a grid; -1 for none (the window's own notice after a file read).
+  int PageOf(const CCanalTable* grid) const {
+    for (size_t p = 0; p < m_pages.size(); ++p)
+      for (const Slot& s : m_pages[p].places)
+        if (s.grid == grid) return static_cast<int>(p);
+    return -1;
+  }
+  // What the control page sets before a changed option reaches the window: a
+  // sought size leaves the water depth at the section's depth, and a
+  // non-prismatic reach keeps one section kind from end to end.
+  void AdjustForControlPage() {
+    if (m_d.m_nFlowKind == 0 && m_d.m_nTarget != 0) m_d.m_fH0 = m_d.m_fH;
+    if (m_d.m_nFlowKind == 1 && m_d.m_nProfileKind == 1) m_d.m_nEndKind = m_d.m_nStartKind;
+  }
+  // What the geometry page derives from a changed value before the sketch: the
+  // width-and-depth design ties the depth (a circle's water depth) to b and b/H.
+  // A ratio of 0 leaves the depth as it is rather than storing an infinite one.
+  void AdjustForGeometryPage() {
+    if (m_d.m_nFlowKind != 0) return;
+    const bool circle = m_d.m_nSectionKind == 1;
+    if (m_d.m_nTarget == 4) {
+      if (m_d.m_fBH == 0) return;
+      if (circle) m_d.m_fH0 = m_d.m_fB / m_d.m_fBH;
+      else m_d.m_fH = m_d.m_fB / m_d.m_fBH;
+    } else if (m_d.m_nTarget != 0 && !circle) {
+      m_d.m_fH0 = m_d.m_fH;
     }
+  }
+  // The sought size of an arc-shaped section starts inside its trial range, so
+  // that the sketch can be drawn; the calculation replaces it.
+  void ProvisionalValues() {
+    if (m_d.m_nFlowKind != 0) return;
     const int t = m_d.m_nTarget, kind = m_d.m_nSectionKind;
-    const bool circle = kind == 1;
-    // The sought size of an arc-shaped section starts inside its trial range, so that it can be drawn.
+    const bool arc = kind == 3 || kind == 4;
     float lo = 0, hi = 0;
-    if (t == 4) {
-      if ((kind == 3 || kind == 4) && m_d.GetWidthTrialRange(lo, hi) == 1) m_d.m_fB = (lo + hi) / 2;
-      if (m_d.m_fBH > 0) {
-        if (circle) m_d.m_fH0 = m_d.m_fB / m_d.m_fBH;
-        else m_d.m_fH = m_d.m_fB / m_d.m_fBH;
-      }
-      if (!circle) m_d.m_fH0 = m_d.m_fH;
-    } else if (t == 2 && (kind == 3 || kind == 4) && m_d.GetWidthTrialRange(lo, hi) == 1) {
-      m_d.m_fB = (lo + hi) / 2;
-    } else if (t == 3 && (kind == 3 || kind == 4 || kind == 0) && m_d.GetDepthTrialRange(lo, hi) == 1) {
-      m_d.m_fH = (lo + hi) / 2;
+    if (t == 2 && arc) {
+      if (m_d.GetWidthTrialRange(lo, hi) == 1) m_d.m_fB = (lo + hi) / 2;
+    } else if (t == 4 && arc) {
+      if (m_d.GetWidthTrialRange(lo, hi) == 1) m_d.m_fB = (lo + hi) / 2;
+      if (m_d.m_fBH != 0) m_d.m_fH = m_d.m_fB / m_d.m_fBH;
+      m_d.m_fH0 = m_d.m_fH;
+    } else if (t == 3 && (arc || kind == 0)) {
+      if (m_d.GetDepthTrialRange(lo, hi) == 1) m_d.m_fH = (lo + hi) / 2;
+      m_d.m_fH0 = m_d.m_fH;
     }
-    if (t != 0 && !circle) m_d.m_fH0 = m_d.m_fH;
+  }
+  LRESULT OnTuNeedRedraw(WPARAM, LPARAM) override {
+    switch (PageOf(CCanalTable::Committing())) {
+      case 0: AdjustForControlPage(); break;
+      case 1: AdjustForGeometryPage(); break;
+      case 2:
+      case 3: return 0;  // their values are not in the sketch
+      default: break;
+    }
+    ProvisionalValues();
+    RedrawSketch();
+    return 0;
+  }
+  LRESULT OnTableNeedRedraw(WPARAM, LPARAM) override {
+    const int page = PageOf(CCanalTable::Committing());
+    // A geometry grid's rows change only its own page.
+    if (page == 1) {
+      RebuildPage(1);
+      return 0;
+    }
+    if (page == 0 && m_d.m_nProfileKind == 1) m_d.m_nEndKind = m_d.m_nStartKind;
+    RebuildAll();
+    if (page >= 0) RebuildPage(page);
+    return 0;
+  }
+  // A page's grids from the item; of the geometry page those in sight, the
+  // segment count among them, whose count would otherwise outlive a file read.
+  void RebuildPage(int page) {
+    for (const Slot& s : m_pages[static_cast<size_t>(page)].places)
+      if (page != 1 || GridShown(s.grid)) s.grid->UpdateTable();
+    ShowPage(m_nPage);
   }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewPen();
