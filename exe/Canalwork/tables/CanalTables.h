@@ -65,6 +65,10 @@ bool IsNonPrismaticCase(const COpenChannelData& d);
 class CChannelControlTable : public CChannelTable {
  public:
   int ReSetCellData() override;
+  // The rows after the channel type; text and cell are the caller's working tip
+  // and last cell, row the last row added, which each advances. 1.
+  virtual int AddClearWaterRows(CString text, CETCell* cell, int* row);
+  virtual int AddSedimentRows(CString text, CETCell* cell, int* row);
 };
 
 class CChannelSectionTable : public CChannelTable {
