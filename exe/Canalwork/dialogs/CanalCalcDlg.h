@@ -111,6 +111,8 @@ class CCanalCalcDlg : public CDialog {
   virtual void PlaceKindButtons(CDialogLayout&) {}
   virtual void ShowKindButtons(int) {}
   virtual void Lookup(UINT) {}
+  // Where the tabs sit, in pixels; the pages open below them from the same left edge.
+  virtual CRect TabStrip() const { return CRect(10, 264, 790, 294); }
   // The kind's own windows (pictures), made once the grids are.
   virtual void CreateKindWindows() {}
 

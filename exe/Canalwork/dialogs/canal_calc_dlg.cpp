@@ -55,7 +55,7 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   l.size = CSize(800, 680);
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(10, 8, 790, 256));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 264, 790, 294));
+  l.Place(CtlKind::Tab, IDC_TAB, "", TabStrip());
   UINT id = IDC_GRID_FIRST;
   for (const Page& p : m_pages)
     for (const Slot& s : p.places) {

@@ -115,17 +115,21 @@ class CChannelCalcDlg : public CCanalCalcDlg {
                                                                   &m_startRough, &m_endRough, &m_slopes, &m_coef,
                                                                   &m_chezy, &m_velocity})
       t->m_pData = &m_d;
-    AddPage("控制参数", {{&m_control, R(0, 0, 420, 320)}});
-    AddPage("几何参数", {{&m_section, R(0, 0, 780, 196)},
-                         {&m_start, R(0, 0, 388, 196)},
-                         {&m_end, R(392, 0, 388, 196)},
-                         {&m_slopes, R(0, 202, 780, 100)},
-                         {&m_rough, R(0, 202, 780, 128)},
-                         {&m_startRough, R(0, 202, 388, 128)},
-                         {&m_endRough, R(392, 202, 388, 128)}});
-    AddPage("其它系数", {{&m_coef, R(0, 0, 520, 110)}, {&m_chezy, R(0, 120, 520, 40)}});
-    AddPage("冲淤流速", {{&m_velocity, R(0, 0, 520, 100)}});
+    // The pages take the left half below the sketch; the section picture beside
+    // them stays in sight on every page, since the geometry page is where its
+    // names are typed.
+    AddPage("控制参数", {{&m_control, R(0, 0, 370, 320)}});
+    AddPage("几何参数", {{&m_section, R(0, 0, 370, 196)},
+                         {&m_start, R(0, 0, 184, 196)},
+                         {&m_end, R(186, 0, 184, 196)},
+                         {&m_slopes, R(0, 202, 370, 100)},
+                         {&m_rough, R(0, 202, 370, 128)},
+                         {&m_startRough, R(0, 202, 184, 128)},
+                         {&m_endRough, R(186, 202, 184, 128)}});
+    AddPage("其它系数", {{&m_coef, R(0, 0, 352, 110)}, {&m_chezy, R(0, 120, 352, 40)}});
+    AddPage("冲淤流速", {{&m_velocity, R(0, 0, 370, 100)}});
   }
+  CRect TabStrip() const override { return CRect(10, 264, 400, 294); }
   bool GridShown(const CCanalTable* g) const override {
     const bool slopes = IsSlopeBySlopeCase(m_d), ends = IsNonPrismaticCase(m_d);
     if (g == &m_section) return !ends;
@@ -135,12 +139,12 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     return true;
   }
   // The look-ups beside the viscosity and roughness-height rows of the coefficient
-  // page; the section picture beside the control grid, the formula picture under the Chezy grid.
+  // page; the section picture beside the pages, the formula picture under the Chezy grid.
   void PlaceKindButtons(CDialogLayout& l) override {
-    l.Place(CtlKind::Button, IDC_LOOKUP_VISCOSITY, ">", R(532, kPageTop + 20, 24, 20));
-    l.Place(CtlKind::Button, IDC_LOOKUP_ROUGHNESS, ">", R(532, kPageTop + 40, 24, 20));
-    l.Place(CtlKind::Frame, IDC_SECTION_PICTURE, "", R(440, kPageTop, 340, 230));
-    l.Place(CtlKind::Frame, IDC_FORMULA_PICTURE, "", R(10, kPageTop + 170, 510, 90));
+    l.Place(CtlKind::Button, IDC_LOOKUP_VISCOSITY, ">", R(364, kPageTop + 20, 24, 20));
+    l.Place(CtlKind::Button, IDC_LOOKUP_ROUGHNESS, ">", R(364, kPageTop + 40, 24, 20));
+    l.Place(CtlKind::Frame, IDC_SECTION_PICTURE, "", R(410, kPageTop, 380, 250));
+    l.Place(CtlKind::Frame, IDC_FORMULA_PICTURE, "", R(10, kPageTop + 170, 352, 90));
   }
   void CreateKindWindows() override {
     CreateDxfWnd(this, &m_sectionPicture, IDC_SECTION_PICTURE, SW_SHOW);
@@ -151,8 +155,8 @@ class CChannelCalcDlg : public CCanalCalcDlg {
   void ShowKindButtons(int page) override {
     for (UINT id : {UINT(IDC_LOOKUP_VISCOSITY), UINT(IDC_LOOKUP_ROUGHNESS)})
       if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
-    // The pictures' frames go with them, so that none lies over another page's grids.
-    for (auto [id, wnd, shown] : {std::tuple<UINT, CDxfWnd*, bool>{IDC_SECTION_PICTURE, &m_sectionPicture, page == 0},
+    // The formula picture's frame goes with it, so that it lies over no other page's grids.
+    for (auto [id, wnd, shown] : {std::tuple<UINT, CDxfWnd*, bool>{IDC_SECTION_PICTURE, &m_sectionPicture, true},
                                   std::tuple<UINT, CDxfWnd*, bool>{IDC_FORMULA_PICTURE, &m_formulaPicture, page == 2}}) {
       if (CWnd* frame = GetDlgItem(id)) frame->ShowWindow(shown ? SW_SHOW : SW_HIDE);
       if (wnd->m_hWnd) wnd->ShowWindow(shown ? SW_SHOW : SW_HIDE);

@@ -189,6 +189,28 @@ TEST_F(CanalworkWindow, ChannelWindowHasItsFourPagesAndFollowsTheOptions) {
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
+// The section picture, with the names the geometry grids use, stays in sight
+// beside whichever page is shown, and no grid lies under it.
+TEST_F(CanalworkWindow, ChannelSectionPictureIsInSightOnEveryPage) {
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    CWnd* picture = w.GetDlgItem(CCanalCalcDlg::IDC_SECTION_PICTURE);
+    ASSERT_NE(picture, nullptr);
+    for (int page = 0; page < w.PageCount(); ++page) {
+      SCOPED_TRACE(page);
+      w.m_tab.UserSelect(page);
+      ASSERT_TRUE(picture->IsWindowVisible());
+      const QRect at(picture->m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)), picture->m_hWnd->size());
+      for (CCanalTable* g : w.Grids()) {
+        if (!g->IsWindowVisible()) continue;
+        const QRect grid(g->m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)), g->m_hWnd->size());
+        EXPECT_FALSE(grid.intersects(at)) << "grid " << g->GetDlgCtrlID();
+      }
+    }
+    w.m_tab.UserSelect(1);
+    suite_test::SaveShot(w.m_hWnd, "channel_geometry_page");
+  });
+}
+
 // The look-ups of the coefficient page show their tables and change nothing;
 // the viscosity, no input of a profile, is not offered there.
 TEST_F(CanalworkWindow, ChannelCoefficientLookupsShowTheirTables) {
