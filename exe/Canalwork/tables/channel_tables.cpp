@@ -75,8 +75,9 @@ int CChannelControlTable::AddClearWaterRows(CString, CETCell*, int* at) {
       Tip(Number(row, "渠道全长L(m)", &d->m_fLength), "若起始水深在渠道的下游，将其值设为负值。");
       Tip(Limited(row, "推算水面曲线的起始水深(m)", &d->m_fStartDepth, 0, 1000),
           "起始水深默认在渠道的上游。\n若起始水深在渠道下游，请\n将“渠道全长”设置为负值。");
-      // A zero segment would divide the reach into no sections at all.
-      Limited(row, "水面曲线分段长度(m)", &d->m_fSegLen, 0.001f, 1000000);
+      // A zero segment would divide the reach into no sections at all, and a
+      // stored length below 0.00001 reads back as the default 10 m.
+      Limited(row, "水面曲线分段长度(m)", &d->m_fSegLen, 0.00001f, 1000000);
       AddText(++row, 1, "断面水深推算方法");
       AddCheck(row, 2, &d->m_nDepthMethod, kDepthMethods);
       Number(row, "水深推算求解精度", &d->m_fDepthTol);

@@ -423,6 +423,7 @@ TEST_F(CanalworkWindow, ChannelCellsTakeTheLimitsOfTheFlow) {
     const char* typed;
     float* member;
     float taken;     // the value kept afterwards (NaN: the typed one refused, the default stays)
+    int profile = 0;  // with flow 1: 1 a non-prismatic reach
   };
   const float kept = std::nanf("");
   const Case cases[] = {
@@ -434,11 +435,14 @@ TEST_F(CanalworkWindow, ChannelCellsTakeTheLimitsOfTheFlow) {
       {"no roughness above 1", 0, 1, "渠道底部的糙率n", "1.5", &d.m_fN, kept},
       {"a roughness inside its limits", 0, 1, "渠道底部的糙率n", "0.03", &d.m_fN, 0.03f},
       {"the end section's roughness has the same limits", 1, 2, "边坡糙率n", "1.5", &d.m_fEndN, kept},
+      {"a reach's segments may be short", 1, 0, "水面曲线分段长度(m)", "0.0001", &d.m_fSegLen, 0.0001f, 1},
+      {"no segment of 0", 1, 0, "水面曲线分段长度(m)", "0", &d.m_fSegLen, kept, 1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     SetUp();
     d.m_nFlowKind = k.flow;
+    d.m_nProfileKind = k.profile;
     d.m_nTarget = 2;
     const float before = *k.member;
     Run(kChannelKind, [&](CCanalCalcDlg& w) {
