@@ -328,8 +328,13 @@ class CChannelCalcDlg : public CCanalCalcDlg {
   // A page's grids from the item; of the geometry page those in sight, the
   // segment count among them, whose count would otherwise outlive a file read.
   void RebuildPage(int page) {
-    for (const Slot& s : m_pages[static_cast<size_t>(page)].places)
-      if (page != 1 || GridShown(s.grid)) s.grid->UpdateTable();
+    if (page == 2) {
+      m_chezy.UpdateTable();
+      m_coef.UpdateTable();
+    } else {
+      for (const Slot& s : m_pages[static_cast<size_t>(page)].places)
+        if (page != 1 || GridShown(s.grid)) s.grid->UpdateTable();
+    }
     ShowPage(m_nPage);
   }
   std::unique_ptr<DXF> DrawSketch() override {
