@@ -57,8 +57,9 @@ class CCanalCalcDlg : public CDialog {
   void OnLookupViscosity() { Lookup(IDC_LOOKUP_VISCOSITY); }
   void OnLookupRoughness() { Lookup(IDC_LOOKUP_ROUGHNESS); }
   void OnTabChange(NMHDR* nm, LRESULT* result);
-  LRESULT OnTableNeedRedraw(WPARAM, LPARAM);
-  LRESULT OnTuNeedRedraw(WPARAM, LPARAM);
+  // A kind whose pages answer their grids' notices themselves overrides these.
+  virtual LRESULT OnTableNeedRedraw(WPARAM, LPARAM);
+  virtual LRESULT OnTuNeedRedraw(WPARAM, LPARAM);
   LRESULT OnCellButton(WPARAM, LPARAM code);
 
   // Import and export by path, as the file dialogs end; 1 done, 0 refused.
@@ -110,6 +111,8 @@ class CCanalCalcDlg : public CDialog {
   virtual void PlaceKindButtons(CDialogLayout&) {}
   virtual void ShowKindButtons(int) {}
   virtual void Lookup(UINT) {}
+  // Where the tabs sit, in pixels; the pages open below them from the same left edge.
+  virtual CRect TabStrip() const { return CRect(10, 264, 790, 294); }
   // The kind's own windows (pictures), made once the grids are.
   virtual void CreateKindWindows() {}
 

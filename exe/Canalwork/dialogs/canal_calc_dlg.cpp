@@ -55,7 +55,7 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   l.size = CSize(800, 680);
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(10, 8, 790, 256));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 264, 790, 294));
+  l.Place(CtlKind::Tab, IDC_TAB, "", TabStrip());
   UINT id = IDC_GRID_FIRST;
   for (const Page& p : m_pages)
     for (const Slot& s : p.places) {
@@ -227,8 +227,9 @@ int CCanalCalcDlg::ReadDataFile(const CString& path) {
   m_data.m_strName = title;
   m_strTitle = m_data.m_strName;
   UpdateData(FALSE);
-  RedrawSketch();
-  RebuildAll();
+  // The window tells itself what a grid would: the values changed, then the options.
+  OnTuNeedRedraw(0, 0);
+  OnTableNeedRedraw(0, 0);
   return 1;
 }
 

@@ -115,17 +115,21 @@ class CChannelCalcDlg : public CCanalCalcDlg {
                                                                   &m_startRough, &m_endRough, &m_slopes, &m_coef,
                                                                   &m_chezy, &m_velocity})
       t->m_pData = &m_d;
-    AddPage("控制参数", {{&m_control, R(0, 0, 420, 320)}});
-    AddPage("几何参数", {{&m_section, R(0, 0, 780, 196)},
-                         {&m_start, R(0, 0, 388, 196)},
-                         {&m_end, R(392, 0, 388, 196)},
-                         {&m_slopes, R(0, 202, 780, 100)},
-                         {&m_rough, R(0, 202, 780, 128)},
-                         {&m_startRough, R(0, 202, 388, 128)},
-                         {&m_endRough, R(392, 202, 388, 128)}});
-    AddPage("其它系数", {{&m_coef, R(0, 0, 520, 110)}, {&m_chezy, R(0, 120, 520, 40)}});
-    AddPage("冲淤流速", {{&m_velocity, R(0, 0, 520, 100)}});
+    // The pages take the left half below the sketch; the section picture beside
+    // them stays in sight on every page, since the geometry page is where its
+    // names are typed.
+    AddPage("控制参数", {{&m_control, R(0, 0, 370, 320)}});
+    AddPage("几何参数", {{&m_section, R(0, 0, 370, 196)},
+                         {&m_start, R(0, 0, 184, 196)},
+                         {&m_end, R(186, 0, 184, 196)},
+                         {&m_slopes, R(0, 202, 370, 100)},
+                         {&m_rough, R(0, 202, 370, 128)},
+                         {&m_startRough, R(0, 202, 184, 128)},
+                         {&m_endRough, R(186, 202, 184, 128)}});
+    AddPage("其它系数", {{&m_coef, R(0, 0, 352, 110)}, {&m_chezy, R(0, 120, 352, 40)}});
+    AddPage("冲淤流速", {{&m_velocity, R(0, 0, 370, 100)}});
   }
+  CRect TabStrip() const override { return CRect(10, 264, 400, 294); }
   bool GridShown(const CCanalTable* g) const override {
     const bool slopes = IsSlopeBySlopeCase(m_d), ends = IsNonPrismaticCase(m_d);
     if (g == &m_section) return !ends;
@@ -135,12 +139,12 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     return true;
   }
   // The look-ups beside the viscosity and roughness-height rows of the coefficient
-  // page; the section picture beside the control grid, the formula picture under the Chezy grid.
+  // page; the section picture beside the pages, the formula picture under the Chezy grid.
   void PlaceKindButtons(CDialogLayout& l) override {
-    l.Place(CtlKind::Button, IDC_LOOKUP_VISCOSITY, ">", R(532, kPageTop + 20, 24, 20));
-    l.Place(CtlKind::Button, IDC_LOOKUP_ROUGHNESS, ">", R(532, kPageTop + 40, 24, 20));
-    l.Place(CtlKind::Frame, IDC_SECTION_PICTURE, "", R(440, kPageTop, 340, 230));
-    l.Place(CtlKind::Frame, IDC_FORMULA_PICTURE, "", R(10, kPageTop + 170, 510, 90));
+    l.Place(CtlKind::Button, IDC_LOOKUP_VISCOSITY, ">", R(364, kPageTop + 20, 24, 20));
+    l.Place(CtlKind::Button, IDC_LOOKUP_ROUGHNESS, ">", R(364, kPageTop + 40, 24, 20));
+    l.Place(CtlKind::Frame, IDC_SECTION_PICTURE, "", R(410, kPageTop, 380, 250));
+    l.Place(CtlKind::Frame, IDC_FORMULA_PICTURE, "", R(10, kPageTop + 170, 352, 90));
   }
   void CreateKindWindows() override {
     CreateDxfWnd(this, &m_sectionPicture, IDC_SECTION_PICTURE, SW_SHOW);
@@ -151,8 +155,8 @@ class CChannelCalcDlg : public CCanalCalcDlg {
   void ShowKindButtons(int page) override {
     for (UINT id : {UINT(IDC_LOOKUP_VISCOSITY), UINT(IDC_LOOKUP_ROUGHNESS)})
       if (CWnd* b = GetDlgItem(id)) b->ShowWindow(page == 2 ? SW_SHOW : SW_HIDE);
-    // The pictures' frames go with them, so that none lies over another page's grids.
-    for (auto [id, wnd, shown] : {std::tuple<UINT, CDxfWnd*, bool>{IDC_SECTION_PICTURE, &m_sectionPicture, page == 0},
+    // The formula picture's frame goes with it, so that it lies over no other page's grids.
+    for (auto [id, wnd, shown] : {std::tuple<UINT, CDxfWnd*, bool>{IDC_SECTION_PICTURE, &m_sectionPicture, true},
                                   std::tuple<UINT, CDxfWnd*, bool>{IDC_FORMULA_PICTURE, &m_formulaPicture, page == 2}}) {
       if (CWnd* frame = GetDlgItem(id)) frame->ShowWindow(shown ? SW_SHOW : SW_HIDE);
       if (wnd->m_hWnd) wnd->ShowWindow(shown ? SW_SHOW : SW_HIDE);
@@ -165,9 +169,7 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     else RunRoughnessHeightDialog();
   }
   void RebuildAll() override {
-    // A non-prismatic reach keeps one section kind from end to end.
-    if (m_d.m_nFlowKind == 1 && m_d.m_nProfileKind == 1) m_d.m_nEndKind = m_d.m_nStartKind;
-    CCanalCalcDlg::RebuildAll();
+    for (int page = 0; page < PageCount(); ++page) RebuildPage(page);
     UpdatePictures();
   }
   // The picture of the section the options call for, with the names its grids use.
@@ -253,28 +255,87 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     pen->CBase_SGT::Draw_Text(0, 0, 1.0f, 0, text);
     return Done(std::move(pen));
   }
-  void BeforeSketch() override {
-    if (m_d.m_nFlowKind == 1) {
-      if (m_d.m_nProfileKind == 1) m_d.m_nEndKind = m_d.m_nStartKind;
-      return;
+  // The page of a grid; -1 for none (the window's own notice after a file read).
+  int PageOf(const CCanalTable* grid) const {
+    for (size_t p = 0; p < m_pages.size(); ++p)
+      for (const Slot& s : m_pages[p].places)
+        if (s.grid == grid) return static_cast<int>(p);
+    return -1;
+  }
+  // What the control page sets before a changed option reaches the window: a
+  // sought size leaves the water depth at the section's depth, and a
+  // non-prismatic reach keeps one section kind from end to end.
+  void AdjustForControlPage() {
+    if (m_d.m_nFlowKind == 0 && m_d.m_nTarget != 0) m_d.m_fH0 = m_d.m_fH;
+    if (m_d.m_nFlowKind == 1 && m_d.m_nProfileKind == 1) m_d.m_nEndKind = m_d.m_nStartKind;
+  }
+  // What the geometry page derives from a changed value before the sketch: the
+  // width-and-depth design ties the depth (a circle's water depth) to b and b/H.
+  // A ratio of 0 leaves the depth as it is rather than storing an infinite one.
+  void AdjustForGeometryPage() {
+    if (m_d.m_nFlowKind != 0) return;
+    const bool circle = m_d.m_nSectionKind == 1;
+    if (m_d.m_nTarget == 4) {
+      if (m_d.m_fBH == 0) return;
+      if (circle) m_d.m_fH0 = m_d.m_fB / m_d.m_fBH;
+      else m_d.m_fH = m_d.m_fB / m_d.m_fBH;
+    } else if (m_d.m_nTarget != 0 && !circle) {
+      m_d.m_fH0 = m_d.m_fH;
     }
+  }
+  // The sought size of an arc-shaped section starts inside its trial range, so
+  // that the sketch can be drawn; the calculation replaces it.
+  void ProvisionalValues() {
+    if (m_d.m_nFlowKind != 0) return;
     const int t = m_d.m_nTarget, kind = m_d.m_nSectionKind;
-    const bool circle = kind == 1;
-    // The sought size of an arc-shaped section starts inside its trial range, so that it can be drawn.
+    const bool arc = kind == 3 || kind == 4;
     float lo = 0, hi = 0;
-    if (t == 4) {
-      if ((kind == 3 || kind == 4) && m_d.GetWidthTrialRange(lo, hi) == 1) m_d.m_fB = (lo + hi) / 2;
-      if (m_d.m_fBH > 0) {
-        if (circle) m_d.m_fH0 = m_d.m_fB / m_d.m_fBH;
-        else m_d.m_fH = m_d.m_fB / m_d.m_fBH;
-      }
-      if (!circle) m_d.m_fH0 = m_d.m_fH;
-    } else if (t == 2 && (kind == 3 || kind == 4) && m_d.GetWidthTrialRange(lo, hi) == 1) {
-      m_d.m_fB = (lo + hi) / 2;
-    } else if (t == 3 && (kind == 3 || kind == 4 || kind == 0) && m_d.GetDepthTrialRange(lo, hi) == 1) {
-      m_d.m_fH = (lo + hi) / 2;
+    if (t == 2 && arc) {
+      if (m_d.GetWidthTrialRange(lo, hi) == 1) m_d.m_fB = (lo + hi) / 2;
+    } else if (t == 4 && arc) {
+      if (m_d.GetWidthTrialRange(lo, hi) == 1) m_d.m_fB = (lo + hi) / 2;
+      if (m_d.m_fBH != 0) m_d.m_fH = m_d.m_fB / m_d.m_fBH;
+      m_d.m_fH0 = m_d.m_fH;
+    } else if (t == 3 && (arc || kind == 0)) {
+      if (m_d.GetDepthTrialRange(lo, hi) == 1) m_d.m_fH = (lo + hi) / 2;
+      m_d.m_fH0 = m_d.m_fH;
     }
-    if (t != 0 && !circle) m_d.m_fH0 = m_d.m_fH;
+  }
+  LRESULT OnTuNeedRedraw(WPARAM, LPARAM) override {
+    switch (PageOf(CCanalTable::Committing())) {
+      case 0: AdjustForControlPage(); break;
+      case 1: AdjustForGeometryPage(); break;
+      case 2:
+      case 3: return 0;  // their values are not in the sketch
+      default: break;
+    }
+    ProvisionalValues();
+    RedrawSketch();
+    return 0;
+  }
+  LRESULT OnTableNeedRedraw(WPARAM, LPARAM) override {
+    const int page = PageOf(CCanalTable::Committing());
+    // A geometry grid's rows change only its own page.
+    if (page == 1) {
+      RebuildPage(1);
+      return 0;
+    }
+    if (page == 0 && m_d.m_nProfileKind == 1) m_d.m_nEndKind = m_d.m_nStartKind;
+    RebuildAll();
+    if (page >= 0) RebuildPage(page);
+    return 0;
+  }
+  // A page's grids from the item; of the geometry page those in sight, the
+  // segment count among them, whose count would otherwise outlive a file read.
+  void RebuildPage(int page) {
+    if (page == 2) {
+      m_chezy.UpdateTable();
+      m_coef.UpdateTable();
+    } else {
+      for (const Slot& s : m_pages[static_cast<size_t>(page)].places)
+        if (page != 1 || GridShown(s.grid)) s.grid->UpdateTable();
+    }
+    ShowPage(m_nPage);
   }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewPen();

@@ -29,12 +29,16 @@ constexpr UINT kCellButton = 0x1617;
 
 class CCanalTable : public CEasyTableWnd {
  public:
+  void DealChangeData(int hang, int lie, CString str) override;
+  // The grid whose accepted edit is sending its notices now; null outside an edit.
+  static CCanalTable* Committing() { return s_pCommitting; }
   CString Text(int hang, int lie);
   // The label column's texts, row by row.
   std::vector<std::string> Labels();
 
  protected:
   void Notify(UINT message);
+  static inline CCanalTable* s_pCommitting = nullptr;
   // A labelled row: the label in column 1, the value cell (returned) in column 2.
   CETCell* Number(int& row, const char* label, float* value, const char* fmt = "%.3f");
   CETCell* Limited(int& row, const char* label, float* value, float low, float high, const char* fmt = "%.3f");
@@ -61,6 +65,10 @@ bool IsNonPrismaticCase(const COpenChannelData& d);
 class CChannelControlTable : public CChannelTable {
  public:
   int ReSetCellData() override;
+  // The rows after the channel type; text and cell are the caller's working tip
+  // and last cell, row the last row added, which each advances. 1.
+  virtual int AddClearWaterRows(CString text, CETCell* cell, int* row);
+  virtual int AddSedimentRows(CString text, CETCell* cell, int* row);
 };
 
 class CChannelSectionTable : public CChannelTable {

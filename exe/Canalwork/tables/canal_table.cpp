@@ -1,5 +1,13 @@
 #include "tables/CanalTables.h"
 
+void CCanalTable::DealChangeData(int hang, int lie, CString str) {
+  // A window answers a notice by the page of the grid that sent it.
+  CCanalTable* const outer = s_pCommitting;
+  s_pCommitting = this;
+  CEasyTableWnd::DealChangeData(hang, lie, str);
+  s_pCommitting = outer;
+}
+
 CString CCanalTable::Text(int hang, int lie) {
   CETCell* cell = GetCell(hang, lie);
   return cell ? cell->GetText() : CString();

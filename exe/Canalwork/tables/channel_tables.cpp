@@ -37,56 +37,68 @@ int CChannelControlTable::ReSetCellData() {
   if (!d) return 1;
   IniEasyTable(1, 0, kControlColumns, nullptr);
   int row = 0;
-  Both(Choice(row, "渠道类型", &d->m_nWaterKind, 2, G_strWaterKind));
-  if (d->m_nWaterKind == 0) {
-    Both(Choice(row, "水流运动状态", &d->m_nFlowKind, 2, G_strFlowKind));
-    if (d->m_nFlowKind == 0) {
-      Both(Choice(row, "计算目标", &d->m_nTarget, 6, G_strTarget));
-      CETCell* kind = Both(Choice(row, "渠道断面类型", &d->m_nSectionKind, 6, G_strSectionKind));
-      if (d->m_nTarget == 5) kind->SetState(ETCELL_STATE_DISABLE);
-      if (d->m_nTarget != 0) Limited(row, "渠道流量Q(m3/s)", &d->m_fQ, 0, 1e10f);
-      if (d->m_nTarget == 0 && d->m_nSectionKind == 0)
-        Tip(Choice(row, "计算流量方法", &d->m_nQMethod, 3, kQMethods),
-            "横截面整体计算：计算总面积、湿周、当量粗糙系数，计算一个总流量；\n横截面分区计算：每个坡划分为一个区，分别计算流量；"
-            "总流量累加；\n横截面按糙率分区计算：相邻的具有相同糙率的坡划分为一个区，分区计算。\n");
-      if (d->m_nTarget != 1) Tip(Limited(row, "渠道底坡i", &d->m_fSlope, 0, 1, "%g"), kSlopeTip);
-    } else {
-      Both(Choice(row, "计算目标", &d->m_nProfileKind, 2, G_strProfileKind));
-      if (d->m_nProfileKind == 0) {
-        Both(Choice(row, "渠道断面类型", &d->m_nSectionKind, 6, G_strSectionKind));
-        Limited(row, "渠道流量Q(m3/s)", &d->m_fQ, 0, 100000);
-        Tip(Limited(row, "渠道底坡i", &d->m_fSlope, -1, 1, "%g"), kProfileSlopeTip);
-        Tip(Limited(row, "渠道全长L(m)", &d->m_fLength, 5, 1e10f), "渠道中产生均匀流，必须保证渠道具有一定的长度。");
-        Limited(row, "推算水面曲线的起始水深(m)", &d->m_fStartDepth, 0, 1000);
-        Choice(row, "控制水深的位置", &d->m_nControlSide, 2, G_strControlSide);
-      } else {
-        Tip(Both(Choice(row, "渠道起始断面类型", &d->m_nStartKind, 6, G_strStartSectionKind)),
-            "尽管始末端断面尺寸不同，\n但必须用同一种断面类型表示。");
-        Choice(row, "渠道末端断面类型", &d->m_nEndKind, 6, G_strEndSectionKind)->SetState(ETCELL_STATE_READONLY);
-        Limited(row, "渠道流量Q(m3/s)", &d->m_fQ, 0, 100000);
-        Tip(Limited(row, "渠道底坡i", &d->m_fSlope, -1, 1, "%g"), kProfileSlopeTip);
-        Tip(Number(row, "渠道全长L(m)", &d->m_fLength), "若起始水深在渠道的下游，将其值设为负值。");
-        Tip(Limited(row, "推算水面曲线的起始水深(m)", &d->m_fStartDepth, 0, 1000),
-            "起始水深默认在渠道的上游。\n若起始水深在渠道下游，请\n将“渠道全长”设置为负值。");
-        // A zero segment would divide the reach into no sections at all.
-        Limited(row, "水面曲线分段长度(m)", &d->m_fSegLen, 0.001f, 1000000);
-        AddText(++row, 1, "断面水深推算方法");
-        AddCheck(row, 2, &d->m_nDepthMethod, kDepthMethods);
-        Number(row, "水深推算求解精度", &d->m_fDepthTol);
-      }
-    }
+  CETCell* cell = Both(Choice(row, "渠道类型", &d->m_nWaterKind, 2, G_strWaterKind));
+  if (d->m_nWaterKind == 0) AddClearWaterRows(CString(), cell, &row);
+  else AddSedimentRows(CString(), cell, &row);
+  SetHangNum(row);
+  return 1;
+}
+
+int CChannelControlTable::AddClearWaterRows(CString, CETCell*, int* at) {
+  COpenChannelData* d = m_pData;
+  int& row = *at;
+  Both(Choice(row, "水流运动状态", &d->m_nFlowKind, 2, G_strFlowKind));
+  if (d->m_nFlowKind == 0) {
+    Both(Choice(row, "计算目标", &d->m_nTarget, 6, G_strTarget));
+    CETCell* kind = Both(Choice(row, "渠道断面类型", &d->m_nSectionKind, 6, G_strSectionKind));
+    if (d->m_nTarget == 5) kind->SetState(ETCELL_STATE_DISABLE);
+    if (d->m_nTarget != 0) Limited(row, "渠道流量Q(m3/s)", &d->m_fQ, 0, 1e10f);
+    if (d->m_nTarget == 0 && d->m_nSectionKind == 0)
+      Tip(Choice(row, "计算流量方法", &d->m_nQMethod, 3, kQMethods),
+          "横截面整体计算：计算总面积、湿周、当量粗糙系数，计算一个总流量；\n横截面分区计算：每个坡划分为一个区，分别计算流量；"
+          "总流量累加；\n横截面按糙率分区计算：相邻的具有相同糙率的坡划分为一个区，分区计算。\n");
+    if (d->m_nTarget != 1) Tip(Limited(row, "渠道底坡i", &d->m_fSlope, 0, 1, "%g"), kSlopeTip);
   } else {
-    Label(row, "水流运动状态", "均匀流");
-    Label(row, "渠道断面类型", "梯形");
-    Rebuild(Choice(row, "适用地区", &d->m_nRegion, 2, G_strRegion));
-    Rebuild(Limited(row, "渠道流量Q(m3/s)", &d->m_fQ, 0, 1e10f));
-    if (d->m_nRegion == 0) {
-      Rebuild(Limited(row, "渠道底坡i", &d->m_fSlope, 0, 1, "%g"));
-      Tip(Number(row, "水面宽与水深的关系系数", &d->m_fWidthCoef),
-          "此系数根据本地区渠道断面稳定的经验而定。\n约为5-10，一般采用6-8，当土质稳定性很\n好时也可采用比上述低限更小的数值。");
+    Both(Choice(row, "计算目标", &d->m_nProfileKind, 2, G_strProfileKind));
+    if (d->m_nProfileKind == 0) {
+      Both(Choice(row, "渠道断面类型", &d->m_nSectionKind, 6, G_strSectionKind));
+      Limited(row, "渠道流量Q(m3/s)", &d->m_fQ, 0, 100000);
+      Tip(Limited(row, "渠道底坡i", &d->m_fSlope, -1, 1, "%g"), kProfileSlopeTip);
+      Tip(Limited(row, "渠道全长L(m)", &d->m_fLength, 5, 1e10f), "渠道中产生均匀流，必须保证渠道具有一定的长度。");
+      Limited(row, "推算水面曲线的起始水深(m)", &d->m_fStartDepth, 0, 1000);
+      Choice(row, "控制水深的位置", &d->m_nControlSide, 2, G_strControlSide);
+    } else {
+      Tip(Both(Choice(row, "渠道起始断面类型", &d->m_nStartKind, 6, G_strStartSectionKind)),
+          "尽管始末端断面尺寸不同，\n但必须用同一种断面类型表示。");
+      Choice(row, "渠道末端断面类型", &d->m_nEndKind, 6, G_strEndSectionKind)->SetState(ETCELL_STATE_READONLY);
+      Limited(row, "渠道流量Q(m3/s)", &d->m_fQ, 0, 100000);
+      Tip(Limited(row, "渠道底坡i", &d->m_fSlope, -1, 1, "%g"), kProfileSlopeTip);
+      Tip(Number(row, "渠道全长L(m)", &d->m_fLength), "若起始水深在渠道的下游，将其值设为负值。");
+      Tip(Limited(row, "推算水面曲线的起始水深(m)", &d->m_fStartDepth, 0, 1000),
+          "起始水深默认在渠道的上游。\n若起始水深在渠道下游，请\n将“渠道全长”设置为负值。");
+      // A zero segment would divide the reach into no sections at all, and a
+      // stored length below 0.00001 reads back as the default 10 m.
+      Limited(row, "水面曲线分段长度(m)", &d->m_fSegLen, 0.00001f, 1000000);
+      AddText(++row, 1, "断面水深推算方法");
+      AddCheck(row, 2, &d->m_nDepthMethod, kDepthMethods);
+      Number(row, "水深推算求解精度", &d->m_fDepthTol);
     }
   }
-  SetHangNum(row);
+  return 1;
+}
+
+int CChannelControlTable::AddSedimentRows(CString, CETCell*, int* at) {
+  COpenChannelData* d = m_pData;
+  int& row = *at;
+  Label(row, "水流运动状态", "均匀流");
+  Label(row, "渠道断面类型", "梯形");
+  Rebuild(Choice(row, "适用地区", &d->m_nRegion, 2, G_strRegion));
+  Rebuild(Limited(row, "渠道流量Q(m3/s)", &d->m_fQ, 0, 1e10f));
+  if (d->m_nRegion == 0) {
+    Rebuild(Limited(row, "渠道底坡i", &d->m_fSlope, 0, 1, "%g"));
+    Tip(Number(row, "水面宽与水深的关系系数", &d->m_fWidthCoef),
+        "此系数根据本地区渠道断面稳定的经验而定。\n约为5-10，一般采用6-8，当土质稳定性很\n好时也可采用比上述低限更小的数值。");
+  }
   return 1;
 }
 

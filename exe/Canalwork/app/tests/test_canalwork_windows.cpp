@@ -189,6 +189,28 @@ TEST_F(CanalworkWindow, ChannelWindowHasItsFourPagesAndFollowsTheOptions) {
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 }
 
+// The section picture, with the names the geometry grids use, stays in sight
+// beside whichever page is shown, and no grid lies under it.
+TEST_F(CanalworkWindow, ChannelSectionPictureIsInSightOnEveryPage) {
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    CWnd* picture = w.GetDlgItem(CCanalCalcDlg::IDC_SECTION_PICTURE);
+    ASSERT_NE(picture, nullptr);
+    for (int page = 0; page < w.PageCount(); ++page) {
+      SCOPED_TRACE(page);
+      w.m_tab.UserSelect(page);
+      ASSERT_TRUE(picture->IsWindowVisible());
+      const QRect at(picture->m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)), picture->m_hWnd->size());
+      for (CCanalTable* g : w.Grids()) {
+        if (!g->IsWindowVisible()) continue;
+        const QRect grid(g->m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)), g->m_hWnd->size());
+        EXPECT_FALSE(grid.intersects(at)) << "grid " << g->GetDlgCtrlID();
+      }
+    }
+    w.m_tab.UserSelect(1);
+    suite_test::SaveShot(w.m_hWnd, "channel_geometry_page");
+  });
+}
+
 // The look-ups of the coefficient page show their tables and change nothing;
 // the viscosity, no input of a profile, is not offered there.
 TEST_F(CanalworkWindow, ChannelCoefficientLookupsShowTheirTables) {
@@ -244,6 +266,115 @@ TEST_F(CanalworkWindow, ChannelControlRowsFollowTheTarget) {
   }
 }
 
+// The row of a grid's label; 0 when the grid has none.
+int RowOf(CCanalTable& t, const std::string& label) {
+  const std::vector<std::string> labels = t.Labels();
+  const auto at = std::find(labels.begin(), labels.end(), label);
+  return at == labels.end() ? 0 : static_cast<int>(at - labels.begin()) + 1;
+}
+
+// What the sizes of a channel item hold, and its file as written.
+std::string ChannelBytes(COpenChannelData& d, const std::string& path) {
+  std::string p = path;
+  EXPECT_EQ(d.SaveData(p.data()), 1);
+  return ReadFile(path);
+}
+
+// Opening the window, looking through its pages and leaving it derives nothing:
+// the sizes a design seeks stay as the item holds them.
+TEST_F(CanalworkWindow, ChannelWindowOpenedAndLeftKeepsTheItem) {
+  struct Case {
+    const char* what;
+    int target, section;
+  };
+  const Case cases[] = {
+      {"width of an arc-toe trapezoid", 2, 3},
+      {"width and depth of an arc-bottom trapezoid", 4, 4},
+      {"depth of a compound section", 3, 0},
+      {"slope of a trapezoid", 1, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    COpenChannelData& d = G_ChannelItem();
+    d.m_nTarget = c.target;
+    d.m_nSectionKind = c.section;
+    d.m_fB = 7.5f, d.m_fH = 2.2f, d.m_fH0 = 1.1f, d.m_fBH = 3.0f;
+    const std::string before = ChannelBytes(d, work.File("before.WQB"));
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      for (int page : {1, 2, 3, 0}) w.m_tab.UserSelect(page);
+      EXPECT_EQ(w.SketchRedraws(), 5) << "the opening and every tab drew the sketch";
+    });
+    EXPECT_EQ(ChannelBytes(d, work.File("after.WQB")), before);
+  }
+}
+
+// A value or option changed on a page sets what that page derives from it
+// before the sketch is drawn: the control page and the geometry page each
+// their own.
+TEST_F(CanalworkWindow, ChannelPagesDeriveTheirValuesBeforeTheSketch) {
+  const float kept = std::nanf("");
+  const float middle = -1;  // b at the middle of its trial range
+  struct Case {
+    const char* what;
+    int target, section;
+    bool geometry;  // the geometry page's grid, else the control grid
+    const char* label;
+    const char* typed;
+    float b, h, h0;  // NaN: as before
+  };
+  const Case cases[] = {
+      {"width and depth of a trapezoid: H is b over b/H, h0 is left", 4, 5, true, "边坡系数m1", "2", kept, 2.5f, kept},
+      {"slope, a circle chosen: its water depth becomes H", 1, 5, false, "渠道断面类型", "圆形断面", kept, kept, 2.2f},
+      {"slope of a trapezoid: h0 follows H", 1, 5, true, "边坡系数m1", "2", kept, kept, 2.2f},
+      {"slope of a circle: the depth typed stays", 1, 1, true, "渠道中水深h0(m)", "0.9", kept, kept, 0.9f},
+      {"width of an arc-toe trapezoid: b starts in its trial range", 2, 3, true, "渠道边坡系数m", "1.5", middle, kept,
+       2.2f},
+      {"discharge: nothing is derived", 0, 5, true, "边坡系数m1", "2", kept, kept, kept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    COpenChannelData& d = G_ChannelItem();
+    d.m_nTarget = c.target;
+    d.m_nSectionKind = c.section;
+    d.m_fB = 7.5f, d.m_fH = 2.2f, d.m_fH0 = 1.1f, d.m_fBH = 3.0f;
+    Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      CCanalTable* t = c.geometry ? static_cast<CCanalTable*>(Find<CChannelSectionTable>(w))
+                                  : static_cast<CCanalTable*>(Find<CChannelControlTable>(w));
+      ASSERT_NE(t, nullptr);
+      if (c.geometry) w.m_tab.UserSelect(1);
+      const int row = RowOf(*t, c.label);
+      ASSERT_GT(row, 0) << c.label;
+      const int drawn = w.SketchRedraws();
+      t->DealChangeData(row, 2, c.typed);
+      EXPECT_EQ(w.SketchRedraws(), drawn + 1);
+    });
+    float lo = 0, hi = 0;
+    const float b = c.b == middle && d.GetWidthTrialRange(lo, hi) == 1 ? (lo + hi) / 2 : c.b;
+    EXPECT_FLOAT_EQ(d.m_fB, std::isnan(b) ? 7.5f : b);
+    EXPECT_FLOAT_EQ(d.m_fH, std::isnan(c.h) ? 2.2f : c.h);
+    EXPECT_FLOAT_EQ(d.m_fH0, std::isnan(c.h0) ? 1.1f : c.h0);
+  }
+}
+
+// Any option changed on the control page makes the end section kind the start
+// section kind once a non-prismatic reach has been chosen, also while the flow
+// is uniform, so that the reach comes back with one kind.
+TEST_F(CanalworkWindow, ChannelControlOptionsKeepTheReachOfOneKind) {
+  COpenChannelData& d = G_ChannelItem();
+  d.m_nFlowKind = 0;
+  d.m_nProfileKind = 1;
+  d.m_nStartKind = 2;
+  d.m_nEndKind = 3;
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    EXPECT_EQ(d.m_nEndKind, 3) << "opening changes nothing";
+    Find<CChannelControlTable>(w)->DealChangeData(3, 2, "计算底坡");
+  });
+  EXPECT_EQ(d.m_nTarget, 1);
+  EXPECT_EQ(d.m_nEndKind, 2);
+}
+
 // "计算" on the defaults closes the window with the book and its drawing; a
 // refused input keeps it open; Esc keeps the grid edits made so far.
 TEST_F(CanalworkWindow, ChannelCalculatesFromItsWindow) {
@@ -292,6 +423,7 @@ TEST_F(CanalworkWindow, ChannelCellsTakeTheLimitsOfTheFlow) {
     const char* typed;
     float* member;
     float taken;     // the value kept afterwards (NaN: the typed one refused, the default stays)
+    int profile = 0;  // with flow 1: 1 a non-prismatic reach
   };
   const float kept = std::nanf("");
   const Case cases[] = {
@@ -303,11 +435,14 @@ TEST_F(CanalworkWindow, ChannelCellsTakeTheLimitsOfTheFlow) {
       {"no roughness above 1", 0, 1, "渠道底部的糙率n", "1.5", &d.m_fN, kept},
       {"a roughness inside its limits", 0, 1, "渠道底部的糙率n", "0.03", &d.m_fN, 0.03f},
       {"the end section's roughness has the same limits", 1, 2, "边坡糙率n", "1.5", &d.m_fEndN, kept},
+      {"a reach's segments may be short", 1, 0, "水面曲线分段长度(m)", "0.0001", &d.m_fSegLen, 0.0001f, 1},
+      {"no segment of 0", 1, 0, "水面曲线分段长度(m)", "0", &d.m_fSegLen, kept, 1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     SetUp();
     d.m_nFlowKind = k.flow;
+    d.m_nProfileKind = k.profile;
     d.m_nTarget = 2;
     const float before = *k.member;
     Run(kChannelKind, [&](CCanalCalcDlg& w) {
