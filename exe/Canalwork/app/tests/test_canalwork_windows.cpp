@@ -454,6 +454,33 @@ TEST_F(CanalworkWindow, ExportAndImportKeepTheItemsResultNames) {
   EXPECT_NE(ReadFile(exported).find("AQUAVERN_RUANJIAN_CanalworkQD_V10"), std::string::npos);
 }
 
+// Each kind's window is its own dialog, under its caption, with its pages.
+TEST_F(CanalworkWindow, EachKindOpensItsOwnDialog) {
+  struct Case {
+    int kind;
+    UINT id;
+    const char* caption;
+    std::vector<std::string> tabs;
+  };
+  const Case cases[] = {{kSiphonKind, 201, "倒虹吸水力计算", {"基本参数", "结构段信息"}},
+                        {kChannelKind, 3018, "渠道的水力计算", {"控制参数", "几何参数", "其它系数", "冲淤流速"}},
+                        {kSluiceKind, 3020, "水闸水力计算", {"基本信息"}},
+                        {kTunnelKind, 3024, "隧洞水力计算", {"基本信息"}},
+                        {kDissipatorKind, 3035, "消能水力计算", {"基本信息"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    Run(c.kind, [&](CCanalCalcDlg& w) {
+      EXPECT_EQ(w.GetTemplateId(), c.id);
+      CString caption;
+      w.GetWindowText(caption);
+      EXPECT_EQ(S(caption), c.caption);
+      std::vector<std::string> tabs;
+      for (int i = 0; i < w.m_tab.GetItemCount(); ++i) tabs.push_back(S(w.m_tab.GetItemText(i)));
+      EXPECT_EQ(tabs, c.tabs);
+    });
+  }
+}
+
 // ---- tunnel ----------------------------------------------------------------------------
 
 TEST_F(CanalworkWindow, TunnelFlowKindsShowTheirGrids) {
