@@ -43,7 +43,6 @@ class CCanalCalcDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  void OnOK() override;
 
   void OnCalculate();
   void OnReturnShowResult();

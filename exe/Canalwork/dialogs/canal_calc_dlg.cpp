@@ -213,11 +213,6 @@ void CCanalCalcDlg::OnReturn() {
   EndDialog(IDOK);
 }
 
-void CCanalCalcDlg::OnOK() {
-  TakeTitle();
-  EndDialog(IDOK);
-}
-
 int CCanalCalcDlg::ReadDataFile(const CString& path) {
   const CString base = m_data.m_strBaseName;
   std::string p = path.GetString();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTest>
 #include <cmath>
 #include <QMenu>
 #include <QMenuBar>
@@ -478,6 +479,39 @@ TEST_F(CanalworkWindow, EachKindOpensItsOwnDialog) {
       for (int i = 0; i < w.m_tab.GetItemCount(); ++i) tabs.push_back(S(w.m_tab.GetItemText(i)));
       EXPECT_EQ(tabs, c.tabs);
     });
+  }
+}
+
+// Only "返回" of the menu (and a calculation, an export or adding a template)
+// makes a typed title the item's: Enter, Esc and the "返回" button leave it as
+// it was, Enter and the button ending with OK, Esc with Cancel.
+TEST_F(CanalworkWindow, OnlyTheMenuReturnTakesTheTypedTitle) {
+  struct Case {
+    const char* way;
+    std::function<void(CCanalCalcDlg&)> leave;
+    int result;
+    const char* title;
+  };
+  const Case cases[] = {
+      // The window has no OK button: the key answers as the dialog's OK.
+      {"Enter", [](CCanalCalcDlg& w) { w.ClickButton(IDOK); }, IDOK, "例题"},
+      {"Esc", [](CCanalCalcDlg& w) { QTest::keyClick(w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->m_hWnd, Qt::Key_Escape); },
+       IDCANCEL, "例题"},
+      {"返回 button", [](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_RETURN_SHOW); }, IDOK, "例题"},
+      {"返回 of the menu", [](CCanalCalcDlg& w) { suite_test::ChooseMenuEntry(w, CCanalCalcDlg::ID_MENU_RETURN); }, IDOK,
+       "新的标题"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    G_ChannelItem().m_strName = "例题";
+    bool ended = false;
+    const int r = Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->SetWindowText("新的标题");
+      c.leave(w);
+      ended = w.IsEnded();
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(r, c.result);
+    EXPECT_EQ(S(G_ChannelItem().m_strName), c.title);
   }
 }
 
