@@ -175,19 +175,22 @@ int CCanalCalcDlg::CalculateWithoutWindow() {
 void CCanalCalcDlg::OnCalculate() {
   if (CalculationTakesTitle()) TakeTitle();
   const int r = CalculateItem();
-  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
-  // The names of the item's results, whatever the calculation or a file read did to them.
-  if (!m_base.empty()) {
-    const CString title = m_data.m_strName;
-    m_data.SetFileName(m_base.c_str());
-    m_data.m_strName = title;
+  if (ZoomsSketchAfterCalculation() && m_sketchWnd.m_hWnd) m_sketchWnd.All();
+  if (ShowsDrawingAfterCalculation()) {
+    // A window that writes its own book names the results as it goes: the item's names come back.
+    if (!m_base.empty()) {
+      const CString title = m_data.m_strName;
+      m_data.SetFileName(m_base.c_str());
+      m_data.m_strName = title;
+    }
+    // Also after a refusal: the drawing pane shows the item's drawing file as it stands.
+    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
   }
   // Only a calculation that found its result closes the window: one that
   // stopped half way leaves the input open for mending, the pane showing the
   // book that says why while the files keep the last good results.
   if (r != 1) return;
   ShowReport();
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
   // The item's panes come back on its first result, the one just shown, not on
   // whichever entry the list stood at before.
   if (CMainFrame* frame = GetMainFrame())

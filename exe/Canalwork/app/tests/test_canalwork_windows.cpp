@@ -515,6 +515,34 @@ TEST_F(CanalworkWindow, OnlyTheMenuReturnTakesTheTypedTitle) {
   }
 }
 
+// A calculation fits the sketch to its drawing again where the kind's window
+// does so (the tunnel, the siphon, the sluice, the dissipator), also when it
+// refuses; the channel's keeps the view the engineer zoomed to.
+TEST_F(CanalworkWindow, ARefusedCalculationRefitsTheSketchOnlyWhereTheKindDoes) {
+  struct Case {
+    int kind;
+    std::function<void()> refuse;
+    bool refits;
+  };
+  const Case cases[] = {{kChannelKind, [] { G_ChannelItem().m_nTarget = 1, G_ChannelItem().m_fQ = 0; }, false},
+                        {kTunnelKind, [] { G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor - 1; }, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    c.refuse();
+    float fitted = 0, zoomed = 0, after = 0;
+    Run(c.kind, [&](CCanalCalcDlg& w) {
+      fitted = w.m_sketchWnd.m_Coor.m_fScale;
+      w.m_sketchWnd.ZoomIn();
+      zoomed = w.m_sketchWnd.m_Coor.m_fScale;
+      w.ClickButton(CCanalCalcDlg::IDC_CALC);
+      EXPECT_FALSE(w.IsEnded());
+      after = w.m_sketchWnd.m_Coor.m_fScale;
+    });
+    ASSERT_NE(fitted, zoomed);
+    EXPECT_FLOAT_EQ(after, c.refits ? fitted : zoomed);
+  }
+}
+
 // ---- tunnel ----------------------------------------------------------------------------
 
 TEST_F(CanalworkWindow, TunnelFlowKindsShowTheirGrids) {
