@@ -131,6 +131,12 @@ void CCanalCalcDlg::RedrawSketch() {
 
 void CCanalCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
   ShowPage(m_tab.GetCurSel());
+  // The keys go to the page chosen, not to the tab left behind.
+  for (const Slot& s : m_pages[static_cast<size_t>(m_nPage)].places)
+    if (s.grid->m_hWnd && s.grid->IsWindowVisible()) {
+      s.grid->SetFocus();
+      break;
+    }
   RedrawSketch();
   if (result) *result = 0;
 }

@@ -543,6 +543,27 @@ TEST_F(CanalworkWindow, ARefusedCalculationRefitsTheSketchOnlyWhereTheKindDoes) 
   }
 }
 
+// Choosing a tab gives its page the keys: the first grid in sight on it.
+TEST_F(CanalworkWindow, ATabChosenTakesTheFocus) {
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    for (int page : {2, 3, 1, 0}) {
+      SCOPED_TRACE(page);
+      w.m_tab.UserSelect(page);
+      suite_test::Pump();
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      CCanalTable* owner = nullptr;
+      for (CCanalTable* g : w.Grids())
+        if (g->m_hWnd && (g->m_hWnd == focus || g->m_hWnd->isAncestorOf(focus))) owner = g;
+      ASSERT_NE(owner, nullptr) << "the focus is on no grid";
+      EXPECT_TRUE(owner->IsWindowVisible());
+      if (page == 0) EXPECT_NE(dynamic_cast<CChannelControlTable*>(owner), nullptr);
+      if (page == 2) EXPECT_NE(dynamic_cast<CChannelCoefficientTable*>(owner), nullptr);
+      if (page == 3) EXPECT_NE(dynamic_cast<CVelocityCheckTable*>(owner), nullptr);
+    }
+  });
+}
+
 // ---- tunnel ----------------------------------------------------------------------------
 
 TEST_F(CanalworkWindow, TunnelFlowKindsShowTheirGrids) {
