@@ -7,6 +7,7 @@
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -179,9 +180,13 @@ int CCanalCalcDlg::CalculateWithoutWindow() {
 }
 
 void CCanalCalcDlg::OnCalculate() {
-  if (CalculationTakesTitle()) TakeTitle();
-  const int r = CalculateItem();
-  if (ZoomsSketchAfterCalculation() && m_sketchWnd.m_hWnd) m_sketchWnd.All();
+  int r = -1;
+  {
+    const CWaitCursor wait;
+    if (CalculationTakesTitle()) TakeTitle();
+    r = CalculateItem();
+    if (ZoomsSketchAfterCalculation() && m_sketchWnd.m_hWnd) m_sketchWnd.All();
+  }
   if (ShowsDrawingAfterCalculation()) {
     // A window that writes its own book names the results as it goes: the item's names come back.
     if (!m_base.empty()) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <cmath>
 #include <QMenu>
@@ -382,8 +383,15 @@ class CScriptedCalcDlg : public CCanalCalcDlg {
   std::unique_ptr<DXF> DrawSketch() override { return nullptr; }
   int Calculate() override {
     ++m_nRuns;
+    const QCursor* cursor = QApplication::overrideCursor();
+    m_bWaitCursor = cursor && cursor->shape() == Qt::WaitCursor;
     return m_nResult;
   }
+
+ public:
+  bool m_bWaitCursor = false;
+
+ protected:
   int m_nResult;
 };
 
@@ -405,6 +413,9 @@ TEST_F(CanalworkWindow, OnlyACalculationWithItsResultClosesTheWindow) {
     dlg.DoModal();
     EXPECT_EQ(dlg.m_nRuns, 1);
     EXPECT_EQ(ended, result == 1);
+    // The hourglass stands while the calculation runs, and only then.
+    EXPECT_TRUE(dlg.m_bWaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
 }
 
