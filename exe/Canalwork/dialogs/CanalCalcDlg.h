@@ -43,7 +43,6 @@ class CCanalCalcDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  void OnOK() override;
 
   void OnCalculate();
   void OnReturnShowResult();
@@ -105,6 +104,10 @@ class CCanalCalcDlg : public CDialog {
   int CalculateItem();
   // Whether the calculation takes the typed title first.
   virtual bool CalculationTakesTitle() const { return true; }
+  // Whether the sketch is fitted to its drawing again once the calculation ran.
+  virtual bool ZoomsSketchAfterCalculation() const { return true; }
+  // Whether the calculation shows the item's first drawing in the drawing pane (refused or not).
+  virtual bool ShowsDrawingAfterCalculation() const { return false; }
   // The editor a cell button opens; the base opens none.
   virtual void CellButton(int) {}
   // The kind's own buttons: placed with the layout, shown with their page, pressed.

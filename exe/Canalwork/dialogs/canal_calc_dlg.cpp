@@ -7,6 +7,7 @@
 #include "framework/mainframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -14,6 +15,7 @@ const char* const kFileTypes[] = {"倒虹吸数据文件(*.WQA)|*.WQA||", "渠�
                                   "隧洞数据文件(*.WQD)|*.WQD||", "消能工数据文件(*.WQE)|*.WQE||"};
 const char* const kPatterns[] = {"*.WQA", "*.WQB", "*.WQC", "*.WQD", "*.WQE"};
 const char* const kCaptions[] = {"倒虹吸水力计算", "渠道的水力计算", "水闸水力计算", "隧洞水力计算", "消能水力计算"};
+const UINT kDialogIds[] = {201, 3018, 3020, 3024, 3035};
 int Clamp(int kind) { return kind < 0 ? 0 : kind > 4 ? 4 : kind; }
 }  // namespace
 
@@ -36,7 +38,7 @@ ON_MESSAGE(canal_tables::kCellButton, OnCellButton)
 END_MESSAGE_MAP()
 
 CCanalCalcDlg::CCanalCalcDlg(int kind, CJsBaseData& data, CWnd* parent)
-    : CDialog(3018, parent), m_nKind(Clamp(kind)), m_data(data), m_base(data.m_strBaseName.GetString()) {}
+    : CDialog(kDialogIds[Clamp(kind)], parent), m_nKind(Clamp(kind)), m_data(data), m_base(data.m_strBaseName.GetString()) {}
 
 CCanalCalcDlg::~CCanalCalcDlg() = default;
 
@@ -130,6 +132,12 @@ void CCanalCalcDlg::RedrawSketch() {
 
 void CCanalCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
   ShowPage(m_tab.GetCurSel());
+  // The keys go to the page chosen, not to the tab left behind.
+  for (const Slot& s : m_pages[static_cast<size_t>(m_nPage)].places)
+    if (s.grid->m_hWnd && s.grid->IsWindowVisible()) {
+      s.grid->SetFocus();
+      break;
+    }
   RedrawSketch();
   if (result) *result = 0;
 }
@@ -172,21 +180,28 @@ int CCanalCalcDlg::CalculateWithoutWindow() {
 }
 
 void CCanalCalcDlg::OnCalculate() {
-  if (CalculationTakesTitle()) TakeTitle();
-  const int r = CalculateItem();
-  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
-  // The names of the item's results, whatever the calculation or a file read did to them.
-  if (!m_base.empty()) {
-    const CString title = m_data.m_strName;
-    m_data.SetFileName(m_base.c_str());
-    m_data.m_strName = title;
+  int r = -1;
+  {
+    const CWaitCursor wait;
+    if (CalculationTakesTitle()) TakeTitle();
+    r = CalculateItem();
+    if (ZoomsSketchAfterCalculation() && m_sketchWnd.m_hWnd) m_sketchWnd.All();
+  }
+  if (ShowsDrawingAfterCalculation()) {
+    // A window that writes its own book names the results as it goes: the item's names come back.
+    if (!m_base.empty()) {
+      const CString title = m_data.m_strName;
+      m_data.SetFileName(m_base.c_str());
+      m_data.m_strName = title;
+    }
+    // Also after a refusal: the drawing pane shows the item's drawing file as it stands.
+    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
   }
   // Only a calculation that found its result closes the window: one that
   // stopped half way leaves the input open for mending, the pane showing the
   // book that says why while the files keep the last good results.
   if (r != 1) return;
   ShowReport();
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
   // The item's panes come back on its first result, the one just shown, not on
   // whichever entry the list stood at before.
   if (CMainFrame* frame = GetMainFrame())
@@ -208,11 +223,6 @@ void CCanalCalcDlg::OnReturnShowResult() {
 }
 
 void CCanalCalcDlg::OnReturn() {
-  TakeTitle();
-  EndDialog(IDOK);
-}
-
-void CCanalCalcDlg::OnOK() {
   TakeTitle();
   EndDialog(IDOK);
 }

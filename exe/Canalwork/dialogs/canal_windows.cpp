@@ -110,6 +110,7 @@ class CChannelCalcDlg : public CCanalCalcDlg {
   CChannelCalcDlg(COpenChannelData& d, CWnd* parent) : CCanalCalcDlg(1, d, parent), m_d(d) {}
 
  protected:
+  bool ZoomsSketchAfterCalculation() const override { return false; }
   void CreatePages() override {
     for (CChannelTable* t : std::initializer_list<CChannelTable*>{&m_control, &m_section, &m_start, &m_end, &m_rough,
                                                                   &m_startRough, &m_endRough, &m_slopes, &m_coef,
@@ -390,6 +391,7 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
     AddPage("结构段信息", {{&m_count, R(0, 0, 330, 26)}, {&m_segments, R(0, 32, 520, 160)}});
   }
   bool CalculationTakesTitle() const override { return false; }
+  bool ShowsDrawingAfterCalculation() const override { return true; }
 
  public:
   // The rules a chain of segments must keep, under the segment grid.
@@ -503,6 +505,7 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
     if (m_d.m_nCrest == 2 && m_d.m_nFlowState == 1) m_d.m_nSigmaMode = m_d.m_nEpsMode = 1;
   }
   bool CalculationTakesTitle() const override { return false; }
+  bool ShowsDrawingAfterCalculation() const override { return true; }
   void BeforeSketch() override { m_d.IniData(); }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewPen();

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "../canalwork_module.h"
 #include "canalworkengine/siphon.h"
@@ -562,6 +563,50 @@ TEST_F(Canalwork, ACalculationShowsTheFirstResultOfItsItem) {
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
   EXPECT_EQ(chosen, 1);
   EXPECT_EQ(shown, 0);
+}
+
+// What the drawing pane holds once "计算" has run: the siphon and the sluice
+// show the item's first drawing, also when their calculation refused (the
+// window then stays open); the channel, the tunnel and the dissipator leave
+// the pane cleared and show their book only.
+TEST_F(Canalwork, TheDrawingPaneAfterACalculationFollowsTheKind) {
+  TempDir work("canalwork_drawing_pane"), cfg("canalwork_drawing_pane_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  std::map<int, bool> drawn;
+  bool refusedOpen = false, refusedDrawn = false;
+  auto hasDrawing = [](CBbDoc& doc) {
+    float x0, y0, x1, y1;
+    return doc.DrawView() && doc.DrawView()->GetDrawExtent(x0, y0, x1, y1) != 0;
+  };
+  auto each = [&](CBbDoc& doc) {
+    GetMainFrame()->MDIActivate(doc.GetFrames().front());
+    bool refuse = false;
+    suite_test::ModalScope hook([&](CDialog& d) {
+      auto* w = dynamic_cast<CCanalCalcDlg*>(&d);
+      if (!w) return static_cast<int>(IDOK);
+      if (refuse) G_SiphonItem().m_fUpLevel = (G_SiphonItem().m_fUpBottom + G_SiphonItem().m_fDownLevel) / 2;
+      w->ClickButton(CCanalCalcDlg::IDC_CALC);
+      if (refuse) {
+        refusedOpen = !w->IsEnded();
+        refusedDrawn = hasDrawing(doc);
+      }
+      if (!w->IsEnded()) w->ClickButton(IDCANCEL);
+      return w->GetModalResult();
+    });
+    suite_test::CalculateEveryItem(doc);
+    drawn[doc.m_nItemType] = hasDrawing(doc);
+    if (doc.m_nItemType != kSiphonKind) return;
+    refuse = true;
+    suite_test::CalculateEveryItem(doc);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  const std::map<int, bool> expected{{kSiphonKind, true}, {kChannelKind, false}, {kSluiceKind, true},
+                                     {kTunnelKind, false}, {kDissipatorKind, false}};
+  EXPECT_EQ(drawn, expected);
+  EXPECT_TRUE(refusedOpen);
+  EXPECT_TRUE(refusedDrawn) << "the item's drawing file, shown although the calculation refused";
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_NE(boxes.front().find("下游水位"), std::string::npos) << boxes.front();
 }
 
 }  // namespace

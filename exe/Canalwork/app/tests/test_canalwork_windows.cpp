@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QTest>
 #include <cmath>
 #include <QMenu>
 #include <QMenuBar>
@@ -817,8 +819,15 @@ class CScriptedCalcDlg : public CCanalCalcDlg {
   std::unique_ptr<DXF> DrawSketch() override { return nullptr; }
   int Calculate() override {
     ++m_nRuns;
+    const QCursor* cursor = QApplication::overrideCursor();
+    m_bWaitCursor = cursor && cursor->shape() == Qt::WaitCursor;
     return m_nResult;
   }
+
+ public:
+  bool m_bWaitCursor = false;
+
+ protected:
   int m_nResult;
 };
 
@@ -840,6 +849,9 @@ TEST_F(CanalworkWindow, OnlyACalculationWithItsResultClosesTheWindow) {
     dlg.DoModal();
     EXPECT_EQ(dlg.m_nRuns, 1);
     EXPECT_EQ(ended, result == 1);
+    // The hourglass stands while the calculation runs, and only then.
+    EXPECT_TRUE(dlg.m_bWaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
 }
 
@@ -888,6 +900,115 @@ TEST_F(CanalworkWindow, ExportAndImportKeepTheItemsResultNames) {
     EXPECT_EQ(S(Find<CChannelControlTable>(w)->Text(3, 2)), "计算底坡");
   });
   EXPECT_NE(ReadFile(exported).find("AQUAVERN_RUANJIAN_CanalworkQD_V10"), std::string::npos);
+}
+
+// Each kind's window is its own dialog, under its caption, with its pages.
+TEST_F(CanalworkWindow, EachKindOpensItsOwnDialog) {
+  struct Case {
+    int kind;
+    UINT id;
+    const char* caption;
+    std::vector<std::string> tabs;
+  };
+  const Case cases[] = {{kSiphonKind, 201, "倒虹吸水力计算", {"基本参数", "结构段信息"}},
+                        {kChannelKind, 3018, "渠道的水力计算", {"控制参数", "几何参数", "其它系数", "冲淤流速"}},
+                        {kSluiceKind, 3020, "水闸水力计算", {"基本信息"}},
+                        {kTunnelKind, 3024, "隧洞水力计算", {"基本信息"}},
+                        {kDissipatorKind, 3035, "消能水力计算", {"基本信息"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    Run(c.kind, [&](CCanalCalcDlg& w) {
+      EXPECT_EQ(w.GetTemplateId(), c.id);
+      CString caption;
+      w.GetWindowText(caption);
+      EXPECT_EQ(S(caption), c.caption);
+      std::vector<std::string> tabs;
+      for (int i = 0; i < w.m_tab.GetItemCount(); ++i) tabs.push_back(S(w.m_tab.GetItemText(i)));
+      EXPECT_EQ(tabs, c.tabs);
+    });
+  }
+}
+
+// Only "返回" of the menu (and a calculation, an export or adding a template)
+// makes a typed title the item's: Enter, Esc and the "返回" button leave it as
+// it was, Enter and the button ending with OK, Esc with Cancel.
+TEST_F(CanalworkWindow, OnlyTheMenuReturnTakesTheTypedTitle) {
+  struct Case {
+    const char* way;
+    std::function<void(CCanalCalcDlg&)> leave;
+    int result;
+    const char* title;
+  };
+  const Case cases[] = {
+      // The window has no OK button: the key answers as the dialog's OK.
+      {"Enter", [](CCanalCalcDlg& w) { w.ClickButton(IDOK); }, IDOK, "例题"},
+      {"Esc", [](CCanalCalcDlg& w) { QTest::keyClick(w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->m_hWnd, Qt::Key_Escape); },
+       IDCANCEL, "例题"},
+      {"返回 button", [](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_RETURN_SHOW); }, IDOK, "例题"},
+      {"返回 of the menu", [](CCanalCalcDlg& w) { suite_test::ChooseMenuEntry(w, CCanalCalcDlg::ID_MENU_RETURN); }, IDOK,
+       "新的标题"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    G_ChannelItem().m_strName = "例题";
+    bool ended = false;
+    const int r = Run(kChannelKind, [&](CCanalCalcDlg& w) {
+      w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->SetWindowText("新的标题");
+      c.leave(w);
+      ended = w.IsEnded();
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(r, c.result);
+    EXPECT_EQ(S(G_ChannelItem().m_strName), c.title);
+  }
+}
+
+// A calculation fits the sketch to its drawing again where the kind's window
+// does so (the tunnel, the siphon, the sluice, the dissipator), also when it
+// refuses; the channel's keeps the view the engineer zoomed to.
+TEST_F(CanalworkWindow, ARefusedCalculationRefitsTheSketchOnlyWhereTheKindDoes) {
+  struct Case {
+    int kind;
+    std::function<void()> refuse;
+    bool refits;
+  };
+  const Case cases[] = {{kChannelKind, [] { G_ChannelItem().m_nTarget = 1, G_ChannelItem().m_fQ = 0; }, false},
+                        {kTunnelKind, [] { G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor - 1; }, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    c.refuse();
+    float fitted = 0, zoomed = 0, after = 0;
+    Run(c.kind, [&](CCanalCalcDlg& w) {
+      fitted = w.m_sketchWnd.m_Coor.m_fScale;
+      w.m_sketchWnd.ZoomIn();
+      zoomed = w.m_sketchWnd.m_Coor.m_fScale;
+      w.ClickButton(CCanalCalcDlg::IDC_CALC);
+      EXPECT_FALSE(w.IsEnded());
+      after = w.m_sketchWnd.m_Coor.m_fScale;
+    });
+    ASSERT_NE(fitted, zoomed);
+    EXPECT_FLOAT_EQ(after, c.refits ? fitted : zoomed);
+  }
+}
+
+// Choosing a tab gives its page the keys: the first grid in sight on it.
+TEST_F(CanalworkWindow, ATabChosenTakesTheFocus) {
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    for (int page : {2, 3, 1, 0}) {
+      SCOPED_TRACE(page);
+      w.m_tab.UserSelect(page);
+      suite_test::Pump();
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      CCanalTable* owner = nullptr;
+      for (CCanalTable* g : w.Grids())
+        if (g->m_hWnd && (g->m_hWnd == focus || g->m_hWnd->isAncestorOf(focus))) owner = g;
+      ASSERT_NE(owner, nullptr) << "the focus is on no grid";
+      EXPECT_TRUE(owner->IsWindowVisible());
+      if (page == 0) EXPECT_NE(dynamic_cast<CChannelControlTable*>(owner), nullptr);
+      if (page == 2) EXPECT_NE(dynamic_cast<CChannelCoefficientTable*>(owner), nullptr);
+      if (page == 3) EXPECT_NE(dynamic_cast<CVelocityCheckTable*>(owner), nullptr);
+    }
+  });
 }
 
 // ---- tunnel ----------------------------------------------------------------------------
