@@ -1004,9 +1004,15 @@ TEST_F(CanalworkWindow, ATabChosenTakesTheFocus) {
         if (g->m_hWnd && (g->m_hWnd == focus || g->m_hWnd->isAncestorOf(focus))) owner = g;
       ASSERT_NE(owner, nullptr) << "the focus is on no grid";
       EXPECT_TRUE(owner->IsWindowVisible());
-      if (page == 0) EXPECT_NE(dynamic_cast<CChannelControlTable*>(owner), nullptr);
-      if (page == 2) EXPECT_NE(dynamic_cast<CChannelCoefficientTable*>(owner), nullptr);
-      if (page == 3) EXPECT_NE(dynamic_cast<CVelocityCheckTable*>(owner), nullptr);
+      if (page == 0) {
+        EXPECT_NE(dynamic_cast<CChannelControlTable*>(owner), nullptr);
+      }
+      if (page == 2) {
+        EXPECT_NE(dynamic_cast<CChannelCoefficientTable*>(owner), nullptr);
+      }
+      if (page == 3) {
+        EXPECT_NE(dynamic_cast<CVelocityCheckTable*>(owner), nullptr);
+      }
     }
   });
 }
