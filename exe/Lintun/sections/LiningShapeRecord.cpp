@@ -604,10 +604,13 @@ const std::vector<std::string> kSideArchLabels = {
     "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"};
 
 // Both side-arch shapes refuse a size that is not positive, a negative
-// coefficient and an angle that does not make an arch; v in file order.
+// coefficient and an angle that does not make an arch; v in file order. A
+// crown wider than a half circle bulges out past its springings and comes
+// back to them, which still is an arch; at 180 degrees its two ends meet.
 std::string CheckSideArchSizes(const CLiningShapeRecord& shape, const std::vector<double>& v) {
   if (std::string r = shape.RefuseSizes(v, {5, 9, 13, 14, 15}, {3, 4, 7, 8, 11, 12}); !r.empty()) return r;
-  if (!(v[6] > 0 && v[6] <= 90) || !(v[10] > 0 && v[10] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
+  if (!(v[6] > 0 && v[6] <= 90)) return "侧拱角度超出范围(0~90度)！";
+  if (!(v[10] > 0 && v[10] < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
 }
 }  // namespace

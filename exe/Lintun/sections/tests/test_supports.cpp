@@ -2,7 +2,11 @@
 // symmetric arch solved whole is its half mirrored.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "book_file.h"
 #include "item/LiningItem.h"
@@ -657,5 +661,61 @@ TEST(LiningOpenArchWall, StateVectorsTurnAtEachJointOfTheFullChain) {
       const double want = e < 3 ? cur[e] : cur[e] / (1000.0 * s.m_fE);
       EXPECT_NEAR(first[e], want, 1e-9 * (1 + std::fabs(want))) << "member " << j << " component " << e;
     }
+  }
+}
+
+// A data file may hold a crown wider than a half circle on the side arches:
+// the crown then bulges past its springings and comes back to them, and both
+// side-arch shapes calculate it as it stands, its joint turning back. Only a
+// crown angle that leaves no arch (0, or 180 degrees and beyond) is refused,
+// and a side arch past the upright still is, each naming its own angle.
+TEST(LiningSideArches, CrownWiderThanAHalfCircleIsCalculatedAsItStands) {
+  const struct {
+    int type;
+    float side, crown;
+    const char* refusal;  // nullptr: calculated
+  } cases[] = {{11, 60, 120, nullptr},   {11, 30, 179, nullptr},   {11, 60, 90, nullptr},
+               {10, 15, 120, nullptr},   {10, 15, 150, nullptr},   {10, 15, 90, nullptr},
+               {11, 60, 180, "顶拱半中心角"}, {10, 15, 200, "顶拱半中心角"}, {10, 15, 0, "顶拱半中心角"},
+               {11, 120, 30, "侧拱角度"},  {10, 95, 60, "侧拱角度"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " side " << c.side << " crown " << c.crown);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    auto& s = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    s.SetValue(6, c.side);
+    s.SetValue(10, c.crown);
+    BookFile book;
+    const int r = s.Calculate(book);
+    if (c.refusal) {
+      EXPECT_EQ(r, kRunBadInput);
+      EXPECT_NE(s.CheckShape().find(c.refusal), std::string::npos) << s.CheckShape();
+      continue;
+    }
+    ASSERT_EQ(s.CheckShape(), "");
+    ASSERT_GE(r, 0);
+    ASSERT_EQ(s.m_Chain.size(), 2u);
+    const double pi = 3.1415927;
+    const double turn = c.type == 11 ? c.side + c.crown : c.crown;
+    EXPECT_NEAR(s.m_Chain[1].joint, pi / 2 - turn * pi / 180, 1e-6) << "the joint turns back past a half circle";
+    // The crown on the axis of symmetry keeps the conditions it was solved for.
+    const int n = s.m_Result.segments;
+    const double* crown = s.m_Result.Node(1, n);
+    const double* foot = s.m_Result.Node(0, 0);
+    const double force = std::fabs(foot[kN]) + std::fabs(foot[kQ]) + 1;
+    EXPECT_NEAR(crown[kQ], 0.0, 1e-6 * force);
+    EXPECT_NEAR(crown[kU], 0.0, 1e-9);
+    EXPECT_NEAR(crown[kW], 0.0, 1e-9);
+    EXPECT_NE(book.Text().find("顶拱(从拱脚"), std::string::npos);
+    // The whole chain, and the item's own calculation with its figures, run on it too.
+    item.m_Loads.m_bSymmetric = 0;
+    BookFile whole;
+    ASSERT_GE(s.Calculate(whole), 0);
+    EXPECT_EQ(s.m_Chain.size(), 4u);
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("lintun_wide_crown_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    EXPECT_GE(item.Calculate(dir.string() + "/", "W"), 0);
+    std::filesystem::remove_all(dir);
   }
 }
