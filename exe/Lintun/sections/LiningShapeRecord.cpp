@@ -644,7 +644,9 @@ int CLiningSideArchShape::FormSupportRows(double* B, int side) const {
 
 std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   const bool sym = IsShapeSymmetric();
-  const float a1 = V(6) * kDeg, a2 = V(10) * kDeg;
+  // The arcs' central angles are a·π/180 in that order, as their segment
+  // lengths are formed.
+  const float a1 = V(6) * kPi / 180.0f, a2 = V(10) * kPi / 180.0f;
   LiningMember side = Curved(MemberKind::UpperArc, V(5), a1, V(13), V(14), V(7), 0, "\n侧拱(从下向上等分%d段):\n\n");
   side.phiEnd = float(kHalfPi);
   // The kink is taken from the angles in degrees, so that side and crown
