@@ -1594,7 +1594,18 @@ int CLiningHorseshoeFlat::ComputeNodeStates(int n, double* X, const double* S, c
 
 int CLiningHorseshoeFlat::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningSideArchShape::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningSideArchShape::Calculate(FILE* report) {
+  // The side arches carry the other parts' grouting over their whole length,
+  // whatever an earlier run left in the switch.
+  m_nCrownGroutOnArcs = 0;
+  if (!IsSymmetric()) return CalculateFull(report);
+  return RunProcedure(report, RoutinesOf(*this), false);
+}
+
+int CLiningSideArchShape::CalculateFull(FILE* report) {
+  m_nCrownGroutOnArcs = 0;
+  return RunProcedure(report, RoutinesOf(*this), true);
+}
 
 int CLiningSideArchShape::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1608,7 +1619,12 @@ int CLiningSideArchShape::ComputeNodeStates(int n, double* X, const double* S, c
 
 int CLiningSideArchShape::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningHorseshoeOpen::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningHorseshoeOpen::Calculate(FILE* report) {
+  if (!IsSymmetric()) return CalculateFull(report);
+  return RunProcedure(report, RoutinesOf(*this), false);
+}
+
+int CLiningHorseshoeOpen::CalculateFull(FILE* report) { return RunProcedure(report, RoutinesOf(*this), true); }
 
 int CLiningHorseshoeOpen::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 

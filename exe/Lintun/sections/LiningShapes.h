@@ -386,6 +386,8 @@ class CLiningSideArchShape : public CLiningShapeRecord {
   explicit CLiningSideArchShape(int type);
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningSideArchShape>(*this); }
   int Calculate(FILE* report) override;
+  // The whole lining as one chain from the left support to the right one.
+  int CalculateFull(FILE* report);
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;
@@ -408,6 +410,9 @@ class CLiningSideArchShape : public CLiningShapeRecord {
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   int FormSupportRows(double* B, int side) const override;
+  // Boundary rows of the left support (at the chain's start, or both while
+  // symmetric) or of the right one, each end with its own signs.
+  int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart ? 1 : 0); }
   float SideRise() const;      // height of the side arch
   float SideOffset() const;    // horizontal width of the side arch
   float CrownHalfSpan() const;
@@ -425,6 +430,8 @@ class CLiningHorseshoeOpen : public CLiningShapeRecord {
   CLiningHorseshoeOpen();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeOpen>(*this); }
   int Calculate(FILE* report) override;
+  // The whole lining as one chain from the left support to the right one.
+  int CalculateFull(FILE* report);
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;

@@ -719,3 +719,58 @@ TEST(LiningSideArches, CrownWiderThanAHalfCircleIsCalculatedAsItStands) {
     std::filesystem::remove_all(dir);
   }
 }
+
+// The high-wall arch's side arches carry the other parts' grouting over their
+// whole length: a crown-only grouting switch left set on the section is
+// cleared by the half run and by the whole one alike, so the crown's grouting
+// never reaches the side arches. The whole run is the one a lining that is not
+// symmetric takes.
+TEST(LiningSideArches, HighWallArchSideArchesNeverTakeTheCrownGrouting) {
+  for (int symmetricLoads : {1, 0}) {
+    SCOPED_TRACE(symmetricLoads);
+    CLiningItem item;
+    item.m_nSectionType = 11;
+    item.m_Loads.m_bSymmetric = symmetricLoads;
+    item.m_Loads.m_fCrownGrout = 80, item.m_Loads.m_fOtherGrout = 10, item.m_Loads.m_fGroutAngle = 70;
+    auto& s = *static_cast<CLiningSideArchShape*>(item.GetSection(11));
+    BookFile clean;
+    ASSERT_GE(s.Calculate(clean), 0);
+    const std::vector<double> want = s.m_Result.states;
+    ASSERT_EQ(s.m_Chain.size(), symmetricLoads ? 2u : 4u);
+    s.m_nCrownGroutOnArcs = 1;
+    BookFile again;
+    ASSERT_GE(symmetricLoads ? s.Calculate(again) : s.CalculateFull(again), 0);
+    EXPECT_EQ(s.m_nCrownGroutOnArcs, 0);
+    EXPECT_EQ(s.m_Result.states, want);
+    EXPECT_EQ(again.Text(), clean.Text());
+  }
+}
+
+// The high-wall arch's chain start takes the left support and its end the
+// right one unless the structure is symmetric, when both take the left
+// support's kind and coefficient with the end's own signs.
+TEST(LiningSideArches, HighWallArchEachChainEndTakesItsSupport) {
+  CLiningSideArchShape s(11);
+  s.SetValue(0, 0);                          // not symmetric
+  s.SetValue(1, 1), s.SetValue(2, 2);        // left fixed, right elastic
+  s.SetValue(3, 410), s.SetValue(4, 420);
+  double B[18];
+  auto selects = [&](int row) {
+    std::vector<int> nonzero;
+    for (int c = 0; c < 6; ++c)
+      if (B[row * 6 + c] != 0) nonzero.push_back(c);
+    return nonzero;
+  };
+  ASSERT_EQ(s.FormSupportBoundary(B, 1), 0);
+  EXPECT_EQ(selects(0), std::vector<int>{kU}) << "fixed: u, v and θ";
+  EXPECT_EQ(selects(2), std::vector<int>{kW});
+  ASSERT_EQ(s.FormSupportBoundary(B, 0), 0);
+  EXPECT_EQ(selects(0), (std::vector<int>{kN, kU})) << "elastic: N tied to u";
+  const double rightEnd = B[kU];
+  s.SetValue(0, 1), s.SetValue(1, 2);        // symmetric, both elastic on the left coefficient
+  double start[18];
+  s.FormSupportBoundary(start, 1);
+  s.FormSupportBoundary(B, 0);
+  EXPECT_EQ(B[kU], -start[kU]) << "the end's coefficient takes the other sign";
+  EXPECT_NE(B[kU], rightEnd) << "the left support's coefficient, not the right one's";
+}
