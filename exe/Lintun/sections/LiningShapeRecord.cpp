@@ -619,16 +619,30 @@ CLiningSideArchShape::CLiningSideArchShape(int type)
     : CLiningShapeRecord(type, kSideArchLayout, {1, 0, 0, 500, 500, 5, 60, 500, 500, 3, 30, 500, 500, 0.6, 0.6, 0.6}, 0,
                          kSideArchLabels) {}
 
-float CLiningSideArchShape::SideRise() const {
+float CLiningSideArchShape::GetSpringingHeight() const {
   return V(5) * std::sin(V(6) * kDeg);
 }
-float CLiningSideArchShape::SideOffset() const { return V(5) * (1 - std::cos(V(6) * kDeg)); }
-float CLiningSideArchShape::CrownHalfSpan() const { return V(9) * std::sin(V(10) * kDeg); }
+float CLiningSideArchShape::GetSideOffset() const { return V(5) * (1 - std::cos(V(6) * kDeg)); }
+float CLiningSideArchShape::GetCrownHalfSpan() const { return V(9) * std::sin(V(10) * kDeg); }
+float CLiningSideArchShape::GetCrownRise() const { return V(9) * (1 - std::cos(V(10) * kDeg)); }
+float CLiningSideArchShape::GetTotalHeight() const { return GetSpringingHeight() + GetCrownRise(); }
+
+void CLiningSideArchShape::ComputeGeometry(float* x, float* y, int side) const {
+  if (!x || !y) return;
+  const float R1 = V(5), a1 = V(6) * kDeg, R2 = V(9), a2 = V(10) * kDeg;
+  if (side) {
+    *x = R1 - R1 * (1 - std::cos(a1)) - R2 * std::sin(a2);
+    *y = 0;
+  } else {
+    *x = 0;
+    *y = R1 * std::sin(a1) + R2 * (1 - std::cos(a2)) - R2;
+  }
+}
 
 void CLiningSideArchShape::GetExtent(CFRect& r) const {
   // The arch is widest at its supports.
-  const float half = CrownHalfSpan() + SideOffset();
-  r.SetRect(-half, 0, half, SideRise() + V(9) * (1 - std::cos(V(10) * kDeg)));
+  const float half = GetSideOffset() + GetCrownHalfSpan();
+  r.SetRect(-half, 0, half, GetTotalHeight());
 }
 
 std::string CLiningSideArchShape::CheckValues(const std::vector<double>& v) const {
@@ -656,8 +670,8 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   // Both arcs step their loads by R·a·π/180/n, the angles taken in degrees.
   side.angleDeg = V(6);
   crown.angleDeg = V(10);
-  crown.y0 = SideRise();
-  crown.x0 = SideOffset();
+  crown.y0 = GetSpringingHeight();
+  crown.x0 = GetSideOffset();
   if (!whole) return {side, crown};
   side.heading = "\n侧拱(左)(从下向上等分%d段):\n\n";
   crown.heading = "\n顶拱(左)(从拱脚向拱顶等分%d段):\n\n";
@@ -666,7 +680,7 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   rightCrown.t0 = V(15);
   rightCrown.t1 = V(14);
   rightCrown.k = sym ? V(11) : V(12);
-  rightCrown.x0 = crown.x0 + CrownHalfSpan();
+  rightCrown.x0 = crown.x0 + GetCrownHalfSpan();
   rightCrown.joint = 0;
   rightCrown.heading = "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n";
   LiningMember rightSide = side;
@@ -674,7 +688,7 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   rightSide.t0 = V(14);
   rightSide.t1 = V(13);
   rightSide.k = sym ? V(7) : V(8);
-  rightSide.x0 = crown.x0 + 2 * CrownHalfSpan();
+  rightSide.x0 = crown.x0 + 2 * GetCrownHalfSpan();
   rightSide.joint = joint;
   rightSide.heading = "\n侧拱(右)(从上向下等分%d段):\n\n";
   return {side, crown, rightCrown, rightSide};

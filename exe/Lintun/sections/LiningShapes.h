@@ -413,9 +413,14 @@ class CLiningSideArchShape : public CLiningShapeRecord {
   // Boundary rows of the left support (at the chain's start, or both while
   // symmetric) or of the right one, each end with its own signs.
   int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart ? 1 : 0); }
-  float SideRise() const;      // height of the side arch
-  float SideOffset() const;    // horizontal width of the side arch
-  float CrownHalfSpan() const;
+  float GetSpringingHeight() const;  // y0 = R1·sin a1
+  float GetSideOffset() const;       // x0 = R1·(1 − cos a1), the side arch's width
+  float GetCrownHalfSpan() const;    // w = R2·sin a2
+  float GetCrownRise() const;        // f = R2·(1 − cos a2)
+  float GetTotalHeight() const;      // H = y0 + f
+  // Centre of the left side arch (side set) or of the crown; nothing without
+  // both outputs.
+  void ComputeGeometry(float* x, float* y, int side) const;
   float CrownRadius() const { return V(9); }
 
  protected:

@@ -149,8 +149,20 @@ TEST(LiningSideArches, DefaultGeometry) {
   open.GetArcCentre(&cx, &cy, 1);
   EXPECT_NEAR(cx - open.sideRadius * std::cos(open.sideAngle * 3.1415927f / 180), -2.087, 1e-3) << "the left support";
   high.GetExtent(r);
-  EXPECT_NEAR(high.SideOffset(), 2.5, 1e-5);
-  EXPECT_NEAR(high.SideRise(), 4.3301, 1e-4);
+  EXPECT_NEAR(high.GetSideOffset(), 2.5, 1e-5);
+  EXPECT_NEAR(high.GetSpringingHeight(), 4.3301, 1e-4);
+  EXPECT_NEAR(high.GetCrownHalfSpan(), 1.5, 1e-5);
+  EXPECT_NEAR(high.GetTotalHeight(), 4.7321, 1e-4);
+  float hx = -1, hy = -1;
+  high.ComputeGeometry(&hx, &hy, 1);
+  EXPECT_NEAR(hx, 1.0, 1e-5) << "the left side arch's centre";
+  EXPECT_NEAR(hy, 0.0, 1e-6);
+  high.ComputeGeometry(&hx, &hy, 0);
+  EXPECT_NEAR(hx, 0.0, 1e-6) << "the crown's centre";
+  EXPECT_NEAR(hy, 1.7321, 1e-4);
+  hx = -1;
+  high.ComputeGeometry(&hx, nullptr, 1);
+  EXPECT_EQ(hx, -1) << "nothing written without both outputs";
   EXPECT_NEAR(r.bottom, 4.7321, 1e-4);
   EXPECT_NEAR(r.right, 4.0, 1e-5);
 }
