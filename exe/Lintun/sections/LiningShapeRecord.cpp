@@ -115,11 +115,9 @@ std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const 
       if (!inRange(0, 0, 1) || !inRange(15, 0, 2) || !inRange(16, 0, 2)) return "支座类型或结构对称标志超出范围!";
       break;
     case 10:
-      // Any nonzero structure flag makes the open horseshoe symmetric.
-      if (!inRange(1, 0, 2) || !inRange(2, 0, 2)) return "支座类型超出范围!";
-      break;
     case 11:
-      if (!inRange(0, 0, 1) || !inRange(1, 0, 2) || !inRange(2, 0, 2)) return "支座类型或结构对称标志超出范围!";
+      // Any nonzero structure flag makes the side-arch shapes symmetric.
+      if (!inRange(1, 0, 2) || !inRange(2, 0, 2)) return "支座类型超出范围!";
       break;
     case 12:
       if (!inRange(0, 0, 2)) return "渐变段类型超出范围!";

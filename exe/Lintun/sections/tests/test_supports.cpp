@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -785,4 +786,52 @@ TEST(LiningSideArches, HighWallArchEachChainEndTakesItsSupport) {
   s.FormSupportBoundary(B, 0);
   EXPECT_EQ(B[kU], -start[kU]) << "the end's coefficient takes the other sign";
   EXPECT_NE(B[kU], rightEnd) << "the left support's coefficient, not the right one's";
+}
+
+// Any nonzero structure flag in a data file makes the high-wall arch
+// symmetric: it is calculated as the half under symmetric loads and its book
+// names one support; only a support kind outside the three is refused.
+TEST(LiningSideArches, HighWallArchTakesAnyNonzeroStructureFlagAsSymmetric) {
+  const struct {
+    int flag, leftKind;
+    size_t members;  // 0: refused
+  } cases[] = {{2, 0, 2}, {-1, 1, 2}, {1, 2, 2}, {0, 0, 4}, {2, 3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flag " << c.flag << " kind " << c.leftKind);
+    CLiningItem item;
+    item.m_nSectionType = 11;
+    auto& s = *static_cast<CLiningSideArchShape*>(item.GetSection(11));
+    FILE* fp = tmpfile();
+    ASSERT_EQ(s.WriteParams(fp), 0);
+    std::rewind(fp);
+    std::string text;
+    for (int ch; (ch = std::fgetc(fp)) != EOF;) text += char(ch);
+    fclose(fp);
+    const size_t line = text.find("1,0,0,500.000000,500.000000\n");
+    ASSERT_NE(line, std::string::npos);
+    text.replace(line, std::strlen("1,0,0,"), std::to_string(c.flag) + "," + std::to_string(c.leftKind) + ",0,");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    const int read = s.ReadParams(in);
+    fclose(in);
+    if (!c.members) {
+      // Refused whether the file or the calculation meets it first.
+      if (read == 0) {
+        BookFile book;
+        EXPECT_EQ(s.Calculate(book), kRunBadInput);
+        EXPECT_NE(s.CheckShape().find("支座类型"), std::string::npos);
+      }
+      continue;
+    }
+    ASSERT_EQ(read, 0);
+    ASSERT_EQ(s.I(0), c.flag);
+    BookFile book;
+    const int r = s.Calculate(book);
+    ASSERT_GE(r, 0) << s.CheckShape();
+    EXPECT_EQ(s.m_Chain.size(), c.members);
+    BookFile block;
+    s.WriteParamsReport(block);
+    EXPECT_EQ(block.Text().find("    支座类型：") != std::string::npos, c.members == 2);
+  }
 }
