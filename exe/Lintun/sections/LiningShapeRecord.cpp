@@ -613,21 +613,62 @@ std::string CheckSideArchSizes(const CLiningShapeRecord& shape, const std::vecto
 }
 }  // namespace
 
-CLiningSideArchShape::CLiningSideArchShape(int type)
-    : CLiningShapeRecord(type, kSideArchLayout, {1, 0, 0, 500, 500, 5, 60, 500, 500, 3, 30, 500, 500, 0.6, 0.6, 0.6}, 0,
-                         kSideArchLabels) {}
+CLiningSideArchShape::CLiningSideArchShape(int type) : CLiningShapeRecord(type, kSideArchLayout, {}, 0, kSideArchLabels) {}
+
+double CLiningSideArchShape::Value(size_t i) const {
+  switch (i) {
+    case 0: return m_nSymmetric;
+    case 1: return m_nLeftSupport;
+    case 2: return m_nRightSupport;
+    case 3: return m_fLeftSupportK;
+    case 4: return m_fRightSupportK;
+    case 5: return m_fSideRadius;
+    case 6: return m_fSideAngle;
+    case 7: return m_fSideK;
+    case 8: return m_fRightSideK;
+    case 9: return m_fCrownRadius;
+    case 10: return m_fCrownHalfAngle;
+    case 11: return m_fCrownK;
+    case 12: return m_fRightCrownK;
+    case 13: return m_fFootThickness;
+    case 14: return m_fSpringingThickness;
+    default: return m_fCrownThickness;
+  }
+}
+
+void CLiningSideArchShape::SetValue(size_t i, double v) {
+  const float f = float(v);
+  switch (i) {
+    case 0: m_nSymmetric = int(v); break;
+    case 1: m_nLeftSupport = int(v); break;
+    case 2: m_nRightSupport = int(v); break;
+    case 3: m_fLeftSupportK = f; break;
+    case 4: m_fRightSupportK = f; break;
+    case 5: m_fSideRadius = f; break;
+    case 6: m_fSideAngle = f; break;
+    case 7: m_fSideK = f; break;
+    case 8: m_fRightSideK = f; break;
+    case 9: m_fCrownRadius = f; break;
+    case 10: m_fCrownHalfAngle = f; break;
+    case 11: m_fCrownK = f; break;
+    case 12: m_fRightCrownK = f; break;
+    case 13: m_fFootThickness = f; break;
+    case 14: m_fSpringingThickness = f; break;
+    default: m_fCrownThickness = f;
+  }
+}
 
 float CLiningSideArchShape::GetSpringingHeight() const {
-  return V(5) * std::sin(V(6) * kDeg);
+  return m_fSideRadius * std::sin(m_fSideAngle * kDeg);
 }
-float CLiningSideArchShape::GetSideOffset() const { return V(5) * (1 - std::cos(V(6) * kDeg)); }
-float CLiningSideArchShape::GetCrownHalfSpan() const { return V(9) * std::sin(V(10) * kDeg); }
-float CLiningSideArchShape::GetCrownRise() const { return V(9) * (1 - std::cos(V(10) * kDeg)); }
+float CLiningSideArchShape::GetSideOffset() const { return m_fSideRadius * (1 - std::cos(m_fSideAngle * kDeg)); }
+float CLiningSideArchShape::GetCrownHalfSpan() const { return m_fCrownRadius * std::sin(m_fCrownHalfAngle * kDeg); }
+float CLiningSideArchShape::GetCrownRise() const { return m_fCrownRadius * (1 - std::cos(m_fCrownHalfAngle * kDeg)); }
 float CLiningSideArchShape::GetTotalHeight() const { return GetSpringingHeight() + GetCrownRise(); }
 
 void CLiningSideArchShape::ComputeGeometry(float* x, float* y, int side) const {
   if (!x || !y) return;
-  const float R1 = V(5), a1 = V(6) * kDeg, R2 = V(9), a2 = V(10) * kDeg;
+  const float R1 = m_fSideRadius, a1 = m_fSideAngle * kDeg, R2 = m_fCrownRadius, a2 = m_fCrownHalfAngle * kDeg;
   if (side) {
     *x = R1 - R1 * (1 - std::cos(a1)) - R2 * std::sin(a2);
     *y = 0;
@@ -650,24 +691,27 @@ std::string CLiningSideArchShape::CheckValues(const std::vector<double>& v) cons
 
 int CLiningSideArchShape::FormSupportRows(double* B, int side) const {
   const bool sym = IsShapeSymmetric();
-  if (side) return SupportBoundary(I(1), B, V(3), V(13), m_fE, 1);
-  return SupportBoundary(sym ? I(1) : I(2), B, sym ? V(3) : V(4), V(13), m_fE, 0);
+  if (side) return SupportBoundary(m_nLeftSupport, B, m_fLeftSupportK, m_fFootThickness, m_fE, 1);
+  return SupportBoundary(sym ? m_nLeftSupport : m_nRightSupport, B, sym ? m_fLeftSupportK : m_fRightSupportK,
+                         m_fFootThickness, m_fE, 0);
 }
 
 std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   const bool sym = IsShapeSymmetric();
   // The arcs' central angles are a·π/180 in that order, as their segment
   // lengths are formed.
-  const float a1 = V(6) * kPi / 180.0f, a2 = V(10) * kPi / 180.0f;
-  LiningMember side = Curved(MemberKind::UpperArc, V(5), a1, V(13), V(14), V(7), 0, "\n侧拱(从下向上等分%d段):\n\n");
+  const float a1 = m_fSideAngle * kPi / 180.0f, a2 = m_fCrownHalfAngle * kPi / 180.0f;
+  LiningMember side = Curved(MemberKind::UpperArc, m_fSideRadius, a1, m_fFootThickness, m_fSpringingThickness, m_fSideK,
+                             0, "\n侧拱(从下向上等分%d段):\n\n");
   side.phiEnd = float(kHalfPi);
   // The kink is taken from the angles in degrees, so that side and crown
   // arches whose angles add up to 90° meet without any turn.
-  const double joint = kPi / 2 - (V(6) + V(10)) * kPi / 180;
-  LiningMember crown = Curved(MemberKind::Arch, V(9), a2, V(14), V(15), V(11), joint, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  const double joint = kPi / 2 - (m_fSideAngle + m_fCrownHalfAngle) * kPi / 180;
+  LiningMember crown = Curved(MemberKind::Arch, m_fCrownRadius, a2, m_fSpringingThickness, m_fCrownThickness, m_fCrownK,
+                              joint, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   // Both arcs step their loads by R·a·π/180/n, the angles taken in degrees.
-  side.angleDeg = V(6);
-  crown.angleDeg = V(10);
+  side.angleDeg = m_fSideAngle;
+  crown.angleDeg = m_fCrownHalfAngle;
   crown.y0 = GetSpringingHeight();
   crown.x0 = GetSideOffset();
   if (!whole) return {side, crown};
@@ -675,17 +719,17 @@ std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   crown.heading = "\n顶拱(左)(从拱脚向拱顶等分%d段):\n\n";
   LiningMember rightCrown = crown;
   rightCrown.direction = 0;
-  rightCrown.t0 = V(15);
-  rightCrown.t1 = V(14);
-  rightCrown.k = sym ? V(11) : V(12);
+  rightCrown.t0 = m_fCrownThickness;
+  rightCrown.t1 = m_fSpringingThickness;
+  rightCrown.k = sym ? m_fCrownK : m_fRightCrownK;
   rightCrown.x0 = crown.x0 + GetCrownHalfSpan();
   rightCrown.joint = 0;
   rightCrown.heading = "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n";
   LiningMember rightSide = side;
   rightSide.direction = 0;
-  rightSide.t0 = V(14);
-  rightSide.t1 = V(13);
-  rightSide.k = sym ? V(7) : V(8);
+  rightSide.t0 = m_fSpringingThickness;
+  rightSide.t1 = m_fFootThickness;
+  rightSide.k = sym ? m_fSideK : m_fRightSideK;
   rightSide.x0 = crown.x0 + 2 * GetCrownHalfSpan();
   rightSide.joint = joint;
   rightSide.heading = "\n侧拱(右)(从上向下等分%d段):\n\n";

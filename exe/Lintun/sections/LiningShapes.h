@@ -406,7 +406,7 @@ class CLiningSideArchShape : public CLiningShapeRecord {
   // The figures of a whole-chain calculation, each half from its own nodes.
   int DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* states, int half) const;
   int DrawDeformedShapeFull(CBase_SGT* c, int n, const double* states, int half) const;
-  int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(1) : I(2); }
+  int SupportKind(int side) const override { return side || m_nSymmetric ? m_nLeftSupport : m_nRightSupport; }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   int FormSupportRows(double* B, int side) const override;
@@ -421,7 +421,27 @@ class CLiningSideArchShape : public CLiningShapeRecord {
   // Centre of the left side arch (side set) or of the crown; nothing without
   // both outputs.
   void ComputeGeometry(float* x, float* y, int side) const;
-  float CrownRadius() const { return V(9); }
+  float CrownRadius() const { return m_fCrownRadius; }
+  int m_nSymmetric = 1;                 // "结构对称": both supports and both sides take the left's values
+  float m_fSideRadius = 5.0f;           // R1, m
+  float m_fSideAngle = 60.0f;           // a1, degrees
+  float m_fSideK = 500.0f;              // MN/m3, the (left) side arch
+  float m_fCrownRadius = 3.0f;          // R2, m
+  float m_fCrownHalfAngle = 30.0f;      // a2, degrees
+  float m_fCrownK = 500.0f;             // MN/m3, the (left half of the) crown arch
+  float m_fFootThickness = 0.6f;        // hF, m, at the supports
+  float m_fSpringingThickness = 0.6f;   // hS, m, where the side arch meets the crown
+  float m_fCrownThickness = 0.6f;       // hC, m
+  int m_nLeftSupport = 0;               // 0 hinged, 1 fixed, 2 elastic; both supports while symmetric
+  float m_fLeftSupportK = 500.0f;       // MN/m3, an elastic support's
+  int m_nRightSupport = 0;              // two-sided only
+  float m_fRightSupportK = 500.0f;      // MN/m3, two-sided only
+  float m_fRightSideK = 500.0f;         // MN/m3, two-sided only
+  float m_fRightCrownK = 500.0f;        // MN/m3, two-sided only
+  // The fields by their place in the data file's lines.
+  size_t ValueCount() const override { return 16; }
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;

@@ -238,9 +238,9 @@ TEST(LiningSideArches, HighWallArchOfOneRadiusIsTheArch) {
   arch.m_fLeftFootThickness = arch.m_fRightFootThickness = arch.m_fCrownThickness = 0.6f;
   arch.m_nCheckLevel = 1;
   auto& high = *static_cast<CLiningShapeRecord*>(item.GetSection(11));
-  high.m_values[5] = high.m_values[9] = 5;
-  high.m_values[6] = 60;
-  high.m_values[10] = 30;
+  high.SetValue(5, 5), high.SetValue(9, 5);
+  high.SetValue(6, 60);
+  high.SetValue(10, 30);
   high.m_nCheckLevel = 1;
   BookFile b1, b2;
   ASSERT_GE(arch.Calculate(b1), 0);
@@ -471,9 +471,9 @@ TEST(LiningSideArches, HighWallArchLinesTakeTheValuesTheySupply) {
     std::fputs(text.c_str(), in);
     std::rewind(in);
     CLiningSideArchShape s(11);
-    s.m_values[3] = 333;
-    s.m_values[8] = 444;
-    s.m_values[15] = 0.7;
+    s.SetValue(3, 333);
+    s.SetValue(8, 444);
+    s.SetValue(15, 0.7);
     EXPECT_EQ(s.ReadParams(in), c.result);
     fclose(in);
     const size_t idx[] = {0, 1, 3, 5, 6, 7, 8, 13, 14, 15};
@@ -494,8 +494,8 @@ TEST(LiningSideArches, HighWallArchesAtRightAnglesJoinWithoutTurning) {
       CLiningItem item;
       item.m_Loads.m_bSymmetric = symmetricLoads;
       auto& high = *static_cast<CLiningShapeRecord*>(item.GetSection(11));
-      high.m_values[6] = c.a1;
-      high.m_values[10] = c.a2;
+      high.SetValue(6, c.a1);
+      high.SetValue(10, c.a2);
       const std::vector<LiningMember> chain = high.Chain(!symmetricLoads);
       ASSERT_EQ(chain.size(), symmetricLoads ? 2u : 4u);
       EXPECT_EQ(chain[1].joint, 0.0);
@@ -834,4 +834,39 @@ TEST(LiningSideArches, HighWallArchTakesAnyNonzeroStructureFlagAsSymmetric) {
     s.WriteParamsReport(block);
     EXPECT_EQ(block.Text().find("    支座类型：") != std::string::npos, c.members == 2);
   }
+}
+
+// The high-wall arch holds its parameters in fields of its own; the data
+// file's four lines fill them in their order: supports, side arches, crown,
+// thicknesses.
+TEST(LiningSideArches, HighWallArchDataLinesFillItsFields) {
+  CLiningSideArchShape s(11);
+  EXPECT_EQ(s.m_nSymmetric, 1);
+  EXPECT_EQ(s.m_fSideRadius, 5.0f);
+  EXPECT_EQ(s.m_fSideAngle, 60.0f);
+  EXPECT_EQ(s.m_fCrownRadius, 3.0f);
+  EXPECT_EQ(s.m_fCrownHalfAngle, 30.0f);
+  EXPECT_EQ(s.m_nLeftSupport, 0);
+  EXPECT_EQ(s.m_fRightCrownK, 500.0f);
+  FILE* fp = tmpfile();
+  ASSERT_EQ(s.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string common;
+  for (int ch; (ch = std::fgetc(fp)) != EOF && ch != '\n';) common += char(ch);
+  fclose(fp);
+  fp = tmpfile();
+  std::fputs((common + "\n0,1,2,410,420\n6,50,430,440\n3.5,35,450,460\n0.7,0.65,0.5\n").c_str(), fp);
+  std::rewind(fp);
+  ASSERT_EQ(s.ReadParams(fp), 0);
+  fclose(fp);
+  const struct { const char* name; double got, want; } fields[] = {
+      {"symmetric", double(s.m_nSymmetric), 0},          {"left support", double(s.m_nLeftSupport), 1},
+      {"right support", double(s.m_nRightSupport), 2},   {"left support k", s.m_fLeftSupportK, 410},
+      {"right support k", s.m_fRightSupportK, 420},      {"side radius", s.m_fSideRadius, 6},
+      {"side angle", s.m_fSideAngle, 50},                {"side k", s.m_fSideK, 430},
+      {"right side k", s.m_fRightSideK, 440},            {"crown radius", s.m_fCrownRadius, 3.5},
+      {"crown half angle", s.m_fCrownHalfAngle, 35},     {"crown k", s.m_fCrownK, 450},
+      {"right crown k", s.m_fRightCrownK, 460},          {"foot", s.m_fFootThickness, 0.7f},
+      {"springing", s.m_fSpringingThickness, 0.65f},     {"crown", s.m_fCrownThickness, 0.5f}};
+  for (const auto& f : fields) EXPECT_EQ(f.got, f.want) << f.name;
 }
