@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "book_file.h"
@@ -708,6 +709,15 @@ TEST(LiningSideArches, CrownWiderThanAHalfCircleIsCalculatedAsItStands) {
     ASSERT_EQ(s.CheckShape(), "");
     ASSERT_GE(r, 0);
     ASSERT_EQ(s.m_Chain.size(), 2u);
+    FILE* fp = tmpfile();
+    ASSERT_EQ(s.WriteParams(fp), 0);
+    std::rewind(fp);
+    std::unique_ptr<CLiningSection> back = s.Clone();
+    auto& read = dynamic_cast<CLiningShapeRecord&>(*back);
+    read.SetValue(10, 45);
+    EXPECT_EQ(read.ReadParams(fp), 0) << "the data file takes it back";
+    fclose(fp);
+    EXPECT_FLOAT_EQ(read.V(10), c.crown);
     const double pi = 3.1415927;
     const double turn = c.type == 11 ? c.side + c.crown : c.crown;
     EXPECT_NEAR(s.m_Chain[1].joint, pi / 2 - turn * pi / 180, 1e-6) << "the joint turns back past a half circle";
