@@ -115,11 +115,9 @@ std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const 
       if (!inRange(0, 0, 1) || !inRange(15, 0, 2) || !inRange(16, 0, 2)) return "支座类型或结构对称标志超出范围!";
       break;
     case 10:
-      // Any nonzero structure flag makes the open horseshoe symmetric.
-      if (!inRange(1, 0, 2) || !inRange(2, 0, 2)) return "支座类型超出范围!";
-      break;
     case 11:
-      if (!inRange(0, 0, 1) || !inRange(1, 0, 2) || !inRange(2, 0, 2)) return "支座类型或结构对称标志超出范围!";
+      // Any nonzero structure flag makes the side-arch shapes symmetric.
+      if (!inRange(1, 0, 2) || !inRange(2, 0, 2)) return "支座类型超出范围!";
       break;
     case 12:
       if (!inRange(0, 0, 2)) return "渐变段类型超出范围!";
@@ -604,28 +602,86 @@ const std::vector<std::string> kSideArchLabels = {
     "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"};
 
 // Both side-arch shapes refuse a size that is not positive, a negative
-// coefficient and an angle that does not make an arch; v in file order.
+// coefficient and an angle that does not make an arch; v in file order. A
+// crown wider than a half circle bulges out past its springings and comes
+// back to them, which still is an arch; at 180 degrees its two ends meet.
 std::string CheckSideArchSizes(const CLiningShapeRecord& shape, const std::vector<double>& v) {
   if (std::string r = shape.RefuseSizes(v, {5, 9, 13, 14, 15}, {3, 4, 7, 8, 11, 12}); !r.empty()) return r;
-  if (!(v[6] > 0 && v[6] <= 90) || !(v[10] > 0 && v[10] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
+  if (!(v[6] > 0 && v[6] <= 90)) return "侧拱角度超出范围(0~90度)！";
+  if (!(v[10] > 0 && v[10] < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
 }
 }  // namespace
 
-CLiningSideArchShape::CLiningSideArchShape(int type)
-    : CLiningShapeRecord(type, kSideArchLayout, {1, 0, 0, 500, 500, 5, 60, 500, 500, 3, 30, 500, 500, 0.6, 0.6, 0.6}, 0,
-                         kSideArchLabels) {}
+CLiningSideArchShape::CLiningSideArchShape(int type) : CLiningShapeRecord(type, kSideArchLayout, {}, 0, kSideArchLabels) {}
 
-float CLiningSideArchShape::SideRise() const {
-  return V(5) * std::sin(V(6) * kDeg);
+double CLiningSideArchShape::Value(size_t i) const {
+  switch (i) {
+    case 0: return m_nSymmetric;
+    case 1: return m_nLeftSupport;
+    case 2: return m_nRightSupport;
+    case 3: return m_fLeftSupportK;
+    case 4: return m_fRightSupportK;
+    case 5: return m_fSideRadius;
+    case 6: return m_fSideAngle;
+    case 7: return m_fSideK;
+    case 8: return m_fRightSideK;
+    case 9: return m_fCrownRadius;
+    case 10: return m_fCrownHalfAngle;
+    case 11: return m_fCrownK;
+    case 12: return m_fRightCrownK;
+    case 13: return m_fFootThickness;
+    case 14: return m_fSpringingThickness;
+    default: return m_fCrownThickness;
+  }
 }
-float CLiningSideArchShape::SideOffset() const { return V(5) * (1 - std::cos(V(6) * kDeg)); }
-float CLiningSideArchShape::CrownHalfSpan() const { return V(9) * std::sin(V(10) * kDeg); }
+
+void CLiningSideArchShape::SetValue(size_t i, double v) {
+  const float f = float(v);
+  switch (i) {
+    case 0: m_nSymmetric = int(v); break;
+    case 1: m_nLeftSupport = int(v); break;
+    case 2: m_nRightSupport = int(v); break;
+    case 3: m_fLeftSupportK = f; break;
+    case 4: m_fRightSupportK = f; break;
+    case 5: m_fSideRadius = f; break;
+    case 6: m_fSideAngle = f; break;
+    case 7: m_fSideK = f; break;
+    case 8: m_fRightSideK = f; break;
+    case 9: m_fCrownRadius = f; break;
+    case 10: m_fCrownHalfAngle = f; break;
+    case 11: m_fCrownK = f; break;
+    case 12: m_fRightCrownK = f; break;
+    case 13: m_fFootThickness = f; break;
+    case 14: m_fSpringingThickness = f; break;
+    default: m_fCrownThickness = f;
+  }
+}
+
+float CLiningSideArchShape::GetSpringingHeight() const {
+  return m_fSideRadius * std::sin(m_fSideAngle * kDeg);
+}
+float CLiningSideArchShape::GetSideOffset() const { return m_fSideRadius * (1 - std::cos(m_fSideAngle * kDeg)); }
+float CLiningSideArchShape::GetCrownHalfSpan() const { return m_fCrownRadius * std::sin(m_fCrownHalfAngle * kDeg); }
+float CLiningSideArchShape::GetCrownRise() const { return m_fCrownRadius * (1 - std::cos(m_fCrownHalfAngle * kDeg)); }
+float CLiningSideArchShape::GetTotalHeight() const { return GetSpringingHeight() + GetCrownRise(); }
+
+void CLiningSideArchShape::ComputeGeometry(float* x, float* y, int side) const {
+  if (!x || !y) return;
+  const float R1 = m_fSideRadius, a1 = m_fSideAngle * kDeg, R2 = m_fCrownRadius, a2 = m_fCrownHalfAngle * kDeg;
+  if (side) {
+    *x = R1 - R1 * (1 - std::cos(a1)) - R2 * std::sin(a2);
+    *y = 0;
+  } else {
+    *x = 0;
+    *y = R1 * std::sin(a1) + R2 * (1 - std::cos(a2)) - R2;
+  }
+}
 
 void CLiningSideArchShape::GetExtent(CFRect& r) const {
   // The arch is widest at its supports.
-  const float half = CrownHalfSpan() + SideOffset();
-  r.SetRect(-half, 0, half, SideRise() + V(9) * (1 - std::cos(V(10) * kDeg)));
+  const float half = GetSideOffset() + GetCrownHalfSpan();
+  r.SetRect(-half, 0, half, GetTotalHeight());
 }
 
 std::string CLiningSideArchShape::CheckValues(const std::vector<double>& v) const {
@@ -635,41 +691,46 @@ std::string CLiningSideArchShape::CheckValues(const std::vector<double>& v) cons
 
 int CLiningSideArchShape::FormSupportRows(double* B, int side) const {
   const bool sym = IsShapeSymmetric();
-  if (side) return SupportBoundary(I(1), B, V(3), V(13), m_fE, 1);
-  return SupportBoundary(sym ? I(1) : I(2), B, sym ? V(3) : V(4), V(13), m_fE, 0);
+  if (side) return SupportBoundary(m_nLeftSupport, B, m_fLeftSupportK, m_fFootThickness, m_fE, 1);
+  return SupportBoundary(sym ? m_nLeftSupport : m_nRightSupport, B, sym ? m_fLeftSupportK : m_fRightSupportK,
+                         m_fFootThickness, m_fE, 0);
 }
 
 std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
   const bool sym = IsShapeSymmetric();
-  const float a1 = V(6) * kDeg, a2 = V(10) * kDeg;
-  LiningMember side = Curved(MemberKind::UpperArc, V(5), a1, V(13), V(14), V(7), 0, "\n侧拱(从下向上等分%d段):\n\n");
+  // The arcs' central angles are a·π/180 in that order, as their segment
+  // lengths are formed.
+  const float a1 = m_fSideAngle * kPi / 180.0f, a2 = m_fCrownHalfAngle * kPi / 180.0f;
+  LiningMember side = Curved(MemberKind::UpperArc, m_fSideRadius, a1, m_fFootThickness, m_fSpringingThickness, m_fSideK,
+                             0, "\n侧拱(从下向上等分%d段):\n\n");
   side.phiEnd = float(kHalfPi);
   // The kink is taken from the angles in degrees, so that side and crown
   // arches whose angles add up to 90° meet without any turn.
-  const double joint = kPi / 2 - (V(6) + V(10)) * kPi / 180;
-  LiningMember crown = Curved(MemberKind::Arch, V(9), a2, V(14), V(15), V(11), joint, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  const double joint = kPi / 2 - (m_fSideAngle + m_fCrownHalfAngle) * kPi / 180;
+  LiningMember crown = Curved(MemberKind::Arch, m_fCrownRadius, a2, m_fSpringingThickness, m_fCrownThickness, m_fCrownK,
+                              joint, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   // Both arcs step their loads by R·a·π/180/n, the angles taken in degrees.
-  side.angleDeg = V(6);
-  crown.angleDeg = V(10);
-  crown.y0 = SideRise();
-  crown.x0 = SideOffset();
+  side.angleDeg = m_fSideAngle;
+  crown.angleDeg = m_fCrownHalfAngle;
+  crown.y0 = GetSpringingHeight();
+  crown.x0 = GetSideOffset();
   if (!whole) return {side, crown};
   side.heading = "\n侧拱(左)(从下向上等分%d段):\n\n";
   crown.heading = "\n顶拱(左)(从拱脚向拱顶等分%d段):\n\n";
   LiningMember rightCrown = crown;
   rightCrown.direction = 0;
-  rightCrown.t0 = V(15);
-  rightCrown.t1 = V(14);
-  rightCrown.k = sym ? V(11) : V(12);
-  rightCrown.x0 = crown.x0 + CrownHalfSpan();
+  rightCrown.t0 = m_fCrownThickness;
+  rightCrown.t1 = m_fSpringingThickness;
+  rightCrown.k = sym ? m_fCrownK : m_fRightCrownK;
+  rightCrown.x0 = crown.x0 + GetCrownHalfSpan();
   rightCrown.joint = 0;
   rightCrown.heading = "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n";
   LiningMember rightSide = side;
   rightSide.direction = 0;
-  rightSide.t0 = V(14);
-  rightSide.t1 = V(13);
-  rightSide.k = sym ? V(7) : V(8);
-  rightSide.x0 = crown.x0 + 2 * CrownHalfSpan();
+  rightSide.t0 = m_fSpringingThickness;
+  rightSide.t1 = m_fFootThickness;
+  rightSide.k = sym ? m_fSideK : m_fRightSideK;
+  rightSide.x0 = crown.x0 + 2 * GetCrownHalfSpan();
   rightSide.joint = joint;
   rightSide.heading = "\n侧拱(右)(从上向下等分%d段):\n\n";
   return {side, crown, rightCrown, rightSide};
@@ -1589,7 +1650,18 @@ int CLiningHorseshoeFlat::ComputeNodeStates(int n, double* X, const double* S, c
 
 int CLiningHorseshoeFlat::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningSideArchShape::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningSideArchShape::Calculate(FILE* report) {
+  // The side arches carry the other parts' grouting over their whole length,
+  // whatever an earlier run left in the switch.
+  m_nCrownGroutOnArcs = 0;
+  if (!IsSymmetric()) return CalculateFull(report);
+  return RunProcedure(report, RoutinesOf(*this), false);
+}
+
+int CLiningSideArchShape::CalculateFull(FILE* report) {
+  m_nCrownGroutOnArcs = 0;
+  return RunProcedure(report, RoutinesOf(*this), true);
+}
 
 int CLiningSideArchShape::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1603,7 +1675,12 @@ int CLiningSideArchShape::ComputeNodeStates(int n, double* X, const double* S, c
 
 int CLiningSideArchShape::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningHorseshoeOpen::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningHorseshoeOpen::Calculate(FILE* report) {
+  if (!IsSymmetric()) return CalculateFull(report);
+  return RunProcedure(report, RoutinesOf(*this), false);
+}
+
+int CLiningHorseshoeOpen::CalculateFull(FILE* report) { return RunProcedure(report, RoutinesOf(*this), true); }
 
 int CLiningHorseshoeOpen::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 

@@ -386,6 +386,8 @@ class CLiningSideArchShape : public CLiningShapeRecord {
   explicit CLiningSideArchShape(int type);
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningSideArchShape>(*this); }
   int Calculate(FILE* report) override;
+  // The whole lining as one chain from the left support to the right one.
+  int CalculateFull(FILE* report);
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;
@@ -404,14 +406,42 @@ class CLiningSideArchShape : public CLiningShapeRecord {
   // The figures of a whole-chain calculation, each half from its own nodes.
   int DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* states, int half) const;
   int DrawDeformedShapeFull(CBase_SGT* c, int n, const double* states, int half) const;
-  int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(1) : I(2); }
+  int SupportKind(int side) const override { return side || m_nSymmetric ? m_nLeftSupport : m_nRightSupport; }
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const override;
   int FormSupportRows(double* B, int side) const override;
-  float SideRise() const;      // height of the side arch
-  float SideOffset() const;    // horizontal width of the side arch
-  float CrownHalfSpan() const;
-  float CrownRadius() const { return V(9); }
+  // Boundary rows of the left support (at the chain's start, or both while
+  // symmetric) or of the right one, each end with its own signs.
+  int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart ? 1 : 0); }
+  float GetSpringingHeight() const;  // y0 = R1·sin a1
+  float GetSideOffset() const;       // x0 = R1·(1 − cos a1), the side arch's width
+  float GetCrownHalfSpan() const;    // w = R2·sin a2
+  float GetCrownRise() const;        // f = R2·(1 − cos a2)
+  float GetTotalHeight() const;      // H = y0 + f
+  // Centre of the left side arch (side set) or of the crown; nothing without
+  // both outputs.
+  void ComputeGeometry(float* x, float* y, int side) const;
+  float CrownRadius() const { return m_fCrownRadius; }
+  int m_nSymmetric = 1;                 // "结构对称": both supports and both sides take the left's values
+  float m_fSideRadius = 5.0f;           // R1, m
+  float m_fSideAngle = 60.0f;           // a1, degrees
+  float m_fSideK = 500.0f;              // MN/m3, the (left) side arch
+  float m_fCrownRadius = 3.0f;          // R2, m
+  float m_fCrownHalfAngle = 30.0f;      // a2, degrees
+  float m_fCrownK = 500.0f;             // MN/m3, the (left half of the) crown arch
+  float m_fFootThickness = 0.6f;        // hF, m, at the supports
+  float m_fSpringingThickness = 0.6f;   // hS, m, where the side arch meets the crown
+  float m_fCrownThickness = 0.6f;       // hC, m
+  int m_nLeftSupport = 0;               // 0 hinged, 1 fixed, 2 elastic; both supports while symmetric
+  float m_fLeftSupportK = 500.0f;       // MN/m3, an elastic support's
+  int m_nRightSupport = 0;              // two-sided only
+  float m_fRightSupportK = 500.0f;      // MN/m3, two-sided only
+  float m_fRightSideK = 500.0f;         // MN/m3, two-sided only
+  float m_fRightCrownK = 500.0f;        // MN/m3, two-sided only
+  // The fields by their place in the data file's lines.
+  size_t ValueCount() const override { return 16; }
+  double Value(size_t i) const override;
+  void SetValue(size_t i, double v) override;
 
  protected:
   std::string CheckValues(const std::vector<double>& v) const override;
@@ -425,6 +455,8 @@ class CLiningHorseshoeOpen : public CLiningShapeRecord {
   CLiningHorseshoeOpen();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeOpen>(*this); }
   int Calculate(FILE* report) override;
+  // The whole lining as one chain from the left support to the right one.
+  int CalculateFull(FILE* report);
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;

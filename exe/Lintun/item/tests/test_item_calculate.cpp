@@ -1703,7 +1703,7 @@ TEST(LiningResultFigures, TheHighWallArchOutlineStandsOnItsSupports) {
     CLiningItem item;
     item.m_nSectionType = 11;
     auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
-    w.m_values[1] = k.kind;
+    w.SetValue(1, k.kind);
     ASSERT_GE(item.Calculate(work.str(), "I"), 0);
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
@@ -1748,7 +1748,7 @@ TEST(LiningResultFigures, TheHighWallArchOutlineMeetsItsFacesAndTellsItsMembers)
     CLiningItem item;
     item.m_nSectionType = 11;
     auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
-    w.m_values[0] = k.symmetric;
+    w.SetValue(0, k.symmetric);
     ASSERT_GE(item.Calculate(work.str(), "F"), 0);
     CBase_SGT sketch;
     lining::PrepareDrawing(sketch);
@@ -2097,7 +2097,7 @@ TEST(LiningResultFigures, TheHighWallArchDeformsItsSpringingAsOnePoint) {
     item.m_nSectionType = 11;
     if (whole) item.m_Loads.m_bSymmetric = 0;
     auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
-    w.m_values[6] = 50;
+    w.SetValue(6, 50);
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     ASSERT_EQ(w.m_Chain.size(), whole ? 4u : 2u);
     ResultDrawings d;
@@ -3438,7 +3438,7 @@ TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
     item.m_nSectionType = c.type;
     if (c.type == 2) static_cast<CLiningShapeRecord*>(item.GetSection(2))->SetValue(15, c.kind);
     if (c.type == 1) static_cast<CLiningArch*>(item.GetSection(1))->m_nLeftSupport = c.kind;
-    if (c.type == 11) static_cast<CLiningShapeRecord*>(item.GetSection(11))->m_values[1] = c.kind;
+    if (c.type == 11) static_cast<CLiningShapeRecord*>(item.GetSection(11))->SetValue(1, c.kind);
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();

@@ -441,6 +441,28 @@ TEST(LiningChainRoutines, SideArchShapesStepTheirArcsByTheirAnglesInDegrees) {
   }
 }
 
+// The high-wall arch hands its arcs the central angle a·π/180 in that order:
+// at these angles the product with a ready π/180 lands one float step off.
+TEST(LiningChainRoutines, HighWallArchTurnsItsAnglesInDegreesByPiThen180) {
+  const struct { float side, crown; } cases[] = {{89.9f, 2.4f}, {2.5f, 89.9f}, {60, 30}};
+  const float perDegree = kPi / 180.0f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.side << " " << c.crown);
+    CLiningItem item;
+    item.m_nSectionType = 11;
+    auto& rec = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    rec.SetValue(6, c.side);
+    rec.SetValue(10, c.crown);
+    const std::vector<LiningMember> chain = rec.Chain(true);
+    ASSERT_EQ(chain.size(), 4u);
+    for (size_t j = 0; j < 4; ++j) {
+      const float deg = j == 0 || j == 3 ? c.side : c.crown;
+      EXPECT_EQ(chain[j].angle, deg * kPi / 180.0f) << "member " << j;
+    }
+  }
+  EXPECT_NE(89.9f * kPi / 180.0f, 89.9f * perDegree) << "the cases must tell the two orders apart";
+}
+
 // A joint within 1e-5 above none turns the three-centre wall's chain matrix
 // and load by nothing, while its node states still turn by it.
 TEST(LiningChainRoutines, ThreeCentreWallFlattensOnlyItsTinyJointsInTheChain) {

@@ -2,7 +2,13 @@
 // symmetric arch solved whole is its half mirrored.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
 
 #include "book_file.h"
 #include "item/LiningItem.h"
@@ -145,8 +151,20 @@ TEST(LiningSideArches, DefaultGeometry) {
   open.GetArcCentre(&cx, &cy, 1);
   EXPECT_NEAR(cx - open.sideRadius * std::cos(open.sideAngle * 3.1415927f / 180), -2.087, 1e-3) << "the left support";
   high.GetExtent(r);
-  EXPECT_NEAR(high.SideOffset(), 2.5, 1e-5);
-  EXPECT_NEAR(high.SideRise(), 4.3301, 1e-4);
+  EXPECT_NEAR(high.GetSideOffset(), 2.5, 1e-5);
+  EXPECT_NEAR(high.GetSpringingHeight(), 4.3301, 1e-4);
+  EXPECT_NEAR(high.GetCrownHalfSpan(), 1.5, 1e-5);
+  EXPECT_NEAR(high.GetTotalHeight(), 4.7321, 1e-4);
+  float hx = -1, hy = -1;
+  high.ComputeGeometry(&hx, &hy, 1);
+  EXPECT_NEAR(hx, 1.0, 1e-5) << "the left side arch's centre";
+  EXPECT_NEAR(hy, 0.0, 1e-6);
+  high.ComputeGeometry(&hx, &hy, 0);
+  EXPECT_NEAR(hx, 0.0, 1e-6) << "the crown's centre";
+  EXPECT_NEAR(hy, 1.7321, 1e-4);
+  hx = -1;
+  high.ComputeGeometry(&hx, nullptr, 1);
+  EXPECT_EQ(hx, -1) << "nothing written without both outputs";
   EXPECT_NEAR(r.bottom, 4.7321, 1e-4);
   EXPECT_NEAR(r.right, 4.0, 1e-5);
 }
@@ -221,9 +239,9 @@ TEST(LiningSideArches, HighWallArchOfOneRadiusIsTheArch) {
   arch.m_fLeftFootThickness = arch.m_fRightFootThickness = arch.m_fCrownThickness = 0.6f;
   arch.m_nCheckLevel = 1;
   auto& high = *static_cast<CLiningShapeRecord*>(item.GetSection(11));
-  high.m_values[5] = high.m_values[9] = 5;
-  high.m_values[6] = 60;
-  high.m_values[10] = 30;
+  high.SetValue(5, 5), high.SetValue(9, 5);
+  high.SetValue(6, 60);
+  high.SetValue(10, 30);
   high.m_nCheckLevel = 1;
   BookFile b1, b2;
   ASSERT_GE(arch.Calculate(b1), 0);
@@ -454,9 +472,9 @@ TEST(LiningSideArches, HighWallArchLinesTakeTheValuesTheySupply) {
     std::fputs(text.c_str(), in);
     std::rewind(in);
     CLiningSideArchShape s(11);
-    s.m_values[3] = 333;
-    s.m_values[8] = 444;
-    s.m_values[15] = 0.7;
+    s.SetValue(3, 333);
+    s.SetValue(8, 444);
+    s.SetValue(15, 0.7);
     EXPECT_EQ(s.ReadParams(in), c.result);
     fclose(in);
     const size_t idx[] = {0, 1, 3, 5, 6, 7, 8, 13, 14, 15};
@@ -477,8 +495,8 @@ TEST(LiningSideArches, HighWallArchesAtRightAnglesJoinWithoutTurning) {
       CLiningItem item;
       item.m_Loads.m_bSymmetric = symmetricLoads;
       auto& high = *static_cast<CLiningShapeRecord*>(item.GetSection(11));
-      high.m_values[6] = c.a1;
-      high.m_values[10] = c.a2;
+      high.SetValue(6, c.a1);
+      high.SetValue(10, c.a2);
       const std::vector<LiningMember> chain = high.Chain(!symmetricLoads);
       ASSERT_EQ(chain.size(), symmetricLoads ? 2u : 4u);
       EXPECT_EQ(chain[1].joint, 0.0);
@@ -658,4 +676,207 @@ TEST(LiningOpenArchWall, StateVectorsTurnAtEachJointOfTheFullChain) {
       EXPECT_NEAR(first[e], want, 1e-9 * (1 + std::fabs(want))) << "member " << j << " component " << e;
     }
   }
+}
+
+// A data file may hold a crown wider than a half circle on the side arches:
+// the crown then bulges past its springings and comes back to them, and both
+// side-arch shapes calculate it as it stands, its joint turning back. Only a
+// crown angle that leaves no arch (0, or 180 degrees and beyond) is refused,
+// and a side arch past the upright still is, each naming its own angle.
+TEST(LiningSideArches, CrownWiderThanAHalfCircleIsCalculatedAsItStands) {
+  const struct {
+    int type;
+    float side, crown;
+    const char* refusal;  // nullptr: calculated
+  } cases[] = {{11, 60, 120, nullptr},   {11, 30, 179, nullptr},   {11, 60, 90, nullptr},
+               {10, 15, 120, nullptr},   {10, 15, 150, nullptr},   {10, 15, 90, nullptr},
+               {11, 60, 180, "顶拱半中心角"}, {10, 15, 200, "顶拱半中心角"}, {10, 15, 0, "顶拱半中心角"},
+               {11, 120, 30, "侧拱角度"},  {10, 95, 60, "侧拱角度"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " side " << c.side << " crown " << c.crown);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    auto& s = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    s.SetValue(6, c.side);
+    s.SetValue(10, c.crown);
+    BookFile book;
+    const int r = s.Calculate(book);
+    if (c.refusal) {
+      EXPECT_EQ(r, kRunBadInput);
+      EXPECT_NE(s.CheckShape().find(c.refusal), std::string::npos) << s.CheckShape();
+      continue;
+    }
+    ASSERT_EQ(s.CheckShape(), "");
+    ASSERT_GE(r, 0);
+    ASSERT_EQ(s.m_Chain.size(), 2u);
+    FILE* fp = tmpfile();
+    ASSERT_EQ(s.WriteParams(fp), 0);
+    std::rewind(fp);
+    std::unique_ptr<CLiningSection> back = s.Clone();
+    auto& read = dynamic_cast<CLiningShapeRecord&>(*back);
+    read.SetValue(10, 45);
+    EXPECT_EQ(read.ReadParams(fp), 0) << "the data file takes it back";
+    fclose(fp);
+    EXPECT_FLOAT_EQ(read.V(10), c.crown);
+    const double pi = 3.1415927;
+    const double turn = c.type == 11 ? c.side + c.crown : c.crown;
+    EXPECT_NEAR(s.m_Chain[1].joint, pi / 2 - turn * pi / 180, 1e-6) << "the joint turns back past a half circle";
+    // The crown on the axis of symmetry keeps the conditions it was solved for.
+    const int n = s.m_Result.segments;
+    const double* crown = s.m_Result.Node(1, n);
+    const double* foot = s.m_Result.Node(0, 0);
+    const double force = std::fabs(foot[kN]) + std::fabs(foot[kQ]) + 1;
+    EXPECT_NEAR(crown[kQ], 0.0, 1e-6 * force);
+    EXPECT_NEAR(crown[kU], 0.0, 1e-9);
+    EXPECT_NEAR(crown[kW], 0.0, 1e-9);
+    EXPECT_NE(book.Text().find("顶拱(从拱脚"), std::string::npos);
+    // The whole chain, and the item's own calculation with its figures, run on it too.
+    item.m_Loads.m_bSymmetric = 0;
+    BookFile whole;
+    ASSERT_GE(s.Calculate(whole), 0);
+    EXPECT_EQ(s.m_Chain.size(), 4u);
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("lintun_wide_crown_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    EXPECT_GE(item.Calculate(dir.string() + "/", "W"), 0);
+    std::filesystem::remove_all(dir);
+  }
+}
+
+// The high-wall arch's side arches carry the other parts' grouting over their
+// whole length: a crown-only grouting switch left set on the section is
+// cleared by the half run and by the whole one alike, so the crown's grouting
+// never reaches the side arches. The whole run is the one a lining that is not
+// symmetric takes.
+TEST(LiningSideArches, HighWallArchSideArchesNeverTakeTheCrownGrouting) {
+  for (int symmetricLoads : {1, 0}) {
+    SCOPED_TRACE(symmetricLoads);
+    CLiningItem item;
+    item.m_nSectionType = 11;
+    item.m_Loads.m_bSymmetric = symmetricLoads;
+    item.m_Loads.m_fCrownGrout = 80, item.m_Loads.m_fOtherGrout = 10, item.m_Loads.m_fGroutAngle = 70;
+    auto& s = *static_cast<CLiningSideArchShape*>(item.GetSection(11));
+    BookFile clean;
+    ASSERT_GE(s.Calculate(clean), 0);
+    const std::vector<double> want = s.m_Result.states;
+    ASSERT_EQ(s.m_Chain.size(), symmetricLoads ? 2u : 4u);
+    s.m_nCrownGroutOnArcs = 1;
+    BookFile again;
+    ASSERT_GE(symmetricLoads ? s.Calculate(again) : s.CalculateFull(again), 0);
+    EXPECT_EQ(s.m_nCrownGroutOnArcs, 0);
+    EXPECT_EQ(s.m_Result.states, want);
+    EXPECT_EQ(again.Text(), clean.Text());
+  }
+}
+
+// The high-wall arch's chain start takes the left support and its end the
+// right one unless the structure is symmetric, when both take the left
+// support's kind and coefficient with the end's own signs.
+TEST(LiningSideArches, HighWallArchEachChainEndTakesItsSupport) {
+  CLiningSideArchShape s(11);
+  s.SetValue(0, 0);                          // not symmetric
+  s.SetValue(1, 1), s.SetValue(2, 2);        // left fixed, right elastic
+  s.SetValue(3, 410), s.SetValue(4, 420);
+  double B[18];
+  auto selects = [&](int row) {
+    std::vector<int> nonzero;
+    for (int c = 0; c < 6; ++c)
+      if (B[row * 6 + c] != 0) nonzero.push_back(c);
+    return nonzero;
+  };
+  ASSERT_EQ(s.FormSupportBoundary(B, 1), 0);
+  EXPECT_EQ(selects(0), std::vector<int>{kU}) << "fixed: u, v and θ";
+  EXPECT_EQ(selects(2), std::vector<int>{kW});
+  ASSERT_EQ(s.FormSupportBoundary(B, 0), 0);
+  EXPECT_EQ(selects(0), (std::vector<int>{kN, kU})) << "elastic: N tied to u";
+  const double rightEnd = B[kU];
+  s.SetValue(0, 1), s.SetValue(1, 2);        // symmetric, both elastic on the left coefficient
+  double start[18];
+  s.FormSupportBoundary(start, 1);
+  s.FormSupportBoundary(B, 0);
+  EXPECT_EQ(B[kU], -start[kU]) << "the end's coefficient takes the other sign";
+  EXPECT_NE(B[kU], rightEnd) << "the left support's coefficient, not the right one's";
+}
+
+// Any nonzero structure flag in a data file makes the high-wall arch
+// symmetric: it is calculated as the half under symmetric loads and its book
+// names one support; only a support kind outside the three is refused.
+TEST(LiningSideArches, HighWallArchTakesAnyNonzeroStructureFlagAsSymmetric) {
+  const struct {
+    int flag, leftKind;
+    size_t members;  // 0: refused
+  } cases[] = {{2, 0, 2}, {-1, 1, 2}, {1, 2, 2}, {0, 0, 4}, {2, 3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flag " << c.flag << " kind " << c.leftKind);
+    CLiningItem item;
+    item.m_nSectionType = 11;
+    auto& s = *static_cast<CLiningSideArchShape*>(item.GetSection(11));
+    FILE* fp = tmpfile();
+    ASSERT_EQ(s.WriteParams(fp), 0);
+    std::rewind(fp);
+    std::string text;
+    for (int ch; (ch = std::fgetc(fp)) != EOF;) text += char(ch);
+    fclose(fp);
+    const size_t line = text.find("1,0,0,500.000000,500.000000\n");
+    ASSERT_NE(line, std::string::npos);
+    text.replace(line, std::strlen("1,0,0,"), std::to_string(c.flag) + "," + std::to_string(c.leftKind) + ",0,");
+    FILE* in = tmpfile();
+    std::fputs(text.c_str(), in);
+    std::rewind(in);
+    const int read = s.ReadParams(in);
+    fclose(in);
+    if (!c.members) {
+      // Refused whether the file or the calculation meets it first.
+      if (read == 0) {
+        BookFile book;
+        EXPECT_EQ(s.Calculate(book), kRunBadInput);
+        EXPECT_NE(s.CheckShape().find("支座类型"), std::string::npos);
+      }
+      continue;
+    }
+    ASSERT_EQ(read, 0);
+    ASSERT_EQ(s.I(0), c.flag);
+    BookFile book;
+    const int r = s.Calculate(book);
+    ASSERT_GE(r, 0) << s.CheckShape();
+    EXPECT_EQ(s.m_Chain.size(), c.members);
+    BookFile block;
+    s.WriteParamsReport(block);
+    EXPECT_EQ(block.Text().find("    支座类型：") != std::string::npos, c.members == 2);
+  }
+}
+
+// The high-wall arch holds its parameters in fields of its own; the data
+// file's four lines fill them in their order: supports, side arches, crown,
+// thicknesses.
+TEST(LiningSideArches, HighWallArchDataLinesFillItsFields) {
+  CLiningSideArchShape s(11);
+  EXPECT_EQ(s.m_nSymmetric, 1);
+  EXPECT_EQ(s.m_fSideRadius, 5.0f);
+  EXPECT_EQ(s.m_fSideAngle, 60.0f);
+  EXPECT_EQ(s.m_fCrownRadius, 3.0f);
+  EXPECT_EQ(s.m_fCrownHalfAngle, 30.0f);
+  EXPECT_EQ(s.m_nLeftSupport, 0);
+  EXPECT_EQ(s.m_fRightCrownK, 500.0f);
+  FILE* fp = tmpfile();
+  ASSERT_EQ(s.WriteParams(fp), 0);
+  std::rewind(fp);
+  std::string common;
+  for (int ch; (ch = std::fgetc(fp)) != EOF && ch != '\n';) common += char(ch);
+  fclose(fp);
+  fp = tmpfile();
+  std::fputs((common + "\n0,1,2,410,420\n6,50,430,440\n3.5,35,450,460\n0.7,0.65,0.5\n").c_str(), fp);
+  std::rewind(fp);
+  ASSERT_EQ(s.ReadParams(fp), 0);
+  fclose(fp);
+  const struct { const char* name; double got, want; } fields[] = {
+      {"symmetric", double(s.m_nSymmetric), 0},          {"left support", double(s.m_nLeftSupport), 1},
+      {"right support", double(s.m_nRightSupport), 2},   {"left support k", s.m_fLeftSupportK, 410},
+      {"right support k", s.m_fRightSupportK, 420},      {"side radius", s.m_fSideRadius, 6},
+      {"side angle", s.m_fSideAngle, 50},                {"side k", s.m_fSideK, 430},
+      {"right side k", s.m_fRightSideK, 440},            {"crown radius", s.m_fCrownRadius, 3.5},
+      {"crown half angle", s.m_fCrownHalfAngle, 35},     {"crown k", s.m_fCrownK, 450},
+      {"right crown k", s.m_fRightCrownK, 460},          {"foot", s.m_fFootThickness, 0.7f},
+      {"springing", s.m_fSpringingThickness, 0.65f},     {"crown", s.m_fCrownThickness, 0.5f}};
+  for (const auto& f : fields) EXPECT_EQ(f.got, f.want) << f.name;
 }
