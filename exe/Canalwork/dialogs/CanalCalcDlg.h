@@ -36,8 +36,9 @@ class CCanalCalcDlg : public CDialog {
     IDC_SECTION_PICTURE = 205, IDC_FORMULA_PICTURE = 211,
   };
 
-  // kind: the index of the item kind (the template kind); data: the kind's object.
-  CCanalCalcDlg(int kind, CJsBaseData& data, CWnd* parent = nullptr);
+  // kind: the index of the item kind (the template kind); data: the kind's object;
+  // templateId: the window's own dialog.
+  CCanalCalcDlg(int kind, CJsBaseData& data, CWnd* parent = nullptr, UINT templateId = 3018);
   ~CCanalCalcDlg() override;
 
   void BuildLayout(CDialogLayout& l) override;

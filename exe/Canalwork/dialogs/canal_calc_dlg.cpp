@@ -35,8 +35,8 @@ ON_MESSAGE(canal_tables::kSketch, OnTuNeedRedraw)
 ON_MESSAGE(canal_tables::kCellButton, OnCellButton)
 END_MESSAGE_MAP()
 
-CCanalCalcDlg::CCanalCalcDlg(int kind, CJsBaseData& data, CWnd* parent)
-    : CDialog(3018, parent), m_nKind(Clamp(kind)), m_data(data), m_base(data.m_strBaseName.GetString()) {}
+CCanalCalcDlg::CCanalCalcDlg(int kind, CJsBaseData& data, CWnd* parent, UINT templateId)
+    : CDialog(templateId, parent), m_nKind(Clamp(kind)), m_data(data), m_base(data.m_strBaseName.GetString()) {}
 
 CCanalCalcDlg::~CCanalCalcDlg() = default;
 

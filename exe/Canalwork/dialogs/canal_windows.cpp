@@ -485,7 +485,7 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
 
 class CSluiceCalcDlg : public CCanalCalcDlg {
  public:
-  CSluiceCalcDlg(CShuiZhaVOVData& d, CWnd* parent) : CCanalCalcDlg(2, d, parent), m_d(d) {}
+  CSluiceCalcDlg(CShuiZhaVOVData& d, CWnd* parent) : CCanalCalcDlg(2, d, parent, 3020), m_d(d) {}
 
  protected:
   void CreatePages() override {

@@ -1573,6 +1573,17 @@ TEST_F(CanalworkWindow, SluiceContractionRowsReachTheirFormulas) {
   });
 }
 
+// The sluice window is its own dialog with its one page of two grids.
+TEST_F(CanalworkWindow, SluiceWindowIsItsOwnDialog) {
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    EXPECT_EQ(w.GetTemplateId(), 3020u);
+    EXPECT_EQ(w.m_hWnd->windowTitle().toStdString(), "水闸水力计算");
+    EXPECT_EQ(w.PageCount(), 1);
+    EXPECT_NE(Find<CSluiceTable>(w), nullptr);
+    EXPECT_NE(Find<CSluiceCoefTable>(w), nullptr);
+  });
+}
+
 // The sluice calculates from its window with the charts the program ships: the
 // book holds the input, the flow state and the discharge, beside its sketch.
 // Data the calculation refuses is told, nothing is written and the window stays.
