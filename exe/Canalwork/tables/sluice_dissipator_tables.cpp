@@ -111,13 +111,13 @@ int CSluiceCoefTable::ReSetCellData() {
   } else if (crest == 0) {
     if (!orifice) Label(row, "┕流量系数值", "0.385");
     else if (radial) Tip(Limited(row, "┕弧门下唇切线与水平方向的夹角α(度)", &d->m_fAlphaLip, 1e-6f, 1000), "夹角的单位为度。");
-    else Tip(Limited(row, "┕孔流流速系数", &d->m_fPhi, 0.001f, 10), "用于计算流量系数，可采用0.95~1.0");
+    else Tip(Limited(row, "┕孔流流速系数", &d->m_fPhi, 0.001f, 10, "%.5f"), "用于计算流量系数，可采用0.95~1.0");
   } else if (crest == 1) {
     if (!orifice) {
       AddText(++row, 1, "┕进口边缘型式");
       AddCheck(row, 2, &d->m_nInletEdge, kEdges);
     } else if (!radial) {
-      Tip(Limited(row, "┕孔流流速系数", &d->m_fPhi, 0.001f, 10),
+      Tip(Limited(row, "┕孔流流速系数", &d->m_fPhi, 0.001f, 10, "%.5f"),
           "认为收缩断面发生在坎顶上距闸门(2~2.5)he的地方。\n闸门完全打开时的宽顶堰流，一般取为：0.85~0.95。\n"
           "闸门完全打开时的无坎跌水，一般取为：0.97~1.0。\n");
     } else {
@@ -178,7 +178,7 @@ int CSluiceCoefTable::ReSetCellData() {
         Limited(row, "┕中墩厚度dz(m)", &d->m_fdz, 0.001f, 1e6f);
       }
     } else {
-      Tip(Limited(row, "┝反映墩子形状影响的系数", &d->m_fk, 1e-6f, 1), "对于矩形的墩子，取k=0.19。\n对于圆弧形的墩子，取k=0.10。");
+      Tip(Limited(row, "┝反映墩子形状影响的系数", &d->m_fk, 1e-6f, 1, "%.5f"), "对于矩形的墩子，取k=0.19。\n对于圆弧形的墩子，取k=0.10。");
       if (!several) {
         Limited(row, "┕堰上游距堰3H至4H处的宽度(m)", &d->m_fbs, 1e-6f, 1e6f);
       } else {

@@ -1584,6 +1584,42 @@ TEST_F(CanalworkWindow, SluiceWindowIsItsOwnDialog) {
   });
 }
 
+// Coefficients show five decimals, lengths and angles three: the places a
+// coefficient is read to in the calculation.
+TEST_F(CanalworkWindow, SluiceCoefficientGridShowsCoefficientsToFiveDecimals) {
+  CShuiZhaVOVData& d = G_SluiceItem();
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    CSluiceCoefTable* coef = Find<CSluiceCoefTable>(w);
+    struct Case {
+      int crest;
+      float e;  // 1 m: orifice flow under 3 m of water; 2.5 m: weir flow
+      const char* label;
+      const char* typed;
+      const char* shown;
+    };
+    const Case cases[] = {
+        {0, 1.0f, "┕孔流流速系数", "0.955", "0.95500"},
+        {1, 1.0f, "┕孔流流速系数", "0.97", "0.97000"},
+        {1, 2.5f, "┝反映墩子形状影响的系数", "0.1", "0.10000"},
+        {0, 1.0f, "┕胸墙底圆弧半径R(m)", "0.25", "0.250"},
+        {1, 2.5f, "┕堰上游距堰3H至4H处的宽度(m)", "12", "12.000"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.label);
+      d.m_nCrest = c.crest, d.m_nGate = 0, d.m_nOpenings = 1, d.m_nMuMode = d.m_nEpsMode = 1, d.m_fe = c.e;
+      d.IniData();
+      coef->ReSetCellData();
+      const std::vector<std::string> labels = coef->Labels();
+      const auto at = std::find(labels.begin(), labels.end(), c.label);
+      ASSERT_NE(at, labels.end());
+      const int row = static_cast<int>(at - labels.begin()) + 1;
+      coef->DealChangeData(row, 2, c.typed);
+      coef->ReSetCellData();
+      EXPECT_EQ(S(coef->Text(row, 2)), c.shown);
+    }
+  });
+}
+
 // The sluice calculates from its window with the charts the program ships: the
 // book holds the input, the flow state and the discharge, beside its sketch.
 // Data the calculation refuses is told, nothing is written and the window stays.
