@@ -1620,6 +1620,20 @@ TEST_F(CanalworkWindow, SluiceCoefficientGridShowsCoefficientsToFiveDecimals) {
   });
 }
 
+// A calculation does not rewrite the item's choices: orifice flow over a WES
+// weir takes no submergence coefficient, and a choice stored with the item
+// stays until the page next refreshes.
+TEST_F(CanalworkWindow, SluiceCalculationKeepsTheStoredCoefficientChoices) {
+  EXPECT_EQ(LoadSluiceCharts(), 7);
+  CShuiZhaVOVData& d = G_SluiceItem();
+  d.m_nCrest = 2, d.m_nSigmaMode = 0;
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    ASSERT_EQ(d.m_nFlowState, 1);
+    w.ClickButton(CCanalCalcDlg::IDC_CALC);
+  });
+  EXPECT_EQ(d.m_nSigmaMode, 0);
+}
+
 // The sluice calculates from its window with the charts the program ships: the
 // book holds the input, the flow state and the discharge, beside its sketch.
 // Data the calculation refuses is told, nothing is written and the window stays.
