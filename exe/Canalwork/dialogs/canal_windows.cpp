@@ -518,7 +518,6 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
   int Calculate() override {
     LoadSluiceCharts();
     m_d.IniData();
-    Force();
     return RunItemCalculation(
         m_d,
         [this] {

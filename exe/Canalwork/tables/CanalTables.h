@@ -315,11 +315,31 @@ class CSluiceTable : public CSluiceTableBase {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+  // The rows of each weir type after the target's; row is the last row made,
+  // which each advances. 1.
+  virtual int AddNoSillRows(int& row);
+  virtual int AddSillRows(int& row);
+  virtual int AddWesRows(int& row);
 };
 
 class CSluiceCoefTable : public CSluiceTableBase {
  public:
   int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+  // The rows under a calculated coefficient, by weir type, flow and openings;
+  // row is the last row made, which each advances. 1.
+  virtual int AddNoSillDischargeRows(int& row);
+  virtual int AddSillDischargeRows(int& row);
+  virtual int AddWesDischargeRows(int& row);
+  virtual int AddNoSillContractionRows(int& row);
+  virtual int AddNoSillSingleOpeningRows(int& row);
+  virtual int AddNoSillMultiOpeningRows(int& row);
+  virtual int AddBreastWallRows(int& row);
+  virtual int AddSillContractionRows(int& row);
+  virtual int AddSillSingleOpeningRows(int& row);
+  virtual int AddSillMultiOpeningRows(int& row);
+  virtual int AddSillOrificeRows(int& row);
+  virtual int AddWesContractionRows(int& row);
 };
 
 // ---- energy dissipator -----------------------------------------------------------------

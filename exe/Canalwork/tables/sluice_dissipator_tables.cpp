@@ -72,15 +72,26 @@ int CSluiceTable::ReSetCellData() {
       Limited(row, "单孔净宽(m)", &d->m_fb, 0.001f, 100);
       break;
   }
-  if (d->m_nCrest == 0) {
-    Limited(row, "判断高淹没度的标准hs/H0", &d->m_fHighCriterion, 0.001f, 1);
-  } else {
-    Tip(Number(row, "上游堰底高程(m)", &d->m_fUpBottom), "堰底高程一定要小于堰顶高程。");
-    Tip(Number(row, "下游堰底高程(m)", &d->m_fDownBottom), "堰底高程一定要小于堰顶高程。");
-  }
+  if (d->m_nCrest == 0) AddNoSillRows(row);
+  else if (d->m_nCrest == 1) AddSillRows(row);
+  else AddWesRows(row);
   SetHangNum(row);
   return 1;
 }
+
+int CSluiceTable::AddNoSillRows(int& row) {
+  Limited(row, "判断高淹没度的标准hs/H0", &m_pData->m_fHighCriterion, 0.001f, 1);
+  return 1;
+}
+
+int CSluiceTable::AddSillRows(int& row) {
+  Tip(Number(row, "上游堰底高程(m)", &m_pData->m_fUpBottom), "堰底高程一定要小于堰顶高程。");
+  Tip(Number(row, "下游堰底高程(m)", &m_pData->m_fDownBottom), "堰底高程一定要小于堰顶高程。");
+  return 1;
+}
+
+// The WES weir asks for the same two bottoms as a sill.
+int CSluiceTable::AddWesRows(int& row) { return CSluiceTable::AddSillRows(row); }
 
 void CSluiceTable::AfterDataChange(int, int) {
   if (!m_pData) return;
@@ -88,6 +99,14 @@ void CSluiceTable::AfterDataChange(int, int) {
   // The design head follows the head over the crest until it is typed again.
   m_pData->m_fHd = m_pData->m_fH;
 }
+
+namespace {
+// A row that chooses between entering a coefficient and calculating it.
+CETCell* ModeRow(CEasyTableWnd& t, int& row, const char* label, int* value) {
+  t.AddText(++row, 1, "%s", label);
+  return t.AddCheck(row, 2, value, kModes);
+}
+}  // namespace
 
 int CSluiceCoefTable::ReSetCellData() {
   ClearEasyTable();
@@ -99,109 +118,155 @@ int CSluiceCoefTable::ReSetCellData() {
   AddReact(5, canal_tables::kRebuild);
   const int crest = d->m_nCrest;
   const bool orifice = d->m_nFlowState == 1, radial = d->m_nGate == 1;
-  int row = 0;
-  auto mode = [&](const char* label, int* value) {
-    AddText(++row, 1, "%s", label);
-    return AddCheck(row, 2, value, kModes);
-  };
-  // The discharge coefficient.
-  mode("流量系数", &d->m_nMuMode);
-  if (d->m_nMuMode == 0) {
-    Limited(row, "┕流量系数值", &d->m_fMu, 0.001f, 100, "%.5f");
-  } else if (crest == 0) {
-    if (!orifice) Label(row, "┕流量系数值", "0.385");
-    else if (radial) Tip(Limited(row, "┕弧门下唇切线与水平方向的夹角α(度)", &d->m_fAlphaLip, 1e-6f, 1000), "夹角的单位为度。");
-    else Tip(Limited(row, "┕孔流流速系数", &d->m_fPhi, 0.001f, 10), "用于计算流量系数，可采用0.95~1.0");
-  } else if (crest == 1) {
-    if (!orifice) {
-      AddText(++row, 1, "┕进口边缘型式");
-      AddCheck(row, 2, &d->m_nInletEdge, kEdges);
-    } else if (!radial) {
-      Tip(Limited(row, "┕孔流流速系数", &d->m_fPhi, 0.001f, 10),
-          "认为收缩断面发生在坎顶上距闸门(2~2.5)he的地方。\n闸门完全打开时的宽顶堰流，一般取为：0.85~0.95。\n"
-          "闸门完全打开时的无坎跌水，一般取为：0.97~1.0。\n");
-    } else {
-      // The charts of the coefficient exist for three ratios c/R only.
-      Tip(Limited(row, "┝弧形闸门的半径R(m)", &d->m_fR, 1e-6f, 1e6f),
-          "因为只有c/R=0.1、0.5、0.9的情况可以查流量系数，\n所以，程序中只处理c/R=0.1、0.5、0.9的情况");
-      Tip(Limited(row, "┕弧形闸门门轴的高度c(m)", &d->m_fc, 1e-6f, 1e6f),
-          "距离堰顶。\n因为只有c/R=0.1、0.5、0.9的情况可以查流量系数，\n所以，程序中只处理c/R=0.1、0.5、0.9的情况");
-    }
-  } else if (!orifice) {
-    Tip(Limited(row, "┕设计水头(不包括行进流速)Hd(m)", &d->m_fHd, 1e-6f, 1e6f),
-        "设计水头随堰上水深的改变而改变，当修改左侧水位后，请重新确定此值。");
-  } else if (!radial) {
-    AddText(++row, 1, d->m_nSharpEdge == 1 ? "┝平板闸门锐缘型式" : "┕平板闸门锐缘型式");
-    Rebuild(AddCheck(row, 2, &d->m_nSharpEdge, kSharp));
-    if (d->m_nSharpEdge == 1) Limited(row, "┕锐缘迎水面与水平方向的夹角θ(°)", &d->m_fThetaEdge, 1e-6f, 1000);
-  }
-  // The contraction coefficient: orifice flow under a radial gate (and any orifice flow
-  // over a WES weir) has none to enter, so the calculation determines it. Every value the
-  // chosen formula reads has its row, and no row shows a value the formula leaves alone.
   const bool several = d->m_nOpenings > 1;
+  int row = 0;
+  // The discharge coefficient.
+  ModeRow(*this, row, "流量系数", &d->m_nMuMode);
+  if (d->m_nMuMode == 0) Limited(row, "┕流量系数值", &d->m_fMu, 0.001f, 100, "%.5f");
+  else if (crest == 0) AddNoSillDischargeRows(row);
+  else if (crest == 1) AddSillDischargeRows(row);
+  else AddWesDischargeRows(row);
+  // The contraction coefficient: orifice flow under a radial gate (and any orifice flow
+  // over a WES weir) has none to enter, so the calculation determines it.
   if ((orifice && radial) || (crest == 2 && orifice)) {
     d->m_nEpsMode = 1;
   } else {
-    CETCell* c = mode("收缩系数", &d->m_nEpsMode);
+    CETCell* c = ModeRow(*this, row, "收缩系数", &d->m_nEpsMode);
     if (crest == 0 && !orifice) c->SetTiShi("计算仅适用于一般常用的圆头型闸墩和圆弧形翼墙的情况。");
-    if (crest == 2) {
-      // The WES weir takes an abutment and a pier coefficient instead of one contraction.
-      if (d->m_nEpsMode == 0) {
-        if (!several) {
-          Limited(row, "┕边墩收缩系数值", &d->m_fEpsAbutment, 1e-6f, 10, "%.5f");
-        } else {
-          Tip(Limited(row, "┝边墩收缩系数值", &d->m_fEpsAbutment, 1e-6f, 10, "%.5f"),
-              "相邻的混凝土非溢流坝段作为边墩，\n当来水方向正交于堰时，建议采用0.1。\n相邻的不过水的土坝坝段作为边墩，\n"
-              "当来水方向正交于堰时，建议采用0.2。");
-          Tip(Limited(row, "┕中墩收缩系数值", &d->m_fEpsPier, -10, 10, "%.5f"),
-              "一般情况下，收缩系数为正值。\n但WES堰堰流的中墩收缩系数有可能为负值。");
-        }
-      } else {
-        if (several)
-          Tip(Choice(row, "┝中墩的型式", &d->m_nPierShape, 5, kPierShapes), "中墩形状参考《水工设计手册》图3-12-16(a)。");
-        if (d->m_nAbutmentKind == 0) {
-          Choice(row, "┝边墩的型式", &d->m_nAbutmentKind, 2, kAbutmentKinds);
-          Limited(row, "┕边墩的半径R(m)", &d->m_fAbutmentR, 0.001f, 1e6f);
-        } else {
-          Choice(row, "┕边墩的型式", &d->m_nAbutmentKind, 2, kAbutmentKinds);
-        }
-      }
-    } else if (d->m_nEpsMode == 0) {
-      Limited(row, "┕收缩系数值", &d->m_fEps, 1e-6f, 10, "%.5f");
-    } else if (orifice) {
-      if (crest == 0 && !radial) Limited(row, "┕胸墙底圆弧半径R(m)", &d->m_fr, 0.001f, 1e6f);
-    } else if (crest == 0) {
-      if (!several) {
-        Tip(Limited(row, "┕上游河道宽度bs(m)", &d->m_fbs, 0.001f, 1e6f), "指上游河道一半水深处的宽度。");
-      } else {
-        Tip(Limited(row, "┝边墩厚度bb(m)", &d->m_fbb, 0.001f, 1e6f), "指边闸墩顺水流向边缘线至\n上游河道水边线之间的距离。");
-        Limited(row, "┕中墩厚度dz(m)", &d->m_fdz, 0.001f, 1e6f);
-      }
-    } else {
-      Tip(Limited(row, "┝反映墩子形状影响的系数", &d->m_fk, 1e-6f, 1), "对于矩形的墩子，取k=0.19。\n对于圆弧形的墩子，取k=0.10。");
-      if (!several) {
-        Limited(row, "┕堰上游距堰3H至4H处的宽度(m)", &d->m_fbs, 1e-6f, 1e6f);
-      } else {
-        Limited(row, "┝边墩厚度(m)", &d->m_fbb, 0.001f, 1e6f);
-        Limited(row, "┝中墩厚度(m)", &d->m_fdz, 0.001f, 1e6f);
-        Limited(row, "┕边墩距河岸的距离(m)", &d->m_fBankDistance, 0.001f, 1e6f);
-      }
-    }
+  }
+  if (d->m_nEpsMode == 1) {
+    if (crest == 0) AddNoSillContractionRows(row);
+    else if (crest == 1) AddSillContractionRows(row);
+    else AddWesContractionRows(row);
+  } else if (crest != 2) {
+    Limited(row, "┕收缩系数值", &d->m_fEps, 1e-6f, 10, "%.5f");
+  } else if (!several) {
+    // The WES weir takes an abutment and a pier coefficient instead of one contraction.
+    Limited(row, "┕边墩收缩系数值", &d->m_fEpsAbutment, 1e-6f, 10, "%.5f");
+  } else {
+    Tip(Limited(row, "┝边墩收缩系数值", &d->m_fEpsAbutment, 1e-6f, 10, "%.5f"),
+        "相邻的混凝土非溢流坝段作为边墩，\n当来水方向正交于堰时，建议采用0.1。\n相邻的不过水的土坝坝段作为边墩，\n"
+        "当来水方向正交于堰时，建议采用0.2。");
+    Tip(Limited(row, "┕中墩收缩系数值", &d->m_fEpsPier, -10, 10, "%.5f"),
+        "一般情况下，收缩系数为正值。\n但WES堰堰流的中墩收缩系数有可能为负值。");
   }
   // The sill-height correction, or the submergence.
   if (crest == 1 && radial && orifice && d->m_nOutflow == 0) {
     const char* const where = "适用于有底坎宽顶堰上弧形闸门孔流自由出流时的计算。";
-    mode("考虑坎高影响的修正因数", &d->m_nCpMode)->SetTiShi(where);
+    ModeRow(*this, row, "考虑坎高影响的修正因数", &d->m_nCpMode)->SetTiShi(where);
     if (d->m_nCpMode != 0) Limited(row, "┕弧形闸门落点距坎首的距离L(m)", &d->m_fL, 0.001f, 1e6f);
     else Tip(Limited(row, "┕修正因数值", &d->m_fCp, 0.001f, 10, "%.5f"), where);
   } else if (!(crest == 2 && orifice) && d->m_nOutflow == 1) {
-    mode("淹没系数", &d->m_nSigmaMode);
+    ModeRow(*this, row, "淹没系数", &d->m_nSigmaMode);
     if (d->m_nSigmaMode == 0) {
       CETCell* c = Limited(row, "┕淹没系数值", &d->m_fSigma, 0.001f, 1.5f, "%.5f");
       if (crest == 2) c->SetTiShi("堰因淹没影响而致的流量减少的百分数。");
     }
   }
   SetHangNum(row);
+  return 1;
+}
+
+void CSluiceCoefTable::AfterDataChange(int, int) {}
+
+int CSluiceCoefTable::AddNoSillDischargeRows(int& row) {
+  CShuiZhaVOVData* d = m_pData;
+  if (d->m_nFlowState != 1) Label(row, "┕流量系数值", "0.385");
+  else if (d->m_nGate == 1) Tip(Limited(row, "┕弧门下唇切线与水平方向的夹角α(度)", &d->m_fAlphaLip, 1e-6f, 1000), "夹角的单位为度。");
+  else Tip(Limited(row, "┕孔流流速系数", &d->m_fPhi, 0.001f, 10, "%.5f"), "用于计算流量系数，可采用0.95~1.0");
+  return 1;
+}
+
+int CSluiceCoefTable::AddSillDischargeRows(int& row) {
+  CShuiZhaVOVData* d = m_pData;
+  if (d->m_nFlowState != 1) {
+    AddText(++row, 1, "┕进口边缘型式");
+    AddCheck(row, 2, &d->m_nInletEdge, kEdges);
+  } else if (d->m_nGate != 1) {
+    Tip(Limited(row, "┕孔流流速系数", &d->m_fPhi, 0.001f, 10, "%.5f"),
+        "认为收缩断面发生在坎顶上距闸门(2~2.5)he的地方。\n闸门完全打开时的宽顶堰流，一般取为：0.85~0.95。\n"
+        "闸门完全打开时的无坎跌水，一般取为：0.97~1.0。\n");
+  } else {
+    // The charts of the coefficient exist for three ratios c/R only.
+    Tip(Limited(row, "┝弧形闸门的半径R(m)", &d->m_fR, 1e-6f, 1e6f),
+        "因为只有c/R=0.1、0.5、0.9的情况可以查流量系数，\n所以，程序中只处理c/R=0.1、0.5、0.9的情况");
+    Tip(Limited(row, "┕弧形闸门门轴的高度c(m)", &d->m_fc, 1e-6f, 1e6f),
+        "距离堰顶。\n因为只有c/R=0.1、0.5、0.9的情况可以查流量系数，\n所以，程序中只处理c/R=0.1、0.5、0.9的情况");
+  }
+  return 1;
+}
+
+int CSluiceCoefTable::AddWesDischargeRows(int& row) {
+  CShuiZhaVOVData* d = m_pData;
+  if (d->m_nFlowState != 1) {
+    Tip(Limited(row, "┕设计水头(不包括行进流速)Hd(m)", &d->m_fHd, 1e-6f, 1e6f),
+        "设计水头随堰上水深的改变而改变，当修改左侧水位后，请重新确定此值。");
+  } else if (d->m_nGate != 1) {
+    AddText(++row, 1, d->m_nSharpEdge == 1 ? "┝平板闸门锐缘型式" : "┕平板闸门锐缘型式");
+    AddCheck(row, 2, &d->m_nSharpEdge, kSharp);
+    if (d->m_nSharpEdge == 1) Limited(row, "┕锐缘迎水面与水平方向的夹角θ(°)", &d->m_fThetaEdge, 1e-6f, 1000);
+  }
+  return 1;
+}
+
+int CSluiceCoefTable::AddNoSillContractionRows(int& row) {
+  if (m_pData->m_nFlowState == 1) return AddBreastWallRows(row);
+  return m_pData->m_nOpenings > 1 ? AddNoSillMultiOpeningRows(row) : AddNoSillSingleOpeningRows(row);
+}
+
+int CSluiceCoefTable::AddNoSillSingleOpeningRows(int& row) {
+  Tip(Limited(row, "┕上游河道宽度bs(m)", &m_pData->m_fbs, 0.001f, 1e6f), "指上游河道一半水深处的宽度。");
+  return 1;
+}
+
+int CSluiceCoefTable::AddNoSillMultiOpeningRows(int& row) {
+  Tip(Limited(row, "┝边墩厚度bb(m)", &m_pData->m_fbb, 0.001f, 1e6f), "指边闸墩顺水流向边缘线至\n上游河道水边线之间的距离。");
+  Limited(row, "┕中墩厚度dz(m)", &m_pData->m_fdz, 0.001f, 1e6f);
+  return 1;
+}
+
+int CSluiceCoefTable::AddBreastWallRows(int& row) {
+  if (m_pData->m_nGate != 1) Limited(row, "┕胸墙底圆弧半径R(m)", &m_pData->m_fr, 0.001f, 1e6f);
+  return 1;
+}
+
+int CSluiceCoefTable::AddSillContractionRows(int& row) {
+  if (m_pData->m_nFlowState == 1) return AddSillOrificeRows(row);
+  return m_pData->m_nOpenings > 1 ? AddSillMultiOpeningRows(row) : AddSillSingleOpeningRows(row);
+}
+
+namespace {
+const char* const kPierShapeTip = "对于矩形的墩子，取k=0.19。\n对于圆弧形的墩子，取k=0.10。";
+}
+
+int CSluiceCoefTable::AddSillSingleOpeningRows(int& row) {
+  Tip(Limited(row, "┝反映墩子形状影响的系数", &m_pData->m_fk, 1e-6f, 1, "%.5f"), kPierShapeTip);
+  Limited(row, "┕堰上游距堰3H至4H处的宽度(m)", &m_pData->m_fbs, 1e-6f, 1e6f);
+  return 1;
+}
+
+int CSluiceCoefTable::AddSillMultiOpeningRows(int& row) {
+  Tip(Limited(row, "┝反映墩子形状影响的系数", &m_pData->m_fk, 1e-6f, 1, "%.5f"), kPierShapeTip);
+  Limited(row, "┝边墩厚度(m)", &m_pData->m_fbb, 0.001f, 1e6f);
+  Limited(row, "┝中墩厚度(m)", &m_pData->m_fdz, 0.001f, 1e6f);
+  Limited(row, "┕边墩距河岸的距离(m)", &m_pData->m_fBankDistance, 0.001f, 1e6f);
+  return 1;
+}
+
+// The orifice under a sill takes its contraction from the discharge charts.
+int CSluiceCoefTable::AddSillOrificeRows(int&) { return 1; }
+
+int CSluiceCoefTable::AddWesContractionRows(int& row) {
+  CShuiZhaVOVData* d = m_pData;
+  if (d->m_nFlowState == 1) return 1;
+  if (d->m_nOpenings > 1)
+    Tip(Choice(row, "┝中墩的型式", &d->m_nPierShape, 5, kPierShapes), "中墩形状参考《水工设计手册》图3-12-16(a)。");
+  if (d->m_nAbutmentKind == 0) {
+    Choice(row, "┝边墩的型式", &d->m_nAbutmentKind, 2, kAbutmentKinds);
+    Limited(row, "┕边墩的半径R(m)", &d->m_fAbutmentR, 0.001f, 1e6f);
+  } else {
+    Choice(row, "┕边墩的型式", &d->m_nAbutmentKind, 2, kAbutmentKinds);
+  }
   return 1;
 }
 

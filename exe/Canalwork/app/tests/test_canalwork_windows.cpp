@@ -1067,6 +1067,62 @@ TEST_F(CanalworkWindow, SluiceCoefficientGridHintsItsInputs) {
   EXPECT_EQ(hintOf("┕修正因数值"), "适用于有底坎宽顶堰上弧形闸门孔流自由出流时的计算。");
 }
 
+// The weir type's rows come through its own row builder, so that a grid
+// derived for another weir form changes only the builders it replaces.
+TEST_F(CanalworkWindow, SluiceGridsBuildTheWeirTypesRowsThroughTheirBuilders) {
+  struct MainGrid : CSluiceTable {
+    std::vector<std::string> calls;
+    int AddNoSillRows(int& row) override { return calls.push_back("noSill"), CSluiceTable::AddNoSillRows(row); }
+    int AddSillRows(int& row) override { return calls.push_back("sill"), CSluiceTable::AddSillRows(row); }
+    int AddWesRows(int& row) override { return calls.push_back("wes"), CSluiceTable::AddWesRows(row); }
+  };
+  struct CoefGrid : CSluiceCoefTable {
+    std::vector<std::string> calls;
+    int AddNoSillDischargeRows(int& r) override { return calls.push_back("noSillQ"), CSluiceCoefTable::AddNoSillDischargeRows(r); }
+    int AddSillDischargeRows(int& r) override { return calls.push_back("sillQ"), CSluiceCoefTable::AddSillDischargeRows(r); }
+    int AddWesDischargeRows(int& r) override { return calls.push_back("wesQ"), CSluiceCoefTable::AddWesDischargeRows(r); }
+    int AddBreastWallRows(int& r) override { return calls.push_back("breastWall"), CSluiceCoefTable::AddBreastWallRows(r); }
+    int AddNoSillSingleOpeningRows(int& r) override { return calls.push_back("noSill1"), CSluiceCoefTable::AddNoSillSingleOpeningRows(r); }
+    int AddNoSillMultiOpeningRows(int& r) override { return calls.push_back("noSillN"), CSluiceCoefTable::AddNoSillMultiOpeningRows(r); }
+    int AddSillOrificeRows(int& r) override { return calls.push_back("sillOrifice"), CSluiceCoefTable::AddSillOrificeRows(r); }
+    int AddSillSingleOpeningRows(int& r) override { return calls.push_back("sill1"), CSluiceCoefTable::AddSillSingleOpeningRows(r); }
+    int AddSillMultiOpeningRows(int& r) override { return calls.push_back("sillN"), CSluiceCoefTable::AddSillMultiOpeningRows(r); }
+    int AddWesContractionRows(int& r) override { return calls.push_back("wesEps"), CSluiceCoefTable::AddWesContractionRows(r); }
+  };
+  struct Case {
+    int crest, openings;
+    float e;  // 1 m: orifice flow under 3 m of water; 2.5 m: weir flow
+    std::vector<std::string> main, coef;
+    const char* lastRow;
+  };
+  const Case cases[] = {
+      {0, 1, 1.0f, {"noSill"}, {"noSillQ", "breastWall"}, "┕胸墙底圆弧半径R(m)"},
+      {0, 1, 2.5f, {"noSill"}, {"noSillQ", "noSill1"}, "┕上游河道宽度bs(m)"},
+      {0, 3, 2.5f, {"noSill"}, {"noSillQ", "noSillN"}, "┕中墩厚度dz(m)"},
+      {1, 1, 1.0f, {"sill"}, {"sillQ", "sillOrifice"}, "收缩系数"},
+      {1, 1, 2.5f, {"sill"}, {"sillQ", "sill1"}, "┕堰上游距堰3H至4H处的宽度(m)"},
+      {1, 3, 2.5f, {"sill"}, {"sillQ", "sillN"}, "┕边墩距河岸的距离(m)"},
+      {2, 3, 2.5f, {"wes"}, {"wesQ", "wesEps"}, "┕边墩的半径R(m)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "weir " << c.crest << ", " << c.openings << " openings, he " << c.e);
+    CShuiZhaVOVData d;
+    d.m_nCrest = c.crest, d.m_nOpenings = c.openings, d.m_fe = c.e, d.m_nOutflow = 0;
+    d.IniData();
+    MainGrid main;
+    CoefGrid coef;
+    main.m_pData = coef.m_pData = &d;
+    // The coefficient grid first: the main grid sets a hidden outflow state to submerged.
+    coef.ReSetCellData();
+    main.ReSetCellData();
+    EXPECT_EQ(main.calls, c.main);
+    EXPECT_EQ(coef.calls, c.coef);
+    const std::vector<std::string> labels = coef.Labels();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back(), c.lastRow);
+  }
+}
+
 // The ski-jump bucket's scour-hole slope hint ends with the code's rule.
 TEST_F(CanalworkWindow, SkiJumpBackSlopeHintGivesTheRule) {
   CEnergyDissipatorData d;
@@ -1698,6 +1754,67 @@ TEST_F(CanalworkWindow, SluiceContractionRowsReachTheirFormulas) {
     EXPECT_FLOAT_EQ(wesAbutment(), 0.2f);
     EXPECT_FLOAT_EQ(wesPier(), -0.05f);
   });
+}
+
+// The sluice window is its own dialog with its one page of two grids.
+TEST_F(CanalworkWindow, SluiceWindowIsItsOwnDialog) {
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    EXPECT_EQ(w.GetTemplateId(), 3020u);
+    EXPECT_EQ(w.m_hWnd->windowTitle().toStdString(), "水闸水力计算");
+    EXPECT_EQ(w.PageCount(), 1);
+    EXPECT_NE(Find<CSluiceTable>(w), nullptr);
+    EXPECT_NE(Find<CSluiceCoefTable>(w), nullptr);
+  });
+}
+
+// Coefficients show five decimals, lengths and angles three: the places a
+// coefficient is read to in the calculation.
+TEST_F(CanalworkWindow, SluiceCoefficientGridShowsCoefficientsToFiveDecimals) {
+  CShuiZhaVOVData& d = G_SluiceItem();
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    CSluiceCoefTable* coef = Find<CSluiceCoefTable>(w);
+    struct Case {
+      int crest;
+      float e;  // 1 m: orifice flow under 3 m of water; 2.5 m: weir flow
+      const char* label;
+      const char* typed;
+      const char* shown;
+    };
+    const Case cases[] = {
+        {0, 1.0f, "┕孔流流速系数", "0.955", "0.95500"},
+        {1, 1.0f, "┕孔流流速系数", "0.97", "0.97000"},
+        {1, 2.5f, "┝反映墩子形状影响的系数", "0.1", "0.10000"},
+        {0, 1.0f, "┕胸墙底圆弧半径R(m)", "0.25", "0.250"},
+        {1, 2.5f, "┕堰上游距堰3H至4H处的宽度(m)", "12", "12.000"},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.label);
+      d.m_nCrest = c.crest, d.m_nGate = 0, d.m_nOpenings = 1, d.m_nMuMode = d.m_nEpsMode = 1, d.m_fe = c.e;
+      d.IniData();
+      coef->ReSetCellData();
+      const std::vector<std::string> labels = coef->Labels();
+      const auto at = std::find(labels.begin(), labels.end(), c.label);
+      ASSERT_NE(at, labels.end());
+      const int row = static_cast<int>(at - labels.begin()) + 1;
+      coef->DealChangeData(row, 2, c.typed);
+      coef->ReSetCellData();
+      EXPECT_EQ(S(coef->Text(row, 2)), c.shown);
+    }
+  });
+}
+
+// A calculation does not rewrite the item's choices: orifice flow over a WES
+// weir takes no submergence coefficient, and a choice stored with the item
+// stays until the page next refreshes.
+TEST_F(CanalworkWindow, SluiceCalculationKeepsTheStoredCoefficientChoices) {
+  EXPECT_EQ(LoadSluiceCharts(), 7);
+  CShuiZhaVOVData& d = G_SluiceItem();
+  d.m_nCrest = 2, d.m_nSigmaMode = 0;
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    ASSERT_EQ(d.m_nFlowState, 1);
+    w.ClickButton(CCanalCalcDlg::IDC_CALC);
+  });
+  EXPECT_EQ(d.m_nSigmaMode, 0);
 }
 
 // The sluice calculates from its window with the charts the program ships: the
