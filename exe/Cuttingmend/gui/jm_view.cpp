@@ -14,7 +14,6 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
-#include "gui/JMDraw.h"
 #include "mfc/gui/dialog.h"
 #include "gui/JMGrids.h"
 #include "gui/JMView.h"
@@ -64,6 +63,8 @@ CDtCoor* G_pJMCoor = nullptr;
 CJMView::CJMView() : m_pModel(G_pJMDataHolder->m_pData), m_strWorkPath(G_strWorkPath) {
   m_crBackground = 0xFFFFFF;
   Views().push_back(this);
+  m_JMCoor.SetTurn(0.0f);
+  m_JMCoor.SetTilt(fgeom::kPlanTilt);
   G_pJMView = this, G_pJMCoor = &m_Coor;
   m_tip.CreateTip();
 }
@@ -105,12 +106,28 @@ int CJMView::StatusOf(const CGouJian& g) const {
   return g.get_m_byteStatus();
 }
 
+const CFCoor& CJMView::Mapping() const {
+  DtCoorToFCoor(m_Coor, m_JMCoor);
+  m_JMCoor.SetDeviceRect(ClientRect());
+  return m_JMCoor;
+}
+
 void CJMView::OnDraw(CDC* dc) {
   m_pModel->NumberAll();
-  CJMDrawing drawing(*m_pModel, m_Coor, [this](const CGouJian& g) { return StatusOf(g); });
-  drawing.Draw(dc);
-  drawing.DrawRuler(dc, ClientRect());
-  drawing.DrawTuCengLegend(dc);
+  const CFCoor& coor = Mapping();
+  {
+    // Each view keeps a selection of its own, so two views of one model can
+    // select apart: its selection is in the status bytes only while it draws.
+    std::vector<std::pair<CGouJian*, uint8_t>> own;
+    for (CGouJian* g : Selection()) {
+      own.emplace_back(g, static_cast<uint8_t>(g->get_m_byteStatus()));
+      g->set_m_byteStatus(1);
+    }
+    m_pModel->Draw(dc, coor, -1);
+    for (auto [g, status] : own) g->set_m_byteStatus(status);
+  }
+  m_pModel->DrawRuler(dc, coor);
+  m_pModel->DrawTuCengLegend(dc, coor);
   if (!m_aPicked.empty()) {
     CPen pen(PS_SOLID, 1, kPicked);
     CPen* old = dc->SelectObject(&pen);
@@ -128,9 +145,7 @@ void CJMView::DrawCursor(CDC* dc) const {
   if (!m_bOffset || !m_bPointerIn) return;
   // Through the model's mapping (plan angles), so that off the view's edge the mark
   // rounds as the components it points at do.
-  CFCoor coor;
-  DtCoorToFCoor(m_Coor, coor);
-  const CPoint c = coor.FPtoDP(CFPoint(m_fCurX, m_fCurY, 0.0f));
+  const CPoint c = Mapping().FPtoDP(CFPoint(m_fCurX, m_fCurY, 0.0f));
   const int oldRop = dc->SetROP2(R2_XORPEN);
   CPen pen(PS_SOLID, 2, RGB(0, 255, 255));
   CPen* old = dc->SelectObject(&pen);

@@ -867,6 +867,15 @@ TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {
   e.Click(15, 5);
   EXPECT_EQ(e.view->Selection().size(), 1u);
   EXPECT_EQ(e.view->StatusOf(*e.view->Selection()[0]), 1);
+  {
+    // The view paints its selection in status 1 (the solid fill turns over to
+    // white) and leaves every status byte as it found it.
+    const QImage shown = e.view->m_hWnd->grab().toImage();
+    const CPoint picked = e.view->m_Coor.FPtoDP(5000, 5000), other = e.view->m_Coor.FPtoDP(15000, 5000);
+    EXPECT_EQ(shown.pixelColor(picked.x, picked.y), QColor(255, 255, 255));
+    EXPECT_NE(shown.pixelColor(other.x, other.y), QColor(255, 255, 255));
+    for (const auto& g : e.model.GetContainer().Items()) EXPECT_EQ(g->get_m_byteStatus(), 0) << "kind " << g->get_Gjlx();
+  }
   e.Confirm();
   EXPECT_EQ(Count(e.model, kJMSoil), 2u);
   e.Click(15, 5);
