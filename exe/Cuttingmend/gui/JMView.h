@@ -92,7 +92,7 @@ class CJMView;
 // The view made last and its mapping, for drawing and dialog code that is handed
 // neither; when that view goes they pass to the newest one left, or to none.
 extern CJMView* G_pJMView;
-extern CDtCoor* G_pJMCoor;
+extern CFCoor* G_pJMCoor;
 
 // The editor's pictures by their numbers; a null image for a number it has none of.
 QImage EditorBitmap(UINT id);

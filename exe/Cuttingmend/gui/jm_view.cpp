@@ -58,14 +58,14 @@ CJMDataHolder::~CJMDataHolder() {
 }
 
 CJMView* G_pJMView = nullptr;
-CDtCoor* G_pJMCoor = nullptr;
+CFCoor* G_pJMCoor = nullptr;
 
 CJMView::CJMView() : m_pModel(G_pJMDataHolder->m_pData), m_strWorkPath(G_strWorkPath) {
   m_crBackground = 0xFFFFFF;
   Views().push_back(this);
   m_JMCoor.SetTurn(0.0f);
   m_JMCoor.SetTilt(fgeom::kPlanTilt);
-  G_pJMView = this, G_pJMCoor = &m_Coor;
+  G_pJMView = this, G_pJMCoor = &m_JMCoor;
   m_tip.CreateTip();
 }
 
@@ -73,7 +73,7 @@ CJMView::~CJMView() {
   std::erase(Views(), this);
   if (G_pJMView != this) return;
   G_pJMView = Views().empty() ? nullptr : Views().back();
-  G_pJMCoor = G_pJMView ? &G_pJMView->m_Coor : nullptr;
+  G_pJMCoor = G_pJMView ? &G_pJMView->m_JMCoor : nullptr;
 }
 
 void CJMView::Invalidate(BOOL erase) {

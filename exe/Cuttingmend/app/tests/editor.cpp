@@ -1216,13 +1216,18 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   EXPECT_NE(other, e.view) << "the new child is the active one";
   EXPECT_EQ(other->m_pModel, &e.model);
   EXPECT_EQ(G_pJMView, other) << "the view made last is the current one";
-  EXPECT_EQ(G_pJMCoor, &other->m_Coor);
+  ASSERT_EQ(G_pJMCoor, &other->m_JMCoor);
+  // The model's mapping of the view, with the plan angles: what it paints with.
+  EXPECT_EQ(G_pJMCoor->GetTurn(), 0.0f);
+  EXPECT_FLOAT_EQ(G_pJMCoor->GetTilt(), 1.5707964f);
   EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 2u);
   for (CMDIChildWnd* child : e.frame->GetMDIChildren()) EXPECT_EQ(child->GetMDIFrame(), e.frame);
   CMDIChildWnd* second = e.frame->MDIGetActive();
   EXPECT_TRUE(second->m_hWnd->isMaximized());
   EXPECT_GE(other->m_hWnd->width(), area->viewport()->width() * 9 / 10) << "the drawing fills the main window";
   other->OnShowAll();
+  other->m_hWnd->grab();
+  EXPECT_EQ(G_pJMCoor->FPtoDP(CFPoint(12000, 6000, 0)), other->m_Coor.FPtoDP(12000, 6000)) << "it follows the zoom";
   e.Command(ID_JM_CREATE_OUTLINE);
   for (auto [x, y] : {std::pair{0.f, 0.f}, {20.f, 0.f}, {20.f, 10.f}, {0.f, 10.f}, {0.f, 0.f}})
     other->OnLButtonDown(MK_LBUTTON, other->m_Coor.FPtoDP(x * 1000, y * 1000));
@@ -1253,7 +1258,7 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   Pump();
   EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 1u);
   EXPECT_EQ(G_pJMView, e.view) << "the current view passes to the one left, never to a closed one";
-  EXPECT_EQ(G_pJMCoor, &e.view->m_Coor);
+  EXPECT_EQ(G_pJMCoor, &e.view->m_JMCoor);
   EXPECT_FALSE(e.Closed());
   EXPECT_NE(e.frame->FindMenuAction(ID_JM_CREATE_OUTLINE), nullptr);
 
