@@ -1103,7 +1103,9 @@ void CTableWnd::RowMenu(CPoint screen) {
   menu.LoadMenu({CMenuItem("", {CMenuItem(t[0], kCmdAdd), CMenuItem(t[1], kCmdIns), CMenuItem(t[2], kCmdDel),
                                 CMenuItem(), CMenuItem(t[4], kCmdCopy), CMenuItem(t[5], kCmdPaste)})});
   CMenu* sub = menu.GetSubMenu(0);
-  UINT cmd = sub ? sub->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, this) : 0;
+  // The grid serves these entries itself, so no frame is asked whether they are
+  // enabled (none has handlers for them, and it would grey them all out).
+  UINT cmd = sub ? sub->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, nullptr) : 0;
   int hang = m_nCurHang, done = 0;
   switch (cmd) {
     case kCmdAdd: done = DealMenuCmdAdd(); break;

@@ -461,8 +461,12 @@ class NamedLayerGrid : public CTableWnd {
 
 // The row menu that the right button opens speaks of rows, or of what a row
 // is where the table named its rows and turned the name on; a name left off
-// changes nothing.
+// changes nothing. Its entries reach the table, inside a page without a frame too.
 TEST(RowGrid, TheRowMenuNamesTheRowsByTheTablesRowName) {
+  struct Grid : NamedLayerGrid {
+    int added = 0;
+    int DealMenuCmdAdd() override { return ++added, 0; }
+  };
   struct Case {
     const char* name;
     BOOL on;
@@ -476,21 +480,23 @@ TEST(RowGrid, TheRowMenuNamesTheRowsByTheTablesRowName) {
   for (const Case& c : cases) {
     PageWnd page;
     ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
-    NamedLayerGrid grid;
+    Grid grid;
     ASSERT_TRUE(grid.Create(CRect(0, 0, 200, 100), &page, 1006));
     grid.SetRowName(c.name);
     grid.UseRowName(c.on);
     std::vector<QString> shown;
-    QTimer::singleShot(0, [&] {
-      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        for (QAction* a : menu->actions()) shown.push_back(a->text());
-        menu->close();
-      }
+    QTimer::singleShot(50, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* a : menu->actions()) shown.push_back(a->text());
+      QTest::keyClick(menu, Qt::Key_Down);  // the first entry: add
+      QTest::keyClick(menu, Qt::Key_Return);
+      if (menu->isVisible()) menu->close();
     });
     const CRect rc = grid.GetHangLieRect(2, 2);
     QTest::mouseClick(grid.m_hWnd, Qt::RightButton, {}, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
     EXPECT_EQ(shown, c.texts) << c.name << " " << c.on;
-    EXPECT_EQ(grid.GetHangNum(), 2) << "closing the menu does nothing";
+    EXPECT_EQ(grid.added, 1) << "the add entry reached the table";
     page.DestroyWindow();
   }
 }
