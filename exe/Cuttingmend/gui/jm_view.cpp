@@ -670,10 +670,16 @@ void CJMView::OnUpdateEditorCommand(CCmdUI* ui) {
 void CJMView::OnEditorCommand(UINT id) {
   if (!IsCommandEnabled(id)) return;
   CJMData& d = *m_pModel;
+  // A tool starts on components that have rebuilt what they derive, and on a fresh picture.
+  auto regenerated = [&](Tool t) {
+    d.ReGenAll();
+    Invalidate();
+    StartTool(t, nullptr);
+  };
   // Drawing tools show the nodes, lines and regions they work on.
   auto tool = [&](Tool t) {
     d.m_Setting.bNodes = d.m_Setting.bLines = d.m_Setting.bRegions = 1;
-    StartTool(t, nullptr);
+    regenerated(t);
   };
   switch (id) {
     case ID_JM_CREATE_OUTLINE: tool(kOutlineTool); break;
@@ -689,7 +695,7 @@ void CJMView::OnEditorCommand(UINT id) {
       d.m_bPointEntry = 1;
       break;
     }
-    case ID_JM_DELETE_LOAD: StartTool(kDeleteLoadTool, nullptr); break;
+    case ID_JM_DELETE_LOAD: regenerated(kDeleteLoadTool); break;
     case ID_JM_ADD_ANCHOR: {
       const bool stepping = m_nTool != kNoTool && !m_aPicked.empty();
       tool(kAnchorTool);
@@ -700,7 +706,7 @@ void CJMView::OnEditorCommand(UINT id) {
     case ID_JM_DELETE_ANCHOR:
       m_bOffset = 0;
       SwitchCursor();
-      StartTool(kDeleteAnchorTool, nullptr);
+      regenerated(kDeleteAnchorTool);
       break;
     case ID_JM_MEASURE: StartTool(kMeasureTool, nullptr); break;
     case ID_JM_DELETE_OUTLINE:

@@ -132,6 +132,8 @@ class CJMData {
   // kinds in the order they were made.
   void NumberAll();
   void NumberKind(int kind);
+  // Every component rebuilds what it derives (ReGen), before a tool works on them.
+  void ReGenAll();
 
   // ---- file ----
   // The stored image of the model.

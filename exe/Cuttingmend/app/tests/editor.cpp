@@ -475,6 +475,44 @@ TEST(Editor, PointToolsStayUntilEscOrTheNextCommand) {
 
 // The file menu carries the class library's entries after the model's own, and
 // each of them is served: save as writes the model, exit closes the editor.
+// Every tool command first has each component rebuild what it derives; the
+// measuring tool, which changes nothing, and the commands that act at once do not.
+TEST(Editor, ToolsStartOnRegeneratedComponents) {
+  struct Counted : CJMJieDian {
+    int* regens;
+    explicit Counted(int* n) : regens(n) {}
+    int ReGen() override { return ++*regens, 1; }
+  };
+  Editor e;
+  int regens = 0;
+  auto add = [&] {
+    auto node = std::make_unique<Counted>(&regens);
+    node->m_fX = 1000, node->m_fY = 20000;
+    node->SetID(e.model.GetContainer().GetNextID(kJMNode));
+    e.model.GetContainer().AddGoujian(std::move(node));
+  };
+  add();
+  e.Command(ID_JM_CREATE_OUTLINE);
+  EXPECT_EQ(regens, 1) << "创建边坡断面";
+  e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  DrawBlock(e.model);
+  CJMEdit(e.model).AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMEdit(e.model).AddAnchor({0, 5000}, {9000, 0});
+  const struct {
+    UINT id;
+    int regenerates;
+  } cases[] = {{ID_JM_DIVIDE, 1},     {ID_JM_MERGE, 1},         {ID_JM_MOVE_NODES, 1},   {ID_JM_ADD_PHREATIC, 1},
+               {ID_JM_ADD_LOAD, 1},   {ID_JM_DELETE_LOAD, 1},   {ID_JM_ADD_ANCHOR, 1},   {ID_JM_DELETE_ANCHOR, 1},
+               {ID_JM_MEASURE, 0},    {ID_JM_RULER, 0},         {ID_JM_RULER, 0},        {ID_JM_MATERIALS, 0}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(e.Enabled(c.id)) << c.id;
+    regens = 0;
+    e.Command(c.id);
+    EXPECT_EQ(regens, c.regenerates) << c.id;
+    e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  }
+}
+
 TEST(Editor, FileMenuOffersSaveAsPrintingAndExit) {
   Editor e;
   // The editor menu is the one a child shows.
