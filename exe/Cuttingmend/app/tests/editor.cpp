@@ -1284,6 +1284,14 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   CString place;
   place.Format(" (%.3f, %.3f) m", wx * 0.001, wy * 0.001);
   EXPECT_STREQ(e.frame->m_wndStatusBar.GetPaneText(2), place);
+  {
+    // The two panes beside the messages are 60 and 180 pixels wide, whatever they show.
+    std::vector<int> widths;
+    for (QLabel* l : e.frame->m_wndStatusBar.m_hWnd->findChildren<QLabel*>()) widths.push_back(l->width());
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_EQ(widths[1], 60);
+    EXPECT_EQ(widths[2], 180);
+  }
   // The pointer stands on the pixel nearest 12 m, so the shown place is within one pixel of it.
   float nextX, nextY;
   other->m_Coor.DPtoFP(CPoint(at.x + 1, at.y), nextX, nextY);
