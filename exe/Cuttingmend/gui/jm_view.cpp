@@ -734,6 +734,7 @@ void CJMView::OnEditorCommand(UINT id) {
         m_pMaterialDlg->Create(CDlgCaiLiao::IDD, this);
       }
       m_pMaterialDlg->ShowWindow(SW_SHOW);
+      m_pMaterialDlg->BringWindowToTop();
       break;
     case ID_JM_REINFORCEMENTS:
       if (!m_pReinforcementDlg) {

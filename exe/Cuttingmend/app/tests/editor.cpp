@@ -615,6 +615,15 @@ TEST(Editor, MaterialTableIsEditedInItsDialog) {
   for (CGouJian* g : Kind(e.model, kJMSoil)) EXPECT_EQ(static_cast<CJMTuCeng*>(g)->m_nCaiLiao, 9);
   dlg.ClickButton(IDCANCEL);
   EXPECT_FALSE(dlg.IsWindowVisible());
+  // Asked for again while it stands behind the main window, the same dialog comes to the front.
+  e.Command(ID_JM_MATERIALS);
+  e.frame->m_hWnd->activateWindow();
+  Pump(50);
+  ASSERT_NE(QApplication::activeWindow(), dlg.m_hWnd);
+  e.Command(ID_JM_MATERIALS);
+  Pump(50);
+  EXPECT_EQ(e.view->m_pMaterialDlg.get(), &dlg);
+  EXPECT_EQ(QApplication::activeWindow(), dlg.m_hWnd);
 }
 
 namespace {
