@@ -92,7 +92,7 @@ class CJMView;
 // The view made last and its mapping, for drawing and dialog code that is handed
 // neither; when that view goes they pass to the newest one left, or to none.
 extern CJMView* G_pJMView;
-extern CDtCoor* G_pJMCoor;
+extern CFCoor* G_pJMCoor;
 
 // The editor's pictures by their numbers; a null image for a number it has none of.
 QImage EditorBitmap(UINT id);
@@ -162,6 +162,9 @@ class CJMView : public CDtView {
   // Selected components (by ID: edits replace the objects); a selected component draws in status 1.
   std::vector<CGouJian*> Selection() const;
   int StatusOf(const CGouJian& g) const;
+  // The model's mapping of this view: the drawing library's pan and zoom, with
+  // the plan angles (turn 0, tilt a right angle) and the client area as its device.
+  const CFCoor& Mapping() const;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnShowCoordinate(float x, float y, const CString& text) override;
   // The mark at the pointer while the offset switch is on: an X while a load's
@@ -197,6 +200,8 @@ class CJMView : public CDtView {
   std::unique_ptr<CDlgCaiLiao> m_pMaterialDlg;  // made on first use, kept while the view lives
   std::unique_ptr<CDlgJinDai> m_pReinforcementDlg;
   CJMTipWnd m_tip;
+  // Follows the drawing library's mapping, which knows no projection angles.
+  mutable CFCoor m_JMCoor;
 
  private:
   void Finish();

@@ -14,7 +14,6 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
-#include "gui/JMDraw.h"
 #include "mfc/gui/dialog.h"
 #include "gui/JMGrids.h"
 #include "gui/JMView.h"
@@ -59,12 +58,14 @@ CJMDataHolder::~CJMDataHolder() {
 }
 
 CJMView* G_pJMView = nullptr;
-CDtCoor* G_pJMCoor = nullptr;
+CFCoor* G_pJMCoor = nullptr;
 
 CJMView::CJMView() : m_pModel(G_pJMDataHolder->m_pData), m_strWorkPath(G_strWorkPath) {
   m_crBackground = 0xFFFFFF;
   Views().push_back(this);
-  G_pJMView = this, G_pJMCoor = &m_Coor;
+  m_JMCoor.SetTurn(0.0f);
+  m_JMCoor.SetTilt(fgeom::kPlanTilt);
+  G_pJMView = this, G_pJMCoor = &m_JMCoor;
   m_tip.CreateTip();
 }
 
@@ -72,7 +73,7 @@ CJMView::~CJMView() {
   std::erase(Views(), this);
   if (G_pJMView != this) return;
   G_pJMView = Views().empty() ? nullptr : Views().back();
-  G_pJMCoor = G_pJMView ? &G_pJMView->m_Coor : nullptr;
+  G_pJMCoor = G_pJMView ? &G_pJMView->m_JMCoor : nullptr;
 }
 
 void CJMView::Invalidate(BOOL erase) {
@@ -105,12 +106,28 @@ int CJMView::StatusOf(const CGouJian& g) const {
   return g.get_m_byteStatus();
 }
 
+const CFCoor& CJMView::Mapping() const {
+  DtCoorToFCoor(m_Coor, m_JMCoor);
+  m_JMCoor.SetDeviceRect(ClientRect());
+  return m_JMCoor;
+}
+
 void CJMView::OnDraw(CDC* dc) {
   m_pModel->NumberAll();
-  CJMDrawing drawing(*m_pModel, m_Coor, [this](const CGouJian& g) { return StatusOf(g); });
-  drawing.Draw(dc);
-  drawing.DrawRuler(dc, ClientRect());
-  drawing.DrawTuCengLegend(dc);
+  const CFCoor& coor = Mapping();
+  {
+    // Each view keeps a selection of its own, so two views of one model can
+    // select apart: its selection is in the status bytes only while it draws.
+    std::vector<std::pair<CGouJian*, uint8_t>> own;
+    for (CGouJian* g : Selection()) {
+      own.emplace_back(g, static_cast<uint8_t>(g->get_m_byteStatus()));
+      g->set_m_byteStatus(1);
+    }
+    m_pModel->Draw(dc, coor, -1);
+    for (auto [g, status] : own) g->set_m_byteStatus(status);
+  }
+  m_pModel->DrawRuler(dc, coor);
+  m_pModel->DrawTuCengLegend(dc, coor);
   if (!m_aPicked.empty()) {
     CPen pen(PS_SOLID, 1, kPicked);
     CPen* old = dc->SelectObject(&pen);
@@ -128,9 +145,7 @@ void CJMView::DrawCursor(CDC* dc) const {
   if (!m_bOffset || !m_bPointerIn) return;
   // Through the model's mapping (plan angles), so that off the view's edge the mark
   // rounds as the components it points at do.
-  CFCoor coor;
-  DtCoorToFCoor(m_Coor, coor);
-  const CPoint c = coor.FPtoDP(CFPoint(m_fCurX, m_fCurY, 0.0f));
+  const CPoint c = Mapping().FPtoDP(CFPoint(m_fCurX, m_fCurY, 0.0f));
   const int oldRop = dc->SetROP2(R2_XORPEN);
   CPen pen(PS_SOLID, 2, RGB(0, 255, 255));
   CPen* old = dc->SelectObject(&pen);
@@ -655,10 +670,16 @@ void CJMView::OnUpdateEditorCommand(CCmdUI* ui) {
 void CJMView::OnEditorCommand(UINT id) {
   if (!IsCommandEnabled(id)) return;
   CJMData& d = *m_pModel;
+  // A tool starts on components that have rebuilt what they derive, and on a fresh picture.
+  auto regenerated = [&](Tool t) {
+    d.ReGenAll();
+    Invalidate();
+    StartTool(t, nullptr);
+  };
   // Drawing tools show the nodes, lines and regions they work on.
   auto tool = [&](Tool t) {
     d.m_Setting.bNodes = d.m_Setting.bLines = d.m_Setting.bRegions = 1;
-    StartTool(t, nullptr);
+    regenerated(t);
   };
   switch (id) {
     case ID_JM_CREATE_OUTLINE: tool(kOutlineTool); break;
@@ -674,7 +695,7 @@ void CJMView::OnEditorCommand(UINT id) {
       d.m_bPointEntry = 1;
       break;
     }
-    case ID_JM_DELETE_LOAD: StartTool(kDeleteLoadTool, nullptr); break;
+    case ID_JM_DELETE_LOAD: regenerated(kDeleteLoadTool); break;
     case ID_JM_ADD_ANCHOR: {
       const bool stepping = m_nTool != kNoTool && !m_aPicked.empty();
       tool(kAnchorTool);
@@ -685,7 +706,7 @@ void CJMView::OnEditorCommand(UINT id) {
     case ID_JM_DELETE_ANCHOR:
       m_bOffset = 0;
       SwitchCursor();
-      StartTool(kDeleteAnchorTool, nullptr);
+      regenerated(kDeleteAnchorTool);
       break;
     case ID_JM_MEASURE: StartTool(kMeasureTool, nullptr); break;
     case ID_JM_DELETE_OUTLINE:
@@ -713,6 +734,7 @@ void CJMView::OnEditorCommand(UINT id) {
         m_pMaterialDlg->Create(CDlgCaiLiao::IDD, this);
       }
       m_pMaterialDlg->ShowWindow(SW_SHOW);
+      m_pMaterialDlg->BringWindowToTop();
       break;
     case ID_JM_REINFORCEMENTS:
       if (!m_pReinforcementDlg) {

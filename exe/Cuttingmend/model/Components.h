@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cfloat>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -91,6 +92,11 @@ int RegionInRegion(const CFRegion& query, const CFRegion& shape, int mode);
 // The strip 20 mm wide centred on the segment from A to B, ending at A and B.
 CFRegion EdgeBand(float ax, float ay, float bx, float by);
 
+// The extent of a component with nothing to show: it stands nowhere, so it
+// hits no query and a union with it keeps the other rectangle.
+inline CFRect NoExtent() { return {FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX}; }
+inline bool IsNoExtent(const CFRect& r) { return r.left > r.right || r.top > r.bottom; }
+
 // The virtual operations are declared in the order of the library's table:
 // the editor's classes override them in place and add theirs after them.
 class CGouJian {
@@ -109,8 +115,8 @@ class CGouJian {
   // The bands are fixed in world mm, so the view's mapping is not read.
   virtual int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const;
   virtual int HitTest(const CFRect& query, int mode, const CFCoor& coor = CFCoor()) const;
-  // The extent in world mm; HasExtent is 0 for a component with nothing to show.
-  virtual CFRect GetFrect(const CFCoor& = CFCoor()) const { return {}; }
+  // The extent in world mm; NoExtent() for a component with nothing to show.
+  virtual CFRect GetFrect(const CFCoor& = CFCoor()) const { return NoExtent(); }
   // The editor keeps no derived geometry to rebuild, nor handles to drag:
   // these keep the base behaviour in every kind.
   virtual int ReGen() { return 1; }
@@ -126,7 +132,6 @@ class CGouJian {
   // told by the reader's state, once the whole file has been read.
   virtual int LoadData(ByteReader& r);
   virtual int SaveData(ByteWriter& w) const;
-  virtual int HasExtent() const { return 0; }
 
   uint32_t GetID() const { return m_dwGouJianID; }
   int get_Gjlx() const { return static_cast<int>(m_dwGouJianID >> 24); }
@@ -155,7 +160,6 @@ class CJMJieDian : public CGouJian {
   int SaveData(ByteWriter& w) const override;
   int LoadData(ByteReader& r) override;
   CFRect GetFrect(const CFCoor& = CFCoor()) const override { return {m_fX, m_fY, m_fX, m_fY}; }
-  int HasExtent() const override { return 1; }
   float m_fX = 0, m_fY = 0;
 };
 
@@ -185,7 +189,6 @@ int IndexOf(const Links& links, const CJMJieDian* node);
 void Save(ByteWriter& w, const Ids& ids);
 void Load(ByteReader& r, Ids& ids, Links& links);
 CFRegion Region(const Links& links);
-int AnyLinked(const Links& links);
 }  // namespace jm_nodes
 
 class CJMLianXian : public CJMYuanSu {
@@ -196,7 +199,6 @@ class CJMLianXian : public CJMYuanSu {
   int LoadData(ByteReader& r) override;
   int LinkGouJian(const CObjectUndoContain& c) override;
   CFRect GetFrect(const CFCoor& coor = CFCoor()) const override;
-  int HasExtent() const override { return m_pNode1 && m_pNode2; }
   int HitTest(const CFRegion& query, int mode, const CFCoor& coor = CFCoor()) const override;
   using CGouJian::HitTest;
   void SetNodes(CJMJieDian* a, CJMJieDian* b);
@@ -217,7 +219,6 @@ class CJMZheXian : public CJMTuXing {
   CFRegion GetRegion() const override;
   // The bounding rectangle of the node points.
   CFRect GetFrect(const CFCoor& coor = CFCoor()) const override;
-  int HasExtent() const override;
   void SetNodes(const std::vector<CJMJieDian*>& nodes);
   void InsertNode(size_t at, CJMJieDian* node);
   int HasEdge(const CJMLianXian& line) const;
@@ -310,7 +311,6 @@ class CJMFenBuHeZai : public CJMTuXing {
   int HitTest(const CFRect& query, int mode, const CFCoor& coor = CFCoor()) const override { return HitTest(CFRegion(query), mode, coor); }
   // Each node with a square of three arrow lengths on its arrow side.
   CFRect GetFrect(const CFCoor& coor = CFCoor()) const override;
-  int HasExtent() const override { return jm_nodes::AnyLinked(m_links); }
   // The node points in order.
   CFRegion GetRegion() const override { return jm_nodes::Region(m_links); }
   void SetNodes(const std::vector<CJMJieDian*>& nodes) { jm_nodes::Set(nodes, m_links, m_ids); }
@@ -348,7 +348,6 @@ class CJMMaoGan : public CJMTuXing {
   int HitTest(const CFRegion& query, int mode, const CFCoor& = CFCoor()) const override { return RegionInRegion(query, GetRegion(), mode); }
   int HitTest(const CFRect& query, int mode, const CFCoor& coor = CFCoor()) const override { return HitTest(CFRegion(query), mode, coor); }
   CFRect GetFrect(const CFCoor& coor = CFCoor()) const override;
-  int HasExtent() const override { return 1; }
   float m_fX1 = 0, m_fY1 = 0, m_fX2 = 0, m_fY2 = 0;
   int m_nJinDai = 0;
 };

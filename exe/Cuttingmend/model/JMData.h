@@ -78,6 +78,9 @@ struct CJMJinDai {
   uint32_t m_nColour = 0xFF00FF;
 };
 
+// A ruler step (m) rounded up to a readable value; the decimals to print it with.
+int RoundRulerStep(float& step);
+
 class CJMData;
 // The process's model: the first one made, until it goes.
 extern CJMData* G_pJMData;
@@ -129,6 +132,8 @@ class CJMData {
   // kinds in the order they were made.
   void NumberAll();
   void NumberKind(int kind);
+  // Every component rebuilds what it derives (ReGen), before a tool works on them.
+  void ReGenAll();
 
   // ---- file ----
   // The stored image of the model.
@@ -140,6 +145,15 @@ class CJMData {
   int LoadctmdFile(const char* path);
 
   // ---- drawing ----
+  // The screen drawing, each component in its status byte: the background dots
+  // and every visible component in container order. The int is not read.
+  void Draw(CDC* dc, const CFCoor& coor, int unused = 0) const;
+  // Kinds without a screen drawing of their own (placeholders, layers) draw nothing.
+  void DrawGouJian(CDC* dc, const CFCoor& coor, const CGouJian* g) const;
+  void DrawBeiJing(CDC* dc, const CFCoor& coor) const;
+  // Along the bottom and left of the mapping's device area; 0 when switched off.
+  int DrawRuler(CDC* dc, const CFCoor& coor) const;
+  void DrawTuCengLegend(CDC* dc, const CFCoor& coor) const;
   // The visible components in a drawing, each in the colour of its status
   // (normal, selected, or 2: frame colour 15) from the display settings.
   void DrawDXF(CDXF_3D& dxf) const;

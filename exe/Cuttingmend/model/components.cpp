@@ -215,12 +215,6 @@ int jm_nodes::IndexOf(const Links& links, const CJMJieDian* node) {
   return -1;
 }
 
-int jm_nodes::AnyLinked(const Links& links) {
-  for (const CJMJieDian* n : links)
-    if (n) return 1;
-  return 0;
-}
-
 int CJMZheXian::LinkGouJian(const CObjectUndoContain& c) { return jm_nodes::Link(c, m_ids, m_links); }
 
 void CJMZheXian::SetNodes(const std::vector<CJMJieDian*>& nodes) { jm_nodes::Set(nodes, m_links, m_ids); }

@@ -19,9 +19,10 @@ CFRegion RegionOf(const std::vector<std::array<float, 2>>& pts) {
   return r;
 }
 
+// A region without points has no corners, so nothing to show.
 CFRect RectOf(const CFRegion& r) {
   CFPoint lo, hi;
-  r.GetRect(lo, hi);
+  if (!r.GetRect(lo, hi)) return NoExtent();
   return {lo.x, lo.y, hi.x, hi.y};
 }
 
@@ -67,29 +68,30 @@ CFRegion EdgeBand(float ax, float ay, float bx, float by) {
 // ---- the library's tests, by the extent ----------------------------------------------
 
 int CGouJian::HitTest(const CFRegion& query, int mode, const CFCoor&) const {
-  if (!HasExtent()) return 0;
-  return RegionInRegion(query, CFRegion(GetFrect()), mode);
+  const CFRect r = GetFrect();
+  if (IsNoExtent(r)) return 0;
+  return RegionInRegion(query, CFRegion(r), mode);
 }
 
 int CGouJian::HitTest(const CFRect& query, int mode, const CFCoor&) const {
-  if (!HasExtent()) return 0;
+  const CFRect r = GetFrect();
+  if (IsNoExtent(r)) return 0;
   CFRect q = query;
   q.Normalize();
-  const CFRect r = GetFrect();
   if (mode != 0) return r.left >= q.left && r.right <= q.right && r.top >= q.top && r.bottom <= q.bottom;
   return r.left <= q.right && r.right >= q.left && r.top <= q.bottom && r.bottom >= q.top;
 }
 
 CFRect CJMLianXian::GetFrect(const CFCoor&) const {
+  if (!m_pNode1 || !m_pNode2) return NoExtent();
   CFRect r;
-  if (!m_pNode1 || !m_pNode2) return r;
   r.SetRect(m_pNode1->m_fX, m_pNode1->m_fY, m_pNode1->m_fX, m_pNode1->m_fY);
   r.AddPoint(m_pNode2->m_fX, m_pNode2->m_fY);
   return r;
 }
 
 int CJMLianXian::HitTest(const CFRegion& query, int mode, const CFCoor&) const {
-  if (!HasExtent()) return 0;
+  if (!m_pNode1 || !m_pNode2) return 0;
   return RegionInRegion(query, RegionOf({{m_pNode1->m_fX, m_pNode1->m_fY}, {m_pNode2->m_fX, m_pNode2->m_fY}}), mode);
 }
 
@@ -105,8 +107,6 @@ CFRegion jm_nodes::Region(const Links& links) {
 CFRegion CJMZheXian::GetRegion() const { return jm_nodes::Region(m_links); }
 
 CFRect CJMZheXian::GetFrect(const CFCoor&) const { return RectOf(GetRegion()); }
-
-int CJMZheXian::HasExtent() const { return jm_nodes::AnyLinked(m_links); }
 
 int CJMQuYu::HitTest(const CFRegion& query, int mode, const CFCoor&) const { return RegionInRegion(query, GetRegion(), mode); }
 
@@ -193,14 +193,9 @@ CFRect CJMFenBuHeZai::GetFrect(const CFCoor&) const {
 CFRect CJMMaoGan::GetFrect(const CFCoor&) const { return RectOf(GetRegion()); }
 
 int CObjectUndoContain::GetMaxRect(CFRect& rect) const {
+  rect = NoExtent();
+  for (const Item& c : m_items) rect.UnionFRect(c->GetFrect());
+  if (!IsNoExtent(rect)) return 1;
   rect = CFRect();
-  int any = 0;
-  for (const Item& c : m_items) {
-    if (!c->HasExtent()) continue;
-    const CFRect r = c->GetFrect();
-    if (any) rect.UnionFRect(r);
-    else rect = r;
-    any = 1;
-  }
-  return any;
+  return 0;
 }

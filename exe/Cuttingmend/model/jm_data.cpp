@@ -499,6 +499,10 @@ void CJMData::NumberKind(int kind) {
   for (size_t i = 0; i < keys.size(); ++i) keys[i].c->m_nNumber = static_cast<int>(i) + 1;
 }
 
+void CJMData::ReGenAll() {
+  for (const auto& g : m_Contain.Items()) g->ReGen();
+}
+
 void CJMData::NumberAll() {
   for (int kind : {1, 2, 3, 5, 4, 6, 7, 8, 9}) NumberKind(kind);
 }

@@ -235,6 +235,8 @@ void ReadZoneCorners(CPorflowData_YXY& item, int zone, const char* text) {
 }
 
 int CTabTuCeng_YXY::ReSetCellData() {
+  SetRowName("土层区");
+  UseRowName(TRUE);
   ClearEasyTable();
   if (!m_pItem || m_pItem->m_nRegion < 1) return 1;
   CPorflowData_YXY& d = *m_pItem;
@@ -344,6 +346,8 @@ bool FaceValueApplies(int type, const CYXYMianBianJie& f) {
 }
 
 int CTabDianBianJie::ReSetCellData() {
+  SetRowName("边界点");
+  UseRowName(TRUE);
   ClearEasyTable();
   if (!m_pItem || m_pItem->m_nPoint < 1) return 1;
   CPorflowData_YXY& d = *m_pItem;
@@ -384,6 +388,8 @@ int CTabDianBianJie::ReSetCellData() {
 
 
 int CTabMianBianJie::ReSetCellData() {
+  SetRowName("边界面");
+  UseRowName(TRUE);
   ClearEasyTable();
   if (!m_pItem || m_pItem->m_nFace < 1) return 1;
   CPorflowData_YXY& d = *m_pItem;

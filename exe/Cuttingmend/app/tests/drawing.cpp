@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QImage>
 
-#include "gui/JMDraw.h"
+#include "drawkit3d/gui/dtview.h"
+#include "model/JMData.h"
+#include "model/JMHatch.h"
 #include "section_fixture.h"
 
 namespace {
@@ -31,13 +33,30 @@ void FillSquare(QImage& image, int x, int y, int pattern, COLORREF colour, uint1
 // 1 m = 25 pixels; world (0, 0) at pixel (50, 325), so the 20 x 10 m block spans x 50..550, y 75..325.
 const CDtCoor kCoor(-2000, 13000, 0.025f);
 
+// The model's mapping of a view over the whole image.
+CFCoor Mapping(const QImage& image) {
+  CFCoor coor;
+  DtCoorToFCoor(kCoor, coor);
+  coor.SetDeviceRect(CRect(0, 0, image.width(), image.height()));
+  return coor;
+}
+
+// As a view paints: the components in the status `status` gives them (as a
+// view's selection does), then the rulers and the legend.
 QImage Render(const CJMData& d, std::function<int(const CGouJian&)> status = nullptr, bool rulers = true) {
   QImage image = Blank();
   CDC dc(&image);
-  CJMDrawing drawing(d, kCoor, std::move(status));
-  drawing.Draw(&dc);
-  if (rulers) drawing.DrawRuler(&dc, CRect(0, 0, image.width(), image.height()));
-  drawing.DrawTuCengLegend(&dc);
+  const CFCoor coor = Mapping(image);
+  std::vector<std::pair<CGouJian*, int>> own;
+  if (status)
+    for (const auto& g : d.GetContainer().Items()) {
+      own.emplace_back(g.get(), g->get_m_byteStatus());
+      g->set_m_byteStatus(static_cast<uint8_t>(status(*g)));
+    }
+  d.Draw(&dc, coor, -1);
+  for (auto [g, s] : own) g->set_m_byteStatus(static_cast<uint8_t>(s));
+  if (rulers) d.DrawRuler(&dc, coor);
+  d.DrawTuCengLegend(&dc, coor);
   return image;
 }
 
@@ -298,9 +317,34 @@ TEST(Components, EachDrawsItselfByItsStatusByte) {
   EXPECT_EQ(empty.Draw(&dc, coor), 1);
   EXPECT_EQ(image, Blank());
 
-  const QImage selected = Render(d, [](const CGouJian&) { return 1; }, false);
+  // The model's drawing draws each component by its own status byte.
+  d.GetPhreaticLine()->set_m_byteStatus(1);
+  const QImage selected = Render(d, nullptr, false);
   EXPECT_EQ(At(selected, 16, 4.4), QColor(255, 255, 0)) << "the water table drawn selected";
-  for (const auto& g : d.GetContainer().Items()) EXPECT_EQ(g->get_m_byteStatus(), 0) << "kind " << g->get_Gjlx();
+  d.GetPhreaticLine()->set_m_byteStatus(2);
+  EXPECT_NE(At(Render(d, nullptr, false), 10, 5), QColor(0, 0, 255)) << "the water table left to the base drawing";
+}
+
+// The rulers lie along the bottom and left of the mapping's device area (the
+// view's client area), wherever that ends in the device; the result tells
+// whether they were drawn.
+TEST(Rulers, FollowTheMappingsDeviceArea) {
+  CJMData d;
+  QImage image = Blank();
+  CDC dc(&image);
+  CFCoor coor = Mapping(image);
+  coor.SetDeviceRect(CRect(0, 0, 300, 200));
+  EXPECT_EQ(d.DrawRuler(&dc, coor), 1);
+  const QColor pale(0xFF, 0xFF, 0xDC);
+  EXPECT_EQ(image.pixelColor(150, 200 - 20), pale) << "the bottom band of the area";
+  EXPECT_EQ(image.pixelColor(10, 100), pale) << "the left band";
+  EXPECT_EQ(image.pixel(150, 400 - 20), kWhite) << "nothing below the area";
+  EXPECT_EQ(image.pixel(450, 200 - 20), kWhite) << "nothing right of it";
+  d.m_Setting.bRuler = 0;
+  QImage off = Blank();
+  CDC offDc(&off);
+  EXPECT_EQ(d.DrawRuler(&offDc, coor), 0);
+  EXPECT_EQ(off, Blank());
 }
 
 int main(int argc, char** argv) {

@@ -475,6 +475,44 @@ TEST(Editor, PointToolsStayUntilEscOrTheNextCommand) {
 
 // The file menu carries the class library's entries after the model's own, and
 // each of them is served: save as writes the model, exit closes the editor.
+// Every tool command first has each component rebuild what it derives; the
+// measuring tool, which changes nothing, and the commands that act at once do not.
+TEST(Editor, ToolsStartOnRegeneratedComponents) {
+  struct Counted : CJMJieDian {
+    int* regens;
+    explicit Counted(int* n) : regens(n) {}
+    int ReGen() override { return ++*regens, 1; }
+  };
+  Editor e;
+  int regens = 0;
+  auto add = [&] {
+    auto node = std::make_unique<Counted>(&regens);
+    node->m_fX = 1000, node->m_fY = 20000;
+    node->SetID(e.model.GetContainer().GetNextID(kJMNode));
+    e.model.GetContainer().AddGoujian(std::move(node));
+  };
+  add();
+  e.Command(ID_JM_CREATE_OUTLINE);
+  EXPECT_EQ(regens, 1) << "创建边坡断面";
+  e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  DrawBlock(e.model);
+  CJMEdit(e.model).AddDistributedLoad({0, 10000}, {20000, 10000});
+  CJMEdit(e.model).AddAnchor({0, 5000}, {9000, 0});
+  const struct {
+    UINT id;
+    int regenerates;
+  } cases[] = {{ID_JM_DIVIDE, 1},     {ID_JM_MERGE, 1},         {ID_JM_MOVE_NODES, 1},   {ID_JM_ADD_PHREATIC, 1},
+               {ID_JM_ADD_LOAD, 1},   {ID_JM_DELETE_LOAD, 1},   {ID_JM_ADD_ANCHOR, 1},   {ID_JM_DELETE_ANCHOR, 1},
+               {ID_JM_MEASURE, 0},    {ID_JM_RULER, 0},         {ID_JM_RULER, 0},        {ID_JM_MATERIALS, 0}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(e.Enabled(c.id)) << c.id;
+    regens = 0;
+    e.Command(c.id);
+    EXPECT_EQ(regens, c.regenerates) << c.id;
+    e.view->OnKeyDown(VK_ESCAPE, 1, 0);
+  }
+}
+
 TEST(Editor, FileMenuOffersSaveAsPrintingAndExit) {
   Editor e;
   // The editor menu is the one a child shows.
@@ -577,6 +615,15 @@ TEST(Editor, MaterialTableIsEditedInItsDialog) {
   for (CGouJian* g : Kind(e.model, kJMSoil)) EXPECT_EQ(static_cast<CJMTuCeng*>(g)->m_nCaiLiao, 9);
   dlg.ClickButton(IDCANCEL);
   EXPECT_FALSE(dlg.IsWindowVisible());
+  // Asked for again while it stands behind the main window, the same dialog comes to the front.
+  e.Command(ID_JM_MATERIALS);
+  e.frame->m_hWnd->activateWindow();
+  Pump(50);
+  ASSERT_NE(QApplication::activeWindow(), dlg.m_hWnd);
+  e.Command(ID_JM_MATERIALS);
+  Pump(50);
+  EXPECT_EQ(e.view->m_pMaterialDlg.get(), &dlg);
+  EXPECT_EQ(QApplication::activeWindow(), dlg.m_hWnd);
 }
 
 namespace {
@@ -867,6 +914,15 @@ TEST(Editor, SelectingToolsMergeMoveAndDeleteWhatIsPicked) {
   e.Click(15, 5);
   EXPECT_EQ(e.view->Selection().size(), 1u);
   EXPECT_EQ(e.view->StatusOf(*e.view->Selection()[0]), 1);
+  {
+    // The view paints its selection in status 1 (the solid fill turns over to
+    // white) and leaves every status byte as it found it.
+    const QImage shown = e.view->m_hWnd->grab().toImage();
+    const CPoint picked = e.view->m_Coor.FPtoDP(5000, 5000), other = e.view->m_Coor.FPtoDP(15000, 5000);
+    EXPECT_EQ(shown.pixelColor(picked.x, picked.y), QColor(255, 255, 255));
+    EXPECT_NE(shown.pixelColor(other.x, other.y), QColor(255, 255, 255));
+    for (const auto& g : e.model.GetContainer().Items()) EXPECT_EQ(g->get_m_byteStatus(), 0) << "kind " << g->get_Gjlx();
+  }
   e.Confirm();
   EXPECT_EQ(Count(e.model, kJMSoil), 2u);
   e.Click(15, 5);
@@ -1207,13 +1263,18 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   EXPECT_NE(other, e.view) << "the new child is the active one";
   EXPECT_EQ(other->m_pModel, &e.model);
   EXPECT_EQ(G_pJMView, other) << "the view made last is the current one";
-  EXPECT_EQ(G_pJMCoor, &other->m_Coor);
+  ASSERT_EQ(G_pJMCoor, &other->m_JMCoor);
+  // The model's mapping of the view, with the plan angles: what it paints with.
+  EXPECT_EQ(G_pJMCoor->GetTurn(), 0.0f);
+  EXPECT_FLOAT_EQ(G_pJMCoor->GetTilt(), 1.5707964f);
   EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 2u);
   for (CMDIChildWnd* child : e.frame->GetMDIChildren()) EXPECT_EQ(child->GetMDIFrame(), e.frame);
   CMDIChildWnd* second = e.frame->MDIGetActive();
   EXPECT_TRUE(second->m_hWnd->isMaximized());
   EXPECT_GE(other->m_hWnd->width(), area->viewport()->width() * 9 / 10) << "the drawing fills the main window";
   other->OnShowAll();
+  other->m_hWnd->grab();
+  EXPECT_EQ(G_pJMCoor->FPtoDP(CFPoint(12000, 6000, 0)), other->m_Coor.FPtoDP(12000, 6000)) << "it follows the zoom";
   e.Command(ID_JM_CREATE_OUTLINE);
   for (auto [x, y] : {std::pair{0.f, 0.f}, {20.f, 0.f}, {20.f, 10.f}, {0.f, 10.f}, {0.f, 0.f}})
     other->OnLButtonDown(MK_LBUTTON, other->m_Coor.FPtoDP(x * 1000, y * 1000));
@@ -1232,6 +1293,14 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   CString place;
   place.Format(" (%.3f, %.3f) m", wx * 0.001, wy * 0.001);
   EXPECT_STREQ(e.frame->m_wndStatusBar.GetPaneText(2), place);
+  {
+    // The two panes beside the messages are 60 and 180 pixels wide, whatever they show.
+    std::vector<int> widths;
+    for (QLabel* l : e.frame->m_wndStatusBar.m_hWnd->findChildren<QLabel*>()) widths.push_back(l->width());
+    ASSERT_EQ(widths.size(), 3u);
+    EXPECT_EQ(widths[1], 60);
+    EXPECT_EQ(widths[2], 180);
+  }
   // The pointer stands on the pixel nearest 12 m, so the shown place is within one pixel of it.
   float nextX, nextY;
   other->m_Coor.DPtoFP(CPoint(at.x + 1, at.y), nextX, nextY);
@@ -1244,7 +1313,7 @@ TEST(Editor, NewOpensAnotherChildOnTheSameModelInTheOneMainWindow) {
   Pump();
   EXPECT_EQ(CJMView::ViewsOf(&e.model).size(), 1u);
   EXPECT_EQ(G_pJMView, e.view) << "the current view passes to the one left, never to a closed one";
-  EXPECT_EQ(G_pJMCoor, &e.view->m_Coor);
+  EXPECT_EQ(G_pJMCoor, &e.view->m_JMCoor);
   EXPECT_FALSE(e.Closed());
   EXPECT_NE(e.frame->FindMenuAction(ID_JM_CREATE_OUTLINE), nullptr);
 

@@ -4,6 +4,9 @@
 
 #include "section_fixture.h"
 
+template <class T>
+constexpr bool AsksExtentApart = requires(const T& g) { g.HasExtent(); };
+
 // The loads and anchors are shapes beside the node chains, not chains themselves:
 // what walks the chains (regions, the outline, the phreatic line) never takes a load.
 TEST(Classes, ShapesStandBesideTheNodeChains) {
@@ -13,6 +16,9 @@ TEST(Classes, ShapesStandBesideTheNodeChains) {
   static_assert(std::is_base_of_v<CJMTuXing, CJMMaoGan> && std::is_base_of_v<CJMZheXian, CJMJinRunXian>);
   static_assert(std::is_base_of_v<CJMQuYu, CJMLunKuo> && std::is_base_of_v<CJMQuYu, CJMTuCeng>);
   static_assert(std::is_base_of_v<CGouJianLayer, CJMGouJianLayer> && !std::is_base_of_v<CJMYuanSu, CJMJieDian>);
+  // Whether a component has anything to show is told by its extent alone: the
+  // table of operations has no slot for asking it apart.
+  static_assert(!AsksExtentApart<CGouJian>);
 
   // A load keeps its node lists and links them itself.
   CObjectUndoContain c;

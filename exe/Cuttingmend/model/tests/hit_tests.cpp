@@ -224,3 +224,36 @@ TEST(HitTest, NodesLinesAndTheContainersExtent) {
   CObjectUndoContain none;
   EXPECT_EQ(none.GetMaxRect(all), 0);
 }
+
+// A component with nothing to show (a placeholder, a line or chain whose nodes
+// a damaged file did not give) leaves the container's extent to the rest; those
+// judged by their extent alone are caught by no query, not even round the origin.
+// (A chain without nodes keeps its own rule: a window holds what has no band.)
+TEST(HitTest, NothingToShowIsNeitherHitNorInTheExtent) {
+  CObjectUndoContain c;
+  AddNode(c, 5000, 6000);
+  auto line = std::make_unique<CJMLianXian>();
+  line->m_dwNode1 = 77, line->m_dwNode2 = 78;
+  std::vector<std::unique_ptr<CGouJian>> empty;
+  empty.push_back(std::make_unique<CJMKongGouJian>());
+  empty.push_back(std::move(line));
+  empty.push_back(std::make_unique<CJMJinRunXian>());
+  empty.push_back(std::make_unique<CJMFenBuHeZai>());
+  empty.push_back(std::make_unique<CJMTuCeng>());
+  const CFRect origin(-100, -100, 100, 100);
+  const int kinds[] = {kJMEmpty, kJMLine, kJMPhreatic, kJMLoad, kJMSoil};
+  for (size_t i = 0; i < empty.size(); ++i) {
+    auto& g = empty[i];
+    g->SetID(c.GetNextID(kinds[i]));
+    SCOPED_TRACE(g->get_Gjlx());
+    if (g->get_Gjlx() == kJMEmpty || g->get_Gjlx() == kJMLine)
+      for (int mode : {kWindow, kCrossing}) {
+        EXPECT_EQ(g->HitTest(Box(-100, -100, 100, 100), mode), 0);
+        EXPECT_EQ(g->HitTest(origin, mode), 0);
+      }
+    c.AddGoujian(std::move(g));
+  }
+  CFRect all;
+  ASSERT_EQ(c.GetMaxRect(all), 1);
+  ExpectRect(all, 5000, 6000, 5000, 6000);
+}

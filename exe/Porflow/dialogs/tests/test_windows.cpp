@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
 #include "mfc/msgbox.h"
 #include <QTest>
 #include <cmath>
@@ -154,6 +155,57 @@ TEST(FemWindow, ATypedCountShowsItsRowsAtOnceAndRedrawsTheSketch) {
     EXPECT_FALSE(d.IsEnded());
   });
   EXPECT_TRUE(boxes.texts.empty());
+}
+
+// The row menu of the zone, face and point grids speaks of what their rows are,
+// and its entries do what they say; the other grids keep speaking of rows.
+TEST(FemWindow, TheListGridsRowMenusNameTheirRows) {
+  TempDir work("porflow_fem_rowmenu");
+  CPorflowData_YXY item;
+  item.m_nRegion = item.m_nFace = item.m_nPoint = 2;
+  WithFemWindow(item, work.Folder(), [&](CPorflowYXYDlg& d) {
+    const struct {
+      int page;
+      CTableWnd* grid;
+      const char* row;
+      int* count;
+    } cases[] = {{CPorflowYXYDlg::kZones, &d.m_zones, "土层区", &item.m_nRegion},
+                 {CPorflowYXYDlg::kFaces, &d.m_faces, "边界面", &item.m_nFace},
+                 {CPorflowYXYDlg::kPoints, &d.m_points, "边界点", &item.m_nPoint},
+                 {CPorflowYXYDlg::kNodes, &d.m_nodes, "行", nullptr}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.row);
+      Choose(d, d.m_tab, c.page);
+      std::vector<QString> shown;
+      const QString insert = QString::fromUtf8("插入") + QString::fromUtf8(c.row);
+      QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+          shown.push_back(a->text());
+          if (a->text() == insert) chosen = a;
+        }
+        if (!c.count || !chosen) {
+          menu->close();
+          return;
+        }
+        for (int k = 0; k < 8 && menu->activeAction() != chosen; ++k) QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        if (menu->isVisible()) menu->close();  // the entry could not be chosen: the count tells
+      });
+      const int before = c.count ? *c.count : 0;
+      const CRect rc = c.grid->GetHangLieRect(1, 1);
+      QTest::mouseClick(c.grid->m_hWnd, Qt::RightButton, {}, QPoint(rc.left + 4, (rc.top + rc.bottom) / 2));
+      Pump();
+      const QString row = QString::fromUtf8(c.row);
+      EXPECT_EQ(shown, (std::vector<QString>{"添加" + row, insert, "删除" + row, "", "复制" + row, "粘贴" + row}));
+      if (c.count) {
+        EXPECT_EQ(*c.count, before + 1) << "the insertion ran";
+        EXPECT_EQ(c.grid->GetHangNum(), before + 1);
+      }
+    }
+  });
 }
 
 // Every page holds its grids, picture and curve button in the page's own places

@@ -1092,12 +1092,20 @@ void CTableWnd::OnRButtonDown(UINT, CPoint p) {
   RowMenu(CPoint(g.x(), g.y()));
 }
 
+std::vector<CString> CTableWnd::RowMenuTexts() const {
+  const CString row = m_bUseRowName && !m_strRowName.IsEmpty() ? m_strRowName : CString("行");
+  return {"添加" + row, "插入" + row, "删除" + row, CString(), "复制" + row, "粘贴" + row};
+}
+
 void CTableWnd::RowMenu(CPoint screen) {
+  const std::vector<CString> t = RowMenuTexts();
   CMenu menu;
-  menu.LoadMenu({CMenuItem("", {CMenuItem("添加行", kCmdAdd), CMenuItem("插入行", kCmdIns), CMenuItem("删除行", kCmdDel),
-                                CMenuItem(), CMenuItem("复制行", kCmdCopy), CMenuItem("粘贴行", kCmdPaste)})});
+  menu.LoadMenu({CMenuItem("", {CMenuItem(t[0], kCmdAdd), CMenuItem(t[1], kCmdIns), CMenuItem(t[2], kCmdDel),
+                                CMenuItem(), CMenuItem(t[4], kCmdCopy), CMenuItem(t[5], kCmdPaste)})});
   CMenu* sub = menu.GetSubMenu(0);
-  UINT cmd = sub ? sub->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, this) : 0;
+  // The grid serves these entries itself, so no frame is asked whether they are
+  // enabled (none has handlers for them, and it would grey them all out).
+  UINT cmd = sub ? sub->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, nullptr) : 0;
   int hang = m_nCurHang, done = 0;
   switch (cmd) {
     case kCmdAdd: done = DealMenuCmdAdd(); break;

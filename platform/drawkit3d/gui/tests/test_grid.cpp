@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QTest>
 #include <QTextDocument>
 #include <cstdio>
@@ -456,6 +458,48 @@ class NamedLayerGrid : public CTableWnd {
     else thick[hang - 1] = static_cast<float>(std::atof(str));
   }
 };
+
+// The row menu that the right button opens speaks of rows, or of what a row
+// is where the table named its rows and turned the name on; a name left off
+// changes nothing. Its entries reach the table, inside a page without a frame too.
+TEST(RowGrid, TheRowMenuNamesTheRowsByTheTablesRowName) {
+  struct Grid : NamedLayerGrid {
+    int added = 0;
+    int DealMenuCmdAdd() override { return ++added, 0; }
+  };
+  struct Case {
+    const char* name;
+    BOOL on;
+    std::vector<QString> texts;
+  } cases[] = {
+      {"", FALSE, {"添加行", "插入行", "删除行", "", "复制行", "粘贴行"}},
+      {"边界点", FALSE, {"添加行", "插入行", "删除行", "", "复制行", "粘贴行"}},
+      {"边界点", TRUE, {"添加边界点", "插入边界点", "删除边界点", "", "复制边界点", "粘贴边界点"}},
+      {"", TRUE, {"添加行", "插入行", "删除行", "", "复制行", "粘贴行"}},
+  };
+  for (const Case& c : cases) {
+    PageWnd page;
+    ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 300, 200), nullptr, 0));
+    Grid grid;
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 200, 100), &page, 1006));
+    grid.SetRowName(c.name);
+    grid.UseRowName(c.on);
+    std::vector<QString> shown;
+    QTimer::singleShot(50, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* a : menu->actions()) shown.push_back(a->text());
+      QTest::keyClick(menu, Qt::Key_Down);  // the first entry: add
+      QTest::keyClick(menu, Qt::Key_Return);
+      if (menu->isVisible()) menu->close();
+    });
+    const CRect rc = grid.GetHangLieRect(2, 2);
+    QTest::mouseClick(grid.m_hWnd, Qt::RightButton, {}, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+    EXPECT_EQ(shown, c.texts) << c.name << " " << c.on;
+    EXPECT_EQ(grid.added, 1) << "the add entry reached the table";
+    page.DestroyWindow();
+  }
+}
 
 // Letters typed into a number cell of any row grid are refused by the grid
 // itself with the system's words, naming the field, and the cell keeps its

@@ -847,10 +847,19 @@ BOOL CStatusBar::SetIndicators(const UINT* ids, int count) {
   return TRUE;
 }
 
-void CStatusBar::SetPaneInfo(int index, UINT id, UINT, int width) {
+void CStatusBar::SetPaneInfo(int index, UINT id, UINT style, int width) {
   if (index < 0 || index >= GetCount()) return;
   m_panes[index].id = id;
-  if (index > 0) m_panes[index].label->setMinimumWidth(std::max(width, 0));
+  if (index == 0) return;
+  // A pane keeps the width it is given, whatever it is told to show; only a
+  // stretching one may grow.
+  QWidget* l = m_panes[index].label;
+  if (style & SBPS_STRETCH) {
+    l->setMinimumWidth(std::max(width, 0));
+    l->setMaximumWidth(QWIDGETSIZE_MAX);
+  } else {
+    l->setFixedWidth(std::max(width, 0));
+  }
 }
 
 BOOL CStatusBar::SetPaneText(int index, const char* text, BOOL) {

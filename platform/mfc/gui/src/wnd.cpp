@@ -497,7 +497,12 @@ BOOL CWnd::EnableWindow(BOOL enable) {
 BOOL CWnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->isEnabled(); }
 BOOL CWnd::IsIconic() const { return m_hWnd && m_hWnd->isMinimized(); }
 BOOL CWnd::IsZoomed() const { return m_hWnd && m_hWnd->isMaximized(); }
-void CWnd::BringWindowToTop() { if (m_hWnd) m_hWnd->raise(); }
+// A window of its own is activated as it comes to the top, a child only raised among its siblings.
+void CWnd::BringWindowToTop() {
+  if (!m_hWnd) return;
+  m_hWnd->raise();
+  if (m_hWnd->isWindow()) m_hWnd->activateWindow();
+}
 BOOL CWnd::SetForegroundWindow() {
   if (!m_hWnd) return FALSE;
   m_hWnd->window()->raise();

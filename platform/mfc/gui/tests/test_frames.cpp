@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QLabel>
+#include <map>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -272,6 +274,19 @@ TEST_F(FrameTest, UpdateCommandUiReachesToolbarMenuAndDialogBar) {
   cf->UpdateCommandUI();
   EXPECT_FALSE(cf->m_bar.GetDlgItem(1005)->IsWindowEnabled());
   EXPECT_TRUE(cf->m_bar.GetDlgItem(1002)->IsWindowEnabled());
+}
+
+// A status pane given a width keeps it however long its text: a long place
+// shown in a pane does not push the others about.
+TEST_F(FrameTest, StatusPanesKeepTheWidthsTheyWereGiven) {
+  frame->m_status.SetPaneInfo(2, 0, SBPS_NORMAL, 120);
+  frame->m_status.SetPaneText(1, "一段比八十像素长得多的说明文字");
+  frame->m_status.SetPaneText(2, " (123456.789, 98765.432) m 还有更多");
+  Pump();
+  std::map<QString, int> widths;
+  for (QLabel* l : frame->m_status.m_hWnd->findChildren<QLabel*>()) widths[l->text()] = l->width();
+  EXPECT_EQ(widths[QString::fromUtf8("一段比八十像素长得多的说明文字")], 80);
+  EXPECT_EQ(widths[QString::fromUtf8(" (123456.789, 98765.432) m 还有更多")], 120);
 }
 
 TEST_F(FrameTest, SendIsSynchronousPostWaitsForTheLoopTimersTick) {

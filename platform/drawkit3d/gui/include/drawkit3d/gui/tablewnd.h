@@ -31,7 +31,9 @@
 //   drawn narrower to fit, down to kTableTextLeastScale of its width; only a
 //   wider one is cut.
 // - The right mouse button opens the row menu (添加/插入/删除/复制/粘贴); a
-//   command that answers 1 rebuilds the grid.
+//   command that answers 1 rebuilds the grid. Its entries speak of 行, or, where
+//   the table gave its rows a name (SetRowName) and turned on the switch that
+//   goes with it (UseRowName), of that name: "插入边界点".
 // - Bitmap resources (title pictures, picture entries, hint pictures) are
 //   image files found through SetTableBitmapLookup; without one, DrawBmpTitle
 //   draws the title texts (GetHangLieString of row 0) instead.
@@ -201,6 +203,14 @@ class CTableWnd : public CWnd {
   BOOL HitTest(CPoint p, int& hang, int& lie) const;
   // Column order of the printed copies (OutPutTable, CRTF::InsertTable); empty: 1 … n.
   std::vector<int> GetPrintOrder() const;
+  // What one row of the grid is ("边界点"); the row menu says it while the
+  // switch is on.
+  void SetRowName(const CString& name) { m_strRowName = name; }
+  const CString& GetRowName() const { return m_strRowName; }
+  void UseRowName(BOOL on) { m_bUseRowName = on; }
+  BOOL IsRowNameUsed() const { return m_bUseRowName; }
+  // The row menu's entries in their order, as the menu shows them (empty for the separator).
+  std::vector<CString> RowMenuTexts() const;
 
   // Layout set by InitialAllData.
   std::vector<int> m_LieWidth;
@@ -231,6 +241,8 @@ class CTableWnd : public CWnd {
 
   int m_nCurHang = 0, m_nCurLie = 0;
   int m_nTopHang = 1;
+  CString m_strRowName;
+  BOOL m_bUseRowName = FALSE;
 
  private:
   friend struct CTableWndPrivate;

@@ -1,11 +1,9 @@
-#include <QImage>
-#include <QPaintEngine>
-#include <QPainter>
-#include <QPolygon>
+#include <array>
 #include <algorithm>
 #include <cmath>
 
-#include "gui/JMDraw.h"
+#include "mfc/gui/afxgui.h"
+#include "model/JMData.h"
 
 namespace {
 
@@ -15,6 +13,8 @@ struct Selected {
   explicit Selected(CDC* d, CPen* p) : dc(d), pen(d->SelectObject(p)) {}
   ~Selected() { dc->SelectObject(pen); }
 };
+
+CPoint Dp(const CFCoor& coor, double x, double y) { return coor.FPtoDP(CFPoint(float(x), float(y), 0.0f)); }
 
 }  // namespace
 
@@ -36,21 +36,21 @@ int RoundRulerStep(float& v) {
 
 // ---- components ----------------------------------------------------------------------------------
 
-void CJMDrawing::Draw(CDC* dc) const {
-  DrawBeiJing(dc);
-  for (const auto& g : m.GetContainer().Items())
-    if (m.IsVisible(g.get())) DrawGouJian(dc, *g);
+void CJMData::Draw(CDC* dc, const CFCoor& coor, int) const {
+  DrawBeiJing(dc, coor);
+  for (const auto& g : m_Contain.Items())
+    if (IsVisible(g.get())) DrawGouJian(dc, coor, g.get());
 }
 
-void CJMDrawing::DrawBeiJing(CDC* dc) const {
-  const CBeiJing& b = m.m_BeiJing;
+void CJMData::DrawBeiJing(CDC* dc, const CFCoor& coor) const {
+  const CBeiJing& b = m_BeiJing;
   if (!b.m_bShow) return;
   const std::vector<float> xs = b.GetJianJu(0), ys = b.GetJianJu(1);
   float x = b.m_fX0;
   for (size_t i = 0; i <= xs.size(); ++i) {
     float y = b.m_fY0;
     for (size_t k = 0; k <= ys.size(); ++k) {
-      const CPoint p = Dp(x, y);
+      const CPoint p = Dp(coor, x, y);
       dc->SetPixel(p.x, p.y, 0);
       if (k < ys.size()) y += ys[k] * 1000;
     }
@@ -58,8 +58,8 @@ void CJMDrawing::DrawBeiJing(CDC* dc) const {
   }
 }
 
-void CJMDrawing::DrawGouJian(CDC* dc, CGouJian& g) const {
-  switch (g.get_Gjlx()) {
+void CJMData::DrawGouJian(CDC* dc, const CFCoor& coor, const CGouJian* g) const {
+  switch (g->get_Gjlx()) {
     case kJMNode:
     case kJMLine:
     case kJMRegion:
@@ -67,24 +67,16 @@ void CJMDrawing::DrawGouJian(CDC* dc, CGouJian& g) const {
     case kJMSoil:
     case kJMPhreatic:
     case kJMLoad:
-    case kJMAnchor: break;
+    case kJMAnchor: g->Draw(dc, coor); return;
     default: return;
   }
-  // Each view keeps a selection of its own, so two views of one model can
-  // select apart; the component is drawn by its status byte, which holds the
-  // view's status for the drawing and then its own again.
-  const int own = g.get_m_byteStatus();
-  const int status = m_status ? m_status(g) : own;
-  if (status != own) g.set_m_byteStatus(static_cast<uint8_t>(status));
-  CFCoor coor;
-  g.Draw(dc, DtCoorToFCoor(c, coor));
-  if (status != own) g.set_m_byteStatus(static_cast<uint8_t>(own));
 }
 
 // ---- rulers and legend -----------------------------------------------------------------------------
 
-int CJMDrawing::DrawRuler(CDC* dc, const CRect& rc) const {
-  if (!m.m_Setting.bRuler) return 0;
+int CJMData::DrawRuler(CDC* dc, const CFCoor& coor) const {
+  if (!m_Setting.bRuler) return 0;
+  const CRect rc = coor.GetDeviceRect();
   constexpr int band = 25;
   const COLORREF oldText = dc->SetTextColor(0);
   const int oldMode = dc->SetBkMode(TRANSPARENT);
@@ -97,9 +89,8 @@ int CJMDrawing::DrawRuler(CDC* dc, const CRect& rc) const {
   dc->LineTo(left, base);
   dc->LineTo(rc.right, base);
   auto world = [&](int x, int y) {
-    float wx = 0, wy = 0;
-    c.DPtoFP(CPoint(x, y), wx, wy);
-    return std::array<double, 2>{wx * 0.001, wy * 0.001};
+    const CFPoint w = coor.DPtoFP(CPoint(x, y));
+    return std::array<double, 2>{w.x * 0.001, w.y * 0.001};
   };
   const double a = world(left, base)[0], b = world(rc.right, base)[0];
   static const char* const formats[] = {"%.0f", "%.1f", "%.2f", "%.3f"};
@@ -115,7 +106,7 @@ int CJMDrawing::DrawRuler(CDC* dc, const CRect& rc) const {
     CFont* old = dc->SelectObject(&font);
     float step = float((b - a) * 0.05);
     const int decimals = RoundRulerStep(step);
-    auto column = [&](double x) { return Dp(1000 * x, 0).x; };
+    auto column = [&](double x) { return Dp(coor, 1000 * x, 0).x; };
     bool first = true;
     for (double x = std::ceil(a / step) * step; x <= b + 1e-9; x += step, first = false) {
       const int X = column(x);
@@ -142,7 +133,7 @@ int CJMDrawing::DrawRuler(CDC* dc, const CRect& rc) const {
     old = dc->SelectObject(&upright);
     float vstep = float((b - a) / 15);
     const int vdecimals = RoundRulerStep(vstep);
-    auto row = [&](double y) { return Dp(0, 1000 * y).y; };
+    auto row = [&](double y) { return Dp(coor, 0, 1000 * y).y; };
     first = true;
     for (double y = std::ceil(cy / vstep) * vstep; y <= dy + 1e-9; y += vstep, first = false) {
       const int Y = row(y);
@@ -168,19 +159,19 @@ int CJMDrawing::DrawRuler(CDC* dc, const CRect& rc) const {
   return 1;
 }
 
-void CJMDrawing::DrawTuCengLegend(CDC* dc) const {
-  const std::vector<CGouJian*> soils = m.CollectKind(kJMSoil);
-  if (!m.m_Setting.bLegend || soils.empty()) return;
+void CJMData::DrawTuCengLegend(CDC* dc, const CFCoor&) const {
+  const std::vector<CGouJian*> soils = CollectKind(kJMSoil);
+  if (!m_Setting.bLegend || soils.empty()) return;
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   CFont font;
   font.CreateFont(16, 0, 0, 0, 500, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Times New Roman");
   CFont* oldFont = dc->SelectObject(&font);
   CPen pen(PS_SOLID, 2, 0);
   Selected s(dc, &pen);
-  const int left = m.m_Setting.bRuler ? 40 : 10;
+  const int left = m_Setting.bRuler ? 40 : 10;
   int k = 1;
   for (CGouJian* g : soils) {
-    const CJMCaiLiao& mat = m.m_CaiLiao[std::clamp(static_cast<CJMTuCeng*>(g)->m_nCaiLiao, 0, CJMData::kMaxCaiLiao - 1)];
+    const CJMCaiLiao& mat = m_CaiLiao[std::clamp(static_cast<CJMTuCeng*>(g)->m_nCaiLiao, 0, CJMData::kMaxCaiLiao - 1)];
     const int top = 30 + 30 * (k - 1);
     CBrush brush(mat.Colour());
     CBrush* oldBrush = dc->SelectObject(&brush);
