@@ -36,7 +36,8 @@ class CCanalCalcDlg : public CDialog {
     IDC_SECTION_PICTURE = 205, IDC_FORMULA_PICTURE = 211,
   };
 
-  // kind: the index of the item kind (the template kind); data: the kind's object;
+  // kind: the index of the item kind (the template kind), which gives the
+  // window its own dialog; data: the kind's object.
   CCanalCalcDlg(int kind, CJsBaseData& data, CWnd* parent = nullptr);
   ~CCanalCalcDlg() override;
 
