@@ -235,7 +235,8 @@ int CTunnelSegmentTable::ReSetCellData() {
         "转角指转弯段两端横截面的夹角。转角的范围：-90度~90度。\n从始断面转向末断面，顺时针方向为正，逆时针方向为负。");
     Tip(Both(value(10, &s.m_fBendR, "%.3f", TunnelCellOn(s, 10), 0.001f, 1000)), "指从圆心到隧洞中心线的距离。\n最大取值为1000米。");
     value(11, &s.m_fXi, "%.3f", TunnelCellOn(s, 11), 0, 1);
-    // The cavitation numbers stay when the check is switched off: switching it on again finds them.
+    // Like every cell that does not apply, a cavitation number without its check is cleared.
+    if (d->m_bCheckCavitation != 1) s.m_fSigmaI = 0;
     c = AddFloat(r, 12, &s.m_fSigmaI, "%.3f");
     c->SetLimit(0, 1000);
     set(c, d->m_bCheckCavitation == 1);

@@ -1085,11 +1085,15 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
     EXPECT_EQ(t->GetCell(3, 11)->GetState(), ETCELL_STATE_NORMAL);
     EXPECT_EQ(S(t->GetCell(2, 12)->GetTiShi()).rfind("当水流流经的边壁几何形状一定时，就有一个空化的临\n界初始发生点", 0), 0u)
         << "the incipient cavitation number says how it is found";
-    // The cavitation numbers wait while their check is off.
+    // Without the cavitation check no segment carries an incipient cavitation
+    // number: every row's cell goes off and its number is cleared.
     d.m_Segments[1].m_fSigmaI = 0.5f;
+    d.m_Segments[8].m_fSigmaI = 0.25f;
     Find<CTunnelPressureTable>(w)->DealChangeData(Find<CTunnelPressureTable>(w)->GetHangNum(), 2, "否");
-    EXPECT_EQ(t->GetCell(2, 12)->GetState(), ETCELL_STATE_DISABLE);
-    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSigmaI, 0.5f);
+    for (int r = 1; r <= t->GetHangNum(); ++r) {
+      EXPECT_EQ(t->GetCell(r, 12)->GetState(), ETCELL_STATE_DISABLE) << r;
+      EXPECT_FLOAT_EQ(d.m_Segments[static_cast<size_t>(r - 1)].m_fSigmaI, 0.0f) << r;
+    }
 
     boxes.texts.clear();
     EXPECT_EQ(t->DealMenuCmdDel(10), 1);
