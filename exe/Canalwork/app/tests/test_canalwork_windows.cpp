@@ -1115,6 +1115,29 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
   });
 }
 
+// A segment's cells advise only where the engineer types: a cell that does not
+// apply to the segment's kind or section shows no hint, except the slope's
+// range, which every row gives.
+TEST_F(CanalworkWindow, TunnelSegmentHintsFollowTheCellsThatApply) {
+  CHydroTunnelData d;
+  d.m_Segments.assign(4, CTunnelSegment{});
+  d.m_Segments[0].m_nKind = 0;  // inlet, circle
+  d.m_Segments[1].m_nKind = 3;  // transition
+  d.m_Segments[2].m_nKind = 4, d.m_Segments[2].m_nShape = 2;  // arched bend
+  d.m_Segments[3].m_nKind = 1, d.m_Segments[3].m_nShape = 1;  // rectangular body
+  CTunnelSegmentTable t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  const struct {
+    int row, column;
+    bool hinted;
+  } cases[] = {{1, 4, true},  {1, 5, false}, {1, 6, false}, {1, 8, true},  {1, 9, false}, {1, 10, false},
+               {2, 4, false}, {2, 5, false}, {2, 8, true},  {3, 5, true},  {3, 6, true},  {3, 9, true},
+               {3, 10, true}, {4, 5, true},  {4, 6, false}, {4, 9, false}, {4, 10, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(!t.GetCell(c.row, c.column)->GetTiShi().IsEmpty(), c.hinted) << "row " << c.row << " column " << c.column;
+}
+
 // Each cell button of the tunnel page opens its settings; what is typed there
 // stays in the item, also when the dialog is cancelled.
 TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
