@@ -1143,7 +1143,7 @@ TEST_F(CanalworkWindow, TunnelSegmentHintsFollowTheCellsThatApply) {
 TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   CHydroTunnelData& d = G_TunnelItem();
   std::vector<std::string> opened;
-  std::vector<UINT> ids;
+  std::vector<UINT> ids, grids;
   Run(
       kTunnelKind,
       [&](CCanalCalcDlg& w) {
@@ -1157,6 +1157,7 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
         suite_test::ShowForInput(dlg.m_hWnd);
         for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
           if (auto* g = dynamic_cast<CTunnelToolTable*>(CWnd::FromHandle(q))) {
+            grids.push_back(g->GetDlgCtrlID());
             if (g->m_nCode == 30) g->DealChangeData(3, 2, "5");
             if (g->m_nCode == 40) {
               g->DealChangeData(1, 2, "3");
@@ -1171,6 +1172,7 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   EXPECT_EQ(opened, (std::vector<std::string>{"计算时考虑闸门", "水位-流量关系曲线", "闸门开度-流量关系曲线", "验算隧洞余幅", "空蚀计算",
                                               "验算长短洞", "流态验算"}));
   EXPECT_EQ(ids, (std::vector<UINT>{3033, 3026, 3027, 3032, 3028, 3031, 3030}));
+  EXPECT_EQ(grids, (std::vector<UINT>{2036, 2024, 2025, 2026, 2027, 2031, 2030}));
   EXPECT_FLOAT_EQ(d.m_fLevelStep, 5.0f);
   EXPECT_EQ(d.m_nOpenings, 3);
 }
