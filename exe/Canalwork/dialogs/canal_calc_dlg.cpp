@@ -14,6 +14,7 @@ const char* const kFileTypes[] = {"倒虹吸数据文件(*.WQA)|*.WQA||", "渠�
                                   "隧洞数据文件(*.WQD)|*.WQD||", "消能工数据文件(*.WQE)|*.WQE||"};
 const char* const kPatterns[] = {"*.WQA", "*.WQB", "*.WQC", "*.WQD", "*.WQE"};
 const char* const kCaptions[] = {"倒虹吸水力计算", "渠道的水力计算", "水闸水力计算", "隧洞水力计算", "消能水力计算"};
+const UINT kDialogs[] = {201, 3018, 3020, 3024, 3035};
 int Clamp(int kind) { return kind < 0 ? 0 : kind > 4 ? 4 : kind; }
 }  // namespace
 
@@ -36,7 +37,7 @@ ON_MESSAGE(canal_tables::kCellButton, OnCellButton)
 END_MESSAGE_MAP()
 
 CCanalCalcDlg::CCanalCalcDlg(int kind, CJsBaseData& data, CWnd* parent)
-    : CDialog(3018, parent), m_nKind(Clamp(kind)), m_data(data), m_base(data.m_strBaseName.GetString()) {}
+    : CDialog(kDialogs[Clamp(kind)], parent), m_nKind(Clamp(kind)), m_data(data), m_base(data.m_strBaseName.GetString()) {}
 
 CCanalCalcDlg::~CCanalCalcDlg() = default;
 

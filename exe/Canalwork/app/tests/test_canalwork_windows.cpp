@@ -892,6 +892,27 @@ TEST_F(CanalworkWindow, ExportAndImportKeepTheItemsResultNames) {
 
 // ---- tunnel ----------------------------------------------------------------------------
 
+// Each kind runs its own window: its own dialog and caption.
+TEST_F(CanalworkWindow, EachKindRunsItsOwnWindow) {
+  const struct {
+    int kind;
+    UINT dialog;
+    const char* caption;
+  } cases[] = {{0, 201, "倒虹吸水力计算"}, {1, 3018, "渠道的水力计算"}, {2, 3020, "水闸水力计算"},
+               {3, 3024, "隧洞水力计算"},  {4, 3035, "消能水力计算"}};
+  for (const auto& c : cases) {
+    UINT dialog = 0;
+    std::string caption;
+    Run(c.kind, [&](CCanalCalcDlg& w) {
+      dialog = w.GetTemplateId();
+      caption = w.m_hWnd->windowTitle().toStdString();
+    });
+    EXPECT_EQ(dialog, c.dialog) << c.kind;
+    EXPECT_EQ(caption, c.caption) << c.kind;
+  }
+}
+
+
 TEST_F(CanalworkWindow, TunnelFlowKindsShowTheirGrids) {
   Run(kTunnelKind, [&](CCanalCalcDlg& w) {
     struct Case {
