@@ -1,5 +1,6 @@
 // The five calculation windows: their pages and grids, their sketches and
 // their calculations.
+#include <QWidget>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -546,9 +547,18 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
 
 class CTunnelCalcDlg : public CCanalCalcDlg {
  public:
+  enum { IDC_LOWER_FRAME = 2035 };
   CTunnelCalcDlg(CHydroTunnelData& d, CWnd* parent) : CCanalCalcDlg(3, d, parent), m_d(d) {}
 
  protected:
+  // The frame round the grids under the flow kind; it lies beneath them, so
+  // every cell still takes the clicks.
+  void PlaceKindButtons(CDialogLayout& l) override {
+    l.Place(CtlKind::GroupBox, IDC_LOWER_FRAME, "", R(4, kPageTop + 22, 792, 314));
+  }
+  void CreateKindWindows() override {
+    if (CWnd* frame = GetDlgItem(IDC_LOWER_FRAME); frame && frame->m_hWnd) frame->m_hWnd->lower();
+  }
   void CreatePages() override {
     for (CTunnelTable* t : std::initializer_list<CTunnelTable*>{&m_state, &m_pressure, &m_segments, &m_free, &m_semi, &m_geometry})
       t->m_pData = &m_d;

@@ -913,6 +913,31 @@ TEST_F(CanalworkWindow, EachKindRunsItsOwnWindow) {
 }
 
 
+// The grids of each flow kind sit inside the page's frame, and a click on a
+// cell reaches the grid, not the frame.
+TEST_F(CanalworkWindow, TunnelLowerGridsSitInTheirFrame) {
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    CWnd* frame = w.GetDlgItem(2035);
+    ASSERT_NE(frame, nullptr);
+    for (const char* kind : {"有压流", "无压流", "半有压流"}) {
+      SCOPED_TRACE(kind);
+      Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, kind);
+      ASSERT_TRUE(frame->IsWindowVisible());
+      const QRect at(frame->m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)), frame->m_hWnd->size());
+      int lower = 0;
+      for (CCanalTable* g : w.Grids()) {
+        if (!g->IsWindowVisible() || dynamic_cast<CTunnelFlowStateTable*>(g)) continue;
+        ++lower;
+        const QRect grid(g->m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)), g->m_hWnd->size());
+        EXPECT_TRUE(at.contains(grid)) << "grid " << g->GetDlgCtrlID();
+        QWidget* hit = w.m_hWnd->childAt(grid.center());
+        EXPECT_TRUE(hit == g->m_hWnd || g->m_hWnd->isAncestorOf(hit)) << "grid " << g->GetDlgCtrlID();
+      }
+      EXPECT_EQ(lower, 2);
+    }
+  });
+}
+
 TEST_F(CanalworkWindow, TunnelFlowKindsShowTheirGrids) {
   Run(kTunnelKind, [&](CCanalCalcDlg& w) {
     struct Case {
