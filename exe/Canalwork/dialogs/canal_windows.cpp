@@ -562,12 +562,13 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
   void CreatePages() override {
     for (CTunnelTable* t : std::initializer_list<CTunnelTable*>{&m_state, &m_pressure, &m_segments, &m_free, &m_semi, &m_geometry})
       t->m_pData = &m_d;
-    AddPage("基本信息", {{&m_state, R(0, 0, 300, 24)},
-                         {&m_pressure, R(0, 30, 250, 300)},
-                         {&m_segments, R(256, 30, 524, 300)},
-                         {&m_free, R(0, 30, 385, 300)},
-                         {&m_semi, R(0, 30, 385, 300)},
-                         {&m_geometry, R(395, 30, 385, 220)}});
+    // The free-surface and the semi-pressure grids take turns in one place.
+    AddPage("基本信息", {{&m_state, R(0, 0, 300, 24), 2010},
+                         {&m_pressure, R(0, 30, 250, 300), 2003},
+                         {&m_segments, R(256, 30, 524, 300), 2011},
+                         {&m_free, R(0, 30, 385, 300), 2005},
+                         {&m_semi, R(0, 30, 385, 300), 2005},
+                         {&m_geometry, R(395, 30, 385, 220), 2012}});
   }
   bool GridShown(const CCanalTable* g) const override {
     const int f = m_d.m_nFlowState;

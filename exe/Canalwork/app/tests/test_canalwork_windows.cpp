@@ -944,6 +944,10 @@ TEST_F(CanalworkWindow, TunnelFlowKindsShowTheirGrids) {
       const char* kind;
       bool pressure, segments, free, semi, geometry;
     };
+    const std::vector<UINT> ids = {2010, 2003, 2011, 2005, 2005, 2012};
+    std::vector<UINT> grids;
+    for (CCanalTable* g : w.Grids()) grids.push_back(g->GetDlgCtrlID());
+    EXPECT_EQ(grids, ids) << "flow state, pressure, segments, free surface, semi-pressure, geometry";
     const Case cases[] = {{"无压流", false, false, true, false, true},
                           {"半有压流", false, false, false, true, true},
                           {"有压流", true, true, false, false, false}};
