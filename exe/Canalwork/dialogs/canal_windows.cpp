@@ -570,6 +570,13 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
                          {&m_semi, R(0, 30, 385, 300), 2005},
                          {&m_geometry, R(395, 30, 385, 220), 2012}});
   }
+  // Only the grids of the flow kind in force are rebuilt: building a grid
+  // settles its values, and the settings of the other kinds wait as they are.
+  void RebuildAll() override {
+    for (CCanalTable* g : Grids())
+      if (GridShown(g)) g->UpdateTable();
+    ShowPage(CurrentPage());
+  }
   bool GridShown(const CCanalTable* g) const override {
     const int f = m_d.m_nFlowState;
     if (g == &m_pressure || g == &m_segments) return f == 0;

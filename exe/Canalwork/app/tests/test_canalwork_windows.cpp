@@ -913,6 +913,34 @@ TEST_F(CanalworkWindow, EachKindRunsItsOwnWindow) {
 }
 
 
+// A refresh rebuilds only the grids of the flow kind in force: a free-surface
+// item read from a file keeps its pressure-flow settings and its segment list
+// as the file gave them, for the day it goes back to pressure flow.
+TEST_F(CanalworkWindow, TunnelImportUnderFreeFlowKeepsThePressureSettings) {
+  const std::string file = work.File("无压.WQD");
+  {
+    CHydroTunnelData d = G_TunnelItem();
+    d.m_nFlowState = 1;
+    d.m_nOutflow = 1, d.m_bGate = 1;  // the pressure grid would drop this gate
+    d.m_bCheckCavitation = 0;
+    ASSERT_GE(d.m_Segments.size(), 2u);
+    d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nShape = 0;
+    d.m_Segments[1].m_fB = 2.5f;       // a circle's width, a cell the segment table switches off
+    d.m_Segments[1].m_fSigmaI = 0.3f;  // without the cavitation check
+    std::string path = file;
+    ASSERT_EQ(d.SaveData(path.data()), 1);
+  }
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    ASSERT_EQ(w.ReadDataFile(file.c_str()), 1);
+    const CHydroTunnelData& d = G_TunnelItem();
+    EXPECT_EQ(d.m_nFlowState, 1);
+    EXPECT_TRUE(Find<CTunnelFreeFlowTable>(w)->IsWindowVisible());
+    EXPECT_EQ(d.m_bGate, 1);
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 2.5f);
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSigmaI, 0.3f);
+  });
+}
+
 // The grids of each flow kind sit inside the page's frame, and a click on a
 // cell reaches the grid, not the frame.
 TEST_F(CanalworkWindow, TunnelLowerGridsSitInTheirFrame) {
