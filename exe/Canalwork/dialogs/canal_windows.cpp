@@ -3,9 +3,13 @@
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 #include <tuple>
 
 #include "canalworkengine/siphon.h"
@@ -18,6 +22,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
+#include "mfc/paths.h"
 #include "tunnel/HydroTunnel.h"
 
 namespace {
@@ -545,10 +550,41 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
 
 // ---- tunnel ----------------------------------------------------------------------------
 
+// The tunnel item as its data file holds it; empty when it cannot be written.
+std::string TunnelBytes(CHydroTunnelData& d) {
+  std::string folder = std::string(paths::TempFolder().GetString()) + "canalwork-tunnel-XXXXXX";
+  if (!mkdtemp(folder.data())) return {};
+  std::string file = folder + "/item.WQD";
+  std::string bytes;
+  if (d.SaveData(file.data()) == 1) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    bytes = text.str();
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  return bytes;
+}
+
 class CTunnelCalcDlg : public CCanalCalcDlg {
  public:
   enum { IDC_LOWER_FRAME = 2035 };
   CTunnelCalcDlg(CHydroTunnelData& d, CWnd* parent) : CCanalCalcDlg(3, d, parent), m_d(d) {}
+  // Building the grids settles the segments and the gate; a window left
+  // without an edit gives them back as the item came, so its file keeps its bytes.
+  ~CTunnelCalcDlg() override {
+    if (m_opened && !m_settled.empty() && TunnelBytes(m_d) == m_settled) {
+      m_d.m_Segments = m_opened->segments;
+      m_d.m_bGate = m_opened->gate;
+    }
+  }
+  BOOL OnInitDialog() override {
+    m_opened = Opened{m_d.m_Segments, m_d.m_bGate};
+    const BOOL done = CCanalCalcDlg::OnInitDialog();
+    m_settled = TunnelBytes(m_d);
+    return done;
+  }
 
  protected:
   // The frame round the grids under the flow kind; it lies beneath them, so
@@ -622,6 +658,14 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
   CTunnelFreeFlowTable m_free;
   CTunnelSemiPressureTable m_semi;
   CTunnelGeometryTable m_geometry;
+
+ private:
+  struct Opened {
+    std::vector<CTunnelSegment> segments;
+    int gate;
+  };
+  std::optional<Opened> m_opened;
+  std::string m_settled;
 };
 
 // ---- energy dissipator -----------------------------------------------------------------

@@ -913,6 +913,33 @@ TEST_F(CanalworkWindow, EachKindRunsItsOwnWindow) {
 }
 
 
+// A tunnel window opened and left without an edit keeps the item's bytes, also
+// where its grids would settle a value (a circle's width, a cavitation number
+// without its check, a gate under submerged outflow); one edit stores the item
+// as the grids settled it.
+TEST_F(CanalworkWindow, TunnelWindowLeftWithoutAnEditKeepsTheItem) {
+  auto bytes = [&](const char* name) {
+    std::string path = work.File(name);
+    EXPECT_EQ(G_TunnelItem().SaveData(path.data()), 1);
+    return ReadFile(path);
+  };
+  CHydroTunnelData& d = G_TunnelItem();
+  d.m_nFlowState = 0;
+  d.m_nOutflow = 1, d.m_bGate = 1;
+  d.m_bCheckCavitation = 0;
+  d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nShape = 0;
+  d.m_Segments[1].m_fB = 2.5f;
+  d.m_Segments[1].m_fSigmaI = 0.3f;
+  const std::string opened = bytes("opened.WQD");
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.m_tab.UserSelect(0); });
+  EXPECT_EQ(bytes("left.WQD"), opened);
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) { Find<CTunnelSegmentTable>(w)->DealChangeData(2, 8, "0.002"); });
+  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fI, 0.002f);
+  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 0.0f);
+  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSigmaI, 0.0f);
+  EXPECT_EQ(d.m_bGate, 0);
+}
+
 // A refresh rebuilds only the grids of the flow kind in force: a free-surface
 // item read from a file keeps its pressure-flow settings and its segment list
 // as the file gave them, for the day it goes back to pressure flow.
