@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <cmath>
+#include <cstring>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -966,6 +967,51 @@ TEST_F(CanalworkWindow, TunnelImportUnderFreeFlowKeepsThePressureSettings) {
     EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 2.5f);
     EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSigmaI, 0.3f);
   });
+}
+
+// Every grid of the tunnel window, under each flow kind, and of each settings
+// dialog takes a click and a typed value through the window.
+TEST_F(CanalworkWindow, TunnelGridsTakeClicksAndTyping) {
+  std::vector<std::string> faults;
+  int dialogs = 0;
+  std::vector<CTunnelSegment> before;
+  Run(
+      kTunnelKind,
+      [&](CCanalCalcDlg& w) {
+        before = G_TunnelItem().m_Segments;
+        for (const char* kind : {"有压流", "无压流", "半有压流"}) {
+          Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, kind);
+          for (CCanalTable* g : w.Grids()) {
+            if (!g->IsWindowVisible()) continue;
+            const std::string fault = suite_test::ClickAndType(*g);
+            if (!fault.empty()) faults.push_back(std::string(kind) + " grid " + std::to_string(g->GetDlgCtrlID()) + ": " + fault);
+          }
+          const int state = G_TunnelItem().m_nFlowState;
+          for (int code : {10, 30, 40, 50, 60, 100, 600}) {
+            if (code == 100 && state == 0) continue;
+            if (code == 600 && state != 2) continue;
+            if (code <= 60 && state != 0) continue;
+            w.SendMessage(canal_tables::kCellButton, 0, code);
+          }
+        }
+      },
+      [&](CDialog& dlg) {
+        suite_test::ShowForInput(dlg.m_hWnd);
+        ++dialogs;
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CTunnelToolTable*>(CWnd::FromHandle(q)))
+            if (const std::string fault = suite_test::ClickAndType(*g); !fault.empty())
+              faults.push_back("dialog " + std::to_string(g->m_nCode) + ": " + fault);
+        return static_cast<int>(IDOK);
+      });
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  EXPECT_EQ(dialogs, 8) << "five under pressure flow, one free-surface, two semi-pressure";
+  const std::vector<CTunnelSegment>& after = G_TunnelItem().m_Segments;
+  ASSERT_EQ(after.size(), before.size());
+  bool typed = false;
+  for (size_t i = 0; i < after.size(); ++i)
+    typed = typed || std::memcmp(&after[i], &before[i], sizeof(CTunnelSegment)) != 0;
+  EXPECT_TRUE(typed) << "a value typed into the segment list reached the item";
 }
 
 // The grids of each flow kind sit inside the page's frame, and a click on a
