@@ -1289,6 +1289,25 @@ TEST_F(CanalworkWindow, TunnelSegmentHintsFollowTheCellsThatApply) {
     EXPECT_EQ(!t.GetCell(c.row, c.column)->GetTiShi().IsEmpty(), c.hinted) << "row " << c.row << " column " << c.column;
 }
 
+// The section type chosen for a body segment decides its cells at once: a
+// circle has no width, an arch asks for its central angle.
+TEST_F(CanalworkWindow, TunnelSegmentSectionTypeSwitchesItsCells) {
+  CHydroTunnelData& d = G_TunnelItem();
+  d.m_nFlowState = 0;
+  d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nShape = 1, d.m_Segments[1].m_fB = 2.0f;
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    CTunnelSegmentTable* t = Find<CTunnelSegmentTable>(w);
+    EXPECT_EQ(t->GetCell(2, 5)->GetState(), ETCELL_STATE_NORMAL);
+    t->DealChangeData(2, 3, "圆形");
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 0.0f);
+    EXPECT_EQ(t->GetCell(2, 5)->GetState(), ETCELL_STATE_DISABLE);
+    EXPECT_EQ(t->GetCell(2, 6)->GetState(), ETCELL_STATE_DISABLE);
+    t->DealChangeData(2, 3, "拱形");
+    EXPECT_EQ(t->GetCell(2, 5)->GetState(), ETCELL_STATE_NORMAL);
+    EXPECT_EQ(t->GetCell(2, 6)->GetState(), ETCELL_STATE_NORMAL);
+  });
+}
+
 // Each cell button of the tunnel page opens its settings; what is typed there
 // stays in the item, also when the dialog is cancelled.
 TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
