@@ -84,7 +84,8 @@ class CCanalCalcDlg : public CDialog {
  protected:
   struct Slot {
     CCanalTable* grid;
-    CRect rect;  // inside the page area, pixels
+    CRect rect;   // inside the page area, pixels
+    UINT id = 0;  // the grid's control; 0 numbers it after the grids before it
   };
   struct Page {
     std::string name;

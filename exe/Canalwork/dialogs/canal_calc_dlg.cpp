@@ -1,5 +1,7 @@
 #include "dialogs/CanalCalcDlg.h"
 
+#include <set>
+
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/jsbasedata.h"
@@ -59,10 +61,15 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(10, 8, 790, 256));
   l.Place(CtlKind::Tab, IDC_TAB, "", TabStrip());
   UINT id = IDC_GRID_FIRST;
-  for (const Page& p : m_pages)
-    for (const Slot& s : p.places) {
+  std::set<UINT> placed;
+  for (Page& p : m_pages)
+    for (Slot& s : p.places) {
+      if (!s.id) s.id = id;
+      ++id;
+      // Grids that take turns in one place share its placeholder.
+      if (!placed.insert(s.id).second) continue;
       const CRect r(s.rect.left + 10, s.rect.top + kPageTop, s.rect.right + 10, s.rect.bottom + kPageTop);
-      l.Place(CtlKind::Frame, id++, "", r);
+      l.Place(CtlKind::Frame, s.id, "", r);
     }
   PlaceKindButtons(l);
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 644, 76, 666));
@@ -92,10 +99,9 @@ BOOL CCanalCalcDlg::OnInitDialog() {
   SetMenu(&menu);
   m_tab.SetMinTabWidth(30);
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
-  UINT id = IDC_GRID_FIRST;
   for (size_t p = 0; p < m_pages.size(); ++p) {
     m_tab.InsertItem(static_cast<int>(p), m_pages[p].name.c_str());
-    for (Slot& s : m_pages[p].places) CreateEasyTable(this, s.grid, id++, 5);
+    for (Slot& s : m_pages[p].places) CreateEasyTable(this, s.grid, s.id, 5);
   }
   CreateKindWindows();
   m_tab.SetCurSel(0);

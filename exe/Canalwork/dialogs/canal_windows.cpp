@@ -1,10 +1,15 @@
 // The five calculation windows: their pages and grids, their sketches and
 // their calculations.
+#include <QWidget>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 #include <tuple>
 
 #include "canalworkengine/siphon.h"
@@ -17,6 +22,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
+#include "mfc/paths.h"
 #include "tunnel/HydroTunnel.h"
 
 namespace {
@@ -546,20 +552,68 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
 
 // ---- tunnel ----------------------------------------------------------------------------
 
+// The tunnel item as its data file holds it; empty when it cannot be written.
+std::string TunnelBytes(CHydroTunnelData& d) {
+  std::string folder = std::string(paths::TempFolder().GetString()) + "canalwork-tunnel-XXXXXX";
+  if (!mkdtemp(folder.data())) return {};
+  std::string file = folder + "/item.WQD";
+  std::string bytes;
+  if (d.SaveData(file.data()) == 1) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    bytes = text.str();
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  return bytes;
+}
+
 class CTunnelCalcDlg : public CCanalCalcDlg {
  public:
+  enum { IDC_LOWER_FRAME = 2035 };
   CTunnelCalcDlg(CHydroTunnelData& d, CWnd* parent) : CCanalCalcDlg(3, d, parent), m_d(d) {}
+  // Building the grids settles the segments and the gate; a window left
+  // without an edit gives them back as the item came, so its file keeps its bytes.
+  ~CTunnelCalcDlg() override {
+    if (m_opened && !m_settled.empty() && TunnelBytes(m_d) == m_settled) {
+      m_d.m_Segments = m_opened->segments;
+      m_d.m_bGate = m_opened->gate;
+    }
+  }
+  BOOL OnInitDialog() override {
+    m_opened = Opened{m_d.m_Segments, m_d.m_bGate};
+    const BOOL done = CCanalCalcDlg::OnInitDialog();
+    m_settled = TunnelBytes(m_d);
+    return done;
+  }
 
  protected:
+  // The frame round the grids under the flow kind; it lies beneath them, so
+  // every cell still takes the clicks.
+  void PlaceKindButtons(CDialogLayout& l) override {
+    l.Place(CtlKind::GroupBox, IDC_LOWER_FRAME, "", R(4, kPageTop + 22, 792, 314));
+  }
+  void CreateKindWindows() override {
+    if (CWnd* frame = GetDlgItem(IDC_LOWER_FRAME); frame && frame->m_hWnd) frame->m_hWnd->lower();
+  }
   void CreatePages() override {
     for (CTunnelTable* t : std::initializer_list<CTunnelTable*>{&m_state, &m_pressure, &m_segments, &m_free, &m_semi, &m_geometry})
       t->m_pData = &m_d;
-    AddPage("基本信息", {{&m_state, R(0, 0, 300, 24)},
-                         {&m_pressure, R(0, 30, 250, 300)},
-                         {&m_segments, R(256, 30, 524, 300)},
-                         {&m_free, R(0, 30, 385, 300)},
-                         {&m_semi, R(0, 30, 385, 300)},
-                         {&m_geometry, R(395, 30, 385, 220)}});
+    // The free-surface and the semi-pressure grids take turns in one place.
+    AddPage("基本信息", {{&m_state, R(0, 0, 300, 24), 2010},
+                         {&m_pressure, R(0, 30, 250, 300), 2003},
+                         {&m_segments, R(256, 30, 524, 300), 2011},
+                         {&m_free, R(0, 30, 385, 300), 2005},
+                         {&m_semi, R(0, 30, 385, 300), 2005},
+                         {&m_geometry, R(395, 30, 385, 220), 2012}});
+  }
+  // Only the grids of the flow kind in force are rebuilt: building a grid
+  // settles its values, and the settings of the other kinds wait as they are.
+  void RebuildAll() override {
+    for (CCanalTable* g : Grids())
+      if (GridShown(g)) g->UpdateTable();
+    ShowPage(CurrentPage());
   }
   bool GridShown(const CCanalTable* g) const override {
     const int f = m_d.m_nFlowState;
@@ -606,6 +660,14 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
   CTunnelFreeFlowTable m_free;
   CTunnelSemiPressureTable m_semi;
   CTunnelGeometryTable m_geometry;
+
+ private:
+  struct Opened {
+    std::vector<CTunnelSegment> segments;
+    int gate;
+  };
+  std::optional<Opened> m_opened;
+  std::string m_settled;
 };
 
 // ---- energy dissipator -----------------------------------------------------------------

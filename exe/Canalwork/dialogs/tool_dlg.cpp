@@ -25,8 +25,8 @@ class CGridDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDC_GRID = 2036, IDC_PICTURE = 2037 };
-  CGridDlg(UINT id, const char* caption, CCanalTable& table, int width, int height)
-      : CDialog(id, nullptr), m_caption(caption), m_table(table), m_w(width), m_h(height) {}
+  CGridDlg(UINT id, const char* caption, CCanalTable& table, int width, int height, UINT gridId = IDC_GRID)
+      : CDialog(id, nullptr), m_caption(caption), m_table(table), m_w(width), m_h(height), m_gridId(gridId) {}
   ~CGridDlg() override { m_view.SetDxf(nullptr); }
 
   void BuildLayout(CDialogLayout& l) override {
@@ -34,7 +34,7 @@ class CGridDlg : public CDialog {
     l.absolute = true;
     l.size = CSize(m_w, m_h + m_nPictureHeight);
     if (m_nPictureHeight > 0) l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(10, 10, m_w - 10, m_nPictureHeight));
-    l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 10 + m_nPictureHeight, m_w - 10, m_h + m_nPictureHeight - 46));
+    l.Place(CtlKind::Frame, m_gridId, "", CRect(10, 10 + m_nPictureHeight, m_w - 10, m_h + m_nPictureHeight - 46));
     const int y = m_h + m_nPictureHeight;
     l.Place(CtlKind::Button, IDOK, "确定", CRect(m_w / 2 - 100, y - 38, m_w / 2 - 10, y - 12));
     l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(m_w / 2 + 10, y - 38, m_w / 2 + 100, y - 12));
@@ -45,7 +45,7 @@ class CGridDlg : public CDialog {
       CreateDxfWnd(this, &m_view, IDC_PICTURE, SW_SHOW);
       DrawPicture();
     }
-    CreateEasyTable(this, &m_table, IDC_GRID, 5);
+    CreateEasyTable(this, &m_table, m_gridId, 5);
     return TRUE;
   }
   LRESULT OnRebuild(WPARAM, LPARAM) {
@@ -68,6 +68,7 @@ class CGridDlg : public CDialog {
   const char* m_caption;
   CCanalTable& m_table;
   int m_w, m_h;
+  UINT m_gridId;
   int m_nPictureHeight = 0;
   std::function<std::unique_ptr<DXF>()> m_drawPicture;
   std::function<void()> m_onRebuild;
@@ -88,10 +89,16 @@ int RunTunnelToolDialog(CHydroTunnelData& data, int code) {
   CTunnelToolTable table(code);
   table.m_pData = &data;
   const bool wide = code == 600 || code == 100;
-  // Each setting has its own dialog.
-  const UINT id = code == 10 ? 3033 : code == 30 ? 3026 : code == 40 ? 3027 : code == 50 ? 3032 : code == 60 ? 3028
-                  : code == 100 ? 3031 : 3030;
-  CGridDlg dlg(id, CTunnelToolTable::Caption(code), table, wide ? 400 : 260, code == 40 ? 300 : 190);
+  // Each setting has its own dialog, and its grid its own control.
+  struct Ids {
+    int code;
+    UINT dialog, grid;
+  };
+  static const Ids kIds[] = {{10, 3033, 2036}, {30, 3026, 2024}, {40, 3027, 2025}, {50, 3032, 2026},
+                             {60, 3028, 2027}, {100, 3031, 2031}, {600, 3030, 2030}};
+  const Ids* ids = std::find_if(std::begin(kIds), std::end(kIds), [code](const Ids& i) { return i.code == code; });
+  if (ids == std::end(kIds)) return IDCANCEL;
+  CGridDlg dlg(ids->dialog, CTunnelToolTable::Caption(code), table, wide ? 400 : 260, code == 40 ? 300 : 190, ids->grid);
   return static_cast<int>(dlg.DoModal());
 }
 

@@ -233,8 +233,8 @@ class CTunnelSegmentTable : public CTunnelTable {
 bool TunnelCellOn(const CTunnelSegment& s, int column);
 // A cell that does not apply holds 0, so no stale number reaches the
 // calculation (which reads every segment's length and loss coefficient); a
-// bend's length is its arc. The cavitation number is kept: its check may come
-// back on.
+// bend's length is its arc. The cavitation number depends on the item's check,
+// not on the segment, so the table clears it.
 void NormaliseTunnelSegment(CTunnelSegment& s);
 
 // The grid of a small settings dialog that a cell button of the tunnel page

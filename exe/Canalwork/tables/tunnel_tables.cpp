@@ -219,23 +219,28 @@ int CTunnelSegmentTable::ReSetCellData() {
       set(c, on);
       return c;
     };
+    // A cell that does not apply has nothing to advise on.
+    auto hint = [](CETCell* c, const char* text) {
+      if (c->GetState() == ETCELL_STATE_NORMAL) c->SetTiShi(text);
+      return c;
+    };
     AddText(r, 1, "%d", r);
     CETCell* c = Both(AddInt(r, 2, &s.m_nKind, 7, kTunnelSegmentKinds));
     c->SetTiShi(kKindHints[std::clamp(k, 0, 6)]);
     set(Rebuild(AddInt(r, 3, &s.m_nShape, 3, kTunnelShapes)), k != 3);
-    Tip(Sketch(value(4, &s.m_fA, "%.3f", TunnelCellOn(s, 4), 0, 1000)), kSizeHint);
-    Tip(value(5, &s.m_fB, "%.3f", TunnelCellOn(s, 5), 0, 1000), kSizeHint);
-    Tip(value(6, &s.m_fTheta, "%.1f", TunnelCellOn(s, 6), 0.01f, 180),
-        "《水工隧洞设计规范》SD134-84建议：\n圆拱中心角为90~180，当需要加大\n拱端推力时，也可小于90度。");
+    hint(Sketch(value(4, &s.m_fA, "%.3f", TunnelCellOn(s, 4), 0, 1000)), kSizeHint);
+    hint(value(5, &s.m_fB, "%.3f", TunnelCellOn(s, 5), 0, 1000), kSizeHint);
+    hint(value(6, &s.m_fTheta, "%.1f", TunnelCellOn(s, 6), 0.01f, 180), kArchAngleHint);
     NormaliseTunnelSegment(s);
     c = Sketch(value(7, &s.m_fL, "%.3f", TunnelCellOn(s, 7), 0, 1000000));
     if (k == 4) c->SetState(ETCELL_STATE_READONLY);
     Tip(Sketch(value(8, &s.m_fI, "%.3f", TunnelCellOn(s, 8), 0, 1)), "隧洞的底坡范围：0.0～1.0。");
-    Tip(Both(value(9, &s.m_fBendAngle, "%.1f", TunnelCellOn(s, 9), -90, 90)),
-        "转角指转弯段两端横截面的夹角。转角的范围：-90度~90度。\n从始断面转向末断面，顺时针方向为正，逆时针方向为负。");
-    Tip(Both(value(10, &s.m_fBendR, "%.3f", TunnelCellOn(s, 10), 0.001f, 1000)), "指从圆心到隧洞中心线的距离。\n最大取值为1000米。");
+    hint(Both(value(9, &s.m_fBendAngle, "%.1f", TunnelCellOn(s, 9), -90, 90)),
+         "转角指转弯段两端横截面的夹角。转角的范围：-90度~90度。\n从始断面转向末断面，顺时针方向为正，逆时针方向为负。");
+    hint(Both(value(10, &s.m_fBendR, "%.3f", TunnelCellOn(s, 10), 0.001f, 1000)), "指从圆心到隧洞中心线的距离。\n最大取值为1000米。");
     value(11, &s.m_fXi, "%.3f", TunnelCellOn(s, 11), 0, 1);
-    // The cavitation numbers stay when the check is switched off: switching it on again finds them.
+    // Like every cell that does not apply, a cavitation number without its check is cleared.
+    if (d->m_bCheckCavitation != 1) s.m_fSigmaI = 0;
     c = AddFloat(r, 12, &s.m_fSigmaI, "%.3f");
     c->SetLimit(0, 1000);
     set(c, d->m_bCheckCavitation == 1);

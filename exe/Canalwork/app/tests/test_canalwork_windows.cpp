@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QTest>
 #include <cmath>
+#include <cstring>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -1019,12 +1020,162 @@ TEST_F(CanalworkWindow, ATabChosenTakesTheFocus) {
 
 // ---- tunnel ----------------------------------------------------------------------------
 
+// Each kind runs its own window: its own dialog and caption.
+TEST_F(CanalworkWindow, EachKindRunsItsOwnWindow) {
+  const struct {
+    int kind;
+    UINT dialog;
+    const char* caption;
+  } cases[] = {{0, 201, "倒虹吸水力计算"}, {1, 3018, "渠道的水力计算"}, {2, 3020, "水闸水力计算"},
+               {3, 3024, "隧洞水力计算"},  {4, 3035, "消能水力计算"}};
+  for (const auto& c : cases) {
+    UINT dialog = 0;
+    std::string caption;
+    Run(c.kind, [&](CCanalCalcDlg& w) {
+      dialog = w.GetTemplateId();
+      caption = w.m_hWnd->windowTitle().toStdString();
+    });
+    EXPECT_EQ(dialog, c.dialog) << c.kind;
+    EXPECT_EQ(caption, c.caption) << c.kind;
+  }
+}
+
+
+// A tunnel window opened and left without an edit keeps the item's bytes, also
+// where its grids would settle a value (a circle's width, a cavitation number
+// without its check, a gate under submerged outflow); one edit stores the item
+// as the grids settled it.
+TEST_F(CanalworkWindow, TunnelWindowLeftWithoutAnEditKeepsTheItem) {
+  auto bytes = [&](const char* name) {
+    std::string path = work.File(name);
+    EXPECT_EQ(G_TunnelItem().SaveData(path.data()), 1);
+    return ReadFile(path);
+  };
+  CHydroTunnelData& d = G_TunnelItem();
+  d.m_nFlowState = 0;
+  d.m_nOutflow = 1, d.m_bGate = 1;
+  d.m_bCheckCavitation = 0;
+  d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nShape = 0;
+  d.m_Segments[1].m_fB = 2.5f;
+  d.m_Segments[1].m_fSigmaI = 0.3f;
+  const std::string opened = bytes("opened.WQD");
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.m_tab.UserSelect(0); });
+  EXPECT_EQ(bytes("left.WQD"), opened);
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) { Find<CTunnelSegmentTable>(w)->DealChangeData(2, 8, "0.002"); });
+  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fI, 0.002f);
+  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 0.0f);
+  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSigmaI, 0.0f);
+  EXPECT_EQ(d.m_bGate, 0);
+}
+
+// A refresh rebuilds only the grids of the flow kind in force: a free-surface
+// item read from a file keeps its pressure-flow settings and its segment list
+// as the file gave them, for the day it goes back to pressure flow.
+TEST_F(CanalworkWindow, TunnelImportUnderFreeFlowKeepsThePressureSettings) {
+  const std::string file = work.File("无压.WQD");
+  {
+    CHydroTunnelData d = G_TunnelItem();
+    d.m_nFlowState = 1;
+    d.m_nOutflow = 1, d.m_bGate = 1;  // the pressure grid would drop this gate
+    d.m_bCheckCavitation = 0;
+    ASSERT_GE(d.m_Segments.size(), 2u);
+    d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nShape = 0;
+    d.m_Segments[1].m_fB = 2.5f;       // a circle's width, a cell the segment table switches off
+    d.m_Segments[1].m_fSigmaI = 0.3f;  // without the cavitation check
+    std::string path = file;
+    ASSERT_EQ(d.SaveData(path.data()), 1);
+  }
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    ASSERT_EQ(w.ReadDataFile(file.c_str()), 1);
+    const CHydroTunnelData& d = G_TunnelItem();
+    EXPECT_EQ(d.m_nFlowState, 1);
+    EXPECT_TRUE(Find<CTunnelFreeFlowTable>(w)->IsWindowVisible());
+    EXPECT_EQ(d.m_bGate, 1);
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 2.5f);
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSigmaI, 0.3f);
+  });
+}
+
+// Every grid of the tunnel window, under each flow kind, and of each settings
+// dialog takes a click and a typed value through the window.
+TEST_F(CanalworkWindow, TunnelGridsTakeClicksAndTyping) {
+  std::vector<std::string> faults;
+  int dialogs = 0;
+  std::vector<CTunnelSegment> before;
+  Run(
+      kTunnelKind,
+      [&](CCanalCalcDlg& w) {
+        before = G_TunnelItem().m_Segments;
+        for (const char* kind : {"有压流", "无压流", "半有压流"}) {
+          Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, kind);
+          for (CCanalTable* g : w.Grids()) {
+            if (!g->IsWindowVisible()) continue;
+            const std::string fault = suite_test::ClickAndType(*g);
+            if (!fault.empty()) faults.push_back(std::string(kind) + " grid " + std::to_string(g->GetDlgCtrlID()) + ": " + fault);
+          }
+          const int state = G_TunnelItem().m_nFlowState;
+          for (int code : {10, 30, 40, 50, 60, 100, 600}) {
+            if (code == 100 && state == 0) continue;
+            if (code == 600 && state != 2) continue;
+            if (code <= 60 && state != 0) continue;
+            w.SendMessage(canal_tables::kCellButton, 0, code);
+          }
+        }
+      },
+      [&](CDialog& dlg) {
+        suite_test::ShowForInput(dlg.m_hWnd);
+        ++dialogs;
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CTunnelToolTable*>(CWnd::FromHandle(q)))
+            if (const std::string fault = suite_test::ClickAndType(*g); !fault.empty())
+              faults.push_back("dialog " + std::to_string(g->m_nCode) + ": " + fault);
+        return static_cast<int>(IDOK);
+      });
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  EXPECT_EQ(dialogs, 8) << "five under pressure flow, one free-surface, two semi-pressure";
+  const std::vector<CTunnelSegment>& after = G_TunnelItem().m_Segments;
+  ASSERT_EQ(after.size(), before.size());
+  bool typed = false;
+  for (size_t i = 0; i < after.size(); ++i)
+    typed = typed || std::memcmp(&after[i], &before[i], sizeof(CTunnelSegment)) != 0;
+  EXPECT_TRUE(typed) << "a value typed into the segment list reached the item";
+}
+
+// The grids of each flow kind sit inside the page's frame, and a click on a
+// cell reaches the grid, not the frame.
+TEST_F(CanalworkWindow, TunnelLowerGridsSitInTheirFrame) {
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    CWnd* frame = w.GetDlgItem(2035);
+    ASSERT_NE(frame, nullptr);
+    for (const char* kind : {"有压流", "无压流", "半有压流"}) {
+      SCOPED_TRACE(kind);
+      Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, kind);
+      ASSERT_TRUE(frame->IsWindowVisible());
+      const QRect at(frame->m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)), frame->m_hWnd->size());
+      int lower = 0;
+      for (CCanalTable* g : w.Grids()) {
+        if (!g->IsWindowVisible() || dynamic_cast<CTunnelFlowStateTable*>(g)) continue;
+        ++lower;
+        const QRect grid(g->m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)), g->m_hWnd->size());
+        EXPECT_TRUE(at.contains(grid)) << "grid " << g->GetDlgCtrlID();
+        QWidget* hit = w.m_hWnd->childAt(grid.center());
+        EXPECT_TRUE(hit == g->m_hWnd || g->m_hWnd->isAncestorOf(hit)) << "grid " << g->GetDlgCtrlID();
+      }
+      EXPECT_EQ(lower, 2);
+    }
+  });
+}
+
 TEST_F(CanalworkWindow, TunnelFlowKindsShowTheirGrids) {
   Run(kTunnelKind, [&](CCanalCalcDlg& w) {
     struct Case {
       const char* kind;
       bool pressure, segments, free, semi, geometry;
     };
+    const std::vector<UINT> ids = {2010, 2003, 2011, 2005, 2005, 2012};
+    std::vector<UINT> grids;
+    for (CCanalTable* g : w.Grids()) grids.push_back(g->GetDlgCtrlID());
+    EXPECT_EQ(grids, ids) << "flow state, pressure, segments, free surface, semi-pressure, geometry";
     const Case cases[] = {{"无压流", false, false, true, false, true},
                           {"半有压流", false, false, false, true, true},
                           {"有压流", true, true, false, false, false}};
@@ -1268,11 +1419,15 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
     EXPECT_EQ(t->GetCell(3, 11)->GetState(), ETCELL_STATE_NORMAL);
     EXPECT_EQ(S(t->GetCell(2, 12)->GetTiShi()).rfind("当水流流经的边壁几何形状一定时，就有一个空化的临\n界初始发生点", 0), 0u)
         << "the incipient cavitation number says how it is found";
-    // The cavitation numbers wait while their check is off.
+    // Without the cavitation check no segment carries an incipient cavitation
+    // number: every row's cell goes off and its number is cleared.
     d.m_Segments[1].m_fSigmaI = 0.5f;
+    d.m_Segments[8].m_fSigmaI = 0.25f;
     Find<CTunnelPressureTable>(w)->DealChangeData(Find<CTunnelPressureTable>(w)->GetHangNum(), 2, "否");
-    EXPECT_EQ(t->GetCell(2, 12)->GetState(), ETCELL_STATE_DISABLE);
-    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSigmaI, 0.5f);
+    for (int r = 1; r <= t->GetHangNum(); ++r) {
+      EXPECT_EQ(t->GetCell(r, 12)->GetState(), ETCELL_STATE_DISABLE) << r;
+      EXPECT_FLOAT_EQ(d.m_Segments[static_cast<size_t>(r - 1)].m_fSigmaI, 0.0f) << r;
+    }
 
     boxes.texts.clear();
     EXPECT_EQ(t->DealMenuCmdDel(10), 1);
@@ -1294,12 +1449,54 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
   });
 }
 
+// A segment's cells advise only where the engineer types: a cell that does not
+// apply to the segment's kind or section shows no hint, except the slope's
+// range, which every row gives.
+TEST_F(CanalworkWindow, TunnelSegmentHintsFollowTheCellsThatApply) {
+  CHydroTunnelData d;
+  d.m_Segments.assign(4, CTunnelSegment{});
+  d.m_Segments[0].m_nKind = 0;  // inlet, circle
+  d.m_Segments[1].m_nKind = 3;  // transition
+  d.m_Segments[2].m_nKind = 4, d.m_Segments[2].m_nShape = 2;  // arched bend
+  d.m_Segments[3].m_nKind = 1, d.m_Segments[3].m_nShape = 1;  // rectangular body
+  CTunnelSegmentTable t;
+  t.m_pData = &d;
+  t.ReSetCellData();
+  const struct {
+    int row, column;
+    bool hinted;
+  } cases[] = {{1, 4, true},  {1, 5, false}, {1, 6, false}, {1, 8, true},  {1, 9, false}, {1, 10, false},
+               {2, 4, false}, {2, 5, false}, {2, 8, true},  {3, 5, true},  {3, 6, true},  {3, 9, true},
+               {3, 10, true}, {4, 5, true},  {4, 6, false}, {4, 9, false}, {4, 10, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(!t.GetCell(c.row, c.column)->GetTiShi().IsEmpty(), c.hinted) << "row " << c.row << " column " << c.column;
+}
+
+// The section type chosen for a body segment decides its cells at once: a
+// circle has no width, an arch asks for its central angle.
+TEST_F(CanalworkWindow, TunnelSegmentSectionTypeSwitchesItsCells) {
+  CHydroTunnelData& d = G_TunnelItem();
+  d.m_nFlowState = 0;
+  d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nShape = 1, d.m_Segments[1].m_fB = 2.0f;
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    CTunnelSegmentTable* t = Find<CTunnelSegmentTable>(w);
+    EXPECT_EQ(t->GetCell(2, 5)->GetState(), ETCELL_STATE_NORMAL);
+    t->DealChangeData(2, 3, "圆形");
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 0.0f);
+    EXPECT_EQ(t->GetCell(2, 5)->GetState(), ETCELL_STATE_DISABLE);
+    EXPECT_EQ(t->GetCell(2, 6)->GetState(), ETCELL_STATE_DISABLE);
+    t->DealChangeData(2, 3, "拱形");
+    EXPECT_EQ(t->GetCell(2, 5)->GetState(), ETCELL_STATE_NORMAL);
+    EXPECT_EQ(t->GetCell(2, 6)->GetState(), ETCELL_STATE_NORMAL);
+  });
+}
+
 // Each cell button of the tunnel page opens its settings; what is typed there
 // stays in the item, also when the dialog is cancelled.
 TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   CHydroTunnelData& d = G_TunnelItem();
   std::vector<std::string> opened;
-  std::vector<UINT> ids;
+  std::vector<UINT> ids, grids;
   Run(
       kTunnelKind,
       [&](CCanalCalcDlg& w) {
@@ -1313,6 +1510,7 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
         suite_test::ShowForInput(dlg.m_hWnd);
         for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
           if (auto* g = dynamic_cast<CTunnelToolTable*>(CWnd::FromHandle(q))) {
+            grids.push_back(g->GetDlgCtrlID());
             if (g->m_nCode == 30) g->DealChangeData(3, 2, "5");
             if (g->m_nCode == 40) {
               g->DealChangeData(1, 2, "3");
@@ -1327,6 +1525,7 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   EXPECT_EQ(opened, (std::vector<std::string>{"计算时考虑闸门", "水位-流量关系曲线", "闸门开度-流量关系曲线", "验算隧洞余幅", "空蚀计算",
                                               "验算长短洞", "流态验算"}));
   EXPECT_EQ(ids, (std::vector<UINT>{3033, 3026, 3027, 3032, 3028, 3031, 3030}));
+  EXPECT_EQ(grids, (std::vector<UINT>{2036, 2024, 2025, 2026, 2027, 2031, 2030}));
   EXPECT_FLOAT_EQ(d.m_fLevelStep, 5.0f);
   EXPECT_EQ(d.m_nOpenings, 3);
 }
