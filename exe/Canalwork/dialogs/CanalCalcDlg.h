@@ -139,7 +139,6 @@ class CCanalCalcDlg : public CDialog {
   std::unique_ptr<DXF> m_pSketch;
   int m_nPage = 0;
   int m_nSketchRedraws = 0;
-  int m_nButtonRow = 0;  // the grid row of the cell button last pressed
   std::string m_base;
 };
 

@@ -152,8 +152,7 @@ LRESULT CCanalCalcDlg::OnTuNeedRedraw(WPARAM, LPARAM) {
   return 0;
 }
 
-LRESULT CCanalCalcDlg::OnCellButton(WPARAM cell, LPARAM code) {
-  m_nButtonRow = static_cast<int>(cell / 65536);
+LRESULT CCanalCalcDlg::OnCellButton(WPARAM, LPARAM code) {
   CellButton(static_cast<int>(code));
   return 0;
 }

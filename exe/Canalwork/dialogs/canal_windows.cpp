@@ -420,6 +420,8 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
       else if (code == 20) RunPipeRoughnessDialog();
       else if (code == 30) RunRoughnessHeightDialog();
       else if (code == 40) RunWaterViscosityDialog();
+      // The flow grid shows the data as the dialog left it.
+      m_flow.UpdateTable();
       return;
     }
     switch (code) {
@@ -427,7 +429,8 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
       case 20: RunMitreBendLossDialog(); break;
       case 30: RunCurvedBendLossDialog(); break;
       case 40: {
-        const int seg = SegmentOfRow(m_nButtonRow);
+        // The segment of the row the grid stands on: its button made that row current.
+        const int seg = SegmentOfRow(m_segments.GetCurHang());
         // Opened from the segment grid, so that its notices reach this window.
         if (seg >= 0) RunTrashRackDialog(m_d.m_LanWuShan[seg], &m_segments);
         break;

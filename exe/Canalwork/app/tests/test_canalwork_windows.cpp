@@ -1490,6 +1490,53 @@ TEST_F(CanalworkWindow, SiphonSedimentViscosityButtonOpensTheTable) {
   EXPECT_EQ(opened, (std::vector<std::string>{"控制流速计算", "水的动力粘滞系数和运动粘滞系数"}));
 }
 
+// A cell button of the basic page, pressed in its grid, opens its dialog; the
+// flow grid is then rebuilt, so its rows follow the data as the dialog left it.
+TEST_F(CanalworkWindow, SiphonBasicButtonsRebuildTheFlowGrid) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.m_nTarget = 1;
+  d.m_nSection = 0;
+  struct Case {
+    int code;
+    const char* dialog;
+    int section;  // what the data holds when the dialog ends
+  };
+  const Case cases[] = {{10, "控制流速计算", 1},
+                        {20, "粗糙系数n值", 0},
+                        {30, "各种材料的等值粗糙高度K", 1},
+                        {40, "水的动力粘滞系数和运动粘滞系数", 0}};
+  const Case* now = nullptr;
+  std::vector<std::string> opened;
+  Run(
+      kSiphonKind,
+      [&](CCanalCalcDlg& w) {
+        CSiphonFlowTable* flow = Find<CSiphonFlowTable>(w);
+        ASSERT_NE(flow, nullptr);
+        for (const Case& c : cases) {
+          SCOPED_TRACE(c.dialog);
+          now = &c;
+          CCanalTable* grid = nullptr;
+          int row = 0;
+          for (CCanalTable* g : w.Grids())
+            for (int hang = 1; g->IsWindowVisible() && hang <= g->GetHangNum(); ++hang)
+              if (g->IsButton(hang, 2) && g->GetButtonID(hang, 2) == c.code) grid = g, row = hang;
+          ASSERT_NE(grid, nullptr);
+          grid->SetTopHang(row);
+          const CRect cell = grid->GetHangLieRect(row, 2);
+          suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(cell.right - 3, (cell.top + cell.bottom) / 2));
+          EXPECT_EQ(Has(flow->Labels(), "矩形截面的宽高比"), c.section == 1);
+        }
+      },
+      [&](CDialog& dlg) {
+        opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
+        if (now) d.m_nSection = now->section;
+        return static_cast<int>(IDOK);
+      });
+  std::vector<std::string> expected;
+  for (const Case& c : cases) expected.push_back(c.dialog);
+  EXPECT_EQ(opened, expected);
+}
+
 // The default siphon calculates into a book whose head the window writes; a
 // The structure page's coefficient buttons open their dialogs; the trash
 // rack's settings reach the part of the segment pressed, with the coefficient
@@ -1511,13 +1558,20 @@ TEST_F(CanalworkWindow, SiphonStructureButtonsOpenTheirDialogs) {
           if (segments->IsButton(hang, 3) && segments->GetButtonID(hang, 3) == 40) rack = hang;
         ASSERT_GT(rack, segments->m_first[1]);
         for (int code : {10, 20, 30, 60}) w.SendMessage(canal_tables::kCellButton, 0, code);
+        // The trash rack's button is pressed in its cell: the segment is the row the grid stands on.
+        auto press = [&] {
+          segments->SetTopHang(rack);
+          const CRect cell = segments->GetHangLieRect(rack, 3);
+          suite_test::ClickThroughWindow(segments->m_hWnd, QPoint(cell.right - 3, (cell.top + cell.bottom) / 2));
+        };
         const int sketches = w.SketchRedraws();
-        w.SendMessage(canal_tables::kCellButton, rack * 65536 + 3, 40);
+        press();
+        EXPECT_EQ(segments->GetCurHang(), rack);
         EXPECT_GT(w.SketchRedraws(), sketches) << "the trash rack's change reached the window";
         EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fS, 0.2f) << "cancelled: the part as it was";
         EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fXi, kept);
         confirm = true;
-        w.SendMessage(canal_tables::kCellButton, rack * 65536 + 3, 40);
+        press();
       },
       [&](CDialog& dlg) {
         opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
