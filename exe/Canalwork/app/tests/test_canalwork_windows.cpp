@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QTest>
 #include <cmath>
 #include <QMenu>
@@ -1973,13 +1974,33 @@ TEST_F(CanalworkWindow, GridDialogsShowTheirFormulaPictures) {
         if (auto* t = dynamic_cast<CCanalTable*>(w)) return t;
     return nullptr;
   };
+  // The control-velocity dialog's controls: the two formula pictures, the
+  // label over the first, the note, the grid, and "确定" alone to end it.
+  auto controls = [](CDialog& dlg) {
+    std::vector<std::string> out;
+    for (UINT id : {247u, 248u, 249u}) {
+      std::string kind = "none";
+      for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+        if (CWnd* w = CWnd::FromHandle(q); w && w->GetDlgCtrlID() == id && q->isVisible())
+          kind = dynamic_cast<CDxfWnd*>(w) ? "picture" : dynamic_cast<CCanalTable*>(w) ? "grid" : "other";
+      out.push_back(kind);
+    }
+    CWnd* ok = dlg.GetDlgItem(250);
+    out.push_back(ok ? S(ok->GetWindowText()) : "none");
+    out.push_back(dlg.GetDlgItem(IDCANCEL) ? "cancel" : "no cancel");
+    for (QLabel* q : dlg.m_hWnd->findChildren<QLabel*>()) out.push_back(q->text().toStdString());
+    return out;
+  };
   CDaoHongXiHydroData& d = G_SiphonItem();
   d.m_fd = 0.05f;
   std::vector<std::vector<std::string>> seen;
+  std::vector<std::string> parts;
   suite_test::ModalScope hook([&](CDialog& dlg) -> int {
     suite_test::ShowForInput(dlg.m_hWnd);
     seen.push_back(texts(dlg));
-    if (CCanalTable* t = grid(dlg); t && dlg.GetTemplateId() == 3042) {
+    const bool velocity = dlg.GetTemplateId() == 206;
+    if (velocity) parts = controls(dlg);
+    if (CCanalTable* t = grid(dlg); t && velocity) {
       for (const char* dia : {"1.0", "2.0"}) {
         t->DealChangeData(1, 2, dia);
         suite_test::Pump();
@@ -1987,12 +2008,17 @@ TEST_F(CanalworkWindow, GridDialogsShowTheirFormulaPictures) {
       }
     }
     suite_test::SaveShot(dlg.m_hWnd, "canalwork_formula" + std::to_string(seen.size()));
-    dlg.ClickButton(IDOK);
+    dlg.ClickButton(velocity ? 250 : IDOK);
     return dlg.GetModalResult();
   });
-  RunSiphonSedimentDialog(d);
+  EXPECT_EQ(RunSiphonSedimentDialog(d), static_cast<int>(IDOK));
   ASSERT_EQ(seen.size(), 3u);
-  EXPECT_TRUE(Has(seen[0], "有压管流挟沙流速计算公式:"));
+  ASSERT_GE(parts.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(parts.begin(), parts.begin() + 5),
+            (std::vector<std::string>{"picture", "grid", "picture", "确定", "no cancel"}));
+  EXPECT_TRUE(Has(parts, "有压管流挟沙流速计算公式:"));
+  EXPECT_TRUE(Has(parts, "    此为满足设计流量的不淤流速，若通过小流量时，仍产生淤积，则采用多管布置。"));
+  EXPECT_TRUE(Has(seen[0], "vnp = (ω0 · ρ^(1/6) · (4Q / (π d75²))^(1/4))^(1/1.25)"));
   EXPECT_TRUE(Has(seen[0], "d≤0.1mm：ω0 = (γs - γw) / (1800μ) · d²"));
   EXPECT_TRUE(Has(seen[1], "0.1mm<d≤1.5mm：ω0 = 6.77 (γs - γw)/γw · d + (γs - γw)/(1.92γw) · (t/26 - 1)"));
   EXPECT_TRUE(Has(seen[2], "d>1.5mm：ω0 = 33.1 · sqrt((γs - γw)/(10γw) · d)"));
