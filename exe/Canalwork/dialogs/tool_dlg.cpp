@@ -73,8 +73,9 @@ namespace {
 // nothing is read back. The picture is drawn here, so it scales with the
 // dialog like every sketch of the program.
 class CPictureDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
  public:
-  enum { IDC_PICTURE = 2051 };
+  enum { IDC_PICTURE = 2051, IDC_OK = 241 };
   CPictureDlg(UINT id, const char* caption, std::unique_ptr<CBase_SGT> picture, bool withOk, int width, int height)
       : CDialog(id, nullptr), m_caption(caption), m_picture(std::move(picture)), m_bOk(withOk), m_w(width), m_h(height) {}
   ~CPictureDlg() override { m_view.SetDxf(nullptr); }
@@ -83,7 +84,7 @@ class CPictureDlg : public CDialog {
     l.absolute = true;
     l.size = CSize(m_w, m_h);
     l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(8, 8, m_w - 8, m_h - (m_bOk ? 46 : 8)));
-    if (m_bOk) l.Place(CtlKind::Button, IDOK, "确定", CRect(m_w / 2 - 45, m_h - 38, m_w / 2 + 45, m_h - 12));
+    if (m_bOk) l.Place(CtlKind::Button, IDC_OK, "确定", CRect(m_w / 2 - 45, m_h - 38, m_w / 2 + 45, m_h - 12));
   }
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
@@ -93,6 +94,7 @@ class CPictureDlg : public CDialog {
     return TRUE;
   }
   const DXF* Picture() const { return m_picture.get(); }
+  void OnOkButton() { EndDialog(IDOK); }
 
  private:
   const char* m_caption;
@@ -101,6 +103,10 @@ class CPictureDlg : public CDialog {
   int m_w, m_h;
   CDxfWnd m_view;
 };
+
+BEGIN_MESSAGE_MAP(CPictureDlg, CDialog)
+ON_BN_CLICKED(CPictureDlg::IDC_OK, OnOkButton)
+END_MESSAGE_MAP()
 
 int ShowPicture(UINT id, const char* caption, std::unique_ptr<CBase_SGT> picture, bool withOk = true, int width = 620,
                 int height = 420) {

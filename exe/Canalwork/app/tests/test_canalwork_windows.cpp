@@ -1943,12 +1943,17 @@ TEST_F(CanalworkWindow, ReferencePicturesShowTheirValues) {
           lines += e->m_nType == DXF_LINE || e->m_nType == DXF_ARC;
         }
       suite_test::SaveShot(d.m_hWnd, "canalwork_reference" + std::to_string(shot++));
-      button = d.GetDlgItem(IDOK) != nullptr;
-      if (button) d.ClickButton(IDOK);
+      // The program's own picture dialogs close by their "确定" (241).
+      CWnd* ok = d.GetDlgItem(241);
+      button = ok && S(ok->GetWindowText()) == "确定";
+      if (button) d.ClickButton(241);
       else d.EndDialog(IDCANCEL);
       return d.GetModalResult();
     });
-    k.run();
+    const int r = k.run();
+    if (k.ok) {
+      EXPECT_EQ(r, static_cast<int>(IDOK));
+    }
     for (const std::string& t : k.texts) EXPECT_TRUE(Has(texts, t)) << t;
     EXPECT_GE(lines, 8);
     EXPECT_EQ(button, k.ok);
