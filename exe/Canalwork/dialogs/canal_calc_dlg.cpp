@@ -62,7 +62,7 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
   for (const Page& p : m_pages)
     for (const Slot& s : p.places) {
       const CRect r(s.rect.left + 10, s.rect.top + kPageTop, s.rect.right + 10, s.rect.bottom + kPageTop);
-      l.Place(CtlKind::Frame, id++, "", r);
+      l.Place(CtlKind::Frame, s.id ? s.id : id++, "", r);
     }
   PlaceKindButtons(l);
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 644, 76, 666));
@@ -95,7 +95,7 @@ BOOL CCanalCalcDlg::OnInitDialog() {
   UINT id = IDC_GRID_FIRST;
   for (size_t p = 0; p < m_pages.size(); ++p) {
     m_tab.InsertItem(static_cast<int>(p), m_pages[p].name.c_str());
-    for (Slot& s : m_pages[p].places) CreateEasyTable(this, s.grid, id++, 5);
+    for (Slot& s : m_pages[p].places) CreateEasyTable(this, s.grid, s.id ? s.id : id++, 5);
   }
   CreateKindWindows();
   m_tab.SetCurSel(0);

@@ -387,8 +387,10 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
   void CreatePages() override {
     for (CSiphonTable* t : std::initializer_list<CSiphonTable*>{&m_flow, &m_friction, &m_transition, &m_count, &m_segments})
       t->m_pData = &m_d;
-    AddPage("基本参数", {{&m_flow, R(0, 0, 385, 320)}, {&m_friction, R(395, 0, 385, 120)}, {&m_transition, R(395, 126, 385, 194)}});
-    AddPage("结构段信息", {{&m_count, R(0, 0, 330, 26)}, {&m_segments, R(0, 32, 520, 160)}});
+    AddPage("基本参数", {{&m_flow, R(0, 0, 385, 320), 206},
+                         {&m_friction, R(395, 0, 385, 120), 205},
+                         {&m_transition, R(395, 126, 385, 194), 2051}});
+    AddPage("结构段信息", {{&m_count, R(0, 0, 330, 26), 2047}, {&m_segments, R(0, 32, 520, 160), 2042}});
   }
   bool CalculationTakesTitle() const override { return false; }
   bool ShowsDrawingAfterCalculation() const override { return true; }

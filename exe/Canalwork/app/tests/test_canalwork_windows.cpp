@@ -1408,6 +1408,27 @@ TEST_F(CanalworkWindow, SiphonSegmentPageExplainsTheChain) {
   });
 }
 
+// Each siphon grid takes the place and the id of its page's placeholder, on its page.
+TEST_F(CanalworkWindow, SiphonGridsTakeTheirPlaceholdersIds) {
+  Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+    struct Case {
+      CCanalTable* grid;
+      int id, page;
+    };
+    const Case cases[] = {{Find<CSiphonFlowTable>(w), 206, 0},         {Find<CSiphonFrictionTable>(w), 205, 0},
+                          {Find<CSiphonTransitionTable>(w), 2051, 0},  {Find<CSiphonSegmentTable>(w), 2042, 1},
+                          {Find<CSiphonSegmentCountTable>(w), 2047, 1}};
+    for (const Case& c : cases) {
+      ASSERT_NE(c.grid, nullptr) << c.id;
+      EXPECT_EQ(c.grid->GetDlgCtrlID(), c.id);
+      for (int page : {0, 1}) {
+        w.ShowPage(page);
+        EXPECT_EQ(c.grid->IsWindowVisible() != 0, page == c.page) << c.id << " on page " << page;
+      }
+    }
+  });
+}
+
 TEST_F(CanalworkWindow, SiphonBasicPageRowsAndTransitionDefaults) {
   CDaoHongXiHydroData& d = G_SiphonItem();
   Run(kSiphonKind, [&](CCanalCalcDlg& w) {
