@@ -103,6 +103,9 @@ class CCanalCalcDlg : public CDialog {
   virtual int Calculate() = 0;
   // The books head with the item's title: the name the item list shows.
   int CalculateItem();
+  // Whether an export gives the item its result names again from its own name,
+  // or only gives the item its name back, the result list kept as it stands.
+  virtual bool ExportRenewsResultNames() const { return true; }
   // Whether the calculation takes the typed title first.
   virtual bool CalculationTakesTitle() const { return true; }
   // Whether the sketch is fitted to its drawing again once the calculation ran.

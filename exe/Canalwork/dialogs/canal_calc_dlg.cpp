@@ -247,9 +247,13 @@ int CCanalCalcDlg::SaveDataFile(const CString& path) {
   const CString base = m_data.m_strBaseName;
   std::string p = path.GetString();
   const int ok = m_data.SaveData(p.data());
-  const CString title = m_data.m_strName;
-  m_data.SetFileName(base);
-  m_data.m_strName = title;
+  if (ExportRenewsResultNames()) {
+    const CString title = m_data.m_strName;
+    m_data.SetFileName(base);
+    m_data.m_strName = title;
+  } else {
+    m_data.m_strBaseName = base;
+  }
   if (ok != 1) {
     AfxMessageBox(CString("数据文件写不出 : ") + path, MB_OK | MB_ICONWARNING);
     return 0;

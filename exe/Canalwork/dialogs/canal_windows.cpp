@@ -394,6 +394,7 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
   }
   bool CalculationTakesTitle() const override { return false; }
   bool ShowsDrawingAfterCalculation() const override { return true; }
+  bool ExportRenewsResultNames() const override { return false; }
 
  public:
   // The rules a chain of segments must keep, under the segment grid.

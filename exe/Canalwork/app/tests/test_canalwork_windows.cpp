@@ -903,6 +903,24 @@ TEST_F(CanalworkWindow, ExportAndImportKeepTheItemsResultNames) {
   EXPECT_NE(ReadFile(exported).find("AQUAVERN_RUANJIAN_CanalworkQD_V10"), std::string::npos);
 }
 
+// A siphon export gives the item its name back and leaves its result list as
+// the item file gave it (a list of one result here), confirmed or cancelled.
+TEST_F(CanalworkWindow, SiphonExportKeepsTheItemsNameAndResultList) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.ClearResults();
+  d.AddResult("计算结果", "&WQH_0001_JG.DXF", "&WQH_0001_JG.RTF");
+  const std::string exported = work.File("导出.WQA");
+  Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+    suite_test::ChooseMenuEntry(w, CCanalCalcDlg::IDC_SAVE_FILE);  // the file dialog cancelled
+    EXPECT_EQ(S(d.m_strBaseName), "&WQH_0001");
+    ASSERT_EQ(w.SaveDataFile(exported.c_str()), 1);
+    EXPECT_EQ(S(d.m_strBaseName), "&WQH_0001");
+    EXPECT_EQ(d.GetResultNum(), 1);
+    EXPECT_EQ(S(d.GetDxfFileName(0)), "&WQH_0001_JG.DXF");
+  });
+  EXPECT_NE(ReadFile(exported).find("AQUAVERN_RUANJIAN_DaoHongXi_V20"), std::string::npos);
+}
+
 // Each kind's window is its own dialog, under its caption, with its pages.
 TEST_F(CanalworkWindow, EachKindOpensItsOwnDialog) {
   struct Case {
