@@ -84,8 +84,8 @@ class CCanalCalcDlg : public CDialog {
  protected:
   struct Slot {
     CCanalTable* grid;
-    CRect rect;   // inside the page area, pixels
-    UINT id = 0;  // the grid's control; 0 numbers it after the grids before it
+    CRect rect;  // inside the page area, pixels
+    UINT id = 0;  // the grid's control id; 0 takes the next of the window's own
   };
   struct Page {
     std::string name;
@@ -104,6 +104,9 @@ class CCanalCalcDlg : public CDialog {
   virtual int Calculate() = 0;
   // The books head with the item's title: the name the item list shows.
   int CalculateItem();
+  // Whether an export gives the item its result names again from its own name,
+  // or only gives the item its name back, the result list kept as it stands.
+  virtual bool ExportRenewsResultNames() const { return true; }
   // Whether the calculation takes the typed title first.
   virtual bool CalculationTakesTitle() const { return true; }
   // Whether the sketch is fitted to its drawing again once the calculation ran.
@@ -141,7 +144,6 @@ class CCanalCalcDlg : public CDialog {
   std::unique_ptr<DXF> m_pSketch;
   int m_nPage = 0;
   int m_nSketchRedraws = 0;
-  int m_nButtonRow = 0;  // the grid row of the cell button last pressed
   std::string m_base;
 };
 

@@ -393,11 +393,14 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
   void CreatePages() override {
     for (CSiphonTable* t : std::initializer_list<CSiphonTable*>{&m_flow, &m_friction, &m_transition, &m_count, &m_segments})
       t->m_pData = &m_d;
-    AddPage("基本参数", {{&m_flow, R(0, 0, 385, 320)}, {&m_friction, R(395, 0, 385, 120)}, {&m_transition, R(395, 126, 385, 194)}});
-    AddPage("结构段信息", {{&m_count, R(0, 0, 330, 26)}, {&m_segments, R(0, 32, 520, 160)}});
+    AddPage("基本参数", {{&m_flow, R(0, 0, 385, 320), 206},
+                         {&m_friction, R(395, 0, 385, 120), 205},
+                         {&m_transition, R(395, 126, 385, 194), 2051}});
+    AddPage("结构段信息", {{&m_count, R(0, 0, 330, 26), 2047}, {&m_segments, R(0, 32, 520, 160), 2042}});
   }
   bool CalculationTakesTitle() const override { return false; }
   bool ShowsDrawingAfterCalculation() const override { return true; }
+  bool ExportRenewsResultNames() const override { return false; }
 
  public:
   // The rules a chain of segments must keep, under the segment grid.
@@ -426,6 +429,8 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
       else if (code == 20) RunPipeRoughnessDialog();
       else if (code == 30) RunRoughnessHeightDialog();
       else if (code == 40) RunWaterViscosityDialog();
+      // The flow grid shows the data as the dialog left it.
+      m_flow.UpdateTable();
       return;
     }
     switch (code) {
@@ -433,7 +438,8 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
       case 20: RunMitreBendLossDialog(); break;
       case 30: RunCurvedBendLossDialog(); break;
       case 40: {
-        const int seg = SegmentOfRow(m_nButtonRow);
+        // The segment of the row the grid stands on: its button made that row current.
+        const int seg = SegmentOfRow(m_segments.GetCurHang());
         // Opened from the segment grid, so that its notices reach this window.
         if (seg >= 0) RunTrashRackDialog(m_d.m_LanWuShan[seg], &m_segments);
         break;

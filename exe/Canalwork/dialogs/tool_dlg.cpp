@@ -19,67 +19,39 @@
 namespace {
 
 // One grid, "确定" and "取消"; the grid's rows come and go with the values that
-// decide them. A picture above the grid, when the dialog has one, is drawn
-// again with every rebuild, after the dialog's own update.
+// decide them.
 class CGridDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDC_GRID = 2036, IDC_PICTURE = 2037 };
+  enum { IDC_GRID = 2036 };
   CGridDlg(UINT id, const char* caption, CCanalTable& table, int width, int height, UINT gridId = IDC_GRID)
       : CDialog(id, nullptr), m_caption(caption), m_table(table), m_w(width), m_h(height), m_gridId(gridId) {}
-  ~CGridDlg() override { m_view.SetDxf(nullptr); }
 
   void BuildLayout(CDialogLayout& l) override {
     l.caption = m_caption;
     l.absolute = true;
-    l.size = CSize(m_w, m_h + m_nPictureHeight);
-    if (m_nPictureHeight > 0) l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(10, 10, m_w - 10, m_nPictureHeight));
-    l.Place(CtlKind::Frame, m_gridId, "", CRect(10, 10 + m_nPictureHeight, m_w - 10, m_h + m_nPictureHeight - 46));
-    const int y = m_h + m_nPictureHeight;
-    l.Place(CtlKind::Button, IDOK, "确定", CRect(m_w / 2 - 100, y - 38, m_w / 2 - 10, y - 12));
-    l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(m_w / 2 + 10, y - 38, m_w / 2 + 100, y - 12));
+    l.size = CSize(m_w, m_h);
+    l.Place(CtlKind::Frame, m_gridId, "", CRect(10, 10, m_w - 10, m_h - 46));
+    l.Place(CtlKind::Button, IDOK, "确定", CRect(m_w / 2 - 100, m_h - 38, m_w / 2 - 10, m_h - 12));
+    l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(m_w / 2 + 10, m_h - 38, m_w / 2 + 100, m_h - 12));
   }
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    if (m_nPictureHeight > 0) {
-      CreateDxfWnd(this, &m_view, IDC_PICTURE, SW_SHOW);
-      DrawPicture();
-    }
     CreateEasyTable(this, &m_table, m_gridId, 5);
     return TRUE;
   }
   LRESULT OnRebuild(WPARAM, LPARAM) {
-    if (m_onRebuild) m_onRebuild();
-    DrawPicture();
     m_table.UpdateTable();
     return 0;
-  }
-  LRESULT OnCellButton(WPARAM, LPARAM code) {
-    if (m_onButton) m_onButton(static_cast<int>(code));
-    return 0;
-  }
-  void DrawPicture() {
-    if (!m_drawPicture) return;
-    std::unique_ptr<DXF> next = m_drawPicture();
-    m_view.SetDxf(next.get());
-    m_picture = std::move(next);
-    if (m_view.m_hWnd) m_view.All();
   }
   const char* m_caption;
   CCanalTable& m_table;
   int m_w, m_h;
   UINT m_gridId;
-  int m_nPictureHeight = 0;
-  std::function<std::unique_ptr<DXF>()> m_drawPicture;
-  std::function<void()> m_onRebuild;
-  std::function<void(int)> m_onButton;
-  std::unique_ptr<DXF> m_picture;
-  CDxfWnd m_view;
 };
 
 BEGIN_MESSAGE_MAP(CGridDlg, CDialog)
 ON_MESSAGE(canal_tables::kRebuild, OnRebuild)
-ON_MESSAGE(canal_tables::kCellButton, OnCellButton)
 END_MESSAGE_MAP()
 
 }  // namespace
@@ -108,8 +80,9 @@ namespace {
 // nothing is read back. The picture is drawn here, so it scales with the
 // dialog like every sketch of the program.
 class CPictureDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
  public:
-  enum { IDC_PICTURE = 2051 };
+  enum { IDC_PICTURE = 2051, IDC_OK = 241 };
   CPictureDlg(UINT id, const char* caption, std::unique_ptr<CBase_SGT> picture, bool withOk, int width, int height)
       : CDialog(id, nullptr), m_caption(caption), m_picture(std::move(picture)), m_bOk(withOk), m_w(width), m_h(height) {}
   ~CPictureDlg() override { m_view.SetDxf(nullptr); }
@@ -118,7 +91,7 @@ class CPictureDlg : public CDialog {
     l.absolute = true;
     l.size = CSize(m_w, m_h);
     l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(8, 8, m_w - 8, m_h - (m_bOk ? 46 : 8)));
-    if (m_bOk) l.Place(CtlKind::Button, IDOK, "确定", CRect(m_w / 2 - 45, m_h - 38, m_w / 2 + 45, m_h - 12));
+    if (m_bOk) l.Place(CtlKind::Button, IDC_OK, "确定", CRect(m_w / 2 - 45, m_h - 38, m_w / 2 + 45, m_h - 12));
   }
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
@@ -128,6 +101,7 @@ class CPictureDlg : public CDialog {
     return TRUE;
   }
   const DXF* Picture() const { return m_picture.get(); }
+  void OnOkButton() { EndDialog(IDOK); }
 
  private:
   const char* m_caption;
@@ -136,6 +110,10 @@ class CPictureDlg : public CDialog {
   int m_w, m_h;
   CDxfWnd m_view;
 };
+
+BEGIN_MESSAGE_MAP(CPictureDlg, CDialog)
+ON_BN_CLICKED(CPictureDlg::IDC_OK, OnOkButton)
+END_MESSAGE_MAP()
 
 int ShowPicture(UINT id, const char* caption, std::unique_ptr<CBase_SGT> picture, bool withOk = true, int width = 620,
                 int height = 420) {
@@ -175,37 +153,95 @@ int RunPipeRoughnessDialog() {
 
 namespace {
 
-// The formulas the control velocity comes from: the sediment-carrying
-// velocity and the fall velocity of the grains' class.
-std::unique_ptr<DXF> SedimentFormulas(CDaoHongXiHydroData& data) {
+// The formula of the sediment-carrying velocity.
+std::unique_ptr<DXF> CarryingVelocityFormula() {
+  auto c = NewReferencePicture();
+  c->Draw_Text(0, 0, 4, 0, "vnp = (ω0 · ρ^(1/6) · (4Q / (π d75²))^(1/4))^(1/1.25)");
+  c->Close();
+  return c;
+}
+
+// The fall velocity's formula of the grains' class.
+std::unique_ptr<DXF> FallVelocityFormula(CDaoHongXiHydroData& data) {
   auto c = NewReferencePicture();
   static const char* const kFall[3] = {"d≤0.1mm：ω0 = (γs - γw) / (1800μ) · d²",
                                        "0.1mm<d≤1.5mm：ω0 = 6.77 (γs - γw)/γw · d + (γs - γw)/(1.92γw) · (t/26 - 1)",
                                        "d>1.5mm：ω0 = 33.1 · sqrt((γs - γw)/(10γw) · d)"};
   const int grain = std::clamp(data.Get_W0id(), 1, 3);
-  c->Draw_Text(0, 30, 4, 0, "有压管流挟沙流速计算公式:");
-  c->Draw_Text(6, 22, 4, 0, "vnp = (ω0 · ρ^(1/6) · (4Q / (π d75²))^(1/4))^(1/1.25)");
-  c->Draw_Text(0, 12, 4, 0, "泥沙沉速：");
-  c->Draw_Text(6, 4, 4, 0, kFall[grain - 1]);
-  c->Draw_Text(0, -6, 3.5f, 0, "    此为满足设计流量的不淤流速，若通过小流量时，仍产生淤积，则采用多管布置。");
+  c->Draw_Text(0, 0, 4, 0, kFall[grain - 1]);
   c->Close();
   return c;
 }
 
+// The non-silting velocity to compare the trial velocity with, from the
+// grains carried; only "确定" ends it, what was typed staying in the item.
+class CControlVelocityDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  enum { IDC_OK = 250, IDC_CARRYING = 247, IDC_GRID = 248, IDC_FALL = 249, };
+  explicit CControlVelocityDlg(CDaoHongXiHydroData& data) : CDialog(206, nullptr), m_data(data) { m_table.m_pData = &data; }
+  ~CControlVelocityDlg() override {
+    m_carryingView.SetDxf(nullptr);
+    m_fallView.SetDxf(nullptr);
+  }
+  void BuildLayout(CDialogLayout& l) override {
+    l.caption = "控制流速计算";
+    l.absolute = true;
+    l.size = CSize(600, 470);
+    l.Place(CtlKind::Static, IDC_STATIC, "有压管流挟沙流速计算公式:", CRect(10, 10, 590, 30));
+    l.Place(CtlKind::Frame, IDC_CARRYING, "", CRect(10, 32, 590, 80));
+    l.Place(CtlKind::Frame, IDC_FALL, "", CRect(10, 86, 590, 134));
+    l.Place(CtlKind::Static, IDC_STATIC, "    此为满足设计流量的不淤流速，若通过小流量时，仍产生淤积，则采用多管布置。",
+            CRect(10, 140, 590, 160));
+    l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 166, 590, 420));
+    l.Place(CtlKind::Button, IDC_OK, "确定", CRect(255, 432, 345, 458));
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    CreateDxfWnd(this, &m_carryingView, IDC_CARRYING, SW_SHOW);
+    Show(m_carryingView, m_carrying, CarryingVelocityFormula());
+    CreateDxfWnd(this, &m_fallView, IDC_FALL, SW_SHOW);
+    ShowFallFormula();
+    m_data.JiSuanVk();
+    CreateEasyTable(this, &m_table, IDC_GRID, 5);
+    return TRUE;
+  }
+  void OnOkButton() { EndDialog(IDOK); }
+  LRESULT OnRebuild(WPARAM, LPARAM) {
+    ShowFallFormula();
+    m_data.JiSuanVk();
+    m_table.UpdateTable();
+    return 0;
+  }
+  LRESULT OnCellButton(WPARAM, LPARAM code) {
+    if (code == 10) RunWaterViscosityDialog();
+    return 0;
+  }
+
+ private:
+  static void Show(CDxfWnd& view, std::unique_ptr<DXF>& held, std::unique_ptr<DXF> next) {
+    view.SetDxf(next.get());
+    held = std::move(next);
+    if (view.m_hWnd) view.All();
+  }
+  void ShowFallFormula() { Show(m_fallView, m_fall, FallVelocityFormula(m_data)); }
+
+  CDaoHongXiHydroData& m_data;
+  CSiphonSedimentTable m_table;
+  CDxfWnd m_carryingView, m_fallView;
+  std::unique_ptr<DXF> m_carrying, m_fall;
+};
+
+BEGIN_MESSAGE_MAP(CControlVelocityDlg, CDialog)
+ON_BN_CLICKED(CControlVelocityDlg::IDC_OK, OnOkButton)
+ON_MESSAGE(canal_tables::kRebuild, OnRebuild)
+ON_MESSAGE(canal_tables::kCellButton, OnCellButton)
+END_MESSAGE_MAP()
+
 }  // namespace
 
 int RunSiphonSedimentDialog(CDaoHongXiHydroData& data) {
-  // The non-silting velocity to compare the trial velocity with, from the grains carried.
-  data.JiSuanVk();
-  CSiphonSedimentTable table;
-  table.m_pData = &data;
-  CGridDlg dlg(3042, "控制流速计算", table, 420, 280);
-  dlg.m_nPictureHeight = 130;
-  dlg.m_drawPicture = [&data] { return SedimentFormulas(data); };
-  dlg.m_onRebuild = [&data] { data.JiSuanVk(); };
-  dlg.m_onButton = [](int code) {
-    if (code == 10) RunWaterViscosityDialog();
-  };
+  CControlVelocityDlg dlg(data);
   return static_cast<int>(dlg.DoModal());
 }
 

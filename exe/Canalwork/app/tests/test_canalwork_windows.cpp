@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QTest>
 #include <cmath>
 #include <cstring>
@@ -903,6 +904,24 @@ TEST_F(CanalworkWindow, ExportAndImportKeepTheItemsResultNames) {
   EXPECT_NE(ReadFile(exported).find("AQUAVERN_RUANJIAN_CanalworkQD_V10"), std::string::npos);
 }
 
+// A siphon export gives the item its name back and leaves its result list as
+// the item file gave it (a list of one result here), confirmed or cancelled.
+TEST_F(CanalworkWindow, SiphonExportKeepsTheItemsNameAndResultList) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.ClearResults();
+  d.AddResult("计算结果", "&WQH_0001_JG.DXF", "&WQH_0001_JG.RTF");
+  const std::string exported = work.File("导出.WQA");
+  Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+    suite_test::ChooseMenuEntry(w, CCanalCalcDlg::IDC_SAVE_FILE);  // the file dialog cancelled
+    EXPECT_EQ(S(d.m_strBaseName), "&WQH_0001");
+    ASSERT_EQ(w.SaveDataFile(exported.c_str()), 1);
+    EXPECT_EQ(S(d.m_strBaseName), "&WQH_0001");
+    EXPECT_EQ(d.GetResultNum(), 1);
+    EXPECT_EQ(S(d.GetDxfFileName(0)), "&WQH_0001_JG.DXF");
+  });
+  EXPECT_NE(ReadFile(exported).find("AQUAVERN_RUANJIAN_DaoHongXi_V20"), std::string::npos);
+}
+
 // Each kind's window is its own dialog, under its caption, with its pages.
 TEST_F(CanalworkWindow, EachKindOpensItsOwnDialog) {
   struct Case {
@@ -1662,6 +1681,27 @@ TEST_F(CanalworkWindow, SiphonSegmentPageExplainsTheChain) {
   });
 }
 
+// Each siphon grid takes the place and the id of its page's placeholder, on its page.
+TEST_F(CanalworkWindow, SiphonGridsTakeTheirPlaceholdersIds) {
+  Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+    struct Case {
+      CCanalTable* grid;
+      int id, page;
+    };
+    const Case cases[] = {{Find<CSiphonFlowTable>(w), 206, 0},         {Find<CSiphonFrictionTable>(w), 205, 0},
+                          {Find<CSiphonTransitionTable>(w), 2051, 0},  {Find<CSiphonSegmentTable>(w), 2042, 1},
+                          {Find<CSiphonSegmentCountTable>(w), 2047, 1}};
+    for (const Case& c : cases) {
+      ASSERT_NE(c.grid, nullptr) << c.id;
+      EXPECT_EQ(c.grid->GetDlgCtrlID(), c.id);
+      for (int page : {0, 1}) {
+        w.ShowPage(page);
+        EXPECT_EQ(c.grid->IsWindowVisible() != 0, page == c.page) << c.id << " on page " << page;
+      }
+    }
+  });
+}
+
 TEST_F(CanalworkWindow, SiphonBasicPageRowsAndTransitionDefaults) {
   CDaoHongXiHydroData& d = G_SiphonItem();
   Run(kSiphonKind, [&](CCanalCalcDlg& w) {
@@ -1745,6 +1785,53 @@ TEST_F(CanalworkWindow, SiphonSedimentViscosityButtonOpensTheTable) {
   EXPECT_EQ(opened, (std::vector<std::string>{"控制流速计算", "水的动力粘滞系数和运动粘滞系数"}));
 }
 
+// A cell button of the basic page, pressed in its grid, opens its dialog; the
+// flow grid is then rebuilt, so its rows follow the data as the dialog left it.
+TEST_F(CanalworkWindow, SiphonBasicButtonsRebuildTheFlowGrid) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.m_nTarget = 1;
+  d.m_nSection = 0;
+  struct Case {
+    int code;
+    const char* dialog;
+    int section;  // what the data holds when the dialog ends
+  };
+  const Case cases[] = {{10, "控制流速计算", 1},
+                        {20, "粗糙系数n值", 0},
+                        {30, "各种材料的等值粗糙高度K", 1},
+                        {40, "水的动力粘滞系数和运动粘滞系数", 0}};
+  const Case* now = nullptr;
+  std::vector<std::string> opened;
+  Run(
+      kSiphonKind,
+      [&](CCanalCalcDlg& w) {
+        CSiphonFlowTable* flow = Find<CSiphonFlowTable>(w);
+        ASSERT_NE(flow, nullptr);
+        for (const Case& c : cases) {
+          SCOPED_TRACE(c.dialog);
+          now = &c;
+          CCanalTable* grid = nullptr;
+          int row = 0;
+          for (CCanalTable* g : w.Grids())
+            for (int hang = 1; g->IsWindowVisible() && hang <= g->GetHangNum(); ++hang)
+              if (g->IsButton(hang, 2) && g->GetButtonID(hang, 2) == c.code) grid = g, row = hang;
+          ASSERT_NE(grid, nullptr);
+          grid->SetTopHang(row);
+          const CRect cell = grid->GetHangLieRect(row, 2);
+          suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(cell.right - 3, (cell.top + cell.bottom) / 2));
+          EXPECT_EQ(Has(flow->Labels(), "矩形截面的宽高比"), c.section == 1);
+        }
+      },
+      [&](CDialog& dlg) {
+        opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
+        if (now) d.m_nSection = now->section;
+        return static_cast<int>(IDOK);
+      });
+  std::vector<std::string> expected;
+  for (const Case& c : cases) expected.push_back(c.dialog);
+  EXPECT_EQ(opened, expected);
+}
+
 // The default siphon calculates into a book whose head the window writes; a
 // The structure page's coefficient buttons open their dialogs; the trash
 // rack's settings reach the part of the segment pressed, with the coefficient
@@ -1766,13 +1853,20 @@ TEST_F(CanalworkWindow, SiphonStructureButtonsOpenTheirDialogs) {
           if (segments->IsButton(hang, 3) && segments->GetButtonID(hang, 3) == 40) rack = hang;
         ASSERT_GT(rack, segments->m_first[1]);
         for (int code : {10, 20, 30, 60}) w.SendMessage(canal_tables::kCellButton, 0, code);
+        // The trash rack's button is pressed in its cell: the segment is the row the grid stands on.
+        auto press = [&] {
+          segments->SetTopHang(rack);
+          const CRect cell = segments->GetHangLieRect(rack, 3);
+          suite_test::ClickThroughWindow(segments->m_hWnd, QPoint(cell.right - 3, (cell.top + cell.bottom) / 2));
+        };
         const int sketches = w.SketchRedraws();
-        w.SendMessage(canal_tables::kCellButton, rack * 65536 + 3, 40);
+        press();
+        EXPECT_EQ(segments->GetCurHang(), rack);
         EXPECT_GT(w.SketchRedraws(), sketches) << "the trash rack's change reached the window";
         EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fS, 0.2f) << "cancelled: the part as it was";
         EXPECT_FLOAT_EQ(d.m_LanWuShan[1].m_fXi, kept);
         confirm = true;
-        w.SendMessage(canal_tables::kCellButton, rack * 65536 + 3, 40);
+        press();
       },
       [&](CDialog& dlg) {
         opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
@@ -2204,12 +2298,17 @@ TEST_F(CanalworkWindow, ReferencePicturesShowTheirValues) {
           lines += e->m_nType == DXF_LINE || e->m_nType == DXF_ARC;
         }
       suite_test::SaveShot(d.m_hWnd, "canalwork_reference" + std::to_string(shot++));
-      button = d.GetDlgItem(IDOK) != nullptr;
-      if (button) d.ClickButton(IDOK);
+      // The program's own picture dialogs close by their "确定" (241).
+      CWnd* ok = d.GetDlgItem(241);
+      button = ok && S(ok->GetWindowText()) == "确定";
+      if (button) d.ClickButton(241);
       else d.EndDialog(IDCANCEL);
       return d.GetModalResult();
     });
-    k.run();
+    const int r = k.run();
+    if (k.ok) {
+      EXPECT_EQ(r, static_cast<int>(IDOK));
+    }
     for (const std::string& t : k.texts) EXPECT_TRUE(Has(texts, t)) << t;
     EXPECT_GE(lines, 8);
     EXPECT_EQ(button, k.ok);
@@ -2235,13 +2334,33 @@ TEST_F(CanalworkWindow, GridDialogsShowTheirFormulaPictures) {
         if (auto* t = dynamic_cast<CCanalTable*>(w)) return t;
     return nullptr;
   };
+  // The control-velocity dialog's controls: the two formula pictures, the
+  // label over the first, the note, the grid, and "确定" alone to end it.
+  auto controls = [](CDialog& dlg) {
+    std::vector<std::string> out;
+    for (UINT id : {247u, 248u, 249u}) {
+      std::string kind = "none";
+      for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+        if (CWnd* w = CWnd::FromHandle(q); w && w->GetDlgCtrlID() == id && q->isVisible())
+          kind = dynamic_cast<CDxfWnd*>(w) ? "picture" : dynamic_cast<CCanalTable*>(w) ? "grid" : "other";
+      out.push_back(kind);
+    }
+    CWnd* ok = dlg.GetDlgItem(250);
+    out.push_back(ok ? S(ok->GetWindowText()) : "none");
+    out.push_back(dlg.GetDlgItem(IDCANCEL) ? "cancel" : "no cancel");
+    for (QLabel* q : dlg.m_hWnd->findChildren<QLabel*>()) out.push_back(q->text().toStdString());
+    return out;
+  };
   CDaoHongXiHydroData& d = G_SiphonItem();
   d.m_fd = 0.05f;
   std::vector<std::vector<std::string>> seen;
+  std::vector<std::string> parts;
   suite_test::ModalScope hook([&](CDialog& dlg) -> int {
     suite_test::ShowForInput(dlg.m_hWnd);
     seen.push_back(texts(dlg));
-    if (CCanalTable* t = grid(dlg); t && dlg.GetTemplateId() == 3042) {
+    const bool velocity = dlg.GetTemplateId() == 206;
+    if (velocity) parts = controls(dlg);
+    if (CCanalTable* t = grid(dlg); t && velocity) {
       for (const char* dia : {"1.0", "2.0"}) {
         t->DealChangeData(1, 2, dia);
         suite_test::Pump();
@@ -2249,12 +2368,17 @@ TEST_F(CanalworkWindow, GridDialogsShowTheirFormulaPictures) {
       }
     }
     suite_test::SaveShot(dlg.m_hWnd, "canalwork_formula" + std::to_string(seen.size()));
-    dlg.ClickButton(IDOK);
+    dlg.ClickButton(velocity ? 250 : IDOK);
     return dlg.GetModalResult();
   });
-  RunSiphonSedimentDialog(d);
+  EXPECT_EQ(RunSiphonSedimentDialog(d), static_cast<int>(IDOK));
   ASSERT_EQ(seen.size(), 3u);
-  EXPECT_TRUE(Has(seen[0], "有压管流挟沙流速计算公式:"));
+  ASSERT_GE(parts.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(parts.begin(), parts.begin() + 5),
+            (std::vector<std::string>{"picture", "grid", "picture", "确定", "no cancel"}));
+  EXPECT_TRUE(Has(parts, "有压管流挟沙流速计算公式:"));
+  EXPECT_TRUE(Has(parts, "    此为满足设计流量的不淤流速，若通过小流量时，仍产生淤积，则采用多管布置。"));
+  EXPECT_TRUE(Has(seen[0], "vnp = (ω0 · ρ^(1/6) · (4Q / (π d75²))^(1/4))^(1/1.25)"));
   EXPECT_TRUE(Has(seen[0], "d≤0.1mm：ω0 = (γs - γw) / (1800μ) · d²"));
   EXPECT_TRUE(Has(seen[1], "0.1mm<d≤1.5mm：ω0 = 6.77 (γs - γw)/γw · d + (γs - γw)/(1.92γw) · (t/26 - 1)"));
   EXPECT_TRUE(Has(seen[2], "d>1.5mm：ω0 = 33.1 · sqrt((γs - γw)/(10γw) · d)"));
