@@ -378,13 +378,14 @@ TEST(SectionDrawing, SupportSymbolsByKind) {
 // crown's 2T left of its arc's centre and 1.5T under the arc's top, the other
 // parts' (where a shape draws them round its invert) at one place just under
 // the section's lowest point, whatever the pressure and the load scale. The
-// open horseshoe (10) draws its side arches' grout itself, but its crown's is
-// the section's piece: its value once stood half a text height over the arc.
+// open horseshoe and the high-wall arch (10, 11) draw their side arches' grout
+// themselves, but their crown's is the section's piece: its value once stood
+// half a text height over the arc.
 TEST(SectionDrawing, ShapesWriteTheirGroutValuesWhereThePiecesPutThem) {
   const struct {
     int type;
     bool other;
-  } cases[] = {{5, true}, {7, true}, {9, false}, {8, false}, {10, false}};
+  } cases[] = {{5, true}, {7, true}, {9, false}, {8, false}, {10, false}, {11, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     CLiningItem item;
