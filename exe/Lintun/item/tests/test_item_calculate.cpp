@@ -3231,12 +3231,14 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
                           p->m_fCY + p->m_fR * std::sin(angle * 3.14159265f / 180)});
       }
     }
-    // The plain arch draws its faces point by point, each a run of lines.
+    // The plain arch draws its faces point by point, each a run of 50 lines;
+    // a support's foot line drawn next may run on from a face's end.
     if (type == 1)
       for (const auto& path : LinePaths(canvas, 7))
         if (path.size() > 3) {
+          const DxfVertex& last = path[std::min<size_t>(path.size(), 51) - 1];
           ends.push_back({path.front().x, path.front().y});
-          ends.push_back({path.back().x, path.back().y});
+          ends.push_back({last.x, last.y});
         }
     ASSERT_TRUE(!ends.empty() || (type == 0 && circles == 2));
     int loose = 0;
@@ -6894,8 +6896,11 @@ TEST(LiningArchDrawing, TheOutlineTellsItsBarsOnlyInItsFigure) {
     EXPECT_NEAR(arcs[0].first, 90 - arch.RightAngle(), 1e-3);
     EXPECT_NEAR(arcs[1].second, 90 + arch.m_fAngleLeft, 1e-3);
     size_t faces = 0;
-    for (const auto& path : LinePaths(figure, 7))
-      if (path.size() == 51) {
+    // A face is a run of 50 lines; a support's foot line drawn next may run
+    // on from its springing end.
+    for (auto path : LinePaths(figure, 7))
+      if (path.size() == 51 || path.size() == 52) {
+        path.resize(51);
         ++faces;
         // Every face band meets the crown's faces on the centre line.
         const DxfVertex& crownEnd = std::fabs(path.front().x) < std::fabs(path.back().x) ? path.front() : path.back();
