@@ -1347,10 +1347,12 @@ TEST(LiningSketch, TheThreeCentreArchOnWallsDrawsItsOwnSizesAndGrouting) {
 
 // The three-centre arch on walls' diagrams tell no value at the smooth joints
 // of its invert and crown with their side arcs: per half the invert's lowest
-// point, the lower side arc's end at the wall's foot, both wall ends, the
-// upper side arc's start at the wall's top and the crown's top, the two on the
-// centre line by each half, one over the other. Its deformed shape tells the
-// invert's lowest point and the wall top's arc start by each half.
+// point, both wall ends and the upper side arc's start at the wall's top. The
+// lower side arc, which closes its line at the wall's foot, and the crown,
+// which only carries the line on to the top, tell none (the section's diagram
+// pieces' quiet modes; the crown's top once told its value twice, once by each
+// half, one over the other). Its deformed shape tells the invert's lowest
+// point and the wall top's arc start by each half.
 TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
   Folder work;
   CLiningItem item;
@@ -1367,7 +1369,7 @@ TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
       float v = 0;
       labels += e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v);
     }
-    EXPECT_EQ(labels, 6 + 6);
+    EXPECT_EQ(labels, 4 + 4);
   }
   std::vector<std::pair<float, float>> told;
   for (const DxfEntity* e = d.diagram[ResultDrawings::kDiagrams - 1].m_pHead; e; e = e->m_pNext)
