@@ -249,8 +249,7 @@ int CLiningThreeCentreWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, con
   c->SetCurColor("7");
   DrawAxisLine(c, 1, 0.2f * h);
   c->SetCurColor("3");
-  // A kind no diagram has draws its first component at the plain scale.
-  const MemberParams p = kind >= 0 && kind <= 6 ? GetMemberParams(kind) : MemberParams{0, 1.0, 0};
+  const MemberParams p = GetMemberParams(kind);
   float g[19];
   ComputeGeometry(g);
   const float ab = m_fInvertHalfAngle, bb = m_fSideInvertAngle, at = m_fCrownHalfAngle, bt = m_fSideCrownAngle;

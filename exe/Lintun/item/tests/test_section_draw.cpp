@@ -455,3 +455,26 @@ TEST(SectionDrawing, MemberValuesBySide) {
     EXPECT_EQ(Words(Read(one)), (std::vector<std::string>{"12.3"}));
   }
 }
+
+// Each diagram kind reads its state component at its own scale and side; a
+// kind no diagram has (a figure asked for one more than there are) reads the
+// first component at the plain scale instead of a setting past the kinds'.
+TEST(SectionDrawing, DiagramKindsTheirComponentScaleAndSide) {
+  Fixture f;
+  for (int k = 0; k < 7; ++k) f.sec.m_fDiagScale[k] = 10.0f * float(k + 1);
+  // The resistance lies on the normal displacement's side: six sides for seven kinds.
+  for (int k = 0; k < 6; ++k) f.sec.m_nDiagSide[k] = k % 2;
+  const struct {
+    int kind, component;
+    double scale;
+    int side;
+  } cases[] = {{0, 0, 0.1, 0}, {1, 1, 0.2, 1}, {2, 2, 0.3, 0}, {3, 3, 40, 1}, {4, 4, 50, 0},
+               {5, 5, 3, 1},   {6, 4, 0.7, 0}, {7, 0, 1, 0},   {-1, 0, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const CLiningSection::MemberParams p = f.sec.GetMemberParams(c.kind);
+    EXPECT_EQ(p.component, c.component);
+    EXPECT_NEAR(p.scale, c.scale, 1e-6);
+    EXPECT_EQ(p.side, c.side);
+  }
+}
