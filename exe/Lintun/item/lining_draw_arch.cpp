@@ -18,132 +18,6 @@ constexpr float kDeg = kPi / 180.0f;
 // Degrees per radian as the rotation diagrams have always told them.
 constexpr double kDegreesPerRadian = 57.2957763671875;
 
-// Two arrows pointing at (x1, y1) and (x2, y2) (drawing units) from outside,
-// each arrow long, and the value "%.3f" beside the tail of the first (byFirst)
-// or of the second; the text runs along the line.
-void DrawDimension(CBase_SGT& c, float x1, float y1, float x2, float y2, double value, float arrow, float h,
-                   bool byFirst) {
-  const double len = std::hypot(x2 - x1, y2 - y1);
-  if (len <= 0) return;
-  c.Push_ENV();
-  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
-  c.DrawLineArrow(float(x1 - ux * arrow), float(y1 - uy * arrow), x1, y1);
-  c.DrawLineArrow(float(x2 + ux * arrow), float(y2 + uy * arrow), x2, y2);
-  const bool vertical = std::fabs(x2 - x1) < 0.00001f, level = std::fabs(y2 - y1) < 0.00001f;
-  const double angle = vertical ? 90.0 : level ? 0.0 : std::atan2(uy, ux) * 57.295776;
-  const double tx = byFirst ? x1 - ux * arrow : x2 + ux * arrow, ty = byFirst ? y1 - uy * arrow : y2 + uy * arrow;
-  const double ox = vertical ? -0.1 * arrow : -uy * 0.1 * arrow, oy = vertical ? 0.0 : level ? 0.1 * arrow : ux * 0.1 * arrow;
-  const double bx = vertical ? tx : std::min(tx, byFirst ? double(x1) : double(x2)),
-               by = vertical ? std::min(ty, byFirst ? double(y1) : double(y2)) : ty;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  c.Draw_Text(float(bx + ox), float(by + oy), h, float(angle), text);
-  c.Pop_ENV();
-}
-
-// A support across a foot from (x1, y1) to (x2, y2) (drawing units): the foot
-// line, then the symbol on the side away from the member — the left-hand side
-// of the line for the left support (side 1), the right-hand side for the right
-// one — a hinge's circle on two legs, a fixed foot's ground line reaching
-// `reach` past the foot at both ends, an elastic foot's two springs; the
-// ground hatched away from the member.
-void DrawSupportSymbol(CBase_SGT& c, int kind, float x1, float y1, float x2, float y2, int side, float size,
-                       float reach) {
-  kind = std::clamp(kind, 0, 2);
-  const double cs = std::max(0.01, std::fabs(double(size)));
-  const double d = reach < 0 ? cs : double(reach);
-  const double r = std::hypot(x2 - x1, y2 - y1);
-  if (r <= 0) return;
-  const double ax = (x2 - x1) / r, ay = (y2 - y1) / r;
-  const double bx = side ? -ay : ay, by = side ? ax : -ax;  // away from the member
-  auto line = [&](double u1, double v1, double u2, double v2) {
-    c.Draw_Line(float(x1 + ax * u1 + bx * v1), float(y1 + ay * u1 + by * v1), float(x1 + ax * u2 + bx * v2),
-                float(y1 + ay * u2 + by * v2));
-  };
-  line(0, 0, r, 0);
-  double groundAt = 0, from = -d, to = r + d;
-  if (kind == 0) {
-    c.Draw_Circle(float(x1 + ax * r / 2 + bx * cs), float(y1 + ay * r / 2 + by * cs), float(cs));
-    line(r / 2 - 0.707 * cs, cs + 0.707 * cs, r / 2 - 3 * cs, 4 * cs);
-    line(r / 2 + 0.707 * cs, cs + 0.707 * cs, r / 2 + 3 * cs, 4 * cs);
-    groundAt = 4 * cs;
-    from = r / 2 - 3 * cs - d;
-    to = r / 2 + 3 * cs + d;
-  } else if (kind == 2) {
-    for (double at : {0.25 * r, 0.75 * r}) {
-      double v = 0;
-      for (int k = 0; k < 6; ++k, v += 4 * cs / 6)
-        line(at + (k % 2 ? 0.8 : -0.8) * cs, v, at + (k % 2 ? -0.8 : 0.8) * cs, v + 4 * cs / 6);
-    }
-    groundAt = 4 * cs;
-  }
-  line(from, groundAt, to, groundAt);
-  for (double u = from; u <= to + 1e-6; u += cs) line(u, groundAt, u - cs, groundAt + cs);
-}
-
-// The faces of a circular member whose thickness runs linearly with the
-// angle (radians) from t0 to t1: each face a polyline of `steps` pieces at
-// r ± t/2; nearly even thicknesses, or no steps, as true arcs at the mean.
-// Drawing units; face 0 both, 1 the inner, 2 the outer.
-void DrawTaperedArc(CBase_SGT& c, float cx, float cy, float r, float a0, float a1, float t0, float t1, int steps,
-                    int face) {
-  for (int f : {1, 2}) {
-    if (face != 0 && face != f) continue;
-    const float sign = f == 1 ? -1.0f : 1.0f;
-    if (steps < 1 || std::fabs(t1 - t0) < 0.01f) {
-      c.Draw_Arc(cx, cy, r + sign * (t0 + t1) / 4, a0 / kDeg, a1 / kDeg, 1.0f);
-      continue;
-    }
-    for (int i = 0; i <= steps; ++i) {
-      const float a = a0 + (a1 - a0) * float(i) / float(steps), t = t0 + (t1 - t0) * float(i) / float(steps);
-      const float x = cx + (r + sign * t / 2) * std::cos(a), y = cy + (r + sign * t / 2) * std::sin(a);
-      if (i == 0) c.MoveTo(x, y);
-      else c.LineTo(x, y);
-    }
-  }
-}
-
-// The crown's grout about (cx, cy) (m) outside the outer face of radius
-// `face`: an arc Pd·g/100 further out over the grouting angle, no further on
-// either side than the arch reaches, radial arrows onto the face every 18°
-// from its start and one at its end, and the value two text heights left of
-// the centre line and one and a half under the arc's top. Nothing below
-// 0.001 kPa or 0.01°.
-void DrawCrownGrouting(CBase_SGT& c, const CLiningLoads& L, float cx, float cy, float face, float left, float right,
-                       float g, float s, float h) {
-  const double p = L.m_fCrownGrout, alpha = L.m_fGroutAngle;
-  if (p < 0.001 || alpha < 0.01) return;
-  c.Push_ENV();
-  c.SetCurStyle("HZ");
-  c.SetCurColor("3");
-  c.SetBiLiChi(10.0f);
-  auto S = [&](double v) { return float(v * s); };
-  const double r = face + p * g / 100, from = 90 - std::min(alpha, double(right)), to = 90 + std::min(alpha, double(left));
-  c.Draw_Arc(S(cx), S(cy), S(r), float(from), float(to));
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", p);
-  c.Draw_Text(-2 * h, S(cy + r) - 1.5f * h, h, 0, text);
-  auto arrow = [&](double deg) {
-    const double u = deg * kPi / 180.0;
-    c.DrawLineArrow(S(cx + r * std::cos(u)), S(cy + r * std::sin(u)), S(cx + face * std::cos(u)),
-                    S(cy + face * std::sin(u)));
-  };
-  constexpr double kStep = 0.31415927 * 180.0 / kPi;
-  for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
-  arrow(to);
-  c.Pop_ENV();
-}
-
-// An arrow from (x, y) (m) along the angle (degrees) over the length, with
-// "%.3f" of the length at its middle turned by the angle.
-void DrawRadiusArrow(CBase_SGT& c, float x, float y, float length, float angle, float h, float s) {
-  const float u = angle * kDeg, ex = x + length * std::cos(u), ey = y + length * std::sin(u);
-  c.DrawLineArrow(x * s, y * s, ex * s, ey * s);
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", length);
-  c.Draw_Text((x + ex) / 2 * s, (y + ey) / 2 * s, h, angle, text);
-}
-
 void WriteValue(CBase_SGT& c, float x, float y, float h, const char* format, double value) {
   char text[48];
   std::snprintf(text, sizeof text, format, value);
@@ -204,8 +78,8 @@ int CLiningArch::DrawOutline(CBase_SGT* c) const {
   const float aL = m_fAngleLeft, aR = RightAngle(), tL = m_fLeftFootThickness, tR = RightFoot(),
               tc = m_fCrownThickness;
   c->SetCurColor("7");
-  DrawTaperedArc(*c, cx * s, cy * s, R * s, (90 - aR) * kDeg, 90 * kDeg, tR * s, tc * s, 50, 0);
-  DrawTaperedArc(*c, cx * s, cy * s, R * s, 90 * kDeg, (90 + aL) * kDeg, tc * s, tL * s, 50, 0);
+  DrawArcMember(c, cx * s, cy * s, R * s, (90 - aR) * kDeg, 90 * kDeg, tR * s, tc * s, 50, 0);
+  DrawArcMember(c, cx * s, cy * s, R * s, 90 * kDeg, (90 + aL) * kDeg, tc * s, tL * s, 50, 0);
   // The springing's inner and outer face points in drawing units, − for the left side.
   struct Foot {
     float xi, yi, xo, yo;
@@ -217,15 +91,15 @@ int CLiningArch::DrawOutline(CBase_SGT* c) const {
   };
   const Foot left = foot(aL, tL, -1);
   c->SetCurColor("4");
-  lining::DrawDimension(*c, left.xi, left.yi, left.xo, left.yo, tL, 2 * h, h, false);
-  lining::DrawDimension(*c, cx * s, (cy + R - tc / 2) * s, cx * s, (cy + R + tc / 2) * s, tc, 2 * h, h, false);
+  DrawDimension(c, left.xi, left.yi, left.xo, left.yo, tL, 2 * h, h, 0);
+  DrawDimension(c, cx * s, (cy + R - tc / 2) * s, cx * s, (cy + R + tc / 2) * s, tc, 2 * h, h, 0);
   c->SetCurColor("7");
-  lining::DrawSupportSymbol(*c, m_nLeftSupport, left.xi, left.yi, left.xo, left.yo, 1, h / 2, 2 * h);
+  DrawSupportSymbol(c, m_nLeftSupport, left.xi, left.yi, left.xo, left.yo, 1, h / 2, 2 * h);
   if (m_nSymmetric) {
-    lining::DrawSupportSymbol(*c, m_nLeftSupport, -left.xi, left.yi, -left.xo, left.yo, 0, h / 2, 2 * h);
+    DrawSupportSymbol(c, m_nLeftSupport, -left.xi, left.yi, -left.xo, left.yo, 0, h / 2, 2 * h);
   } else {
     const Foot right = foot(m_fAngleRight, m_fRightFootThickness, 1);
-    lining::DrawSupportSymbol(*c, m_nRightSupport, right.xi, right.yi, right.xo, right.yo, 0, h / 2, 2 * h);
+    DrawSupportSymbol(c, m_nRightSupport, right.xi, right.yi, right.xo, right.yo, 0, h / 2, 2 * h);
   }
   // The members' bar areas belong to the figure of bar areas alone; the
   // sketch draws the same outline bare.
@@ -268,9 +142,7 @@ int CLiningArch::DrawSketch(CBase_SGT* c) const {
   GetArchCentre(&cx, &cy);
   const float s = m_fDrawScale, R = m_fRadius, aL = m_fAngleLeft;
   c->SetCurColor("4");
-  // The radius from the centre half-way over the left side, whole, however
-  // far below the springing the centre lies: it is the arch's only radius.
-  DrawRadiusArrow(*c, cx, cy, R, 90 + aL / 2, h, s);
+  DrawLoadArrow(c, cx, cy, R, 90 + aL / 2, h, s, 0, 0, 1);
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", aL);
   c->Draw_DimJiaoDu(cx * s, cy * s, 90, 90 + aL, text, h / 2);
@@ -280,8 +152,8 @@ int CLiningArch::DrawSketch(CBase_SGT* c) const {
     c->Draw_DimJiaoDu(cx * s, cy * s, 90 - aR, 90, text, h / 2);
     c->SetCurColor("4");
     const float ux = std::sin(aR * kDeg), uy = std::cos(aR * kDeg);
-    lining::DrawDimension(*c, (cx + (R - tR / 2) * ux) * s, (cy + (R - tR / 2) * uy) * s, (cx + (R + tR / 2) * ux) * s,
-                  (cy + (R + tR / 2) * uy) * s, tR, 2 * h, h, false);
+    DrawDimension(c, (cx + (R - tR / 2) * ux) * s, (cy + (R - tR / 2) * uy) * s, (cx + (R + tR / 2) * ux) * s,
+                  (cy + (R + tR / 2) * uy) * s, tR, 2 * h, h, 0);
   }
   c->Pop_ENV();
   return 0;
@@ -291,8 +163,7 @@ int CLiningArch::DrawShapeLoads(CBase_SGT* c) const {
   if (!c || !m_pItem) return 0;
   float cx, cy;
   GetArchCentre(&cx, &cy);
-  lining::DrawCrownGrouting(*c, GetLoads(), cx, cy, m_fRadius + m_fLeftFootThickness / 2, m_fAngleLeft, RightAngle(),
-                    m_fLoadScale, m_fDrawScale, m_fTextHeight);
+  DrawCrownGrouting(c, cx, cy, m_fRadius + m_fLeftFootThickness / 2, m_fAngleLeft, RightAngle(), 1);
   return 0;
 }
 

@@ -41,122 +41,14 @@ void SketchDimensionSizes(CBase_SGT& c, float T) {
   d.fTextGap = d.fTextClear = T / 4;
 }
 
-// A thickness told by two arrows pointing at its faces from outside, each f
-// long with heads of size a, the value by the first arrow (flag set) or the
-// second, a tenth of f off the line. Drawing units.
-void ThicknessDimension(CBase_SGT& c, float x1, float y1, float x2, float y2, double value, float f, float a,
-                        float h, int byFirst) {
-  const double len = std::hypot(double(x2 - x1), double(y2 - y1));
-  if (len <= 0) return;
-  PenKept pen(c);
-  c.SetCurStyle("HZ");
-  c.m_fArrowLen = a;
-  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
-  const double t1x = x1 - ux * f, t1y = y1 - uy * f, t2x = x2 + ux * f, t2y = y2 + uy * f;
-  c.DrawLineArrow(float(t1x), float(t1y), x1, y1);
-  c.DrawLineArrow(float(t2x), float(t2y), x2, y2);
-  const bool vertical = std::fabs(x2 - x1) < 0.00001f, level = std::fabs(y2 - y1) < 0.00001f;
-  const double angle = vertical ? 90.0 : level ? 0.0 : std::atan2(uy, ux) * 57.295776;
-  const double tx = byFirst ? t1x : t2x, ty = byFirst ? t1y : t2y;
-  // Beside the line on its left, along it.
-  const double ox = -uy * 0.1 * f, oy = ux * 0.1 * f;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  c.Draw_Text(float(tx + ox), float(ty + oy), h, float(angle), text);
-}
-
-// A radius told by an arrow from the centre along an angle (degrees), its
-// value at the arrow's middle along it. Section metres in, drawn at scale s.
-void RadiusArrow(CBase_SGT& c, double cx, double cy, double R, double angleDeg, float s, float h) {
-  const double u = angleDeg * kArcDeg, ex = cx + R * std::cos(u), ey = cy + R * std::sin(u);
-  c.DrawLineArrow(float(cx * s), float(cy * s), float(ex * s), float(ey * s));
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", R);
-  c.Draw_Text(float((cx + ex) / 2 * s), float((cy + ey) / 2 * s), h, float(angleDeg), text);
-}
-
-// The crown's grouting about the arch centre: the range of the loads'
-// grouting angle clipped to the arch's own angles on either side, an arc the
-// pressure's length outside the outer face, its value, and radial arrows onto
-// the face every 18° and at the range's end.
-void CrownGrouting(CBase_SGT& c, const CLiningLoads& L, double cx, double cy, double face, double leftDeg,
-                   double rightDeg, float loadScale, float s, float T) {
-  const double p = L.m_fCrownGrout, alpha = L.m_fGroutAngle;
-  if (p < 0.001 || alpha < 0.01) return;
-  PenKept pen(c);
-  c.SetCurColor("3");
-  c.SetCurStyle("HZ");
-  c.SetBiLiChi(10);
-  const double r = face + p * loadScale / 100;
-  const double from = 90 - std::min(alpha, rightDeg), to = 90 + std::min(alpha, leftDeg);
-  c.Draw_Arc(float(cx * s), float(cy * s), float(r * s), float(from), float(to));
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", p);
-  c.Draw_Text(float(cx * s) - 2 * T, float((cy + r) * s) - 1.5f * T, T, 0, text);
-  auto arrow = [&](double deg) {
-    const double u = deg * kArcDeg;
-    c.DrawLineArrow(float((cx + r * std::cos(u)) * s), float((cy + r * std::sin(u)) * s),
-                    float((cx + face * std::cos(u)) * s), float((cy + face * std::sin(u)) * s));
-  };
-  const double step = 0.31415927 / kArcDeg;
-  for (double deg = from; deg < to - 1e-6; deg += step) arrow(deg);
-  arrow(to);
-}
-
-// One face of one side's wall and crown arch: the wall face from the level
-// y0 up to the springing, then the arch face, its thickness running from ts
-// at the springing to tc at the crown (a true arc where it keeps one
-// thickness); face 1 the inner, 2 the outer. sx is −1 on the left.
-void WallAndArchFace(CBase_SGT& c, double sx, int face, double y0, double B, double H, double cx, double cy,
-                     double R, double thetaDeg, double ts, double tc, double tw, float s) {
+// One side's face (1 inner, 2 outer) of its wall from y0 up to the springing
+// at top and of its half of the crown arch about (0, cy), leaving the wall at
+// theta degrees from the vertical (m, drawn times s); side −1 the left.
+void WallAndArch(CBase_SGT& c, int side, int face, double y0, double B, double top, double cy, double R,
+                 double theta, double ts, double tc, double tw, float s) {
   const double f = face == 2 ? 1.0 : -1.0;
-  c.Draw_Line(float(sx * (B + f * tw / 2) * s), float(y0 * s), float(sx * (B + f * tw / 2) * s), float(H * s));
-  if (std::fabs(tc - ts) < 0.01) {
-    const double r = R + f * (ts + tc) / 4;
-    c.Draw_Arc(float(cx * s), float(cy * s), float(r * s), float(sx < 0 ? 90 : 90 - thetaDeg),
-               float(sx < 0 ? 90 + thetaDeg : 90));
-    return;
-  }
-  constexpr int kSteps = 50;
-  std::vector<float> xs, ys;
-  for (int i = 0; i <= kSteps; ++i) {
-    const double phi = thetaDeg * kArcDeg * (1 - double(i) / kSteps), t = ts + (tc - ts) * i / kSteps,
-                 r = R + f * t / 2;
-    xs.push_back(float((cx + sx * r * std::sin(phi)) * s)), ys.push_back(float((cy + r * std::cos(phi)) * s));
-  }
-  c.Draw_Lines(int(xs.size()), xs.data(), ys.data());
-}
-
-// A support under a wall foot at (x, y) (m), the wall wt thick and rising
-// from it: the base line across the foot, then the kind's symbol below it —
-// a hinge's circle and legs, a fixed foot's hatched line, an elastic foot's
-// two springs — over a hatched ground line reaching d past it; c the
-// symbol's size. Drawing units from s.
-void SupportSymbol(CBase_SGT& c, int kind, double x, double y, double wt, float s, float size, float reach) {
-  const double r = wt * s, x0 = (x - wt / 2) * s, y0 = y * s, cs = std::max(0.01f, size),
-               d = reach < 0 ? cs : reach;
-  auto line = [&](double u1, double v1, double u2, double v2) {
-    c.Draw_Line(float(x0 + u1), float(y0 - v1), float(x0 + u2), float(y0 - v2));
-  };
-  double ground = 0, from = -d, to = r + d;
-  if (kind == 0) {
-    line(0, 0, r, 0);
-    c.Draw_Circle(float(x0 + r / 2), float(y0 - cs), float(cs));
-    line(r / 2 - 0.707 * cs, cs + 0.707 * cs, r / 2 - 3 * cs, 4 * cs);
-    line(r / 2 + 0.707 * cs, cs + 0.707 * cs, r / 2 + 3 * cs, 4 * cs);
-    ground = 4 * cs, from = r / 2 - 3 * cs - d, to = r / 2 + 3 * cs + d;
-  } else if (kind == 2) {
-    line(0, 0, r, 0);
-    // Each spring at the middle of its span of the foot.
-    for (const double mid : {0.325 * r, 0.875 * r}) {
-      double v = 0;
-      for (int k = 0; k < 6; ++k, v += 4 * cs / 6)
-        line(mid + (k % 2 ? 0.8 : -0.8) * cs, v, mid + (k % 2 ? -0.8 : 0.8) * cs, v + 4 * cs / 6);
-    }
-    ground = 4 * cs;
-  }
-  line(from, ground, to, ground);
-  for (double u = from; u <= to + 1e-6; u += cs) line(u, ground, u - cs, ground + cs);
+  CLiningSection::DrawWallAndArch(&c, float((B + f * tw / 2) * s), float(y0 * s), float(top * s), float(cy * s),
+                                  float(R * s), float(theta * kArcDeg), float(ts * s), float(tc * s), face, side);
 }
 
 // A result value's label: forces to a tenth, displacements in millimetres,
@@ -209,8 +101,8 @@ int CLiningArchWall::DrawOutline(CBase_SGT* c) const {
   c->Draw_Line(float((B + tw / 2) * s), float(-tf / 2 * s), float(-(B + tw / 2) * s), float(-tf / 2 * s));
   c->Draw_Line(float((B - tw / 2) * s), float(tf / 2 * s), float(-(B - tw / 2) * s), float(tf / 2 * s));
   for (double sx : {-1.0, 1.0}) {
-    WallAndArchFace(*c, sx, 1, tf / 2, B, H, 0, cy, R, theta, ts, tc, tw, s);
-    WallAndArchFace(*c, sx, 2, -tf / 2, B, H, 0, cy, R, theta, ts, tc, tw, s);
+    WallAndArch(*c, int(sx), 1, tf / 2, B, H, cy, R, theta, ts, tc, tw, s);
+    WallAndArch(*c, int(sx), 2, -tf / 2, B, H, cy, R, theta, ts, tc, tw, s);
   }
   // The bar areas belong to the reinforcement figure, not to the sketch.
   if (m_nOutlineDrawn) {
@@ -242,20 +134,19 @@ int CLiningArchWall::DrawSketch(CBase_SGT* c) const {
   const double yd = -5 * T / s;
   std::snprintf(text, sizeof text, "%.3f", B);
   c->Draw_Dim_Points(float(-B * s), float(yd * s), 0, float(yd * s), text, 1, 1);
-  ThicknessDimension(*c, float(-B / 2 * s), float(tf / 2 * s), float(-B / 2 * s), float(-tf / 2 * s), tf, 2 * T,
-                     2 * T / 3, T, 1);
+  DrawDimension(c, float(-B / 2 * s), float(tf / 2 * s), float(-B / 2 * s), float(-tf / 2 * s), tf, 2 * T, T, 1);
   const double xd = -B - 5 * T / s;
   std::snprintf(text, sizeof text, "%.3f", H);
   c->Draw_Dim_Points(float(xd * s), float(H * s), float(xd * s), 0, text, 0, 1);
-  ThicknessDimension(*c, float((-B - tw / 2) * s), float(H / 2 * s), float((-B + tw / 2) * s), float(H / 2 * s), tw,
-                     2 * T, 2 * T / 3, T, 0);
-  RadiusArrow(*c, 0, cy, R, 90 + theta / 2, s, T);
+  DrawDimension(c, float((-B - tw / 2) * s), float(H / 2 * s), float((-B + tw / 2) * s), float(H / 2 * s), tw,
+                     2 * T, T, 0);
+  DrawLoadArrow(c, 0, float(cy), float(R), float(90 + theta / 2), T, s, 0, 0, 1);
   const double ux = -std::sin(th), uy = std::cos(th);
-  ThicknessDimension(*c, float((R + ts / 2) * ux * s), float((cy + (R + ts / 2) * uy) * s), float((R - ts / 2) * ux * s),
-                     float((cy + (R - ts / 2) * uy) * s), ts, 2 * T, 2 * T / 3, T, 0);
+  DrawDimension(c, float((R + ts / 2) * ux * s), float((cy + (R + ts / 2) * uy) * s), float((R - ts / 2) * ux * s),
+                     float((cy + (R - ts / 2) * uy) * s), ts, 2 * T, T, 0);
   std::snprintf(text, sizeof text, "%.1f", theta);
   c->Draw_DimJiaoDu(0, float(cy * s), 90, float(90 + theta), text, T / 2);
-  ThicknessDimension(*c, 0, float((cy + R + tc / 2) * s), 0, float((cy + R - tc / 2) * s), tc, 2 * T, 2 * T / 3, T,
+  DrawDimension(c, 0, float((cy + R + tc / 2) * s), 0, float((cy + R - tc / 2) * s), tc, 2 * T, T,
                      0);
   return 0;
 }
@@ -267,7 +158,7 @@ int CLiningArchWall::DrawShapeLoads(CBase_SGT* c) const {
                cy = H - R * std::cos(theta * kArcDeg);
   if (!m_pItem) return 0;
   const CLiningLoads& L = GetLoads();
-  CrownGrouting(*c, L, 0, cy, R + tc / 2, theta, theta, m_fLoadScale, s, T);
+  DrawCrownGrouting(c, 0, float(cy), float(R + tc / 2), float(theta), float(theta), 1);
   PenKept pen(*c);
   c->SetCurStyle("HZ");
   c->SetCurColor("3");
@@ -489,14 +380,16 @@ int CLiningOpenArchWall::DrawOutline(CBase_SGT* c) const {
   const double BR = GetHalfWidth(0), HR = sym ? H : m_fRightWallHeight, twR = sym ? tw : m_fRightWallThick, thR = RightCrownAngle(),
                tsR = sym ? ts : m_fRightSpringThick, yr = GetFootLevel(0);
   for (int face : {1, 2}) {
-    WallAndArchFace(*c, -1, face, yl, B, yl + H, 0, cy, R, thL, ts, tc, tw, s);
-    WallAndArchFace(*c, 1, face, yr, BR, yr + HR, 0, cy, R, thR, tsR, tc, twR, s);
+    WallAndArch(*c, -1, face, yl, B, yl + H, cy, R, thL, ts, tc, tw, s);
+    WallAndArch(*c, 1, face, yr, BR, yr + HR, cy, R, thR, tsR, tc, twR, s);
   }
   // Each foot on its support, the left kind on both while symmetric.
   c->Draw_Line(float((-B - tw / 2) * s), float(yl * s), float((-B + tw / 2) * s), float(yl * s));
-  SupportSymbol(*c, m_nSupport, -B, yl, tw, s, T / 2, 2 * T);
+  DrawSupportSymbol(c, m_nSupport, float((-B - tw / 2) * s), float(yl * s), float((-B + tw / 2) * s), float(yl * s), 0,
+                    T / 2, 2 * T);
   c->Draw_Line(float((BR - twR / 2) * s), float(yr * s), float((BR + twR / 2) * s), float(yr * s));
-  SupportSymbol(*c, sym ? m_nSupport : m_nRightSupport, BR, yr, twR, s, T / 2, 2 * T);
+  DrawSupportSymbol(c, sym ? m_nSupport : m_nRightSupport, float((BR - twR / 2) * s), float(yr * s),
+                    float((BR + twR / 2) * s), float(yr * s), 0, T / 2, 2 * T);
   if (m_nOutlineDrawn) {
     const double hl = thL / 2 * kArcDeg, hr = thR / 2 * kArcDeg;
     DrawMemberValues(c, 1, m_fMemberAs[0], m_fMemberAs[1], -B, H / 2, 30, 0);
@@ -530,13 +423,13 @@ int CLiningOpenArchWall::DrawSketch(CBase_SGT* c) const {
   const double xd = -B - 5 * T / s;
   std::snprintf(text, sizeof text, "%.3f", H);
   c->Draw_Dim_Points(float(xd * s), float((yl + H) * s), float(xd * s), float(yl * s), text, 0, 1);
-  ThicknessDimension(*c, float((-B - tw / 2) * s), float((yl + H / 2) * s), float((-B + tw / 2) * s),
-                     float((yl + H / 2) * s), tw, 2 * T, 2 * T / 3, T, 0);
-  RadiusArrow(*c, 0, cy, R, 90 + thL / 2, s, T);
+  DrawDimension(c, float((-B - tw / 2) * s), float((yl + H / 2) * s), float((-B + tw / 2) * s),
+                     float((yl + H / 2) * s), tw, 2 * T, T, 0);
+  DrawLoadArrow(c, 0, float(cy), float(R), float(90 + thL / 2), T, s, 0, 0, 1);
   const double ux = -std::sin(th), uy = std::cos(th);
-  ThicknessDimension(*c, float((R + ts / 2) * ux * s), float((cy + (R + ts / 2) * uy) * s), float((R - ts / 2) * ux * s),
-                     float((cy + (R - ts / 2) * uy) * s), ts, 2 * T, 2 * T / 3, T, 1);
-  ThicknessDimension(*c, 0, float((cy + R + tc / 2) * s), 0, float((cy + R - tc / 2) * s), tc, 2 * T, 2 * T / 3, T,
+  DrawDimension(c, float((R + ts / 2) * ux * s), float((cy + (R + ts / 2) * uy) * s), float((R - ts / 2) * ux * s),
+                     float((cy + (R - ts / 2) * uy) * s), ts, 2 * T, T, 1);
+  DrawDimension(c, 0, float((cy + R + tc / 2) * s), 0, float((cy + R - tc / 2) * s), tc, 2 * T, T,
                      sym ? 1 : 0);
   std::snprintf(text, sizeof text, "%.1f", thL);
   c->Draw_DimJiaoDu(0, float(cy * s), 90, float(90 + thL), text, T / 2);
@@ -545,13 +438,13 @@ int CLiningOpenArchWall::DrawSketch(CBase_SGT* c) const {
                u = (90 - thR) * kArcDeg, vx = std::cos(u), vy = std::sin(u);
   std::snprintf(text, sizeof text, "%.1f", thR);
   c->Draw_DimJiaoDu(0, float(cy * s), float(90 - thR), 90, text, T / 2);
-  ThicknessDimension(*c, float((R + tsR / 2) * vx * s), float((cy + (R + tsR / 2) * vy) * s),
-                     float((R - tsR / 2) * vx * s), float((cy + (R - tsR / 2) * vy) * s), tsR, 2 * T, 2 * T / 3, T, 0);
+  DrawDimension(c, float((R + tsR / 2) * vx * s), float((cy + (R + tsR / 2) * vy) * s),
+                     float((R - tsR / 2) * vx * s), float((cy + (R - tsR / 2) * vy) * s), tsR, 2 * T, T, 0);
   const double xr = BR + 5 * T / s;
   std::snprintf(text, sizeof text, "%.3f", HR);
   c->Draw_Dim_Points(float(xr * s), float((top - HR) * s), float(xr * s), float(top * s), text, 0, 1);
-  ThicknessDimension(*c, float((BR - twR / 2) * s), float((top - HR / 2) * s), float((BR + twR / 2) * s),
-                     float((top - HR / 2) * s), twR, 2 * T, 2 * T / 3, T, 0);
+  DrawDimension(c, float((BR - twR / 2) * s), float((top - HR / 2) * s), float((BR + twR / 2) * s),
+                     float((top - HR / 2) * s), twR, 2 * T, T, 0);
   return 0;
 }
 
@@ -562,7 +455,7 @@ int CLiningOpenArchWall::DrawShapeLoads(CBase_SGT* c) const {
   const double B = m_fHalfSpan, H = m_fWallHeight, tw = m_fWallThick, thL = m_fCrownHalfAngle, tc = m_fCrownThick, R = GetCrownRadius(), yl = GetFootLevel(1),
                cy = yl + H - R * std::cos(thL * kArcDeg);
   const CLiningLoads& L = GetLoads();
-  CrownGrouting(*c, L, 0, cy, R + tc / 2, thL, RightCrownAngle(), m_fLoadScale, s, T);
+  DrawCrownGrouting(c, 0, float(cy), float(R + tc / 2), float(thL), float(RightCrownAngle()), 1);
   const double p = L.m_fOtherGrout;
   if (p < 0.001) return 0;
   PenKept pen(*c);

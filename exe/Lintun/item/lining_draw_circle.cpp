@@ -17,27 +17,6 @@ namespace {
 // Degrees per radian as the rotation diagrams have always told them.
 constexpr double kDegreesPerRadian = 57.2957763671875;
 
-// Two arrows pointing at (x1, y1) and (x2, y2) (drawing units) from outside,
-// each arrow long, and the value "%.3f" beside the tail of the second; the
-// text runs along the line.
-void DrawDimension(CBase_SGT& c, float x1, float y1, float x2, float y2, double value, float arrow, float h) {
-  const double len = std::hypot(x2 - x1, y2 - y1);
-  if (len <= 0) return;
-  c.Push_ENV();
-  const double ux = (x2 - x1) / len, uy = (y2 - y1) / len;
-  c.DrawLineArrow(float(x1 - ux * arrow), float(y1 - uy * arrow), x1, y1);
-  c.DrawLineArrow(float(x2 + ux * arrow), float(y2 + uy * arrow), x2, y2);
-  const bool vertical = std::fabs(x2 - x1) < 0.00001f, level = std::fabs(y2 - y1) < 0.00001f;
-  const double angle = vertical ? 90.0 : level ? 0.0 : std::atan2(uy, ux) * 57.295776;
-  const double tx = x2 + ux * arrow, ty = y2 + uy * arrow;
-  const double ox = vertical ? -0.1 * arrow : -uy * 0.1 * arrow, oy = vertical ? 0.0 : level ? 0.1 * arrow : ux * 0.1 * arrow;
-  const double bx = vertical ? tx : std::min(tx, double(x2)), by = vertical ? std::min(ty, double(y2)) : ty;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  c.Draw_Text(float(bx + ox), float(by + oy), h, float(angle), text);
-  c.Pop_ENV();
-}
-
 // Grout over an arc about (cx, cy) (m) from one angle to another (degrees):
 // the line Pg further out than the face of radius `face`, then arrows onto
 // the face every 18° from the start and one at the end.
@@ -51,27 +30,6 @@ void DrawGroutArrows(CBase_SGT& c, double cx, double cy, double face, double r, 
   constexpr double kStep = 0.31415927 * 180.0 / kPi;
   for (double deg = from; deg < to - 1e-6; deg += kStep) arrow(deg);
   arrow(to);
-}
-
-// The crown's grout about (0, cy) outside the outer face of radius `face`: an
-// arc Pd·g/100 further out over the grouting angle, no further than 90° to
-// either side, its arrows, and the value two text heights left of the centre
-// line and one and a half under the arc's top. Nothing below 0.001 kPa or 0.01°.
-void DrawCrownGrouting(CBase_SGT& c, const CLiningLoads& L, float cy, float face, float left, float right, float g,
-                       float s, float h) {
-  const double p = L.m_fCrownGrout, alpha = L.m_fGroutAngle;
-  if (p < 0.001 || alpha < 0.01) return;
-  c.Push_ENV();
-  c.SetCurStyle("HZ");
-  c.SetCurColor("3");
-  c.SetBiLiChi(10.0f);
-  const double r = face + p * g / 100, from = 90 - std::min(alpha, double(right)), to = 90 + std::min(alpha, double(left));
-  c.Draw_Arc(0, float(cy * s), float(r * s), float(from), float(to));
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", p);
-  c.Draw_Text(-2 * h, float((cy + r) * s) - 1.5f * h, h, 0, text);
-  DrawGroutArrows(c, 0, cy, face, r, from, to, s);
-  c.Pop_ENV();
 }
 
 // A diagram's label as its kind tells it: forces to a tenth, displacements
@@ -156,15 +114,10 @@ int CLiningCircle::DrawSketch(CBase_SGT* c) const {
   DrawOutline(c);
   const float s = m_fDrawScale, R = m_fRadius, t = m_fThickness;
   c->SetCurColor("4");
-  // The radius from the centre at 45°, whole, its value at its middle along it.
-  const float u = 45 * kPi / 180, ex = R * std::cos(u), ey = R + R * std::sin(u);
-  c->DrawLineArrow(0, R * s, ex * s, ey * s);
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", R);
-  c->Draw_Text(ex / 2 * s, (R + ey) / 2 * s, h, 45, text);
+  DrawLoadArrow(c, 0, R, R, 45, h, s, 0, 0, 1);
   const float k = 0.707f;
-  lining::DrawDimension(*c, -k * (R - t / 2) * s, (R - k * (R - t / 2)) * s, -k * (R + t / 2) * s, (R - k * (R + t / 2)) * s,
-                t, 2 * h, h);
+  DrawDimension(c, -k * (R - t / 2) * s, (R - k * (R - t / 2)) * s, -k * (R + t / 2) * s, (R - k * (R + t / 2)) * s, t,
+                2 * h, h, 0);
   c->Pop_ENV();
   return 0;
 }
@@ -173,7 +126,7 @@ int CLiningCircle::DrawShapeLoads(CBase_SGT* c) const {
   if (!c || !m_pItem) return 0;
   const CLiningLoads& L = GetLoads();
   const float R = m_fRadius, face = R + m_fThickness / 2, s = m_fDrawScale, h = m_fTextHeight;
-  lining::DrawCrownGrouting(*c, L, R, face, 90.0f, 90.0f, m_fLoadScale, s, h);
+  DrawCrownGrouting(c, 0, R, face, 90.0f, 90.0f, 1);
   c->Push_ENV();
   c->SetCurStyle("HZ");
   c->SetCurColor("3");

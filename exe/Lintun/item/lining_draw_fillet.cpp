@@ -30,103 +30,6 @@ void Text(CBase_SGT& c, float x, float y, float h, float angle, const char* fmt,
   c.Draw_Text(x, y, h, angle, text);
 }
 
-// Two arrows pointing at the points from outside along their line, each f
-// long (drawing units), the value by the first arrow or the second, 0.1f off
-// the line; upright along a vertical line, level along a level one.
-void DrawDimension(CBase_SGT& c, double x1, double y1, double x2, double y2, double value, float f, float h,
-                   int byFirst, float s) {
-  Pen pen(c);
-  c.SetCurStyle("HZ");
-  const double X1 = x1 * s, Y1 = y1 * s, X2 = x2 * s, Y2 = y2 * s, len = std::hypot(X2 - X1, Y2 - Y1);
-  if (len <= 0) return;
-  const double ux = (X2 - X1) / len, uy = (Y2 - Y1) / len;
-  c.DrawLineArrow(float(X1 - ux * f), float(Y1 - uy * f), float(X1), float(Y1));
-  c.DrawLineArrow(float(X2 + ux * f), float(Y2 + uy * f), float(X2), float(Y2));
-  const bool vertical = std::fabs(x2 - x1) < 0.00001, level = std::fabs(y2 - y1) < 0.00001;
-  const double angle = vertical ? 90.0 : level ? 0.0 : std::atan2(uy, ux) * kDegPerRad;
-  const double tx = byFirst ? X1 - ux * f : X2 + ux * f, ty = byFirst ? Y1 - uy * f : Y2 + uy * f;
-  const double ox = vertical ? -0.1 * f : -uy * 0.1 * f, oy = vertical ? 0.0 : level ? 0.1 * f : ux * 0.1 * f;
-  const double bx = vertical ? tx : std::fmin(tx, byFirst ? X1 : X2), by = vertical ? std::fmin(ty, byFirst ? Y1 : Y2) : ty;
-  Text(c, float(bx + ox), float(by + oy), h, float(angle), "%.3f", value);
-}
-
-// A radius arrow from (x, y) (m) along the angle, its length its value, which
-// stands at the arrow's middle along it, set off by (2h, h) when asked. Its
-// start is never moved.
-void DrawLoadArrow(CBase_SGT& c, double x, double y, double value, double angleDeg, float h, float s, int offset) {
-  const double u = angleDeg * 3.1415927 / 180, ex = x + value * std::cos(u), ey = y + value * std::sin(u);
-  c.DrawLineArrow(float(x * s), float(y * s), float(ex * s), float(ey * s));
-  const float ox = offset ? 2 * h : 0, oy = offset ? h : 0;
-  Text(c, float((x + ex) / 2 * s) + ox, float((y + ey) / 2 * s) + oy, h, float(angleDeg), "%.3f", value);
-}
-
-// The crown's grouting over an arch about (cx, cy) whose outer face has
-// radius R: within the grouting angle, no further than the arch's own angles
-// d (left) and e (right), degrees.
-void DrawCrownGrouting(CBase_SGT& c, const CLiningSection& sec, double cx, double cy, double R, double d, double e,
-                       int withValue, float s, float T) {
-  const CLiningLoads& L = sec.GetLoads();
-  const double p = L.m_fCrownGrout, alpha = L.m_fGroutAngle;
-  if (p < 0.001 || alpha < 0.01) return;
-  Pen pen(c);
-  c.SetCurColor("3");
-  c.SetCurStyle("HZ");
-  c.SetBiLiChi(10);
-  const double r = R + p * sec.m_fLoadScale / 100, from = 90 - std::fmin(alpha, e), to = 90 + std::fmin(alpha, d);
-  c.Draw_Arc(float(cx * s), float(cy * s), float(r * s), float(from), float(to));
-  if (withValue) Text(c, float(cx * s) - 2 * T, float((cy + r) * s) - 1.5f * T, T, 0, "%.1f", p);
-  auto arrow = [&](double u) {
-    c.DrawLineArrow(float((cx + r * std::cos(u)) * s), float((cy + r * std::sin(u)) * s),
-                    float((cx + R * std::cos(u)) * s), float((cy + R * std::sin(u)) * s));
-  };
-  const double a0 = from / kDegPerRad, a1 = to / kDegPerRad;
-  // A step that lands on the end leaves the end's own arrow to draw it.
-  for (double u = a0; u < a1 - 1e-6; u += kGroutStep) arrow(u);
-  arrow(a1);
-}
-
-// A curved member's faces (face 0 both, 1 inner, 2 outer) about (cx, cy),
-// mean radius R, from a0 to a1 (rad): polylines of the given steps where the
-// thickness runs from t0 to t1, true arcs of the mean thickness where it does
-// not change.
-void DrawArcMember(CBase_SGT& c, double cx, double cy, double R, double a0, double a1, double t0, double t1, int steps,
-                   int face, float s) {
-  for (int f : {1, 2}) {
-    if (face != 0 && face != f) continue;
-    const double side = f == 1 ? -1.0 : 1.0;
-    if (steps < 1 || std::fabs(t1 - t0) < 0.01) {
-      c.Draw_Arc(float(cx * s), float(cy * s), float((R + side * (t0 + t1) / 4) * s), float(a0 * kDegPerRad),
-                 float(a1 * kDegPerRad));
-      continue;
-    }
-    std::vector<float> xs(size_t(steps) + 1), ys(size_t(steps) + 1);
-    for (int k = 0; k <= steps; ++k) {
-      const double u = a0 + k * (a1 - a0) / steps, t = t0 + k * (t1 - t0) / steps, r = R + side * t / 2;
-      xs[size_t(k)] = float((cx + r * std::cos(u)) * s);
-      ys[size_t(k)] = float((cy + r * std::sin(u)) * s);
-    }
-    c.Draw_Pline(steps + 1, xs.data(), ys.data(), 0, 0);
-  }
-}
-
-// One face (1 inner, 2 outer) of both walls and the crown arch: each wall's
-// face from the foot level up its height, then on to the arch's face at the
-// springing, and that side's half of the arch to the crown.
-void DrawWallAndArch(CBase_SGT& c, int face, double B, double y0, double H, double cx, double cy, double R,
-                     double fromDeg, double toDeg, double ts, double tc, double tw, float s) {
-  const double off = face == 1 ? -1.0 : 1.0;
-  for (double side : {-1.0, 1.0}) {
-    const double xw = side * (B + off * tw / 2), spring = (side < 0 ? toDeg : fromDeg) / kDegPerRad;
-    c.Draw_Line(float(xw * s), float(y0 * s), float(xw * s), float((y0 + H) * s));
-    const double xs = cx + (R + off * ts / 2) * std::cos(spring), ys = cy + (R + off * ts / 2) * std::sin(spring);
-    if (std::fabs(xs - xw) > 1e-6 || std::fabs(ys - y0 - H) > 1e-6)
-      c.Draw_Line(float(xw * s), float((y0 + H) * s), float(xs * s), float(ys * s));
-    const double top = 90 / kDegPerRad;
-    if (side < 0) DrawArcMember(c, cx, cy, R, top, spring, tc, ts, 50, face, s);
-    else DrawArcMember(c, cx, cy, R, spring, top, ts, tc, 50, face, s);
-  }
-}
-
 struct Geometry {
   double b, tf, r, H, tw, alpha, ts, tc, R, cy;
 };
@@ -185,10 +88,18 @@ int CLiningFilletWall::DrawOutline(CBase_SGT* c) const {
   DrawCentreLine(c, 0, 0);
   c->SetCurColor("7");
   for (double y : {-g.tf / 2, g.tf / 2}) c->Draw_Line(float(g.b * s), float(y * s), float(-g.b * s), float(y * s));
-  lining::DrawArcMember(*c, -g.b, g.r, g.r, 3.1415927, 4.712389, g.tw, g.tf, 50, 0, s);
-  lining::DrawArcMember(*c, g.b, g.r, g.r, 4.712389, 6.2831855, g.tf, g.tw, 50, 0, s);
-  const double a = m_fCrownHalfAngle;
-  for (int face : {1, 2}) lining::DrawWallAndArch(*c, face, g.b + g.r, g.r, g.H, 0, g.cy, g.R, 90 - a, 90 + a, g.ts, g.tc, g.tw, s);
+  auto S = [s](double v) { return float(v * s); };
+  DrawArcMember(c, S(-g.b), S(g.r), S(g.r), 3.1415927f, 4.712389f, S(g.tw), S(g.tf), 50, 0);
+  DrawArcMember(c, S(g.b), S(g.r), S(g.r), 4.712389f, 6.2831855f, S(g.tf), S(g.tw), 50, 0);
+  for (int face : {1, 2}) {
+    const double off = face == 1 ? -1.0 : 1.0, xw = g.b + g.r + off * g.tw / 2, top = g.r + g.H;
+    DrawWallAndArch(c, S(xw), S(g.r), S(top), S(g.cy), S(g.R), float(g.alpha), S(g.ts), S(g.tc), face);
+    // A wall face and the arch's face meet at the springing only where the
+    // wall is as thick as the arch there: elsewhere a line joins them.
+    const double xs = (g.R + off * g.ts / 2) * std::sin(g.alpha), ys = g.cy + (g.R + off * g.ts / 2) * std::cos(g.alpha);
+    if (std::fabs(xs - xw) > 1e-6 || std::fabs(ys - top) > 1e-6)
+      for (double side : {-1.0, 1.0}) c->Draw_Line(S(side * xw), S(top), S(side * xs), S(ys));
+  }
   if (!m_nOutlineDrawn) return 0;
   struct Label {
     int side;
@@ -236,16 +147,16 @@ int CLiningFilletWall::DrawSketch(CBase_SGT* c) const {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", b);
   c->Draw_Dim_Points(S(-b), S(-off), 0, S(-off), text, 1, 1);
-  lining::DrawDimension(*c, -b / 2, g.tf / 2, -b / 2, -g.tf / 2, g.tf, 2 * h, h, 1, s);
-  lining::DrawLoadArrow(*c, -b, r, r, 225, h, s, 1);
+  DrawDimension(c, S(-b / 2), S(g.tf / 2), S(-b / 2), S(-g.tf / 2), g.tf, 2 * h, h, 1);
+  DrawLoadArrow(c, float(-b), float(r), float(r), 225, h, s, 1, 0, 1);
   std::snprintf(text, sizeof text, "%.3f", H);
   c->Draw_Dim_Points(S(-b - r - off), S(r + H), S(-b - r - off), S(r), text, 0, 1);
-  lining::DrawDimension(*c, -b - r - g.tw / 2, r + H / 2, -b - r + g.tw / 2, r + H / 2, g.tw, 2 * h, h, 0, s);
-  lining::DrawLoadArrow(*c, 0, g.cy, g.R, 90 + a / 2, h, s, 0);
+  DrawDimension(c, S(-b - r - g.tw / 2), S(r + H / 2), S(-b - r + g.tw / 2), S(r + H / 2), g.tw, 2 * h, h, 0);
+  DrawLoadArrow(c, 0, float(g.cy), float(g.R), float(90 + a / 2), h, s, 0, 0, 1);
   const double ux = -std::sin(g.alpha), uy = std::cos(g.alpha);
-  lining::DrawDimension(*c, (g.R + g.ts / 2) * ux, g.cy + (g.R + g.ts / 2) * uy, (g.R - g.ts / 2) * ux,
-                g.cy + (g.R - g.ts / 2) * uy, g.ts, 2 * h, h, 0, s);
-  lining::DrawDimension(*c, 0, g.cy + g.R + g.tc / 2, 0, g.cy + g.R - g.tc / 2, g.tc, 4 * h, h, 0, s);
+  DrawDimension(c, S((g.R + g.ts / 2) * ux), S(g.cy + (g.R + g.ts / 2) * uy), S((g.R - g.ts / 2) * ux),
+                S(g.cy + (g.R - g.ts / 2) * uy), g.ts, 2 * h, h, 0);
+  DrawDimension(c, 0, S(g.cy + g.R + g.tc / 2), 0, S(g.cy + g.R - g.tc / 2), g.tc, 4 * h, h, 0);
   std::snprintf(text, sizeof text, "%.1f", a);
   c->Draw_DimJiaoDu(0, S(g.cy), 90, float(90 + a), text, h / 2);
   return 0;
@@ -256,7 +167,7 @@ int CLiningFilletWall::DrawShapeLoads(CBase_SGT* c) const {
   const Geometry g = GeometryOf(*this);
   const float s = m_fDrawScale, h = m_fTextHeight;
   const double a = m_fCrownHalfAngle;
-  lining::DrawCrownGrouting(*c, *this, 0, g.cy, g.R + g.tc / 2, a, a, 1, s, h);
+  DrawCrownGrouting(c, 0, float(g.cy), float(g.R + g.tc / 2), float(a), float(a), 1);
   const double q = GetLoads().m_fOtherGrout;
   if (q < 0.001) return 0;
   const double L = q * m_fLoadScale / 100, step = 3 * h / s, b = g.b, r = g.r, H = g.H;

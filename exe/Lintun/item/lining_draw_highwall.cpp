@@ -89,11 +89,11 @@ int CLiningSideArchShape::DrawOutline(CBase_SGT* c) const {
       sideJunction = JH_GetAngle(g.xs, 0, px, py);
       crownJunction = JH_GetAngle(0, g.yc, px, py);
     }
-    DrawArchFaces(*c, s, g.xs, 0, g.R1, 0, g.yc, g.R2, kPi, sideJunction, crownJunction, g.hF, g.hS, g.hC, face);
+    DrawSymmetricArcs(c, s, g.xs, 0, g.R1, 0, g.yc, g.R2, kPi, sideJunction, crownJunction, g.hF, g.hS, g.hC, face);
   }
   const float outer = g.xs - g.R1 - g.hF / 2, inner = g.xs - g.R1 + g.hF / 2;
-  lining::DrawSupportSymbol(*c, I(1), outer * s, 0, inner * s, 0, 0, h / 2, 2 * h);
-  lining::DrawSupportSymbol(*c, IsShapeSymmetric() ? I(1) : I(2), -outer * s, 0, -inner * s, 0, 1, h / 2, 2 * h);
+  DrawSupportSymbol(c, I(1), outer * s, 0, inner * s, 0, 0, h / 2, 2 * h);
+  DrawSupportSymbol(c, IsShapeSymmetric() ? I(1) : I(2), -outer * s, 0, -inner * s, 0, 1, h / 2, 2 * h);
   // The values stand only in the figure of the member results, never in the sketch.
   if (m_nOutlineDrawn) {
     const float third = g.a1 / 3, thirdDeg = g.a1Deg / 3;
@@ -123,25 +123,25 @@ int CLiningSideArchShape::DrawSketch(CBase_SGT* c) const {
   const HighWall g = GeometryOf(*this);
   const float s = m_fDrawScale, h = m_fTextHeight;
   c->SetCurColor("4");
-  DrawRadiusArrow(*c, g.xs, 0, g.R1, 180 - g.a1Deg / 2, h, s);
-  DrawRadiusArrow(*c, 0, g.yc, g.R2, 90 + g.a2Deg / 2, h, s);
+  DrawLoadArrow(c, g.xs, 0, g.R1, 180 - g.a1Deg / 2, h, s, 0, 0, 1);
+  DrawLoadArrow(c, 0, g.yc, g.R2, 90 + g.a2Deg / 2, h, s, 0, 0, 1);
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", g.a1Deg);
   c->Draw_DimJiaoDu(g.xs * s, 0, 180 - g.a1Deg, 180, text, h / 2);
   std::snprintf(text, sizeof text, "%.1f", g.a2Deg);
   c->Draw_DimJiaoDu(0, g.yc * s, 90, 90 + g.a2Deg, text, h / 2);
-  lining::DrawDimension(*c, 0, (g.H - g.hC / 2) * s, 0, (g.H + g.hC / 2) * s, g.hC, 2 * h, h, false);
-  lining::DrawDimension(*c, (g.xs - g.R1 - g.hF / 2) * s, 0, (g.xs - g.R1 + g.hF / 2) * s, 0, g.hF, 2 * h, h, true);
+  DrawDimension(c, 0, (g.H - g.hC / 2) * s, 0, (g.H + g.hC / 2) * s, g.hC, 2 * h, h, 0);
+  DrawDimension(c, (g.xs - g.R1 - g.hF / 2) * s, 0, (g.xs - g.R1 + g.hF / 2) * s, 0, g.hF, 2 * h, h, 1);
   const float ca = std::cos(g.a1), sa = std::sin(g.a1);
-  lining::DrawDimension(*c, (g.xs - ca * (g.R1 + g.hS / 2)) * s, sa * (g.R1 + g.hS / 2) * s,
-                (g.xs - ca * (g.R1 - g.hS / 2)) * s, sa * (g.R1 - g.hS / 2) * s, g.hS, 2 * h, h, true);
+  DrawDimension(c, (g.xs - ca * (g.R1 + g.hS / 2)) * s, sa * (g.R1 + g.hS / 2) * s,
+                (g.xs - ca * (g.R1 - g.hS / 2)) * s, sa * (g.R1 - g.hS / 2) * s, g.hS, 2 * h, h, 1);
   c->Pop_ENV();
   return 0;
 }
 
 int CLiningSideArchShape::DrawShapeLoads(CBase_SGT* c) const {
   const HighWall g = GeometryOf(*this);
-  if (c) lining::DrawCrownGrouting(*c, *this, 0, g.yc, g.R2 + g.hC / 2, g.a2Deg, g.a2Deg, true);
+  DrawCrownGrouting(c, 0, g.yc, g.R2 + g.hC / 2, g.a2Deg, g.a2Deg, 1);
   if (!m_pItem) return 0;
   const float p = GetLoads().m_fOtherGrout;
   if (p < 0.001f || !c) return 0;

@@ -91,13 +91,13 @@ int CLiningHorseshoeOpen::DrawOutline(CBase_SGT* c) const {
       sideTrim = JH_GetAngle(g.csx, g.csy, px, py);
       crownTrim = JH_GetAngle(0, g.ccy, px, py);
     }
-    DrawArchFaces(*c, s, g.csx, g.csy, g.R, 0, g.ccy, g.r, kPi + g.al, sideTrim, crownTrim, g.tF, g.tS, g.tC, face);
+    DrawSymmetricArcs(c, s, g.csx, g.csy, g.R, 0, g.ccy, g.r, kPi + g.al, sideTrim, crownTrim, g.tF, g.tS, g.tC, face);
   }
   const float ca = std::cos(g.al), sa = std::sin(g.al);
   const Pt outer{g.csx - (g.R + g.tF / 2) * ca, g.csy - (g.R + g.tF / 2) * sa},
       inner{g.csx - (g.R - g.tF / 2) * ca, g.csy - (g.R - g.tF / 2) * sa};
-  lining::DrawSupportSymbol(*c, leftSupportKind, outer.x * s, outer.y * s, inner.x * s, inner.y * s, 0, h / 2, 2 * h);
-  lining::DrawSupportSymbol(*c, symmetric ? leftSupportKind : rightSupportKind, -outer.x * s, outer.y * s, -inner.x * s,
+  DrawSupportSymbol(c, leftSupportKind, outer.x * s, outer.y * s, inner.x * s, inner.y * s, 0, h / 2, 2 * h);
+  DrawSupportSymbol(c, symmetric ? leftSupportKind : rightSupportKind, -outer.x * s, outer.y * s, -inner.x * s,
                     inner.y * s, 1, h / 2, 2 * h);
   // The values stand only in the figure of the member results, never in the sketch.
   if (m_nOutlineDrawn) {
@@ -127,30 +127,29 @@ int CLiningHorseshoeOpen::DrawSketch(CBase_SGT* c) const {
   const OpenHorseshoe g = GeometryOf(*this);
   const float s = m_fDrawScale, h = m_fTextHeight;
   c->SetCurColor("4");
-  DrawShortenedRadiusArrow(*c, *this, g.csx, g.csy, g.R, 180 + g.alDeg / 2, h, s);
-  DrawRadiusArrow(*c, 0, g.ccy, g.r, 90 + g.phDeg / 2, h, s);
+  DrawLoadArrow(c, g.csx, g.csy, g.R, 180 + g.alDeg / 2, h, s, 0, 1, 1);
+  DrawLoadArrow(c, 0, g.ccy, g.r, 90 + g.phDeg / 2, h, s, 0, 0, 1);
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", g.alDeg);
   float vx = g.csx, vy = g.csy;
-  lining::OffsetBeyondHalfHeight(*this, vx, vy, g.R, 180 + g.alDeg / 2, true);
+  OffsetBeyondHalfHeight(vx, vy, g.R, 180 + g.alDeg / 2, 1);
   c->Draw_DimJiaoDu(vx * s, vy * s, 180, 180 + g.alDeg, text, h / 2);
   std::snprintf(text, sizeof text, "%.1f", g.phDeg);
   c->Draw_DimJiaoDu(0, g.ccy * s, 90, 90 + g.phDeg, text, h / 2);
-  lining::DrawDimension(*c, 0, (g.H - g.tC / 2) * s, 0, (g.H + g.tC / 2) * s, g.tC, 2 * h, h, false);
+  DrawDimension(c, 0, (g.H - g.tC / 2) * s, 0, (g.H + g.tC / 2) * s, g.tC, 2 * h, h, 0);
   const float ca = std::cos(g.al), sa = std::sin(g.al);
-  lining::DrawDimension(*c, (g.csx - (g.R + g.tF / 2) * ca) * s, (g.csy - (g.R + g.tF / 2) * sa) * s,
-                (g.csx - (g.R - g.tF / 2) * ca) * s, (g.csy - (g.R - g.tF / 2) * sa) * s, g.tF, 2 * h, h, false);
+  DrawDimension(c, (g.csx - (g.R + g.tF / 2) * ca) * s, (g.csy - (g.R + g.tF / 2) * sa) * s,
+                (g.csx - (g.R - g.tF / 2) * ca) * s, (g.csy - (g.R - g.tF / 2) * sa) * s, g.tF, 2 * h, h, 0);
   const float j = kPi / 2 + g.ph;
-  lining::DrawDimension(*c, (g.r - g.tS / 2) * std::cos(j) * s, (g.ccy + (g.r - g.tS / 2) * std::sin(j)) * s,
-                (g.r + g.tS / 2) * std::cos(j) * s, (g.ccy + (g.r + g.tS / 2) * std::sin(j)) * s, g.tS, 2 * h, h,
-                false);
+  DrawDimension(c, (g.r - g.tS / 2) * std::cos(j) * s, (g.ccy + (g.r - g.tS / 2) * std::sin(j)) * s,
+                (g.r + g.tS / 2) * std::cos(j) * s, (g.ccy + (g.r + g.tS / 2) * std::sin(j)) * s, g.tS, 2 * h, h, 0);
   c->Pop_ENV();
   return 0;
 }
 
 int CLiningHorseshoeOpen::DrawShapeLoads(CBase_SGT* c) const {
   const OpenHorseshoe g = GeometryOf(*this);
-  if (c) lining::DrawCrownGrouting(*c, *this, 0, g.ccy, g.r + g.tC / 2, g.phDeg, g.phDeg, true);
+  DrawCrownGrouting(c, 0, g.ccy, g.r + g.tC / 2, g.phDeg, g.phDeg, 1);
   if (!m_pItem) return 0;
   const float p = GetLoads().m_fOtherGrout;
   if (p < 0.001f || !c) return 0;

@@ -262,10 +262,11 @@ int CLiningSection::DrawArcMember(CBase_SGT* c, float cx, float cy, float R, flo
 }
 
 int CLiningSection::DrawWallAndArch(CBase_SGT* c, float xw, float foot, float top, float cy, float Rc, float psi,
-                                    float t, float tc, int face) {
+                                    float t, float tc, int face, int only) {
   if (!c) return -1;
   c->Push_ENV();
   for (const float side : {-1.0f, 1.0f}) {
+    if (only && float(only) != side) continue;
     c->Draw_Line(side * xw, foot, side * xw, top);
     DrawArcMember(c, 0, cy, Rc, side < 0 ? kPi / 2 + psi : kPi / 2 - psi, kPi / 2, t, tc, 50, face);
   }

@@ -82,8 +82,14 @@ CLiningSection::MemberParams CLiningSection::GetMemberParams(int kind) const {
     case 6:
       // The rock resistance is the normal displacement times K, on its side.
       return {4, m_fDiagScale[6] / 100.0, m_nDiagSide[4]};
-    default:
+    case 0:
+    case 1:
+    case 2:
       return {kind, m_fDiagScale[kind] / 100.0, m_nDiagSide[kind]};
+    default:
+      // No diagram has this kind: its first component at the plain scale,
+      // never a setting read from past the kinds' own.
+      return {0, 1.0, 0};
   }
 }
 

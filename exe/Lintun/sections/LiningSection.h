@@ -211,9 +211,11 @@ class CLiningSection {
                            int steps, int face);
   // One face of the walls at ±xw from foot up to top and of the crown about
   // (0, cy), its face leaving the walls at psi from the vertical (radians),
-  // its thickness running from t there to tc at the top (drawing units).
+  // its thickness running from t there to tc at the top (drawing units);
+  // side −1 draws the left wall and half alone, 1 the right, 0 both (a
+  // section whose two sides differ draws each with its own sizes).
   static int DrawWallAndArch(CBase_SGT* c, float xw, float foot, float top, float cy, float Rc, float psi, float t,
-                             float tc, int face);
+                             float tc, int face, int side = 0);
   // One face of the side arcs about (±sx, sy) and of the crown about (cx, cy)
   // (m, drawn times s; radians), 50 steps each: the side from its junction to
   // the foot (tS to tF), the crown from the junction to its top (tS to tC).

@@ -1347,10 +1347,12 @@ TEST(LiningSketch, TheThreeCentreArchOnWallsDrawsItsOwnSizesAndGrouting) {
 
 // The three-centre arch on walls' diagrams tell no value at the smooth joints
 // of its invert and crown with their side arcs: per half the invert's lowest
-// point, the lower side arc's end at the wall's foot, both wall ends, the
-// upper side arc's start at the wall's top and the crown's top, the two on the
-// centre line by each half, one over the other. Its deformed shape tells the
-// invert's lowest point and the wall top's arc start by each half.
+// point, both wall ends and the upper side arc's start at the wall's top. The
+// lower side arc, which closes its line at the wall's foot, and the crown,
+// which only carries the line on to the top, tell none (the section's diagram
+// pieces' quiet modes; the crown's top once told its value twice, once by each
+// half, one over the other). Its deformed shape tells the invert's lowest
+// point and the wall top's arc start by each half.
 TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
   Folder work;
   CLiningItem item;
@@ -1367,7 +1369,7 @@ TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
       float v = 0;
       labels += e->m_nColor == 3 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->GetNumber(v);
     }
-    EXPECT_EQ(labels, 6 + 6);
+    EXPECT_EQ(labels, 4 + 4);
   }
   std::vector<std::pair<float, float>> told;
   for (const DxfEntity* e = d.diagram[ResultDrawings::kDiagrams - 1].m_pHead; e; e = e->m_pNext)
@@ -3231,12 +3233,14 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
                           p->m_fCY + p->m_fR * std::sin(angle * 3.14159265f / 180)});
       }
     }
-    // The plain arch draws its faces point by point, each a run of lines.
+    // The plain arch draws its faces point by point, each a run of 50 lines;
+    // a support's foot line drawn next may run on from a face's end.
     if (type == 1)
       for (const auto& path : LinePaths(canvas, 7))
         if (path.size() > 3) {
+          const DxfVertex& last = path[std::min<size_t>(path.size(), 51) - 1];
           ends.push_back({path.front().x, path.front().y});
-          ends.push_back({path.back().x, path.back().y});
+          ends.push_back({last.x, last.y});
         }
     ASSERT_TRUE(!ends.empty() || (type == 0 && circles == 2));
     int loose = 0;
@@ -6894,8 +6898,11 @@ TEST(LiningArchDrawing, TheOutlineTellsItsBarsOnlyInItsFigure) {
     EXPECT_NEAR(arcs[0].first, 90 - arch.RightAngle(), 1e-3);
     EXPECT_NEAR(arcs[1].second, 90 + arch.m_fAngleLeft, 1e-3);
     size_t faces = 0;
-    for (const auto& path : LinePaths(figure, 7))
-      if (path.size() == 51) {
+    // A face is a run of 50 lines; a support's foot line drawn next may run
+    // on from its springing end.
+    for (auto path : LinePaths(figure, 7))
+      if (path.size() == 51 || path.size() == 52) {
+        path.resize(51);
         ++faces;
         // Every face band meets the crown's faces on the centre line.
         const DxfVertex& crownEnd = std::fabs(path.front().x) < std::fabs(path.back().x) ? path.front() : path.back();

@@ -377,12 +377,15 @@ TEST(SectionDrawing, SupportSymbolsByKind) {
 // The shapes' grout values stand where the section's pieces put them: the
 // crown's 2T left of its arc's centre and 1.5T under the arc's top, the other
 // parts' (where a shape draws them round its invert) at one place just under
-// the section's lowest point, whatever the pressure and the load scale.
+// the section's lowest point, whatever the pressure and the load scale. The
+// open horseshoe and the high-wall arch (10, 11) draw their side arches' grout
+// themselves, but their crown's is the section's piece: its value once stood
+// half a text height over the arc.
 TEST(SectionDrawing, ShapesWriteTheirGroutValuesWhereThePiecesPutThem) {
   const struct {
     int type;
     bool other;
-  } cases[] = {{5, true}, {7, true}, {9, false}, {8, false}};
+  } cases[] = {{5, true}, {7, true}, {9, false}, {8, false}, {10, false}, {11, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     CLiningItem item;
@@ -450,5 +453,28 @@ TEST(SectionDrawing, MemberValuesBySide) {
     CBase_SGT one;
     f.sec.DrawMemberValues(&one, c.side, 12.34f, 5.6f, 1, 2, 40, 10);
     EXPECT_EQ(Words(Read(one)), (std::vector<std::string>{"12.3"}));
+  }
+}
+
+// Each diagram kind reads its state component at its own scale and side; a
+// kind no diagram has (a figure asked for one more than there are) reads the
+// first component at the plain scale instead of a setting past the kinds'.
+TEST(SectionDrawing, DiagramKindsTheirComponentScaleAndSide) {
+  Fixture f;
+  for (int k = 0; k < 7; ++k) f.sec.m_fDiagScale[k] = 10.0f * float(k + 1);
+  // The resistance lies on the normal displacement's side: six sides for seven kinds.
+  for (int k = 0; k < 6; ++k) f.sec.m_nDiagSide[k] = k % 2;
+  const struct {
+    int kind, component;
+    double scale;
+    int side;
+  } cases[] = {{0, 0, 0.1, 0}, {1, 1, 0.2, 1}, {2, 2, 0.3, 0}, {3, 3, 40, 1}, {4, 4, 50, 0},
+               {5, 5, 3, 1},   {6, 4, 0.7, 0}, {7, 0, 1, 0},   {-1, 0, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const CLiningSection::MemberParams p = f.sec.GetMemberParams(c.kind);
+    EXPECT_EQ(p.component, c.component);
+    EXPECT_NEAR(p.scale, c.scale, 1e-6);
+    EXPECT_EQ(p.side, c.side);
   }
 }
