@@ -85,7 +85,7 @@ class CCanalCalcDlg : public CDialog {
   struct Slot {
     CCanalTable* grid;
     CRect rect;  // inside the page area, pixels
-    UINT id = 0;  // the grid's control id; 0 takes the next of the window's own
+    UINT id = 0;  // the grid's control; 0 numbers it after the grids before it
   };
   struct Page {
     std::string name;

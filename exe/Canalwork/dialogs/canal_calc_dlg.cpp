@@ -69,7 +69,7 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
       // Grids that take turns in one place share its placeholder.
       if (!placed.insert(s.id).second) continue;
       const CRect r(s.rect.left + 10, s.rect.top + kPageTop, s.rect.right + 10, s.rect.bottom + kPageTop);
-      l.Place(CtlKind::Frame, s.id ? s.id : id++, "", r);
+      l.Place(CtlKind::Frame, s.id, "", r);
     }
   PlaceKindButtons(l);
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 644, 76, 666));
@@ -101,7 +101,7 @@ BOOL CCanalCalcDlg::OnInitDialog() {
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   for (size_t p = 0; p < m_pages.size(); ++p) {
     m_tab.InsertItem(static_cast<int>(p), m_pages[p].name.c_str());
-    for (Slot& s : m_pages[p].places) CreateEasyTable(this, s.grid, s.id ? s.id : id++, 5);
+    for (Slot& s : m_pages[p].places) CreateEasyTable(this, s.grid, s.id, 5);
   }
   CreateKindWindows();
   m_tab.SetCurSel(0);
