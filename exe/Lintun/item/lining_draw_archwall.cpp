@@ -340,11 +340,11 @@ int CLiningArchWall::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half)
 
 // ------------------------------------------------------------ without floor
 
-float CLiningOpenArchWall::GetRightSpringLevel() const {
+float CLiningArchWallOpen::GetRightSpringLevel() const {
   return std::max(GetHeight(1), GetHeight(0)) - GetCrownRadius() * (1 - std::cos(float(RightCrownAngle() * kArcDeg)));
 }
 
-int CLiningOpenArchWall::DrawCentreLine(CBase_SGT* c, int polyline, float width) const {
+int CLiningArchWallOpen::DrawCentreLine(CBase_SGT* c, int polyline, float width) const {
   if (!c) return -1;
   PenKept pen(*c);
   c->SetCurStyle("HZ");
@@ -365,7 +365,7 @@ int CLiningOpenArchWall::DrawCentreLine(CBase_SGT* c, int polyline, float width)
   return 0;
 }
 
-int CLiningOpenArchWall::DrawOutline(CBase_SGT* c) const {
+int CLiningArchWallOpen::DrawOutline(CBase_SGT* c) const {
   if (!c) return -1;
   PenKept pen(*c);
   c->SetCurStyle("HZ");
@@ -403,7 +403,7 @@ int CLiningOpenArchWall::DrawOutline(CBase_SGT* c) const {
   return 0;
 }
 
-int CLiningOpenArchWall::DrawSketch(CBase_SGT* c) const {
+int CLiningArchWallOpen::DrawSketch(CBase_SGT* c) const {
   if (!c) return -1;
   PenKept pen(*c);
   c->SetCurStyle("HZ");
@@ -448,7 +448,7 @@ int CLiningOpenArchWall::DrawSketch(CBase_SGT* c) const {
   return 0;
 }
 
-int CLiningOpenArchWall::DrawShapeLoads(CBase_SGT* c) const {
+int CLiningArchWallOpen::DrawShapeLoads(CBase_SGT* c) const {
   if (!c || !m_pItem) return 0;
   const bool sym = IsShapeSymmetric();
   const float s = m_fDrawScale, T = m_fTextHeight;
@@ -501,7 +501,7 @@ struct SideValues {
 
 }  // namespace
 
-int CLiningOpenArchWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
+int CLiningArchWallOpen::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
   if (!c || !states || n < 1 || kind < 0 || kind > 6) return -1;
   if (!IsSymmetric()) return DrawResultDiagramFull(c, kind, n, states, half);
   PenKept pen(*c);
@@ -536,7 +536,7 @@ int CLiningOpenArchWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, const 
   return 0;
 }
 
-int CLiningOpenArchWall::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* states, int side) const {
+int CLiningArchWallOpen::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* states, int side) const {
   if (!c || !states || n < 1 || kind < 0 || kind > 6) return -1;
   PenKept pen(*c);
   const float s = m_fDrawScale, T = m_fTextHeight;
@@ -582,7 +582,7 @@ int CLiningOpenArchWall::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, co
   return 0;
 }
 
-int CLiningOpenArchWall::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
+int CLiningArchWallOpen::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
   if (!c || !states || n < 1) return -1;
   if (!IsSymmetric()) return DrawDeformationFull(c, n, states, half);
   PenKept pen(*c);
@@ -618,7 +618,7 @@ int CLiningOpenArchWall::DrawDeformation(CBase_SGT* c, int n, const double* stat
   return 0;
 }
 
-int CLiningOpenArchWall::DrawDeformationFull(CBase_SGT* c, int n, const double* states, int side) const {
+int CLiningArchWallOpen::DrawDeformationFull(CBase_SGT* c, int n, const double* states, int side) const {
   if (!c || !states || n < 1) return -1;
   PenKept pen(*c);
   const float s = m_fDrawScale, T = m_fTextHeight;
@@ -669,7 +669,7 @@ int CLiningOpenArchWall::DrawDeformationFull(CBase_SGT* c, int n, const double* 
   return 0;
 }
 
-int CLiningOpenArchWall::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+int CLiningArchWallOpen::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   // No canvas is a caller's fault, told as any drawing operation tells it.
   if (!c) return -1;
   if (n < 1 || kind < 0 || kind > 2) return 1;

@@ -33,7 +33,7 @@ void Text(CBase_SGT& c, float x, float y, float h, float angle, const char* fmt,
 struct Geometry {
   double b, tf, r, H, tw, alpha, ts, tc, R, cy;
 };
-Geometry GeometryOf(const CLiningFilletWall& w) {
+Geometry GeometryOf(const CLiningArchWallFillet& w) {
   float cx = 0, cy = 0;
   w.GetCrownCentre(&cx, &cy);
   return {w.m_fFloorHalfWidth, w.m_fFloorThick,  w.m_fFilletRadius,  w.m_fWallHeight,   w.m_fWallThick,
@@ -46,7 +46,7 @@ const double* Point(const double* states, int n, int member, int i) {
 
 }  // namespace
 
-int CLiningFilletWall::DrawCentreLine(CBase_SGT* c, int polyline, float width) const {
+int CLiningArchWallFillet::DrawCentreLine(CBase_SGT* c, int polyline, float width) const {
   if (!c) return -1;
   Pen pen(*c);
   c->SetCurStyle("HZ");
@@ -77,7 +77,7 @@ int CLiningFilletWall::DrawCentreLine(CBase_SGT* c, int polyline, float width) c
   return 0;
 }
 
-int CLiningFilletWall::DrawOutline(CBase_SGT* c) const {
+int CLiningArchWallFillet::DrawOutline(CBase_SGT* c) const {
   if (!c) return -1;
   Pen pen(*c);
   c->SetCurStyle("HZ");
@@ -120,7 +120,7 @@ int CLiningFilletWall::DrawOutline(CBase_SGT* c) const {
   return 0;
 }
 
-int CLiningFilletWall::DrawSketch(CBase_SGT* c) const {
+int CLiningArchWallFillet::DrawSketch(CBase_SGT* c) const {
   if (!c) return -1;
   Pen pen(*c);
   c->SetCurStyle("HZ");
@@ -162,7 +162,7 @@ int CLiningFilletWall::DrawSketch(CBase_SGT* c) const {
   return 0;
 }
 
-int CLiningFilletWall::DrawShapeLoads(CBase_SGT* c) const {
+int CLiningArchWallFillet::DrawShapeLoads(CBase_SGT* c) const {
   if (!c) return 0;
   const Geometry g = GeometryOf(*this);
   const float s = m_fDrawScale, h = m_fTextHeight;
@@ -202,7 +202,7 @@ int CLiningFilletWall::DrawShapeLoads(CBase_SGT* c) const {
   return 0;
 }
 
-int CLiningFilletWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
+int CLiningArchWallFillet::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* states, int half) const {
   if (!c || !states || n < 1) return -1;
   Pen pen(*c);
   const float s = m_fDrawScale, h = m_fTextHeight;
@@ -258,7 +258,7 @@ int CLiningFilletWall::DrawResultDiagram(CBase_SGT* c, int kind, int n, const do
   return 0;
 }
 
-int CLiningFilletWall::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
+int CLiningArchWallFillet::DrawDeformation(CBase_SGT* c, int n, const double* states, int half) const {
   if (!c || !states || n < 1) return -1;
   Pen pen(*c);
   const float s = m_fDrawScale, h = m_fTextHeight;
@@ -308,7 +308,7 @@ int CLiningFilletWall::DrawDeformation(CBase_SGT* c, int n, const double* states
   return 0;
 }
 
-int CLiningFilletWall::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+int CLiningArchWallFillet::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c) return 1;
   const Geometry g = GeometryOf(*this);
   const double stress = m_fSeismicStress[std::clamp(kind, 0, 2)];

@@ -26,7 +26,7 @@ struct HighWall {
   float x0, y0, w, H, xs, yc;
 };
 
-HighWall GeometryOf(const CLiningSideArchShape& sh) {
+HighWall GeometryOf(const CLiningHighWallArch& sh) {
   HighWall g;
   g.R1 = sh.V(5), g.a1Deg = sh.V(6), g.R2 = sh.V(9), g.a2Deg = sh.V(10);
   g.hF = sh.V(13), g.hS = sh.V(14), g.hC = sh.V(15);
@@ -53,7 +53,7 @@ Pt CrownNormal(float ps, bool left) { return {(left ? -1.0f : 1.0f) * std::sin(p
 
 }  // namespace
 
-int CLiningSideArchShape::DrawCentreLine(CBase_SGT* c, int polyline, float width) const {
+int CLiningHighWallArch::DrawCentreLine(CBase_SGT* c, int polyline, float width) const {
   if (!c) return -1;
   const HighWall g = GeometryOf(*this);
   const float s = m_fDrawScale;
@@ -70,7 +70,7 @@ int CLiningSideArchShape::DrawCentreLine(CBase_SGT* c, int polyline, float width
   return 0;
 }
 
-int CLiningSideArchShape::DrawOutline(CBase_SGT* c) const {
+int CLiningHighWallArch::DrawOutline(CBase_SGT* c) const {
   if (!c) return -1;
   const HighWall g = GeometryOf(*this);
   const float s = m_fDrawScale, h = m_fTextHeight;
@@ -107,7 +107,7 @@ int CLiningSideArchShape::DrawOutline(CBase_SGT* c) const {
   return 0;
 }
 
-int CLiningSideArchShape::DrawSketch(CBase_SGT* c) const {
+int CLiningHighWallArch::DrawSketch(CBase_SGT* c) const {
   if (!c) return -1;
   c->Push_ENV();
   c->SetCurStyle("HZ");
@@ -139,7 +139,7 @@ int CLiningSideArchShape::DrawSketch(CBase_SGT* c) const {
   return 0;
 }
 
-int CLiningSideArchShape::DrawShapeLoads(CBase_SGT* c) const {
+int CLiningHighWallArch::DrawShapeLoads(CBase_SGT* c) const {
   const HighWall g = GeometryOf(*this);
   DrawCrownGrouting(c, 0, g.yc, g.R2 + g.hC / 2, g.a2Deg, g.a2Deg, 1);
   if (!m_pItem) return 0;
@@ -169,7 +169,7 @@ int CLiningSideArchShape::DrawShapeLoads(CBase_SGT* c) const {
   return 0;
 }
 
-int CLiningSideArchShape::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* X, int half) const {
+int CLiningHighWallArch::DrawResultDiagram(CBase_SGT* c, int kind, int n, const double* X, int half) const {
   if (!IsSymmetric()) return DrawResultDiagramFull(c, kind, n, X, half);
   if (!c || !X || n < 1) return -1;
   const HighWall g = GeometryOf(*this);
@@ -205,7 +205,7 @@ int CLiningSideArchShape::DrawResultDiagram(CBase_SGT* c, int kind, int n, const
   return 0;
 }
 
-int CLiningSideArchShape::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* X, int half) const {
+int CLiningHighWallArch::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, const double* X, int half) const {
   if (!c || !X || n < 1) return -1;
   if (half) {
     // The left half is drawn as the half chain's own left half: its nodes lead the whole chain.
@@ -276,7 +276,7 @@ int CLiningSideArchShape::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, c
   return 0;
 }
 
-int CLiningSideArchShape::DrawDeformation(CBase_SGT* c, int n, const double* X, int half) const {
+int CLiningHighWallArch::DrawDeformation(CBase_SGT* c, int n, const double* X, int half) const {
   if (!IsSymmetric()) return DrawDeformedShapeFull(c, n, X, half);
   if (!c || !X || n < 1) return -1;
   const HighWall g = GeometryOf(*this);
@@ -316,7 +316,7 @@ int CLiningSideArchShape::DrawDeformation(CBase_SGT* c, int n, const double* X, 
   return 0;
 }
 
-int CLiningSideArchShape::DrawDeformedShapeFull(CBase_SGT* c, int n, const double* X, int half) const {
+int CLiningHighWallArch::DrawDeformedShapeFull(CBase_SGT* c, int n, const double* X, int half) const {
   if (!c || !X || n < 1) return -1;
   const HighWall g = GeometryOf(*this);
   const float s = m_fDrawScale, h = m_fTextHeight;
@@ -355,7 +355,7 @@ int CLiningSideArchShape::DrawDeformedShapeFull(CBase_SGT* c, int n, const doubl
   return 0;
 }
 
-int CLiningSideArchShape::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
+int CLiningHighWallArch::DrawSeismicDiagram(CBase_SGT* c, int kind, int n, int half) const {
   if (!c || n < 1) return 1;
   const HighWall g = GeometryOf(*this);
   const float s = m_fDrawScale, h = m_fTextHeight;

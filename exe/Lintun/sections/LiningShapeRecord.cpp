@@ -613,9 +613,9 @@ std::string CheckSideArchSizes(const CLiningShapeRecord& shape, const std::vecto
 }
 }  // namespace
 
-CLiningSideArchShape::CLiningSideArchShape(int type) : CLiningShapeRecord(type, kSideArchLayout, {}, 0, kSideArchLabels) {}
+CLiningHighWallArch::CLiningHighWallArch(int type) : CLiningShapeRecord(type, kSideArchLayout, {}, 0, kSideArchLabels) {}
 
-double CLiningSideArchShape::Value(size_t i) const {
+double CLiningHighWallArch::Value(size_t i) const {
   switch (i) {
     case 0: return m_nSymmetric;
     case 1: return m_nLeftSupport;
@@ -636,7 +636,7 @@ double CLiningSideArchShape::Value(size_t i) const {
   }
 }
 
-void CLiningSideArchShape::SetValue(size_t i, double v) {
+void CLiningHighWallArch::SetValue(size_t i, double v) {
   const float f = float(v);
   switch (i) {
     case 0: m_nSymmetric = int(v); break;
@@ -658,15 +658,15 @@ void CLiningSideArchShape::SetValue(size_t i, double v) {
   }
 }
 
-float CLiningSideArchShape::GetSpringingHeight() const {
+float CLiningHighWallArch::GetSpringingHeight() const {
   return m_fSideRadius * std::sin(m_fSideAngle * kDeg);
 }
-float CLiningSideArchShape::GetSideOffset() const { return m_fSideRadius * (1 - std::cos(m_fSideAngle * kDeg)); }
-float CLiningSideArchShape::GetCrownHalfSpan() const { return m_fCrownRadius * std::sin(m_fCrownHalfAngle * kDeg); }
-float CLiningSideArchShape::GetCrownRise() const { return m_fCrownRadius * (1 - std::cos(m_fCrownHalfAngle * kDeg)); }
-float CLiningSideArchShape::GetTotalHeight() const { return GetSpringingHeight() + GetCrownRise(); }
+float CLiningHighWallArch::GetSideOffset() const { return m_fSideRadius * (1 - std::cos(m_fSideAngle * kDeg)); }
+float CLiningHighWallArch::GetCrownHalfSpan() const { return m_fCrownRadius * std::sin(m_fCrownHalfAngle * kDeg); }
+float CLiningHighWallArch::GetCrownRise() const { return m_fCrownRadius * (1 - std::cos(m_fCrownHalfAngle * kDeg)); }
+float CLiningHighWallArch::GetTotalHeight() const { return GetSpringingHeight() + GetCrownRise(); }
 
-void CLiningSideArchShape::ComputeGeometry(float* x, float* y, int side) const {
+void CLiningHighWallArch::ComputeGeometry(float* x, float* y, int side) const {
   if (!x || !y) return;
   const float R1 = m_fSideRadius, a1 = m_fSideAngle * kDeg, R2 = m_fCrownRadius, a2 = m_fCrownHalfAngle * kDeg;
   if (side) {
@@ -678,25 +678,25 @@ void CLiningSideArchShape::ComputeGeometry(float* x, float* y, int side) const {
   }
 }
 
-void CLiningSideArchShape::GetExtent(CFRect& r) const {
+void CLiningHighWallArch::GetExtent(CFRect& r) const {
   // The arch is widest at its supports.
   const float half = GetSideOffset() + GetCrownHalfSpan();
   r.SetRect(-half, 0, half, GetTotalHeight());
 }
 
-std::string CLiningSideArchShape::CheckValues(const std::vector<double>& v) const {
+std::string CLiningHighWallArch::CheckValues(const std::vector<double>& v) const {
   if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
   return CheckSideArchSizes(*this, v);
 }
 
-int CLiningSideArchShape::FormSupportRows(double* B, int side) const {
+int CLiningHighWallArch::FormSupportRows(double* B, int side) const {
   const bool sym = IsShapeSymmetric();
   if (side) return SupportBoundary(m_nLeftSupport, B, m_fLeftSupportK, m_fFootThickness, m_fE, 1);
   return SupportBoundary(sym ? m_nLeftSupport : m_nRightSupport, B, sym ? m_fLeftSupportK : m_fRightSupportK,
                          m_fFootThickness, m_fE, 0);
 }
 
-std::vector<LiningMember> CLiningSideArchShape::Chain(bool whole) const {
+std::vector<LiningMember> CLiningHighWallArch::Chain(bool whole) const {
   const bool sym = IsShapeSymmetric();
   // The arcs' central angles are a·π/180 in that order, as their segment
   // lengths are formed.
@@ -1306,7 +1306,7 @@ int CLiningTransition::Calculate(FILE* report) {
 
 // ---------------------------------------------------------------- type 2
 
-CLiningOpenArchWall::CLiningOpenArchWall()
+CLiningArchWallOpen::CLiningArchWallOpen()
     : CLiningShapeRecord(2, {"d", "ffff", "fff", "ffff", "fff", "ddff"}, {}, 0,
                          {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "",
                           "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "",
@@ -1315,65 +1315,65 @@ CLiningOpenArchWall::CLiningOpenArchWall()
 namespace {
 // The real fields in the order of the data file's lines; the structure flag
 // (0) and the support kinds (15, 16) are integers of their own.
-float CLiningOpenArchWall::* OpenArchWallField(size_t i) {
-  static float CLiningOpenArchWall::* const kFields[19] = {
+float CLiningArchWallOpen::* OpenArchWallField(size_t i) {
+  static float CLiningArchWallOpen::* const kFields[19] = {
       nullptr,
-      &CLiningOpenArchWall::m_fHalfSpan,        &CLiningOpenArchWall::m_fWallHeight,
-      &CLiningOpenArchWall::m_fWallThick,       &CLiningOpenArchWall::m_fWallK,
-      &CLiningOpenArchWall::m_fRightWallHeight, &CLiningOpenArchWall::m_fRightWallThick,
-      &CLiningOpenArchWall::m_fRightWallK,      &CLiningOpenArchWall::m_fCrownHalfAngle,
-      &CLiningOpenArchWall::m_fSpringThick,     &CLiningOpenArchWall::m_fCrownThick,
-      &CLiningOpenArchWall::m_fCrownK,          &CLiningOpenArchWall::m_fRightCrownAngle,
-      &CLiningOpenArchWall::m_fRightSpringThick, &CLiningOpenArchWall::m_fRightCrownK,
+      &CLiningArchWallOpen::m_fHalfSpan,        &CLiningArchWallOpen::m_fWallHeight,
+      &CLiningArchWallOpen::m_fWallThick,       &CLiningArchWallOpen::m_fWallK,
+      &CLiningArchWallOpen::m_fRightWallHeight, &CLiningArchWallOpen::m_fRightWallThick,
+      &CLiningArchWallOpen::m_fRightWallK,      &CLiningArchWallOpen::m_fCrownHalfAngle,
+      &CLiningArchWallOpen::m_fSpringThick,     &CLiningArchWallOpen::m_fCrownThick,
+      &CLiningArchWallOpen::m_fCrownK,          &CLiningArchWallOpen::m_fRightCrownAngle,
+      &CLiningArchWallOpen::m_fRightSpringThick, &CLiningArchWallOpen::m_fRightCrownK,
       nullptr,
       nullptr,
-      &CLiningOpenArchWall::m_fSupportK,        &CLiningOpenArchWall::m_fRightSupportK};
+      &CLiningArchWallOpen::m_fSupportK,        &CLiningArchWallOpen::m_fRightSupportK};
   return i < 19 ? kFields[i] : nullptr;
 }
 }  // namespace
 
-double CLiningOpenArchWall::Value(size_t i) const {
+double CLiningArchWallOpen::Value(size_t i) const {
   if (i == 0) return m_bShapeSymmetric;
   if (i == 15) return m_nSupport;
   if (i == 16) return m_nRightSupport;
   return this->*OpenArchWallField(i);
 }
 
-void CLiningOpenArchWall::SetValue(size_t i, double v) {
+void CLiningArchWallOpen::SetValue(size_t i, double v) {
   if (i == 0) m_bShapeSymmetric = int(v);
   else if (i == 15) m_nSupport = int(v);
   else if (i == 16) m_nRightSupport = int(v);
   else this->*OpenArchWallField(i) = float(v);
 }
 
-float CLiningOpenArchWall::GetCrownRadius() const { return m_fHalfSpan / std::sin(m_fCrownHalfAngle * kDeg); }
+float CLiningArchWallOpen::GetCrownRadius() const { return m_fHalfSpan / std::sin(m_fCrownHalfAngle * kDeg); }
 
-void CLiningOpenArchWall::GetCrownCentre(float* x, float* y) const {
+void CLiningArchWallOpen::GetCrownCentre(float* x, float* y) const {
   if (x) *x = 0;
   if (y) *y = GetFootLevel(1) + m_fWallHeight - GetCrownRadius() * std::cos(m_fCrownHalfAngle * kDeg);
 }
 
-float CLiningOpenArchWall::GetHeight(int side) const {
+float CLiningArchWallOpen::GetHeight(int side) const {
   const float R = GetCrownRadius();
   if (side || IsShapeSymmetric()) return V(2) + R * (1 - std::cos(V(8) * kDeg));
   return V(5) + R * (1 - std::cos(V(12) * kDeg));
 }
 
-float CLiningOpenArchWall::GetHalfWidth(int side) const {
+float CLiningArchWallOpen::GetHalfWidth(int side) const {
   return side || IsShapeSymmetric() ? V(1) : GetCrownRadius() * std::sin(V(12) * kDeg);
 }
 
-float CLiningOpenArchWall::GetFootLevel(int side) const {
+float CLiningArchWallOpen::GetFootLevel(int side) const {
   if (IsShapeSymmetric()) return 0;
   const float hl = GetHeight(1), hr = GetHeight(0);
   return std::max(0.0f, side ? hr - hl : hl - hr);
 }
 
-void CLiningOpenArchWall::GetExtent(CFRect& r) const {
+void CLiningArchWallOpen::GetExtent(CFRect& r) const {
   r.SetRect(-GetHalfWidth(1), 0, GetHalfWidth(0), std::max(GetHeight(1), GetHeight(0)));
 }
 
-int CLiningOpenArchWall::WriteParamsReport(FILE* fp) const {
+int CLiningArchWallOpen::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
   static const char* const kSupports[] = {"铰支", "固定支座", "弹性支座"};
   auto value = [fp](const char* fmt, float v) { fprintf_stored(fp, fmt, double(v)); };
@@ -1415,7 +1415,7 @@ int CLiningOpenArchWall::WriteParamsReport(FILE* fp) const {
   return 0;
 }
 
-std::string CLiningOpenArchWall::CheckValues(const std::vector<double>& v) const {
+std::string CLiningArchWallOpen::CheckValues(const std::vector<double>& v) const {
   if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
   if (std::string r = RefuseSizes(v, {1, 2, 3, 5, 6, 9, 10, 13}, {4, 7, 11, 14, 17, 18}); !r.empty()) return r;
   // An arch wider than its walls is still an arch; only a flat or a full
@@ -1424,13 +1424,13 @@ std::string CLiningOpenArchWall::CheckValues(const std::vector<double>& v) const
   return {};
 }
 
-int CLiningOpenArchWall::GetSupportMatrix(double* B, int start) const {
+int CLiningArchWallOpen::GetSupportMatrix(double* B, int start) const {
   const bool left = start || IsShapeSymmetric();
   return left ? SupportBoundary(m_nSupport, B, m_fSupportK, m_fWallThick, m_fE, start ? 1 : 0)
               : SupportBoundary(m_nRightSupport, B, m_fRightSupportK, m_fRightWallThick, m_fE, 0);
 }
 
-std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
+std::vector<LiningMember> CLiningArchWallOpen::Chain(bool whole) const {
   const bool two = !IsShapeSymmetric();
   if (two && !whole) return {};
   const float theta = V(8) * kDeg;
@@ -1460,7 +1460,7 @@ std::vector<LiningMember> CLiningOpenArchWall::Chain(bool whole) const {
 
 // ---------------------------------------------------------------- type 4
 
-CLiningFilletWall::CLiningFilletWall()
+CLiningArchWallFillet::CLiningArchWallFillet()
     : CLiningShapeRecord(4, {"fff", "ff", "fff", "ffff"}, {}, 1,
                          {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "圆角半径|m", "圆角围岩弹抗系数|MN/m3",
                           "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m",
@@ -1468,37 +1468,37 @@ CLiningFilletWall::CLiningFilletWall()
 
 namespace {
 // The fields in the order of the data file's lines.
-constexpr float CLiningFilletWall::* kFilletWallFields[] = {
-    &CLiningFilletWall::m_fFloorHalfWidth, &CLiningFilletWall::m_fFloorThick,  &CLiningFilletWall::m_fFloorK,
-    &CLiningFilletWall::m_fFilletRadius,   &CLiningFilletWall::m_fFilletK,     &CLiningFilletWall::m_fWallHeight,
-    &CLiningFilletWall::m_fWallThick,      &CLiningFilletWall::m_fWallK,       &CLiningFilletWall::m_fCrownHalfAngle,
-    &CLiningFilletWall::m_fSpringThick,    &CLiningFilletWall::m_fCrownThick,  &CLiningFilletWall::m_fCrownK};
+constexpr float CLiningArchWallFillet::* kFilletWallFields[] = {
+    &CLiningArchWallFillet::m_fFloorHalfWidth, &CLiningArchWallFillet::m_fFloorThick,  &CLiningArchWallFillet::m_fFloorK,
+    &CLiningArchWallFillet::m_fFilletRadius,   &CLiningArchWallFillet::m_fFilletK,     &CLiningArchWallFillet::m_fWallHeight,
+    &CLiningArchWallFillet::m_fWallThick,      &CLiningArchWallFillet::m_fWallK,       &CLiningArchWallFillet::m_fCrownHalfAngle,
+    &CLiningArchWallFillet::m_fSpringThick,    &CLiningArchWallFillet::m_fCrownThick,  &CLiningArchWallFillet::m_fCrownK};
 }  // namespace
 
-size_t CLiningFilletWall::ValueCount() const { return std::size(kFilletWallFields); }
-double CLiningFilletWall::Value(size_t i) const { return this->*kFilletWallFields[i]; }
-void CLiningFilletWall::SetValue(size_t i, double v) { this->*kFilletWallFields[i] = float(v); }
+size_t CLiningArchWallFillet::ValueCount() const { return std::size(kFilletWallFields); }
+double CLiningArchWallFillet::Value(size_t i) const { return this->*kFilletWallFields[i]; }
+void CLiningArchWallFillet::SetValue(size_t i, double v) { this->*kFilletWallFields[i] = float(v); }
 
-float CLiningFilletWall::GetCrownRadius() const {
+float CLiningArchWallFillet::GetCrownRadius() const {
   return (m_fFloorHalfWidth + m_fFilletRadius) / std::sin(m_fCrownHalfAngle * kDeg);
 }
 
-void CLiningFilletWall::GetCrownCentre(float* x, float* y) const {
+void CLiningArchWallFillet::GetCrownCentre(float* x, float* y) const {
   if (!x || !y) return;
   *x = 0;
   *y = m_fWallHeight + m_fFilletRadius - GetCrownRadius() * std::cos(m_fCrownHalfAngle * kDeg);
 }
 
-float CLiningFilletWall::GetCrownTop() const {
+float CLiningArchWallFillet::GetCrownTop() const {
   return (1 - std::cos(m_fCrownHalfAngle * kDeg)) * GetCrownRadius() + m_fWallHeight + m_fFilletRadius;
 }
 
-void CLiningFilletWall::GetExtent(CFRect& r) const {
+void CLiningArchWallFillet::GetExtent(CFRect& r) const {
   const float half = m_fFloorHalfWidth + m_fFilletRadius;
   r.SetRect(-half, 0, half, GetCrownTop());
 }
 
-std::string CLiningFilletWall::CheckValues(const std::vector<double>& v) const {
+std::string CLiningArchWallFillet::CheckValues(const std::vector<double>& v) const {
   if (std::string r = RefuseSizes(v, {0, 1, 3, 5, 6, 9, 10}, {2, 4, 7, 11}); !r.empty()) return r;
   // Past a half circle the crown bulges beyond the wall axes and still closes
   // on their tops; at 0 or 180 degrees no finite arch spans the walls.
@@ -1506,7 +1506,7 @@ std::string CLiningFilletWall::CheckValues(const std::vector<double>& v) const {
   return {};
 }
 
-std::vector<LiningMember> CLiningFilletWall::Chain(bool) const {
+std::vector<LiningMember> CLiningArchWallFillet::Chain(bool) const {
   const float b = m_fFloorHalfWidth, r = m_fFilletRadius, H = m_fWallHeight;
   LiningMember floor = Straight(MemberKind::Floor, b, m_fFloorThick, m_fFloorK, 0, "\n底板(从中心向左等分%d段):\n\n");
   floor.x0 = r;  // the floor ends where the fillet begins, r from the wall axis
@@ -1650,7 +1650,7 @@ int CLiningHorseshoeFlat::ComputeNodeStates(int n, double* X, const double* S, c
 
 int CLiningHorseshoeFlat::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningSideArchShape::Calculate(FILE* report) {
+int CLiningHighWallArch::Calculate(FILE* report) {
   // The side arches carry the other parts' grouting over their whole length,
   // whatever an earlier run left in the switch.
   m_nCrownGroutOnArcs = 0;
@@ -1658,22 +1658,22 @@ int CLiningSideArchShape::Calculate(FILE* report) {
   return RunProcedure(report, RoutinesOf(*this), false);
 }
 
-int CLiningSideArchShape::CalculateFull(FILE* report) {
+int CLiningHighWallArch::CalculateFull(FILE* report) {
   m_nCrownGroutOnArcs = 0;
   return RunProcedure(report, RoutinesOf(*this), true);
 }
 
-int CLiningSideArchShape::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+int CLiningHighWallArch::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
-int CLiningSideArchShape::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+int CLiningHighWallArch::FormChainLoad(int n, const double* S, const double* P, double* F) const {
   return ChainLoadAlong(m_Chain, n, S, P, F);
 }
 
-int CLiningSideArchShape::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+int CLiningHighWallArch::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
   return NodeStatesAlong(m_Chain, n, X, S, P);
 }
 
-int CLiningSideArchShape::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+int CLiningHighWallArch::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
 int CLiningHorseshoeOpen::Calculate(FILE* report) {
   if (!IsSymmetric()) return CalculateFull(report);
@@ -1727,38 +1727,38 @@ int CLiningTransition::ComputeNodeStates(int n, double* X, const double* S, cons
 
 int CLiningTransition::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningOpenArchWall::Calculate(FILE* report) {
+int CLiningArchWallOpen::Calculate(FILE* report) {
   if (!IsSymmetric()) return CalculateFull(report);
   return RunProcedure(report, ArchWallRoutines(*this), false);
 }
 
-int CLiningOpenArchWall::CalculateFull(FILE* report) { return RunProcedure(report, ArchWallRoutines(*this), true); }
+int CLiningArchWallOpen::CalculateFull(FILE* report) { return RunProcedure(report, ArchWallRoutines(*this), true); }
 
-int CLiningOpenArchWall::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+int CLiningArchWallOpen::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
-int CLiningOpenArchWall::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+int CLiningArchWallOpen::FormChainLoad(int n, const double* S, const double* P, double* F) const {
   return ChainLoadAlong(m_Chain, n, S, P, F);
 }
 
-int CLiningOpenArchWall::FormStateVectors(int n, double* X, const double* S, const double* P) const {
+int CLiningArchWallOpen::FormStateVectors(int n, double* X, const double* S, const double* P) const {
   return NodeStatesAlong(m_Chain, n, X, S, P);
 }
 
-int CLiningOpenArchWall::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+int CLiningArchWallOpen::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningFilletWall::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningArchWallFillet::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
 
-int CLiningFilletWall::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
+int CLiningArchWallFillet::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
-int CLiningFilletWall::FormChainLoad(int n, const double* S, const double* P, double* F) const {
+int CLiningArchWallFillet::FormChainLoad(int n, const double* S, const double* P, double* F) const {
   return ChainLoadAlong(m_Chain, n, S, P, F);
 }
 
-int CLiningFilletWall::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
+int CLiningArchWallFillet::ComputeNodeStates(int n, double* X, const double* S, const double* P, const int*, const int*) const {
   return NodeStatesAlong(m_Chain, n, X, S, P);
 }
 
-int CLiningFilletWall::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+int CLiningArchWallFillet::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
 int CLiningArchWallInvert::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
 

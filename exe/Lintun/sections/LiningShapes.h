@@ -381,10 +381,10 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
 
 // Section type 11 "高壁拱": side arches on two supports leaning inwards above
 // them, and a crown arch.
-class CLiningSideArchShape : public CLiningShapeRecord {
+class CLiningHighWallArch : public CLiningShapeRecord {
  public:
-  explicit CLiningSideArchShape(int type);
-  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningSideArchShape>(*this); }
+  explicit CLiningHighWallArch(int type);
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHighWallArch>(*this); }
   int Calculate(FILE* report) override;
   // The whole lining as one chain from the left support to the right one.
   int CalculateFull(FILE* report);
@@ -738,10 +738,10 @@ extern const char* const TransitionVariantNames[3];
 // The whole section is computed from foot to foot for loads that are not
 // symmetric or for two sides of their own. A new one checks the rock at the
 // segment starts only, as the arch does.
-class CLiningOpenArchWall : public CLiningShapeRecord {
+class CLiningArchWallOpen : public CLiningShapeRecord {
  public:
-  CLiningOpenArchWall();
-  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningOpenArchWall>(*this); }
+  CLiningArchWallOpen();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallOpen>(*this); }
   int Calculate(FILE* report) override;
   // The whole section as one chain from the left foot to the right foot.
   int CalculateFull(FILE* report);
@@ -816,10 +816,10 @@ class CLiningOpenArchWall : public CLiningShapeRecord {
 };
 
 // Section type 4 "圆拱直墙形(底圆角)": floor, corner fillets, walls, crown arch.
-class CLiningFilletWall : public CLiningShapeRecord {
+class CLiningArchWallFillet : public CLiningShapeRecord {
  public:
-  CLiningFilletWall();
-  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningFilletWall>(*this); }
+  CLiningArchWallFillet();
+  std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallFillet>(*this); }
   int Calculate(FILE* report) override;
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;

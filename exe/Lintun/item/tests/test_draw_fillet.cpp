@@ -70,13 +70,13 @@ std::string Printed(const char* fmt, double v) {
 struct Calculated {
   Folder work;
   CLiningItem item;
-  CLiningFilletWall* w = nullptr;
+  CLiningArchWallFillet* w = nullptr;
   int n = 0;
   explicit Calculated(float otherGrout = 20) {
     item.m_nSectionType = 4;
     item.m_Loads.m_fOtherGrout = otherGrout;
     EXPECT_GE(item.Calculate(work.str(), "F"), 0);
-    w = dynamic_cast<CLiningFilletWall*>(item.GetSection());
+    w = dynamic_cast<CLiningArchWallFillet*>(item.GetSection());
     w->m_fDrawScale = 100;
     n = item.m_nSegments;
   }
@@ -93,7 +93,7 @@ bool Near(float a, float b) { return std::fabs(a - b) < 0.02f; }
 TEST(LiningFilletDrawing, OutlineFigureTellsEachMembersOwnBars) {
   Calculated run;
   run.item.m_Reinforcement.m_bSymmetric = 0;
-  CLiningFilletWall& w = *run.w;
+  CLiningArchWallFillet& w = *run.w;
   for (int k = 0; k < 8; ++k) w.m_fMemberAs[k] = 100.0f + 10 * k;
   CBase_SGT figure;
   PrepareDrawing(figure);
@@ -140,7 +140,7 @@ TEST(LiningFilletDrawing, OutlineFigureTellsEachMembersOwnBars) {
 TEST(LiningFilletDrawing, SketchTellsTheShapesSizes) {
   CLiningItem item;
   item.m_nSectionType = 4;
-  auto& w = dynamic_cast<CLiningFilletWall&>(*item.GetSection());
+  auto& w = dynamic_cast<CLiningArchWallFillet&>(*item.GetSection());
   w.m_fFloorThick = 0.7f, w.m_fWallThick = 0.5f, w.m_fSpringThick = 0.9f, w.m_fCrownThick = 0.4f;
   w.m_fFilletRadius = 0.8f;
   CBase_SGT canvas;
@@ -182,7 +182,7 @@ TEST(LiningFilletDrawing, GroutingRoundTheFilletsAndOnceAtTheCrownsEnd) {
     item.m_nSectionType = 4;
     item.m_Loads.m_fCrownGrout = 30, item.m_Loads.m_fGroutAngle = 45;
     item.m_Loads.m_fOtherGrout = c.other;
-    auto& w = dynamic_cast<CLiningFilletWall&>(*item.GetSection());
+    auto& w = dynamic_cast<CLiningArchWallFillet&>(*item.GetSection());
     w.m_fDrawScale = 100;
     CBase_SGT canvas;
     PrepareDrawing(canvas);
@@ -208,7 +208,7 @@ TEST(LiningFilletDrawing, GroutingRoundTheFilletsAndOnceAtTheCrownsEnd) {
     EXPECT_EQ(arcs, c.filletArrows ? 3 : 1);
     EXPECT_EQ(TextsOf(canvas).size(), size_t(c.values));
   }
-  CLiningFilletWall w;
+  CLiningArchWallFillet w;
   EXPECT_EQ(w.DrawShapeLoads(nullptr), 0);
 }
 
@@ -218,7 +218,7 @@ TEST(LiningFilletDrawing, GroutingRoundTheFilletsAndOnceAtTheCrownsEnd) {
 // with the other sign; the rock's resistance is never negative.
 TEST(LiningFilletDrawing, ResultDiagramTellsItsValuesBesideTheirPoints) {
   Calculated run;
-  const CLiningFilletWall& w = *run.w;
+  const CLiningArchWallFillet& w = *run.w;
   const int n = run.n;
   const double* states = w.m_Result.states.data();
   const float h = w.m_fTextHeight;
@@ -277,7 +277,7 @@ TEST(LiningFilletDrawing, ResultDiagramTellsItsValuesBesideTheirPoints) {
 // not K·V in MPa that would read 0.250 for 250 kPa.
 TEST(LiningFilletDrawing, ResistanceDiagramReadsInKilopascalsAsTheTables) {
   Calculated run;
-  const CLiningFilletWall& w = *run.w;
+  const CLiningArchWallFillet& w = *run.w;
   const int n = run.n;
   const double* floorEnd = run.Node(0, n);
   ASSERT_GT(floorEnd[kV], 0) << "the floor's end presses on its rock";
@@ -303,7 +303,7 @@ TEST(LiningFilletDrawing, ResistanceDiagramReadsInKilopascalsAsTheTables) {
 // once.
 TEST(LiningFilletDrawing, DeformedSectionTellsItsJointsMoves) {
   Calculated run;
-  const CLiningFilletWall& w = *run.w;
+  const CLiningArchWallFillet& w = *run.w;
   const int n = run.n;
   const float h = w.m_fTextHeight, s = w.m_fDrawScale;
   const double k = w.GetMemberParams(4).scale;
@@ -350,7 +350,7 @@ TEST(LiningFilletDrawing, DeformedSectionTellsItsJointsMoves) {
 // top; each half answers 1.
 TEST(LiningFilletDrawing, SeismicBandsTellTheWallAlongItAndTheCrownAtItsEnds) {
   Calculated run;
-  CLiningFilletWall& w = *run.w;
+  CLiningArchWallFillet& w = *run.w;
   w.m_fWallThick = 0.8f;  // the thickest member: its band stands b·S out
   w.m_fSeismicStress[0] = 100;
   w.m_fDiagScale[0] = 0.5f;

@@ -1155,7 +1155,7 @@ TEST(LiningSketch, TheArchOnWallsGroutsItsCrownAndItsFloorAndWalls) {
 TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 2;
-  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
+  auto& w = dynamic_cast<CLiningArchWallOpen&>(*item.GetSection());
   w.SetValue(1, 2.5), w.SetValue(3, 0.5), w.SetValue(9, 0.9), w.SetValue(10, 0.4);  // B, tw, ts, tc
   CLiningLoads& L = item.m_Loads;
   L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
@@ -1202,7 +1202,7 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
   canvas.New_MemDxf();
   canvas.Write_Tables();
   ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
-  const auto& w = dynamic_cast<const CLiningFilletWall&>(*item.GetSection());
+  const auto& w = dynamic_cast<const CLiningArchWallFillet&>(*item.GetSection());
   std::map<std::string, int> sizes;
   int arcs = 0;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
@@ -2216,7 +2216,7 @@ TEST(LiningSketch, TheTransitionDrawsItsOwnSizesAndGroutingInEachForm) {
 TEST(LiningSketch, TheTwoSidedOpenArchOnWallsMeasuresAndGroutsEachSide) {
   CLiningItem item;
   item.m_nSectionType = 2;
-  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
+  auto& w = dynamic_cast<CLiningArchWallOpen&>(*item.GetSection());
   w.SetValue(0, 0);                                   // two sides
   w.SetValue(5, 4), w.SetValue(12, 45);              // right wall height, right angle
   ASSERT_FALSE(w.IsShapeSymmetric());
@@ -3685,7 +3685,7 @@ TEST(LiningItemCalculate, TwoSidedOpenArchWritesItsWallValuesByTheirHeights) {
   CLiningItem item;
   item.m_nSectionType = 2;
   item.m_Reinforcement.m_bSymmetric = 0;
-  auto& w = dynamic_cast<lining::CLiningOpenArchWall&>(*item.GetSection());
+  auto& w = dynamic_cast<lining::CLiningArchWallOpen&>(*item.GetSection());
   w.SetValue(0, 0);  // two sides
   w.SetValue(2, 4);  // the left wall 4 m, the right one 6 m, both arches 60°
   ASSERT_NEAR(w.GetFootLevel(1), 2, 1e-5);
@@ -4382,7 +4382,7 @@ TEST(LiningSeismicDiagram, FilletedArchOnWallsMeasuresItsBandsByTheFloor) {
   item.m_nSectionType = 4;
   ASSERT_GE(item.Calculate(work.str(), "S"), 0);
   CLiningSection& sec = *item.GetSection();
-  const double b = dynamic_cast<CLiningFilletWall&>(sec).V(0), s = 100, T = 40;
+  const double b = dynamic_cast<CLiningArchWallFillet&>(sec).V(0), s = 100, T = 40;
   ASSERT_NEAR(sec.GetHalfWidth(1), b + 0.5, 1e-6);
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
@@ -6483,7 +6483,7 @@ TEST(LiningResultFigures, TheOpenArchOnWallsDrawsEachSideWithItsOwnHalf) {
   item.m_nSectionType = 2;
   item.m_Loads.m_bSymmetric = 0;
   ASSERT_GE(item.Calculate(work.str(), "W"), 0);
-  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
+  auto& w = dynamic_cast<CLiningArchWallOpen&>(*item.GetSection());
   ASSERT_FALSE(w.IsSymmetric());
   const int n = item.m_nSegments;
   const double* states = w.m_Result.states.data();
@@ -6547,7 +6547,7 @@ TEST(LiningResultFigures, TheOpenArchOnWallsCalculatedWholeTurnsItsOrdinatesByTh
   item.m_Loads.m_bSymmetric = 0;
   item.m_Loads.m_fSideUpper = 30;
   ASSERT_GE(item.Calculate(work.str(), "W"), 0);
-  auto& w = dynamic_cast<CLiningOpenArchWall&>(*item.GetSection());
+  auto& w = dynamic_cast<CLiningArchWallOpen&>(*item.GetSection());
   ASSERT_FALSE(w.IsSymmetric());
   const int n = item.m_nSegments;
   const float s = w.m_fDrawScale, B = w.V(1) * s;

@@ -49,7 +49,7 @@ TEST(LiningArchWalls, DefaultGeometry) {
   EXPECT_NEAR(r.bottom, 7.9945173, 1e-5);
   // The arches on walls' crown centre and top; the closed shape's centre
   // needs both outputs, the open one's writes what it is given.
-  CLiningOpenArchWall two;
+  CLiningArchWallOpen two;
   float x = 9, y = 9;
   three.GetCrownCentre(&x, &y);
   EXPECT_FLOAT_EQ(x, 0);
@@ -92,7 +92,7 @@ TEST(LiningArchWalls, FilletCrownTopAddsArchRiseWallAndFillet) {
   int differs = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.alpha);
-    CLiningFilletWall w;
+    CLiningArchWallFillet w;
     w.m_fFloorHalfWidth = c.b, w.m_fFilletRadius = c.r, w.m_fWallHeight = c.H, w.m_fCrownHalfAngle = c.alpha;
     const float deg = kPi / 180.0f;
     const float R = (c.b + c.r) / std::sin(c.alpha * deg);
@@ -115,7 +115,7 @@ TEST(LiningArchWalls, FilletCrownArchStandsOnTheWallAxes) {
       {60, 4.0414515f, 4.4792743f, 8.5207262f, kHalfPi - 60 * kPi / 180.0f}, {90, 3.5f, 6.5f, 10.0f, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.alpha);
-    CLiningFilletWall w;
+    CLiningArchWallFillet w;
     w.m_fCrownHalfAngle = c.alpha;
     EXPECT_NEAR(w.GetCrownRadius(), c.R, 1e-6);
     float x = 9, y = 9;
@@ -209,7 +209,7 @@ TEST(LiningArchWalls, FilletsTakeTheBottomPressureUnderThem) {
   L.m_bSelfWeight = 0;
   L.m_fBottomSide = 0;
   L.m_fBottomMid = 100;
-  auto& s = *static_cast<CLiningFilletWall*>(item.GetSection(4));
+  auto& s = *static_cast<CLiningArchWallFillet*>(item.GetSection(4));
   CFRect r;
   s.GetExtent(r);
   EXPECT_NEAR(s.GetHalfWidth(1), 3.5, 1e-6);
@@ -400,7 +400,7 @@ TEST(LiningArchWalls, CrackCheckReportsOverStressedBars) {
 // keeps the fillet's rock; a line with more values than the fillet has, or no
 // number at all, is refused and the section keeps what it held.
 TEST(LiningArchWalls, FilletLineTakesTheValuesItSupplies) {
-  CLiningFilletWall source;
+  CLiningArchWallFillet source;
   FILE* fp = tmpfile();
   ASSERT_EQ(source.WriteParams(fp), 0);
   std::rewind(fp);
@@ -429,7 +429,7 @@ TEST(LiningArchWalls, FilletLineTakesTheValuesItSupplies) {
     FILE* in = tmpfile();
     std::fputs(text.c_str(), in);
     std::rewind(in);
-    CLiningFilletWall s;
+    CLiningArchWallFillet s;
     s.m_fFilletRadius = 0.7f;
     s.m_fFilletK = 333;
     EXPECT_EQ(s.ReadParams(in), c.result);
@@ -453,7 +453,7 @@ TEST(LiningArchWalls, FilletCrownWiderThanAHalfCircleIsCalculatedAsItStands) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.alpha);
     CLiningItem item;
-    auto& s = *static_cast<CLiningFilletWall*>(item.GetSection(4));
+    auto& s = *static_cast<CLiningArchWallFillet*>(item.GetSection(4));
     s.m_fCrownHalfAngle = c.alpha;
     BookFile book;
     const int r = s.Calculate(book);
@@ -466,7 +466,7 @@ TEST(LiningArchWalls, FilletCrownWiderThanAHalfCircleIsCalculatedAsItStands) {
       FILE* fp = tmpfile();
       ASSERT_EQ(s.WriteParams(fp), 0);
       std::rewind(fp);
-      CLiningFilletWall back;
+      CLiningArchWallFillet back;
       EXPECT_EQ(back.ReadParams(fp), 0) << "the data file takes it back";
       fclose(fp);
       EXPECT_FLOAT_EQ(back.m_fCrownHalfAngle, c.alpha);
@@ -681,7 +681,7 @@ TEST(LiningArchWalls, ArchWallValuesLiveInTheirNamedFields) {
                                  "50.000000,0.700000,0.500000,430.000000\n"),
             std::string::npos)
       << WrittenLines(w);
-  CLiningOpenArchWall o;
+  CLiningArchWallOpen o;
   o.m_bShapeSymmetric = 0, o.m_fHalfSpan = 2.5f, o.m_fWallHeight = 4, o.m_fWallThick = 0.4f, o.m_fWallK = 300;
   o.m_fRightWallHeight = 5, o.m_fRightWallThick = 0.45f, o.m_fRightWallK = 310;
   o.m_fCrownHalfAngle = 55, o.m_fSpringThick = 0.7f, o.m_fCrownThick = 0.5f, o.m_fCrownK = 320;
@@ -699,7 +699,7 @@ TEST(LiningArchWalls, ArchWallValuesLiveInTheirNamedFields) {
     // A new shape of the kind, its defaults overwritten by the file.
     std::unique_ptr<CLiningShapeRecord> back;
     if (s == &w) back = std::make_unique<CLiningArchWall>();
-    else back = std::make_unique<CLiningOpenArchWall>();
+    else back = std::make_unique<CLiningArchWallOpen>();
     ASSERT_NE(WrittenLines(*back), WrittenLines(*s));
     ASSERT_EQ(back->ReadParams(fp), 0);
     fclose(fp);

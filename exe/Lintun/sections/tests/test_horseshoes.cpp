@@ -865,7 +865,7 @@ TEST(LiningHorseshoes, TheOpenHorseshoesFieldsAndGeometry) {
   // A shape of its own on the section's services, not a kind of high-wall
   // arch: none of that arch's sizes, checks or chain can reach it.
   CLiningSection& section = h;
-  EXPECT_EQ(dynamic_cast<CLiningSideArchShape*>(&section), nullptr);
+  EXPECT_EQ(dynamic_cast<CLiningHighWallArch*>(&section), nullptr);
   EXPECT_NEAR(h.GetSideArchRise(), 3.88229, 1e-4);
   EXPECT_NEAR(h.GetCrownHeight(), 5.38229, 1e-4);
   float x = -1, y = -1;

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OpenSections, ::testing::ValuesIn(kSupportCases)
 
 TEST(LiningSideArches, DefaultGeometry) {
   CLiningHorseshoeOpen open;
-  CLiningSideArchShape high(11);
+  CLiningHighWallArch high(11);
   CFRect r;
   open.GetExtent(r);
   EXPECT_NEAR(open.GetSideArchRise(), 3.882, 1e-3);
@@ -270,8 +270,8 @@ void TwoSided(CLiningShapeRecord& s, float rightAngle) {
 
 // The default open arch on walls: its radius, crown and centre, and its block
 // in the data file, which checks the segment starts only as the arch does.
-TEST(LiningOpenArchWall, DefaultSectionAndItsBlock) {
-  CLiningOpenArchWall s;
+TEST(LiningArchWallOpen, DefaultSectionAndItsBlock) {
+  CLiningArchWallOpen s;
   CFRect r;
   s.GetExtent(r);
   EXPECT_NEAR(s.GetCrownRadius(), 3.4641016, 1e-6);
@@ -299,7 +299,7 @@ TEST(LiningOpenArchWall, DefaultSectionAndItsBlock) {
 }
 
 // Two sides given the same values are the symmetric structure solved whole.
-TEST(LiningOpenArchWall, TwoSidedFormOfEqualSidesIsTheSymmetricWhole) {
+TEST(LiningArchWallOpen, TwoSidedFormOfEqualSidesIsTheSymmetricWhole) {
   CLiningItem item;
   item.m_Loads.m_bSymmetric = 0;  // both runs solve the whole section
   item.m_Loads.m_fTopRight = 90;
@@ -316,7 +316,7 @@ TEST(LiningOpenArchWall, TwoSidedFormOfEqualSidesIsTheSymmetricWhole) {
 
 // Unequal sides meet at one crown top: the lower side's foot is raised, the
 // chain runs from the left foot over the crown to the right foot.
-TEST(LiningOpenArchWall, UnequalSidesMeetAtTheCrown) {
+TEST(LiningArchWallOpen, UnequalSidesMeetAtTheCrown) {
   CLiningItem item;
   auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
   TwoSided(s, 45);
@@ -351,7 +351,7 @@ TEST(LiningOpenArchWall, UnequalSidesMeetAtTheCrown) {
 
 // Statics of the unequal frame on fixed feet without rock: the feet carry the
 // top pressure over both half widths, and their horizontal thrusts balance.
-TEST(LiningOpenArchWall, UnequalSidesCarryTheirLoadOnBothFeet) {
+TEST(LiningArchWallOpen, UnequalSidesCarryTheirLoadOnBothFeet) {
   CLiningItem item;
   item.m_Loads = CLiningLoads{};
   item.m_Loads.m_bSymmetric = 0;
@@ -407,7 +407,7 @@ TEST_P(OpenSections, ResultsEndWithTheSupports) {
 
 // The parameter echo names each side in the two-sided form, and an elastic
 // support's coefficient only for that kind.
-TEST(LiningOpenArchWall, ParameterEchoFollowsTheForm) {
+TEST(LiningArchWallOpen, ParameterEchoFollowsTheForm) {
   CLiningItem item;
   auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
   {
@@ -437,7 +437,7 @@ TEST(LiningOpenArchWall, ParameterEchoFollowsTheForm) {
 // keeps the rest; a line with a value too many or no number is refused with
 // the section unchanged.
 TEST(LiningSideArches, HighWallArchLinesTakeTheValuesTheySupply) {
-  CLiningSideArchShape source(11);
+  CLiningHighWallArch source(11);
   FILE* fp = tmpfile();
   ASSERT_EQ(source.WriteParams(fp), 0);
   std::rewind(fp);
@@ -471,7 +471,7 @@ TEST(LiningSideArches, HighWallArchLinesTakeTheValuesTheySupply) {
     FILE* in = tmpfile();
     std::fputs(text.c_str(), in);
     std::rewind(in);
-    CLiningSideArchShape s(11);
+    CLiningHighWallArch s(11);
     s.SetValue(3, 333);
     s.SetValue(8, 444);
     s.SetValue(15, 0.7);
@@ -603,8 +603,8 @@ TEST(LiningArch, CentreLiesUnderTheLowerSpringing) {
 // The foot rows of the arch on walls: the chain's start is always the left
 // foot; its end is the right foot in the two-sided form but the left
 // support while the section is symmetric, however the right one is set.
-TEST(LiningOpenArchWall, EachChainEndTakesItsFootsSupport) {
-  CLiningOpenArchWall s;
+TEST(LiningArchWallOpen, EachChainEndTakesItsFootsSupport) {
+  CLiningArchWallOpen s;
   s.m_nSupport = 1, s.m_fSupportK = 700, s.m_fWallThick = 0.8f;
   s.m_nRightSupport = 2, s.m_fRightSupportK = 300, s.m_fRightWallThick = 0.5f;
   struct Case {
@@ -625,9 +625,9 @@ TEST(LiningOpenArchWall, EachChainEndTakesItsFootsSupport) {
 // The whole-section run is an operation of its own: called for a symmetric
 // section under symmetric loads it still runs the four members, and a run
 // with loads asked as unsymmetric is that whole run.
-TEST(LiningOpenArchWall, TheFullRunIsTheWholeChainWhateverTheLoadsAsk) {
+TEST(LiningArchWallOpen, TheFullRunIsTheWholeChainWhateverTheLoadsAsk) {
   CLiningItem item;
-  auto& s = *static_cast<CLiningOpenArchWall*>(item.GetSection(2));
+  auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   ASSERT_TRUE(s.IsSymmetric());
   BookFile full, half;
   ASSERT_GE(s.CalculateFull(full), 0);
@@ -645,9 +645,9 @@ TEST(LiningOpenArchWall, TheFullRunIsTheWholeChainWhateverTheLoadsAsk) {
 // Point states of the full chain from a start state through segments that
 // pass it unchanged: each member's first point is the last one before it
 // turned by its joint (the right arch unturned), displacements in metres.
-TEST(LiningOpenArchWall, StateVectorsTurnAtEachJointOfTheFullChain) {
+TEST(LiningArchWallOpen, StateVectorsTurnAtEachJointOfTheFullChain) {
   CLiningItem item;
-  auto& s = *static_cast<CLiningOpenArchWall*>(item.GetSection(2));
+  auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   s.m_bShapeSymmetric = 0;
   s.m_fRightCrownAngle = 45;
   s.m_Chain = s.Chain(true);
@@ -755,7 +755,7 @@ TEST(LiningSideArches, HighWallArchSideArchesNeverTakeTheCrownGrouting) {
     item.m_nSectionType = 11;
     item.m_Loads.m_bSymmetric = symmetricLoads;
     item.m_Loads.m_fCrownGrout = 80, item.m_Loads.m_fOtherGrout = 10, item.m_Loads.m_fGroutAngle = 70;
-    auto& s = *static_cast<CLiningSideArchShape*>(item.GetSection(11));
+    auto& s = *static_cast<CLiningHighWallArch*>(item.GetSection(11));
     BookFile clean;
     ASSERT_GE(s.Calculate(clean), 0);
     const std::vector<double> want = s.m_Result.states;
@@ -773,7 +773,7 @@ TEST(LiningSideArches, HighWallArchSideArchesNeverTakeTheCrownGrouting) {
 // right one unless the structure is symmetric, when both take the left
 // support's kind and coefficient with the end's own signs.
 TEST(LiningSideArches, HighWallArchEachChainEndTakesItsSupport) {
-  CLiningSideArchShape s(11);
+  CLiningHighWallArch s(11);
   s.SetValue(0, 0);                          // not symmetric
   s.SetValue(1, 1), s.SetValue(2, 2);        // left fixed, right elastic
   s.SetValue(3, 410), s.SetValue(4, 420);
@@ -810,7 +810,7 @@ TEST(LiningSideArches, HighWallArchTakesAnyNonzeroStructureFlagAsSymmetric) {
     SCOPED_TRACE(testing::Message() << "flag " << c.flag << " kind " << c.leftKind);
     CLiningItem item;
     item.m_nSectionType = 11;
-    auto& s = *static_cast<CLiningSideArchShape*>(item.GetSection(11));
+    auto& s = *static_cast<CLiningHighWallArch*>(item.GetSection(11));
     FILE* fp = tmpfile();
     ASSERT_EQ(s.WriteParams(fp), 0);
     std::rewind(fp);
@@ -850,7 +850,7 @@ TEST(LiningSideArches, HighWallArchTakesAnyNonzeroStructureFlagAsSymmetric) {
 // file's four lines fill them in their order: supports, side arches, crown,
 // thicknesses.
 TEST(LiningSideArches, HighWallArchDataLinesFillItsFields) {
-  CLiningSideArchShape s(11);
+  CLiningHighWallArch s(11);
   EXPECT_EQ(s.m_nSymmetric, 1);
   EXPECT_EQ(s.m_fSideRadius, 5.0f);
   EXPECT_EQ(s.m_fSideAngle, 60.0f);
