@@ -9,12 +9,16 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/geometry.h"
 #include "item/LiningItem.h"
+#include "item/lining_draw_horseshoes.h"
 #include "item/lining_drawings.h"
 #include "sections/LiningShapes.h"
 
 namespace lining {
 
 namespace {
+using horseshoes::GroutArcOnto;
+using horseshoes::NodeValue;
+using horseshoes::WriteValue;
 
 constexpr float kToDegrees = 57.295776f;
 
@@ -48,37 +52,6 @@ int SpringingJoint(const Shoe& g, float sideR, float crownR, float& x, float& y)
   float x2, y2;
   return JH_GetInterPoint_Arc_Arc(g.xs, g.ys, sideR, 2.8274333f, 4.712389f, g.xc, g.yc, crownR, 1.5707964f, 3.7699115f,
                                   x, y, x2, y2, 0.001f);
-}
-
-// A diagram's value at a node: the kind's component, the shear and the
-// rotation turned with the chain's direction on the right half, the rotation
-// in degrees, the rock resistance k·v in kPa (the figure's unit) where the
-// lining presses on the rock.
-double NodeValue(int kind, int component, const double* st, float k, int half) {
-  double v = st[component];
-  if ((kind == 1 || kind == 5) && !half) v = -v;
-  if (kind == 5) v *= kToDegrees;
-  if (kind == 6) v = std::max(0.0, v * k * 1000.0);
-  return v;
-}
-
-void WriteValue(CBase_SGT& c, int kind, double value, float x, float y, float h) {
-  char text[40];
-  if (kind <= 2) std::snprintf(text, sizeof text, "%.1f", value);
-  else if (kind <= 4) std::snprintf(text, sizeof text, "%.3f", value * 1000);
-  else std::snprintf(text, sizeof text, "%.3f", value);
-  c.Draw_Text(x, y, h, 0, text);
-}
-
-// Eleven arrows over ten equal steps from an arc e outside a face onto it.
-void GroutArcOnto(CBase_SGT& c, float cx, float cy, float face, float e, float from, float to, float s) {
-  const float r = face + e;
-  c.Draw_Arc(cx * s, cy * s, r * s, from, to, 1.0f);
-  for (int k = 0; k <= 10; ++k) {
-    const float u = (from + float(k) * (to - from) / 10) * kPi / 180;
-    c.DrawLineArrow((cx + r * std::cos(u)) * s, (cy + r * std::sin(u)) * s, (cx + face * std::cos(u)) * s,
-                    (cy + face * std::sin(u)) * s);
-  }
 }
 
 }  // namespace
