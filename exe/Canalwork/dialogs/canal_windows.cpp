@@ -37,7 +37,18 @@ std::unique_ptr<CPenSGT> NewPen() {
   return pen;
 }
 
-std::unique_ptr<DXF> Done(std::unique_ptr<CPenSGT> pen) {
+// The plain drawing canvas of the sketches that draw no bars.
+std::unique_ptr<CBase_SGT> NewCanvas() {
+  auto canvas = std::make_unique<CBase_SGT>();
+  canvas->New_MemDxf();
+  canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas->Write_Tables();
+  canvas->SetCurStyle("HZ");
+  return canvas;
+}
+
+template <class Canvas>
+std::unique_ptr<DXF> Done(std::unique_ptr<Canvas> pen) {
   pen->Close();
   return pen;
 }
@@ -345,15 +356,17 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     ShowPage(m_nPage);
   }
   std::unique_ptr<DXF> DrawSketch() override {
-    auto pen = NewPen();
+    // Only the slope-by-slope section is drawn with the pen.
     if (IsSlopeBySlopeCase(m_d)) {
+      auto pen = NewPen();
       m_d.m_pSection->m_fDepth = m_d.m_fH0;
       m_d.m_pSection->m_fDrawScale = m_d.m_fDrawScale;
       m_d.m_pSection->DrawSection(pen.get(), 0, 0);
-    } else {
-      m_d.DrawSectionSketch(pen.get());
+      return Done(std::move(pen));
     }
-    return Done(std::move(pen));
+    auto canvas = NewCanvas();
+    m_d.DrawSectionSketch(canvas.get());
+    return Done(std::move(canvas));
   }
   int Calculate() override {
     return RunItemCalculation(m_d, [this] {
@@ -520,7 +533,7 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
   bool ShowsDrawingAfterCalculation() const override { return true; }
   void BeforeSketch() override { m_d.IniData(); }
   std::unique_ptr<DXF> DrawSketch() override {
-    auto pen = NewPen();
+    auto pen = NewCanvas();
     {
       const SketchOnly shown;
       if (m_d.Draw_JianTu(pen.get()) != 1) return nullptr;
@@ -630,7 +643,7 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
     return true;
   }
   std::unique_ptr<DXF> DrawSketch() override {
-    auto pen = NewPen();
+    auto pen = NewCanvas();
     {
       const SketchOnly shown;
       if (m_d.DrawFlowSketch(pen.get()) != 1) return nullptr;
@@ -705,7 +718,7 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
     if (code == 20) RunRockScourDialog();
   }
   std::unique_ptr<DXF> DrawSketch() override {
-    auto pen = NewPen();
+    auto pen = NewCanvas();
     {
       const SketchOnly shown;
       if (m_d.DrawFromResource(pen.get()) != 1) return nullptr;

@@ -25,6 +25,7 @@
 #include "canalworkengine/siphon.h"
 #include "canalworkengine/sluice.h"
 #include "channel/OpenChannel.h"
+#include "codebook/pen.h"
 #include "dialogs/CanalCalcDlg.h"
 #include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
@@ -985,6 +986,26 @@ TEST_F(CanalworkWindow, OnlyTheMenuReturnTakesTheTypedTitle) {
 // A calculation fits the sketch to its drawing again where the kind's window
 // does so (the tunnel, the siphon, the sluice, the dissipator), also when it
 // refuses; the channel's keeps the view the engineer zoomed to.
+// The sketch is drawn on the pen only where bars of a layout are drawn (the
+// siphon); the other kinds draw on the plain canvas with the "HZ" text style.
+TEST_F(CanalworkWindow, EachKindDrawsItsSketchOnItsOwnCanvas) {
+  struct Case {
+    int kind;
+    bool pen;
+  };
+  const Case cases[] = {{kSiphonKind, true}, {kChannelKind, false}, {kSluiceKind, false}, {kTunnelKind, false},
+                        {kDissipatorKind, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Run(c.kind, [&](CCanalCalcDlg& w) {
+      const auto* canvas = dynamic_cast<const CBase_SGT*>(w.Sketch());
+      ASSERT_NE(canvas, nullptr);
+      EXPECT_EQ(dynamic_cast<const CPenSGT*>(w.Sketch()) != nullptr, c.pen);
+      EXPECT_EQ(canvas->m_strCurStyle, CString("HZ"));
+    });
+  }
+}
+
 TEST_F(CanalworkWindow, ARefusedCalculationRefitsTheSketchOnlyWhereTheKindDoes) {
   struct Case {
     int kind;
