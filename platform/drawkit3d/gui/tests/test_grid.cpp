@@ -461,7 +461,8 @@ class NamedLayerGrid : public CTableWnd {
 
 // The row menu that the right button opens speaks of rows, or of what a row
 // is where the table named its rows and turned the name on; a name left off
-// changes nothing. Its entries reach the table, inside a page without a frame too.
+// changes nothing. Its entries reach the table, inside a page without a frame too;
+// a menu closed without a choice does nothing.
 TEST(RowGrid, TheRowMenuNamesTheRowsByTheTablesRowName) {
   struct Grid : NamedLayerGrid {
     int added = 0;
@@ -497,6 +498,12 @@ TEST(RowGrid, TheRowMenuNamesTheRowsByTheTablesRowName) {
     QTest::mouseClick(grid.m_hWnd, Qt::RightButton, {}, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
     EXPECT_EQ(shown, c.texts) << c.name << " " << c.on;
     EXPECT_EQ(grid.added, 1) << "the add entry reached the table";
+    QTimer::singleShot(50, [] {
+      if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) menu->close();
+    });
+    QTest::mouseClick(grid.m_hWnd, Qt::RightButton, {}, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+    EXPECT_EQ(grid.added, 1) << "closing the menu does nothing";
+    EXPECT_EQ(grid.GetHangNum(), 2) << "closing the menu does nothing";
     page.DestroyWindow();
   }
 }
