@@ -139,8 +139,15 @@ CModuleSettings& CanalworkSettings() {
     m.calcItemsLabel = "本工程水力学计算项目选择";
     // The industries of the project information, by their index in "GCXX.BOX".
     m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
+    m.standardLabel = "选择行业：";
     m.frameResource = 3005;
     m.docString = 3006;
+    // The item bar's 增, 删 and 算 with their menu entries, and the text-scale
+    // dialog's edit, carry the program's own numbers.
+    m.addItemId = 3016;
+    m.deleteItemId = 3017;
+    m.calcItemId = 3018;
+    m.textScaleEditId = 3019;
     // 32845 dispatches the channel kind here, so the table-tips switch moves.
     m.cmdTableTips = 32847;
     m.tableTipKeyFirst = true;

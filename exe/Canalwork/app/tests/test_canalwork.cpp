@@ -23,6 +23,7 @@
 #include "drawkit3d/globals.h"
 #include "framework/project.h"
 #include "framework/templates.h"
+#include "framework/views.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
 #include "suite/program_items.h"
@@ -328,6 +329,52 @@ TEST_F(Canalwork, TheFrameSetsItsToolbarGroupsApartAndClosesWithTheTipSwitchFirs
   EXPECT_LT(profile.find("DispTableTip="), profile.find("CurWorkPath=")) << profile;
 }
 
+// The item bar, the project menu and the drawing view's text-scale dialog
+// carry the program's own numbers: 增, 删 and 算 are 3016 to 3018 (the
+// framework's 1002, 1003 and 1005 stand nowhere), and the scale is typed
+// into edit 3019 and taken on 确认.
+TEST_F(Canalwork, ItemBarMenuAndTextScaleCarryTheProgramsNumbers) {
+  TempDir work("canalwork_numbers"), cfg("canalwork_numbers_cfg");
+  G_RatioText = 1.0f;
+  bool checked = false;
+  CString shownScale;
+  auto scale = [&](CDialog& d) {
+    if (!dynamic_cast<CTextScaleDlg*>(&d)) return;
+    d.GetDlgItemText(3019, shownScale);
+    d.SetDlgItemText(3019, "2.5");
+    d.ClickButton(IDOK);
+  };
+  auto each = [&](CBbDoc& doc) {
+    if (checked) return;
+    checked = true;
+    CMainFrame* f = GetMainFrame();
+    ASSERT_NE(f, nullptr);
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    const struct {
+      int id;
+      const char *button, *menu;
+    } own[] = {{3016, "增", "增加项目"}, {3017, "删", "删除当前项目"}, {3018, "算", "当前项目计算"}};
+    for (const auto& o : own) {
+      SCOPED_TRACE(o.button);
+      ASSERT_NE(frame->m_wndBar.GetDlgItem(o.id), nullptr);
+      EXPECT_EQ(S(frame->m_wndBar.GetDlgItem(o.id)->GetWindowText()), o.button);
+      ASSERT_NE(f->FindMenuAction(o.id), nullptr);
+      EXPECT_EQ(f->FindMenuAction(o.id)->text().toStdString(), o.menu);
+    }
+    for (int framework : {1002, 1003, 1005}) {
+      EXPECT_EQ(frame->m_wndBar.GetDlgItem(framework), nullptr) << framework;
+      EXPECT_EQ(f->FindMenuAction(framework), nullptr) << framework;
+    }
+    for (CView* v : doc.GetViews())
+      if (dynamic_cast<CCxView*>(v)) v->SendMessage(WM_COMMAND, ID_CHAR_HEIGHT);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Folder(), cfg.Folder(), each, boxes, nullptr, scale));
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(S(shownScale).substr(0, 1), "1") << S(shownScale);
+  EXPECT_FLOAT_EQ(G_RatioText, 2.5f) << "the scale typed into 3019 is taken";
+  G_RatioText = 1.0f;
+}
+
 // The shipped project opened and every item calculated from its list: a
 // damaged item file is told and neither read into the item nor written over;
 // every other item opens its kind's window (left with Esc) and, left without an
@@ -448,19 +495,19 @@ TEST_F(Canalwork, ANewItemFromATemplateIsDeletedAndItsNumberTakenAgain) {
       return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
     });
     doc.ItemCombo()->SetCurSel(0);
-    press(ID_ITEM_CALC);
+    press(m.calcItemId);
     // The example item is back as it was on disk, so the new items show only the template's values.
     storeTemplate = false;
     choice = 2;  // after the system's example and the previous one
-    press(ID_ITEM_ADD);
+    press(m.addItemId);
     const int added = g_project.Count(kChannelKind);
     if (added != 2) return;
     numbers.push_back(g_project.Number(kChannelKind, 1));
     doc.ItemCombo()->SetCurSel(1);
-    press(ID_ITEM_DELETE);
+    press(m.deleteItemId);
     countAfterDelete = g_project.Count(kChannelKind);
     choice = 0;
-    press(ID_ITEM_ADD);
+    press(m.addItemId);
     if (g_project.Count(kChannelKind) == 2) numbers.push_back(g_project.Number(kChannelKind, 1));
     asked = yes.texts;
   };
