@@ -392,8 +392,11 @@ int CProjectInfo::Write(const char* folder) const {
 // ---- work-path dialog --------------------------------------------------------
 
 namespace {
-enum : UINT { IDC_PATH = 1088, IDC_NAME = 1032, IDC_NUMBER = 1033, IDC_TIME = 1034, IDC_STANDARD = 1102,
-              IDC_BROWSE = 1089, IDC_STANDARD_LABEL = 1103 };
+enum : UINT { IDC_PATH = 1088, IDC_BROWSE = 1089, IDC_STANDARD_LABEL = 1103 };
+UINT IdcName() { return Module().projectNameId; }
+UINT IdcNumber() { return Module().projectNumberId; }
+UINT IdcTime() { return Module().projectTimeId; }
+UINT IdcStandard() { return Module().standardId; }
 constexpr int kMaxField = 256;
 
 CString Limited(const CString& s) { return CString(enc::Utf8Prefix(s.str(), kMaxField)); }
@@ -406,6 +409,8 @@ CString InfoFile(const CString& folder) {
 }
 }  // namespace
 
+CWorkPathDlg::CWorkPathDlg(CWnd* parent) : CDialog(Module().workPathDialogId, parent) {}
+
 BEGIN_MESSAGE_MAP(CWorkPathDlg, CDialog)
   ON_EN_CHANGE(IDC_PATH, OnPathChange)
   ON_BN_CLICKED(IDC_BROWSE, OnBrowse)
@@ -417,28 +422,28 @@ void CWorkPathDlg::BuildLayout(CDialogLayout& l) {
   l.Add(CtlKind::Edit, IDC_PATH).stretch = true;
   l.Button(IDC_BROWSE, "浏览...");
   l.NextRow().Static("工程名称");
-  l.Add(CtlKind::Edit, IDC_NAME, "", 0, 2).minWidth = 320;
+  l.Add(CtlKind::Edit, IdcName(), "", 0, 2).minWidth = 320;
   l.NextRow().Static("工程编号");
-  l.Add(CtlKind::Edit, IDC_NUMBER, "", 0, 2);
+  l.Add(CtlKind::Edit, IdcNumber(), "", 0, 2);
   l.NextRow().Static("设计时间");
-  l.Add(CtlKind::Edit, IDC_TIME, "", 0, 2);
+  l.Add(CtlKind::Edit, IdcTime(), "", 0, 2);
   l.NextRow().Static(Module().standardLabel.GetString(), IDC_STANDARD_LABEL);
-  l.Add(CtlKind::ComboList, IDC_STANDARD, "", 0, 2).items = Module().standards;
+  l.Add(CtlKind::ComboList, IdcStandard(), "", 0, 2).items = Module().standards;
   l.NextRow();
   l.OkCancel("确  认", "取  消");
 }
 
 void CWorkPathDlg::ShowInfo() {
-  SetDlgItemText(IDC_NAME, m_info.m_strName);
-  SetDlgItemText(IDC_TIME, m_info.m_strTime);
-  SetDlgItemText(IDC_NUMBER, m_info.m_strNumber);
-  if (auto* c = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) c->SetCurSel(m_info.m_nStandard);
+  SetDlgItemText(IdcName(), m_info.m_strName);
+  SetDlgItemText(IdcTime(), m_info.m_strTime);
+  SetDlgItemText(IdcNumber(), m_info.m_strNumber);
+  if (auto* c = static_cast<CComboBox*>(GetDlgItem(IdcStandard()))) c->SetCurSel(m_info.m_nStandard);
 }
 
 BOOL CWorkPathDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   // The standard is kept in the file but not offered here: neither it nor its label is shown.
-  for (UINT id : {IDC_STANDARD, IDC_STANDARD_LABEL})
+  for (UINT id : {IdcStandard(), static_cast<UINT>(IDC_STANDARD_LABEL)})
     if (CWnd* c = GetDlgItem(id)) {
       c->ShowWindow(SW_HIDE);
       c->EnableWindow(FALSE);
@@ -474,9 +479,9 @@ void CWorkPathDlg::OnBrowse() {
 
 void CWorkPathDlg::OnOK() {
   CString name, time, number, path;
-  GetDlgItemText(IDC_NAME, name);
-  GetDlgItemText(IDC_TIME, time);
-  GetDlgItemText(IDC_NUMBER, number);
+  GetDlgItemText(IdcName(), name);
+  GetDlgItemText(IdcTime(), time);
+  GetDlgItemText(IdcNumber(), number);
   GetDlgItemText(IDC_PATH, path);
   path = paths::Normalize(Limited(path));
   path.Trim();
@@ -494,7 +499,7 @@ void CWorkPathDlg::OnOK() {
   m_info.m_strTime = Limited(time);
   m_info.m_strNumber = Limited(number);
   m_info.m_strWorkPath = path;
-  if (auto* c = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) {
+  if (auto* c = static_cast<CComboBox*>(GetDlgItem(IdcStandard()))) {
     int sel = c->GetCurSel();
     m_info.m_nStandard = sel < 0 ? 0 : sel;
   }

@@ -140,6 +140,12 @@ CModuleSettings& CanalworkSettings() {
     // The industries of the project information, by their index in "GCXX.BOX".
     m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
     m.standardLabel = "选择行业：";
+    // The work-path dialog and its project fields carry the program's own numbers.
+    m.workPathDialogId = 3012;
+    m.projectNameId = 3028;
+    m.projectNumberId = 3029;
+    m.projectTimeId = 3030;
+    m.standardId = 3032;
     m.frameResource = 3005;
     m.docString = 3006;
     // The item bar's 增, 删 and 算 with their menu entries, and the text-scale

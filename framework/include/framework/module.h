@@ -213,6 +213,11 @@ struct CModuleSettings {
   std::vector<CString> standards = {"工民建标准", "铁路标准", "公路标准"};
   // The label of that list in the work-path dialog (control 1103).
   CString standardLabel = "稳定设计执行标准：";
+  // The work-path dialog's number and those of its name, number, design-time
+  // and standard controls, for a program whose dialog numbers them otherwise
+  // (the path edit is 1088 in every program).
+  UINT workPathDialogId = 122;
+  UINT projectNameId = 1032, projectNumberId = 1033, projectTimeId = 1034, standardId = 1102;
   // Draws the query preview of a result-drawing mark (the item's slip circle)
   // into the canvas: item type, the stage copy file, mark x, y and value.
   std::function<int(CBase_SGT& canvas, int type, const char* file, float x, float y, float value)> drawItemQuery;

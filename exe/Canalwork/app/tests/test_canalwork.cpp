@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -373,6 +374,86 @@ TEST_F(Canalwork, ItemBarMenuAndTextScaleCarryTheProgramsNumbers) {
   EXPECT_EQ(S(shownScale).substr(0, 1), "1") << S(shownScale);
   EXPECT_FLOAT_EQ(G_RatioText, 2.5f) << "the scale typed into 3019 is taken";
   G_RatioText = 1.0f;
+}
+
+// The work-path dialog as this program numbers it (dialog 3012; name 3028,
+// number 3029, design date 3030, the hidden industry list 3032): a folder
+// without "GCXX.BOX" shows the defaults; a folder typed that does not exist is
+// created on 确认 and gets the name typed into the window, the number, the
+// date shown and the industry of the defaults; 确认 on a folder whose file is
+// read carries its industry index through the hidden list.
+TEST_F(Canalwork, WorkPathDialogTakesItsFieldsUnderTheProgramsNumbers) {
+  TempDir work("canalwork_workpath");
+  const std::string known = work.File("known"), fresh = work.File("fresh/new");
+  std::filesystem::create_directories(known);
+  suite_test::WriteFile(known + "/GCXX.BOX", "旧工程\nA-17\n2026年5月4日 09:00:00\n2\n");
+  const std::string emptyFolder = work.File("empty");
+  std::filesystem::create_directories(emptyFolder);
+  UINT templateId = 0;
+  CString caption, defaultName, defaultNumber, defaultDate, label, knownName, freshDate;
+  bool again = false;
+  std::vector<std::string> industries;
+  bool hidden = false, disabled = false;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    if (again) {
+      d.SetDlgItemText(1088, known.c_str());
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    templateId = d.GetTemplateId();
+    d.GetWindowText(caption);
+    if (!d.GetDlgItem(3028) || !d.GetDlgItem(3032)) {
+      ADD_FAILURE() << "no project field under the program's numbers";
+      return static_cast<int>(IDCANCEL);
+    }
+    d.SetDlgItemText(1088, emptyFolder.c_str());
+    d.GetDlgItemText(3028, defaultName);
+    d.GetDlgItemText(3029, defaultNumber);
+    d.GetDlgItemText(3030, defaultDate);
+    d.GetDlgItemText(1103, label);
+    if (auto* list = dynamic_cast<CComboBox*>(d.GetDlgItem(3032))) {
+      for (int i = 0; i < list->GetCount(); ++i) {
+        CString t;
+        list->GetLBText(i, t);
+        industries.push_back(S(t));
+      }
+      hidden = list->m_hWnd->isHidden();
+      disabled = !list->m_hWnd->isEnabled();
+    }
+    d.SetDlgItemText(1088, known.c_str());
+    d.GetDlgItemText(3028, knownName);
+    d.SetDlgItemText(1088, fresh.c_str());
+    // The fresh folder has no file: its fields are the defaults, typed over in the window.
+    QWidget* name = d.GetDlgItem(3028)->m_hWnd;
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, "Dam-7");
+    d.SetDlgItemText(3029, "B-2");
+    d.GetDlgItemText(3030, freshDate);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  CProjectInfo info;
+  ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+  EXPECT_EQ(templateId, 3012u);
+  EXPECT_EQ(S(caption), "指定工作路径");
+  EXPECT_EQ(S(defaultName), "****Varnoth工程水力学计算软件");
+  EXPECT_EQ(S(defaultNumber), "990001");
+  EXPECT_NE(S(defaultDate).find("年"), std::string::npos) << S(defaultDate);
+  EXPECT_EQ(S(knownName), "旧工程");
+  EXPECT_EQ(industries, (std::vector<std::string>{"其它行业", "铁路行业", "公路行业", "水利行业"}));
+  EXPECT_TRUE(hidden);
+  EXPECT_TRUE(disabled);
+  EXPECT_EQ(S(label), "选择行业：");
+  ASSERT_TRUE(std::filesystem::is_directory(fresh));
+  const std::string written = enc::GbkToUtf8(ReadFile(fresh + "/GCXX.BOX"));
+  EXPECT_EQ(written, std::string("Dam-7\nB-2\n") + S(freshDate) + "\n0\n");
+  EXPECT_EQ(S(info.m_strName), "Dam-7");
+  EXPECT_EQ(info.m_nStandard, 0);
+  again = true;
+  ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+  EXPECT_EQ(enc::GbkToUtf8(ReadFile(known + "/GCXX.BOX")), "旧工程\nA-17\n2026年5月4日 09:00:00\n2\n");
+  EXPECT_EQ(info.m_nStandard, 2);
 }
 
 // The shipped project opened and every item calculated from its list: a
