@@ -489,7 +489,10 @@ void CWorkPathDlg::OnOK() {
     AfxMessageBox("请指定工作路径 !");
     return;
   }
-  if (!paths::FolderExists(path) && !MakeDirectory(path)) {
+  // The chosen folder becomes the process's current folder, so that a file
+  // opened by its bare name lands in the work folder; one that cannot be
+  // entered is created.
+  if (chdir(path) != 0 && !MakeDirectory(path)) {
     // Without the folder there is no project to open: stay in the dialog.
     AfxMessageBox(CString("不能建立工作路径 : ") + path, MB_OK | MB_ICONWARNING);
     return;

@@ -381,7 +381,8 @@ TEST_F(Canalwork, ItemBarMenuAndTextScaleCarryTheProgramsNumbers) {
 // without "GCXX.BOX" shows the defaults; a folder typed that does not exist is
 // created on 确认 and gets the name typed into the window, the number, the
 // date shown and the industry of the defaults; 确认 on a folder whose file is
-// read carries its industry index through the hidden list.
+// read carries its industry index through the hidden list, and leaves the
+// process in that folder.
 TEST_F(Canalwork, WorkPathDialogTakesItsFieldsUnderTheProgramsNumbers) {
   TempDir work("canalwork_workpath");
   const std::string known = work.File("known"), fresh = work.File("fresh/new");
@@ -451,7 +452,13 @@ TEST_F(Canalwork, WorkPathDialogTakesItsFieldsUnderTheProgramsNumbers) {
   EXPECT_EQ(S(info.m_strName), "Dam-7");
   EXPECT_EQ(info.m_nStandard, 0);
   again = true;
+  char before[4096];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
   ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+  char after[4096];
+  ASSERT_NE(getcwd(after, sizeof after), nullptr);
+  EXPECT_EQ(std::filesystem::path(after), std::filesystem::canonical(known)) << "accepted, the folder is the current one";
+  ASSERT_EQ(chdir(before), 0);
   EXPECT_EQ(enc::GbkToUtf8(ReadFile(known + "/GCXX.BOX")), "旧工程\nA-17\n2026年5月4日 09:00:00\n2\n");
   EXPECT_EQ(info.m_nStandard, 2);
 }
