@@ -459,8 +459,8 @@ void CWorkPathDlg::OnPathChange() {
   CString path;
   GetDlgItemText(IDC_PATH, path);
   path = paths::Normalize(Limited(path));
-  if (path.IsEmpty()) return;
-  if (path[path.GetLength() - 1] != '/') path += '/';
+  // An emptied path is the separator alone, as any other text gets one.
+  if (path.IsEmpty() || path[path.GetLength() - 1] != '/') path += '/';
   m_info.m_strWorkPath = path;
   // Typing passes through folders on the way: a damaged file is told of only
   // in a folder chosen.

@@ -463,6 +463,28 @@ TEST_F(Canalwork, WorkPathDialogTakesItsFieldsUnderTheProgramsNumbers) {
   EXPECT_EQ(info.m_nStandard, 2);
 }
 
+// Emptying the path field names the separator alone: the fields show what a
+// folder without "GCXX.BOX" shows, not the last folder's project.
+TEST_F(Canalwork, AnEmptiedWorkPathShowsTheDefaults) {
+  TempDir work("canalwork_emptied");
+  suite_test::WriteFile(work.File("GCXX.BOX"), "旧工程\nA-17\n2026年5月4日 09:00:00\n2\n");
+  CString read, emptied, number;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.SetDlgItemText(1088, work.Folder().c_str());
+    d.GetDlgItemText(3028, read);
+    d.SetDlgItemText(1088, "");
+    d.GetDlgItemText(3028, emptied);
+    d.GetDlgItemText(3029, number);
+    d.ClickButton(IDCANCEL);
+    return d.GetModalResult();
+  });
+  CProjectInfo info;
+  EXPECT_EQ(ChooseWorkPath(nullptr, info), 0);
+  EXPECT_EQ(S(read), "旧工程");
+  EXPECT_EQ(S(emptied), "****Varnoth工程水力学计算软件");
+  EXPECT_EQ(S(number), "990001");
+}
+
 // The shipped project opened and every item calculated from its list: a
 // damaged item file is told and neither read into the item nor written over;
 // every other item opens its kind's window (left with Esc) and, left without an
