@@ -397,9 +397,27 @@ UINT IdcName() { return Module().projectNameId; }
 UINT IdcNumber() { return Module().projectNumberId; }
 UINT IdcTime() { return Module().projectTimeId; }
 UINT IdcStandard() { return Module().standardId; }
-constexpr int kMaxField = 256;
-
-CString Limited(const CString& s) { return CString(enc::Utf8Prefix(s.str(), kMaxField)); }
+// The head of a field that fits the program's field size as stored; a
+// character is kept whole or not at all.
+CString Limited(const CString& s) {
+  const std::string text = s.str();
+  const size_t room = static_cast<size_t>(std::max(0, Module().projectFieldBytes));
+  size_t stored = 0, kept = 0;
+  for (size_t i = 0; i < text.size();) {
+    size_t n = 1;
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xF0) n = 4;
+    else if (lead >= 0xE0) n = 3;
+    else if (lead >= 0xC0) n = 2;
+    n = std::min(n, text.size() - i);
+    const size_t gbk = n == 1 ? 1 : std::max<size_t>(1, enc::Utf8ToGbk(std::string_view(text).substr(i, n)).size());
+    if (stored + gbk > room) break;
+    stored += gbk;
+    i += n;
+    kept = i;
+  }
+  return CString(text.substr(0, kept).c_str());
+}
 
 constexpr const char* kInfoDamaged = "工程信息文件不完整或已损坏，未被读入 : ";
 constexpr const char* kInfoKept = "工程信息文件不完整或已损坏，未被改写 : ";

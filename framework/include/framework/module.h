@@ -217,6 +217,9 @@ struct CModuleSettings {
   // and standard controls, for a program whose dialog numbers them otherwise
   // (the path edit is 1088 in every program).
   UINT workPathDialogId = 122;
+  // The most bytes the dialog takes of each field, counted as "GCXX.BOX" stores
+  // them (GBK: a Chinese character two).
+  int projectFieldBytes = 256;
   UINT projectNameId = 1032, projectNumberId = 1033, projectTimeId = 1034, standardId = 1102;
   // Draws the query preview of a result-drawing mark (the item's slip circle)
   // into the canvas: item type, the stage copy file, mark x, y and value.

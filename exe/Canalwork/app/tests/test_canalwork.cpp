@@ -485,6 +485,34 @@ TEST_F(Canalwork, AnEmptiedWorkPathShowsTheDefaults) {
   EXPECT_EQ(S(number), "990001");
 }
 
+// 确认 takes at most 255 bytes of each field as "GCXX.BOX" stores them: a
+// Chinese character counts two and is kept whole or not at all.
+TEST_F(Canalwork, TheWorkPathDialogTakesEachFieldUpToItsStoredSize) {
+  std::string chinese, ascii(300, 'a');
+  for (int i = 0; i < 200; ++i) chinese += "工";
+  struct Case {
+    std::string typed, kept;
+  };
+  const Case cases[] = {{ascii, std::string(255, 'a')},
+                        {chinese, chinese.substr(0, 127 * 3)},
+                        {"a" + chinese, "a" + chinese.substr(0, 127 * 3)},
+                        {"b" + chinese.substr(0, 127 * 3), "b" + chinese.substr(0, 127 * 3)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    TempDir work("canalwork_fieldsize");
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      d.SetDlgItemText(1088, work.Folder().c_str());
+      for (UINT id : {3028u, 3029u, 3030u}) d.SetDlgItemText(id, c.typed.c_str());
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    });
+    CProjectInfo info;
+    ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+    EXPECT_EQ(S(info.m_strName), c.kept);
+    EXPECT_EQ(enc::GbkToUtf8(ReadFile(work.File("GCXX.BOX"))), c.kept + "\n" + c.kept + "\n" + c.kept + "\n0\n");
+  }
+}
+
 // The shipped project opened and every item calculated from its list: a
 // damaged item file is told and neither read into the item nor written over;
 // every other item opens its kind's window (left with Esc) and, left without an
