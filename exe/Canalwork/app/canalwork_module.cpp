@@ -123,6 +123,8 @@ CModuleSettings& CanalworkSettings() {
     m.productTitle = "Varnoth工程水力学计算软件--";
     m.programTitle = "工程水力学计算软件";
     m.version = "6.0";
+    m.aboutDialogId = 3001;
+    m.textScaleDialogId = 3011;
     m.aboutTitleId = 2066;
     m.aboutVersionId = 2067;
     m.aboutOkText = "确认";

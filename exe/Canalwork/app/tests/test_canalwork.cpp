@@ -135,7 +135,9 @@ TEST_F(Canalwork, ProjectFileTemplatesAndIndustryKeepTheirBounds) {
 
 TEST_F(Canalwork, AboutBoxNamesTheProgramItsVersionAndItsButton) {
   CString caption, title, version, button;
+  UINT dialog = 0;
   suite_test::ModalScope hook([&](CDialog& d) -> int {
+    dialog = d.GetTemplateId();
     d.GetWindowText(caption);
     d.GetDlgItemText(2066, title);
     d.GetDlgItemText(2067, version);
@@ -144,6 +146,7 @@ TEST_F(Canalwork, AboutBoxNamesTheProgramItsVersionAndItsButton) {
     return d.GetModalResult();
   });
   theApp.OnAppAbout();
+  EXPECT_EQ(dialog, 3001u);
   EXPECT_EQ(S(caption), "版本信息");
   EXPECT_EQ(S(title), "Varnoth工程水力学计算软件--工程水力学计算软件");
   EXPECT_EQ(S(version), "版本:6.0");
@@ -333,14 +336,16 @@ TEST_F(Canalwork, TheFrameSetsItsToolbarGroupsApartAndClosesWithTheTipSwitchFirs
 // The item bar, the project menu and the drawing view's text-scale dialog
 // carry the program's own numbers: 增, 删 and 算 are 3016 to 3018 (the
 // framework's 1002, 1003 and 1005 stand nowhere), and the scale is typed
-// into edit 3019 and taken on 确认.
+// into edit 3019 of dialog 3011 and taken on 确认.
 TEST_F(Canalwork, ItemBarMenuAndTextScaleCarryTheProgramsNumbers) {
   TempDir work("canalwork_numbers"), cfg("canalwork_numbers_cfg");
   G_RatioText = 1.0f;
   bool checked = false;
   CString shownScale;
+  UINT scaleDialog = 0;
   auto scale = [&](CDialog& d) {
     if (!dynamic_cast<CTextScaleDlg*>(&d)) return;
+    scaleDialog = d.GetTemplateId();
     d.GetDlgItemText(3019, shownScale);
     d.SetDlgItemText(3019, "2.5");
     d.ClickButton(IDOK);
@@ -371,6 +376,7 @@ TEST_F(Canalwork, ItemBarMenuAndTextScaleCarryTheProgramsNumbers) {
   };
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Folder(), cfg.Folder(), each, boxes, nullptr, scale));
   EXPECT_TRUE(checked);
+  EXPECT_EQ(scaleDialog, 3011u);
   EXPECT_EQ(S(shownScale).substr(0, 1), "1") << S(shownScale);
   EXPECT_FLOAT_EQ(G_RatioText, 2.5f) << "the scale typed into 3019 is taken";
   G_RatioText = 1.0f;
