@@ -163,6 +163,8 @@ void CModuleApp::OnAppAbout() {
   dlg.DoModal();
 }
 
+CAboutDlg::CAboutDlg() : CDialog(Module().aboutDialogId) {}
+
 void CAboutDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "版本信息";
   l.At(0, 0).Static("", Module().aboutTitleId);

@@ -392,11 +392,32 @@ int CProjectInfo::Write(const char* folder) const {
 // ---- work-path dialog --------------------------------------------------------
 
 namespace {
-enum : UINT { IDC_PATH = 1088, IDC_NAME = 1032, IDC_NUMBER = 1033, IDC_TIME = 1034, IDC_STANDARD = 1102,
-              IDC_BROWSE = 1089, IDC_STANDARD_LABEL = 1103 };
-constexpr int kMaxField = 256;
-
-CString Limited(const CString& s) { return CString(enc::Utf8Prefix(s.str(), kMaxField)); }
+enum : UINT { IDC_PATH = 1088, IDC_BROWSE = 1089, IDC_STANDARD_LABEL = 1103 };
+UINT IdcName() { return Module().projectNameId; }
+UINT IdcNumber() { return Module().projectNumberId; }
+UINT IdcTime() { return Module().projectTimeId; }
+UINT IdcStandard() { return Module().standardId; }
+// The head of a field that fits the program's field size as stored; a
+// character is kept whole or not at all.
+CString Limited(const CString& s) {
+  const std::string text = s.str();
+  const size_t room = static_cast<size_t>(std::max(0, Module().projectFieldBytes));
+  size_t stored = 0, kept = 0;
+  for (size_t i = 0; i < text.size();) {
+    size_t n = 1;
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    if (lead >= 0xF0) n = 4;
+    else if (lead >= 0xE0) n = 3;
+    else if (lead >= 0xC0) n = 2;
+    n = std::min(n, text.size() - i);
+    const size_t gbk = n == 1 ? 1 : std::max<size_t>(1, enc::Utf8ToGbk(std::string_view(text).substr(i, n)).size());
+    if (stored + gbk > room) break;
+    stored += gbk;
+    i += n;
+    kept = i;
+  }
+  return CString(text.substr(0, kept).c_str());
+}
 
 constexpr const char* kInfoDamaged = "工程信息文件不完整或已损坏，未被读入 : ";
 constexpr const char* kInfoKept = "工程信息文件不完整或已损坏，未被改写 : ";
@@ -405,6 +426,8 @@ CString InfoFile(const CString& folder) {
   return paths::FindNoCase(paths::AsFolder(paths::Normalize(folder)), "GCXX.BOX");
 }
 }  // namespace
+
+CWorkPathDlg::CWorkPathDlg(CWnd* parent) : CDialog(Module().workPathDialogId, parent) {}
 
 BEGIN_MESSAGE_MAP(CWorkPathDlg, CDialog)
   ON_EN_CHANGE(IDC_PATH, OnPathChange)
@@ -417,28 +440,28 @@ void CWorkPathDlg::BuildLayout(CDialogLayout& l) {
   l.Add(CtlKind::Edit, IDC_PATH).stretch = true;
   l.Button(IDC_BROWSE, "浏览...");
   l.NextRow().Static("工程名称");
-  l.Add(CtlKind::Edit, IDC_NAME, "", 0, 2).minWidth = 320;
+  l.Add(CtlKind::Edit, IdcName(), "", 0, 2).minWidth = 320;
   l.NextRow().Static("工程编号");
-  l.Add(CtlKind::Edit, IDC_NUMBER, "", 0, 2);
+  l.Add(CtlKind::Edit, IdcNumber(), "", 0, 2);
   l.NextRow().Static("设计时间");
-  l.Add(CtlKind::Edit, IDC_TIME, "", 0, 2);
+  l.Add(CtlKind::Edit, IdcTime(), "", 0, 2);
   l.NextRow().Static(Module().standardLabel.GetString(), IDC_STANDARD_LABEL);
-  l.Add(CtlKind::ComboList, IDC_STANDARD, "", 0, 2).items = Module().standards;
+  l.Add(CtlKind::ComboList, IdcStandard(), "", 0, 2).items = Module().standards;
   l.NextRow();
   l.OkCancel("确  认", "取  消");
 }
 
 void CWorkPathDlg::ShowInfo() {
-  SetDlgItemText(IDC_NAME, m_info.m_strName);
-  SetDlgItemText(IDC_TIME, m_info.m_strTime);
-  SetDlgItemText(IDC_NUMBER, m_info.m_strNumber);
-  if (auto* c = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) c->SetCurSel(m_info.m_nStandard);
+  SetDlgItemText(IdcName(), m_info.m_strName);
+  SetDlgItemText(IdcTime(), m_info.m_strTime);
+  SetDlgItemText(IdcNumber(), m_info.m_strNumber);
+  if (auto* c = static_cast<CComboBox*>(GetDlgItem(IdcStandard()))) c->SetCurSel(m_info.m_nStandard);
 }
 
 BOOL CWorkPathDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   // The standard is kept in the file but not offered here: neither it nor its label is shown.
-  for (UINT id : {IDC_STANDARD, IDC_STANDARD_LABEL})
+  for (UINT id : {IdcStandard(), static_cast<UINT>(IDC_STANDARD_LABEL)})
     if (CWnd* c = GetDlgItem(id)) {
       c->ShowWindow(SW_HIDE);
       c->EnableWindow(FALSE);
@@ -454,8 +477,8 @@ void CWorkPathDlg::OnPathChange() {
   CString path;
   GetDlgItemText(IDC_PATH, path);
   path = paths::Normalize(Limited(path));
-  if (path.IsEmpty()) return;
-  if (path[path.GetLength() - 1] != '/') path += '/';
+  // An emptied path is the separator alone, as any other text gets one.
+  if (path.IsEmpty() || path[path.GetLength() - 1] != '/') path += '/';
   m_info.m_strWorkPath = path;
   // Typing passes through folders on the way: a damaged file is told of only
   // in a folder chosen.
@@ -474,9 +497,9 @@ void CWorkPathDlg::OnBrowse() {
 
 void CWorkPathDlg::OnOK() {
   CString name, time, number, path;
-  GetDlgItemText(IDC_NAME, name);
-  GetDlgItemText(IDC_TIME, time);
-  GetDlgItemText(IDC_NUMBER, number);
+  GetDlgItemText(IdcName(), name);
+  GetDlgItemText(IdcTime(), time);
+  GetDlgItemText(IdcNumber(), number);
   GetDlgItemText(IDC_PATH, path);
   path = paths::Normalize(Limited(path));
   path.Trim();
@@ -484,7 +507,10 @@ void CWorkPathDlg::OnOK() {
     AfxMessageBox("请指定工作路径 !");
     return;
   }
-  if (!paths::FolderExists(path) && !MakeDirectory(path)) {
+  // The chosen folder becomes the process's current folder, so that a file
+  // opened by its bare name lands in the work folder; one that cannot be
+  // entered is created.
+  if (chdir(path) != 0 && !MakeDirectory(path)) {
     // Without the folder there is no project to open: stay in the dialog.
     AfxMessageBox(CString("不能建立工作路径 : ") + path, MB_OK | MB_ICONWARNING);
     return;
@@ -494,7 +520,7 @@ void CWorkPathDlg::OnOK() {
   m_info.m_strTime = Limited(time);
   m_info.m_strNumber = Limited(number);
   m_info.m_strWorkPath = path;
-  if (auto* c = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) {
+  if (auto* c = static_cast<CComboBox*>(GetDlgItem(IdcStandard()))) {
     int sel = c->GetCurSel();
     m_info.m_nStandard = sel < 0 ? 0 : sel;
   }

@@ -267,6 +267,8 @@ void CCxView::OnReadDxf() {
   if (dlg.DoModal() == IDOK) ShowDxfFile(dlg.GetPathName());
 }
 
+CTextScaleDlg::CTextScaleDlg(CWnd* parent) : CDialog(Module().textScaleDialogId, parent) {}
+
 void CTextScaleDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "文字显示比例";
   l.At(0, 0).Static("文字显示比例").Edit(Module().textScaleEditId);

@@ -123,6 +123,8 @@ CModuleSettings& CanalworkSettings() {
     m.productTitle = "Varnoth工程水力学计算软件--";
     m.programTitle = "工程水力学计算软件";
     m.version = "6.0";
+    m.aboutDialogId = 3001;
+    m.textScaleDialogId = 3011;
     m.aboutTitleId = 2066;
     m.aboutVersionId = 2067;
     m.aboutOkText = "确认";
@@ -139,8 +141,22 @@ CModuleSettings& CanalworkSettings() {
     m.calcItemsLabel = "本工程水力学计算项目选择";
     // The industries of the project information, by their index in "GCXX.BOX".
     m.standards = {"其它行业", "铁路行业", "公路行业", "水利行业"};
+    m.standardLabel = "选择行业：";
+    // The work-path dialog and its project fields carry the program's own numbers.
+    m.workPathDialogId = 3012;
+    m.projectNameId = 3028;
+    m.projectNumberId = 3029;
+    m.projectTimeId = 3030;
+    m.standardId = 3032;
+    m.projectFieldBytes = 255;
     m.frameResource = 3005;
     m.docString = 3006;
+    // The item bar's 增, 删 and 算 with their menu entries, and the text-scale
+    // dialog's edit, carry the program's own numbers.
+    m.addItemId = 3016;
+    m.deleteItemId = 3017;
+    m.calcItemId = 3018;
+    m.textScaleEditId = 3019;
     // 32845 dispatches the channel kind here, so the table-tips switch moves.
     m.cmdTableTips = 32847;
     m.tableTipKeyFirst = true;

@@ -113,6 +113,9 @@ struct CModuleSettings {
   CString version;            // the about box's version text
   // The about box's title and version lines, by control number.
   UINT aboutTitleId = 1152, aboutVersionId = 1153;
+  // The about box's and the text-scale dialog's own numbers, for a program
+  // that numbers them otherwise.
+  UINT aboutDialogId = 100, textScaleDialogId = 121;
   // A start on a work path from the command line leaves the frame its own
   // title; only opening a project names the folder. A program whose frame
   // library names the folder on that road too sets this.
@@ -213,6 +216,14 @@ struct CModuleSettings {
   std::vector<CString> standards = {"工民建标准", "铁路标准", "公路标准"};
   // The label of that list in the work-path dialog (control 1103).
   CString standardLabel = "稳定设计执行标准：";
+  // The work-path dialog's number and those of its name, number, design-time
+  // and standard controls, for a program whose dialog numbers them otherwise
+  // (the path edit is 1088 in every program).
+  UINT workPathDialogId = 122;
+  // The most bytes the dialog takes of each field, counted as "GCXX.BOX" stores
+  // them (GBK: a Chinese character two).
+  int projectFieldBytes = 256;
+  UINT projectNameId = 1032, projectNumberId = 1033, projectTimeId = 1034, standardId = 1102;
   // Draws the query preview of a result-drawing mark (the item's slip circle)
   // into the canvas: item type, the stage copy file, mark x, y and value.
   std::function<int(CBase_SGT& canvas, int type, const char* file, float x, float y, float value)> drawItemQuery;

@@ -33,7 +33,7 @@ class CModuleApp : public CWinApp {
 class CAboutDlg : public CDialog {
  public:
   enum { IDD = 100 };
-  CAboutDlg() : CDialog(IDD) {}
+  CAboutDlg();
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
 };

@@ -117,12 +117,13 @@ class CProjectInfo {
 int ChooseWorkPath(CWnd* owner, CProjectInfo& info);
 
 // The dialog itself (controls: path 1088 with a browse button, name 1032,
-// number 1033, design time 1034, standard 1102 hidden).
+// number 1033, design time 1034, standard 1102 hidden; a program may number
+// the dialog and all but the path otherwise, CModuleSettings).
 class CWorkPathDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 122 };
-  explicit CWorkPathDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  explicit CWorkPathDlg(CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& layout) override;
   BOOL OnInitDialog() override;
   void OnOK() override;

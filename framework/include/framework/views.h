@@ -76,7 +76,7 @@ class CTextScaleDlg : public CDialog {
   // IDC_RATIO is the edit's number unless the program numbers it otherwise
   // (CModuleSettings::textScaleEditId).
   enum { IDD = 121, IDC_RATIO = 1007 };
-  CTextScaleDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  CTextScaleDlg(CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& layout) override;
   void DoDataExchange(CDataExchange* dx) override;
   float m_fRatio = 1.0f;

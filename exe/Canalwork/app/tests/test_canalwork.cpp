@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "drawkit3d/globals.h"
 #include "framework/project.h"
 #include "framework/templates.h"
+#include "framework/views.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
 #include "suite/program_items.h"
@@ -134,7 +136,9 @@ TEST_F(Canalwork, ProjectFileTemplatesAndIndustryKeepTheirBounds) {
 
 TEST_F(Canalwork, AboutBoxNamesTheProgramItsVersionAndItsButton) {
   CString caption, title, version, button;
+  UINT dialog = 0;
   suite_test::ModalScope hook([&](CDialog& d) -> int {
+    dialog = d.GetTemplateId();
     d.GetWindowText(caption);
     d.GetDlgItemText(2066, title);
     d.GetDlgItemText(2067, version);
@@ -143,6 +147,7 @@ TEST_F(Canalwork, AboutBoxNamesTheProgramItsVersionAndItsButton) {
     return d.GetModalResult();
   });
   theApp.OnAppAbout();
+  EXPECT_EQ(dialog, 3001u);
   EXPECT_EQ(S(caption), "版本信息");
   EXPECT_EQ(S(title), "Varnoth工程水力学计算软件--工程水力学计算软件");
   EXPECT_EQ(S(version), "版本:6.0");
@@ -329,6 +334,192 @@ TEST_F(Canalwork, TheFrameSetsItsToolbarGroupsApartAndClosesWithTheTipSwitchFirs
   EXPECT_LT(profile.find("DispTableTip="), profile.find("CurWorkPath=")) << profile;
 }
 
+// The item bar, the project menu and the drawing view's text-scale dialog
+// carry the program's own numbers: 增, 删 and 算 are 3016 to 3018 (the
+// framework's 1002, 1003 and 1005 stand nowhere), and the scale is typed
+// into edit 3019 of dialog 3011 and taken on 确认.
+TEST_F(Canalwork, ItemBarMenuAndTextScaleCarryTheProgramsNumbers) {
+  TempDir work("canalwork_numbers"), cfg("canalwork_numbers_cfg");
+  G_RatioText = 1.0f;
+  bool checked = false;
+  CString shownScale;
+  UINT scaleDialog = 0;
+  auto scale = [&](CDialog& d) {
+    if (!dynamic_cast<CTextScaleDlg*>(&d)) return;
+    scaleDialog = d.GetTemplateId();
+    d.GetDlgItemText(3019, shownScale);
+    d.SetDlgItemText(3019, "2.5");
+    d.ClickButton(IDOK);
+  };
+  auto each = [&](CBbDoc& doc) {
+    if (checked) return;
+    checked = true;
+    CMainFrame* f = GetMainFrame();
+    ASSERT_NE(f, nullptr);
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    const struct {
+      int id;
+      const char *button, *menu;
+    } own[] = {{3016, "增", "增加项目"}, {3017, "删", "删除当前项目"}, {3018, "算", "当前项目计算"}};
+    for (const auto& o : own) {
+      SCOPED_TRACE(o.button);
+      ASSERT_NE(frame->m_wndBar.GetDlgItem(o.id), nullptr);
+      EXPECT_EQ(S(frame->m_wndBar.GetDlgItem(o.id)->GetWindowText()), o.button);
+      ASSERT_NE(f->FindMenuAction(o.id), nullptr);
+      EXPECT_EQ(f->FindMenuAction(o.id)->text().toStdString(), o.menu);
+    }
+    for (int framework : {1002, 1003, 1005}) {
+      EXPECT_EQ(frame->m_wndBar.GetDlgItem(framework), nullptr) << framework;
+      EXPECT_EQ(f->FindMenuAction(framework), nullptr) << framework;
+    }
+    for (CView* v : doc.GetViews())
+      if (dynamic_cast<CCxView*>(v)) v->SendMessage(WM_COMMAND, ID_CHAR_HEIGHT);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Folder(), cfg.Folder(), each, boxes, nullptr, scale));
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(scaleDialog, 3011u);
+  EXPECT_EQ(S(shownScale).substr(0, 1), "1") << S(shownScale);
+  EXPECT_FLOAT_EQ(G_RatioText, 2.5f) << "the scale typed into 3019 is taken";
+  G_RatioText = 1.0f;
+}
+
+// The work-path dialog as this program numbers it (dialog 3012; name 3028,
+// number 3029, design date 3030, the hidden industry list 3032): a folder
+// without "GCXX.BOX" shows the defaults; a folder typed that does not exist is
+// created on 确认 and gets the name typed into the window, the number, the
+// date shown and the industry of the defaults; 确认 on a folder whose file is
+// read carries its industry index through the hidden list, and leaves the
+// process in that folder.
+TEST_F(Canalwork, WorkPathDialogTakesItsFieldsUnderTheProgramsNumbers) {
+  TempDir work("canalwork_workpath");
+  const std::string known = work.File("known"), fresh = work.File("fresh/new");
+  std::filesystem::create_directories(known);
+  suite_test::WriteFile(known + "/GCXX.BOX", "旧工程\nA-17\n2026年5月4日 09:00:00\n2\n");
+  const std::string emptyFolder = work.File("empty");
+  std::filesystem::create_directories(emptyFolder);
+  UINT templateId = 0;
+  CString caption, defaultName, defaultNumber, defaultDate, label, knownName, freshDate;
+  bool again = false;
+  std::vector<std::string> industries;
+  bool hidden = false, disabled = false;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    if (again) {
+      d.SetDlgItemText(1088, known.c_str());
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    }
+    templateId = d.GetTemplateId();
+    d.GetWindowText(caption);
+    if (!d.GetDlgItem(3028) || !d.GetDlgItem(3032)) {
+      ADD_FAILURE() << "no project field under the program's numbers";
+      return static_cast<int>(IDCANCEL);
+    }
+    d.SetDlgItemText(1088, emptyFolder.c_str());
+    d.GetDlgItemText(3028, defaultName);
+    d.GetDlgItemText(3029, defaultNumber);
+    d.GetDlgItemText(3030, defaultDate);
+    d.GetDlgItemText(1103, label);
+    if (auto* list = dynamic_cast<CComboBox*>(d.GetDlgItem(3032))) {
+      for (int i = 0; i < list->GetCount(); ++i) {
+        CString t;
+        list->GetLBText(i, t);
+        industries.push_back(S(t));
+      }
+      hidden = list->m_hWnd->isHidden();
+      disabled = !list->m_hWnd->isEnabled();
+    }
+    d.SetDlgItemText(1088, known.c_str());
+    d.GetDlgItemText(3028, knownName);
+    d.SetDlgItemText(1088, fresh.c_str());
+    // The fresh folder has no file: its fields are the defaults, typed over in the window.
+    QWidget* name = d.GetDlgItem(3028)->m_hWnd;
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, "Dam-7");
+    d.SetDlgItemText(3029, "B-2");
+    d.GetDlgItemText(3030, freshDate);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  CProjectInfo info;
+  ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+  EXPECT_EQ(templateId, 3012u);
+  EXPECT_EQ(S(caption), "指定工作路径");
+  EXPECT_EQ(S(defaultName), "****Varnoth工程水力学计算软件");
+  EXPECT_EQ(S(defaultNumber), "990001");
+  EXPECT_NE(S(defaultDate).find("年"), std::string::npos) << S(defaultDate);
+  EXPECT_EQ(S(knownName), "旧工程");
+  EXPECT_EQ(industries, (std::vector<std::string>{"其它行业", "铁路行业", "公路行业", "水利行业"}));
+  EXPECT_TRUE(hidden);
+  EXPECT_TRUE(disabled);
+  EXPECT_EQ(S(label), "选择行业：");
+  ASSERT_TRUE(std::filesystem::is_directory(fresh));
+  const std::string written = enc::GbkToUtf8(ReadFile(fresh + "/GCXX.BOX"));
+  EXPECT_EQ(written, std::string("Dam-7\nB-2\n") + S(freshDate) + "\n0\n");
+  EXPECT_EQ(S(info.m_strName), "Dam-7");
+  EXPECT_EQ(info.m_nStandard, 0);
+  again = true;
+  char before[4096];
+  ASSERT_NE(getcwd(before, sizeof before), nullptr);
+  ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+  char after[4096];
+  ASSERT_NE(getcwd(after, sizeof after), nullptr);
+  EXPECT_EQ(std::filesystem::path(after), std::filesystem::canonical(known)) << "accepted, the folder is the current one";
+  ASSERT_EQ(chdir(before), 0);
+  EXPECT_EQ(enc::GbkToUtf8(ReadFile(known + "/GCXX.BOX")), "旧工程\nA-17\n2026年5月4日 09:00:00\n2\n");
+  EXPECT_EQ(info.m_nStandard, 2);
+}
+
+// Emptying the path field names the separator alone: the fields show what a
+// folder without "GCXX.BOX" shows, not the last folder's project.
+TEST_F(Canalwork, AnEmptiedWorkPathShowsTheDefaults) {
+  TempDir work("canalwork_emptied");
+  suite_test::WriteFile(work.File("GCXX.BOX"), "旧工程\nA-17\n2026年5月4日 09:00:00\n2\n");
+  CString read, emptied, number;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    d.SetDlgItemText(1088, work.Folder().c_str());
+    d.GetDlgItemText(3028, read);
+    d.SetDlgItemText(1088, "");
+    d.GetDlgItemText(3028, emptied);
+    d.GetDlgItemText(3029, number);
+    d.ClickButton(IDCANCEL);
+    return d.GetModalResult();
+  });
+  CProjectInfo info;
+  EXPECT_EQ(ChooseWorkPath(nullptr, info), 0);
+  EXPECT_EQ(S(read), "旧工程");
+  EXPECT_EQ(S(emptied), "****Varnoth工程水力学计算软件");
+  EXPECT_EQ(S(number), "990001");
+}
+
+// 确认 takes at most 255 bytes of each field as "GCXX.BOX" stores them: a
+// Chinese character counts two and is kept whole or not at all.
+TEST_F(Canalwork, TheWorkPathDialogTakesEachFieldUpToItsStoredSize) {
+  std::string chinese, ascii(300, 'a');
+  for (int i = 0; i < 200; ++i) chinese += "工";
+  struct Case {
+    std::string typed, kept;
+  };
+  const Case cases[] = {{ascii, std::string(255, 'a')},
+                        {chinese, chinese.substr(0, 127 * 3)},
+                        {"a" + chinese, "a" + chinese.substr(0, 127 * 3)},
+                        {"b" + chinese.substr(0, 127 * 3), "b" + chinese.substr(0, 127 * 3)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    TempDir work("canalwork_fieldsize");
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      d.SetDlgItemText(1088, work.Folder().c_str());
+      for (UINT id : {3028u, 3029u, 3030u}) d.SetDlgItemText(id, c.typed.c_str());
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    });
+    CProjectInfo info;
+    ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+    EXPECT_EQ(S(info.m_strName), c.kept);
+    EXPECT_EQ(enc::GbkToUtf8(ReadFile(work.File("GCXX.BOX"))), c.kept + "\n" + c.kept + "\n" + c.kept + "\n0\n");
+  }
+}
+
 // The shipped project opened and every item calculated from its list: a
 // damaged item file is told and neither read into the item nor written over;
 // every other item opens its kind's window (left with Esc) and, left without an
@@ -449,19 +640,19 @@ TEST_F(Canalwork, ANewItemFromATemplateIsDeletedAndItsNumberTakenAgain) {
       return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
     });
     doc.ItemCombo()->SetCurSel(0);
-    press(ID_ITEM_CALC);
+    press(m.calcItemId);
     // The example item is back as it was on disk, so the new items show only the template's values.
     storeTemplate = false;
     choice = 2;  // after the system's example and the previous one
-    press(ID_ITEM_ADD);
+    press(m.addItemId);
     const int added = g_project.Count(kChannelKind);
     if (added != 2) return;
     numbers.push_back(g_project.Number(kChannelKind, 1));
     doc.ItemCombo()->SetCurSel(1);
-    press(ID_ITEM_DELETE);
+    press(m.deleteItemId);
     countAfterDelete = g_project.Count(kChannelKind);
     choice = 0;
-    press(ID_ITEM_ADD);
+    press(m.addItemId);
     if (g_project.Count(kChannelKind) == 2) numbers.push_back(g_project.Number(kChannelKind, 1));
     asked = yes.texts;
   };
