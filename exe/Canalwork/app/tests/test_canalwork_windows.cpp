@@ -2141,6 +2141,77 @@ TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
 
 // ---- energy dissipator -----------------------------------------------------------------
 
+// The parameter grid asks for what the kind and the target need: the basin
+// sizes only when they are checked, the slab's coefficients only while its
+// thickness is calculated, the ski jump neither target nor basin.
+TEST_F(CanalworkWindow, DissipatorParameterRowsFollowKindAndTarget) {
+  const std::vector<std::string> basin = {"消能工类型",         "计算目标",           "水位流量的组数",     "上游底部高程(m)",
+                                          "下游底部高程(m)",    "消力池首端宽度(m)", "消力池末端宽度(m)", "水流的动能校正系数"};
+  const std::vector<std::string> slab = {"是否计算消能工底板的厚度", "消能工底板计算系数K1", "消能工底板安全系数K2",
+                                         "消能工底板的饱和重度(kN/m^3~)", "脉动压强系数"};
+  const std::vector<std::string> apron = {"海漫长度计算系数Ks", "河床土质允许不冲流速(m/s)"};
+  auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  const std::vector<std::string> excavated = {"泄水建筑物下游收缩断面处流速系数", "消力池出流流速系数", "水跃淹没系数"};
+  const std::vector<std::string> sill = {"泄水建筑物下游收缩断面处流速系数", "消力坎后收缩断面处流速系数", "过坎水流的流量系数",
+                                         "水跃淹没系数"};
+  const std::vector<std::string> combined = {"泄水建筑物下游收缩断面处流速系数", "坎后收缩断面处流速系数", "过坎水流的流量系数",
+                                             "水跃淹没系数"};
+  struct Case {
+    int kind, goal, slab;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {0, 0, 1, join({basin, excavated, slab, apron})},
+      {0, 0, 0, join({basin, excavated, {slab[0]}, apron})},
+      {0, 1, 0, join({basin, excavated, {"消力池深度(m)", "消力池长度(m)"}})},
+      {1, 0, 1, join({basin, sill, slab, apron})},
+      {1, 1, 0, join({basin, {"消力坎坎高(m)", "消力坎前池长(m)"}, sill})},
+      {2, 0, 1, join({basin, combined, slab, apron})},
+      {2, 1, 0, join({basin, combined, {"综合消力池深度(m)", "综合消力池坎高(m)", "综合消力池长度(m)"}})},
+      {3, 1, 1,
+       {"消能工类型", "水位流量的组数", "挑流鼻坎顶部高程(m)", "鼻坎的挑角(度)", "下游河床高程(m)", "堰面流速系数",
+        "基岩冲刷系数", "许可的冲刷坑最大后坡"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " goal " << c.goal << " slab " << c.slab);
+    CEnergyDissipatorData d;
+    d.m_nKind = c.kind, d.m_nGoal = c.goal, d.m_bFloor = c.slab;
+    CDissipatorTable params;
+    params.m_pData = &d;
+    params.ReSetCellData();
+    EXPECT_EQ(params.Labels(), c.rows);
+  }
+}
+
+// The contracted section's velocity coefficient may be 0 only in the combined
+// basin; the other basins refuse it, naming the row, and keep the value.
+TEST_F(CanalworkWindow, OnlyTheCombinedBasinTakesAZeroVelocityCoefficient) {
+  for (int kind : {0, 1, 2}) {
+    SCOPED_TRACE(kind);
+    boxes.texts.clear();
+    CEnergyDissipatorData d;
+    d.m_nKind = kind;
+    CDissipatorTable params;
+    params.m_pData = &d;
+    params.ReSetCellData();
+    const std::vector<std::string> rows = params.Labels();
+    const int row = static_cast<int>(std::find(rows.begin(), rows.end(), "泄水建筑物下游收缩断面处流速系数") - rows.begin()) + 1;
+    ASSERT_LE(row, params.GetHangNum());
+    params.DealChangeData(row, 2, "0");
+    if (kind == 2) {
+      EXPECT_FLOAT_EQ(d.m_fPhi, 0);
+      EXPECT_TRUE(boxes.texts.empty());
+    } else {
+      EXPECT_FLOAT_EQ(d.m_fPhi, 0.95f);
+      ASSERT_EQ(boxes.texts.size(), 1u);
+      EXPECT_NE(boxes.texts[0].find("泄水建筑物下游收缩断面处流速系数"), std::string::npos) << boxes.texts[0];
+    }
+  }
+}
+
 // A jump coefficient typed in and stored is the item's until the page next
 // refreshes: opening the window keeps it, a change of the grids puts the
 // formula's own back.
