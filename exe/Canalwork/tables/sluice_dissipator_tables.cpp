@@ -484,7 +484,10 @@ int CDissipatorGroupTable::DealMenuCmdCopy(int hang) {
 }
 
 int CDissipatorGroupTable::DealMenuCmdPaste(int hang) {
-  if (DealMenuCmdIns(hang) != 1) return 0;
+  if (DealMenuCmdIns(hang) != 1) {
+    Notify(canal_tables::kRebuild);
+    return 0;
+  }
   const int i = hang - 1;
   m_pData->m_fQ[i] = m_clip[0];
   m_pData->m_fUpLevel[i] = m_clip[1];

@@ -2277,6 +2277,23 @@ TEST_F(CanalworkWindow, DissipatorForcesItsSettingsAndEditsItsGroups) {
   });
 }
 
+// A paste the list cannot take still refreshes the page: a typed jump
+// coefficient gives way to the formula's own.
+TEST_F(CanalworkWindow, DissipatorGroupPasteRefusedStillRefreshesThePage) {
+  CEnergyDissipatorData& d = G_DissipatorItem();
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
+    CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
+    ASSERT_NE(groups, nullptr);
+    d.m_nJumpFormula = 1;
+    d.m_fJumpC = 6.2f;
+    d.m_nGroups = 100;
+    EXPECT_EQ(groups->DealMenuCmdPaste(1), 0);
+    EXPECT_EQ(d.m_nGroups, 100);
+    EXPECT_FLOAT_EQ(d.m_fJumpC, 6.0f) << "the refused paste refreshed the page";
+    d.m_nGroups = 1;
+  });
+}
+
 // The basin design asks for the slab loads: Cancel stops the calculation with
 // the window open; OK lets it finish and close.
 TEST_F(CanalworkWindow, DissipatorAsksForTheSlabLoads) {
