@@ -473,7 +473,7 @@ int CDissipatorGroupTable::DealMenuCmdIns(int hang) {
 
 int CDissipatorGroupTable::DealMenuCmdCopy(int hang) {
   CEnergyDissipatorData* d = m_pData;
-  if (!d || hang < 1 || hang > d->m_nGroups) return 0;
+  if (!d || hang < 1 || hang > std::min(d->m_nCapacity, CEnergyDissipatorData::kMaxGroups)) return 0;
   const int i = hang - 1;
   m_clip[0] = d->m_fQ[i];
   m_clip[1] = d->m_fUpLevel[i];

@@ -2294,6 +2294,24 @@ TEST_F(CanalworkWindow, DissipatorGroupPasteRefusedStillRefreshesThePage) {
   });
 }
 
+// A copy takes any group slot of the capacity, also one past the groups in use.
+TEST_F(CanalworkWindow, DissipatorGroupCopyTakesAnySlotOfTheCapacity) {
+  CEnergyDissipatorData& d = G_DissipatorItem();
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
+    CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
+    ASSERT_NE(groups, nullptr);
+    d.m_nGroups = 3;
+    d.m_fQ[49] = 7.5f, d.m_fUpLevel[49] = 40, d.m_fDownLevel[49] = 31, d.m_fUplift[49] = 2;
+    EXPECT_EQ(groups->DealMenuCmdCopy(50), 1);
+    EXPECT_EQ(groups->DealMenuCmdPaste(1), 1);
+    EXPECT_EQ(d.m_nGroups, 4);
+    EXPECT_EQ((std::vector<float>{d.m_fQ[0], d.m_fUpLevel[0], d.m_fDownLevel[0], d.m_fUplift[0]}),
+              (std::vector<float>{7.5f, 40, 31, 2}));
+    for (int row : {0, 101}) EXPECT_EQ(groups->DealMenuCmdCopy(row), 0) << row;
+    d.m_nGroups = 1;
+  });
+}
+
 // The basin design asks for the slab loads: Cancel stops the calculation with
 // the window open; OK lets it finish and close.
 TEST_F(CanalworkWindow, DissipatorAsksForTheSlabLoads) {
