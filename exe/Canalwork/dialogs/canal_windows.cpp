@@ -698,7 +698,8 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
   }
   void RebuildAll() override {
     Force();
-    CCanalCalcDlg::RebuildAll();
+    for (CCanalTable* g : std::initializer_list<CCanalTable*>{&m_jump, &m_params, &m_groups}) g->UpdateTable();
+    ShowPage(CurrentPage());
   }
   bool GridShown(const CCanalTable* g) const override { return g != &m_jump || m_d.m_nKind != 3; }
   void CellButton(int code) override {
