@@ -2379,7 +2379,7 @@ TEST_F(CanalworkWindow, ReferencePicturesShowTheirValues) {
       {"outlet", RunOutletLossDialog, {"1.00", "(1-A/A2)²", "A2"}, false},
       {"mitre", RunMitreBendLossDialog, {"θ = 180° - α", "ζ = 0.946 sin²(θ/2) + 2.05 sin⁴(θ/2)", "α", "θ"}, true},
       {"bend", RunCurvedBendLossDialog, {"逆时针方向", "顺时针方向", "R", "D", "参考《水力计算手册》"}, true},
-      {"rock scour", RunRockScourDialog, {"难冲", "0.6~0.9", "1.8", "适用于水舌入水角在30°~70°之间。"}, false},
+      {"rock scour", RunRockScourDialog, {"难冲", ">150", "块状结构", "裂隙性质", "多张开，黏土充填，胶结很差", "0.6~0.9", "1.8", "适用于水舌入水角在30°~70°之间。"}, false},
       // The roughness heights open on the first material's table.
       {"roughness height", RunRoughnessHeightDialog, {"无缝金属管及玻璃管", "新的无缝钢管", "0.04~0.17"}, false},
       {"viscosity", RunWaterViscosityDialog, {"20", "1.002", "1.004"}, false},
