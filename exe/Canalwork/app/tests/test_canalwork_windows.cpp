@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QTest>
+#include <QScreen>
 #include <cmath>
 #include <cstring>
 #include <QMenu>
@@ -2330,6 +2331,41 @@ TEST_F(CanalworkWindow, DissipatorAsksForTheSlabLoads) {
   EXPECT_EQ(r, static_cast<int>(IDOK));
   EXPECT_FALSE(open);
   EXPECT_EQ(ReadFile(work.File("&WQH_0001_JT.RTF")).rfind("{\\rtf", 0), 0u);
+}
+
+// The basin-slab dialog proposes the basin found, by kind, with three
+// decimals; it waits for its own answer (no close box) in the middle of the screen.
+TEST_F(CanalworkWindow, BasinSlabDialogProposesTheBasinFound) {
+  const std::string head = "经过计算，建议消力池尺寸为：\r\n";
+  const std::string tail =
+      "池长10.000(m)。\r\n\r\n根据此尺寸计算作用在底板顶面的水重；\r\n根据《水工建筑物荷载设计规范》计算脉动压力。\r\n\r\n"
+      "可以根据需要在表中调整水重、脉动压力、扬压力值。";
+  struct Case {
+    int kind;
+    const char* size;
+  } cases[] = {{0, "    池深2.000(m)，"}, {1, "    坎高0.000(m)，"}, {2, "    池深2.000(m)，坎高0.000(m)，"}, {3, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CEnergyDissipatorData d;
+    d.m_nKind = c.kind, d.m_fD = 2, d.m_fSillC = 0, d.m_fL = 10;
+    CString text;
+    bool closeBox = true;
+    QPoint centre, screen;
+    suite_test::ModalScope hook([&](CDialog& dlg) -> int {
+      if (CWnd* edit = dlg.GetDlgItem(2040)) edit->GetWindowText(text);
+      closeBox = dlg.m_hWnd->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+      centre = dlg.m_hWnd->frameGeometry().center();
+      screen = QGuiApplication::primaryScreen()->availableGeometry().center();
+      return static_cast<int>(IDOK);
+    });
+    EXPECT_EQ(RunBasinSlabDialog(d), static_cast<int>(IDOK));
+    // The edit box keeps its lines; a Qt edit hands them back ended by "\n" alone.
+    std::string want = head + c.size + tail;
+    for (size_t at; (at = want.find("\r\n")) != std::string::npos;) want.erase(at, 1);
+    EXPECT_EQ(S(text), want);
+    EXPECT_FALSE(closeBox);
+    EXPECT_LE((centre - screen).manhattanLength(), 2);
+  }
 }
 
 // A group whose jump is drowned needs no basin: the slab grid says so and
