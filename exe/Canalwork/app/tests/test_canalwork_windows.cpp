@@ -2142,6 +2142,30 @@ TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
 
 // ---- energy dissipator -----------------------------------------------------------------
 
+// A new item opens on its one page with the excavated basin designed for one
+// group, the slab calculated (the uplift column shown) and the jump-length
+// grid in sight; each grid answers to its own control id.
+TEST_F(CanalworkWindow, DissipatorWindowOpensOnANewItem) {
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
+    ASSERT_EQ(w.m_tab.GetItemCount(), 1);
+    EXPECT_EQ(S(w.m_tab.GetItemText(0)), "基本信息");
+    CDissipatorTable* params = Find<CDissipatorTable>(w);
+    CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
+    CJumpLengthTable* jump = Find<CJumpLengthTable>(w);
+    ASSERT_TRUE(params && groups && jump);
+    EXPECT_EQ(params->GetDlgCtrlID(), 2037);
+    EXPECT_EQ(groups->GetDlgCtrlID(), 2038);
+    EXPECT_EQ(jump->GetDlgCtrlID(), 2039);
+    EXPECT_EQ(S(params->Text(1, 2)), "下挖式消力池");
+    EXPECT_EQ(S(params->Text(2, 2)), "设计尺寸");
+    EXPECT_EQ(S(params->Text(3, 2)), "1");
+    EXPECT_EQ(groups->GetHangNum(), 1);
+    EXPECT_EQ(groups->GetLieNum(), 5);
+    EXPECT_EQ(S(groups->GetTitle(5)), "扬压力\n(kPa)");
+    EXPECT_TRUE(jump->IsWindowVisible());
+  });
+}
+
 // The parameter grid asks for what the kind and the target need: the basin
 // sizes only when they are checked, the slab's coefficients only while its
 // thickness is calculated, the ski jump neither target nor basin.
