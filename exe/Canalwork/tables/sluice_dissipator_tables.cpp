@@ -406,6 +406,8 @@ int CDissipatorTable::AddSkiJumpRows(int& row) {
 }
 
 int CDissipatorGroupTable::ReSetCellData() {
+  SetRowName("组");
+  UseRowName(TRUE);
   ClearEasyTable();
   CEnergyDissipatorData* d = m_pData;
   if (!d) return 1;
@@ -526,6 +528,8 @@ int CJumpLengthTable::ReSetCellData() {
 }
 
 int CBasinSlabTable::ReSetCellData() {
+  SetRowName("组");
+  UseRowName(TRUE);
   ClearEasyTable();
   CEnergyDissipatorData* d = m_pData;
   if (!d) return 1;

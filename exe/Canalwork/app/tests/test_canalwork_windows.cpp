@@ -2302,6 +2302,21 @@ TEST_F(CanalworkWindow, DissipatorForcesItsSettingsAndEditsItsGroups) {
   });
 }
 
+// The row menus of the group grid and of the slab grid speak of groups.
+TEST_F(CanalworkWindow, DissipatorGroupMenusNameGroups) {
+  CEnergyDissipatorData d;
+  CDissipatorGroupTable groups;
+  CBasinSlabTable slab;
+  groups.m_pData = slab.m_pData = &d;
+  for (CCanalTable* g : std::initializer_list<CCanalTable*>{&groups, &slab}) {
+    g->ReSetCellData();
+    std::vector<std::string> entries;
+    for (const CString& e : g->RowMenuTexts())
+      if (!e.IsEmpty()) entries.push_back(e.GetString());
+    EXPECT_EQ(entries, (std::vector<std::string>{"添加组", "插入组", "删除组", "复制组", "粘贴组"}));
+  }
+}
+
 // A paste the list cannot take still refreshes the page: a typed jump
 // coefficient gives way to the formula's own.
 TEST_F(CanalworkWindow, DissipatorGroupPasteRefusedStillRefreshesThePage) {
