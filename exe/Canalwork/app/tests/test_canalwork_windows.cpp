@@ -2166,6 +2166,34 @@ TEST_F(CanalworkWindow, DissipatorWindowOpensOnANewItem) {
   });
 }
 
+// The ski jump's scour coefficient has a button beside it: a click opens the
+// reference table; closing it leaves the item as it was.
+TEST_F(CanalworkWindow, RockScourButtonOpensTheReferenceTable) {
+  CEnergyDissipatorData& d = G_DissipatorItem();
+  d.m_nKind = 3;
+  const std::string before = work.File("before.WQE"), after = work.File("after.WQE");
+  ASSERT_EQ(d.SaveData(const_cast<char*>(before.c_str())), 1);
+  std::vector<std::string> opened;
+  Run(
+      kDissipatorKind,
+      [&](CCanalCalcDlg& w) {
+        CDissipatorTable* params = Find<CDissipatorTable>(w);
+        ASSERT_NE(params, nullptr);
+        const std::vector<std::string> rows = params->Labels();
+        const int row = static_cast<int>(std::find(rows.begin(), rows.end(), "基岩冲刷系数") - rows.begin()) + 1;
+        ASSERT_LE(row, params->GetHangNum());
+        const CRect cell = params->GetHangLieRect(row, 2);
+        suite_test::ClickThroughWindow(params->m_hWnd, QPoint(cell.right - 4, (cell.top + cell.bottom) / 2));
+      },
+      [&](CDialog& dlg) {
+        opened.push_back(dlg.m_hWnd ? dlg.m_hWnd->windowTitle().toStdString() : "");
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_EQ(opened, (std::vector<std::string>{"基岩冲刷系数k值"}));
+  ASSERT_EQ(d.SaveData(const_cast<char*>(after.c_str())), 1);
+  EXPECT_EQ(ReadFile(after), ReadFile(before));
+}
+
 // The parameter grid asks for what the kind and the target need: the basin
 // sizes only when they are checked, the slab's coefficients only while its
 // thickness is calculated, the ski jump neither target nor basin.
