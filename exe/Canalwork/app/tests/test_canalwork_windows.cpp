@@ -2400,6 +2400,26 @@ TEST_F(CanalworkWindow, DissipatorAsksForTheSlabLoads) {
   EXPECT_EQ(ReadFile(work.File("&WQH_0001_JT.RTF")).rfind("{\\rtf", 0), 0u);
 }
 
+// A load typed into the basin-slab dialog is the item's at once: cancelling
+// stops the calculation, the window stays open and the typed load stays.
+TEST_F(CanalworkWindow, CancelledSlabDialogKeepsTheLoadsTyped) {
+  CEnergyDissipatorData& d = G_DissipatorItem();
+  std::string typed = "(no grid)";
+  std::vector<float> loads;
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); },
+      [&](CDialog& dlg) {
+        suite_test::ShowForInput(dlg.m_hWnd);
+        loads = {d.m_fUplift[0], d.m_fWaterWeight[0], d.m_fPulsating[0]};
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CBasinSlabTable*>(CWnd::FromHandle(q))) typed = suite_test::ClickAndType(*g);
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_TRUE(open);
+  EXPECT_EQ(typed, "");
+  ASSERT_EQ(loads.size(), 3u);
+  EXPECT_NE((std::vector<float>{d.m_fUplift[0], d.m_fWaterWeight[0], d.m_fPulsating[0]}), loads);
+}
+
 // The basin-slab dialog proposes the basin found, by kind, with three
 // decimals; it waits for its own answer (no close box) in the middle of the screen.
 TEST_F(CanalworkWindow, BasinSlabDialogProposesTheBasinFound) {
