@@ -2345,6 +2345,28 @@ TEST_F(CanalworkWindow, DissipatorGroupMenusNameGroups) {
   }
 }
 
+// No group count below 1 is taken; an item holding none (a damaged file) shows
+// empty group and slab grids rather than rows of nothing.
+TEST_F(CanalworkWindow, DissipatorGroupCountBelowOne) {
+  CEnergyDissipatorData d;
+  CDissipatorTable params;
+  params.m_pData = &d;
+  params.ReSetCellData();
+  ASSERT_EQ(S(params.Text(3, 1)), "水位流量的组数");
+  params.DealChangeData(3, 2, "0");
+  EXPECT_EQ(d.m_nGroups, 1);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("水位流量的组数"), std::string::npos) << boxes.texts[0];
+  d.m_nGroups = 0;
+  CDissipatorGroupTable groups;
+  CBasinSlabTable slab;
+  groups.m_pData = slab.m_pData = &d;
+  groups.ReSetCellData();
+  slab.ReSetCellData();
+  EXPECT_EQ(groups.GetHangNum(), 0);
+  EXPECT_EQ(slab.GetHangNum(), 0);
+}
+
 // A paste the list cannot take still refreshes the page: a typed jump
 // coefficient gives way to the formula's own.
 TEST_F(CanalworkWindow, DissipatorGroupPasteRefusedStillRefreshesThePage) {
