@@ -14,6 +14,8 @@ class CBasinSlabDlg : public CDialog {
 
   void BuildLayout(CDialogLayout& l) override {
     l.caption = "计算消力池底板厚度";
+    // The calculation waits on the answer: only "确定", "取消" or Esc end it.
+    l.closeBox = false;
     l.absolute = true;
     l.size = CSize(440, 420);
     l.Place(CtlKind::Edit, IDC_TEXT, "", CRect(12, 12, 428, 140), ES_MULTILINE | ES_READONLY);
@@ -39,6 +41,7 @@ class CBasinSlabDlg : public CDialog {
             "可以根据需要在表中调整水重、脉动压力、扬压力值。";
     SetDlgItemText(IDC_TEXT, text);
     CreateEasyTable(this, &m_table, IDC_GRID, 5);
+    CenterWindow(GetDesktopWindow());
     return TRUE;
   }
 

@@ -693,6 +693,7 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
 
 class CDissipatorCalcDlg : public CCanalCalcDlg {
  public:
+  enum : UINT { kParamsId = 2037, kGroupsId = 2038, kJumpId = 2039 };
   CDissipatorCalcDlg(CEnergyDissipatorData& d, CWnd* parent) : CCanalCalcDlg(4, d, parent), m_d(d) {}
 
  protected:
@@ -701,7 +702,9 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
     // Opening forces only the slab switch: a jump coefficient stored with the
     // item stays until the page next refreshes.
     if (m_d.m_nGoal == 1) m_d.m_bFloor = 0;
-    AddPage("基本信息", {{&m_params, R(0, 0, 390, 330)}, {&m_groups, R(400, 0, 380, 200)}, {&m_jump, R(400, 206, 380, 124)}});
+    AddPage("基本信息", {{&m_params, R(0, 0, 390, 330), kParamsId},
+                         {&m_groups, R(400, 0, 380, 200), kGroupsId},
+                         {&m_jump, R(400, 206, 380, 124), kJumpId}});
   }
   // The settings the options fix: a check calculates no slab, each jump formula has its coefficient.
   void Force() {
@@ -711,7 +714,8 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
   }
   void RebuildAll() override {
     Force();
-    CCanalCalcDlg::RebuildAll();
+    for (CCanalTable* g : std::initializer_list<CCanalTable*>{&m_jump, &m_params, &m_groups}) g->UpdateTable();
+    ShowPage(CurrentPage());
   }
   bool GridShown(const CCanalTable* g) const override { return g != &m_jump || m_d.m_nKind != 3; }
   void CellButton(int code) override {

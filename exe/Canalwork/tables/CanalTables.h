@@ -352,10 +352,14 @@ class CDissipatorTableBase : public CCanalTable {
 class CDissipatorTable : public CDissipatorTableBase {
  public:
   int ReSetCellData() override;
-
- private:
-  void AddBasinRows(int& row);
-  void AddSlabRows(int& row);
+  // The rows of each kind and target, each after the running row; 1.
+  virtual int AddBasinRows(int& row);
+  virtual int AddExcavatedBasinRows(int& row);
+  virtual int AddSlabRows(int& row);
+  virtual int AddBasinSizeRows(int& row);
+  virtual int AddSillBasinRows(int& row);
+  virtual int AddCombinedBasinRows(int& row);
+  virtual int AddSkiJumpRows(int& row);
 };
 
 class CDissipatorGroupTable : public CDissipatorTableBase {

@@ -282,67 +282,34 @@ int CDissipatorTable::ReSetCellData() {
   IniEasyTable(1, 0, columns, nullptr);
   int row = 0;
   Tip(Both(Choice(row, "消能工类型", &d->m_nKind, 4, kDissipatorKinds)), tips[std::clamp(d->m_nKind, 0, 3)]);
-  const bool design = d->m_nGoal == 0;
-  const char* const sigmaTip = "一般取值1.05~1.10。";
   switch (d->m_nKind) {
     case 0:
       AddBasinRows(row);
-      Limited(row, "泄水建筑物下游收缩断面处流速系数", &d->m_fPhi, 0.001f, 1);
-      Limited(row, "消力池出流流速系数", &d->m_fPhi2, 0.001f, 1);
-      Tip(Limited(row, "水跃淹没系数", &d->m_fSigma0, 1, 10), sigmaTip);
-      if (design) {
-        AddSlabRows(row);
-      } else {
-        Limited(row, "消力池深度(m)", &d->m_fD, 0, 1000);
-        Tip(Limited(row, "消力池长度(m)", &d->m_fL, 0, 1000), "包括前段的长度。");
-      }
+      AddExcavatedBasinRows(row);
       break;
     case 1:
       AddBasinRows(row);
-      if (!design) {
-        Limited(row, "消力坎坎高(m)", &d->m_fSillC, 0, 1000);
-        Tip(Limited(row, "消力坎前池长(m)", &d->m_fL, 0, 1000), "包括前段的长度。");
-      }
-      Limited(row, "泄水建筑物下游收缩断面处流速系数", &d->m_fPhi, 0.001f, 1);
-      Limited(row, "消力坎后收缩断面处流速系数", &d->m_fPhi2, 0.001f, 1);
-      Tip(Limited(row, "过坎水流的流量系数", &d->m_fSillM, 0.001f, 10), "一般取值0.42。");
-      Tip(Limited(row, "水跃淹没系数", &d->m_fSigma0, 1, 10), sigmaTip);
-      if (design) AddSlabRows(row);
+      AddSillBasinRows(row);
       break;
     case 2:
       AddBasinRows(row);
-      Limited(row, "泄水建筑物下游收缩断面处流速系数", &d->m_fPhi, 0, 1);
-      Limited(row, "坎后收缩断面处流速系数", &d->m_fPhi2, 0.001f, 1);
-      Tip(Limited(row, "过坎水流的流量系数", &d->m_fSillM, 0.001f, 10), "一般取值0.42。");
-      Tip(Limited(row, "水跃淹没系数", &d->m_fSigma0, 1, 10), sigmaTip);
-      if (!design) {
-        Limited(row, "综合消力池深度(m)", &d->m_fD, 0, 100);
-        Limited(row, "综合消力池坎高(m)", &d->m_fSillC, 0, 100);
-        Tip(Limited(row, "综合消力池长度(m)", &d->m_fL, 0, 1000), "包括前段的长度。");
-      } else {
-        AddSlabRows(row);
-      }
+      AddCombinedBasinRows(row);
       break;
-    default: {
-      AddText(++row, 1, "水位流量的组数");
-      CETCell* c = Rebuild(AddInt(row, 2, &d->m_nGroups));
-      c->SetLimit(1, CEnergyDissipatorData::kMaxGroups);
-      c->SetTiShi("要求至少有1组数据，至多有100组数据。");
-      Number(row, "挑流鼻坎顶部高程(m)", &d->m_fUpBottom);
-      Tip(Limited(row, "鼻坎的挑角(度)", &d->m_fTheta, 15, 45), "连续式鼻坎挑角的选择应根据具体情况而定。\n以小挑角为好，一般在15°~45°之间。");
-      Number(row, "下游河床高程(m)", &d->m_fDownBottom);
-      Limited(row, "堰面流速系数", &d->m_fPhi, 0.001f, 1);
-      c = Tip(Limited(row, "基岩冲刷系数", &d->m_fRockK, 0, 2), "点击右侧按钮查阅参考数值。");
-      c->SetButton(1, 20);
-      Tip(Limited(row, "许可的冲刷坑最大后坡", &d->m_fBackSlope, 0, 1), "冲刷坑后坡定义为：T/L'。\n其中：T为冲刷坑深度；\n      L'为冲刷坑最低点距坝趾的距离。\n\n根据规范：L'应大于2.5倍坑深。");
+    case 3:
+      AddSkiJumpRows(row);
       break;
-    }
+    default: break;
   }
   SetHangNum(row);
   return 1;
 }
 
-void CDissipatorTable::AddBasinRows(int& row) {
+namespace {
+const char* const kSigmaTip = "一般取值1.05~1.10。";
+const char* const kLengthTip = "包括前段的长度。";
+}  // namespace
+
+int CDissipatorTable::AddBasinRows(int& row) {
   CEnergyDissipatorData& d = *m_pData;
   Rebuild(Choice(row, "计算目标", &d.m_nGoal, 2, kDissipatorGoals));
   AddText(++row, 1, "水位流量的组数");
@@ -354,9 +321,20 @@ void CDissipatorTable::AddBasinRows(int& row) {
   Limited(row, "消力池首端宽度(m)", &d.m_fB1, 0.001f, 1000);
   Limited(row, "消力池末端宽度(m)", &d.m_fB2, 0.001f, 1000);
   Limited(row, "水流的动能校正系数", &d.m_fAlpha, 1, 1000);
+  return 1;
 }
 
-void CDissipatorTable::AddSlabRows(int& row) {
+int CDissipatorTable::AddExcavatedBasinRows(int& row) {
+  CEnergyDissipatorData& d = *m_pData;
+  Limited(row, "泄水建筑物下游收缩断面处流速系数", &d.m_fPhi, 0.001f, 1);
+  Limited(row, "消力池出流流速系数", &d.m_fPhi2, 0.001f, 1);
+  Tip(Limited(row, "水跃淹没系数", &d.m_fSigma0, 1, 10), kSigmaTip);
+  if (d.m_nGoal == 0) AddSlabRows(row);
+  else if (d.m_nGoal == 1) AddBasinSizeRows(row);
+  return 1;
+}
+
+int CDissipatorTable::AddSlabRows(int& row) {
   CEnergyDissipatorData& d = *m_pData;
   AddText(++row, 1, "是否计算消能工底板的厚度");
   Rebuild(AddCheck(row, 2, &d.m_bFloor));
@@ -369,9 +347,67 @@ void CDissipatorTable::AddSlabRows(int& row) {
   Tip(Limited(row, "海漫长度计算系数Ks", &d.m_fKs, 0, 1000),
       "粉砂细砂  中砂粗砂粉质壤土  粉质粘土  坚硬粘土\n 14~13         12~11          10~9      8~7");
   Limited(row, "河床土质允许不冲流速(m/s)", &d.m_fV0, 0.001f, 1000);
+  return 1;
+}
+
+int CDissipatorTable::AddBasinSizeRows(int& row) {
+  CEnergyDissipatorData& d = *m_pData;
+  Limited(row, "消力池深度(m)", &d.m_fD, 0, 1000);
+  Tip(Limited(row, "消力池长度(m)", &d.m_fL, 0, 1000), kLengthTip);
+  return 1;
+}
+
+int CDissipatorTable::AddSillBasinRows(int& row) {
+  CEnergyDissipatorData& d = *m_pData;
+  if (d.m_nGoal == 1) {
+    Limited(row, "消力坎坎高(m)", &d.m_fSillC, 0, 1000);
+    Tip(Limited(row, "消力坎前池长(m)", &d.m_fL, 0, 1000), kLengthTip);
+  }
+  Limited(row, "泄水建筑物下游收缩断面处流速系数", &d.m_fPhi, 0.001f, 1);
+  Limited(row, "消力坎后收缩断面处流速系数", &d.m_fPhi2, 0.001f, 1);
+  Tip(Limited(row, "过坎水流的流量系数", &d.m_fSillM, 0.001f, 10), "一般取值0.42。");
+  Tip(Limited(row, "水跃淹没系数", &d.m_fSigma0, 1, 10), kSigmaTip);
+  if (d.m_nGoal == 0) AddSlabRows(row);
+  return 1;
+}
+
+int CDissipatorTable::AddCombinedBasinRows(int& row) {
+  CEnergyDissipatorData& d = *m_pData;
+  // The combined basin alone takes 0 for the contracted section's coefficient.
+  Limited(row, "泄水建筑物下游收缩断面处流速系数", &d.m_fPhi, 0, 1);
+  Limited(row, "坎后收缩断面处流速系数", &d.m_fPhi2, 0.001f, 1);
+  Tip(Limited(row, "过坎水流的流量系数", &d.m_fSillM, 0.001f, 10), "一般取值0.42。");
+  Tip(Limited(row, "水跃淹没系数", &d.m_fSigma0, 1, 10), kSigmaTip);
+  if (d.m_nGoal == 1) {
+    Limited(row, "综合消力池深度(m)", &d.m_fD, 0, 100);
+    Limited(row, "综合消力池坎高(m)", &d.m_fSillC, 0, 100);
+    Tip(Limited(row, "综合消力池长度(m)", &d.m_fL, 0, 1000), kLengthTip);
+  } else {
+    AddSlabRows(row);
+  }
+  return 1;
+}
+
+int CDissipatorTable::AddSkiJumpRows(int& row) {
+  CEnergyDissipatorData& d = *m_pData;
+  AddText(++row, 1, "水位流量的组数");
+  CETCell* c = Rebuild(AddInt(row, 2, &d.m_nGroups));
+  c->SetLimit(1, CEnergyDissipatorData::kMaxGroups);
+  c->SetTiShi("要求至少有1组数据，至多有100组数据。");
+  Number(row, "挑流鼻坎顶部高程(m)", &d.m_fUpBottom);
+  Tip(Limited(row, "鼻坎的挑角(度)", &d.m_fTheta, 15, 45), "连续式鼻坎挑角的选择应根据具体情况而定。\n以小挑角为好，一般在15°~45°之间。");
+  Number(row, "下游河床高程(m)", &d.m_fDownBottom);
+  Limited(row, "堰面流速系数", &d.m_fPhi, 0.001f, 1);
+  c = Tip(Limited(row, "基岩冲刷系数", &d.m_fRockK, 0, 2), "点击右侧按钮查阅参考数值。");
+  c->SetButton(1, 20);
+  Tip(Limited(row, "许可的冲刷坑最大后坡", &d.m_fBackSlope, 0, 1),
+      "冲刷坑后坡定义为：T/L'。\n其中：T为冲刷坑深度；\n      L'为冲刷坑最低点距坝趾的距离。\n\n根据规范：L'应大于2.5倍坑深。");
+  return 1;
 }
 
 int CDissipatorGroupTable::ReSetCellData() {
+  SetRowName("组");
+  UseRowName(TRUE);
   ClearEasyTable();
   CEnergyDissipatorData* d = m_pData;
   if (!d) return 1;
@@ -439,7 +475,7 @@ int CDissipatorGroupTable::DealMenuCmdIns(int hang) {
 
 int CDissipatorGroupTable::DealMenuCmdCopy(int hang) {
   CEnergyDissipatorData* d = m_pData;
-  if (!d || hang < 1 || hang > d->m_nGroups) return 0;
+  if (!d || hang < 1 || hang > std::min(d->m_nCapacity, CEnergyDissipatorData::kMaxGroups)) return 0;
   const int i = hang - 1;
   m_clip[0] = d->m_fQ[i];
   m_clip[1] = d->m_fUpLevel[i];
@@ -450,7 +486,10 @@ int CDissipatorGroupTable::DealMenuCmdCopy(int hang) {
 }
 
 int CDissipatorGroupTable::DealMenuCmdPaste(int hang) {
-  if (DealMenuCmdIns(hang) != 1) return 0;
+  if (DealMenuCmdIns(hang) != 1) {
+    Notify(canal_tables::kRebuild);
+    return 0;
+  }
   const int i = hang - 1;
   m_pData->m_fQ[i] = m_clip[0];
   m_pData->m_fUpLevel[i] = m_clip[1];
@@ -489,6 +528,8 @@ int CJumpLengthTable::ReSetCellData() {
 }
 
 int CBasinSlabTable::ReSetCellData() {
+  SetRowName("组");
+  UseRowName(TRUE);
   ClearEasyTable();
   CEnergyDissipatorData* d = m_pData;
   if (!d) return 1;

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QTest>
+#include <QScreen>
 #include <cmath>
 #include <cstring>
 #include <QMenu>
@@ -2162,6 +2163,129 @@ TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
 
 // ---- energy dissipator -----------------------------------------------------------------
 
+// A new item opens on its one page with the excavated basin designed for one
+// group, the slab calculated (the uplift column shown) and the jump-length
+// grid in sight; each grid answers to its own control id.
+TEST_F(CanalworkWindow, DissipatorWindowOpensOnANewItem) {
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
+    ASSERT_EQ(w.m_tab.GetItemCount(), 1);
+    EXPECT_EQ(S(w.m_tab.GetItemText(0)), "基本信息");
+    CDissipatorTable* params = Find<CDissipatorTable>(w);
+    CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
+    CJumpLengthTable* jump = Find<CJumpLengthTable>(w);
+    ASSERT_TRUE(params && groups && jump);
+    EXPECT_EQ(params->GetDlgCtrlID(), 2037);
+    EXPECT_EQ(groups->GetDlgCtrlID(), 2038);
+    EXPECT_EQ(jump->GetDlgCtrlID(), 2039);
+    EXPECT_EQ(S(params->Text(1, 2)), "下挖式消力池");
+    EXPECT_EQ(S(params->Text(2, 2)), "设计尺寸");
+    EXPECT_EQ(S(params->Text(3, 2)), "1");
+    EXPECT_EQ(groups->GetHangNum(), 1);
+    EXPECT_EQ(groups->GetLieNum(), 5);
+    EXPECT_EQ(S(groups->GetTitle(5)), "扬压力\n(kPa)");
+    EXPECT_TRUE(jump->IsWindowVisible());
+  });
+}
+
+// The ski jump's scour coefficient has a button beside it: a click opens the
+// reference table; closing it leaves the item as it was.
+TEST_F(CanalworkWindow, RockScourButtonOpensTheReferenceTable) {
+  CEnergyDissipatorData& d = G_DissipatorItem();
+  d.m_nKind = 3;
+  const std::string before = work.File("before.WQE"), after = work.File("after.WQE");
+  ASSERT_EQ(d.SaveData(const_cast<char*>(before.c_str())), 1);
+  std::vector<std::string> opened;
+  Run(
+      kDissipatorKind,
+      [&](CCanalCalcDlg& w) {
+        CDissipatorTable* params = Find<CDissipatorTable>(w);
+        ASSERT_NE(params, nullptr);
+        const std::vector<std::string> rows = params->Labels();
+        const int row = static_cast<int>(std::find(rows.begin(), rows.end(), "基岩冲刷系数") - rows.begin()) + 1;
+        ASSERT_LE(row, params->GetHangNum());
+        const CRect cell = params->GetHangLieRect(row, 2);
+        suite_test::ClickThroughWindow(params->m_hWnd, QPoint(cell.right - 4, (cell.top + cell.bottom) / 2));
+      },
+      [&](CDialog& dlg) {
+        opened.push_back(dlg.m_hWnd ? dlg.m_hWnd->windowTitle().toStdString() : "");
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_EQ(opened, (std::vector<std::string>{"基岩冲刷系数k值"}));
+  ASSERT_EQ(d.SaveData(const_cast<char*>(after.c_str())), 1);
+  EXPECT_EQ(ReadFile(after), ReadFile(before));
+}
+
+// The parameter grid asks for what the kind and the target need: the basin
+// sizes only when they are checked, the slab's coefficients only while its
+// thickness is calculated, the ski jump neither target nor basin.
+TEST_F(CanalworkWindow, DissipatorParameterRowsFollowKindAndTarget) {
+  const std::vector<std::string> basin = {"消能工类型",         "计算目标",           "水位流量的组数",     "上游底部高程(m)",
+                                          "下游底部高程(m)",    "消力池首端宽度(m)", "消力池末端宽度(m)", "水流的动能校正系数"};
+  const std::vector<std::string> slab = {"是否计算消能工底板的厚度", "消能工底板计算系数K1", "消能工底板安全系数K2",
+                                         "消能工底板的饱和重度(kN/m^3~)", "脉动压强系数"};
+  const std::vector<std::string> apron = {"海漫长度计算系数Ks", "河床土质允许不冲流速(m/s)"};
+  auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+  const std::vector<std::string> excavated = {"泄水建筑物下游收缩断面处流速系数", "消力池出流流速系数", "水跃淹没系数"};
+  const std::vector<std::string> sill = {"泄水建筑物下游收缩断面处流速系数", "消力坎后收缩断面处流速系数", "过坎水流的流量系数",
+                                         "水跃淹没系数"};
+  const std::vector<std::string> combined = {"泄水建筑物下游收缩断面处流速系数", "坎后收缩断面处流速系数", "过坎水流的流量系数",
+                                             "水跃淹没系数"};
+  struct Case {
+    int kind, goal, slab;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {0, 0, 1, join({basin, excavated, slab, apron})},
+      {0, 0, 0, join({basin, excavated, {slab[0]}, apron})},
+      {0, 1, 0, join({basin, excavated, {"消力池深度(m)", "消力池长度(m)"}})},
+      {1, 0, 1, join({basin, sill, slab, apron})},
+      {1, 1, 0, join({basin, {"消力坎坎高(m)", "消力坎前池长(m)"}, sill})},
+      {2, 0, 1, join({basin, combined, slab, apron})},
+      {2, 1, 0, join({basin, combined, {"综合消力池深度(m)", "综合消力池坎高(m)", "综合消力池长度(m)"}})},
+      {3, 1, 1,
+       {"消能工类型", "水位流量的组数", "挑流鼻坎顶部高程(m)", "鼻坎的挑角(度)", "下游河床高程(m)", "堰面流速系数",
+        "基岩冲刷系数", "许可的冲刷坑最大后坡"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " goal " << c.goal << " slab " << c.slab);
+    CEnergyDissipatorData d;
+    d.m_nKind = c.kind, d.m_nGoal = c.goal, d.m_bFloor = c.slab;
+    CDissipatorTable params;
+    params.m_pData = &d;
+    params.ReSetCellData();
+    EXPECT_EQ(params.Labels(), c.rows);
+  }
+}
+
+// The contracted section's velocity coefficient may be 0 only in the combined
+// basin; the other basins refuse it, naming the row, and keep the value.
+TEST_F(CanalworkWindow, OnlyTheCombinedBasinTakesAZeroVelocityCoefficient) {
+  for (int kind : {0, 1, 2}) {
+    SCOPED_TRACE(kind);
+    boxes.texts.clear();
+    CEnergyDissipatorData d;
+    d.m_nKind = kind;
+    CDissipatorTable params;
+    params.m_pData = &d;
+    params.ReSetCellData();
+    const std::vector<std::string> rows = params.Labels();
+    const int row = static_cast<int>(std::find(rows.begin(), rows.end(), "泄水建筑物下游收缩断面处流速系数") - rows.begin()) + 1;
+    ASSERT_LE(row, params.GetHangNum());
+    params.DealChangeData(row, 2, "0");
+    if (kind == 2) {
+      EXPECT_FLOAT_EQ(d.m_fPhi, 0);
+      EXPECT_TRUE(boxes.texts.empty());
+    } else {
+      EXPECT_FLOAT_EQ(d.m_fPhi, 0.95f);
+      ASSERT_EQ(boxes.texts.size(), 1u);
+      EXPECT_NE(boxes.texts[0].find("泄水建筑物下游收缩断面处流速系数"), std::string::npos) << boxes.texts[0];
+    }
+  }
+}
+
 // A jump coefficient typed in and stored is the item's until the page next
 // refreshes: opening the window keeps it, a change of the grids puts the
 // formula's own back.
@@ -2227,6 +2351,78 @@ TEST_F(CanalworkWindow, DissipatorForcesItsSettingsAndEditsItsGroups) {
   });
 }
 
+// The row menus of the group grid and of the slab grid speak of groups.
+TEST_F(CanalworkWindow, DissipatorGroupMenusNameGroups) {
+  CEnergyDissipatorData d;
+  CDissipatorGroupTable groups;
+  CBasinSlabTable slab;
+  groups.m_pData = slab.m_pData = &d;
+  for (CCanalTable* g : std::initializer_list<CCanalTable*>{&groups, &slab}) {
+    g->ReSetCellData();
+    std::vector<std::string> entries;
+    for (const CString& e : g->RowMenuTexts())
+      if (!e.IsEmpty()) entries.push_back(e.GetString());
+    EXPECT_EQ(entries, (std::vector<std::string>{"添加组", "插入组", "删除组", "复制组", "粘贴组"}));
+  }
+}
+
+// No group count below 1 is taken; an item holding none (a damaged file) shows
+// empty group and slab grids rather than rows of nothing.
+TEST_F(CanalworkWindow, DissipatorGroupCountBelowOne) {
+  CEnergyDissipatorData d;
+  CDissipatorTable params;
+  params.m_pData = &d;
+  params.ReSetCellData();
+  ASSERT_EQ(S(params.Text(3, 1)), "水位流量的组数");
+  params.DealChangeData(3, 2, "0");
+  EXPECT_EQ(d.m_nGroups, 1);
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("水位流量的组数"), std::string::npos) << boxes.texts[0];
+  d.m_nGroups = 0;
+  CDissipatorGroupTable groups;
+  CBasinSlabTable slab;
+  groups.m_pData = slab.m_pData = &d;
+  groups.ReSetCellData();
+  slab.ReSetCellData();
+  EXPECT_EQ(groups.GetHangNum(), 0);
+  EXPECT_EQ(slab.GetHangNum(), 0);
+}
+
+// A paste the list cannot take still refreshes the page: a typed jump
+// coefficient gives way to the formula's own.
+TEST_F(CanalworkWindow, DissipatorGroupPasteRefusedStillRefreshesThePage) {
+  CEnergyDissipatorData& d = G_DissipatorItem();
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
+    CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
+    ASSERT_NE(groups, nullptr);
+    d.m_nJumpFormula = 1;
+    d.m_fJumpC = 6.2f;
+    d.m_nGroups = 100;
+    EXPECT_EQ(groups->DealMenuCmdPaste(1), 0);
+    EXPECT_EQ(d.m_nGroups, 100);
+    EXPECT_FLOAT_EQ(d.m_fJumpC, 6.0f) << "the refused paste refreshed the page";
+    d.m_nGroups = 1;
+  });
+}
+
+// A copy takes any group slot of the capacity, also one past the groups in use.
+TEST_F(CanalworkWindow, DissipatorGroupCopyTakesAnySlotOfTheCapacity) {
+  CEnergyDissipatorData& d = G_DissipatorItem();
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
+    CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
+    ASSERT_NE(groups, nullptr);
+    d.m_nGroups = 3;
+    d.m_fQ[49] = 7.5f, d.m_fUpLevel[49] = 40, d.m_fDownLevel[49] = 31, d.m_fUplift[49] = 2;
+    EXPECT_EQ(groups->DealMenuCmdCopy(50), 1);
+    EXPECT_EQ(groups->DealMenuCmdPaste(1), 1);
+    EXPECT_EQ(d.m_nGroups, 4);
+    EXPECT_EQ((std::vector<float>{d.m_fQ[0], d.m_fUpLevel[0], d.m_fDownLevel[0], d.m_fUplift[0]}),
+              (std::vector<float>{7.5f, 40, 31, 2}));
+    for (int row : {0, 101}) EXPECT_EQ(groups->DealMenuCmdCopy(row), 0) << row;
+    d.m_nGroups = 1;
+  });
+}
+
 // The basin design asks for the slab loads: Cancel stops the calculation with
 // the window open; OK lets it finish and close.
 TEST_F(CanalworkWindow, DissipatorAsksForTheSlabLoads) {
@@ -2245,6 +2441,61 @@ TEST_F(CanalworkWindow, DissipatorAsksForTheSlabLoads) {
   EXPECT_EQ(r, static_cast<int>(IDOK));
   EXPECT_FALSE(open);
   EXPECT_EQ(ReadFile(work.File("&WQH_0001_JT.RTF")).rfind("{\\rtf", 0), 0u);
+}
+
+// A load typed into the basin-slab dialog is the item's at once: cancelling
+// stops the calculation, the window stays open and the typed load stays.
+TEST_F(CanalworkWindow, CancelledSlabDialogKeepsTheLoadsTyped) {
+  CEnergyDissipatorData& d = G_DissipatorItem();
+  std::string typed = "(no grid)";
+  std::vector<float> loads;
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); },
+      [&](CDialog& dlg) {
+        suite_test::ShowForInput(dlg.m_hWnd);
+        loads = {d.m_fUplift[0], d.m_fWaterWeight[0], d.m_fPulsating[0]};
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CBasinSlabTable*>(CWnd::FromHandle(q))) typed = suite_test::ClickAndType(*g);
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_TRUE(open);
+  EXPECT_EQ(typed, "");
+  ASSERT_EQ(loads.size(), 3u);
+  EXPECT_NE((std::vector<float>{d.m_fUplift[0], d.m_fWaterWeight[0], d.m_fPulsating[0]}), loads);
+}
+
+// The basin-slab dialog proposes the basin found, by kind, with three
+// decimals; it waits for its own answer (no close box) in the middle of the screen.
+TEST_F(CanalworkWindow, BasinSlabDialogProposesTheBasinFound) {
+  const std::string head = "经过计算，建议消力池尺寸为：\r\n";
+  const std::string tail =
+      "池长10.000(m)。\r\n\r\n根据此尺寸计算作用在底板顶面的水重；\r\n根据《水工建筑物荷载设计规范》计算脉动压力。\r\n\r\n"
+      "可以根据需要在表中调整水重、脉动压力、扬压力值。";
+  struct Case {
+    int kind;
+    const char* size;
+  } cases[] = {{0, "    池深2.000(m)，"}, {1, "    坎高0.000(m)，"}, {2, "    池深2.000(m)，坎高0.000(m)，"}, {3, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CEnergyDissipatorData d;
+    d.m_nKind = c.kind, d.m_fD = 2, d.m_fSillC = 0, d.m_fL = 10;
+    CString text;
+    bool closeBox = true;
+    QPoint centre, screen;
+    suite_test::ModalScope hook([&](CDialog& dlg) -> int {
+      if (CWnd* edit = dlg.GetDlgItem(2040)) edit->GetWindowText(text);
+      closeBox = dlg.m_hWnd->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+      centre = dlg.m_hWnd->frameGeometry().center();
+      screen = QGuiApplication::primaryScreen()->availableGeometry().center();
+      return static_cast<int>(IDOK);
+    });
+    EXPECT_EQ(RunBasinSlabDialog(d), static_cast<int>(IDOK));
+    // The edit box keeps its lines; a Qt edit hands them back ended by "\n" alone.
+    std::string want = head + c.size + tail;
+    for (size_t at; (at = want.find("\r\n")) != std::string::npos;) want.erase(at, 1);
+    EXPECT_EQ(S(text), want);
+    EXPECT_FALSE(closeBox);
+    EXPECT_LE((centre - screen).manhattanLength(), 2);
+  }
 }
 
 // A group whose jump is drowned needs no basin: the slab grid says so and
@@ -2294,7 +2545,7 @@ TEST_F(CanalworkWindow, ReferencePicturesShowTheirValues) {
       {"outlet", RunOutletLossDialog, {"1.00", "(1-A/A2)²", "A2"}, false},
       {"mitre", RunMitreBendLossDialog, {"θ = 180° - α", "ζ = 0.946 sin²(θ/2) + 2.05 sin⁴(θ/2)", "α", "θ"}, true},
       {"bend", RunCurvedBendLossDialog, {"逆时针方向", "顺时针方向", "R", "D", "参考《水力计算手册》"}, true},
-      {"rock scour", RunRockScourDialog, {"难冲", "0.6~0.9", "1.8", "适用于水舌入水角在30°~70°之间。"}, false},
+      {"rock scour", RunRockScourDialog, {"难冲", ">150", "块状结构", "裂隙性质", "多张开，黏土充填，胶结很差", "0.6~0.9", "1.8", "适用于水舌入水角在30°~70°之间。"}, false},
       // The roughness heights open on the first material's table.
       {"roughness height", RunRoughnessHeightDialog, {"无缝金属管及玻璃管", "新的无缝钢管", "0.04~0.17"}, false},
       {"viscosity", RunWaterViscosityDialog, {"20", "1.002", "1.004"}, false},

@@ -1107,6 +1107,8 @@ BOOL CDialog::BuildWindow(CWnd* parent, bool modal) {
   } else {
     auto* d = new DialogHost(kHostPaint | kHostInput, parentWidget);
     d->setModal(modal);
+    if (!layout.closeBox)
+      d->setWindowFlags((d->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
     host = d;
   }
   AttachHost(host, true);

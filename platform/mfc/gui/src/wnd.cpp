@@ -477,10 +477,17 @@ void CWnd::ClientToScreen(CRect* r) const {
 void CWnd::Invalidate(BOOL) { if (m_hWnd) m_hWnd->update(); }
 void CWnd::UpdateWindow() { if (m_hWnd) m_hWnd->repaint(); }
 
+CWnd* CWnd::GetDesktopWindow() {
+  static CWnd desktop;
+  return &desktop;
+}
+
 void CWnd::CenterWindow(CWnd* other) {
   if (!m_hWnd) return;
   QRect area;
-  if (other && other->m_hWnd) area = other->m_hWnd->geometry();
+  if (other == GetDesktopWindow()) {
+    if (QGuiApplication::primaryScreen()) area = QGuiApplication::primaryScreen()->availableGeometry();
+  } else if (other && other->m_hWnd) area = other->m_hWnd->geometry();
   else if (m_hWnd->parentWidget()) area = m_hWnd->parentWidget()->rect();
   else if (QGuiApplication::primaryScreen()) area = QGuiApplication::primaryScreen()->availableGeometry();
   QRect g = m_hWnd->frameGeometry();

@@ -80,6 +80,7 @@ class CDialogLayout {
   CSize size;             // pixels; 0 = what the controls need
   bool absolute = false;  // controls carry rect
   bool child = false;     // a page inside its parent window rather than a window of its own
+  bool closeBox = true;   // the caption's close box; without it only the dialog's own buttons and Esc end it
   int margin = 8, spacing = 6;
   std::vector<CControlDesc> controls;
 

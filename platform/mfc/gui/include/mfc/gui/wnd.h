@@ -179,7 +179,10 @@ class CWnd : public CCmdTarget {
   void ClientToScreen(CRect* r) const;
   void Invalidate(BOOL erase = TRUE);
   void UpdateWindow();
+  // Centred over alternateOwner, else over the parent, else on the screen;
+  // GetDesktopWindow () gives the screen whatever the parent.
   void CenterWindow(CWnd* alternateOwner = nullptr);
+  static CWnd* GetDesktopWindow();
   BOOL EnableWindow(BOOL enable = TRUE);
   BOOL IsWindowEnabled() const;
   BOOL IsIconic() const;
