@@ -152,7 +152,8 @@ TEST(LiningFilletDrawing, SketchTellsTheShapesSizes) {
   std::vector<std::string> sizes;
   const Text* radius = nullptr;
   // The water's datum mark writes its levels in the same colour, larger.
-  for (const Text& t : TextsOf(canvas))
+  const auto texts = TextsOf(canvas);
+  for (const Text& t : texts)
     if (t.colour == 4 && t.h <= h) {
       sizes.push_back(t.text);
       if (t.text == "0.800") radius = &t;
