@@ -410,6 +410,29 @@ TEST_F(CanalworkWindow, ChannelCalculatesFromItsWindow) {
   EXPECT_FLOAT_EQ(G_ChannelItem().m_fQ, 55.0f);
 }
 
+// The discharge and slope tasks draw the section they were given: run again
+// after the section changed, the drawing shows the new section, not the one
+// an earlier run left in the work folder.
+TEST_F(CanalworkWindow, ChannelDrawingFollowsTheSectionOfEachRun) {
+  for (int target : {0, 1}) {
+    SCOPED_TRACE(target == 0 ? "discharge" : "slope");
+    SetUp();
+    COpenChannelData& d = G_ChannelItem();
+    d.m_nTarget = target;
+    if (target == 1) d.m_fQ = 900;
+    d.m_fB = 25;
+    ASSERT_EQ(Run(kChannelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); }),
+              static_cast<int>(IDOK));
+    ASSERT_NE(ReadFile(work.File("&WQH_0001_JG.DXF")).find("\n25.000"), std::string::npos);
+    d.m_fB = 31.5f;
+    ASSERT_EQ(Run(kChannelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); }),
+              static_cast<int>(IDOK));
+    const std::string dxf = ReadFile(work.File("&WQH_0001_JG.DXF"));
+    EXPECT_NE(dxf.find("\n31.500"), std::string::npos) << "the bottom width of this run";
+    EXPECT_EQ(dxf.find("\n25.000"), std::string::npos) << "the bottom width of the run before";
+  }
+}
+
 CEndRoughnessTable* FindEnd(CCanalCalcDlg& w) {
   CEndRoughnessTable* last = nullptr;
   for (CCanalTable* g : w.Grids())
