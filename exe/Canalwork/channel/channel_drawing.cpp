@@ -266,8 +266,9 @@ int COpenChannelData::DrawArcToeSection(CBase_SGT* c, float x, float y, float b,
   }
   LabelStyle(c, 20);
   s.Dim(P4, P5, b1);
-  // b spans the flat bottom and R·sin(θ/2) beyond each end, the width the
-  // arcs' radius was found from (the ends are half of b from the middle).
+  // b is dimensioned where the slope lines meet the bed, half of b either side
+  // of the middle: the arcs' radius was found from that width, so the ends lie
+  // R·tan(θ/2) beyond the flat bottom and the dimension is as long as its text.
   const float xc = (P4.x + P5.x) / 2;
   s.Dim({xc - b / 2, yb - 4}, {xc + b / 2, yb - 4}, b);
   s.Dim({P7.x, yb}, P7, H);
