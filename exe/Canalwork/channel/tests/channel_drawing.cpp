@@ -4,6 +4,7 @@
 // without fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -173,6 +174,41 @@ TEST(ChannelDrawing, TrapezoidLabelsLieOnTheOutline) {
   const DxfText* fb = d.Find("0.500");
   ASSERT_NE(fb, nullptr);
   EXPECT_GT(fb->GetBox().left, topRight + f * (0.5f + 2) - 1);
+}
+
+// The arc-toe trapezoid's bottom width is dimensioned 4 m below the bed
+// where its slope lines meet the bed: 2 m of ground, the freeboard and the
+// depth on slope m from the left, then b; the dimension is as long as the b
+// its text reads.
+TEST(ChannelDrawing, ArcToeBottomWidthIsDimensionedWhereTheSlopesMeetTheBed) {
+  const struct {
+    float b, b1, m;
+  } cases[] = {{10, 6, 1.5f}, {10, 6, 2}, {21, 20, 0.5f}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.m);
+    COpenChannelData c = Section(3);
+    c.m_fB = k.b, c.m_fB1 = k.b1, c.m_fM1 = k.m;
+    CPenSGT pen;
+    pen.New_MemDxf();
+    c.DrawSectionSketch(&pen);
+    const float H = c.m_fH, fb = c.m_fFreeboard, f = 1000.0f / (k.b + 2 * k.m * H);
+    EXPECT_NEAR(c.m_fDrawFactor, f, 1e-3f);
+    const float below = f * (-fb - H - 4), left = f * (2 + k.m * (fb + H));
+    const DxfLine* dim = nullptr;
+    for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (std::fabs(l->m_fY1 - below) < 0.01f && std::fabs(l->m_fY2 - below) < 0.01f &&
+          std::fabs(l->m_fX2 - l->m_fX1) > 100)
+        dim = l;
+    }
+    ASSERT_NE(dim, nullptr);
+    EXPECT_NEAR(std::min(dim->m_fX1, dim->m_fX2), left, 0.05f);
+    EXPECT_NEAR(std::max(dim->m_fX1, dim->m_fX2), left + f * k.b, 0.05f);
+    char b[16];
+    std::snprintf(b, sizeof b, "%.3f", k.b);
+    EXPECT_NE(Collect(pen).Find(b), nullptr);
+  }
 }
 
 // The circle's origin is in drawing units and its half diameter is added to
