@@ -185,8 +185,24 @@ TEST(ChannelTasks, ZeroSlopeHasNoFlowAndSlopeTask) {
     c.m_fSlope = 0;
     ASSERT_EQ(c.Calculate(), 1);
     const std::string book = work.Book();
+    // The flow found, nil, is given before it is called none.
+    const size_t nil = book.find(Blue("渠道流量为:0.000(m3/s)"));
+    ASSERT_NE(nil, std::string::npos);
+    EXPECT_GT(book.find(Red("渠道中没有流量。")), nil);
     EXPECT_NE(book.find(Red("渠道中没有流量。")), std::string::npos);
     EXPECT_EQ(book.find("三、验算假定的水流区是否正确。"), std::string::npos);
+  }
+  {
+    // An adverse slope has no real flow: the book says so without printing a
+    // flow that is no number.
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_fSlope = -0.001f;
+    ASSERT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find(Red("渠道中没有流量。")), std::string::npos);
+    EXPECT_EQ(book.find("渠道流量为:"), std::string::npos);
+    EXPECT_EQ(book.find("nan"), std::string::npos);
   }
   WorkFolder work;
   COpenChannelData c = Item(1);
