@@ -446,7 +446,9 @@ int COpenChannelData::CalcSlope() {
   book.Line("  1、计算当量粗糙系数。");
   book.Line("当量粗糙系数为： %.5f", e.n);
   book.Line("  2、计算谢才系数。");
-  book.Line("采用的计算公式为：%s", G_strChezyFormula[m_nChezyFormula]);
+  // As in the discharge task, the line names what gives the coefficient.
+  book.Line("采用的计算公式为：%s",
+            m_nFlowRegion == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(m_nFlowRegion));
   if (m_nChezyFormula == 1) PavlovskyMessages(e.R, e.n);
   float C = 0;
   if (GetChezyAssumed(m_fQ, e.A, e.R, e.n, C) != 1) {
