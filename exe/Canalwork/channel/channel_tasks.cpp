@@ -302,11 +302,13 @@ int COpenChannelData::CalcDischarge() {
   book.Line("谢才系数为：%.5f", C);
   book.Line(" 3、计算渠道流量。");
   float Q = UniformDischarge(e.A, C, e.R, m_fSlope);
+  // An adverse slope gives no real root, and a flow that is no number is not
+  // printed as one.
+  if (std::isfinite(Q)) book.Coloured(kBlue, "渠道流量为:%.3f(m3/s)", Q);
   if (!(std::fabs(Q) >= 1e-6f)) {
     book.Coloured(kRed, "渠道中没有流量。");
     return 1;
   }
-  book.Coloured(kBlue, "渠道流量为:%.3f(m3/s)", Q);
   book.Line("%s", "");
   book.Line("三、验算假定的水流区是否正确。");
   book.Line("%s", "");
@@ -444,7 +446,9 @@ int COpenChannelData::CalcSlope() {
   book.Line("  1、计算当量粗糙系数。");
   book.Line("当量粗糙系数为： %.5f", e.n);
   book.Line("  2、计算谢才系数。");
-  book.Line("采用的计算公式为：%s", G_strChezyFormula[m_nChezyFormula]);
+  // As in the discharge task, the line names what gives the coefficient.
+  book.Line("采用的计算公式为：%s",
+            m_nFlowRegion == 2 ? G_strChezyFormula[m_nChezyFormula] : RecalcLine(m_nFlowRegion));
   if (m_nChezyFormula == 1) PavlovskyMessages(e.R, e.n);
   float C = 0;
   if (GetChezyAssumed(m_fQ, e.A, e.R, e.n, C) != 1) {

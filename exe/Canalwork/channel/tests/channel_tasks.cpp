@@ -185,8 +185,24 @@ TEST(ChannelTasks, ZeroSlopeHasNoFlowAndSlopeTask) {
     c.m_fSlope = 0;
     ASSERT_EQ(c.Calculate(), 1);
     const std::string book = work.Book();
+    // The flow found, nil, is given before it is called none.
+    const size_t nil = book.find(Blue("渠道流量为:0.000(m3/s)"));
+    ASSERT_NE(nil, std::string::npos);
+    EXPECT_GT(book.find(Red("渠道中没有流量。")), nil);
     EXPECT_NE(book.find(Red("渠道中没有流量。")), std::string::npos);
     EXPECT_EQ(book.find("三、验算假定的水流区是否正确。"), std::string::npos);
+  }
+  {
+    // An adverse slope has no real flow: the book says so without printing a
+    // flow that is no number.
+    WorkFolder work;
+    COpenChannelData c = Item(0);
+    c.m_fSlope = -0.001f;
+    ASSERT_EQ(c.Calculate(), 1);
+    const std::string book = work.Book();
+    EXPECT_NE(book.find(Red("渠道中没有流量。")), std::string::npos);
+    EXPECT_EQ(book.find("渠道流量为:"), std::string::npos);
+    EXPECT_EQ(book.find("nan"), std::string::npos);
   }
   WorkFolder work;
   COpenChannelData c = Item(1);
@@ -215,6 +231,13 @@ TEST(ChannelTasks, SlopeTaskRecalculationLines) {
     c.m_nChezyFormula = 3;
     ASSERT_EQ(c.Calculate(), 1);
     const std::string book = work.Book();
+    // The first coefficient is the assumed zone's equation, and the book names
+    // that equation, not the rough formula chosen.
+    EXPECT_NE(book.find(assumed == 0 ? "采用的计算公式为：采用光滑区谢才系数计算公式。\n"
+                                     : "采用的计算公式为：采用过渡区谢才系数计算公式。\n"),
+              std::string::npos)
+        << book;
+    EXPECT_EQ(book.find("采用的计算公式为：库立冈公式"), std::string::npos);
     EXPECT_NE(book.find("三、验算假定的水流区是否正确。\n计算雷诺数。\n雷诺数为："), std::string::npos) << book;
     const size_t again = book.find("\n四、重新计算。\n\n 1、计算谢才系数。\n采用过渡区谢才系数计算公式。\n谢才系数为：");
     ASSERT_NE(again, std::string::npos) << book;
