@@ -86,6 +86,8 @@ class CCanalCalcDlg : public CDialog {
     CCanalTable* grid;
     CRect rect;  // inside the page area, pixels
     UINT id = 0;  // the grid's control; 0 numbers it after the grids before it
+    bool part = false;  // takes part of the place of its id, beside the other parts
+    UINT frame = 0;     // the placeholder it lies over, when not the one of its id
   };
   struct Page {
     std::string name;
@@ -93,6 +95,8 @@ class CCanalCalcDlg : public CDialog {
   };
   // The kind's pages, their grids and where each grid sits.
   void AddPage(const char* name, std::vector<Slot> places);
+  // A slot's rectangle in the window.
+  static CRect PlaceRect(const CRect& inPage);
   virtual void CreatePages() = 0;
   // Whether a grid of the shown page is in sight under the current options.
   virtual bool GridShown(const CCanalTable*) const { return true; }

@@ -53,6 +53,10 @@ std::vector<CCanalTable*> CCanalCalcDlg::Grids() const {
   return out;
 }
 
+CRect CCanalCalcDlg::PlaceRect(const CRect& inPage) {
+  return CRect(inPage.left + 10, inPage.top + kPageTop, inPage.right + 10, inPage.bottom + kPageTop);
+}
+
 void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
   if (m_pages.empty()) CreatePages();
   l.caption = kCaptions[m_nKind];
@@ -65,11 +69,14 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
   for (Page& p : m_pages)
     for (Slot& s : p.places) {
       if (!s.id) s.id = id;
+      // A part of a place lies over a frame of its own, so that it keeps its
+      // part beside the other parts in sight with it.
+      if (s.part) s.frame = id;
       ++id;
       // Grids that take turns in one place share its placeholder.
-      if (!placed.insert(s.id).second) continue;
-      const CRect r(s.rect.left + 10, s.rect.top + kPageTop, s.rect.right + 10, s.rect.bottom + kPageTop);
-      l.Place(CtlKind::Frame, s.id, "", r);
+      const UINT frame = s.frame ? s.frame : s.id;
+      if (!placed.insert(frame).second) continue;
+      l.Place(CtlKind::Frame, frame, "", PlaceRect(s.rect));
     }
   PlaceKindButtons(l);
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 644, 76, 666));
@@ -101,7 +108,10 @@ BOOL CCanalCalcDlg::OnInitDialog() {
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   for (size_t p = 0; p < m_pages.size(); ++p) {
     m_tab.InsertItem(static_cast<int>(p), m_pages[p].name.c_str());
-    for (Slot& s : m_pages[p].places) CreateEasyTable(this, s.grid, s.id, 5);
+    for (Slot& s : m_pages[p].places) {
+      CreateEasyTable(this, s.grid, s.frame ? s.frame : s.id, 5);
+      if (s.grid->m_hWnd) s.grid->SetDlgCtrlID(s.id);
+    }
   }
   CreateKindWindows();
   m_tab.SetCurSel(0);

@@ -136,17 +136,22 @@ class CChannelCalcDlg : public CCanalCalcDlg {
     // The pages take the left half below the sketch; the section picture beside
     // them stays in sight on every page, since the geometry page is where its
     // names are typed.
-    AddPage("控制参数", {{&m_control, R(0, 0, 370, 320)}});
-    AddPage("几何参数", {{&m_section, R(0, 0, 370, 196)},
-                         {&m_start, R(0, 0, 184, 196)},
-                         {&m_end, R(186, 0, 184, 196)},
-                         {&m_slopes, R(0, 202, 370, 100)},
-                         {&m_rough, R(0, 202, 370, 128)},
-                         {&m_startRough, R(0, 202, 184, 128)},
-                         {&m_endRough, R(186, 202, 184, 128)}});
-    AddPage("其它系数", {{&m_coef, R(0, 0, 352, 110)}, {&m_chezy, R(0, 120, 352, 40)}});
-    AddPage("冲淤流速", {{&m_velocity, R(0, 0, 370, 100)}});
+    AddPage("控制参数", {{&m_control, R(0, 0, 370, 320), 206}});
+    // The two ends of a reach share the place of the section or of its
+    // roughness, one half each.
+    const CRect sizes = R(0, 0, 370, 196), roughness = R(0, 202, 370, 128);
+    AddPage("几何参数", {{&m_section, sizes, 207},
+                         {&m_start, LeftHalf(sizes), 207, true},
+                         {&m_end, RightHalf(sizes), 207, true},
+                         {&m_slopes, R(0, 202, 370, 100), 2065},
+                         {&m_rough, roughness, 2053},
+                         {&m_startRough, LeftHalf(roughness), 2053, true},
+                         {&m_endRough, RightHalf(roughness), 2053, true}});
+    AddPage("其它系数", {{&m_coef, R(0, 0, 352, 110), 1002}, {&m_chezy, R(0, 120, 352, 40), 210}});
+    AddPage("冲淤流速", {{&m_velocity, R(0, 0, 370, 100), 208}});
   }
+  static CRect LeftHalf(const CRect& r) { return CRect(r.left, r.top, r.right - r.Width() / 2, r.bottom); }
+  static CRect RightHalf(const CRect& r) { return CRect(r.left + r.Width() / 2, r.top, r.right, r.bottom); }
   CRect TabStrip() const override { return CRect(10, 264, 400, 294); }
   bool GridShown(const CCanalTable* g) const override {
     const bool slopes = IsSlopeBySlopeCase(m_d), ends = IsNonPrismaticCase(m_d);

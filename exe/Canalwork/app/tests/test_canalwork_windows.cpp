@@ -537,6 +537,39 @@ TEST_F(CanalworkWindow, ChannelGeometryGridsLayTheirColumns) {
   }
 }
 
+// Each channel grid takes the id of its page's placeholder; the two ends of a
+// non-prismatic reach share the section's and the roughness's places, one half each.
+QRect In(CCanalCalcDlg& w, CCanalTable& g) { return QRect(g.m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)), g.m_hWnd->size()); }
+
+TEST_F(CanalworkWindow, ChannelGridsTakeTheirPlaceholdersIds) {
+  COpenChannelData& d = G_ChannelItem();
+  QRect whole[2];  // the section's and the roughness's place, where one grid fills it
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    const std::vector<UINT> ids = {206, 207, 207, 207, 2065, 2053, 2053, 2053, 1002, 210, 208};
+    std::vector<UINT> grids;
+    for (CCanalTable* g : w.Grids()) grids.push_back(g->GetDlgCtrlID());
+    EXPECT_EQ(grids, ids) << "control; section, start, end, slopes, roughness, start, end; coefficients, Chezy; velocity";
+    w.m_tab.UserSelect(1);
+    whole[0] = In(w, *w.Grids().at(1));
+    whole[1] = In(w, *w.Grids().at(5));
+  });
+  d.m_nFlowKind = 1;
+  d.m_nProfileKind = 1;
+  Run(kChannelKind, [&](CCanalCalcDlg& w) {
+    w.m_tab.UserSelect(1);
+    for (int place : {0, 1}) {
+      SCOPED_TRACE(place == 0 ? "the section's place" : "the roughness's place");
+      CCanalTable* start = w.Grids().at(place == 0 ? 2 : 6);
+      CCanalTable* end = w.Grids().at(place == 0 ? 3 : 7);
+      ASSERT_TRUE(start->IsWindowVisible() && end->IsWindowVisible());
+      const QRect& all = whole[place];
+      const int half = all.width() / 2;
+      EXPECT_EQ(In(w, *start), all.adjusted(0, 0, -half, 0));
+      EXPECT_EQ(In(w, *end), all.adjusted(half, 0, 0, 0));
+    }
+  });
+}
+
 // What the section grid asks for follows the task: a size the task seeks is
 // inactive, the ratio b/H only serves the width-and-depth design, and only
 // the discharge takes the water depth as given.
