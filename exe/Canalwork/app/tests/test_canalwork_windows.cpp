@@ -1487,6 +1487,11 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
     EXPECT_EQ(t->DealMenuCmdAdd(), 0) << "a full list";
     EXPECT_EQ(t->DealMenuCmdIns(3), 0);
     EXPECT_EQ(d.m_Segments.size(), 100u);
+    // The row menu speaks of segments.
+    std::vector<std::string> entries;
+    for (const CString& e : t->RowMenuTexts())
+      if (!e.IsEmpty()) entries.push_back(e.GetString());
+    EXPECT_EQ(entries, (std::vector<std::string>{"添加段", "插入段", "删除段", "复制段", "粘贴段"}));
   });
 }
 
