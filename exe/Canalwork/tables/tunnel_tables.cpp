@@ -196,6 +196,8 @@ CTunnelSegmentTable::CTunnelSegmentTable() : m_pClipboard(std::make_unique<CTunn
 CTunnelSegmentTable::~CTunnelSegmentTable() = default;
 
 int CTunnelSegmentTable::ReSetCellData() {
+  SetRowName("段");
+  UseRowName(TRUE);
   ClearEasyTable();
   CHydroTunnelData* d = m_pData;
   if (!d) return 1;

@@ -1543,6 +1543,11 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
     EXPECT_EQ(t->DealMenuCmdAdd(), 0) << "a full list";
     EXPECT_EQ(t->DealMenuCmdIns(3), 0);
     EXPECT_EQ(d.m_Segments.size(), 100u);
+    // The row menu speaks of segments.
+    std::vector<std::string> entries;
+    for (const CString& e : t->RowMenuTexts())
+      if (!e.IsEmpty()) entries.push_back(e.GetString());
+    EXPECT_EQ(entries, (std::vector<std::string>{"添加段", "插入段", "删除段", "复制段", "粘贴段"}));
   });
 }
 
@@ -1874,10 +1879,13 @@ TEST_F(CanalworkWindow, SiphonBasicButtonsRebuildTheFlowGrid) {
     const char* dialog;
     int section;  // what the data holds when the dialog ends
   };
+  // The section shape's button opens nothing: it only shows the grid anew,
+  // here after the shape was changed behind its back.
   const Case cases[] = {{10, "控制流速计算", 1},
                         {20, "粗糙系数n值", 0},
                         {30, "各种材料的等值粗糙高度K", 1},
-                        {40, "水的动力粘滞系数和运动粘滞系数", 0}};
+                        {40, "水的动力粘滞系数和运动粘滞系数", 0},
+                        {99, nullptr, 1}};
   const Case* now = nullptr;
   std::vector<std::string> opened;
   Run(
@@ -1886,7 +1894,7 @@ TEST_F(CanalworkWindow, SiphonBasicButtonsRebuildTheFlowGrid) {
         CSiphonFlowTable* flow = Find<CSiphonFlowTable>(w);
         ASSERT_NE(flow, nullptr);
         for (const Case& c : cases) {
-          SCOPED_TRACE(c.dialog);
+          SCOPED_TRACE(c.code);
           now = &c;
           CCanalTable* grid = nullptr;
           int row = 0;
@@ -1895,9 +1903,11 @@ TEST_F(CanalworkWindow, SiphonBasicButtonsRebuildTheFlowGrid) {
               if (g->IsButton(hang, 2) && g->GetButtonID(hang, 2) == c.code) grid = g, row = hang;
           ASSERT_NE(grid, nullptr);
           grid->SetTopHang(row);
+          if (!c.dialog) d.m_nSection = c.section;
           const CRect cell = grid->GetHangLieRect(row, 2);
           suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(cell.right - 3, (cell.top + cell.bottom) / 2));
           EXPECT_EQ(Has(flow->Labels(), "矩形截面的宽高比"), c.section == 1);
+          EXPECT_EQ(d.m_nSection, c.section);
         }
       },
       [&](CDialog& dlg) {
@@ -1906,7 +1916,8 @@ TEST_F(CanalworkWindow, SiphonBasicButtonsRebuildTheFlowGrid) {
         return static_cast<int>(IDOK);
       });
   std::vector<std::string> expected;
-  for (const Case& c : cases) expected.push_back(c.dialog);
+  for (const Case& c : cases)
+    if (c.dialog) expected.push_back(c.dialog);
   EXPECT_EQ(opened, expected);
 }
 
