@@ -9,7 +9,6 @@
 #include "tunnel/HydroTunnel.h"
 
 namespace {
-const int kColumns[] = {0, 150, 245, -1};
 const char* const kPressureGoals[] = {"计算流量", "校核上游水位"};
 const char* const kOutflows[] = {"自由出流", "淹没出流"};
 const char* const kFreeGoals[] = {"计算流量", "设计断面尺寸"};
@@ -40,7 +39,8 @@ CETCell* CheckWithButton(CEasyTableWnd& t, int row, const char* label, int* valu
 int CTunnelFlowStateTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
-  IniEasyTable(1, 0, kColumns, nullptr);
+  static const int columns[] = {0, 140, 280, -1};
+  IniEasyTable(1, 0, columns, nullptr);
   int row = 0;
   Tip(Both(Choice(row, "水工隧洞中水流流态", &m_pData->m_nFlowState, 3, kTunnelFlowStates)),
       kFlowStateHints[std::clamp(m_pData->m_nFlowState, 0, 2)]);
@@ -52,7 +52,8 @@ int CTunnelPressureTable::ReSetCellData() {
   ClearEasyTable();
   CHydroTunnelData* d = m_pData;
   if (!d) return 1;
-  IniEasyTable(1, 0, kColumns, nullptr);
+  static const int columns[] = {0, 130, 200, -1};
+  IniEasyTable(13, 0, columns, nullptr);
   int row = 0;
   Rebuild(Choice(row, "计算目标", &d->m_nPressureGoal, 2, kPressureGoals));
   Tip(Both(Choice(row, "隧洞水流的出流状态", &d->m_nOutflow, 2, kOutflows)), "自由出流时，可计算出口有闸门或无闸门。");
@@ -84,7 +85,8 @@ int CTunnelFreeFlowTable::ReSetCellData() {
   ClearEasyTable();
   CHydroTunnelData* d = m_pData;
   if (!d) return 1;
-  IniEasyTable(1, 0, kColumns, nullptr);
+  static const int columns[] = {0, 180, 360, -1};
+  IniEasyTable(10, 0, columns, nullptr);
   int row = 0;
   Rebuild(Choice(row, "计算目标", &d->m_nFreeGoal, 2, kFreeGoals));
   Tip(Rebuild(Choice(row, "无压隧洞类型", &d->m_nFreeType, 2, kLengthClasses)),
@@ -116,7 +118,8 @@ int CTunnelSemiPressureTable::ReSetCellData() {
   ClearEasyTable();
   CHydroTunnelData* d = m_pData;
   if (!d) return 1;
-  IniEasyTable(1, 0, kColumns, nullptr);
+  static const int columns[] = {0, 180, 360, -1};
+  IniEasyTable(8, 0, columns, nullptr);
   int row = 0;
   Choice(row, "隧洞坡度的类型", &d->m_nSlopeType, 2, kSlopeClasses);
   Limited(row, "设计流量(m3/s)", &d->m_fQ, 0.001f, 1000000);
@@ -142,29 +145,31 @@ int CTunnelGeometryTable::ReSetCellData() {
   ClearEasyTable();
   CHydroTunnelData* d = m_pData;
   if (!d) return 1;
-  IniEasyTable(1, 0, kColumns, nullptr);
+  static const int columns[] = {0, 160, 320, -1};
+  IniEasyTable(6, 0, columns, nullptr);
   int row = 0;
   Sketch(Limited(row, "隧洞长度(m)", &d->m_fL, 0, 1000000));
   Tip(Sketch(Limited(row, "隧洞坡度", &d->m_fI, 0, 1)), "隧洞的底坡范围：0.0-1.0。");
   Rebuild(Choice(row, "隧洞断面类型", &d->m_nShape, 3, kTunnelShapes));
-  // Only a free-surface tunnel designs its section; the others are given.
+  // Only a free-surface tunnel designs its section: the semi-pressure
+  // calculation reads the height and width, never the ratio, so they stay
+  // in view whatever target the free-surface page was left at.
   const bool design = d->m_nFlowState == 1 && d->m_nFreeGoal != 0;
   const int s = d->m_nShape;
   if (!design) {
     const char* const heights[] = {"圆形断面直径(m)", "矩形断面高度(m)", "拱形断面高度(m)"};
     Tip(Sketch(Limited(row, heights[std::clamp(s, 0, 2)], &d->m_fA, 0.001f, 1000)), kSizeHint);
-    if (s == 1) Tip(Sketch(Limited(row, "矩形断面宽度(m)", &d->m_fB, 0.001f, 1000)), kSizeHint);
+    if (s == 1) Tip(Limited(row, "矩形断面宽度(m)", &d->m_fB, 0.001f, 1000), kSizeHint);
     if (s == 2) {
-      Tip(Sketch(Limited(row, "拱形断面宽度(m)", &d->m_fB, 0.001f, 1000)), kSizeHint);
-      Tip(Sketch(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f")), kArchAngleHint);
+      Tip(Limited(row, "拱形断面宽度(m)", &d->m_fB, 0.001f, 1000), kSizeHint);
+      Tip(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f"), kArchAngleHint);
     }
   } else if (s == 1) {
     Limited(row, "矩形断面高宽比", &d->m_fRatio, 0.001f, 1000);
   } else if (s == 2) {
     Limited(row, "拱形断面高宽比", &d->m_fRatio, 0.001f, 1000);
-    Tip(Sketch(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f")), kArchAngleHint);
+    Tip(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f"), kArchAngleHint);
   }
-  SetHangNum(row);
   return 1;
 }
 

@@ -1415,6 +1415,65 @@ TEST_F(CanalworkWindow, TunnelGridsHintTheirInputs) {
   EXPECT_EQ(hintOf(check, "出口断面的佛汝德数平方").rfind("根据《水力计算手册》，其值为：", 0), 0u);
 }
 
+// Each page grid of the tunnel lays its label and value columns to its own
+// texts, and the section grid keeps its six rows whatever the section asks.
+TEST_F(CanalworkWindow, TunnelPageGridsLayTheirColumnsAndRows) {
+  CHydroTunnelData d;
+  CTunnelFlowStateTable state;
+  CTunnelPressureTable pressure;
+  CTunnelFreeFlowTable free;
+  CTunnelSemiPressureTable semi;
+  CTunnelGeometryTable geometry;
+  const struct {
+    const char* what;
+    CTunnelTable* grid;
+    int flowState;
+    std::vector<int> widths;
+    int rows;
+  } cases[] = {{"flow state", &state, 0, {140, 140}, 1},
+               {"pressure flow", &pressure, 0, {130, 70}, 11},
+               {"free surface", &free, 1, {180, 180}, 9},
+               {"semi-pressure", &semi, 2, {180, 180}, 11},
+               {"section", &geometry, 1, {160, 160}, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    d.m_nFlowState = c.flowState;
+    c.grid->m_pData = &d;
+    c.grid->ReSetCellData();
+    EXPECT_EQ(c.grid->m_LieWidth, c.widths);
+    EXPECT_EQ(c.grid->GetHangNum(), c.rows);
+  }
+  // A circle designed for its discharge needs no size: three rows in use, three blank.
+  d.m_nFlowState = 1, d.m_nFreeGoal = 1, d.m_nShape = 0;
+  geometry.ReSetCellData();
+  EXPECT_EQ(geometry.GetHangNum(), 6);
+  EXPECT_EQ(geometry.Labels(), (std::vector<std::string>{"隧洞长度(m)", "隧洞坡度", "隧洞断面类型", "", "", ""}));
+}
+
+// Of the section's sizes only the height is drawn in the sketch; the width
+// and the arch angle change nothing there.
+TEST_F(CanalworkWindow, TunnelSectionSizesRedrawOnlyByTheHeight) {
+  CHydroTunnelData d;
+  CTunnelGeometryTable geometry;
+  geometry.m_pData = &d;
+  auto sketches = [&](int row) {
+    const CETCell* c = geometry.GetCell(row, 2);
+    int n = 0;
+    for (const ETReact& r : c->GetReacts()) n += r.a == static_cast<int>(canal_tables::kSketch);
+    return n;
+  };
+  d.m_nFlowState = 1, d.m_nFreeGoal = 0, d.m_nShape = 2;
+  geometry.ReSetCellData();
+  ASSERT_EQ(S(geometry.Text(6, 1)), "拱形断面中心角(度)");
+  EXPECT_EQ(sketches(4), 1) << "height";
+  EXPECT_EQ(sketches(5), 0) << "width";
+  EXPECT_EQ(sketches(6), 0) << "arch angle";
+  d.m_nFreeGoal = 1;
+  geometry.ReSetCellData();
+  ASSERT_EQ(S(geometry.Text(5, 1)), "拱形断面中心角(度)");
+  EXPECT_EQ(sketches(5), 0) << "arch angle of a designed section";
+}
+
 // A submerged outlet has no gate to consider: the grid drops it, so that no
 // gate left ticked from free outflow contracts the submerged jet.
 TEST_F(CanalworkWindow, TunnelSubmergedOutflowDropsTheGate) {
