@@ -1167,9 +1167,9 @@ TEST_F(CanalworkWindow, TunnelGridsTakeClicksAndTyping) {
         suite_test::ShowForInput(dlg.m_hWnd);
         ++dialogs;
         for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
-          if (auto* g = dynamic_cast<CTunnelToolTable*>(CWnd::FromHandle(q)))
+          if (auto* g = dynamic_cast<CTunnelTable*>(CWnd::FromHandle(q)))
             if (const std::string fault = suite_test::ClickAndType(*g); !fault.empty())
-              faults.push_back("dialog " + std::to_string(g->m_nCode) + ": " + fault);
+              faults.push_back("dialog grid " + std::to_string(g->GetDlgCtrlID()) + ": " + fault);
         return static_cast<int>(IDOK);
       });
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
@@ -1391,26 +1391,28 @@ TEST_F(CanalworkWindow, TunnelGridsHintTheirInputs) {
   EXPECT_EQ(hintOf(geometry, "拱形断面高宽比"), "");
   EXPECT_EQ(hintOf(geometry, "拱形断面中心角(度)").rfind("《水工隧洞设计规范》SD134-84建议：", 0), 0u);
 
+  CTunnelMarginTable margin;
+  CTunnelLongShortTable longShort;
+  CTunnelFlowCheckTable flowCheck;
   const struct {
-    int code, flowState;
+    CTunnelTable* grid;
+    int flowState;
     const char* caption;
     const char* start;
-  } tools[] = {{50, 0, "隧洞最小压力余幅(m)", "根据《水工隧洞设计规范》SD134-84：\n有压隧洞全线洞顶处"},
-               {100, 1, "缓坡隧洞洞长与进口水深的关系系数", "根据《灌溉与排水工程设计规范》：对于缓坡隧洞，"},
-               {100, 1, "陡坡隧洞洞长与进口水深的关系系数", "根据《灌溉与排水工程设计规范》：对于陡坡隧洞，"},
-               {100, 2, "进口段长度与洞高的关系系数", "根据《水力计算手册》：\n对自由出流隧洞：长度=1.4倍的洞高。"},
-               {100, 2, "出口段长度与洞高的关系系数", "根据《水力计算手册》：\n对自由出流缓坡隧洞：长度=1.3倍的洞高。"},
-               {600, 2, "无压转换为半有压的界限值", "与进口两侧边墙的形式、尺寸"},
-               {600, 2, "陡坡洞半有压转换为有压的界限值", "由试验决定。在工程中常用1.5。"}};
+  } tools[] = {{&margin, 0, "隧洞最小压力余幅(m)", "根据《水工隧洞设计规范》SD134-84：\n有压隧洞全线洞顶处"},
+               {&longShort, 1, "缓坡隧洞洞长与进口水深的关系系数", "根据《灌溉与排水工程设计规范》：对于缓坡隧洞，"},
+               {&longShort, 1, "陡坡隧洞洞长与进口水深的关系系数", "根据《灌溉与排水工程设计规范》：对于陡坡隧洞，"},
+               {&longShort, 2, "进口段长度与洞高的关系系数", "根据《水力计算手册》：\n对自由出流隧洞：长度=1.4倍的洞高。"},
+               {&longShort, 2, "出口段长度与洞高的关系系数", "根据《水力计算手册》：\n对自由出流缓坡隧洞：长度=1.3倍的洞高。"},
+               {&flowCheck, 2, "无压转换为半有压的界限值", "与进口两侧边墙的形式、尺寸"},
+               {&flowCheck, 2, "陡坡洞半有压转换为有压的界限值", "由试验决定。在工程中常用1.5。"}};
   for (const auto& t : tools) {
     d.m_nFlowState = t.flowState, d.m_nK2mMode = 0;
-    CTunnelToolTable grid(t.code);
-    bind(grid);
-    EXPECT_EQ(hintOf(grid, t.caption).rfind(t.start, 0), 0u) << t.code << " " << t.caption << ": " << hintOf(grid, t.caption);
+    CTunnelTable& grid = bind(*t.grid);
+    EXPECT_EQ(hintOf(grid, t.caption).rfind(t.start, 0), 0u) << t.caption << ": " << hintOf(grid, t.caption);
   }
   d.m_nK2mMode = 1;
-  CTunnelToolTable check(600);
-  bind(check);
+  CTunnelTable& check = bind(flowCheck);
   EXPECT_EQ(hintOf(check, "局部阻力系数之和"), "范围自进口上游渐变流断面到隧洞出口断面");
   EXPECT_EQ(hintOf(check, "出口断面的佛汝德数平方").rfind("根据《水力计算手册》，其值为：", 0), 0u);
 }
@@ -1472,6 +1474,72 @@ TEST_F(CanalworkWindow, TunnelSectionSizesRedrawOnlyByTheHeight) {
   geometry.ReSetCellData();
   ASSERT_EQ(S(geometry.Text(5, 1)), "拱形断面中心角(度)");
   EXPECT_EQ(sketches(5), 0) << "arch angle of a designed section";
+}
+
+// The settings dialogs' grids lay their columns to their texts; the long or
+// short tunnel asks what the flow kind needs and, under pressure flow, keeps
+// what it shows.
+TEST_F(CanalworkWindow, TunnelSettingsGridsLayTheirColumnsAndRows) {
+  CHydroTunnelData d;
+  CTunnelGateTable gate;
+  CTunnelLevelRangeTable range;
+  CTunnelGateOpeningTable openings;
+  CTunnelMarginTable margin;
+  CTunnelCavitationTable cavitation;
+  CTunnelLongShortTable longShort;
+  CTunnelFlowCheckTable flowCheck;
+  const struct {
+    const char* what;
+    CTunnelTable* grid;
+    int flowState;
+    std::vector<int> widths;
+    int rows;
+  } cases[] = {{"gate", &gate, 0, {140, 60}, 2},
+               {"level range", &range, 0, {100, 100}, 3},
+               {"gate openings", &openings, 0, {100, 100}, 2},
+               {"pressure margin", &margin, 0, {130, 70}, 1},
+               {"cavitation", &cavitation, 0, {140, 60}, 2},
+               {"long or short, free surface", &longShort, 1, {200, 60}, 3},
+               {"long or short, semi-pressure", &longShort, 2, {200, 60}, 2},
+               {"flow-state check", &flowCheck, 2, {260, 100}, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    d.m_nFlowState = c.flowState;
+    c.grid->m_pData = &d;
+    c.grid->ReSetCellData();
+    EXPECT_EQ(c.grid->m_LieWidth, c.widths);
+    EXPECT_EQ(c.grid->GetHangNum(), c.rows);
+  }
+  d.m_nFlowState = 1;
+  longShort.ReSetCellData();
+  d.m_nFlowState = 0;
+  longShort.ReSetCellData();
+  EXPECT_EQ(longShort.Labels(), (std::vector<std::string>{"缓坡隧洞洞长与进口水深的关系系数", "陡坡隧洞洞长与进口水深的关系系数",
+                                                          "隧洞衬砌的粗糙系数"}));
+}
+
+// The number of gate openings gives a row to each opening, up to a hundred.
+TEST_F(CanalworkWindow, TunnelGateOpeningsTakeOneToAHundred) {
+  suite_test::BoxRecorder boxes;
+  CHydroTunnelData d;
+  CTunnelGateOpeningTable openings;
+  openings.m_pData = &d;
+  d.m_nOpenings = 3;
+  openings.ReSetCellData();
+  EXPECT_EQ(openings.GetHangNum(), 4);
+  openings.DealChangeData(1, 2, "100");
+  openings.ReSetCellData();
+  EXPECT_EQ(d.m_nOpenings, 100);
+  EXPECT_EQ(openings.GetHangNum(), 101);
+  EXPECT_EQ(S(openings.Text(101, 1)), "闸门开度(m)");
+  for (const char* typed : {"101", "0"}) {
+    SCOPED_TRACE(typed);
+    boxes.texts.clear();
+    openings.DealChangeData(1, 2, typed);
+    EXPECT_EQ(d.m_nOpenings, 100);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts.front().find("闸门开度的个数"), std::string::npos) << boxes.texts.front();
+  }
 }
 
 // A submerged outlet has no gate to consider: the grid drops it, so that no
@@ -1609,14 +1677,14 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
         ids.push_back(dlg.GetTemplateId());
         suite_test::ShowForInput(dlg.m_hWnd);
         for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
-          if (auto* g = dynamic_cast<CTunnelToolTable*>(CWnd::FromHandle(q))) {
+          if (auto* g = dynamic_cast<CTunnelTable*>(CWnd::FromHandle(q))) {
             grids.push_back(g->GetDlgCtrlID());
-            if (g->m_nCode == 30) g->DealChangeData(3, 2, "5");
-            if (g->m_nCode == 40) {
+            if (dynamic_cast<CTunnelLevelRangeTable*>(g)) g->DealChangeData(3, 2, "5");
+            if (dynamic_cast<CTunnelGateOpeningTable*>(g)) {
               g->DealChangeData(1, 2, "3");
               EXPECT_EQ(g->GetHangNum(), 4) << "a row for each opening";
             }
-            if (g->m_nCode == 100) {
+            if (dynamic_cast<CTunnelLongShortTable*>(g)) {
               EXPECT_EQ(S(g->Text(1, 1)), "进口段长度与洞高的关系系数");
             }
           }
