@@ -9,11 +9,6 @@
 #include "tunnel/HydroTunnel.h"
 
 namespace {
-const char* const kPressureGoals[] = {"计算流量", "校核上游水位"};
-const char* const kOutflows[] = {"自由出流", "淹没出流"};
-const char* const kFreeGoals[] = {"计算流量", "设计断面尺寸"};
-const char* const kLengthClasses[] = {"短洞", "长洞"};
-const char* const kSlopeClasses[] = {"缓坡洞", "陡坡洞"};
 const char* const kSizeHint =
     "根据《水工隧洞设计规范》SD134-84：\n考虑到施工的需要，横断面的最小尺寸为：\n圆形断面的内径不宜小于1.8m，非圆形的断\n"
     "面高度不宜小于1.8m，宽度不宜小于1.5m。";
@@ -55,8 +50,8 @@ int CTunnelPressureTable::ReSetCellData() {
   static const int columns[] = {0, 130, 200, -1};
   IniEasyTable(13, 0, columns, nullptr);
   int row = 0;
-  Rebuild(Choice(row, "计算目标", &d->m_nPressureGoal, 2, kPressureGoals));
-  Tip(Both(Choice(row, "隧洞水流的出流状态", &d->m_nOutflow, 2, kOutflows)), "自由出流时，可计算出口有闸门或无闸门。");
+  Rebuild(Choice(row, "计算目标", &d->m_nPressureGoal, 2, kTunnelPressureGoals));
+  Tip(Both(Choice(row, "隧洞水流的出流状态", &d->m_nOutflow, 2, kTunnelOutflows)), "自由出流时，可计算出口有闸门或无闸门。");
   // A submerged outlet has no gate to open: one left ticked from free outflow
   // would contract the submerged jet in the calculation.
   if (d->m_nOutflow == 1) d->m_bGate = 0;
@@ -88,8 +83,8 @@ int CTunnelFreeFlowTable::ReSetCellData() {
   static const int columns[] = {0, 180, 360, -1};
   IniEasyTable(10, 0, columns, nullptr);
   int row = 0;
-  Rebuild(Choice(row, "计算目标", &d->m_nFreeGoal, 2, kFreeGoals));
-  Tip(Rebuild(Choice(row, "无压隧洞类型", &d->m_nFreeType, 2, kLengthClasses)),
+  Rebuild(Choice(row, "计算目标", &d->m_nFreeGoal, 2, kTunnelFreeGoals));
+  Tip(Rebuild(Choice(row, "无压隧洞类型", &d->m_nFreeType, 2, kTunnelLengthClasses)),
       d->m_nFreeType == 1 ? "长洞为洞口淹没，洞内未出现均匀流。\n若出现均匀流时，请按明渠水流计算。" : "短洞计算自由出流。");
   if (d->m_nFreeGoal == 1) Limited(row, "设计流量(m3/s)", &d->m_fQ, 0.001f, 1000000);
   Sketch(Number(row, "上游水位(m)", &d->m_fUpLevel));
@@ -121,7 +116,7 @@ int CTunnelSemiPressureTable::ReSetCellData() {
   static const int columns[] = {0, 180, 360, -1};
   IniEasyTable(8, 0, columns, nullptr);
   int row = 0;
-  Choice(row, "隧洞坡度的类型", &d->m_nSlopeType, 2, kSlopeClasses);
+  Choice(row, "隧洞坡度的类型", &d->m_nSlopeType, 2, kTunnelSlopeClasses);
   Limited(row, "设计流量(m3/s)", &d->m_fQ, 0.001f, 1000000);
   Sketch(Number(row, "上游水位(m)", &d->m_fUpLevel));
   Sketch(Number(row, "进口底板高程(m)", &d->m_fInletFloor));
@@ -425,12 +420,11 @@ int CTunnelFlowCheckTable::ReSetCellData() {
   if (!d) return 1;
   static const int columns[] = {0, 260, 360, -1};
   IniEasyTable(2, 0, columns, nullptr);
-  static const char* const modes[] = {"交互", "计算"};
   int row = 0;
   Tip(Limited(row, "无压转换为半有压的界限值", &d->m_fK1, 0, 10),
       "与进口两侧边墙的形式、尺寸，隧洞断面的形式、\n尺寸，隧洞底坡和泄流量都有关，均由试验决定。\n变动范围：1.1-1.3，一般取1.2作为判别界限值。");
   Tip(Limited(row, "陡坡洞半有压转换为有压的界限值", &d->m_fK2s, 0, 10), "由试验决定。在工程中常用1.5。");
-  Rebuild(Choice(row, "是否计算缓坡洞半有压转换为有压的界限值", &d->m_nK2mMode, 2, modes));
+  Rebuild(Choice(row, "是否计算缓坡洞半有压转换为有压的界限值", &d->m_nK2mMode, 2, kTunnelGivenOrComputed));
   if (d->m_nK2mMode == 0) {
     Limited(row, "缓坡洞半有压转换为有压的界限值", &d->m_fK2m, 0, 100);
   } else {
