@@ -1542,6 +1542,38 @@ TEST_F(CanalworkWindow, TunnelGateOpeningsTakeOneToAHundred) {
   }
 }
 
+// The target decides the pressure grid's fourth row, and a ticked check
+// brings the button of its settings at the next build, an unticked one
+// takes it away.
+TEST_F(CanalworkWindow, TunnelRowsAndButtonsFollowTheirDecidingCells) {
+  CHydroTunnelData d;
+  CTunnelPressureTable pressure;
+  pressure.m_pData = &d;
+  const std::pair<const char*, const char*> targets[] = {{"计算流量", "上游水位(m)"}, {"校核上游水位", "设计流量(m3/s)"}};
+  for (const auto& [target, fourth] : targets) {
+    SCOPED_TRACE(target);
+    pressure.ReSetCellData();
+    pressure.DealChangeData(1, 2, target);
+    pressure.ReSetCellData();
+    EXPECT_EQ(S(pressure.Text(4, 1)), fourth);
+  }
+
+  CTunnelSemiPressureTable semi;
+  semi.m_pData = &d;
+  d.m_nFlowState = 2, d.m_bCheckFlowState = 0;
+  semi.ReSetCellData();
+  ASSERT_EQ(S(semi.Text(8, 1)), "是否验算水流状态");
+  EXPECT_FALSE(semi.IsButton(8, 2));
+  semi.SetCheck(8, 2, 1);
+  semi.ReSetCellData();
+  EXPECT_EQ(d.m_bCheckFlowState, 1);
+  ASSERT_TRUE(semi.IsButton(8, 2));
+  EXPECT_EQ(semi.GetButtonID(8, 2), 600);
+  semi.SetCheck(8, 2, 0);
+  semi.ReSetCellData();
+  EXPECT_FALSE(semi.IsButton(8, 2));
+}
+
 // A submerged outlet has no gate to consider: the grid drops it, so that no
 // gate left ticked from free outflow contracts the submerged jet.
 TEST_F(CanalworkWindow, TunnelSubmergedOutflowDropsTheGate) {
