@@ -54,23 +54,35 @@ BEGIN_MESSAGE_MAP(CGridDlg, CDialog)
 ON_MESSAGE(canal_tables::kRebuild, OnRebuild)
 END_MESSAGE_MAP()
 
+template <class T>
+std::unique_ptr<CTunnelTable> MakeGrid() {
+  return std::make_unique<T>();
+}
+
 }  // namespace
 
 int RunTunnelToolDialog(CHydroTunnelData& data, int code) {
-  if (!*CTunnelToolTable::Caption(code)) return IDCANCEL;
-  CTunnelToolTable table(code);
-  table.m_pData = &data;
-  const bool wide = code == 600 || code == 100;
   // Each setting has its own dialog, and its grid its own control.
-  struct Ids {
+  struct Dialog {
     int code;
     UINT dialog, grid;
+    const char* caption;
+    std::unique_ptr<CTunnelTable> (*make)();
   };
-  static const Ids kIds[] = {{10, 3033, 2036}, {30, 3026, 2024}, {40, 3027, 2025}, {50, 3032, 2026},
-                             {60, 3028, 2027}, {100, 3031, 2031}, {600, 3030, 2030}};
-  const Ids* ids = std::find_if(std::begin(kIds), std::end(kIds), [code](const Ids& i) { return i.code == code; });
-  if (ids == std::end(kIds)) return IDCANCEL;
-  CGridDlg dlg(ids->dialog, CTunnelToolTable::Caption(code), table, wide ? 400 : 260, code == 40 ? 300 : 190, ids->grid);
+  static const Dialog kDialogs[] = {
+      {10, 3033, 2036, "计算时考虑闸门", MakeGrid<CTunnelGateTable>},
+      {30, 3026, 2024, "水位-流量关系曲线", MakeGrid<CTunnelLevelRangeTable>},
+      {40, 3027, 2025, "闸门开度-流量关系曲线", MakeGrid<CTunnelGateOpeningTable>},
+      {50, 3032, 2026, "验算隧洞余幅", MakeGrid<CTunnelMarginTable>},
+      {60, 3028, 2027, "空蚀计算", MakeGrid<CTunnelCavitationTable>},
+      {100, 3031, 2031, "验算长短洞", MakeGrid<CTunnelLongShortTable>},
+      {600, 3030, 2030, "流态验算", MakeGrid<CTunnelFlowCheckTable>}};
+  const Dialog* d = std::find_if(std::begin(kDialogs), std::end(kDialogs), [code](const Dialog& i) { return i.code == code; });
+  if (d == std::end(kDialogs)) return IDCANCEL;
+  std::unique_ptr<CTunnelTable> table = d->make();
+  table->m_pData = &data;
+  const bool wide = code == 600 || code == 100;
+  CGridDlg dlg(d->dialog, d->caption, *table, wide ? 400 : 260, code == 40 ? 300 : 190, d->grid);
   return static_cast<int>(dlg.DoModal());
 }
 

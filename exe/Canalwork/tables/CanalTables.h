@@ -195,6 +195,8 @@ class CTunnelFlowStateTable : public CTunnelTable {
 class CTunnelPressureTable : public CTunnelTable {
  public:
   int ReSetCellData() override;
+  // Nothing to repair: every row that depends on another waits for the rebuild.
+  void AfterDataChange(int hang, int lie) override;
 };
 
 class CTunnelFreeFlowTable : public CTunnelTable {
@@ -237,17 +239,45 @@ bool TunnelCellOn(const CTunnelSegment& s, int column);
 // not on the segment, so the table clears it.
 void NormaliseTunnelSegment(CTunnelSegment& s);
 
-// The grid of a small settings dialog that a cell button of the tunnel page
-// opens, chosen by the button's code: 10 gate, 30 level range, 40 gate
-// openings, 50 pressure margin, 60 cavitation, 100 long or short tunnel, 600
-// flow-state check.
-class CTunnelToolTable : public CTunnelTable {
+// The grids of the small settings dialogs that the tunnel page's cell buttons open.
+class CTunnelGateTable : public CTunnelTable {
  public:
-  explicit CTunnelToolTable(int code) : m_nCode(code) {}
   int ReSetCellData() override;
-  // The dialog's caption, empty for a code without a dialog.
-  static const char* Caption(int code);
-  int m_nCode;
+};
+
+class CTunnelLevelRangeTable : public CTunnelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// A row for each gate opening; changing their number rebuilds the rows.
+class CTunnelGateOpeningTable : public CTunnelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CTunnelMarginTable : public CTunnelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+class CTunnelCavitationTable : public CTunnelTable {
+ public:
+  int ReSetCellData() override;
+};
+
+// The long or short tunnel: one row set for free-surface flow, another for
+// semi-pressure flow; under pressure flow the grid is left as it is.
+class CTunnelLongShortTable : public CTunnelTable {
+ public:
+  int ReSetCellData() override;
+  virtual int FillFreeFlowRows();
+  virtual int FillSemiPressureRows();
+};
+
+class CTunnelFlowCheckTable : public CTunnelTable {
+ public:
+  int ReSetCellData() override;
 };
 
 // ---- inverted siphon -------------------------------------------------------------------

@@ -9,12 +9,6 @@
 #include "tunnel/HydroTunnel.h"
 
 namespace {
-const int kColumns[] = {0, 150, 245, -1};
-const char* const kPressureGoals[] = {"计算流量", "校核上游水位"};
-const char* const kOutflows[] = {"自由出流", "淹没出流"};
-const char* const kFreeGoals[] = {"计算流量", "设计断面尺寸"};
-const char* const kLengthClasses[] = {"短洞", "长洞"};
-const char* const kSlopeClasses[] = {"缓坡洞", "陡坡洞"};
 const char* const kSizeHint =
     "根据《水工隧洞设计规范》SD134-84：\n考虑到施工的需要，横断面的最小尺寸为：\n圆形断面的内径不宜小于1.8m，非圆形的断\n"
     "面高度不宜小于1.8m，宽度不宜小于1.5m。";
@@ -40,7 +34,8 @@ CETCell* CheckWithButton(CEasyTableWnd& t, int row, const char* label, int* valu
 int CTunnelFlowStateTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
-  IniEasyTable(1, 0, kColumns, nullptr);
+  static const int columns[] = {0, 140, 280, -1};
+  IniEasyTable(1, 0, columns, nullptr);
   int row = 0;
   Tip(Both(Choice(row, "水工隧洞中水流流态", &m_pData->m_nFlowState, 3, kTunnelFlowStates)),
       kFlowStateHints[std::clamp(m_pData->m_nFlowState, 0, 2)]);
@@ -52,10 +47,11 @@ int CTunnelPressureTable::ReSetCellData() {
   ClearEasyTable();
   CHydroTunnelData* d = m_pData;
   if (!d) return 1;
-  IniEasyTable(1, 0, kColumns, nullptr);
+  static const int columns[] = {0, 130, 200, -1};
+  IniEasyTable(13, 0, columns, nullptr);
   int row = 0;
-  Rebuild(Choice(row, "计算目标", &d->m_nPressureGoal, 2, kPressureGoals));
-  Tip(Both(Choice(row, "隧洞水流的出流状态", &d->m_nOutflow, 2, kOutflows)), "自由出流时，可计算出口有闸门或无闸门。");
+  Rebuild(Choice(row, "计算目标", &d->m_nPressureGoal, 2, kTunnelPressureGoals));
+  Tip(Both(Choice(row, "隧洞水流的出流状态", &d->m_nOutflow, 2, kTunnelOutflows)), "自由出流时，可计算出口有闸门或无闸门。");
   // A submerged outlet has no gate to open: one left ticked from free outflow
   // would contract the submerged jet in the calculation.
   if (d->m_nOutflow == 1) d->m_bGate = 0;
@@ -84,10 +80,11 @@ int CTunnelFreeFlowTable::ReSetCellData() {
   ClearEasyTable();
   CHydroTunnelData* d = m_pData;
   if (!d) return 1;
-  IniEasyTable(1, 0, kColumns, nullptr);
+  static const int columns[] = {0, 180, 360, -1};
+  IniEasyTable(10, 0, columns, nullptr);
   int row = 0;
-  Rebuild(Choice(row, "计算目标", &d->m_nFreeGoal, 2, kFreeGoals));
-  Tip(Rebuild(Choice(row, "无压隧洞类型", &d->m_nFreeType, 2, kLengthClasses)),
+  Rebuild(Choice(row, "计算目标", &d->m_nFreeGoal, 2, kTunnelFreeGoals));
+  Tip(Rebuild(Choice(row, "无压隧洞类型", &d->m_nFreeType, 2, kTunnelLengthClasses)),
       d->m_nFreeType == 1 ? "长洞为洞口淹没，洞内未出现均匀流。\n若出现均匀流时，请按明渠水流计算。" : "短洞计算自由出流。");
   if (d->m_nFreeGoal == 1) Limited(row, "设计流量(m3/s)", &d->m_fQ, 0.001f, 1000000);
   Sketch(Number(row, "上游水位(m)", &d->m_fUpLevel));
@@ -116,9 +113,10 @@ int CTunnelSemiPressureTable::ReSetCellData() {
   ClearEasyTable();
   CHydroTunnelData* d = m_pData;
   if (!d) return 1;
-  IniEasyTable(1, 0, kColumns, nullptr);
+  static const int columns[] = {0, 180, 360, -1};
+  IniEasyTable(8, 0, columns, nullptr);
   int row = 0;
-  Choice(row, "隧洞坡度的类型", &d->m_nSlopeType, 2, kSlopeClasses);
+  Choice(row, "隧洞坡度的类型", &d->m_nSlopeType, 2, kTunnelSlopeClasses);
   Limited(row, "设计流量(m3/s)", &d->m_fQ, 0.001f, 1000000);
   Sketch(Number(row, "上游水位(m)", &d->m_fUpLevel));
   Sketch(Number(row, "进口底板高程(m)", &d->m_fInletFloor));
@@ -142,29 +140,31 @@ int CTunnelGeometryTable::ReSetCellData() {
   ClearEasyTable();
   CHydroTunnelData* d = m_pData;
   if (!d) return 1;
-  IniEasyTable(1, 0, kColumns, nullptr);
+  static const int columns[] = {0, 160, 320, -1};
+  IniEasyTable(6, 0, columns, nullptr);
   int row = 0;
   Sketch(Limited(row, "隧洞长度(m)", &d->m_fL, 0, 1000000));
   Tip(Sketch(Limited(row, "隧洞坡度", &d->m_fI, 0, 1)), "隧洞的底坡范围：0.0-1.0。");
   Rebuild(Choice(row, "隧洞断面类型", &d->m_nShape, 3, kTunnelShapes));
-  // Only a free-surface tunnel designs its section; the others are given.
+  // Only a free-surface tunnel designs its section: the semi-pressure
+  // calculation reads the height and width, never the ratio, so they stay
+  // in view whatever target the free-surface page was left at.
   const bool design = d->m_nFlowState == 1 && d->m_nFreeGoal != 0;
   const int s = d->m_nShape;
   if (!design) {
     const char* const heights[] = {"圆形断面直径(m)", "矩形断面高度(m)", "拱形断面高度(m)"};
     Tip(Sketch(Limited(row, heights[std::clamp(s, 0, 2)], &d->m_fA, 0.001f, 1000)), kSizeHint);
-    if (s == 1) Tip(Sketch(Limited(row, "矩形断面宽度(m)", &d->m_fB, 0.001f, 1000)), kSizeHint);
+    if (s == 1) Tip(Limited(row, "矩形断面宽度(m)", &d->m_fB, 0.001f, 1000), kSizeHint);
     if (s == 2) {
-      Tip(Sketch(Limited(row, "拱形断面宽度(m)", &d->m_fB, 0.001f, 1000)), kSizeHint);
-      Tip(Sketch(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f")), kArchAngleHint);
+      Tip(Limited(row, "拱形断面宽度(m)", &d->m_fB, 0.001f, 1000), kSizeHint);
+      Tip(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f"), kArchAngleHint);
     }
   } else if (s == 1) {
     Limited(row, "矩形断面高宽比", &d->m_fRatio, 0.001f, 1000);
   } else if (s == 2) {
     Limited(row, "拱形断面高宽比", &d->m_fRatio, 0.001f, 1000);
-    Tip(Sketch(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f")), kArchAngleHint);
+    Tip(Limited(row, "拱形断面中心角(度)", &d->m_fTheta, 0.01f, 180, "%.1f"), kArchAngleHint);
   }
-  SetHangNum(row);
   return 1;
 }
 
@@ -313,87 +313,127 @@ int CTunnelSegmentTable::DealMenuCmdPaste(int hang) {
 
 // ---- the small dialogs' grids ----------------------------------------------------------
 
-const char* CTunnelToolTable::Caption(int code) {
-  switch (code) {
-    case 10: return "计算时考虑闸门";
-    case 30: return "水位-流量关系曲线";
-    case 40: return "闸门开度-流量关系曲线";
-    case 50: return "验算隧洞余幅";
-    case 60: return "空蚀计算";
-    case 100: return "验算长短洞";
-    case 600: return "流态验算";
-    default: return "";
-  }
-}
+void CTunnelPressureTable::AfterDataChange(int, int) {}
 
-int CTunnelToolTable::ReSetCellData() {
+int CTunnelGateTable::ReSetCellData() {
   ClearEasyTable();
   CHydroTunnelData* d = m_pData;
   if (!d) return 1;
-  static const int narrow[] = {0, 140, 200, -1};
-  static const int wide[] = {0, 200, 260, -1};
-  static const int widest[] = {0, 260, 360, -1};
-  IniEasyTable(1, 0, m_nCode == 600 ? widest : m_nCode == 100 ? wide : narrow, nullptr);
+  static const int columns[] = {0, 140, 200, -1};
+  IniEasyTable(2, 0, columns, nullptr);
   int row = 0;
-  switch (m_nCode) {
-    case 10:
-      Tip(Limited(row, "闸门开度(m)", &d->m_fE, 0, 100), "闸门开启高度。");
-      Tip(Limited(row, "闸门的垂直收缩系数", &d->m_fEpsilon, 0, 1), "可参考《水力计算手册》中数值。");
-      break;
-    case 30:
-      Number(row, "最高水位(m)", &d->m_fHighLevel);
-      Number(row, "最低水位(m)", &d->m_fLowLevel);
-      Limited(row, "水位间隔(m)", &d->m_fLevelStep, 0.1f, 10);
-      break;
-    case 40: {
-      AddText(++row, 1, "闸门开度的个数");
-      CETCell* c = Rebuild(AddInt(row, 2, &d->m_nOpenings));
-      c->SetLimit(1, CHydroTunnelData::kMaxOpenings);
-      c->SetTiShi("不同闸门开启高度的个数。");
-      // A count from a damaged file shows no more openings than there are.
-      const int n = std::clamp(d->m_nOpenings, 0, CHydroTunnelData::kMaxOpenings);
-      for (int i = 0; i < n; ++i) Tip(Limited(row, "闸门开度(m)", &d->m_fOpenings[i], 0, 100), "不同的闸门开启高度值。");
-      break;
-    }
-    case 50:
-      Tip(Limited(row, "隧洞最小压力余幅(m)", &d->m_fMinMargin, 0, 100),
-          "根据《水工隧洞设计规范》SD134-84：\n有压隧洞全线洞顶处的最小压力值\n在最不利的运行条件下不宜小于2m。");
-      break;
-    case 60:
-      Number(row, "大气压压力水柱(m)", &d->m_fHa);
-      Tip(Number(row, "水的气化压力水柱(m)", &d->m_fHv), "和水温有关，可参考《水工隧洞设计规范》SD134-84中的数据。");
-      break;
-    case 100:
-      if (d->m_nFlowState == 1) {
-        Tip(Limited(row, "缓坡隧洞洞长与进口水深的关系系数", &d->m_fMildK, 0, 200),
-            "根据《灌溉与排水工程设计规范》：对于缓坡隧洞，\n洞长L≤(52-83)h1(进口水深)为短洞；反之为长洞。\n");
-        Tip(Limited(row, "陡坡隧洞洞长与进口水深的关系系数", &d->m_fSteepK, 0, 200),
-            "根据《灌溉与排水工程设计规范》：对于陡坡隧洞，\n洞长L≥4h1(进口水深)时，均按短洞进行水力计算。\n");
-        Limited(row, "隧洞衬砌的粗糙系数", &d->m_fN, 0.0001f, 1, "%.5f");
-      } else if (d->m_nFlowState == 2) {
-        Tip(Limited(row, "进口段长度与洞高的关系系数", &d->m_fInletK, 0, 10),
-            "根据《水力计算手册》：\n对自由出流隧洞：长度=1.4倍的洞高。\n可依据实际情况交互其值。");
-        Tip(Limited(row, "出口段长度与洞高的关系系数", &d->m_fOutletK, 0, 10),
-            "根据《水力计算手册》：\n对自由出流缓坡隧洞：长度=1.3倍的洞高。\n对自由出流陡坡隧洞：长度=0~0.5倍的洞高。\n可依据实际情况交互其值。");
-      }
-      break;
-    case 600: {
-      static const char* const modes[] = {"交互", "计算"};
-      Tip(Limited(row, "无压转换为半有压的界限值", &d->m_fK1, 0, 10),
-          "与进口两侧边墙的形式、尺寸，隧洞断面的形式、\n尺寸，隧洞底坡和泄流量都有关，均由试验决定。\n变动范围：1.1-1.3，一般取1.2作为判别界限值。");
-      Tip(Limited(row, "陡坡洞半有压转换为有压的界限值", &d->m_fK2s, 0, 10), "由试验决定。在工程中常用1.5。");
-      Rebuild(Choice(row, "是否计算缓坡洞半有压转换为有压的界限值", &d->m_nK2mMode, 2, modes));
-      if (d->m_nK2mMode == 0) {
-        Limited(row, "缓坡洞半有压转换为有压的界限值", &d->m_fK2m, 0, 100);
-      } else {
-        Tip(Limited(row, "局部阻力系数之和", &d->m_fSumXi, 0, 100), "范围自进口上游渐变流断面到隧洞出口断面");
-        Tip(Limited(row, "出口断面的佛汝德数平方", &d->m_fFr2, 0, 10),
-            "根据《水力计算手册》，其值为：\n当出口断面周边为大气时，由试验得1.62；\n当出口断面下游有底板时，取值1.0。");
-        Limited(row, "隧洞衬砌的粗糙系数", &d->m_fN, 0.0001f, 1, "%.5f");
-      }
-      break;
-    }
-    default: break;
+  Tip(Limited(row, "闸门开度(m)", &d->m_fE, 0, 100), "闸门开启高度。");
+  Tip(Limited(row, "闸门的垂直收缩系数", &d->m_fEpsilon, 0, 1), "可参考《水力计算手册》中数值。");
+  return 1;
+}
+
+int CTunnelLevelRangeTable::ReSetCellData() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  if (!d) return 1;
+  static const int columns[] = {0, 100, 200, -1};
+  IniEasyTable(3, 0, columns, nullptr);
+  int row = 0;
+  Number(row, "最高水位(m)", &d->m_fHighLevel);
+  Number(row, "最低水位(m)", &d->m_fLowLevel);
+  Limited(row, "水位间隔(m)", &d->m_fLevelStep, 0.1f, 10);
+  return 1;
+}
+
+int CTunnelGateOpeningTable::ReSetCellData() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  if (!d) return 1;
+  // A count from a damaged file shows no more openings than there are.
+  const int n = std::clamp(d->m_nOpenings, 0, CHydroTunnelData::kMaxOpenings);
+  static const int columns[] = {0, 100, 200, -1};
+  IniEasyTable(n + 1, 0, columns, nullptr);
+  int row = 0;
+  AddText(++row, 1, "闸门开度的个数");
+  CETCell* c = Rebuild(AddInt(row, 2, &d->m_nOpenings));
+  c->SetLimit(1, CHydroTunnelData::kMaxOpenings);
+  c->SetTiShi("不同闸门开启高度的个数。");
+  for (int i = 0; i < n; ++i) Tip(Limited(row, "闸门开度(m)", &d->m_fOpenings[i], 0, 100), "不同的闸门开启高度值。");
+  return 1;
+}
+
+int CTunnelMarginTable::ReSetCellData() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  if (!d) return 1;
+  static const int columns[] = {0, 130, 200, -1};
+  IniEasyTable(1, 0, columns, nullptr);
+  int row = 0;
+  Tip(Limited(row, "隧洞最小压力余幅(m)", &d->m_fMinMargin, 0, 100),
+      "根据《水工隧洞设计规范》SD134-84：\n有压隧洞全线洞顶处的最小压力值\n在最不利的运行条件下不宜小于2m。");
+  return 1;
+}
+
+int CTunnelCavitationTable::ReSetCellData() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  if (!d) return 1;
+  static const int columns[] = {0, 140, 200, -1};
+  IniEasyTable(2, 0, columns, nullptr);
+  int row = 0;
+  Number(row, "大气压压力水柱(m)", &d->m_fHa);
+  Tip(Number(row, "水的气化压力水柱(m)", &d->m_fHv), "和水温有关，可参考《水工隧洞设计规范》SD134-84中的数据。");
+  return 1;
+}
+
+int CTunnelLongShortTable::ReSetCellData() {
+  if (!m_pData) return 1;
+  if (m_pData->m_nFlowState == 1) return FillFreeFlowRows();
+  if (m_pData->m_nFlowState == 2) return FillSemiPressureRows();
+  return 1;
+}
+
+int CTunnelLongShortTable::FillFreeFlowRows() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  static const int columns[] = {0, 200, 260, -1};
+  IniEasyTable(10, 0, columns, nullptr);
+  int row = 0;
+  Tip(Limited(row, "缓坡隧洞洞长与进口水深的关系系数", &d->m_fMildK, 0, 200),
+      "根据《灌溉与排水工程设计规范》：对于缓坡隧洞，\n洞长L≤(52-83)h1(进口水深)为短洞；反之为长洞。\n");
+  Tip(Limited(row, "陡坡隧洞洞长与进口水深的关系系数", &d->m_fSteepK, 0, 200),
+      "根据《灌溉与排水工程设计规范》：对于陡坡隧洞，\n洞长L≥4h1(进口水深)时，均按短洞进行水力计算。\n");
+  Limited(row, "隧洞衬砌的粗糙系数", &d->m_fN, 0.0001f, 1, "%.5f");
+  SetHangNum(row);
+  return 1;
+}
+
+int CTunnelLongShortTable::FillSemiPressureRows() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  static const int columns[] = {0, 200, 260, -1};
+  IniEasyTable(2, 0, columns, nullptr);
+  int row = 0;
+  Tip(Limited(row, "进口段长度与洞高的关系系数", &d->m_fInletK, 0, 10),
+      "根据《水力计算手册》：\n对自由出流隧洞：长度=1.4倍的洞高。\n可依据实际情况交互其值。");
+  Tip(Limited(row, "出口段长度与洞高的关系系数", &d->m_fOutletK, 0, 10),
+      "根据《水力计算手册》：\n对自由出流缓坡隧洞：长度=1.3倍的洞高。\n对自由出流陡坡隧洞：长度=0~0.5倍的洞高。\n可依据实际情况交互其值。");
+  return 1;
+}
+
+int CTunnelFlowCheckTable::ReSetCellData() {
+  ClearEasyTable();
+  CHydroTunnelData* d = m_pData;
+  if (!d) return 1;
+  static const int columns[] = {0, 260, 360, -1};
+  IniEasyTable(2, 0, columns, nullptr);
+  int row = 0;
+  Tip(Limited(row, "无压转换为半有压的界限值", &d->m_fK1, 0, 10),
+      "与进口两侧边墙的形式、尺寸，隧洞断面的形式、\n尺寸，隧洞底坡和泄流量都有关，均由试验决定。\n变动范围：1.1-1.3，一般取1.2作为判别界限值。");
+  Tip(Limited(row, "陡坡洞半有压转换为有压的界限值", &d->m_fK2s, 0, 10), "由试验决定。在工程中常用1.5。");
+  Rebuild(Choice(row, "是否计算缓坡洞半有压转换为有压的界限值", &d->m_nK2mMode, 2, kTunnelGivenOrComputed));
+  if (d->m_nK2mMode == 0) {
+    Limited(row, "缓坡洞半有压转换为有压的界限值", &d->m_fK2m, 0, 100);
+  } else {
+    Tip(Limited(row, "局部阻力系数之和", &d->m_fSumXi, 0, 100), "范围自进口上游渐变流断面到隧洞出口断面");
+    Tip(Limited(row, "出口断面的佛汝德数平方", &d->m_fFr2, 0, 10),
+        "根据《水力计算手册》，其值为：\n当出口断面周边为大气时，由试验得1.62；\n当出口断面下游有底板时，取值1.0。");
+    Limited(row, "隧洞衬砌的粗糙系数", &d->m_fN, 0.0001f, 1, "%.5f");
   }
   SetHangNum(row);
   return 1;

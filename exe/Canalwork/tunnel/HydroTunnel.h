@@ -275,3 +275,9 @@ class CHydroTunnelData : public CJsBaseData {
 extern const char* const kTunnelFlowStates[3];
 extern const char* const kTunnelSegmentKinds[7];
 extern const char* const kTunnelShapes[3];
+extern const char* const kTunnelPressureGoals[2];
+extern const char* const kTunnelOutflows[2];
+extern const char* const kTunnelFreeGoals[2];
+extern const char* const kTunnelLengthClasses[2];
+extern const char* const kTunnelSlopeClasses[2];
+extern const char* const kTunnelGivenOrComputed[2];

@@ -12,6 +12,12 @@
 const char* const kTunnelFlowStates[3] = {"有压流", "无压流", "半有压流"};
 const char* const kTunnelSegmentKinds[7] = {"进口", "洞身段", "局部结构", "渐变段", "转弯段", "出口", "出口闸门"};
 const char* const kTunnelShapes[3] = {"圆形", "矩形", "拱形"};
+const char* const kTunnelPressureGoals[2] = {"计算流量", "校核上游水位"};
+const char* const kTunnelOutflows[2] = {"自由出流", "淹没出流"};
+const char* const kTunnelFreeGoals[2] = {"计算流量", "设计断面尺寸"};
+const char* const kTunnelLengthClasses[2] = {"短洞", "长洞"};
+const char* const kTunnelSlopeClasses[2] = {"缓坡洞", "陡坡洞"};
+const char* const kTunnelGivenOrComputed[2] = {"交互", "计算"};
 
 namespace {
 

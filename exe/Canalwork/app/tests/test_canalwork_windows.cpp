@@ -1223,9 +1223,9 @@ TEST_F(CanalworkWindow, TunnelGridsTakeClicksAndTyping) {
         suite_test::ShowForInput(dlg.m_hWnd);
         ++dialogs;
         for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
-          if (auto* g = dynamic_cast<CTunnelToolTable*>(CWnd::FromHandle(q)))
+          if (auto* g = dynamic_cast<CTunnelTable*>(CWnd::FromHandle(q)))
             if (const std::string fault = suite_test::ClickAndType(*g); !fault.empty())
-              faults.push_back("dialog " + std::to_string(g->m_nCode) + ": " + fault);
+              faults.push_back("dialog grid " + std::to_string(g->GetDlgCtrlID()) + ": " + fault);
         return static_cast<int>(IDOK);
       });
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
@@ -1447,28 +1447,187 @@ TEST_F(CanalworkWindow, TunnelGridsHintTheirInputs) {
   EXPECT_EQ(hintOf(geometry, "拱形断面高宽比"), "");
   EXPECT_EQ(hintOf(geometry, "拱形断面中心角(度)").rfind("《水工隧洞设计规范》SD134-84建议：", 0), 0u);
 
+  CTunnelMarginTable margin;
+  CTunnelLongShortTable longShort;
+  CTunnelFlowCheckTable flowCheck;
   const struct {
-    int code, flowState;
+    CTunnelTable* grid;
+    int flowState;
     const char* caption;
     const char* start;
-  } tools[] = {{50, 0, "隧洞最小压力余幅(m)", "根据《水工隧洞设计规范》SD134-84：\n有压隧洞全线洞顶处"},
-               {100, 1, "缓坡隧洞洞长与进口水深的关系系数", "根据《灌溉与排水工程设计规范》：对于缓坡隧洞，"},
-               {100, 1, "陡坡隧洞洞长与进口水深的关系系数", "根据《灌溉与排水工程设计规范》：对于陡坡隧洞，"},
-               {100, 2, "进口段长度与洞高的关系系数", "根据《水力计算手册》：\n对自由出流隧洞：长度=1.4倍的洞高。"},
-               {100, 2, "出口段长度与洞高的关系系数", "根据《水力计算手册》：\n对自由出流缓坡隧洞：长度=1.3倍的洞高。"},
-               {600, 2, "无压转换为半有压的界限值", "与进口两侧边墙的形式、尺寸"},
-               {600, 2, "陡坡洞半有压转换为有压的界限值", "由试验决定。在工程中常用1.5。"}};
+  } tools[] = {{&margin, 0, "隧洞最小压力余幅(m)", "根据《水工隧洞设计规范》SD134-84：\n有压隧洞全线洞顶处"},
+               {&longShort, 1, "缓坡隧洞洞长与进口水深的关系系数", "根据《灌溉与排水工程设计规范》：对于缓坡隧洞，"},
+               {&longShort, 1, "陡坡隧洞洞长与进口水深的关系系数", "根据《灌溉与排水工程设计规范》：对于陡坡隧洞，"},
+               {&longShort, 2, "进口段长度与洞高的关系系数", "根据《水力计算手册》：\n对自由出流隧洞：长度=1.4倍的洞高。"},
+               {&longShort, 2, "出口段长度与洞高的关系系数", "根据《水力计算手册》：\n对自由出流缓坡隧洞：长度=1.3倍的洞高。"},
+               {&flowCheck, 2, "无压转换为半有压的界限值", "与进口两侧边墙的形式、尺寸"},
+               {&flowCheck, 2, "陡坡洞半有压转换为有压的界限值", "由试验决定。在工程中常用1.5。"}};
   for (const auto& t : tools) {
     d.m_nFlowState = t.flowState, d.m_nK2mMode = 0;
-    CTunnelToolTable grid(t.code);
-    bind(grid);
-    EXPECT_EQ(hintOf(grid, t.caption).rfind(t.start, 0), 0u) << t.code << " " << t.caption << ": " << hintOf(grid, t.caption);
+    CTunnelTable& grid = bind(*t.grid);
+    EXPECT_EQ(hintOf(grid, t.caption).rfind(t.start, 0), 0u) << t.caption << ": " << hintOf(grid, t.caption);
   }
   d.m_nK2mMode = 1;
-  CTunnelToolTable check(600);
-  bind(check);
+  CTunnelTable& check = bind(flowCheck);
   EXPECT_EQ(hintOf(check, "局部阻力系数之和"), "范围自进口上游渐变流断面到隧洞出口断面");
   EXPECT_EQ(hintOf(check, "出口断面的佛汝德数平方").rfind("根据《水力计算手册》，其值为：", 0), 0u);
+}
+
+// Each page grid of the tunnel lays its label and value columns to its own
+// texts, and the section grid keeps its six rows whatever the section asks.
+TEST_F(CanalworkWindow, TunnelPageGridsLayTheirColumnsAndRows) {
+  CHydroTunnelData d;
+  CTunnelFlowStateTable state;
+  CTunnelPressureTable pressure;
+  CTunnelFreeFlowTable free;
+  CTunnelSemiPressureTable semi;
+  CTunnelGeometryTable geometry;
+  const struct {
+    const char* what;
+    CTunnelTable* grid;
+    int flowState;
+    std::vector<int> widths;
+    int rows;
+  } cases[] = {{"flow state", &state, 0, {140, 140}, 1},
+               {"pressure flow", &pressure, 0, {130, 70}, 11},
+               {"free surface", &free, 1, {180, 180}, 9},
+               {"semi-pressure", &semi, 2, {180, 180}, 11},
+               {"section", &geometry, 1, {160, 160}, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    d.m_nFlowState = c.flowState;
+    c.grid->m_pData = &d;
+    c.grid->ReSetCellData();
+    EXPECT_EQ(c.grid->m_LieWidth, c.widths);
+    EXPECT_EQ(c.grid->GetHangNum(), c.rows);
+  }
+  // A circle designed for its discharge needs no size: three rows in use, three blank.
+  d.m_nFlowState = 1, d.m_nFreeGoal = 1, d.m_nShape = 0;
+  geometry.ReSetCellData();
+  EXPECT_EQ(geometry.GetHangNum(), 6);
+  EXPECT_EQ(geometry.Labels(), (std::vector<std::string>{"隧洞长度(m)", "隧洞坡度", "隧洞断面类型", "", "", ""}));
+}
+
+// Of the section's sizes only the height is drawn in the sketch; the width
+// and the arch angle change nothing there.
+TEST_F(CanalworkWindow, TunnelSectionSizesRedrawOnlyByTheHeight) {
+  CHydroTunnelData d;
+  CTunnelGeometryTable geometry;
+  geometry.m_pData = &d;
+  auto sketches = [&](int row) {
+    const CETCell* c = geometry.GetCell(row, 2);
+    int n = 0;
+    for (const ETReact& r : c->GetReacts()) n += r.a == static_cast<int>(canal_tables::kSketch);
+    return n;
+  };
+  d.m_nFlowState = 1, d.m_nFreeGoal = 0, d.m_nShape = 2;
+  geometry.ReSetCellData();
+  ASSERT_EQ(S(geometry.Text(6, 1)), "拱形断面中心角(度)");
+  EXPECT_EQ(sketches(4), 1) << "height";
+  EXPECT_EQ(sketches(5), 0) << "width";
+  EXPECT_EQ(sketches(6), 0) << "arch angle";
+  d.m_nFreeGoal = 1;
+  geometry.ReSetCellData();
+  ASSERT_EQ(S(geometry.Text(5, 1)), "拱形断面中心角(度)");
+  EXPECT_EQ(sketches(5), 0) << "arch angle of a designed section";
+}
+
+// The settings dialogs' grids lay their columns to their texts; the long or
+// short tunnel asks what the flow kind needs and, under pressure flow, keeps
+// what it shows.
+TEST_F(CanalworkWindow, TunnelSettingsGridsLayTheirColumnsAndRows) {
+  CHydroTunnelData d;
+  CTunnelGateTable gate;
+  CTunnelLevelRangeTable range;
+  CTunnelGateOpeningTable openings;
+  CTunnelMarginTable margin;
+  CTunnelCavitationTable cavitation;
+  CTunnelLongShortTable longShort;
+  CTunnelFlowCheckTable flowCheck;
+  const struct {
+    const char* what;
+    CTunnelTable* grid;
+    int flowState;
+    std::vector<int> widths;
+    int rows;
+  } cases[] = {{"gate", &gate, 0, {140, 60}, 2},
+               {"level range", &range, 0, {100, 100}, 3},
+               {"gate openings", &openings, 0, {100, 100}, 2},
+               {"pressure margin", &margin, 0, {130, 70}, 1},
+               {"cavitation", &cavitation, 0, {140, 60}, 2},
+               {"long or short, free surface", &longShort, 1, {200, 60}, 3},
+               {"long or short, semi-pressure", &longShort, 2, {200, 60}, 2},
+               {"flow-state check", &flowCheck, 2, {260, 100}, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    d.m_nFlowState = c.flowState;
+    c.grid->m_pData = &d;
+    c.grid->ReSetCellData();
+    EXPECT_EQ(c.grid->m_LieWidth, c.widths);
+    EXPECT_EQ(c.grid->GetHangNum(), c.rows);
+  }
+  d.m_nFlowState = 1;
+  longShort.ReSetCellData();
+  d.m_nFlowState = 0;
+  longShort.ReSetCellData();
+  EXPECT_EQ(longShort.Labels(), (std::vector<std::string>{"缓坡隧洞洞长与进口水深的关系系数", "陡坡隧洞洞长与进口水深的关系系数",
+                                                          "隧洞衬砌的粗糙系数"}));
+}
+
+// The number of gate openings gives a row to each opening, up to a hundred.
+TEST_F(CanalworkWindow, TunnelGateOpeningsTakeOneToAHundred) {
+  suite_test::BoxRecorder boxes;
+  CHydroTunnelData d;
+  CTunnelGateOpeningTable openings;
+  openings.m_pData = &d;
+  d.m_nOpenings = 3;
+  openings.ReSetCellData();
+  EXPECT_EQ(openings.GetHangNum(), 4);
+  openings.DealChangeData(1, 2, "100");
+  openings.ReSetCellData();
+  EXPECT_EQ(d.m_nOpenings, 100);
+  EXPECT_EQ(openings.GetHangNum(), 101);
+  EXPECT_EQ(S(openings.Text(101, 1)), "闸门开度(m)");
+  for (const char* typed : {"101", "0"}) {
+    SCOPED_TRACE(typed);
+    boxes.texts.clear();
+    openings.DealChangeData(1, 2, typed);
+    EXPECT_EQ(d.m_nOpenings, 100);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts.front().find("闸门开度的个数"), std::string::npos) << boxes.texts.front();
+  }
+}
+
+// The target decides the pressure grid's fourth row, and a ticked check
+// brings the button of its settings at the next build, an unticked one
+// takes it away.
+TEST_F(CanalworkWindow, TunnelRowsAndButtonsFollowTheirDecidingCells) {
+  CHydroTunnelData d;
+  CTunnelPressureTable pressure;
+  pressure.m_pData = &d;
+  const std::pair<const char*, const char*> targets[] = {{"计算流量", "上游水位(m)"}, {"校核上游水位", "设计流量(m3/s)"}};
+  for (const auto& [target, fourth] : targets) {
+    SCOPED_TRACE(target);
+    pressure.ReSetCellData();
+    pressure.DealChangeData(1, 2, target);
+    pressure.ReSetCellData();
+    EXPECT_EQ(S(pressure.Text(4, 1)), fourth);
+  }
+
+  CTunnelSemiPressureTable semi;
+  semi.m_pData = &d;
+  d.m_nFlowState = 2, d.m_bCheckFlowState = 0;
+  semi.ReSetCellData();
+  ASSERT_EQ(S(semi.Text(8, 1)), "是否验算水流状态");
+  EXPECT_FALSE(semi.IsButton(8, 2));
+  semi.SetCheck(8, 2, 1);
+  semi.ReSetCellData();
+  EXPECT_EQ(d.m_bCheckFlowState, 1);
+  ASSERT_TRUE(semi.IsButton(8, 2));
+  EXPECT_EQ(semi.GetButtonID(8, 2), 600);
+  semi.SetCheck(8, 2, 0);
+  semi.ReSetCellData();
+  EXPECT_FALSE(semi.IsButton(8, 2));
 }
 
 // A submerged outlet has no gate to consider: the grid drops it, so that no
@@ -1611,14 +1770,14 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
         ids.push_back(dlg.GetTemplateId());
         suite_test::ShowForInput(dlg.m_hWnd);
         for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
-          if (auto* g = dynamic_cast<CTunnelToolTable*>(CWnd::FromHandle(q))) {
+          if (auto* g = dynamic_cast<CTunnelTable*>(CWnd::FromHandle(q))) {
             grids.push_back(g->GetDlgCtrlID());
-            if (g->m_nCode == 30) g->DealChangeData(3, 2, "5");
-            if (g->m_nCode == 40) {
+            if (dynamic_cast<CTunnelLevelRangeTable*>(g)) g->DealChangeData(3, 2, "5");
+            if (dynamic_cast<CTunnelGateOpeningTable*>(g)) {
               g->DealChangeData(1, 2, "3");
               EXPECT_EQ(g->GetHangNum(), 4) << "a row for each opening";
             }
-            if (g->m_nCode == 100) {
+            if (dynamic_cast<CTunnelLongShortTable*>(g)) {
               EXPECT_EQ(S(g->Text(1, 1)), "进口段长度与洞高的关系系数");
             }
           }
