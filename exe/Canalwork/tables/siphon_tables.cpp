@@ -114,8 +114,11 @@ int CSiphonFrictionTable::ReSetCellData() {
   CDaoHongXiHydroData* d = m_pData;
   if (!d) return 1;
   static const int columns[] = {0, 120, 360, -1};
+  // The lists offer the formulas' pictures; the texts name them where a picture is missing.
   static const char* const lambdaFormulas[] = {"λ=0.25[lg(3.7×4R/K)]^-2~", "λ=0.11(K/4R)^0.25~", "λ=8g/C^2~"};
+  static const int lambdaPictures[] = {2140, 2141, 2139};
   static const char* const chezyFormulas[] = {"C=R^y~/n, y=1/6", "C=R^y~/n, y=2.5√n-0.13-0.75√R(√n-0.1)"};
+  static const int chezyPictures[] = {2135, 2134};
   IniEasyTable(1, 0, columns, nullptr);
   AddReact(5, canal_tables::kRebuild);
   int row = 0;
@@ -123,9 +126,15 @@ int CSiphonFrictionTable::ReSetCellData() {
   AddCheck(row, 2, &d->m_bLambdaComputed);
   if (d->m_bLambdaComputed == 1) {
     Label(row, "水流状态", "紊流平方摩阻区");
-    Choice(row, "λ的计算公式", &d->m_nLambdaFormula, 3, lambdaFormulas);
-    if (d->m_nLambdaFormula == 2) {
-      Choice(row, "谢才系数C计算公式", &d->m_nChezyFormula, 2, chezyFormulas);
+    // A laminar flow has its own friction law, so no formula is offered for it;
+    // the Chezy route is for the fully rough zone alone.
+    if (d->m_nAssumedRegime != LIUTAI_CENGLIU) {
+      AddText(++row, 1, "λ的计算公式");
+      AddInt(row, 2, &d->m_nLambdaFormula, 3, lambdaFormulas, lambdaPictures);
+    }
+    if (d->m_nAssumedRegime == LIUTAI_WENLIU_CUCAO && d->m_nLambdaFormula == 2) {
+      AddText(++row, 1, "谢才系数C计算公式");
+      AddInt(row, 2, &d->m_nChezyFormula, 2, chezyFormulas, chezyPictures);
       CETCell* c = Limited(row, "管道的粗糙系数n", &d->m_fn, 0, 100000, "%.5f");
       c->SetButton(1, 20);
       Tip(c, "点右边按钮，可以查阅该值。");

@@ -1757,6 +1757,38 @@ TEST_F(CanalworkWindow, SiphonBasicPageRowsAndTransitionDefaults) {
   });
 }
 
+// The friction grid offers the formula pictures; which formula rows it asks
+// for follows the flow zone the item assumes (read from its file).
+TEST_F(CanalworkWindow, SiphonFrictionRowsFollowTheFlowZone) {
+  struct Case {
+    SHUILIULIUTAI zone;
+    int formula;
+    std::vector<std::string> labels;
+  };
+  const std::string check = "计算沿程阻力系数λ", state = "水流状态", lambda = "λ的计算公式", chezy = "谢才系数C计算公式",
+                    n = "管道的粗糙系数n";
+  const Case cases[] = {{LIUTAI_WENLIU_CUCAO, 2, {check, state, lambda, chezy, n}},
+                        {LIUTAI_WENLIU_CUCAO, 0, {check, state, lambda}},
+                        {LIUTAI_WENLIU_GUODU, 2, {check, state, lambda}},
+                        {LIUTAI_CENGLIU, 2, {check, state}}};
+  for (const Case& c : cases) {
+    CDaoHongXiHydroData& d = G_SiphonItem();
+    d.m_nAssumedRegime = c.zone;
+    d.m_nLambdaFormula = c.formula;
+    Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+      CSiphonFrictionTable* friction = Find<CSiphonFrictionTable>(w);
+      EXPECT_EQ(friction->Labels(), c.labels) << "zone " << c.zone << ", formula " << c.formula;
+      EXPECT_EQ(S(friction->Text(2, 2)), "紊流平方摩阻区");
+      if (c.labels.size() >= 3) {
+        EXPECT_EQ(friction->GetCell(3, 2)->GetEntryPictures(), (std::vector<int>{2140, 2141, 2139}));
+      }
+      if (c.labels.size() >= 4) {
+        EXPECT_EQ(friction->GetCell(4, 2)->GetEntryPictures(), (std::vector<int>{2135, 2134}));
+      }
+    });
+  }
+}
+
 // The trial velocity's button opens the control-velocity dialog: the fall
 // velocity follows the grain class, whose formula decides the rows asked for.
 TEST_F(CanalworkWindow, SiphonControlVelocityFollowsTheGrain) {
