@@ -61,7 +61,8 @@ int CSiphonFlowTable::ReSetCellData() {
   int row = 0;
   Choice(row, "计算目标:", &d->m_nTarget, 2, kTargets);
   AddText(++row, 1, "断面型式:");
-  AddCheck(row, 2, &d->m_nSection, kShapes);
+  // Its button opens nothing; pressing it only rebuilds the grid.
+  AddCheck(row, 2, &d->m_nSection, kShapes)->SetButton(1, 99);
   const bool design = d->m_nTarget != 0, rectangle = d->m_nSection == 1;
   if (design) {
     Limited(row, "设计流量Q(m3/s)", &d->m_fQ, 0, 1000000);

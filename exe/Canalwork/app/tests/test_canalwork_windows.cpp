@@ -1789,6 +1789,29 @@ TEST_F(CanalworkWindow, SiphonFrictionRowsFollowTheFlowZone) {
   }
 }
 
+// The section-shape cell carries a button that opens nothing: pressing it only
+// rebuilds the flow grid from the data.
+TEST_F(CanalworkWindow, SiphonSectionShapeButtonOnlyRebuilds) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  int dialogs = 0;
+  Run(
+      kSiphonKind,
+      [&](CCanalCalcDlg& w) {
+        CSiphonFlowTable* flow = Find<CSiphonFlowTable>(w);
+        ASSERT_EQ(S(flow->Text(2, 1)), "断面型式:");
+        EXPECT_TRUE(flow->IsButton(2, 2));
+        EXPECT_EQ(flow->GetButtonID(2, 2), 99);
+        d.m_nTarget = 1;
+        w.SendMessage(canal_tables::kCellButton, 2 * 65536 + 2, 99);
+        EXPECT_EQ(S(flow->Text(3, 1)), "设计流量Q(m3/s)") << "the grid follows the data after the press";
+      },
+      [&](CDialog&) {
+        ++dialogs;
+        return static_cast<int>(IDOK);
+      });
+  EXPECT_EQ(dialogs, 0);
+}
+
 // The trial velocity's button opens the control-velocity dialog: the fall
 // velocity follows the grain class, whose formula decides the rows asked for.
 TEST_F(CanalworkWindow, SiphonControlVelocityFollowsTheGrain) {
