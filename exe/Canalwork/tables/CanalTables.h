@@ -287,7 +287,8 @@ class CSiphonSegmentTable : public CSiphonTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  // The first row of each segment as the last build laid them out.
+  // The first row of each segment as the last build laid them out; the outlet's
+  // entry is the grid's last row.
   std::vector<int> m_first;
 };
 

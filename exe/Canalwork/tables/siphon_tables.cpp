@@ -224,6 +224,7 @@ int CSiphonSegmentTable::ReSetCellData() {
   AddReact(5, canal_tables::kRebuild);
   const int n = Count(*d);
   if (!CountUsable(n)) return 1;
+  d->Inlet().m_nOption = 0;
   int row = 0;
   auto line = [&](const char* label, float* v, float low, float high, const char* fmt = "%.3f") {
     AddText(++row, 2, "%s", label);
@@ -294,6 +295,8 @@ int CSiphonSegmentTable::ReSetCellData() {
         break;
     }
   }
+  // The outlet's entry marks the grid's end: a change there belongs to no segment.
+  m_first.back() = row;
   SetHangNum(row);
   return 1;
 }

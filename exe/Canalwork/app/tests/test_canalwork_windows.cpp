@@ -1653,7 +1653,7 @@ TEST_F(CanalworkWindow, SiphonSegmentsFollowTheCountAndTheDirectionChain) {
     CSiphonSegmentCountTable* count = Find<CSiphonSegmentCountTable>(w);
     ASSERT_EQ(segments->m_first.size(), 11u);
     EXPECT_EQ(S(segments->Text(segments->m_first[1], 1)), "第2段");
-    EXPECT_EQ(S(segments->Text(segments->m_first[10], 3)), "出水口");
+    EXPECT_EQ(S(segments->Text(segments->GetHangNum() - 1, 3)), "出水口");
     count->DealChangeData(1, 2, "12");
     EXPECT_EQ(d.m_Segments[10].m_nKind, DHX_ZHIGUAN) << "the former outlet is a pipe";
     EXPECT_EQ(d.m_Segments[11].m_nKind, DHX_CHUSHUIKOU);
@@ -1810,6 +1810,24 @@ TEST_F(CanalworkWindow, SiphonSectionShapeButtonOnlyRebuilds) {
         return static_cast<int>(IDOK);
       });
   EXPECT_EQ(dialogs, 0);
+}
+
+// Every fill of the segment grid clears the inlet's flag; the outlet's entry of
+// the first-row table is the grid's last row.
+TEST_F(CanalworkWindow, SiphonSegmentGridClearsTheInletFlagAndEndsAtTheOutlet) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.Inlet().m_nOption = 5;
+  Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+    CSiphonSegmentTable* segments = Find<CSiphonSegmentTable>(w);
+    EXPECT_EQ(d.Inlet().m_nOption, 0);
+    ASSERT_EQ(segments->m_first.size(), 11u);
+    EXPECT_EQ(segments->m_first.back(), segments->GetHangNum());
+    EXPECT_EQ(S(segments->Text(segments->m_first.back(), 2)), "└局部阻力系数ξ");
+    d.Outlet().m_fXi = 0.7f;
+    segments->DealChangeData(segments->m_first.back(), 3, "0.9");
+    EXPECT_FLOAT_EQ(d.Outlet().m_fXi, 0.9f);
+    EXPECT_EQ(S(segments->Text(segments->m_first.back() - 1, 3)), "出水口");
+  });
 }
 
 // The trial velocity's button opens the control-velocity dialog: the fall
