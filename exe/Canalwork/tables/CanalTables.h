@@ -303,7 +303,9 @@ class CSiphonSedimentTable : public CSiphonTable {
 // The inlet's opening from the section size and the inlet's form.
 void SiphonInletOpening(CDaoHongXiHydroData& d);
 // The axis direction carried from the inlet through every segment to the outlet.
-void SiphonDirectionChain(CDaoHongXiHydroData& d);
+// askInlet false: the inlet's direction is read from its form and angle and
+// nothing is written into the inlet.
+void SiphonDirectionChain(CDaoHongXiHydroData& d, bool askInlet = true);
 
 // ---- sluice ----------------------------------------------------------------------------
 

@@ -27,7 +27,7 @@ void SiphonInletOpening(CDaoHongXiHydroData& d) {
   else in.m_fH = d.m_fD / std::cos(in.m_fInsertAngle * 3.1415927f / 180.0f);
 }
 
-void SiphonDirectionChain(CDaoHongXiHydroData& d) {
+void SiphonDirectionChain(CDaoHongXiHydroData& d, bool askInlet) {
   const int n = Count(d);
   if (!CountUsable(n)) return;
   float dir = 0;
@@ -35,8 +35,12 @@ void SiphonDirectionChain(CDaoHongXiHydroData& d) {
     CBaseStructureData* part = nullptr;
     switch (d.m_Segments[i].m_nKind) {
       case DHX_JINSHUIKOU:
-        d.Inlet().GetEndDirection();
-        dir = d.Inlet().m_fEndDirection;
+        if (askInlet) {
+          d.Inlet().GetEndDirection();
+          dir = d.Inlet().m_fEndDirection;
+        } else {
+          dir = d.Inlet().m_nKind == 3 ? d.Inlet().m_fInsertAngle : 0.0f;
+        }
         continue;
       case DHX_CHUSHUIKOU: d.Outlet().m_fStartDirection = dir; continue;
       case DHX_ZHIGUAN: part = &d.m_ZhiGuan[i]; break;
@@ -208,7 +212,8 @@ void CSiphonSegmentCountTable::AfterDataChange(int, int) {
   d->m_Segments[n - 1].m_nKind = DHX_CHUSHUIKOU;
   for (int i = 0; i < n; ++i)
     if (d->m_Segments[i].m_nKind == DHX_ZHIGUAN) d->m_ZhiGuan[i].m_fD = d->m_fD;
-  SiphonDirectionChain(*d);
+  // A count change edits no inlet field, so the inlet's record is left as it is.
+  SiphonDirectionChain(*d, false);
   m_nLast = n - 1;
 }
 

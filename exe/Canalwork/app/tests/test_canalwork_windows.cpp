@@ -1830,6 +1830,23 @@ TEST_F(CanalworkWindow, SiphonSegmentGridClearsTheInletFlagAndEndsAtTheOutlet) {
   });
 }
 
+// A count change moves the outlet and carries the inlet's insertion angle
+// along the new chain, the former outlet included.
+TEST_F(CanalworkWindow, SiphonCountChangeCarriesTheInletAngle) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.Inlet().m_nKind = 3;
+  d.Inlet().m_fInsertAngle = -30;
+  for (int i = 1; i < 11; ++i) d.m_Segments[i].m_nKind = DHX_ZHIGUAN;
+  d.m_Segments[10].m_nKind = DHX_CHUSHUIKOU;
+  Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+    CSiphonSegmentCountTable* count = Find<CSiphonSegmentCountTable>(w);
+    count->DealChangeData(1, 2, "12");
+    EXPECT_FLOAT_EQ(d.m_ZhiGuan[1].m_fStartDirection, -30.0f);
+    EXPECT_FLOAT_EQ(d.m_ZhiGuan[10].m_fEndDirection, -30.0f) << "the former outlet is a pipe on the chain";
+    EXPECT_FLOAT_EQ(d.Outlet().m_fStartDirection, -30.0f);
+  });
+}
+
 // The trial velocity's button opens the control-velocity dialog: the fall
 // velocity follows the grain class, whose formula decides the rows asked for.
 TEST_F(CanalworkWindow, SiphonControlVelocityFollowsTheGrain) {
