@@ -292,12 +292,11 @@ class CSiphonSegmentTable : public CSiphonTable {
   std::vector<int> m_first;
 };
 
-// The sediment of the control-velocity dialog: the fall velocity and the
-// non-silting velocity follow every change.
+// The sediment of the control-velocity dialog; the dialog recomputes the fall
+// velocity and the non-silting velocity when the grid asks for its rebuild.
 class CSiphonSedimentTable : public CSiphonTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // The inlet's opening from the section size and the inlet's form.

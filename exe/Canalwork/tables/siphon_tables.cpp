@@ -375,7 +375,3 @@ int CSiphonSedimentTable::ReSetCellData() {
   SetHangNum(row);
   return 1;
 }
-
-void CSiphonSedimentTable::AfterDataChange(int, int) {
-  if (m_pData) m_pData->JiSuanVk();
-}

@@ -1847,6 +1847,30 @@ TEST_F(CanalworkWindow, SiphonCountChangeCarriesTheInletAngle) {
   });
 }
 
+// The dialog recomputes the sediment velocities once an edit asks for its
+// rebuild: a v_np of zero is told once, not once by the grid and again by the dialog.
+TEST_F(CanalworkWindow, SiphonSedimentZeroVelocityIsToldOnce) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.m_nTarget = 1;
+  const std::string warning = "警告：\n计算所得挟沙流速（不淤极限流速）为0！\n请检查交互参数是否正确！";
+  Run(
+      kSiphonKind, [&](CCanalCalcDlg& w) { w.SendMessage(canal_tables::kCellButton, 0, 10); },
+      [&](CDialog& dlg) {
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CSiphonSedimentTable*>(CWnd::FromHandle(q))) {
+            g->DealChangeData(1, 2, "0.05");
+            const std::vector<std::string> labels = g->Labels();
+            const int gammaS = static_cast<int>(std::find(labels.begin(), labels.end(), "泥沙颗粒么重γs(g/cm3)") - labels.begin()) + 1;
+            EXPECT_LE(gammaS, static_cast<int>(labels.size()));
+            boxes.texts.clear();
+            g->DealChangeData(gammaS, 2, "1.0");  // as heavy as the water: nothing settles
+          }
+        return static_cast<int>(IDOK);
+      });
+  EXPECT_FLOAT_EQ(d.m_fVnp, 0.0f);
+  EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(), warning), 1);
+}
+
 // The trial velocity's button opens the control-velocity dialog: the fall
 // velocity follows the grain class, whose formula decides the rows asked for.
 TEST_F(CanalworkWindow, SiphonControlVelocityFollowsTheGrain) {
