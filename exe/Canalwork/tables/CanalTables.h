@@ -317,22 +317,24 @@ class CSiphonSegmentTable : public CSiphonTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  // The first row of each segment as the last build laid them out.
+  // The first row of each segment as the last build laid them out; the outlet's
+  // entry is the grid's last row.
   std::vector<int> m_first;
 };
 
-// The sediment of the control-velocity dialog: the fall velocity and the
-// non-silting velocity follow every change.
+// The sediment of the control-velocity dialog; the dialog recomputes the fall
+// velocity and the non-silting velocity when the grid asks for its rebuild.
 class CSiphonSedimentTable : public CSiphonTable {
  public:
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
 };
 
 // The inlet's opening from the section size and the inlet's form.
 void SiphonInletOpening(CDaoHongXiHydroData& d);
 // The axis direction carried from the inlet through every segment to the outlet.
-void SiphonDirectionChain(CDaoHongXiHydroData& d);
+// askInlet false: the inlet's direction is read from its form and angle and
+// nothing is written into the inlet.
+void SiphonDirectionChain(CDaoHongXiHydroData& d, bool askInlet = true);
 
 // ---- sluice ----------------------------------------------------------------------------
 

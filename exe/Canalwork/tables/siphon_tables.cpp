@@ -27,7 +27,7 @@ void SiphonInletOpening(CDaoHongXiHydroData& d) {
   else in.m_fH = d.m_fD / std::cos(in.m_fInsertAngle * 3.1415927f / 180.0f);
 }
 
-void SiphonDirectionChain(CDaoHongXiHydroData& d) {
+void SiphonDirectionChain(CDaoHongXiHydroData& d, bool askInlet) {
   const int n = Count(d);
   if (!CountUsable(n)) return;
   float dir = 0;
@@ -35,8 +35,12 @@ void SiphonDirectionChain(CDaoHongXiHydroData& d) {
     CBaseStructureData* part = nullptr;
     switch (d.m_Segments[i].m_nKind) {
       case DHX_JINSHUIKOU:
-        d.Inlet().GetEndDirection();
-        dir = d.Inlet().m_fEndDirection;
+        if (askInlet) {
+          d.Inlet().GetEndDirection();
+          dir = d.Inlet().m_fEndDirection;
+        } else {
+          dir = d.Inlet().m_nKind == 3 ? d.Inlet().m_fInsertAngle : 0.0f;
+        }
         continue;
       case DHX_CHUSHUIKOU: d.Outlet().m_fStartDirection = dir; continue;
       case DHX_ZHIGUAN: part = &d.m_ZhiGuan[i]; break;
@@ -61,6 +65,7 @@ int CSiphonFlowTable::ReSetCellData() {
   int row = 0;
   Choice(row, "计算目标:", &d->m_nTarget, 2, kTargets);
   AddText(++row, 1, "断面型式:");
+  // Its button opens nothing; pressing it only rebuilds the grid.
   AddCheck(row, 2, &d->m_nSection, kShapes)->SetButton(1, 99);
   const bool design = d->m_nTarget != 0, rectangle = d->m_nSection == 1;
   if (design) {
@@ -114,8 +119,11 @@ int CSiphonFrictionTable::ReSetCellData() {
   CDaoHongXiHydroData* d = m_pData;
   if (!d) return 1;
   static const int columns[] = {0, 120, 360, -1};
+  // The lists offer the formulas' pictures; the texts name them where a picture is missing.
   static const char* const lambdaFormulas[] = {"λ=0.25[lg(3.7×4R/K)]^-2~", "λ=0.11(K/4R)^0.25~", "λ=8g/C^2~"};
+  static const int lambdaPictures[] = {2140, 2141, 2139};
   static const char* const chezyFormulas[] = {"C=R^y~/n, y=1/6", "C=R^y~/n, y=2.5√n-0.13-0.75√R(√n-0.1)"};
+  static const int chezyPictures[] = {2135, 2134};
   IniEasyTable(1, 0, columns, nullptr);
   AddReact(5, canal_tables::kRebuild);
   int row = 0;
@@ -123,9 +131,15 @@ int CSiphonFrictionTable::ReSetCellData() {
   AddCheck(row, 2, &d->m_bLambdaComputed);
   if (d->m_bLambdaComputed == 1) {
     Label(row, "水流状态", "紊流平方摩阻区");
-    Choice(row, "λ的计算公式", &d->m_nLambdaFormula, 3, lambdaFormulas);
-    if (d->m_nLambdaFormula == 2) {
-      Choice(row, "谢才系数C计算公式", &d->m_nChezyFormula, 2, chezyFormulas);
+    // A laminar flow has its own friction law, so no formula is offered for it;
+    // the Chezy route is for the fully rough zone alone.
+    if (d->m_nAssumedRegime != LIUTAI_CENGLIU) {
+      AddText(++row, 1, "λ的计算公式");
+      AddInt(row, 2, &d->m_nLambdaFormula, 3, lambdaFormulas, lambdaPictures);
+    }
+    if (d->m_nAssumedRegime == LIUTAI_WENLIU_CUCAO && d->m_nLambdaFormula == 2) {
+      AddText(++row, 1, "谢才系数C计算公式");
+      AddInt(row, 2, &d->m_nChezyFormula, 2, chezyFormulas, chezyPictures);
       CETCell* c = Limited(row, "管道的粗糙系数n", &d->m_fn, 0, 100000, "%.5f");
       c->SetButton(1, 20);
       Tip(c, "点右边按钮，可以查阅该值。");
@@ -198,7 +212,8 @@ void CSiphonSegmentCountTable::AfterDataChange(int, int) {
   d->m_Segments[n - 1].m_nKind = DHX_CHUSHUIKOU;
   for (int i = 0; i < n; ++i)
     if (d->m_Segments[i].m_nKind == DHX_ZHIGUAN) d->m_ZhiGuan[i].m_fD = d->m_fD;
-  SiphonDirectionChain(*d);
+  // A count change edits no inlet field, so the inlet's record is left as it is.
+  SiphonDirectionChain(*d, false);
   m_nLast = n - 1;
 }
 
@@ -214,6 +229,7 @@ int CSiphonSegmentTable::ReSetCellData() {
   AddReact(5, canal_tables::kRebuild);
   const int n = Count(*d);
   if (!CountUsable(n)) return 1;
+  d->Inlet().m_nOption = 0;
   int row = 0;
   auto line = [&](const char* label, float* v, float low, float high, const char* fmt = "%.3f") {
     AddText(++row, 2, "%s", label);
@@ -284,6 +300,8 @@ int CSiphonSegmentTable::ReSetCellData() {
         break;
     }
   }
+  // The outlet's entry marks the grid's end: a change there belongs to no segment.
+  m_first.back() = row;
   SetHangNum(row);
   return 1;
 }
@@ -356,8 +374,4 @@ int CSiphonSedimentTable::ReSetCellData() {
   Number(row, "挟沙流速Vnp(m/s)", &d->m_fVnp)->SetState(ETCELL_STATE_READONLY);
   SetHangNum(row);
   return 1;
-}
-
-void CSiphonSedimentTable::AfterDataChange(int, int) {
-  if (m_pData) m_pData->JiSuanVk();
 }

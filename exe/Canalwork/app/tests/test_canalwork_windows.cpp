@@ -1873,7 +1873,7 @@ TEST_F(CanalworkWindow, SiphonSegmentsFollowTheCountAndTheDirectionChain) {
     CSiphonSegmentCountTable* count = Find<CSiphonSegmentCountTable>(w);
     ASSERT_EQ(segments->m_first.size(), 11u);
     EXPECT_EQ(S(segments->Text(segments->m_first[1], 1)), "第2段");
-    EXPECT_EQ(S(segments->Text(segments->m_first[10], 3)), "出水口");
+    EXPECT_EQ(S(segments->Text(segments->GetHangNum() - 1, 3)), "出水口");
     count->DealChangeData(1, 2, "12");
     EXPECT_EQ(d.m_Segments[10].m_nKind, DHX_ZHIGUAN) << "the former outlet is a pipe";
     EXPECT_EQ(d.m_Segments[11].m_nKind, DHX_CHUSHUIKOU);
@@ -1975,6 +1975,120 @@ TEST_F(CanalworkWindow, SiphonBasicPageRowsAndTransitionDefaults) {
     transition->DealChangeData(2, 2, "0.2");
     EXPECT_FLOAT_EQ(d.m_fZeta1, 0.2f) << "a typed coefficient stays";
   });
+}
+
+// The friction grid offers the formula pictures; which formula rows it asks
+// for follows the flow zone the item assumes (read from its file).
+TEST_F(CanalworkWindow, SiphonFrictionRowsFollowTheFlowZone) {
+  struct Case {
+    SHUILIULIUTAI zone;
+    int formula;
+    std::vector<std::string> labels;
+  };
+  const std::string check = "计算沿程阻力系数λ", state = "水流状态", lambda = "λ的计算公式", chezy = "谢才系数C计算公式",
+                    n = "管道的粗糙系数n";
+  const Case cases[] = {{LIUTAI_WENLIU_CUCAO, 2, {check, state, lambda, chezy, n}},
+                        {LIUTAI_WENLIU_CUCAO, 0, {check, state, lambda}},
+                        {LIUTAI_WENLIU_GUODU, 2, {check, state, lambda}},
+                        {LIUTAI_CENGLIU, 2, {check, state}}};
+  for (const Case& c : cases) {
+    CDaoHongXiHydroData& d = G_SiphonItem();
+    d.m_nAssumedRegime = c.zone;
+    d.m_nLambdaFormula = c.formula;
+    Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+      CSiphonFrictionTable* friction = Find<CSiphonFrictionTable>(w);
+      EXPECT_EQ(friction->Labels(), c.labels) << "zone " << c.zone << ", formula " << c.formula;
+      EXPECT_EQ(S(friction->Text(2, 2)), "紊流平方摩阻区");
+      if (c.labels.size() >= 3) {
+        EXPECT_EQ(friction->GetCell(3, 2)->GetEntryPictures(), (std::vector<int>{2140, 2141, 2139}));
+      }
+      if (c.labels.size() >= 4) {
+        EXPECT_EQ(friction->GetCell(4, 2)->GetEntryPictures(), (std::vector<int>{2135, 2134}));
+      }
+    });
+  }
+}
+
+// The section-shape cell carries a button that opens nothing: pressing it only
+// rebuilds the flow grid from the data.
+TEST_F(CanalworkWindow, SiphonSectionShapeButtonOnlyRebuilds) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  int dialogs = 0;
+  Run(
+      kSiphonKind,
+      [&](CCanalCalcDlg& w) {
+        CSiphonFlowTable* flow = Find<CSiphonFlowTable>(w);
+        ASSERT_EQ(S(flow->Text(2, 1)), "断面型式:");
+        EXPECT_TRUE(flow->IsButton(2, 2));
+        EXPECT_EQ(flow->GetButtonID(2, 2), 99);
+        d.m_nTarget = 1;
+        w.SendMessage(canal_tables::kCellButton, 2 * 65536 + 2, 99);
+        EXPECT_EQ(S(flow->Text(3, 1)), "设计流量Q(m3/s)") << "the grid follows the data after the press";
+      },
+      [&](CDialog&) {
+        ++dialogs;
+        return static_cast<int>(IDOK);
+      });
+  EXPECT_EQ(dialogs, 0);
+}
+
+// Every fill of the segment grid clears the inlet's flag; the outlet's entry of
+// the first-row table is the grid's last row.
+TEST_F(CanalworkWindow, SiphonSegmentGridClearsTheInletFlagAndEndsAtTheOutlet) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.Inlet().m_nOption = 5;
+  Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+    CSiphonSegmentTable* segments = Find<CSiphonSegmentTable>(w);
+    EXPECT_EQ(d.Inlet().m_nOption, 0);
+    ASSERT_EQ(segments->m_first.size(), 11u);
+    EXPECT_EQ(segments->m_first.back(), segments->GetHangNum());
+    EXPECT_EQ(S(segments->Text(segments->m_first.back(), 2)), "└局部阻力系数ξ");
+    d.Outlet().m_fXi = 0.7f;
+    segments->DealChangeData(segments->m_first.back(), 3, "0.9");
+    EXPECT_FLOAT_EQ(d.Outlet().m_fXi, 0.9f);
+    EXPECT_EQ(S(segments->Text(segments->m_first.back() - 1, 3)), "出水口");
+  });
+}
+
+// A count change moves the outlet and carries the inlet's insertion angle
+// along the new chain, the former outlet included.
+TEST_F(CanalworkWindow, SiphonCountChangeCarriesTheInletAngle) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.Inlet().m_nKind = 3;
+  d.Inlet().m_fInsertAngle = -30;
+  for (int i = 1; i < 11; ++i) d.m_Segments[i].m_nKind = DHX_ZHIGUAN;
+  d.m_Segments[10].m_nKind = DHX_CHUSHUIKOU;
+  Run(kSiphonKind, [&](CCanalCalcDlg& w) {
+    CSiphonSegmentCountTable* count = Find<CSiphonSegmentCountTable>(w);
+    count->DealChangeData(1, 2, "12");
+    EXPECT_FLOAT_EQ(d.m_ZhiGuan[1].m_fStartDirection, -30.0f);
+    EXPECT_FLOAT_EQ(d.m_ZhiGuan[10].m_fEndDirection, -30.0f) << "the former outlet is a pipe on the chain";
+    EXPECT_FLOAT_EQ(d.Outlet().m_fStartDirection, -30.0f);
+  });
+}
+
+// The dialog recomputes the sediment velocities once an edit asks for its
+// rebuild: a v_np of zero is told once, not once by the grid and again by the dialog.
+TEST_F(CanalworkWindow, SiphonSedimentZeroVelocityIsToldOnce) {
+  CDaoHongXiHydroData& d = G_SiphonItem();
+  d.m_nTarget = 1;
+  const std::string warning = "警告：\n计算所得挟沙流速（不淤极限流速）为0！\n请检查交互参数是否正确！";
+  Run(
+      kSiphonKind, [&](CCanalCalcDlg& w) { w.SendMessage(canal_tables::kCellButton, 0, 10); },
+      [&](CDialog& dlg) {
+        for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
+          if (auto* g = dynamic_cast<CSiphonSedimentTable*>(CWnd::FromHandle(q))) {
+            g->DealChangeData(1, 2, "0.05");
+            const std::vector<std::string> labels = g->Labels();
+            const int gammaS = static_cast<int>(std::find(labels.begin(), labels.end(), "泥沙颗粒么重γs(g/cm3)") - labels.begin()) + 1;
+            EXPECT_LE(gammaS, static_cast<int>(labels.size()));
+            boxes.texts.clear();
+            g->DealChangeData(gammaS, 2, "1.0");  // as heavy as the water: nothing settles
+          }
+        return static_cast<int>(IDOK);
+      });
+  EXPECT_FLOAT_EQ(d.m_fVnp, 0.0f);
+  EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(), warning), 1);
 }
 
 // The trial velocity's button opens the control-velocity dialog: the fall
