@@ -334,13 +334,14 @@ int CProjectInfo::Read(const char* folder) {
   }
   // A line that is no text is no name, number or time anyone typed: shown and
   // written back it would spread the damage. The bytes are looked at as stored.
+  const int stored = std::max(1, Module().projectLineBytes);
   bool text = true;
   if (FILE* raw = fopen(path, "rb")) {
-    char line[300];
-    for (int i = 0; i < 4 && text && std::fgets(line, 291, raw); ++i) {
-      const size_t n = std::strlen(line);
+    std::vector<char> line(static_cast<size_t>(stored) + 2);
+    for (int i = 0; i < 4 && text && std::fgets(line.data(), stored + 1, raw); ++i) {
+      const size_t n = std::strlen(line.data());
       const bool ended = n > 0 && line[n - 1] == '\n';
-      text = enc::IsTextLine(std::string_view(line, ended ? n - 1 : n), n >= 290 && !ended);
+      text = enc::IsTextLine(std::string_view(line.data(), ended ? n - 1 : n), n >= static_cast<size_t>(stored) && !ended);
       // Of a line longer than a field only its head is looked at.
       if (!ended)
         for (int c; (c = std::fgetc(raw)) != EOF && c != '\n';) {
@@ -355,11 +356,17 @@ int CProjectInfo::Read(const char* folder) {
     m_strWorkPath = keep;
     return -1;
   }
+  // A line is taken up to its stored size in bytes, as the programs of the
+  // suite that share the file write it: a Chinese name written whole by one
+  // comes back whole in another, however long it is once read.
   CString lines[4];
-  char buf[300];
+  std::vector<char> buf(static_cast<size_t>(stored) * 2 + 8);
   for (int i = 0; i < 4; ++i) {
-    if (!fgets_skip_comment(buf, 291, fp, nullptr)) break;
-    CString s(buf);
+    if (!fgets_stored_bytes(buf.data(), static_cast<int>(buf.size()), stored, fp)) break;
+    CString s(buf.data());
+    if (s.IsEmpty() || s[s.GetLength() - 1] != '\n')
+      for (int c; (c = std::fgetc(fp)) != EOF && c != '\n';) {
+      }
     s.TrimRight("\r\n");
     lines[i] = s;
   }

@@ -149,6 +149,7 @@ CModuleSettings& CanalworkSettings() {
     m.projectTimeId = 3030;
     m.standardId = 3032;
     m.projectFieldBytes = 255;
+    m.projectLineBytes = 289;
     m.frameResource = 3005;
     m.docString = 3006;
     // The item bar's 增, 删 and 算 with their menu entries, and the text-scale

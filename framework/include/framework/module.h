@@ -223,6 +223,8 @@ struct CModuleSettings {
   // The most bytes the dialog takes of each field, counted as "GCXX.BOX" stores
   // them (GBK: a Chinese character two).
   int projectFieldBytes = 256;
+  // The most bytes of each line of "GCXX.BOX" read back, counted as stored.
+  int projectLineBytes = 290;
   UINT projectNameId = 1032, projectNumberId = 1033, projectTimeId = 1034, standardId = 1102;
   // Draws the query preview of a result-drawing mark (the item's slip circle)
   // into the canvas: item type, the stage copy file, mark x, y and value.

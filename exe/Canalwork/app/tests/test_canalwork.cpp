@@ -134,6 +134,39 @@ TEST_F(Canalwork, ProjectFileTemplatesAndIndustryKeepTheirBounds) {
   EXPECT_EQ(S(CanalworkSettings().standards.back()), "水利行业");
 }
 
+// A line of "GCXX.BOX" is taken up to 289 bytes as stored, a Chinese character
+// counting two and kept whole or not at all; the rest of a longer line is no
+// next field. The longest name this program or another of the suite writes
+// comes back whole.
+TEST_F(Canalwork, ProjectInformationLinesAreReadUpToTheirStoredSize) {
+  TempDir work("canalwork_infolines");
+  auto times = [](const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  struct Case {
+    std::string stored, name;
+  };
+  const Case cases[] = {
+      {times("工", 127), times("工", 127)},  // this program's longest field
+      {times("工", 128), times("工", 128)},  // the suite's longest field
+      {times("工", 145), times("工", 144)},
+      {"a" + times("工", 145), "a" + times("工", 144)},
+      {std::string(300, 'a'), std::string(289, 'a')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.size());
+    suite_test::WriteFile(work.File("GCXX.BOX"), enc::Utf8ToGbk(c.stored + "\nA-17\n2026年5月4日 09:00:00\n2\n"));
+    CProjectInfo info;
+    ASSERT_EQ(info.Read(work.Folder().c_str()), 1);
+    EXPECT_EQ(S(info.m_strName), c.name);
+    EXPECT_EQ(S(info.m_strNumber), "A-17");
+    EXPECT_EQ(S(info.m_strTime), "2026年5月4日 09:00:00");
+    EXPECT_EQ(info.m_nStandard, 2);
+  }
+}
+
 TEST_F(Canalwork, AboutBoxNamesTheProgramItsVersionAndItsButton) {
   CString caption, title, version, button;
   UINT dialog = 0;
