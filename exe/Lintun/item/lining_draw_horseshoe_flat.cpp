@@ -17,6 +17,8 @@ namespace lining {
 
 namespace {
 using horseshoes::GroutArcOnto;
+using horseshoes::LabelDeformedJoints;
+using horseshoes::Trace;
 using horseshoes::NodeValue;
 using horseshoes::WriteValue;
 
@@ -41,14 +43,6 @@ FlatShoe FlatShoeOf(const CLiningHorseshoeFlat& w) {
 }
 
 bool Met(int found) { return found == 1 || found == 2; }
-
-// A figure's line as the pen draws it: a move to its first point, then a
-// stroke to each next one.
-void Trace(CBase_SGT& c, const std::vector<float>& X, const std::vector<float>& Y) {
-  if (X.empty()) return;
-  c.MoveTo(X[0], Y[0]);
-  for (size_t i = 1; i < X.size(); ++i) c.LineTo(X[i], Y[i]);
-}
 
 // A floor face, carried on to the left, meets the left side arch's face of the radius.
 int FloorJoint(const FlatShoe& g, float y, float sideR, float& x, float& yOut) {
@@ -273,16 +267,7 @@ int CLiningHorseshoeFlat::DrawDeformation(CBase_SGT* c, int n, const double* sta
       X.push_back(float((x + dx) * s)), Y.push_back(float((y + dy) * s));
     }
   Trace(*c, X, Y);
-  auto label = [&](int j, int i, float x, float y) {
-    const double* st = states + 6 * (j * (n + 1) + i);
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
-    c->Draw_Text(x, y, h, 0, text);
-  };
-  auto at = [&](int j, int i) { return size_t(j * (n + 1) + i); };
-  for (int i : {0, n}) label(0, i, X[at(0, i)] - 3 * h, Y[at(0, i)] - 2 * h);
-  label(2, 0, half ? X[at(2, 0)] - 5 * h : X[at(2, 0)] + h, Y[at(2, 0)]);
-  if (half) label(2, n, X[at(2, n)] - 5 * h, Y[at(2, n)] - 2 * h);
+  LabelDeformedJoints(*c, states, n, X, Y, h, half);
   return 0;
 }
 

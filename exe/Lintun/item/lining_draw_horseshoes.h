@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "sections/LiningSection.h"
@@ -44,6 +45,30 @@ inline void GroutArcOnto(CBase_SGT& c, float cx, float cy, float face, float e, 
     c.DrawLineArrow((cx + r * std::cos(u)) * s, (cy + r * std::sin(u)) * s, (cx + face * std::cos(u)) * s,
                     (cy + face * std::sin(u)) * s);
   }
+}
+
+// One line through the points, drawn with MoveTo/LineTo as the drawing runs.
+inline void Trace(CBase_SGT& c, const std::vector<float>& X, const std::vector<float>& Y) {
+  if (X.empty()) return;
+  c.MoveTo(X[0], Y[0]);
+  for (size_t i = 1; i < X.size(); ++i) c.LineTo(X[i], Y[i]);
+}
+
+// The deformed shape's joint labels, "(u, v)" in mm: the invert's both ends,
+// the crown's springing beside the point (left of it on the left half), and on
+// the left half the crown's top.
+inline void LabelDeformedJoints(CBase_SGT& c, const double* states, int n, const std::vector<float>& X,
+                                const std::vector<float>& Y, float h, int half) {
+  auto label = [&](int j, int i, float x, float y) {
+    const double* st = states + 6 * (j * (n + 1) + i);
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", st[kU] * 1000, st[kV] * 1000);
+    c.Draw_Text(x, y, h, 0, text);
+  };
+  auto at = [&](int j, int i) { return size_t(j * (n + 1) + i); };
+  for (int i : {0, n}) label(0, i, X[at(0, i)] - 3 * h, Y[at(0, i)] - 2 * h);
+  label(2, 0, half ? X[at(2, 0)] - 5 * h : X[at(2, 0)] + h, Y[at(2, 0)]);
+  if (half) label(2, n, X[at(2, n)] - 5 * h, Y[at(2, n)] - 2 * h);
 }
 
 }  // namespace lining::horseshoes
