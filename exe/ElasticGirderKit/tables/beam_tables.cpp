@@ -368,20 +368,16 @@ void CWinklerSpanTable::DealChangeData(int hang, int lie, CString str) {
   }
   CBeamSpan& s = m_pItem->spans[static_cast<size_t>(span)];
   const float oldLength = s.length, oldWidth = s.width, oldHeight = s.height;
-  const size_t loads = s.loads.size();
   CEasyTableWnd::DealChangeData(hang, lie, str);
   // A refused width or height leaves the section as it was (a typed inertia too).
   if ((lie == 4 || lie == 5) && (s.width != oldWidth || s.height != oldHeight)) {
     s.UpdateSection();
     UpdateTable();
   } else if (lie == 2 && s.length != oldLength) {
-    // The loads of the edited span only, and only when the engineer agrees:
-    // loads that still fit the new length are worth keeping.
-    if (loads > 0 && AfxMessageBox("跨长已改变，是否删除本跨的全部荷载 ?\n(选“否”保留荷载，超出跨长的荷载移到跨内)",
-                                   MB_YESNO | MB_ICONQUESTION) == IDYES)
-      s.loads.clear();
-    else
-      s.ClampLoads();
+    // The load grid shows the current span: its loads were placed on the old
+    // lengths, so they go, whichever span's length was typed.
+    const int cur = m_pItem->currentSpan;
+    if (cur >= 0 && cur < static_cast<int>(m_pItem->spans.size())) m_pItem->spans[static_cast<size_t>(cur)].loads.clear();
     NotifyBoth();
   }
 }

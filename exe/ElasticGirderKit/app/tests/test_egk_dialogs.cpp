@@ -363,30 +363,30 @@ TEST(WinklerWindow, AClickInsideASpanMakesItCurrentAndNowhereElse) {
   EXPECT_EQ(outside, 0);
 }
 
-// A length typed for span 2 while span 1 is current: span 1's loads are never
-// touched; span 2's go only when the engineer says yes, otherwise they are
-// brought onto the shorter span.
-TEST(WinklerWindow, ALengthEditTouchesOnlyItsSpanAndAsksBeforeDeletingLoads) {
+// A span length typed in the span grid takes away every load of the current
+// span (the one the load grid shows), also when the row typed in is another
+// span's; the other spans keep their loads. Nothing is asked.
+TEST(WinklerWindow, ALengthEditDeletesTheLoadsOfTheCurrentSpan) {
   struct Case {
-    int reply;
-    size_t span2Loads;
-  } cases[] = {{IDYES, 0}, {IDNO, 1}};
+    int editedRow, current;
+    size_t span1Loads, span2Loads;
+  } cases[] = {{2, 0, 0, 1}, {1, 0, 0, 1}, {1, 1, 1, 0}};
   for (const Case& c : cases) {
     TempDir work("egk_winkler_length");
     CBeamWinklerItem item = TwoSpans();
+    item.currentSpan = c.current;
     std::vector<std::string> boxes;
     WithWindow<CWinklerMethodDlg>(
         work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
-        [&](CWinklerMethodDlg& d) { d.m_spans.DealChangeData(2, 2, "2.5"); }, nullptr, &boxes, c.reply);
-    EXPECT_FLOAT_EQ(item.spans[1].length, 2.5f);
-    ASSERT_EQ(item.spans[0].loads.size(), 1u) << "the current span keeps its loads";
-    EXPECT_FLOAT_EQ(item.spans[0].loads[0]->X1, 3.0f);
+        [&](CWinklerMethodDlg& d) { d.m_spans.DealChangeData(c.editedRow, 2, "2.5"); }, nullptr, &boxes, IDNO);
+    SCOPED_TRACE(c.editedRow * 10 + c.current);
+    EXPECT_FLOAT_EQ(item.spans[static_cast<size_t>(c.editedRow - 1)].length, 2.5f);
+    EXPECT_EQ(item.spans[0].loads.size(), c.span1Loads);
     ASSERT_EQ(item.spans[1].loads.size(), c.span2Loads);
     if (c.span2Loads) {
-      EXPECT_FLOAT_EQ(item.spans[1].loads[0]->X1, 2.5f);
+      EXPECT_FLOAT_EQ(item.spans[1].loads[0]->X1, 3.5f) << "a load of another span is left as it was";
     }
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("删除本跨的全部荷载"), std::string::npos);
+    EXPECT_TRUE(boxes.empty());
   }
 }
 
