@@ -225,6 +225,8 @@ class CWinklerMethodDlg : public CBeamMethodDlg {
   CInputLimits ItemLimits() const override { return WinklerLimits(m_item); }
   void OnAddSpan();
   void OnDeleteSpan();
+  // The last calculation's elements go with the spans they were built on.
+  void DiscardLastModel();
   void OnAddLoad();
   void OnDeleteLoad();
   void UpdateButtons();

@@ -608,21 +608,24 @@ void CWinklerMethodDlg::OnAddSpan() {
   const int endSupport = m_item.supports.back();
   m_item.spans.push_back(m_item.spans.empty() ? CBeamSpan() : CBeamSpan(m_item.spans.back()));
   m_item.supports.push_back(endSupport);
+  DiscardLastModel();
   DrawPreview();
   RefreshPages();
 }
 
 void CWinklerMethodDlg::OnDeleteSpan() {
   if (m_item.spans.size() < 2) return;
-  if (!m_item.spans.back().loads.empty() &&
-      AfxMessageBox("是否删除最后一跨及其荷载 ?", MB_YESNO | MB_ICONQUESTION) != IDYES)
-    return;
   m_item.spans.pop_back();
   m_item.supports.resize(m_item.spans.size() + 1);
   m_item.currentSpan = std::clamp(m_item.currentSpan, 0, static_cast<int>(m_item.spans.size()) - 1);
+  DiscardLastModel();
   DrawPreview();
   RefreshPages();
 }
+
+// The elements of the last calculation belong to the spans it had: the
+// sketch must not size its diagrams by them once the spans changed.
+void CWinklerMethodDlg::DiscardLastModel() { m_item.members.clear(); }
 
 void CWinklerMethodDlg::OnAddLoad() {
   if (m_item.currentSpan < 0 || m_item.currentSpan >= static_cast<int>(m_item.spans.size())) return;

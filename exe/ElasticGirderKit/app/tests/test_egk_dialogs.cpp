@@ -305,6 +305,39 @@ TEST(WinklerWindow, PlusCopiesTheLastSpanWithItsLoadsAndKeepsTheEndSupportAtTheE
   }
 }
 
+// "-" takes away the last span with its loads at once; the current span
+// moves back onto the beam. Either button leaves the last calculation's
+// elements behind, so the sketch no longer sizes its diagrams by them.
+TEST(WinklerWindow, MinusDeletesTheLastSpanAndBothButtonsDiscardTheLastElements) {
+  struct Case {
+    UINT button;
+    int current;
+    size_t spans;
+    int currentAfter;
+  } cases[] = {{CWinklerMethodDlg::IDC_DELETE_SPAN, 2, 2, 1},
+               {CWinklerMethodDlg::IDC_DELETE_SPAN, 0, 2, 0},
+               {CWinklerMethodDlg::IDC_ADD_SPAN, 2, 4, 2}};
+  for (const Case& c : cases) {
+    TempDir work("egk_winkler_delete_span");
+    CBeamWinklerItem item = TwoSpans();
+    item.spans.push_back(item.spans[1]);
+    item.supports = {2, 0, 0, 1};
+    item.currentSpan = c.current;
+    item.members.resize(3);
+    item.members[1].Mi = 500;
+    std::vector<std::string> boxes;
+    WithWindow<CWinklerMethodDlg>(
+        work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
+        [&](CWinklerMethodDlg& d) { Press(*d.m_pages[0], c.button); }, nullptr, &boxes, IDNO);
+    SCOPED_TRACE(c.button * 10 + c.current);
+    ASSERT_EQ(item.spans.size(), c.spans);
+    EXPECT_EQ(item.supports.size(), c.spans + 1);
+    EXPECT_EQ(item.currentSpan, c.currentAfter);
+    EXPECT_TRUE(item.members.empty());
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+  }
+}
+
 // A click on the second row of the span grid makes span 2 current and the
 // sketch, which marks the current span, is drawn again.
 // (The same for the interaction method's span grid.)
