@@ -91,9 +91,6 @@ class CWinklerSpanTable : public CBeamGrid {
   CBeamWinklerItem* m_pItem = nullptr;
   int ReSetCellData() override;
   void DealChangeData(int hang, int lie, CString str) override;
-  // A new span after the last (a copy of it) / the span of the row removed; 1 when done.
-  int DealMenuCmdAdd() override;
-  int DealMenuCmdDel(int row) override;
 };
 
 // The loads of the Winkler item's current span.

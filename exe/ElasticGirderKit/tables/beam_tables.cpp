@@ -382,27 +382,6 @@ void CWinklerSpanTable::DealChangeData(int hang, int lie, CString str) {
   }
 }
 
-int CWinklerSpanTable::DealMenuCmdAdd() {
-  if (!m_pItem || m_pItem->spans.size() >= static_cast<size_t>(kWinklerMaxSpans)) return 0;
-  // As the page's "+": a copy of the last span, loads included, the end support kept at the end.
-  m_pItem->supports.resize(m_pItem->spans.size() + 1, 0);
-  const int endSupport = m_pItem->supports.back();
-  m_pItem->spans.push_back(m_pItem->spans.empty() ? CBeamSpan() : CBeamSpan(m_pItem->spans.back()));
-  m_pItem->supports.push_back(endSupport);
-  NotifyBoth();
-  return 1;
-}
-
-int CWinklerSpanTable::DealMenuCmdDel(int row) {
-  if (!m_pItem || m_pItem->spans.size() <= 1 || row < 1 || row > static_cast<int>(m_pItem->spans.size())) return 0;
-  if (AfxMessageBox("是否删除此跨及其荷载 ?", MB_YESNO | MB_ICONQUESTION) != IDYES) return 0;
-  m_pItem->spans.erase(m_pItem->spans.begin() + (row - 1));
-  m_pItem->supports.erase(m_pItem->supports.begin() + row);
-  m_pItem->currentSpan = std::clamp(m_pItem->currentSpan, 0, static_cast<int>(m_pItem->spans.size()) - 1);
-  NotifyBoth();
-  return 1;
-}
-
 int CBeamLoadTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pItem || m_pItem->currentSpan < 0 || m_pItem->currentSpan >= static_cast<int>(m_pItem->spans.size()))
