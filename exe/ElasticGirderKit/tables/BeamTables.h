@@ -114,10 +114,8 @@ class CBeamSupportTable : public CBeamGrid {
  public:
   void SetItemAndMode(CBeamInteractItem* item, int mode) { m_pItem = item, m_nMode = mode; }
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
   CBeamInteractItem* m_pItem = nullptr;
   int m_nMode = 1;
-  int m_nSpanCount = 1;
 };
 
 // The foundation of the interaction item: K, E0 and mu0, or the soil layers.

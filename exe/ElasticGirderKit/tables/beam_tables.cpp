@@ -539,38 +539,13 @@ int CBeamSupportTable::ReSetCellData() {
       State(depth, state)->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
       break;
     }
-    default: {
+    default:
       IniEasyTable(0, 0, kTwo, nullptr);
-      m_nSpanCount = static_cast<int>(it.spans.size());
       AddText(1, 1, "总跨数");
-      Limited(AddInt(1, 2, &m_nSpanCount), 1, kInteractMaxSpans)->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
       break;
-    }
   }
   SetHangNum(1);
   return 1;
-}
-
-void CBeamSupportTable::AfterDataChange(int, int) {
-  if (m_nMode != 5 || !m_pItem) return;
-  const size_t want = static_cast<size_t>(std::clamp(m_nSpanCount, 1, kInteractMaxSpans));
-  auto& spans = m_pItem->spans;
-  if (want < spans.size()) {
-    // Spans with loads go only when the engineer agrees.
-    size_t loaded = 0;
-    for (size_t i = want; i < spans.size(); ++i) loaded += spans[i].loads.size();
-    if (loaded > 0 && AfxMessageBox("减少跨数将删除后面各跨的荷载，是否继续 ?", MB_YESNO | MB_ICONQUESTION) != IDYES) {
-      m_nSpanCount = static_cast<int>(spans.size());
-      return;
-    }
-    spans.resize(want);
-  }
-  while (spans.size() < want) {
-    CBeamSpanEx s = spans.empty() ? CBeamSpanEx() : spans.back();
-    s.ClearLoads();
-    spans.push_back(s);
-  }
-  m_pItem->currentSpan = std::clamp(m_pItem->currentSpan, 0, static_cast<int>(spans.size()) - 1);
 }
 
 int CSoilLayerTable::ReSetCellData() {

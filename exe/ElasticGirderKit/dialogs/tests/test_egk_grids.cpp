@@ -162,6 +162,25 @@ TEST(FoundationGrids, LayersAndDepthAreEditableOnlyForTheLayerWiseSummation) {
   EXPECT_EQ(std::string(m.Text(1, 2).GetString()), kInteractModelNames[3]) << "an item read with it shows it";
 }
 
+// The one-row grids of the basic page by mode; the span-count mode, which no
+// page uses, is a label and nothing one could type into.
+TEST(FoundationGrids, EachOneRowGridShowsItsLabelAndTheSpanCountModeOnlyItsLabel) {
+  struct Case {
+    int mode;
+    const char* label;
+    bool value;
+  } cases[] = {{1, "左端支撑", true}, {2, "右端支撑", true}, {3, "地基模型", true}, {4, "土层数", true}, {5, "总跨数", false}};
+  for (const Case& c : cases) {
+    CBeamInteractItem item;
+    CBeamSupportTable g;
+    g.SetItemAndMode(&item, c.mode);
+    g.ReSetCellData();
+    EXPECT_EQ(g.GetHangNum(), 1);
+    EXPECT_EQ(std::string(g.Text(1, 1).GetString()), c.label);
+    EXPECT_EQ(g.GetCell(1, 2) != nullptr, c.value) << c.mode;
+  }
+}
+
 TEST(FoundationGrids, TheFoundationRowShowsAllThreeValuesWithOnlyTheModelsOwnEditable) {
   struct Case {
     int model;
