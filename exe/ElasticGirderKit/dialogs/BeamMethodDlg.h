@@ -49,6 +49,8 @@ class CBeamPage : public CDialog {
   void AddButton(UINT id, const char* text, const CRect& rect, const char* tip = "") {
     m_buttons.push_back({id, text, rect, tip});
   }
+  // A button the page keeps in its place, out of sight and disabled; it does nothing.
+  void AddIdleButton(UINT id, const char* text, const CRect& rect) { m_buttons.push_back({id, text, rect, "", true}); }
   void AddPicture(CDxfWnd* wnd, UINT id, const CRect& rect) { m_pictures.push_back({wnd, id, rect}); }
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -78,6 +80,7 @@ class CBeamPage : public CDialog {
     CString text;
     CRect rect;
     CString tip;  // shown when the pointer rests on the button; empty: none
+    bool idle = false;
   };
   struct Picture {
     CDxfWnd* wnd;
@@ -259,7 +262,8 @@ class CInteractMethodDlg : public CBeamMethodDlg {
   void OnDeleteSpan();
   void OnAddLoad();
   void OnDeleteLoad();
-  void OnCompressionDepth();
+  // The compression depth's cell button at (row, lie) of the layer-count grid.
+  void OnCompressionDepth(int row, int lie);
   void OnSection(int row);
   void OnToggleMode(UINT flags, CPoint p);
   void UpdateButtons();

@@ -86,8 +86,12 @@ BOOL CBeamPage::OnInitDialog() {
   CDialog::OnInitDialog();
   for (const Grid& g : m_grids) CreateEasyTable(this, g.grid, g.id, 5);
   for (const Picture& p : m_pictures) CreateDxfWnd(this, p.wnd, p.id, SW_SHOW);
-  for (const Button& b : m_buttons)
-    if (CWnd* w = GetDlgItem(b.id); w && w->m_hWnd && !b.tip.IsEmpty()) w->m_hWnd->setToolTip(QString::fromUtf8(b.tip.GetString()));
+  for (const Button& b : m_buttons) {
+    CWnd* w = GetDlgItem(b.id);
+    if (!w || !w->m_hWnd) continue;
+    if (!b.tip.IsEmpty()) w->m_hWnd->setToolTip(QString::fromUtf8(b.tip.GetString()));
+    if (b.idle) w->ShowWindow(SW_HIDE), w->EnableWindow(FALSE);
+  }
   return TRUE;
 }
 
@@ -95,7 +99,7 @@ BOOL CBeamPage::OnCommand(WPARAM wp, LPARAM lp) {
   const UINT id = LOWORD(wp);
   for (const Button& b : m_buttons)
     if (b.id == id && HIWORD(wp) == BN_CLICKED) {
-      if (onButton) onButton(id);
+      if (onButton && !b.idle) onButton(id);
       return TRUE;
     }
   return CDialog::OnCommand(wp, lp);
@@ -550,6 +554,7 @@ void CWinklerMethodDlg::CreatePages() {
   spans.Host(&m_spans, 206, CRect(6, 6, 736, 212));
   spans.AddButton(IDC_ADD_SPAN, "+", CRect(744, 6, 770, 28));
   spans.AddButton(IDC_DELETE_SPAN, "-", CRect(744, 32, 770, 54));
+  spans.AddIdleButton(1012, "…", CRect(744, 58, 770, 80));
   spans.onButton = [this](UINT id) { id == IDC_ADD_SPAN ? OnAddSpan() : OnDeleteSpan(); };
   spans.onCurrentRow = [this](int row, CWnd*) {
     if (row >= 1 && row <= static_cast<int>(m_item.spans.size()) && row - 1 != m_item.currentSpan) {
@@ -677,16 +682,15 @@ void CInteractMethodDlg::CreatePages() {
   basic.Host(&m_right, 2021, CRect(466, 6, 590, 30));
   basic.Host(&m_model, 2023, CRect(338, 34, 590, 58));
   basic.Host(&m_layerCount, 2022, CRect(338, 62, 640, 86));
-  basic.AddButton(IDC_DEPTH, "压缩层深度", CRect(644, 62, 770, 86));
-  basic.Host(&m_soil, 209, CRect(338, 90, 770, 212));
+  basic.Host(&m_soil, 209, CRect(338, 90, 740, 212));
+  basic.AddIdleButton(IDC_DEPTH, ">", CRect(744, 90, 760, 114));
   basic.onButton = [this](UINT id) {
     if (id == IDC_ADD_SPAN) OnAddSpan();
     else if (id == IDC_DELETE_SPAN) OnDeleteSpan();
-    else OnCompressionDepth();
   };
-  basic.onCellButton = [this](int row, int, int code) {
+  basic.onCellButton = [this](int row, int lie, int code) {
     if (code == kSectionButton) OnSection(row);
-    else if (code == kDepthButton) OnCompressionDepth();
+    else if (code == kDepthButton) OnCompressionDepth(row, lie);
   };
   basic.onCurrentRow = [this](int row, CWnd* grid) {
     if (grid != &m_spans || row < 1 || row > static_cast<int>(m_item.spans.size())) return;
@@ -722,8 +726,6 @@ void CInteractMethodDlg::DrawSketch(CBase_SGT& canvas) {
 void CInteractMethodDlg::UpdateButtons() {
   if (m_pages.size() < 3) return;
   if (CWnd* b = m_pages[0]->GetDlgItem(IDC_DELETE_SPAN)) b->EnableWindow(m_item.spans.size() >= 2);
-  // The depth is searched in the layers only the layer-wise summation has.
-  if (CWnd* b = m_pages[0]->GetDlgItem(IDC_DEPTH)) b->EnableWindow(m_item.model == 2);
   auto* loads = m_loads.Loads();
   if (CWnd* b = m_pages[1]->GetDlgItem(IDC_DELETE)) b->EnableWindow(loads && !loads->empty());
 }
@@ -797,11 +799,13 @@ void CInteractMethodDlg::OnAddSpan() {
 
 void CInteractMethodDlg::OnDeleteSpan() {
   auto& spans = m_item.spans;
-  if (spans.size() < 2) return;
-  const size_t at = static_cast<size_t>(std::clamp(m_item.currentSpan, 0, static_cast<int>(spans.size()) - 1));
-  if (!spans[at].loads.empty() && AfxMessageBox("是否删除当前跨及其荷载 ?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  spans.erase(spans.begin() + static_cast<long>(at));
-  m_item.currentSpan = std::clamp(m_item.currentSpan, 0, static_cast<int>(spans.size()) - 1);
+  const int n = static_cast<int>(spans.size());
+  if (n < 2) return;
+  // The load page's choice stays on a span that remains.
+  if (m_item.currentLoadGroup > n) m_item.currentLoadGroup = n;
+  const int row = m_spans.GetCurHang();
+  if (row >= 1 && row <= n) spans.erase(spans.begin() + (row - 1));
+  if (m_item.currentSpan > static_cast<int>(spans.size()) - 1) m_item.currentSpan = static_cast<int>(spans.size()) - 1;
   DrawPreview();
   RefreshPages();
 }
@@ -825,11 +829,16 @@ void CInteractMethodDlg::OnAddLoad() {
 
 void CInteractMethodDlg::OnDeleteLoad() { DeleteCurrentLoad(m_loads.Loads(), m_loads); }
 
-void CInteractMethodDlg::OnCompressionDepth() {
+void CInteractMethodDlg::OnCompressionDepth(int row, int lie) {
+  // The depth is searched in the layers only the layer-wise summation has
+  // (its cell is disabled for the other models).
   if (m_item.model != 2) return;
   const float depth = m_item.CalcCompressionDepth();
   if (depth <= 0.000001f) return;
+  m_layerCount.UpdateTable();
   m_item.base.compressionDepth = depth;
+  m_preview.SetFocus();
+  m_layerCount.MoveEdit(row, lie);
   m_layerCount.UpdateTable();
 }
 

@@ -715,22 +715,64 @@ TEST(InteractWindow, SectionHaunchCellsAndTheRaisedHeightAreShown) {
   EXPECT_FALSE(shot.empty());
 }
 
-// The compression depth is searched in soil layers only the layer-wise summation has.
-TEST(InteractWindow, DepthButtonOnlyForTheLayerWiseSummation) {
-  for (int model = 0; model < 4; ++model) {
+// The compression depth comes from the button of its cell, which only the
+// layer-wise summation enables; the page's own button 1012 is out of sight.
+TEST(InteractWindow, DepthCellButtonOnlyForTheLayerWiseSummation) {
+  for (int model = 0; model < 3; ++model) {
     TempDir work("egk_interact_depth");
     CBeamInteractItem item;
     item.model = model;
-    bool enabled = false;
+    item.base.compressionDepth = 0.5f;
+    bool pageButtonShown = true, pageButtonEnabled = true;
     WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
                                    [&](CInteractMethodDlg& d) {
-                                     enabled = d.m_pages[0]->GetDlgItem(CInteractMethodDlg::IDC_DEPTH)->IsWindowEnabled();
-                                     if (enabled) Press(*d.m_pages[0], CInteractMethodDlg::IDC_DEPTH);
+                                     CWnd* b = d.m_pages[0]->GetDlgItem(CInteractMethodDlg::IDC_DEPTH);
+                                     pageButtonShown = b->IsWindowVisible();
+                                     pageButtonEnabled = b->IsWindowEnabled();
+                                     const CRect rc = d.m_layerCount.GetHangLieRect(1, 4);
+                                     suite_test::ClickThroughWindow(d.m_layerCount.m_hWnd,
+                                                                    QPoint(rc.right - 8, (rc.top + rc.bottom) / 2));
                                    });
-    EXPECT_EQ(enabled, model == 2) << kInteractModelNames[model];
+    EXPECT_FALSE(pageButtonShown);
+    EXPECT_FALSE(pageButtonEnabled);
     if (model == 2) {
-      EXPECT_GT(item.base.compressionDepth, 0.0f);
+      EXPECT_GT(item.base.compressionDepth, 0.5f) << "the depth searched in the layers";
+    } else {
+      EXPECT_FLOAT_EQ(item.base.compressionDepth, 0.5f) << kInteractModelNames[model];
     }
+  }
+}
+
+// "-" takes away the span of the span grid's current row at once; the load
+// page's choice and the current span stay on spans that remain.
+TEST(InteractWindow, MinusDeletesTheCurrentRowsSpanAndKeepsTheChoicesOnTheBeam) {
+  struct Case {
+    int currentSpan;
+    float firstLength;  // of the spans left
+    int loadChoice, currentAfter;
+  } cases[] = {{2, 6, 3, 1}, {0, 5, 3, 0}};
+  for (const Case& c : cases) {
+    TempDir work("egk_interact_delete_span");
+    CBeamInteractItem item;
+    item.spans.resize(3);
+    for (int i = 0; i < 3; ++i) {
+      item.spans[static_cast<size_t>(i)].length = 6.0f - static_cast<float>(i);
+      item.spans[static_cast<size_t>(i)].loads.clear();
+      item.spans[static_cast<size_t>(i)].loads.push_back(Load(0, 10, 1));
+    }
+    item.currentSpan = c.currentSpan;
+    item.currentLoadGroup = 4;  // span 3
+    std::vector<std::string> boxes;
+    WithWindow<CInteractMethodDlg>(
+        work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+        [&](CInteractMethodDlg& d) { Press(*d.m_pages[0], CInteractMethodDlg::IDC_DELETE_SPAN); }, nullptr, &boxes,
+        IDNO);
+    SCOPED_TRACE(c.currentSpan);
+    ASSERT_EQ(item.spans.size(), 2u);
+    EXPECT_FLOAT_EQ(item.spans[0].length, c.firstLength);
+    EXPECT_EQ(item.currentLoadGroup, c.loadChoice);
+    EXPECT_EQ(item.currentSpan, c.currentAfter);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
   }
 }
 
