@@ -708,8 +708,10 @@ void CInteractMethodDlg::CreatePages() {
   loads.AddButton(IDC_ADD, "+", CRect(744, 88, 770, 110));
   loads.AddButton(IDC_DELETE, "-", CRect(744, 114, 770, 136));
   loads.onButton = [this](UINT id) { id == IDC_ADD ? OnAddLoad() : OnDeleteLoad(); };
-  loads.onCurrentRow = [this](int, CWnd* grid) {
-    if (grid == &m_loads || grid == &m_choice) DrawLoadPicture();
+  // A row chosen or a load's kind changed: the sketch and the picture follow.
+  loads.onCurrentRow = [this](int, CWnd*) {
+    DrawPreview();
+    DrawLoadPicture();
   };
 
   CBeamPage& other = NewPage(3022, "其它信息");

@@ -629,6 +629,10 @@ int CBeamLoadTableEx::ReSetCellData() {
   const float L = edge ? 1e10f : it.spans[static_cast<size_t>(it.currentLoadGroup - 2)].length;
   static const char* const kEdgeForms[] = {"集中荷载", "分布荷载"};
   static const char* const kSpanForms[] = {"集中力", "集中力偶", "满跨均布", "满跨三角形", "满跨梯形", "局部线性分布"};
+  // Pictures of the kinds: a single arrow, a couple, a uniform band over the
+  // span, a triangle and a trapezoid over it, a local band from P1 to P2.
+  static const int kEdgePictures[] = {3007, 132};
+  static const int kSpanPictures[] = {3007, 125, 127, 130, 131, 132};
   int row = 0;
   for (auto& up : *loads) {
     CBeamLoad& l = *up;
@@ -639,7 +643,9 @@ int CBeamLoadTableEx::ReSetCellData() {
     if (edge) {
       l.kind = std::clamp(l.kind, 0, 1);
       const bool point = l.kind == 0;
-      AddInt(row, 3, &l.kind, 2, kEdgeForms)->AddReact(ETCELL_REACT_RESETCELL);
+      CETCell* form = AddInt(row, 3, &l.kind, 2, kEdgeForms, kEdgePictures);
+      form->AddReact(ETCELL_REACT_RESETCELL);
+      form->AddReact(ETCELL_REACT_MESSAGE, kCurrentRow, 0, 0);  // the page's picture follows the kind
       Hint(AddFloat(row, 4, &l.P1, "%.2f"), point ? "此参数为 P1(kN)，请输入标准值。\n" : "此参数为 P1(kN/m)，请输入标准值。\n");
       CETCell* p2 = AddFloat(row, 5, &l.P2, "%.2f");
       if (point) State(p2, 0);
@@ -650,7 +656,9 @@ int CBeamLoadTableEx::ReSetCellData() {
       else Hint(x2, "    此参数为 X2(m)，注意不能大于跨长。\n且X1+X2不能大于跨长。\n");
     } else {
       const int k = std::clamp(l.kind, 0, 5);
-      AddInt(row, 3, &l.kind, 6, kSpanForms)->AddReact(ETCELL_REACT_RESETCELL);
+      CETCell* form = AddInt(row, 3, &l.kind, 6, kSpanForms, kSpanPictures);
+      form->AddReact(ETCELL_REACT_RESETCELL);
+      form->AddReact(ETCELL_REACT_MESSAGE, kCurrentRow, 0, 0);
       Hint(AddFloat(row, 4, &l.P1, "%.2f"),
            k == 0 ? "此参数为 P1(kN)，请输入标准值。\n" : k == 1 ? "此参数为 P1(kN.m)，请输入标准值。\n"
                                                                : "此参数为 P1(kN/m)，请输入标准值。\n");

@@ -591,6 +591,45 @@ TEST(InteractWindow, PlusAddsAForceOfTheChosenListAndThePictureShowsTheRowClicke
   EXPECT_EQ(spanForce, "shown");
 }
 
+// A load's kind chosen in its cell lists the kinds' pictures and the page's
+// picture follows the new kind without another click.
+TEST(InteractWindow, AKindChosenInTheLoadGridRedrawsThePicture) {
+  struct Case {
+    int choice;
+    const char* kind;
+    const char* before;
+    const char* after;
+    std::vector<int> pictures;
+  } cases[] = {{0, "分布荷载", "左集中边载示意图", "左分布边载示意图", {3007, 132}},
+               {2, "集中力偶", "集中力荷载示意图", "力偶荷载示意图", {3007, 125, 127, 130, 131, 132}}};
+  for (const Case& c : cases) {
+    TempDir work("egk_interact_kind_picture");
+    CBeamInteractItem item;
+    item.spans[0].length = 6;
+    item.spans[0].loads.clear();
+    item.spans[0].loads.push_back(Load(0, 10, 1));
+    item.leftEdgeLoads.push_back(Load(0, 10, 1));
+    item.currentLoadGroup = c.choice;
+    int before = 0, after = 0;
+    std::vector<int> pictures;
+    WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                   [&](CInteractMethodDlg& d) {
+                                     ChooseTab(d, 1);
+                                     const CRect rc = d.m_loads.GetHangLieRect(1, 1);
+                                     suite_test::ClickThroughWindow(d.m_loads.m_hWnd,
+                                                                    QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+                                     before = PictureTexts(d, c.before);
+                                     pictures = d.m_loads.GetCell(1, 3)->GetEntryPictures();
+                                     d.m_loads.DealChangeData(1, 3, c.kind);
+                                     after = PictureTexts(d, c.after);
+                                   });
+    SCOPED_TRACE(c.choice);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(pictures, c.pictures);
+  }
+}
+
 // The section button of span 1: OK copies the edited section in, Cancel leaves it.
 // "+" on the basic page appends a copy of the last span: length, section,
 // right support and loads.
