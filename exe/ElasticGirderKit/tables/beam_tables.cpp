@@ -443,8 +443,12 @@ void CBeamLoadTable::DealChangeData(int hang, int lie, CString str) {
       if (l.kind == 0) {
         v = std::min(v, L);
       } else {
-        if (v > L || L - v < 0.000001f) return;
-        if (l.X2 + v > L) l.X2 = L - v;
+        if (v > L) return;
+        if (l.X2 + v > L) {
+          // No length would be left: the start is refused and the length kept.
+          if (L - v < 0.000001f) return;
+          l.X2 = L - v;
+        }
       }
     } else if (v + l.X1 > L) {
       v = L - l.X1;

@@ -437,6 +437,8 @@ TEST(WinklerWindow, LoadGridKeepsLoadsOnTheirSpan) {
       {1, 0, 5, 6, "6", 6, 2},      // the length follows a start moved right
       {1, 2, 1, 7, "10", 2, 6},     // a length past the end is cut at it
       {0, 4, 0, 6, "-1", 0, 0},     // before the start it goes to the start
+      {1, 0, 0, 6, "8", 8, 0},      // a load of no length may start at the end
+      {1, 0, 3, 6, "8", 0, 3},      // one with a length may not, and keeps it
   };
   for (const Case& c : cases) {
     TempDir work("egk_winkler_loads");
