@@ -290,6 +290,7 @@ class CSpanSectionDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   LRESULT OnChanged(WPARAM, LPARAM);
+  LRESULT OnRefresh(WPARAM, LPARAM);
   void DrawSection();
   CBeamSection m_section;
   CSectionSizeTable m_table;

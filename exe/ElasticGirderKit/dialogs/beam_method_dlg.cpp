@@ -888,6 +888,7 @@ CString CalculateInteractItem(CBeamInteractItem& item) {
 
 BEGIN_MESSAGE_MAP(CSpanSectionDlg, CDialog)
 ON_MESSAGE(egk_gui::kChanged, OnChanged)
+ON_MESSAGE(egk_gui::kRefresh, OnRefresh)
 END_MESSAGE_MAP()
 
 CSpanSectionDlg::CSpanSectionDlg(const CBeamSection& section, CWnd* parent) : CDialog(IDD, parent), m_section(section) {}
@@ -921,6 +922,11 @@ LRESULT CSpanSectionDlg::OnChanged(WPARAM, LPARAM) {
   if (CWnd* note = GetDlgItem(IDC_NOTE)) note->SetWindowText(m_table.Note());
   DrawSection();
   return 0;
+}
+
+LRESULT CSpanSectionDlg::OnRefresh(WPARAM, LPARAM) {
+  m_table.UpdateTable();
+  return OnChanged(0, 0);
 }
 
 void CSpanSectionDlg::DrawSection() {

@@ -155,7 +155,6 @@ class CSectionSizeTable : public CBeamGrid {
  public:
   void SetSection(CBeamSection* s) { m_pSection = s; }
   int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
   const CString& Note() const { return m_strNote; }
   CBeamSection* m_pSection = nullptr;
 

@@ -737,10 +737,13 @@ int CSectionSizeTable::ReSetCellData() {
   NormalizeAndTell();
   static const int kBorders[] = {0, 60, 120, 180, 240, -1};
   IniEasyTable(0, 0, kBorders, nullptr);
-  AddReact(ETCELL_REACT_RESETCELL);
+  // The dialog redraws the section on the first and rebuilds this grid, whose
+  // sizes are then made consistent again, on the second.
+  AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
   static const char* const kValues[] = {"1", "2", "3", "4", "5", "6"};
   AddText(1, 1, "截面类型");
-  AddInt(1, 2, &s.m_nType, 6, kSectionNames, nullptr, kValues)->AddReact(ETCELL_REACT_RESETCELL);
+  AddInt(1, 2, &s.m_nType, 6, kSectionNames, nullptr, kValues);
   struct Size {
     int row, pair, index;
     const char* label;
@@ -779,25 +782,13 @@ int CSectionSizeTable::ReSetCellData() {
     Limited(AddFloat(z.row, 2 + 2 * z.pair, &s.m_fSize[z.index], "%.0f"), z.low, high);
     row = std::max(row, z.row);
   }
-  s.CalcProperties();
-  ++row;
-  AddText(row, 1, "A(mm^2~)");
-  State(AddText(row, 2, "%.4g", s.m_fArea), 2);
-  AddText(row, 3, "I(mm^4~)");
-  State(AddText(row, 4, "%.4g", s.m_fInertia), 2);
   SetHangNum(row);
   return 1;
 }
 
-void CSectionSizeTable::AfterDataChange(int, int) {
-  if (!m_pSection) return;
-  m_strNote = "";
-  NormalizeAndTell();
-  if (m_hWnd && GetParent()) GetParent()->SendMessage(kChanged, 0, 0);
-}
-
 void CSectionSizeTable::NormalizeAndTell() {
   CBeamSection& s = *m_pSection;
+  m_strNote = "";
   float typed[15];
   std::copy(std::begin(s.m_fSize), std::end(s.m_fSize), typed);
   s.Normalize();

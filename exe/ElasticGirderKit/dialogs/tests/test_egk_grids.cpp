@@ -181,6 +181,35 @@ TEST(FoundationGrids, EachOneRowGridShowsItsLabelAndTheSpanCountModeOnlyItsLabel
   }
 }
 
+// The section grid holds the type row and the size rows of its kind, no
+// more; each of its cells asks the dialog to redraw and to rebuild.
+TEST(SectionGrid, EachKindShowsItsSizeRowsAndEveryCellAsksForARedrawAndARebuild) {
+  struct Case {
+    int type, rows;
+    const char* lastLabel;
+  } cases[] = {{1, 2, "h(mm)"}, {2, 5, "dh(mm)"}, {3, 4, "bf(mm)"}, {4, 3, "h0(mm)"}, {5, 2, "D(mm)"}, {6, 2, "D(mm)"}};
+  for (const Case& c : cases) {
+    CBeamSection section;
+    section.m_nType = c.type;
+    struct Probe : CSectionSizeTable {
+      const std::vector<ETReact>& TableReacts() const { return m_tableReacts; }
+    } g;
+    g.SetSection(&section);
+    g.ReSetCellData();
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(g.GetHangNum(), c.rows);
+    EXPECT_EQ(std::string(g.Text(c.rows, 1).GetString()), c.lastLabel);
+    EXPECT_EQ(std::string(g.Text(c.rows + 1, 1).GetString()), "");
+    int changed = 0, refresh = 0;
+    for (const ETReact& r : g.GetCell(1, 2)->GetReacts())
+      changed += r.a == 0x1610, refresh += r.a == 0x1601;
+    for (const ETReact& r : g.TableReacts())
+      changed += r.a == 0x1610, refresh += r.a == 0x1601;
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(refresh, 1);
+  }
+}
+
 TEST(FoundationGrids, TheFoundationRowShowsAllThreeValuesWithOnlyTheModelsOwnEditable) {
   struct Case {
     int model;
