@@ -648,14 +648,6 @@ void WriteBook(CBeamGuoItem& item, CGuoTableCalc& calc, CRTF& rtf, const CString
   rtf.InsertText("\n%s[ 梁的特征长度计算结果 ]\n%s计算公式：\n", kDash, kDash);
   rtf.InsertFormula("L = h (E/(6E`0~))^1/3~");
   rtf.InsertText("\n计算值：L=%.3fm\n", item.characteristicLength);
-  // Above t = 10 the forces and couples take the long-beam tables whatever
-  // the beam's length. The detailed book says so under each load; the
-  // brief one lists no load, so it says it here, with how long the beam is.
-  bool longTables = false;
-  for (const auto& ld : s.loads) longTables = longTables || ((ld->kind == 0 || ld->kind == 1) && ld->beamLengthKind != 0);
-  if (longTables && item.characteristicLength > 0 && item.base.reportKind != 1)
-    rtf.InsertText("注：t>10，集中力和集中力偶按无限长梁计算（距梁端不大于2L的按半无限长梁计算），l/L=%.2f\n",
-                   s.halfLength / item.characteristicLength);
   rtf.InsertText("\n%s[ 梁内力计算结果 ]\n%s", kDash, kDash);
   if (item.base.reportKind == 1) {
     rtf.InsertText("[单个荷载内力标准值]\n\n");
