@@ -162,11 +162,20 @@ int DrawGuoLoadKindPicture(CBeamGuoItem& item, CBase_SGT& c, const char* title, 
   c.Draw_Dim_Points(5000, -500, 10000, -500, "l", 0, 1);
   c.SetCurColor("0");
   c.Draw_Rect_LB(10000, 500, 0, 0, 0, 40);
+  // The axes as the sketch draws them for a beam 10000 long: band and arrow
+  // lengths a thirtieth of it, heads a two-hundredth, labels a fortieth.
   c.SetCurColor("6");
-  const float xEnd = 5000 + (edge ? 0.85f : 0.55f) * 10000 + (edge ? 0 : 10000.0f / 30);
+  const float band30 = 10000.0f / 30, head = 10000.0f / 200, label = 10000.0f / 40;
+  const float xEnd = 5000 + (edge ? 0.85f : 0.55f) * 10000 + band30;
   c.Draw_Line(0, 0, xEnd, 0);
-  c.Draw_Line(xEnd, 0, xEnd - 100, 33);
-  c.Draw_Line(xEnd, 0, xEnd - 100, -33);
+  c.Draw_Line(xEnd, 0, xEnd - 2 * head, 2 * head / 3);
+  c.Draw_Line(xEnd, 0, xEnd - 2 * head, -2 * head / 3);
+  c.Draw_Text(xEnd, -label, label, 0, "x");
+  const float yEnd = 500 + band30 + band30 + 2 * head;
+  c.Draw_Line(5000, 0, 5000, yEnd);
+  c.Draw_Line(5000, yEnd, 5000 - 2 * head / 3, yEnd - 2 * head);
+  c.Draw_Line(5000, yEnd, 5000 + 2 * head / 3, yEnd - 2 * head);
+  c.Draw_Text(5000 - label, -label, label, 0, "o");
   if (!item.span.loads.empty()) {
     c.SetCurColor("4");
     const float x = kind <= 1 || kind == 6 ? 8000 : kind == 2 || kind == 4 ? -1500 : 11500;

@@ -4,6 +4,7 @@
 // pictures and sketch details of the load page and the book.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -144,6 +145,16 @@ struct Canvas : CBase_SGT {
     for (const DxfEntity* e = m_pHead; e; e = e->m_pNext) n += e->m_nType == DXF_ARC;
     return n;
   }
+  // The farthest reach of the lines of a colour, right (x) and up (y).
+  std::pair<float, float> Reach(int colour) const {
+    float x = -1e30f, y = -1e30f;
+    for (const DxfEntity* e = m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE && e->m_nColor == colour) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        x = std::max({x, l->m_fX1, l->m_fX2}), y = std::max({y, l->m_fY1, l->m_fY2});
+      }
+    return {x, y};
+  }
 };
 
 TEST(GuoLoadPictures, EachKindShowsItsLoadAndDimensions) {
@@ -166,6 +177,15 @@ TEST(GuoLoadPictures, EachKindShowsItsLoadAndDimensions) {
     EXPECT_EQ(c.Texts("X2"), k.x2) << k.kind;
     EXPECT_EQ(c.Arcs(), k.kind == 1 ? 1 : 0);
     EXPECT_EQ(item.fixedSketchSizes, 0);
+    // The axes of the sketch: x past the ground by a load band (wider beside
+    // the beam for the edge loads), y up from the midpoint over the beam,
+    // a load band and a force arrow, each labelled.
+    const bool edge = k.kind >= 2 && k.kind <= 5;
+    const auto [axisX, axisY] = c.Reach(6);
+    EXPECT_NEAR(axisX, 5000 + (edge ? 8500 : 5500) + 10000.0f / 30, 0.01f) << k.kind;
+    EXPECT_NEAR(axisY, 500 + 2 * 10000.0f / 30 + 100, 0.01f) << k.kind;
+    EXPECT_EQ(c.Texts("x"), 1) << k.kind;
+    EXPECT_EQ(c.Texts("o"), 1) << k.kind;
   }
   // Without loads: the beam, its dimensions and the title only.
   CBeamGuoItem empty;
