@@ -36,7 +36,7 @@ void Arrow(CBase_SGT& c, float x, float y, float length, float a) {
   // Four strokes from the tip: back and left, in to the shaft, back and right, and home.
   const float xs[5] = {x, x - a / 2, x, x + a / 2, x};
   const float ys[5] = {tip, tip + s * a, tip + s * 2 * a / 3, tip + s * a, tip};
-  c.Draw_Lines(5, xs, ys);
+  for (int k = 0; k < 4; ++k) c.Draw_Line(xs[k], ys[k], xs[k + 1], ys[k + 1]);
 }
 
 // A couple's arc of radius 5a about (x, y) with its head at the right end

@@ -254,6 +254,52 @@ TEST(GuoSketch, FullLoadsOnlyWhenTheyDoNotCancelAndACoupleAtItsPlace) {
   EXPECT_EQ(banded.Texts("10.0"), 1);
 }
 
+// A force's head is four strokes from its tip, pointing down at the base for
+// a push and up at the top for a pull: single line pieces beside the shaft.
+TEST(GuoSketch, AForceHeadIsFourStrokesFromItsTip) {
+  for (float P : {100.0f, -100.0f}) {
+    SCOPED_TRACE(P);
+    CBeamGuoItem item;
+    item.base.selfWeight = 0;
+    item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+    auto l = std::make_unique<CBeamLoad>();
+    l->kind = 0, l->loadClass = 0, l->P1 = P, l->X1 = 1;  // live: colour 2
+    item.span.loads.push_back(std::move(l));
+    Canvas c;
+    DrawGuoSketch(item, c);
+    const float x = item.base.drawScale * 1, a = item.base.arrowHeadSize;
+    int lines = 0, others = 0;
+    float low = 1e30f, high = -1e30f;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 2 || e->m_nType == DXF_TEXT) continue;
+      if (e->m_nType != DXF_LINE) {
+        ++others;
+        continue;
+      }
+      const auto* d = static_cast<const DxfLine*>(e);
+      ++lines;
+      low = std::min({low, d->m_fY1, d->m_fY2}), high = std::max({high, d->m_fY1, d->m_fY2});
+      EXPECT_LE(std::fabs(d->m_fX1 - x), a / 2 + 1e-3f);
+      EXPECT_LE(std::fabs(d->m_fX2 - x), a / 2 + 1e-3f);
+    }
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(lines, 5);  // the shaft and the four strokes
+    // The tip: the base for a push, the top for a pull; the strokes reach a
+    // head's size from it along the shaft.
+    int atTip = 0;
+    const float tip = P > 0 ? low : high;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 2 && e->m_nType == DXF_LINE) {
+        const auto* d = static_cast<const DxfLine*>(e);
+        if (std::fabs(d->m_fX1 - x) < 1e-3f && std::fabs(d->m_fY1 - tip) < 1e-2f && std::fabs(d->m_fX2 - x) > 1e-3f) {
+          ++atTip;
+          EXPECT_NEAR(std::fabs(d->m_fY2 - tip), a, 1e-2f);
+        }
+      }
+    EXPECT_EQ(atTip, 1);
+  }
+}
+
 // Every text of the sketch, the numbers and letters too, is in the drawing's
 // own style, as the other drawings of the program are.
 TEST(GuoSketch, EveryTextIsInTheDrawingsStyle) {
