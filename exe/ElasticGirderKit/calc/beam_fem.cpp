@@ -354,14 +354,20 @@ int CFoundationEleLoad::GetEquLoad(CFemElement* element, double* out) {
 
 namespace {
 
+// How a listed row ends: a matrix row and the edge-load settlements as
+// values of their line, the solved vectors as a line of the intermediate
+// results, so a reader of the messages can tell them apart.
+enum class RowEnd { Matrix, Settlements, Solved };
+
 // A matrix (rows > 1) or a vector into the calculation messages.
-void Dump(const char* title, const double* v, int rows, int columns, const char* format) {
+void Dump(const char* title, const double* v, int rows, int columns, const char* format, RowEnd end = RowEnd::Matrix) {
   tell_error(6, title);
   if (rows > 1) tell_error1(0, "\n");
   tell_error(-8889, "FALSE");
   for (int i = 0; i < rows; ++i) {
     for (int j = 0; j < columns; ++j) tell_error1(0, format, v[i * columns + j]);
-    tell_error1(0, "\n");
+    if (end == RowEnd::Solved) tell_error(6, "\n");
+    else tell_error1(0, end == RowEnd::Settlements ? "\n " : "\n");
   }
   tell_error(-8889, "TRUE");
 }
@@ -403,7 +409,7 @@ CFoundationElement* AttachFoundationElement(CFemBase& fem, CFoundationFlexibilit
   f->stiffness = flex;
   std::vector<double> w(n, 0.0);
   if (!foundation.EdgeLoadSettlement(n, f->x.data(), f->y.data(), w.data())) return nullptr;
-  if (!quiet) Dump("边载附加沉降{W'}", w.data(), 1, n, "%15.5e");
+  if (!quiet) Dump("边载附加沉降{W'}", w.data(), 1, n, "%15.5e", RowEnd::Settlements);
   mut_matrix(f->equivLoad.data(), f->stiffness.data(), w.data(), n, n, 1);
   f->AddLoad(new CFoundationEleLoad);
   fem.m_aElement.push_back(f.get());
@@ -422,11 +428,11 @@ int FoundationReactionsOf(CFemBase& fem, const CFoundationElement* f, const std:
   std::vector<double> U(n), R(n, 0.0);
   for (int i = 0; i < n; ++i) U[i] = fem.m_aNode[i]->m_dDisp[0];
   mut_matrix(R.data(), f->stiffness.data(), U.data(), n, n, 1);
-  Dump("节点位移", U.data(), 1, n, " %10.5e ");
+  Dump("节点位移", U.data(), 1, n, " %10.5e ", RowEnd::Solved);
   if (!quiet) {
-    Dump("地基反力向量{R}=[Ks]{U}=", R.data(), 1, n, " %10.5e ");
-    Dump("边载{P}=", f->equivLoad.data(), 1, n, " %10.5e ");
-    Dump("梁节点对应的地基单元长度", f->length.data(), 1, n, " %2.3f ");
+    Dump("地基反力向量{R}=[Ks]{U}=", R.data(), 1, n, " %10.5e ", RowEnd::Solved);
+    Dump("边载{P}=", f->equivLoad.data(), 1, n, " %10.5e ", RowEnd::Solved);
+    Dump("梁节点对应的地基单元长度", f->length.data(), 1, n, " %2.3f ", RowEnd::Solved);
   }
   out.nodalForce = R;
   auto perLength = [&](int i) {
@@ -446,7 +452,7 @@ int FoundationReactionsOf(CFemBase& fem, const CFoundationElement* f, const std:
   std::vector<double> listed;
   for (double v : out.reactionStart) listed.push_back(v);
   listed.push_back(out.reactionEnd.back());
-  Dump("地基反力", listed.data(), 1, static_cast<int>(listed.size()), " %10.3f ");
+  Dump("地基反力", listed.data(), 1, static_cast<int>(listed.size()), " %10.3f ", RowEnd::Solved);
   return 1;
 }
 

@@ -36,7 +36,7 @@ void Arrow(CBase_SGT& c, float x, float y, float length, float a) {
   // Four strokes from the tip: back and left, in to the shaft, back and right, and home.
   const float xs[5] = {x, x - a / 2, x, x + a / 2, x};
   const float ys[5] = {tip, tip + s * a, tip + s * 2 * a / 3, tip + s * a, tip};
-  c.Draw_Lines(5, xs, ys);
+  for (int k = 0; k < 4; ++k) c.Draw_Line(xs[k], ys[k], xs[k + 1], ys[k + 1]);
 }
 
 // A couple's arc of radius 5a about (x, y) with its head at the right end
@@ -162,11 +162,20 @@ int DrawGuoLoadKindPicture(CBeamGuoItem& item, CBase_SGT& c, const char* title, 
   c.Draw_Dim_Points(5000, -500, 10000, -500, "l", 0, 1);
   c.SetCurColor("0");
   c.Draw_Rect_LB(10000, 500, 0, 0, 0, 40);
+  // The axes as the sketch draws them for a beam 10000 long: band and arrow
+  // lengths a thirtieth of it, heads a two-hundredth, labels a fortieth.
   c.SetCurColor("6");
-  const float xEnd = 5000 + (edge ? 0.85f : 0.55f) * 10000 + (edge ? 0 : 10000.0f / 30);
+  const float band30 = 10000.0f / 30, head = 10000.0f / 200, label = 10000.0f / 40;
+  const float xEnd = 5000 + (edge ? 0.85f : 0.55f) * 10000 + band30;
   c.Draw_Line(0, 0, xEnd, 0);
-  c.Draw_Line(xEnd, 0, xEnd - 100, 33);
-  c.Draw_Line(xEnd, 0, xEnd - 100, -33);
+  c.Draw_Line(xEnd, 0, xEnd - 2 * head, 2 * head / 3);
+  c.Draw_Line(xEnd, 0, xEnd - 2 * head, -2 * head / 3);
+  c.Draw_Text(xEnd, -label, label, 0, "x");
+  const float yEnd = 500 + band30 + band30 + 2 * head;
+  c.Draw_Line(5000, 0, 5000, yEnd);
+  c.Draw_Line(5000, yEnd, 5000 - 2 * head / 3, yEnd - 2 * head);
+  c.Draw_Line(5000, yEnd, 5000 + 2 * head / 3, yEnd - 2 * head);
+  c.Draw_Text(5000 - label, -label, label, 0, "o");
   if (!item.span.loads.empty()) {
     c.SetCurColor("4");
     const float x = kind <= 1 || kind == 6 ? 8000 : kind == 2 || kind == 4 ? -1500 : 11500;
@@ -648,14 +657,6 @@ void WriteBook(CBeamGuoItem& item, CGuoTableCalc& calc, CRTF& rtf, const CString
   rtf.InsertText("\n%s[ 梁的特征长度计算结果 ]\n%s计算公式：\n", kDash, kDash);
   rtf.InsertFormula("L = h (E/(6E`0~))^1/3~");
   rtf.InsertText("\n计算值：L=%.3fm\n", item.characteristicLength);
-  // Above t = 10 the forces and couples take the long-beam tables whatever
-  // the beam's length. The detailed book says so under each load; the
-  // brief one lists no load, so it says it here, with how long the beam is.
-  bool longTables = false;
-  for (const auto& ld : s.loads) longTables = longTables || ((ld->kind == 0 || ld->kind == 1) && ld->beamLengthKind != 0);
-  if (longTables && item.characteristicLength > 0 && item.base.reportKind != 1)
-    rtf.InsertText("注：t>10，集中力和集中力偶按无限长梁计算（距梁端不大于2L的按半无限长梁计算），l/L=%.2f\n",
-                   s.halfLength / item.characteristicLength);
   rtf.InsertText("\n%s[ 梁内力计算结果 ]\n%s", kDash, kDash);
   if (item.base.reportKind == 1) {
     rtf.InsertText("[单个荷载内力标准值]\n\n");

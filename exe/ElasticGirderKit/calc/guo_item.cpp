@@ -185,8 +185,12 @@ int CBeamGuoItem::ComputeFlexibility(float* out) const {
     tell_error1(201, "梁的弹性模梁为零，请修改数据再计算!");
     return -1;
   }
+  // The cube of the slenderness is a factor of its own: taken into the
+  // product one ratio at a time the float lands on the other side of a
+  // printed half (5 MPa under 3.25e4 MPa, l/h 6.5: 0.4225 shows as 0.422).
   const float r = span.halfLength / span.height;
-  *out = span.foundationModulus / E * 10.0f * r * r * r;
+  const float cube = r * r * r;
+  *out = span.foundationModulus / E * 10.0f * cube;
   return 0;
 }
 

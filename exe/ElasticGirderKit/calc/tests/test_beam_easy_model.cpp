@@ -9,6 +9,7 @@
 
 #include "calc/beam_easy_model.h"
 #include "calc/beam_interact_calc.h"
+#include "drawkit3d/message_capture.h"
 #include "drawkit3d/messages.h"
 
 namespace {
@@ -116,6 +117,41 @@ TEST(EasyModel, TheItemsQuietSwitchDecidesWhatIsListed) {
           std::any_of(log.begin(), log.end(), [&](const JsMessage& m) { return std::string(m.text) == c.title; });
       EXPECT_EQ(listed, quiet ? c.whenQuiet : c.whenListing) << c.title << " quiet " << quiet;
     }
+  }
+}
+
+// Each listed block ends its rows as its kind does: a matrix row and the
+// edge-load settlements ("\n ") as values at level 0, the solved vectors as
+// a line at level 6. The values are silenced in the message window, so
+// what is told is taken as told.
+TEST(EasyModel, ListedBlocksCloseTheirRowsByKind) {
+  struct Close {
+    const char* title;
+    int level;
+    const char* text;
+  } cases[] = {
+      {"地基柔度矩阵", 0, "\n"},          {"地基刚度矩阵", 0, "\n"},
+      {"边载附加沉降{W'}", 0, "\n "},     {"节点位移", 6, "\n"},
+      {"地基反力向量{R}=[Ks]{U}=", 6, "\n"}, {"边载{P}=", 6, "\n"},
+      {"梁节点对应的地基单元长度", 6, "\n"}, {"地基反力", 6, "\n"},
+  };
+  CBeamInteractItem item;
+  item.quiet = 0;
+  CMessageCapture capture;
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const std::vector<CMessageCapture::Line> told = capture.Take();
+  using Line = CMessageCapture::Line;
+  for (const Close& c : cases) {
+    SCOPED_TRACE(c.title);
+    auto title = std::find_if(told.begin(), told.end(), [&](const Line& m) { return std::string(m.text) == c.title; });
+    ASSERT_NE(title, told.end());
+    auto end = std::find_if(title, told.end(), [](const Line& m) { return m.level == -8889 && m.text == "TRUE"; });
+    ASSERT_NE(end, told.end());
+    ASSERT_GT(end - title, 2);
+    const Line& last = *(end - 1);
+    EXPECT_EQ(last.level, c.level);
+    EXPECT_EQ(std::string(last.text), c.text);
   }
 }
 

@@ -149,9 +149,9 @@ TEST(GuoDrawingStyle, DiagramLabelsAreInTheDrawingsStyle) {
 
 
 // Above t = 10 the forces take the long-beam tables whatever the beam's
-// length, and the book says so in both its kinds, with l/L; at t = 10 it
-// says nothing of it.
-TEST(GuoBookLongTables, TheBookSaysForcesAboveTenAreLongBeams) {
+// length. The detailed book names the beam each load was taken on under the
+// load; the brief book lists no single load and so says nothing of it.
+TEST(GuoBookLongTables, OnlyTheDetailedBookNamesTheBeamEachForceWasTakenOn) {
   for (float E0 : {20.0f, 60.0f}) {
     for (int kind : {0, 1}) {
       SCOPED_TRACE(testing::Message() << "E0 " << E0 << ", book kind " << kind);
@@ -168,21 +168,21 @@ TEST(GuoBookLongTables, TheBookSaysForcesAboveTenAreLongBeams) {
       ASSERT_EQ(item.Calculate(), 0);
       const std::string book = Characters(suite_test::ReadFile(dir.File("beam_JG.RTF")));
       G_strWorkPath = saved;
-      // The detailed book names the beam each load was taken on, the brief
-      // one (which lists no load) says it once.
-      const bool noted = book.find("集中力和集中力偶按无限长梁计算") != std::string::npos;
       const bool perLoad = book.find(" 按无限长梁计算") != std::string::npos;
       const bool shortWords = book.find(" 按短梁计算") != std::string::npos;
+      EXPECT_EQ(book.find("集中力和集中力偶按无限长梁计算"), std::string::npos);
+      EXPECT_EQ(book.find("l/L="), std::string::npos);
       if (kind == 1) {
-        EXPECT_FALSE(noted);
         EXPECT_EQ(perLoad, E0 > 20) << "t " << item.adoptedT;
         EXPECT_TRUE(shortWords) << "the full-length loads on the finite beam";
       } else {
-        EXPECT_EQ(noted, E0 > 20) << "t " << item.adoptedT;
+        EXPECT_FALSE(perLoad);
         EXPECT_FALSE(shortWords);
-        if (E0 > 20) {
-          EXPECT_NE(book.find("l/L=2.62"), std::string::npos);
-        }
+        // The brief book goes from the characteristic length straight to the results.
+        const size_t L = book.find("计算值：L="), results = book.find("[ 梁内力计算结果 ]");
+        ASSERT_NE(L, std::string::npos);
+        ASSERT_NE(results, std::string::npos);
+        EXPECT_EQ(book.substr(L, results - L).find("注："), std::string::npos);
       }
     }
   }

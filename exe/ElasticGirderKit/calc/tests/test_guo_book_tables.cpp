@@ -4,6 +4,7 @@
 // pictures and sketch details of the load page and the book.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -144,6 +145,16 @@ struct Canvas : CBase_SGT {
     for (const DxfEntity* e = m_pHead; e; e = e->m_pNext) n += e->m_nType == DXF_ARC;
     return n;
   }
+  // The farthest reach of the lines of a colour, right (x) and up (y).
+  std::pair<float, float> Reach(int colour) const {
+    float x = -1e30f, y = -1e30f;
+    for (const DxfEntity* e = m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE && e->m_nColor == colour) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        x = std::max({x, l->m_fX1, l->m_fX2}), y = std::max({y, l->m_fY1, l->m_fY2});
+      }
+    return {x, y};
+  }
 };
 
 TEST(GuoLoadPictures, EachKindShowsItsLoadAndDimensions) {
@@ -166,6 +177,15 @@ TEST(GuoLoadPictures, EachKindShowsItsLoadAndDimensions) {
     EXPECT_EQ(c.Texts("X2"), k.x2) << k.kind;
     EXPECT_EQ(c.Arcs(), k.kind == 1 ? 1 : 0);
     EXPECT_EQ(item.fixedSketchSizes, 0);
+    // The axes of the sketch: x past the ground by a load band (wider beside
+    // the beam for the edge loads), y up from the midpoint over the beam,
+    // a load band and a force arrow, each labelled.
+    const bool edge = k.kind >= 2 && k.kind <= 5;
+    const auto [axisX, axisY] = c.Reach(6);
+    EXPECT_NEAR(axisX, 5000 + (edge ? 8500 : 5500) + 10000.0f / 30, 0.01f) << k.kind;
+    EXPECT_NEAR(axisY, 500 + 2 * 10000.0f / 30 + 100, 0.01f) << k.kind;
+    EXPECT_EQ(c.Texts("x"), 1) << k.kind;
+    EXPECT_EQ(c.Texts("o"), 1) << k.kind;
   }
   // Without loads: the beam, its dimensions and the title only.
   CBeamGuoItem empty;
@@ -232,6 +252,52 @@ TEST(GuoSketch, FullLoadsOnlyWhenTheyDoNotCancelAndACoupleAtItsPlace) {
   DrawGuoSketch(item, banded);
   EXPECT_EQ(banded.Texts("20.0"), 1);
   EXPECT_EQ(banded.Texts("10.0"), 1);
+}
+
+// A force's head is four strokes from its tip, pointing down at the base for
+// a push and up at the top for a pull: single line pieces beside the shaft.
+TEST(GuoSketch, AForceHeadIsFourStrokesFromItsTip) {
+  for (float P : {100.0f, -100.0f}) {
+    SCOPED_TRACE(P);
+    CBeamGuoItem item;
+    item.base.selfWeight = 0;
+    item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+    auto l = std::make_unique<CBeamLoad>();
+    l->kind = 0, l->loadClass = 0, l->P1 = P, l->X1 = 1;  // live: colour 2
+    item.span.loads.push_back(std::move(l));
+    Canvas c;
+    DrawGuoSketch(item, c);
+    const float x = item.base.drawScale * 1, a = item.base.arrowHeadSize;
+    int lines = 0, others = 0;
+    float low = 1e30f, high = -1e30f;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nColor != 2 || e->m_nType == DXF_TEXT) continue;
+      if (e->m_nType != DXF_LINE) {
+        ++others;
+        continue;
+      }
+      const auto* d = static_cast<const DxfLine*>(e);
+      ++lines;
+      low = std::min({low, d->m_fY1, d->m_fY2}), high = std::max({high, d->m_fY1, d->m_fY2});
+      EXPECT_LE(std::fabs(d->m_fX1 - x), a / 2 + 1e-3f);
+      EXPECT_LE(std::fabs(d->m_fX2 - x), a / 2 + 1e-3f);
+    }
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(lines, 5);  // the shaft and the four strokes
+    // The tip: the base for a push, the top for a pull; the strokes reach a
+    // head's size from it along the shaft.
+    int atTip = 0;
+    const float tip = P > 0 ? low : high;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nColor == 2 && e->m_nType == DXF_LINE) {
+        const auto* d = static_cast<const DxfLine*>(e);
+        if (std::fabs(d->m_fX1 - x) < 1e-3f && std::fabs(d->m_fY1 - tip) < 1e-2f && std::fabs(d->m_fX2 - x) > 1e-3f) {
+          ++atTip;
+          EXPECT_NEAR(std::fabs(d->m_fY2 - tip), a, 1e-2f);
+        }
+      }
+    EXPECT_EQ(atTip, 1);
+  }
 }
 
 // Every text of the sketch, the numbers and letters too, is in the drawing's

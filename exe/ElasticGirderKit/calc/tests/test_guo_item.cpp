@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "calc/guo_item.h"
@@ -258,6 +259,25 @@ TEST(GuoItem, FlexibilityAndCharacteristicLength) {
   item.span.foundationModulus = 0;
   EXPECT_EQ(item.ComputeCharacteristicLength(&L), -1.0f);
   EXPECT_TRUE(LogHas("地基的压缩模量为零"));
+}
+
+// t = 10 E0/E (l/h)^3 whose exact value is a printed half: the book and
+// the flexibility dialog show it three decimals rounded up.
+TEST(GuoItem, FlexibilityOfAnExactHalfPrintsRoundedUp) {
+  struct Case {
+    float l, h;
+    const char* shown;  // 10 * 5 / 32500 * (l/h)^3 exactly 0.4225 or 11.4075
+  } cases[] = {{6.5f, 1.0f, "0.423"}, {1.95f, 0.3f, "0.423"}, {7.8f, 0.4f, "11.408"}};
+  for (const Case& k : cases) {
+    CBeamGuoItem item;
+    item.span.foundationModulus = 5, item.span.beamModulus = 3.25f;
+    item.span.halfLength = k.l, item.span.height = k.h;
+    float t = 0;
+    ASSERT_EQ(item.ComputeFlexibility(&t), 0);
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.3f", t);
+    EXPECT_STREQ(shown, k.shown) << "l " << k.l << ", h " << k.h << ": t " << t;
+  }
 }
 
 TEST(GuoItem, InputTheCalculationCannotTakeIsRefused) {
