@@ -8,8 +8,11 @@ namespace {
 
 const char* const kLambda = "FrictionalHeadLoss.Lambda";
 const char* const kLambdaCaption = "沿程阻力系数";
-// The Chezy equations' bracket: a C of 1000 would take a Reynolds number of 1e55.
-constexpr float kChezyTop = 1000.0f;
+// The Chezy equations are searched on [1, 150]: C reaches 150 only near
+// Re 1.1e10, a flow no channel carries, and beyond it the root search says it
+// found no solution rather than giving a number.
+constexpr float kChezyLow = 1.0f;
+constexpr float kChezyTop = 150.0f;
 
 // The root functions take one argument; the bisection hands the other values
 // over through these.
@@ -201,9 +204,8 @@ int COpenChannelFlow::JiSuanChezyCoefficient() {
 int COpenChannelFlow::JsChezyGuangHua() {
   JsReyond();
   g_fRe = m_fRe;
-  // C passes 150 near Re 1e10; the bracket reaches to where the root lies.
   m_fC = 0.0f;
-  if (!two_divide_equ(ChezySmooth, 1.0f, kChezyTop, m_fC)) {
+  if (!two_divide_equ(ChezySmooth, kChezyLow, kChezyTop, m_fC)) {
     m_bSolved = 0;
     m_storeChezy.SetVar("Chezy.OK", "谢才系数", "\x01" "06谢才系数：二分法解方程 C = 18log`10~(2.87R`e~/C) 无解。");
   } else {
@@ -218,7 +220,7 @@ int COpenChannelFlow::JsChezyGuoDu() {
   g_fR = m_fR;
   g_fK = m_fK;
   m_fC = 0.0f;
-  if (!two_divide_equ(ChezyTransitional, 1.0f, kChezyTop, m_fC)) {
+  if (!two_divide_equ(ChezyTransitional, kChezyLow, kChezyTop, m_fC)) {
     m_bSolved = 0;
     m_storeChezy.SetVar("Chezy.OK", "谢才系数",
                         "\x01" "06谢才系数：二分法解方程 C = -18log`10~(C/(2.87R`e~)+K/(12.2R)) 无解。");
