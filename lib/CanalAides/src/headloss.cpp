@@ -96,10 +96,13 @@ int CHeadLoss::JiSuan_LambdaFrict_WenLiuGuangHua() {
                    m_fLambda);
   } else {
     g_fRe = m_fRe;
-    // The law's root falls below 0.008 above Re 1e7 and stays above 0.001 up
-    // to Re 1e15; the residual keeps its signs at both ends for any Re above 8.
+    // The law's root lies in [0.008, 0.1] from Re 300 to 1.1e7. Above that it
+    // falls below 0.008 (0.0059 at Re 1e8), where a search of that range alone
+    // gave a factor of 0 and no friction loss; the wider range holds the root
+    // for any Re from 8 to 1e15.
     float lambda = 0.0f;
-    if (!two_divide_equ(SmoothPipeLaw, 0.0005f, 1.0f, lambda)) {
+    if (!two_divide_equ(SmoothPipeLaw, 0.008f, 0.1f, lambda) &&
+        !two_divide_equ(SmoothPipeLaw, 0.0005f, 1.0f, lambda)) {
       m_fLambda = 0.0f;
       m_store.SetVar(kLambda, kLambdaCaption,
                      "\x01" "06紊流光滑区沿程阻力系数：采用《水工设计手册》表3-4-1普朗特—尼古拉兹公式"

@@ -242,6 +242,23 @@ TEST(FrictionFactor, SmoothLawFollowsPrandtlNikuradseOverTheTurbulentRange) {
   EXPECT_NE(said.find("无解"), std::string::npos);
 }
 
+// Within [0.008, 0.1] the factor is sought in that range: the book then shows
+// the root's own digits (0.0234051 and 0.0178851 by the law in double
+// precision), where a search of the wider range ended a digit low.
+TEST(FrictionFactor, SmoothLawBookDigitsComeFromItsOwnRange) {
+  struct {
+    float Re;
+    const char* digits;
+  } cases[] = {{30450.0f, "λ= 0.02341。"}, {102916.0f, "λ= 0.01789。"}};
+  for (const auto& c : cases) {
+    CHeadLoss h;
+    h.IniData(LIUTAI_WENLIU_GUANGHUA, 0, 0, 100.0f, 0.25f, c.Re, 0.0f, 0.014f);
+    h.JiSuan_LambdaFrict();
+    const std::string said(h.m_store["FrictionalHeadLoss.Lambda"]);
+    EXPECT_NE(said.find(c.digits), std::string::npos) << c.Re << " " << said;
+  }
+}
+
 // In complete turbulence the rough-pipe law is Colebrook's limit; where
 // Re K/D is large Colebrook gives the same factor.
 TEST(FrictionFactor, RoughLawMeetsColebrookInCompleteTurbulence) {
