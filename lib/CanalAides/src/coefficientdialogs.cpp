@@ -1,12 +1,14 @@
 #include "canalaides/coefficientdialogs.h"
 
 const CoefficientDialog kCoefficientDialogs[6] = {
-    {"CDlgJinShuiKou", 244, 234, 175, "进口局部阻力系数", 2036},
-    {"CDlgChuShuiKou", 246, 208, 154, "出水口局部阻力系数", 2037},
-    {"CDlgN", 232, 289, 282, "粗糙系数n值", 231},
-    {"CDlgWaterMuNu", 221, 271, 239, "水的动力粘滞系数和运动粘滞系数", 2038},
-    {"CDlgK", 226, 242, 221, "各种材料的等值粗糙高度K", 0},
-    {"CDlgLanWuShan", 2114, 259, 182, "拦污栅", 2040},
+    {"CDlgJinShuiKou", 244, 234, 175, "进口局部阻力系数", 2036, 7, 7, 220, 161},
+    // The outlet table's frame is larger than its dialog; it stops at the
+    // dialog's edges so that the whole table stays in sight.
+    {"CDlgChuShuiKou", 246, 208, 154, "出水口局部阻力系数", 2037, 7, 7, 201, 147},
+    {"CDlgN", 232, 289, 282, "粗糙系数n值", 231, 3, 3, 283, 276},
+    {"CDlgWaterMuNu", 221, 271, 239, "水的动力粘滞系数和运动粘滞系数", 2038, 7, 7, 257, 225},
+    {"CDlgK", 226, 242, 221, "各种材料的等值粗糙高度K", 0, 11, 41, 222, 170},
+    {"CDlgLanWuShan", 2114, 259, 182, "拦污栅", 2040, 7, 51, 245, 107},
 };
 
 const RoughnessMaterial kRoughnessMaterials[kRoughnessMaterialCount] = {

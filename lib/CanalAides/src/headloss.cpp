@@ -8,8 +8,11 @@ namespace {
 
 const char* const kLambda = "FrictionalHeadLoss.Lambda";
 const char* const kLambdaCaption = "沿程阻力系数";
-// The Chezy equations' bracket: a C of 1000 would take a Reynolds number of 1e55.
-constexpr float kChezyTop = 1000.0f;
+// The Chezy equations are searched on [1, 150]: C reaches 150 only near
+// Re 1.1e10, a flow no channel carries, and beyond it the root search says it
+// found no solution rather than giving a number.
+constexpr float kChezyLow = 1.0f;
+constexpr float kChezyTop = 150.0f;
 
 // The root functions take one argument; the bisection hands the other values
 // over through these.
@@ -93,10 +96,13 @@ int CHeadLoss::JiSuan_LambdaFrict_WenLiuGuangHua() {
                    m_fLambda);
   } else {
     g_fRe = m_fRe;
-    // The law's root falls below 0.008 above Re 1e7 and stays above 0.001 up
-    // to Re 1e15; the residual keeps its signs at both ends for any Re above 8.
+    // The law's root lies in [0.008, 0.1] from Re 300 to 1.1e7. Above that it
+    // falls below 0.008 (0.0059 at Re 1e8), where a search of that range alone
+    // gave a factor of 0 and no friction loss; the wider range holds the root
+    // for any Re from 8 to 1e15.
     float lambda = 0.0f;
-    if (!two_divide_equ(SmoothPipeLaw, 0.0005f, 1.0f, lambda)) {
+    if (!two_divide_equ(SmoothPipeLaw, 0.008f, 0.1f, lambda) &&
+        !two_divide_equ(SmoothPipeLaw, 0.0005f, 1.0f, lambda)) {
       m_fLambda = 0.0f;
       m_store.SetVar(kLambda, kLambdaCaption,
                      "\x01" "06紊流光滑区沿程阻力系数：采用《水工设计手册》表3-4-1普朗特—尼古拉兹公式"
@@ -201,9 +207,8 @@ int COpenChannelFlow::JiSuanChezyCoefficient() {
 int COpenChannelFlow::JsChezyGuangHua() {
   JsReyond();
   g_fRe = m_fRe;
-  // C passes 150 near Re 1e10; the bracket reaches to where the root lies.
   m_fC = 0.0f;
-  if (!two_divide_equ(ChezySmooth, 1.0f, kChezyTop, m_fC)) {
+  if (!two_divide_equ(ChezySmooth, kChezyLow, kChezyTop, m_fC)) {
     m_bSolved = 0;
     m_storeChezy.SetVar("Chezy.OK", "谢才系数", "\x01" "06谢才系数：二分法解方程 C = 18log`10~(2.87R`e~/C) 无解。");
   } else {
@@ -218,7 +223,7 @@ int COpenChannelFlow::JsChezyGuoDu() {
   g_fR = m_fR;
   g_fK = m_fK;
   m_fC = 0.0f;
-  if (!two_divide_equ(ChezyTransitional, 1.0f, kChezyTop, m_fC)) {
+  if (!two_divide_equ(ChezyTransitional, kChezyLow, kChezyTop, m_fC)) {
     m_bSolved = 0;
     m_storeChezy.SetVar("Chezy.OK", "谢才系数",
                         "\x01" "06谢才系数：二分法解方程 C = -18log`10~(C/(2.87R`e~)+K/(12.2R)) 无解。");

@@ -242,6 +242,23 @@ TEST(FrictionFactor, SmoothLawFollowsPrandtlNikuradseOverTheTurbulentRange) {
   EXPECT_NE(said.find("无解"), std::string::npos);
 }
 
+// Within [0.008, 0.1] the factor is sought in that range: the book then shows
+// the root's own digits (0.0234051 and 0.0178851 by the law in double
+// precision), where a search of the wider range ended a digit low.
+TEST(FrictionFactor, SmoothLawBookDigitsComeFromItsOwnRange) {
+  struct {
+    float Re;
+    const char* digits;
+  } cases[] = {{30450.0f, "λ= 0.02341。"}, {102916.0f, "λ= 0.01789。"}};
+  for (const auto& c : cases) {
+    CHeadLoss h;
+    h.IniData(LIUTAI_WENLIU_GUANGHUA, 0, 0, 100.0f, 0.25f, c.Re, 0.0f, 0.014f);
+    h.JiSuan_LambdaFrict();
+    const std::string said(h.m_store["FrictionalHeadLoss.Lambda"]);
+    EXPECT_NE(said.find(c.digits), std::string::npos) << c.Re << " " << said;
+  }
+}
+
 // In complete turbulence the rough-pipe law is Colebrook's limit; where
 // Re K/D is large Colebrook gives the same factor.
 TEST(FrictionFactor, RoughLawMeetsColebrookInCompleteTurbulence) {
@@ -261,19 +278,38 @@ TEST(FrictionFactor, RoughLawMeetsColebrookInCompleteTurbulence) {
 }
 
 // The Chezy equations of the smooth and transitional zones are solved to
-// their own forms wherever the root lies: C passes 150 above Re 1e10.
-TEST(Chezy, RootsAreFoundOverTheWholeTurbulentRange) {
-  for (double Re : {4e3, 1e5, 1e7, 1e9, 1e11}) {
-    for (int formula : {0, 1}) {
-      CUniformFlow f;
-      // Re = 4 (A/P)(Q/A)/nu: with A 1, P 4 and nu 1 it is Q·1e6.
-      f.SetValue(formula, 1, 4, 0.014f, 0.01f, static_cast<float>(Re / 1e6), 1.0f, 0.001f);
-      f.JiSuanChezyCoefficient();
-      ASSERT_EQ(f.m_bSolved, 1) << formula << " " << Re;
-      const double C = f.m_fC;
-      const double residual = formula == 0 ? 18 * std::log10(2.87 * f.m_fRe / C) - C
-                                           : C + 18 * std::log10(C / (2.87 * f.m_fRe) + 0.01 / (12200 * 0.25));
-      EXPECT_NEAR(residual / C, 0.0, 1e-4) << formula << " " << Re;
+// their own forms over every flow a channel carries; C passes the search's
+// top of 150 only above Re 1.1e10, where the search says it has no solution
+// instead of giving a coefficient.
+TEST(Chezy, RootsAreFoundOverTheChannelRangeAndRefusedBeyondTheSearch) {
+  struct Case {
+    int formula;
+    double Re;
+    float K;  // mm
+    bool solved;
+  } cases[] = {
+      {0, 4e3, 0.01f, true}, {0, 1e5, 0.01f, true}, {0, 1e7, 0.01f, true}, {0, 1e9, 0.01f, true},
+      {0, 1e10, 0.01f, true},   // C 149.1
+      {0, 2e10, 0.01f, false},  // C would be 154
+      {1, 4e3, 0.01f, true}, {1, 1e7, 0.01f, true}, {1, 1e11, 0.01f, true},  // K/(12.2R) alone holds C below 99
+      {1, 2e10, 0.0f, false},  // a smooth bed: as the smooth zone
+  };
+  for (const Case& c : cases) {
+    CUniformFlow f;
+    // Re = 4 (A/P)(Q/A)/nu: with A 1, P 4 and nu 1 it is Q·1e6.
+    f.SetValue(c.formula, 1, 4, 0.014f, c.K, static_cast<float>(c.Re / 1e6), 1.0f, 0.001f);
+    f.JiSuanChezyCoefficient();
+    ASSERT_EQ(f.m_bSolved, c.solved ? 1 : 0) << c.formula << " " << c.Re;
+    if (!c.solved) {
+      EXPECT_FLOAT_EQ(f.m_fC, 0.0f);
+      const std::string said(f.m_storeChezy["Chezy.OK"]);
+      EXPECT_EQ(said.rfind("\x01" "06", 0), 0u) << said;
+      EXPECT_NE(said.find("无解"), std::string::npos) << said;
+      continue;
     }
+    const double C = f.m_fC;
+    const double residual = c.formula == 0 ? 18 * std::log10(2.87 * f.m_fRe / C) - C
+                                           : C + 18 * std::log10(C / (2.87 * f.m_fRe) + c.K / (12200 * 0.25));
+    EXPECT_NEAR(residual / C, 0.0, 1e-4) << c.formula << " " << c.Re;
   }
 }

@@ -39,8 +39,8 @@ void CCoefficientPictureDlg::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   const CRect whole = Dlu(0, 0, m_desc.width, m_desc.height);
   l.size = CSize(whole.Width(), whole.Height());
-  // The picture fills the dialog but for its margin, as the tables did.
-  l.Place(CtlKind::Frame, static_cast<UINT>(m_nPicture), "", Dlu(7, 7, m_desc.width - 14, m_desc.height - 14));
+  l.Place(CtlKind::Frame, static_cast<UINT>(m_nPicture), "",
+          Dlu(m_desc.pictureX, m_desc.pictureY, m_desc.pictureWidth, m_desc.pictureHeight));
 }
 
 BOOL CCoefficientPictureDlg::OnInitDialog() {
@@ -72,8 +72,8 @@ void CDlgK::BuildLayout(CDialogLayout& l) {
   for (const RoughnessMaterial& m : kRoughnessMaterials) names.emplace_back(m.name);
   l.Place(CtlKind::ComboList, IDC_COM_K, "", Dlu(7, 8, 228, 12)).items = std::move(names);
   l.Place(CtlKind::GroupBox, IDC_STATIC, "", Dlu(7, 20, 228, 194));
-  l.Place(CtlKind::Static, IDC_STATIC, "《水工设计手册》第一卷“基础理论”", Dlu(52, 28, 180, 10));
-  l.Place(CtlKind::Frame, IDC_BMP, "", Dlu(11, 41, 222, 170));
+  l.Place(CtlKind::Static, IDC_STATIC, "《水工设计手册》第一卷“基础理论”", Dlu(52, 32, 180, 8));
+  l.Place(CtlKind::Frame, IDC_BMP, "", Dlu(d.pictureX, d.pictureY, d.pictureWidth, d.pictureHeight));
 }
 
 void CDlgK::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_COM_K, m_comK); }
@@ -171,7 +171,7 @@ void CDlgLanWuShan::BuildLayout(CDialogLayout& l) {
   const CRect whole = Dlu(0, 0, d.width, d.height);
   l.size = CSize(whole.Width(), whole.Height());
   l.Place(CtlKind::Frame, IDC_TABLE, "", Dlu(7, 7, 245, 42));
-  l.Place(CtlKind::Frame, IDC_PICTURE, "", Dlu(7, 51, 245, 107));
+  l.Place(CtlKind::Frame, IDC_PICTURE, "", Dlu(d.pictureX, d.pictureY, d.pictureWidth, d.pictureHeight));
   l.Place(CtlKind::Button, IDOK, "确定", Dlu(69, 161, 50, 14));
   l.Place(CtlKind::Button, IDCANCEL, "取消", Dlu(139, 161, 50, 14));
 }

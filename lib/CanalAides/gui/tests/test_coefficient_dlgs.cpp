@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <cmath>
 #include <string>
@@ -75,11 +76,13 @@ TEST_F(CoefficientDlgs, EachReferenceDialogShowsItsPictureAndIsClosedByTheUser) 
     const char* caption;
     int picture;
     std::vector<std::string> texts;
+    CRect frame;  // where the picture stands
   } cases[] = {
-      {"进口局部阻力系数", 2036, {"进口直角(锐缘)", "0.50", "0.5+0.3sinβ+0.2sin²β"}},
-      {"出水口局部阻力系数", 2037, {"流入水池或水库(淹没出流)", "(1-A/A2)²"}},
-      {"粗糙系数n值", 231, {"新铸铁管", "0.012~0.013"}},
-      {"水的动力粘滞系数和运动粘滞系数", 2038, {"20", "1.002", "1.004"}},
+      {"进口局部阻力系数", 2036, {"进口直角(锐缘)", "0.50", "0.5+0.3sinβ+0.2sin²β"}, CDialogLayout::Dlu(7, 7, 220, 161)},
+      // its table's frame reaches past the dialog: it ends at the dialog's edges
+      {"出水口局部阻力系数", 2037, {"流入水池或水库(淹没出流)", "(1-A/A2)²"}, CDialogLayout::Dlu(7, 7, 201, 147)},
+      {"粗糙系数n值", 231, {"新铸铁管", "0.012~0.013"}, CDialogLayout::Dlu(3, 3, 283, 276)},
+      {"水的动力粘滞系数和运动粘滞系数", 2038, {"20", "1.002", "1.004"}, CDialogLayout::Dlu(7, 7, 257, 225)},
   };
   CDlgJinShuiKou inlet;
   CDlgChuShuiKou outlet;
@@ -96,6 +99,9 @@ TEST_F(CoefficientDlgs, EachReferenceDialogShowsItsPictureAndIsClosedByTheUser) 
       EXPECT_EQ(d.m_hWnd->windowTitle().toStdString(), cases[k].caption);
       EXPECT_EQ(dlg.PictureId(), cases[k].picture);
       ExpectShown(d, dlg.m_view, dlg.Picture());
+      const QPoint at = dlg.m_view.m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0));
+      const QSize size = dlg.m_view.m_hWnd->size();
+      EXPECT_EQ(CRect(at.x(), at.y(), at.x() + size.width(), at.y() + size.height()), cases[k].frame);
       for (const std::string& t : cases[k].texts) EXPECT_TRUE(Has(Texts(dlg.Picture()), t)) << t;
       // Nothing to confirm: no button, the user closes the window.
       EXPECT_TRUE(d.m_hWnd->findChildren<QPushButton*>().isEmpty());
@@ -121,6 +127,16 @@ TEST_F(CoefficientDlgs, RoughnessHeightsShowTheTableOfTheMaterialChosen) {
     EXPECT_EQ(dlg.PictureId(), 2032);
     ExpectShown(d, dlg.m_bmp, dlg.Picture());
     EXPECT_FALSE(dlg.m_bmp.IsWindowEnabled());
+    // The source of the tables stands above the picture, inside the group.
+    QLabel* source = nullptr;
+    for (QLabel* l : d.m_hWnd->findChildren<QLabel*>())
+      if (l->text() == QString::fromUtf8("《水工设计手册》第一卷“基础理论”")) source = l;
+    EXPECT_NE(source, nullptr);
+    if (source) {
+      const CRect sourceAt = CDialogLayout::Dlu(52, 32, 0, 0);
+      EXPECT_EQ(source->geometry().topLeft(), QPoint(sourceAt.left, sourceAt.top));
+      EXPECT_LT(source->geometry().bottom(), dlg.m_bmp.m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)).y());
+    }
     suite_test::SaveShot(d.m_hWnd, "canalaides_roughness_height");
     // The last material by the keys, as the user picks from the closed list.
     auto* combo = qobject_cast<QComboBox*>(dlg.m_comK.m_hWnd);

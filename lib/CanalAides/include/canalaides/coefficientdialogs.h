@@ -17,6 +17,7 @@ struct CoefficientDialog {
   int width, height;  // dialog units
   const char* caption;
   int picture;  // the reference picture; 0 for a dialog whose picture follows a choice
+  int pictureX, pictureY, pictureWidth, pictureHeight;  // where the picture stands (dialog units)
 };
 // "进口局部阻力系数", "出水口局部阻力系数", "粗糙系数n值", "水的动力粘滞系数和运动粘滞系数",
 // "各种材料的等值粗糙高度K", "拦污栅", in that order.

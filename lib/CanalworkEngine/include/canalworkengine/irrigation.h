@@ -57,9 +57,6 @@ class CIrrigationEngineeringData : public CJsBaseData {
   // leaves buf.
   static char FormTypeCSString(int type, char* buf);
 
-  // Builds the profile's stations and bed elevations from the reaches.
-  void BuildProfile();
-
   int m_nReaches = 5;
   float m_fStartStation = 0;
   float m_fHeadElevation = 100.0f;
@@ -86,4 +83,8 @@ class CIrrigationEngineeringData : public CJsBaseData {
   float m_fUpElevation[kMaxReaches + 1] = {};
   float m_fDownElevation[kMaxReaches + 1] = {};
   CArray<float, float> m_ProfileY;
+
+ private:
+  // The default profile's stations and bed elevations from the reaches.
+  void BuildProfile();
 };
