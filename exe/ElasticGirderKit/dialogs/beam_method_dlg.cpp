@@ -344,8 +344,10 @@ void CBeamMethodDlg::OnCalculate() {
   EndDialog(IDOK);
 }
 
+// Leaving keeps the item's name: a job name typed and then left is not the
+// engineer's choice to rename the item (only 计算, 存盘 and 模板 take it).
 void CBeamMethodDlg::OnReturn() {
-  if (!TakeControls()) return;
+  if (!UpdateData(TRUE)) return;
   EndDialog(IDOK);
 }
 
@@ -383,14 +385,13 @@ void CBeamMethodDlg::OnSaveData() {
 }
 
 void CBeamMethodDlg::OnViewDrawing() {
-  if (!TakeControls()) return;
   EndDialog(IDOK);
   ShowItemDrawing(&m_data);
 }
 
 void CBeamMethodDlg::OnViewReport() {
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-  if (TakeControls()) EndDialog(IDOK);
+  EndDialog(IDOK);
 }
 
 void CBeamMethodDlg::OnAddTemplate() {

@@ -107,7 +107,7 @@ TEST(GuoWindow, OpensOnTheDefaultBeamWithItsTwoTabsAndNoUserT) {
 }
 
 // The menu "辅助功能" holds the window's commands in their order; its "返回",
-// chosen with the mouse, leaves with the job name taken as the button does.
+// chosen with the mouse, leaves as the button does, the item keeping its name.
 TEST(GuoWindow, TheMenuHoldsTheCommandsAndItsReturnEndsTheWindow) {
   TempDir work("egk_guo_menu");
   CBeamGuoItem item;
@@ -130,7 +130,55 @@ TEST(GuoWindow, TheMenuHoldsTheCommandsAndItsReturnEndsTheWindow) {
   EXPECT_EQ(texts, (std::vector<std::string>{"辅助功能", "读入数据文件", "数据存盘到文件", "查看计算图形结果",
                                              "查看计算报表结果", "计算", "-", "将此例题加入模板库", "-", "返回"}));
   EXPECT_EQ(result, IDOK);
-  EXPECT_EQ(std::string(item.m_strName.GetString()), "菜单返回");
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "") << "a name typed and left renames nothing";
+}
+
+// A job name typed in the window reaches the item only through "计算",
+// "数据存盘到文件" and "将此例题加入模板库": every other way out keeps the name
+// the item had, so the item is stored under it.
+TEST(GuoWindow, AJobNameReachesTheItemOnlyThroughTheCommandsThatStoreIt) {
+  const struct {
+    const char* way;
+    std::function<void(CGuoMethodDlg&)> leave;
+    const char* stored;
+  } cases[] = {
+      {"返回", [](CGuoMethodDlg& d) { Press(d, CBeamMethodDlg::IDC_RETURN); }, "旧梁"},
+      {"menu 返回", [](CGuoMethodDlg& d) { suite_test::ChooseMenuEntry(d, CBeamMethodDlg::ID_MENU_RETURN); }, "旧梁"},
+      {"Esc", [](CGuoMethodDlg& d) { QTest::keyClick(d.GetDlgItem(CBeamMethodDlg::IDC_JOB)->m_hWnd, Qt::Key_Escape); },
+       "旧梁"},
+      {"查看计算报表结果", [](CGuoMethodDlg& d) { suite_test::ChooseMenuEntry(d, CBeamMethodDlg::IDC_VIEW_REPORT); },
+       "旧梁"},
+      {"查看计算图形结果", [](CGuoMethodDlg& d) { suite_test::ChooseMenuEntry(d, CBeamMethodDlg::IDC_VIEW_DRAWING); },
+       "旧梁"},
+      {"数据存盘到文件, then 返回",
+       [](CGuoMethodDlg& d) {
+         suite_test::ChooseMenuEntry(d, CBeamMethodDlg::IDC_SAVE);
+         Press(d, CBeamMethodDlg::IDC_RETURN);
+       },
+       "新梁"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    TempDir work("egk_guo_job");
+    CBeamGuoItem item;
+    item.m_strName = "旧梁";
+    bool ended = false;
+    WithWindow<CGuoMethodDlg>(
+        work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+        [&](CGuoMethodDlg& d) {
+          d.SetDlgItemText(CBeamMethodDlg::IDC_JOB, "新梁");
+          c.leave(d);
+          ended = d.IsEnded();
+        },
+        [&](CDialog& f) {
+          auto* file = dynamic_cast<CFileDialog*>(&f);
+          if (!file) return static_cast<int>(IDCANCEL);
+          file->SetPathName(work.File("存盘.DJL2").c_str());
+          return static_cast<int>(IDOK);
+        });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(std::string(item.m_strName.GetString()), c.stored);
+  }
 }
 
 TEST(GuoWindow, PlusAddsATwentyKilonewtonForceWithItsPictureAndMinusTakesItAway) {
