@@ -133,6 +133,24 @@ TEST(GuoWindow, TheMenuHoldsTheCommandsAndItsReturnEndsTheWindow) {
   EXPECT_EQ(std::string(item.m_strName.GetString()), "") << "a name typed and left renames nothing";
 }
 
+// Enter and Esc in a page's grid or on its buttons end nothing: only the
+// window's own controls take them to its end.
+TEST(GuoWindow, EnterOrEscInsideAPageEndsNothing) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    TempDir work("egk_guo_keys");
+    CBeamGuoItem item;
+    bool ended = true;
+    WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+                              [&](CGuoMethodDlg& d) {
+                                QTest::keyClick(d.m_basic.m_hWnd, key);
+                                QTest::keyClick(d.m_pages[0]->m_hWnd, key);
+                                ended = d.IsEnded();
+                              });
+    EXPECT_FALSE(ended);
+  }
+}
+
 // A job name typed in the window reaches the item only through "计算",
 // "数据存盘到文件" and "将此例题加入模板库": every other way out keeps the name
 // the item had, so the item is stored under it.
@@ -144,6 +162,8 @@ TEST(GuoWindow, AJobNameReachesTheItemOnlyThroughTheCommandsThatStoreIt) {
   } cases[] = {
       {"返回", [](CGuoMethodDlg& d) { Press(d, CBeamMethodDlg::IDC_RETURN); }, "旧梁"},
       {"menu 返回", [](CGuoMethodDlg& d) { suite_test::ChooseMenuEntry(d, CBeamMethodDlg::ID_MENU_RETURN); }, "旧梁"},
+      {"Enter", [](CGuoMethodDlg& d) { QTest::keyClick(d.GetDlgItem(CBeamMethodDlg::IDC_JOB)->m_hWnd, Qt::Key_Return); },
+       "旧梁"},
       {"Esc", [](CGuoMethodDlg& d) { QTest::keyClick(d.GetDlgItem(CBeamMethodDlg::IDC_JOB)->m_hWnd, Qt::Key_Escape); },
        "旧梁"},
       {"查看计算报表结果", [](CGuoMethodDlg& d) { suite_test::ChooseMenuEntry(d, CBeamMethodDlg::IDC_VIEW_REPORT); },
