@@ -21,6 +21,7 @@
 #include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/paths.h"
 
 using namespace egk_gui;
@@ -354,15 +355,22 @@ void CBeamMethodDlg::OnCalculate() {
     AfxMessageBox(why, MB_OK | MB_ICONWARNING);
     return;
   }
-  KeepResultNames();
-  const CString failure = Calculate();
+  CString failure;
+  const int entry = ResultEntry();
+  {
+    // The engineer waits for the calculation and for its results to be shown.
+    const CWaitCursor wait;
+    KeepResultNames();
+    failure = Calculate();
+    if (failure.IsEmpty()) {
+      if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+      if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(entry));
+    }
+  }
   if (!failure.IsEmpty()) {
     Warn(failure);
     return;
   }
-  const int entry = ResultEntry();
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(entry));
   // The item's list of results is filled again once the window has closed.
   if (CBbView* view = CurrentReportView(); view && view->m_hWnd)
     QTimer::singleShot(0, view->m_hWnd, [view, entry] {

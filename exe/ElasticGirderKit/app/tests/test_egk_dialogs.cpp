@@ -288,6 +288,40 @@ TEST(GuoWindow, CalculateWritesTheBookWithItsPicturesAndFourDrawingsAndCloses) {
   EXPECT_FALSE(fs::exists(work.File(".~calc_&EGKIT_0001"))) << "the staging folder is gone";
 }
 
+// A table-method window that notes the pointer its calculation ran under; told
+// a failure, it fails without calculating.
+class CScriptedGuoDlg : public CGuoMethodDlg {
+ public:
+  CScriptedGuoDlg(CBeamGuoItem& item, const char* failure) : CGuoMethodDlg(item, "&EGKIT_0001"), m_failure(failure) {}
+  CString RunCalculation() override {
+    const QCursor* c = QApplication::overrideCursor();
+    m_bWaitCursor = c && c->shape() == Qt::WaitCursor;
+    return m_failure.IsEmpty() ? CGuoMethodDlg::RunCalculation() : m_failure;
+  }
+  CString m_failure;
+  bool m_bWaitCursor = false;
+};
+
+// The hourglass stands while the calculation runs, and only then, whether it
+// ends in results or in a failure.
+TEST(GuoWindow, TheCalculationRunsUnderTheWaitCursor) {
+  for (const char* failure : {"", "计算失败 !"}) {
+    SCOPED_TRACE(failure);
+    TempDir work("egk_guo_cursor");
+    CBeamGuoItem item;
+    CScriptedGuoDlg dlg(item, failure);
+    bool ended = false;
+    WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return static_cast<int>(dlg.DoModal()); },
+                              [&](CGuoMethodDlg& d) {
+                                Press(d, CBeamMethodDlg::IDC_CALC);
+                                ended = d.IsEnded();
+                              });
+    EXPECT_TRUE(dlg.m_bWaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(ended, *failure == 0);
+  }
+}
+
 // A calculation the item refuses keeps the window open and the previous results.
 TEST(GuoWindow, ARefusedCalculationStaysOpenAndKeepsThePreviousBook) {
   TempDir work("egk_guo_refused");
