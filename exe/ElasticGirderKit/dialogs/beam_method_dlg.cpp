@@ -789,7 +789,7 @@ void CInteractMethodDlg::DrawLoadPicture() {
 
 void CInteractMethodDlg::TabChanged(int page) {
   if (page >= 0 && page < static_cast<int>(m_pages.size())) m_pages[static_cast<size_t>(page)]->UpdateTables();
-  m_item.sketchSelector = page == 1 ? 1 : 0;
+  m_item.sketchSelector = page;
   if (page == 1) DrawLoadPicture();
   UpdateButtons();
   DrawPreview();

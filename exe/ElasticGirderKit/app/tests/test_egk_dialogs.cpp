@@ -598,6 +598,42 @@ TEST(InteractWindow, OnTheLoadTabClicksBesideTheBeamChooseTheEdgeLoadsAndInsideA
   EXPECT_EQ(currentSpan, 0) << "the load tab leaves the current span";
 }
 
+// The item knows the tab shown, and the window always opens on the first;
+// a click inside a span chooses whose loads are edited on the load tab and
+// the current span on the other two, where a click beside the beam does nothing.
+TEST(InteractWindow, TheItemKnowsItsTabAndAClickChoosesByIt) {
+  const struct {
+    int tab, loadGroupAfterSpan, spanAfterSpan, loadGroupAfterLeft;
+  } cases[] = {{0, 2, 1, 2}, {1, 3, 0, 0}, {2, 2, 1, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    TempDir work("egk_interact_tab");
+    CBeamInteractItem item;
+    item.spans.resize(2);
+    item.spans[1].length = 5;
+    item.currentLoadGroup = 2;
+    item.sketchSelector = 1;  // the load tab was shown when the item was last edited
+    int opened = -1, tab = -1, groupAfterSpan = -1, spanAfterSpan = -1, groupAfterLeft = -1;
+    WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                   [&](CInteractMethodDlg& d) {
+                                     opened = item.sketchSelector;
+                                     const float s = item.base.drawScale;
+                                     if (c.tab != 0) ChooseTab(d, c.tab);
+                                     tab = item.sketchSelector;
+                                     ClickSketch(d, s * 12);
+                                     groupAfterSpan = item.currentLoadGroup;
+                                     spanAfterSpan = item.currentSpan;
+                                     d.PreviewClick(-s);
+                                     groupAfterLeft = item.currentLoadGroup;
+                                   });
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(tab, c.tab);
+    EXPECT_EQ(groupAfterSpan, c.loadGroupAfterSpan);
+    EXPECT_EQ(spanAfterSpan, c.spanAfterSpan);
+    EXPECT_EQ(groupAfterLeft, c.loadGroupAfterLeft);
+  }
+}
+
 // The texts of the load page's picture.
 int PictureTexts(const CInteractMethodDlg& d, const std::string& text) {
   int n = 0;
