@@ -164,7 +164,7 @@ LRESULT CBeamPage::OnCellButton(WPARAM wp, LPARAM lp) {
 
 // ---- the common frame ---------------------------------------------------------------
 
-const CRect CBeamMethodDlg::kPageArea(10, 362, 790, 582);
+CRect CBeamMethodDlg::PageArea() const { return CRect(10, 362 + PreviewGrowth(), 790, 582); }
 
 BEGIN_MESSAGE_MAP(CBeamMethodDlg, CDialog)
 ON_BN_CLICKED(CBeamMethodDlg::IDC_CALC, OnCalculate)
@@ -191,8 +191,9 @@ void CBeamMethodDlg::BuildLayout(CDialogLayout& l) {
   l.caption = Caption();
   l.absolute = true;
   l.size = CSize(800, 626);
-  l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(10, 4, 790, 322));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 328, 790, 358));
+  const int g = PreviewGrowth();
+  l.Place(CtlKind::Frame, PreviewId(), "", CRect(10, 4, 790, 322 + g));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 328 + g, 790, 358 + g));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 594, 76, 616));
   l.Place(CtlKind::Edit, IDC_JOB, "", CRect(80, 590, 500, 616));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(600, 590, 690, 616));
@@ -211,7 +212,8 @@ void CBeamMethodDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 CBeamPage& CBeamMethodDlg::NewPage(UINT id, const char* title) {
-  m_pages.push_back(std::make_unique<CBeamPage>(id, CRect(0, 0, kPageArea.Width(), kPageArea.Height())));
+  const CRect area = PageArea();
+  m_pages.push_back(std::make_unique<CBeamPage>(id, CRect(0, 0, area.Width(), area.Height())));
   m_titles.emplace_back(title);
   return *m_pages.back();
 }
@@ -223,14 +225,14 @@ BOOL CBeamMethodDlg::OnInitDialog() {
   m_hWnd->installEventFilter(new DialogKeys(this, false));
   // A click in the sketch picks a span: the window hands its clicks over.
   m_preview.m_bMouseMsg = 1;
-  CreateDxfWnd(this, &m_preview, IDC_PREVIEW, SW_SHOW);
+  CreateDxfWnd(this, &m_preview, PreviewId(), SW_SHOW);
   for (UINT id : {IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT, IDC_TEMPLATE})
     if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
   CreatePages();
   for (size_t i = 0; i < m_pages.size(); ++i) {
     m_tab.InsertItem(static_cast<int>(i), m_titles[i]);
     m_pages[i]->Create(this);
-    m_pages[i]->MoveWindow(kPageArea);
+    m_pages[i]->MoveWindow(PageArea());
     m_pages[i]->ShowWindow(SW_HIDE);
   }
   for (CWnd* c : GetChildren())
@@ -585,7 +587,7 @@ void CWinklerMethodDlg::CreatePages() {
   m_fullLoads.SetDataAndMode(&m_item.base, 1);
   m_loads.m_pItem = &m_item;
   CBeamPage& spans = NewPage(269, "各跨信息");
-  spans.Host(&m_spans, 206, CRect(6, 6, 736, 212));
+  spans.Host(&m_spans, 206, CRect(6, 6, 736, 198));
   spans.AddButton(IDC_ADD_SPAN, "+", CRect(744, 6, 770, 28));
   spans.AddButton(IDC_DELETE_SPAN, "-", CRect(744, 32, 770, 54));
   spans.onButton = [this](UINT id) { id == IDC_ADD_SPAN ? OnAddSpan() : OnDeleteSpan(); };
@@ -598,10 +600,10 @@ void CWinklerMethodDlg::CreatePages() {
     }
   };
   CBeamPage& other = NewPage(271, "其它信息");
-  other.Host(&m_choice, 1005, CRect(6, 6, 222, 212));
-  other.Host(&m_reinforce, 1006, CRect(228, 6, 384, 212));
+  other.Host(&m_choice, 1005, CRect(6, 6, 222, 198));
+  other.Host(&m_reinforce, 1006, CRect(228, 6, 384, 198));
   other.Host(&m_fullLoads, 2015, CRect(392, 6, 736, 58));
-  other.Host(&m_loads, 1002, CRect(392, 62, 736, 212));
+  other.Host(&m_loads, 1002, CRect(392, 62, 736, 198));
   other.AddButton(IDC_ADD, "+", CRect(744, 62, 770, 84));
   other.AddButton(IDC_DELETE, "-", CRect(744, 88, 770, 110));
   other.onButton = [this](UINT id) { id == IDC_ADD ? OnAddLoad() : OnDeleteLoad(); };

@@ -358,6 +358,38 @@ CBeamWinklerItem TwoSpans() {
   return item;
 }
 
+// The Winkler window's sketch stands in its own control 202 and is taller
+// than the other two windows' sketch, its tab lower by as much.
+TEST(WinklerWindow, ItsSketchIsTallerAndItsTabLowerThanTheOtherWindows) {
+  TempDir work("egk_winkler_frame");
+  struct Frame {
+    bool found = false, other = true;
+    int sketchHeight = 0, tabTop = 0, pageBottom = 0;
+  };
+  auto measure = [](CBeamMethodDlg& d, UINT sketch, UINT otherSketch, Frame& f) {
+    CWnd* s = d.GetDlgItem(sketch);
+    f.found = s != nullptr;
+    f.other = d.GetDlgItem(otherSketch) != nullptr;
+    if (s) f.sketchHeight = s->m_hWnd->height();
+    f.tabTop = d.GetDlgItem(CBeamMethodDlg::IDC_TAB)->m_hWnd->geometry().top();
+    f.pageBottom = d.m_pages[0]->m_hWnd->geometry().bottom();
+  };
+  Frame guo, winkler;
+  CBeamGuoItem g;
+  CBeamWinklerItem w;
+  WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return RunGuoDialog(g, "&EGKIT_0001", nullptr); },
+                            [&](CGuoMethodDlg& d) { measure(d, CBeamMethodDlg::IDC_PREVIEW, 202, guo); });
+  WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(w, "&EGKIT_0002", nullptr); },
+                                [&](CWinklerMethodDlg& d) { measure(d, 202, CBeamMethodDlg::IDC_PREVIEW, winkler); });
+  EXPECT_TRUE(guo.found);
+  EXPECT_FALSE(guo.other);
+  EXPECT_TRUE(winkler.found);
+  EXPECT_FALSE(winkler.other);
+  EXPECT_GT(winkler.sketchHeight, guo.sketchHeight);
+  EXPECT_EQ(winkler.tabTop - guo.tabTop, winkler.sketchHeight - guo.sketchHeight);
+  EXPECT_EQ(winkler.pageBottom, guo.pageBottom) << "the pages end where the other windows' do";
+}
+
 TEST(WinklerWindow, TwoSpansShowThreeRowsTheLastWithDashes) {
   TempDir work("egk_winkler_rows");
   CBeamWinklerItem item = TwoSpans();
