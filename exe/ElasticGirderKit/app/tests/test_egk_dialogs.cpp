@@ -133,6 +133,30 @@ TEST(GuoWindow, TheMenuHoldsTheCommandsAndItsReturnEndsTheWindow) {
   EXPECT_EQ(std::string(item.m_strName.GetString()), "") << "a name typed and left renames nothing";
 }
 
+// "数据存盘到文件" writes a name typed without extension as typed, and the
+// window stays open on the item whose results keep their names.
+TEST(GuoWindow, SavingUnderANameWithoutExtensionWritesItAsTyped) {
+  TempDir work("egk_guo_saveas");
+  CBeamGuoItem item;
+  bool open = false;
+  WithWindow<CGuoMethodDlg>(
+      work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+      [&](CGuoMethodDlg& d) {
+        suite_test::ChooseMenuEntry(d, CBeamMethodDlg::IDC_SAVE);
+        open = !d.IsEnded();
+      },
+      [&](CDialog& f) {
+        auto* file = dynamic_cast<CFileDialog*>(&f);
+        if (!file) return static_cast<int>(IDCANCEL);
+        file->SetPathName(work.File("梁").c_str());
+        return static_cast<int>(IDOK);
+      });
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(fs::exists(work.File("梁")));
+  EXPECT_FALSE(fs::exists(work.File("梁.DJL2")));
+  EXPECT_EQ(std::string(item.GetRtfFileName(0).GetString()), "&EGKIT_0001_JG.RTF");
+}
+
 // Enter and Esc in a page's grid or on its buttons end nothing: only the
 // window's own controls take them to its end.
 TEST(GuoWindow, EnterOrEscInsideAPageEndsNothing) {
