@@ -265,6 +265,8 @@ void CBeamMethodDlg::ShowPage(int page) {
 void CBeamMethodDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   ShowPage(page);
+  // The keyboard goes on in the page chosen.
+  if (page >= 0 && page < static_cast<int>(m_pages.size())) m_pages[static_cast<size_t>(page)]->SetFocus();
   TabChanged(page);
   if (result) *result = 0;
 }

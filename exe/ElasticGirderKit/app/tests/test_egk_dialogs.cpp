@@ -133,6 +133,25 @@ TEST(GuoWindow, TheMenuHoldsTheCommandsAndItsReturnEndsTheWindow) {
   EXPECT_EQ(std::string(item.m_strName.GetString()), "") << "a name typed and left renames nothing";
 }
 
+// The tab chosen shows its page and puts the keyboard there, so Tab and the
+// arrows go on in the page chosen.
+TEST(WinklerWindow, ChoosingATabFocusesItsPage) {
+  TempDir work("egk_winkler_focus");
+  CBeamWinklerItem item;
+  bool shown = false, focused = false;
+  WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0002", nullptr); },
+                                [&](CWinklerMethodDlg& d) {
+                                  d.GetDlgItem(CBeamMethodDlg::IDC_JOB)->SetFocus();
+                                  ChooseTab(d, 1);
+                                  QWidget* page = d.m_pages[1]->m_hWnd;
+                                  shown = page->isVisible();
+                                  QWidget* f = QApplication::focusWidget();
+                                  focused = f && (f == page || page->isAncestorOf(f));
+                                });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(focused);
+}
+
 // "数据存盘到文件" writes a name typed without extension as typed, and the
 // window stays open on the item whose results keep their names.
 TEST(GuoWindow, SavingUnderANameWithoutExtensionWritesItAsTyped) {
