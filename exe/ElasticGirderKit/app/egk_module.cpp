@@ -137,6 +137,14 @@ CModuleSettings& ElasticGirderKitSettings() {
     m.noItemMessage = "请先点“增”按钮增加一个项目，再点计算";
     m.frameResource = 3005;
     m.docString = 3006;
+    // The about box, the text-scale and work-path dialogs, and the item bar's
+    // 增, 删 and 算 with their menu entries carry the program's own numbers.
+    m.aboutDialogId = 3001;
+    m.textScaleDialogId = 3011;
+    m.workPathDialogId = 3012;
+    m.addItemId = 3016;
+    m.deleteItemId = 3017;
+    m.calcItemId = 3018;
     m.cmdTableTips = 32847;
     m.typeCount = 3;
     m.types = {{"弹性地基梁(文克尔模型)", 32844, 1, Ops(0)},

@@ -93,7 +93,7 @@ class CBeamInteractItem : public CJsBaseData {
   // when written.
   int WriteSketchFile();
 
-  int sketchSelector = 0;    // 0 calculation sketch, 1 load sketch
+  int sketchSelector = 0;    // the window's tab shown (0 ... 2); its load tab 1 draws the load sketch
   int currentLoadGroup = 2;  // 0 left edge loads, 1 right edge loads, k + 2 span k
   int currentSpan = 0;
   int quiet = 1;             // not stored

@@ -145,6 +145,10 @@ class CBeamMethodDlg : public CDialog {
   // What the item's structure can have (its type's limits table).
   virtual CInputLimits ItemLimits() const = 0;
   virtual bool PreviewIsPlain() const { return false; }
+  // The sketch's control, and how much taller the sketch stands (the tab and
+  // its pages that much lower and shorter), in pixels.
+  virtual UINT PreviewId() const { return IDC_PREVIEW; }
+  virtual int PreviewGrowth() const { return 0; }
 
   // The calculation and its book's pictures, staged; the reason it failed, or empty.
   CString Calculate();
@@ -163,7 +167,7 @@ class CBeamMethodDlg : public CDialog {
   bool TakeControls();
   void KeepResultNames();
   CString AskFile(BOOL open);
-  static const CRect kPageArea;
+  CRect PageArea() const;
 };
 
 // 郭氏表法: 计算信息 (beam, code, reinforcement, ">" to the flexibility) and 荷载信息.
@@ -215,8 +219,11 @@ class CFlexibilityDlg : public CDialog {
 // 文克尔模型: 各跨信息 (spans and supports) and 其它信息 (code, reinforcement, loads of the current span).
 class CWinklerMethodDlg : public CBeamMethodDlg {
  public:
-  enum { IDD = 202, IDC_ADD_SPAN = 1010, IDC_DELETE_SPAN = 1011, IDC_ADD = 1016, IDC_DELETE = 1017 };
+  enum { IDD = 202, IDC_ADD_SPAN = 1010, IDC_DELETE_SPAN = 1011, IDC_ADD = 1016, IDC_DELETE = 1017,
+         IDC_SKETCH = 202 };
   CWinklerMethodDlg(CBeamWinklerItem& item, const std::string& baseName, CWnd* parent = nullptr);
+  UINT PreviewId() const override { return IDC_SKETCH; }
+  int PreviewGrowth() const override { return 14; }
   const char* Caption() const override { return "Varnoth弹性地基梁分析软件(文克尔模型)"; }
   const char* Suffix() const override { return ".DJL"; }
   void CreatePages() override;

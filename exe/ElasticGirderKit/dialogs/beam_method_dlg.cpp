@@ -1,6 +1,8 @@
 #include "dialogs/BeamMethodDlg.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +21,7 @@
 #include "framework/resultstaging.h"
 #include "framework/views.h"
 #include "mfc/msgbox.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/paths.h"
 
 using namespace egk_gui;
@@ -36,6 +39,31 @@ std::unique_ptr<CBase_SGT> NewCanvas() {
   c->SetCurStyle("HZ");
   return c;
 }
+
+// Enter and Esc as a dialog's keys: a key the controls leave reaches the page
+// or the window they stand on. A page takes both and ends nothing (its own
+// Enter and Esc do nothing); the window ends on Enter as it does on Esc, unless
+// a button that is default takes Enter as its click.
+class DialogKeys : public QObject {
+ public:
+  DialogKeys(CDialog* dialog, bool page) : QObject(dialog->m_hWnd), m_dialog(dialog), m_page(page) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || o != m_dialog->m_hWnd) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!enter && key != Qt::Key_Escape) return false;
+    if (m_page) return true;
+    if (!enter) return false;
+    for (QPushButton* b : m_dialog->m_hWnd->findChildren<QPushButton*>())
+      if (b->isDefault() && b->isVisible()) return false;
+    m_dialog->OnOK();
+    return true;
+  }
+
+ private:
+  CDialog* m_dialog;
+  bool m_page;
+};
 
 // The last message the calculation gave, or the fallback.
 CString LastMessage(size_t before, const char* fallback) {
@@ -84,6 +112,7 @@ void CBeamPage::BuildLayout(CDialogLayout& l) {
 
 BOOL CBeamPage::OnInitDialog() {
   CDialog::OnInitDialog();
+  m_hWnd->installEventFilter(new DialogKeys(this, true));
   for (const Grid& g : m_grids) CreateEasyTable(this, g.grid, g.id, 5);
   for (const Picture& p : m_pictures) CreateDxfWnd(this, p.wnd, p.id, SW_SHOW);
   for (const Button& b : m_buttons) {
@@ -139,7 +168,7 @@ LRESULT CBeamPage::OnCellButton(WPARAM wp, LPARAM lp) {
 
 // ---- the common frame ---------------------------------------------------------------
 
-const CRect CBeamMethodDlg::kPageArea(10, 362, 790, 582);
+CRect CBeamMethodDlg::PageArea() const { return CRect(10, 362 + PreviewGrowth(), 790, 582); }
 
 BEGIN_MESSAGE_MAP(CBeamMethodDlg, CDialog)
 ON_BN_CLICKED(CBeamMethodDlg::IDC_CALC, OnCalculate)
@@ -166,8 +195,9 @@ void CBeamMethodDlg::BuildLayout(CDialogLayout& l) {
   l.caption = Caption();
   l.absolute = true;
   l.size = CSize(800, 626);
-  l.Place(CtlKind::Frame, IDC_PREVIEW, "", CRect(10, 4, 790, 322));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 328, 790, 358));
+  const int g = PreviewGrowth();
+  l.Place(CtlKind::Frame, PreviewId(), "", CRect(10, 4, 790, 322 + g));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 328 + g, 790, 358 + g));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 594, 76, 616));
   l.Place(CtlKind::Edit, IDC_JOB, "", CRect(80, 590, 500, 616));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(600, 590, 690, 616));
@@ -186,7 +216,8 @@ void CBeamMethodDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 CBeamPage& CBeamMethodDlg::NewPage(UINT id, const char* title) {
-  m_pages.push_back(std::make_unique<CBeamPage>(id, CRect(0, 0, kPageArea.Width(), kPageArea.Height())));
+  const CRect area = PageArea();
+  m_pages.push_back(std::make_unique<CBeamPage>(id, CRect(0, 0, area.Width(), area.Height())));
   m_titles.emplace_back(title);
   return *m_pages.back();
 }
@@ -195,16 +226,17 @@ BOOL CBeamMethodDlg::OnInitDialog() {
   KeepResultNames();
   m_strJob = m_data.m_strName;
   CDialog::OnInitDialog();
+  m_hWnd->installEventFilter(new DialogKeys(this, false));
   // A click in the sketch picks a span: the window hands its clicks over.
   m_preview.m_bMouseMsg = 1;
-  CreateDxfWnd(this, &m_preview, IDC_PREVIEW, SW_SHOW);
+  CreateDxfWnd(this, &m_preview, PreviewId(), SW_SHOW);
   for (UINT id : {IDC_READ, IDC_SAVE, IDC_VIEW_DRAWING, IDC_VIEW_REPORT, IDC_TEMPLATE})
     if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
   CreatePages();
   for (size_t i = 0; i < m_pages.size(); ++i) {
     m_tab.InsertItem(static_cast<int>(i), m_titles[i]);
     m_pages[i]->Create(this);
-    m_pages[i]->MoveWindow(kPageArea);
+    m_pages[i]->MoveWindow(PageArea());
     m_pages[i]->ShowWindow(SW_HIDE);
   }
   for (CWnd* c : GetChildren())
@@ -237,6 +269,8 @@ void CBeamMethodDlg::ShowPage(int page) {
 void CBeamMethodDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   ShowPage(page);
+  // The keyboard goes on in the page chosen.
+  if (page >= 0 && page < static_cast<int>(m_pages.size())) m_pages[static_cast<size_t>(page)]->SetFocus();
   TabChanged(page);
   if (result) *result = 0;
 }
@@ -329,15 +363,22 @@ void CBeamMethodDlg::OnCalculate() {
     AfxMessageBox(why, MB_OK | MB_ICONWARNING);
     return;
   }
-  KeepResultNames();
-  const CString failure = Calculate();
+  CString failure;
+  const int entry = ResultEntry();
+  {
+    // The engineer waits for the calculation and for its results to be shown.
+    const CWaitCursor wait;
+    KeepResultNames();
+    failure = Calculate();
+    if (failure.IsEmpty()) {
+      if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+      if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(entry));
+    }
+  }
   if (!failure.IsEmpty()) {
     Warn(failure);
     return;
   }
-  const int entry = ResultEntry();
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(entry));
   // The item's list of results is filled again once the window has closed.
   if (CBbView* view = CurrentReportView(); view && view->m_hWnd)
     QTimer::singleShot(0, view->m_hWnd, [view, entry] {
@@ -348,8 +389,10 @@ void CBeamMethodDlg::OnCalculate() {
   EndDialog(IDOK);
 }
 
+// Leaving keeps the item's name: a job name typed and then left is not the
+// engineer's choice to rename the item (only 计算, 存盘 and 模板 take it).
 void CBeamMethodDlg::OnReturn() {
-  if (!TakeControls()) return;
+  if (!UpdateData(TRUE)) return;
   EndDialog(IDOK);
 }
 
@@ -387,14 +430,13 @@ void CBeamMethodDlg::OnSaveData() {
 }
 
 void CBeamMethodDlg::OnViewDrawing() {
-  if (!TakeControls()) return;
   EndDialog(IDOK);
   ShowItemDrawing(&m_data);
 }
 
 void CBeamMethodDlg::OnViewReport() {
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-  if (TakeControls()) EndDialog(IDOK);
+  EndDialog(IDOK);
 }
 
 void CBeamMethodDlg::OnAddTemplate() {
@@ -551,7 +593,7 @@ void CWinklerMethodDlg::CreatePages() {
   m_fullLoads.SetDataAndMode(&m_item.base, 1);
   m_loads.m_pItem = &m_item;
   CBeamPage& spans = NewPage(269, "各跨信息");
-  spans.Host(&m_spans, 206, CRect(6, 6, 736, 212));
+  spans.Host(&m_spans, 206, CRect(6, 6, 736, 198));
   spans.AddButton(IDC_ADD_SPAN, "+", CRect(744, 6, 770, 28));
   spans.AddButton(IDC_DELETE_SPAN, "-", CRect(744, 32, 770, 54));
   spans.AddIdleButton(1012, "…", CRect(744, 58, 770, 80));
@@ -565,10 +607,10 @@ void CWinklerMethodDlg::CreatePages() {
     }
   };
   CBeamPage& other = NewPage(271, "其它信息");
-  other.Host(&m_choice, 1005, CRect(6, 6, 222, 212));
-  other.Host(&m_reinforce, 1006, CRect(228, 6, 384, 212));
+  other.Host(&m_choice, 1005, CRect(6, 6, 222, 198));
+  other.Host(&m_reinforce, 1006, CRect(228, 6, 384, 198));
   other.Host(&m_fullLoads, 2015, CRect(392, 6, 736, 58));
-  other.Host(&m_loads, 1002, CRect(392, 62, 736, 212));
+  other.Host(&m_loads, 1002, CRect(392, 62, 736, 198));
   other.AddButton(IDC_ADD, "+", CRect(744, 62, 770, 84));
   other.AddButton(IDC_DELETE, "-", CRect(744, 88, 770, 110));
   other.onButton = [this](UINT id) { id == IDC_ADD ? OnAddLoad() : OnDeleteLoad(); };
@@ -758,7 +800,7 @@ void CInteractMethodDlg::DrawLoadPicture() {
 
 void CInteractMethodDlg::TabChanged(int page) {
   if (page >= 0 && page < static_cast<int>(m_pages.size())) m_pages[static_cast<size_t>(page)]->UpdateTables();
-  m_item.sketchSelector = page == 1 ? 1 : 0;
+  m_item.sketchSelector = page;
   if (page == 1) DrawLoadPicture();
   UpdateButtons();
   DrawPreview();

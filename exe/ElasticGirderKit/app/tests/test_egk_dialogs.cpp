@@ -107,7 +107,7 @@ TEST(GuoWindow, OpensOnTheDefaultBeamWithItsTwoTabsAndNoUserT) {
 }
 
 // The menu "辅助功能" holds the window's commands in their order; its "返回",
-// chosen with the mouse, leaves with the job name taken as the button does.
+// chosen with the mouse, leaves as the button does, the item keeping its name.
 TEST(GuoWindow, TheMenuHoldsTheCommandsAndItsReturnEndsTheWindow) {
   TempDir work("egk_guo_menu");
   CBeamGuoItem item;
@@ -130,7 +130,118 @@ TEST(GuoWindow, TheMenuHoldsTheCommandsAndItsReturnEndsTheWindow) {
   EXPECT_EQ(texts, (std::vector<std::string>{"辅助功能", "读入数据文件", "数据存盘到文件", "查看计算图形结果",
                                              "查看计算报表结果", "计算", "-", "将此例题加入模板库", "-", "返回"}));
   EXPECT_EQ(result, IDOK);
-  EXPECT_EQ(std::string(item.m_strName.GetString()), "菜单返回");
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "") << "a name typed and left renames nothing";
+}
+
+// The tab chosen shows its page and puts the keyboard there, so Tab and the
+// arrows go on in the page chosen.
+TEST(WinklerWindow, ChoosingATabFocusesItsPage) {
+  TempDir work("egk_winkler_focus");
+  CBeamWinklerItem item;
+  bool shown = false, focused = false;
+  WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0002", nullptr); },
+                                [&](CWinklerMethodDlg& d) {
+                                  d.GetDlgItem(CBeamMethodDlg::IDC_JOB)->SetFocus();
+                                  ChooseTab(d, 1);
+                                  QWidget* page = d.m_pages[1]->m_hWnd;
+                                  shown = page->isVisible();
+                                  QWidget* f = QApplication::focusWidget();
+                                  focused = f && (f == page || page->isAncestorOf(f));
+                                });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(focused);
+}
+
+// "数据存盘到文件" writes a name typed without extension as typed, and the
+// window stays open on the item whose results keep their names.
+TEST(GuoWindow, SavingUnderANameWithoutExtensionWritesItAsTyped) {
+  TempDir work("egk_guo_saveas");
+  CBeamGuoItem item;
+  bool open = false;
+  WithWindow<CGuoMethodDlg>(
+      work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+      [&](CGuoMethodDlg& d) {
+        suite_test::ChooseMenuEntry(d, CBeamMethodDlg::IDC_SAVE);
+        open = !d.IsEnded();
+      },
+      [&](CDialog& f) {
+        auto* file = dynamic_cast<CFileDialog*>(&f);
+        if (!file) return static_cast<int>(IDCANCEL);
+        file->SetPathName(work.File("梁").c_str());
+        return static_cast<int>(IDOK);
+      });
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(fs::exists(work.File("梁")));
+  EXPECT_FALSE(fs::exists(work.File("梁.DJL2")));
+  EXPECT_EQ(std::string(item.GetRtfFileName(0).GetString()), "&EGKIT_0001_JG.RTF");
+}
+
+// Enter and Esc in a page's grid or on its buttons end nothing: only the
+// window's own controls take them to its end.
+TEST(GuoWindow, EnterOrEscInsideAPageEndsNothing) {
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    TempDir work("egk_guo_keys");
+    CBeamGuoItem item;
+    bool ended = true;
+    WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+                              [&](CGuoMethodDlg& d) {
+                                QTest::keyClick(d.m_basic.m_hWnd, key);
+                                QTest::keyClick(d.m_pages[0]->m_hWnd, key);
+                                ended = d.IsEnded();
+                              });
+    EXPECT_FALSE(ended);
+  }
+}
+
+// A job name typed in the window reaches the item only through "计算",
+// "数据存盘到文件" and "将此例题加入模板库": every other way out keeps the name
+// the item had, so the item is stored under it.
+TEST(GuoWindow, AJobNameReachesTheItemOnlyThroughTheCommandsThatStoreIt) {
+  const struct {
+    const char* way;
+    std::function<void(CGuoMethodDlg&)> leave;
+    const char* stored;
+  } cases[] = {
+      {"返回", [](CGuoMethodDlg& d) { Press(d, CBeamMethodDlg::IDC_RETURN); }, "旧梁"},
+      {"menu 返回", [](CGuoMethodDlg& d) { suite_test::ChooseMenuEntry(d, CBeamMethodDlg::ID_MENU_RETURN); }, "旧梁"},
+      {"Enter", [](CGuoMethodDlg& d) { QTest::keyClick(d.GetDlgItem(CBeamMethodDlg::IDC_JOB)->m_hWnd, Qt::Key_Return); },
+       "旧梁"},
+      {"Esc", [](CGuoMethodDlg& d) { QTest::keyClick(d.GetDlgItem(CBeamMethodDlg::IDC_JOB)->m_hWnd, Qt::Key_Escape); },
+       "旧梁"},
+      {"查看计算报表结果", [](CGuoMethodDlg& d) { suite_test::ChooseMenuEntry(d, CBeamMethodDlg::IDC_VIEW_REPORT); },
+       "旧梁"},
+      {"查看计算图形结果", [](CGuoMethodDlg& d) { suite_test::ChooseMenuEntry(d, CBeamMethodDlg::IDC_VIEW_DRAWING); },
+       "旧梁"},
+      {"数据存盘到文件, then 返回",
+       [](CGuoMethodDlg& d) {
+         suite_test::ChooseMenuEntry(d, CBeamMethodDlg::IDC_SAVE);
+         Press(d, CBeamMethodDlg::IDC_RETURN);
+       },
+       "新梁"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    TempDir work("egk_guo_job");
+    CBeamGuoItem item;
+    item.m_strName = "旧梁";
+    bool ended = false;
+    WithWindow<CGuoMethodDlg>(
+        work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+        [&](CGuoMethodDlg& d) {
+          d.SetDlgItemText(CBeamMethodDlg::IDC_JOB, "新梁");
+          c.leave(d);
+          ended = d.IsEnded();
+        },
+        [&](CDialog& f) {
+          auto* file = dynamic_cast<CFileDialog*>(&f);
+          if (!file) return static_cast<int>(IDCANCEL);
+          file->SetPathName(work.File("存盘.DJL2").c_str());
+          return static_cast<int>(IDOK);
+        });
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(std::string(item.m_strName.GetString()), c.stored);
+  }
 }
 
 TEST(GuoWindow, PlusAddsATwentyKilonewtonForceWithItsPictureAndMinusTakesItAway) {
@@ -220,6 +331,40 @@ TEST(GuoWindow, CalculateWritesTheBookWithItsPicturesAndFourDrawingsAndCloses) {
   EXPECT_FALSE(fs::exists(work.File(".~calc_&EGKIT_0001"))) << "the staging folder is gone";
 }
 
+// A table-method window that notes the pointer its calculation ran under; told
+// a failure, it fails without calculating.
+class CScriptedGuoDlg : public CGuoMethodDlg {
+ public:
+  CScriptedGuoDlg(CBeamGuoItem& item, const char* failure) : CGuoMethodDlg(item, "&EGKIT_0001"), m_failure(failure) {}
+  CString RunCalculation() override {
+    const QCursor* c = QApplication::overrideCursor();
+    m_bWaitCursor = c && c->shape() == Qt::WaitCursor;
+    return m_failure.IsEmpty() ? CGuoMethodDlg::RunCalculation() : m_failure;
+  }
+  CString m_failure;
+  bool m_bWaitCursor = false;
+};
+
+// The hourglass stands while the calculation runs, and only then, whether it
+// ends in results or in a failure.
+TEST(GuoWindow, TheCalculationRunsUnderTheWaitCursor) {
+  for (const char* failure : {"", "计算失败 !"}) {
+    SCOPED_TRACE(failure);
+    TempDir work("egk_guo_cursor");
+    CBeamGuoItem item;
+    CScriptedGuoDlg dlg(item, failure);
+    bool ended = false;
+    WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return static_cast<int>(dlg.DoModal()); },
+                              [&](CGuoMethodDlg& d) {
+                                Press(d, CBeamMethodDlg::IDC_CALC);
+                                ended = d.IsEnded();
+                              });
+    EXPECT_TRUE(dlg.m_bWaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(ended, *failure == 0);
+  }
+}
+
 // A calculation the item refuses keeps the window open and the previous results.
 TEST(GuoWindow, ARefusedCalculationStaysOpenAndKeepsThePreviousBook) {
   TempDir work("egk_guo_refused");
@@ -254,6 +399,38 @@ CBeamWinklerItem TwoSpans() {
   item.supports = {0, 0, 0};
   item.currentSpan = 0;
   return item;
+}
+
+// The Winkler window's sketch stands in its own control 202 and is taller
+// than the other two windows' sketch, its tab lower by as much.
+TEST(WinklerWindow, ItsSketchIsTallerAndItsTabLowerThanTheOtherWindows) {
+  TempDir work("egk_winkler_frame");
+  struct Frame {
+    bool found = false, other = true;
+    int sketchHeight = 0, tabTop = 0, pageBottom = 0;
+  };
+  auto measure = [](CBeamMethodDlg& d, UINT sketch, UINT otherSketch, Frame& f) {
+    CWnd* s = d.GetDlgItem(sketch);
+    f.found = s != nullptr;
+    f.other = d.GetDlgItem(otherSketch) != nullptr;
+    if (s) f.sketchHeight = s->m_hWnd->height();
+    f.tabTop = d.GetDlgItem(CBeamMethodDlg::IDC_TAB)->m_hWnd->geometry().top();
+    f.pageBottom = d.m_pages[0]->m_hWnd->geometry().bottom();
+  };
+  Frame guo, winkler;
+  CBeamGuoItem g;
+  CBeamWinklerItem w;
+  WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return RunGuoDialog(g, "&EGKIT_0001", nullptr); },
+                            [&](CGuoMethodDlg& d) { measure(d, CBeamMethodDlg::IDC_PREVIEW, 202, guo); });
+  WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(w, "&EGKIT_0002", nullptr); },
+                                [&](CWinklerMethodDlg& d) { measure(d, 202, CBeamMethodDlg::IDC_PREVIEW, winkler); });
+  EXPECT_TRUE(guo.found);
+  EXPECT_FALSE(guo.other);
+  EXPECT_TRUE(winkler.found);
+  EXPECT_FALSE(winkler.other);
+  EXPECT_GT(winkler.sketchHeight, guo.sketchHeight);
+  EXPECT_EQ(winkler.tabTop - guo.tabTop, winkler.sketchHeight - guo.sketchHeight);
+  EXPECT_EQ(winkler.pageBottom, guo.pageBottom) << "the pages end where the other windows' do";
 }
 
 TEST(WinklerWindow, TwoSpansShowThreeRowsTheLastWithDashes) {
@@ -529,6 +706,42 @@ TEST(InteractWindow, OnTheLoadTabClicksBesideTheBeamChooseTheEdgeLoadsAndInsideA
   EXPECT_EQ(right, 1);
   EXPECT_EQ(span, 3) << "span 2's loads";
   EXPECT_EQ(currentSpan, 0) << "the load tab leaves the current span";
+}
+
+// The item knows the tab shown, and the window always opens on the first;
+// a click inside a span chooses whose loads are edited on the load tab and
+// the current span on the other two, where a click beside the beam does nothing.
+TEST(InteractWindow, TheItemKnowsItsTabAndAClickChoosesByIt) {
+  const struct {
+    int tab, loadGroupAfterSpan, spanAfterSpan, loadGroupAfterLeft;
+  } cases[] = {{0, 2, 1, 2}, {1, 3, 0, 0}, {2, 2, 1, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    TempDir work("egk_interact_tab");
+    CBeamInteractItem item;
+    item.spans.resize(2);
+    item.spans[1].length = 5;
+    item.currentLoadGroup = 2;
+    item.sketchSelector = 1;  // the load tab was shown when the item was last edited
+    int opened = -1, tab = -1, groupAfterSpan = -1, spanAfterSpan = -1, groupAfterLeft = -1;
+    WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                   [&](CInteractMethodDlg& d) {
+                                     opened = item.sketchSelector;
+                                     const float s = item.base.drawScale;
+                                     if (c.tab != 0) ChooseTab(d, c.tab);
+                                     tab = item.sketchSelector;
+                                     ClickSketch(d, s * 12);
+                                     groupAfterSpan = item.currentLoadGroup;
+                                     spanAfterSpan = item.currentSpan;
+                                     d.PreviewClick(-s);
+                                     groupAfterLeft = item.currentLoadGroup;
+                                   });
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(tab, c.tab);
+    EXPECT_EQ(groupAfterSpan, c.loadGroupAfterSpan);
+    EXPECT_EQ(spanAfterSpan, c.spanAfterSpan);
+    EXPECT_EQ(groupAfterLeft, c.loadGroupAfterLeft);
+  }
 }
 
 // The texts of the load page's picture.

@@ -23,6 +23,7 @@
 #include "framework/splitterframe.h"
 #include "framework/project.h"
 #include "framework/templates.h"
+#include "framework/views.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
 #include "suite/program_items.h"
@@ -295,7 +296,7 @@ TEST(ElasticGirderKitProgram, AnItemAddedEditedAndLeftWithEscOpensWithItsValuesI
       theApp, work.Path(), cfg.Folder(),
       [&](CBbDoc& doc) {
         if (!guoDoc(doc)) return;
-        press(doc, ID_ITEM_CALC);
+        press(doc, ElasticGirderKitSettings().calcItemId);
         suite_test::ModalScope hook([&](CDialog& d) -> int {
           if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
             auto* list = static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST));
@@ -311,7 +312,7 @@ TEST(ElasticGirderKitProgram, AnItemAddedEditedAndLeftWithEscOpensWithItsValuesI
           QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
           return d.GetModalResult();
         });
-        press(doc, ID_ITEM_ADD);
+        press(doc, ElasticGirderKitSettings().addItemId);
       },
       boxes));
   ASSERT_FALSE(boxes.empty());
@@ -332,7 +333,7 @@ TEST(ElasticGirderKitProgram, AnItemAddedEditedAndLeftWithEscOpensWithItsValuesI
           d.ClickButton(IDCANCEL);
           return d.GetModalResult();
         });
-        press(doc, ID_ITEM_CALC);
+        press(doc, ElasticGirderKitSettings().calcItemId);
       },
       boxes));
   EXPECT_EQ(reopenedWith, "6.000");
@@ -420,9 +421,52 @@ TEST(ElasticGirderKitProgram, TheMainWindowOnTheExampleProjectShowsItsThreeMetho
   for (const std::string& b : boxes) ADD_FAILURE() << b;
 }
 
+// The item bar and the project menu carry the program's own numbers: 增, 删
+// and 算 are 3016 to 3018 (the framework's 1002, 1003 and 1005 stand nowhere),
+// and the drawing view's text-scale dialog is 3011.
+TEST(ElasticGirderKitProgram, ItemBarProjectMenuAndDialogsCarryTheProgramsNumbers) {
+  TempDir work("egk_numbers"), cfg("egk_numbers_cfg");
+  std::vector<std::string> boxes;
+  bool checked = false;
+  UINT scaleDialog = 0;
+  auto scale = [&](CDialog& d) {
+    scaleDialog = d.GetTemplateId();
+    d.ClickButton(IDCANCEL);
+  };
+  auto each = [&](CBbDoc& doc) {
+    if (checked) return;
+    checked = true;
+    CMainFrame* f = GetMainFrame();
+    ASSERT_NE(f, nullptr);
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    const struct {
+      int id;
+      const char *button, *menu;
+    } own[] = {{3016, "增", "增加项目"}, {3017, "删", "删除当前项目"}, {3018, "算", "当前项目计算"}};
+    for (const auto& o : own) {
+      SCOPED_TRACE(o.button);
+      ASSERT_NE(frame->m_wndBar.GetDlgItem(o.id), nullptr);
+      EXPECT_EQ(std::string(frame->m_wndBar.GetDlgItem(o.id)->GetWindowText().GetString()), o.button);
+      ASSERT_NE(f->FindMenuAction(o.id), nullptr);
+      EXPECT_EQ(f->FindMenuAction(o.id)->text().toStdString(), o.menu);
+    }
+    for (int framework : {1002, 1003, 1005}) {
+      EXPECT_EQ(frame->m_wndBar.GetDlgItem(framework), nullptr) << framework;
+      EXPECT_EQ(f->FindMenuAction(framework), nullptr) << framework;
+    }
+    for (CView* v : doc.GetViews())
+      if (dynamic_cast<CCxView*>(v)) v->SendMessage(WM_COMMAND, ID_CHAR_HEIGHT);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Folder(), cfg.Folder(), each, boxes, nullptr, scale));
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(scaleDialog, 3011u);
+}
+
 TEST(ElasticGirderKitProgram, AboutBoxNamesTheProgramAndItsVersionInItsOwnLines) {
   CString title, version;
+  UINT dialog = 0;
   suite_test::ModalScope hook([&](CDialog& d) -> int {
+    dialog = d.GetTemplateId();
     d.GetDlgItemText(2032, title);
     d.GetDlgItemText(2033, version);
     d.ClickButton(IDOK);
@@ -431,6 +475,7 @@ TEST(ElasticGirderKitProgram, AboutBoxNamesTheProgramAndItsVersionInItsOwnLines)
   theApp.OnAppAbout();
   EXPECT_EQ(std::string(title.GetString()), "Varnoth岩土弹性地基梁分析软件");
   EXPECT_EQ(std::string(version.GetString()), "版本 :6.0");
+  EXPECT_EQ(dialog, 3001u);
 }
 
 // A value no beam can have, put into a shipped item's file: its window's 计算
