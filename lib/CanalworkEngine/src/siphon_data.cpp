@@ -212,9 +212,11 @@ int CDaoHongXiHydroData::LoadData(char* path) {
     else if (std::strstr(buf, kTagV20))
       ok = read.LoadData2(fp);
   }
+  // The item's name and result list close the file: a file cut before them
+  // or with them damaged is refused like any other damaged file.
+  if (ok == 1 && !read.CJsBaseData::LoadData(fp)) ok = 0;
   // -1: refused with its own message already.
   if (ok == 0) AfxMessageBox("文件内容错误!");
-  if (ok == 1) read.CJsBaseData::LoadData(fp);
   close_file(fp);
   if (ok != 1) return 0;
   read.SetFileName_(path);

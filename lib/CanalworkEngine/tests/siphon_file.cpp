@@ -240,6 +240,8 @@ TEST(SiphonFile, DamagedFilesAreRefusedAndTheItemKept) {
       {"a siphon line short of a value", replaced(v20, "0,0,100,11\n", "0,0,100\n")},
       {"a part line short of a value", replaced(v20, "0.2,0.3,30\n", "0.2,0.3\n")},
       {"cut before the outlet", v20.substr(0, outlet + 1)},
+      {"cut before the item's name and results", v20.substr(0, v20.find("##JsBaseData"))},
+      {"item's name line damaged", replaced(v20, "##Name", "##Nmae")},
       {"older file cut", v10.substr(0, v10.find("3,9,9,9,1\n"))},
       {"older line short of a value", replaced(v10, "2.0,1.1,0.015\n", "2.0,1.1\n")},
   };
