@@ -90,7 +90,8 @@ int CDaoHongXiHydroData::DrawJT(CPenSGT* pen, float x, float y) {
 
 int CDaoHongXiHydroData::DrawTotalHeadLine(CPenSGT* pen, float x, float y, float scale) {
   if (!pen) return 0;
-  pen->Push_ENV();
+  // The head lines' colour stays on the pen: what is drawn after a head line
+  // (the piezometric line's name) is drawn in it too.
   pen->SetJTState(1);
   pen->SetCurColor("1");
   if (Counted(m_nSegments))
@@ -121,7 +122,6 @@ int CDaoHongXiHydroData::DrawTotalHeadLine(CPenSGT* pen, float x, float y, float
       }
     }
   pen->SetJTState(0);
-  pen->Pop_ENV();
   return 1;
 }
 

@@ -248,6 +248,10 @@ TEST_P(SiphonDrawings, SketchAndHeadLinesAreWrittenClean) {
   EXPECT_NEAR(total->m_fY, s.m_fUpLevel, 1e-3f);
   EXPECT_NEAR(total->m_fY - piezo->m_fY, s.m_fVelocityHead, 1e-3f);
   EXPECT_GT(s.m_fVelocityHead, 0.1f);
+  // The piezometric line's name comes after the total head line and takes
+  // the colour that line left on the pen; the first name is drawn before it.
+  EXPECT_NE(total->m_nColor, 1) << c.what;
+  EXPECT_EQ(piezo->m_nColor, 1) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SiphonDrawings,
