@@ -124,8 +124,6 @@ class CDaoHongXiHydroData : public CJsBaseData {
   void OutletLevels(bool design);
   void FlowStateCheck(float v);
   void TransitionSteps(int& step);
-  // Each part starts in the direction the one before it ended in.
-  void ChainDirections();
 
  public:
   // Values of an older file, read by its reader only.
