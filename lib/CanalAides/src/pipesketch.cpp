@@ -28,11 +28,6 @@ class Piece {
   void Arc(float cx, float cy, float r, float a1, float a2) {
     m_pen->Draw_Arc(kSolid, m_k * cx, m_k * cy, m_k * r, a1, a2, false);
   }
-  void Polyline(int n, const float* xs, const float* ys) {
-    float px[32], py[32];
-    for (int i = 0; i < n; ++i) px[i] = m_k * xs[i], py[i] = m_k * ys[i];
-    m_pen->Draw_PLine(kSolid, n, px, py, nullptr, 0);
-  }
   void Dim(float x1, float y1, float x2, float y2, const char* key, const CString& text) {
     m_pen->Draw_AlignedDim(kSolid, m_k * x1, m_k * y1, m_k * x2, m_k * y2, m_k * x1, m_k * y1, key, text);
   }
@@ -192,15 +187,16 @@ int CJinShuiKou::DrawJT(CPenSGT* pen, float& x, float& y, float scale) {
   if (m_nKind == 0 || m_nKind == 2) {
     p.Line(x + 2 * H, y, x + 2 * H + m_fA, y);
     if (m_nKind == 0) {
-      float xs[21], ys[21];
-      xs[0] = Px, ys[0] = Py;
+      // The roof is twenty straight pieces along the quarter ellipse.
+      float px = Px, py = Py;
       for (int k = 1; k <= 20; ++k) {
         const float t = m_fA - 0.05f * m_fA * k;
         const float q = m_fA > 0 ? 1.0f - t * t / (m_fA * m_fA) : 1.0f;
-        xs[k] = Px + 0.05f * m_fA * k;
-        ys[k] = Py - m_fB * std::sqrt(std::fmax(q, 0.0f));
+        const float nx = Px + 0.05f * m_fA * k, ny = Py - m_fB * std::sqrt(std::fmax(q, 0.0f));
+        p.Line(px, py, nx, ny);
+        px = nx;
+        py = ny;
       }
-      p.Polyline(21, xs, ys);
     } else {
       p.Line(Px, Py, Px + m_fA, Py - m_fB);
     }

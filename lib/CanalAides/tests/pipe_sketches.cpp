@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return Part<CWanGuan>(-30, [](CWanGuan& p) { p.m_bLeftTurn = 0, p.m_fR = 20, p.m_fTheta = 60; });
                    },
                    0, 0, 10, -20 * kC30, 0, 2, 0},
-        SketchCase{"rounded inlet", [] { return Inlet(0); }, 0, 108, 5, 108.5f, 6, 0, 2},
+        SketchCase{"rounded inlet", [] { return Inlet(0); }, 0, 108, 5, 108.5f, 26, 0, 1},
         SketchCase{"square-edged inlet", [] { return Inlet(1); }, 0, 108, 3, 108.75f, 5, 0, 1},
         SketchCase{"chamfered inlet", [] { return Inlet(2); }, 0, 108, 5, 108.5f, 7, 0, 1},
         SketchCase{"vertical shaft", [] { return Inlet(3, -90); }, 0, 108, 3.75f, 108, 5, 0, 1},
@@ -245,18 +245,27 @@ TEST(PartSketchShape, RoundedMouthIsAQuarterEllipse) {
   CPenSGT pen;
   float x = 0, y = 108;
   in->DrawJT(&pen, x, y, 1.0f);
-  const DxfPolyline* roof = nullptr;
+  // The roof: twenty straight pieces, each starting where the one before
+  // ended, from the headwall foot (3, 109.5) to a along and b down.
+  std::vector<const DxfLine*> roof;
   for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
-    if (e->m_nType == DXF_POLYLINE && e->m_strLayer != "JT") roof = static_cast<const DxfPolyline*>(e);
-  ASSERT_NE(roof, nullptr);
-  ASSERT_EQ(roof->m_aVertex.size(), 21u) << "twenty pieces";
-  // From the headwall foot (3, 109.5) to a along and b down, on the ellipse.
-  EXPECT_NEAR(roof->m_aVertex.front().x, 3, 1e-4f);
-  EXPECT_NEAR(roof->m_aVertex.front().y, 109.5f, 1e-4f);
-  EXPECT_NEAR(roof->m_aVertex.back().x, 5, 1e-4f);
-  EXPECT_NEAR(roof->m_aVertex.back().y, 109.0f, 1e-4f);
-  for (const DxfVertex& v : roof->m_aVertex) {
-    const float t = 5 - v.x, u = 109.5f - v.y;
+    if (e->m_nType == DXF_LINE && e->m_strLayer != "JT") {
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (l->m_fX1 >= 3 - 1e-4f && l->m_fY1 > 109 - 1e-4f && l->m_fY2 < l->m_fY1 - 1e-6f) roof.push_back(l);
+    }
+  ASSERT_EQ(roof.size(), 20u) << "twenty pieces";
+  EXPECT_NEAR(roof.front()->m_fX1, 3, 1e-4f);
+  EXPECT_NEAR(roof.front()->m_fY1, 109.5f, 1e-4f);
+  EXPECT_NEAR(roof.back()->m_fX2, 5, 1e-4f);
+  EXPECT_NEAR(roof.back()->m_fY2, 109.0f, 1e-4f);
+  for (size_t k = 0; k < roof.size(); ++k) {
+    const DxfLine* l = roof[k];
+    EXPECT_NEAR(l->m_fX2 - l->m_fX1, 0.1f, 1e-4f) << "equal steps of a/20";
+    if (k > 0) {
+      EXPECT_FLOAT_EQ(l->m_fX1, roof[k - 1]->m_fX2);
+      EXPECT_FLOAT_EQ(l->m_fY1, roof[k - 1]->m_fY2);
+    }
+    const float t = 5 - l->m_fX2, u = 109.5f - l->m_fY2;
     EXPECT_NEAR(t * t / 4 + u * u / 0.25f, 1.0f, 2e-3f) << "about the point a along from the foot";
   }
 }
