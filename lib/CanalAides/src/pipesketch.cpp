@@ -25,6 +25,14 @@ class Piece {
   Piece& operator=(const Piece&) = delete;
 
   void Line(float x1, float y1, float x2, float y2) { m_pen->Draw_Line(kSolid, m_k * x1, m_k * y1, m_k * x2, m_k * y2, false); }
+  // A line by (dx, dy) from (x, y) through the pen's current point; (ex, ey)
+  // is where the pen says the line ended, back in sketch units.
+  void LineBy(float x, float y, float dx, float dy, float& ex, float& ey) {
+    m_pen->MoveTo(m_k * x, m_k * y);
+    m_pen->LineTo_Relative(kSolid, m_k * dx, m_k * dy, false);
+    ex = m_k != 0 ? m_pen->m_fCurX / m_k : x + dx;
+    ey = m_k != 0 ? m_pen->m_fCurY / m_k : y + dy;
+  }
   void Arc(float cx, float cy, float r, float a1, float a2) {
     m_pen->Draw_Arc(kSolid, m_k * cx, m_k * cy, m_k * r, a1, a2, false);
   }
@@ -85,8 +93,9 @@ int CZhiGuanDuan::DrawJT(CPenSGT* pen, float& x, float& y, float scale) {
   Piece p(pen, scale);
   GetXYBegin(x, y, m_fStartDirection, m_fD);
   const float dx = m_fLength * std::cos(m_fStartDirection * kRad), dy = m_fLength * std::sin(m_fStartDirection * kRad);
-  for (int i = 0; i < 2; ++i) p.Line(m_fCornerX[i], m_fCornerY[i], m_fCornerX[i] + dx, m_fCornerY[i] + dy);
-  const float nx = (m_fCornerX[0] + m_fCornerX[1]) / 2 + dx, ny = (m_fCornerY[0] + m_fCornerY[1]) / 2 + dy;
+  float ex[2], ey[2];
+  for (int i = 0; i < 2; ++i) p.LineBy(m_fCornerX[i], m_fCornerY[i], dx, dy, ex[i], ey[i]);
+  const float nx = (ex[0] + ex[1]) / 2, ny = (ey[0] + ey[1]) / 2;
   if (m_bDimension) p.Dim(x, y, nx, ny, "BC", CStringFormat("直管长L=%.3f(m)", m_fLength));
   m_fExtentX = nx - x;
   x = nx;

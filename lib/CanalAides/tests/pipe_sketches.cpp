@@ -154,6 +154,19 @@ TEST(PartSketchShape, WallsFollowTheAxis) {
   Drawn d = Collect(pen);
   EXPECT_TRUE(HasLine(d, 0.25f, 0.5f * kC30, 0.25f + 10 * kC30, 0.5f * kC30 - 5)) << "upper wall";
   EXPECT_TRUE(HasLine(d, -0.25f, -0.5f * kC30, -0.25f + 10 * kC30, -0.5f * kC30 - 5)) << "lower wall";
+  // The walls are drawn from the pen's current point, and the pen is asked
+  // where they ended: it is left at the end of the lower wall, and at a
+  // drawing scale the next part still begins in sketch units.
+  EXPECT_NEAR(pen.m_fCurX, -0.25f + 10 * kC30, 1e-4f);
+  EXPECT_NEAR(pen.m_fCurY, -0.5f * kC30 - 5, 1e-4f);
+  {
+    CPenSGT scaled;
+    float sx = 1, sy = 2;
+    pipe.DrawJT(&scaled, sx, sy, 2.0f);
+    EXPECT_NEAR(scaled.m_fCurX, 2 * (1 - 0.25f + 10 * kC30), 1e-3f);
+    EXPECT_NEAR(sx, 1 + 10 * kC30, 1e-4f);
+    EXPECT_NEAR(sy, 2 - 5.0f, 1e-4f);
+  }
 
   // A mitre of 180 degrees has no outer or inner wall: both walls are as
   // long as the legs. At 120 degrees the outer wall runs on by D/2 tan 30.
