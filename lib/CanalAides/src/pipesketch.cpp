@@ -66,13 +66,7 @@ int Draw_ShuiWei(CPenSGT* pen, float x, float y, float s) {
   return 1;
 }
 
-// ---- base: gate slot, trash rack, transition ----------------------------------------
-
-int CBaseStructureData::DrawJT(CPenSGT* pen, float&, float&, float) {
-  if (!pen) return 0;
-  m_fExtentX = 0;
-  return 1;
-}
+// ---- base head line: straight pipe, curved bend, gate slot, trash rack, transition ----
 
 int CBaseStructureData::DrawTotalHeadLine(CPenSGT* pen, float& x, float& y, float scale) {
   if (!pen) return 0;
@@ -83,8 +77,6 @@ int CBaseStructureData::DrawTotalHeadLine(CPenSGT* pen, float& x, float& y, floa
   y = ny;
   return 1;
 }
-
-int CBaseStructureData::DrawCeGuanHeadLine(CPenSGT* pen, float&, float&, float) { return pen ? 1 : 0; }
 
 // ---- straight pipe ----------------------------------------------------------------------
 

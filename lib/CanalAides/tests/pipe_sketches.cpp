@@ -387,9 +387,22 @@ TEST(PartDrawing, WithoutAPenNothingIsDrawn) {
   }
   EXPECT_EQ(x, 1);
   EXPECT_EQ(y, 2);
+  // Every part has its own piezometric piece, which draws nothing: the
+  // piezometric line is the owner's. The parts that sit inside the conduit
+  // draw nothing of the sketch either and leave the point where it was.
+  CLanWuShan rack;
+  CJianBianDuan transition;
   CPenSGT pen;
-  EXPECT_EQ(pipe.DrawCeGuanHeadLine(&pen, x, y, 1), 1);
-  EXPECT_EQ(pen.GetEntityCount(), 0) << "the piezometric line is the owner's";
+  for (CBaseStructureData* p : std::initializer_list<CBaseStructureData*>{&pipe, &mitre, &bend, &inlet, &outlet, &slot,
+                                                                          &rack, &transition})
+    EXPECT_EQ(p->DrawCeGuanHeadLine(&pen, x, y, 1), 1);
+  for (CBaseStructureData* p : std::initializer_list<CBaseStructureData*>{&slot, &rack, &transition}) {
+    EXPECT_EQ(p->DrawJT(nullptr, x, y, 1), 0);
+    EXPECT_EQ(p->DrawJT(&pen, x, y, 1), 1);
+  }
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(y, 2);
+  EXPECT_EQ(pen.GetEntityCount(), 0);
 }
 
 }  // namespace
