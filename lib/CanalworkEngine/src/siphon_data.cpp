@@ -206,8 +206,9 @@ int CDaoHongXiHydroData::LoadData(char* path) {
   CDaoHongXiHydroData read(*this);
   char buf[kLine];
   int ok = 0;
+  bool older = false;
   if (fgets_skip_comment(buf, 290, fp, nullptr)) {
-    if (std::strstr(buf, kTagV10))
+    if ((older = std::strstr(buf, kTagV10) != nullptr))
       ok = read.LoadData1(fp);
     else if (std::strstr(buf, kTagV20))
       ok = read.LoadData2(fp);
@@ -221,6 +222,12 @@ int CDaoHongXiHydroData::LoadData(char* path) {
   if (ok != 1) return 0;
   read.SetFileName_(path);
   *this = read;
+  // An older file also holds the sum of the coefficients and the Reynolds
+  // number of its last calculation, which the item takes as it stands.
+  if (older) {
+    m_fSumXi = read.m_fSumXi;
+    m_fRe = read.m_fRe;
+  }
   return 1;
 }
 
@@ -336,7 +343,6 @@ void CDaoHongXiHydroData::BuildInclinedV10() {
     direction = bend.m_fEndDirection;
     CZhiGuanDuan& pipe = m_ZhiGuan[4 + 2 * k];
     pipe.m_fStartDirection = direction;
-    pipe.m_fInclination = direction;
     pipe.m_fLength = straight[k];
     pipe.m_fD = m_fD;
     pipe.GetEndDirection();

@@ -83,6 +83,7 @@ TEST(SiphonFile, EditedValuesSurviveARoundTrip) {
 
 TEST(SiphonFile, OlderInclinedLayoutBecomesElevenSegments) {
   CDaoHongXiHydroData s;
+  s.m_ZhiGuan[4].m_fInclination = 7;  // the older file has no inclination
   ASSERT_EQ(Load(s, SUITE_TEST_DATA "inclined_v10.WQA"), 1);
   ASSERT_EQ(s.m_nSegments, 11);
   const int kinds[11] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO,  DHX_WANGUAN, DHX_ZHIGUAN,   DHX_WANGUAN,
@@ -100,6 +101,10 @@ TEST(SiphonFile, OlderInclinedLayoutBecomesElevenSegments) {
   EXPECT_FLOAT_EQ(s.m_WanGuan[5].m_fR, 16);
   EXPECT_FLOAT_EQ(s.m_WanGuan[7].m_fXi, 0.07f);
   EXPECT_FLOAT_EQ(s.m_ZhiGuan[6].m_fLength, 30);
+  EXPECT_FLOAT_EQ(s.m_ZhiGuan[4].m_fInclination, 7) << "only the values the older file gives are set";
+  // Its last sum of coefficients and Reynolds number come with it.
+  EXPECT_FLOAT_EQ(s.m_fSumXi, 1.5f);
+  EXPECT_FLOAT_EQ(s.m_fRe, 1e6f);
   EXPECT_FLOAT_EQ(s.m_Segments[9].m_fXi, 0.15f);
   EXPECT_FLOAT_EQ(s.m_LanWuShan[1].m_fXi, 0.3f);  // the file's value, not recomputed
   EXPECT_FLOAT_EQ(s.m_ZhaCao[2].m_fXi, 0.2f);
