@@ -294,11 +294,11 @@ TEST(SiphonItem, CopiesOwnTheirPartsAndResultNamesFollowTheItem) {
   b.Inlet().m_fA = 4;
   EXPECT_FLOAT_EQ(a.Inlet().m_fA, 3);
   CDaoHongXiHydroData c;
-  c.m_fQComputed = 5;
+  c.m_fOutletLevel = 5;
   c = a;
   EXPECT_FLOAT_EQ(c.Inlet().m_fA, 3);
   EXPECT_EQ(c.m_nSegments, 9);
-  EXPECT_FLOAT_EQ(c.m_fQComputed, 5);  // results are not copied
+  EXPECT_FLOAT_EQ(c.m_fOutletLevel, 5);  // results are not copied
 
   a.SetFileName("dhx");
   ASSERT_EQ(a.GetResultNum(), 2);

@@ -181,7 +181,6 @@ class CDaoHongXiHydroData : public CJsBaseData {
   float m_fRe = 0;
   float m_fDeltaH = 0;
   float m_fVelocityHead = 0;
-  float m_fQComputed = 0;  // result: the discharge the conduit passes (m3/s)
   // The sketch records where it began and ended: the inlet and outlet elevations.
   float m_fSketchStartX = 0, m_fSketchStartY = 0, m_fSketchEndX = 0, m_fSketchEndY = 0;
   float m_fCumulativeHL[kMaxSegments] = {};
