@@ -357,10 +357,8 @@ void CDaoHongXiHydroData::BuildInclinedV10() {
   static const int kinds[11] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO,  DHX_WANGUAN, DHX_ZHIGUAN,   DHX_WANGUAN,
                                 DHX_ZHIGUAN,    DHX_WANGUAN,   DHX_ZHIGUAN, DHX_QITA,    DHX_CHUSHUIKOU};
   m_nSegments = 11;
-  for (int i = 0; i < 11; ++i) {
-    m_Segments[i] = CDHXGuanDuan();
-    m_Segments[i].m_nKind = kinds[i];
-  }
+  // The segment records keep what they held beyond their kinds and lengths.
+  for (int i = 0; i < 11; ++i) m_Segments[i].m_nKind = kinds[i];
   m_Segments[0].m_fLength = in.m_fA;
   m_Segments[1].m_fLength = 0;
   m_Segments[2].m_fLength = 0;
@@ -426,10 +424,7 @@ void CDaoHongXiHydroData::BuildShaftV10() {
   static const int kinds[7] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO, DHX_ZHEGUAN,
                                DHX_ZHEGUAN,    DHX_QITA,      DHX_CHUSHUIKOU};
   m_nSegments = 7;
-  for (int i = 0; i < 7; ++i) {
-    m_Segments[i] = CDHXGuanDuan();
-    m_Segments[i].m_nKind = kinds[i];
-  }
+  for (int i = 0; i < 7; ++i) m_Segments[i].m_nKind = kinds[i];
   m_Segments[0].m_fLength = 0;
   m_Segments[1].m_fLength = 0;
   m_Segments[2].m_fLength = 0;

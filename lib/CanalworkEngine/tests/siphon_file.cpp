@@ -84,6 +84,8 @@ TEST(SiphonFile, EditedValuesSurviveARoundTrip) {
 TEST(SiphonFile, OlderInclinedLayoutBecomesElevenSegments) {
   CDaoHongXiHydroData s;
   s.m_ZhiGuan[4].m_fInclination = 7;  // the older file has no inclination
+  s.m_Segments[4].m_nNumber = 5;       // nor segment numbers or a pipe's coefficient
+  s.m_Segments[4].m_fXi = 0.3f;
   ASSERT_EQ(Load(s, SUITE_TEST_DATA "inclined_v10.WQA"), 1);
   ASSERT_EQ(s.m_nSegments, 11);
   const int kinds[11] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO,  DHX_WANGUAN, DHX_ZHIGUAN,   DHX_WANGUAN,
@@ -102,6 +104,8 @@ TEST(SiphonFile, OlderInclinedLayoutBecomesElevenSegments) {
   EXPECT_FLOAT_EQ(s.m_WanGuan[7].m_fXi, 0.07f);
   EXPECT_FLOAT_EQ(s.m_ZhiGuan[6].m_fLength, 30);
   EXPECT_FLOAT_EQ(s.m_ZhiGuan[4].m_fInclination, 7) << "only the values the older file gives are set";
+  EXPECT_EQ(s.m_Segments[4].m_nNumber, 5);
+  EXPECT_FLOAT_EQ(s.m_Segments[4].m_fXi, 0.3f);
   // Its last sum of coefficients and Reynolds number come with it.
   EXPECT_FLOAT_EQ(s.m_fSumXi, 1.5f);
   EXPECT_FLOAT_EQ(s.m_fRe, 1e6f);
@@ -170,7 +174,9 @@ TEST(SiphonFile, OlderFileKeepsWhetherLambdaWasGiven) {
 
 TEST(SiphonFile, OlderShaftLayoutBecomesSevenSegments) {
   CDaoHongXiHydroData s;
+  s.m_Segments[3].m_nNumber = 4;  // the older file has no segment numbers
   ASSERT_EQ(Load(s, SUITE_TEST_DATA "shaft_v10.WQA"), 1);
+  EXPECT_EQ(s.m_Segments[3].m_nNumber, 4);
   ASSERT_EQ(s.m_nSegments, 7);
   const int kinds[7] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO, DHX_ZHEGUAN, DHX_ZHEGUAN, DHX_QITA, DHX_CHUSHUIKOU};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(s.m_Segments[i].m_nKind, kinds[i]) << i;
