@@ -25,13 +25,16 @@ class Piece {
   Piece& operator=(const Piece&) = delete;
 
   void Line(float x1, float y1, float x2, float y2) { m_pen->Draw_Line(kSolid, m_k * x1, m_k * y1, m_k * x2, m_k * y2, false); }
+  // A line by (dx, dy) from (x, y) through the pen's current point; (ex, ey)
+  // is where the pen says the line ended, back in sketch units.
+  void LineBy(float x, float y, float dx, float dy, float& ex, float& ey) {
+    m_pen->MoveTo(m_k * x, m_k * y);
+    m_pen->LineTo_Relative(kSolid, m_k * dx, m_k * dy, false);
+    ex = m_k != 0 ? m_pen->m_fCurX / m_k : x + dx;
+    ey = m_k != 0 ? m_pen->m_fCurY / m_k : y + dy;
+  }
   void Arc(float cx, float cy, float r, float a1, float a2) {
     m_pen->Draw_Arc(kSolid, m_k * cx, m_k * cy, m_k * r, a1, a2, false);
-  }
-  void Polyline(int n, const float* xs, const float* ys) {
-    float px[32], py[32];
-    for (int i = 0; i < n; ++i) px[i] = m_k * xs[i], py[i] = m_k * ys[i];
-    m_pen->Draw_PLine(kSolid, n, px, py, nullptr, 0);
   }
   void Dim(float x1, float y1, float x2, float y2, const char* key, const CString& text) {
     m_pen->Draw_AlignedDim(kSolid, m_k * x1, m_k * y1, m_k * x2, m_k * y2, m_k * x1, m_k * y1, key, text);
@@ -63,13 +66,7 @@ int Draw_ShuiWei(CPenSGT* pen, float x, float y, float s) {
   return 1;
 }
 
-// ---- base: gate slot, trash rack, transition ----------------------------------------
-
-int CBaseStructureData::DrawJT(CPenSGT* pen, float&, float&, float) {
-  if (!pen) return 0;
-  m_fExtentX = 0;
-  return 1;
-}
+// ---- base head line: straight pipe, curved bend, gate slot, trash rack, transition ----
 
 int CBaseStructureData::DrawTotalHeadLine(CPenSGT* pen, float& x, float& y, float scale) {
   if (!pen) return 0;
@@ -81,8 +78,6 @@ int CBaseStructureData::DrawTotalHeadLine(CPenSGT* pen, float& x, float& y, floa
   return 1;
 }
 
-int CBaseStructureData::DrawCeGuanHeadLine(CPenSGT* pen, float&, float&, float) { return pen ? 1 : 0; }
-
 // ---- straight pipe ----------------------------------------------------------------------
 
 int CZhiGuanDuan::DrawJT(CPenSGT* pen, float& x, float& y, float scale) {
@@ -90,8 +85,9 @@ int CZhiGuanDuan::DrawJT(CPenSGT* pen, float& x, float& y, float scale) {
   Piece p(pen, scale);
   GetXYBegin(x, y, m_fStartDirection, m_fD);
   const float dx = m_fLength * std::cos(m_fStartDirection * kRad), dy = m_fLength * std::sin(m_fStartDirection * kRad);
-  for (int i = 0; i < 2; ++i) p.Line(m_fCornerX[i], m_fCornerY[i], m_fCornerX[i] + dx, m_fCornerY[i] + dy);
-  const float nx = (m_fCornerX[0] + m_fCornerX[1]) / 2 + dx, ny = (m_fCornerY[0] + m_fCornerY[1]) / 2 + dy;
+  float ex[2], ey[2];
+  for (int i = 0; i < 2; ++i) p.LineBy(m_fCornerX[i], m_fCornerY[i], dx, dy, ex[i], ey[i]);
+  const float nx = (ex[0] + ex[1]) / 2, ny = (ey[0] + ey[1]) / 2;
   if (m_bDimension) p.Dim(x, y, nx, ny, "BC", CStringFormat("直管长L=%.3f(m)", m_fLength));
   m_fExtentX = nx - x;
   x = nx;
@@ -192,15 +188,16 @@ int CJinShuiKou::DrawJT(CPenSGT* pen, float& x, float& y, float scale) {
   if (m_nKind == 0 || m_nKind == 2) {
     p.Line(x + 2 * H, y, x + 2 * H + m_fA, y);
     if (m_nKind == 0) {
-      float xs[21], ys[21];
-      xs[0] = Px, ys[0] = Py;
+      // The roof is twenty straight pieces along the quarter ellipse.
+      float px = Px, py = Py;
       for (int k = 1; k <= 20; ++k) {
         const float t = m_fA - 0.05f * m_fA * k;
         const float q = m_fA > 0 ? 1.0f - t * t / (m_fA * m_fA) : 1.0f;
-        xs[k] = Px + 0.05f * m_fA * k;
-        ys[k] = Py - m_fB * std::sqrt(std::fmax(q, 0.0f));
+        const float nx = Px + 0.05f * m_fA * k, ny = Py - m_fB * std::sqrt(std::fmax(q, 0.0f));
+        p.Line(px, py, nx, ny);
+        px = nx;
+        py = ny;
       }
-      p.Polyline(21, xs, ys);
     } else {
       p.Line(Px, Py, Px + m_fA, Py - m_fB);
     }

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return Part<CWanGuan>(-30, [](CWanGuan& p) { p.m_bLeftTurn = 0, p.m_fR = 20, p.m_fTheta = 60; });
                    },
                    0, 0, 10, -20 * kC30, 0, 2, 0},
-        SketchCase{"rounded inlet", [] { return Inlet(0); }, 0, 108, 5, 108.5f, 6, 0, 2},
+        SketchCase{"rounded inlet", [] { return Inlet(0); }, 0, 108, 5, 108.5f, 26, 0, 1},
         SketchCase{"square-edged inlet", [] { return Inlet(1); }, 0, 108, 3, 108.75f, 5, 0, 1},
         SketchCase{"chamfered inlet", [] { return Inlet(2); }, 0, 108, 5, 108.5f, 7, 0, 1},
         SketchCase{"vertical shaft", [] { return Inlet(3, -90); }, 0, 108, 3.75f, 108, 5, 0, 1},
@@ -154,6 +154,19 @@ TEST(PartSketchShape, WallsFollowTheAxis) {
   Drawn d = Collect(pen);
   EXPECT_TRUE(HasLine(d, 0.25f, 0.5f * kC30, 0.25f + 10 * kC30, 0.5f * kC30 - 5)) << "upper wall";
   EXPECT_TRUE(HasLine(d, -0.25f, -0.5f * kC30, -0.25f + 10 * kC30, -0.5f * kC30 - 5)) << "lower wall";
+  // The walls are drawn from the pen's current point, and the pen is asked
+  // where they ended: it is left at the end of the lower wall, and at a
+  // drawing scale the next part still begins in sketch units.
+  EXPECT_NEAR(pen.m_fCurX, -0.25f + 10 * kC30, 1e-4f);
+  EXPECT_NEAR(pen.m_fCurY, -0.5f * kC30 - 5, 1e-4f);
+  {
+    CPenSGT scaled;
+    float sx = 1, sy = 2;
+    pipe.DrawJT(&scaled, sx, sy, 2.0f);
+    EXPECT_NEAR(scaled.m_fCurX, 2 * (1 - 0.25f + 10 * kC30), 1e-3f);
+    EXPECT_NEAR(sx, 1 + 10 * kC30, 1e-4f);
+    EXPECT_NEAR(sy, 2 - 5.0f, 1e-4f);
+  }
 
   // A mitre of 180 degrees has no outer or inner wall: both walls are as
   // long as the legs. At 120 degrees the outer wall runs on by D/2 tan 30.
@@ -245,18 +258,27 @@ TEST(PartSketchShape, RoundedMouthIsAQuarterEllipse) {
   CPenSGT pen;
   float x = 0, y = 108;
   in->DrawJT(&pen, x, y, 1.0f);
-  const DxfPolyline* roof = nullptr;
+  // The roof: twenty straight pieces, each starting where the one before
+  // ended, from the headwall foot (3, 109.5) to a along and b down.
+  std::vector<const DxfLine*> roof;
   for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
-    if (e->m_nType == DXF_POLYLINE && e->m_strLayer != "JT") roof = static_cast<const DxfPolyline*>(e);
-  ASSERT_NE(roof, nullptr);
-  ASSERT_EQ(roof->m_aVertex.size(), 21u) << "twenty pieces";
-  // From the headwall foot (3, 109.5) to a along and b down, on the ellipse.
-  EXPECT_NEAR(roof->m_aVertex.front().x, 3, 1e-4f);
-  EXPECT_NEAR(roof->m_aVertex.front().y, 109.5f, 1e-4f);
-  EXPECT_NEAR(roof->m_aVertex.back().x, 5, 1e-4f);
-  EXPECT_NEAR(roof->m_aVertex.back().y, 109.0f, 1e-4f);
-  for (const DxfVertex& v : roof->m_aVertex) {
-    const float t = 5 - v.x, u = 109.5f - v.y;
+    if (e->m_nType == DXF_LINE && e->m_strLayer != "JT") {
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (l->m_fX1 >= 3 - 1e-4f && l->m_fY1 > 109 - 1e-4f && l->m_fY2 < l->m_fY1 - 1e-6f) roof.push_back(l);
+    }
+  ASSERT_EQ(roof.size(), 20u) << "twenty pieces";
+  EXPECT_NEAR(roof.front()->m_fX1, 3, 1e-4f);
+  EXPECT_NEAR(roof.front()->m_fY1, 109.5f, 1e-4f);
+  EXPECT_NEAR(roof.back()->m_fX2, 5, 1e-4f);
+  EXPECT_NEAR(roof.back()->m_fY2, 109.0f, 1e-4f);
+  for (size_t k = 0; k < roof.size(); ++k) {
+    const DxfLine* l = roof[k];
+    EXPECT_NEAR(l->m_fX2 - l->m_fX1, 0.1f, 1e-4f) << "equal steps of a/20";
+    if (k > 0) {
+      EXPECT_FLOAT_EQ(l->m_fX1, roof[k - 1]->m_fX2);
+      EXPECT_FLOAT_EQ(l->m_fY1, roof[k - 1]->m_fY2);
+    }
+    const float t = 5 - l->m_fX2, u = 109.5f - l->m_fY2;
     EXPECT_NEAR(t * t / 4 + u * u / 0.25f, 1.0f, 2e-3f) << "about the point a along from the foot";
   }
 }
@@ -365,9 +387,22 @@ TEST(PartDrawing, WithoutAPenNothingIsDrawn) {
   }
   EXPECT_EQ(x, 1);
   EXPECT_EQ(y, 2);
+  // Every part has its own piezometric piece, which draws nothing: the
+  // piezometric line is the owner's. The parts that sit inside the conduit
+  // draw nothing of the sketch either and leave the point where it was.
+  CLanWuShan rack;
+  CJianBianDuan transition;
   CPenSGT pen;
-  EXPECT_EQ(pipe.DrawCeGuanHeadLine(&pen, x, y, 1), 1);
-  EXPECT_EQ(pen.GetEntityCount(), 0) << "the piezometric line is the owner's";
+  for (CBaseStructureData* p : std::initializer_list<CBaseStructureData*>{&pipe, &mitre, &bend, &inlet, &outlet, &slot,
+                                                                          &rack, &transition})
+    EXPECT_EQ(p->DrawCeGuanHeadLine(&pen, x, y, 1), 1);
+  for (CBaseStructureData* p : std::initializer_list<CBaseStructureData*>{&slot, &rack, &transition}) {
+    EXPECT_EQ(p->DrawJT(nullptr, x, y, 1), 0);
+    EXPECT_EQ(p->DrawJT(&pen, x, y, 1), 1);
+  }
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(y, 2);
+  EXPECT_EQ(pen.GetEntityCount(), 0);
 }
 
 }  // namespace

@@ -462,7 +462,6 @@ int CDaoHongXiHydroData::CreateJSS_Q() {
     FlowStateCheck(v);
   }
   Text("\n");
-  m_fQComputed = Q;
   return 1;
 }
 
@@ -519,7 +518,6 @@ int CDaoHongXiHydroData::CreateJSS_D() {
     Text("   \x01" "02%s满足要求\n", static_cast<const char*>(m_storeGeneral["JiSuanQ"]));
   else
     Text("   \x01" "06%s不满足要求\n", static_cast<const char*>(m_storeGeneral["JiSuanQ"]));
-  m_fQComputed = Qc;
   const float v = Qc / A;
   m_fVelocityHead = v * v / 19.6f;
   if (m_bLambdaComputed) {

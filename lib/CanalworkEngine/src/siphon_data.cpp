@@ -206,19 +206,28 @@ int CDaoHongXiHydroData::LoadData(char* path) {
   CDaoHongXiHydroData read(*this);
   char buf[kLine];
   int ok = 0;
+  bool older = false;
   if (fgets_skip_comment(buf, 290, fp, nullptr)) {
-    if (std::strstr(buf, kTagV10))
+    if ((older = std::strstr(buf, kTagV10) != nullptr))
       ok = read.LoadData1(fp);
     else if (std::strstr(buf, kTagV20))
       ok = read.LoadData2(fp);
   }
+  // The item's name and result list close the file: a file cut before them
+  // or with them damaged is refused like any other damaged file.
+  if (ok == 1 && !read.CJsBaseData::LoadData(fp)) ok = 0;
   // -1: refused with its own message already.
   if (ok == 0) AfxMessageBox("文件内容错误!");
-  if (ok == 1) read.CJsBaseData::LoadData(fp);
   close_file(fp);
   if (ok != 1) return 0;
   read.SetFileName_(path);
   *this = read;
+  // An older file also holds the sum of the coefficients and the Reynolds
+  // number of its last calculation, which the item takes as it stands.
+  if (older) {
+    m_fSumXi = read.m_fSumXi;
+    m_fRe = read.m_fRe;
+  }
   return 1;
 }
 
@@ -334,7 +343,6 @@ void CDaoHongXiHydroData::BuildInclinedV10() {
     direction = bend.m_fEndDirection;
     CZhiGuanDuan& pipe = m_ZhiGuan[4 + 2 * k];
     pipe.m_fStartDirection = direction;
-    pipe.m_fInclination = direction;
     pipe.m_fLength = straight[k];
     pipe.m_fD = m_fD;
     pipe.GetEndDirection();
@@ -349,10 +357,8 @@ void CDaoHongXiHydroData::BuildInclinedV10() {
   static const int kinds[11] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO,  DHX_WANGUAN, DHX_ZHIGUAN,   DHX_WANGUAN,
                                 DHX_ZHIGUAN,    DHX_WANGUAN,   DHX_ZHIGUAN, DHX_QITA,    DHX_CHUSHUIKOU};
   m_nSegments = 11;
-  for (int i = 0; i < 11; ++i) {
-    m_Segments[i] = CDHXGuanDuan();
-    m_Segments[i].m_nKind = kinds[i];
-  }
+  // The segment records keep what they held beyond their kinds and lengths.
+  for (int i = 0; i < 11; ++i) m_Segments[i].m_nKind = kinds[i];
   m_Segments[0].m_fLength = in.m_fA;
   m_Segments[1].m_fLength = 0;
   m_Segments[2].m_fLength = 0;
@@ -418,10 +424,7 @@ void CDaoHongXiHydroData::BuildShaftV10() {
   static const int kinds[7] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO, DHX_ZHEGUAN,
                                DHX_ZHEGUAN,    DHX_QITA,      DHX_CHUSHUIKOU};
   m_nSegments = 7;
-  for (int i = 0; i < 7; ++i) {
-    m_Segments[i] = CDHXGuanDuan();
-    m_Segments[i].m_nKind = kinds[i];
-  }
+  for (int i = 0; i < 7; ++i) m_Segments[i].m_nKind = kinds[i];
   m_Segments[0].m_fLength = 0;
   m_Segments[1].m_fLength = 0;
   m_Segments[2].m_fLength = 0;

@@ -21,28 +21,6 @@ void PrepareDrawing(CPenSGT& pen, float scale) {
 
 float CDaoHongXiHydroData::SketchScale() const { return m_fD / 10.0f > 0 ? m_fD / 10.0f : 1.0f; }
 
-void CDaoHongXiHydroData::ChainDirections() {
-  if (!Counted(m_nSegments)) return;
-  float dir = 0;
-  for (int i = 0; i < m_nSegments; ++i) {
-    CBaseStructureData* part = nullptr;
-    switch (m_Segments[i].m_nKind) {
-      case DHX_JINSHUIKOU:
-        m_pInlet->GetEndDirection();
-        dir = m_pInlet->m_fEndDirection;
-        continue;
-      case DHX_CHUSHUIKOU: m_pOutlet->m_fStartDirection = dir; continue;
-      case DHX_ZHIGUAN: part = &m_ZhiGuan[i]; break;
-      case DHX_ZHEGUAN: part = &m_ZheGuan[i]; break;
-      case DHX_WANGUAN: part = &m_WanGuan[i]; break;
-      default: continue;
-    }
-    part->m_fStartDirection = dir;
-    part->GetEndDirection();
-    dir = part->m_fEndDirection;
-  }
-}
-
 int CDaoHongXiHydroData::DrawJinShuiKou(CPenSGT* pen, int, float& x, float& y) {
   return pen ? m_pInlet->DrawJT(pen, x, y, 1.0f) : 0;
 }
@@ -63,7 +41,6 @@ int CDaoHongXiHydroData::DrawDuanJT(CPenSGT* pen, float x, float y) {
   if (!pen) return 0;
   m_fSketchStartX = x;
   m_fSketchStartY = y;
-  ChainDirections();
   if (Counted(m_nSegments))
     for (int i = 0; i < m_nSegments; ++i) switch (m_Segments[i].m_nKind) {
         case DHX_JINSHUIKOU: DrawJinShuiKou(pen, i, x, y); break;
@@ -90,7 +67,8 @@ int CDaoHongXiHydroData::DrawJT(CPenSGT* pen, float x, float y) {
 
 int CDaoHongXiHydroData::DrawTotalHeadLine(CPenSGT* pen, float x, float y, float scale) {
   if (!pen) return 0;
-  pen->Push_ENV();
+  // The head lines' colour stays on the pen: what is drawn after a head line
+  // (the piezometric line's name) is drawn in it too.
   pen->SetJTState(1);
   pen->SetCurColor("1");
   if (Counted(m_nSegments))
@@ -121,7 +99,6 @@ int CDaoHongXiHydroData::DrawTotalHeadLine(CPenSGT* pen, float x, float y, float
       }
     }
   pen->SetJTState(0);
-  pen->Pop_ENV();
   return 1;
 }
 

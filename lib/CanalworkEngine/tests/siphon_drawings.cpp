@@ -80,6 +80,29 @@ TEST(SiphonSketch, LayoutEndsAtTheOutletBottom) {
   EXPECT_TRUE(book.Has(diff)) << book.text;
 }
 
+TEST(SiphonSketch, PartsAreDrawnInTheDirectionsTheyHold) {
+  // The window keeps each part starting where the one before it ended; the
+  // sketch and the calculation draw the parts as they stand and turn none.
+  CDaoHongXiHydroData s;
+  s.m_ZhiGuan[4].m_fStartDirection = -60;  // after the mitre that ends at -30
+  s.Inlet().m_fEndDirection = 5;           // what a kind-0 inlet would not end at
+  CPenSGT pen;
+  ASSERT_EQ(s.DrawDuanJT(&pen, 0, s.m_fUpBottom), 1);
+  // From the mitre's end (107.5) the pipe falls 10 sin 60 instead of 5; the
+  // bends drop and rise by the same amount and the last pipe rises 5.
+  const float r3 = std::sqrt(3.0f);
+  EXPECT_NEAR(s.m_fSketchEndY, 107.5f - 5 * r3 + 5 - r3 / 4, 2e-3f);
+  RecordingBook book;
+  s.m_pRTF = &book;
+  ASSERT_EQ(s.JiSuan(), 1);
+  EXPECT_FLOAT_EQ(s.m_ZhiGuan[4].m_fStartDirection, -60);
+  EXPECT_FLOAT_EQ(s.Inlet().m_fEndDirection, 5);
+  const float starts[] = {0, -60, -30, 0, 0, 30};
+  const CBaseStructureData* parts[] = {&s.m_ZheGuan[3], &s.m_ZhiGuan[4], &s.m_WanGuan[5],
+                                       &s.m_ZhiGuan[6], &s.m_WanGuan[7], &s.m_ZhiGuan[8]};
+  for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(parts[k]->m_fStartDirection, starts[k]) << "segment " << k + 4;
+}
+
 // The layout sheet against the book's segment table: every pipe part is named
 // on the sheet with the size the book lists (a mitre's legs as a and b, like
 // the inlet's mouth), an other structure adds nothing to the sheet, and every
@@ -248,6 +271,10 @@ TEST_P(SiphonDrawings, SketchAndHeadLinesAreWrittenClean) {
   EXPECT_NEAR(total->m_fY, s.m_fUpLevel, 1e-3f);
   EXPECT_NEAR(total->m_fY - piezo->m_fY, s.m_fVelocityHead, 1e-3f);
   EXPECT_GT(s.m_fVelocityHead, 0.1f);
+  // The piezometric line's name comes after the total head line and takes
+  // the colour that line left on the pen; the first name is drawn before it.
+  EXPECT_NE(total->m_nColor, 1) << c.what;
+  EXPECT_EQ(piezo->m_nColor, 1) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SiphonDrawings,

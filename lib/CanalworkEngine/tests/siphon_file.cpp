@@ -83,6 +83,9 @@ TEST(SiphonFile, EditedValuesSurviveARoundTrip) {
 
 TEST(SiphonFile, OlderInclinedLayoutBecomesElevenSegments) {
   CDaoHongXiHydroData s;
+  s.m_ZhiGuan[4].m_fInclination = 7;  // the older file has no inclination
+  s.m_Segments[4].m_nNumber = 5;       // nor segment numbers or a pipe's coefficient
+  s.m_Segments[4].m_fXi = 0.3f;
   ASSERT_EQ(Load(s, SUITE_TEST_DATA "inclined_v10.WQA"), 1);
   ASSERT_EQ(s.m_nSegments, 11);
   const int kinds[11] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO,  DHX_WANGUAN, DHX_ZHIGUAN,   DHX_WANGUAN,
@@ -100,6 +103,12 @@ TEST(SiphonFile, OlderInclinedLayoutBecomesElevenSegments) {
   EXPECT_FLOAT_EQ(s.m_WanGuan[5].m_fR, 16);
   EXPECT_FLOAT_EQ(s.m_WanGuan[7].m_fXi, 0.07f);
   EXPECT_FLOAT_EQ(s.m_ZhiGuan[6].m_fLength, 30);
+  EXPECT_FLOAT_EQ(s.m_ZhiGuan[4].m_fInclination, 7) << "only the values the older file gives are set";
+  EXPECT_EQ(s.m_Segments[4].m_nNumber, 5);
+  EXPECT_FLOAT_EQ(s.m_Segments[4].m_fXi, 0.3f);
+  // Its last sum of coefficients and Reynolds number come with it.
+  EXPECT_FLOAT_EQ(s.m_fSumXi, 1.5f);
+  EXPECT_FLOAT_EQ(s.m_fRe, 1e6f);
   EXPECT_FLOAT_EQ(s.m_Segments[9].m_fXi, 0.15f);
   EXPECT_FLOAT_EQ(s.m_LanWuShan[1].m_fXi, 0.3f);  // the file's value, not recomputed
   EXPECT_FLOAT_EQ(s.m_ZhaCao[2].m_fXi, 0.2f);
@@ -165,7 +174,9 @@ TEST(SiphonFile, OlderFileKeepsWhetherLambdaWasGiven) {
 
 TEST(SiphonFile, OlderShaftLayoutBecomesSevenSegments) {
   CDaoHongXiHydroData s;
+  s.m_Segments[3].m_nNumber = 4;  // the older file has no segment numbers
   ASSERT_EQ(Load(s, SUITE_TEST_DATA "shaft_v10.WQA"), 1);
+  EXPECT_EQ(s.m_Segments[3].m_nNumber, 4);
   ASSERT_EQ(s.m_nSegments, 7);
   const int kinds[7] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO, DHX_ZHEGUAN, DHX_ZHEGUAN, DHX_QITA, DHX_CHUSHUIKOU};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(s.m_Segments[i].m_nKind, kinds[i]) << i;
@@ -240,6 +251,8 @@ TEST(SiphonFile, DamagedFilesAreRefusedAndTheItemKept) {
       {"a siphon line short of a value", replaced(v20, "0,0,100,11\n", "0,0,100\n")},
       {"a part line short of a value", replaced(v20, "0.2,0.3,30\n", "0.2,0.3\n")},
       {"cut before the outlet", v20.substr(0, outlet + 1)},
+      {"cut before the item's name and results", v20.substr(0, v20.find("##JsBaseData"))},
+      {"item's name line damaged", replaced(v20, "##Name", "##Nmae")},
       {"older file cut", v10.substr(0, v10.find("3,9,9,9,1\n"))},
       {"older line short of a value", replaced(v10, "2.0,1.1,0.015\n", "2.0,1.1\n")},
   };
@@ -287,11 +300,11 @@ TEST(SiphonItem, CopiesOwnTheirPartsAndResultNamesFollowTheItem) {
   b.Inlet().m_fA = 4;
   EXPECT_FLOAT_EQ(a.Inlet().m_fA, 3);
   CDaoHongXiHydroData c;
-  c.m_fQComputed = 5;
+  c.m_fOutletLevel = 5;
   c = a;
   EXPECT_FLOAT_EQ(c.Inlet().m_fA, 3);
   EXPECT_EQ(c.m_nSegments, 9);
-  EXPECT_FLOAT_EQ(c.m_fQComputed, 5);  // results are not copied
+  EXPECT_FLOAT_EQ(c.m_fOutletLevel, 5);  // results are not copied
 
   a.SetFileName("dhx");
   ASSERT_EQ(a.GetResultNum(), 2);

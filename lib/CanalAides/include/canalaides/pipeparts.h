@@ -30,14 +30,14 @@ class CBaseStructureData {
   // The part's piece of the layout sketch, from the axis point (x, y) where it
   // begins; (x, y) moves to where the next part begins. Pen coordinates are
   // the sketch's times the scale. Without a pen nothing is drawn and 0 is
-  // given. The base draws nothing and does not move the point.
-  virtual int DrawJT(CPenSGT* pen, float& x, float& y, float scale);
+  // given.
+  virtual int DrawJT(CPenSGT* pen, float& x, float& y, float scale) = 0;
   // The part's piece of the total head line from (x, y), which moves on. The
   // sketch must have been drawn first: it sets the horizontal extent.
   virtual int DrawTotalHeadLine(CPenSGT* pen, float& x, float& y, float scale);
   // The piezometric line is the total head line drawn from a lower start, so
-  // no part draws one of its own.
-  virtual int DrawCeGuanHeadLine(CPenSGT* pen, float& x, float& y, float scale);
+  // every part's own piezometric piece draws nothing.
+  virtual int DrawCeGuanHeadLine(CPenSGT* pen, float& x, float& y, float scale) = 0;
 
   CVarStore m_store;
   float m_fStartDirection = 0;
@@ -68,6 +68,7 @@ class CJinShuiKou : public CBaseStructureData {
   int LoadData(FILE* fp) override;
   int DrawJT(CPenSGT* pen, float& x, float& y, float scale) override;
   int DrawTotalHeadLine(CPenSGT* pen, float& x, float& y, float scale) override;
+  int DrawCeGuanHeadLine(CPenSGT* pen, float&, float&, float) override { return pen ? 1 : 0; }
 
   int m_nKind = 0;
   float m_fA = 2.0f;  // also the inlet's length for friction
@@ -86,6 +87,7 @@ class CZhiGuanDuan : public CBaseStructureData {
   int LoadData(FILE* fp) override;
   // -1 without a pen.
   int DrawJT(CPenSGT* pen, float& x, float& y, float scale) override;
+  int DrawCeGuanHeadLine(CPenSGT* pen, float&, float&, float) override { return pen ? 1 : 0; }
 
   float m_fD = 1.0f;
   float m_fInclination = 0;
@@ -102,6 +104,7 @@ class CZheGuan : public CBaseStructureData {
   int JiSuanL();
   int DrawJT(CPenSGT* pen, float& x, float& y, float scale) override;
   int DrawTotalHeadLine(CPenSGT* pen, float& x, float& y, float scale) override;
+  int DrawCeGuanHeadLine(CPenSGT* pen, float&, float&, float) override { return pen ? 1 : 0; }
 
   float m_fD = 1.0f;
   float m_fA = 2.0f;
@@ -121,6 +124,7 @@ class CWanGuan : public CBaseStructureData {
   // Length along the axis: the arc.
   int JiSuanL();
   int DrawJT(CPenSGT* pen, float& x, float& y, float scale) override;
+  int DrawCeGuanHeadLine(CPenSGT* pen, float&, float&, float) override { return pen ? 1 : 0; }
 
   int m_bLeftTurn = 1;  // 1 counter-clockwise
   float m_fD = 1.0f;
@@ -139,6 +143,7 @@ class CChuShuiKou : public CBaseStructureData {
   int DrawJT(CPenSGT* pen, float& x, float& y, float scale) override;
   // The point moves along the drop only; the rise by z2 is drawn, not carried on.
   int DrawTotalHeadLine(CPenSGT* pen, float& x, float& y, float scale) override;
+  int DrawCeGuanHeadLine(CPenSGT* pen, float&, float&, float) override { return pen ? 1 : 0; }
 
   float m_fD = 1.0f;
   float m_fWaterLevel = 0;
@@ -154,6 +159,9 @@ class CLanWuShan : public CBaseStructureData {
   int LoadData(FILE* fp) override;
   // The shape factor of the bar shape; another shape keeps the previous one.
   int GetBeta();
+  // No piece of the sketch: nothing is drawn and the point stays.
+  int DrawJT(CPenSGT* pen, float&, float&, float) override { return pen ? 1 : 0; }
+  int DrawCeGuanHeadLine(CPenSGT* pen, float&, float&, float) override { return pen ? 1 : 0; }
 
   int m_nShape = 0;
   float m_fS = 0.2f;
@@ -167,6 +175,9 @@ class CZhaCao : public CBaseStructureData {
   CZhaCao();
   int GetEndDirection() override { return 1; }
   int JiSuanXiLocal() override;
+  // No piece of the sketch: nothing is drawn and the point stays.
+  int DrawJT(CPenSGT* pen, float&, float&, float) override { return pen ? 1 : 0; }
+  int DrawCeGuanHeadLine(CPenSGT* pen, float&, float&, float) override { return pen ? 1 : 0; }
 };
 
 class CJianBianDuan : public CBaseStructureData {
@@ -175,6 +186,9 @@ class CJianBianDuan : public CBaseStructureData {
   // Its own line only, no base line.
   int SaveData(FILE* fp) override;
   int LoadData(FILE* fp) override;
+  // No piece of the sketch: nothing is drawn and the point stays.
+  int DrawJT(CPenSGT* pen, float&, float&, float) override { return pen ? 1 : 0; }
+  int DrawCeGuanHeadLine(CPenSGT* pen, float&, float&, float) override { return pen ? 1 : 0; }
 
   int m_nValue = 0;
 };

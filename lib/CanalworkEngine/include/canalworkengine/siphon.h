@@ -124,8 +124,6 @@ class CDaoHongXiHydroData : public CJsBaseData {
   void OutletLevels(bool design);
   void FlowStateCheck(float v);
   void TransitionSteps(int& step);
-  // Each part starts in the direction the one before it ended in.
-  void ChainDirections();
 
  public:
   // Values of an older file, read by its reader only.
@@ -183,7 +181,6 @@ class CDaoHongXiHydroData : public CJsBaseData {
   float m_fRe = 0;
   float m_fDeltaH = 0;
   float m_fVelocityHead = 0;
-  float m_fQComputed = 0;  // result: the discharge the conduit passes (m3/s)
   // The sketch records where it began and ended: the inlet and outlet elevations.
   float m_fSketchStartX = 0, m_fSketchStartY = 0, m_fSketchEndX = 0, m_fSketchEndY = 0;
   float m_fCumulativeHL[kMaxSegments] = {};
