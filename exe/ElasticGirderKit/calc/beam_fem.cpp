@@ -33,8 +33,6 @@ int CBeamFemModel::Build(CBeamFemModelData& data, bool withFoundation) {
     node->m_dX = rec->x, node->m_dY = rec->y;
     if (rec->support == 1) node->AddYueShu(0, FEM_YUESHU_FIXED, 0), node->AddYueShu(2, FEM_YUESHU_FIXED, 0);
     if (rec->support == 2) node->AddYueShu(0, FEM_YUESHU_FIXED, 0);
-    // A straight beam carries no torsion: its twist is held everywhere.
-    node->AddYueShu(1, FEM_YUESHU_FIXED, 0);
     m_aNode.push_back(node);
     m_aNumber.push_back(rec->number);
   }

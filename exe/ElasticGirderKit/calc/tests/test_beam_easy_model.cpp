@@ -64,6 +64,12 @@ TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
     EXPECT_NEAR(m.reactionStart[e], 10, 0.05);
     EXPECT_NEAR(m.reactionEnd[e], 10, 0.05);
   }
+  // The beams' own torsion carries the twist: no node has it held, and it
+  // stays at rest under loads without torque.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(m.m_aNode[i]->m_nYueShu[1], 0) << i;
+    EXPECT_NEAR(m.m_aNode[i]->m_dDisp[1], 0, 1e-12) << i;
+  }
   EXPECT_NEAR(m.m_aNode[1]->m_dDisp[0], 10.0 / 2000, 0.002 * 10.0 / 2000);
   EXPECT_DOUBLE_EQ(m.reactionEnd[0], m.reactionStart[1]) << "both elements take their shared node's reaction";
 }
