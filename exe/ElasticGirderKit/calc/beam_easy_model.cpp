@@ -20,5 +20,5 @@ int BuildFoundationElement(CBeamEasyModel& model, CFoundationFlexibility& item) 
 
 int FoundationReactions(CBeamEasyModel& model, double* factors) {
   model.Out_Disp(factors);
-  return FoundationReactionsOf(model, model.foundation, model.Beams(), model.quiet, model);
+  return FoundationReactionsOf(model, model.quiet, model);
 }

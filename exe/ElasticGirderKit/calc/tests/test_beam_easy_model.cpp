@@ -85,6 +85,17 @@ TEST(EasyModel, NothingToSolveIsRefused) {
   const auto log = MessageLog();
   EXPECT_TRUE(std::any_of(log.begin(), log.end(),
                           [](const JsMessage& m) { return m.text == "nNumNode < 2 || nNumEle < 2"; }));
+  // A beam alone, without its foundation element, is one element: too few.
+  CBeamEasyModel bare;
+  FreeBeam(bare, 10);
+  bare.input.m_cLine[0]->m_cFixedDivPoint.clear();
+  ASSERT_GT(bare.FillFemData(), 0);
+  ASSERT_EQ(bare.m_aElement.size(), 1u);
+  ClearMessageLog();
+  EXPECT_EQ(FoundationReactions(bare, factors), 0);
+  const auto bareLog = MessageLog();
+  EXPECT_TRUE(std::any_of(bareLog.begin(), bareLog.end(),
+                          [](const JsMessage& m) { return m.text == "nNumNode < 2 || nNumEle < 2"; }));
   // A foundation refused for its values builds no element and solves nothing.
   CBeamEasyModel m;
   FreeBeam(m, 10);
