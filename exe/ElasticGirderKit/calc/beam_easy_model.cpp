@@ -13,9 +13,6 @@ std::vector<CEleBeamH2D*> CBeamEasyModel::Beams() const {
 int BuildFoundationElement(CBeamEasyModel& model, CFoundationFlexibility& item) {
   model.foundation = nullptr;
   if (model.FillFemData() <= 0 || model.m_aNode.empty()) return 0;
-  // A straight beam carries no torsion: its twist is held everywhere, or
-  // the solution would have a free turning about the axis.
-  for (CFemNode* n : model.m_aNode) n->AddYueShu(1, FEM_YUESHU_FIXED, 0);
   model.foundation = AttachFoundationElement(model, item, model.quiet);
   if (!model.foundation) return 0;
   return model.Calculate();
@@ -23,5 +20,5 @@ int BuildFoundationElement(CBeamEasyModel& model, CFoundationFlexibility& item) 
 
 int FoundationReactions(CBeamEasyModel& model, double* factors) {
   model.Out_Disp(factors);
-  return FoundationReactionsOf(model, model.foundation, model.Beams(), model.quiet, model);
+  return FoundationReactionsOf(model, model.quiet, model);
 }

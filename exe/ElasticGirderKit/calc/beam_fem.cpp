@@ -33,8 +33,6 @@ int CBeamFemModel::Build(CBeamFemModelData& data, bool withFoundation) {
     node->m_dX = rec->x, node->m_dY = rec->y;
     if (rec->support == 1) node->AddYueShu(0, FEM_YUESHU_FIXED, 0), node->AddYueShu(2, FEM_YUESHU_FIXED, 0);
     if (rec->support == 2) node->AddYueShu(0, FEM_YUESHU_FIXED, 0);
-    // A straight beam carries no torsion: its twist is held everywhere.
-    node->AddYueShu(1, FEM_YUESHU_FIXED, 0);
     m_aNode.push_back(node);
     m_aNumber.push_back(rec->number);
   }
@@ -416,15 +414,20 @@ CFoundationElement* AttachFoundationElement(CFemBase& fem, CFoundationFlexibilit
   return f.release();
 }
 
-int FoundationReactionsOf(CFemBase& fem, const CFoundationElement* f, const std::vector<CEleBeamH2D*>& beams,
-                          int quiet, CFoundationReactions& out) {
+int FoundationReactionsOf(CFemBase& fem, int quiet, CFoundationReactions& out) {
   const int n = static_cast<int>(fem.m_aNode.size());
-  if (n < 2 || beams.size() < 1) {
+  // The foundation element counts among the elements: a beam alone on it
+  // makes two.
+  if (n < 2 || fem.m_aElement.size() < 2) {
     tell_error(6, "nNumNode < 2 || nNumEle < 2");
     return 0;
   }
+  const CFoundationElement* f = nullptr;
+  for (CFemElement* e : fem.m_aElement)
+    if (e->m_nType == kFoundationElementType) f = static_cast<const CFoundationElement*>(e);
   if (!f) return tell_error(6, "不存在地基单元"), 0;
   if (f->count != n) return tell_error(6, "地基单元的节点数前后不一致"), 0;
+  if (f->stiffness.size() != static_cast<size_t>(n) * n) return 0;
   std::vector<double> U(n), R(n, 0.0);
   for (int i = 0; i < n; ++i) U[i] = fem.m_aNode[i]->m_dDisp[0];
   mut_matrix(R.data(), f->stiffness.data(), U.data(), n, n, 1);
@@ -439,19 +442,17 @@ int FoundationReactionsOf(CFemBase& fem, const CFoundationElement* f, const std:
     const double r = R[i] - f->equivLoad[i], l = f->length[i];
     return l > 0.000001 ? r / l : r;
   };
-  out.reactionStart.assign(beams.size(), 0.0);
-  out.reactionEnd.assign(beams.size(), 0.0);
-  // Each element takes the reactions of the nodes it joins, whatever their
-  // places in the node list.
-  for (size_t e = 0; e < beams.size(); ++e) {
-    const int a = beams[e]->m_nNodeID[0] - 1, b = beams[e]->m_nNodeID[1] - 1;
-    if (a < 0 || b < 0 || a >= n || b >= n) return 0;
-    out.reactionStart[e] = perLength(a);
-    out.reactionEnd[e] = perLength(b);
+  // The first n - 1 elements of the model are the beam, element i from
+  // node i to node i + 1: the meshed line runs node by node.
+  const int beams = std::min(n - 1, static_cast<int>(fem.m_aElement.size()));
+  out.reactionStart.assign(beams, 0.0);
+  out.reactionEnd.assign(beams, 0.0);
+  for (int i = 0; i < beams; ++i) {
+    out.reactionStart[i] = perLength(i);
+    out.reactionEnd[i] = perLength(i + 1);
   }
-  std::vector<double> listed;
-  for (double v : out.reactionStart) listed.push_back(v);
-  listed.push_back(out.reactionEnd.back());
+  std::vector<double> listed(out.reactionStart);
+  if (beams > 0) listed.push_back(out.reactionEnd.back());
   Dump("地基反力", listed.data(), 1, static_cast<int>(listed.size()), " %10.3f ", RowEnd::Solved);
   return 1;
 }
@@ -475,7 +476,7 @@ int CBeamInteractModel::BuildFoundationElement(CFoundationFlexibility& foundatio
 }
 
 int CBeamInteractModel::FoundationReactions(int quiet) {
-  return FoundationReactionsOf(*this, m_pFoundation, m_aBeam, quiet, *this);
+  return FoundationReactionsOf(*this, quiet, *this);
 }
 
 int CBeamInteractModel::Solve(CBeamFemModelData& data, CFoundationFlexibility& foundation, int quiet) {

@@ -233,10 +233,11 @@ struct CFoundationReactions {
 // model unchanged. quiet 0 lists the matrices and the settlements.
 CFoundationElement* AttachFoundationElement(CFemBase& fem, CFoundationFlexibility& foundation, int quiet);
 // After the solve: R = K U at the nodes and the reactions per unit length
-// at both ends of every beam, less the edge loads' part, over the nodes'
-// tributary lengths. 1, or 0 after a message.
-int FoundationReactionsOf(CFemBase& fem, const CFoundationElement* f, const std::vector<CEleBeamH2D*>& beams,
-                          int quiet, CFoundationReactions& out);
+// at both ends of the model's first n - 1 elements (element i from node i
+// to node i + 1), less the edge loads' part, over the nodes' tributary
+// lengths; the foundation element is the model's own. 1, or 0 after a
+// message.
+int FoundationReactionsOf(CFemBase& fem, int quiet, CFoundationReactions& out);
 // The reactions as linear loads along the beams, so that the internal
 // forces read from the solved displacements include them.
 void LoadBeamsWithReactions(const std::vector<CEleBeamH2D*>& beams, const CFoundationReactions& r);

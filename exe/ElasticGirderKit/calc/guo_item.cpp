@@ -166,7 +166,6 @@ int CBeamGuoItem::SaveData(char* path) {
 
 int CBeamGuoItem::SetFileName(CString name) {
   CJsBaseData::SetFileName(name);
-  ClearResults();
   CJsBaseData::ClearResults();
   const CString jg = name + "_JG";
   AddResult("计算简图", jg + ".DXF", jg + ".RTF");

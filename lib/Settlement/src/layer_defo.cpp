@@ -1,10 +1,7 @@
 #include "settlement/layer_defo.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/globals.h"
@@ -20,8 +17,8 @@ constexpr float kStart = 1e-7f;   // the depth integrals start just below the su
 constexpr float kPiece = 20.0f;   // and run in pieces of this many widths
 
 // The integrands read the side ratio from here (the integration takes a
-// function of one float); each thread integrates with its own.
-thread_local float g_m = 1.0f;
+// function of one float): one integration finishes before the next starts.
+float g_m = 1.0f;
 
 float UniformCoefficient(float n) {
   const float m = g_m;
@@ -36,41 +33,9 @@ float TriangleCoefficient(float n) {
          kPi;
 }
 
-// The depth integrals of a loaded area repeat: a grid of points under one
-// pattern of cells asks for the same corner rectangles and the same column at
-// many points, and every layer boundary integrates its upper pieces again.
-// The integration is a pure function of the integrand, the side ratio and the
-// bounds, so a piece met before is taken from here, bit for bit, with the
-// failure it reported then. Direct-mapped: a collision only costs the
-// integration again. Each thread keeps its own.
-struct RombergPiece {
-  float (*f)(float) = nullptr;
-  uint32_t m = 0, a = 0, b = 0;
-  float value = 0.0f;
-  bool failed = false;
-};
-constexpr size_t kRombergMemo = 4096;
-thread_local RombergPiece g_memo[kRombergMemo];
-
-uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
-
 float Romberg(float (*f)(float), float m, float a, float b) {
-  const uint32_t km = Bits(m), ka = Bits(a), kb = Bits(b);
-  uint64_t h = (uint64_t(km) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(ka) * 0xC2B2AE3D27D4EB4Full) ^
-               (uint64_t(kb) * 0x165667B19E3779F9ull) ^ reinterpret_cast<uintptr_t>(f);
-  RombergPiece& e = g_memo[(h ^ (h >> 29)) % kRombergMemo];
-  if (e.f == f && e.m == km && e.a == ka && e.b == kb) {
-    if (e.failed) JS_ERROR_CODE = 1;
-    return e.value;
-  }
-  const int before = JS_ERROR_CODE;
-  JS_ERROR_CODE = 0;
   g_m = m;
-  const float value = integeration_romberg(f, a, b);
-  const bool failed = JS_ERROR_CODE != 0;
-  JS_ERROR_CODE = failed ? JS_ERROR_CODE : before;
-  e = {f, km, ka, kb, value, failed};
-  return value;
+  return integeration_romberg(f, a, b);
 }
 
 // Integral of the coefficient over the relative depth from kStart to n, in
@@ -183,10 +148,8 @@ float CAL_LAYERDEFO::UniformRectSettlement(float pEs, float pE2, soil_date_xy* l
 float CAL_LAYERDEFO::LinearCornerSettlement(soil_date_xy* layers, float s1, float s2, const float G[4], float pE2) {
   const float a1 = std::fabs(s1), a2 = std::fabs(s2);
   float s = UniformCornerSettlement(G[0], pE2, layers, a1, a2);
-  // A part that does not vary adds nothing: its depth integrals are skipped
-  // (a uniform load, as the dewatering program's, needs a third of the work).
-  if (G[1] != G[0]) s += TriangleCornerSettlement(G[1] - G[0], 0.0f, layers, a2, a1);
-  if (G[3] != G[0]) s += TriangleCornerSettlement(G[3] - G[0], 0.0f, layers, a1, a2);
+  s += TriangleCornerSettlement(G[1] - G[0], 0.0f, layers, a2, a1);
+  s += TriangleCornerSettlement(G[3] - G[0], 0.0f, layers, a1, a2);
   return s;
 }
 

@@ -64,6 +64,12 @@ TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
     EXPECT_NEAR(m.reactionStart[e], 10, 0.05);
     EXPECT_NEAR(m.reactionEnd[e], 10, 0.05);
   }
+  // The beams' own torsion carries the twist: no node has it held, and it
+  // stays at rest under loads without torque.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(m.m_aNode[i]->m_nYueShu[1], 0) << i;
+    EXPECT_NEAR(m.m_aNode[i]->m_dDisp[1], 0, 1e-12) << i;
+  }
   EXPECT_NEAR(m.m_aNode[1]->m_dDisp[0], 10.0 / 2000, 0.002 * 10.0 / 2000);
   EXPECT_DOUBLE_EQ(m.reactionEnd[0], m.reactionStart[1]) << "both elements take their shared node's reaction";
 }
@@ -78,6 +84,17 @@ TEST(EasyModel, NothingToSolveIsRefused) {
   EXPECT_EQ(FoundationReactions(empty, factors), 0);
   const auto log = MessageLog();
   EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                          [](const JsMessage& m) { return m.text == "nNumNode < 2 || nNumEle < 2"; }));
+  // A beam alone, without its foundation element, is one element: too few.
+  CBeamEasyModel bare;
+  FreeBeam(bare, 10);
+  bare.input.m_cLine[0]->m_cFixedDivPoint.clear();
+  ASSERT_GT(bare.FillFemData(), 0);
+  ASSERT_EQ(bare.m_aElement.size(), 1u);
+  ClearMessageLog();
+  EXPECT_EQ(FoundationReactions(bare, factors), 0);
+  const auto bareLog = MessageLog();
+  EXPECT_TRUE(std::any_of(bareLog.begin(), bareLog.end(),
                           [](const JsMessage& m) { return m.text == "nNumNode < 2 || nNumEle < 2"; }));
   // A foundation refused for its values builds no element and solves nothing.
   CBeamEasyModel m;

@@ -250,6 +250,14 @@ TEST(BeamFemModel, SupportsAndBadNodeNumbers) {
   AddLoad(*d.elements[1], 0, 12, 0, 3, 0);
   ASSERT_EQ(model.Solve(d), 0);
   EXPECT_NEAR(d.elements[1]->dispEnd, 12 * 216 / (3 * kE * kI), 1e-9);
+  // Free, fixed, pinned: only the deflection and the bending rotation are
+  // ever held; the twist stays free (the beam's own torsion carries it).
+  d.nodes[1]->support = 2;
+  ASSERT_EQ(model.Solve(d), 0);
+  const int held[3][3] = {{2, 0, 2}, {2, 0, 0}, {0, 0, 0}};
+  for (int n = 0; n < 3; ++n)
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(model.m_aNode[n]->m_nYueShu[p], held[n][p]) << n << " " << p;
+  d.nodes[1]->support = 0;
   EXPECT_EQ(model.FindNodeIndex(3), 2);
   EXPECT_EQ(model.FindNodeIndex(9), -1);
   d.elements[1]->endNode = 9;

@@ -340,6 +340,18 @@ TEST(GuoItem, ResultEntriesNamedAfterTheItem) {
   EXPECT_STREQ(item.GetDxfFileName(3), "&EGKIT_0003_ZJJG.DXF");
 }
 
+TEST(GuoItem, NamingTheItemKeepsItsResultsTillTheNextCalculation) {
+  // Naming only renames the result entries; the calculation refills the
+  // results itself.
+  CBeamGuoItem item;
+  item.sections = {-1, 0, 1};
+  item.maxima[0].M = 12;
+  item.SetFileName("b");
+  EXPECT_EQ(item.sections.size(), 3u);
+  EXPECT_FLOAT_EQ(item.maxima[0].M, 12);
+  EXPECT_EQ(item.GetResultNum(), 3);
+}
+
 TEST(BeamRecords, BaseBlockFlagAndSketchMinima) {
   suite_test::TempDir dir("egk_base");
   const std::string path = dir.File("b.txt");
