@@ -190,8 +190,8 @@ class CHydroTunnelData : public CJsBaseData {
   float m_fPressureQ = 0;   // result: the discharge of a pressure tunnel
   float m_fPressureZu = 0;  // result: its upstream level
 
-  // The bracketing of the critical depth steps at most this far (m) above the
-  // start and never above a closed section's height.
+  // The bracketing of the critical depth steps by this much (m), never above
+  // a closed section's height.
   static constexpr float kBracketStep = 0.001f;
 
   int m_nFlowState = 0;
