@@ -171,8 +171,8 @@ float CHydroTunnelData::DischargeCoefficient(int n, const Pressure& p) const {
   float S = 0;
   for (int j = 0; j < n; ++j) S += p.r[j] * p.r[j] * p.lambda[j];
   for (int j = 0; j < n; ++j) S += p.r[j] * p.r[j] * m_Segments[static_cast<size_t>(j)].m_fXi;
-  const float mu = 1.0f / std::sqrt(1.0f + S);
-  return m_bGate == 1 ? m_fEpsilon * mu : mu;
+  const float root = std::sqrt(1.0f + S);
+  return m_bGate == 1 ? m_fEpsilon / root : 1.0f / root;
 }
 
 int CHydroTunnelData::ComputeDischarge(FILE* fp, int step, float mu, float omega, float& Q) {
