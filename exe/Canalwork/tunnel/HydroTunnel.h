@@ -83,6 +83,11 @@ class CHydroTunnelData : public CJsBaseData {
   int WritePressureReport(Pressure& p);
   void WritePressureConditions(FILE* fp);
   void WriteGeometryTable(FILE* fp);
+  // The book prints the segment list through the segment grid of the
+  // calculation window, which lives in the window library; that library
+  // hands its printer over here (the items build and test without it).
+  using SegmentTablePrinter = void (*)(FILE* fp, const CHydroTunnelData& item);
+  static SegmentTablePrinter& SegmentTable();
   int LossCoefficients(FILE* fp, int n, Pressure& p);
   float DischargeCoefficient(int n, const Pressure& p) const;
   int ComputeDischarge(FILE* fp, int step, float mu, float omega, float& Q);
