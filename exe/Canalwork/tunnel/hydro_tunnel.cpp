@@ -135,6 +135,11 @@ int CHydroTunnelData::LoadData(char* path) { return canalwork::LoadItemFile(*thi
 int CHydroTunnelData::LoadBody(FILE* fp) {
   char buf[kLine];
   if (Next(fp, buf)) vsscanf(buf, "%d", &m_nFlowState);
+  // The books print the flow state and the section shape by their names.
+  if (m_nFlowState < 0 || m_nFlowState > 2) {
+    AfxMessageBox(CStringFormat("文件内容错误!\n水工隧洞中的水流流态为%d，不在可选范围内。", m_nFlowState));
+    return 0;
+  }
   if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nPressureGoal, &m_nOutflow, &m_nFreeGoal, &m_nFreeType);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fInletFloor, &m_fOutletFloor);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fQ, &m_fEta);
@@ -181,6 +186,10 @@ int CHydroTunnelData::LoadBody(FILE* fp) {
     return 0;
   }
   if (Next(fp, buf)) vsscanf(buf, "%d,%d,%f,%f,%f", &m_nSigmaMode, &m_nShape, &m_fA, &m_fB, &m_fTheta);
+  if (m_nShape < 0 || m_nShape > 2) {
+    AfxMessageBox(CStringFormat("文件内容错误!\n隧洞断面类型为%d，不在可选范围内。", m_nShape));
+    return 0;
+  }
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fL, &m_fI, &m_fRatio, &m_fSigma);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fSumXi, &m_fFr2, &m_fK2s, &m_fDrawWidth, &m_fReserved71);
   return 1;

@@ -84,7 +84,12 @@ TEST(TunnelFile, CountsOutsideTheirListsAreRefused) {
                {"\n1,0.7,1\n", "\n1,0.7,0\n", "闸门开度的个数为0"},
                {"\n100,10\n", "\n100,101\n", "隧洞的段数为101"},
                {"\n100,10\n", "\n100,1\n", "隧洞的段数为1"},
-               {"\n100,10\n", "\n100,-5\n", "隧洞的段数为-5"}};
+               {"\n100,10\n", "\n100,-5\n", "隧洞的段数为-5"},
+               // Names the books print: an index beyond their list reads outside it.
+               {"SUIDONG_V10\n0\n", "SUIDONG_V10\n3\n", "水工隧洞中的水流流态为3，不在可选范围内。"},
+               {"SUIDONG_V10\n0\n", "SUIDONG_V10\n-1\n", "水工隧洞中的水流流态为-1"},
+               {"\n0,2,6", "\n0,3,6", "隧洞断面类型为3，不在可选范围内。"},
+               {"\n0,2,6", "\n0,-2,6", "隧洞断面类型为-2"}};
   for (const auto& c : cases) {
     std::string bad = text;
     ASSERT_NE(bad.find(c.from), std::string::npos);
