@@ -112,8 +112,8 @@ CInputLimits TunnelLimits(const CHydroTunnelData& d) {
   CInputLimits t;
   // A pool at or below the inlet floor the tunnel's own check tells.
   if (d.m_nFlowState != 0) return t;
-  // Equal levels give a curve of one level.
-  if (d.m_bLevelCurve == 1) t.push_back(AtLeast("最高水位(m)", d.m_fHighLevel, d.m_fLowLevel, "最低水位"));
+  // A highest level below the lowest, an arch of no central angle: the
+  // tunnel's own check tells them, in its order.
   if (d.m_bCheckCavitation == 1) {
     t.push_back(AtLeast("水的气化压力水柱(m)", d.m_fHv, 0));
     t.push_back(Below("水的气化压力水柱(m)", d.m_fHv, d.m_fHa, "大气压压力水柱"));
@@ -125,8 +125,8 @@ CInputLimits TunnelLimits(const CHydroTunnelData& d) {
     if (s.m_nKind == 3) continue;
     t.push_back(Above(Numbered("第%d段%s", i + 1, "高度(直径)(m)"), s.m_fA, 0));
     if (s.m_nShape != 0) t.push_back(Above(Numbered("第%d段%s", i + 1, "宽度(m)"), s.m_fB, 0));
-    // An arch of no central angle has no crown.
-    if (s.m_nShape == 2) t.push_back(Within(Numbered("第%d段%s", i + 1, "拱形中心角(度)"), s.m_fTheta, 0.01, 180));
+    if (s.m_nShape == 2 && s.m_fTheta >= d.m_fTol)
+      t.push_back(Within(Numbered("第%d段%s", i + 1, "拱形中心角(度)"), s.m_fTheta, 0.01, 180));
     if (s.m_nKind == 4)
       t.push_back(Above(Numbered("第%d段%s", i + 1, "转弯段半径(m)"), s.m_fBendR, s.m_fA / 2, "洞高(直径)的一半"));
   }
