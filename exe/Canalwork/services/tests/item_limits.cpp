@@ -150,6 +150,63 @@ TEST(ItemLimits, ABermLiesWithinTheChannelsDepth) {
   for (const auto& c : cases) Expect<COpenChannelData>(c, ChannelLimits);
 }
 
+// The free-surface and the semi-pressure tunnel have one section: one of no
+// size, a design of no ratio or an arch of no angle is refused naming it, as
+// is a lining of no roughness in any flow state: none of them is a tunnel
+// to calculate.
+TEST(ItemLimits, TunnelSectionsHaveASize) {
+  const Case<CHydroTunnelData> cases[] = {
+      {"free-surface arch of no height",
+       [](CHydroTunnelData& d) {
+         d.m_nFlowState = 1;
+         d.m_fA = 0;
+       },
+       "拱形断面高度(m) = 0.000 不合理，应大于 0.000"},
+      {"semi-pressure rectangle of no width",
+       [](CHydroTunnelData& d) {
+         d.m_nFlowState = 2;
+         d.m_nShape = 1;
+         d.m_fB = 0;
+       },
+       "矩形断面宽度(m) = 0.000 不合理，应大于 0.000"},
+      {"semi-pressure circle of no diameter",
+       [](CHydroTunnelData& d) {
+         d.m_nFlowState = 2;
+         d.m_nShape = 0;
+         d.m_fA = -1;
+       },
+       "圆形断面直径(m) = -1.000"},
+      {"free-surface design of no ratio",
+       [](CHydroTunnelData& d) {
+         d.m_nFlowState = 1;
+         d.m_nFreeGoal = 1;
+         d.m_nShape = 1;
+         d.m_fRatio = 0;
+       },
+       "矩形断面高宽比 = 0.000 不合理，应大于 0.000"},
+      {"free-surface arch of no angle",
+       [](CHydroTunnelData& d) {
+         d.m_nFlowState = 1;
+         d.m_fTheta = 0;
+       },
+       "拱形断面中心角(度) = 0.000 不合理，应不小于 0.010"},
+      {"pressure tunnel of no roughness", [](CHydroTunnelData& d) { d.m_fN = 0; }, "隧洞衬砌的粗糙系数 = 0.000"},
+      {"semi-pressure tunnel of no roughness",
+       [](CHydroTunnelData& d) {
+         d.m_nFlowState = 2;
+         d.m_fN = 0;
+       },
+       "隧洞衬砌的粗糙系数 = 0.000"},
+  };
+  for (const auto& c : cases) Expect<CHydroTunnelData>(c, TunnelLimits);
+  // A design reads neither the height nor the width.
+  CHydroTunnelData design;
+  design.m_nFlowState = 1;
+  design.m_nFreeGoal = 1;
+  design.m_fA = design.m_fB = 0;
+  EXPECT_EQ(Refusal(TunnelLimits(design)), "");
+}
+
 // What the tunnel's own input check tells in its own words and order (a
 // highest level below the lowest, an arch of no central angle) the limits
 // leave to it; an arch angle beyond what a section can have they refuse.
