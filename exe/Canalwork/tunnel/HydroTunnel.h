@@ -133,8 +133,10 @@ class CHydroTunnelData : public CJsBaseData {
   float m_fFreeQ = 0;     // result: the discharge of the given section
   float m_fDesignA = 0;   // result: the designed height (not stored)
   float m_fDesignB = 0;   // result: the designed width (not stored)
-  // Every trial of the free-surface flow ends after this many steps.
-  static constexpr int kMaxTrials = 10000;
+  // A trial closes by itself: the design's bracket of 20 m shrinks by at least
+  // 1 mm a pass, the discharge's is halved. The bound lies beyond the longest
+  // such run and only guards a bracket that would stop shrinking.
+  static constexpr int kMaxTrials = 100000;
 
   // ---- the calculation ----
   // 1 when the data may be calculated; -1 after the first failed check (its

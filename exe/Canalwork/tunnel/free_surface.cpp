@@ -232,7 +232,7 @@ int CHydroTunnelData::DesignSectionByTrial(FILE* fp, float m, float H, int step)
   float lo = 0, hi = kMaxDesignHeight, sigma = 1, h = 0, Bh = 0, h0 = 0, hk = 0, hs = 0;
   float d = 2.0f * m_fQ + 1.0f;
   // Every pass halves the bracket or lifts its lower end by 1 mm, so the
-  // trial ends; the cap only guards against a bracket that stops shrinking.
+  // trial ends.
   for (int trial = 0; trial < kMaxTrials && d > 0.01f * m_fQ && std::fabs(lo - hi) > 0.001f; ++trial) {
     h = (lo + hi) / 2.0f;
     Bh = h / m_fRatio;
