@@ -56,9 +56,8 @@ int CHydroTunnelData::SubmergenceFromRatio(float x, float& sigma) {
   int k = 0;
   if (!CShuiZhaVOVData::Get_ZiBianLiang(kSigmaPoints, 0.70f, 0.02f, x, xs, k)) {
     // The abscissae summed in single precision stop a hair short of 1.00:
-    // a ratio on either end of the table still reads its end value.
-    constexpr float kEnd = 1e-4f;
-    if (x >= 0.70f - kEnd && x <= 1.00f + kEnd) {
+    // a ratio up to 1.00 itself still reads the table's end value.
+    if (x >= 0.70f && x <= 1.00f) {
       sigma = CShuiZhaVOVData::TableValue(kSigma, kSigmaPoints, 0.70f, 0.02f, x);
       return 1;
     }

@@ -149,7 +149,9 @@ TEST(FreeSurfaceTunnel, SubmergenceTable) {
   struct {
     float x, sigma;
     int status;
-  } cases[] = {{0.70f, 1.0f, 1}, {0.75f, 0.9895f, 1}, {0.93f, 0.66f, 1}, {1.00f, 0.2f, 1}, {0.69f, 1.0f, -1}, {1.01f, 1.0f, -1}};
+  } cases[] = {{0.70f, 1.0f, 1}, {0.75f, 0.9895f, 1}, {0.93f, 0.66f, 1}, {1.00f, 0.2f, 1}, {0.69f, 1.0f, -1}, {1.01f, 1.0f, -1},
+               // just outside the table's ends
+               {0.69995f, 1.0f, -1}, {1.00005f, 1.0f, -1}};
   for (const auto& c : cases) {
     float sigma = -1;
     EXPECT_EQ(CHydroTunnelData::SubmergenceFromRatio(c.x, sigma), c.status) << c.x;
