@@ -1,5 +1,7 @@
 #include "tunnel/HydroTunnel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "drawkit3d/globals.h"
@@ -90,8 +92,12 @@ int CHydroTunnelData::SetFileName(CString name) {
 CHydroTunnelData& CHydroTunnelData::CopyFrom(const CHydroTunnelData& o) {
   if (this == &o) return *this;
   CJsBaseData base(*this);
+  float openings[kMaxOpenings];
+  std::copy(std::begin(m_fOpenings), std::end(m_fOpenings), openings);
   *this = o;
   CJsBaseData::operator=(base);
+  // The openings beyond those in use stay this item's own.
+  for (int k = std::clamp(o.m_nOpenings, 0, kMaxOpenings); k < kMaxOpenings; ++k) m_fOpenings[k] = openings[k];
   return *this;
 }
 

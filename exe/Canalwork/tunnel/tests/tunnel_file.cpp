@@ -183,6 +183,18 @@ TEST(TunnelItem, ResultNamesCopiesAndTransitions) {
   EXPECT_EQ(t.m_Segments.size(), 4u);
   EXPECT_FLOAT_EQ(t.m_fQ, 7);
   EXPECT_STREQ(t.m_strName, "mine");
+  // Of the gate openings only those in use are copied: the rest stay for
+  // when the count is raised again.
+  CHydroTunnelData three, one;
+  three.m_nOpenings = 3;
+  for (int k = 0; k < 3; ++k) three.m_fOpenings[k] = 5;
+  one.m_fOpenings[0] = 2;
+  one.m_fOpenings[1] = 1.5f;
+  three.CopyFrom(one);
+  EXPECT_EQ(three.m_nOpenings, 1);
+  EXPECT_FLOAT_EQ(three.m_fOpenings[0], 2);
+  EXPECT_FLOAT_EQ(three.m_fOpenings[1], 5);
+  EXPECT_FLOAT_EQ(three.m_fOpenings[2], 5);
 
   suite_test::BoxRecorder boxes;
   CHydroTunnelData d;
