@@ -288,3 +288,5 @@ extern const char* const kTunnelFreeGoals[2];
 extern const char* const kTunnelLengthClasses[2];
 extern const char* const kTunnelSlopeClasses[2];
 extern const char* const kTunnelGivenOrComputed[2];
+extern const char* const kTunnelLiningTypes[2];
+extern const char* const kTunnelCompositeFormulas[3];

@@ -20,6 +20,10 @@ const char* const kTunnelFreeGoals[2] = {"计算流量", "设计断面尺寸"};
 const char* const kTunnelLengthClasses[2] = {"短洞", "长洞"};
 const char* const kTunnelSlopeClasses[2] = {"缓坡洞", "陡坡洞"};
 const char* const kTunnelGivenOrComputed[2] = {"交互", "计算"};
+// The composite roughness of a partly lined tunnel is edited and stored with
+// the item, though no calculation derives the roughness from it.
+const char* const kTunnelLiningTypes[2] = {"不衬砌或全部喷混凝土衬砌", "局部衬砌"};
+const char* const kTunnelCompositeFormulas[3] = {"美国陆军工程兵团", "苏联巴甫洛夫斯基公式", "英国赖特博士公式"};
 
 namespace {
 
