@@ -231,6 +231,9 @@ class CTunnelSegmentTable : public CTunnelTable {
   std::unique_ptr<CTunnelSegment> m_pClipboard;
 };
 
+// The tunnel book's segment list, printed through the segment grid.
+void PrintTunnelSegmentTable(FILE* fp, const CHydroTunnelData& item);
+
 // Which of a segment's cells (columns 4 to 11) apply to its kind and section.
 bool TunnelCellOn(const CTunnelSegment& s, int column);
 // A cell that does not apply holds 0, so no stale number reaches the

@@ -311,6 +311,26 @@ int CTunnelSegmentTable::DealMenuCmdPaste(int hang) {
   return 1;
 }
 
+// The segment list in the tunnel book, as the grid shows it: the grid fills
+// from a copy, since filling settles the cells that do not apply and the book
+// must not change the item it reports on.
+void PrintTunnelSegmentTable(FILE* fp, const CHydroTunnelData& item) {
+  CHydroTunnelData shown(item);
+  CTunnelSegmentTable grid;
+  grid.m_pData = &shown;
+  grid.InitialAllData();
+  static const int kOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -1};
+  grid.ReSetLieXu(kOrder);
+  grid.OutPutTable(fp, 5, 90, 1);
+}
+
+namespace {
+[[maybe_unused]] const bool kSegmentTablePrinted = [] {
+  CHydroTunnelData::SegmentTable() = &PrintTunnelSegmentTable;
+  return true;
+}();
+}  // namespace
+
 // ---- the small dialogs' grids ----------------------------------------------------------
 
 void CTunnelPressureTable::AfterDataChange(int, int) {}

@@ -83,6 +83,11 @@ class CHydroTunnelData : public CJsBaseData {
   int WritePressureReport(Pressure& p);
   void WritePressureConditions(FILE* fp);
   void WriteGeometryTable(FILE* fp);
+  // The book prints the segment list through the segment grid of the
+  // calculation window, which lives in the window library; that library
+  // hands its printer over here (the items build and test without it).
+  using SegmentTablePrinter = void (*)(FILE* fp, const CHydroTunnelData& item);
+  static SegmentTablePrinter& SegmentTable();
   int LossCoefficients(FILE* fp, int n, Pressure& p);
   float DischargeCoefficient(int n, const Pressure& p) const;
   int ComputeDischarge(FILE* fp, int step, float mu, float omega, float& Q);
@@ -128,8 +133,10 @@ class CHydroTunnelData : public CJsBaseData {
   float m_fFreeQ = 0;     // result: the discharge of the given section
   float m_fDesignA = 0;   // result: the designed height (not stored)
   float m_fDesignB = 0;   // result: the designed width (not stored)
-  // Every trial of the free-surface flow ends after this many steps.
-  static constexpr int kMaxTrials = 10000;
+  // A trial closes by itself: the design's bracket of 20 m shrinks by at least
+  // 1 mm a pass, the discharge's is halved. The bound lies beyond the longest
+  // such run and only guards a bracket that would stop shrinking.
+  static constexpr int kMaxTrials = 100000;
 
   // ---- the calculation ----
   // 1 when the data may be calculated; -1 after the first failed check (its
@@ -190,8 +197,8 @@ class CHydroTunnelData : public CJsBaseData {
   float m_fPressureQ = 0;   // result: the discharge of a pressure tunnel
   float m_fPressureZu = 0;  // result: its upstream level
 
-  // The bracketing of the critical depth steps at most this far (m) above the
-  // start and never above a closed section's height.
+  // The bracketing of the critical depth steps by this much (m), never above
+  // a closed section's height.
   static constexpr float kBracketStep = 0.001f;
 
   int m_nFlowState = 0;
@@ -281,3 +288,5 @@ extern const char* const kTunnelFreeGoals[2];
 extern const char* const kTunnelLengthClasses[2];
 extern const char* const kTunnelSlopeClasses[2];
 extern const char* const kTunnelGivenOrComputed[2];
+extern const char* const kTunnelLiningTypes[2];
+extern const char* const kTunnelCompositeFormulas[3];

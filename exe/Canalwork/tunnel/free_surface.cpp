@@ -21,7 +21,6 @@ namespace {
 const char* const kDashes = "----------------------------------------------------------------------\n";
 const char* const kOptions[2] = {"不验算", "验算"};
 const char* const kModes[2] = {"交互", "计算"};
-const char* const kFreeGoals[2] = {"计算流量", "设计断面"};
 const char* const kFreeTypes[2] = {"短洞", "长洞"};
 
 constexpr int kSigmaPoints = 16;
@@ -57,9 +56,8 @@ int CHydroTunnelData::SubmergenceFromRatio(float x, float& sigma) {
   int k = 0;
   if (!CShuiZhaVOVData::Get_ZiBianLiang(kSigmaPoints, 0.70f, 0.02f, x, xs, k)) {
     // The abscissae summed in single precision stop a hair short of 1.00:
-    // a ratio on either end of the table still reads its end value.
-    constexpr float kEnd = 1e-4f;
-    if (x >= 0.70f - kEnd && x <= 1.00f + kEnd) {
+    // a ratio up to 1.00 itself still reads the table's end value.
+    if (x >= 0.70f && x <= 1.00f) {
       sigma = CShuiZhaVOVData::TableValue(kSigma, kSigmaPoints, 0.70f, 0.02f, x);
       return 1;
     }
@@ -75,7 +73,7 @@ void CHydroTunnelData::WriteFreeFlowConditions(FILE* fp) {
   std::fprintf(fp, "\n%s[ 计算条件 ]\n%s\n[基本参数]\n\n", kDashes, kDashes);
   std::fprintf(fp, "    水工隧洞中的水流流态:%s\n", kTunnelFlowStates[m_nFlowState]);
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    无压流计算目标:  %s\n", kFreeGoals[m_nFreeGoal == 1]);
+  std::fprintf(fp, "    无压流计算目标:  %s\n", kTunnelFreeGoals[m_nFreeGoal == 1]);
   std::fprintf(fp, "    无压隧洞类型:    %s\n", kFreeTypes[longTunnel]);
   std::fprintf(fp, "    无压流的流量系数:%.3f\n", m_fMu);
   if (longTunnel) {
@@ -233,7 +231,7 @@ int CHydroTunnelData::DesignSectionByTrial(FILE* fp, float m, float H, int step)
   float lo = 0, hi = kMaxDesignHeight, sigma = 1, h = 0, Bh = 0, h0 = 0, hk = 0, hs = 0;
   float d = 2.0f * m_fQ + 1.0f;
   // Every pass halves the bracket or lifts its lower end by 1 mm, so the
-  // trial ends; the cap only guards against a bracket that stops shrinking.
+  // trial ends.
   for (int trial = 0; trial < kMaxTrials && d > 0.01f * m_fQ && std::fabs(lo - hi) > 0.001f; ++trial) {
     h = (lo + hi) / 2.0f;
     Bh = h / m_fRatio;

@@ -1,5 +1,7 @@
 #include "tunnel/HydroTunnel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "drawkit3d/globals.h"
@@ -18,6 +20,10 @@ const char* const kTunnelFreeGoals[2] = {"计算流量", "设计断面尺寸"};
 const char* const kTunnelLengthClasses[2] = {"短洞", "长洞"};
 const char* const kTunnelSlopeClasses[2] = {"缓坡洞", "陡坡洞"};
 const char* const kTunnelGivenOrComputed[2] = {"交互", "计算"};
+// The composite roughness of a partly lined tunnel is edited and stored with
+// the item, though no calculation derives the roughness from it.
+const char* const kTunnelLiningTypes[2] = {"不衬砌或全部喷混凝土衬砌", "局部衬砌"};
+const char* const kTunnelCompositeFormulas[3] = {"美国陆军工程兵团", "苏联巴甫洛夫斯基公式", "英国赖特博士公式"};
 
 namespace {
 
@@ -90,8 +96,12 @@ int CHydroTunnelData::SetFileName(CString name) {
 CHydroTunnelData& CHydroTunnelData::CopyFrom(const CHydroTunnelData& o) {
   if (this == &o) return *this;
   CJsBaseData base(*this);
+  float openings[kMaxOpenings];
+  std::copy(std::begin(m_fOpenings), std::end(m_fOpenings), openings);
   *this = o;
   CJsBaseData::operator=(base);
+  // The openings beyond those in use stay this item's own.
+  for (int k = std::clamp(o.m_nOpenings, 0, kMaxOpenings); k < kMaxOpenings; ++k) m_fOpenings[k] = openings[k];
   return *this;
 }
 
@@ -135,6 +145,11 @@ int CHydroTunnelData::LoadData(char* path) { return canalwork::LoadItemFile(*thi
 int CHydroTunnelData::LoadBody(FILE* fp) {
   char buf[kLine];
   if (Next(fp, buf)) vsscanf(buf, "%d", &m_nFlowState);
+  // The books print the flow state and the section shape by their names.
+  if (m_nFlowState < 0 || m_nFlowState > 2) {
+    AfxMessageBox(CStringFormat("文件内容错误!\n水工隧洞中的水流流态为%d，不在可选范围内。", m_nFlowState));
+    return 0;
+  }
   if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nPressureGoal, &m_nOutflow, &m_nFreeGoal, &m_nFreeType);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fInletFloor, &m_fOutletFloor);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fQ, &m_fEta);
@@ -181,6 +196,10 @@ int CHydroTunnelData::LoadBody(FILE* fp) {
     return 0;
   }
   if (Next(fp, buf)) vsscanf(buf, "%d,%d,%f,%f,%f", &m_nSigmaMode, &m_nShape, &m_fA, &m_fB, &m_fTheta);
+  if (m_nShape < 0 || m_nShape > 2) {
+    AfxMessageBox(CStringFormat("文件内容错误!\n隧洞断面类型为%d，不在可选范围内。", m_nShape));
+    return 0;
+  }
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fL, &m_fI, &m_fRatio, &m_fSigma);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fSumXi, &m_fFr2, &m_fK2s, &m_fDrawWidth, &m_fReserved71);
   return 1;

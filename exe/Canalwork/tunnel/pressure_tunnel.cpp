@@ -111,19 +111,14 @@ void CHydroTunnelData::WritePressureConditions(FILE* fp) {
   if (m_nOutflow == 0 && m_bGate == 0) std::fprintf(fp, "    修正系数:    %.3f\n", m_fEta);
 }
 
+CHydroTunnelData::SegmentTablePrinter& CHydroTunnelData::SegmentTable() {
+  static SegmentTablePrinter printer = nullptr;
+  return printer;
+}
+
 void CHydroTunnelData::WriteGeometryTable(FILE* fp) {
   std::fprintf(fp, "\n[几何参数]\n\n");
-  std::fprintf(fp, "%6s%10s%8s%10s%8s%8s%10s%8s%8s%8s%8s%8s\n", "序号", "名称", "类型", "高度", "宽度", "中心角",
-               "长度", "底坡", "转角", "半径", "ξ", "σi");
-  for (size_t j = 0; j < m_Segments.size(); ++j) {
-    const CTunnelSegment& s = m_Segments[j];
-    const bool transition = s.m_nKind == 3;
-    std::fprintf(fp, "%6d%10s%8s%10.3f%8.3f%8.3f%10.3f%8.4f", static_cast<int>(j) + 1, Name(s),
-                 kTunnelShapes[s.m_nShape >= 0 && s.m_nShape < 3 ? s.m_nShape : 0], transition ? 0.0f : s.m_fA,
-                 transition || s.m_nShape == 0 ? 0.0f : s.m_fB, s.m_nShape == 2 ? s.m_fTheta : 0.0f, s.m_fL, s.m_fI);
-    std::fprintf(fp, "%8.1f%8.3f%8.4f%8.3f\n", s.m_nKind == 4 ? s.m_fBendAngle : 0.0f,
-                 s.m_nKind == 4 ? s.m_fBendR : 0.0f, s.m_fXi, s.m_fSigmaI);
-  }
+  if (SegmentTablePrinter print = SegmentTable()) print(fp, *this);
 }
 
 int CHydroTunnelData::LossCoefficients(FILE* fp, int n, Pressure& p) {
@@ -171,8 +166,8 @@ float CHydroTunnelData::DischargeCoefficient(int n, const Pressure& p) const {
   float S = 0;
   for (int j = 0; j < n; ++j) S += p.r[j] * p.r[j] * p.lambda[j];
   for (int j = 0; j < n; ++j) S += p.r[j] * p.r[j] * m_Segments[static_cast<size_t>(j)].m_fXi;
-  const float mu = 1.0f / std::sqrt(1.0f + S);
-  return m_bGate == 1 ? m_fEpsilon * mu : mu;
+  const float root = std::sqrt(1.0f + S);
+  return m_bGate == 1 ? m_fEpsilon / root : 1.0f / root;
 }
 
 int CHydroTunnelData::ComputeDischarge(FILE* fp, int step, float mu, float omega, float& Q) {

@@ -90,11 +90,16 @@ int CHydroTunnelData::CriticalDepth(float start, int shape, float a, float B, fl
   float h = start;
   bool changed = false;
   if (F0 >= 0) {
-    // Upwards only within the section, short of its crown: above the height
-    // the section functions have no values, and at a closed crown the surface
-    // width vanishes, which would pass for a root.
-    while (h + kBracketStep < a - m_fTol) {
-      h += kBracketStep;
+    // A closed section (circle, arch) is searched only short of its crown:
+    // above the height its functions have no values, and at the crown the
+    // surface width vanishes, which would pass for a root. A rectangle keeps
+    // its width above the height, so its critical depth may lie there; the
+    // search ends when the step no longer moves the depth.
+    const bool closed = shape != 1;
+    while (!closed || h + kBracketStep < a - m_fTol) {
+      const float next = h + kBracketStep;
+      if (next <= h) break;
+      h = next;
       if (F(h) * F0 <= 0) {
         changed = true;
         break;

@@ -16,6 +16,7 @@
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
 #include "framework/project.h"
+#include "mfc/encoding.h"
 #include "mfc/paths.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -105,6 +106,30 @@ TEST_F(CanalworkCalculation, WithoutAWorkFolderNothingIsWritten) {
   ops.ResetToDefault();
   ops.SetResultFiles("&WQH_0001");
   EXPECT_EQ(RunItemCalculation(G_ChannelItem(), TaskOf(kChannelKind)), -1);
+}
+
+// The tunnel book lists the segments through the segment grid: its captions
+// and the cells as it shows them, while the item keeps its own values (the
+// grid clears the cavitation numbers of a check that is not run).
+TEST_F(CanalworkCalculation, TheTunnelBookListsItsSegmentsAsTheirGridShowsThem) {
+  TempDir work("canalwork_tunnel_segments");
+  G_strWorkPath = work.Folder().c_str();
+  CHydroTunnelData t;
+  t.m_bCheckCavitation = 0;
+  t.SetFileName("sd");
+  CHydroTunnelData::Pressure p;
+  ASSERT_EQ(t.WritePressureReport(p), 1);
+  const std::string book = enc::GbkToUtf8(ReadFile(work.File("sd_JT.RTF")));
+  const size_t from = book.find("[几何参数]"), to = book.find("[ 计算过程 ]");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  const std::string table = book.substr(from, to - from);
+  for (const char* caption : {"隧洞段", "名称", "断面", "类型", "(直径)", "拱形", "中心角", "转弯段", "局部", "阻力",
+                              "初生", "空化数"})
+    EXPECT_NE(table.find(caption), std::string::npos) << caption << "\n" << table;
+  EXPECT_NE(table.find("局部结构"), std::string::npos) << table;
+  EXPECT_NE(table.find("250.000"), std::string::npos) << table;
+  for (const CTunnelSegment& s : t.m_Segments) EXPECT_FLOAT_EQ(s.m_fSigmaI, 0.2f);
 }
 
 // The sluice's charts come from the program folder's files, each missing or

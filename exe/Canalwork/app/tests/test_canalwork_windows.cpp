@@ -1836,8 +1836,8 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 
   // An arch of no central angle, as a file may hold it: refused before the run
-  // in a box naming the segment's angle (the tunnel's own check told it only
-  // in the hidden calculation log).
+  // in a box naming the segment, in the tunnel's own words (which go to the
+  // calculation log, and from there into a box).
   boxes.texts.clear();
   G_TunnelItem().m_fUpLevel = 340;
   G_TunnelItem().m_nFlowState = 0;
@@ -1846,7 +1846,7 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
   ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_NE(boxes.texts[0].find("第3段拱形中心角(度)"), std::string::npos) << boxes.texts[0];
+  EXPECT_EQ(boxes.texts[0], "错误！第3段拱形断面的中心角不能等于0！请修改参数。");
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
   G_TunnelItem().m_Segments[2].m_nShape = 1;
   G_TunnelItem().m_Segments[2].m_fTheta = 0;

@@ -11,6 +11,7 @@
 #include "channel/OpenChannel.h"
 #include "dissipator/EnergyDissipator.h"
 #include "services/ItemLimits.h"
+#include "suite/box_recorder.h"
 #include "tunnel/HydroTunnel.h"
 
 namespace {
@@ -147,10 +148,82 @@ TEST(ItemLimits, ABermLiesWithinTheChannelsDepth) {
        "渠道的容许不淤流速(m/s) = -0.500 不合理，应不小于 0.000"},
   };
   for (const auto& c : cases) Expect<COpenChannelData>(c, ChannelLimits);
-  CHydroTunnelData t;
-  t.m_fHighLevel = t.m_fLowLevel - 1;
-  EXPECT_NE(Refusal(TunnelLimits(t)).find("最高水位(m) = 299.000 不合理，应不小于 最低水位 300.000"), std::string::npos)
-      << Refusal(TunnelLimits(t));
+}
+
+// The free-surface and the semi-pressure tunnel have one section: one of no
+// size, a design of no ratio or an arch of no angle is refused naming it, as
+// is a lining of no roughness in any flow state: none of them is a tunnel
+// to calculate.
+TEST(ItemLimits, TunnelSectionsHaveASize) {
+  const Case<CHydroTunnelData> cases[] = {
+      {"free-surface arch of no height",
+       [](CHydroTunnelData& d) {
+         d.m_nFlowState = 1;
+         d.m_fA = 0;
+       },
+       "拱形断面高度(m) = 0.000 不合理，应大于 0.000"},
+      {"semi-pressure rectangle of no width",
+       [](CHydroTunnelData& d) {
+         d.m_nFlowState = 2;
+         d.m_nShape = 1;
+         d.m_fB = 0;
+       },
+       "矩形断面宽度(m) = 0.000 不合理，应大于 0.000"},
+      {"semi-pressure circle of no diameter",
+       [](CHydroTunnelData& d) {
+         d.m_nFlowState = 2;
+         d.m_nShape = 0;
+         d.m_fA = -1;
+       },
+       "圆形断面直径(m) = -1.000"},
+      {"free-surface design of no ratio",
+       [](CHydroTunnelData& d) {
+         d.m_nFlowState = 1;
+         d.m_nFreeGoal = 1;
+         d.m_nShape = 1;
+         d.m_fRatio = 0;
+       },
+       "矩形断面高宽比 = 0.000 不合理，应大于 0.000"},
+      {"free-surface arch of no angle",
+       [](CHydroTunnelData& d) {
+         d.m_nFlowState = 1;
+         d.m_fTheta = 0;
+       },
+       "拱形断面中心角(度) = 0.000 不合理，应不小于 0.010"},
+      {"pressure tunnel of no roughness", [](CHydroTunnelData& d) { d.m_fN = 0; }, "隧洞衬砌的粗糙系数 = 0.000"},
+      {"semi-pressure tunnel of no roughness",
+       [](CHydroTunnelData& d) {
+         d.m_nFlowState = 2;
+         d.m_fN = 0;
+       },
+       "隧洞衬砌的粗糙系数 = 0.000"},
+  };
+  for (const auto& c : cases) Expect<CHydroTunnelData>(c, TunnelLimits);
+  // A design reads neither the height nor the width.
+  CHydroTunnelData design;
+  design.m_nFlowState = 1;
+  design.m_nFreeGoal = 1;
+  design.m_fA = design.m_fB = 0;
+  EXPECT_EQ(Refusal(TunnelLimits(design)), "");
+}
+
+// What the tunnel's own input check tells in its own words and order (a
+// highest level below the lowest, an arch of no central angle) the limits
+// leave to it; an arch angle beyond what a section can have they refuse.
+TEST(ItemLimits, TunnelChecksOfItsOwnAreLeftToIt) {
+  suite_test::BoxRecorder boxes;
+  CHydroTunnelData high;
+  high.m_fHighLevel = high.m_fLowLevel - 1;
+  EXPECT_EQ(Refusal(TunnelLimits(high)), "");
+  EXPECT_EQ(high.CheckInput(), -1);
+  CHydroTunnelData arch;
+  arch.m_Segments[2].m_nShape = 2;
+  arch.m_Segments[2].m_fTheta = 0;
+  EXPECT_EQ(Refusal(TunnelLimits(arch)), "");
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_EQ(boxes.texts[0], "提示：最高水位必须大于等于最低水位！请重新交互数据。");
+  arch.m_Segments[2].m_fTheta = 200;
+  EXPECT_EQ(Refusal(TunnelLimits(arch)), "第3段拱形中心角(度) = 200.000 不合理，应不小于 0.010且不大于 180.000。");
 }
 
 TEST(ItemLimits, PipesTunnelsSluicesAndBasinsKeepTheirLevelsAndBends) {
@@ -176,12 +249,12 @@ TEST(ItemLimits, PipesTunnelsSluicesAndBasinsKeepTheirLevelsAndBends) {
   Expect<CShuiZhaVOVData>({"pool below the crest", [](CShuiZhaVOVData& d) { d.m_fUpLevel = 92; },
                            "上游水位(m) = 92.000 不合理，应大于 堰顶高程 93.000"},
                           SluiceLimits);
-  Expect<CHydroTunnelData>({"an arch of no angle",
+  Expect<CHydroTunnelData>({"an arch flatter than any roof",
                             [](CHydroTunnelData& d) {
                               d.m_Segments[2].m_nShape = 2;
-                              d.m_Segments[2].m_fTheta = 0;
+                              d.m_Segments[2].m_fTheta = 0.005f;
                             },
-                            "第3段拱形中心角(度) = 0.000 不合理，应不小于 0.010"},
+                            "第3段拱形中心角(度) = 0.005 不合理，应不小于 0.010"},
                            TunnelLimits);
   Expect<CHydroTunnelData>({"vapour above the atmosphere", [](CHydroTunnelData& d) { d.m_fHv = 10; },
                             "水的气化压力水柱(m)"},

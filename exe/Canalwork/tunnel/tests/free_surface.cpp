@@ -78,6 +78,7 @@ TEST(FreeSurfaceTunnel, SectionForTheDesignDischarge) {
   EXPECT_NEAR(t.m_fDesignA, 1.5f * t.m_fDesignB, 1e-4f);
   EXPECT_NE(book.find("矩形无压隧洞断面的高度为："), std::string::npos);
   EXPECT_NE(book.find("对应的宽度为："), std::string::npos);
+  EXPECT_NE(book.find("    无压流计算目标:  设计断面尺寸\n"), std::string::npos);
   // The design values are reported, not put into the item.
   EXPECT_FLOAT_EQ(t.m_fA, 6.0f);
 }
@@ -112,6 +113,27 @@ TEST(FreeSurfaceTunnel, TrialsThatFindNothingSayWhy) {
   }
 }
 
+// A long rectangular tunnel designed for 1000 m3/s on 15 m of water: the
+// low sections leave no contracted depth (the head is below the least energy
+// at the inlet), so the trial lifts its lower bound by 1 mm a time, some
+// twelve thousand times, until sections of about 16 m have one. The trial
+// goes on until it closes; it does not give up on the way.
+TEST(FreeSurfaceTunnel, DesignThatLiftsItsLowerBoundManyTimes) {
+  suite_test::BoxRecorder boxes;
+  CHydroTunnelData t = Arch();
+  t.m_nShape = 1;
+  t.m_nFreeGoal = 1;
+  t.m_nFreeType = 1;
+  t.m_nSigmaMode = 1;
+  t.m_fQ = 1000;
+  t.m_fI = 0.02f;
+  t.m_fUpLevel = t.m_fInletFloor + 15;
+  const std::string book = FreeBook(t);
+  EXPECT_EQ(book.find("无法求出满足设计流量的隧洞尺寸"), std::string::npos);
+  EXPECT_NE(book.find("矩形无压隧洞断面的高度为：1"), std::string::npos);
+  EXPECT_GT(t.m_fDesignA, 15.5f);
+}
+
 TEST(FreeSurfaceTunnel, SteepLongTunnelHasNoLongTunnelCalculation) {
   CHydroTunnelData t = Arch();
   t.m_fI = 0.05f;
@@ -127,7 +149,9 @@ TEST(FreeSurfaceTunnel, SubmergenceTable) {
   struct {
     float x, sigma;
     int status;
-  } cases[] = {{0.70f, 1.0f, 1}, {0.75f, 0.9895f, 1}, {0.93f, 0.66f, 1}, {1.00f, 0.2f, 1}, {0.69f, 1.0f, -1}, {1.01f, 1.0f, -1}};
+  } cases[] = {{0.70f, 1.0f, 1}, {0.75f, 0.9895f, 1}, {0.93f, 0.66f, 1}, {1.00f, 0.2f, 1}, {0.69f, 1.0f, -1}, {1.01f, 1.0f, -1},
+               // just outside the table's ends
+               {0.69995f, 1.0f, -1}, {1.00005f, 1.0f, -1}};
   for (const auto& c : cases) {
     float sigma = -1;
     EXPECT_EQ(CHydroTunnelData::SubmergenceFromRatio(c.x, sigma), c.status) << c.x;

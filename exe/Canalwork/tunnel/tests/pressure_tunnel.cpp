@@ -125,6 +125,22 @@ TEST(PressureTunnel, GateOutletAndAStoppedBook) {
   EXPECT_EQ(s.book.find("计算水头损失"), std::string::npos);
 }
 
+// The gate's contraction is divided by the root of the summed losses, as one
+// division: for a loss sum of 0.06 the product with the reciprocal root
+// rounds one unit of the last place away (0.679900169 against 0.67990011).
+TEST(PressureTunnel, DischargeCoefficientOfTheGate) {
+  CHydroTunnelData t;
+  t.m_Segments.resize(2);
+  for (CTunnelSegment& s : t.m_Segments) s.m_fXi = 0;
+  CHydroTunnelData::Pressure p;
+  p.r[0] = 1;
+  p.lambda[0] = 0.06f;
+  const float root = std::sqrt(1.0f + 0.06f);
+  EXPECT_EQ(t.DischargeCoefficient(2, p), 1.0f / root);
+  t.m_bGate = 1;
+  EXPECT_EQ(t.DischargeCoefficient(2, p), 0.7f / root);
+}
+
 TEST(PressureTunnel, TransitionsAtTheEndsAreRefusedBeforeAnyIndexOutside) {
   for (bool first : {true, false}) {
     suite_test::BoxRecorder boxes;

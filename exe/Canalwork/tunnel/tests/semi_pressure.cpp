@@ -87,6 +87,25 @@ TEST(SemiPressureTunnel, FlowStateLimits) {
   }
 }
 
+// A rectangle 2 m high carrying 100 m3/s over 6 m has its critical depth,
+// (100/6)^2/9.8 to the third root = 3.0485 m, above its roof: the book says
+// the critical slope cannot be found and still checks the clearance with it.
+TEST(SemiPressureTunnel, CriticalDepthAboveALowRectangle) {
+  CHydroTunnelData t;
+  t.m_nShape = 1;
+  t.m_fA = 2;
+  t.m_fB = 6;
+  t.m_fUpLevel = 277 + 3;
+  const std::string book = SemiBook(t);
+  EXPECT_EQ(book.find("没有对应于设计流量的临界水深"), std::string::npos);
+  // The bisection stops within 1 mm of depth: 3.048 or 3.049.
+  EXPECT_NE(book.find("    隧洞的临界水深为：3.04"), std::string::npos);
+  EXPECT_NE(book.find("计算出的临界水深大于等于断面的高度，无法计算临界底坡，程序退出计算。"), std::string::npos);
+  EXPECT_EQ(book.find("(2)、计算临界底坡。"), std::string::npos);
+  EXPECT_NE(book.find("因为隧洞高度2.000(m)＜临界水深3.04"), std::string::npos);
+  EXPECT_NE(book.find("+最小余幅0.200(m)=3.24"), std::string::npos);
+}
+
 TEST(SemiPressureTunnel, ProfileLengthByTheStepMethod) {
   CHydroTunnelData t;
   t.m_nShape = 1;

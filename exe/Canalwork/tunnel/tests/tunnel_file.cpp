@@ -84,7 +84,12 @@ TEST(TunnelFile, CountsOutsideTheirListsAreRefused) {
                {"\n1,0.7,1\n", "\n1,0.7,0\n", "闸门开度的个数为0"},
                {"\n100,10\n", "\n100,101\n", "隧洞的段数为101"},
                {"\n100,10\n", "\n100,1\n", "隧洞的段数为1"},
-               {"\n100,10\n", "\n100,-5\n", "隧洞的段数为-5"}};
+               {"\n100,10\n", "\n100,-5\n", "隧洞的段数为-5"},
+               // Names the books print: an index beyond their list reads outside it.
+               {"SUIDONG_V10\n0\n", "SUIDONG_V10\n3\n", "水工隧洞中的水流流态为3，不在可选范围内。"},
+               {"SUIDONG_V10\n0\n", "SUIDONG_V10\n-1\n", "水工隧洞中的水流流态为-1"},
+               {"\n0,2,6", "\n0,3,6", "隧洞断面类型为3，不在可选范围内。"},
+               {"\n0,2,6", "\n0,-2,6", "隧洞断面类型为-2"}};
   for (const auto& c : cases) {
     std::string bad = text;
     ASSERT_NE(bad.find(c.from), std::string::npos);
@@ -178,6 +183,18 @@ TEST(TunnelItem, ResultNamesCopiesAndTransitions) {
   EXPECT_EQ(t.m_Segments.size(), 4u);
   EXPECT_FLOAT_EQ(t.m_fQ, 7);
   EXPECT_STREQ(t.m_strName, "mine");
+  // Of the gate openings only those in use are copied: the rest stay for
+  // when the count is raised again.
+  CHydroTunnelData three, one;
+  three.m_nOpenings = 3;
+  for (int k = 0; k < 3; ++k) three.m_fOpenings[k] = 5;
+  one.m_fOpenings[0] = 2;
+  one.m_fOpenings[1] = 1.5f;
+  three.CopyFrom(one);
+  EXPECT_EQ(three.m_nOpenings, 1);
+  EXPECT_FLOAT_EQ(three.m_fOpenings[0], 2);
+  EXPECT_FLOAT_EQ(three.m_fOpenings[1], 5);
+  EXPECT_FLOAT_EQ(three.m_fOpenings[2], 5);
 
   suite_test::BoxRecorder boxes;
   CHydroTunnelData d;

@@ -93,6 +93,22 @@ TEST(TunnelDepths, CapacityAndClosedSections) {
   }
 }
 
+// A rectangle keeps its width above its height, so its critical depth may
+// lie above the roof: the search finds it there, from below and from above.
+TEST(TunnelDepths, RectangleCriticalDepthAboveItsHeight) {
+  CHydroTunnelData t = Rectangle();
+  const double hk = std::cbrt((100.0 / 6) * (100.0 / 6) / 9.8);  // 3.048 m
+  struct {
+    const char* what;
+    float start, a;
+  } cases[] = {{"2 m high, from the floor", 0.5f, 2}, {"2 m high, from above", 5, 2}, {"3 m high", 1, 3}};
+  for (const auto& c : cases) {
+    float found = -1;
+    ASSERT_EQ(t.CriticalDepth(c.start, 1, c.a, 6, 0, 100, found), 1) << c.what;
+    EXPECT_NEAR(found, hk, 2e-3) << c.what;
+  }
+}
+
 TEST(TunnelDepths, ContractedDepthBehindTheInlet) {
   CHydroTunnelData t = Rectangle();
   t.m_nFlowState = 1;
