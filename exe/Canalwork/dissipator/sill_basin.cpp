@@ -214,10 +214,10 @@ int CEnergyDissipatorData::CalcSubmergedSillHeight(FILE* fp, int& counter, const
     if (delta > 0.001f && hi - lo < 0.001f) {
       std::fprintf(fp, "%6d%13s", i + 1, "淹没溢流");
       Coloured(fp, kRed, "  坎高无解！程序默认坎高为0。\n\n");
-      m_fSillPerGroup[i] = 0;
       continue;
     }
-    m_fSillPerGroup[i] = cn;
+    // Told only: the sill to build stays the free-overflow height, and the
+    // per-group heights belong to the combined basin.
     std::fprintf(fp, "%6d%13s%10.3f%10.3f%10.3f\n", i + 1, "淹没溢流", H, sigmaS, cn);
     std::fprintf(fp, "\n");
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "book_file.h"
@@ -58,10 +59,18 @@ TEST(SillBasin, SubmergedOverflowSearchesTheSillHeight) {
   int counter = 1;
   ASSERT_EQ(d.RunSillDesign(book.fp(), counter, g), 1);
   const std::string text = book.Text();
-  ASSERT_NE(text.find("按淹没溢流计算消力坎高度。"), std::string::npos) << text;
-  const float c = d.m_fSillPerGroup[0];
+  const size_t step = text.find("按淹没溢流计算消力坎高度。");
+  ASSERT_NE(step, std::string::npos) << text;
+  // The height found is told in its row; the sill to build stays the
+  // free-overflow one and no per-group height is taken from this step.
+  const size_t row = text.find("淹没溢流", text.find("淹没系数  消力坎高度", step));
+  ASSERT_NE(row, std::string::npos) << text.substr(step);
+  float rowH = 0, rowSigma = 0, c = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + row + std::string("淹没溢流").size(), "%f%f%f", &rowH, &rowSigma, &c), 3);
   ASSERT_GT(c, 0);
   EXPECT_LE(c, d.m_fSillC);
+  EXPECT_NEAR(d.m_fSillC, 1.567f, 3e-3f);
+  EXPECT_EQ(d.m_fSillPerGroup[0], 0.0f);
   // The height found balances the energy at the basin end with the head over
   // the submerged sill.
   float E = 0, sigma = 0, H = 0;
