@@ -2,6 +2,7 @@
 #include <string>
 
 #include "dissipator/EnergyDissipator.h"
+#include "services/HydroServices.h"
 #include "services/ReportText.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -16,6 +17,7 @@ const char* const kStars = "****************************************************
 }  // namespace
 
 void CEnergyDissipatorData::WriteGroupTable(FILE* fp) {
+  if (PrintDissipatorGroups(fp, *this)) return;
   const bool uplift = m_bFloor == 1 && m_nKind != 3;
   std::fprintf(fp, "    %6s%14s%14s%14s%s\n", "序号", "单宽流量", "上游水位", "下游水位", uplift ? "        扬压力" : "");
   std::fprintf(fp, "    %6s%14s%14s%14s%s\n", "", "(m3/s*m)", "(m)", "(m)", uplift ? "         (kPa)" : "");
