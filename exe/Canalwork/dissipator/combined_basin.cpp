@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/textfile.h"
 #include "services/HydroServices.h"
 #include "services/ReportText.h"
 
@@ -206,7 +207,7 @@ int CEnergyDissipatorData::CheckCombinedSillJump(FILE* fp, int& counter, const G
     JumpTypeOf(hc2, g.ht[i], type);
     char name[32];
     JumpTypeName(type, name);
-    std::fprintf(fp, "%11.3f%10.3f%14.3f%13.3f%11.3f%13s", q, H10, hc, hc2, g.ht[i], name);
+    std::fprintf(fp, "%11.3f%10.3f%14.3f%13.3f%11.3f%*s", q, H10, hc, hc2, g.ht[i], StoredFieldWidth(13, name), name);
     if (type == 1)
       Coloured(fp, kRed, "     不满足");
     else

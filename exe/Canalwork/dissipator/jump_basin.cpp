@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/textfile.h"
 #include "services/ReportText.h"
 #include "services/HydroServices.h"
 
@@ -195,8 +196,8 @@ int CEnergyDissipatorData::CheckDissipatorNeed(FILE* fp, int& counter, Groups& g
       JumpTypeOf(g.hc2[i], g.ht[i], m_nJumpType[i]);
       char name[32];
       JumpTypeName(m_nJumpType[i], name);
-      std::fprintf(fp, "%6d%10.3f%10.3f%10.3f%12.3f%11.3f%10.3f%15s\n", i + 1, q, g.vhead[i], g.T0[i], hc, g.hc2[i],
-                   g.ht[i], name);
+      std::fprintf(fp, "%6d%10.3f%10.3f%10.3f%12.3f%11.3f%10.3f%*s\n", i + 1, q, g.vhead[i], g.T0[i], hc, g.hc2[i],
+                   g.ht[i], StoredFieldWidth(15, name), name);
       std::fprintf(fp, "\n");
     } else {
       std::fprintf(fp, "%6d%40s\n", i + 1, "    计算出的收缩断面水深为零，交互数据不正确！\n");

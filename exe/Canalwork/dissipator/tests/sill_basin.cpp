@@ -80,6 +80,33 @@ TEST(SillBasin, SubmergedOverflowSearchesTheSillHeight) {
   EXPECT_NEAR(E - H, c, 2e-3f);
 }
 
+// The flow and jump names stand in their columns as the stored book counts
+// them, two bytes a character: "%15s" leaves seven blanks before four of them.
+TEST(SillBasin, NamesInTheRowsPadAsTheStoredBookCounts) {
+  struct {
+    const char* what;
+    float tail;  // downstream level
+    const char* rows[2];
+  } cases[] = {{"free overflow", 30.0f,
+                {"     3.000       远离水跃\n",  // the need step: %15s
+                 "     1     自由溢流       3.235       1.393       3.502    远离水跃\n"}},  // %13s, %12s
+               {"submerged overflow", 30.7f,
+                {"       淹没溢流\n\n",                              // the classification: %15s
+                 "     1     淹没溢流     3.343     0.952     1.458\n"}}};  // the submerged height: %13s
+  for (const auto& c : cases) {
+    CEnergyDissipatorData d;
+    d.m_nKind = 1;
+    d.m_fD = 0;
+    d.m_fDownLevel[0] = c.tail;
+    Book book;
+    CEnergyDissipatorData::Groups g;
+    int counter = 1;
+    ASSERT_EQ(d.RunSillDesign(book.fp(), counter, g), 1);
+    const std::string text = book.Text();
+    for (const char* row : c.rows) EXPECT_NE(text.find(row), std::string::npos) << c.what << ": [" << row << "]\n" << text;
+  }
+}
+
 TEST(SillBasin, CheckGivenSill) {
   struct {
     float c;
