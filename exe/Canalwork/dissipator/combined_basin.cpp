@@ -17,12 +17,12 @@ int CEnergyDissipatorData::CombinedHead(float q, float hc2, float sigmaS, float 
   float H = 0;
   SillHead(sigmaS, q, H);
   const float h = k * hc2;
-  H1 = H - q * q / (2.0f * m_fG * h * h);
+  H1 = H - (q * q) / (2.0f * m_fG * (h * h));
   return 1;
 }
 
 int CEnergyDissipatorData::SillResidualHead(float q, float h, float H10, float& c) const {
-  c = h + q * q / (2.0f * m_fG * m_fPhi2 * m_fPhi2 * h * h) - H10;
+  c = h + (q * q) / (2.0f * m_fG * (m_fPhi2 * m_fPhi2) * (h * h)) - H10;
   return 1;
 }
 

@@ -32,7 +32,7 @@ void WriteOverflowCriterion(FILE* fp) {
 
 int CEnergyDissipatorData::SillEnergyHead(float q, float hc2, float& E) const {
   const float h = m_fSigma0 * hc2;
-  E = h + q * q / (2.0f * m_fG * h * h);
+  E = h + (q * q) / (2.0f * m_fG * (h * h));
   return 1;
 }
 
