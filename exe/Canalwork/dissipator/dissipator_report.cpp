@@ -133,19 +133,24 @@ int CEnergyDissipatorData::WriteBasinReport(FILE*& fp) {
 }
 
 int CEnergyDissipatorData::FloorAndApron(FILE*& fp, int& counter, const Groups& g) {
-  if (m_bFloor == 1) {
-    CalcSlabLoads(g);
-    // The user weighs the loads against the book so far, and a cancel keeps
-    // it as it stands: it must be whole on disk before the dialog opens.
+  // The book stands whole on disk before each later part: the user weighs the
+  // floor loads against it in the dialog, and a cancel keeps it as it stands.
+  const CString path = G_strWorkPath + GetRtfFileName(0);
+  auto close = [&fp] {
     const bool written = std::fclose(fp) == 0;
     --JS_OpenFileNum;
     fp = nullptr;
-    if (!written) return 0;
+    return written;
+  };
+  if (!close()) return 0;
+  if (m_bFloor == 1) {
+    CalcSlabLoads(g);
     if (AskSlabLoads() == -1) return -1;
-    fp = open_file(G_strWorkPath + GetRtfFileName(0), "at");
-    if (!fp) return 0;
+    if (!(fp = open_file(path, "at"))) return 0;
     CalcSlabThickness(fp, counter);
+    if (!close()) return 0;
   }
+  if (!(fp = open_file(path, "at"))) return 0;
   CalcApron(fp, counter, g);
   return 1;
 }
