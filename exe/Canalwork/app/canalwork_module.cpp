@@ -11,6 +11,7 @@
 #include "drawkit3d/gui/dtview.h"
 #include "mfc/msgbox.h"
 #include "services/HydroServices.h"
+#include "tables/CanalTables.h"
 #include "tunnel/HydroTunnel.h"
 
 namespace {
@@ -180,6 +181,8 @@ CModuleSettings& CanalworkSettings() {
       o->inputLimits = CanalItemLimits;
     // The dissipator calculation asks for the slab loads in the program's dialog.
     SetBasinSlabDialog([](CEnergyDissipatorData& item) { return RunBasinSlabDialog(item); });
+    // Its book lists the groups as the calculation window's group grid prints them.
+    SetDissipatorGroupPrinter(PrintDissipatorGroupTable);
     m.types = {{"倒虹吸水力计算", 32844, kSiphonKind, ops.siphon},
                {"渠道水力学计算", 32845, kChannelKind, ops.channel},
                {"水闸水力学计算", 32846, kSluiceKind, ops.sluice},

@@ -46,7 +46,8 @@ class CEnergyDissipatorData : public CJsBaseData {
   const char* SketchName() const;
   int WriteSkiJumpReport(FILE* fp);
   void WriteConditions(FILE* fp);
-  // The water-level and discharge groups as a text table.
+  // The water-level and discharge groups: the program's group grid printed,
+  // or plain columns where no program installed it (a calculation run alone).
   void WriteGroupTable(FILE* fp);
 
   // ---- jump formulas ----

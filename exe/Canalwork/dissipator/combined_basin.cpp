@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/textfile.h"
 #include "services/HydroServices.h"
 #include "services/ReportText.h"
 
@@ -16,12 +17,12 @@ int CEnergyDissipatorData::CombinedHead(float q, float hc2, float sigmaS, float 
   float H = 0;
   SillHead(sigmaS, q, H);
   const float h = k * hc2;
-  H1 = H - q * q / (2.0f * m_fG * h * h);
+  H1 = H - (q * q) / (2.0f * m_fG * (h * h));
   return 1;
 }
 
 int CEnergyDissipatorData::SillResidualHead(float q, float h, float H10, float& c) const {
-  c = h + q * q / (2.0f * m_fG * m_fPhi2 * m_fPhi2 * h * h) - H10;
+  c = h + (q * q) / (2.0f * m_fG * (m_fPhi2 * m_fPhi2) * (h * h)) - H10;
   return 1;
 }
 
@@ -206,7 +207,7 @@ int CEnergyDissipatorData::CheckCombinedSillJump(FILE* fp, int& counter, const G
     JumpTypeOf(hc2, g.ht[i], type);
     char name[32];
     JumpTypeName(type, name);
-    std::fprintf(fp, "%11.3f%10.3f%14.3f%13.3f%11.3f%13s", q, H10, hc, hc2, g.ht[i], name);
+    std::fprintf(fp, "%11.3f%10.3f%14.3f%13.3f%11.3f%*s", q, H10, hc, hc2, g.ht[i], StoredFieldWidth(13, name), name);
     if (type == 1)
       Coloured(fp, kRed, "     不满足");
     else

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "dissipator/EnergyDissipator.h"
+#include "services/HydroServices.h"
 #include "services/ReportText.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -16,6 +17,7 @@ const char* const kStars = "****************************************************
 }  // namespace
 
 void CEnergyDissipatorData::WriteGroupTable(FILE* fp) {
+  if (PrintDissipatorGroups(fp, *this)) return;
   const bool uplift = m_bFloor == 1 && m_nKind != 3;
   std::fprintf(fp, "    %6s%14s%14s%14s%s\n", "序号", "单宽流量", "上游水位", "下游水位", uplift ? "        扬压力" : "");
   std::fprintf(fp, "    %6s%14s%14s%14s%s\n", "", "(m3/s*m)", "(m)", "(m)", uplift ? "         (kPa)" : "");
@@ -131,19 +133,24 @@ int CEnergyDissipatorData::WriteBasinReport(FILE*& fp) {
 }
 
 int CEnergyDissipatorData::FloorAndApron(FILE*& fp, int& counter, const Groups& g) {
-  if (m_bFloor == 1) {
-    CalcSlabLoads(g);
-    // The user weighs the loads against the book so far, and a cancel keeps
-    // it as it stands: it must be whole on disk before the dialog opens.
+  // The book stands whole on disk before each later part: the user weighs the
+  // floor loads against it in the dialog, and a cancel keeps it as it stands.
+  const CString path = G_strWorkPath + GetRtfFileName(0);
+  auto close = [&fp] {
     const bool written = std::fclose(fp) == 0;
     --JS_OpenFileNum;
     fp = nullptr;
-    if (!written) return 0;
+    return written;
+  };
+  if (!close()) return 0;
+  if (m_bFloor == 1) {
+    CalcSlabLoads(g);
     if (AskSlabLoads() == -1) return -1;
-    fp = open_file(G_strWorkPath + GetRtfFileName(0), "at");
-    if (!fp) return 0;
+    if (!(fp = open_file(path, "at"))) return 0;
     CalcSlabThickness(fp, counter);
+    if (!close()) return 0;
   }
+  if (!(fp = open_file(path, "at"))) return 0;
   CalcApron(fp, counter, g);
   return 1;
 }

@@ -137,7 +137,7 @@ int CEnergyDissipatorData::CheckInput() {
       }
       // At a lip level with the upstream level the flow leaves the lip without
       // velocity and the throw divides by it: such a lip is refused too.
-      if (m_fUpBottom > m_fUpLevel[i] - 0.001f) {
+      if (m_fUpBottom >= m_fUpLevel[i]) {
         tell_error1(300, "第%d组上游水位小于挑流鼻坎坎顶高程！请重新交互数据。", i + 1);
         return -1;
       }

@@ -21,7 +21,7 @@ int CEnergyDissipatorData::WaterWeight(float hc, float hc2, float L, float& W) c
 
 int CEnergyDissipatorData::PulsatingPressure(float q, float hc, float& Pm) const {
   const float v = q / hc;
-  Pm = 2.31f * m_fPulsatingCoef * 1.0f * v * v / 2.0f;
+  Pm = 2.31f * m_fPulsatingCoef * 1.0f * (v * v) / 2.0f;
   return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/textfile.h"
 #include "services/ReportText.h"
 #include "services/HydroServices.h"
 
@@ -19,11 +20,11 @@ using canalwork::kRed;
 
 float CEnergyDissipatorData::VelocityHead(float q, float Ta) const {
   const float v = q / Ta;
-  return m_fAlpha * v * v / (2.0f * m_fG);
+  return m_fAlpha * (v * v) / (2.0f * m_fG);
 }
 
 int CEnergyDissipatorData::ContractedDepth(float q, float phi, float T0, float& hc) const {
-  const float x = 1.0f - 3.375f * 2.0f * m_fAlpha * q * q / (m_fG * phi * phi * T0 * T0 * T0);
+  const float x = 1.0f - 3.375f * 2.0f * m_fAlpha * (q * q) / (m_fG * (phi * phi) * (T0 * T0 * T0));
   if (x < -1.0f) return -1;
   if (x > 1.0f) return 0;
   hc = (1.0f - 2.0f * std::cos((std::acos(x) + kPi) / 3.0f)) * T0 / 3.0f;
@@ -45,8 +46,8 @@ int CEnergyDissipatorData::JumpTypeName(int type, char* buf) {
 }
 
 int CEnergyDissipatorData::ExitDrop(float q, float ht, float hc2, float& dz) const {
-  dz = m_fAlpha * q * q / (2.0f * m_fG * m_fPhi2 * m_fPhi2 * ht * ht) -
-       m_fAlpha * q * q / (2.0f * m_fG * m_fSigma0 * m_fSigma0 * hc2 * hc2);
+  dz = m_fAlpha * (q * q) / (2.0f * m_fG * (m_fPhi2 * m_fPhi2) * (ht * ht)) -
+       m_fAlpha * (q * q) / (2.0f * m_fG * (m_fSigma0 * m_fSigma0) * (hc2 * hc2));
   return 1;
 }
 
@@ -195,8 +196,8 @@ int CEnergyDissipatorData::CheckDissipatorNeed(FILE* fp, int& counter, Groups& g
       JumpTypeOf(g.hc2[i], g.ht[i], m_nJumpType[i]);
       char name[32];
       JumpTypeName(m_nJumpType[i], name);
-      std::fprintf(fp, "%6d%10.3f%10.3f%10.3f%12.3f%11.3f%10.3f%15s\n", i + 1, q, g.vhead[i], g.T0[i], hc, g.hc2[i],
-                   g.ht[i], name);
+      std::fprintf(fp, "%6d%10.3f%10.3f%10.3f%12.3f%11.3f%10.3f%*s\n", i + 1, q, g.vhead[i], g.T0[i], hc, g.hc2[i],
+                   g.ht[i], StoredFieldWidth(15, name), name);
       std::fprintf(fp, "\n");
     } else {
       std::fprintf(fp, "%6d%40s\n", i + 1, "    计算出的收缩断面水深为零，交互数据不正确！\n");

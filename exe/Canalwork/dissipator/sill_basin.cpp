@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "dissipator/EnergyDissipator.h"
+#include "drawkit3d/textfile.h"
 #include "services/HydroServices.h"
 #include "services/ReportText.h"
 
@@ -31,7 +32,7 @@ void WriteOverflowCriterion(FILE* fp) {
 
 int CEnergyDissipatorData::SillEnergyHead(float q, float hc2, float& E) const {
   const float h = m_fSigma0 * hc2;
-  E = h + q * q / (2.0f * m_fG * h * h);
+  E = h + (q * q) / (2.0f * m_fG * (h * h));
   return 1;
 }
 
@@ -109,7 +110,8 @@ int CEnergyDissipatorData::ClassifySillOverflow(FILE* fp, int& counter, const Gr
     SillHead(1.0f, m_fQ[i], H10);
     const bool submerged = hs / H10 > 0.45f;
     std::fprintf(fp, "%6d%14.3f%14.3f", i + 1, hs, H10);
-    std::fprintf(fp, "%15s", submerged ? "淹没溢流" : "自由溢流");
+    const char* flow = submerged ? "淹没溢流" : "自由溢流";
+    std::fprintf(fp, "%*s", StoredFieldWidth(15, flow), flow);
     std::fprintf(fp, "\n\n");
     s.free[i] = submerged ? 0 : 1;
     s.anyFree = s.anyFree || !submerged;
@@ -133,7 +135,8 @@ int CEnergyDissipatorData::CheckSillOverflow(FILE* fp, int& counter, const Group
     SillHead(1.0f, m_fQ[i], H10);
     const bool submerged = hs / H10 > 0.45f;
     std::fprintf(fp, "%6d%13.3f%14.3f", i + 1, hs, H10);
-    std::fprintf(fp, "%15s", submerged ? "淹没溢流\n" : "自由溢流\n");
+    const char* flow = submerged ? "淹没溢流\n" : "自由溢流\n";
+    std::fprintf(fp, "%*s", StoredFieldWidth(15, flow), flow);
     std::fprintf(fp, "\n");
     s.free[i] = submerged ? 0 : 1;
     s.anyFree = s.anyFree || !submerged;
@@ -169,8 +172,8 @@ int CEnergyDissipatorData::CheckSillConnection(FILE* fp, int& counter, const Gro
     JumpTypeOf(hc2, g.ht[i], type);
     char name[32];
     JumpTypeName(type, name);
-    std::fprintf(fp, "%6d%13s%12.3f%12.3f%12.3f", i + 1, "自由溢流", H10, hc, hc2);
-    std::fprintf(fp, "%12s\n", name);
+    std::fprintf(fp, "%6d%*s%12.3f%12.3f%12.3f", i + 1, StoredFieldWidth(13, "自由溢流"), "自由溢流", H10, hc, hc2);
+    std::fprintf(fp, "%*s\n", StoredFieldWidth(12, name), name);
     std::fprintf(fp, "\n");
     if (type == 1) {
       Coloured(fp, kRed, "           由于坎后发生远离水跃，所以需要修建二级消力坎。\n");
@@ -212,13 +215,13 @@ int CEnergyDissipatorData::CalcSubmergedSillHeight(FILE* fp, int& counter, const
         hi = cm;
     } while (delta > 0.001f && hi - lo > 0.001f);
     if (delta > 0.001f && hi - lo < 0.001f) {
-      std::fprintf(fp, "%6d%13s", i + 1, "淹没溢流");
+      std::fprintf(fp, "%6d%*s", i + 1, StoredFieldWidth(13, "淹没溢流"), "淹没溢流");
       Coloured(fp, kRed, "  坎高无解！程序默认坎高为0。\n\n");
-      m_fSillPerGroup[i] = 0;
       continue;
     }
-    m_fSillPerGroup[i] = cn;
-    std::fprintf(fp, "%6d%13s%10.3f%10.3f%10.3f\n", i + 1, "淹没溢流", H, sigmaS, cn);
+    // Told only: the sill to build stays the free-overflow height, and the
+    // per-group heights belong to the combined basin.
+    std::fprintf(fp, "%6d%*s%10.3f%10.3f%10.3f\n", i + 1, StoredFieldWidth(13, "淹没溢流"), "淹没溢流", H, sigmaS, cn);
     std::fprintf(fp, "\n");
   }
   return 1;

@@ -21,14 +21,14 @@ int CEnergyDissipatorData::SurfaceVelocity(float s, float& v1) const {
 int CEnergyDissipatorData::ThrowDistance(float v1, float theta, float h1, float h2, float& L) const {
   const float t = theta * kPi / 180.0f;
   const float s = std::sin(t), c = std::cos(t);
-  L = (v1 * v1 * s * c + v1 * c * std::sqrt(v1 * v1 * s * s + 2.0f * m_fG * (h1 + h2))) / m_fG;
+  L = ((v1 * v1) * s * c + v1 * c * std::sqrt((v1 * v1) * (s * s) + 2.0f * m_fG * (h1 + h2))) / m_fG;
   return 1;
 }
 
 int CEnergyDissipatorData::EntryAngle(float theta, float v1, float hd, float h, float& beta) const {
   const float t = theta * kPi / 180.0f;
   const float tn = std::tan(t), c = std::cos(t);
-  beta = std::atan(std::sqrt(tn * tn + 2.0f * m_fG * (h * c + hd) / (c * c * v1 * v1))) * 180.0f / kPi;
+  beta = std::atan(std::sqrt((tn * tn) + 2.0f * m_fG * (h * c + hd) / ((c * c) * (v1 * v1)))) * 180.0f / kPi;
   return 1;
 }
 

@@ -1,6 +1,7 @@
 // Routines of the hydraulics program that its items call.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 
 // Sequent depth of a free jump in a rectangular, gently widening channel:
@@ -21,3 +22,11 @@ class CEnergyDissipatorData;
 using BasinSlabDialog = std::function<int(CEnergyDissipatorData& item)>;
 BasinSlabDialog SetBasinSlabDialog(BasinSlabDialog dialog);
 int ShowBasinSlabDialog(CEnergyDissipatorData& item);
+
+// The water-level and discharge groups in a dissipator's book: the calculation
+// window's group grid, bound to the item and printed, so that the book lists
+// the groups as the engineer entered them. The program installs it;
+// PrintDissipatorGroups answers false when none is installed.
+using DissipatorGroupPrinter = std::function<void(FILE* fp, CEnergyDissipatorData& item)>;
+DissipatorGroupPrinter SetDissipatorGroupPrinter(DissipatorGroupPrinter printer);
+bool PrintDissipatorGroups(FILE* fp, CEnergyDissipatorData& item);

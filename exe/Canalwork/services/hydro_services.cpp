@@ -27,7 +27,21 @@ BasinSlabDialog& Dialog() {
   static BasinSlabDialog dialog;
   return dialog;
 }
+DissipatorGroupPrinter& GroupPrinter() {
+  static DissipatorGroupPrinter printer;
+  return printer;
+}
 }  // namespace
+
+DissipatorGroupPrinter SetDissipatorGroupPrinter(DissipatorGroupPrinter printer) {
+  return std::exchange(GroupPrinter(), std::move(printer));
+}
+
+bool PrintDissipatorGroups(FILE* fp, CEnergyDissipatorData& item) {
+  if (!GroupPrinter()) return false;
+  GroupPrinter()(fp, item);
+  return true;
+}
 
 BasinSlabDialog SetBasinSlabDialog(BasinSlabDialog dialog) { return std::exchange(Dialog(), std::move(dialog)); }
 

@@ -411,6 +411,10 @@ class CDissipatorGroupTable : public CDissipatorTableBase {
   float m_clip[4] = {};
 };
 
+// The groups of a dissipator's book: a group grid bound to the item, the
+// uplift column only where a floor is calculated, printed as a text table.
+void PrintDissipatorGroupTable(FILE* fp, CEnergyDissipatorData& item);
+
 class CJumpLengthTable : public CDissipatorTableBase {
  public:
   int ReSetCellData() override;

@@ -438,6 +438,16 @@ int CDissipatorGroupTable::ReSetCellData() {
   return 1;
 }
 
+void PrintDissipatorGroupTable(FILE* fp, CEnergyDissipatorData& item) {
+  CDissipatorGroupTable grid;
+  grid.m_pData = &item;
+  grid.InitialAllData();
+  static const int kFour[] = {1, 2, 3, 4, -1};
+  static const int kFive[] = {1, 2, 3, 4, 5, -1};
+  grid.ReSetLieXu(item.m_bFloor == 1 && item.m_nKind != 3 ? kFive : kFour);
+  grid.OutPutTable(fp, 5, 90, 1);
+}
+
 void CDissipatorGroupTable::Move(int to, int from) {
   CEnergyDissipatorData& d = *m_pData;
   d.m_fQ[to] = d.m_fQ[from];

@@ -155,6 +155,56 @@ TEST_F(CanalworkCalculation, SluiceChartsComeFromTheFolderWithTheShippedCopiesBe
   boxes.clear();  // the damaged chart may be told; its values are not taken
 }
 
+// The dissipator's book lists its groups as the window's group grid prints
+// them: a ruled table under the group count, the uplift column only where a
+// floor is calculated, and never for the ski jump.
+TEST_F(CanalworkCalculation, TheDissipatorBookPrintsItsGroupGrid) {
+  struct {
+    const char* what;
+    int kind, floor;
+    bool uplift;
+  } cases[] = {{"basin with its floor", 0, 1, true},
+               {"basin without its floor", 0, 0, false},
+               {"ski jump", 3, 1, false}};
+  CanalworkSettings();  // the program installs the grid's printing
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir work("canalwork_dissipator_groups");
+    G_strWorkPath = work.Folder().c_str();
+    CEnergyDissipatorData d;
+    d.SetFileName("&WQH_0005");
+    d.m_nKind = c.kind;
+    d.m_bFloor = c.floor;
+    d.m_nGroups = 2;
+    d.m_fQ[1] = 8.5f;
+    if (c.kind == 3) d.m_fUpBottom = 31;  // the lip above the tail water
+    ASSERT_EQ(d.Calculate(), 1);
+    const std::string book = enc::GbkToUtf8(ReadFile(work.File("&WQH_0005_JT.RTF")));
+    const size_t from = book.find("    水位流量的组数:2\n\n");
+    const size_t to = book.find("[ 计算过程 ]", from);
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << book;
+    const std::string table = book.substr(from, to - from);
+    std::vector<std::string> lines;
+    for (size_t at = table.find("\n\n") + 2; at < table.size();) {
+      const size_t end = table.find('\n', at);
+      lines.push_back(table.substr(at, end - at));
+      at = end + 1;
+    }
+    // rule, two title lines, rule, two groups, rule
+    ASSERT_GE(lines.size(), 7u) << table;
+    for (size_t k : {0u, 3u, 6u}) {
+      EXPECT_EQ(lines[k].rfind("     -", 0), 0u) << lines[k];
+      EXPECT_EQ(lines[k].find_first_not_of('-', 5), std::string::npos) << lines[k];
+    }
+    EXPECT_NE(lines[1].find("单宽流量"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("(m3/s*m)"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[1].find("扬压力") != std::string::npos, c.uplift) << lines[1];
+    EXPECT_EQ(lines[2].find("(kPa)") != std::string::npos, c.uplift) << lines[2];
+    EXPECT_NE(lines[4].find("10.820"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[5].find("8.500"), std::string::npos) << lines[5];
+  }
+}
+
 // CANALWORK_WRITE_EXAMPLES=1 writes the example project into the source tree
 // first. Each calculated item is calculated again, as its window calculates it,
 // and its book must come out the same.

@@ -204,6 +204,12 @@ INSTANTIATE_TEST_SUITE_P(
                     d.m_fUpBottom = 33.96f;
                   },
                   "第1组上游水位小于挑流鼻坎坎顶高程！请重新交互数据。", false},
+        CheckCase{"ski jump: lip half a millimetre below the upstream level",
+                  [](CEnergyDissipatorData& d) {
+                    d.m_nKind = 3;
+                    d.m_fUpBottom = 33.9595f;
+                  },
+                  nullptr, false},
         CheckCase{"check mode: sill above the tail water",
                   [](CEnergyDissipatorData& d) {
                     d.m_nGoal = 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "book_file.h"
@@ -58,10 +59,18 @@ TEST(SillBasin, SubmergedOverflowSearchesTheSillHeight) {
   int counter = 1;
   ASSERT_EQ(d.RunSillDesign(book.fp(), counter, g), 1);
   const std::string text = book.Text();
-  ASSERT_NE(text.find("按淹没溢流计算消力坎高度。"), std::string::npos) << text;
-  const float c = d.m_fSillPerGroup[0];
+  const size_t step = text.find("按淹没溢流计算消力坎高度。");
+  ASSERT_NE(step, std::string::npos) << text;
+  // The height found is told in its row; the sill to build stays the
+  // free-overflow one and no per-group height is taken from this step.
+  const size_t row = text.find("淹没溢流", text.find("淹没系数  消力坎高度", step));
+  ASSERT_NE(row, std::string::npos) << text.substr(step);
+  float rowH = 0, rowSigma = 0, c = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + row + std::string("淹没溢流").size(), "%f%f%f", &rowH, &rowSigma, &c), 3);
   ASSERT_GT(c, 0);
   EXPECT_LE(c, d.m_fSillC);
+  EXPECT_NEAR(d.m_fSillC, 1.567f, 3e-3f);
+  EXPECT_EQ(d.m_fSillPerGroup[0], 0.0f);
   // The height found balances the energy at the basin end with the head over
   // the submerged sill.
   float E = 0, sigma = 0, H = 0;
@@ -69,6 +78,33 @@ TEST(SillBasin, SubmergedOverflowSearchesTheSillHeight) {
   d.SillSubmergence((g.ht[0] - c) / (E - c), sigma);
   d.SillHead(sigma, 10.82f, H);
   EXPECT_NEAR(E - H, c, 2e-3f);
+}
+
+// The flow and jump names stand in their columns as the stored book counts
+// them, two bytes a character: "%15s" leaves seven blanks before four of them.
+TEST(SillBasin, NamesInTheRowsPadAsTheStoredBookCounts) {
+  struct {
+    const char* what;
+    float tail;  // downstream level
+    const char* rows[2];
+  } cases[] = {{"free overflow", 30.0f,
+                {"     3.000       远离水跃\n",  // the need step: %15s
+                 "     1     自由溢流       3.235       1.393       3.502    远离水跃\n"}},  // %13s, %12s
+               {"submerged overflow", 30.7f,
+                {"       淹没溢流\n\n",                              // the classification: %15s
+                 "     1     淹没溢流     3.343     0.952     1.458\n"}}};  // the submerged height: %13s
+  for (const auto& c : cases) {
+    CEnergyDissipatorData d;
+    d.m_nKind = 1;
+    d.m_fD = 0;
+    d.m_fDownLevel[0] = c.tail;
+    Book book;
+    CEnergyDissipatorData::Groups g;
+    int counter = 1;
+    ASSERT_EQ(d.RunSillDesign(book.fp(), counter, g), 1);
+    const std::string text = book.Text();
+    for (const char* row : c.rows) EXPECT_NE(text.find(row), std::string::npos) << c.what << ": [" << row << "]\n" << text;
+  }
 }
 
 TEST(SillBasin, CheckGivenSill) {

@@ -62,6 +62,11 @@ bool IsConvertingStream(FILE* fp);
 // (non-negative on success).
 int fprintf_stored(FILE* fp, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
+// The printf field width that makes `text` (UTF-8) fill `width` bytes once
+// stored as GBK: a "%*s" with it pads a Chinese text in a book's column as the
+// stored file counts its bytes, two to a character, not the three of UTF-8.
+int StoredFieldWidth(int width, const char* text);
+
 // Parses comma-separated fields of a line by a printf-like format; a C++
 // overload beside the C library's vsscanf(const char*, const char*, va_list),
 // which a call with value pointers never selects.

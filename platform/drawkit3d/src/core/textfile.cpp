@@ -434,3 +434,10 @@ int ConfirmFileExt(CString& path, const char* ext) {
   path += e;
   return 1;
 }
+
+int StoredFieldWidth(int width, const char* text) {
+  if (!text) return width;
+  const std::string_view utf8(text);
+  if (!enc::IsValidUtf8(utf8)) return width;  // already stored bytes
+  return width + static_cast<int>(utf8.size()) - static_cast<int>(enc::Utf8ToGbk(utf8).size());
+}

@@ -126,6 +126,28 @@ TEST_F(WorkFolder, StoredBytesAreReadInPartsOfWholeCharacters) {
   }
 }
 
+// A book's column of Chinese texts lines up in the stored file as its printf
+// widths count there: two bytes a character.
+TEST_F(WorkFolder, StoredFieldWidthPadsTextsAsTheStoredFileCountsThem) {
+  struct {
+    int width;
+    const char* text;
+    const char* stored;  // UTF-8 of what the file holds
+  } cases[] = {{15, "远离水跃", "       远离水跃|"},
+               {15, "淹没溢流\n", "      淹没溢流\n|"},
+               {13, "自由溢流", "     自由溢流|"},
+               {6, "(m)", "   (m)|"},
+               {4, "消力池深度", "消力池深度|"}};
+  for (const auto& c : cases) {
+    FILE* fp = open_file("column.txt", "wt");
+    ASSERT_NE(fp, nullptr);
+    std::fprintf(fp, "%*s|", StoredFieldWidth(c.width, c.text), c.text);
+    ASSERT_EQ(std::fclose(fp), 0);
+    --JS_OpenFileNum;
+    EXPECT_EQ(enc::GbkToUtf8(ReadFile(dir_ + "column.txt")), c.stored) << c.text;
+  }
+}
+
 TEST_F(WorkFolder, OpenFileResolvesBareNamesAndCountsOpens) {
   WriteFile(dir_ + "&ZQ_0001.DAT", "1\n");
   FILE* fp = open_file_no_comment("&zq_0001.dat", "rt");
