@@ -81,7 +81,11 @@ int COpenChannelData::DrawWaterLevelMark(CBase_SGT* c, float x, float y, float s
   c->Push_ENV();
   c->SetCurStyle("HZ");
   c->SetCurColor("3");
-  ::DrawWaterLevelMark(c, x, y, s);
+  const float xs[4] = {x, x - s, x + s, x}, ys[4] = {y, y + s, y + s, y};
+  c->Draw_Lines(4, xs, ys);
+  c->Draw_Line(x - 3 * s, y, x + 3 * s, y, 1.0f);
+  c->Draw_Line(x - s, y - 0.5f * s, x + s, y - 0.5f * s, 1.0f);
+  c->Draw_Line(x - 0.5f * s, y - s, x + 0.5f * s, y - s, 1.0f);
   c->Pop_ENV();
   return 1;
 }

@@ -327,11 +327,10 @@ int RunCurvedBendLossDialog() {
 int RunTrashRackDialog(CLanWuShan& part, CWnd* parent) {
   // The dialog edits a copy; only OK gives the part the edits and the
   // recomputed coefficient, Cancel keeps it as it was.
-  CTrashRackEdit edit(part);
+  CLanWuShan local(part);
   CDlgLanWuShan dlg(parent);
-  dlg.m_pLanWuShan = &edit.Copy();
+  dlg.m_pLanWuShan = &local;
   const int r = static_cast<int>(dlg.DoModal());
-  if (r == IDOK) edit.Ok();
-  else edit.Cancel();
+  if (r == IDOK) part = local;
   return r;
 }

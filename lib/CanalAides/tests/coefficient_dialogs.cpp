@@ -1,5 +1,4 @@
-// The coefficient dialogs without their windows: which picture each shows and
-// how the trash-rack table edits its part.
+// The coefficient dialogs without their windows: which picture each shows.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,51 +21,6 @@ TEST(CoefficientDialogs, RoughnessMaterialsShowTheirPictures) {
   EXPECT_STREQ(kRoughnessMaterials[9].name, "水利水电工程中的大口径压力管道");
   EXPECT_STREQ(kCoefficientDialogs[5].caption, "拦污栅");
   EXPECT_EQ(kCoefficientDialogs[2].picture, 231);
-}
-
-TEST(CoefficientDialogs, TrashRackOkRecomputesTheCoefficient) {
-  CLanWuShan part;
-  part.m_fXi = 0.5f;
-  CTrashRackEdit edit(part);
-  EXPECT_FLOAT_EQ(edit.KeptXi(), 0.5f);
-  ASSERT_EQ(edit.Ok(), 1);
-  // Kirschmer: xi = beta (s/b)^(4/3) sin(alpha), rectangular bars beta 2.42.
-  const double xi = 2.42 * std::pow(0.2 / 0.3, 4.0 / 3.0) * std::sin(30 * 3.14159265358979 / 180);
-  EXPECT_NEAR(part.m_fXi, xi, 1e-4);
-  EXPECT_NEAR(part.m_fXi, 0.7047f, 1e-4f);
-}
-
-TEST(CoefficientDialogs, TrashRackEntriesKeepTheirLimitsAndCancelChangesNothing) {
-  CLanWuShan part;
-  part.m_fXi = 0.5f;
-  CTrashRackEdit edit(part);
-  unsigned notices[2] = {0, 0};
-  struct {
-    int row;
-    float value;
-    int taken;
-  } cases[] = {{1, 0.0005f, 0}, {2, 0.0f, 0}, {3, 181.0f, 0}, {3, -1.0f, 0}, {0, 7.0f, 0},
-               {0, 1.5f, 0},    {4, 1.0f, 0}, {1, 0.1f, 1},   {3, 90.0f, 1},  {0, 6.0f, 1}};
-  for (const auto& c : cases) {
-    notices[0] = notices[1] = 0;
-    EXPECT_EQ(edit.Enter(c.row, c.value, notices), c.taken) << c.row << " " << c.value;
-    if (c.taken) {
-      EXPECT_EQ(notices[0], kSketchNeedRedraw);
-      EXPECT_EQ(notices[1], kTableNeedRedraw);
-    } else {
-      EXPECT_EQ(notices[0], 0u);
-    }
-  }
-  EXPECT_FLOAT_EQ(edit.Value(1), 0.1f);
-  EXPECT_FLOAT_EQ(edit.Value(0), 6.0f);
-  edit.Cancel();
-  EXPECT_FLOAT_EQ(part.m_fS, 0.2f);
-  EXPECT_EQ(part.m_nShape, 0);
-  EXPECT_FLOAT_EQ(part.m_fXi, 0.5f);
-  // OK puts the edited copy back: shape 6 (beta 1.79), s 0.1, alpha 90.
-  edit.Ok();
-  EXPECT_NEAR(part.m_fXi, 1.79 * std::pow(0.1 / 0.3, 4.0 / 3.0), 1e-4);
-  EXPECT_EQ(part.m_nShape, 6);
 }
 
 std::vector<std::string> Texts(const DXF* d) {

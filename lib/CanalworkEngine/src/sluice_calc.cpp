@@ -4,7 +4,6 @@
 #include <cstdarg>
 #include <string>
 
-#include "canalaides/drawhelpers.h"
 #include "canalworkengine/sluice.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
@@ -141,6 +140,16 @@ void Measure(CBase_SGT* c, float x, float y1, float y2, const char* symbol) {
   c->Draw_Text(x + 0.5f, (y1 + y2) / 2, 1.0f, 0, symbol);
 }
 
+// The picture's water-level sign of size 1: a triangle with its tip on the
+// surface and three shortening lines under it.
+void WaterSign(CBase_SGT* c, float x, float y) {
+  const float xs[4] = {x, x - 1, x + 1, x}, ys[4] = {y, y + 1, y + 1, y};
+  c->Draw_Lines(4, xs, ys);
+  c->Draw_Line(x - 3, y, x + 3, y);
+  c->Draw_Line(x - 1, y - 0.5f, x + 1, y - 0.5f);
+  c->Draw_Line(x - 0.5f, y - 1, x + 0.5f, y - 1);
+}
+
 }  // namespace
 
 // The sketch is a picture of the crest form, the gate and the flow, with the
@@ -194,8 +203,8 @@ int CShuiZhaVOVData::Draw_JianTu(CBase_SGT* canvas) {
   c->Draw_Line(-40, crest + H, -6, crest + H);
   c->Draw_Line(14, crest + hs, 50, crest + hs);
   c->SetCurColor(7);
-  DrawWaterLevelMark(c, -30, crest + H, 1);
-  DrawWaterLevelMark(c, 40, crest + hs, 1);
+  WaterSign(c, -30, crest + H);
+  WaterSign(c, 40, crest + hs);
   Label(c, -38, crest + H + 2.5f, "上游水位");
   Label(c, 32, crest + hs + 2.5f, "下游水位");
   Label(c, 13, crest + 0.8f, "堰顶高程");

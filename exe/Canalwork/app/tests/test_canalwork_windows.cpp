@@ -2241,7 +2241,9 @@ TEST_F(CanalworkWindow, SiphonStructureButtonsOpenTheirDialogs) {
             g->DealChangeData(2, 2, "0.05");
             g->DealChangeData(3, 2, "-1");  // outside its limits: refused
           }
-        return static_cast<int>(confirm ? IDOK : IDCANCEL);
+        // Ended by its buttons, as the user ends it: OK recomputes the coefficient.
+        dlg.ClickButton(confirm ? IDOK : IDCANCEL);
+        return dlg.GetModalResult();
       });
   EXPECT_EQ(opened, (std::vector<std::string>{"进口局部阻力系数", "折管局部阻力系数计算", "折管局部阻力系数计算", "出水口局部阻力系数",
                                               "拦污栅", "拦污栅"}));
@@ -2999,6 +3001,42 @@ TEST_F(CanalworkWindow, GridDialogsShowTheirFormulaPictures) {
   RunTrashRackDialog(d.m_LanWuShan[1]);
   ASSERT_EQ(seen.size(), 1u);
   for (const char* t : {"β=2.42", "β=1.035", "β=1.79", "7"}) EXPECT_TRUE(Has(seen[0], t)) << t;
+}
+
+// The trash-rack dialog edits a copy of the segment's rack: OK gives the rack
+// the edits with the coefficient recomputed, Cancel leaves it as it was.
+TEST_F(CanalworkWindow, TrashRackDialogChangesTheRackOnlyOnOk) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    CLanWuShan rack;
+    rack.m_fXi = 0.5f;
+    bool edited = false;
+    suite_test::ModalScope hook([&](CDialog& dlg) -> int {
+      auto* d = dynamic_cast<CDlgLanWuShan*>(&dlg);
+      if (!d || !d->m_pLanWuShan) return IDCANCEL;
+      // The dialog's table works on its own copy, not on the segment's rack.
+      EXPECT_NE(d->m_pLanWuShan, &rack);
+      d->m_pLanWuShan->m_nShape = 6;
+      d->m_pLanWuShan->m_fS = 0.1f;
+      d->m_pLanWuShan->m_fAlpha = 90.0f;
+      edited = true;
+      dlg.ClickButton(ok ? IDOK : IDCANCEL);
+      return dlg.GetModalResult();
+    });
+    EXPECT_EQ(RunTrashRackDialog(rack), ok ? IDOK : IDCANCEL);
+    ASSERT_TRUE(edited);
+    if (ok) {
+      EXPECT_EQ(rack.m_nShape, 6);
+      EXPECT_FLOAT_EQ(rack.m_fS, 0.1f);
+      // Kirschmer for the bars of shape 6 (beta 1.79): 1.79 (0.1 / 0.3)^(4/3) sin 90°.
+      EXPECT_NEAR(rack.m_fXi, 1.79 * std::pow(0.1 / 0.3, 4.0 / 3.0), 1e-4);
+    } else {
+      EXPECT_EQ(rack.m_nShape, 0);
+      EXPECT_FLOAT_EQ(rack.m_fS, 0.2f);
+      EXPECT_FLOAT_EQ(rack.m_fAlpha, 30.0f);
+      EXPECT_FLOAT_EQ(rack.m_fXi, 0.5f);
+    }
+  }
 }
 
 TEST_F(CanalworkWindow, EveryGridTakesInputThroughTheWindow) { suite_test::ExpectEveryGridTakesInput(CanalworkSettings()); }

@@ -250,6 +250,39 @@ TEST_F(CoefficientDlgs, TrashRackWithoutAParentStillEdits) {
   EXPECT_NEAR(part.m_fXi, 2.42 * std::pow(0.1 / 0.3, 4.0 / 3.0) * 0.5, 1e-4);
 }
 
+// Each number cell keeps its limits: a value beyond them is refused with a
+// message and the part keeps its value; one within them is taken.
+TEST_F(CoefficientDlgs, TrashRackCellsKeepTheirLimits) {
+  struct Case {
+    int hang;
+    const char* typed;
+    float CLanWuShan::*field;
+    float after;  // the part's value once the entry is done
+    bool refused;
+  } cases[] = {
+      {2, "0.0005", &CLanWuShan::m_fS, 0.2f, true}, {2, "0.001", &CLanWuShan::m_fS, 0.001f, false},
+      {3, "0", &CLanWuShan::m_fB, 0.3f, true},      {3, "1000000", &CLanWuShan::m_fB, 1000000.0f, false},
+      {4, "-1", &CLanWuShan::m_fAlpha, 30.0f, true}, {4, "181", &CLanWuShan::m_fAlpha, 30.0f, true},
+      {4, "180", &CLanWuShan::m_fAlpha, 180.0f, false}, {4, "0", &CLanWuShan::m_fAlpha, 0.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hang) + " " + c.typed);
+    CLanWuShan part;
+    CDlgLanWuShan dlg;
+    dlg.m_pLanWuShan = &part;
+    suite_test::BoxRecorder boxes;
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      TypeIntoRow(dlg, c.hang, c.typed);
+      EXPECT_EQ(boxes.texts.empty(), !c.refused);
+      d.ClickButton(IDCANCEL);
+      return d.GetModalResult();
+    });
+    dlg.DoModal();
+    EXPECT_FLOAT_EQ(part.*c.field, c.after);
+  }
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()
