@@ -138,8 +138,10 @@ void CGuoTableCalc::PointLoad(size_t row, int kind, float P, float xP, float t, 
       } else if (method == 1) {
         float beta = std::fabs(x - xP) / L;
         const bool left = x - xP < -kEps;
-        if (b == jump && beta < 0.00005f) atLoad = true, beta -= 0.00001f;
-        else beta += 0.00001f;
+        // At the load only the block that jumps is read just left of it; the
+        // others take the table's own entry at the load.
+        if (beta >= 0.00005f) beta += 0.00001f;
+        else if (b == jump) atLoad = true, beta -= 0.00001f;
         const float* v = couple ? m_pTables->longCouple[b] : m_pTables->longForce[b];
         c = LookupLong(beta, v);
         if (left && !atLoad && ((!couple && b == 1) || (couple && b != 1))) c = -c;

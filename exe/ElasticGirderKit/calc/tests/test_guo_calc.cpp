@@ -252,3 +252,35 @@ TEST(GuoCalc, LongUniformLoadBendsLittleFarFromTheEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// On the infinite beam the section at a load reads the table's entry at the
+// load itself for the blocks that do not jump there (a force's p and M, a
+// couple's p and Q); only the jumping block is read just left of the load.
+TEST(GuoCalc, InfiniteBeamReadsTheTableAtItsLoad) {
+  const std::shared_ptr<const GuoTables> tables = LoadGuoTables();
+  ASSERT_TRUE(tables);
+  for (int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    CBeamGuoItem item;  // t computed
+    item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+    item.span.halfLength = 20;
+    item.span.segmentCount = 40;
+    AddLoad(item, kind, 100, 0, 0.3f, 0);
+    ASSERT_EQ(item.Calculate(), 0);
+    ASSERT_EQ(item.span.loads[0]->beamLengthKind, 1);
+    const GuoSectionValue& c = item.coefficients[3][Section(item, 0.3f)];
+    const float(&row)[3][21] = kind == 0 ? tables->longForce : tables->longCouple;
+    EXPECT_FLOAT_EQ(c.p, row[0][0]);
+    if (kind == 0) {
+      EXPECT_FLOAT_EQ(c.ML, row[2][0]);
+      EXPECT_FLOAT_EQ(c.QL, row[1][0] + 100);
+    } else {
+      EXPECT_FLOAT_EQ(c.QL, row[1][0]);
+      EXPECT_FLOAT_EQ(c.ML, row[2][0] - 100);
+    }
+  }
+}
+
+}  // namespace
