@@ -30,7 +30,7 @@ int CGuoTableCalc::SplitDistributedLoad(int k, float q1, float q2, float length,
   *F = (qa + qb) / 2 * w;
   *c = fk * e;
   if (qa + qb > kEps) *c += w * (qa / 3 + 2 * qb / 3) / (qa + qb);
-  return 0;
+  return 1;
 }
 
 float CGuoTableCalc::Blend(const float (*lower)[21], const float (*upper)[21], float s, float a, float d) const {

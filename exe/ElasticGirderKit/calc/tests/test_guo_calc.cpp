@@ -113,13 +113,17 @@ TEST(GuoCalc, DistributedLoadsSplitIntoForces) {
   const struct {
     int k;
     float q1, q2, length, e, F, c;
+    int result;
   } cases[] = {
-      {0, 10, 20, 1, 0.5f, 6.25f, 0.2667f}, {1, 10, 20, 1, 0.5f, 8.75f, 0.7619f}, {0, 10, 10, 0.12f, 0.05f, 0.5f, 0.025f},
-      {1, 10, 10, 0.12f, 0.05f, 0.5f, 0.075f}, {2, 10, 10, 0.12f, 0.05f, 0.2f, 0.11f}, {0, 10, 10, 0.0f, 0.05f, 0, 0},
+      {0, 10, 20, 1, 0.5f, 6.25f, 0.2667f, 1},  {1, 10, 20, 1, 0.5f, 8.75f, 0.7619f, 1},
+      {0, 10, 10, 0.12f, 0.05f, 0.5f, 0.025f, 1}, {1, 10, 10, 0.12f, 0.05f, 0.5f, 0.075f, 1},
+      {2, 10, 10, 0.12f, 0.05f, 0.2f, 0.11f, 1},  {0, 10, 10, 0.0f, 0.05f, 0, 0, 0},
+      {0, 10, 10, 1, 0.0f, 0, 0, 0},
   };
   for (const auto& c : cases) {
     float F = -1, at = -1;
-    CGuoTableCalc::SplitDistributedLoad(c.k, c.q1, c.q2, c.length, c.e, &F, &at);
+    EXPECT_EQ(CGuoTableCalc::SplitDistributedLoad(c.k, c.q1, c.q2, c.length, c.e, &F, &at), c.result)
+        << c.k << " " << c.length << " " << c.e;
     EXPECT_NEAR(F, c.F, 1e-4) << c.k << " " << c.length;
     EXPECT_NEAR(at, c.c, 1e-4) << c.k << " " << c.length;
   }
