@@ -288,3 +288,49 @@ TEST(GuoCalc, InfiniteBeamReadsTheTableAtItsLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each value of a single load is its coefficient times 0.01, the load and the
+// block's length scale, in that order: P / l, P, P l for a force, M / l^2,
+// M / l, M for a couple (L in place of l on the long beams), bit for bit.
+TEST(GuoCalc, ValuesAreTheirCoefficientsScaledInOrder) {
+  const struct Case {
+    const char* name;
+    int kind;
+    float x;
+    bool longBeam;
+  } cases[] = {
+      {"finite force", 0, 1.3f, false},       {"finite force mirrored", 0, -2.1f, false},
+      {"finite couple", 1, 0.7f, false},      {"finite couple mirrored", 1, -1.9f, false},
+      {"infinite force", 0, 0.3f, true},      {"infinite couple", 1, -0.9f, true},
+      {"semi-infinite force", 0, 18.7f, true}, {"semi-infinite couple", 1, -19.1f, true},
+      {"left edge force", 2, 0.8f, false},    {"right edge force", 3, 1.7f, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CBeamGuoItem item = Beam(3.7f, 40);
+    if (k.longBeam) item = CBeamGuoItem(), item.span.halfLength = 20, item.span.segmentCount = 40;
+    item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+    const float P = 123.4f;
+    AddLoad(item, k.kind, P, 0, k.x, 0);
+    ASSERT_EQ(item.Calculate(), 0);
+    const float length = k.longBeam ? item.characteristicLength : item.span.halfLength;
+    const bool couple = k.kind == 1;
+    auto scaled = [&](float c, int block) {
+      const float v = c * 0.01f * P;
+      const int power = (couple ? -1 : 0) + block - 1;
+      return power == -2 ? v / (length * length) : power == -1 ? v / length : power == 1 ? v * length : v;
+    };
+    for (size_t i = 0; i < item.sections.size(); ++i) {
+      const GuoSectionValue &c = item.coefficients[3][i], &v = item.values[3][i];
+      EXPECT_EQ(v.p, scaled(c.p, 0)) << i;
+      EXPECT_EQ(v.QL, scaled(c.QL, 1)) << i;
+      EXPECT_EQ(v.QR, scaled(c.QR, 1)) << i;
+      EXPECT_EQ(v.ML, scaled(c.ML, 2)) << i;
+      EXPECT_EQ(v.MR, scaled(c.MR, 2)) << i;
+    }
+  }
+}
+
+}  // namespace
