@@ -94,7 +94,7 @@ void CGuoTableCalc::UniformLoads(float t) {
         } else {
           const float d = x[i] >= -kEps ? l - x[i] : l + x[i];
           const float beta = d / L;
-          if (beta >= 3) {
+          if (d >= 3 * L) {
             // Beyond the table the pressure is the load, the shear gone, and
             // the moment dies away as the half-plane beam's does, with the
             // distance from the end.
