@@ -507,8 +507,11 @@ int WriteGuoForceTable(CBeamGuoItem& item, const CGuoTableCalc& calc, CRTF& rtf,
       rtf.InsertText("\n");
     }
   }
+  // Every design table starts the reinforcement afresh, designed or not: the
+  // record's maxima and section check are this table's, and the code edition
+  // set here stays for what follows.
   std::unique_ptr<CGuoRebarDesign> rebar;
-  if (design) rebar = std::make_unique<CGuoRebarDesign>(item);
+  if (combination == 0) rebar = std::make_unique<CGuoRebarDesign>(item);
   GuoMaximum& extremes = item.maxima[combination];
   extremes = GuoMaximum();
   bool hashes = false, dashes = false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/messages.h"
 
@@ -11,6 +12,18 @@ void Store(GuoSectionValue& coef, GuoSectionValue& value, int block, float c, fl
   if (block == 0) coef.p = c, value.p = v;
   else if (block == 1) coef.QL = coef.QR = c, value.QL = value.QR = v;
   else coef.ML = coef.MR = c, value.ML = value.MR = v;
+}
+
+// A table coefficient (100 times the dimensionless value) as a force or
+// moment: c 0.01 P times the length to the power, in this order of operations.
+float Scaled(float c, float P, float length, int power) {
+  const float v = c * 0.01f * P;
+  switch (power) {
+    case -2: return v / (length * length);
+    case -1: return v / length;
+    case 1: return v * length;
+    default: return v;
+  }
 }
 
 void Add(GuoSectionValue& a, const GuoSectionValue& b, float f) {
@@ -30,7 +43,7 @@ int CGuoTableCalc::SplitDistributedLoad(int k, float q1, float q2, float length,
   *F = (qa + qb) / 2 * w;
   *c = fk * e;
   if (qa + qb > kEps) *c += w * (qa / 3 + 2 * qb / 3) / (qa + qb);
-  return 0;
+  return 1;
 }
 
 float CGuoTableCalc::Blend(const float (*lower)[21], const float (*upper)[21], float s, float a, float d) const {
@@ -81,7 +94,7 @@ void CGuoTableCalc::UniformLoads(float t) {
         } else {
           const float d = x[i] >= -kEps ? l - x[i] : l + x[i];
           const float beta = d / L;
-          if (beta >= 3) {
+          if (d >= 3 * L) {
             // Beyond the table the pressure is the load, the shear gone, and
             // the moment dies away as the half-plane beam's does, with the
             // distance from the end.
@@ -131,20 +144,24 @@ void CGuoTableCalc::PointLoad(size_t row, int kind, float P, float xP, float t, 
     for (size_t i = 0; i < it.sections.size(); ++i) {
       const float x = it.sections[i];
       bool atLoad = false;
-      float c = 0, scale = 1;
+      float c = 0;
+      // The power of the length in the block's scale: P / l, P, P l for a
+      // force; M / l^2, M / l, M for a couple (L on the long beams).
+      const int power = (couple ? -1 : 0) + (b == 0 ? -1 : b == 1 ? 0 : 1);
+      const float length = method == 0 ? l : L;
       if (method == 0) {
         c = FiniteRule(couple, b, x, xP, t, atLoad);
-        scale = couple ? (b == 0 ? 1 / (l * l) : b == 1 ? 1 / l : 1) : (b == 0 ? 1 / l : b == 1 ? 1 : l);
       } else if (method == 1) {
         float beta = std::fabs(x - xP) / L;
         const bool left = x - xP < -kEps;
-        if (b == jump && beta < 0.00005f) atLoad = true, beta -= 0.00001f;
-        else beta += 0.00001f;
+        // At the load only the block that jumps is read just left of it; the
+        // others take the table's own entry at the load.
+        if (beta >= 0.00005f) beta += 0.00001f;
+        else if (b == jump) atLoad = true, beta -= 0.00001f;
         const float* v = couple ? m_pTables->longCouple[b] : m_pTables->longForce[b];
         c = LookupLong(beta, v);
         if (left && !atLoad && ((!couple && b == 1) || (couple && b != 1))) c = -c;
         if (atLoad) c += couple ? -100.0f : 100.0f;
-        scale = couple ? (b == 0 ? 1 / (L * L) : b == 1 ? 1 / L : 1) : (b == 0 ? 1 / L : b == 1 ? 1 : L);
       } else {
         const bool fromRight = couple ? xP > 0 : xP > 0.00005f;
         float a = fromRight ? (l - xP) / L : (l + xP) / L;
@@ -157,14 +174,13 @@ void CGuoTableCalc::PointLoad(size_t row, int kind, float P, float xP, float t, 
           if ((!couple && b == 1) || (couple && b != 1)) c = -c;
           if (atLoad) c += couple ? -100.0f : 100.0f;
         }
-        scale = couple ? (b == 0 ? 1 / (L * L) : b == 1 ? 1 / L : 1) : (b == 0 ? 1 / L : b == 1 ? 1 : L);
       }
-      Store(it.coefficients[row][i], it.values[row][i], b, c, c * 0.01f * P * scale);
+      Store(it.coefficients[row][i], it.values[row][i], b, c, Scaled(c, P, length, power));
       if (atLoad) {
         // Right of the load the jump: the force's shear drops, the couple's moment rises.
         const float cr = couple ? c + 100 : c - 100;
-        if (couple) it.coefficients[row][i].MR = cr, it.values[row][i].MR = cr * 0.01f * P * scale;
-        else it.coefficients[row][i].QR = cr, it.values[row][i].QR = cr * 0.01f * P * scale;
+        if (couple) it.coefficients[row][i].MR = cr, it.values[row][i].MR = Scaled(cr, P, length, power);
+        else it.coefficients[row][i].QR = cr, it.values[row][i].QR = Scaled(cr, P, length, power);
       }
     }
 }
@@ -177,6 +193,7 @@ void CGuoTableCalc::DistributedOnBeam(size_t row, const CBeamLoad& load, float t
   if (e < 0.00001f || load.X2 < kEps) return;
   const int m = static_cast<int>(std::ceil(load.X2 / e));
   for (auto& v : it.values[row]) v = GuoSectionValue();
+  std::vector<GuoSectionValue> finiteSums(finite ? it.sections.size() : 0);
   size_t split = 0;
   for (size_t k = 0; k + 1 < row - 2 && k < it.span.loads.size(); ++k)
     if (it.span.loads[k]->kind == 6 && it.span.loads[k]->X2 > 0)
@@ -191,10 +208,17 @@ void CGuoTableCalc::DistributedOnBeam(size_t row, const CBeamLoad& load, float t
       GuoSectionValue v;
       for (int b = 0; b < 3; ++b) {
         bool atLoad = false;
-        float c, scale;
+        float c;
         if (finite) {
+          // The finite beam sums c 0.01 F over the elements first and scales
+          // the sum by l once (below).
           c = FiniteRule(false, b, x, xk, t, atLoad);
-          scale = b == 0 ? 1 / l : b == 1 ? 1 : l;
+          const float sum = c * 0.01f * F;
+          GuoSectionValue& S = finiteSums[i];
+          if (b == 0) S.p += sum, v.p = Scaled(c, F, l, -1);
+          else if (b == 1) S.QL += sum, v.QL = v.QR = Scaled(c, F, l, 0);
+          else S.ML += sum, v.ML = v.MR = Scaled(c, F, l, 1);
+          continue;
         } else if (std::fabs(l - xk) <= 2 * L || std::fabs(-xk - l) <= 2 * L) {
           const bool fromRight = xk > 0;
           const float a = fromRight ? (l - xk) / L : (l + xk) / L;
@@ -206,21 +230,25 @@ void CGuoTableCalc::DistributedOnBeam(size_t row, const CBeamLoad& load, float t
             c = -c;
             if (atLoad) c += 100;
           }
-          scale = b == 0 ? 1 / L : b == 1 ? 1 : L;
         } else {
           c = LookupLong(std::fabs(x - xk) / L, m_pTables->longForce[b]);
           if (b == 1 && x - xk < -kEps) c = -c;
-          scale = b == 0 ? 1 / L : b == 1 ? 1 : L;
         }
-        const float val = c * 0.01f * F * scale;
+        const float val = Scaled(c, F, L, b - 1);
         if (b == 0) v.p = val;
         else if (b == 1) v.QL = v.QR = val;
         else v.ML = v.MR = val;
       }
       if (element) element[i] = v;
-      Add(it.values[row][i], v, 1);
+      if (!finite) Add(it.values[row][i], v, 1);
     }
   }
+  if (finite)
+    for (size_t i = 0; i < it.sections.size(); ++i) {
+      const GuoSectionValue& S = finiteSums[i];
+      GuoSectionValue& v = it.values[row][i];
+      v.p = S.p / l, v.QL = v.QR = S.QL, v.ML = v.MR = S.ML * l;
+    }
 }
 
 void CGuoTableCalc::SingleLoads(float t) {
@@ -276,8 +304,7 @@ void CGuoTableCalc::EdgeLoads(float) {
           for (int b = 0; b < 3; ++b) {
             float c = lookup(b, s, a);
             if (b == 1) c *= side;
-            const float scale = b == 0 ? 1 / l : b == 1 ? 1 : l;
-            Store(it.coefficients[row][i], it.values[row][i], b, c, c * 0.01f * load.P1 * scale);
+            Store(it.coefficients[row][i], it.values[row][i], b, c, Scaled(c, load.P1, l, b - 1));
           }
         }
         continue;

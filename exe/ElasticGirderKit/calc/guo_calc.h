@@ -49,8 +49,8 @@ class CGuoTableCalc {
   static int WriteTestText(const std::string& programFolder);
 
   // Element k of a distributed load split into forces of length e: its
-  // resultant and the distance of the resultant from the load's start; 0
-  // (and zeros) for a length or e below the tolerance.
+  // resultant and the distance of the resultant from the load's start: 1;
+  // 0 (and zeros) for a length or e below the tolerance.
   static int SplitDistributedLoad(int k, float q1, float q2, float length, float e, float* F, float* c);
 
  private:

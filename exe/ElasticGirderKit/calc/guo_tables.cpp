@@ -448,7 +448,8 @@ float LookupUniform(float t, float xi, const float* labels, const float (*values
   int i = Find(t, labels, 11), j = FindStep(xi, 0, 0.1f, 11);
   if (i > 10) i = 10, t = labels[10];
   if (j > 10) j = 10, xi = 1.0f;
-  if (i == 0) i = 1, t = labels[0];
+  // The first row is the rigid beam: a t at or below it is read as t = 0.
+  if (i == 0) i = 1, t = 0;
   if (j == 0) j = 1, xi = 0;
   const float x0 = 0.1f * static_cast<float>(j - 1);
   const float u = values[i - 1][j - 1] + (xi - x0) * (values[i - 1][j] - values[i - 1][j - 1]) / 0.1f;

@@ -189,3 +189,36 @@ TEST(GuoBookLongTables, OnlyTheDetailedBookNamesTheBeamEachForceWasTakenOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The design table resets the reinforcement record and sets the code edition
+// even when no reinforcement is designed: results of an earlier calculation
+// with reinforcement do not outlive a calculation without it.
+TEST(GuoBookDesignTable, StartsTheReinforcementAfreshWithoutReinforcement) {
+  suite_test::TempDir dir{"egk_norebar"};
+  ASSERT_TRUE(dir.Ok());
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  for (int code : {0, 1}) {
+    CBeamGuoItem item;
+    item.base.reinforce = 0;
+    item.base.codeKind = code;
+    item.reinforcement.maxLowerAs = 99, item.reinforcement.maxUpperAs = 98, item.reinforcement.maxAv = 97;
+    item.reinforcement.shearSectionOk = 0;
+    G_guifan = 96;
+    auto l = std::make_unique<CBeamLoad>();
+    l->kind = 0, l->P1 = 100, l->X1 = 1;
+    item.span.loads.push_back(std::move(l));
+    item.SetFileName("beam");
+    ASSERT_EQ(item.Calculate(), 0);
+    EXPECT_EQ(item.reinforcement.maxLowerAs, 0);
+    EXPECT_EQ(item.reinforcement.maxUpperAs, 0);
+    EXPECT_EQ(item.reinforcement.maxAv, 0);
+    EXPECT_EQ(item.reinforcement.shearSectionOk, 1);
+    EXPECT_EQ(G_guifan, code == 1 ? 2010 : 2008);
+  }
+  G_strWorkPath = saved;
+}
+
+}  // namespace

@@ -113,13 +113,17 @@ TEST(GuoCalc, DistributedLoadsSplitIntoForces) {
   const struct {
     int k;
     float q1, q2, length, e, F, c;
+    int result;
   } cases[] = {
-      {0, 10, 20, 1, 0.5f, 6.25f, 0.2667f}, {1, 10, 20, 1, 0.5f, 8.75f, 0.7619f}, {0, 10, 10, 0.12f, 0.05f, 0.5f, 0.025f},
-      {1, 10, 10, 0.12f, 0.05f, 0.5f, 0.075f}, {2, 10, 10, 0.12f, 0.05f, 0.2f, 0.11f}, {0, 10, 10, 0.0f, 0.05f, 0, 0},
+      {0, 10, 20, 1, 0.5f, 6.25f, 0.2667f, 1},  {1, 10, 20, 1, 0.5f, 8.75f, 0.7619f, 1},
+      {0, 10, 10, 0.12f, 0.05f, 0.5f, 0.025f, 1}, {1, 10, 10, 0.12f, 0.05f, 0.5f, 0.075f, 1},
+      {2, 10, 10, 0.12f, 0.05f, 0.2f, 0.11f, 1},  {0, 10, 10, 0.0f, 0.05f, 0, 0, 0},
+      {0, 10, 10, 1, 0.0f, 0, 0, 0},
   };
   for (const auto& c : cases) {
     float F = -1, at = -1;
-    CGuoTableCalc::SplitDistributedLoad(c.k, c.q1, c.q2, c.length, c.e, &F, &at);
+    EXPECT_EQ(CGuoTableCalc::SplitDistributedLoad(c.k, c.q1, c.q2, c.length, c.e, &F, &at), c.result)
+        << c.k << " " << c.length << " " << c.e;
     EXPECT_NEAR(F, c.F, 1e-4) << c.k << " " << c.length;
     EXPECT_NEAR(at, c.c, 1e-4) << c.k << " " << c.length;
   }
@@ -248,6 +252,84 @@ TEST(GuoCalc, LongUniformLoadBendsLittleFarFromTheEnds) {
     EXPECT_LT(item.values[1][mid].ML, 0.1 * 10 * L * L);
     EXPECT_LT(item.values[1][mid].ML, last) << "the moment dies away as the beam grows";
     last = item.values[1][mid].ML;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// On the infinite beam the section at a load reads the table's entry at the
+// load itself for the blocks that do not jump there (a force's p and M, a
+// couple's p and Q); only the jumping block is read just left of the load.
+TEST(GuoCalc, InfiniteBeamReadsTheTableAtItsLoad) {
+  const std::shared_ptr<const GuoTables> tables = LoadGuoTables();
+  ASSERT_TRUE(tables);
+  for (int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    CBeamGuoItem item;  // t computed
+    item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+    item.span.halfLength = 20;
+    item.span.segmentCount = 40;
+    AddLoad(item, kind, 100, 0, 0.3f, 0);
+    ASSERT_EQ(item.Calculate(), 0);
+    ASSERT_EQ(item.span.loads[0]->beamLengthKind, 1);
+    const GuoSectionValue& c = item.coefficients[3][Section(item, 0.3f)];
+    const float(&row)[3][21] = kind == 0 ? tables->longForce : tables->longCouple;
+    EXPECT_FLOAT_EQ(c.p, row[0][0]);
+    if (kind == 0) {
+      EXPECT_FLOAT_EQ(c.ML, row[2][0]);
+      EXPECT_FLOAT_EQ(c.QL, row[1][0] + 100);
+    } else {
+      EXPECT_FLOAT_EQ(c.QL, row[1][0]);
+      EXPECT_FLOAT_EQ(c.ML, row[2][0] - 100);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each value of a single load is its coefficient times 0.01, the load and the
+// block's length scale, in that order: P / l, P, P l for a force, M / l^2,
+// M / l, M for a couple (L in place of l on the long beams), bit for bit.
+TEST(GuoCalc, ValuesAreTheirCoefficientsScaledInOrder) {
+  const struct Case {
+    const char* name;
+    int kind;
+    float x;
+    bool longBeam;
+  } cases[] = {
+      {"finite force", 0, 1.3f, false},       {"finite force mirrored", 0, -2.1f, false},
+      {"finite couple", 1, 0.7f, false},      {"finite couple mirrored", 1, -1.9f, false},
+      {"infinite force", 0, 0.3f, true},      {"infinite couple", 1, -0.9f, true},
+      {"semi-infinite force", 0, 18.7f, true}, {"semi-infinite couple", 1, -19.1f, true},
+      {"left edge force", 2, 0.8f, false},    {"right edge force", 3, 1.7f, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    CBeamGuoItem item = Beam(3.7f, 40);
+    if (k.longBeam) item = CBeamGuoItem(), item.span.halfLength = 20, item.span.segmentCount = 40;
+    item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+    const float P = 123.4f;
+    AddLoad(item, k.kind, P, 0, k.x, 0);
+    ASSERT_EQ(item.Calculate(), 0);
+    const float length = k.longBeam ? item.characteristicLength : item.span.halfLength;
+    const bool couple = k.kind == 1;
+    auto scaled = [&](float c, int block) {
+      const float v = c * 0.01f * P;
+      const int power = (couple ? -1 : 0) + block - 1;
+      return power == -2 ? v / (length * length) : power == -1 ? v / length : power == 1 ? v * length : v;
+    };
+    for (size_t i = 0; i < item.sections.size(); ++i) {
+      const GuoSectionValue &c = item.coefficients[3][i], &v = item.values[3][i];
+      EXPECT_EQ(v.p, scaled(c.p, 0)) << i;
+      EXPECT_EQ(v.QL, scaled(c.QL, 1)) << i;
+      EXPECT_EQ(v.QR, scaled(c.QR, 1)) << i;
+      EXPECT_EQ(v.ML, scaled(c.ML, 2)) << i;
+      EXPECT_EQ(v.MR, scaled(c.MR, 2)) << i;
+    }
   }
 }
 

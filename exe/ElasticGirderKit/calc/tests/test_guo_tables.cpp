@@ -214,6 +214,10 @@ TEST(GuoLookups, GridPointsEdgesAndJumps) {
   }
   EXPECT_NEAR(LookupUniform(2.5f, 0.55f, t, uniform), 255.5f, 1e-3);
   EXPECT_NEAR(LookupUniform(20, 1.5f, t, uniform), 1010, 1e-3);
+  // A t at or below the first row is t = 0, the rigid beam, whatever label
+  // the first row carries: here the rows 1 and 2 carry 0 and 100.
+  for (int i = 0; i < 11; ++i) t[i] = static_cast<float>(i + 1);
+  EXPECT_NEAR(LookupUniform(0.5f, 0, t, uniform), -100, 1e-3);
 }
 
 // A rigid beam under a couple: one row for every load position; the moment
