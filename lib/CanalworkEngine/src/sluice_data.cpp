@@ -61,8 +61,11 @@ int CShuiZhaVOVData::LoadData(char* path) {
     else if (std::strstr(buf, kTagV20))
       ok = read->LoadBody(fp, true);
   }
+  // A base block that is missing or cut is damage like any other: the item
+  // would otherwise take this file's values under the last file's name and
+  // results.
+  if (ok) ok = read->CJsBaseData::LoadData(fp);
   if (!ok) AfxMessageBox("文件内容错误!");
-  if (ok) read->CJsBaseData::LoadData(fp);
   close_file(fp);
   if (!ok) return 0;
   read->SetFileName_(path);

@@ -105,6 +105,8 @@ TEST(SluiceFile, DamagedFilesAreRefusedAndTheItemKept) {
       {"older file cut", v10.substr(0, v10.size() - 10)},
       {"a line short of a value", shortLine},
       {"a word for a number", word},
+      {"no base block", v20.substr(0, v20.size() - 2)},
+      {"base block cut", v20 + "JsBaseData,1,1\n##Name cut\n##Title t\n"},
   };
   int n = 0;
   for (const auto& noise : suite_test::AfterIdentifier("AQUAVERN_RUANJIAN_ShuiZha_V20\n",
