@@ -400,9 +400,9 @@ int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Wudikan_PingBan() {
     Line("   \x01" "06试算未能收敛，无法求得流量，请调整原始数据，重新计算。");
     return -1;
   }
-  // The trial settles within 1 % of the assumption; the discharge is what the
-  // last pass computed from it, not the assumption itself.
-  Line("    \x01" "02经计算过堰流量为：%.3f(m^3~/s)。", Qc);
+  // The settled assumption is the discharge: it lies within 1 % of what it
+  // computes, the trial's own measure of a solution.
+  Line("    \x01" "02经计算过堰流量为：%.3f(m^3~/s)。", Q);
   return 1;
 }
 

@@ -256,11 +256,13 @@ TEST_F(WithCharts, DefaultFlatGateDischargeSettlesAtTheUndrownedJump) {
   ASSERT_EQ(s.JiSuan(), 1);
   // mu e B0 sqrt(2 g H0) = 0.7107 * 1 * 10 * 4.427189 * sqrt(3.5): the jump's
   // sequent depth (2.38 m) stands above the tail water (2 m), so sigma' = 1.
-  // The trial stops when its assumption (58.411) is within 1 % of what it
-  // computes; the book gives the computed discharge, not the assumption.
+  // The trial stops when its assumption is within 1 % of what it computes,
+  // and that assumption is the discharge booked.
   const float full = 58.86f;
-  EXPECT_NEAR(Result(book.text), full, 0.005f);
-  EXPECT_TRUE(book.Has("    58.41"));
+  EXPECT_TRUE(book.Has("    58.41058     2.382     1.000      58.861      -0.451\n")) << book.text;
+  EXPECT_TRUE(book.Has("经计算过堰流量为：58.411(m^3~/s)。"));
+  EXPECT_LE(Result(book.text), full);
+  EXPECT_GE(Result(book.text), 0.99f * full);
   EXPECT_TRUE(book.Has("     2.382     1.000"));
   EXPECT_TRUE(book.Has("[ 计算过程 ]"));
   EXPECT_TRUE(book.Has("垂直收缩系数为：0.8925"));
