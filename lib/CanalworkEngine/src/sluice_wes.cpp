@@ -188,9 +188,11 @@ int CShuiZhaVOVData::JS_XS_liuliang_WES_Kong(float& mu, float e) {
 float CShuiZhaVOVData::JS_YanLiu_WES(float K, float Ka, float Kp, float C, int mode) {
   const float n = static_cast<float>(m_nOpenings);
   const float side = 2.0f * ((n - 1.0f) * Kp + Ka) * m_fH0;
-  const float k = C * (1.0f - K) * std::pow(m_fH0, 1.5f);
-  if (mode == 0) return k * (m_fB0 - side);
-  if (mode == 1) return side + m_fQ / k;
+  if (mode == 0) {
+    const float L = m_fB0 - side;
+    return C * (1.0f - K) * L * std::pow(m_fH0, 1.5f);
+  }
+  if (mode == 1) return side + m_fQ / (C * (1.0f - K) * std::pow(m_fH0, 1.5f));
   return 0;
 }
 

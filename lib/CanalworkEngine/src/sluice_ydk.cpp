@@ -181,9 +181,8 @@ int CShuiZhaVOVData::JS_XS_Xiuzheng_KDY_YDK_kong_hu(float& cp) {
 }
 
 float CShuiZhaVOVData::JS_Kong_YDK(float a, float eps, float mu, float y, int mode) {
-  const float k = a * mu * y * kSqrt2g * std::sqrt(m_fH0 - eps * y);
-  if (mode == 0) return k * m_fB0;
-  if (mode == 1) return m_fQ / k;
+  if (mode == 0) return a * mu * y * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - eps * y);
+  if (mode == 1) return m_fQ / (a * mu * y * kSqrt2g * std::sqrt(m_fH0 - eps * y));
   return 0;
 }
 
@@ -501,7 +500,8 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_erfen() {
           Line("   \x01" "06无法计算闸门宽度，请调整原始数据，重新计算。");
           return 1;
         }
-        Q = sigma * eps * m_fPhi * e * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - eps * e);
+        const float mu = eps * m_fPhi;
+        Q = sigma * mu * e * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - eps * e);
       }
     } else {
       state = "堰流";

@@ -247,6 +247,31 @@ TEST(SluiceTables, EquallySpacedAbscissae) {
   EXPECT_FLOAT_EQ(CShuiZhaVOVData::TableValue(table, 3, 1.0f, 1.0f, 2.5f), 2.5f);
 }
 
+// Float products of the discharge forms are taken in the order the formulas
+// write them (the width passed after the coefficients); another order moves
+// the last digit of a discharge for one input in three or so.
+TEST(SluiceDischargeForms, MultiplyInTheFormulasOrder) {
+  constexpr float k2g = 4.427189f;
+  for (int i = 0; i < 40; ++i) {
+    CShuiZhaVOVData s;
+    const float a = 0.9f + 0.0001f * static_cast<float>(i);  // a coefficient
+    const float B0 = 10.0f + 0.01f * static_cast<float>(i % 7);
+    s.m_fB0 = B0;
+    s.m_fH0 = 3.5f;
+    s.m_fhs = 3.1f + 0.001f * static_cast<float>(i % 5);
+    s.m_nOpenings = 2;
+    const float eps = 0.95f, mu = 0.7f, e = 1.0f, m = 0.385f;
+    EXPECT_EQ(s.JS_YanLiu(a, eps, m, B0, 0), a * eps * m * B0 * k2g * std::pow(3.5f, 1.5f)) << i;
+    EXPECT_EQ(s.JS_YanLiu_Gao(a, 0), a * s.m_fhs * B0 * k2g * std::sqrt(3.5f - s.m_fhs)) << i;
+    EXPECT_EQ(s.JS_KongLiu_wdk(a, mu, e, B0, 0), a * mu * e * B0 * k2g * std::sqrt(3.5f)) << i;
+    EXPECT_EQ(s.JS_Kong_YDK(a, 0.62f, mu, e, 0), a * mu * e * B0 * k2g * std::sqrt(3.5f - 0.62f * e)) << i;
+    const float side = 2.0f * ((2.0f - 1.0f) * 0.01f + 0.036f) * 3.5f;
+    const float L = B0 - side;
+    EXPECT_EQ(s.JS_YanLiu_WES(0.2f, 0.036f, 0.01f, 2.0f * a, 0), 2.0f * a * (1.0f - 0.2f) * L * std::pow(3.5f, 1.5f))
+        << i;
+  }
+}
+
 // ---- books -------------------------------------------------------------------
 
 TEST_F(WithCharts, DefaultFlatGateDischargeSettlesAtTheUndrownedJump) {
