@@ -119,6 +119,43 @@ int CShuiZhaVOVData::JS_XS_ShouSuo_WES_Yan_zhong(float& Kp) {
   return 1;
 }
 
+int CShuiZhaVOVData::Get_XSYM_Yan_WES(float x, int curve, const int* counts, const float* xs, const float* ys,
+                                      float& y) {
+  if (curve < 0) return 0;
+  int start = 0;
+  for (int c = 0; c < curve; ++c) start += counts[c];
+  const int n = counts[curve];
+  if (n < 1) return 0;
+  xs += start;
+  ys += start;
+  const char* const caption = "计算淹没系数参数";
+  if (xs[0] - 0.001f > x) {
+    m_store[4].SetVar("WES.RTF.K.zh", caption,
+                      "\x01" "06查表时参数：z/H`0~ = %.3f < %.3f。超出曲线范围，程序默认淹没系数为0。", x, xs[0]);
+    return -1;
+  }
+  if (x > xs[n - 1] + 0.001f) {
+    m_store[4].SetVar("WES.RTF.K.zh", caption,
+                      "\x01" "06查表时参数：z/H`0~ = %.3f > %.3f。超出曲线范围，程序默认淹没系数为0。", x, xs[n - 1]);
+    return -1;
+  }
+  for (int k = 0; k < n; ++k) {
+    if (std::fabs(x - xs[k]) < 0.0001f) {
+      y = ys[k];
+      break;
+    }
+    if (k + 1 < n && std::fabs(x - xs[k + 1]) < 0.0001f) {
+      y = ys[k + 1];
+      break;
+    }
+    if (k + 1 < n && xs[k] < x && x < xs[k + 1]) {
+      ChaZhi(xs[k], xs[k + 1], ys[k], ys[k + 1], x, y);
+      break;
+    }
+  }
+  return 1;
+}
+
 int CShuiZhaVOVData::JS_XS_YanMo_WES_Yan(float& K) {
   const char* const caption = "计算淹没系数参数";
   m_store[4].SetVar("WES.RTF.K", "淹没系数", "WES淹淹没系数：K`淹~ = 0。");
@@ -148,14 +185,14 @@ int CShuiZhaVOVData::JS_XS_YanMo_WES_Yan(float& K) {
       const float pn = i + 1 < curves->count ? curves->param[i + 1] : 0.0f;
       float a = 0, b = 0;
       if (std::fabs(s - pi) < 0.0001f) {
-        if (GetCurveValue(r, i, *curves, a, &m_store[4]) == -1) return K = 0, 0;
+        if (Get_XSYM_Yan_WES(r, i, curves->points, curves->xs, curves->ys, a) == -1) return K = 0, 0;
         percent = a;
       } else if (std::fabs(s - pn) < 0.0001f) {
-        if (GetCurveValue(r, i + 1, *curves, b, &m_store[4]) == -1) return K = 0, 0;
+        if (Get_XSYM_Yan_WES(r, i + 1, curves->points, curves->xs, curves->ys, b) == -1) return K = 0, 0;
         percent = b;
       } else if (pi < s && s < pn) {
-        if (GetCurveValue(r, i, *curves, a, &m_store[4]) == -1) return K = 0, 0;
-        if (GetCurveValue(r, i + 1, *curves, b, &m_store[4]) == -1) return K = 0, 0;
+        if (Get_XSYM_Yan_WES(r, i, curves->points, curves->xs, curves->ys, a) == -1) return K = 0, 0;
+        if (Get_XSYM_Yan_WES(r, i + 1, curves->points, curves->xs, curves->ys, b) == -1) return K = 0, 0;
         ChaZhi(pi, pn, a, b, s, percent);
       }
     }

@@ -247,6 +247,37 @@ TEST(SluiceTables, EquallySpacedAbscissae) {
   EXPECT_FLOAT_EQ(CShuiZhaVOVData::TableValue(table, 3, 1.0f, 1.0f, 2.5f), 2.5f);
 }
 
+// The submergence curves of the WES weir, looked up one curve at a time; the
+// second curve's points follow the first's in the flat arrays.
+TEST(SluiceSubmergenceCurves, LookupOnOneCurve) {
+  CurveList list;
+  ASSERT_EQ(ReadCurveList("2\n1.000 7\n0,0.030,0.045,0.068,0.111,0.150,0.218\n100,80,60,50,40,30,20\n"
+                          "5,3\n0,0.030,0.052\n100,80,60\n",
+                          list),
+            1);
+  struct {
+    float x;
+    int curve;
+    int result;
+    float y;
+  } cases[] = {{0.045f, 0, 1, 60}, {0.0565f, 0, 1, 55},  {0.218f, 0, 1, 20}, {0.2185f, 0, 1, -7},  // beside the last point: y as it was
+               {0.25f, 0, -1, -7}, {0.041f, 1, 1, 100 - 20 * (0.011f / 0.022f) - 20}, {0.0f, 1, 1, 100},
+               {0.1f, 2, 0, -7}};
+  CShuiZhaVOVData s;
+  for (const auto& c : cases) {
+    float y = -7;
+    EXPECT_EQ(s.Get_XSYM_Yan_WES(c.x, c.curve, list.points, list.xs, list.ys, y), c.result) << c.x;
+    EXPECT_NEAR(y, c.y, 1e-4f) << c.x;
+  }
+  float y = 0;
+  s.Get_XSYM_Yan_WES(0.25f, 0, list.points, list.xs, list.ys, y);
+  EXPECT_NE(std::string(s.m_store[4]["WES.RTF.K.zh"]).find("0.250 > 0.218"), std::string::npos);
+  EXPECT_NE(std::string(s.m_store[4]["WES.RTF.K.zh"]).find("\x01" "06查表时参数：z/H`0~ = "), std::string::npos);
+  s.Get_XSYM_Yan_WES(-0.01f, 1, list.points, list.xs, list.ys, y);
+  EXPECT_NE(std::string(s.m_store[4]["WES.RTF.K.zh"]).find("-0.010 < 0.000。超出曲线范围，程序默认淹没系数为0。"),
+            std::string::npos);
+}
+
 // Float products of the discharge forms are taken in the order the formulas
 // write them (the width passed after the coefficients); another order moves
 // the last digit of a discharge for one input in three or so.

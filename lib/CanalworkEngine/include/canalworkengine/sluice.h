@@ -50,6 +50,11 @@ class CShuiZhaVOVData : public CJsBaseData {
   // The interval [xs[index - 1], xs[index]] of count equally spaced abscissae
   // from start that holds x: 1, or 0 with index untouched.
   static int Get_ZiBianLiang(int count, float start, float step, float x, float* xs, int& index);
+  // y on curve `curve` of the submergence curve list (the counts, abscissae
+  // and ordinates of all its curves one after the other): 1 (y keeps its value
+  // when x falls between no two points), -1 outside the curve's range with the
+  // report line recorded under "WES.RTF.K.zh", 0 for a curve without points.
+  int Get_XSYM_Yan_WES(float x, int curve, const int* counts, const float* xs, const float* ys, float& y);
   // A built-in table of count values at start, start + step, ...: the value
   // at x, the nearest end value where the accumulated abscissae miss x.
   static float TableValue(const float* values, int count, float start, float step, float x);
