@@ -464,6 +464,55 @@ TEST_F(WithCharts, WesWeirBookListsItsCoefficientItems) {
   EXPECT_NEAR(Result(book.text), 2.208f * 0.8f * L * std::pow(3.5f, 1.5f), 0.02f);
 }
 
+// The opening search on a sill steps by 1 mm and books every 50th opening it
+// computes; the opening it settles on is booked after that row, and the
+// opening that passes the head is computed and booked like any other.
+TEST_F(WithCharts, SillOpeningSearchBooksTheOpeningPastTheHead) {
+  const std::string pastHead = "     3.000    堰流";
+  CShuiZhaVOVData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  s.m_nCrest = 1;
+  s.m_nTarget = 2;
+  s.m_fQ = 500;             // more than the weir passes
+  s.m_fUpLevel = 95.9995f;  // H 2.9995: the opening 3.000 is the first past it
+  s.m_fDownLevel = 94.9995f;
+  EXPECT_EQ(s.JiSuan(), 0);
+  const size_t fail = book.text.find("\x01" "06没有满足流量要求的闸孔开启度。");
+  ASSERT_NE(fail, std::string::npos) << book.text;
+  const size_t row = book.text.rfind(pastHead, fail);
+  ASSERT_NE(row, std::string::npos) << book.text.substr(book.text.size() - 300);
+  EXPECT_EQ(book.text.find('\n', row) + 4, fail);
+}
+
+TEST_F(WithCharts, SillOpeningSearchBooksTheSettledOpeningAfterItsFiftiethRow) {
+  // The discharge at 1.000 m, read off a search that never settles, makes the
+  // design discharge of one that settles there, on its 1000th trial.
+  CShuiZhaVOVData probe;
+  RecordingBook all;
+  probe.m_pRTF = &all;
+  probe.m_nCrest = 1;
+  probe.m_nTarget = 2;
+  probe.m_fQ = 1e6f;
+  probe.JiSuan();
+  const std::string at = "     1.000    孔流";
+  const size_t row = all.text.find(at);
+  ASSERT_NE(row, std::string::npos);
+  const float q = std::strtof(all.text.c_str() + row + at.size(), nullptr);
+  CShuiZhaVOVData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  s.m_nCrest = 1;
+  s.m_nTarget = 2;
+  s.m_fQ = q / 0.99f * (1 - 1e-4f);
+  ASSERT_EQ(s.JiSuan(), 1) << book.text;
+  const size_t first = book.text.find(at);
+  ASSERT_NE(first, std::string::npos);
+  const std::string line = book.text.substr(first, book.text.find('\n', first) + 1 - first);
+  EXPECT_EQ(book.text.substr(first + line.size(), line.size()), line) << book.text.substr(first);
+  EXPECT_TRUE(book.Has(line + line + "   \x01" "02经过计算，满足流量要求的闸门开启度为：1.000(m)。"));
+}
+
 // ---- failures ------------------------------------------------------------------
 
 TEST_F(WithCharts, OpeningSearchesReportTheGapBetweenOrificeAndWeirFlow) {
@@ -476,7 +525,10 @@ TEST_F(WithCharts, OpeningSearchesReportTheGapBetweenOrificeAndWeirFlow) {
     s.m_nCrest = crest;
     s.m_nTarget = 2;
     EXPECT_EQ(s.JiSuan(), 0) << crest;
-    EXPECT_TRUE(book.Has("\x01" "06没有满足")) << book.text;
+    EXPECT_TRUE(
+        book.Has("\x01"
+                 "06没有满足"))
+        << book.text;
     EXPECT_FALSE(book.Has("\x01" "02经过计算"));
   }
 }
