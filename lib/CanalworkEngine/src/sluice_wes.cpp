@@ -177,8 +177,10 @@ int CShuiZhaVOVData::JS_XS_YanMo_WES_Yan(float& K) {
       m_store[4].SetVar("WES.RTF.K", "淹没系数", "\x01" "06因为(z+P`下~)/H`0~ = %.3f > 5.0。超出图表范围，程序默认K`淹~=0。", s);
       return 0;
     }
-    const CurveList* curves = CoefficientCurves("3-12-19");
-    if (!curves) return 0;
+    // Without its curves the chart reduces nothing: K淹 stays 0 and is booked so.
+    static const CurveList kNoCurves;
+    const CurveList* found = CoefficientCurves("3-12-19");
+    const CurveList* curves = found ? found : &kNoCurves;
     float percent = 0;
     for (int i = 0; i < curves->count; ++i) {
       const float pi = curves->param[i];

@@ -570,11 +570,14 @@ TEST(SluiceCharts, MissingChartsFallBackWithTheirOwnLine) {
   EXPECT_EQ(s.JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, 1.0f), 0);
   EXPECT_FLOAT_EQ(sigma, 1.0f);
   EXPECT_NE(std::string(s.m_store[2]["WDK.Kong.RTF.yanmo"]).find("点超出曲线范围，默认为1"), std::string::npos);
+  // Without its submergence curves the WES weir reduces nothing, and books
+  // the 0 it used as a value found.
   float K = -1;
   s.m_nCrest = 2;
   s.m_fDownBottom = 96.0f - 5.25f;
-  EXPECT_EQ(s.JS_XS_YanMo_WES_Yan(K), 0);
+  EXPECT_EQ(s.JS_XS_YanMo_WES_Yan(K), 1);
   EXPECT_FLOAT_EQ(K, 0.0f);
+  EXPECT_STREQ(s.m_store[4]["WES.RTF.K"], "WES淹淹没系数：K`淹~ = 0.00000。");
 }
 
 TEST(SluiceCharts, DamagedChartIsRefusedAndLeftAbsent) {
