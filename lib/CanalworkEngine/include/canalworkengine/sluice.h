@@ -19,6 +19,12 @@ class CShuiZhaVOVData : public CJsBaseData {
   // 0 for a missing or foreign file (the item then unchanged).
   int LoadData(char* path) override;
   int SaveData(char* path) override;
+  // The item's own lines of the current file, at the file's position; 1.
+  int SaveData(char* path, FILE* fp);
+  // The item's own lines of an older file, and of the current one: 1, or 0
+  // for a damaged line (the item then partly read; the caller reads into a copy).
+  int LoadData1(char* path, FILE* fp);
+  int LoadData2(char* path, FILE* fp);
   int SetFileName(CString name) override;
 
   // The derived heads, then the flow state at the item's opening and the
@@ -191,7 +197,6 @@ class CShuiZhaVOVData : public CJsBaseData {
   float m_fReserved4 = 0;
 
  private:
-  int LoadBody(FILE* fp, bool current);
   // Book helpers: a line with its newline, a blank line, a stored line after
   // three (or four) blanks, the frame that opens every calculation.
   void Line(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
