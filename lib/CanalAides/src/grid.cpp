@@ -183,42 +183,6 @@ int ReadCurveList(const char* text, CurveList& list) {
   return 1;
 }
 
-int GetCurveValue(float x, int curve, const CurveList& list, float& y, CVarStore* store) {
-  if (curve < 0 || curve >= list.count) return 0;
-  int start = 0;
-  for (int c = 0; c < curve; ++c) start += list.points[c];
-  const int n = list.points[curve];
-  const float* xs = list.xs + start;
-  const float* ys = list.ys + start;
-  if (xs[0] - 0.001f > x) {
-    if (store)
-      store->SetVar("WES.RTF.K.zh", "计算淹没系数参数",
-                    "\x01" "06查表时参数：z/H`0~ = %.3f < %.3f。超出曲线范围，程序默认淹没系数为0。", x, xs[0]);
-    return -1;
-  }
-  if (x > xs[n - 1] + 0.001f) {
-    if (store)
-      store->SetVar("WES.RTF.K.zh", "计算淹没系数参数",
-                    "\x01" "06查表时参数：z/H`0~ = %.3f > %.3f。超出曲线范围，程序默认淹没系数为0。", x, xs[n - 1]);
-    return -1;
-  }
-  for (int k = 0; k < n; ++k) {
-    if (std::fabs(x - xs[k]) < 0.0001f) {
-      y = ys[k];
-      break;
-    }
-    if (k + 1 < n && std::fabs(x - xs[k + 1]) < 0.0001f) {
-      y = ys[k + 1];
-      break;
-    }
-    if (k + 1 < n && xs[k] < x && x < xs[k + 1]) {
-      y = ys[k] + (x - xs[k]) * (ys[k + 1] - ys[k]) / (xs[k + 1] - xs[k]);
-      break;
-    }
-  }
-  return 1;
-}
-
 // ---- the charts handed over by name ---------------------------------------------
 
 namespace {

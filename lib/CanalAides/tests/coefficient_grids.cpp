@@ -98,29 +98,19 @@ const char* const kCurves =
     "0,0.030,0.052\n"
     "100,80,60\n";
 
-TEST(CurveList, LookupOnOneCurve) {
+TEST(CurveList, EachCurveFollowsThePointsOfTheOnesBefore) {
   CurveList list;
   ASSERT_EQ(ReadCurveList(kCurves, list), 1);
   ASSERT_EQ(list.count, 2);
   EXPECT_EQ(list.points[0], 7);
+  EXPECT_EQ(list.points[1], 3);
+  EXPECT_FLOAT_EQ(list.param[0], 1);
   EXPECT_FLOAT_EQ(list.param[1], 5);
-  CVarStore store;
-  struct {
-    float x;
-    int curve;
-    int result;
-    float y;
-  } cases[] = {{0.045f, 0, 1, 60}, {0.0565f, 0, 1, 55},  {0.218f, 0, 1, 20}, {0.2185f, 0, 1, -7},  // beside the last point: y as it was
-               {0.25f, 0, -1, -7}, {0.041f, 1, 1, 100 - 20 * (0.011f / 0.022f) - 20}, {0.0f, 1, 1, 100},
-               {0.1f, 2, 0, -7}};
-  for (const auto& c : cases) {
-    float y = -7;
-    EXPECT_EQ(GetCurveValue(c.x, c.curve, list, y, &store), c.result) << c.x;
-    EXPECT_NEAR(y, c.y, 1e-4f) << c.x;
-  }
-  float y = 0;
-  GetCurveValue(0.25f, 0, list, y, &store);
-  EXPECT_NE(std::string(store["WES.RTF.K.zh"]).find("0.250 > 0.218"), std::string::npos);
+  EXPECT_FLOAT_EQ(list.xs[6], 0.218f);
+  EXPECT_FLOAT_EQ(list.xs[7], 0);
+  EXPECT_FLOAT_EQ(list.xs[9], 0.052f);
+  EXPECT_FLOAT_EQ(list.ys[9], 60);
+  EXPECT_FLOAT_EQ(list.ys[10], 0);
 }
 
 TEST(CurveList, ListsBeyondTheirCapacityAreRefused) {

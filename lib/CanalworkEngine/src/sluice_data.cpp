@@ -27,6 +27,16 @@ int CShuiZhaVOVData::SaveData(char* path) {
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kTagV20);
+  SaveData(path, fp);
+  CJsBaseData::SaveData(fp);
+  const bool ok = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  if (!ok) return 0;
+  SetFileName_(path);
+  return 1;
+}
+
+int CShuiZhaVOVData::SaveData(char*, FILE* fp) {
   std::fprintf(fp, "%d,%d,%d,%d,%d\n", m_nCrest, m_nGate, m_nTarget, m_nInletEdge, m_nOpenings);
   fprintf_exact(fp, "%f,%f\n", m_fFlowCriterion, m_fHighCriterion);
   fprintf_exact(fp, "%f,%f\n", m_fb, m_fe);
@@ -41,11 +51,6 @@ int CShuiZhaVOVData::SaveData(char* path) {
   fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fThetaEdge, m_fReserved1, m_fAlphaLip, m_fAbutmentR, m_fHd);
   std::fprintf(fp, "%d\n", m_nOutflow);
   fprintf_exact(fp, "%f\n", m_fApproachHead);
-  CJsBaseData::SaveData(fp);
-  const bool ok = std::fclose(fp) == 0;
-  --JS_OpenFileNum;
-  if (!ok) return 0;
-  SetFileName_(path);
   return 1;
 }
 
@@ -57,12 +62,15 @@ int CShuiZhaVOVData::LoadData(char* path) {
   int ok = 0;
   if (fgets_skip_comment(buf, 290, fp, nullptr)) {
     if (std::strstr(buf, kTagV10))
-      ok = read->LoadBody(fp, false);
+      ok = read->LoadData1(path, fp);
     else if (std::strstr(buf, kTagV20))
-      ok = read->LoadBody(fp, true);
+      ok = read->LoadData2(path, fp);
   }
+  // A base block that is missing or cut is damage like any other: the item
+  // would otherwise take this file's values under the last file's name and
+  // results.
+  if (ok) ok = read->CJsBaseData::LoadData(fp);
   if (!ok) AfxMessageBox("文件内容错误!");
-  if (ok) read->CJsBaseData::LoadData(fp);
   close_file(fp);
   if (!ok) return 0;
   read->SetFileName_(path);
@@ -71,23 +79,33 @@ int CShuiZhaVOVData::LoadData(char* path) {
 }
 
 // Every line holds all the values of its format; a short or unreadable line is
-// a damaged file, refused as a whole.
-int CShuiZhaVOVData::LoadBody(FILE* fp, bool current) {
-  const bool first =
-      read_data_line(fp, "%d,%d,%d,%d,%d", &m_nCrest, &m_nGate, &m_nTarget, &m_nInletEdge, &m_nOpenings) &&
-      read_data_line(fp, "%f,%f", &m_fFlowCriterion, &m_fHighCriterion) && read_data_line(fp, "%f,%f", &m_fb, &m_fe) &&
-      read_data_line(fp, "%f,%f,%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fUpBottom, &m_fDownBottom, &m_fCrest) &&
-      read_data_line(fp, "%f,%f,%f,%f", &m_fQ, &m_fPhi, &m_fReserved3, &m_fReserved2) &&
-      read_data_line(fp, "%f,%f,%f,%f", &m_fbs, &m_fbb, &m_fdz, &m_fBankDistance) &&
-      read_data_line(fp, "%f,%f,%f", &m_fr, &m_fReserved4, &m_fk) &&
-      read_data_line(fp, "%d,%d,%d,%d", &m_nMuMode, &m_nSigmaMode, &m_nEpsMode, &m_nCpMode) &&
-      read_data_line(fp, "%f,%f,%f,%f,%f,%f", &m_fMu, &m_fSigma, &m_fEps, &m_fEpsAbutment, &m_fEpsPier, &m_fCp) &&
-      read_data_line(fp, "%f,%f,%f,%f", &m_fReserved4, &m_fL, &m_fR, &m_fc) &&
-      read_data_line(fp, "%d,%d,%d", &m_nSharpEdge, &m_nAbutmentKind, &m_nPierShape) &&
-      read_data_line(fp, "%f,%f,%f,%f,%f", &m_fThetaEdge, &m_fReserved1, &m_fAlphaLip, &m_fAbutmentR, &m_fHd);
-  if (!first) return 0;
-  if (!current) return 1;
-  return read_data_line(fp, "%d", &m_nOutflow) && read_data_line(fp, "%f", &m_fApproachHead) ? 1 : 0;
+// a damaged file, refused as a whole (0).
+int CShuiZhaVOVData::LoadData1(char*, FILE* fp) {
+  return read_data_line(fp, "%d,%d,%d,%d,%d", &m_nCrest, &m_nGate, &m_nTarget, &m_nInletEdge, &m_nOpenings) &&
+                 read_data_line(fp, "%f,%f", &m_fFlowCriterion, &m_fHighCriterion) &&
+                 read_data_line(fp, "%f,%f", &m_fb, &m_fe) &&
+                 read_data_line(fp, "%f,%f,%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fUpBottom, &m_fDownBottom,
+                                &m_fCrest) &&
+                 read_data_line(fp, "%f,%f,%f,%f", &m_fQ, &m_fPhi, &m_fReserved3, &m_fReserved2) &&
+                 read_data_line(fp, "%f,%f,%f,%f", &m_fbs, &m_fbb, &m_fdz, &m_fBankDistance) &&
+                 read_data_line(fp, "%f,%f,%f", &m_fr, &m_fReserved4, &m_fk) &&
+                 read_data_line(fp, "%d,%d,%d,%d", &m_nMuMode, &m_nSigmaMode, &m_nEpsMode, &m_nCpMode) &&
+                 read_data_line(fp, "%f,%f,%f,%f,%f,%f", &m_fMu, &m_fSigma, &m_fEps, &m_fEpsAbutment, &m_fEpsPier,
+                                &m_fCp) &&
+                 read_data_line(fp, "%f,%f,%f,%f", &m_fReserved4, &m_fL, &m_fR, &m_fc) &&
+                 read_data_line(fp, "%d,%d,%d", &m_nSharpEdge, &m_nAbutmentKind, &m_nPierShape) &&
+                 read_data_line(fp, "%f,%f,%f,%f,%f", &m_fThetaEdge, &m_fReserved1, &m_fAlphaLip, &m_fAbutmentR,
+                                &m_fHd)
+             ? 1
+             : 0;
+}
+
+// The current file: the older lines, then the outflow state and the
+// approach-velocity head.
+int CShuiZhaVOVData::LoadData2(char* path, FILE* fp) {
+  return LoadData1(path, fp) && read_data_line(fp, "%d", &m_nOutflow) && read_data_line(fp, "%f", &m_fApproachHead)
+             ? 1
+             : 0;
 }
 
 int CShuiZhaVOVData::IniData() {

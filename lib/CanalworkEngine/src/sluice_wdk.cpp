@@ -191,9 +191,10 @@ int CShuiZhaVOVData::JS_XS_YanMo_KDY_WDK_Kong_hu(float& sigma, float e) {
 }
 
 float CShuiZhaVOVData::JS_YanLiu(float sigma, float eps, float m, float value, int mode) {
-  const float k = sigma * eps * m * kSqrt2g * std::pow(m_fH0, 1.5f);
-  if (mode == 0) return k * value;
-  if (mode == 1) return value / k;
+  // Each form multiplies in the order its formula writes it: single-precision
+  // products taken in another order can end in another last digit.
+  if (mode == 0) return sigma * eps * m * value * kSqrt2g * std::pow(m_fH0, 1.5f);
+  if (mode == 1) return value / (sigma * eps * m * kSqrt2g * std::pow(m_fH0, 1.5f));
   return 0;
 }
 
@@ -211,9 +212,8 @@ int CShuiZhaVOVData::JS_YanLiu(float sigma, float eps, float m) {
 }
 
 float CShuiZhaVOVData::JS_YanLiu_Gao(float mu0, int mode) {
-  const float k = mu0 * m_fhs * kSqrt2g * std::sqrt(m_fH0 - m_fhs);
-  if (mode == 0) return k * m_fB0;
-  if (mode == 1) return m_fQ / k;
+  if (mode == 0) return mu0 * m_fhs * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - m_fhs);
+  if (mode == 1) return m_fQ / (mu0 * m_fhs * kSqrt2g * std::sqrt(m_fH0 - m_fhs));
   return 0;
 }
 
@@ -231,9 +231,8 @@ int CShuiZhaVOVData::JS_YanLiu_Gao(float mu0) {
 }
 
 float CShuiZhaVOVData::JS_KongLiu_wdk(float sigma, float mu, float e, float value, int mode) {
-  const float k = sigma * mu * e * kSqrt2g * std::sqrt(m_fH0);
-  if (mode == 0) return k * value;
-  if (mode == 1) return value / k;
+  if (mode == 0) return sigma * mu * e * value * kSqrt2g * std::sqrt(m_fH0);
+  if (mode == 1) return value / (sigma * mu * e * kSqrt2g * std::sqrt(m_fH0));
   return 0;
 }
 
@@ -400,9 +399,9 @@ int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Wudikan_PingBan() {
     Line("   \x01" "06试算未能收敛，无法求得流量，请调整原始数据，重新计算。");
     return -1;
   }
-  // The trial settles within 1 % of the assumption; the discharge is what the
-  // last pass computed from it, not the assumption itself.
-  Line("    \x01" "02经计算过堰流量为：%.3f(m^3~/s)。", Qc);
+  // The settled assumption is the discharge: it lies within 1 % of what it
+  // computes, the trial's own measure of a solution.
+  Line("    \x01" "02经计算过堰流量为：%.3f(m^3~/s)。", Q);
   return 1;
 }
 

@@ -119,6 +119,43 @@ int CShuiZhaVOVData::JS_XS_ShouSuo_WES_Yan_zhong(float& Kp) {
   return 1;
 }
 
+int CShuiZhaVOVData::Get_XSYM_Yan_WES(float x, int curve, const int* counts, const float* xs, const float* ys,
+                                      float& y) {
+  if (curve < 0) return 0;
+  int start = 0;
+  for (int c = 0; c < curve; ++c) start += counts[c];
+  const int n = counts[curve];
+  if (n < 1) return 0;
+  xs += start;
+  ys += start;
+  const char* const caption = "计算淹没系数参数";
+  if (xs[0] - 0.001f > x) {
+    m_store[4].SetVar("WES.RTF.K.zh", caption,
+                      "\x01" "06查表时参数：z/H`0~ = %.3f < %.3f。超出曲线范围，程序默认淹没系数为0。", x, xs[0]);
+    return -1;
+  }
+  if (x > xs[n - 1] + 0.001f) {
+    m_store[4].SetVar("WES.RTF.K.zh", caption,
+                      "\x01" "06查表时参数：z/H`0~ = %.3f > %.3f。超出曲线范围，程序默认淹没系数为0。", x, xs[n - 1]);
+    return -1;
+  }
+  for (int k = 0; k < n; ++k) {
+    if (std::fabs(x - xs[k]) < 0.0001f) {
+      y = ys[k];
+      break;
+    }
+    if (k + 1 < n && std::fabs(x - xs[k + 1]) < 0.0001f) {
+      y = ys[k + 1];
+      break;
+    }
+    if (k + 1 < n && xs[k] < x && x < xs[k + 1]) {
+      ChaZhi(xs[k], xs[k + 1], ys[k], ys[k + 1], x, y);
+      break;
+    }
+  }
+  return 1;
+}
+
 int CShuiZhaVOVData::JS_XS_YanMo_WES_Yan(float& K) {
   const char* const caption = "计算淹没系数参数";
   m_store[4].SetVar("WES.RTF.K", "淹没系数", "WES淹淹没系数：K`淹~ = 0。");
@@ -140,22 +177,24 @@ int CShuiZhaVOVData::JS_XS_YanMo_WES_Yan(float& K) {
       m_store[4].SetVar("WES.RTF.K", "淹没系数", "\x01" "06因为(z+P`下~)/H`0~ = %.3f > 5.0。超出图表范围，程序默认K`淹~=0。", s);
       return 0;
     }
-    const CurveList* curves = CoefficientCurves("3-12-19");
-    if (!curves) return 0;
+    // Without its curves the chart reduces nothing: K淹 stays 0 and is booked so.
+    static const CurveList kNoCurves;
+    const CurveList* found = CoefficientCurves("3-12-19");
+    const CurveList* curves = found ? found : &kNoCurves;
     float percent = 0;
     for (int i = 0; i < curves->count; ++i) {
       const float pi = curves->param[i];
       const float pn = i + 1 < curves->count ? curves->param[i + 1] : 0.0f;
       float a = 0, b = 0;
       if (std::fabs(s - pi) < 0.0001f) {
-        if (GetCurveValue(r, i, *curves, a, &m_store[4]) == -1) return K = 0, 0;
+        if (Get_XSYM_Yan_WES(r, i, curves->points, curves->xs, curves->ys, a) == -1) return K = 0, 0;
         percent = a;
       } else if (std::fabs(s - pn) < 0.0001f) {
-        if (GetCurveValue(r, i + 1, *curves, b, &m_store[4]) == -1) return K = 0, 0;
+        if (Get_XSYM_Yan_WES(r, i + 1, curves->points, curves->xs, curves->ys, b) == -1) return K = 0, 0;
         percent = b;
       } else if (pi < s && s < pn) {
-        if (GetCurveValue(r, i, *curves, a, &m_store[4]) == -1) return K = 0, 0;
-        if (GetCurveValue(r, i + 1, *curves, b, &m_store[4]) == -1) return K = 0, 0;
+        if (Get_XSYM_Yan_WES(r, i, curves->points, curves->xs, curves->ys, a) == -1) return K = 0, 0;
+        if (Get_XSYM_Yan_WES(r, i + 1, curves->points, curves->xs, curves->ys, b) == -1) return K = 0, 0;
         ChaZhi(pi, pn, a, b, s, percent);
       }
     }
@@ -188,9 +227,11 @@ int CShuiZhaVOVData::JS_XS_liuliang_WES_Kong(float& mu, float e) {
 float CShuiZhaVOVData::JS_YanLiu_WES(float K, float Ka, float Kp, float C, int mode) {
   const float n = static_cast<float>(m_nOpenings);
   const float side = 2.0f * ((n - 1.0f) * Kp + Ka) * m_fH0;
-  const float k = C * (1.0f - K) * std::pow(m_fH0, 1.5f);
-  if (mode == 0) return k * (m_fB0 - side);
-  if (mode == 1) return side + m_fQ / k;
+  if (mode == 0) {
+    const float L = m_fB0 - side;
+    return C * (1.0f - K) * L * std::pow(m_fH0, 1.5f);
+  }
+  if (mode == 1) return side + m_fQ / (C * (1.0f - K) * std::pow(m_fH0, 1.5f));
   return 0;
 }
 

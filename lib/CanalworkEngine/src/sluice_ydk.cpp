@@ -181,9 +181,8 @@ int CShuiZhaVOVData::JS_XS_Xiuzheng_KDY_YDK_kong_hu(float& cp) {
 }
 
 float CShuiZhaVOVData::JS_Kong_YDK(float a, float eps, float mu, float y, int mode) {
-  const float k = a * mu * y * kSqrt2g * std::sqrt(m_fH0 - eps * y);
-  if (mode == 0) return k * m_fB0;
-  if (mode == 1) return m_fQ / k;
+  if (mode == 0) return a * mu * y * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - eps * y);
+  if (mode == 1) return m_fQ / (a * mu * y * kSqrt2g * std::sqrt(m_fH0 - eps * y));
   return 0;
 }
 
@@ -385,12 +384,10 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_sousuo() {
   Line("       (m)                (m3/s)      (m3/s)");
   float e = 0;
   for (int counter = 0;; ++counter, e += 0.001f) {
-    // Openings the charts skip still count against the head, so a search in
-    // which every opening is skipped ends instead of stepping on for ever.
-    if (e > m_fH) break;
     PanDuanLiuType(e);
     float Q = 0;
     const char* state = "孔流";
+    bool skipped = false;
     if (m_nFlowState == 1 && m_nGate == 1) {
       float mu = 1;
       const int r = JS_XS_LiuLiang_KDY_YDK_Kong_hu(mu, e);
@@ -399,8 +396,9 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_sousuo() {
         Line("   %s", kNoOpening);
         return -1;
       }
-      if (r == 0) continue;
-      if (m_nOutflow == 1) {
+      if (r == 0) {
+        skipped = true;
+      } else if (m_nOutflow == 1) {
         HeadSwap swap(m_fH0, m_fz + m_fApproachHead);
         Q = JS_Kong_YDK(1.0f, 0.0f, mu, m_fhs, 0);
       } else {
@@ -414,16 +412,21 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_sousuo() {
       }
     } else if (m_nFlowState == 1) {
       float eps = 1, mu = 1, sigma = 1;
-      if (JS_XS_ShouSuo_KDY_YDK_Kong(eps, e) == 0) continue;
-      mu = eps * m_fPhi;
-      const int r = JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, e);
-      if (r < 0) {
-        Stored(3, "WDK.Kong.RTF.yanmo");
-        Line("   %s", kNoOpening);
-        return -1;
+      if (JS_XS_ShouSuo_KDY_YDK_Kong(eps, e) == 0) {
+        skipped = true;
+      } else {
+        mu = eps * m_fPhi;
+        const int r = JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, e);
+        if (r < 0) {
+          Stored(3, "WDK.Kong.RTF.yanmo");
+          Line("   %s", kNoOpening);
+          return -1;
+        }
+        if (r == 0)
+          skipped = true;
+        else
+          Q = sigma * mu * e * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - eps * e);
       }
-      if (r == 0) continue;
-      Q = sigma * mu * e * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - eps * e);
     } else {
       state = "堰流";
       float m = 1, eps = 1, sigma = 1;
@@ -436,10 +439,19 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_sousuo() {
         return -1;
       }
     }
+    if (skipped) {
+      // Openings the charts skip still count against the head, so a search in
+      // which every opening is skipped ends instead of stepping on for ever.
+      if (e > m_fH) break;
+      continue;
+    }
     const float d = std::fabs(Q - m_fQ);
-    const bool settled = d <= 0.01f * m_fQ;
-    if (counter % 50 == 0 || settled) Line("%10.3f%10s%12.3f%15.5f", e, state, Q, d);
-    if (settled) {
+    if (counter % 50 == 0) Line("%10.3f%10s%12.3f%15.5f", e, state, Q, d);
+    if (e > m_fH) break;
+    // A discharge within 1 % of the design settles the search from either
+    // side: one just above it is as good an answer as one just below.
+    if (d <= 0.01f * m_fQ) {
+      Line("%10.3f%10s%12.3f%15.5f", e, state, Q, d);
       Line("   \x01" "02经过计算，满足流量要求的闸门开启度为：%.3f(m)。", e);
       return 1;
     }
@@ -501,7 +513,8 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_erfen() {
           Line("   \x01" "06无法计算闸门宽度，请调整原始数据，重新计算。");
           return 1;
         }
-        Q = sigma * eps * m_fPhi * e * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - eps * e);
+        const float mu = eps * m_fPhi;
+        Q = sigma * mu * e * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - eps * e);
       }
     } else {
       state = "堰流";

@@ -50,6 +50,33 @@ TEST(SluiceFile, NewItemWritesItsDefaultsAndReadsBackEqual) {
   EXPECT_EQ(suite_test::ReadFile(dir.File("b.WQC")), text);
 }
 
+// The item's own lines, written and read at a file's position, between the
+// identifier line and the base block the whole-file forms add.
+TEST(SluiceFile, OwnLinesAtTheFilesPosition) {
+  suite_test::TempDir dir;
+  const std::string p = dir.File("own.txt");
+  CShuiZhaVOVData s;
+  FILE* fp = std::fopen(p.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(s.SaveData(const_cast<char*>(p.c_str()), fp), 1);
+  std::fclose(fp);
+  const std::string own = std::string(kDefaultLines).substr(std::strlen("AQUAVERN_RUANJIAN_ShuiZha_V20\n"));
+  EXPECT_EQ(suite_test::ReadFile(p), own.substr(0, own.size() - 2));
+  CShuiZhaVOVData r;
+  r.m_fQ = 5;
+  r.m_fApproachHead = 0.25f;
+  fp = std::fopen(p.c_str(), "r");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(r.LoadData1(const_cast<char*>(p.c_str()), fp), 1);  // the older lines only
+  std::fclose(fp);
+  EXPECT_FLOAT_EQ(r.m_fQ, 100);
+  EXPECT_FLOAT_EQ(r.m_fApproachHead, 0.25f);
+  fp = std::fopen(p.c_str(), "r");
+  EXPECT_EQ(r.LoadData2(const_cast<char*>(p.c_str()), fp), 1);
+  std::fclose(fp);
+  EXPECT_FLOAT_EQ(r.m_fApproachHead, 0.5f);
+}
+
 TEST(SluiceFile, OlderFilesKeepTheOutflowAndTheApproachHead) {
   suite_test::TempDir dir;
   std::string text(kDefaultLines);
@@ -105,6 +132,8 @@ TEST(SluiceFile, DamagedFilesAreRefusedAndTheItemKept) {
       {"older file cut", v10.substr(0, v10.size() - 10)},
       {"a line short of a value", shortLine},
       {"a word for a number", word},
+      {"no base block", v20.substr(0, v20.size() - 2)},
+      {"base block cut", v20 + "JsBaseData,1,1\n##Name cut\n##Title t\n"},
   };
   int n = 0;
   for (const auto& noise : suite_test::AfterIdentifier("AQUAVERN_RUANJIAN_ShuiZha_V20\n",

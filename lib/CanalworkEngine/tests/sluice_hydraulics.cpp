@@ -247,6 +247,62 @@ TEST(SluiceTables, EquallySpacedAbscissae) {
   EXPECT_FLOAT_EQ(CShuiZhaVOVData::TableValue(table, 3, 1.0f, 1.0f, 2.5f), 2.5f);
 }
 
+// The submergence curves of the WES weir, looked up one curve at a time; the
+// second curve's points follow the first's in the flat arrays.
+TEST(SluiceSubmergenceCurves, LookupOnOneCurve) {
+  CurveList list;
+  ASSERT_EQ(ReadCurveList("2\n1.000 7\n0,0.030,0.045,0.068,0.111,0.150,0.218\n100,80,60,50,40,30,20\n"
+                          "5,3\n0,0.030,0.052\n100,80,60\n",
+                          list),
+            1);
+  struct {
+    float x;
+    int curve;
+    int result;
+    float y;
+  } cases[] = {{0.045f, 0, 1, 60}, {0.0565f, 0, 1, 55},  {0.218f, 0, 1, 20}, {0.2185f, 0, 1, -7},  // beside the last point: y as it was
+               {0.25f, 0, -1, -7}, {0.041f, 1, 1, 100 - 20 * (0.011f / 0.022f) - 20}, {0.0f, 1, 1, 100},
+               {0.1f, 2, 0, -7}};
+  CShuiZhaVOVData s;
+  for (const auto& c : cases) {
+    float y = -7;
+    EXPECT_EQ(s.Get_XSYM_Yan_WES(c.x, c.curve, list.points, list.xs, list.ys, y), c.result) << c.x;
+    EXPECT_NEAR(y, c.y, 1e-4f) << c.x;
+  }
+  float y = 0;
+  s.Get_XSYM_Yan_WES(0.25f, 0, list.points, list.xs, list.ys, y);
+  EXPECT_NE(std::string(s.m_store[4]["WES.RTF.K.zh"]).find("0.250 > 0.218"), std::string::npos);
+  EXPECT_NE(std::string(s.m_store[4]["WES.RTF.K.zh"]).find("\x01" "06查表时参数：z/H`0~ = "), std::string::npos);
+  s.Get_XSYM_Yan_WES(-0.01f, 1, list.points, list.xs, list.ys, y);
+  EXPECT_NE(std::string(s.m_store[4]["WES.RTF.K.zh"]).find("-0.010 < 0.000。超出曲线范围，程序默认淹没系数为0。"),
+            std::string::npos);
+}
+
+// Float products of the discharge forms are taken in the order the formulas
+// write them (the width passed after the coefficients); another order moves
+// the last digit of a discharge for one input in three or so.
+TEST(SluiceDischargeForms, MultiplyInTheFormulasOrder) {
+  constexpr float k2g = 4.427189f;
+  for (int i = 0; i < 40; ++i) {
+    CShuiZhaVOVData s;
+    const float a = 0.9f + 0.0001f * static_cast<float>(i);  // a coefficient
+    const float B0 = 10.0f + 0.01f * static_cast<float>(i % 7);
+    s.m_fB0 = B0;
+    s.m_fH0 = 3.5f;
+    s.m_fhs = 3.1f + 0.001f * static_cast<float>(i % 5);
+    s.m_nOpenings = 2;
+    const float eps = 0.95f, mu = 0.7f, e = 1.0f, m = 0.385f;
+    EXPECT_EQ(s.JS_YanLiu(a, eps, m, B0, 0), a * eps * m * B0 * k2g * std::pow(3.5f, 1.5f)) << i;
+    EXPECT_EQ(s.JS_YanLiu_Gao(a, 0), a * s.m_fhs * B0 * k2g * std::sqrt(3.5f - s.m_fhs)) << i;
+    EXPECT_EQ(s.JS_KongLiu_wdk(a, mu, e, B0, 0), a * mu * e * B0 * k2g * std::sqrt(3.5f)) << i;
+    EXPECT_EQ(s.JS_Kong_YDK(a, 0.62f, mu, e, 0), a * mu * e * B0 * k2g * std::sqrt(3.5f - 0.62f * e)) << i;
+    const float side = 2.0f * ((2.0f - 1.0f) * 0.01f + 0.036f) * 3.5f;
+    const float L = B0 - side;
+    EXPECT_EQ(s.JS_YanLiu_WES(0.2f, 0.036f, 0.01f, 2.0f * a, 0), 2.0f * a * (1.0f - 0.2f) * L * std::pow(3.5f, 1.5f))
+        << i;
+  }
+}
+
 // ---- books -------------------------------------------------------------------
 
 TEST_F(WithCharts, DefaultFlatGateDischargeSettlesAtTheUndrownedJump) {
@@ -256,11 +312,13 @@ TEST_F(WithCharts, DefaultFlatGateDischargeSettlesAtTheUndrownedJump) {
   ASSERT_EQ(s.JiSuan(), 1);
   // mu e B0 sqrt(2 g H0) = 0.7107 * 1 * 10 * 4.427189 * sqrt(3.5): the jump's
   // sequent depth (2.38 m) stands above the tail water (2 m), so sigma' = 1.
-  // The trial stops when its assumption (58.411) is within 1 % of what it
-  // computes; the book gives the computed discharge, not the assumption.
+  // The trial stops when its assumption is within 1 % of what it computes,
+  // and that assumption is the discharge booked.
   const float full = 58.86f;
-  EXPECT_NEAR(Result(book.text), full, 0.005f);
-  EXPECT_TRUE(book.Has("    58.41"));
+  EXPECT_TRUE(book.Has("    58.41058     2.382     1.000      58.861      -0.451\n")) << book.text;
+  EXPECT_TRUE(book.Has("经计算过堰流量为：58.411(m^3~/s)。"));
+  EXPECT_LE(Result(book.text), full);
+  EXPECT_GE(Result(book.text), 0.99f * full);
   EXPECT_TRUE(book.Has("     2.382     1.000"));
   EXPECT_TRUE(book.Has("[ 计算过程 ]"));
   EXPECT_TRUE(book.Has("垂直收缩系数为：0.8925"));
@@ -406,6 +464,55 @@ TEST_F(WithCharts, WesWeirBookListsItsCoefficientItems) {
   EXPECT_NEAR(Result(book.text), 2.208f * 0.8f * L * std::pow(3.5f, 1.5f), 0.02f);
 }
 
+// The opening search on a sill steps by 1 mm and books every 50th opening it
+// computes; the opening it settles on is booked after that row, and the
+// opening that passes the head is computed and booked like any other.
+TEST_F(WithCharts, SillOpeningSearchBooksTheOpeningPastTheHead) {
+  const std::string pastHead = "     3.000    堰流";
+  CShuiZhaVOVData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  s.m_nCrest = 1;
+  s.m_nTarget = 2;
+  s.m_fQ = 500;             // more than the weir passes
+  s.m_fUpLevel = 95.9995f;  // H 2.9995: the opening 3.000 is the first past it
+  s.m_fDownLevel = 94.9995f;
+  EXPECT_EQ(s.JiSuan(), 0);
+  const size_t fail = book.text.find("\x01" "06没有满足流量要求的闸孔开启度。");
+  ASSERT_NE(fail, std::string::npos) << book.text;
+  const size_t row = book.text.rfind(pastHead, fail);
+  ASSERT_NE(row, std::string::npos) << book.text.substr(book.text.size() - 300);
+  EXPECT_EQ(book.text.find('\n', row) + 4, fail);
+}
+
+TEST_F(WithCharts, SillOpeningSearchBooksTheSettledOpeningAfterItsFiftiethRow) {
+  // The discharge at 1.000 m, read off a search that never settles, makes the
+  // design discharge of one that settles there, on its 1000th trial.
+  CShuiZhaVOVData probe;
+  RecordingBook all;
+  probe.m_pRTF = &all;
+  probe.m_nCrest = 1;
+  probe.m_nTarget = 2;
+  probe.m_fQ = 1e6f;
+  probe.JiSuan();
+  const std::string at = "     1.000    孔流";
+  const size_t row = all.text.find(at);
+  ASSERT_NE(row, std::string::npos);
+  const float q = std::strtof(all.text.c_str() + row + at.size(), nullptr);
+  CShuiZhaVOVData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  s.m_nCrest = 1;
+  s.m_nTarget = 2;
+  s.m_fQ = q / 0.99f * (1 - 1e-4f);
+  ASSERT_EQ(s.JiSuan(), 1) << book.text;
+  const size_t first = book.text.find(at);
+  ASSERT_NE(first, std::string::npos);
+  const std::string line = book.text.substr(first, book.text.find('\n', first) + 1 - first);
+  EXPECT_EQ(book.text.substr(first + line.size(), line.size()), line) << book.text.substr(first);
+  EXPECT_TRUE(book.Has(line + line + "   \x01" "02经过计算，满足流量要求的闸门开启度为：1.000(m)。"));
+}
+
 // ---- failures ------------------------------------------------------------------
 
 TEST_F(WithCharts, OpeningSearchesReportTheGapBetweenOrificeAndWeirFlow) {
@@ -418,7 +525,10 @@ TEST_F(WithCharts, OpeningSearchesReportTheGapBetweenOrificeAndWeirFlow) {
     s.m_nCrest = crest;
     s.m_nTarget = 2;
     EXPECT_EQ(s.JiSuan(), 0) << crest;
-    EXPECT_TRUE(book.Has("\x01" "06没有满足")) << book.text;
+    EXPECT_TRUE(
+        book.Has("\x01"
+                 "06没有满足"))
+        << book.text;
     EXPECT_FALSE(book.Has("\x01" "02经过计算"));
   }
 }
@@ -460,11 +570,14 @@ TEST(SluiceCharts, MissingChartsFallBackWithTheirOwnLine) {
   EXPECT_EQ(s.JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, 1.0f), 0);
   EXPECT_FLOAT_EQ(sigma, 1.0f);
   EXPECT_NE(std::string(s.m_store[2]["WDK.Kong.RTF.yanmo"]).find("点超出曲线范围，默认为1"), std::string::npos);
+  // Without its submergence curves the WES weir reduces nothing, and books
+  // the 0 it used as a value found.
   float K = -1;
   s.m_nCrest = 2;
   s.m_fDownBottom = 96.0f - 5.25f;
-  EXPECT_EQ(s.JS_XS_YanMo_WES_Yan(K), 0);
+  EXPECT_EQ(s.JS_XS_YanMo_WES_Yan(K), 1);
   EXPECT_FLOAT_EQ(K, 0.0f);
+  EXPECT_STREQ(s.m_store[4]["WES.RTF.K"], "WES淹淹没系数：K`淹~ = 0.00000。");
 }
 
 TEST(SluiceCharts, DamagedChartIsRefusedAndLeftAbsent) {

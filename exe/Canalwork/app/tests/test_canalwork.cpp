@@ -754,7 +754,7 @@ TEST_F(Canalwork, EveryKindCalculatesFromItsWindowInTheProgram) {
   EXPECT_NE(book.find("916.37"), std::string::npos);
   EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
   for (int e : entries) EXPECT_LE(e, 0) << "the first entry of the content list";
-  EXPECT_NE(ReadFile(work.File("&WQH_0003_JG.RTF")).find("58.861"), std::string::npos);
+  EXPECT_NE(ReadFile(work.File("&WQH_0003_JG.RTF")).find("58.411"), std::string::npos);
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 

@@ -2487,7 +2487,7 @@ TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
   EXPECT_EQ(r, static_cast<int>(IDOK));
   EXPECT_FALSE(open);
   const std::string book = RtfText(ReadFile(work.File("&WQH_0001_JG.RTF")));
-  for (const char* part : {"计算项目：例题", "[ 水闸型式简图 ]", "单孔净宽(m)", "所以属于孔流", "经计算过堰流量为：58.861(m"})
+  for (const char* part : {"计算项目：例题", "[ 水闸型式简图 ]", "单孔净宽(m)", "所以属于孔流", "经计算过堰流量为：58.411(m"})
     EXPECT_NE(book.find(part), std::string::npos) << part;
   EXPECT_EQ(book.find("VarnothScript"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(work.File("&WQH_0001_JG.DXF")));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "canalaides/grid.h"
+#include "canalworkengine/sluice.h"
 #include "dialogs/CanalCalcDlg.h"
 #include "suite/test_support.h"
 
@@ -59,8 +60,9 @@ void ExpectHandbookValues(const char* source) {
   EXPECT_FLOAT_EQ(curves->param[curves->count - 1], 5.0f);
   for (const CurvePoint& p : kCurvePoints) {
     float y = -7;
-    CVarStore store;
-    EXPECT_EQ(GetCurveValue(p.x, p.curve, *curves, y, &store), p.result) << source << " " << p.curve << " " << p.x;
+    CShuiZhaVOVData sluice;
+    EXPECT_EQ(sluice.Get_XSYM_Yan_WES(p.x, p.curve, curves->points, curves->xs, curves->ys, y), p.result)
+        << source << " " << p.curve << " " << p.x;
     EXPECT_NEAR(y, p.y, 1e-3f) << source << " " << p.curve << " " << p.x;
   }
 }

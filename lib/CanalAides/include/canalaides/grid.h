@@ -62,10 +62,6 @@ struct CurveList {
 // 1 when read; 0 when the text cannot be read or declares more curves or
 // points than the list holds (reported), the list then empty.
 int ReadCurveList(const char* text, CurveList& list);
-// y on curve `curve` at x: 1 (y keeps its value when x falls between no two
-// points), -1 outside the curve's range with the report line recorded under
-// "WES.RTF.K.zh" in the store, 0 for a curve the list does not hold.
-int GetCurveValue(float x, int curve, const CurveList& list, float& y, CVarStore* store);
 
 // The coefficient charts the sluice calculation reads by name ("3-11-13",
 // "3-12-19", ...). The charts' values come from the handbook and are not part

@@ -19,6 +19,12 @@ class CShuiZhaVOVData : public CJsBaseData {
   // 0 for a missing or foreign file (the item then unchanged).
   int LoadData(char* path) override;
   int SaveData(char* path) override;
+  // The item's own lines of the current file, at the file's position; 1.
+  int SaveData(char* path, FILE* fp);
+  // The item's own lines of an older file, and of the current one: 1, or 0
+  // for a damaged line (the item then partly read; the caller reads into a copy).
+  int LoadData1(char* path, FILE* fp);
+  int LoadData2(char* path, FILE* fp);
   int SetFileName(CString name) override;
 
   // The derived heads, then the flow state at the item's opening and the
@@ -50,6 +56,11 @@ class CShuiZhaVOVData : public CJsBaseData {
   // The interval [xs[index - 1], xs[index]] of count equally spaced abscissae
   // from start that holds x: 1, or 0 with index untouched.
   static int Get_ZiBianLiang(int count, float start, float step, float x, float* xs, int& index);
+  // y on curve `curve` of the submergence curve list (the counts, abscissae
+  // and ordinates of all its curves one after the other): 1 (y keeps its value
+  // when x falls between no two points), -1 outside the curve's range with the
+  // report line recorded under "WES.RTF.K.zh", 0 for a curve without points.
+  int Get_XSYM_Yan_WES(float x, int curve, const int* counts, const float* xs, const float* ys, float& y);
   // A built-in table of count values at start, start + step, ...: the value
   // at x, the nearest end value where the accumulated abscissae miss x.
   static float TableValue(const float* values, int count, float start, float step, float x);
@@ -186,7 +197,6 @@ class CShuiZhaVOVData : public CJsBaseData {
   float m_fReserved4 = 0;
 
  private:
-  int LoadBody(FILE* fp, bool current);
   // Book helpers: a line with its newline, a blank line, a stored line after
   // three (or four) blanks, the frame that opens every calculation.
   void Line(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
