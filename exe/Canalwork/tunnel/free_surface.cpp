@@ -21,7 +21,6 @@ namespace {
 const char* const kDashes = "----------------------------------------------------------------------\n";
 const char* const kOptions[2] = {"不验算", "验算"};
 const char* const kModes[2] = {"交互", "计算"};
-const char* const kFreeGoals[2] = {"计算流量", "设计断面"};
 const char* const kFreeTypes[2] = {"短洞", "长洞"};
 
 constexpr int kSigmaPoints = 16;
@@ -75,7 +74,7 @@ void CHydroTunnelData::WriteFreeFlowConditions(FILE* fp) {
   std::fprintf(fp, "\n%s[ 计算条件 ]\n%s\n[基本参数]\n\n", kDashes, kDashes);
   std::fprintf(fp, "    水工隧洞中的水流流态:%s\n", kTunnelFlowStates[m_nFlowState]);
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    无压流计算目标:  %s\n", kFreeGoals[m_nFreeGoal == 1]);
+  std::fprintf(fp, "    无压流计算目标:  %s\n", kTunnelFreeGoals[m_nFreeGoal == 1]);
   std::fprintf(fp, "    无压隧洞类型:    %s\n", kFreeTypes[longTunnel]);
   std::fprintf(fp, "    无压流的流量系数:%.3f\n", m_fMu);
   if (longTunnel) {
