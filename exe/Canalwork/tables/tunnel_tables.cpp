@@ -146,10 +146,9 @@ int CTunnelGeometryTable::ReSetCellData() {
   Sketch(Limited(row, "隧洞长度(m)", &d->m_fL, 0, 1000000));
   Tip(Sketch(Limited(row, "隧洞坡度", &d->m_fI, 0, 1)), "隧洞的底坡范围：0.0-1.0。");
   Rebuild(Choice(row, "隧洞断面类型", &d->m_nShape, 3, kTunnelShapes));
-  // Only a free-surface tunnel designs its section: the semi-pressure
-  // calculation reads the height and width, never the ratio, so they stay
-  // in view whatever target the free-surface page was left at.
-  const bool design = d->m_nFlowState == 1 && d->m_nFreeGoal != 0;
+  // The free-surface target is the one section target the tunnel keeps, so a
+  // semi-pressure tunnel shows the section as that target last left it.
+  const bool design = d->m_nFreeGoal != 0;
   const int s = d->m_nShape;
   if (!design) {
     const char* const heights[] = {"圆形断面直径(m)", "矩形断面高度(m)", "拱形断面高度(m)"};

@@ -1508,6 +1508,33 @@ TEST_F(CanalworkWindow, TunnelPageGridsLayTheirColumnsAndRows) {
   EXPECT_EQ(geometry.Labels(), (std::vector<std::string>{"隧洞长度(m)", "隧洞坡度", "隧洞断面类型", "", "", ""}));
 }
 
+// The free-surface target decides the section's rows under semi-pressure flow
+// as well: a section left at "designed" there shows the design's rows.
+TEST_F(CanalworkWindow, TunnelSectionRowsFollowTheFreeSurfaceTargetUnderEveryFlowKind) {
+  CHydroTunnelData d;
+  CTunnelGeometryTable geometry;
+  geometry.m_pData = &d;
+  const std::vector<std::string> head = {"隧洞长度(m)", "隧洞坡度", "隧洞断面类型"};
+  const struct {
+    int target, shape;
+    std::vector<std::string> rest;
+  } cases[] = {{0, 0, {"圆形断面直径(m)", "", ""}},
+               {0, 1, {"矩形断面高度(m)", "矩形断面宽度(m)", ""}},
+               {0, 2, {"拱形断面高度(m)", "拱形断面宽度(m)", "拱形断面中心角(度)"}},
+               {1, 0, {"", "", ""}},
+               {1, 1, {"矩形断面高宽比", "", ""}},
+               {1, 2, {"拱形断面高宽比", "拱形断面中心角(度)", ""}}};
+  for (int flow : {1, 2})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "flow kind " << flow << ", target " << c.target << ", shape " << c.shape);
+      d.m_nFlowState = flow, d.m_nFreeGoal = c.target, d.m_nShape = c.shape;
+      geometry.ReSetCellData();
+      std::vector<std::string> want = head;
+      want.insert(want.end(), c.rest.begin(), c.rest.end());
+      EXPECT_EQ(geometry.Labels(), want);
+    }
+}
+
 // Of the section's sizes only the height is drawn in the sketch; the width
 // and the arch angle change nothing there.
 TEST_F(CanalworkWindow, TunnelSectionSizesRedrawOnlyByTheHeight) {

@@ -78,7 +78,8 @@ TEST(FreeSurfaceTunnel, SectionForTheDesignDischarge) {
   EXPECT_NEAR(t.m_fDesignA, 1.5f * t.m_fDesignB, 1e-4f);
   EXPECT_NE(book.find("矩形无压隧洞断面的高度为："), std::string::npos);
   EXPECT_NE(book.find("对应的宽度为："), std::string::npos);
-  EXPECT_NE(book.find("    无压流计算目标:  设计断面尺寸\n"), std::string::npos);
+  // The target is printed as the engineer chose it in the grid.
+  EXPECT_NE(book.find("    无压流计算目标:  设计断面尺寸\n"), std::string::npos) << book;
   // The design values are reported, not put into the item.
   EXPECT_FLOAT_EQ(t.m_fA, 6.0f);
 }
