@@ -335,15 +335,11 @@ CString StageBeamCalculation(CJsBaseData& item, const std::function<CString()>& 
   JS_ERROR_CODE = 0;
   const CString failure = run();
   if (!failure.IsEmpty()) return failure;
-  // Every book of the item is kept with its pictures in place; the first must be there.
-  std::vector<CString> books;
-  for (int i = 0; i < std::max(item.GetResultNum(), 1); ++i) {
-    const CString name = item.GetRtfFileName(i);
-    if (!name.IsEmpty() && std::find(books.begin(), books.end(), name) == books.end()) books.push_back(name);
-  }
-  for (size_t i = 0; i < books.size(); ++i) {
-    const CString book = G_strWorkPath + books[i];
-    if (i > 0 && !paths::FileExists(book)) continue;
+  // The book shown after the run is kept with its pictures in place; any
+  // other book (the detailed one of the interaction method) stays as the
+  // calculation wrote it.
+  {
+    const CString book = G_strWorkPath + item.GetRtfFileName(0);
     QTextDocument doc;
     if (!LoadReportFile(book, &doc)) return "计算书文件读不出 : " + book;
     ExpandReportScripts(&doc, G_strWorkPath);

@@ -1044,6 +1044,22 @@ TEST(InteractWindow, CalculateWritesBothBooksAndDrawingsAndCloses) {
   EXPECT_EQ(ReadFile(work.File("&EGKIT_0003_JG.RTF")).find("InsertDxf"), std::string::npos);
 }
 
+// Only the book shown after the run is opened and saved back with its
+// pictures; the detailed book is stored as the calculation wrote it (its own
+// font table, which a save through the report view would not keep).
+TEST(InteractWindow, CalculateStoresTheDetailedBookAsWritten) {
+  TempDir work("egk_interact_books");
+  CBeamInteractItem item;
+  WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                 [&](CInteractMethodDlg& d) { Press(d, CBeamMethodDlg::IDC_CALC); });
+  const std::string detailed = ReadFile(work.File("&EGKIT_0003_XXJG.RTF"));
+  const std::string shown = ReadFile(work.File("&EGKIT_0003_JG.RTF"));
+  ASSERT_FALSE(detailed.empty());
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(detailed.find("\\falt SimHei"), std::string::npos);
+  EXPECT_EQ(shown.find("\\falt SimHei"), std::string::npos);
+}
+
 // The hidden switch of the calculation's intermediate output: Ctrl and a
 // double click at the basic page's top right corner, nowhere else; a
 // calculation from the window then lists the foundation's matrices.
