@@ -275,6 +275,7 @@ class CInteractMethodDlg : public CBeamMethodDlg {
   void OnToggleMode(UINT flags, CPoint p);
   void UpdateButtons();
   void DrawLoadPicture();
+  void RefreshLoadPage();
 
   CBeamInteractItem& m_item;
   CBeamSpanTable m_spans;

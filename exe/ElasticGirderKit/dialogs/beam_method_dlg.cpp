@@ -802,14 +802,21 @@ void CInteractMethodDlg::TabChanged(int page) {
   DrawPreview();
 }
 
+// The load page alone follows an edge chosen: its grids, the picture of its
+// current row and its delete button; the sketch stays as it is.
+void CInteractMethodDlg::RefreshLoadPage() {
+  m_pages[1]->UpdateTables();
+  DrawLoadPicture();
+  UpdateButtons();
+}
+
 void CInteractMethodDlg::PreviewClick(float x) {
   const bool loadTab = m_item.sketchSelector == 1;
   const float scale = m_item.base.drawScale;
   if (x < 0) {
     if (loadTab) {
       m_item.currentLoadGroup = 0;
-      m_pages[1]->UpdateTables();
-      UpdateButtons();
+      RefreshLoadPage();
     }
     return;
   }
@@ -823,8 +830,7 @@ void CInteractMethodDlg::PreviewClick(float x) {
   }
   if (loadTab && x > std::max(m_item.TotalLength(), 0.001f) * scale) {
     m_item.currentLoadGroup = 1;
-    m_pages[1]->UpdateTables();
-    UpdateButtons();
+    RefreshLoadPage();
   }
 }
 

@@ -806,6 +806,43 @@ TEST(InteractWindow, PlusAddsAForceOfTheChosenListAndThePictureShowsTheRowClicke
   EXPECT_EQ(spanForce, "shown");
 }
 
+// A click beside the beam on the load tab turns the load page to that edge's
+// loads: its picture follows the edge chosen, the sketch is not redrawn.
+TEST(InteractWindow, AnEdgeChosenInTheSketchShowsItsLoadPictureWithoutRedrawingTheSketch) {
+  TempDir work("egk_interact_edge_picture");
+  CBeamInteractItem item;
+  item.spans[0].loads.clear();
+  item.spans[0].loads.push_back(Load(2, 10, 0));
+  item.leftEdgeLoads.clear();
+  item.leftEdgeLoads.push_back(Load(0, 30, 2));
+  item.rightEdgeLoads.clear();
+  item.rightEdgeLoads.push_back(Load(0, 30, 2));
+  item.currentLoadGroup = 2;
+  std::string spanPicture, leftPicture, rightPicture;
+  bool sketchKept = false;
+  WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                 [&](CInteractMethodDlg& d) {
+                                   ChooseTab(d, 1);
+                                   const CRect rc = d.m_loads.GetHangLieRect(1, 1);
+                                   suite_test::ClickThroughWindow(d.m_loads.m_hWnd,
+                                                                  QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+                                   spanPicture = PictureTexts(d, "均布荷载示意图") == 1 ? "shown" : "missing";
+                                   const CBase_SGT* sketch = d.m_pPreview.get();
+                                   QWidget* pane = d.m_preview.m_hWnd;
+                                   suite_test::ClickThroughWindow(pane, QPoint(2, pane->height() / 2));
+                                   EXPECT_EQ(item.currentLoadGroup, 0);
+                                   leftPicture = PictureTexts(d, "左集中边载示意图") == 1 ? "shown" : "missing";
+                                   suite_test::ClickThroughWindow(pane, QPoint(pane->width() - 2, pane->height() / 2));
+                                   EXPECT_EQ(item.currentLoadGroup, 1);
+                                   rightPicture = PictureTexts(d, "右集中边载示意图") == 1 ? "shown" : "missing";
+                                   sketchKept = d.m_pPreview.get() == sketch;
+                                 });
+  EXPECT_EQ(spanPicture, "shown");
+  EXPECT_EQ(leftPicture, "shown");
+  EXPECT_EQ(rightPicture, "shown");
+  EXPECT_TRUE(sketchKept);
+}
+
 // A load's kind chosen in its cell lists the kinds' pictures and the page's
 // picture follows the new kind without another click.
 TEST(InteractWindow, AKindChosenInTheLoadGridRedrawsThePicture) {
