@@ -828,7 +828,9 @@ void CInteractMethodDlg::PreviewClick(float x) {
     RefreshPages();
     return;
   }
-  if (loadTab && x > std::max(m_item.TotalLength(), 0.001f) * scale) {
+  // Only a negative sum is lifted: a beam of no length still has a right end at 0.
+  const float length = m_item.TotalLength();
+  if (loadTab && x > (length < 0 ? 0.001f : length) * scale) {
     m_item.currentLoadGroup = 1;
     RefreshLoadPage();
   }

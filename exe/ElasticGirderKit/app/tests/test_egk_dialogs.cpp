@@ -708,6 +708,25 @@ TEST(InteractWindow, OnTheLoadTabClicksBesideTheBeamChooseTheEdgeLoadsAndInsideA
   EXPECT_EQ(currentSpan, 0) << "the load tab leaves the current span";
 }
 
+// The beam's right end is where its spans end, however short: a beam of no
+// length read from a file has both edges at 0, and a click just right of it
+// chooses the right edge load.
+TEST(InteractWindow, ABeamOfNoLengthHasItsRightEdgeRightOfZero) {
+  TempDir work("egk_interact_no_length");
+  CBeamInteractItem item;
+  item.spans.resize(1);
+  item.spans[0].length = 0;
+  item.currentLoadGroup = 2;
+  int afterClick = -1;
+  WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                 [&](CInteractMethodDlg& d) {
+                                   ChooseTab(d, 1);
+                                   d.PreviewClick(0.0005f * item.base.drawScale);
+                                   afterClick = item.currentLoadGroup;
+                                 });
+  EXPECT_EQ(afterClick, 1);
+}
+
 // The item knows the tab shown, and the window always opens on the first;
 // a click inside a span chooses whose loads are edited on the load tab and
 // the current span on the other two, where a click beside the beam does nothing.
