@@ -168,7 +168,7 @@ LRESULT CBeamPage::OnCellButton(WPARAM wp, LPARAM lp) {
 
 // ---- the common frame ---------------------------------------------------------------
 
-CRect CBeamMethodDlg::PageArea() const { return CRect(10, 362 + PreviewGrowth(), 790, 582); }
+CRect CBeamMethodDlg::PageArea() const { return CRect(10, 362 + TabDrop(), 790, 582); }
 
 BEGIN_MESSAGE_MAP(CBeamMethodDlg, CDialog)
 ON_BN_CLICKED(CBeamMethodDlg::IDC_CALC, OnCalculate)
@@ -197,7 +197,7 @@ void CBeamMethodDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(800, 626);
   const int g = PreviewGrowth();
   l.Place(CtlKind::Frame, PreviewId(), "", CRect(10, 4, 790, 322 + g));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 328 + g, 790, 358 + g));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 328 + TabDrop(), 790, 358 + TabDrop()));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 594, 76, 616));
   l.Place(CtlKind::Edit, IDC_JOB, "", CRect(80, 590, 500, 616));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(600, 590, 690, 616));

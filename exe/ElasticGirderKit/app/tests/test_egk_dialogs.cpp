@@ -402,7 +402,7 @@ CBeamWinklerItem TwoSpans() {
 }
 
 // The Winkler window's sketch stands in its own control 202 and is taller
-// than the other two windows' sketch, its tab lower by as much.
+// than the other two windows' sketch, its tab lower by a little more.
 TEST(WinklerWindow, ItsSketchIsTallerAndItsTabLowerThanTheOtherWindows) {
   TempDir work("egk_winkler_frame");
   struct Frame {
@@ -428,8 +428,9 @@ TEST(WinklerWindow, ItsSketchIsTallerAndItsTabLowerThanTheOtherWindows) {
   EXPECT_FALSE(guo.other);
   EXPECT_TRUE(winkler.found);
   EXPECT_FALSE(winkler.other);
-  EXPECT_GT(winkler.sketchHeight, guo.sketchHeight);
-  EXPECT_EQ(winkler.tabTop - guo.tabTop, winkler.sketchHeight - guo.sketchHeight);
+  // 5 dialog units taller, the tab 7 lower: the gap between them grows too.
+  EXPECT_EQ(winkler.sketchHeight - guo.sketchHeight, 10);
+  EXPECT_EQ(winkler.tabTop - guo.tabTop, 14);
   EXPECT_EQ(winkler.pageBottom, guo.pageBottom) << "the pages end where the other windows' do";
 }
 
