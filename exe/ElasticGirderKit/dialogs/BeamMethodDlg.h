@@ -145,10 +145,11 @@ class CBeamMethodDlg : public CDialog {
   // What the item's structure can have (its type's limits table).
   virtual CInputLimits ItemLimits() const = 0;
   virtual bool PreviewIsPlain() const { return false; }
-  // The sketch's control, and how much taller the sketch stands (the tab and
-  // its pages that much lower and shorter), in pixels.
+  // The sketch's control, how much taller the sketch stands and how much
+  // lower the tab and its pages (ending where they do), in pixels.
   virtual UINT PreviewId() const { return IDC_PREVIEW; }
   virtual int PreviewGrowth() const { return 0; }
+  virtual int TabDrop() const { return 0; }
 
   // The calculation and its book's pictures, staged; the reason it failed, or empty.
   CString Calculate();
@@ -223,7 +224,9 @@ class CWinklerMethodDlg : public CBeamMethodDlg {
          IDC_SKETCH = 202 };
   CWinklerMethodDlg(CBeamWinklerItem& item, const std::string& baseName, CWnd* parent = nullptr);
   UINT PreviewId() const override { return IDC_SKETCH; }
-  int PreviewGrowth() const override { return 14; }
+  // 5 and 7 dialog units.
+  int PreviewGrowth() const override { return 10; }
+  int TabDrop() const override { return 14; }
   const char* Caption() const override { return "Varnoth弹性地基梁分析软件(文克尔模型)"; }
   const char* Suffix() const override { return ".DJL"; }
   void CreatePages() override;
@@ -275,6 +278,7 @@ class CInteractMethodDlg : public CBeamMethodDlg {
   void OnToggleMode(UINT flags, CPoint p);
   void UpdateButtons();
   void DrawLoadPicture();
+  void RefreshLoadPage();
 
   CBeamInteractItem& m_item;
   CBeamSpanTable m_spans;

@@ -168,7 +168,7 @@ LRESULT CBeamPage::OnCellButton(WPARAM wp, LPARAM lp) {
 
 // ---- the common frame ---------------------------------------------------------------
 
-CRect CBeamMethodDlg::PageArea() const { return CRect(10, 362 + PreviewGrowth(), 790, 582); }
+CRect CBeamMethodDlg::PageArea() const { return CRect(10, 362 + TabDrop(), 790, 582); }
 
 BEGIN_MESSAGE_MAP(CBeamMethodDlg, CDialog)
 ON_BN_CLICKED(CBeamMethodDlg::IDC_CALC, OnCalculate)
@@ -197,7 +197,7 @@ void CBeamMethodDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(800, 626);
   const int g = PreviewGrowth();
   l.Place(CtlKind::Frame, PreviewId(), "", CRect(10, 4, 790, 322 + g));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 328 + g, 790, 358 + g));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(10, 328 + TabDrop(), 790, 358 + TabDrop()));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 594, 76, 616));
   l.Place(CtlKind::Edit, IDC_JOB, "", CRect(80, 590, 500, 616));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(600, 590, 690, 616));
@@ -335,15 +335,11 @@ CString StageBeamCalculation(CJsBaseData& item, const std::function<CString()>& 
   JS_ERROR_CODE = 0;
   const CString failure = run();
   if (!failure.IsEmpty()) return failure;
-  // Every book of the item is kept with its pictures in place; the first must be there.
-  std::vector<CString> books;
-  for (int i = 0; i < std::max(item.GetResultNum(), 1); ++i) {
-    const CString name = item.GetRtfFileName(i);
-    if (!name.IsEmpty() && std::find(books.begin(), books.end(), name) == books.end()) books.push_back(name);
-  }
-  for (size_t i = 0; i < books.size(); ++i) {
-    const CString book = G_strWorkPath + books[i];
-    if (i > 0 && !paths::FileExists(book)) continue;
+  // The book shown after the run is kept with its pictures in place; any
+  // other book (the detailed one of the interaction method) stays as the
+  // calculation wrote it.
+  {
+    const CString book = G_strWorkPath + item.GetRtfFileName(0);
     QTextDocument doc;
     if (!LoadReportFile(book, &doc)) return "计算书文件读不出 : " + book;
     ExpandReportScripts(&doc, G_strWorkPath);
@@ -806,14 +802,21 @@ void CInteractMethodDlg::TabChanged(int page) {
   DrawPreview();
 }
 
+// The load page alone follows an edge chosen: its grids, the picture of its
+// current row and its delete button; the sketch stays as it is.
+void CInteractMethodDlg::RefreshLoadPage() {
+  m_pages[1]->UpdateTables();
+  DrawLoadPicture();
+  UpdateButtons();
+}
+
 void CInteractMethodDlg::PreviewClick(float x) {
   const bool loadTab = m_item.sketchSelector == 1;
   const float scale = m_item.base.drawScale;
   if (x < 0) {
     if (loadTab) {
       m_item.currentLoadGroup = 0;
-      m_pages[1]->UpdateTables();
-      UpdateButtons();
+      RefreshLoadPage();
     }
     return;
   }
@@ -825,10 +828,11 @@ void CInteractMethodDlg::PreviewClick(float x) {
     RefreshPages();
     return;
   }
-  if (loadTab && x > std::max(m_item.TotalLength(), 0.001f) * scale) {
+  // Only a negative sum is lifted: a beam of no length still has a right end at 0.
+  const float length = m_item.TotalLength();
+  if (loadTab && x > (length < 0 ? 0.001f : length) * scale) {
     m_item.currentLoadGroup = 1;
-    m_pages[1]->UpdateTables();
-    UpdateButtons();
+    RefreshLoadPage();
   }
 }
 

@@ -402,7 +402,7 @@ CBeamWinklerItem TwoSpans() {
 }
 
 // The Winkler window's sketch stands in its own control 202 and is taller
-// than the other two windows' sketch, its tab lower by as much.
+// than the other two windows' sketch, its tab lower by a little more.
 TEST(WinklerWindow, ItsSketchIsTallerAndItsTabLowerThanTheOtherWindows) {
   TempDir work("egk_winkler_frame");
   struct Frame {
@@ -428,8 +428,9 @@ TEST(WinklerWindow, ItsSketchIsTallerAndItsTabLowerThanTheOtherWindows) {
   EXPECT_FALSE(guo.other);
   EXPECT_TRUE(winkler.found);
   EXPECT_FALSE(winkler.other);
-  EXPECT_GT(winkler.sketchHeight, guo.sketchHeight);
-  EXPECT_EQ(winkler.tabTop - guo.tabTop, winkler.sketchHeight - guo.sketchHeight);
+  // 5 dialog units taller, the tab 7 lower: the gap between them grows too.
+  EXPECT_EQ(winkler.sketchHeight - guo.sketchHeight, 10);
+  EXPECT_EQ(winkler.tabTop - guo.tabTop, 14);
   EXPECT_EQ(winkler.pageBottom, guo.pageBottom) << "the pages end where the other windows' do";
 }
 
@@ -708,6 +709,25 @@ TEST(InteractWindow, OnTheLoadTabClicksBesideTheBeamChooseTheEdgeLoadsAndInsideA
   EXPECT_EQ(currentSpan, 0) << "the load tab leaves the current span";
 }
 
+// The beam's right end is where its spans end, however short: a beam of no
+// length read from a file has both edges at 0, and a click just right of it
+// chooses the right edge load.
+TEST(InteractWindow, ABeamOfNoLengthHasItsRightEdgeRightOfZero) {
+  TempDir work("egk_interact_no_length");
+  CBeamInteractItem item;
+  item.spans.resize(1);
+  item.spans[0].length = 0;
+  item.currentLoadGroup = 2;
+  int afterClick = -1;
+  WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                 [&](CInteractMethodDlg& d) {
+                                   ChooseTab(d, 1);
+                                   d.PreviewClick(0.0005f * item.base.drawScale);
+                                   afterClick = item.currentLoadGroup;
+                                 });
+  EXPECT_EQ(afterClick, 1);
+}
+
 // The item knows the tab shown, and the window always opens on the first;
 // a click inside a span chooses whose loads are edited on the load tab and
 // the current span on the other two, where a click beside the beam does nothing.
@@ -804,6 +824,43 @@ TEST(InteractWindow, PlusAddsAForceOfTheChosenListAndThePictureShowsTheRowClicke
   EXPECT_EQ(leftForce, "shown");
   EXPECT_EQ(leftBand, "shown");
   EXPECT_EQ(spanForce, "shown");
+}
+
+// A click beside the beam on the load tab turns the load page to that edge's
+// loads: its picture follows the edge chosen, the sketch is not redrawn.
+TEST(InteractWindow, AnEdgeChosenInTheSketchShowsItsLoadPictureWithoutRedrawingTheSketch) {
+  TempDir work("egk_interact_edge_picture");
+  CBeamInteractItem item;
+  item.spans[0].loads.clear();
+  item.spans[0].loads.push_back(Load(2, 10, 0));
+  item.leftEdgeLoads.clear();
+  item.leftEdgeLoads.push_back(Load(0, 30, 2));
+  item.rightEdgeLoads.clear();
+  item.rightEdgeLoads.push_back(Load(0, 30, 2));
+  item.currentLoadGroup = 2;
+  std::string spanPicture, leftPicture, rightPicture;
+  bool sketchKept = false;
+  WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                 [&](CInteractMethodDlg& d) {
+                                   ChooseTab(d, 1);
+                                   const CRect rc = d.m_loads.GetHangLieRect(1, 1);
+                                   suite_test::ClickThroughWindow(d.m_loads.m_hWnd,
+                                                                  QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+                                   spanPicture = PictureTexts(d, "均布荷载示意图") == 1 ? "shown" : "missing";
+                                   const CBase_SGT* sketch = d.m_pPreview.get();
+                                   QWidget* pane = d.m_preview.m_hWnd;
+                                   suite_test::ClickThroughWindow(pane, QPoint(2, pane->height() / 2));
+                                   EXPECT_EQ(item.currentLoadGroup, 0);
+                                   leftPicture = PictureTexts(d, "左集中边载示意图") == 1 ? "shown" : "missing";
+                                   suite_test::ClickThroughWindow(pane, QPoint(pane->width() - 2, pane->height() / 2));
+                                   EXPECT_EQ(item.currentLoadGroup, 1);
+                                   rightPicture = PictureTexts(d, "右集中边载示意图") == 1 ? "shown" : "missing";
+                                   sketchKept = d.m_pPreview.get() == sketch;
+                                 });
+  EXPECT_EQ(spanPicture, "shown");
+  EXPECT_EQ(leftPicture, "shown");
+  EXPECT_EQ(rightPicture, "shown");
+  EXPECT_TRUE(sketchKept);
 }
 
 // A load's kind chosen in its cell lists the kinds' pictures and the page's
@@ -1042,6 +1099,22 @@ TEST(InteractWindow, CalculateWritesBothBooksAndDrawingsAndCloses) {
   for (const char* f : {"&EGKIT_0003_JT.DXF", "&EGKIT_0003_JG.DXF", "&EGKIT_0003_JG.RTF", "&EGKIT_0003_XXJG.RTF"})
     EXPECT_TRUE(fs::exists(work.File(f))) << f;
   EXPECT_EQ(ReadFile(work.File("&EGKIT_0003_JG.RTF")).find("InsertDxf"), std::string::npos);
+}
+
+// Only the book shown after the run is opened and saved back with its
+// pictures; the detailed book is stored as the calculation wrote it (its own
+// font table, which a save through the report view would not keep).
+TEST(InteractWindow, CalculateStoresTheDetailedBookAsWritten) {
+  TempDir work("egk_interact_books");
+  CBeamInteractItem item;
+  WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                 [&](CInteractMethodDlg& d) { Press(d, CBeamMethodDlg::IDC_CALC); });
+  const std::string detailed = ReadFile(work.File("&EGKIT_0003_XXJG.RTF"));
+  const std::string shown = ReadFile(work.File("&EGKIT_0003_JG.RTF"));
+  ASSERT_FALSE(detailed.empty());
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(detailed.find("\\falt SimHei"), std::string::npos);
+  EXPECT_EQ(shown.find("\\falt SimHei"), std::string::npos);
 }
 
 // The hidden switch of the calculation's intermediate output: Ctrl and a
