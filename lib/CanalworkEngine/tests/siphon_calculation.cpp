@@ -81,6 +81,25 @@ TEST(SiphonDischarge, ReportStoresHoldOnlyThisCalculationsSentences) {
   EXPECT_FALSE(s.m_storeGeneral.HasVar("ReKD"));
 }
 
+// A flow region that cannot be judged writes no ratio sentence; the book of
+// that calculation must not print the ratio of the one before it.
+TEST(SiphonDischarge, AnUnjudgedFlowRegionPrintsNoEarlierRatio) {
+  CDaoHongXiHydroData s;
+  RecordingBook first;
+  s.m_pRTF = &first;
+  ASSERT_EQ(s.JiSuan(), 1);
+  ASSERT_TRUE(first.Has(" ≥ 500。"));
+  // The Chezy road does not read K, so a negative one passes the checks and
+  // makes Re·K/(4R) negative.
+  s.m_nLambdaFormula = 2;
+  s.m_fK = -18.0f;
+  RecordingBook second;
+  s.m_pRTF = &second;
+  ASSERT_EQ(s.JiSuan(), 1);
+  EXPECT_TRUE(second.Has("假定的水流状态不正确，无法判断水流状态!"));
+  EXPECT_FALSE(second.Has("K/(4R)"));
+}
+
 TEST(SiphonDischarge, WithoutABookTheCalculationFails) {
   CDaoHongXiHydroData s;
   EXPECT_EQ(s.JiSuan(), 0);
