@@ -671,8 +671,8 @@ CInteractOtherPage::CInteractOtherPage() : CBeamPage(IDD) {
 
 BOOL CInteractOtherPage::OnInitDialog() {
   CBeamPage::OnInitDialog();
-  m_other.SetDataAndMode(m_pItem, 1);
-  m_code.SetDataAndMode(m_pItem, 2);
+  m_other.SetDataAndMode(&m_pItem->base, &m_pItem->reinforce, 1);
+  m_code.SetDataAndMode(&m_pItem->base, &m_pItem->reinforce, 2);
   CreateEasyTable(this, &m_other, IDC_OTHER, 5);
   CreateEasyTable(this, &m_code, IDC_CODE, 5);
   m_reinforce.SetDataAndMode(&m_pItem->reinforce, &m_pItem->base, 3);

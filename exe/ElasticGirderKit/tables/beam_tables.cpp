@@ -685,8 +685,8 @@ int CBeamLoadTableEx::ReSetCellData() {
 
 int CInteractParamTable::ReSetCellData() {
   ClearEasyTable();
-  if (!m_pItem) return 0;
-  CBeamInteractBaseData& b = m_pItem->base;
+  if (!m_pBase || !m_pReinforce) return 0;
+  CBeamInteractBaseData& b = *m_pBase;
   G_guifan = EditionOf(b.codeKind);
   static const int kBorders[] = {0, 125, 240, -1};
   IniEasyTable(0, 0, kBorders, nullptr);
@@ -703,7 +703,7 @@ int CInteractParamTable::ReSetCellData() {
     code->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
     State(code, concrete ? 1 : 0);
     AddText(++row, 1, "混凝土等级");
-    State(Add_HunNingTu_JieBie(row, 2, &m_pItem->reinforce.concreteGrade), concrete ? 1 : 0);
+    State(Add_HunNingTu_JieBie(row, 2, &m_pReinforce->concreteGrade), concrete ? 1 : 0);
     AddText(++row, 1, "梁弹性模量E(10^4~MPa)");
     State(Limited(AddFloat(row, 2, &b.beamModulus, "%.1f"), 0.001f, 1e6f), concrete ? 0 : 1);
     AddText(++row, 1, "梁泊松比u");
