@@ -296,6 +296,28 @@ TEST(InteractionGrids, AShortenedSpanMovesItsLoadsBackWhileTheLoadGridShortensTh
   }
 }
 
+// An edge load is concentrated (kind 0) or distributed: its row disables P2
+// and X2 of a concentrated one, still telling P2's unit, and building the
+// rows leaves the stored kinds as they are.
+TEST(InteractionGrids, EdgeLoadRowsShowTheKindAndKeepWhatIsStored) {
+  CBeamInteractItem item;
+  item.leftEdgeLoads.push_back(Load(0, 1.0f));
+  item.leftEdgeLoads.push_back(Load(1, 1.0f, 2.0f));
+  item.leftEdgeLoads.push_back(Load(3, 1.0f, 2.0f));
+  item.currentLoadGroup = 0;
+  CBeamLoadTableEx g;
+  g.SetItemAndMode(&item, 3);
+  ASSERT_EQ(g.ReSetCellData(), 1);
+  ASSERT_EQ(g.GetHangNum(), 3);
+  EXPECT_EQ(State(g, 1, 5), 0);
+  EXPECT_EQ(Hint(g, 1, 5), "此参数为 P2(kN)，请输入标准值。\n");
+  EXPECT_EQ(State(g, 1, 7), 0);
+  EXPECT_EQ(Hint(g, 2, 5), "此参数为 P2(kN/m)，请输入标准值。\n");
+  EXPECT_NE(State(g, 2, 7), 0);
+  EXPECT_EQ(item.leftEdgeLoads[2]->kind, 3);
+  EXPECT_NE(State(g, 3, 7), 0);
+}
+
 // The Winkler span grid refuses a section no beam has in the cell, naming the
 // field; the height, inertia and area keep their values (a height of -0.5
 // once gave Ix = -427.083 and A = -2.050).
