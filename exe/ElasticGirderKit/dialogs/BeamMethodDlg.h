@@ -190,21 +190,33 @@ class CInteractMethodDlg : public CBeamMethodDlg {
   CInteractOtherPage m_otherPage;
 };
 
-// 梁跨截面几何参数: the shape and sizes of a copy of one span's section.
+// 梁跨截面几何参数: the shape and sizes of a copy of one span's section, its
+// drawing above and the picture of its kind beside the sizes.
 class CSpanSectionDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 243, IDC_GRID = 1001, IDC_PICTURE = 2028, IDC_NOTE = 1002 };
+  enum { IDD = 243, IDC_DRAWING = 2002, IDC_UNUSED_BUTTON = 1007, IDC_GRID = 1100, IDC_UNUSED_PLACE = 1101,
+         IDC_PICTURE = 2028, IDC_NOTE = 1002 };
   explicit CSpanSectionDlg(const CBeamSection& section, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   LRESULT OnChanged(WPARAM, LPARAM);
   LRESULT OnRefresh(WPARAM, LPARAM);
+  LRESULT OnCurrentRow(WPARAM, LPARAM) { return 0; }
   void DrawSection();
+  // The picture of the copy's section kind in 2028.
+  void UpdatePicture();
+  // The picture id 2028 shows (0 before the first).
+  int ShownPicture() const { return m_nPicture; }
   CBeamSection m_section;
   CSectionSizeTable m_table;
-  CDxfWnd m_pictureWnd;
-  std::unique_ptr<CBase_SGT> m_pPicture;
+  CDxfWnd m_drawingWnd;
+  std::unique_ptr<CBase_SGT> m_pDrawing;
+
+ private:
+  // What the grid's message line says the section changed of the typed sizes.
+  void ShowNote();
+  int m_nPicture = 0;
 };
 
 // The windows on the items whose results go under baseName.

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "calc/beam_interact_book.h"
 #include "calc/beam_interact_calc.h"
 #include "calc/guo_book.h"
+#include "dialogs/BeamPictures.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
@@ -557,6 +559,7 @@ CString CalculateInteractItem(CBeamInteractItem& item) {
 BEGIN_MESSAGE_MAP(CSpanSectionDlg, CDialog)
 ON_MESSAGE(egk_gui::kChanged, OnChanged)
 ON_MESSAGE(egk_gui::kRefresh, OnRefresh)
+ON_MESSAGE(egk_gui::kCurrentRow, OnCurrentRow)
 END_MESSAGE_MAP()
 
 CSpanSectionDlg::CSpanSectionDlg(const CBeamSection& section, CWnd* parent) : CDialog(IDD, parent), m_section(section) {}
@@ -565,44 +568,70 @@ void CSpanSectionDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "梁跨截面几何参数";
   l.absolute = true;
   l.size = CSize(560, 440);
-  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(12, 12, 280, 200));
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(10, 8, 550, 234));
+  l.Place(CtlKind::Button, IDC_UNUSED_BUTTON, "Button1", CRect(536, 8, 548, 18));
+  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 240, 290, 350));
   // The grid's message line: what the section changed of the typed sizes.
-  l.Place(CtlKind::Static, IDC_NOTE, "", CRect(12, 206, 280, 270));
-  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(290, 12, 548, 390));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(360, 402, 448, 430));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(458, 402, 548, 430));
+  l.Place(CtlKind::Static, IDC_NOTE, "", CRect(10, 352, 290, 400));
+  l.Place(CtlKind::Static, IDC_PICTURE, "", CRect(298, 240, 550, 392));
+  l.Place(CtlKind::Frame, IDC_UNUSED_PLACE, "", CRect(238, 402, 304, 432));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(353, 406, 441, 432));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(461, 406, 549, 432));
 }
 
 BOOL CSpanSectionDlg::OnInitDialog() {
+  egk_pictures::Install();
   CDialog::OnInitDialog();
+  for (UINT id : {IDC_UNUSED_BUTTON, IDC_UNUSED_PLACE})
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE), w->EnableWindow(FALSE);
+  if (CWnd* w = GetDlgItem(IDC_PICTURE)) w->EnableWindow(FALSE);
   m_table.SetSection(&m_section);
   CreateEasyTable(this, &m_table, IDC_GRID, 5);
-  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
+  CreateDxfWnd(this, &m_drawingWnd, IDC_DRAWING, SW_SHOW);
   if (auto* note = qobject_cast<QLabel*>(GetDlgItem(IDC_NOTE)->m_hWnd)) {
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
-  OnChanged(0, 0);
+  DrawSection();
+  UpdatePicture();
+  ShowNote();
   return TRUE;
 }
 
-LRESULT CSpanSectionDlg::OnChanged(WPARAM, LPARAM) {
+void CSpanSectionDlg::ShowNote() {
   if (CWnd* note = GetDlgItem(IDC_NOTE)) note->SetWindowText(m_table.Note());
+}
+
+LRESULT CSpanSectionDlg::OnChanged(WPARAM, LPARAM) {
+  UpdatePicture();
   DrawSection();
+  ShowNote();
   return 0;
 }
 
 LRESULT CSpanSectionDlg::OnRefresh(WPARAM, LPARAM) {
   m_table.UpdateTable();
-  return OnChanged(0, 0);
+  DrawSection();
+  ShowNote();
+  return 0;
 }
 
 void CSpanSectionDlg::DrawSection() {
   auto canvas = NewCanvas();
   m_section.Draw(*canvas);
-  m_pictureWnd.SetDxf(canvas.get());
-  m_pPicture = std::move(canvas);
-  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
+  m_drawingWnd.SetDxf(canvas.get());
+  m_pDrawing = std::move(canvas);
+  if (m_drawingWnd.m_hWnd) m_drawingWnd.All();
+}
+
+void CSpanSectionDlg::UpdatePicture() {
+  m_nPicture = egk_pictures::SectionPictureId(m_section.m_nType);
+  auto* label = qobject_cast<QLabel*>(GetDlgItem(IDC_PICTURE) ? GetDlgItem(IDC_PICTURE)->m_hWnd : nullptr);
+  if (!label) return;
+  const QImage img = egk_pictures::Picture(m_nPicture);
+  label->setAlignment(Qt::AlignCenter);
+  label->setPixmap(QPixmap::fromImage(img.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  label->update();
 }
 
 // ---- runners ------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "calc/guo_book.h"
 #include "dialogs/BeamMethodDlg.h"
+#include "dialogs/BeamPictures.h"
 #include "mfc/msgbox.h"
 
 using namespace egk_gui;
@@ -54,6 +55,8 @@ void CBeamPage::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL CBeamPage::OnInitDialog() {
+  // The load-kind drop-downs show their pictures.
+  egk_pictures::Install();
   CDialog::OnInitDialog();
   m_hWnd->installEventFilter(new PageKeys(this));
   for (const Place& p : m_places) {

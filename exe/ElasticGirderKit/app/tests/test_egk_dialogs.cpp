@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -839,7 +841,7 @@ TEST(InteractWindow, AKindChosenInTheLoadGridRedrawsThePicture) {
     item.spans[0].loads.push_back(Load(0, 10, 1));
     item.leftEdgeLoads.push_back(Load(0, 10, 1));
     item.currentLoadGroup = c.choice;
-    int before = 0, after = 0;
+    int before = 0, after = 0, drawnEntries = -1;
     std::vector<int> pictures;
     WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
                                    [&](CInteractMethodDlg& d) {
@@ -849,6 +851,12 @@ TEST(InteractWindow, AKindChosenInTheLoadGridRedrawsThePicture) {
                                                                     QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
                                      before = PictureTexts(d, c.before);
                                      pictures = d.m_loadPage.m_loads.GetCell(1, 3)->GetEntryPictures();
+                                     // The drop-down lists the kinds as pictures.
+                                     if (CComboBox* combo = d.m_loadPage.m_loads.GetComboPtr(1, 3))
+                                       if (auto* box = qobject_cast<QComboBox*>(combo->m_hWnd)) {
+                                         drawnEntries = 0;
+                                         for (int i = 0; i < box->count(); ++i) drawnEntries += !box->itemIcon(i).isNull();
+                                       }
                                      d.m_loadPage.m_loads.DealChangeData(1, 3, c.kind);
                                      after = PictureTexts(d, c.after);
                                    });
@@ -856,6 +864,7 @@ TEST(InteractWindow, AKindChosenInTheLoadGridRedrawsThePicture) {
     EXPECT_EQ(before, 1);
     EXPECT_EQ(after, 1);
     EXPECT_EQ(pictures, c.pictures);
+    EXPECT_EQ(drawnEntries, static_cast<int>(c.pictures.size()));
   }
 }
 
@@ -906,8 +915,13 @@ TEST(InteractWindow, SectionDialogOkCopiesTheSectionAndCancelLeavesIt) {
           auto* sec = dynamic_cast<CSpanSectionDlg*>(&s);
           if (!sec) return static_cast<int>(IDCANCEL);
           opened = true;
+          // The picture beside the sizes follows the section's kind.
+          EXPECT_EQ(sec->ShownPicture(), 284);
           sec->m_table.DealChangeData(1, 2, "圆形");
           EXPECT_EQ(sec->m_section.m_nType, 5);
+          EXPECT_EQ(sec->ShownPicture(), 3015);
+          auto* picture = qobject_cast<QLabel*>(s.GetDlgItem(CSpanSectionDlg::IDC_PICTURE)->m_hWnd);
+          EXPECT_TRUE(picture && !picture->pixmap().isNull());
           Press(s, c.button);
           return s.GetModalResult();
         });
