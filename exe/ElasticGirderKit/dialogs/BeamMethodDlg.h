@@ -135,7 +135,7 @@ class CGuoMethodDlg : public CBeamMethodDlg {
 // 弹性地基梁的柔度计算: t computed by the item or typed; 应用 stores it.
 class CFlexibilityDlg : public CDialog {
  public:
-  enum { IDD = 2002, IDC_GRID = 2009, IDC_COMPUTE = 3 };
+  enum { IDD = 2002, IDC_GRID = 2009, IDC_COMPUTE = 3, IDC_FORMULA = 2003 };
   explicit CFlexibilityDlg(CBeamGuoItem& item, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;

@@ -404,7 +404,8 @@ void CFlexibilityDlg::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   l.size = CSize(330, 250);
   l.Place(CtlKind::Static, IDC_STATIC, "计算公式：", CRect(12, 10, 120, 30));
-  l.Place(CtlKind::Static, IDC_STATIC, "t = 10 (E0/E)(l/h)³", CRect(24, 40, 318, 80));
+  // The formula's picture.
+  l.Place(CtlKind::Static, IDC_FORMULA, "", CRect(12, 34, 212, 82));
   l.Place(CtlKind::Frame, IDC_GRID, "", CRect(12, 96, 318, 196));
   l.Place(CtlKind::Button, IDC_COMPUTE, "计算", CRect(70, 210, 140, 238));
   l.Place(CtlKind::Button, IDOK, "应用", CRect(150, 210, 220, 238));
@@ -413,6 +414,8 @@ void CFlexibilityDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CFlexibilityDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (auto* formula = qobject_cast<QLabel*>(GetDlgItem(IDC_FORMULA)->m_hWnd))
+    formula->setPixmap(QPixmap::fromImage(egk_pictures::Picture(292)));
   m_table.SetItem(&m_item);
   CreateEasyTable(this, &m_table, IDC_GRID, 5);
   return TRUE;

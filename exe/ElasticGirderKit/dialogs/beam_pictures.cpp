@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -162,6 +163,32 @@ QImage SectionPicture(int id) {
   return img;
 }
 
+// The flexibility formula t = 10 (E0/E)(l/h)³, the 0 lowered and the 3 raised.
+QImage FormulaPicture() {
+  QImage img(200, 48, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setPen(Qt::black);
+  QFont base;
+  base.setPixelSize(18);
+  QFont script = base;
+  script.setPixelSize(12);
+  struct Run {
+    const char* text;
+    int level;
+  } runs[] = {{"t = 10 (E", 0}, {"0", -1}, {"/E)(l/h)", 0}, {"3", 1}};
+  int x = 6;
+  for (const Run& r : runs) {
+    const QFont& f = r.level == 0 ? base : script;
+    p.setFont(f);
+    const QString t = QString::fromUtf8(r.text);
+    p.drawText(x, 30 + (r.level < 0 ? 5 : r.level > 0 ? -9 : 0), t);
+    x += QFontMetrics(f).horizontalAdvance(t);
+  }
+  return img;
+}
+
 // The pictures as files while the program runs, for the grids that load them by id.
 struct PictureFiles {
   std::map<int, QString> files;
@@ -192,6 +219,7 @@ PictureFiles& Files() {
 }  // namespace
 
 QImage Picture(int id) {
+  if (id == 292) return FormulaPicture();
   QImage load = LoadPicture(id);
   return load.isNull() ? SectionPicture(id) : load;
 }

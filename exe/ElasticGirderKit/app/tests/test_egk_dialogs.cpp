@@ -297,25 +297,28 @@ TEST(GuoWindow, FlexibilityDialogComputesTAndOnlyApplyStoresIt) {
     CBeamGuoItem item;
     item.adoptedT = 3.5f;
     std::string shown;
-    bool enabled = false;
+    bool enabled = false, formulaShown = false;
     WithWindow<CGuoMethodDlg>(
         work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
         [&](CGuoMethodDlg& d) {
-          // 交互柔度参数t switched to 是 in its grid cell.
+          // 交互柔度参数t switched to 是 in its grid cell: the page's own
+          // refresh, which the cell asks for, enables ">".
           d.m_infoPage.m_basic.DealChangeData(6, 4, "是");
-          d.RefreshPages();
           enabled = d.m_pages[0]->GetDlgItem(CGuoCalcInfoPage::IDC_FLEX)->IsWindowEnabled();
           if (enabled) Press(*d.m_pages[0], CGuoCalcInfoPage::IDC_FLEX);
         },
         [&](CDialog& f) {
           auto* flex = dynamic_cast<CFlexibilityDlg*>(&f);
           if (!flex) return static_cast<int>(IDCANCEL);
+          auto* formula = qobject_cast<QLabel*>(f.GetDlgItem(CFlexibilityDlg::IDC_FORMULA)->m_hWnd);
+          formulaShown = formula && !formula->pixmap().isNull();
           Press(f, CFlexibilityDlg::IDC_COMPUTE);
           shown = flex->m_table.Text(5, 2).GetString();
           Press(f, c.button);
           return f.GetModalResult();
         });
     EXPECT_TRUE(enabled);
+    EXPECT_TRUE(formulaShown);
     EXPECT_EQ(item.span.userT, 1);
     EXPECT_EQ(shown, "10.000");
     EXPECT_FLOAT_EQ(item.adoptedT, c.stored) << c.button;
