@@ -35,63 +35,8 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
+#include "dialogs/BeamPages.h"
 #include "tables/BeamTables.h"
-
-// 1: no intermediate output; 0: the calculation lists its model's matrices.
-
-// One tab page: a child window over the window's page area holding grids,
-// buttons and pictures; grid messages go on to the method window.
-class CBeamPage : public CDialog {
-  DECLARE_MESSAGE_MAP()
- public:
-  CBeamPage(UINT id, const CRect& area) : CDialog(id), m_area(area) {}
-  void Host(CBeamGrid* grid, UINT id, const CRect& rect) { m_grids.push_back({grid, id, rect}); }
-  void AddButton(UINT id, const char* text, const CRect& rect, const char* tip = "") {
-    m_buttons.push_back({id, text, rect, tip});
-  }
-  // A button the page keeps in its place, out of sight and disabled; it does nothing.
-  void AddIdleButton(UINT id, const char* text, const CRect& rect) { m_buttons.push_back({id, text, rect, "", true}); }
-  void AddPicture(CDxfWnd* wnd, UINT id, const CRect& rect) { m_pictures.push_back({wnd, id, rect}); }
-  void BuildLayout(CDialogLayout& l) override;
-  BOOL OnInitDialog() override;
-  void OnOK() override {}  // Enter and Esc in a page end nothing
-  void OnCancel() override {}
-  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
-  void OnLButtonDblClk(UINT flags, CPoint p) override;
-  LRESULT OnRefresh(WPARAM wp, LPARAM lp);
-  LRESULT OnChanged(WPARAM wp, LPARAM lp);
-  LRESULT OnCurrentRow(WPARAM wp, LPARAM lp);
-  LRESULT OnCellButton(WPARAM wp, LPARAM lp);
-  void UpdateTables();
-  // Where the page's own events go (set by the method window).
-  std::function<void(UINT id)> onButton;
-  std::function<void(int row, CWnd* grid)> onCurrentRow;
-  std::function<void(int row, int lie, int code)> onCellButton;
-  std::function<void(UINT flags, CPoint p)> onDoubleClick;
-
- private:
-  struct Grid {
-    CBeamGrid* grid;
-    UINT id;
-    CRect rect;
-  };
-  struct Button {
-    UINT id;
-    CString text;
-    CRect rect;
-    CString tip;  // shown when the pointer rests on the button; empty: none
-    bool idle = false;
-  };
-  struct Picture {
-    CDxfWnd* wnd;
-    UINT id;
-    CRect rect;
-  };
-  std::vector<Grid> m_grids;
-  std::vector<Button> m_buttons;
-  std::vector<Picture> m_pictures;
-  CRect m_area;
-};
 
 class CBeamMethodDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
@@ -122,11 +67,8 @@ class CBeamMethodDlg : public CDialog {
 
   void DrawPreview();
   void ShowPage(int page);
-  // The page of the tab and its area.
-  CBeamPage& NewPage(UINT id, const char* title);
-  // The load of the grid's current row goes, then the sketch and pages follow;
-  // nothing without such a row.
-  void DeleteCurrentLoad(std::vector<std::unique_ptr<CBeamLoad>>* loads, const CTableWnd& grid);
+  // A page of the window's own under the next tab, over the page area.
+  void AddPage(CBeamPage& page, const char* title);
   // The point last clicked in the sketch, in drawing units.
   void PreviewPoint(float* x, float* y) const;
 
@@ -161,7 +103,7 @@ class CBeamMethodDlg : public CDialog {
   CEnTabCtrl m_tab;
   CDxfWnd m_preview;
   std::unique_ptr<CBase_SGT> m_pPreview;
-  std::vector<std::unique_ptr<CBeamPage>> m_pages;
+  std::vector<CBeamPage*> m_pages;
   std::vector<CString> m_titles;
 
  protected:
@@ -174,7 +116,7 @@ class CBeamMethodDlg : public CDialog {
 // 郭氏表法: 计算信息 (beam, code, reinforcement, ">" to the flexibility) and 荷载信息.
 class CGuoMethodDlg : public CBeamMethodDlg {
  public:
-  enum { IDD = 3016, IDC_FLEX = 2010, IDC_ADD = 1016, IDC_DELETE = 1017 };
+  enum { IDD = 3016 };
   CGuoMethodDlg(CBeamGuoItem& item, const std::string& baseName, CWnd* parent = nullptr);
   const char* Caption() const override { return "Varnoth弹性地基梁分析软件(郭氏表法)"; }
   const char* Suffix() const override { return ".DJL2"; }
@@ -185,28 +127,16 @@ class CGuoMethodDlg : public CBeamMethodDlg {
   void PreviewClick(float) override {}
   CString RunCalculation() override;
   CInputLimits ItemLimits() const override { return GuoLimits(m_item); }
-  void OnFlexibility();
-  void OnAddLoad();
-  void OnDeleteLoad();
-  void DrawLoadPicture();
-  void UpdateButtons();
-  // The title of a load kind's picture.
-  static const char* PictureTitle(int kind);
 
   CBeamGuoItem& m_item;
-  CGuoBasicTable m_basic;
-  CReinforceTable m_reinforce;
-  CGuoParamTable m_fullLoads;
-  CGuoLoadTable m_loads;
-  CDxfWnd m_pictureWnd;
-  std::unique_ptr<CBase_SGT> m_pPicture;
-  CString m_strPictureTitle;
+  CGuoCalcInfoPage m_infoPage;
+  CGuoLoadPage m_loadPage;
 };
 
 // 弹性地基梁的柔度计算: t computed by the item or typed; 应用 stores it.
 class CFlexibilityDlg : public CDialog {
  public:
-  enum { IDD = 2002, IDC_GRID = 2009, IDC_COMPUTE = 3 };
+  enum { IDD = 2002, IDC_GRID = 2009, IDC_COMPUTE = 3, IDC_FORMULA = 2003 };
   explicit CFlexibilityDlg(CBeamGuoItem& item, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
@@ -220,8 +150,7 @@ class CFlexibilityDlg : public CDialog {
 // 文克尔模型: 各跨信息 (spans and supports) and 其它信息 (code, reinforcement, loads of the current span).
 class CWinklerMethodDlg : public CBeamMethodDlg {
  public:
-  enum { IDD = 202, IDC_ADD_SPAN = 1010, IDC_DELETE_SPAN = 1011, IDC_ADD = 1016, IDC_DELETE = 1017,
-         IDC_SKETCH = 202 };
+  enum { IDD = 202, IDC_SKETCH = 202 };
   CWinklerMethodDlg(CBeamWinklerItem& item, const std::string& baseName, CWnd* parent = nullptr);
   UINT PreviewId() const override { return IDC_SKETCH; }
   // 5 and 7 dialog units.
@@ -236,27 +165,16 @@ class CWinklerMethodDlg : public CBeamMethodDlg {
   void PreviewClick(float x) override;
   CString RunCalculation() override;
   CInputLimits ItemLimits() const override { return WinklerLimits(m_item); }
-  void OnAddSpan();
-  void OnDeleteSpan();
-  // The last calculation's elements go with the spans they were built on.
-  void DiscardLastModel();
-  void OnAddLoad();
-  void OnDeleteLoad();
-  void UpdateButtons();
 
   CBeamWinklerItem& m_item;
-  CWinklerSpanTable m_spans;
-  CReinforceChoiceTable m_choice;
-  CReinforceTable m_reinforce;
-  CGuoParamTable m_fullLoads;
-  CBeamLoadTable m_loads;
+  CWinklerSpanPage m_spanPage;
+  CWinklerOtherPage m_otherPage;
 };
 
 // 梁与地基共同作用: 基本信息, 荷载信息 and 其它信息.
 class CInteractMethodDlg : public CBeamMethodDlg {
  public:
-  enum { IDD = 3019, IDC_ADD_SPAN = 1010, IDC_DELETE_SPAN = 1011, IDC_DEPTH = 1012, IDC_ADD = 1016,
-         IDC_DELETE = 1017 };
+  enum { IDD = 3019 };
   CInteractMethodDlg(CBeamInteractItem& item, const std::string& baseName, CWnd* parent = nullptr);
   const char* Caption() const override { return "Varnoth弹性地基梁分析软件(梁与地基共同作用)"; }
   const char* Suffix() const override { return ".DJL3"; }
@@ -268,45 +186,40 @@ class CInteractMethodDlg : public CBeamMethodDlg {
   CString RunCalculation() override;
   CInputLimits ItemLimits() const override { return InteractLimits(m_item); }
   int ResultEntry() const override { return 1; }
-  void OnAddSpan();
-  void OnDeleteSpan();
-  void OnAddLoad();
-  void OnDeleteLoad();
-  // The compression depth's cell button at (row, lie) of the layer-count grid.
-  void OnCompressionDepth(int row, int lie);
-  void OnSection(int row);
-  void OnToggleMode(UINT flags, CPoint p);
-  void UpdateButtons();
-  void DrawLoadPicture();
-  void RefreshLoadPage();
 
   CBeamInteractItem& m_item;
-  CBeamSpanTable m_spans;
-  CBeamSupportTable m_left, m_right, m_model, m_layerCount;
-  CSoilLayerTable m_soil;
-  CGuoParamTable m_fullLoads;
-  CBeamLoadTableEx m_choice, m_selfWeight, m_loads;
-  CInteractParamTable m_other, m_code;
-  CReinforceTable m_reinforce;
-  CDxfWnd m_pictureWnd;
-  std::unique_ptr<CBase_SGT> m_pPicture;
+  CInteractBasicPage m_basicPage;
+  CInteractLoadPage m_loadPage;
+  CInteractOtherPage m_otherPage;
 };
 
-// 梁跨截面几何参数: the shape and sizes of a copy of one span's section.
+// 梁跨截面几何参数: the shape and sizes of a copy of one span's section, its
+// drawing above and the picture of its kind beside the sizes.
 class CSpanSectionDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 243, IDC_GRID = 1001, IDC_PICTURE = 2028, IDC_NOTE = 1002 };
+  enum { IDD = 243, IDC_DRAWING = 2002, IDC_UNUSED_BUTTON = 1007, IDC_GRID = 1100, IDC_UNUSED_PLACE = 1101,
+         IDC_PICTURE = 2028, IDC_NOTE = 1002 };
   explicit CSpanSectionDlg(const CBeamSection& section, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   LRESULT OnChanged(WPARAM, LPARAM);
   LRESULT OnRefresh(WPARAM, LPARAM);
+  LRESULT OnCurrentRow(WPARAM, LPARAM) { return 0; }
   void DrawSection();
+  // The picture of the copy's section kind in 2028.
+  void UpdatePicture();
+  // The picture id 2028 shows (0 before the first).
+  int ShownPicture() const { return m_nPicture; }
   CBeamSection m_section;
   CSectionSizeTable m_table;
-  CDxfWnd m_pictureWnd;
-  std::unique_ptr<CBase_SGT> m_pPicture;
+  CDxfWnd m_drawingWnd;
+  std::unique_ptr<CBase_SGT> m_pDrawing;
+
+ private:
+  // What the grid's message line says the section changed of the typed sizes.
+  void ShowNote();
+  int m_nPicture = 0;
 };
 
 // The windows on the items whose results go under baseName.

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "calc/beam_interact_book.h"
 #include "calc/beam_interact_calc.h"
 #include "calc/guo_book.h"
+#include "dialogs/BeamPictures.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/messages.h"
@@ -92,80 +94,6 @@ CString CalculateOwn(Item& item) {
 }
 }  // namespace
 
-// ---- pages ----------------------------------------------------------------------
-
-BEGIN_MESSAGE_MAP(CBeamPage, CDialog)
-ON_MESSAGE(egk_gui::kRefresh, OnRefresh)
-ON_MESSAGE(egk_gui::kChanged, OnChanged)
-ON_MESSAGE(egk_gui::kCurrentRow, OnCurrentRow)
-ON_MESSAGE(egk_gui::kCellButton, OnCellButton)
-END_MESSAGE_MAP()
-
-void CBeamPage::BuildLayout(CDialogLayout& l) {
-  l.child = true;
-  l.absolute = true;
-  l.size = CSize(m_area.Width(), m_area.Height());
-  for (const Grid& g : m_grids) l.Place(CtlKind::Frame, g.id, "", g.rect);
-  for (const Picture& p : m_pictures) l.Place(CtlKind::Frame, p.id, "", p.rect);
-  for (const Button& b : m_buttons) l.Place(CtlKind::Button, b.id, b.text, b.rect);
-}
-
-BOOL CBeamPage::OnInitDialog() {
-  CDialog::OnInitDialog();
-  m_hWnd->installEventFilter(new DialogKeys(this, true));
-  for (const Grid& g : m_grids) CreateEasyTable(this, g.grid, g.id, 5);
-  for (const Picture& p : m_pictures) CreateDxfWnd(this, p.wnd, p.id, SW_SHOW);
-  for (const Button& b : m_buttons) {
-    CWnd* w = GetDlgItem(b.id);
-    if (!w || !w->m_hWnd) continue;
-    if (!b.tip.IsEmpty()) w->m_hWnd->setToolTip(QString::fromUtf8(b.tip.GetString()));
-    if (b.idle) w->ShowWindow(SW_HIDE), w->EnableWindow(FALSE);
-  }
-  return TRUE;
-}
-
-BOOL CBeamPage::OnCommand(WPARAM wp, LPARAM lp) {
-  const UINT id = LOWORD(wp);
-  for (const Button& b : m_buttons)
-    if (b.id == id && HIWORD(wp) == BN_CLICKED) {
-      if (onButton && !b.idle) onButton(id);
-      return TRUE;
-    }
-  return CDialog::OnCommand(wp, lp);
-}
-
-void CBeamPage::OnLButtonDblClk(UINT flags, CPoint p) {
-  if (onDoubleClick) onDoubleClick(flags, p);
-  CDialog::OnLButtonDblClk(flags, p);
-}
-
-void CBeamPage::UpdateTables() {
-  for (const Grid& g : m_grids)
-    if (g.grid->m_hWnd) g.grid->UpdateTable();
-}
-
-LRESULT CBeamPage::OnRefresh(WPARAM wp, LPARAM lp) {
-  CWnd* owner = GetParent();
-  return owner ? owner->SendMessage(kRefresh, wp, lp) : 0;
-}
-
-LRESULT CBeamPage::OnChanged(WPARAM wp, LPARAM) {
-  CWnd* owner = GetParent();
-  return owner ? owner->SendMessage(kChanged, wp, 0) : 0;
-}
-
-LRESULT CBeamPage::OnCurrentRow(WPARAM wp, LPARAM lp) {
-  if (onCurrentRow) onCurrentRow(static_cast<int>(wp), reinterpret_cast<CWnd*>(lp));
-  return 0;
-}
-
-LRESULT CBeamPage::OnCellButton(WPARAM wp, LPARAM lp) {
-  const int row = static_cast<int>(wp >> 16), lie = static_cast<int>(wp & 0xFFFF);
-  if (row < 1) return 1;
-  if (onCellButton) onCellButton(row, lie, static_cast<int>(lp));
-  return 0;
-}
-
 // ---- the common frame ---------------------------------------------------------------
 
 CRect CBeamMethodDlg::PageArea() const { return CRect(10, 362 + TabDrop(), 790, 582); }
@@ -215,11 +143,11 @@ void CBeamMethodDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, IDC_JOB, m_strJob);
 }
 
-CBeamPage& CBeamMethodDlg::NewPage(UINT id, const char* title) {
+void CBeamMethodDlg::AddPage(CBeamPage& page, const char* title) {
   const CRect area = PageArea();
-  m_pages.push_back(std::make_unique<CBeamPage>(id, CRect(0, 0, area.Width(), area.Height())));
+  page.SetArea(CRect(0, 0, area.Width(), area.Height()));
+  m_pages.push_back(&page);
   m_titles.emplace_back(title);
-  return *m_pages.back();
 }
 
 BOOL CBeamMethodDlg::OnInitDialog() {
@@ -301,14 +229,6 @@ LRESULT CBeamMethodDlg::OnPreviewMouse(WPARAM wp, LPARAM) {
   PreviewPoint(&x, &y);
   PreviewClick(x);
   return 0;
-}
-
-void CBeamMethodDlg::DeleteCurrentLoad(std::vector<std::unique_ptr<CBeamLoad>>* loads, const CTableWnd& grid) {
-  const int row = grid.GetCurHang();
-  if (!loads || row < 1 || row > static_cast<int>(loads->size())) return;
-  loads->erase(loads->begin() + (row - 1));
-  DrawPreview();
-  RefreshPages();
 }
 
 bool CBeamMethodDlg::TakeControls() {
@@ -445,87 +365,25 @@ void CBeamMethodDlg::OnAddTemplate() {
 CGuoMethodDlg::CGuoMethodDlg(CBeamGuoItem& item, const std::string& baseName, CWnd* parent)
     : CBeamMethodDlg(IDD, 1, item, baseName, parent), m_item(item) {}
 
-const char* CGuoMethodDlg::PictureTitle(int kind) {
-  static const char* const kTitles[] = {"集中力荷载示意图",   "力偶荷载示意图",   "左集中边载示意图", "右集中边载示意图",
-                                        "左分布边载示意图",   "右分布边载示意图", "梁上分布荷载示意图"};
-  return kind >= 0 && kind < 7 ? kTitles[kind] : "";
-}
-
 void CGuoMethodDlg::CreatePages() {
-  m_basic.m_pItem = &m_item;
-  m_reinforce.SetDataAndMode(&m_item.reinforcement, &m_item.base, 2);
-  m_fullLoads.SetDataAndMode(&m_item.base, 2);
-  m_loads.m_pItem = &m_item;
-  CBeamPage& info = NewPage(3017, "计算信息");
-  info.Host(&m_basic, 2001, CRect(6, 6, 486, 212));
-  info.AddButton(IDC_FLEX, ">", CRect(490, 184, 510, 210), "计算柔度参数t");
-  info.Host(&m_reinforce, 1002, CRect(518, 6, 770, 212));
-  info.onButton = [this](UINT) { OnFlexibility(); };
-  CBeamPage& loads = NewPage(3018, "荷载信息");
-  loads.AddPicture(&m_pictureWnd, 1005, CRect(6, 6, 250, 212));
-  loads.Host(&m_fullLoads, 2015, CRect(258, 6, 740, 58));
-  loads.Host(&m_loads, 1002, CRect(258, 62, 740, 212));
-  loads.AddButton(IDC_ADD, "+", CRect(744, 62, 770, 84));
-  loads.AddButton(IDC_DELETE, "-", CRect(744, 88, 770, 110));
-  loads.onButton = [this](UINT id) { id == IDC_ADD ? OnAddLoad() : OnDeleteLoad(); };
-  loads.onCurrentRow = [this](int, CWnd*) { DrawLoadPicture(); };
+  m_infoPage.m_pItem = &m_item;
+  m_loadPage.m_pItem = &m_item;
+  AddPage(m_infoPage, "计算信息");
+  AddPage(m_loadPage, "荷载信息");
 }
 
 void CGuoMethodDlg::DrawSketch(CBase_SGT& canvas) { DrawGuoSketch(m_item, canvas); }
 
-void CGuoMethodDlg::UpdateButtons() {
-  if (m_pages.size() < 2) return;
-  if (CWnd* b = m_pages[0]->GetDlgItem(IDC_FLEX)) b->EnableWindow(m_item.span.userT == 1);
-  if (CWnd* b = m_pages[1]->GetDlgItem(IDC_DELETE)) b->EnableWindow(!m_item.span.loads.empty());
-}
-
-void CGuoMethodDlg::DrawLoadPicture() {
-  auto canvas = NewCanvas();
-  const auto& loads = m_item.span.loads;
-  const int row = m_loads.GetCurHang();
-  m_strPictureTitle = "";
-  if (loads.empty()) {
-    DrawGuoLoadKindPicture(m_item, *canvas, "", -1);
-  } else if (row >= 1 && row <= static_cast<int>(loads.size())) {
-    const int kind = loads[static_cast<size_t>(row - 1)]->kind;
-    m_strPictureTitle = PictureTitle(kind);
-    DrawGuoLoadKindPicture(m_item, *canvas, PictureTitle(kind), kind);
-  }
-  m_pictureWnd.SetDxf(canvas.get());
-  m_pPicture = std::move(canvas);
-  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
-}
-
 void CGuoMethodDlg::RefreshPages() {
-  for (auto& p : m_pages) p->UpdateTables();
-  DrawLoadPicture();
-  UpdateButtons();
+  m_infoPage.Refresh();
+  m_loadPage.Refresh();
 }
 
 // Only the page shown follows; the sketch changes with the data, not with the tab.
 void CGuoMethodDlg::TabChanged(int page) {
-  if (page >= 0 && page < static_cast<int>(m_pages.size())) m_pages[static_cast<size_t>(page)]->UpdateTables();
-  if (page == 1) DrawLoadPicture();
-  UpdateButtons();
+  if (page == 0) m_infoPage.Refresh();
+  else if (page == 1) m_loadPage.Refresh();
 }
-
-void CGuoMethodDlg::OnFlexibility() {
-  CFlexibilityDlg dlg(m_item, this);
-  if (dlg.DoModal() == IDOK) m_basic.UpdateTable();
-}
-
-void CGuoMethodDlg::OnAddLoad() {
-  if (m_item.span.loads.size() >= static_cast<size_t>(kGuoMaxLoads)) return;
-  auto l = std::make_unique<CBeamLoad>();
-  l->kind = 0, l->loadClass = 0, l->P1 = 20, l->P2 = 20, l->X1 = 0, l->X2 = 1.0f;
-  m_item.span.loads.push_back(std::move(l));
-  m_loads.UpdateTable();
-  m_loads.SetCurrentRow(static_cast<int>(m_item.span.loads.size()));
-  DrawPreview();
-  RefreshPages();
-}
-
-void CGuoMethodDlg::OnDeleteLoad() { DeleteCurrentLoad(&m_item.span.loads, m_loads); }
 
 CString CGuoMethodDlg::RunCalculation() { return CalculateGuoItem(m_item); }
 
@@ -542,7 +400,8 @@ void CFlexibilityDlg::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   l.size = CSize(330, 250);
   l.Place(CtlKind::Static, IDC_STATIC, "计算公式：", CRect(12, 10, 120, 30));
-  l.Place(CtlKind::Static, IDC_STATIC, "t = 10 (E0/E)(l/h)³", CRect(24, 40, 318, 80));
+  // The formula's picture.
+  l.Place(CtlKind::Static, IDC_FORMULA, "", CRect(12, 34, 212, 82));
   l.Place(CtlKind::Frame, IDC_GRID, "", CRect(12, 96, 318, 196));
   l.Place(CtlKind::Button, IDC_COMPUTE, "计算", CRect(70, 210, 140, 238));
   l.Place(CtlKind::Button, IDOK, "应用", CRect(150, 210, 220, 238));
@@ -551,6 +410,8 @@ void CFlexibilityDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CFlexibilityDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (auto* formula = qobject_cast<QLabel*>(GetDlgItem(IDC_FORMULA)->m_hWnd))
+    formula->setPixmap(QPixmap::fromImage(egk_pictures::Picture(292)));
   m_table.SetItem(&m_item);
   CreateEasyTable(this, &m_table, IDC_GRID, 5);
   return TRUE;
@@ -583,33 +444,10 @@ CWinklerMethodDlg::CWinklerMethodDlg(CBeamWinklerItem& item, const std::string& 
     : CBeamMethodDlg(IDD, 0, item, baseName, parent), m_item(item) {}
 
 void CWinklerMethodDlg::CreatePages() {
-  m_spans.m_pItem = &m_item;
-  m_choice.m_pBase = &m_item.base;
-  m_reinforce.SetDataAndMode(&m_item.reinforce, &m_item.base, 1);
-  m_fullLoads.SetDataAndMode(&m_item.base, 1);
-  m_loads.m_pItem = &m_item;
-  CBeamPage& spans = NewPage(269, "各跨信息");
-  spans.Host(&m_spans, 206, CRect(6, 6, 736, 198));
-  spans.AddButton(IDC_ADD_SPAN, "+", CRect(744, 6, 770, 28));
-  spans.AddButton(IDC_DELETE_SPAN, "-", CRect(744, 32, 770, 54));
-  spans.AddIdleButton(1012, "…", CRect(744, 58, 770, 80));
-  spans.onButton = [this](UINT id) { id == IDC_ADD_SPAN ? OnAddSpan() : OnDeleteSpan(); };
-  spans.onCurrentRow = [this](int row, CWnd*) {
-    if (row >= 1 && row <= static_cast<int>(m_item.spans.size()) && row - 1 != m_item.currentSpan) {
-      m_item.currentSpan = row - 1;
-      m_loads.UpdateTable();
-      UpdateButtons();
-      DrawPreview();  // the sketch marks the current span
-    }
-  };
-  CBeamPage& other = NewPage(271, "其它信息");
-  other.Host(&m_choice, 1005, CRect(6, 6, 222, 198));
-  other.Host(&m_reinforce, 1006, CRect(228, 6, 384, 198));
-  other.Host(&m_fullLoads, 2015, CRect(392, 6, 736, 58));
-  other.Host(&m_loads, 1002, CRect(392, 62, 736, 198));
-  other.AddButton(IDC_ADD, "+", CRect(744, 62, 770, 84));
-  other.AddButton(IDC_DELETE, "-", CRect(744, 88, 770, 110));
-  other.onButton = [this](UINT id) { id == IDC_ADD ? OnAddLoad() : OnDeleteLoad(); };
+  m_spanPage.m_pItem = &m_item;
+  m_otherPage.m_pItem = &m_item;
+  AddPage(m_spanPage, "各跨信息");
+  AddPage(m_otherPage, "其它信息");
 }
 
 void CWinklerMethodDlg::DrawSketch(CBase_SGT& canvas) {
@@ -617,17 +455,9 @@ void CWinklerMethodDlg::DrawSketch(CBase_SGT& canvas) {
   m_item.DrawSketch(0, 0, canvas);
 }
 
-void CWinklerMethodDlg::UpdateButtons() {
-  if (m_pages.size() < 2) return;
-  if (CWnd* b = m_pages[0]->GetDlgItem(IDC_DELETE_SPAN)) b->EnableWindow(m_item.spans.size() >= 2);
-  const bool loads = m_item.currentSpan >= 0 && m_item.currentSpan < static_cast<int>(m_item.spans.size()) &&
-                     !m_item.spans[static_cast<size_t>(m_item.currentSpan)].loads.empty();
-  if (CWnd* b = m_pages[1]->GetDlgItem(IDC_DELETE)) b->EnableWindow(loads);
-}
-
 void CWinklerMethodDlg::RefreshPages() {
-  for (auto& p : m_pages) p->UpdateTables();
-  UpdateButtons();
+  m_spanPage.Refresh();
+  m_otherPage.Refresh();
 }
 
 void CWinklerMethodDlg::TabChanged(int) {
@@ -643,49 +473,6 @@ void CWinklerMethodDlg::PreviewClick(float x) {
   RefreshPages();
 }
 
-void CWinklerMethodDlg::OnAddSpan() {
-  if (m_item.spans.size() >= static_cast<size_t>(kWinklerMaxSpans)) return;
-  // The beam grows by a span like its last one, loads included, and keeps
-  // its end support at the new end; the old end becomes an inner node.
-  m_item.supports.resize(m_item.spans.size() + 1, 0);
-  const int endSupport = m_item.supports.back();
-  m_item.spans.push_back(m_item.spans.empty() ? CBeamSpan() : CBeamSpan(m_item.spans.back()));
-  m_item.supports.push_back(endSupport);
-  DiscardLastModel();
-  DrawPreview();
-  RefreshPages();
-}
-
-void CWinklerMethodDlg::OnDeleteSpan() {
-  if (m_item.spans.size() < 2) return;
-  m_item.spans.pop_back();
-  m_item.supports.resize(m_item.spans.size() + 1);
-  m_item.currentSpan = std::clamp(m_item.currentSpan, 0, static_cast<int>(m_item.spans.size()) - 1);
-  DiscardLastModel();
-  DrawPreview();
-  RefreshPages();
-}
-
-// The elements of the last calculation belong to the spans it had: the
-// sketch must not size its diagrams by them once the spans changed.
-void CWinklerMethodDlg::DiscardLastModel() { m_item.members.clear(); }
-
-void CWinklerMethodDlg::OnAddLoad() {
-  if (m_item.currentSpan < 0 || m_item.currentSpan >= static_cast<int>(m_item.spans.size())) return;
-  CBeamSpan& s = m_item.spans[static_cast<size_t>(m_item.currentSpan)];
-  if (s.loads.size() >= static_cast<size_t>(kWinklerMaxLoads)) return;
-  auto l = std::make_unique<CBeamLoad>();
-  l->kind = 0, l->P1 = 20.0f, l->P2 = 0, l->X1 = s.length / 2, l->X2 = 0;
-  s.loads.push_back(std::move(l));
-  DrawPreview();
-  RefreshPages();
-}
-
-void CWinklerMethodDlg::OnDeleteLoad() {
-  if (m_item.currentSpan < 0 || m_item.currentSpan >= static_cast<int>(m_item.spans.size())) return;
-  DeleteCurrentLoad(&m_item.spans[static_cast<size_t>(m_item.currentSpan)].loads, m_loads);
-}
-
 CString CWinklerMethodDlg::RunCalculation() { return CalculateWinklerItem(m_item); }
 
 CString CalculateWinklerItem(CBeamWinklerItem& item) { return CalculateOwn(item); }
@@ -698,64 +485,12 @@ CInteractMethodDlg::CInteractMethodDlg(CBeamInteractItem& item, const std::strin
 }
 
 void CInteractMethodDlg::CreatePages() {
-  m_spans.m_pItem = &m_item;
-  m_left.SetItemAndMode(&m_item, 1);
-  m_right.SetItemAndMode(&m_item, 2);
-  m_model.SetItemAndMode(&m_item, 3);
-  m_layerCount.SetItemAndMode(&m_item, 4);
-  m_soil.m_pItem = &m_item;
-  m_fullLoads.SetDataAndMode(&m_item.base, 3);
-  m_choice.SetItemAndMode(&m_item, 1);
-  m_selfWeight.SetItemAndMode(&m_item, 2);
-  m_loads.SetItemAndMode(&m_item, 3);
-  m_other.SetDataAndMode(&m_item, 1);
-  m_code.SetDataAndMode(&m_item, 2);
-  m_reinforce.SetDataAndMode(&m_item.reinforce, &m_item.base, 3);
-
-  CBeamPage& basic = NewPage(3020, "基本信息");
-  basic.Host(&m_spans, 206, CRect(6, 6, 300, 212));
-  basic.AddButton(IDC_ADD_SPAN, "+", CRect(304, 6, 330, 28));
-  basic.AddButton(IDC_DELETE_SPAN, "-", CRect(304, 32, 330, 54));
-  basic.Host(&m_left, 2020, CRect(338, 6, 462, 30));
-  basic.Host(&m_right, 2021, CRect(466, 6, 590, 30));
-  basic.Host(&m_model, 2023, CRect(338, 34, 590, 58));
-  basic.Host(&m_layerCount, 2022, CRect(338, 62, 640, 86));
-  basic.Host(&m_soil, 209, CRect(338, 90, 740, 212));
-  basic.AddIdleButton(IDC_DEPTH, ">", CRect(744, 90, 760, 114));
-  basic.onButton = [this](UINT id) {
-    if (id == IDC_ADD_SPAN) OnAddSpan();
-    else if (id == IDC_DELETE_SPAN) OnDeleteSpan();
-  };
-  basic.onCellButton = [this](int row, int lie, int code) {
-    if (code == kSectionButton) OnSection(row);
-    else if (code == kDepthButton) OnCompressionDepth(row, lie);
-  };
-  basic.onCurrentRow = [this](int row, CWnd* grid) {
-    if (grid != &m_spans || row < 1 || row > static_cast<int>(m_item.spans.size())) return;
-    m_item.currentSpan = row - 1;
-    DrawPreview();  // the sketch marks the current span
-  };
-  basic.onDoubleClick = [this](UINT flags, CPoint p) { OnToggleMode(flags, p); };
-
-  CBeamPage& loads = NewPage(3021, "荷载信息");
-  loads.AddPicture(&m_pictureWnd, 2028, CRect(6, 6, 250, 212));
-  loads.Host(&m_choice, 2016, CRect(258, 6, 420, 30));
-  loads.Host(&m_selfWeight, 2017, CRect(424, 6, 590, 30));
-  loads.Host(&m_fullLoads, 2015, CRect(258, 34, 736, 84));
-  loads.Host(&m_loads, 1002, CRect(258, 88, 736, 212));
-  loads.AddButton(IDC_ADD, "+", CRect(744, 88, 770, 110));
-  loads.AddButton(IDC_DELETE, "-", CRect(744, 114, 770, 136));
-  loads.onButton = [this](UINT id) { id == IDC_ADD ? OnAddLoad() : OnDeleteLoad(); };
-  // A row chosen or a load's kind changed: the sketch and the picture follow.
-  loads.onCurrentRow = [this](int, CWnd*) {
-    DrawPreview();
-    DrawLoadPicture();
-  };
-
-  CBeamPage& other = NewPage(3022, "其它信息");
-  other.Host(&m_other, 1005, CRect(6, 6, 252, 212));
-  other.Host(&m_code, 1006, CRect(260, 6, 506, 80));
-  other.Host(&m_reinforce, 1002, CRect(514, 6, 770, 212));
+  m_basicPage.m_pItem = &m_item;
+  m_loadPage.m_pItem = &m_item;
+  m_otherPage.m_pItem = &m_item;
+  AddPage(m_basicPage, "基本信息");
+  AddPage(m_loadPage, "荷载信息");
+  AddPage(m_otherPage, "其它信息");
 }
 
 void CInteractMethodDlg::DrawSketch(CBase_SGT& canvas) {
@@ -763,51 +498,18 @@ void CInteractMethodDlg::DrawSketch(CBase_SGT& canvas) {
   m_item.DrawSketch(0, 0, canvas);
 }
 
-void CInteractMethodDlg::UpdateButtons() {
-  if (m_pages.size() < 3) return;
-  if (CWnd* b = m_pages[0]->GetDlgItem(IDC_DELETE_SPAN)) b->EnableWindow(m_item.spans.size() >= 2);
-  auto* loads = m_loads.Loads();
-  if (CWnd* b = m_pages[1]->GetDlgItem(IDC_DELETE)) b->EnableWindow(loads && !loads->empty());
-}
-
 void CInteractMethodDlg::RefreshPages() {
-  for (auto& p : m_pages) p->UpdateTables();
-  DrawLoadPicture();
-  UpdateButtons();
-}
-
-// The picture of the current row's load in the chosen list; a list without
-// loads shows its first kind.
-void CInteractMethodDlg::DrawLoadPicture() {
-  const int choice = m_item.currentLoadGroup;
-  if (choice >= 2 && choice - 2 >= static_cast<int>(m_item.spans.size())) return;
-  const int row = m_loads.GetCurHang();
-  if (choice >= 0 && row < 1) return;
-  auto canvas = NewCanvas();
-  if (choice >= 0) {
-    const auto* loads = m_loads.Loads();
-    const int kind = loads && static_cast<int>(loads->size()) >= row ? (*loads)[static_cast<size_t>(row - 1)]->kind : 0;
-    DrawInteractLoadPicture(*canvas, choice, kind);
-  }
-  m_pictureWnd.SetDxf(canvas.get());
-  m_pPicture = std::move(canvas);
-  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
+  m_basicPage.Refresh();
+  m_loadPage.Refresh();
+  m_otherPage.Refresh();
 }
 
 void CInteractMethodDlg::TabChanged(int page) {
-  if (page >= 0 && page < static_cast<int>(m_pages.size())) m_pages[static_cast<size_t>(page)]->UpdateTables();
+  if (page == 0) m_basicPage.Refresh();
+  else if (page == 1) m_loadPage.Refresh();
+  else if (page == 2) m_otherPage.Refresh();
   m_item.sketchSelector = page;
-  if (page == 1) DrawLoadPicture();
-  UpdateButtons();
   DrawPreview();
-}
-
-// The load page alone follows an edge chosen: its grids, the picture of its
-// current row and its delete button; the sketch stays as it is.
-void CInteractMethodDlg::RefreshLoadPage() {
-  m_pages[1]->UpdateTables();
-  DrawLoadPicture();
-  UpdateButtons();
 }
 
 void CInteractMethodDlg::PreviewClick(float x) {
@@ -816,7 +518,7 @@ void CInteractMethodDlg::PreviewClick(float x) {
   if (x < 0) {
     if (loadTab) {
       m_item.currentLoadGroup = 0;
-      RefreshLoadPage();
+      m_loadPage.Refresh();
     }
     return;
   }
@@ -832,85 +534,8 @@ void CInteractMethodDlg::PreviewClick(float x) {
   const float length = m_item.TotalLength();
   if (loadTab && x > (length < 0 ? 0.001f : length) * scale) {
     m_item.currentLoadGroup = 1;
-    RefreshLoadPage();
+    m_loadPage.Refresh();
   }
-}
-
-void CInteractMethodDlg::OnAddSpan() {
-  if (m_item.spans.size() >= static_cast<size_t>(kInteractMaxSpans)) return;
-  // A copy of the last span with its section, supports and loads (the copy
-  // recomputes the section's properties).
-  m_item.spans.push_back(m_item.spans.empty() ? CBeamSpanEx() : CBeamSpanEx(m_item.spans.back()));
-  DrawPreview();
-  RefreshPages();
-}
-
-void CInteractMethodDlg::OnDeleteSpan() {
-  auto& spans = m_item.spans;
-  const int n = static_cast<int>(spans.size());
-  if (n < 2) return;
-  // The load page's choice stays on a span that remains.
-  if (m_item.currentLoadGroup > n) m_item.currentLoadGroup = n;
-  const int row = m_spans.GetCurHang();
-  if (row >= 1 && row <= n) spans.erase(spans.begin() + (row - 1));
-  if (m_item.currentSpan > static_cast<int>(spans.size()) - 1) m_item.currentSpan = static_cast<int>(spans.size()) - 1;
-  DrawPreview();
-  RefreshPages();
-}
-
-void CInteractMethodDlg::OnAddLoad() {
-  auto* loads = m_loads.Loads();
-  if (!loads || loads->size() >= static_cast<size_t>(kInteractMaxLoads)) return;
-  // The reference length of the chosen list: the end span beside an edge
-  // load, else the span itself.
-  const int choice = m_item.currentLoadGroup;
-  if (m_item.spans.empty()) return;
-  const float L = choice == 0 ? m_item.spans.front().length
-                  : choice == 1 ? m_item.spans.back().length
-                                : m_item.spans[static_cast<size_t>(choice - 2)].length;
-  auto l = std::make_unique<CBeamLoad>();
-  l->kind = 0, l->loadClass = 0, l->P1 = 20.0f, l->P2 = 20.0f, l->X1 = L / 2, l->X2 = L / 5;
-  loads->push_back(std::move(l));
-  DrawPreview();
-  RefreshPages();
-}
-
-void CInteractMethodDlg::OnDeleteLoad() { DeleteCurrentLoad(m_loads.Loads(), m_loads); }
-
-void CInteractMethodDlg::OnCompressionDepth(int row, int lie) {
-  // The depth is searched in the layers only the layer-wise summation has
-  // (its cell is disabled for the other models).
-  if (m_item.model != 2) return;
-  const float depth = m_item.CalcCompressionDepth();
-  if (depth <= 0.000001f) return;
-  m_layerCount.UpdateTable();
-  m_item.base.compressionDepth = depth;
-  m_preview.SetFocus();
-  m_layerCount.MoveEdit(row, lie);
-  m_layerCount.UpdateTable();
-}
-
-void CInteractMethodDlg::OnSection(int row) {
-  if (row < 1 || row > static_cast<int>(m_item.spans.size())) return;
-  CBeamSection& s = m_item.spans[static_cast<size_t>(row - 1)].section;
-  s.CalcProperties();
-  CSpanSectionDlg dlg(s, this);
-  if (dlg.DoModal() != IDOK) return;
-  dlg.m_section.CalcProperties();
-  s = dlg.m_section;
-  DrawPreview();
-  RefreshPages();
-}
-
-void CInteractMethodDlg::OnToggleMode(UINT flags, CPoint p) {
-  if (!(flags & MK_CONTROL) || p.x < 760 || p.x > 770 || p.y < 0 || p.y > 10) return;
-  // The switch belongs to the item, so the calculation started from this
-  // window lists its intermediate matrices; it is not stored in the file.
-  m_item.quiet = m_item.quiet == 0 ? 1 : 0;
-  CString text;
-  text.Format("ModeType = %d ", m_item.quiet);
-  AfxMessageBox(text, MB_OK);
-  UpdateData(TRUE);
 }
 
 CString CInteractMethodDlg::RunCalculation() {
@@ -935,6 +560,7 @@ CString CalculateInteractItem(CBeamInteractItem& item) {
 BEGIN_MESSAGE_MAP(CSpanSectionDlg, CDialog)
 ON_MESSAGE(egk_gui::kChanged, OnChanged)
 ON_MESSAGE(egk_gui::kRefresh, OnRefresh)
+ON_MESSAGE(egk_gui::kCurrentRow, OnCurrentRow)
 END_MESSAGE_MAP()
 
 CSpanSectionDlg::CSpanSectionDlg(const CBeamSection& section, CWnd* parent) : CDialog(IDD, parent), m_section(section) {}
@@ -943,44 +569,70 @@ void CSpanSectionDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "梁跨截面几何参数";
   l.absolute = true;
   l.size = CSize(560, 440);
-  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(12, 12, 280, 200));
+  l.Place(CtlKind::Frame, IDC_DRAWING, "", CRect(10, 8, 550, 234));
+  l.Place(CtlKind::Button, IDC_UNUSED_BUTTON, "Button1", CRect(536, 8, 548, 18));
+  l.Place(CtlKind::Frame, IDC_GRID, "", CRect(10, 240, 290, 350));
   // The grid's message line: what the section changed of the typed sizes.
-  l.Place(CtlKind::Static, IDC_NOTE, "", CRect(12, 206, 280, 270));
-  l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(290, 12, 548, 390));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(360, 402, 448, 430));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(458, 402, 548, 430));
+  l.Place(CtlKind::Static, IDC_NOTE, "", CRect(10, 352, 290, 400));
+  l.Place(CtlKind::Static, IDC_PICTURE, "", CRect(298, 240, 550, 392));
+  l.Place(CtlKind::Frame, IDC_UNUSED_PLACE, "", CRect(238, 402, 304, 432));
+  l.Place(CtlKind::Button, IDOK, "确定", CRect(353, 406, 441, 432));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(461, 406, 549, 432));
 }
 
 BOOL CSpanSectionDlg::OnInitDialog() {
+  egk_pictures::Install();
   CDialog::OnInitDialog();
+  for (UINT id : {IDC_UNUSED_BUTTON, IDC_UNUSED_PLACE})
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE), w->EnableWindow(FALSE);
+  if (CWnd* w = GetDlgItem(IDC_PICTURE)) w->EnableWindow(FALSE);
   m_table.SetSection(&m_section);
   CreateEasyTable(this, &m_table, IDC_GRID, 5);
-  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
+  CreateDxfWnd(this, &m_drawingWnd, IDC_DRAWING, SW_SHOW);
   if (auto* note = qobject_cast<QLabel*>(GetDlgItem(IDC_NOTE)->m_hWnd)) {
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
-  OnChanged(0, 0);
+  DrawSection();
+  UpdatePicture();
+  ShowNote();
   return TRUE;
 }
 
-LRESULT CSpanSectionDlg::OnChanged(WPARAM, LPARAM) {
+void CSpanSectionDlg::ShowNote() {
   if (CWnd* note = GetDlgItem(IDC_NOTE)) note->SetWindowText(m_table.Note());
+}
+
+LRESULT CSpanSectionDlg::OnChanged(WPARAM, LPARAM) {
+  UpdatePicture();
   DrawSection();
+  ShowNote();
   return 0;
 }
 
 LRESULT CSpanSectionDlg::OnRefresh(WPARAM, LPARAM) {
   m_table.UpdateTable();
-  return OnChanged(0, 0);
+  DrawSection();
+  ShowNote();
+  return 0;
 }
 
 void CSpanSectionDlg::DrawSection() {
   auto canvas = NewCanvas();
   m_section.Draw(*canvas);
-  m_pictureWnd.SetDxf(canvas.get());
-  m_pPicture = std::move(canvas);
-  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
+  m_drawingWnd.SetDxf(canvas.get());
+  m_pDrawing = std::move(canvas);
+  if (m_drawingWnd.m_hWnd) m_drawingWnd.All();
+}
+
+void CSpanSectionDlg::UpdatePicture() {
+  m_nPicture = egk_pictures::SectionPictureId(m_section.m_nType);
+  auto* label = qobject_cast<QLabel*>(GetDlgItem(IDC_PICTURE) ? GetDlgItem(IDC_PICTURE)->m_hWnd : nullptr);
+  if (!label) return;
+  const QImage img = egk_pictures::Picture(m_nPicture);
+  label->setAlignment(Qt::AlignCenter);
+  label->setPixmap(QPixmap::fromImage(img.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  label->update();
 }
 
 // ---- runners ------------------------------------------------------------------------------

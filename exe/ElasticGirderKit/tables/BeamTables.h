@@ -141,9 +141,12 @@ class CBeamLoadTableEx : public CBeamGrid {
 // The interaction item's beam material and controls (mode 1) and code parameters (mode 2).
 class CInteractParamTable : public CBeamGrid {
  public:
-  void SetDataAndMode(CBeamInteractItem* item, int mode) { m_pItem = item, m_nMode = mode; }
+  void SetDataAndMode(CBeamInteractBaseData* base, CBeamReinforceData* reinforce, int mode) {
+    m_pBase = base, m_pReinforce = reinforce, m_nMode = mode;
+  }
   int ReSetCellData() override;
-  CBeamInteractItem* m_pItem = nullptr;
+  CBeamInteractBaseData* m_pBase = nullptr;
+  CBeamReinforceData* m_pReinforce = nullptr;
   int m_nMode = 1;
 };
 

@@ -645,15 +645,15 @@ int CBeamLoadTableEx::ReSetCellData() {
     AddText(row, 1, "%d", row);
     AddInt(row, 2, &l.loadClass, 2, kBeamLoadClassNames);
     if (edge) {
-      l.kind = std::clamp(l.kind, 0, 1);
+      // Any kind but a concentrated one is distributed; the stored kind stays.
       const bool point = l.kind == 0;
       CETCell* form = AddInt(row, 3, &l.kind, 2, kEdgeForms, kEdgePictures);
       form->AddReact(ETCELL_REACT_RESETCELL);
       form->AddReact(ETCELL_REACT_MESSAGE, kCurrentRow, 0, 0);  // the page's picture follows the kind
       Hint(AddFloat(row, 4, &l.P1, "%.2f"), point ? "此参数为 P1(kN)，请输入标准值。\n" : "此参数为 P1(kN/m)，请输入标准值。\n");
-      CETCell* p2 = AddFloat(row, 5, &l.P2, "%.2f");
+      CETCell* p2 = Hint(AddFloat(row, 5, &l.P2, "%.2f"),
+                         point ? "此参数为 P2(kN)，请输入标准值。\n" : "此参数为 P2(kN/m)，请输入标准值。\n");
       if (point) State(p2, 0);
-      else Hint(p2, "此参数为 P2(kN/m)，请输入标准值。\n");
       Hint(Limited(AddFloat(row, 6, &l.X1, "%.3f"), 0, 1e10f), "此参数为 X1(m)，注意不能大于跨长。\n");
       CETCell* x2 = Limited(AddFloat(row, 7, &l.X2, "%.3f"), 0, 1e10f);
       if (point) State(x2, 0);
@@ -685,8 +685,8 @@ int CBeamLoadTableEx::ReSetCellData() {
 
 int CInteractParamTable::ReSetCellData() {
   ClearEasyTable();
-  if (!m_pItem) return 0;
-  CBeamInteractBaseData& b = m_pItem->base;
+  if (!m_pBase || !m_pReinforce) return 0;
+  CBeamInteractBaseData& b = *m_pBase;
   G_guifan = EditionOf(b.codeKind);
   static const int kBorders[] = {0, 125, 240, -1};
   IniEasyTable(0, 0, kBorders, nullptr);
@@ -703,7 +703,7 @@ int CInteractParamTable::ReSetCellData() {
     code->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
     State(code, concrete ? 1 : 0);
     AddText(++row, 1, "混凝土等级");
-    State(Add_HunNingTu_JieBie(row, 2, &m_pItem->reinforce.concreteGrade), concrete ? 1 : 0);
+    State(Add_HunNingTu_JieBie(row, 2, &m_pReinforce->concreteGrade), concrete ? 1 : 0);
     AddText(++row, 1, "梁弹性模量E(10^4~MPa)");
     State(Limited(AddFloat(row, 2, &b.beamModulus, "%.1f"), 0.001f, 1e6f), concrete ? 0 : 1);
     AddText(++row, 1, "梁泊松比u");

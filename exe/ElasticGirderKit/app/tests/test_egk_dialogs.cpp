@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -85,6 +87,17 @@ std::unique_ptr<CBeamLoad> Load(int kind, float P1, float X1, float P2 = 0, floa
 
 // ---- the table method -------------------------------------------------------------------
 
+// The title the load page's picture shows (its texts ending in "示意图"), or "".
+std::string PictureTitleShown(const CGuoMethodDlg& d) {
+  if (!d.m_loadPage.m_pPicture) return "";
+  for (const DxfEntity* e = d.m_loadPage.m_pPicture->m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      const std::string text = static_cast<const DxfText*>(e)->m_strText.str();
+      if (text.size() >= 9 && text.compare(text.size() - 9, 9, "示意图") == 0) return text;
+    }
+  return "";
+}
+
 TEST(GuoWindow, OpensOnTheDefaultBeamWithItsTwoTabsAndNoUserT) {
   TempDir work("egk_guo_open");
   CBeamGuoItem item;
@@ -94,10 +107,10 @@ TEST(GuoWindow, OpensOnTheDefaultBeamWithItsTwoTabsAndNoUserT) {
                             [&](CGuoMethodDlg& d) {
                               for (int i = 0; i < d.m_tab.GetItemCount(); ++i)
                                 tabs += d.m_hWnd->findChild<QTabBar*>()->tabText(i).toStdString() + "|";
-                              l = d.m_basic.Text(1, 2).GetString();
-                              h = d.m_basic.Text(2, 2).GetString();
-                              flex = d.m_pages[0]->GetDlgItem(CGuoMethodDlg::IDC_FLEX)->IsWindowEnabled();
-                              tip = d.m_pages[0]->GetDlgItem(CGuoMethodDlg::IDC_FLEX)->m_hWnd->toolTip().toStdString();
+                              l = d.m_infoPage.m_basic.Text(1, 2).GetString();
+                              h = d.m_infoPage.m_basic.Text(2, 2).GetString();
+                              flex = d.m_pages[0]->GetDlgItem(CGuoCalcInfoPage::IDC_FLEX)->IsWindowEnabled();
+                              tip = d.m_pages[0]->GetDlgItem(CGuoCalcInfoPage::IDC_FLEX)->m_hWnd->toolTip().toStdString();
                             });
   EXPECT_EQ(tabs, "计算信息|荷载信息|");
   EXPECT_EQ(tip, "计算柔度参数t");
@@ -186,7 +199,7 @@ TEST(GuoWindow, EnterOrEscInsideAPageEndsNothing) {
     bool ended = true;
     WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
                               [&](CGuoMethodDlg& d) {
-                                QTest::keyClick(d.m_basic.m_hWnd, key);
+                                QTest::keyClick(d.m_infoPage.m_basic.m_hWnd, key);
                                 QTest::keyClick(d.m_pages[0]->m_hWnd, key);
                                 ended = d.IsEnded();
                               });
@@ -255,15 +268,15 @@ TEST(GuoWindow, PlusAddsATwentyKilonewtonForceWithItsPictureAndMinusTakesItAway)
                             [&](CGuoMethodDlg& d) {
                               ChooseTab(d, 1);
                               CBeamPage& page = *d.m_pages[1];
-                              minusBefore = page.GetDlgItem(CGuoMethodDlg::IDC_DELETE)->IsWindowEnabled();
-                              Press(page, CGuoMethodDlg::IDC_ADD);
-                              title = d.m_strPictureTitle.GetString();
-                              minusAfter = page.GetDlgItem(CGuoMethodDlg::IDC_DELETE)->IsWindowEnabled();
+                              minusBefore = page.GetDlgItem(CGuoLoadPage::IDC_DELETE)->IsWindowEnabled();
+                              Press(page, CGuoLoadPage::IDC_ADD);
+                              title = PictureTitleShown(d);
+                              minusAfter = page.GetDlgItem(CGuoLoadPage::IDC_DELETE)->IsWindowEnabled();
                               ASSERT_EQ(item.span.loads.size(), 1u);
                               EXPECT_EQ(item.span.loads[0]->kind, 0);
                               EXPECT_FLOAT_EQ(item.span.loads[0]->P1, 20.0f);
-                              d.m_loads.SetCurrentRow(1);
-                              Press(page, CGuoMethodDlg::IDC_DELETE);
+                              d.m_loadPage.m_loads.SetCurrentRow(1);
+                              Press(page, CGuoLoadPage::IDC_DELETE);
                               afterMinus = item.span.loads.size();
                             });
   EXPECT_FALSE(minusBefore);
@@ -284,25 +297,28 @@ TEST(GuoWindow, FlexibilityDialogComputesTAndOnlyApplyStoresIt) {
     CBeamGuoItem item;
     item.adoptedT = 3.5f;
     std::string shown;
-    bool enabled = false;
+    bool enabled = false, formulaShown = false;
     WithWindow<CGuoMethodDlg>(
         work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
         [&](CGuoMethodDlg& d) {
-          // 交互柔度参数t switched to 是 in its grid cell.
-          d.m_basic.DealChangeData(6, 4, "是");
-          d.RefreshPages();
-          enabled = d.m_pages[0]->GetDlgItem(CGuoMethodDlg::IDC_FLEX)->IsWindowEnabled();
-          if (enabled) Press(*d.m_pages[0], CGuoMethodDlg::IDC_FLEX);
+          // 交互柔度参数t switched to 是 in its grid cell: the page's own
+          // refresh, which the cell asks for, enables ">".
+          d.m_infoPage.m_basic.DealChangeData(6, 4, "是");
+          enabled = d.m_pages[0]->GetDlgItem(CGuoCalcInfoPage::IDC_FLEX)->IsWindowEnabled();
+          if (enabled) Press(*d.m_pages[0], CGuoCalcInfoPage::IDC_FLEX);
         },
         [&](CDialog& f) {
           auto* flex = dynamic_cast<CFlexibilityDlg*>(&f);
           if (!flex) return static_cast<int>(IDCANCEL);
+          auto* formula = qobject_cast<QLabel*>(f.GetDlgItem(CFlexibilityDlg::IDC_FORMULA)->m_hWnd);
+          formulaShown = formula && !formula->pixmap().isNull();
           Press(f, CFlexibilityDlg::IDC_COMPUTE);
           shown = flex->m_table.Text(5, 2).GetString();
           Press(f, c.button);
           return f.GetModalResult();
         });
     EXPECT_TRUE(enabled);
+    EXPECT_TRUE(formulaShown);
     EXPECT_EQ(item.span.userT, 1);
     EXPECT_EQ(shown, "10.000");
     EXPECT_FLOAT_EQ(item.adoptedT, c.stored) << c.button;
@@ -441,9 +457,9 @@ TEST(WinklerWindow, TwoSpansShowThreeRowsTheLastWithDashes) {
   std::string dash, support;
   WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
                                 [&](CWinklerMethodDlg& d) {
-                                  rows = d.m_spans.GetHangNum();
-                                  dash = d.m_spans.Text(3, 2).GetString();
-                                  support = d.m_spans.Text(3, 11).GetString();
+                                  rows = d.m_spanPage.m_spans.GetHangNum();
+                                  dash = d.m_spanPage.m_spans.Text(3, 2).GetString();
+                                  support = d.m_spanPage.m_spans.Text(3, 11).GetString();
                                 });
   EXPECT_EQ(rows, 3);
   EXPECT_EQ(dash, "---");
@@ -468,9 +484,9 @@ TEST(WinklerWindow, PlusCopiesTheLastSpanWithItsLoadsAndKeepsTheEndSupportAtTheE
     bool deleteEnabled = true;
     WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
                                   [&](CWinklerMethodDlg& d) {
-                                    deleteEnabled = d.m_pages[0]->GetDlgItem(CWinklerMethodDlg::IDC_DELETE_SPAN)
+                                    deleteEnabled = d.m_pages[0]->GetDlgItem(CWinklerSpanPage::IDC_DELETE_SPAN)
                                                         ->IsWindowEnabled();
-                                    Press(*d.m_pages[0], CWinklerMethodDlg::IDC_ADD_SPAN);
+                                    Press(*d.m_pages[0], CWinklerSpanPage::IDC_ADD_SPAN);
                                   });
     EXPECT_FALSE(deleteEnabled) << "one span";
     ASSERT_EQ(item.spans.size(), 2u);
@@ -492,9 +508,9 @@ TEST(WinklerWindow, MinusDeletesTheLastSpanAndBothButtonsDiscardTheLastElements)
     int current;
     size_t spans;
     int currentAfter;
-  } cases[] = {{CWinklerMethodDlg::IDC_DELETE_SPAN, 2, 2, 1},
-               {CWinklerMethodDlg::IDC_DELETE_SPAN, 0, 2, 0},
-               {CWinklerMethodDlg::IDC_ADD_SPAN, 2, 4, 2}};
+  } cases[] = {{CWinklerSpanPage::IDC_DELETE_SPAN, 2, 2, 1},
+               {CWinklerSpanPage::IDC_DELETE_SPAN, 0, 2, 0},
+               {CWinklerSpanPage::IDC_ADD_SPAN, 2, 4, 2}};
   for (const Case& c : cases) {
     TempDir work("egk_winkler_delete_span");
     CBeamWinklerItem item = TwoSpans();
@@ -519,12 +535,15 @@ TEST(WinklerWindow, MinusDeletesTheLastSpanAndBothButtonsDiscardTheLastElements)
 // A click on the second row of the span grid makes span 2 current and the
 // sketch, which marks the current span, is drawn again.
 // (The same for the interaction method's span grid.)
+CBeamGrid& SpanGridOf(CWinklerMethodDlg& d) { return d.m_spanPage.m_spans; }
+CBeamGrid& SpanGridOf(CInteractMethodDlg& d) { return d.m_basicPage.m_spans; }
 template <class D>
 bool SecondRowRedraws(D& d) {
   const CBase_SGT* before = d.m_pPreview.get();
-  suite_test::ShowForInput(d.m_spans.m_hWnd->window());
-  const CPoint mid = d.m_spans.GetHangLieRect(2, 1).CenterPoint();
-  suite_test::ClickThroughWindow(d.m_spans.m_hWnd, QPoint(mid.x, mid.y));
+  CBeamGrid& spans = SpanGridOf(d);
+  suite_test::ShowForInput(spans.m_hWnd->window());
+  const CPoint mid = spans.GetHangLieRect(2, 1).CenterPoint();
+  suite_test::ClickThroughWindow(spans.m_hWnd, QPoint(mid.x, mid.y));
   return d.m_pPreview.get() != before;
 }
 
@@ -560,7 +579,7 @@ TEST(WinklerWindow, AClickInsideASpanMakesItCurrentAndNowhereElse) {
                                   const float s = item.base.drawScale;
                                   ClickSketch(d, s * 8);
                                   inside = item.currentSpan;
-                                  loadShown = d.m_loads.Text(1, 4).GetString();
+                                  loadShown = d.m_otherPage.m_loads.Text(1, 4).GetString();
                                   d.PreviewClick(s * 6);
                                   boundary = item.currentSpan;
                                   item.currentSpan = 0;
@@ -589,7 +608,7 @@ TEST(WinklerWindow, ALengthEditDeletesTheLoadsOfTheCurrentSpan) {
     std::vector<std::string> boxes;
     WithWindow<CWinklerMethodDlg>(
         work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
-        [&](CWinklerMethodDlg& d) { d.m_spans.DealChangeData(c.editedRow, 2, "2.5"); }, nullptr, &boxes, IDNO);
+        [&](CWinklerMethodDlg& d) { d.m_spanPage.m_spans.DealChangeData(c.editedRow, 2, "2.5"); }, nullptr, &boxes, IDNO);
     SCOPED_TRACE(c.editedRow * 10 + c.current);
     EXPECT_FLOAT_EQ(item.spans[static_cast<size_t>(c.editedRow - 1)].length, 2.5f);
     EXPECT_EQ(item.spans[0].loads.size(), c.span1Loads);
@@ -628,7 +647,7 @@ TEST(WinklerWindow, LoadGridKeepsLoadsOnTheirSpan) {
     item.supports = {0, 0};
     item.currentSpan = 0;
     WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
-                                  [&](CWinklerMethodDlg& d) { d.m_loads.DealChangeData(1, c.lie, c.typed); });
+                                  [&](CWinklerMethodDlg& d) { d.m_otherPage.m_loads.DealChangeData(1, c.lie, c.typed); });
     EXPECT_FLOAT_EQ(item.spans[0].loads[0]->X1, c.wantX1) << c.typed;
     EXPECT_FLOAT_EQ(item.spans[0].loads[0]->X2, c.wantX2) << c.typed;
   }
@@ -643,12 +662,12 @@ TEST(WinklerWindow, LoadGridKeepsLoadsOnTheirSpan) {
   TempDir work("egk_winkler_form");
   WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
                                 [&](CWinklerMethodDlg& d) {
-                                  d.m_loads.DealChangeData(1, 3, "分布荷载");
+                                  d.m_otherPage.m_loads.DealChangeData(1, 3, "分布荷载");
                                   const CBeamLoad& l = *item.spans[0].loads[0];
                                   EXPECT_EQ(l.kind, 1);
                                   EXPECT_FLOAT_EQ(l.P2, 20);
                                   EXPECT_FLOAT_EQ(l.X2, 8);
-                                  d.m_loads.DealChangeData(1, 3, "集中荷载");
+                                  d.m_otherPage.m_loads.DealChangeData(1, 3, "集中荷载");
                                   EXPECT_FLOAT_EQ(l.X1, 4);
                                   EXPECT_FLOAT_EQ(l.P2, 0);
                                 });
@@ -664,8 +683,8 @@ TEST(WinklerWindow, PlusPutsATwentyKilonewtonForceAtMidSpanAndCalculateWritesThe
   WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return result = RunWinklerDialog(item, "&EGKIT_0002", nullptr); },
                                 [&](CWinklerMethodDlg& d) {
                                   ChooseTab(d, 1);
-                                  minusBefore = d.m_pages[1]->GetDlgItem(CWinklerMethodDlg::IDC_DELETE)->IsWindowEnabled();
-                                  Press(*d.m_pages[1], CWinklerMethodDlg::IDC_ADD);
+                                  minusBefore = d.m_pages[1]->GetDlgItem(CWinklerOtherPage::IDC_DELETE)->IsWindowEnabled();
+                                  Press(*d.m_pages[1], CWinklerOtherPage::IDC_ADD);
                                   Press(d, CBeamMethodDlg::IDC_CALC);
                                 });
   EXPECT_FALSE(minusBefore);
@@ -767,8 +786,8 @@ TEST(InteractWindow, TheItemKnowsItsTabAndAClickChoosesByIt) {
 // The texts of the load page's picture.
 int PictureTexts(const CInteractMethodDlg& d, const std::string& text) {
   int n = 0;
-  if (!d.m_pPicture) return 0;
-  for (const DxfEntity* e = d.m_pPicture->m_pHead; e; e = e->m_pNext)
+  if (!d.m_loadPage.m_pPicture) return 0;
+  for (const DxfEntity* e = d.m_loadPage.m_pPicture->m_pHead; e; e = e->m_pNext)
     n += e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == text;
   return n;
 }
@@ -793,7 +812,7 @@ TEST(InteractWindow, PlusAddsAForceOfTheChosenListAndThePictureShowsTheRowClicke
         suite_test::ClickThroughWindow(pane, QPoint(2, pane->height() / 2));
         ASSERT_EQ(item.currentLoadGroup, 0);
         CBeamPage& page = *d.m_pages[1];
-        Press(page, CInteractMethodDlg::IDC_ADD);
+        Press(page, CInteractLoadPage::IDC_ADD);
         ASSERT_EQ(item.leftEdgeLoads.size(), 1u);
         const CBeamLoad& l = *item.leftEdgeLoads[0];
         EXPECT_EQ(l.kind, 0);
@@ -802,10 +821,10 @@ TEST(InteractWindow, PlusAddsAForceOfTheChosenListAndThePictureShowsTheRowClicke
         EXPECT_FLOAT_EQ(l.X1, 4) << "half the first span";
         EXPECT_FLOAT_EQ(l.X2, 1.6f);
         const auto clickRow = [&](int row) {
-          const CRect rc = d.m_loads.GetHangLieRect(row, 1);
-          suite_test::ClickThroughWindow(d.m_loads.m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+          const CRect rc = d.m_loadPage.m_loads.GetHangLieRect(row, 1);
+          suite_test::ClickThroughWindow(d.m_loadPage.m_loads.m_hWnd, QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
         };
-        Press(page, CInteractMethodDlg::IDC_ADD);
+        Press(page, CInteractLoadPage::IDC_ADD);
         ASSERT_EQ(item.leftEdgeLoads.size(), 2u);
         item.leftEdgeLoads[1]->kind = 1;  // as its kind cell would set it
         clickRow(2);
@@ -814,7 +833,7 @@ TEST(InteractWindow, PlusAddsAForceOfTheChosenListAndThePictureShowsTheRowClicke
         leftForce = PictureTexts(d, "左集中边载示意图") == 1 ? "shown" : "missing";
         ClickSketch(d, item.base.drawScale * 10);
         ASSERT_EQ(item.currentLoadGroup, 3);
-        Press(page, CInteractMethodDlg::IDC_ADD);
+        Press(page, CInteractLoadPage::IDC_ADD);
         ASSERT_EQ(item.spans[1].loads.size(), 1u);
         EXPECT_FLOAT_EQ(item.spans[1].loads[0]->X1, 2.5f);
         EXPECT_FLOAT_EQ(item.spans[1].loads[0]->X2, 1.0f);
@@ -843,8 +862,8 @@ TEST(InteractWindow, AnEdgeChosenInTheSketchShowsItsLoadPictureWithoutRedrawingT
   WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
                                  [&](CInteractMethodDlg& d) {
                                    ChooseTab(d, 1);
-                                   const CRect rc = d.m_loads.GetHangLieRect(1, 1);
-                                   suite_test::ClickThroughWindow(d.m_loads.m_hWnd,
+                                   const CRect rc = d.m_loadPage.m_loads.GetHangLieRect(1, 1);
+                                   suite_test::ClickThroughWindow(d.m_loadPage.m_loads.m_hWnd,
                                                                   QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
                                    spanPicture = PictureTexts(d, "均布荷载示意图") == 1 ? "shown" : "missing";
                                    const CBase_SGT* sketch = d.m_pPreview.get();
@@ -882,23 +901,30 @@ TEST(InteractWindow, AKindChosenInTheLoadGridRedrawsThePicture) {
     item.spans[0].loads.push_back(Load(0, 10, 1));
     item.leftEdgeLoads.push_back(Load(0, 10, 1));
     item.currentLoadGroup = c.choice;
-    int before = 0, after = 0;
+    int before = 0, after = 0, drawnEntries = -1;
     std::vector<int> pictures;
     WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
                                    [&](CInteractMethodDlg& d) {
                                      ChooseTab(d, 1);
-                                     const CRect rc = d.m_loads.GetHangLieRect(1, 1);
-                                     suite_test::ClickThroughWindow(d.m_loads.m_hWnd,
+                                     const CRect rc = d.m_loadPage.m_loads.GetHangLieRect(1, 1);
+                                     suite_test::ClickThroughWindow(d.m_loadPage.m_loads.m_hWnd,
                                                                     QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
                                      before = PictureTexts(d, c.before);
-                                     pictures = d.m_loads.GetCell(1, 3)->GetEntryPictures();
-                                     d.m_loads.DealChangeData(1, 3, c.kind);
+                                     pictures = d.m_loadPage.m_loads.GetCell(1, 3)->GetEntryPictures();
+                                     // The drop-down lists the kinds as pictures.
+                                     if (CComboBox* combo = d.m_loadPage.m_loads.GetComboPtr(1, 3))
+                                       if (auto* box = qobject_cast<QComboBox*>(combo->m_hWnd)) {
+                                         drawnEntries = 0;
+                                         for (int i = 0; i < box->count(); ++i) drawnEntries += !box->itemIcon(i).isNull();
+                                       }
+                                     d.m_loadPage.m_loads.DealChangeData(1, 3, c.kind);
                                      after = PictureTexts(d, c.after);
                                    });
     SCOPED_TRACE(c.choice);
     EXPECT_EQ(before, 1);
     EXPECT_EQ(after, 1);
     EXPECT_EQ(pictures, c.pictures);
+    EXPECT_EQ(drawnEntries, static_cast<int>(c.pictures.size()));
   }
 }
 
@@ -914,7 +940,7 @@ TEST(InteractWindow, PlusCopiesTheLastSpanWithItsSectionSupportAndLoads) {
   last.ClearLoads();
   last.loads.push_back(Load(5, 15, 1, 25, 3));
   WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
-                                 [&](CInteractMethodDlg& d) { Press(*d.m_pages[0], CInteractMethodDlg::IDC_ADD_SPAN); });
+                                 [&](CInteractMethodDlg& d) { Press(*d.m_pages[0], CInteractBasicPage::IDC_ADD_SPAN); });
   ASSERT_EQ(item.spans.size(), 2u);
   const CBeamSpanEx& added = item.spans[1];
   EXPECT_FLOAT_EQ(added.length, 7);
@@ -940,17 +966,22 @@ TEST(InteractWindow, SectionDialogOkCopiesTheSectionAndCancelLeavesIt) {
     WithWindow<CInteractMethodDlg>(
         work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
         [&](CInteractMethodDlg& d) {
-          QWidget* g = d.m_spans.m_hWnd;
-          const CRect rc = d.m_spans.GetHangLieRect(1, 3);
+          QWidget* g = d.m_basicPage.m_spans.m_hWnd;
+          const CRect rc = d.m_basicPage.m_spans.GetHangLieRect(1, 3);
           suite_test::ClickThroughWindow(g, QPoint(rc.right - 8, (rc.top + rc.bottom) / 2));
-          shown = d.m_spans.Text(1, 3).GetString();
+          shown = d.m_basicPage.m_spans.Text(1, 3).GetString();
         },
         [&](CDialog& s) {
           auto* sec = dynamic_cast<CSpanSectionDlg*>(&s);
           if (!sec) return static_cast<int>(IDCANCEL);
           opened = true;
+          // The picture beside the sizes follows the section's kind.
+          EXPECT_EQ(sec->ShownPicture(), 284);
           sec->m_table.DealChangeData(1, 2, "圆形");
           EXPECT_EQ(sec->m_section.m_nType, 5);
+          EXPECT_EQ(sec->ShownPicture(), 3015);
+          auto* picture = qobject_cast<QLabel*>(s.GetDlgItem(CSpanSectionDlg::IDC_PICTURE)->m_hWnd);
+          EXPECT_TRUE(picture && !picture->pixmap().isNull());
           Press(s, c.button);
           return s.GetModalResult();
         });
@@ -984,8 +1015,8 @@ TEST(InteractWindow, SectionHaunchCellsAndTheRaisedHeightAreShown) {
   WithWindow<CInteractMethodDlg>(
       work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
       [&](CInteractMethodDlg& d) {
-        const CRect rc = d.m_spans.GetHangLieRect(1, 3);
-        suite_test::ClickThroughWindow(d.m_spans.m_hWnd, QPoint(rc.right - 8, (rc.top + rc.bottom) / 2));
+        const CRect rc = d.m_basicPage.m_spans.GetHangLieRect(1, 3);
+        suite_test::ClickThroughWindow(d.m_basicPage.m_spans.m_hWnd, QPoint(rc.right - 8, (rc.top + rc.bottom) / 2));
       },
       [&](CDialog& s) {
         auto* sec = dynamic_cast<CSpanSectionDlg*>(&s);
@@ -1037,11 +1068,11 @@ TEST(InteractWindow, DepthCellButtonOnlyForTheLayerWiseSummation) {
     bool pageButtonShown = true, pageButtonEnabled = true;
     WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
                                    [&](CInteractMethodDlg& d) {
-                                     CWnd* b = d.m_pages[0]->GetDlgItem(CInteractMethodDlg::IDC_DEPTH);
+                                     CWnd* b = d.m_pages[0]->GetDlgItem(CInteractBasicPage::IDC_DEPTH);
                                      pageButtonShown = b->IsWindowVisible();
                                      pageButtonEnabled = b->IsWindowEnabled();
-                                     const CRect rc = d.m_layerCount.GetHangLieRect(1, 4);
-                                     suite_test::ClickThroughWindow(d.m_layerCount.m_hWnd,
+                                     const CRect rc = d.m_basicPage.m_layerCount.GetHangLieRect(1, 4);
+                                     suite_test::ClickThroughWindow(d.m_basicPage.m_layerCount.m_hWnd,
                                                                     QPoint(rc.right - 8, (rc.top + rc.bottom) / 2));
                                    });
     EXPECT_FALSE(pageButtonShown);
@@ -1076,7 +1107,7 @@ TEST(InteractWindow, MinusDeletesTheCurrentRowsSpanAndKeepsTheChoicesOnTheBeam) 
     std::vector<std::string> boxes;
     WithWindow<CInteractMethodDlg>(
         work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
-        [&](CInteractMethodDlg& d) { Press(*d.m_pages[0], CInteractMethodDlg::IDC_DELETE_SPAN); }, nullptr, &boxes,
+        [&](CInteractMethodDlg& d) { Press(*d.m_pages[0], CInteractBasicPage::IDC_DELETE_SPAN); }, nullptr, &boxes,
         IDNO);
     SCOPED_TRACE(c.currentSpan);
     ASSERT_EQ(item.spans.size(), 2u);

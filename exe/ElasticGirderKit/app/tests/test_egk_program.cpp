@@ -236,7 +236,7 @@ TEST(ElasticGirderKitProgram, AnItemStoredAsTemplateStartsANewItemWithItsValues)
             auto* guo = dynamic_cast<CGuoMethodDlg*>(&d);
             if (!guo) return static_cast<int>(IDCANCEL);
             suite_test::ShowForInput(d.m_hWnd);
-            guo->m_basic.DealChangeData(1, 2, "7.5");
+            guo->m_infoPage.m_basic.DealChangeData(1, 2, "7.5");
             guo->SetDlgItemText(CBeamMethodDlg::IDC_JOB, "模板梁");
             suite_test::ChooseMenuEntry(d, CBeamMethodDlg::IDC_TEMPLATE);
             QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
@@ -307,8 +307,8 @@ TEST(ElasticGirderKitProgram, AnItemAddedEditedAndLeftWithEscOpensWithItsValuesI
           auto* guo = dynamic_cast<CGuoMethodDlg*>(&d);
           if (!guo) return static_cast<int>(IDCANCEL);
           suite_test::ShowForInput(d.m_hWnd);
-          openedWith = guo->m_basic.Text(1, 2).GetString();
-          guo->m_basic.DealChangeData(1, 2, "6");
+          openedWith = guo->m_infoPage.m_basic.Text(1, 2).GetString();
+          guo->m_infoPage.m_basic.DealChangeData(1, 2, "6");
           QTest::keyClick(d.m_hWnd, Qt::Key_Escape);
           return d.GetModalResult();
         });
@@ -329,7 +329,7 @@ TEST(ElasticGirderKitProgram, AnItemAddedEditedAndLeftWithEscOpensWithItsValuesI
         suite_test::ModalScope hook([&](CDialog& d) -> int {
           auto* guo = dynamic_cast<CGuoMethodDlg*>(&d);
           if (!guo) return static_cast<int>(IDCANCEL);
-          reopenedWith = guo->m_basic.Text(1, 2).GetString();
+          reopenedWith = guo->m_infoPage.m_basic.Text(1, 2).GetString();
           d.ClickButton(IDCANCEL);
           return d.GetModalResult();
         });

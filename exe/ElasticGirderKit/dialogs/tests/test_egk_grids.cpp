@@ -112,6 +112,23 @@ TEST(TableMethodGrids, TheFlexibilityGridShowsTheBeamValuesTIsComputedFromAndEdi
   }
 }
 
+// The interaction parameter grid shows the base data and the reinforcement
+// record it is given, wherever they live: the concrete grade it shows and
+// takes is the record's.
+TEST(ReinforcementGrids, TheInteractionParameterGridEditsTheRecordsItIsGiven) {
+  CBeamInteractBaseData base;
+  base.userMaterial = 0, base.codeKind = 0;
+  CBeamReinforceData reinforce;
+  reinforce.concreteGrade = 30;
+  CInteractParamTable p;
+  p.SetDataAndMode(&base, &reinforce, 1);
+  ASSERT_EQ(p.ReSetCellData(), 1);
+  EXPECT_EQ(std::string(p.Text(3, 1).GetString()), "混凝土等级");
+  EXPECT_EQ(std::string(p.Text(3, 2).GetString()), "C30");
+  p.DealChangeData(3, 2, "C35");
+  EXPECT_EQ(reinforce.concreteGrade, 35);
+}
+
 TEST(ReinforcementGrids, TheHintsSayWhatTheFactorsDo) {
   CBeamWinklerItem winkler;
   CReinforceTable r;
@@ -123,14 +140,14 @@ TEST(ReinforcementGrids, TheHintsSayWhatTheFactorsDo) {
 
   CBeamInteractItem interact;
   CInteractParamTable p;
-  p.SetDataAndMode(&interact, 1);
+  p.SetDataAndMode(&interact.base, &interact.reinforce, 1);
   p.ReSetCellData();
   EXPECT_EQ(Hint(p, 7, 2),
             "注：\n  1.如果跨长/单元最小长度>100，\n    则单元最小长度 = 跨长/100！\n  2.如果跨长/单元最小长度<5，\n"
             "    则单元最小长度 = 跨长/5！\n  3.建议最好整等分梁跨\n");
   interact.base.reinforce = 1, interact.base.codeKind = 0;
   CInteractParamTable code;
-  code.SetDataAndMode(&interact, 2);
+  code.SetDataAndMode(&interact.base, &interact.reinforce, 2);
   code.ReSetCellData();
   EXPECT_EQ(Hint(code, 2, 2), "承载力安全系数K取值，参考《水工混凝土结构设计规范》（SL 191-2008）p.12页：\n");
   EXPECT_EQ(code.GetCell(2, 2)->GetTiShiBmp(), 2022);
@@ -277,6 +294,28 @@ TEST(InteractionGrids, AShortenedSpanMovesItsLoadsBackWhileTheLoadGridShortensTh
       EXPECT_FLOAT_EQ(after.X2, grid == 0 ? c.spanX2 : c.loadX2) << c.kind << " " << c.X1 << " grid " << grid;
     }
   }
+}
+
+// An edge load is concentrated (kind 0) or distributed: its row disables P2
+// and X2 of a concentrated one, still telling P2's unit, and building the
+// rows leaves the stored kinds as they are.
+TEST(InteractionGrids, EdgeLoadRowsShowTheKindAndKeepWhatIsStored) {
+  CBeamInteractItem item;
+  item.leftEdgeLoads.push_back(Load(0, 1.0f));
+  item.leftEdgeLoads.push_back(Load(1, 1.0f, 2.0f));
+  item.leftEdgeLoads.push_back(Load(3, 1.0f, 2.0f));
+  item.currentLoadGroup = 0;
+  CBeamLoadTableEx g;
+  g.SetItemAndMode(&item, 3);
+  ASSERT_EQ(g.ReSetCellData(), 1);
+  ASSERT_EQ(g.GetHangNum(), 3);
+  EXPECT_EQ(State(g, 1, 5), 0);
+  EXPECT_EQ(Hint(g, 1, 5), "此参数为 P2(kN)，请输入标准值。\n");
+  EXPECT_EQ(State(g, 1, 7), 0);
+  EXPECT_EQ(Hint(g, 2, 5), "此参数为 P2(kN/m)，请输入标准值。\n");
+  EXPECT_NE(State(g, 2, 7), 0);
+  EXPECT_EQ(item.leftEdgeLoads[2]->kind, 3);
+  EXPECT_NE(State(g, 3, 7), 0);
 }
 
 // The Winkler span grid refuses a section no beam has in the cell, naming the
