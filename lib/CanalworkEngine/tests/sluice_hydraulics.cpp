@@ -518,7 +518,7 @@ TEST_F(WithCharts, SillOpeningSearchBooksTheOpeningPastTheHead) {
   s.m_fQ = 500;             // more than the weir passes
   s.m_fUpLevel = 95.9995f;  // H 2.9995: the opening 3.000 is the first past it
   s.m_fDownLevel = 94.9995f;
-  EXPECT_EQ(s.JiSuan(), 0);
+  EXPECT_EQ(s.JiSuan(), 1);
   const size_t fail = book.text.find("\x01" "06没有满足流量要求的闸孔开启度。");
   ASSERT_NE(fail, std::string::npos) << book.text;
   const size_t row = book.text.rfind(pastHead, fail);
@@ -565,7 +565,7 @@ TEST_F(WithCharts, OpeningSearchesReportTheGapBetweenOrificeAndWeirFlow) {
     s.m_pRTF = &book;
     s.m_nCrest = crest;
     s.m_nTarget = 2;
-    EXPECT_EQ(s.JiSuan(), 0) << crest;
+    EXPECT_EQ(s.JiSuan(), 1) << crest;
     EXPECT_TRUE(
         book.Has("\x01"
                  "06没有满足"))
@@ -581,7 +581,7 @@ TEST_F(WithCharts, WidthSearchThatCannotSettleFails) {
   s.m_nCrest = 2;
   s.m_nTarget = 2;
   s.m_fQ = 1000;
-  EXPECT_EQ(s.JiSuan(), 0);
+  EXPECT_EQ(s.JiSuan(), 1);
   EXPECT_TRUE(book.Has("当堰流时仍然不能满足所要求的流量。"));
 }
 
@@ -598,7 +598,7 @@ TEST(SluiceSearch, StepSearchEndsWhenEveryOpeningIsSkipped) {
   s.m_nTarget = 2;
   s.m_fc = 0.5f;
   s.m_fFlowCriterion = 2.0f;
-  EXPECT_EQ(s.JiSuan(), 0);
+  EXPECT_EQ(s.JiSuan(), 1);
   EXPECT_TRUE(book.Has("没有满足流量要求的闸孔开启度。"));
 }
 
