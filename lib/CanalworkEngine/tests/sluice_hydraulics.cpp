@@ -648,6 +648,26 @@ TEST_F(WithCharts, EachCalculationBooksOnlyWhatItRecords) {
   EXPECT_FALSE(s.m_store[2].HasVar("WDK.Kong.RTF.yanmo"));
 }
 
+// A WES weir whose discharge coefficient has no chart value records no line
+// and computes with C = 1: a second calculation of the item must not book the
+// first one's C beside that discharge.
+TEST_F(WithCharts, WesWeirWithoutAChartValueBooksNoEarlierCoefficient) {
+  CShuiZhaVOVData s;
+  s.m_nCrest = 2;
+  s.m_fe = 2.5f;
+  s.m_fHd = 3.5f;
+  s.m_fUpBottom = 93.0f - 3.5f;
+  RecordingBook first;
+  s.m_pRTF = &first;
+  ASSERT_EQ(s.JiSuan(), 1);
+  ASSERT_TRUE(first.Has("WES实用堰的流量系数为：C = 2.20800。")) << first.text;
+  ClearCoefficientCharts();
+  RecordingBook second;
+  s.m_pRTF = &second;
+  ASSERT_EQ(s.JiSuan(), 1);
+  EXPECT_FALSE(second.Has("C = 2.20800")) << second.text;
+}
+
 TEST_F(WithCharts, SketchFollowsCrestFlowAndGate) {
   struct Case {
     int crest, gate, edge, sharp;
