@@ -105,26 +105,27 @@ int CShuiZhaVOVData::JiSuan() {
   IniData();
   if (!CheckData()) return -1;
   if (!m_pRTF) return 1;
-  int r = 1;
   const bool orifice = m_nFlowState == 1;
   switch (m_nTarget) {
     case 0:
-      if (m_nCrest == 0) r = orifice ? CreateJSS_Q_Kong_KDY_Wudikan() : CreateJSS_Q_Yan_KDY_Wudikan();
-      else if (m_nCrest == 1) r = orifice ? CreateJSS_Q_Kong_KDY_Youdikan() : CreateJSS_Q_Yan_KDY_Youdikan();
-      else r = orifice ? CreateJSS_Q_Kong_WES() : CreateJSS_Q_Yan_WES();
+      if (m_nCrest == 0) orifice ? CreateJSS_Q_Kong_KDY_Wudikan() : CreateJSS_Q_Yan_KDY_Wudikan();
+      else if (m_nCrest == 1) orifice ? CreateJSS_Q_Kong_KDY_Youdikan() : CreateJSS_Q_Yan_KDY_Youdikan();
+      else orifice ? CreateJSS_Q_Kong_WES() : CreateJSS_Q_Yan_WES();
       break;
     case 1:
-      if (m_nCrest == 0) r = orifice ? CreateJSS_B_Kong_KDY_Wudikan() : CreateJSS_B_Yan_KDY_Wudikan();
-      else if (m_nCrest == 1) r = orifice ? CreateJSS_B_Kong_KDY_Youdikan() : CreateJSS_B_Yan_KDY_Youdikan();
-      else r = orifice ? CreateJSS_B_Kong_WES() : CreateJSS_B_Yan_WES();
+      if (m_nCrest == 0) orifice ? CreateJSS_B_Kong_KDY_Wudikan() : CreateJSS_B_Yan_KDY_Wudikan();
+      else if (m_nCrest == 1) orifice ? CreateJSS_B_Kong_KDY_Youdikan() : CreateJSS_B_Yan_KDY_Youdikan();
+      else orifice ? CreateJSS_B_Kong_WES() : CreateJSS_B_Yan_WES();
       break;
     default:
-      if (m_nCrest == 0) r = CreateJSS_He_KDY_Wudikan();
-      else if (m_nCrest == 1) r = CreateJSS_He_KDY_Youdikan_sousuo();
-      else r = CreateJSS_He_WES();
+      if (m_nCrest == 0) CreateJSS_He_KDY_Wudikan();
+      else if (m_nCrest == 1) CreateJSS_He_KDY_Youdikan_sousuo();
+      else CreateJSS_He_WES();
       break;
   }
-  return r == 1 ? 1 : 0;
+  // A trial that finds no solution says so in the book, and that book is the
+  // calculation's result: the engineer reads there why and what to change.
+  return 1;
 }
 
 // ---- the sketch ------------------------------------------------------------------

@@ -346,13 +346,9 @@ int CShuiZhaVOVData::KongPingTrial(float mu, float e, float hc, float B, bool ro
                                    float& hc2, float& sigma) {
   float low = JS_KongLiu_wdk(0.02f, mu, e, B, 0);
   float high = JS_KongLiu_wdk(1.0f, mu, e, B, 0);
-  // When the jump behind the free discharge stands clear of the tail water
-  // the outflow is free, and that is the discharge. Below it lies a second,
-  // spurious balance on the drowned branch (a smaller discharge whose
-  // shallower jump the tail water would drown); the trial keeps away from it.
-  float freeSigma = 1;
-  JS_XS_YanMo_KDY_WDK_Kong_ping(freeSigma, JS_hc2(hc, high, B));
-  const bool freeJump = freeSigma >= 1.0f;
+  // With a tail water between the jumps of the drowned and the free outflow
+  // both balance; the bisection settles on the drowned one, the smaller
+  // discharge, which is the safe side for a capacity.
   for (int trial = 0; trial < kMaxTrials; ++trial) {
     const float Qa = (low + high) / 2.0f;
     hc2 = JS_hc2(hc, Qa, B);
@@ -360,7 +356,7 @@ int CShuiZhaVOVData::KongPingTrial(float mu, float e, float hc, float B, bool ro
     Qc = sigma * mu * e * B * kSqrt2g * std::sqrt(m_fH0);
     const float d = Qa - Qc;
     if (rows) Line("%12.5f%10.3f%10.3f%12.3f%12.3f", Qa, hc2, sigma, Qc, d);
-    if (Qa > Qc && !freeJump)
+    if (Qa > Qc)
       high = Qa;
     else
       low = Qa;

@@ -324,6 +324,34 @@ TEST_F(WithCharts, DefaultFlatGateDischargeSettlesAtTheUndrownedJump) {
   EXPECT_TRUE(book.Has("垂直收缩系数为：0.8925"));
 }
 
+// Tail water 2.2 m lies below the free jump's sequent depth (2.40 m) but
+// above that of a smaller discharge: both 58.86 (free) and about 31.8
+// (drowned) balance. The bisection from the 0.02 and 1 brackets settles on the
+// drowned discharge, and the width trial nests the same trial.
+TEST_F(WithCharts, FlatGateTrialSettlesOnTheDrownedBalanceBetweenTheJumps) {
+  CShuiZhaVOVData s;
+  RecordingBook book;
+  s.m_pRTF = &book;
+  s.m_fDownLevel += 0.2f;
+  ASSERT_EQ(s.JiSuan(), 1);
+  EXPECT_NEAR(s.m_fhs, 2.2f, 1e-5f);
+  EXPECT_TRUE(book.Has("经计算过堰流量为：31.822(m^3~/s)。")) << book.text;
+  EXPECT_FALSE(book.Has("58.861"));
+
+  CShuiZhaVOVData w;
+  RecordingBook wbook;
+  w.m_pRTF = &wbook;
+  w.m_fDownLevel += 0.2f;
+  w.m_nTarget = 1;
+  w.m_fQ = 31.822f;
+  ASSERT_EQ(w.JiSuan(), 1);
+  const size_t at = wbook.text.find("经过试算，满足设计流量的闸孔总净宽为：");
+  ASSERT_NE(at, std::string::npos) << wbook.text;
+  EXPECT_NEAR(std::strtof(wbook.text.c_str() + at + std::string("经过试算，满足设计流量的闸孔总净宽为：").size(), nullptr),
+              10.0f, 0.2f)
+      << wbook.text.substr(at);
+}
+
 TEST_F(WithCharts, WithoutAWriterNothingIsBookedAndTheResultIsOne) {
   CShuiZhaVOVData s;
   EXPECT_EQ(s.JiSuan(), 1);
@@ -396,7 +424,20 @@ TEST_P(SluiceBook, WritesItsSectionsAndItsResultMeetsTheDesign) {
   } else {
     EXPECT_GT(r, 0.0f);
     EXPECT_LE(r, 3.0f);
-    EXPECT_NEAR(Discharge(Item(c), r, 10.0f), c.Q, 0.012f * c.Q) << book.text;
+    if (c.crest == 0 && c.gate == 0 && c.e < 2) {
+      // Under a flat gate the design discharge balances at the opening found;
+      // the discharge trial there may settle on the other, drowned balance.
+      CShuiZhaVOVData at = Item(c);
+      at.m_fe = r;
+      at.IniData();
+      float eps = 1, mu = 1, sigma = 1;
+      at.JS_XS_ShouSuo_KDY_WDK_Kong(eps, r);
+      at.JS_XS_LiuLiang_KDY_WDK_Kong_ping(eps, mu, r);
+      at.JS_XS_YanMo_KDY_WDK_Kong_ping(sigma, at.JS_hc2(eps * r, c.Q, at.m_fB0));
+      EXPECT_NEAR(at.JS_KongLiu_wdk(sigma, mu, r, at.m_fB0, 0), c.Q, 0.012f * c.Q) << book.text;
+    } else {
+      EXPECT_NEAR(Discharge(Item(c), r, 10.0f), c.Q, 0.012f * c.Q) << book.text;
+    }
   }
 }
 
@@ -477,7 +518,7 @@ TEST_F(WithCharts, SillOpeningSearchBooksTheOpeningPastTheHead) {
   s.m_fQ = 500;             // more than the weir passes
   s.m_fUpLevel = 95.9995f;  // H 2.9995: the opening 3.000 is the first past it
   s.m_fDownLevel = 94.9995f;
-  EXPECT_EQ(s.JiSuan(), 0);
+  EXPECT_EQ(s.JiSuan(), 1);
   const size_t fail = book.text.find("\x01" "06没有满足流量要求的闸孔开启度。");
   ASSERT_NE(fail, std::string::npos) << book.text;
   const size_t row = book.text.rfind(pastHead, fail);
@@ -524,7 +565,7 @@ TEST_F(WithCharts, OpeningSearchesReportTheGapBetweenOrificeAndWeirFlow) {
     s.m_pRTF = &book;
     s.m_nCrest = crest;
     s.m_nTarget = 2;
-    EXPECT_EQ(s.JiSuan(), 0) << crest;
+    EXPECT_EQ(s.JiSuan(), 1) << crest;
     EXPECT_TRUE(
         book.Has("\x01"
                  "06没有满足"))
@@ -540,7 +581,7 @@ TEST_F(WithCharts, WidthSearchThatCannotSettleFails) {
   s.m_nCrest = 2;
   s.m_nTarget = 2;
   s.m_fQ = 1000;
-  EXPECT_EQ(s.JiSuan(), 0);
+  EXPECT_EQ(s.JiSuan(), 1);
   EXPECT_TRUE(book.Has("当堰流时仍然不能满足所要求的流量。"));
 }
 
@@ -557,7 +598,7 @@ TEST(SluiceSearch, StepSearchEndsWhenEveryOpeningIsSkipped) {
   s.m_nTarget = 2;
   s.m_fc = 0.5f;
   s.m_fFlowCriterion = 2.0f;
-  EXPECT_EQ(s.JiSuan(), 0);
+  EXPECT_EQ(s.JiSuan(), 1);
   EXPECT_TRUE(book.Has("没有满足流量要求的闸孔开启度。"));
 }
 
@@ -605,6 +646,26 @@ TEST_F(WithCharts, EachCalculationBooksOnlyWhatItRecords) {
   s.m_nOutflow = 0;
   ASSERT_EQ(s.JiSuan(), 1);
   EXPECT_FALSE(s.m_store[2].HasVar("WDK.Kong.RTF.yanmo"));
+}
+
+// A WES weir whose discharge coefficient has no chart value records no line
+// and computes with C = 1: a second calculation of the item must not book the
+// first one's C beside that discharge.
+TEST_F(WithCharts, WesWeirWithoutAChartValueBooksNoEarlierCoefficient) {
+  CShuiZhaVOVData s;
+  s.m_nCrest = 2;
+  s.m_fe = 2.5f;
+  s.m_fHd = 3.5f;
+  s.m_fUpBottom = 93.0f - 3.5f;
+  RecordingBook first;
+  s.m_pRTF = &first;
+  ASSERT_EQ(s.JiSuan(), 1);
+  ASSERT_TRUE(first.Has("WES实用堰的流量系数为：C = 2.20800。")) << first.text;
+  ClearCoefficientCharts();
+  RecordingBook second;
+  s.m_pRTF = &second;
+  ASSERT_EQ(s.JiSuan(), 1);
+  EXPECT_FALSE(second.Has("C = 2.20800")) << second.text;
 }
 
 TEST_F(WithCharts, SketchFollowsCrestFlowAndGate) {

@@ -2530,6 +2530,19 @@ TEST_F(CanalworkWindow, SluiceCalculatesFromItsWindow) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
+// A search that finds no opening says so in its book, and that book is the
+// run's result: it is shown and the window closes as after any calculation.
+TEST_F(CanalworkWindow, SluiceBookThatFindsNoOpeningIsShown) {
+  EXPECT_EQ(LoadSluiceCharts(), 7);
+  G_SluiceItem().m_nTarget = 2;  // the defaults pass 86 m3/s as an orifice, 112 as a weir: none passes 100
+  const int r = Run(kSluiceKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
+  EXPECT_EQ(r, static_cast<int>(IDOK));
+  EXPECT_FALSE(open);
+  const std::string book = RtfText(ReadFile(work.File("&WQH_0001_JG.RTF")));
+  EXPECT_NE(book.find("没有满足流量要求的闸孔开启度"), std::string::npos) << book;
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
 // ---- energy dissipator -----------------------------------------------------------------
 
 // A new item opens on its one page with the excavated basin designed for one

@@ -1,6 +1,7 @@
 // The coefficient charts the program ships, read as a calculation reads them:
 // from the program folder's files and, with none there, from the copies
-// compiled in. Each value below is one the handbook charts print.
+// compiled in. Each value below is one the handbook charts print, or the
+// straight line between two of them where the chart's row is not at hand.
 #include <gtest/gtest.h>
 
 #include "canalaides/grid.h"
@@ -23,6 +24,10 @@ const ChartPoint kGridPoints[] = {
     {"3-11-13", 0.1f, 0.60f, 0, 0.558f},
     {"3-11-13", 0.688f, 0.35f, 0, 1.0f},      // drowned out at every opening
     {"3-11-13", 0.2f, 0.65f, 1, -1},          // past the largest opening
+    // No chart value at z/H 0.2 for this opening: the straight line between
+    // the rows at hand, 0.419 + 0.1 / 0.588 * (1 - 0.419), no value made up.
+    {"3-11-13", 0.2f, 0.30f, 0, 0.51781f},
+    {"3-11-13", 0.2f, 0.15f, 0, 0.46884f},
     {"3-11-21", 0.065f, 0.05f, 0, 0.540f},
     {"3-11-21", 1.2f, 0.50f, 0, 0.505f},
     {"3-11-22", 0.065f, 0.05f, 0, 0.593f},
