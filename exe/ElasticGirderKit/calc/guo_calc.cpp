@@ -51,9 +51,50 @@ float CGuoTableCalc::Blend(const float (*lower)[21], const float (*upper)[21], f
   return lo + (up - lo) * m_fWeight;
 }
 
+void CGuoTableCalc::NeededTables(float t, bool* need) const {
+  const CBeamGuoItem& it = *m_pItem;
+  const float l = it.span.halfLength, L = it.characteristicLength, e = it.span.unitLength;
+  for (int f = 0; f < kGuoTableCount; ++f) need[f] = false;
+  float q[3] = {0, it.base.fullDeadLoad, it.base.fullLiveLoad};
+  if (it.base.selfWeight == 1) it.span.SelfWeightPerMetre(&q[0]);
+  if (std::fabs(q[0]) > kEps || std::fabs(q[1]) > kEps || std::fabs(q[2]) > kEps) {
+    const bool beyond = t - 50 > kEps;
+    const bool useLong = it.span.userT == 0 ? beyond : (beyond && l >= 3 * L);
+    need[useLong ? kGuoLongUniform : kGuoUniform] = true;
+  }
+  const bool finite = t - 10 <= kEps;
+  for (const auto& p : it.span.loads) {
+    const CBeamLoad& load = *p;
+    const bool nearEnd = 2 * L >= std::fabs(l - load.X1) || 2 * L >= std::fabs(-l - load.X1);
+    if (load.kind == 0) need[finite ? kGuoForce : nearEnd ? kGuoSemiForce : kGuoLongForce] = true;
+    if (load.kind == 1) need[finite ? kGuoCouple : nearEnd ? kGuoSemiCouple : kGuoLongCouple] = true;
+    if (load.kind == 6 && e >= 0.00001f && load.X2 >= kEps) {
+      if (finite) {
+        need[kGuoForce] = true;
+        continue;
+      }
+      const int m = static_cast<int>(std::ceil(load.X2 / e));
+      for (int k = 0; k < m; ++k) {
+        float F, ck;
+        SplitDistributedLoad(k, load.P1, load.P2, load.X2, e, &F, &ck);
+        const float xk = load.X1 + ck;
+        need[std::fabs(l - xk) <= 2 * L || std::fabs(-xk - l) <= 2 * L ? kGuoSemiForce : kGuoLongForce] = true;
+      }
+    }
+    float X = load.X1;
+    if (load.kind == 2 || load.kind == 4 ? X < -kEps : X < kEps) X = 0;
+    if ((load.kind == 2 || load.kind == 3) && !(1 + X / l - 2.9f > 0.00001f)) need[kGuoEdge] = true;
+    if ((load.kind == 4 || load.kind == 5) &&
+        !(load.X2 < 0.00001f || X - 1.9f * l > 0.00001f || e < 0.00001f))
+      need[kGuoEdge] = true;
+  }
+}
+
 int CGuoTableCalc::Calculate(float t) {
   std::string error;
-  m_tables = LoadGuoTables(&error);
+  bool need[kGuoTableCount];
+  NeededTables(t, need);
+  m_tables = LoadGuoTables(&error, GuoTableFolder(), need);
   m_pTables = m_tables.get();
   if (!m_pTables) {
     tell_error(301, error.c_str());
