@@ -217,6 +217,15 @@ void CGuoTableCalc::PointLoad(size_t row, int kind, float P, float xP, float t, 
         }
       }
       Store(it.coefficients[row][i], it.values[row][i], b, c, Scaled(c, P, length, power));
+      if (method == 1 && ((!couple && b == 1) || (couple && b != 1)) &&
+          (x - xP < -kEps || std::fabs(x - xP) / L < 0.00005f)) {
+        // The infinite beam's table holds the side right of its load; left of
+        // it, and at it, the coefficient row shows the table's own sign.
+        GuoSectionValue& cf = it.coefficients[row][i];
+        if (b == 0) cf.p = -c;
+        else if (b == 1) cf.QL = cf.QR = -c;
+        else cf.ML = cf.MR = -c;
+      }
       if (atLoad) {
         // Right of the load the jump: the force's shear drops, the couple's moment rises.
         const float cr = couple ? c + 100 : c - 100;
