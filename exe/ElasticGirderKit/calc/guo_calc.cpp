@@ -136,11 +136,10 @@ void CGuoTableCalc::UniformLoads(float t) {
           const float d = x[i] >= -kEps ? l - x[i] : l + x[i];
           const float beta = d / L;
           if (d >= 3 * L) {
-            // Beyond the table the pressure is the load, the shear gone, and
-            // the moment dies away as the half-plane beam's does, with the
-            // distance from the end.
-            const float m3 = LookupLongUniform(3, m_pTables->longUniform[2]);
-            c = b == 0 ? 100 : b == 1 ? 0 : m3 * 3 / beta;
+            // The interior of a long beam: the pressure is the load, the shear
+            // gone, and the moment the interior's 0.21 q L^2, which stays on
+            // the safe side of the half-plane beam's as the beam grows.
+            c = b == 0 ? 100 : b == 1 ? 0 : 21;
           } else {
             c = LookupLongUniform(beta, m_pTables->longUniform[b]);
           }

@@ -220,16 +220,13 @@ TEST(GuoCalc, CombinationsTakeTheFactorsOfTheLoadClasses) {
 
 namespace {
 
-// A uniform load on a long beam (t > 50) presses the ground evenly far from
-// the ends, where the beam settles evenly and so bends no more: the centre
-// moment is of the order of the half-plane beam's of the same t (6.29 kN.m
-// for l = 20 m, L = 2.752 m, q = 10 kN/m), a fraction of q L^2 that dies
-// away as the beam grows, not a constant 0.21 q L^2 = 15.90 kN.m. The
-// tables end 3 L from the end, so beyond it the moment is the table's last
-// one falling with the distance: 0.57 to 0.66 of the solved beam's here.
-TEST(GuoCalc, LongUniformLoadBendsLittleFarFromTheEnds) {
-  double last = 1e9;
-  for (float l : {12.0f, 20.0f, 30.0f}) {
+// The interior of a long beam, 3 L or more from both ends, takes p = q,
+// Q = 0 and M = 0.21 q L^2 whatever its length; nearer an end the table is
+// read from the nearer end. Near the switch to the long beam (l = 9 m, t 58)
+// that interior moment is the half-plane beam's within 5 %; longer beams bend
+// less, so it errs on the safe side.
+TEST(GuoCalc, LongUniformLoadTakesTheInteriorMomentFarFromTheEnds) {
+  for (float l : {9.0f, 12.0f, 20.0f, 30.0f}) {
     SCOPED_TRACE(l);
     CBeamGuoItem item;  // t computed
     item.base.selfWeight = 0, item.base.fullLiveLoad = 0, item.base.fullDeadLoad = 10;
@@ -240,18 +237,20 @@ TEST(GuoCalc, LongUniformLoadBendsLittleFarFromTheEnds) {
     ASSERT_EQ(item.base.beamType, 1);
     const float L = item.characteristicLength;
     ASSERT_GE(l, 3 * L);
-    GuoHalfPlaneBeam ref(item.adoptedT, 240);
-    ref.AddUniform(1);
-    ASSERT_TRUE(ref.Solve());
     const size_t mid = Section(item, 0);
     EXPECT_NEAR(item.values[1][mid].p, 10, 0.01);
     EXPECT_NEAR(item.values[1][mid].QL, 0, 1e-6);
-    const double solved = ref.Moment(0) * 10 * l * l;
-    EXPECT_GT(item.values[1][mid].ML, 0.5 * solved);
-    EXPECT_LT(item.values[1][mid].ML, 1.1 * solved);
-    EXPECT_LT(item.values[1][mid].ML, 0.1 * 10 * L * L);
-    EXPECT_LT(item.values[1][mid].ML, last) << "the moment dies away as the beam grows";
-    last = item.values[1][mid].ML;
+    EXPECT_FLOAT_EQ(item.values[1][mid].ML, 21 * 0.01f * 10 * L * L);
+    EXPECT_FLOAT_EQ(item.coefficients[1][mid].ML, 21);
+    GuoHalfPlaneBeam ref(item.adoptedT, 240);
+    ref.AddUniform(1);
+    ASSERT_TRUE(ref.Solve());
+    EXPECT_GT(item.values[1][mid].ML, 0.95 * ref.Moment(0) * 10 * l * l);
+    // A section within 3 L of the right end reads the table from that end.
+    const float x = item.sections[item.sections.size() - 3], beta = (l - x) / L;
+    ASSERT_LT(l - x, 3 * L);
+    EXPECT_FLOAT_EQ(item.coefficients[1][item.sections.size() - 3].ML,
+                    LookupLongUniform(beta, LoadGuoTables()->longUniform[2]));
   }
 }
 
