@@ -365,6 +365,9 @@ struct CoefficientDiagram {
   const char* format = "%.1f";
   std::string label;
   bool longUniform = false;
+  // An infinite-beam load (its position and kind): its rows hold the table's
+  // sign left of the load and at it, the diagram the sign of the value.
+  const CBeamLoad* infinite = nullptr;
 };
 
 // Draws blocks p, Q, M of one diagram in cell k (four cells a row, 7 l s apart).
@@ -386,16 +389,23 @@ void DrawCoefficientCell(const CBeamGuoItem& item, const CoefficientDiagram& d, 
       const GuoSectionValue& v = (*d.row)[i];
       float left = j == 0 ? v.p : j == 1 ? v.QL : v.ML;
       const float right = j == 0 ? v.p : j == 1 ? v.QR : v.MR;
+      float right2 = right;
       if (d.longUniform && j == 1 && x > 0) left = -left;
+      if (d.infinite && ((d.infinite->kind == 0 && j == 1) || (d.infinite->kind == 1 && j != 1)) &&
+          (x - d.infinite->X1 < -kGuoEpsilon || std::fabs(x - d.infinite->X1) / L < 0.00005f)) {
+        const bool jump = std::fabs(x - d.infinite->X1) / L < 0.00005f && j == (d.infinite->kind == 0 ? 1 : 2);
+        left = -left;
+        if (!jump) right2 = left;
+      }
       c.SetCurColor("2");
       c.LineTo(x0 + x, y(left));
       c.SetCurColor("0");
       c.Draw_Text(x0 + x, y(left), th, 0, Format(d.format, left));
-      if (std::fabs(right - left) > 0.0001f && !d.longUniform) {
+      if (std::fabs(right2 - left) > 0.0001f && !d.longUniform) {
         c.SetCurColor("2");
-        c.LineTo(x0 + x, y(right));
+        c.LineTo(x0 + x, y(right2));
         c.SetCurColor("0");
-        c.Draw_Text(x0 + x, y(right), th, 0, Format("%.f", right));
+        c.Draw_Text(x0 + x, y(right2), th, 0, Format("%.f", right2));
       }
     }
     c.SetCurColor("2");
@@ -445,6 +455,7 @@ int DrawGuoCoefficients(const CBeamGuoItem& item, const CGuoTableCalc& calc, CBa
     const bool couple = ld.kind == 1;
     switch (ld.beamLengthKind) {
       case 1:
+        d.infinite = &ld;
         if (couple) d.reference[0] = t->longCouple[0][3], d.reference[1] = t->longCouple[1][0], d.reference[2] = t->longCouple[2][0];
         else d.reference[0] = t->longForce[0][1], d.reference[1] = t->longForce[1][0], d.reference[2] = t->longForce[2][0];
         break;

@@ -51,9 +51,50 @@ float CGuoTableCalc::Blend(const float (*lower)[21], const float (*upper)[21], f
   return lo + (up - lo) * m_fWeight;
 }
 
+void CGuoTableCalc::NeededTables(float t, bool* need) const {
+  const CBeamGuoItem& it = *m_pItem;
+  const float l = it.span.halfLength, L = it.characteristicLength, e = it.span.unitLength;
+  for (int f = 0; f < kGuoTableCount; ++f) need[f] = false;
+  float q[3] = {0, it.base.fullDeadLoad, it.base.fullLiveLoad};
+  if (it.base.selfWeight == 1) it.span.SelfWeightPerMetre(&q[0]);
+  if (std::fabs(q[0]) > kEps || std::fabs(q[1]) > kEps || std::fabs(q[2]) > kEps) {
+    const bool beyond = t - 50 > kEps;
+    const bool useLong = it.span.userT == 0 ? beyond : (beyond && l >= 3 * L);
+    need[useLong ? kGuoLongUniform : kGuoUniform] = true;
+  }
+  const bool finite = t - 10 <= kEps;
+  for (const auto& p : it.span.loads) {
+    const CBeamLoad& load = *p;
+    const bool nearEnd = 2 * L >= std::fabs(l - load.X1) || 2 * L >= std::fabs(-l - load.X1);
+    if (load.kind == 0) need[finite ? kGuoForce : nearEnd ? kGuoSemiForce : kGuoLongForce] = true;
+    if (load.kind == 1) need[finite ? kGuoCouple : nearEnd ? kGuoSemiCouple : kGuoLongCouple] = true;
+    if (load.kind == 6 && e >= 0.00001f && load.X2 >= kEps) {
+      if (finite) {
+        need[kGuoForce] = true;
+        continue;
+      }
+      const int m = static_cast<int>(std::ceil(load.X2 / e));
+      for (int k = 0; k < m; ++k) {
+        float F, ck;
+        SplitDistributedLoad(k, load.P1, load.P2, load.X2, e, &F, &ck);
+        const float xk = load.X1 + ck;
+        need[std::fabs(l - xk) <= 2 * L || std::fabs(-xk - l) <= 2 * L ? kGuoSemiForce : kGuoLongForce] = true;
+      }
+    }
+    float X = load.X1;
+    if (load.kind == 2 || load.kind == 4 ? X < -kEps : X < kEps) X = 0;
+    if ((load.kind == 2 || load.kind == 3) && !(1 + X / l - 2.9f > 0.00001f)) need[kGuoEdge] = true;
+    if ((load.kind == 4 || load.kind == 5) &&
+        !(load.X2 < 0.00001f || X - 1.9f * l > 0.00001f || e < 0.00001f))
+      need[kGuoEdge] = true;
+  }
+}
+
 int CGuoTableCalc::Calculate(float t) {
   std::string error;
-  m_tables = LoadGuoTables(&error);
+  bool need[kGuoTableCount];
+  NeededTables(t, need);
+  m_tables = LoadGuoTables(&error, GuoTableFolder(), need);
   m_pTables = m_tables.get();
   if (!m_pTables) {
     tell_error(301, error.c_str());
@@ -95,11 +136,10 @@ void CGuoTableCalc::UniformLoads(float t) {
           const float d = x[i] >= -kEps ? l - x[i] : l + x[i];
           const float beta = d / L;
           if (d >= 3 * L) {
-            // Beyond the table the pressure is the load, the shear gone, and
-            // the moment dies away as the half-plane beam's does, with the
-            // distance from the end.
-            const float m3 = LookupLongUniform(3, m_pTables->longUniform[2]);
-            c = b == 0 ? 100 : b == 1 ? 0 : m3 * 3 / beta;
+            // The interior of a long beam: the pressure is the load, the shear
+            // gone, and the moment the interior's 0.21 q L^2, which stays on
+            // the safe side of the half-plane beam's as the beam grows.
+            c = b == 0 ? 100 : b == 1 ? 0 : 21;
           } else {
             c = LookupLongUniform(beta, m_pTables->longUniform[b]);
           }
@@ -176,6 +216,15 @@ void CGuoTableCalc::PointLoad(size_t row, int kind, float P, float xP, float t, 
         }
       }
       Store(it.coefficients[row][i], it.values[row][i], b, c, Scaled(c, P, length, power));
+      if (method == 1 && ((!couple && b == 1) || (couple && b != 1)) &&
+          (x - xP < -kEps || std::fabs(x - xP) / L < 0.00005f)) {
+        // The infinite beam's table holds the side right of its load; left of
+        // it, and at it, the coefficient row shows the table's own sign.
+        GuoSectionValue& cf = it.coefficients[row][i];
+        if (b == 0) cf.p = -c;
+        else if (b == 1) cf.QL = cf.QR = -c;
+        else cf.ML = cf.MR = -c;
+      }
       if (atLoad) {
         // Right of the load the jump: the force's shear drops, the couple's moment rises.
         const float cr = couple ? c + 100 : c - 100;

@@ -54,6 +54,8 @@ class CGuoTableCalc {
   static int SplitDistributedLoad(int k, float q1, float q2, float length, float e, float* F, float* c);
 
  private:
+  // The table files this beam's loads read at flexibility t.
+  void NeededTables(float t, bool* need) const;
   void UniformLoads(float t);
   void SingleLoads(float t);
   void EdgeLoads(float t);

@@ -24,11 +24,14 @@ GuoSectionRebar CGuoRebarDesign::Design(float ML, float QL, float MR, float QR) 
   if (m_item.base.reinforce != 1) return out;
   m_item.base.ApplyFactor(&ML, &QL);
   m_item.base.ApplyFactor(&MR, &QR);
+  // The face in tension is decided in N mm: a moment of a few N mm, as at a
+  // free end, already puts the least steel on the face it stretches.
+  ML *= 1e6f, MR *= 1e6f;
   const float b = m_item.span.width * 1000, h = m_item.span.height * 1000;
   const float V = std::max(std::fabs(QL), std::fabs(QR)) * 1000;
   PJ_BEAM& beam = *m_pBeam;
   auto bend = [&](float M, float Q) {
-    beam.set_value(M * 1e6f, Q * 1000, 0, b, h, 1, 1.2f, 0, 0, 1.0f);
+    beam.set_value(M, Q * 1000, 0, b, h, 1, 1.2f, 0, 0, 1.0f);
     if (r.arrangement == 0) beam.Bent_DJ();
     else beam.Bent_SJ();
   };

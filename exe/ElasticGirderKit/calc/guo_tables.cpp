@@ -398,19 +398,26 @@ std::string FolderSignature(const std::string& folder) {
 }
 }  // namespace
 
-std::shared_ptr<const GuoTables> LoadGuoTables(std::string* error, const std::string& folder) {
-  static std::string signature, failure;
+std::shared_ptr<const GuoTables> LoadGuoTables(std::string* error, const std::string& folder, const bool* needed) {
+  static std::string signature;
+  static std::string failures[kGuoTableCount];
   static std::shared_ptr<const GuoTables> tables;
   const std::string now = FolderSignature(folder);
   if (now != signature) {
     signature = now;
-    failure.clear();
     auto t = std::make_shared<GuoTables>();
-    bool ok = true;
-    for (int f = 0; f < kGuoTableCount && ok; ++f) ok = ReadGuoTableFile(f, folder, *t, failure);
-    tables = ok ? std::shared_ptr<const GuoTables>(std::move(t)) : nullptr;
+    // Every file is read, so that a beam is refused only for a table it reads.
+    for (int f = 0; f < kGuoTableCount; ++f) {
+      failures[f].clear();
+      if (!ReadGuoTableFile(f, folder, *t, failures[f]) && failures[f].empty()) failures[f] = kGuoTableFileNames[f];
+    }
+    tables = std::move(t);
   }
-  if (!tables && error) *error = failure;
+  for (int f = 0; f < kGuoTableCount; ++f)
+    if ((!needed || needed[f]) && !failures[f].empty()) {
+      if (error) *error = failures[f];
+      return nullptr;
+    }
   return tables;
 }
 

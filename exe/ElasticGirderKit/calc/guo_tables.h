@@ -57,10 +57,12 @@ std::string GuoTableFolder();
 // Reads one table file of the folder (its encoding decided once, GBK unless
 // it says UTF-8): false with `error` when it is missing or cannot be read.
 bool ReadGuoTableFile(int file, const std::string& folder, GuoTables& into, std::string& error);
-// All nine tables of the folder, read again only when one of the files
-// changed; nullptr (and the error) when one is missing or cannot be read.
+// The tables of the folder, read again only when one of the files changed;
+// nullptr (and the error) when one of the `needed` files (indexed by
+// GuoTableFile; all nine when null) is missing or cannot be read.
 std::shared_ptr<const GuoTables> LoadGuoTables(std::string* error = nullptr,
-                                               const std::string& folder = GuoTableFolder());
+                                               const std::string& folder = GuoTableFolder(),
+                                               const bool* needed = nullptr);
 
 // The bracketing flexibility levels of t and the weight of the upper one.
 void BracketFlexibility(float t, int& lower, int& upper, float& weight);

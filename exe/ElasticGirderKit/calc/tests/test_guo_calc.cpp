@@ -220,16 +220,13 @@ TEST(GuoCalc, CombinationsTakeTheFactorsOfTheLoadClasses) {
 
 namespace {
 
-// A uniform load on a long beam (t > 50) presses the ground evenly far from
-// the ends, where the beam settles evenly and so bends no more: the centre
-// moment is of the order of the half-plane beam's of the same t (6.29 kN.m
-// for l = 20 m, L = 2.752 m, q = 10 kN/m), a fraction of q L^2 that dies
-// away as the beam grows, not a constant 0.21 q L^2 = 15.90 kN.m. The
-// tables end 3 L from the end, so beyond it the moment is the table's last
-// one falling with the distance: 0.57 to 0.66 of the solved beam's here.
-TEST(GuoCalc, LongUniformLoadBendsLittleFarFromTheEnds) {
-  double last = 1e9;
-  for (float l : {12.0f, 20.0f, 30.0f}) {
+// The interior of a long beam, 3 L or more from both ends, takes p = q,
+// Q = 0 and M = 0.21 q L^2 whatever its length; nearer an end the table is
+// read from the nearer end. Near the switch to the long beam (l = 9 m, t 58)
+// that interior moment is the half-plane beam's within 5 %; longer beams bend
+// less, so it errs on the safe side.
+TEST(GuoCalc, LongUniformLoadTakesTheInteriorMomentFarFromTheEnds) {
+  for (float l : {9.0f, 12.0f, 20.0f, 30.0f}) {
     SCOPED_TRACE(l);
     CBeamGuoItem item;  // t computed
     item.base.selfWeight = 0, item.base.fullLiveLoad = 0, item.base.fullDeadLoad = 10;
@@ -240,18 +237,20 @@ TEST(GuoCalc, LongUniformLoadBendsLittleFarFromTheEnds) {
     ASSERT_EQ(item.base.beamType, 1);
     const float L = item.characteristicLength;
     ASSERT_GE(l, 3 * L);
-    GuoHalfPlaneBeam ref(item.adoptedT, 240);
-    ref.AddUniform(1);
-    ASSERT_TRUE(ref.Solve());
     const size_t mid = Section(item, 0);
     EXPECT_NEAR(item.values[1][mid].p, 10, 0.01);
     EXPECT_NEAR(item.values[1][mid].QL, 0, 1e-6);
-    const double solved = ref.Moment(0) * 10 * l * l;
-    EXPECT_GT(item.values[1][mid].ML, 0.5 * solved);
-    EXPECT_LT(item.values[1][mid].ML, 1.1 * solved);
-    EXPECT_LT(item.values[1][mid].ML, 0.1 * 10 * L * L);
-    EXPECT_LT(item.values[1][mid].ML, last) << "the moment dies away as the beam grows";
-    last = item.values[1][mid].ML;
+    EXPECT_FLOAT_EQ(item.values[1][mid].ML, 21 * 0.01f * 10 * L * L);
+    EXPECT_FLOAT_EQ(item.coefficients[1][mid].ML, 21);
+    GuoHalfPlaneBeam ref(item.adoptedT, 240);
+    ref.AddUniform(1);
+    ASSERT_TRUE(ref.Solve());
+    EXPECT_GT(item.values[1][mid].ML, 0.95 * ref.Moment(0) * 10 * l * l);
+    // A section within 3 L of the right end reads the table from that end.
+    const float x = item.sections[item.sections.size() - 3], beta = (l - x) / L;
+    ASSERT_LT(l - x, 3 * L);
+    EXPECT_FLOAT_EQ(item.coefficients[1][item.sections.size() - 3].ML,
+                    LookupLongUniform(beta, LoadGuoTables()->longUniform[2]));
   }
 }
 
@@ -276,13 +275,16 @@ TEST(GuoCalc, InfiniteBeamReadsTheTableAtItsLoad) {
     ASSERT_EQ(item.span.loads[0]->beamLengthKind, 1);
     const GuoSectionValue& c = item.coefficients[3][Section(item, 0.3f)];
     const float(&row)[3][21] = kind == 0 ? tables->longForce : tables->longCouple;
-    EXPECT_FLOAT_EQ(c.p, row[0][0]);
+    // The rows at the load show the table's sign: the blocks that change
+    // sign left of the load (a force's Q, a couple's p and M) negated.
     if (kind == 0) {
+      EXPECT_FLOAT_EQ(c.p, row[0][0]);
       EXPECT_FLOAT_EQ(c.ML, row[2][0]);
-      EXPECT_FLOAT_EQ(c.QL, row[1][0] + 100);
+      EXPECT_FLOAT_EQ(c.QL, -(row[1][0] + 100));
     } else {
+      EXPECT_FLOAT_EQ(c.p, -row[0][0]);
       EXPECT_FLOAT_EQ(c.QL, row[1][0]);
-      EXPECT_FLOAT_EQ(c.ML, row[2][0] - 100);
+      EXPECT_FLOAT_EQ(c.ML, -(row[2][0] - 100));
     }
   }
 }
@@ -317,20 +319,58 @@ TEST(GuoCalc, ValuesAreTheirCoefficientsScaledInOrder) {
     ASSERT_EQ(item.Calculate(), 0);
     const float length = k.longBeam ? item.characteristicLength : item.span.halfLength;
     const bool couple = k.kind == 1;
-    auto scaled = [&](float c, int block) {
+    const float L = item.characteristicLength, xP = k.x;
+    const bool infinite = item.span.loads[0]->beamLengthKind == 1;
+    auto scaled = [&](float c, int block, size_t i, bool right = false) {
+      // The infinite beam's rows hold the table's sign left of the load and at it.
+      const float x = item.sections[i];
+      const bool flips = (!couple && block == 1) || (couple && block != 1);
+      const bool jumpRight = right && std::fabs(x - xP) / L < 0.00005f && block == (couple ? 2 : 1);
+      if (infinite && flips && !jumpRight && (x - xP < -0.000005f || std::fabs(x - xP) / L < 0.00005f)) c = -c;
       const float v = c * 0.01f * P;
       const int power = (couple ? -1 : 0) + block - 1;
       return power == -2 ? v / (length * length) : power == -1 ? v / length : power == 1 ? v * length : v;
     };
     for (size_t i = 0; i < item.sections.size(); ++i) {
       const GuoSectionValue &c = item.coefficients[3][i], &v = item.values[3][i];
-      EXPECT_EQ(v.p, scaled(c.p, 0)) << i;
-      EXPECT_EQ(v.QL, scaled(c.QL, 1)) << i;
-      EXPECT_EQ(v.QR, scaled(c.QR, 1)) << i;
-      EXPECT_EQ(v.ML, scaled(c.ML, 2)) << i;
-      EXPECT_EQ(v.MR, scaled(c.MR, 2)) << i;
+      EXPECT_EQ(v.p, scaled(c.p, 0, i)) << i;
+      EXPECT_EQ(v.QL, scaled(c.QL, 1, i)) << i;
+      EXPECT_EQ(v.QR, scaled(c.QR, 1, i, true)) << i;
+      EXPECT_EQ(v.ML, scaled(c.ML, 2, i)) << i;
+      EXPECT_EQ(v.MR, scaled(c.MR, 2, i, true)) << i;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The infinite beam's table is the side right of the load. Its coefficient
+// rows keep the table's sign on the left and at the load, so the detailed
+// report reads the table's entries beside the signed values: a 100 kN force
+// has QL = +50 kN at its place beside the table's -50.
+TEST(GuoCalc, InfiniteBeamRowsShowTheTablesSign) {
+  const std::shared_ptr<const GuoTables> tables = LoadGuoTables();
+  ASSERT_TRUE(tables);
+  CBeamGuoItem item;  // t computed
+  item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+  item.span.halfLength = 20;
+  item.span.segmentCount = 40;
+  AddLoad(item, 0, 100, 0, 0, 0);
+  ASSERT_EQ(item.Calculate(), 0);
+  ASSERT_EQ(item.span.loads[0]->beamLengthKind, 1);
+  const float L = item.characteristicLength;
+  const size_t at = Section(item, 0), left = Section(item, -1), right = Section(item, 1);
+  EXPECT_NEAR(item.values[3][at].QL, 50, 0.01);
+  EXPECT_NEAR(item.values[3][at].QR, -50, 0.01);
+  EXPECT_NEAR(item.coefficients[3][at].QL, -50, 0.01);
+  EXPECT_NEAR(item.coefficients[3][at].QR, -50, 0.01);
+  const float c1 = LookupLong(1 / L + 0.00001f, tables->longForce[1]);
+  EXPECT_FLOAT_EQ(item.coefficients[3][left].QL, c1);
+  EXPECT_FLOAT_EQ(item.coefficients[3][right].QL, c1);
+  EXPECT_FLOAT_EQ(item.values[3][left].QL, -item.values[3][right].QL) << "the shear is antisymmetric";
+  EXPECT_GT(item.values[3][left].QL, 0);
 }
 
 }  // namespace

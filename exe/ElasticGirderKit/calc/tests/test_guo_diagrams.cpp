@@ -124,6 +124,47 @@ TEST(GuoDiagrams, TheShearAtAForceShowsBothSidesOfTheJump) {
   EXPECT_NEAR(l->height, 5.0f / 15, 1e-5);
 }
 
+// The infinite beam's diagram shows the coefficients with the sign of the
+// values, though its rows keep the table's sign: the shear of a force at the
+// centre of a 40 m beam reads 50.0 left of the jump and -50 right of it, and
+// is positive left of the load, negative right of it, in its cell at y0 = -2 l s.
+TEST(GuoDiagrams, TheInfiniteBeamDrawsTheSignOfItsValues) {
+  CBeamGuoItem item;  // t computed
+  item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+  item.base.spacingFactor = 1;
+  item.span.halfLength = 20;
+  item.span.segmentCount = 40;
+  AddLoad(item, 0, 100, 0);
+  ASSERT_EQ(item.Calculate(), 0);
+  ASSERT_EQ(item.span.loads[0]->beamLengthKind, 1);
+  CGuoTableCalc calc(&item);
+  ASSERT_EQ(calc.Calculate(item.adoptedT), 1);
+  CBase_SGT c;
+  c.New_MemDxf();
+  ASSERT_EQ(DrawGuoCoefficients(item, calc, c), 1);
+  const float l = 20, qBase = -2 * l;
+  std::vector<std::string> atLoad;
+  float leftOf = 0, rightOf = 0;
+  // A Q-block text stands where its coefficient is drawn: y0 - c l / r, with
+  // the reference r the table's Q at the load.
+  const float r = std::fabs(calc.Tables()->longForce[1][0]);
+  for (const Text& t : Texts(c)) {
+    char* end = nullptr;
+    const float v = std::strtof(t.text.c_str(), &end);
+    if (end == t.text.c_str()) continue;
+    if (std::fabs(t.y - (qBase - v * l / r)) > 0.05f * l / r + 1e-3f) continue;  // texts hold one decimal
+    if (std::fabs(t.x) < 1e-4) atLoad.push_back(t.text);
+    if (std::fabs(t.x + 1) < 1e-4) leftOf = v;
+    if (std::fabs(t.x - 1) < 1e-4) rightOf = v;
+  }
+  ASSERT_EQ(atLoad.size(), 2u);
+  EXPECT_EQ(atLoad[0], "50.0");
+  EXPECT_EQ(atLoad[1], "-50");
+  EXPECT_GT(leftOf, 0);
+  EXPECT_LT(rightOf, 0);
+  EXPECT_FLOAT_EQ(leftOf, -rightOf);
+}
+
 // A concentrated edge load within 1.9 l has its cell and two decimals; one
 // beyond it, and a distributed load, take none.
 TEST(GuoDiagrams, EdgeLoadsWithinReachAndNoDistributedLoads) {

@@ -79,3 +79,22 @@ TEST(GuoRebar, TooSmallASectionFailsTheShearCheck) {
 }
 
 }  // namespace
+namespace {
+
+// The face in tension follows the sign of the moment in N mm: -500 N mm
+// (-0.0005 kN m) stretches the upper face, which takes the single bars' least
+// steel; +500 N mm the lower one.
+TEST(GuoRebar, ATinyMomentPutsTheLeastSteelOnTheFaceItStretches) {
+  for (float M : {-0.0005f, 0.0005f}) {
+    SCOPED_TRACE(M);
+    CBeamGuoItem item = Item();
+    item.reinforcement.arrangement = 0;
+    CGuoRebarDesign d(item);
+    const GuoSectionRebar r = d.Design(M, 10, M, 10);
+    const float stretched = M < 0 ? r.upper : r.lower, other = M < 0 ? r.lower : r.upper;
+    EXPECT_GT(stretched, 0);
+    EXPECT_EQ(other, 0);
+  }
+}
+
+}  // namespace

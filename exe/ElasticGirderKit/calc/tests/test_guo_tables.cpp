@@ -74,18 +74,24 @@ TEST(GuoTables, TablesAreReadFromTheProgramFolderAsTheFilesStand) {
   EXPECT_NEAR(before->uniform[0][0][0], 63.66f, 1e-4f) << "a table in use stays as it was read";
 }
 
-// A damaged or missing table file refuses the calculation with a message that
-// names the file; nothing is calculated from zeros.
-TEST(GuoTables, DamagedOrMissingFileRefusesTheCalculation) {
+// A damaged or missing table file refuses a beam whose loads read it, with a
+// message that names the file; nothing is calculated from zeros. A beam that
+// reads none of the bad file's coefficients is calculated as usual.
+TEST(GuoTables, DamagedOrMissingFileRefusesTheBeamsThatReadIt) {
   struct Case {
     const char* name;
     int file;
     bool remove;
     const char* expected;
-  } cases[] = {{"cut to half", kGuoForce, false, "不能计算!"},
-               {"random bytes", kGuoEdge, false, "找不到"},
-               {"missing", kGuoSemiForce, true, "不存在，不能计算!"}};
+    int kind;       // the load that reads the file
+    float length;   // the beam's half length: 20 m makes t over 10
+    float x;
+  } cases[] = {{"cut to half", kGuoForce, false, "不能计算!", 0, 5, 1.5f},
+               {"random bytes", kGuoEdge, false, "找不到", 2, 5, 0.5f},
+               {"missing", kGuoSemiForce, true, "不存在，不能计算!", 0, 20, 18.7f},
+               {"missing long couple", kGuoLongCouple, true, "不存在，不能计算!", 1, 20, 0.3f}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     ProgramFolder program;
     const std::string path = program.File(c.file);
     if (c.remove) {
@@ -99,16 +105,30 @@ TEST(GuoTables, DamagedOrMissingFileRefusesTheCalculation) {
       suite_test::WriteFile(path, noise);
     }
     std::string error;
-    EXPECT_FALSE(LoadGuoTables(&error)) << c.name;
-    EXPECT_NE(error.find(path), std::string::npos) << c.name << ": " << error;
-    EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
-    CBeamGuoItem item;
+    EXPECT_FALSE(LoadGuoTables(&error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+
+    CBeamGuoItem needs;
+    needs.span.halfLength = c.length;
+    auto load = std::make_unique<CBeamLoad>();
+    load->kind = c.kind, load->P1 = 100, load->X1 = c.x;
+    needs.span.loads.push_back(std::move(load));
     ClearMessageLog();
-    CGuoTableCalc calc(&item);
-    EXPECT_EQ(calc.Calculate(1.0f), -1) << c.name;
+    EXPECT_NE(needs.Calculate(), 0);
     bool told = false;
     for (const JsMessage& m : MessageLog()) told = told || std::string(m.text.GetString()).find(error) != std::string::npos;
-    EXPECT_TRUE(told) << c.name;
+    EXPECT_TRUE(told);
+    for (const auto& row : needs.values)
+      for (const GuoSectionValue& v : row) EXPECT_EQ(v.p, 0.0f) << "nothing calculated";
+
+    // Its own weight alone on a short beam reads only the uniform-load table.
+    CBeamGuoItem reads;
+    ClearMessageLog();
+    EXPECT_EQ(reads.Calculate(), 0);
+    EXPECT_TRUE(MessageLog().empty());
+    ASSERT_FALSE(reads.values.empty());
+    EXPECT_GT(reads.values[0][0].p, 0.0f);
   }
 }
 
