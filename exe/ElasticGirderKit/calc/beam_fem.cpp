@@ -450,6 +450,9 @@ int FoundationReactionsOf(CFemBase& fem, int quiet, CFoundationReactions& out) {
   for (int i = 0; i < beams; ++i) {
     out.reactionStart[i] = perLength(i);
     out.reactionEnd[i] = perLength(i + 1);
+    // The beam's internal forces take the push along it from here.
+    if (auto* beam = dynamic_cast<CEleBeamH2D*>(fem.m_aElement[i]))
+      beam->m_fFanLi[0] = out.reactionStart[i], beam->m_fFanLi[1] = out.reactionEnd[i];
   }
   std::vector<double> listed(out.reactionStart);
   if (beams > 0) listed.push_back(out.reactionEnd.back());
@@ -489,7 +492,6 @@ int CBeamInteractModel::Solve(CBeamFemModelData& data, CFoundationFlexibility& f
   }
   Collect();
   if (!FoundationReactions(quiet)) return 2;
-  LoadBeamsWithReactions(m_aBeam, *this);
   Collect();
   return 0;
 }

@@ -74,6 +74,35 @@ TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
   EXPECT_DOUBLE_EQ(m.reactionEnd[0], m.reactionStart[1]) << "both elements take their shared node's reaction";
 }
 
+// The beams take the recovered push along them: a free beam sinking evenly
+// under an even load carries no shear at its free ends, and none jumps at
+// the inner node, whatever the elements' lengths.
+TEST(EasyModel, TheBeamsCarryTheGroundsPushAlongThem) {
+  CBeamEasyModel m;
+  FreeBeam(m, 10);
+  CWinklerFlexibility bed(2000);
+  ASSERT_EQ(BuildFoundationElement(m, bed), 1);
+  double factors[2] = {1, 1};
+  ASSERT_EQ(FoundationReactions(m, factors), 1);
+  const std::vector<CEleBeamH2D*> beams = m.Beams();
+  ASSERT_EQ(beams.size(), 2u);
+  for (size_t e = 0; e < 2; ++e) {
+    EXPECT_DOUBLE_EQ(beams[e]->m_fFanLi[0], m.reactionStart[e]) << e;
+    EXPECT_DOUBLE_EQ(beams[e]->m_fFanLi[1], m.reactionEnd[e]) << e;
+  }
+  auto shear = [](CEleBeamH2D* b, double x) {
+    double o[3];
+    b->GetMidNeiLi(o, x);
+    return o[0];
+  };
+  // The element pushes of 10 and 15 kN lumped at the free ends would show
+  // there in full; spread, what is left is the slight bending of the
+  // unequal elements.
+  EXPECT_NEAR(shear(beams[0], 1e-5), 0, 0.1);
+  EXPECT_NEAR(shear(beams[1], 3 - 1e-5), 0, 0.1);
+  EXPECT_NEAR(shear(beams[0], 2 - 1e-5), shear(beams[1], 1e-5), 0.1);
+}
+
 TEST(EasyModel, NothingToSolveIsRefused) {
   CBeamEasyModel empty;
   CWinklerFlexibility bed(2000);
