@@ -17,8 +17,3 @@ int BuildFoundationElement(CBeamEasyModel& model, CFoundationFlexibility& item) 
   if (!model.foundation) return 0;
   return model.Calculate();
 }
-
-int FoundationReactions(CBeamEasyModel& model, double* factors) {
-  model.Out_Disp(factors);
-  return FoundationReactionsOf(model, model.quiet, model);
-}

@@ -1,5 +1,7 @@
 #include "calc/beam_fem.h"
 
+#include "calc/beam_easy_model.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -17,7 +19,7 @@ int CBeamFemModel::FindNodeIndex(int number) const {
   return -1;
 }
 
-int CBeamFemModel::Build(CBeamFemModelData& data, bool withFoundation) {
+int CBeamFemModel::Build(CBeamFemModelData& data) {
   Clear();
   m_pData = &data;
   m_aNumber.clear();
@@ -49,7 +51,7 @@ int CBeamFemModel::Build(CBeamFemModelData& data, bool withFoundation) {
     beam->m_nNodeID[0] = a + 1, beam->m_nNodeID[1] = b + 1;
     beam->m_fE = rec->modulus;
     beam->m_fB = rec->width;
-    beam->m_fK = withFoundation ? rec->bedCoefficient : 0.0;
+    beam->m_fK = rec->bedCoefficient;
     beam->m_fMju = rec->poisson;
     beam->m_fIy = rec->inertia;
     beam->m_fIt = rec->inertia;
@@ -95,7 +97,7 @@ void CBeamFemModel::Collect() {
 }
 
 int CBeamFemModel::Solve(CBeamFemModelData& data) {
-  if (!Build(data, true)) return 1;
+  if (!Build(data)) return 1;
   if (Calculate() != 1) {
     tell_error(201, "错误：梁的有限元模型不能求解（梁缺少地基或支承，可以自由移动或转动），请修改数据再计算!");
     return 2;
@@ -414,7 +416,9 @@ CFoundationElement* AttachFoundationElement(CFemBase& fem, CFoundationFlexibilit
   return f.release();
 }
 
-int FoundationReactionsOf(CFemBase& fem, int quiet, CFoundationReactions& out) {
+int FoundationReactions(CBeamEasyModel& fem, double* factors) {
+  fem.Out_Disp(factors);
+  const int quiet = fem.quiet;
   const int n = static_cast<int>(fem.m_aNode.size());
   // The foundation element counts among the elements: a beam alone on it
   // makes two.
@@ -437,7 +441,6 @@ int FoundationReactionsOf(CFemBase& fem, int quiet, CFoundationReactions& out) {
     Dump("边载{P}=", f->equivLoad.data(), 1, n, " %10.5e ", RowEnd::Solved);
     Dump("梁节点对应的地基单元长度", f->length.data(), 1, n, " %2.3f ", RowEnd::Solved);
   }
-  out.nodalForce = R;
   auto perLength = [&](int i) {
     const double r = R[i] - f->equivLoad[i], l = f->length[i];
     return l > 0.000001 ? r / l : r;
@@ -445,53 +448,14 @@ int FoundationReactionsOf(CFemBase& fem, int quiet, CFoundationReactions& out) {
   // The first n - 1 elements of the model are the beam, element i from
   // node i to node i + 1: the meshed line runs node by node.
   const int beams = std::min(n - 1, static_cast<int>(fem.m_aElement.size()));
-  out.reactionStart.assign(beams, 0.0);
-  out.reactionEnd.assign(beams, 0.0);
+  std::vector<double> listed;
   for (int i = 0; i < beams; ++i) {
-    out.reactionStart[i] = perLength(i);
-    out.reactionEnd[i] = perLength(i + 1);
+    const double start = perLength(i), end = perLength(i + 1);
     // The beam's internal forces take the push along it from here.
-    if (auto* beam = dynamic_cast<CEleBeamH2D*>(fem.m_aElement[i]))
-      beam->m_fFanLi[0] = out.reactionStart[i], beam->m_fFanLi[1] = out.reactionEnd[i];
+    if (auto* beam = dynamic_cast<CEleBeamH2D*>(fem.m_aElement[i])) beam->m_fFanLi[0] = start, beam->m_fFanLi[1] = end;
+    listed.push_back(start);
+    if (i + 1 == beams) listed.push_back(end);
   }
-  std::vector<double> listed(out.reactionStart);
-  if (beams > 0) listed.push_back(out.reactionEnd.back());
   Dump("地基反力", listed.data(), 1, static_cast<int>(listed.size()), " %10.3f ", RowEnd::Solved);
   return 1;
-}
-
-void LoadBeamsWithReactions(const std::vector<CEleBeamH2D*>& beams, const CFoundationReactions& r) {
-  // The foundation pushes on the beam spread along it, not at its nodes: the
-  // internal forces are those of the solved end displacements with the
-  // reactions as a linear load against the loads.
-  for (size_t e = 0; e < beams.size() && e < r.reactionStart.size(); ++e) {
-    auto* q = new CBeamH2D_FenBuLoad;
-    q->m_nID = 1;
-    q->m_fQ1 = -r.reactionStart[e], q->m_fQ2 = -r.reactionEnd[e];
-    q->m_fPos = 0, q->m_fLen = beams[e]->GetLength();
-    beams[e]->AddLoad(q);
-  }
-}
-
-int CBeamInteractModel::BuildFoundationElement(CFoundationFlexibility& foundation, int quiet) {
-  m_pFoundation = AttachFoundationElement(*this, foundation, quiet);
-  return m_pFoundation ? 1 : 0;
-}
-
-int CBeamInteractModel::FoundationReactions(int quiet) {
-  return FoundationReactionsOf(*this, quiet, *this);
-}
-
-int CBeamInteractModel::Solve(CBeamFemModelData& data, CFoundationFlexibility& foundation, int quiet) {
-  m_pFoundation = nullptr;
-  if (!Build(data, false)) return 1;
-  if (!BuildFoundationElement(foundation, quiet)) return 3;
-  if (Calculate() != 1) {
-    tell_error(201, "错误：梁与地基的有限元模型不能求解，请修改数据再计算!");
-    return 2;
-  }
-  Collect();
-  if (!FoundationReactions(quiet)) return 2;
-  Collect();
-  return 0;
 }

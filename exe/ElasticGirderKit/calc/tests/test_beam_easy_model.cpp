@@ -54,15 +54,16 @@ TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
   }
   double factors[2] = {1, 1};
   ASSERT_EQ(FoundationReactions(m, factors), 1);
-  ASSERT_EQ(m.reactionStart.size(), 2u);
+  const std::vector<CEleBeamH2D*> beams = m.Beams();
+  ASSERT_EQ(beams.size(), 2u);
   // The ground carries the whole 50 kN; a free beam under a uniform load
   // on a bed sinks nearly evenly, q / K, pushed back by about q all along
   // (the consistent nodal couples of the unequal elements bend it a little).
-  ASSERT_EQ(m.nodalForce.size(), 3u);
-  EXPECT_NEAR(m.nodalForce[0] + m.nodalForce[1] + m.nodalForce[2], 50, 1e-9);
+  const double p[3] = {beams[0]->m_fFanLi[0], beams[0]->m_fFanLi[1], beams[1]->m_fFanLi[1]};
+  EXPECT_NEAR(p[0] * length[0] + p[1] * length[1] + p[2] * length[2], 50, 1e-9);
   for (size_t e = 0; e < 2; ++e) {
-    EXPECT_NEAR(m.reactionStart[e], 10, 0.05);
-    EXPECT_NEAR(m.reactionEnd[e], 10, 0.05);
+    EXPECT_NEAR(beams[e]->m_fFanLi[0], 10, 0.05);
+    EXPECT_NEAR(beams[e]->m_fFanLi[1], 10, 0.05);
   }
   // The beams' own torsion carries the twist: no node has it held, and it
   // stays at rest under loads without torque.
@@ -71,7 +72,7 @@ TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
     EXPECT_NEAR(m.m_aNode[i]->m_dDisp[1], 0, 1e-12) << i;
   }
   EXPECT_NEAR(m.m_aNode[1]->m_dDisp[0], 10.0 / 2000, 0.002 * 10.0 / 2000);
-  EXPECT_DOUBLE_EQ(m.reactionEnd[0], m.reactionStart[1]) << "both elements take their shared node's reaction";
+  EXPECT_DOUBLE_EQ(beams[0]->m_fFanLi[1], beams[1]->m_fFanLi[0]) << "both elements take their shared node's reaction";
 }
 
 // The beams take the recovered push along them: a free beam sinking evenly
@@ -86,10 +87,6 @@ TEST(EasyModel, TheBeamsCarryTheGroundsPushAlongThem) {
   ASSERT_EQ(FoundationReactions(m, factors), 1);
   const std::vector<CEleBeamH2D*> beams = m.Beams();
   ASSERT_EQ(beams.size(), 2u);
-  for (size_t e = 0; e < 2; ++e) {
-    EXPECT_DOUBLE_EQ(beams[e]->m_fFanLi[0], m.reactionStart[e]) << e;
-    EXPECT_DOUBLE_EQ(beams[e]->m_fFanLi[1], m.reactionEnd[e]) << e;
-  }
   auto shear = [](CEleBeamH2D* b, double x) {
     double o[3];
     b->GetMidNeiLi(o, x);
