@@ -25,10 +25,13 @@ class CBeamEasyModel : public CFemEasyH2D {
   CFoundationElement* foundation = nullptr;  // owned by the model's element list
 };
 
-// Fills the model from its input, joins the foundation element and solves:
-// the result of the solution (1 solved), 0 when the model cannot be filled
-// or the foundation element not built.
-int BuildFoundationElement(CBeamEasyModel& model, CFoundationFlexibility& item);
+class CBeamInteractItem;
+
+// Fills the model from its input, joins the foundation element over every
+// node (with the nodes' tributary areas and lengths) last and solves: the
+// result of the solution (1 solved), 0 when the model cannot be filled or
+// the foundation element not built.
+int BuildFoundationElement(CBeamEasyModel& model, CBeamInteractItem& item);
 // The displacements combined with the factors, then R = K U at the nodes
 // and the reactions per unit length at both ends of the model's first
 // n - 1 elements (element i from node i to node i + 1), less the edge

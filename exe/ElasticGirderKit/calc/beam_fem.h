@@ -195,19 +195,27 @@ class CLayeredFlexibility : public CFoundationFlexibility {
 constexpr int32_t kFoundationElementType = 103002;
 constexpr int32_t kFoundationLoadType = 103001;
 
+class CBeamInteractItem;
+
 class CFoundationElement : public CFemElement {
  public:
-  explicit CFoundationElement(int n);
+  CFoundationElement(CBeamInteractItem* item, int n);
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
   int GetNodeFreeNum() override { return 1; }
   int GetNodeFreeMap(int* kinds) override { return kinds[0] = FEM_UZ, 1; }
+  // The item's flexibility at the nodes inverted and symmetrised, kept as
+  // the stiffness, and the equivalent loads of the item's edge loads; 0
+  // after a message when the item refuses its foundation or the
+  // flexibility is singular: the solution stops.
   int GetEleStiff(double* k) override;
   int GetEleLamda(double*) override { return 0; }
   int DrawDXF(int, DXF*, float*) override { return 0; }
   int GetNodeXY();
 
+  CBeamInteractItem* item;
   int count;
+  // stiffness is empty until the element has given it.
   std::vector<double> x, y, area, length, equivLoad, stiffness;
 };
 
@@ -218,9 +226,3 @@ class CFoundationEleLoad : public CFemEleLoad {
   int SaveData(FILE* fp) override { return SaveBase(fp); }
   int GetEquLoad(CFemElement* element, double* out) override;
 };
-
-// The foundation element over every node of a filled model, joined to its
-// elements last, with its stiffness (the inverted, symmetrised flexibility)
-// and the equivalent loads of the edge loads; null after a message, the
-// model unchanged. quiet 0 lists the matrices and the settlements.
-CFoundationElement* AttachFoundationElement(CFemBase& fem, CFoundationFlexibility& foundation, int quiet);

@@ -143,8 +143,6 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
     }
     E = c.Ec, nu = c.nu;
   }
-  auto foundation = item.MakeFoundation();
-  if (!foundation) return 0;
   const float q0 = p.deadFactor * p.fullDeadLoad + p.liveFactor * p.fullLiveLoad;
   // The beam as an easy input model: a node at each support, a line member
   // per span divided at today's cuts, its loads in load case 1.
@@ -228,7 +226,7 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
   }
   model.Clear(), model.Init();
   model.m_nLoadCaseNum = 1;
-  if (BuildFoundationElement(model, *foundation) != 1) {
+  if (BuildFoundationElement(model, item) != 1) {
     if (model.foundation) tell_error(201, "错误：梁与地基的有限元模型不能求解，请修改数据再计算!");
     return 0;
   }

@@ -8,7 +8,26 @@
 #include <vector>
 
 #include "calc/beam_easy_model.h"
+#include "calc/beam_interact.h"
 #include "meshx/ele_beam2d.h"
+
+// An interaction item whose foundation is a Winkler bed of K (kN/m^3).
+inline std::unique_ptr<CBeamInteractItem> WinklerBed(double K) {
+  auto item = std::make_unique<CBeamInteractItem>();
+  item->model = 0, item->base.bedCoefficient = static_cast<float>(K);
+  return item;
+}
+
+// One on an elastic half-space (model 1) or half-plane (3) of E0 (MPa) and
+// mu0, under a beam of `length` m (its one span).
+inline std::unique_ptr<CBeamInteractItem> ElasticGround(int model, double E0, double mu0, double length = 10) {
+  auto item = std::make_unique<CBeamInteractItem>();
+  item->model = model;
+  item->base.foundationModulus = static_cast<float>(E0), item->base.foundationPoisson = static_cast<float>(mu0);
+  item->spans.resize(1);
+  item->spans[0].length = static_cast<float>(length);
+  return item;
+}
 
 class EasyBeam {
  public:
@@ -37,7 +56,7 @@ class EasyBeam {
   void Spread(double q1, double q2, double x, double length) { Load(5, q1, q2, x, length); }
 
   // Built, solved and the reactions recovered: 1.
-  int Solve(CFoundationFlexibility& foundation) {
+  int Solve(CBeamInteractItem& foundation) {
     if (BuildFoundationElement(model, foundation) != 1) return 0;
     double factors[2] = {1, 1};
     if (!FoundationReactions(model, factors)) return 0;

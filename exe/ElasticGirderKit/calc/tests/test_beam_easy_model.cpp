@@ -9,6 +9,7 @@
 
 #include "calc/beam_easy_model.h"
 #include "calc/beam_interact_calc.h"
+#include "easy_beam.h"
 #include "drawkit3d/message_capture.h"
 #include "drawkit3d/messages.h"
 
@@ -40,8 +41,8 @@ void FreeBeam(CBeamEasyModel& m, double q) {
 TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
   CBeamEasyModel m;
   FreeBeam(m, 10);
-  CWinklerFlexibility bed(2000);
-  ASSERT_EQ(BuildFoundationElement(m, bed), 1);
+  auto bed = WinklerBed(2000);
+  ASSERT_EQ(BuildFoundationElement(m, *bed), 1);
   ASSERT_EQ(m.m_aNode.size(), 3u);
   ASSERT_NE(m.foundation, nullptr);
   EXPECT_EQ(m.m_aElement.back(), m.foundation) << "the foundation element comes after the beams";
@@ -81,8 +82,8 @@ TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
 TEST(EasyModel, TheBeamsCarryTheGroundsPushAlongThem) {
   CBeamEasyModel m;
   FreeBeam(m, 10);
-  CWinklerFlexibility bed(2000);
-  ASSERT_EQ(BuildFoundationElement(m, bed), 1);
+  auto bed = WinklerBed(2000);
+  ASSERT_EQ(BuildFoundationElement(m, *bed), 1);
   double factors[2] = {1, 1};
   ASSERT_EQ(FoundationReactions(m, factors), 1);
   const std::vector<CEleBeamH2D*> beams = m.Beams();
@@ -100,10 +101,36 @@ TEST(EasyModel, TheBeamsCarryTheGroundsPushAlongThem) {
   EXPECT_NEAR(shear(beams[0], 2 - 1e-5), shear(beams[1], 1e-5), 0.1);
 }
 
+// The foundation element asks the item for the flexibility when the solve
+// asks for its stiffness, so a solve takes the item's foundation as it then
+// is; a foundation the item refuses stops the solve.
+TEST(EasyModel, TheStiffnessIsTheItemsAtEverySolve) {
+  CBeamEasyModel m;
+  FreeBeam(m, 10);
+  auto item = WinklerBed(2000);
+  ASSERT_EQ(BuildFoundationElement(m, *item), 1);
+  ASSERT_EQ(m.foundation->item, item.get());
+  const double length[3] = {1, 2.5, 1.5};
+  ASSERT_EQ(m.foundation->stiffness.size(), 9u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(m.foundation->stiffness[i * 3 + i], 2000 * length[i], 1e-6) << i;
+  EXPECT_EQ(item->tributaryLengths, nullptr) << "the item keeps no pointer into the element";
+  item->base.bedCoefficient = 4000;
+  ASSERT_EQ(m.Calculate(), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(m.foundation->stiffness[i * 3 + i], 4000 * length[i], 1e-6) << i;
+  double factors[2] = {1, 1};
+  ASSERT_EQ(FoundationReactions(m, factors), 1);
+  EXPECT_NEAR(m.m_aNode[1]->m_dDisp[0], 10.0 / 4000, 0.005 * 10.0 / 4000);
+  item->base.bedCoefficient = 0;
+  ClearMessageLog();
+  EXPECT_EQ(m.Calculate(), 0);
+  const auto log = MessageLog();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const JsMessage& j) { return j.text == "形成刚度阵时出错 !"; }));
+}
+
 TEST(EasyModel, NothingToSolveIsRefused) {
   CBeamEasyModel empty;
-  CWinklerFlexibility bed(2000);
-  EXPECT_EQ(BuildFoundationElement(empty, bed), 0);
+  auto bed = WinklerBed(2000);
+  EXPECT_EQ(BuildFoundationElement(empty, *bed), 0);
   EXPECT_EQ(empty.foundation, nullptr);
   ClearMessageLog();
   double factors[2] = {1, 1};
@@ -125,9 +152,8 @@ TEST(EasyModel, NothingToSolveIsRefused) {
   // A foundation refused for its values builds no element and solves nothing.
   CBeamEasyModel m;
   FreeBeam(m, 10);
-  CWinklerFlexibility none(0);
-  EXPECT_EQ(BuildFoundationElement(m, none), 0);
-  EXPECT_EQ(m.foundation, nullptr);
+  auto none = WinklerBed(0);
+  EXPECT_EQ(BuildFoundationElement(m, *none), 0);
 }
 
 struct QuietCase {

@@ -91,7 +91,7 @@ struct Solved {
       for (const Loading& l : loads)
         if (l.kind == 0) easy.Force(l.P, l.x);
         else easy.Spread(l.P, l.P, 0, length);
-      ok = easy.Solve(bed) == 1;
+      ok = easy.Solve(*bed) == 1;
     }
   }
   // Element e's settlement, moment and shear just inside its start.
@@ -106,7 +106,7 @@ struct Solved {
   CBeamFemModelData data;
   CBeamFemModel winkler;
   EasyBeam easy;
-  CWinklerFlexibility bed{kK};
+  std::unique_ptr<CBeamInteractItem> bed = WinklerBed(kK);
   bool ok = false;
 };
 
@@ -208,9 +208,9 @@ TEST(FoundationElement, ReactionsComeToTheirOwnElementsOverEverySpan) {
   l->m_nID = 2, l->m_nGongKuangHao = 1, l->m_nType = 5;
   l->m_fP[1] = 20, l->m_fP[2] = 40, l->m_fP[3] = 2, l->m_fP[4] = 0.5;
   second->m_cLoad.push_back(l);
-  CWinklerFlexibility bed(kK);
-  ASSERT_EQ(a.Solve(bed), 1);
-  ASSERT_EQ(b.Solve(bed), 1);
+  auto bed = WinklerBed(kK);
+  ASSERT_EQ(a.Solve(*bed), 1);
+  ASSERT_EQ(b.Solve(*bed), 1);
   ASSERT_EQ(a.beams.size(), 20u);
   ASSERT_EQ(b.beams.size(), 20u);
   for (size_t e = 0; e < 20; ++e) {
@@ -224,7 +224,7 @@ TEST(FoundationElement, ReactionsComeToTheirOwnElementsOverEverySpan) {
   EasyBeam c(0, 5, 1, kE, kI, kB);
   c.model.input.m_cLine[0]->m_cFixedDivPoint = {0.0, 0.4};
   c.Force(10, 1);
-  ASSERT_EQ(c.Solve(bed), 1);
+  ASSERT_EQ(c.Solve(*bed), 1);
   EXPECT_DOUBLE_EQ(c.model.foundation->length[1], 2.5);
   EXPECT_NEAR(c.Reaction(0, 1) * c.model.foundation->length[1] / (kK * c.W(0, 1)), 2.5, 1e-6);
 }
@@ -233,9 +233,9 @@ TEST(FoundationElement, SingularFoundationStopsWithAMessage) {
   EasyBeam s(0, 10, 10, kE, kI, kB);
   s.Force(100, 3.5);
   ClearMessageLog();
-  CWinklerFlexibility none(0.0);
-  EXPECT_EQ(s.Solve(none), 0);
-  EXPECT_EQ(s.model.foundation, nullptr) << "nothing solved";
+  auto none = WinklerBed(0);
+  EXPECT_EQ(s.Solve(*none), 0);
+  EXPECT_TRUE(s.beams.empty()) << "nothing solved";
   bool told = false;
   for (const JsMessage& m : MessageLog()) told = told || std::string(m.text).find("地基柔度矩阵奇异") != std::string::npos;
   EXPECT_TRUE(told);
@@ -263,9 +263,11 @@ TEST(LayeredFoundation, TributaryRectangleSettlesByTheLayerSummation) {
   flex.FillFlexibilityMatrix(1, &x, &y, &area, &length, &f);
   EXPECT_NEAR(400 * f * 1000, 27.9, 0.1);
   // A beam on two layers: the foundation carries the load, symmetrically.
-  soil.Prepare_Memery(2);
-  soil[0].thick = 3, soil[0].Es = 8000, soil[1].thick = 6, soil[1].Es = 20000;
-  CLayeredFlexibility layered(soil);
+  CBeamInteractItem layered;
+  layered.model = 2;
+  layered.base.layerCount = 2, layered.base.compressionDepth = 0;
+  layered.base.layerThickness[0] = 3, layered.base.layerEs[0] = 8;
+  layered.base.layerThickness[1] = 6, layered.base.layerEs[1] = 20;
   EasyBeam s(0, 10, 20, kE, kI, kB);
   s.Force(500, 5);
   ASSERT_EQ(s.Solve(layered), 1);

@@ -229,9 +229,7 @@ TEST_P(ElasticBeams, ReactionsCarryTheLoadSymmetrically) {
   double centre[2] = {0, 0};
   for (int k = 0; k < 2; ++k) {
     const double E0 = k == 0 ? 20 : 40;
-    std::unique_ptr<CFoundationFlexibility> f;
-    if (GetParam() == 1) f = std::make_unique<CHalfSpaceFlexibility>(E0, 0.3);
-    else f = std::make_unique<CHalfPlaneFlexibility>(E0, 0.3, 10);
+    auto f = ElasticGround(GetParam(), E0, 0.3);
     auto b = Beam(400);
     ASSERT_EQ(b->Solve(*f), 1);
     EXPECT_NEAR(b->PushSum(), 400, 1e-6);
@@ -249,11 +247,11 @@ INSTANTIATE_TEST_SUITE_P(Models, ElasticBeams, ::testing::Values(1, 3),
 
 TEST(ElasticBeams, OutOfRangeFoundationFailsTheSolve) {
   auto b = Beam(400);
-  CHalfSpaceFlexibility f(20, 0);
+  auto f = ElasticGround(1, 20, 0);
   ClearMessageLog();
-  EXPECT_EQ(b->Solve(f), 0);
+  EXPECT_EQ(b->Solve(*f), 0);
   EXPECT_FALSE(MessageLog().empty());
-  EXPECT_EQ(b->model.foundation, nullptr) << "nothing solved";
+  EXPECT_TRUE(b->beams.empty()) << "nothing solved";
 }
 
 }  // namespace
@@ -389,10 +387,9 @@ TEST(LayeredEdgeSettlement, AForceAtTheEndStandsOutAtTheRatio) {
 // as the free field does, and the ground's pushes add up to nothing.
 TEST(EdgeSettlement, ALimpBeamFollowsTheGround) {
   auto limp = Beam(0, 1e-3);
-  auto loads = Loads(0, 200, 0, 1, 0);
-  CHalfSpaceFlexibility f(20, 0.2);
-  f.SetEdgeLoads(&loads, nullptr, 10);
-  ASSERT_EQ(limp->Solve(f), 1);
+  auto f = ElasticGround(1, 20, 0.2);
+  f->leftEdgeLoads = Loads(0, 200, 0, 1, 0);
+  ASSERT_EQ(limp->Solve(*f), 1);
   EXPECT_NEAR(limp->W(0, 0), kR * 200 / 1, 1e-3 * kR * 200);
   EXPECT_NEAR(limp->W(9, 1), kR * 200 / 6, 1e-3 * kR * 200 / 6);
   double sum = 0;
@@ -400,7 +397,7 @@ TEST(EdgeSettlement, ALimpBeamFollowsTheGround) {
   EXPECT_NEAR(sum, 0, 1e-3 * 200);
   // A stiff beam tilts towards the load.
   auto stiff = Beam(0);
-  ASSERT_EQ(stiff->Solve(f), 1);
+  ASSERT_EQ(stiff->Solve(*f), 1);
   EXPECT_GT(stiff->W(0, 0), stiff->W(19, 1));
   EXPECT_GT(stiff->W(19, 1), -kR * 200);
 }
