@@ -9,16 +9,3 @@ std::vector<CEleBeamH2D*> CBeamEasyModel::Beams() const {
     if (e->m_nType == FEM_BEAM_H2D) beams.push_back(static_cast<CEleBeamH2D*>(e));
   return beams;
 }
-
-int BuildFoundationElement(CBeamEasyModel& model, CFoundationFlexibility& item) {
-  model.foundation = nullptr;
-  if (model.FillFemData() <= 0 || model.m_aNode.empty()) return 0;
-  model.foundation = AttachFoundationElement(model, item, model.quiet);
-  if (!model.foundation) return 0;
-  return model.Calculate();
-}
-
-int FoundationReactions(CBeamEasyModel& model, double* factors) {
-  model.Out_Disp(factors);
-  return FoundationReactionsOf(model, model.quiet, model);
-}

@@ -8,7 +8,7 @@
 #include "calc/beam_fem.h"
 #include "meshx/easy2d_convert.h"
 
-class CBeamEasyModel : public CFemEasyH2D, public CFoundationReactions {
+class CBeamEasyModel : public CFemEasyH2D {
  public:
   CBeamEasyModel() { m_pEasyData = &input; }
   ~CBeamEasyModel() override { Clear(); }
@@ -25,11 +25,16 @@ class CBeamEasyModel : public CFemEasyH2D, public CFoundationReactions {
   CFoundationElement* foundation = nullptr;  // owned by the model's element list
 };
 
-// Fills the model from its input, joins the foundation element and solves:
-// the result of the solution (1 solved), 0 when the model cannot be filled
-// or the foundation element not built.
-int BuildFoundationElement(CBeamEasyModel& model, CFoundationFlexibility& item);
-// The displacements combined with the factors, then the reactions per unit
-// length at both ends of every beam element (into the model); 1, or 0 after
-// a message.
+class CBeamInteractItem;
+
+// Fills the model from its input, joins the foundation element over every
+// node (with the nodes' tributary areas and lengths) last and solves: the
+// result of the solution (1 solved), 0 when the model cannot be filled or
+// the foundation element not built.
+int BuildFoundationElement(CBeamEasyModel& model, CBeamInteractItem& item);
+// The displacements combined with the factors, then R = K U at the nodes
+// and the reactions per unit length at both ends of the model's first
+// n - 1 elements (element i from node i to node i + 1), less the edge
+// loads' part, over the nodes' tributary lengths, stored on those beam
+// elements; 1, or 0 after a message.
 int FoundationReactions(CBeamEasyModel& model, double* factors);

@@ -1,5 +1,8 @@
 #include "calc/beam_fem.h"
 
+#include "calc/beam_easy_model.h"
+#include "calc/beam_interact.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -17,7 +20,7 @@ int CBeamFemModel::FindNodeIndex(int number) const {
   return -1;
 }
 
-int CBeamFemModel::Build(CBeamFemModelData& data, bool withFoundation) {
+int CBeamFemModel::Build(CBeamFemModelData& data) {
   Clear();
   m_pData = &data;
   m_aNumber.clear();
@@ -49,7 +52,7 @@ int CBeamFemModel::Build(CBeamFemModelData& data, bool withFoundation) {
     beam->m_nNodeID[0] = a + 1, beam->m_nNodeID[1] = b + 1;
     beam->m_fE = rec->modulus;
     beam->m_fB = rec->width;
-    beam->m_fK = withFoundation ? rec->bedCoefficient : 0.0;
+    beam->m_fK = rec->bedCoefficient;
     beam->m_fMju = rec->poisson;
     beam->m_fIy = rec->inertia;
     beam->m_fIt = rec->inertia;
@@ -95,7 +98,7 @@ void CBeamFemModel::Collect() {
 }
 
 int CBeamFemModel::Solve(CBeamFemModelData& data) {
-  if (!Build(data, true)) return 1;
+  if (!Build(data)) return 1;
   if (Calculate() != 1) {
     tell_error(201, "错误：梁的有限元模型不能求解（梁缺少地基或支承，可以自由移动或转动），请修改数据再计算!");
     return 2;
@@ -312,8 +315,8 @@ int CLayeredFlexibility::EdgeLoadSettlement(int n, const double* x, const double
   return 1;
 }
 
-CFoundationElement::CFoundationElement(int n)
-    : count(n), x(n), y(n), area(n), length(n), equivLoad(n), stiffness(static_cast<size_t>(n) * n) {
+CFoundationElement::CFoundationElement(CBeamInteractItem* owner, int n)
+    : item(owner), count(n), x(n), y(n), area(n), length(n), equivLoad(n) {
   m_nType = kFoundationElementType;
   m_aNodeNumber.resize(n);
   for (int i = 0; i < n; ++i) m_aNodeNumber[i] = i + 1;
@@ -324,7 +327,7 @@ int CFoundationElement::LoadData(FILE* fp) {
   if (!LoadBase(fp) || !FemRead(fp, n) || n <= 0 || n > kFemMaxRecordCount) return 0;
   count = n;
   for (auto* v : {&x, &y, &area, &length, &equivLoad}) v->assign(n, 0.0);
-  stiffness.assign(static_cast<size_t>(n) * n, 0.0);
+  stiffness.clear();
   return LoadNodeNumbers(fp, n);
 }
 
@@ -333,10 +336,6 @@ int CFoundationElement::SaveData(FILE* fp) {
   return SaveBase(fp) && FemWrite(fp, n) && SaveNodeNumbers(fp, n);
 }
 
-int CFoundationElement::GetEleStiff(double* k) {
-  for (size_t i = 0; i < stiffness.size(); ++i) k[i] = stiffness[i];
-  return 1;
-}
 
 int CFoundationElement::GetNodeXY() {
   for (int i = 0; i < count && i < static_cast<int>(m_aNode.size()); ++i) x[i] = m_aNode[i]->m_dX, y[i] = m_aNode[i]->m_dY;
@@ -372,15 +371,51 @@ void Dump(const char* title, const double* v, int rows, int columns, const char*
 
 }  // namespace
 
-CFoundationElement* AttachFoundationElement(CFemBase& fem, CFoundationFlexibility& foundation, int quiet) {
-  const int n = static_cast<int>(fem.m_aNode.size());
-  if (n == 0) return nullptr;
-  auto f = std::make_unique<CFoundationElement>(n);
-  f->m_aNode = fem.m_aNode;
+int CFoundationElement::GetEleStiff(double* k) {
+  const int n = count;
+  if (!item || n < 1) return 0;
+  item->tributaryLengths = length.data();
+  const int filled = item->FillFlexibilityMatrix(n, x.data(), y.data(), area.data(), k);
+  // The lengths belong to this element, which the item may outlive.
+  item->tributaryLengths = nullptr;
+  if (!filled) return 0;
+  const int quiet = item->quiet;
+  if (!quiet) Dump("地基柔度矩阵", k, n, n, "%15.5e");
+  // A singular flexibility has no stiffness: going on with a patched pivot
+  // would give a foundation that is not the one described.
+  std::vector<double> rhs(n, 0.0);
+  if (!gaussj(k, n, rhs.data(), 1)) {
+    tell_error(201, "错误：地基柔度矩阵奇异（有的节点没有地基或地基模量为零），不能求出地基刚度，计算停止!");
+    return 0;
+  }
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j) k[i * n + j] = k[j * n + i] = (k[i * n + j] + k[j * n + i]) / 2;
+  if (!quiet) Dump("地基刚度矩阵", k, n, n, "%15.5e");
+  stiffness.assign(k, k + static_cast<size_t>(n) * n);
+  std::vector<double> w(n, 0.0);
+  if (!item->EdgeLoadSettlement(n, x.data(), y.data(), w.data())) return 0;
+  if (!quiet) Dump("边载附加沉降{W'}", w.data(), 1, n, "%15.5e", RowEnd::Settlements);
+  mut_matrix(equivLoad.data(), stiffness.data(), w.data(), n, n, 1);
+  return 1;
+}
+
+int BuildFoundationElement(CBeamEasyModel& model, CBeamInteractItem& item) {
+  model.foundation = nullptr;
+  if (model.FillFemData() <= 0) return 0;
+  const int n = static_cast<int>(model.m_aNode.size());
+  if (n == 0) return 0;
+  std::unique_ptr<CFoundationElement> f;
+  try {
+    f = std::make_unique<CFoundationElement>(&item, n);
+  } catch (const std::bad_alloc&) {
+    tell_error1(0, "错误: 构造地基单元时内存不足,地基单元节点数为 %d", n);
+    return 0;
+  }
+  f->m_aNode = model.m_aNode;
   f->GetNodeXY();
   for (int i = 0; i < n; ++i) {
     std::vector<CFemElement*> users;
-    fem.GetDianSElement(fem.m_aNode[i], users);
+    model.GetDianSElement(model.m_aNode[i], users);
     for (CFemElement* el : users) {
       auto* beam = dynamic_cast<CEleBeamH2D*>(el);
       if (!beam) continue;
@@ -391,30 +426,15 @@ CFoundationElement* AttachFoundationElement(CFemBase& fem, CFoundationFlexibilit
       f->length[i] += l / 2;
     }
   }
-  std::vector<double> flex(static_cast<size_t>(n) * n, 0.0), rhs(n, 0.0);
-  if (!foundation.FillFlexibilityMatrix(n, f->x.data(), f->y.data(), f->area.data(), f->length.data(), flex.data()))
-    return nullptr;
-  if (!quiet) Dump("地基柔度矩阵", flex.data(), n, n, "%15.5e");
-  // A singular flexibility has no stiffness: going on with a patched pivot
-  // would give a foundation that is not the one described.
-  if (!gaussj(flex.data(), n, rhs.data(), 1)) {
-    tell_error(201, "错误：地基柔度矩阵奇异（有的节点没有地基或地基模量为零），不能求出地基刚度，计算停止!");
-    return nullptr;
-  }
-  for (int i = 0; i < n; ++i)
-    for (int j = i + 1; j < n; ++j) flex[i * n + j] = flex[j * n + i] = (flex[i * n + j] + flex[j * n + i]) / 2;
-  if (!quiet) Dump("地基刚度矩阵", flex.data(), n, n, "%15.5e");
-  f->stiffness = flex;
-  std::vector<double> w(n, 0.0);
-  if (!foundation.EdgeLoadSettlement(n, f->x.data(), f->y.data(), w.data())) return nullptr;
-  if (!quiet) Dump("边载附加沉降{W'}", w.data(), 1, n, "%15.5e", RowEnd::Settlements);
-  mut_matrix(f->equivLoad.data(), f->stiffness.data(), w.data(), n, n, 1);
   f->AddLoad(new CFoundationEleLoad);
-  fem.m_aElement.push_back(f.get());
-  return f.release();
+  model.foundation = f.get();
+  model.m_aElement.push_back(f.release());
+  return model.Calculate();
 }
 
-int FoundationReactionsOf(CFemBase& fem, int quiet, CFoundationReactions& out) {
+int FoundationReactions(CBeamEasyModel& fem, double* factors) {
+  fem.Out_Disp(factors);
+  const int quiet = fem.quiet;
   const int n = static_cast<int>(fem.m_aNode.size());
   // The foundation element counts among the elements: a beam alone on it
   // makes two.
@@ -437,7 +457,6 @@ int FoundationReactionsOf(CFemBase& fem, int quiet, CFoundationReactions& out) {
     Dump("边载{P}=", f->equivLoad.data(), 1, n, " %10.5e ", RowEnd::Solved);
     Dump("梁节点对应的地基单元长度", f->length.data(), 1, n, " %2.3f ", RowEnd::Solved);
   }
-  out.nodalForce = R;
   auto perLength = [&](int i) {
     const double r = R[i] - f->equivLoad[i], l = f->length[i];
     return l > 0.000001 ? r / l : r;
@@ -445,51 +464,14 @@ int FoundationReactionsOf(CFemBase& fem, int quiet, CFoundationReactions& out) {
   // The first n - 1 elements of the model are the beam, element i from
   // node i to node i + 1: the meshed line runs node by node.
   const int beams = std::min(n - 1, static_cast<int>(fem.m_aElement.size()));
-  out.reactionStart.assign(beams, 0.0);
-  out.reactionEnd.assign(beams, 0.0);
+  std::vector<double> listed;
   for (int i = 0; i < beams; ++i) {
-    out.reactionStart[i] = perLength(i);
-    out.reactionEnd[i] = perLength(i + 1);
+    const double start = perLength(i), end = perLength(i + 1);
+    // The beam's internal forces take the push along it from here.
+    if (auto* beam = dynamic_cast<CEleBeamH2D*>(fem.m_aElement[i])) beam->m_fFanLi[0] = start, beam->m_fFanLi[1] = end;
+    listed.push_back(start);
+    if (i + 1 == beams) listed.push_back(end);
   }
-  std::vector<double> listed(out.reactionStart);
-  if (beams > 0) listed.push_back(out.reactionEnd.back());
   Dump("地基反力", listed.data(), 1, static_cast<int>(listed.size()), " %10.3f ", RowEnd::Solved);
   return 1;
-}
-
-void LoadBeamsWithReactions(const std::vector<CEleBeamH2D*>& beams, const CFoundationReactions& r) {
-  // The foundation pushes on the beam spread along it, not at its nodes: the
-  // internal forces are those of the solved end displacements with the
-  // reactions as a linear load against the loads.
-  for (size_t e = 0; e < beams.size() && e < r.reactionStart.size(); ++e) {
-    auto* q = new CBeamH2D_FenBuLoad;
-    q->m_nID = 1;
-    q->m_fQ1 = -r.reactionStart[e], q->m_fQ2 = -r.reactionEnd[e];
-    q->m_fPos = 0, q->m_fLen = beams[e]->GetLength();
-    beams[e]->AddLoad(q);
-  }
-}
-
-int CBeamInteractModel::BuildFoundationElement(CFoundationFlexibility& foundation, int quiet) {
-  m_pFoundation = AttachFoundationElement(*this, foundation, quiet);
-  return m_pFoundation ? 1 : 0;
-}
-
-int CBeamInteractModel::FoundationReactions(int quiet) {
-  return FoundationReactionsOf(*this, quiet, *this);
-}
-
-int CBeamInteractModel::Solve(CBeamFemModelData& data, CFoundationFlexibility& foundation, int quiet) {
-  m_pFoundation = nullptr;
-  if (!Build(data, false)) return 1;
-  if (!BuildFoundationElement(foundation, quiet)) return 3;
-  if (Calculate() != 1) {
-    tell_error(201, "错误：梁与地基的有限元模型不能求解，请修改数据再计算!");
-    return 2;
-  }
-  Collect();
-  if (!FoundationReactions(quiet)) return 2;
-  LoadBeamsWithReactions(m_aBeam, *this);
-  Collect();
-  return 0;
 }

@@ -61,9 +61,9 @@ class CBeamFemModel : public CFemH2D {
   int FindNodeIndex(int number) const;
 
  protected:
-  // Nodes, supports and beam elements from the records (foundation under
-  // the beam elements when withFoundation); 1 or 0 after a message.
-  int Build(CBeamFemModelData& data, bool withFoundation);
+  // Nodes, supports and beam elements on their foundation from the
+  // records; 1 or 0 after a message.
+  int Build(CBeamFemModelData& data);
   // The records' results from the solved model.
   void Collect();
 
@@ -195,19 +195,27 @@ class CLayeredFlexibility : public CFoundationFlexibility {
 constexpr int32_t kFoundationElementType = 103002;
 constexpr int32_t kFoundationLoadType = 103001;
 
+class CBeamInteractItem;
+
 class CFoundationElement : public CFemElement {
  public:
-  explicit CFoundationElement(int n);
+  CFoundationElement(CBeamInteractItem* item, int n);
   int LoadData(FILE* fp) override;
   int SaveData(FILE* fp) override;
   int GetNodeFreeNum() override { return 1; }
   int GetNodeFreeMap(int* kinds) override { return kinds[0] = FEM_UZ, 1; }
+  // The item's flexibility at the nodes inverted and symmetrised, kept as
+  // the stiffness, and the equivalent loads of the item's edge loads; 0
+  // after a message when the item refuses its foundation or the
+  // flexibility is singular: the solution stops.
   int GetEleStiff(double* k) override;
   int GetEleLamda(double*) override { return 0; }
   int DrawDXF(int, DXF*, float*) override { return 0; }
   int GetNodeXY();
 
+  CBeamInteractItem* item;
   int count;
+  // stiffness is empty until the element has given it.
   std::vector<double> x, y, area, length, equivLoad, stiffness;
 };
 
@@ -217,43 +225,4 @@ class CFoundationEleLoad : public CFemEleLoad {
   int LoadData(FILE* fp) override { return LoadBase(fp); }
   int SaveData(FILE* fp) override { return SaveBase(fp); }
   int GetEquLoad(CFemElement* element, double* out) override;
-};
-
-struct CFoundationReactions {
-  // The foundation reaction per unit length (kN/m) at the start and the end
-  // of beam element i of the last solution.
-  std::vector<double> reactionStart, reactionEnd;
-  // The nodal foundation forces R = K U (in node order).
-  std::vector<double> nodalForce;
-};
-
-// The foundation element over every node of a filled model, joined to its
-// elements last, with its stiffness (the inverted, symmetrised flexibility)
-// and the equivalent loads of the edge loads; null after a message, the
-// model unchanged. quiet 0 lists the matrices and the settlements.
-CFoundationElement* AttachFoundationElement(CFemBase& fem, CFoundationFlexibility& foundation, int quiet);
-// After the solve: R = K U at the nodes and the reactions per unit length
-// at both ends of the model's first n - 1 elements (element i from node i
-// to node i + 1), less the edge loads' part, over the nodes' tributary
-// lengths; the foundation element is the model's own. 1, or 0 after a
-// message.
-int FoundationReactionsOf(CFemBase& fem, int quiet, CFoundationReactions& out);
-// The reactions as linear loads along the beams, so that the internal
-// forces read from the solved displacements include them.
-void LoadBeamsWithReactions(const std::vector<CEleBeamH2D*>& beams, const CFoundationReactions& r);
-
-// The interaction model: the beam records as plain beams (no foundation of
-// their own) and one foundation element over all nodes. Solve as
-// CBeamFemModel::Solve; besides, 3 when the foundation's flexibility matrix
-// is singular (reported), and the reactions per unit length at each element's
-// start and end, taken from the nodal foundation forces of the nodes the
-// element joins by number.
-class CBeamInteractModel : public CBeamFemModel, public CFoundationReactions {
- public:
-  int Solve(CBeamFemModelData& data, CFoundationFlexibility& foundation, int quiet = 1);
-
- private:
-  int BuildFoundationElement(CFoundationFlexibility& foundation, int quiet);
-  int FoundationReactions(int quiet);
-  CFoundationElement* m_pFoundation = nullptr;
 };

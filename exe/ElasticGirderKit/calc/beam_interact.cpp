@@ -295,6 +295,21 @@ std::unique_ptr<CFoundationFlexibility> CBeamInteractItem::MakeFoundation() cons
   return f;
 }
 
+int CBeamInteractItem::FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area,
+                                             double* out) const {
+  for (int i = 0; i < n * n; ++i) out[i] = 0;
+  auto foundation = MakeFoundation();
+  if (!foundation || !tributaryLengths) return 0;
+  return foundation->FillFlexibilityMatrix(n, x, y, area, tributaryLengths, out);
+}
+
+int CBeamInteractItem::EdgeLoadSettlement(int n, const double* x, const double* y, double* out) const {
+  for (int i = 0; i < n; ++i) out[i] = 0;
+  auto foundation = MakeFoundation();
+  if (!foundation) return 0;
+  return foundation->EdgeLoadSettlement(n, x, y, out);
+}
+
 float CBeamInteractItem::CalcCompressionDepth() const {
   settlement::soil_date_xy column;
   if (spans.empty() || !BuildSoilColumn(column, false)) return -1.0f;

@@ -72,6 +72,14 @@ class CBeamInteractItem : public CJsBaseData {
   // The foundation the parameters describe; none after a message when the
   // model number is not 0 ... 3 or the soil layers cannot make a column.
   std::unique_ptr<CFoundationFlexibility> MakeFoundation() const;
+  // The foundation's flexibility at the model's nodes (n x n, row by row)
+  // for the item's foundation model, from their co-ordinates and
+  // tributary areas and the tributary lengths tributaryLengths points at;
+  // 1, or 0 after a message when the foundation's values are refused.
+  int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area, double* out) const;
+  // The settlement the edge loads cause at every node, downward positive
+  // as the beam's loads (zero on a Winkler bed); 1, or 0 after a message.
+  int EdgeLoadSettlement(int n, const double* x, const double* y, double* out) const;
   // The soil column of the layer-wise summation, moduli in kPa, cut at the
   // compression depth or its last layer thickened to reach it. 0 after a
   // message for a modulus below 1e-5 or a thickness not above 0.
@@ -97,6 +105,9 @@ class CBeamInteractItem : public CJsBaseData {
   int currentLoadGroup = 2;  // 0 left edge loads, 1 right edge loads, k + 2 span k
   int currentSpan = 0;
   int quiet = 1;             // not stored
+  // The nodes' tributary lengths (m) while the foundation element asks for
+  // the flexibility; not stored, not copied.
+  const double* tributaryLengths = nullptr;
   CBeamInteractBaseData base;
   CBeamReinforceData reinforce;
   std::vector<CBeamSpanEx> spans;

@@ -143,8 +143,6 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
     }
     E = c.Ec, nu = c.nu;
   }
-  auto foundation = item.MakeFoundation();
-  if (!foundation) return 0;
   const float q0 = p.deadFactor * p.fullDeadLoad + p.liveFactor * p.fullLiveLoad;
   // The beam as an easy input model: a node at each support, a line member
   // per span divided at today's cuts, its loads in load case 1.
@@ -228,7 +226,7 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
   }
   model.Clear(), model.Init();
   model.m_nLoadCaseNum = 1;
-  if (BuildFoundationElement(model, *foundation) != 1) {
+  if (BuildFoundationElement(model, item) != 1) {
     if (model.foundation) tell_error(201, "错误：梁与地基的有限元模型不能求解，请修改数据再计算!");
     return 0;
   }
@@ -254,19 +252,10 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
         (kind == 7 ? mS : qS)[k] = -right[0], (kind == 7 ? mE : qE)[k] = -left[pos.GetSize() - 1];
       }
   };
-  // The solve lumps the ground's push at the nodes. Spread along the beam,
-  // each node's push is shared by its two elements, half an element each:
-  // the moments stay the solved ones and each element end's shear takes its
-  // share, so a free end carries neither moment nor shear. Read from the
-  // element's end displacements with the push as a linear load instead, a
-  // free end would keep that load's fixed-end moment (q e^2 / 12).
+  // The beam elements carry the ground's push along them since the
+  // reactions were recovered: their end forces are the books' directly.
   std::vector<float> cMS, cME, cQS, cQE;
   endForces(cMS, cME, cQS, cQE);
-  for (size_t k = 0; k < nb; ++k) {
-    const float half = static_cast<float>(beams[k]->GetLength()) / 2;
-    cQS[k] -= static_cast<float>(model.reactionStart[k]) * half;
-    cQE[k] += static_cast<float>(model.reactionEnd[k]) * half;
-  }
   // Node values: element k starts at node k, the last element ends at the last node.
   std::vector<float> w(nn), M[2], Q[2];
   for (auto* v : {&M[0], &M[1], &Q[0], &Q[1]}) v->assign(nn, 0.0f);
@@ -278,8 +267,8 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
     w[k] = static_cast<float>(d[0]), w[k + 1] = static_cast<float>(d[1]);
     M[1][k] = cMS[k], Q[1][k] = cQS[k];
     M[0][k + 1] = cME[k], Q[0][k + 1] = cQE[k];
-    nodeReaction[k] = static_cast<float>(model.reactionStart[k]);
-    nodeReaction[k + 1] = static_cast<float>(model.reactionEnd[k]);
+    nodeReaction[k] = static_cast<float>(beam->m_fFanLi[0]);
+    nodeReaction[k + 1] = static_cast<float>(beam->m_fFanLi[1]);
   }
   M[0][0] = M[1][0], Q[0][0] = Q[1][0], M[1][nn - 1] = M[0][nn - 1], Q[1][nn - 1] = Q[0][nn - 1];
   for (size_t k = 0; k < nn; ++k) {

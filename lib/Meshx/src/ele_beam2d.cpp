@@ -636,6 +636,18 @@ int CEleBeamH2D::GetMidNeiLi(double* out, double x) {
       f.mid_neili_hbeam_2d_fenbu(L, x, F(q->m_fQ1), F(q->m_fQ2), F(q->m_fPos), F(q->m_fPos) + F(q->m_fLen), t);
     for (int i = 0; i < 3; ++i) out[i] += c * t[i];
   }
+  if (!IsDiJiLiang() && (m_fFanLi[0] != 0 || m_fFanLi[1] != 0)) {
+    // The ground element pushed at the nodes, each node with its whole
+    // tributary length. Spread along the beam, the push acts against the
+    // loads; this element's half of its start node's push then no longer
+    // comes through the node but runs in it from its start (the end node's
+    // half is still to come at x = L). Without that half the shear would
+    // lag half an element's push everywhere, and a free end would show it.
+    double t[3] = {0, 0, 0};
+    f.mid_neili_hbeam_2d_fenbu(L, x, -m_fFanLi[0], -m_fFanLi[1], 0, L, t);
+    out[0] += t[0] + m_fFanLi[0] * L / 2;
+    out[2] += t[2];
+  }
   return 1;
 }
 

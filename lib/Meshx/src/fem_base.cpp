@@ -261,7 +261,9 @@ void transpose_apply(double* g, const double* A, int n, double* scratch) {
 int CFemBase::ElementStiffness(CFemElement* el, int* eq, double* k, double* L, double* S) {
   const int a = el->Get_ijk_fr(eq, m_nFreedom, m_nFreedomMap);
   std::fill(k, k + a * a, 0.0);
-  el->GetEleStiff(k);
+  // An element that cannot give its stiffness has said why; a model solved
+  // without it would not be the one described.
+  if (!el->GetEleStiff(k)) return -1;
   if (el->GetEleLamda(L)) congruent(k, L, a, S);
   if (GetEleT(el, L)) congruent(k, L, a, S);
   return a;
@@ -290,7 +292,7 @@ int CFemBase::Form_Stiff(FILE* fp) {
     for (CFemElement* el : m_aElement) {
       const int a = el->Get_ijk_fr(eq.data(), n, m_nFreedomMap);
       if (!if_in_this_blk(eq.data(), a, b, m_aBlockEnd.data())) continue;
-      ElementStiffness(el, eq.data(), k.data(), L.data(), S.data());
+      if (ElementStiffness(el, eq.data(), k.data(), L.data(), S.data()) < 0) return 0;
       sum_symmetri(b, k.data(), a, eq.data(), m_aBuf1.data(), m_aBlockEnd.data(), d, m_aTop.data());
     }
     for (CFemNode* node : m_aNode) {

@@ -83,6 +83,7 @@ int CFemBase::Solve_Sparse() {
   };
   for (CFemElement* el : m_aElement) {
     const int a = ElementStiffness(el, eq.data(), k.data(), L.data(), S.data());
+    if (a < 0) return tell_error(201, "形成刚度阵时出错 !"), 0;
     add(eq.data(), a, k.data());
   }
   for (CFemNode* node : m_aNode) {

@@ -220,6 +220,45 @@ TEST(Beams, HingedEndsMakeAFixedBeamSimple) {
   EXPECT_NEAR(std::fabs(ue[2]), kQ1 * std::pow(kL, 3) / (24 * kE * kI), 1e-12);
 }
 
+// A simply supported grillage beam under q, its supports taking qL/2 each,
+// is what a separate ground element pushing back q at its nodes would
+// leave: spread along the beam, that push cancels the load, and the beam
+// carries neither shear nor moment anywhere. A push that is not the load's
+// shows as the linear load's own forces, and a beam on its own foundation
+// keeps its foundation's forces.
+TEST(Beams, GroundPushAlongAPlainGrillageBeamCountsOnce) {
+  OneBeam b(kGrillage, kSimple, kUniform);
+  ASSERT_TRUE(b.Solve());
+  auto* beam = static_cast<CEleBeamH2D*>(b.el);
+  double bare[3];
+  beam->GetMidNeiLi(bare, kL / 2);
+  EXPECT_NEAR(std::fabs(bare[2]), kQ1 * kL * kL / 8, 1e-9);
+  beam->m_fFanLi[0] = beam->m_fFanLi[1] = kQ1;
+  for (double x : {0.0, 1e-5, kL / 4, kL / 2, kL - 1e-5, kL}) {
+    double o[3];
+    beam->GetMidNeiLi(o, x);
+    EXPECT_NEAR(o[0], 0.0, 1e-9) << x;
+    EXPECT_NEAR(o[2], 0.0, 1e-9) << x;
+  }
+  // Twice the load pushing back: the forces of q upward on the simple beam.
+  beam->m_fFanLi[0] = beam->m_fFanLi[1] = 2 * kQ1;
+  double o[3];
+  beam->GetMidNeiLi(o, kL / 2);
+  EXPECT_NEAR(o[2], -bare[2], 1e-9);
+  beam->GetMidNeiLi(o, kL / 4);
+  double q[3];
+  beam->m_fFanLi[0] = beam->m_fFanLi[1] = 0;
+  beam->GetMidNeiLi(q, kL / 4);
+  EXPECT_NEAR(o[0], -q[0], 1e-9);
+  // On its own foundation the element's forces are the foundation's.
+  beam->m_fB = 1, beam->m_fK = 1e-6;
+  ASSERT_EQ(beam->IsDiJiLiang(), 1);
+  beam->GetMidNeiLi(q, kL / 4);
+  beam->m_fFanLi[0] = 3, beam->m_fFanLi[1] = 7;
+  beam->GetMidNeiLi(o, kL / 4);
+  for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(o[i], q[i]) << i;
+}
+
 TEST(Beams, GrillagePointTorqueSharedLinearlyAndCountedOnce) {
   OneBeam b(kGrillage, kSimple, kPoint);
   auto* beam = static_cast<CEleBeamH2D*>(b.el);

@@ -193,6 +193,29 @@ TEST(Model, MechanismIsReportedNotSolved) {
 // absolute tolerance (bars of very unequal stiffness, nothing holding them:
 // the last pivot comes out near 2e-7) is refused with the same warning,
 // naming the position, not silently.
+// An element that cannot give its stiffness stops the solution, whichever
+// solver the model would take, and the solution is not reported as one.
+TEST(Model, AnElementWithoutStiffnessStopsTheSolution) {
+  struct NoStiffness : TestBar {
+    using TestBar::TestBar;
+    int GetEleStiff(double* k) override { return TestBar::GetEleStiff(k), 0; }
+  };
+  for (bool sparse : {false, true}) {
+    if (sparse && !CFemBase::HaveSparseSolver()) continue;
+    BarChain c(2);
+    delete c.fem.m_aElement[1];
+    c.fem.m_aElement[1] = new NoStiffness(2, 3, 1000);
+    ASSERT_TRUE(c.fem.SetNodeInElement());
+    c.fem.m_nSparseMin = sparse ? 1 : 1 << 30;
+    c.Load(3, 1, 30);
+    ClearMessageLog();
+    EXPECT_FALSE(c.fem.Calculate()) << sparse;
+    bool told = false;
+    for (const JsMessage& m : MessageLog()) told = told || m.text == "形成刚度阵时出错 !";
+    EXPECT_TRUE(told) << sparse;
+  }
+}
+
 TEST(Model, AMechanismFoundByItsLostPivotIsShownToo) {
   CFemModel fem(1, kUx);
   const int bars[5][2] = {{1, 2}, {2, 3}, {3, 4}, {1, 3}, {2, 4}};

@@ -9,6 +9,7 @@
 
 #include "calc/beam_easy_model.h"
 #include "calc/beam_interact_calc.h"
+#include "easy_beam.h"
 #include "drawkit3d/message_capture.h"
 #include "drawkit3d/messages.h"
 
@@ -40,8 +41,8 @@ void FreeBeam(CBeamEasyModel& m, double q) {
 TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
   CBeamEasyModel m;
   FreeBeam(m, 10);
-  CWinklerFlexibility bed(2000);
-  ASSERT_EQ(BuildFoundationElement(m, bed), 1);
+  auto bed = WinklerBed(2000);
+  ASSERT_EQ(BuildFoundationElement(m, *bed), 1);
   ASSERT_EQ(m.m_aNode.size(), 3u);
   ASSERT_NE(m.foundation, nullptr);
   EXPECT_EQ(m.m_aElement.back(), m.foundation) << "the foundation element comes after the beams";
@@ -54,15 +55,16 @@ TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
   }
   double factors[2] = {1, 1};
   ASSERT_EQ(FoundationReactions(m, factors), 1);
-  ASSERT_EQ(m.reactionStart.size(), 2u);
+  const std::vector<CEleBeamH2D*> beams = m.Beams();
+  ASSERT_EQ(beams.size(), 2u);
   // The ground carries the whole 50 kN; a free beam under a uniform load
   // on a bed sinks nearly evenly, q / K, pushed back by about q all along
   // (the consistent nodal couples of the unequal elements bend it a little).
-  ASSERT_EQ(m.nodalForce.size(), 3u);
-  EXPECT_NEAR(m.nodalForce[0] + m.nodalForce[1] + m.nodalForce[2], 50, 1e-9);
+  const double p[3] = {beams[0]->m_fFanLi[0], beams[0]->m_fFanLi[1], beams[1]->m_fFanLi[1]};
+  EXPECT_NEAR(p[0] * length[0] + p[1] * length[1] + p[2] * length[2], 50, 1e-9);
   for (size_t e = 0; e < 2; ++e) {
-    EXPECT_NEAR(m.reactionStart[e], 10, 0.05);
-    EXPECT_NEAR(m.reactionEnd[e], 10, 0.05);
+    EXPECT_NEAR(beams[e]->m_fFanLi[0], 10, 0.05);
+    EXPECT_NEAR(beams[e]->m_fFanLi[1], 10, 0.05);
   }
   // The beams' own torsion carries the twist: no node has it held, and it
   // stays at rest under loads without torque.
@@ -71,13 +73,64 @@ TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
     EXPECT_NEAR(m.m_aNode[i]->m_dDisp[1], 0, 1e-12) << i;
   }
   EXPECT_NEAR(m.m_aNode[1]->m_dDisp[0], 10.0 / 2000, 0.002 * 10.0 / 2000);
-  EXPECT_DOUBLE_EQ(m.reactionEnd[0], m.reactionStart[1]) << "both elements take their shared node's reaction";
+  EXPECT_DOUBLE_EQ(beams[0]->m_fFanLi[1], beams[1]->m_fFanLi[0]) << "both elements take their shared node's reaction";
+}
+
+// The beams take the recovered push along them: a free beam sinking evenly
+// under an even load carries no shear at its free ends, and none jumps at
+// the inner node, whatever the elements' lengths.
+TEST(EasyModel, TheBeamsCarryTheGroundsPushAlongThem) {
+  CBeamEasyModel m;
+  FreeBeam(m, 10);
+  auto bed = WinklerBed(2000);
+  ASSERT_EQ(BuildFoundationElement(m, *bed), 1);
+  double factors[2] = {1, 1};
+  ASSERT_EQ(FoundationReactions(m, factors), 1);
+  const std::vector<CEleBeamH2D*> beams = m.Beams();
+  ASSERT_EQ(beams.size(), 2u);
+  auto shear = [](CEleBeamH2D* b, double x) {
+    double o[3];
+    b->GetMidNeiLi(o, x);
+    return o[0];
+  };
+  // The element pushes of 10 and 15 kN lumped at the free ends would show
+  // there in full; spread, what is left is the slight bending of the
+  // unequal elements.
+  EXPECT_NEAR(shear(beams[0], 1e-5), 0, 0.1);
+  EXPECT_NEAR(shear(beams[1], 3 - 1e-5), 0, 0.1);
+  EXPECT_NEAR(shear(beams[0], 2 - 1e-5), shear(beams[1], 1e-5), 0.1);
+}
+
+// The foundation element asks the item for the flexibility when the solve
+// asks for its stiffness, so a solve takes the item's foundation as it then
+// is; a foundation the item refuses stops the solve.
+TEST(EasyModel, TheStiffnessIsTheItemsAtEverySolve) {
+  CBeamEasyModel m;
+  FreeBeam(m, 10);
+  auto item = WinklerBed(2000);
+  ASSERT_EQ(BuildFoundationElement(m, *item), 1);
+  ASSERT_EQ(m.foundation->item, item.get());
+  const double length[3] = {1, 2.5, 1.5};
+  ASSERT_EQ(m.foundation->stiffness.size(), 9u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(m.foundation->stiffness[i * 3 + i], 2000 * length[i], 1e-6) << i;
+  EXPECT_EQ(item->tributaryLengths, nullptr) << "the item keeps no pointer into the element";
+  item->base.bedCoefficient = 4000;
+  ASSERT_EQ(m.Calculate(), 1);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(m.foundation->stiffness[i * 3 + i], 4000 * length[i], 1e-6) << i;
+  double factors[2] = {1, 1};
+  ASSERT_EQ(FoundationReactions(m, factors), 1);
+  EXPECT_NEAR(m.m_aNode[1]->m_dDisp[0], 10.0 / 4000, 0.005 * 10.0 / 4000);
+  item->base.bedCoefficient = 0;
+  ClearMessageLog();
+  EXPECT_EQ(m.Calculate(), 0);
+  const auto log = MessageLog();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const JsMessage& j) { return j.text == "形成刚度阵时出错 !"; }));
 }
 
 TEST(EasyModel, NothingToSolveIsRefused) {
   CBeamEasyModel empty;
-  CWinklerFlexibility bed(2000);
-  EXPECT_EQ(BuildFoundationElement(empty, bed), 0);
+  auto bed = WinklerBed(2000);
+  EXPECT_EQ(BuildFoundationElement(empty, *bed), 0);
   EXPECT_EQ(empty.foundation, nullptr);
   ClearMessageLog();
   double factors[2] = {1, 1};
@@ -99,9 +152,8 @@ TEST(EasyModel, NothingToSolveIsRefused) {
   // A foundation refused for its values builds no element and solves nothing.
   CBeamEasyModel m;
   FreeBeam(m, 10);
-  CWinklerFlexibility none(0);
-  EXPECT_EQ(BuildFoundationElement(m, none), 0);
-  EXPECT_EQ(m.foundation, nullptr);
+  auto none = WinklerBed(0);
+  EXPECT_EQ(BuildFoundationElement(m, *none), 0);
 }
 
 struct QuietCase {

@@ -3,11 +3,14 @@
 // interaction model's full foundation element, on long and short free beams.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "calc/beam_fem.h"
 #include "drawkit3d/messages.h"
+#include "easy_beam.h"
 
 namespace {
 
@@ -60,20 +63,52 @@ double Q(double P, double x) {
 
 enum Method { kWinklerElements, kFoundationElement };
 
-struct Solved {
-  CBeamFemModelData data;
-  CBeamInteractModel interact;
-  CBeamFemModel winkler;
-  int status = -1;
+// A force (kind 0) at x or a uniform load (kind 1) over the whole beam.
+struct Loading {
+  int kind;
+  double P, x;
 };
 
-void Solve(Solved& s, Method m) {
-  if (m == kWinklerElements) s.status = s.winkler.Solve(s.data);
-  else {
-    CWinklerFlexibility f(kK);
-    s.status = s.interact.Solve(s.data, f);
+// A free beam of `length` m in `count` equal elements, solved by either
+// method: on the Winkler elements of the records, or as the interaction
+// method's easy model on its foundation element over a Winkler bed.
+struct Solved {
+  Solved(Method m, double length, int count, const std::vector<Loading>& loads)
+      : method(m), easy(0, length, count, kE, kI, kB) {
+    if (m == kWinklerElements) {
+      data = FreeBeam(length, count);
+      const double e = length / count;
+      for (const Loading& l : loads) {
+        if (l.kind == 0) {
+          const int k = std::min(count - 1, static_cast<int>(std::lround(l.x / e)));
+          AddLoad(*data.elements[k], 0, static_cast<float>(l.P), 0, static_cast<float>(l.x - k * e), 0);
+        } else {
+          for (auto& el : data.elements) AddLoad(*el, 1, static_cast<float>(l.P), static_cast<float>(l.P), 0, static_cast<float>(e));
+        }
+      }
+      ok = winkler.Solve(data) == 0;
+    } else {
+      for (const Loading& l : loads)
+        if (l.kind == 0) easy.Force(l.P, l.x);
+        else easy.Spread(l.P, l.P, 0, length);
+      ok = easy.Solve(*bed) == 1;
+    }
   }
-}
+  // Element e's settlement, moment and shear just inside its start.
+  double W(size_t e) const { return method == kWinklerElements ? data.elements[e]->dispStart : easy.W(e, 0); }
+  double Moment(size_t e) const {
+    return method == kWinklerElements ? data.elements[e]->momentStart : easy.Moment(e, 0);
+  }
+  double Shear(size_t e) const { return method == kWinklerElements ? data.elements[e]->shearStart : easy.Shear(e, 0); }
+  double ShearEnd(size_t e) const { return method == kWinklerElements ? data.elements[e]->shearEnd : easy.Shear(e, 1); }
+
+  Method method;
+  CBeamFemModelData data;
+  CBeamFemModel winkler;
+  EasyBeam easy;
+  std::unique_ptr<CBeamInteractItem> bed = WinklerBed(kK);
+  bool ok = false;
+};
 
 class LongBeam : public ::testing::TestWithParam<Method> {};
 
@@ -82,56 +117,48 @@ class LongBeam : public ::testing::TestWithParam<Method> {};
 TEST_P(LongBeam, ForceAtTheMiddleMatchesTheInfiniteBeamWithinOnePercent) {
   ASSERT_NEAR(kBeta, 0.35566, 0.00001);
   const int count = GetParam() == kWinklerElements ? 40 : 200;
-  Solved s;
-  s.data = FreeBeam(40, count);
-  AddLoad(*s.data.elements[count / 2], 0, 100, 0, 0, 0);
-  Solve(s, GetParam());
-  ASSERT_EQ(s.status, 0);
-  const CBeamFemElementRec& right = *s.data.elements[count / 2];
-  EXPECT_NEAR(right.dispStart * 1000, 0.889, 0.00889);
-  EXPECT_NEAR(std::fabs(right.momentStart), 70.29, 0.7029);
-  EXPECT_NEAR(std::fabs(right.shearStart), 50.0, 0.5);
+  Solved s(GetParam(), 40, count, {{0, 100, 20}});
+  ASSERT_TRUE(s.ok);
+  const size_t right = count / 2;
+  EXPECT_NEAR(s.W(right) * 1000, 0.889, 0.00889);
+  EXPECT_NEAR(std::fabs(s.Moment(right)), 70.29, 0.7029);
+  EXPECT_NEAR(std::fabs(s.Shear(right)), 50.0, 0.5);
   // Down the beam, every 2 m to 10 m from the load.
   const double step = 40.0 / count;
   for (int k = 1; k <= 5; ++k) {
-    const int e = count / 2 + static_cast<int>(std::lround(2 * k / step));
-    const CBeamFemElementRec& r = *s.data.elements[e];
+    const size_t e = right + static_cast<size_t>(std::lround(2 * k / step));
     const double x = 2.0 * k;
-    EXPECT_NEAR(r.dispStart, W(100, x), 0.01 * W(100, 0)) << x;
-    EXPECT_NEAR(std::fabs(r.momentStart), std::fabs(M(100, x)), 0.01 * M(100, 0)) << x;
-    EXPECT_NEAR(std::fabs(r.shearStart), std::fabs(Q(100, x)), 0.01 * Q(100, 0)) << x;
+    EXPECT_NEAR(s.W(e), W(100, x), 0.01 * W(100, 0)) << x;
+    EXPECT_NEAR(std::fabs(s.Moment(e)), std::fabs(M(100, x)), 0.01 * M(100, 0)) << x;
+    EXPECT_NEAR(std::fabs(s.Shear(e)), std::fabs(Q(100, x)), 0.01 * Q(100, 0)) << x;
   }
-  // The moment sags under the load and the beam settles: both with the sign of P.
-  EXPECT_GT(right.dispStart, 0);
+  // The beam settles under the load with the sign of P.
+  EXPECT_GT(s.W(right), 0);
   if (GetParam() == kFoundationElement) {
-    const double p0 = s.interact.reactionStart[count / 2];
-    EXPECT_NEAR(p0, 17.78, 0.1778);
+    EXPECT_NEAR(s.easy.Reaction(right, 0), 17.78, 0.1778);
     // The reactions carry the load.
-    double sum = 0;
-    for (double r : s.interact.nodalForce) sum += r;
-    EXPECT_NEAR(sum, 100, 1e-6);
+    EXPECT_NEAR(s.easy.PushSum(), 100, 1e-6);
   }
 }
 
-// A uniform load on a free beam only settles it: w = q / (K b), no moment.
+// A uniform load on a free beam only settles it: w = q / (K b), no moment
+// and no shear, the free ends included.
 TEST_P(LongBeam, UniformLoadOnAFreeBeamSettlesWithoutBending) {
   const int count = 20;
-  Solved s;
-  s.data = FreeBeam(10, count);
-  for (auto& e : s.data.elements) AddLoad(*e, 1, 30, 30, 0, 10.0f / count);
-  Solve(s, GetParam());
-  ASSERT_EQ(s.status, 0);
+  Solved s(GetParam(), 10, count, {{1, 30, 0}});
+  ASSERT_TRUE(s.ok);
   // The foundation element lumps the foundation at the nodes: within 1 %.
   const double tol = GetParam() == kWinklerElements ? 1e-5 : 0.01;
-  for (const auto& e : s.data.elements) {
-    EXPECT_NEAR(e->dispStart, 30 / (kK * kB), tol * 30 / (kK * kB));
-    EXPECT_NEAR(e->momentStart, 0, tol * 30 * 100 / 8);
-    EXPECT_NEAR(e->shearEnd, 0, tol * 30 * 10 / 2);
+  for (size_t e = 0; e < count; ++e) {
+    EXPECT_NEAR(s.W(e), 30 / (kK * kB), tol * 30 / (kK * kB)) << e;
+    EXPECT_NEAR(s.Moment(e), 0, tol * 30 * 100 / 8) << e;
+    EXPECT_NEAR(s.Shear(e), 0, tol * 30 * 10 / 2) << e;
+    EXPECT_NEAR(s.ShearEnd(e), 0, tol * 30 * 10 / 2) << e;
   }
   if (GetParam() == kFoundationElement)
-    for (size_t i = 0; i < s.interact.reactionStart.size(); ++i) {
-      EXPECT_NEAR(s.interact.reactionStart[i], 30, 0.3) << i;
-      EXPECT_NEAR(s.interact.reactionEnd[i], 30, 0.3) << i;
+    for (size_t e = 0; e < count; ++e) {
+      EXPECT_NEAR(s.easy.Reaction(e, 0), 30, 0.3) << e;
+      EXPECT_NEAR(s.easy.Reaction(e, 1), 30, 0.3) << e;
     }
 }
 
@@ -149,59 +176,78 @@ TEST(ShortBeam, ForceAtTheMiddleMatchesTheFiniteBeam) {
   const double m0 = 100 / (4 * kBeta) * (std::cosh(2 * ba) - std::cos(2 * ba)) / (std::sinh(2 * ba) + std::sin(2 * ba));
   for (Method m : {kWinklerElements, kFoundationElement}) {
     const int count = m == kWinklerElements ? 4 : 80;
-    Solved s;
-    s.data = FreeBeam(length, count);
-    AddLoad(*s.data.elements[count / 2], 0, 100, 0, 0, 0);
-    Solve(s, m);
-    ASSERT_EQ(s.status, 0);
-    const CBeamFemElementRec& r = *s.data.elements[count / 2];
-    EXPECT_NEAR(r.dispStart, w0, 0.01 * w0) << m;
-    EXPECT_NEAR(std::fabs(r.momentStart), m0, 0.01 * m0) << m;
+    Solved s(m, length, count, {{0, 100, 2}});
+    ASSERT_TRUE(s.ok);
+    EXPECT_NEAR(s.W(count / 2), w0, 0.01 * w0) << m;
+    EXPECT_NEAR(std::fabs(s.Moment(count / 2)), m0, 0.01 * m0) << m;
   }
 }
 
-// Nodes numbered right to left: the elements still take their own nodes.
-TEST(FoundationElement, ElementsTakeTheirNodesByNumber) {
-  Solved a, b;
-  a.data = FreeBeam(10, 20);
-  b.data = FreeBeam(10, 20, true);
-  for (Solved* s : {&a, &b}) {
-    AddLoad(*s->data.elements[5], 0, 100, 0, 0.1f, 0);
-    AddLoad(*s->data.elements[12], 1, 20, 40, 0, 0.5f);
-    Solve(*s, kFoundationElement);
-    ASSERT_EQ(s->status, 0);
+// A beam of two spans, as the program builds one (a line per span, each
+// drawn from its left support): the elements of the second line follow
+// those of the first, and every element takes the reactions of the nodes
+// it stands on, as on one line with the same cuts.
+TEST(FoundationElement, ReactionsComeToTheirOwnElementsOverEverySpan) {
+  EasyBeam a(0, 10, 20, kE, kI, kB), b(0, 4, 8, kE, kI, kB);
+  CFemDataEasy2D& in = b.model.input;
+  auto* n = new CJsNode;
+  n->m_nID = 3, n->m_fx = 10, n->m_fy = 0;
+  in.m_cNode.push_back(n);
+  auto* line = new CJsLine;
+  line->m_nID = 2, line->m_nNodeID[0] = 2, line->m_nNodeID[1] = 3, line->m_fDivLen = 6;
+  for (int j = 0; j < 12; ++j) line->m_cFixedDivPoint.push_back(j / 12.0);
+  in.m_cLine.push_back(line);
+  auto* second = new CJsLineGouJian;
+  second->m_nID = second->m_nJsLineID = 2;
+  second->m_fE = b.member->m_fE, second->m_fG = b.member->m_fG, second->m_fMju = b.member->m_fMju;
+  second->m_fA = b.member->m_fA, second->m_fIy = second->m_fIt = kI, second->m_fB = kB;
+  in.m_cLineGJ.push_back(second);
+  a.Force(100, 2.6), b.Force(100, 2.6);
+  a.Spread(20, 40, 6, 0.5);
+  auto* l = new CJsLineLoad;
+  l->m_nID = 2, l->m_nGongKuangHao = 1, l->m_nType = 5;
+  l->m_fP[1] = 20, l->m_fP[2] = 40, l->m_fP[3] = 2, l->m_fP[4] = 0.5;
+  second->m_cLoad.push_back(l);
+  auto bed = WinklerBed(kK);
+  ASSERT_EQ(a.Solve(*bed), 1);
+  ASSERT_EQ(b.Solve(*bed), 1);
+  ASSERT_EQ(a.beams.size(), 20u);
+  ASSERT_EQ(b.beams.size(), 20u);
+  for (size_t e = 0; e < 20; ++e) {
+    EXPECT_NEAR(a.W(e, 0), b.W(e, 0), 1e-9) << e;
+    EXPECT_NEAR(a.Reaction(e, 0), b.Reaction(e, 0), 1e-6) << e;
+    EXPECT_NEAR(a.Reaction(e, 1), b.Reaction(e, 1), 1e-6) << e;
   }
-  for (size_t e = 0; e < a.data.elements.size(); ++e) {
-    EXPECT_NEAR(a.data.elements[e]->dispStart, b.data.elements[e]->dispStart, 1e-9) << e;
-    EXPECT_NEAR(a.interact.reactionStart[e], b.interact.reactionStart[e], 1e-6) << e;
-    EXPECT_NEAR(a.interact.reactionEnd[e], b.interact.reactionEnd[e], 1e-6) << e;
-  }
-  // A node used by elements of lengths 2 and 3 (width 1): length 2.5, area 2.5.
-  CBeamFemModelData d = FreeBeam(5, 2);
-  d.nodes[1]->x = 2;
-  CBeamInteractModel model;
-  CWinklerFlexibility f(kK);
-  AddLoad(*d.elements[0], 0, 10, 0, 1, 0);
-  ASSERT_EQ(model.Solve(d, f), 0);
-  EXPECT_NEAR(model.nodalForce[1] / (kK * d.elements[0]->dispEnd), 2.5, 1e-6);
+  EXPECT_GT(a.Reaction(5, 0), a.Reaction(0, 0)) << "most under the force";
+  // A node used by elements of lengths 2 and 3 (width 1): length 2.5, area
+  // 2.5, so its push is K w 2.5.
+  EasyBeam c(0, 5, 1, kE, kI, kB);
+  c.model.input.m_cLine[0]->m_cFixedDivPoint = {0.0, 0.4};
+  c.Force(10, 1);
+  ASSERT_EQ(c.Solve(*bed), 1);
+  EXPECT_DOUBLE_EQ(c.model.foundation->length[1], 2.5);
+  EXPECT_NEAR(c.Reaction(0, 1) * c.model.foundation->length[1] / (kK * c.W(0, 1)), 2.5, 1e-6);
 }
 
 TEST(FoundationElement, SingularFoundationStopsWithAMessage) {
-  Solved s;
-  s.data = FreeBeam(10, 10);
-  AddLoad(*s.data.elements[3], 0, 100, 0, 0.5f, 0);
+  EasyBeam s(0, 10, 10, kE, kI, kB);
+  s.Force(100, 3.5);
   ClearMessageLog();
-  CWinklerFlexibility none(0.0);
-  EXPECT_EQ(s.interact.Solve(s.data, none), 3);
+  auto none = WinklerBed(0);
+  EXPECT_EQ(s.Solve(*none), 0);
+  EXPECT_TRUE(s.beams.empty()) << "nothing solved";
   bool told = false;
   for (const JsMessage& m : MessageLog()) told = told || std::string(m.text).find("地基柔度矩阵奇异") != std::string::npos;
   EXPECT_TRUE(told);
-  EXPECT_EQ(s.data.elements[3]->dispStart, 0) << "results stay as they were";
   // Without foundation and supports the Winkler model is a mechanism.
-  for (auto& e : s.data.elements) e->bedCoefficient = 0;
+  CBeamFemModelData d = FreeBeam(10, 10);
+  AddLoad(*d.elements[3], 0, 100, 0, 0.5f, 0);
+  for (auto& e : d.elements) e->bedCoefficient = 0;
+  CBeamFemModel winkler;
   ClearMessageLog();
-  EXPECT_EQ(s.winkler.Solve(s.data), 2);
+  EXPECT_EQ(winkler.Solve(d), 2);
   EXPECT_FALSE(MessageLog().empty());
+  EXPECT_EQ(d.elements[3]->dispStart, 0) << "results stay as they were";
 }
 
 // One 2 m layer, Es 5000 kPa, under a 2 x 2 m area loaded 100 kPa: the
@@ -217,20 +263,19 @@ TEST(LayeredFoundation, TributaryRectangleSettlesByTheLayerSummation) {
   flex.FillFlexibilityMatrix(1, &x, &y, &area, &length, &f);
   EXPECT_NEAR(400 * f * 1000, 27.9, 0.1);
   // A beam on two layers: the foundation carries the load, symmetrically.
-  soil.Prepare_Memery(2);
-  soil[0].thick = 3, soil[0].Es = 8000, soil[1].thick = 6, soil[1].Es = 20000;
-  CLayeredFlexibility layered(soil);
-  Solved s;
-  s.data = FreeBeam(10, 20);
-  AddLoad(*s.data.elements[10], 0, 500, 0, 0, 0);
-  ASSERT_EQ(s.interact.Solve(s.data, layered), 0);
-  double sum = 0;
-  for (double r : s.interact.nodalForce) sum += r;
-  EXPECT_NEAR(sum, 500, 1e-6);
-  EXPECT_GT(s.data.elements[10]->dispStart, 0);
-  EXPECT_NEAR(s.data.elements[2]->dispStart, s.data.elements[17]->dispEnd, 1e-6);
+  CBeamInteractItem layered;
+  layered.model = 2;
+  layered.base.layerCount = 2, layered.base.compressionDepth = 0;
+  layered.base.layerThickness[0] = 3, layered.base.layerEs[0] = 8;
+  layered.base.layerThickness[1] = 6, layered.base.layerEs[1] = 20;
+  EasyBeam s(0, 10, 20, kE, kI, kB);
+  s.Force(500, 5);
+  ASSERT_EQ(s.Solve(layered), 1);
+  EXPECT_NEAR(s.PushSum(), 500, 1e-6);
+  EXPECT_GT(s.W(10, 0), 0);
+  EXPECT_NEAR(s.W(2, 0), s.W(17, 1), 1e-6);
   // A layered soil spreads the load: the nodes far from it settle too.
-  EXPECT_GT(s.data.elements[0]->dispStart, 0);
+  EXPECT_GT(s.W(0, 0), 0);
 }
 
 TEST(BeamFemModel, SupportsAndBadNodeNumbers) {

@@ -10,6 +10,7 @@
 
 #include "calc/beam_fem.h"
 #include "drawkit3d/messages.h"
+#include "easy_beam.h"
 
 namespace {
 
@@ -213,23 +214,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlexibilityRefusals,
 
 // A free beam of 10 m, 20 elements, E 2.0e7 kPa, b 1, h 0.5, a point load
 // at the middle.
-CBeamFemModelData Beam(float P) {
-  CBeamFemModelData d;
-  for (int i = 0; i <= 20; ++i) {
-    auto n = std::make_unique<CBeamFemNodeRec>();
-    n->number = i + 1, n->support = 0, n->x = 0.5f * static_cast<float>(i);
-    d.nodes.push_back(std::move(n));
-  }
-  for (int i = 0; i < 20; ++i) {
-    auto e = std::make_unique<CBeamFemElementRec>();
-    e->number = i + 1, e->startNode = i + 1, e->endNode = i + 2;
-    e->modulus = 2.0e7f, e->width = 1, e->height = 0.5f, e->inertia = 0.5f * 0.5f * 0.5f / 12;
-    d.elements.push_back(std::move(e));
-  }
-  auto l = std::make_unique<CBeamLoad>();
-  l->kind = 0, l->P1 = P, l->X1 = 0;
-  d.elements[10]->loads.push_back(std::move(l));
-  return d;
+std::unique_ptr<EasyBeam> Beam(double P, double E = 2.0e7) {
+  auto b = std::make_unique<EasyBeam>(0, 10, 20, E, 0.5 * 0.5 * 0.5 / 12, 1);
+  b->Force(P, 5);
+  return b;
 }
 
 class ElasticBeams : public ::testing::TestWithParam<int> {};
@@ -241,18 +229,13 @@ TEST_P(ElasticBeams, ReactionsCarryTheLoadSymmetrically) {
   double centre[2] = {0, 0};
   for (int k = 0; k < 2; ++k) {
     const double E0 = k == 0 ? 20 : 40;
-    std::unique_ptr<CFoundationFlexibility> f;
-    if (GetParam() == 1) f = std::make_unique<CHalfSpaceFlexibility>(E0, 0.3);
-    else f = std::make_unique<CHalfPlaneFlexibility>(E0, 0.3, 10);
-    CBeamFemModelData d = Beam(400);
-    CBeamInteractModel model;
-    ASSERT_EQ(model.Solve(d, *f), 0);
-    double sum = 0;
-    for (double r : model.nodalForce) sum += r;
-    EXPECT_NEAR(sum, 400, 1e-6);
-    for (int i = 0; i < 10; ++i) EXPECT_NEAR(d.elements[i]->dispStart, d.elements[19 - i]->dispEnd, 1e-9) << i;
-    centre[k] = d.elements[10]->dispStart;
-    EXPECT_GT(centre[k], d.elements[0]->dispStart);
+    auto f = ElasticGround(GetParam(), E0, 0.3);
+    auto b = Beam(400);
+    ASSERT_EQ(b->Solve(*f), 1);
+    EXPECT_NEAR(b->PushSum(), 400, 1e-6);
+    for (size_t i = 0; i < 10; ++i) EXPECT_NEAR(b->W(i, 0), b->W(19 - i, 1), 1e-9) << i;
+    centre[k] = b->W(10, 0);
+    EXPECT_GT(centre[k], b->W(0, 0));
     EXPECT_GT(centre[k], 0);
   }
   EXPECT_LT(centre[1], centre[0]);
@@ -263,13 +246,12 @@ INSTANTIATE_TEST_SUITE_P(Models, ElasticBeams, ::testing::Values(1, 3),
                          [](const auto& info) { return std::string(info.param == 1 ? "HalfSpace" : "HalfPlane"); });
 
 TEST(ElasticBeams, OutOfRangeFoundationFailsTheSolve) {
-  CBeamFemModelData d = Beam(400);
-  CBeamInteractModel model;
-  CHalfSpaceFlexibility f(20, 0);
+  auto b = Beam(400);
+  auto f = ElasticGround(1, 20, 0);
   ClearMessageLog();
-  EXPECT_EQ(model.Solve(d, f), 3);
+  EXPECT_EQ(b->Solve(*f), 0);
   EXPECT_FALSE(MessageLog().empty());
-  EXPECT_EQ(d.elements[10]->dispStart, 0) << "results stay as they were";
+  EXPECT_TRUE(b->beams.empty()) << "nothing solved";
 }
 
 }  // namespace
@@ -404,23 +386,20 @@ TEST(LayeredEdgeSettlement, AForceAtTheEndStandsOutAtTheRatio) {
 // A beam without bending stiffness follows the ground: every node settles
 // as the free field does, and the ground's pushes add up to nothing.
 TEST(EdgeSettlement, ALimpBeamFollowsTheGround) {
-  CBeamFemModelData d = Beam(0);
-  for (auto& e : d.elements) e->modulus = 1e-3f;
-  auto loads = Loads(0, 200, 0, 1, 0);
-  CHalfSpaceFlexibility f(20, 0.2);
-  f.SetEdgeLoads(&loads, nullptr, 10);
-  CBeamInteractModel model;
-  ASSERT_EQ(model.Solve(d, f), 0);
-  EXPECT_NEAR(d.elements[0]->dispStart, kR * 200 / 1, 1e-3 * kR * 200);
-  EXPECT_NEAR(d.elements[9]->dispEnd, kR * 200 / 6, 1e-3 * kR * 200 / 6);
+  auto limp = Beam(0, 1e-3);
+  auto f = ElasticGround(1, 20, 0.2);
+  f->leftEdgeLoads = Loads(0, 200, 0, 1, 0);
+  ASSERT_EQ(limp->Solve(*f), 1);
+  EXPECT_NEAR(limp->W(0, 0), kR * 200 / 1, 1e-3 * kR * 200);
+  EXPECT_NEAR(limp->W(9, 1), kR * 200 / 6, 1e-3 * kR * 200 / 6);
   double sum = 0;
-  for (size_t i = 0; i < d.elements.size(); ++i) sum += model.reactionStart[i] * 0.5;
+  for (size_t i = 0; i < limp->beams.size(); ++i) sum += limp->Reaction(i, 0) * 0.5;
   EXPECT_NEAR(sum, 0, 1e-3 * 200);
   // A stiff beam tilts towards the load.
-  CBeamFemModelData s = Beam(0);
-  ASSERT_EQ(model.Solve(s, f), 0);
-  EXPECT_GT(s.elements[0]->dispStart, s.elements[19]->dispEnd);
-  EXPECT_GT(s.elements[19]->dispEnd, -kR * 200);
+  auto stiff = Beam(0);
+  ASSERT_EQ(stiff->Solve(*f), 1);
+  EXPECT_GT(stiff->W(0, 0), stiff->W(19, 1));
+  EXPECT_GT(stiff->W(19, 1), -kR * 200);
 }
 
 }  // namespace

@@ -163,4 +163,8 @@ class CEleBeamH2D : public CFemElement {
   double m_fFai = 0;  // shear-deformation factor; not part of the file record
   int32_t m_nNodeID[2] = {0, 0};  // 1-based numbers of node 1 and node 2
   int32_t m_bJiao[2] = {0, 0};
+  // The ground's push per unit length at node 1 and node 2 (same sense as
+  // the loads' intensities), set after a solve in which a separate ground
+  // element carried the beam; not part of the file record.
+  double m_fFanLi[2] = {0, 0};
 };

@@ -150,7 +150,8 @@ class CFemBase : public CFemFun {
   int SetNodeInElementOf(const char* who);
   void FreeSolution();
   // The element's stiffness in the unknowns of its nodes (after its own and
-  // the nodes' transformations) and its equation numbers; the count.
+  // the nodes' transformations) and its equation numbers; the count, or -1
+  // when the element could not give its stiffness.
   int ElementStiffness(CFemElement* el, int* eq, double* k, double* L, double* S);
   // The n×n spring matrix of a node in its unknowns; false without springs.
   bool NodeSpring(CFemNode* node, double* s);
