@@ -3,6 +3,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "planar_base.h"
 
 namespace {
@@ -124,7 +125,8 @@ void CPlanarRockBase::WriteAnchorParameters(FILE* fp, int designTable) const {
     std::fprintf(fp, "\n[ 锚杆(索)控制参数 ]\n\n");
     std::fprintf(fp, "锚杆杆体抗拉安全系数：      \t%3.2f\n", m_fKb);
     std::fprintf(fp, "钢筋与锚固体抗拔安全系数：  \t%3.2f\n", m_fK);
-    std::fprintf(fp, "交互锚杆钢筋的抗拉强度：    \t%4s\n", m_bUserBarStrength ? "是" : "否");
+    const char* own = m_bUserBarStrength ? "是" : "否";
+    std::fprintf(fp, "交互锚杆钢筋的抗拉强度：    \t%*s\n", StoredFieldWidth(4, own), own);
   }
   if (n <= 0) return;
   std::fprintf(fp, "\n[ 锚杆(索)参数 ]\n");
@@ -151,13 +153,15 @@ void CPlanarRockBase::WriteAnchorParameters(FILE* fp, int designTable) const {
     const char* type = r.bar.nType == 1 ? "锚索" : "锚杆";
     const bool ownFy = m_bUserBarStrength || r.bar.nType == 1;
     if (designTable) {
-      std::fprintf(fp, "%2d %6s %8.3f %8.3f %7d %10.3f", a + 1, type, r.fHSpacing, r.fVSpacing, r.nDiameter,
+      std::fprintf(fp, "%2d %*s %8.3f %8.3f %7d %10.3f", a + 1, StoredFieldWidth(6, type), type, r.fHSpacing, r.fVSpacing, r.nDiameter,
                    r.fFreeLength);
       if (ownFy) std::fprintf(fp, " %10.1f", r.fFy);
       else std::fprintf(fp, " %9s ", "---");
     } else {
-      std::fprintf(fp, "%2d %6s %8.3f %8.3f %7.1f %7d %9.3f %9.3f %8s", a + 1, type, r.fHSpacing, r.fVSpacing,
-                   r.fAngle, r.nDiameter, r.fFreeLength, r.fBondLength, r.bar.ToString().GetString());
+      const CString bar = r.bar.ToString();
+      std::fprintf(fp, "%2d %*s %8.3f %8.3f %7.1f %7d %9.3f %9.3f %*s", a + 1, StoredFieldWidth(6, type), type,
+                   r.fHSpacing, r.fVSpacing, r.fAngle, r.nDiameter, r.fFreeLength, r.fBondLength,
+                   StoredFieldWidth(8, bar.GetString()), bar.GetString());
       if (ownFy) std::fprintf(fp, " %7.1f", r.fFy);
       else std::fprintf(fp, " %6s ", "---");
     }

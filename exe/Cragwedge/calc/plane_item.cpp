@@ -525,9 +525,10 @@ int CRockPlaneItem::DesignAnchors(float P, FILE* fp) {
     if (f < 0) return kBondFailed;
     if (f - e <= -1e-6f) r.fBondLength = e;
     if (!fp) continue;
-    std::fprintf(fp, "%3d %6s %10.1f %8.1f %10.3f %10.3f %8s\n", j + 1, r.bar.nType == 0 ? "锚杆" : "锚索", F, r.fAngle,
-                 r.fFreeLength, r.fBondLength,
-                 r.bar.nCount > 100 ? "配筋根数大于100根\n\t\t\t\t\t\t\t     无法得到合适的配筋" : r.bar.ToString().GetString());
+    const char* type = r.bar.nType == 0 ? "锚杆" : "锚索";
+    const CString bar = r.bar.nCount > 100 ? CString("配筋根数大于100根\n\t\t\t\t\t\t\t     无法得到合适的配筋") : r.bar.ToString();
+    std::fprintf(fp, "%3d %*s %10.1f %8.1f %10.3f %10.3f %*s\n", j + 1, StoredFieldWidth(6, type), type, F, r.fAngle,
+                 r.fFreeLength, r.fBondLength, StoredFieldWidth(8, bar.GetString()), bar.GetString());
   }
   return 0;
 }

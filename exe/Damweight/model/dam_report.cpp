@@ -2,6 +2,7 @@
 #include <string>
 
 #include "dam_data.h"
+#include "drawkit3d/textfile.h"
 
 namespace {
 const char* Name(const char* const* names, int n, int i) { return i >= 0 && i < n ? names[i] : ""; }
@@ -304,13 +305,18 @@ void CDamData::WriteCombinationList(int L) {
     }
     auto on = [&](int i) { return G_strCalcNames[sw[i] ? 1 : 0]; };
     const char* wave = sw[7] >= 0 && sw[7] <= 2 ? G_strWindOptionNames[sw[7]] : G_strWindOptionNames[0];
-    DamBook(*this, L + 1, "计算水位：%10s\n", sw[4] >= 0 && sw[4] <= 3 ? G_strWaterCaseNames[sw[4]] : "");
+    const char* water = sw[4] >= 0 && sw[4] <= 3 ? G_strWaterCaseNames[sw[4]] : "";
+    DamBook(*this, L + 1, "计算水位：%*s\n", StoredFieldWidth(10, water), water);
     DamBook(*this, L + 1, "作用组合\n");
-    DamBook(*this, L + 2, "坝体自重: %10s  \t扬压力     : %10s\n", on(0), on(5));
-    DamBook(*this, L + 2, "永久设备: %10s  \t淤沙压力   : %10s\n", on(1), on(6));
-    DamBook(*this, L + 2, "附加荷载: %10s  \t土压力     : %10s\n", on(2), on(9));
-    DamBook(*this, L + 2, "静水压力: %10s  \t地震惯性力  : %10s\n", on(3), on(10));
-    DamBook(*this, L + 2, "浪压力  : %10s  \t地震动水压力: %10s\n", wave, on(11));
-    DamBook(*this, L + 2, "冰压力  : %10s  \t地震动土压力: %10s\n", on(8), on(12));
+    // The names fill their columns as the stored book counts them, two bytes a character.
+    auto pair = [&](const char* fmt, const char* a, const char* b) {
+      DamBook(*this, L + 2, fmt, StoredFieldWidth(10, a), a, StoredFieldWidth(10, b), b);
+    };
+    pair("坝体自重: %*s  \t扬压力     : %*s\n", on(0), on(5));
+    pair("永久设备: %*s  \t淤沙压力   : %*s\n", on(1), on(6));
+    pair("附加荷载: %*s  \t土压力     : %*s\n", on(2), on(9));
+    pair("静水压力: %*s  \t地震惯性力  : %*s\n", on(3), on(10));
+    pair("浪压力  : %*s  \t地震动水压力: %*s\n", wave, on(11));
+    pair("冰压力  : %*s  \t地震动土压力: %*s\n", on(8), on(12));
   }
 }

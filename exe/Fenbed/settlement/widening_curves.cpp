@@ -24,6 +24,7 @@ constexpr int kDivisions = 10;
 constexpr size_t kMaxTimes = 400;
 constexpr float kRowGap = 0.0005f;  // months; closer times are drawn but not listed
 constexpr float kSameTime = 1e-5f;  // months
+constexpr const char* kVacuum = "真空预压";  // the height cells of a time still under vacuum preloading
 
 int StageCountOf(const CSoftSoilData& d) { return std::clamp(d.m_nStageCount, 0, kMaxStages); }
 
@@ -275,7 +276,8 @@ int CWideningSettlementBase::WriteFillTimeSettlementCurve(FILE* fp) {
       if (r.t >= Tf)
         fprintf_stored(fp, "    %10.2f    %10.3f  %10.3f  %10.3f\n", r.t, r.Hd, r.Hd + r.s, r.value);
       else
-        fprintf_stored(fp, "    %10.2f    %10s    %10s  %10.3f\n", r.t, "真空预压", "真空预压", r.value);
+        fprintf_stored(fp, "    %10.2f    %*s    %*s  %10.3f\n", r.t, StoredFieldWidth(10, kVacuum), kVacuum,
+                       StoredFieldWidth(10, kVacuum), kVacuum, r.value);
     }
   }
   std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());
@@ -326,7 +328,7 @@ int CWideningSettlementBase::WriteFillTimeConsolidationCurve(FILE* fp) {
       if (r.t >= Tf)
         fprintf_stored(fp, "    %10.2f    %10.3f  %10.3f\n", r.t, r.Hd, r.value);
       else
-        fprintf_stored(fp, "    %10.2f     %10s   %10.3f\n", r.t, "真空预压", r.value);
+        fprintf_stored(fp, "    %10.2f     %*s   %10.3f\n", r.t, StoredFieldWidth(10, kVacuum), kVacuum, r.value);
     }
   }
   std::unique_ptr<CBase_SGT> canvas(CreateSketchDxf());

@@ -117,7 +117,7 @@ int CLiningReinforcement::WriteResults(FILE* fp) const {
   if (m_bTieBars) fprintf_stored(fp, "拉结筋最大面积Av = %.1fmm2。\n", double(m_fAvMax));
   fprintf_stored(fp, "截面尺寸(抗剪)验算：");
   if (m_bShearOk)
-    fprintf_stored(fp, "  %7s\n", "满足。\n");
+    fprintf_stored(fp, "  %*s\n", StoredFieldWidth(7, "满足。\n"), "满足。\n");
   else
     VarnothScript_Text(fp, "   不满足。\n", 255, 1.0f);
   return 1;

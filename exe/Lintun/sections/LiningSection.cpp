@@ -12,6 +12,7 @@
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "item/LiningItem.h"
 
@@ -1397,7 +1398,7 @@ void CLiningSection::WriteMemberTable(FILE* fp, const LiningMember& m, int n, co
       }
       if (bars && bars->m_bTieBars) std::fprintf(fp, " %6.1f", d.av);
       if (d.sizeOk)
-        fprintf_stored(fp, "  %7s\n", "满足");
+        fprintf_stored(fp, "  %*s\n", StoredFieldWidth(7, "满足"), "满足");
       else
         VarnothScript_Text(fp, "   不满足\n", kRed, 1.0f);
       continue;

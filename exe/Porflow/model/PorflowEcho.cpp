@@ -17,11 +17,12 @@ void CYXYPoXian::Report(int number, FILE* fp) const {
 }
 
 void CYXYTuCeng::Report(int number, FILE* fp, int unsteady) const {
+  const char* soil = PorflowSoilName(m_nSoilType);
   if (unsteady)
-    fprintf_stored(fp, "   %5d     %4s %10.5f %10.5f %8.3f %8.3f %8.3f %8.3f (", number, PorflowSoilName(m_nSoilType),
+    fprintf_stored(fp, "   %5d     %*s %10.5f %10.5f %8.3f %8.3f %8.3f %8.3f (", number, StoredFieldWidth(4, soil), soil,
                    m_fKx, m_fKy, m_fAngle, m_fPorosity, m_fMinSaturation, m_fStorage);
   else
-    fprintf_stored(fp, "   %5d     %4s %10.5f %10.5f %8.3f (", number, PorflowSoilName(m_nSoilType), m_fKx, m_fKy,
+    fprintf_stored(fp, "   %5d     %*s %10.5f %10.5f %8.3f (", number, StoredFieldWidth(4, soil), soil, m_fKx, m_fKy,
                    m_fAngle);
   for (int k = 0; k < m_nCorner; ++k) fprintf_stored(fp, "%d,", m_nNode[k]);
   fprintf_stored(fp, ")\n");

@@ -6,6 +6,7 @@
 #include "canalaides/grid.h"
 #include "canalworkengine/sluice.h"
 #include "drawkit3d/rtf.h"
+#include "drawkit3d/textfile.h"
 
 namespace {
 
@@ -573,7 +574,7 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Wudikan() {
       Q = mu0 * m_fhs * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - m_fhs);
     }
     const float d = std::fabs(Q - m_fQ);
-    Line("%10.3f%10s%12.3f%15.5f", e, state, Q, d);
+    Line("%10.3f%*s%12.3f%15.5f", e, StoredFieldWidth(10, state), state, Q, d);
     if (Q > m_fQ)
       high = e;
     else

@@ -6,6 +6,7 @@
 #include "canalaides/grid.h"
 #include "canalworkengine/sluice.h"
 #include "drawkit3d/rtf.h"
+#include "drawkit3d/textfile.h"
 
 namespace {
 
@@ -364,13 +365,13 @@ int CShuiZhaVOVData::CreateJSS_He_WES() {
       if (m_nOpenings > 1) JS_XS_ShouSuo_WES_Yan_zhong(Kp);
       Q = JS_YanLiu_WES(K, Ka, Kp, C, 0);
       if (Q < m_fQ) {
-        Line("%10.3f%10s%12.3f%15.5f", e, state, Q, std::fabs(Q - m_fQ));
+        Line("%10.3f%*s%12.3f%15.5f", e, StoredFieldWidth(10, state), state, Q, std::fabs(Q - m_fQ));
         Line("   \x01" "06当堰流时仍然不能满足所要求的流量。");
         return -1;
       }
     }
     const float d = std::fabs(Q - m_fQ);
-    Line("%10.3f%10s%12.3f%15.5f", e, state, Q, d);
+    Line("%10.3f%*s%12.3f%15.5f", e, StoredFieldWidth(10, state), state, Q, d);
     if (Q > m_fQ)
       high = e;
     else

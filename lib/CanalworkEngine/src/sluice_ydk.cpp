@@ -6,6 +6,7 @@
 #include "canalaides/grid.h"
 #include "canalworkengine/sluice.h"
 #include "drawkit3d/rtf.h"
+#include "drawkit3d/textfile.h"
 
 namespace {
 
@@ -446,12 +447,12 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_sousuo() {
       continue;
     }
     const float d = std::fabs(Q - m_fQ);
-    if (counter % 50 == 0) Line("%10.3f%10s%12.3f%15.5f", e, state, Q, d);
+    if (counter % 50 == 0) Line("%10.3f%*s%12.3f%15.5f", e, StoredFieldWidth(10, state), state, Q, d);
     if (e > m_fH) break;
     // A discharge within 1 % of the design settles the search from either
     // side: one just above it is as good an answer as one just below.
     if (d <= 0.01f * m_fQ) {
-      Line("%10.3f%10s%12.3f%15.5f", e, state, Q, d);
+      Line("%10.3f%*s%12.3f%15.5f", e, StoredFieldWidth(10, state), state, Q, d);
       Line("   \x01" "02经过计算，满足流量要求的闸门开启度为：%.3f(m)。", e);
       return 1;
     }
@@ -534,7 +535,7 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_erfen() {
     }
     lastQ = Q;
     const float d = std::fabs(Q - m_fQ);
-    Line("%10.3f%10s%12.3f%15.5f", e, state, Q, d);
+    Line("%10.3f%*s%12.3f%15.5f", e, StoredFieldWidth(10, state), state, Q, d);
     if (d <= 0.01f * m_fQ) {
       Line("   \x01" "02经过计算，满足流量要求的闸门开启度为：%.3f(m)。", e);
       return 1;

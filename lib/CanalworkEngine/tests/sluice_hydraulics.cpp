@@ -509,7 +509,8 @@ TEST_F(WithCharts, WesWeirBookListsItsCoefficientItems) {
 // computes; the opening it settles on is booked after that row, and the
 // opening that passes the head is computed and booked like any other.
 TEST_F(WithCharts, SillOpeningSearchBooksTheOpeningPastTheHead) {
-  const std::string pastHead = "     3.000    堰流";
+  // The flow state fills its ten columns as the stored book counts bytes, two a character.
+  const std::string pastHead = "     3.000      堰流";
   CShuiZhaVOVData s;
   RecordingBook book;
   s.m_pRTF = &book;
@@ -536,7 +537,7 @@ TEST_F(WithCharts, SillOpeningSearchBooksTheSettledOpeningAfterItsFiftiethRow) {
   probe.m_nTarget = 2;
   probe.m_fQ = 1e6f;
   probe.JiSuan();
-  const std::string at = "     1.000    孔流";
+  const std::string at = "     1.000      孔流";
   const size_t row = all.text.find(at);
   ASSERT_NE(row, std::string::npos);
   const float q = std::strtof(all.text.c_str() + row + at.size(), nullptr);

@@ -10,6 +10,7 @@
 
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/rtf.h"
+#include "drawkit3d/textfile.h"
 #include "meshx/easy2d_convert.h"
 #include "meshx/easy2d_model.h"
 #include "murus/jpdtq_gegou.h"
@@ -33,11 +34,12 @@ void BookText(CRTF* b, const char* fmt, ...) {
 void Verdicts(CRTF* b, const char* title, const int* bad, const char* end) {
   if (!b) return;
   BookText(b, "%s", title);
-  const char* fmts[3] = {"     %10s", "     %13s", "     %13s"};
+  const int widths[3] = {10, 13, 13};
   for (int P = 0; P < 3; ++P) {
     b->Push_ENV();
     if (bad[P]) b->SetCurColor(6);
-    BookText(b, fmts[P], bad[P] ? "截面不足" : "截面满足");
+    const char* verdict = bad[P] ? "截面不足" : "截面满足";
+    BookText(b, "     %*s", StoredFieldWidth(widths[P], verdict), verdict);
     b->Pop_ENV();
   }
   BookText(b, "%s", end);

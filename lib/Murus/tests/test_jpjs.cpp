@@ -4586,6 +4586,8 @@ TEST(BuildingSlopeLattice, TheEnvelopeKeepsTheLargestBarsAndEveryInsufficientSec
   j.Out_Result_PeiJin_BaoLuo(&b);
   EXPECT_TRUE(b.Has("     背侧纵筋:          600              600               600\n")) << b.text.substr(0, 600);
   EXPECT_TRUE(b.Has("     截面验算:")) << b.text.substr(0, 600);
+  // The verdicts fill their columns as the stored book counts bytes, two a character.
+  EXPECT_TRUE(b.Has("     截面验算:       截面不足          截面不足          截面不足\n")) << b.text.substr(0, 600);
 }
 
 // Where the prestress turns the characteristic moment against the design moment, the crack

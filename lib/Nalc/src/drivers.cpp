@@ -104,12 +104,16 @@ int Out_TiaoJian(const CTDQData& w, FILE* fp) {
   for (int i = 0; i < w.m_nLoadNum; ++i) {
     const CLoad& q = w.m_Load[i];
     const char* kind = G_strLoadType[std::clamp(q.m_nType, 0, 3)].GetString();
-    if (q.m_nType == 0) std::fprintf(fp, "%2d %14s  %10.3f\n", i + 1, kind, q.m_fValue);
+    const int kindWidth = StoredFieldWidth(14, kind);
+    const char* form = q.m_nForm == 0 ? "矩形" : "条形";
+    if (q.m_nType == 0) std::fprintf(fp, "%2d %*s  %10.3f\n", i + 1, kindWidth, kind, q.m_fValue);
     else if (q.m_nType == 1 && q.m_nForm == 0)
-      std::fprintf(fp, "%2d %14s %10.3f %10.3f %12.3f %12.3f %12s %6.3f\n", i + 1, kind, q.m_fValue, q.m_fDepth, q.m_fWidth, q.m_fDistance, "矩形", q.m_fLength);
+      std::fprintf(fp, "%2d %*s %10.3f %10.3f %12.3f %12.3f %*s %6.3f\n", i + 1, kindWidth, kind, q.m_fValue, q.m_fDepth,
+                   q.m_fWidth, q.m_fDistance, StoredFieldWidth(12, form), form, q.m_fLength);
     else if (q.m_nType == 1)
-      std::fprintf(fp, "%2d %14s %10.3f %10.3f %12.3f %12.3f %12s\n", i + 1, kind, q.m_fValue, q.m_fDepth, q.m_fWidth, q.m_fDistance, "条形");
-    else std::fprintf(fp, "%2d %14s %10.3f %10.3f %12.3f %12.3f\n", i + 1, kind, q.m_fValue, q.m_fDepth, q.m_fWidth, q.m_fDistance);
+      std::fprintf(fp, "%2d %*s %10.3f %10.3f %12.3f %12.3f %*s\n", i + 1, kindWidth, kind, q.m_fValue, q.m_fDepth,
+                   q.m_fWidth, q.m_fDistance, StoredFieldWidth(12, form), form);
+    else std::fprintf(fp, "%2d %*s %10.3f %10.3f %12.3f %12.3f\n", i + 1, kindWidth, kind, q.m_fValue, q.m_fDepth, q.m_fWidth, q.m_fDistance);
   }
   std::fprintf(fp, "\n[ 土钉参数 ]\n\n土钉道数 %d\n", w.m_nNailerNum);
   if (w.m_bSheJi) {

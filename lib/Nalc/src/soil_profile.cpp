@@ -140,9 +140,11 @@ int CTuCengData::Out_TiaoJian(FILE* fp) const {
   std::fprintf(fp, "                (m)  (kN/m^3) (kN/m^3)  (kPa)   (度)      (kPa)       (kPa)\n");
   for (int i = 0; i < m_nNum; ++i) {
     const CTuCeng& t = m_TuCeng[i];
-    std::fprintf(fp, "%2d %10s %6.3f %7.1f %7.1f %7.1f %7.1f   %7.1f     %7.1f     %4s %7.3f %7.3f\n", i + 1,
-                 SoilKindName(t.m_nType), t.m_fHd, t.m_fGama, t.m_fGamaSat, t.m_fC, t.m_fFai, t.m_fQsNail, t.m_fQsMaoGan,
-                 t.m_bHeSuan ? "合算" : "分算", t.m_fMu, t.m_fE);
+    const char* kind = SoilKindName(t.m_nType);
+    const char* water = t.m_bHeSuan ? "合算" : "分算";
+    std::fprintf(fp, "%2d %*s %6.3f %7.1f %7.1f %7.1f %7.1f   %7.1f     %7.1f     %*s %7.3f %7.3f\n", i + 1,
+                 StoredFieldWidth(10, kind), kind, t.m_fHd, t.m_fGama, t.m_fGamaSat, t.m_fC, t.m_fFai, t.m_fQsNail,
+                 t.m_fQsMaoGan, StoredFieldWidth(4, water), water, t.m_fMu, t.m_fE);
   }
   return 1;
 }

@@ -210,8 +210,8 @@ TEST(ClassicRun, TheInputEchoShowsSurchargesPipesAnchorsAndTheImprovedSoil) {
   std::string text(1 << 16, '\0');
   text.resize(std::fread(text.data(), 1, text.size(), fp));
   std::fclose(fp);
-  char line[256];
-  std::snprintf(line, sizeof line, "%2d %14s %10.3f %10.3f %12.3f %12.3f %12s %6.3f\n", 2, "局部均布", 20.0, 0.5, 3.0, 1.0, "矩形", 6.0);
+  // The surcharge's kind and form fill their columns as the stored book counts bytes, two a character.
+  const char* line = " 2       局部均布     20.000      0.500        3.000        1.000         矩形  6.000\n";
   for (const std::string& s : {std::string("超载数 3\n"), std::string(line), std::string("基坑内侧花管排数 1\n"),
                                std::string(" 1    1.000      1.000       90.0       100        5.000  0.500   80.0\n"), std::string("基坑外侧花管排数 0\n"),
                                std::string("锚杆道数 1\n"), std::string("[ 坑内土加固参数 ]"), std::string(" 2.000  3.000     18.000       18.000       200.000       35.0\n")})

@@ -9,6 +9,7 @@
 
 #include "nalc/drivers.h"
 #include "nalc/wall.h"
+#include "suite/stored_book.h"
 
 using namespace nalc;
 
@@ -121,4 +122,21 @@ TEST(InputEcho, TheBookHeadsNameTheItemTheSketchAndTheStabilityConditions) {
   EXPECT_EQ(Out_TiaoJian(w, nullptr), -1);
   EXPECT_EQ(Out_TiaoJian_SheJi(w, nullptr), -1);
   EXPECT_EQ(Out_TiaoJian_YanSuan(w, nullptr), -1);
+}
+
+// The soil kinds and the surcharge kinds and forms fill their columns as the
+// stored book counts bytes, two a character, so the rows stand under their heads.
+TEST(InputEcho, ChineseCellsFillTheirColumnsAsTheStoredBookCountsThem) {
+  CTDQData w;
+  w.m_nLoadNum = 3;
+  w.m_Load[0].m_nType = 0;
+  w.m_Load[1].m_nType = 1;
+  w.m_Load[1].m_nForm = 0;
+  w.m_Load[2].m_nType = 1;
+  w.m_Load[2].m_nForm = 1;
+  const std::string text = suite_test::StoredBookText([&](std::FILE* fp) { Out_TiaoJian(w, fp); });
+  for (const char* row : {" 1     素填土 20.000", " 1       满布均布      15.000\n",
+                          " 2       局部均布     15.000      0.000        2.000        0.000         矩形 10.000\n",
+                          " 3       局部均布     15.000      0.000        2.000        0.000         条形\n"})
+    EXPECT_NE(text.find(row), std::string::npos) << row << "\n" << text;
 }

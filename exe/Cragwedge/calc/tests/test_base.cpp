@@ -8,6 +8,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "planar_base.h"
+#include "suite/stored_book.h"
 
 namespace {
 
@@ -153,6 +154,29 @@ TEST(ColumnIntegrals, LayersWithASectionSumTheirThicknesses) {
   EXPECT_NEAR(b.ColumnIntegral(20, 0, 'g', 0), 4 * 20 + 6 * 25, 1e-3);
   // Beyond the last layer the last layer's weight goes on.
   EXPECT_NEAR(b.ColumnIntegral(20, -30, 'g', 0), 4 * 20 + 36 * 25, 1e-3);
+}
+
+// The anchor echo's Chinese cells fill their printf widths as the stored book
+// counts bytes, two a character, so the table's columns stay under their headings.
+TEST(AnchorEcho, ChineseCellsPadAsTheStoredBookCountsThem) {
+  BaseItem b;
+  b.m_nAnchorCount = 2;
+  b.m_Anchors[1] = b.m_Anchors[0];
+  b.m_Anchors[1].bar.nType = 1;
+  b.m_Anchors[1].bar.Set(4, 2, 15.2f);
+  struct {
+    int designTable;
+    const char* line;
+  } cases[] = {
+      {1, "交互锚杆钢筋的抗拉强度：    \t  否\n"},
+      {1, " 1   锚杆    2.000    2.000     200     10.000       ---     2100.0\n"},
+      {1, " 2   锚索    2.000    2.000     200     10.000      310.0    2100.0\n"},
+      {0, " 1   锚杆    2.000    2.000    10.0     200    10.000     5.000     1D20    ---     2100.0\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string book = suite_test::StoredBookText([&](FILE* fp) { b.WriteAnchorParameters(fp, c.designTable); });
+    EXPECT_NE(book.find(c.line), std::string::npos) << c.line << "\n" << book;
+  }
 }
 
 class AnchorCapacity : public ::testing::Test {

@@ -280,8 +280,9 @@ TEST(AnchorDesign, TheForcePerMetreIsSharedByTheAnchorsOverTheirSpacings) {
   char buf[512];
   while (std::fgets(buf, sizeof buf, fp)) text += buf;
   std::fclose(fp);
-  EXPECT_NE(text.find("  1 锚杆      120.0"), std::string::npos) << text;
-  EXPECT_NE(text.find("  2 锚杆      180.0"), std::string::npos) << text;
+  // The kind fills its six columns as the stored book counts bytes, two a character.
+  EXPECT_NE(text.find("  1   锚杆      120.0"), std::string::npos) << text;
+  EXPECT_NE(text.find("  2   锚杆      180.0"), std::string::npos) << text;
   EXPECT_FLOAT_EQ(item.m_Anchors[0].fAngle, 15.0f);
   EXPECT_FLOAT_EQ(item.m_Anchors[1].fAngle, 15.0f);
 }

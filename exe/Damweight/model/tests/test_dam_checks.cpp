@@ -679,6 +679,27 @@ TEST(DamCheckBook, ChaptersHoldTheSixDefaultCombinations) {
   }
 }
 
+// The combination list's switches and water level fill their ten columns as
+// the stored book counts bytes, two a character, so the two columns of
+// actions stand under each other whatever a switch says.
+TEST(DamCheckBook, CombinationCellsFillTheirColumnsAsTheStoredBookCountsThem) {
+  CDamData d;
+  suite_test::RecordingRtf book;
+  d.m_pReport = &book;
+  int level = 1;
+  d.WriteInputReport(level);
+  d.m_pReport = nullptr;
+  const std::string& t = book.text;
+  ASSERT_FALSE(d.m_arrCombinations.empty());
+  const struct {
+    const char* cells;
+  } cases[] = {{"计算水位：正常蓄水位\n"},
+               {"坝体自重:       计算  \t扬压力     :       计算\n"},
+               {"永久设备:       计算  \t淤沙压力   :       计算\n"},
+               {"冰压力  :     不计算  \t地震动土压力:     不计算\n"}};
+  for (const auto& c : cases) EXPECT_NE(t.find(c.cells), std::string::npos) << c.cells;
+}
+
 TEST(DamCheckBook, InputEchoOfBothEditions) {
   for (int code = 0; code < 2; ++code) {
     SCOPED_TRACE(code);
@@ -701,7 +722,7 @@ TEST(DamCheckBook, InputEchoOfBothEditions) {
     EXPECT_NE(t.find("没有永久设备!\n"), std::string::npos);
     EXPECT_NE(t.find("共有\x01" "056种作用组合\n"), std::string::npos);
     for (const auto& c : d.m_arrCombinations) EXPECT_NE(t.find("名称: " + c.m_szName + "\n"), std::string::npos);
-    EXPECT_NE(t.find("浪压力  : 50年一遇  \t地震动水压力:"), std::string::npos);
+    EXPECT_NE(t.find("浪压力  :   50年一遇  \t地震动水压力:"), std::string::npos);
   }
   // pumping without a curtain shows only the drainage-pipe lines
   CDamData d;

@@ -169,6 +169,17 @@ TEST_F(WideningBook, TroughsBeforeConstructionShowTheNewVacuumZone) {
   EXPECT_GT(EntitiesInColour(start, 4), built);
 }
 
+// The vacuum rows of the fill curves stand under their height headings: the
+// name fills its ten columns as the stored book counts bytes, two a character.
+TEST_F(WideningBook, VacuumRowsOfTheCurvesPadTheirNameAsTheStoredBookCountsIt) {
+  CWideningData item;
+  item.m_NewEmbankment.m_bVacuum = 1;
+  const std::string book = Calculate(item);
+  ASSERT_FALSE(book.empty());
+  for (const char* cells : {"      真空预压      真空预压  ", "       真空预压   "})
+    EXPECT_TRUE(Has(book, cells)) << cells;
+}
+
 // The reference period ends at the item's settlement reference month; the
 // post-construction period the stage table shows beside it (counted from the
 // end of construction) does not move it. The new embankment is finished in

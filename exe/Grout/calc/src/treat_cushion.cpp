@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "grout/treat_item.h"
@@ -32,7 +33,8 @@ int CTreatFoundation::Write(FILE* fp) const {
 int CTreatFoundation::WriteParams(FILE* fp) const {
   static const char* const kType[2] = {"条形基础", "矩形基础"};
   std::fprintf(fp, "\n\n[ 基础参数 ]\n\n");
-  std::fprintf(fp, "    基础类型：\t\t%10s\n", (m_nType == 0 || m_nType == 1) ? kType[m_nType] : "");
+  const char* type = (m_nType == 0 || m_nType == 1) ? kType[m_nType] : "";
+  std::fprintf(fp, "    基础类型：\t\t%*s\n", StoredFieldWidth(10, type), type);
   std::fprintf(fp, "    基础埋深：\t\t%10.3f(m)\n", m_fD);
   if (m_nType != 0 && m_nType != 1) return 1;
   std::fprintf(fp, "    基础宽度：\t\t%10.3f(m)\n", m_fB);

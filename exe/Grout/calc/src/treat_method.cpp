@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "grout/treat_item.h"
@@ -416,7 +417,8 @@ int CTreatMethod::Check() {
 
 void CTreatMethod::WriteFrameHead(FILE* fp, const char* title, int picture1, int picture0, const char* formulaText) {
   std::fprintf(fp, "%s", title);
-  std::fprintf(fp, "    桩布置形式：             \t%10s\n", (m_nLayout >= 0 && m_nLayout < 3) ? G_strPileLayout[m_nLayout] : "");
+  const char* layout = (m_nLayout >= 0 && m_nLayout < 3) ? G_strPileLayout[m_nLayout] : "";
+  std::fprintf(fp, "    桩布置形式：             \t%*s\n", StoredFieldWidth(10, layout), layout);
   if (m_nLayout == 2) {
     std::fprintf(fp, "    桩间距：                 \t%10.3f(m)\n", m_fSpacing);
   } else {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
 #include "grout/treat_item.h"
@@ -417,7 +418,8 @@ void CMultiPileMethod::GetCushionPlanSize(float& width, float& length) const {
 int CMultiPileMethod::WriteParameters(FILE* fp) {
   if (!fp) return -1;
   std::fprintf(fp, "\n\n[ 多桩型复合地基参数 ]\n\n");
-  std::fprintf(fp, "    桩布置形式：             \t%10s\n", (m_nLayout >= 0 && m_nLayout < 3) ? G_strPileLayout[m_nLayout] : "");
+  const char* layout = (m_nLayout >= 0 && m_nLayout < 3) ? G_strPileLayout[m_nLayout] : "";
+  std::fprintf(fp, "    桩布置形式：             \t%*s\n", StoredFieldWidth(10, layout), layout);
   if (m_nLayout == 2) {
     std::fprintf(fp, "    桩间距：                 \t%10.3f(m)\n", m_fSpacing);
   } else {
@@ -427,10 +429,12 @@ int CMultiPileMethod::WriteParameters(FILE* fp) {
   auto methodName = [](int m) { return (m >= 0 && m < 12) ? G_strMethodName[m] : ""; };
   for (int pile = 1; pile <= 2; ++pile) {
     const bool first = pile == 1;
-    std::fprintf(fp, first ? "    桩型1：                 \t%10s\n" : "    桩型2：                 \t%10s\n",
-                 methodName(first ? m_nMethod1 : m_nMethod2));
+    const char* method = methodName(first ? m_nMethod1 : m_nMethod2);
+    std::fprintf(fp, first ? "    桩型1：                 \t%*s\n" : "    桩型2：                 \t%*s\n",
+                 StoredFieldWidth(10, method), method);
     const int kind = first ? m_nKind1 : m_nKind2;
-    std::fprintf(fp, "      类型：                \t%10s\n", kind == 1 ? "散体材料桩" : "粘结强度桩");
+    const char* kindName = kind == 1 ? "散体材料桩" : "粘结强度桩";
+    std::fprintf(fp, "      类型：                \t%*s\n", StoredFieldWidth(10, kindName), kindName);
     std::fprintf(fp, "      桩直径：              \t%10d(mm)\n", first ? m_nDiameter1 : m_nDiameter);
     std::fprintf(fp, "      桩长：                \t%10.3f(m)\n", first ? m_fLength1 : m_fLength2);
     if (kind == 1) {
@@ -628,7 +632,8 @@ int CMicroPileMethod::WriteParameters(FILE* fp) {
   if (!fp) return -1;
   static const char* const kType[3] = {"树根桩", "预制桩", "注浆钢管桩"};
   std::fprintf(fp, "\n\n[ 微型桩参数 ]\n\n");
-  std::fprintf(fp, "    桩类型：             \t%10s\n", (m_nPileType >= 0 && m_nPileType < 3) ? kType[m_nPileType] : "");
+  const char* type = (m_nPileType >= 0 && m_nPileType < 3) ? kType[m_nPileType] : "";
+  std::fprintf(fp, "    桩类型：             \t%*s\n", StoredFieldWidth(10, type), type);
   WriteFrameHead(fp, "", 323, 307);
   if (m_nFormula != 1) std::fprintf(fp, "    单桩承载力特征值：          \t%10.3f(kN)\n", m_fRa);
   std::fprintf(fp, "    桩间土承载力折减系数：  \t%10.3f\n", m_fLambda2);

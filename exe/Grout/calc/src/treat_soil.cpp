@@ -248,7 +248,8 @@ int CTreatSoilLayers::WriteReport(FILE* fp) const {
     std::fprintf(fp, "                     (m)   (kN/m^3) (kN/m^3)  (kPa)   (度)     (MPa)  (kPa) \n");
     for (int i = 0; i < m_nLayers; ++i) {
       const CTreatSoilLayer& l = m_Layers[i];
-      std::fprintf(fp, "    %2d %10s %6.3f %7.1f %7.1f %7.1f %7.1f %7.3f %7.3f\n", i + 1, name(l.m_nType), l.m_fThick,
+      std::fprintf(fp, "    %2d %*s %6.3f %7.1f %7.1f %7.1f %7.1f %7.3f %7.3f\n", i + 1,
+                   StoredFieldWidth(10, name(l.m_nType)), name(l.m_nType), l.m_fThick,
                    l.m_fGama, l.m_fGamaSat, l.m_fC, l.m_fPhi, l.m_fEs, l.m_fFak);
     }
     return 1;
@@ -261,7 +262,8 @@ int CTreatSoilLayers::WriteReport(FILE* fp) const {
   std::fprintf(fp, "\n     ");
   for (int i = 0; i < m_nLayers; ++i) {
     const CTreatSoilLayer& l = m_Layers[i];
-    std::fprintf(fp, "    %3d %10s %6.3f %7.1f ", i + 1, name(l.m_nType), l.m_fThick, l.m_fGama);
+    std::fprintf(fp, "    %3d %*s %6.3f %7.1f ", i + 1, StoredFieldWidth(10, name(l.m_nType)), name(l.m_nType), l.m_fThick,
+                 l.m_fGama);
     if (IsInputLayerAboveWater(i))
       std::fprintf(fp, "    --- %9.3f %7.1f %7.3f %7.3f\n", l.m_fEs, l.m_fFak, l.m_fEtaB, l.m_fEtaD);
     else

@@ -87,6 +87,31 @@ TEST(Book, SectionsAreNumberedInOrder) {
   EXPECT_LT(c, d);
 }
 
+// The Chinese names in the book's padded cells fill their widths as the stored
+// file counts bytes, two a character, so they stand under their headings.
+TEST(Book, ChineseCellsFillTheirWidthsAsTheStoredFileCountsThem) {
+  suite_test::TempDir dir("grout_book");
+  struct {
+    int method, layout;
+    const char* line;
+  } cases[] = {
+      {1, 1, "    桩布置形式：             \t      矩形\n"},
+      {3, 2, "    桩布置形式：             \t  正三角形\n"},
+      {11, 1, "    桩布置形式：             \t      矩形\n"},
+      {11, 1, "    桩型1：                 \t   CFG桩法\n"},
+      {12, 1, "    桩类型：             \t    树根桩\n"},
+      {0, 0, "    基础类型：\t\t  矩形基础\n"},
+      {0, 0, "      1     素填土 "},
+  };
+  for (const auto& c : cases) {
+    CTreatItem item;
+    item.m_nMethod = c.method;
+    if (CTreatMethod* m = item.GetMethod()) m->m_nLayout = c.layout;
+    const std::string text = TextBook(item, dir.Folder() + "book.txt");
+    EXPECT_NE(text.find(c.line), std::string::npos) << c.method << ": " << c.line;
+  }
+}
+
 // A rigidly connected cap turns the base check into the pile group's check on
 // the layer below the tips; pk is not set against the group's stress.
 TEST(Book, RigidCapMicroPilesAreCheckedAsAPileGroup) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 #include <functional>
+#include <regex>
 #include <string>
 
 #include "book_file.h"
@@ -186,6 +187,33 @@ TEST(LiningResultTables, SeismicMomentsSpreadByTheWaveStress) {
 
 // Tie bars grow with the shear, and a shear beyond what the section size can
 // carry fails its check, which the item's results remember.
+// The section size verdict of the design table fills its seven columns as the
+// stored book counts bytes, two a character: five blanks before "满足".
+TEST(LiningResultTables, SectionSizeVerdictPadsAsTheStoredBookCountsIt) {
+  CLiningItem item;
+  CLiningSection& s = *item.GetSection(3);
+  s.m_nCalcKind = 0;
+  LiningMember m;
+  m.kind = MemberKind::Floor;
+  m.length = 3;
+  m.t0 = m.t1 = 0.6f;
+  m.k = 20000;
+  m.heading = "\n底板(从中心向左等分%d段):\n\n";
+  LiningRunResult r;
+  r.members = 1;
+  r.segments = 1;
+  r.outcome = kRunNotAgreed;
+  for (int i = 0; i < 2; ++i) {
+    const double y[6] = {-300, 20, 50, 0, 0, 0};
+    r.states.insert(r.states.end(), y, y + 6);
+    r.flags.push_back(0);
+  }
+  BookFile book;
+  s.WriteMemberTable(book, m, r, 0);
+  const std::string text = book.Text();
+  EXPECT_TRUE(std::regex_search(text, std::regex("[^ ]     满足\n"))) << text;
+}
+
 TEST(LiningResultTables, TiesAndSectionSizeCheckFollowTheShear) {
   CLiningItem item;
   CLiningSection& s = *item.GetSection(3);

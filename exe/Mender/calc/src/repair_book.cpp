@@ -7,6 +7,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "mender/repair_calc.h"
 #include "mender/repair_draw.h"
@@ -160,7 +161,8 @@ void CRepairItem::WritePileEcho(std::string& r) const {
     Say(r, "    初始弹性系数A: %.3f(MN/m3)", m_fA);
     Say(r, "    初始弹性系数A1: %.3f(MN/m3)", m_fA1);
     Say(r, "    桩顶锚索水平刚度: %.3f(MN/m)", m_fMaoSuoGangDu);
-    Say(r, "    推力分布类型%20s", kLoad[std::clamp(m_nTuiLiFenBu, 0, 2)]);
+    const char* load = kLoad[std::clamp(m_nTuiLiFenBu, 0, 2)];
+    Say(r, "    推力分布类型%*s", StoredFieldWidth(20, load), load);
     Say(r, "    滑坡推力调整系数 = %10.3f", m_fTuiLiTiaoZheng);
     if (m_nTuiLiFenBu == 2) Say(r, "    梯形荷载(q1/q2)%18.3f", m_fTiXingBi);
   } else {

@@ -268,6 +268,26 @@ TEST(MenderSketch, PileForcesEchoSpacesTheLayerTableByOneBlankLine) {
   EXPECT_EQ(r.find("\n\n\n"), std::string::npos);
 }
 
+// The thrust's distribution fills its 20 columns as the stored book counts
+// bytes, two a character, whichever name it has.
+TEST(MenderSketch, PileForcesEchoPadsTheThrustDistributionAsTheStoredBookCountsIt) {
+  struct {
+    int kind;
+    const char* line;
+  } cases[] = {{0, "    推力分布类型                矩形\n"},
+               {1, "    推力分布类型              三角形\n"},
+               {2, "    推力分布类型                梯形\n"}};
+  for (const auto& c : cases) {
+    CRepairItem it;
+    it.m_nYanSuanMuBiao = 2;
+    it.AdjustFlags();
+    it.m_nTuiLiFenBu = c.kind;
+    std::string r;
+    it.WriteInputEcho(r);
+    EXPECT_NE(r.find(c.line), std::string::npos) << c.line << "\n" << r;
+  }
+}
+
 }  // namespace
 
 namespace {
