@@ -313,35 +313,62 @@ int DrawVelocityArrows(CBase_SGT& dxf, const CPorflowFem& fem, float h) {
 
 namespace {
 
-// The values of the kinds along the item's section line, one diagram each.
-int DrawSectionCurves(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& d) {
-  if (!d.m_nCurve) return 0;
-  static const char* const kTitles[7] = {"压力水头(m)", "总水头(m)", "流速Vx(m/d)", "流速Vy(m/d)",
-                                         "流速V(m/d)",  "水平向梯度", "竖直向梯度"};
-  const float origin[7][2] = {{0, 0}, {11000, 0}, {0, -7000}, {11000, -7000}, {0, -14000}, {0, -21000}, {11000, -21000}};
+// The titles of the value axes of the section diagrams, by result kind.
+const char* const kSectionTitles[8] = {"压力水头(m)", "总水头(m)", "流速Vx(m/d)", "流速Vy(m/d)",
+                                       "流速V(m/d)",  "水平向梯度", "竖直向梯度", "梯度XY"};
+
+}  // namespace
+
+// Every point is drawn twice, as the end of the sub-segment before it (A) and
+// as the start of the one after it (B), so a value that jumps across an
+// element edge shows both sides.
+int DrawSectionCurve(CBase_SGT& dxf, float ox, float oy, int kind, const std::vector<float>& X,
+                     const std::vector<float>& A, const std::vector<float>& B) {
+  const int m = static_cast<int>(std::min({X.size(), A.size(), B.size()}));
+  if (m < 1 || kind < 0 || kind > 7) return 0;
+  float xlo = X[0], xhi = X[0], lo = 0, hi = 0;
+  for (int i = 0; i < m; ++i) {
+    xlo = std::min(xlo, X[size_t(i)]), xhi = std::max(xhi, X[size_t(i)]);
+    lo = std::min({lo, A[size_t(i)], B[size_t(i)]}), hi = std::max({hi, A[size_t(i)], B[size_t(i)]});
+  }
+  dxf.Push_ENV();
+  dxf.SetCurColor(7);
+  dxf.Draw_Curve2(ox, oy, m, X.data(), A.data(), B.data(), xlo, xhi, lo, hi, 8000, 5000, 10, 8, "距离(m)",
+                  kSectionTitles[kind], 1, 0, 0);
+  dxf.SetCurColor(3);
+  dxf.Draw_Curve2(ox, oy, m, X.data(), A.data(), B.data(), xlo, xhi, lo, hi, 8000, 5000, 10, 8, "距离(m)",
+                  kSectionTitles[kind], 0, 1, 0);
+  dxf.Pop_ENV();
+  return 1;
+}
+
+int DrawSectionValues(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& d, float ox, float oy,
+                      int kind) {
   const std::vector<std::pair<float, float>> pts =
       fem.SectionPoints(d.m_fCurveX1, d.m_fCurveY1, d.m_fCurveX2, d.m_fCurveY2);
   const int m = static_cast<int>(std::min<size_t>(pts.size(), 500));
-  if (m < 2) return 0;
-  dxf.Push_ENV();
-  for (int kind = 0; kind < 7; ++kind) {
-    std::vector<float> X(m), A(m, 0.0f), B(m, 0.0f);
-    for (int i = 0; i < m; ++i) X[i] = get_dist(pts[0].first, pts[0].second, pts[i].first, pts[i].second);
-    for (int i = 0; i + 1 < m; ++i) {
-      if (fem.FindElement((pts[i].first + pts[i + 1].first) / 2, (pts[i].second + pts[i + 1].second) / 2) < 0) continue;
-      B[i] = fem.Get_PointValue(pts[i].first, pts[i].second, kind);
-      A[i + 1] = fem.Get_PointValue(pts[i + 1].first, pts[i + 1].second, kind);
-    }
-    float lo = 0, hi = 0;
-    for (int i = 0; i < m; ++i) lo = std::min({lo, A[i], B[i]}), hi = std::max({hi, A[i], B[i]});
-    const float* ox = origin[kind];
-    dxf.SetCurColor(7);
-    dxf.Draw_Curve2(ox[0], ox[1], m, X.data(), A.data(), B.data(), X.front(), X.back(), lo, hi, 8000, 5000, 10, 8,
-                    "距离(m)", kTitles[kind], 1, 0, 0);
-    dxf.SetCurColor(3);
-    dxf.Draw_Curve2(ox[0], ox[1], m, X.data(), A.data(), B.data(), X.front(), X.back(), lo, hi, 8000, 5000, 10, 8,
-                    "距离(m)", kTitles[kind], 0, 1, 0);
+  if (m < 1) return 0;
+  std::vector<float> X(static_cast<size_t>(m)), A(static_cast<size_t>(m), 0.0f), B(static_cast<size_t>(m), 0.0f);
+  for (int i = 0; i < m; ++i) X[size_t(i)] = get_dist(pts[0].first, pts[0].second, pts[size_t(i)].first, pts[size_t(i)].second);
+  // A sub-segment outside the mesh keeps zeros at both its ends.
+  for (int i = 0; i + 1 < m; ++i) {
+    const auto& p = pts[size_t(i)];
+    const auto& q = pts[size_t(i + 1)];
+    if (fem.FindElement((p.first + q.first) / 2, (p.second + q.second) / 2) < 0) continue;
+    B[size_t(i)] = fem.Get_PointValue(p.first, p.second, kind);
+    A[size_t(i + 1)] = fem.Get_PointValue(q.first, q.second, kind);
   }
+  return DrawSectionCurve(dxf, ox, oy, kind, X, A, B);
+}
+
+namespace {
+
+// The values of the kinds along the item's section line, one diagram each.
+int DrawSectionCurves(CBase_SGT& dxf, const CPorflowFem& fem, const CPorflowData_YXY& d) {
+  if (!d.m_nCurve) return 0;
+  const float origin[7][2] = {{0, 0}, {11000, 0}, {0, -7000}, {11000, -7000}, {0, -14000}, {0, -21000}, {11000, -21000}};
+  dxf.Push_ENV();
+  for (int kind = 0; kind < 7; ++kind) DrawSectionValues(dxf, fem, d, origin[kind][0], origin[kind][1], kind);
   dxf.Pop_ENV();
   return 1;
 }

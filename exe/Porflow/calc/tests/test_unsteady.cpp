@@ -2,6 +2,7 @@
 // and their time flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -607,4 +608,63 @@ TEST(Unsteady, SectionDiagramsSpanTheirValuesAndZeroOnly) {
     EXPECT_EQ(texts["竖直向梯度"], 1);
   }
   G_strWorkPath = saved;
+}
+
+namespace {
+std::vector<std::string> TextsOf(const CBase_SGT& dxf) {
+  std::vector<std::string> out;
+  for (const DxfEntity* e = dxf.m_pHead; e; e = e->m_pNext)
+    if (const auto* t = dynamic_cast<const DxfText*>(e)) out.push_back(t->m_strText.GetString());
+  return out;
+}
+}  // namespace
+
+TEST(Unsteady, OneSectionDiagramIsDrawnWhereItIsAskedForAndNamesItsKind) {
+  auto d = porflow_test::Dam(1.0f);
+  CPorflowFem fem;
+  fem.Form_Model(d.get());
+  ASSERT_EQ(fem.Calculate_Steady(), 1);
+  d->m_fCurveX1 = 0.0f, d->m_fCurveY1 = 0.5f, d->m_fCurveX2 = 10.0f, d->m_fCurveY2 = 0.5f;
+  // The gradient magnitude has a diagram of its own too, not only the six
+  // kinds the result drawing lays out.
+  const struct {
+    int kind;
+    const char* title;
+  } cases[] = {{0, "压力水头(m)"}, {4, "流速V(m/d)"}, {7, "梯度XY"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    CBase_SGT atOrigin, moved;
+    ASSERT_EQ(DrawSectionValues(atOrigin, fem, *d, 0, 0, c.kind), 1);
+    ASSERT_EQ(DrawSectionValues(moved, fem, *d, 30000, -40000, c.kind), 1);
+    const std::vector<std::string> texts = TextsOf(atOrigin);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), c.title), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "距离(m)"), 1);
+    EXPECT_EQ(texts, TextsOf(moved));
+    // The same diagram, shifted whole by the origin.
+    int lines = 0;
+    for (const DxfEntity *a = atOrigin.m_pHead, *b = moved.m_pHead; a && b; a = a->m_pNext, b = b->m_pNext) {
+      const auto* la = dynamic_cast<const DxfLine*>(a);
+      const auto* lb = dynamic_cast<const DxfLine*>(b);
+      if (!la || !lb) continue;
+      ++lines;
+      EXPECT_NEAR(lb->m_fX1 - la->m_fX1, 30000, 0.5);
+      EXPECT_NEAR(lb->m_fY2 - la->m_fY2, -40000, 0.5);
+    }
+    EXPECT_GT(lines, 10);
+  }
+}
+
+TEST(Unsteady, SectionCurveSpansItsTwoCurvesAndZero) {
+  // The value range is that of both curves and zero: -2 (A) to 6 (B) here,
+  // whichever curve holds the extreme.
+  const std::vector<float> X = {0.0f, 2.0f, 4.0f}, A = {0.0f, -2.0f, 1.0f}, B = {6.0f, 3.0f, 0.0f};
+  CBase_SGT both, lower;
+  ASSERT_EQ(DrawSectionCurve(both, 0, 0, 1, X, A, B), 1);
+  const std::vector<float> zeros(3, 0.0f);
+  ASSERT_EQ(DrawSectionCurve(lower, 0, 0, 1, X, A, zeros), 1);
+  const std::vector<std::string> t1 = TextsOf(both), t2 = TextsOf(lower);
+  EXPECT_NE(std::find(t1.begin(), t1.end(), "6"), t1.end());
+  EXPECT_NE(std::find(t1.begin(), t1.end(), "-2"), t1.end());
+  EXPECT_EQ(std::find(t2.begin(), t2.end(), "6"), t2.end());
+  EXPECT_NE(t1, t2);
 }
