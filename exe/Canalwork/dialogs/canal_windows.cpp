@@ -602,11 +602,11 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
   ~CTunnelCalcDlg() override {
     if (m_opened && !m_settled.empty() && TunnelBytes(m_d) == m_settled) {
       m_d.m_Segments = m_opened->segments;
-      m_d.m_bGate = m_opened->gate;
+      m_d.m_nConsiderGate = m_opened->gate;
     }
   }
   BOOL OnInitDialog() override {
-    m_opened = Opened{m_d.m_Segments, m_d.m_bGate};
+    m_opened = Opened{m_d.m_Segments, m_d.m_nConsiderGate};
     const BOOL done = CCanalCalcDlg::OnInitDialog();
     m_settled = TunnelBytes(m_d);
     return done;
@@ -640,7 +640,7 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
     ShowPage(CurrentPage());
   }
   bool GridShown(const CCanalTable* g) const override {
-    const int f = m_d.m_nFlowState;
+    const int f = m_d.m_nFlowRegime;
     if (g == &m_pressure || g == &m_segments) return f == 0;
     if (g == &m_free) return f == 1;
     if (g == &m_semi) return f == 2;
@@ -658,7 +658,7 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
   void CellButton(int code) override { RunTunnelToolDialog(m_d, code); }
   int Calculate() override {
     // The segments as the table shows them, also when the window was never opened.
-    if (m_d.m_nFlowState == 0)
+    if (m_d.m_nFlowRegime == 0)
       for (CTunnelSegment& s : m_d.m_Segments) NormaliseTunnelSegment(s);
     // The head-line drawing belongs to pressure flow only: the names follow the flow state chosen.
     if (!m_d.m_strBaseName.IsEmpty()) {

@@ -34,7 +34,7 @@ int CHydroTunnelData::CheckInput() const {
     return -1;
   };
   if (m_fUpLevel - m_fInletFloor < m_fTol) return refuse("提示：上游水位小于等于进口底板高程！请重新交互参数。");
-  if (m_nFlowState == 1 || m_nFlowState == 2) return 1;
+  if (m_nFlowRegime == 1 || m_nFlowRegime == 2) return 1;
   const int n = static_cast<int>(m_Segments.size());
   if (n < 1 || m_Segments.back().m_nKind != 5) return refuse("提示：最后一个洞段必须是出口！请修改选择。");
   if (m_Segments.front().m_nKind != 0) return refuse("提示：第一个洞段必须是进口！请修改选择。");
@@ -46,20 +46,20 @@ int CHydroTunnelData::CheckInput() const {
     }
   }
   if (m_fInletFloor < m_fOutletFloor) return refuse("提示：进口底板高程小于出口底板高程！请重新交互数据。");
-  if (m_nOutflow == 1) {
+  if (m_nOutflowState == 1) {
     if (m_fDownLevel < m_fOutletFloor) return refuse("提示：淹没出流时，下游水位不能低于出口底板高程！请重新交互数据。");
     if (m_fUpLevel < m_fDownLevel) return refuse("提示：下游水位不能高于上游水位！请重新交互数据。");
-    if (m_bLevelCurve == 1 && m_fDownLevel > m_fLowLevel)
+    if (m_nLevelCurve == 1 && m_fDownLevel > m_fMinLevel)
       return refuse("提示：下游水位不能高于上游最低水位！请重新交互数据。");
   }
-  if (m_fHighLevel < m_fLowLevel) return refuse("提示：最高水位必须大于等于最低水位！请重新交互数据。");
+  if (m_fMaxLevel < m_fMinLevel) return refuse("提示：最高水位必须大于等于最低水位！请重新交互数据。");
   return 1;
 }
 
 int CHydroTunnelData::Calculate() {
   if (CheckInput() == -1) return -1;
-  if (m_nFlowState == 1) return WriteFreeFlowReport() == 1 ? 1 : 0;
-  if (m_nFlowState == 2) return WriteSemiPressureReport() == 1 ? 1 : 0;
+  if (m_nFlowRegime == 1) return WriteFreeFlowReport() == 1 ? 1 : 0;
+  if (m_nFlowRegime == 2) return WriteSemiPressureReport() == 1 ? 1 : 0;
   Pressure p;
   const int written = WritePressureReport(p);
   // A book that stopped early still gets the head lines it has (zeros
@@ -217,7 +217,7 @@ int CHydroTunnelData::DrawProfile(CBase_SGT* pen) const {
         break;
     }
   }
-  if (result == 1 && m_nOutflow == 1) DrawWaterLevelMark(pen, x + 5, m_fDownLevel, 0.2f * a0);
+  if (result == 1 && m_nOutflowState == 1) DrawWaterLevelMark(pen, x + 5, m_fDownLevel, 0.2f * a0);
   pen->Pop_ENV();
   return result;
 }
@@ -288,10 +288,10 @@ void CHydroTunnelData::DrawFixedPicture(CBase_SGT* pen, bool semiPressure) const
 
 int CHydroTunnelData::DrawFlowSketch(CBase_SGT* pen) const {
   if (!pen) return -1;
-  if (m_nFlowState == 0) {
+  if (m_nFlowRegime == 0) {
     if (DrawProfile(pen) != 1) return -1;
   } else {
-    DrawFixedPicture(pen, m_nFlowState == 2);
+    DrawFixedPicture(pen, m_nFlowRegime == 2);
   }
   if (G_strWorkPath.IsEmpty() || GetDxfFileName(0).IsEmpty()) return 1;
   pen->Close();

@@ -115,7 +115,7 @@ TEST_F(CanalworkCalculation, TheTunnelBookListsItsSegmentsAsTheirGridShowsThem) 
   TempDir work("canalwork_tunnel_segments");
   G_strWorkPath = work.Folder().c_str();
   CHydroTunnelData t;
-  t.m_bCheckCavitation = 0;
+  t.m_nCheckCavitation = 0;
   t.SetFileName("sd");
   CHydroTunnelData::Pressure p;
   ASSERT_EQ(t.WritePressureReport(p), 1);

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "提示：上游水位小于等于进口底板高程！请重新交互参数。"},
         CheckCase{"free flow does not look at the segments",
                   [](CHydroTunnelData& t) {
-                    t.m_nFlowState = 1;
+                    t.m_nFlowRegime = 1;
                     Kind(t, 0, 1);
                     Kind(t, t.m_Segments.size() - 1, 1);
                   },
@@ -95,23 +95,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "提示：进口底板高程小于出口底板高程！请重新交互数据。"},
         CheckCase{"drowned outlet below the tail water's floor",
                   [](CHydroTunnelData& t) {
-                    t.m_nOutflow = 1;
+                    t.m_nOutflowState = 1;
                     t.m_fDownLevel = 250;
                   },
                   "提示：淹没出流时，下游水位不能低于出口底板高程！请重新交互数据。"},
         CheckCase{"drowned outlet above the reservoir",
                   [](CHydroTunnelData& t) {
-                    t.m_nOutflow = 1;
+                    t.m_nOutflowState = 1;
                     t.m_fDownLevel = 345;
                   },
                   "提示：下游水位不能高于上游水位！请重新交互数据。"},
         CheckCase{"tail water above the lowest level of the curve",
                   [](CHydroTunnelData& t) {
-                    t.m_nOutflow = 1;
+                    t.m_nOutflowState = 1;
                     t.m_fDownLevel = 310;
                   },
                   "提示：下游水位不能高于上游最低水位！请重新交互数据。"},
-        CheckCase{"highest level below the lowest", [](CHydroTunnelData& t) { t.m_fHighLevel = 290; },
+        CheckCase{"highest level below the lowest", [](CHydroTunnelData& t) { t.m_fMaxLevel = 290; },
                   "提示：最高水位必须大于等于最低水位！请重新交互数据。"}));
 
 TEST(TunnelEntry, PressureFlowWritesItsBookAndTheHeadLines) {
@@ -169,7 +169,7 @@ TEST(TunnelEntry, SketchOfEachFlowState) {
   WorkFolder work;
   for (int state : {0, 1, 2}) {
     CHydroTunnelData t;
-    t.m_nFlowState = state;
+    t.m_nFlowRegime = state;
     t.SetFileName(CStringFormat("s%d", state));
     CBase_SGT pen;
     pen.New_MemDxf();
@@ -204,14 +204,14 @@ TEST(TunnelEntry, RefusedInputWritesNothingAndOtherStatesWriteTheirBook) {
   EXPECT_FALSE(work.Exists("r_JT.RTF"));
   CHydroTunnelData free;
   free.SetFileName("f");
-  free.m_nFlowState = 1;
+  free.m_nFlowRegime = 1;
   free.m_fUpLevel = free.m_fInletFloor + 5;
   EXPECT_EQ(free.Calculate(), 1);
   EXPECT_TRUE(work.Exists("f_JT.RTF"));
   // A trial that finds nothing is not told as a success.
   CHydroTunnelData flat = free;
   flat.SetFileName("z");
-  flat.m_fI = 0;
+  flat.m_fSlope = 0;
   EXPECT_EQ(flat.Calculate(), 0);
   EXPECT_TRUE(work.Exists("z_JT.RTF"));
 }
@@ -224,7 +224,7 @@ TEST(TunnelEntry, TitleMarksAreEscapedInEveryFlowState) {
     WorkFolder work;
     suite_test::BoxRecorder boxes;
     CHydroTunnelData d;
-    d.m_nFlowState = state;
+    d.m_nFlowRegime = state;
     d.SetFileName("t");
     d.m_fUpLevel = d.m_fInletFloor + 5;
     d.m_strTitle = "a%%%[VarnothScript%%%InsertDxf=x.dxf%%%VarnothScript]%%%";
