@@ -28,6 +28,7 @@
 #include "channel/OpenChannel.h"
 #include "codebook/pen.h"
 #include "dialogs/CanalCalcDlg.h"
+#include "dialogs/TunnelInfoPage.h"
 #include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/dxf_entity.h"
@@ -76,6 +77,12 @@ T* Find(CCanalCalcDlg& w) {
   for (CCanalTable* g : w.Grids())
     if (auto* t = dynamic_cast<T*>(g)) return t;
   return nullptr;
+}
+
+// The tunnel window's page, which holds its grids and answers their notices.
+CTunnelInfoPage* TunnelPage(CCanalCalcDlg& w) {
+  CTunnelFlowStateTable* state = Find<CTunnelFlowStateTable>(w);
+  return state ? dynamic_cast<CTunnelInfoPage*>(state->GetParent()) : nullptr;
 }
 
 class CanalworkWindow : public ::testing::Test {
@@ -1215,7 +1222,7 @@ TEST_F(CanalworkWindow, TunnelGridsTakeClicksAndTyping) {
             if (code == 100 && state == 0) continue;
             if (code == 600 && state != 2) continue;
             if (code <= 60 && state != 0) continue;
-            w.SendMessage(canal_tables::kCellButton, 0, code);
+            TunnelPage(w)->SendMessage(canal_tables::kCellButton, 0, code);
           }
         }
       },
@@ -1242,7 +1249,7 @@ TEST_F(CanalworkWindow, TunnelGridsTakeClicksAndTyping) {
 // cell reaches the grid, not the frame.
 TEST_F(CanalworkWindow, TunnelLowerGridsSitInTheirFrame) {
   Run(kTunnelKind, [&](CCanalCalcDlg& w) {
-    CWnd* frame = w.GetDlgItem(2035);
+    CWnd* frame = TunnelPage(w)->GetDlgItem(2035);
     ASSERT_NE(frame, nullptr);
     for (const char* kind : {"有压流", "无压流", "半有压流"}) {
       SCOPED_TRACE(kind);
@@ -1287,6 +1294,39 @@ TEST_F(CanalworkWindow, TunnelFlowKindsShowTheirGrids) {
       EXPECT_EQ(Find<CTunnelSemiPressureTable>(w)->IsWindowVisible() != FALSE, c.semi);
       EXPECT_EQ(Find<CTunnelGeometryTable>(w)->IsWindowVisible() != FALSE, c.geometry);
     }
+  });
+}
+
+// The tunnel's grids live on its page, which refreshes them by the flow kind
+// and passes their notices on to the window; a flow kind outside the list
+// changes no grid's place.
+TEST_F(CanalworkWindow, TunnelPageHoldsItsGridsAndPassesTheirNoticesOn) {
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    CTunnelInfoPage* page = TunnelPage(w);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetTemplateId(), 3025u);
+    EXPECT_EQ(page->GetParent(), &w);
+    for (CCanalTable* g : w.Grids()) EXPECT_EQ(g->GetParent(), page) << "grid " << g->GetDlgCtrlID();
+    auto shown = [&] {
+      std::vector<bool> out;
+      for (CCanalTable* g : w.Grids()) out.push_back(g->IsWindowVisible() != FALSE);
+      return out;
+    };
+    const int sketches = w.SketchRedraws();
+    page->SendMessage(canal_tables::kSketch, 0, 0);
+    EXPECT_EQ(w.SketchRedraws(), sketches + 1) << "a changed value redraws the sketch through the window";
+    CHydroTunnelData& d = G_TunnelItem();
+    d.m_nFlowRegime = 2;
+    page->SendMessage(canal_tables::kRebuild, 0, 0);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, true, true}));
+    EXPECT_EQ(Find<CTunnelFlowStateTable>(w)->Text(1, 2), CString("半有压流")) << "the flow-state grid rebuilt";
+    d.m_nFlowRegime = 5;
+    page->ShowTablesForFlowKind();
+    page->UpdateTable();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, true, true}));
+    d.m_nFlowRegime = 0;
+    page->ShowTablesForFlowKind();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false, false, false}));
   });
 }
 
@@ -1788,9 +1828,9 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   Run(
       kTunnelKind,
       [&](CCanalCalcDlg& w) {
-        for (int code : {10, 30, 40, 50, 60}) w.SendMessage(canal_tables::kCellButton, 0, code);
+        for (int code : {10, 30, 40, 50, 60}) TunnelPage(w)->SendMessage(canal_tables::kCellButton, 0, code);
         Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, "半有压流");
-        for (int code : {100, 600, 7}) w.SendMessage(canal_tables::kCellButton, 0, code);
+        for (int code : {100, 600, 7}) TunnelPage(w)->SendMessage(canal_tables::kCellButton, 0, code);
       },
       [&](CDialog& dlg) {
         opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
