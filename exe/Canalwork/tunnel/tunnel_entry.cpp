@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "canalaides/drawhelpers.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -80,7 +79,11 @@ float CHydroTunnelData::DrawingScale() const {
 void CHydroTunnelData::DrawWaterLevelMark(CBase_SGT* pen, float x, float y, float s) const {
   pen->SetCurStyle("HZ");
   pen->SetCurColor("3");
-  ::DrawWaterLevelMark(pen, x, y, s);
+  const float xs[4] = {x, x - s, x + s, x}, ys[4] = {y, y + s, y + s, y};
+  pen->Draw_Lines(4, xs, ys);
+  pen->Draw_Line(x - 3 * s, y, x + 3 * s, y);
+  pen->Draw_Line(x - s, y - 0.5f * s, x + s, y - 0.5f * s);
+  pen->Draw_Line(x - 0.5f * s, y - s, x + 0.5f * s, y - s);
   pen->SetCurColor(7);
 }
 

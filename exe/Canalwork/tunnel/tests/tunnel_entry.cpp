@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
@@ -163,6 +164,31 @@ TEST(TunnelEntry, LongBodiesAreDrawnShortenedWithTwoBreaks) {
   CBase_SGT other;
   other.New_MemDxf();
   EXPECT_EQ(t.DrawProfile(&other), -1);
+}
+
+// The water-level mark of the profile: a triangle standing on the surface and
+// three shortening lines below it, in colour 3 and nothing else.
+TEST(TunnelEntry, WaterLevelMarkIsATriangleOverThreeLines) {
+  CHydroTunnelData t;
+  CBase_SGT pen;
+  pen.New_MemDxf();
+  pen.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  pen.Write_Tables();
+  t.DrawWaterLevelMark(&pen, 10, 20, 2);
+  std::vector<std::vector<float>> lines, corners;
+  for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    EXPECT_EQ(e->m_nColor, 3) << e->m_nType;
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      lines.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2});
+    } else if (e->m_nType == DXF_POLYLINE) {
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) corners.push_back({v.x, v.y});
+    } else {
+      ADD_FAILURE() << "entity " << e->m_nType;
+    }
+  }
+  EXPECT_EQ(corners, (std::vector<std::vector<float>>{{10, 20}, {8, 22}, {12, 22}, {10, 20}}));
+  EXPECT_EQ(lines, (std::vector<std::vector<float>>{{4, 20, 16, 20}, {8, 19, 12, 19}, {9, 18, 11, 18}}));
 }
 
 TEST(TunnelEntry, SketchOfEachFlowState) {
