@@ -173,8 +173,6 @@ int RunSiphonWindow(CJsBaseData& data, CWnd* owner);
 int RunSluiceWindow(CJsBaseData& data, CWnd* owner);
 int RunTunnelWindow(CJsBaseData& data, CWnd* owner);
 int RunDissipatorWindow(CJsBaseData& data, CWnd* owner);
-// The small settings dialog of a tunnel page's cell button; IDCANCEL for a code without one.
-int RunTunnelToolDialog(class CHydroTunnelData& data, int code);
 // The reference table of the rock scour coefficient (the ski jump's cell button).
 int RunRockScourDialog();
 // The control-velocity dialog of the siphon's trial velocity.

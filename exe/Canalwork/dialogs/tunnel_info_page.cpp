@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "dialogs/TunnelDialogs.h"
 #include "tunnel/HydroTunnel.h"
 
 BEGIN_MESSAGE_MAP(CTunnelInfoPage, CDialog)
@@ -107,9 +108,27 @@ void CTunnelInfoPage::UpdateTable() {
   }
 }
 
+namespace {
+// The dialog's grid edits the item directly; its result asks for nothing more.
+template <class Dialog>
+void RunSettings(CHydroTunnelData* data) {
+  Dialog dlg;
+  dlg.m_pData = data;
+  dlg.DoModal();
+}
+}  // namespace
+
 void CTunnelInfoPage::OnCellButton(int code) {
-  // The dialog's grid edits the item directly; its result asks for nothing more.
-  if (m_pData) RunTunnelToolDialog(*m_pData, code);
+  switch (code) {
+    case 10: RunSettings<CTunnelGateDlg>(m_pData); break;
+    case 30: RunSettings<CTunnelLevelDischargeDlg>(m_pData); break;
+    case 40: RunSettings<CTunnelOpeningDischargeDlg>(m_pData); break;
+    case 50: RunSettings<CTunnelMarginDlg>(m_pData); break;
+    case 60: RunSettings<CTunnelCavitationDlg>(m_pData); break;
+    case 100: RunSettings<CTunnelLongShortDlg>(m_pData); break;
+    case 600: RunSettings<CTunnelFlowCheckDlg>(m_pData); break;
+    default: break;
+  }
 }
 
 // The page sits straight in the window (the tab control holds no pages here),

@@ -1847,6 +1847,10 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
             if (dynamic_cast<CTunnelLongShortTable*>(g)) {
               EXPECT_EQ(S(g->Text(1, 1)), "进口段长度与洞高的关系系数");
             }
+            if (dynamic_cast<CTunnelFlowCheckTable*>(g)) {
+              g->DealChangeData(3, 2, "计算");
+              EXPECT_EQ(g->GetHangNum(), 6) << "the mild tunnel's limit calculated from its three inputs";
+            }
           }
         return static_cast<int>(IDCANCEL);
       });
