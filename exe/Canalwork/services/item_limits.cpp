@@ -138,12 +138,12 @@ CInputLimits TunnelLimits(const CHydroTunnelData& d) {
     const CTunnelSegment& s = d.m_Segments[static_cast<size_t>(i)];
     // A transition takes its ends from its neighbours.
     if (s.m_nKind == 3) continue;
-    t.push_back(Above(Numbered("第%d段%s", i + 1, "高度(直径)(m)"), s.m_fA, 0));
-    if (s.m_nShape != 0) t.push_back(Above(Numbered("第%d段%s", i + 1, "宽度(m)"), s.m_fB, 0));
-    if (s.m_nShape == 2 && s.m_fTheta >= d.m_fTol)
-      t.push_back(Within(Numbered("第%d段%s", i + 1, "拱形中心角(度)"), s.m_fTheta, 0.01, 180));
+    t.push_back(Above(Numbered("第%d段%s", i + 1, "高度(直径)(m)"), s.m_fHeight, 0));
+    if (s.m_nSectionType != 0) t.push_back(Above(Numbered("第%d段%s", i + 1, "宽度(m)"), s.m_fWidth, 0));
+    if (s.m_nSectionType == 2 && s.m_fArchAngle >= d.m_fTol)
+      t.push_back(Within(Numbered("第%d段%s", i + 1, "拱形中心角(度)"), s.m_fArchAngle, 0.01, 180));
     if (s.m_nKind == 4)
-      t.push_back(Above(Numbered("第%d段%s", i + 1, "转弯段半径(m)"), s.m_fBendR, s.m_fA / 2, "洞高(直径)的一半"));
+      t.push_back(Above(Numbered("第%d段%s", i + 1, "转弯段半径(m)"), s.m_fTurnRadius, s.m_fHeight / 2, "洞高(直径)的一半"));
   }
   return t;
 }

@@ -173,8 +173,8 @@ bool TunnelCellOn(const CTunnelSegment& s, int column) {
   const int k = s.m_nKind;
   switch (column) {
     case 4: return k != 3;
-    case 5: return s.m_nShape != 0 && k != 3;
-    case 6: return s.m_nShape == 2;
+    case 5: return s.m_nSectionType != 0 && k != 3;
+    case 6: return s.m_nSectionType == 2;
     case 7: return k == 1 || k == 3 || k == 4;
     case 8: return k == 1 || k == 3;
     case 9:
@@ -185,10 +185,10 @@ bool TunnelCellOn(const CTunnelSegment& s, int column) {
 }
 
 void NormaliseTunnelSegment(CTunnelSegment& s) {
-  float* fields[] = {&s.m_fA, &s.m_fB, &s.m_fTheta, &s.m_fL, &s.m_fI, &s.m_fBendAngle, &s.m_fBendR, &s.m_fXi};
+  float* fields[] = {&s.m_fHeight, &s.m_fWidth, &s.m_fArchAngle, &s.m_fLength, &s.m_fSlope, &s.m_fTurnAngle, &s.m_fTurnRadius, &s.m_fLossCoef};
   for (int column = 4; column <= 11; ++column)
     if (!TunnelCellOn(s, column)) *fields[column - 4] = 0;
-  if (s.m_nKind == 4) s.m_fL = std::fabs(s.m_fBendAngle) * s.m_fBendR * 3.1415927f / 180.0f;
+  if (s.m_nKind == 4) s.m_fLength = std::fabs(s.m_fTurnAngle) * s.m_fTurnRadius * 3.1415927f / 180.0f;
 }
 
 CTunnelSegmentTable::CTunnelSegmentTable() : m_pClipboard(std::make_unique<CTunnelSegment>()) {}
@@ -228,21 +228,21 @@ int CTunnelSegmentTable::ReSetCellData() {
     AddText(r, 1, "%d", r);
     CETCell* c = Both(AddInt(r, 2, &s.m_nKind, 7, kTunnelSegmentKinds));
     c->SetTiShi(kKindHints[std::clamp(k, 0, 6)]);
-    set(Rebuild(AddInt(r, 3, &s.m_nShape, 3, kTunnelShapes)), k != 3);
-    hint(Sketch(value(4, &s.m_fA, "%.3f", TunnelCellOn(s, 4), 0, 1000)), kSizeHint);
-    hint(value(5, &s.m_fB, "%.3f", TunnelCellOn(s, 5), 0, 1000), kSizeHint);
-    hint(value(6, &s.m_fTheta, "%.1f", TunnelCellOn(s, 6), 0.01f, 180), kArchAngleHint);
+    set(Rebuild(AddInt(r, 3, &s.m_nSectionType, 3, kTunnelShapes)), k != 3);
+    hint(Sketch(value(4, &s.m_fHeight, "%.3f", TunnelCellOn(s, 4), 0, 1000)), kSizeHint);
+    hint(value(5, &s.m_fWidth, "%.3f", TunnelCellOn(s, 5), 0, 1000), kSizeHint);
+    hint(value(6, &s.m_fArchAngle, "%.1f", TunnelCellOn(s, 6), 0.01f, 180), kArchAngleHint);
     NormaliseTunnelSegment(s);
-    c = Sketch(value(7, &s.m_fL, "%.3f", TunnelCellOn(s, 7), 0, 1000000));
+    c = Sketch(value(7, &s.m_fLength, "%.3f", TunnelCellOn(s, 7), 0, 1000000));
     if (k == 4) c->SetState(ETCELL_STATE_READONLY);
-    Tip(Sketch(value(8, &s.m_fI, "%.3f", TunnelCellOn(s, 8), 0, 1)), "隧洞的底坡范围：0.0～1.0。");
-    hint(Both(value(9, &s.m_fBendAngle, "%.1f", TunnelCellOn(s, 9), -90, 90)),
+    Tip(Sketch(value(8, &s.m_fSlope, "%.3f", TunnelCellOn(s, 8), 0, 1)), "隧洞的底坡范围：0.0～1.0。");
+    hint(Both(value(9, &s.m_fTurnAngle, "%.1f", TunnelCellOn(s, 9), -90, 90)),
          "转角指转弯段两端横截面的夹角。转角的范围：-90度~90度。\n从始断面转向末断面，顺时针方向为正，逆时针方向为负。");
-    hint(Both(value(10, &s.m_fBendR, "%.3f", TunnelCellOn(s, 10), 0.001f, 1000)), "指从圆心到隧洞中心线的距离。\n最大取值为1000米。");
-    value(11, &s.m_fXi, "%.3f", TunnelCellOn(s, 11), 0, 1);
+    hint(Both(value(10, &s.m_fTurnRadius, "%.3f", TunnelCellOn(s, 10), 0.001f, 1000)), "指从圆心到隧洞中心线的距离。\n最大取值为1000米。");
+    value(11, &s.m_fLossCoef, "%.3f", TunnelCellOn(s, 11), 0, 1);
     // Like every cell that does not apply, a cavitation number without its check is cleared.
-    if (d->m_nCheckCavitation != 1) s.m_fSigmaI = 0;
-    c = AddFloat(r, 12, &s.m_fSigmaI, "%.3f");
+    if (d->m_nCheckCavitation != 1) s.m_fCavitationNumber = 0;
+    c = AddFloat(r, 12, &s.m_fCavitationNumber, "%.3f");
     c->SetLimit(0, 1000);
     set(c, d->m_nCheckCavitation == 1);
     if (d->m_nCheckCavitation == 1)

@@ -18,17 +18,17 @@ class CTunnelSegment {
   int LoadData(FILE* fp);
   int SaveData(FILE* fp) const;
 
-  int m_nShape = 0;  // 0 circle, 1 rectangle, 2 arch
+  int m_nSectionType = 0;  // 0 circle, 1 rectangle, 2 arch
   int m_nKind = 1;   // 0 inlet, 1 body, 2 local structure, 3 transition, 4 bend, 5 outlet, 6 outlet gate
-  float m_fA = 1.8f;
-  float m_fB = 1.5f;
-  float m_fTheta = 0;
-  float m_fL = 0;
-  float m_fI = 0;
-  float m_fBendAngle = 0;
-  float m_fBendR = 0;
-  float m_fXi = 0;
-  float m_fSigmaI = 0;
+  float m_fHeight = 1.8f;
+  float m_fWidth = 1.5f;
+  float m_fArchAngle = 0;
+  float m_fLength = 0;
+  float m_fSlope = 0;
+  float m_fTurnAngle = 0;
+  float m_fTurnRadius = 0;
+  float m_fLossCoef = 0;
+  float m_fCavitationNumber = 0;
 };
 
 class CHydroTunnelData : public CJsBaseData {
@@ -100,7 +100,7 @@ class CHydroTunnelData : public CJsBaseData {
   // The pressure head at the crown of each segment's end section (m).
   void CrownPressureHeads(int n, const Pressure& p, float* head) const;
   float OutletArea() const;
-  float OutletHeight() const { return m_Segments.back().m_fA; }
+  float OutletHeight() const { return m_Segments.back().m_fHeight; }
   float GateWidth() const;
   float SubmergedDischarge(float mu, float omega, float H) const;
   float GateDischarge(float mu, float w, float e, float H) const;

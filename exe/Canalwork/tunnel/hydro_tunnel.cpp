@@ -35,16 +35,16 @@ char* Next(FILE* fp, char* buf) { return fgets_skip_comment(buf, 290, fp); }
 CTunnelSegment Segment(int kind, int shape, float a, float B, float L, float bend, float R, float xi) {
   CTunnelSegment s;
   s.m_nKind = kind;
-  s.m_nShape = shape;
-  s.m_fA = a;
-  s.m_fB = B;
-  s.m_fTheta = 0;
-  s.m_fL = L;
-  s.m_fI = 0;
-  s.m_fBendAngle = bend;
-  s.m_fBendR = R;
-  s.m_fXi = xi;
-  s.m_fSigmaI = 0.2f;
+  s.m_nSectionType = shape;
+  s.m_fHeight = a;
+  s.m_fWidth = B;
+  s.m_fArchAngle = 0;
+  s.m_fLength = L;
+  s.m_fSlope = 0;
+  s.m_fTurnAngle = bend;
+  s.m_fTurnRadius = R;
+  s.m_fLossCoef = xi;
+  s.m_fCavitationNumber = 0.2f;
   return s;
 }
 
@@ -52,10 +52,10 @@ CTunnelSegment Segment(int kind, int shape, float a, float B, float L, float ben
 
 int CTunnelSegment::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  std::fprintf(fp, "%d,%d\n", m_nShape, m_nKind);
-  fprintf_exact(fp, "%f,%f,%f\n", m_fA, m_fB, m_fTheta);
-  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fL, m_fI, m_fBendAngle, m_fBendR);
-  fprintf_exact(fp, "%f,%f\n", m_fXi, m_fSigmaI);
+  std::fprintf(fp, "%d,%d\n", m_nSectionType, m_nKind);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fHeight, m_fWidth, m_fArchAngle);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fLength, m_fSlope, m_fTurnAngle, m_fTurnRadius);
+  fprintf_exact(fp, "%f,%f\n", m_fLossCoef, m_fCavitationNumber);
   return 1;
 }
 
@@ -64,12 +64,12 @@ int CTunnelSegment::SaveData(FILE* fp) const {
 int CTunnelSegment::LoadData(FILE* fp) {
   if (!fp) return 0;
   CTunnelSegment r(*this);
-  const bool whole = read_data_line(fp, "%d,%d", &r.m_nShape, &r.m_nKind) &&
-                     read_data_line(fp, "%f,%f,%f", &r.m_fA, &r.m_fB, &r.m_fTheta) &&
-                     read_data_line(fp, "%f,%f,%f,%f", &r.m_fL, &r.m_fI, &r.m_fBendAngle, &r.m_fBendR) &&
-                     read_data_line(fp, "%f,%f", &r.m_fXi, &r.m_fSigmaI);
+  const bool whole = read_data_line(fp, "%d,%d", &r.m_nSectionType, &r.m_nKind) &&
+                     read_data_line(fp, "%f,%f,%f", &r.m_fHeight, &r.m_fWidth, &r.m_fArchAngle) &&
+                     read_data_line(fp, "%f,%f,%f,%f", &r.m_fLength, &r.m_fSlope, &r.m_fTurnAngle, &r.m_fTurnRadius) &&
+                     read_data_line(fp, "%f,%f", &r.m_fLossCoef, &r.m_fCavitationNumber);
   if (!whole) return 0;
-  if (r.m_nShape < 0 || r.m_nShape >= 3) return kShapeBeyondList;
+  if (r.m_nSectionType < 0 || r.m_nSectionType >= 3) return kShapeBeyondList;
   if (r.m_nKind < 0 || r.m_nKind >= 7) return kKindBeyondList;
   *this = r;
   return 1;

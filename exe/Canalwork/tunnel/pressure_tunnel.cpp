@@ -26,12 +26,12 @@ const char* Name(const CTunnelSegment& s) {
 
 float CHydroTunnelData::OutletArea() const {
   const CTunnelSegment& o = m_Segments.back();
-  return SectionArea(o.m_nShape, o.m_fA, o.m_fA, o.m_fB, o.m_fTheta);
+  return SectionArea(o.m_nSectionType, o.m_fHeight, o.m_fHeight, o.m_fWidth, o.m_fArchAngle);
 }
 
 float CHydroTunnelData::GateWidth() const {
   const CTunnelSegment& o = m_Segments.back();
-  return o.m_nShape == 0 ? o.m_fA : o.m_fB;
+  return o.m_nSectionType == 0 ? o.m_fHeight : o.m_fWidth;
 }
 
 float CHydroTunnelData::SubmergedDischarge(float mu, float omega, float H) const {
@@ -124,8 +124,8 @@ void CHydroTunnelData::WriteGeometryTable(FILE* fp) {
 int CHydroTunnelData::LossCoefficients(FILE* fp, int n, Pressure& p) {
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
-    p.A[j] = SectionArea(s.m_nShape, s.m_fA, s.m_fA, s.m_fB, s.m_fTheta);
-    p.chi[j] = WettedPerimeter(s.m_nShape, s.m_fA, s.m_fA, s.m_fB, s.m_fTheta);
+    p.A[j] = SectionArea(s.m_nSectionType, s.m_fHeight, s.m_fHeight, s.m_fWidth, s.m_fArchAngle);
+    p.chi[j] = WettedPerimeter(s.m_nSectionType, s.m_fHeight, s.m_fHeight, s.m_fWidth, s.m_fArchAngle);
   }
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
@@ -135,7 +135,7 @@ int CHydroTunnelData::LossCoefficients(FILE* fp, int n, Pressure& p) {
     }
     p.R[j] = p.A[j] / p.chi[j];
     p.C[j] = ChezyManning(p.R[j]);
-    p.lambda[j] = 19.6f * s.m_fL / (p.C[j] * p.C[j] * p.R[j]);
+    p.lambda[j] = 19.6f * s.m_fLength / (p.C[j] * p.C[j] * p.R[j]);
   }
   const float omega = OutletArea();
   const float omegaC = GateWidth() * m_fGateContraction * m_fGateOpening;
@@ -155,8 +155,8 @@ int CHydroTunnelData::LossCoefficients(FILE* fp, int n, Pressure& p) {
     if (j == n - 1)
       std::fprintf(fp, "%10s%10.3f%10.5f\n", Name(s), p.A[j], p.r[j]);
     else
-      std::fprintf(fp, "%10s%10.3f%10.4f%12.5f%12.3f%10.5f%10.5f%10.5f%10.5f\n", Name(s), p.A[j], p.r[j], s.m_fXi,
-                   s.m_fL, s.m_fI, p.R[j], p.C[j], p.lambda[j]);
+      std::fprintf(fp, "%10s%10.3f%10.4f%12.5f%12.3f%10.5f%10.5f%10.5f%10.5f\n", Name(s), p.A[j], p.r[j], s.m_fLossCoef,
+                   s.m_fLength, s.m_fSlope, p.R[j], p.C[j], p.lambda[j]);
     std::fprintf(fp, "\n");
   }
   return 1;
@@ -165,7 +165,7 @@ int CHydroTunnelData::LossCoefficients(FILE* fp, int n, Pressure& p) {
 float CHydroTunnelData::DischargeCoefficient(int n, const Pressure& p) const {
   float S = 0;
   for (int j = 0; j < n; ++j) S += p.r[j] * p.r[j] * p.lambda[j];
-  for (int j = 0; j < n; ++j) S += p.r[j] * p.r[j] * m_Segments[static_cast<size_t>(j)].m_fXi;
+  for (int j = 0; j < n; ++j) S += p.r[j] * p.r[j] * m_Segments[static_cast<size_t>(j)].m_fLossCoef;
   const float root = std::sqrt(1.0f + S);
   return m_nConsiderGate == 1 ? m_fGateContraction / root : 1.0f / root;
 }
@@ -212,7 +212,7 @@ int CHydroTunnelData::HeadLossTable(FILE* fp, int n, float Q, float Zu, Pressure
   for (int j = 0; j < n; ++j) {
     p.v[j] = Q / p.A[j];
     p.hv[j] = p.v[j] * p.v[j] / 19.6f;
-    p.hj[j] = m_Segments[static_cast<size_t>(j)].m_fXi * p.hv[j];
+    p.hj[j] = m_Segments[static_cast<size_t>(j)].m_fLossCoef * p.hv[j];
     p.hf[j] = p.lambda[j] * p.hv[j];
     S += p.hj[j] + p.hf[j];
     p.S[j] = S;
@@ -342,15 +342,15 @@ void CHydroTunnelData::CrownPressureHeads(int n, const Pressure& p, float* head)
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
     if (j > 0) {
-      float d = s.m_fL * s.m_fI;
+      float d = s.m_fLength * s.m_fSlope;
       if (s.m_nKind == 4) {
-        const float c = 1.0f - std::cos(std::fabs(s.m_fBendAngle) * 3.1415927f / 180.0f);
-        d = s.m_fBendAngle > 0 ? c * (s.m_fBendR - s.m_fA / 2.0f) : c * (s.m_fBendR + s.m_fA / 2.0f);
+        const float c = 1.0f - std::cos(std::fabs(s.m_fTurnAngle) * 3.1415927f / 180.0f);
+        d = s.m_fTurnAngle > 0 ? c * (s.m_fTurnRadius - s.m_fHeight / 2.0f) : c * (s.m_fTurnRadius + s.m_fHeight / 2.0f);
       }
       z -= d;
     }
     // A transition's own height is 0: its end section is the next segment's.
-    const float crown = s.m_nKind == 3 && j + 1 < n ? m_Segments[static_cast<size_t>(j) + 1].m_fA : s.m_fA;
+    const float crown = s.m_nKind == 3 && j + 1 < n ? m_Segments[static_cast<size_t>(j) + 1].m_fHeight : s.m_fHeight;
     head[j] = p.P[j] - (z + crown);
   }
 }
@@ -384,14 +384,14 @@ int CHydroTunnelData::CheckCavitation(FILE* fp, int step, int n, const Pressure&
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
     std::fprintf(fp, "    %s:", Name(s));
-    std::fprintf(fp, "初生空化数为：%.3f。", s.m_fSigmaI);
+    std::fprintf(fp, "初生空化数为：%.3f。", s.m_fCavitationNumber);
     if (p.hv[j] < m_fTol) {
       std::fprintf(fp, "\n");
       Coloured(fp, kRed, "    流速水头为0，无法计算实际空化数！请检查交互数据是否合理。");
       return 1;
     }
     const float sigma = (head[j] + m_fAtmosphericHead - m_fVapourHead) / p.hv[j];
-    if (sigma >= s.m_fSigmaI)
+    if (sigma >= s.m_fCavitationNumber)
       std::fprintf(fp, "实际空化数为：%.3f，不可能发生空蚀。\n", sigma);
     else
       Coloured(fp, kRed, "实际空化数为：%.3f，有可能发生空蚀。\n", sigma);

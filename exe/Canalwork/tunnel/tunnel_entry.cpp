@@ -39,7 +39,7 @@ int CHydroTunnelData::CheckInput() const {
   if (m_Segments.front().m_nKind != 0) return refuse("提示：第一个洞段必须是进口！请修改选择。");
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
-    if (s.m_nShape == 2 && s.m_fTheta < m_fTol) {
+    if (s.m_nSectionType == 2 && s.m_fArchAngle < m_fTol) {
       tell_error1(201, "错误！第%d段拱形断面的中心角不能等于0！请修改参数。", j + 1);
       return -1;
     }
@@ -72,7 +72,7 @@ int CHydroTunnelData::Calculate() {
 
 float CHydroTunnelData::DrawingScale() const {
   float total = 0;
-  for (const CTunnelSegment& s : m_Segments) total += s.m_fL;
+  for (const CTunnelSegment& s : m_Segments) total += s.m_fLength;
   return total > m_fTol ? m_fDrawWidth / total : 1.0f;
 }
 
@@ -88,7 +88,7 @@ void CHydroTunnelData::DrawWaterLevelMark(CBase_SGT* pen, float x, float y, floa
 }
 
 void CHydroTunnelData::DrawBody(CBase_SGT* pen, const CTunnelSegment& s, float& x, float& y) const {
-  const float a = s.m_fA, L = s.m_fL, i = s.m_fI;
+  const float a = s.m_fHeight, L = s.m_fLength, i = s.m_fSlope;
   const float x0 = x, y0 = y;
   if (10 * a >= L) {
     pen->Draw_Line(x, y, x + L, y - L * i);
@@ -113,7 +113,7 @@ void CHydroTunnelData::DrawBody(CBase_SGT* pen, const CTunnelSegment& s, float& 
 }
 
 void CHydroTunnelData::DrawLocalStructure(CBase_SGT* pen, const CTunnelSegment& s, float& x, float& y) const {
-  const float a = s.m_fA;
+  const float a = s.m_fHeight;
   pen->Draw_Line(x, y, x, y + a);
   pen->Draw_Line(x + 2, y, x + 2, y + a);
   pen->Draw_Line(x, y, x + 2, y);
@@ -127,7 +127,7 @@ void CHydroTunnelData::DrawLocalStructure(CBase_SGT* pen, const CTunnelSegment& 
 
 void CHydroTunnelData::DrawTransition(CBase_SGT* pen, float aPrev, float aNext, const CTunnelSegment& s, float& x,
                                       float& y) const {
-  const float L = s.m_fL, i = s.m_fI;
+  const float L = s.m_fLength, i = s.m_fSlope;
   pen->Draw_Line(x, y, x + L, y - L * i);
   pen->Draw_Line(x, y + aPrev, x + L, y - L * i + aNext);
   pen->Draw_Line(x, y, x, y + aPrev);
@@ -140,7 +140,7 @@ void CHydroTunnelData::DrawTransition(CBase_SGT* pen, float aPrev, float aNext, 
 }
 
 void CHydroTunnelData::DrawBend(CBase_SGT* pen, bool afterBend, const CTunnelSegment& s, float& x, float& y) const {
-  const float beta = s.m_fBendAngle, R = s.m_fBendR, a = s.m_fA;
+  const float beta = s.m_fTurnAngle, R = s.m_fTurnRadius, a = s.m_fHeight;
   const float r = R - a / 2.0f;
   const float sb = std::sin(std::fabs(beta) * kRad), cb = std::cos(beta * kRad);
   float cx = 0, cy = 0, r1 = 0, r2 = 0, a1 = 0, a2 = 0, ex = 0, ey = 0;
@@ -184,7 +184,7 @@ int CHydroTunnelData::DrawProfile(CBase_SGT* pen) const {
   pen->m_fArrowLen = 0.7f * unit;
   pen->m_fArrowWidth = 0.25f * unit;
   const float Zu = m_fUpLevel, Zi = m_fInletFloor;
-  const float a0 = m_Segments.front().m_fA;
+  const float a0 = m_Segments.front().m_fHeight;
   pen->Draw_Line(0, Zi, 0, 1.05f * Zu);
   DrawWaterLevelMark(pen, -0.1f * (Zu - Zi), Zu, 0.2f * a0);
   float x = 0, y = Zi;
@@ -210,7 +210,7 @@ int CHydroTunnelData::DrawProfile(CBase_SGT* pen) const {
           result = -1;
           break;
         }
-        DrawTransition(pen, m_Segments[static_cast<size_t>(j - 1)].m_fA, m_Segments[static_cast<size_t>(j + 1)].m_fA, s,
+        DrawTransition(pen, m_Segments[static_cast<size_t>(j - 1)].m_fHeight, m_Segments[static_cast<size_t>(j + 1)].m_fHeight, s,
                        x, y);
         break;
       case 4:
@@ -233,13 +233,13 @@ int CHydroTunnelData::DrawHeadLine(CBase_SGT* pen, int which, const float* value
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
     if (j > 0) {
-      float dx = s.m_fL;
+      float dx = s.m_fLength;
       if (s.m_nKind == 2 || s.m_nKind == 6)
         dx = 2;
       else if (s.m_nKind == 4)
-        dx = s.m_fBendR * std::sin(std::fabs(s.m_fBendAngle) * kRad);
-      else if (s.m_nKind == 1 && 10 * s.m_fA < s.m_fL)
-        dx = 11 * s.m_fA;
+        dx = s.m_fTurnRadius * std::sin(std::fabs(s.m_fTurnAngle) * kRad);
+      else if (s.m_nKind == 1 && 10 * s.m_fHeight < s.m_fLength)
+        dx = 11 * s.m_fHeight;
       xs[j] = xs[j - 1] + dx;
     }
     ys[j] = m_fOutletFloor + values[j];
@@ -248,7 +248,7 @@ int CHydroTunnelData::DrawHeadLine(CBase_SGT* pen, int which, const float* value
   pen->m_fScale = DrawingScale();
   pen->SetCurColor("1");
   pen->Draw_Lines(n, xs.get(), ys.get());
-  const float a0 = m_Segments.front().m_fA;
+  const float a0 = m_Segments.front().m_fHeight;
   const int at = which == 0 || n < 2 ? 0 : 1;
   pen->Draw_Text(xs[at] + a0 / 2, ys[at], a0 / 2 * pen->m_fScale, 0, label);
   pen->Pop_ENV();

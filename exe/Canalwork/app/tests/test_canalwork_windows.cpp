@@ -1159,16 +1159,16 @@ TEST_F(CanalworkWindow, TunnelWindowLeftWithoutAnEditKeepsTheItem) {
   d.m_nFlowRegime = 0;
   d.m_nOutflowState = 1, d.m_nConsiderGate = 1;
   d.m_nCheckCavitation = 0;
-  d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nShape = 0;
-  d.m_Segments[1].m_fB = 2.5f;
-  d.m_Segments[1].m_fSigmaI = 0.3f;
+  d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nSectionType = 0;
+  d.m_Segments[1].m_fWidth = 2.5f;
+  d.m_Segments[1].m_fCavitationNumber = 0.3f;
   const std::string opened = bytes("opened.WQD");
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.m_tab.UserSelect(0); });
   EXPECT_EQ(bytes("left.WQD"), opened);
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { Find<CTunnelSegmentTable>(w)->DealChangeData(2, 8, "0.002"); });
-  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fI, 0.002f);
-  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 0.0f);
-  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSigmaI, 0.0f);
+  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSlope, 0.002f);
+  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fWidth, 0.0f);
+  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fCavitationNumber, 0.0f);
   EXPECT_EQ(d.m_nConsiderGate, 0);
 }
 
@@ -1183,9 +1183,9 @@ TEST_F(CanalworkWindow, TunnelImportUnderFreeFlowKeepsThePressureSettings) {
     d.m_nOutflowState = 1, d.m_nConsiderGate = 1;  // the pressure grid would drop this gate
     d.m_nCheckCavitation = 0;
     ASSERT_GE(d.m_Segments.size(), 2u);
-    d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nShape = 0;
-    d.m_Segments[1].m_fB = 2.5f;       // a circle's width, a cell the segment table switches off
-    d.m_Segments[1].m_fSigmaI = 0.3f;  // without the cavitation check
+    d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nSectionType = 0;
+    d.m_Segments[1].m_fWidth = 2.5f;       // a circle's width, a cell the segment table switches off
+    d.m_Segments[1].m_fCavitationNumber = 0.3f;  // without the cavitation check
     std::string path = file;
     ASSERT_EQ(d.SaveData(path.data()), 1);
   }
@@ -1195,8 +1195,8 @@ TEST_F(CanalworkWindow, TunnelImportUnderFreeFlowKeepsThePressureSettings) {
     EXPECT_EQ(d.m_nFlowRegime, 1);
     EXPECT_TRUE(Find<CTunnelFreeFlowTable>(w)->IsWindowVisible());
     EXPECT_EQ(d.m_nConsiderGate, 1);
-    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 2.5f);
-    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSigmaI, 0.3f);
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fWidth, 2.5f);
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fCavitationNumber, 0.3f);
   });
 }
 
@@ -1737,19 +1737,19 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
     EXPECT_EQ(S(t->Text(7, 7)), "20.944");
     // A body turned into a transition: no section size, coefficient asked for.
     t->DealChangeData(3, 2, "渐变段");
-    EXPECT_FLOAT_EQ(d.m_Segments[2].m_fA, 0.0f);
+    EXPECT_FLOAT_EQ(d.m_Segments[2].m_fHeight, 0.0f);
     EXPECT_EQ(t->GetCell(3, 3)->GetState(), ETCELL_STATE_DISABLE);
     EXPECT_EQ(t->GetCell(3, 11)->GetState(), ETCELL_STATE_NORMAL);
     EXPECT_EQ(S(t->GetCell(2, 12)->GetTiShi()).rfind("当水流流经的边壁几何形状一定时，就有一个空化的临\n界初始发生点", 0), 0u)
         << "the incipient cavitation number says how it is found";
     // Without the cavitation check no segment carries an incipient cavitation
     // number: every row's cell goes off and its number is cleared.
-    d.m_Segments[1].m_fSigmaI = 0.5f;
-    d.m_Segments[8].m_fSigmaI = 0.25f;
+    d.m_Segments[1].m_fCavitationNumber = 0.5f;
+    d.m_Segments[8].m_fCavitationNumber = 0.25f;
     Find<CTunnelPressureTable>(w)->DealChangeData(Find<CTunnelPressureTable>(w)->GetHangNum(), 2, "否");
     for (int r = 1; r <= t->GetHangNum(); ++r) {
       EXPECT_EQ(t->GetCell(r, 12)->GetState(), ETCELL_STATE_DISABLE) << r;
-      EXPECT_FLOAT_EQ(d.m_Segments[static_cast<size_t>(r - 1)].m_fSigmaI, 0.0f) << r;
+      EXPECT_FLOAT_EQ(d.m_Segments[static_cast<size_t>(r - 1)].m_fCavitationNumber, 0.0f) << r;
     }
 
     boxes.texts.clear();
@@ -1785,8 +1785,8 @@ TEST_F(CanalworkWindow, TunnelSegmentHintsFollowTheCellsThatApply) {
   d.m_Segments.assign(4, CTunnelSegment{});
   d.m_Segments[0].m_nKind = 0;  // inlet, circle
   d.m_Segments[1].m_nKind = 3;  // transition
-  d.m_Segments[2].m_nKind = 4, d.m_Segments[2].m_nShape = 2;  // arched bend
-  d.m_Segments[3].m_nKind = 1, d.m_Segments[3].m_nShape = 1;  // rectangular body
+  d.m_Segments[2].m_nKind = 4, d.m_Segments[2].m_nSectionType = 2;  // arched bend
+  d.m_Segments[3].m_nKind = 1, d.m_Segments[3].m_nSectionType = 1;  // rectangular body
   CTunnelSegmentTable t;
   t.m_pData = &d;
   t.ReSetCellData();
@@ -1805,12 +1805,12 @@ TEST_F(CanalworkWindow, TunnelSegmentHintsFollowTheCellsThatApply) {
 TEST_F(CanalworkWindow, TunnelSegmentSectionTypeSwitchesItsCells) {
   CHydroTunnelData& d = G_TunnelItem();
   d.m_nFlowRegime = 0;
-  d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nShape = 1, d.m_Segments[1].m_fB = 2.0f;
+  d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nSectionType = 1, d.m_Segments[1].m_fWidth = 2.0f;
   Run(kTunnelKind, [&](CCanalCalcDlg& w) {
     CTunnelSegmentTable* t = Find<CTunnelSegmentTable>(w);
     EXPECT_EQ(t->GetCell(2, 5)->GetState(), ETCELL_STATE_NORMAL);
     t->DealChangeData(2, 3, "圆形");
-    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 0.0f);
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fWidth, 0.0f);
     EXPECT_EQ(t->GetCell(2, 5)->GetState(), ETCELL_STATE_DISABLE);
     EXPECT_EQ(t->GetCell(2, 6)->GetState(), ETCELL_STATE_DISABLE);
     t->DealChangeData(2, 3, "拱形");
@@ -1912,15 +1912,15 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
   boxes.texts.clear();
   G_TunnelItem().m_fUpLevel = 340;
   G_TunnelItem().m_nFlowRegime = 0;
-  G_TunnelItem().m_Segments[2].m_nShape = 2;
-  G_TunnelItem().m_Segments[2].m_fTheta = 0;
+  G_TunnelItem().m_Segments[2].m_nSectionType = 2;
+  G_TunnelItem().m_Segments[2].m_fArchAngle = 0;
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0], "错误！第3段拱形断面的中心角不能等于0！请修改参数。");
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
-  G_TunnelItem().m_Segments[2].m_nShape = 1;
-  G_TunnelItem().m_Segments[2].m_fTheta = 0;
+  G_TunnelItem().m_Segments[2].m_nSectionType = 1;
+  G_TunnelItem().m_Segments[2].m_fArchAngle = 0;
   G_TunnelItem().m_nFlowRegime = 1;
 
   // A flat free-flow tunnel carries no discharge: the calculation ran but

@@ -217,12 +217,12 @@ TEST(ItemLimits, TunnelChecksOfItsOwnAreLeftToIt) {
   EXPECT_EQ(Refusal(TunnelLimits(high)), "");
   EXPECT_EQ(high.CheckInput(), -1);
   CHydroTunnelData arch;
-  arch.m_Segments[2].m_nShape = 2;
-  arch.m_Segments[2].m_fTheta = 0;
+  arch.m_Segments[2].m_nSectionType = 2;
+  arch.m_Segments[2].m_fArchAngle = 0;
   EXPECT_EQ(Refusal(TunnelLimits(arch)), "");
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0], "提示：最高水位必须大于等于最低水位！请重新交互数据。");
-  arch.m_Segments[2].m_fTheta = 200;
+  arch.m_Segments[2].m_fArchAngle = 200;
   EXPECT_EQ(Refusal(TunnelLimits(arch)), "第3段拱形中心角(度) = 200.000 不合理，应不小于 0.010且不大于 180.000。");
 }
 
@@ -251,8 +251,8 @@ TEST(ItemLimits, PipesTunnelsSluicesAndBasinsKeepTheirLevelsAndBends) {
                           SluiceLimits);
   Expect<CHydroTunnelData>({"an arch flatter than any roof",
                             [](CHydroTunnelData& d) {
-                              d.m_Segments[2].m_nShape = 2;
-                              d.m_Segments[2].m_fTheta = 0.005f;
+                              d.m_Segments[2].m_nSectionType = 2;
+                              d.m_Segments[2].m_fArchAngle = 0.005f;
                             },
                             "第3段拱形中心角(度) = 0.005 不合理，应不小于 0.010"},
                            TunnelLimits);
@@ -262,7 +262,7 @@ TEST(ItemLimits, PipesTunnelsSluicesAndBasinsKeepTheirLevelsAndBends) {
   Expect<CHydroTunnelData>({"bend tighter than the tunnel",
                             [](CHydroTunnelData& d) {
                               for (CTunnelSegment& s : d.m_Segments)
-                                if (s.m_nKind == 4) s.m_fBendR = 2;
+                                if (s.m_nKind == 4) s.m_fTurnRadius = 2;
                             },
                             "转弯段半径(m) = 2.000 不合理，应大于 洞高(直径)的一半 3.000"},
                            TunnelLimits);

@@ -131,7 +131,7 @@ TEST(PressureTunnel, GateOutletAndAStoppedBook) {
 TEST(PressureTunnel, DischargeCoefficientOfTheGate) {
   CHydroTunnelData t;
   t.m_Segments.resize(2);
-  for (CTunnelSegment& s : t.m_Segments) s.m_fXi = 0;
+  for (CTunnelSegment& s : t.m_Segments) s.m_fLossCoef = 0;
   CHydroTunnelData::Pressure p;
   p.r[0] = 1;
   p.lambda[0] = 0.06f;

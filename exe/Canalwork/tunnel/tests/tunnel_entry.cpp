@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "提示：第一个洞段必须是进口！请修改选择。"},
         CheckCase{"arch without central angle",
                   [](CHydroTunnelData& t) {
-                    t.m_Segments[2].m_nShape = 2;
-                    t.m_Segments[2].m_fTheta = 0;
+                    t.m_Segments[2].m_nSectionType = 2;
+                    t.m_Segments[2].m_fArchAngle = 0;
                   },
                   "错误！第3段拱形断面的中心角不能等于0！请修改参数。"},
         CheckCase{"inlet below the outlet", [](CHydroTunnelData& t) { t.m_fOutletFloor = 280; },

@@ -37,8 +37,8 @@ TEST(TunnelFile, DefaultItemReadsBackEqual) {
   ASSERT_EQ(Load(r, dir.File("a.WQD")), 1);
   EXPECT_EQ(r.m_Segments.size(), 10u);
   EXPECT_FLOAT_EQ(r.m_fTol, 1e-6f);
-  EXPECT_FLOAT_EQ(r.m_Segments[5].m_fBendAngle, 45);
-  EXPECT_FLOAT_EQ(r.m_Segments[9].m_fA, 5);
+  EXPECT_FLOAT_EQ(r.m_Segments[5].m_fTurnAngle, 45);
+  EXPECT_FLOAT_EQ(r.m_Segments[9].m_fHeight, 5);
   ASSERT_EQ(Save(r, dir.File("b.WQD")), 1);
   EXPECT_EQ(suite_test::ReadFile(dir.File("b.WQD")), text);
 }
@@ -55,7 +55,7 @@ TEST(TunnelFile, OpeningsAndEditedValues) {
   t.m_fSubmergence = 0.8f;
   t.m_fDrawWidth = 800;
   t.m_Segments.insert(t.m_Segments.begin() + 3, t.m_Segments[2]);
-  t.m_Segments[3].m_fL = 12.5f;
+  t.m_Segments[3].m_fLength = 12.5f;
   ASSERT_EQ(Save(t, dir.File("e.WQD")), 1);
   const std::string text = suite_test::ReadFile(dir.File("e.WQD"));
   EXPECT_NE(text.find("\n1,0.7,3\n0.5\n1.5\n2.5\n10,"), std::string::npos);
@@ -68,7 +68,7 @@ TEST(TunnelFile, OpeningsAndEditedValues) {
   EXPECT_FLOAT_EQ(r.m_fSubmergence, 0.8f);
   EXPECT_FLOAT_EQ(r.m_fDrawWidth, 800);
   ASSERT_EQ(r.m_Segments.size(), 11u);
-  EXPECT_FLOAT_EQ(r.m_Segments[3].m_fL, 12.5f);
+  EXPECT_FLOAT_EQ(r.m_Segments[3].m_fLength, 12.5f);
 }
 
 TEST(TunnelFile, CountsOutsideTheirListsAreRefused) {
