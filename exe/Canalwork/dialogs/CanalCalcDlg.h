@@ -26,6 +26,17 @@
 class CJsBaseData;
 class DXF;
 
+// A kind's page dialog that holds its grids itself: they tell it their
+// notices, and it answers them and passes them on to its window.
+class CCanalPage : public CDialog {
+ public:
+  using CDialog::CDialog;
+  // Its grids, in the order it made them.
+  virtual std::vector<CCanalTable*> PageGrids() = 0;
+  // The page's refresh, which the window's rebuild runs.
+  virtual void UpdateTable() = 0;
+};
+
 class CCanalCalcDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -69,6 +80,8 @@ class CCanalCalcDlg : public CDialog {
   void ShowPage(int page);
   int CurrentPage() const { return m_nPage; }
   int PageCount() const { return static_cast<int>(m_pages.size()); }
+  // Where a kind's page dialog lies in the window, in pixels.
+  static CRect PageWindowRect() { return CRect(0, kPageTop, 800, kPageTop + 338); }
   // Every grid on every page, in the order they were added.
   std::vector<CCanalTable*> Grids() const;
   const DXF* Sketch() const { return m_pSketch.get(); }
@@ -92,9 +105,12 @@ class CCanalCalcDlg : public CDialog {
   struct Page {
     std::string name;
     std::vector<Slot> places;
+    CCanalPage* window = nullptr;  // a page dialog holding its own grids
   };
   // The kind's pages, their grids and where each grid sits.
   void AddPage(const char* name, std::vector<Slot> places);
+  // A kind's page dialog, made over the page area below the tabs.
+  void AddPage(const char* name, CCanalPage* page);
   // A slot's rectangle in the window.
   static CRect PlaceRect(const CRect& inPage);
   virtual void CreatePages() = 0;
@@ -157,8 +173,6 @@ int RunSiphonWindow(CJsBaseData& data, CWnd* owner);
 int RunSluiceWindow(CJsBaseData& data, CWnd* owner);
 int RunTunnelWindow(CJsBaseData& data, CWnd* owner);
 int RunDissipatorWindow(CJsBaseData& data, CWnd* owner);
-// The small settings dialog of a tunnel page's cell button; IDCANCEL for a code without one.
-int RunTunnelToolDialog(class CHydroTunnelData& data, int code);
 // The reference table of the rock scour coefficient (the ski jump's cell button).
 int RunRockScourDialog();
 // The control-velocity dialog of the siphon's trial velocity.

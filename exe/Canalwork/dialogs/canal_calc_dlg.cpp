@@ -46,10 +46,16 @@ CCanalCalcDlg::~CCanalCalcDlg() = default;
 
 void CCanalCalcDlg::AddPage(const char* name, std::vector<Slot> places) { m_pages.push_back({name, std::move(places)}); }
 
+void CCanalCalcDlg::AddPage(const char* name, CCanalPage* page) { m_pages.push_back({name, {}, page}); }
+
 std::vector<CCanalTable*> CCanalCalcDlg::Grids() const {
   std::vector<CCanalTable*> out;
   for (const Page& p : m_pages)
+  {
     for (const Slot& s : p.places) out.push_back(s.grid);
+    if (p.window)
+      for (CCanalTable* g : p.window->PageGrids()) out.push_back(g);
+  }
   return out;
 }
 
@@ -112,6 +118,10 @@ BOOL CCanalCalcDlg::OnInitDialog() {
       CreateEasyTable(this, s.grid, s.frame ? s.frame : s.id, 5);
       if (s.grid->m_hWnd) s.grid->SetDlgCtrlID(s.id);
     }
+    if (CCanalPage* page = m_pages[p].window; page && page->Create(this)) {
+      page->MoveWindow(PageWindowRect(), FALSE);
+      page->ShowWindow(SW_HIDE);
+    }
   }
   CreateKindWindows();
   m_tab.SetCurSel(0);
@@ -128,11 +138,17 @@ void CCanalCalcDlg::ShowPage(int page) {
   for (size_t p = 0; p < m_pages.size(); ++p)
     for (const Slot& s : m_pages[p].places)
       if (s.grid->m_hWnd) s.grid->ShowWindow(static_cast<int>(p) == page && GridShown(s.grid) ? SW_SHOW : SW_HIDE);
+  for (size_t p = 0; p < m_pages.size(); ++p)
+    if (CCanalPage* w = m_pages[p].window; w && w->m_hWnd) w->ShowWindow(static_cast<int>(p) == page ? SW_SHOW : SW_HIDE);
   ShowKindButtons(page);
 }
 
 void CCanalCalcDlg::RebuildAll() {
-  for (CCanalTable* g : Grids()) g->UpdateTable();
+  // A page dialog rebuilds its own grids, as it sees fit.
+  for (const Page& p : m_pages) {
+    for (const Slot& s : p.places) s.grid->UpdateTable();
+    if (p.window) p.window->UpdateTable();
+  }
   ShowPage(m_nPage);
 }
 
@@ -149,7 +165,9 @@ void CCanalCalcDlg::RedrawSketch() {
 void CCanalCalcDlg::OnTabChange(NMHDR*, LRESULT* result) {
   ShowPage(m_tab.GetCurSel());
   // The keys go to the page chosen, not to the tab left behind.
-  for (const Slot& s : m_pages[static_cast<size_t>(m_nPage)].places)
+  const Page& shown = m_pages[static_cast<size_t>(m_nPage)];
+  if (shown.window && shown.window->m_hWnd) shown.window->SetFocus();
+  for (const Slot& s : shown.places)
     if (s.grid->m_hWnd && s.grid->IsWindowVisible()) {
       s.grid->SetFocus();
       break;

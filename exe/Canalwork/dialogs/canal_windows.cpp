@@ -17,6 +17,7 @@
 #include "channel/OpenChannel.h"
 #include "codebook/pen.h"
 #include "dialogs/CanalCalcDlg.h"
+#include "dialogs/TunnelInfoPage.h"
 #include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
@@ -595,57 +596,26 @@ std::string TunnelBytes(CHydroTunnelData& d) {
 
 class CTunnelCalcDlg : public CCanalCalcDlg {
  public:
-  enum { IDC_LOWER_FRAME = 2035 };
   CTunnelCalcDlg(CHydroTunnelData& d, CWnd* parent) : CCanalCalcDlg(3, d, parent), m_d(d) {}
   // Building the grids settles the segments and the gate; a window left
   // without an edit gives them back as the item came, so its file keeps its bytes.
   ~CTunnelCalcDlg() override {
     if (m_opened && !m_settled.empty() && TunnelBytes(m_d) == m_settled) {
       m_d.m_Segments = m_opened->segments;
-      m_d.m_bGate = m_opened->gate;
+      m_d.m_nConsiderGate = m_opened->gate;
     }
   }
   BOOL OnInitDialog() override {
-    m_opened = Opened{m_d.m_Segments, m_d.m_bGate};
+    m_opened = Opened{m_d.m_Segments, m_d.m_nConsiderGate};
     const BOOL done = CCanalCalcDlg::OnInitDialog();
     m_settled = TunnelBytes(m_d);
     return done;
   }
 
  protected:
-  // The frame round the grids under the flow kind; it lies beneath them, so
-  // every cell still takes the clicks.
-  void PlaceKindButtons(CDialogLayout& l) override {
-    l.Place(CtlKind::GroupBox, IDC_LOWER_FRAME, "", R(4, kPageTop + 22, 792, 314));
-  }
-  void CreateKindWindows() override {
-    if (CWnd* frame = GetDlgItem(IDC_LOWER_FRAME); frame && frame->m_hWnd) frame->m_hWnd->lower();
-  }
   void CreatePages() override {
-    for (CTunnelTable* t : std::initializer_list<CTunnelTable*>{&m_state, &m_pressure, &m_segments, &m_free, &m_semi, &m_geometry})
-      t->m_pData = &m_d;
-    // The free-surface and the semi-pressure grids take turns in one place.
-    AddPage("基本信息", {{&m_state, R(0, 0, 300, 24), 2010},
-                         {&m_pressure, R(0, 30, 250, 300), 2003},
-                         {&m_segments, R(256, 30, 524, 300), 2011},
-                         {&m_free, R(0, 30, 385, 300), 2005},
-                         {&m_semi, R(0, 30, 385, 300), 2005},
-                         {&m_geometry, R(395, 30, 385, 220), 2012}});
-  }
-  // Only the grids of the flow kind in force are rebuilt: building a grid
-  // settles its values, and the settings of the other kinds wait as they are.
-  void RebuildAll() override {
-    for (CCanalTable* g : Grids())
-      if (GridShown(g)) g->UpdateTable();
-    ShowPage(CurrentPage());
-  }
-  bool GridShown(const CCanalTable* g) const override {
-    const int f = m_d.m_nFlowState;
-    if (g == &m_pressure || g == &m_segments) return f == 0;
-    if (g == &m_free) return f == 1;
-    if (g == &m_semi) return f == 2;
-    if (g == &m_geometry) return f == 1 || f == 2;
-    return true;
+    m_page.m_pData = &m_d;
+    AddPage("基本信息", &m_page);
   }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewCanvas();
@@ -655,10 +625,9 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
     }
     return Done(std::move(pen));
   }
-  void CellButton(int code) override { RunTunnelToolDialog(m_d, code); }
   int Calculate() override {
     // The segments as the table shows them, also when the window was never opened.
-    if (m_d.m_nFlowState == 0)
+    if (m_d.m_nFlowRegime == 0)
       for (CTunnelSegment& s : m_d.m_Segments) NormaliseTunnelSegment(s);
     // The head-line drawing belongs to pressure flow only: the names follow the flow state chosen.
     if (!m_d.m_strBaseName.IsEmpty()) {
@@ -678,12 +647,7 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
 
  public:
   CHydroTunnelData& m_d;
-  CTunnelFlowStateTable m_state;
-  CTunnelPressureTable m_pressure;
-  CTunnelSegmentTable m_segments;
-  CTunnelFreeFlowTable m_free;
-  CTunnelSemiPressureTable m_semi;
-  CTunnelGeometryTable m_geometry;
+  CTunnelInfoPage m_page;
 
  private:
   struct Opened {

@@ -1,6 +1,5 @@
-// The small dialogs the windows' buttons open: settings of one grid each, which
-// edits the item directly, so "取消" keeps what was typed as the pages' grids
-// do; and reference tables to read a value from.
+// The small dialogs the windows' buttons open: reference tables to read a
+// value from, the siphon's control velocity and its trash rack's settings.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,77 +13,6 @@
 #include "canalworkengine/siphon.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
-#include "tunnel/HydroTunnel.h"
-
-namespace {
-
-// One grid, "确定" and "取消"; the grid's rows come and go with the values that
-// decide them.
-class CGridDlg : public CDialog {
-  DECLARE_MESSAGE_MAP()
- public:
-  enum { IDC_GRID = 2036 };
-  CGridDlg(UINT id, const char* caption, CCanalTable& table, int width, int height, UINT gridId = IDC_GRID)
-      : CDialog(id, nullptr), m_caption(caption), m_table(table), m_w(width), m_h(height), m_gridId(gridId) {}
-
-  void BuildLayout(CDialogLayout& l) override {
-    l.caption = m_caption;
-    l.absolute = true;
-    l.size = CSize(m_w, m_h);
-    l.Place(CtlKind::Frame, m_gridId, "", CRect(10, 10, m_w - 10, m_h - 46));
-    l.Place(CtlKind::Button, IDOK, "确定", CRect(m_w / 2 - 100, m_h - 38, m_w / 2 - 10, m_h - 12));
-    l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(m_w / 2 + 10, m_h - 38, m_w / 2 + 100, m_h - 12));
-  }
-  BOOL OnInitDialog() override {
-    CDialog::OnInitDialog();
-    CreateEasyTable(this, &m_table, m_gridId, 5);
-    return TRUE;
-  }
-  LRESULT OnRebuild(WPARAM, LPARAM) {
-    m_table.UpdateTable();
-    return 0;
-  }
-  const char* m_caption;
-  CCanalTable& m_table;
-  int m_w, m_h;
-  UINT m_gridId;
-};
-
-BEGIN_MESSAGE_MAP(CGridDlg, CDialog)
-ON_MESSAGE(canal_tables::kRebuild, OnRebuild)
-END_MESSAGE_MAP()
-
-template <class T>
-std::unique_ptr<CTunnelTable> MakeGrid() {
-  return std::make_unique<T>();
-}
-
-}  // namespace
-
-int RunTunnelToolDialog(CHydroTunnelData& data, int code) {
-  // Each setting has its own dialog, and its grid its own control.
-  struct Dialog {
-    int code;
-    UINT dialog, grid;
-    const char* caption;
-    std::unique_ptr<CTunnelTable> (*make)();
-  };
-  static const Dialog kDialogs[] = {
-      {10, 3033, 2036, "计算时考虑闸门", MakeGrid<CTunnelGateTable>},
-      {30, 3026, 2024, "水位-流量关系曲线", MakeGrid<CTunnelLevelRangeTable>},
-      {40, 3027, 2025, "闸门开度-流量关系曲线", MakeGrid<CTunnelGateOpeningTable>},
-      {50, 3032, 2026, "验算隧洞余幅", MakeGrid<CTunnelMarginTable>},
-      {60, 3028, 2027, "空蚀计算", MakeGrid<CTunnelCavitationTable>},
-      {100, 3031, 2031, "验算长短洞", MakeGrid<CTunnelLongShortTable>},
-      {600, 3030, 2030, "流态验算", MakeGrid<CTunnelFlowCheckTable>}};
-  const Dialog* d = std::find_if(std::begin(kDialogs), std::end(kDialogs), [code](const Dialog& i) { return i.code == code; });
-  if (d == std::end(kDialogs)) return IDCANCEL;
-  std::unique_ptr<CTunnelTable> table = d->make();
-  table->m_pData = &data;
-  const bool wide = code == 600 || code == 100;
-  CGridDlg dlg(d->dialog, d->caption, *table, wide ? 400 : 260, code == 40 ? 300 : 190, d->grid);
-  return static_cast<int>(dlg.DoModal());
-}
 
 namespace {
 

@@ -111,39 +111,39 @@ CInputLimits SluiceLimits(const CShuiZhaVOVData& d) {
 CInputLimits TunnelLimits(const CHydroTunnelData& d) {
   CInputLimits t;
   // A lining of no roughness would carry any discharge without loss.
-  t.push_back(Above("隧洞衬砌的粗糙系数", d.m_fN, 0));
+  t.push_back(Above("隧洞衬砌的粗糙系数", d.m_fLiningRoughness, 0));
   // A pool at or below the inlet floor the tunnel's own check tells.
-  if (d.m_nFlowState != 0) {
+  if (d.m_nFlowRegime != 0) {
     // The one section of the free-surface and the semi-pressure tunnel; a
     // design finds height and width from their ratio.
-    const int shape = d.m_nShape;
-    if (d.m_nFlowState == 1 && d.m_nFreeGoal == 1) {
-      if (shape != 0) t.push_back(Above(shape == 1 ? "矩形断面高宽比" : "拱形断面高宽比", d.m_fRatio, 0));
+    const int shape = d.m_nSectionType;
+    if (d.m_nFlowRegime == 1 && d.m_nFreeTarget == 1) {
+      if (shape != 0) t.push_back(Above(shape == 1 ? "矩形断面高宽比" : "拱形断面高宽比", d.m_fAspectRatio, 0));
     } else {
       static const char* const heights[] = {"圆形断面直径(m)", "矩形断面高度(m)", "拱形断面高度(m)"};
-      t.push_back(Above(heights[std::clamp(shape, 0, 2)], d.m_fA, 0));
-      if (shape != 0) t.push_back(Above(shape == 1 ? "矩形断面宽度(m)" : "拱形断面宽度(m)", d.m_fB, 0));
+      t.push_back(Above(heights[std::clamp(shape, 0, 2)], d.m_fHeight, 0));
+      if (shape != 0) t.push_back(Above(shape == 1 ? "矩形断面宽度(m)" : "拱形断面宽度(m)", d.m_fWidth, 0));
     }
-    if (shape == 2) t.push_back(Within("拱形断面中心角(度)", d.m_fTheta, 0.01, 180));
+    if (shape == 2) t.push_back(Within("拱形断面中心角(度)", d.m_fArchAngle, 0.01, 180));
     return t;
   }
   // A highest level below the lowest, an arch of no central angle: the
   // tunnel's own check tells them, in its order.
-  if (d.m_bCheckCavitation == 1) {
-    t.push_back(AtLeast("水的气化压力水柱(m)", d.m_fHv, 0));
-    t.push_back(Below("水的气化压力水柱(m)", d.m_fHv, d.m_fHa, "大气压压力水柱"));
+  if (d.m_nCheckCavitation == 1) {
+    t.push_back(AtLeast("水的气化压力水柱(m)", d.m_fVapourHead, 0));
+    t.push_back(Below("水的气化压力水柱(m)", d.m_fVapourHead, d.m_fAtmosphericHead, "大气压压力水柱"));
   }
   const int n = static_cast<int>(std::min<size_t>(d.m_Segments.size(), CHydroTunnelData::kMaxSegments));
   for (int i = 0; i < n; ++i) {
     const CTunnelSegment& s = d.m_Segments[static_cast<size_t>(i)];
     // A transition takes its ends from its neighbours.
     if (s.m_nKind == 3) continue;
-    t.push_back(Above(Numbered("第%d段%s", i + 1, "高度(直径)(m)"), s.m_fA, 0));
-    if (s.m_nShape != 0) t.push_back(Above(Numbered("第%d段%s", i + 1, "宽度(m)"), s.m_fB, 0));
-    if (s.m_nShape == 2 && s.m_fTheta >= d.m_fTol)
-      t.push_back(Within(Numbered("第%d段%s", i + 1, "拱形中心角(度)"), s.m_fTheta, 0.01, 180));
+    t.push_back(Above(Numbered("第%d段%s", i + 1, "高度(直径)(m)"), s.m_fHeight, 0));
+    if (s.m_nSectionType != 0) t.push_back(Above(Numbered("第%d段%s", i + 1, "宽度(m)"), s.m_fWidth, 0));
+    if (s.m_nSectionType == 2 && s.m_fArchAngle >= d.m_fTol)
+      t.push_back(Within(Numbered("第%d段%s", i + 1, "拱形中心角(度)"), s.m_fArchAngle, 0.01, 180));
     if (s.m_nKind == 4)
-      t.push_back(Above(Numbered("第%d段%s", i + 1, "转弯段半径(m)"), s.m_fBendR, s.m_fA / 2, "洞高(直径)的一半"));
+      t.push_back(Above(Numbered("第%d段%s", i + 1, "转弯段半径(m)"), s.m_fTurnRadius, s.m_fHeight / 2, "洞高(直径)的一半"));
   }
   return t;
 }

@@ -18,17 +18,17 @@ class CTunnelSegment {
   int LoadData(FILE* fp);
   int SaveData(FILE* fp) const;
 
-  int m_nShape = 0;  // 0 circle, 1 rectangle, 2 arch
+  int m_nSectionType = 0;  // 0 circle, 1 rectangle, 2 arch
   int m_nKind = 1;   // 0 inlet, 1 body, 2 local structure, 3 transition, 4 bend, 5 outlet, 6 outlet gate
-  float m_fA = 1.8f;
-  float m_fB = 1.5f;
-  float m_fTheta = 0;
-  float m_fL = 0;
-  float m_fI = 0;
-  float m_fBendAngle = 0;
-  float m_fBendR = 0;
-  float m_fXi = 0;
-  float m_fSigmaI = 0;
+  float m_fHeight = 1.8f;
+  float m_fWidth = 1.5f;
+  float m_fArchAngle = 0;
+  float m_fLength = 0;
+  float m_fSlope = 0;
+  float m_fTurnAngle = 0;
+  float m_fTurnRadius = 0;
+  float m_fLossCoef = 0;
+  float m_fCavitationNumber = 0;
 };
 
 class CHydroTunnelData : public CJsBaseData {
@@ -100,7 +100,7 @@ class CHydroTunnelData : public CJsBaseData {
   // The pressure head at the crown of each segment's end section (m).
   void CrownPressureHeads(int n, const Pressure& p, float* head) const;
   float OutletArea() const;
-  float OutletHeight() const { return m_Segments.back().m_fA; }
+  float OutletHeight() const { return m_Segments.back().m_fHeight; }
   float GateWidth() const;
   float SubmergedDischarge(float mu, float omega, float H) const;
   float GateDischarge(float mu, float w, float e, float H) const;
@@ -201,45 +201,45 @@ class CHydroTunnelData : public CJsBaseData {
   // a closed section's height.
   static constexpr float kBracketStep = 0.001f;
 
-  int m_nFlowState = 0;
-  int m_nPressureGoal = 0;
-  int m_nOutflow = 0;
-  int m_bGate = 0;
-  float m_fEta = 0.85f;
+  int m_nFlowRegime = 0;
+  int m_nPressureTarget = 0;
+  int m_nOutflowState = 0;
+  int m_nConsiderGate = 0;
+  float m_fEnergyCorrection = 0.85f;
   int m_nRoughMode = 0;
-  int m_bLevelCurve = 1;
-  int m_bOpeningCurve = 0;
-  int m_bCheckMargin = 1;
-  int m_bCheckCavitation = 1;
+  int m_nLevelCurve = 1;
+  int m_nOpeningCurve = 0;
+  int m_nCheckMargin = 1;
+  int m_nCheckCavitation = 1;
   int m_nSegmentCount = 10;
   int m_nMaxSegments = kMaxSegments;
   float m_fReserved13 = 25.0f;
-  int m_nShape = 2;
-  float m_fA = 6.0f;
-  float m_fB = 6.0f;
-  float m_fTheta = 180.0f;
-  float m_fL = 50.0f;
-  float m_fI = 0.001f;
-  float m_fRatio = 1.5f;
-  int m_nSigmaMode = 0;
-  float m_fSigma = 1.0f;
-  int m_nFreeGoal = 0;
-  int m_nFreeType = 0;
+  int m_nSectionType = 2;
+  float m_fHeight = 6.0f;
+  float m_fWidth = 6.0f;
+  float m_fArchAngle = 180.0f;
+  float m_fLength = 50.0f;
+  float m_fSlope = 0.001f;
+  float m_fAspectRatio = 1.5f;
+  int m_nCalcSubmergence = 0;
+  float m_fSubmergence = 1.0f;
+  int m_nFreeTarget = 0;
+  int m_nLengthClass = 0;
   int m_nReserved25 = 1;
   float m_fFlatK = 1.0f;
-  float m_fMildK = 65.0f;
-  float m_fSteepK = 4.0f;
-  float m_fInletK = 1.4f;
-  float m_fOutletK = 1.3f;
-  int m_bCheckLongShort = 0;
-  int m_nSlopeType = 0;
-  int m_bCheckFlowState = 1;
-  float m_fQ = 100.0f;
+  float m_fMildLongCoef = 65.0f;
+  float m_fSteepLongCoef = 4.0f;
+  float m_fInletReachCoef = 1.4f;
+  float m_fOutletReachCoef = 1.3f;
+  int m_nCheckLongShort = 0;
+  int m_nSlopeClass = 0;
+  int m_nCheckFlowState = 1;
+  float m_fDesignQ = 100.0f;
   float m_fUpLevel = 340.0f;
   float m_fDownLevel = 255.0f;
   float m_fInletFloor = 277.0f;
   float m_fOutletFloor = 253.569f;
-  float m_fN = 0.014f;
+  float m_fLiningRoughness = 0.014f;
   float m_fDelta = 2.0f;
   float m_fN1 = 0.025f;
   float m_fN2 = 0.025f;
@@ -247,27 +247,27 @@ class CHydroTunnelData : public CJsBaseData {
   float m_fChi2 = 5.0f;
   int m_nLining = 0;
   int m_nCompositeFormula = 0;
-  float m_fHighLevel = 340.0f;
-  float m_fLowLevel = 300.0f;
+  float m_fMaxLevel = 340.0f;
+  float m_fMinLevel = 300.0f;
   float m_fLevelStep = 10.0f;
-  int m_nOpenings = 1;
+  int m_nOpeningCount = 1;
   float m_fOpenings[kMaxOpenings];
-  float m_fE = 1.0f;
-  float m_fEpsilon = 0.7f;
-  float m_fHa = 10.0f;
-  float m_fHv = 0.24f;
-  float m_fAlpha = 1.0f;
-  float m_fXiIn = 0.15f;
-  float m_fMu = 0.34f;
-  float m_fBeta = 1.0f;
+  float m_fGateOpening = 1.0f;
+  float m_fGateContraction = 0.7f;
+  float m_fAtmosphericHead = 10.0f;
+  float m_fVapourHead = 0.24f;
+  float m_fVelocityCoef = 1.0f;
+  float m_fInletLossCoef = 0.15f;
+  float m_fDischargeCoef = 0.34f;
+  float m_fSemiCorrection = 1.0f;
   float m_fReserved60 = 1.0f;
   float m_fReserved61 = 0.8f;
-  float m_fK1 = 1.2f;
-  int m_nK2mMode = 0;
-  float m_fK2m = 1.5f;
-  float m_fSumXi = 0.45f;
-  float m_fFr2 = 1.0f;
-  float m_fK2s = 1.5f;
+  float m_fFreeToSemiLimit = 1.2f;
+  int m_nCalcMildLimit = 0;
+  float m_fMildSemiLimit = 1.5f;
+  float m_fLossSum = 0.45f;
+  float m_fOutletFroude2 = 1.0f;
+  float m_fSteepSemiLimit = 1.5f;
   float m_fMinMargin = 0.2f;
   float m_fTol = 0.000001f;
   float m_fDrawWidth = 1000.0f;

@@ -32,7 +32,7 @@ constexpr float kMaxTrialDischarge = 100000.0f;
 
 }  // namespace
 
-float CHydroTunnelData::FreeDischargeCoefficient() const { return m_fMu; }
+float CHydroTunnelData::FreeDischargeCoefficient() const { return m_fDischargeCoef; }
 
 float CHydroTunnelData::WeirDischarge(float sigma, float m, float b, float H) const {
   return std::pow(H, 1.5f) * std::sqrt(19.6f) * (sigma * m * b);
@@ -40,15 +40,15 @@ float CHydroTunnelData::WeirDischarge(float sigma, float m, float b, float H) co
 
 int CHydroTunnelData::SubmergenceCoefficient(float H, float b, float Q, float a, float B, float hk, float& sigma,
                                              float& hs) const {
-  if (m_nSigmaMode == 0) {
-    sigma = m_fSigma;
+  if (m_nCalcSubmergence == 0) {
+    sigma = m_fSubmergence;
     return 1;
   }
   if (ContractedDepth(Q, H, a, B, hk, hs) == -1) {
     sigma = 1.0f;
     return 0;
   }
-  return SubmergenceFromRatio(SectionArea(m_nShape, hs, a, B, m_fTheta) / (H * b), sigma);
+  return SubmergenceFromRatio(SectionArea(m_nSectionType, hs, a, B, m_fArchAngle) / (H * b), sigma);
 }
 
 int CHydroTunnelData::SubmergenceFromRatio(float x, float& sigma) {
@@ -69,52 +69,52 @@ int CHydroTunnelData::SubmergenceFromRatio(float x, float& sigma) {
 }
 
 void CHydroTunnelData::WriteFreeFlowConditions(FILE* fp) {
-  const bool longTunnel = m_nFreeType == 1;
+  const bool longTunnel = m_nLengthClass == 1;
   std::fprintf(fp, "\n%s[ 计算条件 ]\n%s\n[基本参数]\n\n", kDashes, kDashes);
-  std::fprintf(fp, "    水工隧洞中的水流流态:%s\n", kTunnelFlowStates[m_nFlowState]);
+  std::fprintf(fp, "    水工隧洞中的水流流态:%s\n", kTunnelFlowStates[m_nFlowRegime]);
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    无压流计算目标:  %s\n", kTunnelFreeGoals[m_nFreeGoal == 1]);
+  std::fprintf(fp, "    无压流计算目标:  %s\n", kTunnelFreeGoals[m_nFreeTarget == 1]);
   std::fprintf(fp, "    无压隧洞类型:    %s\n", kFreeTypes[longTunnel]);
-  std::fprintf(fp, "    无压流的流量系数:%.3f\n", m_fMu);
+  std::fprintf(fp, "    无压流的流量系数:%.3f\n", m_fDischargeCoef);
   if (longTunnel) {
-    std::fprintf(fp, "    进口局部损失系数:%.3f\n", m_fXiIn);
-    std::fprintf(fp, "    是否计算淹没系数:%s\n", kModes[m_nSigmaMode == 1]);
-    if (m_nSigmaMode == 0) std::fprintf(fp, "    淹没系数:%.3f\n", m_fSigma);
+    std::fprintf(fp, "    进口局部损失系数:%.3f\n", m_fInletLossCoef);
+    std::fprintf(fp, "    是否计算淹没系数:%s\n", kModes[m_nCalcSubmergence == 1]);
+    if (m_nCalcSubmergence == 0) std::fprintf(fp, "    淹没系数:%.3f\n", m_fSubmergence);
   }
-  if (m_nFreeGoal == 1) std::fprintf(fp, "    设计流量:    %.3f(m3/s)\n", m_fQ);
+  if (m_nFreeTarget == 1) std::fprintf(fp, "    设计流量:    %.3f(m3/s)\n", m_fDesignQ);
   std::fprintf(fp, "    上游水位:    %.3f(m)\n", m_fUpLevel);
   std::fprintf(fp, "    进口底板高程:%.3f(m)\n", m_fInletFloor);
-  std::fprintf(fp, "    流速分布系数:%.3f\n", m_fAlpha);
+  std::fprintf(fp, "    流速分布系数:%.3f\n", m_fVelocityCoef);
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    是否验证长短洞:  %s\n", kOptions[m_bCheckLongShort == 1]);
-  if (m_bCheckLongShort == 1) {
-    std::fprintf(fp, "    缓坡隧洞洞长与进口水深的关系系数:%.3f\n", m_fMildK);
-    std::fprintf(fp, "    陡坡隧洞洞长与进口水深的关系系数:%.3f\n", m_fSteepK);
-    std::fprintf(fp, "    隧洞衬砌的粗糙系数:              %.5f\n", m_fN);
+  std::fprintf(fp, "    是否验证长短洞:  %s\n", kOptions[m_nCheckLongShort == 1]);
+  if (m_nCheckLongShort == 1) {
+    std::fprintf(fp, "    缓坡隧洞洞长与进口水深的关系系数:%.3f\n", m_fMildLongCoef);
+    std::fprintf(fp, "    陡坡隧洞洞长与进口水深的关系系数:%.3f\n", m_fSteepLongCoef);
+    std::fprintf(fp, "    隧洞衬砌的粗糙系数:              %.5f\n", m_fLiningRoughness);
   }
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    是否验证空间余幅:%s\n", kOptions[m_bCheckMargin == 1]);
-  if (m_bCheckMargin == 1) std::fprintf(fp, "    隧洞最小空间余幅:    %.3f(m)\n", m_fMinMargin);
+  std::fprintf(fp, "    是否验证空间余幅:%s\n", kOptions[m_nCheckMargin == 1]);
+  if (m_nCheckMargin == 1) std::fprintf(fp, "    隧洞最小空间余幅:    %.3f(m)\n", m_fMinMargin);
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    隧洞长度:    %.3f(m)\n", m_fL);
-  std::fprintf(fp, "    隧洞坡度:    %.3f\n", m_fI);
-  std::fprintf(fp, "    隧洞断面类型:%s\n", kTunnelShapes[m_nShape]);
-  if (m_nFreeGoal == 1) {
-    if (m_nShape == 1) {
-      std::fprintf(fp, "    矩形断面高宽比:%.3f\n", m_fRatio);
-    } else if (m_nShape == 2) {
-      std::fprintf(fp, "    拱形断面高宽比:%.3f\n", m_fRatio);
-      std::fprintf(fp, "    拱形断面中心角:%.1f(度)\n", m_fTheta);
+  std::fprintf(fp, "    隧洞长度:    %.3f(m)\n", m_fLength);
+  std::fprintf(fp, "    隧洞坡度:    %.3f\n", m_fSlope);
+  std::fprintf(fp, "    隧洞断面类型:%s\n", kTunnelShapes[m_nSectionType]);
+  if (m_nFreeTarget == 1) {
+    if (m_nSectionType == 1) {
+      std::fprintf(fp, "    矩形断面高宽比:%.3f\n", m_fAspectRatio);
+    } else if (m_nSectionType == 2) {
+      std::fprintf(fp, "    拱形断面高宽比:%.3f\n", m_fAspectRatio);
+      std::fprintf(fp, "    拱形断面中心角:%.1f(度)\n", m_fArchAngle);
     }
-  } else if (m_nShape == 0) {
-    std::fprintf(fp, "    圆形断面直径:%.3f(m)\n", m_fA);
-  } else if (m_nShape == 1) {
-    std::fprintf(fp, "    矩形断面高度:%.3f(m)\n", m_fA);
-    std::fprintf(fp, "    矩形断面宽度:%.3f(m)\n", m_fB);
+  } else if (m_nSectionType == 0) {
+    std::fprintf(fp, "    圆形断面直径:%.3f(m)\n", m_fHeight);
+  } else if (m_nSectionType == 1) {
+    std::fprintf(fp, "    矩形断面高度:%.3f(m)\n", m_fHeight);
+    std::fprintf(fp, "    矩形断面宽度:%.3f(m)\n", m_fWidth);
   } else {
-    std::fprintf(fp, "    拱形断面高度:  %.3f(m)\n", m_fA);
-    std::fprintf(fp, "    拱形断面宽度:  %.3f(m)\n", m_fB);
-    std::fprintf(fp, "    拱形断面中心角:%.1f(度)\n", m_fTheta);
+    std::fprintf(fp, "    拱形断面高度:  %.3f(m)\n", m_fHeight);
+    std::fprintf(fp, "    拱形断面宽度:  %.3f(m)\n", m_fWidth);
+    std::fprintf(fp, "    拱形断面中心角:%.1f(度)\n", m_fArchAngle);
   }
 }
 
@@ -145,44 +145,44 @@ int CHydroTunnelData::CheckLongShort(FILE* fp, int step, float hk, float a, floa
   auto verdict = [&](float k) {
     char text[256];
     int v = 0;
-    if (k * h1 + m_fTol > m_fL) {
-      std::snprintf(text, sizeof text, "    因为隧洞长度%.3f≤%.3f*%.3f（进口水深），所以隧洞是短洞。\n", m_fL, k, h1);
+    if (k * h1 + m_fTol > m_fLength) {
+      std::snprintf(text, sizeof text, "    因为隧洞长度%.3f≤%.3f*%.3f（进口水深），所以隧洞是短洞。\n", m_fLength, k, h1);
       v = 0;
     } else {
-      std::snprintf(text, sizeof text, "    因为隧洞长度%.3f＞%.3f*%.3f（进口水深），所以隧洞是长洞。\n", m_fL, k, h1);
+      std::snprintf(text, sizeof text, "    因为隧洞长度%.3f＞%.3f*%.3f（进口水深），所以隧洞是长洞。\n", m_fLength, k, h1);
       v = 1;
     }
-    WriteVerdict(fp, v, m_nFreeType, text);
+    WriteVerdict(fp, v, m_nLengthClass, text);
     return v;
   };
-  if (m_fI < m_fTol) {
-    std::fprintf(fp, "    因为隧洞的实际坡度为：%.3f，所以隧洞为平坡。\n", m_fI);
+  if (m_fSlope < m_fTol) {
+    std::fprintf(fp, "    因为隧洞的实际坡度为：%.3f，所以隧洞为平坡。\n", m_fSlope);
     std::fprintf(fp, "    平坡隧洞的判别标准是：");
     std::fprintf(fp, "隧洞长度L≤%.3fh1（进口水深）时为短洞。反之，为长洞。\n", m_fFlatK);
     std::fprintf(fp, "\n");
     return verdict(m_fFlatK);
   }
-  if (ic + m_fTol > m_fI) {
-    std::fprintf(fp, "    因为隧洞的实际坡度为：%.3f，所以隧洞为缓坡。\n", m_fI);
+  if (ic + m_fTol > m_fSlope) {
+    std::fprintf(fp, "    因为隧洞的实际坡度为：%.3f，所以隧洞为缓坡。\n", m_fSlope);
     std::fprintf(fp, "    缓坡隧洞的判别标准是：");
-    std::fprintf(fp, "隧洞长度L≤%.3fh1（进口水深）时为短洞。反之，为长洞。\n", m_fMildK);
+    std::fprintf(fp, "隧洞长度L≤%.3fh1（进口水深）时为短洞。反之，为长洞。\n", m_fMildLongCoef);
     std::fprintf(fp, "\n");
-    return verdict(m_fMildK);
+    return verdict(m_fMildLongCoef);
   }
-  std::fprintf(fp, "    因为隧洞的实际坡度为：%.3f，所以隧洞为陡坡。\n", m_fI);
+  std::fprintf(fp, "    因为隧洞的实际坡度为：%.3f，所以隧洞为陡坡。\n", m_fSlope);
   std::fprintf(fp, "    陡坡隧洞的判别标准是：");
-  std::fprintf(fp, "隧洞长度L≥%.3fh1（进口水深）时均按短洞计算。\n", m_fSteepK);
+  std::fprintf(fp, "隧洞长度L≥%.3fh1（进口水深）时均按短洞计算。\n", m_fSteepLongCoef);
   std::fprintf(fp, "\n");
-  if (m_nFreeType == 1) {
+  if (m_nLengthClass == 1) {
     Coloured(fp, kRed, "    陡坡隧洞没有长洞计算。\n");
     return 1;
   }
   // A steep tunnel is short from L = k h1 on: a shorter one is not.
-  if (m_fSteepK * h1 + m_fTol >= m_fL) {
-    Coloured(fp, kRed, "    因为隧洞长度%.3f＜%.3f*%.3f（进口水深），所以隧洞不是短洞。\n", m_fL, m_fSteepK, h1);
+  if (m_fSteepLongCoef * h1 + m_fTol >= m_fLength) {
+    Coloured(fp, kRed, "    因为隧洞长度%.3f＜%.3f*%.3f（进口水深），所以隧洞不是短洞。\n", m_fLength, m_fSteepLongCoef, h1);
     return 1;
   }
-  Coloured(fp, kBlue, "    因为隧洞长度%.3f≥%.3f*%.3f（进口水深），所以隧洞是短洞。\n", m_fL, m_fSteepK, h1);
+  Coloured(fp, kBlue, "    因为隧洞长度%.3f≥%.3f*%.3f（进口水深），所以隧洞是短洞。\n", m_fLength, m_fSteepLongCoef, h1);
   return 0;
 }
 
@@ -215,7 +215,7 @@ int CHydroTunnelData::CheckFreeboard(FILE* fp, int step, float hk, float h0, flo
 }
 
 int CHydroTunnelData::DesignSectionByTrial(FILE* fp, float m, float H, int step) {
-  const bool longTunnel = m_nFreeType == 1;
+  const bool longTunnel = m_nLengthClass == 1;
   std::fprintf(fp, "\n");
   std::fprintf(fp, "%d、试算法求解断面。\n", step++);
   std::fprintf(fp, "\n");
@@ -229,13 +229,13 @@ int CHydroTunnelData::DesignSectionByTrial(FILE* fp, float m, float H, int step)
   }
   std::fprintf(fp, "\n");
   float lo = 0, hi = kMaxDesignHeight, sigma = 1, h = 0, Bh = 0, h0 = 0, hk = 0, hs = 0;
-  float d = 2.0f * m_fQ + 1.0f;
+  float d = 2.0f * m_fDesignQ + 1.0f;
   // Every pass halves the bracket or lifts its lower end by 1 mm, so the
   // trial ends.
-  for (int trial = 0; trial < kMaxTrials && d > 0.01f * m_fQ && std::fabs(lo - hi) > 0.001f; ++trial) {
+  for (int trial = 0; trial < kMaxTrials && d > 0.01f * m_fDesignQ && std::fabs(lo - hi) > 0.001f; ++trial) {
     h = (lo + hi) / 2.0f;
-    Bh = h / m_fRatio;
-    const int normal = NormalDepth(m_fQ, h, Bh, h0);
+    Bh = h / m_fAspectRatio;
+    const int normal = NormalDepth(m_fDesignQ, h, Bh, h0);
     if (normal == 0) {
       lo = h;
       continue;
@@ -244,13 +244,13 @@ int CHydroTunnelData::DesignSectionByTrial(FILE* fp, float m, float H, int step)
       hi = h;
       continue;
     }
-    if (CriticalDepth(h0, m_nShape, h, Bh, m_fTheta, m_fQ, hk) != 1) {
+    if (CriticalDepth(h0, m_nSectionType, h, Bh, m_fArchAngle, m_fDesignQ, hk) != 1) {
       hi = h;
       continue;
     }
-    const float b = SectionArea(m_nShape, hk, h, Bh, m_fTheta) / hk;
+    const float b = SectionArea(m_nSectionType, hk, h, Bh, m_fArchAngle) / hk;
     if (longTunnel) {
-      const int status = SubmergenceCoefficient(H, b, m_fQ, h, Bh, hk, sigma, hs);
+      const int status = SubmergenceCoefficient(H, b, m_fDesignQ, h, Bh, hk, sigma, hs);
       if (status == -1) {
         tell_error1(0, "当高度为%.3f时，超出淹没系数的查值范围。程序默认淹没系数为1，继续计算。", h);
       } else if (status == 0) {
@@ -259,8 +259,8 @@ int CHydroTunnelData::DesignSectionByTrial(FILE* fp, float m, float H, int step)
       }
     }
     const float Qc = WeirDischarge(sigma, m, b, H);
-    d = std::fabs(m_fQ - Qc);
-    if (Qc > m_fQ)
+    d = std::fabs(m_fDesignQ - Qc);
+    if (Qc > m_fDesignQ)
       hi = h;
     else
       lo = h;
@@ -269,33 +269,33 @@ int CHydroTunnelData::DesignSectionByTrial(FILE* fp, float m, float H, int step)
     else
       std::fprintf(fp, "%10.3f%10.3f%10.3f%10.3f%10.3f\n", h, hk, b, Qc, d);
   }
-  if (d > 0.01f * m_fQ) {
+  if (d > 0.01f * m_fDesignQ) {
     std::fprintf(fp, "\n");
     Coloured(fp, kRed, "    无法求出满足设计流量的隧洞尺寸！请检查原始数据是否合理。\n");
     return 0;
   }
   std::fprintf(fp, "\n");
-  if (m_nShape == 0) {
+  if (m_nSectionType == 0) {
     Coloured(fp, kBlue, "    圆形无压隧洞断面的直径为：%.3fm。\n", h);
   } else {
-    Coloured(fp, kBlue, m_nShape == 1 ? "    矩形无压隧洞断面的高度为：%.3fm。\n" : "    拱形无压隧洞断面的高度为：%.3fm。\n",
+    Coloured(fp, kBlue, m_nSectionType == 1 ? "    矩形无压隧洞断面的高度为：%.3fm。\n" : "    拱形无压隧洞断面的高度为：%.3fm。\n",
              h);
     Coloured(fp, kBlue, "    对应的宽度为：%.3fm。\n", Bh);
   }
   m_fDesignA = h;
   m_fDesignB = Bh;
-  CheckFreeFlowState(fp, step++, m_nShape, h);
-  if (m_bCheckLongShort == 1) CheckLongShort(fp, step++, hk, h, Bh);
-  if (m_bCheckMargin == 1) CheckFreeboard(fp, step++, hk, h0, h);
+  CheckFreeFlowState(fp, step++, m_nSectionType, h);
+  if (m_nCheckLongShort == 1) CheckLongShort(fp, step++, hk, h, Bh);
+  if (m_nCheckMargin == 1) CheckFreeboard(fp, step++, hk, h0, h);
   return 1;
 }
 
 int CHydroTunnelData::DischargeByTrial(FILE* fp, float m, float H, int step) {
-  const bool longTunnel = m_nFreeType == 1;
-  const bool computedSigma = longTunnel && m_nSigmaMode == 1;
+  const bool longTunnel = m_nLengthClass == 1;
+  const bool computedSigma = longTunnel && m_nCalcSubmergence == 1;
   std::fprintf(fp, "\n");
   std::fprintf(fp, "%d、试算法求解流量。\n", step++);
-  if (std::fabs(m_fI) < m_fTol) {
+  if (std::fabs(m_fSlope) < m_fTol) {
     Coloured(fp, kRed, "    隧洞的底坡为0，隧洞中没有流量！程序退出计算。");
     return 0;
   }
@@ -315,7 +315,7 @@ int CHydroTunnelData::DischargeByTrial(FILE* fp, float m, float H, int step) {
   float d = kMaxTrialDischarge;
   for (int trial = 0; trial < kMaxTrials && d > 0.01f * Qc && std::fabs(lo - hi) > 0.001f; ++trial) {
     const float Qg = (lo + hi) / 2.0f;
-    const int normal = NormalDepth(Qg, m_fA, m_fB, h0);
+    const int normal = NormalDepth(Qg, m_fHeight, m_fWidth, h0);
     if (normal == 0) {
       hi = Qg;
       continue;
@@ -324,14 +324,14 @@ int CHydroTunnelData::DischargeByTrial(FILE* fp, float m, float H, int step) {
       lo = Qg;
       continue;
     }
-    if (CriticalDepth(h0, m_nShape, m_fA, m_fB, m_fTheta, Qg, hk) != 1) {
+    if (CriticalDepth(h0, m_nSectionType, m_fHeight, m_fWidth, m_fArchAngle, Qg, hk) != 1) {
       hi = Qg;
       continue;
     }
-    if (std::fabs(hk - m_fA) < 0.001f) hk = m_fA;
-    const float b = SectionArea(m_nShape, hk, m_fA, m_fB, m_fTheta) / hk;
+    if (std::fabs(hk - m_fHeight) < 0.001f) hk = m_fHeight;
+    const float b = SectionArea(m_nSectionType, hk, m_fHeight, m_fWidth, m_fArchAngle) / hk;
     if (longTunnel) {
-      const int status = SubmergenceCoefficient(H, b, Qg, m_fA, m_fB, hk, sigma, hs);
+      const int status = SubmergenceCoefficient(H, b, Qg, m_fHeight, m_fWidth, hk, sigma, hs);
       if (status == -1) {
         tell_error1(0, "当流量为：%.3f时，超出淹没系数的查值范围。程序默认淹没系数为1，继续计算。", Qg);
       } else if (status == 0) {
@@ -358,9 +358,9 @@ int CHydroTunnelData::DischargeByTrial(FILE* fp, float m, float H, int step) {
     std::fprintf(fp, "\n");
     Coloured(fp, kBlue, "    无压隧洞中通过的流量为：%.3fm3/s。\n", Qc);
     m_fFreeQ = Qc;
-    CheckFreeFlowState(fp, step++, m_nShape, m_fA);
-    if (m_bCheckLongShort == 1) CheckLongShort(fp, step++, hk, m_fA, m_fB);
-    if (m_bCheckMargin == 1) CheckFreeboard(fp, step++, hk, h0, m_fA);
+    CheckFreeFlowState(fp, step++, m_nSectionType, m_fHeight);
+    if (m_nCheckLongShort == 1) CheckLongShort(fp, step++, hk, m_fHeight, m_fWidth);
+    if (m_nCheckMargin == 1) CheckFreeboard(fp, step++, hk, h0, m_fHeight);
     return 1;
   }
   std::fprintf(fp, "\n");
@@ -384,16 +384,16 @@ int CHydroTunnelData::WriteFreeFlowReport() {
   std::fprintf(fp, "%d、计算洞前水深。\n", step++);
   std::fprintf(fp, "\n");
   std::fprintf(fp, "    隧洞前水深为：%.3f(m)。\n", H);
-  if (m_nFreeType == 1 && m_nSigmaMode == 0) {
+  if (m_nLengthClass == 1 && m_nCalcSubmergence == 0) {
     std::fprintf(fp, "\n");
     std::fprintf(fp, "%d、淹没系数。\n", step++);
     std::fprintf(fp, "\n");
-    std::fprintf(fp, "    无压长洞的淹没系数为：%.3f。\n", m_fSigma);
+    std::fprintf(fp, "    无压长洞的淹没系数为：%.3f。\n", m_fSubmergence);
     std::fprintf(fp, "\n");
   }
   m_fFreeQ = 0;
   m_fDesignA = m_fDesignB = 0;
-  const int r = m_nFreeGoal == 1 ? DesignSectionByTrial(fp, m, H, step) : DischargeByTrial(fp, m, H, step);
+  const int r = m_nFreeTarget == 1 ? DesignSectionByTrial(fp, m, H, step) : DischargeByTrial(fp, m, H, step);
   const bool ok = std::fclose(fp) == 0;
   --JS_OpenFileNum;
   if (!ok) return 0;

@@ -35,16 +35,16 @@ char* Next(FILE* fp, char* buf) { return fgets_skip_comment(buf, 290, fp); }
 CTunnelSegment Segment(int kind, int shape, float a, float B, float L, float bend, float R, float xi) {
   CTunnelSegment s;
   s.m_nKind = kind;
-  s.m_nShape = shape;
-  s.m_fA = a;
-  s.m_fB = B;
-  s.m_fTheta = 0;
-  s.m_fL = L;
-  s.m_fI = 0;
-  s.m_fBendAngle = bend;
-  s.m_fBendR = R;
-  s.m_fXi = xi;
-  s.m_fSigmaI = 0.2f;
+  s.m_nSectionType = shape;
+  s.m_fHeight = a;
+  s.m_fWidth = B;
+  s.m_fArchAngle = 0;
+  s.m_fLength = L;
+  s.m_fSlope = 0;
+  s.m_fTurnAngle = bend;
+  s.m_fTurnRadius = R;
+  s.m_fLossCoef = xi;
+  s.m_fCavitationNumber = 0.2f;
   return s;
 }
 
@@ -52,10 +52,10 @@ CTunnelSegment Segment(int kind, int shape, float a, float B, float L, float ben
 
 int CTunnelSegment::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  std::fprintf(fp, "%d,%d\n", m_nShape, m_nKind);
-  fprintf_exact(fp, "%f,%f,%f\n", m_fA, m_fB, m_fTheta);
-  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fL, m_fI, m_fBendAngle, m_fBendR);
-  fprintf_exact(fp, "%f,%f\n", m_fXi, m_fSigmaI);
+  std::fprintf(fp, "%d,%d\n", m_nSectionType, m_nKind);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fHeight, m_fWidth, m_fArchAngle);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fLength, m_fSlope, m_fTurnAngle, m_fTurnRadius);
+  fprintf_exact(fp, "%f,%f\n", m_fLossCoef, m_fCavitationNumber);
   return 1;
 }
 
@@ -64,12 +64,12 @@ int CTunnelSegment::SaveData(FILE* fp) const {
 int CTunnelSegment::LoadData(FILE* fp) {
   if (!fp) return 0;
   CTunnelSegment r(*this);
-  const bool whole = read_data_line(fp, "%d,%d", &r.m_nShape, &r.m_nKind) &&
-                     read_data_line(fp, "%f,%f,%f", &r.m_fA, &r.m_fB, &r.m_fTheta) &&
-                     read_data_line(fp, "%f,%f,%f,%f", &r.m_fL, &r.m_fI, &r.m_fBendAngle, &r.m_fBendR) &&
-                     read_data_line(fp, "%f,%f", &r.m_fXi, &r.m_fSigmaI);
+  const bool whole = read_data_line(fp, "%d,%d", &r.m_nSectionType, &r.m_nKind) &&
+                     read_data_line(fp, "%f,%f,%f", &r.m_fHeight, &r.m_fWidth, &r.m_fArchAngle) &&
+                     read_data_line(fp, "%f,%f,%f,%f", &r.m_fLength, &r.m_fSlope, &r.m_fTurnAngle, &r.m_fTurnRadius) &&
+                     read_data_line(fp, "%f,%f", &r.m_fLossCoef, &r.m_fCavitationNumber);
   if (!whole) return 0;
-  if (r.m_nShape < 0 || r.m_nShape >= 3) return kShapeBeyondList;
+  if (r.m_nSectionType < 0 || r.m_nSectionType >= 3) return kShapeBeyondList;
   if (r.m_nKind < 0 || r.m_nKind >= 7) return kKindBeyondList;
   *this = r;
   return 1;
@@ -89,7 +89,7 @@ int CHydroTunnelData::SetFileName(CString name) {
   m_strBaseName = name;
   ClearResults();
   AddResult("计算简图", name + "_JT" + ".DXF", name + "_JT" + ".RTF");
-  if (m_nFlowState == 0) AddResult("水头线", name + "_STX" + ".DXF", name + "_STX" + ".RTF");
+  if (m_nFlowRegime == 0) AddResult("水头线", name + "_STX" + ".DXF", name + "_STX" + ".RTF");
   return 1;
 }
 
@@ -101,7 +101,7 @@ CHydroTunnelData& CHydroTunnelData::CopyFrom(const CHydroTunnelData& o) {
   *this = o;
   CJsBaseData::operator=(base);
   // The openings beyond those in use stay this item's own.
-  for (int k = std::clamp(o.m_nOpenings, 0, kMaxOpenings); k < kMaxOpenings; ++k) m_fOpenings[k] = openings[k];
+  for (int k = std::clamp(o.m_nOpeningCount, 0, kMaxOpenings); k < kMaxOpenings; ++k) m_fOpenings[k] = openings[k];
   return *this;
 }
 
@@ -110,29 +110,29 @@ int CHydroTunnelData::SaveData(char* path) {
   if (!fp) return 0;
   m_nSegmentCount = static_cast<int>(m_Segments.size());
   SetBiaoShi(fp, kTag);
-  std::fprintf(fp, "%d\n", m_nFlowState);
-  std::fprintf(fp, "%d,%d,%d,%d\n", m_nPressureGoal, m_nOutflow, m_nFreeGoal, m_nFreeType);
+  std::fprintf(fp, "%d\n", m_nFlowRegime);
+  std::fprintf(fp, "%d,%d,%d,%d\n", m_nPressureTarget, m_nOutflowState, m_nFreeTarget, m_nLengthClass);
   fprintf_exact(fp, "%f,%f,%f,%f\n", m_fUpLevel, m_fDownLevel, m_fInletFloor, m_fOutletFloor);
-  fprintf_exact(fp, "%f,%f\n", m_fQ, m_fEta);
-  std::fprintf(fp, "%d,%d,%d,%d,%d,%d\n", m_bGate, m_nRoughMode, m_bLevelCurve, m_bOpeningCurve, m_bCheckMargin,
-               m_bCheckCavitation);
-  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", m_fN, m_fDelta, m_fN1, m_fN2, m_fChi1, m_fChi2);
+  fprintf_exact(fp, "%f,%f\n", m_fDesignQ, m_fEnergyCorrection);
+  std::fprintf(fp, "%d,%d,%d,%d,%d,%d\n", m_nConsiderGate, m_nRoughMode, m_nLevelCurve, m_nOpeningCurve, m_nCheckMargin,
+               m_nCheckCavitation);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", m_fLiningRoughness, m_fDelta, m_fN1, m_fN2, m_fChi1, m_fChi2);
   std::fprintf(fp, "%d,%d\n", m_nLining, m_nCompositeFormula);
-  fprintf_exact(fp, "%f,%f,%f\n", m_fHighLevel, m_fLowLevel, m_fLevelStep);
-  fprintf_exact(fp, "%f,%f,%d\n", m_fE, m_fEpsilon, m_nOpenings);
-  for (int k = 0; k < m_nOpenings && k < kMaxOpenings; ++k) fprintf_exact(fp, "%f\n", m_fOpenings[k]);
-  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fHa, m_fHv, m_fXiIn, m_fAlpha);
-  std::fprintf(fp, "%d,%d,%d\n", m_nReserved25, m_bCheckLongShort, m_bCheckFlowState);
-  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fMu, m_fBeta, m_fReserved60, m_fReserved61);
-  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fK1, m_fK2m, m_fFlatK, m_fMildK, m_fSteepK);
-  std::fprintf(fp, "%d,%d\n", m_nSlopeType, m_nK2mMode);
-  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fMinMargin, m_fTol, m_fInletK, m_fOutletK);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fMaxLevel, m_fMinLevel, m_fLevelStep);
+  fprintf_exact(fp, "%f,%f,%d\n", m_fGateOpening, m_fGateContraction, m_nOpeningCount);
+  for (int k = 0; k < m_nOpeningCount && k < kMaxOpenings; ++k) fprintf_exact(fp, "%f\n", m_fOpenings[k]);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fAtmosphericHead, m_fVapourHead, m_fInletLossCoef, m_fVelocityCoef);
+  std::fprintf(fp, "%d,%d,%d\n", m_nReserved25, m_nCheckLongShort, m_nCheckFlowState);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fDischargeCoef, m_fSemiCorrection, m_fReserved60, m_fReserved61);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fFreeToSemiLimit, m_fMildSemiLimit, m_fFlatK, m_fMildLongCoef, m_fSteepLongCoef);
+  std::fprintf(fp, "%d,%d\n", m_nSlopeClass, m_nCalcMildLimit);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fMinMargin, m_fTol, m_fInletReachCoef, m_fOutletReachCoef);
   fprintf_exact(fp, "%f\n", m_fReserved13);
   std::fprintf(fp, "%d,%d\n", m_nMaxSegments, m_nSegmentCount);
   for (const CTunnelSegment& s : m_Segments) s.SaveData(fp);
-  fprintf_exact(fp, "%d,%d,%f,%f,%f\n", m_nSigmaMode, m_nShape, m_fA, m_fB, m_fTheta);
-  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fL, m_fI, m_fRatio, m_fSigma);
-  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fSumXi, m_fFr2, m_fK2s, m_fDrawWidth, m_fReserved71);
+  fprintf_exact(fp, "%d,%d,%f,%f,%f\n", m_nCalcSubmergence, m_nSectionType, m_fHeight, m_fWidth, m_fArchAngle);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fLength, m_fSlope, m_fAspectRatio, m_fSubmergence);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fLossSum, m_fOutletFroude2, m_fSteepSemiLimit, m_fDrawWidth, m_fReserved71);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);
   const bool ok = std::fclose(fp) == 0;
@@ -144,37 +144,37 @@ int CHydroTunnelData::LoadData(char* path) { return canalwork::LoadItemFile(*thi
 
 int CHydroTunnelData::LoadBody(FILE* fp) {
   char buf[kLine];
-  if (Next(fp, buf)) vsscanf(buf, "%d", &m_nFlowState);
+  if (Next(fp, buf)) vsscanf(buf, "%d", &m_nFlowRegime);
   // The books print the flow state and the section shape by their names.
-  if (m_nFlowState < 0 || m_nFlowState > 2) {
-    AfxMessageBox(CStringFormat("文件内容错误!\n水工隧洞中的水流流态为%d，不在可选范围内。", m_nFlowState));
+  if (m_nFlowRegime < 0 || m_nFlowRegime > 2) {
+    AfxMessageBox(CStringFormat("文件内容错误!\n水工隧洞中的水流流态为%d，不在可选范围内。", m_nFlowRegime));
     return 0;
   }
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nPressureGoal, &m_nOutflow, &m_nFreeGoal, &m_nFreeType);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d,%d", &m_nPressureTarget, &m_nOutflowState, &m_nFreeTarget, &m_nLengthClass);
   if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fInletFloor, &m_fOutletFloor);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fQ, &m_fEta);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f", &m_fDesignQ, &m_fEnergyCorrection);
   if (Next(fp, buf))
-    vsscanf(buf, "%d,%d,%d,%d,%d,%d", &m_bGate, &m_nRoughMode, &m_bLevelCurve, &m_bOpeningCurve, &m_bCheckMargin,
-            &m_bCheckCavitation);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f,%f", &m_fN, &m_fDelta, &m_fN1, &m_fN2, &m_fChi1, &m_fChi2);
+    vsscanf(buf, "%d,%d,%d,%d,%d,%d", &m_nConsiderGate, &m_nRoughMode, &m_nLevelCurve, &m_nOpeningCurve, &m_nCheckMargin,
+            &m_nCheckCavitation);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f,%f", &m_fLiningRoughness, &m_fDelta, &m_fN1, &m_fN2, &m_fChi1, &m_fChi2);
   if (Next(fp, buf)) vsscanf(buf, "%d,%d", &m_nLining, &m_nCompositeFormula);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fHighLevel, &m_fLowLevel, &m_fLevelStep);
-  int openings = m_nOpenings;
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%d", &m_fE, &m_fEpsilon, &openings);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f", &m_fMaxLevel, &m_fMinLevel, &m_fLevelStep);
+  int openings = m_nOpeningCount;
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%d", &m_fGateOpening, &m_fGateContraction, &openings);
   // The openings list holds 100; more would be stored past it.
   if (openings < 1 || openings > kMaxOpenings) {
     AfxMessageBox(CStringFormat("文件内容错误!\n闸门开度的个数为%d，只能为1～100个。", openings));
     return 0;
   }
-  m_nOpenings = openings;
-  for (int k = 0; k < m_nOpenings; ++k)
+  m_nOpeningCount = openings;
+  for (int k = 0; k < m_nOpeningCount; ++k)
     if (Next(fp, buf)) vsscanf(buf, "%f", &m_fOpenings[k]);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fHa, &m_fHv, &m_fXiIn, &m_fAlpha);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d", &m_nReserved25, &m_bCheckLongShort, &m_bCheckFlowState);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fMu, &m_fBeta, &m_fReserved60, &m_fReserved61);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fK1, &m_fK2m, &m_fFlatK, &m_fMildK, &m_fSteepK);
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d", &m_nSlopeType, &m_nK2mMode);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fMinMargin, &m_fTol, &m_fInletK, &m_fOutletK);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fAtmosphericHead, &m_fVapourHead, &m_fInletLossCoef, &m_fVelocityCoef);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%d", &m_nReserved25, &m_nCheckLongShort, &m_nCheckFlowState);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fDischargeCoef, &m_fSemiCorrection, &m_fReserved60, &m_fReserved61);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fFreeToSemiLimit, &m_fMildSemiLimit, &m_fFlatK, &m_fMildLongCoef, &m_fSteepLongCoef);
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d", &m_nSlopeClass, &m_nCalcMildLimit);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fMinMargin, &m_fTol, &m_fInletReachCoef, &m_fOutletReachCoef);
   if (Next(fp, buf)) vsscanf(buf, "%f", &m_fReserved13);
   int count = m_nSegmentCount;
   if (Next(fp, buf)) vsscanf(buf, "%d,%d", &m_nMaxSegments, &count);
@@ -195,13 +195,13 @@ int CHydroTunnelData::LoadBody(FILE* fp) {
     AfxMessageBox(CStringFormat("文件内容错误!\n隧洞第%d段%s", static_cast<int>(k) + 1, reason));
     return 0;
   }
-  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%f,%f,%f", &m_nSigmaMode, &m_nShape, &m_fA, &m_fB, &m_fTheta);
-  if (m_nShape < 0 || m_nShape > 2) {
-    AfxMessageBox(CStringFormat("文件内容错误!\n隧洞断面类型为%d，不在可选范围内。", m_nShape));
+  if (Next(fp, buf)) vsscanf(buf, "%d,%d,%f,%f,%f", &m_nCalcSubmergence, &m_nSectionType, &m_fHeight, &m_fWidth, &m_fArchAngle);
+  if (m_nSectionType < 0 || m_nSectionType > 2) {
+    AfxMessageBox(CStringFormat("文件内容错误!\n隧洞断面类型为%d，不在可选范围内。", m_nSectionType));
     return 0;
   }
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fL, &m_fI, &m_fRatio, &m_fSigma);
-  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fSumXi, &m_fFr2, &m_fK2s, &m_fDrawWidth, &m_fReserved71);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f", &m_fLength, &m_fSlope, &m_fAspectRatio, &m_fSubmergence);
+  if (Next(fp, buf)) vsscanf(buf, "%f,%f,%f,%f,%f", &m_fLossSum, &m_fOutletFroude2, &m_fSteepSemiLimit, &m_fDrawWidth, &m_fReserved71);
   return 1;
 }
 

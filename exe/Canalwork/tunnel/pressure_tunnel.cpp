@@ -26,12 +26,12 @@ const char* Name(const CTunnelSegment& s) {
 
 float CHydroTunnelData::OutletArea() const {
   const CTunnelSegment& o = m_Segments.back();
-  return SectionArea(o.m_nShape, o.m_fA, o.m_fA, o.m_fB, o.m_fTheta);
+  return SectionArea(o.m_nSectionType, o.m_fHeight, o.m_fHeight, o.m_fWidth, o.m_fArchAngle);
 }
 
 float CHydroTunnelData::GateWidth() const {
   const CTunnelSegment& o = m_Segments.back();
-  return o.m_nShape == 0 ? o.m_fA : o.m_fB;
+  return o.m_nSectionType == 0 ? o.m_fHeight : o.m_fWidth;
 }
 
 float CHydroTunnelData::SubmergedDischarge(float mu, float omega, float H) const {
@@ -39,11 +39,11 @@ float CHydroTunnelData::SubmergedDischarge(float mu, float omega, float H) const
 }
 
 float CHydroTunnelData::GateDischarge(float mu, float w, float e, float H) const {
-  return std::sqrt(19.6f * (H - m_fEpsilon * e)) * mu * w * e;
+  return std::sqrt(19.6f * (H - m_fGateContraction * e)) * mu * w * e;
 }
 
 int CHydroTunnelData::FreeOutflowDischarge(float mu, float omega, float H, float& Q) const {
-  const float x = std::sqrt(19.6f * (H - m_fEta * OutletHeight()));
+  const float x = std::sqrt(19.6f * (H - m_fEnergyCorrection * OutletHeight()));
   if (!(x >= m_fTol)) return -1;
   Q = x * mu * omega;
   return 1;
@@ -56,59 +56,59 @@ float CHydroTunnelData::SubmergedUpstreamLevel(float mu, float omega, float Q) c
 
 float CHydroTunnelData::GateUpstreamLevel(float mu, float w, float e, float Q) const {
   const float v = Q / (mu * w * e);
-  return m_fOutletFloor + m_fEpsilon * e + v * v / 19.6f;
+  return m_fOutletFloor + m_fGateContraction * e + v * v / 19.6f;
 }
 
 float CHydroTunnelData::FreeOutflowUpstreamLevel(float mu, float omega, float Q) const {
   const float v = Q / (mu * omega);
-  return m_fOutletFloor + m_fEta * OutletHeight() + v * v / 19.6f;
+  return m_fOutletFloor + m_fEnergyCorrection * OutletHeight() + v * v / 19.6f;
 }
 
 void CHydroTunnelData::WritePressureConditions(FILE* fp) {
   std::fprintf(fp, "%s[ 计算条件 ]\n%s\n[基本参数]\n\n", kDashes, kDashes);
-  std::fprintf(fp, "    水工隧洞中的水流流态:%s\n", kTunnelFlowStates[m_nFlowState]);
+  std::fprintf(fp, "    水工隧洞中的水流流态:%s\n", kTunnelFlowStates[m_nFlowRegime]);
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    有压流计算目标:    %s\n", kGoals[m_nPressureGoal == 1]);
-  std::fprintf(fp, "    水工隧洞的出流状态:%s\n", kOutflows[m_nOutflow == 1]);
+  std::fprintf(fp, "    有压流计算目标:    %s\n", kGoals[m_nPressureTarget == 1]);
+  std::fprintf(fp, "    水工隧洞的出流状态:%s\n", kOutflows[m_nOutflowState == 1]);
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    计算时是否考虑闸门:%s\n", kGates[m_bGate == 1]);
-  if (m_bGate == 1) {
-    std::fprintf(fp, "    闸门开度:          %.3f(m)\n", m_fE);
-    std::fprintf(fp, "    闸门的垂直收缩系数:%.3f\n", m_fEpsilon);
+  std::fprintf(fp, "    计算时是否考虑闸门:%s\n", kGates[m_nConsiderGate == 1]);
+  if (m_nConsiderGate == 1) {
+    std::fprintf(fp, "    闸门开度:          %.3f(m)\n", m_fGateOpening);
+    std::fprintf(fp, "    闸门的垂直收缩系数:%.3f\n", m_fGateContraction);
   }
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    隧洞衬砌的粗糙系数为:%.5f\n", m_fN);
+  std::fprintf(fp, "    隧洞衬砌的粗糙系数为:%.5f\n", m_fLiningRoughness);
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    是否计算水位-流量关系曲线:%s\n", kCalc[m_bLevelCurve == 1]);
-  if (m_bLevelCurve == 1) {
-    std::fprintf(fp, "    最高水位:%.3f(m)\n", m_fHighLevel);
-    std::fprintf(fp, "    最低水位:%.3f(m)\n", m_fLowLevel);
+  std::fprintf(fp, "    是否计算水位-流量关系曲线:%s\n", kCalc[m_nLevelCurve == 1]);
+  if (m_nLevelCurve == 1) {
+    std::fprintf(fp, "    最高水位:%.3f(m)\n", m_fMaxLevel);
+    std::fprintf(fp, "    最低水位:%.3f(m)\n", m_fMinLevel);
     std::fprintf(fp, "    水位间隔:%.3f(m)\n", m_fLevelStep);
   }
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    是否计算闸门开度-流量关系曲线:%s\n", kCalc[m_bOpeningCurve == 1]);
-  if (m_bOpeningCurve == 1) {
-    std::fprintf(fp, "    闸门开度的个数:%d\n", m_nOpenings);
-    for (int j = 0; j < m_nOpenings; ++j) std::fprintf(fp, "    闸门开度%d:%.3f(m)\n", j + 1, m_fOpenings[j]);
+  std::fprintf(fp, "    是否计算闸门开度-流量关系曲线:%s\n", kCalc[m_nOpeningCurve == 1]);
+  if (m_nOpeningCurve == 1) {
+    std::fprintf(fp, "    闸门开度的个数:%d\n", m_nOpeningCount);
+    for (int j = 0; j < m_nOpeningCount; ++j) std::fprintf(fp, "    闸门开度%d:%.3f(m)\n", j + 1, m_fOpenings[j]);
   }
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    是否验算压力余幅:%s\n", kOptions[m_bCheckMargin == 1]);
-  if (m_bCheckMargin == 1) std::fprintf(fp, "    隧洞最小压力余幅:%.3f(m)\n", m_fMinMargin);
+  std::fprintf(fp, "    是否验算压力余幅:%s\n", kOptions[m_nCheckMargin == 1]);
+  if (m_nCheckMargin == 1) std::fprintf(fp, "    隧洞最小压力余幅:%.3f(m)\n", m_fMinMargin);
   std::fprintf(fp, "\n");
-  std::fprintf(fp, "    是否验算空蚀:%s\n", kOptions[m_bCheckCavitation == 1]);
-  if (m_bCheckCavitation == 1) {
-    std::fprintf(fp, "    大气压压力水柱:  %.3f(m)\n", m_fHa);
-    std::fprintf(fp, "    水的气化压力水柱:%.3f(m)\n", m_fHv);
+  std::fprintf(fp, "    是否验算空蚀:%s\n", kOptions[m_nCheckCavitation == 1]);
+  if (m_nCheckCavitation == 1) {
+    std::fprintf(fp, "    大气压压力水柱:  %.3f(m)\n", m_fAtmosphericHead);
+    std::fprintf(fp, "    水的气化压力水柱:%.3f(m)\n", m_fVapourHead);
   }
   std::fprintf(fp, "\n");
-  if (m_nPressureGoal == 1)
-    std::fprintf(fp, "    设计流量:    %.3f(m3/s)\n", m_fQ);
+  if (m_nPressureTarget == 1)
+    std::fprintf(fp, "    设计流量:    %.3f(m3/s)\n", m_fDesignQ);
   else
     std::fprintf(fp, "    上游水位:    %.3f(m)\n", m_fUpLevel);
-  if (m_nOutflow == 1) std::fprintf(fp, "    下游水位:    %.3f(m)\n", m_fDownLevel);
+  if (m_nOutflowState == 1) std::fprintf(fp, "    下游水位:    %.3f(m)\n", m_fDownLevel);
   std::fprintf(fp, "    进口底板高程:%.3f(m)\n", m_fInletFloor);
   std::fprintf(fp, "    出口底板高程:%.3f(m)\n", m_fOutletFloor);
-  if (m_nOutflow == 0 && m_bGate == 0) std::fprintf(fp, "    修正系数:    %.3f\n", m_fEta);
+  if (m_nOutflowState == 0 && m_nConsiderGate == 0) std::fprintf(fp, "    修正系数:    %.3f\n", m_fEnergyCorrection);
 }
 
 CHydroTunnelData::SegmentTablePrinter& CHydroTunnelData::SegmentTable() {
@@ -124,8 +124,8 @@ void CHydroTunnelData::WriteGeometryTable(FILE* fp) {
 int CHydroTunnelData::LossCoefficients(FILE* fp, int n, Pressure& p) {
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
-    p.A[j] = SectionArea(s.m_nShape, s.m_fA, s.m_fA, s.m_fB, s.m_fTheta);
-    p.chi[j] = WettedPerimeter(s.m_nShape, s.m_fA, s.m_fA, s.m_fB, s.m_fTheta);
+    p.A[j] = SectionArea(s.m_nSectionType, s.m_fHeight, s.m_fHeight, s.m_fWidth, s.m_fArchAngle);
+    p.chi[j] = WettedPerimeter(s.m_nSectionType, s.m_fHeight, s.m_fHeight, s.m_fWidth, s.m_fArchAngle);
   }
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
@@ -135,13 +135,13 @@ int CHydroTunnelData::LossCoefficients(FILE* fp, int n, Pressure& p) {
     }
     p.R[j] = p.A[j] / p.chi[j];
     p.C[j] = ChezyManning(p.R[j]);
-    p.lambda[j] = 19.6f * s.m_fL / (p.C[j] * p.C[j] * p.R[j]);
+    p.lambda[j] = 19.6f * s.m_fLength / (p.C[j] * p.C[j] * p.R[j]);
   }
   const float omega = OutletArea();
-  const float omegaC = GateWidth() * m_fEpsilon * m_fE;
-  const float reference = m_bGate == 1 ? omegaC : omega;
+  const float omegaC = GateWidth() * m_fGateContraction * m_fGateOpening;
+  const float reference = m_nConsiderGate == 1 ? omegaC : omega;
   for (int j = 0; j < n; ++j) p.r[j] = reference / p.A[j];
-  if (m_bGate == 1)
+  if (m_nConsiderGate == 1)
     std::fprintf(fp, "    收缩断面面积为：%.3f(m2)\n", omegaC);
   else
     std::fprintf(fp, "    隧洞出口断面面积为：%.3f(m2)\n", omega);
@@ -155,8 +155,8 @@ int CHydroTunnelData::LossCoefficients(FILE* fp, int n, Pressure& p) {
     if (j == n - 1)
       std::fprintf(fp, "%10s%10.3f%10.5f\n", Name(s), p.A[j], p.r[j]);
     else
-      std::fprintf(fp, "%10s%10.3f%10.4f%12.5f%12.3f%10.5f%10.5f%10.5f%10.5f\n", Name(s), p.A[j], p.r[j], s.m_fXi,
-                   s.m_fL, s.m_fI, p.R[j], p.C[j], p.lambda[j]);
+      std::fprintf(fp, "%10s%10.3f%10.4f%12.5f%12.3f%10.5f%10.5f%10.5f%10.5f\n", Name(s), p.A[j], p.r[j], s.m_fLossCoef,
+                   s.m_fLength, s.m_fSlope, p.R[j], p.C[j], p.lambda[j]);
     std::fprintf(fp, "\n");
   }
   return 1;
@@ -165,23 +165,23 @@ int CHydroTunnelData::LossCoefficients(FILE* fp, int n, Pressure& p) {
 float CHydroTunnelData::DischargeCoefficient(int n, const Pressure& p) const {
   float S = 0;
   for (int j = 0; j < n; ++j) S += p.r[j] * p.r[j] * p.lambda[j];
-  for (int j = 0; j < n; ++j) S += p.r[j] * p.r[j] * m_Segments[static_cast<size_t>(j)].m_fXi;
+  for (int j = 0; j < n; ++j) S += p.r[j] * p.r[j] * m_Segments[static_cast<size_t>(j)].m_fLossCoef;
   const float root = std::sqrt(1.0f + S);
-  return m_bGate == 1 ? m_fEpsilon / root : 1.0f / root;
+  return m_nConsiderGate == 1 ? m_fGateContraction / root : 1.0f / root;
 }
 
 int CHydroTunnelData::ComputeDischarge(FILE* fp, int step, float mu, float omega, float& Q) {
   std::fprintf(fp, "%d、计算流量。\n", step);
   const float H = m_fUpLevel - m_fOutletFloor;
-  if (m_nOutflow == 1) {
+  if (m_nOutflowState == 1) {
     Q = SubmergedDischarge(mu, omega, H);
-  } else if (m_bGate == 1) {
-    if (H - m_fEpsilon * m_fE < m_fTol) {
+  } else if (m_nConsiderGate == 1) {
+    if (H - m_fGateContraction * m_fGateOpening < m_fTol) {
       std::fprintf(fp, "\n");
       Coloured(fp, kRed, "    上游水位过低或闸门开度过大，不符合有压流闸孔出流条件，程序退出计算！\n");
       return -1;
     }
-    Q = GateDischarge(mu, GateWidth(), m_fE, H);
+    Q = GateDischarge(mu, GateWidth(), m_fGateOpening, H);
   } else if (FreeOutflowDischarge(mu, omega, H, Q) == -1) {
     std::fprintf(fp, "\n");
     Coloured(fp, kRed, "    上游水位不能够使洞中水流成为有压流，程序退出计算。\n");
@@ -195,12 +195,12 @@ int CHydroTunnelData::ComputeDischarge(FILE* fp, int step, float mu, float omega
 float CHydroTunnelData::CheckUpstreamLevel(FILE* fp, int step, float mu, float omega) {
   std::fprintf(fp, "%d、校核上游水位。\n", step);
   float Zu = 0;
-  if (m_nOutflow == 1)
-    Zu = SubmergedUpstreamLevel(mu, omega, m_fQ);
-  else if (m_bGate == 1)
-    Zu = GateUpstreamLevel(mu, GateWidth(), m_fE, m_fQ);
+  if (m_nOutflowState == 1)
+    Zu = SubmergedUpstreamLevel(mu, omega, m_fDesignQ);
+  else if (m_nConsiderGate == 1)
+    Zu = GateUpstreamLevel(mu, GateWidth(), m_fGateOpening, m_fDesignQ);
   else
-    Zu = FreeOutflowUpstreamLevel(mu, omega, m_fQ);
+    Zu = FreeOutflowUpstreamLevel(mu, omega, m_fDesignQ);
   std::fprintf(fp, "\n");
   Coloured(fp, kBlue, "    有压隧洞前通过设计流量必需的上游水位为：%.3f(m)\n", Zu);
   return Zu;
@@ -212,7 +212,7 @@ int CHydroTunnelData::HeadLossTable(FILE* fp, int n, float Q, float Zu, Pressure
   for (int j = 0; j < n; ++j) {
     p.v[j] = Q / p.A[j];
     p.hv[j] = p.v[j] * p.v[j] / 19.6f;
-    p.hj[j] = m_Segments[static_cast<size_t>(j)].m_fXi * p.hv[j];
+    p.hj[j] = m_Segments[static_cast<size_t>(j)].m_fLossCoef * p.hv[j];
     p.hf[j] = p.lambda[j] * p.hv[j];
     S += p.hj[j] + p.hf[j];
     p.S[j] = S;
@@ -234,8 +234,8 @@ int CHydroTunnelData::HeadLossTable(FILE* fp, int n, float Q, float Zu, Pressure
 int CHydroTunnelData::LevelDischargeTable(FILE* fp, int step, float mu, float omega, Pressure& p) {
   std::fprintf(fp, "\n%d、计算相对于不同水位的流量。\n", step);
   std::fprintf(fp, "\n");
-  if (m_bGate == 1) {
-    std::fprintf(fp, "    在闸门开度为%.3fm时对应于不同水位下的流量：\n", m_fE);
+  if (m_nConsiderGate == 1) {
+    std::fprintf(fp, "    在闸门开度为%.3fm时对应于不同水位下的流量：\n", m_fGateOpening);
     std::fprintf(fp, "\n");
   }
   // Levels from the highest down by the interval while the last one lies
@@ -243,30 +243,30 @@ int CHydroTunnelData::LevelDischargeTable(FILE* fp, int step, float mu, float om
   // negative interval never gets there and counts as too many levels.
   int count = 0;
   bool tooMany = false;
-  float Z = m_fHighLevel;
+  float Z = m_fMaxLevel;
   p.levels[count++] = Z;
-  while (Z > m_fLowLevel) {
+  while (Z > m_fMinLevel) {
     if (count == kMaxSegments || !(m_fLevelStep > 0.0f)) {
       tooMany = true;
       break;
     }
-    Z = m_fHighLevel - static_cast<float>(count) * m_fLevelStep;
+    Z = m_fMaxLevel - static_cast<float>(count) * m_fLevelStep;
     p.levels[count++] = Z;
   }
   if (tooMany) {
     Coloured(fp, kRed, "    水位数超过了程序设定的最大值100！请增大水位间隔，以减少水位数。");
     return -1;
   }
-  p.levels[count - 1] = m_fLowLevel;
+  p.levels[count - 1] = m_fMinLevel;
   p.levelCount = count;
   float Q[kMaxSegments] = {};
   for (int k = 0; k < count; ++k) {
     const float H = p.levels[k] - m_fOutletFloor;
-    if (m_nOutflow == 1) {
+    if (m_nOutflowState == 1) {
       Q[k] = SubmergedDischarge(mu, omega, H);
-    } else if (m_bGate == 1) {
-      if (H - m_fEpsilon * m_fE >= m_fTol) {
-        Q[k] = GateDischarge(mu, GateWidth(), m_fE, H);
+    } else if (m_nConsiderGate == 1) {
+      if (H - m_fGateContraction * m_fGateOpening >= m_fTol) {
+        Q[k] = GateDischarge(mu, GateWidth(), m_fGateOpening, H);
       } else {
         Coloured(fp, kBlue, "    计算水位为：%.3f。\n", p.levels[k]);
         Coloured(fp, kRed, "    计算水位过低或闸门开度过大，不符合有压流闸孔出流条件，程序无法计算其流量，记为0！\n");
@@ -293,13 +293,13 @@ int CHydroTunnelData::LevelDischargeTable(FILE* fp, int step, float mu, float om
 int CHydroTunnelData::OpeningDischargeTable(FILE* fp, int step, const float* levels, int count, float mu) {
   std::fprintf(fp, "%d、计算不同的闸门开度在不同水位下的流量。\n", step);
   std::fprintf(fp, "\n");
-  const int m = m_nOpenings;
+  const int m = m_nOpeningCount;
   std::vector<float> Q(static_cast<size_t>(count * m), 0.0f);
   const float w = GateWidth();
   for (int r = 0; r < count; ++r) {
     for (int j = 0; j < m; ++j) {
       const float e = m_fOpenings[j];
-      const float H = levels[r] - m_fOutletFloor - m_fEpsilon * e;
+      const float H = levels[r] - m_fOutletFloor - m_fGateContraction * e;
       float q = 0;
       if (H >= m_fTol) {
         q = std::sqrt(19.6f * H) * mu * w * e;
@@ -342,15 +342,15 @@ void CHydroTunnelData::CrownPressureHeads(int n, const Pressure& p, float* head)
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
     if (j > 0) {
-      float d = s.m_fL * s.m_fI;
+      float d = s.m_fLength * s.m_fSlope;
       if (s.m_nKind == 4) {
-        const float c = 1.0f - std::cos(std::fabs(s.m_fBendAngle) * 3.1415927f / 180.0f);
-        d = s.m_fBendAngle > 0 ? c * (s.m_fBendR - s.m_fA / 2.0f) : c * (s.m_fBendR + s.m_fA / 2.0f);
+        const float c = 1.0f - std::cos(std::fabs(s.m_fTurnAngle) * 3.1415927f / 180.0f);
+        d = s.m_fTurnAngle > 0 ? c * (s.m_fTurnRadius - s.m_fHeight / 2.0f) : c * (s.m_fTurnRadius + s.m_fHeight / 2.0f);
       }
       z -= d;
     }
     // A transition's own height is 0: its end section is the next segment's.
-    const float crown = s.m_nKind == 3 && j + 1 < n ? m_Segments[static_cast<size_t>(j) + 1].m_fA : s.m_fA;
+    const float crown = s.m_nKind == 3 && j + 1 < n ? m_Segments[static_cast<size_t>(j) + 1].m_fHeight : s.m_fHeight;
     head[j] = p.P[j] - (z + crown);
   }
 }
@@ -384,14 +384,14 @@ int CHydroTunnelData::CheckCavitation(FILE* fp, int step, int n, const Pressure&
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
     std::fprintf(fp, "    %s:", Name(s));
-    std::fprintf(fp, "初生空化数为：%.3f。", s.m_fSigmaI);
+    std::fprintf(fp, "初生空化数为：%.3f。", s.m_fCavitationNumber);
     if (p.hv[j] < m_fTol) {
       std::fprintf(fp, "\n");
       Coloured(fp, kRed, "    流速水头为0，无法计算实际空化数！请检查交互数据是否合理。");
       return 1;
     }
-    const float sigma = (head[j] + m_fHa - m_fHv) / p.hv[j];
-    if (sigma >= s.m_fSigmaI)
+    const float sigma = (head[j] + m_fAtmosphericHead - m_fVapourHead) / p.hv[j];
+    if (sigma >= s.m_fCavitationNumber)
       std::fprintf(fp, "实际空化数为：%.3f，不可能发生空蚀。\n", sigma);
     else
       Coloured(fp, kRed, "实际空化数为：%.3f，有可能发生空蚀。\n", sigma);
@@ -421,8 +421,8 @@ int CHydroTunnelData::WritePressureReport(Pressure& p) {
   std::fprintf(fp, "\n");
   const float omega = OutletArea();
   bool complete = true;
-  float Q = m_fQ, Zu = m_fUpLevel;
-  if (m_nPressureGoal == 0) {
+  float Q = m_fDesignQ, Zu = m_fUpLevel;
+  if (m_nPressureTarget == 0) {
     if (ComputeDischarge(fp, step++, mu, omega, Q) == -1) complete = false;
   } else {
     Zu = CheckUpstreamLevel(fp, step++, mu, omega);
@@ -434,7 +434,7 @@ int CHydroTunnelData::WritePressureReport(Pressure& p) {
     std::fprintf(fp, "\n");
     HeadLossTable(fp, n, Q, Zu, p);
     bool levels = false;
-    if (m_bLevelCurve == 1) {
+    if (m_nLevelCurve == 1) {
       if (LevelDischargeTable(fp, step++, mu, omega, p) == -1)
         complete = false;
       else
@@ -442,14 +442,14 @@ int CHydroTunnelData::WritePressureReport(Pressure& p) {
       if (complete) std::fprintf(fp, "\n");
     }
     if (complete) {
-      if (m_bGate == 1 && m_bOpeningCurve == 1) {
+      if (m_nConsiderGate == 1 && m_nOpeningCurve == 1) {
         if (levels)
           OpeningDischargeTable(fp, step++, p.levels, p.levelCount, mu);
         else
           OpeningDischargeTable(fp, step++, &m_fUpLevel, 1, mu);
       }
-      if (m_bCheckMargin == 1) CheckPressureMargin(fp, step++, n, p);
-      if (m_bCheckCavitation == 1) CheckCavitation(fp, step++, n, p);
+      if (m_nCheckMargin == 1) CheckPressureMargin(fp, step++, n, p);
+      if (m_nCheckCavitation == 1) CheckCavitation(fp, step++, n, p);
     }
   }
   const bool written = std::fclose(fp) == 0;

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "canalaides/drawhelpers.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -34,32 +33,32 @@ int CHydroTunnelData::CheckInput() const {
     return -1;
   };
   if (m_fUpLevel - m_fInletFloor < m_fTol) return refuse("提示：上游水位小于等于进口底板高程！请重新交互参数。");
-  if (m_nFlowState == 1 || m_nFlowState == 2) return 1;
+  if (m_nFlowRegime == 1 || m_nFlowRegime == 2) return 1;
   const int n = static_cast<int>(m_Segments.size());
   if (n < 1 || m_Segments.back().m_nKind != 5) return refuse("提示：最后一个洞段必须是出口！请修改选择。");
   if (m_Segments.front().m_nKind != 0) return refuse("提示：第一个洞段必须是进口！请修改选择。");
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
-    if (s.m_nShape == 2 && s.m_fTheta < m_fTol) {
+    if (s.m_nSectionType == 2 && s.m_fArchAngle < m_fTol) {
       tell_error1(201, "错误！第%d段拱形断面的中心角不能等于0！请修改参数。", j + 1);
       return -1;
     }
   }
   if (m_fInletFloor < m_fOutletFloor) return refuse("提示：进口底板高程小于出口底板高程！请重新交互数据。");
-  if (m_nOutflow == 1) {
+  if (m_nOutflowState == 1) {
     if (m_fDownLevel < m_fOutletFloor) return refuse("提示：淹没出流时，下游水位不能低于出口底板高程！请重新交互数据。");
     if (m_fUpLevel < m_fDownLevel) return refuse("提示：下游水位不能高于上游水位！请重新交互数据。");
-    if (m_bLevelCurve == 1 && m_fDownLevel > m_fLowLevel)
+    if (m_nLevelCurve == 1 && m_fDownLevel > m_fMinLevel)
       return refuse("提示：下游水位不能高于上游最低水位！请重新交互数据。");
   }
-  if (m_fHighLevel < m_fLowLevel) return refuse("提示：最高水位必须大于等于最低水位！请重新交互数据。");
+  if (m_fMaxLevel < m_fMinLevel) return refuse("提示：最高水位必须大于等于最低水位！请重新交互数据。");
   return 1;
 }
 
 int CHydroTunnelData::Calculate() {
   if (CheckInput() == -1) return -1;
-  if (m_nFlowState == 1) return WriteFreeFlowReport() == 1 ? 1 : 0;
-  if (m_nFlowState == 2) return WriteSemiPressureReport() == 1 ? 1 : 0;
+  if (m_nFlowRegime == 1) return WriteFreeFlowReport() == 1 ? 1 : 0;
+  if (m_nFlowRegime == 2) return WriteSemiPressureReport() == 1 ? 1 : 0;
   Pressure p;
   const int written = WritePressureReport(p);
   // A book that stopped early still gets the head lines it has (zeros
@@ -73,19 +72,23 @@ int CHydroTunnelData::Calculate() {
 
 float CHydroTunnelData::DrawingScale() const {
   float total = 0;
-  for (const CTunnelSegment& s : m_Segments) total += s.m_fL;
+  for (const CTunnelSegment& s : m_Segments) total += s.m_fLength;
   return total > m_fTol ? m_fDrawWidth / total : 1.0f;
 }
 
 void CHydroTunnelData::DrawWaterLevelMark(CBase_SGT* pen, float x, float y, float s) const {
   pen->SetCurStyle("HZ");
   pen->SetCurColor("3");
-  ::DrawWaterLevelMark(pen, x, y, s);
+  const float xs[4] = {x, x - s, x + s, x}, ys[4] = {y, y + s, y + s, y};
+  pen->Draw_Lines(4, xs, ys);
+  pen->Draw_Line(x - 3 * s, y, x + 3 * s, y);
+  pen->Draw_Line(x - s, y - 0.5f * s, x + s, y - 0.5f * s);
+  pen->Draw_Line(x - 0.5f * s, y - s, x + 0.5f * s, y - s);
   pen->SetCurColor(7);
 }
 
 void CHydroTunnelData::DrawBody(CBase_SGT* pen, const CTunnelSegment& s, float& x, float& y) const {
-  const float a = s.m_fA, L = s.m_fL, i = s.m_fI;
+  const float a = s.m_fHeight, L = s.m_fLength, i = s.m_fSlope;
   const float x0 = x, y0 = y;
   if (10 * a >= L) {
     pen->Draw_Line(x, y, x + L, y - L * i);
@@ -110,7 +113,7 @@ void CHydroTunnelData::DrawBody(CBase_SGT* pen, const CTunnelSegment& s, float& 
 }
 
 void CHydroTunnelData::DrawLocalStructure(CBase_SGT* pen, const CTunnelSegment& s, float& x, float& y) const {
-  const float a = s.m_fA;
+  const float a = s.m_fHeight;
   pen->Draw_Line(x, y, x, y + a);
   pen->Draw_Line(x + 2, y, x + 2, y + a);
   pen->Draw_Line(x, y, x + 2, y);
@@ -124,7 +127,7 @@ void CHydroTunnelData::DrawLocalStructure(CBase_SGT* pen, const CTunnelSegment& 
 
 void CHydroTunnelData::DrawTransition(CBase_SGT* pen, float aPrev, float aNext, const CTunnelSegment& s, float& x,
                                       float& y) const {
-  const float L = s.m_fL, i = s.m_fI;
+  const float L = s.m_fLength, i = s.m_fSlope;
   pen->Draw_Line(x, y, x + L, y - L * i);
   pen->Draw_Line(x, y + aPrev, x + L, y - L * i + aNext);
   pen->Draw_Line(x, y, x, y + aPrev);
@@ -137,7 +140,7 @@ void CHydroTunnelData::DrawTransition(CBase_SGT* pen, float aPrev, float aNext, 
 }
 
 void CHydroTunnelData::DrawBend(CBase_SGT* pen, bool afterBend, const CTunnelSegment& s, float& x, float& y) const {
-  const float beta = s.m_fBendAngle, R = s.m_fBendR, a = s.m_fA;
+  const float beta = s.m_fTurnAngle, R = s.m_fTurnRadius, a = s.m_fHeight;
   const float r = R - a / 2.0f;
   const float sb = std::sin(std::fabs(beta) * kRad), cb = std::cos(beta * kRad);
   float cx = 0, cy = 0, r1 = 0, r2 = 0, a1 = 0, a2 = 0, ex = 0, ey = 0;
@@ -181,7 +184,7 @@ int CHydroTunnelData::DrawProfile(CBase_SGT* pen) const {
   pen->m_fArrowLen = 0.7f * unit;
   pen->m_fArrowWidth = 0.25f * unit;
   const float Zu = m_fUpLevel, Zi = m_fInletFloor;
-  const float a0 = m_Segments.front().m_fA;
+  const float a0 = m_Segments.front().m_fHeight;
   pen->Draw_Line(0, Zi, 0, 1.05f * Zu);
   DrawWaterLevelMark(pen, -0.1f * (Zu - Zi), Zu, 0.2f * a0);
   float x = 0, y = Zi;
@@ -207,7 +210,7 @@ int CHydroTunnelData::DrawProfile(CBase_SGT* pen) const {
           result = -1;
           break;
         }
-        DrawTransition(pen, m_Segments[static_cast<size_t>(j - 1)].m_fA, m_Segments[static_cast<size_t>(j + 1)].m_fA, s,
+        DrawTransition(pen, m_Segments[static_cast<size_t>(j - 1)].m_fHeight, m_Segments[static_cast<size_t>(j + 1)].m_fHeight, s,
                        x, y);
         break;
       case 4:
@@ -217,7 +220,7 @@ int CHydroTunnelData::DrawProfile(CBase_SGT* pen) const {
         break;
     }
   }
-  if (result == 1 && m_nOutflow == 1) DrawWaterLevelMark(pen, x + 5, m_fDownLevel, 0.2f * a0);
+  if (result == 1 && m_nOutflowState == 1) DrawWaterLevelMark(pen, x + 5, m_fDownLevel, 0.2f * a0);
   pen->Pop_ENV();
   return result;
 }
@@ -230,13 +233,13 @@ int CHydroTunnelData::DrawHeadLine(CBase_SGT* pen, int which, const float* value
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
     if (j > 0) {
-      float dx = s.m_fL;
+      float dx = s.m_fLength;
       if (s.m_nKind == 2 || s.m_nKind == 6)
         dx = 2;
       else if (s.m_nKind == 4)
-        dx = s.m_fBendR * std::sin(std::fabs(s.m_fBendAngle) * kRad);
-      else if (s.m_nKind == 1 && 10 * s.m_fA < s.m_fL)
-        dx = 11 * s.m_fA;
+        dx = s.m_fTurnRadius * std::sin(std::fabs(s.m_fTurnAngle) * kRad);
+      else if (s.m_nKind == 1 && 10 * s.m_fHeight < s.m_fLength)
+        dx = 11 * s.m_fHeight;
       xs[j] = xs[j - 1] + dx;
     }
     ys[j] = m_fOutletFloor + values[j];
@@ -245,7 +248,7 @@ int CHydroTunnelData::DrawHeadLine(CBase_SGT* pen, int which, const float* value
   pen->m_fScale = DrawingScale();
   pen->SetCurColor("1");
   pen->Draw_Lines(n, xs.get(), ys.get());
-  const float a0 = m_Segments.front().m_fA;
+  const float a0 = m_Segments.front().m_fHeight;
   const int at = which == 0 || n < 2 ? 0 : 1;
   pen->Draw_Text(xs[at] + a0 / 2, ys[at], a0 / 2 * pen->m_fScale, 0, label);
   pen->Pop_ENV();
@@ -288,10 +291,10 @@ void CHydroTunnelData::DrawFixedPicture(CBase_SGT* pen, bool semiPressure) const
 
 int CHydroTunnelData::DrawFlowSketch(CBase_SGT* pen) const {
   if (!pen) return -1;
-  if (m_nFlowState == 0) {
+  if (m_nFlowRegime == 0) {
     if (DrawProfile(pen) != 1) return -1;
   } else {
-    DrawFixedPicture(pen, m_nFlowState == 2);
+    DrawFixedPicture(pen, m_nFlowRegime == 2);
   }
   if (G_strWorkPath.IsEmpty() || GetDxfFileName(0).IsEmpty()) return 1;
   pen->Close();

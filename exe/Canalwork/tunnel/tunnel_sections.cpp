@@ -52,20 +52,20 @@ float CHydroTunnelData::SurfaceWidth(int shape, float h, float a, float B, float
   return 2.0f * Ra * std::sin(std::acos((Ra + h - a) / Ra));
 }
 
-float CHydroTunnelData::ChezyManning(float R) const { return std::pow(R, 1.0f / 6.0f) / m_fN; }
+float CHydroTunnelData::ChezyManning(float R) const { return std::pow(R, 1.0f / 6.0f) / m_fLiningRoughness; }
 
-float CHydroTunnelData::UniformDischarge(float A, float C, float R) const { return A * C * std::sqrt(R * m_fI); }
+float CHydroTunnelData::UniformDischarge(float A, float C, float R) const { return A * C * std::sqrt(R * m_fSlope); }
 
 float CHydroTunnelData::CriticalSlope(float chi, float C, float width) const {
-  return 9.8f * chi / (m_fAlpha * C * C * width);
+  return 9.8f * chi / (m_fVelocityCoef * C * C * width);
 }
 
 int CHydroTunnelData::NormalDepth(float Q, float a, float B, float& h0) const {
   float lo = 0, hi = a, h = 0, Qc = 0;
   do {
     h = (lo + hi) / 2.0f;
-    const float A = SectionArea(m_nShape, h, a, B, m_fTheta);
-    const float chi = WettedPerimeter(m_nShape, h, a, B, m_fTheta);
+    const float A = SectionArea(m_nSectionType, h, a, B, m_fArchAngle);
+    const float chi = WettedPerimeter(m_nSectionType, h, a, B, m_fArchAngle);
     const float R = HydraulicRadius(A, chi);
     Qc = UniformDischarge(A, ChezyManning(R), R);
     if (Q + m_fTol >= Qc)
@@ -133,15 +133,15 @@ int CHydroTunnelData::CriticalDepth(float start, int shape, float a, float B, fl
 }
 
 int CHydroTunnelData::ContractedDepth(float Q, float H, float a, float B, float upper, float& hs) const {
-  if (m_nFlowState != 1 && m_nFlowState != 2) return 1;
-  const float phi = 1.0f / std::sqrt(1.0f + m_fXiIn);
-  const float Afull = SectionArea(m_nShape, a, a, B, m_fTheta);
-  const float Ac = (0.037f * H / a + 0.573f * m_fMu + 0.182f) * Afull;
+  if (m_nFlowRegime != 1 && m_nFlowRegime != 2) return 1;
+  const float phi = 1.0f / std::sqrt(1.0f + m_fInletLossCoef);
+  const float Afull = SectionArea(m_nSectionType, a, a, B, m_fArchAngle);
+  const float Ac = (0.037f * H / a + 0.573f * m_fDischargeCoef + 0.182f) * Afull;
   float lo = 0, hi = upper, h = 0, residual = 0;
   do {
     h = (lo + hi) / 2.0f;
-    const float A = SectionArea(m_nShape, h, a, B, m_fTheta);
-    if (m_nFlowState == 1) {
+    const float A = SectionArea(m_nSectionType, h, a, B, m_fArchAngle);
+    if (m_nFlowRegime == 1) {
       const float v = Q / A;
       const float E = v * v / (19.6f * phi * phi) + h;
       if (H < E)
@@ -163,11 +163,11 @@ int CHydroTunnelData::ContractedDepth(float Q, float H, float a, float B, float 
 }
 
 float CHydroTunnelData::WriteCriticalSlope(FILE* fp, float hk, float a, float B) const {
-  const float A = SectionArea(m_nShape, hk, a, B, m_fTheta);
-  const float chi = WettedPerimeter(m_nShape, hk, a, B, m_fTheta);
+  const float A = SectionArea(m_nSectionType, hk, a, B, m_fArchAngle);
+  const float chi = WettedPerimeter(m_nSectionType, hk, a, B, m_fArchAngle);
   const float R = HydraulicRadius(A, chi);
   const float C = ChezyManning(R);
-  const float width = SurfaceWidth(m_nShape, hk, a, B, m_fTheta);
+  const float width = SurfaceWidth(m_nSectionType, hk, a, B, m_fArchAngle);
   std::fprintf(fp, "    相对于临界水深的过水断面面积为：%.3f(m2)。\n", A);
   std::fprintf(fp, "    相对于临界水深的湿周为：%.3f(m)。\n", chi);
   std::fprintf(fp, "    相对于临界水深的水力半径为：%.3f。\n", R);

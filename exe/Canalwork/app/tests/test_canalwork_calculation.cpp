@@ -115,7 +115,7 @@ TEST_F(CanalworkCalculation, TheTunnelBookListsItsSegmentsAsTheirGridShowsThem) 
   TempDir work("canalwork_tunnel_segments");
   G_strWorkPath = work.Folder().c_str();
   CHydroTunnelData t;
-  t.m_bCheckCavitation = 0;
+  t.m_nCheckCavitation = 0;
   t.SetFileName("sd");
   CHydroTunnelData::Pressure p;
   ASSERT_EQ(t.WritePressureReport(p), 1);
@@ -129,7 +129,7 @@ TEST_F(CanalworkCalculation, TheTunnelBookListsItsSegmentsAsTheirGridShowsThem) 
     EXPECT_NE(table.find(caption), std::string::npos) << caption << "\n" << table;
   EXPECT_NE(table.find("局部结构"), std::string::npos) << table;
   EXPECT_NE(table.find("250.000"), std::string::npos) << table;
-  for (const CTunnelSegment& s : t.m_Segments) EXPECT_FLOAT_EQ(s.m_fSigmaI, 0.2f);
+  for (const CTunnelSegment& s : t.m_Segments) EXPECT_FLOAT_EQ(s.m_fCavitationNumber, 0.2f);
 }
 
 // The sluice's charts come from the program folder's files, each missing or

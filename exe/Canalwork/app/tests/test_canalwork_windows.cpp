@@ -28,6 +28,7 @@
 #include "channel/OpenChannel.h"
 #include "codebook/pen.h"
 #include "dialogs/CanalCalcDlg.h"
+#include "dialogs/TunnelInfoPage.h"
 #include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/dxf_entity.h"
@@ -76,6 +77,12 @@ T* Find(CCanalCalcDlg& w) {
   for (CCanalTable* g : w.Grids())
     if (auto* t = dynamic_cast<T*>(g)) return t;
   return nullptr;
+}
+
+// The tunnel window's page, which holds its grids and answers their notices.
+CTunnelInfoPage* TunnelPage(CCanalCalcDlg& w) {
+  CTunnelFlowStateTable* state = Find<CTunnelFlowStateTable>(w);
+  return state ? dynamic_cast<CTunnelInfoPage*>(state->GetParent()) : nullptr;
 }
 
 class CanalworkWindow : public ::testing::Test {
@@ -1149,20 +1156,20 @@ TEST_F(CanalworkWindow, TunnelWindowLeftWithoutAnEditKeepsTheItem) {
     return ReadFile(path);
   };
   CHydroTunnelData& d = G_TunnelItem();
-  d.m_nFlowState = 0;
-  d.m_nOutflow = 1, d.m_bGate = 1;
-  d.m_bCheckCavitation = 0;
-  d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nShape = 0;
-  d.m_Segments[1].m_fB = 2.5f;
-  d.m_Segments[1].m_fSigmaI = 0.3f;
+  d.m_nFlowRegime = 0;
+  d.m_nOutflowState = 1, d.m_nConsiderGate = 1;
+  d.m_nCheckCavitation = 0;
+  d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nSectionType = 0;
+  d.m_Segments[1].m_fWidth = 2.5f;
+  d.m_Segments[1].m_fCavitationNumber = 0.3f;
   const std::string opened = bytes("opened.WQD");
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.m_tab.UserSelect(0); });
   EXPECT_EQ(bytes("left.WQD"), opened);
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { Find<CTunnelSegmentTable>(w)->DealChangeData(2, 8, "0.002"); });
-  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fI, 0.002f);
-  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 0.0f);
-  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSigmaI, 0.0f);
-  EXPECT_EQ(d.m_bGate, 0);
+  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSlope, 0.002f);
+  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fWidth, 0.0f);
+  EXPECT_FLOAT_EQ(d.m_Segments[1].m_fCavitationNumber, 0.0f);
+  EXPECT_EQ(d.m_nConsiderGate, 0);
 }
 
 // A refresh rebuilds only the grids of the flow kind in force: a free-surface
@@ -1172,24 +1179,24 @@ TEST_F(CanalworkWindow, TunnelImportUnderFreeFlowKeepsThePressureSettings) {
   const std::string file = work.File("无压.WQD");
   {
     CHydroTunnelData d = G_TunnelItem();
-    d.m_nFlowState = 1;
-    d.m_nOutflow = 1, d.m_bGate = 1;  // the pressure grid would drop this gate
-    d.m_bCheckCavitation = 0;
+    d.m_nFlowRegime = 1;
+    d.m_nOutflowState = 1, d.m_nConsiderGate = 1;  // the pressure grid would drop this gate
+    d.m_nCheckCavitation = 0;
     ASSERT_GE(d.m_Segments.size(), 2u);
-    d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nShape = 0;
-    d.m_Segments[1].m_fB = 2.5f;       // a circle's width, a cell the segment table switches off
-    d.m_Segments[1].m_fSigmaI = 0.3f;  // without the cavitation check
+    d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nSectionType = 0;
+    d.m_Segments[1].m_fWidth = 2.5f;       // a circle's width, a cell the segment table switches off
+    d.m_Segments[1].m_fCavitationNumber = 0.3f;  // without the cavitation check
     std::string path = file;
     ASSERT_EQ(d.SaveData(path.data()), 1);
   }
   Run(kTunnelKind, [&](CCanalCalcDlg& w) {
     ASSERT_EQ(w.ReadDataFile(file.c_str()), 1);
     const CHydroTunnelData& d = G_TunnelItem();
-    EXPECT_EQ(d.m_nFlowState, 1);
+    EXPECT_EQ(d.m_nFlowRegime, 1);
     EXPECT_TRUE(Find<CTunnelFreeFlowTable>(w)->IsWindowVisible());
-    EXPECT_EQ(d.m_bGate, 1);
-    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 2.5f);
-    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fSigmaI, 0.3f);
+    EXPECT_EQ(d.m_nConsiderGate, 1);
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fWidth, 2.5f);
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fCavitationNumber, 0.3f);
   });
 }
 
@@ -1210,12 +1217,12 @@ TEST_F(CanalworkWindow, TunnelGridsTakeClicksAndTyping) {
             const std::string fault = suite_test::ClickAndType(*g);
             if (!fault.empty()) faults.push_back(std::string(kind) + " grid " + std::to_string(g->GetDlgCtrlID()) + ": " + fault);
           }
-          const int state = G_TunnelItem().m_nFlowState;
+          const int state = G_TunnelItem().m_nFlowRegime;
           for (int code : {10, 30, 40, 50, 60, 100, 600}) {
             if (code == 100 && state == 0) continue;
             if (code == 600 && state != 2) continue;
             if (code <= 60 && state != 0) continue;
-            w.SendMessage(canal_tables::kCellButton, 0, code);
+            TunnelPage(w)->SendMessage(canal_tables::kCellButton, 0, code);
           }
         }
       },
@@ -1242,7 +1249,7 @@ TEST_F(CanalworkWindow, TunnelGridsTakeClicksAndTyping) {
 // cell reaches the grid, not the frame.
 TEST_F(CanalworkWindow, TunnelLowerGridsSitInTheirFrame) {
   Run(kTunnelKind, [&](CCanalCalcDlg& w) {
-    CWnd* frame = w.GetDlgItem(2035);
+    CWnd* frame = TunnelPage(w)->GetDlgItem(2035);
     ASSERT_NE(frame, nullptr);
     for (const char* kind : {"有压流", "无压流", "半有压流"}) {
       SCOPED_TRACE(kind);
@@ -1287,6 +1294,39 @@ TEST_F(CanalworkWindow, TunnelFlowKindsShowTheirGrids) {
       EXPECT_EQ(Find<CTunnelSemiPressureTable>(w)->IsWindowVisible() != FALSE, c.semi);
       EXPECT_EQ(Find<CTunnelGeometryTable>(w)->IsWindowVisible() != FALSE, c.geometry);
     }
+  });
+}
+
+// The tunnel's grids live on its page, which refreshes them by the flow kind
+// and passes their notices on to the window; a flow kind outside the list
+// changes no grid's place.
+TEST_F(CanalworkWindow, TunnelPageHoldsItsGridsAndPassesTheirNoticesOn) {
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    CTunnelInfoPage* page = TunnelPage(w);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetTemplateId(), 3025u);
+    EXPECT_EQ(page->GetParent(), &w);
+    for (CCanalTable* g : w.Grids()) EXPECT_EQ(g->GetParent(), page) << "grid " << g->GetDlgCtrlID();
+    auto shown = [&] {
+      std::vector<bool> out;
+      for (CCanalTable* g : w.Grids()) out.push_back(g->IsWindowVisible() != FALSE);
+      return out;
+    };
+    const int sketches = w.SketchRedraws();
+    page->SendMessage(canal_tables::kSketch, 0, 0);
+    EXPECT_EQ(w.SketchRedraws(), sketches + 1) << "a changed value redraws the sketch through the window";
+    CHydroTunnelData& d = G_TunnelItem();
+    d.m_nFlowRegime = 2;
+    page->SendMessage(canal_tables::kRebuild, 0, 0);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, true, true}));
+    EXPECT_EQ(Find<CTunnelFlowStateTable>(w)->Text(1, 2), CString("半有压流")) << "the flow-state grid rebuilt";
+    d.m_nFlowRegime = 5;
+    page->ShowTablesForFlowKind();
+    page->UpdateTable();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, true, true}));
+    d.m_nFlowRegime = 0;
+    page->ShowTablesForFlowKind();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false, false, false}));
   });
 }
 
@@ -1406,26 +1446,26 @@ TEST_F(CanalworkWindow, TunnelGridsHintTheirInputs) {
   bind(state);
   const std::pair<int, std::string> states[] = {{0, ""}, {1, "计算简图是静态的，不随交互参数的改变而改变。"}};
   for (const auto& [kind, hint] : states) {
-    d.m_nFlowState = kind;
+    d.m_nFlowRegime = kind;
     EXPECT_EQ(hintOf(state, "水工隧洞中水流流态"), hint) << kind;
   }
-  d.m_nFlowState = 2;
+  d.m_nFlowRegime = 2;
   EXPECT_EQ(hintOf(state, "水工隧洞中水流流态").rfind("计算简图是静态的。只计算半有压短洞的情况。", 0), 0u);
 
   CTunnelPressureTable pressure;
   bind(pressure);
-  d.m_nOutflow = 0, d.m_bGate = 1;
+  d.m_nOutflowState = 0, d.m_nConsiderGate = 1;
   EXPECT_EQ(hintOf(pressure, "隧洞水流的出流状态"), "自由出流时，可计算出口有闸门或无闸门。");
   EXPECT_EQ(hintOf(pressure, "计算时是否考虑闸门"), "点击右侧按钮交互参数。");
-  d.m_bGate = 0;
+  d.m_nConsiderGate = 0;
   EXPECT_EQ(hintOf(pressure, "计算时是否考虑闸门"), "") << "the button's hint only while it is there";
   EXPECT_EQ(hintOf(pressure, "修正系数").rfind("势能修正系数。", 0), 0u);
 
   CTunnelFreeFlowTable free;
   bind(free);
-  d.m_nFreeType = 0;
+  d.m_nLengthClass = 0;
   EXPECT_EQ(hintOf(free, "无压隧洞类型"), "短洞计算自由出流。");
-  d.m_nFreeType = 1, d.m_bCheckMargin = 1;
+  d.m_nLengthClass = 1, d.m_nCheckMargin = 1;
   EXPECT_EQ(hintOf(free, "无压隧洞类型"), "长洞为洞口淹没，洞内未出现均匀流。\n若出现均匀流时，请按明渠水流计算。");
   EXPECT_EQ(hintOf(free, "流速分布系数"), "可取1.05-1.10。");
   EXPECT_EQ(hintOf(free, "无压流的流量系数"), "和进口轮廓形状、进口水深有关。");
@@ -1440,10 +1480,10 @@ TEST_F(CanalworkWindow, TunnelGridsHintTheirInputs) {
 
   CTunnelGeometryTable geometry;
   bind(geometry);
-  d.m_nFlowState = 1, d.m_nFreeGoal = 0, d.m_nShape = 2;
+  d.m_nFlowRegime = 1, d.m_nFreeTarget = 0, d.m_nSectionType = 2;
   EXPECT_EQ(hintOf(geometry, "拱形断面宽度(m)").rfind("根据《水工隧洞设计规范》SD134-84：\n考虑到施工的需要", 0), 0u);
   EXPECT_EQ(hintOf(geometry, "拱形断面中心角(度)").rfind("《水工隧洞设计规范》SD134-84建议：", 0), 0u);
-  d.m_nFreeGoal = 1;
+  d.m_nFreeTarget = 1;
   EXPECT_EQ(hintOf(geometry, "拱形断面高宽比"), "");
   EXPECT_EQ(hintOf(geometry, "拱形断面中心角(度)").rfind("《水工隧洞设计规范》SD134-84建议：", 0), 0u);
 
@@ -1463,11 +1503,11 @@ TEST_F(CanalworkWindow, TunnelGridsHintTheirInputs) {
                {&flowCheck, 2, "无压转换为半有压的界限值", "与进口两侧边墙的形式、尺寸"},
                {&flowCheck, 2, "陡坡洞半有压转换为有压的界限值", "由试验决定。在工程中常用1.5。"}};
   for (const auto& t : tools) {
-    d.m_nFlowState = t.flowState, d.m_nK2mMode = 0;
+    d.m_nFlowRegime = t.flowState, d.m_nCalcMildLimit = 0;
     CTunnelTable& grid = bind(*t.grid);
     EXPECT_EQ(hintOf(grid, t.caption).rfind(t.start, 0), 0u) << t.caption << ": " << hintOf(grid, t.caption);
   }
-  d.m_nK2mMode = 1;
+  d.m_nCalcMildLimit = 1;
   CTunnelTable& check = bind(flowCheck);
   EXPECT_EQ(hintOf(check, "局部阻力系数之和"), "范围自进口上游渐变流断面到隧洞出口断面");
   EXPECT_EQ(hintOf(check, "出口断面的佛汝德数平方").rfind("根据《水力计算手册》，其值为：", 0), 0u);
@@ -1495,14 +1535,14 @@ TEST_F(CanalworkWindow, TunnelPageGridsLayTheirColumnsAndRows) {
                {"section", &geometry, 1, {160, 160}, 6}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    d.m_nFlowState = c.flowState;
+    d.m_nFlowRegime = c.flowState;
     c.grid->m_pData = &d;
     c.grid->ReSetCellData();
     EXPECT_EQ(c.grid->m_LieWidth, c.widths);
     EXPECT_EQ(c.grid->GetHangNum(), c.rows);
   }
   // A circle designed for its discharge needs no size: three rows in use, three blank.
-  d.m_nFlowState = 1, d.m_nFreeGoal = 1, d.m_nShape = 0;
+  d.m_nFlowRegime = 1, d.m_nFreeTarget = 1, d.m_nSectionType = 0;
   geometry.ReSetCellData();
   EXPECT_EQ(geometry.GetHangNum(), 6);
   EXPECT_EQ(geometry.Labels(), (std::vector<std::string>{"隧洞长度(m)", "隧洞坡度", "隧洞断面类型", "", "", ""}));
@@ -1527,7 +1567,7 @@ TEST_F(CanalworkWindow, TunnelSectionRowsFollowTheFreeSurfaceTargetUnderEveryFlo
   for (int flow : {1, 2})
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << "flow kind " << flow << ", target " << c.target << ", shape " << c.shape);
-      d.m_nFlowState = flow, d.m_nFreeGoal = c.target, d.m_nShape = c.shape;
+      d.m_nFlowRegime = flow, d.m_nFreeTarget = c.target, d.m_nSectionType = c.shape;
       geometry.ReSetCellData();
       std::vector<std::string> want = head;
       want.insert(want.end(), c.rest.begin(), c.rest.end());
@@ -1547,13 +1587,13 @@ TEST_F(CanalworkWindow, TunnelSectionSizesRedrawOnlyByTheHeight) {
     for (const ETReact& r : c->GetReacts()) n += r.a == static_cast<int>(canal_tables::kSketch);
     return n;
   };
-  d.m_nFlowState = 1, d.m_nFreeGoal = 0, d.m_nShape = 2;
+  d.m_nFlowRegime = 1, d.m_nFreeTarget = 0, d.m_nSectionType = 2;
   geometry.ReSetCellData();
   ASSERT_EQ(S(geometry.Text(6, 1)), "拱形断面中心角(度)");
   EXPECT_EQ(sketches(4), 1) << "height";
   EXPECT_EQ(sketches(5), 0) << "width";
   EXPECT_EQ(sketches(6), 0) << "arch angle";
-  d.m_nFreeGoal = 1;
+  d.m_nFreeTarget = 1;
   geometry.ReSetCellData();
   ASSERT_EQ(S(geometry.Text(5, 1)), "拱形断面中心角(度)");
   EXPECT_EQ(sketches(5), 0) << "arch angle of a designed section";
@@ -1587,15 +1627,15 @@ TEST_F(CanalworkWindow, TunnelSettingsGridsLayTheirColumnsAndRows) {
                {"flow-state check", &flowCheck, 2, {260, 100}, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    d.m_nFlowState = c.flowState;
+    d.m_nFlowRegime = c.flowState;
     c.grid->m_pData = &d;
     c.grid->ReSetCellData();
     EXPECT_EQ(c.grid->m_LieWidth, c.widths);
     EXPECT_EQ(c.grid->GetHangNum(), c.rows);
   }
-  d.m_nFlowState = 1;
+  d.m_nFlowRegime = 1;
   longShort.ReSetCellData();
-  d.m_nFlowState = 0;
+  d.m_nFlowRegime = 0;
   longShort.ReSetCellData();
   EXPECT_EQ(longShort.Labels(), (std::vector<std::string>{"缓坡隧洞洞长与进口水深的关系系数", "陡坡隧洞洞长与进口水深的关系系数",
                                                           "隧洞衬砌的粗糙系数"}));
@@ -1607,19 +1647,19 @@ TEST_F(CanalworkWindow, TunnelGateOpeningsTakeOneToAHundred) {
   CHydroTunnelData d;
   CTunnelGateOpeningTable openings;
   openings.m_pData = &d;
-  d.m_nOpenings = 3;
+  d.m_nOpeningCount = 3;
   openings.ReSetCellData();
   EXPECT_EQ(openings.GetHangNum(), 4);
   openings.DealChangeData(1, 2, "100");
   openings.ReSetCellData();
-  EXPECT_EQ(d.m_nOpenings, 100);
+  EXPECT_EQ(d.m_nOpeningCount, 100);
   EXPECT_EQ(openings.GetHangNum(), 101);
   EXPECT_EQ(S(openings.Text(101, 1)), "闸门开度(m)");
   for (const char* typed : {"101", "0"}) {
     SCOPED_TRACE(typed);
     boxes.texts.clear();
     openings.DealChangeData(1, 2, typed);
-    EXPECT_EQ(d.m_nOpenings, 100);
+    EXPECT_EQ(d.m_nOpeningCount, 100);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts.front().find("闸门开度的个数"), std::string::npos) << boxes.texts.front();
   }
@@ -1643,13 +1683,13 @@ TEST_F(CanalworkWindow, TunnelRowsAndButtonsFollowTheirDecidingCells) {
 
   CTunnelSemiPressureTable semi;
   semi.m_pData = &d;
-  d.m_nFlowState = 2, d.m_bCheckFlowState = 0;
+  d.m_nFlowRegime = 2, d.m_nCheckFlowState = 0;
   semi.ReSetCellData();
   ASSERT_EQ(S(semi.Text(8, 1)), "是否验算水流状态");
   EXPECT_FALSE(semi.IsButton(8, 2));
   semi.SetCheck(8, 2, 1);
   semi.ReSetCellData();
-  EXPECT_EQ(d.m_bCheckFlowState, 1);
+  EXPECT_EQ(d.m_nCheckFlowState, 1);
   ASSERT_TRUE(semi.IsButton(8, 2));
   EXPECT_EQ(semi.GetButtonID(8, 2), 600);
   semi.SetCheck(8, 2, 0);
@@ -1671,14 +1711,14 @@ TEST_F(CanalworkWindow, TunnelSubmergedOutflowDropsTheGate) {
     return out;
   };
   auto has = [](const std::vector<std::string>& v, const char* s) { return std::find(v.begin(), v.end(), s) != v.end(); };
-  d.m_bGate = 1, d.m_bOpeningCurve = 1, d.m_nOutflow = 1;
+  d.m_nConsiderGate = 1, d.m_nOpeningCurve = 1, d.m_nOutflowState = 1;
   const std::vector<std::string> submerged = rows();
-  EXPECT_EQ(d.m_bGate, 0);
+  EXPECT_EQ(d.m_nConsiderGate, 0);
   EXPECT_FALSE(has(submerged, "计算时是否考虑闸门"));
   EXPECT_FALSE(has(submerged, "闸门开度流量关系曲线"));
   EXPECT_FALSE(has(submerged, "修正系数"));
   EXPECT_TRUE(has(submerged, "下游水位(m)"));
-  d.m_nOutflow = 0;
+  d.m_nOutflowState = 0;
   const std::vector<std::string> free = rows();
   EXPECT_TRUE(has(free, "计算时是否考虑闸门"));
   EXPECT_TRUE(has(free, "修正系数")) << "the gate comes back unticked";
@@ -1697,19 +1737,19 @@ TEST_F(CanalworkWindow, TunnelSegmentRowsAndCommands) {
     EXPECT_EQ(S(t->Text(7, 7)), "20.944");
     // A body turned into a transition: no section size, coefficient asked for.
     t->DealChangeData(3, 2, "渐变段");
-    EXPECT_FLOAT_EQ(d.m_Segments[2].m_fA, 0.0f);
+    EXPECT_FLOAT_EQ(d.m_Segments[2].m_fHeight, 0.0f);
     EXPECT_EQ(t->GetCell(3, 3)->GetState(), ETCELL_STATE_DISABLE);
     EXPECT_EQ(t->GetCell(3, 11)->GetState(), ETCELL_STATE_NORMAL);
     EXPECT_EQ(S(t->GetCell(2, 12)->GetTiShi()).rfind("当水流流经的边壁几何形状一定时，就有一个空化的临\n界初始发生点", 0), 0u)
         << "the incipient cavitation number says how it is found";
     // Without the cavitation check no segment carries an incipient cavitation
     // number: every row's cell goes off and its number is cleared.
-    d.m_Segments[1].m_fSigmaI = 0.5f;
-    d.m_Segments[8].m_fSigmaI = 0.25f;
+    d.m_Segments[1].m_fCavitationNumber = 0.5f;
+    d.m_Segments[8].m_fCavitationNumber = 0.25f;
     Find<CTunnelPressureTable>(w)->DealChangeData(Find<CTunnelPressureTable>(w)->GetHangNum(), 2, "否");
     for (int r = 1; r <= t->GetHangNum(); ++r) {
       EXPECT_EQ(t->GetCell(r, 12)->GetState(), ETCELL_STATE_DISABLE) << r;
-      EXPECT_FLOAT_EQ(d.m_Segments[static_cast<size_t>(r - 1)].m_fSigmaI, 0.0f) << r;
+      EXPECT_FLOAT_EQ(d.m_Segments[static_cast<size_t>(r - 1)].m_fCavitationNumber, 0.0f) << r;
     }
 
     boxes.texts.clear();
@@ -1745,8 +1785,8 @@ TEST_F(CanalworkWindow, TunnelSegmentHintsFollowTheCellsThatApply) {
   d.m_Segments.assign(4, CTunnelSegment{});
   d.m_Segments[0].m_nKind = 0;  // inlet, circle
   d.m_Segments[1].m_nKind = 3;  // transition
-  d.m_Segments[2].m_nKind = 4, d.m_Segments[2].m_nShape = 2;  // arched bend
-  d.m_Segments[3].m_nKind = 1, d.m_Segments[3].m_nShape = 1;  // rectangular body
+  d.m_Segments[2].m_nKind = 4, d.m_Segments[2].m_nSectionType = 2;  // arched bend
+  d.m_Segments[3].m_nKind = 1, d.m_Segments[3].m_nSectionType = 1;  // rectangular body
   CTunnelSegmentTable t;
   t.m_pData = &d;
   t.ReSetCellData();
@@ -1764,13 +1804,13 @@ TEST_F(CanalworkWindow, TunnelSegmentHintsFollowTheCellsThatApply) {
 // circle has no width, an arch asks for its central angle.
 TEST_F(CanalworkWindow, TunnelSegmentSectionTypeSwitchesItsCells) {
   CHydroTunnelData& d = G_TunnelItem();
-  d.m_nFlowState = 0;
-  d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nShape = 1, d.m_Segments[1].m_fB = 2.0f;
+  d.m_nFlowRegime = 0;
+  d.m_Segments[1].m_nKind = 1, d.m_Segments[1].m_nSectionType = 1, d.m_Segments[1].m_fWidth = 2.0f;
   Run(kTunnelKind, [&](CCanalCalcDlg& w) {
     CTunnelSegmentTable* t = Find<CTunnelSegmentTable>(w);
     EXPECT_EQ(t->GetCell(2, 5)->GetState(), ETCELL_STATE_NORMAL);
     t->DealChangeData(2, 3, "圆形");
-    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fB, 0.0f);
+    EXPECT_FLOAT_EQ(d.m_Segments[1].m_fWidth, 0.0f);
     EXPECT_EQ(t->GetCell(2, 5)->GetState(), ETCELL_STATE_DISABLE);
     EXPECT_EQ(t->GetCell(2, 6)->GetState(), ETCELL_STATE_DISABLE);
     t->DealChangeData(2, 3, "拱形");
@@ -1788,9 +1828,9 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   Run(
       kTunnelKind,
       [&](CCanalCalcDlg& w) {
-        for (int code : {10, 30, 40, 50, 60}) w.SendMessage(canal_tables::kCellButton, 0, code);
+        for (int code : {10, 30, 40, 50, 60}) TunnelPage(w)->SendMessage(canal_tables::kCellButton, 0, code);
         Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, "半有压流");
-        for (int code : {100, 600, 7}) w.SendMessage(canal_tables::kCellButton, 0, code);
+        for (int code : {100, 600, 7}) TunnelPage(w)->SendMessage(canal_tables::kCellButton, 0, code);
       },
       [&](CDialog& dlg) {
         opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
@@ -1807,6 +1847,10 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
             if (dynamic_cast<CTunnelLongShortTable*>(g)) {
               EXPECT_EQ(S(g->Text(1, 1)), "进口段长度与洞高的关系系数");
             }
+            if (dynamic_cast<CTunnelFlowCheckTable*>(g)) {
+              g->DealChangeData(3, 2, "计算");
+              EXPECT_EQ(g->GetHangNum(), 6) << "the mild tunnel's limit calculated from its three inputs";
+            }
           }
         return static_cast<int>(IDCANCEL);
       });
@@ -1815,7 +1859,7 @@ TEST_F(CanalworkWindow, TunnelCellButtonsOpenTheirSettings) {
   EXPECT_EQ(ids, (std::vector<UINT>{3033, 3026, 3027, 3032, 3028, 3031, 3030}));
   EXPECT_EQ(grids, (std::vector<UINT>{2036, 2024, 2025, 2026, 2027, 2031, 2030}));
   EXPECT_FLOAT_EQ(d.m_fLevelStep, 5.0f);
-  EXPECT_EQ(d.m_nOpenings, 3);
+  EXPECT_EQ(d.m_nOpeningCount, 3);
 }
 
 // Each flow state calculates from its window into its book and sketch; pressure
@@ -1831,7 +1875,7 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
     SCOPED_TRACE(c.kind);
     TempDir folder("canalwork_tunnel_state");
     G_strWorkPath = folder.Folder().c_str();
-    G_TunnelItem().m_nFlowState = c.state;
+    G_TunnelItem().m_nFlowRegime = c.state;
     // The default levels give free flow no discharge (a failure, told in
     // its book); five metres over the inlet floor give one.
     if (c.state == 1) G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor + 5;
@@ -1854,7 +1898,7 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
 
   TempDir folder("canalwork_tunnel_refused");
   G_strWorkPath = folder.Folder().c_str();
-  G_TunnelItem().m_nFlowState = 1;
+  G_TunnelItem().m_nFlowRegime = 1;
   G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor - 1;
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
@@ -1867,17 +1911,17 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
   // calculation log, and from there into a box).
   boxes.texts.clear();
   G_TunnelItem().m_fUpLevel = 340;
-  G_TunnelItem().m_nFlowState = 0;
-  G_TunnelItem().m_Segments[2].m_nShape = 2;
-  G_TunnelItem().m_Segments[2].m_fTheta = 0;
+  G_TunnelItem().m_nFlowRegime = 0;
+  G_TunnelItem().m_Segments[2].m_nSectionType = 2;
+  G_TunnelItem().m_Segments[2].m_fArchAngle = 0;
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0], "错误！第3段拱形断面的中心角不能等于0！请修改参数。");
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
-  G_TunnelItem().m_Segments[2].m_nShape = 1;
-  G_TunnelItem().m_Segments[2].m_fTheta = 0;
-  G_TunnelItem().m_nFlowState = 1;
+  G_TunnelItem().m_Segments[2].m_nSectionType = 1;
+  G_TunnelItem().m_Segments[2].m_fArchAngle = 0;
+  G_TunnelItem().m_nFlowRegime = 1;
 
   // A flat free-flow tunnel carries no discharge: the calculation ran but
   // found nothing, so its book, shown in the report pane, says why, the window
@@ -1885,7 +1929,7 @@ TEST_F(CanalworkWindow, TunnelCalculatesEveryFlowStateFromItsWindow) {
   TempDir flat("canalwork_tunnel_flat");
   G_strWorkPath = flat.Folder().c_str();
   G_TunnelItem().m_fUpLevel = G_TunnelItem().m_fInletFloor + 5;
-  G_TunnelItem().m_fI = 0;
+  G_TunnelItem().m_fSlope = 0;
   Run(kTunnelKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
   EXPECT_FALSE(std::filesystem::exists(flat.File("&WQH_0001_JT.RTF")));

@@ -113,7 +113,7 @@ TEST(ItemLimits, RealStructuresAtTheirEdgesAreTaken) {
     EXPECT_EQ(Refusal(ChannelLimits(d)), c.said);
   }
   CHydroTunnelData one;
-  one.m_fLowLevel = one.m_fHighLevel;
+  one.m_fMinLevel = one.m_fMaxLevel;
   EXPECT_EQ(Refusal(TunnelLimits(one)), "");
 }
 
@@ -158,52 +158,52 @@ TEST(ItemLimits, TunnelSectionsHaveASize) {
   const Case<CHydroTunnelData> cases[] = {
       {"free-surface arch of no height",
        [](CHydroTunnelData& d) {
-         d.m_nFlowState = 1;
-         d.m_fA = 0;
+         d.m_nFlowRegime = 1;
+         d.m_fHeight = 0;
        },
        "拱形断面高度(m) = 0.000 不合理，应大于 0.000"},
       {"semi-pressure rectangle of no width",
        [](CHydroTunnelData& d) {
-         d.m_nFlowState = 2;
-         d.m_nShape = 1;
-         d.m_fB = 0;
+         d.m_nFlowRegime = 2;
+         d.m_nSectionType = 1;
+         d.m_fWidth = 0;
        },
        "矩形断面宽度(m) = 0.000 不合理，应大于 0.000"},
       {"semi-pressure circle of no diameter",
        [](CHydroTunnelData& d) {
-         d.m_nFlowState = 2;
-         d.m_nShape = 0;
-         d.m_fA = -1;
+         d.m_nFlowRegime = 2;
+         d.m_nSectionType = 0;
+         d.m_fHeight = -1;
        },
        "圆形断面直径(m) = -1.000"},
       {"free-surface design of no ratio",
        [](CHydroTunnelData& d) {
-         d.m_nFlowState = 1;
-         d.m_nFreeGoal = 1;
-         d.m_nShape = 1;
-         d.m_fRatio = 0;
+         d.m_nFlowRegime = 1;
+         d.m_nFreeTarget = 1;
+         d.m_nSectionType = 1;
+         d.m_fAspectRatio = 0;
        },
        "矩形断面高宽比 = 0.000 不合理，应大于 0.000"},
       {"free-surface arch of no angle",
        [](CHydroTunnelData& d) {
-         d.m_nFlowState = 1;
-         d.m_fTheta = 0;
+         d.m_nFlowRegime = 1;
+         d.m_fArchAngle = 0;
        },
        "拱形断面中心角(度) = 0.000 不合理，应不小于 0.010"},
-      {"pressure tunnel of no roughness", [](CHydroTunnelData& d) { d.m_fN = 0; }, "隧洞衬砌的粗糙系数 = 0.000"},
+      {"pressure tunnel of no roughness", [](CHydroTunnelData& d) { d.m_fLiningRoughness = 0; }, "隧洞衬砌的粗糙系数 = 0.000"},
       {"semi-pressure tunnel of no roughness",
        [](CHydroTunnelData& d) {
-         d.m_nFlowState = 2;
-         d.m_fN = 0;
+         d.m_nFlowRegime = 2;
+         d.m_fLiningRoughness = 0;
        },
        "隧洞衬砌的粗糙系数 = 0.000"},
   };
   for (const auto& c : cases) Expect<CHydroTunnelData>(c, TunnelLimits);
   // A design reads neither the height nor the width.
   CHydroTunnelData design;
-  design.m_nFlowState = 1;
-  design.m_nFreeGoal = 1;
-  design.m_fA = design.m_fB = 0;
+  design.m_nFlowRegime = 1;
+  design.m_nFreeTarget = 1;
+  design.m_fHeight = design.m_fWidth = 0;
   EXPECT_EQ(Refusal(TunnelLimits(design)), "");
 }
 
@@ -213,16 +213,16 @@ TEST(ItemLimits, TunnelSectionsHaveASize) {
 TEST(ItemLimits, TunnelChecksOfItsOwnAreLeftToIt) {
   suite_test::BoxRecorder boxes;
   CHydroTunnelData high;
-  high.m_fHighLevel = high.m_fLowLevel - 1;
+  high.m_fMaxLevel = high.m_fMinLevel - 1;
   EXPECT_EQ(Refusal(TunnelLimits(high)), "");
   EXPECT_EQ(high.CheckInput(), -1);
   CHydroTunnelData arch;
-  arch.m_Segments[2].m_nShape = 2;
-  arch.m_Segments[2].m_fTheta = 0;
+  arch.m_Segments[2].m_nSectionType = 2;
+  arch.m_Segments[2].m_fArchAngle = 0;
   EXPECT_EQ(Refusal(TunnelLimits(arch)), "");
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0], "提示：最高水位必须大于等于最低水位！请重新交互数据。");
-  arch.m_Segments[2].m_fTheta = 200;
+  arch.m_Segments[2].m_fArchAngle = 200;
   EXPECT_EQ(Refusal(TunnelLimits(arch)), "第3段拱形中心角(度) = 200.000 不合理，应不小于 0.010且不大于 180.000。");
 }
 
@@ -251,18 +251,18 @@ TEST(ItemLimits, PipesTunnelsSluicesAndBasinsKeepTheirLevelsAndBends) {
                           SluiceLimits);
   Expect<CHydroTunnelData>({"an arch flatter than any roof",
                             [](CHydroTunnelData& d) {
-                              d.m_Segments[2].m_nShape = 2;
-                              d.m_Segments[2].m_fTheta = 0.005f;
+                              d.m_Segments[2].m_nSectionType = 2;
+                              d.m_Segments[2].m_fArchAngle = 0.005f;
                             },
                             "第3段拱形中心角(度) = 0.005 不合理，应不小于 0.010"},
                            TunnelLimits);
-  Expect<CHydroTunnelData>({"vapour above the atmosphere", [](CHydroTunnelData& d) { d.m_fHv = 10; },
+  Expect<CHydroTunnelData>({"vapour above the atmosphere", [](CHydroTunnelData& d) { d.m_fVapourHead = 10; },
                             "水的气化压力水柱(m)"},
                            TunnelLimits);
   Expect<CHydroTunnelData>({"bend tighter than the tunnel",
                             [](CHydroTunnelData& d) {
                               for (CTunnelSegment& s : d.m_Segments)
-                                if (s.m_nKind == 4) s.m_fBendR = 2;
+                                if (s.m_nKind == 4) s.m_fTurnRadius = 2;
                             },
                             "转弯段半径(m) = 2.000 不合理，应大于 洞高(直径)的一半 3.000"},
                            TunnelLimits);

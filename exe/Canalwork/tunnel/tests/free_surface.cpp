@@ -18,7 +18,7 @@ std::string FreeBook(CHydroTunnelData& t, int expect = 1) {
   suite_test::TempDir dir;
   CString previous = G_strWorkPath;
   G_strWorkPath = dir.Folder().c_str();
-  t.m_nFlowState = 1;
+  t.m_nFlowRegime = 1;
   t.SetFileName("wy");
   const int r = t.WriteFreeFlowReport();
   G_strWorkPath = previous;
@@ -29,7 +29,7 @@ std::string FreeBook(CHydroTunnelData& t, int expect = 1) {
 // The default arch (6 x 6) under 5 m of water at the inlet.
 CHydroTunnelData Arch() {
   CHydroTunnelData t;
-  t.m_nFlowState = 1;
+  t.m_nFlowRegime = 1;
   t.m_fUpLevel = t.m_fInletFloor + 5.0f;
   return t;
 }
@@ -39,7 +39,7 @@ const double kWeir = 0.34 * std::sqrt(19.6) * std::pow(5.0, 1.5);  // m sqrt(2g)
 TEST(FreeSurfaceTunnel, DischargeOfTheArchIsTheWeirOnItsWallWidth) {
   suite_test::BoxRecorder boxes;
   CHydroTunnelData t = Arch();
-  t.m_bCheckLongShort = 1;
+  t.m_nCheckLongShort = 1;
   const std::string book = FreeBook(t);
   // Critical depth 3.06 m stays below the arch's springing, so the mean width
   // at critical depth is the wall width 6 m.
@@ -58,9 +58,9 @@ TEST(FreeSurfaceTunnel, DischargeOfTheArchIsTheWeirOnItsWallWidth) {
 
 TEST(FreeSurfaceTunnel, LongTunnelWithAnEnteredSubmergence) {
   CHydroTunnelData t = Arch();
-  t.m_nFreeType = 1;
-  t.m_nSigmaMode = 0;
-  t.m_fSigma = 0.8f;
+  t.m_nLengthClass = 1;
+  t.m_nCalcSubmergence = 0;
+  t.m_fSubmergence = 0.8f;
   const std::string book = FreeBook(t);
   EXPECT_NE(book.find("、淹没系数。"), std::string::npos);
   EXPECT_NE(book.find("    无压长洞的淹没系数为：0.800。"), std::string::npos);
@@ -69,9 +69,9 @@ TEST(FreeSurfaceTunnel, LongTunnelWithAnEnteredSubmergence) {
 
 TEST(FreeSurfaceTunnel, SectionForTheDesignDischarge) {
   CHydroTunnelData t = Arch();
-  t.m_nShape = 1;
-  t.m_nFreeGoal = 1;
-  t.m_fQ = 80;
+  t.m_nSectionType = 1;
+  t.m_nFreeTarget = 1;
+  t.m_fDesignQ = 80;
   const std::string book = FreeBook(t);
   // The weir passes 80 m3/s on a width of 80 / 21.05 = 3.80 m, so h = 1.5 B.
   EXPECT_NEAR(kWeir * t.m_fDesignB, 80.0, 0.8);
@@ -81,22 +81,22 @@ TEST(FreeSurfaceTunnel, SectionForTheDesignDischarge) {
   // The target is printed as the engineer chose it in the grid.
   EXPECT_NE(book.find("    无压流计算目标:  设计断面尺寸\n"), std::string::npos) << book;
   // The design values are reported, not put into the item.
-  EXPECT_FLOAT_EQ(t.m_fA, 6.0f);
+  EXPECT_FLOAT_EQ(t.m_fHeight, 6.0f);
 }
 
 TEST(FreeSurfaceTunnel, TrialsThatFindNothingSayWhy) {
   {
     CHydroTunnelData t = Arch();
-    t.m_fI = 0;
+    t.m_fSlope = 0;
     const std::string book = FreeBook(t, 2);
     EXPECT_NE(book.find("隧洞的底坡为0，隧洞中没有流量！程序退出计算。"), std::string::npos);
   }
   {
     // No section of at most 20 m passes 5000 m3/s on this head.
     CHydroTunnelData t = Arch();
-    t.m_nShape = 1;
-    t.m_nFreeGoal = 1;
-    t.m_fQ = 5000;
+    t.m_nSectionType = 1;
+    t.m_nFreeTarget = 1;
+    t.m_fDesignQ = 5000;
     const std::string book = FreeBook(t, 2);
     EXPECT_NE(book.find("无法求出满足设计流量的隧洞尺寸！"), std::string::npos);
     EXPECT_EQ(book.find("验算水流流态"), std::string::npos);
@@ -122,12 +122,12 @@ TEST(FreeSurfaceTunnel, TrialsThatFindNothingSayWhy) {
 TEST(FreeSurfaceTunnel, DesignThatLiftsItsLowerBoundManyTimes) {
   suite_test::BoxRecorder boxes;
   CHydroTunnelData t = Arch();
-  t.m_nShape = 1;
-  t.m_nFreeGoal = 1;
-  t.m_nFreeType = 1;
-  t.m_nSigmaMode = 1;
-  t.m_fQ = 1000;
-  t.m_fI = 0.02f;
+  t.m_nSectionType = 1;
+  t.m_nFreeTarget = 1;
+  t.m_nLengthClass = 1;
+  t.m_nCalcSubmergence = 1;
+  t.m_fDesignQ = 1000;
+  t.m_fSlope = 0.02f;
   t.m_fUpLevel = t.m_fInletFloor + 15;
   const std::string book = FreeBook(t);
   EXPECT_EQ(book.find("无法求出满足设计流量的隧洞尺寸"), std::string::npos);
@@ -137,10 +137,10 @@ TEST(FreeSurfaceTunnel, DesignThatLiftsItsLowerBoundManyTimes) {
 
 TEST(FreeSurfaceTunnel, SteepLongTunnelHasNoLongTunnelCalculation) {
   CHydroTunnelData t = Arch();
-  t.m_fI = 0.05f;
-  t.m_nFreeType = 1;
-  t.m_fSigma = 1.0f;
-  t.m_bCheckLongShort = 1;
+  t.m_fSlope = 0.05f;
+  t.m_nLengthClass = 1;
+  t.m_fSubmergence = 1.0f;
+  t.m_nCheckLongShort = 1;
   const std::string book = FreeBook(t);
   EXPECT_NE(book.find("所以隧洞为陡坡。"), std::string::npos);
   EXPECT_NE(book.find("陡坡隧洞没有长洞计算。"), std::string::npos);

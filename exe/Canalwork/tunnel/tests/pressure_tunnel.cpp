@@ -61,8 +61,8 @@ TEST(PressureTunnel, UpstreamLevelForTheDesignDischargeInvertsTheDischarge) {
   PressureBook(t, p);
   const float Q = t.m_fPressureQ;
   CHydroTunnelData u;
-  u.m_nPressureGoal = 1;
-  u.m_fQ = Q;
+  u.m_nPressureTarget = 1;
+  u.m_fDesignQ = Q;
   CHydroTunnelData::Pressure q;
   const Result r = PressureBook(u, q);
   ASSERT_EQ(r.status, 1);
@@ -78,8 +78,8 @@ TEST(PressureTunnel, LevelSeries) {
   } cases[] = {{340, 300, 10, 5, 300}, {340, 300, 15, 4, 300}, {340, 340, 10, 1, 340}};
   for (const auto& c : cases) {
     CHydroTunnelData t;
-    t.m_fHighLevel = c.high;
-    t.m_fLowLevel = c.low;
+    t.m_fMaxLevel = c.high;
+    t.m_fMinLevel = c.low;
     t.m_fLevelStep = c.step;
     CHydroTunnelData::Pressure p;
     ASSERT_EQ(PressureBook(t, p).status, 1) << c.step;
@@ -102,9 +102,9 @@ TEST(PressureTunnel, LevelSeries) {
 
 TEST(PressureTunnel, GateOutletAndAStoppedBook) {
   CHydroTunnelData t;
-  t.m_bGate = 1;
-  t.m_bOpeningCurve = 1;
-  t.m_nOpenings = 2;
+  t.m_nConsiderGate = 1;
+  t.m_nOpeningCurve = 1;
+  t.m_nOpeningCount = 2;
   t.m_fOpenings[0] = 1;
   t.m_fOpenings[1] = 2;
   CHydroTunnelData::Pressure p;
@@ -131,13 +131,13 @@ TEST(PressureTunnel, GateOutletAndAStoppedBook) {
 TEST(PressureTunnel, DischargeCoefficientOfTheGate) {
   CHydroTunnelData t;
   t.m_Segments.resize(2);
-  for (CTunnelSegment& s : t.m_Segments) s.m_fXi = 0;
+  for (CTunnelSegment& s : t.m_Segments) s.m_fLossCoef = 0;
   CHydroTunnelData::Pressure p;
   p.r[0] = 1;
   p.lambda[0] = 0.06f;
   const float root = std::sqrt(1.0f + 0.06f);
   EXPECT_EQ(t.DischargeCoefficient(2, p), 1.0f / root);
-  t.m_bGate = 1;
+  t.m_nConsiderGate = 1;
   EXPECT_EQ(t.DischargeCoefficient(2, p), 0.7f / root);
 }
 

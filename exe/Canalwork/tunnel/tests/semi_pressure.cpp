@@ -18,7 +18,7 @@ std::string SemiBook(CHydroTunnelData& t) {
   suite_test::TempDir dir;
   CString previous = G_strWorkPath;
   G_strWorkPath = dir.Folder().c_str();
-  t.m_nFlowState = 2;
+  t.m_nFlowRegime = 2;
   t.SetFileName("sd");
   const int r = t.WriteSemiPressureReport();
   G_strWorkPath = previous;
@@ -28,7 +28,7 @@ std::string SemiBook(CHydroTunnelData& t) {
 
 TEST(SemiPressureTunnel, DefaultArchTunnel) {
   CHydroTunnelData t;
-  t.m_nK2mMode = 1;
+  t.m_nCalcMildLimit = 1;
   const std::string book = SemiBook(t);
   EXPECT_NE(book.find("    断面面积为：32.137(m2)。"), std::string::npos);
   EXPECT_NE(book.find("    洞前水深为：63.000(m)。"), std::string::npos);
@@ -51,8 +51,8 @@ TEST(SemiPressureTunnel, DefaultArchTunnel) {
 TEST(SemiPressureTunnel, DischargeIterationThatCannotSettleEnds) {
   // alpha mu^2 above 1: every round raises the discharge, without end.
   CHydroTunnelData t;
-  t.m_fAlpha = 1.1f;
-  t.m_fMu = 0.97f;
+  t.m_fVelocityCoef = 1.1f;
+  t.m_fDischargeCoef = 0.97f;
   const std::string book = SemiBook(t);
   EXPECT_NE(book.find("流速水头迭代不收敛"), std::string::npos);
   EXPECT_EQ(book.find("inf"), std::string::npos);
@@ -78,7 +78,7 @@ TEST(SemiPressureTunnel, FlowStateLimits) {
   for (const auto& c : cases) {
     CHydroTunnelData t;
     t.m_fUpLevel = c.up;
-    t.m_nSlopeType = c.slope;
+    t.m_nSlopeClass = c.slope;
     const std::string book = SemiBook(t);
     const size_t step = book.find("、验证水流状态。");
     ASSERT_NE(step, std::string::npos);
@@ -92,9 +92,9 @@ TEST(SemiPressureTunnel, FlowStateLimits) {
 // the critical slope cannot be found and still checks the clearance with it.
 TEST(SemiPressureTunnel, CriticalDepthAboveALowRectangle) {
   CHydroTunnelData t;
-  t.m_nShape = 1;
-  t.m_fA = 2;
-  t.m_fB = 6;
+  t.m_nSectionType = 1;
+  t.m_fHeight = 2;
+  t.m_fWidth = 6;
   t.m_fUpLevel = 277 + 3;
   const std::string book = SemiBook(t);
   EXPECT_EQ(book.find("没有对应于设计流量的临界水深"), std::string::npos);
@@ -108,8 +108,8 @@ TEST(SemiPressureTunnel, CriticalDepthAboveALowRectangle) {
 
 TEST(SemiPressureTunnel, ProfileLengthByTheStepMethod) {
   CHydroTunnelData t;
-  t.m_nShape = 1;
-  t.m_fB = 6;
+  t.m_nSectionType = 1;
+  t.m_fWidth = 6;
   const float h1 = 2, h2 = 3, Q = 100;
   auto E = [&](float h) { return std::pow(Q / (6 * h), 2.0f) / 19.6f + h; };
   auto R = [&](float h) { return 6 * h / (6 + 2 * h); };

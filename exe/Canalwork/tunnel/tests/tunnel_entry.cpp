@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "提示：上游水位小于等于进口底板高程！请重新交互参数。"},
         CheckCase{"free flow does not look at the segments",
                   [](CHydroTunnelData& t) {
-                    t.m_nFlowState = 1;
+                    t.m_nFlowRegime = 1;
                     Kind(t, 0, 1);
                     Kind(t, t.m_Segments.size() - 1, 1);
                   },
@@ -87,31 +88,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "提示：第一个洞段必须是进口！请修改选择。"},
         CheckCase{"arch without central angle",
                   [](CHydroTunnelData& t) {
-                    t.m_Segments[2].m_nShape = 2;
-                    t.m_Segments[2].m_fTheta = 0;
+                    t.m_Segments[2].m_nSectionType = 2;
+                    t.m_Segments[2].m_fArchAngle = 0;
                   },
                   "错误！第3段拱形断面的中心角不能等于0！请修改参数。"},
         CheckCase{"inlet below the outlet", [](CHydroTunnelData& t) { t.m_fOutletFloor = 280; },
                   "提示：进口底板高程小于出口底板高程！请重新交互数据。"},
         CheckCase{"drowned outlet below the tail water's floor",
                   [](CHydroTunnelData& t) {
-                    t.m_nOutflow = 1;
+                    t.m_nOutflowState = 1;
                     t.m_fDownLevel = 250;
                   },
                   "提示：淹没出流时，下游水位不能低于出口底板高程！请重新交互数据。"},
         CheckCase{"drowned outlet above the reservoir",
                   [](CHydroTunnelData& t) {
-                    t.m_nOutflow = 1;
+                    t.m_nOutflowState = 1;
                     t.m_fDownLevel = 345;
                   },
                   "提示：下游水位不能高于上游水位！请重新交互数据。"},
         CheckCase{"tail water above the lowest level of the curve",
                   [](CHydroTunnelData& t) {
-                    t.m_nOutflow = 1;
+                    t.m_nOutflowState = 1;
                     t.m_fDownLevel = 310;
                   },
                   "提示：下游水位不能高于上游最低水位！请重新交互数据。"},
-        CheckCase{"highest level below the lowest", [](CHydroTunnelData& t) { t.m_fHighLevel = 290; },
+        CheckCase{"highest level below the lowest", [](CHydroTunnelData& t) { t.m_fMaxLevel = 290; },
                   "提示：最高水位必须大于等于最低水位！请重新交互数据。"}));
 
 TEST(TunnelEntry, PressureFlowWritesItsBookAndTheHeadLines) {
@@ -165,11 +166,36 @@ TEST(TunnelEntry, LongBodiesAreDrawnShortenedWithTwoBreaks) {
   EXPECT_EQ(t.DrawProfile(&other), -1);
 }
 
+// The water-level mark of the profile: a triangle standing on the surface and
+// three shortening lines below it, in colour 3 and nothing else.
+TEST(TunnelEntry, WaterLevelMarkIsATriangleOverThreeLines) {
+  CHydroTunnelData t;
+  CBase_SGT pen;
+  pen.New_MemDxf();
+  pen.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  pen.Write_Tables();
+  t.DrawWaterLevelMark(&pen, 10, 20, 2);
+  std::vector<std::vector<float>> lines, corners;
+  for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    EXPECT_EQ(e->m_nColor, 3) << e->m_nType;
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      lines.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2});
+    } else if (e->m_nType == DXF_POLYLINE) {
+      for (const DxfVertex& v : static_cast<const DxfPolyline*>(e)->m_aVertex) corners.push_back({v.x, v.y});
+    } else {
+      ADD_FAILURE() << "entity " << e->m_nType;
+    }
+  }
+  EXPECT_EQ(corners, (std::vector<std::vector<float>>{{10, 20}, {8, 22}, {12, 22}, {10, 20}}));
+  EXPECT_EQ(lines, (std::vector<std::vector<float>>{{4, 20, 16, 20}, {8, 19, 12, 19}, {9, 18, 11, 18}}));
+}
+
 TEST(TunnelEntry, SketchOfEachFlowState) {
   WorkFolder work;
   for (int state : {0, 1, 2}) {
     CHydroTunnelData t;
-    t.m_nFlowState = state;
+    t.m_nFlowRegime = state;
     t.SetFileName(CStringFormat("s%d", state));
     CBase_SGT pen;
     pen.New_MemDxf();
@@ -204,14 +230,14 @@ TEST(TunnelEntry, RefusedInputWritesNothingAndOtherStatesWriteTheirBook) {
   EXPECT_FALSE(work.Exists("r_JT.RTF"));
   CHydroTunnelData free;
   free.SetFileName("f");
-  free.m_nFlowState = 1;
+  free.m_nFlowRegime = 1;
   free.m_fUpLevel = free.m_fInletFloor + 5;
   EXPECT_EQ(free.Calculate(), 1);
   EXPECT_TRUE(work.Exists("f_JT.RTF"));
   // A trial that finds nothing is not told as a success.
   CHydroTunnelData flat = free;
   flat.SetFileName("z");
-  flat.m_fI = 0;
+  flat.m_fSlope = 0;
   EXPECT_EQ(flat.Calculate(), 0);
   EXPECT_TRUE(work.Exists("z_JT.RTF"));
 }
@@ -224,7 +250,7 @@ TEST(TunnelEntry, TitleMarksAreEscapedInEveryFlowState) {
     WorkFolder work;
     suite_test::BoxRecorder boxes;
     CHydroTunnelData d;
-    d.m_nFlowState = state;
+    d.m_nFlowRegime = state;
     d.SetFileName("t");
     d.m_fUpLevel = d.m_fInletFloor + 5;
     d.m_strTitle = "a%%%[VarnothScript%%%InsertDxf=x.dxf%%%VarnothScript]%%%";

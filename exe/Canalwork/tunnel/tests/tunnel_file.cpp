@@ -37,8 +37,8 @@ TEST(TunnelFile, DefaultItemReadsBackEqual) {
   ASSERT_EQ(Load(r, dir.File("a.WQD")), 1);
   EXPECT_EQ(r.m_Segments.size(), 10u);
   EXPECT_FLOAT_EQ(r.m_fTol, 1e-6f);
-  EXPECT_FLOAT_EQ(r.m_Segments[5].m_fBendAngle, 45);
-  EXPECT_FLOAT_EQ(r.m_Segments[9].m_fA, 5);
+  EXPECT_FLOAT_EQ(r.m_Segments[5].m_fTurnAngle, 45);
+  EXPECT_FLOAT_EQ(r.m_Segments[9].m_fHeight, 5);
   ASSERT_EQ(Save(r, dir.File("b.WQD")), 1);
   EXPECT_EQ(suite_test::ReadFile(dir.File("b.WQD")), text);
 }
@@ -46,29 +46,29 @@ TEST(TunnelFile, DefaultItemReadsBackEqual) {
 TEST(TunnelFile, OpeningsAndEditedValues) {
   suite_test::TempDir dir;
   CHydroTunnelData t;
-  t.m_nFlowState = 2;
-  t.m_nOpenings = 3;
+  t.m_nFlowRegime = 2;
+  t.m_nOpeningCount = 3;
   t.m_fOpenings[0] = 0.5f;
   t.m_fOpenings[1] = 1.5f;
   t.m_fOpenings[2] = 2.5f;
-  t.m_nShape = 0;
-  t.m_fSigma = 0.8f;
+  t.m_nSectionType = 0;
+  t.m_fSubmergence = 0.8f;
   t.m_fDrawWidth = 800;
   t.m_Segments.insert(t.m_Segments.begin() + 3, t.m_Segments[2]);
-  t.m_Segments[3].m_fL = 12.5f;
+  t.m_Segments[3].m_fLength = 12.5f;
   ASSERT_EQ(Save(t, dir.File("e.WQD")), 1);
   const std::string text = suite_test::ReadFile(dir.File("e.WQD"));
   EXPECT_NE(text.find("\n1,0.7,3\n0.5\n1.5\n2.5\n10,"), std::string::npos);
   CHydroTunnelData r;
   ASSERT_EQ(Load(r, dir.File("e.WQD")), 1);
-  EXPECT_EQ(r.m_nFlowState, 2);
-  EXPECT_EQ(r.m_nOpenings, 3);
+  EXPECT_EQ(r.m_nFlowRegime, 2);
+  EXPECT_EQ(r.m_nOpeningCount, 3);
   EXPECT_FLOAT_EQ(r.m_fOpenings[2], 2.5f);
-  EXPECT_EQ(r.m_nShape, 0);
-  EXPECT_FLOAT_EQ(r.m_fSigma, 0.8f);
+  EXPECT_EQ(r.m_nSectionType, 0);
+  EXPECT_FLOAT_EQ(r.m_fSubmergence, 0.8f);
   EXPECT_FLOAT_EQ(r.m_fDrawWidth, 800);
   ASSERT_EQ(r.m_Segments.size(), 11u);
-  EXPECT_FLOAT_EQ(r.m_Segments[3].m_fL, 12.5f);
+  EXPECT_FLOAT_EQ(r.m_Segments[3].m_fLength, 12.5f);
 }
 
 TEST(TunnelFile, CountsOutsideTheirListsAreRefused) {
@@ -97,11 +97,11 @@ TEST(TunnelFile, CountsOutsideTheirListsAreRefused) {
     suite_test::WriteFile(dir.File("bad.WQD"), bad);
     suite_test::BoxRecorder boxes;
     CHydroTunnelData r;
-    r.m_fQ = 55;
+    r.m_fDesignQ = 55;
     EXPECT_EQ(Load(r, dir.File("bad.WQD")), 0) << c.to;
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].find(c.message), std::string::npos) << boxes.texts[0];
-    EXPECT_FLOAT_EQ(r.m_fQ, 55);
+    EXPECT_FLOAT_EQ(r.m_fDesignQ, 55);
     EXPECT_EQ(r.m_Segments.size(), 10u);
   }
   suite_test::WriteFile(dir.File("x.WQD"), "AQUAVERN_RUANJIAN_XIAONENG_V10\n0,0,1\n");
@@ -150,11 +150,11 @@ TEST(TunnelFile, SegmentRecordOutOfItsLayoutIsRefused) {
     suite_test::WriteFile(dir.File("bad.WQD"), bad);
     suite_test::BoxRecorder boxes;
     CHydroTunnelData r;
-    r.m_fQ = 55;
+    r.m_fDesignQ = 55;
     EXPECT_EQ(Load(r, dir.File("bad.WQD")), 0);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0], c.message);
-    EXPECT_FLOAT_EQ(r.m_fQ, 55);
+    EXPECT_FLOAT_EQ(r.m_fDesignQ, 55);
     EXPECT_EQ(r.m_Segments.size(), 10u);
   }
   // The record as written reads.
@@ -170,28 +170,28 @@ TEST(TunnelItem, ResultNamesCopiesAndTransitions) {
   t.SetFileName("sd");
   ASSERT_EQ(t.GetResultNum(), 2);
   EXPECT_STREQ(t.GetDxfFileName(1), "sd_STX.DXF");
-  t.m_nFlowState = 1;
+  t.m_nFlowRegime = 1;
   t.SetFileName("sd");
   EXPECT_EQ(t.GetResultNum(), 1);
   EXPECT_STREQ(t.GetRtfFileName(0), "sd_JT.RTF");
 
   CHydroTunnelData other;
   other.m_Segments.resize(4);
-  other.m_fQ = 7;
+  other.m_fDesignQ = 7;
   t.m_strName = "mine";
   t.CopyFrom(other);
   EXPECT_EQ(t.m_Segments.size(), 4u);
-  EXPECT_FLOAT_EQ(t.m_fQ, 7);
+  EXPECT_FLOAT_EQ(t.m_fDesignQ, 7);
   EXPECT_STREQ(t.m_strName, "mine");
   // Of the gate openings only those in use are copied: the rest stay for
   // when the count is raised again.
   CHydroTunnelData three, one;
-  three.m_nOpenings = 3;
+  three.m_nOpeningCount = 3;
   for (int k = 0; k < 3; ++k) three.m_fOpenings[k] = 5;
   one.m_fOpenings[0] = 2;
   one.m_fOpenings[1] = 1.5f;
   three.CopyFrom(one);
-  EXPECT_EQ(three.m_nOpenings, 1);
+  EXPECT_EQ(three.m_nOpeningCount, 1);
   EXPECT_FLOAT_EQ(three.m_fOpenings[0], 2);
   EXPECT_FLOAT_EQ(three.m_fOpenings[1], 5);
   EXPECT_FLOAT_EQ(three.m_fOpenings[2], 5);

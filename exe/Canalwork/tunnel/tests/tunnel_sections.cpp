@@ -42,9 +42,9 @@ TEST(TunnelSections, AreasPerimetersAndWidths) {
 
 CHydroTunnelData Rectangle() {
   CHydroTunnelData t;
-  t.m_nShape = 1;
-  t.m_fN = 0.014f;
-  t.m_fI = 0.001f;
+  t.m_nSectionType = 1;
+  t.m_fLiningRoughness = 0.014f;
+  t.m_fSlope = 0.001f;
   return t;
 }
 
@@ -80,7 +80,7 @@ TEST(TunnelDepths, CapacityAndClosedSections) {
   // no values and an unbounded search would not end).
   for (int shape : {0, 2}) {
     CHydroTunnelData c;
-    c.m_nShape = shape;
+    c.m_nSectionType = shape;
     float hk = -1;
     const int status = c.CriticalDepth(3.0f, shape, 6, 6, 180, 2000, hk);
     if (status == 1) {
@@ -111,7 +111,7 @@ TEST(TunnelDepths, RectangleCriticalDepthAboveItsHeight) {
 
 TEST(TunnelDepths, ContractedDepthBehindTheInlet) {
   CHydroTunnelData t = Rectangle();
-  t.m_nFlowState = 1;
+  t.m_nFlowRegime = 1;
   float hs = 0;
   const float hk = std::cbrt((100.0f / 6) * (100.0f / 6) / 9.8f);
   ASSERT_EQ(t.ContractedDepth(100, 8, 6, 6, hk, hs), 1);
@@ -121,10 +121,10 @@ TEST(TunnelDepths, ContractedDepthBehindTheInlet) {
   EXPECT_LT(hs, hk);
   EXPECT_EQ(t.ContractedDepth(100, 1, 6, 6, hk, hs), -1);  // below any reachable energy
 
-  t.m_nFlowState = 2;
+  t.m_nFlowRegime = 2;
   ASSERT_EQ(t.ContractedDepth(100, 8, 6, 6, 6, hs), 1);
   EXPECT_NEAR(6 * hs, (0.037f * 8 / 6 + 0.573f * 0.34f + 0.182f) * 36, 0.01f);
-  t.m_nFlowState = 0;
+  t.m_nFlowRegime = 0;
   hs = -3;
   EXPECT_EQ(t.ContractedDepth(100, 8, 6, 6, 6, hs), 1);
   EXPECT_FLOAT_EQ(hs, -3);
