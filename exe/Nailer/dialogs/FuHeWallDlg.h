@@ -250,6 +250,8 @@ class CFuHeGongKuangDlg : public CDialog {
 
 // The nails-and-anchors page also carries "花管" and "工况", neither shown nor enabled:
 // the composite wall has no grouted pipes, and its work conditions follow from its steps.
+// Its anchors' strengths are entered as forces or as bars, so the page offers no bar
+// calculator: the anchor sheet's cell notices have no effect here.
 class CFuHeTDQPageNailer : public CFuHeTDQPage {
   DECLARE_MESSAGE_MAP()
  public:

@@ -386,6 +386,59 @@ TEST_F(CompositeDialog, TheNailPageStandsEachCountOverItsRows) {
   });
 }
 
+// A cell button's notice stays on the page that gets it: no page of the composite wall
+// passes it to the dialog, and none answers it, whatever the button (the bar calculator
+// of the classic anchors included), while the edit's sketch notice still goes up.
+TEST(CompositePages, CellNoticesStayOnThePage) {
+  struct Host : CDialog {
+    Host() : CDialog(0) {}
+    LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+      if (message == WM_TABLE_BUTTON) ++notes;
+      if (message == nailer_tables::kSketchUpdate) ++sketches;
+      return CDialog::WindowProc(message, wp, lp);
+    }
+    int notes = 0, sketches = 0;
+  };
+  nalc::CFuHeTDQData wall;
+  wall.m_nMaoGanNum = 1, wall.m_nZhiHuXingShi = 2;
+  CTabDaoShu_FHTD nailCount, anchorCount;
+  CTabNailer_FHTD nails;
+  CTabMaoGan_FHTD anchors;
+  CFuHeTDQPageNailer nailPage(354, CRect(0, 0, 740, 520), {&nailCount, &nails, &anchors, &anchorCount},
+                              {&nailCount, &nails, &anchorCount, &anchors}, {26, 0, 26, 0}, false);
+  nailPage.m_pNailCount = &nailCount;
+  nailPage.Host(&nailCount, 1103, CRect(0, 0, 370, 26));
+  nailPage.Host(&nails, 1104, CRect(0, 30, 740, 250));
+  nailPage.Host(&anchorCount, 1238, CRect(0, 254, 370, 280));
+  nailPage.Host(&anchors, 1239, CRect(0, 284, 740, 520));
+  CFuHeTDQPage basic(352, CRect(0, 0, 740, 520), {}, {}, {}, true), soil(353, CRect(0, 0, 740, 520), {}, {}, {}, false),
+      stability(355, CRect(0, 0, 740, 520), {}, {}, {}, true);
+  CFuHeTDQPage* const pages[] = {&basic, &soil, &nailPage, &stability};
+  for (CFuHeTDQPage* p : pages) p->m_pData = &wall;
+  Host host;
+  SetModalHook([&](CDialog& d) -> int {
+    for (CFuHeTDQPage* p : pages) EXPECT_TRUE(p->CreateOver(&d));
+    const float force = wall.m_MaoGan[0].m_fTyk;
+    for (CFuHeTDQPage* p : pages)
+      for (LPARAM button : {LPARAM(0), LPARAM(20130423), LPARAM(200)}) {
+        SCOPED_TRACE(p->GetDlgCtrlID());
+        p->SendMessage(WM_TABLE_BUTTON, (1 << 16) | CTabMaoGan_FHTD::kTyk, button);
+      }
+    EXPECT_EQ(host.notes, 0);
+    EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fTyk, force);
+    // The anchor sheet sends its notice after every edit.
+    const int sketches = host.sketches;
+    anchors.DealChangeData(1, CTabMaoGan_FHTD::kAngle, "20");
+    EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fAngle, 20.0f);
+    EXPECT_EQ(host.notes, 0);
+    EXPECT_GT(host.sketches, sketches);
+    for (CFuHeTDQPage* p : pages) p->DestroyWindow();
+    return static_cast<int>(IDOK);
+  });
+  host.DoModal();
+  SetModalHook(nullptr);
+}
+
 // The nail page itself turns its upper count sheet to the nails before the sheets are
 // made, whoever makes the page: the lower sheet keeps counting the anchors.
 TEST(CompositePages, TheNailPageCountsNailsAboveAndAnchorsBelow) {
