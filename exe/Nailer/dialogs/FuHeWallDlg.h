@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dialogs/NailerPage.h"
+#include "codebook/gui/guifantable.h"
 #include "dialogs/NailerTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
@@ -37,19 +38,22 @@ class CFuHeTable : public CNailerTable {
   }
 };
 
-// The work-condition sheet's header strip: no cells of its own.
-class CTabGongKuangXinXi_FHTD : public CFuHeTable {
+// The work-condition sheet's header strip: no cells of its own. The two work-condition
+// sheets are code-grade grids, the kind that can offer bar cells, over the wall.
+class CTabGongKuangXinXi_FHTD : public CGuiFanEasyTableWnd {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int, int) override {}
+  nalc::CFuHeTDQData* m_pData = nullptr;  // the wall, the dialog's
 };
 
 // The work-condition list: its four headings over no rows, since the conditions of a
 // composite wall follow from its steps and are not entered.
-class CTabGongKuang_FHTD : public CFuHeTable {
+class CTabGongKuang_FHTD : public CGuiFanEasyTableWnd {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int, int) override {}
+  nalc::CFuHeTDQData* m_pData = nullptr;  // the wall, the dialog's
 };
 
 // The composite wall's basic sheet: target, book, grade and importance, depth and

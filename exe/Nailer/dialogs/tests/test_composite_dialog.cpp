@@ -258,7 +258,7 @@ TEST_F(CompositeDialog, TheNailPagesWorkConditionButtonOpensTheConditions) {
       EXPECT_EQ(g->m_tabXinXi.m_pData, &wall);
       EXPECT_EQ(g->m_tabGongKuang.m_pData, &wall);
       // Each sheet stands over its placeholder, the list with its four headings.
-      const std::pair<CNailerTable*, int> sheets[] = {{&g->m_tabXinXi, 1104}, {&g->m_tabGongKuang, 1019}};
+      const std::pair<CGuiFanEasyTableWnd*, int> sheets[] = {{&g->m_tabXinXi, 1104}, {&g->m_tabGongKuang, 1019}};
       for (const auto& [sheet, id] : sheets) {
         EXPECT_NE(sheet->m_hWnd, nullptr) << id;
         if (!sheet->m_hWnd) continue;
