@@ -216,13 +216,16 @@ class CDingTuMoZuLiDlg : public CDialog {
  public:
   enum { IDD = 344, IDC_TABLE = 1025, IDC_CODE = 1217, IDC_TITLE = 1218 };
   static constexpr int kTables = 4;
-  explicit CDingTuMoZuLiDlg(int table, CWnd* parent = nullptr) : CDialog(IDD, parent), m_nTable(table) {}
+  // Made without a parent: the caller chooses the table in m_nTable and runs it.
+  CDingTuMoZuLiDlg() : CDialog(IDD) {}
   // The button caption of table i, "" for a code without a table.
   static const char* ButtonText(int table);
-  int m_nTable;
+  int m_nTable = 0;
   void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   CBondList m_table;
+  CString m_strCode, m_strTitle;  // the lines over the list, empty for no table
 };
 
 // The bar of an anchor or nail: its area and its design resistance (As · fy).

@@ -297,7 +297,8 @@ void CTDQPageTuCeng::OnRenGongJiaGu() {
 
 void CTDQPageTuCeng::OnMoZuLiTable() {
   if (!m_pData) return;
-  CDingTuMoZuLiDlg dlg(m_pData->m_nMethod, this);
+  CDingTuMoZuLiDlg dlg;
+  dlg.m_nTable = m_pData->m_nMethod;
   dlg.DoModal();
 }
 

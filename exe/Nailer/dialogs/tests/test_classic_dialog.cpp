@@ -545,6 +545,14 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
         auto* label = qobject_cast<QLabel*>(b.GetDlgItem(line)->m_hWnd);
         EXPECT_TRUE(label && (label->alignment() & Qt::AlignHCenter)) << line;
       }
+      // The lines name the code and its table; an index without a table leaves both empty.
+      const char* const lines[][2] = {{"《建筑基坑支护技术规程》JGJ 120-99", "土钉锚固体与土体极限摩阻力标准值(表6.1.4)"},
+                                      {"《基坑土钉支护技术规程》CECS96:97", "界面粘结强度标准值(表5.1.5)"},
+                                      {"《建筑基坑工程技术规范》YB 9258-97 ", "土体与锚固体间粘结强度标准值的推荐值(表12.2.7)"},
+                                      {"《广州地区建筑基坑支护技术规定》(送审稿)", "土体与锚固体极限摩阻力标准值(表6.8.6-1)"},
+                                      {"", ""}};
+      EXPECT_EQ(S(b.GetDlgItem(CDingTuMoZuLiDlg::IDC_CODE)->GetWindowText()), lines[table][0]);
+      EXPECT_EQ(S(b.GetDlgItem(CDingTuMoZuLiDlg::IDC_TITLE)->GetWindowText()), lines[table][1]);
       // The texts as set in the tables: the soil centred in 8 places, the state in 14,
       // the range two numbers of three.
       struct Cell {
@@ -563,7 +571,8 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
       }
       return static_cast<int>(IDOK);
     });
-    CDingTuMoZuLiDlg dlg(table);
+    CDingTuMoZuLiDlg dlg;
+    dlg.m_nTable = table;
     dlg.DoModal();
   }
   SetModalHook(nullptr);
@@ -1515,7 +1524,10 @@ TEST_F(ClassicDialog, TheSoilPageCarriesTheReinforcementBoxAndTheBondReference) 
       if (!*c.caption) continue;
       int opened = -1;
       otherDialog = [&](CDialog& b) {
-        if (auto* table = dynamic_cast<CDingTuMoZuLiDlg*>(&b)) opened = table->m_nTable;
+        if (auto* table = dynamic_cast<CDingTuMoZuLiDlg*>(&b)) {
+          opened = table->m_nTable;
+          EXPECT_EQ(table->m_pParentWnd, nullptr) << "the reference is made without a parent";
+        }
         return static_cast<int>(IDOK);
       };
       soil.ClickButton(CTDQPageTuCeng::IDC_BOND);
