@@ -69,7 +69,7 @@ class CTabJiBen_FHTD : public CFuHeTable {
   int m_nLiePos1 = 60, m_nLiePos2 = 180;  // the columns' right edges
 
  private:
-  CString m_strSteps;
+  CString m_strKaiWaBuZhou = "1.2";  // the steps as text, rewritten from the wall at every rebuild
   std::vector<CString> m_labels;  // row by row, to tell the edited row
 };
 

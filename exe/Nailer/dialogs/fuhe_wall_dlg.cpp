@@ -171,8 +171,8 @@ int CTabJiBen_FHTD::ReSetCellData() {
   real("基坑深度(m)", &w->m_fDigDepth, 1, 50, "基坑开挖深度取值为1-50m。");
   GetCell(r, 2)->SetSelectList("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18");
   label("开挖步骤[每步开挖深度](m)");
-  m_strSteps = FormatSteps(*w);
-  AddCString(r, 2, &m_strSteps)->SetTiShi("每步开挖深度，用逗号隔开。");
+  m_strKaiWaBuZhou = FormatSteps(*w);
+  AddCString(r, 2, &m_strKaiWaBuZhou)->SetTiShi("每步开挖深度，用逗号隔开。");
   label("设置截水帷幕");
   w->m_bJSWM = w->m_bJSWM ? 1 : 0;
   AddCheck(r, 2, &w->m_bJSWM, kNoYesText);
@@ -215,7 +215,7 @@ void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
   DeriveSupportForm(w);
   const CString label = hang > 0 && hang < static_cast<int>(m_labels.size()) ? m_labels[size_t(hang)] : CString();
   if (!w.m_bJSWM) w.m_bCheck[1] = 0;  // no curtain, no seepage beside it
-  if (hang == kSteps) ReadSteps(m_strSteps, w);
+  if (hang == kSteps) ReadSteps(m_strKaiWaBuZhou, w);
   if (hang == kDepth) w.UpdateInvariants();
   // The micro-pile is round: its diameter follows the section.
   if (label == "├截面积(mm^2~)") w.m_fWXZD = 2.0f * std::sqrt(w.m_fWXZArea / 3.1415927f);
