@@ -25,29 +25,44 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
+#include "mfc/gui/tooltip.h"
 #include "nalc/drivers.h"
 
-// A page of the classic wall. An edit on the basic page may change what every page
-// shows (the code, the counts), so its table update goes on to the dialog, which
-// rebuilds them all; on any other page it rebuilds that page's own grids only.
+// A page of the classic wall: its grids held by value over the placeholders of its
+// resource, the wall they edit, and a tool tip that sees every key the page translates.
 class CTDQPage : public CNailerPage {
-  DECLARE_MESSAGE_MAP()
  public:
-  // `order`: the page's grids in the order they are rebuilt.
-  CTDQPage(UINT id, const CRect& area, std::vector<CNailerTable*> order, bool passUpdate)
-      : CNailerPage(id, area), m_order(std::move(order)), m_bPassUpdate(passUpdate) {}
-  virtual void UpdatePageGrids();
-  LRESULT OnTableUpdate(WPARAM wp, LPARAM lp);
-  // The wall the page's own controls edit, the dialog's.
+  CTDQPage(UINT id, const CRect& area) : CNailerPage(id, area) {}
+  // Every grid of the page rebuilds its cells from the wall, in the page's order.
+  virtual void UpdatePageGrids() = 0;
+  // The page's grids in the order they are made; nullptr past the last.
+  virtual CNailerTable* Grid(int slot) = 0;
+  // The grids are given the wall before they are made; the tip is the dialog's.
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // The wall the page's grids and controls edit, the dialog's.
   nalc::CTDQData* m_pData = nullptr;
+  CToolTipCtrl m_tip;
 
  protected:
   // A control of the page's own, placed like the grids in the dialog's coordinates.
   void PlaceOwn(CDialogLayout& l, CtlKind kind, UINT id, const char* caption, const CRect& rect, DWORD style = 0);
+  // Hosts the page's grids over their placeholders of page `page` of the dialog.
+  void HostGrids(int page);
+};
 
- private:
-  std::vector<CNailerTable*> m_order;
-  bool m_bPassUpdate;
+// "基本": the pit, the slope lines and the surcharges. An edit here may change what
+// every page shows (the code, the counts), so its table update goes on to the dialog,
+// which rebuilds them all.
+class CTDQPageJiBen : public CTDQPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  CTDQPageJiBen();
+  void UpdatePageGrids() override;
+  CNailerTable* Grid(int slot) override;
+  CTabJiBenCanShu m_tabJiBen;
+  CTabJiKengChaoZai m_tabChaoZai;
+  CTabPoXian m_tabPoXian;
 };
 
 // "土层": the layers, the box for reinforced soil inside the pit and the bond reference.
@@ -55,12 +70,14 @@ class CTDQPageTuCeng : public CTDQPage {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDC_JIAGU = 1160, IDC_BOND = 1211 };
-  using CTDQPage::CTDQPage;
+  CTDQPageTuCeng();
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   // The rows, then the bond reference's caption, which follows the code.
   void UpdatePageGrids() override;
+  CNailerTable* Grid(int slot) override;
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
   void UpdateBondButton();
   // The box turns the wall's flag; the block's row opens or shows "---" with it.
   void OnRenGongJiaGu();
@@ -68,7 +85,9 @@ class CTDQPageTuCeng : public CTDQPage {
   // The box's state, the wall's flag as the dialog found it.
   int m_bRenGongJiaGu = 0;
   CButton m_btnMoZuLi;
-  CTabRenGongJiaGu* m_pJiaGu = nullptr;  // the reinforced-soil grid the box opens
+  CTabTuCengGeShu m_tabTuCengGeShu;
+  CTabTuCeng m_tabTuCeng;
+  CTabRenGongJiaGu m_tabJiaGu;
 };
 
 // "土钉锚杆": the nails, the anchors and the grouted pipes' dialog.
@@ -76,25 +95,61 @@ class CTDQPageNailer : public CTDQPage {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDC_PIPES = 1176 };
-  using CTDQPage::CTDQPage;
+  CTDQPageNailer();
   void BuildLayout(CDialogLayout& l) override;
+  void UpdatePageGrids() override;
+  CNailerTable* Grid(int slot) override;
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
   // "花管": the pipe dialog; the sketch then shows the edited pipes.
   void OnHuaGuan();
   // An anchor's tension cell button: the bar calculator, then the page's grids show it.
   LRESULT OnTableNote(WPARAM wp, LPARAM lp);
   // The bar calculator of anchor `index` (from 0): 1 when confirmed.
   int CalculateAnchorTension(int index);
+  CTabNailerShu m_tabNailerShu;
+  CTabNailer m_tabNailer;
+  CTabMaoGanShu m_tabMaoGanShu;
+  CTabMaoGan m_tabMaoGan;
+};
+
+// "内部稳定": the search's other parameters over the slip circles of the check.
+class CTDQPageNeiBu : public CTDQPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  CTDQPageNeiBu();
+  void UpdatePageGrids() override;
+  CNailerTable* Grid(int slot) override;
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+  CTabNeiBu m_tabNeiBu;
+  CTabQiTaCanShu m_tabQiTaCanShu;
 };
 
 // "外部稳定": the block as a gravity wall with the quantities its grid asks for.
 class CTDQPageWaiBu : public CTDQPage {
+  DECLARE_MESSAGE_MAP()
  public:
   enum { IDC_PICTURE = 1175 };
-  using CTDQPage::CTDQPage;
+  CTDQPageWaiBu();
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
+  void UpdatePageGrids() override;
+  CNailerTable* Grid(int slot) override;
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
   CButton m_btnPicture;  // takes no input
+  CTabWaiBu m_tabWaiBu;
+};
+
+// "其它": the safety factors over the face layer.
+class CTDQPageQiTa : public CTDQPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  CTDQPageQiTa();
+  void UpdatePageGrids() override;
+  CNailerTable* Grid(int slot) override;
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+  CTabAnQuanXiShu m_tabAnQuan;
+  CTabMianCeng m_tabMianCeng;
 };
 
 class CTDQDlg : public CDialog {
@@ -144,9 +199,6 @@ class CTDQDlg : public CDialog {
   // displacement, exchange files and return.
   void InstallMenu();
   void ShowPage(int page);
-  CTDQPageTuCeng& SoilPage() { return static_cast<CTDQPageTuCeng&>(*m_pages[1]); }
-  CTDQPageNailer& NailPage() { return static_cast<CTDQPageNailer&>(*m_pages[2]); }
-  CTDQPageWaiBu& ExternalPage() { return static_cast<CTDQPageWaiBu&>(*m_pages[4]); }
   void UpdateAllPages();
   void RedrawSketch();
   CNailerTable* PageTable(int page, int slot);
@@ -157,22 +209,14 @@ class CTDQDlg : public CDialog {
   std::string m_strBase;
   CString m_strShuoMing;
   CEnTabCtrl m_tab;
-  std::array<std::unique_ptr<CTDQPage>, kPages> m_pages;
-  CTabJiBenCanShu m_tabJiBen;
-  CTabJiKengChaoZai m_tabChaoZai;
-  CTabPoXian m_tabPoXian;
-  CTabTuCengGeShu m_tabTuCengGeShu;
-  CTabTuCeng m_tabTuCeng;
-  CTabRenGongJiaGu m_tabJiaGu;
-  CTabNailerShu m_tabNailerShu;
-  CTabNailer m_tabNailer;
-  CTabMaoGanShu m_tabMaoGanShu;
-  CTabMaoGan m_tabMaoGan;
-  CTabNeiBu m_tabNeiBu;
-  CTabQiTaCanShu m_tabQiTaCanShu;
-  CTabWaiBu m_tabWaiBu;
-  CTabAnQuanXiShu m_tabAnQuan;
-  CTabMianCeng m_tabMianCeng;
+  // The six pages, and the list of them in the order of their tabs.
+  CTDQPageJiBen m_pageJiBen;
+  CTDQPageTuCeng m_pageTuCeng;
+  CTDQPageNailer m_pageNailer;
+  CTDQPageNeiBu m_pageNeiBu;
+  CTDQPageWaiBu m_pageWaiBu;
+  CTDQPageQiTa m_pageQiTa;
+  std::array<CTDQPage*, kPages> m_pages{&m_pageJiBen, &m_pageTuCeng, &m_pageNailer, &m_pageNeiBu, &m_pageWaiBu, &m_pageQiTa};
   std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;  // drawn so far (a redraw the engineer cannot see is still counted)
@@ -198,8 +242,10 @@ class CHuaGuanDlg : public CDialog {
   BOOL OnInitDialog() override;
   // Esc does nothing: the pipes are edited in place and kept.
   void OnCancel() override {}
+  BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
   nalc::CTDQData& m_data;
+  CToolTipCtrl m_tip;
   CTabHuaGuanNeiShu m_insideCount;
   CTabHuaGuanWaiShu m_outsideCount;
   CTabHuaGuan m_inside, m_outside;
@@ -216,13 +262,16 @@ class CDingTuMoZuLiDlg : public CDialog {
  public:
   enum { IDD = 344, IDC_TABLE = 1025, IDC_CODE = 1217, IDC_TITLE = 1218 };
   static constexpr int kTables = 4;
-  explicit CDingTuMoZuLiDlg(int table, CWnd* parent = nullptr) : CDialog(IDD, parent), m_nTable(table) {}
+  // Made without a parent: the caller chooses the table in m_nTable and runs it.
+  CDingTuMoZuLiDlg() : CDialog(IDD) {}
   // The button caption of table i, "" for a code without a table.
   static const char* ButtonText(int table);
-  int m_nTable;
+  int m_nTable = 0;
   void BuildLayout(CDialogLayout& l) override;
+  void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
   CBondList m_table;
+  CString m_strCode, m_strTitle;  // the lines over the list, empty for no table
 };
 
 // The bar of an anchor or nail: its area and its design resistance (As · fy).

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dialogs/NailerPage.h"
+#include "codebook/gui/guifantable.h"
 #include "dialogs/NailerTables.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
@@ -37,19 +38,22 @@ class CFuHeTable : public CNailerTable {
   }
 };
 
-// The work-condition sheet's header strip: no cells of its own.
-class CTabGongKuangXinXi_FHTD : public CFuHeTable {
+// The work-condition sheet's header strip: no cells of its own. The two work-condition
+// sheets are code-grade grids, the kind that can offer bar cells, over the wall.
+class CTabGongKuangXinXi_FHTD : public CGuiFanEasyTableWnd {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int, int) override {}
+  nalc::CFuHeTDQData* m_pData = nullptr;  // the wall, the dialog's
 };
 
 // The work-condition list: its four headings over no rows, since the conditions of a
 // composite wall follow from its steps and are not entered.
-class CTabGongKuang_FHTD : public CFuHeTable {
+class CTabGongKuang_FHTD : public CGuiFanEasyTableWnd {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int, int) override {}
+  nalc::CFuHeTDQData* m_pData = nullptr;  // the wall, the dialog's
 };
 
 // The composite wall's basic sheet: target, book, grade and importance, depth and
@@ -65,7 +69,7 @@ class CTabJiBen_FHTD : public CFuHeTable {
   int m_nLiePos1 = 60, m_nLiePos2 = 180;  // the columns' right edges
 
  private:
-  CString m_strSteps;
+  CString m_strKaiWaBuZhou = "1.2";  // the steps as text, rewritten from the wall at every rebuild
   std::vector<CString> m_labels;  // row by row, to tell the edited row
 };
 
@@ -195,37 +199,76 @@ class CTabZheJianXiShu_FHTD : public CFuHeTable {
   int m_bZhanKai = 1;  // the group is open
 };
 
-// A page of the composite wall. A table update rebuilds the page's own grids; a
-// sketch notice goes on to the dialog, and on the basic and the stability pages the
-// grids are rebuilt first, since their rows follow the switches just edited.
+// A page of the composite wall: its grids held by value over the placeholders of its
+// resource, given the wall before they are made. A table update rebuilds the page's own
+// grids; a sketch notice goes on to the dialog.
 class CFuHeTDQPage : public CNailerPage {
+ public:
+  CFuHeTDQPage(UINT id, const CRect& area) : CNailerPage(id, area) {}
+  // Every grid of the page rebuilds its cells from the wall, in the page's order.
+  virtual void UpdatePageGrids() = 0;
+  // The grids are stacked again over the page's width and rebuilt.
+  virtual void RelayoutPage() = 0;
+  // The page's grids in the order they are made (their placeholders' numbers); nullptr past the last.
+  virtual CNailerTable* Grid(int slot) = 0;
+  BOOL OnInitDialog() override;
+  nalc::CFuHeTDQData* m_pData = nullptr;  // the wall edited, the dialog's
+
+ protected:
+  // Hosts the page's grids over their placeholders of page `page` of the dialog.
+  void HostGrids(int page);
+  // Stacks the grids top to bottom over the page's width, each with the height it keeps
+  // (0: the grids of 0 share what is left).
+  void Stack(const std::vector<std::pair<CNailerTable*, int>>& stack);
+  // Half and all of a grid's client width, which a two-column sheet's edges follow.
+  static std::array<int, 2> HalfAndAll(CWnd* grid);
+  LRESULT PassSketch(WPARAM wp, LPARAM lp);
+};
+
+// "基本信息": the basic sheet, the slope lines and the surcharges. The rows of the basic
+// sheet follow the switches just edited, so a sketch notice rebuilds the page first.
+class CFuHeTDQPageJiBen : public CFuHeTDQPage {
   DECLARE_MESSAGE_MAP()
  public:
-  // `grids`: in the order they are rebuilt; `stack`: top to bottom, with `heights`, per
-  // grid of the stack, the height it keeps (0 shares what is left).
-  CFuHeTDQPage(UINT id, const CRect& area, std::vector<CNailerTable*> grids, std::vector<CNailerTable*> stack, std::vector<int> heights,
-               bool rebuildOnSketch)
-      : CNailerPage(id, area), m_grids(std::move(grids)), m_stack(std::move(stack)), m_heights(std::move(heights)), m_bRebuildOnSketch(rebuildOnSketch) {}
-  // Every grid of the page rebuilds its cells from the wall, in the page's order.
-  void UpdatePageGrids();
-  // The grids are stacked again over the page's width and rebuilt.
-  void RelayoutPage();
-  // The page hands its grids the wall before they are made.
-  BOOL OnInitDialog() override;
+  CFuHeTDQPageJiBen();
+  void UpdatePageGrids() override;
+  void RelayoutPage() override;
+  CNailerTable* Grid(int slot) override;
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
-  nalc::CFuHeTDQData* m_pData = nullptr;  // the wall edited, the dialog's
-  CTabFangPo_FHTD* m_pSlopeLines = nullptr;  // the basic page's, whose columns follow its width
-  // The two-column sheets whose label column follows the page's width.
-  CTabJiBen_FHTD* m_pBasic = nullptr;
-  CTabYuanHu_FHTD* m_pCircle = nullptr;
-  CTabZheJianXiShu_FHTD* m_pFactors = nullptr;
+  CTabJiBen_FHTD m_tabJiBen;
+  CTabFangPo_FHTD m_tabPoXian;
+  CTabHeZai_FHTD m_tabChaoZai;
+};
 
- private:
-  std::vector<CNailerTable*> m_grids;
-  std::vector<CNailerTable*> m_stack;
-  std::vector<int> m_heights;
-  bool m_bRebuildOnSketch;
+// "土层信息": the layer count, the layers and the reinforced soil.
+class CFuHeTDQPageTuCeng : public CFuHeTDQPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  CFuHeTDQPageTuCeng();
+  void UpdatePageGrids() override;
+  void RelayoutPage() override;
+  CNailerTable* Grid(int slot) override;
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+  LRESULT OnSketchUpdate(WPARAM, LPARAM);
+  CTabTuCengShu_FHTD m_tabTuCengShu;
+  CTabTuCeng_FHTD m_tabTuCeng;
+  CTabJiaGuTu_FHTD m_tabJiaGuTu;
+};
+
+// "整体稳定": the circular-slip options over the reduction factors; the factors' rows
+// follow the options just edited, so a sketch notice rebuilds the page first.
+class CFuHeTDQPageZhengTi : public CFuHeTDQPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  CFuHeTDQPageZhengTi();
+  void UpdatePageGrids() override;
+  void RelayoutPage() override;
+  CNailerTable* Grid(int slot) override;
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+  LRESULT OnSketchUpdate(WPARAM, LPARAM);
+  CTabYuanHu_FHTD m_tabYuanHu;
+  CTabZheJianXiShu_FHTD m_tabZheJian;
 };
 
 // "工况信息": the wall's work conditions, a header strip over their list. The
@@ -250,20 +293,30 @@ class CFuHeGongKuangDlg : public CDialog {
 
 // The nails-and-anchors page also carries "花管" and "工况", neither shown nor enabled:
 // the composite wall has no grouted pipes, and its work conditions follow from its steps.
+// Its anchors' strengths are entered as forces or as bars, so the page offers no bar
+// calculator: the anchor sheet's cell notices have no effect here.
 class CFuHeTDQPageNailer : public CFuHeTDQPage {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDC_HUAGUAN = 1237, IDC_GONGKUANG = 1245 };
-  using CFuHeTDQPage::CFuHeTDQPage;
+  CFuHeTDQPageNailer();
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
+  // The upper count sheet is turned to the nails before the sheets are made (the lower
+  // one keeps its anchors).
   BOOL OnInitDialog() override;
+  void UpdatePageGrids() override;
+  void RelayoutPage() override;
+  CNailerTable* Grid(int slot) override;
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
+  LRESULT OnSketchUpdate(WPARAM, LPARAM);
   // "工况": the work-condition dialog on the wall.
   void OnGongKuang();
   CButton m_btnGongKuang;
-  // The upper count sheet, which the page turns to the nails before it is made (the
-  // lower one keeps its anchors).
-  CTabDaoShu_FHTD* m_pNailCount = nullptr;
+  CTabDaoShu_FHTD m_tabNailerShu;
+  CTabNailer_FHTD m_tabNailer;
+  CTabDaoShu_FHTD m_tabMaoGanShu;
+  CTabMaoGan_FHTD m_tabMaoGan;
 };
 
 class CFuHeTDQDlg : public CDialog {
@@ -330,19 +383,12 @@ class CFuHeTDQDlg : public CDialog {
   CString m_strName;
   CEnTabCtrl m_tab;
   CxSplitterWnd m_wndSplitter;
-  std::array<std::unique_ptr<CFuHeTDQPage>, kPages> m_pages;
-  CTabJiBen_FHTD m_tabJiBen;
-  CTabHeZai_FHTD m_tabChaoZai;
-  CTabFangPo_FHTD m_tabPoXian;
-  CTabTuCeng_FHTD m_tabTuCeng;
-  CTabDaoShu_FHTD m_tabNailerShu;
-  CTabNailer_FHTD m_tabNailer;
-  CTabDaoShu_FHTD m_tabMaoGanShu;
-  CTabMaoGan_FHTD m_tabMaoGan;
-  CTabTuCengShu_FHTD m_tabTuCengShu;
-  CTabJiaGuTu_FHTD m_tabJiaGuTu;
-  CTabYuanHu_FHTD m_tabYuanHu;
-  CTabZheJianXiShu_FHTD m_tabZheJian;
+  // The four pages, and the list of them in the order of their tabs.
+  CFuHeTDQPageJiBen m_pageJiBen;
+  CFuHeTDQPageTuCeng m_pageTuCeng;
+  CFuHeTDQPageNailer m_pageNailer;
+  CFuHeTDQPageZhengTi m_pageZhengTi;
+  std::array<CFuHeTDQPage*, kPages> m_pages{&m_pageJiBen, &m_pageTuCeng, &m_pageNailer, &m_pageZhengTi};
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;

@@ -1,6 +1,7 @@
 // One tab page of a wall dialog: a child dialog over the dialog's page area that
-// hosts the page's grids and passes their notifications on to the dialog, so the
-// dialog rebuilds and redraws as if the grids were its own.
+// hosts the page's grids and passes their table and sketch notices on to the dialog,
+// so the dialog rebuilds and redraws as if the grids were its own. A cell button's
+// notice stays on the page: only a page that offers the button answers it.
 #pragma once
 
 #include <vector>
@@ -22,7 +23,6 @@ class CNailerPage : public CDialog {
   void OnOK() override {}      // Enter in a grid does not close the dialog
   void OnCancel() override {}
   LRESULT Forward(WPARAM wp, LPARAM lp);
-  LRESULT ForwardButton(WPARAM wp, LPARAM lp);
   LRESULT ForwardSketch(WPARAM wp, LPARAM lp);
   // The page's rectangle in the dialog's client coordinates.
   const CRect& Area() const { return m_area; }

@@ -95,14 +95,19 @@ void CDingTuMoZuLiDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Button, IDOK, "OK", CRect(368, 600, 468, 628));
 }
 
+void CDingTuMoZuLiDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Text(dx, IDC_CODE, m_strCode);
+  DDX_Text(dx, IDC_TITLE, m_strTitle);
+}
+
 BOOL CDingTuMoZuLiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_table.ClearEasyTable();
   // A code without a table shows an empty list and no lines.
   if (m_nTable >= 0 && m_nTable < kTables) {
     const BondTable& t = kBondTables[m_nTable];
-    SetDlgItemText(IDC_CODE, t.code);
-    SetDlgItemText(IDC_TITLE, t.title);
+    m_strCode = t.code;
+    m_strTitle = t.title;
     static const int kCols[] = {0, 150, 300, 450, -1};
     m_table.IniEasyTable(0, 0, kCols, t.heads);
     for (int i = 0; i < t.count; ++i) {
@@ -118,5 +123,6 @@ BOOL CDingTuMoZuLiDlg::OnInitDialog() {
   }
   m_table.SetTableState(0);
   CreateEasyTable(this, &m_table, IDC_TABLE, 5);
+  UpdateData(FALSE);
   return TRUE;
 }

@@ -142,13 +142,7 @@ void CTDQDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 CNailerTable* CTDQDlg::PageTable(int page, int slot) {
-  CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian, nullptr},
-                                               {&m_tabTuCengGeShu, &m_tabTuCeng, &m_tabJiaGu, nullptr},
-                                               {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan},
-                                               {&m_tabNeiBu, &m_tabQiTaCanShu, nullptr, nullptr},
-                                               {&m_tabWaiBu, nullptr, nullptr, nullptr},
-                                               {&m_tabAnQuan, &m_tabMianCeng, nullptr, nullptr}};
-  return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
+  return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? m_pages[size_t(page)]->Grid(slot) : nullptr;
 }
 
 BOOL CTDQDlg::OnInitDialog() {
@@ -161,35 +155,13 @@ BOOL CTDQDlg::OnInitDialog() {
   m_tab.SetMinTabWidth(10);
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
-  // Each tab is a child page over the page area; it hosts its grids.
-  for (int page = 0; page < kPages; ++page) {
-    // The order in which each page rebuilds its grids.
-    const std::vector<CNailerTable*> order[kPages] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai},
-                                                      {&m_tabTuCengGeShu, &m_tabTuCeng, &m_tabJiaGu},
-                                                      {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan},
-                                                      {&m_tabQiTaCanShu, &m_tabNeiBu},
-                                                      {&m_tabWaiBu},
-                                                      {&m_tabAnQuan, &m_tabMianCeng}};
-    if (page == 1) {
-      auto soil = std::make_unique<CTDQPageTuCeng>(kPageIds[page], kPageArea, order[page], false);
-      soil->m_bRenGongJiaGu = m_data.m_bJiaGu;
-      soil->m_pJiaGu = &m_tabJiaGu;
-      m_pages[page] = std::move(soil);
-    } else if (page == 2) {
-      m_pages[page] = std::make_unique<CTDQPageNailer>(kPageIds[page], kPageArea, order[page], false);
-    } else if (page == 4) {
-      m_pages[page] = std::make_unique<CTDQPageWaiBu>(kPageIds[page], kPageArea, order[page], false);
-    } else {
-      m_pages[page] = std::make_unique<CTDQPage>(kPageIds[page], kPageArea, order[page], page == 0);
-    }
-    m_pages[page]->m_pData = &m_data;
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CNailerTable* t = PageTable(page, slot)) {
-        t->m_pData = &m_data;
-        m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
-      }
-    m_pages[page]->CreateOver(this);
-    m_pages[page]->ShowWindow(SW_HIDE);
+  // Each tab is a child page over the page area; it hosts its grids. The soil page's
+  // box starts in the wall's state.
+  m_pageTuCeng.m_bRenGongJiaGu = m_data.m_bJiaGu;
+  for (CTDQPage* page : m_pages) {
+    page->m_pData = &m_data;
+    page->CreateOver(this);
+    page->ShowWindow(SW_HIDE);
   }
   // The dialog's own controls stand over the pages.
   for (CWnd* c : GetChildren())
@@ -229,7 +201,7 @@ void CTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
 void CTDQDlg::UpdateAllPages() {
   // A wall read from a file brings its own flag: the box must not say otherwise, or its
   // next click would turn the flag the opposite way to what the engineer saw.
-  CTDQPageTuCeng& soil = SoilPage();
+  CTDQPageTuCeng& soil = m_pageTuCeng;
   soil.m_bRenGongJiaGu = m_data.m_bJiaGu;
   soil.CheckDlgButton(CTDQPageTuCeng::IDC_JIAGU, m_data.m_bJiaGu ? BST_CHECKED : BST_UNCHECKED);
   // 基本, 土层, 土钉锚杆, 其它, then the two stability pages.
@@ -237,12 +209,22 @@ void CTDQDlg::UpdateAllPages() {
   ShowPage(m_tab.GetCurSel());
 }
 
-BEGIN_MESSAGE_MAP(CTDQPage, CNailerPage)
-ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
-END_MESSAGE_MAP()
+BOOL CTDQPage::OnInitDialog() {
+  for (int slot = 0; CNailerTable* t = Grid(slot); ++slot) t->m_pData = m_pData;
+  CNailerPage::OnInitDialog();
+  // The tips belong to the dialog that holds the tabs.
+  m_tip.Create(GetParent());
+  m_tip.Activate(TRUE);
+  return TRUE;
+}
 
-void CTDQPage::UpdatePageGrids() {
-  for (CNailerTable* t : m_order) t->UpdateTable();
+BOOL CTDQPage::PreTranslateMessage(MSG* msg) {
+  m_tip.RelayEvent(msg);
+  return CNailerPage::PreTranslateMessage(msg);
+}
+
+void CTDQPage::HostGrids(int page) {
+  for (int slot = 0; CNailerTable* t = Grid(slot); ++slot) Host(t, CTDQDlg::GridId(page, slot), kSlotRects[page][slot]);
 }
 
 void CTDQPage::PlaceOwn(CDialogLayout& l, CtlKind kind, UINT id, const char* caption, const CRect& rect, DWORD style) {
@@ -251,10 +233,40 @@ void CTDQPage::PlaceOwn(CDialogLayout& l, CtlKind kind, UINT id, const char* cap
           style);
 }
 
+BEGIN_MESSAGE_MAP(CTDQPageJiBen, CTDQPage)
+ON_MESSAGE(nailer_tables::kTableUpdate, Forward)
+END_MESSAGE_MAP()
+
+CTDQPageJiBen::CTDQPageJiBen() : CTDQPage(kPageIds[0], kPageArea) { HostGrids(0); }
+
+CNailerTable* CTDQPageJiBen::Grid(int slot) {
+  CNailerTable* const grids[] = {&m_tabJiBen, &m_tabChaoZai, &m_tabPoXian};
+  return slot >= 0 && slot < int(std::size(grids)) ? grids[slot] : nullptr;
+}
+
+void CTDQPageJiBen::UpdatePageGrids() {
+  m_tabJiBen.UpdateTable();
+  m_tabPoXian.UpdateTable();
+  m_tabChaoZai.UpdateTable();
+}
+
 BEGIN_MESSAGE_MAP(CTDQPageTuCeng, CTDQPage)
 ON_BN_CLICKED(CTDQPageTuCeng::IDC_JIAGU, OnRenGongJiaGu)
 ON_BN_CLICKED(CTDQPageTuCeng::IDC_BOND, OnMoZuLiTable)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 END_MESSAGE_MAP()
+
+CTDQPageTuCeng::CTDQPageTuCeng() : CTDQPage(kPageIds[1], kPageArea) { HostGrids(1); }
+
+CNailerTable* CTDQPageTuCeng::Grid(int slot) {
+  CNailerTable* const grids[] = {&m_tabTuCengGeShu, &m_tabTuCeng, &m_tabJiaGu};
+  return slot >= 0 && slot < int(std::size(grids)) ? grids[slot] : nullptr;
+}
+
+LRESULT CTDQPageTuCeng::OnTableUpdate(WPARAM, LPARAM) {
+  UpdatePageGrids();
+  return 0;
+}
 
 void CTDQPageTuCeng::BuildLayout(CDialogLayout& l) {
   CTDQPage::BuildLayout(l);
@@ -275,7 +287,9 @@ BOOL CTDQPageTuCeng::OnInitDialog() {
 }
 
 void CTDQPageTuCeng::UpdatePageGrids() {
-  CTDQPage::UpdatePageGrids();
+  m_tabTuCengGeShu.UpdateTable();
+  m_tabTuCeng.UpdateTable();
+  m_tabJiaGu.UpdateTable();
   UpdateBondButton();
 }
 
@@ -291,20 +305,41 @@ void CTDQPageTuCeng::UpdateBondButton() {
 void CTDQPageTuCeng::OnRenGongJiaGu() {
   if (!m_pData) return;
   m_pData->m_bJiaGu = !m_pData->m_bJiaGu;
-  if (m_pJiaGu) m_pJiaGu->UpdateTable();
+  m_tabJiaGu.UpdateTable();
   ForwardSketch(0, 0);
 }
 
 void CTDQPageTuCeng::OnMoZuLiTable() {
   if (!m_pData) return;
-  CDingTuMoZuLiDlg dlg(m_pData->m_nMethod, this);
+  CDingTuMoZuLiDlg dlg;
+  dlg.m_nTable = m_pData->m_nMethod;
   dlg.DoModal();
 }
 
 BEGIN_MESSAGE_MAP(CTDQPageNailer, CTDQPage)
 ON_BN_CLICKED(CTDQPageNailer::IDC_PIPES, OnHuaGuan)
 ON_MESSAGE(WM_TABLE_BUTTON, OnTableNote)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 END_MESSAGE_MAP()
+
+CTDQPageNailer::CTDQPageNailer() : CTDQPage(kPageIds[2], kPageArea) { HostGrids(2); }
+
+CNailerTable* CTDQPageNailer::Grid(int slot) {
+  CNailerTable* const grids[] = {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan};
+  return slot >= 0 && slot < int(std::size(grids)) ? grids[slot] : nullptr;
+}
+
+void CTDQPageNailer::UpdatePageGrids() {
+  m_tabNailerShu.UpdateTable();
+  m_tabNailer.UpdateTable();
+  m_tabMaoGanShu.UpdateTable();
+  m_tabMaoGan.UpdateTable();
+}
+
+LRESULT CTDQPageNailer::OnTableUpdate(WPARAM, LPARAM) {
+  UpdatePageGrids();
+  return 0;
+}
 
 void CTDQPageNailer::BuildLayout(CDialogLayout& l) {
   CTDQPage::BuildLayout(l);
@@ -317,6 +352,42 @@ void CTDQPageNailer::OnHuaGuan() {
   dlg.DoModal();
   // Even when nothing was changed: the pipes are in the sketch.
   SendMessage(nailer_tables::kSketchUpdate, 0, 0);
+}
+
+BEGIN_MESSAGE_MAP(CTDQPageNeiBu, CTDQPage)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+END_MESSAGE_MAP()
+
+CTDQPageNeiBu::CTDQPageNeiBu() : CTDQPage(kPageIds[3], kPageArea) { HostGrids(3); }
+
+CNailerTable* CTDQPageNeiBu::Grid(int slot) {
+  CNailerTable* const grids[] = {&m_tabNeiBu, &m_tabQiTaCanShu};
+  return slot >= 0 && slot < int(std::size(grids)) ? grids[slot] : nullptr;
+}
+
+void CTDQPageNeiBu::UpdatePageGrids() {
+  m_tabQiTaCanShu.UpdateTable();
+  m_tabNeiBu.UpdateTable();
+}
+
+LRESULT CTDQPageNeiBu::OnTableUpdate(WPARAM, LPARAM) {
+  UpdatePageGrids();
+  return 0;
+}
+
+BEGIN_MESSAGE_MAP(CTDQPageWaiBu, CTDQPage)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+END_MESSAGE_MAP()
+
+CTDQPageWaiBu::CTDQPageWaiBu() : CTDQPage(kPageIds[4], kPageArea) { HostGrids(4); }
+
+CNailerTable* CTDQPageWaiBu::Grid(int slot) { return slot == 0 ? &m_tabWaiBu : nullptr; }
+
+void CTDQPageWaiBu::UpdatePageGrids() { m_tabWaiBu.UpdateTable(); }
+
+LRESULT CTDQPageWaiBu::OnTableUpdate(WPARAM, LPARAM) {
+  UpdatePageGrids();
+  return 0;
 }
 
 void CTDQPageWaiBu::BuildLayout(CDialogLayout& l) {
@@ -340,8 +411,23 @@ BOOL CTDQPageWaiBu::OnInitDialog() {
   return TRUE;
 }
 
-LRESULT CTDQPage::OnTableUpdate(WPARAM wp, LPARAM lp) {
-  if (m_bPassUpdate) return Forward(wp, lp);
+BEGIN_MESSAGE_MAP(CTDQPageQiTa, CTDQPage)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+END_MESSAGE_MAP()
+
+CTDQPageQiTa::CTDQPageQiTa() : CTDQPage(kPageIds[5], kPageArea) { HostGrids(5); }
+
+CNailerTable* CTDQPageQiTa::Grid(int slot) {
+  CNailerTable* const grids[] = {&m_tabAnQuan, &m_tabMianCeng};
+  return slot >= 0 && slot < int(std::size(grids)) ? grids[slot] : nullptr;
+}
+
+void CTDQPageQiTa::UpdatePageGrids() {
+  m_tabAnQuan.UpdateTable();
+  m_tabMianCeng.UpdateTable();
+}
+
+LRESULT CTDQPageQiTa::OnTableUpdate(WPARAM, LPARAM) {
   UpdatePageGrids();
   return 0;
 }
@@ -536,7 +622,16 @@ BOOL CHuaGuanDlg::OnInitDialog() {
   CreateEasyTable(this, &m_inside, IDC_INSIDE, 5);
   CreateEasyTable(this, &m_outsideCount, IDC_OUTSIDE_COUNT, 5);
   CreateEasyTable(this, &m_outside, IDC_OUTSIDE, 5);
+  // Like a page's, the tips belong to the window above the one that opened the dialog.
+  CWnd* parent = GetParent() ? GetParent() : m_pParentWnd;
+  m_tip.Create(parent ? parent->GetParent() : nullptr);
+  m_tip.Activate(TRUE);
   return TRUE;
+}
+
+BOOL CHuaGuanDlg::PreTranslateMessage(MSG* msg) {
+  m_tip.RelayEvent(msg);
+  return CDialog::PreTranslateMessage(msg);
 }
 
 LRESULT CHuaGuanDlg::WindowProc(UINT message, WPARAM wp, LPARAM lp) {

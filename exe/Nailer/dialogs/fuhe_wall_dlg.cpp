@@ -171,8 +171,8 @@ int CTabJiBen_FHTD::ReSetCellData() {
   real("基坑深度(m)", &w->m_fDigDepth, 1, 50, "基坑开挖深度取值为1-50m。");
   GetCell(r, 2)->SetSelectList("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18");
   label("开挖步骤[每步开挖深度](m)");
-  m_strSteps = FormatSteps(*w);
-  AddCString(r, 2, &m_strSteps)->SetTiShi("每步开挖深度，用逗号隔开。");
+  m_strKaiWaBuZhou = FormatSteps(*w);
+  AddCString(r, 2, &m_strKaiWaBuZhou)->SetTiShi("每步开挖深度，用逗号隔开。");
   label("设置截水帷幕");
   w->m_bJSWM = w->m_bJSWM ? 1 : 0;
   AddCheck(r, 2, &w->m_bJSWM, kNoYesText);
@@ -215,7 +215,7 @@ void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
   DeriveSupportForm(w);
   const CString label = hang > 0 && hang < static_cast<int>(m_labels.size()) ? m_labels[size_t(hang)] : CString();
   if (!w.m_bJSWM) w.m_bCheck[1] = 0;  // no curtain, no seepage beside it
-  if (hang == kSteps) ReadSteps(m_strSteps, w);
+  if (hang == kSteps) ReadSteps(m_strKaiWaBuZhou, w);
   if (hang == kDepth) w.UpdateInvariants();
   // The micro-pile is round: its diameter follows the section.
   if (label == "├截面积(mm^2~)") w.m_fWXZD = 2.0f * std::sqrt(w.m_fWXZArea / 3.1415927f);
@@ -812,75 +812,193 @@ void CTabZheJianXiShu_FHTD::AfterDataChange(int, int) { Notify(false); }
 
 // ---- the pages ------------------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CFuHeTDQPage, CNailerPage)
+BOOL CFuHeTDQPage::OnInitDialog() {
+  for (int slot = 0; CNailerTable* t = Grid(slot); ++slot) t->m_pData = m_pData;
+  return CNailerPage::OnInitDialog();
+}
+
+void CFuHeTDQPage::HostGrids(int page) {
+  for (int slot = 0; CNailerTable* t = Grid(slot); ++slot) Host(t, CFuHeTDQDlg::GridId(page, slot), kSlotRects[page][slot]);
+}
+
+void CFuHeTDQPage::Stack(const std::vector<std::pair<CNailerTable*, int>>& stack) {
+  if (!m_hWnd) return;
+  CRect area;
+  GetClientRect(&area);
+  const int border = 5, gap = 4;
+  const int left = area.left + border, right = std::max(left + 1, area.right - border);
+  int kept = 0, sharing = 0;
+  for (const auto& [grid, h] : stack) h > 0 ? kept += h : ++sharing;
+  const int n = static_cast<int>(stack.size());
+  const int room = area.Height() - 2 * border - kept - gap * std::max(0, n - 1);
+  const int share = sharing ? std::max(40, room / sharing) : 0;
+  int y = area.top + border;
+  for (const auto& [table, kept_h] : stack) {
+    const int h = kept_h > 0 ? kept_h : share;
+    // A grid stands in its placeholder and follows it; the placeholder is what moves.
+    if (QWidget* grid = table->m_hWnd) {
+      QWidget* holder = grid->parentWidget() && grid->parentWidget() != m_hWnd ? grid->parentWidget() : grid;
+      holder->setGeometry(left, y, right - left, h);
+    }
+    y += h + gap;
+  }
+}
+
+std::array<int, 2> CFuHeTDQPage::HalfAndAll(CWnd* grid) {
+  CRect client;
+  grid->GetClientRect(&client);
+  return {client.Width() / 2, client.Width()};
+}
+
+LRESULT CFuHeTDQPage::PassSketch(WPARAM wp, LPARAM lp) {
+  CWnd* dialog = GetParent();
+  return dialog ? dialog->SendMessage(nailer_tables::kSketchUpdate, wp, lp) : 0;
+}
+
+BEGIN_MESSAGE_MAP(CFuHeTDQPageJiBen, CFuHeTDQPage)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
 ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
 
-void CFuHeTDQPage::RelayoutPage() {
-  if (m_hWnd) {
-    CRect area;
-    GetClientRect(&area);
-    const int border = 5, gap = 4;
-    const int left = area.left + border, right = std::max(left + 1, area.right - border);
-    int kept = 0, sharing = 0;
-    for (int h : m_heights) h > 0 ? kept += h : ++sharing;
-    const int n = static_cast<int>(m_stack.size());
-    const int room = area.Height() - 2 * border - kept - gap * std::max(0, n - 1);
-    const int share = sharing ? std::max(40, room / sharing) : 0;
-    int y = area.top + border;
-    for (int i = 0; i < n; ++i) {
-      const int h = i < static_cast<int>(m_heights.size()) && m_heights[size_t(i)] > 0 ? m_heights[size_t(i)] : share;
-      // A grid stands in its placeholder and follows it; the placeholder is what moves.
-      if (QWidget* grid = m_stack[size_t(i)]->m_hWnd) {
-        QWidget* holder = grid->parentWidget() && grid->parentWidget() != m_hWnd ? grid->parentWidget() : grid;
-        holder->setGeometry(left, y, right - left, h);
-      }
-      y += h + gap;
-    }
-  }
-  auto halfAndAll = [](CWnd* grid) {
-    CRect client;
-    grid->GetClientRect(&client);
-    return std::array<int, 2>{client.Width() / 2, client.Width()};
-  };
-  if (m_pBasic && m_pBasic->m_hWnd) m_pBasic->SetLiePos(halfAndAll(m_pBasic).data());
-  if (m_pCircle && m_pCircle->m_hWnd) m_pCircle->SetLiePos(halfAndAll(m_pCircle).data());
-  if (m_pFactors && m_pFactors->m_hWnd) m_pFactors->SetLiePos(halfAndAll(m_pFactors).data());
+CFuHeTDQPageJiBen::CFuHeTDQPageJiBen() : CFuHeTDQPage(kPageIds[0], kPageArea) { HostGrids(0); }
+
+CNailerTable* CFuHeTDQPageJiBen::Grid(int slot) {
+  CNailerTable* const grids[] = {&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai};
+  return slot >= 0 && slot < int(std::size(grids)) ? grids[slot] : nullptr;
+}
+
+void CFuHeTDQPageJiBen::UpdatePageGrids() {
+  m_tabJiBen.UpdateTable();
+  m_tabPoXian.UpdateTable();
+  m_tabChaoZai.UpdateTable();
+}
+
+void CFuHeTDQPageJiBen::RelayoutPage() {
+  Stack({{&m_tabJiBen, 0}, {&m_tabPoXian, 108}, {&m_tabChaoZai, 106}});
+  if (m_tabJiBen.m_hWnd) m_tabJiBen.SetLiePos(HalfAndAll(&m_tabJiBen).data());
   // The slope lines share the sheet's width, yet each keeps room for its number.
-  if (m_pSlopeLines && m_pSlopeLines->m_hWnd) {
+  if (m_tabPoXian.m_hWnd) {
     CRect client;
-    m_pSlopeLines->GetClientRect(&client);
-    m_pSlopeLines->m_nLieKuan = std::max(50, (client.Width() - 4) / 4);
+    m_tabPoXian.GetClientRect(&client);
+    m_tabPoXian.m_nLieKuan = std::max(50, (client.Width() - 4) / 4);
   }
   UpdatePageGrids();
 }
 
-void CFuHeTDQPage::UpdatePageGrids() {
-  for (CNailerTable* t : m_grids) t->UpdateTable();
-}
-
-BOOL CFuHeTDQPage::OnInitDialog() {
-  for (CNailerTable* t : m_grids) t->m_pData = m_pData;
-  return CNailerPage::OnInitDialog();
-}
-
-LRESULT CFuHeTDQPage::OnTableUpdate(WPARAM, LPARAM) {
+LRESULT CFuHeTDQPageJiBen::OnTableUpdate(WPARAM, LPARAM) {
   UpdatePageGrids();
   return 0;
 }
 
-LRESULT CFuHeTDQPage::OnSketchUpdate(WPARAM wp, LPARAM lp) {
-  if (m_bRebuildOnSketch) UpdatePageGrids();
-  CWnd* dialog = GetParent();
-  return dialog ? dialog->SendMessage(nailer_tables::kSketchUpdate, wp, lp) : 0;
+LRESULT CFuHeTDQPageJiBen::OnSketchUpdate(WPARAM wp, LPARAM lp) {
+  UpdatePageGrids();
+  return PassSketch(wp, lp);
+}
+
+BEGIN_MESSAGE_MAP(CFuHeTDQPageTuCeng, CFuHeTDQPage)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
+ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
+END_MESSAGE_MAP()
+
+CFuHeTDQPageTuCeng::CFuHeTDQPageTuCeng() : CFuHeTDQPage(kPageIds[1], kPageArea) { HostGrids(1); }
+
+CNailerTable* CFuHeTDQPageTuCeng::Grid(int slot) {
+  CNailerTable* const grids[] = {&m_tabTuCengShu, &m_tabTuCeng, &m_tabJiaGuTu};
+  return slot >= 0 && slot < int(std::size(grids)) ? grids[slot] : nullptr;
+}
+
+void CFuHeTDQPageTuCeng::UpdatePageGrids() {
+  m_tabTuCengShu.UpdateTable();
+  m_tabTuCeng.UpdateTable();
+  m_tabJiaGuTu.UpdateTable();
+}
+
+void CFuHeTDQPageTuCeng::RelayoutPage() {
+  Stack({{&m_tabTuCengShu, 74}, {&m_tabTuCeng, 0}, {&m_tabJiaGuTu, 82}});
+  UpdatePageGrids();
+}
+
+LRESULT CFuHeTDQPageTuCeng::OnTableUpdate(WPARAM, LPARAM) {
+  UpdatePageGrids();
+  return 0;
+}
+
+LRESULT CFuHeTDQPageTuCeng::OnSketchUpdate(WPARAM wp, LPARAM lp) { return PassSketch(wp, lp); }
+
+BEGIN_MESSAGE_MAP(CFuHeTDQPageZhengTi, CFuHeTDQPage)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
+ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
+END_MESSAGE_MAP()
+
+CFuHeTDQPageZhengTi::CFuHeTDQPageZhengTi() : CFuHeTDQPage(kPageIds[3], kPageArea) { HostGrids(3); }
+
+CNailerTable* CFuHeTDQPageZhengTi::Grid(int slot) {
+  CNailerTable* const grids[] = {&m_tabYuanHu, &m_tabZheJian};
+  return slot >= 0 && slot < int(std::size(grids)) ? grids[slot] : nullptr;
+}
+
+void CFuHeTDQPageZhengTi::UpdatePageGrids() {
+  m_tabYuanHu.UpdateTable();
+  m_tabZheJian.UpdateTable();
+}
+
+void CFuHeTDQPageZhengTi::RelayoutPage() {
+  Stack({{&m_tabYuanHu, 0}, {&m_tabZheJian, 180}});
+  if (m_tabYuanHu.m_hWnd) m_tabYuanHu.SetLiePos(HalfAndAll(&m_tabYuanHu).data());
+  if (m_tabZheJian.m_hWnd) m_tabZheJian.SetLiePos(HalfAndAll(&m_tabZheJian).data());
+  UpdatePageGrids();
+}
+
+LRESULT CFuHeTDQPageZhengTi::OnTableUpdate(WPARAM, LPARAM) {
+  UpdatePageGrids();
+  return 0;
+}
+
+LRESULT CFuHeTDQPageZhengTi::OnSketchUpdate(WPARAM wp, LPARAM lp) {
+  UpdatePageGrids();
+  return PassSketch(wp, lp);
 }
 
 BEGIN_MESSAGE_MAP(CFuHeTDQPageNailer, CFuHeTDQPage)
 ON_BN_CLICKED(CFuHeTDQPageNailer::IDC_GONGKUANG, OnGongKuang)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
+ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
+
+CFuHeTDQPageNailer::CFuHeTDQPageNailer() : CFuHeTDQPage(kPageIds[2], kPageArea) { HostGrids(2); }
+
+CNailerTable* CFuHeTDQPageNailer::Grid(int slot) {
+  CNailerTable* const grids[] = {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan};
+  return slot >= 0 && slot < int(std::size(grids)) ? grids[slot] : nullptr;
+}
+
+void CFuHeTDQPageNailer::UpdatePageGrids() {
+  m_tabNailerShu.UpdateTable();
+  m_tabNailer.UpdateTable();
+  m_tabMaoGan.UpdateTable();
+  m_tabMaoGanShu.UpdateTable();
+}
+
+void CFuHeTDQPageNailer::RelayoutPage() {
+  // Each count stands over its rows.
+  Stack({{&m_tabNailerShu, 26}, {&m_tabNailer, 0}, {&m_tabMaoGanShu, 26}, {&m_tabMaoGan, 0}});
+  UpdatePageGrids();
+}
+
+LRESULT CFuHeTDQPageNailer::OnTableUpdate(WPARAM, LPARAM) {
+  UpdatePageGrids();
+  return 0;
+}
+
+LRESULT CFuHeTDQPageNailer::OnSketchUpdate(WPARAM wp, LPARAM lp) { return PassSketch(wp, lp); }
 
 void CFuHeTDQPageNailer::BuildLayout(CDialogLayout& l) {
   CFuHeTDQPage::BuildLayout(l);
@@ -891,7 +1009,7 @@ void CFuHeTDQPageNailer::BuildLayout(CDialogLayout& l) {
 void CFuHeTDQPageNailer::DoDataExchange(CDataExchange* dx) { DDX_Control(dx, IDC_GONGKUANG, m_btnGongKuang); }
 
 BOOL CFuHeTDQPageNailer::OnInitDialog() {
-  if (m_pNailCount) m_pNailCount->m_nMoShi = CTabDaoShu_FHTD::kNails;
+  m_tabNailerShu.m_nMoShi = CTabDaoShu_FHTD::kNails;
   CFuHeTDQPage::OnInitDialog();
   for (UINT id : {IDC_HUAGUAN, IDC_GONGKUANG})
     if (CWnd* b = GetDlgItem(int(id))) b->ShowWindow(SW_HIDE);
@@ -1022,11 +1140,7 @@ void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 CNailerTable* CFuHeTDQDlg::PageTable(int page, int slot) {
-  CNailerTable* const pages[kPages][kSlots] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai, nullptr},
-                                               {&m_tabTuCengShu, &m_tabTuCeng, &m_tabJiaGuTu, nullptr},
-                                               {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan},
-                                               {&m_tabYuanHu, &m_tabZheJian, nullptr, nullptr}};
-  return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
+  return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? m_pages[size_t(page)]->Grid(slot) : nullptr;
 }
 
 BOOL CFuHeTDQDlg::OnInitDialog() {
@@ -1037,31 +1151,10 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
   // Each tab is a child page over the page area; it hosts its grids.
-  for (int page = 0; page < kPages; ++page) {
-    // The order in which each page rebuilds its grids.
-    const std::vector<CNailerTable*> order[kPages] = {{&m_tabJiBen, &m_tabPoXian, &m_tabChaoZai},
-                                                      {&m_tabTuCengShu, &m_tabTuCeng, &m_tabJiaGuTu},
-                                                      {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGan, &m_tabMaoGanShu},
-                                                      {&m_tabYuanHu, &m_tabZheJian}};
-    // Top to bottom: each count stands over its rows.
-    const std::vector<CNailerTable*> stack[kPages] = {order[0], order[1], {&m_tabNailerShu, &m_tabNailer, &m_tabMaoGanShu, &m_tabMaoGan}, order[3]};
-    // Heights kept by the slope lines, the surcharges, the layer count, the reinforced
-    // soil, the two counts and the reduction factors; the others share the rest.
-    const std::vector<int> heights[kPages] = {{0, 108, 106}, {74, 0, 82}, {26, 0, 26, 0}, {0, 180}};
-    if (page == 2) {
-      auto nailPage = std::make_unique<CFuHeTDQPageNailer>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], false);
-      nailPage->m_pNailCount = &m_tabNailerShu;
-      m_pages[page] = std::move(nailPage);
-    } else
-      m_pages[page] =
-          std::make_unique<CFuHeTDQPage>(kPageIds[page], kPageArea, order[page], stack[page], heights[page], page == 0 || page == 3);
-    m_pages[page]->m_pData = &m_data;
-    if (page == 0) m_pages[page]->m_pSlopeLines = &m_tabPoXian, m_pages[page]->m_pBasic = &m_tabJiBen;
-    if (page == 3) m_pages[page]->m_pCircle = &m_tabYuanHu, m_pages[page]->m_pFactors = &m_tabZheJian;
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CNailerTable* t = PageTable(page, slot)) m_pages[page]->Host(t, GridId(page, slot), kSlotRects[page][slot]);
-    m_pages[page]->CreateOver(this);
-    m_pages[page]->ShowWindow(SW_HIDE);
+  for (CFuHeTDQPage* page : m_pages) {
+    page->m_pData = &m_data;
+    page->CreateOver(this);
+    page->ShowWindow(SW_HIDE);
   }
   // The page's own buttons stand over the pages.
   for (CWnd* c : GetChildren())

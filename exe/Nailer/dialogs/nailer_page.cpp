@@ -24,7 +24,6 @@ class PageKeys : public QObject {
 BEGIN_MESSAGE_MAP(CNailerPage, CDialog)
 ON_MESSAGE(nailer_tables::kTableUpdate, Forward)
 ON_MESSAGE(nailer_tables::kSketchUpdate, ForwardSketch)
-ON_MESSAGE(WM_TABLE_BUTTON, ForwardButton)
 END_MESSAGE_MAP()
 
 BOOL CNailerPage::CreateOver(CWnd* dialog) {
@@ -57,9 +56,4 @@ LRESULT CNailerPage::Forward(WPARAM wp, LPARAM lp) {
 LRESULT CNailerPage::ForwardSketch(WPARAM wp, LPARAM lp) {
   CWnd* owner = GetParent();
   return owner ? owner->SendMessage(nailer_tables::kSketchUpdate, wp, lp) : 0;
-}
-
-LRESULT CNailerPage::ForwardButton(WPARAM wp, LPARAM lp) {
-  CWnd* owner = GetParent();
-  return owner ? owner->SendMessage(WM_TABLE_BUTTON, wp, lp) : 0;
 }

@@ -225,9 +225,9 @@ TEST_F(Nailer, ClassicItemIsDesignedCalculatedAndShown) {
   edit = [&](CTDQDlg& d) {
     EXPECT_EQ(S(d.GetWindowText()), "Nailer(行业标准和专有方法)");
     d.SetDlgItemText(CTDQDlg::IDC_NAME, "基坑东侧");
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kSteps, 2, "2,2");
-    d.m_tabNailerShu.DealChangeData(1, 2, "5");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kSteps, 2, "2,2");
+    d.m_pageNailer.m_tabNailerShu.DealChangeData(1, 2, "5");
     d.ClickButton(CTDQDlg::IDC_CALC);
     stayed = !d.IsEnded();
   };

@@ -124,31 +124,31 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
     ASSERT_EQ(d.m_tab.GetItemCount(), 6);
     const char* names[] = {"基本", "土层", "土钉锚杆", "内部稳定", "外部稳定", "其它"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(S(d.m_tab.GetItemText(i)), names[i]);
-    EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kTarget, 2)), "设计");
-    EXPECT_FALSE(d.m_tabJiBen.m_hWnd->isHidden());
-    EXPECT_TRUE(d.m_tabTuCeng.m_hWnd->isHidden());
+    EXPECT_EQ(S(d.m_pageJiBen.m_tabJiBen.Text(CTabJiBenCanShu::kTarget, 2)), "设计");
+    EXPECT_FALSE(d.m_pageJiBen.m_tabJiBen.m_hWnd->isHidden());
+    EXPECT_TRUE(d.m_pageTuCeng.m_tabTuCeng.m_hWnd->isHidden());
     // Each grid stands on its page's placeholder and carries its number.
     const std::pair<CNailerTable*, int> placed[] = {
-        {&d.m_tabJiBen, 1018},     {&d.m_tabPoXian, 1104},  {&d.m_tabChaoZai, 1105},    {&d.m_tabTuCengGeShu, 1103},
-        {&d.m_tabTuCeng, 1104},    {&d.m_tabJiaGu, 1105},   {&d.m_tabNailerShu, 1103},  {&d.m_tabNailer, 1104},
-        {&d.m_tabMaoGanShu, 1019}, {&d.m_tabMaoGan, 1105},  {&d.m_tabQiTaCanShu, 1104}, {&d.m_tabNeiBu, 1019},
-        {&d.m_tabWaiBu, 1018},     {&d.m_tabAnQuan, 1018},  {&d.m_tabMianCeng, 1105}};
+        {&d.m_pageJiBen.m_tabJiBen, 1018},     {&d.m_pageJiBen.m_tabPoXian, 1104},  {&d.m_pageJiBen.m_tabChaoZai, 1105},    {&d.m_pageTuCeng.m_tabTuCengGeShu, 1103},
+        {&d.m_pageTuCeng.m_tabTuCeng, 1104},    {&d.m_pageTuCeng.m_tabJiaGu, 1105},   {&d.m_pageNailer.m_tabNailerShu, 1103},  {&d.m_pageNailer.m_tabNailer, 1104},
+        {&d.m_pageNailer.m_tabMaoGanShu, 1019}, {&d.m_pageNailer.m_tabMaoGan, 1105},  {&d.m_pageNeiBu.m_tabQiTaCanShu, 1104}, {&d.m_pageNeiBu.m_tabNeiBu, 1019},
+        {&d.m_pageWaiBu.m_tabWaiBu, 1018},     {&d.m_pageQiTa.m_tabAnQuan, 1018},  {&d.m_pageQiTa.m_tabMianCeng, 1105}};
     for (const auto& [grid, id] : placed) EXPECT_EQ(grid->GetDlgCtrlID(), id);
     const int before = d.m_nSketches;
     d.m_tab.UserSelect(1);
-    EXPECT_TRUE(d.m_tabJiBen.m_hWnd->isHidden());
-    EXPECT_FALSE(d.m_tabTuCeng.m_hWnd->isHidden());
+    EXPECT_TRUE(d.m_pageJiBen.m_tabJiBen.m_hWnd->isHidden());
+    EXPECT_FALSE(d.m_pageTuCeng.m_tabTuCeng.m_hWnd->isHidden());
     EXPECT_GT(d.m_nSketches, before) << "a tab change redraws the sketch";
     // The bond reference follows the code: CECS has a table, the later methods none.
-    CWnd* bond = d.SoilPage().GetDlgItem(1211);
+    CWnd* bond = d.m_pageTuCeng.GetDlgItem(1211);
     ASSERT_NE(bond, nullptr) << "the soil page's button 1211";
     // The bond column's tip sends the engineer to the button below the layers.
-    QWidget* layers = d.m_tabTuCeng.m_hWnd;
+    QWidget* layers = d.m_pageTuCeng.m_tabTuCeng.m_hWnd;
     const int layersBottom = layers->mapTo(d.m_hWnd, QPoint(0, layers->height())).y();
     EXPECT_GE(bond->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)).y(), layersBottom);
     EXPECT_FALSE(bond->m_hWnd->isHidden());
     EXPECT_EQ(S(bond->GetWindowText()), "表5.1.5(CECS 96:97)");
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[5]);
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[5]);
     EXPECT_EQ(wall.m_nMethod, 5);
     EXPECT_TRUE(bond->m_hWnd->isHidden());
     d.m_tab.UserSelect(0);
@@ -171,9 +171,9 @@ TEST_F(ClassicDialog, ABasicEditRebuildsEveryPageAndAnyOtherOnlyItsOwn) {
       CNailerTable* grid;
       std::function<void()> poke;
     };
-    const Probe probes[] = {{0, &d.m_tabPoXian, [&] { ++wall.m_nPoXianNum; }},
-                            {1, &d.m_tabTuCeng, [&] { ++wall.m_TuCengData.m_nNum; }},
-                            {2, &d.m_tabNailer, [&] { ++wall.m_nNailerNum; }}};
+    const Probe probes[] = {{0, &d.m_pageJiBen.m_tabPoXian, [&] { ++wall.m_nPoXianNum; }},
+                            {1, &d.m_pageTuCeng.m_tabTuCeng, [&] { ++wall.m_TuCengData.m_nNum; }},
+                            {2, &d.m_pageNailer.m_tabNailer, [&] { ++wall.m_nNailerNum; }}};
     for (const Probe& p : probes) {
       SCOPED_TRACE(p.page);
       for (const Probe& q : probes) q.poke();
@@ -191,7 +191,7 @@ TEST_F(ClassicDialog, ABasicEditRebuildsEveryPageAndAnyOtherOnlyItsOwn) {
     d.m_tab.UserSelect(1);
     wall.m_nMethod = 5;
     d.m_pages[1]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
-    EXPECT_TRUE(d.SoilPage().GetDlgItem(CTDQPageTuCeng::IDC_BOND)->m_hWnd->isHidden());
+    EXPECT_TRUE(d.m_pageTuCeng.GetDlgItem(CTDQPageTuCeng::IDC_BOND)->m_hWnd->isHidden());
   });
 }
 
@@ -203,8 +203,8 @@ TEST_F(ClassicDialog, ChoosingATabTakesTheValueStillBeingTyped) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
     suite_test::ShowForInput(d.m_hWnd);
-    d.m_tabJiBen.MoveEdit(CTabJiBenCanShu::kDepth, 2);
-    auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
+    d.m_pageJiBen.m_tabJiBen.MoveEdit(CTabJiBenCanShu::kDepth, 2);
+    auto* edit = qobject_cast<QLineEdit*>(d.m_pageJiBen.m_tabJiBen.GetEditWidget());
     ASSERT_NE(edit, nullptr);
     edit->setFocus();
     QApplication::processEvents();
@@ -212,7 +212,7 @@ TEST_F(ClassicDialog, ChoosingATabTakesTheValueStillBeingTyped) {
     edit->setText("12");
     d.m_tab.UserSelect(1);
     QApplication::processEvents();
-    EXPECT_FALSE(d.m_tabJiBen.IsEditing());
+    EXPECT_FALSE(d.m_pageJiBen.m_tabJiBen.IsEditing());
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 12.0f);
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(d.m_pages[1]->m_hWnd == focus || d.m_pages[1]->m_hWnd->isAncestorOf(focus));
@@ -229,9 +229,9 @@ TEST_F(ClassicDialog, TheExternalStabilityPageShowsItsPicture) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
     EXPECT_EQ(d.GetDlgItem(CTDQPageWaiBu::IDC_PICTURE), nullptr) << "the picture is the page's";
-    CWnd* frame = d.ExternalPage().GetDlgItem(CTDQPageWaiBu::IDC_PICTURE);
+    CWnd* frame = d.m_pageWaiBu.GetDlgItem(CTDQPageWaiBu::IDC_PICTURE);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(d.ExternalPage().m_btnPicture.m_hWnd, frame->m_hWnd) << "the page binds its picture";
+    EXPECT_EQ(d.m_pageWaiBu.m_btnPicture.m_hWnd, frame->m_hWnd) << "the page binds its picture";
     auto* label = frame->m_hWnd->findChild<QLabel*>("waibu-picture");
     ASSERT_NE(label, nullptr);
     const QImage shown = label->pixmap().toImage();
@@ -244,7 +244,7 @@ TEST_F(ClassicDialog, TheExternalStabilityPageShowsItsPicture) {
       EXPECT_EQ(frame->m_hWnd->isVisibleTo(d.m_hWnd), page == 4) << "page " << page;
     }
     auto inDialog = [&](QWidget* w) { return QRect(w->mapTo(d.m_hWnd, QPoint(0, 0)), w->size()); };
-    const QRect grid = inDialog(d.m_tabWaiBu.m_hWnd), pic = inDialog(frame->m_hWnd);
+    const QRect grid = inDialog(d.m_pageWaiBu.m_tabWaiBu.m_hWnd), pic = inDialog(frame->m_hWnd);
     EXPECT_FALSE(grid.intersects(pic)) << "the grid stands below the picture";
     EXPECT_FALSE(frame->IsWindowEnabled());
   });
@@ -255,18 +255,18 @@ TEST_F(ClassicDialog, TheExternalStabilityPageShowsItsPicture) {
 TEST_F(ClassicDialog, TheLastPageHoldsTheFactorsAboveTheFace) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
-    EXPECT_EQ(d.PageTable(5, 0), &d.m_tabAnQuan);
-    EXPECT_EQ(d.PageTable(5, 1), &d.m_tabMianCeng);
+    EXPECT_EQ(d.PageTable(5, 0), &d.m_pageQiTa.m_tabAnQuan);
+    EXPECT_EQ(d.PageTable(5, 1), &d.m_pageQiTa.m_tabMianCeng);
     EXPECT_EQ(d.PageTable(5, 2), nullptr);
     d.m_tab.UserSelect(5);
     auto inDialog = [&](QWidget* w) { return QRect(w->mapTo(d.m_hWnd, QPoint(0, 0)), w->size()); };
-    const QRect factors = inDialog(d.m_tabAnQuan.m_hWnd), face = inDialog(d.m_tabMianCeng.m_hWnd);
-    EXPECT_FALSE(d.m_tabAnQuan.m_hWnd->isHidden());
-    EXPECT_FALSE(d.m_tabMianCeng.m_hWnd->isHidden());
+    const QRect factors = inDialog(d.m_pageQiTa.m_tabAnQuan.m_hWnd), face = inDialog(d.m_pageQiTa.m_tabMianCeng.m_hWnd);
+    EXPECT_FALSE(d.m_pageQiTa.m_tabAnQuan.m_hWnd->isHidden());
+    EXPECT_FALSE(d.m_pageQiTa.m_tabMianCeng.m_hWnd->isHidden());
     EXPECT_LT(factors.bottom(), face.top()) << "the factors stand above the face";
     EXPECT_EQ(factors.left(), face.left());
     d.m_tab.UserSelect(2);
-    CWnd* pipes = d.NailPage().GetDlgItem(CTDQPageNailer::IDC_PIPES);
+    CWnd* pipes = d.m_pageNailer.GetDlgItem(CTDQPageNailer::IDC_PIPES);
     ASSERT_NE(pipes, nullptr);
     EXPECT_TRUE(pipes->m_hWnd->isVisibleTo(d.m_hWnd));
     EXPECT_EQ(S(pipes->GetWindowText()), "花管");
@@ -313,11 +313,11 @@ TEST_F(ClassicDialog, AMethodNoLongerOfferedIsShownAndKept) {
     nalc::CTDQData wall;
     wall.m_nMethod = c.stored;
     Run(wall, [&](CTDQDlg& d) {
-      EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kMethod, 2)), S(nalc::G_strJiSuanFangFa[c.kept])) << c.stored;
-      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "7");
+      EXPECT_EQ(S(d.m_pageJiBen.m_tabJiBen.Text(CTabJiBenCanShu::kMethod, 2)), S(nalc::G_strJiSuanFangFa[c.kept])) << c.stored;
+      d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "7");
       EXPECT_EQ(wall.m_nMethod, c.kept) << c.stored << ": another row's edit keeps the method";
-      EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kMethod, 2)), S(nalc::G_strJiSuanFangFa[c.kept])) << c.stored;
-      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[6]);
+      EXPECT_EQ(S(d.m_pageJiBen.m_tabJiBen.Text(CTabJiBenCanShu::kMethod, 2)), S(nalc::G_strJiSuanFangFa[c.kept])) << c.stored;
+      d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[6]);
       EXPECT_EQ(wall.m_nMethod, 6) << c.stored;
     });
   }
@@ -351,18 +351,18 @@ TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
     const int before = d.m_nSketches;
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 6.0f);
     EXPECT_GT(d.m_nSketches, before);
     for (const Case& c : cases) {
-      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kSteps, 2, c.steps);
+      d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kSteps, 2, c.steps);
       ASSERT_EQ(wall.m_nStepNum, int(c.expected.size())) << c.steps;
       for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(wall.m_fStep[i], c.expected[i]) << c.steps;
       for (size_t i = c.expected.size(); i < 50; ++i) EXPECT_EQ(wall.m_fStep[i], 0.0f) << "a step beyond the list stays";
     }
     // A depth beyond 1..100 m is brought to the nearer end, and the slope closes on it.
     for (auto [typed, depth] : {std::pair{"0.5", 1.0f}, {"150", 100.0f}, {"6", 6.0f}}) {
-      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, typed);
+      d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, typed);
       EXPECT_FLOAT_EQ(wall.m_fDigDepth, depth) << typed;
       float others = 0;
       for (int i = 0; i + 1 < wall.m_nPoXianNum; ++i) others += wall.m_PoXian[i].m_fDy;
@@ -370,23 +370,23 @@ TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
     }
     EXPECT_TRUE(boxes.empty()) << "a depth brought into range is shown, not told";
     // The slope angle keeps the segment's height: 90 makes it vertical, 45 as wide as high.
-    d.m_tabPoXian.DealChangeData(1, 4, "90");
+    d.m_pageJiBen.m_tabPoXian.DealChangeData(1, 4, "90");
     EXPECT_NEAR(wall.m_PoXian[0].m_fDx, 0.0f, 1e-5f);
-    d.m_tabPoXian.DealChangeData(1, 4, "45");
+    d.m_pageJiBen.m_tabPoXian.DealChangeData(1, 4, "45");
     EXPECT_NEAR(wall.m_PoXian[0].m_fDx, wall.m_PoXian[0].m_fDy, 1e-4f);
     for (const char* refused : {"0", "95"}) {
-      d.m_tabPoXian.DealChangeData(1, 4, refused);
+      d.m_pageJiBen.m_tabPoXian.DealChangeData(1, 4, refused);
       EXPECT_NEAR(wall.m_PoXian[0].m_fDx, wall.m_PoXian[0].m_fDy, 1e-4f) << refused;
     }
     // A layer's thickness typed on the soil page reaches the wall.
-    d.m_tabTuCeng.DealChangeData(1, 3, "7.5");
+    d.m_pageTuCeng.m_tabTuCeng.DealChangeData(1, 3, "7.5");
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[0].m_fHd, 7.5f);
     // A bar typed as text (a check takes the bars as given); a text that is no bar keeps the bar.
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kTarget, 2, nalc::G_strJiSuanMuBiao[1]);
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kTarget, 2, nalc::G_strJiSuanMuBiao[1]);
     ASSERT_EQ(wall.m_bSheJi, 0);
-    d.m_tabNailer.DealChangeData(1, 7, "1D25");
+    d.m_pageNailer.m_tabNailer.DealChangeData(1, 7, "1D25");
     EXPECT_EQ(wall.m_Nailer[0].m_GangJin.GetDiameter(), 25);
-    d.m_tabNailer.DealChangeData(1, 7, "nonsense");
+    d.m_pageNailer.m_tabNailer.DealChangeData(1, 7, "nonsense");
     EXPECT_EQ(wall.m_Nailer[0].m_GangJin.GetDiameter(), 25);
   });
 }
@@ -396,26 +396,26 @@ TEST_F(ClassicDialog, TypedCellsChangeTheWallAndRedrawTheSketch) {
 TEST_F(ClassicDialog, SlopeSegmentsStayWithinTheWall) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kSlopeCount, 2, "2");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kSlopeCount, 2, "2");
     ASSERT_EQ(wall.m_nPoXianNum, 2);
-    d.m_tabPoXian.DealChangeData(1, 2, "40");
+    d.m_pageJiBen.m_tabPoXian.DealChangeData(1, 2, "40");
     EXPECT_FLOAT_EQ(wall.m_PoXian[0].m_fDx, 40.0f);
-    d.m_tabPoXian.DealChangeData(1, 2, "60");
+    d.m_pageJiBen.m_tabPoXian.DealChangeData(1, 2, "60");
     EXPECT_FLOAT_EQ(wall.m_PoXian[0].m_fDx, 40.0f) << "wider than 50 m";
-    d.m_tabPoXian.DealChangeData(1, 3, "2");
+    d.m_pageJiBen.m_tabPoXian.DealChangeData(1, 3, "2");
     EXPECT_FLOAT_EQ(wall.m_PoXian[0].m_fDy, 2.0f);
     EXPECT_FLOAT_EQ(wall.m_PoXian[1].m_fDy, 4.0f) << "the last segment closes the slope";
-    d.m_tabPoXian.DealChangeData(1, 3, "7");
+    d.m_pageJiBen.m_tabPoXian.DealChangeData(1, 3, "7");
     EXPECT_FLOAT_EQ(wall.m_PoXian[0].m_fDy, 2.0f) << "higher than the wall";
-    EXPECT_TRUE(d.m_tabPoXian.CanEdit(1, 3));
-    EXPECT_FALSE(d.m_tabPoXian.CanEdit(2, 3)) << "the last segment's height is not typed";
-    d.m_tabPoXian.DealChangeData(1, 2, "2");
-    EXPECT_EQ(S(d.m_tabPoXian.Text(1, 4)), "45.00");
+    EXPECT_TRUE(d.m_pageJiBen.m_tabPoXian.CanEdit(1, 3));
+    EXPECT_FALSE(d.m_pageJiBen.m_tabPoXian.CanEdit(2, 3)) << "the last segment's height is not typed";
+    d.m_pageJiBen.m_tabPoXian.DealChangeData(1, 2, "2");
+    EXPECT_EQ(S(d.m_pageJiBen.m_tabPoXian.Text(1, 4)), "45.00");
     // The numbering is the grid's one hint; no other cell has one.
     for (int r = 1; r <= 2; ++r)
       for (int c = 1; c <= 4; ++c)
-        EXPECT_EQ(S(d.m_tabPoXian.GetHangLieTiShi(r, c)), r == 1 && c == 2 ? "坡线号从坑底开始算起。" : "") << r << "," << c;
+        EXPECT_EQ(S(d.m_pageJiBen.m_tabPoXian.GetHangLieTiShi(r, c)), r == 1 && c == 2 ? "坡线号从坑底开始算起。" : "") << r << "," << c;
   });
 }
 
@@ -423,12 +423,12 @@ TEST_F(ClassicDialog, SlopeSegmentsStayWithinTheWall) {
 TEST_F(ClassicDialog, AnAnchorSpacingBeyondThePitDepthIsRefused) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
-    d.m_tabMaoGanShu.DealChangeData(1, 2, "1");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    d.m_pageNailer.m_tabMaoGanShu.DealChangeData(1, 2, "1");
     ASSERT_EQ(wall.m_nMaoGanNum, 1);
-    d.m_tabMaoGan.DealChangeData(1, 4, "3");
+    d.m_pageNailer.m_tabMaoGan.DealChangeData(1, 4, "3");
     EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fSpaceV, 3.0f);
-    d.m_tabMaoGan.DealChangeData(1, 4, "7");
+    d.m_pageNailer.m_tabMaoGan.DealChangeData(1, 4, "7");
     EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fSpaceV, 3.0f) << "deeper than the pit";
   });
 }
@@ -437,20 +437,20 @@ TEST_F(ClassicDialog, AnAnchorSpacingBeyondThePitDepthIsRefused) {
 TEST_F(ClassicDialog, LoweringTheLayerCountHidesLayersWithoutClearingThem) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
-    d.m_tabTuCengGeShu.DealChangeData(1, 2, "3");
-    d.m_tabTuCeng.DealChangeData(3, 3, "7.5");
-    d.m_tabTuCeng.DealChangeData(3, 7, "33");
+    d.m_pageTuCeng.m_tabTuCengGeShu.DealChangeData(1, 2, "3");
+    d.m_pageTuCeng.m_tabTuCeng.DealChangeData(3, 3, "7.5");
+    d.m_pageTuCeng.m_tabTuCeng.DealChangeData(3, 7, "33");
     ASSERT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fHd, 7.5f);
-    d.m_tabTuCengGeShu.DealChangeData(1, 2, "2");
-    EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), 2);
-    d.m_tabTuCengGeShu.DealChangeData(1, 2, "3");
+    d.m_pageTuCeng.m_tabTuCengGeShu.DealChangeData(1, 2, "2");
+    EXPECT_EQ(d.m_pageTuCeng.m_tabTuCeng.GetHangNum(), 2);
+    d.m_pageTuCeng.m_tabTuCengGeShu.DealChangeData(1, 2, "3");
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fHd, 7.5f);
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[2].m_fFai, 33.0f);
     // Each column at its own precision: thickness to the centimetre, the strengths to a tenth.
     wall.m_TuCengData.m_TuCeng[2].m_fGama = 18.26f, wall.m_TuCengData.m_TuCeng[2].m_fC = 12.34f;
-    d.m_tabTuCeng.DealChangeData(3, 8, "45.27");
+    d.m_pageTuCeng.m_tabTuCeng.DealChangeData(3, 8, "45.27");
     const std::pair<int, const char*> shown[] = {{3, "7.50"}, {4, "18.3"}, {6, "12.3"}, {7, "33.0"}, {8, "45.3"}};
-    for (const auto& [col, text] : shown) EXPECT_EQ(S(d.m_tabTuCeng.Text(3, col)), text) << "column " << col;
+    for (const auto& [col, text] : shown) EXPECT_EQ(S(d.m_pageTuCeng.m_tabTuCeng.Text(3, col)), text) << "column " << col;
   });
 }
 
@@ -460,60 +460,60 @@ TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
     // A count beyond its range is brought to the nearest end, and the rows of its
     // list, a grid of their own below it, follow it.
     for (auto [text, layers] : {std::pair{"3", 3}, {"0", 1}, {"60", 50}, {"3", 3}}) {
-      d.m_tabTuCengGeShu.DealChangeData(1, 2, text);
+      d.m_pageTuCeng.m_tabTuCengGeShu.DealChangeData(1, 2, text);
       EXPECT_EQ(wall.m_TuCengData.m_nNum, layers) << text;
-      EXPECT_EQ(d.m_tabTuCeng.GetHangNum(), layers) << text;
-      EXPECT_EQ(S(d.m_tabTuCeng.Text(1, 1)), "1") << "the first layer heads the list";
+      EXPECT_EQ(d.m_pageTuCeng.m_tabTuCeng.GetHangNum(), layers) << text;
+      EXPECT_EQ(S(d.m_pageTuCeng.m_tabTuCeng.Text(1, 1)), "1") << "the first layer heads the list";
     }
     for (auto [text, nails] : {std::pair{"70", 50}, {"-3", 0}, {"2", 2}}) {
-      d.m_tabNailerShu.DealChangeData(1, 2, text);
+      d.m_pageNailer.m_tabNailerShu.DealChangeData(1, 2, text);
       EXPECT_EQ(wall.m_nNailerNum, nails) << text;
-      EXPECT_EQ(d.m_tabNailer.GetHangNum(), nails) << text;
+      EXPECT_EQ(d.m_pageNailer.m_tabNailer.GetHangNum(), nails) << text;
     }
     // The basic grid's count sizes the surcharge grid.
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kLoadCount, 2, "2");
-    EXPECT_EQ(d.m_tabChaoZai.GetHangNum(), 2);
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kLoadCount, 2, "2");
+    EXPECT_EQ(d.m_pageJiBen.m_tabChaoZai.GetHangNum(), 2);
     wall.m_Load[0].m_nType = 0;
-    d.m_tabChaoZai.UpdateTable();
-    EXPECT_EQ(S(d.m_tabChaoZai.Text(1, 4)), "---");
+    d.m_pageJiBen.m_tabChaoZai.UpdateTable();
+    EXPECT_EQ(S(d.m_pageJiBen.m_tabChaoZai.Text(1, 4)), "---");
     const float depth = wall.m_Load[0].m_fDepth;
-    d.m_tabChaoZai.DealChangeData(1, 4, "3");
+    d.m_pageJiBen.m_tabChaoZai.DealChangeData(1, 4, "3");
     EXPECT_FLOAT_EQ(wall.m_Load[0].m_fDepth, depth);
     // The pile rows apply only to a wall combined with piles.
-    EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kPileTop, 2)), "---");
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kPileTop, 2, "-3");
+    EXPECT_EQ(S(d.m_pageJiBen.m_tabJiBen.Text(CTabJiBenCanShu::kPileTop, 2)), "---");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kPileTop, 2, "-3");
     EXPECT_FLOAT_EQ(wall.m_fPileTopDepth, 10.0f);
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kPile, 2, nalc::G_strZhiHuType[0]);
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kPile, 2, nalc::G_strZhiHuType[0]);
     EXPECT_EQ(wall.m_bWithPile, 1);
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kPileTop, 2, "-3");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kPileTop, 2, "-3");
     EXPECT_FLOAT_EQ(wall.m_fPileTopDepth, 3.0f);
     EXPECT_FLOAT_EQ(wall.GetNailerQiangDepth(), 3.0f);
     // Given-centre rows apply only to the ways that use them; the radius range cannot turn over.
-    EXPECT_EQ(S(d.m_tabNeiBu.Text(4, 2)), "---");
-    d.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[2]);
-    EXPECT_NE(S(d.m_tabNeiBu.Text(4, 2)), "---");
-    EXPECT_EQ(S(d.m_tabNeiBu.Text(14, 2)), "---");
-    d.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[3]);
-    EXPECT_EQ(S(d.m_tabNeiBu.Text(6, 2)), "---") << "no radius for a given centre alone";
+    EXPECT_EQ(S(d.m_pageNeiBu.m_tabNeiBu.Text(4, 2)), "---");
+    d.m_pageNeiBu.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[2]);
+    EXPECT_NE(S(d.m_pageNeiBu.m_tabNeiBu.Text(4, 2)), "---");
+    EXPECT_EQ(S(d.m_pageNeiBu.m_tabNeiBu.Text(14, 2)), "---");
+    d.m_pageNeiBu.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[3]);
+    EXPECT_EQ(S(d.m_pageNeiBu.m_tabNeiBu.Text(6, 2)), "---") << "no radius for a given centre alone";
     // Each end of the radius range is brought into 0.1..200; an end that would pass
     // the other is refused and both stay.
     for (auto [row, text, rmin, rmax] : {std::tuple{15, "500", 1.0f, 200.0f}, {15, "8", 1.0f, 8.0f}, {14, "10", 1.0f, 8.0f},
                                          {14, "0.05", 0.1f, 8.0f}, {14, "5", 5.0f, 8.0f}, {15, "-4", 5.0f, 8.0f},
                                          {14, "300", 5.0f, 8.0f}}) {
-      d.m_tabNeiBu.DealChangeData(row, 2, text);
+      d.m_pageNeiBu.m_tabNeiBu.DealChangeData(row, 2, text);
       EXPECT_FLOAT_EQ(wall.m_fRMin, rmin) << text;
       EXPECT_FLOAT_EQ(wall.m_fRMax, rmax) << text;
       char shown[32];
       std::snprintf(shown, sizeof shown, "%.3f", double(rmin));
-      EXPECT_EQ(S(d.m_tabNeiBu.Text(14, 2)), shown) << "the cell shows what was kept, " << text;
+      EXPECT_EQ(S(d.m_pageNeiBu.m_tabNeiBu.Text(14, 2)), shown) << "the cell shows what was kept, " << text;
     }
     for (auto [row, text, field, kept] :
          {std::tuple{CTabNeiBu::kSliceWidth, "0", &wall.m_fSliceWidth, 0.01f}, {CTabNeiBu::kSliceWidth, "12", &wall.m_fSliceWidth, 10.0f},
           {CTabNeiBu::kRadiusStep, "0.01", &wall.m_fRadiusStep, 0.05f}, {CTabNeiBu::kRadiusStep, "0.3", &wall.m_fRadiusStep, 0.3f}}) {
-      d.m_tabNeiBu.DealChangeData(row, 2, text);
+      d.m_pageNeiBu.m_tabNeiBu.DealChangeData(row, 2, text);
       EXPECT_FLOAT_EQ(*field, kept) << row << " typed " << text;
     }
-    d.m_tabNeiBu.DealChangeData(CTabNeiBu::kSliceWidth, 2, "wide");
+    d.m_pageNeiBu.m_tabNeiBu.DealChangeData(CTabNeiBu::kSliceWidth, 2, "wide");
     EXPECT_FLOAT_EQ(wall.m_fSliceWidth, 10.0f) << "letters are refused, not brought into range";
   });
 }
@@ -545,6 +545,14 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
         auto* label = qobject_cast<QLabel*>(b.GetDlgItem(line)->m_hWnd);
         EXPECT_TRUE(label && (label->alignment() & Qt::AlignHCenter)) << line;
       }
+      // The lines name the code and its table; an index without a table leaves both empty.
+      const char* const lines[][2] = {{"《建筑基坑支护技术规程》JGJ 120-99", "土钉锚固体与土体极限摩阻力标准值(表6.1.4)"},
+                                      {"《基坑土钉支护技术规程》CECS96:97", "界面粘结强度标准值(表5.1.5)"},
+                                      {"《建筑基坑工程技术规范》YB 9258-97 ", "土体与锚固体间粘结强度标准值的推荐值(表12.2.7)"},
+                                      {"《广州地区建筑基坑支护技术规定》(送审稿)", "土体与锚固体极限摩阻力标准值(表6.8.6-1)"},
+                                      {"", ""}};
+      EXPECT_EQ(S(b.GetDlgItem(CDingTuMoZuLiDlg::IDC_CODE)->GetWindowText()), lines[table][0]);
+      EXPECT_EQ(S(b.GetDlgItem(CDingTuMoZuLiDlg::IDC_TITLE)->GetWindowText()), lines[table][1]);
       // The texts as set in the tables: the soil centred in 8 places, the state in 14,
       // the range two numbers of three.
       struct Cell {
@@ -563,7 +571,8 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
       }
       return static_cast<int>(IDOK);
     });
-    CDingTuMoZuLiDlg dlg(table);
+    CDingTuMoZuLiDlg dlg;
+    dlg.m_nTable = table;
     dlg.DoModal();
   }
   SetModalHook(nullptr);
@@ -593,16 +602,16 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
     wall.m_MaoGan[0].m_nHoleDia = c.hole;
     Run(wall, [&](CTDQDlg& d) {
       const int sketches = d.m_nSketches;
-      d.NailPage().SendMessage(WM_TABLE_BUTTON, WPARAM(1 << 16 | 9), CTabMaoGan::kCalculatorButton);
+      d.m_pageNailer.SendMessage(WM_TABLE_BUTTON, WPARAM(1 << 16 | 9), CTabMaoGan::kCalculatorButton);
       EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, c.kN, 0.01f) << c.count << "x" << c.diameter;
-      EXPECT_NEAR(std::atof(S(d.m_tabMaoGan.Text(1, 9)).c_str()), c.kN, 0.01f) << "the grid shows it";
+      EXPECT_NEAR(std::atof(S(d.m_pageNailer.m_tabMaoGan.Text(1, 9)).c_str()), c.kN, 0.01f) << "the grid shows it";
       EXPECT_EQ(d.m_nSketches, sketches) << "the sketch has no tension to show";
     });
   }
   // A cancelled form changes nothing.
   otherDialog = [](CDialog&) { return static_cast<int>(IDCANCEL); };
   Run(wall, [&](CTDQDlg& d) {
-    d.NailPage().SendMessage(WM_TABLE_BUTTON, WPARAM(1 << 16 | 9), CTabMaoGan::kCalculatorButton);
+    d.m_pageNailer.SendMessage(WM_TABLE_BUTTON, WPARAM(1 << 16 | 9), CTabMaoGan::kCalculatorButton);
     EXPECT_NEAR(wall.m_MaoGan[0].m_fTy, cases[2].kN, 0.01f);
   });
 }
@@ -631,7 +640,7 @@ TEST_F(ClassicDialog, ReadAndSaveKeepTheItemsResultNames) {
     fileAnswer = otherFile;
     Choose(d, CTDQDlg::IDC_READ);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 7.5f);
-    EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kDepth, 2)), "7.500");
+    EXPECT_EQ(S(d.m_pageJiBen.m_tabJiBen.Text(CTabJiBenCanShu::kDepth, 2)), "7.500");
     CString name;
     d.GetDlgItemText(CTDQDlg::IDC_NAME, name);
     EXPECT_EQ(S(name), "另一项目");
@@ -681,7 +690,7 @@ TEST_F(ClassicDialog, CalculateRunsTheTargetsDriverAndClosesOnlyWhenItEnded) {
 
   wizard = StubWizard();
   Run(wall, [&](CTDQDlg& d) {
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kTarget, 2, "验算");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kTarget, 2, "验算");
     EXPECT_EQ(wall.m_bSheJi, 0);
     d.ClickButton(CTDQDlg::IDC_CALC);
   });
@@ -695,8 +704,8 @@ TEST_F(ClassicDialog, EnterInTheNameCalculatesAndInACellTakesTheValue) {
   wizard.go = false;
   Run(wall, [&](CTDQDlg& d) {
     suite_test::ShowForInput(d.m_hWnd);
-    d.m_tabJiBen.MoveEdit(CTabJiBenCanShu::kDepth, 2);
-    auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
+    d.m_pageJiBen.m_tabJiBen.MoveEdit(CTabJiBenCanShu::kDepth, 2);
+    auto* edit = qobject_cast<QLineEdit*>(d.m_pageJiBen.m_tabJiBen.GetEditWidget());
     ASSERT_NE(edit, nullptr);
     edit->setFocus();
     edit->setText("12");
@@ -704,7 +713,7 @@ TEST_F(ClassicDialog, EnterInTheNameCalculatesAndInACellTakesTheValue) {
     QApplication::processEvents();
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 12.0f);
     EXPECT_TRUE(wizard.asked.empty()) << "Enter in a cell ran the calculation";
-    QWidget* grid = d.m_tabJiBen.m_hWnd;
+    QWidget* grid = d.m_pageJiBen.m_tabJiBen.m_hWnd;
     grid->setFocus();
     QApplication::processEvents();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Return);
@@ -713,7 +722,7 @@ TEST_F(ClassicDialog, EnterInTheNameCalculatesAndInACellTakesTheValue) {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(d.IsEnded()) << "Esc on a page does nothing";
-    d.m_tabJiBen.EndEdit(FALSE);
+    d.m_pageJiBen.m_tabJiBen.EndEdit(FALSE);
     QWidget* name = d.GetDlgItem(CTDQDlg::IDC_NAME)->m_hWnd;
     name->setFocus();
     QApplication::processEvents();
@@ -730,7 +739,7 @@ TEST_F(ClassicDialog, ARefusedCalculationTellsItsReason) {
   nalc::CTDQData wall;
   ASSERT_EQ(wall.m_nNailerNum, 9);
   Run(wall, [&](CTDQDlg& d) {
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "5");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "5");
     boxes.clear();
     d.ClickButton(CTDQDlg::IDC_CALC);
   });
@@ -755,13 +764,13 @@ TEST_F(ClassicDialog, ExchangeFilesAreWrittenAndReadBack) {
     for (UINT id : {CTDQDlg::IDC_READ_DYD, CTDQDlg::IDC_WRITE_DYD, CTDQDlg::IDC_WRITE_WD1}) Choose(d, id);
     EXPECT_EQ(fileDialogs.size(), 3u);
     EXPECT_TRUE(boxes.empty());
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "8");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "8");
     fileAnswer = work.File("wall.DYD");
     Choose(d, CTDQDlg::IDC_WRITE_DYD);
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "5");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "5");
     Choose(d, CTDQDlg::IDC_READ_DYD);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 8.0f);
-    EXPECT_EQ(S(d.m_tabJiBen.Text(CTabJiBenCanShu::kDepth, 2)), "8.000") << "the pages show the imported wall";
+    EXPECT_EQ(S(d.m_pageJiBen.m_tabJiBen.Text(CTabJiBenCanShu::kDepth, 2)), "8.000") << "the pages show the imported wall";
     // The slope file takes exactly the name typed.
     fileAnswer = work.File("slope");
     Choose(d, CTDQDlg::IDC_WRITE_WD1);
@@ -923,21 +932,21 @@ TEST_F(ClassicDialog, FactorRowsFollowTheCode) {
   Run(wall, [&](CTDQDlg& d) {
     for (auto [code, rows] : rowsByCode) {
       wall.m_nMethod = code;
-      d.m_tabAnQuan.UpdateTable();
-      EXPECT_EQ(d.m_tabAnQuan.GetHangNum(), rows) << code;
+      d.m_pageQiTa.m_tabAnQuan.UpdateTable();
+      EXPECT_EQ(d.m_pageQiTa.m_tabAnQuan.GetHangNum(), rows) << code;
     }
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[1]);
-    EXPECT_EQ(S(d.m_tabAnQuan.Text(1, 1)), "土钉的局部抗拉安全系数Fs,d");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[1]);
+    EXPECT_EQ(S(d.m_pageQiTa.m_tabAnQuan.Text(1, 1)), "土钉的局部抗拉安全系数Fs,d");
     for (const char* refused : {"12", "-1"}) {
-      d.m_tabAnQuan.DealChangeData(1, 2, refused);
+      d.m_pageQiTa.m_tabAnQuan.DealChangeData(1, 2, refused);
       EXPECT_FLOAT_EQ(wall.m_fFsd, 1.2f) << refused;
     }
-    d.m_tabAnQuan.DealChangeData(1, 2, "1.4");
+    d.m_pageQiTa.m_tabAnQuan.DealChangeData(1, 2, "1.4");
     EXPECT_FLOAT_EQ(wall.m_fFsd, 1.4f);
-    EXPECT_EQ(S(d.m_tabAnQuan.Text(5, 2)), "---") << "the outside water lies below the toe";
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kWaterOut, 2, "3");
-    EXPECT_EQ(S(d.m_tabAnQuan.Text(5, 2)), "合算");
-    d.m_tabAnQuan.DealChangeData(5, 2, "分算");
+    EXPECT_EQ(S(d.m_pageQiTa.m_tabAnQuan.Text(5, 2)), "---") << "the outside water lies below the toe";
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kWaterOut, 2, "3");
+    EXPECT_EQ(S(d.m_pageQiTa.m_tabAnQuan.Text(5, 2)), "合算");
+    d.m_pageQiTa.m_tabAnQuan.DealChangeData(5, 2, "分算");
     EXPECT_EQ(wall.m_bFenSuan, 1);
   });
 }
@@ -949,7 +958,7 @@ TEST_F(ClassicDialog, EveryRowCaptionShowsWhole) {
   Run(wall, [&](CTDQDlg& d) {
     suite_test::ShowForInput(d.m_hWnd);
     for (int code = 0; code < 7; ++code) {
-      d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[code]);
+      d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kMethod, 2, nalc::G_strJiSuanFangFa[code]);
       for (int page = 0; page < d.m_tab.GetItemCount(); ++page) {
         d.m_tab.UserSelect(page);
         suite_test::Pump();
@@ -961,6 +970,66 @@ TEST_F(ClassicDialog, EveryRowCaptionShowsWhole) {
     }
   });
   EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+}
+
+// Each page holds its own grids, made on the page over the wall, and a tool tip owned by
+// the dialog that holds the tabs: every key the page translates reaches its tip first,
+// and no other page's. The pipe dialog, made without a parent, has a tip of its own.
+TEST_F(ClassicDialog, EachPageHoldsItsGridsAndRelaysItsKeysToItsTip) {
+  nalc::CTDQData wall;
+  int pipeTips = -1;
+  bool pipeTipUnowned = false;
+  otherDialog = [&](CDialog& c) {
+    auto* pipes = dynamic_cast<CHuaGuanDlg*>(&c);
+    if (!pipes) return static_cast<int>(IDCANCEL);
+    pipeTipUnowned = pipes->m_tip.IsCreated() && pipes->m_tip.GetOwner() == nullptr;
+    EXPECT_TRUE(pipes->m_tip.IsActive());
+    suite_test::ShowForInput(pipes->m_hWnd);
+    pipes->m_inside.m_hWnd->setFocus();
+    QApplication::processEvents();
+    const int before = pipes->m_tip.RelayedCount();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : pipes->m_inside.m_hWnd, Qt::Key_Right);
+    pipeTips = pipes->m_tip.RelayedCount() - before;
+    pipes->ClickButton(IDOK);
+    return pipes->GetModalResult();
+  };
+  Run(wall, [&](CTDQDlg& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    const std::vector<std::vector<CNailerTable*>> grids = {
+        {&d.m_pageJiBen.m_tabJiBen, &d.m_pageJiBen.m_tabChaoZai, &d.m_pageJiBen.m_tabPoXian},
+        {&d.m_pageTuCeng.m_tabTuCengGeShu, &d.m_pageTuCeng.m_tabTuCeng, &d.m_pageTuCeng.m_tabJiaGu},
+        {&d.m_pageNailer.m_tabNailerShu, &d.m_pageNailer.m_tabNailer, &d.m_pageNailer.m_tabMaoGanShu, &d.m_pageNailer.m_tabMaoGan},
+        {&d.m_pageNeiBu.m_tabNeiBu, &d.m_pageNeiBu.m_tabQiTaCanShu},
+        {&d.m_pageWaiBu.m_tabWaiBu},
+        {&d.m_pageQiTa.m_tabAnQuan, &d.m_pageQiTa.m_tabMianCeng}};
+    for (int p = 0; p < CTDQDlg::kPages; ++p) {
+      SCOPED_TRACE(p);
+      CTDQPage& page = *d.m_pages[size_t(p)];
+      for (CNailerTable* g : grids[size_t(p)]) {
+        EXPECT_EQ(g->GetParent(), &page) << "a page's grid is made on the page";
+        EXPECT_EQ(g->m_pData, &wall);
+      }
+      EXPECT_TRUE(page.m_tip.IsCreated());
+      EXPECT_TRUE(page.m_tip.IsActive());
+      EXPECT_EQ(page.m_tip.GetOwner(), &d);
+      d.m_tab.UserSelect(p);
+      QWidget* grid = grids[size_t(p)].front()->m_hWnd;
+      grid->setFocus();
+      QApplication::processEvents();
+      std::vector<int> before;
+      for (CTDQPage* q : d.m_pages) before.push_back(q->m_tip.RelayedCount());
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Right);
+      for (int q = 0; q < CTDQDlg::kPages; ++q)
+        EXPECT_EQ(d.m_pages[size_t(q)]->m_tip.RelayedCount() - before[size_t(q)], q == p ? 1 : 0) << "tip of page " << q;
+      const MSG& key = page.m_tip.LastRelayed();
+      EXPECT_EQ(key.message, UINT(WM_KEYDOWN));
+      EXPECT_TRUE(key.hwnd == grid || grid->isAncestorOf(key.hwnd));
+    }
+    d.m_tab.UserSelect(2);
+    d.m_pageNailer.ClickButton(CTDQPageNailer::IDC_PIPES);
+  });
+  EXPECT_TRUE(pipeTipUnowned) << "no window above a dialog made without a parent";
+  EXPECT_EQ(pipeTips, 1);
 }
 
 // The pipe dialog edits both pipe lists in place; angles along the ground are refused.
@@ -986,7 +1055,7 @@ TEST_F(ClassicDialog, PipeDialogEditsThePipesInsideAndOutside) {
   Run(wall, [&](CTDQDlg& d) {
     d.m_tab.UserSelect(2);
     const int before = d.m_nSketches;
-    d.NailPage().ClickButton(CTDQPageNailer::IDC_PIPES);
+    d.m_pageNailer.ClickButton(CTDQPageNailer::IDC_PIPES);
     EXPECT_GT(d.m_nSketches, before) << "the sketch shows the edited pipes";
   });
   EXPECT_EQ(wall.m_nHuaGuanInNum, 2);
@@ -1000,7 +1069,7 @@ TEST_F(ClassicDialog, PipeDialogEditsThePipesInsideAndOutside) {
   Run(wall, [&](CTDQDlg& d) {
     d.m_tab.UserSelect(2);
     const int before = d.m_nSketches;
-    d.NailPage().ClickButton(CTDQPageNailer::IDC_PIPES);
+    d.m_pageNailer.ClickButton(CTDQPageNailer::IDC_PIPES);
     EXPECT_EQ(d.m_nSketches, before + 1);
   });
   EXPECT_EQ(wall.m_nHuaGuanInNum, 2);
@@ -1045,8 +1114,8 @@ TEST_F(ClassicDialog, DisplacementDialogRefusesAnInvalidWallAndWritesItsDrawing)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("步长"), std::string::npos) << boxes[0];
     wall.m_fLengthStep = 0.5f;
-    d.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
-    d.m_tabNailerShu.DealChangeData(1, 2, "5");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBenCanShu::kDepth, 2, "6");
+    d.m_pageNailer.m_tabNailerShu.DealChangeData(1, 2, "5");
     const std::string file = work.File("&TDQ_0001_WY_JG.DXF");
     // The page shows the model's regions (colour 2) over the wall until there is a result.
     auto regionLines = [](const CWeiYiDlg& fe) { return LinesOfColour(fe.m_pDxf.get(), 2); };
@@ -1442,19 +1511,19 @@ TEST_F(ClassicDialog, TheReinforcedSoilRowFollowsItsBox) {
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
     d.m_tab.UserSelect(1);
-    EXPECT_EQ(S(d.m_tabJiaGu.Text(1, 1)), "---");
-    EXPECT_FALSE(d.m_tabJiaGu.CanEdit(1, 1));
-    CTDQPageTuCeng& soil = d.SoilPage();
+    EXPECT_EQ(S(d.m_pageTuCeng.m_tabJiaGu.Text(1, 1)), "---");
+    EXPECT_FALSE(d.m_pageTuCeng.m_tabJiaGu.CanEdit(1, 1));
+    CTDQPageTuCeng& soil = d.m_pageTuCeng;
     soil.ClickButton(CTDQPageTuCeng::IDC_JIAGU);
     EXPECT_EQ(wall.m_bJiaGu, 1);
     EXPECT_EQ(soil.IsDlgButtonChecked(CTDQPageTuCeng::IDC_JIAGU), static_cast<UINT>(BST_CHECKED));
-    d.m_tabJiaGu.DealChangeData(1, 1, "4.5");
+    d.m_pageTuCeng.m_tabJiaGu.DealChangeData(1, 1, "4.5");
     EXPECT_FLOAT_EQ(wall.m_fJiaGuWidth, 4.5f);
-    d.m_tabJiaGu.DealChangeData(1, 6, "95");
+    d.m_pageTuCeng.m_tabJiaGu.DealChangeData(1, 6, "95");
     EXPECT_FLOAT_EQ(wall.m_JiaGuTu.m_fFai, 35.0f) << "a friction angle of 95° is refused";
     soil.ClickButton(CTDQPageTuCeng::IDC_JIAGU);
     EXPECT_EQ(wall.m_bJiaGu, 0);
-    EXPECT_EQ(S(d.m_tabJiaGu.Text(1, 1)), "---");
+    EXPECT_EQ(S(d.m_pageTuCeng.m_tabJiaGu.Text(1, 1)), "---");
   });
 }
 
@@ -1467,7 +1536,7 @@ TEST_F(ClassicDialog, TheSoilPageCarriesTheReinforcementBoxAndTheBondReference) 
     wall.m_bJiaGu = flag;
     Run(wall, [&](CTDQDlg& d) {
       SCOPED_TRACE(flag);
-      CTDQPageTuCeng& soil = d.SoilPage();
+      CTDQPageTuCeng& soil = d.m_pageTuCeng;
       for (UINT id : {CTDQPageTuCeng::IDC_JIAGU, CTDQPageTuCeng::IDC_BOND}) {
         EXPECT_EQ(d.GetDlgItem(int(id)), nullptr) << id;
         ASSERT_NE(soil.GetDlgItem(int(id)), nullptr) << id;
@@ -1501,7 +1570,7 @@ TEST_F(ClassicDialog, TheSoilPageCarriesTheReinforcementBoxAndTheBondReference) 
   nalc::CTDQData wall;
   Run(wall, [&](CTDQDlg& d) {
     d.m_tab.UserSelect(1);
-    CTDQPageTuCeng& soil = d.SoilPage();
+    CTDQPageTuCeng& soil = d.m_pageTuCeng;
     CWnd* bond = soil.GetDlgItem(CTDQPageTuCeng::IDC_BOND);
     ASSERT_NE(bond, nullptr);
     for (const Code& c : codes) {
@@ -1515,7 +1584,10 @@ TEST_F(ClassicDialog, TheSoilPageCarriesTheReinforcementBoxAndTheBondReference) 
       if (!*c.caption) continue;
       int opened = -1;
       otherDialog = [&](CDialog& b) {
-        if (auto* table = dynamic_cast<CDingTuMoZuLiDlg*>(&b)) opened = table->m_nTable;
+        if (auto* table = dynamic_cast<CDingTuMoZuLiDlg*>(&b)) {
+          opened = table->m_nTable;
+          EXPECT_EQ(table->m_pParentWnd, nullptr) << "the reference is made without a parent";
+        }
         return static_cast<int>(IDOK);
       };
       soil.ClickButton(CTDQPageTuCeng::IDC_BOND);
@@ -1537,10 +1609,10 @@ TEST_F(ClassicDialog, TheReinforcedSoilRowIsPaintedByWhatItTakes) {
     wall.m_bJiaGu = c.on;
     Run(wall, [&](CTDQDlg& d) {
       d.m_tab.UserSelect(1);
-      d.m_tabJiaGu.ReSetCellData();
-      d.m_tabJiaGu.SetMutiSelection(1, c.selected);
-      EXPECT_EQ(d.m_tabJiaGu.GetHangLieBkColor(1, 1), c.first) << "on " << c.on << ", selected " << c.selected;
-      for (int col : {2, 8}) EXPECT_EQ(d.m_tabJiaGu.GetHangLieBkColor(1, col), c.other) << "column " << col << ", on " << c.on << ", selected " << c.selected;
+      d.m_pageTuCeng.m_tabJiaGu.ReSetCellData();
+      d.m_pageTuCeng.m_tabJiaGu.SetMutiSelection(1, c.selected);
+      EXPECT_EQ(d.m_pageTuCeng.m_tabJiaGu.GetHangLieBkColor(1, 1), c.first) << "on " << c.on << ", selected " << c.selected;
+      for (int col : {2, 8}) EXPECT_EQ(d.m_pageTuCeng.m_tabJiaGu.GetHangLieBkColor(1, col), c.other) << "column " << col << ", on " << c.on << ", selected " << c.selected;
     });
   }
 }

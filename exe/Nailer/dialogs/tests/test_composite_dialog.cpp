@@ -111,16 +111,16 @@ TEST_F(CompositeDialog, OpensWithFourTabsAndItsOwnGrid) {
     std::vector<CWnd*> grids;
     for (CWnd* c : d.m_pages[3]->GetChildren())
       if (dynamic_cast<CNailerTable*>(c)) grids.push_back(c);
-    EXPECT_EQ(grids, (std::vector<CWnd*>{&d.m_tabYuanHu, &d.m_tabZheJian}));
-    EXPECT_FALSE(d.m_tabZheJian.m_hWnd->isHidden());
+    EXPECT_EQ(grids, (std::vector<CWnd*>{&d.m_pageZhengTi.m_tabYuanHu, &d.m_pageZhengTi.m_tabZheJian}));
+    EXPECT_FALSE(d.m_pageZhengTi.m_tabZheJian.m_hWnd->isHidden());
     // The curtain's rows, on the basic page, apply only to a wall that has one.
     const int length = CTabJiBen_FHTD::kCurtain + 3;
     d.m_tab.UserSelect(0);
-    EXPECT_NE(S(d.m_tabJiBen.Text(length, 1)), "├长度(m)");
-    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kCurtain, 2, "是");
+    EXPECT_NE(S(d.m_pageJiBen.m_tabJiBen.Text(length, 1)), "├长度(m)");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kCurtain, 2, "是");
     EXPECT_EQ(wall.m_bJSWM, 1);
-    ASSERT_EQ(S(d.m_tabJiBen.Text(length, 1)), "├长度(m)");
-    d.m_tabJiBen.DealChangeData(length, 2, "20");
+    ASSERT_EQ(S(d.m_pageJiBen.m_tabJiBen.Text(length, 1)), "├长度(m)");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(length, 2, "20");
     EXPECT_FLOAT_EQ(wall.m_fJSWMLength, 20.0f);
     QWidget* w = d.m_hWnd;
     QApplication::processEvents();
@@ -177,16 +177,16 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
       bool rebuiltBySketch;
     };
     const Probe probes[] = {
-        {0, rows(d.m_tabJiBen), [&] { wall.m_bJSWM = !wall.m_bJSWM; }, true},
-        {1, rows(d.m_tabTuCeng), [&] { ++wall.m_TuCengData.m_nNum; }, false},
-        {2, rows(d.m_tabNailer), [&] { ++wall.m_nNailerNum; }, false},
-        {3, [&] { return S(d.m_tabZheJian.Text(4, 2)); }, [&] { wall.m_bJSWM = !wall.m_bJSWM; }, true},
+        {0, rows(d.m_pageJiBen.m_tabJiBen), [&] { wall.m_bJSWM = !wall.m_bJSWM; }, true},
+        {1, rows(d.m_pageTuCeng.m_tabTuCeng), [&] { ++wall.m_TuCengData.m_nNum; }, false},
+        {2, rows(d.m_pageNailer.m_tabNailer), [&] { ++wall.m_nNailerNum; }, false},
+        {3, [&] { return S(d.m_pageZhengTi.m_tabZheJian.Text(4, 2)); }, [&] { wall.m_bJSWM = !wall.m_bJSWM; }, true},
     };
     // Each grid stands on its page's placeholder and carries its number.
     const std::pair<CNailerTable*, int> placed[] = {
-        {&d.m_tabJiBen, 1231},     {&d.m_tabPoXian, 1232}, {&d.m_tabChaoZai, 1233}, {&d.m_tabTuCengShu, 1234},
-        {&d.m_tabTuCeng, 1235},    {&d.m_tabJiaGuTu, 1236}, {&d.m_tabNailerShu, 1103}, {&d.m_tabNailer, 1104},
-        {&d.m_tabMaoGanShu, 1238}, {&d.m_tabMaoGan, 1239}, {&d.m_tabYuanHu, 1240},  {&d.m_tabZheJian, 1241}};
+        {&d.m_pageJiBen.m_tabJiBen, 1231},     {&d.m_pageJiBen.m_tabPoXian, 1232}, {&d.m_pageJiBen.m_tabChaoZai, 1233}, {&d.m_pageTuCeng.m_tabTuCengShu, 1234},
+        {&d.m_pageTuCeng.m_tabTuCeng, 1235},    {&d.m_pageTuCeng.m_tabJiaGuTu, 1236}, {&d.m_pageNailer.m_tabNailerShu, 1103}, {&d.m_pageNailer.m_tabNailer, 1104},
+        {&d.m_pageNailer.m_tabMaoGanShu, 1238}, {&d.m_pageNailer.m_tabMaoGan, 1239}, {&d.m_pageZhengTi.m_tabYuanHu, 1240},  {&d.m_pageZhengTi.m_tabZheJian, 1241}};
     for (const auto& [grid, id] : placed) EXPECT_EQ(grid->GetDlgCtrlID(), id);
     // A page makes its grids in the order of their numbers, which is the order the
     // keyboard's focus takes through them.
@@ -221,11 +221,11 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
     }
     // So does a table update or a relayout request sent to the dialog.
     for (UINT message : {nailer_tables::kTableUpdate, CFuHeTDQDlg::kRelayout}) {
-      const std::string nails = std::to_string(d.m_tabNailer.GetHangNum());
+      const std::string nails = std::to_string(d.m_pageNailer.m_tabNailer.GetHangNum());
       ++wall.m_nNailerNum;
       const int sketches = d.m_nSketches;
       d.SendMessage(message, 0, 0);
-      EXPECT_NE(std::to_string(d.m_tabNailer.GetHangNum()), nails) << message;
+      EXPECT_NE(std::to_string(d.m_pageNailer.m_tabNailer.GetHangNum()), nails) << message;
       EXPECT_GT(d.m_nSketches, sketches) << message;
     }
   });
@@ -237,7 +237,7 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
 TEST_F(CompositeDialog, TheNailPagesWorkConditionButtonOpensTheConditions) {
   nalc::CFuHeTDQData wall;
   Run(wall, [&](CFuHeTDQDlg& d) {
-    auto* page = dynamic_cast<CFuHeTDQPageNailer*>(d.m_pages[2].get());
+    auto* page = dynamic_cast<CFuHeTDQPageNailer*>(d.m_pages[2]);
     ASSERT_NE(page, nullptr);
     d.m_tab.UserSelect(2);
     const std::pair<int, const char*> buttons[] = {{1237, "花管"}, {1245, "工况"}};
@@ -258,7 +258,7 @@ TEST_F(CompositeDialog, TheNailPagesWorkConditionButtonOpensTheConditions) {
       EXPECT_EQ(g->m_tabXinXi.m_pData, &wall);
       EXPECT_EQ(g->m_tabGongKuang.m_pData, &wall);
       // Each sheet stands over its placeholder, the list with its four headings.
-      const std::pair<CNailerTable*, int> sheets[] = {{&g->m_tabXinXi, 1104}, {&g->m_tabGongKuang, 1019}};
+      const std::pair<CGuiFanEasyTableWnd*, int> sheets[] = {{&g->m_tabXinXi, 1104}, {&g->m_tabGongKuang, 1019}};
       for (const auto& [sheet, id] : sheets) {
         EXPECT_NE(sheet->m_hWnd, nullptr) << id;
         if (!sheet->m_hWnd) continue;
@@ -324,7 +324,7 @@ TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
       EXPECT_LT(ok.right(), cancel.left());
       EXPECT_GE(group.right() - cancel.right(), 40) << "the buttons stand right, with their gaps";
       for (int p = 0; p < CFuHeTDQDlg::kPages; ++p) {
-        const QRect page = at(d.m_pages[size_t(p)].get());
+        const QRect page = at(d.m_pages[size_t(p)]);
         EXPECT_GT(page.top(), tab.bottom());
         EXPECT_LT(page.bottom(), group.top());
         EXPECT_EQ(page.width(), tab.width() - 4);
@@ -332,7 +332,7 @@ TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
       // The basic page's grids, top to bottom, each over the page's width.
       const QRect page = d.m_pages[0]->m_hWnd->rect();
       auto in = [&](int p, CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pages[size_t(p)]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
-      const QRect basic = in(0, &d.m_tabJiBen), lines = in(0, &d.m_tabPoXian), loads = in(0, &d.m_tabChaoZai);
+      const QRect basic = in(0, &d.m_pageJiBen.m_tabJiBen), lines = in(0, &d.m_pageJiBen.m_tabPoXian), loads = in(0, &d.m_pageJiBen.m_tabChaoZai);
       EXPECT_LT(basic.bottom(), lines.top());
       EXPECT_LT(lines.bottom(), loads.top());
       EXPECT_LE(loads.bottom(), page.bottom());
@@ -346,9 +346,9 @@ TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
     d.m_tab.UserSelect(3);
     QApplication::processEvents();
     auto in = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pages[3]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
-    EXPECT_EQ(in(&d.m_tabZheJian).height(), 180) << "the reduction factors keep their height";
-    EXPECT_LT(in(&d.m_tabYuanHu).bottom(), in(&d.m_tabZheJian).top());
-    EXPECT_GT(in(&d.m_tabYuanHu).height(), 180) << "the circular-slip options take the rest";
+    EXPECT_EQ(in(&d.m_pageZhengTi.m_tabZheJian).height(), 180) << "the reduction factors keep their height";
+    EXPECT_LT(in(&d.m_pageZhengTi.m_tabYuanHu).bottom(), in(&d.m_pageZhengTi.m_tabZheJian).top());
+    EXPECT_GT(in(&d.m_pageZhengTi.m_tabYuanHu).height(), 180) << "the circular-slip options take the rest";
   });
 }
 
@@ -361,29 +361,75 @@ TEST_F(CompositeDialog, TheNailPageStandsEachCountOverItsRows) {
     d.m_tab.UserSelect(2);
     QApplication::processEvents();
     auto in = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pages[2]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
-    const QRect nailCount = in(&d.m_tabNailerShu), nails = in(&d.m_tabNailer), anchorCount = in(&d.m_tabMaoGanShu),
-                anchors = in(&d.m_tabMaoGan);
+    const QRect nailCount = in(&d.m_pageNailer.m_tabNailerShu), nails = in(&d.m_pageNailer.m_tabNailer), anchorCount = in(&d.m_pageNailer.m_tabMaoGanShu),
+                anchors = in(&d.m_pageNailer.m_tabMaoGan);
     EXPECT_LT(nailCount.bottom(), nails.top());
     EXPECT_LT(nails.bottom(), anchorCount.top());
     EXPECT_LT(anchorCount.bottom(), anchors.top());
     EXPECT_EQ(nailCount.height(), anchorCount.height()) << "the counts keep their height";
     EXPECT_GT(nails.height(), nailCount.height());
-    EXPECT_EQ(S(d.m_tabNailerShu.Text(1, 1)), "土钉道数");
-    EXPECT_EQ(S(d.m_tabMaoGanShu.Text(1, 1)), "支锚道数");
-    EXPECT_EQ(d.m_tabNailer.GetHangNum(), 2) << "one row per nail, no count row";
-    EXPECT_EQ(d.m_tabMaoGan.GetHangNum(), 1);
-    d.m_tabNailerShu.DealChangeData(1, CTabDaoShu_FHTD::kCount, "4");
+    EXPECT_EQ(S(d.m_pageNailer.m_tabNailerShu.Text(1, 1)), "土钉道数");
+    EXPECT_EQ(S(d.m_pageNailer.m_tabMaoGanShu.Text(1, 1)), "支锚道数");
+    EXPECT_EQ(d.m_pageNailer.m_tabNailer.GetHangNum(), 2) << "one row per nail, no count row";
+    EXPECT_EQ(d.m_pageNailer.m_tabMaoGan.GetHangNum(), 1);
+    d.m_pageNailer.m_tabNailerShu.DealChangeData(1, CTabDaoShu_FHTD::kCount, "4");
     EXPECT_EQ(wall.m_nNailerNum, 4);
-    EXPECT_EQ(d.m_tabNailer.GetHangNum(), 4);
-    d.m_tabMaoGanShu.DealChangeData(1, CTabDaoShu_FHTD::kCount, "3");
-    EXPECT_EQ(d.m_tabMaoGan.GetHangNum(), 3);
-    d.m_tabMaoGanShu.DealChangeData(1, CTabDaoShu_FHTD::kWay, "交互配筋信息");
-    EXPECT_EQ(S(d.m_tabMaoGan.GetHangLieString(0, CTabMaoGan_FHTD::kTyk)), "配筋");
-    d.m_tabMaoGanShu.DealChangeData(1, CTabDaoShu_FHTD::kCount, "0");
+    EXPECT_EQ(d.m_pageNailer.m_tabNailer.GetHangNum(), 4);
+    d.m_pageNailer.m_tabMaoGanShu.DealChangeData(1, CTabDaoShu_FHTD::kCount, "3");
+    EXPECT_EQ(d.m_pageNailer.m_tabMaoGan.GetHangNum(), 3);
+    d.m_pageNailer.m_tabMaoGanShu.DealChangeData(1, CTabDaoShu_FHTD::kWay, "交互配筋信息");
+    EXPECT_EQ(S(d.m_pageNailer.m_tabMaoGan.GetHangLieString(0, CTabMaoGan_FHTD::kTyk)), "配筋");
+    d.m_pageNailer.m_tabMaoGanShu.DealChangeData(1, CTabDaoShu_FHTD::kCount, "0");
     EXPECT_EQ(wall.m_nZhiHuXingShi, 0) << "nails alone";
-    d.m_tabMaoGanShu.DealChangeData(1, CTabDaoShu_FHTD::kCount, "51");
+    d.m_pageNailer.m_tabMaoGanShu.DealChangeData(1, CTabDaoShu_FHTD::kCount, "51");
     EXPECT_EQ(wall.m_nMaoGanNum, 0) << "fifty at most";
   });
+}
+
+// A cell button's notice stays on the page that gets it: no page of the composite wall
+// passes it to the dialog, and none answers it, whatever the button (the bar calculator
+// of the classic anchors included), while the edit's sketch notice still goes up.
+TEST(CompositePages, CellNoticesStayOnThePage) {
+  struct Host : CDialog {
+    Host() : CDialog(0) {}
+    LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+      if (message == WM_TABLE_BUTTON) ++notes;
+      if (message == nailer_tables::kSketchUpdate) ++sketches;
+      return CDialog::WindowProc(message, wp, lp);
+    }
+    int notes = 0, sketches = 0;
+  };
+  nalc::CFuHeTDQData wall;
+  wall.m_nMaoGanNum = 1, wall.m_nZhiHuXingShi = 2;
+  CFuHeTDQPageNailer nailPage;
+  CTabMaoGan_FHTD& anchors = nailPage.m_tabMaoGan;
+  CFuHeTDQPageJiBen basic;
+  CFuHeTDQPageTuCeng soil;
+  CFuHeTDQPageZhengTi stability;
+  CFuHeTDQPage* const pages[] = {&basic, &soil, &nailPage, &stability};
+  for (CFuHeTDQPage* p : pages) p->m_pData = &wall;
+  Host host;
+  SetModalHook([&](CDialog& d) -> int {
+    for (CFuHeTDQPage* p : pages) EXPECT_TRUE(p->CreateOver(&d));
+    const float force = wall.m_MaoGan[0].m_fTyk;
+    for (CFuHeTDQPage* p : pages)
+      for (LPARAM button : {LPARAM(0), LPARAM(20130423), LPARAM(200)}) {
+        SCOPED_TRACE(p->GetDlgCtrlID());
+        p->SendMessage(WM_TABLE_BUTTON, (1 << 16) | CTabMaoGan_FHTD::kTyk, button);
+      }
+    EXPECT_EQ(host.notes, 0);
+    EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fTyk, force);
+    // The anchor sheet sends its notice after every edit.
+    const int sketches = host.sketches;
+    anchors.DealChangeData(1, CTabMaoGan_FHTD::kAngle, "20");
+    EXPECT_FLOAT_EQ(wall.m_MaoGan[0].m_fAngle, 20.0f);
+    EXPECT_EQ(host.notes, 0);
+    EXPECT_GT(host.sketches, sketches);
+    for (CFuHeTDQPage* p : pages) p->DestroyWindow();
+    return static_cast<int>(IDOK);
+  });
+  host.DoModal();
+  SetModalHook(nullptr);
 }
 
 // The nail page itself turns its upper count sheet to the nails before the sheets are
@@ -391,18 +437,10 @@ TEST_F(CompositeDialog, TheNailPageStandsEachCountOverItsRows) {
 TEST(CompositePages, TheNailPageCountsNailsAboveAndAnchorsBelow) {
   nalc::CFuHeTDQData wall;
   wall.m_nNailerNum = 2, wall.m_nMaoGanNum = 1, wall.m_nZhiHuXingShi = 2;
-  CTabDaoShu_FHTD nailCount, anchorCount;
-  CTabNailer_FHTD nails;
-  CTabMaoGan_FHTD anchors;
+  CFuHeTDQPageNailer page;
+  CTabDaoShu_FHTD &nailCount = page.m_tabNailerShu, &anchorCount = page.m_tabMaoGanShu;
   ASSERT_EQ(nailCount.m_nMoShi, CTabDaoShu_FHTD::kAnchors) << "a count sheet counts anchors unless told";
-  CFuHeTDQPageNailer page(354, CRect(0, 0, 740, 520), {&nailCount, &nails, &anchors, &anchorCount},
-                          {&nailCount, &nails, &anchorCount, &anchors}, {26, 0, 26, 0}, false);
   page.m_pData = &wall;
-  page.m_pNailCount = &nailCount;
-  page.Host(&nailCount, 1103, CRect(0, 0, 370, 26));
-  page.Host(&nails, 1104, CRect(0, 30, 740, 250));
-  page.Host(&anchorCount, 1238, CRect(0, 254, 370, 280));
-  page.Host(&anchors, 1239, CRect(0, 284, 740, 520));
   CDialog host(0);
   bool made = false;
   SetModalHook([&](CDialog& d) -> int {
@@ -452,7 +490,7 @@ TEST_F(CompositeDialog, TwoColumnSheetsFollowThePagesWidth) {
     for (int page : {0, 3}) {
       d.m_tab.UserSelect(page);
       QApplication::processEvents();
-      for (CNailerTable* t : page == 0 ? std::vector<CNailerTable*>{&d.m_tabJiBen} : std::vector<CNailerTable*>{&d.m_tabYuanHu, &d.m_tabZheJian}) {
+      for (CNailerTable* t : page == 0 ? std::vector<CNailerTable*>{&d.m_pageJiBen.m_tabJiBen} : std::vector<CNailerTable*>{&d.m_pageZhengTi.m_tabYuanHu, &d.m_pageZhengTi.m_tabZheJian}) {
         CRect client;
         t->GetClientRect(&client);
         // The page's half width, within the label column's bounds, and the whole of it.
@@ -460,12 +498,12 @@ TEST_F(CompositeDialog, TwoColumnSheetsFollowThePagesWidth) {
         EXPECT_EQ(t->m_LieWidth, (std::vector<int>{label, client.Width() - label})) << page << ": " << client.Width();
       }
     }
-    d.m_tabZheJian.DealChangeData(1, 2, "+");
-    ASSERT_EQ(d.m_tabZheJian.m_bZhanKai, 0);
-    EXPECT_EQ(d.m_tabZheJian.GetHangNum(), 1) << "the group closed";
+    d.m_pageZhengTi.m_tabZheJian.DealChangeData(1, 2, "+");
+    ASSERT_EQ(d.m_pageZhengTi.m_tabZheJian.m_bZhanKai, 0);
+    EXPECT_EQ(d.m_pageZhengTi.m_tabZheJian.GetHangNum(), 1) << "the group closed";
     d.m_pages[3]->RelayoutPage();
-    EXPECT_EQ(d.m_tabZheJian.m_bZhanKai, 1);
-    EXPECT_EQ(d.m_tabZheJian.GetHangNum(), 5);
+    EXPECT_EQ(d.m_pageZhengTi.m_tabZheJian.m_bZhanKai, 1);
+    EXPECT_EQ(d.m_pageZhengTi.m_tabZheJian.GetHangNum(), 5);
   });
 }
 
@@ -473,7 +511,7 @@ TEST_F(CompositeDialog, TwoColumnSheetsFollowThePagesWidth) {
 TEST_F(CompositeDialog, SlopeLineColumnsShareTheGridsWidthButKeepFifty) {
   nalc::CFuHeTDQData wall;
   Run(wall, [&](CFuHeTDQDlg& d) {
-    CTabFangPo_FHTD& lines = d.m_tabPoXian;
+    CTabFangPo_FHTD& lines = d.m_pageJiBen.m_tabPoXian;
     for (int width : {600, 120}) {
       SCOPED_TRACE(width);
       d.m_pages[0]->MoveWindow(CRect(454, 80, 454 + width, 560));
@@ -499,15 +537,15 @@ TEST_F(CompositeDialog, AFileCommandTakesTheValueStillBeingTyped) {
     for (UINT command : {CFuHeTDQDlg::IDC_SAVE, CFuHeTDQDlg::IDC_SAVE_TD}) {
       SCOPED_TRACE(command);
       const float depth = wall.m_fDigDepth + 1;
-      d.m_tabJiBen.MoveEdit(CTabJiBen_FHTD::kDepth, 2);
-      auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
+      d.m_pageJiBen.m_tabJiBen.MoveEdit(CTabJiBen_FHTD::kDepth, 2);
+      auto* edit = qobject_cast<QLineEdit*>(d.m_pageJiBen.m_tabJiBen.GetEditWidget());
       ASSERT_NE(edit, nullptr);
       edit->setFocus();
       QApplication::processEvents();
       edit->setText(QString::number(depth));
       fileAnswer = work.File(command == CFuHeTDQDlg::IDC_SAVE ? "typed.FHTD" : "typed.TD");
       Command(d, command);
-      EXPECT_FALSE(d.m_tabJiBen.IsEditing());
+      EXPECT_FALSE(d.m_pageJiBen.m_tabJiBen.IsEditing());
       EXPECT_FLOAT_EQ(wall.m_fDigDepth, depth);
       nalc::CTDQData saved;
       std::string path = fileAnswer;
@@ -524,15 +562,15 @@ TEST_F(CompositeDialog, ChoosingATabTakesTheValueStillBeingTyped) {
   Run(wall, [&](CFuHeTDQDlg& d) {
     d.m_hWnd->activateWindow();
     QApplication::processEvents();
-    d.m_tabJiBen.MoveEdit(CTabJiBen_FHTD::kDepth, 2);
-    auto* edit = qobject_cast<QLineEdit*>(d.m_tabJiBen.GetEditWidget());
+    d.m_pageJiBen.m_tabJiBen.MoveEdit(CTabJiBen_FHTD::kDepth, 2);
+    auto* edit = qobject_cast<QLineEdit*>(d.m_pageJiBen.m_tabJiBen.GetEditWidget());
     ASSERT_NE(edit, nullptr);
     edit->setFocus();
     QApplication::processEvents();
     edit->setText("12");
     d.m_tab.UserSelect(1);
     QApplication::processEvents();
-    EXPECT_FALSE(d.m_tabJiBen.IsEditing());
+    EXPECT_FALSE(d.m_pageJiBen.m_tabJiBen.IsEditing());
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 12.0f);
     EXPECT_TRUE(d.m_pages[1]->m_hWnd->isAncestorOf(QApplication::focusWidget()) ||
                 d.m_pages[1]->m_hWnd == QApplication::focusWidget());
@@ -562,14 +600,14 @@ TEST_F(CompositeDialog, LeavingWithoutAnEditKeepsTheFile) {
 TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
   nalc::CFuHeTDQData wall;
   Run(wall, [&](CFuHeTDQDlg& d) {
-    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "7");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "7");
     d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "复合墙");
     fileAnswer = work.File("wall");
     Command(d, CFuHeTDQDlg::IDC_SAVE);
     EXPECT_TRUE(std::filesystem::exists(work.File("wall.FHTD")));
     fileAnswer = work.File("classic");
     Command(d, CFuHeTDQDlg::IDC_SAVE_TD);
-    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "9");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "9");
     fileAnswer = work.File("wall.FHTD");
     Command(d, CFuHeTDQDlg::IDC_READ);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 7.0f);
@@ -577,7 +615,7 @@ TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
     EXPECT_EQ(S(wall.GetRtfFileName(0)), "&TDQ_0002_TD_JT.RTF");
     // A classic file is no composite one: told, and the wall stays.
     fileAnswer = work.File("classic.TD");
-    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "9");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "9");
     Command(d, CFuHeTDQDlg::IDC_READ);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 9.0f);
@@ -621,7 +659,7 @@ TEST_F(CompositeDialog, APitShallowerThanItsNailsIsRefusedNamingTheNail) {
   nalc::CFuHeTDQData wall;
   ASSERT_EQ(wall.m_nNailerNum, 9);
   Run(wall, [&](CFuHeTDQDlg& d) {
-    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "5");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "5");
     boxes.clear();
     d.ClickButton(IDOK);
   });
@@ -639,11 +677,11 @@ TEST_F(CompositeDialog, ALayerOfNoThicknessIsTakenButNotCalculated) {
   nalc::CFuHeTDQData wall;
   const float thickness = wall.m_TuCengData.m_TuCeng[0].m_fHd;
   Run(wall, [&](CFuHeTDQDlg& d) {
-    d.m_tabTuCeng.DealChangeData(1, 3, "10001");
+    d.m_pageTuCeng.m_tabTuCeng.DealChangeData(1, 3, "10001");
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[0].m_fHd, thickness) << "beyond the range";
-    d.m_tabTuCeng.DealChangeData(1, 3, "0");
+    d.m_pageTuCeng.m_tabTuCeng.DealChangeData(1, 3, "0");
     EXPECT_FLOAT_EQ(wall.m_TuCengData.m_TuCeng[0].m_fHd, 0.0f);
-    EXPECT_EQ(S(d.m_tabTuCeng.Text(1, 3)), "0.000");
+    EXPECT_EQ(S(d.m_pageTuCeng.m_tabTuCeng.Text(1, 3)), "0.000");
     boxes.clear();
     d.ClickButton(IDOK);
   });
@@ -734,17 +772,17 @@ TEST_F(CompositeDialog, NailRowCommandsMoveEachNailsSteelWithIt) {
   }
   Run(wall, [&](CFuHeTDQDlg& d) {
     d.m_tab.UserSelect(2);
-    ASSERT_EQ(d.m_tabNailer.DeleteNail(0), 1);
+    ASSERT_EQ(d.m_pageNailer.m_tabNailer.DeleteNail(0), 1);
     ASSERT_EQ(wall.m_nNailerNum, 2);
     EXPECT_FLOAT_EQ(wall.m_Nailer[0].m_fLength, 5.0f);
     EXPECT_FLOAT_EQ(wall.m_GangGuan[0].m_fD, 41.0f);
     EXPECT_FLOAT_EQ(wall.m_GangGuan[1].m_fD, 42.0f);
-    EXPECT_EQ(d.m_tabNailer.GetHangNum(), 2);
-    ASSERT_EQ(d.m_tabNailer.InsertNail(1), 1);
+    EXPECT_EQ(d.m_pageNailer.m_tabNailer.GetHangNum(), 2);
+    ASSERT_EQ(d.m_pageNailer.m_tabNailer.InsertNail(1), 1);
     EXPECT_FLOAT_EQ(wall.m_Nailer[2].m_fLength, 6.0f);
     EXPECT_FLOAT_EQ(wall.m_GangGuan[2].m_fD, 42.0f);
     EXPECT_FLOAT_EQ(wall.m_GangGuan[1].m_fD, nalc::CGangGuan().m_fD) << "the new nail has the default pipe";
-    EXPECT_EQ(d.m_tabNailer.DeleteNail(3), 0) << "no such nail";
+    EXPECT_EQ(d.m_pageNailer.m_tabNailer.DeleteNail(3), 0) << "no such nail";
     EXPECT_EQ(wall.m_nNailerNum, 3);
   });
 }
@@ -1248,7 +1286,7 @@ TEST_F(CompositeDialog, TheSketchIsTheWallsCalculationSketch) {
     ASSERT_NE(d.m_pCanvas, nullptr);
     EXPECT_EQ(texts(*d.m_pCanvas, "土层参数"), 1);
     EXPECT_EQ(texts(*d.m_pCanvas, "土钉总长度为:"), 1);
-    d.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kCurtain, 2, "是");
+    d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kCurtain, 2, "是");
     ASSERT_EQ(wall.m_bJSWM, 1);
     EXPECT_EQ(texts(*d.m_pCanvas, "土层参数"), 1);
     EXPECT_EQ(texts(*d.m_pCanvas, "土钉总长度为:"), 1);
@@ -1268,7 +1306,7 @@ TEST_F(CompositeDialog, NailAndAnchorRowMenus) {
   wall.m_MaoGan[0].m_fLength = 15, wall.m_MaoGan[1].m_fLength = 18;
   wall.m_nZhiHuXingShi = 2;  // nails and anchors
   Run(wall, [&](CFuHeTDQDlg& d) {
-    CTabNailer_FHTD& nails = d.m_tabNailer;
+    CTabNailer_FHTD& nails = d.m_pageNailer.m_tabNailer;
     ASSERT_EQ(nails.DealMenuCmdIns(1), 1);
     ASSERT_EQ(wall.m_nNailerNum, 4);
     EXPECT_FLOAT_EQ(wall.m_Nailer[1].m_fLength, 4.0f) << "the new row repeats the first nail";
@@ -1292,7 +1330,7 @@ TEST_F(CompositeDialog, NailAndAnchorRowMenus) {
     EXPECT_EQ(nails.DealMenuCmdAdd(), 1);
     EXPECT_EQ(wall.m_nNailerNum, 2);
 
-    CTabMaoGan_FHTD& anchors = d.m_tabMaoGan;
+    CTabMaoGan_FHTD& anchors = d.m_pageNailer.m_tabMaoGan;
     ASSERT_EQ(anchors.DealMenuCmdIns(1), 1);
     ASSERT_EQ(wall.m_nMaoGanNum, 3);
     EXPECT_FLOAT_EQ(wall.m_MaoGan[1].m_fLength, 15.0f);
@@ -1318,15 +1356,15 @@ TEST_F(CompositeDialog, CellsOfferTheirUsualValues) {
       CNailerTable* grid;
       int hang, lie;
       size_t values;
-    } cases[] = {{&d.m_tabNailerShu, 1, 2, 11}, {&d.m_tabMaoGanShu, 1, 2, 11}, {&d.m_tabTuCengShu, 1, 2, 10},
-                 {&d.m_tabTuCengShu, 2, 2, 19}, {&d.m_tabTuCengShu, 2, 4, 19}, {&d.m_tabYuanHu, CTabYuanHu_FHTD::kSlice, 2, 11},
-                 {&d.m_tabJiBen, CTabJiBen_FHTD::kImportance, 2, 3}, {&d.m_tabJiBen, CTabJiBen_FHTD::kDepth, 2, 18}};
+    } cases[] = {{&d.m_pageNailer.m_tabNailerShu, 1, 2, 11}, {&d.m_pageNailer.m_tabMaoGanShu, 1, 2, 11}, {&d.m_pageTuCeng.m_tabTuCengShu, 1, 2, 10},
+                 {&d.m_pageTuCeng.m_tabTuCengShu, 2, 2, 19}, {&d.m_pageTuCeng.m_tabTuCengShu, 2, 4, 19}, {&d.m_pageZhengTi.m_tabYuanHu, CTabYuanHu_FHTD::kSlice, 2, 11},
+                 {&d.m_pageJiBen.m_tabJiBen, CTabJiBen_FHTD::kImportance, 2, 3}, {&d.m_pageJiBen.m_tabJiBen, CTabJiBen_FHTD::kDepth, 2, 18}};
     for (const auto& c : cases) {
       CETCell* cell = c.grid->GetCell(c.hang, c.lie);
       ASSERT_NE(cell, nullptr) << c.hang << "," << c.lie;
       EXPECT_EQ(cell->GetSelectList().size(), c.values) << c.hang << "," << c.lie;
     }
-    EXPECT_NE(S(d.m_tabTuCeng.GetCell(1, 8)->GetTiShi()).find("位于地下水位以下的土钉取低值"), std::string::npos);
+    EXPECT_NE(S(d.m_pageTuCeng.m_tabTuCeng.GetCell(1, 8)->GetTiShi()).find("位于地下水位以下的土钉取低值"), std::string::npos);
   });
 }
 
