@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QCursor>
-#include <QPixmap>
 
 #include "dialogs/LiningPictures.h"
-#include "dialogs/RockPressureDlg.h"
 #include "drawkit3d/globals.h"
 #include "framework/mainframe.h"
 #include "framework/calculation.h"
@@ -29,14 +29,10 @@ const char kDataFilter[] = "Varnoth隧道衬砌计算软件数据文件(*.LQT)|*
 // Reading and saving a data file open the same dialog: a name that is not
 // there is the data reader's to refuse.
 constexpr DWORD kDataFileFlags = OFN_OVERWRITEPROMPT | OFN_SHOWHELP;
-const char* const kPageNames[CLiningDesignDlg::kPages] = {"基本", "荷载", "荷载组合", "其它"};
-// The grid rectangles of each page, side by side right of the sketch, each as
-// wide as its grid's columns.
-const CRect kSlotRects[CLiningDesignDlg::kPages][3] = {
-    {CRect(332, 44, 636, 560), CRect(644, 44, 948, 560), CRect()},
-    {CRect(332, 44, 601, 560), CRect(), CRect()},
-    {CRect(332, 44, 636, 116), CRect(644, 44, 948, 116), CRect(332, 124, 636, 560)},
-    {CRect(332, 44, 636, 560), CRect(644, 44, 948, 560), CRect()}};
+// The tab control's area right of the sketch; on Qt only its top holds the
+// tabs, and the pages lie in the rest.
+const CRect kTabArea(332, 12, 948, 564);
+constexpr int kTabBarHeight = 30;
 
 // The calculate command's lines for the outcome of the item's passes.
 std::string OutcomeText(const CLiningItem& item) {
@@ -61,16 +57,14 @@ BEGIN_MESSAGE_MAP(CLiningDesignDlg, CDialog)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_RETURN, OnReturn)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_TEMPLATE, OnAddTemplate)
-ON_BN_CLICKED(CLiningDesignDlg::IDC_ESTIMATE, OnEstimateRockPressure)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_READ, OnReadData)
-ON_BN_CLICKED(CLiningDesignDlg::IDC_SCALES, OnDrawingScale)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_SAVE, OnSaveData)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_VIEW_DRAWING, OnViewDrawing)
 ON_BN_CLICKED(CLiningDesignDlg::IDC_VIEW_REPORT, OnViewReport)
 ON_NOTIFY(TCN_SELCHANGE, CLiningDesignDlg::IDC_TAB, OnTabChange)
 ON_COMMAND(CLiningDesignDlg::ID_MENU_RETURN, OnReturn)
-ON_MESSAGE(lining_tables::kSketchChanged, OnSketchChanged)
-ON_MESSAGE(lining_tables::kRowsChanged, OnRowsChanged)
+ON_MESSAGE(lining_tables::kSketchChanged, OnRedrawSketch)
+ON_MESSAGE(lining_tables::kRowsChanged, OnRefreshPages)
 END_MESSAGE_MAP()
 
 CLiningDesignDlg::CLiningDesignDlg(CLiningItem& item, const std::string& baseName, CWnd* parent)
@@ -84,16 +78,9 @@ void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(960, 610);
   // The sketch stays in sight on the left beside every page.
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 324, 560));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(332, 12, 948, 42));
-  // One placeholder per grid, so each grid has an id of its own.
-  for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < 3; ++slot)
-      if (PageTable(page, slot)) l.Place(CtlKind::Frame, GridId(page, slot), "", kSlotRects[page][slot]);
-  l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(612, 44, 752, 72));
-  l.Place(CtlKind::Frame, IDC_GROUT_PICTURE, "", CRect(612, 80, 948, 330));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(kTabArea.left, kTabArea.top, kTabArea.right, kTabArea.top + kTabBarHeight));
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 576, 52, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 570, 560, 600));
-  l.Place(CtlKind::Button, IDC_SCALES, "绘 图 比 例", CRect(572, 570, 712, 600));
   l.Place(CtlKind::Button, IDC_CALC, "计算", CRect(738, 570, 838, 600));
   l.Place(CtlKind::Button, IDC_RETURN, "返回", CRect(848, 570, 948, 600));
   // The menu's commands, also as buttons out of sight.
@@ -106,16 +93,8 @@ void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
 }
 
 void CLiningDesignDlg::DoDataExchange(CDataExchange* dx) {
-  DDX_Control(dx, IDC_TAB, m_Tab);
+  DDX_Control(dx, IDC_TAB, m_TabCtrl);
   DDX_Text(dx, IDC_NAME, m_strName);
-}
-
-CLiningTable* CLiningDesignDlg::PageTable(int page, int slot) {
-  CLiningTable* const pages[kPages][3] = {{&m_SectionTable, &m_SeismicTable, nullptr},
-                                          {&m_RockTable, nullptr, nullptr},
-                                          {&m_CodeTable, &m_WaterHeadTable, &m_LoadTable},
-                                          {&m_ReinforcementTable, &m_ControlTable, nullptr}};
-  return page >= 0 && page < kPages && slot >= 0 && slot < 3 ? pages[page][slot] : nullptr;
 }
 
 BOOL CLiningDesignDlg::OnInitDialog() {
@@ -136,70 +115,68 @@ BOOL CLiningDesignDlg::OnInitDialog() {
   SetMenu(&menu);
   for (UINT id : {UINT(IDC_READ), UINT(IDC_SAVE), UINT(IDC_VIEW_DRAWING), UINT(IDC_VIEW_REPORT), UINT(IDC_TEMPLATE)})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
-  for (int i = 0; i < kPages; ++i) m_Tab.InsertItem(i, kPageNames[i]);
-  // Opened and left without an edit, the item keeps its bytes.
-  m_ReinforcementTable.m_bKeepStoredClass = true;
-  // Each grid takes its slot's rectangle; the pages share the slots.
-  for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < 3; ++slot)
-      if (CLiningTable* t = PageTable(page, slot)) {
-        t->m_pItem = &m_item;
-        CreateEasyTable(this, t, GridId(page, slot), 5);
-        t->ShowWindow(SW_HIDE);
-      }
-  CreateDxfWnd(this, &m_DxfWnd, IDC_SKETCH, SW_SHOW);
-  m_Tab.SetCurSel(0);
-  ShowLoadPicture();
-  ShowPage(0);
+  m_TabCtrl.SetMinTabWidth(10);
+  CreateDrawingWindow();
+  CreatePages();
   RedrawSketch();
   return TRUE;
 }
 
-void CLiningDesignDlg::ShowPage(int page) {
-  if (page < 0 || page >= kPages) return;
-  m_nPage = page;
-  for (int p = 0; p < kPages; ++p)
-    for (int slot = 0; slot < 3; ++slot)
-      if (CLiningTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  // The estimate and the grouting picture belong with the rock pressures.
-  if (CWnd* estimate = GetDlgItem(IDC_ESTIMATE)) estimate->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
-  if (CWnd* picture = GetDlgItem(IDC_GROUT_PICTURE)) picture->ShowWindow(page == 1 ? SW_SHOW : SW_HIDE);
-  if (CWnd* scales = GetDlgItem(IDC_SCALES)) scales->ShowWindow(page == 3 ? SW_SHOW : SW_HIDE);
-  if (m_Tab.GetCurSel() != page) m_Tab.SetCurSel(page);
+void CLiningDesignDlg::CreateDrawingWindow() { CreateDxfWnd(this, &m_DxfWnd, IDC_SKETCH, SW_SHOW); }
+
+void CLiningDesignDlg::CreatePages() {
+  // Opened and left without an edit, the item keeps its bytes.
+  m_OtherPage.m_ReinforcementTable.m_bKeepStoredClass = true;
+  const struct {
+    CLiningPage* page;
+    const char* name;
+  } pages[] = {{&m_BasicPage, "基本"}, {&m_LoadPage, "荷载"}, {&m_CombinationPage, "荷载组合"}, {&m_OtherPage, "其它"}};
+  for (const auto& p : pages) {
+    p.page->m_pItem = &m_item;
+    p.page->Create(this);
+    RegisterPage(p.name, p.page);
+  }
+  for (int i = 0; i < m_nPages; ++i) AddPage(i);
+  m_TabCtrl.SetCurSel(0);
+  for (int i = 0; i < m_nPages; ++i) m_apPages[i]->ShowWindow(i == 0 ? SW_SHOW : SW_HIDE);
+}
+
+void CLiningDesignDlg::RegisterPage(const char* name, CLiningPage* page) {
+  if (m_nPages >= kMaxPages || !page) return;
+  std::snprintf(m_aszPageNames[m_nPages], kPageNameSize, "%s", name);
+  m_apPages[m_nPages++] = page;
+}
+
+void CLiningDesignDlg::AddPage(int index) {
+  m_TabCtrl.InsertItem(m_TabCtrl.GetItemCount(), m_aszPageNames[index]);
+  // Where the tabs stand in the dialog's client area (below its menu), and the
+  // area they head.
+  CRect tabs;
+  m_TabCtrl.GetWindowRect(&tabs);
+  ScreenToClient(&tabs);
+  const CRect t(tabs.left, tabs.top, tabs.left + kTabArea.Width(), tabs.top + kTabArea.Height());
+  m_apPages[index]->MoveWindow(CRect(t.left + 2, t.top + kTabBarHeight, t.right - 2, t.bottom - 4), FALSE);
 }
 
 void CLiningDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
-  ShowPage(m_Tab.GetCurSel());
-  // The page shows its grids as the item now stands.
-  for (int slot = 0; slot < kSlots; ++slot)
-    if (CLiningTable* t = PageTable(m_nPage, slot)) t->UpdateTable();
-  if (m_nPage == 1) ShowLoadPicture();
-  if (CLiningTable* first = PageTable(m_nPage, 0)) first->SetFocus();
+  for (int i = 0; i < m_nPages; ++i) m_apPages[i]->ShowWindow(SW_HIDE);
+  const int chosen = m_TabCtrl.GetCurSel();
+  if (chosen >= 0 && chosen < m_nPages) {
+    CLiningPage* page = m_apPages[chosen];
+    page->ShowWindow(SW_SHOW);
+    page->SetFocus();
+    page->RefreshTables();
+  }
   RedrawSketch();
   if (result) *result = 0;
 }
 
-void CLiningDesignDlg::RefreshGrids() {
-  for (int page = 0; page < kPages; ++page)
-    for (int slot = 0; slot < 3; ++slot)
-      if (CLiningTable* t = PageTable(page, slot)) t->UpdateTable();
-  ShowLoadPicture();
+void CLiningDesignDlg::RefreshPages() {
+  for (int i = 0; i < m_nPages; ++i) m_apPages[i]->RefreshTables();
 }
 
-void CLiningDesignDlg::ShowLoadPicture() {
-  const lining::CLiningSection* sec = m_item.GetSection();
-  m_nLoadPicture = sec && !sec->HasCrownArch() ? lining_pictures::kRoofGroutPicture : lining_pictures::kCrownGroutPicture;
-  CWnd* frame = GetDlgItem(IDC_GROUT_PICTURE);
-  if (!frame || !frame->m_hWnd) return;
-  if (!m_pLoadPicture) m_pLoadPicture = new QLabel(frame->m_hWnd);
-  const QSize size = frame->m_hWnd->size();
-  m_pLoadPicture->setPixmap(QPixmap::fromImage(lining_pictures::DrawGroutPicture(m_nLoadPicture, size.width(), size.height())));
-  m_pLoadPicture->setGeometry(0, 0, size.width(), size.height());
-  m_pLoadPicture->show();
-}
-
-LRESULT CLiningDesignDlg::OnSketchChanged(WPARAM, LPARAM) {
-  m_ReinforcementTable.m_bKeepStoredClass = false;
+LRESULT CLiningDesignDlg::OnRedrawSketch(WPARAM, LPARAM) {
+  m_OtherPage.m_ReinforcementTable.m_bKeepStoredClass = false;
   RedrawSketch();
   return 0;
 }
@@ -214,9 +191,9 @@ void CLiningDesignDlg::RedrawSketch() {
   if (m_DxfWnd.m_hWnd) m_DxfWnd.All();
 }
 
-LRESULT CLiningDesignDlg::OnRowsChanged(WPARAM, LPARAM) {
-  m_ReinforcementTable.m_bKeepStoredClass = false;
-  RefreshGrids();
+LRESULT CLiningDesignDlg::OnRefreshPages(WPARAM, LPARAM) {
+  m_OtherPage.m_ReinforcementTable.m_bKeepStoredClass = false;
+  RefreshPages();
   return 0;
 }
 
@@ -377,8 +354,8 @@ void CLiningDesignDlg::OnReadData() {
   m_item.SetFileName(m_strBase.c_str());
   m_strName = m_item.m_strName;
   UpdateData(FALSE);
-  m_ReinforcementTable.m_bKeepStoredClass = false;
-  RefreshGrids();
+  m_OtherPage.m_ReinforcementTable.m_bKeepStoredClass = false;
+  RefreshPages();
   RedrawSketch();
 }
 
@@ -408,41 +385,6 @@ void CLiningDesignDlg::OnReturn() {
   if (!UpdateData(TRUE)) return;
   m_item.m_strName = m_strName;
   EndDialog(0);
-}
-
-void CLiningDesignDlg::OnDrawingScale() {
-  CDrawingScaleDlg dlg(m_item, this);
-  if (dlg.DoModal() == IDOK) SendMessage(lining_tables::kSketchChanged, 0, 0);
-}
-
-void CDrawingScaleDlg::BuildLayout(CDialogLayout& l) {
-  l.caption = "绘图比例";
-  l.absolute = true;
-  const CRect area = CDialogLayout::Dlu(0, 0, 185, 157);
-  l.size = CSize(area.Width(), area.Height());
-  l.Place(CtlKind::Frame, IDC_TABLE, "绘图比例", CDialogLayout::Dlu(7, 7, 172, 123));
-  l.Place(CtlKind::Button, IDOK, "确定", CDialogLayout::Dlu(128, 136, 50, 14));
-}
-
-BOOL CDrawingScaleDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  m_ScaleTable.m_pItem = &m_item;
-  CreateEasyTable(this, &m_ScaleTable, IDC_TABLE, 5);
-  return TRUE;
-}
-
-void CLiningDesignDlg::OnEstimateRockPressure() {
-  CRockPressureEstimate& estimate = m_item.m_Loads.m_RockEstimate;
-  estimate.m_pItem = &m_item;
-  // The excavation is measured from the lining as it now stands.
-  estimate.InitFromOutline();
-  // Every opening starts from the hydraulic code, the program's home ground.
-  estimate.m_nClassify = CRockPressureEstimate::kByIndustry;
-  estimate.m_nIndustry = CRockPressureEstimate::kHydraulic;
-  CRockPressureDlg dlg(&m_item, this);
-  if (dlg.DoModal() != IDOK) return;
-  SendMessage(lining_tables::kSketchChanged, 0, 0);
-  SendMessage(lining_tables::kRowsChanged, 0, 0);
 }
 
 int RunLiningDesignDialog(CLiningItem& item, const std::string& baseName, CWnd* owner) {

@@ -287,9 +287,9 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
 
   int result = -1;
   edit = [&](CLiningDesignDlg& d) {
-    EXPECT_EQ(S(d.m_SectionTable.Text(1, 2)), "圆拱直墙形");
+    EXPECT_EQ(S(d.m_BasicPage.m_SectionTable.Text(1, 2)), "圆拱直墙形");
     d.SetDlgItemText(CLiningDesignDlg::IDC_NAME, "衬砌端到端");
-    d.m_SectionTable.DealChangeData(2, 2, "3.2");  // 底板半宽
+    d.m_BasicPage.m_SectionTable.DealChangeData(2, 2, "3.2");  // 底板半宽
     d.ClickButton(CLiningDesignDlg::IDC_CALC);
     result = d.IsEnded() ? d.GetModalResult() : -1;
   };
@@ -353,7 +353,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   });
   edit = [](CLiningDesignDlg& d) {
     d.SetDlgItemText(CLiningDesignDlg::IDC_NAME, "模板衬砌");
-    d.m_SectionTable.DealChangeData(2, 2, "3.7");
+    d.m_BasicPage.m_SectionTable.DealChangeData(2, 2, "3.7");
     d.ClickButton(CLiningDesignDlg::IDC_TEMPLATE);
     d.ClickButton(IDOK);
   };
@@ -374,7 +374,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   std::string seeded;
   templateChoice = 2;  // the first stored template
   edit = [&](CLiningDesignDlg& d) {
-    seeded = S(d.m_SectionTable.Text(2, 2));
+    seeded = S(d.m_BasicPage.m_SectionTable.Text(2, 2));
     d.ClickButton(IDCANCEL);
   };
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kAddItem))->Click();

@@ -73,8 +73,8 @@ class RockEstimate : public ::testing::Test {
         return rock->GetModalResult();
       }
       auto& dlg = dynamic_cast<CLiningDesignDlg&>(d);
-      dlg.ShowPage(1);
-      dlg.ClickButton(CLiningDesignDlg::IDC_ESTIMATE);
+      dlg.m_TabCtrl.UserSelect(1);
+      dlg.m_LoadPage.ClickButton(CLiningLoadPage::IDC_ESTIMATE);
       if (inLining) inLining(dlg);
       if (!dlg.IsEnded()) dlg.ClickButton(IDOK);
       return dlg.GetModalResult();
@@ -490,8 +490,8 @@ TEST_F(RockEstimate, TheFirmnessButtonShowsTheTable) {
       return rock->GetModalResult();
     }
     auto& dlg = dynamic_cast<CLiningDesignDlg&>(d);
-    dlg.ShowPage(1);
-    dlg.ClickButton(CLiningDesignDlg::IDC_ESTIMATE);
+    dlg.m_TabCtrl.UserSelect(1);
+    dlg.m_LoadPage.ClickButton(CLiningLoadPage::IDC_ESTIMATE);
     dlg.ClickButton(IDOK);
     return dlg.GetModalResult();
   });
