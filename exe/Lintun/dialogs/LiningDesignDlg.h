@@ -70,6 +70,10 @@ class CLiningDesignDlg : public CDialog {
   std::string InputProblem() const;
   // Only the crack pass reads the cover; it runs without seismic action.
   bool CrackWidthsComputed() const;
+  // Opening moved the item's concrete class into the code's range: a dialog
+  // left without an edit gives the item its class back, so its file keeps
+  // its bytes. Run after the dialog has ended.
+  void KeepItemIfUnedited();
   // Draws the current section's sketch afresh into the sketch pane; a shape
   // that cannot be formed shows an empty pane.
   void RedrawSketch();
@@ -91,6 +95,8 @@ class CLiningDesignDlg : public CDialog {
   CDxfWnd m_DxfWnd;
 
  private:
+  int m_nOpeningConcrete = 0;
+  std::string m_strOpenedItem;  // the item's bytes just after opening; empty when opening moved nothing
   void CreateDrawingWindow();
   void CreatePages();
   // The next slot of the page table takes the page under its caption (cut to 49 bytes).

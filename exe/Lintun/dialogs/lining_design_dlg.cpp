@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include <QApplication>
 #include <QCursor>
@@ -21,6 +23,7 @@
 #include "item/lining_drawings.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
+#include "mfc/paths.h"
 #include "sections/LiningSection.h"
 
 namespace {
@@ -42,6 +45,23 @@ std::string OutcomeText(const CLiningItem& item) {
   std::string text = designOk ? "设计荷载组合计算成功!\n" : "设计荷载组合计算不成功!详见计算书!\n";
   if (crackPass) text += o == 0 || o == 2 ? "标准荷载组合计算成功!\n" : "标准荷载组合计算不成功!详见计算书!\n";
   return text;
+}
+
+// The engineer's input as the item's file would hold it, with the name and
+// title; the result list a calculation fills is left out, since a calculation
+// is not an edit. The item keeps the path of its own file.
+std::string ItemBytes(CLiningItem& item) {
+  const CString file = item.GetFileName();
+  std::string path = (paths::RunTempFolder() + "lining_item_bytes.dat").GetString();
+  std::string bytes;
+  if (item.SaveData(path.data())) {
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::remove(path.c_str());
+  item.SetFileName_(file);
+  if (const size_t base = bytes.rfind("\n##JsBaseData,"); base != std::string::npos) bytes.resize(base + 1);
+  return bytes + "\n" + item.m_strName.GetString() + "\n" + item.m_strTitle.GetString();
 }
 
 struct WaitCursor {
@@ -117,7 +137,14 @@ BOOL CLiningDesignDlg::OnInitDialog() {
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
   m_TabCtrl.SetMinTabWidth(10);
   CreateDrawingWindow();
+  const int storedConcrete = m_item.m_Reinforcement.m_nConcrete;
   CreatePages();
+  // The reinforcement grid brings a class beyond the code into range as it is
+  // built; what the item was given is kept for a dialog left without an edit.
+  if (m_item.m_Reinforcement.m_nConcrete != storedConcrete) {
+    m_nOpeningConcrete = storedConcrete;
+    m_strOpenedItem = ItemBytes(m_item);
+  }
   RedrawSketch();
   return TRUE;
 }
@@ -125,8 +152,6 @@ BOOL CLiningDesignDlg::OnInitDialog() {
 void CLiningDesignDlg::CreateDrawingWindow() { CreateDxfWnd(this, &m_DxfWnd, IDC_SKETCH, SW_SHOW); }
 
 void CLiningDesignDlg::CreatePages() {
-  // Opened and left without an edit, the item keeps its bytes.
-  m_OtherPage.m_ReinforcementTable.m_bKeepStoredClass = true;
   const struct {
     CLiningPage* page;
     const char* name;
@@ -176,7 +201,6 @@ void CLiningDesignDlg::RefreshPages() {
 }
 
 LRESULT CLiningDesignDlg::OnRedrawSketch(WPARAM, LPARAM) {
-  m_OtherPage.m_ReinforcementTable.m_bKeepStoredClass = false;
   RedrawSketch();
   return 0;
 }
@@ -192,7 +216,6 @@ void CLiningDesignDlg::RedrawSketch() {
 }
 
 LRESULT CLiningDesignDlg::OnRefreshPages(WPARAM, LPARAM) {
-  m_OtherPage.m_ReinforcementTable.m_bKeepStoredClass = false;
   RefreshPages();
   return 0;
 }
@@ -354,7 +377,6 @@ void CLiningDesignDlg::OnReadData() {
   m_item.SetFileName(m_strBase.c_str());
   m_strName = m_item.m_strName;
   UpdateData(FALSE);
-  m_OtherPage.m_ReinforcementTable.m_bKeepStoredClass = false;
   RefreshPages();
   RedrawSketch();
 }
@@ -387,7 +409,14 @@ void CLiningDesignDlg::OnReturn() {
   EndDialog(0);
 }
 
+void CLiningDesignDlg::KeepItemIfUnedited() {
+  if (m_strOpenedItem.empty() || ItemBytes(m_item) != m_strOpenedItem) return;
+  m_item.m_Reinforcement.m_nConcrete = m_nOpeningConcrete;
+}
+
 int RunLiningDesignDialog(CLiningItem& item, const std::string& baseName, CWnd* owner) {
   CLiningDesignDlg dlg(item, baseName, owner);
-  return static_cast<int>(dlg.DoModal());
+  const int result = static_cast<int>(dlg.DoModal());
+  dlg.KeepItemIfUnedited();
+  return result;
 }

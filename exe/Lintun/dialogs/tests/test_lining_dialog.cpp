@@ -422,33 +422,50 @@ TEST_F(LiningDialog, SeismicAndControlValuesAskOnlyWhatTheirGridsSend) {
   }
 }
 
-// A concrete class the hydraulic code does not reach from above is shown as C60
-// from the opening; left without an edit the item keeps C80, and the first edit
-// that rebuilds the grids stores C60.
+// The reinforcement grid moves a class beyond the code into its range as it is
+// built. Left without an edit the item gets its own class back; after any
+// edit, one that tells nobody included, the item keeps the moved class, and a
+// later code change starts from it.
 TEST_F(LiningDialog, AClassBeyondTheCodeIsShownMovedAndStoredOnTheFirstEdit) {
-  CLiningItem item;
-  item.m_Reinforcement.m_nConcrete = 80;
-  const std::string before = Saved(item, "before.dat");
   auto concrete = [](CLiningDesignDlg& d) {
     CLiningTable& g = d.m_OtherPage.m_ReinforcementTable;
     for (int h = 1; h <= g.Rows(); ++h)
       if (S(g.Text(h, 1)) == "混凝土等级") return S(g.Text(h, 2));
     return std::string();
   };
-  Run(item, [&](CLiningDesignDlg& d) {
-    EXPECT_EQ(concrete(d), "C60");
-    for (int page = 0; page < 4; ++page) d.m_TabCtrl.UserSelect(page);
-    EXPECT_EQ(concrete(d), "C60");
-    d.ClickButton(IDCANCEL);
-  });
-  EXPECT_EQ(Saved(item, "left.dat"), before);
-  Run(item, [&](CLiningDesignDlg& d) {
-    d.m_BasicPage.m_SeismicTable.DealChangeData(1, 2, "是");
-    d.m_TabCtrl.UserSelect(3);
-    EXPECT_EQ(concrete(d), "C60");
-    d.ClickButton(IDOK);
-  });
-  EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 60);
+  const struct {
+    const char* what;
+    std::function<void(CLiningDesignDlg&)> edit;
+    const char* shown;
+    int stored;  // 0: the item's bytes as before
+  } cases[] = {
+      {"tabs only", [](CLiningDesignDlg& d) { for (int page = 0; page < 4; ++page) d.m_TabCtrl.UserSelect(page); },
+       "C60", 0},
+      {"seismic switch", [](CLiningDesignDlg& d) { d.m_BasicPage.m_SeismicTable.DealChangeData(1, 2, "是"); }, "C60",
+       60},
+      {"iterations, no message", [](CLiningDesignDlg& d) { d.m_OtherPage.m_ControlTable.DealChangeData(2, 2, "7"); },
+       "C60", 60},
+      {"building code",
+       [](CLiningDesignDlg& d) { d.m_CombinationPage.m_CodeTable.DealChangeData(1, 2, "砼规范GB50010-2010"); }, "C60",
+       60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_Reinforcement.m_nConcrete = 80;
+    const std::string before = Saved(item, "before.dat");
+    Run(item, [&](CLiningDesignDlg& d) {
+      EXPECT_EQ(concrete(d), "C60");
+      c.edit(d);
+      d.m_TabCtrl.UserSelect(3);
+      EXPECT_EQ(concrete(d), c.shown);
+      d.ClickButton(IDCANCEL);
+    });
+    if (c.stored == 0)
+      EXPECT_EQ(Saved(item, "left.dat"), before);
+    else
+      EXPECT_EQ(item.m_Reinforcement.m_nConcrete, c.stored);
+  }
 }
 
 // The symmetry and the transition's variant lay out the load page's rows as
