@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "dialogs/LiningDesignDlg.h"
+#include "dialogs/LiningInputDlg.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
 #include "mfc/paths.h"
@@ -43,7 +43,7 @@ class LiningDialog : public ::testing::Test {
     SetMessageBoxHandler(oldBoxes);
   }
   // Runs the dialog on item; act does what the engineer does and ends it (or not).
-  int Run(CLiningItem& item, const std::function<void(CLiningDesignDlg&)>& act) {
+  int Run(CLiningItem& item, const std::function<void(CLiningInputDlg&)>& act) {
     SetModalHook([&](CDialog& d) {
       // A file dialog answers with the file the test chose.
       if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
@@ -53,13 +53,13 @@ class LiningDialog : public ::testing::Test {
         f->SetPathName(fileAnswer.c_str());
         return static_cast<int>(IDOK);
       }
-      if (!dynamic_cast<CLiningDesignDlg*>(&d) && otherDialog) return otherDialog(d);
-      auto& dlg = dynamic_cast<CLiningDesignDlg&>(d);
+      if (!dynamic_cast<CLiningInputDlg*>(&d) && otherDialog) return otherDialog(d);
+      auto& dlg = dynamic_cast<CLiningInputDlg&>(d);
       act(dlg);
       if (!dlg.IsEnded()) dlg.ClickButton(IDCANCEL);
       return dlg.GetModalResult();
     });
-    const int r = RunLiningDesignDialog(item, "&LQTN_0001", nullptr);
+    const int r = RunLiningInputDialog(item, "&LQTN_0001", nullptr);
     SetModalHook(nullptr);
     return r;
   }
@@ -81,7 +81,7 @@ class LiningDialog : public ::testing::Test {
 
 TEST_F(LiningDialog, OpensOnTheFirstPageWithTheDefaults) {
   CLiningItem item;
-  Run(item, [](CLiningDesignDlg& d) {
+  Run(item, [](CLiningInputDlg& d) {
     ASSERT_EQ(d.m_TabCtrl.GetItemCount(), 4);
     EXPECT_EQ(S(d.m_TabCtrl.GetItemText(0)), "基本");
     EXPECT_EQ(S(d.m_TabCtrl.GetItemText(1)), "荷载");
@@ -110,7 +110,7 @@ TEST_F(LiningDialog, OpensOnTheFirstPageWithTheDefaults) {
 // the dialog and is not closed by Enter or Esc.
 TEST_F(LiningDialog, EachPageHoldsItsGridsAndToolsAndPassesTheirMessagesOn) {
   CLiningItem item;
-  Run(item, [](CLiningDesignDlg& d) {
+  Run(item, [](CLiningInputDlg& d) {
     ASSERT_EQ(d.m_nPages, 4);
     const struct {
       CLiningPage* page;
@@ -171,7 +171,7 @@ TEST_F(LiningDialog, EachPageHoldsItsGridsAndToolsAndPassesTheirMessagesOn) {
 TEST_F(LiningDialog, TheFrameCarriesItsCaptionButtonsAndCommands) {
   CLiningItem item;
   int result = -1;
-  result = Run(item, [](CLiningDesignDlg& d) {
+  result = Run(item, [](CLiningInputDlg& d) {
     EXPECT_EQ(S(d.GetWindowText()), "Varnoth隧道衬砌计算软件");
     const struct {
       UINT id;
@@ -197,7 +197,7 @@ TEST_F(LiningDialog, TheFrameCarriesItsCaptionButtonsAndCommands) {
 // A page shows its grids as the item stands when its tab is chosen.
 TEST_F(LiningDialog, ATabShowsItsGridsAsTheItemNowStands) {
   CLiningItem item;
-  Run(item, [](CLiningDesignDlg& d) {
+  Run(item, [](CLiningInputDlg& d) {
     EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(1, 1)), "顶部围岩压力(侧)(kN/m)");
     // Changed beside the grids (as the estimate or a file read does).
     d.m_item.m_nSectionType = 2;
@@ -212,7 +212,7 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
   CLiningItem item;
   item.m_nSectionType = 2;  // the longest section table
   const char* const names[] = {"basic", "loads", "combination", "other"};
-  Run(item, [&](CLiningDesignDlg& d) {
+  Run(item, [&](CLiningInputDlg& d) {
     QWidget* w = d.m_hWnd;
     w->resize(w->sizeHint().expandedTo(w->size()));
     for (int page = 0; page < d.m_nPages; ++page) {
@@ -252,19 +252,19 @@ TEST_F(LiningDialog, LeftWithoutAnEditTheItemKeepsItsBytesAndEditsStay) {
   item.m_nSectionType = 6;
   dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection())->SetValue(0, 12.3456789);
   const std::string before = Saved(item, "before.dat");
-  EXPECT_EQ(Run(item, [](CLiningDesignDlg& d) {
+  EXPECT_EQ(Run(item, [](CLiningInputDlg& d) {
               for (int page = 0; page < 4; ++page) d.m_TabCtrl.UserSelect(page);
               d.ClickButton(IDOK);
             }),
             IDOK);
   EXPECT_EQ(Saved(item, "ok.dat"), before);
-  EXPECT_EQ(Run(item, [](CLiningDesignDlg& d) {
+  EXPECT_EQ(Run(item, [](CLiningInputDlg& d) {
               for (int page = 0; page < 4; ++page) d.m_TabCtrl.UserSelect(page);
               d.ClickButton(IDCANCEL);
             }),
             IDCANCEL);
   EXPECT_EQ(Saved(item, "esc.dat"), before);
-  Run(item, [](CLiningDesignDlg& d) {
+  Run(item, [](CLiningInputDlg& d) {
     d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "圆形");
     d.m_LoadPage.m_RockTable.DealChangeData(2, 2, "99");
     d.m_OtherPage.m_ReinforcementTable.DealChangeData(2, 2, "C30");
@@ -280,7 +280,7 @@ TEST_F(LiningDialog, LeftWithoutAnEditTheItemKeepsItsBytesAndEditsStay) {
 
 TEST_F(LiningDialog, ATypeChangeRebuildsTheOtherGrids) {
   CLiningItem item;
-  Run(item, [](CLiningDesignDlg& d) {
+  Run(item, [](CLiningInputDlg& d) {
     EXPECT_EQ(d.m_BasicPage.m_SectionTable.Rows(), 12);
     EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(5, 1)), "底部围岩压力(侧)(kN/m)") << "a closed section carries bottom pressure";
     d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "圆拱直墙形(无底板)");
@@ -326,7 +326,7 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
     SCOPED_TRACE(c.name);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    Run(item, [&](CLiningDesignDlg& d) {
+    Run(item, [&](CLiningInputDlg& d) {
       CLiningTable* grids[] = {&d.m_LoadPage.m_RockTable, &d.m_CombinationPage.m_WaterHeadTable, &d.m_CombinationPage.m_LoadTable, &d.m_CombinationPage.m_CodeTable,
                                &d.m_OtherPage.m_ReinforcementTable};
       CLiningTable& g = *grids[c.grid];
@@ -375,7 +375,7 @@ TEST_F(LiningDialog, EachReinforcementValueAsksForTheRebuildItNeeds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     CLiningItem item;
-    Run(item, [&](CLiningDesignDlg& d) {
+    Run(item, [&](CLiningInputDlg& d) {
       CLiningTable& g = d.m_OtherPage.m_ReinforcementTable;
       int row = 0;
       for (int h = 1; h <= g.Rows() && !row; ++h)
@@ -408,7 +408,7 @@ TEST_F(LiningDialog, SeismicAndControlValuesAskOnlyWhatTheirGridsSend) {
     SCOPED_TRACE(std::to_string(c.grid) + " " + std::to_string(c.row));
     CLiningItem item;
     item.m_Seismic.m_bSeismic = c.row == 1 ? 0 : 1;
-    Run(item, [&](CLiningDesignDlg& d) {
+    Run(item, [&](CLiningInputDlg& d) {
       CLiningTable& g = c.grid == 0 ? static_cast<CLiningTable&>(d.m_BasicPage.m_SeismicTable) : d.m_OtherPage.m_ControlTable;
       const int loads = d.m_CombinationPage.m_LoadTable.Rows();
       const CBase_SGT* sketch = d.m_pSketch.get();
@@ -427,7 +427,7 @@ TEST_F(LiningDialog, SeismicAndControlValuesAskOnlyWhatTheirGridsSend) {
 // edit, one that tells nobody included, the item keeps the moved class, and a
 // later code change starts from it.
 TEST_F(LiningDialog, AClassBeyondTheCodeIsShownMovedAndStoredOnTheFirstEdit) {
-  auto concrete = [](CLiningDesignDlg& d) {
+  auto concrete = [](CLiningInputDlg& d) {
     CLiningTable& g = d.m_OtherPage.m_ReinforcementTable;
     for (int h = 1; h <= g.Rows(); ++h)
       if (S(g.Text(h, 1)) == "混凝土等级") return S(g.Text(h, 2));
@@ -435,18 +435,18 @@ TEST_F(LiningDialog, AClassBeyondTheCodeIsShownMovedAndStoredOnTheFirstEdit) {
   };
   const struct {
     const char* what;
-    std::function<void(CLiningDesignDlg&)> edit;
+    std::function<void(CLiningInputDlg&)> edit;
     const char* shown;
     int stored;  // 0: the item's bytes as before
   } cases[] = {
-      {"tabs only", [](CLiningDesignDlg& d) { for (int page = 0; page < 4; ++page) d.m_TabCtrl.UserSelect(page); },
+      {"tabs only", [](CLiningInputDlg& d) { for (int page = 0; page < 4; ++page) d.m_TabCtrl.UserSelect(page); },
        "C60", 0},
-      {"seismic switch", [](CLiningDesignDlg& d) { d.m_BasicPage.m_SeismicTable.DealChangeData(1, 2, "是"); }, "C60",
+      {"seismic switch", [](CLiningInputDlg& d) { d.m_BasicPage.m_SeismicTable.DealChangeData(1, 2, "是"); }, "C60",
        60},
-      {"iterations, no message", [](CLiningDesignDlg& d) { d.m_OtherPage.m_ControlTable.DealChangeData(2, 2, "7"); },
+      {"iterations, no message", [](CLiningInputDlg& d) { d.m_OtherPage.m_ControlTable.DealChangeData(2, 2, "7"); },
        "C60", 60},
       {"building code",
-       [](CLiningDesignDlg& d) { d.m_CombinationPage.m_CodeTable.DealChangeData(1, 2, "砼规范GB50010-2010"); }, "C60",
+       [](CLiningInputDlg& d) { d.m_CombinationPage.m_CodeTable.DealChangeData(1, 2, "砼规范GB50010-2010"); }, "C60",
        60},
   };
   for (const auto& c : cases) {
@@ -454,7 +454,7 @@ TEST_F(LiningDialog, AClassBeyondTheCodeIsShownMovedAndStoredOnTheFirstEdit) {
     CLiningItem item;
     item.m_Reinforcement.m_nConcrete = 80;
     const std::string before = Saved(item, "before.dat");
-    Run(item, [&](CLiningDesignDlg& d) {
+    Run(item, [&](CLiningInputDlg& d) {
       EXPECT_EQ(concrete(d), "C60");
       c.edit(d);
       d.m_TabCtrl.UserSelect(3);
@@ -473,7 +473,7 @@ TEST_F(LiningDialog, AClassBeyondTheCodeIsShownMovedAndStoredOnTheFirstEdit) {
 TEST_F(LiningDialog, ASymmetryOrVariantChangeRebuildsTheOtherGrids) {
   CLiningItem item;
   item.m_nSectionType = 12;
-  Run(item, [](CLiningDesignDlg& d) {
+  Run(item, [](CLiningInputDlg& d) {
     const int rows = d.m_LoadPage.m_RockTable.Rows();
     EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(rows - 1, 1)), "Pd作用起点距离Xp(m)") << "the standard transition has a roof slab";
     EXPECT_EQ(d.m_LoadPage.LoadPicture(), 284) << "the grouting picture of a roof slab";
@@ -498,9 +498,9 @@ TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
   CLiningItem item;
   item.m_nSectionType = GetParam();
   int result = -1;
-  Run(item, [&](CLiningDesignDlg& d) {
-    d.SetDlgItemText(CLiningDesignDlg::IDC_NAME, "衬砌端到端");
-    d.ClickButton(CLiningDesignDlg::IDC_CALC);
+  Run(item, [&](CLiningInputDlg& d) {
+    d.SetDlgItemText(CLiningInputDlg::IDC_NAME, "衬砌端到端");
+    d.ClickButton(CLiningInputDlg::IDC_CALC);
     result = d.IsEnded() ? d.GetModalResult() : -1;
   });
   EXPECT_EQ(result, IDOK) << "the calculation ran and closed the dialog";
@@ -523,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(Types, CalculateEveryType, ::testing::Range(0, CLiningI
 // check refuses with the check's text; the earlier book stays as it was.
 TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
   CLiningItem item;
-  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+  Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
   const std::string book = ReadFile(work.File("&LQTN_0001_HTL_JT.RTF"));
   ASSERT_FALSE(book.empty());
   struct Case {
@@ -546,8 +546,8 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
     shape()->SetValue(c.value, c.bad);
     boxes.clear();
     int ended = 0;
-    Run(item, [&](CLiningDesignDlg& d) {
-      d.ClickButton(CLiningDesignDlg::IDC_CALC);
+    Run(item, [&](CLiningInputDlg& d) {
+      d.ClickButton(CLiningInputDlg::IDC_CALC);
       ended = d.IsEnded();
     });
     EXPECT_FALSE(ended) << "the dialog stays for the correction";
@@ -587,7 +587,7 @@ TEST_F(LiningDialog, GradesBeyondTheCodeAreSettledForTheRunOnly) {
     item.m_Reinforcement.m_nBarGrade = c.bar;
     item.m_Reinforcement.m_nTieGrade = c.tie;
     boxes.clear();
-    Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+    Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("设计荷载组合计算成功!", 0), 0u) << boxes[0];
     const std::string book = ReadFile(work.File("&LQTN_0001_HTL_JT.RTF"));
@@ -616,7 +616,7 @@ TEST_F(LiningDialog, BarsAtOrInsideTheCoverAreAsked) {
       item.m_Reinforcement.m_fCover = 50;
       answer = yes ? IDYES : IDNO;
       boxes.clear();
-      Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+      Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
       const bool asked = !boxes.empty() && boxes[0] == "提示：配筋as ≤ 砼保护层厚度c。\n不合理，是否继续计算?";
       EXPECT_EQ(asked, c.asked) << (boxes.empty() ? "" : boxes[0]);
       EXPECT_EQ(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")), yes || !c.asked);
@@ -630,12 +630,12 @@ TEST_F(LiningDialog, BarsAtOrInsideTheCoverAreAsked) {
 TEST_F(LiningDialog, TheMenuCarriesTheCommandsAndReturnKeepsTheEdits) {
   CLiningItem item;
   std::vector<std::string> entries;
-  for (UINT leave : {UINT(CLiningDesignDlg::ID_MENU_RETURN), UINT(CLiningDesignDlg::ID_MENU_VIEW_REPORT),
-                     UINT(CLiningDesignDlg::ID_MENU_VIEW_DRAWING)}) {
+  for (UINT leave : {UINT(CLiningInputDlg::ID_MENU_RETURN), UINT(CLiningInputDlg::ID_MENU_VIEW_REPORT),
+                     UINT(CLiningInputDlg::ID_MENU_VIEW_DRAWING)}) {
     SCOPED_TRACE(leave);
     item.m_Loads.m_fUnitWeight = 25;
     bool ended = false;
-    Run(item, [&](CLiningDesignDlg& d) {
+    Run(item, [&](CLiningInputDlg& d) {
       QMenuBar* bar = d.GetMenuBar();
       ASSERT_NE(bar, nullptr);
       ASSERT_EQ(bar->actions().size(), 1);
@@ -675,7 +675,7 @@ TEST_F(LiningDialog, TheCoverCountsOnlyWhenCrackWidthsAreComputed) {
     item.m_Reinforcement.m_fCover = 50;
     answer = IDNO;
     boxes.clear();
-    Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+    Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
     for (const std::string& box : boxes) EXPECT_EQ(box.find("保护层"), std::string::npos) << box;
     EXPECT_TRUE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
   }
@@ -696,7 +696,7 @@ int main(int argc, char** argv) {
 TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
   CLiningItem item;
   item.m_nSectionType = 7;
-  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+  Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
   std::map<std::string, std::string> before;
   for (const auto& e : std::filesystem::directory_iterator(work.Path()))
     if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0) before[e.path().filename().string()] = ReadFile(e.path().string());
@@ -708,8 +708,8 @@ TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
   metro->SetValue(4, 0.001);  // its thickness
   boxes.clear();
   bool ended = true;
-  Run(item, [&](CLiningDesignDlg& d) {
-    d.ClickButton(CLiningDesignDlg::IDC_CALC);
+  Run(item, [&](CLiningInputDlg& d) {
+    d.ClickButton(CLiningInputDlg::IDC_CALC);
     ended = d.IsEnded();
   });
   EXPECT_FALSE(ended);
@@ -754,8 +754,8 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
     item.m_Seismic.m_bSeismic = c.seismic;
     boxes.clear();
     bool ended = false;
-    Run(item, [&](CLiningDesignDlg& d) {
-      d.ClickButton(CLiningDesignDlg::IDC_CALC);
+    Run(item, [&](CLiningInputDlg& d) {
+      d.ClickButton(CLiningInputDlg::IDC_CALC);
       ended = d.IsEnded();
     });
     ASSERT_EQ(boxes.size(), 1u);
@@ -768,7 +768,7 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
 // type, another size, and an empty pane for a shape that cannot be formed.
 TEST_F(LiningDialog, TheSketchPaneFollowsTheSection) {
   CLiningItem item;
-  Run(item, [](CLiningDesignDlg& d) {
+  Run(item, [](CLiningInputDlg& d) {
     auto extent = [&d] {
       CFRect r;
       return d.m_DxfWnd.GetDrawExtent(r) ? r : CFRect();
@@ -838,8 +838,8 @@ TEST_F(LiningDialog, ADataFileIsReadWholeOrNotAtAll) {
     const std::string before = Saved(item, "before.DAT");
     boxes.clear();
     fileAnswer = path;
-    Run(item, [&](CLiningDesignDlg& d) {
-      d.ClickButton(CLiningDesignDlg::IDC_READ);
+    Run(item, [&](CLiningInputDlg& d) {
+      d.ClickButton(CLiningInputDlg::IDC_READ);
       EXPECT_FALSE(d.IsEnded());
       EXPECT_EQ(S(d.m_BasicPage.m_SectionTable.Text(1, 2)), "圆拱直墙形");
       d.ClickButton(IDOK);
@@ -856,15 +856,15 @@ TEST_F(LiningDialog, ADataFileIsReadWholeOrNotAtAll) {
   fileDialogs.clear();
   fileFlags.clear();
   filePresets.clear();
-  Run(item, [&](CLiningDesignDlg& d) {
+  Run(item, [&](CLiningInputDlg& d) {
     fileAnswer = good;
-    d.ClickButton(CLiningDesignDlg::IDC_READ);
+    d.ClickButton(CLiningInputDlg::IDC_READ);
     EXPECT_EQ(S(d.m_BasicPage.m_SectionTable.Text(1, 2)), "圆形") << "the grids show what was read";
     CString name;
-    d.GetDlgItemText(CLiningDesignDlg::IDC_NAME, name);
+    d.GetDlgItemText(CLiningInputDlg::IDC_NAME, name);
     EXPECT_EQ(S(name), "别的衬砌");
     fileAnswer = copy;
-    d.ClickButton(CLiningDesignDlg::IDC_SAVE);
+    d.ClickButton(CLiningInputDlg::IDC_SAVE);
     d.ClickButton(IDOK);
   });
   EXPECT_TRUE(boxes.empty());
@@ -889,7 +889,7 @@ TEST_F(LiningDialog, TheDrawingScalesAreEditedInTheirOwnDialog) {
     CLiningItem item;
     float before = 0, after = 0;
     CString caption;
-    Run(item, [&](CLiningDesignDlg& d) {
+    Run(item, [&](CLiningInputDlg& d) {
       d.m_TabCtrl.UserSelect(3);
       CWnd* button = d.m_OtherPage.GetDlgItem(CLiningOtherPage::IDC_SCALES);
       ASSERT_NE(button, nullptr);

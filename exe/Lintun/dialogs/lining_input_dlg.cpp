@@ -1,5 +1,5 @@
 // The lining input dialog and its calculate command.
-#include "dialogs/LiningDesignDlg.h"
+#include "dialogs/LiningInputDlg.h"
 
 #include <algorithm>
 
@@ -73,26 +73,26 @@ struct WaitCursor {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CLiningDesignDlg, CDialog)
-ON_BN_CLICKED(CLiningDesignDlg::IDC_CALC, OnCalculate)
-ON_BN_CLICKED(CLiningDesignDlg::IDC_RETURN, OnReturn)
-ON_BN_CLICKED(CLiningDesignDlg::IDC_TEMPLATE, OnAddTemplate)
-ON_BN_CLICKED(CLiningDesignDlg::IDC_READ, OnReadData)
-ON_BN_CLICKED(CLiningDesignDlg::IDC_SAVE, OnSaveData)
-ON_BN_CLICKED(CLiningDesignDlg::IDC_VIEW_DRAWING, OnViewDrawing)
-ON_BN_CLICKED(CLiningDesignDlg::IDC_VIEW_REPORT, OnViewReport)
-ON_NOTIFY(TCN_SELCHANGE, CLiningDesignDlg::IDC_TAB, OnTabChange)
-ON_COMMAND(CLiningDesignDlg::ID_MENU_RETURN, OnReturn)
+BEGIN_MESSAGE_MAP(CLiningInputDlg, CDialog)
+ON_BN_CLICKED(CLiningInputDlg::IDC_CALC, OnCalculate)
+ON_BN_CLICKED(CLiningInputDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CLiningInputDlg::IDC_TEMPLATE, OnAddTemplate)
+ON_BN_CLICKED(CLiningInputDlg::IDC_READ, OnReadData)
+ON_BN_CLICKED(CLiningInputDlg::IDC_SAVE, OnSaveData)
+ON_BN_CLICKED(CLiningInputDlg::IDC_VIEW_DRAWING, OnViewDrawing)
+ON_BN_CLICKED(CLiningInputDlg::IDC_VIEW_REPORT, OnViewReport)
+ON_NOTIFY(TCN_SELCHANGE, CLiningInputDlg::IDC_TAB, OnTabChange)
+ON_COMMAND(CLiningInputDlg::ID_MENU_RETURN, OnReturn)
 ON_MESSAGE(lining_tables::kSketchChanged, OnRedrawSketch)
 ON_MESSAGE(lining_tables::kRowsChanged, OnRefreshPages)
 END_MESSAGE_MAP()
 
-CLiningDesignDlg::CLiningDesignDlg(CLiningItem& item, const std::string& baseName, CWnd* parent)
+CLiningInputDlg::CLiningInputDlg(CLiningItem& item, const std::string& baseName, CWnd* parent)
     : CDialog(IDD, parent), m_item(item), m_strBase(baseName) {}
 
-CLiningDesignDlg::~CLiningDesignDlg() = default;
+CLiningInputDlg::~CLiningInputDlg() = default;
 
-void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
+void CLiningInputDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "Varnoth隧道衬砌计算软件";
   l.absolute = true;
   l.size = CSize(960, 610);
@@ -112,14 +112,14 @@ void CLiningDesignDlg::BuildLayout(CDialogLayout& l) {
   for (const auto& h : hidden) l.Place(CtlKind::Button, h.id, h.text, CRect(0, 0, 6, 6));
 }
 
-void CLiningDesignDlg::DoDataExchange(CDataExchange* dx) {
+void CLiningInputDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Control(dx, IDC_TAB, m_TabCtrl);
-  DDX_Text(dx, IDC_NAME, m_strName);
+  DDX_Text(dx, IDC_NAME, m_strTitle);
 }
 
-BOOL CLiningDesignDlg::OnInitDialog() {
+BOOL CLiningInputDlg::OnInitDialog() {
   lining_pictures::RegisterSafetyFactorPicture();
-  m_strName = m_item.m_strName;
+  m_strTitle = m_item.m_strName;
   CDialog::OnInitDialog();
   CMenu menu;
   menu.LoadMenu({{"辅助功能",
@@ -149,9 +149,9 @@ BOOL CLiningDesignDlg::OnInitDialog() {
   return TRUE;
 }
 
-void CLiningDesignDlg::CreateDrawingWindow() { CreateDxfWnd(this, &m_DxfWnd, IDC_SKETCH, SW_SHOW); }
+void CLiningInputDlg::CreateDrawingWindow() { CreateDxfWnd(this, &m_DxfWnd, IDC_SKETCH, SW_SHOW); }
 
-void CLiningDesignDlg::CreatePages() {
+void CLiningInputDlg::CreatePages() {
   const struct {
     CLiningPage* page;
     const char* name;
@@ -166,13 +166,13 @@ void CLiningDesignDlg::CreatePages() {
   for (int i = 0; i < m_nPages; ++i) m_apPages[i]->ShowWindow(i == 0 ? SW_SHOW : SW_HIDE);
 }
 
-void CLiningDesignDlg::RegisterPage(const char* name, CLiningPage* page) {
+void CLiningInputDlg::RegisterPage(const char* name, CLiningPage* page) {
   if (m_nPages >= kMaxPages || !page) return;
   std::snprintf(m_aszPageNames[m_nPages], kPageNameSize, "%s", name);
   m_apPages[m_nPages++] = page;
 }
 
-void CLiningDesignDlg::AddPage(int index) {
+void CLiningInputDlg::AddPage(int index) {
   m_TabCtrl.InsertItem(m_TabCtrl.GetItemCount(), m_aszPageNames[index]);
   // Where the tabs stand in the dialog's client area (below its menu), and the
   // area they head.
@@ -183,7 +183,7 @@ void CLiningDesignDlg::AddPage(int index) {
   m_apPages[index]->MoveWindow(CRect(t.left + 2, t.top + kTabBarHeight, t.right - 2, t.bottom - 4), FALSE);
 }
 
-void CLiningDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
+void CLiningInputDlg::OnTabChange(NMHDR*, LRESULT* result) {
   for (int i = 0; i < m_nPages; ++i) m_apPages[i]->ShowWindow(SW_HIDE);
   const int chosen = m_TabCtrl.GetCurSel();
   if (chosen >= 0 && chosen < m_nPages) {
@@ -196,16 +196,16 @@ void CLiningDesignDlg::OnTabChange(NMHDR*, LRESULT* result) {
   if (result) *result = 0;
 }
 
-void CLiningDesignDlg::RefreshPages() {
+void CLiningInputDlg::RefreshPages() {
   for (int i = 0; i < m_nPages; ++i) m_apPages[i]->RefreshTables();
 }
 
-LRESULT CLiningDesignDlg::OnRedrawSketch(WPARAM, LPARAM) {
+LRESULT CLiningInputDlg::OnRedrawSketch(WPARAM, LPARAM) {
   RedrawSketch();
   return 0;
 }
 
-void CLiningDesignDlg::RedrawSketch() {
+void CLiningInputDlg::RedrawSketch() {
   // The pane keeps showing the old drawing until the new one is complete.
   auto sketch = std::make_unique<CBase_SGT>();
   lining::PrepareDrawing(*sketch);
@@ -215,21 +215,21 @@ void CLiningDesignDlg::RedrawSketch() {
   if (m_DxfWnd.m_hWnd) m_DxfWnd.All();
 }
 
-LRESULT CLiningDesignDlg::OnRefreshPages(WPARAM, LPARAM) {
+LRESULT CLiningInputDlg::OnRefreshPages(WPARAM, LPARAM) {
   RefreshPages();
   return 0;
 }
 
-bool CLiningDesignDlg::CrackWidthsComputed() const {
+bool CLiningInputDlg::CrackWidthsComputed() const {
   return !m_item.m_Seismic.m_bSeismic && m_item.m_Reinforcement.m_bCrack;
 }
 
-std::string CLiningDesignDlg::InputProblem() const {
+std::string CLiningInputDlg::InputProblem() const {
   if (m_item.m_Loads.m_fBeta < 0 || m_item.m_Loads.m_fBeta > 1) return "外水压力折减系数β应在0~1之间!";
   return {};
 }
 
-CLiningDesignDlg::SettledInput::SettledInput(CLiningItem& item)
+CLiningInputDlg::SettledInput::SettledInput(CLiningItem& item)
     : m_item(item),
       m_nType(item.m_nSectionType),
       m_nCode(item.m_Code.m_nCode),
@@ -238,7 +238,7 @@ CLiningDesignDlg::SettledInput::SettledInput(CLiningItem& item)
       m_nTieGrade(item.m_Reinforcement.m_nTieGrade),
       m_fTieSpacing(item.m_Reinforcement.m_fTieSpacing) {}
 
-CLiningDesignDlg::SettledInput::~SettledInput() {
+CLiningInputDlg::SettledInput::~SettledInput() {
   // The run worked on the settled values; the item keeps what the engineer typed.
   m_item.m_nSectionType = m_nType;
   m_item.m_Code.m_nCode = m_nCode;
@@ -248,7 +248,7 @@ CLiningDesignDlg::SettledInput::~SettledInput() {
   m_item.m_Reinforcement.m_fTieSpacing = m_fTieSpacing;
 }
 
-int CLiningDesignDlg::CheckInput() {
+int CLiningInputDlg::CheckInput() {
   CLiningItem& it = m_item;
   if (it.m_nSectionType < 0 || it.m_nSectionType >= CLiningItem::kSectionTypes) it.m_nSectionType = 0;
   if (it.m_Code.m_nCode < 0 || it.m_Code.m_nCode > 1) it.m_Code.m_nCode = 0;
@@ -288,24 +288,24 @@ int CLiningDesignDlg::CheckInput() {
   return 0;
 }
 
-void CLiningDesignDlg::OnOK() {
+void CLiningInputDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
-  m_item.m_strName = m_strName;
+  m_item.m_strName = m_strTitle;
   EndDialog(IDOK);
 }
 
-void CLiningDesignDlg::OnCancel() {
+void CLiningInputDlg::OnCancel() {
   // The grids edit the item itself; Esc only leaves, and the caller saves the item.
   EndDialog(IDCANCEL);
 }
 
-void CLiningDesignDlg::OnCalculate() {
+void CLiningInputDlg::OnCalculate() {
   if (!UpdateData(TRUE)) return;
   m_nLastCalcResult = 0;
   // Before anything is asked of the engineer: a value read from a file that
   // no cell would take is refused first.
   if (RefuseValuesBeyondLimits(this)) return;
-  m_item.m_strName = m_strName;
+  m_item.m_strName = m_strTitle;
   const SettledInput settled(m_item);
   if (CheckInput() != 0) return;
   if (const std::string why = InputProblem(); !why.empty()) {
@@ -357,14 +357,14 @@ void CLiningDesignDlg::OnCalculate() {
   }
 }
 
-void CLiningDesignDlg::OnAddTemplate() {
+void CLiningInputDlg::OnAddTemplate() {
   if (!UpdateData(TRUE)) return;
-  m_item.m_strName = m_strName;
+  m_item.m_strName = m_strTitle;
   // The library belongs to the main frame; without one (a dialog on its own) there is none to add to.
   if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
-void CLiningDesignDlg::OnReadData() {
+void CLiningInputDlg::OnReadData() {
   CFileDialog dlg(TRUE, nullptr, "*.LQT", kDataFileFlags, kDataFilter, this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
@@ -375,47 +375,47 @@ void CLiningDesignDlg::OnReadData() {
   }
   // Whatever file it came from, the item keeps its own result files.
   m_item.SetFileName(m_strBase.c_str());
-  m_strName = m_item.m_strName;
+  m_strTitle = m_item.m_strName;
   UpdateData(FALSE);
   RefreshPages();
   RedrawSketch();
 }
 
-void CLiningDesignDlg::OnSaveData() {
+void CLiningInputDlg::OnSaveData() {
   if (!UpdateData(TRUE)) return;
   CFileDialog dlg(FALSE, ".LQT", "*.LQT", kDataFileFlags, kDataFilter, this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
-  m_item.m_strName = m_strName;
+  m_item.m_strName = m_strTitle;
   std::string path = dlg.GetPathName().GetString();
   if (!m_item.SaveData(path.data())) AfxMessageBox(("数据文件写不进 : " + path).c_str(), MB_OK | MB_ICONWARNING);
   m_item.SetFileName(m_strBase.c_str());
 }
 
-void CLiningDesignDlg::OnViewReport() {
+void CLiningInputDlg::OnViewReport() {
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
   OnOK();
 }
 
-void CLiningDesignDlg::OnViewDrawing() {
+void CLiningInputDlg::OnViewDrawing() {
   OnOK();
   ShowItemDrawing(&m_item);
 }
 
-void CLiningDesignDlg::OnReturn() {
+void CLiningInputDlg::OnReturn() {
   // A title typed before leaving stays with the item, as with Enter.
   if (!UpdateData(TRUE)) return;
-  m_item.m_strName = m_strName;
+  m_item.m_strName = m_strTitle;
   EndDialog(0);
 }
 
-void CLiningDesignDlg::KeepItemIfUnedited() {
+void CLiningInputDlg::KeepItemIfUnedited() {
   if (m_strOpenedItem.empty() || ItemBytes(m_item) != m_strOpenedItem) return;
   m_item.m_Reinforcement.m_nConcrete = m_nOpeningConcrete;
 }
 
-int RunLiningDesignDialog(CLiningItem& item, const std::string& baseName, CWnd* owner) {
-  CLiningDesignDlg dlg(item, baseName, owner);
+int RunLiningInputDialog(CLiningItem& item, const std::string& baseName, CWnd* owner) {
+  CLiningInputDlg dlg(item, baseName, owner);
   const int result = static_cast<int>(dlg.DoModal());
   dlg.KeepItemIfUnedited();
   return result;

@@ -21,7 +21,7 @@
 
 class CLiningItem;
 
-class CLiningDesignDlg : public CDialog {
+class CLiningInputDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
@@ -33,8 +33,8 @@ class CLiningDesignDlg : public CDialog {
   enum { ID_MENU_SAVE = 3024, ID_MENU_READ = 3025, ID_MENU_VIEW_DRAWING = 3026, ID_MENU_VIEW_REPORT = 3027,
          ID_MENU_CALC = 1024, ID_MENU_TEMPLATE = 32847, ID_MENU_RETURN = 1023 };
   enum { kMaxPages = 30, kPageNameSize = 50 };
-  CLiningDesignDlg(CLiningItem& item, const std::string& baseName, CWnd* parent = nullptr);
-  ~CLiningDesignDlg() override;
+  CLiningInputDlg(CLiningItem& item, const std::string& baseName, CWnd* parent = nullptr);
+  ~CLiningInputDlg() override;
 
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
@@ -80,7 +80,7 @@ class CLiningDesignDlg : public CDialog {
 
   CLiningItem& m_item;
   std::string m_strBase;
-  CString m_strName;
+  CString m_strTitle;
   int m_nLastCalcResult = 0;  // the last run's outcome; 1 only for a complete run
   CEnTabCtrl m_TabCtrl;
   CLiningBasicPage m_BasicPage;
@@ -120,4 +120,4 @@ class CLiningDesignDlg : public CDialog {
 };
 
 // Runs the dialog on the item whose results go under baseName ("&LQTN_0001").
-int RunLiningDesignDialog(CLiningItem& item, const std::string& baseName, CWnd* owner);
+int RunLiningInputDialog(CLiningItem& item, const std::string& baseName, CWnd* owner);
