@@ -61,8 +61,12 @@ END_MESSAGE_MAP()
 void CLiningLoadPage::BuildLayout(CDialogLayout& l) {
   StartLayout(l);
   l.Place(CtlKind::Frame, IDC_ROCK_TABLE, "荷载信息", CRect(0, 2, 269, 516));
-  l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(278, 2, 418, 30));
-  l.Place(CtlKind::Frame, IDC_GROUT_PICTURE, "", CRect(278, 38, 612, 288));
+  // A narrow button beside the grid, its caption in a column; taller than its
+  // dialog units give, as this font's six lines need.
+  const CRect button = CDialogLayout::Dlu(0, 0, 14, 54);
+  l.Place(CtlKind::Button, IDC_ESTIMATE, "估算围岩压力", CRect(276, 2, 276 + button.Width(), 2 + button.Height() + 24),
+          BS_MULTILINE);
+  l.Place(CtlKind::Frame, IDC_GROUT_PICTURE, "", CRect(308, 2, 612, 252));
 }
 
 BOOL CLiningLoadPage::OnInitDialog() {
