@@ -78,7 +78,7 @@ class CLiningInputDlg : public CDialog {
   // that cannot be formed shows an empty pane.
   void RedrawSketch();
 
-  CLiningItem& m_item;
+  CLiningItem* m_pItem;  // the item being edited, not owned
   std::string m_strBase;
   CString m_strTitle;
   int m_nLastCalcResult = 0;  // the last run's outcome; 1 only for a complete run

@@ -88,7 +88,7 @@ ON_MESSAGE(lining_tables::kRowsChanged, OnRefreshPages)
 END_MESSAGE_MAP()
 
 CLiningInputDlg::CLiningInputDlg(CLiningItem& item, const std::string& baseName, CWnd* parent)
-    : CDialog(IDD, parent), m_item(item), m_strBase(baseName) {}
+    : CDialog(IDD, parent), m_pItem(&item), m_strBase(baseName) {}
 
 CLiningInputDlg::~CLiningInputDlg() = default;
 
@@ -119,7 +119,7 @@ void CLiningInputDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CLiningInputDlg::OnInitDialog() {
   lining_pictures::RegisterSafetyFactorPicture();
-  m_strTitle = m_item.m_strName;
+  m_strTitle = m_pItem->m_strName;
   CDialog::OnInitDialog();
   CMenu menu;
   menu.LoadMenu({{"辅助功能",
@@ -137,13 +137,13 @@ BOOL CLiningInputDlg::OnInitDialog() {
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
   m_TabCtrl.SetMinTabWidth(10);
   CreateDrawingWindow();
-  const int storedConcrete = m_item.m_Reinforcement.m_nConcrete;
+  const int storedConcrete = m_pItem->m_Reinforcement.m_nConcrete;
   CreatePages();
   // The reinforcement grid brings a class beyond the code into range as it is
   // built; what the item was given is kept for a dialog left without an edit.
-  if (m_item.m_Reinforcement.m_nConcrete != storedConcrete) {
+  if (m_pItem->m_Reinforcement.m_nConcrete != storedConcrete) {
     m_nOpeningConcrete = storedConcrete;
-    m_strOpenedItem = ItemBytes(m_item);
+    m_strOpenedItem = ItemBytes(*m_pItem);
   }
   RedrawSketch();
   return TRUE;
@@ -157,7 +157,7 @@ void CLiningInputDlg::CreatePages() {
     const char* name;
   } pages[] = {{&m_BasicPage, "基本"}, {&m_LoadPage, "荷载"}, {&m_CombinationPage, "荷载组合"}, {&m_OtherPage, "其它"}};
   for (const auto& p : pages) {
-    p.page->m_pItem = &m_item;
+    p.page->m_pItem = m_pItem;
     p.page->Create(this);
     RegisterPage(p.name, p.page);
   }
@@ -209,7 +209,7 @@ void CLiningInputDlg::RedrawSketch() {
   // The pane keeps showing the old drawing until the new one is complete.
   auto sketch = std::make_unique<CBase_SGT>();
   lining::PrepareDrawing(*sketch);
-  m_item.DrawSketch(*sketch, 0);
+  m_pItem->DrawSketch(*sketch, 0);
   m_DxfWnd.SetDxf(sketch.get());
   m_pSketch = std::move(sketch);
   if (m_DxfWnd.m_hWnd) m_DxfWnd.All();
@@ -221,11 +221,11 @@ LRESULT CLiningInputDlg::OnRefreshPages(WPARAM, LPARAM) {
 }
 
 bool CLiningInputDlg::CrackWidthsComputed() const {
-  return !m_item.m_Seismic.m_bSeismic && m_item.m_Reinforcement.m_bCrack;
+  return !m_pItem->m_Seismic.m_bSeismic && m_pItem->m_Reinforcement.m_bCrack;
 }
 
 std::string CLiningInputDlg::InputProblem() const {
-  if (m_item.m_Loads.m_fBeta < 0 || m_item.m_Loads.m_fBeta > 1) return "外水压力折减系数β应在0~1之间!";
+  if (m_pItem->m_Loads.m_fBeta < 0 || m_pItem->m_Loads.m_fBeta > 1) return "外水压力折减系数β应在0~1之间!";
   return {};
 }
 
@@ -249,7 +249,7 @@ CLiningInputDlg::SettledInput::~SettledInput() {
 }
 
 int CLiningInputDlg::CheckInput() {
-  CLiningItem& it = m_item;
+  CLiningItem& it = *m_pItem;
   if (it.m_nSectionType < 0 || it.m_nSectionType >= CLiningItem::kSectionTypes) it.m_nSectionType = 0;
   if (it.m_Code.m_nCode < 0 || it.m_Code.m_nCode > 1) it.m_Code.m_nCode = 0;
   const int code = it.m_Code.m_nCode;
@@ -290,7 +290,7 @@ int CLiningInputDlg::CheckInput() {
 
 void CLiningInputDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
-  m_item.m_strName = m_strTitle;
+  m_pItem->m_strName = m_strTitle;
   EndDialog(IDOK);
 }
 
@@ -305,8 +305,8 @@ void CLiningInputDlg::OnCalculate() {
   // Before anything is asked of the engineer: a value read from a file that
   // no cell would take is refused first.
   if (RefuseValuesBeyondLimits(this)) return;
-  m_item.m_strName = m_strTitle;
-  const SettledInput settled(m_item);
+  m_pItem->m_strName = m_strTitle;
+  const SettledInput settled(*m_pItem);
   if (CheckInput() != 0) return;
   if (const std::string why = InputProblem(); !why.empty()) {
     AfxMessageBox(why.c_str(), MB_OK | MB_ICONWARNING);
@@ -314,9 +314,9 @@ void CLiningInputDlg::OnCalculate() {
   }
   CItemCalculation calc;
   calc.baseName = m_strBase.c_str();  // the grids were checked above
-  calc.limits = [this] { return LiningLimits(m_item); };
+  calc.limits = [this] { return LiningLimits(*m_pItem); };
   // A run that could not solve its section writes a book that says why.
-  calc.book = m_item.GetRtfFileName(0);
+  calc.book = m_pItem->GetRtfFileName(0);
   // A shape refused by the run has told its reason in the log, which may be out
   // of sight: the route's box repeats it after these words. Nothing was written.
   calc.reasonsLead = calc.silentFailure = "截面参数不能计算，请查看计算信息!";
@@ -327,24 +327,24 @@ void CLiningInputDlg::OnCalculate() {
       // Not to be started again while the item calculates.
       CWnd* button = GetDlgItem(IDC_CALC);
       if (button) button->EnableWindow(FALSE);
-      outcome = m_item.Calculate(std::string(G_strWorkPath.GetString()), m_strBase);
+      outcome = m_pItem->Calculate(std::string(G_strWorkPath.GetString()), m_strBase);
       if (button) button->EnableWindow(TRUE);
     }
     if (outcome == lining::kRunBadInput) return false;
     // One line per load combination that ran; a run that never agreed is not a
     // success. Told in the log and in a box, as the log may be out of sight.
-    const std::string told = OutcomeText(m_item);
+    const std::string told = OutcomeText(*m_pItem);
     tell_error1(201, "%s", told.c_str());
-    AfxMessageBox(told.c_str(), MB_OK | (m_item.LastOutcome() == 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
+    AfxMessageBox(told.c_str(), MB_OK | (m_pItem->LastOutcome() == 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
     // The last trial of a run that did not agree is still a result; a section
     // that could not be solved has none, and the previous results stay.
     return outcome >= 0;
   });
-  m_nLastCalcResult = done && m_item.LastOutcome() == 0 ? 1 : 0;
+  m_nLastCalcResult = done && m_pItem->LastOutcome() == 0 ? 1 : 0;
   if (m_nLastCalcResult == 1) tell_error(6, "正在生成计算书...");
   if (done) {
-    if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
-    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
+    if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pItem->GetRtfFileName(0));
+    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_pItem->GetDxfFileName(0));
   }
   if (m_nLastCalcResult == 1) {
     // The item's window offers its book first again, whatever result was looked at before.
@@ -359,7 +359,7 @@ void CLiningInputDlg::OnCalculate() {
 
 void CLiningInputDlg::OnAddTemplate() {
   if (!UpdateData(TRUE)) return;
-  m_item.m_strName = m_strTitle;
+  m_pItem->m_strName = m_strTitle;
   // The library belongs to the main frame; without one (a dialog on its own) there is none to add to.
   if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
@@ -369,13 +369,13 @@ void CLiningInputDlg::OnReadData() {
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
   std::string path = dlg.GetPathName().GetString();
-  if (!m_item.LoadData(path.data())) {
-    AfxMessageBox(("数据文件读不出 : " + path + "\n" + m_item.LastFileError()).c_str(), MB_OK | MB_ICONWARNING);
+  if (!m_pItem->LoadData(path.data())) {
+    AfxMessageBox(("数据文件读不出 : " + path + "\n" + m_pItem->LastFileError()).c_str(), MB_OK | MB_ICONWARNING);
     return;
   }
   // Whatever file it came from, the item keeps its own result files.
-  m_item.SetFileName(m_strBase.c_str());
-  m_strTitle = m_item.m_strName;
+  m_pItem->SetFileName(m_strBase.c_str());
+  m_strTitle = m_pItem->m_strName;
   UpdateData(FALSE);
   RefreshPages();
   RedrawSketch();
@@ -386,32 +386,32 @@ void CLiningInputDlg::OnSaveData() {
   CFileDialog dlg(FALSE, ".LQT", "*.LQT", kDataFileFlags, kDataFilter, this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() != IDOK) return;
-  m_item.m_strName = m_strTitle;
+  m_pItem->m_strName = m_strTitle;
   std::string path = dlg.GetPathName().GetString();
-  if (!m_item.SaveData(path.data())) AfxMessageBox(("数据文件写不进 : " + path).c_str(), MB_OK | MB_ICONWARNING);
-  m_item.SetFileName(m_strBase.c_str());
+  if (!m_pItem->SaveData(path.data())) AfxMessageBox(("数据文件写不进 : " + path).c_str(), MB_OK | MB_ICONWARNING);
+  m_pItem->SetFileName(m_strBase.c_str());
 }
 
 void CLiningInputDlg::OnViewReport() {
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pItem->GetRtfFileName(0));
   OnOK();
 }
 
 void CLiningInputDlg::OnViewDrawing() {
   OnOK();
-  ShowItemDrawing(&m_item);
+  ShowItemDrawing(m_pItem);
 }
 
 void CLiningInputDlg::OnReturn() {
   // A title typed before leaving stays with the item, as with Enter.
   if (!UpdateData(TRUE)) return;
-  m_item.m_strName = m_strTitle;
+  m_pItem->m_strName = m_strTitle;
   EndDialog(0);
 }
 
 void CLiningInputDlg::KeepItemIfUnedited() {
-  if (m_strOpenedItem.empty() || ItemBytes(m_item) != m_strOpenedItem) return;
-  m_item.m_Reinforcement.m_nConcrete = m_nOpeningConcrete;
+  if (m_strOpenedItem.empty() || ItemBytes(*m_pItem) != m_strOpenedItem) return;
+  m_pItem->m_Reinforcement.m_nConcrete = m_nOpeningConcrete;
 }
 
 int RunLiningInputDialog(CLiningItem& item, const std::string& baseName, CWnd* owner) {

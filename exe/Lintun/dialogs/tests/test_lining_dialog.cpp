@@ -131,11 +131,11 @@ TEST_F(LiningDialog, EachPageHoldsItsGridsAndToolsAndPassesTheirMessagesOn) {
       EXPECT_EQ(d.m_apPages[i], p.page) << "the page table in tab order";
       EXPECT_STREQ(d.m_aszPageNames[i], p.name);
       EXPECT_EQ(p.page->GetTemplateId(), p.resource);
-      EXPECT_EQ(p.page->m_pItem, &d.m_item);
+      EXPECT_EQ(p.page->m_pItem, d.m_pItem);
       for (const auto& [grid, id] : p.grids) {
         EXPECT_EQ(grid->GetParent(), p.page);
         EXPECT_EQ(grid->GetDlgCtrlID(), id);
-        EXPECT_EQ(grid->m_pItem, &d.m_item);
+        EXPECT_EQ(grid->m_pItem, d.m_pItem);
       }
     }
     CWnd* estimate = d.m_LoadPage.GetDlgItem(CLiningLoadPage::IDC_ESTIMATE);
@@ -147,8 +147,8 @@ TEST_F(LiningDialog, EachPageHoldsItsGridsAndToolsAndPassesTheirMessagesOn) {
     EXPECT_EQ(d.GetDlgItem(CLiningLoadPage::IDC_ESTIMATE), nullptr) << "the tools are their pages'";
     EXPECT_EQ(d.GetDlgItem(CLiningOtherPage::IDC_SCALES), nullptr);
     // A rows message sent to a page reaches every page's grids through the dialog.
-    d.m_item.m_nSectionType = 2;
-    d.m_item.m_Seismic.m_bSeismic = 1;
+    d.m_pItem->m_nSectionType = 2;
+    d.m_pItem->m_Seismic.m_bSeismic = 1;
     d.m_CombinationPage.SendMessage(lining_tables::kRowsChanged, 0, 0);
     EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(1, 1)), "荷载对称");
     EXPECT_EQ(d.m_BasicPage.m_SeismicTable.Rows(), 6);
@@ -200,7 +200,7 @@ TEST_F(LiningDialog, ATabShowsItsGridsAsTheItemNowStands) {
   Run(item, [](CLiningInputDlg& d) {
     EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(1, 1)), "顶部围岩压力(侧)(kN/m)");
     // Changed beside the grids (as the estimate or a file read does).
-    d.m_item.m_nSectionType = 2;
+    d.m_pItem->m_nSectionType = 2;
     d.m_TabCtrl.UserSelect(1);
     EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(1, 1)), "荷载对称") << "the open section's rows";
   });
@@ -339,12 +339,12 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
         ASSERT_GT(row, 0);
       }
       ASSERT_EQ(d.m_BasicPage.m_SeismicTable.Rows(), 1);
-      d.m_item.m_Seismic.m_bSeismic = 1;
+      d.m_pItem->m_Seismic.m_bSeismic = 1;
       const CBase_SGT* sketch = d.m_pSketch.get();
       g.DealChangeData(row, column, c.typed);
       EXPECT_EQ(d.m_pSketch.get() != sketch, c.redrawn);
       EXPECT_EQ(d.m_BasicPage.m_SeismicTable.Rows() > 1, c.rebuilt);
-      d.m_item.m_Seismic.m_bSeismic = 0;
+      d.m_pItem->m_Seismic.m_bSeismic = 0;
       d.ClickButton(IDOK);
     });
   }
@@ -382,11 +382,11 @@ TEST_F(LiningDialog, EachReinforcementValueAsksForTheRebuildItNeeds) {
         if (S(g.Text(h, 1)) == c.caption) row = h;
       ASSERT_GT(row, 0);
       ASSERT_EQ(d.m_BasicPage.m_SeismicTable.Rows(), 1);
-      d.m_item.m_Seismic.m_bSeismic = 1;
+      d.m_pItem->m_Seismic.m_bSeismic = 1;
       const CBase_SGT* sketch = d.m_pSketch.get();
       const std::string before = S(g.Text(row, 2));
       g.DealChangeData(row, 2, c.typed);
-      d.m_item.m_Seismic.m_bSeismic = 0;
+      d.m_pItem->m_Seismic.m_bSeismic = 0;
       EXPECT_NE(S(g.Text(row, 2)), before) << "the edit was taken";
       EXPECT_EQ(d.m_pSketch.get(), sketch);
       EXPECT_EQ(d.m_BasicPage.m_SeismicTable.Rows() > 1, c.rebuilt);
@@ -789,7 +789,7 @@ TEST_F(LiningDialog, TheSketchPaneFollowsTheSection) {
         << "a circle is not drawn as the arch on walls";
     d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "直墙三心圆拱形");
     EXPECT_GT(extent().Width(), 0);
-    static_cast<lining::CLiningShapeRecord*>(d.m_item.GetSection(6))->SetValue(3, 0.5f);
+    static_cast<lining::CLiningShapeRecord*>(d.m_pItem->GetSection(6))->SetValue(3, 0.5f);
     d.SendMessage(lining_tables::kSketchChanged, 0, 0);
     EXPECT_EQ(extent().Width(), 0) << "a shape that cannot be formed has no sketch";
     d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "圆形");
