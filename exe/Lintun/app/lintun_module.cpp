@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "dialogs/LiningDesignDlg.h"
+#include "dialogs/LiningInputDlg.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dtview.h"
 #include "drawkit3d/gui/report_book.h"
@@ -114,7 +114,7 @@ CModuleSettings& LintunSettings() {
     m.types = {{"Varnoth隧道衬砌计算软件", 32845, 1, Ops()}};
     Ops()->inputLimits = [](const CJsBaseData& d) { return LiningLimits(static_cast<const CLiningItem&>(d)); };
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) {
-      return RunLiningDesignDialog(LintunItem(), LintunItemBase(), owner);
+      return RunLiningInputDialog(LintunItem(), LintunItemBase(), owner);
     };
     return m;
   }();

@@ -42,7 +42,9 @@ struct CLiningReinforcement {
   float m_fTieSpacing = 100, m_fAdjust = 1.0f, m_fAs = 65, m_fCrackLimit = 0.4f, m_fCover = 50, m_fSpare = 1.0f;
   int m_nCrackOption = 0, m_nSeismicGrade = 0;
   int m_nInnerDia = 20, m_nOuterDia = 20;
-  std::string m_szInnerBars = "12d20", m_szOuterBars = "12d20";
+  // The bar designations as the file holds them: one word, at most 99 bytes.
+  char m_szInnerBars[100] = "12d20";
+  char m_szOuterBars[100] = "12d20";
 
   // Results of the last calculation: largest inner and outer longitudinal
   // areas and tie-bar area (mm2), and whether every section passed its size

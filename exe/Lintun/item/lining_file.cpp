@@ -32,21 +32,21 @@ bool IsMarker(const char* line, const char* mark) {
 }
 
 // The larger bar diameter a designation names, or the fallback.
-int DesignationDiameter(const std::string& text, int fallback) {
+int DesignationDiameter(const char* text, int fallback) {
   CGangJin bars;
-  if (bars.FromString(text.c_str()) != 1) return fallback;
+  if (bars.FromString(text) != 1) return fallback;
   const int d = std::max(bars.m_nDiameter1, bars.m_nDiameter2);
   return d > 0 ? d : fallback;
 }
 
-// A designation: the text of the line up to its first blank, at most 99 bytes.
-bool ReadDesignation(FILE* fp, std::string& out) {
+// A designation: the text of the line up to its first blank. A longer word
+// than the field holds is cut to its first 99 bytes rather than run past it.
+bool ReadDesignation(FILE* fp, char (&out)[100]) {
   char buf[kLineSize], text[100] = "";
   if (!NextLine(fp, buf) || vsscanf(buf, "%99s", text) != 1) return false;
-  std::string s(text);
-  if (auto p = s.find_first_of(" \t\r\n"); p != std::string::npos) s.resize(p);
-  if (s.empty()) return false;
-  out = s;
+  text[std::strcspn(text, " \t\r\n")] = '\0';
+  if (!text[0]) return false;
+  std::memcpy(out, text, sizeof out);
   return true;
 }
 
@@ -167,8 +167,8 @@ void CLiningItem::WriteBody(FILE* fp) const {
   fprintf(fp, "%d,%f,%d,%f,%f,%f,%f\n", c.m_nCode, c.m_fGama0, c.m_nCombinations, c.m_fPsiPersistent,
           c.m_fPsiTransient, c.m_fPsiAccidental, c.m_fGama0S);
   const CLiningReinforcement& r = m_Reinforcement;
-  fprintf_stored(fp, "%s\n", r.m_szInnerBars.c_str());
-  fprintf_stored(fp, "%s\n", r.m_szOuterBars.c_str());
+  fprintf_stored(fp, "%s\n", r.m_szInnerBars);
+  fprintf_stored(fp, "%s\n", r.m_szOuterBars);
   fprintf(fp, "%d,%d,%d,%d,%d,%d, %f,%f,%f,%f,%f,%f,%d,%d,%d,%d,%d\n", r.m_bTieBars, r.m_bCrack, r.m_bSymmetric,
           r.m_nConcrete, r.m_nBarGrade, r.m_nTieGrade, r.m_fTieSpacing, r.m_fAdjust, r.m_fAs, r.m_fCrackLimit,
           r.m_fCover, r.m_fSpare, r.m_nCrackOption, r.m_nSeismicGrade, r.m_nInnerDia, r.m_nOuterDia, 1);

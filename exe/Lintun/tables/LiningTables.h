@@ -102,14 +102,6 @@ class CLiningReinforcementTable : public CLiningTable {
   // The class the grid brings a stored class to under a code: the building
   // code takes nothing below C15, the hydraulic code nothing above C60.
   static int LiftedConcrete(int code, int concrete);
-  // Set by the dialog until the engineer edits: a class the grid would move is
-  // shown moved, and the item keeps its stored class until an edit.
-  bool m_bKeepStoredClass = false;
-
- private:
-  int m_nShownConcrete = 0;
-  int m_nConcreteRow = 0;
-  bool m_bConcreteShown = false;
 };
 
 // The seismic switch and its parameters.

@@ -660,19 +660,10 @@ int CLiningReinforcementTable::ReSetCellData() {
   // command settles it for the run.
   const int edition = EditionOf(code);
   AddText(++row, 1, "混凝土等级");
-  int* concrete = &r.m_nConcrete;
-  m_bConcreteShown = false;
-  m_nConcreteRow = row;
-  if (const int lifted = LiftedConcrete(code, r.m_nConcrete); lifted != r.m_nConcrete) {
-    if (m_bKeepStoredClass) {
-      m_nShownConcrete = lifted;
-      concrete = &m_nShownConcrete;
-      m_bConcreteShown = true;
-    } else {
-      r.m_nConcrete = lifted;
-    }
-  }
-  rebuild(GradeList(*this, row, concrete, ConcreteClasses(edition, low, high), ConcreteName, edition));
+  // Moved before the list is made, so the list offers the code's classes
+  // and not the class it moved away from.
+  r.m_nConcrete = LiftedConcrete(code, r.m_nConcrete);
+  rebuild(GradeList(*this, row, &r.m_nConcrete, ConcreteClasses(edition, low, high), ConcreteName, edition));
   AddText(++row, 1, "纵筋级别");
   rebuild(GradeList(*this, row, &r.m_nBarGrade, BarGrades(edition, bars), BarName, edition));
   AddText(++row, 1, "拉结筋计算");
@@ -713,13 +704,7 @@ int CLiningReinforcementTable::ReSetCellData() {
   return 1;
 }
 
-void CLiningReinforcementTable::AfterDataChange(int hang, int) {
-  // A class chosen where the moved one was shown is the engineer's edit.
-  if (m_pItem && m_bConcreteShown && hang == m_nConcreteRow) {
-    m_pItem->m_Reinforcement.m_nConcrete = m_nShownConcrete;
-    m_bConcreteShown = false;
-  }
-}
+void CLiningReinforcementTable::AfterDataChange(int, int) {}
 
 // ---- seismic ---------------------------------------------------------------------------------
 

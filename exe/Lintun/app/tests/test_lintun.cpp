@@ -20,7 +20,7 @@
 #include <functional>
 
 #include "../lintun_module.h"
-#include "dialogs/LiningDesignDlg.h"
+#include "dialogs/LiningInputDlg.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
 #include "mfc/paths.h"
@@ -231,7 +231,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
   theApp.SetProfilePath((cfg.Folder() + "Lintun.ini").c_str());
   std::vector<UINT> opened;
-  std::function<void(CLiningDesignDlg&)> edit;
+  std::function<void(CLiningInputDlg&)> edit;
   SetModalHook([&](CDialog& d) {
     opened.push_back(d.GetTemplateId());
     if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
@@ -246,7 +246,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (auto* dlg = dynamic_cast<CLiningDesignDlg*>(&d); dlg && edit) edit(*dlg);
+    if (auto* dlg = dynamic_cast<CLiningInputDlg*>(&d); dlg && edit) edit(*dlg);
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
   theApp.m_lpCmdLine = work.Path().c_str();
@@ -286,11 +286,11 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   }
 
   int result = -1;
-  edit = [&](CLiningDesignDlg& d) {
-    EXPECT_EQ(S(d.m_SectionTable.Text(1, 2)), "圆拱直墙形");
-    d.SetDlgItemText(CLiningDesignDlg::IDC_NAME, "衬砌端到端");
-    d.m_SectionTable.DealChangeData(2, 2, "3.2");  // 底板半宽
-    d.ClickButton(CLiningDesignDlg::IDC_CALC);
+  edit = [&](CLiningInputDlg& d) {
+    EXPECT_EQ(S(d.m_BasicPage.m_SectionTable.Text(1, 2)), "圆拱直墙形");
+    d.SetDlgItemText(CLiningInputDlg::IDC_NAME, "衬砌端到端");
+    d.m_BasicPage.m_SectionTable.DealChangeData(2, 2, "3.2");  // 底板半宽
+    d.ClickButton(CLiningInputDlg::IDC_CALC);
     result = d.IsEnded() ? d.GetModalResult() : -1;
   };
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kAddItem))->Click();
@@ -332,7 +332,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   EXPECT_EQ(content->GetCurSel(), 0);
   // Another result looked at, the item calculated again: the list is back on its first entry.
   content->SetCurSel(3);
-  edit = [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); };
+  edit = [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); };
   boxes.clear();
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kCalcItem))->Click();
   Pump();
@@ -351,10 +351,10 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
     boxes.push_back(S(t));
     return static_cast<int>(IDYES);
   });
-  edit = [](CLiningDesignDlg& d) {
-    d.SetDlgItemText(CLiningDesignDlg::IDC_NAME, "模板衬砌");
-    d.m_SectionTable.DealChangeData(2, 2, "3.7");
-    d.ClickButton(CLiningDesignDlg::IDC_TEMPLATE);
+  edit = [](CLiningInputDlg& d) {
+    d.SetDlgItemText(CLiningInputDlg::IDC_NAME, "模板衬砌");
+    d.m_BasicPage.m_SectionTable.DealChangeData(2, 2, "3.7");
+    d.ClickButton(CLiningInputDlg::IDC_TEMPLATE);
     d.ClickButton(IDOK);
   };
   SetModalHook([&](CDialog& d) {
@@ -363,7 +363,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
       d.ClickButton(IDOK);
       return d.GetModalResult();
     }
-    if (auto* dlg = dynamic_cast<CLiningDesignDlg*>(&d); dlg && edit) edit(*dlg);
+    if (auto* dlg = dynamic_cast<CLiningInputDlg*>(&d); dlg && edit) edit(*dlg);
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
   boxes.clear();
@@ -373,8 +373,8 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   EXPECT_TRUE(std::filesystem::exists(templates.File("Lintun_0001.DAT")));
   std::string seeded;
   templateChoice = 2;  // the first stored template
-  edit = [&](CLiningDesignDlg& d) {
-    seeded = S(d.m_SectionTable.Text(2, 2));
+  edit = [&](CLiningInputDlg& d) {
+    seeded = S(d.m_BasicPage.m_SectionTable.Text(2, 2));
     d.ClickButton(IDCANCEL);
   };
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kAddItem))->Click();
@@ -390,7 +390,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   suite_test::WriteFile(itemFile, damaged);
   opened.clear();
   boxes.clear();
-  edit = [](CLiningDesignDlg& d) { d.ClickButton(IDOK); };
+  edit = [](CLiningInputDlg& d) { d.ClickButton(IDOK); };
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kCalcItem))->Click();
   Pump();
   EXPECT_TRUE(opened.empty()) << "the dialog did not open";

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "dialogs/LiningDesignDlg.h"
+#include "dialogs/LiningInputDlg.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/globals.h"
@@ -58,13 +58,13 @@ TEST(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
     return static_cast<int>(IDOK);
   });
   SetModalHook([](CDialog& d) {
-    d.ClickButton(CLiningDesignDlg::IDC_CALC);
+    d.ClickButton(CLiningInputDlg::IDC_CALC);
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
   CLiningItem item;
   std::string path = work.File(base + ".DAT");
   ASSERT_EQ(item.LoadData(path.data()), 1) << item.LastFileError();
-  EXPECT_EQ(RunLiningDesignDialog(item, base, nullptr), IDOK) << "the calculation ran to its end and closed the dialog";
+  EXPECT_EQ(RunLiningInputDialog(item, base, nullptr), IDOK) << "the calculation ran to its end and closed the dialog";
   ASSERT_EQ(item.SaveData(path.data()), 1);
   SetModalHook(nullptr);
   SetMessageBoxHandler(old);

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "dialogs/LiningDesignDlg.h"
+#include "dialogs/LiningInputDlg.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
 #include "mfc/paths.h"
@@ -43,7 +43,7 @@ class LiningDialog : public ::testing::Test {
     SetMessageBoxHandler(oldBoxes);
   }
   // Runs the dialog on item; act does what the engineer does and ends it (or not).
-  int Run(CLiningItem& item, const std::function<void(CLiningDesignDlg&)>& act) {
+  int Run(CLiningItem& item, const std::function<void(CLiningInputDlg&)>& act) {
     SetModalHook([&](CDialog& d) {
       // A file dialog answers with the file the test chose.
       if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
@@ -53,13 +53,13 @@ class LiningDialog : public ::testing::Test {
         f->SetPathName(fileAnswer.c_str());
         return static_cast<int>(IDOK);
       }
-      if (!dynamic_cast<CLiningDesignDlg*>(&d) && otherDialog) return otherDialog(d);
-      auto& dlg = dynamic_cast<CLiningDesignDlg&>(d);
+      if (!dynamic_cast<CLiningInputDlg*>(&d) && otherDialog) return otherDialog(d);
+      auto& dlg = dynamic_cast<CLiningInputDlg&>(d);
       act(dlg);
       if (!dlg.IsEnded()) dlg.ClickButton(IDCANCEL);
       return dlg.GetModalResult();
     });
-    const int r = RunLiningDesignDialog(item, "&LQTN_0001", nullptr);
+    const int r = RunLiningInputDialog(item, "&LQTN_0001", nullptr);
     SetModalHook(nullptr);
     return r;
   }
@@ -81,28 +81,89 @@ class LiningDialog : public ::testing::Test {
 
 TEST_F(LiningDialog, OpensOnTheFirstPageWithTheDefaults) {
   CLiningItem item;
-  Run(item, [](CLiningDesignDlg& d) {
-    ASSERT_EQ(d.m_Tab.GetItemCount(), 4);
-    EXPECT_EQ(S(d.m_Tab.GetItemText(0)), "基本");
-    EXPECT_EQ(S(d.m_Tab.GetItemText(1)), "荷载");
-    EXPECT_EQ(S(d.m_Tab.GetItemText(2)), "荷载组合");
-    EXPECT_EQ(S(d.m_Tab.GetItemText(3)), "其它");
-    EXPECT_EQ(d.CurrentPage(), 0);
-    EXPECT_FALSE(d.m_SectionTable.m_hWnd->isHidden());
-    EXPECT_TRUE(d.m_RockTable.m_hWnd->isHidden());
-    EXPECT_EQ(S(d.m_SectionTable.Text(1, 2)), "圆拱直墙形");
-    EXPECT_EQ(S(d.m_ControlTable.Text(1, 2)), "10");
-    EXPECT_EQ(S(d.m_ReinforcementTable.Text(2, 1)), "混凝土等级");
-    EXPECT_EQ(S(d.m_ReinforcementTable.Text(2, 2)), "C25") << "the grade by its name";
-    EXPECT_EQ(S(d.m_CodeTable.Text(1, 2)), "水工砼规范SL191-2008");
-    EXPECT_EQ(S(d.m_CodeTable.Text(2, 1)), "承载力安全系数K");
-    EXPECT_EQ(S(d.m_CodeTable.Text(2, 2)), "1.00");
-    d.m_Tab.UserSelect(1);
-    EXPECT_EQ(d.CurrentPage(), 1);
-    EXPECT_FALSE(d.m_RockTable.m_hWnd->isHidden());
-    EXPECT_TRUE(d.m_SectionTable.m_hWnd->isHidden());
+  Run(item, [](CLiningInputDlg& d) {
+    ASSERT_EQ(d.m_TabCtrl.GetItemCount(), 4);
+    EXPECT_EQ(S(d.m_TabCtrl.GetItemText(0)), "基本");
+    EXPECT_EQ(S(d.m_TabCtrl.GetItemText(1)), "荷载");
+    EXPECT_EQ(S(d.m_TabCtrl.GetItemText(2)), "荷载组合");
+    EXPECT_EQ(S(d.m_TabCtrl.GetItemText(3)), "其它");
+    EXPECT_EQ(d.m_TabCtrl.GetCurSel(), 0);
+    EXPECT_TRUE(d.m_BasicPage.m_SectionTable.m_hWnd->isVisibleTo(d.m_hWnd));
+    EXPECT_FALSE(d.m_LoadPage.m_RockTable.m_hWnd->isVisibleTo(d.m_hWnd));
+    EXPECT_EQ(S(d.m_BasicPage.m_SectionTable.Text(1, 2)), "圆拱直墙形");
+    EXPECT_EQ(S(d.m_OtherPage.m_ControlTable.Text(1, 2)), "10");
+    EXPECT_EQ(S(d.m_OtherPage.m_ReinforcementTable.Text(2, 1)), "混凝土等级");
+    EXPECT_EQ(S(d.m_OtherPage.m_ReinforcementTable.Text(2, 2)), "C25") << "the grade by its name";
+    EXPECT_EQ(S(d.m_CombinationPage.m_CodeTable.Text(1, 2)), "水工砼规范SL191-2008");
+    EXPECT_EQ(S(d.m_CombinationPage.m_CodeTable.Text(2, 1)), "承载力安全系数K");
+    EXPECT_EQ(S(d.m_CombinationPage.m_CodeTable.Text(2, 2)), "1.00");
+    d.m_TabCtrl.UserSelect(1);
+    EXPECT_EQ(d.m_TabCtrl.GetCurSel(), 1);
+    EXPECT_TRUE(d.m_LoadPage.m_RockTable.m_hWnd->isVisibleTo(d.m_hWnd));
+    EXPECT_FALSE(d.m_BasicPage.m_SectionTable.m_hWnd->isVisibleTo(d.m_hWnd));
   });
   EXPECT_TRUE(boxes.empty());
+}
+
+// Each page is a window of its own under its tab: it holds its grids on their
+// own controls and the buttons of its tools, passes its grids' messages on to
+// the dialog and is not closed by Enter or Esc.
+TEST_F(LiningDialog, EachPageHoldsItsGridsAndToolsAndPassesTheirMessagesOn) {
+  CLiningItem item;
+  Run(item, [](CLiningInputDlg& d) {
+    ASSERT_EQ(d.m_nPages, 4);
+    const struct {
+      CLiningPage* page;
+      UINT resource;
+      const char* name;
+      std::vector<std::pair<CLiningTable*, UINT>> grids;
+    } pages[] = {
+        {&d.m_BasicPage, 369, "基本", {{&d.m_BasicPage.m_SectionTable, 1018}, {&d.m_BasicPage.m_SeismicTable, 1104}}},
+        {&d.m_LoadPage, 261, "荷载", {{&d.m_LoadPage.m_RockTable, 1104}}},
+        {&d.m_CombinationPage, 3016, "荷载组合",
+         {{&d.m_CombinationPage.m_CodeTable, 2004}, {&d.m_CombinationPage.m_WaterHeadTable, 1104},
+          {&d.m_CombinationPage.m_LoadTable, 1106}}},
+        {&d.m_OtherPage, 374, "其它",
+         {{&d.m_OtherPage.m_ReinforcementTable, 2004}, {&d.m_OtherPage.m_ControlTable, 1018}}}};
+    for (int i = 0; i < 4; ++i) {
+      const auto& p = pages[i];
+      SCOPED_TRACE(p.name);
+      EXPECT_EQ(d.m_apPages[i], p.page) << "the page table in tab order";
+      EXPECT_STREQ(d.m_aszPageNames[i], p.name);
+      EXPECT_EQ(p.page->GetTemplateId(), p.resource);
+      EXPECT_EQ(p.page->m_pItem, d.m_pItem);
+      for (const auto& [grid, id] : p.grids) {
+        EXPECT_EQ(grid->GetParent(), p.page);
+        EXPECT_EQ(grid->GetDlgCtrlID(), id);
+        EXPECT_EQ(grid->m_pItem, d.m_pItem);
+      }
+    }
+    CWnd* estimate = d.m_LoadPage.GetDlgItem(CLiningLoadPage::IDC_ESTIMATE);
+    ASSERT_NE(estimate, nullptr);
+    EXPECT_EQ(S(estimate->GetWindowText()), "估算围岩压力");
+    CWnd* scales = d.m_OtherPage.GetDlgItem(CLiningOtherPage::IDC_SCALES);
+    ASSERT_NE(scales, nullptr);
+    EXPECT_EQ(S(scales->GetWindowText()), "绘 图 比 例");
+    EXPECT_EQ(d.GetDlgItem(CLiningLoadPage::IDC_ESTIMATE), nullptr) << "the tools are their pages'";
+    EXPECT_EQ(d.GetDlgItem(CLiningOtherPage::IDC_SCALES), nullptr);
+    // A rows message sent to a page reaches every page's grids through the dialog.
+    d.m_pItem->m_nSectionType = 2;
+    d.m_pItem->m_Seismic.m_bSeismic = 1;
+    d.m_CombinationPage.SendMessage(lining_tables::kRowsChanged, 0, 0);
+    EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(1, 1)), "荷载对称");
+    EXPECT_EQ(d.m_BasicPage.m_SeismicTable.Rows(), 6);
+    // A value message sent to a page redraws the dialog's sketch.
+    const CBase_SGT* sketch = d.m_pSketch.get();
+    d.m_OtherPage.SendMessage(lining_tables::kSketchChanged, 0, 0);
+    EXPECT_NE(d.m_pSketch.get(), sketch);
+    for (const auto& p : pages) {
+      p.page->OnOK();
+      p.page->OnCancel();
+    }
+    EXPECT_FALSE(d.IsEnded()) << "Enter and Esc in a page close nothing";
+    EXPECT_FALSE(d.m_OtherPage.IsEnded());
+    d.ClickButton(IDOK);
+  });
 }
 
 // The dialog's frame: its caption, the title beside "说明", the two buttons
@@ -110,7 +171,7 @@ TEST_F(LiningDialog, OpensOnTheFirstPageWithTheDefaults) {
 TEST_F(LiningDialog, TheFrameCarriesItsCaptionButtonsAndCommands) {
   CLiningItem item;
   int result = -1;
-  result = Run(item, [](CLiningDesignDlg& d) {
+  result = Run(item, [](CLiningInputDlg& d) {
     EXPECT_EQ(S(d.GetWindowText()), "Varnoth隧道衬砌计算软件");
     const struct {
       UINT id;
@@ -136,12 +197,12 @@ TEST_F(LiningDialog, TheFrameCarriesItsCaptionButtonsAndCommands) {
 // A page shows its grids as the item stands when its tab is chosen.
 TEST_F(LiningDialog, ATabShowsItsGridsAsTheItemNowStands) {
   CLiningItem item;
-  Run(item, [](CLiningDesignDlg& d) {
-    EXPECT_EQ(S(d.m_RockTable.Text(1, 1)), "顶部围岩压力(侧)(kN/m)");
+  Run(item, [](CLiningInputDlg& d) {
+    EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(1, 1)), "顶部围岩压力(侧)(kN/m)");
     // Changed beside the grids (as the estimate or a file read does).
-    d.m_item.m_nSectionType = 2;
-    d.m_Tab.UserSelect(1);
-    EXPECT_EQ(S(d.m_RockTable.Text(1, 1)), "荷载对称") << "the open section's rows";
+    d.m_pItem->m_nSectionType = 2;
+    d.m_TabCtrl.UserSelect(1);
+    EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(1, 1)), "荷载对称") << "the open section's rows";
   });
 }
 
@@ -151,27 +212,29 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
   CLiningItem item;
   item.m_nSectionType = 2;  // the longest section table
   const char* const names[] = {"basic", "loads", "combination", "other"};
-  Run(item, [&](CLiningDesignDlg& d) {
+  Run(item, [&](CLiningInputDlg& d) {
     QWidget* w = d.m_hWnd;
     w->resize(w->sizeHint().expandedTo(w->size()));
-    for (int page = 0; page < CLiningDesignDlg::kPages; ++page) {
-      d.m_Tab.UserSelect(page);
+    for (int page = 0; page < d.m_nPages; ++page) {
+      d.m_TabCtrl.UserSelect(page);
       QApplication::processEvents();
       // The picture first: it lays the page out as it is shown.
       QImage shot = w->grab().toImage();
       ASSERT_FALSE(shot.isNull());
       EXPECT_TRUE(shot.save(QString::fromUtf8(
           (paths::ExeFolder() + "lintun_dialog_" + CString(names[page]) + ".png").GetString())));
-      for (QWidget* c : w->findChildren<QWidget*>()) {
-        if (c->isHidden() || c->parentWidget() != w) continue;
-        const QRect g = c->geometry();
-        EXPECT_TRUE(w->rect().contains(g)) << names[page] << " " << c->metaObject()->className() << " at "
-                                            << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
-      }
-      for (CLiningTable* t : std::initializer_list<CLiningTable*>{&d.m_SectionTable, &d.m_SeismicTable, &d.m_RockTable,
-                                                                 &d.m_CodeTable, &d.m_WaterHeadTable, &d.m_LoadTable,
-                                                                 &d.m_ReinforcementTable, &d.m_ControlTable}) {
-        if (t->m_hWnd->isHidden()) continue;
+      // The dialog's own controls in the dialog, the page's in the page.
+      for (QWidget* box : {w, d.m_apPages[page]->m_hWnd})
+        for (QWidget* c : box->findChildren<QWidget*>()) {
+          if (c->isHidden() || c->parentWidget() != box) continue;
+          const QRect g = c->geometry();
+          EXPECT_TRUE(box->rect().contains(g)) << names[page] << " " << c->metaObject()->className() << " at "
+                                                << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+        }
+      for (CLiningTable* t : std::initializer_list<CLiningTable*>{&d.m_BasicPage.m_SectionTable, &d.m_BasicPage.m_SeismicTable, &d.m_LoadPage.m_RockTable,
+                                                                 &d.m_CombinationPage.m_CodeTable, &d.m_CombinationPage.m_WaterHeadTable, &d.m_CombinationPage.m_LoadTable,
+                                                                 &d.m_OtherPage.m_ReinforcementTable, &d.m_OtherPage.m_ControlTable}) {
+        if (!t->m_hWnd->isVisibleTo(w)) continue;
         int width = 0;
         for (int w : t->m_LieWidth) width += w;
         EXPECT_LE(width, t->m_hWnd->width()) << names[page] << " " << S(t->GetTitle(1));
@@ -189,23 +252,23 @@ TEST_F(LiningDialog, LeftWithoutAnEditTheItemKeepsItsBytesAndEditsStay) {
   item.m_nSectionType = 6;
   dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection())->SetValue(0, 12.3456789);
   const std::string before = Saved(item, "before.dat");
-  EXPECT_EQ(Run(item, [](CLiningDesignDlg& d) {
-              for (int page = 0; page < 4; ++page) d.m_Tab.UserSelect(page);
+  EXPECT_EQ(Run(item, [](CLiningInputDlg& d) {
+              for (int page = 0; page < 4; ++page) d.m_TabCtrl.UserSelect(page);
               d.ClickButton(IDOK);
             }),
             IDOK);
   EXPECT_EQ(Saved(item, "ok.dat"), before);
-  EXPECT_EQ(Run(item, [](CLiningDesignDlg& d) {
-              for (int page = 0; page < 4; ++page) d.m_Tab.UserSelect(page);
+  EXPECT_EQ(Run(item, [](CLiningInputDlg& d) {
+              for (int page = 0; page < 4; ++page) d.m_TabCtrl.UserSelect(page);
               d.ClickButton(IDCANCEL);
             }),
             IDCANCEL);
   EXPECT_EQ(Saved(item, "esc.dat"), before);
-  Run(item, [](CLiningDesignDlg& d) {
-    d.m_SectionTable.DealChangeData(1, 2, "圆形");
-    d.m_RockTable.DealChangeData(2, 2, "99");
-    d.m_ReinforcementTable.DealChangeData(2, 2, "C30");
-    d.m_SeismicTable.DealChangeData(1, 2, "是");
+  Run(item, [](CLiningInputDlg& d) {
+    d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "圆形");
+    d.m_LoadPage.m_RockTable.DealChangeData(2, 2, "99");
+    d.m_OtherPage.m_ReinforcementTable.DealChangeData(2, 2, "C30");
+    d.m_BasicPage.m_SeismicTable.DealChangeData(1, 2, "是");
     d.ClickButton(IDCANCEL);
   });
   EXPECT_EQ(item.m_nSectionType, 0);
@@ -217,17 +280,17 @@ TEST_F(LiningDialog, LeftWithoutAnEditTheItemKeepsItsBytesAndEditsStay) {
 
 TEST_F(LiningDialog, ATypeChangeRebuildsTheOtherGrids) {
   CLiningItem item;
-  Run(item, [](CLiningDesignDlg& d) {
-    EXPECT_EQ(d.m_SectionTable.Rows(), 12);
-    EXPECT_EQ(S(d.m_RockTable.Text(5, 1)), "底部围岩压力(侧)(kN/m)") << "a closed section carries bottom pressure";
-    d.m_SectionTable.DealChangeData(1, 2, "圆拱直墙形(无底板)");
-    EXPECT_EQ(S(d.m_SectionTable.Text(2, 1)), "结构对称");
-    EXPECT_EQ(S(d.m_RockTable.Text(1, 1)), "荷载对称");
-    EXPECT_EQ(d.m_LoadTable.Rows(), 8);
-    d.m_SeismicTable.DealChangeData(1, 2, "是");
-    EXPECT_EQ(d.m_SeismicTable.Rows(), 6);
-    d.m_Tab.UserSelect(2);
-    EXPECT_EQ(d.m_LoadTable.Rows(), 9) << "the seismic switch reaches the load list on its page";
+  Run(item, [](CLiningInputDlg& d) {
+    EXPECT_EQ(d.m_BasicPage.m_SectionTable.Rows(), 12);
+    EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(5, 1)), "底部围岩压力(侧)(kN/m)") << "a closed section carries bottom pressure";
+    d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "圆拱直墙形(无底板)");
+    EXPECT_EQ(S(d.m_BasicPage.m_SectionTable.Text(2, 1)), "结构对称");
+    EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(1, 1)), "荷载对称");
+    EXPECT_EQ(d.m_CombinationPage.m_LoadTable.Rows(), 8);
+    d.m_BasicPage.m_SeismicTable.DealChangeData(1, 2, "是");
+    EXPECT_EQ(d.m_BasicPage.m_SeismicTable.Rows(), 6);
+    d.m_TabCtrl.UserSelect(2);
+    EXPECT_EQ(d.m_CombinationPage.m_LoadTable.Rows(), 9) << "the seismic switch reaches the load list on its page";
     d.ClickButton(IDOK);
   });
   EXPECT_EQ(item.m_nSectionType, 2);
@@ -263,9 +326,9 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
     SCOPED_TRACE(c.name);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    Run(item, [&](CLiningDesignDlg& d) {
-      CLiningTable* grids[] = {&d.m_RockTable, &d.m_WaterHeadTable, &d.m_LoadTable, &d.m_CodeTable,
-                               &d.m_ReinforcementTable};
+    Run(item, [&](CLiningInputDlg& d) {
+      CLiningTable* grids[] = {&d.m_LoadPage.m_RockTable, &d.m_CombinationPage.m_WaterHeadTable, &d.m_CombinationPage.m_LoadTable, &d.m_CombinationPage.m_CodeTable,
+                               &d.m_OtherPage.m_ReinforcementTable};
       CLiningTable& g = *grids[c.grid];
       int row = 1, column = 4;
       if (c.caption) {
@@ -275,13 +338,13 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
           if (S(g.Text(h, 1)) == c.caption) row = h;
         ASSERT_GT(row, 0);
       }
-      ASSERT_EQ(d.m_SeismicTable.Rows(), 1);
-      d.m_item.m_Seismic.m_bSeismic = 1;
+      ASSERT_EQ(d.m_BasicPage.m_SeismicTable.Rows(), 1);
+      d.m_pItem->m_Seismic.m_bSeismic = 1;
       const CBase_SGT* sketch = d.m_pSketch.get();
       g.DealChangeData(row, column, c.typed);
       EXPECT_EQ(d.m_pSketch.get() != sketch, c.redrawn);
-      EXPECT_EQ(d.m_SeismicTable.Rows() > 1, c.rebuilt);
-      d.m_item.m_Seismic.m_bSeismic = 0;
+      EXPECT_EQ(d.m_BasicPage.m_SeismicTable.Rows() > 1, c.rebuilt);
+      d.m_pItem->m_Seismic.m_bSeismic = 0;
       d.ClickButton(IDOK);
     });
   }
@@ -312,21 +375,21 @@ TEST_F(LiningDialog, EachReinforcementValueAsksForTheRebuildItNeeds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
     CLiningItem item;
-    Run(item, [&](CLiningDesignDlg& d) {
-      CLiningTable& g = d.m_ReinforcementTable;
+    Run(item, [&](CLiningInputDlg& d) {
+      CLiningTable& g = d.m_OtherPage.m_ReinforcementTable;
       int row = 0;
       for (int h = 1; h <= g.Rows() && !row; ++h)
         if (S(g.Text(h, 1)) == c.caption) row = h;
       ASSERT_GT(row, 0);
-      ASSERT_EQ(d.m_SeismicTable.Rows(), 1);
-      d.m_item.m_Seismic.m_bSeismic = 1;
+      ASSERT_EQ(d.m_BasicPage.m_SeismicTable.Rows(), 1);
+      d.m_pItem->m_Seismic.m_bSeismic = 1;
       const CBase_SGT* sketch = d.m_pSketch.get();
       const std::string before = S(g.Text(row, 2));
       g.DealChangeData(row, 2, c.typed);
-      d.m_item.m_Seismic.m_bSeismic = 0;
+      d.m_pItem->m_Seismic.m_bSeismic = 0;
       EXPECT_NE(S(g.Text(row, 2)), before) << "the edit was taken";
       EXPECT_EQ(d.m_pSketch.get(), sketch);
-      EXPECT_EQ(d.m_SeismicTable.Rows() > 1, c.rebuilt);
+      EXPECT_EQ(d.m_BasicPage.m_SeismicTable.Rows() > 1, c.rebuilt);
       d.ClickButton(IDOK);
     });
   }
@@ -345,47 +408,64 @@ TEST_F(LiningDialog, SeismicAndControlValuesAskOnlyWhatTheirGridsSend) {
     SCOPED_TRACE(std::to_string(c.grid) + " " + std::to_string(c.row));
     CLiningItem item;
     item.m_Seismic.m_bSeismic = c.row == 1 ? 0 : 1;
-    Run(item, [&](CLiningDesignDlg& d) {
-      CLiningTable& g = c.grid == 0 ? static_cast<CLiningTable&>(d.m_SeismicTable) : d.m_ControlTable;
-      const int loads = d.m_LoadTable.Rows();
+    Run(item, [&](CLiningInputDlg& d) {
+      CLiningTable& g = c.grid == 0 ? static_cast<CLiningTable&>(d.m_BasicPage.m_SeismicTable) : d.m_OtherPage.m_ControlTable;
+      const int loads = d.m_CombinationPage.m_LoadTable.Rows();
       const CBase_SGT* sketch = d.m_pSketch.get();
       const std::string before = S(g.Text(c.row, 2));
       g.DealChangeData(c.row, 2, c.typed);
       EXPECT_NE(S(g.Text(c.row, 2)), before) << "the edit was taken";
       EXPECT_EQ(d.m_pSketch.get() != sketch, c.redrawn);
-      EXPECT_EQ(d.m_LoadTable.Rows(), loads) << "no other grid is rebuilt";
+      EXPECT_EQ(d.m_CombinationPage.m_LoadTable.Rows(), loads) << "no other grid is rebuilt";
       d.ClickButton(IDOK);
     });
   }
 }
 
-// A concrete class the hydraulic code does not reach from above is shown as C60
-// from the opening; left without an edit the item keeps C80, and the first edit
-// that rebuilds the grids stores C60.
+// The reinforcement grid moves a class beyond the code into its range as it is
+// built. Left without an edit the item gets its own class back; after any
+// edit, one that tells nobody included, the item keeps the moved class, and a
+// later code change starts from it.
 TEST_F(LiningDialog, AClassBeyondTheCodeIsShownMovedAndStoredOnTheFirstEdit) {
-  CLiningItem item;
-  item.m_Reinforcement.m_nConcrete = 80;
-  const std::string before = Saved(item, "before.dat");
-  auto concrete = [](CLiningDesignDlg& d) {
-    CLiningTable& g = d.m_ReinforcementTable;
+  auto concrete = [](CLiningInputDlg& d) {
+    CLiningTable& g = d.m_OtherPage.m_ReinforcementTable;
     for (int h = 1; h <= g.Rows(); ++h)
       if (S(g.Text(h, 1)) == "混凝土等级") return S(g.Text(h, 2));
     return std::string();
   };
-  Run(item, [&](CLiningDesignDlg& d) {
-    EXPECT_EQ(concrete(d), "C60");
-    for (int page = 0; page < 4; ++page) d.m_Tab.UserSelect(page);
-    EXPECT_EQ(concrete(d), "C60");
-    d.ClickButton(IDCANCEL);
-  });
-  EXPECT_EQ(Saved(item, "left.dat"), before);
-  Run(item, [&](CLiningDesignDlg& d) {
-    d.m_SeismicTable.DealChangeData(1, 2, "是");
-    d.m_Tab.UserSelect(3);
-    EXPECT_EQ(concrete(d), "C60");
-    d.ClickButton(IDOK);
-  });
-  EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 60);
+  const struct {
+    const char* what;
+    std::function<void(CLiningInputDlg&)> edit;
+    const char* shown;
+    int stored;  // 0: the item's bytes as before
+  } cases[] = {
+      {"tabs only", [](CLiningInputDlg& d) { for (int page = 0; page < 4; ++page) d.m_TabCtrl.UserSelect(page); },
+       "C60", 0},
+      {"seismic switch", [](CLiningInputDlg& d) { d.m_BasicPage.m_SeismicTable.DealChangeData(1, 2, "是"); }, "C60",
+       60},
+      {"iterations, no message", [](CLiningInputDlg& d) { d.m_OtherPage.m_ControlTable.DealChangeData(2, 2, "7"); },
+       "C60", 60},
+      {"building code",
+       [](CLiningInputDlg& d) { d.m_CombinationPage.m_CodeTable.DealChangeData(1, 2, "砼规范GB50010-2010"); }, "C60",
+       60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLiningItem item;
+    item.m_Reinforcement.m_nConcrete = 80;
+    const std::string before = Saved(item, "before.dat");
+    Run(item, [&](CLiningInputDlg& d) {
+      EXPECT_EQ(concrete(d), "C60");
+      c.edit(d);
+      d.m_TabCtrl.UserSelect(3);
+      EXPECT_EQ(concrete(d), c.shown);
+      d.ClickButton(IDCANCEL);
+    });
+    if (c.stored == 0)
+      EXPECT_EQ(Saved(item, "left.dat"), before);
+    else
+      EXPECT_EQ(item.m_Reinforcement.m_nConcrete, c.stored);
+  }
 }
 
 // The symmetry and the transition's variant lay out the load page's rows as
@@ -393,20 +473,20 @@ TEST_F(LiningDialog, AClassBeyondTheCodeIsShownMovedAndStoredOnTheFirstEdit) {
 TEST_F(LiningDialog, ASymmetryOrVariantChangeRebuildsTheOtherGrids) {
   CLiningItem item;
   item.m_nSectionType = 12;
-  Run(item, [](CLiningDesignDlg& d) {
-    const int rows = d.m_RockTable.Rows();
-    EXPECT_EQ(S(d.m_RockTable.Text(rows - 1, 1)), "Pd作用起点距离Xp(m)") << "the standard transition has a roof slab";
-    EXPECT_EQ(d.LoadPicture(), 284) << "the grouting picture of a roof slab";
-    d.m_SectionTable.DealChangeData(2, 2, "立轴长圆");
-    EXPECT_EQ(S(d.m_RockTable.Text(d.m_RockTable.Rows() - 1, 1)), "Pd作用范围角αp(度)") << "the vertical oval has a crown arch";
-    EXPECT_EQ(d.LoadPicture(), 283) << "the grouting picture of a crown arch";
-    d.m_SectionTable.DealChangeData(1, 2, "马蹄形(开口)");
-    d.m_RockTable.m_pItem->m_Loads.m_bSymmetric = 1;
-    d.RefreshGrids();
-    ASSERT_NE(d.m_RockTable.GetCell(2, 2), nullptr);
-    EXPECT_EQ(d.m_RockTable.GetCell(2, 2)->GetTiShi().Find("结构不对称"), -1);
-    d.m_SectionTable.DealChangeData(2, 2, "否");
-    EXPECT_NE(d.m_RockTable.GetCell(2, 2)->GetTiShi().Find("结构不对称"), -1)
+  Run(item, [](CLiningInputDlg& d) {
+    const int rows = d.m_LoadPage.m_RockTable.Rows();
+    EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(rows - 1, 1)), "Pd作用起点距离Xp(m)") << "the standard transition has a roof slab";
+    EXPECT_EQ(d.m_LoadPage.LoadPicture(), 284) << "the grouting picture of a roof slab";
+    d.m_BasicPage.m_SectionTable.DealChangeData(2, 2, "立轴长圆");
+    EXPECT_EQ(S(d.m_LoadPage.m_RockTable.Text(d.m_LoadPage.m_RockTable.Rows() - 1, 1)), "Pd作用范围角αp(度)") << "the vertical oval has a crown arch";
+    EXPECT_EQ(d.m_LoadPage.LoadPicture(), 283) << "the grouting picture of a crown arch";
+    d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "马蹄形(开口)");
+    d.m_LoadPage.m_RockTable.m_pItem->m_Loads.m_bSymmetric = 1;
+    d.SendMessage(lining_tables::kRowsChanged, 0, 0);
+    ASSERT_NE(d.m_LoadPage.m_RockTable.GetCell(2, 2), nullptr);
+    EXPECT_EQ(d.m_LoadPage.m_RockTable.GetCell(2, 2)->GetTiShi().Find("结构不对称"), -1);
+    d.m_BasicPage.m_SectionTable.DealChangeData(2, 2, "否");
+    EXPECT_NE(d.m_LoadPage.m_RockTable.GetCell(2, 2)->GetTiShi().Find("结构不对称"), -1)
         << "a two-sided structure under symmetric loads is told how the right side is found";
     d.ClickButton(IDOK);
   });
@@ -418,9 +498,9 @@ TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
   CLiningItem item;
   item.m_nSectionType = GetParam();
   int result = -1;
-  Run(item, [&](CLiningDesignDlg& d) {
-    d.SetDlgItemText(CLiningDesignDlg::IDC_NAME, "衬砌端到端");
-    d.ClickButton(CLiningDesignDlg::IDC_CALC);
+  Run(item, [&](CLiningInputDlg& d) {
+    d.SetDlgItemText(CLiningInputDlg::IDC_NAME, "衬砌端到端");
+    d.ClickButton(CLiningInputDlg::IDC_CALC);
     result = d.IsEnded() ? d.GetModalResult() : -1;
   });
   EXPECT_EQ(result, IDOK) << "the calculation ran and closed the dialog";
@@ -443,7 +523,7 @@ INSTANTIATE_TEST_SUITE_P(Types, CalculateEveryType, ::testing::Range(0, CLiningI
 // check refuses with the check's text; the earlier book stays as it was.
 TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
   CLiningItem item;
-  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+  Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
   const std::string book = ReadFile(work.File("&LQTN_0001_HTL_JT.RTF"));
   ASSERT_FALSE(book.empty());
   struct Case {
@@ -466,8 +546,8 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
     shape()->SetValue(c.value, c.bad);
     boxes.clear();
     int ended = 0;
-    Run(item, [&](CLiningDesignDlg& d) {
-      d.ClickButton(CLiningDesignDlg::IDC_CALC);
+    Run(item, [&](CLiningInputDlg& d) {
+      d.ClickButton(CLiningInputDlg::IDC_CALC);
       ended = d.IsEnded();
     });
     EXPECT_FALSE(ended) << "the dialog stays for the correction";
@@ -507,7 +587,7 @@ TEST_F(LiningDialog, GradesBeyondTheCodeAreSettledForTheRunOnly) {
     item.m_Reinforcement.m_nBarGrade = c.bar;
     item.m_Reinforcement.m_nTieGrade = c.tie;
     boxes.clear();
-    Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+    Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("设计荷载组合计算成功!", 0), 0u) << boxes[0];
     const std::string book = ReadFile(work.File("&LQTN_0001_HTL_JT.RTF"));
@@ -536,7 +616,7 @@ TEST_F(LiningDialog, BarsAtOrInsideTheCoverAreAsked) {
       item.m_Reinforcement.m_fCover = 50;
       answer = yes ? IDYES : IDNO;
       boxes.clear();
-      Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+      Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
       const bool asked = !boxes.empty() && boxes[0] == "提示：配筋as ≤ 砼保护层厚度c。\n不合理，是否继续计算?";
       EXPECT_EQ(asked, c.asked) << (boxes.empty() ? "" : boxes[0]);
       EXPECT_EQ(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")), yes || !c.asked);
@@ -550,12 +630,12 @@ TEST_F(LiningDialog, BarsAtOrInsideTheCoverAreAsked) {
 TEST_F(LiningDialog, TheMenuCarriesTheCommandsAndReturnKeepsTheEdits) {
   CLiningItem item;
   std::vector<std::string> entries;
-  for (UINT leave : {UINT(CLiningDesignDlg::ID_MENU_RETURN), UINT(CLiningDesignDlg::ID_MENU_VIEW_REPORT),
-                     UINT(CLiningDesignDlg::ID_MENU_VIEW_DRAWING)}) {
+  for (UINT leave : {UINT(CLiningInputDlg::ID_MENU_RETURN), UINT(CLiningInputDlg::ID_MENU_VIEW_REPORT),
+                     UINT(CLiningInputDlg::ID_MENU_VIEW_DRAWING)}) {
     SCOPED_TRACE(leave);
     item.m_Loads.m_fUnitWeight = 25;
     bool ended = false;
-    Run(item, [&](CLiningDesignDlg& d) {
+    Run(item, [&](CLiningInputDlg& d) {
       QMenuBar* bar = d.GetMenuBar();
       ASSERT_NE(bar, nullptr);
       ASSERT_EQ(bar->actions().size(), 1);
@@ -595,7 +675,7 @@ TEST_F(LiningDialog, TheCoverCountsOnlyWhenCrackWidthsAreComputed) {
     item.m_Reinforcement.m_fCover = 50;
     answer = IDNO;
     boxes.clear();
-    Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+    Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
     for (const std::string& box : boxes) EXPECT_EQ(box.find("保护层"), std::string::npos) << box;
     EXPECT_TRUE(std::filesystem::exists(work.File("&LQTN_0001_HTL_JT.RTF")));
   }
@@ -616,7 +696,7 @@ int main(int argc, char** argv) {
 TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
   CLiningItem item;
   item.m_nSectionType = 7;
-  Run(item, [](CLiningDesignDlg& d) { d.ClickButton(CLiningDesignDlg::IDC_CALC); });
+  Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
   std::map<std::string, std::string> before;
   for (const auto& e : std::filesystem::directory_iterator(work.Path()))
     if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0) before[e.path().filename().string()] = ReadFile(e.path().string());
@@ -628,8 +708,8 @@ TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
   metro->SetValue(4, 0.001);  // its thickness
   boxes.clear();
   bool ended = true;
-  Run(item, [&](CLiningDesignDlg& d) {
-    d.ClickButton(CLiningDesignDlg::IDC_CALC);
+  Run(item, [&](CLiningInputDlg& d) {
+    d.ClickButton(CLiningInputDlg::IDC_CALC);
     ended = d.IsEnded();
   });
   EXPECT_FALSE(ended);
@@ -674,8 +754,8 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
     item.m_Seismic.m_bSeismic = c.seismic;
     boxes.clear();
     bool ended = false;
-    Run(item, [&](CLiningDesignDlg& d) {
-      d.ClickButton(CLiningDesignDlg::IDC_CALC);
+    Run(item, [&](CLiningInputDlg& d) {
+      d.ClickButton(CLiningInputDlg::IDC_CALC);
       ended = d.IsEnded();
     });
     ASSERT_EQ(boxes.size(), 1u);
@@ -688,7 +768,7 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
 // type, another size, and an empty pane for a shape that cannot be formed.
 TEST_F(LiningDialog, TheSketchPaneFollowsTheSection) {
   CLiningItem item;
-  Run(item, [](CLiningDesignDlg& d) {
+  Run(item, [](CLiningInputDlg& d) {
     auto extent = [&d] {
       CFRect r;
       return d.m_DxfWnd.GetDrawExtent(r) ? r : CFRect();
@@ -702,20 +782,19 @@ TEST_F(LiningDialog, TheSketchPaneFollowsTheSection) {
       d.m_DxfWnd.m_pDxf->GetFRect(r);
       return std::to_string(r.Width()) + "x" + std::to_string(r.Height());
     }();
-    d.m_SectionTable.DealChangeData(1, 2, "圆形");
+    d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "圆形");
     const CFRect circle = extent();
     EXPECT_GT(circle.Width(), 0);
     EXPECT_NE(std::to_string(circle.Width()) + "x" + std::to_string(circle.Height()), archDrawing)
         << "a circle is not drawn as the arch on walls";
-    d.m_SectionTable.DealChangeData(1, 2, "直墙三心圆拱形");
+    d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "直墙三心圆拱形");
     EXPECT_GT(extent().Width(), 0);
-    static_cast<lining::CLiningShapeRecord*>(d.m_item.GetSection(6))->SetValue(3, 0.5f);
+    static_cast<lining::CLiningShapeRecord*>(d.m_pItem->GetSection(6))->SetValue(3, 0.5f);
     d.SendMessage(lining_tables::kSketchChanged, 0, 0);
     EXPECT_EQ(extent().Width(), 0) << "a shape that cannot be formed has no sketch";
-    d.m_SectionTable.DealChangeData(1, 2, "圆形");
+    d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "圆形");
     // The sketch pane stays beside the pages.
-    d.m_Tab.SetCurSel(3);
-    d.ShowPage(3);
+    d.m_TabCtrl.UserSelect(3);
     EXPECT_FALSE(d.m_DxfWnd.m_hWnd->isHidden());
     d.ClickButton(IDOK);
   });
@@ -759,10 +838,10 @@ TEST_F(LiningDialog, ADataFileIsReadWholeOrNotAtAll) {
     const std::string before = Saved(item, "before.DAT");
     boxes.clear();
     fileAnswer = path;
-    Run(item, [&](CLiningDesignDlg& d) {
-      d.ClickButton(CLiningDesignDlg::IDC_READ);
+    Run(item, [&](CLiningInputDlg& d) {
+      d.ClickButton(CLiningInputDlg::IDC_READ);
       EXPECT_FALSE(d.IsEnded());
-      EXPECT_EQ(S(d.m_SectionTable.Text(1, 2)), "圆拱直墙形");
+      EXPECT_EQ(S(d.m_BasicPage.m_SectionTable.Text(1, 2)), "圆拱直墙形");
       d.ClickButton(IDOK);
     });
     ASSERT_EQ(boxes.size(), 1u);
@@ -777,15 +856,15 @@ TEST_F(LiningDialog, ADataFileIsReadWholeOrNotAtAll) {
   fileDialogs.clear();
   fileFlags.clear();
   filePresets.clear();
-  Run(item, [&](CLiningDesignDlg& d) {
+  Run(item, [&](CLiningInputDlg& d) {
     fileAnswer = good;
-    d.ClickButton(CLiningDesignDlg::IDC_READ);
-    EXPECT_EQ(S(d.m_SectionTable.Text(1, 2)), "圆形") << "the grids show what was read";
+    d.ClickButton(CLiningInputDlg::IDC_READ);
+    EXPECT_EQ(S(d.m_BasicPage.m_SectionTable.Text(1, 2)), "圆形") << "the grids show what was read";
     CString name;
-    d.GetDlgItemText(CLiningDesignDlg::IDC_NAME, name);
+    d.GetDlgItemText(CLiningInputDlg::IDC_NAME, name);
     EXPECT_EQ(S(name), "别的衬砌");
     fileAnswer = copy;
-    d.ClickButton(CLiningDesignDlg::IDC_SAVE);
+    d.ClickButton(CLiningInputDlg::IDC_SAVE);
     d.ClickButton(IDOK);
   });
   EXPECT_TRUE(boxes.empty());
@@ -810,9 +889,9 @@ TEST_F(LiningDialog, TheDrawingScalesAreEditedInTheirOwnDialog) {
     CLiningItem item;
     float before = 0, after = 0;
     CString caption;
-    Run(item, [&](CLiningDesignDlg& d) {
-      d.m_Tab.UserSelect(3);
-      CWnd* button = d.GetDlgItem(CLiningDesignDlg::IDC_SCALES);
+    Run(item, [&](CLiningInputDlg& d) {
+      d.m_TabCtrl.UserSelect(3);
+      CWnd* button = d.m_OtherPage.GetDlgItem(CLiningOtherPage::IDC_SCALES);
       ASSERT_NE(button, nullptr);
       EXPECT_FALSE(button->m_hWnd->isHidden());
       auto height = [&d] {
@@ -836,7 +915,7 @@ TEST_F(LiningDialog, TheDrawingScalesAreEditedInTheirOwnDialog) {
         scales.ClickButton(confirm ? IDOK : IDCANCEL);
         return scales.GetModalResult();
       };
-      d.ClickButton(CLiningDesignDlg::IDC_SCALES);
+      d.m_OtherPage.ClickButton(CLiningOtherPage::IDC_SCALES);
       after = height();
       d.ClickButton(IDOK);
     });

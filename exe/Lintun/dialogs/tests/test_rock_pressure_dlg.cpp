@@ -12,7 +12,7 @@
 #include "drawkit3d/gui/tablewnd.h"
 #include "mfc/paths.h"
 
-#include "dialogs/LiningDesignDlg.h"
+#include "dialogs/LiningInputDlg.h"
 #include "dialogs/RockPressureDlg.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
@@ -63,7 +63,7 @@ class RockEstimate : public ::testing::Test {
   // Opens the input dialog on the load page, presses "估算围岩压力" and lets act
   // work the estimate dialog; inLining runs in the input dialog after it closed.
   void Run(CLiningItem& item, const std::function<void(CRockPressureDlg&)>& act,
-           const std::function<void(CLiningDesignDlg&)>& inLining = {}) {
+           const std::function<void(CLiningInputDlg&)>& inLining = {}) {
     estimateOpened = false;
     SetModalHook([&](CDialog& d) {
       if (auto* rock = dynamic_cast<CRockPressureDlg*>(&d)) {
@@ -72,14 +72,14 @@ class RockEstimate : public ::testing::Test {
         if (!rock->IsEnded()) rock->ClickButton(IDCANCEL);
         return rock->GetModalResult();
       }
-      auto& dlg = dynamic_cast<CLiningDesignDlg&>(d);
-      dlg.ShowPage(1);
-      dlg.ClickButton(CLiningDesignDlg::IDC_ESTIMATE);
+      auto& dlg = dynamic_cast<CLiningInputDlg&>(d);
+      dlg.m_TabCtrl.UserSelect(1);
+      dlg.m_LoadPage.ClickButton(CLiningLoadPage::IDC_ESTIMATE);
       if (inLining) inLining(dlg);
       if (!dlg.IsEnded()) dlg.ClickButton(IDOK);
       return dlg.GetModalResult();
     });
-    RunLiningDesignDialog(item, "&LQTN_0001", nullptr);
+    RunLiningInputDialog(item, "&LQTN_0001", nullptr);
     SetModalHook(nullptr);
   }
   std::string Saved(CLiningItem& item, const char* name) {
@@ -137,7 +137,7 @@ TEST_F(RockEstimate, CancelledOrEscapedTheItemKeepsItsBytes) {
           if (leave) d.ClickButton(leave);
           else d.OnCancel();
         },
-        [&](CLiningDesignDlg&) { EXPECT_EQ(Saved(item, "inside.lqt"), before); });
+        [&](CLiningInputDlg&) { EXPECT_EQ(Saved(item, "inside.lqt"), before); });
     EXPECT_TRUE(estimateOpened);
   }
 }
@@ -489,13 +489,13 @@ TEST_F(RockEstimate, TheFirmnessButtonShowsTheTable) {
       rock->ClickButton(IDCANCEL);
       return rock->GetModalResult();
     }
-    auto& dlg = dynamic_cast<CLiningDesignDlg&>(d);
-    dlg.ShowPage(1);
-    dlg.ClickButton(CLiningDesignDlg::IDC_ESTIMATE);
+    auto& dlg = dynamic_cast<CLiningInputDlg&>(d);
+    dlg.m_TabCtrl.UserSelect(1);
+    dlg.m_LoadPage.ClickButton(CLiningLoadPage::IDC_ESTIMATE);
     dlg.ClickButton(IDOK);
     return dlg.GetModalResult();
   });
-  RunLiningDesignDialog(item, "&LQTN_0001", nullptr);
+  RunLiningInputDialog(item, "&LQTN_0001", nullptr);
   SetModalHook(nullptr);
   EXPECT_EQ(std::string(caption.GetString()), "坚固系数取值表");
   ASSERT_FALSE(shown.isNull());

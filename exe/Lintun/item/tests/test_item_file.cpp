@@ -65,7 +65,7 @@ void Customise(CLiningItem& item) {
   item.m_nSegments = 17;
   item.m_Seismic = {1, 3.5f, 0.2f, 0.35f, 1200, 700};
   item.m_Code = {1, 1.1f, 2, 1.0f, 0.9f, 0.8f, 1.05f};
-  item.m_Reinforcement.m_szInnerBars = "10D22";
+  std::snprintf(item.m_Reinforcement.m_szInnerBars, 100, "%s", "10D22");
   item.m_Reinforcement.m_nConcrete = 30;
   item.m_Reinforcement.m_fCover = 40;
   item.m_Loads.m_fTopMid = 81.5f;
@@ -117,7 +117,7 @@ TEST_F(ItemFile, EveryBlockComesBackByteForByte) {
   ASSERT_EQ(d.LoadData(path.data()), 1);
   EXPECT_EQ(d.m_nSectionType, 13);
   EXPECT_EQ(d.m_nSegments, 17);
-  EXPECT_EQ(d.m_Reinforcement.m_szInnerBars, "10D22");
+  EXPECT_STREQ(d.m_Reinforcement.m_szInnerBars, "10D22");
   EXPECT_EQ(d.m_Combination.m_strName, "基本组合");
   EXPECT_FLOAT_EQ(static_cast<CLiningCircle*>(d.GetSection(0))->m_fRadius, 4.25f);
   EXPECT_FLOAT_EQ(d.GetSection(12)->m_fE, 21200);
@@ -327,7 +327,7 @@ TEST_F(ItemFile, AVersionZeroFileMovesLaterTypesAndKeepsNewerRecords) {
 
 TEST_F(ItemFile, ReinforcementMarkerZeroTakesDiametersFromTheDesignations) {
   CLiningItem a;
-  a.m_Reinforcement.m_szOuterBars = "12d22";
+  std::snprintf(a.m_Reinforcement.m_szOuterBars, 100, "%s", "12d22");
   auto lines = Lines(Save(a, path));
   for (auto& l : lines)
     if (l.rfind("1,1,1,25,2,1, ", 0) == 0) {
@@ -340,6 +340,31 @@ TEST_F(ItemFile, ReinforcementMarkerZeroTakesDiametersFromTheDesignations) {
   ASSERT_EQ(b.LoadData(path.data()), 1) << b.LastFileError();
   EXPECT_EQ(b.m_Reinforcement.m_nInnerDia, 20);
   EXPECT_EQ(b.m_Reinforcement.m_nOuterDia, 22);
+}
+
+// A designation line holds one word: what follows a blank is not part of it,
+// and a word longer than the record's field is cut, never written past it.
+TEST_F(ItemFile, ADesignationIsOneWordOfAtMost99Bytes) {
+  CLiningItem a;
+  const std::string saved = Save(a, path);
+  const std::string longWord(150, 'd');
+  const struct {
+    const char* line;
+    std::string expected;
+  } cases[] = {{"10d25 and more\n", "10d25"}, {"", std::string(99, 'd')}};
+  for (const auto& c : cases) {
+    const std::string line = c.line[0] ? std::string(c.line) : longWord + "\n";
+    auto lines = Lines(saved);
+    bool replaced = false;
+    for (auto& l : lines)
+      if (!replaced && l == "12d20\n") l = line, replaced = true;
+    ASSERT_TRUE(replaced);
+    Spill(path, Join(lines));
+    CLiningItem b;
+    ASSERT_EQ(b.LoadData(path.data()), 1) << b.LastFileError();
+    EXPECT_EQ(std::string(b.m_Reinforcement.m_szInnerBars), c.expected);
+    EXPECT_STREQ(b.m_Reinforcement.m_szOuterBars, "12d20") << "the next field is untouched";
+  }
 }
 
 TEST(LiningCombination, FactorsFollowTheRunKind) {

@@ -343,17 +343,18 @@ TEST_F(LiningTables, ARebuildBringsTheConcreteClassToItsCodesEnd) {
   }
 }
 
-// Set to keep the stored class (the dialog before an edit), the grid shows the
-// moved class and leaves the item alone; choosing a class stores it.
-TEST_F(LiningTables, AKeptClassIsShownMovedAndStoredOnlyWhenChosen) {
+// Built on a class beyond the hydraulic code, the grid moves it to the code's
+// end in the item and offers only the code's classes; a chosen class is stored.
+TEST_F(LiningTables, AClassBeyondTheCodeIsMovedAndAChosenOneStored) {
   CLiningItem item;
   item.m_Reinforcement.m_nConcrete = 80;
   CLiningReinforcementTable r;
-  r.m_bKeepStoredClass = true;
   Build(r, item);
   const int row = RowOf(r, "混凝土等级");
   EXPECT_EQ(S(r.Text(row, 2)), "C60");
-  EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 80);
+  EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 60);
+  ASSERT_NE(r.GetCell(row, 2), nullptr);
+  for (int i = 0; i < r.GetCell(row, 2)->GetEntryCount(); ++i) EXPECT_NE(S(r.GetComboText(row, 2, i)), "C80");
   r.DealChangeData(row, 2, "C40");
   EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 40);
   r.ReSetCellData();

@@ -14,33 +14,27 @@
 #include <memory>
 #include <string>
 
-#include <QLabel>
-
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "mfc/gui/afxgui.h"
-#include "item/RockPressureEstimate.h"
-#include "tables/LiningTables.h"
+#include "dialogs/LiningPages.h"
 
 class CLiningItem;
 
-class CLiningDesignDlg : public CDialog {
+class CLiningInputDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
     IDD = 143, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 2000,
-    IDC_ESTIMATE = 2013, IDC_SCALES = 2007, IDC_GROUT_PICTURE = 1019,
     // Hidden buttons that carry the menu's commands of the same numbers.
-    IDC_SAVE = 3024, IDC_READ = 3025, IDC_VIEW_DRAWING = 3026, IDC_VIEW_REPORT = 3027, IDC_TEMPLATE = 32847,
-    IDC_GRID = 1030  // the grids' placeholders: IDC_GRID + 3 * page + slot
+    IDC_SAVE = 3024, IDC_READ = 3025, IDC_VIEW_DRAWING = 3026, IDC_VIEW_REPORT = 3027, IDC_TEMPLATE = 32847
   };
   // The entries of the menu "辅助功能".
   enum { ID_MENU_SAVE = 3024, ID_MENU_READ = 3025, ID_MENU_VIEW_DRAWING = 3026, ID_MENU_VIEW_REPORT = 3027,
          ID_MENU_CALC = 1024, ID_MENU_TEMPLATE = 32847, ID_MENU_RETURN = 1023 };
-  static UINT GridId(int page, int slot) { return UINT(IDC_GRID + 3 * page + slot); }
-  static constexpr int kPages = 4;
-  CLiningDesignDlg(CLiningItem& item, const std::string& baseName, CWnd* parent = nullptr);
-  ~CLiningDesignDlg() override;
+  enum { kMaxPages = 30, kPageNameSize = 50 };
+  CLiningInputDlg(CLiningItem& item, const std::string& baseName, CWnd* parent = nullptr);
+  ~CLiningInputDlg() override;
 
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
@@ -62,17 +56,12 @@ class CLiningDesignDlg : public CDialog {
   // "返回": the dialog ends with 0; the edits stay with the item, which the
   // caller saves however the dialog ends.
   void OnReturn();
-  // "绘 图 比 例": the drawing scales of the current section; "确定" redraws the sketch.
-  void OnDrawingScale();
-  // "估算围岩压力": the estimate dialog over the item's rock pressures.
-  void OnEstimateRockPressure();
   void OnTabChange(NMHDR* nm, LRESULT* result);
-  LRESULT OnSketchChanged(WPARAM, LPARAM);
-  LRESULT OnRowsChanged(WPARAM, LPARAM);
+  // A value changed on a page: the sketch is drawn again.
+  LRESULT OnRedrawSketch(WPARAM, LPARAM);
+  // Rows of other grids may have changed: every page reads the item again.
+  LRESULT OnRefreshPages(WPARAM, LPARAM);
 
-  // Shows page 0..3 (基本, 荷载, 荷载组合, 其它).
-  void ShowPage(int page);
-  int CurrentPage() const { return m_nPage; }
   // Brings the grades into the code's range, tells the hints and asks about
   // bars inside the cover; 0 lets the run go on. The shape checks itself last.
   int CheckInput();
@@ -81,35 +70,40 @@ class CLiningDesignDlg : public CDialog {
   std::string InputProblem() const;
   // Only the crack pass reads the cover; it runs without seismic action.
   bool CrackWidthsComputed() const;
-  // Rebuilds every grid from the item (after a change that moves rows).
-  void RefreshGrids();
-  // The loads page's picture of the grouting pressure, by the section's crown:
-  // 283 arch, 284 roof slab.
-  void ShowLoadPicture();
-  int LoadPicture() const { return m_nLoadPicture; }
+  // Opening moved the item's concrete class into the code's range: a dialog
+  // left without an edit gives the item its class back, so its file keeps
+  // its bytes. Run after the dialog has ended.
+  void KeepItemIfUnedited();
   // Draws the current section's sketch afresh into the sketch pane; a shape
   // that cannot be formed shows an empty pane.
   void RedrawSketch();
 
-  CLiningItem& m_item;
+  CLiningItem* m_pItem;  // the item being edited, not owned
   std::string m_strBase;
-  CString m_strName;
+  CString m_strTitle;
   int m_nLastCalcResult = 0;  // the last run's outcome; 1 only for a complete run
-  CEnTabCtrl m_Tab;
-  CLiningSectionTable m_SectionTable;
-  CLiningSeismicTable m_SeismicTable;
-  CLiningRockTable m_RockTable;
-  CLiningCodeTable m_CodeTable;
-  CLiningWaterHeadTable m_WaterHeadTable;
-  CLiningLoadTable m_LoadTable;
-  CLiningReinforcementTable m_ReinforcementTable;
-  CLiningControlTable m_ControlTable;
-  // The estimate's inputs stay from one opening of its dialog to the next.
+  CEnTabCtrl m_TabCtrl;
+  CLiningBasicPage m_BasicPage;
+  CLiningLoadPage m_LoadPage;
+  CLiningCombinationPage m_CombinationPage;
+  CLiningOtherPage m_OtherPage;
+  // The page table in tab order, with each page's tab caption.
+  CLiningPage* m_apPages[kMaxPages] = {};
+  char m_aszPageNames[kMaxPages][kPageNameSize] = {};
+  int m_nPages = 0;
   std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_DxfWnd;
 
  private:
-  CLiningTable* PageTable(int page, int slot);
+  int m_nOpeningConcrete = 0;
+  std::string m_strOpenedItem;  // the item's bytes just after opening; empty when opening moved nothing
+  void CreateDrawingWindow();
+  void CreatePages();
+  // The next slot of the page table takes the page under its caption (cut to 49 bytes).
+  void RegisterPage(const char* name, CLiningPage* page);
+  // A registered page gets its tab and its place under the tabs.
+  void AddPage(int index);
+  void RefreshPages();
   // The values the input check brings into range, put back when the run is over.
   class SettledInput {
    public:
@@ -123,24 +117,7 @@ class CLiningDesignDlg : public CDialog {
     int m_nType, m_nCode, m_nConcrete, m_nBarGrade, m_nTieGrade;
     float m_fTieSpacing;
   };
-  static constexpr int kSlots = 3;
-  int m_nPage = 0;
-  int m_nLoadPicture = 0;
-  QLabel* m_pLoadPicture = nullptr;  // owned by its frame
-};
-
-// "绘图比例": the current section's sketch and diagram scales, edited in place;
-// leaving with Esc keeps what was typed, as "确定" does, without a redraw.
-class CDrawingScaleDlg : public CDialog {
- public:
-  enum { IDD = 2003, IDC_TABLE = 2007 };
-  CDrawingScaleDlg(CLiningItem& item, CWnd* parent = nullptr) : CDialog(IDD, parent), m_item(item) {}
-  void BuildLayout(CDialogLayout& l) override;
-  BOOL OnInitDialog() override;
-  void OnCancel() override { EndDialog(IDCANCEL); }
-  CLiningItem& m_item;
-  CLiningScaleTable m_ScaleTable;
 };
 
 // Runs the dialog on the item whose results go under baseName ("&LQTN_0001").
-int RunLiningDesignDialog(CLiningItem& item, const std::string& baseName, CWnd* owner);
+int RunLiningInputDialog(CLiningItem& item, const std::string& baseName, CWnd* owner);
