@@ -71,6 +71,8 @@ class CCanalCalcDlg : public CDialog {
   int PageCount() const { return static_cast<int>(m_pages.size()); }
   // Every grid on every page, in the order they were added.
   std::vector<CCanalTable*> Grids() const;
+  // The dialog of a page that is one; null otherwise.
+  CDialog* PageWindow(int page) const;
   const DXF* Sketch() const { return m_pSketch.get(); }
   int SketchRedraws() const { return m_nSketchRedraws; }
   // The calculation as "计算" runs it, on the sketch of the current input, without the window.
@@ -92,9 +94,17 @@ class CCanalCalcDlg : public CDialog {
   struct Page {
     std::string name;
     std::vector<Slot> places;
+    // A page that is a dialog of its own, holding its grids (listed in places,
+    // which then give no rectangles); null for a page of the window's grids.
+    CDialog* window = nullptr;
   };
   // The kind's pages, their grids and where each grid sits.
   void AddPage(const char* name, std::vector<Slot> places);
+  // A page dialog of the kind's: made in the tabs' page area, it makes its grids itself.
+  void AddPage(const char* name, CDialog* page, std::vector<Slot> grids);
+  // The placeholder a page dialog is laid over, and where it lies.
+  static constexpr UINT IDC_PAGE_FIRST = 2990;
+  CRect PageDialogRect() const;
   // A slot's rectangle in the window.
   static CRect PlaceRect(const CRect& inPage);
   virtual void CreatePages() = 0;

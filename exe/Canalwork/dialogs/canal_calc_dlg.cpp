@@ -46,6 +46,22 @@ CCanalCalcDlg::~CCanalCalcDlg() = default;
 
 void CCanalCalcDlg::AddPage(const char* name, std::vector<Slot> places) { m_pages.push_back({name, std::move(places)}); }
 
+void CCanalCalcDlg::AddPage(const char* name, CDialog* page, std::vector<Slot> grids) {
+  m_pages.push_back({name, std::move(grids), page});
+}
+
+CDialog* CCanalCalcDlg::PageWindow(int page) const {
+  return page >= 0 && page < PageCount() ? m_pages[static_cast<size_t>(page)].window : nullptr;
+}
+
+CRect CCanalCalcDlg::PageDialogRect() const {
+  // Inside the tab control's area (the strip and the page area under it): 2 in
+  // from its left, 30 down from its top, 4 narrower and 34 lower than it.
+  const CRect tab = TabStrip();
+  const CRect area(tab.left, tab.top, tab.right, kPageTop + kPageHeight);
+  return CRect(area.left + 2, area.top + 30, area.right - 2, area.bottom - 4);
+}
+
 std::vector<CCanalTable*> CCanalCalcDlg::Grids() const {
   std::vector<CCanalTable*> out;
   for (const Page& p : m_pages)
@@ -66,8 +82,11 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Tab, IDC_TAB, "", TabStrip());
   UINT id = IDC_GRID_FIRST;
   std::set<UINT> placed;
+  for (size_t page = 0; page < m_pages.size(); ++page)
+    if (m_pages[page].window) l.Place(CtlKind::Frame, IDC_PAGE_FIRST + static_cast<UINT>(page), "", PageDialogRect());
   for (Page& p : m_pages)
     for (Slot& s : p.places) {
+      if (p.window) continue;  // the page's own dialog places its grids
       if (!s.id) s.id = id;
       // A part of a place lies over a frame of its own, so that it keeps its
       // part beside the other parts in sight with it.
@@ -108,6 +127,11 @@ BOOL CCanalCalcDlg::OnInitDialog() {
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   for (size_t p = 0; p < m_pages.size(); ++p) {
     m_tab.InsertItem(static_cast<int>(p), m_pages[p].name.c_str());
+    if (CDialog* page = m_pages[p].window) {
+      page->Create(this);
+      MoveWndToBtn(IDC_PAGE_FIRST + static_cast<UINT>(p), this, page);
+      continue;
+    }
     for (Slot& s : m_pages[p].places) {
       CreateEasyTable(this, s.grid, s.frame ? s.frame : s.id, 5);
       if (s.grid->m_hWnd) s.grid->SetDlgCtrlID(s.id);
@@ -126,7 +150,10 @@ void CCanalCalcDlg::ShowPage(int page) {
   if (page < 0 || page >= PageCount()) return;
   m_nPage = page;
   for (size_t p = 0; p < m_pages.size(); ++p)
-    for (const Slot& s : m_pages[p].places)
+    if (CDialog* w = m_pages[p].window; w && w->m_hWnd) w->ShowWindow(static_cast<int>(p) == page ? SW_SHOW : SW_HIDE);
+  for (size_t p = 0; p < m_pages.size(); ++p)
+    if (!m_pages[p].window)
+      for (const Slot& s : m_pages[p].places)
       if (s.grid->m_hWnd) s.grid->ShowWindow(static_cast<int>(p) == page && GridShown(s.grid) ? SW_SHOW : SW_HIDE);
   ShowKindButtons(page);
 }

@@ -28,6 +28,7 @@
 #include "channel/OpenChannel.h"
 #include "codebook/pen.h"
 #include "dialogs/CanalCalcDlg.h"
+#include "dialogs/SluicePage.h"
 #include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/dxf_entity.h"
@@ -2448,6 +2449,65 @@ TEST_F(CanalworkWindow, SluiceWindowIsItsOwnDialog) {
     EXPECT_EQ(w.PageCount(), 1);
     EXPECT_NE(Find<CSluiceTable>(w), nullptr);
     EXPECT_NE(Find<CSluiceCoefTable>(w), nullptr);
+  });
+}
+
+// The page "基本信息" is a dialog of its own in the tabs' area, the two grids on
+// it side by side over its placeholders; Enter and Esc typed in a grid end
+// neither the page nor the window.
+TEST_F(CanalworkWindow, SluicePageHoldsBothGridsAndKeepsTheWindowOpenOnEnterAndEsc) {
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    auto* page = dynamic_cast<CSluiceInfoPage*>(w.PageWindow(0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetTemplateId(), 3041u);
+    EXPECT_EQ(page->GetParent(), &w);
+    EXPECT_TRUE(page->IsWindowVisible());
+    EXPECT_EQ(Find<CSluiceTable>(w), &page->m_main);
+    EXPECT_EQ(Find<CSluiceCoefTable>(w), &page->m_coef);
+    struct Place {
+      CCanalTable* grid;
+      int id;
+      CRect rect;
+    };
+    for (const Place& p : {Place{&page->m_main, 206, CDialogLayout::Dlu(5, 6, 183, 150)},
+                           Place{&page->m_coef, 207, CDialogLayout::Dlu(194, 6, 186, 150)}}) {
+      EXPECT_EQ(p.grid->GetParent(), page);
+      EXPECT_EQ(p.grid->GetDlgCtrlID(), p.id);
+      const QPoint at = p.grid->m_hWnd->mapTo(page->m_hWnd, QPoint(0, 0));
+      EXPECT_EQ(QRect(at, p.grid->m_hWnd->size()), QRect(p.rect.left, p.rect.top, p.rect.Width(), p.rect.Height()));
+      EXPECT_TRUE(p.grid->IsWindowVisible());
+    }
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      QTest::keyClick(page->m_main.m_hWnd, key);
+      QTest::keyClick(page->m_hWnd, key);
+      EXPECT_FALSE(w.IsEnded()) << key;
+      EXPECT_FALSE(page->IsEnded()) << key;
+      EXPECT_TRUE(page->IsWindowVisible()) << key;
+    }
+  });
+}
+
+// A changed option reaches the window through the page, which rebuilds both
+// grids itself after the window has: the coefficient grid follows the main
+// grid's gate, and orifice flow over a WES weir takes its coefficient modes
+// from the calculation before the grids are shown again.
+TEST_F(CanalworkWindow, SluicePageRebuildsBothGridsAfterTheWindow) {
+  CShuiZhaVOVData& d = G_SluiceItem();
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    auto* page = dynamic_cast<CSluiceInfoPage*>(w.PageWindow(0));
+    ASSERT_NE(page, nullptr);
+    const int sketches = w.SketchRedraws();
+    page->m_main.DealChangeData(2, 2, "弧形闸门");
+    EXPECT_EQ(w.SketchRedraws(), sketches + 1) << "the sketch is drawn once for the change";
+    EXPECT_TRUE(Has(page->m_main.Labels(), "出流状态"));
+    EXPECT_TRUE(Has(page->m_coef.Labels(), "┕弧门下唇切线与水平方向的夹角α(度)"));
+    d.m_nCrest = 2;
+    d.m_nEpsMode = d.m_nSigmaMode = 0;
+    page->UpdateTable();
+    EXPECT_EQ(d.m_nFlowState, 1);
+    EXPECT_EQ(d.m_nEpsMode, 1);
+    EXPECT_EQ(d.m_nSigmaMode, 1);
+    EXPECT_EQ(page->SendMessage(CSluiceInfoPage::kIgnored, 0, 0), 0);
   });
 }
 
