@@ -480,7 +480,7 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
     auto pen = NewPen();
     {
       const SketchOnly shown;
-      if (m_d.DrawJT(pen.get(), 0, m_d.m_fUpBottom) != 1) return nullptr;
+      if (m_d.DrawJT(pen.get(), 0, m_d.m_fUpBedLevel) != 1) return nullptr;
     }
     return Done(std::move(pen));
   }

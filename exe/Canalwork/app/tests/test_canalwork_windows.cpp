@@ -1993,15 +1993,15 @@ TEST_F(CanalworkWindow, SiphonBasicPageRowsAndTransitionDefaults) {
       float* xi;
       float value;
     };
-    const Case cases[] = {{1, "方头形", &d.m_fZeta1, 0.3f}, {5, "方头形", &d.m_fZeta2, 0.75f},
-                          {1, "反弯扭曲面形", &d.m_fZeta1, 0.1f}, {5, "直线扭曲面形", &d.m_fZeta2, 0.4f}};
+    const Case cases[] = {{1, "方头形", &d.m_fInletTransitionXi, 0.3f}, {5, "方头形", &d.m_fOutletTransitionXi, 0.75f},
+                          {1, "反弯扭曲面形", &d.m_fInletTransitionXi, 0.1f}, {5, "直线扭曲面形", &d.m_fOutletTransitionXi, 0.4f}};
     for (const Case& c : cases) {
       transition->DealChangeData(c.row, 2, c.form);
       EXPECT_FLOAT_EQ(*c.xi, c.value) << c.form;
     }
     EXPECT_EQ(S(transition->GetCell(6, 2)->GetTiShi()), "0.3~0.5");
     transition->DealChangeData(2, 2, "0.2");
-    EXPECT_FLOAT_EQ(d.m_fZeta1, 0.2f) << "a typed coefficient stays";
+    EXPECT_FLOAT_EQ(d.m_fInletTransitionXi, 0.2f) << "a typed coefficient stays";
   });
 }
 
@@ -2021,7 +2021,7 @@ TEST_F(CanalworkWindow, SiphonFrictionRowsFollowTheFlowZone) {
                         {LIUTAI_CENGLIU, 2, {check, state}}};
   for (const Case& c : cases) {
     CDaoHongXiHydroData& d = G_SiphonItem();
-    d.m_nAssumedRegime = c.zone;
+    d.m_nFlowState = c.zone;
     d.m_nLambdaFormula = c.formula;
     Run(kSiphonKind, [&](CCanalCalcDlg& w) {
       CSiphonFrictionTable* friction = Find<CSiphonFrictionTable>(w);
@@ -2174,7 +2174,7 @@ TEST_F(CanalworkWindow, SiphonSedimentViscosityButtonOpensTheTable) {
 TEST_F(CanalworkWindow, SiphonBasicButtonsRebuildTheFlowGrid) {
   CDaoHongXiHydroData& d = G_SiphonItem();
   d.m_nTarget = 1;
-  d.m_nSection = 0;
+  d.m_nSectionShape = 0;
   struct Case {
     int code;
     const char* dialog;
@@ -2204,16 +2204,16 @@ TEST_F(CanalworkWindow, SiphonBasicButtonsRebuildTheFlowGrid) {
               if (g->IsButton(hang, 2) && g->GetButtonID(hang, 2) == c.code) grid = g, row = hang;
           ASSERT_NE(grid, nullptr);
           grid->SetTopHang(row);
-          if (!c.dialog) d.m_nSection = c.section;
+          if (!c.dialog) d.m_nSectionShape = c.section;
           const CRect cell = grid->GetHangLieRect(row, 2);
           suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(cell.right - 3, (cell.top + cell.bottom) / 2));
           EXPECT_EQ(Has(flow->Labels(), "矩形截面的宽高比"), c.section == 1);
-          EXPECT_EQ(d.m_nSection, c.section);
+          EXPECT_EQ(d.m_nSectionShape, c.section);
         }
       },
       [&](CDialog& dlg) {
         opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
-        if (now) d.m_nSection = now->section;
+        if (now) d.m_nSectionShape = now->section;
         return static_cast<int>(IDOK);
       });
   std::vector<std::string> expected;
@@ -2228,7 +2228,7 @@ TEST_F(CanalworkWindow, SiphonBasicButtonsRebuildTheFlowGrid) {
 // recomputed, only on OK.
 TEST_F(CanalworkWindow, SiphonStructureButtonsOpenTheirDialogs) {
   CDaoHongXiHydroData& d = G_SiphonItem();
-  ASSERT_GE(d.m_nSegments, 3);
+  ASSERT_GE(d.m_nSegmentCount, 3);
   d.m_Segments[1].m_nKind = DHX_LANWUSHAN;
   const float kept = d.m_LanWuShan[1].m_fXi;
   std::vector<std::string> opened;
@@ -2299,7 +2299,7 @@ TEST_F(CanalworkWindow, SiphonCalculatesFromItsWindow) {
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 
   // A refused run keeps the calculated book, not the head it had begun.
-  G_SiphonItem().m_fD = 0;
+  G_SiphonItem().m_fSize = 0;
   Run(kSiphonKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
   EXPECT_FALSE(boxes.texts.empty());
@@ -3066,7 +3066,7 @@ TEST_F(CanalworkWindow, GridDialogsShowTheirFormulaPictures) {
     return out;
   };
   CDaoHongXiHydroData& d = G_SiphonItem();
-  d.m_fd = 0.05f;
+  d.m_fSedimentD = 0.05f;
   std::vector<std::vector<std::string>> seen;
   std::vector<std::string> parts;
   suite_test::ModalScope hook([&](CDialog& dlg) -> int {
@@ -3096,7 +3096,7 @@ TEST_F(CanalworkWindow, GridDialogsShowTheirFormulaPictures) {
   EXPECT_TRUE(Has(seen[0], "d≤0.1mm：ω0 = (γs - γw) / (1800μ) · d²"));
   EXPECT_TRUE(Has(seen[1], "0.1mm<d≤1.5mm：ω0 = 6.77 (γs - γw)/γw · d + (γs - γw)/(1.92γw) · (t/26 - 1)"));
   EXPECT_TRUE(Has(seen[2], "d>1.5mm：ω0 = 33.1 · sqrt((γs - γw)/(10γw) · d)"));
-  EXPECT_FLOAT_EQ(d.m_fd, 2.0f);
+  EXPECT_FLOAT_EQ(d.m_fSedimentD, 2.0f);
   seen.clear();
   RunTrashRackDialog(d.m_LanWuShan[1]);
   ASSERT_EQ(seen.size(), 1u);
