@@ -73,7 +73,7 @@ void BM_SiphonSegments(benchmark::State& state) {
     if (i == 0) Find<CSiphonSegmentCountTable>(w)->DealChangeData(1, 2, "100");
     Find<CSiphonFlowTable>(w)->DealChangeData(3, 2, i % 2 ? "1.1" : "1.2");
   });
-  state.counters["rows"] = d.m_nSegments;
+  state.counters["rows"] = d.m_nSegmentCount;
 }
 
 void BM_DissipatorGroups(benchmark::State& state) {

@@ -84,6 +84,8 @@ class CCanalCalcDlg : public CDialog {
   static CRect PageWindowRect() { return CRect(0, kPageTop, 800, kPageTop + 338); }
   // Every grid on every page, in the order they were added.
   std::vector<CCanalTable*> Grids() const;
+  // The dialog of a page that is one; null otherwise.
+  CCanalPage* PageWindow(int page) const;
   const DXF* Sketch() const { return m_pSketch.get(); }
   int SketchRedraws() const { return m_nSketchRedraws; }
   // The calculation as "计算" runs it, on the sketch of the current input, without the window.

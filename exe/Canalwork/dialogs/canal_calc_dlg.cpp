@@ -48,6 +48,10 @@ void CCanalCalcDlg::AddPage(const char* name, std::vector<Slot> places) { m_page
 
 void CCanalCalcDlg::AddPage(const char* name, CCanalPage* page) { m_pages.push_back({name, {}, page}); }
 
+CCanalPage* CCanalCalcDlg::PageWindow(int page) const {
+  return page >= 0 && page < PageCount() ? m_pages[static_cast<size_t>(page)].window : nullptr;
+}
+
 std::vector<CCanalTable*> CCanalCalcDlg::Grids() const {
   std::vector<CCanalTable*> out;
   for (const Page& p : m_pages)
@@ -74,6 +78,7 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
   std::set<UINT> placed;
   for (Page& p : m_pages)
     for (Slot& s : p.places) {
+      if (p.window) continue;  // the page's own dialog places its grids
       if (!s.id) s.id = id;
       // A part of a place lies over a frame of its own, so that it keeps its
       // part beside the other parts in sight with it.
@@ -136,7 +141,8 @@ void CCanalCalcDlg::ShowPage(int page) {
   if (page < 0 || page >= PageCount()) return;
   m_nPage = page;
   for (size_t p = 0; p < m_pages.size(); ++p)
-    for (const Slot& s : m_pages[p].places)
+    if (!m_pages[p].window)
+      for (const Slot& s : m_pages[p].places)
       if (s.grid->m_hWnd) s.grid->ShowWindow(static_cast<int>(p) == page && GridShown(s.grid) ? SW_SHOW : SW_HIDE);
   for (size_t p = 0; p < m_pages.size(); ++p)
     if (CCanalPage* w = m_pages[p].window; w && w->m_hWnd) w->ShowWindow(static_cast<int>(p) == page ? SW_SHOW : SW_HIDE);

@@ -18,6 +18,7 @@
 #include "codebook/pen.h"
 #include "dialogs/CanalCalcDlg.h"
 #include "dialogs/TunnelInfoPage.h"
+#include "dialogs/SluicePage.h"
 #include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
@@ -480,7 +481,7 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
     auto pen = NewPen();
     {
       const SketchOnly shown;
-      if (m_d.DrawJT(pen.get(), 0, m_d.m_fUpBottom) != 1) return nullptr;
+      if (m_d.DrawJT(pen.get(), 0, m_d.m_fUpBedLevel) != 1) return nullptr;
     }
     return Done(std::move(pen));
   }
@@ -522,18 +523,14 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
 
  protected:
   void CreatePages() override {
-    m_main.m_pData = m_coef.m_pData = &m_d;
+    m_page.m_pData = &m_d;
     m_d.IniData();
-    AddPage("基本信息", {{&m_main, R(0, 0, 385, 320)}, {&m_coef, R(395, 0, 385, 320)}});
+    AddPage("基本信息", &m_page);
   }
-  void RebuildAll() override {
+  LRESULT OnTableNeedRedraw(WPARAM, LPARAM) override {
     m_d.IniData();
-    CCanalCalcDlg::RebuildAll();
-    Force();
-  }
-  // Orifice flow over a WES weir has its coefficients from the calculation.
-  void Force() {
-    if (m_d.m_nCrest == 2 && m_d.m_nFlowState == 1) m_d.m_nSigmaMode = m_d.m_nEpsMode = 1;
+    m_page.UpdateTable();
+    return 0;
   }
   bool CalculationTakesTitle() const override { return false; }
   bool ShowsDrawingAfterCalculation() const override { return true; }
@@ -571,8 +568,7 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
 
  public:
   CShuiZhaVOVData& m_d;
-  CSluiceTable m_main;
-  CSluiceCoefTable m_coef;
+  CSluiceInfoPage m_page;
 };
 
 // ---- tunnel ----------------------------------------------------------------------------

@@ -21,17 +21,17 @@ CString Numbered(const char* fmt, int i, const char* what) {
 
 CInputLimits SiphonLimits(const CDaoHongXiHydroData& d) {
   CInputLimits t;
-  t.push_back(Above("上游水位高程(m)", d.m_fUpLevel, d.m_fUpBottom, "上游渠底高程"));
+  t.push_back(Above("上游水位高程(m)", d.m_fUpWaterLevel, d.m_fUpBedLevel, "上游渠底高程"));
   // The head that drives the flow through the pipe.
-  t.push_back(Below("下游水位高程(m)", d.m_fDownLevel, d.m_fUpLevel, "上游水位高程"));
+  t.push_back(Below("下游水位高程(m)", d.m_fDownWaterLevel, d.m_fUpWaterLevel, "上游水位高程"));
   t.push_back(Above("水的运动粘滞系数ν(10^-6 m^2/s)", d.m_fNu, 0));
-  if (d.m_bLambdaComputed == 1 && d.m_nLambdaFormula == 2) t.push_back(Above("管道的粗糙系数n", d.m_fn, 0));
-  const int n = std::clamp(d.m_nSegments, 0, CDaoHongXiHydroData::kMaxSegments);
+  if (d.m_bCalcLambda == 1 && d.m_nLambdaFormula == 2) t.push_back(Above("管道的粗糙系数n", d.m_fN, 0));
+  const int n = std::clamp(d.m_nSegmentCount, 0, CDaoHongXiHydroData::kMaxSegments);
   for (int i = 1; i + 1 < n; ++i)
     if (d.m_Segments[i].m_nKind == DHX_WANGUAN) {
       // The pipe's inner side cannot turn about a point inside the pipe.
-      t.push_back(Above(Numbered("第%d段%s", i + 1, "弯道轴线的转弯半径R(m)"), d.m_WanGuan[i].m_fR, d.m_fD / 2,
-                        d.m_nSection == 1 ? "截面净高度的一半" : "截面内直径的一半"));
+      t.push_back(Above(Numbered("第%d段%s", i + 1, "弯道轴线的转弯半径R(m)"), d.m_WanGuan[i].m_fR, d.m_fSize / 2,
+                        d.m_nSectionShape == 1 ? "截面净高度的一半" : "截面内直径的一半"));
       // A bend that turns through nothing is no bend.
       t.push_back(Above(Numbered("第%d段%s", i + 1, "弯道的圆心角α(度)"), d.m_WanGuan[i].m_fTheta, 0));
     }

@@ -16,15 +16,15 @@ const char* const kInletKinds[] = {"进口修圆", "进口直角", "进口切角
 const char* const kTurns[] = {"顺时针方向", "逆时针方向"};
 const char* const kXiButtonTip = "点击右侧按钮查看计算依据。";
 
-int Count(const CDaoHongXiHydroData& d) { return d.m_nSegments; }
+int Count(const CDaoHongXiHydroData& d) { return d.m_nSegmentCount; }
 bool CountUsable(int n) { return n >= 1 && n <= CDaoHongXiHydroData::kMaxSegments; }
 }  // namespace
 
 void SiphonInletOpening(CDaoHongXiHydroData& d) {
   CJinShuiKou& in = d.Inlet();
-  if (in.m_nKind != 3) in.m_fH = d.m_fD + in.m_fB;
-  else if (std::fabs(std::fabs(in.m_fInsertAngle) - 90.0f) < 0.001f) in.m_fH = d.m_fD;
-  else in.m_fH = d.m_fD / std::cos(in.m_fInsertAngle * 3.1415927f / 180.0f);
+  if (in.m_nKind != 3) in.m_fH = d.m_fSize + in.m_fB;
+  else if (std::fabs(std::fabs(in.m_fInsertAngle) - 90.0f) < 0.001f) in.m_fH = d.m_fSize;
+  else in.m_fH = d.m_fSize / std::cos(in.m_fInsertAngle * 3.1415927f / 180.0f);
 }
 
 void SiphonDirectionChain(CDaoHongXiHydroData& d, bool askInlet) {
@@ -66,25 +66,25 @@ int CSiphonFlowTable::ReSetCellData() {
   Choice(row, "计算目标:", &d->m_nTarget, 2, kTargets);
   AddText(++row, 1, "断面型式:");
   // Its button opens nothing; pressing it only rebuilds the grid.
-  AddCheck(row, 2, &d->m_nSection, kShapes)->SetButton(1, 99);
-  const bool design = d->m_nTarget != 0, rectangle = d->m_nSection == 1;
+  AddCheck(row, 2, &d->m_nSectionShape, kShapes)->SetButton(1, 99);
+  const bool design = d->m_nTarget != 0, rectangle = d->m_nSectionShape == 1;
   if (design) {
-    Limited(row, "设计流量Q(m3/s)", &d->m_fQ, 0, 1000000);
-    CETCell* c = Limited(row, "初步拟定适宜流速(m/s)", &d->m_fSuitableV, 0.001f, 100);
+    Limited(row, "设计流量Q(m3/s)", &d->m_fDesignQ, 0, 1000000);
+    CETCell* c = Limited(row, "初步拟定适宜流速(m/s)", &d->m_fTrialVelocity, 0.001f, 100);
     c->SetButton(1, 10);
     Tip(c, "点右边按钮可计算不淤流速用于参考。\n管身断面的大小，主要以通过设计\n流量时要求的控制流速而定。一般\n取1.5~2.5m/s。"
            "对于含沙水流，则\n按流速大于管内挟沙流速进行核算。\n");
-    if (rectangle) Limited(row, "矩形截面的宽高比", &d->m_fRatio, 0.001f, 1000);
+    if (rectangle) Limited(row, "矩形截面的宽高比", &d->m_fWidthHeightRatio, 0.001f, 1000);
   } else if (rectangle) {
-    Limited(row, "矩形截面净高度h(m)", &d->m_fD, 0.001f, 100);
-    Limited(row, "矩形截面净底宽b(m)", &d->m_fb, 0.001f, 100);
+    Limited(row, "矩形截面净高度h(m)", &d->m_fSize, 0.001f, 100);
+    Limited(row, "矩形截面净底宽b(m)", &d->m_fWidth, 0.001f, 100);
   } else {
-    Limited(row, "圆形截面内直径D(m)", &d->m_fD, 0.001f, 100);
+    Limited(row, "圆形截面内直径D(m)", &d->m_fSize, 0.001f, 100);
   }
-  Number(row, "上游水位高程(m)", &d->m_fUpLevel);
-  Number(row, "下游水位高程(m)", &d->m_fDownLevel);
-  Number(row, "上游渠底高程(m)", &d->m_fUpBottom);
-  CETCell* c = Limited(row, "管道的等值粗糙高度K(mm)", &d->m_fK, 0, 100000);
+  Number(row, "上游水位高程(m)", &d->m_fUpWaterLevel);
+  Number(row, "下游水位高程(m)", &d->m_fDownWaterLevel);
+  Number(row, "上游渠底高程(m)", &d->m_fUpBedLevel);
+  CETCell* c = Limited(row, "管道的等值粗糙高度K(mm)", &d->m_fRoughnessK, 0, 100000);
   c->SetButton(1, 30);
   Tip(c, "表征结构表面的粗糙程度，单位mm。\n其值的参考资料比较多，应根据实际情况确定。\n程序中给出了《水工设计手册》中的资料，\n点击右侧按钮，可以查阅该值");
   c = Limited(row, "水的运动粘滞系数ν(10^-6~ m^2~/s)", &d->m_fNu, 0, 100000);
@@ -97,17 +97,17 @@ int CSiphonFlowTable::ReSetCellData() {
 void CSiphonFlowTable::AfterDataChange(int, int) {
   CDaoHongXiHydroData* d = m_pData;
   if (!d) return;
-  d->Inlet().m_fWaterLevel = d->m_fUpLevel;
-  d->Outlet().m_fWaterLevel = d->m_fDownLevel;
+  d->Inlet().m_fWaterLevel = d->m_fUpWaterLevel;
+  d->Outlet().m_fWaterLevel = d->m_fDownWaterLevel;
   const int n = Count(*d);
   if (!CountUsable(n)) return;
   for (int i = 0; i < n; ++i) switch (d->m_Segments[i].m_nKind) {
       case DHX_JINSHUIKOU: SiphonInletOpening(*d); break;
-      case DHX_CHUSHUIKOU: d->Outlet().m_fD = d->m_fD; break;
-      case DHX_ZHIGUAN: d->m_ZhiGuan[i].m_fD = d->m_fD; break;
-      case DHX_ZHEGUAN: d->m_ZheGuan[i].m_fD = d->m_fD; break;
+      case DHX_CHUSHUIKOU: d->Outlet().m_fD = d->m_fSize; break;
+      case DHX_ZHIGUAN: d->m_ZhiGuan[i].m_fD = d->m_fSize; break;
+      case DHX_ZHEGUAN: d->m_ZheGuan[i].m_fD = d->m_fSize; break;
       case DHX_WANGUAN:
-        d->m_WanGuan[i].m_fD = d->m_fD;
+        d->m_WanGuan[i].m_fD = d->m_fSize;
         d->m_WanGuan[i].JiSuanXiLocal();
         break;
       default: break;
@@ -128,19 +128,19 @@ int CSiphonFrictionTable::ReSetCellData() {
   AddReact(5, canal_tables::kRebuild);
   int row = 0;
   AddText(++row, 1, "计算沿程阻力系数λ");
-  AddCheck(row, 2, &d->m_bLambdaComputed);
-  if (d->m_bLambdaComputed == 1) {
+  AddCheck(row, 2, &d->m_bCalcLambda);
+  if (d->m_bCalcLambda == 1) {
     Label(row, "水流状态", "紊流平方摩阻区");
     // A laminar flow has its own friction law, so no formula is offered for it;
     // the Chezy route is for the fully rough zone alone.
-    if (d->m_nAssumedRegime != LIUTAI_CENGLIU) {
+    if (d->m_nFlowState != LIUTAI_CENGLIU) {
       AddText(++row, 1, "λ的计算公式");
       AddInt(row, 2, &d->m_nLambdaFormula, 3, lambdaFormulas, lambdaPictures);
     }
-    if (d->m_nAssumedRegime == LIUTAI_WENLIU_CUCAO && d->m_nLambdaFormula == 2) {
+    if (d->m_nFlowState == LIUTAI_WENLIU_CUCAO && d->m_nLambdaFormula == 2) {
       AddText(++row, 1, "谢才系数C计算公式");
       AddInt(row, 2, &d->m_nChezyFormula, 2, chezyFormulas, chezyPictures);
-      CETCell* c = Limited(row, "管道的粗糙系数n", &d->m_fn, 0, 100000, "%.5f");
+      CETCell* c = Limited(row, "管道的粗糙系数n", &d->m_fN, 0, 100000, "%.5f");
       c->SetButton(1, 20);
       Tip(c, "点右边按钮，可以查阅该值。");
     }
@@ -161,14 +161,14 @@ int CSiphonTransitionTable::ReSetCellData() {
   AddReact(5, canal_tables::kSketch);
   int row = 0;
   const char* const reference = "参考《水力计算手册》1980年";
-  Tip(Choice(row, "进口渐变段型式", &d->m_nInletForm, 5, kTransitions), reference);
-  Tip(Limited(row, "├进口渐变段局部阻力系数", &d->m_fZeta1, 0, 100, "%.5f"),
-      d->m_nInletForm == 4 ? "0.05~0.3" : "该参数与进口渐变段型式选项有关，\n同时允许交互。\n参考《水力计算手册》");
+  Tip(Choice(row, "进口渐变段型式", &d->m_nInletTransition, 5, kTransitions), reference);
+  Tip(Limited(row, "├进口渐变段局部阻力系数", &d->m_fInletTransitionXi, 0, 100, "%.5f"),
+      d->m_nInletTransition == 4 ? "0.05~0.3" : "该参数与进口渐变段型式选项有关，\n同时允许交互。\n参考《水力计算手册》");
   Tip(Limited(row, "├进口渐变段始端流速v1(m/s)", &d->m_fV1, 0, 1000), "可采用上游渠道断面平均流速。");
   Limited(row, "└进口渐变段末端流速v2(m/s)", &d->m_fV2, 0, 1000);
-  Tip(Choice(row, "出口渐变段型式", &d->m_nOutletForm, 5, kTransitions), reference);
-  Tip(Limited(row, "├出口渐变段局部阻力系数", &d->m_fZeta2, 0, 100, "%.5f"),
-      d->m_nOutletForm == 4 ? "0.3~0.5" : "该参数与出口渐变段型式选项有关，\n同时允许交互。\n参考《水力计算手册》");
+  Tip(Choice(row, "出口渐变段型式", &d->m_nOutletTransition, 5, kTransitions), reference);
+  Tip(Limited(row, "├出口渐变段局部阻力系数", &d->m_fOutletTransitionXi, 0, 100, "%.5f"),
+      d->m_nOutletTransition == 4 ? "0.3~0.5" : "该参数与出口渐变段型式选项有关，\n同时允许交互。\n参考《水力计算手册》");
   Tip(Limited(row, "├出口渐变段始端流速v(m/s)", &d->m_fV, 0, 1000), "可采用管道出口处流速。");
   Tip(Limited(row, "└出口渐变段末端流速v3(m/s)", &d->m_fV3, 0, d->m_fV), "可采用下游渠道断面平均流速。");
   SetHangNum(row);
@@ -180,8 +180,8 @@ void CSiphonTransitionTable::AfterDataChange(int hang, int) {
   if (!d) return;
   static const float inlet[] = {0, 0.1f, 0.15f, 0.3f, 0.1f};
   static const float outlet[] = {0, 0.2f, 0.25f, 0.75f, 0.4f};
-  if (hang == 1 && d->m_nInletForm >= 0 && d->m_nInletForm < 5) d->m_fZeta1 = inlet[d->m_nInletForm];
-  if (hang == 5 && d->m_nOutletForm >= 0 && d->m_nOutletForm < 5) d->m_fZeta2 = outlet[d->m_nOutletForm];
+  if (hang == 1 && d->m_nInletTransition >= 0 && d->m_nInletTransition < 5) d->m_fInletTransitionXi = inlet[d->m_nInletTransition];
+  if (hang == 5 && d->m_nOutletTransition >= 0 && d->m_nOutletTransition < 5) d->m_fOutletTransitionXi = outlet[d->m_nOutletTransition];
 }
 
 int CSiphonSegmentCountTable::ReSetCellData() {
@@ -193,9 +193,9 @@ int CSiphonSegmentCountTable::ReSetCellData() {
   IniEasyTable(1, 0, widths, nullptr);
   AddReact(5, canal_tables::kSketch);
   AddReact(5, canal_tables::kRebuild);
-  m_nLast = d->m_nSegments - 1;
+  m_nLast = d->m_nSegmentCount - 1;
   AddText(1, 1, "结构段数");
-  CETCell* c = AddInt(1, 2, &d->m_nSegments);
+  CETCell* c = AddInt(1, 2, &d->m_nSegmentCount);
   c->SetLimit(2, CDaoHongXiHydroData::kMaxSegments);
   c->SetTiShi("最大段数不超过100。");
   SetHangNum(1);
@@ -204,14 +204,14 @@ int CSiphonSegmentCountTable::ReSetCellData() {
 
 void CSiphonSegmentCountTable::AfterDataChange(int, int) {
   CDaoHongXiHydroData* d = m_pData;
-  const int n = d ? d->m_nSegments : 0;
+  const int n = d ? d->m_nSegmentCount : 0;
   if (!CountUsable(n)) return;
   // The former outlet becomes a pipe; the last segment is the outlet now.
   if (m_nLast >= 1 && m_nLast < CDaoHongXiHydroData::kMaxSegments && m_nLast != n - 1)
     d->m_Segments[m_nLast].m_nKind = DHX_ZHIGUAN;
   d->m_Segments[n - 1].m_nKind = DHX_CHUSHUIKOU;
   for (int i = 0; i < n; ++i)
-    if (d->m_Segments[i].m_nKind == DHX_ZHIGUAN) d->m_ZhiGuan[i].m_fD = d->m_fD;
+    if (d->m_Segments[i].m_nKind == DHX_ZHIGUAN) d->m_ZhiGuan[i].m_fD = d->m_fSize;
   // A count change edits no inlet field, so the inlet's record is left as it is.
   SiphonDirectionChain(*d, false);
   m_nLast = n - 1;
@@ -333,15 +333,15 @@ void CSiphonSegmentTable::AfterDataChange(int hang, int) {
   } else if (seg > 0) {
     const int coefficientRow = m_first[static_cast<size_t>(seg)] + 4;
     switch (d->m_Segments[seg].m_nKind) {
-      case DHX_ZHIGUAN: d->m_ZhiGuan[seg].m_fD = d->m_fD; break;
+      case DHX_ZHIGUAN: d->m_ZhiGuan[seg].m_fD = d->m_fSize; break;
       case DHX_ZHEGUAN:
         // A coefficient typed by hand stands until the bend itself changes.
         if (hang != coefficientRow) d->m_ZheGuan[seg].JiSuanXiLocal();
-        d->m_ZheGuan[seg].m_fD = d->m_fD;
+        d->m_ZheGuan[seg].m_fD = d->m_fSize;
         break;
       case DHX_WANGUAN:
         if (hang != coefficientRow) d->m_WanGuan[seg].JiSuanXiLocal();
-        d->m_WanGuan[seg].m_fD = d->m_fD;
+        d->m_WanGuan[seg].m_fD = d->m_fSize;
         break;
       default: break;
     }
@@ -357,7 +357,7 @@ int CSiphonSedimentTable::ReSetCellData() {
   IniEasyTable(1, 0, columns, nullptr);
   AddReact(5, canal_tables::kRebuild);
   int row = 0;
-  Tip(Limited(row, "沉降泥沙颗粒的直径d(mm)", &d->m_fd, 0.000001f, 100), "沉降泥沙粒径的大小决定了计算泥沙沉降速度的公式。");
+  Tip(Limited(row, "沉降泥沙颗粒的直径d(mm)", &d->m_fSedimentD, 0.000001f, 100), "沉降泥沙粒径的大小决定了计算泥沙沉降速度的公式。");
   // Each grain class has its own fall-velocity formula and asks for what it uses.
   const int grain = d->Get_W0id();
   if (grain == 1) {
@@ -367,10 +367,10 @@ int CSiphonSedimentTable::ReSetCellData() {
   }
   Tip(Limited(row, "泥沙颗粒么重γs(g/cm3)", &d->m_fGammaS, d->m_fGammaW, 100), "一般为2.65g/cm3。");
   Limited(row, "水的么重γw(g/cm3)", &d->m_fGammaW, 0.001f, 100);
-  if (grain == 2) Limited(row, "温度(℃)", &d->m_fT, -50, 100);
+  if (grain == 2) Limited(row, "温度(℃)", &d->m_fTemperature, -50, 100);
   Number(row, "泥沙沉降速度ω(cm/s)", &d->m_fOmega)->SetState(ETCELL_STATE_READONLY);
   Tip(Limited(row, "挟沙水流中含沙量ρ(%)", &d->m_fRho, 0.001f, 1000), "以重量百分比计算。");
-  Tip(Limited(row, "挟沙粒径d75(mm)", &d->m_fd75, 0.00001f, 100), " 以重量计小于该粒径的沙占75%。");
+  Tip(Limited(row, "挟沙粒径d75(mm)", &d->m_fD75, 0.00001f, 100), " 以重量计小于该粒径的沙占75%。");
   Number(row, "挟沙流速Vnp(m/s)", &d->m_fVnp)->SetState(ETCELL_STATE_READONLY);
   SetHangNum(row);
   return 1;

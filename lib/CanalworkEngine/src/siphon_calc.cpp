@@ -24,11 +24,11 @@ int CDaoHongXiHydroData::Text(const char* fmt, ...) {
 
 int CDaoHongXiHydroData::JS_DHXL() {
   m_fTotalLength = 0;
-  for (int i = 0; i < m_nSegments; ++i) {
+  for (int i = 0; i < m_nSegmentCount; ++i) {
     CDHXGuanDuan& s = m_Segments[i];
     switch (s.m_nKind) {
-      case DHX_JINSHUIKOU: s.m_fLength = m_pInlet->m_fA; break;
-      case DHX_CHUSHUIKOU: s.m_fLength = m_pOutlet->m_fLength; break;
+      case DHX_JINSHUIKOU: s.m_fLength = m_pJinShuiKou->m_fA; break;
+      case DHX_CHUSHUIKOU: s.m_fLength = m_pChuShuiKou->m_fLength; break;
       case DHX_ZHIGUAN: s.m_fLength = m_ZhiGuan[i].m_fLength; break;
       case DHX_ZHEGUAN:
         m_ZheGuan[i].JiSuanL();
@@ -48,21 +48,21 @@ int CDaoHongXiHydroData::JS_DHXL() {
 }
 
 int CDaoHongXiHydroData::JiSuanJinKouZ() {
-  m_fZ1 = (1.0f + m_fZeta1) * (m_fV2 * m_fV2 - m_fV1 * m_fV1) / 2.0f / 9.8f;
+  m_fZ1 = (1.0f + m_fInletTransitionXi) * (m_fV2 * m_fV2 - m_fV1 * m_fV1) / 2.0f / 9.8f;
   return 1;
 }
 
 int CDaoHongXiHydroData::JiSuanChuKouZ() {
-  m_fZ2 = (1.0f - m_fZeta2) * (m_fV * m_fV - m_fV3 * m_fV3) / 2.0f / 9.8f;
+  m_fZ2 = (1.0f - m_fOutletTransitionXi) * (m_fV * m_fV - m_fV3 * m_fV3) / 2.0f / 9.8f;
   return 1;
 }
 
 int CDaoHongXiHydroData::IniData() {
   JS_DHXL();
-  GetLiuTai(m_nAssumedRegime);
+  GetLiuTai(m_nFlowState);
   JiSuanJinKouZ();
   JiSuanChuKouZ();
-  m_fDeltaH = std::fabs(m_fUpLevel - m_fDownLevel);
+  m_fDeltaH = std::fabs(m_fUpWaterLevel - m_fDownWaterLevel);
   return 1;
 }
 
@@ -82,7 +82,7 @@ int CDaoHongXiHydroData::CheckData() {
   if (m_fV2 < m_fV1) AfxMessageBox("错误!进口渐变段末端流速必须大于始端流速!");
   if (m_fV < m_fV3) AfxMessageBox("错误!出口渐变段始端流速必须大于末端流速!");
   int inlets = 0, outlets = 0;
-  for (int i = 0; i < m_nSegments; ++i) {
+  for (int i = 0; i < m_nSegmentCount; ++i) {
     if (m_Segments[i].m_nKind == DHX_JINSHUIKOU) ++inlets;
     if (m_Segments[i].m_nKind == DHX_CHUSHUIKOU) ++outlets;
   }
@@ -91,59 +91,59 @@ int CDaoHongXiHydroData::CheckData() {
   if (outlets == 0) return AfxMessageBox("错误! 没有出水口!"), 0;
   if (outlets > 1) return AfxMessageBox("错误! 只能有一个出水口!"), 0;
   if (m_fTotalLength <= 0.001f) return AfxMessageBox("错误!倒虹吸的长度不能为0!"), 0;
-  if (m_fUpLevel < m_fDownLevel) return AfxMessageBox("错误!上游水位低于下游水位!"), 0;
-  if (std::fabs(m_fUpLevel - m_fDownLevel) <= 0.001f)
+  if (m_fUpWaterLevel < m_fDownWaterLevel) return AfxMessageBox("错误!上游水位低于下游水位!"), 0;
+  if (std::fabs(m_fUpWaterLevel - m_fDownWaterLevel) <= 0.001f)
     return AfxMessageBox("警告!上下游水位相等，倒虹吸中没有流量!"), 0;
 
   // The formulas divide by these and take roots of the available head: values
   // that would make them meaningless are refused here, before anything is
   // computed or written.
-  if (m_fD <= 0.0f && !(m_nSection == 1 && m_nTarget == 1))
+  if (m_fSize <= 0.0f && !(m_nSectionShape == 1 && m_nTarget == 1))
     return AfxMessageBox("错误!管径(或截面高度)必须大于0!"), 0;
-  if (m_nSection == 1 && m_nTarget == 0 && m_fb <= 0.0f) return AfxMessageBox("错误!截面宽度必须大于0!"), 0;
-  if (m_nTarget == 1 && m_fSuitableV <= 0.0f) return AfxMessageBox("错误!适宜流速必须大于0!"), 0;
-  if (m_nTarget == 1 && m_nSection == 1 && m_fRatio <= 0.0f) return AfxMessageBox("错误!宽高比必须大于0!"), 0;
-  if (m_nTarget == 1 && m_fQ <= 0.0f) return AfxMessageBox("错误!设计流量必须大于0!"), 0;
+  if (m_nSectionShape == 1 && m_nTarget == 0 && m_fWidth <= 0.0f) return AfxMessageBox("错误!截面宽度必须大于0!"), 0;
+  if (m_nTarget == 1 && m_fTrialVelocity <= 0.0f) return AfxMessageBox("错误!适宜流速必须大于0!"), 0;
+  if (m_nTarget == 1 && m_nSectionShape == 1 && m_fWidthHeightRatio <= 0.0f) return AfxMessageBox("错误!宽高比必须大于0!"), 0;
+  if (m_nTarget == 1 && m_fDesignQ <= 0.0f) return AfxMessageBox("错误!设计流量必须大于0!"), 0;
   if (m_fNu <= 0.0f) return AfxMessageBox("错误!水的运动粘滞系数必须大于0!"), 0;
-  if (m_bLambdaComputed && m_nLambdaFormula == 2 && m_fn <= 0.0f) return AfxMessageBox("错误!糙率必须大于0!"), 0;
-  if (m_bLambdaComputed && m_nLambdaFormula != 2 && m_fK <= 0.0f)
+  if (m_bCalcLambda && m_nLambdaFormula == 2 && m_fN <= 0.0f) return AfxMessageBox("错误!糙率必须大于0!"), 0;
+  if (m_bCalcLambda && m_nLambdaFormula != 2 && m_fRoughnessK <= 0.0f)
     return AfxMessageBox("错误!当量粗糙度必须大于0!"), 0;
-  for (int i = 0; i < m_nSegments; ++i)
+  for (int i = 0; i < m_nSegmentCount; ++i)
     if (m_Segments[i].m_nKind == DHX_WANGUAN && m_WanGuan[i].m_fR <= 0.0f)
       return AfxMessageBox(CStringFormat("错误!第%d段弯管的轴线半径必须大于0!", i + 1)), 0;
-  const float z1 = (1.0f + m_fZeta1) * (m_fV2 * m_fV2 - m_fV1 * m_fV1) / 2.0f / 9.8f;
-  const float z2 = (1.0f - m_fZeta2) * (m_fV * m_fV - m_fV3 * m_fV3) / 2.0f / 9.8f;
-  if (std::fabs(m_fUpLevel - m_fDownLevel) - z1 + z2 <= 0.0f)
+  const float z1 = (1.0f + m_fInletTransitionXi) * (m_fV2 * m_fV2 - m_fV1 * m_fV1) / 2.0f / 9.8f;
+  const float z2 = (1.0f - m_fOutletTransitionXi) * (m_fV * m_fV - m_fV3 * m_fV3) / 2.0f / 9.8f;
+  if (std::fabs(m_fUpWaterLevel - m_fDownWaterLevel) - z1 + z2 <= 0.0f)
     return AfxMessageBox("错误!上下游水位差不足以克服进出口水面的变化，倒虹吸中没有流量!"), 0;
   return 1;
 }
 
 int CDaoHongXiHydroData::JiSuanAX(float size, float& A, float& P) {
-  if (m_nSection == 0) {
+  if (m_nSectionShape == 0) {
     A = kPi * size * size / 4.0f;
     P = kPi * size;
   } else if (m_nTarget == 0) {
-    A = m_fb * m_fD;
-    P = 2.0f * (m_fb + m_fD);
+    A = m_fWidth * m_fSize;
+    P = 2.0f * (m_fWidth + m_fSize);
   } else {
-    A = m_fRatio * size * size;
-    P = 2.0f * (m_fRatio * size + size);
+    A = m_fWidthHeightRatio * size * size;
+    P = 2.0f * (m_fWidthHeightRatio * size + size);
   }
   m_fR = A / P;
   return 1;
 }
 
 int CDaoHongXiHydroData::JiSuanh(float& size) {
-  if (m_nSection == 0)
-    size = std::sqrt(4.0f * m_fQ / kPi / m_fSuitableV);
-  else if (m_nSection == 1)
-    size = std::sqrt(m_fQ / m_fRatio / m_fSuitableV);
+  if (m_nSectionShape == 0)
+    size = std::sqrt(4.0f * m_fDesignQ / kPi / m_fTrialVelocity);
+  else if (m_nSectionShape == 1)
+    size = std::sqrt(m_fDesignQ / m_fWidthHeightRatio / m_fTrialVelocity);
   return 1;
 }
 
 int CDaoHongXiHydroData::JiSuanLambda() {
   CHeadLoss h;
-  h.IniData(m_nAssumedRegime, m_nLambdaFormula, m_nChezyFormula, m_fTotalLength, m_fR, m_fRe, m_fK, m_fn);
+  h.IniData(m_nFlowState, m_nLambdaFormula, m_nChezyFormula, m_fTotalLength, m_fR, m_fRe, m_fRoughnessK, m_fN);
   h.JiSuan_LambdaFrict();
   m_fLambda = h.m_fLambda;
   m_storeLoss = h.m_store;
@@ -152,25 +152,25 @@ int CDaoHongXiHydroData::JiSuanLambda() {
 
 int CDaoHongXiHydroData::JSOutPutXi() {
   m_fSumXi = 0;
-  for (int i = 0; i < m_nSegments; ++i) {
+  for (int i = 0; i < m_nSegmentCount; ++i) {
     const int no = i + 1;
     switch (m_Segments[i].m_nKind) {
       case DHX_JINSHUIKOU:
-        m_pInlet->JiSuanXiLocal();
-        m_fSumXi += m_pInlet->m_fXi;
-        Text("   第%d段：%s\n", no, static_cast<const char*>(m_pInlet->m_store["LocalHeadLoss.Xi.JinShuiKou"]));
+        m_pJinShuiKou->JiSuanXiLocal();
+        m_fSumXi += m_pJinShuiKou->m_fXi;
+        Text("   第%d段：%s\n", no, static_cast<const char*>(m_pJinShuiKou->m_store["LocalHeadLoss.Xi.JinShuiKou"]));
         break;
       case DHX_CHUSHUIKOU:
-        m_pOutlet->JiSuanXiLocal();
-        m_fSumXi += m_pOutlet->m_fXi;
-        Text("   第%d段：%s\n", no, static_cast<const char*>(m_pOutlet->m_store["LocalHeadLoss.Xi.ChuShuiKou"]));
+        m_pChuShuiKou->JiSuanXiLocal();
+        m_fSumXi += m_pChuShuiKou->m_fXi;
+        Text("   第%d段：%s\n", no, static_cast<const char*>(m_pChuShuiKou->m_store["LocalHeadLoss.Xi.ChuShuiKou"]));
         break;
       case DHX_ZHEGUAN:
         m_fSumXi += m_ZheGuan[i].m_fXi;
         Text("   第%d段：折管的局部阻力系数：ξ`折~ = %.5f。\n", no, m_ZheGuan[i].m_fXi);
         break;
       case DHX_WANGUAN:
-        m_WanGuan[i].m_fD = m_fD;
+        m_WanGuan[i].m_fD = m_fSize;
         m_fSumXi += m_WanGuan[i].m_fXi;
         Text("   第%d段：弯管的局部阻力系数：ξ`弯~ = %.5f。\n", no, m_WanGuan[i].m_fXi);
         break;
@@ -196,13 +196,13 @@ int CDaoHongXiHydroData::JSOutPutXi() {
 
 int CDaoHongXiHydroData::JiSuanLocalHL(float v) {
   m_fSumLocalHL = 0;
-  for (int i = 0; i < m_nSegments; ++i) {
+  for (int i = 0; i < m_nSegmentCount; ++i) {
     CDHXGuanDuan& s = m_Segments[i];
     CBaseStructureData* part = nullptr;
     const char* name = nullptr;
     switch (s.m_nKind) {
-      case DHX_JINSHUIKOU: part = m_pInlet.get(), name = "进水口"; break;
-      case DHX_CHUSHUIKOU: part = m_pOutlet.get(), name = "出水口"; break;
+      case DHX_JINSHUIKOU: part = m_pJinShuiKou.get(), name = "进水口"; break;
+      case DHX_CHUSHUIKOU: part = m_pChuShuiKou.get(), name = "出水口"; break;
       case DHX_ZHEGUAN: part = &m_ZheGuan[i], name = "折管"; break;
       case DHX_WANGUAN: part = &m_WanGuan[i], name = "弯管"; break;
       case DHX_ZHACAO: part = &m_ZhaCao[i], name = "闸槽"; break;
@@ -228,16 +228,16 @@ int CDaoHongXiHydroData::JiSuanLocalHL(float v) {
 
 int CDaoHongXiHydroData::JiSuanFrictHL(float v) {
   m_fSumFrictHL = 0;
-  for (int i = 0; i < m_nSegments; ++i) {
+  for (int i = 0; i < m_nSegmentCount; ++i) {
     CDHXGuanDuan& s = m_Segments[i];
     CHeadLoss h;
-    h.IniData(LIUTAI_WENLIU_CUCAO, m_nLambdaFormula, m_nChezyFormula, s.m_fLength, m_fR, m_fRe, m_fK, m_fn);
+    h.IniData(LIUTAI_WENLIU_CUCAO, m_nLambdaFormula, m_nChezyFormula, s.m_fLength, m_fR, m_fRe, m_fRoughnessK, m_fN);
     h.m_fLambda = m_fLambda;
     h.JiSuanFrictHL(v);
     s.m_fFrictHL = h.m_fFrictHL;
     switch (s.m_nKind) {
-      case DHX_JINSHUIKOU: m_pInlet->m_fFrictHL = s.m_fFrictHL; break;
-      case DHX_CHUSHUIKOU: m_pOutlet->m_fFrictHL = s.m_fFrictHL; break;
+      case DHX_JINSHUIKOU: m_pJinShuiKou->m_fFrictHL = s.m_fFrictHL; break;
+      case DHX_CHUSHUIKOU: m_pChuShuiKou->m_fFrictHL = s.m_fFrictHL; break;
       case DHX_ZHIGUAN: m_ZhiGuan[i].m_fFrictHL = s.m_fFrictHL; break;
       case DHX_ZHEGUAN: m_ZheGuan[i].m_fFrictHL = s.m_fFrictHL; break;
       case DHX_WANGUAN: m_WanGuan[i].m_fFrictHL = s.m_fFrictHL; break;
@@ -255,7 +255,7 @@ int CDaoHongXiHydroData::JiSuanFrictHL(float v) {
 
 int CDaoHongXiHydroData::JiSuanTotalHeadLossDuan() {
   float sum = 0;
-  for (int i = 0; i < m_nSegments; ++i) {
+  for (int i = 0; i < m_nSegmentCount; ++i) {
     sum += m_Segments[i].m_fLocalHL + m_Segments[i].m_fFrictHL;
     m_fCumulativeHL[i] = sum;
   }
@@ -270,7 +270,7 @@ int CDaoHongXiHydroData::JiSuanQ(float R, float A, float& Q) {
 }
 
 int CDaoHongXiHydroData::JS_CKSW() {
-  m_fOutletLevel = m_fUpLevel - m_fZ1 - m_fSumLocalHL - m_fSumFrictHL;
+  m_fOutletLevel = m_fUpWaterLevel - m_fZ1 - m_fSumLocalHL - m_fSumFrictHL;
   return 1;
 }
 
@@ -295,7 +295,7 @@ int CDaoHongXiHydroData::JiSuanReynold(float v) {
   return 1;
 }
 
-float CDaoHongXiHydroData::Get_Frey() { return m_fK / 1000.0f * m_fRe / (4.0f * m_fR); }
+float CDaoHongXiHydroData::Get_Frey() { return m_fRoughnessK / 1000.0f * m_fRe / (4.0f * m_fR); }
 
 int CDaoHongXiHydroData::Get_Status(float X) {
   if (m_fRe < m_fReCritical) {
@@ -318,17 +318,17 @@ int CDaoHongXiHydroData::Get_Status(float X) {
 }
 
 int CDaoHongXiHydroData::Get_W0id() {
-  if (m_fd <= 0.1f) return 1;
-  if (m_fd <= 1.5f) return 2;
+  if (m_fSedimentD <= 0.1f) return 1;
+  if (m_fSedimentD <= 1.5f) return 2;
   return 3;
 }
 
 float CDaoHongXiHydroData::JiSuanW0() {
   const float ds = m_fGammaS - m_fGammaW;
   switch (Get_W0id()) {
-    case 1: m_fOmega = ds / 1800.0f / m_fMu * 100000.0f * m_fd * m_fd; break;
-    case 2: m_fOmega = 6.77f * ds / m_fGammaW * m_fd + ds / 1.92f / m_fGammaW * (m_fT / 26.0f - 1.0f); break;
-    default: m_fOmega = 33.1f * std::sqrt(ds / 10.0f / m_fGammaW * m_fd); break;
+    case 1: m_fOmega = ds / 1800.0f / m_fMu * 100000.0f * m_fSedimentD * m_fSedimentD; break;
+    case 2: m_fOmega = 6.77f * ds / m_fGammaW * m_fSedimentD + ds / 1.92f / m_fGammaW * (m_fTemperature / 26.0f - 1.0f); break;
+    default: m_fOmega = 33.1f * std::sqrt(ds / 10.0f / m_fGammaW * m_fSedimentD); break;
   }
   m_fOmega = std::fabs(m_fOmega);
   return 1.0f;
@@ -336,7 +336,7 @@ float CDaoHongXiHydroData::JiSuanW0() {
 
 int CDaoHongXiHydroData::JiSuanVk() {
   JiSuanW0();
-  m_fVnp = std::pow(m_fOmega * std::pow(m_fRho, 1.0f / 6.0f) * std::pow(4.0f * m_fQ / kPi / (m_fd75 * m_fd75), 0.25f),
+  m_fVnp = std::pow(m_fOmega * std::pow(m_fRho, 1.0f / 6.0f) * std::pow(4.0f * m_fDesignQ / kPi / (m_fD75 * m_fD75), 0.25f),
                     0.8f);
   if (!(m_fVnp > 1e-6f))
     AfxMessageBox("警告：\n计算所得挟沙流速（不淤极限流速）为0！\n请检查交互参数是否正确！");
@@ -356,7 +356,7 @@ void CDaoHongXiHydroData::LossSteps(float v, int& sub) {
   JiSuanTotalHeadLossDuan();
   Text("     段数   局部损失  沿程损失   总损失\n");
   Text("               (m)       (m)       (m)\n");
-  for (int i = 0; i < m_nSegments; ++i)
+  for (int i = 0; i < m_nSegmentCount; ++i)
     Text("    %4d%10.3f%10.3f%10.3f\n", i + 1, m_Segments[i].m_fLocalHL, m_Segments[i].m_fFrictHL, m_fCumulativeHL[i]);
 }
 
@@ -381,7 +381,7 @@ void CDaoHongXiHydroData::FlowStateCheck(float v) {
   const float X = Get_Frey();
   const int status = Get_Status(X);
   Text("   %s\n", static_cast<const char*>(m_storeGeneral["ReKD"]));
-  if (status == m_nAssumedRegime) {
+  if (status == m_nFlowState) {
     Text("   \x01" "02假定的水流状态正确。\n");
   } else {
     GetLiuTai(status);
@@ -390,16 +390,16 @@ void CDaoHongXiHydroData::FlowStateCheck(float v) {
 }
 
 void CDaoHongXiHydroData::OutletLevels(bool design) {
-  Text("    已知：上游水位：%.3f(m)，\n", m_fUpLevel);
+  Text("    已知：上游水位：%.3f(m)，\n", m_fUpWaterLevel);
   JS_CKSW();
-  if (!design && m_fOutletLevel > m_fDownLevel) {
+  if (!design && m_fOutletLevel > m_fDownWaterLevel) {
     Text("    \x01" "06经计算，管道出口处水位高于下游水位。管道布置不合理！请考虑重新布置。\n");
   } else {
     Text("    计算得：出口处水位=上游水位-进水口前水面降落值-水头损失=%.3f(m)。\n", m_fOutletLevel);
-    if (design && m_fOutletLevel > m_fDownLevel) Text("    \x01" "06注意：管道出口处水位高于下游水位。\n");
+    if (design && m_fOutletLevel > m_fDownWaterLevel) Text("    \x01" "06注意：管道出口处水位高于下游水位。\n");
   }
   Text("    按照淹没管径要求计算出口底部高程\n");
-  JS_CKDGC(m_fD);
+  JS_CKDGC(m_fSize);
   Text("    出口底部高程=出口水位-管径-出口流速水头 = %.3f(m)。\n", m_fOutletBottom);
   Text("    按照管道布置推算出口处高程 = %.3f(m)。\n", m_fSketchEndY);
   if (std::fabs(m_fOutletBottom - m_fSketchEndY) > 0.01f)
@@ -408,7 +408,7 @@ void CDaoHongXiHydroData::OutletLevels(bool design) {
   JS_XiaZ();
   if (design) {
     Text("    出口渠道水位=出口处水位+水位壅高值 = %.3f(m)。\n", m_fOutletChannelLevel);
-    if (m_fOutletChannelLevel > m_fDownLevel) Text("    \x01" "06注意：出口渠道水位高于下游水位。\n");
+    if (m_fOutletChannelLevel > m_fDownWaterLevel) Text("    \x01" "06注意：出口渠道水位高于下游水位。\n");
   }
 }
 
@@ -419,13 +419,13 @@ int CDaoHongXiHydroData::CreateJSS_Q() {
   Text("%s", kDashes);
   int step = 1;
   float A = 0, P = 0;
-  JiSuanAX(m_fD, A, P);
+  JiSuanAX(m_fSize, A, P);
   m_fR = A / P;
-  m_nAssumedRegime = LIUTAI_WENLIU_CUCAO;
+  m_nFlowState = LIUTAI_WENLIU_CUCAO;
 
   Text("%d、沿程阻力系数\n", step++);
   Text("\n");
-  if (m_bLambdaComputed) {
+  if (m_bCalcLambda) {
     JiSuanLambda();
     Text("   %s\n", static_cast<const char*>(m_storeGeneral["LiuTai"]));
     Text("   %s\n", static_cast<const char*>(m_storeLoss["FrictionalHeadLoss.Lambda"]));
@@ -455,7 +455,7 @@ int CDaoHongXiHydroData::CreateJSS_Q() {
   Text("%d、出口处水位及渠底高程的确定\n", step++);
   Text("\n");
   OutletLevels(false);
-  if (m_bLambdaComputed) {
+  if (m_bCalcLambda) {
     Text("\n");
     Text("%d、验算水流状态是否正确\n", step++);
     Text("\n");
@@ -467,17 +467,17 @@ int CDaoHongXiHydroData::CreateJSS_Q() {
 
 int CDaoHongXiHydroData::CreateJSS_D() {
   if (!m_pRTF) return 0;
-  const float savedB = m_fb, savedD = m_fD;
+  const float savedB = m_fWidth, savedD = m_fSize;
   Text("%s", kDashes);
   Text("[ 计算过程 ]\n");
   Text("%s", kDashes);
   int step = 1;
-  float s = m_fD;
+  float s = m_fSize;
   Text("%d、根据适宜流速计算断面尺寸\n", step++);
   Text("\n");
   JiSuanh(s);
-  if (m_nSection == 1)
-    Text("    根据设计流量和适宜流速计算的截面高度为：%.3f(m)，宽度为：%.3f(m)。\n", s, s * m_fRatio);
+  if (m_nSectionShape == 1)
+    Text("    根据设计流量和适宜流速计算的截面高度为：%.3f(m)，宽度为：%.3f(m)。\n", s, s * m_fWidthHeightRatio);
   else
     Text("    根据设计流量和适宜流速计算的管径为：%.3f(m)。\n", s);
   Text("    实际应用时，采用比计算断面稍大一些的标准产品。\n");
@@ -490,8 +490,8 @@ int CDaoHongXiHydroData::CreateJSS_D() {
   Text("    水力半径为：%.3f(m)。\n", m_fR);
   int sub = 1;
   Text("(%d) 沿程阻力系数\n", sub++);
-  if (m_bLambdaComputed) {
-    m_nAssumedRegime = LIUTAI_WENLIU_CUCAO;
+  if (m_bCalcLambda) {
+    m_nFlowState = LIUTAI_WENLIU_CUCAO;
     JiSuanLambda();
     Text("   %s\n", static_cast<const char*>(m_storeLoss["FrictionalHeadLoss.Lambda"]));
   } else {
@@ -503,7 +503,7 @@ int CDaoHongXiHydroData::CreateJSS_D() {
   Text("%d、计算水头损失\n", step++);
   Text("\n");
   sub = 1;
-  LossSteps(m_fSuitableV, sub);
+  LossSteps(m_fTrialVelocity, sub);
   Text("\n");
   TransitionSteps(step);
   Text("%d、出口处水位及渠底高程的确定\n", step++);
@@ -514,21 +514,21 @@ int CDaoHongXiHydroData::CreateJSS_D() {
   Text("\n");
   float Qc = 0;
   JiSuanQ(m_fR, A, Qc);
-  if (std::fabs(Qc - m_fQ) < 0.01f * m_fQ)
+  if (std::fabs(Qc - m_fDesignQ) < 0.01f * m_fDesignQ)
     Text("   \x01" "02%s满足要求\n", static_cast<const char*>(m_storeGeneral["JiSuanQ"]));
   else
     Text("   \x01" "06%s不满足要求\n", static_cast<const char*>(m_storeGeneral["JiSuanQ"]));
   const float v = Qc / A;
   m_fVelocityHead = v * v / 19.6f;
-  if (m_bLambdaComputed) {
+  if (m_bCalcLambda) {
     Text("\n");
     Text("%d、验算水流状态\n", step++);
     Text("\n");
     FlowStateCheck(v);
     Text("\n");
   }
-  m_fb = savedB;
-  m_fD = savedD;
+  m_fWidth = savedB;
+  m_fSize = savedD;
   return 1;
 }
 

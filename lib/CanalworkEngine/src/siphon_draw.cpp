@@ -19,13 +19,13 @@ void PrepareDrawing(CPenSGT& pen, float scale) {
 
 }  // namespace
 
-float CDaoHongXiHydroData::SketchScale() const { return m_fD / 10.0f > 0 ? m_fD / 10.0f : 1.0f; }
+float CDaoHongXiHydroData::SketchScale() const { return m_fSize / 10.0f > 0 ? m_fSize / 10.0f : 1.0f; }
 
 int CDaoHongXiHydroData::DrawJinShuiKou(CPenSGT* pen, int, float& x, float& y) {
-  return pen ? m_pInlet->DrawJT(pen, x, y, 1.0f) : 0;
+  return pen ? m_pJinShuiKou->DrawJT(pen, x, y, 1.0f) : 0;
 }
 int CDaoHongXiHydroData::DrawChuShuiKou(CPenSGT* pen, int, float& x, float& y) {
-  return pen ? m_pOutlet->DrawJT(pen, x, y, 1.0f) : 0;
+  return pen ? m_pChuShuiKou->DrawJT(pen, x, y, 1.0f) : 0;
 }
 int CDaoHongXiHydroData::DrawZhiGuan(CPenSGT* pen, int i, float& x, float& y) {
   return pen ? m_ZhiGuan[i].DrawJT(pen, x, y, 1.0f) : 0;
@@ -41,8 +41,8 @@ int CDaoHongXiHydroData::DrawDuanJT(CPenSGT* pen, float x, float y) {
   if (!pen) return 0;
   m_fSketchStartX = x;
   m_fSketchStartY = y;
-  if (Counted(m_nSegments))
-    for (int i = 0; i < m_nSegments; ++i) switch (m_Segments[i].m_nKind) {
+  if (Counted(m_nSegmentCount))
+    for (int i = 0; i < m_nSegmentCount; ++i) switch (m_Segments[i].m_nKind) {
         case DHX_JINSHUIKOU: DrawJinShuiKou(pen, i, x, y); break;
         case DHX_CHUSHUIKOU: DrawChuShuiKou(pen, i, x, y); break;
         case DHX_ZHIGUAN: DrawZhiGuan(pen, i, x, y); break;
@@ -71,17 +71,17 @@ int CDaoHongXiHydroData::DrawTotalHeadLine(CPenSGT* pen, float x, float y, float
   // (the piezometric line's name) is drawn in it too.
   pen->SetJTState(1);
   pen->SetCurColor("1");
-  if (Counted(m_nSegments))
-    for (int i = 0; i < m_nSegments; ++i) {
+  if (Counted(m_nSegmentCount))
+    for (int i = 0; i < m_nSegmentCount; ++i) {
       CDHXGuanDuan& s = m_Segments[i];
       switch (s.m_nKind) {
         case DHX_JINSHUIKOU:
-          m_pInlet->m_fZ1 = m_fZ1;
-          m_pInlet->DrawTotalHeadLine(pen, x, y, scale);
+          m_pJinShuiKou->m_fZ1 = m_fZ1;
+          m_pJinShuiKou->DrawTotalHeadLine(pen, x, y, scale);
           break;
         case DHX_CHUSHUIKOU:
-          m_pOutlet->m_fZ2 = m_fZ2;
-          m_pOutlet->DrawTotalHeadLine(pen, x, y, scale);
+          m_pChuShuiKou->m_fZ2 = m_fZ2;
+          m_pChuShuiKou->DrawTotalHeadLine(pen, x, y, scale);
           break;
         case DHX_ZHIGUAN: m_ZhiGuan[i].DrawTotalHeadLine(pen, x, y, scale); break;
         case DHX_ZHEGUAN: m_ZheGuan[i].DrawTotalHeadLine(pen, x, y, scale); break;
@@ -105,12 +105,12 @@ int CDaoHongXiHydroData::DrawTotalHeadLine(CPenSGT* pen, float x, float y, float
 int CDaoHongXiHydroData::DrawHeadLine() {
   CPenSGT pen;
   PrepareDrawing(pen, SketchScale());
-  DrawDuanJT(&pen, 0, m_fUpBottom);
-  pen.Draw_Text(0, 0, m_fUpLevel, 0, "总水头线", "BL");
-  DrawTotalHeadLine(&pen, 0, m_fUpLevel, 1.0f);
+  DrawDuanJT(&pen, 0, m_fUpBedLevel);
+  pen.Draw_Text(0, 0, m_fUpWaterLevel, 0, "总水头线", "BL");
+  DrawTotalHeadLine(&pen, 0, m_fUpWaterLevel, 1.0f);
   // The piezometric line runs one velocity head below the total head line.
-  pen.Draw_Text(0, 0, m_fUpLevel - m_fVelocityHead, 0, "测管水头线", "BL");
-  DrawTotalHeadLine(&pen, 0, m_fUpLevel - m_fVelocityHead, 1.0f);
+  pen.Draw_Text(0, 0, m_fUpWaterLevel - m_fVelocityHead, 0, "测管水头线", "BL");
+  DrawTotalHeadLine(&pen, 0, m_fUpWaterLevel - m_fVelocityHead, 1.0f);
   if (G_strWorkPath.IsEmpty() || GetDxfFileName(1).IsEmpty()) return 1;
   return pen.Write_MemDxf_To_File(G_strWorkPath + GetDxfFileName(1)) == 1 ? 1 : 0;
 }

@@ -31,7 +31,7 @@ TEST(SiphonDischarge, DefaultItem) {
   const double v = std::sqrt(19.6 * (1.4 - s.m_fZ1 + s.m_fZ2) / (0.024393 * 66.944 / 1.0 + s.m_fSumXi));
   // The discharge the calculation found, asked again of the finished state.
   float Q = 0, a = 0, perimeter = 0;
-  s.JiSuanAX(s.m_fD, a, perimeter);
+  s.JiSuanAX(s.m_fSize, a, perimeter);
   s.JiSuanQ(a / perimeter, a, Q);
   EXPECT_NEAR(Q, v * A, 2e-3);
   EXPECT_NEAR(Q, 2.729f, 1e-3f);
@@ -40,7 +40,7 @@ TEST(SiphonDischarge, DefaultItem) {
   EXPECT_NEAR(s.m_fVelocityHead, v * v / 19.6, 1e-3);
   // The losses of the segments add up to the head the conduit uses.
   EXPECT_NEAR(s.m_fSumLocalHL + s.m_fSumFrictHL, 1.4 - s.m_fZ1 + s.m_fZ2, 2e-3);
-  EXPECT_NEAR(s.m_fCumulativeHL[s.m_nSegments - 1], s.m_fSumLocalHL + s.m_fSumFrictHL, 1e-4);
+  EXPECT_NEAR(s.m_fCumulativeHL[s.m_nSegmentCount - 1], s.m_fSumLocalHL + s.m_fSumFrictHL, 1e-4);
   EXPECT_NEAR(s.m_fOutletLevel, 110.0f - s.m_fZ1 - s.m_fSumLocalHL - s.m_fSumFrictHL, 1e-4f);
   EXPECT_NEAR(s.m_fOutletBottom, s.m_fOutletLevel - 1.0f - 0.62f * 0.62f / 19.6f, 1e-4f);
   EXPECT_NEAR(s.m_fOutletChannelLevel, s.m_fOutletLevel + s.m_fZ2, 1e-4f);
@@ -55,7 +55,7 @@ TEST(SiphonDischarge, DefaultItem) {
 
 TEST(SiphonDischarge, GivenLambdaLeavesOutTheFlowStateAndTheRegimeSentence) {
   CDaoHongXiHydroData s;
-  s.m_bLambdaComputed = 0;
+  s.m_bCalcLambda = 0;
   s.m_fLambda = 0.02f;
   RecordingBook book;
   s.m_pRTF = &book;
@@ -72,7 +72,7 @@ TEST(SiphonDischarge, ReportStoresHoldOnlyThisCalculationsSentences) {
   ASSERT_EQ(s.JiSuan(), 1);
   ASSERT_TRUE(s.m_storeLoss.HasVar("FrictionalHeadLoss.Lambda"));
   ASSERT_TRUE(s.m_storeGeneral.HasVar("Reynold"));
-  s.m_bLambdaComputed = 0;
+  s.m_bCalcLambda = 0;
   RecordingBook second;
   s.m_pRTF = &second;
   ASSERT_EQ(s.JiSuan(), 1);
@@ -92,7 +92,7 @@ TEST(SiphonDischarge, AnUnjudgedFlowRegionPrintsNoEarlierRatio) {
   // The Chezy road does not read K, so a negative one passes the checks and
   // makes Re·K/(4R) negative.
   s.m_nLambdaFormula = 2;
-  s.m_fK = -18.0f;
+  s.m_fRoughnessK = -18.0f;
   RecordingBook second;
   s.m_pRTF = &second;
   ASSERT_EQ(s.JiSuan(), 1);
@@ -114,8 +114,8 @@ TEST(SiphonDesign, CircularAndRectangularSections) {
   for (const auto& c : cases) {
     CDaoHongXiHydroData s;
     s.m_nTarget = 1;
-    s.m_nSection = c.section;
-    s.m_fRatio = c.ratio;
+    s.m_nSectionShape = c.section;
+    s.m_fWidthHeightRatio = c.ratio;
     RecordingBook book;
     s.m_pRTF = &book;
     ASSERT_EQ(s.JiSuan(), 1);
@@ -123,9 +123,9 @@ TEST(SiphonDesign, CircularAndRectangularSections) {
     s.JiSuanh(size);
     EXPECT_NEAR(size, c.size, 1e-4f);
     const float A = c.section == 0 ? 3.1415927f * size * size / 4 : c.ratio * size * size;
-    EXPECT_NEAR(A * s.m_fSuitableV, 50.0f, 1e-3f);
+    EXPECT_NEAR(A * s.m_fTrialVelocity, 50.0f, 1e-3f);
     // The section the book designs is not kept in the item.
-    EXPECT_FLOAT_EQ(s.m_fD, 1.0f);
+    EXPECT_FLOAT_EQ(s.m_fSize, 1.0f);
     EXPECT_TRUE(book.Has("、验算流量"));
     EXPECT_TRUE(book.Has("实际应用时，采用比计算断面稍大一些的标准产品。"));
   }
@@ -138,8 +138,8 @@ TEST(SiphonDesign, DischargeCheckPassesWithinOnePercent) {
   for (float factor : {1.0f, 1.5f}) {
     CDaoHongXiHydroData s;
     s.m_nTarget = 1;
-    s.m_fSuitableV = 3.4750f;
-    s.m_fQ = 2.7293f * factor;
+    s.m_fTrialVelocity = 3.4750f;
+    s.m_fDesignQ = 2.7293f * factor;
     RecordingBook book;
     s.m_pRTF = &book;
     ASSERT_EQ(s.JiSuan(), 1);
@@ -190,39 +190,39 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"no inlet", [](CDaoHongXiHydroData& s) { s.m_Segments[0].m_nKind = DHX_ZHIGUAN; }, "没有进水口", -1},
         CheckCase{"two inlets", [](CDaoHongXiHydroData& s) { s.m_Segments[6].m_nKind = DHX_JINSHUIKOU; },
                   "只能有一个进水口", -1},
-        CheckCase{"no outlet", [](CDaoHongXiHydroData& s) { s.m_nSegments = 10; }, "没有出水口", -1},
+        CheckCase{"no outlet", [](CDaoHongXiHydroData& s) { s.m_nSegmentCount = 10; }, "没有出水口", -1},
         CheckCase{"two outlets", [](CDaoHongXiHydroData& s) { s.m_Segments[6].m_nKind = DHX_CHUSHUIKOU; },
                   "只能有一个出水口", -1},
         CheckCase{"no length",
                   [](CDaoHongXiHydroData& s) {
-                    s.m_nSegments = 2;
+                    s.m_nSegmentCount = 2;
                     s.m_Segments[1].m_nKind = DHX_CHUSHUIKOU;
                     s.Inlet().m_fA = 0;
                   },
                   "倒虹吸的长度不能为0", -1},
-        CheckCase{"upstream below downstream", [](CDaoHongXiHydroData& s) { s.m_fDownLevel = 111; },
+        CheckCase{"upstream below downstream", [](CDaoHongXiHydroData& s) { s.m_fDownWaterLevel = 111; },
                   "上游水位低于下游水位", -1},
-        CheckCase{"equal levels", [](CDaoHongXiHydroData& s) { s.m_fDownLevel = 109.9995f; },
+        CheckCase{"equal levels", [](CDaoHongXiHydroData& s) { s.m_fDownWaterLevel = 109.9995f; },
                   "警告!上下游水位相等，倒虹吸中没有流量!", -1},
         CheckCase{"transitions eat the head",
                   [](CDaoHongXiHydroData& s) {
-                    s.m_fDownLevel = 109.9f;
+                    s.m_fDownWaterLevel = 109.9f;
                     s.m_fV2 = 2.0f;
                     s.m_fV = 0.62f;
                   },
                   "不足以克服进出口水面的变化", -1},
-        CheckCase{"no diameter", [](CDaoHongXiHydroData& s) { s.m_fD = 0; }, "管径", -1},
-        CheckCase{"no width", [](CDaoHongXiHydroData& s) { s.m_nSection = 1, s.m_fb = 0; }, "截面宽度", -1},
-        CheckCase{"no suitable velocity", [](CDaoHongXiHydroData& s) { s.m_nTarget = 1, s.m_fSuitableV = 0; },
+        CheckCase{"no diameter", [](CDaoHongXiHydroData& s) { s.m_fSize = 0; }, "管径", -1},
+        CheckCase{"no width", [](CDaoHongXiHydroData& s) { s.m_nSectionShape = 1, s.m_fWidth = 0; }, "截面宽度", -1},
+        CheckCase{"no suitable velocity", [](CDaoHongXiHydroData& s) { s.m_nTarget = 1, s.m_fTrialVelocity = 0; },
                   "适宜流速", -1},
         CheckCase{"no viscosity", [](CDaoHongXiHydroData& s) { s.m_fNu = 0; }, "运动粘滞系数", -1},
-        CheckCase{"no roughness coefficient", [](CDaoHongXiHydroData& s) { s.m_fn = 0; }, "糙率", -1},
+        CheckCase{"no roughness coefficient", [](CDaoHongXiHydroData& s) { s.m_fN = 0; }, "糙率", -1},
         CheckCase{"bend without radius", [](CDaoHongXiHydroData& s) { s.m_WanGuan[5].m_fR = 0; }, "第6段弯管", -1}));
 
 TEST(SiphonRegime, BoundariesOfTheFlowRegions) {
   CDaoHongXiHydroData s;
   s.m_fR = 0.25f;
-  s.m_fK = 1.0f;
+  s.m_fRoughnessK = 1.0f;
   struct {
     float Re;
     int status;
@@ -247,13 +247,13 @@ TEST(SiphonSediment, FallVelocityByGrainClassAndNonSiltingVelocity) {
                {2.0f, 3, 33.1 * std::sqrt(0.165 * 2.0)}};
   for (const auto& c : cases) {
     CDaoHongXiHydroData s;
-    s.m_fd = c.d;
+    s.m_fSedimentD = c.d;
     EXPECT_EQ(s.Get_W0id(), c.cls);
     s.JiSuanW0();
     EXPECT_NEAR(s.m_fOmega, c.omega, 1e-4 * c.omega) << c.d;
   }
   CDaoHongXiHydroData s;
-  s.m_fd = 0.1f;
+  s.m_fSedimentD = 0.1f;
   s.JiSuanVk();
   EXPECT_NEAR(s.m_fOmega, 0.8908f, 1e-4f);
   const double vnp = std::pow(0.8908 * std::pow(10.0, 1.0 / 6) * std::pow(4 * 50 / 3.1415927 / 0.01, 0.25), 0.8);

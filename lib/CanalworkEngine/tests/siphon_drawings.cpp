@@ -59,7 +59,7 @@ TEST(SiphonSketch, LayoutEndsAtTheOutletBottom) {
   // room taken), then the outlet's lower corner.
   CDaoHongXiHydroData s;
   CPenSGT pen;
-  ASSERT_EQ(s.DrawDuanJT(&pen, 0, s.m_fUpBottom), 1);
+  ASSERT_EQ(s.DrawDuanJT(&pen, 0, s.m_fUpBedLevel), 1);
   EXPECT_FLOAT_EQ(s.m_fSketchStartX, 0);
   EXPECT_FLOAT_EQ(s.m_fSketchStartY, 108);
   const float r3 = std::sqrt(3.0f);
@@ -87,7 +87,7 @@ TEST(SiphonSketch, PartsAreDrawnInTheDirectionsTheyHold) {
   s.m_ZhiGuan[4].m_fStartDirection = -60;  // after the mitre that ends at -30
   s.Inlet().m_fEndDirection = 5;           // what a kind-0 inlet would not end at
   CPenSGT pen;
-  ASSERT_EQ(s.DrawDuanJT(&pen, 0, s.m_fUpBottom), 1);
+  ASSERT_EQ(s.DrawDuanJT(&pen, 0, s.m_fUpBedLevel), 1);
   // From the mitre's end (107.5) the pipe falls 10 sin 60 instead of 5; the
   // bends drop and rise by the same amount and the last pipe rises 5.
   const float r3 = std::sqrt(3.0f);
@@ -112,7 +112,7 @@ TEST(SiphonSketch, EverySegmentOfTheBookIsDrawnAndNamedReadably) {
   CDaoHongXiHydroData s;
   s.SetFileName("dhx");
   CPenSGT pen;
-  ASSERT_EQ(s.DrawJT(&pen, 0, s.m_fUpBottom), 1);
+  ASSERT_EQ(s.DrawJT(&pen, 0, s.m_fUpBedLevel), 1);
   DXF sheet;
   ASSERT_EQ(sheet.Read_FileDxf_To_Mem(work.File("dhx_JG.DXF").c_str()), 1);
   std::vector<std::string> texts;
@@ -125,7 +125,7 @@ TEST(SiphonSketch, EverySegmentOfTheBookIsDrawnAndNamedReadably) {
   auto shown = [&](const std::string& want) { return std::find(texts.begin(), texts.end(), want) != texts.end(); };
   char buf[64];
   int others = 0, mitres = 0;
-  for (int i = 1; i + 1 < s.m_nSegments; ++i) {
+  for (int i = 1; i + 1 < s.m_nSegmentCount; ++i) {
     SCOPED_TRACE(i + 1);
     switch (s.m_Segments[i].m_nKind) {
       case DHX_ZHIGUAN:
@@ -160,10 +160,10 @@ TEST(SiphonSketch, EverySegmentOfTheBookIsDrawnAndNamedReadably) {
 
   // Without the other structure the layout is the same sheet.
   CDaoHongXiHydroData without;
-  for (int i = 0; i < without.m_nSegments; ++i)
+  for (int i = 0; i < without.m_nSegmentCount; ++i)
     if (without.m_Segments[i].m_nKind == DHX_QITA) without.m_Segments[i].m_nKind = DHX_ZHACAO;
   CPenSGT bare;
-  ASSERT_EQ(without.DrawDuanJT(&bare, 0, without.m_fUpBottom), 1);
+  ASSERT_EQ(without.DrawDuanJT(&bare, 0, without.m_fUpBedLevel), 1);
   EXPECT_EQ(bare.GetEntityCount(), pen.GetEntityCount());
   EXPECT_FLOAT_EQ(without.m_fSketchEndX, s.m_fSketchEndX);
 }
@@ -176,16 +176,16 @@ TEST(SiphonHeadLine, OtherStructureDropsItsLossesInPlace) {
   s.m_pRTF = &book;
   ASSERT_EQ(s.JiSuan(), 1);
   CPenSGT sketch;
-  s.DrawDuanJT(&sketch, 0, s.m_fUpBottom);
+  s.DrawDuanJT(&sketch, 0, s.m_fUpBedLevel);
   CPenSGT pen;
-  ASSERT_EQ(s.DrawTotalHeadLine(&pen, 0, s.m_fUpLevel, 1.0f), 1);
+  ASSERT_EQ(s.DrawTotalHeadLine(&pen, 0, s.m_fUpWaterLevel, 1.0f), 1);
   std::vector<const DxfLine*> lines;
   for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
   // Lines per segment: inlet 2, mitre 3, outlet 2, every other segment 1.
   size_t at = 0;
   int checked = 0;
-  for (int i = 0; i < s.m_nSegments; ++i) {
+  for (int i = 0; i < s.m_nSegmentCount; ++i) {
     const int kind = s.m_Segments[i].m_nKind;
     if (kind == DHX_QITA) {
       ASSERT_LT(at, lines.size());
@@ -212,7 +212,7 @@ TEST(SiphonSketch, AnOutletDrawnAboveTheInletIsRefused) {
   CDaoHongXiHydroData s;
   s.m_ZhiGuan[8].m_fLength = 40;
   CPenSGT pen;
-  s.DrawDuanJT(&pen, 0, s.m_fUpBottom);
+  s.DrawDuanJT(&pen, 0, s.m_fUpBedLevel);
   ASSERT_GT(s.m_fSketchEndY, s.m_fSketchStartY);
   RecordingBook book;
   s.m_pRTF = &book;
@@ -241,7 +241,7 @@ TEST_P(SiphonDrawings, SketchAndHeadLinesAreWrittenClean) {
   c.edit(s);
   s.SetFileName("dhx");
   CPenSGT sketch;
-  ASSERT_EQ(s.DrawJT(&sketch, 0, s.m_fUpBottom), 1);
+  ASSERT_EQ(s.DrawJT(&sketch, 0, s.m_fUpBedLevel), 1);
   RecordingBook book;
   s.m_pRTF = &book;
   ASSERT_EQ(s.JiSuan(), 1) << c.what;
@@ -268,7 +268,7 @@ TEST_P(SiphonDrawings, SketchAndHeadLinesAreWrittenClean) {
   const DxfText* total = TextOf(lines, "总水头线");
   const DxfText* piezo = TextOf(lines, "测管水头线");
   ASSERT_TRUE(total && piezo);
-  EXPECT_NEAR(total->m_fY, s.m_fUpLevel, 1e-3f);
+  EXPECT_NEAR(total->m_fY, s.m_fUpWaterLevel, 1e-3f);
   EXPECT_NEAR(total->m_fY - piezo->m_fY, s.m_fVelocityHead, 1e-3f);
   EXPECT_GT(s.m_fVelocityHead, 0.1f);
   // The piezometric line's name comes after the total head line and takes
@@ -295,9 +295,9 @@ TEST(SiphonHeadLine, TotalHeadLineFallsByTheLossesToTheOutletLevel) {
   s.m_pRTF = &book;
   ASSERT_EQ(s.JiSuan(), 1);
   CPenSGT sketch;
-  s.DrawDuanJT(&sketch, 0, s.m_fUpBottom);
+  s.DrawDuanJT(&sketch, 0, s.m_fUpBedLevel);
   CPenSGT pen;
-  ASSERT_EQ(s.DrawTotalHeadLine(&pen, 0, s.m_fUpLevel, 1.0f), 1);
+  ASSERT_EQ(s.DrawTotalHeadLine(&pen, 0, s.m_fUpWaterLevel, 1.0f), 1);
   const DxfLine* first = nullptr;
   const DxfLine* beforeLast = nullptr;
   const DxfLine* last = nullptr;
@@ -312,7 +312,7 @@ TEST(SiphonHeadLine, TotalHeadLineFallsByTheLossesToTheOutletLevel) {
   EXPECT_NEAR(first->m_fY2, 110.0f - s.m_fZ1, 1e-5f) << "the drop entering the inlet";
   EXPECT_NEAR(beforeLast->m_fY2, s.m_fOutletLevel, 1e-4f);
   EXPECT_NEAR(last->m_fY2, s.m_fOutletChannelLevel, 1e-4f);
-  EXPECT_NEAR(last->m_fX2 - last->m_fX1, 4 * s.m_fD, 1e-4f);
+  EXPECT_NEAR(last->m_fX2 - last->m_fX1, 4 * s.m_fSize, 1e-4f);
   EXPECT_EQ(pen.GetJTState(), 0);
 }
 

@@ -36,9 +36,9 @@ TEST(SiphonFile, DefaultItemWritesItsLinesAndReadsBackEqual) {
   EXPECT_EQ(CountLines(body), 1 + 10 + 2 + 11 * 10 + 2);
 
   CDaoHongXiHydroData r;
-  r.m_nSegments = 3;
+  r.m_nSegmentCount = 3;
   ASSERT_EQ(Load(r, path), 1);
-  EXPECT_EQ(r.m_nSegments, 11);
+  EXPECT_EQ(r.m_nSegmentCount, 11);
   ASSERT_EQ(Save(r, dir.File("b.WQA")), 1);
   std::string again = suite_test::ReadFile(dir.File("b.WQA"));
   EXPECT_EQ(again, text);
@@ -48,12 +48,12 @@ TEST(SiphonFile, EditedValuesSurviveARoundTrip) {
   suite_test::TempDir dir;
   CDaoHongXiHydroData s;
   s.m_nTarget = 1;
-  s.m_nSection = 1;
-  s.m_fRatio = 1.5f;
+  s.m_nSectionShape = 1;
+  s.m_fWidthHeightRatio = 1.5f;
   s.m_nChezyFormula = 1;
-  s.m_fUpLevel = 120.5f;
-  s.m_fd75 = 0.3f;
-  s.m_nSegments = 12;
+  s.m_fUpWaterLevel = 120.5f;
+  s.m_fD75 = 0.3f;
+  s.m_nSegmentCount = 12;
   s.m_Segments[11] = s.m_Segments[10];
   s.m_Segments[10].m_nKind = DHX_ZHIGUAN;
   s.m_ZhiGuan[10].m_fLength = 7.5f;
@@ -65,12 +65,12 @@ TEST(SiphonFile, EditedValuesSurviveARoundTrip) {
   CDaoHongXiHydroData r;
   ASSERT_EQ(Load(r, dir.File("e.WQA")), 1);
   EXPECT_EQ(r.m_nTarget, 1);
-  EXPECT_EQ(r.m_nSection, 1);
-  EXPECT_FLOAT_EQ(r.m_fRatio, 1.5f);
+  EXPECT_EQ(r.m_nSectionShape, 1);
+  EXPECT_FLOAT_EQ(r.m_fWidthHeightRatio, 1.5f);
   EXPECT_EQ(r.m_nChezyFormula, 1);
-  EXPECT_FLOAT_EQ(r.m_fUpLevel, 120.5f);
-  EXPECT_FLOAT_EQ(r.m_fd75, 0.3f);
-  EXPECT_EQ(r.m_nSegments, 12);
+  EXPECT_FLOAT_EQ(r.m_fUpWaterLevel, 120.5f);
+  EXPECT_FLOAT_EQ(r.m_fD75, 0.3f);
+  EXPECT_EQ(r.m_nSegmentCount, 12);
   EXPECT_EQ(r.m_Segments[10].m_nKind, DHX_ZHIGUAN);
   EXPECT_EQ(r.m_Segments[11].m_nKind, DHX_CHUSHUIKOU);
   EXPECT_FLOAT_EQ(r.m_ZhiGuan[10].m_fLength, 7.5f);
@@ -87,7 +87,7 @@ TEST(SiphonFile, OlderInclinedLayoutBecomesElevenSegments) {
   s.m_Segments[4].m_nNumber = 5;       // nor segment numbers or a pipe's coefficient
   s.m_Segments[4].m_fXi = 0.3f;
   ASSERT_EQ(Load(s, SUITE_TEST_DATA "inclined_v10.WQA"), 1);
-  ASSERT_EQ(s.m_nSegments, 11);
+  ASSERT_EQ(s.m_nSegmentCount, 11);
   const int kinds[11] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO,  DHX_WANGUAN, DHX_ZHIGUAN,   DHX_WANGUAN,
                          DHX_ZHIGUAN,    DHX_WANGUAN,   DHX_ZHIGUAN, DHX_QITA,    DHX_CHUSHUIKOU};
   for (int i = 0; i < 11; ++i) EXPECT_EQ(s.m_Segments[i].m_nKind, kinds[i]) << i;
@@ -120,26 +120,26 @@ TEST(SiphonFile, OlderInclinedLayoutBecomesElevenSegments) {
   EXPECT_FLOAT_EQ(s.Outlet().m_fStartDirection, 35);
   EXPECT_FLOAT_EQ(s.Outlet().m_fXi, 0.8f);
   EXPECT_FLOAT_EQ(s.Outlet().m_fWaterLevel, 108);
-  EXPECT_FLOAT_EQ(s.m_fQ, 30);
-  EXPECT_FLOAT_EQ(s.m_fD, 1.2f);
-  EXPECT_FLOAT_EQ(s.m_fUpBottom, 105);
-  EXPECT_FLOAT_EQ(s.m_fZeta1, 0.1f);
-  EXPECT_FLOAT_EQ(s.m_fZeta2, 0.2f);
-  EXPECT_EQ(s.m_nInletForm, 1);
-  EXPECT_EQ(s.m_nOutletForm, 2);
+  EXPECT_FLOAT_EQ(s.m_fDesignQ, 30);
+  EXPECT_FLOAT_EQ(s.m_fSize, 1.2f);
+  EXPECT_FLOAT_EQ(s.m_fUpBedLevel, 105);
+  EXPECT_FLOAT_EQ(s.m_fInletTransitionXi, 0.1f);
+  EXPECT_FLOAT_EQ(s.m_fOutletTransitionXi, 0.2f);
+  EXPECT_EQ(s.m_nInletTransition, 1);
+  EXPECT_EQ(s.m_nOutletTransition, 2);
   EXPECT_EQ(s.m_nChezyFormula, 1);
   EXPECT_EQ(s.m_nLambdaFormula, 1);
-  EXPECT_FLOAT_EQ(s.m_fn, 0.015f);
+  EXPECT_FLOAT_EQ(s.m_fN, 0.015f);
   EXPECT_FLOAT_EQ(s.m_fLambda, 0.025f);
   // The older file gives λ, so the item does not compute it.
-  EXPECT_EQ(s.m_bLambdaComputed, 0);
+  EXPECT_EQ(s.m_bCalcLambda, 0);
 
   // Written again it is a current file that reads back the same conduit.
   suite_test::TempDir dir;
   ASSERT_EQ(Save(s, dir.File("new.WQA")), 1);
   CDaoHongXiHydroData r;
   ASSERT_EQ(Load(r, dir.File("new.WQA")), 1);
-  EXPECT_EQ(r.m_nSegments, 11);
+  EXPECT_EQ(r.m_nSegmentCount, 11);
   EXPECT_EQ(r.m_WanGuan[3].m_bLeftTurn, 0);
   EXPECT_FLOAT_EQ(r.m_WanGuan[7].m_fXi, 0.07f);
 }
@@ -161,14 +161,14 @@ TEST(SiphonFile, OlderFileKeepsWhetherLambdaWasGiven) {
     text.replace(text.find(line), line.size(), std::string("1.5,1000000.0,") + c.flag + ",0.025");
     suite_test::WriteFile(dir.File("old.WQA"), text);
     CDaoHongXiHydroData s;
-    s.m_bLambdaComputed = 1 - c.computed;  // what the item held before is no guide
+    s.m_bCalcLambda = 1 - c.computed;  // what the item held before is no guide
     ASSERT_EQ(Load(s, dir.File("old.WQA")), 1);
-    EXPECT_EQ(s.m_bLambdaComputed, c.computed);
+    EXPECT_EQ(s.m_bCalcLambda, c.computed);
     EXPECT_FLOAT_EQ(s.m_fLambda, 0.025f);
     ASSERT_EQ(Save(s, dir.File("new.WQA")), 1);
     CDaoHongXiHydroData r;
     ASSERT_EQ(Load(r, dir.File("new.WQA")), 1);
-    EXPECT_EQ(r.m_bLambdaComputed, c.computed);
+    EXPECT_EQ(r.m_bCalcLambda, c.computed);
   }
 }
 
@@ -177,7 +177,7 @@ TEST(SiphonFile, OlderShaftLayoutBecomesSevenSegments) {
   s.m_Segments[3].m_nNumber = 4;  // the older file has no segment numbers
   ASSERT_EQ(Load(s, SUITE_TEST_DATA "shaft_v10.WQA"), 1);
   EXPECT_EQ(s.m_Segments[3].m_nNumber, 4);
-  ASSERT_EQ(s.m_nSegments, 7);
+  ASSERT_EQ(s.m_nSegmentCount, 7);
   const int kinds[7] = {DHX_JINSHUIKOU, DHX_LANWUSHAN, DHX_ZHACAO, DHX_ZHEGUAN, DHX_ZHEGUAN, DHX_QITA, DHX_CHUSHUIKOU};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(s.m_Segments[i].m_nKind, kinds[i]) << i;
   EXPECT_EQ(s.Inlet().m_nKind, 3);
@@ -192,7 +192,7 @@ TEST(SiphonFile, OlderShaftLayoutBecomesSevenSegments) {
   EXPECT_NEAR(s.m_ZheGuan[3].m_fXi, 0.9855f, 1e-4f);  // a right-angle mitre
   EXPECT_FLOAT_EQ(s.m_LanWuShan[1].m_fStartDirection, -90);
   EXPECT_FLOAT_EQ(s.Outlet().m_fStartDirection, 90);
-  EXPECT_EQ(s.m_bLambdaComputed, 1) << "no λ given: the item computes it";
+  EXPECT_EQ(s.m_bCalcLambda, 1) << "no λ given: the item computes it";
 }
 
 TEST(SiphonFile, SegmentCountsOutsideTheArraysAreRefused) {
@@ -207,21 +207,21 @@ TEST(SiphonFile, SegmentCountsOutsideTheArraysAreRefused) {
     suite_test::WriteFile(dir.File("bad.WQA"), bad);
     suite_test::BoxRecorder boxes;
     CDaoHongXiHydroData r;
-    r.m_fQ = 12.5f;
+    r.m_fDesignQ = 12.5f;
     EXPECT_EQ(Load(r, dir.File("bad.WQA")), 0) << count;
     ASSERT_EQ(boxes.texts.size(), 1u) << count;
     EXPECT_NE(boxes.texts[0].find("1～100"), std::string::npos);
-    EXPECT_EQ(r.m_nSegments, 11);
-    EXPECT_FLOAT_EQ(r.m_fQ, 12.5f);
+    EXPECT_EQ(r.m_nSegmentCount, 11);
+    EXPECT_FLOAT_EQ(r.m_fDesignQ, 12.5f);
   }
   // A full hundred is read.
   CDaoHongXiHydroData full;
-  full.m_nSegments = 100;
+  full.m_nSegmentCount = 100;
   for (int i = 11; i < 100; ++i) full.m_Segments[i].m_nKind = DHX_ZHIGUAN;
   ASSERT_EQ(Save(full, dir.File("full.WQA")), 1);
   CDaoHongXiHydroData r;
   ASSERT_EQ(Load(r, dir.File("full.WQA")), 1);
-  EXPECT_EQ(r.m_nSegments, 100);
+  EXPECT_EQ(r.m_nSegmentCount, 100);
 }
 
 std::string Bytes(CDaoHongXiHydroData& s, const suite_test::TempDir& dir) {
@@ -264,8 +264,8 @@ TEST(SiphonFile, DamagedFilesAreRefusedAndTheItemKept) {
                                                        suite_test::RandomNumberLines(97, 100, 16)))
     cases.emplace_back("numbers " + std::to_string(n++), noise);
   CDaoHongXiHydroData held;
-  held.m_fQ = 12.5f;
-  held.m_nSegments = 9;
+  held.m_fDesignQ = 12.5f;
+  held.m_nSegmentCount = 9;
   const std::string before = Bytes(held, dir);
   for (const auto& [what, text] : cases) {
     suite_test::WriteFile(dir.File("bad.WQA"), text);
@@ -282,11 +282,11 @@ TEST(SiphonFile, ForeignAndMissingFiles) {
   suite_test::WriteFile(dir.File("x.WQA"), "AQUAVERN_RUANJIAN_ShuiZha_V20\n1,2,3\n");
   suite_test::BoxRecorder boxes;
   CDaoHongXiHydroData s;
-  s.m_fQ = 7;
+  s.m_fDesignQ = 7;
   EXPECT_EQ(Load(s, dir.File("x.WQA")), 0);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_EQ(boxes.texts[0], "文件内容错误!");
-  EXPECT_FLOAT_EQ(s.m_fQ, 7);
+  EXPECT_FLOAT_EQ(s.m_fDesignQ, 7);
   boxes.texts.clear();
   EXPECT_EQ(Load(s, dir.File("none.WQA")), 0);
   EXPECT_TRUE(boxes.texts.empty());
@@ -295,7 +295,7 @@ TEST(SiphonFile, ForeignAndMissingFiles) {
 TEST(SiphonItem, CopiesOwnTheirPartsAndResultNamesFollowTheItem) {
   CDaoHongXiHydroData a;
   a.Inlet().m_fA = 3;
-  a.m_nSegments = 9;
+  a.m_nSegmentCount = 9;
   CDaoHongXiHydroData b(a);
   b.Inlet().m_fA = 4;
   EXPECT_FLOAT_EQ(a.Inlet().m_fA, 3);
@@ -303,7 +303,7 @@ TEST(SiphonItem, CopiesOwnTheirPartsAndResultNamesFollowTheItem) {
   c.m_fOutletLevel = 5;
   c = a;
   EXPECT_FLOAT_EQ(c.Inlet().m_fA, 3);
-  EXPECT_EQ(c.m_nSegments, 9);
+  EXPECT_EQ(c.m_nSegmentCount, 9);
   EXPECT_FLOAT_EQ(c.m_fOutletLevel, 5);  // results are not copied
 
   a.SetFileName("dhx");

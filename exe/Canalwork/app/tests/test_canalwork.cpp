@@ -236,7 +236,7 @@ TEST_F(Canalwork, TheSystemExampleGivesEachKindItsDefaultsAsItsClassCopiesThem) 
     float fresh;
   };
   const Kind kinds[] = {
-      {kSiphonKind, false, [] () -> float& { return G_SiphonItem().m_fUpLevel; }, CDaoHongXiHydroData().m_fUpLevel},
+      {kSiphonKind, false, [] () -> float& { return G_SiphonItem().m_fUpWaterLevel; }, CDaoHongXiHydroData().m_fUpWaterLevel},
       {kChannelKind, true, [] () -> float& { return G_ChannelItem().m_fQ; }, COpenChannelData().m_fQ},
       {kSluiceKind, false, [] () -> float& { return G_SluiceItem().m_fUpLevel; }, CShuiZhaVOVData().m_fUpLevel},
       {kTunnelKind, true, [] () -> float& { return G_TunnelItem().m_fUpLevel; }, CHydroTunnelData().m_fUpLevel},
@@ -808,7 +808,7 @@ TEST_F(Canalwork, TheDrawingPaneAfterACalculationFollowsTheKind) {
     suite_test::ModalScope hook([&](CDialog& d) {
       auto* w = dynamic_cast<CCanalCalcDlg*>(&d);
       if (!w) return static_cast<int>(IDOK);
-      if (refuse) G_SiphonItem().m_fUpLevel = (G_SiphonItem().m_fUpBottom + G_SiphonItem().m_fDownLevel) / 2;
+      if (refuse) G_SiphonItem().m_fUpWaterLevel = (G_SiphonItem().m_fUpBedLevel + G_SiphonItem().m_fDownWaterLevel) / 2;
       w->ClickButton(CCanalCalcDlg::IDC_CALC);
       if (refuse) {
         refusedOpen = !w->IsEnded();

@@ -29,6 +29,7 @@
 #include "codebook/pen.h"
 #include "dialogs/CanalCalcDlg.h"
 #include "dialogs/TunnelInfoPage.h"
+#include "dialogs/SluicePage.h"
 #include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/dxf_entity.h"
@@ -2036,15 +2037,15 @@ TEST_F(CanalworkWindow, SiphonBasicPageRowsAndTransitionDefaults) {
       float* xi;
       float value;
     };
-    const Case cases[] = {{1, "方头形", &d.m_fZeta1, 0.3f}, {5, "方头形", &d.m_fZeta2, 0.75f},
-                          {1, "反弯扭曲面形", &d.m_fZeta1, 0.1f}, {5, "直线扭曲面形", &d.m_fZeta2, 0.4f}};
+    const Case cases[] = {{1, "方头形", &d.m_fInletTransitionXi, 0.3f}, {5, "方头形", &d.m_fOutletTransitionXi, 0.75f},
+                          {1, "反弯扭曲面形", &d.m_fInletTransitionXi, 0.1f}, {5, "直线扭曲面形", &d.m_fOutletTransitionXi, 0.4f}};
     for (const Case& c : cases) {
       transition->DealChangeData(c.row, 2, c.form);
       EXPECT_FLOAT_EQ(*c.xi, c.value) << c.form;
     }
     EXPECT_EQ(S(transition->GetCell(6, 2)->GetTiShi()), "0.3~0.5");
     transition->DealChangeData(2, 2, "0.2");
-    EXPECT_FLOAT_EQ(d.m_fZeta1, 0.2f) << "a typed coefficient stays";
+    EXPECT_FLOAT_EQ(d.m_fInletTransitionXi, 0.2f) << "a typed coefficient stays";
   });
 }
 
@@ -2064,7 +2065,7 @@ TEST_F(CanalworkWindow, SiphonFrictionRowsFollowTheFlowZone) {
                         {LIUTAI_CENGLIU, 2, {check, state}}};
   for (const Case& c : cases) {
     CDaoHongXiHydroData& d = G_SiphonItem();
-    d.m_nAssumedRegime = c.zone;
+    d.m_nFlowState = c.zone;
     d.m_nLambdaFormula = c.formula;
     Run(kSiphonKind, [&](CCanalCalcDlg& w) {
       CSiphonFrictionTable* friction = Find<CSiphonFrictionTable>(w);
@@ -2217,7 +2218,7 @@ TEST_F(CanalworkWindow, SiphonSedimentViscosityButtonOpensTheTable) {
 TEST_F(CanalworkWindow, SiphonBasicButtonsRebuildTheFlowGrid) {
   CDaoHongXiHydroData& d = G_SiphonItem();
   d.m_nTarget = 1;
-  d.m_nSection = 0;
+  d.m_nSectionShape = 0;
   struct Case {
     int code;
     const char* dialog;
@@ -2247,16 +2248,16 @@ TEST_F(CanalworkWindow, SiphonBasicButtonsRebuildTheFlowGrid) {
               if (g->IsButton(hang, 2) && g->GetButtonID(hang, 2) == c.code) grid = g, row = hang;
           ASSERT_NE(grid, nullptr);
           grid->SetTopHang(row);
-          if (!c.dialog) d.m_nSection = c.section;
+          if (!c.dialog) d.m_nSectionShape = c.section;
           const CRect cell = grid->GetHangLieRect(row, 2);
           suite_test::ClickThroughWindow(grid->m_hWnd, QPoint(cell.right - 3, (cell.top + cell.bottom) / 2));
           EXPECT_EQ(Has(flow->Labels(), "矩形截面的宽高比"), c.section == 1);
-          EXPECT_EQ(d.m_nSection, c.section);
+          EXPECT_EQ(d.m_nSectionShape, c.section);
         }
       },
       [&](CDialog& dlg) {
         opened.push_back(dlg.m_hWnd->windowTitle().toStdString());
-        if (now) d.m_nSection = now->section;
+        if (now) d.m_nSectionShape = now->section;
         return static_cast<int>(IDOK);
       });
   std::vector<std::string> expected;
@@ -2271,7 +2272,7 @@ TEST_F(CanalworkWindow, SiphonBasicButtonsRebuildTheFlowGrid) {
 // recomputed, only on OK.
 TEST_F(CanalworkWindow, SiphonStructureButtonsOpenTheirDialogs) {
   CDaoHongXiHydroData& d = G_SiphonItem();
-  ASSERT_GE(d.m_nSegments, 3);
+  ASSERT_GE(d.m_nSegmentCount, 3);
   d.m_Segments[1].m_nKind = DHX_LANWUSHAN;
   const float kept = d.m_LanWuShan[1].m_fXi;
   std::vector<std::string> opened;
@@ -2342,7 +2343,7 @@ TEST_F(CanalworkWindow, SiphonCalculatesFromItsWindow) {
   EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
 
   // A refused run keeps the calculated book, not the head it had begun.
-  G_SiphonItem().m_fD = 0;
+  G_SiphonItem().m_fSize = 0;
   Run(kSiphonKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); });
   EXPECT_TRUE(open);
   EXPECT_FALSE(boxes.texts.empty());
@@ -2492,6 +2493,65 @@ TEST_F(CanalworkWindow, SluiceWindowIsItsOwnDialog) {
     EXPECT_EQ(w.PageCount(), 1);
     EXPECT_NE(Find<CSluiceTable>(w), nullptr);
     EXPECT_NE(Find<CSluiceCoefTable>(w), nullptr);
+  });
+}
+
+// The page "基本信息" is a dialog of its own in the tabs' area, the two grids on
+// it side by side over its placeholders; Enter and Esc typed in a grid end
+// neither the page nor the window.
+TEST_F(CanalworkWindow, SluicePageHoldsBothGridsAndKeepsTheWindowOpenOnEnterAndEsc) {
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    auto* page = dynamic_cast<CSluiceInfoPage*>(w.PageWindow(0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetTemplateId(), 3041u);
+    EXPECT_EQ(page->GetParent(), &w);
+    EXPECT_TRUE(page->IsWindowVisible());
+    EXPECT_EQ(Find<CSluiceTable>(w), &page->m_main);
+    EXPECT_EQ(Find<CSluiceCoefTable>(w), &page->m_coef);
+    struct Place {
+      CCanalTable* grid;
+      int id;
+      CRect rect;
+    };
+    for (const Place& p : {Place{&page->m_main, 206, CDialogLayout::Dlu(5, 6, 183, 150)},
+                           Place{&page->m_coef, 207, CDialogLayout::Dlu(194, 6, 186, 150)}}) {
+      EXPECT_EQ(p.grid->GetParent(), page);
+      EXPECT_EQ(p.grid->GetDlgCtrlID(), p.id);
+      const QPoint at = p.grid->m_hWnd->mapTo(page->m_hWnd, QPoint(0, 0));
+      EXPECT_EQ(QRect(at, p.grid->m_hWnd->size()), QRect(p.rect.left, p.rect.top, p.rect.Width(), p.rect.Height()));
+      EXPECT_TRUE(p.grid->IsWindowVisible());
+    }
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      QTest::keyClick(page->m_main.m_hWnd, key);
+      QTest::keyClick(page->m_hWnd, key);
+      EXPECT_FALSE(w.IsEnded()) << key;
+      EXPECT_FALSE(page->IsEnded()) << key;
+      EXPECT_TRUE(page->IsWindowVisible()) << key;
+    }
+  });
+}
+
+// A changed option reaches the window through the page, which rebuilds both
+// grids itself after the window has: the coefficient grid follows the main
+// grid's gate, and orifice flow over a WES weir takes its coefficient modes
+// from the calculation before the grids are shown again.
+TEST_F(CanalworkWindow, SluicePageRebuildsBothGridsAfterTheWindow) {
+  CShuiZhaVOVData& d = G_SluiceItem();
+  Run(kSluiceKind, [&](CCanalCalcDlg& w) {
+    auto* page = dynamic_cast<CSluiceInfoPage*>(w.PageWindow(0));
+    ASSERT_NE(page, nullptr);
+    const int sketches = w.SketchRedraws();
+    page->m_main.DealChangeData(2, 2, "弧形闸门");
+    EXPECT_EQ(w.SketchRedraws(), sketches + 1) << "the sketch is drawn once for the change";
+    EXPECT_TRUE(Has(page->m_main.Labels(), "出流状态"));
+    EXPECT_TRUE(Has(page->m_coef.Labels(), "┕弧门下唇切线与水平方向的夹角α(度)"));
+    d.m_nCrest = 2;
+    d.m_nEpsMode = d.m_nSigmaMode = 0;
+    page->UpdateTable();
+    EXPECT_EQ(d.m_nFlowState, 1);
+    EXPECT_EQ(d.m_nEpsMode, 1);
+    EXPECT_EQ(d.m_nSigmaMode, 1);
+    EXPECT_EQ(page->SendMessage(CSluiceInfoPage::kIgnored, 0, 0), 0);
   });
 }
 
@@ -3050,7 +3110,7 @@ TEST_F(CanalworkWindow, GridDialogsShowTheirFormulaPictures) {
     return out;
   };
   CDaoHongXiHydroData& d = G_SiphonItem();
-  d.m_fd = 0.05f;
+  d.m_fSedimentD = 0.05f;
   std::vector<std::vector<std::string>> seen;
   std::vector<std::string> parts;
   suite_test::ModalScope hook([&](CDialog& dlg) -> int {
@@ -3080,7 +3140,7 @@ TEST_F(CanalworkWindow, GridDialogsShowTheirFormulaPictures) {
   EXPECT_TRUE(Has(seen[0], "d≤0.1mm：ω0 = (γs - γw) / (1800μ) · d²"));
   EXPECT_TRUE(Has(seen[1], "0.1mm<d≤1.5mm：ω0 = 6.77 (γs - γw)/γw · d + (γs - γw)/(1.92γw) · (t/26 - 1)"));
   EXPECT_TRUE(Has(seen[2], "d>1.5mm：ω0 = 33.1 · sqrt((γs - γw)/(10γw) · d)"));
-  EXPECT_FLOAT_EQ(d.m_fd, 2.0f);
+  EXPECT_FLOAT_EQ(d.m_fSedimentD, 2.0f);
   seen.clear();
   RunTrashRackDialog(d.m_LanWuShan[1]);
   ASSERT_EQ(seen.size(), 1u);

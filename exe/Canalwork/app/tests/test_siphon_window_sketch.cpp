@@ -64,7 +64,7 @@ TEST_F(SiphonWindowSketch, ShowsTheLayoutTheCalculationDraws) {
     CPenSGT pen;
     CDaoHongXiHydroData copy(d);
     pen.SetCurBiLi(copy.SketchScale());
-    ASSERT_EQ(copy.DrawDuanJT(&pen, 0, copy.m_fUpBottom), 1);
+    ASSERT_EQ(copy.DrawDuanJT(&pen, 0, copy.m_fUpBedLevel), 1);
     EXPECT_EQ(shown->GetEntityCount(), pen.GetEntityCount());
     EXPECT_EQ(Arcs(*shown), 6) << "both curved bends with their walls and angles";
     // The layout ends at the outlet's bottom, where the checks look.

@@ -227,21 +227,21 @@ TEST(ItemLimits, TunnelChecksOfItsOwnAreLeftToIt) {
 }
 
 TEST(ItemLimits, PipesTunnelsSluicesAndBasinsKeepTheirLevelsAndBends) {
-  Expect<CDaoHongXiHydroData>({"outlet above the inlet", [](CDaoHongXiHydroData& d) { d.m_fDownLevel = 111; },
+  Expect<CDaoHongXiHydroData>({"outlet above the inlet", [](CDaoHongXiHydroData& d) { d.m_fDownWaterLevel = 111; },
                                "下游水位高程(m) = 111.000 不合理，应小于 上游水位高程 110.000"},
                               SiphonLimits);
   Expect<CDaoHongXiHydroData>({"inviscid water", [](CDaoHongXiHydroData& d) { d.m_fNu = 0; }, "水的运动粘滞系数"},
                               SiphonLimits);
   Expect<CDaoHongXiHydroData>({"a bend of no angle",
                                [](CDaoHongXiHydroData& d) {
-                                 for (int i = 0; i < d.m_nSegments; ++i)
+                                 for (int i = 0; i < d.m_nSegmentCount; ++i)
                                    if (d.m_Segments[i].m_nKind == DHX_WANGUAN) d.m_WanGuan[i].m_fTheta = 0;
                                },
                                "弯道的圆心角α(度) = 0.000 不合理，应大于 0.000"},
                               SiphonLimits);
   Expect<CDaoHongXiHydroData>({"a bend round a point inside the pipe",
                                [](CDaoHongXiHydroData& d) {
-                                 for (int i = 0; i < d.m_nSegments; ++i)
+                                 for (int i = 0; i < d.m_nSegmentCount; ++i)
                                    if (d.m_Segments[i].m_nKind == DHX_WANGUAN) d.m_WanGuan[i].m_fR = 0.3f;
                                },
                                "弯道轴线的转弯半径R(m) = 0.300 不合理，应大于 截面内直径的一半 0.500"},

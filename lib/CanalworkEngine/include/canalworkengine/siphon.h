@@ -109,8 +109,8 @@ class CDaoHongXiHydroData : public CJsBaseData {
   // like a tenth-scale drawing; a size that cannot be a scale gives 1.
   float SketchScale() const;
 
-  CJinShuiKou& Inlet() { return *m_pInlet; }
-  CChuShuiKou& Outlet() { return *m_pOutlet; }
+  CJinShuiKou& Inlet() { return *m_pJinShuiKou; }
+  CChuShuiKou& Outlet() { return *m_pChuShuiKou; }
 
  private:
   int LoadData1(FILE* fp);
@@ -132,21 +132,21 @@ class CDaoHongXiHydroData : public CJsBaseData {
   float m_fOld[22] = {};  // o3 .. o21 at their own numbers
   float m_fDiscard[2] = {};
 
-  float m_fd = 1.0f;       // grain diameter (mm)
+  float m_fSedimentD = 1.0f;       // grain diameter (mm)
   float m_fMu = 1.029f;    // dynamic viscosity (1e-5 g s/cm2)
   float m_fGammaS = 2.65f;
   float m_fGammaW = 1.0f;
-  float m_fT = 20.0f;
+  float m_fTemperature = 20.0f;
   float m_fOmega = 0;  // result: fall velocity (cm/s)
   float m_fRho = 10.0f;
-  float m_fd75 = 0.1f;
+  float m_fD75 = 0.1f;
   float m_fVnp = 0;  // result: non-silting velocity (m/s)
   int m_nTarget = 0;       // 0 discharge, 1 design the section
-  int m_nSection = 0;      // 0 circular, 1 rectangular
-  int m_nInletForm = 0;
-  int m_nOutletForm = 0;
-  float m_fZeta2 = 0;
-  float m_fZeta1 = 0;
+  int m_nSectionShape = 0;      // 0 circular, 1 rectangular
+  int m_nInletTransition = 0;
+  int m_nOutletTransition = 0;
+  float m_fOutletTransitionXi = 0;
+  float m_fInletTransitionXi = 0;
   float m_fV1 = 0.62f;
   float m_fV2 = 0.82f;
   float m_fV = 3.0f;
@@ -157,22 +157,22 @@ class CDaoHongXiHydroData : public CJsBaseData {
   float m_fOutletBottom = 0;
   float m_fOutletChannelLevel = 0;
   float m_fReCritical = 2320.0f;
-  SHUILIULIUTAI m_nAssumedRegime = LIUTAI_WENLIU_CUCAO;
-  float m_fb = 1.0f;
-  float m_fD = 1.0f;
-  float m_fUpLevel = 110.0f;
-  float m_fDownLevel = 108.6f;
-  float m_fUpBottom = 108.0f;
+  SHUILIULIUTAI m_nFlowState = LIUTAI_WENLIU_CUCAO;
+  float m_fWidth = 1.0f;
+  float m_fSize = 1.0f;
+  float m_fUpWaterLevel = 110.0f;
+  float m_fDownWaterLevel = 108.6f;
+  float m_fUpBedLevel = 108.0f;
   int m_nLambdaFormula = 2;
   int m_nChezyFormula = 0;
-  float m_fK = 18.0f;
-  float m_fn = 0.014f;
-  float m_fQ = 50.0f;
-  int m_bLambdaComputed = 1;
+  float m_fRoughnessK = 18.0f;
+  float m_fN = 0.014f;
+  float m_fDesignQ = 50.0f;
+  int m_bCalcLambda = 1;
   float m_fLambda = 0.1f;
   float m_fNu = 1.011f;
-  float m_fSuitableV = 2.0f;
-  float m_fRatio = 1.0f;
+  float m_fTrialVelocity = 2.0f;
+  float m_fWidthHeightRatio = 1.0f;
   float m_fSumXi = 0;
   float m_fSumLocalHL = 0;
   float m_fSumFrictHL = 0;
@@ -190,13 +190,13 @@ class CDaoHongXiHydroData : public CJsBaseData {
   int m_nOptionB = 1;
   int m_nOptionA = 100;
 
-  std::unique_ptr<CJinShuiKou> m_pInlet;
+  std::unique_ptr<CJinShuiKou> m_pJinShuiKou;
   CZheGuan m_ZheGuan[kMaxSegments];
   CZhiGuanDuan m_ZhiGuan[kMaxSegments];
   CWanGuan m_WanGuan[kMaxSegments];
   CLanWuShan m_LanWuShan[kMaxSegments];
   CZhaCao m_ZhaCao[kMaxSegments];
-  std::unique_ptr<CChuShuiKou> m_pOutlet;
-  int m_nSegments = 11;
+  std::unique_ptr<CChuShuiKou> m_pChuShuiKou;
+  int m_nSegmentCount = 11;
   CDHXGuanDuan m_Segments[kMaxSegments];
 };
