@@ -560,7 +560,20 @@ float Zeta(const CFuHeTDQData& w, int k, float y) {
   return CNailer::GetYita(0, beta, w.m_TuCengData.Get_Even_Fai(h, PitLevel(w, k)));
 }
 
-FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
+// The bond of a nail into its record from position at: first layer, count, then the
+// lengths, the bond strengths and the forces of the 50 layers.
+void PutBond(float* v, int at, const BondRecord& b) {
+  v[at] = static_cast<float>(b.first), v[at + 1] = static_cast<float>(b.count);
+  for (int l = 0; l < 50; ++l) v[at + 2 + l] = b.length[l], v[at + 52 + l] = b.qsk[l], v[at + 102 + l] = b.force[l];
+}
+
+// The values a check record of a nail and an anchor's record share, from position 0 to 13.
+void PutCheck(float* v, const FuHeRowResult& r) {
+  const float head[] = {r.Nk, r.R, r.T, r.KR, r.KT, r.Racc, r.alpha, r.p.pm, r.p.pq, r.p.ppo, r.p.Sum(), r.row.sx, r.sz, r.zeta};
+  std::copy(std::begin(head), std::end(head), v);
+}
+
+FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& done) {
   FuHeLocalResult res;
   const int N = w.GetNumGongKuang(1);
   const float g0 = w.m_fGama0, gf = w.m_fLoadFactor;
@@ -597,6 +610,13 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
           n.m_fCalLength = r.L;
           if (r.L > n.m_fRes7 || n.m_nRes4 < 1) n.m_fRes7 = r.L, n.m_nRes4 = k;
           n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
+          if (i < CTDQData::kLocalBars) {
+            float* v = w.m_fJBKLSheJi[i];
+            const float head[] = {r.Nk, r.Nd, r.L, r.alpha, r.p.pm, r.p.pq, r.p.ppo, r.p.Sum(), row.sx, r.sz};
+            std::copy(std::begin(head), std::end(head), v);
+            v[11] = r.zeta;
+            PutBond(v, 12, r.bond);
+          }
         } else {
           r.L = n.m_fLength;
           r.R = FuHeNailerChengZaiLi(w, i + 1, k, &r.bond);
@@ -606,6 +626,7 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
           n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
           r.KR = r.Nk < 0.01f ? 999.0f : r.R / r.Nk / 1.4f;
           r.KT = r.Nd < 0.001f ? 999.0f : r.T / r.Nd;
+          if (i < CTDQData::kLocalBars) PutCheck(w.m_fJBKLYanSuan[i], r), PutBond(w.m_fJBKLYanSuan[i], 14, r.bond);
         }
         n.m_fRes1 = std::max(n.m_fRes1, r.Nk);
         out.push_back(r);
@@ -625,17 +646,19 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design) {
         a.KR = a.Nk < 0.01f ? 999.0f : a.R / a.Nk / 1.4f;
         // An anchor that holds nothing shows no ratio; a zero tension would divide by zero.
         a.KT = (a.Racc < 0.001f || a.Nd < 0.001f) ? 999.0f : a.T / a.Nd;
+        if (e < CTDQData::kLocalBars) PutCheck(w.m_fMaoGanJBKL[e], a);
         out.push_back(a);
       }
     }
     res.conditions.push_back(std::move(out));
+    if (done) done(w, k);
   }
   res.ok = 1;
   return res;
 }
 }  // namespace
 
-FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w) {
+FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w, const FuHeLocalDone& done) {
   if (w.ValidateData() != 0) return {};
   w.m_bSheJi = 1;
   w.UpdateInvariants();
@@ -644,17 +667,20 @@ FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w) {
     n.m_fRes1 = n.m_fRes3 = n.m_fRes7 = 0;
     n.m_nRes4 = 0;
   }
-  FuHeLocalResult r = LocalPullOut(w, true);
+  FuHeLocalResult r = LocalPullOut(w, true, done);
   for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = w.m_Nailer[i].m_fRes7;
   return r;
 }
 
-FuHeLocalResult FuHeJuBuKangLaYanSuan(CFuHeTDQData& src) {
+FuHeLocalResult FuHeJuBuKangLaYanSuan(CFuHeTDQData& src, const FuHeLocalDone& done) {
   CFuHeTDQData w = src;
   if (w.ValidateData() != 0) return {};
   w.UpdateInvariants();
-  FuHeLocalResult r = LocalPullOut(w, false);
+  FuHeLocalResult r = LocalPullOut(w, false, done);
   std::copy_n(&w.m_fPoXianTYL[0][0][0], sizeof w.m_fPoXianTYL / sizeof(float), &src.m_fPoXianTYL[0][0][0]);
+  // The records of the last condition are the wall's, as a design's are.
+  std::copy_n(&w.m_fJBKLYanSuan[0][0], sizeof w.m_fJBKLYanSuan / sizeof(float), &src.m_fJBKLYanSuan[0][0]);
+  std::copy_n(&w.m_fMaoGanJBKL[0][0], sizeof w.m_fMaoGanJBKL / sizeof(float), &src.m_fMaoGanJBKL[0][0]);
   return r;
 }
 }  // namespace nalc

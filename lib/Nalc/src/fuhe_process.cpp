@@ -86,58 +86,64 @@ int CFuHeTDQ_JiSuan::JiSuan() {
   return w.m_bSheJi ? SheJi() : YanSuan();
 }
 
-void CFuHeTDQ_JiSuan::CopyLocal(const FuHeLocalResult& lr) {
+void CFuHeTDQ_JiSuan::CopyLocal(const CFuHeTDQData& d, int k) {
+  if (k < 1 || k > CFuHeGongKuangSet::kMax) return;
   CFuHeTDQData& w = *m_pData;
-  // The records of each condition, with each nail's longest length up to that condition.
-  std::vector<float> longest(static_cast<size_t>(w.m_nNailerNum), 0.0f);
-  std::vector<int> worst(static_cast<size_t>(w.m_nNailerNum), 0);
-  for (size_t k = 0; k < lr.conditions.size() && k < CFuHeGongKuangSet::kMax; ++k) {
-    CFuHeGongKuangRes& out = m_pResult->m_GongKuang[static_cast<int>(k)];
-    // The steps are those of the face dug so far, as the pull-out reckoned them.
-    const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(static_cast<int>(k) + 1);
-    out.slopeNum = c ? std::min(c->m_nPoXianNum, CFuHeGongKuangRes::kSteps) : 0;
-    for (int s = 0; s < out.slopeNum && k < CFuHeTDQData::kSlopeStepConditions; ++s) {
-      const float* v = w.m_fPoXianTYL[k][s];
-      out.slopes[s] = {v[0], v[1], v[3], v[4], v[5], v[2]};
+  CFuHeGongKuangRes& out = m_pResult->m_GongKuang[k - 1];
+  // The steps are those of the face dug so far, as the pull-out reckoned them.
+  const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(k);
+  out.slopeNum = c ? std::min(c->m_nPoXianNum, CFuHeGongKuangRes::kSteps) : 0;
+  for (int s = 0; s < out.slopeNum && k <= CFuHeTDQData::kSlopeStepConditions; ++s) {
+    const float* v = d.m_fPoXianTYL[k - 1][s];
+    out.slopes[s] = {v[0], v[1], v[3], v[4], v[5], v[2]};
+  }
+  // Each record of the condition just reckoned goes to the result by its positions: a
+  // design's nail record keeps its bond from 12, a check's and an anchor's from 14.
+  const bool design = d.m_bSheJi != 0;
+  auto layers = [](CFuHeJBKLRes& e, const float* v, int at, float dia) {
+    e.first = static_cast<int>(v[at]), e.count = static_cast<int>(v[at + 1]);
+    for (int l = e.first; l >= 0 && l < e.first + e.count && l < CFuHeJBKLRes::kLayers; ++l)
+      e.qsk[l] = v[at + 52 + l], e.diameter[l] = dia, e.lmi[l] = v[at + 2 + l], e.Ri[l] = v[at + 102 + l];
+  };
+  auto scalars = [](CFuHeJBKLRes& e, const float* v, const int (&at)[9]) {
+    float* to[] = {&e.Tjk, &e.alpha, &e.pm, &e.pq, &e.pa, &e.p, &e.sx, &e.sy, &e.zeta};
+    for (int q = 0; q < 9; ++q) *to[q] = v[at[q]];
+  };
+  static constexpr int kDesignAt[9] = {0, 3, 4, 5, 6, 7, 8, 9, 11}, kCheckAt[9] = {0, 6, 7, 8, 9, 10, 11, 12, 13};
+  for (int j = 0; j < out.nailNum && j < CTDQData::kLocalBars; ++j) {
+    CFuHeJBKLRes& e = out.nails[j];
+    const CNailer& n = d.m_Nailer[j];
+    const CGangGuan& pipe = d.m_GangGuan[j];
+    const float dia = pipe.m_nFlag == 1 ? pipe.m_fD : static_cast<float>(n.m_nHoleDia);
+    // The design's length of this condition and the longest so far; a check names the
+    // nail's own length with the design's longest and where it was needed.
+    e.length = design ? n.m_fCalLength : n.m_fLength;
+    e.maxLength = n.m_fRes7, e.worst = n.m_nRes4;
+    if (design) {
+      const float* v = d.m_fJBKLSheJi[j];
+      layers(e, v, 12, dia);
+      e.R = v[1];
+      scalars(e, v, kDesignAt);
+    } else {
+      const float* v = d.m_fJBKLYanSuan[j];
+      layers(e, v, 14, dia);
+      e.R = v[1], e.Rs = v[2], e.Ra = v[5];
+      scalars(e, v, kCheckAt);
     }
-    out.anchorNum = w.m_bMaoGanKangLa ? std::min(w.GetGongKuangMaoGan(static_cast<int>(k) + 1), CFuHeGongKuangRes::kAnchors) : 0;
-    for (const FuHeRowResult& x : lr.conditions[k]) {
-      const bool nail = x.row.kind != 1;
-      const int i = nail ? x.row.nail : x.row.anchor;
-      if (i < 0 || i >= (nail ? out.nailNum : out.anchorNum)) continue;
-      CFuHeJBKLRes& e = nail ? out.nails[i] : out.anchors[i];
-      e.length = x.L;
-      if (nail) {
-        CNailer& n = w.m_Nailer[i];
-        if (w.m_bSheJi) {
-          if (x.L > longest[static_cast<size_t>(i)] || worst[static_cast<size_t>(i)] < 1)
-            longest[static_cast<size_t>(i)] = x.L, worst[static_cast<size_t>(i)] = static_cast<int>(k) + 1;
-          e.maxLength = longest[static_cast<size_t>(i)], e.worst = worst[static_cast<size_t>(i)];
-        } else {
-          e.maxLength = n.m_fRes7, e.worst = n.m_nRes4;
-        }
-        e.first = x.bond.first, e.count = x.bond.count;
-        const CGangGuan& pipe = w.m_GangGuan[i];
-        const float dia = pipe.m_nFlag == 1 ? pipe.m_fD : static_cast<float>(n.m_nHoleDia);
-        for (int l = e.first; l < e.first + e.count && l < CFuHeJBKLRes::kLayers; ++l)
-          e.qsk[l] = x.bond.qsk[l], e.diameter[l] = dia, e.lmi[l] = x.bond.length[l], e.Ri[l] = x.bond.force[l];
-      } else {
-        // An anchor's pull-out is reckoned on its bonded part as a whole, so no layer is
-        // counted; its body is what it bonds on in each layer of the wall.
-        e.first = 0, e.count = 0;
-        const float dia = static_cast<float>(w.m_MaoGan[i].m_nHoleDia);
-        for (int l = 0; l < w.m_TuCengData.m_nNum && l < CFuHeJBKLRes::kLayers; ++l) e.diameter[l] = dia;
-      }
-      // A design's resistance is the one the nail must give; its steel and acceptance are the check's.
-      if (nail && w.m_bSheJi) {
-        e.R = x.Nd;
-      } else {
-        e.R = x.R, e.Rs = x.T, e.Ra = x.Racc;
-      }
-      e.Tjk = x.Nk, e.alpha = x.alpha;
-      e.pm = x.p.pm, e.pq = x.p.pq, e.pa = x.p.ppo, e.p = x.p.Sum();
-      e.sx = x.row.sx, e.sy = x.sz, e.zeta = x.zeta;
-    }
+    w.m_Nailer[j].m_fRes1 = std::max(w.m_Nailer[j].m_fRes1, e.Tjk);
+  }
+  out.anchorNum = w.m_bMaoGanKangLa ? std::min(w.GetGongKuangMaoGan(k), CFuHeGongKuangRes::kAnchors) : 0;
+  for (int e = 0; e < out.anchorNum && e < CTDQData::kLocalBars; ++e) {
+    // An anchor's record names no longest length; its bond is its body in every layer.
+    CFuHeJBKLRes& a = out.anchors[e];
+    const float* v = d.m_fMaoGanJBKL[e];
+    a.length = d.m_MaoGan[e].m_fLength;
+    a.first = static_cast<int>(v[14]), a.count = static_cast<int>(v[15]);
+    for (int l = 0; l < w.m_TuCengData.m_nNum && l < CFuHeJBKLRes::kLayers; ++l) a.diameter[l] = static_cast<float>(d.m_MaoGan[e].m_nHoleDia);
+    for (int l = a.first; l >= 0 && l < a.first + a.count && l < CFuHeJBKLRes::kLayers; ++l)
+      a.qsk[l] = v[66 + l], a.lmi[l] = v[16 + l], a.Ri[l] = v[116 + l];
+    a.R = v[1], a.Rs = v[2], a.Ra = v[5];
+    scalars(a, v, kCheckAt);
   }
 }
 
@@ -179,9 +185,8 @@ int CFuHeTDQ_JiSuan::SheJi() {
   if (w.m_bKangLaSheJi) {
     step("局部抗拉设计...");
     if (detail) m_pWizard->LocalSteps(w, true);
-    const FuHeLocalResult lr = FuHeJuBuKangLaSheJi(w);
+    const FuHeLocalResult lr = FuHeJuBuKangLaSheJi(w, [this](const CFuHeTDQData& d, int k) { CopyLocal(d, k); });
     if (!lr.ok) return 0;
-    CopyLocal(lr);
     if (w.m_strBaseName.GetLength() > 0) Draw_JBKL(*m_pResult, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
     stepDone("局部抗拉设计...");
   }
@@ -277,9 +282,8 @@ int CFuHeTDQ_JiSuan::YanSuan() {
   if (w.m_bKangLaYanSuan) {
     report("局部抗拉验算...", 0);
     if (detail) m_pWizard->LocalSteps(w, false);
-    const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w);
+    const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w, [this](const CFuHeTDQData& d, int k) { CopyLocal(d, k); });
     if (!lr.ok) return 0;
-    CopyLocal(lr);
     if (w.m_strBaseName.GetLength() > 0) Draw_JBKL(*m_pResult, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
     // The check keeps the largest characteristic tension for the steel check.
     for (const auto& c : lr.conditions)

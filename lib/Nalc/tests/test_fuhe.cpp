@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include <filesystem>
@@ -1734,6 +1735,75 @@ TEST(CompositeStability, TheSecondFactorTakesItsOwnReductionFactors) {
   }
   // Curtain and piles add to K1 but not to K2.
   EXPECT_GT(FuHeCircleFactor(w, k, cx, cy, r, cases[1].eta, false).curtain, 0);
+}
+
+TEST(CompositeResultSet, EachConditionTakesItsOwnPullOutRecordsFromTheWall) {
+  // The wall keeps the records of the condition reckoned last; the run copies them after
+  // each condition, so a nail installed early shows the load of every condition in turn.
+  CFuHeTDQData base = Wall();
+  base.m_bMaoGanKangLa = 1;
+  base.m_nMaoGanNum = 1;
+  base.m_MaoGan[0].m_fSpaceV = 2.5f;
+  for (int design = 1; design >= 0; --design) {
+    CFuHeTDQData w = base;
+    w.m_bSheJi = design;
+    std::vector<std::vector<float>> nail0, anchor0;  // per condition, as the wall held them then
+    CFuHeTDQData probe = w;
+    const FuHeLocalDone keep = [&](const CFuHeTDQData& d, int) {
+      const float* v = design ? d.m_fJBKLSheJi[0] : d.m_fJBKLYanSuan[0];
+      nail0.emplace_back(v, v + (design ? 164 : 166));
+      anchor0.emplace_back(d.m_fMaoGanJBKL[0], d.m_fMaoGanJBKL[0] + 166);
+    };
+    const FuHeLocalResult lr = design ? FuHeJuBuKangLaSheJi(probe, keep) : FuHeJuBuKangLaYanSuan(probe, keep);
+    ASSERT_EQ(lr.ok, 1) << design;
+    const int N = static_cast<int>(lr.conditions.size());
+    ASSERT_GE(N, 3) << design;
+    for (int k = 1; k <= N; ++k) {
+      const std::vector<float>& v = nail0[static_cast<size_t>(k - 1)];
+      const FuHeRowResult* x = nullptr;
+      for (const FuHeRowResult& r : lr.conditions[static_cast<size_t>(k - 1)])
+        if (r.row.kind != 1 && r.row.nail == 0) x = &r;
+      if (!x) continue;  // nail 1 not yet installed
+      // The nail's record by its positions: load, pressures, spacing, factor and bond.
+      const int bond = design ? 12 : 14;
+      EXPECT_EQ(v[0], x->Nk) << design << "/" << k;
+      EXPECT_EQ(v[design ? 7 : 10], x->p.Sum()) << design << "/" << k;
+      EXPECT_EQ(v[design ? 9 : 12], x->sz) << design << "/" << k;
+      EXPECT_EQ(v[design ? 11 : 13], x->zeta) << design << "/" << k;
+      if (design) EXPECT_EQ(v[2], x->L) << k;
+      else EXPECT_EQ(v[5], x->Racc) << k;
+      EXPECT_EQ(v[bond], static_cast<float>(x->bond.first)) << design << "/" << k;
+      EXPECT_EQ(v[bond + 1], static_cast<float>(x->bond.count)) << design << "/" << k;
+      EXPECT_EQ(v[bond + 2 + x->bond.first], x->bond.length[x->bond.first]) << design << "/" << k;
+      EXPECT_EQ(v[bond + 102 + x->bond.first], x->bond.force[x->bond.first]) << design << "/" << k;
+    }
+    // The anchor's record names no layer: its first layer and count stay 0.
+    for (const std::vector<float>& a : anchor0) EXPECT_EQ(a[14] + a[15], 0.0f) << design;
+
+    CFuHeTDQResult r;
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r);
+    ASSERT_EQ(run.JiSuan(), 1) << design;
+    std::set<float> loads;
+    for (int k = 1; k <= N; ++k) {
+      const CFuHeGongKuangRes& g = r.m_GongKuang[k - 1];
+      if (g.nailNum < 1) continue;
+      const std::vector<float>& v = nail0[static_cast<size_t>(k - 1)];
+      const CFuHeJBKLRes& e = g.nails[0];
+      EXPECT_EQ(e.Tjk, v[0]) << design << "/" << k;
+      EXPECT_EQ(e.p, v[design ? 7 : 10]) << design << "/" << k;
+      EXPECT_EQ(e.sy, v[design ? 9 : 12]) << design << "/" << k;
+      EXPECT_EQ(e.R, v[1]) << design << "/" << k;
+      EXPECT_EQ(e.first, static_cast<int>(v[design ? 12 : 14])) << design << "/" << k;
+      EXPECT_EQ(e.lmi[e.first], v[(design ? 14 : 16) + e.first]) << design << "/" << k;
+      if (!design) EXPECT_EQ(e.Ra, v[5]) << k;
+      loads.insert(e.Tjk);
+      if (g.anchorNum > 0) {
+        EXPECT_EQ(g.anchors[0].Tjk, anchor0[static_cast<size_t>(k - 1)][0]) << design << "/" << k;
+        EXPECT_EQ(g.anchors[0].count, 0) << design << "/" << k;
+      }
+    }
+    EXPECT_GE(loads.size(), 2u) << "the conditions load the first nail differently, " << design;
+  }
 }
 
 TEST(CompositeResultSet, AnAnchorsRecordBondsOnItsOwnBodyInEveryLayer) {

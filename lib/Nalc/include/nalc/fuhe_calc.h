@@ -5,6 +5,7 @@
 // is an excavation stage numbered from 1, dug to GetGongKuangDigDepth(k).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "nalc/fuhe.h"
@@ -89,9 +90,12 @@ struct FuHeLocalResult {
 };
 // Designs every nail's length for 1.4 N_k beyond each condition's rupture line;
 // the nail keeps the largest length (and takes it when lengths are adopted).
-FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w);
+// After each work condition k `done` is handed the wall object the condition was reckoned
+// on, while its nail and anchor records hold that condition.
+using FuHeLocalDone = std::function<void(const CFuHeTDQData& reckoned, int k)>;
+FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w, const FuHeLocalDone& done = {});
 // The check changes no nail of the wall; it keeps the slope steps it reckoned.
-FuHeLocalResult FuHeJuBuKangLaYanSuan(CFuHeTDQData& w);
+FuHeLocalResult FuHeJuBuKangLaYanSuan(CFuHeTDQData& w, const FuHeLocalDone& done = {});
 
 // Overall stability of one circle: K and the parts of the resistance (kN/m).
 struct FuHeCircle {

@@ -173,7 +173,8 @@ class CFuHeTDQ_JiSuan {
   int YanSuanWeiYi() { return 1; }  // the composite wall reports no displacement
 
  private:
-  void CopyLocal(const FuHeLocalResult& r);
+  // The local pull-out of condition k, from the records of the object it was reckoned on.
+  void CopyLocal(const CFuHeTDQData& reckoned, int k);
   // The stability record of condition k as the result set keeps it (a design also keeps the lengths).
   void CopyStability(int k, const FuHeStability& s, bool design);
   CFuHeTDQData* m_pData;

@@ -233,6 +233,15 @@ class CTDQData : public CYXYData {
   SWDYSJieGuo m_SheJiJieGuo[kMaxStageResults], m_YanSuanJieGuo[kMaxStageResults];
   float m_fSheJiLength[kMaxStageResults][kMaxStageNails] = {}, m_fSheJiForce[kMaxStageResults][kMaxStageNails] = {};
   float m_fYanSuanLength[kMaxStageResults][kMaxStageNails] = {}, m_fYanSuanForce[kMaxStageResults][kMaxStageNails] = {};
+  // The local pull-out of the work condition reckoned last, one record per nail (design,
+  // check) and per anchor; the composite wall's process collects them after each condition.
+  // A nail's design record: N_k, N_d, L, α, p_m, p_q, p_po, p, s_x, s_z, (unused), ζ, then
+  // its bond (first layer, count, 50 lengths, 50 q_sk, 50 forces). Its check record and an
+  // anchor's: N_k, R, T, K_R, K_T, R_acc (an anchor's whole anchorage times ψ), α, the three
+  // pressures, p, s_x, s_z, ζ, and for a nail its bond as above.
+  static constexpr int kLocalBars = 50, kLocalDesignValues = 164, kLocalCheckValues = 166;
+  float m_fJBKLSheJi[kLocalBars][kLocalDesignValues] = {}, m_fJBKLYanSuan[kLocalBars][kLocalCheckValues] = {};
+  float m_fMaoGanJBKL[kLocalBars][kLocalCheckValues] = {};
 };
 
 // Names of the calculation methods, code 0..6.
