@@ -706,16 +706,16 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
     m_params.m_pData = m_groups.m_pData = m_jump.m_pData = &m_d;
     // Opening forces only the slab switch: a jump coefficient stored with the
     // item stays until the page next refreshes.
-    if (m_d.m_nGoal == 1) m_d.m_bFloor = 0;
+    if (m_d.m_nTarget == 1) m_d.m_nCalcSlab = 0;
     AddPage("基本信息", {{&m_params, R(0, 0, 390, 330), kParamsId},
                          {&m_groups, R(400, 0, 380, 200), kGroupsId},
                          {&m_jump, R(400, 206, 380, 124), kJumpId}});
   }
   // The settings the options fix: a check calculates no slab, each jump formula has its coefficient.
   void Force() {
-    if (m_d.m_nGoal == 1) m_d.m_bFloor = 0;
+    if (m_d.m_nTarget == 1) m_d.m_nCalcSlab = 0;
     static const float kJump[] = {6.9f, 6.0f, 9.4f};
-    if (m_d.m_nJumpFormula >= 0 && m_d.m_nJumpFormula < 3) m_d.m_fJumpC = kJump[m_d.m_nJumpFormula];
+    if (m_d.m_nJumpFormula >= 0 && m_d.m_nJumpFormula < 3) m_d.m_fJumpCoef = kJump[m_d.m_nJumpFormula];
   }
   void RebuildAll() override {
     Force();

@@ -2621,7 +2621,7 @@ TEST_F(CanalworkWindow, DissipatorParameterRowsFollowKindAndTarget) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " goal " << c.goal << " slab " << c.slab);
     CEnergyDissipatorData d;
-    d.m_nKind = c.kind, d.m_nGoal = c.goal, d.m_bFloor = c.slab;
+    d.m_nKind = c.kind, d.m_nTarget = c.goal, d.m_nCalcSlab = c.slab;
     CDissipatorTable params;
     params.m_pData = &d;
     params.ReSetCellData();
@@ -2662,13 +2662,13 @@ TEST_F(CanalworkWindow, DissipatorKeepsATypedJumpCoefficientUntilTheNextRefresh)
   CEnergyDissipatorData& d = G_DissipatorItem();
   d = CEnergyDissipatorData();
   d.m_nJumpFormula = 1;
-  d.m_fJumpC = 6.2f;
+  d.m_fJumpCoef = 6.2f;
   Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
-    EXPECT_FLOAT_EQ(d.m_fJumpC, 6.2f);
+    EXPECT_FLOAT_EQ(d.m_fJumpCoef, 6.2f);
     CDissipatorTable* params = Find<CDissipatorTable>(w);
     params->DealChangeData(3, 2, "2");
-    EXPECT_EQ(d.m_nGroups, 2);
-    EXPECT_FLOAT_EQ(d.m_fJumpC, 6.0f);
+    EXPECT_EQ(d.m_nGroupCount, 2);
+    EXPECT_FLOAT_EQ(d.m_fJumpCoef, 6.0f);
   });
 }
 
@@ -2684,21 +2684,21 @@ TEST_F(CanalworkWindow, DissipatorForcesItsSettingsAndEditsItsGroups) {
     };
     for (const Case& c : {Case{"Lj=(5.9~6.15)h″c", 6.0f}, Case{"Lj=9.4(Fr-1)hc", 9.4f}, Case{"Lj=6.9(h″c-hc)", 6.9f}}) {
       jump->DealChangeData(formula, 2, c.formula);
-      EXPECT_FLOAT_EQ(d.m_fJumpC, c.coefficient) << c.formula;
+      EXPECT_FLOAT_EQ(d.m_fJumpCoef, c.coefficient) << c.formula;
     }
     // Checking a basin calculates no slab.
     params->DealChangeData(2, 2, "校核消能能力");
-    EXPECT_EQ(d.m_bFloor, 0);
+    EXPECT_EQ(d.m_nCalcSlab, 0);
     EXPECT_EQ(Find<CDissipatorGroupTable>(w)->GetLieNum(), 4) << "no uplift column without a slab";
     params->DealChangeData(1, 2, "连续式挑流鼻坎");
     EXPECT_FALSE(jump->IsWindowVisible());
 
     CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
     auto set = [&](std::vector<float> q) {
-      d.m_nGroups = static_cast<int>(q.size());
-      for (size_t i = 0; i < q.size(); ++i) d.m_fQ[i] = q[i];
+      d.m_nGroupCount = static_cast<int>(q.size());
+      for (size_t i = 0; i < q.size(); ++i) d.m_fUnitQ[i] = q[i];
     };
-    auto got = [&] { return std::vector<float>(d.m_fQ, d.m_fQ + d.m_nGroups); };
+    auto got = [&] { return std::vector<float>(d.m_fUnitQ, d.m_fUnitQ + d.m_nGroupCount); };
     set({1, 2, 3});
     EXPECT_EQ(groups->DealMenuCmdIns(2), 1);
     EXPECT_EQ(got(), (std::vector<float>{1, 2, 2, 3}));
@@ -2713,10 +2713,10 @@ TEST_F(CanalworkWindow, DissipatorForcesItsSettingsAndEditsItsGroups) {
     EXPECT_EQ(got(), (std::vector<float>{1, 2, 1, 3}));
     set({1});
     EXPECT_EQ(groups->DealMenuCmdDel(1), 0);
-    d.m_nGroups = 100;
+    d.m_nGroupCount = 100;
     EXPECT_EQ(groups->DealMenuCmdAdd(), 0);
     EXPECT_EQ(groups->DealMenuCmdIns(1), 0);
-    d.m_nGroups = 1;
+    d.m_nGroupCount = 1;
   });
 }
 
@@ -2744,10 +2744,10 @@ TEST_F(CanalworkWindow, DissipatorGroupCountBelowOne) {
   params.ReSetCellData();
   ASSERT_EQ(S(params.Text(3, 1)), "水位流量的组数");
   params.DealChangeData(3, 2, "0");
-  EXPECT_EQ(d.m_nGroups, 1);
+  EXPECT_EQ(d.m_nGroupCount, 1);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_NE(boxes.texts[0].find("水位流量的组数"), std::string::npos) << boxes.texts[0];
-  d.m_nGroups = 0;
+  d.m_nGroupCount = 0;
   CDissipatorGroupTable groups;
   CBasinSlabTable slab;
   groups.m_pData = slab.m_pData = &d;
@@ -2765,12 +2765,12 @@ TEST_F(CanalworkWindow, DissipatorGroupPasteRefusedStillRefreshesThePage) {
     CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
     ASSERT_NE(groups, nullptr);
     d.m_nJumpFormula = 1;
-    d.m_fJumpC = 6.2f;
-    d.m_nGroups = 100;
+    d.m_fJumpCoef = 6.2f;
+    d.m_nGroupCount = 100;
     EXPECT_EQ(groups->DealMenuCmdPaste(1), 0);
-    EXPECT_EQ(d.m_nGroups, 100);
-    EXPECT_FLOAT_EQ(d.m_fJumpC, 6.0f) << "the refused paste refreshed the page";
-    d.m_nGroups = 1;
+    EXPECT_EQ(d.m_nGroupCount, 100);
+    EXPECT_FLOAT_EQ(d.m_fJumpCoef, 6.0f) << "the refused paste refreshed the page";
+    d.m_nGroupCount = 1;
   });
 }
 
@@ -2780,15 +2780,15 @@ TEST_F(CanalworkWindow, DissipatorGroupCopyTakesAnySlotOfTheCapacity) {
   Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
     CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
     ASSERT_NE(groups, nullptr);
-    d.m_nGroups = 3;
-    d.m_fQ[49] = 7.5f, d.m_fUpLevel[49] = 40, d.m_fDownLevel[49] = 31, d.m_fUplift[49] = 2;
+    d.m_nGroupCount = 3;
+    d.m_fUnitQ[49] = 7.5f, d.m_fUpLevels[49] = 40, d.m_fDownLevels[49] = 31, d.m_fUplift[49] = 2;
     EXPECT_EQ(groups->DealMenuCmdCopy(50), 1);
     EXPECT_EQ(groups->DealMenuCmdPaste(1), 1);
-    EXPECT_EQ(d.m_nGroups, 4);
-    EXPECT_EQ((std::vector<float>{d.m_fQ[0], d.m_fUpLevel[0], d.m_fDownLevel[0], d.m_fUplift[0]}),
+    EXPECT_EQ(d.m_nGroupCount, 4);
+    EXPECT_EQ((std::vector<float>{d.m_fUnitQ[0], d.m_fUpLevels[0], d.m_fDownLevels[0], d.m_fUplift[0]}),
               (std::vector<float>{7.5f, 40, 31, 2}));
     for (int row : {0, 101}) EXPECT_EQ(groups->DealMenuCmdCopy(row), 0) << row;
-    d.m_nGroups = 1;
+    d.m_nGroupCount = 1;
   });
 }
 
@@ -2821,7 +2821,7 @@ TEST_F(CanalworkWindow, CancelledSlabDialogKeepsTheLoadsTyped) {
   Run(kDissipatorKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); },
       [&](CDialog& dlg) {
         suite_test::ShowForInput(dlg.m_hWnd);
-        loads = {d.m_fUplift[0], d.m_fWaterWeight[0], d.m_fPulsating[0]};
+        loads = {d.m_fUplift[0], d.m_fWaterWeight[0], d.m_fPulsation[0]};
         for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
           if (auto* g = dynamic_cast<CBasinSlabTable*>(CWnd::FromHandle(q))) typed = suite_test::ClickAndType(*g);
         return static_cast<int>(IDCANCEL);
@@ -2829,7 +2829,7 @@ TEST_F(CanalworkWindow, CancelledSlabDialogKeepsTheLoadsTyped) {
   EXPECT_TRUE(open);
   EXPECT_EQ(typed, "");
   ASSERT_EQ(loads.size(), 3u);
-  EXPECT_NE((std::vector<float>{d.m_fUplift[0], d.m_fWaterWeight[0], d.m_fPulsating[0]}), loads);
+  EXPECT_NE((std::vector<float>{d.m_fUplift[0], d.m_fWaterWeight[0], d.m_fPulsation[0]}), loads);
 }
 
 // The basin-slab dialog proposes the basin found, by kind, with three
@@ -2846,7 +2846,7 @@ TEST_F(CanalworkWindow, BasinSlabDialogProposesTheBasinFound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     CEnergyDissipatorData d;
-    d.m_nKind = c.kind, d.m_fD = 2, d.m_fSillC = 0, d.m_fL = 10;
+    d.m_nKind = c.kind, d.m_fBasinDepth = 2, d.m_fSillHeight = 0, d.m_fBasinLength = 10;
     CString text;
     bool closeBox = true;
     QPoint centre, screen;
@@ -2871,9 +2871,9 @@ TEST_F(CanalworkWindow, BasinSlabDialogProposesTheBasinFound) {
 // offers nothing to type for it.
 TEST_F(CanalworkWindow, TheSlabGridOffersOnlyTheGroupsThatNeedABasin) {
   CEnergyDissipatorData& d = G_DissipatorItem();
-  d.m_nGroups = 2;
-  d.m_fQ[1] = d.m_fQ[0], d.m_fUpLevel[1] = d.m_fUpLevel[0];
-  d.m_fDownLevel[1] = 33.9f;
+  d.m_nGroupCount = 2;
+  d.m_fUnitQ[1] = d.m_fUnitQ[0], d.m_fUpLevels[1] = d.m_fUpLevels[0];
+  d.m_fDownLevels[1] = 33.9f;
   std::vector<std::string> second, first;
   int editable = -1;
   Run(kDissipatorKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); },
@@ -2890,8 +2890,8 @@ TEST_F(CanalworkWindow, TheSlabGridOffersOnlyTheGroupsThatNeedABasin) {
           }
         return static_cast<int>(IDCANCEL);
       });
-  ASSERT_EQ(d.m_nJumpType[0], 1);
-  ASSERT_NE(d.m_nJumpType[1], 1);
+  ASSERT_EQ(d.m_nNeedDissipator[0], 1);
+  ASSERT_NE(d.m_nNeedDissipator[1], 1);
   EXPECT_EQ(second, (std::vector<std::string>{"不需要消能工", "", "", ""}));
   EXPECT_EQ(editable, 0);
   ASSERT_EQ(first.size(), 4u);
