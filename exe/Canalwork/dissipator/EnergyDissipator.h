@@ -224,8 +224,8 @@ class CEnergyDissipatorData : public CJsBaseData {
 };
 
 // Option lists; the index is the stored value.
-extern const char* const kDissipatorKinds[4];
-extern const char* const kDissipatorGoals[2];
+extern const char* const G_strDissipatorKind[4];
+extern const char* const G_strDissipatorTarget[2];
 extern const char* const kFloorOptions[2];
 extern const char* const kFrontModes[2];
-extern const char* const kFrontTypes[2];
+extern const char* const G_strBasinFrontType[2];

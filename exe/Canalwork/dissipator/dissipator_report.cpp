@@ -30,7 +30,7 @@ void CEnergyDissipatorData::WriteGroupTable(FILE* fp) {
 
 void CEnergyDissipatorData::WriteConditions(FILE* fp) {
   std::fprintf(fp, "\n%s[ 计算条件 ]\n%s\n[基本参数]\n\n", kDashes, kDashes);
-  std::fprintf(fp, "    消能工类型:%s\n", kDissipatorKinds[m_nKind]);
+  std::fprintf(fp, "    消能工类型:%s\n", G_strDissipatorKind[m_nKind]);
   if (m_nKind == 3) {
     std::fprintf(fp, "\n    挑流鼻坎顶部高程:%.3f(m)\n", m_fUpBottom);
     std::fprintf(fp, "    鼻坎的挑角:%.3f(度)\n", m_fBucketAngle);
@@ -39,7 +39,7 @@ void CEnergyDissipatorData::WriteConditions(FILE* fp) {
     std::fprintf(fp, "    基岩冲刷系数:%.3f\n", m_fScourK);
     std::fprintf(fp, "    许可的冲刷坑最大后坡:%.3f\n", m_fBackSlope);
   } else {
-    std::fprintf(fp, "    计算目标:%s\n", kDissipatorGoals[m_nTarget]);
+    std::fprintf(fp, "    计算目标:%s\n", G_strDissipatorTarget[m_nTarget]);
     std::fprintf(fp, "\n    上游底部高程:%.3f(m)\n", m_fUpBottom);
     std::fprintf(fp, "    下游底部高程:%.3f(m)\n", m_fDownBottom);
     std::fprintf(fp, "    消力池首端宽度:%.3f(m)\n", m_fBasinWidth1);
@@ -66,7 +66,7 @@ void CEnergyDissipatorData::WriteConditions(FILE* fp) {
     if (m_nCalcFrontLength == 0) {
       std::fprintf(fp, "    消力池前段长度:%.3f(m)\n", m_fFrontLength);
     } else {
-      std::fprintf(fp, "    消力池前端型式:%s\n", kFrontTypes[m_nFrontType]);
+      std::fprintf(fp, "    消力池前端型式:%s\n", G_strBasinFrontType[m_nFrontType]);
       if (m_nFrontType == 0) std::fprintf(fp, "    宽顶堰的流速系数:%.3f\n", m_fFrontWeirPhi);
       std::fprintf(fp, "    宽顶堰的流量系数:%.3f\n", m_fFrontWeirM);
       std::fprintf(fp, "    宽顶堰的堰顶高程:%.3f(m)\n", m_fFrontWeirCrest);

@@ -10,11 +10,11 @@
 #include "mfc/msgbox.h"
 #include "services/ItemFile.h"
 
-const char* const kDissipatorKinds[4] = {"下挖式消力池", "突槛式消力池", "综合式消力池", "连续式挑流鼻坎"};
-const char* const kDissipatorGoals[2] = {"设计尺寸", "校核消能能力"};
+const char* const G_strDissipatorKind[4] = {"下挖式消力池", "突槛式消力池", "综合式消力池", "连续式挑流鼻坎"};
+const char* const G_strDissipatorTarget[2] = {"设计尺寸", "校核消能能力"};
 const char* const kFloorOptions[2] = {"不计算", "计算"};
 const char* const kFrontModes[2] = {"交互", "计算"};
-const char* const kFrontTypes[2] = {"斜坡式", "跌坎式"};
+const char* const G_strBasinFrontType[2] = {"斜坡式", "跌坎式"};
 
 namespace {
 

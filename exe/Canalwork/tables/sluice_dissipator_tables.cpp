@@ -281,7 +281,7 @@ int CDissipatorTable::ReSetCellData() {
                                      "底流消能，平底扩散式，水跃发生在平底上。", "挑流消能"};
   IniEasyTable(1, 0, columns, nullptr);
   int row = 0;
-  Tip(Both(Choice(row, "消能工类型", &d->m_nKind, 4, kDissipatorKinds)), tips[std::clamp(d->m_nKind, 0, 3)]);
+  Tip(Both(Choice(row, "消能工类型", &d->m_nKind, 4, G_strDissipatorKind)), tips[std::clamp(d->m_nKind, 0, 3)]);
   switch (d->m_nKind) {
     case 0:
       AddBasinRows(row);
@@ -311,7 +311,7 @@ const char* const kLengthTip = "包括前段的长度。";
 
 int CDissipatorTable::AddBasinRows(int& row) {
   CEnergyDissipatorData& d = *m_pData;
-  Rebuild(Choice(row, "计算目标", &d.m_nTarget, 2, kDissipatorGoals));
+  Rebuild(Choice(row, "计算目标", &d.m_nTarget, 2, G_strDissipatorTarget));
   AddText(++row, 1, "水位流量的组数");
   CETCell* c = Rebuild(AddInt(row, 2, &d.m_nGroupCount));
   c->SetLimit(1, CEnergyDissipatorData::kMaxGroups);
@@ -524,7 +524,7 @@ int CJumpLengthTable::ReSetCellData() {
     Tip(Limited(row, "消力池前段长度(m)", &d->m_fFrontLength, 0, 1000),
         "对于曲线型实用堰长度为0。对于宽顶堰：\n前段若是斜坡，则为斜坡水平投影的长度；\n若是跌坎，则为跌坎壁到收缩断面的距离。");
   } else {
-    CETCell* c = Both(Choice(row, "消力池前端型式", &d->m_nFrontType, 2, kFrontTypes));
+    CETCell* c = Both(Choice(row, "消力池前端型式", &d->m_nFrontType, 2, G_strBasinFrontType));
     if (d->m_nFrontType == 0) Limited(row, "宽顶堰的流速系数", &d->m_fFrontWeirPhi, 0, 1);
     else c->SetTiShi("前端为跌坎的消力池\n一般用在宽顶堰后，\n程序按宽顶堰计算。");
     Limited(row, "宽顶堰的流量系数", &d->m_fFrontWeirM, 0, 1);
