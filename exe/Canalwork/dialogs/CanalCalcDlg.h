@@ -127,6 +127,8 @@ class CCanalCalcDlg : public CDialog {
   virtual CRect TabStrip() const { return CRect(10, 264, 790, 294); }
   // The kind's own windows (pictures), made once the grids are.
   virtual void CreateKindWindows() {}
+  // The grids of a kind's own page windows, which the page records do not hold.
+  virtual std::vector<CCanalTable*> OwnPageGrids() const { return {}; }
 
  public:
   // The picture a kind shows (0 the section picture, 1 the formula picture); 0 for none.

@@ -50,6 +50,7 @@ std::vector<CCanalTable*> CCanalCalcDlg::Grids() const {
   std::vector<CCanalTable*> out;
   for (const Page& p : m_pages)
     for (const Slot& s : p.places) out.push_back(s.grid);
+  for (CCanalTable* g : OwnPageGrids()) out.push_back(g);
   return out;
 }
 

@@ -17,6 +17,7 @@
 #include "channel/OpenChannel.h"
 #include "codebook/pen.h"
 #include "dialogs/CanalCalcDlg.h"
+#include "dialogs/DissipatorPage.h"
 #include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
@@ -698,33 +699,39 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
 
 class CDissipatorCalcDlg : public CCanalCalcDlg {
  public:
-  enum : UINT { kParamsId = 2037, kGroupsId = 2038, kJumpId = 2039 };
   CDissipatorCalcDlg(CEnergyDissipatorData& d, CWnd* parent) : CCanalCalcDlg(4, d, parent), m_d(d) {}
 
  protected:
   void CreatePages() override {
-    m_params.m_pData = m_groups.m_pData = m_jump.m_pData = &m_d;
-    // Opening forces only the slab switch: a jump coefficient stored with the
-    // item stays until the page next refreshes.
+    m_page.m_pData = &m_d;
+    // The item calculated without its window is calculated as its page opens
+    // it: a check calculates no slab.
     if (m_d.m_nTarget == 1) m_d.m_nCalcSlab = 0;
-    AddPage("基本信息", {{&m_params, R(0, 0, 390, 330), kParamsId},
-                         {&m_groups, R(400, 0, 380, 200), kGroupsId},
-                         {&m_jump, R(400, 206, 380, 124), kJumpId}});
+    AddPage("基本信息", {});
   }
-  // The settings the options fix: a check calculates no slab, each jump formula has its coefficient.
-  void Force() {
-    if (m_d.m_nTarget == 1) m_d.m_nCalcSlab = 0;
-    static const float kJump[] = {6.9f, 6.0f, 9.4f};
-    if (m_d.m_nJumpFormula >= 0 && m_d.m_nJumpFormula < 3) m_d.m_fJumpCoef = kJump[m_d.m_nJumpFormula];
+  // The page lies over a placeholder of the window's page area, so that it
+  // moves with the window's controls.
+  void PlaceKindButtons(CDialogLayout& l) override {
+    l.Place(CtlKind::Frame, CDissipatorInfoPage::IDD, "", PlaceRect(R(0, 0, kPageWidth, kPageHeight)));
+  }
+  void CreateKindWindows() override {
+    m_page.SetArea(CSize(kPageWidth, kPageHeight));
+    m_page.Create(this);
+    MoveWndToBtn(CDissipatorInfoPage::IDD, this, &m_page);
+  }
+  void ShowKindButtons(int page) override {
+    if (m_page.m_hWnd) m_page.ShowWindow(page == 0 ? SW_SHOW : SW_HIDE);
+  }
+  std::vector<CCanalTable*> OwnPageGrids() const override {
+    return {&m_page.m_ParamTable, &m_page.m_GroupTable, &m_page.m_JumpTable};
+  }
+  LRESULT OnTableNeedRedraw(WPARAM, LPARAM) override {
+    m_page.UpdateTable();
+    return 0;
   }
   void RebuildAll() override {
-    Force();
-    for (CCanalTable* g : std::initializer_list<CCanalTable*>{&m_jump, &m_params, &m_groups}) g->UpdateTable();
+    m_page.UpdateTable();
     ShowPage(CurrentPage());
-  }
-  bool GridShown(const CCanalTable* g) const override { return g != &m_jump || m_d.m_nKind != 3; }
-  void CellButton(int code) override {
-    if (code == 20) RunRockScourDialog();
   }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewCanvas();
@@ -745,9 +752,7 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
 
  public:
   CEnergyDissipatorData& m_d;
-  CDissipatorTable m_params;
-  CDissipatorGroupTable m_groups;
-  CJumpLengthTable m_jump;
+  mutable CDissipatorInfoPage m_page;
 };
 
 template <class Dlg, class Data>

@@ -411,17 +411,15 @@ int CDissipatorGroupTable::ReSetCellData() {
   ClearEasyTable();
   CEnergyDissipatorData* d = m_pData;
   if (!d) return 1;
-  // The uplift is asked for only where a slab is calculated.
-  const bool uplift = d->m_nCalcSlab == 1 && d->m_nKind != 3;
-  int five[] = {0, 40, 80, 80, 80, 80, -1};
-  int four[] = {0, 39, 107, 107, 107, -1};
-  int* widths = uplift ? five : four;
+  // All five columns are built; which are shown (the uplift only where a slab
+  // is calculated) is the page's, or the book's, choice of columns.
+  int widths[] = {0, 40, 80, 80, 80, 80, -1};
   LieWid2LiePos(widths);
   // A count from a damaged file never reaches past the arrays.
   const int n = std::min(d->m_nGroupCount, CEnergyDissipatorData::kMaxGroups);
   if (n < 1) return 1;
   static const char* const titles[] = {"序号", "单宽流量\n(m3/s*m)", "上游水位\n(m)", "下游水位\n(m)", "扬压力\n(kPa)"};
-  IniEasyTable(n, 0, widths, std::span<const char* const>(titles, uplift ? 5 : 4));
+  IniEasyTable(n, 0, widths, titles);
   SetTitleHeight(35);
   AddReact(5, canal_tables::kSketch);
   for (int i = 0; i < n; ++i) {
@@ -432,7 +430,7 @@ int CDissipatorGroupTable::ReSetCellData() {
     c->SetLimit(-1e6f, 1e6f);
     c->SetTiShi("指结构上游的闸前水位或库水位等。");
     AddFloat(r, 4, &d->m_fDownLevels[i])->SetLimit(-1e6f, 1e6f);
-    if (uplift) AddFloat(r, 5, &d->m_fUplift[i])->SetLimit(0, 1e6f);
+    AddFloat(r, 5, &d->m_fUplift[i])->SetLimit(0, 1e6f);
   }
   SetHangNum(n);
   return 1;

@@ -29,6 +29,7 @@
 #include "codebook/pen.h"
 #include "dialogs/CanalCalcDlg.h"
 #include "dialogs/item_run.h"
+#include "dialogs/DissipatorPage.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
@@ -69,6 +70,13 @@ std::string RtfText(const std::string& rtf) {
 
 bool Has(const std::vector<std::string>& labels, const std::string& label) {
   return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
+
+// The width each column of a grid is shown with, 0 for a column left out.
+std::vector<int> ShownWidths(CTableWnd& grid) {
+  std::vector<int> out;
+  for (int c = 1; c <= grid.GetLieNum(); ++c) out.push_back(grid.GetHangLieRect(0, c).Width());
+  return out;
 }
 
 template <class T>
@@ -2552,8 +2560,54 @@ TEST_F(CanalworkWindow, DissipatorWindowOpensOnANewItem) {
     EXPECT_EQ(groups->GetHangNum(), 1);
     EXPECT_EQ(groups->GetLieNum(), 5);
     EXPECT_EQ(S(groups->GetTitle(5)), "扬压力\n(kPa)");
+    EXPECT_EQ(ShownWidths(*groups), (std::vector<int>{40, 80, 80, 80, 80}));
     EXPECT_TRUE(jump->IsWindowVisible());
   });
+}
+
+// The page is a window of its own between the dissipator window and its grids:
+// the grids lie over its placeholders, the groups and the jump length stacked
+// right of the parameters, and the page answers them. A changed value goes on
+// to the window, which draws its sketch again; a cell button other than the
+// scour coefficient's opens nothing.
+TEST_F(CanalworkWindow, DissipatorPageStandsBetweenTheWindowAndItsGrids) {
+  std::vector<std::string> opened;
+  Run(
+      kDissipatorKind,
+      [&](CCanalCalcDlg& w) {
+        CDissipatorTable* params = Find<CDissipatorTable>(w);
+        CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
+        CJumpLengthTable* jump = Find<CJumpLengthTable>(w);
+        ASSERT_TRUE(params && groups && jump);
+        auto* page = dynamic_cast<CDissipatorInfoPage*>(params->GetParent());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(groups->GetParent(), page);
+        EXPECT_EQ(jump->GetParent(), page);
+        EXPECT_EQ(page->GetParent(), &w);
+        EXPECT_TRUE(page->IsWindowVisible());
+        auto place = [&](CWnd* g) { return QRect(g->m_hWnd->mapTo(page->m_hWnd, QPoint(0, 0)), g->m_hWnd->size()); };
+        EXPECT_LT(place(params).right(), place(groups).left());
+        EXPECT_EQ(place(groups).left(), place(jump).left());
+        EXPECT_LT(place(groups).bottom(), place(jump).top());
+        EXPECT_GT(place(params).height(), place(groups).height() + place(jump).height());
+
+        const int before = w.SketchRedraws();
+        groups->DealChangeData(1, 2, "9.5");
+        EXPECT_FLOAT_EQ(G_DissipatorItem().m_fUnitQ[0], 9.5f);
+        EXPECT_EQ(w.SketchRedraws(), before + 1);
+        page->SendMessage(canal_tables::kCellButton, 0, 7);
+
+        // The ski jump hides the uplift column by its kind: the slab switch stays.
+        params->DealChangeData(1, 2, "连续式挑流鼻坎");
+        EXPECT_EQ(G_DissipatorItem().m_nCalcSlab, 1);
+        EXPECT_EQ(ShownWidths(*groups), (std::vector<int>{39, 107, 107, 107, 0}));
+        EXPECT_FALSE(jump->IsWindowVisible());
+      },
+      [&](CDialog& dlg) {
+        opened.push_back(dlg.m_hWnd ? dlg.m_hWnd->windowTitle().toStdString() : "");
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_TRUE(opened.empty());
 }
 
 // The ski jump's scour coefficient has a button beside it: a click opens the
@@ -2689,7 +2743,8 @@ TEST_F(CanalworkWindow, DissipatorForcesItsSettingsAndEditsItsGroups) {
     // Checking a basin calculates no slab.
     params->DealChangeData(2, 2, "校核消能能力");
     EXPECT_EQ(d.m_nCalcSlab, 0);
-    EXPECT_EQ(Find<CDissipatorGroupTable>(w)->GetLieNum(), 4) << "no uplift column without a slab";
+    EXPECT_EQ(ShownWidths(*Find<CDissipatorGroupTable>(w)), (std::vector<int>{39, 107, 107, 107, 0}))
+        << "no uplift column without a slab";
     params->DealChangeData(1, 2, "连续式挑流鼻坎");
     EXPECT_FALSE(jump->IsWindowVisible());
 
