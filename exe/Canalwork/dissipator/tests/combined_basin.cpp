@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "book_file.h"
 #include "dissipator/EnergyDissipator.h"
@@ -201,6 +203,23 @@ TEST(DissipatorSketch, EachKindAndFrontHasItsPicture) {
     for (const DxfEntity* e = drawn.m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_TEXT) texts += std::string(static_cast<const DxfText*>(e)->m_strText) + "|";
     EXPECT_NE(texts.find(std::string("上游水位|下游水位|") + c.marks), std::string::npos) << c.name << " " << texts;
+    // Each water level carries its sign: a triangle standing on its tip on the
+    // level, the surface line through the tip.
+    std::vector<std::pair<float, float>> tips;
+    for (const DxfEntity* e = drawn.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_POLYLINE) continue;
+      const auto& v = static_cast<const DxfPolyline*>(e)->m_aVertex;
+      if (v.size() != 4 || v.front().x != v.back().x || v.front().y != v.back().y) continue;
+      const bool standsOnTip = v[1].y > v[0].y && v[2].y > v[0].y;
+      bool onSurface = false;
+      for (const DxfEntity* l = drawn.m_pHead; l; l = l->m_pNext)
+        if (l->m_nType == DXF_LINE) {
+          const auto* line = static_cast<const DxfLine*>(l);
+          onSurface = onSurface || (line->m_fY1 == v[0].y && line->m_fY2 == v[0].y && line->m_fX1 < v[0].x && line->m_fX2 > v[0].x);
+        }
+      if (standsOnTip && onSurface) tips.emplace_back(v[0].x, v[0].y);
+    }
+    EXPECT_EQ(tips, (std::vector<std::pair<float, float>>{{-20.0f, 20.0f}, {60.0f, 8.0f}})) << c.name;
   }
   G_strWorkPath = previous;
   EXPECT_EQ(CEnergyDissipatorData().DrawFromResource(nullptr), -1);
