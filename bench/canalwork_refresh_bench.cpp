@@ -78,13 +78,13 @@ void BM_SiphonSegments(benchmark::State& state) {
 
 void BM_DissipatorGroups(benchmark::State& state) {
   CEnergyDissipatorData d;
-  d.m_nGroups = 100;
+  d.m_nGroupCount = 100;
   TimeWindow(state, RunDissipatorWindow, d, [](CCanalCalcDlg& w, int i) {
     // A level of the last group, then the rebuild a count or option change makes.
     Find<CDissipatorGroupTable>(w)->DealChangeData(100, 3, i % 2 ? "33.5" : "34.0");
     w.SendMessage(canal_tables::kRebuild, 0, 0);
   });
-  state.counters["rows"] = d.m_nGroups;
+  state.counters["rows"] = d.m_nGroupCount;
 }
 
 }  // namespace

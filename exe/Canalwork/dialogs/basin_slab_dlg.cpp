@@ -29,13 +29,13 @@ class CBasinSlabDlg : public CDialog {
     CString text = "经过计算，建议消力池尺寸为：\r\n";
     CString size;
     switch (m_d.m_nKind) {
-      case 0: size.Format("    池深%.3f(m)，", m_d.m_fD); break;
-      case 1: size.Format("    坎高%.3f(m)，", m_d.m_fSillC); break;
-      case 2: size.Format("    池深%.3f(m)，坎高%.3f(m)，", m_d.m_fD, m_d.m_fSillC); break;
+      case 0: size.Format("    池深%.3f(m)，", m_d.m_fBasinDepth); break;
+      case 1: size.Format("    坎高%.3f(m)，", m_d.m_fSillHeight); break;
+      case 2: size.Format("    池深%.3f(m)，坎高%.3f(m)，", m_d.m_fBasinDepth, m_d.m_fSillHeight); break;
       default: break;
     }
     CString length;
-    length.Format("池长%.3f(m)。\r\n", m_d.m_fL);
+    length.Format("池长%.3f(m)。\r\n", m_d.m_fBasinLength);
     text += size + length;
     text += "\r\n根据此尺寸计算作用在底板顶面的水重；\r\n根据《水工建筑物荷载设计规范》计算脉动压力。\r\n\r\n"
             "可以根据需要在表中调整水重、脉动压力、扬压力值。";

@@ -19,6 +19,7 @@
 #include "dialogs/CanalCalcDlg.h"
 #include "dialogs/TunnelInfoPage.h"
 #include "dialogs/SluicePage.h"
+#include "dialogs/DissipatorPage.h"
 #include "dialogs/item_run.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/globals.h"
@@ -658,33 +659,25 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
 
 class CDissipatorCalcDlg : public CCanalCalcDlg {
  public:
-  enum : UINT { kParamsId = 2037, kGroupsId = 2038, kJumpId = 2039 };
   CDissipatorCalcDlg(CEnergyDissipatorData& d, CWnd* parent) : CCanalCalcDlg(4, d, parent), m_d(d) {}
 
  protected:
   void CreatePages() override {
-    m_params.m_pData = m_groups.m_pData = m_jump.m_pData = &m_d;
-    // Opening forces only the slab switch: a jump coefficient stored with the
-    // item stays until the page next refreshes.
-    if (m_d.m_nGoal == 1) m_d.m_bFloor = 0;
-    AddPage("基本信息", {{&m_params, R(0, 0, 390, 330), kParamsId},
-                         {&m_groups, R(400, 0, 380, 200), kGroupsId},
-                         {&m_jump, R(400, 206, 380, 124), kJumpId}});
+    m_page.m_pData = &m_d;
+    // The item calculated without its window is calculated as its page opens
+    // it: a check calculates no slab.
+    if (m_d.m_nTarget == 1) m_d.m_nCalcSlab = 0;
+    // Its units are laid over the family's page area.
+    m_page.SetArea(CSize(PageWindowRect().Width(), PageWindowRect().Height()));
+    AddPage("基本信息", &m_page);
   }
-  // The settings the options fix: a check calculates no slab, each jump formula has its coefficient.
-  void Force() {
-    if (m_d.m_nGoal == 1) m_d.m_bFloor = 0;
-    static const float kJump[] = {6.9f, 6.0f, 9.4f};
-    if (m_d.m_nJumpFormula >= 0 && m_d.m_nJumpFormula < 3) m_d.m_fJumpC = kJump[m_d.m_nJumpFormula];
+  LRESULT OnTableNeedRedraw(WPARAM, LPARAM) override {
+    m_page.UpdateTable();
+    return 0;
   }
   void RebuildAll() override {
-    Force();
-    for (CCanalTable* g : std::initializer_list<CCanalTable*>{&m_jump, &m_params, &m_groups}) g->UpdateTable();
+    m_page.UpdateTable();
     ShowPage(CurrentPage());
-  }
-  bool GridShown(const CCanalTable* g) const override { return g != &m_jump || m_d.m_nKind != 3; }
-  void CellButton(int code) override {
-    if (code == 20) RunRockScourDialog();
   }
   std::unique_ptr<DXF> DrawSketch() override {
     auto pen = NewCanvas();
@@ -705,9 +698,7 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
 
  public:
   CEnergyDissipatorData& m_d;
-  CDissipatorTable m_params;
-  CDissipatorGroupTable m_groups;
-  CJumpLengthTable m_jump;
+  CDissipatorInfoPage m_page;
 };
 
 template <class Dlg, class Data>

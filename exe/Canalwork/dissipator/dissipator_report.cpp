@@ -18,11 +18,11 @@ const char* const kStars = "****************************************************
 
 void CEnergyDissipatorData::WriteGroupTable(FILE* fp) {
   if (PrintDissipatorGroups(fp, *this)) return;
-  const bool uplift = m_bFloor == 1 && m_nKind != 3;
+  const bool uplift = m_nCalcSlab == 1 && m_nKind != 3;
   std::fprintf(fp, "    %6s%14s%14s%14s%s\n", "序号", "单宽流量", "上游水位", "下游水位", uplift ? "        扬压力" : "");
   std::fprintf(fp, "    %6s%14s%14s%14s%s\n", "", "(m3/s*m)", "(m)", "(m)", uplift ? "         (kPa)" : "");
-  for (int i = 0; i < m_nGroups; ++i) {
-    std::fprintf(fp, "    %6d%14.3f%14.3f%14.3f", i + 1, m_fQ[i], m_fUpLevel[i], m_fDownLevel[i]);
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    std::fprintf(fp, "    %6d%14.3f%14.3f%14.3f", i + 1, m_fUnitQ[i], m_fUpLevels[i], m_fDownLevels[i]);
     if (uplift) std::fprintf(fp, "%14.3f", m_fUplift[i]);
     std::fprintf(fp, "\n");
   }
@@ -30,70 +30,70 @@ void CEnergyDissipatorData::WriteGroupTable(FILE* fp) {
 
 void CEnergyDissipatorData::WriteConditions(FILE* fp) {
   std::fprintf(fp, "\n%s[ 计算条件 ]\n%s\n[基本参数]\n\n", kDashes, kDashes);
-  std::fprintf(fp, "    消能工类型:%s\n", kDissipatorKinds[m_nKind]);
+  std::fprintf(fp, "    消能工类型:%s\n", G_strDissipatorKind[m_nKind]);
   if (m_nKind == 3) {
     std::fprintf(fp, "\n    挑流鼻坎顶部高程:%.3f(m)\n", m_fUpBottom);
-    std::fprintf(fp, "    鼻坎的挑角:%.3f(度)\n", m_fTheta);
+    std::fprintf(fp, "    鼻坎的挑角:%.3f(度)\n", m_fBucketAngle);
     std::fprintf(fp, "    下游河床高程:%.3f(m)\n", m_fDownBottom);
     std::fprintf(fp, "\n    堰面流速系数:%.3f\n", m_fPhi);
-    std::fprintf(fp, "    基岩冲刷系数:%.3f\n", m_fRockK);
+    std::fprintf(fp, "    基岩冲刷系数:%.3f\n", m_fScourK);
     std::fprintf(fp, "    许可的冲刷坑最大后坡:%.3f\n", m_fBackSlope);
   } else {
-    std::fprintf(fp, "    计算目标:%s\n", kDissipatorGoals[m_nGoal]);
+    std::fprintf(fp, "    计算目标:%s\n", G_strDissipatorTarget[m_nTarget]);
     std::fprintf(fp, "\n    上游底部高程:%.3f(m)\n", m_fUpBottom);
     std::fprintf(fp, "    下游底部高程:%.3f(m)\n", m_fDownBottom);
-    std::fprintf(fp, "    消力池首端宽度:%.3f(m)\n", m_fB1);
-    std::fprintf(fp, "    消力池末端宽度:%.3f(m)\n", m_fB2);
+    std::fprintf(fp, "    消力池首端宽度:%.3f(m)\n", m_fBasinWidth1);
+    std::fprintf(fp, "    消力池末端宽度:%.3f(m)\n", m_fBasinWidth2);
     std::fprintf(fp, "\n    水流的动能校正系数:%.3f\n", m_fAlpha);
     std::fprintf(fp, "    泄水建筑物下游收缩断面处流速系数:%.3f\n", m_fPhi);
     if (m_nKind == 0) {
       std::fprintf(fp, "    消力池出流流速系数:%.3f\n", m_fPhi2);
-      std::fprintf(fp, "    水跃淹没系数:%.3f\n", m_fSigma0);
+      std::fprintf(fp, "    水跃淹没系数:%.3f\n", m_fSigma);
     } else if (m_nKind == 1) {
       std::fprintf(fp, "    消力坎后收缩断面处流速系数:%.3f\n", m_fPhi2);
-      std::fprintf(fp, "    水跃淹没系数:%.3f\n", m_fSigma0);
+      std::fprintf(fp, "    水跃淹没系数:%.3f\n", m_fSigma);
       std::fprintf(fp, "    过坎水流的流量系数:%.3f\n", m_fSillM);
     } else {
       std::fprintf(fp, "    坎后收缩断面处流速系数:%.3f\n", m_fPhi2);
       std::fprintf(fp, "    过坎水流的流量系数:%.3f\n", m_fSillM);
-      std::fprintf(fp, "    水跃淹没系数:%.3f\n", m_fSigma0);
+      std::fprintf(fp, "    水跃淹没系数:%.3f\n", m_fSigma);
     }
-    if (m_nKind == 1 && m_nGoal == 1) {
-      std::fprintf(fp, "\n    消力坎坎高:%.3f(m)\n", m_fSillC);
-      std::fprintf(fp, "    消力坎前池长:%.3f(m)\n", m_fL);
+    if (m_nKind == 1 && m_nTarget == 1) {
+      std::fprintf(fp, "\n    消力坎坎高:%.3f(m)\n", m_fSillHeight);
+      std::fprintf(fp, "    消力坎前池长:%.3f(m)\n", m_fBasinLength);
     }
-    std::fprintf(fp, "\n    是否计算消力池前段长度:%s\n", kFrontModes[m_nFrontMode]);
-    if (m_nFrontMode == 0) {
+    std::fprintf(fp, "\n    是否计算消力池前段长度:%s\n", kFrontModes[m_nCalcFrontLength]);
+    if (m_nCalcFrontLength == 0) {
       std::fprintf(fp, "    消力池前段长度:%.3f(m)\n", m_fFrontLength);
     } else {
-      std::fprintf(fp, "    消力池前端型式:%s\n", kFrontTypes[m_nFrontType]);
-      if (m_nFrontType == 0) std::fprintf(fp, "    宽顶堰的流速系数:%.3f\n", m_fWeirPhi);
-      std::fprintf(fp, "    宽顶堰的流量系数:%.3f\n", m_fWeirM);
-      std::fprintf(fp, "    宽顶堰的堰顶高程:%.3f(m)\n", m_fWeirCrest);
+      std::fprintf(fp, "    消力池前端型式:%s\n", G_strBasinFrontType[m_nFrontType]);
+      if (m_nFrontType == 0) std::fprintf(fp, "    宽顶堰的流速系数:%.3f\n", m_fFrontWeirPhi);
+      std::fprintf(fp, "    宽顶堰的流量系数:%.3f\n", m_fFrontWeirM);
+      std::fprintf(fp, "    宽顶堰的堰顶高程:%.3f(m)\n", m_fFrontWeirCrest);
     }
-    std::fprintf(fp, "    自由水跃跃长计算系数:%.3f\n", m_fJumpC);
-    std::fprintf(fp, "    水跃长度校正系数:%.3f\n", m_fBeta);
-    if (m_nGoal == 0) {
+    std::fprintf(fp, "    自由水跃跃长计算系数:%.3f\n", m_fJumpCoef);
+    std::fprintf(fp, "    水跃长度校正系数:%.3f\n", m_fJumpCorrection);
+    if (m_nTarget == 0) {
       const char* part = m_nKind == 2 ? "消能工" : "消力池";
-      std::fprintf(fp, "\n    是否计算%s底板的厚度:%s\n", part, kFloorOptions[m_bFloor]);
-      if (m_bFloor == 1) {
+      std::fprintf(fp, "\n    是否计算%s底板的厚度:%s\n", part, kFloorOptions[m_nCalcSlab]);
+      if (m_nCalcSlab == 1) {
         std::fprintf(fp, "    %s底板计算系数K1:%.3f\n", part, m_fK1);
         std::fprintf(fp, "    %s底板安全系数K2:%.3f\n", part, m_fK2);
-        std::fprintf(fp, "    %s底板的饱和重度:%.3f(kN/m^3~)\n", part, m_fGammaB);
-        std::fprintf(fp, "    脉动压强系数:%.3f\n", m_fPulsatingCoef);
+        std::fprintf(fp, "    %s底板的饱和重度:%.3f(kN/m^3~)\n", part, m_fSlabGamma);
+        std::fprintf(fp, "    脉动压强系数:%.3f\n", m_fPulseCoef);
       }
       std::fprintf(fp, "    海漫长度计算系数Ks:%.3f\n", m_fKs);
-      std::fprintf(fp, "    河床土质允许不冲流速:%.3f(m/s)\n", m_fV0);
+      std::fprintf(fp, "    河床土质允许不冲流速:%.3f(m/s)\n", m_fAllowVelocity);
     } else if (m_nKind == 0) {
-      std::fprintf(fp, "\n    消力池深度:%.3f(m)\n", m_fD);
-      std::fprintf(fp, "    消力池长度:%.3f(m)\n", m_fL);
+      std::fprintf(fp, "\n    消力池深度:%.3f(m)\n", m_fBasinDepth);
+      std::fprintf(fp, "    消力池长度:%.3f(m)\n", m_fBasinLength);
     } else if (m_nKind == 2) {
-      std::fprintf(fp, "\n    综合消力池深度:%.3f(m)\n", m_fD);
-      std::fprintf(fp, "    综合消力池坎高:%.3f(m)\n", m_fSillC);
-      std::fprintf(fp, "    综合消力池长度:%.3f(m)\n", m_fL);
+      std::fprintf(fp, "\n    综合消力池深度:%.3f(m)\n", m_fBasinDepth);
+      std::fprintf(fp, "    综合消力池坎高:%.3f(m)\n", m_fSillHeight);
+      std::fprintf(fp, "    综合消力池长度:%.3f(m)\n", m_fBasinLength);
     }
   }
-  std::fprintf(fp, "\n    水位流量的组数:%d\n\n", m_nGroups);
+  std::fprintf(fp, "\n    水位流量的组数:%d\n\n", m_nGroupCount);
   WriteGroupTable(fp);
 }
 
@@ -127,7 +127,7 @@ int CEnergyDissipatorData::Calculate() {
 int CEnergyDissipatorData::WriteBasinReport(FILE*& fp) {
   int counter = 1;
   Groups g;
-  if (m_nGoal == 1) return RunBasinCheck(fp, counter, g);
+  if (m_nTarget == 1) return RunBasinCheck(fp, counter, g);
   if (RunBasinDesign(fp, counter, g) != 1) return 1;  // no basin needed, or data the book reports
   return FloorAndApron(fp, counter, g);
 }
@@ -143,7 +143,7 @@ int CEnergyDissipatorData::FloorAndApron(FILE*& fp, int& counter, const Groups& 
     return written;
   };
   if (!close()) return 0;
-  if (m_bFloor == 1) {
+  if (m_nCalcSlab == 1) {
     CalcSlabLoads(g);
     if (AskSlabLoads() == -1) return -1;
     if (!(fp = open_file(path, "at"))) return 0;

@@ -1,9 +1,22 @@
 // The dissipator's sketch: a fixed picture of its kind and front (the
 // spillway's slope or drop into the basin); no value of the item is drawn.
-#include "canalaides/drawhelpers.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+
+namespace {
+
+// The sketch's water-level sign: a triangle standing on its tip at the surface
+// (x, y), the surface line and two shortening lines below it; s is its size.
+void WaterLevelSign(CBase_SGT* c, float x, float y, float s) {
+  const float xs[4] = {x, x - s, x + s, x}, ys[4] = {y, y + s, y + s, y};
+  c->Draw_Lines(4, xs, ys);
+  c->Draw_Line(x - 3 * s, y, x + 3 * s, y);
+  c->Draw_Line(x - s, y - 0.5f * s, x + s, y - 0.5f * s);
+  c->Draw_Line(x - 0.5f * s, y - s, x + 0.5f * s, y - s);
+}
+
+}  // namespace
 
 const char* CEnergyDissipatorData::SketchName() const {
   const bool slope = m_nFrontType == 0;
@@ -38,8 +51,8 @@ int CEnergyDissipatorData::DrawFromResource(CBase_SGT* c) const {
     c->Draw_Text(-28, up + 2, 1.2f, 0, "上游水位");
     c->Draw_Text(52, tail + 2, 1.2f, 0, "下游水位");
     c->Draw_Text(16, 6, 1.2f, 0, "θ");
-    DrawWaterLevelMark(c, -20, up, 1);
-    DrawWaterLevelMark(c, 60, tail, 1);
+    WaterLevelSign(c, -20, up, 1);
+    WaterLevelSign(c, 60, tail, 1);
   } else {
     const float depth = m_nKind == 1 ? 0.0f : 3.0f;  // the lowered floor
     const float sill = m_nKind == 0 ? 0.0f : 3.0f;
@@ -64,8 +77,8 @@ int CEnergyDissipatorData::DrawFromResource(CBase_SGT* c) const {
     c->Draw_Line(-30, up, -12, up);
     c->Draw_Line(20, tail, 70, tail);
     c->SetCurColor(7);
-    DrawWaterLevelMark(c, -20, up, 1);
-    DrawWaterLevelMark(c, 60, tail, 1);
+    WaterLevelSign(c, -20, up, 1);
+    WaterLevelSign(c, 60, tail, 1);
     c->Draw_Text(-28, up + 2, 1.2f, 0, "上游水位");
     c->Draw_Text(52, tail + 2, 1.2f, 0, "下游水位");
     if (depth > 0) c->Draw_Text(30, -depth + 0.5f, 1.0f, 0, "d");

@@ -13,15 +13,15 @@ using canalwork::kBlue;
 using canalwork::kRed;
 
 int CEnergyDissipatorData::WaterWeight(float hc, float hc2, float L, float& W) const {
-  const float V = L / 6.0f * (m_fB1 * hc + (m_fB1 + m_fB2) * (hc + hc2) + m_fB2 * hc2);
-  const float A = L * (m_fB1 + m_fB2) / 2.0f;
+  const float V = L / 6.0f * (m_fBasinWidth1 * hc + (m_fBasinWidth1 + m_fBasinWidth2) * (hc + hc2) + m_fBasinWidth2 * hc2);
+  const float A = L * (m_fBasinWidth1 + m_fBasinWidth2) / 2.0f;
   W = 9.81f * V / A;
   return 1;
 }
 
 int CEnergyDissipatorData::PulsatingPressure(float q, float hc, float& Pm) const {
   const float v = q / hc;
-  Pm = 2.31f * m_fPulsatingCoef * 1.0f * (v * v) / 2.0f;
+  Pm = 2.31f * m_fPulseCoef * 1.0f * (v * v) / 2.0f;
   return 1;
 }
 
@@ -31,7 +31,7 @@ int CEnergyDissipatorData::ScourSlabThickness(float q, float dH, float& t) const
 }
 
 int CEnergyDissipatorData::UpliftSlabThickness(float U, float W, float Pm, float& t) const {
-  t = m_fK2 * (U - W + Pm) / m_fGammaB;
+  t = m_fK2 * (U - W + Pm) / m_fSlabGamma;
   if (t < 0.000001f) {
     t = 0;
     return -1;
@@ -46,7 +46,7 @@ int CEnergyDissipatorData::ApronLength(float qs, float dH, float& La) const {
 }
 
 int CEnergyDissipatorData::ApronScourDepth(float qm, float ht, float& dm) const {
-  dm = 1.1f * qm / m_fV0 - ht;
+  dm = 1.1f * qm / m_fAllowVelocity - ht;
   if (dm < 0.000001f) {
     dm = 0;
     return -1;
@@ -55,14 +55,14 @@ int CEnergyDissipatorData::ApronScourDepth(float qm, float ht, float& dm) const 
 }
 
 int CEnergyDissipatorData::CalcSlabLoads(const Groups& g) {
-  for (int i = 0; i < m_nGroups; ++i) {
-    const float q = m_fQ[i];
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    const float q = m_fUnitQ[i];
     float hc = 0, hc2 = 0;
-    if (ContractedDepth(q, m_fPhi, g.T0[i] + m_fD, hc) != 1 || hc < m_fPosTol) continue;
-    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &hc2);
-    if (m_nJumpType[i] != 1) continue;
-    WaterWeight(hc, hc2, m_fL, m_fWaterWeight[i]);
-    PulsatingPressure(q, hc, m_fPulsating[i]);
+    if (ContractedDepth(q, m_fPhi, g.T0[i] + m_fBasinDepth, hc) != 1 || hc < m_fPosTol) continue;
+    CalcConjugateDepth(q, hc, m_fAlpha, m_fBasinWidth1, m_fBasinWidth2, &hc2);
+    if (m_nNeedDissipator[i] != 1) continue;
+    WaterWeight(hc, hc2, m_fBasinLength, m_fWaterWeight[i]);
+    PulsatingPressure(q, hc, m_fPulsation[i]);
   }
   return 1;
 }
@@ -88,23 +88,23 @@ int CEnergyDissipatorData::CalcSlabThickness(FILE* fp, int& counter) {
   std::fprintf(fp, "\n%d、计算消力池底板厚度。\n", counter++);
   std::fprintf(fp, "\n");
   if (m_nKind == 0)
-    std::fprintf(fp, "    采用池深为%.3fm，池长为%.3fm计算底板厚度。\n\n", m_fD, m_fL);
+    std::fprintf(fp, "    采用池深为%.3fm，池长为%.3fm计算底板厚度。\n\n", m_fBasinDepth, m_fBasinLength);
   else if (m_nKind == 1)
-    std::fprintf(fp, "    采用坎高为%.3fm，池长为%.3fm计算底板厚度。\n\n", m_fSillC, m_fL);
+    std::fprintf(fp, "    采用坎高为%.3fm，池长为%.3fm计算底板厚度。\n\n", m_fSillHeight, m_fBasinLength);
   else
-    std::fprintf(fp, "    采用池深为%.3fm，坎高为%.3fm，池长为%.3fm计算底板厚度。\n\n", m_fD, m_fSillC, m_fL);
+    std::fprintf(fp, "    采用池深为%.3fm，坎高为%.3fm，池长为%.3fm计算底板厚度。\n\n", m_fBasinDepth, m_fSillHeight, m_fBasinLength);
   WriteSlabFormulas(fp);
   std::fprintf(fp, "    序号   扬压力      水重       脉动压力   抗冲厚度  首端抗浮厚度\n");
   std::fprintf(fp, "           (kPa)      (kPa)       (kPa)      (m)         (m)\n");
   std::fprintf(fp, "\n");
   float tmax = 0;
-  for (int i = 0; i < m_nGroups; ++i) {
-    if (m_nJumpType[i] != 1) continue;
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    if (m_nNeedDissipator[i] != 1) continue;
     float ts = 0, tf = 0;
-    ScourSlabThickness(m_fQ[i], m_fUpLevel[i] - m_fDownLevel[i], ts);
-    if (UpliftSlabThickness(m_fUplift[i], m_fWaterWeight[i], m_fPulsating[i], tf) == -1)
+    ScourSlabThickness(m_fUnitQ[i], m_fUpLevels[i] - m_fDownLevels[i], ts);
+    if (UpliftSlabThickness(m_fUplift[i], m_fWaterWeight[i], m_fPulsation[i], tf) == -1)
       tell_error1(100, "计算第%d组数据：满足抗浮要求的底板首端厚度小于0，程序默认取为0。", i + 1);
-    std::fprintf(fp, "%6d%10.3f%12.3f%11.3f%10.3f%12.3f\n", i + 1, m_fUplift[i], m_fWaterWeight[i], m_fPulsating[i], ts,
+    std::fprintf(fp, "%6d%10.3f%12.3f%11.3f%10.3f%12.3f\n", i + 1, m_fUplift[i], m_fWaterWeight[i], m_fPulsation[i], ts,
                  tf);
     std::fprintf(fp, "\n");
     tmax = std::max({tmax, ts, tf});
@@ -141,10 +141,10 @@ int CEnergyDissipatorData::CalcApron(FILE* fp, int& counter, const Groups& g) {
   std::fprintf(fp, "              (m)        (m)            (m)\n");
   std::fprintf(fp, "\n");
   float laMax = 0, dmMax = 0;
-  for (int i = 0; i < m_nGroups; ++i) {
-    if (m_nJumpType[i] != 1) continue;
-    const float dH = std::fabs(m_fUpLevel[i] - m_fDownLevel[i]);
-    const float qs = m_fQ[i] * m_fB1 / m_fB2;
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    if (m_nNeedDissipator[i] != 1) continue;
+    const float dH = std::fabs(m_fUpLevels[i] - m_fDownLevels[i]);
+    const float qs = m_fUnitQ[i] * m_fBasinWidth1 / m_fBasinWidth2;
     float La = 0, dm = 0;
     if (ApronLength(qs, dH, La) == -1)
       tell_error1(100, "警告：第%d组数据的单宽流量和上下游水位差不满足海漫计算公式的适用范围。", i + 1);
@@ -156,7 +156,7 @@ int CEnergyDissipatorData::CalcApron(FILE* fp, int& counter, const Groups& g) {
     laMax = std::max(laMax, La);
     dmMax = std::max(dmMax, dm);
   }
-  if (m_nGroups == 1)
+  if (m_nGroupCount == 1)
     Coloured(fp, kBlue, "    计算得海漫长度为：%.3f(m)。", laMax);
   else
     Coloured(fp, kBlue, "    最大的海漫长度为：%.3f(m)。", laMax);

@@ -47,23 +47,23 @@ int CEnergyDissipatorData::JumpTypeName(int type, char* buf) {
 
 int CEnergyDissipatorData::ExitDrop(float q, float ht, float hc2, float& dz) const {
   dz = m_fAlpha * (q * q) / (2.0f * m_fG * (m_fPhi2 * m_fPhi2) * (ht * ht)) -
-       m_fAlpha * (q * q) / (2.0f * m_fG * (m_fSigma0 * m_fSigma0) * (hc2 * hc2));
+       m_fAlpha * (q * q) / (2.0f * m_fG * (m_fSigma * m_fSigma) * (hc2 * hc2));
   return 1;
 }
 
 float CEnergyDissipatorData::RequiredBasinDepth(float, float hc2, float ht, float dz) const {
-  return m_fSigma0 * hc2 - ht - dz;
+  return m_fSigma * hc2 - ht - dz;
 }
 
 float CEnergyDissipatorData::FroudeNumber(float q, float hc) const { return q / (hc * std::sqrt(m_fG * hc)); }
 
 int CEnergyDissipatorData::JumpLength(float q, float hc, float hc2, float& Lj, float& Fr) const {
   switch (m_nJumpFormula) {
-    case 0: Lj = m_fJumpC * (hc2 - hc); break;
-    case 1: Lj = m_fJumpC * hc2; break;
+    case 0: Lj = m_fJumpCoef * (hc2 - hc); break;
+    case 1: Lj = m_fJumpCoef * hc2; break;
     case 2:
       Fr = FroudeNumber(q, hc);
-      Lj = m_fJumpC * (Fr - 1.0f) * hc;
+      Lj = m_fJumpCoef * (Fr - 1.0f) * hc;
       break;
     default: break;
   }
@@ -71,23 +71,23 @@ int CEnergyDissipatorData::JumpLength(float q, float hc, float hc2, float& Lj, f
 }
 
 int CEnergyDissipatorData::FrontLength(float T0, float& Ls) const {
-  if (m_nFrontMode == 0) {
+  if (m_nCalcFrontLength == 0) {
     Ls = m_fFrontLength;
     return 1;
   }
-  const float P = m_fWeirCrest - m_fDownBottom + m_fD;
+  const float P = m_fFrontWeirCrest - m_fDownBottom + m_fBasinDepth;
   const float H0 = T0 - P;
   if (m_nFrontType == 1) {
-    Ls = 4.0f * m_fWeirM * std::sqrt((P + 0.25f * H0) * H0);
+    Ls = 4.0f * m_fFrontWeirM * std::sqrt((P + 0.25f * H0) * H0);
   } else {
-    const float halfG = H0 * (1.0f - std::sqrt(1.0f - m_fWeirM));
-    Ls = 2.0f * m_fWeirPhi * std::sqrt((H0 - halfG) * (P + halfG));
+    const float halfG = H0 * (1.0f - std::sqrt(1.0f - m_fFrontWeirM));
+    Ls = 2.0f * m_fFrontWeirPhi * std::sqrt((H0 - halfG) * (P + halfG));
   }
   return 1;
 }
 
 int CEnergyDissipatorData::TotalLength(float Lj, float Ls, float& L) const {
-  L = m_fBeta * Lj + Ls;
+  L = m_fJumpCorrection * Lj + Ls;
   return 1;
 }
 
@@ -136,7 +136,7 @@ void CEnergyDissipatorData::WriteLengthFormulas(FILE* fp) {
     std::fprintf(fp, "    其中：Fr佛汝德数。系数9.4可以根据需要更改。\n");
   }
   std::fprintf(fp, "\n");
-  if (m_nFrontMode == 1) {
+  if (m_nCalcFrontLength == 1) {
     std::fprintf(fp, "    计算消能工前段长度Ls公式：\n");
     if (m_nFrontType == 0) {
       std::fprintf(fp, "        Ls=2*φ*sqrt((H0-0.5*G)*(P+0.5*G))\n");
@@ -178,9 +178,9 @@ int CEnergyDissipatorData::CheckDissipatorNeed(FILE* fp, int& counter, Groups& g
   std::fprintf(fp, "         (m^3~/s*m)   (m)        (m)         (m)         (m)      (m)\n");
   std::fprintf(fp, "\n");
   bool far = false, unjudged = false;
-  for (int i = 0; i < m_nGroups; ++i) {
-    const float q = m_fQ[i];
-    g.vhead[i] = VelocityHead(q, m_fUpLevel[i] - m_fUpBottom);
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    const float q = m_fUnitQ[i];
+    g.vhead[i] = VelocityHead(q, m_fUpLevels[i] - m_fUpBottom);
     g.T0[i] = g.T[i] + g.vhead[i];
     // Each group starts without a contracted depth, so one that finds none is
     // judged on its own and never on the group before it.
@@ -189,26 +189,26 @@ int CEnergyDissipatorData::CheckDissipatorNeed(FILE* fp, int& counter, Groups& g
     g.hc[i] = hc;
     if (found == -1) {
       std::fprintf(fp, "%6d%40s\n", i + 1, "    交互的初始数据不正确，无法计算收缩断面水深！\n");
-      m_nJumpType[i] = 99;
+      m_nNeedDissipator[i] = 99;
     } else if (hc >= m_fPosTol) {
-      CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &g.hc2[i]);
-      g.ht[i] = m_fDownLevel[i] - m_fDownBottom;
-      JumpTypeOf(g.hc2[i], g.ht[i], m_nJumpType[i]);
+      CalcConjugateDepth(q, hc, m_fAlpha, m_fBasinWidth1, m_fBasinWidth2, &g.hc2[i]);
+      g.ht[i] = m_fDownLevels[i] - m_fDownBottom;
+      JumpTypeOf(g.hc2[i], g.ht[i], m_nNeedDissipator[i]);
       char name[32];
-      JumpTypeName(m_nJumpType[i], name);
+      JumpTypeName(m_nNeedDissipator[i], name);
       std::fprintf(fp, "%6d%10.3f%10.3f%10.3f%12.3f%11.3f%10.3f%*s\n", i + 1, q, g.vhead[i], g.T0[i], hc, g.hc2[i],
                    g.ht[i], StoredFieldWidth(15, name), name);
       std::fprintf(fp, "\n");
     } else {
       std::fprintf(fp, "%6d%40s\n", i + 1, "    计算出的收缩断面水深为零，交互数据不正确！\n");
-      m_nJumpType[i] = 99;
+      m_nNeedDissipator[i] = 99;
     }
-    far = far || m_nJumpType[i] == 1;
-    unjudged = unjudged || m_nJumpType[i] == 99;
+    far = far || m_nNeedDissipator[i] == 1;
+    unjudged = unjudged || m_nNeedDissipator[i] == 99;
   }
   if (far) {
     design = 0;
-    if (m_nGroups > 1) ChooseDesignDischarge(fp, g, design);
+    if (m_nGroupCount > 1) ChooseDesignDischarge(fp, g, design);
     return 1;
   }
   return unjudged ? 0 : -1;
@@ -216,15 +216,15 @@ int CEnergyDissipatorData::CheckDissipatorNeed(FILE* fp, int& counter, Groups& g
 
 int CEnergyDissipatorData::ChooseDesignDischarge(FILE* fp, const Groups& g, int& design) {
   float maximum = -1.0f;
-  for (int i = 0; i < m_nGroups; ++i) {
-    if (m_nJumpType[i] != 1) continue;
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    if (m_nNeedDissipator[i] != 1) continue;
     const float diff = std::fabs(g.hc2[i] - g.ht[i]);
     maximum = std::max(maximum, diff);
     if (std::fabs(diff - maximum) < m_fPosTol) design = i;
   }
   Coloured(fp, kBlue, "    按照设计流量的确定原则：跃后水深与下游水深之差的最大值所对应的流量为设计流量。\n");
-  Coloured(fp, kBlue, "    采用设计流量为：%.3f(m^3~/s*m)。\n", m_fQ[design]);
-  m_fDesignQ = m_fQ[design];
+  Coloured(fp, kBlue, "    采用设计流量为：%.3f(m^3~/s*m)。\n", m_fUnitQ[design]);
+  m_fDesignQ = m_fUnitQ[design];
   return 1;
 }
 
@@ -237,11 +237,11 @@ int CEnergyDissipatorData::CalcBasinDepth(FILE* fp, int& counter, Groups& g, int
   std::fprintf(fp, "\n");
   float designDepth = 0;
   float delta = 0;
-  for (int i = 0; i < m_nGroups; ++i) {
-    if (m_nJumpType[i] != 1) continue;
-    const float q = m_fQ[i];
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    if (m_nNeedDissipator[i] != 1) continue;
+    const float q = m_fUnitQ[i];
     const float ht = g.ht[i];
-    const float d0 = m_fSigma0 * g.hc2[i] - ht;
+    const float d0 = m_fSigma * g.hc2[i] - ht;
     float d = d0, dn = 0, hc = g.hc[i], hc2 = g.hc2[i], dz = 0, T0 = g.T0[i];
     int last = 1;
     int trials = 0;
@@ -266,7 +266,7 @@ int CEnergyDissipatorData::CalcBasinDepth(FILE* fp, int& counter, Groups& g, int
         d -= 0.001f;
         if (d < 0) break;
       } else {
-        CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &hc2);
+        CalcConjugateDepth(q, hc, m_fAlpha, m_fBasinWidth1, m_fBasinWidth2, &hc2);
         ExitDrop(q, ht, hc2, dz);
         dn = RequiredBasinDepth(q, hc2, ht, dz);
         if (dn < 0) {
@@ -287,11 +287,11 @@ int CEnergyDissipatorData::CalcBasinDepth(FILE* fp, int& counter, Groups& g, int
     }
     if (i == design) designDepth = dn;
   }
-  if (m_nGroups == 1)
+  if (m_nGroupCount == 1)
     Coloured(fp, kBlue, "    消力池深度为：%.3f(m)。\n", designDepth);
   else
     Coloured(fp, kBlue, "    设计流量所对应的消力池深度为：%.3f(m)。\n", designDepth);
-  m_fD = designDepth;
+  m_fBasinDepth = designDepth;
   return 1;
 }
 
@@ -303,14 +303,14 @@ int CEnergyDissipatorData::CalcBasinLength(FILE* fp, int& counter, Groups& g) {
   std::fprintf(fp, "             (m)              (m)              (m)\n");
   std::fprintf(fp, "\n");
   float longest = 0;
-  for (int i = 0; i < m_nGroups; ++i) {
-    if (m_nJumpType[i] != 1) continue;
-    const float q = m_fQ[i];
-    const float T0 = g.T0[i] + m_fD;
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    if (m_nNeedDissipator[i] != 1) continue;
+    const float q = m_fUnitQ[i];
+    const float T0 = g.T0[i] + m_fBasinDepth;
     float hc = 0;
     if (!ContractedDepthRow(fp, i, q, T0, hc)) continue;
     float hc2 = 0, Lj = 0, Fr = 0, Ls = 0, L = 0;
-    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &hc2);
+    CalcConjugateDepth(q, hc, m_fAlpha, m_fBasinWidth1, m_fBasinWidth2, &hc2);
     JumpLength(q, hc, hc2, Lj, Fr);
     FrontLength(T0, Ls);
     TotalLength(Lj, Ls, L);
@@ -318,11 +318,11 @@ int CEnergyDissipatorData::CalcBasinLength(FILE* fp, int& counter, Groups& g) {
     std::fprintf(fp, "\n");
     longest = std::max(longest, L);
   }
-  if (m_nGroups == 1)
+  if (m_nGroupCount == 1)
     Coloured(fp, kBlue, "    计算得消能工长度为：%.3f(m)。\n", longest);
   else
     Coloured(fp, kBlue, "    消能工长度采用最大流量所对应的长度为：%.3f(m)。\n", longest);
-  m_fL = longest;
+  m_fBasinLength = longest;
   return 1;
 }
 
@@ -335,26 +335,26 @@ int CEnergyDissipatorData::CheckBasinDepth(FILE* fp, int& counter, Groups& g) {
                "    序号  单宽流量  流速水头  上游总水头  收缩断面水深  跃后水深  出口断面落差  下游水深   是否满足要求\n");
   std::fprintf(fp, "         (m^3~/s*m)              (m)         (m)         (m)           (m)      (m)\n");
   std::fprintf(fp, "\n");
-  for (int i = 0; i < m_nGroups; ++i) {
-    const float q = m_fQ[i];
-    g.vhead[i] = VelocityHead(q, m_fUpLevel[i] - m_fUpBottom);
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    const float q = m_fUnitQ[i];
+    g.vhead[i] = VelocityHead(q, m_fUpLevels[i] - m_fUpBottom);
     g.T0[i] = g.T[i] + g.vhead[i];
     float hc = 0;
     const bool found = ContractedDepthRow(fp, i, q, g.T0[i], hc);
     g.hc[i] = hc;
     if (!found) {
-      m_nJumpType[i] = 99;
+      m_nNeedDissipator[i] = 99;
       continue;
     }
-    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &g.hc2[i]);
-    g.ht[i] = m_fDownLevel[i] - m_fDownBottom;
-    JumpTypeOf(g.hc2[i], g.ht[i], m_nJumpType[i]);
+    CalcConjugateDepth(q, hc, m_fAlpha, m_fBasinWidth1, m_fBasinWidth2, &g.hc2[i]);
+    g.ht[i] = m_fDownLevels[i] - m_fDownBottom;
+    JumpTypeOf(g.hc2[i], g.ht[i], m_nNeedDissipator[i]);
     float dz = 0;
     ExitDrop(q, g.ht[i], g.hc2[i], dz);
     const float dr = RequiredBasinDepth(q, g.hc2[i], g.ht[i], dz);
     std::fprintf(fp, "%6d%10.3f%10.3f%10.3f%12.3f%11.3f%12.3f%11.3f", i + 1, q, g.vhead[i], g.T0[i], hc, g.hc2[i], dz,
                  g.ht[i]);
-    if (dr < m_fD)
+    if (dr < m_fBasinDepth)
       Coloured(fp, kBlue, "       满足\n");
     else
       Coloured(fp, kRed, "      不满足\n");
@@ -370,14 +370,14 @@ int CEnergyDissipatorData::CheckBasinLength(FILE* fp, int& counter, Groups& g) {
   std::fprintf(fp, "    序号  自由水跃跃长  水跃前消能工长度  需要消能工总长度  是否满足要求\n");
   std::fprintf(fp, "             (m)            (m)              (m)\n");
   std::fprintf(fp, "\n");
-  for (int i = 0; i < m_nGroups; ++i) {
-    if (m_nJumpType[i] == 99) continue;
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    if (m_nNeedDissipator[i] == 99) continue;
     float Lj = 0, Fr = 0, Ls = 0, L = 0;
-    JumpLength(m_fQ[i], g.hc[i], g.hc2[i], Lj, Fr);
+    JumpLength(m_fUnitQ[i], g.hc[i], g.hc2[i], Lj, Fr);
     FrontLength(g.T0[i], Ls);
     TotalLength(Lj, Ls, L);
     std::fprintf(fp, "%6d%12.3f%15.3f%17.3f", i + 1, Lj, Ls, L);
-    if (std::fabs(L - m_fL) < m_fTol || L < m_fL)
+    if (std::fabs(L - m_fBasinLength) < m_fTol || L < m_fBasinLength)
       Coloured(fp, kBlue, "         满足\n");
     else
       Coloured(fp, kRed, "        不满足\n");
@@ -387,9 +387,9 @@ int CEnergyDissipatorData::CheckBasinLength(FILE* fp, int& counter, Groups& g) {
 }
 
 void CEnergyDissipatorData::PrepareGroups(Groups& g, float raise) const {
-  for (int i = 0; i < m_nGroups; ++i) {
-    g.T[i] = m_fUpLevel[i] - m_fDownBottom + raise;
-    g.ht[i] = m_fDownLevel[i] - m_fDownBottom;
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    g.T[i] = m_fUpLevels[i] - m_fDownBottom + raise;
+    g.ht[i] = m_fDownLevels[i] - m_fDownBottom;
   }
 }
 
@@ -414,7 +414,7 @@ int CEnergyDissipatorData::RunBasinDesign(FILE* fp, int& counter, Groups& g) {
 }
 
 int CEnergyDissipatorData::RunBasinCheck(FILE* fp, int& counter, Groups& g) {
-  PrepareGroups(g, m_fD);
+  PrepareGroups(g, m_fBasinDepth);
   CheckBasinDepth(fp, counter, g);
   CheckBasinLength(fp, counter, g);
   return 1;

@@ -31,7 +31,7 @@ void WriteOverflowCriterion(FILE* fp) {
 }  // namespace
 
 int CEnergyDissipatorData::SillEnergyHead(float q, float hc2, float& E) const {
-  const float h = m_fSigma0 * hc2;
+  const float h = m_fSigma * hc2;
   E = h + (q * q) / (2.0f * m_fG * (h * h));
   return 1;
 }
@@ -79,17 +79,17 @@ int CEnergyDissipatorData::CalcFreeSillHeight(FILE* fp, int& counter, const Grou
   std::fprintf(fp, "    序号    单宽流量  自由溢流消力坎高度\n");
   std::fprintf(fp, "           (m^3~/s*m)       (m)\n");
   std::fprintf(fp, "\n");
-  for (int i = 0; i < m_nGroups; ++i) {
-    if (m_nJumpType[i] != 1) continue;
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    if (m_nNeedDissipator[i] != 1) continue;
     float c = 0;
-    FreeSillHeight(m_fQ[i], g.hc2[i], c);
-    std::fprintf(fp, "%6d%12.3f%12.3f\n", i + 1, m_fQ[i], c);
+    FreeSillHeight(m_fUnitQ[i], g.hc2[i], c);
+    std::fprintf(fp, "%6d%12.3f%12.3f\n", i + 1, m_fUnitQ[i], c);
     std::fprintf(fp, "\n");
-    if (i == design) m_fSillC = c;
+    if (i == design) m_fSillHeight = c;
   }
-  if (m_nGroups > 1) {
+  if (m_nGroupCount > 1) {
     std::fprintf(fp, "\n");
-    Coloured(fp, kBlue, "    设计流量对应的消力坎高度为：%.3f(m)。\n", m_fSillC);
+    Coloured(fp, kBlue, "    设计流量对应的消力坎高度为：%.3f(m)。\n", m_fSillHeight);
   }
   return 1;
 }
@@ -98,16 +98,16 @@ int CEnergyDissipatorData::ClassifySillOverflow(FILE* fp, int& counter, const Gr
   std::fprintf(fp, "\n%d、判断过坎水流为自由溢流还是淹没溢流。\n", counter++);
   std::fprintf(fp, "\n");
   WriteOverflowCriterion(fp);
-  std::fprintf(fp, "    按坎高等于%.3fm判断过坎水流为自由溢流还是淹没溢流。\n", m_fSillC);
+  std::fprintf(fp, "    按坎高等于%.3fm判断过坎水流为自由溢流还是淹没溢流。\n", m_fSillHeight);
   std::fprintf(fp, "\n");
   std::fprintf(fp, "    序号  坎顶以上下游水深  坎顶水头    过坎水流流态\n");
   std::fprintf(fp, "              (m)           (m)\n");
   std::fprintf(fp, "\n");
-  for (int i = 0; i < m_nGroups; ++i) {
-    if (m_nJumpType[i] != 1) continue;
-    const float hs = g.ht[i] - m_fSillC;
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    if (m_nNeedDissipator[i] != 1) continue;
+    const float hs = g.ht[i] - m_fSillHeight;
     float H10 = 0;
-    SillHead(1.0f, m_fQ[i], H10);
+    SillHead(1.0f, m_fUnitQ[i], H10);
     const bool submerged = hs / H10 > 0.45f;
     std::fprintf(fp, "%6d%14.3f%14.3f", i + 1, hs, H10);
     const char* flow = submerged ? "淹没溢流" : "自由溢流";
@@ -129,10 +129,10 @@ int CEnergyDissipatorData::CheckSillOverflow(FILE* fp, int& counter, const Group
   std::fprintf(fp, "    序号  坎顶以上下游水深  坎顶水头    过坎水流流态\n");
   std::fprintf(fp, "              (m)           (m)\n");
   std::fprintf(fp, "\n");
-  for (int i = 0; i < m_nGroups; ++i) {
-    const float hs = g.ht[i] - m_fSillC;
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    const float hs = g.ht[i] - m_fSillHeight;
     float H10 = 0;
-    SillHead(1.0f, m_fQ[i], H10);
+    SillHead(1.0f, m_fUnitQ[i], H10);
     const bool submerged = hs / H10 > 0.45f;
     std::fprintf(fp, "%6d%13.3f%14.3f", i + 1, hs, H10);
     const char* flow = submerged ? "淹没溢流\n" : "自由溢流\n";
@@ -148,7 +148,7 @@ int CEnergyDissipatorData::CheckSillOverflow(FILE* fp, int& counter, const Group
 int CEnergyDissipatorData::CheckSillConnection(FILE* fp, int& counter, const Groups& g, const Sill& s) {
   std::fprintf(fp, "\n%d、判断消力坎下游水流衔接流态。\n", counter++);
   std::fprintf(fp, "\n");
-  const bool check = m_nGoal == 1;
+  const bool check = m_nTarget == 1;
   if (check) {
     WriteJumpFormulas(fp);
     WriteJumpTypeRule(fp);
@@ -156,18 +156,18 @@ int CEnergyDissipatorData::CheckSillConnection(FILE* fp, int& counter, const Gro
   std::fprintf(fp, "    序号  过坎水流流态  坎顶水头  收缩断面水深  跃后水深  坎后水跃型式\n");
   std::fprintf(fp, "                         (m)        (m)           (m)\n");
   std::fprintf(fp, "\n");
-  for (int i = 0; i < m_nGroups; ++i) {
+  for (int i = 0; i < m_nGroupCount; ++i) {
     if (!s.free[i]) continue;
-    const float q = m_fQ[i];
+    const float q = m_fUnitQ[i];
     float H10 = 0, hc = 0, hc2 = 0;
     SillHead(1.0f, q, H10);
-    if (ContractedDepth(q, m_fPhi2, H10 + m_fSillC, hc) != 1) {
+    if (ContractedDepth(q, m_fPhi2, H10 + m_fSillHeight, hc) != 1) {
       std::fprintf(fp, "%6d", i + 1);
       Coloured(fp, kRed, "    无法计算坎后收缩断面水深！\n");
       std::fprintf(fp, "\n");
       continue;
     }
-    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &hc2);
+    CalcConjugateDepth(q, hc, m_fAlpha, m_fBasinWidth1, m_fBasinWidth2, &hc2);
     int type = 0;
     JumpTypeOf(hc2, g.ht[i], type);
     char name[32];
@@ -198,10 +198,10 @@ int CEnergyDissipatorData::CalcSubmergedSillHeight(FILE* fp, int& counter, const
   std::fprintf(fp, "    序号  过坎水流流态  坎顶水头  淹没系数  消力坎高度\n");
   std::fprintf(fp, "                        (m)                 (m)\n");
   std::fprintf(fp, "\n");
-  for (int i = 0; i < m_nGroups; ++i) {
-    if (m_nJumpType[i] != 1 || s.free[i]) continue;
-    const float q = m_fQ[i];
-    float lo = 0, hi = m_fSillC, cm = 0, cn = 0, delta = 0, sigmaS = 1, H = 0, E = 0;
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    if (m_nNeedDissipator[i] != 1 || s.free[i]) continue;
+    const float q = m_fUnitQ[i];
+    float lo = 0, hi = m_fSillHeight, cm = 0, cn = 0, delta = 0, sigmaS = 1, H = 0, E = 0;
     SillEnergyHead(q, g.hc2[i], E);
     do {
       cm = (lo + hi) / 2.0f;
@@ -237,20 +237,20 @@ int CEnergyDissipatorData::CheckSillBasinLength(FILE* fp, int& counter, Groups& 
                "消能工总长度   是否满足要求\n");
   std::fprintf(fp, "         (m^3~/s*m)    (m)       (m)         (m)         (m)         (m)              (m)           (m)\n");
   std::fprintf(fp, "\n");
-  for (int i = 0; i < m_nGroups; ++i) {
-    const float q = m_fQ[i];
-    g.vhead[i] = VelocityHead(q, m_fUpLevel[i] - m_fUpBottom);
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    const float q = m_fUnitQ[i];
+    g.vhead[i] = VelocityHead(q, m_fUpLevels[i] - m_fUpBottom);
     g.T0[i] = g.T[i] + g.vhead[i];
     float hc = 0;
     if (!ContractedDepthRow(fp, i, q, g.T0[i], hc)) continue;
     float hc2 = 0, Lj = 0, Fr = 0, Ls = 0, L = 0;
-    CalcConjugateDepth(q, hc, m_fAlpha, m_fB1, m_fB2, &hc2);
+    CalcConjugateDepth(q, hc, m_fAlpha, m_fBasinWidth1, m_fBasinWidth2, &hc2);
     JumpLength(q, hc, hc2, Lj, Fr);
     FrontLength(g.T0[i], Ls);
     TotalLength(Lj, Ls, L);
     std::fprintf(fp, "%6d%10.3f%10.3f%11.3f%12.3f%11.3f%13.3f%15.3f%14.3f", i + 1, q, g.vhead[i], g.T0[i], hc, hc2, Lj,
                  Ls, L);
-    if (std::fabs(L - m_fL) < 0.001f || L < m_fL)
+    if (std::fabs(L - m_fBasinLength) < 0.001f || L < m_fBasinLength)
       Coloured(fp, kBlue, "         满足\n");
     else
       Coloured(fp, kRed, "        不满足\n");
@@ -285,10 +285,10 @@ int CEnergyDissipatorData::RunSillCheck(FILE* fp, int& counter, Groups& g) {
 }
 
 int CEnergyDissipatorData::WriteSillReport(FILE*& fp) {
-  m_fD = 0;
+  m_fBasinDepth = 0;
   int counter = 1;
   Groups g;
-  if (m_nGoal == 1) return RunSillCheck(fp, counter, g);
+  if (m_nTarget == 1) return RunSillCheck(fp, counter, g);
   if (RunSillDesign(fp, counter, g) != 1) return 1;
   return FloorAndApron(fp, counter, g);
 }

@@ -38,7 +38,7 @@ int CEnergyDissipatorData::ScourTailDistance(float T, float beta, float& dL) con
 }
 
 int CEnergyDissipatorData::PlungePoolDepth(float q, float H, float& tk) const {
-  tk = m_fRockK * std::sqrt(q) * std::pow(H, 0.25f);
+  tk = m_fScourK * std::sqrt(q) * std::pow(H, 0.25f);
   return 1;
 }
 
@@ -54,11 +54,11 @@ int CEnergyDissipatorData::CalcScourDepth(FILE* fp, int& counter, SkiJump& s) {
   std::fprintf(fp, "    序号  上下游水位差   水垫厚度     冲坑深度\n");
   std::fprintf(fp, "              (m)         (m)          (m)\n");
   std::fprintf(fp, "\n");
-  for (int i = 0; i < m_nGroups; ++i) {
-    const float H = m_fUpLevel[i] - m_fDownLevel[i];
+  for (int i = 0; i < m_nGroupCount; ++i) {
+    const float H = m_fUpLevels[i] - m_fDownLevels[i];
     float tk = 0;
-    PlungePoolDepth(m_fQ[i], H, tk);
-    s.T[i] = tk - (m_fDownLevel[i] - m_fDownBottom);
+    PlungePoolDepth(m_fUnitQ[i], H, tk);
+    s.T[i] = tk - (m_fDownLevels[i] - m_fDownBottom);
     std::fprintf(fp, "%6d%12.3f%12.3f%12.3f\n", i + 1, H, tk, s.T[i]);
     std::fprintf(fp, "\n");
   }
@@ -82,15 +82,15 @@ int CEnergyDissipatorData::CalcThrowDistance(FILE* fp, int& counter, SkiJump& s)
   std::fprintf(fp, "            (m/s)          (m)            (m)           (m)        (°)         (m)         (m)\n");
   std::fprintf(fp, "\n");
   const float lip = m_fUpBottom;
-  const float theta = m_fTheta * kPi / 180.0f;
-  for (int i = 0; i < m_nGroups; ++i) {
+  const float theta = m_fBucketAngle * kPi / 180.0f;
+  for (int i = 0; i < m_nGroupCount; ++i) {
     float v1 = 0, L = 0, beta = 0, dL = 0;
-    SurfaceVelocity(m_fUpLevel[i] - lip, v1);
-    const float h = 1.1f * m_fQ[i] / v1;
+    SurfaceVelocity(m_fUpLevels[i] - lip, v1);
+    const float h = 1.1f * m_fUnitQ[i] / v1;
     const float h1 = h * std::cos(theta);
     const float h2 = lip - m_fDownBottom;
-    ThrowDistance(v1, m_fTheta, h1, h2, L);
-    EntryAngle(m_fTheta, v1, lip - m_fDownLevel[i], h, beta);
+    ThrowDistance(v1, m_fBucketAngle, h1, h2, L);
+    EntryAngle(m_fBucketAngle, v1, lip - m_fDownLevels[i], h, beta);
     if (s.T[i] > 0) {
       ScourTailDistance(s.T[i], beta, dL);
     } else {
@@ -112,7 +112,7 @@ int CEnergyDissipatorData::CheckScourBackSlope(FILE* fp, int& counter, const Ski
   std::fprintf(fp, "\n");
   std::fprintf(fp, "    序号      T/L'    是否满足要求\n");
   std::fprintf(fp, "\n");
-  for (int i = 0; i < m_nGroups; ++i) {
+  for (int i = 0; i < m_nGroupCount; ++i) {
     const float r = s.T[i] / s.Ltotal[i];
     std::fprintf(fp, "%6d%12.3f", i + 1, r);
     if (r >= m_fBackSlope)

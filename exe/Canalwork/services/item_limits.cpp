@@ -152,13 +152,13 @@ CInputLimits DissipatorLimits(const CEnergyDissipatorData& d) {
   CInputLimits t;
   const bool skiJump = d.m_nKind == 3;
   if (skiJump) t.push_back(Above("挑流鼻坎顶部高程(m)", d.m_fUpBottom, d.m_fDownBottom, "下游河床高程"));
-  const int n = std::clamp(d.m_nGroups, 0, CEnergyDissipatorData::kMaxGroups);
+  const int n = std::clamp(d.m_nGroupCount, 0, CEnergyDissipatorData::kMaxGroups);
   for (int i = 0; i < n; ++i) {
-    t.push_back(Above(Numbered("第%d组%s", i + 1, "上游水位(m)"), d.m_fUpLevel[i], d.m_fUpBottom,
+    t.push_back(Above(Numbered("第%d组%s", i + 1, "上游水位(m)"), d.m_fUpLevels[i], d.m_fUpBottom,
                       skiJump ? "挑流鼻坎顶部高程" : "上游底部高程"));
-    t.push_back(Above(Numbered("第%d组%s", i + 1, "下游水位(m)"), d.m_fDownLevel[i], d.m_fDownBottom,
+    t.push_back(Above(Numbered("第%d组%s", i + 1, "下游水位(m)"), d.m_fDownLevels[i], d.m_fDownBottom,
                       skiJump ? "下游河床高程" : "下游底部高程"));
-    t.push_back(Below(Numbered("第%d组%s", i + 1, "下游水位(m)"), d.m_fDownLevel[i], d.m_fUpLevel[i], "上游水位"));
+    t.push_back(Below(Numbered("第%d组%s", i + 1, "下游水位(m)"), d.m_fDownLevels[i], d.m_fUpLevels[i], "上游水位"));
   }
   return t;
 }

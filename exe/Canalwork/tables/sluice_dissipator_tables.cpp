@@ -281,7 +281,7 @@ int CDissipatorTable::ReSetCellData() {
                                      "底流消能，平底扩散式，水跃发生在平底上。", "挑流消能"};
   IniEasyTable(1, 0, columns, nullptr);
   int row = 0;
-  Tip(Both(Choice(row, "消能工类型", &d->m_nKind, 4, kDissipatorKinds)), tips[std::clamp(d->m_nKind, 0, 3)]);
+  Tip(Both(Choice(row, "消能工类型", &d->m_nKind, 4, G_strDissipatorKind)), tips[std::clamp(d->m_nKind, 0, 3)]);
   switch (d->m_nKind) {
     case 0:
       AddBasinRows(row);
@@ -311,15 +311,15 @@ const char* const kLengthTip = "包括前段的长度。";
 
 int CDissipatorTable::AddBasinRows(int& row) {
   CEnergyDissipatorData& d = *m_pData;
-  Rebuild(Choice(row, "计算目标", &d.m_nGoal, 2, kDissipatorGoals));
+  Rebuild(Choice(row, "计算目标", &d.m_nTarget, 2, G_strDissipatorTarget));
   AddText(++row, 1, "水位流量的组数");
-  CETCell* c = Rebuild(AddInt(row, 2, &d.m_nGroups));
+  CETCell* c = Rebuild(AddInt(row, 2, &d.m_nGroupCount));
   c->SetLimit(1, CEnergyDissipatorData::kMaxGroups);
   c->SetTiShi("要求至少有1组数据，至多有100组数据。");
   Number(row, "上游底部高程(m)", &d.m_fUpBottom);
   Number(row, "下游底部高程(m)", &d.m_fDownBottom);
-  Limited(row, "消力池首端宽度(m)", &d.m_fB1, 0.001f, 1000);
-  Limited(row, "消力池末端宽度(m)", &d.m_fB2, 0.001f, 1000);
+  Limited(row, "消力池首端宽度(m)", &d.m_fBasinWidth1, 0.001f, 1000);
+  Limited(row, "消力池末端宽度(m)", &d.m_fBasinWidth2, 0.001f, 1000);
   Limited(row, "水流的动能校正系数", &d.m_fAlpha, 1, 1000);
   return 1;
 }
@@ -328,46 +328,46 @@ int CDissipatorTable::AddExcavatedBasinRows(int& row) {
   CEnergyDissipatorData& d = *m_pData;
   Limited(row, "泄水建筑物下游收缩断面处流速系数", &d.m_fPhi, 0.001f, 1);
   Limited(row, "消力池出流流速系数", &d.m_fPhi2, 0.001f, 1);
-  Tip(Limited(row, "水跃淹没系数", &d.m_fSigma0, 1, 10), kSigmaTip);
-  if (d.m_nGoal == 0) AddSlabRows(row);
-  else if (d.m_nGoal == 1) AddBasinSizeRows(row);
+  Tip(Limited(row, "水跃淹没系数", &d.m_fSigma, 1, 10), kSigmaTip);
+  if (d.m_nTarget == 0) AddSlabRows(row);
+  else if (d.m_nTarget == 1) AddBasinSizeRows(row);
   return 1;
 }
 
 int CDissipatorTable::AddSlabRows(int& row) {
   CEnergyDissipatorData& d = *m_pData;
   AddText(++row, 1, "是否计算消能工底板的厚度");
-  Rebuild(AddCheck(row, 2, &d.m_bFloor));
-  if (d.m_bFloor == 1) {
+  Rebuild(AddCheck(row, 2, &d.m_nCalcSlab));
+  if (d.m_nCalcSlab == 1) {
     Tip(Limited(row, "消能工底板计算系数K1", &d.m_fK1, 0, 1), "用于计算抗冲厚度，可采用0.15~0.20。");
     Tip(Limited(row, "消能工底板安全系数K2", &d.m_fK2, 1, 10), "用于计算抗浮厚度，可采用1.1~1.3。");
-    Limited(row, "消能工底板的饱和重度(kN/m^3~)", &d.m_fGammaB, 1, 1000);
-    Limited(row, "脉动压强系数", &d.m_fPulsatingCoef, 0, 1);
+    Limited(row, "消能工底板的饱和重度(kN/m^3~)", &d.m_fSlabGamma, 1, 1000);
+    Limited(row, "脉动压强系数", &d.m_fPulseCoef, 0, 1);
   }
   Tip(Limited(row, "海漫长度计算系数Ks", &d.m_fKs, 0, 1000),
       "粉砂细砂  中砂粗砂粉质壤土  粉质粘土  坚硬粘土\n 14~13         12~11          10~9      8~7");
-  Limited(row, "河床土质允许不冲流速(m/s)", &d.m_fV0, 0.001f, 1000);
+  Limited(row, "河床土质允许不冲流速(m/s)", &d.m_fAllowVelocity, 0.001f, 1000);
   return 1;
 }
 
 int CDissipatorTable::AddBasinSizeRows(int& row) {
   CEnergyDissipatorData& d = *m_pData;
-  Limited(row, "消力池深度(m)", &d.m_fD, 0, 1000);
-  Tip(Limited(row, "消力池长度(m)", &d.m_fL, 0, 1000), kLengthTip);
+  Limited(row, "消力池深度(m)", &d.m_fBasinDepth, 0, 1000);
+  Tip(Limited(row, "消力池长度(m)", &d.m_fBasinLength, 0, 1000), kLengthTip);
   return 1;
 }
 
 int CDissipatorTable::AddSillBasinRows(int& row) {
   CEnergyDissipatorData& d = *m_pData;
-  if (d.m_nGoal == 1) {
-    Limited(row, "消力坎坎高(m)", &d.m_fSillC, 0, 1000);
-    Tip(Limited(row, "消力坎前池长(m)", &d.m_fL, 0, 1000), kLengthTip);
+  if (d.m_nTarget == 1) {
+    Limited(row, "消力坎坎高(m)", &d.m_fSillHeight, 0, 1000);
+    Tip(Limited(row, "消力坎前池长(m)", &d.m_fBasinLength, 0, 1000), kLengthTip);
   }
   Limited(row, "泄水建筑物下游收缩断面处流速系数", &d.m_fPhi, 0.001f, 1);
   Limited(row, "消力坎后收缩断面处流速系数", &d.m_fPhi2, 0.001f, 1);
   Tip(Limited(row, "过坎水流的流量系数", &d.m_fSillM, 0.001f, 10), "一般取值0.42。");
-  Tip(Limited(row, "水跃淹没系数", &d.m_fSigma0, 1, 10), kSigmaTip);
-  if (d.m_nGoal == 0) AddSlabRows(row);
+  Tip(Limited(row, "水跃淹没系数", &d.m_fSigma, 1, 10), kSigmaTip);
+  if (d.m_nTarget == 0) AddSlabRows(row);
   return 1;
 }
 
@@ -377,11 +377,11 @@ int CDissipatorTable::AddCombinedBasinRows(int& row) {
   Limited(row, "泄水建筑物下游收缩断面处流速系数", &d.m_fPhi, 0, 1);
   Limited(row, "坎后收缩断面处流速系数", &d.m_fPhi2, 0.001f, 1);
   Tip(Limited(row, "过坎水流的流量系数", &d.m_fSillM, 0.001f, 10), "一般取值0.42。");
-  Tip(Limited(row, "水跃淹没系数", &d.m_fSigma0, 1, 10), kSigmaTip);
-  if (d.m_nGoal == 1) {
-    Limited(row, "综合消力池深度(m)", &d.m_fD, 0, 100);
-    Limited(row, "综合消力池坎高(m)", &d.m_fSillC, 0, 100);
-    Tip(Limited(row, "综合消力池长度(m)", &d.m_fL, 0, 1000), kLengthTip);
+  Tip(Limited(row, "水跃淹没系数", &d.m_fSigma, 1, 10), kSigmaTip);
+  if (d.m_nTarget == 1) {
+    Limited(row, "综合消力池深度(m)", &d.m_fBasinDepth, 0, 100);
+    Limited(row, "综合消力池坎高(m)", &d.m_fSillHeight, 0, 100);
+    Tip(Limited(row, "综合消力池长度(m)", &d.m_fBasinLength, 0, 1000), kLengthTip);
   } else {
     AddSlabRows(row);
   }
@@ -391,14 +391,14 @@ int CDissipatorTable::AddCombinedBasinRows(int& row) {
 int CDissipatorTable::AddSkiJumpRows(int& row) {
   CEnergyDissipatorData& d = *m_pData;
   AddText(++row, 1, "水位流量的组数");
-  CETCell* c = Rebuild(AddInt(row, 2, &d.m_nGroups));
+  CETCell* c = Rebuild(AddInt(row, 2, &d.m_nGroupCount));
   c->SetLimit(1, CEnergyDissipatorData::kMaxGroups);
   c->SetTiShi("要求至少有1组数据，至多有100组数据。");
   Number(row, "挑流鼻坎顶部高程(m)", &d.m_fUpBottom);
-  Tip(Limited(row, "鼻坎的挑角(度)", &d.m_fTheta, 15, 45), "连续式鼻坎挑角的选择应根据具体情况而定。\n以小挑角为好，一般在15°~45°之间。");
+  Tip(Limited(row, "鼻坎的挑角(度)", &d.m_fBucketAngle, 15, 45), "连续式鼻坎挑角的选择应根据具体情况而定。\n以小挑角为好，一般在15°~45°之间。");
   Number(row, "下游河床高程(m)", &d.m_fDownBottom);
   Limited(row, "堰面流速系数", &d.m_fPhi, 0.001f, 1);
-  c = Tip(Limited(row, "基岩冲刷系数", &d.m_fRockK, 0, 2), "点击右侧按钮查阅参考数值。");
+  c = Tip(Limited(row, "基岩冲刷系数", &d.m_fScourK, 0, 2), "点击右侧按钮查阅参考数值。");
   c->SetButton(1, 20);
   Tip(Limited(row, "许可的冲刷坑最大后坡", &d.m_fBackSlope, 0, 1),
       "冲刷坑后坡定义为：T/L'。\n其中：T为冲刷坑深度；\n      L'为冲刷坑最低点距坝趾的距离。\n\n根据规范：L'应大于2.5倍坑深。");
@@ -411,28 +411,26 @@ int CDissipatorGroupTable::ReSetCellData() {
   ClearEasyTable();
   CEnergyDissipatorData* d = m_pData;
   if (!d) return 1;
-  // The uplift is asked for only where a slab is calculated.
-  const bool uplift = d->m_bFloor == 1 && d->m_nKind != 3;
-  int five[] = {0, 40, 80, 80, 80, 80, -1};
-  int four[] = {0, 39, 107, 107, 107, -1};
-  int* widths = uplift ? five : four;
+  // All five columns are built; which are shown (the uplift only where a slab
+  // is calculated) is the page's, or the book's, choice of columns.
+  int widths[] = {0, 40, 80, 80, 80, 80, -1};
   LieWid2LiePos(widths);
   // A count from a damaged file never reaches past the arrays.
-  const int n = std::min(d->m_nGroups, CEnergyDissipatorData::kMaxGroups);
+  const int n = std::min(d->m_nGroupCount, CEnergyDissipatorData::kMaxGroups);
   if (n < 1) return 1;
   static const char* const titles[] = {"序号", "单宽流量\n(m3/s*m)", "上游水位\n(m)", "下游水位\n(m)", "扬压力\n(kPa)"};
-  IniEasyTable(n, 0, widths, std::span<const char* const>(titles, uplift ? 5 : 4));
+  IniEasyTable(n, 0, widths, titles);
   SetTitleHeight(35);
   AddReact(5, canal_tables::kSketch);
   for (int i = 0; i < n; ++i) {
     const int r = i + 1;
     AddText(r, 1, "%d", r);
-    AddFloat(r, 2, &d->m_fQ[i])->SetLimit(0.001f, 1e6f);
-    CETCell* c = AddFloat(r, 3, &d->m_fUpLevel[i]);
+    AddFloat(r, 2, &d->m_fUnitQ[i])->SetLimit(0.001f, 1e6f);
+    CETCell* c = AddFloat(r, 3, &d->m_fUpLevels[i]);
     c->SetLimit(-1e6f, 1e6f);
     c->SetTiShi("指结构上游的闸前水位或库水位等。");
-    AddFloat(r, 4, &d->m_fDownLevel[i])->SetLimit(-1e6f, 1e6f);
-    if (uplift) AddFloat(r, 5, &d->m_fUplift[i])->SetLimit(0, 1e6f);
+    AddFloat(r, 4, &d->m_fDownLevels[i])->SetLimit(-1e6f, 1e6f);
+    AddFloat(r, 5, &d->m_fUplift[i])->SetLimit(0, 1e6f);
   }
   SetHangNum(n);
   return 1;
@@ -444,52 +442,52 @@ void PrintDissipatorGroupTable(FILE* fp, CEnergyDissipatorData& item) {
   grid.InitialAllData();
   static const int kFour[] = {1, 2, 3, 4, -1};
   static const int kFive[] = {1, 2, 3, 4, 5, -1};
-  grid.ReSetLieXu(item.m_bFloor == 1 && item.m_nKind != 3 ? kFive : kFour);
+  grid.ReSetLieXu(item.m_nCalcSlab == 1 && item.m_nKind != 3 ? kFive : kFour);
   grid.OutPutTable(fp, 5, 90, 1);
 }
 
 void CDissipatorGroupTable::Move(int to, int from) {
   CEnergyDissipatorData& d = *m_pData;
-  d.m_fQ[to] = d.m_fQ[from];
-  d.m_fUpLevel[to] = d.m_fUpLevel[from];
-  d.m_fDownLevel[to] = d.m_fDownLevel[from];
+  d.m_fUnitQ[to] = d.m_fUnitQ[from];
+  d.m_fUpLevels[to] = d.m_fUpLevels[from];
+  d.m_fDownLevels[to] = d.m_fDownLevels[from];
   d.m_fUplift[to] = d.m_fUplift[from];
 }
 
 int CDissipatorGroupTable::DealMenuCmdAdd() {
   CEnergyDissipatorData* d = m_pData;
-  if (!d || d->m_nGroups >= d->m_nCapacity || d->m_nGroups < 1) return 0;
-  Move(d->m_nGroups, d->m_nGroups - 1);
-  ++d->m_nGroups;
+  if (!d || d->m_nGroupCount >= d->m_nMaxGroups || d->m_nGroupCount < 1) return 0;
+  Move(d->m_nGroupCount, d->m_nGroupCount - 1);
+  ++d->m_nGroupCount;
   Notify(canal_tables::kRebuild);
   return 1;
 }
 
 int CDissipatorGroupTable::DealMenuCmdDel(int hang) {
   CEnergyDissipatorData* d = m_pData;
-  if (!d || d->m_nGroups <= 1 || hang < 1 || hang > d->m_nGroups) return 0;
-  for (int i = hang - 1; i + 1 < d->m_nGroups; ++i) Move(i, i + 1);
-  --d->m_nGroups;
+  if (!d || d->m_nGroupCount <= 1 || hang < 1 || hang > d->m_nGroupCount) return 0;
+  for (int i = hang - 1; i + 1 < d->m_nGroupCount; ++i) Move(i, i + 1);
+  --d->m_nGroupCount;
   Notify(canal_tables::kRebuild);
   return 1;
 }
 
 int CDissipatorGroupTable::DealMenuCmdIns(int hang) {
   CEnergyDissipatorData* d = m_pData;
-  if (!d || d->m_nGroups >= d->m_nCapacity || hang < 1 || hang > d->m_nGroups) return 0;
-  for (int i = d->m_nGroups; i >= hang; --i) Move(i, i - 1);
-  ++d->m_nGroups;
+  if (!d || d->m_nGroupCount >= d->m_nMaxGroups || hang < 1 || hang > d->m_nGroupCount) return 0;
+  for (int i = d->m_nGroupCount; i >= hang; --i) Move(i, i - 1);
+  ++d->m_nGroupCount;
   Notify(canal_tables::kRebuild);
   return 1;
 }
 
 int CDissipatorGroupTable::DealMenuCmdCopy(int hang) {
   CEnergyDissipatorData* d = m_pData;
-  if (!d || hang < 1 || hang > std::min(d->m_nCapacity, CEnergyDissipatorData::kMaxGroups)) return 0;
+  if (!d || hang < 1 || hang > std::min(d->m_nMaxGroups, CEnergyDissipatorData::kMaxGroups)) return 0;
   const int i = hang - 1;
-  m_clip[0] = d->m_fQ[i];
-  m_clip[1] = d->m_fUpLevel[i];
-  m_clip[2] = d->m_fDownLevel[i];
+  m_clip[0] = d->m_fUnitQ[i];
+  m_clip[1] = d->m_fUpLevels[i];
+  m_clip[2] = d->m_fDownLevels[i];
   m_clip[3] = d->m_fUplift[i];
   Notify(canal_tables::kRebuild);
   return 1;
@@ -501,9 +499,9 @@ int CDissipatorGroupTable::DealMenuCmdPaste(int hang) {
     return 0;
   }
   const int i = hang - 1;
-  m_pData->m_fQ[i] = m_clip[0];
-  m_pData->m_fUpLevel[i] = m_clip[1];
-  m_pData->m_fDownLevel[i] = m_clip[2];
+  m_pData->m_fUnitQ[i] = m_clip[0];
+  m_pData->m_fUpLevels[i] = m_clip[1];
+  m_pData->m_fDownLevels[i] = m_clip[2];
   m_pData->m_fUplift[i] = m_clip[3];
   return 1;
 }
@@ -519,20 +517,20 @@ int CJumpLengthTable::ReSetCellData() {
   IniEasyTable(1, 0, columns, nullptr);
   int row = 0;
   AddText(++row, 1, "是否计算消力池前段长度");
-  Rebuild(AddCheck(row, 2, &d->m_nFrontMode));
-  if (d->m_nFrontMode == 0) {
+  Rebuild(AddCheck(row, 2, &d->m_nCalcFrontLength));
+  if (d->m_nCalcFrontLength == 0) {
     Tip(Limited(row, "消力池前段长度(m)", &d->m_fFrontLength, 0, 1000),
         "对于曲线型实用堰长度为0。对于宽顶堰：\n前段若是斜坡，则为斜坡水平投影的长度；\n若是跌坎，则为跌坎壁到收缩断面的距离。");
   } else {
-    CETCell* c = Both(Choice(row, "消力池前端型式", &d->m_nFrontType, 2, kFrontTypes));
-    if (d->m_nFrontType == 0) Limited(row, "宽顶堰的流速系数", &d->m_fWeirPhi, 0, 1);
+    CETCell* c = Both(Choice(row, "消力池前端型式", &d->m_nFrontType, 2, G_strBasinFrontType));
+    if (d->m_nFrontType == 0) Limited(row, "宽顶堰的流速系数", &d->m_fFrontWeirPhi, 0, 1);
     else c->SetTiShi("前端为跌坎的消力池\n一般用在宽顶堰后，\n程序按宽顶堰计算。");
-    Limited(row, "宽顶堰的流量系数", &d->m_fWeirM, 0, 1);
-    Number(row, "宽顶堰的堰顶高程(m)", &d->m_fWeirCrest);
+    Limited(row, "宽顶堰的流量系数", &d->m_fFrontWeirM, 0, 1);
+    Number(row, "宽顶堰的堰顶高程(m)", &d->m_fFrontWeirCrest);
   }
   Rebuild(Choice(row, "选择计算自由水跃跃长的公式", &d->m_nJumpFormula, 3, formulas));
-  Tip(Limited(row, "自由水跃跃长计算系数", &d->m_fJumpC, 1, 1000), tips[std::clamp(d->m_nJumpFormula, 0, 2)]);
-  Tip(Limited(row, "水跃长度校正系数", &d->m_fBeta, 0.001f, 1), "可采用0.7~0.8。");
+  Tip(Limited(row, "自由水跃跃长计算系数", &d->m_fJumpCoef, 1, 1000), tips[std::clamp(d->m_nJumpFormula, 0, 2)]);
+  Tip(Limited(row, "水跃长度校正系数", &d->m_fJumpCorrection, 0.001f, 1), "可采用0.7~0.8。");
   SetHangNum(row);
   return 1;
 }
@@ -545,7 +543,7 @@ int CBasinSlabTable::ReSetCellData() {
   if (!d) return 1;
   int widths[] = {0, 40, 85, 85, 85, 85, -1};
   LieWid2LiePos(widths);
-  const int n = std::min(d->m_nGroups, CEnergyDissipatorData::kMaxGroups);
+  const int n = std::min(d->m_nGroupCount, CEnergyDissipatorData::kMaxGroups);
   if (n < 1) return 1;
   static const char* const titles[] = {"序号", "单宽流量\n(m3/s.m)", "扬压力\n(kPa)", "水重\n(kPa)", "脉动压力\n(kPa)"};
   IniEasyTable(n, 0, widths, titles);
@@ -556,15 +554,15 @@ int CBasinSlabTable::ReSetCellData() {
     AddText(r, 1, "%d", r);
     // The slab is calculated only for the groups whose jump needs a basin;
     // loads typed for the others would be read by nothing.
-    if (d->m_nJumpType[i] != 1) {
+    if (d->m_nNeedDissipator[i] != 1) {
       AddText(r, 2, "不需要消能工");
       for (int lie = 3; lie <= 5; ++lie) AddText(r, lie, "%s", "");
       continue;
     }
-    AddText(r, 2, "%.3f", d->m_fQ[i]);
+    AddText(r, 2, "%.3f", d->m_fUnitQ[i]);
     AddFloat(r, 3, &d->m_fUplift[i])->SetLimit(0, 1e6f);
     AddFloat(r, 4, &d->m_fWaterWeight[i]);
-    AddFloat(r, 5, &d->m_fPulsating[i]);
+    AddFloat(r, 5, &d->m_fPulsation[i]);
   }
   SetHangNum(n);
   return 1;

@@ -1795,7 +1795,9 @@ TEST(CompositeResultSet, EachConditionTakesItsOwnPullOutRecordsFromTheWall) {
       EXPECT_EQ(e.R, v[1]) << design << "/" << k;
       EXPECT_EQ(e.first, static_cast<int>(v[design ? 12 : 14])) << design << "/" << k;
       EXPECT_EQ(e.lmi[e.first], v[(design ? 14 : 16) + e.first]) << design << "/" << k;
-      if (!design) EXPECT_EQ(e.Ra, v[5]) << k;
+      if (!design) {
+        EXPECT_EQ(e.Ra, v[5]) << k;
+      }
       loads.insert(e.Tjk);
       if (g.anchorNum > 0) {
         EXPECT_EQ(g.anchors[0].Tjk, anchor0[static_cast<size_t>(k - 1)][0]) << design << "/" << k;

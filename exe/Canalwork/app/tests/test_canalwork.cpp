@@ -240,8 +240,8 @@ TEST_F(Canalwork, TheSystemExampleGivesEachKindItsDefaultsAsItsClassCopiesThem) 
       {kChannelKind, true, [] () -> float& { return G_ChannelItem().m_fQ; }, COpenChannelData().m_fQ},
       {kSluiceKind, false, [] () -> float& { return G_SluiceItem().m_fUpLevel; }, CShuiZhaVOVData().m_fUpLevel},
       {kTunnelKind, true, [] () -> float& { return G_TunnelItem().m_fUpLevel; }, CHydroTunnelData().m_fUpLevel},
-      {kDissipatorKind, true, [] () -> float& { return G_DissipatorItem().m_fUpLevel[0]; },
-       CEnergyDissipatorData().m_fUpLevel[0]},
+      {kDissipatorKind, true, [] () -> float& { return G_DissipatorItem().m_fUpLevels[0]; },
+       CEnergyDissipatorData().m_fUpLevels[0]},
   };
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.kind);

@@ -174,9 +174,9 @@ TEST_F(CanalworkCalculation, TheDissipatorBookPrintsItsGroupGrid) {
     CEnergyDissipatorData d;
     d.SetFileName("&WQH_0005");
     d.m_nKind = c.kind;
-    d.m_bFloor = c.floor;
-    d.m_nGroups = 2;
-    d.m_fQ[1] = 8.5f;
+    d.m_nCalcSlab = c.floor;
+    d.m_nGroupCount = 2;
+    d.m_fUnitQ[1] = 8.5f;
     if (c.kind == 3) d.m_fUpBottom = 31;  // the lip above the tail water
     ASSERT_EQ(d.Calculate(), 1);
     const std::string book = enc::GbkToUtf8(ReadFile(work.File("&WQH_0005_JT.RTF")));

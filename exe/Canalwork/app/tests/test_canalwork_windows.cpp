@@ -31,6 +31,7 @@
 #include "dialogs/TunnelInfoPage.h"
 #include "dialogs/SluicePage.h"
 #include "dialogs/item_run.h"
+#include "dialogs/DissipatorPage.h"
 #include "dissipator/EnergyDissipator.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
@@ -71,6 +72,13 @@ std::string RtfText(const std::string& rtf) {
 
 bool Has(const std::vector<std::string>& labels, const std::string& label) {
   return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
+
+// The width each column of a grid is shown with, 0 for a column left out.
+std::vector<int> ShownWidths(CTableWnd& grid) {
+  std::vector<int> out;
+  for (int c = 1; c <= grid.GetLieNum(); ++c) out.push_back(grid.GetHangLieRect(0, c).Width());
+  return out;
 }
 
 template <class T>
@@ -2669,8 +2677,54 @@ TEST_F(CanalworkWindow, DissipatorWindowOpensOnANewItem) {
     EXPECT_EQ(groups->GetHangNum(), 1);
     EXPECT_EQ(groups->GetLieNum(), 5);
     EXPECT_EQ(S(groups->GetTitle(5)), "扬压力\n(kPa)");
+    EXPECT_EQ(ShownWidths(*groups), (std::vector<int>{40, 80, 80, 80, 80}));
     EXPECT_TRUE(jump->IsWindowVisible());
   });
+}
+
+// The page is a window of its own between the dissipator window and its grids:
+// the grids lie over its placeholders, the groups and the jump length stacked
+// right of the parameters, and the page answers them. A changed value goes on
+// to the window, which draws its sketch again; a cell button other than the
+// scour coefficient's opens nothing.
+TEST_F(CanalworkWindow, DissipatorPageStandsBetweenTheWindowAndItsGrids) {
+  std::vector<std::string> opened;
+  Run(
+      kDissipatorKind,
+      [&](CCanalCalcDlg& w) {
+        CDissipatorTable* params = Find<CDissipatorTable>(w);
+        CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
+        CJumpLengthTable* jump = Find<CJumpLengthTable>(w);
+        ASSERT_TRUE(params && groups && jump);
+        auto* page = dynamic_cast<CDissipatorInfoPage*>(params->GetParent());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(groups->GetParent(), page);
+        EXPECT_EQ(jump->GetParent(), page);
+        EXPECT_EQ(page->GetParent(), &w);
+        EXPECT_TRUE(page->IsWindowVisible());
+        auto place = [&](CWnd* g) { return QRect(g->m_hWnd->mapTo(page->m_hWnd, QPoint(0, 0)), g->m_hWnd->size()); };
+        EXPECT_LT(place(params).right(), place(groups).left());
+        EXPECT_EQ(place(groups).left(), place(jump).left());
+        EXPECT_LT(place(groups).bottom(), place(jump).top());
+        EXPECT_GT(place(params).height(), place(groups).height() + place(jump).height());
+
+        const int before = w.SketchRedraws();
+        groups->DealChangeData(1, 2, "9.5");
+        EXPECT_FLOAT_EQ(G_DissipatorItem().m_fUnitQ[0], 9.5f);
+        EXPECT_EQ(w.SketchRedraws(), before + 1);
+        page->SendMessage(canal_tables::kCellButton, 0, 7);
+
+        // The ski jump hides the uplift column by its kind: the slab switch stays.
+        params->DealChangeData(1, 2, "连续式挑流鼻坎");
+        EXPECT_EQ(G_DissipatorItem().m_nCalcSlab, 1);
+        EXPECT_EQ(ShownWidths(*groups), (std::vector<int>{39, 107, 107, 107, 0}));
+        EXPECT_FALSE(jump->IsWindowVisible());
+      },
+      [&](CDialog& dlg) {
+        opened.push_back(dlg.m_hWnd ? dlg.m_hWnd->windowTitle().toStdString() : "");
+        return static_cast<int>(IDCANCEL);
+      });
+  EXPECT_TRUE(opened.empty());
 }
 
 // The ski jump's scour coefficient has a button beside it: a click opens the
@@ -2738,7 +2792,7 @@ TEST_F(CanalworkWindow, DissipatorParameterRowsFollowKindAndTarget) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " goal " << c.goal << " slab " << c.slab);
     CEnergyDissipatorData d;
-    d.m_nKind = c.kind, d.m_nGoal = c.goal, d.m_bFloor = c.slab;
+    d.m_nKind = c.kind, d.m_nTarget = c.goal, d.m_nCalcSlab = c.slab;
     CDissipatorTable params;
     params.m_pData = &d;
     params.ReSetCellData();
@@ -2779,13 +2833,13 @@ TEST_F(CanalworkWindow, DissipatorKeepsATypedJumpCoefficientUntilTheNextRefresh)
   CEnergyDissipatorData& d = G_DissipatorItem();
   d = CEnergyDissipatorData();
   d.m_nJumpFormula = 1;
-  d.m_fJumpC = 6.2f;
+  d.m_fJumpCoef = 6.2f;
   Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
-    EXPECT_FLOAT_EQ(d.m_fJumpC, 6.2f);
+    EXPECT_FLOAT_EQ(d.m_fJumpCoef, 6.2f);
     CDissipatorTable* params = Find<CDissipatorTable>(w);
     params->DealChangeData(3, 2, "2");
-    EXPECT_EQ(d.m_nGroups, 2);
-    EXPECT_FLOAT_EQ(d.m_fJumpC, 6.0f);
+    EXPECT_EQ(d.m_nGroupCount, 2);
+    EXPECT_FLOAT_EQ(d.m_fJumpCoef, 6.0f);
   });
 }
 
@@ -2801,21 +2855,22 @@ TEST_F(CanalworkWindow, DissipatorForcesItsSettingsAndEditsItsGroups) {
     };
     for (const Case& c : {Case{"Lj=(5.9~6.15)h″c", 6.0f}, Case{"Lj=9.4(Fr-1)hc", 9.4f}, Case{"Lj=6.9(h″c-hc)", 6.9f}}) {
       jump->DealChangeData(formula, 2, c.formula);
-      EXPECT_FLOAT_EQ(d.m_fJumpC, c.coefficient) << c.formula;
+      EXPECT_FLOAT_EQ(d.m_fJumpCoef, c.coefficient) << c.formula;
     }
     // Checking a basin calculates no slab.
     params->DealChangeData(2, 2, "校核消能能力");
-    EXPECT_EQ(d.m_bFloor, 0);
-    EXPECT_EQ(Find<CDissipatorGroupTable>(w)->GetLieNum(), 4) << "no uplift column without a slab";
+    EXPECT_EQ(d.m_nCalcSlab, 0);
+    EXPECT_EQ(ShownWidths(*Find<CDissipatorGroupTable>(w)), (std::vector<int>{39, 107, 107, 107, 0}))
+        << "no uplift column without a slab";
     params->DealChangeData(1, 2, "连续式挑流鼻坎");
     EXPECT_FALSE(jump->IsWindowVisible());
 
     CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
     auto set = [&](std::vector<float> q) {
-      d.m_nGroups = static_cast<int>(q.size());
-      for (size_t i = 0; i < q.size(); ++i) d.m_fQ[i] = q[i];
+      d.m_nGroupCount = static_cast<int>(q.size());
+      for (size_t i = 0; i < q.size(); ++i) d.m_fUnitQ[i] = q[i];
     };
-    auto got = [&] { return std::vector<float>(d.m_fQ, d.m_fQ + d.m_nGroups); };
+    auto got = [&] { return std::vector<float>(d.m_fUnitQ, d.m_fUnitQ + d.m_nGroupCount); };
     set({1, 2, 3});
     EXPECT_EQ(groups->DealMenuCmdIns(2), 1);
     EXPECT_EQ(got(), (std::vector<float>{1, 2, 2, 3}));
@@ -2830,10 +2885,10 @@ TEST_F(CanalworkWindow, DissipatorForcesItsSettingsAndEditsItsGroups) {
     EXPECT_EQ(got(), (std::vector<float>{1, 2, 1, 3}));
     set({1});
     EXPECT_EQ(groups->DealMenuCmdDel(1), 0);
-    d.m_nGroups = 100;
+    d.m_nGroupCount = 100;
     EXPECT_EQ(groups->DealMenuCmdAdd(), 0);
     EXPECT_EQ(groups->DealMenuCmdIns(1), 0);
-    d.m_nGroups = 1;
+    d.m_nGroupCount = 1;
   });
 }
 
@@ -2861,10 +2916,10 @@ TEST_F(CanalworkWindow, DissipatorGroupCountBelowOne) {
   params.ReSetCellData();
   ASSERT_EQ(S(params.Text(3, 1)), "水位流量的组数");
   params.DealChangeData(3, 2, "0");
-  EXPECT_EQ(d.m_nGroups, 1);
+  EXPECT_EQ(d.m_nGroupCount, 1);
   ASSERT_EQ(boxes.texts.size(), 1u);
   EXPECT_NE(boxes.texts[0].find("水位流量的组数"), std::string::npos) << boxes.texts[0];
-  d.m_nGroups = 0;
+  d.m_nGroupCount = 0;
   CDissipatorGroupTable groups;
   CBasinSlabTable slab;
   groups.m_pData = slab.m_pData = &d;
@@ -2882,12 +2937,12 @@ TEST_F(CanalworkWindow, DissipatorGroupPasteRefusedStillRefreshesThePage) {
     CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
     ASSERT_NE(groups, nullptr);
     d.m_nJumpFormula = 1;
-    d.m_fJumpC = 6.2f;
-    d.m_nGroups = 100;
+    d.m_fJumpCoef = 6.2f;
+    d.m_nGroupCount = 100;
     EXPECT_EQ(groups->DealMenuCmdPaste(1), 0);
-    EXPECT_EQ(d.m_nGroups, 100);
-    EXPECT_FLOAT_EQ(d.m_fJumpC, 6.0f) << "the refused paste refreshed the page";
-    d.m_nGroups = 1;
+    EXPECT_EQ(d.m_nGroupCount, 100);
+    EXPECT_FLOAT_EQ(d.m_fJumpCoef, 6.0f) << "the refused paste refreshed the page";
+    d.m_nGroupCount = 1;
   });
 }
 
@@ -2897,15 +2952,15 @@ TEST_F(CanalworkWindow, DissipatorGroupCopyTakesAnySlotOfTheCapacity) {
   Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
     CDissipatorGroupTable* groups = Find<CDissipatorGroupTable>(w);
     ASSERT_NE(groups, nullptr);
-    d.m_nGroups = 3;
-    d.m_fQ[49] = 7.5f, d.m_fUpLevel[49] = 40, d.m_fDownLevel[49] = 31, d.m_fUplift[49] = 2;
+    d.m_nGroupCount = 3;
+    d.m_fUnitQ[49] = 7.5f, d.m_fUpLevels[49] = 40, d.m_fDownLevels[49] = 31, d.m_fUplift[49] = 2;
     EXPECT_EQ(groups->DealMenuCmdCopy(50), 1);
     EXPECT_EQ(groups->DealMenuCmdPaste(1), 1);
-    EXPECT_EQ(d.m_nGroups, 4);
-    EXPECT_EQ((std::vector<float>{d.m_fQ[0], d.m_fUpLevel[0], d.m_fDownLevel[0], d.m_fUplift[0]}),
+    EXPECT_EQ(d.m_nGroupCount, 4);
+    EXPECT_EQ((std::vector<float>{d.m_fUnitQ[0], d.m_fUpLevels[0], d.m_fDownLevels[0], d.m_fUplift[0]}),
               (std::vector<float>{7.5f, 40, 31, 2}));
     for (int row : {0, 101}) EXPECT_EQ(groups->DealMenuCmdCopy(row), 0) << row;
-    d.m_nGroups = 1;
+    d.m_nGroupCount = 1;
   });
 }
 
@@ -2938,7 +2993,7 @@ TEST_F(CanalworkWindow, CancelledSlabDialogKeepsTheLoadsTyped) {
   Run(kDissipatorKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); },
       [&](CDialog& dlg) {
         suite_test::ShowForInput(dlg.m_hWnd);
-        loads = {d.m_fUplift[0], d.m_fWaterWeight[0], d.m_fPulsating[0]};
+        loads = {d.m_fUplift[0], d.m_fWaterWeight[0], d.m_fPulsation[0]};
         for (QWidget* q : dlg.m_hWnd->findChildren<QWidget*>())
           if (auto* g = dynamic_cast<CBasinSlabTable*>(CWnd::FromHandle(q))) typed = suite_test::ClickAndType(*g);
         return static_cast<int>(IDCANCEL);
@@ -2946,7 +3001,7 @@ TEST_F(CanalworkWindow, CancelledSlabDialogKeepsTheLoadsTyped) {
   EXPECT_TRUE(open);
   EXPECT_EQ(typed, "");
   ASSERT_EQ(loads.size(), 3u);
-  EXPECT_NE((std::vector<float>{d.m_fUplift[0], d.m_fWaterWeight[0], d.m_fPulsating[0]}), loads);
+  EXPECT_NE((std::vector<float>{d.m_fUplift[0], d.m_fWaterWeight[0], d.m_fPulsation[0]}), loads);
 }
 
 // The basin-slab dialog proposes the basin found, by kind, with three
@@ -2963,7 +3018,7 @@ TEST_F(CanalworkWindow, BasinSlabDialogProposesTheBasinFound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     CEnergyDissipatorData d;
-    d.m_nKind = c.kind, d.m_fD = 2, d.m_fSillC = 0, d.m_fL = 10;
+    d.m_nKind = c.kind, d.m_fBasinDepth = 2, d.m_fSillHeight = 0, d.m_fBasinLength = 10;
     CString text;
     bool closeBox = true;
     QPoint centre, screen;
@@ -2988,9 +3043,9 @@ TEST_F(CanalworkWindow, BasinSlabDialogProposesTheBasinFound) {
 // offers nothing to type for it.
 TEST_F(CanalworkWindow, TheSlabGridOffersOnlyTheGroupsThatNeedABasin) {
   CEnergyDissipatorData& d = G_DissipatorItem();
-  d.m_nGroups = 2;
-  d.m_fQ[1] = d.m_fQ[0], d.m_fUpLevel[1] = d.m_fUpLevel[0];
-  d.m_fDownLevel[1] = 33.9f;
+  d.m_nGroupCount = 2;
+  d.m_fUnitQ[1] = d.m_fUnitQ[0], d.m_fUpLevels[1] = d.m_fUpLevels[0];
+  d.m_fDownLevels[1] = 33.9f;
   std::vector<std::string> second, first;
   int editable = -1;
   Run(kDissipatorKind, [&](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); },
@@ -3007,8 +3062,8 @@ TEST_F(CanalworkWindow, TheSlabGridOffersOnlyTheGroupsThatNeedABasin) {
           }
         return static_cast<int>(IDCANCEL);
       });
-  ASSERT_EQ(d.m_nJumpType[0], 1);
-  ASSERT_NE(d.m_nJumpType[1], 1);
+  ASSERT_EQ(d.m_nNeedDissipator[0], 1);
+  ASSERT_NE(d.m_nNeedDissipator[1], 1);
   EXPECT_EQ(second, (std::vector<std::string>{"不需要消能工", "", "", ""}));
   EXPECT_EQ(editable, 0);
   ASSERT_EQ(first.size(), 4u);

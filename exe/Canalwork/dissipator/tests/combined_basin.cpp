@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "book_file.h"
 #include "dissipator/EnergyDissipator.h"
@@ -52,8 +54,8 @@ TEST(CombinedBasin, DesignedSillGivesACriticalJumpBelowIt) {
   const double h1 = Sequent(q, ht);
   const double c = h1 + q * q / (2 * kG * 0.95 * 0.95 * h1 * h1) - WeirHead(q, 0.42);
   EXPECT_NEAR(h1, 1.696, 1e-3);
-  EXPECT_NEAR(d.m_fSillC, c, 2e-3);
-  EXPECT_NEAR(d.m_fSillC, 0.762, 2e-3);
+  EXPECT_NEAR(d.m_fSillHeight, c, 2e-3);
+  EXPECT_NEAR(d.m_fSillHeight, 0.762, 2e-3);
   const std::string text = book.Text();
   EXPECT_NE(text.find("设计流量所对应的坎高为：0.762(m)。"), std::string::npos);
   EXPECT_NE(text.find("3、确定池深。"), std::string::npos);
@@ -66,7 +68,7 @@ TEST(CombinedBasin, DesignedDepthDrownsTheJumpInTheBasin) {
   CEnergyDissipatorData::Groups g;
   int counter = 1;
   ASSERT_EQ(d.RunCombinedDesign(book.fp(), counter, g), 1);
-  const double q = 10.82, S = d.m_fD, c = d.m_fSillC;
+  const double q = 10.82, S = d.m_fBasinDepth, c = d.m_fSillHeight;
   ASSERT_GT(S, 0.5);
   // At the depth found the sequent depth, raised by sigma, balances the sill
   // head, the sill and the depth: sigma hc' = H1 + c + S.
@@ -76,7 +78,7 @@ TEST(CombinedBasin, DesignedDepthDrownsTheJumpInTheBasin) {
   EXPECT_NEAR(1.05 * hc2, H1 + c + S, 0.01);
   EXPECT_NEAR(S, 1.028, 3e-3);
   // The basin length follows from the jump at that depth.
-  EXPECT_GT(d.m_fL, 0.75f * 6.9f * static_cast<float>(hc2 - Contracted(q, 0.95, T0)) - 0.05f);
+  EXPECT_GT(d.m_fBasinLength, 0.75f * 6.9f * static_cast<float>(hc2 - Contracted(q, 0.95, T0)) - 0.05f);
 }
 
 TEST(CombinedBasin, SillAboveTheUpstreamLevelEndsTheDesign) {
@@ -85,15 +87,15 @@ TEST(CombinedBasin, SillAboveTheUpstreamLevelEndsTheDesign) {
   Book book;
   CEnergyDissipatorData::Groups g;
   int counter = 1;
-  d.m_fDownLevel[0] = 28.0f;
-  d.m_fUpLevel[0] = 30.0f;
+  d.m_fDownLevels[0] = 28.0f;
+  d.m_fUpLevels[0] = 30.0f;
   const int r = d.RunCombinedDesign(book.fp(), counter, g);
   const std::string text = book.Text();
   ASSERT_NE(text.find("远离水跃"), std::string::npos) << text;
   EXPECT_EQ(r, 0) << text;
   EXPECT_NE(text.find("此组数据不合理或不适宜修建综合式消力池"), std::string::npos);
   EXPECT_EQ(text.find("确定池深"), std::string::npos);
-  EXPECT_FLOAT_EQ(d.m_fSillC, CEnergyDissipatorData::kInfeasibleSill);
+  EXPECT_FLOAT_EQ(d.m_fSillHeight, CEnergyDissipatorData::kInfeasibleSill);
 }
 
 TEST(CombinedBasin, CheckOfTheDesignedBasinHoldsAndOfAShallowOneFails) {
@@ -108,11 +110,11 @@ TEST(CombinedBasin, CheckOfTheDesignedBasinHoldsAndOfAShallowOneFails) {
     float d, c, L;
     bool basin, sill, length;
   } cases[] = {
-      {designed.m_fD + 0.3f, designed.m_fSillC, designed.m_fL + 1.0f, true, true, true},
+      {designed.m_fBasinDepth + 0.3f, designed.m_fSillHeight, designed.m_fBasinLength + 1.0f, true, true, true},
       // The check weighs the water over the sill as the design does: a hair
       // deeper than designed drowns the jump, a little shallower does not.
-      {designed.m_fD + 0.01f, designed.m_fSillC, designed.m_fL + 1.0f, true, true, true},
-      {designed.m_fD - 0.05f, designed.m_fSillC, designed.m_fL + 1.0f, false, true, true},
+      {designed.m_fBasinDepth + 0.01f, designed.m_fSillHeight, designed.m_fBasinLength + 1.0f, true, true, true},
+      {designed.m_fBasinDepth - 0.05f, designed.m_fSillHeight, designed.m_fBasinLength + 1.0f, false, true, true},
       // Neither depth nor sill: the jump in the basin is not drowned.
       {0.0f, 0.0f, 5.0f, false, true, false},
       // A 3 m sill drowns the basin but throws the jump below it far away.
@@ -120,10 +122,10 @@ TEST(CombinedBasin, CheckOfTheDesignedBasinHoldsAndOfAShallowOneFails) {
   };
   for (const Case& k : cases) {
     CEnergyDissipatorData d = Combined();
-    d.m_nGoal = 1;
-    d.m_fD = k.d;
-    d.m_fSillC = k.c;
-    d.m_fL = k.L;
+    d.m_nTarget = 1;
+    d.m_fBasinDepth = k.d;
+    d.m_fSillHeight = k.c;
+    d.m_fBasinLength = k.L;
     Book book;
     CEnergyDissipatorData::Groups g;
     int counter = 1;
@@ -201,6 +203,23 @@ TEST(DissipatorSketch, EachKindAndFrontHasItsPicture) {
     for (const DxfEntity* e = drawn.m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_TEXT) texts += std::string(static_cast<const DxfText*>(e)->m_strText) + "|";
     EXPECT_NE(texts.find(std::string("上游水位|下游水位|") + c.marks), std::string::npos) << c.name << " " << texts;
+    // Each water level carries its sign: a triangle standing on its tip on the
+    // level, the surface line through the tip.
+    std::vector<std::pair<float, float>> tips;
+    for (const DxfEntity* e = drawn.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_POLYLINE) continue;
+      const auto& v = static_cast<const DxfPolyline*>(e)->m_aVertex;
+      if (v.size() != 4 || v.front().x != v.back().x || v.front().y != v.back().y) continue;
+      const bool standsOnTip = v[1].y > v[0].y && v[2].y > v[0].y;
+      bool onSurface = false;
+      for (const DxfEntity* l = drawn.m_pHead; l; l = l->m_pNext)
+        if (l->m_nType == DXF_LINE) {
+          const auto* line = static_cast<const DxfLine*>(l);
+          onSurface = onSurface || (line->m_fY1 == v[0].y && line->m_fY2 == v[0].y && line->m_fX1 < v[0].x && line->m_fX2 > v[0].x);
+        }
+      if (standsOnTip && onSurface) tips.emplace_back(v[0].x, v[0].y);
+    }
+    EXPECT_EQ(tips, (std::vector<std::pair<float, float>>{{-20.0f, 20.0f}, {60.0f, 8.0f}})) << c.name;
   }
   G_strWorkPath = previous;
   EXPECT_EQ(CEnergyDissipatorData().DrawFromResource(nullptr), -1);

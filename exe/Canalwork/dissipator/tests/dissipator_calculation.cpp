@@ -45,7 +45,7 @@ TEST(DissipatorCalculation, ExcavatedBasinBookFromFrameToApron) {
     ASSERT_NE(found, std::string::npos) << part;
     at = found;
   }
-  EXPECT_NEAR(d.m_fD, 1.355f, 2e-3f);
+  EXPECT_NEAR(d.m_fBasinDepth, 1.355f, 2e-3f);
 }
 
 // A title cannot smuggle a report-script block into the book.
@@ -68,7 +68,7 @@ TEST(DissipatorCalculation, FailuresAreToldAndWriteNoBook) {
     WorkFolder work;
     CEnergyDissipatorData d;
     d.SetFileName("xn");
-    d.m_fDownLevel[0] = 26;  // refused by the checks
+    d.m_fDownLevels[0] = 26;  // refused by the checks
     EXPECT_EQ(d.Calculate(), -1);
     EXPECT_FALSE(work.Exists("xn_JT.RTF"));
   }
@@ -122,9 +122,9 @@ TEST(DissipatorCalculation, CheckModeSkiJumpAndNoDissipator) {
   WorkFolder work;
   CEnergyDissipatorData check;
   check.SetFileName("c");
-  check.m_nGoal = 1;
-  check.m_fD = 1.4f;
-  check.m_fL = 19.5f;
+  check.m_nTarget = 1;
+  check.m_fBasinDepth = 1.4f;
+  check.m_fBasinLength = 19.5f;
   ASSERT_EQ(check.Calculate(), 1);
   const std::string c = work.Book("c_JT.RTF");
   EXPECT_NE(c.find("    消力池深度:1.400(m)"), std::string::npos);
@@ -144,7 +144,7 @@ TEST(DissipatorCalculation, CheckModeSkiJumpAndNoDissipator) {
 
   CEnergyDissipatorData none;
   none.SetFileName("n");
-  none.m_fDownLevel[0] = 32;
+  none.m_fDownLevels[0] = 32;
   ASSERT_EQ(none.Calculate(), 1);
   EXPECT_NE(work.Book("n_JT.RTF").find("没有远离水跃产生，所以下游不需要修建消能工。"), std::string::npos);
   EXPECT_EQ(work.Book("n_JT.RTF").find("计算消力池池深"), std::string::npos);

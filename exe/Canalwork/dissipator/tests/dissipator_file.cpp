@@ -43,26 +43,26 @@ TEST(DissipatorFile, EditedGroupsAndValuesSurvive) {
   suite_test::TempDir dir;
   CEnergyDissipatorData d;
   d.m_nKind = 2;
-  d.m_nGoal = 1;
-  d.m_nGroups = 3;
-  d.m_fQ[2] = 7.5f;
-  d.m_fDownLevel[1] = 31.25f;
-  d.m_fPulsating[2] = 4.0f;
-  d.m_nFrontMode = 1;
-  d.m_fSillC = 0.8f;
+  d.m_nTarget = 1;
+  d.m_nGroupCount = 3;
+  d.m_fUnitQ[2] = 7.5f;
+  d.m_fDownLevels[1] = 31.25f;
+  d.m_fPulsation[2] = 4.0f;
+  d.m_nCalcFrontLength = 1;
+  d.m_fSillHeight = 0.8f;
   d.m_fBackSlope = 0.3f;
   d.m_fWaterWeight[0] = 55;  // computed, not stored
   ASSERT_EQ(Save(d, dir.File("e.WQE")), 1);
   CEnergyDissipatorData r;
   ASSERT_EQ(Load(r, dir.File("e.WQE")), 1);
   EXPECT_EQ(r.m_nKind, 2);
-  EXPECT_EQ(r.m_nGoal, 1);
-  EXPECT_EQ(r.m_nGroups, 3);
-  EXPECT_FLOAT_EQ(r.m_fQ[2], 7.5f);
-  EXPECT_FLOAT_EQ(r.m_fDownLevel[1], 31.25f);
-  EXPECT_FLOAT_EQ(r.m_fPulsating[2], 4.0f);
-  EXPECT_EQ(r.m_nFrontMode, 1);
-  EXPECT_FLOAT_EQ(r.m_fSillC, 0.8f);
+  EXPECT_EQ(r.m_nTarget, 1);
+  EXPECT_EQ(r.m_nGroupCount, 3);
+  EXPECT_FLOAT_EQ(r.m_fUnitQ[2], 7.5f);
+  EXPECT_FLOAT_EQ(r.m_fDownLevels[1], 31.25f);
+  EXPECT_FLOAT_EQ(r.m_fPulsation[2], 4.0f);
+  EXPECT_EQ(r.m_nCalcFrontLength, 1);
+  EXPECT_FLOAT_EQ(r.m_fSillHeight, 0.8f);
   EXPECT_FLOAT_EQ(r.m_fBackSlope, 0.3f);
   EXPECT_FLOAT_EQ(r.m_fWaterWeight[0], 1.0f);
 }
@@ -82,15 +82,15 @@ TEST(DissipatorFile, GroupCountsOutsideTheArraysAreRefused) {
     EXPECT_EQ(Load(r, dir.File("bad.WQE")), 0) << count;
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].find("1～100"), std::string::npos);
-    EXPECT_EQ(r.m_nGroups, 1);
+    EXPECT_EQ(r.m_nGroupCount, 1);
     EXPECT_FLOAT_EQ(r.m_fUpBottom, 12);
   }
   CEnergyDissipatorData full;
-  full.m_nGroups = 100;
+  full.m_nGroupCount = 100;
   ASSERT_EQ(Save(full, dir.File("full.WQE")), 1);
   CEnergyDissipatorData r;
   ASSERT_EQ(Load(r, dir.File("full.WQE")), 1);
-  EXPECT_EQ(r.m_nGroups, 100);
+  EXPECT_EQ(r.m_nGroupCount, 100);
 
   suite_test::WriteFile(dir.File("other.WQE"), "AQUAVERN_RUANJIAN_SUIDONG_V10\n0,0,1\n");
   CEnergyDissipatorData o;
@@ -101,17 +101,17 @@ TEST(DissipatorFile, GroupCountsOutsideTheArraysAreRefused) {
 
 TEST(DissipatorItem, CopyTakesTheInputsOnly) {
   CEnergyDissipatorData a, b;
-  a.m_nGroups = 4;
-  a.m_fQ[3] = 2;
-  a.m_fTheta = 30;
-  a.m_nJumpType[0] = 1;
+  a.m_nGroupCount = 4;
+  a.m_fUnitQ[3] = 2;
+  a.m_fBucketAngle = 30;
+  a.m_nNeedDissipator[0] = 1;
   a.m_fDesignQ = 9;
   b.m_strName = "mine";
   b.CopyFrom(a);
-  EXPECT_EQ(b.m_nGroups, 4);
-  EXPECT_FLOAT_EQ(b.m_fQ[3], 2);
-  EXPECT_FLOAT_EQ(b.m_fTheta, 30);
-  EXPECT_EQ(b.m_nJumpType[0], -1);
+  EXPECT_EQ(b.m_nGroupCount, 4);
+  EXPECT_FLOAT_EQ(b.m_fUnitQ[3], 2);
+  EXPECT_FLOAT_EQ(b.m_fBucketAngle, 30);
+  EXPECT_EQ(b.m_nNeedDissipator[0], -1);
   EXPECT_FLOAT_EQ(b.m_fDesignQ, 0);
   EXPECT_STREQ(b.m_strName, "mine");
 }
@@ -148,42 +148,42 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DissipatorCheck,
     testing::Values(
         CheckCase{"defaults", [](CEnergyDissipatorData&) {}, nullptr, false},
-        CheckCase{"downstream 0.001 above its bottom", [](CEnergyDissipatorData& d) { d.m_fDownLevel[0] = 27.001f; },
+        CheckCase{"downstream 0.001 above its bottom", [](CEnergyDissipatorData& d) { d.m_fDownLevels[0] = 27.001f; },
                   nullptr, false},
         CheckCase{"downstream 0.0005 above its bottom",
-                  [](CEnergyDissipatorData& d) { d.m_fDownLevel[0] = 27.0005f; },
+                  [](CEnergyDissipatorData& d) { d.m_fDownLevels[0] = 27.0005f; },
                   "第1组下游水位小于等于下游底部高程！请重新交互数据。", false},
         CheckCase{"entered front skips the upstream checks",
                   [](CEnergyDissipatorData& d) {
-                    d.m_fUpLevel[0] = 27.5f;
-                    d.m_fDownLevel[0] = 27.2f;
+                    d.m_fUpLevels[0] = 27.5f;
+                    d.m_fDownLevels[0] = 27.2f;
                   },
                   nullptr, false},
         CheckCase{"tailwater above the upstream level",
                   [](CEnergyDissipatorData& d) {
-                    d.m_nGroups = 2;
-                    d.m_fDownLevel[1] = 34.5f;
+                    d.m_nGroupCount = 2;
+                    d.m_fDownLevels[1] = 34.5f;
                   },
                   "第2组下游水位不低于上游水位！请重新交互数据。", false},
-        CheckCase{"tailwater level with the upstream water", [](CEnergyDissipatorData& d) { d.m_fDownLevel[0] = 33.96f; },
+        CheckCase{"tailwater level with the upstream water", [](CEnergyDissipatorData& d) { d.m_fDownLevels[0] = 33.96f; },
                   "第1组下游水位不低于上游水位！请重新交互数据。", false},
         CheckCase{"crest below the downstream bottom",
                   [](CEnergyDissipatorData& d) {
-                    d.m_nFrontMode = 1;
-                    d.m_fWeirCrest = 26;
+                    d.m_nCalcFrontLength = 1;
+                    d.m_fFrontWeirCrest = 26;
                   },
                   "计算消力池前端长度时，宽顶堰堰顶高程小于下游底板高程！请重新交互数据。", true},
         CheckCase{"upstream below its bottom",
                   [](CEnergyDissipatorData& d) {
-                    d.m_nFrontMode = 1;
-                    d.m_nGroups = 2;
-                    d.m_fUpLevel[1] = 27.5f;
+                    d.m_nCalcFrontLength = 1;
+                    d.m_nGroupCount = 2;
+                    d.m_fUpLevels[1] = 27.5f;
                   },
                   "第2组上游水位小于上游底部高程！请重新交互数据。", false},
         CheckCase{"upstream below the crest",
                   [](CEnergyDissipatorData& d) {
-                    d.m_nFrontMode = 1;
-                    d.m_fUpLevel[0] = 28.5f;
+                    d.m_nCalcFrontLength = 1;
+                    d.m_fUpLevels[0] = 28.5f;
                   },
                   "计算消力池前端长度时，第1组上游水位小于等于堰顶高程！请重新交互数据。", false},
         CheckCase{"ski jump: lip below the tail water",
@@ -212,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr, false},
         CheckCase{"check mode: sill above the tail water",
                   [](CEnergyDissipatorData& d) {
-                    d.m_nGoal = 1;
-                    d.m_fSillC = 3.5f;
+                    d.m_nTarget = 1;
+                    d.m_fSillHeight = 3.5f;
                   },
                   "第1组下游水位小于坎顶高程！请重新交互数据。", false}));
 

@@ -29,7 +29,7 @@ TEST(BasinFloor, DefaultBasinLoadsThicknessAndApron) {
   ASSERT_EQ(d.RunBasinDesign(book.fp(), counter, g), 1);
   d.CalcSlabLoads(g);
   EXPECT_NEAR(d.m_fWaterWeight[0], 27.18f, 0.03f);
-  EXPECT_NEAR(d.m_fPulsating[0], 7.71f, 0.02f);
+  EXPECT_NEAR(d.m_fPulsation[0], 7.71f, 0.02f);
   ASSERT_EQ(d.AskSlabLoads(), 1);  // no dialog installed: the loads stand
   d.CalcSlabThickness(book.fp(), counter);
   d.CalcApron(book.fp(), counter, g);
@@ -65,7 +65,7 @@ TEST(BasinFloor, FormulaLimits) {
 
   for (float tmax : {0.8f, 1.2f}) {
     CEnergyDissipatorData e;
-    e.m_nJumpType[0] = 1;
+    e.m_nNeedDissipator[0] = 1;
     e.m_fK1 = tmax / std::sqrt(10.82f * std::sqrt(3.96f));
     Book b;
     int counter = 1;
@@ -94,7 +94,7 @@ CEnergyDissipatorData Bucket() {
   d.m_nKind = 3;
   d.m_fUpBottom = 31;
   d.m_fDownBottom = 27;
-  d.m_fRockK = 1.1f;
+  d.m_fScourK = 1.1f;
   return d;
 }
 
@@ -129,8 +129,8 @@ TEST(SkiJump, ScourThrowAndBackSlope) {
 TEST(SkiJump, TailWaterDeeperThanThePoolAndTheAllowedSlope) {
   tell_error(-8899, "");
   CEnergyDissipatorData d = Bucket();
-  d.m_fDownLevel[0] = 30.9f;  // ht 3.9 > tk 2.05
-  d.m_fQ[0] = 2;
+  d.m_fDownLevels[0] = 30.9f;  // ht 3.9 > tk 2.05
+  d.m_fUnitQ[0] = 2;
   Book book;
   CEnergyDissipatorData::SkiJump s;
   int counter = 1;

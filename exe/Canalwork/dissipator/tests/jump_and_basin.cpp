@@ -102,7 +102,7 @@ TEST(JumpFormulas, JumpTypesLengthsAndFrontLengths) {
   d.JumpLength(10.82f, 0.936f, 4.604f, Lj, Fr);
   EXPECT_NEAR(Lj, 6.9f * (4.604f - 0.936f), 1e-4f);
   d.m_nJumpFormula = 2;
-  d.m_fJumpC = 9.4f;
+  d.m_fJumpCoef = 9.4f;
   const float hc = std::cbrt(10.82f * 10.82f / 9.8f);  // critical depth: Fr = 1
   d.JumpLength(10.82f, hc, 0, Lj, Fr);
   EXPECT_NEAR(Fr, 1.0f, 1e-5f);
@@ -113,8 +113,8 @@ TEST(JumpFormulas, JumpTypesLengthsAndFrontLengths) {
   d.m_nFrontType = 1;
   d.FrontLength(8, Ls);
   EXPECT_FLOAT_EQ(Ls, 3.5f);  // entered, whatever the front type
-  d.m_nFrontMode = 1;
-  d.m_fD = 1;
+  d.m_nCalcFrontLength = 1;
+  d.m_fBasinDepth = 1;
   const float P = 29 - 27 + 1, H0 = 8 - P;
   d.FrontLength(8, Ls);
   EXPECT_NEAR(Ls, 4 * 0.95f * std::sqrt((P + 0.25f * H0) * H0), 1e-4f);
@@ -133,16 +133,16 @@ TEST(ExcavatedBasin, DefaultItemDesign) {
   EXPECT_NEAR(g.T0[0], 7.128f, 1e-3f);
   EXPECT_NEAR(g.hc[0], 1.043f, 2e-3f);
   EXPECT_NEAR(g.hc2[0], 4.293f, 5e-3f);
-  EXPECT_EQ(d.m_nJumpType[0], 1);
-  EXPECT_NEAR(d.m_fD, 1.355f, 2e-3f);
+  EXPECT_EQ(d.m_nNeedDissipator[0], 1);
+  EXPECT_NEAR(d.m_fBasinDepth, 1.355f, 2e-3f);
   // In the basin: hc 0.936, hc' 4.604, Lj 25.31, L = 0.75 Lj with no front.
-  EXPECT_NEAR(d.m_fL, 18.98f, 0.02f);
+  EXPECT_NEAR(d.m_fBasinLength, 18.98f, 0.02f);
   // The designed depth drowns the jump by sigma0, allowing for the exit drop.
   float hc = 0, hc2 = 0, dz = 0;
-  d.ContractedDepth(10.82f, 0.95f, g.T0[0] + d.m_fD, hc);
+  d.ContractedDepth(10.82f, 0.95f, g.T0[0] + d.m_fBasinDepth, hc);
   CalcConjugateDepth(10.82f, hc, 1, 10, 10, &hc2);
   d.ExitDrop(10.82f, 3, hc2, dz);
-  EXPECT_NEAR(d.m_fD + 3 + dz, 1.05f * hc2, 2e-3f);
+  EXPECT_NEAR(d.m_fBasinDepth + 3 + dz, 1.05f * hc2, 2e-3f);
   EXPECT_EQ(counter, 4);
 
   const std::string text = book.Text();
@@ -156,30 +156,30 @@ TEST(ExcavatedBasin, DefaultItemDesign) {
 
 TEST(ExcavatedBasin, NoFarJumpNeedsNoDissipator) {
   CEnergyDissipatorData d;
-  d.m_fDownLevel[0] = 32.0f;  // ht 5 > hc' 4.29
+  d.m_fDownLevels[0] = 32.0f;  // ht 5 > hc' 4.29
   Book book;
   CEnergyDissipatorData::Groups g;
   int counter = 1;
   EXPECT_EQ(d.RunBasinDesign(book.fp(), counter, g), -1);
-  EXPECT_EQ(d.m_nJumpType[0], -1);
+  EXPECT_EQ(d.m_nNeedDissipator[0], -1);
   EXPECT_NE(book.Text().find("没有远离水跃产生，所以下游不需要修建消能工。"), std::string::npos);
 }
 
 TEST(ExcavatedBasin, AGroupWithoutContractedDepthIsNeverJudgedOnThePreviousOne) {
   CEnergyDissipatorData d;
-  d.m_nGroups = 2;
-  d.m_fUpLevel[1] = 20.0f;  // far below the downstream bottom: no contracted depth
+  d.m_nGroupCount = 2;
+  d.m_fUpLevels[1] = 20.0f;  // far below the downstream bottom: no contracted depth
   Book book;
   CEnergyDissipatorData::Groups g;
   int counter = 1, design = -1;
   d.PrepareGroups(g, 0);
   EXPECT_EQ(d.CheckDissipatorNeed(book.fp(), counter, g, design), 1);
-  EXPECT_EQ(d.m_nJumpType[0], 1);
-  EXPECT_EQ(d.m_nJumpType[1], 99);
+  EXPECT_EQ(d.m_nNeedDissipator[0], 1);
+  EXPECT_EQ(d.m_nNeedDissipator[1], 99);
   EXPECT_NE(book.Text().find("计算出的收缩断面水深为零，交互数据不正确！"), std::string::npos);
 
   CEnergyDissipatorData only;
-  only.m_fUpLevel[0] = 20.0f;
+  only.m_fUpLevels[0] = 20.0f;
   Book b2;
   CEnergyDissipatorData::Groups g2;
   EXPECT_EQ(only.RunBasinDesign(b2.fp(), counter, g2), 0);
@@ -188,9 +188,9 @@ TEST(ExcavatedBasin, AGroupWithoutContractedDepthIsNeverJudgedOnThePreviousOne) 
 
 TEST(ExcavatedBasin, DesignDischargeIsTheGreatestSurplusLaterGroupsWinningTies) {
   CEnergyDissipatorData d;
-  d.m_nGroups = 3;
-  d.m_fQ[1] = 12.0f;
-  d.m_fQ[2] = 12.0f;
+  d.m_nGroupCount = 3;
+  d.m_fUnitQ[1] = 12.0f;
+  d.m_fUnitQ[2] = 12.0f;
   Book book;
   CEnergyDissipatorData::Groups g;
   int counter = 1, design = -1;
@@ -209,9 +209,9 @@ TEST(ExcavatedBasin, CheckModeAgainstTheDesign) {
   } cases[] = {{1.40f, 19.5f, true, true}, {1.0f, 25.0f, false, true}, {1.40f, 15.0f, true, false}};
   for (const auto& c : cases) {
     CEnergyDissipatorData d;
-    d.m_nGoal = 1;
-    d.m_fD = c.d;
-    d.m_fL = c.L;
+    d.m_nTarget = 1;
+    d.m_fBasinDepth = c.d;
+    d.m_fBasinLength = c.L;
     Book book;
     CEnergyDissipatorData::Groups g;
     int counter = 1;

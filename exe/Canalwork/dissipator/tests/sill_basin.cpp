@@ -27,7 +27,7 @@ TEST(SillBasin, SubmergenceCoefficientOfTheSill) {
 TEST(SillBasin, DefaultDesignFreeOverflow) {
   CEnergyDissipatorData d;
   d.m_nKind = 1;
-  d.m_fD = 0;
+  d.m_fBasinDepth = 0;
   Book book;
   CEnergyDissipatorData::Groups g;
   int counter = 1;
@@ -39,7 +39,7 @@ TEST(SillBasin, DefaultDesignFreeOverflow) {
   EXPECT_NEAR(H10, 3.235f, 2e-3f);
   // Weir over the sill: q = m sqrt(2g) H^1.5.
   EXPECT_NEAR(0.42f * std::sqrt(19.6f) * std::pow(H10, 1.5f), 10.82f, 1e-3f);
-  EXPECT_NEAR(d.m_fSillC, 1.567f, 3e-3f);
+  EXPECT_NEAR(d.m_fSillHeight, 1.567f, 3e-3f);
   const std::string text = book.Text();
   EXPECT_NE(text.find("2、假定过坎水流为自由溢流，计算消力坎高度。"), std::string::npos);
   EXPECT_NE(text.find("3、判断过坎水流为自由溢流还是淹没溢流。"), std::string::npos);
@@ -52,8 +52,8 @@ TEST(SillBasin, DefaultDesignFreeOverflow) {
 TEST(SillBasin, SubmergedOverflowSearchesTheSillHeight) {
   CEnergyDissipatorData d;
   d.m_nKind = 1;
-  d.m_fD = 0;
-  d.m_fDownLevel[0] = 30.7f;  // deeper tail water: submerged over the sill, still a far jump
+  d.m_fBasinDepth = 0;
+  d.m_fDownLevels[0] = 30.7f;  // deeper tail water: submerged over the sill, still a far jump
   Book book;
   CEnergyDissipatorData::Groups g;
   int counter = 1;
@@ -68,8 +68,8 @@ TEST(SillBasin, SubmergedOverflowSearchesTheSillHeight) {
   float rowH = 0, rowSigma = 0, c = 0;
   ASSERT_EQ(std::sscanf(text.c_str() + row + std::string("淹没溢流").size(), "%f%f%f", &rowH, &rowSigma, &c), 3);
   ASSERT_GT(c, 0);
-  EXPECT_LE(c, d.m_fSillC);
-  EXPECT_NEAR(d.m_fSillC, 1.567f, 3e-3f);
+  EXPECT_LE(c, d.m_fSillHeight);
+  EXPECT_NEAR(d.m_fSillHeight, 1.567f, 3e-3f);
   EXPECT_EQ(d.m_fSillPerGroup[0], 0.0f);
   // The height found balances the energy at the basin end with the head over
   // the submerged sill.
@@ -96,8 +96,8 @@ TEST(SillBasin, NamesInTheRowsPadAsTheStoredBookCounts) {
   for (const auto& c : cases) {
     CEnergyDissipatorData d;
     d.m_nKind = 1;
-    d.m_fD = 0;
-    d.m_fDownLevel[0] = c.tail;
+    d.m_fBasinDepth = 0;
+    d.m_fDownLevels[0] = c.tail;
     Book book;
     CEnergyDissipatorData::Groups g;
     int counter = 1;
@@ -116,9 +116,9 @@ TEST(SillBasin, CheckGivenSill) {
   for (const auto& k : cases) {
     CEnergyDissipatorData d;
     d.m_nKind = 1;
-    d.m_nGoal = 1;
-    d.m_fSillC = k.c;
-    d.m_fL = 30;
+    d.m_nTarget = 1;
+    d.m_fSillHeight = k.c;
+    d.m_fBasinLength = 30;
     Book book;
     CEnergyDissipatorData::Groups g;
     int counter = 1;

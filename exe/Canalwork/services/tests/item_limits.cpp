@@ -267,11 +267,11 @@ TEST(ItemLimits, PipesTunnelsSluicesAndBasinsKeepTheirLevelsAndBends) {
                             "转弯段半径(m) = 2.000 不合理，应大于 洞高(直径)的一半 3.000"},
                            TunnelLimits);
   Expect<CEnergyDissipatorData>({"tailwater above the pool",
-                                 [](CEnergyDissipatorData& d) { d.m_fDownLevel[0] = d.m_fUpLevel[0] + 1; },
+                                 [](CEnergyDissipatorData& d) { d.m_fDownLevels[0] = d.m_fUpLevels[0] + 1; },
                                  "第1组下游水位(m)"},
                                 DissipatorLimits);
   Expect<CEnergyDissipatorData>({"pool below the floor",
-                                 [](CEnergyDissipatorData& d) { d.m_fUpLevel[0] = d.m_fUpBottom - 1; },
+                                 [](CEnergyDissipatorData& d) { d.m_fUpLevels[0] = d.m_fUpBottom - 1; },
                                  "第1组上游水位(m) = 27.000 不合理，应大于 上游底部高程 28.000"},
                                 DissipatorLimits);
 }

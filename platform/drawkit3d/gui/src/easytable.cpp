@@ -165,7 +165,25 @@ void CEasyTableWnd::AddReact(int kind, int a, int b, int c) {
 
 void CEasyTableWnd::ReSetLieXu(const int* order) {
   m_LieXu.clear();
+  m_shownWidths.clear();
   for (int i = 0; order && order[i] >= 0; ++i) m_LieXu.push_back(order[i]);
+}
+
+void CEasyTableWnd::ReSetLieXu(const int* order, const int* widths) {
+  ReSetLieXu(order);
+  for (size_t i = 0; widths && i < m_LieXu.size(); ++i) m_shownWidths.push_back(std::max(0, widths[i]));
+  ApplyShownWidths();
+  Invalidate();
+}
+
+void CEasyTableWnd::ApplyShownWidths() {
+  if (m_shownWidths.empty()) return;
+  std::vector<int> widths(m_LieWidth.size(), 0);
+  for (size_t i = 0; i < m_LieXu.size() && i < m_shownWidths.size(); ++i) {
+    const int c = m_LieXu[i];
+    if (c >= 1 && c <= static_cast<int>(widths.size())) widths[static_cast<size_t>(c - 1)] = m_shownWidths[i];
+  }
+  m_LieWidth = widths;
 }
 
 void CEasyTableWnd::SetTableState(int state) {
@@ -188,6 +206,7 @@ CString CEasyTableWnd::GetTitle(int lie) const {
 
 void CEasyTableWnd::InitialAllData() {
   ReSetCellData();
+  ApplyShownWidths();
   // The title row holds the broken titles whole.
   if (m_bHasTitle) m_nTitleHeight = std::max(m_nTitleHeight, 16 * GetTitleLineNumber() + 4);
 }

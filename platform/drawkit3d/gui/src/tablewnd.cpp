@@ -880,6 +880,8 @@ void CTableWnd::MoveEdit(int hang, int lie) {
   if (m_nHangNum <= 0 || GetLieNum() <= 0) return;
   hang = std::clamp(hang, 1, m_nHangNum);
   lie = std::clamp(lie, 1, GetLieNum());
+  // A column shown without width (left out of the columns shown) is not entered.
+  if (m_LieWidth[static_cast<size_t>(lie - 1)] <= 0 && m_nCurLie >= 1 && m_nCurLie <= GetLieNum()) lie = m_nCurLie;
   EnsureVisible(hang);
   EnsureLieVisible(lie);
   SelectCell(hang, lie);

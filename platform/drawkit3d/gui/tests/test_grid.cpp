@@ -750,6 +750,55 @@ std::string ReadGbkFile(const std::string& path) {
   return enc::StoredToUtf8(ss.str());
 }
 
+// Columns shown by an order with their widths: a column the order leaves out
+// has no width, so a click beside its neighbour does not land in it and the
+// arrow keys do not enter it; the widths outlast a rebuild of the cells, and an
+// order without widths (the printed copies') shows every column again.
+TEST(ShownColumns, AColumnLeftOutIsNeitherClickedNorEntered) {
+  PageWnd page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 400, 200), nullptr, 0));
+  page.m_hWnd->show();
+  struct Three : CEasyTableWnd {
+    float v[3] = {1, 2, 3};
+    int ReSetCellData() override {
+      ClearEasyTable();
+      int pos[] = {0, 40, 120, 200, -1};
+      const char* titles[] = {"a", "b", "c"};
+      IniEasyTable(1, 0, pos, titles);
+      for (int c = 0; c < 3; ++c) AddFloat(1, c + 1, &v[c]);
+      SetHangNum(1);
+      return 1;
+    }
+  } grid;
+  ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 100), &page, 1));
+  auto shown = [&] {
+    std::vector<int> w;
+    for (int c = 1; c <= grid.GetLieNum(); ++c) w.push_back(grid.GetHangLieRect(0, c).Width());
+    return w;
+  };
+  static const int order[] = {1, 2, -1}, widths[] = {60, 100};
+  grid.ReSetLieXu(order, widths);
+  EXPECT_EQ(shown(), (std::vector<int>{60, 100, 0}));
+  grid.UpdateTable();
+  EXPECT_EQ(shown(), (std::vector<int>{60, 100, 0})) << "the widths outlast a rebuild";
+
+  const CRect second = grid.GetHangLieRect(1, 2);
+  int hang = 0, lie = 0;
+  EXPECT_TRUE(grid.HitTest(CPoint(second.right - 2, second.CenterPoint().y), hang, lie));
+  EXPECT_EQ(lie, 2);
+  EXPECT_FALSE(grid.HitTest(CPoint(second.right + 2, second.CenterPoint().y), hang, lie));
+  QTest::mouseClick(grid.m_hWnd, Qt::LeftButton, {}, QPoint(second.CenterPoint().x, second.CenterPoint().y));
+  ASSERT_EQ(grid.GetCurLie(), 2);
+  grid.EndEdit(FALSE);
+  grid.OnKeyDown(VK_RIGHT, 0, 0);
+  EXPECT_EQ(grid.GetCurLie(), 2) << "the hidden column is not entered";
+
+  grid.ReSetLieXu(order);
+  grid.UpdateTable();
+  EXPECT_EQ(shown(), (std::vector<int>{40, 80, 80}));
+  page.DestroyWindow();
+}
+
 // A grid object without a window prints what its window would show.
 TEST(PrintedCopies, TextTableMatchesTheGoldenFile) {
   Item item;

@@ -131,6 +131,11 @@ class CEasyTableWnd : public CTableWnd {
   void AddReact(int kind, int a = 0, int b = 0, int c = 0);
   // Column order of the printed copies, ended by -1.
   void ReSetLieXu(const int* order);
+  // The same, and the columns the window shows: those of the order with the
+  // widths given (one per column of the order); a column the order leaves out
+  // is shown with no width, so it is neither seen, clicked nor entered. The
+  // widths outlast every rebuild of the cells.
+  void ReSetLieXu(const int* order, const int* widths);
   void SetTableState(int state);
   int GetTableState() const { return m_nTableState; }
 
@@ -166,6 +171,8 @@ class CEasyTableWnd : public CTableWnd {
   void ApplyReacts(const std::vector<ETReact>& table, const std::vector<ETReact>& cell, int hang, int lie,
                    double value);
   void Rebuild();
+  void ApplyShownWidths();
+  std::vector<int> m_shownWidths;
 };
 
 // A two-column form (caption, value) run by DoInput; the caller adds its rows.
