@@ -493,5 +493,7 @@ int CJMEdit::MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes
       c.ModifyAs(l)->MeasureLengths();
   }
   End();
+  // What the components derive from their nodes is rebuilt after they moved.
+  m.ReGenAll();
   return 1;
 }

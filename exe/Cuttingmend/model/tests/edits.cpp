@@ -303,10 +303,23 @@ TEST(Move, NodesMoveAndTheLoadsOverThemAreMeasuredAgain) {
   DrawBlock(d);
   CJMEdit e(d);
   e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  // A component away from the move counts what it is asked to rebuild.
+  struct Counted : CJMJieDian {
+    int* regens;
+    explicit Counted(int* n) : regens(n) {}
+    int ReGen() override { return ++*regens, 1; }
+  };
+  int regens = 0;
+  auto far = std::make_unique<Counted>(&regens);
+  far->m_fX = -50000, far->m_fY = -50000;
+  far->SetID(d.GetContainer().GetNextID(kJMNode));
+  d.GetContainer().AddGoujian(std::move(far));
   CJMJieDian* corner = d.FindNode(20000, 10000);
   EXPECT_EQ(e.MoveNodes(0.5f, 0.9f, {corner}), 0);
+  EXPECT_EQ(regens, 0) << "a move below a millimetre rebuilds nothing";
   EXPECT_NE(d.FindNode(20000, 10000), nullptr);
   ASSERT_EQ(e.MoveNodes(0, 5000, {corner}), 1);
+  EXPECT_EQ(regens, 1) << "every component rebuilds after the move";
   EXPECT_EQ(d.FindNode(20000, 10000), nullptr);
   ASSERT_NE(d.FindNode(20000, 15000), nullptr);
   auto* load = static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0]);
