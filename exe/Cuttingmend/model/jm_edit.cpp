@@ -426,6 +426,7 @@ int CJMEdit::MergeRegions(const std::vector<CGouJian*>& regions) {
     }
   }
   End();
+  m.ReGenAll();
   return 1;
 }
 
