@@ -315,6 +315,8 @@ void CJMView::StartTool(Tool t, const char* prompt) {
 
 void CJMView::StartSetMaterial(int material) {
   m_pModel->m_Setting.bNodes = m_pModel->m_Setting.bLines = m_pModel->m_Setting.bRegions = 1;
+  // Picking regions starts on rebuilt components, as every tool does.
+  m_pModel->ReGenAll();
   StartTool(kSetMaterialTool, nullptr);
   m_nMaterial = material;
   Invalidate();

@@ -426,6 +426,7 @@ int CJMEdit::MergeRegions(const std::vector<CGouJian*>& regions) {
     }
   }
   End();
+  m.ReGenAll();
   return 1;
 }
 
@@ -493,5 +494,7 @@ int CJMEdit::MoveNodes(float dx, float dy, const std::vector<CJMJieDian*>& nodes
       c.ModifyAs(l)->MeasureLengths();
   }
   End();
+  // What the components derive from their nodes is rebuilt after they moved.
+  m.ReGenAll();
   return 1;
 }

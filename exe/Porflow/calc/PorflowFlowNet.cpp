@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "drawkit3d/base_sgt.h"
-#include "calc/PorflowContours.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
 
@@ -32,10 +31,12 @@ int SaveEquipotentialField(const CPorflowFem& fem) { return fem.SaveTempData(1, 
 
 std::vector<EquipotentialPiece> EquipotentialLine(float v) {
   std::vector<EquipotentialPiece> pieces;
-  CContourTracer tracer(CPorflowFem::TempFieldPath().c_str(), nullptr);
-  tracer.m_nDrawMode = 0;
-  tracer.TraceLevel(v);
-  for (const CContourLine& line : tracer.m_aLines) {
+  // Each line reads the field afresh into the drawing kit's field, so a
+  // field nudged off one level never shifts the next line.
+  CChang field;
+  if (!field.LoadData(CPorflowFem::TempFieldPath().c_str())) return pieces;
+  field.TraceOne(v);
+  for (const CChangLine& line : field.m_aLine) {
     EquipotentialPiece kept;
     for (size_t k = 0; k + 1 < line.size(); ++k) {
       FlowNetSegment s{line[k].x, line[k].y, line[k + 1].x, line[k + 1].y};

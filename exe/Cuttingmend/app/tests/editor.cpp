@@ -511,6 +511,12 @@ TEST(Editor, ToolsStartOnRegeneratedComponents) {
     EXPECT_EQ(regens, c.regenerates) << c.id;
     e.view->OnKeyDown(VK_ESCAPE, 1, 0);
   }
+  // A material row chosen in its dialog starts picking regions the same way.
+  e.Command(ID_JM_MATERIALS);
+  regens = 0;
+  e.view->m_pMaterialDlg->m_grid.MoveEdit(3, 2);
+  EXPECT_EQ(e.view->m_nTool, CJMView::kSetMaterialTool);
+  EXPECT_EQ(regens, 1) << "a material row chosen";
 }
 
 TEST(Editor, FileMenuOffersSaveAsPrintingAndExit) {

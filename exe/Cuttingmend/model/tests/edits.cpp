@@ -17,6 +17,19 @@ std::vector<std::array<float, 2>> Corners(const Chain& z) {
 
 using P = std::vector<std::array<float, 2>>;
 
+// A node far from the section that counts what it is asked to rebuild.
+struct Counted : CJMJieDian {
+  int* regens;
+  explicit Counted(int* n) : regens(n) {}
+  int ReGen() override { return ++*regens, 1; }
+};
+void AddCounter(CJMData& d, int* regens) {
+  auto far = std::make_unique<Counted>(regens);
+  far->m_fX = -50000, far->m_fY = -50000;
+  far->SetID(d.GetContainer().GetNextID(kJMNode));
+  d.GetContainer().AddGoujian(std::move(far));
+}
+
 }  // namespace
 
 TEST(Outline, ClicksBecomeTheOutlineAndItsFirstRegion) {
@@ -265,7 +278,10 @@ TEST(Merge, NeighboursBecomeOneRegionAndTheirBoundaryGoes) {
   for (CGouJian* g : soils) ASSERT_EQ(static_cast<CJMTuCeng*>(g)->Count(), 5u);
   const uint32_t survivor = soils[0]->GetID();
   const int material = static_cast<CJMTuCeng*>(soils[0])->m_nCaiLiao;
+  int regens = 0;
+  AddCounter(d, &regens);
   EXPECT_EQ(e.MergeRegions(soils), 1);
+  EXPECT_EQ(regens, 1) << "every component rebuilds after the merge";
   ASSERT_EQ(Count(d, kJMSoil), 1u);
   auto* t = static_cast<CJMTuCeng*>(Kind(d, kJMSoil)[0]);
   EXPECT_EQ(t->GetID(), survivor);
@@ -303,10 +319,14 @@ TEST(Move, NodesMoveAndTheLoadsOverThemAreMeasuredAgain) {
   DrawBlock(d);
   CJMEdit e(d);
   e.AddDistributedLoad({0, 10000}, {20000, 10000});
+  int regens = 0;
+  AddCounter(d, &regens);
   CJMJieDian* corner = d.FindNode(20000, 10000);
   EXPECT_EQ(e.MoveNodes(0.5f, 0.9f, {corner}), 0);
+  EXPECT_EQ(regens, 0) << "a move below a millimetre rebuilds nothing";
   EXPECT_NE(d.FindNode(20000, 10000), nullptr);
   ASSERT_EQ(e.MoveNodes(0, 5000, {corner}), 1);
+  EXPECT_EQ(regens, 1) << "every component rebuilds after the move";
   EXPECT_EQ(d.FindNode(20000, 10000), nullptr);
   ASSERT_NE(d.FindNode(20000, 15000), nullptr);
   auto* load = static_cast<CJMFenBuHeZai*>(Kind(d, kJMLoad)[0]);

@@ -118,6 +118,20 @@ TEST_F(FlowNet, EquipotentialLinesAreTracedFromTheWorkFoldersFieldFile) {
       EXPECT_NEAR(s.x1, 3.5f, 1e-3f);
       EXPECT_NEAR(s.x2, 3.5f, 1e-3f);
     }
+  // A field file that cannot be read gives no line, quietly: every line of
+  // one adding reads it again, and one box per line would bury the window.
+  for (const char* damaged : {"3,1\n0,0,0\n10,0,10\n", "nodes\n"}) {
+    suite_test::WriteFile(dir.Path() + "/jq_temp.dat", damaged);
+    ClearMessageLog();
+    JS_ERROR_CODE = 0;
+    EXPECT_TRUE(EquipotentialLine(3.5f).empty()) << damaged;
+    EXPECT_TRUE(MessageLog().empty()) << damaged;
+    EXPECT_EQ(JS_ERROR_CODE, 0) << damaged;
+  }
+  std::filesystem::remove(dir.Path() + "/jq_temp.dat");
+  EXPECT_TRUE(EquipotentialLine(3.5f).empty());
+  EXPECT_TRUE(MessageLog().empty());
+  JS_ERROR_CODE = 0;
 }
 
 // Contour lines are followed from triangle to triangle in the mesh's order:
