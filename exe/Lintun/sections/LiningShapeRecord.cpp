@@ -50,6 +50,27 @@ bool ParseLine(const char* line, const std::string& layout, double* out, bool le
 }
 }  // namespace
 
+bool ReadShapeLine(FILE* fp, std::initializer_list<LineField> fields, bool keepUnsupplied) {
+  char buf[kLineSize];
+  if (!fgets_skip_comment(buf, kLineSize, fp)) return false;
+  std::string layout;
+  std::vector<double> v;
+  for (const LineField& f : fields) {
+    layout += f.d ? 'd' : 'f';
+    v.push_back(f.d ? double(*f.d) : double(*f.f));
+  }
+  if (!ParseLine(buf, layout, v.data(), keepUnsupplied)) return false;
+  size_t i = 0;
+  for (const LineField& f : fields) {
+    if (f.d)
+      *f.d = int(v[i]);
+    else
+      *f.f = float(v[i]);
+    ++i;
+  }
+  return true;
+}
+
 CLiningShapeRecord::CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults,
                                        int checkLevel, std::vector<std::string> labels)
     : m_nType(type), m_layout(std::move(layout)), m_values(std::move(defaults)), m_labels(std::move(labels)) {
@@ -303,50 +324,65 @@ int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
   return 0;
 }
 
+namespace {
+// The calculation every shape on one member chain runs: its chain closed at
+// its supports or on its axis, the trials through the shape's own chain
+// routines, then the conclusion and the shape's member results. The chain is
+// the half (whole false) or the whole section's.
+template <class Shape>
+int RunShapeChain(Shape& s, FILE* report, const CLiningSection::ChainRoutines& routines, bool whole) {
+  if (!report) return kRunNoStream;
+  s.m_Chain = s.Chain(whole);
+  s.m_Result = LiningRunResult{};
+  if (s.m_Chain.empty()) {
+    CLiningSection::WriteFailure(report, kRunNotProvided);
+    return kRunNotProvided;
+  }
+  if (s.Segments() < 1 || !s.CheckShape().empty()) {
+    s.m_Chain.clear();
+    if (s.Segments() < 1) return kRunNoStream;
+    CLiningSection::WriteFailure(report, kRunBadInput);
+    return kRunBadInput;
+  }
+  double Bs[18], Be[18];
+  bool supported = false;
+  if constexpr (requires(const Shape& x, double* b) { x.FormSupportRows(b, 1); }) {
+    if (s.IsOpenSection()) {
+      supported = true;
+      s.FormSupportRows(Bs, 1);
+      if (whole)
+        s.FormSupportRows(Be, 0);
+      else
+        s.FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
+    }
+  }
+  if (!supported) {
+    s.FormElasticSupportMatrix(0, Bs, 50000.0f, 1, 1, 1, 1);
+    s.FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
+  }
+  s.m_Result = s.RunChain(s.m_Chain, Bs, Be, 1, !s.IsOpenSection(), routines);
+  if (s.m_Result.outcome < 0) {
+    s.m_Chain.clear();
+    CLiningSection::WriteFailure(report, s.m_Result.outcome);
+    return s.m_Result.outcome;
+  }
+  s.WriteConclusion(report, s.m_Result);
+  routines.writeResults(s.m_Result.segments, s.m_Result.states.data(), report);
+  return s.m_Result.outcome;
+}
+}  // namespace
+
 int CLiningShapeRecord::RunProcedure(FILE* report, const ChainRoutines& routines) {
   return RunProcedure(report, routines, !IsSymmetric());
 }
 
 int CLiningShapeRecord::RunProcedure(FILE* report, const ChainRoutines& routines, bool whole) {
-  if (!report) return kRunNoStream;
-  m_Chain = Chain(whole);
-  m_Result = LiningRunResult{};
-  if (m_Chain.empty()) {
-    WriteFailure(report, kRunNotProvided);
-    return kRunNotProvided;
-  }
-  if (Segments() < 1 || !CheckShape().empty()) {
-    m_Chain.clear();
-    if (Segments() < 1) return kRunNoStream;
-    WriteFailure(report, kRunBadInput);
-    return kRunBadInput;
-  }
-  double Bs[18], Be[18];
-  if (IsOpenSection()) {
-    FormSupportRows(Bs, 1);
-    if (whole)
-      FormSupportRows(Be, 0);
-    else
-      FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
-  } else {
-    FormElasticSupportMatrix(0, Bs, 50000.0f, 1, 1, 1, 1);
-    FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
-  }
-  m_Result = RunChain(m_Chain, Bs, Be, 1, !IsOpenSection(), routines);
-  if (m_Result.outcome < 0) {
-    m_Chain.clear();
-    WriteFailure(report, m_Result.outcome);
-    return m_Result.outcome;
-  }
-  WriteConclusion(report, m_Result);
-  routines.writeResults(m_Result.segments, m_Result.states.data(), report);
-  return m_Result.outcome;
+  return RunShapeChain(*this, report, routines, whole);
 }
 
 // ---------------------------------------------------------------- type 3
 
 namespace {
-const std::vector<std::string> kArchWallLayout = {"fff", "fff", "ffff"};
 constexpr float kDeg = kPi / 180.0f;
 
 LiningMember Straight(MemberKind kind, float L, float t, float k, double joint, const char* heading) {
@@ -376,12 +412,6 @@ LiningMember Curved(MemberKind kind, float R, float angle, float t0, float t1, f
 
 }  // namespace
 
-CLiningArchWall::CLiningArchWall()
-    : CLiningShapeRecord(3, kArchWallLayout, {}, 1,
-                         {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
-                          "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m",
-                          "顶拱围岩弹抗系数|MN/m3"}) {}
-
 namespace {
 // The fields in the order of the data file's lines.
 constexpr float CLiningArchWall::* kArchWallFields[] = {
@@ -409,24 +439,68 @@ float CLiningArchWall::GetCrownTop() const {
 
 void CLiningArchWall::GetExtent(CFRect& r) const {
   const float R = GetCrownRadius();
-  r.SetRect(-V(0), 0, V(0), V(3) + R * (1 - std::cos(V(6) * kDeg)));
+  r.SetRect(-m_fFloorHalfWidth, 0, m_fFloorHalfWidth, m_fWallHeight + R * (1 - std::cos(m_fCrownHalfAngle * kDeg)));
 }
 
-std::string CLiningArchWall::CheckValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {0, 1, 3, 4, 7, 8}, {2, 5, 9}); !r.empty()) return r;
+int CLiningArchWall::ReadOwn(FILE* fp) {
+  CLiningArchWall c = *this;
+  if (!ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThick, &c.m_fFloorK}) ||
+      !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}) ||
+      !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningArchWall::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f\n", m_fFloorHalfWidth, m_fFloorThick, m_fFloorK);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThick, m_fWallK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+}
+
+int CLiningArchWall::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底板半宽：          \t\t%10.3f(m)\n", double(m_fFloorHalfWidth));
+  fprintf_stored(fp, "    底板厚度：          \t\t%10.3f(m)\n", double(m_fFloorThick));
+  fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", double(m_fWallHeight));
+  fprintf_stored(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", double(m_fWallThick));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", double(m_fSpringThick));
+  fprintf_stored(fp, "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", double(m_fCrownThick));
+  fprintf_stored(fp, "    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fFloorK));
+  fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fWallK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
+std::string CLiningArchWall::CheckShape() const {
+  const std::pair<float, const char*> sizes[] = {{m_fFloorHalfWidth, "底板半宽"}, {m_fFloorThick, "底板厚度"},
+                                                 {m_fWallHeight, "侧墙高度"},     {m_fWallThick, "侧墙厚度"},
+                                                 {m_fSpringThick, "顶拱拱脚厚度"}, {m_fCrownThick, "顶拱拱顶厚度"}};
+  for (const auto& [v, name] : sizes)
+    if (!(v > 0)) return std::string(name) + "必须大于0！";
+  const std::pair<float, const char*> ks[] = {
+      {m_fFloorK, "底板围岩弹抗系数"}, {m_fWallK, "侧墙围岩弹抗系数"}, {m_fCrownK, "顶拱围岩弹抗系数"}};
+  for (const auto& [v, name] : ks)
+    if (!(v >= 0)) return std::string(name) + "不能小于0！";
   // An arch wider than its walls is still an arch; only a flat or a full
   // circle has no radius to span the walls.
-  if (!(v[6] > 0 && v[6] < 180)) return "顶拱半中心角超出范围(0~180度)！";
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
 }
 
 std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
-  LiningMember floor = Straight(MemberKind::Floor, V(0), V(1), V(2), 0, "\n底板(从中心向左等分%d段):\n\n");
-  LiningMember wall = Straight(MemberKind::Wall, V(3), V(4), V(5), kHalfPi, "\n侧墙(从底向上等分%d段):\n\n");
-  const float theta = V(6) * kDeg;
-  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, V(7), V(8), V(9), kHalfPi - theta,
-                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
-  arch.y0 = V(3);
+  LiningMember floor = Straight(MemberKind::Floor, m_fFloorHalfWidth, m_fFloorThick, m_fFloorK, 0,
+                                "\n底板(从中心向左等分%d段):\n\n");
+  LiningMember wall =
+      Straight(MemberKind::Wall, m_fWallHeight, m_fWallThick, m_fWallK, kHalfPi, "\n侧墙(从底向上等分%d段):\n\n");
+  const float theta = m_fCrownHalfAngle * kDeg;
+  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, m_fSpringThick, m_fCrownThick, m_fCrownK,
+                             kHalfPi - theta, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = m_fWallHeight;
   return {floor, wall, arch};
 }
 
@@ -1608,7 +1682,7 @@ CLiningSection::ChainRoutines ArchWallRoutines(const Shape& s) {
 }
 }  // namespace
 
-int CLiningArchWall::Calculate(FILE* report) { return RunProcedure(report, ArchWallRoutines(*this)); }
+int CLiningArchWall::Calculate(FILE* report) { return RunShapeChain(*this, report, ArchWallRoutines(*this), false); }
 
 int CLiningArchWall::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1773,5 +1847,35 @@ int CLiningArchWallInvert::ComputeNodeStates(int n, double* X, const double* S, 
 }
 
 int CLiningArchWallInvert::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+
+// ---------------------------------------------------------------- grid values
+
+template <class Shape>
+bool ShapeValues::Bind(const CLiningSection* s, int type, std::string kinds, std::vector<std::string> labels) {
+  if (!dynamic_cast<const Shape*>(s)) return false;
+  // The grid edits the shape it was handed; only its reading is const.
+  m_shape = const_cast<CLiningSection*>(s);
+  m_type = type;
+  m_kinds = std::move(kinds);
+  m_labels = std::move(labels);
+  m_count = [](const CLiningSection& x) { return static_cast<const Shape&>(x).ValueCount(); };
+  m_value = [](const CLiningSection& x, size_t i) { return static_cast<const Shape&>(x).Value(i); };
+  m_set = [](CLiningSection& x, size_t i, double v) { static_cast<Shape&>(x).SetValue(i, v); };
+  return true;
+}
+
+ShapeValues::ShapeValues(const CLiningSection* s) {
+  if (!s) return;
+  if (Bind<CLiningArchWall>(s, 3, "ffffffffff",
+                            {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
+                             "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m",
+                             "顶拱围岩弹抗系数|MN/m3"}))
+    return;
+  if (auto* r = dynamic_cast<const CLiningShapeRecord*>(s)) {
+    std::string kinds;
+    for (const std::string& line : r->m_layout) kinds += line;
+    Bind<CLiningShapeRecord>(s, r->m_nType, kinds, r->m_labels);
+  }
+}
 
 }  // namespace lining

@@ -17,6 +17,19 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes();
 // The book's note that a doubly symmetric section is calculated as a quarter.
 inline constexpr const char* kQuarterHint = "\n提示:结构和荷载双轴对称,取1/4结构计算!\n";
 
+// One value of a shape's data line and the field of the shape it belongs to.
+struct LineField {
+  LineField(float* p) : f(p) {}
+  LineField(int* p) : d(p) {}
+  float* f = nullptr;
+  int* d = nullptr;
+};
+// The next data line (comment lines skipped) into the fields, in their order:
+// false when a value is missing or unreadable, an integer field holds a
+// fraction or the line holds more than the fields. With keepUnsupplied a line
+// may end after its first value, the fields it does not reach keeping theirs.
+bool ReadShapeLine(FILE* fp, std::initializer_list<LineField> fields, bool keepUnsupplied = false);
+
 class CLiningCircle : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningCircle>(*this); }
@@ -230,9 +243,8 @@ class CLiningShapeRecord : public CLiningSection {
 };
 
 // Section type 3 "圆拱直墙形": floor slab, walls and a circular crown arch.
-class CLiningArchWall : public CLiningShapeRecord {
+class CLiningArchWall : public CLiningSection {
  public:
-  CLiningArchWall();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWall>(*this); }
   int Calculate(FILE* report) override;
   // The chain routines of the run.
@@ -252,7 +264,12 @@ class CLiningArchWall : public CLiningShapeRecord {
   // diagrams, plain lines in the outline.
   int DrawCentreLine(CBase_SGT* c, int polyline, float width) const;
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(false); }
+  int WriteParamsReport(FILE* fp) const override;
+  // Sizes above 0 and coefficients not below 0, each refusal naming its
+  // value; a crown angle that spans the walls.
+  std::string CheckShape() const override;
   // R = B / sin θ, the crown arch spanning the walls' tops; its centre on
   // the centre line (each output written when given); the crown's top.
   float GetCrownRadius() const;
@@ -268,12 +285,14 @@ class CLiningArchWall : public CLiningShapeRecord {
   float m_fSpringThick = 0.6f;     // crown arch at its springing, m
   float m_fCrownThick = 0.6f;      // crown arch at its top, m
   float m_fCrownK = 500.0f;        // MN/m3
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 9 "马蹄形": invert arch, side arches and a crown arch.
@@ -918,6 +937,35 @@ class CLiningArchWallInvert : public CLiningShapeRecord {
   std::string CheckValues(const std::vector<double>& v) const override;
   // A line written by hand with only its first values changes those only.
   bool KeepsUnsuppliedFields() const override { return true; }
+};
+
+// A shape's values by their place in its data lines ('f' a real, 'd' an
+// integer), with their input labels ("名称|unit", "" for a choice), as the
+// section grid shows and edits them and the input limits check them; false
+// for a shape that has rows and limits of its own.
+class ShapeValues {
+ public:
+  explicit ShapeValues(const CLiningSection* s);
+  explicit operator bool() const { return m_shape != nullptr; }
+  int Type() const { return m_type; }
+  size_t ValueCount() const { return m_shape ? m_count(*m_shape) : 0; }
+  double Value(size_t i) const { return m_value(*m_shape, i); }
+  float V(size_t i) const { return float(Value(i)); }
+  int I(size_t i) const { return int(Value(i)); }
+  void SetValue(size_t i, double v) const { m_set(*m_shape, i, v); }
+  char Kind(size_t i) const { return i < m_kinds.size() ? m_kinds[i] : 'f'; }
+  const std::vector<std::string>& Labels() const { return m_labels; }
+
+ private:
+  template <class Shape>
+  bool Bind(const CLiningSection* s, int type, std::string kinds, std::vector<std::string> labels);
+  CLiningSection* m_shape = nullptr;
+  int m_type = -1;
+  std::string m_kinds;
+  std::vector<std::string> m_labels;
+  size_t (*m_count)(const CLiningSection&) = nullptr;
+  double (*m_value)(const CLiningSection&, size_t) = nullptr;
+  void (*m_set)(CLiningSection&, size_t, double) = nullptr;
 };
 
 }  // namespace lining

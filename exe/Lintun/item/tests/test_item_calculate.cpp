@@ -1114,12 +1114,13 @@ TEST(LiningSketch, TheArchOnWallsGroutsItsCrownAndItsFloorAndWalls) {
     CFRect ext;
     w.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
-    const double R = w.GetCrownRadius(), cy = w.V(3) - R * std::cos(w.V(6) * 3.1415927 / 180), r = R + w.V(8) / 2 + 1;
+    const double R = w.GetCrownRadius(), cy = w.m_fWallHeight - R * std::cos(w.m_fCrownHalfAngle * 3.1415927 / 180),
+                 r = R + w.m_fCrownThick / 2 + 1;
     int arrows = 0;
     const DxfText* crown = nullptr;
     const DxfText* other = nullptr;
     bool floorLine = false;
-    const float xo = (w.V(0) + w.V(4) / 2) * s, yl = (-w.V(1) / 2 - 0.5f) * s;
+    const float xo = (w.m_fFloorHalfWidth + w.m_fWallThick / 2) * s, yl = (-w.m_fFloorThick / 2 - 0.5f) * s;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
       if (e->m_nColor != 3) continue;
       arrows += e->m_nType == DXF_SOLID;
