@@ -71,6 +71,19 @@ bool ReadShapeLine(FILE* fp, std::initializer_list<LineField> fields, bool keepU
   return true;
 }
 
+namespace {
+// The refusal of the first size that is not above 0, then of the first
+// coefficient below 0, each by its input label; "" when all hold.
+std::string RefuseNamed(std::initializer_list<std::pair<float, const char*>> sizes,
+                        std::initializer_list<std::pair<float, const char*>> coefficients) {
+  for (const auto& [v, name] : sizes)
+    if (!(v > 0)) return *name ? std::string(name) + "必须大于0！" : "截面尺寸必须大于0！";
+  for (const auto& [v, name] : coefficients)
+    if (!(v >= 0)) return *name ? std::string(name) + "不能小于0！" : "弹抗系数不能小于0！";
+  return {};
+}
+}  // namespace
+
 CLiningShapeRecord::CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults,
                                        int checkLevel, std::vector<std::string> labels)
     : m_nType(type), m_layout(std::move(layout)), m_values(std::move(defaults)), m_labels(std::move(labels)) {
@@ -477,15 +490,11 @@ int CLiningArchWall::WriteParamsReport(FILE* fp) const {
 }
 
 std::string CLiningArchWall::CheckShape() const {
-  const std::pair<float, const char*> sizes[] = {{m_fFloorHalfWidth, "底板半宽"}, {m_fFloorThick, "底板厚度"},
-                                                 {m_fWallHeight, "侧墙高度"},     {m_fWallThick, "侧墙厚度"},
-                                                 {m_fSpringThick, "顶拱拱脚厚度"}, {m_fCrownThick, "顶拱拱顶厚度"}};
-  for (const auto& [v, name] : sizes)
-    if (!(v > 0)) return std::string(name) + "必须大于0！";
-  const std::pair<float, const char*> ks[] = {
-      {m_fFloorK, "底板围岩弹抗系数"}, {m_fWallK, "侧墙围岩弹抗系数"}, {m_fCrownK, "顶拱围岩弹抗系数"}};
-  for (const auto& [v, name] : ks)
-    if (!(v >= 0)) return std::string(name) + "不能小于0！";
+  if (std::string r = RefuseNamed({{m_fFloorHalfWidth, "底板半宽"}, {m_fFloorThick, "底板厚度"}, {m_fWallHeight, "侧墙高度"},
+                                   {m_fWallThick, "侧墙厚度"}, {m_fSpringThick, "顶拱拱脚厚度"}, {m_fCrownThick, "顶拱拱顶厚度"}},
+                                  {{m_fFloorK, "底板围岩弹抗系数"}, {m_fWallK, "侧墙围岩弹抗系数"}, {m_fCrownK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
   // An arch wider than its walls is still an arch; only a flat or a full
   // circle has no radius to span the walls.
   if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
@@ -506,11 +515,6 @@ std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
 
 // ---------------------------------------------------------------- type 9
 
-CLiningHorseshoe::CLiningHorseshoe()
-    : CLiningShapeRecord(9, {"ffff", "ffff", "fff"}, {}, 1,
-                         {"底拱半径|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧拱半径|m",
-                          "侧拱角度|度", "侧拱厚度|m", "侧拱围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱顶厚度|m",
-                          "顶拱围岩弹抗系数|MN/m3"}) {}
 
 namespace {
 // The fields in the order of the data file's lines.
@@ -566,12 +570,49 @@ void CLiningHorseshoe::GetExtent(CFRect& rect) const {
   rect.SetRect(-g.D, 0, g.D, g.r + g.v + g.hc);
 }
 
-std::string CLiningHorseshoe::CheckValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {0, 2, 4, 6, 9}, {3, 7, 10}); !r.empty()) return r;
+std::string CLiningHorseshoe::CheckShape() const {
+  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"}, {m_fInvertThickness, "底拱厚度"}, {m_fSideRadius, "侧拱半径"}, {m_fSideThickness, "侧拱厚度"}, {m_fCrownThickness, "顶拱拱顶厚度"}},
+                                   {{m_fInvertResistK, "底拱围岩弹抗系数"}, {m_fSideResistK, "侧拱围岩弹抗系数"}, {m_fCrownResistK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
   // The crown radius follows from sin α3: 0° and 180° leave it undefined.
-  if (!(v[1] > 0 && v[1] < 90) || !(v[5] > 0 && v[5] < 180) || !(v[8] > 0 && v[8] < 180) || !(v[1] + v[5] <= 180))
+  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90) || !(m_fSideAngle > 0 && m_fSideAngle < 180) || !(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180) || !(double(m_fInvertHalfAngle) + m_fSideAngle <= 180))
     return "马蹄形的角度不合理，请修改参数再计算！";
   return {};
+}
+
+int CLiningHorseshoe::ReadOwn(FILE* fp) {
+  CLiningHorseshoe c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertThickness, &c.m_fInvertResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fSideRadius, &c.m_fSideAngle, &c.m_fSideThickness, &c.m_fSideResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fCrownThickness, &c.m_fCrownResistK}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningHorseshoe::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertThickness, m_fInvertResistK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fSideRadius, m_fSideAngle, m_fSideThickness, m_fSideResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fCrownHalfAngle, m_fCrownThickness, m_fCrownResistK);
+}
+
+int CLiningHorseshoe::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底拱半径：          \t\t%10.3f(m)\n", double(m_fInvertRadius));
+  fprintf_stored(fp, "    底拱半中心角：      \t\t%10.3f(度)\n", double(m_fInvertHalfAngle));
+  fprintf_stored(fp, "    底拱厚度：          \t\t%10.3f(m)\n", double(m_fInvertThickness));
+  fprintf_stored(fp, "    侧拱半径：          \t\t%10.3f(m)\n", double(m_fSideRadius));
+  fprintf_stored(fp, "    侧拱角度：          \t\t%10.3f(度)\n", double(m_fSideAngle));
+  fprintf_stored(fp, "    侧拱厚度：          \t\t%10.3f(m)\n", double(m_fSideThickness));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", double(m_fCrownThickness));
+  fprintf_stored(fp, "    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fInvertResistK));
+  fprintf_stored(fp, "    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fSideResistK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownResistK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
 }
 
 std::vector<LiningMember> CLiningHorseshoe::Chain(bool) const {
@@ -592,11 +633,6 @@ std::vector<LiningMember> CLiningHorseshoe::Chain(bool) const {
 
 // ---------------------------------------------------------------- type 8
 
-CLiningHorseshoeFlat::CLiningHorseshoeFlat()
-    : CLiningShapeRecord(8, {"ff", "fff", "fff", "fff"}, {}, 1,
-                         {"底板围岩弹抗系数|MN/m3", "底板厚度|m", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3",
-                          "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧拱拱脚厚度|m",
-                          "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}) {}
 
 namespace {
 // The fields in their own order; the file swaps the first two.
@@ -638,17 +674,52 @@ void CLiningHorseshoeFlat::GetExtent(CFRect& r) const {
   r.SetRect(-W, 0, W, GetTotalHeight());
 }
 
-void CLiningHorseshoeFlat::ReorderFileValues(std::vector<double>& v) const {
-  // The file keeps the floor's thickness before its rock coefficient.
-  if (v.size() > 1) std::swap(v[0], v[1]);
-}
 
-std::string CLiningHorseshoeFlat::CheckValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {1, 2, 5, 8, 9, 10}, {0, 4, 7}); !r.empty()) return r;
-  if (!(v[3] > 0 && v[3] <= 90) || !(v[6] > 0 && v[6] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
-  const double W = v[5] * std::sin(v[6] * kDeg), c = v[2] * (1 - std::cos(v[3] * kDeg));
+std::string CLiningHorseshoeFlat::CheckShape() const {
+  if (std::string r = RefuseNamed({{m_fFloorThickness, "底板厚度"}, {m_fSideRadius, "侧拱半径"}, {m_fCrownRadius, "顶拱半径"}, {m_fSideFootThickness, "侧拱拱脚厚度"}, {m_fCrownFootThickness, "顶拱拱脚厚度"}, {m_fCrownThickness, "顶拱拱顶厚度"}},
+                                   {{m_fFloorResistK, "底板围岩弹抗系数"}, {m_fSideResistK, "侧拱围岩弹抗系数"}, {m_fCrownResistK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
+  if (!(m_fSideAngle > 0 && m_fSideAngle <= 90) || !(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
+  const double W = double(m_fCrownRadius) * std::sin(double(m_fCrownHalfAngle) * kDeg), c = double(m_fSideRadius) * (1 - std::cos(double(m_fSideAngle) * kDeg));
   if (!(W - c >= 0.001)) return "底板长度太小，请修改参数再计算！";
   return {};
+}
+
+int CLiningHorseshoeFlat::ReadOwn(FILE* fp) {
+  CLiningHorseshoeFlat c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(fp, {&c.m_fFloorThickness, &c.m_fFloorResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fSideRadius, &c.m_fSideAngle, &c.m_fSideResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fSideFootThickness, &c.m_fCrownFootThickness, &c.m_fCrownThickness}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningHorseshoeFlat::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f\n", m_fFloorThickness, m_fFloorResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fSideRadius, m_fSideAngle, m_fSideResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fSideFootThickness, m_fCrownFootThickness, m_fCrownThickness);
+}
+
+int CLiningHorseshoeFlat::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底板厚度：          \t\t%10.3f(m)\n", double(m_fFloorThickness));
+  fprintf_stored(fp, "    侧拱半径：          \t\t%10.3f(m)\n", double(m_fSideRadius));
+  fprintf_stored(fp, "    侧拱角度：          \t\t%10.3f(度)\n", double(m_fSideAngle));
+  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(m_fCrownRadius));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    侧拱拱脚厚度：      \t\t%10.3f(m)\n", double(m_fSideFootThickness));
+  fprintf_stored(fp, "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", double(m_fCrownFootThickness));
+  fprintf_stored(fp, "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", double(m_fCrownThickness));
+  fprintf_stored(fp, "    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fFloorResistK));
+  fprintf_stored(fp, "    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fSideResistK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownResistK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
 }
 
 std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
@@ -929,12 +1000,6 @@ void CLiningHorseshoeOpen::GetArcCentre(float* x, float* y, int which) const {
 
 // ---------------------------------------------------------------- type 6
 
-CLiningThreeCentreWall::CLiningThreeCentreWall()
-    : CLiningShapeRecord(6, {"fffffffff", "fff", "ffffffff"}, {}, 1,
-                         {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底部矢高|m", "",
-                          "底拱厚度|m", "", "", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶部矢高|m", "",
-                          "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧顶拱拱脚厚度|m", "顶拱厚度|m",
-                          ""}) {}
 
 int CLiningThreeCentreWall::Calculate(FILE* report) {
   if (!report || Segments() < 1) return kRunNoStream;
@@ -950,7 +1015,7 @@ int CLiningThreeCentreWall::Calculate(FILE* report) {
   routines.nodeStates = [this, rt](int n, double* X, const double* S, const double* P, const int* nf,
                                    const int* sf) { return ComputeNodeStates(rt, n, X, S, P, nf, sf); };
   routines.writeResults = [this](int n, const double* X, FILE* fp) { return WriteMemberResults(n, X, fp); };
-  return RunProcedure(report, routines);
+  return RunShapeChain(*this, report, routines, false);
 }
 
 namespace {
@@ -1063,11 +1128,11 @@ void CLiningThreeCentreWall::GetExtent(CFRect& r) const {
   r.SetRect(-m_fHalfWidth, 0, m_fHalfWidth, ComputeGeometry().ya);
 }
 
-std::string CLiningThreeCentreWall::CheckValues(const std::vector<double>& v) const {
+std::string CLiningThreeCentreWall::CheckShape() const {
   // The shape's own conditions come first, in their order, in single precision.
   constexpr float eps = 1e-5f;
-  const float Rb = float(v[0]), ab = float(v[1]) * kDeg, W = float(v[3]), Hb = float(v[4]);
-  const float Ht = float(v[12]), Rt = float(v[14]), at = float(v[15]) * kDeg;
+  const float Rb = m_fInvertRadius, ab = m_fInvertHalfAngle * kDeg, W = m_fHalfWidth, Hb = m_fBottomRise;
+  const float Ht = m_fTopRise, Rt = m_fCrownRadius, at = m_fCrownHalfAngle * kDeg;
   const float B = Rb * std::sin(ab), w = Rb * (1 - std::cos(ab));
   const float I = std::sin(at) * Rt, G = Ht - (1 - std::cos(at)) * Rt;
   if (W - B < eps) return "底部半宽太小，请修改数据再算！";
@@ -1077,10 +1142,50 @@ std::string CLiningThreeCentreWall::CheckValues(const std::vector<double>& v) co
   if (G * std::cos(at) - (W - I) * std::sin(at) < eps) return "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！";
   // An arc without a radius, a thickness or an angle of its own cannot be cut
   // into segments; the calculation would run on matrices never formed.
-  if (std::string r = RefuseSizes(v, {0, 3, 6, 10, 14, 17, 18}, {2, 11, 16}); !r.empty()) return r;
-  if (!(v[1] > 0)) return "底部参数不合理，请修改数据再算！";
-  if (!(v[15] > 0)) return "顶部参数不合理，请修改数据再算！";
+  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"}, {m_fHalfWidth, "底部半宽"}, {m_fInvertThickness, "底拱厚度"}, {m_fWallThickness, "侧墙厚度"}, {m_fCrownRadius, "顶拱半径"}, {m_fSpringThickness, "侧顶拱拱脚厚度"}, {m_fCrownThickness, "顶拱厚度"}},
+                                   {{m_fInvertResistK, "底拱围岩弹抗系数"}, {m_fWallResistK, "侧墙围岩弹抗系数"}, {m_fCrownResistK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
+  if (!(m_fInvertHalfAngle > 0)) return "底部参数不合理，请修改数据再算！";
+  if (!(m_fCrownHalfAngle > 0)) return "顶部参数不合理，请修改数据再算！";
   return {};
+}
+
+int CLiningThreeCentreWall::ReadOwn(FILE* fp) {
+  CLiningThreeCentreWall c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertResistK, &c.m_fHalfWidth, &c.m_fBottomRise, &c.m_fReserved1, &c.m_fInvertThickness, &c.m_fReserved2, &c.m_fReserved3}, true) ||
+      !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fTopRise, &c.m_fReserved4, &c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK, &c.m_fSpringThickness, &c.m_fCrownThickness, &c.m_fReserved5}, true))
+    return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningThreeCentreWall::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertResistK, m_fHalfWidth, m_fBottomRise, m_fReserved1, m_fInvertThickness, m_fReserved2, m_fReserved3);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
+  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fTopRise, m_fReserved4, m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK, m_fSpringThickness, m_fCrownThickness, m_fReserved5);
+}
+
+int CLiningThreeCentreWall::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底部半宽：          \t\t%10.3f(m)\n", double(m_fHalfWidth));
+  fprintf_stored(fp, "    底部矢高：          \t\t%10.3f(m)\n", double(m_fBottomRise));
+  fprintf_stored(fp, "    底拱半径：          \t\t%10.3f(m)\n", double(m_fInvertRadius));
+  fprintf_stored(fp, "    底拱半中心角：      \t\t%10.3f(度)\n", double(m_fInvertHalfAngle));
+  fprintf_stored(fp, "    底拱厚度：          \t\t%10.3f(m)\n", double(m_fInvertThickness));
+  fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", double(m_fWallHeight));
+  fprintf_stored(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", double(m_fWallThickness));
+  fprintf_stored(fp, "    顶部矢高：\t\t\t \t\t%10.3f(m)\n", double(m_fTopRise));
+  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(m_fCrownRadius));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    侧顶拱拱脚厚度：    \t\t%10.3f(m)\n", double(m_fSpringThickness));
+  fprintf_stored(fp, "    顶拱厚度：          \t\t%10.3f(m)\n", double(m_fCrownThickness));
+  fprintf_stored(fp, "    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fInvertResistK));
+  fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fWallResistK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownResistK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
 }
 
 std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
@@ -1112,11 +1217,6 @@ std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
 
 // ---------------------------------------------------------------- type 7
 
-CLiningThreeCentreMetro::CLiningThreeCentreMetro()
-    : CLiningShapeRecord(7, {"fffff", "fff", "ffff"}, {}, 1,
-                         {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底拱厚度|m",
-                          "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度",
-                          "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {}
 
 int CLiningThreeCentreMetro::Calculate(FILE* report) {
   if (!report || Segments() < 1) return kRunNoStream;
@@ -1135,7 +1235,7 @@ int CLiningThreeCentreMetro::Calculate(FILE* report) {
   routines.nodeStates = [this, r4](int n, double* X, const double* S, const double* P, const int* nf, const int* sf) {
     return ComputeNodeStates(r4, n, X, S, P, nf, sf);
   };
-  return RunProcedure(report, routines);
+  return RunShapeChain(*this, report, routines, false);
 }
 
 namespace {
@@ -1206,24 +1306,62 @@ float CLiningThreeCentreMetro::Apex() const { return AllGeometry().x[17]; }
 
 void CLiningThreeCentreMetro::GetExtent(CFRect& r) const { r.SetRect(-m_fHalfWidth, 0, m_fHalfWidth, Apex()); }
 
-std::string CLiningThreeCentreMetro::CheckValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {0, 3, 4, 5, 6, 8, 11}, {2, 7, 10}); !r.empty()) return r;
+std::string CLiningThreeCentreMetro::CheckShape() const {
+  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"}, {m_fHalfWidth, "底部半宽"}, {m_fInvertThickness, "底拱厚度"}, {m_fWallHeight, "侧墙高度"}, {m_fWallThickness, "侧墙厚度"}, {m_fCrownRadius, "顶拱半径"}, {m_fCrownThickness, "顶拱厚度"}},
+                                   {{m_fInvertResistK, "底拱围岩弹抗系数"}, {m_fWallResistK, "侧墙围岩弹抗系数"}, {m_fCrownResistK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
   const char* const invertTooWide = "底部半宽太小，请修改参数再计算！";
   const char* const crownTooWide = "顶拱参数不合理，请修改参数再计算！";
   // From 90° on a fillet has no radius (1 − sin α = 0) or turns backwards.
-  if (!(v[1] > 0 && v[1] < 90)) return invertTooWide;
+  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90)) return invertTooWide;
   // Each fillet needs room between its arch's half chord and the wall.
-  const float B = float(v[3]);
-  if (B - float(v[0]) * std::sin(Radians(float(v[1]))) < 0.00001f) return invertTooWide;
-  if (!(v[9] > 0 && v[9] < 90)) return crownTooWide;
-  if (B - float(v[8]) * std::sin(Radians(float(v[9]))) < 0.00001f) return crownTooWide;
+  const float B = m_fHalfWidth;
+  if (B - m_fInvertRadius * std::sin(Radians(m_fInvertHalfAngle)) < 0.00001f) return invertTooWide;
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 90)) return crownTooWide;
+  if (B - m_fCrownRadius * std::sin(Radians(m_fCrownHalfAngle)) < 0.00001f) return crownTooWide;
   return {};
 }
 
-std::string CLiningThreeCentreMetro::CheckFileValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {0, 3, 4, 5, 6, 8, 11}, {2, 7, 10}); !r.empty()) return r;
-  if (!(v[1] > 0 && v[1] < 90)) return "底部半宽太小，请修改参数再计算！";
-  if (!(v[9] > 0 && v[9] < 90)) return "顶拱参数不合理，请修改参数再计算！";
+int CLiningThreeCentreMetro::ReadOwn(FILE* fp) {
+  CLiningThreeCentreMetro c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertResistK, &c.m_fHalfWidth, &c.m_fInvertThickness}, true) ||
+      !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK, &c.m_fCrownThickness}, true))
+    return -1;
+  if (!c.CheckFileValues().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningThreeCentreMetro::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertResistK, m_fHalfWidth, m_fInvertThickness);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK, m_fCrownThickness);
+}
+
+int CLiningThreeCentreMetro::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底部半宽：          \t\t%10.3f(m)\n", double(m_fHalfWidth));
+  fprintf_stored(fp, "    底拱半径：          \t\t%10.3f(m)\n", double(m_fInvertRadius));
+  fprintf_stored(fp, "    底拱半中心角：      \t\t%10.3f(度)\n", double(m_fInvertHalfAngle));
+  fprintf_stored(fp, "    底拱厚度：          \t\t%10.3f(m)\n", double(m_fInvertThickness));
+  fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", double(m_fWallHeight));
+  fprintf_stored(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", double(m_fWallThickness));
+  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(m_fCrownRadius));
+  fprintf_stored(fp, "    顶拱厚度：          \t\t%10.3f(m)\n", double(m_fCrownThickness));
+  fprintf_stored(fp, "    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fInvertResistK));
+  fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fWallResistK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownResistK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
+std::string CLiningThreeCentreMetro::CheckFileValues() const {
+  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"}, {m_fHalfWidth, "底部半宽"}, {m_fInvertThickness, "底拱厚度"}, {m_fWallHeight, "侧墙高度"}, {m_fWallThickness, "侧墙厚度"}, {m_fCrownRadius, "顶拱半径"}, {m_fCrownThickness, "顶拱厚度"}},
+                                   {{m_fInvertResistK, "底拱围岩弹抗系数"}, {m_fWallResistK, "侧墙围岩弹抗系数"}, {m_fCrownResistK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
+  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90)) return "底部半宽太小，请修改参数再计算！";
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 90)) return "顶拱参数不合理，请修改参数再计算！";
   return {};
 }
 
@@ -1534,11 +1672,6 @@ std::vector<LiningMember> CLiningArchWallOpen::Chain(bool whole) const {
 
 // ---------------------------------------------------------------- type 4
 
-CLiningArchWallFillet::CLiningArchWallFillet()
-    : CLiningShapeRecord(4, {"fff", "ff", "fff", "ffff"}, {}, 1,
-                         {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "圆角半径|m", "圆角围岩弹抗系数|MN/m3",
-                          "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m",
-                          "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}) {}
 
 namespace {
 // The fields in the order of the data file's lines.
@@ -1572,12 +1705,52 @@ void CLiningArchWallFillet::GetExtent(CFRect& r) const {
   r.SetRect(-half, 0, half, GetCrownTop());
 }
 
-std::string CLiningArchWallFillet::CheckValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {0, 1, 3, 5, 6, 9, 10}, {2, 4, 7, 11}); !r.empty()) return r;
+std::string CLiningArchWallFillet::CheckShape() const {
+  if (std::string r = RefuseNamed({{m_fFloorHalfWidth, "底板半宽"}, {m_fFloorThick, "底板厚度"}, {m_fFilletRadius, "圆角半径"}, {m_fWallHeight, "侧墙高度"}, {m_fWallThick, "侧墙厚度"}, {m_fSpringThick, "顶拱拱脚厚度"}, {m_fCrownThick, "顶拱拱顶厚度"}},
+                                   {{m_fFloorK, "底板围岩弹抗系数"}, {m_fFilletK, "圆角围岩弹抗系数"}, {m_fWallK, "侧墙围岩弹抗系数"}, {m_fCrownK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
   // Past a half circle the crown bulges beyond the wall axes and still closes
   // on their tops; at 0 or 180 degrees no finite arch spans the walls.
-  if (!(v[8] > 0 && v[8] < 180)) return "顶拱半中心角超出范围(0~180度)！";
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
+}
+
+int CLiningArchWallFillet::ReadOwn(FILE* fp) {
+  CLiningArchWallFillet c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThick, &c.m_fFloorK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fFilletRadius, &c.m_fFilletK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningArchWallFillet::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f\n", m_fFloorHalfWidth, m_fFloorThick, m_fFloorK);
+  fprintf(fp, "%f,%f\n", m_fFilletRadius, m_fFilletK);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThick, m_fWallK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+}
+
+int CLiningArchWallFillet::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底板半宽：          \t\t%10.3f(m)\n", double(m_fFloorHalfWidth));
+  fprintf_stored(fp, "    底板厚度：          \t\t%10.3f(m)\n", double(m_fFloorThick));
+  fprintf_stored(fp, "    圆角半径：          \t\t%10.3f(m)\n", double(m_fFilletRadius));
+  fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", double(m_fWallHeight));
+  fprintf_stored(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", double(m_fWallThick));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", double(m_fSpringThick));
+  fprintf_stored(fp, "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", double(m_fCrownThick));
+  fprintf_stored(fp, "    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fFloorK));
+  fprintf_stored(fp, "    圆角围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fFilletK));
+  fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fWallK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
 }
 
 std::vector<LiningMember> CLiningArchWallFillet::Chain(bool) const {
@@ -1597,11 +1770,6 @@ std::vector<LiningMember> CLiningArchWallFillet::Chain(bool) const {
 
 // ---------------------------------------------------------------- type 5
 
-CLiningArchWallInvert::CLiningArchWallInvert()
-    : CLiningShapeRecord(5, {"ffff", "fff", "ffff"}, {}, 1,
-                         {"底拱半宽|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧墙高度|m",
-                          "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m",
-                          "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}) {}
 
 namespace {
 // The fields in the order of the data file's lines.
@@ -1642,12 +1810,49 @@ void CLiningArchWallInvert::GetExtent(CFRect& r) const {
   r.SetRect(-m_fInvertHalfWidth, 0, m_fInvertHalfWidth, GetCrownTop());
 }
 
-std::string CLiningArchWallInvert::CheckValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {0, 2, 4, 5, 8, 9}, {3, 6, 10}); !r.empty()) return r;
+std::string CLiningArchWallInvert::CheckShape() const {
+  if (std::string r = RefuseNamed({{m_fInvertHalfWidth, "底拱半宽"}, {m_fInvertThick, "底拱厚度"}, {m_fWallHeight, "侧墙高度"}, {m_fWallThick, "侧墙厚度"}, {m_fSpringThick, "顶拱拱脚厚度"}, {m_fCrownThick, "顶拱拱顶厚度"}},
+                                   {{m_fInvertK, "底拱围岩弹抗系数"}, {m_fWallK, "侧墙围岩弹抗系数"}, {m_fCrownK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
   // An arc of a straight angle or more has no radius over its chord; one
   // wider than a half circle is still an arch.
-  if (!(v[1] > 0 && v[1] < 180) || !(v[7] > 0 && v[7] < 180)) return "底拱或顶拱半中心角超出范围(0~180度)！";
+  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 180) || !(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180)) return "底拱或顶拱半中心角超出范围(0~180度)！";
   return {};
+}
+
+int CLiningArchWallInvert::ReadOwn(FILE* fp) {
+  CLiningArchWallInvert c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(fp, {&c.m_fInvertHalfWidth, &c.m_fInvertHalfAngle, &c.m_fInvertThick, &c.m_fInvertK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningArchWallInvert::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f,%f\n", m_fInvertHalfWidth, m_fInvertHalfAngle, m_fInvertThick, m_fInvertK);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThick, m_fWallK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+}
+
+int CLiningArchWallInvert::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底拱半宽：          \t\t%10.3f(m)\n", double(m_fInvertHalfWidth));
+  fprintf_stored(fp, "    底拱半中心角：      \t\t%10.3f(度)\n", double(m_fInvertHalfAngle));
+  fprintf_stored(fp, "    底拱厚度：          \t\t%10.3f(m)\n", double(m_fInvertThick));
+  fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", double(m_fWallHeight));
+  fprintf_stored(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", double(m_fWallThick));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", double(m_fSpringThick));
+  fprintf_stored(fp, "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", double(m_fCrownThick));
+  fprintf_stored(fp, "    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fInvertK));
+  fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fWallK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
 }
 
 std::vector<LiningMember> CLiningArchWallInvert::Chain(bool) const {
@@ -1696,7 +1901,7 @@ int CLiningArchWall::FormStateVectors(int n, double* X, const double* S, const d
 
 int CLiningArchWall::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningHorseshoe::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningHorseshoe::Calculate(FILE* report) { return RunShapeChain(*this, report, RoutinesOf(*this), false); }
 
 int CLiningHorseshoe::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1710,7 +1915,7 @@ int CLiningHorseshoe::ComputeNodeStates(int n, double* X, const double* S, const
 
 int CLiningHorseshoe::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningHorseshoeFlat::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningHorseshoeFlat::Calculate(FILE* report) { return RunShapeChain(*this, report, RoutinesOf(*this), false); }
 
 int CLiningHorseshoeFlat::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1820,7 +2025,7 @@ int CLiningArchWallOpen::FormStateVectors(int n, double* X, const double* S, con
 
 int CLiningArchWallOpen::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningArchWallFillet::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningArchWallFillet::Calculate(FILE* report) { return RunShapeChain(*this, report, RoutinesOf(*this), false); }
 
 int CLiningArchWallFillet::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1834,7 +2039,7 @@ int CLiningArchWallFillet::ComputeNodeStates(int n, double* X, const double* S, 
 
 int CLiningArchWallFillet::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningArchWallInvert::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningArchWallInvert::Calculate(FILE* report) { return RunShapeChain(*this, report, RoutinesOf(*this), false); }
 
 int CLiningArchWallInvert::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1870,6 +2075,24 @@ ShapeValues::ShapeValues(const CLiningSection* s) {
                             {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
                              "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m",
                              "顶拱围岩弹抗系数|MN/m3"}))
+    return;
+  if (Bind<CLiningArchWallFillet>(s, 4, "ffffffffffff",
+                            {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "圆角半径|m", "圆角围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
+    return;
+  if (Bind<CLiningArchWallInvert>(s, 5, "fffffffffff",
+                            {"底拱半宽|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
+    return;
+  if (Bind<CLiningHorseshoe>(s, 9, "fffffffffff",
+                            {"底拱半径|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧拱半径|m", "侧拱角度|度", "侧拱厚度|m", "侧拱围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
+    return;
+  if (Bind<CLiningHorseshoeFlat>(s, 8, "fffffffffff",
+                            {"底板围岩弹抗系数|MN/m3", "底板厚度|m", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}))
+    return;
+  if (Bind<CLiningThreeCentreWall>(s, 6, "ffffffffffffffffffff",
+                            {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底部矢高|m", "", "底拱厚度|m", "", "", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶部矢高|m", "", "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧顶拱拱脚厚度|m", "顶拱厚度|m", ""}))
+    return;
+  if (Bind<CLiningThreeCentreMetro>(s, 7, "ffffffffffff",
+                            {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底拱厚度|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}))
     return;
   if (auto* r = dynamic_cast<const CLiningShapeRecord*>(s)) {
     std::string kinds;

@@ -296,11 +296,12 @@ class CLiningArchWall : public CLiningSection {
 };
 
 // Section type 9 "马蹄形": invert arch, side arches and a crown arch.
-class CLiningHorseshoe : public CLiningShapeRecord {
+class CLiningHorseshoe : public CLiningSection {
  public:
-  CLiningHorseshoe();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoe>(*this); }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;
@@ -316,7 +317,8 @@ class CLiningHorseshoe : public CLiningShapeRecord {
   // The axis of the four arcs: thin, or (wide set) polyline arcs of the width.
   int DrawAxisLine(CBase_SGT* c, int wide, float width) const;
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
   float m_fInvertRadius = 9.0f;       // R1, m
   float m_fInvertHalfAngle = 15.0f;   // alpha1, degrees
   float m_fInvertThickness = 0.6f;    // t1, m
@@ -328,9 +330,10 @@ class CLiningHorseshoe : public CLiningShapeRecord {
   float m_fCrownHalfAngle = 60.0f;    // alpha3, degrees
   float m_fCrownThickness = 0.6f;     // t3 at the vertex, m
   float m_fCrownResistK = 500.0f;     // k3, MN/m3
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   // Centres of the invert, the left side arch and the crown, then B, r, C, v,
   // D, hc and the crown radius R3, which no parameter holds.
   void ComputeGeometry(float& xInvert, float& yInvert, float& xSide, float& ySide, float& xCrown, float& yCrown,
@@ -343,17 +346,17 @@ class CLiningHorseshoe : public CLiningShapeRecord {
   float CrownRadius() const { return GetCrownRadius(); }
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line written by hand with only its first values changes those only.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 8 "马蹄形(平底)": floor slab, side arches and a crown arch.
-class CLiningHorseshoeFlat : public CLiningShapeRecord {
+class CLiningHorseshoeFlat : public CLiningSection {
  public:
-  CLiningHorseshoeFlat();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeFlat>(*this); }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;
@@ -379,11 +382,13 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
   float m_fSideFootThickness = 0.6f;    // ts, side arch on the floor, m
   float m_fCrownFootThickness = 0.6f;   // tc, where side arch and crown meet, m
   float m_fCrownThickness = 0.6f;       // t3, crown vertex, m
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
   float GetSpringingHeight() const;  // ys = R2·sin α2, m
   float GetFloorHalfWidth() const;   // Lf = R3·sin α3 − R2·(1 − cos α2), m
   float GetTotalHeight() const;      // H = R2·sin α2 + R3·(1 − cos α3), m
@@ -392,10 +397,8 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
   void GetArcCentre(float* x, float* y, int side) const;
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  void ReorderFileValues(std::vector<double>& v) const override;
-  // A line written by hand with only its first values changes those only.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 11 "高壁拱": side arches on two supports leaning inwards above
@@ -538,9 +541,9 @@ class CLiningHorseshoeOpen : public CLiningShapeRecord {
 // Section type 6 "直墙三心圆拱形": a three-centred invert (invert arc and side
 // invert arcs), straight walls and a three-centred crown (side crown arcs and
 // crown arc); the side arcs follow from the other values.
-class CLiningThreeCentreWall : public CLiningShapeRecord {
+class CLiningThreeCentreWall : public CLiningSection {
  public:
-  CLiningThreeCentreWall();
+  CLiningThreeCentreWall() = default;
   // The item destroys its embedded shape itself; it owns nothing to release.
   virtual ~CLiningThreeCentreWall() = default;
   CLiningThreeCentreWall(const CLiningThreeCentreWall&) = default;
@@ -578,9 +581,10 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
   float m_fSpringThickness = 0.6f;    // side crown arcs at the wall top, m
   float m_fCrownThickness = 0.6f;     // crown arc, and side crown arcs where they meet it, m
   float m_fReserved5 = 0.6f;
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
@@ -595,8 +599,11 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
   int DrawFaceLines(CBase_SGT* c, const float* geometry, int side, int outer) const;
   int DrawSketchDimensions(CBase_SGT* c, const float* geometry) const;
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   struct Geometry {
     float B, w, thetaB, betaB, rb;  // invert half span, its rise; side invert arc angles (degrees) and radius
     float I, G, thetaT, betaT, rt;  // crown half span, side crown rise; side crown arc angles and radius
@@ -611,18 +618,15 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
   void ComputeGeometry(float out[19]) const;
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line that stops after its first values changes those only.
-  bool KeepsUnsuppliedFields() const override { return true; }
-  // The shape is checked when it is calculated; a file keeps what was saved.
-  std::string CheckFileValues(const std::vector<double>&) const override { return {}; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 7 "三心圆拱形(地铁)": invert arch, lower fillets, walls, upper
 // fillets and a crown arch; the fillet radii follow from the others.
-class CLiningThreeCentreMetro : public CLiningShapeRecord {
+class CLiningThreeCentreMetro : public CLiningSection {
  public:
-  CLiningThreeCentreMetro();
+  CLiningThreeCentreMetro() = default;
   // The item destroys its embedded shape itself; it owns nothing to release.
   virtual ~CLiningThreeCentreMetro() = default;
   CLiningThreeCentreMetro(const CLiningThreeCentreMetro&) = default;
@@ -661,9 +665,10 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
   float m_fCrownHalfAngle = 45.0f;    // alpha3, degrees
   float m_fCrownResistK = 500.0f;     // k3, upper fillets and crown, MN/m3
   float m_fCrownThickness = 0.3f;     // t3, m
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   // The axis points, m: invert centre, left lower-fillet centre, crown centre,
   // left upper-fillet centre (the centres of the left half), then the right
   // invert springing, wall foot, wall top, crown springing and the apex, and
@@ -672,9 +677,12 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
                        float* upperX, float* upperY, float* springX, float* springY, float* footX, float* footY,
                        float* topX, float* topY, float* crownSpringX, float* crownSpringY, float* apexX,
                        float* apexY, float* upperRadius) const;
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
   // The run's chain with the fillets' radii it steps by.
   std::vector<LiningMember> SteppedChain(float r4) const;
   // Single values of ComputeGeometry, for the drawings.
@@ -685,12 +693,11 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
   float Apex() const;               // y_a
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
   // A file keeps a section too narrow for its fillets as it was saved: its
   // calculation refuses it with the shape's own message.
-  std::string CheckFileValues(const std::vector<double>& v) const override;
-  // A line written by hand with only its first values changes those only.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  std::string CheckFileValues() const;
 
  private:
   struct Geometry {
@@ -835,11 +842,12 @@ class CLiningArchWallOpen : public CLiningShapeRecord {
 };
 
 // Section type 4 "圆拱直墙形(底圆角)": floor, corner fillets, walls, crown arch.
-class CLiningArchWallFillet : public CLiningShapeRecord {
+class CLiningArchWallFillet : public CLiningSection {
  public:
-  CLiningArchWallFillet();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallFillet>(*this); }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;
@@ -867,11 +875,13 @@ class CLiningArchWallFillet : public CLiningShapeRecord {
   float m_fSpringThick = 0.6f;      // crown arch at its springing, m
   float m_fCrownThick = 0.6f;       // crown arch at its top, m
   float m_fCrownK = 500.0f;         // MN/m3
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
   // The crown arch spans the wall axes at ±(b + r).
   float GetCrownRadius() const;
   // Nothing unless both outputs are given.
@@ -879,22 +889,22 @@ class CLiningArchWallFillet : public CLiningShapeRecord {
   float GetCrownTop() const;
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line written by hand with only its first values (a fillet radius
-  // without its coefficient) changes those values only.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 5 "圆拱直墙形(底拱)": an invert arch, walls and a crown arch.
-class CLiningArchWallInvert : public CLiningShapeRecord {
+class CLiningArchWallInvert : public CLiningSection {
  public:
-  CLiningArchWallInvert();
+  CLiningArchWallInvert() = default;
   // The item destroys its embedded shape itself; it owns nothing to release.
   virtual ~CLiningArchWallInvert() = default;
   CLiningArchWallInvert(const CLiningArchWallInvert&) = default;
   CLiningArchWallInvert& operator=(const CLiningArchWallInvert&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallInvert>(*this); }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;
@@ -921,11 +931,13 @@ class CLiningArchWallInvert : public CLiningShapeRecord {
   float m_fSpringThick = 0.6f;      // crown arch at its springing, m
   float m_fCrownThick = 0.6f;       // crown arch at its top, m
   float m_fCrownK = 500.0f;         // MN/m3
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
   // Radius of the invert (0) or the crown arch (1): both span the chord 2b.
   float GetArcRadius(int which) const;
   // Centre of the invert (0) or the crown arch (1); nothing without both outputs.
@@ -934,9 +946,8 @@ class CLiningArchWallInvert : public CLiningShapeRecord {
   float InvertRise() const;  // level of the wall feet
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line written by hand with only its first values changes those only.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // A shape's values by their place in its data lines ('f' a real, 'd' an

@@ -173,8 +173,7 @@ TEST(LiningItemCalculate, ABadShapeWritesNothingAndKeepsTheEarlierResults) {
   item.m_nSectionType = 6;
   ASSERT_GE(item.Calculate(work.str(), "A"), 0);
   const std::string before = Slurp(work.dir / "A_HTL_M.DXF");
-  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(6));
-  s.SetValue(3, 0.5f);  // narrower than the invert arc's chord
+  ShapeValues(item.GetSection(6)).SetValue(3, 0.5f);  // narrower than the invert arc's chord
   ClearMessageLog();
   EXPECT_EQ(item.Calculate(work.str(), "A"), kRunBadInput);
   bool told = false;
@@ -1212,9 +1211,9 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
     arcs += e->m_nColor == 3 && e->m_nType == DXF_ARC;
   }
   char t[32];
-  std::snprintf(t, sizeof t, "%.3f", double(w.V(3)));
+  std::snprintf(t, sizeof t, "%.3f", double(w.m_fFilletRadius));
   EXPECT_EQ(sizes[t], 1) << "the fillet's radius " << t;
-  std::snprintf(t, sizeof t, "%.3f", double(w.V(5)));
+  std::snprintf(t, sizeof t, "%.3f", double(w.m_fWallHeight));
   EXPECT_EQ(sizes[t], 1) << "the wall height " << t;
   EXPECT_EQ(arcs, 2) << "the other grouting round both fillets";
 
@@ -4383,7 +4382,7 @@ TEST(LiningSeismicDiagram, FilletedArchOnWallsMeasuresItsBandsByTheFloor) {
   item.m_nSectionType = 4;
   ASSERT_GE(item.Calculate(work.str(), "S"), 0);
   CLiningSection& sec = *item.GetSection();
-  const double b = dynamic_cast<CLiningArchWallFillet&>(sec).V(0), s = 100, T = 40;
+  const double b = dynamic_cast<CLiningArchWallFillet&>(sec).m_fFloorHalfWidth, s = 100, T = 40;
   ASSERT_NEAR(sec.GetHalfWidth(1), b + 0.5, 1e-6);
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
@@ -5545,8 +5544,8 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
   auto& w = dynamic_cast<CLiningThreeCentreMetro&>(*item.GetSection());
   CFRect ext;
   w.GetExtent(ext);
-  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), B = w.V(3), yf = w.WallFoot(),
-              yt = yf + w.V(5), a1 = w.V(1), r2 = w.LowerFilletRadius();
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), B = w.m_fHalfWidth, yf = w.WallFoot(),
+              yt = yf + w.m_fWallHeight, a1 = w.m_fInvertHalfAngle, r2 = w.LowerFilletRadius();
   auto polylines = [](const CBase_SGT& g, int colour) {
     std::vector<std::vector<DxfVertex>> out;
     for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
@@ -5575,7 +5574,7 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
     for (const DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
       if (e->m_nColor != 7 || e->m_nType != DXF_LINE) continue;
       const auto* l = static_cast<const DxfLine*>(e);
-      if (std::fabs(std::fabs(l->m_fX1) - B * s) > w.V(6) * s) continue;
+      if (std::fabs(std::fabs(l->m_fX1) - B * s) > w.m_fWallThickness * s) continue;
       ++walls;
       EXPECT_NEAR(l->m_fX1, l->m_fX2, 0.01f);
       EXPECT_NEAR(l->m_fY1, yf * s, 0.1f);
@@ -5587,7 +5586,7 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
     for (const DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {
         const auto* a = static_cast<const DxfArc*>(e);
-        if (std::fabs(a->m_fR - r2 * s) < w.V(4) * s) {
+        if (std::fabs(a->m_fR - r2 * s) < w.m_fInvertThickness * s) {
           ++fillets;
           EXPECT_TRUE(std::fabs(a->m_fA2 - (270 - a1)) < 0.01f || std::fabs(a->m_fA1 - (270 + a1)) < 0.01f);
         }
@@ -5621,7 +5620,7 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
     const double* top = w.m_Result.Node(3, 0);
     const float m = w.m_fDiagScale[kV];
     const DxfVertex& p = lines[0][size_t(3 * (n + 1))];
-    EXPECT_NEAR(p.y - foot.y, (w.V(5) + top[kU] * m) * s, 0.05f);
+    EXPECT_NEAR(p.y - foot.y, (w.m_fWallHeight + top[kU] * m) * s, 0.05f);
     EXPECT_NEAR(p.x - foot.x, -top[kV] * m * s, 0.05f);
   }
   {

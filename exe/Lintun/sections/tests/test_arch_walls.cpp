@@ -434,9 +434,9 @@ TEST(LiningArchWalls, FilletLineTakesTheValuesItSupplies) {
     s.m_fFilletK = 333;
     EXPECT_EQ(s.ReadParams(in), c.result);
     fclose(in);
-    EXPECT_FLOAT_EQ(s.V(3), c.r);
-    EXPECT_FLOAT_EQ(s.V(4), c.k);
-    EXPECT_FLOAT_EQ(s.V(5), 6.0f) << "the wall line after it is read in its place";
+    EXPECT_FLOAT_EQ(s.m_fFilletRadius, c.r);
+    EXPECT_FLOAT_EQ(s.m_fFilletK, c.k);
+    EXPECT_FLOAT_EQ(s.m_fWallHeight, 6.0f) << "the wall line after it is read in its place";
   }
 }
 
