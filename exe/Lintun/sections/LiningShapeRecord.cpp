@@ -741,24 +741,116 @@ std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
 // ---------------------------------------------------------------- types 10, 11
 
 namespace {
-const std::vector<std::string> kSideArchLayout = {"dddff", "ffff", "ffff", "fff"};
-const std::vector<std::string> kSideArchLabels = {
-    "", "", "", "支座弹抗系数|MN/m3", "", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "",
-    "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"};
+const char* const kSideArchSupports[] = {"铰支", "固定支座", "弹性支座"};
 
-// Both side-arch shapes refuse a size that is not positive, a negative
-// coefficient and an angle that does not make an arch; v in file order. A
-// crown wider than a half circle bulges out past its springings and comes
-// back to them, which still is an arch; at 180 degrees its two ends meet.
-std::string CheckSideArchSizes(const CLiningShapeRecord& shape, const std::vector<double>& v) {
-  if (std::string r = shape.RefuseSizes(v, {5, 9, 13, 14, 15}, {3, 4, 7, 8, 11, 12}); !r.empty()) return r;
-  if (!(v[6] > 0 && v[6] <= 90)) return "侧拱角度超出范围(0~90度)！";
-  if (!(v[10] > 0 && v[10] < 180)) return "顶拱半中心角超出范围(0~180度)！";
+// A side-arch shape's values the data file and the checks share. Its checks:
+// the support kinds index the boundary rows and their names, then a size
+// that is not positive, a negative coefficient and an angle that does not
+// make an arch are refused. A crown wider than a half circle bulges out past
+// its springings and comes back to them, which still is an arch; at 180
+// degrees its two ends meet.
+struct SideArchValues {
+  int* symmetric;
+  int *leftKind, *rightKind;
+  float *leftSupportK, *rightSupportK;
+  float *sideRadius, *sideAngle, *sideK, *rightSideK;
+  float *crownRadius, *crownHalfAngle, *crownK, *rightCrownK;
+  float *footThickness, *springThickness, *crownThickness;
+};
+
+bool ReadSideArchLines(FILE* fp, const SideArchValues& v) {
+  // A line may stop early: the fields it leaves out keep their values.
+  return ReadShapeLine(fp, {v.symmetric, v.leftKind, v.rightKind, v.leftSupportK, v.rightSupportK}, true) &&
+         ReadShapeLine(fp, {v.sideRadius, v.sideAngle, v.sideK, v.rightSideK}, true) &&
+         ReadShapeLine(fp, {v.crownRadius, v.crownHalfAngle, v.crownK, v.rightCrownK}, true) &&
+         ReadShapeLine(fp, {v.footThickness, v.springThickness, v.crownThickness}, true);
+}
+
+void WriteSideArchLines(FILE* fp, const SideArchValues& v) {
+  fprintf(fp, "%d,%d,%d,%f,%f\n", *v.symmetric, *v.leftKind, *v.rightKind, *v.leftSupportK, *v.rightSupportK);
+  fprintf(fp, "%f,%f,%f,%f\n", *v.sideRadius, *v.sideAngle, *v.sideK, *v.rightSideK);
+  fprintf(fp, "%f,%f,%f,%f\n", *v.crownRadius, *v.crownHalfAngle, *v.crownK, *v.rightCrownK);
+  fprintf(fp, "%f,%f,%f\n", *v.footThickness, *v.springThickness, *v.crownThickness);
+}
+
+std::string CheckSideArchValues(const SideArchValues& v) {
+  // Any nonzero structure flag makes the shape symmetric.
+  auto kind = [](int k) { return k >= 0 && k <= 2; };
+  if (!kind(*v.leftKind) || !kind(*v.rightKind)) return "支座类型超出范围!";
+  if (std::string r = RefuseNamed({{*v.sideRadius, "侧拱半径"}, {*v.crownRadius, "顶拱半径"}, {*v.footThickness, "侧拱拱脚厚度"},
+                                   {*v.springThickness, "顶拱拱脚厚度"}, {*v.crownThickness, "顶拱拱顶厚度"}},
+                                  {{*v.leftSupportK, "支座弹抗系数"}, {*v.rightSupportK, ""}, {*v.sideK, "侧拱围岩弹抗系数"},
+                                   {*v.rightSideK, ""}, {*v.crownK, "顶拱围岩弹抗系数"}, {*v.rightCrownK, ""}});
+      !r.empty())
+    return r;
+  if (!(*v.sideAngle > 0 && *v.sideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
+  if (!(*v.crownHalfAngle > 0 && *v.crownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
+}
+
+// The book's block of a side-arch shape: its sizes (the high-wall arch
+// writes its thicknesses without a colon), then the supports and rock
+// coefficients of the symmetric or the two-sided form.
+void WriteSideArchReport(FILE* fp, const SideArchValues& v, bool plain) {
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    侧拱半径：          \t\t%10.3f(m)\n", double(*v.sideRadius));
+  fprintf_stored(fp, "    侧拱角度：          \t\t%10.3f(度)\n", double(*v.sideAngle));
+  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(*v.crownRadius));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(*v.crownHalfAngle));
+  fprintf_stored(fp, plain ? "    侧拱拱脚厚度        \t\t%10.3f(m)\n" : "    侧拱拱脚厚度：      \t\t%10.3f(m)\n",
+                 double(*v.footThickness));
+  fprintf_stored(fp, plain ? "    顶拱拱脚厚度        \t\t%10.3f(m)\n" : "    顶拱拱脚厚度：      \t\t%10.3f(m)\n",
+                 double(*v.springThickness));
+  fprintf_stored(fp, plain ? "    顶拱拱顶厚度        \t\t%10.3f(m)\n" : "    顶拱拱顶厚度：      \t\t%10.3f(m)\n",
+                 double(*v.crownThickness));
+  const int left = std::clamp(*v.leftKind, 0, 2), right = std::clamp(*v.rightKind, 0, 2);
+  if (*v.symmetric != 0) {
+    fprintf_stored(fp, "    支座类型：          \t\t%s\n", kSideArchSupports[left]);
+    if (left == 2) fprintf_stored(fp, "    支座围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(*v.leftSupportK));
+    fprintf_stored(fp, "    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(*v.sideK));
+    fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(*v.crownK));
+  } else {
+    fprintf_stored(fp, "    左支座类型：        \t\t%s\n", kSideArchSupports[left]);
+    if (left == 2) fprintf_stored(fp, "    左支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.leftSupportK));
+    fprintf_stored(fp, "    右支座类型：        \t\t%s\n", kSideArchSupports[right]);
+    if (right == 2) fprintf_stored(fp, "    右支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.rightSupportK));
+    fprintf_stored(fp, "    左侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.sideK));
+    fprintf_stored(fp, "    左顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.crownK));
+    fprintf_stored(fp, "    右侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.rightSideK));
+    fprintf_stored(fp, "    右顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.rightCrownK));
+  }
 }
 }  // namespace
 
-CLiningHighWallArch::CLiningHighWallArch(int type) : CLiningShapeRecord(type, kSideArchLayout, {}, 0, kSideArchLabels) {}
+CLiningHighWallArch::CLiningHighWallArch() { m_nCheckLevel = 0; }
+
+namespace {
+SideArchValues ValuesOf(CLiningHighWallArch& s) {
+  return {&s.m_nSymmetric,  &s.m_nLeftSupport,   &s.m_nRightSupport,       &s.m_fLeftSupportK,
+          &s.m_fRightSupportK, &s.m_fSideRadius, &s.m_fSideAngle,          &s.m_fSideK,
+          &s.m_fRightSideK,  &s.m_fCrownRadius,  &s.m_fCrownHalfAngle,     &s.m_fCrownK,
+          &s.m_fRightCrownK, &s.m_fFootThickness, &s.m_fSpringingThickness, &s.m_fCrownThickness};
+}
+SideArchValues ValuesOf(const CLiningHighWallArch& s) { return ValuesOf(const_cast<CLiningHighWallArch&>(s)); }
+}  // namespace
+
+int CLiningHighWallArch::ReadOwn(FILE* fp) {
+  CLiningHighWallArch c = *this;
+  if (!ReadSideArchLines(fp, ValuesOf(c)) || !c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningHighWallArch::WriteOwn(FILE* fp) const { WriteSideArchLines(fp, ValuesOf(*this)); }
+
+int CLiningHighWallArch::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  WriteSideArchReport(fp, ValuesOf(*this), true);
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
+std::string CLiningHighWallArch::CheckShape() const { return CheckSideArchValues(ValuesOf(*this)); }
 
 double CLiningHighWallArch::Value(size_t i) const {
   switch (i) {
@@ -829,10 +921,6 @@ void CLiningHighWallArch::GetExtent(CFRect& r) const {
   r.SetRect(-half, 0, half, GetTotalHeight());
 }
 
-std::string CLiningHighWallArch::CheckValues(const std::vector<double>& v) const {
-  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
-  return CheckSideArchSizes(*this, v);
-}
 
 int CLiningHighWallArch::FormSupportRows(double* B, int side) const {
   const bool sym = IsShapeSymmetric();
@@ -883,7 +971,35 @@ std::vector<LiningMember> CLiningHighWallArch::Chain(bool whole) const {
 
 // ---------------------------------------------------------------- type 10
 
-CLiningHorseshoeOpen::CLiningHorseshoeOpen() : CLiningShapeRecord(10, kSideArchLayout, {}, 0, kSideArchLabels) {}
+CLiningHorseshoeOpen::CLiningHorseshoeOpen() { m_nCheckLevel = 0; }
+
+namespace {
+SideArchValues ValuesOf(CLiningHorseshoeOpen& s) {
+  return {&s.symmetric,   &s.leftSupportKind, &s.rightSupportKind,     &s.leftSupportK,
+          &s.rightSupportK, &s.sideRadius,    &s.sideAngle,            &s.sideK,
+          &s.sideKRight,  &s.crownRadius,     &s.crownHalfAngle,       &s.crownK,
+          &s.crownKRight, &s.sideFootThickness, &s.crownSpringThickness, &s.crownTopThickness};
+}
+SideArchValues ValuesOf(const CLiningHorseshoeOpen& s) { return ValuesOf(const_cast<CLiningHorseshoeOpen&>(s)); }
+}  // namespace
+
+int CLiningHorseshoeOpen::ReadOwn(FILE* fp) {
+  CLiningHorseshoeOpen c = *this;
+  if (!ReadSideArchLines(fp, ValuesOf(c)) || !c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningHorseshoeOpen::WriteOwn(FILE* fp) const { WriteSideArchLines(fp, ValuesOf(*this)); }
+
+int CLiningHorseshoeOpen::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  WriteSideArchReport(fp, ValuesOf(*this), false);
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
+std::string CLiningHorseshoeOpen::CheckShape() const { return CheckSideArchValues(ValuesOf(*this)); }
 
 float CLiningHorseshoeOpen::GetSideArchRise() const { return sideRadius * std::sin(sideAngle * kDeg); }
 
@@ -893,10 +1009,6 @@ void CLiningHorseshoeOpen::GetExtent(CFRect& r) const {
   r.SetRect(-half, 0, half, GetCrownHeight());
 }
 
-std::string CLiningHorseshoeOpen::CheckValues(const std::vector<double>& v) const {
-  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
-  return CheckSideArchSizes(*this, v);
-}
 
 int CLiningHorseshoeOpen::FormSupportRows(double* B, int side) const {
   if (side) return SupportBoundary(leftSupportKind, B, leftSupportK, sideFootThickness, m_fE, 1);
@@ -1934,12 +2046,12 @@ int CLiningHighWallArch::Calculate(FILE* report) {
   // whatever an earlier run left in the switch.
   m_nCrownGroutOnArcs = 0;
   if (!IsSymmetric()) return CalculateFull(report);
-  return RunProcedure(report, RoutinesOf(*this), false);
+  return RunShapeChain(*this, report, RoutinesOf(*this), false);
 }
 
 int CLiningHighWallArch::CalculateFull(FILE* report) {
   m_nCrownGroutOnArcs = 0;
-  return RunProcedure(report, RoutinesOf(*this), true);
+  return RunShapeChain(*this, report, RoutinesOf(*this), true);
 }
 
 int CLiningHighWallArch::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
@@ -1956,10 +2068,10 @@ int CLiningHighWallArch::WriteMemberResults(int n, const double* X, FILE* fp) co
 
 int CLiningHorseshoeOpen::Calculate(FILE* report) {
   if (!IsSymmetric()) return CalculateFull(report);
-  return RunProcedure(report, RoutinesOf(*this), false);
+  return RunShapeChain(*this, report, RoutinesOf(*this), false);
 }
 
-int CLiningHorseshoeOpen::CalculateFull(FILE* report) { return RunProcedure(report, RoutinesOf(*this), true); }
+int CLiningHorseshoeOpen::CalculateFull(FILE* report) { return RunShapeChain(*this, report, RoutinesOf(*this), true); }
 
 int CLiningHorseshoeOpen::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -2094,6 +2206,10 @@ ShapeValues::ShapeValues(const CLiningSection* s) {
   if (Bind<CLiningThreeCentreMetro>(s, 7, "ffffffffffff",
                             {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底拱厚度|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}))
     return;
+  // The side-arch shapes: the structure flag and the support kinds first.
+  const std::vector<std::string> sideArch = {"", "", "", "支座弹抗系数|MN/m3", "", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "", "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"};
+  if (Bind<CLiningHorseshoeOpen>(s, 10, "dddfffffffffffff", sideArch)) return;
+  if (Bind<CLiningHighWallArch>(s, 11, "dddfffffffffffff", sideArch)) return;
   if (auto* r = dynamic_cast<const CLiningShapeRecord*>(s)) {
     std::string kinds;
     for (const std::string& line : r->m_layout) kinds += line;

@@ -403,11 +403,16 @@ class CLiningHorseshoeFlat : public CLiningSection {
 
 // Section type 11 "高壁拱": side arches on two supports leaning inwards above
 // them, and a crown arch.
-class CLiningHighWallArch : public CLiningShapeRecord {
+class CLiningHighWallArch : public CLiningSection {
  public:
-  explicit CLiningHighWallArch(int type);
+  // A new one checks the rock at the segment starts only.
+  CLiningHighWallArch();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHighWallArch>(*this); }
+  int IsOpenSection() const override { return 1; }
+  int IsShapeSymmetric() const override { return m_nSymmetric; }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The whole lining as one chain from the left support to the right one.
   int CalculateFull(FILE* report);
   // The chain routines of the run.
@@ -430,8 +435,9 @@ class CLiningHighWallArch : public CLiningShapeRecord {
   int DrawDeformedShapeFull(CBase_SGT* c, int n, const double* states, int half) const;
   int SupportKind(int side) const override { return side || m_nSymmetric ? m_nLeftSupport : m_nRightSupport; }
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
-  int FormSupportRows(double* B, int side) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
+  int FormSupportRows(double* B, int side) const;
   // Boundary rows of the left support (at the chain's start, or both while
   // symmetric) or of the right one, each end with its own signs.
   int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart ? 1 : 0); }
@@ -460,23 +466,27 @@ class CLiningHighWallArch : public CLiningShapeRecord {
   float m_fRightSupportK = 500.0f;      // MN/m3, two-sided only
   float m_fRightSideK = 500.0f;         // MN/m3, two-sided only
   float m_fRightCrownK = 500.0f;        // MN/m3, two-sided only
-  // The fields by their place in the data file's lines.
-  size_t ValueCount() const override { return 16; }
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const { return 16; }
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line may stop early: the fields it leaves out keep their values.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 10 "马蹄形(开口)" in fields of its own, in the data file's order.
-class CLiningHorseshoeOpen : public CLiningShapeRecord {
+class CLiningHorseshoeOpen : public CLiningSection {
  public:
+  // A new one checks the rock at the segment starts only.
   CLiningHorseshoeOpen();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeOpen>(*this); }
+  int IsOpenSection() const override { return 1; }
+  int IsShapeSymmetric() const override { return symmetric; }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The whole lining as one chain from the left support to the right one.
   int CalculateFull(FILE* report);
   // The chain routines of the run.
@@ -500,8 +510,9 @@ class CLiningHorseshoeOpen : public CLiningShapeRecord {
   int SupportKind(int side) const override { return side || symmetric ? leftSupportKind : rightSupportKind; }
   // The axis line's box: the crown's span over the supports' level.
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
-  int FormSupportRows(double* B, int side) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
+  int FormSupportRows(double* B, int side) const;
   int symmetric = 1;                  // "结构对称": the right side takes the left's values
   float sideRadius = 15.0f;           // R, m
   float sideAngle = 15.0f;            // alpha, degrees
@@ -518,9 +529,10 @@ class CLiningHorseshoeOpen : public CLiningShapeRecord {
   float leftSupportK = 500.0f;        // MN/m3, an elastic support's
   int rightSupportKind = 0;           // two-sided only
   float rightSupportK = 500.0f;       // MN/m3, two-sided only
-  size_t ValueCount() const override { return 16; }
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const { return 16; }
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   float GetSideArchRise() const;
   // H: the side arch's rise and the crown's.
   float GetCrownHeight() const;
@@ -533,9 +545,8 @@ class CLiningHorseshoeOpen : public CLiningShapeRecord {
   int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart ? 1 : 0); }
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line may stop early: the fields it leaves out keep their values.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 6 "直墙三心圆拱形": a three-centred invert (invert arc and side

@@ -1704,7 +1704,7 @@ TEST(LiningResultFigures, TheHighWallArchOutlineStandsOnItsSupports) {
     Folder work;
     CLiningItem item;
     item.m_nSectionType = 11;
-    auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    auto& w = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
     w.SetValue(1, k.kind);
     ASSERT_GE(item.Calculate(work.str(), "I"), 0);
     CBase_SGT outline;
@@ -1749,7 +1749,7 @@ TEST(LiningResultFigures, TheHighWallArchOutlineMeetsItsFacesAndTellsItsMembers)
     Folder work;
     CLiningItem item;
     item.m_nSectionType = 11;
-    auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    auto& w = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
     w.SetValue(0, k.symmetric);
     ASSERT_GE(item.Calculate(work.str(), "F"), 0);
     CBase_SGT sketch;
@@ -2098,7 +2098,7 @@ TEST(LiningResultFigures, TheHighWallArchDeformsItsSpringingAsOnePoint) {
     CLiningItem item;
     item.m_nSectionType = 11;
     if (whole) item.m_Loads.m_bSymmetric = 0;
-    auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    auto& w = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
     w.SetValue(6, 50);
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     ASSERT_EQ(w.m_Chain.size(), whole ? 4u : 2u);
@@ -3442,7 +3442,7 @@ TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
     item.m_nSectionType = c.type;
     if (c.type == 2) static_cast<CLiningShapeRecord*>(item.GetSection(2))->SetValue(15, c.kind);
     if (c.type == 1) static_cast<CLiningArch*>(item.GetSection(1))->m_nLeftSupport = c.kind;
-    if (c.type == 11) static_cast<CLiningShapeRecord*>(item.GetSection(11))->SetValue(1, c.kind);
+    if (c.type == 11) static_cast<CLiningHighWallArch*>(item.GetSection(11))->m_nLeftSupport = c.kind;
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
@@ -5663,7 +5663,7 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
     SCOPED_TRACE(type);
     CLiningItem item;
     item.m_nSectionType = type;
-    if (type == 10) dynamic_cast<CLiningShapeRecord&>(*item.GetSection()).SetValue(0, 0);
+    if (type == 10) dynamic_cast<CLiningHorseshoeOpen&>(*item.GetSection()).symmetric = 0;
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     CLiningSection& sec = *item.GetSection();
     const size_t halves = sec.DrawMirrored() ? 2 : 1;
@@ -5774,7 +5774,7 @@ TEST(LiningSketch, TheOpenHorseshoeGroutsItsCrownAndSideArchesByTheirArcs) {
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
   const double kDeg = 3.14159265358979 / 180;
-  const double R = w.V(5), a = w.V(6), r = w.V(9), phi = w.V(10), tc = w.V(14), t3 = w.V(15);
+  const double R = w.sideRadius, a = w.sideAngle, r = w.crownRadius, phi = w.crownHalfAngle, tc = w.crownSpringThickness, t3 = w.crownTopThickness;
   const double W = r * std::sin(phi * kDeg), ys = R * std::sin(a * kDeg), csx = R - W, ccy = ys - r * std::cos(phi * kDeg);
   struct Want { double cx, cy, radius, a1, a2; } const want[] = {
       {0, ccy, r + t3 / 2 + 0.5, 60, 120},         // crown: 50 kPa over 30° either side

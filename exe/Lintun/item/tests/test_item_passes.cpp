@@ -242,7 +242,7 @@ TEST(LiningItemOpenSection, FollowsTheChosenShape) {
     item.m_nSectionType = c.type;
     if (c.asymmetric) {
       if (auto* arch = dynamic_cast<CLiningArch*>(item.GetSection())) arch->m_nSymmetric = 0;
-      else static_cast<CLiningShapeRecord*>(item.GetSection())->SetValue(0, 0);
+      else ShapeValues(item.GetSection()).SetValue(0, 0);
     }
     item.m_bOpenSection = 7;
     item.m_bStructSymmetric = 7;
