@@ -1630,11 +1630,7 @@ int CLiningTransition::Calculate(FILE* report) {
 
 // ---------------------------------------------------------------- type 2
 
-CLiningArchWallOpen::CLiningArchWallOpen()
-    : CLiningShapeRecord(2, {"d", "ffff", "fff", "ffff", "fff", "ddff"}, {}, 0,
-                         {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "",
-                          "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "",
-                          "", "", "支座弹抗系数|MN/m3", ""}) {}
+CLiningArchWallOpen::CLiningArchWallOpen() { m_nCheckLevel = 0; }
 
 namespace {
 // The real fields in the order of the data file's lines; the structure flag
@@ -1679,12 +1675,12 @@ void CLiningArchWallOpen::GetCrownCentre(float* x, float* y) const {
 
 float CLiningArchWallOpen::GetHeight(int side) const {
   const float R = GetCrownRadius();
-  if (side || IsShapeSymmetric()) return V(2) + R * (1 - std::cos(V(8) * kDeg));
-  return V(5) + R * (1 - std::cos(V(12) * kDeg));
+  if (side || IsShapeSymmetric()) return m_fWallHeight + R * (1 - std::cos(m_fCrownHalfAngle * kDeg));
+  return m_fRightWallHeight + R * (1 - std::cos(m_fRightCrownAngle * kDeg));
 }
 
 float CLiningArchWallOpen::GetHalfWidth(int side) const {
-  return side || IsShapeSymmetric() ? V(1) : GetCrownRadius() * std::sin(V(12) * kDeg);
+  return side || IsShapeSymmetric() ? m_fHalfSpan : GetCrownRadius() * std::sin(m_fRightCrownAngle * kDeg);
 }
 
 float CLiningArchWallOpen::GetFootLevel(int side) const {
@@ -1701,51 +1697,84 @@ int CLiningArchWallOpen::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
   static const char* const kSupports[] = {"铰支", "固定支座", "弹性支座"};
   auto value = [fp](const char* fmt, float v) { fprintf_stored(fp, fmt, double(v)); };
-  auto support = [&](const char* kind, const char* k, int at, float coefficient) {
-    fprintf_stored(fp, kind, kSupports[std::clamp(I(size_t(at)), 0, 2)]);
-    if (I(size_t(at)) == 2) value(k, coefficient);
+  auto support = [&](const char* kind, const char* k, int which, float coefficient) {
+    fprintf_stored(fp, kind, kSupports[std::clamp(which, 0, 2)]);
+    if (which == 2) value(k, coefficient);
   };
   fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
   if (IsShapeSymmetric()) {
-    value("    半跨宽：            \t\t%10.3f(m)\n", V(1));
-    value("    侧墙高度：          \t\t%10.3f(m)\n", V(2));
-    value("    侧墙厚度：          \t\t%10.3f(m)\n", V(3));
-    value("    顶拱半中心角：      \t\t%10.3f(度)\n", V(8));
-    value("    顶拱拱脚厚度：      \t\t%10.3f(m)\n", V(9));
-    value("    顶拱拱顶厚度：      \t\t%10.3f(m)\n", V(10));
-    support("    支座类型：          \t\t\t%s\n", "    支座弹抗系数：        \t\t%10.3f(MN/m3)\n", 15, V(17));
-    value("    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(4));
-    value("    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(11));
+    value("    半跨宽：            \t\t%10.3f(m)\n", m_fHalfSpan);
+    value("    侧墙高度：          \t\t%10.3f(m)\n", m_fWallHeight);
+    value("    侧墙厚度：          \t\t%10.3f(m)\n", m_fWallThick);
+    value("    顶拱半中心角：      \t\t%10.3f(度)\n", m_fCrownHalfAngle);
+    value("    顶拱拱脚厚度：      \t\t%10.3f(m)\n", m_fSpringThick);
+    value("    顶拱拱顶厚度：      \t\t%10.3f(m)\n", m_fCrownThick);
+    support("    支座类型：          \t\t\t%s\n", "    支座弹抗系数：        \t\t%10.3f(MN/m3)\n", m_nSupport, m_fSupportK);
+    value("    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fWallK);
+    value("    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fCrownK);
     value("    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
     return 0;
   }
-  value("    左半跨宽：            \t\t%10.3f(m)\n", V(1));
-  value("    左侧墙高度：          \t\t%10.3f(m)\n", V(2));
-  value("    左侧墙厚度：          \t\t%10.3f(m)\n", V(3));
-  value("    左顶拱中心角：        \t\t%10.3f(度)\n", V(8));
-  value("    左顶拱拱脚厚度：      \t\t%10.3f(m)\n", V(9));
-  value("    顶拱拱顶厚度：        \t\t%10.3f(m)\n", V(10));
-  value("    右侧墙高度：          \t\t%10.3f(m)\n", V(5));
-  value("    右侧墙厚度：          \t\t%10.3f(m)\n", V(6));
-  value("    右顶拱中心角：        \t\t%10.3f(度)\n", V(12));
-  value("    右顶拱拱脚厚度：      \t\t%10.3f(m)\n", V(13));
-  support("    左支座类型：          \t\t\t%s\n", "    左支座弹抗系数：      \t\t%10.3f(MN/m3)\n", 15, V(17));
-  support("    右支座类型：          \t\t\t%s\n", "    右支座弹抗系数：      \t\t%10.3f(MN/m3)\n", 16, V(18));
-  value("    左侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(4));
-  value("    左顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(11));
-  value("    右侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(7));
-  value("    右顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(14));
+  value("    左半跨宽：            \t\t%10.3f(m)\n", m_fHalfSpan);
+  value("    左侧墙高度：          \t\t%10.3f(m)\n", m_fWallHeight);
+  value("    左侧墙厚度：          \t\t%10.3f(m)\n", m_fWallThick);
+  value("    左顶拱中心角：        \t\t%10.3f(度)\n", m_fCrownHalfAngle);
+  value("    左顶拱拱脚厚度：      \t\t%10.3f(m)\n", m_fSpringThick);
+  value("    顶拱拱顶厚度：        \t\t%10.3f(m)\n", m_fCrownThick);
+  value("    右侧墙高度：          \t\t%10.3f(m)\n", m_fRightWallHeight);
+  value("    右侧墙厚度：          \t\t%10.3f(m)\n", m_fRightWallThick);
+  value("    右顶拱中心角：        \t\t%10.3f(度)\n", m_fRightCrownAngle);
+  value("    右顶拱拱脚厚度：      \t\t%10.3f(m)\n", m_fRightSpringThick);
+  support("    左支座类型：          \t\t\t%s\n", "    左支座弹抗系数：      \t\t%10.3f(MN/m3)\n", m_nSupport, m_fSupportK);
+  support("    右支座类型：          \t\t\t%s\n", "    右支座弹抗系数：      \t\t%10.3f(MN/m3)\n", m_nRightSupport, m_fRightSupportK);
+  value("    左侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fWallK);
+  value("    左顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fCrownK);
+  value("    右侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fRightWallK);
+  value("    右顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fRightCrownK);
   value("    衬砌的弹性模量：      \t\t%10.3f(MPa)\n", m_fE);
   return 0;
 }
 
-std::string CLiningArchWallOpen::CheckValues(const std::vector<double>& v) const {
-  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
-  if (std::string r = RefuseSizes(v, {1, 2, 3, 5, 6, 9, 10, 13}, {4, 7, 11, 14, 17, 18}); !r.empty()) return r;
+std::string CLiningArchWallOpen::CheckShape() const {
+  // The flag and the support kinds index the names and the boundary rows.
+  auto kind = [](int k) { return k >= 0 && k <= 2; };
+  if (m_bShapeSymmetric < 0 || m_bShapeSymmetric > 1 || !kind(m_nSupport) || !kind(m_nRightSupport))
+    return "支座类型或结构对称标志超出范围!";
+  if (std::string r = RefuseNamed({{m_fHalfSpan, "半跨"}, {m_fWallHeight, "侧墙高度"}, {m_fWallThick, "侧墙厚度"},
+                                   {m_fRightWallHeight, ""}, {m_fRightWallThick, ""}, {m_fSpringThick, "顶拱拱脚厚度"},
+                                   {m_fCrownThick, "顶拱拱顶厚度"}, {m_fRightSpringThick, ""}},
+                                  {{m_fWallK, "侧墙围岩弹抗系数"}, {m_fRightWallK, ""}, {m_fCrownK, "顶拱围岩弹抗系数"},
+                                   {m_fRightCrownK, ""}, {m_fSupportK, "支座弹抗系数"}, {m_fRightSupportK, ""}});
+      !r.empty())
+    return r;
   // An arch wider than its walls is still an arch; only a flat or a full
   // circle has no radius to span the walls.
-  if (!(v[8] > 0 && v[8] < 180) || !(v[12] > 0 && v[12] < 180)) return "顶拱半中心角超出范围(0~180度)！";
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180) || !(m_fRightCrownAngle > 0 && m_fRightCrownAngle < 180))
+    return "顶拱半中心角超出范围(0~180度)！";
   return {};
+}
+
+int CLiningArchWallOpen::ReadOwn(FILE* fp) {
+  CLiningArchWallOpen c = *this;
+  if (!ReadShapeLine(fp, {&c.m_bShapeSymmetric}) ||
+      !ReadShapeLine(fp, {&c.m_fHalfSpan, &c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}) ||
+      !ReadShapeLine(fp, {&c.m_fRightWallHeight, &c.m_fRightWallThick, &c.m_fRightWallK}) ||
+      !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}) ||
+      !ReadShapeLine(fp, {&c.m_fRightCrownAngle, &c.m_fRightSpringThick, &c.m_fRightCrownK}) ||
+      !ReadShapeLine(fp, {&c.m_nSupport, &c.m_nRightSupport, &c.m_fSupportK, &c.m_fRightSupportK}))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningArchWallOpen::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%d\n", m_bShapeSymmetric);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fHalfSpan, m_fWallHeight, m_fWallThick, m_fWallK);
+  fprintf(fp, "%f,%f,%f\n", m_fRightWallHeight, m_fRightWallThick, m_fRightWallK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+  fprintf(fp, "%f,%f,%f\n", m_fRightCrownAngle, m_fRightSpringThick, m_fRightCrownK);
+  fprintf(fp, "%d,%d,%f,%f\n", m_nSupport, m_nRightSupport, m_fSupportK, m_fRightSupportK);
 }
 
 int CLiningArchWallOpen::GetSupportMatrix(double* B, int start) const {
@@ -1757,26 +1786,26 @@ int CLiningArchWallOpen::GetSupportMatrix(double* B, int start) const {
 std::vector<LiningMember> CLiningArchWallOpen::Chain(bool whole) const {
   const bool two = !IsShapeSymmetric();
   if (two && !whole) return {};
-  const float theta = V(8) * kDeg;
-  LiningMember wall = Straight(MemberKind::Wall, V(2), V(3), V(4), 0, "\n侧墙(从底向上等分%d段):\n\n");
+  const float theta = m_fCrownHalfAngle * kDeg;
+  LiningMember wall = Straight(MemberKind::Wall, m_fWallHeight, m_fWallThick, m_fWallK, 0, "\n侧墙(从底向上等分%d段):\n\n");
   wall.y0 = GetFootLevel(1);
-  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, V(9), V(10), V(11), kHalfPi - theta,
+  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, m_fSpringThick, m_fCrownThick, m_fCrownK, kHalfPi - theta,
                              "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
-  arch.y0 = wall.y0 + V(2);
+  arch.y0 = wall.y0 + m_fWallHeight;
   if (!whole) return {wall, arch};
   wall.heading = "\n侧墙(左)(从底向上等分%d段):\n\n";
   arch.heading = "\n顶拱(左)(从拱脚向拱顶等分%d段):\n\n";
   // The right side: its own wall and arch on the common radius in the
   // two-sided form, the left side's values while symmetric.
-  const float thetaR = two ? V(12) * kDeg : theta;
-  LiningMember rightArch = Curved(MemberKind::Arch, GetCrownRadius(), thetaR, V(10), two ? V(13) : V(9),
-                                  two ? V(14) : V(11), 0, "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n");
+  const float thetaR = two ? m_fRightCrownAngle * kDeg : theta;
+  LiningMember rightArch = Curved(MemberKind::Arch, GetCrownRadius(), thetaR, m_fCrownThick, two ? m_fRightSpringThick : m_fSpringThick,
+                                  two ? m_fRightCrownK : m_fCrownK, 0, "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n");
   rightArch.direction = 0;
-  rightArch.x0 = V(1);
-  LiningMember rightWall = Straight(MemberKind::Wall, two ? V(5) : V(2), two ? V(6) : V(3), two ? V(7) : V(4),
+  rightArch.x0 = m_fHalfSpan;
+  LiningMember rightWall = Straight(MemberKind::Wall, two ? m_fRightWallHeight : m_fWallHeight, two ? m_fRightWallThick : m_fWallThick, two ? m_fRightWallK : m_fWallK,
                                     kHalfPi - thetaR, "\n侧墙(右)(从顶向下等分%d段):\n\n");
   rightWall.direction = 0;
-  rightWall.x0 = V(1) + GetHalfWidth(0);
+  rightWall.x0 = m_fHalfSpan + GetHalfWidth(0);
   rightWall.y0 = GetFootLevel(0);
   rightArch.y0 = rightWall.y0 + rightWall.length;
   return {wall, arch, rightArch, rightWall};
@@ -2120,10 +2149,12 @@ int CLiningTransition::WriteMemberResults(int n, const double* X, FILE* fp) cons
 
 int CLiningArchWallOpen::Calculate(FILE* report) {
   if (!IsSymmetric()) return CalculateFull(report);
-  return RunProcedure(report, ArchWallRoutines(*this), false);
+  return RunShapeChain(*this, report, ArchWallRoutines(*this), false);
 }
 
-int CLiningArchWallOpen::CalculateFull(FILE* report) { return RunProcedure(report, ArchWallRoutines(*this), true); }
+int CLiningArchWallOpen::CalculateFull(FILE* report) {
+  return RunShapeChain(*this, report, ArchWallRoutines(*this), true);
+}
 
 int CLiningArchWallOpen::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -2205,6 +2236,9 @@ ShapeValues::ShapeValues(const CLiningSection* s) {
     return;
   if (Bind<CLiningThreeCentreMetro>(s, 7, "ffffffffffff",
                             {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底拱厚度|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}))
+    return;
+  if (Bind<CLiningArchWallOpen>(s, 2, "dffffffffffffffddff",
+                                {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "", "", "", "支座弹抗系数|MN/m3", ""}))
     return;
   // The side-arch shapes: the structure flag and the support kinds first.
   const std::vector<std::string> sideArch = {"", "", "", "支座弹抗系数|MN/m3", "", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "", "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"};

@@ -775,11 +775,14 @@ extern const char* const TransitionVariantNames[3];
 // The whole section is computed from foot to foot for loads that are not
 // symmetric or for two sides of their own. A new one checks the rock at the
 // segment starts only, as the arch does.
-class CLiningArchWallOpen : public CLiningShapeRecord {
+class CLiningArchWallOpen : public CLiningSection {
  public:
   CLiningArchWallOpen();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallOpen>(*this); }
+  int IsOpenSection() const override { return 1; }
+  int IsShapeSymmetric() const override { return m_bShapeSymmetric; }
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The whole section as one chain from the left foot to the right foot.
   int CalculateFull(FILE* report);
   // The chain routines of the run.
@@ -806,10 +809,11 @@ class CLiningArchWallOpen : public CLiningShapeRecord {
   float GetRightSpringLevel() const;
   // The right arch's central angle: the left one's while symmetric.
   float RightCrownAngle() const { return IsShapeSymmetric() ? m_fCrownHalfAngle : m_fRightCrownAngle; }
-  int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(15) : I(16); }
+  int SupportKind(int side) const override { return side || IsShapeSymmetric() ? m_nSupport : m_nRightSupport; }
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
-  int FormSupportRows(double* B, int side) const override { return GetSupportMatrix(B, side); }
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
+  int FormSupportRows(double* B, int side) const { return GetSupportMatrix(B, side); }
   // Boundary rows of the foot at the chain's start (start 1, the left foot)
   // or at its end; the left support while the section is symmetric.
   int GetSupportMatrix(double* B, int start) const;
@@ -843,13 +847,14 @@ class CLiningArchWallOpen : public CLiningShapeRecord {
   float m_fSupportK = 500.0f;        // MN/m3
   int m_nRightSupport = 0;
   float m_fRightSupportK = 500.0f;   // MN/m3
-  // The values in file order (the support kinds before their coefficients).
-  size_t ValueCount() const override { return 19; }
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const { return 19; }
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 4 "圆拱直墙形(底圆角)": floor, corner fillets, walls, crown arch.

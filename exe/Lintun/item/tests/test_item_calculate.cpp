@@ -3440,7 +3440,7 @@ TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
     SCOPED_TRACE(c.what);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    if (c.type == 2) static_cast<CLiningShapeRecord*>(item.GetSection(2))->SetValue(15, c.kind);
+    if (c.type == 2) static_cast<CLiningArchWallOpen*>(item.GetSection(2))->m_nSupport = c.kind;
     if (c.type == 1) static_cast<CLiningArch*>(item.GetSection(1))->m_nLeftSupport = c.kind;
     if (c.type == 11) static_cast<CLiningHighWallArch*>(item.GetSection(11))->m_nLeftSupport = c.kind;
     CBase_SGT canvas;
@@ -6487,7 +6487,7 @@ TEST(LiningResultFigures, TheOpenArchOnWallsDrawsEachSideWithItsOwnHalf) {
   ASSERT_FALSE(w.IsSymmetric());
   const int n = item.m_nSegments;
   const double* states = w.m_Result.states.data();
-  const float s = w.m_fDrawScale, B = w.V(1) * s;
+  const float s = w.m_fDrawScale, B = w.m_fHalfSpan * s;
   const struct {
     int kind;  // −1 the deformed section
     size_t leftLines, rightLines;
@@ -6525,7 +6525,7 @@ TEST(LiningResultFigures, TheOpenArchOnWallsDrawsEachSideWithItsOwnHalf) {
   CBase_SGT outline;
   PrepareDrawing(outline);
   ASSERT_EQ(w.DrawOutline(&outline), 0);
-  const float yl = w.GetFootLevel(1) * s, tw = w.V(3) * s;
+  const float yl = w.GetFootLevel(1) * s, tw = w.m_fWallThick * s;
   EXPECT_GT(yl, 0);
   EXPECT_FLOAT_EQ(w.GetFootLevel(0), 0);
   int footLines = 0;
@@ -6550,7 +6550,7 @@ TEST(LiningResultFigures, TheOpenArchOnWallsCalculatedWholeTurnsItsOrdinatesByTh
   auto& w = dynamic_cast<CLiningArchWallOpen&>(*item.GetSection());
   ASSERT_FALSE(w.IsSymmetric());
   const int n = item.m_nSegments;
-  const float s = w.m_fDrawScale, B = w.V(1) * s;
+  const float s = w.m_fDrawScale, B = w.m_fHalfSpan * s;
   const int kind = 2;
   for (int side : {1, 0}) {
     SCOPED_TRACE(side);

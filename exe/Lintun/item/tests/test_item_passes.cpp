@@ -400,7 +400,7 @@ TEST(LiningItemPasses, UnequalSidedArchOnWallsCalculatesWhole) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 2;
-  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   s.SetValue(0, 0);
   s.SetValue(5, 5);
   s.SetValue(12, 45);

@@ -261,7 +261,7 @@ namespace {
 
 // The arch on walls in its two-sided form: the right wall 6 m high under an
 // arch of 45° on the left arch's radius, so the right foot stands raised.
-void TwoSided(CLiningShapeRecord& s, float rightAngle) {
+void TwoSided(CLiningArchWallOpen& s, float rightAngle) {
   s.SetValue(0, 0);
   s.SetValue(12, rightAngle);
 }
@@ -303,11 +303,11 @@ TEST(LiningArchWallOpen, TwoSidedFormOfEqualSidesIsTheSymmetricWhole) {
   CLiningItem item;
   item.m_Loads.m_bSymmetric = 0;  // both runs solve the whole section
   item.m_Loads.m_fTopRight = 90;
-  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   BookFile a, b;
   ASSERT_GE(s.Calculate(a), 0);
   const LiningRunResult whole = s.m_Result;
-  TwoSided(s, s.V(8));
+  TwoSided(s, s.m_fCrownHalfAngle);
   ASSERT_GE(s.Calculate(b), 0);
   ASSERT_EQ(s.m_Result.states.size(), whole.states.size());
   for (size_t i = 0; i < whole.states.size(); ++i)
@@ -318,7 +318,7 @@ TEST(LiningArchWallOpen, TwoSidedFormOfEqualSidesIsTheSymmetricWhole) {
 // chain runs from the left foot over the crown to the right foot.
 TEST(LiningArchWallOpen, UnequalSidesMeetAtTheCrown) {
   CLiningItem item;
-  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   TwoSided(s, 45);
   const double R = 3 / std::sin(60 * kPi / 180), hl = 6 + R * 0.5, hr = 6 + R * (1 - std::cos(kPi / 4));
   EXPECT_NEAR(s.GetHeight(1), hl, 1e-5);
@@ -359,7 +359,7 @@ TEST(LiningArchWallOpen, UnequalSidesCarryTheirLoadOnBothFeet) {
   item.m_Loads.m_fInnerHead = 0;
   item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
   item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = item.m_Loads.m_fTopRight = 100;
-  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   TwoSided(s, 45);
   s.SetValue(5, 5);  // a shorter right wall too
   for (size_t k : {4, 7, 11, 14}) s.SetValue(k, 0);
@@ -409,7 +409,7 @@ TEST_P(OpenSections, ResultsEndWithTheSupports) {
 // support's coefficient only for that kind.
 TEST(LiningArchWallOpen, ParameterEchoFollowsTheForm) {
   CLiningItem item;
-  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   {
     BookFile book;
     s.WriteParamsReport(book);
