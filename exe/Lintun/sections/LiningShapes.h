@@ -175,73 +175,6 @@ class CLiningArch : public CLiningSection {
   int Finish(FILE* report, const std::vector<LiningMember>& chain, int outcome);
 };
 
-// A shape held as the values of its data-file lines, each line a layout of
-// 'f' (real) and 'd' (integer) fields; the shape gives its member chain from
-// them.
-class CLiningShapeRecord : public CLiningSection {
- public:
-  CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults, int checkLevel = 1,
-                     std::vector<std::string> labels = {});
-  int WriteParamsReport(FILE* fp) const override;
-  void GetExtent(CFRect& r) const override { r.SetRect(-1, 0, 1, 2); }
-  int IsOpenSection() const override;
-  int IsShapeSymmetric() const override;
-  int HasCrownArch() const override;
-
-  // The chain of the left half (whole = false) or of the whole section; empty
-  // for a form of the shape that is not calculated.
-  virtual std::vector<LiningMember> Chain(bool whole) const {
-    (void)whole;
-    return {};
-  }
-  // Boundary rows of the left (side 1) or right (side 0) support of an open shape.
-  virtual int FormSupportRows(double* B, int side) const {
-    (void)side;
-    return FormElasticSupportMatrix(0, B, 50000.0f, 1, 1, 1, 1);
-  }
-  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
-  // The values in file order. A shape that holds its values in fields of its
-  // own answers for them here; the others keep them in m_values.
-  virtual size_t ValueCount() const { return m_values.size(); }
-  virtual double Value(size_t i) const { return m_values[i]; }
-  virtual void SetValue(size_t i, double v) { m_values[i] = v; }
-  std::vector<double> Values() const;
-  void SetValues(const std::vector<double>& v);
-  float V(size_t i) const { return float(Value(i)); }
-  int I(size_t i) const { return int(Value(i)); }
-
-  int m_nType;
-  std::vector<std::string> m_layout;
-  std::vector<double> m_values;  // all fields in line order; integers stored exactly
-  std::vector<std::string> m_labels;  // report labels with units, one per value ("" leaves it out)
-
- protected:
-  // The calculation every record shape runs: its chain closed at its
-  // supports or on its axis, the trials through the shape's own chain
-  // routines, then the conclusion and the shape's member results.
-  int RunProcedure(FILE* report, const ChainRoutines& routines);
-  // The same over the half (whole false) or the whole section's chain.
-  int RunProcedure(FILE* report, const ChainRoutines& routines, bool whole);
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
-  // Range checks of the values a file brings, beyond their count.
-  virtual std::string CheckValues(const std::vector<double>& v) const;
-  // What a data file's values must pass to be taken; a shape that checks its
-  // geometry only before a calculation takes what it wrote.
-  virtual std::string CheckFileValues(const std::vector<double>& v) const { return CheckValues(v); }
-  // Turns values between file order and field order (the same swap both ways).
-  virtual void ReorderFileValues(std::vector<double>& v) const { (void)v; }
-  // Whether a data line may stop after its first fields, the others kept.
-  virtual bool KeepsUnsuppliedFields() const { return false; }
-
- public:
-  std::string CheckShape() const override { return CheckValues(Values()); }
-  // "" when every listed value is in range (sizes above 0, coefficients not
-  // below 0), else the refusal naming the first value that is not.
-  std::string RefuseSizes(const std::vector<double>& v, std::initializer_list<size_t> positive,
-                          std::initializer_list<size_t> notNegative) const;
-};
-
 // Section type 3 "圆拱直墙形": floor slab, walls and a circular crown arch.
 class CLiningArchWall : public CLiningSection {
  public:
@@ -720,9 +653,8 @@ class CLiningThreeCentreMetro : public CLiningSection {
 // Section type 12 "渐变段": floor, walls and roof joined by four fillets
 // (standard), or the vertical-axis oval (semicircles over and under the
 // walls) or the horizontal-axis oval (floor and roof joined by semicircles).
-class CLiningTransition : public CLiningShapeRecord {
+class CLiningTransition : public CLiningSection {
  public:
-  CLiningTransition();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningTransition>(*this); }
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
@@ -743,17 +675,20 @@ class CLiningTransition : public CLiningShapeRecord {
   int DrawResultDiagramQuarter(CBase_SGT* c, int kind, int n, const double* states, int half, int lower) const;
   int DrawDeformedShapeQuarter(CBase_SGT* c, int n, const double* states, int half, int lower) const;
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
   // The sketch and the seismic bands show the whole shape, even when its quarter is calculated.
   std::vector<LiningMember> GeometryChain() const override { return FullChain(); }
   std::vector<LiningMember> FullChain() const;
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
-  int Variant() const { return I(0); }
+  std::string CheckShape() const override;
+  // The roof is a slab except in the vertical-axis oval.
+  int HasCrownArch() const override { return m_nVariant == 1; }
   // A standard box of one thickness under loads symmetric about both axes is
   // calculated as its lower left quarter, ending at the wall's mid-height.
   int IsQuarterSymmetric() const override;
   // The level about which a quarter's results are mirrored onto the upper half.
-  float QuarterMirrorHeight() const { return V(4) + 2 * V(9); }
+  float QuarterMirrorHeight() const { return m_fWallHeight + 2 * m_fFilletRadius; }
   // Floor, lower fillet, wall, upper fillet and roof each keep their own
   // pair, whichever of them the variant has.
   size_t ResultPairOf(size_t member) const override;
@@ -761,10 +696,26 @@ class CLiningTransition : public CLiningShapeRecord {
   // oval or a quarter leaves the others' as an earlier calculation wrote them.
   void ClearMemberPairs() override;
 
+  int m_nVariant = 0;                    // 0 standard, 1 vertical-axis oval, 2 horizontal-axis oval
+  float m_fFloorHalfWidth = 3.0f;        // b, axis to the start of a fillet, m
+  float m_fFloorThickness = 0.6f;        // t_f, m
+  float m_fFloorResistK = 500.0f;        // k_f, MN/m3
+  float m_fWallHeight = 6.0f;            // h, m
+  float m_fWallThickness = 0.6f;         // t_w, m
+  float m_fWallResistK = 500.0f;         // k_w, MN/m3
+  float m_fRoofThickness = 0.6f;         // t_r, m
+  float m_fRoofResistK = 500.0f;         // k_r, MN/m3
+  float m_fFilletRadius = 3.0f;          // r, on the lining axis, m
+  float m_fUpperFilletResistK = 500.0f;  // k_u, MN/m3
+  float m_fLowerFilletResistK = 500.0f;  // k_l, MN/m3
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
+
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line written by hand with only its first values changes those only.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // The names of the transition's variants, in index order, for its book and

@@ -2193,7 +2193,7 @@ TEST(LiningSketch, TheTransitionDrawsItsOwnSizesAndGroutingInEachForm) {
     CLiningItem item;
     item.m_nSectionType = 12;
     auto& t = dynamic_cast<CLiningTransition&>(*item.GetSection());
-    t.m_values[0] = c.variant;
+    t.m_nVariant = c.variant;
     CBase_SGT canvas;
     ASSERT_TRUE(GroutedSketch(item, 100, 90, 50, canvas));
     const float T = 40;
@@ -2759,7 +2759,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     if (type == 0 || type == 3 || type == 4 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9)
       onCentreLine.insert(pairOf(0, 0));
     if (type == 5) onCentreLine.insert(pairOf(2, item.m_nSegments));
-    if (type == 12 && dynamic_cast<CLiningTransition&>(sec).Variant() != 1) onCentreLine.insert(pairOf(0, 0));
+    if (type == 12 && dynamic_cast<CLiningTransition&>(sec).m_nVariant != 1) onCentreLine.insert(pairOf(0, 0));
     if (type == 13 && sec.m_Chain.size() == 3) {
       onCentreLine.insert(pairOf(0, 0));
       onCentreLine.insert(pairOf(2, item.m_nSegments));
@@ -2871,7 +2871,7 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
   const auto none = [](CLiningItem&) {};
   const auto twoSided = [](CLiningItem& item) { item.m_Loads.m_bSymmetric = 0; };
   auto variant = [](double v) {
-    return [v](CLiningItem& item) { static_cast<CLiningShapeRecord*>(item.GetSection())->m_values[0] = v; };
+    return [v](CLiningItem& item) { ShapeValues(item.GetSection()).SetValue(0, v); };
   };
   const std::vector<Case> cases = {
       {"circle", 0, none,
@@ -3912,8 +3912,8 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
     std::function<void(CLiningItem&)> setUp;
     std::function<std::vector<Want>(const CLiningItem&)> wants;
   };
-  auto values = [](const CLiningItem& item) -> std::vector<double>& {
-    return static_cast<CLiningShapeRecord*>(item.GetSection())->m_values;
+  auto variant = [](const CLiningItem& item) -> int& {
+    return dynamic_cast<CLiningTransition&>(*item.GetSection()).m_nVariant;
   };
   // A symmetric section's left labels and their mirror images.
   auto mirrored = [](std::vector<Want> left, std::vector<std::pair<int, double>> right) {
@@ -4026,7 +4026,7 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
                           {"roof", 0, 2 * r + H, 3, 0, h, 4}},
                          {{-1, 0}, {0, 45}, {1, 0}, {2, -45}, {-1, 0}});
        }},
-      {"transition as an upright oval", 12, [&](CLiningItem& item) { values(item)[0] = 1; },
+      {"transition as an upright oval", 12, [&](CLiningItem& item) { variant(item) = 1; },
        [&](const CLiningItem&) {
          const double H = 6, r = 3, c = r * std::cos(45 * d);
          // Each member's areas in its own pair: lower fillet, wall, upper fillet.
@@ -4035,7 +4035,7 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
                           {"upper arc", -c, r + H + c, 2, 45, T, 3}},
                          {{0, 45}, {1, 0}, {2, -45}});
        }},
-      {"transition as a flat oval", 12, [&](CLiningItem& item) { values(item)[0] = 2; },
+      {"transition as a flat oval", 12, [&](CLiningItem& item) { variant(item) = 2; },
        [&](const CLiningItem&) {
          const double b = 3, r = 3, c = r * std::cos(45 * d);
          // No wall: the upper fillet and the roof keep their own pairs.
@@ -4117,7 +4117,7 @@ TEST(LiningItemCalculate, TransitionKeepsTheBarAreasOfTheMembersItDoesNotCompute
     float before[10];
     std::copy(std::begin(t.m_fMemberAs), std::end(t.m_fMemberAs), before);
     for (size_t k : c.kept) ASSERT_GT(before[2 * k] + before[2 * k + 1], 0) << "pair " << k;
-    t.m_values[0] = c.variant;
+    t.m_nVariant = c.variant;
     if (c.quarter) {
       CLiningLoads& l = item.m_Loads;
       l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 90, l.m_fSideUpper = l.m_fSideLower = 20;
@@ -5897,7 +5897,7 @@ TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
     SCOPED_TRACE(c.variant);
     CLiningItem item;
     item.m_nSectionType = 12;
-    dynamic_cast<CLiningTransition&>(*item.GetSection()).m_values[0] = c.variant;
+    dynamic_cast<CLiningTransition&>(*item.GetSection()).m_nVariant = c.variant;
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     lining::ResultDrawings d;
@@ -6000,7 +6000,7 @@ TEST(LiningSeismicDiagram, TransitionTellsItsFilletsEndsAndItsWall) {
     CLiningItem item;
     item.m_nSectionType = 12;
     auto& t = dynamic_cast<CLiningTransition&>(*item.GetSection());
-    t.m_values[0] = c.variant;
+    t.m_nVariant = c.variant;
     // One thickness 0.6 m: a force of 60 kN, drawn at half the floor's half width of 3 m.
     t.m_fSeismicStress[0] = 100;
     t.m_fDiagScale[0] = 0.5f;
@@ -6087,14 +6087,14 @@ TEST(LiningResultDiagram, TransitionQuartersTopIsTheWholeBoxsTop) {
   const double mid = (3 + 6.0 / 2) * s;
   for (int kind : {1, 2, 5}) {
     SCOPED_TRACE(kind);
-    t.m_values[7] = 0.6f;
+    t.m_fRoofThickness = 0.6f;
     ASSERT_GE(item.Calculate(work.str(), "Q"), 0);
     ASSERT_EQ(t.m_Chain.size(), 3u);
     t.m_fDrawScale = s;
     CBase_SGT quarter;
     PrepareDrawing(quarter);
     for (int half : {1, 0}) ASSERT_EQ(t.DrawResultDiagram(&quarter, kind, n, t.m_Result.states.data(), half), 0);
-    t.m_values[7] = 0.6f + 2e-5f;
+    t.m_fRoofThickness = 0.6f + 2e-5f;
     ASSERT_GE(item.Calculate(work.str(), "W"), 0);
     ASSERT_EQ(t.m_Chain.size(), 5u);
     t.m_fDrawScale = s;

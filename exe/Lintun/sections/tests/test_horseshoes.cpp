@@ -217,7 +217,7 @@ TEST(LiningTransition, VariantsStandOnTheirRock) {
     item.m_Loads.m_bSelfWeight = 0;
     item.m_Loads.m_fCrownGrout = 0;
     auto& t = *static_cast<CLiningTransition*>(item.GetSection(12));
-    t.m_values[0] = c.variant;
+    t.m_nVariant = c.variant;
     CFRect r;
     t.GetExtent(r);
     EXPECT_FLOAT_EQ(r.right, c.right);
@@ -245,7 +245,10 @@ TEST(LiningTransition, CornersAreFilledByTheQuarterArcDriver) {
     L.m_fTopSide = 150, L.m_fTopMid = 90, L.m_fBottomSide = 30, L.m_fBottomMid = 20;
     L.m_fSideUpper = 40, L.m_fSideLower = 60, L.m_fOuterHead = 8, L.m_bSelfWeight = 1;
     auto& t = *static_cast<CLiningTransition*>(item.GetSection(12));
-    t.m_values = {double(c.variant), 2.5, 0.5, 300, 4.0, 0.7, 350, 0.9, 400, 1.5, 450, 250};
+    t.m_nVariant = c.variant, t.m_fFloorHalfWidth = 2.5f, t.m_fFloorThickness = 0.5f, t.m_fFloorResistK = 300;
+    t.m_fWallHeight = 4.0f, t.m_fWallThickness = 0.7f, t.m_fWallResistK = 350;
+    t.m_fRoofThickness = 0.9f, t.m_fRoofResistK = 400;
+    t.m_fFilletRadius = 1.5f, t.m_fUpperFilletResistK = 450, t.m_fLowerFilletResistK = 250;
     const float r = 1.5f, h = 4.0f, tf = 0.5f, tw = 0.7f, tr = 0.9f, ku = 450, kl = 250;
     const std::vector<LiningMember> chain = t.Chain(false);
     ASSERT_LT(c.member, chain.size());
@@ -313,7 +316,7 @@ TEST(LiningTransition, DataLinesTakeTheValuesTheySupply) {
     std::fputs(text.c_str(), in);
     std::rewind(in);
     CLiningTransition t;
-    t.SetValues(held);
+    for (size_t k = 0; k < held.size(); ++k) t.SetValue(k, held[k]);
     EXPECT_EQ(t.ReadParams(in), c.result);
     fclose(in);
     for (size_t k = 0; k < held.size(); ++k) EXPECT_FLOAT_EQ(float(t.Value(k)), float(c.expect[k])) << "value " << k;
@@ -524,7 +527,7 @@ TEST(LiningThreeCentreWall, GeometryKeepsTheSideArcsAndGivesTheirCentres) {
 
 // The book's member headings of the shapes, in chain order, each in its own
 // shape's words (the open horseshoe's side arch heading ends in one line feed).
-TEST(LiningShapeRecord, MemberHeadingsInChainOrder) {
+TEST(LiningShapeChains, MemberHeadingsInChainOrder) {
   const struct {
     int type, variant;
     bool whole;

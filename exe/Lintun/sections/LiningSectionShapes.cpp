@@ -84,259 +84,6 @@ std::string RefuseNamed(std::initializer_list<std::pair<float, const char*>> siz
 }
 }  // namespace
 
-CLiningShapeRecord::CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults,
-                                       int checkLevel, std::vector<std::string> labels)
-    : m_nType(type), m_layout(std::move(layout)), m_values(std::move(defaults)), m_labels(std::move(labels)) {
-  m_nCheckLevel = checkLevel;
-}
-
-int CLiningShapeRecord::IsOpenSection() const { return m_nType == 2 || m_nType == 10 || m_nType == 11; }
-
-int CLiningShapeRecord::IsShapeSymmetric() const {
-  // Types 2, 10 and 11 begin with their structure-symmetry flag.
-  return IsOpenSection() ? I(0) : 1;
-}
-
-int CLiningShapeRecord::HasCrownArch() const { return m_nType == 12 ? I(0) == 1 : 1; }
-// The transition's roof is a slab except in the vertical-axis oval.
-
-int CLiningShapeRecord::ReadOwn(FILE* fp) {
-  // Fields a short line leaves out keep the values held now, in file order.
-  std::vector<double> v = Values();
-  ReorderFileValues(v);
-  size_t at = 0;
-  char buf[kLineSize];
-  for (const std::string& line : m_layout) {
-    if (!fgets_skip_comment(buf, kLineSize, fp) || !ParseLine(buf, line, &v[at], KeepsUnsuppliedFields()))
-      return -1;
-    at += line.size();
-  }
-  ReorderFileValues(v);
-  if (!CheckFileValues(v).empty()) return -1;
-  SetValues(v);
-  return 0;
-}
-
-std::vector<double> CLiningShapeRecord::Values() const {
-  std::vector<double> v(ValueCount());
-  for (size_t i = 0; i < v.size(); ++i) v[i] = Value(i);
-  return v;
-}
-
-void CLiningShapeRecord::SetValues(const std::vector<double>& v) {
-  for (size_t i = 0; i < v.size() && i < ValueCount(); ++i) SetValue(i, v[i]);
-}
-
-std::string CLiningShapeRecord::RefuseSizes(const std::vector<double>& v, std::initializer_list<size_t> positive,
-                                            std::initializer_list<size_t> notNegative) const {
-  // The refusal names the first value out of range by its input label.
-  auto name = [&](size_t i) {
-    const std::string label = i < m_labels.size() ? m_labels[i].substr(0, m_labels[i].find('|')) : std::string();
-    return label;
-  };
-  for (size_t i : positive)
-    if (!(v[i] > 0)) return name(i).empty() ? "截面尺寸必须大于0！" : name(i) + "必须大于0！";
-  for (size_t i : notNegative)
-    if (!(v[i] >= 0)) return name(i).empty() ? "弹抗系数不能小于0！" : name(i) + "不能小于0！";
-  return {};
-}
-
-std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const {
-  // Kinds and variants index name tables and boundary rows: no other value.
-  auto inRange = [&](size_t i, int lo, int hi) { return v[i] >= lo && v[i] <= hi; };
-  switch (m_nType) {
-    case 2:
-      if (!inRange(0, 0, 1) || !inRange(15, 0, 2) || !inRange(16, 0, 2)) return "支座类型或结构对称标志超出范围!";
-      break;
-    case 10:
-    case 11:
-      // Any nonzero structure flag makes the side-arch shapes symmetric.
-      if (!inRange(1, 0, 2) || !inRange(2, 0, 2)) return "支座类型超出范围!";
-      break;
-    case 12:
-      if (!inRange(0, 0, 2)) return "渐变段类型超出范围!";
-      break;
-  }
-  return {};
-}
-
-void CLiningShapeRecord::WriteOwn(FILE* fp) const {
-  std::vector<double> values = Values();
-  ReorderFileValues(values);
-  size_t at = 0;
-  for (const std::string& line : m_layout) {
-    for (size_t k = 0; k < line.size(); ++k, ++at) {
-      if (k) fputc(',', fp);
-      if (line[k] == 'd')
-        fprintf(fp, "%d", int(values[at]));
-      else
-        fprintf(fp, "%f", float(values[at]));
-    }
-    fputc('\n', fp);
-  }
-}
-
-namespace {
-
-// One line of a shape's parameter block: its text (a printf format), the
-// value's index, what it is ('f' a value, 'S' a support kind by name, 'K' the
-// support's coefficient, shown only for an elastic support, 'V' the variant's
-// name), the variants that leave it out (bits) and the layout it belongs to
-// (0 both, 1 symmetric structure only, 2 two-sided only).
-struct ReportLine {
-  const char* text;
-  int index;
-  char kind = 'f';
-  int variantsWithout = 0;
-  int layout = 0;
-};
-
-// The lines of a side-arch shape's supports and rock coefficients.
-std::vector<ReportLine> SideArchSupports() {
-  return {{"    支座类型：          \t\t%s\n", 1, 'S', 0, 1},
-          {"    支座围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 3, 'K', 0, 1},
-          {"    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7, 'f', 0, 1},
-          {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 11, 'f', 0, 1},
-          {"    左支座类型：        \t\t%s\n", 1, 'S', 0, 2},
-          {"    左支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 3, 'K', 0, 2},
-          {"    右支座类型：        \t\t%s\n", 2, 'S', 0, 2},
-          {"    右支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 4, 'K', 0, 2},
-          {"    左侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 7, 'f', 0, 2},
-          {"    左顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 11, 'f', 0, 2},
-          {"    右侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 8, 'f', 0, 2},
-          {"    右顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 12, 'f', 0, 2}};
-}
-
-// Each shape's parameter block as its book prints it; empty for a shape that
-// writes its own.
-std::vector<ReportLine> ReportLines(int type) {
-  switch (type) {
-    case 3:
-      return {{"    底板半宽：          \t\t%10.3f(m)\n", 0},     {"    底板厚度：          \t\t%10.3f(m)\n", 1},
-              {"    侧墙高度：          \t\t%10.3f(m)\n", 3},     {"    侧墙厚度：          \t\t%10.3f(m)\n", 4},
-              {"    顶拱半中心角：      \t\t%10.3f(度)\n", 6},    {"    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 7},
-              {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 8},     {"    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 2},
-              {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 5}, {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 9}};
-    case 4:
-      return {{"    底板半宽：          \t\t%10.3f(m)\n", 0},     {"    底板厚度：          \t\t%10.3f(m)\n", 1},
-              {"    圆角半径：          \t\t%10.3f(m)\n", 3},     {"    侧墙高度：          \t\t%10.3f(m)\n", 5},
-              {"    侧墙厚度：          \t\t%10.3f(m)\n", 6},     {"    顶拱半中心角：      \t\t%10.3f(度)\n", 8},
-              {"    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 9},     {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 10},
-              {"    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 2}, {"    圆角围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 4},
-              {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7}, {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 11}};
-    case 5:
-      return {{"    底拱半宽：          \t\t%10.3f(m)\n", 0},     {"    底拱半中心角：      \t\t%10.3f(度)\n", 1},
-              {"    底拱厚度：          \t\t%10.3f(m)\n", 2},     {"    侧墙高度：          \t\t%10.3f(m)\n", 4},
-              {"    侧墙厚度：          \t\t%10.3f(m)\n", 5},     {"    顶拱半中心角：      \t\t%10.3f(度)\n", 7},
-              {"    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 8},     {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 9},
-              {"    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 3}, {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 6},
-              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 10}};
-    case 6:
-      return {{"    底部半宽：          \t\t%10.3f(m)\n", 3},     {"    底部矢高：          \t\t%10.3f(m)\n", 4},
-              {"    底拱半径：          \t\t%10.3f(m)\n", 0},     {"    底拱半中心角：      \t\t%10.3f(度)\n", 1},
-              {"    底拱厚度：          \t\t%10.3f(m)\n", 6},     {"    侧墙高度：          \t\t%10.3f(m)\n", 9},
-              {"    侧墙厚度：          \t\t%10.3f(m)\n", 10},    {"    顶部矢高：\t\t\t \t\t%10.3f(m)\n", 12},
-              {"    顶拱半径：          \t\t%10.3f(m)\n", 14},    {"    顶拱半中心角：      \t\t%10.3f(度)\n", 15},
-              {"    侧顶拱拱脚厚度：    \t\t%10.3f(m)\n", 17},    {"    顶拱厚度：          \t\t%10.3f(m)\n", 18},
-              {"    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 2}, {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 11},
-              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 16}};
-    case 7:
-      return {{"    底部半宽：          \t\t%10.3f(m)\n", 3},     {"    底拱半径：          \t\t%10.3f(m)\n", 0},
-              {"    底拱半中心角：      \t\t%10.3f(度)\n", 1},    {"    底拱厚度：          \t\t%10.3f(m)\n", 4},
-              {"    侧墙高度：          \t\t%10.3f(m)\n", 5},     {"    侧墙厚度：          \t\t%10.3f(m)\n", 6},
-              {"    顶拱半径：          \t\t%10.3f(m)\n", 8},     {"    顶拱厚度：          \t\t%10.3f(m)\n", 11},
-              {"    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 2}, {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7},
-              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 10}};
-    case 8:
-      return {{"    底板厚度：          \t\t%10.3f(m)\n", 1},     {"    侧拱半径：          \t\t%10.3f(m)\n", 2},
-              {"    侧拱角度：          \t\t%10.3f(度)\n", 3},    {"    顶拱半径：          \t\t%10.3f(m)\n", 5},
-              {"    顶拱半中心角：      \t\t%10.3f(度)\n", 6},    {"    侧拱拱脚厚度：      \t\t%10.3f(m)\n", 8},
-              {"    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 9},     {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 10},
-              {"    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 0}, {"    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 4},
-              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7}};
-    case 9:
-      return {{"    底拱半径：          \t\t%10.3f(m)\n", 0},     {"    底拱半中心角：      \t\t%10.3f(度)\n", 1},
-              {"    底拱厚度：          \t\t%10.3f(m)\n", 2},     {"    侧拱半径：          \t\t%10.3f(m)\n", 4},
-              {"    侧拱角度：          \t\t%10.3f(度)\n", 5},    {"    侧拱厚度：          \t\t%10.3f(m)\n", 6},
-              {"    顶拱半中心角：      \t\t%10.3f(度)\n", 8},    {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 9},
-              {"    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 3}, {"    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7},
-              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 10}};
-    case 10:
-    case 11: {
-      // The high-wall arch's book writes its thicknesses without a colon.
-      const bool plain = type == 11;
-      std::vector<ReportLine> lines = {
-          {"    侧拱半径：          \t\t%10.3f(m)\n", 5},
-          {"    侧拱角度：          \t\t%10.3f(度)\n", 6},
-          {"    顶拱半径：          \t\t%10.3f(m)\n", 9},
-          {"    顶拱半中心角：      \t\t%10.3f(度)\n", 10},
-          {plain ? "    侧拱拱脚厚度        \t\t%10.3f(m)\n" : "    侧拱拱脚厚度：      \t\t%10.3f(m)\n", 13},
-          {plain ? "    顶拱拱脚厚度        \t\t%10.3f(m)\n" : "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 14},
-          {plain ? "    顶拱拱顶厚度        \t\t%10.3f(m)\n" : "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 15}};
-      const std::vector<ReportLine> supports = SideArchSupports();
-      lines.insert(lines.end(), supports.begin(), supports.end());
-      return lines;
-    }
-    case 12:
-      return {{"    断面类型：          \t\t%s\n", 0, 'V'},
-              {"    底板半宽：          \t\t%10.3f(m)\n", 1, 'f', 1 << 1},
-              {"    底板(拱)厚度：      \t\t%10.3f(m)\n", 2},
-              {"    侧墙高度：          \t\t%10.3f(m)\n", 4, 'f', 1 << 2},
-              {"    侧墙(拱)厚度：      \t\t%10.3f(m)\n", 5},
-              {"    顶板(拱)厚度：      \t\t%10.3f(m)\n", 7},
-              {"    圆角半径：          \t\t%10.3f(m)\n", 9},
-              {"    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 3, 'f', 1 << 1},
-              {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 6, 'f', 1 << 2},
-              {"    顶板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 8, 'f', 1 << 1},
-              {"    圆角(上)围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 10},
-              {"    圆角(下)围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 11}};
-    default:
-      return {};
-  }
-}
-
-}  // namespace
-
-int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
-  if (!fp) return -1;
-  static const char* const kSupports[] = {"铰支", "固定支座", "弹性支座"};
-  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
-  const std::vector<ReportLine> lines = ReportLines(m_nType);
-  if (!lines.empty()) {
-    const bool symmetric = ValueCount() > 0 && Value(0) != 0;
-    const int variant = m_nType == 12 ? std::clamp(I(0), 0, 2) : 0;
-    int support = 0;
-    for (const ReportLine& l : lines) {
-      if (size_t(l.index) >= ValueCount() || (l.variantsWithout & (1 << variant))) continue;
-      if ((l.layout == 1 && !symmetric) || (l.layout == 2 && symmetric)) continue;
-      switch (l.kind) {
-        case 'S':
-          support = std::clamp(I(size_t(l.index)), 0, 2);
-          fprintf_stored(fp, l.text, kSupports[support]);
-          break;
-        case 'K':
-          if (support == 2) fprintf_stored(fp, l.text, double(V(size_t(l.index))));
-          break;
-        case 'V':
-          fprintf_stored(fp, l.text, TransitionVariantNames[variant]);
-          break;
-        default:
-          fprintf_stored(fp, l.text, double(V(size_t(l.index))));
-      }
-    }
-  } else {
-    for (size_t i = 0; i < m_labels.size() && i < ValueCount(); ++i) {
-      if (m_labels[i].empty()) continue;
-      // A label is "名称|unit"; the value is written in the unit's place.
-      const size_t bar = m_labels[i].find('|');
-      const std::string name = m_labels[i].substr(0, bar), unit = bar == std::string::npos ? "" : m_labels[i].substr(bar + 1);
-      fprintf_stored(fp, "    %s：\t\t%10.3f(%s)\n", name.c_str(), Value(i), unit.c_str());
-    }
-  }
-  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
-  return 0;
-}
-
 namespace {
 // The calculation every shape on one member chain runs: its chain closed at
 // its supports or on its axis, the trials through the shape's own chain
@@ -384,14 +131,6 @@ int RunShapeChain(Shape& s, FILE* report, const CLiningSection::ChainRoutines& r
   return s.m_Result.outcome;
 }
 }  // namespace
-
-int CLiningShapeRecord::RunProcedure(FILE* report, const ChainRoutines& routines) {
-  return RunProcedure(report, routines, !IsSymmetric());
-}
-
-int CLiningShapeRecord::RunProcedure(FILE* report, const ChainRoutines& routines, bool whole) {
-  return RunShapeChain(*this, report, routines, whole);
-}
 
 // ---------------------------------------------------------------- type 3
 
@@ -1510,15 +1249,77 @@ std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
 
 const char* const TransitionVariantNames[3] = {"标准", "立轴长圆", "横轴长圆"};
 
-CLiningTransition::CLiningTransition()
-    : CLiningShapeRecord(12, {"d", "fff", "fff", "ff", "fff"}, {0, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 3, 500, 500}, 1,
-                         {"", "底板半宽|m", "底板(拱)厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙(拱)厚度|m",
-                          "侧墙围岩弹抗系数|MN/m3", "顶板(拱)厚度|m", "顶板围岩弹抗系数|MN/m3", "圆角半径|m",
-                          "上圆角围岩弹抗系数|MN/m3", "下圆角围岩弹抗系数|MN/m3"}) {}
+namespace {
+// The fields in the order of the data file's lines, after the variant.
+constexpr float CLiningTransition::* kTransitionFields[] = {
+    nullptr,
+    &CLiningTransition::m_fFloorHalfWidth,     &CLiningTransition::m_fFloorThickness,
+    &CLiningTransition::m_fFloorResistK,       &CLiningTransition::m_fWallHeight,
+    &CLiningTransition::m_fWallThickness,      &CLiningTransition::m_fWallResistK,
+    &CLiningTransition::m_fRoofThickness,      &CLiningTransition::m_fRoofResistK,
+    &CLiningTransition::m_fFilletRadius,       &CLiningTransition::m_fUpperFilletResistK,
+    &CLiningTransition::m_fLowerFilletResistK};
+}  // namespace
+
+size_t CLiningTransition::ValueCount() const { return std::size(kTransitionFields); }
+
+double CLiningTransition::Value(size_t i) const { return i ? double(this->*kTransitionFields[i]) : m_nVariant; }
+
+void CLiningTransition::SetValue(size_t i, double v) {
+  if (i)
+    this->*kTransitionFields[i] = float(v);
+  else
+    m_nVariant = int(v);
+}
+
+int CLiningTransition::ReadOwn(FILE* fp) {
+  CLiningTransition c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(fp, {&c.m_nVariant}, true) ||
+      !ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThickness, &c.m_fFloorResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fRoofThickness, &c.m_fRoofResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fFilletRadius, &c.m_fUpperFilletResistK, &c.m_fLowerFilletResistK}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningTransition::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%d\n", m_nVariant);
+  fprintf(fp, "%f,%f,%f\n", m_fFloorHalfWidth, m_fFloorThickness, m_fFloorResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
+  fprintf(fp, "%f,%f\n", m_fRoofThickness, m_fRoofResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fFilletRadius, m_fUpperFilletResistK, m_fLowerFilletResistK);
+}
+
+int CLiningTransition::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  // The vertical oval has no floor or roof slab, the horizontal one no wall.
+  const int variant = std::clamp(m_nVariant, 0, 2);
+  const bool slabs = variant != 1, walls = variant != 2;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    断面类型：          \t\t%s\n", TransitionVariantNames[variant]);
+  if (slabs) fprintf_stored(fp, "    底板半宽：          \t\t%10.3f(m)\n", double(m_fFloorHalfWidth));
+  fprintf_stored(fp, "    底板(拱)厚度：      \t\t%10.3f(m)\n", double(m_fFloorThickness));
+  if (walls) fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", double(m_fWallHeight));
+  fprintf_stored(fp, "    侧墙(拱)厚度：      \t\t%10.3f(m)\n", double(m_fWallThickness));
+  fprintf_stored(fp, "    顶板(拱)厚度：      \t\t%10.3f(m)\n", double(m_fRoofThickness));
+  fprintf_stored(fp, "    圆角半径：          \t\t%10.3f(m)\n", double(m_fFilletRadius));
+  if (slabs) fprintf_stored(fp, "    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fFloorResistK));
+  if (walls) fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fWallResistK));
+  if (slabs) fprintf_stored(fp, "    顶板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fRoofResistK));
+  fprintf_stored(fp, "    圆角(上)围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fUpperFilletResistK));
+  fprintf_stored(fp, "    圆角(下)围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fLowerFilletResistK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
 
 void CLiningTransition::GetExtent(CFRect& r) const {
-  const float b = V(1), h = V(4), rr = V(9);
-  switch (Variant()) {
+  const float b = m_fFloorHalfWidth, h = m_fWallHeight, rr = m_fFilletRadius;
+  switch (m_nVariant) {
     case 1:
       r.SetRect(-rr, 0, rr, h + 2 * rr);
       return;
@@ -1530,15 +1331,20 @@ void CLiningTransition::GetExtent(CFRect& r) const {
   }
 }
 
-std::string CLiningTransition::CheckValues(const std::vector<double>& v) const {
-  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
-  const int variant = int(v[0]);
-  if (std::string r = RefuseSizes(v, {2, 5, 7, 9}, {3, 6, 8, 10, 11}); !r.empty()) return r;
-  if (variant != 1 && !(v[1] >= 0.001)) return "底板半宽太小，请修改数据再算！";
-  if (variant != 2 && !(v[4] >= 0.001)) return "侧墙高度太小，请修改数据再算！";
+std::string CLiningTransition::CheckShape() const {
+  // The variant indexes the names and the chains.
+  if (m_nVariant < 0 || m_nVariant > 2) return "渐变段类型超出范围!";
+  if (std::string r = RefuseNamed({{m_fFloorThickness, "底板(拱)厚度"}, {m_fWallThickness, "侧墙(拱)厚度"},
+                                   {m_fRoofThickness, "顶板(拱)厚度"}, {m_fFilletRadius, "圆角半径"}},
+                                  {{m_fFloorResistK, "底板围岩弹抗系数"}, {m_fWallResistK, "侧墙围岩弹抗系数"},
+                                   {m_fRoofResistK, "顶板围岩弹抗系数"}, {m_fUpperFilletResistK, "上圆角围岩弹抗系数"},
+                                   {m_fLowerFilletResistK, "下圆角围岩弹抗系数"}});
+      !r.empty())
+    return r;
+  if (m_nVariant != 1 && !(m_fFloorHalfWidth >= 0.001)) return "底板半宽太小，请修改数据再算！";
+  if (m_nVariant != 2 && !(m_fWallHeight >= 0.001)) return "侧墙高度太小，请修改数据再算！";
   return {};
 }
-
 std::vector<LiningMember> CLiningTransition::Chain(bool) const {
   if (!IsQuarterSymmetric()) return FullChain();
   std::vector<LiningMember> chain = FullChain();
@@ -1550,10 +1356,10 @@ std::vector<LiningMember> CLiningTransition::Chain(bool) const {
 }
 
 std::vector<LiningMember> CLiningTransition::FullChain() const {
-  const float b = V(1), tf = V(2), kf = V(3), h = V(4), tw = V(5), kw = V(6), tr = V(7), kr = V(8), r = V(9);
-  const float ku = V(10), kl = V(11);
+  const float b = m_fFloorHalfWidth, tf = m_fFloorThickness, kf = m_fFloorResistK, h = m_fWallHeight, tw = m_fWallThickness, kw = m_fWallResistK, tr = m_fRoofThickness, kr = m_fRoofResistK, r = m_fFilletRadius;
+  const float ku = m_fUpperFilletResistK, kl = m_fLowerFilletResistK;
   const float quarter = float(kHalfPi);
-  if (Variant() == 1) {
+  if (m_nVariant == 1) {
     LiningMember lower = Curved(MemberKind::Fillet, r, quarter, tf, tw, kl, 0, "\n圆角(下)(从下向上等分%d段):\n\n");
     LiningMember wall = Straight(MemberKind::Wall, h, tw, kw, 0, "\n侧墙(从下向上等分%d段):\n\n");
     wall.y0 = r;
@@ -1570,7 +1376,7 @@ std::vector<LiningMember> CLiningTransition::FullChain() const {
   upper.bottom = 0;
   LiningMember roof = Straight(MemberKind::Roof, b, tr, kr, 0, "顶板(从左向中心等分%d段):\n\n");
   roof.x0 = r;
-  if (Variant() == 2) {
+  if (m_nVariant == 2) {
     upper.y0 = r;
     roof.y0 = 2 * r;
     return {floor, lower, upper, roof};
@@ -1616,8 +1422,8 @@ int CLiningTransition::IsQuarterSymmetric() const {
   // Only the floor's, the lower fillets' and the wall's rock enter the quarter,
   // so the roof's coefficients are not compared.
   constexpr float same = 0.00001f;
-  return Variant() == 0 && GetLoads().IsSymmetric(0, 90.0f) && std::fabs(V(2) - V(7)) <= same &&
-                 std::fabs(V(5) - V(7)) <= same
+  return m_nVariant == 0 && GetLoads().IsSymmetric(0, 90.0f) && std::fabs(m_fFloorThickness - m_fRoofThickness) <= same &&
+                 std::fabs(m_fWallThickness - m_fRoofThickness) <= same
              ? 1
              : 0;
 }
@@ -1625,7 +1431,7 @@ int CLiningTransition::IsQuarterSymmetric() const {
 int CLiningTransition::Calculate(FILE* report) {
   if (!report) return kRunNoStream;
   if (IsQuarterSymmetric()) fprintf_stored(report, "%s", kQuarterHint);
-  return RunProcedure(report, RoutinesOf(*this));
+  return RunShapeChain(*this, report, RoutinesOf(*this), false);
 }
 
 // ---------------------------------------------------------------- type 2
@@ -2240,15 +2046,13 @@ ShapeValues::ShapeValues(const CLiningSection* s) {
   if (Bind<CLiningArchWallOpen>(s, 2, "dffffffffffffffddff",
                                 {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "", "", "", "支座弹抗系数|MN/m3", ""}))
     return;
+  if (Bind<CLiningTransition>(s, 12, "dfffffffffff",
+                              {"", "底板半宽|m", "底板(拱)厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙(拱)厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶板(拱)厚度|m", "顶板围岩弹抗系数|MN/m3", "圆角半径|m", "上圆角围岩弹抗系数|MN/m3", "下圆角围岩弹抗系数|MN/m3"}))
+    return;
   // The side-arch shapes: the structure flag and the support kinds first.
   const std::vector<std::string> sideArch = {"", "", "", "支座弹抗系数|MN/m3", "", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "", "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"};
   if (Bind<CLiningHorseshoeOpen>(s, 10, "dddfffffffffffff", sideArch)) return;
   if (Bind<CLiningHighWallArch>(s, 11, "dddfffffffffffff", sideArch)) return;
-  if (auto* r = dynamic_cast<const CLiningShapeRecord*>(s)) {
-    std::string kinds;
-    for (const std::string& line : r->m_layout) kinds += line;
-    Bind<CLiningShapeRecord>(s, r->m_nType, kinds, r->m_labels);
-  }
 }
 
 }  // namespace lining
