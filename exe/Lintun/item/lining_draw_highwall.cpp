@@ -93,7 +93,8 @@ int CLiningHighWallArch::DrawOutline(CBase_SGT* c) const {
   }
   const float outer = g.xs - g.R1 - g.hF / 2, inner = g.xs - g.R1 + g.hF / 2;
   DrawSupportSymbol(c, m_nLeftSupport, outer * s, 0, inner * s, 0, 0, h / 2, 2 * h);
-  DrawSupportSymbol(c, IsShapeSymmetric() ? m_nLeftSupport : m_nRightSupport, -outer * s, 0, -inner * s, 0, 1, h / 2, 2 * h);
+  DrawSupportSymbol(c, IsShapeSymmetric() ? m_nLeftSupport : m_nRightSupport, -outer * s, 0, -inner * s, 0, 1, h / 2,
+                    2 * h);
   // The values stand only in the figure of the member results, never in the sketch.
   if (m_nOutlineDrawn) {
     const float third = g.a1 / 3, thirdDeg = g.a1Deg / 3;

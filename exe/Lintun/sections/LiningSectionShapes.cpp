@@ -229,9 +229,14 @@ int CLiningArchWall::WriteParamsReport(FILE* fp) const {
 }
 
 std::string CLiningArchWall::CheckShape() const {
-  if (std::string r = RefuseNamed({{m_fFloorHalfWidth, "底板半宽"}, {m_fFloorThick, "底板厚度"}, {m_fWallHeight, "侧墙高度"},
-                                   {m_fWallThick, "侧墙厚度"}, {m_fSpringThick, "顶拱拱脚厚度"}, {m_fCrownThick, "顶拱拱顶厚度"}},
-                                  {{m_fFloorK, "底板围岩弹抗系数"}, {m_fWallK, "侧墙围岩弹抗系数"}, {m_fCrownK, "顶拱围岩弹抗系数"}});
+  if (std::string r = RefuseNamed(
+          {{m_fFloorHalfWidth, "底板半宽"},
+           {m_fFloorThick, "底板厚度"},
+           {m_fWallHeight, "侧墙高度"},
+           {m_fWallThick, "侧墙厚度"},
+           {m_fSpringThick, "顶拱拱脚厚度"},
+           {m_fCrownThick, "顶拱拱顶厚度"}},
+          {{m_fFloorK, "底板围岩弹抗系数"}, {m_fWallK, "侧墙围岩弹抗系数"}, {m_fCrownK, "顶拱围岩弹抗系数"}});
       !r.empty())
     return r;
   // An arch wider than its walls is still an arch; only a flat or a full
@@ -241,8 +246,8 @@ std::string CLiningArchWall::CheckShape() const {
 }
 
 std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
-  LiningMember floor = Straight(MemberKind::Floor, m_fFloorHalfWidth, m_fFloorThick, m_fFloorK, 0,
-                                "\n底板(从中心向左等分%d段):\n\n");
+  LiningMember floor =
+      Straight(MemberKind::Floor, m_fFloorHalfWidth, m_fFloorThick, m_fFloorK, 0, "\n底板(从中心向左等分%d段):\n\n");
   LiningMember wall =
       Straight(MemberKind::Wall, m_fWallHeight, m_fWallThick, m_fWallK, kHalfPi, "\n侧墙(从底向上等分%d段):\n\n");
   const float theta = m_fCrownHalfAngle * kDeg;
@@ -310,10 +315,19 @@ void CLiningHorseshoe::GetExtent(CFRect& rect) const {
 }
 
 std::string CLiningHorseshoe::CheckShape() const {
-  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"}, {m_fInvertThickness, "底拱厚度"}, {m_fSideRadius, "侧拱半径"}, {m_fSideThickness, "侧拱厚度"}, {m_fCrownThickness, "顶拱拱顶厚度"}},
-                                   {{m_fInvertResistK, "底拱围岩弹抗系数"}, {m_fSideResistK, "侧拱围岩弹抗系数"}, {m_fCrownResistK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
+  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"},
+                                   {m_fInvertThickness, "底拱厚度"},
+                                   {m_fSideRadius, "侧拱半径"},
+                                   {m_fSideThickness, "侧拱厚度"},
+                                   {m_fCrownThickness, "顶拱拱顶厚度"}},
+                                  {{m_fInvertResistK, "底拱围岩弹抗系数"},
+                                   {m_fSideResistK, "侧拱围岩弹抗系数"},
+                                   {m_fCrownResistK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
   // The crown radius follows from sin α3: 0° and 180° leave it undefined.
-  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90) || !(m_fSideAngle > 0 && m_fSideAngle < 180) || !(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180) || !(double(m_fInvertHalfAngle) + m_fSideAngle <= 180))
+  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90) || !(m_fSideAngle > 0 && m_fSideAngle < 180) ||
+      !(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180) || !(double(m_fInvertHalfAngle) + m_fSideAngle <= 180))
     return "马蹄形的角度不合理，请修改参数再计算！";
   return {};
 }
@@ -321,7 +335,8 @@ std::string CLiningHorseshoe::CheckShape() const {
 int CLiningHorseshoe::ReadOwn(FILE* fp) {
   CLiningHorseshoe c = *this;
   // A line written by hand with only its first values changes those only.
-  if (!ReadShapeLine(fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertThickness, &c.m_fInvertResistK}, true) ||
+  if (!ReadShapeLine(fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertThickness, &c.m_fInvertResistK},
+                     true) ||
       !ReadShapeLine(fp, {&c.m_fSideRadius, &c.m_fSideAngle, &c.m_fSideThickness, &c.m_fSideResistK}, true) ||
       !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fCrownThickness, &c.m_fCrownResistK}, true))
     return -1;
@@ -413,12 +428,22 @@ void CLiningHorseshoeFlat::GetExtent(CFRect& r) const {
   r.SetRect(-W, 0, W, GetTotalHeight());
 }
 
-
 std::string CLiningHorseshoeFlat::CheckShape() const {
-  if (std::string r = RefuseNamed({{m_fFloorThickness, "底板厚度"}, {m_fSideRadius, "侧拱半径"}, {m_fCrownRadius, "顶拱半径"}, {m_fSideFootThickness, "侧拱拱脚厚度"}, {m_fCrownFootThickness, "顶拱拱脚厚度"}, {m_fCrownThickness, "顶拱拱顶厚度"}},
-                                   {{m_fFloorResistK, "底板围岩弹抗系数"}, {m_fSideResistK, "侧拱围岩弹抗系数"}, {m_fCrownResistK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
-  if (!(m_fSideAngle > 0 && m_fSideAngle <= 90) || !(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
-  const double W = double(m_fCrownRadius) * std::sin(double(m_fCrownHalfAngle) * kDeg), c = double(m_fSideRadius) * (1 - std::cos(double(m_fSideAngle) * kDeg));
+  if (std::string r = RefuseNamed({{m_fFloorThickness, "底板厚度"},
+                                   {m_fSideRadius, "侧拱半径"},
+                                   {m_fCrownRadius, "顶拱半径"},
+                                   {m_fSideFootThickness, "侧拱拱脚厚度"},
+                                   {m_fCrownFootThickness, "顶拱拱脚厚度"},
+                                   {m_fCrownThickness, "顶拱拱顶厚度"}},
+                                  {{m_fFloorResistK, "底板围岩弹抗系数"},
+                                   {m_fSideResistK, "侧拱围岩弹抗系数"},
+                                   {m_fCrownResistK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
+  if (!(m_fSideAngle > 0 && m_fSideAngle <= 90) || !(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle <= 90))
+    return "侧拱或顶拱角度超出范围(0~90度)！";
+  const double W = double(m_fCrownRadius) * std::sin(double(m_fCrownHalfAngle) * kDeg),
+               c = double(m_fSideRadius) * (1 - std::cos(double(m_fSideAngle) * kDeg));
   if (!(W - c >= 0.001)) return "底板长度太小，请修改参数再计算！";
   return {};
 }
@@ -516,10 +541,17 @@ std::string CheckSideArchValues(const SideArchValues& v) {
   // Any nonzero structure flag makes the shape symmetric.
   auto kind = [](int k) { return k >= 0 && k <= 2; };
   if (!kind(*v.leftKind) || !kind(*v.rightKind)) return "支座类型超出范围!";
-  if (std::string r = RefuseNamed({{*v.sideRadius, "侧拱半径"}, {*v.crownRadius, "顶拱半径"}, {*v.footThickness, "侧拱拱脚厚度"},
-                                   {*v.springThickness, "顶拱拱脚厚度"}, {*v.crownThickness, "顶拱拱顶厚度"}},
-                                  {{*v.leftSupportK, "支座弹抗系数"}, {*v.rightSupportK, ""}, {*v.sideK, "侧拱围岩弹抗系数"},
-                                   {*v.rightSideK, ""}, {*v.crownK, "顶拱围岩弹抗系数"}, {*v.rightCrownK, ""}});
+  if (std::string r = RefuseNamed({{*v.sideRadius, "侧拱半径"},
+                                   {*v.crownRadius, "顶拱半径"},
+                                   {*v.footThickness, "侧拱拱脚厚度"},
+                                   {*v.springThickness, "顶拱拱脚厚度"},
+                                   {*v.crownThickness, "顶拱拱顶厚度"}},
+                                  {{*v.leftSupportK, "支座弹抗系数"},
+                                   {*v.rightSupportK, ""},
+                                   {*v.sideK, "侧拱围岩弹抗系数"},
+                                   {*v.rightSideK, ""},
+                                   {*v.crownK, "顶拱围岩弹抗系数"},
+                                   {*v.rightCrownK, ""}});
       !r.empty())
     return r;
   if (!(*v.sideAngle > 0 && *v.sideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
@@ -565,10 +597,10 @@ CLiningHighWallArch::CLiningHighWallArch() { m_nCheckLevel = 0; }
 
 namespace {
 SideArchValues ValuesOf(CLiningHighWallArch& s) {
-  return {&s.m_nSymmetric,  &s.m_nLeftSupport,   &s.m_nRightSupport,       &s.m_fLeftSupportK,
-          &s.m_fRightSupportK, &s.m_fSideRadius, &s.m_fSideAngle,          &s.m_fSideK,
-          &s.m_fRightSideK,  &s.m_fCrownRadius,  &s.m_fCrownHalfAngle,     &s.m_fCrownK,
-          &s.m_fRightCrownK, &s.m_fFootThickness, &s.m_fSpringingThickness, &s.m_fCrownThickness};
+  return {&s.m_nSymmetric,     &s.m_nLeftSupport,   &s.m_nRightSupport,       &s.m_fLeftSupportK,
+          &s.m_fRightSupportK, &s.m_fSideRadius,    &s.m_fSideAngle,          &s.m_fSideK,
+          &s.m_fRightSideK,    &s.m_fCrownRadius,   &s.m_fCrownHalfAngle,     &s.m_fCrownK,
+          &s.m_fRightCrownK,   &s.m_fFootThickness, &s.m_fSpringingThickness, &s.m_fCrownThickness};
 }
 SideArchValues ValuesOf(const CLiningHighWallArch& s) { return ValuesOf(const_cast<CLiningHighWallArch&>(s)); }
 }  // namespace
@@ -714,10 +746,22 @@ CLiningHorseshoeOpen::CLiningHorseshoeOpen() { m_nCheckLevel = 0; }
 
 namespace {
 SideArchValues ValuesOf(CLiningHorseshoeOpen& s) {
-  return {&s.symmetric,   &s.leftSupportKind, &s.rightSupportKind,     &s.leftSupportK,
-          &s.rightSupportK, &s.sideRadius,    &s.sideAngle,            &s.sideK,
-          &s.sideKRight,  &s.crownRadius,     &s.crownHalfAngle,       &s.crownK,
-          &s.crownKRight, &s.sideFootThickness, &s.crownSpringThickness, &s.crownTopThickness};
+  return {&s.symmetric,
+          &s.leftSupportKind,
+          &s.rightSupportKind,
+          &s.leftSupportK,
+          &s.rightSupportK,
+          &s.sideRadius,
+          &s.sideAngle,
+          &s.sideK,
+          &s.sideKRight,
+          &s.crownRadius,
+          &s.crownHalfAngle,
+          &s.crownK,
+          &s.crownKRight,
+          &s.sideFootThickness,
+          &s.crownSpringThickness,
+          &s.crownTopThickness};
 }
 SideArchValues ValuesOf(const CLiningHorseshoeOpen& s) { return ValuesOf(const_cast<CLiningHorseshoeOpen&>(s)); }
 }  // namespace
@@ -993,8 +1037,18 @@ std::string CLiningThreeCentreWall::CheckShape() const {
   if (G * std::cos(at) - (W - I) * std::sin(at) < eps) return "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！";
   // An arc without a radius, a thickness or an angle of its own cannot be cut
   // into segments; the calculation would run on matrices never formed.
-  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"}, {m_fHalfWidth, "底部半宽"}, {m_fInvertThickness, "底拱厚度"}, {m_fWallThickness, "侧墙厚度"}, {m_fCrownRadius, "顶拱半径"}, {m_fSpringThickness, "侧顶拱拱脚厚度"}, {m_fCrownThickness, "顶拱厚度"}},
-                                   {{m_fInvertResistK, "底拱围岩弹抗系数"}, {m_fWallResistK, "侧墙围岩弹抗系数"}, {m_fCrownResistK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
+  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"},
+                                   {m_fHalfWidth, "底部半宽"},
+                                   {m_fInvertThickness, "底拱厚度"},
+                                   {m_fWallThickness, "侧墙厚度"},
+                                   {m_fCrownRadius, "顶拱半径"},
+                                   {m_fSpringThickness, "侧顶拱拱脚厚度"},
+                                   {m_fCrownThickness, "顶拱厚度"}},
+                                  {{m_fInvertResistK, "底拱围岩弹抗系数"},
+                                   {m_fWallResistK, "侧墙围岩弹抗系数"},
+                                   {m_fCrownResistK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
   if (!(m_fInvertHalfAngle > 0)) return "底部参数不合理，请修改数据再算！";
   if (!(m_fCrownHalfAngle > 0)) return "顶部参数不合理，请修改数据再算！";
   return {};
@@ -1003,18 +1057,26 @@ std::string CLiningThreeCentreWall::CheckShape() const {
 int CLiningThreeCentreWall::ReadOwn(FILE* fp) {
   CLiningThreeCentreWall c = *this;
   // A line written by hand with only its first values changes those only.
-  if (!ReadShapeLine(fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertResistK, &c.m_fHalfWidth, &c.m_fBottomRise, &c.m_fReserved1, &c.m_fInvertThickness, &c.m_fReserved2, &c.m_fReserved3}, true) ||
+  if (!ReadShapeLine(fp,
+                     {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertResistK, &c.m_fHalfWidth, &c.m_fBottomRise,
+                      &c.m_fReserved1, &c.m_fInvertThickness, &c.m_fReserved2, &c.m_fReserved3},
+                     true) ||
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK}, true) ||
-      !ReadShapeLine(fp, {&c.m_fTopRise, &c.m_fReserved4, &c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK, &c.m_fSpringThickness, &c.m_fCrownThickness, &c.m_fReserved5}, true))
+      !ReadShapeLine(fp,
+                     {&c.m_fTopRise, &c.m_fReserved4, &c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK,
+                      &c.m_fSpringThickness, &c.m_fCrownThickness, &c.m_fReserved5},
+                     true))
     return -1;
   *this = c;
   return 0;
 }
 
 void CLiningThreeCentreWall::WriteOwn(FILE* fp) const {
-  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertResistK, m_fHalfWidth, m_fBottomRise, m_fReserved1, m_fInvertThickness, m_fReserved2, m_fReserved3);
+  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertResistK, m_fHalfWidth,
+          m_fBottomRise, m_fReserved1, m_fInvertThickness, m_fReserved2, m_fReserved3);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
-  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fTopRise, m_fReserved4, m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK, m_fSpringThickness, m_fCrownThickness, m_fReserved5);
+  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fTopRise, m_fReserved4, m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK,
+          m_fSpringThickness, m_fCrownThickness, m_fReserved5);
 }
 
 int CLiningThreeCentreWall::WriteParamsReport(FILE* fp) const {
@@ -1158,8 +1220,18 @@ float CLiningThreeCentreMetro::Apex() const { return AllGeometry().x[17]; }
 void CLiningThreeCentreMetro::GetExtent(CFRect& r) const { r.SetRect(-m_fHalfWidth, 0, m_fHalfWidth, Apex()); }
 
 std::string CLiningThreeCentreMetro::CheckShape() const {
-  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"}, {m_fHalfWidth, "底部半宽"}, {m_fInvertThickness, "底拱厚度"}, {m_fWallHeight, "侧墙高度"}, {m_fWallThickness, "侧墙厚度"}, {m_fCrownRadius, "顶拱半径"}, {m_fCrownThickness, "顶拱厚度"}},
-                                   {{m_fInvertResistK, "底拱围岩弹抗系数"}, {m_fWallResistK, "侧墙围岩弹抗系数"}, {m_fCrownResistK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
+  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"},
+                                   {m_fHalfWidth, "底部半宽"},
+                                   {m_fInvertThickness, "底拱厚度"},
+                                   {m_fWallHeight, "侧墙高度"},
+                                   {m_fWallThickness, "侧墙厚度"},
+                                   {m_fCrownRadius, "顶拱半径"},
+                                   {m_fCrownThickness, "顶拱厚度"}},
+                                  {{m_fInvertResistK, "底拱围岩弹抗系数"},
+                                   {m_fWallResistK, "侧墙围岩弹抗系数"},
+                                   {m_fCrownResistK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
   const char* const invertTooWide = "底部半宽太小，请修改参数再计算！";
   const char* const crownTooWide = "顶拱参数不合理，请修改参数再计算！";
   // From 90° on a fillet has no radius (1 − sin α = 0) or turns backwards.
@@ -1175,7 +1247,9 @@ std::string CLiningThreeCentreMetro::CheckShape() const {
 int CLiningThreeCentreMetro::ReadOwn(FILE* fp) {
   CLiningThreeCentreMetro c = *this;
   // A line written by hand with only its first values changes those only.
-  if (!ReadShapeLine(fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertResistK, &c.m_fHalfWidth, &c.m_fInvertThickness}, true) ||
+  if (!ReadShapeLine(
+          fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertResistK, &c.m_fHalfWidth, &c.m_fInvertThickness},
+          true) ||
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK}, true) ||
       !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK, &c.m_fCrownThickness}, true))
     return -1;
@@ -1185,7 +1259,8 @@ int CLiningThreeCentreMetro::ReadOwn(FILE* fp) {
 }
 
 void CLiningThreeCentreMetro::WriteOwn(FILE* fp) const {
-  fprintf(fp, "%f,%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertResistK, m_fHalfWidth, m_fInvertThickness);
+  fprintf(fp, "%f,%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertResistK, m_fHalfWidth,
+          m_fInvertThickness);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK, m_fCrownThickness);
 }
@@ -1209,8 +1284,18 @@ int CLiningThreeCentreMetro::WriteParamsReport(FILE* fp) const {
 }
 
 std::string CLiningThreeCentreMetro::CheckFileValues() const {
-  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"}, {m_fHalfWidth, "底部半宽"}, {m_fInvertThickness, "底拱厚度"}, {m_fWallHeight, "侧墙高度"}, {m_fWallThickness, "侧墙厚度"}, {m_fCrownRadius, "顶拱半径"}, {m_fCrownThickness, "顶拱厚度"}},
-                                   {{m_fInvertResistK, "底拱围岩弹抗系数"}, {m_fWallResistK, "侧墙围岩弹抗系数"}, {m_fCrownResistK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
+  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"},
+                                   {m_fHalfWidth, "底部半宽"},
+                                   {m_fInvertThickness, "底拱厚度"},
+                                   {m_fWallHeight, "侧墙高度"},
+                                   {m_fWallThickness, "侧墙厚度"},
+                                   {m_fCrownRadius, "顶拱半径"},
+                                   {m_fCrownThickness, "顶拱厚度"}},
+                                  {{m_fInvertResistK, "底拱围岩弹抗系数"},
+                                   {m_fWallResistK, "侧墙围岩弹抗系数"},
+                                   {m_fCrownResistK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
   if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90)) return "底部半宽太小，请修改参数再计算！";
   if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 90)) return "顶拱参数不合理，请修改参数再计算！";
   return {};
@@ -1251,14 +1336,18 @@ const char* const TransitionVariantNames[3] = {"标准", "立轴长圆", "横轴
 
 namespace {
 // The fields in the order of the data file's lines, after the variant.
-constexpr float CLiningTransition::* kTransitionFields[] = {
-    nullptr,
-    &CLiningTransition::m_fFloorHalfWidth,     &CLiningTransition::m_fFloorThickness,
-    &CLiningTransition::m_fFloorResistK,       &CLiningTransition::m_fWallHeight,
-    &CLiningTransition::m_fWallThickness,      &CLiningTransition::m_fWallResistK,
-    &CLiningTransition::m_fRoofThickness,      &CLiningTransition::m_fRoofResistK,
-    &CLiningTransition::m_fFilletRadius,       &CLiningTransition::m_fUpperFilletResistK,
-    &CLiningTransition::m_fLowerFilletResistK};
+constexpr float CLiningTransition::*kTransitionFields[] = {nullptr,
+                                                           &CLiningTransition::m_fFloorHalfWidth,
+                                                           &CLiningTransition::m_fFloorThickness,
+                                                           &CLiningTransition::m_fFloorResistK,
+                                                           &CLiningTransition::m_fWallHeight,
+                                                           &CLiningTransition::m_fWallThickness,
+                                                           &CLiningTransition::m_fWallResistK,
+                                                           &CLiningTransition::m_fRoofThickness,
+                                                           &CLiningTransition::m_fRoofResistK,
+                                                           &CLiningTransition::m_fFilletRadius,
+                                                           &CLiningTransition::m_fUpperFilletResistK,
+                                                           &CLiningTransition::m_fLowerFilletResistK};
 }  // namespace
 
 size_t CLiningTransition::ValueCount() const { return std::size(kTransitionFields); }
@@ -1316,7 +1405,6 @@ int CLiningTransition::WriteParamsReport(FILE* fp) const {
   return 0;
 }
 
-
 void CLiningTransition::GetExtent(CFRect& r) const {
   const float b = m_fFloorHalfWidth, h = m_fWallHeight, rr = m_fFilletRadius;
   switch (m_nVariant) {
@@ -1334,10 +1422,14 @@ void CLiningTransition::GetExtent(CFRect& r) const {
 std::string CLiningTransition::CheckShape() const {
   // The variant indexes the names and the chains.
   if (m_nVariant < 0 || m_nVariant > 2) return "渐变段类型超出范围!";
-  if (std::string r = RefuseNamed({{m_fFloorThickness, "底板(拱)厚度"}, {m_fWallThickness, "侧墙(拱)厚度"},
-                                   {m_fRoofThickness, "顶板(拱)厚度"}, {m_fFilletRadius, "圆角半径"}},
-                                  {{m_fFloorResistK, "底板围岩弹抗系数"}, {m_fWallResistK, "侧墙围岩弹抗系数"},
-                                   {m_fRoofResistK, "顶板围岩弹抗系数"}, {m_fUpperFilletResistK, "上圆角围岩弹抗系数"},
+  if (std::string r = RefuseNamed({{m_fFloorThickness, "底板(拱)厚度"},
+                                   {m_fWallThickness, "侧墙(拱)厚度"},
+                                   {m_fRoofThickness, "顶板(拱)厚度"},
+                                   {m_fFilletRadius, "圆角半径"}},
+                                  {{m_fFloorResistK, "底板围岩弹抗系数"},
+                                   {m_fWallResistK, "侧墙围岩弹抗系数"},
+                                   {m_fRoofResistK, "顶板围岩弹抗系数"},
+                                   {m_fUpperFilletResistK, "上圆角围岩弹抗系数"},
                                    {m_fLowerFilletResistK, "下圆角围岩弹抗系数"}});
       !r.empty())
     return r;
@@ -1356,7 +1448,9 @@ std::vector<LiningMember> CLiningTransition::Chain(bool) const {
 }
 
 std::vector<LiningMember> CLiningTransition::FullChain() const {
-  const float b = m_fFloorHalfWidth, tf = m_fFloorThickness, kf = m_fFloorResistK, h = m_fWallHeight, tw = m_fWallThickness, kw = m_fWallResistK, tr = m_fRoofThickness, kr = m_fRoofResistK, r = m_fFilletRadius;
+  const float b = m_fFloorHalfWidth, tf = m_fFloorThickness, kf = m_fFloorResistK, h = m_fWallHeight,
+              tw = m_fWallThickness, kw = m_fWallResistK, tr = m_fRoofThickness, kr = m_fRoofResistK,
+              r = m_fFilletRadius;
   const float ku = m_fUpperFilletResistK, kl = m_fLowerFilletResistK;
   const float quarter = float(kHalfPi);
   if (m_nVariant == 1) {
@@ -1422,7 +1516,8 @@ int CLiningTransition::IsQuarterSymmetric() const {
   // Only the floor's, the lower fillets' and the wall's rock enter the quarter,
   // so the roof's coefficients are not compared.
   constexpr float same = 0.00001f;
-  return m_nVariant == 0 && GetLoads().IsSymmetric(0, 90.0f) && std::fabs(m_fFloorThickness - m_fRoofThickness) <= same &&
+  return m_nVariant == 0 && GetLoads().IsSymmetric(0, 90.0f) &&
+                 std::fabs(m_fFloorThickness - m_fRoofThickness) <= same &&
                  std::fabs(m_fWallThickness - m_fRoofThickness) <= same
              ? 1
              : 0;
@@ -1515,7 +1610,8 @@ int CLiningArchWallOpen::WriteParamsReport(FILE* fp) const {
     value("    顶拱半中心角：      \t\t%10.3f(度)\n", m_fCrownHalfAngle);
     value("    顶拱拱脚厚度：      \t\t%10.3f(m)\n", m_fSpringThick);
     value("    顶拱拱顶厚度：      \t\t%10.3f(m)\n", m_fCrownThick);
-    support("    支座类型：          \t\t\t%s\n", "    支座弹抗系数：        \t\t%10.3f(MN/m3)\n", m_nSupport, m_fSupportK);
+    support("    支座类型：          \t\t\t%s\n", "    支座弹抗系数：        \t\t%10.3f(MN/m3)\n", m_nSupport,
+            m_fSupportK);
     value("    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fWallK);
     value("    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fCrownK);
     value("    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
@@ -1531,8 +1627,10 @@ int CLiningArchWallOpen::WriteParamsReport(FILE* fp) const {
   value("    右侧墙厚度：          \t\t%10.3f(m)\n", m_fRightWallThick);
   value("    右顶拱中心角：        \t\t%10.3f(度)\n", m_fRightCrownAngle);
   value("    右顶拱拱脚厚度：      \t\t%10.3f(m)\n", m_fRightSpringThick);
-  support("    左支座类型：          \t\t\t%s\n", "    左支座弹抗系数：      \t\t%10.3f(MN/m3)\n", m_nSupport, m_fSupportK);
-  support("    右支座类型：          \t\t\t%s\n", "    右支座弹抗系数：      \t\t%10.3f(MN/m3)\n", m_nRightSupport, m_fRightSupportK);
+  support("    左支座类型：          \t\t\t%s\n", "    左支座弹抗系数：      \t\t%10.3f(MN/m3)\n", m_nSupport,
+          m_fSupportK);
+  support("    右支座类型：          \t\t\t%s\n", "    右支座弹抗系数：      \t\t%10.3f(MN/m3)\n", m_nRightSupport,
+          m_fRightSupportK);
   value("    左侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fWallK);
   value("    左顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fCrownK);
   value("    右侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fRightWallK);
@@ -1546,11 +1644,20 @@ std::string CLiningArchWallOpen::CheckShape() const {
   auto kind = [](int k) { return k >= 0 && k <= 2; };
   if (m_bShapeSymmetric < 0 || m_bShapeSymmetric > 1 || !kind(m_nSupport) || !kind(m_nRightSupport))
     return "支座类型或结构对称标志超出范围!";
-  if (std::string r = RefuseNamed({{m_fHalfSpan, "半跨"}, {m_fWallHeight, "侧墙高度"}, {m_fWallThick, "侧墙厚度"},
-                                   {m_fRightWallHeight, ""}, {m_fRightWallThick, ""}, {m_fSpringThick, "顶拱拱脚厚度"},
-                                   {m_fCrownThick, "顶拱拱顶厚度"}, {m_fRightSpringThick, ""}},
-                                  {{m_fWallK, "侧墙围岩弹抗系数"}, {m_fRightWallK, ""}, {m_fCrownK, "顶拱围岩弹抗系数"},
-                                   {m_fRightCrownK, ""}, {m_fSupportK, "支座弹抗系数"}, {m_fRightSupportK, ""}});
+  if (std::string r = RefuseNamed({{m_fHalfSpan, "半跨"},
+                                   {m_fWallHeight, "侧墙高度"},
+                                   {m_fWallThick, "侧墙厚度"},
+                                   {m_fRightWallHeight, ""},
+                                   {m_fRightWallThick, ""},
+                                   {m_fSpringThick, "顶拱拱脚厚度"},
+                                   {m_fCrownThick, "顶拱拱顶厚度"},
+                                   {m_fRightSpringThick, ""}},
+                                  {{m_fWallK, "侧墙围岩弹抗系数"},
+                                   {m_fRightWallK, ""},
+                                   {m_fCrownK, "顶拱围岩弹抗系数"},
+                                   {m_fRightCrownK, ""},
+                                   {m_fSupportK, "支座弹抗系数"},
+                                   {m_fRightSupportK, ""}});
       !r.empty())
     return r;
   // An arch wider than its walls is still an arch; only a flat or a full
@@ -1593,10 +1700,11 @@ std::vector<LiningMember> CLiningArchWallOpen::Chain(bool whole) const {
   const bool two = !IsShapeSymmetric();
   if (two && !whole) return {};
   const float theta = m_fCrownHalfAngle * kDeg;
-  LiningMember wall = Straight(MemberKind::Wall, m_fWallHeight, m_fWallThick, m_fWallK, 0, "\n侧墙(从底向上等分%d段):\n\n");
+  LiningMember wall =
+      Straight(MemberKind::Wall, m_fWallHeight, m_fWallThick, m_fWallK, 0, "\n侧墙(从底向上等分%d段):\n\n");
   wall.y0 = GetFootLevel(1);
-  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, m_fSpringThick, m_fCrownThick, m_fCrownK, kHalfPi - theta,
-                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, m_fSpringThick, m_fCrownThick, m_fCrownK,
+                             kHalfPi - theta, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
   arch.y0 = wall.y0 + m_fWallHeight;
   if (!whole) return {wall, arch};
   wall.heading = "\n侧墙(左)(从底向上等分%d段):\n\n";
@@ -1604,12 +1712,14 @@ std::vector<LiningMember> CLiningArchWallOpen::Chain(bool whole) const {
   // The right side: its own wall and arch on the common radius in the
   // two-sided form, the left side's values while symmetric.
   const float thetaR = two ? m_fRightCrownAngle * kDeg : theta;
-  LiningMember rightArch = Curved(MemberKind::Arch, GetCrownRadius(), thetaR, m_fCrownThick, two ? m_fRightSpringThick : m_fSpringThick,
-                                  two ? m_fRightCrownK : m_fCrownK, 0, "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n");
+  LiningMember rightArch =
+      Curved(MemberKind::Arch, GetCrownRadius(), thetaR, m_fCrownThick, two ? m_fRightSpringThick : m_fSpringThick,
+             two ? m_fRightCrownK : m_fCrownK, 0, "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n");
   rightArch.direction = 0;
   rightArch.x0 = m_fHalfSpan;
-  LiningMember rightWall = Straight(MemberKind::Wall, two ? m_fRightWallHeight : m_fWallHeight, two ? m_fRightWallThick : m_fWallThick, two ? m_fRightWallK : m_fWallK,
-                                    kHalfPi - thetaR, "\n侧墙(右)(从顶向下等分%d段):\n\n");
+  LiningMember rightWall =
+      Straight(MemberKind::Wall, two ? m_fRightWallHeight : m_fWallHeight, two ? m_fRightWallThick : m_fWallThick,
+               two ? m_fRightWallK : m_fWallK, kHalfPi - thetaR, "\n侧墙(右)(从顶向下等分%d段):\n\n");
   rightWall.direction = 0;
   rightWall.x0 = m_fHalfSpan + GetHalfWidth(0);
   rightWall.y0 = GetFootLevel(0);
@@ -1653,8 +1763,19 @@ void CLiningArchWallFillet::GetExtent(CFRect& r) const {
 }
 
 std::string CLiningArchWallFillet::CheckShape() const {
-  if (std::string r = RefuseNamed({{m_fFloorHalfWidth, "底板半宽"}, {m_fFloorThick, "底板厚度"}, {m_fFilletRadius, "圆角半径"}, {m_fWallHeight, "侧墙高度"}, {m_fWallThick, "侧墙厚度"}, {m_fSpringThick, "顶拱拱脚厚度"}, {m_fCrownThick, "顶拱拱顶厚度"}},
-                                   {{m_fFloorK, "底板围岩弹抗系数"}, {m_fFilletK, "圆角围岩弹抗系数"}, {m_fWallK, "侧墙围岩弹抗系数"}, {m_fCrownK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
+  if (std::string r = RefuseNamed({{m_fFloorHalfWidth, "底板半宽"},
+                                   {m_fFloorThick, "底板厚度"},
+                                   {m_fFilletRadius, "圆角半径"},
+                                   {m_fWallHeight, "侧墙高度"},
+                                   {m_fWallThick, "侧墙厚度"},
+                                   {m_fSpringThick, "顶拱拱脚厚度"},
+                                   {m_fCrownThick, "顶拱拱顶厚度"}},
+                                  {{m_fFloorK, "底板围岩弹抗系数"},
+                                   {m_fFilletK, "圆角围岩弹抗系数"},
+                                   {m_fWallK, "侧墙围岩弹抗系数"},
+                                   {m_fCrownK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
   // Past a half circle the crown bulges beyond the wall axes and still closes
   // on their tops; at 0 or 180 degrees no finite arch spans the walls.
   if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
@@ -1758,11 +1879,20 @@ void CLiningArchWallInvert::GetExtent(CFRect& r) const {
 }
 
 std::string CLiningArchWallInvert::CheckShape() const {
-  if (std::string r = RefuseNamed({{m_fInvertHalfWidth, "底拱半宽"}, {m_fInvertThick, "底拱厚度"}, {m_fWallHeight, "侧墙高度"}, {m_fWallThick, "侧墙厚度"}, {m_fSpringThick, "顶拱拱脚厚度"}, {m_fCrownThick, "顶拱拱顶厚度"}},
-                                   {{m_fInvertK, "底拱围岩弹抗系数"}, {m_fWallK, "侧墙围岩弹抗系数"}, {m_fCrownK, "顶拱围岩弹抗系数"}}); !r.empty()) return r;
+  if (std::string r = RefuseNamed(
+          {{m_fInvertHalfWidth, "底拱半宽"},
+           {m_fInvertThick, "底拱厚度"},
+           {m_fWallHeight, "侧墙高度"},
+           {m_fWallThick, "侧墙厚度"},
+           {m_fSpringThick, "顶拱拱脚厚度"},
+           {m_fCrownThick, "顶拱拱顶厚度"}},
+          {{m_fInvertK, "底拱围岩弹抗系数"}, {m_fWallK, "侧墙围岩弹抗系数"}, {m_fCrownK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
   // An arc of a straight angle or more has no radius over its chord; one
   // wider than a half circle is still an arch.
-  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 180) || !(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180)) return "底拱或顶拱半中心角超出范围(0~180度)！";
+  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 180) || !(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180))
+    return "底拱或顶拱半中心角超出范围(0~180度)！";
   return {};
 }
 
@@ -2020,37 +2150,85 @@ bool ShapeValues::Bind(const CLiningSection* s, int type, std::string kinds, std
 
 ShapeValues::ShapeValues(const CLiningSection* s) {
   if (!s) return;
-  if (Bind<CLiningArchWall>(s, 3, "ffffffffff",
-                            {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
-                             "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m",
-                             "顶拱围岩弹抗系数|MN/m3"}))
+  if (Bind<CLiningArchWall>(
+          s, 3, "ffffffffff",
+          {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3",
+           "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
     return;
   if (Bind<CLiningArchWallFillet>(s, 4, "ffffffffffff",
-                            {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "圆角半径|m", "圆角围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
+                                  {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "圆角半径|m",
+                                   "圆角围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3",
+                                   "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
     return;
-  if (Bind<CLiningArchWallInvert>(s, 5, "fffffffffff",
-                            {"底拱半宽|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
+  if (Bind<CLiningArchWallInvert>(
+          s, 5, "fffffffffff",
+          {"底拱半宽|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
+           "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
     return;
-  if (Bind<CLiningHorseshoe>(s, 9, "fffffffffff",
-                            {"底拱半径|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧拱半径|m", "侧拱角度|度", "侧拱厚度|m", "侧拱围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
+  if (Bind<CLiningHorseshoe>(
+          s, 9, "fffffffffff",
+          {"底拱半径|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧拱半径|m", "侧拱角度|度",
+           "侧拱厚度|m", "侧拱围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
     return;
-  if (Bind<CLiningHorseshoeFlat>(s, 8, "fffffffffff",
-                            {"底板围岩弹抗系数|MN/m3", "底板厚度|m", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}))
+  if (Bind<CLiningHorseshoeFlat>(
+          s, 8, "fffffffffff",
+          {"底板围岩弹抗系数|MN/m3", "底板厚度|m", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "顶拱半径|m",
+           "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}))
     return;
   if (Bind<CLiningThreeCentreWall>(s, 6, "ffffffffffffffffffff",
-                            {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底部矢高|m", "", "底拱厚度|m", "", "", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶部矢高|m", "", "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧顶拱拱脚厚度|m", "顶拱厚度|m", ""}))
+                                   {"底拱半径|m",
+                                    "底拱半中心角|度",
+                                    "底拱围岩弹抗系数|MN/m3",
+                                    "底部半宽|m",
+                                    "底部矢高|m",
+                                    "",
+                                    "底拱厚度|m",
+                                    "",
+                                    "",
+                                    "侧墙高度|m",
+                                    "侧墙厚度|m",
+                                    "侧墙围岩弹抗系数|MN/m3",
+                                    "顶部矢高|m",
+                                    "",
+                                    "顶拱半径|m",
+                                    "顶拱半中心角|度",
+                                    "顶拱围岩弹抗系数|MN/m3",
+                                    "侧顶拱拱脚厚度|m",
+                                    "顶拱厚度|m",
+                                    ""}))
     return;
   if (Bind<CLiningThreeCentreMetro>(s, 7, "ffffffffffff",
-                            {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底拱厚度|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}))
+                                    {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m",
+                                     "底拱厚度|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m",
+                                     "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}))
     return;
-  if (Bind<CLiningArchWallOpen>(s, 2, "dffffffffffffffddff",
-                                {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "", "", "", "支座弹抗系数|MN/m3", ""}))
+  if (Bind<CLiningArchWallOpen>(
+          s, 2, "dffffffffffffffddff",
+          {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "", "顶拱半中心角|度",
+           "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "", "", "", "支座弹抗系数|MN/m3", ""}))
     return;
   if (Bind<CLiningTransition>(s, 12, "dfffffffffff",
-                              {"", "底板半宽|m", "底板(拱)厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙(拱)厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶板(拱)厚度|m", "顶板围岩弹抗系数|MN/m3", "圆角半径|m", "上圆角围岩弹抗系数|MN/m3", "下圆角围岩弹抗系数|MN/m3"}))
+                              {"", "底板半宽|m", "底板(拱)厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m",
+                               "侧墙(拱)厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶板(拱)厚度|m", "顶板围岩弹抗系数|MN/m3",
+                               "圆角半径|m", "上圆角围岩弹抗系数|MN/m3", "下圆角围岩弹抗系数|MN/m3"}))
     return;
   // The side-arch shapes: the structure flag and the support kinds first.
-  const std::vector<std::string> sideArch = {"", "", "", "支座弹抗系数|MN/m3", "", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "", "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"};
+  const std::vector<std::string> sideArch = {"",
+                                             "",
+                                             "",
+                                             "支座弹抗系数|MN/m3",
+                                             "",
+                                             "侧拱半径|m",
+                                             "侧拱角度|度",
+                                             "侧拱围岩弹抗系数|MN/m3",
+                                             "",
+                                             "顶拱半径|m",
+                                             "顶拱半中心角|度",
+                                             "顶拱围岩弹抗系数|MN/m3",
+                                             "",
+                                             "侧拱拱脚厚度|m",
+                                             "顶拱拱脚厚度|m",
+                                             "顶拱拱顶厚度|m"};
   if (Bind<CLiningHorseshoeOpen>(s, 10, "dddfffffffffffff", sideArch)) return;
   if (Bind<CLiningHighWallArch>(s, 11, "dddfffffffffffff", sideArch)) return;
 }
