@@ -1784,7 +1784,8 @@ std::string CLiningArchWallFillet::CheckShape() const {
 
 int CLiningArchWallFillet::ReadOwn(FILE* fp) {
   CLiningArchWallFillet c = *this;
-  // A line written by hand with only its first values changes those only.
+  // A line written by hand with only its first values (a fillet radius
+  // without its coefficient) changes those values only.
   if (!ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThick, &c.m_fFloorK}, true) ||
       !ReadShapeLine(fp, {&c.m_fFilletRadius, &c.m_fFilletK}, true) ||
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}, true) ||

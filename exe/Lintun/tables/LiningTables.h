@@ -59,7 +59,7 @@ class CLiningSectionTable : public CLiningTable {
   // The symmetry or variant choice, which lays out the other grids' rows too.
   bool IsLayoutRow(int hang);
   bool ValueChanged(const lining::ShapeValues& s, size_t i, char kind) const;
-  // Working copies of a record shape's values; written back only by an edit,
+  // Working copies of the shape's values by their place in its data lines; written back only by an edit,
   // so an untouched grid leaves the stored values as they are.
   std::vector<float> m_fValues;
   std::vector<int> m_nValues;

@@ -93,7 +93,8 @@ std::vector<int> BarGrades(int edition, int count) {
   return out;
 }
 
-// A row of a record shape: its caption, the value's index, its range (a
+// A row of a shape the grid shows by its values' places in the data lines:
+// its caption, the value's index, its range (a
 // support row when kind is 'S', the symmetry or variant choice when 'Y' / 'V').
 struct RecordRow {
   const char* caption;
@@ -105,7 +106,7 @@ struct RecordRow {
 
 using RowList = std::vector<RecordRow>;
 
-// The rows of each record type, for the symmetric (or only) layout and the two-sided one.
+// The rows of each such shape type, for the symmetric (or only) layout and the two-sided one.
 RowList RecordRows(int type, bool twoSided) {
   switch (type) {
     case 2:
