@@ -28,8 +28,8 @@ struct HighWall {
 
 HighWall GeometryOf(const CLiningHighWallArch& sh) {
   HighWall g;
-  g.R1 = sh.V(5), g.a1Deg = sh.V(6), g.R2 = sh.V(9), g.a2Deg = sh.V(10);
-  g.hF = sh.V(13), g.hS = sh.V(14), g.hC = sh.V(15);
+  g.R1 = sh.m_fSideRadius, g.a1Deg = sh.m_fSideAngle, g.R2 = sh.m_fCrownRadius, g.a2Deg = sh.m_fCrownHalfAngle;
+  g.hF = sh.m_fFootThickness, g.hS = sh.m_fSpringingThickness, g.hC = sh.m_fCrownThickness;
   g.a1 = g.a1Deg * kRad, g.a2 = g.a2Deg * kRad;
   g.y0 = g.R1 * std::sin(g.a1);
   g.x0 = g.R1 * (1 - std::cos(g.a1));
@@ -92,8 +92,9 @@ int CLiningHighWallArch::DrawOutline(CBase_SGT* c) const {
     DrawSymmetricArcs(c, s, g.xs, 0, g.R1, 0, g.yc, g.R2, kPi, sideJunction, crownJunction, g.hF, g.hS, g.hC, face);
   }
   const float outer = g.xs - g.R1 - g.hF / 2, inner = g.xs - g.R1 + g.hF / 2;
-  DrawSupportSymbol(c, I(1), outer * s, 0, inner * s, 0, 0, h / 2, 2 * h);
-  DrawSupportSymbol(c, IsShapeSymmetric() ? I(1) : I(2), -outer * s, 0, -inner * s, 0, 1, h / 2, 2 * h);
+  DrawSupportSymbol(c, m_nLeftSupport, outer * s, 0, inner * s, 0, 0, h / 2, 2 * h);
+  DrawSupportSymbol(c, IsShapeSymmetric() ? m_nLeftSupport : m_nRightSupport, -outer * s, 0, -inner * s, 0, 1, h / 2,
+                    2 * h);
   // The values stand only in the figure of the member results, never in the sketch.
   if (m_nOutlineDrawn) {
     const float third = g.a1 / 3, thirdDeg = g.a1Deg / 3;
@@ -181,7 +182,7 @@ int CLiningHighWallArch::DrawResultDiagram(CBase_SGT* c, int kind, int n, const 
   const MemberParams mp = GetMemberParams(kind);
   const float kd = float(mp.scale), sigma = mp.side ? 1.0f : -1.0f;
   const bool negate = !left && (kind == 1 || kind == 5);
-  const DiagramValue side{mp.component, kind, negate, V(7)}, crown{mp.component, kind, negate, V(11)};
+  const DiagramValue side{mp.component, kind, negate, m_fSideK}, crown{mp.component, kind, negate, m_fCrownK};
   for (int i = 0; i <= n; ++i) {
     const float th = kPi / 2 - float(i) * g.a1 / float(n);
     const Pt b = SideAxis(g, th, left);
@@ -216,7 +217,7 @@ int CLiningHighWallArch::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, co
     c->SetCurColor("3");
     const MemberParams mp = GetMemberParams(kind);
     const float kd = float(mp.scale), sigma = mp.side ? 1.0f : -1.0f;
-    const DiagramValue side{mp.component, kind, false, V(7)}, crown{mp.component, kind, false, V(11)};
+    const DiagramValue side{mp.component, kind, false, m_fSideK}, crown{mp.component, kind, false, m_fCrownK};
     for (int i = 0; i <= n; ++i) {
       const float th = kPi / 2 - float(i) * g.a1 / float(n);
       const Pt b = SideAxis(g, th, true);
@@ -247,8 +248,8 @@ int CLiningHighWallArch::DrawResultDiagramFull(CBase_SGT* c, int kind, int n, co
   const MemberParams mp = GetMemberParams(kind);
   const float kd = float(mp.scale), sigma = mp.side ? 1.0f : -1.0f;
   const bool sym = IsShapeSymmetric() != 0;
-  const DiagramValue side{mp.component, kind, false, sym ? V(7) : V(8)},
-      crown{mp.component, kind, false, sym ? V(11) : V(12)};
+  const DiagramValue side{mp.component, kind, false, sym ? m_fSideK : m_fRightSideK},
+      crown{mp.component, kind, false, sym ? m_fCrownK : m_fRightCrownK};
   for (int i = 0; i <= n; ++i) {
     const float th = kPi / 2 - g.a1 + float(i) * g.a1 / float(n);
     const Pt b = SideAxis(g, th, false);

@@ -30,17 +30,17 @@ struct Form {
 
 Form FormOf(const CLiningTransition& t) {
   Form f;
-  f.vertical = t.Variant() == 1;
-  f.horizontal = t.Variant() == 2;
-  f.b = t.V(1);
+  f.vertical = t.m_nVariant == 1;
+  f.horizontal = t.m_nVariant == 2;
+  f.b = t.m_fFloorHalfWidth;
   f.bb = f.vertical ? 0.0 : f.b;
-  f.r = t.V(9);
-  f.h = t.V(4);
+  f.r = t.m_fFilletRadius;
+  f.h = t.m_fWallHeight;
   f.x0 = -f.bb;
   f.yc = f.horizontal ? f.r : f.r + f.h;
-  f.tf = t.V(2);
-  f.tw = t.V(5);
-  f.tr = t.V(7);
+  f.tf = t.m_fFloorThickness;
+  f.tw = t.m_fWallThickness;
+  f.tr = t.m_fRoofThickness;
   return f;
 }
 
@@ -133,7 +133,7 @@ int CLiningTransition::DrawOutline(CBase_SGT* c) const {
   // A quarter calculation designs the floor, the lower fillet and the wall;
   // the roof and the upper fillets are their mirrors and carry their bars,
   // where their own pairs hold nothing.
-  const bool quarter = m_Chain.size() == 3 && Variant() == 0;
+  const bool quarter = m_Chain.size() == 3 && m_nVariant == 0;
   auto pair = [&](int k) { return &m_fMemberAs[2 * k]; };
   const float* floor = pair(0);
   const float* lower = pair(1);
@@ -286,19 +286,19 @@ int CLiningTransition::DrawResultDiagram(CBase_SGT* c, int kind, int n, const do
   };
   if (mm.floor >= 0) {
     for (int i = 0; i <= n; ++i) {
-      const double x = value(mm.floor, i, V(3)), px = sgn * i * b / n, py = -out * x * p.scale;
+      const double x = value(mm.floor, i, m_fFloorResistK), px = sgn * i * b / n, py = -out * x * p.scale;
       if (i == 0) c->MoveTo(S(px), S(py));
       else c->LineTo(S(px), S(py));
     }
     for (int i : {0, n}) {
       if (i == 0 && !left) continue;
-      const double x = value(mm.floor, i, V(3));
+      const double x = value(mm.floor, i, m_fFloorResistK);
       slabLabel(x, sgn * i * b / n, -out * x * p.scale, 0);
     }
   }
   const double xc = sgn * f.bb;
   for (int i = 0; i <= n; ++i) {
-    const double x = value(mm.lower, i, V(11)), phi = i * kQuarterTurn / n, rho = r + out * x * p.scale;
+    const double x = value(mm.lower, i, m_fLowerFilletResistK), phi = i * kQuarterTurn / n, rho = r + out * x * p.scale;
     const double px = xc + sgn * rho * std::sin(phi), py = r - rho * std::cos(phi);
     if (i == 0) c->MoveTo(S(px), S(py));
     else c->LineTo(S(px), S(py));
@@ -309,13 +309,13 @@ int CLiningTransition::DrawResultDiagram(CBase_SGT* c, int kind, int n, const do
   if (mm.wall >= 0) {
     const double xw = sgn * (f.bb + r);
     for (int i = 0; i <= n; ++i) {
-      const double x = value(mm.wall, i, V(6)), px = xw + sgn * out * x * p.scale, py = r + i * f.h / n;
+      const double x = value(mm.wall, i, m_fWallResistK), px = xw + sgn * out * x * p.scale, py = r + i * f.h / n;
       c->LineTo(S(px), S(py));
       if (i == 0 || i == n) WriteDiagramValue(*c, kind, x, px >= xw ? S(px) + th : S(px) - 6 * th, S(py) - th, th);
     }
   }
   for (int i = 0; i <= n; ++i) {
-    const double x = value(mm.upper, i, V(10)), phi = i * kQuarterTurn / n, rho = r + out * x * p.scale;
+    const double x = value(mm.upper, i, m_fUpperFilletResistK), phi = i * kQuarterTurn / n, rho = r + out * x * p.scale;
     const double px = xc + sgn * rho * std::cos(phi), py = f.yc + rho * std::sin(phi);
     if (i == 0) c->MoveTo(S(px), S(py));
     else c->LineTo(S(px), S(py));
@@ -325,13 +325,13 @@ int CLiningTransition::DrawResultDiagram(CBase_SGT* c, int kind, int n, const do
   if (mm.roof >= 0) {
     const double top = f.yc + r;
     for (int i = 0; i <= n; ++i) {
-      const double x = value(mm.roof, i, V(8)), px = sgn * b - sgn * i * b / n, py = top + out * x * p.scale;
+      const double x = value(mm.roof, i, m_fRoofResistK), px = sgn * b - sgn * i * b / n, py = top + out * x * p.scale;
       if (i == 0) c->MoveTo(S(px), S(py));
       else c->LineTo(S(px), S(py));
     }
     for (int i : {0, n}) {
       if (i == n && !left) continue;
-      const double x = value(mm.roof, i, V(8));
+      const double x = value(mm.roof, i, m_fRoofResistK);
       slabLabel(x, sgn * b - sgn * i * b / n, top + out * x * p.scale, top);
     }
   }
@@ -358,25 +358,25 @@ int CLiningTransition::DrawResultDiagramQuarter(CBase_SGT* c, int kind, int n, c
     return TransitionValue(kind, p.component, X + size_t(member * (n + 1) + i) * 6, negate, k);
   };
   for (int i = 0; i <= n; ++i) {
-    const double x = value(0, i, V(3)), px = sgn * i * b / n, py = Y(-out * x * p.scale);
+    const double x = value(0, i, m_fFloorResistK), px = sgn * i * b / n, py = Y(-out * x * p.scale);
     if (i == 0) c->MoveTo(S(px), S(py));
     else c->LineTo(S(px), S(py));
   }
   for (int i : {0, n}) {
     if (i == 0 && !left) continue;
-    const double x = value(0, i, V(3)), base = Y(0), py = Y(-out * x * p.scale);
+    const double x = value(0, i, m_fFloorResistK), base = Y(0), py = Y(-out * x * p.scale);
     WriteDiagramValue(*c, kind, x, S(sgn * i * b / n) - 2 * th, py >= base ? S(py) + 2 * th : S(py) - 2 * th, th);
   }
   const double xc = sgn * b;
   for (int i = 0; i <= n; ++i) {
-    const double x = value(1, i, V(11)), phi = i * kQuarterTurn / n, rho = r + out * x * p.scale;
+    const double x = value(1, i, m_fLowerFilletResistK), phi = i * kQuarterTurn / n, rho = r + out * x * p.scale;
     const double px = xc + sgn * rho * std::sin(phi), py = Y(r - rho * std::cos(phi));
     if (i == 0) c->MoveTo(S(px), S(py));
     else c->LineTo(S(px), S(py));
   }
   const double xw = sgn * (b + r);
   for (int i = 0; i <= n; ++i) {
-    const double x = value(2, i, V(6)), px = xw + sgn * out * x * p.scale, py = Y(r + i * h / (2 * n));
+    const double x = value(2, i, m_fWallResistK), px = xw + sgn * out * x * p.scale, py = Y(r + i * h / (2 * n));
     c->LineTo(S(px), S(py));
     if (i == 0 || i == n) WriteDiagramValue(*c, kind, x, px >= xw ? S(px) + th : S(px) - 6 * th, S(py) - th, th);
   }

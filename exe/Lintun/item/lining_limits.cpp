@@ -25,14 +25,14 @@ bool Starts(const std::string& s, const std::string& head) { return s.compare(0,
 // A shape held as labelled values: every size, angle and coefficient by its
 // unit, then each thickness against the span or the radius it must leave room
 // in (a wall thicker than the floor is wide closes the tunnel).
-void RecordLimits(const lining::CLiningShapeRecord& s, CInputLimits& out) {
+void RecordLimits(const lining::ShapeValues& s, CInputLimits& out) {
   struct Value {
     std::string name, unit;
     double v;
   };
   std::vector<Value> values;
-  for (size_t i = 0; i < s.m_labels.size() && i < s.ValueCount(); ++i) {
-    const std::string& label = s.m_labels[i];
+  for (size_t i = 0; i < s.Labels().size() && i < s.ValueCount(); ++i) {
+    const std::string& label = s.Labels()[i];
     const size_t bar = label.find('|');
     if (label.empty() || bar == std::string::npos) continue;
     values.push_back({label.substr(0, bar), label.substr(bar + 1), s.Value(i)});
@@ -52,7 +52,7 @@ void RecordLimits(const lining::CLiningShapeRecord& s, CInputLimits& out) {
       out.push_back(Open(field, v.v, 0, 180));
   }
   // The variant of the transition that leaves its floor width out has no span to keep.
-  const bool spanShown = !(s.m_nType == 12 && s.ValueCount() > 0 && s.Value(0) == 1);
+  const bool spanShown = !(s.Type() == 12 && s.ValueCount() > 0 && s.Value(0) == 1);
   const Value* span = nullptr;
   for (const char* name : {"底板半宽", "底拱半宽", "底部半宽", "半跨"})
     if (!span) span = find(name);
@@ -121,8 +121,8 @@ CInputLimits LiningLimits(const CLiningItem& item) {
     }
     out.push_back(AtLeast(two ? "左侧围岩弹抗系数k(MN/m3)" : "围岩弹抗系数(MN/m3)", a->m_fLeftResistK, 0));
     if (two) out.push_back(AtLeast("右侧围岩弹抗系数(MN/m3)", a->m_fRightResistK, 0));
-  } else if (auto* rec = dynamic_cast<const lining::CLiningShapeRecord*>(sec)) {
-    RecordLimits(*rec, out);
+  } else if (const lining::ShapeValues values(sec); values) {
+    RecordLimits(values, out);
   }
   if (sec) out.push_back(Above("衬砌的弹性模量(MPa)", sec->m_fE, 0));
   // A unit weight of 0 leaves the lining's self-weight out of the loads.

@@ -40,7 +40,7 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
   s[8] = std::make_unique<CLiningHorseshoeFlat>();
   s[9] = std::make_unique<CLiningHorseshoe>();
   s[10] = std::make_unique<CLiningHorseshoeOpen>();
-  s[11] = std::make_unique<CLiningHighWallArch>(11);
+  s[11] = std::make_unique<CLiningHighWallArch>();
   s[12] = std::make_unique<CLiningTransition>();
   s[13] = std::make_unique<CLiningRectangle>();
   return s;

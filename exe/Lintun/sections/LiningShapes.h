@@ -17,6 +17,19 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes();
 // The book's note that a doubly symmetric section is calculated as a quarter.
 inline constexpr const char* kQuarterHint = "\n提示:结构和荷载双轴对称,取1/4结构计算!\n";
 
+// One value of a shape's data line and the field of the shape it belongs to.
+struct LineField {
+  LineField(float* p) : f(p) {}
+  LineField(int* p) : d(p) {}
+  float* f = nullptr;
+  int* d = nullptr;
+};
+// The next data line (comment lines skipped) into the fields, in their order:
+// false when a value is missing or unreadable, an integer field holds a
+// fraction or the line holds more than the fields. With keepUnsupplied a line
+// may end after its first value, the fields it does not reach keeping theirs.
+bool ReadShapeLine(FILE* fp, std::initializer_list<LineField> fields, bool keepUnsupplied = false);
+
 class CLiningCircle : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningCircle>(*this); }
@@ -162,77 +175,9 @@ class CLiningArch : public CLiningSection {
   int Finish(FILE* report, const std::vector<LiningMember>& chain, int outcome);
 };
 
-// A shape held as the values of its data-file lines, each line a layout of
-// 'f' (real) and 'd' (integer) fields; the shape gives its member chain from
-// them.
-class CLiningShapeRecord : public CLiningSection {
- public:
-  CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults, int checkLevel = 1,
-                     std::vector<std::string> labels = {});
-  int WriteParamsReport(FILE* fp) const override;
-  void GetExtent(CFRect& r) const override { r.SetRect(-1, 0, 1, 2); }
-  int IsOpenSection() const override;
-  int IsShapeSymmetric() const override;
-  int HasCrownArch() const override;
-
-  // The chain of the left half (whole = false) or of the whole section; empty
-  // for a form of the shape that is not calculated.
-  virtual std::vector<LiningMember> Chain(bool whole) const {
-    (void)whole;
-    return {};
-  }
-  // Boundary rows of the left (side 1) or right (side 0) support of an open shape.
-  virtual int FormSupportRows(double* B, int side) const {
-    (void)side;
-    return FormElasticSupportMatrix(0, B, 50000.0f, 1, 1, 1, 1);
-  }
-  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
-  // The values in file order. A shape that holds its values in fields of its
-  // own answers for them here; the others keep them in m_values.
-  virtual size_t ValueCount() const { return m_values.size(); }
-  virtual double Value(size_t i) const { return m_values[i]; }
-  virtual void SetValue(size_t i, double v) { m_values[i] = v; }
-  std::vector<double> Values() const;
-  void SetValues(const std::vector<double>& v);
-  float V(size_t i) const { return float(Value(i)); }
-  int I(size_t i) const { return int(Value(i)); }
-
-  int m_nType;
-  std::vector<std::string> m_layout;
-  std::vector<double> m_values;  // all fields in line order; integers stored exactly
-  std::vector<std::string> m_labels;  // report labels with units, one per value ("" leaves it out)
-
- protected:
-  // The calculation every record shape runs: its chain closed at its
-  // supports or on its axis, the trials through the shape's own chain
-  // routines, then the conclusion and the shape's member results.
-  int RunProcedure(FILE* report, const ChainRoutines& routines);
-  // The same over the half (whole false) or the whole section's chain.
-  int RunProcedure(FILE* report, const ChainRoutines& routines, bool whole);
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
-  // Range checks of the values a file brings, beyond their count.
-  virtual std::string CheckValues(const std::vector<double>& v) const;
-  // What a data file's values must pass to be taken; a shape that checks its
-  // geometry only before a calculation takes what it wrote.
-  virtual std::string CheckFileValues(const std::vector<double>& v) const { return CheckValues(v); }
-  // Turns values between file order and field order (the same swap both ways).
-  virtual void ReorderFileValues(std::vector<double>& v) const { (void)v; }
-  // Whether a data line may stop after its first fields, the others kept.
-  virtual bool KeepsUnsuppliedFields() const { return false; }
-
- public:
-  std::string CheckShape() const override { return CheckValues(Values()); }
-  // "" when every listed value is in range (sizes above 0, coefficients not
-  // below 0), else the refusal naming the first value that is not.
-  std::string RefuseSizes(const std::vector<double>& v, std::initializer_list<size_t> positive,
-                          std::initializer_list<size_t> notNegative) const;
-};
-
 // Section type 3 "圆拱直墙形": floor slab, walls and a circular crown arch.
-class CLiningArchWall : public CLiningShapeRecord {
+class CLiningArchWall : public CLiningSection {
  public:
-  CLiningArchWall();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWall>(*this); }
   int Calculate(FILE* report) override;
   // The chain routines of the run.
@@ -252,7 +197,12 @@ class CLiningArchWall : public CLiningShapeRecord {
   // diagrams, plain lines in the outline.
   int DrawCentreLine(CBase_SGT* c, int polyline, float width) const;
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(false); }
+  int WriteParamsReport(FILE* fp) const override;
+  // Sizes above 0 and coefficients not below 0, each refusal naming its
+  // value; a crown angle that spans the walls.
+  std::string CheckShape() const override;
   // R = B / sin θ, the crown arch spanning the walls' tops; its centre on
   // the centre line (each output written when given); the crown's top.
   float GetCrownRadius() const;
@@ -268,20 +218,23 @@ class CLiningArchWall : public CLiningShapeRecord {
   float m_fSpringThick = 0.6f;     // crown arch at its springing, m
   float m_fCrownThick = 0.6f;      // crown arch at its top, m
   float m_fCrownK = 500.0f;        // MN/m3
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 9 "马蹄形": invert arch, side arches and a crown arch.
-class CLiningHorseshoe : public CLiningShapeRecord {
+class CLiningHorseshoe : public CLiningSection {
  public:
-  CLiningHorseshoe();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoe>(*this); }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;
@@ -297,7 +250,8 @@ class CLiningHorseshoe : public CLiningShapeRecord {
   // The axis of the four arcs: thin, or (wide set) polyline arcs of the width.
   int DrawAxisLine(CBase_SGT* c, int wide, float width) const;
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
   float m_fInvertRadius = 9.0f;       // R1, m
   float m_fInvertHalfAngle = 15.0f;   // alpha1, degrees
   float m_fInvertThickness = 0.6f;    // t1, m
@@ -309,9 +263,10 @@ class CLiningHorseshoe : public CLiningShapeRecord {
   float m_fCrownHalfAngle = 60.0f;    // alpha3, degrees
   float m_fCrownThickness = 0.6f;     // t3 at the vertex, m
   float m_fCrownResistK = 500.0f;     // k3, MN/m3
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   // Centres of the invert, the left side arch and the crown, then B, r, C, v,
   // D, hc and the crown radius R3, which no parameter holds.
   void ComputeGeometry(float& xInvert, float& yInvert, float& xSide, float& ySide, float& xCrown, float& yCrown,
@@ -324,17 +279,17 @@ class CLiningHorseshoe : public CLiningShapeRecord {
   float CrownRadius() const { return GetCrownRadius(); }
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line written by hand with only its first values changes those only.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 8 "马蹄形(平底)": floor slab, side arches and a crown arch.
-class CLiningHorseshoeFlat : public CLiningShapeRecord {
+class CLiningHorseshoeFlat : public CLiningSection {
  public:
-  CLiningHorseshoeFlat();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeFlat>(*this); }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;
@@ -360,11 +315,13 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
   float m_fSideFootThickness = 0.6f;    // ts, side arch on the floor, m
   float m_fCrownFootThickness = 0.6f;   // tc, where side arch and crown meet, m
   float m_fCrownThickness = 0.6f;       // t3, crown vertex, m
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
   float GetSpringingHeight() const;  // ys = R2·sin α2, m
   float GetFloorHalfWidth() const;   // Lf = R3·sin α3 − R2·(1 − cos α2), m
   float GetTotalHeight() const;      // H = R2·sin α2 + R3·(1 − cos α3), m
@@ -373,19 +330,22 @@ class CLiningHorseshoeFlat : public CLiningShapeRecord {
   void GetArcCentre(float* x, float* y, int side) const;
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  void ReorderFileValues(std::vector<double>& v) const override;
-  // A line written by hand with only its first values changes those only.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 11 "高壁拱": side arches on two supports leaning inwards above
 // them, and a crown arch.
-class CLiningHighWallArch : public CLiningShapeRecord {
+class CLiningHighWallArch : public CLiningSection {
  public:
-  explicit CLiningHighWallArch(int type);
+  // A new one checks the rock at the segment starts only.
+  CLiningHighWallArch();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHighWallArch>(*this); }
+  int IsOpenSection() const override { return 1; }
+  int IsShapeSymmetric() const override { return m_nSymmetric; }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The whole lining as one chain from the left support to the right one.
   int CalculateFull(FILE* report);
   // The chain routines of the run.
@@ -408,8 +368,9 @@ class CLiningHighWallArch : public CLiningShapeRecord {
   int DrawDeformedShapeFull(CBase_SGT* c, int n, const double* states, int half) const;
   int SupportKind(int side) const override { return side || m_nSymmetric ? m_nLeftSupport : m_nRightSupport; }
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
-  int FormSupportRows(double* B, int side) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
+  int FormSupportRows(double* B, int side) const;
   // Boundary rows of the left support (at the chain's start, or both while
   // symmetric) or of the right one, each end with its own signs.
   int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart ? 1 : 0); }
@@ -438,23 +399,27 @@ class CLiningHighWallArch : public CLiningShapeRecord {
   float m_fRightSupportK = 500.0f;      // MN/m3, two-sided only
   float m_fRightSideK = 500.0f;         // MN/m3, two-sided only
   float m_fRightCrownK = 500.0f;        // MN/m3, two-sided only
-  // The fields by their place in the data file's lines.
-  size_t ValueCount() const override { return 16; }
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const { return 16; }
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line may stop early: the fields it leaves out keep their values.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 10 "马蹄形(开口)" in fields of its own, in the data file's order.
-class CLiningHorseshoeOpen : public CLiningShapeRecord {
+class CLiningHorseshoeOpen : public CLiningSection {
  public:
+  // A new one checks the rock at the segment starts only.
   CLiningHorseshoeOpen();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeOpen>(*this); }
+  int IsOpenSection() const override { return 1; }
+  int IsShapeSymmetric() const override { return symmetric; }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The whole lining as one chain from the left support to the right one.
   int CalculateFull(FILE* report);
   // The chain routines of the run.
@@ -478,8 +443,9 @@ class CLiningHorseshoeOpen : public CLiningShapeRecord {
   int SupportKind(int side) const override { return side || symmetric ? leftSupportKind : rightSupportKind; }
   // The axis line's box: the crown's span over the supports' level.
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
-  int FormSupportRows(double* B, int side) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
+  int FormSupportRows(double* B, int side) const;
   int symmetric = 1;                  // "结构对称": the right side takes the left's values
   float sideRadius = 15.0f;           // R, m
   float sideAngle = 15.0f;            // alpha, degrees
@@ -496,9 +462,10 @@ class CLiningHorseshoeOpen : public CLiningShapeRecord {
   float leftSupportK = 500.0f;        // MN/m3, an elastic support's
   int rightSupportKind = 0;           // two-sided only
   float rightSupportK = 500.0f;       // MN/m3, two-sided only
-  size_t ValueCount() const override { return 16; }
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const { return 16; }
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   float GetSideArchRise() const;
   // H: the side arch's rise and the crown's.
   float GetCrownHeight() const;
@@ -511,17 +478,16 @@ class CLiningHorseshoeOpen : public CLiningShapeRecord {
   int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart ? 1 : 0); }
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line may stop early: the fields it leaves out keep their values.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 6 "直墙三心圆拱形": a three-centred invert (invert arc and side
 // invert arcs), straight walls and a three-centred crown (side crown arcs and
 // crown arc); the side arcs follow from the other values.
-class CLiningThreeCentreWall : public CLiningShapeRecord {
+class CLiningThreeCentreWall : public CLiningSection {
  public:
-  CLiningThreeCentreWall();
+  CLiningThreeCentreWall() = default;
   // The item destroys its embedded shape itself; it owns nothing to release.
   virtual ~CLiningThreeCentreWall() = default;
   CLiningThreeCentreWall(const CLiningThreeCentreWall&) = default;
@@ -559,9 +525,10 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
   float m_fSpringThickness = 0.6f;    // side crown arcs at the wall top, m
   float m_fCrownThickness = 0.6f;     // crown arc, and side crown arcs where they meet it, m
   float m_fReserved5 = 0.6f;
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
@@ -576,8 +543,11 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
   int DrawFaceLines(CBase_SGT* c, const float* geometry, int side, int outer) const;
   int DrawSketchDimensions(CBase_SGT* c, const float* geometry) const;
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   struct Geometry {
     float B, w, thetaB, betaB, rb;  // invert half span, its rise; side invert arc angles (degrees) and radius
     float I, G, thetaT, betaT, rt;  // crown half span, side crown rise; side crown arc angles and radius
@@ -592,18 +562,15 @@ class CLiningThreeCentreWall : public CLiningShapeRecord {
   void ComputeGeometry(float out[19]) const;
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line that stops after its first values changes those only.
-  bool KeepsUnsuppliedFields() const override { return true; }
-  // The shape is checked when it is calculated; a file keeps what was saved.
-  std::string CheckFileValues(const std::vector<double>&) const override { return {}; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 7 "三心圆拱形(地铁)": invert arch, lower fillets, walls, upper
 // fillets and a crown arch; the fillet radii follow from the others.
-class CLiningThreeCentreMetro : public CLiningShapeRecord {
+class CLiningThreeCentreMetro : public CLiningSection {
  public:
-  CLiningThreeCentreMetro();
+  CLiningThreeCentreMetro() = default;
   // The item destroys its embedded shape itself; it owns nothing to release.
   virtual ~CLiningThreeCentreMetro() = default;
   CLiningThreeCentreMetro(const CLiningThreeCentreMetro&) = default;
@@ -642,9 +609,10 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
   float m_fCrownHalfAngle = 45.0f;    // alpha3, degrees
   float m_fCrownResistK = 500.0f;     // k3, upper fillets and crown, MN/m3
   float m_fCrownThickness = 0.3f;     // t3, m
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   // The axis points, m: invert centre, left lower-fillet centre, crown centre,
   // left upper-fillet centre (the centres of the left half), then the right
   // invert springing, wall foot, wall top, crown springing and the apex, and
@@ -653,9 +621,12 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
                        float* upperX, float* upperY, float* springX, float* springY, float* footX, float* footY,
                        float* topX, float* topY, float* crownSpringX, float* crownSpringY, float* apexX,
                        float* apexY, float* upperRadius) const;
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
   // The run's chain with the fillets' radii it steps by.
   std::vector<LiningMember> SteppedChain(float r4) const;
   // Single values of ComputeGeometry, for the drawings.
@@ -666,12 +637,11 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
   float Apex() const;               // y_a
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
   // A file keeps a section too narrow for its fillets as it was saved: its
   // calculation refuses it with the shape's own message.
-  std::string CheckFileValues(const std::vector<double>& v) const override;
-  // A line written by hand with only its first values changes those only.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  std::string CheckFileValues() const;
 
  private:
   struct Geometry {
@@ -683,9 +653,8 @@ class CLiningThreeCentreMetro : public CLiningShapeRecord {
 // Section type 12 "渐变段": floor, walls and roof joined by four fillets
 // (standard), or the vertical-axis oval (semicircles over and under the
 // walls) or the horizontal-axis oval (floor and roof joined by semicircles).
-class CLiningTransition : public CLiningShapeRecord {
+class CLiningTransition : public CLiningSection {
  public:
-  CLiningTransition();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningTransition>(*this); }
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
@@ -706,17 +675,20 @@ class CLiningTransition : public CLiningShapeRecord {
   int DrawResultDiagramQuarter(CBase_SGT* c, int kind, int n, const double* states, int half, int lower) const;
   int DrawDeformedShapeQuarter(CBase_SGT* c, int n, const double* states, int half, int lower) const;
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
   // The sketch and the seismic bands show the whole shape, even when its quarter is calculated.
   std::vector<LiningMember> GeometryChain() const override { return FullChain(); }
   std::vector<LiningMember> FullChain() const;
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
-  int Variant() const { return I(0); }
+  std::string CheckShape() const override;
+  // The roof is a slab except in the vertical-axis oval.
+  int HasCrownArch() const override { return m_nVariant == 1; }
   // A standard box of one thickness under loads symmetric about both axes is
   // calculated as its lower left quarter, ending at the wall's mid-height.
   int IsQuarterSymmetric() const override;
   // The level about which a quarter's results are mirrored onto the upper half.
-  float QuarterMirrorHeight() const { return V(4) + 2 * V(9); }
+  float QuarterMirrorHeight() const { return m_fWallHeight + 2 * m_fFilletRadius; }
   // Floor, lower fillet, wall, upper fillet and roof each keep their own
   // pair, whichever of them the variant has.
   size_t ResultPairOf(size_t member) const override;
@@ -724,10 +696,26 @@ class CLiningTransition : public CLiningShapeRecord {
   // oval or a quarter leaves the others' as an earlier calculation wrote them.
   void ClearMemberPairs() override;
 
+  int m_nVariant = 0;                    // 0 standard, 1 vertical-axis oval, 2 horizontal-axis oval
+  float m_fFloorHalfWidth = 3.0f;        // b, axis to the start of a fillet, m
+  float m_fFloorThickness = 0.6f;        // t_f, m
+  float m_fFloorResistK = 500.0f;        // k_f, MN/m3
+  float m_fWallHeight = 6.0f;            // h, m
+  float m_fWallThickness = 0.6f;         // t_w, m
+  float m_fWallResistK = 500.0f;         // k_w, MN/m3
+  float m_fRoofThickness = 0.6f;         // t_r, m
+  float m_fRoofResistK = 500.0f;         // k_r, MN/m3
+  float m_fFilletRadius = 3.0f;          // r, on the lining axis, m
+  float m_fUpperFilletResistK = 500.0f;  // k_u, MN/m3
+  float m_fLowerFilletResistK = 500.0f;  // k_l, MN/m3
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
+
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line written by hand with only its first values changes those only.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // The names of the transition's variants, in index order, for its book and
@@ -738,11 +726,14 @@ extern const char* const TransitionVariantNames[3];
 // The whole section is computed from foot to foot for loads that are not
 // symmetric or for two sides of their own. A new one checks the rock at the
 // segment starts only, as the arch does.
-class CLiningArchWallOpen : public CLiningShapeRecord {
+class CLiningArchWallOpen : public CLiningSection {
  public:
   CLiningArchWallOpen();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallOpen>(*this); }
+  int IsOpenSection() const override { return 1; }
+  int IsShapeSymmetric() const override { return m_bShapeSymmetric; }
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The whole section as one chain from the left foot to the right foot.
   int CalculateFull(FILE* report);
   // The chain routines of the run.
@@ -769,10 +760,11 @@ class CLiningArchWallOpen : public CLiningShapeRecord {
   float GetRightSpringLevel() const;
   // The right arch's central angle: the left one's while symmetric.
   float RightCrownAngle() const { return IsShapeSymmetric() ? m_fCrownHalfAngle : m_fRightCrownAngle; }
-  int SupportKind(int side) const override { return side || IsShapeSymmetric() ? I(15) : I(16); }
+  int SupportKind(int side) const override { return side || IsShapeSymmetric() ? m_nSupport : m_nRightSupport; }
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
-  int FormSupportRows(double* B, int side) const override { return GetSupportMatrix(B, side); }
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
+  int FormSupportRows(double* B, int side) const { return GetSupportMatrix(B, side); }
   // Boundary rows of the foot at the chain's start (start 1, the left foot)
   // or at its end; the left support while the section is symmetric.
   int GetSupportMatrix(double* B, int start) const;
@@ -806,21 +798,23 @@ class CLiningArchWallOpen : public CLiningShapeRecord {
   float m_fSupportK = 500.0f;        // MN/m3
   int m_nRightSupport = 0;
   float m_fRightSupportK = 500.0f;   // MN/m3
-  // The values in file order (the support kinds before their coefficients).
-  size_t ValueCount() const override { return 19; }
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const { return 19; }
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 4 "圆拱直墙形(底圆角)": floor, corner fillets, walls, crown arch.
-class CLiningArchWallFillet : public CLiningShapeRecord {
+class CLiningArchWallFillet : public CLiningSection {
  public:
-  CLiningArchWallFillet();
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallFillet>(*this); }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;
@@ -848,11 +842,13 @@ class CLiningArchWallFillet : public CLiningShapeRecord {
   float m_fSpringThick = 0.6f;      // crown arch at its springing, m
   float m_fCrownThick = 0.6f;       // crown arch at its top, m
   float m_fCrownK = 500.0f;         // MN/m3
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
   // The crown arch spans the wall axes at ±(b + r).
   float GetCrownRadius() const;
   // Nothing unless both outputs are given.
@@ -860,22 +856,22 @@ class CLiningArchWallFillet : public CLiningShapeRecord {
   float GetCrownTop() const;
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line written by hand with only its first values (a fillet radius
-  // without its coefficient) changes those values only.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 5 "圆拱直墙形(底拱)": an invert arch, walls and a crown arch.
-class CLiningArchWallInvert : public CLiningShapeRecord {
+class CLiningArchWallInvert : public CLiningSection {
  public:
-  CLiningArchWallInvert();
+  CLiningArchWallInvert() = default;
   // The item destroys its embedded shape itself; it owns nothing to release.
   virtual ~CLiningArchWallInvert() = default;
   CLiningArchWallInvert(const CLiningArchWallInvert&) = default;
   CLiningArchWallInvert& operator=(const CLiningArchWallInvert&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallInvert>(*this); }
+  int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
+  std::string CheckShape() const override;
   // The chain routines of the run.
   int FormChainMatrix(int n, const double* S, double* T) const;
   int FormChainLoad(int n, const double* S, const double* P, double* F) const;
@@ -902,11 +898,13 @@ class CLiningArchWallInvert : public CLiningShapeRecord {
   float m_fSpringThick = 0.6f;      // crown arch at its springing, m
   float m_fCrownThick = 0.6f;       // crown arch at its top, m
   float m_fCrownK = 500.0f;         // MN/m3
-  size_t ValueCount() const override;
-  double Value(size_t i) const override;
-  void SetValue(size_t i, double v) override;
+  // The values by their place in the data lines, as the section grid edits them.
+  size_t ValueCount() const;
+  double Value(size_t i) const;
+  void SetValue(size_t i, double v);
   void GetExtent(CFRect& r) const override;
-  std::vector<LiningMember> Chain(bool whole) const override;
+  std::vector<LiningMember> Chain(bool whole) const;
+  std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
   // Radius of the invert (0) or the crown arch (1): both span the chord 2b.
   float GetArcRadius(int which) const;
   // Centre of the invert (0) or the crown arch (1); nothing without both outputs.
@@ -915,9 +913,37 @@ class CLiningArchWallInvert : public CLiningShapeRecord {
   float InvertRise() const;  // level of the wall feet
 
  protected:
-  std::string CheckValues(const std::vector<double>& v) const override;
-  // A line written by hand with only its first values changes those only.
-  bool KeepsUnsuppliedFields() const override { return true; }
+  int ReadOwn(FILE* fp) override;
+  void WriteOwn(FILE* fp) const override;
+};
+
+// A shape's values by their place in its data lines ('f' a real, 'd' an
+// integer), with their input labels ("名称|unit", "" for a choice), as the
+// section grid shows and edits them and the input limits check them; false
+// for a shape that has rows and limits of its own.
+class ShapeValues {
+ public:
+  explicit ShapeValues(const CLiningSection* s);
+  explicit operator bool() const { return m_shape != nullptr; }
+  int Type() const { return m_type; }
+  size_t ValueCount() const { return m_shape ? m_count(*m_shape) : 0; }
+  double Value(size_t i) const { return m_value(*m_shape, i); }
+  float V(size_t i) const { return float(Value(i)); }
+  int I(size_t i) const { return int(Value(i)); }
+  void SetValue(size_t i, double v) const { m_set(*m_shape, i, v); }
+  char Kind(size_t i) const { return i < m_kinds.size() ? m_kinds[i] : 'f'; }
+  const std::vector<std::string>& Labels() const { return m_labels; }
+
+ private:
+  template <class Shape>
+  bool Bind(const CLiningSection* s, int type, std::string kinds, std::vector<std::string> labels);
+  CLiningSection* m_shape = nullptr;
+  int m_type = -1;
+  std::string m_kinds;
+  std::vector<std::string> m_labels;
+  size_t (*m_count)(const CLiningSection&) = nullptr;
+  double (*m_value)(const CLiningSection&, size_t) = nullptr;
+  void (*m_set)(CLiningSection&, size_t, double) = nullptr;
 };
 
 }  // namespace lining

@@ -10,7 +10,7 @@
 
 class CLiningItem;
 namespace lining {
-class CLiningShapeRecord;
+class ShapeValues;
 }
 
 namespace lining_tables {
@@ -55,11 +55,11 @@ class CLiningSectionTable : public CLiningTable {
   void AfterDataChange(int hang, int lie) override;
 
  private:
-  void AddRecordRows(lining::CLiningShapeRecord& s, int& row);
+  void AddRecordRows(const lining::ShapeValues& s, int& row);
   // The symmetry or variant choice, which lays out the other grids' rows too.
   bool IsLayoutRow(int hang);
-  bool ValueChanged(const lining::CLiningShapeRecord& s, size_t i, char kind) const;
-  // Working copies of a record shape's values; written back only by an edit,
+  bool ValueChanged(const lining::ShapeValues& s, size_t i, char kind) const;
+  // Working copies of the shape's values by their place in its data lines; written back only by an edit,
   // so an untouched grid leaves the stored values as they are.
   std::vector<float> m_fValues;
   std::vector<int> m_nValues;

@@ -93,7 +93,8 @@ std::vector<int> BarGrades(int edition, int count) {
   return out;
 }
 
-// A row of a record shape: its caption, the value's index, its range (a
+// A row of a shape the grid shows by its values' places in the data lines:
+// its caption, the value's index, its range (a
 // support row when kind is 'S', the symmetry or variant choice when 'Y' / 'V').
 struct RecordRow {
   const char* caption;
@@ -105,7 +106,7 @@ struct RecordRow {
 
 using RowList = std::vector<RecordRow>;
 
-// The rows of each record type, for the symmetric (or only) layout and the two-sided one.
+// The rows of each such shape type, for the symmetric (or only) layout and the two-sided one.
 RowList RecordRows(int type, bool twoSided) {
   switch (type) {
     case 2:
@@ -219,10 +220,11 @@ bool lining_tables::OutlineSize(const CLiningItem& item, float& B, float& H, flo
     }
     return true;
   }
-  auto* rec = dynamic_cast<const lining::CLiningShapeRecord*>(sec);
-  if (!rec) return false;
+  const lining::ShapeValues values(sec);
+  if (!values) return false;
+  const lining::ShapeValues* rec = &values;
   // A value by the caption the section table shows it under, unit left off.
-  const int type = rec->m_nType;
+  const int type = rec->Type();
   const bool twoSided = (type == 2 || type == 10 || type == 11) && rec->ValueCount() > 0 && rec->Value(0) == 0;
   const RowList rows = RecordRows(type, twoSided);
   auto v = [&](const char* name) {
@@ -408,8 +410,8 @@ int CLiningSectionTable::ReSetCellData() {
       value("左侧围岩弹抗系数k(MN/m3)", &a->m_fLeftResistK, K);
       value("右侧围岩弹抗系数(MN/m3)", &a->m_fRightResistK, K);
     }
-  } else if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(sec)) {
-    AddRecordRows(*s, row);
+  } else if (const lining::ShapeValues s(sec); s) {
+    AddRecordRows(s, row);
   }
   if (sec) {
     value("衬砌的弹性模量(MPa)", &sec->m_fE, L, "%.1f");
@@ -419,7 +421,7 @@ int CLiningSectionTable::ReSetCellData() {
   return 1;
 }
 
-void CLiningSectionTable::AddRecordRows(lining::CLiningShapeRecord& s, int& row) {
+void CLiningSectionTable::AddRecordRows(const lining::ShapeValues& s, int& row) {
   const size_t n = s.ValueCount();
   m_fValues.resize(n);
   m_nValues.resize(n);
@@ -428,9 +430,9 @@ void CLiningSectionTable::AddRecordRows(lining::CLiningShapeRecord& s, int& row)
     m_fValues[i] = s.V(i);
     m_nValues[i] = int(std::lround(s.Value(i)));
   }
-  const RowList first = RecordRows(s.m_nType, false);
+  const RowList first = RecordRows(s.Type(), false);
   const bool twoSided = !first.empty() && first[0].kind == 'Y' && m_nValues[0] == 0;
-  const RowList rows = twoSided ? RecordRows(s.m_nType, true) : first;
+  const RowList rows = twoSided ? RecordRows(s.Type(), true) : first;
   const int variant = !rows.empty() && rows[0].kind == 'V' ? m_nValues[0] : 0;
   for (size_t k = 0; k < rows.size(); ++k) {
     const RecordRow& r = rows[k];
@@ -458,18 +460,15 @@ void CLiningSectionTable::AddRecordRows(lining::CLiningShapeRecord& s, int& row)
 }
 
 // Only the edited value is written back.
-bool CLiningSectionTable::ValueChanged(const lining::CLiningShapeRecord& s, size_t i, char kind) const {
+bool CLiningSectionTable::ValueChanged(const lining::ShapeValues& s, size_t i, char kind) const {
   return kind == 'd' ? m_nValues[i] != int(std::lround(s.Value(i))) : m_fValues[i] != s.V(i);
 }
 
 void CLiningSectionTable::AfterDataChange(int hang, int) {
-  if (auto* s = dynamic_cast<lining::CLiningShapeRecord*>(m_pItem ? m_pItem->GetSection() : nullptr)) {
-    std::string kinds;
-    for (const std::string& line : s->m_layout) kinds += line;
-    kinds.resize(s->ValueCount(), 'f');
-    for (size_t i = 0; i < m_rowOfValue.size() && i < s->ValueCount(); ++i)
-      if (m_rowOfValue[i] == hang && ValueChanged(*s, i, kinds[i]))
-        s->SetValue(i, kinds[i] == 'd' ? m_nValues[i] : m_fValues[i]);
+  if (const lining::ShapeValues s(m_pItem ? m_pItem->GetSection() : nullptr); s) {
+    for (size_t i = 0; i < m_rowOfValue.size() && i < s.ValueCount(); ++i)
+      if (m_rowOfValue[i] == hang && ValueChanged(s, i, s.Kind(i)))
+        s.SetValue(i, s.Kind(i) == 'd' ? m_nValues[i] : m_fValues[i]);
   }
   // The type, the symmetry and the transition's variant change the rows of the
   // other grids too (load symmetry, the roof's grouting rows, the control rows).

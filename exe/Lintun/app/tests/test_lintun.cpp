@@ -316,7 +316,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
     CLiningItem again;
     std::string path = itemFile;
     ASSERT_EQ(again.LoadData(path.data()), 1);
-    EXPECT_FLOAT_EQ(float(dynamic_cast<lining::CLiningShapeRecord*>(again.GetSection(3))->Value(0)), 3.2f);
+    EXPECT_FLOAT_EQ(float(lining::ShapeValues(again.GetSection(3)).Value(0)), 3.2f);
     EXPECT_EQ(again.GetResultNum(), LintunItem().GetResultNum());
   }
 

@@ -250,7 +250,7 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
 TEST_F(LiningDialog, LeftWithoutAnEditTheItemKeepsItsBytesAndEditsStay) {
   CLiningItem item;
   item.m_nSectionType = 6;
-  dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection())->SetValue(0, 12.3456789);
+  lining::ShapeValues(item.GetSection()).SetValue(0, 12.3456789);
   const std::string before = Saved(item, "before.dat");
   EXPECT_EQ(Run(item, [](CLiningInputDlg& d) {
               for (int page = 0; page < 4; ++page) d.m_TabCtrl.UserSelect(page);
@@ -537,13 +537,13 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
                      {8, 3, 95, "“侧拱角度(度)”的值 95.000 超出允许范围 1 ~ 89.9"}};
   // The dialog gives the item back fresh sections (cancel restores the opening
   // copy), so a section is looked up again after every run.
-  auto shape = [&item] { return dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection()); };
+  auto shape = [&item] { return lining::ShapeValues(item.GetSection()); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     item.m_nSectionType = c.type;
-    ASSERT_NE(shape(), nullptr);
-    const double keep = shape()->Value(c.value);
-    shape()->SetValue(c.value, c.bad);
+    ASSERT_TRUE(shape());
+    const double keep = shape().Value(c.value);
+    shape().SetValue(c.value, c.bad);
     boxes.clear();
     int ended = 0;
     Run(item, [&](CLiningInputDlg& d) {
@@ -554,9 +554,9 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(c.text), std::string::npos) << boxes[0];
     EXPECT_TRUE(ReadFile(work.File("&LQTN_0001_HTL_JT.RTF")) == book) << "the earlier book was replaced";
-    ASSERT_NE(shape(), nullptr);
-    EXPECT_EQ(shape()->Value(c.value), c.bad) << "cancel gives back what the dialog opened with";
-    shape()->SetValue(c.value, keep);
+    ASSERT_TRUE(shape());
+    EXPECT_EQ(shape().Value(c.value), c.bad) << "cancel gives back what the dialog opened with";
+    shape().SetValue(c.value, keep);
   }
 }
 
@@ -701,11 +701,11 @@ TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
   for (const auto& e : std::filesystem::directory_iterator(work.Path()))
     if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0) before[e.path().filename().string()] = ReadFile(e.path().string());
   ASSERT_GT(before.size(), 2u);
-  auto* metro = dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection());
-  ASSERT_NE(metro, nullptr);
-  metro->SetValue(0, 0.001);  // bottom arch radius, the least its row takes
-  metro->SetValue(1, 0.1);    // and its half central angle
-  metro->SetValue(4, 0.001);  // its thickness
+  const lining::ShapeValues metro(item.GetSection());
+  ASSERT_TRUE(metro);
+  metro.SetValue(0, 0.001);  // bottom arch radius, the least its row takes
+  metro.SetValue(1, 0.1);    // and its half central angle
+  metro.SetValue(4, 0.001);  // its thickness
   boxes.clear();
   bool ended = true;
   Run(item, [&](CLiningInputDlg& d) {
@@ -789,7 +789,7 @@ TEST_F(LiningDialog, TheSketchPaneFollowsTheSection) {
         << "a circle is not drawn as the arch on walls";
     d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "直墙三心圆拱形");
     EXPECT_GT(extent().Width(), 0);
-    static_cast<lining::CLiningShapeRecord*>(d.m_pItem->GetSection(6))->SetValue(3, 0.5f);
+    lining::ShapeValues(d.m_pItem->GetSection(6)).SetValue(3, 0.5f);
     d.SendMessage(lining_tables::kSketchChanged, 0, 0);
     EXPECT_EQ(extent().Width(), 0) << "a shape that cannot be formed has no sketch";
     d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "圆形");

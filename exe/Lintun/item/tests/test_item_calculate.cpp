@@ -173,8 +173,7 @@ TEST(LiningItemCalculate, ABadShapeWritesNothingAndKeepsTheEarlierResults) {
   item.m_nSectionType = 6;
   ASSERT_GE(item.Calculate(work.str(), "A"), 0);
   const std::string before = Slurp(work.dir / "A_HTL_M.DXF");
-  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(6));
-  s.SetValue(3, 0.5f);  // narrower than the invert arc's chord
+  ShapeValues(item.GetSection(6)).SetValue(3, 0.5f);  // narrower than the invert arc's chord
   ClearMessageLog();
   EXPECT_EQ(item.Calculate(work.str(), "A"), kRunBadInput);
   bool told = false;
@@ -1114,12 +1113,13 @@ TEST(LiningSketch, TheArchOnWallsGroutsItsCrownAndItsFloorAndWalls) {
     CFRect ext;
     w.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
-    const double R = w.GetCrownRadius(), cy = w.V(3) - R * std::cos(w.V(6) * 3.1415927 / 180), r = R + w.V(8) / 2 + 1;
+    const double R = w.GetCrownRadius(), cy = w.m_fWallHeight - R * std::cos(w.m_fCrownHalfAngle * 3.1415927 / 180),
+                 r = R + w.m_fCrownThick / 2 + 1;
     int arrows = 0;
     const DxfText* crown = nullptr;
     const DxfText* other = nullptr;
     bool floorLine = false;
-    const float xo = (w.V(0) + w.V(4) / 2) * s, yl = (-w.V(1) / 2 - 0.5f) * s;
+    const float xo = (w.m_fFloorHalfWidth + w.m_fWallThick / 2) * s, yl = (-w.m_fFloorThick / 2 - 0.5f) * s;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
       if (e->m_nColor != 3) continue;
       arrows += e->m_nType == DXF_SOLID;
@@ -1211,9 +1211,9 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
     arcs += e->m_nColor == 3 && e->m_nType == DXF_ARC;
   }
   char t[32];
-  std::snprintf(t, sizeof t, "%.3f", double(w.V(3)));
+  std::snprintf(t, sizeof t, "%.3f", double(w.m_fFilletRadius));
   EXPECT_EQ(sizes[t], 1) << "the fillet's radius " << t;
-  std::snprintf(t, sizeof t, "%.3f", double(w.V(5)));
+  std::snprintf(t, sizeof t, "%.3f", double(w.m_fWallHeight));
   EXPECT_EQ(sizes[t], 1) << "the wall height " << t;
   EXPECT_EQ(arcs, 2) << "the other grouting round both fillets";
 
@@ -1704,7 +1704,7 @@ TEST(LiningResultFigures, TheHighWallArchOutlineStandsOnItsSupports) {
     Folder work;
     CLiningItem item;
     item.m_nSectionType = 11;
-    auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    auto& w = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
     w.SetValue(1, k.kind);
     ASSERT_GE(item.Calculate(work.str(), "I"), 0);
     CBase_SGT outline;
@@ -1749,7 +1749,7 @@ TEST(LiningResultFigures, TheHighWallArchOutlineMeetsItsFacesAndTellsItsMembers)
     Folder work;
     CLiningItem item;
     item.m_nSectionType = 11;
-    auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    auto& w = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
     w.SetValue(0, k.symmetric);
     ASSERT_GE(item.Calculate(work.str(), "F"), 0);
     CBase_SGT sketch;
@@ -2098,7 +2098,7 @@ TEST(LiningResultFigures, TheHighWallArchDeformsItsSpringingAsOnePoint) {
     CLiningItem item;
     item.m_nSectionType = 11;
     if (whole) item.m_Loads.m_bSymmetric = 0;
-    auto& w = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    auto& w = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
     w.SetValue(6, 50);
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     ASSERT_EQ(w.m_Chain.size(), whole ? 4u : 2u);
@@ -2193,7 +2193,7 @@ TEST(LiningSketch, TheTransitionDrawsItsOwnSizesAndGroutingInEachForm) {
     CLiningItem item;
     item.m_nSectionType = 12;
     auto& t = dynamic_cast<CLiningTransition&>(*item.GetSection());
-    t.m_values[0] = c.variant;
+    t.m_nVariant = c.variant;
     CBase_SGT canvas;
     ASSERT_TRUE(GroutedSketch(item, 100, 90, 50, canvas));
     const float T = 40;
@@ -2759,7 +2759,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     if (type == 0 || type == 3 || type == 4 || type == 5 || type == 6 || type == 7 || type == 8 || type == 9)
       onCentreLine.insert(pairOf(0, 0));
     if (type == 5) onCentreLine.insert(pairOf(2, item.m_nSegments));
-    if (type == 12 && dynamic_cast<CLiningTransition&>(sec).Variant() != 1) onCentreLine.insert(pairOf(0, 0));
+    if (type == 12 && dynamic_cast<CLiningTransition&>(sec).m_nVariant != 1) onCentreLine.insert(pairOf(0, 0));
     if (type == 13 && sec.m_Chain.size() == 3) {
       onCentreLine.insert(pairOf(0, 0));
       onCentreLine.insert(pairOf(2, item.m_nSegments));
@@ -2871,7 +2871,7 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
   const auto none = [](CLiningItem&) {};
   const auto twoSided = [](CLiningItem& item) { item.m_Loads.m_bSymmetric = 0; };
   auto variant = [](double v) {
-    return [v](CLiningItem& item) { static_cast<CLiningShapeRecord*>(item.GetSection())->m_values[0] = v; };
+    return [v](CLiningItem& item) { ShapeValues(item.GetSection()).SetValue(0, v); };
   };
   const std::vector<Case> cases = {
       {"circle", 0, none,
@@ -3440,9 +3440,9 @@ TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
     SCOPED_TRACE(c.what);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    if (c.type == 2) static_cast<CLiningShapeRecord*>(item.GetSection(2))->SetValue(15, c.kind);
+    if (c.type == 2) static_cast<CLiningArchWallOpen*>(item.GetSection(2))->m_nSupport = c.kind;
     if (c.type == 1) static_cast<CLiningArch*>(item.GetSection(1))->m_nLeftSupport = c.kind;
-    if (c.type == 11) static_cast<CLiningShapeRecord*>(item.GetSection(11))->SetValue(1, c.kind);
+    if (c.type == 11) static_cast<CLiningHighWallArch*>(item.GetSection(11))->m_nLeftSupport = c.kind;
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
@@ -3912,8 +3912,8 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
     std::function<void(CLiningItem&)> setUp;
     std::function<std::vector<Want>(const CLiningItem&)> wants;
   };
-  auto values = [](const CLiningItem& item) -> std::vector<double>& {
-    return static_cast<CLiningShapeRecord*>(item.GetSection())->m_values;
+  auto variant = [](const CLiningItem& item) -> int& {
+    return dynamic_cast<CLiningTransition&>(*item.GetSection()).m_nVariant;
   };
   // A symmetric section's left labels and their mirror images.
   auto mirrored = [](std::vector<Want> left, std::vector<std::pair<int, double>> right) {
@@ -4026,7 +4026,7 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
                           {"roof", 0, 2 * r + H, 3, 0, h, 4}},
                          {{-1, 0}, {0, 45}, {1, 0}, {2, -45}, {-1, 0}});
        }},
-      {"transition as an upright oval", 12, [&](CLiningItem& item) { values(item)[0] = 1; },
+      {"transition as an upright oval", 12, [&](CLiningItem& item) { variant(item) = 1; },
        [&](const CLiningItem&) {
          const double H = 6, r = 3, c = r * std::cos(45 * d);
          // Each member's areas in its own pair: lower fillet, wall, upper fillet.
@@ -4035,7 +4035,7 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
                           {"upper arc", -c, r + H + c, 2, 45, T, 3}},
                          {{0, 45}, {1, 0}, {2, -45}});
        }},
-      {"transition as a flat oval", 12, [&](CLiningItem& item) { values(item)[0] = 2; },
+      {"transition as a flat oval", 12, [&](CLiningItem& item) { variant(item) = 2; },
        [&](const CLiningItem&) {
          const double b = 3, r = 3, c = r * std::cos(45 * d);
          // No wall: the upper fillet and the roof keep their own pairs.
@@ -4117,7 +4117,7 @@ TEST(LiningItemCalculate, TransitionKeepsTheBarAreasOfTheMembersItDoesNotCompute
     float before[10];
     std::copy(std::begin(t.m_fMemberAs), std::end(t.m_fMemberAs), before);
     for (size_t k : c.kept) ASSERT_GT(before[2 * k] + before[2 * k + 1], 0) << "pair " << k;
-    t.m_values[0] = c.variant;
+    t.m_nVariant = c.variant;
     if (c.quarter) {
       CLiningLoads& l = item.m_Loads;
       l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 90, l.m_fSideUpper = l.m_fSideLower = 20;
@@ -4382,7 +4382,7 @@ TEST(LiningSeismicDiagram, FilletedArchOnWallsMeasuresItsBandsByTheFloor) {
   item.m_nSectionType = 4;
   ASSERT_GE(item.Calculate(work.str(), "S"), 0);
   CLiningSection& sec = *item.GetSection();
-  const double b = dynamic_cast<CLiningArchWallFillet&>(sec).V(0), s = 100, T = 40;
+  const double b = dynamic_cast<CLiningArchWallFillet&>(sec).m_fFloorHalfWidth, s = 100, T = 40;
   ASSERT_NEAR(sec.GetHalfWidth(1), b + 0.5, 1e-6);
   for (int k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
@@ -5544,8 +5544,8 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
   auto& w = dynamic_cast<CLiningThreeCentreMetro&>(*item.GetSection());
   CFRect ext;
   w.GetExtent(ext);
-  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), B = w.V(3), yf = w.WallFoot(),
-              yt = yf + w.V(5), a1 = w.V(1), r2 = w.LowerFilletRadius();
+  const float s = 1000.0f / std::max(ext.Width(), ext.Height()), B = w.m_fHalfWidth, yf = w.WallFoot(),
+              yt = yf + w.m_fWallHeight, a1 = w.m_fInvertHalfAngle, r2 = w.LowerFilletRadius();
   auto polylines = [](const CBase_SGT& g, int colour) {
     std::vector<std::vector<DxfVertex>> out;
     for (const DxfEntity* e = g.m_pHead; e; e = e->m_pNext)
@@ -5574,7 +5574,7 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
     for (const DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext) {
       if (e->m_nColor != 7 || e->m_nType != DXF_LINE) continue;
       const auto* l = static_cast<const DxfLine*>(e);
-      if (std::fabs(std::fabs(l->m_fX1) - B * s) > w.V(6) * s) continue;
+      if (std::fabs(std::fabs(l->m_fX1) - B * s) > w.m_fWallThickness * s) continue;
       ++walls;
       EXPECT_NEAR(l->m_fX1, l->m_fX2, 0.01f);
       EXPECT_NEAR(l->m_fY1, yf * s, 0.1f);
@@ -5586,7 +5586,7 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
     for (const DxfEntity* e = sketch.m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {
         const auto* a = static_cast<const DxfArc*>(e);
-        if (std::fabs(a->m_fR - r2 * s) < w.V(4) * s) {
+        if (std::fabs(a->m_fR - r2 * s) < w.m_fInvertThickness * s) {
           ++fillets;
           EXPECT_TRUE(std::fabs(a->m_fA2 - (270 - a1)) < 0.01f || std::fabs(a->m_fA1 - (270 + a1)) < 0.01f);
         }
@@ -5620,7 +5620,7 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
     const double* top = w.m_Result.Node(3, 0);
     const float m = w.m_fDiagScale[kV];
     const DxfVertex& p = lines[0][size_t(3 * (n + 1))];
-    EXPECT_NEAR(p.y - foot.y, (w.V(5) + top[kU] * m) * s, 0.05f);
+    EXPECT_NEAR(p.y - foot.y, (w.m_fWallHeight + top[kU] * m) * s, 0.05f);
     EXPECT_NEAR(p.x - foot.x, -top[kV] * m * s, 0.05f);
   }
   {
@@ -5663,7 +5663,7 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
     SCOPED_TRACE(type);
     CLiningItem item;
     item.m_nSectionType = type;
-    if (type == 10) dynamic_cast<CLiningShapeRecord&>(*item.GetSection()).SetValue(0, 0);
+    if (type == 10) dynamic_cast<CLiningHorseshoeOpen&>(*item.GetSection()).symmetric = 0;
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     CLiningSection& sec = *item.GetSection();
     const size_t halves = sec.DrawMirrored() ? 2 : 1;
@@ -5774,7 +5774,7 @@ TEST(LiningSketch, TheOpenHorseshoeGroutsItsCrownAndSideArchesByTheirArcs) {
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
   const double kDeg = 3.14159265358979 / 180;
-  const double R = w.V(5), a = w.V(6), r = w.V(9), phi = w.V(10), tc = w.V(14), t3 = w.V(15);
+  const double R = w.sideRadius, a = w.sideAngle, r = w.crownRadius, phi = w.crownHalfAngle, tc = w.crownSpringThickness, t3 = w.crownTopThickness;
   const double W = r * std::sin(phi * kDeg), ys = R * std::sin(a * kDeg), csx = R - W, ccy = ys - r * std::cos(phi * kDeg);
   struct Want { double cx, cy, radius, a1, a2; } const want[] = {
       {0, ccy, r + t3 / 2 + 0.5, 60, 120},         // crown: 50 kPa over 30° either side
@@ -5897,7 +5897,7 @@ TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
     SCOPED_TRACE(c.variant);
     CLiningItem item;
     item.m_nSectionType = 12;
-    dynamic_cast<CLiningTransition&>(*item.GetSection()).m_values[0] = c.variant;
+    dynamic_cast<CLiningTransition&>(*item.GetSection()).m_nVariant = c.variant;
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     lining::ResultDrawings d;
@@ -6000,7 +6000,7 @@ TEST(LiningSeismicDiagram, TransitionTellsItsFilletsEndsAndItsWall) {
     CLiningItem item;
     item.m_nSectionType = 12;
     auto& t = dynamic_cast<CLiningTransition&>(*item.GetSection());
-    t.m_values[0] = c.variant;
+    t.m_nVariant = c.variant;
     // One thickness 0.6 m: a force of 60 kN, drawn at half the floor's half width of 3 m.
     t.m_fSeismicStress[0] = 100;
     t.m_fDiagScale[0] = 0.5f;
@@ -6087,14 +6087,14 @@ TEST(LiningResultDiagram, TransitionQuartersTopIsTheWholeBoxsTop) {
   const double mid = (3 + 6.0 / 2) * s;
   for (int kind : {1, 2, 5}) {
     SCOPED_TRACE(kind);
-    t.m_values[7] = 0.6f;
+    t.m_fRoofThickness = 0.6f;
     ASSERT_GE(item.Calculate(work.str(), "Q"), 0);
     ASSERT_EQ(t.m_Chain.size(), 3u);
     t.m_fDrawScale = s;
     CBase_SGT quarter;
     PrepareDrawing(quarter);
     for (int half : {1, 0}) ASSERT_EQ(t.DrawResultDiagram(&quarter, kind, n, t.m_Result.states.data(), half), 0);
-    t.m_values[7] = 0.6f + 2e-5f;
+    t.m_fRoofThickness = 0.6f + 2e-5f;
     ASSERT_GE(item.Calculate(work.str(), "W"), 0);
     ASSERT_EQ(t.m_Chain.size(), 5u);
     t.m_fDrawScale = s;
@@ -6487,7 +6487,7 @@ TEST(LiningResultFigures, TheOpenArchOnWallsDrawsEachSideWithItsOwnHalf) {
   ASSERT_FALSE(w.IsSymmetric());
   const int n = item.m_nSegments;
   const double* states = w.m_Result.states.data();
-  const float s = w.m_fDrawScale, B = w.V(1) * s;
+  const float s = w.m_fDrawScale, B = w.m_fHalfSpan * s;
   const struct {
     int kind;  // −1 the deformed section
     size_t leftLines, rightLines;
@@ -6525,7 +6525,7 @@ TEST(LiningResultFigures, TheOpenArchOnWallsDrawsEachSideWithItsOwnHalf) {
   CBase_SGT outline;
   PrepareDrawing(outline);
   ASSERT_EQ(w.DrawOutline(&outline), 0);
-  const float yl = w.GetFootLevel(1) * s, tw = w.V(3) * s;
+  const float yl = w.GetFootLevel(1) * s, tw = w.m_fWallThick * s;
   EXPECT_GT(yl, 0);
   EXPECT_FLOAT_EQ(w.GetFootLevel(0), 0);
   int footLines = 0;
@@ -6550,7 +6550,7 @@ TEST(LiningResultFigures, TheOpenArchOnWallsCalculatedWholeTurnsItsOrdinatesByTh
   auto& w = dynamic_cast<CLiningArchWallOpen&>(*item.GetSection());
   ASSERT_FALSE(w.IsSymmetric());
   const int n = item.m_nSegments;
-  const float s = w.m_fDrawScale, B = w.V(1) * s;
+  const float s = w.m_fDrawScale, B = w.m_fHalfSpan * s;
   const int kind = 2;
   for (int side : {1, 0}) {
     SCOPED_TRACE(side);

@@ -76,9 +76,9 @@ void Customise(CLiningItem& item) {
     CLiningSection* s = item.GetSection(t);
     s->m_fE = 20000 + 100 * t;
     s->m_nIterMax = 5 + t;
-    if (auto* r = dynamic_cast<CLiningShapeRecord*>(s)) {
-      const size_t last = r->ValueCount() - 1;
-      r->SetValue(last, r->Value(last) + 0.25 + t);
+    if (const ShapeValues r(s); r) {
+      const size_t last = r.ValueCount() - 1;
+      r.SetValue(last, r.Value(last) + 0.25 + t);
     }
   }
   static_cast<CLiningCircle*>(item.GetSection(0))->m_fRadius = 4.25f;

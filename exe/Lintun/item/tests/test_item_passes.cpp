@@ -242,7 +242,7 @@ TEST(LiningItemOpenSection, FollowsTheChosenShape) {
     item.m_nSectionType = c.type;
     if (c.asymmetric) {
       if (auto* arch = dynamic_cast<CLiningArch*>(item.GetSection())) arch->m_nSymmetric = 0;
-      else static_cast<CLiningShapeRecord*>(item.GetSection())->SetValue(0, 0);
+      else ShapeValues(item.GetSection()).SetValue(0, 0);
     }
     item.m_bOpenSection = 7;
     item.m_bStructSymmetric = 7;
@@ -400,7 +400,7 @@ TEST(LiningItemPasses, UnequalSidedArchOnWallsCalculatesWhole) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 2;
-  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   s.SetValue(0, 0);
   s.SetValue(5, 5);
   s.SetValue(12, 45);

@@ -22,10 +22,10 @@ std::string Refusal(const CLiningItem& item) { return FirstImpossibleInput(Linin
 
 void SetRecord(CLiningItem& item, int type, size_t index, double value) {
   item.m_nSectionType = type;
-  auto* rec = dynamic_cast<CLiningShapeRecord*>(item.GetSection(type));
-  ASSERT_NE(rec, nullptr);
-  ASSERT_LT(index, rec->ValueCount());
-  rec->SetValue(index, value);
+  const ShapeValues rec(item.GetSection(type));
+  ASSERT_TRUE(rec);
+  ASSERT_LT(index, rec.ValueCount());
+  rec.SetValue(index, value);
 }
 
 }  // namespace

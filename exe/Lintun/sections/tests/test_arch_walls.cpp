@@ -434,9 +434,9 @@ TEST(LiningArchWalls, FilletLineTakesTheValuesItSupplies) {
     s.m_fFilletK = 333;
     EXPECT_EQ(s.ReadParams(in), c.result);
     fclose(in);
-    EXPECT_FLOAT_EQ(s.V(3), c.r);
-    EXPECT_FLOAT_EQ(s.V(4), c.k);
-    EXPECT_FLOAT_EQ(s.V(5), 6.0f) << "the wall line after it is read in its place";
+    EXPECT_FLOAT_EQ(s.m_fFilletRadius, c.r);
+    EXPECT_FLOAT_EQ(s.m_fFilletK, c.k);
+    EXPECT_FLOAT_EQ(s.m_fWallHeight, 6.0f) << "the wall line after it is read in its place";
   }
 }
 
@@ -634,19 +634,21 @@ TEST(LiningArchWalls, ACrownWiderThanItsWallsIsReadAndCalculated) {
     SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.value));
     CLiningItem item;
     item.m_nSectionType = c.type;
-    auto& shape = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
-    if (c.angle == 12) shape.SetValue(0, 0);  // the right angle counts in the two-sided form
-    shape.SetValue(c.angle, c.value);
+    CLiningSection& shape = *item.GetSection();
+    const ShapeValues values(&shape);
+    if (c.angle == 12) values.SetValue(0, 0);  // the right angle counts in the two-sided form
+    values.SetValue(c.angle, c.value);
     FILE* fp = tmpfile();
     ASSERT_EQ(shape.WriteParams(fp), 0);
     std::rewind(fp);
     auto back = shape.Clone();
-    auto& read = dynamic_cast<CLiningShapeRecord&>(*back);
-    read.SetValue(c.angle, 60);
+    CLiningSection& read = *back;
+    const ShapeValues readValues(&read);
+    readValues.SetValue(c.angle, 60);
     EXPECT_EQ(read.ReadParams(fp), c.read);
     fclose(fp);
     if (c.read != 0) continue;
-    EXPECT_FLOAT_EQ(read.V(c.angle), float(c.value));
+    EXPECT_FLOAT_EQ(readValues.V(c.angle), float(c.value));
     EXPECT_EQ(shape.CheckShape(), "");
     FILE* book = tmpfile();
     EXPECT_EQ(shape.Calculate(book), 0);
@@ -692,13 +694,13 @@ TEST(LiningArchWalls, ArchWallValuesLiveInTheirNamedFields) {
                                  "1,2,340.000000,350.000000\n"),
             std::string::npos)
       << WrittenLines(o);
-  for (CLiningShapeRecord* s : std::initializer_list<CLiningShapeRecord*>{&w, &o}) {
+  for (CLiningSection* s : std::initializer_list<CLiningSection*>{&w, &o}) {
     FILE* fp = tmpfile();
     s->WriteParams(fp);
     std::rewind(fp);
     // A new shape of the kind, its defaults overwritten by the file.
-    std::unique_ptr<CLiningShapeRecord> back;
-    if (s == &w) back = std::make_unique<CLiningArchWall>();
+    std::unique_ptr<CLiningSection> back;
+    if (s == static_cast<CLiningSection*>(&w)) back = std::make_unique<CLiningArchWall>();
     else back = std::make_unique<CLiningArchWallOpen>();
     ASSERT_NE(WrittenLines(*back), WrittenLines(*s));
     ASSERT_EQ(back->ReadParams(fp), 0);

@@ -272,14 +272,14 @@ TEST_F(BareItem, DoublySymmetricTransitionBoxIsCalculatedAsAQuarter) {
   EXPECT_EQ(box.GeometryChain().size(), 5u) << "the sketch shows the whole box";
   const LiningRunResult quarter = box.m_Result;
 
-  box.m_values[8] = 2000;  // the roof's rock
+  box.m_fRoofResistK = 2000;  // the roof's rock
   BookFile again;
   ASSERT_GE(box.Calculate(again), 0);
   ASSERT_EQ(box.m_Chain.size(), 3u);
   EXPECT_EQ(box.m_Result.states, quarter.states);
 
-  box.m_values[8] = 500;
-  box.m_values[7] += 2e-5f;  // the roof a hair thicker
+  box.m_fRoofResistK = 500;
+  box.m_fRoofThickness += 2e-5f;  // the roof a hair thicker
   ASSERT_FALSE(box.IsQuarterSymmetric());
   BookFile whole;
   ASSERT_GE(box.Calculate(whole), 0);
@@ -291,8 +291,8 @@ TEST_F(BareItem, DoublySymmetricTransitionBoxIsCalculatedAsAQuarter) {
       for (int e : {kN, kQ, kM})
         EXPECT_NEAR(quarter.Node(j, i)[e], box.m_Result.Node(j, i)[e], 2e-3 * std::fabs(quarter.Node(0, 0)[kN]) + 1e-6)
             << "member " << j << " node " << i << " component " << e;
-  box.m_values[7] -= 2e-5f;
-  box.m_values[0] = 2;  // a horizontal oval has no wall to stop at
+  box.m_fRoofThickness -= 2e-5f;
+  box.m_nVariant = 2;  // a horizontal oval has no wall to stop at
   EXPECT_FALSE(box.IsQuarterSymmetric());
 }
 

@@ -16,6 +16,26 @@ using namespace lining;
 
 namespace {
 
+// The shape's chain of its half (whole false) or of the whole section.
+template <class... Shapes>
+std::vector<LiningMember> ChainAmong(CLiningSection& s, bool whole) {
+  std::vector<LiningMember> chain;
+  (void)((dynamic_cast<Shapes*>(&s) && (chain = dynamic_cast<Shapes*>(&s)->Chain(whole), true)) || ...);
+  return chain;
+}
+std::vector<LiningMember> ChainOf(CLiningSection& s, bool whole) {
+  return ChainAmong<CLiningArchWallOpen, CLiningThreeCentreWall, CLiningThreeCentreMetro, CLiningHorseshoeFlat,
+                    CLiningHorseshoeOpen, CLiningHighWallArch, CLiningTransition>(s, whole);
+}
+
+// Every value of the shape's data lines, in their order.
+std::vector<double> ValuesOf(const CLiningSection& s) {
+  const ShapeValues values(&s);
+  std::vector<double> out;
+  for (size_t i = 0; i < values.ValueCount(); ++i) out.push_back(values.Value(i));
+  return out;
+}
+
 double RockLift(const CLiningSection& s, const LiningRunResult& r) {
   const int n = r.segments;
   double lift = 0;
@@ -113,7 +133,9 @@ TEST(LiningHorseshoes, HorseshoeOfOneRadiusIsTheCircle) {
   CLiningItem item;
   item.m_nSegments = 60;
   auto& h = *static_cast<CLiningHorseshoe*>(item.GetSection(9));
-  h.SetValues({5, 30, 1, 500, 5, 60, 1, 500, 90, 1, 500});
+  h.m_fInvertRadius = 5, h.m_fInvertHalfAngle = 30, h.m_fInvertThickness = 1, h.m_fInvertResistK = 500;
+  h.m_fSideRadius = 5, h.m_fSideAngle = 60, h.m_fSideThickness = 1, h.m_fSideResistK = 500;
+  h.m_fCrownHalfAngle = 90, h.m_fCrownThickness = 1, h.m_fCrownResistK = 500;
   auto& c = *static_cast<CLiningCircle*>(item.GetSection(0));
   ASSERT_FALSE(c.IsQuarterSymmetric());
   BookFile b1, b2;
@@ -195,7 +217,7 @@ TEST(LiningTransition, VariantsStandOnTheirRock) {
     item.m_Loads.m_bSelfWeight = 0;
     item.m_Loads.m_fCrownGrout = 0;
     auto& t = *static_cast<CLiningTransition*>(item.GetSection(12));
-    t.m_values[0] = c.variant;
+    t.m_nVariant = c.variant;
     CFRect r;
     t.GetExtent(r);
     EXPECT_FLOAT_EQ(r.right, c.right);
@@ -223,7 +245,10 @@ TEST(LiningTransition, CornersAreFilledByTheQuarterArcDriver) {
     L.m_fTopSide = 150, L.m_fTopMid = 90, L.m_fBottomSide = 30, L.m_fBottomMid = 20;
     L.m_fSideUpper = 40, L.m_fSideLower = 60, L.m_fOuterHead = 8, L.m_bSelfWeight = 1;
     auto& t = *static_cast<CLiningTransition*>(item.GetSection(12));
-    t.m_values = {double(c.variant), 2.5, 0.5, 300, 4.0, 0.7, 350, 0.9, 400, 1.5, 450, 250};
+    t.m_nVariant = c.variant, t.m_fFloorHalfWidth = 2.5f, t.m_fFloorThickness = 0.5f, t.m_fFloorResistK = 300;
+    t.m_fWallHeight = 4.0f, t.m_fWallThickness = 0.7f, t.m_fWallResistK = 350;
+    t.m_fRoofThickness = 0.9f, t.m_fRoofResistK = 400;
+    t.m_fFilletRadius = 1.5f, t.m_fUpperFilletResistK = 450, t.m_fLowerFilletResistK = 250;
     const float r = 1.5f, h = 4.0f, tf = 0.5f, tw = 0.7f, tr = 0.9f, ku = 450, kl = 250;
     const std::vector<LiningMember> chain = t.Chain(false);
     ASSERT_LT(c.member, chain.size());
@@ -291,7 +316,7 @@ TEST(LiningTransition, DataLinesTakeTheValuesTheySupply) {
     std::fputs(text.c_str(), in);
     std::rewind(in);
     CLiningTransition t;
-    t.SetValues(held);
+    for (size_t k = 0; k < held.size(); ++k) t.SetValue(k, held[k]);
     EXPECT_EQ(t.ReadParams(in), c.result);
     fclose(in);
     for (size_t k = 0; k < held.size(); ++k) EXPECT_FLOAT_EQ(float(t.Value(k)), float(c.expect[k])) << "value " << k;
@@ -327,10 +352,10 @@ TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
       {3, g.B, "底部半宽太小，请修改数据再算！"},
       {4, g.w, "底部矢高太小，请修改数据再算！"}};
   for (const auto& b : bad) {
-    const auto copy = s.Values();
+    const CLiningThreeCentreWall copy = s;
     s.SetValue(b.field, b.value);
     EXPECT_EQ(s.CheckShape(), b.message) << b.field;
-    s.SetValues(copy);
+    s = copy;
   }
   // A wall too short to form passes the shape check; its transfer refuses it.
   s.m_fWallHeight = 0.0005f;
@@ -502,7 +527,7 @@ TEST(LiningThreeCentreWall, GeometryKeepsTheSideArcsAndGivesTheirCentres) {
 
 // The book's member headings of the shapes, in chain order, each in its own
 // shape's words (the open horseshoe's side arch heading ends in one line feed).
-TEST(LiningShapeRecord, MemberHeadingsInChainOrder) {
+TEST(LiningShapeChains, MemberHeadingsInChainOrder) {
   const struct {
     int type, variant;
     bool whole;
@@ -530,10 +555,10 @@ TEST(LiningShapeRecord, MemberHeadingsInChainOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.type << " variant " << c.variant << (c.whole ? " whole" : " half"));
     CLiningItem item;
-    auto& shape = *static_cast<CLiningShapeRecord*>(item.GetSection(c.type));
-    if (c.type == 12) shape.m_values[0] = c.variant;
+    CLiningSection& shape = *item.GetSection(c.type);
+    if (c.type == 12) ShapeValues(&shape).SetValue(0, c.variant);
     std::vector<std::string> got;
-    for (const LiningMember& m : shape.Chain(c.whole)) got.push_back(m.heading);
+    for (const LiningMember& m : ChainOf(shape, c.whole)) got.push_back(m.heading);
     EXPECT_EQ(got, c.headings);
   }
 }
@@ -787,7 +812,8 @@ TEST(LiningHorseshoes, AShortLineChangesOnlyTheValuesItGives) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + " " + c.text);
     CLiningItem item;
-    auto& shape = *static_cast<CLiningShapeRecord*>(item.GetSection(c.type));
+    CLiningSection& shape = *item.GetSection(c.type);
+    const ShapeValues values(&shape);
     std::vector<std::string> lines = BlockLines(shape);
     ASSERT_GT(lines.size(), c.line);
     lines[c.line] = std::string(c.text) + "\n";
@@ -796,7 +822,7 @@ TEST(LiningHorseshoes, AShortLineChangesOnlyTheValuesItGives) {
     std::rewind(in);
     EXPECT_EQ(shape.ReadParams(in), 0);
     fclose(in);
-    for (const auto& [at, want] : c.expect) EXPECT_FLOAT_EQ(shape.V(at), want) << "value " << at;
+    for (const auto& [at, want] : c.expect) EXPECT_FLOAT_EQ(values.V(at), want) << "value " << at;
   }
 }
 
@@ -819,7 +845,7 @@ TEST(LiningHorseshoes, FieldsRoundTripAndReportInTheBooksOrder) {
   CLiningHorseshoe back;
   ASSERT_EQ(back.ReadParams(in), 0);
   fclose(in);
-  EXPECT_EQ(back.Values(), h.Values());
+  EXPECT_EQ(ValuesOf(back), ValuesOf(h));
   BookFile book;
   ASSERT_EQ(back.WriteParamsReport(book), 0);
   EXPECT_EQ(book.Text(),
@@ -894,7 +920,7 @@ TEST(LiningHorseshoes, TheOpenHorseshoesFieldsAndGeometry) {
   CLiningHorseshoeOpen back;
   ASSERT_EQ(back.ReadParams(in), 0);
   fclose(in);
-  EXPECT_EQ(back.Values(), h.Values());
+  EXPECT_EQ(ValuesOf(back), ValuesOf(h));
 
   // Two-sided: the chain's start takes the left (fixed) support, its end the
   // right (elastic) one; a symmetric structure takes the left one at both.

@@ -243,7 +243,7 @@ TEST(LiningParamsReport, EachShapeWritesItsBlockAsItsBookPrintsIt) {
   const struct {
     const char* what;
     int type;
-    std::function<void(CLiningShapeRecord&)> set;
+    std::function<void(const ShapeValues&)> set;
     const char* block;  // a run of consecutive lines
     std::vector<const char*> absent;
   } cases[] = {
@@ -261,7 +261,7 @@ TEST(LiningParamsReport, EachShapeWritesItsBlockAsItsBookPrintsIt) {
        "    顶拱拱顶厚度        \t\t     0.600(m)\n    支座类型：          \t\t铰支\n    侧拱围岩弹抗系数：  \t\t",
        {"支座围岩弹抗系数", "左支座"}},
       {"open horseshoe, two-sided with an elastic right foot", 10,
-       [](CLiningShapeRecord& s) {
+       [](const ShapeValues& s) {
          s.SetValue(0, 0);
          s.SetValue(2, 2);
          s.SetValue(4, 800);
@@ -269,15 +269,15 @@ TEST(LiningParamsReport, EachShapeWritesItsBlockAsItsBookPrintsIt) {
        "    左支座类型：        \t\t铰支\n    右支座类型：        \t\t弹性支座\n"
        "    右支座围岩弹抗系数：\t\t   800.000(MN/m3)\n    左侧拱围岩弹抗系数：\t\t",
        {"左支座围岩弹抗系数", "    支座类型："}},
-      {"transition, vertical oval: no floor width", 12, [](CLiningShapeRecord& s) { s.m_values[0] = 1; },
+      {"transition, vertical oval: no floor width", 12, [](const ShapeValues& s) { s.SetValue(0, 1); },
        "    断面类型：          \t\t立轴长圆\n    底板(拱)厚度：      \t\t",
        {"底板半宽", "底板围岩弹抗系数", "顶板围岩弹抗系数"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CLiningItem item;
-    auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(c.type));
-    if (c.set) c.set(s);
+    CLiningSection& s = *item.GetSection(c.type);
+    if (c.set) c.set(ShapeValues(&s));
     BookFile book;
     ASSERT_EQ(s.WriteParamsReport(book), 0);
     const std::string text = book.Text();

@@ -429,9 +429,11 @@ TEST(LiningChainRoutines, SideArchShapesStepTheirArcsByTheirAnglesInDegrees) {
     SCOPED_TRACE(type);
     CLiningItem item;
     item.m_nSectionType = type;
-    auto& rec = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    CLiningSection& sec = *item.GetSection();
+    const std::vector<LiningMember> chain = type == 10 ? dynamic_cast<CLiningHorseshoeOpen&>(sec).Chain(true)
+                                                       : dynamic_cast<CLiningHighWallArch&>(sec).Chain(true);
     const int n = 10;
-    for (const LiningMember& m : rec.Chain(true)) {
+    for (const LiningMember& m : chain) {
       ASSERT_TRUE(m.IsCurved());
       ASSERT_GE(m.angleDeg, 0.0f);
       const float want = m.radius * m.angleDeg * kPi / 180.0f / float(n);
@@ -450,7 +452,7 @@ TEST(LiningChainRoutines, HighWallArchTurnsItsAnglesInDegreesByPiThen180) {
     SCOPED_TRACE(testing::Message() << c.side << " " << c.crown);
     CLiningItem item;
     item.m_nSectionType = 11;
-    auto& rec = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
+    auto& rec = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
     rec.SetValue(6, c.side);
     rec.SetValue(10, c.crown);
     const std::vector<LiningMember> chain = rec.Chain(true);

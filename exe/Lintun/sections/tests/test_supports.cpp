@@ -36,9 +36,9 @@ class OpenSections : public ::testing::TestWithParam<SupportCase> {
       a->m_fLeftSupportK = k;
       return a->m_fLeftFootThickness;
     }
-    auto& r = dynamic_cast<CLiningShapeRecord&>(sec);
+    const ShapeValues r(&sec);
     // Fields of the support kind, its coefficient and the foot thickness.
-    const size_t kindAt = r.m_nType == 2 ? 15 : 1, kAt = r.m_nType == 2 ? 17 : 3, footAt = r.m_nType == 2 ? 3 : 13;
+    const size_t kindAt = r.Type() == 2 ? 15 : 1, kAt = r.Type() == 2 ? 17 : 3, footAt = r.Type() == 2 ? 3 : 13;
     r.SetValue(kindAt, kind);
     r.SetValue(kAt, k);
     return r.V(footAt);
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, OpenSections, ::testing::ValuesIn(kSupportCases)
 
 TEST(LiningSideArches, DefaultGeometry) {
   CLiningHorseshoeOpen open;
-  CLiningHighWallArch high(11);
+  CLiningHighWallArch high;
   CFRect r;
   open.GetExtent(r);
   EXPECT_NEAR(open.GetSideArchRise(), 3.882, 1e-3);
@@ -238,7 +238,7 @@ TEST(LiningSideArches, HighWallArchOfOneRadiusIsTheArch) {
   arch.m_fAngleLeft = arch.m_fAngleRight = 90;
   arch.m_fLeftFootThickness = arch.m_fRightFootThickness = arch.m_fCrownThickness = 0.6f;
   arch.m_nCheckLevel = 1;
-  auto& high = *static_cast<CLiningShapeRecord*>(item.GetSection(11));
+  auto& high = *static_cast<CLiningHighWallArch*>(item.GetSection(11));
   high.SetValue(5, 5), high.SetValue(9, 5);
   high.SetValue(6, 60);
   high.SetValue(10, 30);
@@ -261,7 +261,7 @@ namespace {
 
 // The arch on walls in its two-sided form: the right wall 6 m high under an
 // arch of 45° on the left arch's radius, so the right foot stands raised.
-void TwoSided(CLiningShapeRecord& s, float rightAngle) {
+void TwoSided(CLiningArchWallOpen& s, float rightAngle) {
   s.SetValue(0, 0);
   s.SetValue(12, rightAngle);
 }
@@ -303,11 +303,11 @@ TEST(LiningArchWallOpen, TwoSidedFormOfEqualSidesIsTheSymmetricWhole) {
   CLiningItem item;
   item.m_Loads.m_bSymmetric = 0;  // both runs solve the whole section
   item.m_Loads.m_fTopRight = 90;
-  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   BookFile a, b;
   ASSERT_GE(s.Calculate(a), 0);
   const LiningRunResult whole = s.m_Result;
-  TwoSided(s, s.V(8));
+  TwoSided(s, s.m_fCrownHalfAngle);
   ASSERT_GE(s.Calculate(b), 0);
   ASSERT_EQ(s.m_Result.states.size(), whole.states.size());
   for (size_t i = 0; i < whole.states.size(); ++i)
@@ -318,7 +318,7 @@ TEST(LiningArchWallOpen, TwoSidedFormOfEqualSidesIsTheSymmetricWhole) {
 // chain runs from the left foot over the crown to the right foot.
 TEST(LiningArchWallOpen, UnequalSidesMeetAtTheCrown) {
   CLiningItem item;
-  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   TwoSided(s, 45);
   const double R = 3 / std::sin(60 * kPi / 180), hl = 6 + R * 0.5, hr = 6 + R * (1 - std::cos(kPi / 4));
   EXPECT_NEAR(s.GetHeight(1), hl, 1e-5);
@@ -359,7 +359,7 @@ TEST(LiningArchWallOpen, UnequalSidesCarryTheirLoadOnBothFeet) {
   item.m_Loads.m_fInnerHead = 0;
   item.m_Loads.m_fCrownGrout = item.m_Loads.m_fOtherGrout = 0;
   item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = item.m_Loads.m_fTopRight = 100;
-  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   TwoSided(s, 45);
   s.SetValue(5, 5);  // a shorter right wall too
   for (size_t k : {4, 7, 11, 14}) s.SetValue(k, 0);
@@ -409,7 +409,7 @@ TEST_P(OpenSections, ResultsEndWithTheSupports) {
 // support's coefficient only for that kind.
 TEST(LiningArchWallOpen, ParameterEchoFollowsTheForm) {
   CLiningItem item;
-  auto& s = *static_cast<CLiningShapeRecord*>(item.GetSection(2));
+  auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   {
     BookFile book;
     s.WriteParamsReport(book);
@@ -437,7 +437,7 @@ TEST(LiningArchWallOpen, ParameterEchoFollowsTheForm) {
 // keeps the rest; a line with a value too many or no number is refused with
 // the section unchanged.
 TEST(LiningSideArches, HighWallArchLinesTakeTheValuesTheySupply) {
-  CLiningHighWallArch source(11);
+  CLiningHighWallArch source;
   FILE* fp = tmpfile();
   ASSERT_EQ(source.WriteParams(fp), 0);
   std::rewind(fp);
@@ -471,14 +471,14 @@ TEST(LiningSideArches, HighWallArchLinesTakeTheValuesTheySupply) {
     FILE* in = tmpfile();
     std::fputs(text.c_str(), in);
     std::rewind(in);
-    CLiningHighWallArch s(11);
+    CLiningHighWallArch s;
     s.SetValue(3, 333);
     s.SetValue(8, 444);
     s.SetValue(15, 0.7);
     EXPECT_EQ(s.ReadParams(in), c.result);
     fclose(in);
     const size_t idx[] = {0, 1, 3, 5, 6, 7, 8, 13, 14, 15};
-    for (size_t k = 0; k < 10; ++k) EXPECT_FLOAT_EQ(s.V(idx[k]), c.expect[k]) << "value " << idx[k];
+    for (size_t k = 0; k < 10; ++k) EXPECT_FLOAT_EQ(float(s.Value(idx[k])), c.expect[k]) << "value " << idx[k];
   }
 }
 
@@ -494,7 +494,7 @@ TEST(LiningSideArches, HighWallArchesAtRightAnglesJoinWithoutTurning) {
       SCOPED_TRACE(testing::Message() << c.a1 << "+" << c.a2 << " symmetric loads " << symmetricLoads);
       CLiningItem item;
       item.m_Loads.m_bSymmetric = symmetricLoads;
-      auto& high = *static_cast<CLiningShapeRecord*>(item.GetSection(11));
+      auto& high = *static_cast<CLiningHighWallArch*>(item.GetSection(11));
       high.SetValue(6, c.a1);
       high.SetValue(10, c.a2);
       const std::vector<LiningMember> chain = high.Chain(!symmetricLoads);
@@ -696,9 +696,9 @@ TEST(LiningSideArches, CrownWiderThanAHalfCircleIsCalculatedAsItStands) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " side " << c.side << " crown " << c.crown);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    auto& s = dynamic_cast<CLiningShapeRecord&>(*item.GetSection());
-    s.SetValue(6, c.side);
-    s.SetValue(10, c.crown);
+    CLiningSection& s = *item.GetSection();
+    ShapeValues(&s).SetValue(6, c.side);
+    ShapeValues(&s).SetValue(10, c.crown);
     BookFile book;
     const int r = s.Calculate(book);
     if (c.refusal) {
@@ -713,11 +713,11 @@ TEST(LiningSideArches, CrownWiderThanAHalfCircleIsCalculatedAsItStands) {
     ASSERT_EQ(s.WriteParams(fp), 0);
     std::rewind(fp);
     std::unique_ptr<CLiningSection> back = s.Clone();
-    auto& read = dynamic_cast<CLiningShapeRecord&>(*back);
-    read.SetValue(10, 45);
+    CLiningSection& read = *back;
+    ShapeValues(&read).SetValue(10, 45);
     EXPECT_EQ(read.ReadParams(fp), 0) << "the data file takes it back";
     fclose(fp);
-    EXPECT_FLOAT_EQ(read.V(10), c.crown);
+    EXPECT_FLOAT_EQ(ShapeValues(&read).V(10), c.crown);
     const double pi = 3.1415927;
     const double turn = c.type == 11 ? c.side + c.crown : c.crown;
     EXPECT_NEAR(s.m_Chain[1].joint, pi / 2 - turn * pi / 180, 1e-6) << "the joint turns back past a half circle";
@@ -773,7 +773,7 @@ TEST(LiningSideArches, HighWallArchSideArchesNeverTakeTheCrownGrouting) {
 // right one unless the structure is symmetric, when both take the left
 // support's kind and coefficient with the end's own signs.
 TEST(LiningSideArches, HighWallArchEachChainEndTakesItsSupport) {
-  CLiningHighWallArch s(11);
+  CLiningHighWallArch s;
   s.SetValue(0, 0);                          // not symmetric
   s.SetValue(1, 1), s.SetValue(2, 2);        // left fixed, right elastic
   s.SetValue(3, 410), s.SetValue(4, 420);
@@ -835,7 +835,7 @@ TEST(LiningSideArches, HighWallArchTakesAnyNonzeroStructureFlagAsSymmetric) {
       continue;
     }
     ASSERT_EQ(read, 0);
-    ASSERT_EQ(s.I(0), c.flag);
+    ASSERT_EQ(s.m_nSymmetric, c.flag);
     BookFile book;
     const int r = s.Calculate(book);
     ASSERT_GE(r, 0) << s.CheckShape();
@@ -850,7 +850,7 @@ TEST(LiningSideArches, HighWallArchTakesAnyNonzeroStructureFlagAsSymmetric) {
 // file's four lines fill them in their order: supports, side arches, crown,
 // thicknesses.
 TEST(LiningSideArches, HighWallArchDataLinesFillItsFields) {
-  CLiningHighWallArch s(11);
+  CLiningHighWallArch s;
   EXPECT_EQ(s.m_nSymmetric, 1);
   EXPECT_EQ(s.m_fSideRadius, 5.0f);
   EXPECT_EQ(s.m_fSideAngle, 60.0f);

@@ -31,8 +31,8 @@ int RowOf(CLiningTable& t, const char* caption) {
   return 0;
 }
 
-lining::CLiningShapeRecord* Record(CLiningItem& item) {
-  return dynamic_cast<lining::CLiningShapeRecord*>(item.GetSection());
+lining::ShapeValues Record(CLiningItem& item) {
+  return lining::ShapeValues(item.GetSection());
 }
 
 class LiningTables : public ::testing::Test {
@@ -70,7 +70,7 @@ TEST_P(SectionRows, FollowTheTypeAndItsSymmetry) {
   CLiningItem item;
   item.m_nSectionType = c.type;
   if (auto* a = dynamic_cast<lining::CLiningArch*>(item.GetSection())) a->m_nSymmetric = c.choice;
-  if (auto* s = Record(item); s && (c.type == 2 || c.type >= 10) && c.type != 13) s->SetValue(0, c.choice);
+  if (const auto s = Record(item); s && (c.type == 2 || c.type >= 10) && c.type != 13) s.SetValue(0, c.choice);
   CLiningSectionTable t;
   Build(t, item);
   ASSERT_EQ(t.Rows(), c.rows);
@@ -146,8 +146,8 @@ TEST_F(LiningTables, SupportCoefficientsFollowTheirSupports) {
     SCOPED_TRACE(std::to_string(c.type) + " " + c.support);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    auto* s = Record(item);
-    s->SetValue(0, c.symmetric);
+    const lining::ShapeValues s = Record(item);
+    s.SetValue(0, c.symmetric);
     CLiningSectionTable t;
     Build(t, item);
     const int support = RowOf(t, c.support), k = RowOf(t, c.coefficient);
@@ -155,11 +155,11 @@ TEST_F(LiningTables, SupportCoefficientsFollowTheirSupports) {
     ASSERT_EQ(k, support + 1);
     EXPECT_EQ(S(t.Text(k, 2)), "---");
     t.DealChangeData(k, 2, "900");
-    EXPECT_EQ(s->Value(c.coefficientIndex), 500) << "a switched-off cell takes nothing";
+    EXPECT_EQ(s.Value(c.coefficientIndex), 500) << "a switched-off cell takes nothing";
     t.DealChangeData(support, 2, "弹性支座");
-    EXPECT_EQ(s->Value(c.kindIndex), 2);
+    EXPECT_EQ(s.Value(c.kindIndex), 2);
     t.DealChangeData(k, 2, "900");
-    EXPECT_EQ(s->Value(c.coefficientIndex), 900);
+    EXPECT_EQ(s.Value(c.coefficientIndex), 900);
     t.DealChangeData(support, 2, "固定支座");
     EXPECT_EQ(S(t.Text(k, 2)), "---");
   }
@@ -244,7 +244,7 @@ TEST_F(LiningTables, RockRowsFollowTheSectionAndTheLoadSymmetry) {
     item.m_nSectionType = c.type;
     item.m_Loads.m_bSymmetric = c.loadSymmetric;
     if (auto* a = dynamic_cast<lining::CLiningArch*>(item.GetSection())) a->m_nSymmetric = c.shapeSymmetric;
-    if (auto* s = Record(item); s && c.type != 3) s->SetValue(0, c.shapeSymmetric);
+    if (const auto s = Record(item); s && c.type != 3) s.SetValue(0, c.shapeSymmetric);
     CLiningRockTable t;
     Build(t, item);
     EXPECT_EQ(t.Rows(), c.rows);
@@ -280,7 +280,7 @@ TEST_F(LiningTables, GroutingRowsFollowTheCrown) {
     SCOPED_TRACE(c.type);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    if (c.type == 12) Record(item)->m_values[0] = c.variant;
+    if (c.type == 12) Record(item).SetValue(0, c.variant);
     CLiningRockTable t;
     Build(t, item);
     EXPECT_GT(RowOf(t, c.pressure), 0);
@@ -555,16 +555,21 @@ TEST_F(LiningTables, ControlAndScaleRowsBindTheCurrentShape) {
 TEST_F(LiningTables, AnEditChangesOnlyTheEditedValue) {
   CLiningItem item;
   item.m_nSectionType = 6;
-  auto* s = Record(item);
-  s->SetValue(0, 12.3456789);  // more digits than the grid shows
-  const std::vector<double> before = s->Values();
+  const lining::ShapeValues s = Record(item);
+  auto values = [&s] {
+    std::vector<double> v;
+    for (size_t i = 0; i < s.ValueCount(); ++i) v.push_back(s.Value(i));
+    return v;
+  };
+  s.SetValue(0, 12.3456789);  // more digits than the grid shows
+  const std::vector<double> before = values();
   CLiningSectionTable t;
   Build(t, item);
-  EXPECT_EQ(s->Values(), before) << "building the grid changes nothing";
+  EXPECT_EQ(values(), before) << "building the grid changes nothing";
   t.DealChangeData(RowOf(t, "底拱半中心角(度)"), 2, "45");
   std::vector<double> expected = before;
   expected[1] = 45;
-  EXPECT_EQ(s->Values(), expected);
+  EXPECT_EQ(values(), expected);
 }
 
 }  // namespace

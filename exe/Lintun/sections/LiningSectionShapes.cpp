@@ -50,303 +50,91 @@ bool ParseLine(const char* line, const std::string& layout, double* out, bool le
 }
 }  // namespace
 
-CLiningShapeRecord::CLiningShapeRecord(int type, std::vector<std::string> layout, std::vector<double> defaults,
-                                       int checkLevel, std::vector<std::string> labels)
-    : m_nType(type), m_layout(std::move(layout)), m_values(std::move(defaults)), m_labels(std::move(labels)) {
-  m_nCheckLevel = checkLevel;
-}
-
-int CLiningShapeRecord::IsOpenSection() const { return m_nType == 2 || m_nType == 10 || m_nType == 11; }
-
-int CLiningShapeRecord::IsShapeSymmetric() const {
-  // Types 2, 10 and 11 begin with their structure-symmetry flag.
-  return IsOpenSection() ? I(0) : 1;
-}
-
-int CLiningShapeRecord::HasCrownArch() const { return m_nType == 12 ? I(0) == 1 : 1; }
-// The transition's roof is a slab except in the vertical-axis oval.
-
-int CLiningShapeRecord::ReadOwn(FILE* fp) {
-  // Fields a short line leaves out keep the values held now, in file order.
-  std::vector<double> v = Values();
-  ReorderFileValues(v);
-  size_t at = 0;
+bool ReadShapeLine(FILE* fp, std::initializer_list<LineField> fields, bool keepUnsupplied) {
   char buf[kLineSize];
-  for (const std::string& line : m_layout) {
-    if (!fgets_skip_comment(buf, kLineSize, fp) || !ParseLine(buf, line, &v[at], KeepsUnsuppliedFields()))
-      return -1;
-    at += line.size();
+  if (!fgets_skip_comment(buf, kLineSize, fp)) return false;
+  std::string layout;
+  std::vector<double> v;
+  for (const LineField& f : fields) {
+    layout += f.d ? 'd' : 'f';
+    v.push_back(f.d ? double(*f.d) : double(*f.f));
   }
-  ReorderFileValues(v);
-  if (!CheckFileValues(v).empty()) return -1;
-  SetValues(v);
-  return 0;
-}
-
-std::vector<double> CLiningShapeRecord::Values() const {
-  std::vector<double> v(ValueCount());
-  for (size_t i = 0; i < v.size(); ++i) v[i] = Value(i);
-  return v;
-}
-
-void CLiningShapeRecord::SetValues(const std::vector<double>& v) {
-  for (size_t i = 0; i < v.size() && i < ValueCount(); ++i) SetValue(i, v[i]);
-}
-
-std::string CLiningShapeRecord::RefuseSizes(const std::vector<double>& v, std::initializer_list<size_t> positive,
-                                            std::initializer_list<size_t> notNegative) const {
-  // The refusal names the first value out of range by its input label.
-  auto name = [&](size_t i) {
-    const std::string label = i < m_labels.size() ? m_labels[i].substr(0, m_labels[i].find('|')) : std::string();
-    return label;
-  };
-  for (size_t i : positive)
-    if (!(v[i] > 0)) return name(i).empty() ? "截面尺寸必须大于0！" : name(i) + "必须大于0！";
-  for (size_t i : notNegative)
-    if (!(v[i] >= 0)) return name(i).empty() ? "弹抗系数不能小于0！" : name(i) + "不能小于0！";
-  return {};
-}
-
-std::string CLiningShapeRecord::CheckValues(const std::vector<double>& v) const {
-  // Kinds and variants index name tables and boundary rows: no other value.
-  auto inRange = [&](size_t i, int lo, int hi) { return v[i] >= lo && v[i] <= hi; };
-  switch (m_nType) {
-    case 2:
-      if (!inRange(0, 0, 1) || !inRange(15, 0, 2) || !inRange(16, 0, 2)) return "支座类型或结构对称标志超出范围!";
-      break;
-    case 10:
-    case 11:
-      // Any nonzero structure flag makes the side-arch shapes symmetric.
-      if (!inRange(1, 0, 2) || !inRange(2, 0, 2)) return "支座类型超出范围!";
-      break;
-    case 12:
-      if (!inRange(0, 0, 2)) return "渐变段类型超出范围!";
-      break;
+  if (!ParseLine(buf, layout, v.data(), keepUnsupplied)) return false;
+  size_t i = 0;
+  for (const LineField& f : fields) {
+    if (f.d)
+      *f.d = int(v[i]);
+    else
+      *f.f = float(v[i]);
+    ++i;
   }
-  return {};
-}
-
-void CLiningShapeRecord::WriteOwn(FILE* fp) const {
-  std::vector<double> values = Values();
-  ReorderFileValues(values);
-  size_t at = 0;
-  for (const std::string& line : m_layout) {
-    for (size_t k = 0; k < line.size(); ++k, ++at) {
-      if (k) fputc(',', fp);
-      if (line[k] == 'd')
-        fprintf(fp, "%d", int(values[at]));
-      else
-        fprintf(fp, "%f", float(values[at]));
-    }
-    fputc('\n', fp);
-  }
+  return true;
 }
 
 namespace {
-
-// One line of a shape's parameter block: its text (a printf format), the
-// value's index, what it is ('f' a value, 'S' a support kind by name, 'K' the
-// support's coefficient, shown only for an elastic support, 'V' the variant's
-// name), the variants that leave it out (bits) and the layout it belongs to
-// (0 both, 1 symmetric structure only, 2 two-sided only).
-struct ReportLine {
-  const char* text;
-  int index;
-  char kind = 'f';
-  int variantsWithout = 0;
-  int layout = 0;
-};
-
-// The lines of a side-arch shape's supports and rock coefficients.
-std::vector<ReportLine> SideArchSupports() {
-  return {{"    支座类型：          \t\t%s\n", 1, 'S', 0, 1},
-          {"    支座围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 3, 'K', 0, 1},
-          {"    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7, 'f', 0, 1},
-          {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 11, 'f', 0, 1},
-          {"    左支座类型：        \t\t%s\n", 1, 'S', 0, 2},
-          {"    左支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 3, 'K', 0, 2},
-          {"    右支座类型：        \t\t%s\n", 2, 'S', 0, 2},
-          {"    右支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 4, 'K', 0, 2},
-          {"    左侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 7, 'f', 0, 2},
-          {"    左顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 11, 'f', 0, 2},
-          {"    右侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 8, 'f', 0, 2},
-          {"    右顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 12, 'f', 0, 2}};
+// The refusal of the first size that is not above 0, then of the first
+// coefficient below 0, each by its input label; "" when all hold.
+std::string RefuseNamed(std::initializer_list<std::pair<float, const char*>> sizes,
+                        std::initializer_list<std::pair<float, const char*>> coefficients) {
+  for (const auto& [v, name] : sizes)
+    if (!(v > 0)) return *name ? std::string(name) + "必须大于0！" : "截面尺寸必须大于0！";
+  for (const auto& [v, name] : coefficients)
+    if (!(v >= 0)) return *name ? std::string(name) + "不能小于0！" : "弹抗系数不能小于0！";
+  return {};
 }
-
-// Each shape's parameter block as its book prints it; empty for a shape that
-// writes its own.
-std::vector<ReportLine> ReportLines(int type) {
-  switch (type) {
-    case 3:
-      return {{"    底板半宽：          \t\t%10.3f(m)\n", 0},     {"    底板厚度：          \t\t%10.3f(m)\n", 1},
-              {"    侧墙高度：          \t\t%10.3f(m)\n", 3},     {"    侧墙厚度：          \t\t%10.3f(m)\n", 4},
-              {"    顶拱半中心角：      \t\t%10.3f(度)\n", 6},    {"    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 7},
-              {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 8},     {"    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 2},
-              {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 5}, {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 9}};
-    case 4:
-      return {{"    底板半宽：          \t\t%10.3f(m)\n", 0},     {"    底板厚度：          \t\t%10.3f(m)\n", 1},
-              {"    圆角半径：          \t\t%10.3f(m)\n", 3},     {"    侧墙高度：          \t\t%10.3f(m)\n", 5},
-              {"    侧墙厚度：          \t\t%10.3f(m)\n", 6},     {"    顶拱半中心角：      \t\t%10.3f(度)\n", 8},
-              {"    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 9},     {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 10},
-              {"    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 2}, {"    圆角围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 4},
-              {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7}, {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 11}};
-    case 5:
-      return {{"    底拱半宽：          \t\t%10.3f(m)\n", 0},     {"    底拱半中心角：      \t\t%10.3f(度)\n", 1},
-              {"    底拱厚度：          \t\t%10.3f(m)\n", 2},     {"    侧墙高度：          \t\t%10.3f(m)\n", 4},
-              {"    侧墙厚度：          \t\t%10.3f(m)\n", 5},     {"    顶拱半中心角：      \t\t%10.3f(度)\n", 7},
-              {"    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 8},     {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 9},
-              {"    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 3}, {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 6},
-              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 10}};
-    case 6:
-      return {{"    底部半宽：          \t\t%10.3f(m)\n", 3},     {"    底部矢高：          \t\t%10.3f(m)\n", 4},
-              {"    底拱半径：          \t\t%10.3f(m)\n", 0},     {"    底拱半中心角：      \t\t%10.3f(度)\n", 1},
-              {"    底拱厚度：          \t\t%10.3f(m)\n", 6},     {"    侧墙高度：          \t\t%10.3f(m)\n", 9},
-              {"    侧墙厚度：          \t\t%10.3f(m)\n", 10},    {"    顶部矢高：\t\t\t \t\t%10.3f(m)\n", 12},
-              {"    顶拱半径：          \t\t%10.3f(m)\n", 14},    {"    顶拱半中心角：      \t\t%10.3f(度)\n", 15},
-              {"    侧顶拱拱脚厚度：    \t\t%10.3f(m)\n", 17},    {"    顶拱厚度：          \t\t%10.3f(m)\n", 18},
-              {"    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 2}, {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 11},
-              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 16}};
-    case 7:
-      return {{"    底部半宽：          \t\t%10.3f(m)\n", 3},     {"    底拱半径：          \t\t%10.3f(m)\n", 0},
-              {"    底拱半中心角：      \t\t%10.3f(度)\n", 1},    {"    底拱厚度：          \t\t%10.3f(m)\n", 4},
-              {"    侧墙高度：          \t\t%10.3f(m)\n", 5},     {"    侧墙厚度：          \t\t%10.3f(m)\n", 6},
-              {"    顶拱半径：          \t\t%10.3f(m)\n", 8},     {"    顶拱厚度：          \t\t%10.3f(m)\n", 11},
-              {"    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 2}, {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7},
-              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 10}};
-    case 8:
-      return {{"    底板厚度：          \t\t%10.3f(m)\n", 1},     {"    侧拱半径：          \t\t%10.3f(m)\n", 2},
-              {"    侧拱角度：          \t\t%10.3f(度)\n", 3},    {"    顶拱半径：          \t\t%10.3f(m)\n", 5},
-              {"    顶拱半中心角：      \t\t%10.3f(度)\n", 6},    {"    侧拱拱脚厚度：      \t\t%10.3f(m)\n", 8},
-              {"    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 9},     {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 10},
-              {"    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 0}, {"    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 4},
-              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7}};
-    case 9:
-      return {{"    底拱半径：          \t\t%10.3f(m)\n", 0},     {"    底拱半中心角：      \t\t%10.3f(度)\n", 1},
-              {"    底拱厚度：          \t\t%10.3f(m)\n", 2},     {"    侧拱半径：          \t\t%10.3f(m)\n", 4},
-              {"    侧拱角度：          \t\t%10.3f(度)\n", 5},    {"    侧拱厚度：          \t\t%10.3f(m)\n", 6},
-              {"    顶拱半中心角：      \t\t%10.3f(度)\n", 8},    {"    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 9},
-              {"    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 3}, {"    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 7},
-              {"    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 10}};
-    case 10:
-    case 11: {
-      // The high-wall arch's book writes its thicknesses without a colon.
-      const bool plain = type == 11;
-      std::vector<ReportLine> lines = {
-          {"    侧拱半径：          \t\t%10.3f(m)\n", 5},
-          {"    侧拱角度：          \t\t%10.3f(度)\n", 6},
-          {"    顶拱半径：          \t\t%10.3f(m)\n", 9},
-          {"    顶拱半中心角：      \t\t%10.3f(度)\n", 10},
-          {plain ? "    侧拱拱脚厚度        \t\t%10.3f(m)\n" : "    侧拱拱脚厚度：      \t\t%10.3f(m)\n", 13},
-          {plain ? "    顶拱拱脚厚度        \t\t%10.3f(m)\n" : "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", 14},
-          {plain ? "    顶拱拱顶厚度        \t\t%10.3f(m)\n" : "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", 15}};
-      const std::vector<ReportLine> supports = SideArchSupports();
-      lines.insert(lines.end(), supports.begin(), supports.end());
-      return lines;
-    }
-    case 12:
-      return {{"    断面类型：          \t\t%s\n", 0, 'V'},
-              {"    底板半宽：          \t\t%10.3f(m)\n", 1, 'f', 1 << 1},
-              {"    底板(拱)厚度：      \t\t%10.3f(m)\n", 2},
-              {"    侧墙高度：          \t\t%10.3f(m)\n", 4, 'f', 1 << 2},
-              {"    侧墙(拱)厚度：      \t\t%10.3f(m)\n", 5},
-              {"    顶板(拱)厚度：      \t\t%10.3f(m)\n", 7},
-              {"    圆角半径：          \t\t%10.3f(m)\n", 9},
-              {"    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 3, 'f', 1 << 1},
-              {"    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 6, 'f', 1 << 2},
-              {"    顶板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", 8, 'f', 1 << 1},
-              {"    圆角(上)围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 10},
-              {"    圆角(下)围岩弹抗系数：\t\t%10.3f(MN/m3)\n", 11}};
-    default:
-      return {};
-  }
-}
-
 }  // namespace
 
-int CLiningShapeRecord::WriteParamsReport(FILE* fp) const {
-  if (!fp) return -1;
-  static const char* const kSupports[] = {"铰支", "固定支座", "弹性支座"};
-  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
-  const std::vector<ReportLine> lines = ReportLines(m_nType);
-  if (!lines.empty()) {
-    const bool symmetric = ValueCount() > 0 && Value(0) != 0;
-    const int variant = m_nType == 12 ? std::clamp(I(0), 0, 2) : 0;
-    int support = 0;
-    for (const ReportLine& l : lines) {
-      if (size_t(l.index) >= ValueCount() || (l.variantsWithout & (1 << variant))) continue;
-      if ((l.layout == 1 && !symmetric) || (l.layout == 2 && symmetric)) continue;
-      switch (l.kind) {
-        case 'S':
-          support = std::clamp(I(size_t(l.index)), 0, 2);
-          fprintf_stored(fp, l.text, kSupports[support]);
-          break;
-        case 'K':
-          if (support == 2) fprintf_stored(fp, l.text, double(V(size_t(l.index))));
-          break;
-        case 'V':
-          fprintf_stored(fp, l.text, TransitionVariantNames[variant]);
-          break;
-        default:
-          fprintf_stored(fp, l.text, double(V(size_t(l.index))));
-      }
-    }
-  } else {
-    for (size_t i = 0; i < m_labels.size() && i < ValueCount(); ++i) {
-      if (m_labels[i].empty()) continue;
-      // A label is "名称|unit"; the value is written in the unit's place.
-      const size_t bar = m_labels[i].find('|');
-      const std::string name = m_labels[i].substr(0, bar), unit = bar == std::string::npos ? "" : m_labels[i].substr(bar + 1);
-      fprintf_stored(fp, "    %s：\t\t%10.3f(%s)\n", name.c_str(), Value(i), unit.c_str());
-    }
-  }
-  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
-  return 0;
-}
-
-int CLiningShapeRecord::RunProcedure(FILE* report, const ChainRoutines& routines) {
-  return RunProcedure(report, routines, !IsSymmetric());
-}
-
-int CLiningShapeRecord::RunProcedure(FILE* report, const ChainRoutines& routines, bool whole) {
+namespace {
+// The calculation every shape on one member chain runs: its chain closed at
+// its supports or on its axis, the trials through the shape's own chain
+// routines, then the conclusion and the shape's member results. The chain is
+// the half (whole false) or the whole section's.
+template <class Shape>
+int RunShapeChain(Shape& s, FILE* report, const CLiningSection::ChainRoutines& routines, bool whole) {
   if (!report) return kRunNoStream;
-  m_Chain = Chain(whole);
-  m_Result = LiningRunResult{};
-  if (m_Chain.empty()) {
-    WriteFailure(report, kRunNotProvided);
+  s.m_Chain = s.Chain(whole);
+  s.m_Result = LiningRunResult{};
+  if (s.m_Chain.empty()) {
+    CLiningSection::WriteFailure(report, kRunNotProvided);
     return kRunNotProvided;
   }
-  if (Segments() < 1 || !CheckShape().empty()) {
-    m_Chain.clear();
-    if (Segments() < 1) return kRunNoStream;
-    WriteFailure(report, kRunBadInput);
+  if (s.Segments() < 1 || !s.CheckShape().empty()) {
+    s.m_Chain.clear();
+    if (s.Segments() < 1) return kRunNoStream;
+    CLiningSection::WriteFailure(report, kRunBadInput);
     return kRunBadInput;
   }
   double Bs[18], Be[18];
-  if (IsOpenSection()) {
-    FormSupportRows(Bs, 1);
-    if (whole)
-      FormSupportRows(Be, 0);
-    else
-      FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
-  } else {
-    FormElasticSupportMatrix(0, Bs, 50000.0f, 1, 1, 1, 1);
-    FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
+  bool supported = false;
+  if constexpr (requires(const Shape& x, double* b) { x.FormSupportRows(b, 1); }) {
+    if (s.IsOpenSection()) {
+      supported = true;
+      s.FormSupportRows(Bs, 1);
+      if (whole)
+        s.FormSupportRows(Be, 0);
+      else
+        s.FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
+    }
   }
-  m_Result = RunChain(m_Chain, Bs, Be, 1, !IsOpenSection(), routines);
-  if (m_Result.outcome < 0) {
-    m_Chain.clear();
-    WriteFailure(report, m_Result.outcome);
-    return m_Result.outcome;
+  if (!supported) {
+    s.FormElasticSupportMatrix(0, Bs, 50000.0f, 1, 1, 1, 1);
+    s.FormElasticSupportMatrix(0, Be, 50000.0f, 1, 1, 1, 1);
   }
-  WriteConclusion(report, m_Result);
-  routines.writeResults(m_Result.segments, m_Result.states.data(), report);
-  return m_Result.outcome;
+  s.m_Result = s.RunChain(s.m_Chain, Bs, Be, 1, !s.IsOpenSection(), routines);
+  if (s.m_Result.outcome < 0) {
+    s.m_Chain.clear();
+    CLiningSection::WriteFailure(report, s.m_Result.outcome);
+    return s.m_Result.outcome;
+  }
+  s.WriteConclusion(report, s.m_Result);
+  routines.writeResults(s.m_Result.segments, s.m_Result.states.data(), report);
+  return s.m_Result.outcome;
 }
+}  // namespace
 
 // ---------------------------------------------------------------- type 3
 
 namespace {
-const std::vector<std::string> kArchWallLayout = {"fff", "fff", "ffff"};
 constexpr float kDeg = kPi / 180.0f;
 
 LiningMember Straight(MemberKind kind, float L, float t, float k, double joint, const char* heading) {
@@ -376,12 +164,6 @@ LiningMember Curved(MemberKind kind, float R, float angle, float t0, float t1, f
 
 }  // namespace
 
-CLiningArchWall::CLiningArchWall()
-    : CLiningShapeRecord(3, kArchWallLayout, {}, 1,
-                         {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
-                          "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m",
-                          "顶拱围岩弹抗系数|MN/m3"}) {}
-
 namespace {
 // The fields in the order of the data file's lines.
 constexpr float CLiningArchWall::* kArchWallFields[] = {
@@ -409,34 +191,74 @@ float CLiningArchWall::GetCrownTop() const {
 
 void CLiningArchWall::GetExtent(CFRect& r) const {
   const float R = GetCrownRadius();
-  r.SetRect(-V(0), 0, V(0), V(3) + R * (1 - std::cos(V(6) * kDeg)));
+  r.SetRect(-m_fFloorHalfWidth, 0, m_fFloorHalfWidth, m_fWallHeight + R * (1 - std::cos(m_fCrownHalfAngle * kDeg)));
 }
 
-std::string CLiningArchWall::CheckValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {0, 1, 3, 4, 7, 8}, {2, 5, 9}); !r.empty()) return r;
+int CLiningArchWall::ReadOwn(FILE* fp) {
+  CLiningArchWall c = *this;
+  if (!ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThick, &c.m_fFloorK}) ||
+      !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}) ||
+      !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningArchWall::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f\n", m_fFloorHalfWidth, m_fFloorThick, m_fFloorK);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThick, m_fWallK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+}
+
+int CLiningArchWall::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底板半宽：          \t\t%10.3f(m)\n", double(m_fFloorHalfWidth));
+  fprintf_stored(fp, "    底板厚度：          \t\t%10.3f(m)\n", double(m_fFloorThick));
+  fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", double(m_fWallHeight));
+  fprintf_stored(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", double(m_fWallThick));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", double(m_fSpringThick));
+  fprintf_stored(fp, "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", double(m_fCrownThick));
+  fprintf_stored(fp, "    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fFloorK));
+  fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fWallK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
+std::string CLiningArchWall::CheckShape() const {
+  if (std::string r = RefuseNamed(
+          {{m_fFloorHalfWidth, "底板半宽"},
+           {m_fFloorThick, "底板厚度"},
+           {m_fWallHeight, "侧墙高度"},
+           {m_fWallThick, "侧墙厚度"},
+           {m_fSpringThick, "顶拱拱脚厚度"},
+           {m_fCrownThick, "顶拱拱顶厚度"}},
+          {{m_fFloorK, "底板围岩弹抗系数"}, {m_fWallK, "侧墙围岩弹抗系数"}, {m_fCrownK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
   // An arch wider than its walls is still an arch; only a flat or a full
   // circle has no radius to span the walls.
-  if (!(v[6] > 0 && v[6] < 180)) return "顶拱半中心角超出范围(0~180度)！";
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
 }
 
 std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
-  LiningMember floor = Straight(MemberKind::Floor, V(0), V(1), V(2), 0, "\n底板(从中心向左等分%d段):\n\n");
-  LiningMember wall = Straight(MemberKind::Wall, V(3), V(4), V(5), kHalfPi, "\n侧墙(从底向上等分%d段):\n\n");
-  const float theta = V(6) * kDeg;
-  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, V(7), V(8), V(9), kHalfPi - theta,
-                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
-  arch.y0 = V(3);
+  LiningMember floor =
+      Straight(MemberKind::Floor, m_fFloorHalfWidth, m_fFloorThick, m_fFloorK, 0, "\n底板(从中心向左等分%d段):\n\n");
+  LiningMember wall =
+      Straight(MemberKind::Wall, m_fWallHeight, m_fWallThick, m_fWallK, kHalfPi, "\n侧墙(从底向上等分%d段):\n\n");
+  const float theta = m_fCrownHalfAngle * kDeg;
+  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, m_fSpringThick, m_fCrownThick, m_fCrownK,
+                             kHalfPi - theta, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = m_fWallHeight;
   return {floor, wall, arch};
 }
 
 // ---------------------------------------------------------------- type 9
 
-CLiningHorseshoe::CLiningHorseshoe()
-    : CLiningShapeRecord(9, {"ffff", "ffff", "fff"}, {}, 1,
-                         {"底拱半径|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧拱半径|m",
-                          "侧拱角度|度", "侧拱厚度|m", "侧拱围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱顶厚度|m",
-                          "顶拱围岩弹抗系数|MN/m3"}) {}
 
 namespace {
 // The fields in the order of the data file's lines.
@@ -492,12 +314,59 @@ void CLiningHorseshoe::GetExtent(CFRect& rect) const {
   rect.SetRect(-g.D, 0, g.D, g.r + g.v + g.hc);
 }
 
-std::string CLiningHorseshoe::CheckValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {0, 2, 4, 6, 9}, {3, 7, 10}); !r.empty()) return r;
+std::string CLiningHorseshoe::CheckShape() const {
+  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"},
+                                   {m_fInvertThickness, "底拱厚度"},
+                                   {m_fSideRadius, "侧拱半径"},
+                                   {m_fSideThickness, "侧拱厚度"},
+                                   {m_fCrownThickness, "顶拱拱顶厚度"}},
+                                  {{m_fInvertResistK, "底拱围岩弹抗系数"},
+                                   {m_fSideResistK, "侧拱围岩弹抗系数"},
+                                   {m_fCrownResistK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
   // The crown radius follows from sin α3: 0° and 180° leave it undefined.
-  if (!(v[1] > 0 && v[1] < 90) || !(v[5] > 0 && v[5] < 180) || !(v[8] > 0 && v[8] < 180) || !(v[1] + v[5] <= 180))
+  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90) || !(m_fSideAngle > 0 && m_fSideAngle < 180) ||
+      !(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180) || !(double(m_fInvertHalfAngle) + m_fSideAngle <= 180))
     return "马蹄形的角度不合理，请修改参数再计算！";
   return {};
+}
+
+int CLiningHorseshoe::ReadOwn(FILE* fp) {
+  CLiningHorseshoe c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertThickness, &c.m_fInvertResistK},
+                     true) ||
+      !ReadShapeLine(fp, {&c.m_fSideRadius, &c.m_fSideAngle, &c.m_fSideThickness, &c.m_fSideResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fCrownThickness, &c.m_fCrownResistK}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningHorseshoe::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertThickness, m_fInvertResistK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fSideRadius, m_fSideAngle, m_fSideThickness, m_fSideResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fCrownHalfAngle, m_fCrownThickness, m_fCrownResistK);
+}
+
+int CLiningHorseshoe::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底拱半径：          \t\t%10.3f(m)\n", double(m_fInvertRadius));
+  fprintf_stored(fp, "    底拱半中心角：      \t\t%10.3f(度)\n", double(m_fInvertHalfAngle));
+  fprintf_stored(fp, "    底拱厚度：          \t\t%10.3f(m)\n", double(m_fInvertThickness));
+  fprintf_stored(fp, "    侧拱半径：          \t\t%10.3f(m)\n", double(m_fSideRadius));
+  fprintf_stored(fp, "    侧拱角度：          \t\t%10.3f(度)\n", double(m_fSideAngle));
+  fprintf_stored(fp, "    侧拱厚度：          \t\t%10.3f(m)\n", double(m_fSideThickness));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", double(m_fCrownThickness));
+  fprintf_stored(fp, "    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fInvertResistK));
+  fprintf_stored(fp, "    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fSideResistK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownResistK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
 }
 
 std::vector<LiningMember> CLiningHorseshoe::Chain(bool) const {
@@ -518,11 +387,6 @@ std::vector<LiningMember> CLiningHorseshoe::Chain(bool) const {
 
 // ---------------------------------------------------------------- type 8
 
-CLiningHorseshoeFlat::CLiningHorseshoeFlat()
-    : CLiningShapeRecord(8, {"ff", "fff", "fff", "fff"}, {}, 1,
-                         {"底板围岩弹抗系数|MN/m3", "底板厚度|m", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3",
-                          "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧拱拱脚厚度|m",
-                          "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}) {}
 
 namespace {
 // The fields in their own order; the file swaps the first two.
@@ -564,17 +428,62 @@ void CLiningHorseshoeFlat::GetExtent(CFRect& r) const {
   r.SetRect(-W, 0, W, GetTotalHeight());
 }
 
-void CLiningHorseshoeFlat::ReorderFileValues(std::vector<double>& v) const {
-  // The file keeps the floor's thickness before its rock coefficient.
-  if (v.size() > 1) std::swap(v[0], v[1]);
-}
-
-std::string CLiningHorseshoeFlat::CheckValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {1, 2, 5, 8, 9, 10}, {0, 4, 7}); !r.empty()) return r;
-  if (!(v[3] > 0 && v[3] <= 90) || !(v[6] > 0 && v[6] <= 90)) return "侧拱或顶拱角度超出范围(0~90度)！";
-  const double W = v[5] * std::sin(v[6] * kDeg), c = v[2] * (1 - std::cos(v[3] * kDeg));
+std::string CLiningHorseshoeFlat::CheckShape() const {
+  if (std::string r = RefuseNamed({{m_fFloorThickness, "底板厚度"},
+                                   {m_fSideRadius, "侧拱半径"},
+                                   {m_fCrownRadius, "顶拱半径"},
+                                   {m_fSideFootThickness, "侧拱拱脚厚度"},
+                                   {m_fCrownFootThickness, "顶拱拱脚厚度"},
+                                   {m_fCrownThickness, "顶拱拱顶厚度"}},
+                                  {{m_fFloorResistK, "底板围岩弹抗系数"},
+                                   {m_fSideResistK, "侧拱围岩弹抗系数"},
+                                   {m_fCrownResistK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
+  if (!(m_fSideAngle > 0 && m_fSideAngle <= 90) || !(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle <= 90))
+    return "侧拱或顶拱角度超出范围(0~90度)！";
+  const double W = double(m_fCrownRadius) * std::sin(double(m_fCrownHalfAngle) * kDeg),
+               c = double(m_fSideRadius) * (1 - std::cos(double(m_fSideAngle) * kDeg));
   if (!(W - c >= 0.001)) return "底板长度太小，请修改参数再计算！";
   return {};
+}
+
+int CLiningHorseshoeFlat::ReadOwn(FILE* fp) {
+  CLiningHorseshoeFlat c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(fp, {&c.m_fFloorThickness, &c.m_fFloorResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fSideRadius, &c.m_fSideAngle, &c.m_fSideResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fSideFootThickness, &c.m_fCrownFootThickness, &c.m_fCrownThickness}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningHorseshoeFlat::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f\n", m_fFloorThickness, m_fFloorResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fSideRadius, m_fSideAngle, m_fSideResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fSideFootThickness, m_fCrownFootThickness, m_fCrownThickness);
+}
+
+int CLiningHorseshoeFlat::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底板厚度：          \t\t%10.3f(m)\n", double(m_fFloorThickness));
+  fprintf_stored(fp, "    侧拱半径：          \t\t%10.3f(m)\n", double(m_fSideRadius));
+  fprintf_stored(fp, "    侧拱角度：          \t\t%10.3f(度)\n", double(m_fSideAngle));
+  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(m_fCrownRadius));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    侧拱拱脚厚度：      \t\t%10.3f(m)\n", double(m_fSideFootThickness));
+  fprintf_stored(fp, "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", double(m_fCrownFootThickness));
+  fprintf_stored(fp, "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", double(m_fCrownThickness));
+  fprintf_stored(fp, "    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fFloorResistK));
+  fprintf_stored(fp, "    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fSideResistK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownResistK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
 }
 
 std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
@@ -596,24 +505,123 @@ std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
 // ---------------------------------------------------------------- types 10, 11
 
 namespace {
-const std::vector<std::string> kSideArchLayout = {"dddff", "ffff", "ffff", "fff"};
-const std::vector<std::string> kSideArchLabels = {
-    "", "", "", "支座弹抗系数|MN/m3", "", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "",
-    "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"};
+const char* const kSideArchSupports[] = {"铰支", "固定支座", "弹性支座"};
 
-// Both side-arch shapes refuse a size that is not positive, a negative
-// coefficient and an angle that does not make an arch; v in file order. A
-// crown wider than a half circle bulges out past its springings and comes
-// back to them, which still is an arch; at 180 degrees its two ends meet.
-std::string CheckSideArchSizes(const CLiningShapeRecord& shape, const std::vector<double>& v) {
-  if (std::string r = shape.RefuseSizes(v, {5, 9, 13, 14, 15}, {3, 4, 7, 8, 11, 12}); !r.empty()) return r;
-  if (!(v[6] > 0 && v[6] <= 90)) return "侧拱角度超出范围(0~90度)！";
-  if (!(v[10] > 0 && v[10] < 180)) return "顶拱半中心角超出范围(0~180度)！";
+// A side-arch shape's values the data file and the checks share. Its checks:
+// the support kinds index the boundary rows and their names, then a size
+// that is not positive, a negative coefficient and an angle that does not
+// make an arch are refused. A crown wider than a half circle bulges out past
+// its springings and comes back to them, which still is an arch; at 180
+// degrees its two ends meet.
+struct SideArchValues {
+  int* symmetric;
+  int *leftKind, *rightKind;
+  float *leftSupportK, *rightSupportK;
+  float *sideRadius, *sideAngle, *sideK, *rightSideK;
+  float *crownRadius, *crownHalfAngle, *crownK, *rightCrownK;
+  float *footThickness, *springThickness, *crownThickness;
+};
+
+bool ReadSideArchLines(FILE* fp, const SideArchValues& v) {
+  // A line may stop early: the fields it leaves out keep their values.
+  return ReadShapeLine(fp, {v.symmetric, v.leftKind, v.rightKind, v.leftSupportK, v.rightSupportK}, true) &&
+         ReadShapeLine(fp, {v.sideRadius, v.sideAngle, v.sideK, v.rightSideK}, true) &&
+         ReadShapeLine(fp, {v.crownRadius, v.crownHalfAngle, v.crownK, v.rightCrownK}, true) &&
+         ReadShapeLine(fp, {v.footThickness, v.springThickness, v.crownThickness}, true);
+}
+
+void WriteSideArchLines(FILE* fp, const SideArchValues& v) {
+  fprintf(fp, "%d,%d,%d,%f,%f\n", *v.symmetric, *v.leftKind, *v.rightKind, *v.leftSupportK, *v.rightSupportK);
+  fprintf(fp, "%f,%f,%f,%f\n", *v.sideRadius, *v.sideAngle, *v.sideK, *v.rightSideK);
+  fprintf(fp, "%f,%f,%f,%f\n", *v.crownRadius, *v.crownHalfAngle, *v.crownK, *v.rightCrownK);
+  fprintf(fp, "%f,%f,%f\n", *v.footThickness, *v.springThickness, *v.crownThickness);
+}
+
+std::string CheckSideArchValues(const SideArchValues& v) {
+  // Any nonzero structure flag makes the shape symmetric.
+  auto kind = [](int k) { return k >= 0 && k <= 2; };
+  if (!kind(*v.leftKind) || !kind(*v.rightKind)) return "支座类型超出范围!";
+  if (std::string r = RefuseNamed({{*v.sideRadius, "侧拱半径"},
+                                   {*v.crownRadius, "顶拱半径"},
+                                   {*v.footThickness, "侧拱拱脚厚度"},
+                                   {*v.springThickness, "顶拱拱脚厚度"},
+                                   {*v.crownThickness, "顶拱拱顶厚度"}},
+                                  {{*v.leftSupportK, "支座弹抗系数"},
+                                   {*v.rightSupportK, ""},
+                                   {*v.sideK, "侧拱围岩弹抗系数"},
+                                   {*v.rightSideK, ""},
+                                   {*v.crownK, "顶拱围岩弹抗系数"},
+                                   {*v.rightCrownK, ""}});
+      !r.empty())
+    return r;
+  if (!(*v.sideAngle > 0 && *v.sideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
+  if (!(*v.crownHalfAngle > 0 && *v.crownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
+}
+
+// The book's block of a side-arch shape: its sizes (the high-wall arch
+// writes its thicknesses without a colon), then the supports and rock
+// coefficients of the symmetric or the two-sided form.
+void WriteSideArchReport(FILE* fp, const SideArchValues& v, bool plain) {
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    侧拱半径：          \t\t%10.3f(m)\n", double(*v.sideRadius));
+  fprintf_stored(fp, "    侧拱角度：          \t\t%10.3f(度)\n", double(*v.sideAngle));
+  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(*v.crownRadius));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(*v.crownHalfAngle));
+  fprintf_stored(fp, plain ? "    侧拱拱脚厚度        \t\t%10.3f(m)\n" : "    侧拱拱脚厚度：      \t\t%10.3f(m)\n",
+                 double(*v.footThickness));
+  fprintf_stored(fp, plain ? "    顶拱拱脚厚度        \t\t%10.3f(m)\n" : "    顶拱拱脚厚度：      \t\t%10.3f(m)\n",
+                 double(*v.springThickness));
+  fprintf_stored(fp, plain ? "    顶拱拱顶厚度        \t\t%10.3f(m)\n" : "    顶拱拱顶厚度：      \t\t%10.3f(m)\n",
+                 double(*v.crownThickness));
+  const int left = std::clamp(*v.leftKind, 0, 2), right = std::clamp(*v.rightKind, 0, 2);
+  if (*v.symmetric != 0) {
+    fprintf_stored(fp, "    支座类型：          \t\t%s\n", kSideArchSupports[left]);
+    if (left == 2) fprintf_stored(fp, "    支座围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(*v.leftSupportK));
+    fprintf_stored(fp, "    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(*v.sideK));
+    fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(*v.crownK));
+  } else {
+    fprintf_stored(fp, "    左支座类型：        \t\t%s\n", kSideArchSupports[left]);
+    if (left == 2) fprintf_stored(fp, "    左支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.leftSupportK));
+    fprintf_stored(fp, "    右支座类型：        \t\t%s\n", kSideArchSupports[right]);
+    if (right == 2) fprintf_stored(fp, "    右支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.rightSupportK));
+    fprintf_stored(fp, "    左侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.sideK));
+    fprintf_stored(fp, "    左顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.crownK));
+    fprintf_stored(fp, "    右侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.rightSideK));
+    fprintf_stored(fp, "    右顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.rightCrownK));
+  }
 }
 }  // namespace
 
-CLiningHighWallArch::CLiningHighWallArch(int type) : CLiningShapeRecord(type, kSideArchLayout, {}, 0, kSideArchLabels) {}
+CLiningHighWallArch::CLiningHighWallArch() { m_nCheckLevel = 0; }
+
+namespace {
+SideArchValues ValuesOf(CLiningHighWallArch& s) {
+  return {&s.m_nSymmetric,     &s.m_nLeftSupport,   &s.m_nRightSupport,       &s.m_fLeftSupportK,
+          &s.m_fRightSupportK, &s.m_fSideRadius,    &s.m_fSideAngle,          &s.m_fSideK,
+          &s.m_fRightSideK,    &s.m_fCrownRadius,   &s.m_fCrownHalfAngle,     &s.m_fCrownK,
+          &s.m_fRightCrownK,   &s.m_fFootThickness, &s.m_fSpringingThickness, &s.m_fCrownThickness};
+}
+SideArchValues ValuesOf(const CLiningHighWallArch& s) { return ValuesOf(const_cast<CLiningHighWallArch&>(s)); }
+}  // namespace
+
+int CLiningHighWallArch::ReadOwn(FILE* fp) {
+  CLiningHighWallArch c = *this;
+  if (!ReadSideArchLines(fp, ValuesOf(c)) || !c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningHighWallArch::WriteOwn(FILE* fp) const { WriteSideArchLines(fp, ValuesOf(*this)); }
+
+int CLiningHighWallArch::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  WriteSideArchReport(fp, ValuesOf(*this), true);
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
+std::string CLiningHighWallArch::CheckShape() const { return CheckSideArchValues(ValuesOf(*this)); }
 
 double CLiningHighWallArch::Value(size_t i) const {
   switch (i) {
@@ -684,10 +692,6 @@ void CLiningHighWallArch::GetExtent(CFRect& r) const {
   r.SetRect(-half, 0, half, GetTotalHeight());
 }
 
-std::string CLiningHighWallArch::CheckValues(const std::vector<double>& v) const {
-  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
-  return CheckSideArchSizes(*this, v);
-}
 
 int CLiningHighWallArch::FormSupportRows(double* B, int side) const {
   const bool sym = IsShapeSymmetric();
@@ -738,7 +742,47 @@ std::vector<LiningMember> CLiningHighWallArch::Chain(bool whole) const {
 
 // ---------------------------------------------------------------- type 10
 
-CLiningHorseshoeOpen::CLiningHorseshoeOpen() : CLiningShapeRecord(10, kSideArchLayout, {}, 0, kSideArchLabels) {}
+CLiningHorseshoeOpen::CLiningHorseshoeOpen() { m_nCheckLevel = 0; }
+
+namespace {
+SideArchValues ValuesOf(CLiningHorseshoeOpen& s) {
+  return {&s.symmetric,
+          &s.leftSupportKind,
+          &s.rightSupportKind,
+          &s.leftSupportK,
+          &s.rightSupportK,
+          &s.sideRadius,
+          &s.sideAngle,
+          &s.sideK,
+          &s.sideKRight,
+          &s.crownRadius,
+          &s.crownHalfAngle,
+          &s.crownK,
+          &s.crownKRight,
+          &s.sideFootThickness,
+          &s.crownSpringThickness,
+          &s.crownTopThickness};
+}
+SideArchValues ValuesOf(const CLiningHorseshoeOpen& s) { return ValuesOf(const_cast<CLiningHorseshoeOpen&>(s)); }
+}  // namespace
+
+int CLiningHorseshoeOpen::ReadOwn(FILE* fp) {
+  CLiningHorseshoeOpen c = *this;
+  if (!ReadSideArchLines(fp, ValuesOf(c)) || !c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningHorseshoeOpen::WriteOwn(FILE* fp) const { WriteSideArchLines(fp, ValuesOf(*this)); }
+
+int CLiningHorseshoeOpen::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  WriteSideArchReport(fp, ValuesOf(*this), false);
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
+std::string CLiningHorseshoeOpen::CheckShape() const { return CheckSideArchValues(ValuesOf(*this)); }
 
 float CLiningHorseshoeOpen::GetSideArchRise() const { return sideRadius * std::sin(sideAngle * kDeg); }
 
@@ -748,10 +792,6 @@ void CLiningHorseshoeOpen::GetExtent(CFRect& r) const {
   r.SetRect(-half, 0, half, GetCrownHeight());
 }
 
-std::string CLiningHorseshoeOpen::CheckValues(const std::vector<double>& v) const {
-  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
-  return CheckSideArchSizes(*this, v);
-}
 
 int CLiningHorseshoeOpen::FormSupportRows(double* B, int side) const {
   if (side) return SupportBoundary(leftSupportKind, B, leftSupportK, sideFootThickness, m_fE, 1);
@@ -855,12 +895,6 @@ void CLiningHorseshoeOpen::GetArcCentre(float* x, float* y, int which) const {
 
 // ---------------------------------------------------------------- type 6
 
-CLiningThreeCentreWall::CLiningThreeCentreWall()
-    : CLiningShapeRecord(6, {"fffffffff", "fff", "ffffffff"}, {}, 1,
-                         {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底部矢高|m", "",
-                          "底拱厚度|m", "", "", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶部矢高|m", "",
-                          "顶拱半径|m", "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧顶拱拱脚厚度|m", "顶拱厚度|m",
-                          ""}) {}
 
 int CLiningThreeCentreWall::Calculate(FILE* report) {
   if (!report || Segments() < 1) return kRunNoStream;
@@ -876,7 +910,7 @@ int CLiningThreeCentreWall::Calculate(FILE* report) {
   routines.nodeStates = [this, rt](int n, double* X, const double* S, const double* P, const int* nf,
                                    const int* sf) { return ComputeNodeStates(rt, n, X, S, P, nf, sf); };
   routines.writeResults = [this](int n, const double* X, FILE* fp) { return WriteMemberResults(n, X, fp); };
-  return RunProcedure(report, routines);
+  return RunShapeChain(*this, report, routines, false);
 }
 
 namespace {
@@ -989,11 +1023,11 @@ void CLiningThreeCentreWall::GetExtent(CFRect& r) const {
   r.SetRect(-m_fHalfWidth, 0, m_fHalfWidth, ComputeGeometry().ya);
 }
 
-std::string CLiningThreeCentreWall::CheckValues(const std::vector<double>& v) const {
+std::string CLiningThreeCentreWall::CheckShape() const {
   // The shape's own conditions come first, in their order, in single precision.
   constexpr float eps = 1e-5f;
-  const float Rb = float(v[0]), ab = float(v[1]) * kDeg, W = float(v[3]), Hb = float(v[4]);
-  const float Ht = float(v[12]), Rt = float(v[14]), at = float(v[15]) * kDeg;
+  const float Rb = m_fInvertRadius, ab = m_fInvertHalfAngle * kDeg, W = m_fHalfWidth, Hb = m_fBottomRise;
+  const float Ht = m_fTopRise, Rt = m_fCrownRadius, at = m_fCrownHalfAngle * kDeg;
   const float B = Rb * std::sin(ab), w = Rb * (1 - std::cos(ab));
   const float I = std::sin(at) * Rt, G = Ht - (1 - std::cos(at)) * Rt;
   if (W - B < eps) return "底部半宽太小，请修改数据再算！";
@@ -1003,10 +1037,68 @@ std::string CLiningThreeCentreWall::CheckValues(const std::vector<double>& v) co
   if (G * std::cos(at) - (W - I) * std::sin(at) < eps) return "顶部参数不合理，计算出来的侧顶拱角度<0,\n请修改数据再算！";
   // An arc without a radius, a thickness or an angle of its own cannot be cut
   // into segments; the calculation would run on matrices never formed.
-  if (std::string r = RefuseSizes(v, {0, 3, 6, 10, 14, 17, 18}, {2, 11, 16}); !r.empty()) return r;
-  if (!(v[1] > 0)) return "底部参数不合理，请修改数据再算！";
-  if (!(v[15] > 0)) return "顶部参数不合理，请修改数据再算！";
+  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"},
+                                   {m_fHalfWidth, "底部半宽"},
+                                   {m_fInvertThickness, "底拱厚度"},
+                                   {m_fWallThickness, "侧墙厚度"},
+                                   {m_fCrownRadius, "顶拱半径"},
+                                   {m_fSpringThickness, "侧顶拱拱脚厚度"},
+                                   {m_fCrownThickness, "顶拱厚度"}},
+                                  {{m_fInvertResistK, "底拱围岩弹抗系数"},
+                                   {m_fWallResistK, "侧墙围岩弹抗系数"},
+                                   {m_fCrownResistK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
+  if (!(m_fInvertHalfAngle > 0)) return "底部参数不合理，请修改数据再算！";
+  if (!(m_fCrownHalfAngle > 0)) return "顶部参数不合理，请修改数据再算！";
   return {};
+}
+
+int CLiningThreeCentreWall::ReadOwn(FILE* fp) {
+  CLiningThreeCentreWall c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(fp,
+                     {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertResistK, &c.m_fHalfWidth, &c.m_fBottomRise,
+                      &c.m_fReserved1, &c.m_fInvertThickness, &c.m_fReserved2, &c.m_fReserved3},
+                     true) ||
+      !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK}, true) ||
+      !ReadShapeLine(fp,
+                     {&c.m_fTopRise, &c.m_fReserved4, &c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK,
+                      &c.m_fSpringThickness, &c.m_fCrownThickness, &c.m_fReserved5},
+                     true))
+    return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningThreeCentreWall::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertResistK, m_fHalfWidth,
+          m_fBottomRise, m_fReserved1, m_fInvertThickness, m_fReserved2, m_fReserved3);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
+  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fTopRise, m_fReserved4, m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK,
+          m_fSpringThickness, m_fCrownThickness, m_fReserved5);
+}
+
+int CLiningThreeCentreWall::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底部半宽：          \t\t%10.3f(m)\n", double(m_fHalfWidth));
+  fprintf_stored(fp, "    底部矢高：          \t\t%10.3f(m)\n", double(m_fBottomRise));
+  fprintf_stored(fp, "    底拱半径：          \t\t%10.3f(m)\n", double(m_fInvertRadius));
+  fprintf_stored(fp, "    底拱半中心角：      \t\t%10.3f(度)\n", double(m_fInvertHalfAngle));
+  fprintf_stored(fp, "    底拱厚度：          \t\t%10.3f(m)\n", double(m_fInvertThickness));
+  fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", double(m_fWallHeight));
+  fprintf_stored(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", double(m_fWallThickness));
+  fprintf_stored(fp, "    顶部矢高：\t\t\t \t\t%10.3f(m)\n", double(m_fTopRise));
+  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(m_fCrownRadius));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    侧顶拱拱脚厚度：    \t\t%10.3f(m)\n", double(m_fSpringThickness));
+  fprintf_stored(fp, "    顶拱厚度：          \t\t%10.3f(m)\n", double(m_fCrownThickness));
+  fprintf_stored(fp, "    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fInvertResistK));
+  fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fWallResistK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownResistK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
 }
 
 std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
@@ -1038,11 +1130,6 @@ std::vector<LiningMember> CLiningThreeCentreWall::Chain(bool) const {
 
 // ---------------------------------------------------------------- type 7
 
-CLiningThreeCentreMetro::CLiningThreeCentreMetro()
-    : CLiningShapeRecord(7, {"fffff", "fff", "ffff"}, {}, 1,
-                         {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m", "底拱厚度|m",
-                          "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m", "顶拱半中心角|度",
-                          "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}) {}
 
 int CLiningThreeCentreMetro::Calculate(FILE* report) {
   if (!report || Segments() < 1) return kRunNoStream;
@@ -1061,7 +1148,7 @@ int CLiningThreeCentreMetro::Calculate(FILE* report) {
   routines.nodeStates = [this, r4](int n, double* X, const double* S, const double* P, const int* nf, const int* sf) {
     return ComputeNodeStates(r4, n, X, S, P, nf, sf);
   };
-  return RunProcedure(report, routines);
+  return RunShapeChain(*this, report, routines, false);
 }
 
 namespace {
@@ -1132,24 +1219,85 @@ float CLiningThreeCentreMetro::Apex() const { return AllGeometry().x[17]; }
 
 void CLiningThreeCentreMetro::GetExtent(CFRect& r) const { r.SetRect(-m_fHalfWidth, 0, m_fHalfWidth, Apex()); }
 
-std::string CLiningThreeCentreMetro::CheckValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {0, 3, 4, 5, 6, 8, 11}, {2, 7, 10}); !r.empty()) return r;
+std::string CLiningThreeCentreMetro::CheckShape() const {
+  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"},
+                                   {m_fHalfWidth, "底部半宽"},
+                                   {m_fInvertThickness, "底拱厚度"},
+                                   {m_fWallHeight, "侧墙高度"},
+                                   {m_fWallThickness, "侧墙厚度"},
+                                   {m_fCrownRadius, "顶拱半径"},
+                                   {m_fCrownThickness, "顶拱厚度"}},
+                                  {{m_fInvertResistK, "底拱围岩弹抗系数"},
+                                   {m_fWallResistK, "侧墙围岩弹抗系数"},
+                                   {m_fCrownResistK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
   const char* const invertTooWide = "底部半宽太小，请修改参数再计算！";
   const char* const crownTooWide = "顶拱参数不合理，请修改参数再计算！";
   // From 90° on a fillet has no radius (1 − sin α = 0) or turns backwards.
-  if (!(v[1] > 0 && v[1] < 90)) return invertTooWide;
+  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90)) return invertTooWide;
   // Each fillet needs room between its arch's half chord and the wall.
-  const float B = float(v[3]);
-  if (B - float(v[0]) * std::sin(Radians(float(v[1]))) < 0.00001f) return invertTooWide;
-  if (!(v[9] > 0 && v[9] < 90)) return crownTooWide;
-  if (B - float(v[8]) * std::sin(Radians(float(v[9]))) < 0.00001f) return crownTooWide;
+  const float B = m_fHalfWidth;
+  if (B - m_fInvertRadius * std::sin(Radians(m_fInvertHalfAngle)) < 0.00001f) return invertTooWide;
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 90)) return crownTooWide;
+  if (B - m_fCrownRadius * std::sin(Radians(m_fCrownHalfAngle)) < 0.00001f) return crownTooWide;
   return {};
 }
 
-std::string CLiningThreeCentreMetro::CheckFileValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {0, 3, 4, 5, 6, 8, 11}, {2, 7, 10}); !r.empty()) return r;
-  if (!(v[1] > 0 && v[1] < 90)) return "底部半宽太小，请修改参数再计算！";
-  if (!(v[9] > 0 && v[9] < 90)) return "顶拱参数不合理，请修改参数再计算！";
+int CLiningThreeCentreMetro::ReadOwn(FILE* fp) {
+  CLiningThreeCentreMetro c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(
+          fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertResistK, &c.m_fHalfWidth, &c.m_fInvertThickness},
+          true) ||
+      !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK, &c.m_fCrownThickness}, true))
+    return -1;
+  if (!c.CheckFileValues().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningThreeCentreMetro::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertResistK, m_fHalfWidth,
+          m_fInvertThickness);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK, m_fCrownThickness);
+}
+
+int CLiningThreeCentreMetro::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底部半宽：          \t\t%10.3f(m)\n", double(m_fHalfWidth));
+  fprintf_stored(fp, "    底拱半径：          \t\t%10.3f(m)\n", double(m_fInvertRadius));
+  fprintf_stored(fp, "    底拱半中心角：      \t\t%10.3f(度)\n", double(m_fInvertHalfAngle));
+  fprintf_stored(fp, "    底拱厚度：          \t\t%10.3f(m)\n", double(m_fInvertThickness));
+  fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", double(m_fWallHeight));
+  fprintf_stored(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", double(m_fWallThickness));
+  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(m_fCrownRadius));
+  fprintf_stored(fp, "    顶拱厚度：          \t\t%10.3f(m)\n", double(m_fCrownThickness));
+  fprintf_stored(fp, "    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fInvertResistK));
+  fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fWallResistK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownResistK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
+
+std::string CLiningThreeCentreMetro::CheckFileValues() const {
+  if (std::string r = RefuseNamed({{m_fInvertRadius, "底拱半径"},
+                                   {m_fHalfWidth, "底部半宽"},
+                                   {m_fInvertThickness, "底拱厚度"},
+                                   {m_fWallHeight, "侧墙高度"},
+                                   {m_fWallThickness, "侧墙厚度"},
+                                   {m_fCrownRadius, "顶拱半径"},
+                                   {m_fCrownThickness, "顶拱厚度"}},
+                                  {{m_fInvertResistK, "底拱围岩弹抗系数"},
+                                   {m_fWallResistK, "侧墙围岩弹抗系数"},
+                                   {m_fCrownResistK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
+  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90)) return "底部半宽太小，请修改参数再计算！";
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 90)) return "顶拱参数不合理，请修改参数再计算！";
   return {};
 }
 
@@ -1186,15 +1334,80 @@ std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
 
 const char* const TransitionVariantNames[3] = {"标准", "立轴长圆", "横轴长圆"};
 
-CLiningTransition::CLiningTransition()
-    : CLiningShapeRecord(12, {"d", "fff", "fff", "ff", "fff"}, {0, 3, 0.6, 500, 6, 0.6, 500, 0.6, 500, 3, 500, 500}, 1,
-                         {"", "底板半宽|m", "底板(拱)厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙(拱)厚度|m",
-                          "侧墙围岩弹抗系数|MN/m3", "顶板(拱)厚度|m", "顶板围岩弹抗系数|MN/m3", "圆角半径|m",
-                          "上圆角围岩弹抗系数|MN/m3", "下圆角围岩弹抗系数|MN/m3"}) {}
+namespace {
+// The fields in the order of the data file's lines, after the variant.
+constexpr float CLiningTransition::*kTransitionFields[] = {nullptr,
+                                                           &CLiningTransition::m_fFloorHalfWidth,
+                                                           &CLiningTransition::m_fFloorThickness,
+                                                           &CLiningTransition::m_fFloorResistK,
+                                                           &CLiningTransition::m_fWallHeight,
+                                                           &CLiningTransition::m_fWallThickness,
+                                                           &CLiningTransition::m_fWallResistK,
+                                                           &CLiningTransition::m_fRoofThickness,
+                                                           &CLiningTransition::m_fRoofResistK,
+                                                           &CLiningTransition::m_fFilletRadius,
+                                                           &CLiningTransition::m_fUpperFilletResistK,
+                                                           &CLiningTransition::m_fLowerFilletResistK};
+}  // namespace
+
+size_t CLiningTransition::ValueCount() const { return std::size(kTransitionFields); }
+
+double CLiningTransition::Value(size_t i) const { return i ? double(this->*kTransitionFields[i]) : m_nVariant; }
+
+void CLiningTransition::SetValue(size_t i, double v) {
+  if (i)
+    this->*kTransitionFields[i] = float(v);
+  else
+    m_nVariant = int(v);
+}
+
+int CLiningTransition::ReadOwn(FILE* fp) {
+  CLiningTransition c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(fp, {&c.m_nVariant}, true) ||
+      !ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThickness, &c.m_fFloorResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fRoofThickness, &c.m_fRoofResistK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fFilletRadius, &c.m_fUpperFilletResistK, &c.m_fLowerFilletResistK}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningTransition::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%d\n", m_nVariant);
+  fprintf(fp, "%f,%f,%f\n", m_fFloorHalfWidth, m_fFloorThickness, m_fFloorResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
+  fprintf(fp, "%f,%f\n", m_fRoofThickness, m_fRoofResistK);
+  fprintf(fp, "%f,%f,%f\n", m_fFilletRadius, m_fUpperFilletResistK, m_fLowerFilletResistK);
+}
+
+int CLiningTransition::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  // The vertical oval has no floor or roof slab, the horizontal one no wall.
+  const int variant = std::clamp(m_nVariant, 0, 2);
+  const bool slabs = variant != 1, walls = variant != 2;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    断面类型：          \t\t%s\n", TransitionVariantNames[variant]);
+  if (slabs) fprintf_stored(fp, "    底板半宽：          \t\t%10.3f(m)\n", double(m_fFloorHalfWidth));
+  fprintf_stored(fp, "    底板(拱)厚度：      \t\t%10.3f(m)\n", double(m_fFloorThickness));
+  if (walls) fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", double(m_fWallHeight));
+  fprintf_stored(fp, "    侧墙(拱)厚度：      \t\t%10.3f(m)\n", double(m_fWallThickness));
+  fprintf_stored(fp, "    顶板(拱)厚度：      \t\t%10.3f(m)\n", double(m_fRoofThickness));
+  fprintf_stored(fp, "    圆角半径：          \t\t%10.3f(m)\n", double(m_fFilletRadius));
+  if (slabs) fprintf_stored(fp, "    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fFloorResistK));
+  if (walls) fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fWallResistK));
+  if (slabs) fprintf_stored(fp, "    顶板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fRoofResistK));
+  fprintf_stored(fp, "    圆角(上)围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fUpperFilletResistK));
+  fprintf_stored(fp, "    圆角(下)围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fLowerFilletResistK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
+}
 
 void CLiningTransition::GetExtent(CFRect& r) const {
-  const float b = V(1), h = V(4), rr = V(9);
-  switch (Variant()) {
+  const float b = m_fFloorHalfWidth, h = m_fWallHeight, rr = m_fFilletRadius;
+  switch (m_nVariant) {
     case 1:
       r.SetRect(-rr, 0, rr, h + 2 * rr);
       return;
@@ -1206,15 +1419,24 @@ void CLiningTransition::GetExtent(CFRect& r) const {
   }
 }
 
-std::string CLiningTransition::CheckValues(const std::vector<double>& v) const {
-  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
-  const int variant = int(v[0]);
-  if (std::string r = RefuseSizes(v, {2, 5, 7, 9}, {3, 6, 8, 10, 11}); !r.empty()) return r;
-  if (variant != 1 && !(v[1] >= 0.001)) return "底板半宽太小，请修改数据再算！";
-  if (variant != 2 && !(v[4] >= 0.001)) return "侧墙高度太小，请修改数据再算！";
+std::string CLiningTransition::CheckShape() const {
+  // The variant indexes the names and the chains.
+  if (m_nVariant < 0 || m_nVariant > 2) return "渐变段类型超出范围!";
+  if (std::string r = RefuseNamed({{m_fFloorThickness, "底板(拱)厚度"},
+                                   {m_fWallThickness, "侧墙(拱)厚度"},
+                                   {m_fRoofThickness, "顶板(拱)厚度"},
+                                   {m_fFilletRadius, "圆角半径"}},
+                                  {{m_fFloorResistK, "底板围岩弹抗系数"},
+                                   {m_fWallResistK, "侧墙围岩弹抗系数"},
+                                   {m_fRoofResistK, "顶板围岩弹抗系数"},
+                                   {m_fUpperFilletResistK, "上圆角围岩弹抗系数"},
+                                   {m_fLowerFilletResistK, "下圆角围岩弹抗系数"}});
+      !r.empty())
+    return r;
+  if (m_nVariant != 1 && !(m_fFloorHalfWidth >= 0.001)) return "底板半宽太小，请修改数据再算！";
+  if (m_nVariant != 2 && !(m_fWallHeight >= 0.001)) return "侧墙高度太小，请修改数据再算！";
   return {};
 }
-
 std::vector<LiningMember> CLiningTransition::Chain(bool) const {
   if (!IsQuarterSymmetric()) return FullChain();
   std::vector<LiningMember> chain = FullChain();
@@ -1226,10 +1448,12 @@ std::vector<LiningMember> CLiningTransition::Chain(bool) const {
 }
 
 std::vector<LiningMember> CLiningTransition::FullChain() const {
-  const float b = V(1), tf = V(2), kf = V(3), h = V(4), tw = V(5), kw = V(6), tr = V(7), kr = V(8), r = V(9);
-  const float ku = V(10), kl = V(11);
+  const float b = m_fFloorHalfWidth, tf = m_fFloorThickness, kf = m_fFloorResistK, h = m_fWallHeight,
+              tw = m_fWallThickness, kw = m_fWallResistK, tr = m_fRoofThickness, kr = m_fRoofResistK,
+              r = m_fFilletRadius;
+  const float ku = m_fUpperFilletResistK, kl = m_fLowerFilletResistK;
   const float quarter = float(kHalfPi);
-  if (Variant() == 1) {
+  if (m_nVariant == 1) {
     LiningMember lower = Curved(MemberKind::Fillet, r, quarter, tf, tw, kl, 0, "\n圆角(下)(从下向上等分%d段):\n\n");
     LiningMember wall = Straight(MemberKind::Wall, h, tw, kw, 0, "\n侧墙(从下向上等分%d段):\n\n");
     wall.y0 = r;
@@ -1246,7 +1470,7 @@ std::vector<LiningMember> CLiningTransition::FullChain() const {
   upper.bottom = 0;
   LiningMember roof = Straight(MemberKind::Roof, b, tr, kr, 0, "顶板(从左向中心等分%d段):\n\n");
   roof.x0 = r;
-  if (Variant() == 2) {
+  if (m_nVariant == 2) {
     upper.y0 = r;
     roof.y0 = 2 * r;
     return {floor, lower, upper, roof};
@@ -1292,8 +1516,9 @@ int CLiningTransition::IsQuarterSymmetric() const {
   // Only the floor's, the lower fillets' and the wall's rock enter the quarter,
   // so the roof's coefficients are not compared.
   constexpr float same = 0.00001f;
-  return Variant() == 0 && GetLoads().IsSymmetric(0, 90.0f) && std::fabs(V(2) - V(7)) <= same &&
-                 std::fabs(V(5) - V(7)) <= same
+  return m_nVariant == 0 && GetLoads().IsSymmetric(0, 90.0f) &&
+                 std::fabs(m_fFloorThickness - m_fRoofThickness) <= same &&
+                 std::fabs(m_fWallThickness - m_fRoofThickness) <= same
              ? 1
              : 0;
 }
@@ -1301,16 +1526,12 @@ int CLiningTransition::IsQuarterSymmetric() const {
 int CLiningTransition::Calculate(FILE* report) {
   if (!report) return kRunNoStream;
   if (IsQuarterSymmetric()) fprintf_stored(report, "%s", kQuarterHint);
-  return RunProcedure(report, RoutinesOf(*this));
+  return RunShapeChain(*this, report, RoutinesOf(*this), false);
 }
 
 // ---------------------------------------------------------------- type 2
 
-CLiningArchWallOpen::CLiningArchWallOpen()
-    : CLiningShapeRecord(2, {"d", "ffff", "fff", "ffff", "fff", "ddff"}, {}, 0,
-                         {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "",
-                          "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "",
-                          "", "", "支座弹抗系数|MN/m3", ""}) {}
+CLiningArchWallOpen::CLiningArchWallOpen() { m_nCheckLevel = 0; }
 
 namespace {
 // The real fields in the order of the data file's lines; the structure flag
@@ -1355,12 +1576,12 @@ void CLiningArchWallOpen::GetCrownCentre(float* x, float* y) const {
 
 float CLiningArchWallOpen::GetHeight(int side) const {
   const float R = GetCrownRadius();
-  if (side || IsShapeSymmetric()) return V(2) + R * (1 - std::cos(V(8) * kDeg));
-  return V(5) + R * (1 - std::cos(V(12) * kDeg));
+  if (side || IsShapeSymmetric()) return m_fWallHeight + R * (1 - std::cos(m_fCrownHalfAngle * kDeg));
+  return m_fRightWallHeight + R * (1 - std::cos(m_fRightCrownAngle * kDeg));
 }
 
 float CLiningArchWallOpen::GetHalfWidth(int side) const {
-  return side || IsShapeSymmetric() ? V(1) : GetCrownRadius() * std::sin(V(12) * kDeg);
+  return side || IsShapeSymmetric() ? m_fHalfSpan : GetCrownRadius() * std::sin(m_fRightCrownAngle * kDeg);
 }
 
 float CLiningArchWallOpen::GetFootLevel(int side) const {
@@ -1377,51 +1598,96 @@ int CLiningArchWallOpen::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
   static const char* const kSupports[] = {"铰支", "固定支座", "弹性支座"};
   auto value = [fp](const char* fmt, float v) { fprintf_stored(fp, fmt, double(v)); };
-  auto support = [&](const char* kind, const char* k, int at, float coefficient) {
-    fprintf_stored(fp, kind, kSupports[std::clamp(I(size_t(at)), 0, 2)]);
-    if (I(size_t(at)) == 2) value(k, coefficient);
+  auto support = [&](const char* kind, const char* k, int which, float coefficient) {
+    fprintf_stored(fp, kind, kSupports[std::clamp(which, 0, 2)]);
+    if (which == 2) value(k, coefficient);
   };
   fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
   if (IsShapeSymmetric()) {
-    value("    半跨宽：            \t\t%10.3f(m)\n", V(1));
-    value("    侧墙高度：          \t\t%10.3f(m)\n", V(2));
-    value("    侧墙厚度：          \t\t%10.3f(m)\n", V(3));
-    value("    顶拱半中心角：      \t\t%10.3f(度)\n", V(8));
-    value("    顶拱拱脚厚度：      \t\t%10.3f(m)\n", V(9));
-    value("    顶拱拱顶厚度：      \t\t%10.3f(m)\n", V(10));
-    support("    支座类型：          \t\t\t%s\n", "    支座弹抗系数：        \t\t%10.3f(MN/m3)\n", 15, V(17));
-    value("    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(4));
-    value("    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(11));
+    value("    半跨宽：            \t\t%10.3f(m)\n", m_fHalfSpan);
+    value("    侧墙高度：          \t\t%10.3f(m)\n", m_fWallHeight);
+    value("    侧墙厚度：          \t\t%10.3f(m)\n", m_fWallThick);
+    value("    顶拱半中心角：      \t\t%10.3f(度)\n", m_fCrownHalfAngle);
+    value("    顶拱拱脚厚度：      \t\t%10.3f(m)\n", m_fSpringThick);
+    value("    顶拱拱顶厚度：      \t\t%10.3f(m)\n", m_fCrownThick);
+    support("    支座类型：          \t\t\t%s\n", "    支座弹抗系数：        \t\t%10.3f(MN/m3)\n", m_nSupport,
+            m_fSupportK);
+    value("    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fWallK);
+    value("    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fCrownK);
     value("    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
     return 0;
   }
-  value("    左半跨宽：            \t\t%10.3f(m)\n", V(1));
-  value("    左侧墙高度：          \t\t%10.3f(m)\n", V(2));
-  value("    左侧墙厚度：          \t\t%10.3f(m)\n", V(3));
-  value("    左顶拱中心角：        \t\t%10.3f(度)\n", V(8));
-  value("    左顶拱拱脚厚度：      \t\t%10.3f(m)\n", V(9));
-  value("    顶拱拱顶厚度：        \t\t%10.3f(m)\n", V(10));
-  value("    右侧墙高度：          \t\t%10.3f(m)\n", V(5));
-  value("    右侧墙厚度：          \t\t%10.3f(m)\n", V(6));
-  value("    右顶拱中心角：        \t\t%10.3f(度)\n", V(12));
-  value("    右顶拱拱脚厚度：      \t\t%10.3f(m)\n", V(13));
-  support("    左支座类型：          \t\t\t%s\n", "    左支座弹抗系数：      \t\t%10.3f(MN/m3)\n", 15, V(17));
-  support("    右支座类型：          \t\t\t%s\n", "    右支座弹抗系数：      \t\t%10.3f(MN/m3)\n", 16, V(18));
-  value("    左侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(4));
-  value("    左顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(11));
-  value("    右侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(7));
-  value("    右顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", V(14));
+  value("    左半跨宽：            \t\t%10.3f(m)\n", m_fHalfSpan);
+  value("    左侧墙高度：          \t\t%10.3f(m)\n", m_fWallHeight);
+  value("    左侧墙厚度：          \t\t%10.3f(m)\n", m_fWallThick);
+  value("    左顶拱中心角：        \t\t%10.3f(度)\n", m_fCrownHalfAngle);
+  value("    左顶拱拱脚厚度：      \t\t%10.3f(m)\n", m_fSpringThick);
+  value("    顶拱拱顶厚度：        \t\t%10.3f(m)\n", m_fCrownThick);
+  value("    右侧墙高度：          \t\t%10.3f(m)\n", m_fRightWallHeight);
+  value("    右侧墙厚度：          \t\t%10.3f(m)\n", m_fRightWallThick);
+  value("    右顶拱中心角：        \t\t%10.3f(度)\n", m_fRightCrownAngle);
+  value("    右顶拱拱脚厚度：      \t\t%10.3f(m)\n", m_fRightSpringThick);
+  support("    左支座类型：          \t\t\t%s\n", "    左支座弹抗系数：      \t\t%10.3f(MN/m3)\n", m_nSupport,
+          m_fSupportK);
+  support("    右支座类型：          \t\t\t%s\n", "    右支座弹抗系数：      \t\t%10.3f(MN/m3)\n", m_nRightSupport,
+          m_fRightSupportK);
+  value("    左侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fWallK);
+  value("    左顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fCrownK);
+  value("    右侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fRightWallK);
+  value("    右顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", m_fRightCrownK);
   value("    衬砌的弹性模量：      \t\t%10.3f(MPa)\n", m_fE);
   return 0;
 }
 
-std::string CLiningArchWallOpen::CheckValues(const std::vector<double>& v) const {
-  if (const std::string base = CLiningShapeRecord::CheckValues(v); !base.empty()) return base;
-  if (std::string r = RefuseSizes(v, {1, 2, 3, 5, 6, 9, 10, 13}, {4, 7, 11, 14, 17, 18}); !r.empty()) return r;
+std::string CLiningArchWallOpen::CheckShape() const {
+  // The flag and the support kinds index the names and the boundary rows.
+  auto kind = [](int k) { return k >= 0 && k <= 2; };
+  if (m_bShapeSymmetric < 0 || m_bShapeSymmetric > 1 || !kind(m_nSupport) || !kind(m_nRightSupport))
+    return "支座类型或结构对称标志超出范围!";
+  if (std::string r = RefuseNamed({{m_fHalfSpan, "半跨"},
+                                   {m_fWallHeight, "侧墙高度"},
+                                   {m_fWallThick, "侧墙厚度"},
+                                   {m_fRightWallHeight, ""},
+                                   {m_fRightWallThick, ""},
+                                   {m_fSpringThick, "顶拱拱脚厚度"},
+                                   {m_fCrownThick, "顶拱拱顶厚度"},
+                                   {m_fRightSpringThick, ""}},
+                                  {{m_fWallK, "侧墙围岩弹抗系数"},
+                                   {m_fRightWallK, ""},
+                                   {m_fCrownK, "顶拱围岩弹抗系数"},
+                                   {m_fRightCrownK, ""},
+                                   {m_fSupportK, "支座弹抗系数"},
+                                   {m_fRightSupportK, ""}});
+      !r.empty())
+    return r;
   // An arch wider than its walls is still an arch; only a flat or a full
   // circle has no radius to span the walls.
-  if (!(v[8] > 0 && v[8] < 180) || !(v[12] > 0 && v[12] < 180)) return "顶拱半中心角超出范围(0~180度)！";
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180) || !(m_fRightCrownAngle > 0 && m_fRightCrownAngle < 180))
+    return "顶拱半中心角超出范围(0~180度)！";
   return {};
+}
+
+int CLiningArchWallOpen::ReadOwn(FILE* fp) {
+  CLiningArchWallOpen c = *this;
+  if (!ReadShapeLine(fp, {&c.m_bShapeSymmetric}) ||
+      !ReadShapeLine(fp, {&c.m_fHalfSpan, &c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}) ||
+      !ReadShapeLine(fp, {&c.m_fRightWallHeight, &c.m_fRightWallThick, &c.m_fRightWallK}) ||
+      !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}) ||
+      !ReadShapeLine(fp, {&c.m_fRightCrownAngle, &c.m_fRightSpringThick, &c.m_fRightCrownK}) ||
+      !ReadShapeLine(fp, {&c.m_nSupport, &c.m_nRightSupport, &c.m_fSupportK, &c.m_fRightSupportK}))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningArchWallOpen::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%d\n", m_bShapeSymmetric);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fHalfSpan, m_fWallHeight, m_fWallThick, m_fWallK);
+  fprintf(fp, "%f,%f,%f\n", m_fRightWallHeight, m_fRightWallThick, m_fRightWallK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+  fprintf(fp, "%f,%f,%f\n", m_fRightCrownAngle, m_fRightSpringThick, m_fRightCrownK);
+  fprintf(fp, "%d,%d,%f,%f\n", m_nSupport, m_nRightSupport, m_fSupportK, m_fRightSupportK);
 }
 
 int CLiningArchWallOpen::GetSupportMatrix(double* B, int start) const {
@@ -1433,26 +1699,29 @@ int CLiningArchWallOpen::GetSupportMatrix(double* B, int start) const {
 std::vector<LiningMember> CLiningArchWallOpen::Chain(bool whole) const {
   const bool two = !IsShapeSymmetric();
   if (two && !whole) return {};
-  const float theta = V(8) * kDeg;
-  LiningMember wall = Straight(MemberKind::Wall, V(2), V(3), V(4), 0, "\n侧墙(从底向上等分%d段):\n\n");
+  const float theta = m_fCrownHalfAngle * kDeg;
+  LiningMember wall =
+      Straight(MemberKind::Wall, m_fWallHeight, m_fWallThick, m_fWallK, 0, "\n侧墙(从底向上等分%d段):\n\n");
   wall.y0 = GetFootLevel(1);
-  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, V(9), V(10), V(11), kHalfPi - theta,
-                             "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
-  arch.y0 = wall.y0 + V(2);
+  LiningMember arch = Curved(MemberKind::Arch, GetCrownRadius(), theta, m_fSpringThick, m_fCrownThick, m_fCrownK,
+                             kHalfPi - theta, "\n顶拱(从拱脚向拱顶等分%d段):\n\n");
+  arch.y0 = wall.y0 + m_fWallHeight;
   if (!whole) return {wall, arch};
   wall.heading = "\n侧墙(左)(从底向上等分%d段):\n\n";
   arch.heading = "\n顶拱(左)(从拱脚向拱顶等分%d段):\n\n";
   // The right side: its own wall and arch on the common radius in the
   // two-sided form, the left side's values while symmetric.
-  const float thetaR = two ? V(12) * kDeg : theta;
-  LiningMember rightArch = Curved(MemberKind::Arch, GetCrownRadius(), thetaR, V(10), two ? V(13) : V(9),
-                                  two ? V(14) : V(11), 0, "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n");
+  const float thetaR = two ? m_fRightCrownAngle * kDeg : theta;
+  LiningMember rightArch =
+      Curved(MemberKind::Arch, GetCrownRadius(), thetaR, m_fCrownThick, two ? m_fRightSpringThick : m_fSpringThick,
+             two ? m_fRightCrownK : m_fCrownK, 0, "\n顶拱(右)(从拱顶向拱脚等分%d段):\n\n");
   rightArch.direction = 0;
-  rightArch.x0 = V(1);
-  LiningMember rightWall = Straight(MemberKind::Wall, two ? V(5) : V(2), two ? V(6) : V(3), two ? V(7) : V(4),
-                                    kHalfPi - thetaR, "\n侧墙(右)(从顶向下等分%d段):\n\n");
+  rightArch.x0 = m_fHalfSpan;
+  LiningMember rightWall =
+      Straight(MemberKind::Wall, two ? m_fRightWallHeight : m_fWallHeight, two ? m_fRightWallThick : m_fWallThick,
+               two ? m_fRightWallK : m_fWallK, kHalfPi - thetaR, "\n侧墙(右)(从顶向下等分%d段):\n\n");
   rightWall.direction = 0;
-  rightWall.x0 = V(1) + GetHalfWidth(0);
+  rightWall.x0 = m_fHalfSpan + GetHalfWidth(0);
   rightWall.y0 = GetFootLevel(0);
   rightArch.y0 = rightWall.y0 + rightWall.length;
   return {wall, arch, rightArch, rightWall};
@@ -1460,11 +1729,6 @@ std::vector<LiningMember> CLiningArchWallOpen::Chain(bool whole) const {
 
 // ---------------------------------------------------------------- type 4
 
-CLiningArchWallFillet::CLiningArchWallFillet()
-    : CLiningShapeRecord(4, {"fff", "ff", "fff", "ffff"}, {}, 1,
-                         {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "圆角半径|m", "圆角围岩弹抗系数|MN/m3",
-                          "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m",
-                          "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}) {}
 
 namespace {
 // The fields in the order of the data file's lines.
@@ -1498,12 +1762,64 @@ void CLiningArchWallFillet::GetExtent(CFRect& r) const {
   r.SetRect(-half, 0, half, GetCrownTop());
 }
 
-std::string CLiningArchWallFillet::CheckValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {0, 1, 3, 5, 6, 9, 10}, {2, 4, 7, 11}); !r.empty()) return r;
+std::string CLiningArchWallFillet::CheckShape() const {
+  if (std::string r = RefuseNamed({{m_fFloorHalfWidth, "底板半宽"},
+                                   {m_fFloorThick, "底板厚度"},
+                                   {m_fFilletRadius, "圆角半径"},
+                                   {m_fWallHeight, "侧墙高度"},
+                                   {m_fWallThick, "侧墙厚度"},
+                                   {m_fSpringThick, "顶拱拱脚厚度"},
+                                   {m_fCrownThick, "顶拱拱顶厚度"}},
+                                  {{m_fFloorK, "底板围岩弹抗系数"},
+                                   {m_fFilletK, "圆角围岩弹抗系数"},
+                                   {m_fWallK, "侧墙围岩弹抗系数"},
+                                   {m_fCrownK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
   // Past a half circle the crown bulges beyond the wall axes and still closes
   // on their tops; at 0 or 180 degrees no finite arch spans the walls.
-  if (!(v[8] > 0 && v[8] < 180)) return "顶拱半中心角超出范围(0~180度)！";
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
   return {};
+}
+
+int CLiningArchWallFillet::ReadOwn(FILE* fp) {
+  CLiningArchWallFillet c = *this;
+  // A line written by hand with only its first values (a fillet radius
+  // without its coefficient) changes those values only.
+  if (!ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThick, &c.m_fFloorK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fFilletRadius, &c.m_fFilletK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningArchWallFillet::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f\n", m_fFloorHalfWidth, m_fFloorThick, m_fFloorK);
+  fprintf(fp, "%f,%f\n", m_fFilletRadius, m_fFilletK);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThick, m_fWallK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+}
+
+int CLiningArchWallFillet::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底板半宽：          \t\t%10.3f(m)\n", double(m_fFloorHalfWidth));
+  fprintf_stored(fp, "    底板厚度：          \t\t%10.3f(m)\n", double(m_fFloorThick));
+  fprintf_stored(fp, "    圆角半径：          \t\t%10.3f(m)\n", double(m_fFilletRadius));
+  fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", double(m_fWallHeight));
+  fprintf_stored(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", double(m_fWallThick));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", double(m_fSpringThick));
+  fprintf_stored(fp, "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", double(m_fCrownThick));
+  fprintf_stored(fp, "    底板围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fFloorK));
+  fprintf_stored(fp, "    圆角围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fFilletK));
+  fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fWallK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
 }
 
 std::vector<LiningMember> CLiningArchWallFillet::Chain(bool) const {
@@ -1523,11 +1839,6 @@ std::vector<LiningMember> CLiningArchWallFillet::Chain(bool) const {
 
 // ---------------------------------------------------------------- type 5
 
-CLiningArchWallInvert::CLiningArchWallInvert()
-    : CLiningShapeRecord(5, {"ffff", "fff", "ffff"}, {}, 1,
-                         {"底拱半宽|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧墙高度|m",
-                          "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m",
-                          "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}) {}
 
 namespace {
 // The fields in the order of the data file's lines.
@@ -1568,12 +1879,58 @@ void CLiningArchWallInvert::GetExtent(CFRect& r) const {
   r.SetRect(-m_fInvertHalfWidth, 0, m_fInvertHalfWidth, GetCrownTop());
 }
 
-std::string CLiningArchWallInvert::CheckValues(const std::vector<double>& v) const {
-  if (std::string r = RefuseSizes(v, {0, 2, 4, 5, 8, 9}, {3, 6, 10}); !r.empty()) return r;
+std::string CLiningArchWallInvert::CheckShape() const {
+  if (std::string r = RefuseNamed(
+          {{m_fInvertHalfWidth, "底拱半宽"},
+           {m_fInvertThick, "底拱厚度"},
+           {m_fWallHeight, "侧墙高度"},
+           {m_fWallThick, "侧墙厚度"},
+           {m_fSpringThick, "顶拱拱脚厚度"},
+           {m_fCrownThick, "顶拱拱顶厚度"}},
+          {{m_fInvertK, "底拱围岩弹抗系数"}, {m_fWallK, "侧墙围岩弹抗系数"}, {m_fCrownK, "顶拱围岩弹抗系数"}});
+      !r.empty())
+    return r;
   // An arc of a straight angle or more has no radius over its chord; one
   // wider than a half circle is still an arch.
-  if (!(v[1] > 0 && v[1] < 180) || !(v[7] > 0 && v[7] < 180)) return "底拱或顶拱半中心角超出范围(0~180度)！";
+  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 180) || !(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180))
+    return "底拱或顶拱半中心角超出范围(0~180度)！";
   return {};
+}
+
+int CLiningArchWallInvert::ReadOwn(FILE* fp) {
+  CLiningArchWallInvert c = *this;
+  // A line written by hand with only its first values changes those only.
+  if (!ReadShapeLine(fp, {&c.m_fInvertHalfWidth, &c.m_fInvertHalfAngle, &c.m_fInvertThick, &c.m_fInvertK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
+  *this = c;
+  return 0;
+}
+
+void CLiningArchWallInvert::WriteOwn(FILE* fp) const {
+  fprintf(fp, "%f,%f,%f,%f\n", m_fInvertHalfWidth, m_fInvertHalfAngle, m_fInvertThick, m_fInvertK);
+  fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThick, m_fWallK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+}
+
+int CLiningArchWallInvert::WriteParamsReport(FILE* fp) const {
+  if (!fp) return -1;
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    底拱半宽：          \t\t%10.3f(m)\n", double(m_fInvertHalfWidth));
+  fprintf_stored(fp, "    底拱半中心角：      \t\t%10.3f(度)\n", double(m_fInvertHalfAngle));
+  fprintf_stored(fp, "    底拱厚度：          \t\t%10.3f(m)\n", double(m_fInvertThick));
+  fprintf_stored(fp, "    侧墙高度：          \t\t%10.3f(m)\n", double(m_fWallHeight));
+  fprintf_stored(fp, "    侧墙厚度：          \t\t%10.3f(m)\n", double(m_fWallThick));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", double(m_fSpringThick));
+  fprintf_stored(fp, "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", double(m_fCrownThick));
+  fprintf_stored(fp, "    底拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fInvertK));
+  fprintf_stored(fp, "    侧墙围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fWallK));
+  fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownK));
+  fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
+  return 0;
 }
 
 std::vector<LiningMember> CLiningArchWallInvert::Chain(bool) const {
@@ -1608,7 +1965,7 @@ CLiningSection::ChainRoutines ArchWallRoutines(const Shape& s) {
 }
 }  // namespace
 
-int CLiningArchWall::Calculate(FILE* report) { return RunProcedure(report, ArchWallRoutines(*this)); }
+int CLiningArchWall::Calculate(FILE* report) { return RunShapeChain(*this, report, ArchWallRoutines(*this), false); }
 
 int CLiningArchWall::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1622,7 +1979,7 @@ int CLiningArchWall::FormStateVectors(int n, double* X, const double* S, const d
 
 int CLiningArchWall::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningHorseshoe::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningHorseshoe::Calculate(FILE* report) { return RunShapeChain(*this, report, RoutinesOf(*this), false); }
 
 int CLiningHorseshoe::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1636,7 +1993,7 @@ int CLiningHorseshoe::ComputeNodeStates(int n, double* X, const double* S, const
 
 int CLiningHorseshoe::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningHorseshoeFlat::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningHorseshoeFlat::Calculate(FILE* report) { return RunShapeChain(*this, report, RoutinesOf(*this), false); }
 
 int CLiningHorseshoeFlat::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1655,12 +2012,12 @@ int CLiningHighWallArch::Calculate(FILE* report) {
   // whatever an earlier run left in the switch.
   m_nCrownGroutOnArcs = 0;
   if (!IsSymmetric()) return CalculateFull(report);
-  return RunProcedure(report, RoutinesOf(*this), false);
+  return RunShapeChain(*this, report, RoutinesOf(*this), false);
 }
 
 int CLiningHighWallArch::CalculateFull(FILE* report) {
   m_nCrownGroutOnArcs = 0;
-  return RunProcedure(report, RoutinesOf(*this), true);
+  return RunShapeChain(*this, report, RoutinesOf(*this), true);
 }
 
 int CLiningHighWallArch::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
@@ -1677,10 +2034,10 @@ int CLiningHighWallArch::WriteMemberResults(int n, const double* X, FILE* fp) co
 
 int CLiningHorseshoeOpen::Calculate(FILE* report) {
   if (!IsSymmetric()) return CalculateFull(report);
-  return RunProcedure(report, RoutinesOf(*this), false);
+  return RunShapeChain(*this, report, RoutinesOf(*this), false);
 }
 
-int CLiningHorseshoeOpen::CalculateFull(FILE* report) { return RunProcedure(report, RoutinesOf(*this), true); }
+int CLiningHorseshoeOpen::CalculateFull(FILE* report) { return RunShapeChain(*this, report, RoutinesOf(*this), true); }
 
 int CLiningHorseshoeOpen::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1729,10 +2086,12 @@ int CLiningTransition::WriteMemberResults(int n, const double* X, FILE* fp) cons
 
 int CLiningArchWallOpen::Calculate(FILE* report) {
   if (!IsSymmetric()) return CalculateFull(report);
-  return RunProcedure(report, ArchWallRoutines(*this), false);
+  return RunShapeChain(*this, report, ArchWallRoutines(*this), false);
 }
 
-int CLiningArchWallOpen::CalculateFull(FILE* report) { return RunProcedure(report, ArchWallRoutines(*this), true); }
+int CLiningArchWallOpen::CalculateFull(FILE* report) {
+  return RunShapeChain(*this, report, ArchWallRoutines(*this), true);
+}
 
 int CLiningArchWallOpen::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1746,7 +2105,7 @@ int CLiningArchWallOpen::FormStateVectors(int n, double* X, const double* S, con
 
 int CLiningArchWallOpen::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningArchWallFillet::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningArchWallFillet::Calculate(FILE* report) { return RunShapeChain(*this, report, RoutinesOf(*this), false); }
 
 int CLiningArchWallFillet::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1760,7 +2119,7 @@ int CLiningArchWallFillet::ComputeNodeStates(int n, double* X, const double* S, 
 
 int CLiningArchWallFillet::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
 
-int CLiningArchWallInvert::Calculate(FILE* report) { return RunProcedure(report, RoutinesOf(*this)); }
+int CLiningArchWallInvert::Calculate(FILE* report) { return RunShapeChain(*this, report, RoutinesOf(*this), false); }
 
 int CLiningArchWallInvert::FormChainMatrix(int n, const double* S, double* T) const { return ChainMatrixAlong(m_Chain, n, S, T); }
 
@@ -1773,5 +2132,106 @@ int CLiningArchWallInvert::ComputeNodeStates(int n, double* X, const double* S, 
 }
 
 int CLiningArchWallInvert::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
+
+// ---------------------------------------------------------------- grid values
+
+template <class Shape>
+bool ShapeValues::Bind(const CLiningSection* s, int type, std::string kinds, std::vector<std::string> labels) {
+  if (!dynamic_cast<const Shape*>(s)) return false;
+  // The grid edits the shape it was handed; only its reading is const.
+  m_shape = const_cast<CLiningSection*>(s);
+  m_type = type;
+  m_kinds = std::move(kinds);
+  m_labels = std::move(labels);
+  m_count = [](const CLiningSection& x) { return static_cast<const Shape&>(x).ValueCount(); };
+  m_value = [](const CLiningSection& x, size_t i) { return static_cast<const Shape&>(x).Value(i); };
+  m_set = [](CLiningSection& x, size_t i, double v) { static_cast<Shape&>(x).SetValue(i, v); };
+  return true;
+}
+
+ShapeValues::ShapeValues(const CLiningSection* s) {
+  if (!s) return;
+  if (Bind<CLiningArchWall>(
+          s, 3, "ffffffffff",
+          {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3",
+           "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
+    return;
+  if (Bind<CLiningArchWallFillet>(s, 4, "ffffffffffff",
+                                  {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "圆角半径|m",
+                                   "圆角围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3",
+                                   "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
+    return;
+  if (Bind<CLiningArchWallInvert>(
+          s, 5, "fffffffffff",
+          {"底拱半宽|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
+           "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
+    return;
+  if (Bind<CLiningHorseshoe>(
+          s, 9, "fffffffffff",
+          {"底拱半径|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧拱半径|m", "侧拱角度|度",
+           "侧拱厚度|m", "侧拱围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
+    return;
+  if (Bind<CLiningHorseshoeFlat>(
+          s, 8, "fffffffffff",
+          {"底板围岩弹抗系数|MN/m3", "底板厚度|m", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "顶拱半径|m",
+           "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}))
+    return;
+  if (Bind<CLiningThreeCentreWall>(s, 6, "ffffffffffffffffffff",
+                                   {"底拱半径|m",
+                                    "底拱半中心角|度",
+                                    "底拱围岩弹抗系数|MN/m3",
+                                    "底部半宽|m",
+                                    "底部矢高|m",
+                                    "",
+                                    "底拱厚度|m",
+                                    "",
+                                    "",
+                                    "侧墙高度|m",
+                                    "侧墙厚度|m",
+                                    "侧墙围岩弹抗系数|MN/m3",
+                                    "顶部矢高|m",
+                                    "",
+                                    "顶拱半径|m",
+                                    "顶拱半中心角|度",
+                                    "顶拱围岩弹抗系数|MN/m3",
+                                    "侧顶拱拱脚厚度|m",
+                                    "顶拱厚度|m",
+                                    ""}))
+    return;
+  if (Bind<CLiningThreeCentreMetro>(s, 7, "ffffffffffff",
+                                    {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m",
+                                     "底拱厚度|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m",
+                                     "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}))
+    return;
+  if (Bind<CLiningArchWallOpen>(
+          s, 2, "dffffffffffffffddff",
+          {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "", "顶拱半中心角|度",
+           "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "", "", "", "支座弹抗系数|MN/m3", ""}))
+    return;
+  if (Bind<CLiningTransition>(s, 12, "dfffffffffff",
+                              {"", "底板半宽|m", "底板(拱)厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m",
+                               "侧墙(拱)厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶板(拱)厚度|m", "顶板围岩弹抗系数|MN/m3",
+                               "圆角半径|m", "上圆角围岩弹抗系数|MN/m3", "下圆角围岩弹抗系数|MN/m3"}))
+    return;
+  // The side-arch shapes: the structure flag and the support kinds first.
+  const std::vector<std::string> sideArch = {"",
+                                             "",
+                                             "",
+                                             "支座弹抗系数|MN/m3",
+                                             "",
+                                             "侧拱半径|m",
+                                             "侧拱角度|度",
+                                             "侧拱围岩弹抗系数|MN/m3",
+                                             "",
+                                             "顶拱半径|m",
+                                             "顶拱半中心角|度",
+                                             "顶拱围岩弹抗系数|MN/m3",
+                                             "",
+                                             "侧拱拱脚厚度|m",
+                                             "顶拱拱脚厚度|m",
+                                             "顶拱拱顶厚度|m"};
+  if (Bind<CLiningHorseshoeOpen>(s, 10, "dddfffffffffffff", sideArch)) return;
+  if (Bind<CLiningHighWallArch>(s, 11, "dddfffffffffffff", sideArch)) return;
+}
 
 }  // namespace lining
