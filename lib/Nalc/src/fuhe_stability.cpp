@@ -23,19 +23,6 @@ float Angle(float dx, float dy) {
 // starts from the stability design's initial length; a check takes the given one.
 float NailLength(const CNailer& nl, bool design) { return design ? nl.m_fCalLength : nl.m_fLength; }
 
-// Bond of the part of nail i outside the sliding mass (kN per nail); 0 when the nail
-// does not leave the circle. (ax, ay) is where it crosses.
-float NailBeyond(const CFuHeTDQData& w, int i, float cx, float cy, float r, float& ax, float& ay, bool design) {
-  const CNailer& nl = w.m_Nailer[i];
-  const CTuCengData& p = w.m_TuCengData;
-  const float a = DEGToRAD(nl.m_fAngle), ux = std::cos(a), uy = -std::sin(a), L = NailLength(nl, design);
-  float t;
-  if (!CircleExit(nl.m_fX, nl.m_fY, ux, uy, cx, cy, r, t) || L <= t) return 0;
-  ax = nl.m_fX + t * ux, ay = nl.m_fY + t * uy;
-  const float T = BondAlong(p, ay, -uy, L - t, kPi * FuHeBondDiameter(w, i), &CTuCeng::m_fQsNail);
-  return T;
-}
-
 // Force per metre of wall of the part of nail i from (ax, ay) on the slip surface to
 // (bx, by): its bond there, held to its steel outside a design.
 float NailPart(const CFuHeTDQData& w, int i, float ax, float ay, float bx, float by, bool design) {
@@ -152,6 +139,12 @@ float Get_K_535(const CFuHeTDQData& w, int k, float x0, float y0, float R, bool 
   return FuHeCircleFactor(w, k, x0, y0, R, eta, design).K;
 }
 
+float CFuHeTDQData::GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const {
+  float px, py, ex, ey;
+  if (!NailerSlipCrossing(*this, j, n, L, x0, y0, R, px, py, ex, ey)) return 0;
+  return m_fEta[0] * NailPart(*this, j - 1, px, py, ex, ey, m_bSheJi != 0) * m_Nailer[j - 1].m_fSpaceH;
+}
+
 namespace {
 
 void FillRecord(const CFuHeTDQData& w, const FuHeCircle& c, FuHeStability& s) {
@@ -194,16 +187,9 @@ FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r
   FillRecord(w, c, s);
   s.reached = s.K1 >= w.m_fKZhengTi && s.K2 >= 1.0f;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
-    float ax, ay;
-    s.lengths.push_back(NailLength(w.m_Nailer[i], design));
-    // The nail's force across the circle as the slices take it: its factor, and its steel
-    // outside a design.
-    float T = NailBeyond(w, i, cx, cy, r, ax, ay, design);
-    if (!design) {
-      const CGangGuan& g = w.m_GangGuan[i];
-      T = std::min(T, g.IsPipe() ? g.GetKangLaChengZaiLi(0) : w.m_Nailer[i].m_GangJin.GetTy(0));
-    }
-    s.forces.push_back(w.m_fEta[0] * T);
+    const float L = NailLength(w.m_Nailer[i], design);
+    s.lengths.push_back(L);
+    s.forces.push_back(w.GetNailerChengZaiLi(i + 1, k, L, cx, cy, r));
   }
   return s;
 }
@@ -254,6 +240,7 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
     return {};
   }
+  w.m_bSheJi = 1;  // the bars are still to be chosen: their steel limits no nail
   w.UpdateInvariants();
   const int m = w.GetGongKuangNailer(k);
   const int passes = (static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1) * std::max(m, 1);
@@ -273,6 +260,7 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
 
 FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k, CBase_SGT* canvas) {
   CFuHeTDQData w = src;
+  w.m_bSheJi = 0;  // a checked nail holds no more than its steel
   w.UpdateInvariants();
   if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
