@@ -231,7 +231,41 @@ void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool de
     w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, s.forces[i]);
 }
 
-FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
+void CFuHeTDQData::AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n, float x, float y, float R, float K1, float K2, FILE* fp) {
+  if (n < 1 || n > kMaxStageResults) return;
+  if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %10.3f %9.3f\n", n, K1, x, y, R);
+  float* v = m_SheJiJieGuo[n - 1].v;
+  v[0] = K1, v[1] = x, v[2] = y, v[3] = R, v[4] = K2;
+  for (int i = 0; i < m && i < m_nNailerNum && i < kMaxStageNails; ++i) {
+    const float L = copy.m_Nailer[i].m_fCalLength;
+    m_Nailer[i].m_fCalLength = L;
+    if (fp) std::fprintf(fp, "%48s%3d %9.3f\n", "", i + 1, L);
+    // The copy reckons in design mode, as the design runs: no bar caps the force yet.
+    const float T = copy.GetNailerChengZaiLi(i + 1, n, L, x, y, R);
+    m_Nailer[i].m_fRes8 = std::max(m_Nailer[i].m_fRes8, T);
+    m_fSheJiLength[n - 1][i] = L, m_fSheJiForce[n - 1][i] = T;
+  }
+}
+
+namespace {
+// The forces of the circle's evaluation go into the condition's record first; the
+// circle, the factors and the nails follow from what the run leaves.
+void KeepForces(SWDYSJieGuo* records, int k, const FuHeStability& s) {
+  if (k < 1 || k > CTDQData::kMaxStageResults) return;
+  std::copy(s.rec.v + 5, s.rec.v + 16, records[k - 1].v + 5);
+}
+
+// The condition's nails as the wall now holds them, for the caller's tables.
+void NailsKept(const float (&len)[CTDQData::kMaxStageResults][CTDQData::kMaxStageNails],
+               const float (&force)[CTDQData::kMaxStageResults][CTDQData::kMaxStageNails], int k, FuHeStability& s) {
+  if (k < 1 || k > CTDQData::kMaxStageResults) return;
+  for (size_t i = 0; i < s.lengths.size() && i < static_cast<size_t>(CTDQData::kMaxStageNails); ++i)
+    s.lengths[i] = len[k - 1][i], s.forces[i] = force[k - 1][i];
+}
+}  // namespace
+
+FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& wall, int k) {
+  CFuHeTDQData& w = wall;
   if (w.m_fLengthStep < 0.01f) {
     tell_error(6, "土钉长度增加步长必须大于0.01！");
     return {};
@@ -240,21 +274,27 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
     return {};
   }
-  w.m_bSheJi = 1;  // the bars are still to be chosen: their steel limits no nail
-  w.UpdateInvariants();
-  const int m = w.GetGongKuangNailer(k);
+  wall.UpdateInvariants();
+  // The design lengthens a copy's nails; the wall takes what the last pass leaves.
+  CFuHeTDQData c = wall;
+  c.m_bSheJi = 1;  // the bars are still to be chosen: their steel limits no nail
+  const int m = c.GetGongKuangNailer(k);
   const int passes = (static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1) * std::max(m, 1);
   // With the fixed circle the stage's own critical circle stays while the nails grow.
   float cx = 0, cy = 0, r = 0;
-  if (w.m_bJiaJin) Critical(w, k, true, true, cx, cy, r);
-  auto evaluate = [&] { return w.m_bJiaJin ? OnCircle(w, k, cx, cy, r, true) : FuHeSearch(w, k, true); };
+  if (c.m_bJiaJin) Critical(c, k, true, true, cx, cy, r);
+  auto evaluate = [&] { return c.m_bJiaJin ? OnCircle(c, k, cx, cy, r, true) : FuHeSearch(c, k, true); };
   FuHeStability s = evaluate();
   for (int pass = 0; s.ok && !s.reached && m >= 1 && pass < passes; ++pass) {
     // One nail a step, by the wall's lengthening mode (the shortest, or the lowest first).
-    if (!IncrementNailerLen(w, m)) break;
+    if (!IncrementNailerLen(c, m)) break;
     s = evaluate();
   }
-  if (s.ok) KeepStabilityResult(w, k, s, true);
+  if (s.ok) {
+    KeepForces(wall.m_SheJiJieGuo, k, s);
+    wall.AfterNeiBuSlipcalSheJi(c, m, k, s.cx, s.cy, s.r, s.K1, s.K2, nullptr);
+    NailsKept(wall.m_fSheJiLength, wall.m_fSheJiForce, k, s);
+  }
   return s;
 }
 

@@ -605,6 +605,29 @@ TEST(CompositeStability, DesignReachesBothTargetsInEveryStage) {
   }
 }
 
+TEST(CompositeStability, TheDesignLeavesItsConditionInTheWall) {
+  CFuHeTDQData w = Wall();
+  w.m_bJiaJin = 0;
+  const int N = w.GetNumGongKuang(0), m = w.GetGongKuangNailer(N);
+  ASSERT_GE(m, 2);
+  // The design: the working lengths the search reached, the record and the nails' forces.
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = 3, w.m_Nailer[i].m_fRes8 = 0;
+  const FuHeStability d = FuHeNeiBuSheJi(w, N);
+  ASSERT_EQ(d.ok, 1);
+  const float* u = w.m_SheJiJieGuo[N - 1].v;
+  EXPECT_FLOAT_EQ(u[0], d.K1);
+  EXPECT_FLOAT_EQ(u[4], d.K2);
+  bool grown = false;
+  for (int i = 0; i < m; ++i) {
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fCalLength, d.lengths[static_cast<size_t>(i)]) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_fSheJiLength[N - 1][i], d.lengths[static_cast<size_t>(i)]) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_fSheJiForce[N - 1][i], d.forces[static_cast<size_t>(i)]) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes8, d.forces[static_cast<size_t>(i)]) << "nail " << i + 1;
+    grown = grown || w.m_Nailer[i].m_fCalLength > 3;
+  }
+  EXPECT_TRUE(grown) << "3 m nails should need lengthening";
+}
+
 TEST(CompositeStability, CheckByTheWallsTarget) {
   CFuHeTDQData w = Wall();
   w.m_bJiaJin = 0;  // each target its own circles first

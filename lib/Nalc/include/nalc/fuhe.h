@@ -89,6 +89,11 @@ class CFuHeTDQData : public CTDQData {
   // slip surface to its end, over its spacing; 0 when it does not cross. In design mode
   // the bar is still to be chosen and its steel does not limit the force.
   float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const;
+  // What the design of work condition n leaves in the wall from the copy it lengthened:
+  // the circle (x, y, R) and both factors in the design record, and for each of the m
+  // installed nails its working length, its largest pull-out force and the condition's
+  // design length and force. With a report file, the condition's line and its nails.
+  void AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n, float x, float y, float R, float K1, float K2, FILE* fp);
   // K1 = R / N and K2 = Rd / N / γ0 / γF; 999 for both when the action is below 0.01 kN.
   int CalAQXS_KangBaLa(float R, float Rd, float N, float& K1, float& K2) const;
 
