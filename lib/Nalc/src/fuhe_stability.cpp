@@ -247,6 +247,24 @@ void CFuHeTDQData::AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n
   }
 }
 
+void CFuHeTDQData::AfterNeiBuSlipcalYanSuan(const CFuHeTDQData& copy, int m, int n, float dx, float dy, float x0, float y0, float R, float K1,
+                                            float K2, FILE* fp) {
+  if (n < 1 || n > kMaxStageResults) return;
+  if (fp) {
+    FuHeStability c;
+    c.ok = 1, c.K1 = K1, c.K2 = K2, c.cx = x0 + dx, c.cy = y0 + dy, c.r = R;
+    OutFuHeNeiBuCircle(copy, n, c, fp);
+  }
+  for (int i = 0; i < m && i < m_nNailerNum && i < kMaxStageNails; ++i) {
+    const float L = copy.m_Nailer[i].m_fLength;
+    const float T = copy.GetNailerChengZaiLi(i + 1, n, L, x0 + dx, y0 + dy, R);
+    m_Nailer[i].m_fRes8 = std::max(m_Nailer[i].m_fRes8, T);
+    m_fYanSuanLength[n - 1][i] = L, m_fYanSuanForce[n - 1][i] = T;
+  }
+  float* v = m_YanSuanJieGuo[n - 1].v;
+  v[0] = K1, v[1] = x0 + dx, v[2] = y0 + dy, v[3] = R, v[4] = K2;
+}
+
 namespace {
 // The forces of the circle's evaluation go into the condition's record first; the
 // circle, the factors and the nails follow from what the run leaves.
@@ -298,8 +316,24 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& wall, int k) {
   return s;
 }
 
-FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k, CBase_SGT* canvas) {
+namespace {
+FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas);
+}  // namespace
+
+FuHeStability FuHeNeiBuYanSuan(CFuHeTDQData& src, int k, CBase_SGT* canvas) {
   CFuHeTDQData w = src;
+  FuHeStability s = CheckOnCopy(w, k, canvas);
+  if (s.ok) {
+    KeepForces(src.m_YanSuanJieGuo, k, s);
+    // The circles are those of the whole wall: the copy is not shifted.
+    src.AfterNeiBuSlipcalYanSuan(w, w.GetGongKuangNailer(k), k, 0, 0, s.cx, s.cy, s.r, s.K1, s.K2, nullptr);
+    NailsKept(src.m_fYanSuanLength, src.m_fYanSuanForce, k, s);
+  }
+  return s;
+}
+
+namespace {
+FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas) {
   w.m_bSheJi = 0;  // a checked nail holds no more than its steel
   w.UpdateInvariants();
   if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
@@ -343,6 +377,7 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k, CBase_SGT* canvas
   }
   return s;
 }
+}  // namespace
 
 int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& src, int k, FILE* fp) {
   CFuHeTDQData w = src;

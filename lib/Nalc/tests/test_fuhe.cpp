@@ -605,11 +605,41 @@ TEST(CompositeStability, DesignReachesBothTargetsInEveryStage) {
   }
 }
 
-TEST(CompositeStability, TheDesignLeavesItsConditionInTheWall) {
+TEST(CompositeStability, EachRunLeavesItsConditionInTheWall) {
   CFuHeTDQData w = Wall();
   w.m_bJiaJin = 0;
   const int N = w.GetNumGongKuang(0), m = w.GetGongKuangNailer(N);
   ASSERT_GE(m, 2);
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes8 = 0;
+  // The check: its record, its nails and their largest pull-out forces, whoever runs it
+  // (the process or the step dialog); a nail's lengths stay as given.
+  const std::vector<float> given = [&] {
+    std::vector<float> v;
+    for (int i = 0; i < w.m_nNailerNum; ++i) v.push_back(w.m_Nailer[i].m_fCalLength);
+    return v;
+  }();
+  const FuHeStability c = FuHeNeiBuYanSuan(w, N);
+  ASSERT_EQ(c.ok, 1);
+  const float* v = w.m_YanSuanJieGuo[N - 1].v;
+  EXPECT_FLOAT_EQ(v[0], c.K1);
+  EXPECT_FLOAT_EQ(v[3], c.r);
+  EXPECT_FLOAT_EQ(v[4], c.K2);
+  EXPECT_GT(v[10], 0) << "the soil's driving force of the circle";
+  bool pulled = false;
+  for (int i = 0; i < m; ++i) {
+    EXPECT_FLOAT_EQ(w.m_fYanSuanLength[N - 1][i], w.m_Nailer[i].m_fLength) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_fYanSuanForce[N - 1][i], c.forces[static_cast<size_t>(i)]) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes8, c.forces[static_cast<size_t>(i)]) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fCalLength, given[static_cast<size_t>(i)]) << "nail " << i + 1;
+    pulled = pulled || c.forces[static_cast<size_t>(i)] > 0;
+  }
+  EXPECT_TRUE(pulled) << "some nail should cross the critical circle";
+  // A second check of a shorter nail set asks less of no nail's largest force.
+  CFuHeTDQData shorter = w;
+  for (int i = 0; i < m; ++i) shorter.m_Nailer[i].m_fLength *= 0.5f;
+  FuHeNeiBuYanSuan(shorter, N);
+  for (int i = 0; i < m; ++i) EXPECT_GE(shorter.m_Nailer[i].m_fRes8, w.m_Nailer[i].m_fRes8) << "nail " << i + 1;
+
   // The design: the working lengths the search reached, the record and the nails' forces.
   for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = 3, w.m_Nailer[i].m_fRes8 = 0;
   const FuHeStability d = FuHeNeiBuSheJi(w, N);
@@ -1776,7 +1806,8 @@ TEST(CompositeStability, TheWallKeepsEachConditionsDesignAndCheckResults) {
         for (int i = 0; i < n; ++i) EXPECT_EQ(z.lengths[i], len[i]) << design << "/" << k << "/" << i;
       } else {
         // The check changes no length: its conditions are those of the wall as given.
-        const FuHeStability s = FuHeNeiBuYanSuan(given, k);
+        CFuHeTDQData again = given;
+        const FuHeStability s = FuHeNeiBuYanSuan(again, k);
         ASSERT_TRUE(s.ok) << k;
         EXPECT_EQ(kept.v[0], s.K1) << k;
         EXPECT_EQ(kept.v[4], s.K2) << k;

@@ -94,6 +94,11 @@ class CFuHeTDQData : public CTDQData {
   // installed nails its working length, its largest pull-out force and the condition's
   // design length and force. With a report file, the condition's line and its nails.
   void AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n, float x, float y, float R, float K1, float K2, FILE* fp);
+  // What the check of work condition n leaves: each nail's largest pull-out force, the
+  // condition's check lengths and forces, and the circle (shifted by dx, dy) and both
+  // factors in the check record. With a report file, the circle block and its slices.
+  void AfterNeiBuSlipcalYanSuan(const CFuHeTDQData& copy, int m, int n, float dx, float dy, float x0, float y0, float R, float K1, float K2,
+                                FILE* fp);
   // K1 = R / N and K2 = Rd / N / γ0 / γF; 999 for both when the action is below 0.01 kN.
   int CalAQXS_KangBaLa(float R, float Rd, float N, float& K1, float& K2) const;
 

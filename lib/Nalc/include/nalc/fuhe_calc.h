@@ -130,8 +130,10 @@ FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design);
 // copy of the wall; the wall takes the working lengths, the record, the condition's design
 // lengths and forces and the nails' largest pull-out forces from it.
 FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k);
-// With a canvas the check also draws its picture of the condition on it.
-FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& w, int k, CBase_SGT* canvas = nullptr);
+// With a canvas the check also draws its picture of the condition on it. The check keeps
+// its record, the condition's check lengths and forces and the nails' largest pull-out
+// forces in the wall; the nails' lengths stay as they are.
+FuHeStability FuHeNeiBuYanSuan(CFuHeTDQData& w, int k, CBase_SGT* canvas = nullptr);
 // The critical circle of the designed wall by the automatic search, written as one line
 // of condition, both factors and the circle; nothing is kept (1, or 0 without a circle).
 int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& w, int k, FILE* fp);
