@@ -269,14 +269,16 @@ float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRup
   return r;
 }
 
-float GetNailerChengZaiLi(const CTDQData& w, int nail, int condition, float length, float cx, float cy, float r) {
-  if (nail < 1 || nail > w.m_nNailerNum) return 0;
+bool NailerSlipCrossing(const CTDQData& w, int nail, int condition, float length, float cx, float cy, float r, float& px, float& py, float& ex,
+                        float& ey) {
+  if (nail < 1 || nail > w.m_nNailerNum) return false;
   const CNailer& n = w.m_Nailer[nail - 1];
   const float a = DEGToRAD(n.m_fAngle);
-  const float hx = n.m_fX, hy = n.m_fY, ex = hx + length * std::cos(a), ey = hy - length * std::sin(a);
+  const float hx = n.m_fX, hy = n.m_fY;
+  ex = hx + length * std::cos(a), ey = hy - length * std::sin(a);
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   // A circle that does not both enter and leave the ground has no slip surface to cross.
-  if (GetYuanPoXianIntersection(w, condition, cx, cy, r, x1, y1, x2, y2) < 2) return 0;
+  if (GetYuanPoXianIntersection(w, condition, cx, cy, r, x1, y1, x2, y2) < 2) return false;
   // A circle that leaves the ground above its centre slides on the arc up to its
   // rightmost point and then on the vertical from there to the ground.
   const bool closed = y2 > cy;
@@ -290,20 +292,32 @@ float GetNailerChengZaiLi(const CTDQData& w, int nail, int condition, float leng
     const float root = std::sqrt(disc);
     for (float t : {(-qb - root) / (2 * qa), (-qb + root) / (2 * qa)}) {
       if (t < 0 || t > 1) continue;
-      const float px = hx + t * dx, py = hy + t * dy;
-      double ang = get_line_angle(cx, cy, px, py);
+      const float qx = hx + t * dx, qy = hy + t * dy;
+      double ang = get_line_angle(cx, cy, qx, qy);
       if (ang < a1 - 1e-6) ang += 2 * kPi;
-      if (ang >= a1 - 1e-6 && ang <= a2 + 1e-6) return Get_JinDai_Ti(w, nail - 1, px, py, ex, ey) * n.m_fSpaceH;
+      if (ang >= a1 - 1e-6 && ang <= a2 + 1e-6) {
+        px = qx, py = qy;
+        return true;
+      }
     }
   }
   if (closed && std::fabs(dx) > 1e-9f) {
     const float xv = cx + r, t = (xv - hx) / dx;
     if (t >= 0 && t <= 1) {
       const float yv = hy + t * dy;
-      if (yv >= cy && yv <= w.Get_XsY(xv, 1)) return Get_JinDai_Ti(w, nail - 1, xv, yv, ex, ey) * n.m_fSpaceH;
+      if (yv >= cy && yv <= w.Get_XsY(xv, 1)) {
+        px = xv, py = yv;
+        return true;
+      }
     }
   }
-  return 0;
+  return false;
+}
+
+float GetNailerChengZaiLi(const CTDQData& w, int nail, int condition, float length, float cx, float cy, float r) {
+  float px, py, ex, ey;
+  if (!NailerSlipCrossing(w, nail, condition, length, cx, cy, r, px, py, ex, ey)) return 0;
+  return Get_JinDai_Ti(w, nail - 1, px, py, ex, ey) * w.m_Nailer[nail - 1].m_fSpaceH;
 }
 
 float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0) {

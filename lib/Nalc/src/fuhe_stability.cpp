@@ -23,19 +23,6 @@ float Angle(float dx, float dy) {
 // starts from the stability design's initial length; a check takes the given one.
 float NailLength(const CNailer& nl, bool design) { return design ? nl.m_fCalLength : nl.m_fLength; }
 
-// Bond of the part of nail i outside the sliding mass (kN per nail); 0 when the nail
-// does not leave the circle. (ax, ay) is where it crosses.
-float NailBeyond(const CFuHeTDQData& w, int i, float cx, float cy, float r, float& ax, float& ay, bool design) {
-  const CNailer& nl = w.m_Nailer[i];
-  const CTuCengData& p = w.m_TuCengData;
-  const float a = DEGToRAD(nl.m_fAngle), ux = std::cos(a), uy = -std::sin(a), L = NailLength(nl, design);
-  float t;
-  if (!CircleExit(nl.m_fX, nl.m_fY, ux, uy, cx, cy, r, t) || L <= t) return 0;
-  ax = nl.m_fX + t * ux, ay = nl.m_fY + t * uy;
-  const float T = BondAlong(p, ay, -uy, L - t, kPi * FuHeBondDiameter(w, i), &CTuCeng::m_fQsNail);
-  return T;
-}
-
 // Force per metre of wall of the part of nail i from (ax, ay) on the slip surface to
 // (bx, by): its bond there, held to its steel outside a design.
 float NailPart(const CFuHeTDQData& w, int i, float ax, float ay, float bx, float by, bool design) {
@@ -152,6 +139,12 @@ float Get_K_535(const CFuHeTDQData& w, int k, float x0, float y0, float R, bool 
   return FuHeCircleFactor(w, k, x0, y0, R, eta, design).K;
 }
 
+float CFuHeTDQData::GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const {
+  float px, py, ex, ey;
+  if (!NailerSlipCrossing(*this, j, n, L, x0, y0, R, px, py, ex, ey)) return 0;
+  return m_fEta[0] * NailPart(*this, j - 1, px, py, ex, ey, m_bSheJi != 0) * m_Nailer[j - 1].m_fSpaceH;
+}
+
 namespace {
 
 void FillRecord(const CFuHeTDQData& w, const FuHeCircle& c, FuHeStability& s) {
@@ -194,16 +187,9 @@ FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r
   FillRecord(w, c, s);
   s.reached = s.K1 >= w.m_fKZhengTi && s.K2 >= 1.0f;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
-    float ax, ay;
-    s.lengths.push_back(NailLength(w.m_Nailer[i], design));
-    // The nail's force across the circle as the slices take it: its factor, and its steel
-    // outside a design.
-    float T = NailBeyond(w, i, cx, cy, r, ax, ay, design);
-    if (!design) {
-      const CGangGuan& g = w.m_GangGuan[i];
-      T = std::min(T, g.IsPipe() ? g.GetKangLaChengZaiLi(0) : w.m_Nailer[i].m_GangJin.GetTy(0));
-    }
-    s.forces.push_back(w.m_fEta[0] * T);
+    const float L = NailLength(w.m_Nailer[i], design);
+    s.lengths.push_back(L);
+    s.forces.push_back(w.GetNailerChengZaiLi(i + 1, k, L, cx, cy, r));
   }
   return s;
 }
@@ -245,7 +231,59 @@ void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool de
     w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, s.forces[i]);
 }
 
-FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
+void CFuHeTDQData::AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n, float x, float y, float R, float K1, float K2, FILE* fp) {
+  if (n < 1 || n > kMaxStageResults) return;
+  if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %10.3f %9.3f\n", n, K1, x, y, R);
+  float* v = m_SheJiJieGuo[n - 1].v;
+  v[0] = K1, v[1] = x, v[2] = y, v[3] = R, v[4] = K2;
+  for (int i = 0; i < m && i < m_nNailerNum && i < kMaxStageNails; ++i) {
+    const float L = copy.m_Nailer[i].m_fCalLength;
+    m_Nailer[i].m_fCalLength = L;
+    if (fp) std::fprintf(fp, "%48s%3d %9.3f\n", "", i + 1, L);
+    // The copy reckons in design mode, as the design runs: no bar caps the force yet.
+    const float T = copy.GetNailerChengZaiLi(i + 1, n, L, x, y, R);
+    m_Nailer[i].m_fRes8 = std::max(m_Nailer[i].m_fRes8, T);
+    m_fSheJiLength[n - 1][i] = L, m_fSheJiForce[n - 1][i] = T;
+  }
+}
+
+void CFuHeTDQData::AfterNeiBuSlipcalYanSuan(const CFuHeTDQData& copy, int m, int n, float dx, float dy, float x0, float y0, float R, float K1,
+                                            float K2, FILE* fp) {
+  if (n < 1 || n > kMaxStageResults) return;
+  if (fp) {
+    FuHeStability c;
+    c.ok = 1, c.K1 = K1, c.K2 = K2, c.cx = x0 + dx, c.cy = y0 + dy, c.r = R;
+    OutFuHeNeiBuCircle(copy, n, c, fp);
+  }
+  for (int i = 0; i < m && i < m_nNailerNum && i < kMaxStageNails; ++i) {
+    const float L = copy.m_Nailer[i].m_fLength;
+    const float T = copy.GetNailerChengZaiLi(i + 1, n, L, x0 + dx, y0 + dy, R);
+    m_Nailer[i].m_fRes8 = std::max(m_Nailer[i].m_fRes8, T);
+    m_fYanSuanLength[n - 1][i] = L, m_fYanSuanForce[n - 1][i] = T;
+  }
+  float* v = m_YanSuanJieGuo[n - 1].v;
+  v[0] = K1, v[1] = x0 + dx, v[2] = y0 + dy, v[3] = R, v[4] = K2;
+}
+
+namespace {
+// The forces of the circle's evaluation go into the condition's record first; the
+// circle, the factors and the nails follow from what the run leaves.
+void KeepForces(SWDYSJieGuo* records, int k, const FuHeStability& s) {
+  if (k < 1 || k > CTDQData::kMaxStageResults) return;
+  std::copy(s.rec.v + 5, s.rec.v + 16, records[k - 1].v + 5);
+}
+
+// The condition's nails as the wall now holds them, for the caller's tables.
+void NailsKept(const float (&len)[CTDQData::kMaxStageResults][CTDQData::kMaxStageNails],
+               const float (&force)[CTDQData::kMaxStageResults][CTDQData::kMaxStageNails], int k, FuHeStability& s) {
+  if (k < 1 || k > CTDQData::kMaxStageResults) return;
+  for (size_t i = 0; i < s.lengths.size() && i < static_cast<size_t>(CTDQData::kMaxStageNails); ++i)
+    s.lengths[i] = len[k - 1][i], s.forces[i] = force[k - 1][i];
+}
+}  // namespace
+
+FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& wall, int k) {
+  CFuHeTDQData& w = wall;
   if (w.m_fLengthStep < 0.01f) {
     tell_error(6, "土钉长度增加步长必须大于0.01！");
     return {};
@@ -254,25 +292,49 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
     return {};
   }
-  w.UpdateInvariants();
-  const int m = w.GetGongKuangNailer(k);
+  wall.UpdateInvariants();
+  // The design lengthens a copy's nails; the wall takes what the last pass leaves.
+  CFuHeTDQData c = wall;
+  c.m_bSheJi = 1;  // the bars are still to be chosen: their steel limits no nail
+  const int m = c.GetGongKuangNailer(k);
   const int passes = (static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1) * std::max(m, 1);
   // With the fixed circle the stage's own critical circle stays while the nails grow.
   float cx = 0, cy = 0, r = 0;
-  if (w.m_bJiaJin) Critical(w, k, true, true, cx, cy, r);
-  auto evaluate = [&] { return w.m_bJiaJin ? OnCircle(w, k, cx, cy, r, true) : FuHeSearch(w, k, true); };
+  if (c.m_bJiaJin) Critical(c, k, true, true, cx, cy, r);
+  auto evaluate = [&] { return c.m_bJiaJin ? OnCircle(c, k, cx, cy, r, true) : FuHeSearch(c, k, true); };
   FuHeStability s = evaluate();
   for (int pass = 0; s.ok && !s.reached && m >= 1 && pass < passes; ++pass) {
     // One nail a step, by the wall's lengthening mode (the shortest, or the lowest first).
-    if (!IncrementNailerLen(w, m)) break;
+    if (!IncrementNailerLen(c, m)) break;
     s = evaluate();
   }
-  if (s.ok) KeepStabilityResult(w, k, s, true);
+  if (s.ok) {
+    KeepForces(wall.m_SheJiJieGuo, k, s);
+    wall.AfterNeiBuSlipcalSheJi(c, m, k, s.cx, s.cy, s.r, s.K1, s.K2, nullptr);
+    NailsKept(wall.m_fSheJiLength, wall.m_fSheJiForce, k, s);
+  }
   return s;
 }
 
-FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k, CBase_SGT* canvas) {
+namespace {
+FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas);
+}  // namespace
+
+FuHeStability FuHeNeiBuYanSuan(CFuHeTDQData& src, int k, CBase_SGT* canvas) {
   CFuHeTDQData w = src;
+  FuHeStability s = CheckOnCopy(w, k, canvas);
+  if (s.ok) {
+    KeepForces(src.m_YanSuanJieGuo, k, s);
+    // The circles are those of the whole wall: the copy is not shifted.
+    src.AfterNeiBuSlipcalYanSuan(w, w.GetGongKuangNailer(k), k, 0, 0, s.cx, s.cy, s.r, s.K1, s.K2, nullptr);
+    NailsKept(src.m_fYanSuanLength, src.m_fYanSuanForce, k, s);
+  }
+  return s;
+}
+
+namespace {
+FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas) {
+  w.m_bSheJi = 0;  // a checked nail holds no more than its steel
   w.UpdateInvariants();
   if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
@@ -315,6 +377,7 @@ FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& src, int k, CBase_SGT* canvas
   }
   return s;
 }
+}  // namespace
 
 int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& src, int k, FILE* fp) {
   CFuHeTDQData w = src;

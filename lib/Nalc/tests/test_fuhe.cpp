@@ -468,6 +468,59 @@ TEST(CompositeStability, CircleFactorMatchesAnIndependentBishop) {
 
 // A grouted pipe crossing the circle holds with its whole bond, whatever the anchors'
 // reduction factor, in the first factor and in the second alike.
+TEST(CompositeStability, ANailsForceOnTheCircleCountsFromWhereItLeavesTheSlipSurface) {
+  struct Case {
+    const char* what;
+    int nail;
+    float firstSpacing, angle, lengthShare, cx, cy;
+    bool closedByTheVertical;
+  };
+  // Circles through a point just in front of the toe: one leaving the ground below its
+  // centre, one leaving it above, where the surface runs up the vertical from the rightmost
+  // point; a nail crossing that circle beyond the vertical holds only from the vertical on.
+  const Case cases[] = {
+      {"a nail through the arc", 2, 1.4f, 15, 1, 2, 8, false},
+      {"the same nail ending inside the circle", 2, 1.4f, 15, 0.9f, 2, 8, false},
+      {"a level nail above the centre through the closing vertical", 1, 0.6f, 0, 1, 4, 5, true},
+      {"the same nail ending between the circle and the vertical", 1, 0.6f, 0, 0.9f, 4, 5, true},
+  };
+  for (const Case& c : cases) {
+    CFuHeTDQData w;
+    w.m_fDigDepth = 6, w.m_nLoadNum = 0, w.m_PoXian[0].m_fDx = 0.6f;
+    CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+    t.m_fGama = t.m_fGamaSat = 19, t.m_fC = 8, t.m_fFai = 22, t.m_fQsNail = 60;
+    w.m_nNailerNum = 4, w.m_nStepNum = 4;
+    for (int i = 0; i < 4; ++i) {
+      w.m_Nailer[i].m_fSpaceV = 1.4f, w.m_Nailer[i].m_fLength = 3, w.m_fStep[i] = 1.5f;
+      w.m_GangGuan[i] = CGangGuan{0, 60, 5, 1};  // a pipe bonds on its own 60 mm; its steel holds far more than the bond
+    }
+    w.m_fEta[0] = 0.8f;
+    w.m_Nailer[0].m_fSpaceV = c.firstSpacing;
+    w.m_Nailer[c.nail - 1].m_fAngle = c.angle;
+    w.UpdateInvariants();
+    const CNailer& n = w.m_Nailer[c.nail - 1];
+    const double r = std::hypot(c.cx, c.cy) + 0.05, a = c.angle * M_PI / 180;
+    double lo = 0, hi = 20;
+    auto out = [&](double s) {
+      const double x = n.m_fX + s * std::cos(a), y = n.m_fY - s * std::sin(a);
+      return c.closedByTheVertical ? x > c.cx + r : std::hypot(x - c.cx, y - c.cy) > r;
+    };
+    for (int i = 0; i < 60; ++i) (out((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
+    const float length = static_cast<float>(c.lengthShare < 1 ? lo * c.lengthShare : lo + 5);
+    const double expected = c.lengthShare < 1 ? 0 : 0.8 * M_PI * 0.06 * 60 * 5;
+    const int N = w.GetNumGongKuang(0);
+    w.m_bSheJi = 1;
+    EXPECT_NEAR(w.GetNailerChengZaiLi(c.nail, N, length, c.cx, c.cy, static_cast<float>(r)), expected, 2e-3) << c.what;
+    // The check of the given circle keeps the same force for the nail.
+    w.m_Nailer[c.nail - 1].m_fLength = length;
+    w.m_nJsType = 2, w.m_fCenterX = c.cx, w.m_fCenterY = c.cy, w.m_fRadius = static_cast<float>(r);
+    const FuHeStability s = FuHeNeiBuYanSuan(w, N);
+    ASSERT_EQ(s.ok, 1) << c.what;
+    ASSERT_GE(s.forces.size(), static_cast<size_t>(c.nail)) << c.what;
+    EXPECT_NEAR(s.forces[static_cast<size_t>(c.nail - 1)], expected, 2e-3) << c.what;
+  }
+}
+
 TEST(CompositeStability, PipesHoldWithoutTheAnchorsReductionFactor) {
   CFuHeTDQData w = OneLayer(18, 12, 20, 6);
   w.m_nYuanHuFa = 1;
@@ -550,6 +603,59 @@ TEST(CompositeStability, DesignReachesBothTargetsInEveryStage) {
     EXPECT_TRUE(s.K1 < w.m_fKZhengTi || s.K2 < 1.0f) << "fixed " << fixedCircle;
     EXPECT_GT(w.m_Nailer[0].m_fCalLength, 3.0f);
   }
+}
+
+TEST(CompositeStability, EachRunLeavesItsConditionInTheWall) {
+  CFuHeTDQData w = Wall();
+  w.m_bJiaJin = 0;
+  const int N = w.GetNumGongKuang(0), m = w.GetGongKuangNailer(N);
+  ASSERT_GE(m, 2);
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes8 = 0;
+  // The check: its record, its nails and their largest pull-out forces, whoever runs it
+  // (the process or the step dialog); a nail's lengths stay as given.
+  const std::vector<float> given = [&] {
+    std::vector<float> v;
+    for (int i = 0; i < w.m_nNailerNum; ++i) v.push_back(w.m_Nailer[i].m_fCalLength);
+    return v;
+  }();
+  const FuHeStability c = FuHeNeiBuYanSuan(w, N);
+  ASSERT_EQ(c.ok, 1);
+  const float* v = w.m_YanSuanJieGuo[N - 1].v;
+  EXPECT_FLOAT_EQ(v[0], c.K1);
+  EXPECT_FLOAT_EQ(v[3], c.r);
+  EXPECT_FLOAT_EQ(v[4], c.K2);
+  EXPECT_GT(v[10], 0) << "the soil's driving force of the circle";
+  bool pulled = false;
+  for (int i = 0; i < m; ++i) {
+    EXPECT_FLOAT_EQ(w.m_fYanSuanLength[N - 1][i], w.m_Nailer[i].m_fLength) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_fYanSuanForce[N - 1][i], c.forces[static_cast<size_t>(i)]) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes8, c.forces[static_cast<size_t>(i)]) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fCalLength, given[static_cast<size_t>(i)]) << "nail " << i + 1;
+    pulled = pulled || c.forces[static_cast<size_t>(i)] > 0;
+  }
+  EXPECT_TRUE(pulled) << "some nail should cross the critical circle";
+  // A second check of a shorter nail set asks less of no nail's largest force.
+  CFuHeTDQData shorter = w;
+  for (int i = 0; i < m; ++i) shorter.m_Nailer[i].m_fLength *= 0.5f;
+  FuHeNeiBuYanSuan(shorter, N);
+  for (int i = 0; i < m; ++i) EXPECT_GE(shorter.m_Nailer[i].m_fRes8, w.m_Nailer[i].m_fRes8) << "nail " << i + 1;
+
+  // The design: the working lengths the search reached, the record and the nails' forces.
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = 3, w.m_Nailer[i].m_fRes8 = 0;
+  const FuHeStability d = FuHeNeiBuSheJi(w, N);
+  ASSERT_EQ(d.ok, 1);
+  const float* u = w.m_SheJiJieGuo[N - 1].v;
+  EXPECT_FLOAT_EQ(u[0], d.K1);
+  EXPECT_FLOAT_EQ(u[4], d.K2);
+  bool grown = false;
+  for (int i = 0; i < m; ++i) {
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fCalLength, d.lengths[static_cast<size_t>(i)]) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_fSheJiLength[N - 1][i], d.lengths[static_cast<size_t>(i)]) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_fSheJiForce[N - 1][i], d.forces[static_cast<size_t>(i)]) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes8, d.forces[static_cast<size_t>(i)]) << "nail " << i + 1;
+    grown = grown || w.m_Nailer[i].m_fCalLength > 3;
+  }
+  EXPECT_TRUE(grown) << "3 m nails should need lengthening";
 }
 
 TEST(CompositeStability, CheckByTheWallsTarget) {
@@ -1700,7 +1806,8 @@ TEST(CompositeStability, TheWallKeepsEachConditionsDesignAndCheckResults) {
         for (int i = 0; i < n; ++i) EXPECT_EQ(z.lengths[i], len[i]) << design << "/" << k << "/" << i;
       } else {
         // The check changes no length: its conditions are those of the wall as given.
-        const FuHeStability s = FuHeNeiBuYanSuan(given, k);
+        CFuHeTDQData again = given;
+        const FuHeStability s = FuHeNeiBuYanSuan(again, k);
         ASSERT_TRUE(s.ok) << k;
         EXPECT_EQ(kept.v[0], s.K1) << k;
         EXPECT_EQ(kept.v[4], s.K2) << k;

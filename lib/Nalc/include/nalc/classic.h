@@ -54,6 +54,10 @@ float GetNailerChengZaiLi(const CTDQData& w, int nail, float depth, bool useCalL
 // The resistance of nail `nail` (1-based), taken `length` m long, on the slip circle
 // (cx, cy, r) of condition `condition`: the bond of its part beyond the slip surface (kN).
 float GetNailerChengZaiLi(const CTDQData& w, int nail, int condition, float length, float cx, float cy, float r);
+// Where that nail crosses the slip surface of the circle (px, py), and its end (ex, ey);
+// false when it does not cross it.
+bool NailerSlipCrossing(const CTDQData& w, int nail, int condition, float length, float cx, float cy, float r, float& px, float& py, float& ex,
+                        float& ey);
 float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0);
 void GetMaoGanPoLieXianIntersection(const CTDQData& w, int anchor, float depth, float& x, float& y);
 // The bond of an anchor soil by soil: each segment's length (m), bond strength (kPa) and

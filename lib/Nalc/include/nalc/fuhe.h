@@ -84,6 +84,21 @@ class CFuHeTDQData : public CTDQData {
   // resisting forces, each kind's resistance before its reduction factor, and their ratios
   // to the driving force. K1, the circle and K2 are left to the caller.
   void SetNeiBuSlipcalResult(SWDYSJieGuo* rec, const FuHeCircle& sums) const;
+  // The force nail j (1-based), L m long, carries across the slip circle (x0, y0, R) of
+  // work condition n (kN per nail): its reduced force per metre from where it crosses the
+  // slip surface to its end, over its spacing; 0 when it does not cross. In design mode
+  // the bar is still to be chosen and its steel does not limit the force.
+  float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const;
+  // What the design of work condition n leaves in the wall from the copy it lengthened:
+  // the circle (x, y, R) and both factors in the design record, and for each of the m
+  // installed nails its working length, its largest pull-out force and the condition's
+  // design length and force. With a report file, the condition's line and its nails.
+  void AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n, float x, float y, float R, float K1, float K2, FILE* fp);
+  // What the check of work condition n leaves: each nail's largest pull-out force, the
+  // condition's check lengths and forces, and the circle (shifted by dx, dy) and both
+  // factors in the check record. With a report file, the circle block and its slices.
+  void AfterNeiBuSlipcalYanSuan(const CFuHeTDQData& copy, int m, int n, float dx, float dy, float x0, float y0, float R, float K1, float K2,
+                                FILE* fp);
   // K1 = R / N and K2 = Rd / N / γ0 / γF; 999 for both when the action is below 0.01 kN.
   int CalAQXS_KangBaLa(float R, float Rd, float N, float& K1, float& K2) const;
 

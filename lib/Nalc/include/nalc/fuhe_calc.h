@@ -126,10 +126,14 @@ float Get_K_535(const CFuHeTDQData& w, int k, float x0, float y0, float R, bool 
 void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool design);
 // Least K1 of the circles through the condition's toe (centres on the search grid).
 FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design);
-// Lengthens the installed nails by the step until K1 ≥ the wall's factor and K2 ≥ 1.
+// Lengthens the installed nails by the step until K1 ≥ the wall's factor and K2 ≥ 1, on a
+// copy of the wall; the wall takes the working lengths, the record, the condition's design
+// lengths and forces and the nails' largest pull-out forces from it.
 FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k);
-// With a canvas the check also draws its picture of the condition on it.
-FuHeStability FuHeNeiBuYanSuan(const CFuHeTDQData& w, int k, CBase_SGT* canvas = nullptr);
+// With a canvas the check also draws its picture of the condition on it. The check keeps
+// its record, the condition's check lengths and forces and the nails' largest pull-out
+// forces in the wall; the nails' lengths stay as they are.
+FuHeStability FuHeNeiBuYanSuan(CFuHeTDQData& w, int k, CBase_SGT* canvas = nullptr);
 // The critical circle of the designed wall by the automatic search, written as one line
 // of condition, both factors and the circle; nothing is kept (1, or 0 without a circle).
 int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& w, int k, FILE* fp);
