@@ -120,7 +120,7 @@ class CTDQPageNeiBu : public CTDQPage {
   void UpdatePageGrids() override;
   CNailerTable* Grid(int slot) override;
   LRESULT OnTableUpdate(WPARAM, LPARAM);
-  CTabNeiBu m_tabNeiBu;
+  CTabYuanHuSlipcal m_tabYuanHu;
   CTabQiTaCanShu m_tabQiTaCanShu;
 };
 
@@ -137,7 +137,7 @@ class CTDQPageWaiBu : public CTDQPage {
   CNailerTable* Grid(int slot) override;
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   CButton m_btnPicture;  // takes no input
-  CTabWaiBu m_tabWaiBu;
+  CTabWaiBuSlipcal m_tabWaiBu;
 };
 
 // "其它": the safety factors over the face layer.
@@ -248,7 +248,8 @@ class CHuaGuanDlg : public CDialog {
   CToolTipCtrl m_tip;
   CTabHuaGuanNeiShu m_insideCount;
   CTabHuaGuanWaiShu m_outsideCount;
-  CTabHuaGuan m_inside, m_outside;
+  CTabHuaGuanNei m_inside;
+  CTabHuaGuanWai m_outside;
 };
 
 // The bond-strength reference's list: every column centred.

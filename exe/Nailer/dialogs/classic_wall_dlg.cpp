@@ -361,13 +361,13 @@ END_MESSAGE_MAP()
 CTDQPageNeiBu::CTDQPageNeiBu() : CTDQPage(kPageIds[3], kPageArea) { HostGrids(3); }
 
 CNailerTable* CTDQPageNeiBu::Grid(int slot) {
-  CNailerTable* const grids[] = {&m_tabNeiBu, &m_tabQiTaCanShu};
+  CNailerTable* const grids[] = {&m_tabYuanHu, &m_tabQiTaCanShu};
   return slot >= 0 && slot < int(std::size(grids)) ? grids[slot] : nullptr;
 }
 
 void CTDQPageNeiBu::UpdatePageGrids() {
   m_tabQiTaCanShu.UpdateTable();
-  m_tabNeiBu.UpdateTable();
+  m_tabYuanHu.UpdateTable();
 }
 
 LRESULT CTDQPageNeiBu::OnTableUpdate(WPARAM, LPARAM) {
@@ -617,7 +617,6 @@ void CHuaGuanDlg::BuildLayout(CDialogLayout& l) {
 BOOL CHuaGuanDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_insideCount.m_pData = m_inside.m_pData = m_outsideCount.m_pData = m_outside.m_pData = &m_data;
-  m_outside.m_bInside = false;
   CreateEasyTable(this, &m_insideCount, IDC_INSIDE_COUNT, 5);
   CreateEasyTable(this, &m_inside, IDC_INSIDE, 5);
   CreateEasyTable(this, &m_outsideCount, IDC_OUTSIDE_COUNT, 5);

@@ -131,7 +131,7 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
     const std::pair<CNailerTable*, int> placed[] = {
         {&d.m_pageJiBen.m_tabJiBen, 1018},     {&d.m_pageJiBen.m_tabPoXian, 1104},  {&d.m_pageJiBen.m_tabChaoZai, 1105},    {&d.m_pageTuCeng.m_tabTuCengGeShu, 1103},
         {&d.m_pageTuCeng.m_tabTuCeng, 1104},    {&d.m_pageTuCeng.m_tabJiaGu, 1105},   {&d.m_pageNailer.m_tabNailerShu, 1103},  {&d.m_pageNailer.m_tabNailer, 1104},
-        {&d.m_pageNailer.m_tabMaoGanShu, 1019}, {&d.m_pageNailer.m_tabMaoGan, 1105},  {&d.m_pageNeiBu.m_tabQiTaCanShu, 1104}, {&d.m_pageNeiBu.m_tabNeiBu, 1019},
+        {&d.m_pageNailer.m_tabMaoGanShu, 1019}, {&d.m_pageNailer.m_tabMaoGan, 1105},  {&d.m_pageNeiBu.m_tabQiTaCanShu, 1104}, {&d.m_pageNeiBu.m_tabYuanHu, 1019},
         {&d.m_pageWaiBu.m_tabWaiBu, 1018},     {&d.m_pageQiTa.m_tabAnQuan, 1018},  {&d.m_pageQiTa.m_tabMianCeng, 1105}};
     for (const auto& [grid, id] : placed) EXPECT_EQ(grid->GetDlgCtrlID(), id);
     const int before = d.m_nSketches;
@@ -489,31 +489,31 @@ TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
     EXPECT_FLOAT_EQ(wall.m_fPileTopDepth, 3.0f);
     EXPECT_FLOAT_EQ(wall.GetNailerQiangDepth(), 3.0f);
     // Given-centre rows apply only to the ways that use them; the radius range cannot turn over.
-    EXPECT_EQ(S(d.m_pageNeiBu.m_tabNeiBu.Text(4, 2)), "---");
-    d.m_pageNeiBu.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[2]);
-    EXPECT_NE(S(d.m_pageNeiBu.m_tabNeiBu.Text(4, 2)), "---");
-    EXPECT_EQ(S(d.m_pageNeiBu.m_tabNeiBu.Text(14, 2)), "---");
-    d.m_pageNeiBu.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[3]);
-    EXPECT_EQ(S(d.m_pageNeiBu.m_tabNeiBu.Text(6, 2)), "---") << "no radius for a given centre alone";
+    EXPECT_EQ(S(d.m_pageNeiBu.m_tabYuanHu.Text(4, 2)), "---");
+    d.m_pageNeiBu.m_tabYuanHu.DealChangeData(1, 2, nalc::G_strJsType[2]);
+    EXPECT_NE(S(d.m_pageNeiBu.m_tabYuanHu.Text(4, 2)), "---");
+    EXPECT_EQ(S(d.m_pageNeiBu.m_tabYuanHu.Text(14, 2)), "---");
+    d.m_pageNeiBu.m_tabYuanHu.DealChangeData(1, 2, nalc::G_strJsType[3]);
+    EXPECT_EQ(S(d.m_pageNeiBu.m_tabYuanHu.Text(6, 2)), "---") << "no radius for a given centre alone";
     // Each end of the radius range is brought into 0.1..200; an end that would pass
     // the other is refused and both stay.
     for (auto [row, text, rmin, rmax] : {std::tuple{15, "500", 1.0f, 200.0f}, {15, "8", 1.0f, 8.0f}, {14, "10", 1.0f, 8.0f},
                                          {14, "0.05", 0.1f, 8.0f}, {14, "5", 5.0f, 8.0f}, {15, "-4", 5.0f, 8.0f},
                                          {14, "300", 5.0f, 8.0f}}) {
-      d.m_pageNeiBu.m_tabNeiBu.DealChangeData(row, 2, text);
+      d.m_pageNeiBu.m_tabYuanHu.DealChangeData(row, 2, text);
       EXPECT_FLOAT_EQ(wall.m_fRMin, rmin) << text;
       EXPECT_FLOAT_EQ(wall.m_fRMax, rmax) << text;
       char shown[32];
       std::snprintf(shown, sizeof shown, "%.3f", double(rmin));
-      EXPECT_EQ(S(d.m_pageNeiBu.m_tabNeiBu.Text(14, 2)), shown) << "the cell shows what was kept, " << text;
+      EXPECT_EQ(S(d.m_pageNeiBu.m_tabYuanHu.Text(14, 2)), shown) << "the cell shows what was kept, " << text;
     }
     for (auto [row, text, field, kept] :
-         {std::tuple{CTabNeiBu::kSliceWidth, "0", &wall.m_fSliceWidth, 0.01f}, {CTabNeiBu::kSliceWidth, "12", &wall.m_fSliceWidth, 10.0f},
-          {CTabNeiBu::kRadiusStep, "0.01", &wall.m_fRadiusStep, 0.05f}, {CTabNeiBu::kRadiusStep, "0.3", &wall.m_fRadiusStep, 0.3f}}) {
-      d.m_pageNeiBu.m_tabNeiBu.DealChangeData(row, 2, text);
+         {std::tuple{CTabYuanHuSlipcal::kSliceWidth, "0", &wall.m_fSliceWidth, 0.01f}, {CTabYuanHuSlipcal::kSliceWidth, "12", &wall.m_fSliceWidth, 10.0f},
+          {CTabYuanHuSlipcal::kRadiusStep, "0.01", &wall.m_fRadiusStep, 0.05f}, {CTabYuanHuSlipcal::kRadiusStep, "0.3", &wall.m_fRadiusStep, 0.3f}}) {
+      d.m_pageNeiBu.m_tabYuanHu.DealChangeData(row, 2, text);
       EXPECT_FLOAT_EQ(*field, kept) << row << " typed " << text;
     }
-    d.m_pageNeiBu.m_tabNeiBu.DealChangeData(CTabNeiBu::kSliceWidth, 2, "wide");
+    d.m_pageNeiBu.m_tabYuanHu.DealChangeData(CTabYuanHuSlipcal::kSliceWidth, 2, "wide");
     EXPECT_FLOAT_EQ(wall.m_fSliceWidth, 10.0f) << "letters are refused, not brought into range";
   });
 }
@@ -999,7 +999,7 @@ TEST_F(ClassicDialog, EachPageHoldsItsGridsAndRelaysItsKeysToItsTip) {
         {&d.m_pageJiBen.m_tabJiBen, &d.m_pageJiBen.m_tabChaoZai, &d.m_pageJiBen.m_tabPoXian},
         {&d.m_pageTuCeng.m_tabTuCengGeShu, &d.m_pageTuCeng.m_tabTuCeng, &d.m_pageTuCeng.m_tabJiaGu},
         {&d.m_pageNailer.m_tabNailerShu, &d.m_pageNailer.m_tabNailer, &d.m_pageNailer.m_tabMaoGanShu, &d.m_pageNailer.m_tabMaoGan},
-        {&d.m_pageNeiBu.m_tabNeiBu, &d.m_pageNeiBu.m_tabQiTaCanShu},
+        {&d.m_pageNeiBu.m_tabYuanHu, &d.m_pageNeiBu.m_tabQiTaCanShu},
         {&d.m_pageWaiBu.m_tabWaiBu},
         {&d.m_pageQiTa.m_tabAnQuan, &d.m_pageQiTa.m_tabMianCeng}};
     for (int p = 0; p < CTDQDlg::kPages; ++p) {
@@ -1637,10 +1637,10 @@ TEST(ClassicGridTips, EachCellTellsWhatItHolds) {
   CTabMaoGan anchors;
   CTabHuaGuanNeiShu insideCount;
   CTabHuaGuanWaiShu outsideCount;
-  CTabHuaGuan inside, outside;
-  outside.m_bInside = false;
+  CTabHuaGuanNei inside;
+  CTabHuaGuanWai outside;
   CTabAnQuanXiShu factors;
-  CTabNeiBu stability;
+  CTabYuanHuSlipcal stability;
   const std::initializer_list<CNailerTable*> grids = {&layerCount, &soil,         &nailCount,    &nails,
                                                       &anchorCount, &anchors,     &insideCount,  &outsideCount,
                                                       &inside,      &outside,     &factors,      &stability};
@@ -1722,7 +1722,7 @@ TEST_P(StabilityAndFaceGrids, EditsStayWithinTheirLimits) {
   nalc::CTDQData w;
   w.m_fCutDepth = 3, w.m_fCutStep = 1;
   CTabQiTaCanShu search;
-  CTabWaiBu external;
+  CTabWaiBuSlipcal external;
   CTabMianCeng face;
   CNailerTable* grids[] = {&search, &external, &face};
   CNailerTable& g = *grids[c.grid];
@@ -1740,11 +1740,11 @@ INSTANTIATE_TEST_SUITE_P(
         GridEdit{"\"是\" searches with the nails", 0, CTabQiTaCanShu::kReinforced, "是", [](auto& w) { return w.m_bJiaJin; }, 0},
         GridEdit{"CECS keeps its own reduction", 0, CTabQiTaCanShu::kZheJian, "0.8", [](auto& w) { return w.m_fZheJian13; }, 0.8},
         GridEdit{"total stresses", 0, CTabQiTaCanShu::kWater, "有效应力法", [](auto& w) { return w.m_nZongYingLi; }, 0},
-        GridEdit{"a toe distance of the whole width", 1, CTabWaiBu::kLq, "10", [](auto& w) { return w.m_fLq; }, 0},
-        GridEdit{"a toe distance under the block", 1, CTabWaiBu::kLq, "2.5", [](auto& w) { return w.m_fLq; }, 2.5},
-        GridEdit{"a back angle below 30°", 1, CTabWaiBu::kAlfa, "20", [](auto& w) { return w.m_fQiangAlfa; }, 90},
-        GridEdit{"a base friction of 0.95", 1, CTabWaiBu::kMu, "0.95", [](auto& w) { return w.m_fMuBase; }, 0.3f},
-        GridEdit{"the depth of Ea is derived", 1, CTabWaiBu::kEaDepth, "3", [](auto& w) { return w.m_fEaRatio; }, 0.66f},
+        GridEdit{"a toe distance of the whole width", 1, CTabWaiBuSlipcal::kLq, "10", [](auto& w) { return w.m_fLq; }, 0},
+        GridEdit{"a toe distance under the block", 1, CTabWaiBuSlipcal::kLq, "2.5", [](auto& w) { return w.m_fLq; }, 2.5},
+        GridEdit{"a back angle below 30°", 1, CTabWaiBuSlipcal::kAlfa, "20", [](auto& w) { return w.m_fQiangAlfa; }, 90},
+        GridEdit{"a base friction of 0.95", 1, CTabWaiBuSlipcal::kMu, "0.95", [](auto& w) { return w.m_fMuBase; }, 0.3f},
+        GridEdit{"the depth of Ea is derived", 1, CTabWaiBuSlipcal::kEaDepth, "3", [](auto& w) { return w.m_fEaRatio; }, 0.66f},
         GridEdit{"a face of 40 mm", 2, CTabMianCeng::kThickness, "40", [](auto& w) { return w.m_nMianCengHd; }, 100},
         GridEdit{"a face of 600 mm", 2, CTabMianCeng::kThickness, "600", [](auto& w) { return w.m_nMianCengHd; }, 100},
         GridEdit{"a face of 300 mm", 2, CTabMianCeng::kThickness, "300", [](auto& w) { return w.m_nMianCengHd; }, 300},
@@ -1755,15 +1755,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StabilityAndFaceGrids, RowsFollowTheRuleAndTheWater) {
   nalc::CTDQData w;
-  CTabWaiBu external;
+  CTabWaiBuSlipcal external;
   external.m_pData = &w;
   external.ReSetCellData();
-  EXPECT_EQ(S(external.Text(CTabWaiBu::kSlide, 1)), "抗滑移安全系数");
-  EXPECT_FALSE(external.CanEdit(CTabWaiBu::kEaDepth, 2));
-  EXPECT_EQ(S(external.Text(CTabWaiBu::kEaDepth, 2)), "6.600") << "0.66 of the 10 m wall";
-  external.DealChangeData(CTabWaiBu::kMethod, 2, nalc::G_strWBWDFangFa[1]);
+  EXPECT_EQ(S(external.Text(CTabWaiBuSlipcal::kSlide, 1)), "抗滑移安全系数");
+  EXPECT_FALSE(external.CanEdit(CTabWaiBuSlipcal::kEaDepth, 2));
+  EXPECT_EQ(S(external.Text(CTabWaiBuSlipcal::kEaDepth, 2)), "6.600") << "0.66 of the 10 m wall";
+  external.DealChangeData(CTabWaiBuSlipcal::kMethod, 2, nalc::G_strWBWDFangFa[1]);
   external.ReSetCellData();
-  EXPECT_EQ(S(external.Text(CTabWaiBu::kSlide, 1)), "抗滑移抗力分项系数");
+  EXPECT_EQ(S(external.Text(CTabWaiBuSlipcal::kSlide, 1)), "抗滑移抗力分项系数");
   CTabQiTaCanShu search;
   search.m_pData = &w;
   w.m_nMethod = 5;
@@ -1823,7 +1823,7 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
       {"face bars", 7, CTabMianCeng::kBarsH, 2, "d8@150", {{T, 0, 0, "page"}}},
       {"face factor", 7, CTabMianCeng::kFactor, 2, "1.3", {{T, 0, 0, "page"}}},
       {"a factor", 8, 1, 2, "1.1", {{T, 0, 0, "page"}}},
-      {"gravity-wall beta", 9, CTabWaiBu::kBeta, 2, "10", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"gravity-wall beta", 9, CTabWaiBuSlipcal::kBeta, 2, "10", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
       {"surcharge type", 15, 1, 2, "局部均布",
        {{nailer_tables::kLoadTypeChanged, 0, 0, "page"}, {T, 0, 0, "page"}, {K, 0, 0, "page"}}},
       {"surcharge value", 15, 1, 3, "25", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
@@ -1841,8 +1841,8 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
     CTabTuCeng layers;
     CTabNailer nails;
     CTabMaoGan anchors;
-    CTabHuaGuan inside, top;
-    top.m_bInside = false;
+    CTabHuaGuanNei inside;
+    CTabHuaGuanWai top;
     CTabQiTaCanShu search;
     CTabYuanHuSlipcal circle;
     CTabMianCeng face;
@@ -1946,7 +1946,7 @@ TEST(SoilLayerGrid, CaptionsAndAFrictionShortOfARightAngle) {
 TEST(PipeGrids, AMobilisationAboveOneAndAnyLeanShortOfTheGroundAreTaken) {
   nalc::CTDQData w;
   w.m_nHuaGuanInNum = 1;
-  CTabHuaGuan g;
+  CTabHuaGuanNei g;
   g.m_pData = &w;
   g.ReSetCellData();
   g.DealChangeData(1, 7, "1.2");
@@ -2079,8 +2079,8 @@ TEST(ClassicGridRanges, OnlyWhatNoWallCanHaveIsRefused) {
       {3, 1, 3, "0", blockWeight, fresh.m_JiaGuTu.m_fGama},
       {3, 1, 7, "0.5", blockRatio, fresh.m_JiaGuTu.m_fMu},
       {3, 1, 7, "0.005", blockRatio, 0.005},
-      {4, CTabWaiBu::kSlide, 2, "150", slide, 150},
-      {4, CTabWaiBu::kSlide, 2, "0", slide, fresh.m_fKs},
+      {4, CTabWaiBuSlipcal::kSlide, 2, "150", slide, 150},
+      {4, CTabWaiBuSlipcal::kSlide, 2, "0", slide, fresh.m_fKs},
       {5, 1, 2, "0", gama0, fresh.m_fGama0},
       {5, 1, 2, "1.1", gama0, 1.1},
       {6, 6, 2, "2e5", radius, 2e5},
@@ -2091,11 +2091,11 @@ TEST(ClassicGridRanges, OnlyWhatNoWallCanHaveIsRefused) {
     w.m_nNailerNum = 1, w.m_nHuaGuanInNum = 1, w.m_bJiaGu = 1, w.m_bSheJi = 0, w.m_nMethod = 0, w.m_nJsType = 2;
     CTabTuCeng layerGrid;
     CTabNailer nailGrid;
-    CTabHuaGuan pipeGrid;
+    CTabHuaGuanNei pipeGrid;
     CTabRenGongJiaGu soilGrid;
-    CTabWaiBu gravityGrid;
+    CTabWaiBuSlipcal gravityGrid;
     CTabAnQuanXiShu factorGrid;
-    CTabNeiBu circleGrid;
+    CTabYuanHuSlipcal circleGrid;
     CNailerTable* grids[] = {&layerGrid, &nailGrid, &pipeGrid, &soilGrid, &gravityGrid, &factorGrid, &circleGrid};
     CNailerTable& g = *grids[c.grid];
     g.m_pData = &w;
