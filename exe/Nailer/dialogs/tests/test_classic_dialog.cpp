@@ -124,6 +124,16 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
     ASSERT_EQ(d.m_tab.GetItemCount(), 6);
     const char* names[] = {"基本", "土层", "土钉锚杆", "内部稳定", "外部稳定", "其它"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(S(d.m_tab.GetItemText(i)), names[i]);
+    // The page list holds the pages in the order they were made, each with its tab's title.
+    ASSERT_EQ(d.m_nPages, 6);
+    const CTDQPage* made[] = {&d.m_pageJiBen, &d.m_pageTuCeng, &d.m_pageNailer, &d.m_pageNeiBu, &d.m_pageWaiBu, &d.m_pageQiTa};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(d.m_pPages[size_t(i)], made[i]) << i;
+      EXPECT_STREQ(d.m_szTitles[i], names[i]);
+      EXPECT_EQ(d.m_pPages[size_t(i)]->m_pData, &wall) << i;
+    }
+    EXPECT_EQ(d.m_pPages[6], nullptr);
+    EXPECT_EQ(d.m_pData, &wall);
     EXPECT_EQ(S(d.m_pageJiBen.m_tabJiBen.Text(CTabJiBenCanShu::kTarget, 2)), "设计");
     EXPECT_FALSE(d.m_pageJiBen.m_tabJiBen.m_hWnd->isHidden());
     EXPECT_TRUE(d.m_pageTuCeng.m_tabTuCeng.m_hWnd->isHidden());
@@ -179,18 +189,18 @@ TEST_F(ClassicDialog, ABasicEditRebuildsEveryPageAndAnyOtherOnlyItsOwn) {
       for (const Probe& q : probes) q.poke();
       std::vector<int> rows;
       for (const Probe& q : probes) rows.push_back(q.grid->GetHangNum());
-      d.m_pages[size_t(p.page)]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      d.m_pPages[size_t(p.page)]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
       for (size_t i = 0; i < std::size(probes); ++i) {
         const bool rebuilt = p.page == 0 || probes[i].page == p.page;
         EXPECT_EQ(probes[i].grid->GetHangNum() != rows[i], rebuilt) << "grid of page " << probes[i].page;
       }
       // Bring every grid back to the wall before the next page's update.
-      d.m_pages[0]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      d.m_pPages[0]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
     }
     // The soil page's update keeps the bond reference with the code.
     d.m_tab.UserSelect(1);
     wall.m_nMethod = 5;
-    d.m_pages[1]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+    d.m_pPages[1]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
     EXPECT_TRUE(d.m_pageTuCeng.GetDlgItem(CTDQPageTuCeng::IDC_BOND)->m_hWnd->isHidden());
   });
 }
@@ -215,7 +225,7 @@ TEST_F(ClassicDialog, ChoosingATabTakesTheValueStillBeingTyped) {
     EXPECT_FALSE(d.m_pageJiBen.m_tabJiBen.IsEditing());
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 12.0f);
     QWidget* focus = QApplication::focusWidget();
-    EXPECT_TRUE(d.m_pages[1]->m_hWnd == focus || d.m_pages[1]->m_hWnd->isAncestorOf(focus));
+    EXPECT_TRUE(d.m_pPages[1]->m_hWnd == focus || d.m_pPages[1]->m_hWnd->isAncestorOf(focus));
   });
 }
 
@@ -853,7 +863,7 @@ TEST_F(ClassicDialog, TheMenuHoldsTheItemsCommands) {
     // The bar takes room over the whole dialog: the tab strip stays clear of the pages.
     const QRect tabs = d.GetDlgItem(CTDQDlg::IDC_TAB)->m_hWnd->geometry();
     EXPECT_GE(tabs.top(), bar->geometry().bottom());
-    for (int p = 0; p < CTDQDlg::kPages; ++p) EXPECT_GT(d.m_pages[p]->m_hWnd->geometry().top(), tabs.bottom()) << p;
+    for (int p = 0; p < CTDQDlg::kPages; ++p) EXPECT_GT(d.m_pPages[p]->m_hWnd->geometry().top(), tabs.bottom()) << p;
     d.SetDlgItemText(CTDQDlg::IDC_NAME, "菜单返回");
     Choose(d, CTDQDlg::IDC_RETURN);
   });
@@ -1004,7 +1014,7 @@ TEST_F(ClassicDialog, EachPageHoldsItsGridsAndRelaysItsKeysToItsTip) {
         {&d.m_pageQiTa.m_tabAnQuan, &d.m_pageQiTa.m_tabMianCeng}};
     for (int p = 0; p < CTDQDlg::kPages; ++p) {
       SCOPED_TRACE(p);
-      CTDQPage& page = *d.m_pages[size_t(p)];
+      CTDQPage& page = *d.m_pPages[size_t(p)];
       for (CNailerTable* g : grids[size_t(p)]) {
         EXPECT_EQ(g->GetParent(), &page) << "a page's grid is made on the page";
         EXPECT_EQ(g->m_pData, &wall);
@@ -1017,10 +1027,10 @@ TEST_F(ClassicDialog, EachPageHoldsItsGridsAndRelaysItsKeysToItsTip) {
       grid->setFocus();
       QApplication::processEvents();
       std::vector<int> before;
-      for (CTDQPage* q : d.m_pages) before.push_back(q->m_tip.RelayedCount());
+      for (int q = 0; q < d.m_nPages; ++q) before.push_back(d.m_pPages[size_t(q)]->m_tip.RelayedCount());
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Right);
       for (int q = 0; q < CTDQDlg::kPages; ++q)
-        EXPECT_EQ(d.m_pages[size_t(q)]->m_tip.RelayedCount() - before[size_t(q)], q == p ? 1 : 0) << "tip of page " << q;
+        EXPECT_EQ(d.m_pPages[size_t(q)]->m_tip.RelayedCount() - before[size_t(q)], q == p ? 1 : 0) << "tip of page " << q;
       const MSG& key = page.m_tip.LastRelayed();
       EXPECT_EQ(key.message, UINT(WM_KEYDOWN));
       EXPECT_TRUE(key.hwnd == grid || grid->isAncestorOf(key.hwnd));
@@ -1577,7 +1587,7 @@ TEST_F(ClassicDialog, TheSoilPageCarriesTheReinforcementBoxAndTheBondReference) 
       SCOPED_TRACE(c.method);
       // The grid offers the later methods; the older codes come with files read.
       wall.m_nMethod = c.method;
-      d.m_pages[0]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      d.m_pPages[0]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
       EXPECT_EQ(S(bond->GetWindowText()), c.caption);
       EXPECT_EQ(bond->m_hWnd->isHidden(), !*c.caption);
       EXPECT_EQ(bond->IsWindowEnabled(), BOOL(*c.caption != 0));
