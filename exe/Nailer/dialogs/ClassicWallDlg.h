@@ -255,6 +255,8 @@ class CHuaGuanDlg : public CDialog {
   void OnCancel() override {}
   BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
+  // Every grid of the dialog rebuilds its cells from the wall, in the order they stand.
+  void UpdatePageGrids();
   nalc::CTDQData& m_data;
   CToolTipCtrl m_tip;
   CTabHuaGuanNeiShu m_insideCount;

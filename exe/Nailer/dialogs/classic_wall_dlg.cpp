@@ -663,13 +663,17 @@ BOOL CHuaGuanDlg::PreTranslateMessage(MSG* msg) {
 LRESULT CHuaGuanDlg::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
   // A count edit shows or hides rows of its list.
   if (message == nailer_tables::kTableUpdate) {
-    m_insideCount.UpdateTable();
-    m_inside.UpdateTable();
-    m_outsideCount.UpdateTable();
-    m_outside.UpdateTable();
+    UpdatePageGrids();
     return 0;
   }
   return CDialog::WindowProc(message, wp, lp);
+}
+
+void CHuaGuanDlg::UpdatePageGrids() {
+  m_insideCount.UpdateTable();
+  m_inside.UpdateTable();
+  m_outsideCount.UpdateTable();
+  m_outside.UpdateTable();
 }
 
 LRESULT CTDQPageNailer::OnTableNote(WPARAM wp, LPARAM lp) {
