@@ -265,12 +265,6 @@ class CHuaGuanDlg : public CDialog {
   CTabHuaGuanWai m_outside;
 };
 
-// The bond-strength reference's list: every column centred.
-class CBondList : public CEasyTableWnd {
- public:
-  void DrawACell(CDC* pDC, int hang, int lie) override;
-};
-
 // The bond-strength reference: the ultimate bond of soil nails by soil kind and state.
 class CDingTuMoZuLiDlg : public CDialog {
  public:
@@ -284,7 +278,7 @@ class CDingTuMoZuLiDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  CBondList m_table;
+  CListCtrl m_list;
   CString m_strCode, m_strTitle;  // the lines over the list, empty for no table
 };
 

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <QImage>
 #include <QLabel>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <set>
 #include <QWidget>
@@ -529,25 +531,42 @@ TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
 }
 
 TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
-  for (auto [table, rows] : {std::pair{0, 22}, {1, 9}, {2, 10}, {3, 20}, {4, 0}}) {
+  // Table 0 twice: a second opening shows each row once.
+  for (auto [table, rows] : {std::pair{0, 22}, {1, 9}, {2, 10}, {3, 20}, {4, 0}, {0, 22}}) {
     SetModalHook([&](CDialog& d) {
       auto& b = dynamic_cast<CDingTuMoZuLiDlg&>(d);
-      EXPECT_EQ(b.m_table.GetHangNum(), rows) << table;
+      auto* view = qobject_cast<QTreeWidget*>(b.m_list.m_hWnd);
+      EXPECT_NE(view, nullptr) << "a list view, not a grid of cells";
+      if (!view) return static_cast<int>(IDOK);
+      EXPECT_EQ(b.m_list.GetItemCount(), rows) << table;
+      // Three centred columns of 150 pixels under their heads; none without a table.
+      const char* const heads[][3] = {{"土的名称", "土的状态", "qsik(kPa)"}, {"土层种类", "土的状态", "τ(kPa)"},
+                                      {"土层种类", "土的状态", "qs值(kPa)"}, {"土的名称", "土的状态", "qsik(kPa)"}};
+      EXPECT_EQ(b.m_list.GetColumnCount(), rows > 0 ? 3 : 0) << table;
+      for (int col = 0; col < b.m_list.GetColumnCount(); ++col) {
+        EXPECT_EQ(S(b.m_list.GetColumnHeading(col)), heads[table][col]);
+        EXPECT_EQ(b.m_list.GetColumnWidth(col), 150);
+        EXPECT_EQ(b.m_list.GetColumnFormat(col), LVCFMT_CENTER);
+      }
       // Every column's texts stand centred under their heads: the ink of a range starts
-      // well inside its cell, not at its left edge.
+      // well inside its column, not at its left edge.
       if (rows > 0) {
-        const QImage shot = b.m_table.m_hWnd->grab().toImage();
-        for (int col : {1, 3}) {
-          const CRect cell = b.m_table.GetHangLieRect(1, col);
-          int first = cell.right;
-          for (int x = cell.left + 2; x < cell.right - 2 && first == cell.right; ++x)
-            for (int y = cell.top + 2; y < cell.bottom - 2; ++y)
+        b.m_hWnd->resize(b.m_hWnd->size());
+        view->show();
+        QApplication::processEvents();
+        const QImage shot = view->viewport()->grab().toImage();
+        for (int col : {0, 2}) {
+          const QRect cell = view->visualItemRect(view->topLevelItem(0)).intersected(
+              QRect(view->header()->sectionViewportPosition(col), 0, view->header()->sectionSize(col), shot.height()));
+          int first = cell.right();
+          for (int x = cell.left() + 2; x < cell.right() - 2 && first == cell.right(); ++x)
+            for (int y = cell.top() + 2; y < cell.bottom() - 2; ++y)
               if (qGray(shot.pixel(x, y)) < 128) {
                 first = x;
                 break;
               }
-          EXPECT_GT(first - cell.left, 20) << "table " << table << ", column " << col;
-          EXPECT_LT(first, cell.right) << "table " << table << ", column " << col << " shows no text";
+          EXPECT_GT(first - cell.left(), 20) << "table " << table << ", column " << col;
+          EXPECT_LT(first, cell.right()) << "table " << table << ", column " << col << " shows no text";
         }
       }
       // The code and the table's name stand centred over the list.
@@ -576,7 +595,7 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
                          {2, 10, 2, "     密实     "}};
       for (const Cell& c : cells) {
         if (c.table == table) {
-          EXPECT_EQ(S(b.m_table.GetHangLieString(c.row, c.col)), c.text) << c.row << "," << c.col;
+          EXPECT_EQ(S(b.m_list.GetItemText(c.row - 1, c.col - 1)), c.text) << c.row << "," << c.col;
         }
       }
       return static_cast<int>(IDOK);
