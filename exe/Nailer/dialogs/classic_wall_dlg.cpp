@@ -41,12 +41,13 @@ const UINT kPageIds[CTDQDlg::kPages] = {224, 227, 301, 332, 303, 320};
 const CRect kPageArea(452, 44, 1192, 564);
 // The external-stability page's picture of the block as a gravity wall, above its grid.
 const CRect kWaiBuPicture(452, 48, 920, 248);
-// A count stands in a grid of its own above the list it sizes.
+// Each page's grids stand one under the other in the order of their rows on the
+// page, over its width; a count stands in a grid of its own above the list it sizes.
 const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
-    {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330), CRect()},
-    {CRect(452, 48, 826, 78), CRect(452, 84, 1188, 440), CRect(452, 476, 1188, 560), CRect()},
-    {CRect(452, 48, 826, 78), CRect(452, 84, 1188, 300), CRect(452, 306, 826, 336), CRect(452, 342, 1188, 560)},
-    {CRect(452, 48, 752, 560), CRect(760, 48, 1188, 200), CRect(), CRect()},
+    {CRect(452, 48, 1188, 296), CRect(452, 420, 1188, 560), CRect(452, 304, 1188, 412), CRect()},
+    {CRect(452, 48, 826, 78), CRect(452, 84, 1188, 380), CRect(452, 450, 1188, 560), CRect()},
+    {CRect(452, 48, 826, 78), CRect(452, 84, 1188, 318), CRect(452, 326, 826, 356), CRect(452, 362, 1188, 516)},
+    {CRect(452, 172, 1072, 560), CRect(452, 48, 1072, 160), CRect(), CRect()},
     {CRect(452, 256, 920, 560), CRect(), CRect(), CRect()},
     {CRect(452, 48, 860, 300), CRect(452, 308, 860, 560), CRect(), CRect()}};
 
@@ -296,9 +297,9 @@ LRESULT CTDQPageTuCeng::OnTableUpdate(WPARAM, LPARAM) {
 
 void CTDQPageTuCeng::BuildLayout(CDialogLayout& l) {
   CTDQPage::BuildLayout(l);
-  PlaceOwn(l, CtlKind::Check, IDC_JIAGU, "坑内侧采用人工加固", CRect(452, 448, 700, 472));
+  PlaceOwn(l, CtlKind::Check, IDC_JIAGU, "坑内侧采用人工加固", CRect(452, 420, 700, 444));
   // Below the layers, where the bond column's tip points the engineer.
-  PlaceOwn(l, CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(1008, 446, 1188, 472));
+  PlaceOwn(l, CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(1008, 388, 1188, 414));
 }
 
 void CTDQPageTuCeng::DoDataExchange(CDataExchange* dx) {
@@ -369,7 +370,8 @@ LRESULT CTDQPageNailer::OnTableUpdate(WPARAM, LPARAM) {
 
 void CTDQPageNailer::BuildLayout(CDialogLayout& l) {
   CTDQPage::BuildLayout(l);
-  PlaceOwn(l, CtlKind::Button, IDC_PIPES, "花管", CRect(836, 48, 948, 76));
+  // Under the anchors, at the page's right.
+  PlaceOwn(l, CtlKind::Button, IDC_PIPES, "花管", CRect(972, 524, 1084, 552));
 }
 
 void CTDQPageNailer::OnHuaGuan() {

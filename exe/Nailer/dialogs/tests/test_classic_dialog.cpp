@@ -172,6 +172,40 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// Each page shows its grids and its own controls from the top down in the page's
+// order: the slope lines under the basic values, the search's parameters over the
+// slip circles, the bond reference and the reinforcement box between the layers and
+// the reinforced block, the pipes' button under the anchors.
+TEST_F(ClassicDialog, EachPageStandsItsGridsAndControlsInItsOrderDownThePage) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    auto inDialog = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
+    struct Column {
+      int page;
+      std::vector<CWnd*> downwards;
+    } const columns[] = {
+        {0, {&d.m_pageJiBen.m_tabJiBen, &d.m_pageJiBen.m_tabPoXian, &d.m_pageJiBen.m_tabChaoZai}},
+        {1, {&d.m_pageTuCeng.m_tabTuCengGeShu, &d.m_pageTuCeng.m_tabTuCeng, d.m_pageTuCeng.GetDlgItem(CTDQPageTuCeng::IDC_BOND),
+             d.m_pageTuCeng.GetDlgItem(CTDQPageTuCeng::IDC_JIAGU), &d.m_pageTuCeng.m_tabJiaGu}},
+        {2, {&d.m_pageNailer.m_tabNailerShu, &d.m_pageNailer.m_tabNailer, &d.m_pageNailer.m_tabMaoGanShu, &d.m_pageNailer.m_tabMaoGan,
+             d.m_pageNailer.GetDlgItem(CTDQPageNailer::IDC_PIPES)}},
+        {3, {&d.m_pageNeiBu.m_tabQiTaCanShu, &d.m_pageNeiBu.m_tabYuanHu}},
+        {5, {&d.m_pageQiTa.m_tabAnQuan, &d.m_pageQiTa.m_tabMianCeng}}};
+    const QRect area = inDialog(&d.m_pageJiBen);
+    for (const Column& c : columns) {
+      d.m_tab.UserSelect(c.page);
+      for (size_t i = 0; i < c.downwards.size(); ++i) {
+        ASSERT_NE(c.downwards[i], nullptr) << "page " << c.page << ", item " << i;
+        const QRect r = inDialog(c.downwards[i]);
+        EXPECT_TRUE(area.contains(r)) << "page " << c.page << ", item " << i << " inside the page";
+        if (i > 0) {
+          EXPECT_GT(r.top(), inDialog(c.downwards[i - 1]).bottom()) << "page " << c.page << ", item " << i;
+        }
+      }
+    }
+  });
+}
+
 // An edit on the basic page may change what any page shows, so its table update has
 // the dialog rebuild every page; on any other page the update rebuilds that page alone.
 TEST_F(ClassicDialog, ABasicEditRebuildsEveryPageAndAnyOtherOnlyItsOwn) {
