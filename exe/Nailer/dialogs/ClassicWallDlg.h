@@ -120,7 +120,7 @@ class CTDQPageNeiBu : public CTDQPage {
   void UpdatePageGrids() override;
   CNailerTable* Grid(int slot) override;
   LRESULT OnTableUpdate(WPARAM, LPARAM);
-  CTabNeiBu m_tabNeiBu;
+  CTabYuanHuSlipcal m_tabYuanHu;
   CTabQiTaCanShu m_tabQiTaCanShu;
 };
 
@@ -137,7 +137,7 @@ class CTDQPageWaiBu : public CTDQPage {
   CNailerTable* Grid(int slot) override;
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   CButton m_btnPicture;  // takes no input
-  CTabWaiBu m_tabWaiBu;
+  CTabWaiBuSlipcal m_tabWaiBu;
 };
 
 // "其它": the safety factors over the face layer.
@@ -198,6 +198,12 @@ class CTDQDlg : public CDialog {
   // The menu "辅助功能" over the item's file, results, template library, calculation,
   // displacement, exchange files and return.
   void InstallMenu();
+  // The drawing window over the rectangle of its placeholder.
+  void CreateSketchWnd();
+  // Each page given the wall, made and registered with its title, then added as a tab.
+  void CreatePages();
+  // A tab for `page` after the last, the page over the room under the tabs.
+  void AddPage(const char* title, CTDQPage* page);
   void ShowPage(int page);
   void UpdateAllPages();
   void RedrawSketch();
@@ -205,18 +211,22 @@ class CTDQDlg : public CDialog {
   // The drivers of the two runs; a test may replace the wizard.
   nalc::NailerWizard* m_pWizard = nullptr;
 
-  nalc::CTDQData& m_data;
+  nalc::CTDQData* m_pData;  // the wall edited in place, not owned
   std::string m_strBase;
   CString m_strShuoMing;
   CEnTabCtrl m_tab;
-  // The six pages, and the list of them in the order of their tabs.
+  // The six pages.
   CTDQPageJiBen m_pageJiBen;
   CTDQPageTuCeng m_pageTuCeng;
   CTDQPageNailer m_pageNailer;
   CTDQPageNeiBu m_pageNeiBu;
   CTDQPageWaiBu m_pageWaiBu;
   CTDQPageQiTa m_pageQiTa;
-  std::array<CTDQPage*, kPages> m_pages{&m_pageJiBen, &m_pageTuCeng, &m_pageNailer, &m_pageNeiBu, &m_pageWaiBu, &m_pageQiTa};
+  // The page list: the registered pages in the order of their tabs, each with its tab's title.
+  static constexpr int kMaxPages = 30;
+  std::array<CTDQPage*, kMaxPages> m_pPages{};
+  char m_szTitles[kMaxPages][50]{};
+  int m_nPages = 0;
   std::unique_ptr<CBase_SGT> m_pDxf;  // the drawing the pane shows, outlives the pane
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;  // drawn so far (a redraw the engineer cannot see is still counted)
@@ -227,6 +237,7 @@ class CTDQDlg : public CDialog {
   static int Calculate(nalc::CTDQData& w, nalc::NailerWizard* wizard);
 
  private:
+  void RegisterPage(const char* title, CTDQPage* page);
   int RunDriver();
   // initialDir null: the dialog starts where the preset name points.
   CString AskFile(BOOL open, const char* filter, const char* pattern, const char* defExt, DWORD flags,
@@ -244,17 +255,14 @@ class CHuaGuanDlg : public CDialog {
   void OnCancel() override {}
   BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override;
+  // Every grid of the dialog rebuilds its cells from the wall, in the order they stand.
+  void UpdatePageGrids();
   nalc::CTDQData& m_data;
   CToolTipCtrl m_tip;
   CTabHuaGuanNeiShu m_insideCount;
   CTabHuaGuanWaiShu m_outsideCount;
-  CTabHuaGuan m_inside, m_outside;
-};
-
-// The bond-strength reference's list: every column centred.
-class CBondList : public CEasyTableWnd {
- public:
-  void DrawACell(CDC* pDC, int hang, int lie) override;
+  CTabHuaGuanNei m_inside;
+  CTabHuaGuanWai m_outside;
 };
 
 // The bond-strength reference: the ultimate bond of soil nails by soil kind and state.
@@ -270,7 +278,7 @@ class CDingTuMoZuLiDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
-  CBondList m_table;
+  CListCtrl m_list;
   CString m_strCode, m_strTitle;  // the lines over the list, empty for no table
 };
 

@@ -350,10 +350,23 @@ class CFuHeTDQDlg : public CDialog {
   void ArrangeControls(int cx, int cy);
   // The pages over the room under the tabs.
   void ResizePages();
+  void OnOK() override { OnCalculate(); }
+  void OnCancel() override { OnReturn(); }
   // "计算": the run, then the sketch and the book; closes only after a complete run.
-  void OnOK() override;
+  void OnCalculate();
   // "返回": the item name goes into the wall.
-  void OnCancel() override;
+  void OnReturn();
+  // The dialog on its own, without a parent.
+  virtual BOOL CreateModeless();
+  // The drawing window, the pages and their tabs, and the first sketch.
+  virtual void CreateChildren();
+  // Each page given the wall, then made over its resource.
+  void CreatePages();
+  // The page list and the tabs made again, in the order of the pages.
+  void BuildTabs();
+  void RegisterPage(const char* title, CFuHeTDQPage* page);
+  // A tab for `page` after the last, the page over the room under the tabs.
+  void AddPage(const char* title, CFuHeTDQPage* page);
   void OnReadData();
   void OnSaveData();
   void OnSaveAsTD();
@@ -361,9 +374,12 @@ class CFuHeTDQDlg : public CDialog {
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
+  // The drawing window's mouse notices: this dialog places nothing with the mouse.
+  LRESULT OnDxfMouse(WPARAM, LPARAM) { return 0; }
 
   void ShowPage(int page);
-  void RefreshFromData();
+  // Every visible thing agrees with the wall again (after a read, after a run).
+  virtual void RefreshFromData();
   // The pages are placed again, every grid rebuilt and the sketch redrawn.
   void OnRelayout();
   int RedrawSketch();
@@ -378,17 +394,21 @@ class CFuHeTDQDlg : public CDialog {
   static int WriteResults(const nalc::CFuHeTDQData& d, CRTF* w, nalc::CFuHeTDQResult* r);
 
   nalc::FuHeWizard* m_pWizard = nullptr;  // a test may answer the run's wizard
-  nalc::CFuHeTDQData& m_data;
+  nalc::CFuHeTDQData* m_pData;  // the wall edited in place, not owned
   std::string m_strBase;
   CString m_strName;
   CEnTabCtrl m_tab;
   CxSplitterWnd m_wndSplitter;
-  // The four pages, and the list of them in the order of their tabs.
+  // The four pages.
   CFuHeTDQPageJiBen m_pageJiBen;
   CFuHeTDQPageTuCeng m_pageTuCeng;
   CFuHeTDQPageNailer m_pageNailer;
   CFuHeTDQPageZhengTi m_pageZhengTi;
-  std::array<CFuHeTDQPage*, kPages> m_pages{&m_pageJiBen, &m_pageTuCeng, &m_pageNailer, &m_pageZhengTi};
+  // The page list: the registered pages in the order of their tabs, each with its tab's title.
+  static constexpr int kMaxPages = 30;
+  std::array<CFuHeTDQPage*, kMaxPages> m_pPages{};
+  char m_szTitles[kMaxPages][50]{};
+  int m_nPages = 0;
   std::unique_ptr<CBase_SGT> m_pCanvas;
   CDxfWnd m_dxfWnd;
   int m_nSketches = 0;

@@ -197,16 +197,22 @@ class CTabMaoGan : public CNailerTable {
   int ReSetCellData() override;
 };
 
-// The grouted pipes inside the pit (`inside`) or at the slope top, one row each.
-class CTabHuaGuan : public CNailerTable {
+// The grouted pipes inside the pit, one row each.
+class CTabHuaGuanNei : public CNailerTable {
  public:
-  bool m_bInside = true;
+  int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
+};
+
+// The grouted pipes at the slope top, one row each.
+class CTabHuaGuanWai : public CNailerTable {
+ public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
 // The internal-stability options: slice method, circle and search window.
-class CTabNeiBu : public CNailerTable {
+class CTabYuanHuSlipcal : public CNailerTable {
  public:
   enum Row { kSliceWidth = 11, kCenterStep, kRadiusStep, kRMin, kRMax };
   int ReSetCellData() override;
@@ -227,7 +233,7 @@ class CTabQiTaCanShu : public CNailerTable {
 
 // The nailed block as a gravity wall: the rule, its width and angles, the base, the
 // point of the earth pressure and the two factors.
-class CTabWaiBu : public CNailerTable {
+class CTabWaiBuSlipcal : public CNailerTable {
  public:
   enum Row { kMethod = 1, kWidth, kBeta, kAlfa, kDelta, kMu, kLq, kEaRatio, kEaDepth, kFak, kSlide, kOverturn };
   int ReSetCellData() override;
@@ -236,8 +242,6 @@ class CTabWaiBu : public CNailerTable {
  private:
   float m_fEaDepth = 0;  // shown, derived from the ratio and the wall height
 };
-using CTabWaiBuSlipcal = CTabWaiBu;
-using CTabYuanHuSlipcal = CTabNeiBu;
 
 // The block of artificially reinforced soil inside the pit, one row: width, thickness,
 // unit weights, strength, Poisson ratio and modulus; "---" while the wall has none.

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "dialogs/ClassicWallDlg.h"
 
@@ -51,9 +52,9 @@ const BondTable kBondTables[CDingTuMoZuLiDlg::kTables] = {
     {"表6.8.6.1(广州规范)", "《广州地区建筑基坑支护技术规定》(送审稿)", "土体与锚固体极限摩阻力标准值(表6.8.6-1)",
      {"土的名称", "土的状态", "qsik(kPa)"}, kGz, int(std::size(kGz))}};
 
-// The list shows the texts as the tables were set in a fixed-pitch page: the
-// soil centred in 8 places and the state in 14 (a Chinese character takes two),
-// the range as two numbers of three places.
+// The texts as the tables were set in a fixed-pitch page: the soil centred in 8
+// places and the state in 14 (a Chinese character takes two), the range as two
+// numbers of three places.
 std::string Centred(const char* text, int places) {
   int width = 0;
   for (const char* c = text; *c; ++c)
@@ -70,16 +71,28 @@ std::string AlignedRange(const char* range) {
   return text;
 }
 
-}  // namespace
+struct StoredRow {
+  std::string soil, state, range;
+};
 
-// The texts carry the blanks that set them out in a fixed-pitch page; centred in
-// their columns they stand under their heads as the tables print them.
-void CBondList::DrawACell(CDC* pDC, int hang, int lie) {
-  CRect rc = GetHangLieRect(hang, lie);
-  pDC->FillSolidRect(rc, GetHangLieBkColor(hang, lie));
-  pDC->SetTextColor(GetHangLieTextColor(hang, lie));
-  pDC->DrawText(GetHangLieString(hang, lie), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+// The four tables' texts, set out on the first opening and kept for the rest of the run.
+const std::vector<StoredRow>& StoredTable(int table) {
+  static std::vector<StoredRow> stored[CDingTuMoZuLiDlg::kTables];
+  static bool built = false;
+  if (!built) {
+    for (int t = 0; t < CDingTuMoZuLiDlg::kTables; ++t)
+      for (int i = 0; i < kBondTables[t].count; ++i) {
+        const BondRow& r = kBondTables[t].rows[i];
+        // A soil without a state leaves its cell empty; the interface-bond table keeps
+        // four blanks there.
+        stored[t].push_back({Centred(r.soil, 8), *r.state ? Centred(r.state, 14) : t == 1 ? "    " : "", AlignedRange(r.range)});
+      }
+    built = true;
+  }
+  return stored[table];
 }
+
+}  // namespace
 
 const char* CDingTuMoZuLiDlg::ButtonText(int table) {
   return table >= 0 && table < kTables ? kBondTables[table].button : "";
@@ -91,38 +104,32 @@ void CDingTuMoZuLiDlg::BuildLayout(CDialogLayout& l) {
   l.size = CSize(480, 640);
   l.Place(CtlKind::Static, IDC_CODE, "", CRect(12, 10, 468, 32), SS_CENTER);
   l.Place(CtlKind::Static, IDC_TITLE, "", CRect(12, 34, 468, 56), SS_CENTER);
-  l.Place(CtlKind::Frame, IDC_TABLE, "", CRect(12, 60, 468, 590));
+  l.Place(CtlKind::ListView, IDC_TABLE, "", CRect(12, 60, 468, 590), LVS_REPORT);
   l.Place(CtlKind::Button, IDOK, "OK", CRect(368, 600, 468, 628));
 }
 
 void CDingTuMoZuLiDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_TABLE, m_list);
   DDX_Text(dx, IDC_CODE, m_strCode);
   DDX_Text(dx, IDC_TITLE, m_strTitle);
 }
 
 BOOL CDingTuMoZuLiDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_table.ClearEasyTable();
   // A code without a table shows an empty list and no lines.
   if (m_nTable >= 0 && m_nTable < kTables) {
     const BondTable& t = kBondTables[m_nTable];
+    const std::vector<StoredRow>& rows = StoredTable(m_nTable);
     m_strCode = t.code;
     m_strTitle = t.title;
-    static const int kCols[] = {0, 150, 300, 450, -1};
-    m_table.IniEasyTable(0, 0, kCols, t.heads);
-    for (int i = 0; i < t.count; ++i) {
-      // A soil without a state leaves its cell empty; the interface-bond table keeps
-      // four blanks there.
-      const char* state = t.rows[i].state;
-      const std::string shown = *state ? Centred(state, 14) : m_nTable == 1 ? "    " : "";
-      m_table.AddText(i + 1, 1, "%s", Centred(t.rows[i].soil, 8).c_str());
-      m_table.AddText(i + 1, 2, "%s", shown.c_str());
-      m_table.AddText(i + 1, 3, "%s", AlignedRange(t.rows[i].range).c_str());
+    m_list.DeleteAllItems();
+    for (int c = 0; c < 3; ++c) m_list.InsertColumn(c, t.heads[c], LVCFMT_CENTER, 150);
+    for (int i = 0; i < int(rows.size()); ++i) {
+      m_list.InsertItem(i, rows[size_t(i)].soil.c_str());
+      m_list.SetItemText(i, 1, rows[size_t(i)].state.c_str());
+      m_list.SetItemText(i, 2, rows[size_t(i)].range.c_str());
     }
-    m_table.SetHangNum(t.count);
   }
-  m_table.SetTableState(0);
-  CreateEasyTable(this, &m_table, IDC_TABLE, 5);
   UpdateData(FALSE);
   return TRUE;
 }

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/report_book.h"
@@ -35,18 +36,18 @@ const char kWd1Filter[] = "等厚土层稳定数据文件(*.WD1)|*.WD1||";
 // The wall's own files and the slope file: a name that does not exist is no
 // refusal of the dialog's; the reader that cannot open it tells.
 const DWORD kItemFileFlags = OFN_OVERWRITEPROMPT | CTDQDlg::kShowHelp;
-const char* const kPageNames[CTDQDlg::kPages] = {"基本", "土层", "土钉锚杆", "内部稳定", "外部稳定", "其它"};
 // The pages' resources and the area of the dialog they cover.
 const UINT kPageIds[CTDQDlg::kPages] = {224, 227, 301, 332, 303, 320};
 const CRect kPageArea(452, 44, 1192, 564);
 // The external-stability page's picture of the block as a gravity wall, above its grid.
 const CRect kWaiBuPicture(452, 48, 920, 248);
-// A count stands in a grid of its own above the list it sizes.
+// Each page's grids stand one under the other in the order of their rows on the
+// page, over its width; a count stands in a grid of its own above the list it sizes.
 const CRect kSlotRects[CTDQDlg::kPages][CTDQDlg::kSlots] = {
-    {CRect(452, 48, 772, 330), CRect(452, 338, 1188, 560), CRect(780, 48, 1188, 330), CRect()},
-    {CRect(452, 48, 826, 78), CRect(452, 84, 1188, 440), CRect(452, 476, 1188, 560), CRect()},
-    {CRect(452, 48, 826, 78), CRect(452, 84, 1188, 300), CRect(452, 306, 826, 336), CRect(452, 342, 1188, 560)},
-    {CRect(452, 48, 752, 560), CRect(760, 48, 1188, 200), CRect(), CRect()},
+    {CRect(452, 48, 1188, 296), CRect(452, 420, 1188, 560), CRect(452, 304, 1188, 412), CRect()},
+    {CRect(452, 48, 826, 78), CRect(452, 84, 1188, 380), CRect(452, 450, 1188, 560), CRect()},
+    {CRect(452, 48, 826, 78), CRect(452, 84, 1188, 318), CRect(452, 326, 826, 356), CRect(452, 362, 1188, 516)},
+    {CRect(452, 172, 1072, 560), CRect(452, 48, 1072, 160), CRect(), CRect()},
     {CRect(452, 256, 920, 560), CRect(), CRect(), CRect()},
     {CRect(452, 48, 860, 300), CRect(452, 308, 860, 560), CRect(), CRect()}};
 
@@ -87,7 +88,7 @@ ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 END_MESSAGE_MAP()
 
 CTDQDlg::CTDQDlg(CTDQData& data, const std::string& baseName, CWnd* parent)
-    : CDialog(IDD, parent), m_data(data), m_strBase(baseName) {}
+    : CDialog(IDD, parent), m_pData(&data), m_strBase(baseName) {}
 
 CTDQDlg::~CTDQDlg() = default;
 
@@ -142,42 +143,67 @@ void CTDQDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 CNailerTable* CTDQDlg::PageTable(int page, int slot) {
-  return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? m_pages[size_t(page)]->Grid(slot) : nullptr;
+  return page >= 0 && page < m_nPages && slot >= 0 && slot < kSlots ? m_pPages[size_t(page)]->Grid(slot) : nullptr;
 }
 
 BOOL CTDQDlg::OnInitDialog() {
-  if (!m_strBase.empty()) SetOwnResultNames(m_data, m_strBase.c_str());
-  m_strShuoMing = m_data.m_strName;
+  if (!m_strBase.empty()) SetOwnResultNames(*m_pData, m_strBase.c_str());
   CDialog::OnInitDialog();
   SetWindowText("Nailer(行业标准和专有方法)");
   // Enter outside the grids calculates; a grid's editor keeps Enter for its value.
   SetDefID(IDC_CALC);
   m_tab.SetMinTabWidth(10);
-  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
-  for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
-  // Each tab is a child page over the page area; it hosts its grids. The soil page's
-  // box starts in the wall's state.
-  m_pageTuCeng.m_bRenGongJiaGu = m_data.m_bJiaGu;
-  for (CTDQPage* page : m_pages) {
-    page->m_pData = &m_data;
-    page->CreateOver(this);
-    page->ShowWindow(SW_HIDE);
-  }
+  CreateSketchWnd();
+  CreatePages();
   // The dialog's own controls stand over the pages.
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
   // Last: the bar moves every control down, the pages with them.
   InstallMenu();
-  m_tab.SetCurSel(0);
-  ShowPage(0);
   RedrawSketch();
+  m_strShuoMing = m_pData->m_strName;
+  UpdateData(FALSE);
   return TRUE;
 }
 
+void CTDQDlg::CreateSketchWnd() { CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW); }
+
+void CTDQDlg::CreatePages() {
+  struct {
+    CTDQPage* page;
+    const char* title;
+  } const pages[kPages] = {{&m_pageJiBen, "基本"},     {&m_pageTuCeng, "土层"},     {&m_pageNailer, "土钉锚杆"},
+                           {&m_pageNeiBu, "内部稳定"}, {&m_pageWaiBu, "外部稳定"}, {&m_pageQiTa, "其它"}};
+  // The soil page's box starts in the wall's state.
+  m_pageTuCeng.m_bRenGongJiaGu = m_pData->m_bJiaGu;
+  for (const auto& p : pages) {
+    p.page->m_pData = m_pData;
+    p.page->CreateOver(this);
+    RegisterPage(p.title, p.page);
+  }
+  for (int i = 0; i < m_nPages; ++i) AddPage(m_szTitles[i], m_pPages[size_t(i)]);
+  m_tab.SetCurSel(0);
+  ShowPage(0);
+}
+
+void CTDQDlg::RegisterPage(const char* title, CTDQPage* page) {
+  if (m_nPages >= kMaxPages) return;
+  std::snprintf(m_szTitles[m_nPages], sizeof m_szTitles[m_nPages], "%s", title);
+  m_pPages[size_t(m_nPages++)] = page;
+}
+
+void CTDQDlg::AddPage(const char* title, CTDQPage* page) {
+  m_tab.InsertItem(m_tab.GetItemCount(), title);
+  // The tab control is only its strip here: the page is the dialog's child over the
+  // room under the strip, hidden until its tab is chosen.
+  page->MoveWindow(page->Area(), FALSE);
+  page->ShowWindow(SW_HIDE);
+}
+
 void CTDQDlg::ShowPage(int page) {
-  if (page < 0 || page >= kPages) return;
-  for (int p = 0; p < kPages; ++p) {
-    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (page < 0 || page >= m_nPages) return;
+  for (int p = 0; p < m_nPages; ++p) {
+    m_pPages[size_t(p)]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   }
@@ -188,11 +214,11 @@ void CTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   // The sketch follows the page: the internal-stability page adds a check's circles or
   // search box, the external-stability page the nailed block.
-  m_data.m_nJianTu = page;
+  m_pData->m_nJianTu = page;
   ShowPage(page);
-  if (page >= 0 && page < kPages && m_pages[page]) {
-    m_pages[page]->SetFocus();
-    m_pages[page]->UpdatePageGrids();
+  if (page >= 0 && page < m_nPages) {
+    m_pPages[size_t(page)]->SetFocus();
+    m_pPages[size_t(page)]->UpdatePageGrids();
   }
   RedrawSketch();
   if (result) *result = 0;
@@ -202,10 +228,11 @@ void CTDQDlg::UpdateAllPages() {
   // A wall read from a file brings its own flag: the box must not say otherwise, or its
   // next click would turn the flag the opposite way to what the engineer saw.
   CTDQPageTuCeng& soil = m_pageTuCeng;
-  soil.m_bRenGongJiaGu = m_data.m_bJiaGu;
-  soil.CheckDlgButton(CTDQPageTuCeng::IDC_JIAGU, m_data.m_bJiaGu ? BST_CHECKED : BST_UNCHECKED);
+  soil.m_bRenGongJiaGu = m_pData->m_bJiaGu;
+  soil.CheckDlgButton(CTDQPageTuCeng::IDC_JIAGU, m_pData->m_bJiaGu ? BST_CHECKED : BST_UNCHECKED);
   // 基本, 土层, 土钉锚杆, 其它, then the two stability pages.
-  for (int page : {0, 1, 2, 5, 3, 4}) m_pages[page]->UpdatePageGrids();
+  CTDQPage* const order[] = {&m_pageJiBen, &m_pageTuCeng, &m_pageNailer, &m_pageQiTa, &m_pageNeiBu, &m_pageWaiBu};
+  for (CTDQPage* page : order) page->UpdatePageGrids();
   ShowPage(m_tab.GetCurSel());
 }
 
@@ -270,9 +297,9 @@ LRESULT CTDQPageTuCeng::OnTableUpdate(WPARAM, LPARAM) {
 
 void CTDQPageTuCeng::BuildLayout(CDialogLayout& l) {
   CTDQPage::BuildLayout(l);
-  PlaceOwn(l, CtlKind::Check, IDC_JIAGU, "坑内侧采用人工加固", CRect(452, 448, 700, 472));
+  PlaceOwn(l, CtlKind::Check, IDC_JIAGU, "坑内侧采用人工加固", CRect(452, 420, 700, 444));
   // Below the layers, where the bond column's tip points the engineer.
-  PlaceOwn(l, CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(1008, 446, 1188, 472));
+  PlaceOwn(l, CtlKind::Button, IDC_BOND, "钉土摩阻力参数表", CRect(1008, 388, 1188, 414));
 }
 
 void CTDQPageTuCeng::DoDataExchange(CDataExchange* dx) {
@@ -343,7 +370,8 @@ LRESULT CTDQPageNailer::OnTableUpdate(WPARAM, LPARAM) {
 
 void CTDQPageNailer::BuildLayout(CDialogLayout& l) {
   CTDQPage::BuildLayout(l);
-  PlaceOwn(l, CtlKind::Button, IDC_PIPES, "花管", CRect(836, 48, 948, 76));
+  // Under the anchors, at the page's right.
+  PlaceOwn(l, CtlKind::Button, IDC_PIPES, "花管", CRect(972, 524, 1084, 552));
 }
 
 void CTDQPageNailer::OnHuaGuan() {
@@ -361,13 +389,13 @@ END_MESSAGE_MAP()
 CTDQPageNeiBu::CTDQPageNeiBu() : CTDQPage(kPageIds[3], kPageArea) { HostGrids(3); }
 
 CNailerTable* CTDQPageNeiBu::Grid(int slot) {
-  CNailerTable* const grids[] = {&m_tabNeiBu, &m_tabQiTaCanShu};
+  CNailerTable* const grids[] = {&m_tabYuanHu, &m_tabQiTaCanShu};
   return slot >= 0 && slot < int(std::size(grids)) ? grids[slot] : nullptr;
 }
 
 void CTDQPageNeiBu::UpdatePageGrids() {
   m_tabQiTaCanShu.UpdateTable();
-  m_tabNeiBu.UpdateTable();
+  m_tabYuanHu.UpdateTable();
 }
 
 LRESULT CTDQPageNeiBu::OnTableUpdate(WPARAM, LPARAM) {
@@ -443,15 +471,16 @@ LRESULT CTDQDlg::OnSketchUpdate(WPARAM, LPARAM) {
 }
 
 void CTDQDlg::RedrawSketch() {
-  // The pane keeps the old drawing until the new one is complete.
+  m_dxfWnd.SetDxf(nullptr);
+  m_pDxf.reset();
   auto sketch = std::make_unique<CBase_SGT>();
   sketch->New_MemDxf();
   sketch->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   sketch->Write_Tables();
   sketch->SetCurStyle("HZ");
-  m_data.Calculate_PoDianZuoBiao();
-  m_data.Calculate_NailerZuoBiao();
-  DrawSketch(*sketch, m_data);
+  m_pData->Calculate_PoDianZuoBiao();
+  m_pData->Calculate_NailerZuoBiao();
+  DrawSketch(*sketch, *m_pData);
   m_dxfWnd.SetDxf(sketch.get());
   m_pDxf = std::move(sketch);
   ++m_nSketches;
@@ -460,7 +489,7 @@ void CTDQDlg::RedrawSketch() {
 
 void CTDQDlg::OnReturn() {
   if (!UpdateData(TRUE)) return;
-  m_data.m_strName = m_strShuoMing;
+  m_pData->m_strName = m_strShuoMing;
   EndDialog(IDOK);
 }
 
@@ -476,13 +505,13 @@ void CTDQDlg::OnReadData() {
   CString path = AskFile(TRUE, kTdFilter, "*.TD", nullptr, kItemFileFlags, G_strWorkPath);
   if (path.IsEmpty()) return;
   std::string p = path.GetString();
-  if (!m_data.LoadData(p.data())) {
+  if (!m_pData->LoadData(p.data())) {
     Warn("数据文件读不出 : " + path);
     return;
   }
   // Whatever file it came from, the item keeps its own result files.
-  SetOwnResultNames(m_data, m_strBase.c_str());
-  m_strShuoMing = m_data.m_strName;
+  SetOwnResultNames(*m_pData, m_strBase.c_str());
+  m_strShuoMing = m_pData->m_strName;
   UpdateData(FALSE);
   UpdateAllPages();
   RedrawSketch();
@@ -493,26 +522,26 @@ void CTDQDlg::OnSaveData() {
   if (!UpdateData(TRUE)) return;
   CString path = AskFile(FALSE, kTdFilter, "*.TD", nullptr, kItemFileFlags, G_strWorkPath);
   if (path.IsEmpty()) return;
-  m_data.m_strName = m_strShuoMing;
+  m_pData->m_strName = m_strShuoMing;
   std::string p = path.GetString();
-  const int saved = m_data.SaveData(p.data());
-  SetOwnResultNames(m_data, m_strBase.c_str());
+  const int saved = m_pData->SaveData(p.data());
+  SetOwnResultNames(*m_pData, m_strBase.c_str());
   if (!saved) {
     Warn("数据文件写不进 : " + path);
     return;
   }
-  m_data.CopyModelFiles(CStringFormat("%s%s.TD", G_strWorkPath.GetString(), m_data.GetFileName().GetString()), p.data());
+  m_pData->CopyModelFiles(CStringFormat("%s%s.TD", G_strWorkPath.GetString(), m_pData->GetFileName().GetString()), p.data());
   SetWindowText(path);
 }
 
 void CTDQDlg::OnViewReport() {
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pData->GetRtfFileName(0));
   EndDialog(IDOK);
 }
 
 void CTDQDlg::OnAddTemplate() {
   if (!UpdateData(TRUE)) return;
-  m_data.m_strName = m_strShuoMing;
+  m_pData->m_strName = m_strShuoMing;
   // The library belongs to the main frame; a dialog on its own has none.
   if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(1);
 }
@@ -537,7 +566,7 @@ int CTDQDlg::RunDriver() {
   int ok = 0;
   {
     WaitCursor wait;
-    ok = Calculate(m_data, wizard);
+    ok = Calculate(*m_pData, wizard);
   }
   if (calc) calc->EnableWindow(TRUE);
   return ok;
@@ -548,25 +577,25 @@ void CTDQDlg::OnCalculate() {
   if (RefuseValuesBeyondLimits(this)) return;
   if (!UpdateData(TRUE)) return;
   // Then what the wall's structure can have (a nail below the pit bottom), its field named.
-  if (const CString why = FirstImpossibleInput(nalc::ClassicLimits(m_data)); !why.IsEmpty()) {
+  if (const CString why = FirstImpossibleInput(nalc::ClassicLimits(*m_pData)); !why.IsEmpty()) {
     AfxMessageBox(why, MB_OK | MB_ICONWARNING);
     return;
   }
-  m_data.m_strName = m_strShuoMing;
+  m_pData->m_strName = m_strShuoMing;
   CRefusalWatch refusal;
   const int ok = RunDriver();
   if (ok < 0) AfxMessageBox("计算书写不进工作目录!", MB_OK | MB_ICONWARNING);
   if (ok == 0) refusal.Tell();
   if (ok != 1) return;
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
+  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pData->GetRtfFileName(0));
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_pData->GetDxfFileName(0));
   EndDialog(0);
 }
 
 void CTDQDlg::OnReadKova() {
   CString path = AskFile(TRUE, kDydFilter, G_strWorkPath + "*.DYD", "DYD", OFN_OVERWRITEPROMPT, nullptr);
   if (path.IsEmpty()) return;
-  if (!Read_kova(m_data, path)) {
+  if (!Read_kova(*m_pData, path)) {
     Warn("基坑数据文件读不出 : " + path);
     return;
   }
@@ -577,26 +606,26 @@ void CTDQDlg::OnReadKova() {
 void CTDQDlg::OnWriteKova() {
   CString path = AskFile(FALSE, kDydFilter, G_strWorkPath + "*.DYD", "DYD", OFN_OVERWRITEPROMPT, nullptr);
   if (path.IsEmpty()) return;
-  if (!Write_kova(m_data, path)) Warn("基坑数据文件写不进 : " + path);
+  if (!Write_kova(*m_pData, path)) Warn("基坑数据文件写不进 : " + path);
 }
 
 void CTDQDlg::OnWriteSlipcal() {
   CString path = AskFile(FALSE, kWd1Filter, "*.WD1", nullptr, kItemFileFlags, G_strWorkPath);
   if (path.IsEmpty()) return;
   UpdateData(TRUE);
-  if (!Write_Slipcal(m_data, path)) Warn("边坡稳定数据文件写不进 : " + path);
+  if (!Write_Slipcal(*m_pData, path)) Warn("边坡稳定数据文件写不进 : " + path);
 }
 
 void CTDQDlg::OnFemDisplacement() {
   // The check tells its reason in the calculation log, which may be out of
   // sight behind a modal dialog: the box repeats it.
   const size_t before = MessageLog().size();
-  if (m_data.ValidateData() != 0) {
+  if (m_pData->ValidateData() != 0) {
     const std::vector<JsMessage> log = MessageLog();
     Warn(log.size() > before ? log.back().text : CString("数据检查未通过!"));
     return;
   }
-  CWeiYiDlg dlg(m_data, this);
+  CWeiYiDlg dlg(*m_pData, this);
   dlg.DoModal();
   // Its parameters are the wall's too; none of them is in the sketch, which keeps
   // the engineer's zoom.
@@ -617,7 +646,6 @@ void CHuaGuanDlg::BuildLayout(CDialogLayout& l) {
 BOOL CHuaGuanDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_insideCount.m_pData = m_inside.m_pData = m_outsideCount.m_pData = m_outside.m_pData = &m_data;
-  m_outside.m_bInside = false;
   CreateEasyTable(this, &m_insideCount, IDC_INSIDE_COUNT, 5);
   CreateEasyTable(this, &m_inside, IDC_INSIDE, 5);
   CreateEasyTable(this, &m_outsideCount, IDC_OUTSIDE_COUNT, 5);
@@ -637,13 +665,17 @@ BOOL CHuaGuanDlg::PreTranslateMessage(MSG* msg) {
 LRESULT CHuaGuanDlg::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
   // A count edit shows or hides rows of its list.
   if (message == nailer_tables::kTableUpdate) {
-    m_insideCount.UpdateTable();
-    m_inside.UpdateTable();
-    m_outsideCount.UpdateTable();
-    m_outside.UpdateTable();
+    UpdatePageGrids();
     return 0;
   }
   return CDialog::WindowProc(message, wp, lp);
+}
+
+void CHuaGuanDlg::UpdatePageGrids() {
+  m_insideCount.UpdateTable();
+  m_inside.UpdateTable();
+  m_outsideCount.UpdateTable();
+  m_outside.UpdateTable();
 }
 
 LRESULT CTDQPageNailer::OnTableNote(WPARAM wp, LPARAM lp) {

@@ -41,7 +41,6 @@ void CloseRowAt(int count, int at, Rows*... rows) {
 }
 
 const char kExt[] = "FHTD";
-const char* const kPageNames[CFuHeTDQDlg::kPages] = {"基本信息", "土层信息", "土钉和锚杆", "整体稳定"};
 // The pages' resources and the area of the dialog they cover.
 const UINT kPageIds[CFuHeTDQDlg::kPages] = {352, 353, 354, 355};
 const CRect kPageArea(452, 44, 1192, 564);
@@ -1068,18 +1067,19 @@ BEGIN_MESSAGE_MAP(CFuHeTDQDlg, CDialog)
 ON_COMMAND(CFuHeTDQDlg::IDC_READ, OnReadData)
 ON_COMMAND(CFuHeTDQDlg::IDC_SAVE, OnSaveData)
 ON_COMMAND(CFuHeTDQDlg::IDC_SAVE_TD, OnSaveAsTD)
-ON_COMMAND(CFuHeTDQDlg::ID_CALCULATE, OnOK)
+ON_COMMAND(CFuHeTDQDlg::ID_CALCULATE, OnCalculate)
 ON_COMMAND(CFuHeTDQDlg::IDC_TEMPLATE, OnAddTemplate)
-ON_COMMAND(CFuHeTDQDlg::ID_RETURN, OnCancel)
+ON_COMMAND(CFuHeTDQDlg::ID_RETURN, OnReturn)
 ON_NOTIFY(TCN_SELCHANGE, CFuHeTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
+ON_MESSAGE(WM_DXFWND_MOUSE, OnDxfMouse)
 ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
 ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CFuHeTDQDlg::CFuHeTDQDlg(CFuHeTDQData& data, const std::string& baseName, CWnd* parent)
-    : CDialog(IDD, parent), m_data(data), m_strBase(baseName) {}
+    : CDialog(IDD, parent), m_pData(&data), m_strBase(baseName) {}
 
 CFuHeTDQDlg::~CFuHeTDQDlg() = default;
 
@@ -1117,8 +1117,9 @@ void CFuHeTDQDlg::ResizePages() {
   const CRect strip = framework::ChildRect(*this, m_tab);
   int bottom = strip.bottom + 1;
   if (CWnd* g = GetDlgItem(IDC_GROUP); g && g->m_hWnd) bottom = std::max(bottom, framework::ChildRect(*this, *g).top - 4);
-  for (auto& page : m_pages)
-    if (page && page->m_hWnd)
+  if (m_nPages < 1) return;
+  for (int i = 0; i < m_nPages; ++i)
+    if (CFuHeTDQPage* page = m_pPages[size_t(i)]; page->m_hWnd)
       page->MoveWindow(CRect(strip.left + 2, strip.bottom + 2, std::max(strip.left + 3, strip.right - 2), std::max(strip.bottom + 3, bottom)));
 }
 
@@ -1127,6 +1128,7 @@ void CFuHeTDQDlg::OnSize(UINT type, int cx, int cy) {
   ArrangeControls(cx, cy);
   if (m_wndSplitter.m_hWnd) m_wndSplitter.RecalcLayout();
   OnRelayout();
+  ResizePages();
 }
 
 BOOL CFuHeTDQDlg::OnMouseWheel(UINT flags, short delta, CPoint pt) {
@@ -1140,22 +1142,15 @@ void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 CNailerTable* CFuHeTDQDlg::PageTable(int page, int slot) {
-  return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? m_pages[size_t(page)]->Grid(slot) : nullptr;
+  return page >= 0 && page < m_nPages && slot >= 0 && slot < kSlots ? m_pPages[size_t(page)]->Grid(slot) : nullptr;
 }
 
 BOOL CFuHeTDQDlg::OnInitDialog() {
-  if (!m_strBase.empty()) SetOwnResultNames(m_data, m_strBase.c_str());
-  m_strName = m_data.m_strName;
+  if (!m_strBase.empty()) SetOwnResultNames(*m_pData, m_strBase.c_str());
+  m_strName = m_pData->m_strName;
   CDialog::OnInitDialog();
   SetWindowText("复合土钉墙(GB50739-2011)");
-  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
-  for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
-  // Each tab is a child page over the page area; it hosts its grids.
-  for (CFuHeTDQPage* page : m_pages) {
-    page->m_pData = &m_data;
-    page->CreateOver(this);
-    page->ShowWindow(SW_HIDE);
-  }
+  CreateChildren();
   // The page's own buttons stand over the pages.
   for (CWnd* c : GetChildren())
     if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
@@ -1169,7 +1164,6 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
                    {"返回", ID_RETURN}}}});
   // Set once every child stands: the bar moves them all down together.
   SetMenu(&menu);
-  m_tab.SetMinTabWidth(70);
   m_wndSplitter.BindWithControl(this, IDC_SPLITTER);
   m_wndSplitter.SetMinWidth(50, 240);
   m_wndSplitter.AttachAsLeftPane(IDC_SKETCH);
@@ -1181,16 +1175,60 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
   GetClientRect(&client);
   ArrangeControls(client.Width(), client.Height());
   m_wndSplitter.RecalcLayout();
-  m_tab.SetCurSel(0);
-  ShowPage(0);
-  RedrawSketch();
+  OnRelayout();
+  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+  if (m_hWnd) m_hWnd->setCursor(Qt::ArrowCursor);
   return TRUE;
 }
 
+BOOL CFuHeTDQDlg::CreateModeless() { return Create(nullptr); }
+
+void CFuHeTDQDlg::CreateChildren() {
+  m_tab.SetMinTabWidth(70);
+  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, 5);
+  CreatePages();
+  BuildTabs();
+  RedrawSketch();
+}
+
+void CFuHeTDQDlg::CreatePages() {
+  CFuHeTDQPage* const pages[] = {&m_pageJiBen, &m_pageTuCeng, &m_pageNailer, &m_pageZhengTi};
+  for (CFuHeTDQPage* page : pages) page->m_pData = m_pData;
+  for (CFuHeTDQPage* page : pages) page->CreateOver(this);
+}
+
+void CFuHeTDQDlg::BuildTabs() {
+  for (int i = 0; i < m_nPages; ++i) m_pPages[size_t(i)]->ShowWindow(SW_HIDE);
+  m_tab.DeleteAllItems();
+  m_pPages.fill(nullptr);
+  m_nPages = 0;
+  RegisterPage("基本信息", &m_pageJiBen);
+  RegisterPage("土层信息", &m_pageTuCeng);
+  RegisterPage("土钉和锚杆", &m_pageNailer);
+  RegisterPage("整体稳定", &m_pageZhengTi);
+  for (int i = 0; i < m_nPages; ++i) AddPage(m_szTitles[i], m_pPages[size_t(i)]);
+  m_tab.SetCurSel(0);
+  ShowPage(0);
+}
+
+void CFuHeTDQDlg::RegisterPage(const char* title, CFuHeTDQPage* page) {
+  if (m_nPages >= kMaxPages) return;
+  std::snprintf(m_szTitles[m_nPages], sizeof m_szTitles[m_nPages], "%s", title);
+  m_pPages[size_t(m_nPages++)] = page;
+}
+
+void CFuHeTDQDlg::AddPage(const char* title, CFuHeTDQPage* page) {
+  m_tab.InsertItem(m_tab.GetItemCount(), title);
+  // The tab control is only its strip here: the page is the dialog's child over the
+  // room under the strip (ResizePages keeps it there), hidden until its tab is chosen.
+  page->MoveWindow(page->Area(), FALSE);
+  page->ShowWindow(SW_HIDE);
+}
+
 void CFuHeTDQDlg::ShowPage(int page) {
-  if (page < 0 || page >= kPages) return;
-  for (int p = 0; p < kPages; ++p) {
-    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (page < 0 || page >= m_nPages) return;
+  for (int p = 0; p < m_nPages; ++p) {
+    m_pPages[size_t(p)]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
     for (int slot = 0; slot < kSlots; ++slot)
       if (CNailerTable* t = PageTable(p, slot)) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
   }
@@ -1200,7 +1238,7 @@ void CFuHeTDQDlg::ShowPage(int page) {
 void CFuHeTDQDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   ShowPage(page);
-  if (page >= 0 && page < kPages && m_pages[size_t(page)]) m_pages[size_t(page)]->SetFocus();
+  if (page >= 0 && page < m_nPages) m_pPages[size_t(page)]->SetFocus();
   RedrawSketch();
   OnRelayout();
   if (result) *result = 0;
@@ -1214,8 +1252,10 @@ LRESULT CFuHeTDQDlg::OnTableUpdate(WPARAM, LPARAM) {
 void CFuHeTDQDlg::OnRelayout() {
   if (m_dxfWnd.m_hWnd) MoveWndToBtn(IDC_SKETCH, this, &m_dxfWnd);
   ResizePages();
-  for (auto& page : m_pages)
-    if (page) page->RelayoutPage();
+  ResizePages();
+  for (CFuHeTDQPage* page : {static_cast<CFuHeTDQPage*>(&m_pageJiBen), static_cast<CFuHeTDQPage*>(&m_pageTuCeng),
+                             static_cast<CFuHeTDQPage*>(&m_pageNailer), static_cast<CFuHeTDQPage*>(&m_pageZhengTi)})
+    page->RelayoutPage();
   RedrawSketch();
 }
 
@@ -1225,36 +1265,42 @@ LRESULT CFuHeTDQDlg::OnSketchUpdate(WPARAM, LPARAM) {
 }
 
 int CFuHeTDQDlg::RedrawSketch() {
+  m_dxfWnd.SetDxf(nullptr);
+  m_pCanvas.reset();
   auto canvas = std::make_unique<CBase_SGT>();
   canvas->New_MemDxf();
   canvas->Write_Tables();
   canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   canvas->SetCurStyle("HZ");
   canvas->SetCurColor(7);
-  m_data.Calculate_PoDianZuoBiao();
-  m_data.Calculate_NailerZuoBiao();
+  m_pData->Calculate_PoDianZuoBiao();
+  m_pData->Calculate_NailerZuoBiao();
   // The same sketch the calculation writes: sizes, layer table, loads, face layer, curtain,
   // micro-piles and walings, so what the engineer edits is what the book will show.
-  Draw_FuHeJianTu(*canvas, m_data);
-  m_dxfWnd.SetDxf(canvas.get());
+  Draw_FuHeJianTu(*canvas, *m_pData);
   m_pCanvas = std::move(canvas);
   ++m_nSketches;
-  if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
+  if (m_dxfWnd.m_hWnd) {
+    m_dxfWnd.SetDxf(m_pCanvas.get());
+    m_dxfWnd.All();
+  }
   return 1;
 }
 
 void CFuHeTDQDlg::RefreshFromData() {
-  m_strName = m_data.m_strName;
+  m_strName = m_pData->m_strName;
   UpdateData(FALSE);
-  for (auto& page : m_pages)
-    if (page) page->UpdatePageGrids();
+  for (CFuHeTDQPage* page : {static_cast<CFuHeTDQPage*>(&m_pageJiBen), static_cast<CFuHeTDQPage*>(&m_pageTuCeng),
+                             static_cast<CFuHeTDQPage*>(&m_pageNailer), static_cast<CFuHeTDQPage*>(&m_pageZhengTi)})
+    page->UpdatePageGrids();
   ShowPage(m_tab.GetCurSel());
+  ResizePages();
   RedrawSketch();
 }
 
-void CFuHeTDQDlg::OnCancel() {
+void CFuHeTDQDlg::OnReturn() {
   UpdateData(TRUE);
-  m_data.m_strName = m_strName;
+  m_pData->m_strName = m_strName;
   EndDialog(IDCANCEL);
 }
 
@@ -1265,14 +1311,16 @@ void CFuHeTDQDlg::OnReadData() {
   const int answer = int(dlg.DoModal());
   if (answer == IDOK) {
     std::string p = dlg.GetPathName().GetString();
-    if (m_data.LoadData(p.data())) {
-      SetOwnResultNames(m_data, m_strBase.c_str());
+    if (m_pData->LoadData(p.data())) {
+      SetOwnResultNames(*m_pData, m_strBase.c_str());
       RefreshFromData();
+      OnRelayout();
+      RedrawSketch();
     } else {
       AfxMessageBox(("数据文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
     }
   }
-  SetOwnResultNames(m_data, m_strBase.c_str());
+  SetOwnResultNames(*m_pData, m_strBase.c_str());
   if (chdir(G_strWorkPath) != 0) {
     // The work folder is gone; the next file dialog starts where it can.
   }
@@ -1281,17 +1329,15 @@ void CFuHeTDQDlg::OnReadData() {
 void CFuHeTDQDlg::OnSaveData() {
   // Leaving a grid ends the edit open in it, so the file holds what was typed.
   m_dxfWnd.SetFocus();
-  UpdateData(TRUE);
   CFileDialog dlg(FALSE, nullptr, "*.FHTD", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, Filter(), this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (dlg.DoModal() == IDOK) {
     CString path = dlg.GetPathName();
     ConfirmFileExt(path, kExt);
-    m_data.m_strName = m_strName;
     std::string p = path.GetString();
-    if (!m_data.SaveData(p.data())) AfxMessageBox(("数据文件写不进 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+    if (!m_pData->SaveData(p.data())) AfxMessageBox(("数据文件写不进 : " + p).c_str(), MB_OK | MB_ICONWARNING);
   }
-  SetOwnResultNames(m_data, m_strBase.c_str());
+  SetOwnResultNames(*m_pData, m_strBase.c_str());
 }
 
 void CFuHeTDQDlg::OnSaveAsTD() {
@@ -1303,39 +1349,39 @@ void CFuHeTDQDlg::OnSaveAsTD() {
   ConfirmFileExt(path, "TD");
   // The classic layout of the same wall, written from a copy: writing names the
   // written file the wall's own, and the item keeps its file.
-  CFuHeTDQData classic = m_data;
+  CFuHeTDQData classic = *m_pData;
   std::string p = path.GetString();
   if (!classic.SaveData_TD(p.data())) AfxMessageBox(("数据文件写不进 : " + p).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void CFuHeTDQDlg::OnAddTemplate() {
   if (!UpdateData(TRUE)) return;
-  m_data.m_strName = m_strName;
+  m_pData->m_strName = m_strName;
   if (CMainFrame* frame = GetMainFrame()) frame->AddToTemplateLibrary(0);
 }
 
-void CFuHeTDQDlg::OnOK() {
+void CFuHeTDQDlg::OnCalculate() {
   // A value no cell would take (one read from a file) is refused before anything runs.
   if (RefuseValuesBeyondLimits(this)) return;
   if (!UpdateData(TRUE)) return;
   // Then what the wall's structure can have (a nail below the pit bottom), its field named.
-  if (const CString why = FirstImpossibleInput(nalc::CompositeLimits(m_data)); !why.IsEmpty()) {
+  if (const CString why = FirstImpossibleInput(nalc::CompositeLimits(*m_pData)); !why.IsEmpty()) {
     AfxMessageBox(why, MB_OK | MB_ICONWARNING);
     return;
   }
-  m_data.m_strName = m_strName;
+  m_pData->m_strName = m_strName;
   m_nLastRun = 0;
   CWnd* buttons[] = {GetDlgItem(IDOK), GetDlgItem(IDCANCEL)};
   for (CWnd* b : buttons)
     if (b) b->EnableWindow(FALSE);
-  SetOwnResultNames(m_data, m_strBase.c_str());
+  SetOwnResultNames(*m_pData, m_strBase.c_str());
   CFuHeWizardDlgs dialogs(this);
   FuHeWizard* wizard = m_pWizard ? m_pWizard : &dialogs;
   int ok = 0;
   CRefusalWatch refusal;
   {
     WaitCursor wait;
-    ok = Calculate(m_data, wizard);
+    ok = Calculate(*m_pData, wizard);
   }
   // Designed lengths and bars show in the pages whatever the outcome.
   RefreshFromData();
@@ -1346,10 +1392,10 @@ void CFuHeTDQDlg::OnOK() {
     if (b) b->EnableWindow(TRUE);
   if (m_nLastRun) {
     // The item opens showing its book, as the classic wall's does.
-    if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
+    if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pData->GetRtfFileName(0));
+    if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_pData->GetDxfFileName(0));
     UpdateData(TRUE);
-    m_data.m_strName = m_strName;
+    m_pData->m_strName = m_strName;
     EndDialog(IDOK);
   }
 }

@@ -528,42 +528,57 @@ int CTabMaoGan::ReSetCellData() {
 
 // ---- grouted pipes -----------------------------------------------------------------------------------------
 
-int CTabHuaGuan::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pData) return 1;
-  CTDQData& w = *m_pData;
-  int& count = m_bInside ? w.m_nHuaGuanInNum : w.m_nHuaGuanTopNum;
-  CHuaGuan* pipes = m_bInside ? w.m_HuaGuanIn : w.m_HuaGuanTop;
+namespace {
+// Both pipe lists show a pipe row the same way; only the tension's places differ.
+void AddPipeRows(CNailerTable& t, int count, CHuaGuan* pipes, const char* tensionFormat) {
   static const int kCols[] = {0, 40, 120, 200, 270, 350, 430, 500, 580, -1};
   static const char* const kTitles[] = {"序号", "横向间距(m)", "纵向间距(m)", "入射角(°)", "钻孔直径(mm)", "有效长度(m)", "发挥系数", "抗拉力(kN)"};
-  IniEasyTable(0, 0, kCols, kTitles);
+  t.IniEasyTable(0, 0, kCols, kTitles);
   for (int i = 0; i < count; ++i) {
     CHuaGuan& g = pipes[i];
     const int r = i + 1;
-    AddText(r, 1, "%d", i + 1);
-    Limited(AddFloat(r, 2, &g.m_fSpaceH), kAboveZero, kNoUpper);
-    Limited(AddFloat(r, 3, &g.m_fSpaceL), kAboveZero, kNoUpper);
+    t.AddText(r, 1, "%d", i + 1);
+    Limited(t.AddFloat(r, 2, &g.m_fSpaceH), kAboveZero, kNoUpper);
+    Limited(t.AddFloat(r, 3, &g.m_fSpaceL), kAboveZero, kNoUpper);
     // A pipe may lean either way, but never lie along the ground.
-    Limited(AddFloat(r, 4, &g.m_fAngle, "%.1f"), kAboveZero, std::nextafter(180.0f, 0.0f));
-    Limited(AddInt(r, 5, &g.m_nHoleDia), 1, kNoUpper);
-    Limited(AddFloat(r, 6, &g.m_fLength), kAboveZero, kNoUpper);
-    Limited(AddFloat(r, 7, &g.m_fXiShu, "%.2f"), 0, kNoUpper);
-    Limited(AddFloat(r, 8, &g.m_fTy, m_bInside ? "%.2f" : "%.1f"), kAboveZero, kNoUpper)->SetTiShi("花管的抗拉强度。花管所提供的抗拉力不超过此值！");
+    Limited(t.AddFloat(r, 4, &g.m_fAngle, "%.1f"), kAboveZero, std::nextafter(180.0f, 0.0f));
+    Limited(t.AddInt(r, 5, &g.m_nHoleDia), 1, kNoUpper);
+    Limited(t.AddFloat(r, 6, &g.m_fLength), kAboveZero, kNoUpper);
+    Limited(t.AddFloat(r, 7, &g.m_fXiShu, "%.2f"), 0, kNoUpper);
+    Limited(t.AddFloat(r, 8, &g.m_fTy, tensionFormat), kAboveZero, kNoUpper)->SetTiShi("花管的抗拉强度。花管所提供的抗拉力不超过此值！");
   }
-  SetHangNum(count);
+  t.SetHangNum(count);
+}
+}  // namespace
+
+int CTabHuaGuanNei::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  AddPipeRows(*this, m_pData->m_nHuaGuanInNum, m_pData->m_HuaGuanIn, "%.2f");
   return 1;
 }
 
-void CTabHuaGuan::AfterDataChange(int, int) {
-  // The pipe dialog rebuilds its grids after a pipe at the top; the wall dialog
-  // behind it redraws the sketch.
-  if (!m_bInside) Send(nailer_tables::kTableUpdate);
+void CTabHuaGuanNei::AfterDataChange(int, int) {
+  // The wall dialog behind the pipe dialog redraws the sketch; no other grid shows these pipes.
+  Send(nailer_tables::kSketchUpdate, 0, 0, true);
+}
+
+int CTabHuaGuanWai::ReSetCellData() {
+  ClearEasyTable();
+  if (!m_pData) return 1;
+  AddPipeRows(*this, m_pData->m_nHuaGuanTopNum, m_pData->m_HuaGuanTop, "%.1f");
+  return 1;
+}
+
+void CTabHuaGuanWai::AfterDataChange(int, int) {
+  // The pipe dialog rebuilds its grids; the wall dialog behind it redraws the sketch.
+  Send(nailer_tables::kTableUpdate);
   Send(nailer_tables::kSketchUpdate, 0, 0, true);
 }
 
 // ---- internal stability ----------------------------------------------------------------------------------
 
-int CTabNeiBu::ReSetCellData() {
+int CTabYuanHuSlipcal::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
@@ -630,7 +645,7 @@ int CTabNeiBu::ReSetCellData() {
   return 1;
 }
 
-void CTabNeiBu::AfterDataChange(int hang, int lie) {
+void CTabYuanHuSlipcal::AfterDataChange(int hang, int lie) {
   CTDQData& w = *m_pData;
   switch (hang) {
     case kSliceWidth: w.m_fSliceWidth = std::clamp(w.m_fSliceWidth, 0.01f, 10.0f); break;
@@ -662,7 +677,7 @@ void CTabNeiBu::AfterDataChange(int hang, int lie) {
 
 // ---- external stability ------------------------------------------------------------------------------------
 
-int CTabWaiBu::ReSetCellData() {
+int CTabWaiBuSlipcal::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
@@ -704,7 +719,7 @@ int CTabWaiBu::ReSetCellData() {
   return 1;
 }
 
-void CTabWaiBu::AfterDataChange(int, int) { Notify(true); }
+void CTabWaiBuSlipcal::AfterDataChange(int, int) { Notify(true); }
 
 // ---- reinforced soil in the pit ---------------------------------------------------------------------------
 

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <QImage>
 #include <QLabel>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <set>
 #include <QWidget>
@@ -124,6 +126,16 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
     ASSERT_EQ(d.m_tab.GetItemCount(), 6);
     const char* names[] = {"基本", "土层", "土钉锚杆", "内部稳定", "外部稳定", "其它"};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(S(d.m_tab.GetItemText(i)), names[i]);
+    // The page list holds the pages in the order they were made, each with its tab's title.
+    ASSERT_EQ(d.m_nPages, 6);
+    const CTDQPage* made[] = {&d.m_pageJiBen, &d.m_pageTuCeng, &d.m_pageNailer, &d.m_pageNeiBu, &d.m_pageWaiBu, &d.m_pageQiTa};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(d.m_pPages[size_t(i)], made[i]) << i;
+      EXPECT_STREQ(d.m_szTitles[i], names[i]);
+      EXPECT_EQ(d.m_pPages[size_t(i)]->m_pData, &wall) << i;
+    }
+    EXPECT_EQ(d.m_pPages[6], nullptr);
+    EXPECT_EQ(d.m_pData, &wall);
     EXPECT_EQ(S(d.m_pageJiBen.m_tabJiBen.Text(CTabJiBenCanShu::kTarget, 2)), "设计");
     EXPECT_FALSE(d.m_pageJiBen.m_tabJiBen.m_hWnd->isHidden());
     EXPECT_TRUE(d.m_pageTuCeng.m_tabTuCeng.m_hWnd->isHidden());
@@ -131,7 +143,7 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
     const std::pair<CNailerTable*, int> placed[] = {
         {&d.m_pageJiBen.m_tabJiBen, 1018},     {&d.m_pageJiBen.m_tabPoXian, 1104},  {&d.m_pageJiBen.m_tabChaoZai, 1105},    {&d.m_pageTuCeng.m_tabTuCengGeShu, 1103},
         {&d.m_pageTuCeng.m_tabTuCeng, 1104},    {&d.m_pageTuCeng.m_tabJiaGu, 1105},   {&d.m_pageNailer.m_tabNailerShu, 1103},  {&d.m_pageNailer.m_tabNailer, 1104},
-        {&d.m_pageNailer.m_tabMaoGanShu, 1019}, {&d.m_pageNailer.m_tabMaoGan, 1105},  {&d.m_pageNeiBu.m_tabQiTaCanShu, 1104}, {&d.m_pageNeiBu.m_tabNeiBu, 1019},
+        {&d.m_pageNailer.m_tabMaoGanShu, 1019}, {&d.m_pageNailer.m_tabMaoGan, 1105},  {&d.m_pageNeiBu.m_tabQiTaCanShu, 1104}, {&d.m_pageNeiBu.m_tabYuanHu, 1019},
         {&d.m_pageWaiBu.m_tabWaiBu, 1018},     {&d.m_pageQiTa.m_tabAnQuan, 1018},  {&d.m_pageQiTa.m_tabMianCeng, 1105}};
     for (const auto& [grid, id] : placed) EXPECT_EQ(grid->GetDlgCtrlID(), id);
     const int before = d.m_nSketches;
@@ -160,6 +172,40 @@ TEST_F(ClassicDialog, OpensOnTheBasicPageAndTheTabsShowTheirGrids) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// Each page shows its grids and its own controls from the top down in the page's
+// order: the slope lines under the basic values, the search's parameters over the
+// slip circles, the bond reference and the reinforcement box between the layers and
+// the reinforced block, the pipes' button under the anchors.
+TEST_F(ClassicDialog, EachPageStandsItsGridsAndControlsInItsOrderDownThePage) {
+  nalc::CTDQData wall;
+  Run(wall, [&](CTDQDlg& d) {
+    auto inDialog = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
+    struct Column {
+      int page;
+      std::vector<CWnd*> downwards;
+    } const columns[] = {
+        {0, {&d.m_pageJiBen.m_tabJiBen, &d.m_pageJiBen.m_tabPoXian, &d.m_pageJiBen.m_tabChaoZai}},
+        {1, {&d.m_pageTuCeng.m_tabTuCengGeShu, &d.m_pageTuCeng.m_tabTuCeng, d.m_pageTuCeng.GetDlgItem(CTDQPageTuCeng::IDC_BOND),
+             d.m_pageTuCeng.GetDlgItem(CTDQPageTuCeng::IDC_JIAGU), &d.m_pageTuCeng.m_tabJiaGu}},
+        {2, {&d.m_pageNailer.m_tabNailerShu, &d.m_pageNailer.m_tabNailer, &d.m_pageNailer.m_tabMaoGanShu, &d.m_pageNailer.m_tabMaoGan,
+             d.m_pageNailer.GetDlgItem(CTDQPageNailer::IDC_PIPES)}},
+        {3, {&d.m_pageNeiBu.m_tabQiTaCanShu, &d.m_pageNeiBu.m_tabYuanHu}},
+        {5, {&d.m_pageQiTa.m_tabAnQuan, &d.m_pageQiTa.m_tabMianCeng}}};
+    const QRect area = inDialog(&d.m_pageJiBen);
+    for (const Column& c : columns) {
+      d.m_tab.UserSelect(c.page);
+      for (size_t i = 0; i < c.downwards.size(); ++i) {
+        ASSERT_NE(c.downwards[i], nullptr) << "page " << c.page << ", item " << i;
+        const QRect r = inDialog(c.downwards[i]);
+        EXPECT_TRUE(area.contains(r)) << "page " << c.page << ", item " << i << " inside the page";
+        if (i > 0) {
+          EXPECT_GT(r.top(), inDialog(c.downwards[i - 1]).bottom()) << "page " << c.page << ", item " << i;
+        }
+      }
+    }
+  });
+}
+
 // An edit on the basic page may change what any page shows, so its table update has
 // the dialog rebuild every page; on any other page the update rebuilds that page alone.
 TEST_F(ClassicDialog, ABasicEditRebuildsEveryPageAndAnyOtherOnlyItsOwn) {
@@ -179,18 +225,18 @@ TEST_F(ClassicDialog, ABasicEditRebuildsEveryPageAndAnyOtherOnlyItsOwn) {
       for (const Probe& q : probes) q.poke();
       std::vector<int> rows;
       for (const Probe& q : probes) rows.push_back(q.grid->GetHangNum());
-      d.m_pages[size_t(p.page)]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      d.m_pPages[size_t(p.page)]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
       for (size_t i = 0; i < std::size(probes); ++i) {
         const bool rebuilt = p.page == 0 || probes[i].page == p.page;
         EXPECT_EQ(probes[i].grid->GetHangNum() != rows[i], rebuilt) << "grid of page " << probes[i].page;
       }
       // Bring every grid back to the wall before the next page's update.
-      d.m_pages[0]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      d.m_pPages[0]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
     }
     // The soil page's update keeps the bond reference with the code.
     d.m_tab.UserSelect(1);
     wall.m_nMethod = 5;
-    d.m_pages[1]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+    d.m_pPages[1]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
     EXPECT_TRUE(d.m_pageTuCeng.GetDlgItem(CTDQPageTuCeng::IDC_BOND)->m_hWnd->isHidden());
   });
 }
@@ -215,7 +261,7 @@ TEST_F(ClassicDialog, ChoosingATabTakesTheValueStillBeingTyped) {
     EXPECT_FALSE(d.m_pageJiBen.m_tabJiBen.IsEditing());
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 12.0f);
     QWidget* focus = QApplication::focusWidget();
-    EXPECT_TRUE(d.m_pages[1]->m_hWnd == focus || d.m_pages[1]->m_hWnd->isAncestorOf(focus));
+    EXPECT_TRUE(d.m_pPages[1]->m_hWnd == focus || d.m_pPages[1]->m_hWnd->isAncestorOf(focus));
   });
 }
 
@@ -489,55 +535,72 @@ TEST_F(ClassicDialog, CountEditsChangeTheRowsAndDashedCellsRefuseInput) {
     EXPECT_FLOAT_EQ(wall.m_fPileTopDepth, 3.0f);
     EXPECT_FLOAT_EQ(wall.GetNailerQiangDepth(), 3.0f);
     // Given-centre rows apply only to the ways that use them; the radius range cannot turn over.
-    EXPECT_EQ(S(d.m_pageNeiBu.m_tabNeiBu.Text(4, 2)), "---");
-    d.m_pageNeiBu.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[2]);
-    EXPECT_NE(S(d.m_pageNeiBu.m_tabNeiBu.Text(4, 2)), "---");
-    EXPECT_EQ(S(d.m_pageNeiBu.m_tabNeiBu.Text(14, 2)), "---");
-    d.m_pageNeiBu.m_tabNeiBu.DealChangeData(1, 2, nalc::G_strJsType[3]);
-    EXPECT_EQ(S(d.m_pageNeiBu.m_tabNeiBu.Text(6, 2)), "---") << "no radius for a given centre alone";
+    EXPECT_EQ(S(d.m_pageNeiBu.m_tabYuanHu.Text(4, 2)), "---");
+    d.m_pageNeiBu.m_tabYuanHu.DealChangeData(1, 2, nalc::G_strJsType[2]);
+    EXPECT_NE(S(d.m_pageNeiBu.m_tabYuanHu.Text(4, 2)), "---");
+    EXPECT_EQ(S(d.m_pageNeiBu.m_tabYuanHu.Text(14, 2)), "---");
+    d.m_pageNeiBu.m_tabYuanHu.DealChangeData(1, 2, nalc::G_strJsType[3]);
+    EXPECT_EQ(S(d.m_pageNeiBu.m_tabYuanHu.Text(6, 2)), "---") << "no radius for a given centre alone";
     // Each end of the radius range is brought into 0.1..200; an end that would pass
     // the other is refused and both stay.
     for (auto [row, text, rmin, rmax] : {std::tuple{15, "500", 1.0f, 200.0f}, {15, "8", 1.0f, 8.0f}, {14, "10", 1.0f, 8.0f},
                                          {14, "0.05", 0.1f, 8.0f}, {14, "5", 5.0f, 8.0f}, {15, "-4", 5.0f, 8.0f},
                                          {14, "300", 5.0f, 8.0f}}) {
-      d.m_pageNeiBu.m_tabNeiBu.DealChangeData(row, 2, text);
+      d.m_pageNeiBu.m_tabYuanHu.DealChangeData(row, 2, text);
       EXPECT_FLOAT_EQ(wall.m_fRMin, rmin) << text;
       EXPECT_FLOAT_EQ(wall.m_fRMax, rmax) << text;
       char shown[32];
       std::snprintf(shown, sizeof shown, "%.3f", double(rmin));
-      EXPECT_EQ(S(d.m_pageNeiBu.m_tabNeiBu.Text(14, 2)), shown) << "the cell shows what was kept, " << text;
+      EXPECT_EQ(S(d.m_pageNeiBu.m_tabYuanHu.Text(14, 2)), shown) << "the cell shows what was kept, " << text;
     }
     for (auto [row, text, field, kept] :
-         {std::tuple{CTabNeiBu::kSliceWidth, "0", &wall.m_fSliceWidth, 0.01f}, {CTabNeiBu::kSliceWidth, "12", &wall.m_fSliceWidth, 10.0f},
-          {CTabNeiBu::kRadiusStep, "0.01", &wall.m_fRadiusStep, 0.05f}, {CTabNeiBu::kRadiusStep, "0.3", &wall.m_fRadiusStep, 0.3f}}) {
-      d.m_pageNeiBu.m_tabNeiBu.DealChangeData(row, 2, text);
+         {std::tuple{CTabYuanHuSlipcal::kSliceWidth, "0", &wall.m_fSliceWidth, 0.01f}, {CTabYuanHuSlipcal::kSliceWidth, "12", &wall.m_fSliceWidth, 10.0f},
+          {CTabYuanHuSlipcal::kRadiusStep, "0.01", &wall.m_fRadiusStep, 0.05f}, {CTabYuanHuSlipcal::kRadiusStep, "0.3", &wall.m_fRadiusStep, 0.3f}}) {
+      d.m_pageNeiBu.m_tabYuanHu.DealChangeData(row, 2, text);
       EXPECT_FLOAT_EQ(*field, kept) << row << " typed " << text;
     }
-    d.m_pageNeiBu.m_tabNeiBu.DealChangeData(CTabNeiBu::kSliceWidth, 2, "wide");
+    d.m_pageNeiBu.m_tabYuanHu.DealChangeData(CTabYuanHuSlipcal::kSliceWidth, 2, "wide");
     EXPECT_FLOAT_EQ(wall.m_fSliceWidth, 10.0f) << "letters are refused, not brought into range";
   });
 }
 
 TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
-  for (auto [table, rows] : {std::pair{0, 22}, {1, 9}, {2, 10}, {3, 20}, {4, 0}}) {
+  // Table 0 twice: a second opening shows each row once.
+  for (auto [table, rows] : {std::pair{0, 22}, {1, 9}, {2, 10}, {3, 20}, {4, 0}, {0, 22}}) {
     SetModalHook([&](CDialog& d) {
       auto& b = dynamic_cast<CDingTuMoZuLiDlg&>(d);
-      EXPECT_EQ(b.m_table.GetHangNum(), rows) << table;
+      auto* view = qobject_cast<QTreeWidget*>(b.m_list.m_hWnd);
+      EXPECT_NE(view, nullptr) << "a list view, not a grid of cells";
+      if (!view) return static_cast<int>(IDOK);
+      EXPECT_EQ(b.m_list.GetItemCount(), rows) << table;
+      // Three centred columns of 150 pixels under their heads; none without a table.
+      const char* const heads[][3] = {{"土的名称", "土的状态", "qsik(kPa)"}, {"土层种类", "土的状态", "τ(kPa)"},
+                                      {"土层种类", "土的状态", "qs值(kPa)"}, {"土的名称", "土的状态", "qsik(kPa)"}};
+      EXPECT_EQ(b.m_list.GetColumnCount(), rows > 0 ? 3 : 0) << table;
+      for (int col = 0; col < b.m_list.GetColumnCount(); ++col) {
+        EXPECT_EQ(S(b.m_list.GetColumnHeading(col)), heads[table][col]);
+        EXPECT_EQ(b.m_list.GetColumnWidth(col), 150);
+        EXPECT_EQ(b.m_list.GetColumnFormat(col), LVCFMT_CENTER);
+      }
       // Every column's texts stand centred under their heads: the ink of a range starts
-      // well inside its cell, not at its left edge.
+      // well inside its column, not at its left edge.
       if (rows > 0) {
-        const QImage shot = b.m_table.m_hWnd->grab().toImage();
-        for (int col : {1, 3}) {
-          const CRect cell = b.m_table.GetHangLieRect(1, col);
-          int first = cell.right;
-          for (int x = cell.left + 2; x < cell.right - 2 && first == cell.right; ++x)
-            for (int y = cell.top + 2; y < cell.bottom - 2; ++y)
+        b.m_hWnd->resize(b.m_hWnd->size());
+        view->show();
+        QApplication::processEvents();
+        const QImage shot = view->viewport()->grab().toImage();
+        for (int col : {0, 2}) {
+          const QRect cell = view->visualItemRect(view->topLevelItem(0)).intersected(
+              QRect(view->header()->sectionViewportPosition(col), 0, view->header()->sectionSize(col), shot.height()));
+          int first = cell.right();
+          for (int x = cell.left() + 2; x < cell.right() - 2 && first == cell.right(); ++x)
+            for (int y = cell.top() + 2; y < cell.bottom() - 2; ++y)
               if (qGray(shot.pixel(x, y)) < 128) {
                 first = x;
                 break;
               }
-          EXPECT_GT(first - cell.left, 20) << "table " << table << ", column " << col;
-          EXPECT_LT(first, cell.right) << "table " << table << ", column " << col << " shows no text";
+          EXPECT_GT(first - cell.left(), 20) << "table " << table << ", column " << col;
+          EXPECT_LT(first, cell.right()) << "table " << table << ", column " << col << " shows no text";
         }
       }
       // The code and the table's name stand centred over the list.
@@ -566,7 +629,7 @@ TEST_F(ClassicDialog, BondTablesAndTheAnchorCalculator) {
                          {2, 10, 2, "     密实     "}};
       for (const Cell& c : cells) {
         if (c.table == table) {
-          EXPECT_EQ(S(b.m_table.GetHangLieString(c.row, c.col)), c.text) << c.row << "," << c.col;
+          EXPECT_EQ(S(b.m_list.GetItemText(c.row - 1, c.col - 1)), c.text) << c.row << "," << c.col;
         }
       }
       return static_cast<int>(IDOK);
@@ -853,7 +916,7 @@ TEST_F(ClassicDialog, TheMenuHoldsTheItemsCommands) {
     // The bar takes room over the whole dialog: the tab strip stays clear of the pages.
     const QRect tabs = d.GetDlgItem(CTDQDlg::IDC_TAB)->m_hWnd->geometry();
     EXPECT_GE(tabs.top(), bar->geometry().bottom());
-    for (int p = 0; p < CTDQDlg::kPages; ++p) EXPECT_GT(d.m_pages[p]->m_hWnd->geometry().top(), tabs.bottom()) << p;
+    for (int p = 0; p < CTDQDlg::kPages; ++p) EXPECT_GT(d.m_pPages[p]->m_hWnd->geometry().top(), tabs.bottom()) << p;
     d.SetDlgItemText(CTDQDlg::IDC_NAME, "菜单返回");
     Choose(d, CTDQDlg::IDC_RETURN);
   });
@@ -999,12 +1062,12 @@ TEST_F(ClassicDialog, EachPageHoldsItsGridsAndRelaysItsKeysToItsTip) {
         {&d.m_pageJiBen.m_tabJiBen, &d.m_pageJiBen.m_tabChaoZai, &d.m_pageJiBen.m_tabPoXian},
         {&d.m_pageTuCeng.m_tabTuCengGeShu, &d.m_pageTuCeng.m_tabTuCeng, &d.m_pageTuCeng.m_tabJiaGu},
         {&d.m_pageNailer.m_tabNailerShu, &d.m_pageNailer.m_tabNailer, &d.m_pageNailer.m_tabMaoGanShu, &d.m_pageNailer.m_tabMaoGan},
-        {&d.m_pageNeiBu.m_tabNeiBu, &d.m_pageNeiBu.m_tabQiTaCanShu},
+        {&d.m_pageNeiBu.m_tabYuanHu, &d.m_pageNeiBu.m_tabQiTaCanShu},
         {&d.m_pageWaiBu.m_tabWaiBu},
         {&d.m_pageQiTa.m_tabAnQuan, &d.m_pageQiTa.m_tabMianCeng}};
     for (int p = 0; p < CTDQDlg::kPages; ++p) {
       SCOPED_TRACE(p);
-      CTDQPage& page = *d.m_pages[size_t(p)];
+      CTDQPage& page = *d.m_pPages[size_t(p)];
       for (CNailerTable* g : grids[size_t(p)]) {
         EXPECT_EQ(g->GetParent(), &page) << "a page's grid is made on the page";
         EXPECT_EQ(g->m_pData, &wall);
@@ -1017,10 +1080,10 @@ TEST_F(ClassicDialog, EachPageHoldsItsGridsAndRelaysItsKeysToItsTip) {
       grid->setFocus();
       QApplication::processEvents();
       std::vector<int> before;
-      for (CTDQPage* q : d.m_pages) before.push_back(q->m_tip.RelayedCount());
+      for (int q = 0; q < d.m_nPages; ++q) before.push_back(d.m_pPages[size_t(q)]->m_tip.RelayedCount());
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : grid, Qt::Key_Right);
       for (int q = 0; q < CTDQDlg::kPages; ++q)
-        EXPECT_EQ(d.m_pages[size_t(q)]->m_tip.RelayedCount() - before[size_t(q)], q == p ? 1 : 0) << "tip of page " << q;
+        EXPECT_EQ(d.m_pPages[size_t(q)]->m_tip.RelayedCount() - before[size_t(q)], q == p ? 1 : 0) << "tip of page " << q;
       const MSG& key = page.m_tip.LastRelayed();
       EXPECT_EQ(key.message, UINT(WM_KEYDOWN));
       EXPECT_TRUE(key.hwnd == grid || grid->isAncestorOf(key.hwnd));
@@ -1577,7 +1640,7 @@ TEST_F(ClassicDialog, TheSoilPageCarriesTheReinforcementBoxAndTheBondReference) 
       SCOPED_TRACE(c.method);
       // The grid offers the later methods; the older codes come with files read.
       wall.m_nMethod = c.method;
-      d.m_pages[0]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      d.m_pPages[0]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
       EXPECT_EQ(S(bond->GetWindowText()), c.caption);
       EXPECT_EQ(bond->m_hWnd->isHidden(), !*c.caption);
       EXPECT_EQ(bond->IsWindowEnabled(), BOOL(*c.caption != 0));
@@ -1637,10 +1700,10 @@ TEST(ClassicGridTips, EachCellTellsWhatItHolds) {
   CTabMaoGan anchors;
   CTabHuaGuanNeiShu insideCount;
   CTabHuaGuanWaiShu outsideCount;
-  CTabHuaGuan inside, outside;
-  outside.m_bInside = false;
+  CTabHuaGuanNei inside;
+  CTabHuaGuanWai outside;
   CTabAnQuanXiShu factors;
-  CTabNeiBu stability;
+  CTabYuanHuSlipcal stability;
   const std::initializer_list<CNailerTable*> grids = {&layerCount, &soil,         &nailCount,    &nails,
                                                       &anchorCount, &anchors,     &insideCount,  &outsideCount,
                                                       &inside,      &outside,     &factors,      &stability};
@@ -1722,7 +1785,7 @@ TEST_P(StabilityAndFaceGrids, EditsStayWithinTheirLimits) {
   nalc::CTDQData w;
   w.m_fCutDepth = 3, w.m_fCutStep = 1;
   CTabQiTaCanShu search;
-  CTabWaiBu external;
+  CTabWaiBuSlipcal external;
   CTabMianCeng face;
   CNailerTable* grids[] = {&search, &external, &face};
   CNailerTable& g = *grids[c.grid];
@@ -1740,11 +1803,11 @@ INSTANTIATE_TEST_SUITE_P(
         GridEdit{"\"是\" searches with the nails", 0, CTabQiTaCanShu::kReinforced, "是", [](auto& w) { return w.m_bJiaJin; }, 0},
         GridEdit{"CECS keeps its own reduction", 0, CTabQiTaCanShu::kZheJian, "0.8", [](auto& w) { return w.m_fZheJian13; }, 0.8},
         GridEdit{"total stresses", 0, CTabQiTaCanShu::kWater, "有效应力法", [](auto& w) { return w.m_nZongYingLi; }, 0},
-        GridEdit{"a toe distance of the whole width", 1, CTabWaiBu::kLq, "10", [](auto& w) { return w.m_fLq; }, 0},
-        GridEdit{"a toe distance under the block", 1, CTabWaiBu::kLq, "2.5", [](auto& w) { return w.m_fLq; }, 2.5},
-        GridEdit{"a back angle below 30°", 1, CTabWaiBu::kAlfa, "20", [](auto& w) { return w.m_fQiangAlfa; }, 90},
-        GridEdit{"a base friction of 0.95", 1, CTabWaiBu::kMu, "0.95", [](auto& w) { return w.m_fMuBase; }, 0.3f},
-        GridEdit{"the depth of Ea is derived", 1, CTabWaiBu::kEaDepth, "3", [](auto& w) { return w.m_fEaRatio; }, 0.66f},
+        GridEdit{"a toe distance of the whole width", 1, CTabWaiBuSlipcal::kLq, "10", [](auto& w) { return w.m_fLq; }, 0},
+        GridEdit{"a toe distance under the block", 1, CTabWaiBuSlipcal::kLq, "2.5", [](auto& w) { return w.m_fLq; }, 2.5},
+        GridEdit{"a back angle below 30°", 1, CTabWaiBuSlipcal::kAlfa, "20", [](auto& w) { return w.m_fQiangAlfa; }, 90},
+        GridEdit{"a base friction of 0.95", 1, CTabWaiBuSlipcal::kMu, "0.95", [](auto& w) { return w.m_fMuBase; }, 0.3f},
+        GridEdit{"the depth of Ea is derived", 1, CTabWaiBuSlipcal::kEaDepth, "3", [](auto& w) { return w.m_fEaRatio; }, 0.66f},
         GridEdit{"a face of 40 mm", 2, CTabMianCeng::kThickness, "40", [](auto& w) { return w.m_nMianCengHd; }, 100},
         GridEdit{"a face of 600 mm", 2, CTabMianCeng::kThickness, "600", [](auto& w) { return w.m_nMianCengHd; }, 100},
         GridEdit{"a face of 300 mm", 2, CTabMianCeng::kThickness, "300", [](auto& w) { return w.m_nMianCengHd; }, 300},
@@ -1755,15 +1818,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StabilityAndFaceGrids, RowsFollowTheRuleAndTheWater) {
   nalc::CTDQData w;
-  CTabWaiBu external;
+  CTabWaiBuSlipcal external;
   external.m_pData = &w;
   external.ReSetCellData();
-  EXPECT_EQ(S(external.Text(CTabWaiBu::kSlide, 1)), "抗滑移安全系数");
-  EXPECT_FALSE(external.CanEdit(CTabWaiBu::kEaDepth, 2));
-  EXPECT_EQ(S(external.Text(CTabWaiBu::kEaDepth, 2)), "6.600") << "0.66 of the 10 m wall";
-  external.DealChangeData(CTabWaiBu::kMethod, 2, nalc::G_strWBWDFangFa[1]);
+  EXPECT_EQ(S(external.Text(CTabWaiBuSlipcal::kSlide, 1)), "抗滑移安全系数");
+  EXPECT_FALSE(external.CanEdit(CTabWaiBuSlipcal::kEaDepth, 2));
+  EXPECT_EQ(S(external.Text(CTabWaiBuSlipcal::kEaDepth, 2)), "6.600") << "0.66 of the 10 m wall";
+  external.DealChangeData(CTabWaiBuSlipcal::kMethod, 2, nalc::G_strWBWDFangFa[1]);
   external.ReSetCellData();
-  EXPECT_EQ(S(external.Text(CTabWaiBu::kSlide, 1)), "抗滑移抗力分项系数");
+  EXPECT_EQ(S(external.Text(CTabWaiBuSlipcal::kSlide, 1)), "抗滑移抗力分项系数");
   CTabQiTaCanShu search;
   search.m_pData = &w;
   w.m_nMethod = 5;
@@ -1823,7 +1886,7 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
       {"face bars", 7, CTabMianCeng::kBarsH, 2, "d8@150", {{T, 0, 0, "page"}}},
       {"face factor", 7, CTabMianCeng::kFactor, 2, "1.3", {{T, 0, 0, "page"}}},
       {"a factor", 8, 1, 2, "1.1", {{T, 0, 0, "page"}}},
-      {"gravity-wall beta", 9, CTabWaiBu::kBeta, 2, "10", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
+      {"gravity-wall beta", 9, CTabWaiBuSlipcal::kBeta, 2, "10", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
       {"surcharge type", 15, 1, 2, "局部均布",
        {{nailer_tables::kLoadTypeChanged, 0, 0, "page"}, {T, 0, 0, "page"}, {K, 0, 0, "page"}}},
       {"surcharge value", 15, 1, 3, "25", {{T, 0, 0, "page"}, {K, 0, 0, "page"}}},
@@ -1841,8 +1904,8 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
     CTabTuCeng layers;
     CTabNailer nails;
     CTabMaoGan anchors;
-    CTabHuaGuan inside, top;
-    top.m_bInside = false;
+    CTabHuaGuanNei inside;
+    CTabHuaGuanWai top;
     CTabQiTaCanShu search;
     CTabYuanHuSlipcal circle;
     CTabMianCeng face;
@@ -1946,7 +2009,7 @@ TEST(SoilLayerGrid, CaptionsAndAFrictionShortOfARightAngle) {
 TEST(PipeGrids, AMobilisationAboveOneAndAnyLeanShortOfTheGroundAreTaken) {
   nalc::CTDQData w;
   w.m_nHuaGuanInNum = 1;
-  CTabHuaGuan g;
+  CTabHuaGuanNei g;
   g.m_pData = &w;
   g.ReSetCellData();
   g.DealChangeData(1, 7, "1.2");
@@ -2079,8 +2142,8 @@ TEST(ClassicGridRanges, OnlyWhatNoWallCanHaveIsRefused) {
       {3, 1, 3, "0", blockWeight, fresh.m_JiaGuTu.m_fGama},
       {3, 1, 7, "0.5", blockRatio, fresh.m_JiaGuTu.m_fMu},
       {3, 1, 7, "0.005", blockRatio, 0.005},
-      {4, CTabWaiBu::kSlide, 2, "150", slide, 150},
-      {4, CTabWaiBu::kSlide, 2, "0", slide, fresh.m_fKs},
+      {4, CTabWaiBuSlipcal::kSlide, 2, "150", slide, 150},
+      {4, CTabWaiBuSlipcal::kSlide, 2, "0", slide, fresh.m_fKs},
       {5, 1, 2, "0", gama0, fresh.m_fGama0},
       {5, 1, 2, "1.1", gama0, 1.1},
       {6, 6, 2, "2e5", radius, 2e5},
@@ -2091,11 +2154,11 @@ TEST(ClassicGridRanges, OnlyWhatNoWallCanHaveIsRefused) {
     w.m_nNailerNum = 1, w.m_nHuaGuanInNum = 1, w.m_bJiaGu = 1, w.m_bSheJi = 0, w.m_nMethod = 0, w.m_nJsType = 2;
     CTabTuCeng layerGrid;
     CTabNailer nailGrid;
-    CTabHuaGuan pipeGrid;
+    CTabHuaGuanNei pipeGrid;
     CTabRenGongJiaGu soilGrid;
-    CTabWaiBu gravityGrid;
+    CTabWaiBuSlipcal gravityGrid;
     CTabAnQuanXiShu factorGrid;
-    CTabNeiBu circleGrid;
+    CTabYuanHuSlipcal circleGrid;
     CNailerTable* grids[] = {&layerGrid, &nailGrid, &pipeGrid, &soilGrid, &gravityGrid, &factorGrid, &circleGrid};
     CNailerTable& g = *grids[c.grid];
     g.m_pData = &w;

@@ -104,12 +104,35 @@ TEST_F(CompositeDialog, OpensWithFourTabsAndItsOwnGrid) {
     ASSERT_EQ(d.m_tab.GetItemCount(), 4);
     const char* names[] = {"基本信息", "土层信息", "土钉和锚杆", "整体稳定"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(S(d.m_tab.GetItemText(i)), names[i]);
+    // The page list holds the pages in their tabs' order with the tabs' titles; made again,
+    // it holds them once each.
+    const CFuHeTDQPage* made[] = {&d.m_pageJiBen, &d.m_pageTuCeng, &d.m_pageNailer, &d.m_pageZhengTi};
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_EQ(d.m_nPages, 4);
+      ASSERT_EQ(d.m_tab.GetItemCount(), 4);
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(d.m_pPages[size_t(i)], made[i]) << i;
+        EXPECT_STREQ(d.m_szTitles[i], names[i]);
+        EXPECT_EQ(d.m_pPages[size_t(i)]->m_pData, &wall);
+      }
+      EXPECT_EQ(d.m_pPages[4], nullptr);
+      EXPECT_EQ(d.m_tab.GetCurSel(), 0);
+      EXPECT_FALSE(d.m_pageJiBen.m_hWnd->isHidden());
+      EXPECT_TRUE(d.m_pageZhengTi.m_hWnd->isHidden());
+      d.m_tab.UserSelect(3);
+      d.BuildTabs();
+    }
+    EXPECT_EQ(d.m_pData, &wall);
+    // The drawing window's mouse notices are taken and change nothing.
+    const int drawn = d.m_nSketches;
+    EXPECT_EQ(d.SendMessage(WM_DXFWND_MOUSE, DXFWND_LBUTTONDOWN, 0), 0);
+    EXPECT_EQ(d.m_nSketches, drawn);
     const int before = d.m_nSketches;
     d.m_tab.UserSelect(3);
     EXPECT_GT(d.m_nSketches, before);
     // The stability page holds its two grids and no other.
     std::vector<CWnd*> grids;
-    for (CWnd* c : d.m_pages[3]->GetChildren())
+    for (CWnd* c : d.m_pPages[3]->GetChildren())
       if (dynamic_cast<CNailerTable*>(c)) grids.push_back(c);
     EXPECT_EQ(grids, (std::vector<CWnd*>{&d.m_pageZhengTi.m_tabYuanHu, &d.m_pageZhengTi.m_tabZheJian}));
     EXPECT_FALSE(d.m_pageZhengTi.m_tabZheJian.m_hWnd->isHidden());
@@ -190,7 +213,8 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
     for (const auto& [grid, id] : placed) EXPECT_EQ(grid->GetDlgCtrlID(), id);
     // A page makes its grids in the order of their numbers, which is the order the
     // keyboard's focus takes through them.
-    for (const auto& page : d.m_pages) {
+    for (int i = 0; i < d.m_nPages; ++i) {
+      CFuHeTDQPage* page = d.m_pPages[size_t(i)];
       std::vector<int> made;
       for (QWidget* w : page->m_hWnd->findChildren<QWidget*>())
         for (const auto& [grid, id] : placed)
@@ -199,7 +223,7 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
     }
     for (const Probe& p : probes) {
       SCOPED_TRACE(p.page);
-      CFuHeTDQPage& page = *d.m_pages[size_t(p.page)];
+      CFuHeTDQPage& page = *d.m_pPages[size_t(p.page)];
       EXPECT_EQ(page.m_pData, &wall) << "each page holds the wall it hands its grids";
       std::string shown = p.seen();
       p.poke();
@@ -210,7 +234,7 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
       shown = p.seen();
       p.poke();
       // Another page's update leaves this grid as it stood.
-      d.m_pages[size_t((p.page + 1) % 4)]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
+      d.m_pPages[size_t((p.page + 1) % 4)]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
       EXPECT_EQ(p.seen(), shown);
       page.SendMessage(nailer_tables::kTableUpdate, 0, 0);
       EXPECT_NE(p.seen(), shown);
@@ -237,7 +261,7 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
 TEST_F(CompositeDialog, TheNailPagesWorkConditionButtonOpensTheConditions) {
   nalc::CFuHeTDQData wall;
   Run(wall, [&](CFuHeTDQDlg& d) {
-    auto* page = dynamic_cast<CFuHeTDQPageNailer*>(d.m_pages[2]);
+    auto* page = dynamic_cast<CFuHeTDQPageNailer*>(d.m_pPages[2]);
     ASSERT_NE(page, nullptr);
     d.m_tab.UserSelect(2);
     const std::pair<int, const char*> buttons[] = {{1237, "花管"}, {1245, "工况"}};
@@ -324,14 +348,14 @@ TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
       EXPECT_LT(ok.right(), cancel.left());
       EXPECT_GE(group.right() - cancel.right(), 40) << "the buttons stand right, with their gaps";
       for (int p = 0; p < CFuHeTDQDlg::kPages; ++p) {
-        const QRect page = at(d.m_pages[size_t(p)]);
+        const QRect page = at(d.m_pPages[size_t(p)]);
         EXPECT_GT(page.top(), tab.bottom());
         EXPECT_LT(page.bottom(), group.top());
         EXPECT_EQ(page.width(), tab.width() - 4);
       }
       // The basic page's grids, top to bottom, each over the page's width.
-      const QRect page = d.m_pages[0]->m_hWnd->rect();
-      auto in = [&](int p, CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pages[size_t(p)]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
+      const QRect page = d.m_pPages[0]->m_hWnd->rect();
+      auto in = [&](int p, CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pPages[size_t(p)]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
       const QRect basic = in(0, &d.m_pageJiBen.m_tabJiBen), lines = in(0, &d.m_pageJiBen.m_tabPoXian), loads = in(0, &d.m_pageJiBen.m_tabChaoZai);
       EXPECT_LT(basic.bottom(), lines.top());
       EXPECT_LT(lines.bottom(), loads.top());
@@ -345,7 +369,7 @@ TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
     }
     d.m_tab.UserSelect(3);
     QApplication::processEvents();
-    auto in = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pages[3]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
+    auto in = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pPages[3]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
     EXPECT_EQ(in(&d.m_pageZhengTi.m_tabZheJian).height(), 180) << "the reduction factors keep their height";
     EXPECT_LT(in(&d.m_pageZhengTi.m_tabYuanHu).bottom(), in(&d.m_pageZhengTi.m_tabZheJian).top());
     EXPECT_GT(in(&d.m_pageZhengTi.m_tabYuanHu).height(), 180) << "the circular-slip options take the rest";
@@ -360,7 +384,7 @@ TEST_F(CompositeDialog, TheNailPageStandsEachCountOverItsRows) {
   Run(wall, [&](CFuHeTDQDlg& d) {
     d.m_tab.UserSelect(2);
     QApplication::processEvents();
-    auto in = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pages[2]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
+    auto in = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(d.m_pPages[2]->m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
     const QRect nailCount = in(&d.m_pageNailer.m_tabNailerShu), nails = in(&d.m_pageNailer.m_tabNailer), anchorCount = in(&d.m_pageNailer.m_tabMaoGanShu),
                 anchors = in(&d.m_pageNailer.m_tabMaoGan);
     EXPECT_LT(nailCount.bottom(), nails.top());
@@ -501,7 +525,7 @@ TEST_F(CompositeDialog, TwoColumnSheetsFollowThePagesWidth) {
     d.m_pageZhengTi.m_tabZheJian.DealChangeData(1, 2, "+");
     ASSERT_EQ(d.m_pageZhengTi.m_tabZheJian.m_bZhanKai, 0);
     EXPECT_EQ(d.m_pageZhengTi.m_tabZheJian.GetHangNum(), 1) << "the group closed";
-    d.m_pages[3]->RelayoutPage();
+    d.m_pPages[3]->RelayoutPage();
     EXPECT_EQ(d.m_pageZhengTi.m_tabZheJian.m_bZhanKai, 1);
     EXPECT_EQ(d.m_pageZhengTi.m_tabZheJian.GetHangNum(), 5);
   });
@@ -514,8 +538,8 @@ TEST_F(CompositeDialog, SlopeLineColumnsShareTheGridsWidthButKeepFifty) {
     CTabFangPo_FHTD& lines = d.m_pageJiBen.m_tabPoXian;
     for (int width : {600, 120}) {
       SCOPED_TRACE(width);
-      d.m_pages[0]->MoveWindow(CRect(454, 80, 454 + width, 560));
-      d.m_pages[0]->RelayoutPage();
+      d.m_pPages[0]->MoveWindow(CRect(454, 80, 454 + width, 560));
+      d.m_pPages[0]->RelayoutPage();
       CRect client;
       lines.GetClientRect(&client);
       const int each = width == 600 ? (client.Width() - 4) / 4 : 50;
@@ -572,8 +596,8 @@ TEST_F(CompositeDialog, ChoosingATabTakesTheValueStillBeingTyped) {
     QApplication::processEvents();
     EXPECT_FALSE(d.m_pageJiBen.m_tabJiBen.IsEditing());
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 12.0f);
-    EXPECT_TRUE(d.m_pages[1]->m_hWnd->isAncestorOf(QApplication::focusWidget()) ||
-                d.m_pages[1]->m_hWnd == QApplication::focusWidget());
+    EXPECT_TRUE(d.m_pPages[1]->m_hWnd->isAncestorOf(QApplication::focusWidget()) ||
+                d.m_pPages[1]->m_hWnd == QApplication::focusWidget());
   });
 }
 
@@ -601,7 +625,9 @@ TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
   nalc::CFuHeTDQData wall;
   Run(wall, [&](CFuHeTDQDlg& d) {
     d.m_pageJiBen.m_tabJiBen.DealChangeData(CTabJiBen_FHTD::kDepth, 2, "7");
-    d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "复合墙");
+    wall.m_strName = "复合墙";
+    // A name typed but not yet returned is not the wall's: the file holds the wall's own.
+    d.SetDlgItemText(CFuHeTDQDlg::IDC_NAME, "只在编辑框");
     fileAnswer = work.File("wall");
     Command(d, CFuHeTDQDlg::IDC_SAVE);
     EXPECT_TRUE(std::filesystem::exists(work.File("wall.FHTD")));
@@ -612,6 +638,9 @@ TEST_F(CompositeDialog, FilesKeepTheItemsNamesAndTheClassicCopyReads) {
     Command(d, CFuHeTDQDlg::IDC_READ);
     EXPECT_FLOAT_EQ(wall.m_fDigDepth, 7.0f);
     EXPECT_EQ(S(wall.m_strName), "复合墙");
+    CString shown;
+    d.GetDlgItemText(CFuHeTDQDlg::IDC_NAME, shown);
+    EXPECT_EQ(S(shown), "复合墙") << "the name read is shown";
     EXPECT_EQ(S(wall.GetRtfFileName(0)), "&TDQ_0002_TD_JT.RTF");
     // A classic file is no composite one: told, and the wall stays.
     fileAnswer = work.File("classic.TD");

@@ -24,6 +24,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QToolButton>
 #include <algorithm>
 #include <cerrno>
@@ -235,6 +237,21 @@ std::unique_ptr<CWnd> MakeControl(const CControlDesc& d, CWnd* owner, QWidget* h
       });
       w = t;
       wnd = std::make_unique<CTabCtrl>();
+      break;
+    }
+    case CtlKind::ListView: {
+      auto* v = new QTreeWidget(host);
+      v->setRootIsDecorated(false);
+      v->setItemsExpandable(false);
+      v->setUniformRowHeights(true);
+      v->setAllColumnsShowFocus(true);
+      v->setSelectionMode(QAbstractItemView::SingleSelection);
+      v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      v->setColumnCount(0);
+      v->header()->setStretchLastSection(false);
+      v->header()->setSectionsMovable(false);
+      w = v;
+      wnd = std::make_unique<CListCtrl>();
       break;
     }
     case CtlKind::Progress:
@@ -625,6 +642,129 @@ void CComboBox::UserSelect(int index) {
   SetCurSel(index);
   CallGuard guard;
   NotifyParent(CBN_SELCHANGE);
+}
+
+#define VIEW(v) auto* v = qobject_cast<QTreeWidget*>(m_hWnd)
+
+namespace {
+Qt::Alignment ColumnAlignment(int format) {
+  const int f = format & 0x0003;
+  return (f == LVCFMT_CENTER ? Qt::AlignHCenter : f == LVCFMT_RIGHT ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+constexpr int kFormatRole = Qt::UserRole + 1;
+}  // namespace
+
+int CListCtrl::InsertColumn(int col, const char* heading, int format, int width) {
+  VIEW(v);
+  if (!v || col < 0) return -1;
+  const int n = v->columnCount();
+  if (col > n) col = n;
+  // Qt appends columns only: the texts from `col` on move one column right.
+  QTreeWidgetItem* head = v->headerItem();
+  v->setColumnCount(n + 1);
+  auto shift = [&](QTreeWidgetItem* item) {
+    for (int c = n; c > col; --c) {
+      item->setText(c, item->text(c - 1));
+      item->setTextAlignment(c, Qt::Alignment(item->textAlignment(c - 1)));
+      item->setData(c, kFormatRole, item->data(c - 1, kFormatRole));
+    }
+  };
+  shift(head);
+  for (int r = 0; r < v->topLevelItemCount(); ++r) shift(v->topLevelItem(r));
+  for (int c = n; c > col; --c) v->setColumnWidth(c, v->columnWidth(c - 1));
+  head->setText(col, QStr(heading));
+  head->setTextAlignment(col, ColumnAlignment(format));
+  head->setData(col, kFormatRole, format);
+  for (int r = 0; r < v->topLevelItemCount(); ++r) {
+    v->topLevelItem(r)->setText(col, QString());
+    v->topLevelItem(r)->setTextAlignment(col, ColumnAlignment(format));
+  }
+  v->setColumnWidth(col, width >= 0 ? width : v->fontMetrics().horizontalAdvance(QStr(heading)) + 12);
+  return col;
+}
+
+BOOL CListCtrl::DeleteColumn(int col) {
+  VIEW(v);
+  if (!v || col < 0 || col >= v->columnCount()) return FALSE;
+  const int n = v->columnCount();
+  auto shift = [&](QTreeWidgetItem* item) {
+    for (int c = col; c + 1 < n; ++c) {
+      item->setText(c, item->text(c + 1));
+      item->setTextAlignment(c, Qt::Alignment(item->textAlignment(c + 1)));
+      item->setData(c, kFormatRole, item->data(c + 1, kFormatRole));
+    }
+  };
+  shift(v->headerItem());
+  for (int r = 0; r < v->topLevelItemCount(); ++r) shift(v->topLevelItem(r));
+  for (int c = col; c + 1 < n; ++c) v->setColumnWidth(c, v->columnWidth(c + 1));
+  v->setColumnCount(n - 1);
+  return TRUE;
+}
+
+int CListCtrl::GetColumnCount() const {
+  VIEW(v);
+  return v ? v->columnCount() : 0;
+}
+
+CString CListCtrl::GetColumnHeading(int col) const {
+  VIEW(v);
+  return v && col >= 0 && col < v->columnCount() ? CStr(v->headerItem()->text(col)) : CString();
+}
+
+int CListCtrl::GetColumnWidth(int col) const {
+  VIEW(v);
+  return v && col >= 0 && col < v->columnCount() ? v->columnWidth(col) : 0;
+}
+
+int CListCtrl::GetColumnFormat(int col) const {
+  VIEW(v);
+  return v && col >= 0 && col < v->columnCount() ? v->headerItem()->data(col, kFormatRole).toInt() : LVCFMT_LEFT;
+}
+
+int CListCtrl::InsertItem(int index, const char* text) {
+  VIEW(v);
+  if (!v || index < 0) return -1;
+  if (index > v->topLevelItemCount()) index = v->topLevelItemCount();
+  auto* item = new QTreeWidgetItem();
+  item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  for (int c = 0; c < v->columnCount(); ++c) item->setTextAlignment(c, ColumnAlignment(GetColumnFormat(c)));
+  item->setText(0, QStr(text));
+  QSignalBlocker b(v);
+  v->insertTopLevelItem(index, item);
+  return index;
+}
+
+BOOL CListCtrl::SetItemText(int item, int subItem, const char* text) {
+  VIEW(v);
+  if (!v || item < 0 || item >= v->topLevelItemCount() || subItem < 0 || subItem >= v->columnCount()) return FALSE;
+  v->topLevelItem(item)->setText(subItem, QStr(text));
+  return TRUE;
+}
+
+CString CListCtrl::GetItemText(int item, int subItem) const {
+  VIEW(v);
+  if (!v || item < 0 || item >= v->topLevelItemCount() || subItem < 0 || subItem >= v->columnCount()) return CString();
+  return CStr(v->topLevelItem(item)->text(subItem));
+}
+
+int CListCtrl::GetItemCount() const {
+  VIEW(v);
+  return v ? v->topLevelItemCount() : 0;
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+  VIEW(v);
+  if (!v) return FALSE;
+  QSignalBlocker b(v);
+  v->clear();
+  return TRUE;
+}
+
+int CListCtrl::GetSelectionMark() const {
+  VIEW(v);
+  if (!v) return -1;
+  const QList<QTreeWidgetItem*> sel = v->selectedItems();
+  return sel.isEmpty() ? -1 : v->indexOfTopLevelItem(sel.first());
 }
 
 #define LIST(l) auto* l = qobject_cast<QListWidget*>(m_hWnd)

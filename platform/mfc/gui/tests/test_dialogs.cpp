@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QImage>
@@ -315,6 +316,53 @@ TEST(Dialog, TabControlBoundByDdxNotifiesSelectionChanges) {
   EXPECT_EQ(dlg.m_tab.m_hWnd, nullptr);
 }
 
+
+// A report list bound by DDX: a column put before others moves their texts with it,
+// emptying the list keeps the columns, and the rows take no edit.
+class CListHost : public CDialog {
+ public:
+  CListCtrl m_list;
+  void BuildLayout(CDialogLayout& l) override {
+    l.absolute = true;
+    l.size = CSize(400, 200);
+    l.Place(CtlKind::ListView, 2002, "", CRect(10, 10, 390, 190), LVS_REPORT);
+  }
+  void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 2002, m_list); }
+};
+
+TEST(Dialog, AReportListKeepsEachTextUnderItsColumn) {
+  CListHost dlg;
+  ASSERT_TRUE(dlg.Create(0u, nullptr));
+  ASSERT_NE(dlg.m_list.m_hWnd, nullptr) << "DDX_Control bound the member";
+  EXPECT_EQ(dlg.m_list.GetColumnCount(), 0);
+  EXPECT_EQ(dlg.m_list.InsertItem(0, "none"), 0) << "a row before any column";
+  dlg.m_list.DeleteAllItems();
+  EXPECT_EQ(dlg.m_list.InsertColumn(0, "土的名称", LVCFMT_CENTER, 150), 0);
+  EXPECT_EQ(dlg.m_list.InsertColumn(5, "qsik(kPa)", LVCFMT_RIGHT, 120), 1) << "past the last: appended";
+  EXPECT_EQ(dlg.m_list.InsertItem(0, "粘性土"), 0);
+  EXPECT_EQ(dlg.m_list.InsertItem(0, "填土"), 0) << "before the first row";
+  EXPECT_TRUE(dlg.m_list.SetItemText(1, 1, "16 ~ 20"));
+  EXPECT_FALSE(dlg.m_list.SetItemText(1, 2, "no such column"));
+  EXPECT_EQ(dlg.m_list.InsertColumn(1, "土的状态", LVCFMT_LEFT, 100), 1);
+  EXPECT_EQ(dlg.m_list.GetItemText(1, 0), "粘性土");
+  EXPECT_EQ(dlg.m_list.GetItemText(1, 1), "") << "the new column starts empty";
+  EXPECT_EQ(dlg.m_list.GetItemText(1, 2), "16 ~ 20") << "the range moved with its column";
+  EXPECT_EQ(dlg.m_list.GetColumnHeading(2), "qsik(kPa)");
+  EXPECT_EQ(dlg.m_list.GetColumnWidth(2), 120);
+  EXPECT_EQ(dlg.m_list.GetColumnFormat(2), LVCFMT_RIGHT);
+  EXPECT_EQ(dlg.m_list.GetColumnFormat(0), LVCFMT_CENTER);
+  EXPECT_TRUE(dlg.m_list.DeleteColumn(1));
+  EXPECT_EQ(dlg.m_list.GetItemText(1, 1), "16 ~ 20");
+  EXPECT_EQ(dlg.m_list.GetColumnHeading(1), "qsik(kPa)");
+  EXPECT_EQ(dlg.m_list.GetSelectionMark(), -1);
+  auto* view = qobject_cast<QAbstractItemView*>(dlg.m_list.m_hWnd);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_TRUE(dlg.m_list.DeleteAllItems());
+  EXPECT_EQ(dlg.m_list.GetItemCount(), 0);
+  EXPECT_EQ(dlg.m_list.GetColumnCount(), 2) << "emptying the list keeps its columns";
+  dlg.DestroyWindow();
+}
 
 // A button that notifies (owner-drawn or BS_NOTIFY) tells its parent of a
 // double click after the click; a plain one only of clicks.

@@ -57,6 +57,7 @@ enum class CtlKind {
   ListBox,
   Tab,        // CTabCtrl (tabs only)
   Progress,
+  ListView,   // CListCtrl (report style: columns under a header)
   Frame,      // an empty placeholder window: a CWnd other code places its windows into
   Custom,     // made by the description's factory
 };
@@ -194,6 +195,31 @@ class CTabCtrl : public CWnd {
   BOOL GetItemRect(int index, CRect* rect) const;
   int SetMinTabWidth(int width);
   void UserSelect(int index);  // TCN_SELCHANGING then TCN_SELCHANGE
+};
+
+// Column formats of a list view.
+enum : int { LVCFMT_LEFT = 0x0000, LVCFMT_RIGHT = 0x0001, LVCFMT_CENTER = 0x0002 };
+enum : DWORD { LVS_REPORT = 0x0001 };
+
+// A list view in report style: rows of texts under a header of columns; the
+// engineer selects a row and cannot edit it.
+class CListCtrl : public CWnd {
+ public:
+  // A column before `col` (at the end when past the last), with its heading, format and width
+  // in pixels (-1: the heading's width); its index, -1 on failure.
+  int InsertColumn(int col, const char* heading, int format = LVCFMT_LEFT, int width = -1);
+  BOOL DeleteColumn(int col);
+  int GetColumnCount() const;
+  CString GetColumnHeading(int col) const;
+  int GetColumnWidth(int col) const;
+  int GetColumnFormat(int col) const;
+  // A row before `index` with `text` in its first column; its index, -1 on failure.
+  int InsertItem(int index, const char* text);
+  BOOL SetItemText(int item, int subItem, const char* text);
+  CString GetItemText(int item, int subItem) const;
+  int GetItemCount() const;
+  BOOL DeleteAllItems();
+  int GetSelectionMark() const;  // the selected row, -1 none
 };
 
 // The tab control bound by DDX in the design dialogs: a plain tab control whose tabs are at least 30 pixels wide.
