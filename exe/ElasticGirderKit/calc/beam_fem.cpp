@@ -11,6 +11,7 @@
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 #include "meshx/ele_beam2d.h"
+#include "meshx/plate_elements.h"
 #include "settlement/edge_defo.h"
 #include "settlement/layer_defo.h"
 
@@ -417,6 +418,13 @@ int BuildFoundationElement(CBeamEasyModel& model, CBeamInteractItem& item) {
     std::vector<CFemElement*> users;
     model.GetDianSElement(model.m_aNode[i], users);
     for (CFemElement* el : users) {
+      if (auto* plate = dynamic_cast<CElePlateTri3*>(el); plate && el->m_nType == FEM_PLATE_TRI3) {
+        // A slab rests on the ground with its whole area, a third at each corner.
+        double xs[3], ys[3];
+        plate->GetNodeXY(xs, ys);
+        f->area[i] += std::fabs((xs[1] - xs[0]) * (ys[2] - ys[0]) - (xs[2] - xs[0]) * (ys[1] - ys[0])) / 2 / 3;
+        continue;
+      }
       auto* beam = dynamic_cast<CEleBeamH2D*>(el);
       if (!beam) continue;
       double xs[2], ys[2];

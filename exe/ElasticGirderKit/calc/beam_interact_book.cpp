@@ -2,6 +2,7 @@
 
 #include "calc/beam_book_tables.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
 
 namespace {
 
@@ -68,19 +69,22 @@ int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& 
     const int t = item.spans[k].section.m_nType >= 0 && item.spans[k].section.m_nType < 8 ? item.spans[k].section.m_nType : 0;
     rtf.InsertText("跨号：%3d      跨长 = %.3fm       梁截面：%s\n", static_cast<int>(k + 1), item.spans[k].length,
                    G_strSectionTypeName[t]);
-    // The middle column is the span's greatest, wherever along it.
-    rtf.InsertText("  %10s  %10s  %10s  %10s\n", " ", "左", "全跨", "右");
-    rtf.InsertText("  %10s  %10.2f  %10.2f  %10.2f\n", "弯矩(+)：", s.positiveMoment[0], s.positiveMoment[1],
-                   s.positiveMoment[2]);
-    rtf.InsertText("  %10s  %10.2f  %10.2f  %10.2f\n", "弯矩(-)：", s.negativeMoment[0], s.negativeMoment[1],
-                   s.negativeMoment[2]);
-    rtf.InsertText("  %10s  %10.2f  %10.2f  %10.2f\n", "剪   力：", s.shear[0], s.shear[1], s.shear[2]);
+    // The middle column is the span's greatest, wherever along it. Chinese
+    // cells take their widths as the stored book counts them, two a character.
+    rtf.InsertText("  %*s  %*s  %*s  %*s\n", StoredFieldWidth(10, " "), " ", StoredFieldWidth(10, "左"), "左",
+                   StoredFieldWidth(10, "全跨"), "全跨", StoredFieldWidth(10, "右"), "右");
+    rtf.InsertText("  %*s  %10.2f  %10.2f  %10.2f\n", StoredFieldWidth(10, "弯矩(+)："), "弯矩(+)：",
+                   s.positiveMoment[0], s.positiveMoment[1], s.positiveMoment[2]);
+    rtf.InsertText("  %*s  %10.2f  %10.2f  %10.2f\n", StoredFieldWidth(10, "弯矩(-)："), "弯矩(-)：",
+                   s.negativeMoment[0], s.negativeMoment[1], s.negativeMoment[2]);
+    rtf.InsertText("  %*s  %10.2f  %10.2f  %10.2f\n", StoredFieldWidth(10, "剪   力："), "剪   力：", s.shear[0],
+                   s.shear[1], s.shear[2]);
     if (item.base.reinforce == 1) {
       int shape = 0;
       if (!item.spans[k].section.GetDesignShape(&shape) || !s.designed) continue;
       anyRebar = true;
       auto bars = [&](const char* label, const float* as, const int* over) {
-        rtf.InsertText("  %10s  ", label);
+        rtf.InsertText("  %*s  ", StoredFieldWidth(10, label), label);
         for (int t = 0; t < 3; ++t) {
           if (over[t]) {
             anyOver = true;
@@ -97,11 +101,13 @@ int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& 
       bars("上纵筋： ", s.topAs, s.topShort);
       bars("下纵筋： ", s.bottomAs, s.bottomShort);
       if (item.reinforce.stirrups == 1)
-        rtf.InsertText("  %10s  %10.1f  %10.1f  %10.1f\n", "箍  筋： ", s.stirrupAs[0], s.stirrupAs[1], s.stirrupAs[2]);
-      rtf.InsertText("  %10s  ", "截  面： ");
+        rtf.InsertText("  %*s  %10.1f  %10.1f  %10.1f\n", StoredFieldWidth(10, "箍  筋： "), "箍  筋： ", s.stirrupAs[0],
+                       s.stirrupAs[1], s.stirrupAs[2]);
+      rtf.InsertText("  %*s  ", StoredFieldWidth(10, "截  面： "), "截  面： ");
       for (int t = 0; t < 3; ++t) {
         rtf.SetCurColor(s.sectionFail[t] ? 6 : 2);
-        rtf.InsertText("%10s  ", s.sectionFail[t] ? "不足" : "满足");
+        const char* verdict = s.sectionFail[t] ? "不足" : "满足";
+        rtf.InsertText("%*s  ", StoredFieldWidth(10, verdict), verdict);
         rtf.SetCurColor(1);
       }
       rtf.InsertText("\n");

@@ -11,6 +11,7 @@
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
+#include "drawkit3d/textfile.h"
 
 namespace {
 
@@ -229,12 +230,13 @@ int CBeamWinklerItem::WriteBook(CRTF& rtf, const CString& drawing) {
                        place[2].stirrups);
       rtf.InsertText("截面验算：      ");
       for (int t = 0; t < 3; ++t) {
+        // Seven columns as the stored book counts them, two a character.
         if (place[t].shearShort) {
           rtf.SetCurColor(6);
-          rtf.InsertText("%7s    ", "不足");
+          rtf.InsertText("%*s    ", StoredFieldWidth(7, "不足"), "不足");
           rtf.SetCurColor(0);
         } else {
-          rtf.InsertText("%7s    ", "满足");
+          rtf.InsertText("%*s    ", StoredFieldWidth(7, "满足"), "满足");
         }
         if (t == 1) rtf.InsertText("         ");
       }

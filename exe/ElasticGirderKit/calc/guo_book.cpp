@@ -11,6 +11,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
+#include "drawkit3d/textfile.h"
 #include "mfc/clock.h"
 
 namespace {
@@ -587,8 +588,9 @@ int WriteGuoForceTable(CBeamGuoItem& item, const CGuoTableCalc& calc, CRTF& rtf,
                    r.maxLowerAs);
     if (r.stirrups == 1) rtf.InsertText("箍筋最大面积Av = %.1fmm^2~\n", r.maxAv);
     rtf.InsertText("截面尺寸抗剪验算：");
-    if (r.shearSectionOk == 1) rtf.InsertText("%7s\n", "满足\n");
-    else rtf.SetCurColor(6), rtf.InsertText("%7s\n", "不满足\n"), rtf.SetCurColor(0);
+    // Seven columns as the stored book counts them, two a character.
+    if (r.shearSectionOk == 1) rtf.InsertText("%*s\n", StoredFieldWidth(7, "满足\n"), "满足\n");
+    else rtf.SetCurColor(6), rtf.InsertText("%*s\n", StoredFieldWidth(7, "不满足\n"), "不满足\n"), rtf.SetCurColor(0);
   }
   return 1;
 }

@@ -101,6 +101,44 @@ TEST(EasyModel, TheBeamsCarryTheGroundsPushAlongThem) {
   EXPECT_NEAR(shear(beams[0], 2 - 1e-5), shear(beams[1], 1e-5), 0.1);
 }
 
+// A slab on the ground rests on it with its area: each plate triangle gives
+// a third of its area to each corner, so the nodes' areas add up to the
+// slab's 2 m x 1 m, and a beam along its edge adds its contact strip.
+TEST(EasyModel, PlateTrianglesGiveTheirCornersAThirdOfTheirArea) {
+  for (const bool edgeBeam : {false, true}) {
+    CBeamEasyModel m;
+    CFemDataEasy2D& in = m.input;
+    const double corners[4][2] = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};
+    for (int k = 0; k < 4; ++k) {
+      auto* n = new CJsNode;
+      n->m_nID = k + 1, n->m_fx = corners[k][0], n->m_fy = corners[k][1];
+      in.m_cNode.push_back(n);
+      auto* l = new CJsLine;
+      l->m_nID = k + 1, l->m_nNodeID[0] = k + 1, l->m_nNodeID[1] = (k + 1) % 4 + 1, l->m_fDivLen = 0.5;
+      in.m_cLine.push_back(l);
+    }
+    auto* domain = new CJsDomain;
+    domain->m_nID = 1, domain->m_cLineID = {1, 2, 3, 4};
+    in.m_cDomain.push_back(domain);
+    auto* slab = new CJsMianGouJian;
+    slab->m_nID = 1, slab->m_nDomainID = 1, slab->m_fE = 3e7, slab->m_fMju = 0.2, slab->m_fThick = 0.2;
+    in.m_cMianGJ.push_back(slab);
+    if (edgeBeam) {
+      auto* b = new CJsLineGouJian;
+      b->m_nID = b->m_nJsLineID = 1;
+      b->m_fE = 3e7, b->m_fG = 3e7 / 2.4, b->m_fMju = 0.2, b->m_fA = 0.1, b->m_fIy = b->m_fIt = 0.001, b->m_fB = 0.4;
+      in.m_cLineGJ.push_back(b);
+    }
+    auto item = WinklerBed(2000);
+    BuildFoundationElement(m, *item);
+    ASSERT_NE(m.foundation, nullptr);
+    double area = 0, length = 0;
+    for (int i = 0; i < m.foundation->count; ++i) area += m.foundation->area[i], length += m.foundation->length[i];
+    EXPECT_NEAR(area, edgeBeam ? 2 + 2 * 0.4 : 2, 1e-9) << edgeBeam;
+    EXPECT_NEAR(length, edgeBeam ? 2 : 0, 1e-9) << "only beams have a tributary length";
+  }
+}
+
 // The foundation element asks the item for the flexibility when the solve
 // asks for its stiffness, so a solve takes the item's foundation as it then
 // is; a foundation the item refuses stops the solve.

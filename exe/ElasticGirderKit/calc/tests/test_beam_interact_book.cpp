@@ -10,6 +10,7 @@
 #include "calc/beam_interact_book.h"
 #include "drawkit3d/globals.h"
 #include "calc/tests/book_recorder.h"
+#include "suite/book_text.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -110,10 +111,40 @@ TEST(InteractBook, ReinforcementRowsAndTheirNotes) {
     EXPECT_NE(t.find("  上纵筋：       1000.0      1001.0      1002.0  \n"), std::string::npos) << t;
     EXPECT_NE(t.find("  下纵筋：       2000.0         ###      2002.0  \n"), std::string::npos) << t;
     EXPECT_EQ(t.find("  箍  筋：         50.0        51.0        52.0\n") != std::string::npos, stirrups == 1) << t;
-    EXPECT_NE(t.find("  截  面：       满足      满足      不足  \n"), std::string::npos) << t;
+    EXPECT_NE(t.find("   截  面：         满足        满足        不足  \n"), std::string::npos) << t;
     EXPECT_EQ(Count(t, "上纵筋"), 1u);
     EXPECT_NE(t.find("   4. 配筋面积中红色字体“###”表示ξ > ξb 超筋!"), std::string::npos);
   }
+}
+
+// The span table's Chinese cells fill their ten columns as the stored book
+// counts bytes, two a character, so labels and verdicts stand under the
+// column headings as the values do.
+TEST(InteractBook, SpanTableCellsFillTheirColumnsAsTheStoredBookCountsThem) {
+  suite_test::TempDir dir("egk_icols");
+  CBeamInteractItem item;
+  item.base.reinforce = 1, item.reinforce.stirrups = 1;
+  CBeamInteractResult r;
+  r.spans.resize(1);
+  CBeamSpanResult& s = r.spans[0];
+  s.designed = 1;
+  for (int t = 0; t < 3; ++t) s.topAs[t] = 1000, s.bottomAs[t] = 2000, s.stirrupAs[t] = 50;
+  s.sectionFail[2] = 1;
+  CRTF rtf;
+  ASSERT_EQ(rtf.Open(dir.File("book.RTF").c_str()), 1);
+  WriteInteractBook(item, r, rtf, 0);
+  const std::string book = suite_test::RtfBookText(rtf.GetRtfText());
+  const char* lines[] = {
+      "\n                      左        全跨          右\n",
+      "\n   弯矩(+)：        0.00        0.00        0.00\n",
+      "\n   弯矩(-)：        0.00        0.00        0.00\n",
+      "\n   剪   力：        0.00        0.00        0.00\n",
+      "\n   上纵筋：       1000.0      1000.0      1000.0  \n",
+      "\n   下纵筋：       2000.0      2000.0      2000.0  \n",
+      "\n   箍  筋：         50.0        50.0        50.0\n",
+      "\n   截  面：         满足        满足        不足  \n",
+  };
+  for (const char* line : lines) EXPECT_NE(book.find(line), std::string::npos) << line << book;
 }
 
 TEST(InteractBook, ACalculationWritesBothBooksOnlyIntoAWorkFolder) {

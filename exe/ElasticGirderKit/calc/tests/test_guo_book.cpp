@@ -9,6 +9,7 @@
 #include "drawkit3d/globals.h"
 #include <cctype>
 #include <cstdlib>
+#include "suite/book_text.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
@@ -219,6 +220,27 @@ TEST(GuoBookDesignTable, StartsTheReinforcementAfreshWithoutReinforcement) {
     EXPECT_EQ(G_guifan, code == 1 ? 2010 : 2008);
   }
   G_strWorkPath = saved;
+}
+
+// The shear section check's verdict fills its seven columns as the stored
+// book counts bytes, two a character: "满足" and its line end take five, so
+// two blanks lead it; "不满足" and its line end already fill them.
+TEST(GuoBookDesignTable, TheShearSectionVerdictFillsItsColumnAsTheStoredBookCountsIt) {
+  suite_test::TempDir dir{"egk_verdict"};
+  ASSERT_TRUE(dir.Ok());
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  CBeamGuoItem item;
+  item.base.reinforce = 1;
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = 0, l->P1 = 100, l->X1 = 1;
+  item.span.loads.push_back(std::move(l));
+  item.SetFileName("beam");
+  ASSERT_EQ(item.Calculate(), 0);
+  G_strWorkPath = saved;
+  ASSERT_EQ(item.reinforcement.shearSectionOk, 1);
+  const std::string book = suite_test::RtfBookText(suite_test::ReadFile(dir.File("beam_JG.RTF")));
+  EXPECT_NE(book.find("截面尺寸抗剪验算：  满足\n"), std::string::npos) << book.substr(book.find("截面尺寸抗剪验算"), 80);
 }
 
 }  // namespace

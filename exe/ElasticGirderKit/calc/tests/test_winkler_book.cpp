@@ -15,6 +15,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "calc/tests/book_recorder.h"
+#include "suite/book_text.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -157,6 +158,34 @@ TEST(WinklerBook, TheListingShowsTheModel) {
   EXPECT_NE(t.find("No.  5 i=  5 j=  6"), std::string::npos);
   EXPECT_EQ(Count(t, "Type=0"), 1u);
   EXPECT_NE(t.find("P1= -1200.000"), std::string::npos);
+}
+
+// The section check's verdicts fill their seven columns as the stored book
+// counts bytes, two a character, under the left, middle and right values.
+TEST(WinklerBook, SectionVerdictsFillTheirColumnsAsTheStoredBookCountsThem) {
+  suite_test::TempDir dir("egk_wcols");
+  struct {
+    float load, height;
+    const char* line;
+  } cases[] = {
+      {200, 0.5f, "\n截面验算：         满足       满足                满足    \n"},
+      {3000, 0.3f, "\n截面验算：         满足       不足                满足    \n"},
+  };
+  for (const auto& c : cases) {
+    CBeamWinklerItem item;
+    item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+    item.supports = {0, 0};
+    item.spans[0].height = c.height, item.spans[0].width = 1.0f;
+    item.spans[0].UpdateSection();
+    AddPoint(item.spans[0], c.load, 5, 1);
+    ASSERT_EQ(item.Calculate(), 0);
+    CRTF rtf;
+    ASSERT_EQ(rtf.Open(dir.File("book.RTF").c_str()), 1);
+    item.WriteBook(rtf, "x.DXF");
+    const std::string book = suite_test::RtfBookText(rtf.GetRtfText());
+    const std::string row = Line(book, "截面验算：");
+    EXPECT_NE(("\n" + row + "\n").find(c.line), std::string::npos) << c.load << "\n" << row;
+  }
 }
 
 TEST(WinklerBook, ACalculationWritesItsBookOnlyIntoAWorkFolder) {
