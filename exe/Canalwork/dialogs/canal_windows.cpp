@@ -557,9 +557,9 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
           CSluiceCoefTable coef;
           main.m_pData = coef.m_pData = &m_d;
           return WriteRtfBook(m_d, "水闸型式简图", {&main, &coef}, [this](CRTF& rtf) {
-            m_d.m_pRTF = &rtf;
+            m_d.m_pRtf = &rtf;
             const int r = m_d.JiSuan();
-            m_d.m_pRTF = nullptr;
+            m_d.m_pRtf = nullptr;
             // 0: a trial that did not settle, told in the book, which stays.
             return r;
           });

@@ -70,5 +70,5 @@ void CSluiceInfoPage::UpdateTable() {
   m_pData->IniData();
   m_main.UpdateTable();
   m_coef.UpdateTable();
-  if (m_pData->m_nCrest == 2 && m_pData->m_nFlowState == 1) m_pData->m_nSigmaMode = m_pData->m_nEpsMode = 1;
+  if (m_pData->m_nWeirType == 2 && m_pData->m_nFlowKind == 1) m_pData->m_nSubmergenceMode = m_pData->m_nContractionMode = 1;
 }

@@ -103,7 +103,7 @@ CInputLimits SluiceLimits(const CShuiZhaVOVData& d) {
   CInputLimits t;
   // A downstream level above the upstream one, a weir floor above its crest:
   // the sluice's own check tells those.
-  t.push_back(Above("上游水位(m)", d.m_fUpLevel, d.m_fCrest, "堰顶高程"));
+  t.push_back(Above("上游水位(m)", d.m_fUpLevel, d.m_fCrestLevel, "堰顶高程"));
   t.push_back(AtLeast("行进流速水头(m)", d.m_fApproachHead, 0));
   return t;
 }

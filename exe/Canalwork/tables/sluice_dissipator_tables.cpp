@@ -28,24 +28,24 @@ int CSluiceTable::ReSetCellData() {
   IniEasyTable(14, 0, columns, nullptr);
   AddReact(5, canal_tables::kSketch);
   AddReact(5, canal_tables::kRebuild);
-  const bool wes = d->m_nCrest == 2, orifice = d->m_nFlowState == 1, radial = d->m_nGate == 1;
+  const bool wes = d->m_nWeirType == 2, orifice = d->m_nFlowKind == 1, radial = d->m_nGateType == 1;
   int row = 0;
-  CETCell* c = Choice(row, "闸坎型式", &d->m_nCrest, 3, kCrests);
+  CETCell* c = Choice(row, "闸坎型式", &d->m_nWeirType, 3, kCrests);
   if (wes) c->SetTiShi("对于WES型实用堰的闸孔出流，只计算自由出流。");
   AddText(++row, 1, "闸门型式");
-  c = AddCheck(row, 2, &d->m_nGate, kGates);
+  c = AddCheck(row, 2, &d->m_nGateType, kGates);
   if (wes) c->SetTiShi("闸门落点恰在堰顶上。 \n");
   Choice(row, "计算目标", &d->m_nTarget, 3, kSluiceTargets);
   if ((!wes && orifice && radial) || (wes && !orifice))
-    Choice(row, "出流状态", &d->m_nOutflow, 2, kOutflows);
+    Choice(row, "出流状态", &d->m_nOutflowState, 2, kOutflows);
   else
-    d->m_nOutflow = 1;
+    d->m_nOutflowState = 1;
   Tip(Limited(row, "判断水流状态的标准he/H", &d->m_fFlowCriterion, 0.001f, 1),
-      d->m_nCrest == 1 && radial ? "宽顶堰上弧形闸门的闸孔出流，\n其流量系数的查取是以0.8为\n判断孔流和堰流的分界点。"
-                                 : "判断堰流还是孔流的分界点。 \n");
+      d->m_nWeirType == 1 && radial ? "宽顶堰上弧形闸门的闸孔出流，\n其流量系数的查取是以0.8为\n判断孔流和堰流的分界点。"
+                                    : "判断堰流还是孔流的分界点。 \n");
   Number(row, "上游水位(m)", &d->m_fUpLevel);
   Tip(Number(row, "下游水位(m)", &d->m_fDownLevel), "下游水位必须低于上游水位。\n");
-  Tip(Number(row, "堰顶高程(m)", &d->m_fCrest), "堰顶高程一定要大于堰底高程。");
+  Tip(Number(row, "堰顶高程(m)", &d->m_fCrestLevel), "堰顶高程一定要大于堰底高程。");
   if (!(wes && orifice && radial))
     Tip(Number(row, "行进流速水头(m)", &d->m_fApproachHead), "请根据实际情况考虑行进流速的值，不考虑请填0。");
   // No opening at all would give a sluice without a discharge.
@@ -57,36 +57,36 @@ int CSluiceTable::ReSetCellData() {
   };
   switch (d->m_nTarget) {
     case 1:
-      Limited(row, "闸门开启高度he(m)", &d->m_fe, 0.001f, 100);
+      Limited(row, "闸门开启高度he(m)", &d->m_fE, 0.001f, 100);
       openings("设计闸孔数", false);
       Limited(row, "设计流量Q(m3/s)", &d->m_fQ, 0.001f, 1e10f);
       break;
     case 2:
       openings("闸孔数", false);
-      Limited(row, "单孔净宽(m)", &d->m_fb, 0.001f, 100);
+      Limited(row, "单孔净宽(m)", &d->m_fB, 0.001f, 100);
       Limited(row, "设计流量Q(m3/s)", &d->m_fQ, 0.001f, 1e10f);
       break;
     default:
-      Limited(row, "闸门开启高度he(m)", &d->m_fe, 0.001f, 100);
+      Limited(row, "闸门开启高度he(m)", &d->m_fE, 0.001f, 100);
       openings("闸孔数", true);
-      Limited(row, "单孔净宽(m)", &d->m_fb, 0.001f, 100);
+      Limited(row, "单孔净宽(m)", &d->m_fB, 0.001f, 100);
       break;
   }
-  if (d->m_nCrest == 0) AddNoSillRows(row);
-  else if (d->m_nCrest == 1) AddSillRows(row);
+  if (d->m_nWeirType == 0) AddNoSillRows(row);
+  else if (d->m_nWeirType == 1) AddSillRows(row);
   else AddWesRows(row);
   SetHangNum(row);
   return 1;
 }
 
 int CSluiceTable::AddNoSillRows(int& row) {
-  Limited(row, "判断高淹没度的标准hs/H0", &m_pData->m_fHighCriterion, 0.001f, 1);
+  Limited(row, "判断高淹没度的标准hs/H0", &m_pData->m_fHighSubmergence, 0.001f, 1);
   return 1;
 }
 
 int CSluiceTable::AddSillRows(int& row) {
-  Tip(Number(row, "上游堰底高程(m)", &m_pData->m_fUpBottom), "堰底高程一定要小于堰顶高程。");
-  Tip(Number(row, "下游堰底高程(m)", &m_pData->m_fDownBottom), "堰底高程一定要小于堰顶高程。");
+  Tip(Number(row, "上游堰底高程(m)", &m_pData->m_fUpWeirBottom), "堰底高程一定要小于堰顶高程。");
+  Tip(Number(row, "下游堰底高程(m)", &m_pData->m_fDownWeirBottom), "堰底高程一定要小于堰顶高程。");
   return 1;
 }
 
@@ -97,7 +97,7 @@ void CSluiceTable::AfterDataChange(int, int) {
   if (!m_pData) return;
   m_pData->IniData();
   // The design head follows the head over the crest until it is typed again.
-  m_pData->m_fHd = m_pData->m_fH;
+  m_pData->m_fDesignHead = m_pData->m_fH;
 }
 
 namespace {
@@ -116,50 +116,50 @@ int CSluiceCoefTable::ReSetCellData() {
   IniEasyTable(2, 0, columns, nullptr);
   AddReact(5, canal_tables::kSketch);
   AddReact(5, canal_tables::kRebuild);
-  const int crest = d->m_nCrest;
-  const bool orifice = d->m_nFlowState == 1, radial = d->m_nGate == 1;
+  const int crest = d->m_nWeirType;
+  const bool orifice = d->m_nFlowKind == 1, radial = d->m_nGateType == 1;
   const bool several = d->m_nOpenings > 1;
   int row = 0;
   // The discharge coefficient.
-  ModeRow(*this, row, "流量系数", &d->m_nMuMode);
-  if (d->m_nMuMode == 0) Limited(row, "┕流量系数值", &d->m_fMu, 0.001f, 100, "%.5f");
+  ModeRow(*this, row, "流量系数", &d->m_nQCoefMode);
+  if (d->m_nQCoefMode == 0) Limited(row, "┕流量系数值", &d->m_fQCoef, 0.001f, 100, "%.5f");
   else if (crest == 0) AddNoSillDischargeRows(row);
   else if (crest == 1) AddSillDischargeRows(row);
   else AddWesDischargeRows(row);
   // The contraction coefficient: orifice flow under a radial gate (and any orifice flow
   // over a WES weir) has none to enter, so the calculation determines it.
   if ((orifice && radial) || (crest == 2 && orifice)) {
-    d->m_nEpsMode = 1;
+    d->m_nContractionMode = 1;
   } else {
-    CETCell* c = ModeRow(*this, row, "收缩系数", &d->m_nEpsMode);
+    CETCell* c = ModeRow(*this, row, "收缩系数", &d->m_nContractionMode);
     if (crest == 0 && !orifice) c->SetTiShi("计算仅适用于一般常用的圆头型闸墩和圆弧形翼墙的情况。");
   }
-  if (d->m_nEpsMode == 1) {
+  if (d->m_nContractionMode == 1) {
     if (crest == 0) AddNoSillContractionRows(row);
     else if (crest == 1) AddSillContractionRows(row);
     else AddWesContractionRows(row);
   } else if (crest != 2) {
-    Limited(row, "┕收缩系数值", &d->m_fEps, 1e-6f, 10, "%.5f");
+    Limited(row, "┕收缩系数值", &d->m_fContraction, 1e-6f, 10, "%.5f");
   } else if (!several) {
     // The WES weir takes an abutment and a pier coefficient instead of one contraction.
-    Limited(row, "┕边墩收缩系数值", &d->m_fEpsAbutment, 1e-6f, 10, "%.5f");
+    Limited(row, "┕边墩收缩系数值", &d->m_fAbutmentContraction, 1e-6f, 10, "%.5f");
   } else {
-    Tip(Limited(row, "┝边墩收缩系数值", &d->m_fEpsAbutment, 1e-6f, 10, "%.5f"),
+    Tip(Limited(row, "┝边墩收缩系数值", &d->m_fAbutmentContraction, 1e-6f, 10, "%.5f"),
         "相邻的混凝土非溢流坝段作为边墩，\n当来水方向正交于堰时，建议采用0.1。\n相邻的不过水的土坝坝段作为边墩，\n"
         "当来水方向正交于堰时，建议采用0.2。");
-    Tip(Limited(row, "┕中墩收缩系数值", &d->m_fEpsPier, -10, 10, "%.5f"),
+    Tip(Limited(row, "┕中墩收缩系数值", &d->m_fPierContraction, -10, 10, "%.5f"),
         "一般情况下，收缩系数为正值。\n但WES堰堰流的中墩收缩系数有可能为负值。");
   }
   // The sill-height correction, or the submergence.
-  if (crest == 1 && radial && orifice && d->m_nOutflow == 0) {
+  if (crest == 1 && radial && orifice && d->m_nOutflowState == 0) {
     const char* const where = "适用于有底坎宽顶堰上弧形闸门孔流自由出流时的计算。";
-    ModeRow(*this, row, "考虑坎高影响的修正因数", &d->m_nCpMode)->SetTiShi(where);
-    if (d->m_nCpMode != 0) Limited(row, "┕弧形闸门落点距坎首的距离L(m)", &d->m_fL, 0.001f, 1e6f);
-    else Tip(Limited(row, "┕修正因数值", &d->m_fCp, 0.001f, 10, "%.5f"), where);
-  } else if (!(crest == 2 && orifice) && d->m_nOutflow == 1) {
-    ModeRow(*this, row, "淹没系数", &d->m_nSigmaMode);
-    if (d->m_nSigmaMode == 0) {
-      CETCell* c = Limited(row, "┕淹没系数值", &d->m_fSigma, 0.001f, 1.5f, "%.5f");
+    ModeRow(*this, row, "考虑坎高影响的修正因数", &d->m_nCorrectionMode)->SetTiShi(where);
+    if (d->m_nCorrectionMode != 0) Limited(row, "┕弧形闸门落点距坎首的距离L(m)", &d->m_fGateDropDistance, 0.001f, 1e6f);
+    else Tip(Limited(row, "┕修正因数值", &d->m_fCorrection, 0.001f, 10, "%.5f"), where);
+  } else if (!(crest == 2 && orifice) && d->m_nOutflowState == 1) {
+    ModeRow(*this, row, "淹没系数", &d->m_nSubmergenceMode);
+    if (d->m_nSubmergenceMode == 0) {
+      CETCell* c = Limited(row, "┕淹没系数值", &d->m_fSubmergenceCoef, 0.001f, 1.5f, "%.5f");
       if (crest == 2) c->SetTiShi("堰因淹没影响而致的流量减少的百分数。");
     }
   }
@@ -171,26 +171,26 @@ void CSluiceCoefTable::AfterDataChange(int, int) {}
 
 int CSluiceCoefTable::AddNoSillDischargeRows(int& row) {
   CShuiZhaVOVData* d = m_pData;
-  if (d->m_nFlowState != 1) Label(row, "┕流量系数值", "0.385");
-  else if (d->m_nGate == 1) Tip(Limited(row, "┕弧门下唇切线与水平方向的夹角α(度)", &d->m_fAlphaLip, 1e-6f, 1000), "夹角的单位为度。");
-  else Tip(Limited(row, "┕孔流流速系数", &d->m_fPhi, 0.001f, 10, "%.5f"), "用于计算流量系数，可采用0.95~1.0");
+  if (d->m_nFlowKind != 1) Label(row, "┕流量系数值", "0.385");
+  else if (d->m_nGateType == 1) Tip(Limited(row, "┕弧门下唇切线与水平方向的夹角α(度)", &d->m_fLipAngle, 1e-6f, 1000), "夹角的单位为度。");
+  else Tip(Limited(row, "┕孔流流速系数", &d->m_fOrificeVelocityCoef, 0.001f, 10, "%.5f"), "用于计算流量系数，可采用0.95~1.0");
   return 1;
 }
 
 int CSluiceCoefTable::AddSillDischargeRows(int& row) {
   CShuiZhaVOVData* d = m_pData;
-  if (d->m_nFlowState != 1) {
+  if (d->m_nFlowKind != 1) {
     AddText(++row, 1, "┕进口边缘型式");
     AddCheck(row, 2, &d->m_nInletEdge, kEdges);
-  } else if (d->m_nGate != 1) {
-    Tip(Limited(row, "┕孔流流速系数", &d->m_fPhi, 0.001f, 10, "%.5f"),
+  } else if (d->m_nGateType != 1) {
+    Tip(Limited(row, "┕孔流流速系数", &d->m_fOrificeVelocityCoef, 0.001f, 10, "%.5f"),
         "认为收缩断面发生在坎顶上距闸门(2~2.5)he的地方。\n闸门完全打开时的宽顶堰流，一般取为：0.85~0.95。\n"
         "闸门完全打开时的无坎跌水，一般取为：0.97~1.0。\n");
   } else {
     // The charts of the coefficient exist for three ratios c/R only.
-    Tip(Limited(row, "┝弧形闸门的半径R(m)", &d->m_fR, 1e-6f, 1e6f),
+    Tip(Limited(row, "┝弧形闸门的半径R(m)", &d->m_fGateRadius, 1e-6f, 1e6f),
         "因为只有c/R=0.1、0.5、0.9的情况可以查流量系数，\n所以，程序中只处理c/R=0.1、0.5、0.9的情况");
-    Tip(Limited(row, "┕弧形闸门门轴的高度c(m)", &d->m_fc, 1e-6f, 1e6f),
+    Tip(Limited(row, "┕弧形闸门门轴的高度c(m)", &d->m_fTrunnionHeight, 1e-6f, 1e6f),
         "距离堰顶。\n因为只有c/R=0.1、0.5、0.9的情况可以查流量系数，\n所以，程序中只处理c/R=0.1、0.5、0.9的情况");
   }
   return 1;
@@ -198,40 +198,40 @@ int CSluiceCoefTable::AddSillDischargeRows(int& row) {
 
 int CSluiceCoefTable::AddWesDischargeRows(int& row) {
   CShuiZhaVOVData* d = m_pData;
-  if (d->m_nFlowState != 1) {
-    Tip(Limited(row, "┕设计水头(不包括行进流速)Hd(m)", &d->m_fHd, 1e-6f, 1e6f),
+  if (d->m_nFlowKind != 1) {
+    Tip(Limited(row, "┕设计水头(不包括行进流速)Hd(m)", &d->m_fDesignHead, 1e-6f, 1e6f),
         "设计水头随堰上水深的改变而改变，当修改左侧水位后，请重新确定此值。");
-  } else if (d->m_nGate != 1) {
+  } else if (d->m_nGateType != 1) {
     AddText(++row, 1, d->m_nSharpEdge == 1 ? "┝平板闸门锐缘型式" : "┕平板闸门锐缘型式");
     AddCheck(row, 2, &d->m_nSharpEdge, kSharp);
-    if (d->m_nSharpEdge == 1) Limited(row, "┕锐缘迎水面与水平方向的夹角θ(°)", &d->m_fThetaEdge, 1e-6f, 1000);
+    if (d->m_nSharpEdge == 1) Limited(row, "┕锐缘迎水面与水平方向的夹角θ(°)", &d->m_fEdgeAngle, 1e-6f, 1000);
   }
   return 1;
 }
 
 int CSluiceCoefTable::AddNoSillContractionRows(int& row) {
-  if (m_pData->m_nFlowState == 1) return AddBreastWallRows(row);
+  if (m_pData->m_nFlowKind == 1) return AddBreastWallRows(row);
   return m_pData->m_nOpenings > 1 ? AddNoSillMultiOpeningRows(row) : AddNoSillSingleOpeningRows(row);
 }
 
 int CSluiceCoefTable::AddNoSillSingleOpeningRows(int& row) {
-  Tip(Limited(row, "┕上游河道宽度bs(m)", &m_pData->m_fbs, 0.001f, 1e6f), "指上游河道一半水深处的宽度。");
+  Tip(Limited(row, "┕上游河道宽度bs(m)", &m_pData->m_fUpstreamWidth, 0.001f, 1e6f), "指上游河道一半水深处的宽度。");
   return 1;
 }
 
 int CSluiceCoefTable::AddNoSillMultiOpeningRows(int& row) {
-  Tip(Limited(row, "┝边墩厚度bb(m)", &m_pData->m_fbb, 0.001f, 1e6f), "指边闸墩顺水流向边缘线至\n上游河道水边线之间的距离。");
-  Limited(row, "┕中墩厚度dz(m)", &m_pData->m_fdz, 0.001f, 1e6f);
+  Tip(Limited(row, "┝边墩厚度bb(m)", &m_pData->m_fAbutmentThickness, 0.001f, 1e6f), "指边闸墩顺水流向边缘线至\n上游河道水边线之间的距离。");
+  Limited(row, "┕中墩厚度dz(m)", &m_pData->m_fPierThickness, 0.001f, 1e6f);
   return 1;
 }
 
 int CSluiceCoefTable::AddBreastWallRows(int& row) {
-  if (m_pData->m_nGate != 1) Limited(row, "┕胸墙底圆弧半径R(m)", &m_pData->m_fr, 0.001f, 1e6f);
+  if (m_pData->m_nGateType != 1) Limited(row, "┕胸墙底圆弧半径R(m)", &m_pData->m_fBreastWallRadius, 0.001f, 1e6f);
   return 1;
 }
 
 int CSluiceCoefTable::AddSillContractionRows(int& row) {
-  if (m_pData->m_nFlowState == 1) return AddSillOrificeRows(row);
+  if (m_pData->m_nFlowKind == 1) return AddSillOrificeRows(row);
   return m_pData->m_nOpenings > 1 ? AddSillMultiOpeningRows(row) : AddSillSingleOpeningRows(row);
 }
 
@@ -240,15 +240,15 @@ const char* const kPierShapeTip = "对于矩形的墩子，取k=0.19。\n对于�
 }
 
 int CSluiceCoefTable::AddSillSingleOpeningRows(int& row) {
-  Tip(Limited(row, "┝反映墩子形状影响的系数", &m_pData->m_fk, 1e-6f, 1, "%.5f"), kPierShapeTip);
-  Limited(row, "┕堰上游距堰3H至4H处的宽度(m)", &m_pData->m_fbs, 1e-6f, 1e6f);
+  Tip(Limited(row, "┝反映墩子形状影响的系数", &m_pData->m_fPierShapeK, 1e-6f, 1, "%.5f"), kPierShapeTip);
+  Limited(row, "┕堰上游距堰3H至4H处的宽度(m)", &m_pData->m_fUpstreamWidth, 1e-6f, 1e6f);
   return 1;
 }
 
 int CSluiceCoefTable::AddSillMultiOpeningRows(int& row) {
-  Tip(Limited(row, "┝反映墩子形状影响的系数", &m_pData->m_fk, 1e-6f, 1, "%.5f"), kPierShapeTip);
-  Limited(row, "┝边墩厚度(m)", &m_pData->m_fbb, 0.001f, 1e6f);
-  Limited(row, "┝中墩厚度(m)", &m_pData->m_fdz, 0.001f, 1e6f);
+  Tip(Limited(row, "┝反映墩子形状影响的系数", &m_pData->m_fPierShapeK, 1e-6f, 1, "%.5f"), kPierShapeTip);
+  Limited(row, "┝边墩厚度(m)", &m_pData->m_fAbutmentThickness, 0.001f, 1e6f);
+  Limited(row, "┝中墩厚度(m)", &m_pData->m_fPierThickness, 0.001f, 1e6f);
   Limited(row, "┕边墩距河岸的距离(m)", &m_pData->m_fBankDistance, 0.001f, 1e6f);
   return 1;
 }
@@ -258,12 +258,12 @@ int CSluiceCoefTable::AddSillOrificeRows(int&) { return 1; }
 
 int CSluiceCoefTable::AddWesContractionRows(int& row) {
   CShuiZhaVOVData* d = m_pData;
-  if (d->m_nFlowState == 1) return 1;
+  if (d->m_nFlowKind == 1) return 1;
   if (d->m_nOpenings > 1)
-    Tip(Choice(row, "┝中墩的型式", &d->m_nPierShape, 5, kPierShapes), "中墩形状参考《水工设计手册》图3-12-16(a)。");
+    Tip(Choice(row, "┝中墩的型式", &d->m_nPierKind, 5, kPierShapes), "中墩形状参考《水工设计手册》图3-12-16(a)。");
   if (d->m_nAbutmentKind == 0) {
     Choice(row, "┝边墩的型式", &d->m_nAbutmentKind, 2, kAbutmentKinds);
-    Limited(row, "┕边墩的半径R(m)", &d->m_fAbutmentR, 0.001f, 1e6f);
+    Limited(row, "┕边墩的半径R(m)", &d->m_fAbutmentRadius, 0.001f, 1e6f);
   } else {
     Choice(row, "┕边墩的型式", &d->m_nAbutmentKind, 2, kAbutmentKinds);
   }

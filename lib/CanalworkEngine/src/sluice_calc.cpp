@@ -49,7 +49,7 @@ float CShuiZhaVOVData::TableValue(const float* values, int count, float start, f
 }
 
 void CShuiZhaVOVData::Line(const char* fmt, ...) {
-  if (!m_pRTF) return;
+  if (!m_pRtf) return;
   va_list args;
   va_start(args, fmt);
   const int n = std::vsnprintf(nullptr, 0, fmt, args);
@@ -59,13 +59,13 @@ void CShuiZhaVOVData::Line(const char* fmt, ...) {
   std::vsnprintf(s.data(), s.size(), fmt, args);
   va_end(args);
   s.resize(static_cast<size_t>(n > 0 ? n : 0));
-  m_pRTF->InsertText("%s\n", s.c_str());
+  m_pRtf->InsertText("%s\n", s.c_str());
 }
 
 void CShuiZhaVOVData::Stored(int store, const char* key, int blanks) {
-  if (!m_pRTF) return;
+  if (!m_pRtf) return;
   const CString text = m_store[store - 1][key];
-  m_pRTF->InsertText(blanks == 4 ? "    %s\n" : "   %s\n", static_cast<const char*>(text));
+  m_pRtf->InsertText(blanks == 4 ? "    %s\n" : "   %s\n", static_cast<const char*>(text));
 }
 
 void CShuiZhaVOVData::RecordSigned(int store, const char* key, const char* caption, const char* positive,
@@ -74,18 +74,18 @@ void CShuiZhaVOVData::RecordSigned(int store, const char* key, const char* capti
 }
 
 void CShuiZhaVOVData::Frame() {
-  if (!m_pRTF) return;
-  m_pRTF->InsertText("\n");
-  m_pRTF->InsertText("%s\n", kDashes);
-  m_pRTF->InsertText("[ 计算过程 ]\n");
-  m_pRTF->InsertText("%s\n", kDashes);
-  m_pRTF->InsertText("\n");
+  if (!m_pRtf) return;
+  m_pRtf->InsertText("\n");
+  m_pRtf->InsertText("%s\n", kDashes);
+  m_pRtf->InsertText("[ 计算过程 ]\n");
+  m_pRtf->InsertText("%s\n", kDashes);
+  m_pRtf->InsertText("\n");
 }
 
 const char* CShuiZhaVOVData::SketchName() const {
-  const bool weir = m_nFlowState == 0;
-  const bool radial = m_nGate == 1;
-  switch (m_nCrest) {
+  const bool weir = m_nFlowKind == 0;
+  const bool radial = m_nGateType == 1;
+  switch (m_nWeirType) {
     case 0:
       return weir ? "KDY_WDK_YAN" : radial ? "KDY_WDK_KONG_HU" : "KDY_WDK_KONG_PING";
     case 1:
@@ -104,22 +104,22 @@ int CShuiZhaVOVData::JiSuan() {
   for (CVarStore& store : m_store) store.Clear();
   IniData();
   if (!CheckData()) return -1;
-  if (!m_pRTF) return 1;
-  const bool orifice = m_nFlowState == 1;
+  if (!m_pRtf) return 1;
+  const bool orifice = m_nFlowKind == 1;
   switch (m_nTarget) {
     case 0:
-      if (m_nCrest == 0) orifice ? CreateJSS_Q_Kong_KDY_Wudikan() : CreateJSS_Q_Yan_KDY_Wudikan();
-      else if (m_nCrest == 1) orifice ? CreateJSS_Q_Kong_KDY_Youdikan() : CreateJSS_Q_Yan_KDY_Youdikan();
+      if (m_nWeirType == 0) orifice ? CreateJSS_Q_Kong_KDY_Wudikan() : CreateJSS_Q_Yan_KDY_Wudikan();
+      else if (m_nWeirType == 1) orifice ? CreateJSS_Q_Kong_KDY_Youdikan() : CreateJSS_Q_Yan_KDY_Youdikan();
       else orifice ? CreateJSS_Q_Kong_WES() : CreateJSS_Q_Yan_WES();
       break;
     case 1:
-      if (m_nCrest == 0) orifice ? CreateJSS_B_Kong_KDY_Wudikan() : CreateJSS_B_Yan_KDY_Wudikan();
-      else if (m_nCrest == 1) orifice ? CreateJSS_B_Kong_KDY_Youdikan() : CreateJSS_B_Yan_KDY_Youdikan();
+      if (m_nWeirType == 0) orifice ? CreateJSS_B_Kong_KDY_Wudikan() : CreateJSS_B_Yan_KDY_Wudikan();
+      else if (m_nWeirType == 1) orifice ? CreateJSS_B_Kong_KDY_Youdikan() : CreateJSS_B_Yan_KDY_Youdikan();
       else orifice ? CreateJSS_B_Kong_WES() : CreateJSS_B_Yan_WES();
       break;
     default:
-      if (m_nCrest == 0) CreateJSS_He_KDY_Wudikan();
-      else if (m_nCrest == 1) CreateJSS_He_KDY_Youdikan_sousuo();
+      if (m_nWeirType == 0) CreateJSS_He_KDY_Wudikan();
+      else if (m_nWeirType == 1) CreateJSS_He_KDY_Youdikan_sousuo();
       else CreateJSS_He_WES();
       break;
   }
@@ -163,16 +163,16 @@ int CShuiZhaVOVData::Draw_JianTu(CBase_SGT* canvas) {
   // (a canvas's defaults are sized for drawings in millimetres).
   c->m_fArrowLen = 0.8f;
   c->m_fArrowWidth = 0.3f;
-  const bool weir = m_nFlowState == 0;
-  const bool radial = m_nGate == 1;
-  const float P = m_nCrest == 0 ? 0.0f : 6.0f;  // sill height
+  const bool weir = m_nFlowKind == 0;
+  const bool radial = m_nGateType == 1;
+  const float P = m_nWeirType == 0 ? 0.0f : 6.0f;  // sill height
   const float H = 8.0f, hs = 5.0f, e = weir ? 10.0f : 3.0f;
   const float crest = P;
   // Beds and crest.
   c->SetCurColor(7);
-  if (m_nCrest == 0) {
+  if (m_nWeirType == 0) {
     c->Draw_Line(-40, 0, 50, 0);
-  } else if (m_nCrest == 1) {
+  } else if (m_nWeirType == 1) {
     c->Draw_Line(-40, 0, -8, 0);
     if (m_nInletEdge == 1) {
       c->Draw_Line(-8, 0, -8, P - 2);

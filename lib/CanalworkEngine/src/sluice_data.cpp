@@ -37,19 +37,19 @@ int CShuiZhaVOVData::SaveData(char* path) {
 }
 
 int CShuiZhaVOVData::SaveData(char*, FILE* fp) {
-  std::fprintf(fp, "%d,%d,%d,%d,%d\n", m_nCrest, m_nGate, m_nTarget, m_nInletEdge, m_nOpenings);
-  fprintf_exact(fp, "%f,%f\n", m_fFlowCriterion, m_fHighCriterion);
-  fprintf_exact(fp, "%f,%f\n", m_fb, m_fe);
-  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fUpLevel, m_fDownLevel, m_fUpBottom, m_fDownBottom, m_fCrest);
-  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fQ, m_fPhi, m_fReserved3, m_fReserved2);
-  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fbs, m_fbb, m_fdz, m_fBankDistance);
-  fprintf_exact(fp, "%f,%f,%f\n", m_fr, m_fReserved4, m_fk);
-  std::fprintf(fp, "%d,%d,%d,%d\n", m_nMuMode, m_nSigmaMode, m_nEpsMode, m_nCpMode);
-  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", m_fMu, m_fSigma, m_fEps, m_fEpsAbutment, m_fEpsPier, m_fCp);
-  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fReserved4, m_fL, m_fR, m_fc);
-  std::fprintf(fp, "%d,%d,%d\n", m_nSharpEdge, m_nAbutmentKind, m_nPierShape);
-  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fThetaEdge, m_fReserved1, m_fAlphaLip, m_fAbutmentR, m_fHd);
-  std::fprintf(fp, "%d\n", m_nOutflow);
+  std::fprintf(fp, "%d,%d,%d,%d,%d\n", m_nWeirType, m_nGateType, m_nTarget, m_nInletEdge, m_nOpenings);
+  fprintf_exact(fp, "%f,%f\n", m_fFlowCriterion, m_fHighSubmergence);
+  fprintf_exact(fp, "%f,%f\n", m_fB, m_fE);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fUpLevel, m_fDownLevel, m_fUpWeirBottom, m_fDownWeirBottom, m_fCrestLevel);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fQ, m_fOrificeVelocityCoef, m_fReserved3, m_fReserved2);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fUpstreamWidth, m_fAbutmentThickness, m_fPierThickness, m_fBankDistance);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fBreastWallRadius, m_fReserved4, m_fPierShapeK);
+  std::fprintf(fp, "%d,%d,%d,%d\n", m_nQCoefMode, m_nSubmergenceMode, m_nContractionMode, m_nCorrectionMode);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", m_fQCoef, m_fSubmergenceCoef, m_fContraction, m_fAbutmentContraction, m_fPierContraction, m_fCorrection);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fReserved4, m_fGateDropDistance, m_fGateRadius, m_fTrunnionHeight);
+  std::fprintf(fp, "%d,%d,%d\n", m_nSharpEdge, m_nAbutmentKind, m_nPierKind);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fEdgeAngle, m_fReserved1, m_fLipAngle, m_fAbutmentRadius, m_fDesignHead);
+  std::fprintf(fp, "%d\n", m_nOutflowState);
   fprintf_exact(fp, "%f\n", m_fApproachHead);
   return 1;
 }
@@ -81,21 +81,21 @@ int CShuiZhaVOVData::LoadData(char* path) {
 // Every line holds all the values of its format; a short or unreadable line is
 // a damaged file, refused as a whole (0).
 int CShuiZhaVOVData::LoadData1(char*, FILE* fp) {
-  return read_data_line(fp, "%d,%d,%d,%d,%d", &m_nCrest, &m_nGate, &m_nTarget, &m_nInletEdge, &m_nOpenings) &&
-                 read_data_line(fp, "%f,%f", &m_fFlowCriterion, &m_fHighCriterion) &&
-                 read_data_line(fp, "%f,%f", &m_fb, &m_fe) &&
-                 read_data_line(fp, "%f,%f,%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fUpBottom, &m_fDownBottom,
-                                &m_fCrest) &&
-                 read_data_line(fp, "%f,%f,%f,%f", &m_fQ, &m_fPhi, &m_fReserved3, &m_fReserved2) &&
-                 read_data_line(fp, "%f,%f,%f,%f", &m_fbs, &m_fbb, &m_fdz, &m_fBankDistance) &&
-                 read_data_line(fp, "%f,%f,%f", &m_fr, &m_fReserved4, &m_fk) &&
-                 read_data_line(fp, "%d,%d,%d,%d", &m_nMuMode, &m_nSigmaMode, &m_nEpsMode, &m_nCpMode) &&
-                 read_data_line(fp, "%f,%f,%f,%f,%f,%f", &m_fMu, &m_fSigma, &m_fEps, &m_fEpsAbutment, &m_fEpsPier,
-                                &m_fCp) &&
-                 read_data_line(fp, "%f,%f,%f,%f", &m_fReserved4, &m_fL, &m_fR, &m_fc) &&
-                 read_data_line(fp, "%d,%d,%d", &m_nSharpEdge, &m_nAbutmentKind, &m_nPierShape) &&
-                 read_data_line(fp, "%f,%f,%f,%f,%f", &m_fThetaEdge, &m_fReserved1, &m_fAlphaLip, &m_fAbutmentR,
-                                &m_fHd)
+  return read_data_line(fp, "%d,%d,%d,%d,%d", &m_nWeirType, &m_nGateType, &m_nTarget, &m_nInletEdge, &m_nOpenings) &&
+                 read_data_line(fp, "%f,%f", &m_fFlowCriterion, &m_fHighSubmergence) &&
+                 read_data_line(fp, "%f,%f", &m_fB, &m_fE) &&
+                 read_data_line(fp, "%f,%f,%f,%f,%f", &m_fUpLevel, &m_fDownLevel, &m_fUpWeirBottom, &m_fDownWeirBottom,
+                                &m_fCrestLevel) &&
+                 read_data_line(fp, "%f,%f,%f,%f", &m_fQ, &m_fOrificeVelocityCoef, &m_fReserved3, &m_fReserved2) &&
+                 read_data_line(fp, "%f,%f,%f,%f", &m_fUpstreamWidth, &m_fAbutmentThickness, &m_fPierThickness, &m_fBankDistance) &&
+                 read_data_line(fp, "%f,%f,%f", &m_fBreastWallRadius, &m_fReserved4, &m_fPierShapeK) &&
+                 read_data_line(fp, "%d,%d,%d,%d", &m_nQCoefMode, &m_nSubmergenceMode, &m_nContractionMode, &m_nCorrectionMode) &&
+                 read_data_line(fp, "%f,%f,%f,%f,%f,%f", &m_fQCoef, &m_fSubmergenceCoef, &m_fContraction, &m_fAbutmentContraction, &m_fPierContraction,
+                                &m_fCorrection) &&
+                 read_data_line(fp, "%f,%f,%f,%f", &m_fReserved4, &m_fGateDropDistance, &m_fGateRadius, &m_fTrunnionHeight) &&
+                 read_data_line(fp, "%d,%d,%d", &m_nSharpEdge, &m_nAbutmentKind, &m_nPierKind) &&
+                 read_data_line(fp, "%f,%f,%f,%f,%f", &m_fEdgeAngle, &m_fReserved1, &m_fLipAngle, &m_fAbutmentRadius,
+                                &m_fDesignHead)
              ? 1
              : 0;
 }
@@ -103,20 +103,20 @@ int CShuiZhaVOVData::LoadData1(char*, FILE* fp) {
 // The current file: the older lines, then the outflow state and the
 // approach-velocity head.
 int CShuiZhaVOVData::LoadData2(char* path, FILE* fp) {
-  return LoadData1(path, fp) && read_data_line(fp, "%d", &m_nOutflow) && read_data_line(fp, "%f", &m_fApproachHead)
+  return LoadData1(path, fp) && read_data_line(fp, "%d", &m_nOutflowState) && read_data_line(fp, "%f", &m_fApproachHead)
              ? 1
              : 0;
 }
 
 int CShuiZhaVOVData::IniData() {
-  m_fH = m_fUpLevel - m_fCrest;
+  m_fH = m_fUpLevel - m_fCrestLevel;
   m_fH0 = m_fH + m_fApproachHead;
-  m_fhs = m_fDownLevel - m_fCrest;
-  m_fz = m_fUpLevel - m_fDownLevel;
-  m_fP1 = m_fCrest - m_fUpBottom;
-  m_fP2 = m_fCrest - m_fDownBottom;
-  m_fB0 = static_cast<float>(m_nOpenings) * m_fb;
-  PanDuanLiuType(m_fe);
+  m_fHs = m_fDownLevel - m_fCrestLevel;
+  m_fZ = m_fUpLevel - m_fDownLevel;
+  m_fP1 = m_fCrestLevel - m_fUpWeirBottom;
+  m_fP2 = m_fCrestLevel - m_fDownWeirBottom;
+  m_fTotalWidth = static_cast<float>(m_nOpenings) * m_fB;
+  PanDuanLiuType(m_fE);
   PanDuanYMDType();
   return 1;
 }
@@ -124,11 +124,11 @@ int CShuiZhaVOVData::IniData() {
 int CShuiZhaVOVData::PanDuanLiuType(float e) {
   const float x = e / m_fH;
   if (x > m_fFlowCriterion) {
-    m_nFlowState = 0;
+    m_nFlowKind = 0;
     m_store[0].SetVar("Zha.RTF.ShuiLiuType", "水流状态", "\x01" "02水流状态：因为 h`e~/H = %.3f > %.3f。所以属于堰流。", x,
                       m_fFlowCriterion);
   } else {
-    m_nFlowState = 1;
+    m_nFlowKind = 1;
     m_store[0].SetVar("Zha.RTF.ShuiLiuType", "水流状态", "\x01" "02水流状态：因为 h`e~/H = %.3f < %.3f。所以属于孔流。", x,
                       m_fFlowCriterion);
   }
@@ -136,46 +136,46 @@ int CShuiZhaVOVData::PanDuanLiuType(float e) {
 }
 
 int CShuiZhaVOVData::PanDuanYMDType() {
-  const float x = m_fhs / m_fH0;
-  if (x >= m_fHighCriterion) {
-    m_nSubmergence = 1;
+  const float x = m_fHs / m_fH0;
+  if (x >= m_fHighSubmergence) {
+    m_nSubmergenceKind = 1;
     m_store[2].SetVar("WDK_Yan.RTF.YanMoDu", "淹没度类型", "\x01" "02因为实际淹没度：%.3f ≥ %.3f，所以，堰流为高淹没度出流。",
-                      x, m_fHighCriterion);
+                      x, m_fHighSubmergence);
   } else {
-    m_nSubmergence = 0;
+    m_nSubmergenceKind = 0;
     m_store[2].SetVar("WDK_Yan.RTF.YanMoDu", "淹没度类型",
-                      "\x01" "02因为实际淹没度：%.3f < %.3f，所以，堰流为非高淹没度出流。", x, m_fHighCriterion);
+                      "\x01" "02因为实际淹没度：%.3f < %.3f，所以，堰流为非高淹没度出流。", x, m_fHighSubmergence);
   }
   return 1;
 }
 
 int CShuiZhaVOVData::CheckData() {
   if (m_fUpLevel < m_fDownLevel) return AfxMessageBox("上游水位小于下游水位！请重新输入。"), 0;
-  if (m_fUpLevel - m_fCrest < 0.001f) return AfxMessageBox("上游水位等于堰顶高程！请重新输入。"), 0;
-  if (m_nCrest == 0 && m_nTarget != 2 && m_nFlowState == 1 && m_nGate == 0) {
+  if (m_fUpLevel - m_fCrestLevel < 0.001f) return AfxMessageBox("上游水位等于堰顶高程！请重新输入。"), 0;
+  if (m_nWeirType == 0 && m_nTarget != 2 && m_nFlowKind == 1 && m_nGateType == 0) {
     // The opening divides the radius: a closed gate is refused as outside the range.
-    const float ratio = m_fe > 0.0f ? m_fr / m_fe : -1.0f;
+    const float ratio = m_fE > 0.0f ? m_fBreastWallRadius / m_fE : -1.0f;
     if (ratio < -0.0001f || ratio > 0.2501f)
       return AfxMessageBox(
                  "胸墙底圆弧半径与闸门开启高度之比\n不满足《水闸设计规范》要求的范围，\n范围是：0<R/he<0.25。\n"),
              0;
   }
-  if (m_nCrest == 1 || m_nCrest == 2) {
-    if (m_fUpBottom > m_fCrest) return AfxMessageBox("上游堰底高程大于堰顶高程！堰型不合理！请重新输入。"), 0;
-    if (m_fDownBottom > m_fCrest) return AfxMessageBox("下游堰底高程大于堰顶高程！堰型不合理！请重新输入。"), 0;
+  if (m_nWeirType == 1 || m_nWeirType == 2) {
+    if (m_fUpWeirBottom > m_fCrestLevel) return AfxMessageBox("上游堰底高程大于堰顶高程！堰型不合理！请重新输入。"), 0;
+    if (m_fDownWeirBottom > m_fCrestLevel) return AfxMessageBox("下游堰底高程大于堰顶高程！堰型不合理！请重新输入。"), 0;
   }
   // Every discharge and width form divides by these: a file or an entry that
   // makes one of them zero is refused here instead of printing infinities.
   if (m_nOpenings < 1) return AfxMessageBox("闸孔数应不小于1！请重新输入。"), 0;
-  if (m_nTarget != 1 && m_fb <= 0.0f) return AfxMessageBox("单孔净宽应大于0！请重新输入。"), 0;
-  if (m_nTarget != 2 && m_fe <= 0.0f) return AfxMessageBox("闸门开启高度应大于0！请重新输入。"), 0;
+  if (m_nTarget != 1 && m_fB <= 0.0f) return AfxMessageBox("单孔净宽应大于0！请重新输入。"), 0;
+  if (m_nTarget != 2 && m_fE <= 0.0f) return AfxMessageBox("闸门开启高度应大于0！请重新输入。"), 0;
   if (m_nTarget != 0 && m_fQ <= 0.0f) return AfxMessageBox("设计流量应大于0！请重新输入。"), 0;
-  const bool wes = m_nCrest == 2;
-  if ((m_nMuMode == 0 && m_fMu <= 0.0f) || (m_nEpsMode == 0 && !wes && m_fEps <= 0.0f) ||
-      (m_nCpMode == 0 && m_fCp <= 0.0f) || (m_nSigmaMode == 0 && !wes && m_fSigma <= 0.0f))
+  const bool wes = m_nWeirType == 2;
+  if ((m_nQCoefMode == 0 && m_fQCoef <= 0.0f) || (m_nContractionMode == 0 && !wes && m_fContraction <= 0.0f) ||
+      (m_nCorrectionMode == 0 && m_fCorrection <= 0.0f) || (m_nSubmergenceMode == 0 && !wes && m_fSubmergenceCoef <= 0.0f))
     return AfxMessageBox("交互输入的系数应大于0！请重新输入。"), 0;
-  if (wes && m_nSigmaMode == 0 && (m_fSigma < 0.0f || m_fSigma >= 1.0f))
+  if (wes && m_nSubmergenceMode == 0 && (m_fSubmergenceCoef < 0.0f || m_fSubmergenceCoef >= 1.0f))
     return AfxMessageBox("交互输入的淹没系数K淹应在0～1之间(不含1)！请重新输入。"), 0;
-  if (wes && m_fHd <= 0.0f) return AfxMessageBox("设计水头应大于0！请重新输入。"), 0;
+  if (wes && m_fDesignHead <= 0.0f) return AfxMessageBox("设计水头应大于0！请重新输入。"), 0;
   return 1;
 }

@@ -27,27 +27,27 @@ float Contraction(float r) { return 1.0f - 0.171f * (1.0f - r) * std::pow(r, 0.2
 }  // namespace
 
 int CShuiZhaVOVData::JS_XS_ShouSuo_KDY_WDK_Yan(float& eps, float b) {
-  if (m_nEpsMode == 0) {
-    eps = m_fEps;
+  if (m_nContractionMode == 0) {
+    eps = m_fContraction;
     return 1;
   }
   if (m_nOpenings <= 1) {
-    float r = b / m_fbs;
+    float r = b / m_fUpstreamWidth;
     if (r < 0.2f) r = 0.2f;
     eps = Contraction(r);
     return 1;
   }
-  const float rz = b / (b + m_fdz);
-  const float rb = b / (b + m_fdz / 2.0f + m_fbb);
+  const float rz = b / (b + m_fPierThickness);
+  const float rb = b / (b + m_fPierThickness / 2.0f + m_fAbutmentThickness);
   const float n = static_cast<float>(m_nOpenings);
   eps = ((n - 1.0f) * Contraction(rz) + Contraction(rb)) / n;
   return 1;
 }
 
 int CShuiZhaVOVData::JS_XS_YanMo_KDY_WDK_Yan(float& sigma, float H0) {
-  const float x = m_fhs / H0;
-  if (m_nSigmaMode == 0) {
-    sigma = m_fSigma;
+  const float x = m_fHs / H0;
+  if (m_nSubmergenceMode == 0) {
+    sigma = m_fSubmergenceCoef;
     m_store[2].SetVar("WDK_Yan.RTF.YanMoXS", "淹没系数", "无底坎宽顶堰淹没系数：σ = %.3f。", sigma);
   } else if (x >= 0.721f) {
     sigma = 2.31f * x * std::pow(1.0f - x, 0.4f);
@@ -61,20 +61,20 @@ int CShuiZhaVOVData::JS_XS_YanMo_KDY_WDK_Yan(float& sigma, float H0) {
 }
 
 int CShuiZhaVOVData::JS_XS_LiuLiang_KDY_WDK_Yan_Gao(float& mu0) {
-  if (m_nMuMode == 0) {
-    mu0 = m_fMu;
+  if (m_nQCoefMode == 0) {
+    mu0 = m_fQCoef;
     return 1;
   }
-  const float d = m_fhs / m_fH0 - 0.65f;
+  const float d = m_fHs / m_fH0 - 0.65f;
   mu0 = 0.877f + d * d;
   return 1;
 }
 
 int CShuiZhaVOVData::JS_XS_ShouSuo_KDY_WDK_Kong(float& eps, float e) {
-  if (m_nEpsMode == 0) {
-    eps = m_fEps;
+  if (m_nContractionMode == 0) {
+    eps = m_fContraction;
   } else {
-    const float re = m_fr / e;
+    const float re = m_fBreastWallRadius / e;
     if (re > 0.25f) {
       eps = 1.0f;
       m_store[2].SetVar("WDK.Kong.RTF.e", "孔流垂直收缩系数",
@@ -90,7 +90,7 @@ int CShuiZhaVOVData::JS_XS_ShouSuo_KDY_WDK_Kong(float& eps, float e) {
 }
 
 int CShuiZhaVOVData::JS_XS_LiuLiang_KDY_WDK_Kong_ping(float eps, float& mu, float e) {
-  mu = m_nMuMode == 0 ? m_fMu : m_fPhi * eps * std::sqrt(1.0f - eps * e / m_fH);
+  mu = m_nQCoefMode == 0 ? m_fQCoef : m_fOrificeVelocityCoef * eps * std::sqrt(1.0f - eps * e / m_fH);
   return 1;
 }
 
@@ -100,11 +100,11 @@ float CShuiZhaVOVData::JS_hc2(float hc, float Q, float B) {
 }
 
 int CShuiZhaVOVData::JS_XS_YanMo_KDY_WDK_Kong_ping(float& sigma, float hc2) {
-  if (m_nSigmaMode == 0) {
-    sigma = m_fSigma;
+  if (m_nSubmergenceMode == 0) {
+    sigma = m_fSubmergenceCoef;
     return 1;
   }
-  const float x = (m_fhs - hc2) / (m_fH - hc2);
+  const float x = (m_fHs - hc2) / (m_fH - hc2);
   if (x < 0.001f) {
     sigma = 1.0f;
   } else if (x > 0.995f) {
@@ -123,8 +123,8 @@ int CShuiZhaVOVData::JS_XS_YanMo_KDY_WDK_Kong_ping(float& sigma, float hc2) {
 int CShuiZhaVOVData::JS_XS_LiuLiang_KDY_WDK_Kong_hu(float& mu, float e) {
   const char* const key = "WDK.Kong.RTF.mju";
   const char* const caption = "孔流流量系数";
-  if (m_nMuMode == 0) {
-    mu = m_fMu;
+  if (m_nQCoefMode == 0) {
+    mu = m_fQCoef;
   } else {
     const float x = e / m_fH;
     if (x > 0.65f) {
@@ -134,21 +134,21 @@ int CShuiZhaVOVData::JS_XS_LiuLiang_KDY_WDK_Kong_hu(float& mu, float e) {
                         x);
       return 0;
     }
-    if (m_fAlphaLip < 25.0f) {
+    if (m_fLipAngle < 25.0f) {
       mu = 1.0f;
       m_store[2].SetVar(key, caption,
                         "\x01" "06弧形闸门下的孔流流量系数：α = %.3f < 25°，超出公式的适用范围，默认取为1，可能导致结果不正确。",
-                        m_fAlphaLip);
+                        m_fLipAngle);
       return 0;
     }
-    if (m_fAlphaLip > 90.0f) {
+    if (m_fLipAngle > 90.0f) {
       mu = 1.0f;
       m_store[2].SetVar(key, caption,
                         "\x01" "06弧形闸门下的孔流流量系数：α = %.3f > 90°，超出公式的适用范围，默认取为1，可能导致结果不正确。",
-                        m_fAlphaLip);
+                        m_fLipAngle);
       return 0;
     }
-    mu = (0.97f - 0.0045029493f * m_fAlphaLip) - (0.56f - 0.0045029493f * m_fAlphaLip) * e / m_fH;
+    mu = (0.97f - 0.0045029493f * m_fLipAngle) - (0.56f - 0.0045029493f * m_fLipAngle) * e / m_fH;
   }
   m_store[2].SetVar(key, caption, "弧形闸门孔流流量系数为：%.5f。\n", mu);
   return 1;
@@ -157,13 +157,13 @@ int CShuiZhaVOVData::JS_XS_LiuLiang_KDY_WDK_Kong_hu(float& mu, float e) {
 int CShuiZhaVOVData::JS_XS_YanMo_KDY_WDK_Kong_hu(float& sigma, float e) {
   const char* const key = "WDK.Kong.RTF.yanmo";
   const char* const caption = "弧形闸门孔流淹没系数";
-  if (m_nSigmaMode == 0) {
-    sigma = m_fSigma;
+  if (m_nSubmergenceMode == 0) {
+    sigma = m_fSubmergenceCoef;
     m_store[2].SetVar(key, caption, "弧形闸门孔流淹没系数为：%.5f。", sigma);
     return 1;
   }
   const float a = e / m_fH;
-  const float c = m_fz / m_fH;
+  const float c = m_fZ / m_fH;
   sigma = 1.0f;
   if (a < 0.05f) {
     m_store[2].SetVar(key, "孔流淹没系数", "\x01" "06孔流淹没系数：e/T = %.3f < 0.05。超出表格范围，默认为1。", a);
@@ -201,7 +201,7 @@ float CShuiZhaVOVData::JS_YanLiu(float sigma, float eps, float m, float value, i
 
 int CShuiZhaVOVData::JS_YanLiu(float sigma, float eps, float m) {
   if (m_nTarget == 0) {
-    const float Q = JS_YanLiu(sigma, eps, m, m_fB0, 0);
+    const float Q = JS_YanLiu(sigma, eps, m, m_fTotalWidth, 0);
     RecordSigned(2, "KDY_Yan.RTF.JsQ", "计算流量", "\x01" "02过堰流量为：Q = %.3f(m^3~/s)。",
                  "\x01" "06过堰流量为负值：Q = %.3f(m^3~/s)。请检查输入的参数是否正确。", Q);
   } else if (m_nTarget == 1) {
@@ -213,8 +213,8 @@ int CShuiZhaVOVData::JS_YanLiu(float sigma, float eps, float m) {
 }
 
 float CShuiZhaVOVData::JS_YanLiu_Gao(float mu0, int mode) {
-  if (mode == 0) return mu0 * m_fhs * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - m_fhs);
-  if (mode == 1) return m_fQ / (mu0 * m_fhs * kSqrt2g * std::sqrt(m_fH0 - m_fhs));
+  if (mode == 0) return mu0 * m_fHs * m_fTotalWidth * kSqrt2g * std::sqrt(m_fH0 - m_fHs);
+  if (mode == 1) return m_fQ / (mu0 * m_fHs * kSqrt2g * std::sqrt(m_fH0 - m_fHs));
   return 0;
 }
 
@@ -239,7 +239,7 @@ float CShuiZhaVOVData::JS_KongLiu_wdk(float sigma, float mu, float e, float valu
 
 int CShuiZhaVOVData::JS_KongLiu(float sigma, float mu, float e) {
   if (m_nTarget == 0) {
-    const float Q = JS_KongLiu_wdk(sigma, mu, e, m_fB0, 0);
+    const float Q = JS_KongLiu_wdk(sigma, mu, e, m_fTotalWidth, 0);
     RecordSigned(1, "Zha.Kong.RTF.JsQ", "计算流量", "\x01" "02过堰流量为：Q = %.3f(m^3~/s)。",
                  "\x01" "06过堰流量为负值：Q = %.3f(m^3~/s)。请检查输入的参数是否正确。", Q);
   } else if (m_nTarget == 1) {
@@ -253,7 +253,7 @@ int CShuiZhaVOVData::JS_KongLiu(float sigma, float mu, float e) {
 // ---- books ------------------------------------------------------------------
 
 int CShuiZhaVOVData::CreateJSS_Q_Yan_KDY_Wudikan() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   Frame();
   Line("一、判断水流状态。");
   Stored(1, "Zha.RTF.ShuiLiuType");
@@ -262,11 +262,11 @@ int CShuiZhaVOVData::CreateJSS_Q_Yan_KDY_Wudikan() {
   Line("二、判断是否高淹没度出流。");
   Stored(3, "WDK_Yan.RTF.YanMoDu");
   Blank();
-  return m_nSubmergence == 1 ? CreateJSS_Q_Yan_KDY_Wudikan_Gao() : CreateJSS_Q_Yan_KDY_Wudikan_Di();
+  return m_nSubmergenceKind == 1 ? CreateJSS_Q_Yan_KDY_Wudikan_Gao() : CreateJSS_Q_Yan_KDY_Wudikan_Di();
 }
 
 int CShuiZhaVOVData::CreateJSS_Q_Yan_KDY_Wudikan_Gao() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   float mu0 = 1;
   Line("三、计算淹没堰流的综合流量系数。");
   JS_XS_LiuLiang_KDY_WDK_Yan_Gao(mu0);
@@ -280,14 +280,14 @@ int CShuiZhaVOVData::CreateJSS_Q_Yan_KDY_Wudikan_Gao() {
 }
 
 int CShuiZhaVOVData::CreateJSS_Q_Yan_KDY_Wudikan_Di() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   float eps = 1, sigma = 1;
   Line("三、计算系数。");
   Line("1、流量系数");
   Line("   按照《水闸设计规范》SL265-2001，取0.385。");
   Blank();
   Line("2、侧收缩系数");
-  JS_XS_ShouSuo_KDY_WDK_Yan(eps, m_fb);
+  JS_XS_ShouSuo_KDY_WDK_Yan(eps, m_fB);
   Line("   按照《水闸设计规范》SL265-2001附录A公式计算。");
   Line("   侧收缩系数为：%.5f", eps);
   Blank();
@@ -303,11 +303,11 @@ int CShuiZhaVOVData::CreateJSS_Q_Yan_KDY_Wudikan_Di() {
 }
 
 int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Wudikan() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   Frame();
   Line("一、判断水流状态");
   Stored(1, "Zha.RTF.ShuiLiuType");
-  if (m_nGate == 1) {
+  if (m_nGateType == 1) {
     Line("    依据：《水工设计手册》第一卷 基础理论 第三章 第十一节。");
     Line("\t\t 表3-11-10中武汉水利电力学院公式。");
     Blank();
@@ -319,21 +319,21 @@ int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Wudikan() {
 }
 
 int CShuiZhaVOVData::WdkRadialBook(bool width) {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   float mu = 1, sigma = 1;
   Line("二、计算系数。");
   Line("1、流量系数。");
-  JS_XS_LiuLiang_KDY_WDK_Kong_hu(mu, m_fe);
+  JS_XS_LiuLiang_KDY_WDK_Kong_hu(mu, m_fE);
   Stored(3, "WDK.Kong.RTF.mju");
-  if (m_nOutflow == 1) {
+  if (m_nOutflowState == 1) {
     Blank();
     Line("2、淹没系数。");
-    JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, m_fe);
+    JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, m_fE);
     Stored(3, "WDK.Kong.RTF.yanmo");
   }
   Blank();
   Line(width ? "三、计算闸孔净宽。" : "三、计算流量。");
-  JS_KongLiu(sigma, mu, m_fe);
+  JS_KongLiu(sigma, mu, m_fE);
   if (width)
     Stored(1, "Zha.Kong.RTF.JsB0", 4);
   else
@@ -370,20 +370,20 @@ int CShuiZhaVOVData::KongPingTrial(float mu, float e, float hc, float B, bool ro
 }
 
 int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Wudikan_PingBan() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   float eps = 1, mu = 1;
   Line("二、计算系数。");
   Line("1、孔流垂直收缩系数。");
-  JS_XS_ShouSuo_KDY_WDK_Kong(eps, m_fe);
+  JS_XS_ShouSuo_KDY_WDK_Kong(eps, m_fE);
   Stored(3, "WDK.Kong.RTF.e");
   Blank();
   Line("2、流量系数。");
-  JS_XS_LiuLiang_KDY_WDK_Kong_ping(eps, mu, m_fe);
+  JS_XS_LiuLiang_KDY_WDK_Kong_ping(eps, mu, m_fE);
   Line("   孔流流量系数为：%.5f。", mu);
   Blank();
   Line("3、淹没系数。");
   Line("   (1)、计算跃前水深。");
-  const float hc = eps * m_fe;
+  const float hc = eps * m_fE;
   Line("        跃前水深：%.3f(m)。", hc);
   Line("   (2)、计算跃后水深。");
   Line("        由于跃后水深和流量有关，试算法求解。");
@@ -392,7 +392,7 @@ int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Wudikan_PingBan() {
   Line("    假定流量   跃后水深  淹没系数    计算流量    流量差");
   Line("     (m3/s)         (m)                (m3/s)     (m3/s)");
   float Q = 0, Qc = 0, hc2 = 0, sigma = 1;
-  if (!KongPingTrial(mu, m_fe, hc, m_fB0, true, Q, Qc, hc2, sigma)) {
+  if (!KongPingTrial(mu, m_fE, hc, m_fTotalWidth, true, Q, Qc, hc2, sigma)) {
     Line("   \x01" "06试算未能收敛，无法求得流量，请调整原始数据，重新计算。");
     return -1;
   }
@@ -403,7 +403,7 @@ int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Wudikan_PingBan() {
 }
 
 int CShuiZhaVOVData::CreateJSS_B_Yan_KDY_Wudikan() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   int item = 1;
   Frame();
   Line("%d、判断水流状态。", item++);
@@ -413,7 +413,7 @@ int CShuiZhaVOVData::CreateJSS_B_Yan_KDY_Wudikan() {
   Line("%d、判断是否高淹没度出流。", item++);
   Stored(3, "WDK_Yan.RTF.YanMoDu");
   Blank();
-  if (m_nSubmergence == 1) {
+  if (m_nSubmergenceKind == 1) {
     float mu0 = 1;
     Line("%d、综合流量系数。", item++);
     JS_XS_LiuLiang_KDY_WDK_Yan_Gao(mu0);
@@ -433,8 +433,8 @@ int CShuiZhaVOVData::CreateJSS_B_Yan_KDY_Wudikan() {
   Line("   根据《水闸设计规范》取流量系数为：0.385。");
   Blank();
   Line("%d、求解闸孔宽度：", item++);
-  if (m_nEpsMode == 0) {
-    JS_YanLiu(sigma, m_fEps, kM);
+  if (m_nContractionMode == 0) {
+    JS_YanLiu(sigma, m_fContraction, kM);
     Stored(2, "KDY.Yan.RTF.JsB");
     return 1;
   }
@@ -474,11 +474,11 @@ int CShuiZhaVOVData::WeirWidthTrial(float sigma, float m, bool sill, float tol, 
 }
 
 int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Wudikan() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   Frame();
   Line("一、判断水流状态。");
   Stored(1, "Zha.RTF.ShuiLiuType");
-  if (m_nGate == 1) {
+  if (m_nGateType == 1) {
     Line("    依据：《水工设计手册》第一卷 基础理论 第三章 第十一节。");
     Line("\t\t 表3-11-10中武汉水利电力学院公式。");
     Blank();
@@ -492,34 +492,34 @@ int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Wudikan() {
 int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Wudikan_HuXing() { return WdkRadialBook(true); }
 
 int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Wudikan_PingBan() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   float eps = 1, mu = 1;
   Line("二、计算系数。");
   Line("1、孔流垂直收缩系数。");
-  JS_XS_ShouSuo_KDY_WDK_Kong(eps, m_fe);
+  JS_XS_ShouSuo_KDY_WDK_Kong(eps, m_fE);
   Stored(3, "WDK.Kong.RTF.e");
   Blank();
   Line("2、流量系数。");
-  JS_XS_LiuLiang_KDY_WDK_Kong_ping(eps, mu, m_fe);
+  JS_XS_LiuLiang_KDY_WDK_Kong_ping(eps, mu, m_fE);
   Line("   孔流流量系数为：%.5f。", mu);
   Blank();
   Line("3、淹没系数。");
   Line("(1)、跃前水深。");
-  const float hc = eps * m_fe;
+  const float hc = eps * m_fE;
   Line("     跃前水深为：%.5f。", hc);
   Line("(2)、跃后水深。");
   Line("     跃后水深为和闸门宽度有关。试算求解。");
   Line("     跃前、跃后水深的计算公式采用矩形断面明渠共轭水深的计算公式。");
   Blank();
   Line("三、求解闸孔总净宽。");
-  float low = JS_KongLiu_wdk(1.0f, mu, m_fe, m_fQ, 1);
-  float high = JS_KongLiu_wdk(0.02f, mu, m_fe, m_fQ, 1);
+  float low = JS_KongLiu_wdk(1.0f, mu, m_fE, m_fQ, 1);
+  float high = JS_KongLiu_wdk(0.02f, mu, m_fE, m_fQ, 1);
   Line("    闸孔宽度   跃后水深   淹没系数     计算流量      流量差");
   Line("      (m)        (m)                   (m3/s)       (m3/s)");
   for (int trial = 0; trial < kMaxTrials; ++trial) {
     const float B = (low + high) / 2.0f;
     float Qa = 0, Q = 0, hc2 = 0, sigma = 1;
-    const int settled = KongPingTrial(mu, m_fe, hc, B, false, Qa, Q, hc2, sigma);
+    const int settled = KongPingTrial(mu, m_fE, hc, B, false, Qa, Q, hc2, sigma);
     const float d = std::fabs(Q - m_fQ);
     Line("%10.3f%11.3f%12.5f%12.3f%15.5f", B, hc2, sigma, Q, d);
     if (Q > m_fQ)
@@ -537,41 +537,41 @@ int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Wudikan_PingBan() {
 }
 
 int CShuiZhaVOVData::CreateJSS_He_KDY_Wudikan() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   Frame();
   Line("一、试算法求解闸门开启度。");
   Line("   闸门开启度  水流状态   计算流量     流量差");
   Line("       (m)                (m3/s)      (m3/s)");
   float low = 0;
-  float high = m_fUpLevel - m_fCrest;
+  float high = m_fUpLevel - m_fCrestLevel;
   for (int trial = 0; trial < kMaxTrials; ++trial) {
     const float e = (low + high) / 2.0f;
     PanDuanLiuType(e);
     float Q = 0;
     const char* state = "孔流";
-    if (m_nFlowState == 1) {
+    if (m_nFlowKind == 1) {
       float mu = 1, sigma = 1;
-      if (m_nGate == 1) {
+      if (m_nGateType == 1) {
         JS_XS_LiuLiang_KDY_WDK_Kong_hu(mu, e);
         JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, e);
       } else {
         float eps = 1;
         JS_XS_ShouSuo_KDY_WDK_Kong(eps, e);
         JS_XS_LiuLiang_KDY_WDK_Kong_ping(eps, mu, e);
-        JS_XS_YanMo_KDY_WDK_Kong_ping(sigma, JS_hc2(eps * e, m_fQ, m_fB0));
+        JS_XS_YanMo_KDY_WDK_Kong_ping(sigma, JS_hc2(eps * e, m_fQ, m_fTotalWidth));
       }
-      Q = sigma * mu * e * m_fB0 * kSqrt2g * std::sqrt(m_fH0);
-    } else if (m_nSubmergence == 0) {
+      Q = sigma * mu * e * m_fTotalWidth * kSqrt2g * std::sqrt(m_fH0);
+    } else if (m_nSubmergenceKind == 0) {
       state = "一般堰流";
       float eps = 1, sigma = 1;
-      JS_XS_ShouSuo_KDY_WDK_Yan(eps, m_fb);
+      JS_XS_ShouSuo_KDY_WDK_Yan(eps, m_fB);
       JS_XS_YanMo_KDY_WDK_Yan(sigma, m_fH0);
-      Q = sigma * eps * kM * m_fB0 * kSqrt2g * std::pow(m_fH0, 1.5f);
+      Q = sigma * eps * kM * m_fTotalWidth * kSqrt2g * std::pow(m_fH0, 1.5f);
     } else {
       state = "高淹没度堰流";
       float mu0 = 1;
       JS_XS_LiuLiang_KDY_WDK_Yan_Gao(mu0);
-      Q = mu0 * m_fhs * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - m_fhs);
+      Q = mu0 * m_fHs * m_fTotalWidth * kSqrt2g * std::sqrt(m_fH0 - m_fHs);
     }
     const float d = std::fabs(Q - m_fQ);
     Line("%10.3f%*s%12.3f%15.5f", e, StoredFieldWidth(10, state), state, Q, d);

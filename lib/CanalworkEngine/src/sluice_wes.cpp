@@ -37,11 +37,11 @@ struct HeadSwap {
 int CShuiZhaVOVData::JS_XS_LiuLiang_WES_Yan(float& C) {
   const char* const key = "WES.RTF.C";
   const char* const caption = "WES堰流量系数";
-  if (m_nMuMode == 0) {
-    C = m_fMu;
+  if (m_nQCoefMode == 0) {
+    C = m_fQCoef;
   } else {
-    const float x = m_fH0 / m_fHd;
-    const float p = m_fP1 / m_fHd;
+    const float x = m_fH0 / m_fDesignHead;
+    const float p = m_fP1 / m_fDesignHead;
     const char* refused = nullptr;
     if (x < 0.0f)
       refused = "\x01" "06因为堰上水深于设计水头之比小于0，超出图表范围，程序默认系数为1。";
@@ -70,10 +70,10 @@ int CShuiZhaVOVData::JS_XS_LiuLiang_WES_Yan(float& C) {
 int CShuiZhaVOVData::JS_XS_ShouSuo_WES_Yan_bian(float& Ka) {
   const char* const key = "WES.RTF.K.bian";
   const char* const caption = "边墩收缩系数";
-  if (m_nEpsMode == 0) {
-    Ka = m_fEpsAbutment;
+  if (m_nContractionMode == 0) {
+    Ka = m_fAbutmentContraction;
   } else if (m_nAbutmentKind == 1) {
-    const float x = m_fH0 / m_fHd;
+    const float x = m_fH0 / m_fDesignHead;
     if (x > 1.4f) {
       Ka = 0.2f;
       m_store[4].SetVar(key, caption, "\x01" "06因为H`0~/H`d~ = %.3f > 1.4，超出曲线范围，程序取边界值0.2。", x);
@@ -81,7 +81,7 @@ int CShuiZhaVOVData::JS_XS_ShouSuo_WES_Yan_bian(float& Ka) {
     }
     Ka = TableValue(kEarthAbutment, 15, 0.0f, 0.1f, x);
   } else {
-    const float x = m_fH0 / m_fAbutmentR;
+    const float x = m_fH0 / m_fAbutmentRadius;
     if (x < 1.999f) {
       Ka = 0.036f;
       m_store[4].SetVar(key, caption, "\x01" "06因为H`0~/R = %.3f < 2，超出曲线范围，程序取边界值0.036。", x);
@@ -101,10 +101,10 @@ int CShuiZhaVOVData::JS_XS_ShouSuo_WES_Yan_bian(float& Ka) {
 int CShuiZhaVOVData::JS_XS_ShouSuo_WES_Yan_zhong(float& Kp) {
   const char* const key = "WES.RTF.K.zhong";
   const char* const caption = "中墩收缩系数";
-  if (m_nEpsMode == 0) {
-    Kp = m_fEpsPier;
+  if (m_nContractionMode == 0) {
+    Kp = m_fPierContraction;
   } else {
-    const float x = m_fH0 / m_fHd;
+    const float x = m_fH0 / m_fDesignHead;
     if (x < 0.199f || x > 1.401f) {
       Kp = 0.0f;
       m_store[4].SetVar(key, caption,
@@ -113,8 +113,8 @@ int CShuiZhaVOVData::JS_XS_ShouSuo_WES_Yan_zhong(float& Kp) {
                         x);
       return 0;
     }
-    if (m_nPierShape < 0 || m_nPierShape > 4) return 0;
-    Kp = TableValue(kPier[m_nPierShape], 7, 0.2f, 0.2f, x);
+    if (m_nPierKind < 0 || m_nPierKind > 4) return 0;
+    Kp = TableValue(kPier[m_nPierKind], 7, 0.2f, 0.2f, x);
   }
   m_store[4].SetVar(key, caption, "WES实用堰的中墩收缩系数为：%.5f。", Kp);
   return 1;
@@ -160,11 +160,11 @@ int CShuiZhaVOVData::Get_XSYM_Yan_WES(float x, int curve, const int* counts, con
 int CShuiZhaVOVData::JS_XS_YanMo_WES_Yan(float& K) {
   const char* const caption = "计算淹没系数参数";
   m_store[4].SetVar("WES.RTF.K", "淹没系数", "WES淹淹没系数：K`淹~ = 0。");
-  if (m_nSigmaMode == 0) {
-    K = m_fSigma;
+  if (m_nSubmergenceMode == 0) {
+    K = m_fSubmergenceCoef;
   } else {
     const float z = m_fUpLevel - m_fDownLevel;
-    const float d = m_fDownLevel - m_fDownBottom;
+    const float d = m_fDownLevel - m_fDownWeirBottom;
     const float r = z / m_fH0;
     m_store[4].SetVar("WES.RTF.K.zh", caption, "查表时参数：z/H`0~ = %.3f。", r);
     const float s = (z + d) / m_fH0;
@@ -208,19 +208,19 @@ int CShuiZhaVOVData::JS_XS_YanMo_WES_Yan(float& K) {
 int CShuiZhaVOVData::JS_XS_liuliang_WES_Kong(float& mu, float e) {
   const char* const key = "WES.Yan.RTF.mju";
   const char* const caption = "WES堰孔流平板闸门流量系数";
-  if (m_nMuMode == 0) {
-    mu = m_fMu;
+  if (m_nQCoefMode == 0) {
+    mu = m_fQCoef;
     m_store[4].SetVar(key, caption, "WES堰孔流平板闸门流量系数交互值：μ = %.5f。", mu);
     return 1;
   }
   const float x = e / m_fH;
-  if (m_nGate == 1) {
+  if (m_nGateType == 1) {
     mu = 0.685f - 0.19f * x;
     m_store[4].SetVar(key, caption, "WES堰孔流弧形闸门流量系数采用武汉水力电力学院公式(3-11-8)：μ = %.5f。", mu);
     return 1;
   }
   mu = 0.65f - 0.186f * x;
-  if (m_nSharpEdge == 1) mu += (0.25f - 0.357f * x) * std::cos(m_fThetaEdge * 3.1415927f / 180.0f);
+  if (m_nSharpEdge == 1) mu += (0.25f - 0.357f * x) * std::cos(m_fEdgeAngle * 3.1415927f / 180.0f);
   m_store[4].SetVar(key, caption, "WES堰孔流平板闸门流量系数采用公式(3-11-5)：μ = %.5f。", mu);
   return 1;
 }
@@ -229,7 +229,7 @@ float CShuiZhaVOVData::JS_YanLiu_WES(float K, float Ka, float Kp, float C, int m
   const float n = static_cast<float>(m_nOpenings);
   const float side = 2.0f * ((n - 1.0f) * Kp + Ka) * m_fH0;
   if (mode == 0) {
-    const float L = m_fB0 - side;
+    const float L = m_fTotalWidth - side;
     return C * (1.0f - K) * L * std::pow(m_fH0, 1.5f);
   }
   if (mode == 1) return side + m_fQ / (C * (1.0f - K) * std::pow(m_fH0, 1.5f));
@@ -254,7 +254,7 @@ int CShuiZhaVOVData::JS_YanLiu_WES(float K, float Ka, float Kp, float C) {
 // Weir discharge and weir width share their coefficients; only the chart
 // line and the last section differ.
 int CShuiZhaVOVData::WesWeirBook(bool width) {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   float C = 1, Ka = 1, Kp = 0, K = 0;
   Frame();
   Line("一、判断水流状态。");
@@ -283,7 +283,7 @@ int CShuiZhaVOVData::WesWeirBook(bool width) {
     Line("   计算的中墩收缩系数，适用于邻孔开启的情况。");
     Blank();
   }
-  if (m_nOutflow == 1) {
+  if (m_nOutflowState == 1) {
     Line("%d、淹没系数。", item++);
     Line("   查表《水工设计手册》第一卷 基础理论 图3-12-19。");
     JS_XS_YanMo_WES_Yan(K);
@@ -307,7 +307,7 @@ int CShuiZhaVOVData::CreateJSS_Q_Yan_WES() { return WesWeirBook(false); }
 int CShuiZhaVOVData::CreateJSS_B_Yan_WES() { return WesWeirBook(true); }
 
 int CShuiZhaVOVData::WesOrificeBook(bool width) {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   float mu = 1;
   Frame();
   Line("一、判断水流状态。");
@@ -317,13 +317,13 @@ int CShuiZhaVOVData::WesOrificeBook(bool width) {
   Line("    适用于闸门落点恰在堰顶点时。");
   Blank();
   Line("二、计算流量系数。");
-  JS_XS_liuliang_WES_Kong(mu, m_fe);
+  JS_XS_liuliang_WES_Kong(mu, m_fE);
   Stored(5, "WES.Yan.RTF.mju");
   Blank();
   {
-    const float head = m_nGate == 1 ? m_fH - m_fe / 2.0f : m_fH0;
+    const float head = m_nGateType == 1 ? m_fH - m_fE / 2.0f : m_fH0;
     HeadSwap swap(m_fH0, head);
-    JS_KongLiu(1.0f, mu, m_fe);
+    JS_KongLiu(1.0f, mu, m_fE);
   }
   if (width) {
     Line("三、计算闸孔宽度。");
@@ -339,7 +339,7 @@ int CShuiZhaVOVData::CreateJSS_Q_Kong_WES() { return WesOrificeBook(false); }
 int CShuiZhaVOVData::CreateJSS_B_Kong_WES() { return WesOrificeBook(true); }
 
 int CShuiZhaVOVData::CreateJSS_He_WES() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   Frame();
   Line("一、试算法求解闸门开启度。");
   Line("   闸门开启度  水流状态   计算流量     流量差");
@@ -351,11 +351,11 @@ int CShuiZhaVOVData::CreateJSS_He_WES() {
     PanDuanLiuType(e);
     float Q = 0;
     const char* state = "孔流";
-    if (m_nFlowState == 1) {
+    if (m_nFlowKind == 1) {
       float mu = 1;
       JS_XS_liuliang_WES_Kong(mu, e);
-      const float head = m_nGate == 1 ? m_fH - e / 2.0f : m_fH0;
-      Q = mu * e * m_fB0 * kSqrt2g * std::sqrt(head);
+      const float head = m_nGateType == 1 ? m_fH - e / 2.0f : m_fH0;
+      Q = mu * e * m_fTotalWidth * kSqrt2g * std::sqrt(head);
     } else {
       state = "堰流";
       float C = 1, K = 0, Ka = 1, Kp = 0;

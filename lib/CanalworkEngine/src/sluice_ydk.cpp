@@ -26,8 +26,8 @@ const char* const kNoOpening = "\x01" "06无法计算闸门开启高度，请调
 }  // namespace
 
 int CShuiZhaVOVData::JS_XS_LiuLiang_KDY_YDK_Yan(float& m) {
-  if (m_nMuMode == 0) {
-    m = m_fMu;
+  if (m_nQCoefMode == 0) {
+    m = m_fQCoef;
     return 1;
   }
   const float x = m_fP1 / m_fH;
@@ -39,32 +39,32 @@ int CShuiZhaVOVData::JS_XS_LiuLiang_KDY_YDK_Yan(float& m) {
 }
 
 int CShuiZhaVOVData::JS_XS_ShouSuo_KDY_YDK_Yan(float& eps, float b) {
-  if (m_nEpsMode == 0) {
-    eps = m_fEps;
+  if (m_nContractionMode == 0) {
+    eps = m_fContraction;
     return 1;
   }
   float x = m_fP1 / m_fH;
-  auto contraction = [&](float r, float p) { return 1.0f - m_fk / std::cbrt(0.2f + p) * std::pow(r, 0.25f) * (1.0f - r); };
+  auto contraction = [&](float r, float p) { return 1.0f - m_fPierShapeK / std::cbrt(0.2f + p) * std::pow(r, 0.25f) * (1.0f - r); };
   if (m_nOpenings <= 1) {
-    float r = b / m_fbs;
+    float r = b / m_fUpstreamWidth;
     if (r < 0.2f) r = 0.2f;
     if (x > 3.0f) x = 3.0f;
     eps = contraction(r, x);
     return 1;
   }
-  const float rz = b / (b + m_fdz);
-  const float rb = b / (b + m_fbb + m_fBankDistance);
+  const float rz = b / (b + m_fPierThickness);
+  const float rb = b / (b + m_fAbutmentThickness + m_fBankDistance);
   const float n = static_cast<float>(m_nOpenings);
   eps = ((n - 2.0f) * contraction(rz, x) + 2.0f * contraction(rb, x)) / n;
   return 1;
 }
 
 int CShuiZhaVOVData::JS_XS_YanMo_KDY_YDK_Yan(float& sigma) {
-  if (m_nSigmaMode == 0) {
-    sigma = m_fSigma;
+  if (m_nSubmergenceMode == 0) {
+    sigma = m_fSubmergenceCoef;
     return 1;
   }
-  const float x = m_fhs / m_fH0;
+  const float x = m_fHs / m_fH0;
   if (x < 0.801f)
     sigma = 1.0f;
   else if (x > 0.98f)
@@ -77,8 +77,8 @@ int CShuiZhaVOVData::JS_XS_YanMo_KDY_YDK_Yan(float& sigma) {
 int CShuiZhaVOVData::JS_XS_ShouSuo_KDY_YDK_Kong(float& eps, float e) {
   const char* const key = "YDK.Kong.RTF.e";
   const char* const caption = "有底坎宽顶堰收缩系数";
-  if (m_nEpsMode == 0) {
-    eps = m_fEps;
+  if (m_nContractionMode == 0) {
+    eps = m_fContraction;
   } else {
     const float x = e / m_fH;
     if (x > 0.65f) {
@@ -93,7 +93,7 @@ int CShuiZhaVOVData::JS_XS_ShouSuo_KDY_YDK_Kong(float& eps, float e) {
 }
 
 int CShuiZhaVOVData::JS_XS_LiuLiang_KDY_YDK_Kong_ping(float& mu, float eps) {
-  mu = m_nMuMode == 0 ? m_fMu : eps * m_fPhi;
+  mu = m_nQCoefMode == 0 ? m_fQCoef : eps * m_fOrificeVelocityCoef;
   m_store[3].SetVar("YDK.Kong.RTF.mju", "有底坎宽顶堰平板闸门孔流流量系数", "有底坎宽顶堰平板闸门孔流流量系数：μ = εφ = %.5f。",
                     mu);
   return 1;
@@ -106,11 +106,11 @@ int CShuiZhaVOVData::JS_XS_LiuLiang_KDY_YDK_Kong_hu(float& mu, float e) {
     m_store[3].SetVar(key, caption, fmt, v);
     return result;
   };
-  if (m_nMuMode == 0) {
-    mu = m_fMu;
-  } else if (m_nOutflow == 1) {
+  if (m_nQCoefMode == 0) {
+    mu = m_fQCoef;
+  } else if (m_nOutflowState == 1) {
     const char* const caption = "淹没出流流量系数";
-    const float y = m_fhs / e;
+    const float y = m_fHs / e;
     if (y < 0.999f)
       return fail(caption, "\x01" "06有底坎宽顶堰孔流弧形闸门淹没出流流量系数μ：y`淹~/e = %.5f < 1，超出图表范围，默认为1。", y, 0);
     if (y > 26.0001f)
@@ -130,9 +130,9 @@ int CShuiZhaVOVData::JS_XS_LiuLiang_KDY_YDK_Kong_hu(float& mu, float e) {
     mu = v;
   } else {
     const char* const caption = "自由出流流量系数";
-    const float er = e / m_fR;
-    const float tr = m_fH0 / m_fR;
-    const float cr = m_fc / m_fR;
+    const float er = e / m_fGateRadius;
+    const float tr = m_fH0 / m_fGateRadius;
+    const float cr = m_fTrunnionHeight / m_fGateRadius;
     if (er < 0.049f)
       return fail(caption, "\x01" "06有底坎宽顶堰孔流弧形闸门自由出流流量系数μ：e/R = %.5f < 0.05，超出图表范围，默认为1。", er, 0);
     if (er > 0.501f)
@@ -163,10 +163,10 @@ int CShuiZhaVOVData::JS_XS_LiuLiang_KDY_YDK_Kong_hu(float& mu, float e) {
 int CShuiZhaVOVData::JS_XS_Xiuzheng_KDY_YDK_kong_hu(float& cp) {
   const char* const key = "YDK.Kong.RTF.Cp";
   const char* const caption = "有底坎宽顶堰弧形闸门自由出流考虑坎高的修正因数Cp";
-  if (m_nCpMode == 0) {
-    cp = m_fCp;
+  if (m_nCorrectionMode == 0) {
+    cp = m_fCorrection;
   } else {
-    const float x = m_fL / m_fP1;
+    const float x = m_fGateDropDistance / m_fP1;
     if (x < 2.0f || x > 10.0f) {
       cp = 1.0f;
       m_store[3].SetVar(key, caption,
@@ -182,7 +182,7 @@ int CShuiZhaVOVData::JS_XS_Xiuzheng_KDY_YDK_kong_hu(float& cp) {
 }
 
 float CShuiZhaVOVData::JS_Kong_YDK(float a, float eps, float mu, float y, int mode) {
-  if (mode == 0) return a * mu * y * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - eps * y);
+  if (mode == 0) return a * mu * y * m_fTotalWidth * kSqrt2g * std::sqrt(m_fH0 - eps * y);
   if (mode == 1) return m_fQ / (a * mu * y * kSqrt2g * std::sqrt(m_fH0 - eps * y));
   return 0;
 }
@@ -214,7 +214,7 @@ struct HeadSwap {
 // ---- books ------------------------------------------------------------------
 
 int CShuiZhaVOVData::CreateJSS_Q_Yan_KDY_Youdikan() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   float m = 1, eps = 1, sigma = 1;
   Frame();
   Line("一、判断水流状态。");
@@ -228,17 +228,17 @@ int CShuiZhaVOVData::CreateJSS_Q_Yan_KDY_Youdikan() {
   Line("   流量系数为：%.5f。", m);
   Blank();
   Line("2、侧收缩系数。");
-  JS_XS_ShouSuo_KDY_YDK_Yan(eps, m_fb);
+  JS_XS_ShouSuo_KDY_YDK_Yan(eps, m_fB);
   Line("   侧收缩系数为：%.5f。", eps);
   Blank();
   Line("3、判断淹没。");
-  const float x = m_fhs / m_fH0;
+  const float x = m_fHs / m_fH0;
   if (x > 0.8f) {
-    Line("   因为h`s~/H`0~ = %.3f / %.3f = %.3f > 0.8，所以是淹没出流。", m_fhs, m_fH0, x);
+    Line("   因为h`s~/H`0~ = %.3f / %.3f = %.3f > 0.8，所以是淹没出流。", m_fHs, m_fH0, x);
     JS_XS_YanMo_KDY_YDK_Yan(sigma);
     Line("   淹没系数为：%.5f。", sigma);
   } else {
-    Line("   因为h`s~/H`0~ = %.3f / %.3f = %.3f < 0.8，所以是非淹没出流。", m_fhs, m_fH0, x);
+    Line("   因为h`s~/H`0~ = %.3f / %.3f = %.3f < 0.8，所以是非淹没出流。", m_fHs, m_fH0, x);
   }
   Blank();
   Line("三、计算流量。");
@@ -248,11 +248,11 @@ int CShuiZhaVOVData::CreateJSS_Q_Yan_KDY_Youdikan() {
 }
 
 int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Youdikan() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   Frame();
   Line("一、判断水流状态。");
   Stored(1, "Zha.RTF.ShuiLiuType");
-  if (m_nGate == 1) {
+  if (m_nGateType == 1) {
     Line("    依据：《水工设计手册》第一卷 基础理论 第三章 第十一节。");
     Line("\t\t 四、水平槽中弧形闸门下的出流。");
     Blank();
@@ -265,13 +265,13 @@ int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Youdikan() {
 }
 
 int CShuiZhaVOVData::YdkRadialBook(bool width) {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   float mu = 1, cp = 1;
   Line("二、计算系数。");
   Line(width ? "1、流量系数。" : "   1、流量系数。");
-  JS_XS_LiuLiang_KDY_YDK_Kong_hu(mu, m_fe);
+  JS_XS_LiuLiang_KDY_YDK_Kong_hu(mu, m_fE);
   Stored(4, "YDK.Kong.RTF.mju");
-  if (m_nOutflow == 0) {
+  if (m_nOutflowState == 0) {
     Blank();
     Line(width ? "2、考虑坎高影响的修正系数。" : "   2、考虑坎高影响的修正系数。");
     JS_XS_Xiuzheng_KDY_YDK_kong_hu(cp);
@@ -279,11 +279,11 @@ int CShuiZhaVOVData::YdkRadialBook(bool width) {
   }
   Blank();
   Line(width ? "三、计算闸孔总净宽。" : "三、计算流量。");
-  if (m_nOutflow == 1) {
-    HeadSwap swap(m_fH0, m_fz + m_fApproachHead);
-    JS_Kong_YDK(1.0f, 0.0f, mu, m_fhs);
+  if (m_nOutflowState == 1) {
+    HeadSwap swap(m_fH0, m_fZ + m_fApproachHead);
+    JS_Kong_YDK(1.0f, 0.0f, mu, m_fHs);
   } else {
-    JS_Kong_YDK(cp, 0.0f, mu, m_fe);
+    JS_Kong_YDK(cp, 0.0f, mu, m_fE);
   }
   if (width)
     Stored(4, "YDK.Kong.RTF.JsB0", 4);
@@ -295,12 +295,12 @@ int CShuiZhaVOVData::YdkRadialBook(bool width) {
 int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Youdikan_Hu() { return YdkRadialBook(false); }
 
 int CShuiZhaVOVData::YdkFlatBook(bool width) {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   float eps = 1, mu = 1, sigma = 1;
   Line("二、计算系数。");
   Line("1、孔流垂直收缩系数。");
   Line("    《水工设计手册》 第一卷 基础理论 表3-11-5。");
-  JS_XS_ShouSuo_KDY_YDK_Kong(eps, m_fe);
+  JS_XS_ShouSuo_KDY_YDK_Kong(eps, m_fE);
   Stored(4, "YDK.Kong.RTF.e");
   Blank();
   Line("2、流量系数。");
@@ -308,11 +308,11 @@ int CShuiZhaVOVData::YdkFlatBook(bool width) {
   Stored(4, "YDK.Kong.RTF.mju");
   Blank();
   Line("3、淹没系数。");
-  JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, m_fe);
+  JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, m_fE);
   Stored(3, "WDK.Kong.RTF.yanmo");
   Blank();
   Line(width ? "三、计算闸孔总净宽。" : "三、计算流量。");
-  JS_Kong_YDK(sigma, eps, mu, m_fe);
+  JS_Kong_YDK(sigma, eps, mu, m_fE);
   if (width)
     Stored(4, "YDK.Kong.RTF.JsB0", 4);
   else
@@ -323,7 +323,7 @@ int CShuiZhaVOVData::YdkFlatBook(bool width) {
 int CShuiZhaVOVData::CreateJSS_Q_Kong_KDY_Youdikan_PingBan() { return YdkFlatBook(false); }
 
 int CShuiZhaVOVData::CreateJSS_B_Yan_KDY_Youdikan() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   float m = 1, sigma = 1;
   Frame();
   Line("一、判断水流状态。");
@@ -336,7 +336,7 @@ int CShuiZhaVOVData::CreateJSS_B_Yan_KDY_Youdikan() {
   JS_XS_LiuLiang_KDY_YDK_Yan(m);
   Line("   流量系数为：%.5f。", m);
   Blank();
-  if (m_fhs / m_fH0 > 0.8f) {
+  if (m_fHs / m_fH0 > 0.8f) {
     Line("2、淹没系数。");
     JS_XS_YanMo_KDY_YDK_Yan(sigma);
     Line("   淹没系数为：%.5f。", sigma);
@@ -346,8 +346,8 @@ int CShuiZhaVOVData::CreateJSS_B_Yan_KDY_Youdikan() {
   Line("   侧收缩系数和闸孔数、闸孔宽度有关。");
   Blank();
   Line("三、求解闸孔净宽。");
-  if (m_nEpsMode == 0) {
-    JS_YanLiu(sigma, m_fEps, m);
+  if (m_nContractionMode == 0) {
+    JS_YanLiu(sigma, m_fContraction, m);
     Stored(2, "KDY.Yan.RTF.JsB");
     return 1;
   }
@@ -358,12 +358,12 @@ int CShuiZhaVOVData::CreateJSS_B_Yan_KDY_Youdikan() {
 }
 
 int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Youdikan() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   Frame();
   Line("一、判断水流状态。");
   Stored(1, "Zha.RTF.ShuiLiuType");
   Line("    依据：《水工设计手册》第一卷 基础理论 第三章 第十一节。");
-  if (m_nGate == 1) {
+  if (m_nGateType == 1) {
     Line("\t\t 四、水平槽中弧形闸门下的出流。");
     Blank();
     return CreateJSS_B_Kong_KDY_Youdikan_hu();
@@ -378,7 +378,7 @@ int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Youdikan_hu() { return YdkRadialBook(t
 int CShuiZhaVOVData::CreateJSS_B_Kong_KDY_Youdikan_ping() { return YdkFlatBook(true); }
 
 int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_sousuo() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   Frame();
   Line("一、试算法求解闸门开启度。");
   Line("   闸门开启度  水流状态   计算流量     流量差");
@@ -389,7 +389,7 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_sousuo() {
     float Q = 0;
     const char* state = "孔流";
     bool skipped = false;
-    if (m_nFlowState == 1 && m_nGate == 1) {
+    if (m_nFlowKind == 1 && m_nGateType == 1) {
       float mu = 1;
       const int r = JS_XS_LiuLiang_KDY_YDK_Kong_hu(mu, e);
       if (r < 0) {
@@ -399,9 +399,9 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_sousuo() {
       }
       if (r == 0) {
         skipped = true;
-      } else if (m_nOutflow == 1) {
-        HeadSwap swap(m_fH0, m_fz + m_fApproachHead);
-        Q = JS_Kong_YDK(1.0f, 0.0f, mu, m_fhs, 0);
+      } else if (m_nOutflowState == 1) {
+        HeadSwap swap(m_fH0, m_fZ + m_fApproachHead);
+        Q = JS_Kong_YDK(1.0f, 0.0f, mu, m_fHs, 0);
       } else {
         float cp = 1;
         if (JS_XS_Xiuzheng_KDY_YDK_kong_hu(cp) == 0) {
@@ -409,14 +409,14 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_sousuo() {
           Line("   %s", kNoOpening);
           return -1;
         }
-        Q = cp * mu * e * m_fB0 * kSqrt2g * std::sqrt(m_fH0);
+        Q = cp * mu * e * m_fTotalWidth * kSqrt2g * std::sqrt(m_fH0);
       }
-    } else if (m_nFlowState == 1) {
+    } else if (m_nFlowKind == 1) {
       float eps = 1, mu = 1, sigma = 1;
       if (JS_XS_ShouSuo_KDY_YDK_Kong(eps, e) == 0) {
         skipped = true;
       } else {
-        mu = eps * m_fPhi;
+        mu = eps * m_fOrificeVelocityCoef;
         const int r = JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, e);
         if (r < 0) {
           Stored(3, "WDK.Kong.RTF.yanmo");
@@ -426,15 +426,15 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_sousuo() {
         if (r == 0)
           skipped = true;
         else
-          Q = sigma * mu * e * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - eps * e);
+          Q = sigma * mu * e * m_fTotalWidth * kSqrt2g * std::sqrt(m_fH0 - eps * e);
       }
     } else {
       state = "堰流";
       float m = 1, eps = 1, sigma = 1;
       JS_XS_LiuLiang_KDY_YDK_Yan(m);
-      JS_XS_ShouSuo_KDY_YDK_Yan(eps, m_fb);
+      JS_XS_ShouSuo_KDY_YDK_Yan(eps, m_fB);
       JS_XS_YanMo_KDY_YDK_Yan(sigma);
-      Q = JS_YanLiu(sigma, eps, m, m_fB0, 0);
+      Q = JS_YanLiu(sigma, eps, m, m_fTotalWidth, 0);
       if (Q > m_fQ) {
         Line("   \x01" "06没有满足设计流量的闸门开启高度。");
         return -1;
@@ -463,7 +463,7 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_sousuo() {
 }
 
 int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_erfen() {
-  if (!m_pRTF) return 1;
+  if (!m_pRtf) return 1;
   Frame();
   Line("一、试算法求解闸门开启度。");
   Line("   闸门开启度  水流状态   计算流量     流量差");
@@ -478,7 +478,7 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_erfen() {
     float Q = 0;
     const char* state = "孔流";
     bool skipped = false;
-    if (m_nFlowState == 1 && m_nGate == 1) {
+    if (m_nFlowKind == 1 && m_nGateType == 1) {
       float mu = 1;
       const int r = JS_XS_LiuLiang_KDY_YDK_Kong_hu(mu, e);
       if (r < 0) {
@@ -487,14 +487,14 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_erfen() {
         return 1;
       }
       if (r == 0) {
-        if (m_nOutflow == 1) {
+        if (m_nOutflowState == 1) {
           e += lastQ > m_fQ ? -0.005f : 0.005f;
           continue;
         }
         skipped = true;
-      } else if (m_nOutflow == 1) {
-        HeadSwap swap(m_fH0, m_fz + m_fApproachHead);
-        Q = JS_Kong_YDK(1.0f, 0.0f, mu, m_fhs, 0);
+      } else if (m_nOutflowState == 1) {
+        HeadSwap swap(m_fH0, m_fZ + m_fApproachHead);
+        Q = JS_Kong_YDK(1.0f, 0.0f, mu, m_fHs, 0);
       } else {
         float cp = 1;
         if (JS_XS_Xiuzheng_KDY_YDK_kong_hu(cp) == 0) {
@@ -502,9 +502,9 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_erfen() {
           Line("   \x01" "06无法计算闸门宽度，请调整原始数据，重新计算。");
           return 1;
         }
-        Q = cp * mu * e * m_fB0 * kSqrt2g * std::sqrt(m_fH0);
+        Q = cp * mu * e * m_fTotalWidth * kSqrt2g * std::sqrt(m_fH0);
       }
-    } else if (m_nFlowState == 1) {
+    } else if (m_nFlowKind == 1) {
       float eps = 1, sigma = 1;
       if (JS_XS_ShouSuo_KDY_YDK_Kong(eps, e) == 0) {
         skipped = true;
@@ -514,16 +514,16 @@ int CShuiZhaVOVData::CreateJSS_He_KDY_Youdikan_erfen() {
           Line("   \x01" "06无法计算闸门宽度，请调整原始数据，重新计算。");
           return 1;
         }
-        const float mu = eps * m_fPhi;
-        Q = sigma * mu * e * m_fB0 * kSqrt2g * std::sqrt(m_fH0 - eps * e);
+        const float mu = eps * m_fOrificeVelocityCoef;
+        Q = sigma * mu * e * m_fTotalWidth * kSqrt2g * std::sqrt(m_fH0 - eps * e);
       }
     } else {
       state = "堰流";
       float m = 1, eps = 1, sigma = 1;
       JS_XS_LiuLiang_KDY_YDK_Yan(m);
-      JS_XS_ShouSuo_KDY_YDK_Yan(eps, m_fb);
+      JS_XS_ShouSuo_KDY_YDK_Yan(eps, m_fB);
       JS_XS_YanMo_KDY_YDK_Yan(sigma);
-      Q = JS_YanLiu(sigma, eps, m, m_fB0, 0);
+      Q = JS_YanLiu(sigma, eps, m, m_fTotalWidth, 0);
     }
     if (skipped) {
       if (lastQ > m_fQ)

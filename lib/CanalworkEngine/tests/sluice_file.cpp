@@ -32,19 +32,19 @@ TEST(SluiceFile, NewItemWritesItsDefaultsAndReadsBackEqual) {
   const std::string text = suite_test::ReadFile(dir.File("a.WQC"));
   EXPECT_EQ(text.rfind(kDefaultLines, 0), 0u);
   CShuiZhaVOVData edited;
-  edited.m_nCrest = 2;
-  edited.m_nOutflow = 0;
+  edited.m_nWeirType = 2;
+  edited.m_nOutflowState = 0;
   edited.m_fApproachHead = 0;
-  edited.m_fHd = 2.5f;
-  edited.m_nPierShape = 3;
+  edited.m_fDesignHead = 2.5f;
+  edited.m_nPierKind = 3;
   ASSERT_EQ(Save(edited, dir.File("e.WQC")), 1);
   CShuiZhaVOVData r;
   ASSERT_EQ(Load(r, dir.File("e.WQC")), 1);
-  EXPECT_EQ(r.m_nCrest, 2);
-  EXPECT_EQ(r.m_nOutflow, 0);
+  EXPECT_EQ(r.m_nWeirType, 2);
+  EXPECT_EQ(r.m_nOutflowState, 0);
   EXPECT_FLOAT_EQ(r.m_fApproachHead, 0);
-  EXPECT_FLOAT_EQ(r.m_fHd, 2.5f);
-  EXPECT_EQ(r.m_nPierShape, 3);
+  EXPECT_FLOAT_EQ(r.m_fDesignHead, 2.5f);
+  EXPECT_EQ(r.m_nPierKind, 3);
   ASSERT_EQ(Load(r, dir.File("a.WQC")), 1);
   ASSERT_EQ(Save(r, dir.File("b.WQC")), 1);
   EXPECT_EQ(suite_test::ReadFile(dir.File("b.WQC")), text);
@@ -85,11 +85,11 @@ TEST(SluiceFile, OlderFilesKeepTheOutflowAndTheApproachHead) {
   text = text.substr(0, text.find("1\n0.5\n##")) + "##JsBaseData,1,0\n##Name old\n##Title \n";
   suite_test::WriteFile(dir.File("old.WQC"), text);
   CShuiZhaVOVData s;
-  s.m_nOutflow = 0;
+  s.m_nOutflowState = 0;
   s.m_fApproachHead = 0.25f;
   ASSERT_EQ(Load(s, dir.File("old.WQC")), 1);
   EXPECT_FLOAT_EQ(s.m_fUpLevel, 97.5f);
-  EXPECT_EQ(s.m_nOutflow, 0);
+  EXPECT_EQ(s.m_nOutflowState, 0);
   EXPECT_FLOAT_EQ(s.m_fApproachHead, 0.25f);
   EXPECT_STREQ(s.m_strName, "old");
 
@@ -144,7 +144,7 @@ TEST(SluiceFile, DamagedFilesAreRefusedAndTheItemKept) {
     cases.emplace_back("numbers " + std::to_string(n++), noise);
   CShuiZhaVOVData held;
   held.m_fQ = 55;
-  held.m_nPierShape = 1;
+  held.m_nPierKind = 1;
   const std::string before = Bytes(held, dir);
   for (const auto& [what, text] : cases) {
     suite_test::BoxRecorder boxes;
@@ -160,13 +160,13 @@ TEST(SluiceFlow, DerivedHeadsAndClassification) {
   s.IniData();
   EXPECT_FLOAT_EQ(s.m_fH, 3);
   EXPECT_FLOAT_EQ(s.m_fH0, 3.5f);
-  EXPECT_FLOAT_EQ(s.m_fhs, 2);
-  EXPECT_FLOAT_EQ(s.m_fz, 1);
+  EXPECT_FLOAT_EQ(s.m_fHs, 2);
+  EXPECT_FLOAT_EQ(s.m_fZ, 1);
   EXPECT_FLOAT_EQ(s.m_fP1, 1);
   EXPECT_FLOAT_EQ(s.m_fP2, 2);
-  EXPECT_FLOAT_EQ(s.m_fB0, 10);
-  EXPECT_EQ(s.m_nFlowState, 1);
-  EXPECT_EQ(s.m_nSubmergence, 0);
+  EXPECT_FLOAT_EQ(s.m_fTotalWidth, 10);
+  EXPECT_EQ(s.m_nFlowKind, 1);
+  EXPECT_EQ(s.m_nSubmergenceKind, 0);
   EXPECT_NE(std::string(s.m_store[0]["Zha.RTF.ShuiLiuType"]).find("0.333 < 0.650。所以属于孔流"), std::string::npos);
 
   struct {
@@ -176,11 +176,11 @@ TEST(SluiceFlow, DerivedHeadsAndClassification) {
   s.m_fFlowCriterion = 0.5f;
   for (const auto& c : cases) {
     s.PanDuanLiuType(c.e);
-    EXPECT_EQ(s.m_nFlowState, c.state) << c.e;
+    EXPECT_EQ(s.m_nFlowKind, c.state) << c.e;
   }
   s.m_fDownLevel = 96.15f;  // hs/H0 = 3.15/3.5 = 0.9
   s.IniData();
-  EXPECT_EQ(s.m_nSubmergence, 1);
+  EXPECT_EQ(s.m_nSubmergenceKind, 1);
 }
 
 struct CheckCase {
@@ -218,31 +218,31 @@ INSTANTIATE_TEST_SUITE_P(
                     s.m_fDownLevel = 92.5f;
                   },
                   "上游水位等于堰顶高程"},
-        CheckCase{"r/e 0.25", [](CShuiZhaVOVData& s) { s.m_fr = 0.25f; }, nullptr},
-        CheckCase{"r/e 0.2502", [](CShuiZhaVOVData& s) { s.m_fr = 0.2502f; }, "胸墙底圆弧半径与闸门开启高度之比"},
-        CheckCase{"closed gate", [](CShuiZhaVOVData& s) { s.m_fe = 0; }, "胸墙底圆弧半径与闸门开启高度之比"},
+        CheckCase{"r/e 0.25", [](CShuiZhaVOVData& s) { s.m_fBreastWallRadius = 0.25f; }, nullptr},
+        CheckCase{"r/e 0.2502", [](CShuiZhaVOVData& s) { s.m_fBreastWallRadius = 0.2502f; }, "胸墙底圆弧半径与闸门开启高度之比"},
+        CheckCase{"closed gate", [](CShuiZhaVOVData& s) { s.m_fE = 0; }, "胸墙底圆弧半径与闸门开启高度之比"},
         CheckCase{"radial gate skips r/e",
                   [](CShuiZhaVOVData& s) {
-                    s.m_nGate = 1;
-                    s.m_fr = 0.5f;
+                    s.m_nGateType = 1;
+                    s.m_fBreastWallRadius = 0.5f;
                   },
                   nullptr},
         CheckCase{"opening target skips r/e",
                   [](CShuiZhaVOVData& s) {
                     s.m_nTarget = 2;
-                    s.m_fr = 0.5f;
+                    s.m_fBreastWallRadius = 0.5f;
                   },
                   nullptr},
         CheckCase{"sill: upstream bottom above the crest",
                   [](CShuiZhaVOVData& s) {
-                    s.m_nCrest = 1;
-                    s.m_fUpBottom = 93.5f;
+                    s.m_nWeirType = 1;
+                    s.m_fUpWeirBottom = 93.5f;
                   },
                   "上游堰底高程大于堰顶高程"},
         CheckCase{"WES: downstream bottom above the crest",
                   [](CShuiZhaVOVData& s) {
-                    s.m_nCrest = 2;
-                    s.m_fDownBottom = 93.5f;
+                    s.m_nWeirType = 2;
+                    s.m_fDownWeirBottom = 93.5f;
                   },
                   "下游堰底高程大于堰顶高程"},
         // Divisors of the discharge and width forms, refused before they print
@@ -251,15 +251,15 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"negative opening count", [](CShuiZhaVOVData& s) { s.m_nOpenings = -3; }, "闸孔数应不小于1"},
         CheckCase{"zero width for a discharge",
                   [](CShuiZhaVOVData& s) {
-                    s.m_nCrest = 1;
-                    s.m_fb = 0;
+                    s.m_nWeirType = 1;
+                    s.m_fB = 0;
                   },
                   "单孔净宽应大于0"},
-        CheckCase{"zero width is searched for", [](CShuiZhaVOVData& s) { s.m_nTarget = 1; s.m_fb = 0; }, nullptr},
+        CheckCase{"zero width is searched for", [](CShuiZhaVOVData& s) { s.m_nTarget = 1; s.m_fB = 0; }, nullptr},
         CheckCase{"closed gate on a sill",
                   [](CShuiZhaVOVData& s) {
-                    s.m_nCrest = 1;
-                    s.m_fe = 0;
+                    s.m_nWeirType = 1;
+                    s.m_fE = 0;
                   },
                   "闸门开启高度应大于0"},
         CheckCase{"no design discharge for a width",
@@ -270,28 +270,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "设计流量应大于0"},
         CheckCase{"entered discharge coefficient 0",
                   [](CShuiZhaVOVData& s) {
-                    s.m_nMuMode = 0;
-                    s.m_fMu = 0;
+                    s.m_nQCoefMode = 0;
+                    s.m_fQCoef = 0;
                   },
                   "交互输入的系数应大于0"},
         CheckCase{"WES entered drowning 1",
                   [](CShuiZhaVOVData& s) {
-                    s.m_nCrest = 2;
-                    s.m_nSigmaMode = 0;
-                    s.m_fSigma = 1;
+                    s.m_nWeirType = 2;
+                    s.m_nSubmergenceMode = 0;
+                    s.m_fSubmergenceCoef = 1;
                   },
                   "淹没系数K淹应在0～1之间"},
         CheckCase{"WES entered pier coefficient may be negative",
                   [](CShuiZhaVOVData& s) {
-                    s.m_nCrest = 2;
-                    s.m_nEpsMode = 0;
-                    s.m_fEpsPier = -0.01f;
+                    s.m_nWeirType = 2;
+                    s.m_nContractionMode = 0;
+                    s.m_fPierContraction = -0.01f;
                   },
                   nullptr},
         CheckCase{"WES design head 0",
                   [](CShuiZhaVOVData& s) {
-                    s.m_nCrest = 2;
-                    s.m_fHd = 0;
+                    s.m_nWeirType = 2;
+                    s.m_fDesignHead = 0;
                   },
                   "设计水头应大于0"}));
 

@@ -74,7 +74,7 @@ TEST_P(SluiceCoefficient, ValueAndResult) {
 
 // H = 3 with the defaults; heads and depths over the crest follow the levels.
 void Head(CShuiZhaVOVData& s, float H, float approach = 0.0f) {
-  s.m_fUpLevel = s.m_fCrest + H;
+  s.m_fUpLevel = s.m_fCrestLevel + H;
   s.m_fApproachHead = approach;
 }
 
@@ -83,17 +83,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // without sill
         CoefficientCase{"flat gate contraction at the defaults (lambda 0.016310)", nullptr,
-                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_KDY_WDK_Kong(v, s.m_fe); }, 0.8925f,
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_KDY_WDK_Kong(v, s.m_fE); }, 0.8925f,
                         1, 5e-4f},
         CoefficientCase{"flat gate discharge coefficient at the defaults", nullptr,
                         [](CShuiZhaVOVData& s, float& v) {
                           float eps = 0;
-                          s.JS_XS_ShouSuo_KDY_WDK_Kong(eps, s.m_fe);
-                          return s.JS_XS_LiuLiang_KDY_WDK_Kong_ping(eps, v, s.m_fe);
+                          s.JS_XS_ShouSuo_KDY_WDK_Kong(eps, s.m_fE);
+                          return s.JS_XS_LiuLiang_KDY_WDK_Kong_ping(eps, v, s.m_fE);
                         },
                         0.7107f, 1, 5e-4f},
-        CoefficientCase{"breast wall r/e above 0.25 takes 1", [](CShuiZhaVOVData& s) { s.m_fr = 0.3f; },
-                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_KDY_WDK_Kong(v, s.m_fe); }, 1.0f, 0},
+        CoefficientCase{"breast wall r/e above 0.25 takes 1", [](CShuiZhaVOVData& s) { s.m_fBreastWallRadius = 0.3f; },
+                        [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_KDY_WDK_Kong(v, s.m_fE); }, 1.0f, 0},
         CoefficientCase{"jump submergence at x 0.5 is the table's 0.59",
                         [](CShuiZhaVOVData& s) { s.m_fDownLevel = 93.0f + 2.0f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_WDK_Kong_ping(v, 1.0f); }, 0.59f, 1},
@@ -108,13 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
         CoefficientCase{"weir submergence at hs/H0 0.721", [](CShuiZhaVOVData& s) { s.m_fDownLevel = 93.0f + 2.5236f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_WDK_Yan(v, 3.5f); },
                         2.31f * 0.721f * std::pow(0.279f, 0.4f), 1, 5e-4f},
-        CoefficientCase{"one narrow opening takes b/bs = 0.2", [](CShuiZhaVOVData& s) { s.m_fbs = 100.0f; },
+        CoefficientCase{"one narrow opening takes b/bs = 0.2", [](CShuiZhaVOVData& s) { s.m_fUpstreamWidth = 100.0f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_KDY_WDK_Yan(v, 10.0f); },
                         1.0f - 0.171f * 0.8f * std::pow(0.2f, 0.25f), 1},
-        CoefficientCase{"radial gate lip 25 degrees uses the formula", [](CShuiZhaVOVData& s) { s.m_fAlphaLip = 25.0f; },
+        CoefficientCase{"radial gate lip 25 degrees uses the formula", [](CShuiZhaVOVData& s) { s.m_fLipAngle = 25.0f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_WDK_Kong_hu(v, 1.0f); },
                         (0.97f - 0.0045029493f * 25) - (0.56f - 0.0045029493f * 25) / 3.0f, 1},
-        CoefficientCase{"radial gate lip 24.9 degrees takes 1", [](CShuiZhaVOVData& s) { s.m_fAlphaLip = 24.9f; },
+        CoefficientCase{"radial gate lip 24.9 degrees takes 1", [](CShuiZhaVOVData& s) { s.m_fLipAngle = 24.9f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_WDK_Kong_hu(v, 1.0f); }, 1.0f, 0},
         CoefficientCase{"gate submergence on the chart, z/H 0.2 e/H 0.075",
                         [](CShuiZhaVOVData& s) {
@@ -127,11 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
         CoefficientCase{"gate submergence with z/H above 0.7 refuses", [](CShuiZhaVOVData& s) { s.m_fDownLevel = 93.5f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_KDY_WDK_Kong_hu(v, 1.0f); }, 1.0f, -1},
         // with sill
-        CoefficientCase{"sill m at P1/H 3, right-angled", [](CShuiZhaVOVData& s) { s.m_fUpBottom = 93.0f - 9.0f; },
+        CoefficientCase{"sill m at P1/H 3, right-angled", [](CShuiZhaVOVData& s) { s.m_fUpWeirBottom = 93.0f - 9.0f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Yan(v); }, 0.32f, 1},
         CoefficientCase{"sill m at P1/H 3, rounded",
                         [](CShuiZhaVOVData& s) {
-                          s.m_fUpBottom = 93.0f - 9.0f;
+                          s.m_fUpWeirBottom = 93.0f - 9.0f;
                           s.m_nInletEdge = 1;
                         },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Yan(v); }, 0.36f, 1},
@@ -155,80 +155,80 @@ INSTANTIATE_TEST_SUITE_P(
                         1.0f - 0.19f / std::cbrt(0.2f + 1.0f / 3.0f) * std::pow(5.0f / 6.5f, 0.25f) * (1.5f / 6.5f), 1},
         CoefficientCase{"radial gate with c = 0.25 R has no chart",
                         [](CShuiZhaVOVData& s) {
-                          s.m_nOutflow = 0;
-                          s.m_fc = 1.25f;
+                          s.m_nOutflowState = 0;
+                          s.m_fTrunnionHeight = 1.25f;
                         },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Kong_hu(v, 1.0f); }, 1.0f, -1},
         CoefficientCase{"radial gate, free, c/R 0.1, T0/R 0.1, e/R 0.2",
                         [](CShuiZhaVOVData& s) {
-                          s.m_nOutflow = 0;
-                          s.m_fc = 0.5f;
+                          s.m_nOutflowState = 0;
+                          s.m_fTrunnionHeight = 0.5f;
                           Head(s, 0.5f);
                         },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Kong_hu(v, 1.0f); },
                         0.485f + 0.035f / 1.135f * (0.552f - 0.485f), 1},
-        CoefficientCase{"radial gate, free, T0/R above 1.2", [](CShuiZhaVOVData& s) { s.m_nOutflow = 0; s.m_fc = 0.5f; Head(s, 6.5f); },
+        CoefficientCase{"radial gate, free, T0/R above 1.2", [](CShuiZhaVOVData& s) { s.m_nOutflowState = 0; s.m_fTrunnionHeight = 0.5f; Head(s, 6.5f); },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Kong_hu(v, 1.0f); }, 1.0f,
                         -2},
         CoefficientCase{"radial gate, drowned, y/e 1.6 at P2 1.53",
-                        [](CShuiZhaVOVData& s) { s.m_fDownBottom = 93.0f - 1.53f; },
+                        [](CShuiZhaVOVData& s) { s.m_fDownWeirBottom = 93.0f - 1.53f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Kong_hu(v, 1.25f); }, 0.664f,
                         1},
-        CoefficientCase{"radial gate, drowned, P2 below 1.53 takes 1", [](CShuiZhaVOVData& s) { s.m_fDownBottom = 92.0f; },
+        CoefficientCase{"radial gate, drowned, P2 below 1.53 takes 1", [](CShuiZhaVOVData& s) { s.m_fDownWeirBottom = 92.0f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_KDY_YDK_Kong_hu(v, 1.25f); }, 1.0f,
                         0},
-        CoefficientCase{"sill correction L/P1 2.5", [](CShuiZhaVOVData& s) { s.m_fL = 2.5f; },
+        CoefficientCase{"sill correction L/P1 2.5", [](CShuiZhaVOVData& s) { s.m_fGateDropDistance = 2.5f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_Xiuzheng_KDY_YDK_kong_hu(v); }, 1.073f, 1},
-        CoefficientCase{"sill correction L/P1 above 10", [](CShuiZhaVOVData& s) { s.m_fL = 10.5f; },
+        CoefficientCase{"sill correction L/P1 above 10", [](CShuiZhaVOVData& s) { s.m_fGateDropDistance = 10.5f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_Xiuzheng_KDY_YDK_kong_hu(v); }, 1.0f, 0},
         // WES weir
         CoefficientCase{"WES C at H0/Hd 1.0, P/Hd 1.00",
                         [](CShuiZhaVOVData& s) {
-                          s.m_fHd = 3.5f;
-                          s.m_fUpBottom = 93.0f - 3.5f;
+                          s.m_fDesignHead = 3.5f;
+                          s.m_fUpWeirBottom = 93.0f - 3.5f;
                         },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_WES_Yan(v); }, 2.208f, 1},
         CoefficientCase{"WES C above H0/Hd 1.32 takes 1", nullptr,
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_LiuLiang_WES_Yan(v); }, 1.0f, 0},
-        CoefficientCase{"WES pier shape 3 at H0/Hd 1.0", [](CShuiZhaVOVData& s) { s.m_fHd = 3.5f; },
+        CoefficientCase{"WES pier shape 3 at H0/Hd 1.0", [](CShuiZhaVOVData& s) { s.m_fDesignHead = 3.5f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_WES_Yan_zhong(v); }, -0.001f, 1},
         CoefficientCase{"WES concrete abutment H0/r 1.9995 takes the first value",
-                        [](CShuiZhaVOVData& s) { s.m_fAbutmentR = 3.5f / 1.9995f; },
+                        [](CShuiZhaVOVData& s) { s.m_fAbutmentRadius = 3.5f / 1.9995f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_WES_Yan_bian(v); }, 0.036f, 1},
-        CoefficientCase{"WES concrete abutment H0/r 2.5", [](CShuiZhaVOVData& s) { s.m_fAbutmentR = 1.4f; },
+        CoefficientCase{"WES concrete abutment H0/r 2.5", [](CShuiZhaVOVData& s) { s.m_fAbutmentRadius = 1.4f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_WES_Yan_bian(v); }, 0.0465f, 1},
         CoefficientCase{"WES earth abutment H0/Hd 0.35",
                         [](CShuiZhaVOVData& s) {
                           s.m_nAbutmentKind = 1;
-                          s.m_fHd = 10.0f;
+                          s.m_fDesignHead = 10.0f;
                         },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_ShouSuo_WES_Yan_bian(v); }, 0.0815f, 1},
         CoefficientCase{"WES drowning on the p 1.5 curve",
                         [](CShuiZhaVOVData& s) {
                           s.m_fDownLevel = 96.0f - 0.3535f;  // z/H0 0.101
-                          s.m_fDownBottom = 96.0f - 5.25f;   // (z + d)/H0 1.5
+                          s.m_fDownWeirBottom = 96.0f - 5.25f;   // (z + d)/H0 1.5
                         },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_WES_Yan(v); }, 0.20f, 1},
         CoefficientCase{"WES drowning between the curves",
                         [](CShuiZhaVOVData& s) {
                           s.m_fDownLevel = 96.0f - 0.1575f;  // z/H0 0.045
-                          s.m_fDownBottom = 96.0f - 4.375f;  // (z + d)/H0 1.25
+                          s.m_fDownWeirBottom = 96.0f - 4.375f;  // (z + d)/H0 1.25
                         },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_WES_Yan(v); }, 0.575f, 1, 2e-4f},
         CoefficientCase{"WES drowning below (z + d)/H0 1.0 is none",
-                        [](CShuiZhaVOVData& s) { s.m_fDownBottom = 96.0f - 3.465f; },
+                        [](CShuiZhaVOVData& s) { s.m_fDownWeirBottom = 96.0f - 3.465f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_WES_Yan(v); }, 0.0f, 0},
         CoefficientCase{"WES drowning past the curve's end is none",
-                        [](CShuiZhaVOVData& s) { s.m_fDownBottom = 96.0f - 3.5f; },
+                        [](CShuiZhaVOVData& s) { s.m_fDownWeirBottom = 96.0f - 3.5f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_YanMo_WES_Yan(v); }, 0.0f, 0},
         CoefficientCase{"WES flat gate, sharp edge in front, ignores theta",
-                        [](CShuiZhaVOVData& s) { s.m_fThetaEdge = 10.0f; },
+                        [](CShuiZhaVOVData& s) { s.m_fEdgeAngle = 10.0f; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_liuliang_WES_Kong(v, 1.0f); },
                         0.65f - 0.186f / 3.0f, 1},
         CoefficientCase{"WES flat gate, sharp edge behind", [](CShuiZhaVOVData& s) { s.m_nSharpEdge = 1; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_liuliang_WES_Kong(v, 1.0f); },
                         0.65f - 0.186f / 3.0f + (0.25f - 0.357f / 3.0f) * 0.5f, 1},
-        CoefficientCase{"WES radial gate", [](CShuiZhaVOVData& s) { s.m_nGate = 1; },
+        CoefficientCase{"WES radial gate", [](CShuiZhaVOVData& s) { s.m_nGateType = 1; },
                         [](CShuiZhaVOVData& s, float& v) { return s.JS_XS_liuliang_WES_Kong(v, 1.5f); }, 0.685f - 0.095f,
                         1}));
 
@@ -287,13 +287,13 @@ TEST(SluiceDischargeForms, MultiplyInTheFormulasOrder) {
     CShuiZhaVOVData s;
     const float a = 0.9f + 0.0001f * static_cast<float>(i);  // a coefficient
     const float B0 = 10.0f + 0.01f * static_cast<float>(i % 7);
-    s.m_fB0 = B0;
+    s.m_fTotalWidth = B0;
     s.m_fH0 = 3.5f;
-    s.m_fhs = 3.1f + 0.001f * static_cast<float>(i % 5);
+    s.m_fHs = 3.1f + 0.001f * static_cast<float>(i % 5);
     s.m_nOpenings = 2;
     const float eps = 0.95f, mu = 0.7f, e = 1.0f, m = 0.385f;
     EXPECT_EQ(s.JS_YanLiu(a, eps, m, B0, 0), a * eps * m * B0 * k2g * std::pow(3.5f, 1.5f)) << i;
-    EXPECT_EQ(s.JS_YanLiu_Gao(a, 0), a * s.m_fhs * B0 * k2g * std::sqrt(3.5f - s.m_fhs)) << i;
+    EXPECT_EQ(s.JS_YanLiu_Gao(a, 0), a * s.m_fHs * B0 * k2g * std::sqrt(3.5f - s.m_fHs)) << i;
     EXPECT_EQ(s.JS_KongLiu_wdk(a, mu, e, B0, 0), a * mu * e * B0 * k2g * std::sqrt(3.5f)) << i;
     EXPECT_EQ(s.JS_Kong_YDK(a, 0.62f, mu, e, 0), a * mu * e * B0 * k2g * std::sqrt(3.5f - 0.62f * e)) << i;
     const float side = 2.0f * ((2.0f - 1.0f) * 0.01f + 0.036f) * 3.5f;
@@ -308,7 +308,7 @@ TEST(SluiceDischargeForms, MultiplyInTheFormulasOrder) {
 TEST_F(WithCharts, DefaultFlatGateDischargeSettlesAtTheUndrownedJump) {
   CShuiZhaVOVData s;
   RecordingBook book;
-  s.m_pRTF = &book;
+  s.m_pRtf = &book;
   ASSERT_EQ(s.JiSuan(), 1);
   // mu e B0 sqrt(2 g H0) = 0.7107 * 1 * 10 * 4.427189 * sqrt(3.5): the jump's
   // sequent depth (2.38 m) stands above the tail water (2 m), so sigma' = 1.
@@ -331,16 +331,16 @@ TEST_F(WithCharts, DefaultFlatGateDischargeSettlesAtTheUndrownedJump) {
 TEST_F(WithCharts, FlatGateTrialSettlesOnTheDrownedBalanceBetweenTheJumps) {
   CShuiZhaVOVData s;
   RecordingBook book;
-  s.m_pRTF = &book;
+  s.m_pRtf = &book;
   s.m_fDownLevel += 0.2f;
   ASSERT_EQ(s.JiSuan(), 1);
-  EXPECT_NEAR(s.m_fhs, 2.2f, 1e-5f);
+  EXPECT_NEAR(s.m_fHs, 2.2f, 1e-5f);
   EXPECT_TRUE(book.Has("经计算过堰流量为：31.822(m^3~/s)。")) << book.text;
   EXPECT_FALSE(book.Has("58.861"));
 
   CShuiZhaVOVData w;
   RecordingBook wbook;
-  w.m_pRTF = &wbook;
+  w.m_pRtf = &wbook;
   w.m_fDownLevel += 0.2f;
   w.m_nTarget = 1;
   w.m_fQ = 31.822f;
@@ -376,17 +376,17 @@ class SluiceBook : public testing::TestWithParam<BookCase> {
   void TearDown() override { ClearCoefficientCharts(); }
   static CShuiZhaVOVData Item(const BookCase& c) {
     CShuiZhaVOVData s;
-    s.m_nCrest = c.crest;
-    s.m_nGate = c.gate;
-    s.m_nOutflow = c.outflow;
+    s.m_nWeirType = c.crest;
+    s.m_nGateType = c.gate;
+    s.m_nOutflowState = c.outflow;
     s.m_nTarget = c.target;
-    s.m_fe = c.e;
+    s.m_fE = c.e;
     s.m_fQ = c.Q;
-    s.m_fc = 0.5f;  // c/R 0.1 for the radial gate on a sill
-    s.m_fr = 0.1f;  // lets the breast wall pass at the openings found
-    s.m_fDownBottom = 93.0f - 1.53f;
-    s.m_fHd = 3.0f;
-    s.m_fUpBottom = 93.0f - 3.0f;
+    s.m_fTrunnionHeight = 0.5f;    // c/R 0.1 for the radial gate on a sill
+    s.m_fBreastWallRadius = 0.1f;  // lets the breast wall pass at the openings found
+    s.m_fDownWeirBottom = 93.0f - 1.53f;
+    s.m_fDesignHead = 3.0f;
+    s.m_fUpWeirBottom = 93.0f - 3.0f;
     return s;
   }
 };
@@ -394,11 +394,11 @@ class SluiceBook : public testing::TestWithParam<BookCase> {
 // The discharge the item passes at its opening and width, from its own book.
 float Discharge(CShuiZhaVOVData s, float e, float B0) {
   RecordingBook book;
-  s.m_pRTF = &book;
+  s.m_pRtf = &book;
   s.m_nTarget = 0;
-  s.m_fe = e;
+  s.m_fE = e;
   s.m_nOpenings = 1;
-  s.m_fb = B0;
+  s.m_fB = B0;
   EXPECT_EQ(s.JiSuan(), 1);
   return Result(book.text);
 }
@@ -407,7 +407,7 @@ TEST_P(SluiceBook, WritesItsSectionsAndItsResultMeetsTheDesign) {
   const BookCase& c = GetParam();
   CShuiZhaVOVData s = Item(c);
   RecordingBook book;
-  s.m_pRTF = &book;
+  s.m_pRtf = &book;
   ASSERT_EQ(s.JiSuan(), 1) << book.text;
   EXPECT_TRUE(book.Has("[ 计算过程 ]"));
   EXPECT_FALSE(book.Has("\x01" "06没有")) << book.text;
@@ -428,13 +428,13 @@ TEST_P(SluiceBook, WritesItsSectionsAndItsResultMeetsTheDesign) {
       // Under a flat gate the design discharge balances at the opening found;
       // the discharge trial there may settle on the other, drowned balance.
       CShuiZhaVOVData at = Item(c);
-      at.m_fe = r;
+      at.m_fE = r;
       at.IniData();
       float eps = 1, mu = 1, sigma = 1;
       at.JS_XS_ShouSuo_KDY_WDK_Kong(eps, r);
       at.JS_XS_LiuLiang_KDY_WDK_Kong_ping(eps, mu, r);
-      at.JS_XS_YanMo_KDY_WDK_Kong_ping(sigma, at.JS_hc2(eps * r, c.Q, at.m_fB0));
-      EXPECT_NEAR(at.JS_KongLiu_wdk(sigma, mu, r, at.m_fB0, 0), c.Q, 0.012f * c.Q) << book.text;
+      at.JS_XS_YanMo_KDY_WDK_Kong_ping(sigma, at.JS_hc2(eps * r, c.Q, at.m_fTotalWidth));
+      EXPECT_NEAR(at.JS_KongLiu_wdk(sigma, mu, r, at.m_fTotalWidth, 0), c.Q, 0.012f * c.Q) << book.text;
     } else {
       EXPECT_NEAR(Discharge(Item(c), r, 10.0f), c.Q, 0.012f * c.Q) << book.text;
     }
@@ -462,8 +462,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WithCharts, WeirDischargeWithoutSillIsTheCodesFormula) {
   CShuiZhaVOVData s;
   RecordingBook book;
-  s.m_pRTF = &book;
-  s.m_fe = 2.5f;
+  s.m_pRtf = &book;
+  s.m_fE = 2.5f;
   ASSERT_EQ(s.JiSuan(), 1);
   // sigma 1 (hs/H0 0.571), eps 1 (b = bs), m 0.385: Q = m B0 sqrt(2g) H0^1.5.
   EXPECT_NEAR(Result(book.text), 0.385f * 10.0f * std::sqrt(19.6f) * std::pow(3.5f, 1.5f), 0.01f);
@@ -474,8 +474,8 @@ TEST_F(WithCharts, WeirDischargeWithoutSillIsTheCodesFormula) {
 TEST_F(WithCharts, HighlySubmergedWeirUsesTheCombinedCoefficient) {
   CShuiZhaVOVData s;
   RecordingBook book;
-  s.m_pRTF = &book;
-  s.m_fe = 2.5f;
+  s.m_pRtf = &book;
+  s.m_fE = 2.5f;
   s.m_fApproachHead = 0;
   s.m_fDownLevel = 95.75f;  // hs/H0 = 2.75/3 above 0.9
   ASSERT_EQ(s.JiSuan(), 1);
@@ -487,15 +487,15 @@ TEST_F(WithCharts, HighlySubmergedWeirUsesTheCombinedCoefficient) {
 TEST_F(WithCharts, WesWeirBookListsItsCoefficientItems) {
   CShuiZhaVOVData s;
   RecordingBook book;
-  s.m_pRTF = &book;
-  s.m_nCrest = 2;
-  s.m_fe = 2.5f;
+  s.m_pRtf = &book;
+  s.m_nWeirType = 2;
+  s.m_fE = 2.5f;
   s.m_nOpenings = 2;
-  s.m_fb = 5.0f;
-  s.m_fHd = 3.5f;
-  s.m_fUpBottom = 93.0f - 3.5f;
+  s.m_fB = 5.0f;
+  s.m_fDesignHead = 3.5f;
+  s.m_fUpWeirBottom = 93.0f - 3.5f;
   s.m_fDownLevel = 96.0f - 0.3535f;
-  s.m_fDownBottom = 96.0f - 5.25f;
+  s.m_fDownWeirBottom = 96.0f - 5.25f;
   ASSERT_EQ(s.JiSuan(), 1);
   EXPECT_TRUE(book.Has("3、中墩收缩系数。"));
   EXPECT_TRUE(book.Has("4、淹没系数。"));
@@ -513,8 +513,8 @@ TEST_F(WithCharts, SillOpeningSearchBooksTheOpeningPastTheHead) {
   const std::string pastHead = "     3.000      堰流";
   CShuiZhaVOVData s;
   RecordingBook book;
-  s.m_pRTF = &book;
-  s.m_nCrest = 1;
+  s.m_pRtf = &book;
+  s.m_nWeirType = 1;
   s.m_nTarget = 2;
   s.m_fQ = 500;             // more than the weir passes
   s.m_fUpLevel = 95.9995f;  // H 2.9995: the opening 3.000 is the first past it
@@ -532,8 +532,8 @@ TEST_F(WithCharts, SillOpeningSearchBooksTheSettledOpeningAfterItsFiftiethRow) {
   // design discharge of one that settles there, on its 1000th trial.
   CShuiZhaVOVData probe;
   RecordingBook all;
-  probe.m_pRTF = &all;
-  probe.m_nCrest = 1;
+  probe.m_pRtf = &all;
+  probe.m_nWeirType = 1;
   probe.m_nTarget = 2;
   probe.m_fQ = 1e6f;
   probe.JiSuan();
@@ -543,8 +543,8 @@ TEST_F(WithCharts, SillOpeningSearchBooksTheSettledOpeningAfterItsFiftiethRow) {
   const float q = std::strtof(all.text.c_str() + row + at.size(), nullptr);
   CShuiZhaVOVData s;
   RecordingBook book;
-  s.m_pRTF = &book;
-  s.m_nCrest = 1;
+  s.m_pRtf = &book;
+  s.m_nWeirType = 1;
   s.m_nTarget = 2;
   s.m_fQ = q / 0.99f * (1 - 1e-4f);
   ASSERT_EQ(s.JiSuan(), 1) << book.text;
@@ -563,8 +563,8 @@ TEST_F(WithCharts, OpeningSearchesReportTheGapBetweenOrificeAndWeirFlow) {
   for (int crest : {0, 1}) {
     CShuiZhaVOVData s;
     RecordingBook book;
-    s.m_pRTF = &book;
-    s.m_nCrest = crest;
+    s.m_pRtf = &book;
+    s.m_nWeirType = crest;
     s.m_nTarget = 2;
     EXPECT_EQ(s.JiSuan(), 1) << crest;
     EXPECT_TRUE(
@@ -578,8 +578,8 @@ TEST_F(WithCharts, OpeningSearchesReportTheGapBetweenOrificeAndWeirFlow) {
 TEST_F(WithCharts, WidthSearchThatCannotSettleFails) {
   CShuiZhaVOVData s;
   RecordingBook book;
-  s.m_pRTF = &book;
-  s.m_nCrest = 2;
+  s.m_pRtf = &book;
+  s.m_nWeirType = 2;
   s.m_nTarget = 2;
   s.m_fQ = 1000;
   EXPECT_EQ(s.JiSuan(), 1);
@@ -592,12 +592,12 @@ TEST(SluiceSearch, StepSearchEndsWhenEveryOpeningIsSkipped) {
   ClearCoefficientCharts();
   CShuiZhaVOVData s;
   RecordingBook book;
-  s.m_pRTF = &book;
-  s.m_nCrest = 1;
-  s.m_nGate = 1;
-  s.m_nOutflow = 0;
+  s.m_pRtf = &book;
+  s.m_nWeirType = 1;
+  s.m_nGateType = 1;
+  s.m_nOutflowState = 0;
   s.m_nTarget = 2;
-  s.m_fc = 0.5f;
+  s.m_fTrunnionHeight = 0.5f;
   s.m_fFlowCriterion = 2.0f;
   EXPECT_EQ(s.JiSuan(), 1);
   EXPECT_TRUE(book.Has("没有满足流量要求的闸孔开启度。"));
@@ -606,7 +606,7 @@ TEST(SluiceSearch, StepSearchEndsWhenEveryOpeningIsSkipped) {
 TEST(SluiceCharts, MissingChartsFallBackWithTheirOwnLine) {
   ClearCoefficientCharts();
   CShuiZhaVOVData s;
-  s.m_nCrest = 1;
+  s.m_nWeirType = 1;
   s.IniData();
   float sigma = 0;
   EXPECT_EQ(s.JS_XS_YanMo_KDY_WDK_Kong_hu(sigma, 1.0f), 0);
@@ -615,8 +615,8 @@ TEST(SluiceCharts, MissingChartsFallBackWithTheirOwnLine) {
   // Without its submergence curves the WES weir reduces nothing, and books
   // the 0 it used as a value found.
   float K = -1;
-  s.m_nCrest = 2;
-  s.m_fDownBottom = 96.0f - 5.25f;
+  s.m_nWeirType = 2;
+  s.m_fDownWeirBottom = 96.0f - 5.25f;
   EXPECT_EQ(s.JS_XS_YanMo_WES_Yan(K), 1);
   EXPECT_FLOAT_EQ(K, 0.0f);
   EXPECT_STREQ(s.m_store[4]["WES.RTF.K"], "WES淹淹没系数：K`淹~ = 0.00000。");
@@ -637,14 +637,14 @@ TEST(SluiceCharts, DamagedChartIsRefusedAndLeftAbsent) {
 TEST_F(WithCharts, EachCalculationBooksOnlyWhatItRecords) {
   CShuiZhaVOVData s;
   RecordingBook first;
-  s.m_pRTF = &first;
-  s.m_nGate = 1;
+  s.m_pRtf = &first;
+  s.m_nGateType = 1;
   ASSERT_EQ(s.JiSuan(), 1);
   ASSERT_TRUE(s.m_store[2].HasVar("WDK.Kong.RTF.yanmo"));
   // Free outflow records no submergence: the drowned line must not linger.
   RecordingBook second;
-  s.m_pRTF = &second;
-  s.m_nOutflow = 0;
+  s.m_pRtf = &second;
+  s.m_nOutflowState = 0;
   ASSERT_EQ(s.JiSuan(), 1);
   EXPECT_FALSE(s.m_store[2].HasVar("WDK.Kong.RTF.yanmo"));
 }
@@ -654,17 +654,17 @@ TEST_F(WithCharts, EachCalculationBooksOnlyWhatItRecords) {
 // first one's C beside that discharge.
 TEST_F(WithCharts, WesWeirWithoutAChartValueBooksNoEarlierCoefficient) {
   CShuiZhaVOVData s;
-  s.m_nCrest = 2;
-  s.m_fe = 2.5f;
-  s.m_fHd = 3.5f;
-  s.m_fUpBottom = 93.0f - 3.5f;
+  s.m_nWeirType = 2;
+  s.m_fE = 2.5f;
+  s.m_fDesignHead = 3.5f;
+  s.m_fUpWeirBottom = 93.0f - 3.5f;
   RecordingBook first;
-  s.m_pRTF = &first;
+  s.m_pRtf = &first;
   ASSERT_EQ(s.JiSuan(), 1);
   ASSERT_TRUE(first.Has("WES实用堰的流量系数为：C = 2.20800。")) << first.text;
   ClearCoefficientCharts();
   RecordingBook second;
-  s.m_pRTF = &second;
+  s.m_pRtf = &second;
   ASSERT_EQ(s.JiSuan(), 1);
   EXPECT_FALSE(second.Has("C = 2.20800")) << second.text;
 }
@@ -689,11 +689,11 @@ TEST_F(WithCharts, SketchFollowsCrestFlowAndGate) {
   } restore{previous};
   for (const Case& c : cases) {
     CShuiZhaVOVData s;
-    s.m_nCrest = c.crest;
-    s.m_nGate = c.gate;
+    s.m_nWeirType = c.crest;
+    s.m_nGateType = c.gate;
     s.m_nInletEdge = c.edge;
     s.m_nSharpEdge = c.sharp;
-    s.m_fe = c.e;
+    s.m_fE = c.e;
     s.IniData();
     EXPECT_STREQ(s.SketchName(), c.name);
     // Its drawing shows the crest, the gate and the labels of the levels.

@@ -1353,14 +1353,14 @@ TEST_F(CanalworkWindow, SluiceCoefficientGridHintsItsInputs) {
     return "(no row " + caption + ")";
   };
   const char* const radius = "因为只有c/R=0.1、0.5、0.9的情况可以查流量系数，\n所以，程序中只处理c/R=0.1、0.5、0.9的情况";
-  d.m_nCrest = 1, d.m_nFlowState = 1, d.m_nGate = 0, d.m_nMuMode = 1;
+  d.m_nWeirType = 1, d.m_nFlowKind = 1, d.m_nGateType = 0, d.m_nQCoefMode = 1;
   EXPECT_EQ(hintOf("┕孔流流速系数"),
             "认为收缩断面发生在坎顶上距闸门(2~2.5)he的地方。\n闸门完全打开时的宽顶堰流，一般取为：0.85~0.95。\n"
             "闸门完全打开时的无坎跌水，一般取为：0.97~1.0。\n");
-  d.m_nGate = 1;
+  d.m_nGateType = 1;
   EXPECT_EQ(hintOf("┝弧形闸门的半径R(m)"), radius);
   EXPECT_EQ(hintOf("┕弧形闸门门轴的高度c(m)"), std::string("距离堰顶。\n") + radius);
-  d.m_nOutflow = 0, d.m_nCpMode = 0;
+  d.m_nOutflowState = 0, d.m_nCorrectionMode = 0;
   EXPECT_EQ(hintOf("┕修正因数值"), "适用于有底坎宽顶堰上弧形闸门孔流自由出流时的计算。");
 }
 
@@ -1404,7 +1404,7 @@ TEST_F(CanalworkWindow, SluiceGridsBuildTheWeirTypesRowsThroughTheirBuilders) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "weir " << c.crest << ", " << c.openings << " openings, he " << c.e);
     CShuiZhaVOVData d;
-    d.m_nCrest = c.crest, d.m_nOpenings = c.openings, d.m_fe = c.e, d.m_nOutflow = 0;
+    d.m_nWeirType = c.crest, d.m_nOpenings = c.openings, d.m_fE = c.e, d.m_nOutflowState = 0;
     d.IniData();
     MainGrid main;
     CoefGrid coef;
@@ -2369,11 +2369,11 @@ TEST_F(CanalworkWindow, SluiceRowsAndTheDesignHeadFollowTheData) {
               (std::vector<std::string>{"闸坎型式", "闸门型式", "计算目标", "判断水流状态的标准he/H", "上游水位(m)", "下游水位(m)",
                                         "堰顶高程(m)", "行进流速水头(m)", "闸门开启高度he(m)", "闸孔数", "单孔净宽(m)",
                                         "判断高淹没度的标准hs/H0"}));
-    EXPECT_EQ(d.m_nOutflow, 1);
+    EXPECT_EQ(d.m_nOutflowState, 1);
     EXPECT_EQ(coef->Labels(),
               (std::vector<std::string>{"流量系数", "┕孔流流速系数", "收缩系数", "┕胸墙底圆弧半径R(m)", "淹没系数"}));
     main->DealChangeData(5, 2, "97");
-    EXPECT_FLOAT_EQ(d.m_fHd, 4.0f) << "the design head follows the head over the crest";
+    EXPECT_FLOAT_EQ(d.m_fDesignHead, 4.0f) << "the design head follows the head over the crest";
     main->DealChangeData(2, 2, "弧形闸门");
     EXPECT_TRUE(Has(main->Labels(), "出流状态"));
     main->DealChangeData(3, 2, "计算闸门开启高度");
@@ -2384,14 +2384,14 @@ TEST_F(CanalworkWindow, SluiceRowsAndTheDesignHeadFollowTheData) {
 
     // Orifice flow under a radial gate on a WES weir: no outflow or approach row,
     // its coefficients come from the calculation.
-    d.m_nEpsMode = d.m_nSigmaMode = 0;
+    d.m_nContractionMode = d.m_nSubmergenceMode = 0;
     main->DealChangeData(3, 2, "计算泄流能力");
     main->DealChangeData(1, 2, "WES实用堰");
-    EXPECT_EQ(d.m_nFlowState, 1);
+    EXPECT_EQ(d.m_nFlowKind, 1);
     EXPECT_FALSE(Has(main->Labels(), "出流状态"));
     EXPECT_FALSE(Has(main->Labels(), "行进流速水头(m)"));
-    EXPECT_EQ(d.m_nEpsMode, 1);
-    EXPECT_EQ(d.m_nSigmaMode, 1);
+    EXPECT_EQ(d.m_nContractionMode, 1);
+    EXPECT_EQ(d.m_nSubmergenceMode, 1);
     EXPECT_FALSE(Has(coef->Labels(), "收缩系数"));
     EXPECT_FALSE(Has(coef->Labels(), "淹没系数"));
   });
@@ -2407,8 +2407,8 @@ TEST_F(CanalworkWindow, SluiceContractionRowsReachTheirFormulas) {
     // The weir form, the openings and the mode; a gate opened 2.5 m under 3 m of
     // water lets the weir flow over it.
     auto setUp = [&](int crest, int openings, int mode, float e) {
-      d.m_nCrest = crest, d.m_nGate = 0, d.m_nOpenings = openings, d.m_nEpsMode = mode, d.m_fe = e;
-      d.m_fHd = 3.0f, d.m_fAbutmentR = 0.5f;
+      d.m_nWeirType = crest, d.m_nGateType = 0, d.m_nOpenings = openings, d.m_nContractionMode = mode, d.m_fE = e;
+      d.m_fDesignHead = 3.0f, d.m_fAbutmentRadius = 0.5f;
       d.IniData();
       coef->ReSetCellData();
     };
@@ -2428,17 +2428,17 @@ TEST_F(CanalworkWindow, SluiceContractionRowsReachTheirFormulas) {
     };
     auto wdkWeir = [&] {
       float eps = 0;
-      d.JS_XS_ShouSuo_KDY_WDK_Yan(eps, d.m_fb);
+      d.JS_XS_ShouSuo_KDY_WDK_Yan(eps, d.m_fB);
       return eps;
     };
     auto wdkOrifice = [&] {
       float eps = 0;
-      d.JS_XS_ShouSuo_KDY_WDK_Kong(eps, d.m_fe);
+      d.JS_XS_ShouSuo_KDY_WDK_Kong(eps, d.m_fE);
       return eps;
     };
     auto ydkWeir = [&] {
       float eps = 0;
-      d.JS_XS_ShouSuo_KDY_YDK_Yan(eps, d.m_fb);
+      d.JS_XS_ShouSuo_KDY_YDK_Yan(eps, d.m_fB);
       return eps;
     };
     auto wesAbutment = [&] {
@@ -2478,7 +2478,7 @@ TEST_F(CanalworkWindow, SluiceContractionRowsReachTheirFormulas) {
       setUp(c.crest, c.openings, c.mode, c.e);
       d.m_nAbutmentKind = 0;
       coef->ReSetCellData();
-      ASSERT_EQ(d.m_nFlowState, c.e > 2 ? 0 : 1);
+      ASSERT_EQ(d.m_nFlowKind, c.e > 2 ? 0 : 1);
       for (const std::string& gone : c.absent) EXPECT_FALSE(Has(coef->Labels(), gone)) << gone;
       const float before = k.coefficient();
       type(c.label, c.value);
@@ -2553,12 +2553,12 @@ TEST_F(CanalworkWindow, SluicePageRebuildsBothGridsAfterTheWindow) {
     EXPECT_EQ(w.SketchRedraws(), sketches + 1) << "the sketch is drawn once for the change";
     EXPECT_TRUE(Has(page->m_main.Labels(), "出流状态"));
     EXPECT_TRUE(Has(page->m_coef.Labels(), "┕弧门下唇切线与水平方向的夹角α(度)"));
-    d.m_nCrest = 2;
-    d.m_nEpsMode = d.m_nSigmaMode = 0;
+    d.m_nWeirType = 2;
+    d.m_nContractionMode = d.m_nSubmergenceMode = 0;
     page->UpdateTable();
-    EXPECT_EQ(d.m_nFlowState, 1);
-    EXPECT_EQ(d.m_nEpsMode, 1);
-    EXPECT_EQ(d.m_nSigmaMode, 1);
+    EXPECT_EQ(d.m_nFlowKind, 1);
+    EXPECT_EQ(d.m_nContractionMode, 1);
+    EXPECT_EQ(d.m_nSubmergenceMode, 1);
     EXPECT_EQ(page->SendMessage(CSluiceInfoPage::kIgnored, 0, 0), 0);
   });
 }
@@ -2585,7 +2585,7 @@ TEST_F(CanalworkWindow, SluiceCoefficientGridShowsCoefficientsToFiveDecimals) {
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.label);
-      d.m_nCrest = c.crest, d.m_nGate = 0, d.m_nOpenings = 1, d.m_nMuMode = d.m_nEpsMode = 1, d.m_fe = c.e;
+      d.m_nWeirType = c.crest, d.m_nGateType = 0, d.m_nOpenings = 1, d.m_nQCoefMode = d.m_nContractionMode = 1, d.m_fE = c.e;
       d.IniData();
       coef->ReSetCellData();
       const std::vector<std::string> labels = coef->Labels();
@@ -2605,12 +2605,12 @@ TEST_F(CanalworkWindow, SluiceCoefficientGridShowsCoefficientsToFiveDecimals) {
 TEST_F(CanalworkWindow, SluiceCalculationKeepsTheStoredCoefficientChoices) {
   EXPECT_EQ(LoadSluiceCharts(), 7);
   CShuiZhaVOVData& d = G_SluiceItem();
-  d.m_nCrest = 2, d.m_nSigmaMode = 0;
+  d.m_nWeirType = 2, d.m_nSubmergenceMode = 0;
   Run(kSluiceKind, [&](CCanalCalcDlg& w) {
-    ASSERT_EQ(d.m_nFlowState, 1);
+    ASSERT_EQ(d.m_nFlowKind, 1);
     w.ClickButton(CCanalCalcDlg::IDC_CALC);
   });
-  EXPECT_EQ(d.m_nSigmaMode, 0);
+  EXPECT_EQ(d.m_nSubmergenceMode, 0);
 }
 
 // The sluice calculates from its window with the charts the program ships: the

@@ -38,7 +38,7 @@ class CShuiZhaVOVData : public CJsBaseData {
 
   // ---- the calculation --------------------------------------------------
   // Clears the report stores, derives the heads, checks the data and writes
-  // the book of the target, flow state and crest form into m_pRTF: 1 when
+  // the book of the target, flow state and crest form into m_pRtf: 1 when
   // written, -1 for refused data, 0 when the builder found no solution (its
   // book then says why).
   int JiSuan();
@@ -137,61 +137,61 @@ class CShuiZhaVOVData : public CJsBaseData {
   static constexpr int kMaxTrials = 10000;
 
   CVarStore m_store[5];
-  CRTF* m_pRTF = nullptr;
-  int m_nCrest = 0;   // 0 broad-crested without sill, 1 with sill, 2 WES weir
-  int m_nGate = 0;    // 0 flat, 1 radial
-  int m_nTarget = 0;  // 0 discharge, 1 total clear width, 2 gate opening
-  int m_nOutflow = 1;
+  CRTF* m_pRtf = nullptr;
+  int m_nWeirType = 0;  // 0 broad-crested without sill, 1 with sill, 2 WES weir
+  int m_nGateType = 0;  // 0 flat, 1 radial
+  int m_nTarget = 0;    // 0 discharge, 1 total clear width, 2 gate opening
+  int m_nOutflowState = 1;
   int m_nOpenings = 1;
   float m_fFlowCriterion = 0.65f;
-  float m_fHighCriterion = 0.9f;
+  float m_fHighSubmergence = 0.9f;
   float m_fUpLevel = 96.0f;
   float m_fDownLevel = 95.0f;
-  float m_fUpBottom = 92.0f;
-  float m_fDownBottom = 91.0f;
-  float m_fCrest = 93.0f;
+  float m_fUpWeirBottom = 92.0f;
+  float m_fDownWeirBottom = 91.0f;
+  float m_fCrestLevel = 93.0f;
   float m_fApproachHead = 0.5f;
-  int m_nFlowState = 0;   // 0 weir, 1 orifice
-  int m_nSubmergence = 0;  // 0 general, 1 high
+  int m_nFlowKind = 0;         // 0 weir, 1 orifice
+  int m_nSubmergenceKind = 0;  // 0 general, 1 high
   float m_fH = 0;
   float m_fH0 = 0;
-  float m_fhs = 0;
-  float m_fz = 0;
+  float m_fHs = 0;
+  float m_fZ = 0;
   float m_fP1 = 0;
   float m_fP2 = 0;
   float m_fQ = 100.0f;
-  float m_fb = 10.0f;
-  float m_fe = 1.0f;
-  float m_fB0 = 0;
-  int m_nMuMode = 1;
-  float m_fMu = 1.0f;
-  int m_nSigmaMode = 1;
-  float m_fSigma = 0.9f;
-  int m_nEpsMode = 1;
-  float m_fEps = 1.0f;
-  float m_fEpsAbutment = 1.0f;
-  float m_fEpsPier = 1.0f;
-  int m_nCpMode = 1;
-  float m_fCp = 1.0f;
-  float m_fPhi = 0.95f;
+  float m_fB = 10.0f;
+  float m_fE = 1.0f;
+  float m_fTotalWidth = 0;
+  int m_nQCoefMode = 1;
+  float m_fQCoef = 1.0f;
+  int m_nSubmergenceMode = 1;
+  float m_fSubmergenceCoef = 0.9f;
+  int m_nContractionMode = 1;
+  float m_fContraction = 1.0f;
+  float m_fAbutmentContraction = 1.0f;
+  float m_fPierContraction = 1.0f;
+  int m_nCorrectionMode = 1;
+  float m_fCorrection = 1.0f;
+  float m_fOrificeVelocityCoef = 0.95f;
   int m_nInletEdge = 0;
-  float m_fbs = 10.0f;
-  float m_fbb = 0.5f;
-  float m_fdz = 0.8f;
+  float m_fUpstreamWidth = 10.0f;
+  float m_fAbutmentThickness = 0.5f;
+  float m_fPierThickness = 0.8f;
   float m_fBankDistance = 1.0f;
-  float m_fr = 0.2f;
-  float m_fL = 2.0f;
-  float m_fR = 5.0f;
-  float m_fc = 2.0f;
-  float m_fk = 0.19f;
+  float m_fBreastWallRadius = 0.2f;
+  float m_fGateDropDistance = 2.0f;
+  float m_fGateRadius = 5.0f;
+  float m_fTrunnionHeight = 2.0f;
+  float m_fPierShapeK = 0.19f;
   int m_nSharpEdge = 0;
-  float m_fThetaEdge = 60.0f;
+  float m_fEdgeAngle = 60.0f;
   float m_fReserved1 = 0.1f;
-  float m_fAlphaLip = 60.0f;
-  float m_fAbutmentR = 5.0f;
+  float m_fLipAngle = 60.0f;
+  float m_fAbutmentRadius = 5.0f;
   int m_nAbutmentKind = 0;
-  float m_fHd = 2.0f;
-  int m_nPierShape = 2;
+  float m_fDesignHead = 2.0f;
+  int m_nPierKind = 2;
   float m_fReserved2 = 1.0f;
   float m_fReserved3 = 0;
   float m_fReserved4 = 0;
