@@ -863,3 +863,32 @@ TEST(AnchorDesigner, SearchedDesignDrawsTheLastSearchsLabelsWithoutRings) {
   }
   unsetenv("SEARCH_THREADS");
 }
+// A plane search under anchor design stands every plane after a design on the
+// lengths designed so far: they are in the data as soon as the plane is
+// designed, and the next plane's factor holds them.
+TEST(AnchorDesigner, PlaneSearchStandsEachPlaneOnTheLengthsDesignedBeforeIt) {
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
+  CTiaoFenFa_FuZa eb(&bare);
+  const float K16 = PlaneFactor(eb, 0, 16, 1), K17 = PlaneFactor(eb, 0, 17, 1);
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 0;
+  d.m_fKo = std::max(K16, K17) + 0.3f;
+  CTiaoFenFa_FuZa e(&d);
+  CMaoGanSheJi sj;
+  sj.Begin(&d, &e, 0);
+  EXPECT_NEAR(PlaneFactor(e, 0, 16, 1), K16, 1e-4f);  // nothing designed before it
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_GT(d.m_JinDai[i].m_fZongChang, 0.0f) << i;
+    EXPECT_EQ(d.m_JinDai[i].m_fZongChang, sj.m_Result[i].m_fZongChang) << i;
+    EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, sj.m_Result[i].m_fMaoGuChang) << i;
+  }
+  // The next plane meets the anchors designed for the first.
+  const float held = PlaneFactor(e, 0, 17, 1);
+  EXPECT_GT(held, K17 + 0.05f);
+  CSlipcalData_FuZa check = d;
+  check.m_bPrepared = 0;
+  CTiaoFenFa_FuZa ec(&check);
+  EXPECT_NEAR(PlaneFactor(ec, 0, 17, 1), held, 1e-4f);
+  sj.End();
+}
