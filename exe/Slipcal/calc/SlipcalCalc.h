@@ -843,6 +843,9 @@ class CMaoGanSheJi {
   // Detaches and gives the data the designed lengths and tensile forces (the
   // forces rounded up to 0.5 kN).
   void End();
+  // The same without detaching: a plane search stands each plane after a
+  // design on the lengths designed so far.
+  void TakeBack();
   int NeedsDesign(float K) const { return m_pData && m_pData->m_nMuBiao == 2 && K < m_pData->m_fKo; }
   void SetCircle(float x, float y, float r) { m_fX = x, m_fY = y, m_fR = r, m_bPlane = 0; }
   // A plane from the face at height h rising at angle (degrees) into the slope.

@@ -44,6 +44,11 @@ void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
 void CMaoGanSheJi::End() {
   if (!m_pData) return;
   if (m_pEngine) m_pEngine->m_pMaoGanSheJi = nullptr;
+  TakeBack();
+}
+
+void CMaoGanSheJi::TakeBack() {
+  if (!m_pData) return;
   for (size_t i = 0; i < m_Result.size(); ++i) {
     CWDMaoGan& s = m_pData->m_JinDai[i];
     s.m_fZongChang = m_Result[i].m_fZongChang;

@@ -717,17 +717,14 @@ float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
     if (DamRules()) {
       DamSlice(s, xc, yc, r, K, Hm, Ft, &T, &R);
     } else if (m_nMethod == 2) {
-      // Janbu is a force method: each slice's horizontal balance with the
-      // interslice shear difference in its vertical one. The horizontal loads
-      // enter as forces, not by a moment about the centre.
+      // Janbu on a circle is Bishop's balance of moments about the centre with
+      // the interslice shear difference added to the slice's vertical load, in
+      // its base pressure and in its driving weight alike.
       float m = ca + sa * t / K;
       if (std::fabs(m) < kTol) m = kTol;
-      float cb = ca;
-      if (std::fabs(cb) < kTol) cb = cb < 0 ? -kTol : kTol;
       const float dH = JanbuShearDifference(static_cast<size_t>(&s - m_vecTuTiao.data()));
-      const float Wv = s.W + s.J * std::sin(s.thJ) + dH;
-      R = (s.c * b + std::max(Wv - s.U - s.Pwy - Fn, 0.0f) * t) / (m * cb);
-      T = s.Fs + Wv * std::tan(a) + s.Q - s.Hs - s.Pwx + s.J * std::cos(s.thJ);
+      R = (s.c * b + std::max(dH + Wp + s.J * std::sin(s.thJ) - Fn, 0.0f) * t) / m;
+      T += dH * sa;
     } else if (m_nMethod == 0) {
       if (record) {
         const float Jv = dry ? 0.0f : s.J * std::sin(s.thJ);
@@ -890,14 +887,8 @@ void CTiaoFenFaBase::DamSlice(const Slice& s, float xc, float yc, float r, float
     // stands, even where the water under the base outweighs the slice.
     const bool asItStands = method == 1 && period == 1 && total && !code4;
     N = asItStands ? N : std::max(N + dH, 0.0f);
-    if (method == 2) {
-      // Janbu's force balance, as under the general rules.
-      *R = (N * t + s.c * b - Fn * t) / (m * ca);
-      *T = s.Fs + (S + dH) * std::tan(a) + s.Q - s.Hs - s.Pwx;
-    } else {
-      *R = (N * t + s.c * b) / m + (sa * HmB - Fn) * t / m;
-      *T = s.Fs + S * sa - Hm + Ft;
-    }
+    *R = (N * t + s.c * b) / m + (sa * HmB - Fn) * t / m;
+    *T = s.Fs + (S + dH) * sa - Hm + Ft;
   }
 }
 

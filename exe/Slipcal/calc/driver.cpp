@@ -336,17 +336,72 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
       return 101;
     }
   }
-  sj->End();
-  if (first.F < d.m_fKo) {
+  if (single) {
+    sj->End();
+    if (first.F < d.m_fKo) {
+      const PlaneResult again = PlaneTarget(e, d, stop, progress);
+      if (again.status == SearchStatus::Stopped) {
+        out->status = again.status;
+        out->message = again.message;
+        return 101;
+      }
+      if (again.F < kNoPlaneResult) out->F = again.F, out->planeHeight = again.height, out->planeAngle = again.angle;
+      out->anchorFailed = out->F < d.m_fKo;
+    }
+    return 1;
+  }
+  if (first.F >= d.m_fKo) {
+    sj->End();
+    return 1;
+  }
+  // The search again as a plain factor calculation with the lengths designed so
+  // far: an anchor then carries no more than the tensile force designed for it.
+  // False when stopped.
+  const auto searchWithout = [&]() {
+    sj->TakeBack();
+    e.m_pMaoGanSheJi = nullptr;
+    d.m_nMuBiao = 0;
     const PlaneResult again = PlaneTarget(e, d, stop, progress);
+    d.m_nMuBiao = 2;
+    e.m_pMaoGanSheJi = sj.get();
     if (again.status == SearchStatus::Stopped) {
       out->status = again.status;
       out->message = again.message;
-      return 101;
+      return false;
     }
     if (again.F < kNoPlaneResult) out->F = again.F, out->planeHeight = again.height, out->planeAngle = again.angle;
-    out->anchorFailed = out->F < d.m_fKo;
+    return true;
+  };
+  // 0 the design failed; 1 the plane found reaches the target; 11 it still
+  // falls short after the plane the search found was designed as well.
+  int result;
+  const int failedInSearch = e.m_nMaoGanSheJiJieGuo != 0;
+  if (!searchWithout()) {
+    sj->End();
+    return 101;
   }
+  if (failedInSearch || out->F >= d.m_fKo) {
+    result = out->F >= d.m_fKo ? 1 : 0;
+  } else {
+    sj->m_bStartFromData = 1;
+    sj->SetPlane(out->planeHeight, out->planeAngle);
+    if (sj->Design(out->F)) {
+      result = 0;
+    } else {
+      if (!searchWithout()) {
+        sj->End();
+        return 101;
+      }
+      result = out->F >= d.m_fKo ? 1 : 11;
+    }
+  }
+  sj->End();
+  // The factor after design is the found plane's under the design, as the
+  // book's strip table of it shows.
+  out->F = PlaneFactor(e, out->planeHeight, out->planeAngle, 1);
+  // Only a design the designer gave up on lists its failed planes; a redesign
+  // that still falls short says so by its factor alone.
+  out->anchorFailed = result == 0;
   return 1;
 }
 
@@ -679,14 +734,14 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     if (d.m_nMuBiao == 2) {
       fprintf(fp, "   设计前安全系数: %.3f\n", o.kBefore);
       fprintf(fp, "   交 互 安全系数: %.3f\n", d.m_fKo);
-      if (o.anchorFailed) {
+      if (o.F < d.m_fKo) {
         char line[128];
         std::snprintf(line, sizeof line, "  设计后安全系数: %.3f, 锚杆设计失败!\n", o.F);
         VarnothScript_Text(fp, line, 255, 1.0f);
-        if (o.designer) o.designer->WriteFailedSurfaces(fp);
       } else {
         fprintf(fp, "   设计后安全系数: %.3f\n", o.F);
       }
+      if (o.anchorFailed && o.designer) o.designer->WriteFailedSurfaces(fp);
     } else {
       fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
     }

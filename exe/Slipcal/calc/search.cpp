@@ -1000,10 +1000,15 @@ float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
   PlaneLine(*engine.m_pData, h, theta, &line);
   if (method != 1) return line.Solve(engine, method, 0).F;
   const float K = PlaneStripFactor(engine, line);
-  // A search under anchor design designs every plane that falls short.
-  if (CMaoGanSheJi* sj = engine.m_pMaoGanSheJi; sj && K < kNoPlaneResult && sj->NeedsDesign(K)) {
-    sj->SetPlane(h, theta);
-    if (const int res = sj->Design(K)) engine.m_nMaoGanSheJiJieGuo = res;
+  // A search under anchor design designs every plane that falls short; the
+  // lengths designed so far go back into the data after every plane, so that
+  // the planes after it stand on them.
+  if (CMaoGanSheJi* sj = engine.m_pMaoGanSheJi) {
+    if (K < kNoPlaneResult && sj->NeedsDesign(K)) {
+      sj->SetPlane(h, theta);
+      if (const int res = sj->Design(K)) engine.m_nMaoGanSheJiJieGuo = res;
+    }
+    sj->TakeBack();
   }
   return K;
 }

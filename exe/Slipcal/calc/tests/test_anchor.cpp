@@ -863,3 +863,77 @@ TEST(AnchorDesigner, SearchedDesignDrawsTheLastSearchsLabelsWithoutRings) {
   }
   unsetenv("SEARCH_THREADS");
 }
+// A plane search under anchor design stands every plane after a design on the
+// lengths designed so far: they are in the data as soon as the plane is
+// designed, and the next plane's factor holds them.
+TEST(AnchorDesigner, PlaneSearchStandsEachPlaneOnTheLengthsDesignedBeforeIt) {
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
+  CTiaoFenFa_FuZa eb(&bare);
+  const float K16 = PlaneFactor(eb, 0, 16, 1), K17 = PlaneFactor(eb, 0, 17, 1);
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 0;
+  d.m_fKo = std::max(K16, K17) + 0.3f;
+  CTiaoFenFa_FuZa e(&d);
+  CMaoGanSheJi sj;
+  sj.Begin(&d, &e, 0);
+  EXPECT_NEAR(PlaneFactor(e, 0, 16, 1), K16, 1e-4f);  // nothing designed before it
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_GT(d.m_JinDai[i].m_fZongChang, 0.0f) << i;
+    EXPECT_EQ(d.m_JinDai[i].m_fZongChang, sj.m_Result[i].m_fZongChang) << i;
+    EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, sj.m_Result[i].m_fMaoGuChang) << i;
+  }
+  // The next plane meets the anchors designed for the first.
+  const float held = PlaneFactor(e, 0, 17, 1);
+  EXPECT_GT(held, K17 + 0.05f);
+  CSlipcalData_FuZa check = d;
+  check.m_bPrepared = 0;
+  CTiaoFenFa_FuZa ec(&check);
+  EXPECT_NEAR(PlaneFactor(ec, 0, 17, 1), held, 1e-4f);
+  sj.End();
+}
+
+// After the search with the designed anchors (a plain factor calculation, each
+// anchor held to the tensile force designed for it) falls short, the plane it
+// found is designed too, starting from the data's lengths, and searched again;
+// a search that reaches the target at once designs nothing more. The factor
+// after design is the found plane's under the design, as the book states it.
+TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
+  CTiaoFenFa_FuZa eb(&bare);
+  const float K0 = PlaneFactor(eb, 0, 18, 1);
+  struct Case {
+    const char* name;
+    int target;
+    float tensile, above;
+    int redesigned;
+  } cases[] = {
+      {"AnglesReachTheTarget", 1, 300.0f, 0.1f, 0},
+      {"HeightsFallShortAndAreDesignedAgain", 0, 20.0f, 1.0f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_JinDai[0].m_fKangLaLi = d.m_JinDai[1].m_fKangLaLi = c.tensile;
+    d.m_fZiYouChaoChu = 0.0f;
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = c.target, d.m_fPoLieDianGao = 0, d.m_fYBuChang = 2.0f;
+    d.m_fJiaoMin = 14, d.m_fJiaoMax = 26, d.m_fJiaoBuChang = 2;
+    d.m_fKo = K0 + c.above;
+    CalcOutcome out;
+    FILE* fp = std::tmpfile();
+    ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+    const std::string book = StreamText(fp);
+    ASSERT_NE(out.designer, nullptr);
+    EXPECT_EQ(out.designer->m_bStartFromData, c.redesigned);
+    EXPECT_FALSE(out.anchorFailed);
+    EXPECT_GE(out.F, d.m_fKo);
+    CSlipcalData_FuZa check = d;
+    check.m_bPrepared = 0;
+    CTiaoFenFa_FuZa ec(&check);
+    EXPECT_NEAR(PlaneFactor(ec, out.planeHeight, out.planeAngle, 1), out.F, 1e-4f);
+    char line[96];
+    std::snprintf(line, sizeof line, "   设计后安全系数: %.3f\n", out.F);
+    EXPECT_NE(book.find(line), std::string::npos) << book;
+  }
+}

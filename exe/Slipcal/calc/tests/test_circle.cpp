@@ -606,9 +606,9 @@ TEST(CircleFactor, LaterBishopPassesEndWhereFullPassesEnd) {
   }
 }
 
-// Janbu on a circle is a force method: without interslice shear its factor is
-// the horizontal balance of the slices, here summed by hand on 4000 slices.
-TEST(JanbuCircle, WithoutShearItIsTheHorizontalBalanceOfTheSlices) {
+// Janbu on a circle balances the moments about the centre: without interslice
+// shear its factor is Bishop's, here summed by hand on 4000 slices.
+TEST(JanbuCircle, WithoutShearItIsTheMomentBalanceOfTheSlices) {
   CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
   const double xc = 5, yc = 25, r = std::sqrt(650.0), t = std::tan(20 * kPi / 180);
   auto ground = [](double x) { return x <= 0 ? 0.0 : x >= 20 ? 10.0 : x / 2; };
@@ -621,8 +621,8 @@ TEST(JanbuCircle, WithoutShearItIsTheHorizontalBalanceOfTheSlices) {
     for (int i = 0; i < n; ++i) {
       const double xm = xa + (i + 0.5) * w, yb = yc - std::sqrt(r * r - (xm - xc) * (xm - xc));
       const double W = 20 * w * (ground(xm) - yb), a = std::asin((xm - xc) / r);
-      R += (10 * w + W * t) / (std::cos(a) * (std::cos(a) + std::sin(a) * t / F));
-      T += W * std::tan(a);
+      R += (10 * w + W * t) / (std::cos(a) + std::sin(a) * t / F);
+      T += W * std::sin(a);
     }
     F = R / T;
   }
@@ -634,8 +634,74 @@ TEST(JanbuCircle, WithoutShearItIsTheHorizontalBalanceOfTheSlices) {
   e.m_fK = 1.0f;
   for (int it = 0; it < 100; ++it) e.m_fK = e.Cal_K(5, 25, r);
   EXPECT_NEAR(e.m_fK, F, 0.005 * F);
-  // The general march of the same slices balances to the same factor.
-  EXPECT_NEAR(ForceFactor(e.m_vecTuTiao, 0.0f, 0, 1.5f), e.m_fK, 0.002f * e.m_fK);
+  // The general moment balance of the same slices without side shear gives the same factor.
+  EXPECT_NEAR(MomentFactor(e.m_vecTuTiao, 0.0f, 0, 5, 25, 1.5f), e.m_fK, 0.002f * e.m_fK);
+  // And so does the iteration: with no interslice shear Janbu is Bishop.
+  d.m_bJanbuJianHua = 0;
+  e.m_nMethod = 1;
+  const float bishop = e.Get_K(5, 25, r);
+  e.m_nMethod = 2;
+  e.m_vecTuTiao.clear();
+  e.m_fK = 1.0f;
+  for (int it = 0; it < 100; ++it) e.m_fK = e.Cal_K(5, 25, r);
+  EXPECT_NEAR(e.m_fK, bishop, 0.002f * bishop);
+}
+
+// Each slice's row of a Janbu table on a circle: the shear difference of its
+// sides enters the base pressure and the driving weight, the factor being a
+// balance of moments about the centre (sliding by sin, not tan, of the base
+// angle), under the general rules and the dam rules alike.
+TEST(JanbuCircle, ShearDifferenceLoadsEachSliceInTheMomentBalance) {
+  struct Case {
+    const char* name;
+    int code;
+  } cases[] = {{"general", 0}, {"dam", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nGuiFan = c.code;
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = 2.0f;
+    const float r = std::sqrt(650.0f);
+    e.m_vecTuTiao = e.BuildSlices(5, 25, r);
+    e.m_fArcXc = 5, e.m_fArcYc = 25, e.m_fArcR = r;
+    const size_t n = e.m_vecTuTiao.size();
+    ASSERT_GE(n, 8u);
+    e.m_nMethod = 2;
+    e.m_fK = 1.3f;
+    e.m_pJanbuE.assign(n + 1, 0.0f);
+    e.m_pJanbuX.assign(n + 1, 0.0f);
+    for (size_t j = 1; j < n; ++j) e.m_pJanbuE[j] = 30.0f * std::sin(0.5f * j);
+    FILE* fp = std::tmpfile();
+    e.m_fpOut = fp;
+    const float K = e.Cal_K(5, 25, r);
+    e.m_fpOut = nullptr;
+    std::istringstream rows(slipcal_calc_test::StreamText(fp));
+    double R = 0, T = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const Slice& s = e.m_vecTuTiao[i];
+      std::string line;
+      ASSERT_TRUE(std::getline(rows, line)) << i;
+      std::istringstream in(line);
+      std::vector<double> v;
+      for (double x; in >> x;) v.push_back(x);
+      // Sliding and resisting stand before mθ and ΔH; the dam rows have hw besides.
+      const size_t at = v.size() - 6;
+      const double a1 = std::asin((s.x1 - 5.0) / r), a2 = std::asin(std::min((s.x2 - 5.0) / r, 1.0));
+      const double al = 0.5 * (a1 + a2), t = std::tan(s.fai), b = s.x2 - s.x1;
+      const double m = std::cos(al) + std::sin(al) * t / 1.3;
+      const double dH = e.m_pJanbuE[i + 1] - e.m_pJanbuE[i];
+      const double Ti = (s.W + dH) * std::sin(al);
+      const double Ri = std::max((s.c * b + std::max(s.W + dH, 0.0) * t) / m, 0.0);
+      EXPECT_NEAR(v[at + 3], dH, 0.006) << i;
+      EXPECT_NEAR(v[at], Ti, 0.006 + 1e-4 * std::fabs(Ti)) << i << " " << line;
+      EXPECT_NEAR(v[at + 1], Ri, 0.006 + 1e-4 * Ri) << i << " " << line;
+      R += Ri, T += Ti;
+    }
+    EXPECT_NEAR(K, (R + e.m_fDuanLi1 + e.m_fDuanLi2) / T, 1e-3 * K);
+  }
 }
 
 namespace {
@@ -759,19 +825,21 @@ TEST(JanbuCircle, CoupledRuleKeepsEachSlicesBalance) {
 
 // The rules iterated with the factor: the two that take the interslice shear
 // from each pass settle on the comparison circle, thinner slices changing the
-// factor little; the coupled rule settles on coarse slices and never returns a
-// factor below the ordinary one; the simplified rule's closing pass is the
-// factor returned.
+// factor little (the polyline rule on coarse slices, the shear of its march
+// being read from the differences of its normal forces over the width); the
+// coupled rule settles on coarse slices and never returns a factor below the
+// ordinary one; the simplified rule's closing pass is the factor returned.
 TEST(JanbuCircle, RulesSettleWithTheFactor) {
   const float ft = 0.3048f, xc = 20 * ft, yc = 70 * ft, r = 80 * ft;
   for (int rule : {0, 1}) {
     SCOPED_TRACE("rule " + std::to_string(rule));
+    const float widths[2][2] = {{0.25f, 0.1f}, {2.0f, 1.0f}};
     float K[2];
     for (int k = 0; k < 2; ++k) {
       CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
       d.m_nJanbuTiaoJianLi = rule;
       CTiaoFenFa_DengHou e(&d);
-      e.m_fTuTiaoKuan = k ? 0.1f : 0.25f;
+      e.m_fTuTiaoKuan = widths[rule][k];
       e.m_nMethod = 2;
       K[k] = e.Get_K(xc, yc, r);
       EXPECT_TRUE(e.m_bConverged);
@@ -885,8 +953,9 @@ TEST(JanbuCircle, ReportFileTakesOneTableAndKeepsTheCoupledRuleFromBelow) {
     EXPECT_EQ(lines(text), static_cast<long>(e.m_vecTuTiao.size())) << method << "\n" << text;
     EXPECT_NEAR(reported, plain, 0.01f * plain) << method;
   }
-  // A steep cohesive face under a strong earthquake, whose coupled rule swings
-  // below the ordinary factor and is cut off after ten passes.
+  // A steep cohesive face under a strong earthquake, whose coupled rule is cut
+  // off after ten passes: the book states the factor of the passes reached,
+  // one more pass at the last trial factor, and never less than the ordinary one.
   CSlipcalData_DengHou d = Homogeneous(5, 10, 20, 40, 5);
   d.m_nLieDu = 3;
   d.Prepare();
@@ -900,13 +969,17 @@ TEST(JanbuCircle, ReportFileTakesOneTableAndKeepsTheCoupledRuleFromBelow) {
   e.m_nMaxPasses = 10;
   const float plain = e.Get_K(5, 15, rs);
   ASSERT_FALSE(e.m_bConverged);
-  ASSERT_LT(plain, K0 - 0.01f);
+  const float lastTrial = e.m_fK;
   FILE* fp = std::tmpfile();
   e.m_fpOut = fp;
   const float reported = e.Get_K(5, 15, rs);
   e.m_fpOut = nullptr;
   std::fclose(fp);
-  EXPECT_EQ(reported, K0);
+  EXPECT_GE(reported, K0);
+  e.m_nMethod = 2;
+  e.m_fK = lastTrial;
+  EXPECT_EQ(reported, std::max(e.Cal_K(5, 15, rs), K0));
+  EXPECT_NE(reported, plain);
 }
 
 // Both balances of the example circle's slices: each solved by Newton's method
