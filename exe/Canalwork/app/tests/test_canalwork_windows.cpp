@@ -1181,6 +1181,65 @@ TEST_F(CanalworkWindow, TunnelWindowLeftWithoutAnEditKeepsTheItem) {
   EXPECT_EQ(d.m_nConsiderGate, 0);
 }
 
+// The three one-page windows opened and left without an edit give the item back
+// as its file holds it, also where opening settles a value for the grids (an
+// outflow state that has no row, a slab switch under checking, a tunnel gate
+// under submerged outflow); a tab chosen again, Enter and Esc in a grid are no edit.
+TEST_F(CanalworkWindow, OnePageWindowsLeftWithoutAnEditKeepTheItemsBytes) {
+  struct Case {
+    const char* what;
+    int kind;
+    const char* file;
+    std::function<void()> fixture;
+  };
+  const Case cases[] = {
+      {"sluice: flat gate, free outflow stored", kSluiceKind, "item.WQC",
+       [] {
+         CShuiZhaVOVData& d = G_SluiceItem();
+         d.m_nCrest = 0, d.m_nGate = 0, d.m_nOutflow = 0;
+       }},
+      {"sluice: WES weir, orifice flow, coefficients entered", kSluiceKind, "item.WQC",
+       [] {
+         CShuiZhaVOVData& d = G_SluiceItem();
+         d.m_nCrest = 2, d.m_nGate = 1, d.m_nOutflow = 0;
+         d.m_nSigmaMode = d.m_nEpsMode = 0;
+       }},
+      {"dissipator: checking with the slab switch on", kDissipatorKind, "item.WQE",
+       [] {
+         CEnergyDissipatorData& d = G_DissipatorItem();
+         d.m_nTarget = 1, d.m_nCalcSlab = 1;
+         d.m_nJumpFormula = 1, d.m_fJumpCoef = 6.2f;
+       }},
+      {"tunnel: gate under submerged outflow", kTunnelKind, "item.WQD",
+       [] {
+         CHydroTunnelData& d = G_TunnelItem();
+         d.m_nFlowRegime = 0, d.m_nOutflowState = 1, d.m_nConsiderGate = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.fixture();
+    CJsBaseData& item = *CanalworkSettings().types[c.kind].ops->Data();
+    auto bytes = [&](const std::string& name) {
+      std::string path = work.File(name);
+      EXPECT_EQ(item.SaveData(path.data()), 1);
+      return ReadFile(path);
+    };
+    const std::string opened = bytes(std::string("opened-") + c.file);
+    Run(c.kind, [&](CCanalCalcDlg& w) {
+      w.m_tab.UserSelect(0);
+      for (CCanalTable* g : w.Grids())
+        if (g->IsWindowVisible()) {
+          QTest::keyClick(g->m_hWnd, Qt::Key_Return);
+          QTest::keyClick(g->m_hWnd, Qt::Key_Escape);
+          break;
+        }
+    });
+    EXPECT_EQ(bytes(std::string("left-") + c.file), opened);
+  }
+}
+
 // A refresh rebuilds only the grids of the flow kind in force: a free-surface
 // item read from a file keeps its pressure-flow settings and its segment list
 // as the file gave them, for the day it goes back to pressure flow.
