@@ -89,6 +89,11 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
       if (!placed.insert(frame).second) continue;
       l.Place(CtlKind::Frame, frame, "", PlaceRect(s.rect));
     }
+  for (const Page& p : m_pages)
+    if (p.window) {
+      l.Place(CtlKind::Frame, IDC_PAGE_AREA, "", PageWindowRect());
+      break;
+    }
   PlaceKindButtons(l);
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 644, 76, 666));
   l.Place(CtlKind::Edit, IDC_TITLE, "", CRect(80, 642, 440, 668));
@@ -124,7 +129,8 @@ BOOL CCanalCalcDlg::OnInitDialog() {
       if (s.grid->m_hWnd) s.grid->SetDlgCtrlID(s.id);
     }
     if (CCanalPage* page = m_pages[p].window; page && page->Create(this)) {
-      page->MoveWindow(PageWindowRect(), FALSE);
+      // Over its placeholder, as a grid: below the tabs, not over them.
+      MoveWndToBtn(IDC_PAGE_AREA, this, page);
       page->ShowWindow(SW_HIDE);
     }
   }

@@ -1240,6 +1240,28 @@ TEST_F(CanalworkWindow, OnePageWindowsLeftWithoutAnEditKeepTheItemsBytes) {
   }
 }
 
+// A kind's page dialog lies below its tab, as the grids of the channel's pages
+// do, and above the title: the tab's name stays in sight and takes the click.
+TEST_F(CanalworkWindow, PageDialogsLieBelowTheirTab) {
+  for (int kind : {kSluiceKind, kTunnelKind, kDissipatorKind}) {
+    SCOPED_TRACE(kind);
+    Run(kind, [&](CCanalCalcDlg& w) {
+      CCanalPage* page = w.PageWindow(0);
+      ASSERT_NE(page, nullptr);
+      const QRect at(page->m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)), page->m_hWnd->size());
+      const QRect tabs = w.m_tab.m_hWnd->geometry();
+      const QRect title = w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->m_hWnd->geometry();
+      EXPECT_GT(at.top(), tabs.bottom());
+      EXPECT_LT(at.bottom(), title.top());
+      EXPECT_EQ(at.size(), QSize(CCanalCalcDlg::PageWindowRect().Width(), CCanalCalcDlg::PageWindowRect().Height()));
+      CRect tab;
+      ASSERT_TRUE(w.m_tab.GetItemRect(0, &tab));
+      const QPoint label = w.m_tab.m_hWnd->mapTo(w.m_hWnd, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+      EXPECT_EQ(w.m_hWnd->childAt(label), w.m_tab.m_hWnd);
+    });
+  }
+}
+
 // A refresh rebuilds only the grids of the flow kind in force: a free-surface
 // item read from a file keeps its pressure-flow settings and its segment list
 // as the file gave them, for the day it goes back to pressure flow.
