@@ -35,6 +35,11 @@ class CCanalPage : public CDialog {
   virtual std::vector<CCanalTable*> PageGrids() = 0;
   // The page's refresh, which the window's rebuild runs.
   virtual void UpdateTable() = 0;
+
+ protected:
+  // Enter and Esc that no grid took end at the page, as its OK and Cancel,
+  // instead of going on to the window and ending it.
+  void KeepEnterAndEscInPage();
 };
 
 class CCanalCalcDlg : public CDialog {

@@ -1420,6 +1420,27 @@ TEST_F(CanalworkWindow, TunnelPageHoldsItsGridsAndPassesTheirNoticesOn) {
   });
 }
 
+// Enter and Esc typed in the tunnel page's grids, under each flow kind, end
+// neither the page nor the window: the engineer is mid-way through the input.
+TEST_F(CanalworkWindow, TunnelPageKeepsTheWindowOpenOnEnterAndEsc) {
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    CTunnelInfoPage* page = TunnelPage(w);
+    ASSERT_NE(page, nullptr);
+    for (const char* kind : {"有压流", "无压流", "半有压流"}) {
+      Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, kind);
+      for (CCanalTable* g : w.Grids()) {
+        if (!g->IsWindowVisible()) continue;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+          QTest::keyClick(g->m_hWnd, key);
+          EXPECT_FALSE(w.IsEnded()) << kind << " grid " << g->GetDlgCtrlID() << " key " << key;
+          EXPECT_TRUE(page->IsWindowVisible()) << kind << " grid " << g->GetDlgCtrlID() << " key " << key;
+        }
+      }
+    }
+  });
+  EXPECT_TRUE(open) << "the window was still open when the test left it";
+}
+
 // The sluice coefficient grid advises on the velocity coefficient and the
 // radial gate over a sill, and on the correction factor typed in.
 TEST_F(CanalworkWindow, SluiceCoefficientGridHintsItsInputs) {
