@@ -35,6 +35,11 @@ class CCanalPage : public CDialog {
   virtual std::vector<CCanalTable*> PageGrids() = 0;
   // The page's refresh, which the window's rebuild runs.
   virtual void UpdateTable() = 0;
+
+ protected:
+  // Enter and Esc that no grid took end at the page, as its OK and Cancel,
+  // instead of going on to the window and ending it.
+  void KeepEnterAndEscInPage();
 };
 
 class CCanalCalcDlg : public CDialog {
@@ -45,6 +50,8 @@ class CCanalCalcDlg : public CDialog {
     IDC_READ_FILE = 3025, IDC_SAVE_FILE = 3024, IDC_VIEW_GRAPH = 3026, IDC_VIEW_REPORT = 3027,
     IDC_ADD_TEMPLATE = 32848, ID_MENU_CALC = 3022, ID_MENU_RETURN = 3021, IDC_GRID_FIRST = 2100, IDC_LOOKUP_VISCOSITY = 241, IDC_LOOKUP_ROUGHNESS = 268,
     IDC_SECTION_PICTURE = 205, IDC_FORMULA_PICTURE = 211,
+    // The placeholder a kind's page dialog is laid over, below the tabs.
+    IDC_PAGE_AREA = 2099,
   };
 
   // kind: the index of the item kind (the template kind), which gives the
@@ -80,7 +87,8 @@ class CCanalCalcDlg : public CDialog {
   void ShowPage(int page);
   int CurrentPage() const { return m_nPage; }
   int PageCount() const { return static_cast<int>(m_pages.size()); }
-  // Where a kind's page dialog lies in the window, in pixels.
+  // Where a kind's page dialog lies in the window's layout, in pixels (the
+  // menu bar above the layout moves it down with the other controls).
   static CRect PageWindowRect() { return CRect(0, kPageTop, 800, kPageTop + 338); }
   // Every grid on every page, in the order they were added.
   std::vector<CCanalTable*> Grids() const;

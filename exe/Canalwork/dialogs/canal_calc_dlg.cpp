@@ -1,5 +1,9 @@
 #include "dialogs/CanalCalcDlg.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <functional>
 #include <set>
 
 #include "drawkit3d/dxf.h"
@@ -20,6 +24,30 @@ const char* const kCaptions[] = {"倒虹吸水力计算", "渠道的水力计算
 const UINT kDialogIds[] = {201, 3018, 3020, 3024, 3035};
 int Clamp(int kind) { return kind < 0 ? 0 : kind > 4 ? 4 : kind; }
 }  // namespace
+
+namespace {
+class PageKeys : public QObject {
+ public:
+  PageKeys(QObject* parent, std::function<void()> ok, std::function<void()> cancel)
+      : QObject(parent), m_ok(std::move(ok)), m_cancel(std::move(cancel)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    switch (static_cast<QKeyEvent*>(e)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: m_ok(); return true;
+      case Qt::Key_Escape: m_cancel(); return true;
+      default: return false;
+    }
+  }
+
+ private:
+  std::function<void()> m_ok, m_cancel;
+};
+}  // namespace
+
+void CCanalPage::KeepEnterAndEscInPage() {
+  if (m_hWnd) m_hWnd->installEventFilter(new PageKeys(m_hWnd, [this] { OnOK(); }, [this] { OnCancel(); }));
+}
 
 BEGIN_MESSAGE_MAP(CCanalCalcDlg, CDialog)
 ON_BN_CLICKED(CCanalCalcDlg::IDC_CALC, OnCalculate)
@@ -89,6 +117,11 @@ void CCanalCalcDlg::BuildLayout(CDialogLayout& l) {
       if (!placed.insert(frame).second) continue;
       l.Place(CtlKind::Frame, frame, "", PlaceRect(s.rect));
     }
+  for (const Page& p : m_pages)
+    if (p.window) {
+      l.Place(CtlKind::Frame, IDC_PAGE_AREA, "", PageWindowRect());
+      break;
+    }
   PlaceKindButtons(l);
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(10, 644, 76, 666));
   l.Place(CtlKind::Edit, IDC_TITLE, "", CRect(80, 642, 440, 668));
@@ -124,7 +157,8 @@ BOOL CCanalCalcDlg::OnInitDialog() {
       if (s.grid->m_hWnd) s.grid->SetDlgCtrlID(s.id);
     }
     if (CCanalPage* page = m_pages[p].window; page && page->Create(this)) {
-      page->MoveWindow(PageWindowRect(), FALSE);
+      // Over its placeholder, as a grid: below the tabs, not over them.
+      MoveWndToBtn(IDC_PAGE_AREA, this, page);
       page->ShowWindow(SW_HIDE);
     }
   }

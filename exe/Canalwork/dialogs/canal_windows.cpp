@@ -516,11 +516,53 @@ class CSiphonCalcDlg : public CCanalCalcDlg {
   CSiphonSegmentTable m_segments;
 };
 
+// An item as its data file holds it; empty when it cannot be written.
+std::string ItemBytes(CJsBaseData& d) {
+  std::string folder = std::string(paths::TempFolder().GetString()) + "canalwork-item-XXXXXX";
+  if (!mkdtemp(folder.data())) return {};
+  std::string file = folder + "/item.DAT";
+  std::string bytes;
+  if (d.SaveData(file.data()) == 1) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    bytes = text.str();
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  return bytes;
+}
+
+// Opening a window settles values for its grids (a row that is not made takes
+// its fixed value, an option forces a switch): a window left without an edit
+// gives the item back as it came, so that its file keeps its bytes.
+template <class Data>
+class UneditedItem {
+ public:
+  explicit UneditedItem(Data& d) : m_d(d), m_came(d) {}
+  // The item as the opened window shows it; nothing is given back without it.
+  void Settled() { m_settled = ItemBytes(m_d); }
+  void Leave() {
+    if (!m_settled.empty() && ItemBytes(m_d) == m_settled) m_d = m_came;
+  }
+
+ private:
+  Data& m_d;
+  const Data m_came;
+  std::string m_settled;
+};
+
 // ---- sluice ----------------------------------------------------------------------------
 
 class CSluiceCalcDlg : public CCanalCalcDlg {
  public:
-  CSluiceCalcDlg(CShuiZhaVOVData& d, CWnd* parent) : CCanalCalcDlg(2, d, parent), m_d(d) {}
+  CSluiceCalcDlg(CShuiZhaVOVData& d, CWnd* parent) : CCanalCalcDlg(2, d, parent), m_d(d), m_came(d) {}
+  ~CSluiceCalcDlg() override { m_came.Leave(); }
+  BOOL OnInitDialog() override {
+    const BOOL done = CCanalCalcDlg::OnInitDialog();
+    m_came.Settled();
+    return done;
+  }
 
  protected:
   void CreatePages() override {
@@ -570,6 +612,9 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
  public:
   CShuiZhaVOVData& m_d;
   CSluiceInfoPage m_page;
+
+ private:
+  UneditedItem<CShuiZhaVOVData> m_came;
 };
 
 // ---- tunnel ----------------------------------------------------------------------------
@@ -659,7 +704,13 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
 
 class CDissipatorCalcDlg : public CCanalCalcDlg {
  public:
-  CDissipatorCalcDlg(CEnergyDissipatorData& d, CWnd* parent) : CCanalCalcDlg(4, d, parent), m_d(d) {}
+  CDissipatorCalcDlg(CEnergyDissipatorData& d, CWnd* parent) : CCanalCalcDlg(4, d, parent), m_d(d), m_came(d) {}
+  ~CDissipatorCalcDlg() override { m_came.Leave(); }
+  BOOL OnInitDialog() override {
+    const BOOL done = CCanalCalcDlg::OnInitDialog();
+    m_came.Settled();
+    return done;
+  }
 
  protected:
   void CreatePages() override {
@@ -699,6 +750,9 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
  public:
   CEnergyDissipatorData& m_d;
   CDissipatorInfoPage m_page;
+
+ private:
+  UneditedItem<CEnergyDissipatorData> m_came;
 };
 
 template <class Dlg, class Data>

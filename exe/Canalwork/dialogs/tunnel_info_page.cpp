@@ -33,6 +33,7 @@ void CTunnelInfoPage::BuildLayout(CDialogLayout& l) {
 
 BOOL CTunnelInfoPage::OnInitDialog() {
   CDialog::OnInitDialog();
+  KeepEnterAndEscInPage();
   const struct {
     CTunnelTable* grid;
     UINT id;

@@ -1181,6 +1181,87 @@ TEST_F(CanalworkWindow, TunnelWindowLeftWithoutAnEditKeepsTheItem) {
   EXPECT_EQ(d.m_nConsiderGate, 0);
 }
 
+// The three one-page windows opened and left without an edit give the item back
+// as its file holds it, also where opening settles a value for the grids (an
+// outflow state that has no row, a slab switch under checking, a tunnel gate
+// under submerged outflow); a tab chosen again, Enter and Esc in a grid are no edit.
+TEST_F(CanalworkWindow, OnePageWindowsLeftWithoutAnEditKeepTheItemsBytes) {
+  struct Case {
+    const char* what;
+    int kind;
+    const char* file;
+    std::function<void()> fixture;
+  };
+  const Case cases[] = {
+      {"sluice: flat gate, free outflow stored", kSluiceKind, "item.WQC",
+       [] {
+         CShuiZhaVOVData& d = G_SluiceItem();
+         d.m_nCrest = 0, d.m_nGate = 0, d.m_nOutflow = 0;
+       }},
+      {"sluice: WES weir, orifice flow, coefficients entered", kSluiceKind, "item.WQC",
+       [] {
+         CShuiZhaVOVData& d = G_SluiceItem();
+         d.m_nCrest = 2, d.m_nGate = 1, d.m_nOutflow = 0;
+         d.m_nSigmaMode = d.m_nEpsMode = 0;
+       }},
+      {"dissipator: checking with the slab switch on", kDissipatorKind, "item.WQE",
+       [] {
+         CEnergyDissipatorData& d = G_DissipatorItem();
+         d.m_nTarget = 1, d.m_nCalcSlab = 1;
+         d.m_nJumpFormula = 1, d.m_fJumpCoef = 6.2f;
+       }},
+      {"tunnel: gate under submerged outflow", kTunnelKind, "item.WQD",
+       [] {
+         CHydroTunnelData& d = G_TunnelItem();
+         d.m_nFlowRegime = 0, d.m_nOutflowState = 1, d.m_nConsiderGate = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.fixture();
+    CJsBaseData& item = *CanalworkSettings().types[c.kind].ops->Data();
+    auto bytes = [&](const std::string& name) {
+      std::string path = work.File(name);
+      EXPECT_EQ(item.SaveData(path.data()), 1);
+      return ReadFile(path);
+    };
+    const std::string opened = bytes(std::string("opened-") + c.file);
+    Run(c.kind, [&](CCanalCalcDlg& w) {
+      w.m_tab.UserSelect(0);
+      for (CCanalTable* g : w.Grids())
+        if (g->IsWindowVisible()) {
+          QTest::keyClick(g->m_hWnd, Qt::Key_Return);
+          QTest::keyClick(g->m_hWnd, Qt::Key_Escape);
+          break;
+        }
+    });
+    EXPECT_EQ(bytes(std::string("left-") + c.file), opened);
+  }
+}
+
+// A kind's page dialog lies below its tab, as the grids of the channel's pages
+// do, and above the title: the tab's name stays in sight and takes the click.
+TEST_F(CanalworkWindow, PageDialogsLieBelowTheirTab) {
+  for (int kind : {kSluiceKind, kTunnelKind, kDissipatorKind}) {
+    SCOPED_TRACE(kind);
+    Run(kind, [&](CCanalCalcDlg& w) {
+      CCanalPage* page = w.PageWindow(0);
+      ASSERT_NE(page, nullptr);
+      const QRect at(page->m_hWnd->mapTo(w.m_hWnd, QPoint(0, 0)), page->m_hWnd->size());
+      const QRect tabs = w.m_tab.m_hWnd->geometry();
+      const QRect title = w.GetDlgItem(CCanalCalcDlg::IDC_TITLE)->m_hWnd->geometry();
+      EXPECT_GT(at.top(), tabs.bottom());
+      EXPECT_LT(at.bottom(), title.top());
+      EXPECT_EQ(at.size(), QSize(CCanalCalcDlg::PageWindowRect().Width(), CCanalCalcDlg::PageWindowRect().Height()));
+      CRect tab;
+      ASSERT_TRUE(w.m_tab.GetItemRect(0, &tab));
+      const QPoint label = w.m_tab.m_hWnd->mapTo(w.m_hWnd, QPoint(tab.CenterPoint().x, tab.CenterPoint().y));
+      EXPECT_EQ(w.m_hWnd->childAt(label), w.m_tab.m_hWnd);
+    });
+  }
+}
+
 // A refresh rebuilds only the grids of the flow kind in force: a free-surface
 // item read from a file keeps its pressure-flow settings and its segment list
 // as the file gave them, for the day it goes back to pressure flow.
@@ -1337,6 +1418,27 @@ TEST_F(CanalworkWindow, TunnelPageHoldsItsGridsAndPassesTheirNoticesOn) {
     page->ShowTablesForFlowKind();
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false, false, false}));
   });
+}
+
+// Enter and Esc typed in the tunnel page's grids, under each flow kind, end
+// neither the page nor the window: the engineer is mid-way through the input.
+TEST_F(CanalworkWindow, TunnelPageKeepsTheWindowOpenOnEnterAndEsc) {
+  Run(kTunnelKind, [&](CCanalCalcDlg& w) {
+    CTunnelInfoPage* page = TunnelPage(w);
+    ASSERT_NE(page, nullptr);
+    for (const char* kind : {"有压流", "无压流", "半有压流"}) {
+      Find<CTunnelFlowStateTable>(w)->DealChangeData(1, 2, kind);
+      for (CCanalTable* g : w.Grids()) {
+        if (!g->IsWindowVisible()) continue;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+          QTest::keyClick(g->m_hWnd, key);
+          EXPECT_FALSE(w.IsEnded()) << kind << " grid " << g->GetDlgCtrlID() << " key " << key;
+          EXPECT_TRUE(page->IsWindowVisible()) << kind << " grid " << g->GetDlgCtrlID() << " key " << key;
+        }
+      }
+    }
+  });
+  EXPECT_TRUE(open) << "the window was still open when the test left it";
 }
 
 // The sluice coefficient grid advises on the velocity coefficient and the
