@@ -1196,13 +1196,13 @@ TEST_F(CanalworkWindow, OnePageWindowsLeftWithoutAnEditKeepTheItemsBytes) {
       {"sluice: flat gate, free outflow stored", kSluiceKind, "item.WQC",
        [] {
          CShuiZhaVOVData& d = G_SluiceItem();
-         d.m_nCrest = 0, d.m_nGate = 0, d.m_nOutflow = 0;
+         d.m_nWeirType = 0, d.m_nGateType = 0, d.m_nOutflowState = 0;
        }},
       {"sluice: WES weir, orifice flow, coefficients entered", kSluiceKind, "item.WQC",
        [] {
          CShuiZhaVOVData& d = G_SluiceItem();
-         d.m_nCrest = 2, d.m_nGate = 1, d.m_nOutflow = 0;
-         d.m_nSigmaMode = d.m_nEpsMode = 0;
+         d.m_nWeirType = 2, d.m_nGateType = 1, d.m_nOutflowState = 0;
+         d.m_nSubmergenceMode = d.m_nContractionMode = 0;
        }},
       {"dissipator: checking with the slab switch on", kDissipatorKind, "item.WQE",
        [] {
