@@ -538,12 +538,12 @@ int CCompoundSection::DrawSection(CPenSGT* pen, float x0, float y0) {
     if (q % 2 == 1) {
       std::snprintf(text, sizeof text, "%.3fm", std::fabs(x2 - x1));
       const float yd = m_fBottomY + y0 - 2 * t;
-      pen->Draw_AlignedDim(0, x1, yd, x2, yd, x1, yd, "TC", text);
+      pen->Draw_AlignedDim(x1, yd, std::fabs(x2 - x1), 0, "TC", text);
     } else {
       const float len = std::fabs(y2 - y1);
       std::snprintf(text, sizeof text, "%.3fm", len);
-      if (y1 > y2) pen->Draw_AlignedDim(0, firstX - 2 * t, y1, firstX - 2 * t, y1 - len, firstX - 2 * t, y1, "TC", text);
-      else pen->Draw_AlignedDim(0, lastX + 2 * t, y1, lastX + 2 * t, y1 + len, lastX + 2 * t, y1, "BC", text);
+      if (y1 > y2) pen->Draw_AlignedDim(firstX - 2 * t, y1, len, -90, "TC", text);
+      else pen->Draw_AlignedDim(lastX + 2 * t, y1, len, 90, "BC", text);
       const size_t s = k / 2;
       std::snprintf(text, sizeof text, "m%d=%.2f", q + 1, s < m_arSlope.size() ? std::fabs(m_arSlope[s]) : 0.0f);
       pen->Draw_Text(0, mx, my - t / 2, angle, text, "TC");

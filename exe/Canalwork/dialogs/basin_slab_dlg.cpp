@@ -17,11 +17,12 @@ class CBasinSlabDlg : public CDialog {
     // The calculation waits on the answer: only "确定", "取消" or Esc end it.
     l.closeBox = false;
     l.absolute = true;
-    l.size = CSize(440, 420);
-    l.Place(CtlKind::Edit, IDC_TEXT, "", CRect(12, 12, 428, 140), ES_MULTILINE | ES_READONLY);
-    l.Place(CtlKind::Frame, IDC_GRID, "", CRect(12, 150, 428, 360));
-    l.Place(CtlKind::Button, IDOK, "确定", CRect(110, 374, 200, 402));
-    l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(240, 374, 330, 402));
+    const CRect area = CDialogLayout::Dlu(0, 0, 205, 219);
+    l.size = CSize(area.Width(), area.Height());
+    l.Place(CtlKind::Edit, IDC_TEXT, "", CDialogLayout::Dlu(7, 7, 190, 70), ES_MULTILINE | ES_READONLY);
+    l.Place(CtlKind::Frame, IDC_GRID, "", CDialogLayout::Dlu(7, 86, 190, 84));
+    l.Place(CtlKind::Button, IDOK, "确定", CDialogLayout::Dlu(40, 190, 50, 14));
+    l.Place(CtlKind::Button, IDCANCEL, "取消", CDialogLayout::Dlu(115, 190, 50, 14));
   }
 
   BOOL OnInitDialog() override {

@@ -26,6 +26,7 @@
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
 #include "mfc/paths.h"
+#include "services/HydroServices.h"
 #include "tunnel/HydroTunnel.h"
 
 namespace {
@@ -739,12 +740,26 @@ class CDissipatorCalcDlg : public CCanalCalcDlg {
     return Done(std::move(pen));
   }
   int Calculate() override {
-    return RunItemCalculation(m_d, [this] {
-      const int r = m_d.Calculate();
-      if (r == -1) return -1;
-      auto pen = NewPen();
-      return m_d.DrawFromResource(pen.get()) == 1 ? r : -1;
+    // A cancelled slab dialog is the engineer's own stop: it ends the run
+    // like a refusal but is not told as one.
+    bool cancelled = false;
+    const BasinSlabDialog asked = SetBasinSlabDialog({});
+    SetBasinSlabDialog([&](CEnergyDissipatorData& item) {
+      const int answer = asked ? asked(item) : IDOK;
+      if (answer == IDCANCEL) cancelled = true;
+      return answer;
     });
+    const int r = RunItemCalculation(
+        m_d,
+        [this] {
+          const int r = m_d.Calculate();
+          if (r == -1) return -1;
+          auto pen = NewPen();
+          return m_d.DrawFromResource(pen.get()) == 1 ? r : -1;
+        },
+        BookForm::kScriptText, nullptr, [&cancelled] { return cancelled; });
+    SetBasinSlabDialog(asked);
+    return r;
   }
 
  public:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/jsbasedata.h"
@@ -25,11 +26,13 @@ CInputLimits CanalItemLimits(const CJsBaseData& item) {
   return {};
 }
 
-int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task, BookForm form, CWnd* dialog) {
+int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task, BookForm form, CWnd* dialog,
+                       std::function<bool()> stoppedByPerson) {
   if (G_strWorkPath.IsEmpty() || item.m_strBaseName.IsEmpty() || item.GetRtfFileName(0).IsEmpty()) return -1;
   CItemCalculation calc;
   calc.baseName = item.m_strBaseName;
   calc.dialog = dialog;
+  calc.stoppedByPerson = std::move(stoppedByPerson);
   calc.book = item.GetRtfFileName(0);
   calc.limits = [&item] { return CanalItemLimits(item); };
   const bool done = CalculateItemResults(calc, [&] {

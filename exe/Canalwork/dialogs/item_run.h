@@ -22,5 +22,7 @@ enum class BookForm { kScriptText, kRtf };
 // What the item's kind of structure can have (none for an unknown kind).
 CInputLimits CanalItemLimits(const CJsBaseData& item);
 
+// stoppedByPerson, when given, tells after the task whether the engineer
+// stopped it (a question cancelled): that run ends without a box.
 int RunItemCalculation(CJsBaseData& item, const std::function<int()>& task, BookForm form = BookForm::kScriptText,
-                       CWnd* dialog = nullptr);
+                       CWnd* dialog = nullptr, std::function<bool()> stoppedByPerson = {});

@@ -19,7 +19,9 @@ const char* const kStars = "****************************************************
 void CEnergyDissipatorData::WriteGroupTable(FILE* fp) {
   if (PrintDissipatorGroups(fp, *this)) return;
   const bool uplift = m_nCalcSlab == 1 && m_nKind != 3;
-  std::fprintf(fp, "    %6s%14s%14s%14s%s\n", "序号", "单宽流量", "上游水位", "下游水位", uplift ? "        扬压力" : "");
+  std::fprintf(fp, "    %*s%*s%*s%*s%s\n", StoredFieldWidth(6, "序号"), "序号", StoredFieldWidth(14, "单宽流量"), "单宽流量",
+               StoredFieldWidth(14, "上游水位"), "上游水位", StoredFieldWidth(14, "下游水位"), "下游水位",
+               uplift ? "        扬压力" : "");
   std::fprintf(fp, "    %6s%14s%14s%14s%s\n", "", "(m3/s*m)", "(m)", "(m)", uplift ? "         (kPa)" : "");
   for (int i = 0; i < m_nGroupCount; ++i) {
     std::fprintf(fp, "    %6d%14.3f%14.3f%14.3f", i + 1, m_fUnitQ[i], m_fUpLevels[i], m_fDownLevels[i]);

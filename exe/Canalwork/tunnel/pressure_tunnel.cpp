@@ -153,10 +153,10 @@ int CHydroTunnelData::LossCoefficients(FILE* fp, int n, Pressure& p) {
   for (int j = 0; j < n; ++j) {
     const CTunnelSegment& s = m_Segments[static_cast<size_t>(j)];
     if (j == n - 1)
-      std::fprintf(fp, "%10s%10.3f%10.5f\n", Name(s), p.A[j], p.r[j]);
+      std::fprintf(fp, "%*s%10.3f%10.5f\n", StoredFieldWidth(10, Name(s)), Name(s), p.A[j], p.r[j]);
     else
-      std::fprintf(fp, "%10s%10.3f%10.4f%12.5f%12.3f%10.5f%10.5f%10.5f%10.5f\n", Name(s), p.A[j], p.r[j], s.m_fLossCoef,
-                   s.m_fLength, s.m_fSlope, p.R[j], p.C[j], p.lambda[j]);
+      std::fprintf(fp, "%*s%10.3f%10.4f%12.5f%12.3f%10.5f%10.5f%10.5f%10.5f\n", StoredFieldWidth(10, Name(s)), Name(s),
+                   p.A[j], p.r[j], s.m_fLossCoef, s.m_fLength, s.m_fSlope, p.R[j], p.C[j], p.lambda[j]);
     std::fprintf(fp, "\n");
   }
   return 1;
@@ -224,7 +224,8 @@ int CHydroTunnelData::HeadLossTable(FILE* fp, int n, float Q, float Zu, Pressure
   std::fprintf(fp, "              (m/s)        (m)        (m)        (m)          (m)       (m)         (m)\n");
   std::fprintf(fp, "\n");
   for (int j = 0; j < n; ++j) {
-    std::fprintf(fp, "%10s%10.3f%12.3f%10.3f%12.3f%12.3f%12.3f%12.3f\n", Name(m_Segments[static_cast<size_t>(j)]),
+    const char* name = Name(m_Segments[static_cast<size_t>(j)]);
+    std::fprintf(fp, "%*s%10.3f%12.3f%10.3f%12.3f%12.3f%12.3f%12.3f\n", StoredFieldWidth(10, name), name,
                  p.v[j], p.hv[j], p.hj[j], p.hf[j], p.S[j], p.E[j], p.P[j]);
     std::fprintf(fp, "\n");
   }
@@ -280,10 +281,10 @@ int CHydroTunnelData::LevelDischargeTable(FILE* fp, int step, float mu, float om
     }
   }
   for (int g = 0; g < count; g += 5) {
-    std::fprintf(fp, "%12s", "水位(m)");
+    std::fprintf(fp, "%*s", StoredFieldWidth(12, "水位(m)"), "水位(m)");
     for (int k = g; k < count && k < g + 5; ++k) std::fprintf(fp, "%12.3f", p.levels[k]);
     std::fprintf(fp, "\n\n");
-    std::fprintf(fp, "%12s", "流量(m3/s)");
+    std::fprintf(fp, "%*s", StoredFieldWidth(12, "流量(m3/s)"), "流量(m3/s)");
     for (int k = g; k < count && k < g + 5; ++k) std::fprintf(fp, "%12.3f", Q[k]);
     std::fprintf(fp, "\n\n");
   }
@@ -322,7 +323,7 @@ int CHydroTunnelData::OpeningDischargeTable(FILE* fp, int step, const float* lev
     std::fprintf(fp, "%10s\t%2s", " ", "|");
     for (int k = 0; k < 64; ++k) std::fprintf(fp, "-");
     std::fprintf(fp, "\n");
-    std::fprintf(fp, "%10s\t%2s", "水位(m)", "|");
+    std::fprintf(fp, "%*s\t%2s", StoredFieldWidth(10, "水位(m)"), "水位(m)", "|");
     for (int j = g; j < m && j < g + 5; ++j) std::fprintf(fp, "%12.3f", m_fOpenings[j]);
     std::fprintf(fp, "\n");
     rule();

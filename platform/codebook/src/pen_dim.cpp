@@ -73,6 +73,19 @@ void CPenJT::Draw_AlignedDim(int, float x1, float y1, float x2, float y2, float 
   DimText(qx1, qy1, qx2, qy2, text ? text : measured.GetString());
 }
 
+void CPenJT::Draw_AlignedDim(float x, float y, float length, float angle, const char* key, const char* text) {
+  // Sections are dimensioned along the axes, where float trigonometry would
+  // lean the far end a hair off the axis: quarter turns take exact directions.
+  float ux = std::cos(angle * kDeg), uy = std::sin(angle * kDeg);
+  const float quarters = angle / 90.0f;
+  if (quarters == std::round(quarters)) {
+    const int q = ((static_cast<int>(quarters) % 4) + 4) % 4;
+    ux = q == 0 ? 1.0f : (q == 2 ? -1.0f : 0.0f);
+    uy = q == 1 ? 1.0f : (q == 3 ? -1.0f : 0.0f);
+  }
+  Draw_AlignedDim(0, x, y, x + length * ux, y + length * uy, x, y, key, text);
+}
+
 void CPenJT::Draw_ContinueDim(int, int n, const float* xs, const float* ys, float dx, float dy, float angle,
                               const char*, const char* text, const char* layer, const char* color) {
   if (n < 2 || !xs || !ys) return;

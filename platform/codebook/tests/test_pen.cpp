@@ -144,6 +144,44 @@ TEST(PenState, NestedStatesRestoreInOrderAndAnUnmatchedPopChangesNothing) {
   EXPECT_EQ(other.m_strCurLayer, "0");  // one call's layer does not stay
 }
 
+// A dimension given by its start, length and angle is the dimension of the
+// two points it spans, its line through the start: axis directions land
+// exactly on the axis, so a section dimensioned either way draws the same
+// lines, ticks and text.
+TEST(PenDimensions, StartLengthAndAngleSpanTheSameDimensionAsItsTwoPoints) {
+  struct {
+    float x, y, length, angle;
+    float x2, y2;  // the far end the dimension must reach
+    const char* key;
+  } cases[] = {
+      {20, -45, 30, 0, 50, -45, "TC"},      {-8, 0, 10, -90, -8, -10, "TC"},  {153, -10, 10, 90, 153, 0, "BC"},
+      {0, 0, 500, 270, 0, -500, "TC"},       {0, 0, 400, 180, -400, 0, "TC"},
+  };
+  for (const auto& c : cases) {
+    CPenSGT byLength, byPoints;
+    byLength.SetCurBiLi(0.5f);
+    byPoints.SetCurBiLi(0.5f);
+    byLength.Draw_AlignedDim(c.x, c.y, c.length, c.angle, c.key, "30.000m");
+    byPoints.Draw_AlignedDim(0, c.x, c.y, c.x2, c.y2, c.x, c.y, c.key, "30.000m");
+    const std::vector<DxfEntity*> a = Entities(byLength, DXF_LINE), b = Entities(byPoints, DXF_LINE);
+    ASSERT_EQ(a.size(), b.size()) << c.angle;
+    ASSERT_FALSE(a.empty());
+    for (size_t k = 0; k < a.size(); ++k) {
+      const auto* p = static_cast<DxfLine*>(a[k]);
+      const auto* q = static_cast<DxfLine*>(b[k]);
+      EXPECT_EQ(p->m_fX1, q->m_fX1) << c.angle << " line " << k;
+      EXPECT_EQ(p->m_fY1, q->m_fY1) << c.angle << " line " << k;
+      EXPECT_EQ(p->m_fX2, q->m_fX2) << c.angle << " line " << k;
+      EXPECT_EQ(p->m_fY2, q->m_fY2) << c.angle << " line " << k;
+    }
+    EXPECT_EQ(Texts(byLength), std::vector<std::string>{"30.000m"});
+  }
+  // Between the axes the far end is where the angle points.
+  CPenSGT slope;
+  slope.Draw_AlignedDim(0, 0, 500, 36.869898f, "TC", nullptr);
+  EXPECT_EQ(Texts(slope), std::vector<std::string>{"500"});
+}
+
 TEST(PenDimensions, DimensionsWriteWhatTheyMeasure) {
   CPenSGT pen;
   pen.SetCurBiLi(20);

@@ -3086,6 +3086,25 @@ TEST_F(CanalworkWindow, DissipatorAsksForTheSlabLoads) {
   EXPECT_EQ(ReadFile(work.File("&WQH_0001_JT.RTF")).rfind("{\\rtf", 0), 0u);
 }
 
+// Cancelling the basin-slab dialog is the engineer's own stop, not a refusal:
+// no box follows it, the window stays open, and the book and drawing of the
+// last good calculation stay on disk byte for byte.
+TEST_F(CanalworkWindow, CancelledSlabDialogPutsUpNoBoxAndKeepsTheLastResults) {
+  auto answer = [](int a) { return [a](CDialog&) { return a; }; };
+  auto calculate = [](CCanalCalcDlg& w) { w.ClickButton(CCanalCalcDlg::IDC_CALC); };
+  ASSERT_EQ(Run(kDissipatorKind, calculate, answer(IDOK)), static_cast<int>(IDOK));
+  const std::string book = ReadFile(work.File("&WQH_0001_JT.RTF"));
+  const std::string drawing = ReadFile(work.File("&WQH_0001_JT.DXF"));
+  ASSERT_FALSE(book.empty());
+  G_DissipatorItem().m_fUnitQ[0] = 9;  // a different basin, so a new book would differ
+  boxes.texts.clear();
+  Run(kDissipatorKind, calculate, answer(IDCANCEL));
+  EXPECT_TRUE(open);
+  EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+  EXPECT_EQ(ReadFile(work.File("&WQH_0001_JT.RTF")), book);
+  EXPECT_EQ(ReadFile(work.File("&WQH_0001_JT.DXF")), drawing);
+}
+
 // A load typed into the basin-slab dialog is the item's at once: cancelling
 // stops the calculation, the window stays open and the typed load stays.
 TEST_F(CanalworkWindow, CancelledSlabDialogKeepsTheLoadsTyped) {

@@ -48,6 +48,32 @@ TEST(DissipatorCalculation, ExcavatedBasinBookFromFrameToApron) {
   EXPECT_NEAR(d.m_fBasinDepth, 1.355f, 2e-3f);
 }
 
+// The group table's headings stand over their number columns as the stored
+// book counts bytes, two a character; the uplift column only where a basin's
+// slab is calculated.
+TEST(DissipatorCalculation, GroupHeadingsStandOverTheirColumnsInTheStoredBook) {
+  struct {
+    int kind, calcSlab;
+    const char* heading;
+  } cases[] = {
+      {0, 1, "\n      序号      单宽流量      上游水位      下游水位        扬压力\n                (m3/s*m)"},
+      {0, 0, "\n      序号      单宽流量      上游水位      下游水位\n                (m3/s*m)"},
+      {3, 1, "\n      序号      单宽流量      上游水位      下游水位\n                (m3/s*m)"},
+  };
+  for (const auto& c : cases) {
+    WorkFolder work;
+    CEnergyDissipatorData d;
+    d.m_nKind = c.kind;
+    d.m_nCalcSlab = c.calcSlab;
+    if (c.kind == 3) d.m_fUpBottom = 31;  // the bucket's crest above the tailwater
+    d.SetFileName("xn");
+    ASSERT_EQ(d.Calculate(), 1) << c.kind;
+    const std::string book = work.Book("xn_JT.RTF");
+    EXPECT_NE(book.find(c.heading), std::string::npos) << c.kind << " " << c.calcSlab << "\n" << book.substr(0, 1500);
+    EXPECT_NE(book.find("\n         1"), std::string::npos) << "the first group's number under its heading";
+  }
+}
+
 // A title cannot smuggle a report-script block into the book.
 TEST(DissipatorCalculation, TitleMarksAreEscaped) {
   WorkFolder work;

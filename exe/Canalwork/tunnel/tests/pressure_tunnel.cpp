@@ -125,6 +125,32 @@ TEST(PressureTunnel, GateOutletAndAStoppedBook) {
   EXPECT_EQ(s.book.find("计算水头损失"), std::string::npos);
 }
 
+// Names and row labels fill their columns as the stored GBK book counts bytes,
+// two a character: a width taken in UTF-8 bytes would leave a Chinese name two
+// or more blanks short and push every number of its row to the left.
+TEST(PressureTunnel, ChineseNamesFillTheirColumnsAsTheStoredBookCountsThem) {
+  CHydroTunnelData t;
+  t.m_nConsiderGate = 1;
+  t.m_nOpeningCurve = 1;
+  t.m_nOpeningCount = 1;
+  CHydroTunnelData::Pressure p;
+  const Result r = PressureBook(t, p);
+  ASSERT_EQ(r.status, 1);
+  struct {
+    const char* line;  // a row's start as the stored book holds it
+    size_t rows;       // the loss table and the head-loss table both list each segment
+  } cases[] = {
+      {"\n      进口 ", 2},          {"\n    洞身段 ", 6},     {"\n  局部结构 ", 2},     {"\n    渐变段 ", 4},
+      {"\n    转弯段 ", 4},        {"\n      出口    25.000", 1}, {"\n     水位(m)     340.000", 1},
+      {"\n  流量(m3/s) ", 1},     {"\n   水位(m)\t |       1.000\n", 1},
+  };
+  for (const auto& c : cases) {
+    size_t n = 0;
+    for (size_t at = r.book.find(c.line); at != std::string::npos; at = r.book.find(c.line, at + 1)) ++n;
+    EXPECT_EQ(n, c.rows) << c.line;
+  }
+}
+
 // The gate's contraction is divided by the root of the summed losses, as one
 // division: for a loss sum of 0.06 the product with the reciprocal root
 // rounds one unit of the last place away (0.679900169 against 0.67990011).

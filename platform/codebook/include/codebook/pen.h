@@ -157,6 +157,9 @@ class CPenJT : public CBase_SGT {
   // A null text writes the measured length "%.0f". The key is not used.
   void Draw_AlignedDim(int kind, float x1, float y1, float x2, float y2, float dx, float dy, const char* key,
                        const char* text, const char* layer = nullptr, const char* color = nullptr);
+  // Dimension of `length` from (x, y) in the direction angle°, its line
+  // through the start point; the same dimension as the two-point form.
+  void Draw_AlignedDim(float x, float y, float length, float angle, const char* key, const char* text);
   // Chain of n points measured along the direction angle° with the line
   // through (dx, dy); each part is its projected length. Parts shorter than
   // 0.5 are not written. A text, when given, replaces every part's text.
