@@ -22,7 +22,6 @@ class CBeamEasyModel : public CFemEasyH2D {
   // 0 lists the foundation matrices, the edge-load settlements and the
   // reaction vectors among the calculation messages.
   int quiet = 1;
-  CFoundationElement* foundation = nullptr;  // owned by the model's element list
 };
 
 class CBeamInteractItem;

@@ -401,7 +401,6 @@ int CFoundationElement::GetEleStiff(double* k) {
 }
 
 int BuildFoundationElement(CBeamEasyModel& model, CBeamInteractItem& item) {
-  model.foundation = nullptr;
   if (model.FillFemData() <= 0) return 0;
   const int n = static_cast<int>(model.m_aNode.size());
   if (n == 0) return 0;
@@ -435,7 +434,6 @@ int BuildFoundationElement(CBeamEasyModel& model, CBeamInteractItem& item) {
     }
   }
   f->AddLoad(new CFoundationEleLoad);
-  model.foundation = f.get();
   model.m_aElement.push_back(f.release());
   return model.Calculate();
 }

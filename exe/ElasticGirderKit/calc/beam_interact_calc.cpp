@@ -227,7 +227,11 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
   model.Clear(), model.Init();
   model.m_nLoadCaseNum = 1;
   if (BuildFoundationElement(model, item) != 1) {
-    if (model.foundation) tell_error(201, "错误：梁与地基的有限元模型不能求解，请修改数据再计算!");
+    // A fill that failed has told why; only a model that got as far as its
+    // foundation element failed in the solve.
+    const bool built = std::any_of(model.m_aElement.begin(), model.m_aElement.end(),
+                                   [](const CFemElement* e) { return e->m_nType == kFoundationElementType; });
+    if (built) tell_error(201, "错误：梁与地基的有限元模型不能求解，请修改数据再计算!");
     return 0;
   }
   double factors[2] = {1.0, 1.0};

@@ -336,8 +336,9 @@ int CTDQData::LoadData(FILE* fp, bool anyMethod) {
     return 0;
   UpdateInvariants();
   if (blockMark) {
-    if (!CYXYData::LoadData(fp)) return 0;
-    CJsBaseData::LoadData(fp);
+    // This form always closes with the base block: one missing or cut is damage,
+    // or the wall would take this file's values under the last file's name.
+    if (!CYXYData::LoadData(fp) || !CJsBaseData::LoadData(fp)) return 0;
   } else {
     if (Is_HNT_GangJin())
       AfxMessageBox(

@@ -10,6 +10,8 @@
 
 #include "murmsh/DydFile.h"
 #include "murmsh/ShuJu.h"
+#include "mfc/msgbox.h"
+#include "nalc/fuhe.h"
 #include "nalc/exports.h"
 #include "nalc/wall.h"
 #include "suite/random_files.h"
@@ -72,6 +74,63 @@ TEST(NailFileDamaged, UnreadableFilesAreRefusedAndTheWallKept) {
     EXPECT_EQ(Load(w, path), 0);
     ExpectHeld(w);
   }
+}
+
+// The classic and the composite wall share the body, which closes with the
+// item's name and results after the displacement block; without them the wall
+// took the file's values and kept the last file's name. Files before the block
+// order was marked give the older block first and may lack it.
+template <class Wall>
+void ExpectClosingBlockChecked(const char* folder) {
+  suite_test::TempDir dir(folder);
+  Wall source;
+  source.m_fDigDepth = 6.5f;
+  source.m_strName = "filed";
+  const std::string whole = Saved(source, dir.File("whole.TD"));
+  const size_t block = whole.find("##JsBaseData");
+  ASSERT_NE(block, std::string::npos);
+  const size_t head = whole.find('\n', block) + 1;
+  const size_t title = whole.find('\n', whole.find("##Title", block)) + 1;
+  const std::string before = whole.substr(0, block), after = whole.substr(title);
+  // The older order: the switches end with 0, and here no block at all.
+  std::string older = before + after;
+  // The displacement heading is the body's first comment line, after the switches.
+  const size_t fe = older.find("\n##") + 1;
+  ASSERT_GT(fe, 0u);
+  ASSERT_EQ(older.substr(fe - 3, 3), ",1\n");
+  older[fe - 2] = '0';
+  struct Case {
+    const char* what;
+    std::string text;
+    int loaded;
+  } cases[] = {
+      {"whole file", whole, 1},
+      {"older file without the block", older, 1},
+      {"block missing", before + after, 0},
+      {"block head damaged", before + "##JsBaseData,x\n" + whole.substr(head), 0},
+      {"name and title lost", before + whole.substr(block, head - block) + after, 0},
+      {"a result line missing", before + "##JsBaseData,1,1\n##Name filed\n##Title t\n" + after, 0},
+  };
+  auto previous = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = dir.File("case.TD");
+    suite_test::WriteFile(path, c.text);
+    Wall w;
+    w.m_fDigDepth = 7.25f;
+    w.m_strName = "held";
+    EXPECT_EQ(Load(w, path), c.loaded);
+    EXPECT_EQ(w.m_fDigDepth, c.loaded ? 6.5f : 7.25f);
+    if (c.text != older) {
+      EXPECT_EQ(std::string(w.m_strName.GetString()), c.loaded ? "filed" : "held");
+    }
+  }
+  SetMessageBoxHandler(previous);
+}
+
+TEST(NailFileDamaged, AClosingBlockMissingOrCutIsRefused) {
+  ExpectClosingBlockChecked<CTDQData>("nalc_block");
+  ExpectClosingBlockChecked<CFuHeTDQData>("nalc_block_fuhe");
 }
 
 TEST(NailFileDamaged, RandomAndIdentifierPlusRandomFilesAreRefused) {

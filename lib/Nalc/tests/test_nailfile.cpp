@@ -307,18 +307,25 @@ TEST(NailFile, ForeignOrMissingFileLeavesTheWallAsItWas) {
 }
 
 TEST(NailFile, LinesTheFileLacksTakeDefaultsNotThePreviousWall) {
-  // A file of an older form ends after the switches: no displacement block.
+  // A file of the older block order (the switches end with 0) may end after
+  // the switches: no base block, no displacement block.
   const std::string path = TempPath("short.TD");
   const CTDQData fresh;
   CTDQData saved;
   ASSERT_EQ(saved.SaveData(const_cast<char*>(path.c_str())), 1);
-  const std::string text = ReadAll(path);
+  std::string text = ReadAll(path);
   // The displacement block's heading is the first comment line of the body.
   const size_t block = text.find("\n##");
   ASSERT_NE(block, std::string::npos);
-  WriteAll(path, text.substr(0, block + 1));
+  text = text.substr(0, block + 1);
+  ASSERT_EQ(text.substr(text.size() - 3), ",1\n");
+  text[text.size() - 2] = '0';
+  WriteAll(path, text);
   CTDQData w = UnusualWall();
-  ASSERT_EQ(w.LoadData(const_cast<char*>(path.c_str())), 1);
+  auto previous = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return IDOK; });
+  const int loaded = w.LoadData(const_cast<char*>(path.c_str()));
+  SetMessageBoxHandler(previous);
+  ASSERT_EQ(loaded, 1);
   EXPECT_EQ(w.m_nNailerNum, fresh.m_nNailerNum);
   EXPECT_EQ(w.m_TuCengData.m_nNum, 1);
   EXPECT_EQ(w.m_TuCengData.m_TuCeng[0].m_fC, fresh.m_TuCengData.m_TuCeng[0].m_fC);

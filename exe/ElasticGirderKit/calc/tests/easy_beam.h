@@ -11,6 +11,14 @@
 #include "calc/beam_interact.h"
 #include "meshx/ele_beam2d.h"
 
+// The model's foundation element, found as the reactions find it: the element
+// of its type among the model's elements; none before it is built.
+inline const CFoundationElement* FoundationOf(const CBeamEasyModel& m) {
+  for (const CFemElement* e : m.m_aElement)
+    if (e->m_nType == kFoundationElementType) return static_cast<const CFoundationElement*>(e);
+  return nullptr;
+}
+
 // An interaction item whose foundation is a Winkler bed of K (kN/m^3).
 inline std::unique_ptr<CBeamInteractItem> WinklerBed(double K) {
   auto item = std::make_unique<CBeamInteractItem>();
@@ -83,7 +91,7 @@ class EasyBeam {
   // What the ground pushes back at every node: reaction times tributary
   // length, plus the edge loads' part.
   double PushSum() const {
-    const CFoundationElement& f = *model.foundation;
+    const CFoundationElement& f = *FoundationOf(model);
     double sum = 0;
     for (int i = 0; i < f.count; ++i) {
       const double p = i + 1 < f.count ? Reaction(i, 0) : Reaction(i - 1, 1);

@@ -44,14 +44,15 @@ TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
   auto bed = WinklerBed(2000);
   ASSERT_EQ(BuildFoundationElement(m, *bed), 1);
   ASSERT_EQ(m.m_aNode.size(), 3u);
-  ASSERT_NE(m.foundation, nullptr);
-  EXPECT_EQ(m.m_aElement.back(), m.foundation) << "the foundation element comes after the beams";
-  EXPECT_EQ(m.foundation->count, 3);
-  EXPECT_EQ(m.foundation->stiffness.size(), 9u);
+  const CFoundationElement* foundation = FoundationOf(m);
+  ASSERT_NE(foundation, nullptr);
+  EXPECT_EQ(m.m_aElement.back(), foundation) << "the foundation element comes after the beams";
+  EXPECT_EQ(foundation->count, 3);
+  EXPECT_EQ(foundation->stiffness.size(), 9u);
   const double length[3] = {1, 2.5, 1.5};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_DOUBLE_EQ(m.foundation->length[i], length[i]) << i;
-    EXPECT_DOUBLE_EQ(m.foundation->area[i], length[i]) << i;  // 1 m wide
+    EXPECT_DOUBLE_EQ(foundation->length[i], length[i]) << i;
+    EXPECT_DOUBLE_EQ(foundation->area[i], length[i]) << i;  // 1 m wide
   }
   double factors[2] = {1, 1};
   ASSERT_EQ(FoundationReactions(m, factors), 1);
@@ -131,9 +132,10 @@ TEST(EasyModel, PlateTrianglesGiveTheirCornersAThirdOfTheirArea) {
     }
     auto item = WinklerBed(2000);
     BuildFoundationElement(m, *item);
-    ASSERT_NE(m.foundation, nullptr);
+    const CFoundationElement* foundation = FoundationOf(m);
+    ASSERT_NE(foundation, nullptr);
     double area = 0, length = 0;
-    for (int i = 0; i < m.foundation->count; ++i) area += m.foundation->area[i], length += m.foundation->length[i];
+    for (int i = 0; i < foundation->count; ++i) area += foundation->area[i], length += foundation->length[i];
     EXPECT_NEAR(area, edgeBeam ? 2 + 2 * 0.4 : 2, 1e-9) << edgeBeam;
     EXPECT_NEAR(length, edgeBeam ? 2 : 0, 1e-9) << "only beams have a tributary length";
   }
@@ -147,14 +149,16 @@ TEST(EasyModel, TheStiffnessIsTheItemsAtEverySolve) {
   FreeBeam(m, 10);
   auto item = WinklerBed(2000);
   ASSERT_EQ(BuildFoundationElement(m, *item), 1);
-  ASSERT_EQ(m.foundation->item, item.get());
+  const CFoundationElement* foundation = FoundationOf(m);
+  ASSERT_NE(foundation, nullptr);
+  ASSERT_EQ(foundation->item, item.get());
   const double length[3] = {1, 2.5, 1.5};
-  ASSERT_EQ(m.foundation->stiffness.size(), 9u);
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(m.foundation->stiffness[i * 3 + i], 2000 * length[i], 1e-6) << i;
+  ASSERT_EQ(foundation->stiffness.size(), 9u);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(foundation->stiffness[i * 3 + i], 2000 * length[i], 1e-6) << i;
   EXPECT_EQ(item->tributaryLengths, nullptr) << "the item keeps no pointer into the element";
   item->base.bedCoefficient = 4000;
   ASSERT_EQ(m.Calculate(), 1);
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(m.foundation->stiffness[i * 3 + i], 4000 * length[i], 1e-6) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(foundation->stiffness[i * 3 + i], 4000 * length[i], 1e-6) << i;
   double factors[2] = {1, 1};
   ASSERT_EQ(FoundationReactions(m, factors), 1);
   EXPECT_NEAR(m.m_aNode[1]->m_dDisp[0], 10.0 / 4000, 0.005 * 10.0 / 4000);
@@ -169,7 +173,7 @@ TEST(EasyModel, NothingToSolveIsRefused) {
   CBeamEasyModel empty;
   auto bed = WinklerBed(2000);
   EXPECT_EQ(BuildFoundationElement(empty, *bed), 0);
-  EXPECT_EQ(empty.foundation, nullptr);
+  EXPECT_EQ(FoundationOf(empty), nullptr);
   ClearMessageLog();
   double factors[2] = {1, 1};
   EXPECT_EQ(FoundationReactions(empty, factors), 0);

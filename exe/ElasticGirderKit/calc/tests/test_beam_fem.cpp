@@ -225,8 +225,8 @@ TEST(FoundationElement, ReactionsComeToTheirOwnElementsOverEverySpan) {
   c.model.input.m_cLine[0]->m_cFixedDivPoint = {0.0, 0.4};
   c.Force(10, 1);
   ASSERT_EQ(c.Solve(*bed), 1);
-  EXPECT_DOUBLE_EQ(c.model.foundation->length[1], 2.5);
-  EXPECT_NEAR(c.Reaction(0, 1) * c.model.foundation->length[1] / (kK * c.W(0, 1)), 2.5, 1e-6);
+  EXPECT_DOUBLE_EQ(FoundationOf(c.model)->length[1], 2.5);
+  EXPECT_NEAR(c.Reaction(0, 1) * FoundationOf(c.model)->length[1] / (kK * c.W(0, 1)), 2.5, 1e-6);
 }
 
 TEST(FoundationElement, SingularFoundationStopsWithAMessage) {

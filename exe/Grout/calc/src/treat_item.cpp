@@ -165,8 +165,11 @@ int CTreatItem::LoadData(char* path) {
   CTreatItem fresh;
   fresh.m_strKindTitle = m_strKindTitle;
   fresh.m_strKindTag = m_strKindTag;
-  const int ok = fresh.ReadBody(fp, m_nMethod);
-  if (ok == 1) fresh.CJsBaseData::LoadData(fp);
+  int ok = fresh.ReadBody(fp, m_nMethod);
+  // Both identifiers' files close with the base block; one missing or cut is
+  // damage like a short line, or the item would take this file's inputs under
+  // the last file's name and results.
+  if (ok == 1 && !fresh.CJsBaseData::LoadData(fp)) ok = -1;
   std::fclose(fp);
   if (ok == -1) AfxMessageBox("数据文件不完整或已损坏，不能读取！", MB_OK);
   if (ok != 1) return 0;

@@ -228,6 +228,66 @@ TEST_F(ItemFile, DamagedFilesAreRefusedAndTheItemKept) {
   }
 }
 
+// Files of either identifier close with the item's name and results; without
+// them the item took the file's inputs and kept the last file's name.
+TEST_F(ItemFile, AClosingBlockMissingOrCutIsDamage) {
+  CTreatItem source;
+  Edit(source, 3);
+  source.m_strName = "filed";
+  const std::string path = Path("source.GQTX");
+  ASSERT_EQ(source.SaveData(const_cast<char*>(path.c_str())), 1);
+  const std::string v30 = suite_test::ReadFile(path);
+  const size_t block = v30.find("##JsBaseData");
+  ASSERT_NE(block, std::string::npos);
+  const size_t header = v30.find('\n') + 1, headerEnd = v30.find('\n', header);
+  // The older identifier: nine header values, no multi-pile and micro-pile blocks.
+  const std::string v20 = [&] {
+    std::string line = v30.substr(header, headerEnd - header);
+    line = line.substr(0, line.rfind(','));
+    return "GQTX_GJ_V20\n" + line + v30.substr(headerEnd);
+  }();
+  const std::string body30 = v30.substr(0, block);
+  const std::string body20 = v20.substr(0, v20.find("##JsBaseData"));
+  const std::string nameLine = v30.substr(v30.find('\n', block) + 1);
+  struct Case {
+    const char* what;
+    std::string text;
+    int loaded;
+  } cases[] = {
+      {"whole file", v30, 1},
+      {"older identifier, whole", v20, 1},
+      {"block missing", body30, 0},
+      {"older identifier, block missing", body20, 0},
+      {"block head damaged", body30 + "##JsBaseData,x\n" + nameLine, 0},
+      {"block cut after its head", v30.substr(0, v30.find('\n', block) + 1), 0},
+      {"a result line missing", body30 + "##JsBaseData,1,1\n##Name filed\n##Title t\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> texts;
+    auto previous = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      texts.push_back(t.GetString());
+      return IDOK;
+    });
+    const std::string bad = Path("case.GQTX");
+    suite_test::WriteFile(bad, c.text);
+    CTreatItem held;
+    held.m_strName = "held";
+    held.m_Foundation.m_fB = 9.5f;
+    EXPECT_EQ(held.LoadData(const_cast<char*>(bad.c_str())), c.loaded);
+    SetMessageBoxHandler(previous);
+    if (c.loaded) {
+      EXPECT_TRUE(texts.empty());
+      EXPECT_EQ(std::string(held.m_strName.GetString()), "filed");
+      EXPECT_FLOAT_EQ(held.m_Foundation.m_fB, 4.2f);
+    } else {
+      EXPECT_EQ(texts, std::vector<std::string>{"数据文件不完整或已损坏，不能读取！"});
+      EXPECT_EQ(std::string(held.m_strName.GetString()), "held");
+      EXPECT_FLOAT_EQ(held.m_Foundation.m_fB, 9.5f);
+    }
+  }
+}
+
 }  // namespace
 
 // Six decimals kept 0.0000125 as 0.000012: every float of the item file now
