@@ -31,6 +31,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The figures of the section's last run drawn again, as its calculation drew
+// them for the given pass, into drawings the test holds.
+void RunFigures(CLiningItem& item, CLiningSection& sec, int pass, ResultDrawings& d) {
+  item.m_pResultDxf = &d.result;
+  for (int u = 0; u < ResultDrawings::kDiagrams; ++u) item.m_pDiagramDxf[u] = &d.diagram[u];
+  const int kind = sec.m_nCalcKind;
+  sec.m_nCalcKind = pass;
+  sec.DrawResultFigures(item.m_nSegments, sec.m_Result.states.data());
+  sec.m_nCalcKind = kind;
+  item.m_pResultDxf = nullptr;
+  for (CBase_SGT*& g : item.m_pDiagramDxf) g = nullptr;
+}
+
 const char kSoffice[] = "/usr/bin/soffice";
 
 std::string RunCommand(const std::string& cmd) {
@@ -868,7 +881,7 @@ TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
   ASSERT_GE(item.Calculate(work.str(), "R"), 0);
   CLiningSection& sec = *item.GetSection();
   ResultDrawings d;
-  DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   const CBase_SGT& g = d.diagram[0];
   const float T = 40;
   struct Label { float x, y; };
@@ -1221,7 +1234,7 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
   CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 4u);
   ResultDrawings d;
-  DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   int labels = 0;
   for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) {
     float v = 0;
@@ -1361,7 +1374,7 @@ TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
   CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 5u);
   ResultDrawings d;
-  DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   for (int kind : {0, 2, 6}) {
     SCOPED_TRACE(kind);
     int labels = 0;
@@ -1392,7 +1405,7 @@ TEST(LiningResultFigures, TheThreeCentreArchOnWallsDrawsItsCentreLineInItsOwnOrd
   CLiningItem item;
   item.m_nSectionType = 6;
   ASSERT_GE(item.Calculate(work.str(), "T"), 0);
-  const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.GetSection());
+  auto& w = dynamic_cast<CLiningThreeCentreWall&>(*item.GetSection());
   const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
   CFRect ext;
   w.GetExtent(ext);
@@ -1430,7 +1443,7 @@ TEST(LiningResultFigures, TheThreeCentreArchOnWallsDrawsItsCentreLineInItsOwnOrd
   ASSERT_EQ(outline.size(), 8u);
   inOrder(outline);
   ResultDrawings d;
-  DrawRunFigures(item, w, 0, d);
+  RunFigures(item, w, 0, d);
   const size_t n1 = size_t(item.m_nSegments) + 1;
   const struct {
     int figure;
@@ -1956,7 +1969,7 @@ TEST(LiningResultFigures, TheHighWallArchDiagramsReturnAtTheSpringingAndTellThei
     ASSERT_GE(item.Calculate(work.str(), "M"), 0);
     CLiningSection& sec = *item.GetSection();
     ResultDrawings d;
-    DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const float T = sec.m_fTextHeight;
     std::vector<size_t> lines;
     std::vector<std::pair<float, float>> points, axis, labels;
@@ -2103,7 +2116,7 @@ TEST(LiningResultFigures, TheHighWallArchDeformsItsSpringingAsOnePoint) {
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     ASSERT_EQ(w.m_Chain.size(), whole ? 4u : 2u);
     ResultDrawings d;
-    DrawRunFigures(item, w, 0, d);
+    RunFigures(item, w, 0, d);
     std::vector<std::pair<float, float>> axis, moved;
     for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_POLYLINE && e->m_nColor != 3)
@@ -2328,7 +2341,7 @@ TEST(LiningSketch, ThePlainArchDrawsItsOwnSizesAndValues) {
   ASSERT_GE(item.Calculate(work.str(), "A"), 0);
   CLiningSection& sec = *item.GetSection();
   ResultDrawings d;
-  DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   std::vector<std::pair<float, float>> points, labels;
   for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) {
     float v = 0;
@@ -2482,7 +2495,7 @@ TEST(LiningItemCalculate, RunFigureIsSpacedByTheSketchAndDiagramsNotTheDeformedS
     for (int i = 0; i <= n; ++i)
       sec.m_Result.states[size_t(member * (n + 1) + i) * 6 + kU] = (member == 0 ? 0.2 : -0.2) * (i + 1);
   lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   CBase_SGT sketch;
   lining::PrepareDrawing(sketch);
   ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
@@ -2524,7 +2537,7 @@ TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
   lining::CLiningSection& sec = *item.GetSection();
   auto reach = [&](int kind) {
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const Drawn g = InColour(d.diagram[kind], 3);
     return g.extent.Width() + g.extent.Height();
   };
@@ -2551,7 +2564,7 @@ TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
   sec.m_fDiagScale[kV] = 150.0f;
   sec.m_fDiagScale[kW] = 3.0f;
   lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   CFRect ext;
   sec.GetExtent(ext);
   const double s = 1000.0 / std::max(ext.Width(), ext.Height());
@@ -2622,7 +2635,7 @@ TEST(LiningItemCalculate, DeformedShapeMovesEachPointAlongItsMemberAsTheChainRun
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     CFRect ext;
     sec.GetExtent(ext);
     const double s = 1000.0 / std::max(ext.Width(), ext.Height()), k = sec.m_fDiagScale[kV];
@@ -2685,7 +2698,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     ASSERT_TRUE(sec.DrawMirrored());
     ASSERT_EQ(sec.m_Chain.size(), 3u);
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const CFRect axisLine = InColour(d.diagram[7], 7).extent;
     const float axis = (axisLine.left + axisLine.right) / 2;
     const int n = item.m_nSegments;
@@ -2719,7 +2732,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     lining::CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.m_Chain.size(), 3u);
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const int n = item.m_nSegments;
     auto told = [&](int member, int node) {
       const double* st = sec.m_Result.Node(member, node);
@@ -2741,7 +2754,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     ASSERT_GE(item.Calculate(work.str(), "V"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
     // The ring, the arch on walls, the metro section, the three-centre arch
@@ -2815,7 +2828,7 @@ TEST(LiningItemCalculate, TheWholeArchTellsItsCrownBesideItsOrdinate) {
     CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.m_Chain.size(), 2u);
     ResultDrawings d;
-    DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const CBase_SGT& g = d.diagram[c.figure];
     DxfVertex crownAxis;  // the axis's highest point
     crownAxis.y = -1e30f;
@@ -2935,7 +2948,7 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
     lining::CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.DrawMirrored(), k.wants.front().half != 'W');
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const CBase_SGT& g = d.diagram[7];
     const CFRect axisLine = InColour(g, 7).extent;
     const float axis = (axisLine.left + axisLine.right) / 2;
@@ -2996,7 +3009,7 @@ TEST(LiningItemCalculate, MirroredHalfOfADiagramTakesItsSign) {
   lining::CLiningSection& sec = *item.GetSection();
   ASSERT_TRUE(sec.DrawMirrored());
   lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   const struct {
     int figure;
     double sign;
@@ -3546,7 +3559,7 @@ TEST(LiningItemCalculate, ThePlainArchsAxisIsItsTwoHalvesArcs) {
       return k;
     };
     ResultDrawings d;
-    DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     // Each half of a result figure brings the whole axis.
     for (int k = 0; k < ResultDrawings::kDiagrams; ++k) EXPECT_EQ(wideAxes(d.diagram[k]), 4) << k;
     for (int kind = 0; kind < 3; ++kind) {
@@ -3575,7 +3588,7 @@ TEST(LiningItemCalculate, ThePlainArchsDeformedShapeTakesUAlongTheChain) {
   CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 1u);
   ResultDrawings d;
-  DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   const auto lines = LinePaths(d.diagram[7], 3);
   ASSERT_FALSE(lines.empty());
   const std::vector<DxfVertex>& left = lines.front();
@@ -4151,7 +4164,7 @@ TEST(LiningItemCalculate, AQuarterCalculatedTransitionBoxIsDrawnWhole) {
   lining::CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 3u) << "the quarter is calculated";
   lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   const CBase_SGT& g = d.diagram[2];
   const CFRect axisLine = InColour(g, 7).extent;
   const float midY = (axisLine.top + axisLine.bottom) / 2;
@@ -4330,7 +4343,7 @@ TEST(LiningItemCalculate, AQuarterCalculatedFrameIsDrawnWhole) {
   lining::CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 2u) << "the quarter is calculated";
   lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   for (int figure : {1, 2}) {
     SCOPED_TRACE(figure);
     const CBase_SGT& g = d.diagram[figure];
@@ -4609,7 +4622,7 @@ TEST(LiningItemCalculate, HorseshoeSideArchValuesStandBesideTheirOrdinates) {
     CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.m_Chain.size(), type == 10 ? 2u : 3u);
     ResultDrawings d;
-    DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const CBase_SGT& g = d.diagram[2];
     const float T = 40;
     std::vector<std::pair<float, float>> points, labels;
@@ -4790,7 +4803,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     // places the figure.
     ASSERT_GE(item.Calculate(work.str(), "C"), 0);
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, *item.GetSection(), 0, d);
+    RunFigures(item, *item.GetSection(), 0, d);
     int figureLines = 0;
     const std::vector<DrawnArc> figure = order(ArcsInColour(d.diagram[2], 7, 0.2f * 40, figureLines));
     EXPECT_EQ(figureLines, c.figureLines * c.copies);
@@ -4864,7 +4877,7 @@ TEST(LiningDiagramSide, PositiveOrdinatesStandOnTheirKindsSide) {
     std::copy(flags, flags + 6, sec.m_nDiagSide);
     const double toward = flags[c.flag] ? 1 : -1;
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const auto points = DiagramPoints(d.diagram[c.figure]);
     const CFRect axis = InColour(d.diagram[c.figure], 7).extent;
     const double ox = axis.left + a * s, oy = axis.top;
@@ -4884,10 +4897,10 @@ TEST(LiningDiagramSide, PositiveOrdinatesStandOnTheirKindsSide) {
   }
   sec.m_nDiagSide[0] = 1;
   lining::ResultDrawings turned;
-  lining::DrawRunFigures(item, sec, 0, turned);
+  RunFigures(item, sec, 0, turned);
   sec.m_nDiagSide[0] = 0;
   lining::ResultDrawings usual;
-  lining::DrawRunFigures(item, sec, 0, usual);
+  RunFigures(item, sec, 0, usual);
   EXPECT_EQ(DiagramPoints(turned.diagram[2]), DiagramPoints(usual.diagram[2]));
   EXPECT_NE(DiagramPoints(turned.diagram[0]), DiagramPoints(usual.diagram[0]));
 }
@@ -4912,7 +4925,7 @@ TEST(LiningDiagramSide, ResistanceDiagramFollowsEveryMoveTowardsTheRock) {
   r.flags[size_t(wall * (n + 1) + small)] = 0;
   r.states[size_t(wall * (n + 1) + inward) * 6 + kV] = -0.002;
   lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   CFRect ext;
   sec.GetExtent(ext);
   const double s = 1000.0 / std::max(ext.Width(), ext.Height()), a = sec.GetHalfWidth(1);
@@ -5010,7 +5023,7 @@ TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
     sec.m_fDiagScale[kV] = c.scale;
     sec.m_nDiagSide[4] = 0;  // the normal displacement inside, so the deformed shape alone reaches out
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     // A figure's own reach, its title and unit left out.
     auto reach = [](const CBase_SGT& g, const std::string& title) {
       CFRect all(1e30f, 1e30f, -1e30f, -1e30f);
@@ -5068,7 +5081,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoin
     w.m_fCrownHalfAngle = alpha;
     EXPECT_GE(item.Calculate(work.str(), "R"), 0);
     ResultDrawings d;
-    DrawRunFigures(item, *item.GetSection(), 0, d);
+    RunFigures(item, *item.GetSection(), 0, d);
     std::vector<size_t> sizes;
     for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
@@ -5095,7 +5108,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDrawsItsCentreLineUnderEachH
   item.m_nSectionType = 5;
   item.m_Seismic.m_bSeismic = 1;
   ASSERT_GE(item.Calculate(work.str(), "R"), 0);
-  const auto& w = dynamic_cast<const CLiningArchWallInvert&>(*item.GetSection());
+  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
@@ -5112,7 +5125,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDrawsItsCentreLineUnderEachH
     return out;
   };
   ResultDrawings d;
-  DrawRunFigures(item, w, 0, d);
+  RunFigures(item, w, 0, d);
   const auto lines = centreLines(d.diagram[2]);
   ASSERT_EQ(lines.size(), 8u);
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -5136,7 +5149,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDeformsAsInvertAndWallThenCr
   item.m_nSectionType = 5;
   ASSERT_GE(item.Calculate(work.str(), "R"), 0);
   ResultDrawings d;
-  DrawRunFigures(item, *item.GetSection(), 0, d);
+  RunFigures(item, *item.GetSection(), 0, d);
   std::vector<size_t> lines;
   for (const DxfEntity* e = d.diagram[ResultDrawings::kDiagrams - 1].m_pHead; e; e = e->m_pNext)
     if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
@@ -5461,7 +5474,7 @@ TEST(LiningRingFigures, TheRingIsDrawnAboutItsCentre) {
     EXPECT_EQ(circlesOf(o, 7).size(), 2u);
   }
   ResultDrawings d;
-  DrawRunFigures(item, ring, 0, d);
+  RunFigures(item, ring, 0, d);
   // The lines of one figure, each half's in turn.
   auto linesOf = [](const CBase_SGT& g) { return LinePaths(g, 3); };
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
@@ -5595,7 +5608,7 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
   }
   ASSERT_GE(item.Calculate(work.str(), "M"), 0);
   ResultDrawings d;
-  DrawRunFigures(item, w, 0, d);
+  RunFigures(item, w, 0, d);
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     SCOPED_TRACE(u);
     const auto lines = polylines(d.diagram[u], 3);
@@ -5668,7 +5681,7 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
     CLiningSection& sec = *item.GetSection();
     const size_t halves = sec.DrawMirrored() ? 2 : 1;
     ResultDrawings d;
-    DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     // Each path: a polyline, or strokes each starting where the last ended.
     std::vector<std::vector<std::pair<float, float>>> lines;
     for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext) {
@@ -5842,7 +5855,7 @@ TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
     ASSERT_GE(sec.Calculate(book), 0);
     std::fclose(book);
     ResultDrawings d;
-    DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const auto lines = PenPaths(d.diagram[7]);
     ASSERT_EQ(lines.size(), 2u) << "one line on each half";
     for (const auto& p : lines) {
@@ -5861,7 +5874,7 @@ TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
   ASSERT_GE(sec.Calculate(book), 0);
   std::fclose(book);
   ResultDrawings d;
-  DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   const auto lines = PenPaths(d.diagram[7]);
   ASSERT_EQ(lines.size(), 2u) << "one line on each half";
   const double s = sec.m_fDrawScale, f = sec.m_fDiagScale[4], a1 = 15 * kPi / 180;
@@ -5901,7 +5914,7 @@ TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const CBase_SGT& g = d.diagram[2];
     const CFRect axisLine = InColour(g, 7).extent;
     const float mid = (axisLine.left + axisLine.right) / 2;
