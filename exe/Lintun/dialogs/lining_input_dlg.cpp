@@ -209,7 +209,9 @@ void CLiningInputDlg::RedrawSketch() {
   // The pane keeps showing the old drawing until the new one is complete.
   auto sketch = std::make_unique<CBase_SGT>();
   lining::PrepareDrawing(*sketch);
-  m_pItem->DrawSketch(*sketch, 0);
+  // The pane shows the sketch without its title.
+  if (lining::CLiningSection* sec = m_pItem->GetSection()) sec->m_nSketchTitle = 0;
+  m_pItem->DrawSketch(*sketch);
   m_DxfWnd.SetDxf(sketch.get());
   m_pSketch = std::move(sketch);
   if (m_DxfWnd.m_hWnd) m_DxfWnd.All();

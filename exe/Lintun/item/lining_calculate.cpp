@@ -153,7 +153,8 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   {
     CBase_SGT sketch;
     PrepareDrawing(sketch);
-    DrawSketch(sketch, 1);
+    sec->m_nSketchTitle = 1;
+    DrawSketch(sketch);
     written &= sketch.Write_MemDxf_To_File((stage + base + "_HTL_JT.DXF").c_str()) != 0;
   }
   if (results) {

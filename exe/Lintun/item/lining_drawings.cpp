@@ -450,13 +450,13 @@ void SketchSizes(CBase_SGT& c, float T) { BeginSketchSizes(c, T); }
 
 }  // namespace lining
 
-int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
+int CLiningItem::DrawSketch(CBase_SGT& c) {
   const lining::CLiningSection* sec = GetSection();
   // A shape that cannot be formed has no sketch.
   if (!sec || !sec->CheckShape().empty()) return -1;
+  BindSections();
   using namespace lining;
   c.Push_ENV();
-  sec->m_nSketchTitle = title ? 1 : 0;
   sec->DrawSketch(&c);
   c.Pop_ENV();
   return 0;

@@ -44,6 +44,12 @@ void RunFigures(CLiningItem& item, CLiningSection& sec, int pass, ResultDrawings
   for (CBase_SGT*& g : item.m_pDiagramDxf) g = nullptr;
 }
 
+// The item's sketch as the input dialog's pane shows it: without its title.
+int UntitledSketch(CLiningItem& item, CBase_SGT& c) {
+  if (CLiningSection* sec = item.GetSection()) sec->m_nSketchTitle = 0;
+  return item.DrawSketch(c);
+}
+
 const char kSoffice[] = "/usr/bin/soffice";
 
 std::string RunCommand(const std::string& cmd) {
@@ -297,7 +303,7 @@ TEST(LiningSketch, WaterLevelsFollowTheRockAndGroutingPressures) {
     item.m_Loads.m_fOtherGrout = 30;
     CBase_SGT canvas;
     lining::PrepareDrawing(canvas);
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     int index = 0, water = -1, lastPressure = -1, pressures = 0;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext, ++index) {
       if (e->m_nType == DXF_TEXT && water < 0 && static_cast<const DxfText*>(e)->m_strText.str().find('+') != std::string::npos)
@@ -558,7 +564,7 @@ bool GroutedSketch(CLiningItem& item, float crown, float angle, float other, CBa
   L.m_fCrownGrout = crown, L.m_fGroutAngle = angle, L.m_fOtherGrout = other;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  return item.DrawSketch(canvas, 0) == 0;
+  return UntitledSketch(item, canvas) == 0;
 }
 
 bool Has(const std::vector<std::string>& texts, const std::string& t) {
@@ -601,7 +607,7 @@ TEST(LiningSketch, GroutingStandsOutsideTheFacesByItsPressure) {
     canvas.Write_Tables();
     const int depth = canvas.GetEnvDepth();
     const int colour = canvas.m_nCurColor;
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     EXPECT_EQ(canvas.GetEnvDepth(), depth);
     EXPECT_EQ(canvas.m_nCurColor, colour);
     const Drawn g = InColour(canvas, 3);
@@ -647,7 +653,7 @@ TEST(LiningSketch, TheBasesLoadsComeFirstThenTheShapesOutline) {
     item.m_nSectionType = type;
     CBase_SGT sketch, loads;
     for (CBase_SGT* g : {&sketch, &loads}) g->New_MemDxf(), g->Write_Tables();
-    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, sketch), 0);
     const lining::CLiningSection& sec = *item.GetSection();
     // The sketch's arrow heads, in proportion to its texts.
     loads.m_fArrowLen = 0.5f * sec.m_fTextHeight;
@@ -675,7 +681,7 @@ TEST(LiningSketch, RockPressureFiguresStandAtTheLoadScale) {
       CBase_SGT canvas;
       canvas.New_MemDxf();
       canvas.Write_Tables();
-      ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+      ASSERT_EQ(UntitledSketch(item, canvas), 0);
       const Drawn g = InColour(canvas, 3);
       ASSERT_TRUE(g.any);
       EXPECT_TRUE(Has(g.texts, "70.0"));
@@ -703,7 +709,7 @@ TEST(LiningSketch, CrownGroutingSpreadsByItsAngle) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    item.DrawSketch(canvas, 0);
+    UntitledSketch(item, canvas);
     CFRect ext;
     item.GetSection()->GetExtent(ext);
     return InColour(canvas, 3).extent.Width() / (1000.0f / std::max(ext.Width(), ext.Height()));
@@ -773,7 +779,7 @@ TEST(LiningSketch, SideArchGroutingOfTheOpenHorseshoe) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   int arrows = 0;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) arrows += e->m_nColor == 3 && e->m_nType == DXF_SOLID;
   EXPECT_EQ(arrows, 22);
@@ -849,7 +855,7 @@ TEST(LiningSketch, EveryMemberIsDimensioned) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     const Drawn d = InColour(canvas, 4);
     for (const auto& t : c.texts) EXPECT_TRUE(Has(d.texts, t)) << t;
   }
@@ -865,7 +871,7 @@ TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::vector<const DxfText*> sizes;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
     // The water levels' marks are written larger.
@@ -939,7 +945,7 @@ TEST(LiningSketch, TheArchOnWallsDrawsItsOwnSizes) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::map<std::string, std::vector<const DxfText*>> sizes;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
     if (e->m_nColor == 4 && e->m_nType == DXF_TEXT)
@@ -974,7 +980,7 @@ TEST(LiningSketch, TheHorseshoeDrawsItsOwnSizes) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::map<std::string, int> sizes;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
     if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
@@ -1015,7 +1021,7 @@ TEST(LiningSketch, TheHorseshoeFacesMeetAtTheirCorners) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     ASSERT_NEAR(item.GetSection()->m_fDrawScale, s, 0.01);
     std::vector<const DxfArc*> faces;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
@@ -1036,7 +1042,7 @@ TEST(LiningSketch, TheHorseshoeFacesMeetAtTheirCorners) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   // Drawn stroke by stroke as the pen goes.
   std::vector<const DxfLine*> crown;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
@@ -1073,7 +1079,7 @@ TEST(LiningSketch, TheHorseshoeMeasuresItsSideArchWhereTheFacesMeet) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     const double s = h.m_fDrawScale;
     // The faces' meeting points worked as two circles' crossing on the left.
     const double a1 = 15 * kPi / 180, a2 = 30 * kPi / 180, a3 = crown * kPi / 180;
@@ -1121,7 +1127,7 @@ TEST(LiningSketch, TheArchOnWallsGroutsItsCrownAndItsFloorAndWalls) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     const auto& w = dynamic_cast<const CLiningArchWall&>(*item.GetSection());
     CFRect ext;
     w.GetExtent(ext);
@@ -1177,7 +1183,7 @@ TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::map<std::string, int> sizes;
   const DxfText* other = nullptr;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
@@ -1214,7 +1220,7 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   const auto& w = dynamic_cast<const CLiningArchWallFillet&>(*item.GetSection());
   std::map<std::string, int> sizes;
   int arcs = 0;
@@ -1268,7 +1274,7 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::map<std::string, int> sizes;
   std::vector<const DxfText*> values;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
@@ -1438,7 +1444,7 @@ TEST(LiningResultFigures, TheThreeCentreArchOnWallsDrawsItsCentreLineInItsOwnOrd
   CBase_SGT sketch;
   sketch.New_MemDxf();
   sketch.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, sketch), 0);
   const auto outline = centreLines(sketch, 8, 0);
   ASSERT_EQ(outline.size(), 8u);
   inOrder(outline);
@@ -1629,7 +1635,7 @@ TEST(LiningSectionDrawing, TheThreeCentreArchOnWallsLabelsItsMembersInTheResults
   };
   CBase_SGT sketch;
   lining::PrepareDrawing(sketch);
-  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, sketch), 0);
   EXPECT_TRUE(numbers(sketch).empty());
   // Both values of each pair.
   item.m_Reinforcement.m_bSymmetric = 0;
@@ -1767,7 +1773,7 @@ TEST(LiningResultFigures, TheHighWallArchOutlineMeetsItsFacesAndTellsItsMembers)
     ASSERT_GE(item.Calculate(work.str(), "F"), 0);
     CBase_SGT sketch;
     lining::PrepareDrawing(sketch);
-    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, sketch), 0);
     // Every member's pair of its own, so each label tells whose it shows.
     for (int j = 0; j < 8; ++j) w.m_fMemberAs[j] = 100.0f + 10.0f * float(j);
     CBase_SGT outline;
@@ -2324,7 +2330,7 @@ TEST(LiningSketch, ThePlainArchDrawsItsOwnSizesAndValues) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::map<std::string, int> sizes;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
     if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
@@ -2378,7 +2384,7 @@ TEST(LiningSketch, TheOpenHorseshoeDrawsItsOwnSizes) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     std::map<std::string, int> sizes;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
@@ -2417,7 +2423,7 @@ TEST(LiningSketch, TheFrameDrawsItsOwnSizesAndGrouting) {
   canvas.New_MemDxf();
   canvas.Write_Tables();
   const int depth = canvas.GetEnvDepth();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   EXPECT_EQ(canvas.GetEnvDepth(), depth);
   const float s = 1000.0f / 6, T = 40, B = 3, H = 6;
   const Drawn sizes = InColour(canvas, 4);
@@ -2473,7 +2479,7 @@ TEST(LiningSketch, OverallSizesAreNotRepeatedByTheirMembers) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     const Drawn d = InColour(canvas, 4);
     for (const auto& [text, times] : c.once) EXPECT_EQ(std::count(d.texts.begin(), d.texts.end(), text), times) << text;
   }
@@ -2498,7 +2504,7 @@ TEST(LiningItemCalculate, RunFigureIsSpacedByTheSketchAndDiagramsNotTheDeformedS
   RunFigures(item, sec, 0, d);
   CBase_SGT sketch;
   lining::PrepareDrawing(sketch);
-  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, sketch), 0);
   auto frame = [](const CBase_SGT& c) {
     CFRect r;
     c.GetFRect(r);
@@ -3067,7 +3073,7 @@ TEST(LiningSketch, LongRadiusIsCutWithABreakMark) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    item.DrawSketch(canvas, 0);
+    UntitledSketch(item, canvas);
     std::vector<const DxfLine*> lines;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 4 && e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
@@ -3103,7 +3109,7 @@ TEST(LiningSketch, ThePlainArchsRadiusRunsFromItsCentre) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     const float s = arch.m_fDrawScale;
     const double deg = 3.14159265358979 / 180, u = (90 + c.alpha / 2) * deg;
     const double cy = -c.R * std::cos(c.alpha * deg);
@@ -3137,7 +3143,7 @@ TEST(LiningSketch, OnlyTheLowerArcsLongRadiiAreCut) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   const lining::CLiningSection& sec = *item.GetSection();
   CFRect ext;
   sec.GetExtent(ext);
@@ -3194,7 +3200,7 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    if (item.DrawSketch(canvas, 0) != 0) continue;
+    if (UntitledSketch(item, canvas) != 0) continue;
     // The arch on walls with a floor runs its wall faces to the springing
     // and its arch faces from their own ends; its own drawing test holds them.
     if (type == 3) continue;
@@ -3306,7 +3312,7 @@ TEST(LiningSketch, AnArchOfOneThicknessIsDrawnWithTrueArcs) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     CFRect ext;
     shape.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height()), R = shape.GetCrownRadius();
@@ -3340,7 +3346,7 @@ TEST(LiningSketch, TheInvertFacesAreEachOneArcFromWallToWall) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::vector<const DxfArc*> faces;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
     if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {
@@ -3377,7 +3383,7 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsSectionInItsOwnOrder) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   // The section from its first centre line on (the water's level marks come before it).
   std::vector<const DxfEntity*> drawn;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
@@ -3422,7 +3428,7 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsSectionInItsOwnOrder) {
   CBase_SGT missed;
   missed.New_MemDxf();
   missed.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(missed, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, missed), 0);
   const DxfArc* outerInvert = nullptr;
   int centreLines = 0;
   for (const DxfEntity* e = missed.m_pHead; e && !outerInvert; e = e->m_pNext) {
@@ -3459,7 +3465,7 @@ TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     int pins = 0;
     size_t n = 0;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
@@ -4785,7 +4791,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     CBase_SGT sketch;
     sketch.New_MemDxf();
     sketch.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, sketch), 0);
     int lines = 0;
     const std::vector<DrawnArc> drawn = order(ArcsInColour(sketch, 8, 0, lines));
     EXPECT_EQ(lines, c.lines);
@@ -4967,7 +4973,8 @@ TEST(LiningSketch, TitleStandsOnTheExtentsMiddle) {
     item.GetSection()->GetExtent(ext);
     CBase_SGT canvas;
     lining::PrepareDrawing(canvas);
-    ASSERT_EQ(item.DrawSketch(canvas, 1), 0);
+    item.GetSection()->m_nSketchTitle = 1;
+    ASSERT_EQ(item.DrawSketch(canvas), 0);
     const DxfText* title = nullptr;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == "计算简图")
@@ -4994,6 +5001,11 @@ TEST(LiningSketch, TitleStandsOnTheExtentsMiddle) {
     sec.m_nSketchTitle = title;
     ASSERT_EQ(sec.DrawSketch(&canvas), 0);
     EXPECT_EQ(titles(canvas), title) << title;
+    // The item's sketch follows the same setting of its section.
+    CBase_SGT viaItem;
+    lining::PrepareDrawing(viaItem);
+    ASSERT_EQ(item.DrawSketch(viaItem), 0);
+    EXPECT_EQ(titles(viaItem), title) << title;
   }
 }
 
@@ -5038,7 +5050,7 @@ TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
     };
     CBase_SGT sketch;
     lining::PrepareDrawing(sketch);
-    item.DrawSketch(sketch, 0);
+    UntitledSketch(item, sketch);
     const CFRect own = sketch.GetFRect();
     double e = own.Width(), h = own.Height();
     const char* const titles[] = {"轴力图", "剪力图", "弯矩图", "切向位移图", "法向位移图", "转角位移图", "抗力分布图"};
@@ -5457,7 +5469,7 @@ TEST(LiningRingFigures, TheRingIsDrawnAboutItsCentre) {
     CBase_SGT sketch;
     sketch.New_MemDxf();
     sketch.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, sketch), 0);
     EXPECT_EQ(circlesOf(sketch, 8), (std::vector<float>{R * s}));
     const std::vector<float> faces = circlesOf(sketch, 7);
     ASSERT_EQ(faces.size(), 2u);
@@ -5570,7 +5582,7 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
     CBase_SGT sketch;
     sketch.New_MemDxf();
     sketch.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, sketch), 0);
     const auto axis = polylines(sketch, 8);
     ASSERT_EQ(axis.size(), 8u);
     // Where each piece starts, in drawing order.
@@ -5987,7 +5999,7 @@ TEST(LiningSectionDrawing, BarAreasStandInTheirFigureAndNotInTheSketch) {
     CBase_SGT sketch, figure;
     PrepareDrawing(sketch);
     PrepareDrawing(figure);
-    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, sketch), 0);
     ASSERT_EQ(sec.DrawOutlineFigure(&figure), 0);
     const auto told = areas(figure), bare = areas(sketch);
     EXPECT_EQ(told.size(), c.values);
@@ -6451,7 +6463,7 @@ TEST(LiningSketch, TheArchOnWallsTellsItsBarAreasInItsFigureAlone) {
   CBase_SGT sketch, figure;
   PrepareDrawing(sketch);
   PrepareDrawing(figure);
-  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, sketch), 0);
   ASSERT_EQ(sec.DrawOutlineFigure(&figure), 0);
   auto count = [](const CBase_SGT& c, const std::string& t) {
     int k = 0;
