@@ -97,7 +97,7 @@ void CLiningInputDlg::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   l.size = CSize(960, 610);
   // The sketch stays in sight on the left beside every page.
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 324, 560));
+  l.Place(CtlKind::Button, IDC_SKETCH, "Button1", CRect(12, 12, 324, 560), WS_DISABLED);
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(kTabArea.left, kTabArea.top, kTabArea.right, kTabArea.top + kTabBarHeight));
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 576, 52, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 570, 560, 600));
