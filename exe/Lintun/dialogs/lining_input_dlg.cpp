@@ -97,7 +97,7 @@ void CLiningInputDlg::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   l.size = CSize(960, 610);
   // The sketch stays in sight on the left beside every page.
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 324, 560));
+  l.Place(CtlKind::Button, IDC_SKETCH, "Button1", CRect(12, 12, 324, 560), WS_DISABLED);
   l.Place(CtlKind::Tab, IDC_TAB, "", CRect(kTabArea.left, kTabArea.top, kTabArea.right, kTabArea.top + kTabBarHeight));
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(12, 576, 52, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(56, 570, 560, 600));
@@ -209,7 +209,9 @@ void CLiningInputDlg::RedrawSketch() {
   // The pane keeps showing the old drawing until the new one is complete.
   auto sketch = std::make_unique<CBase_SGT>();
   lining::PrepareDrawing(*sketch);
-  m_pItem->DrawSketch(*sketch, 0);
+  // The pane shows the sketch without its title.
+  if (lining::CLiningSection* sec = m_pItem->GetSection()) sec->m_nSketchTitle = 0;
+  m_pItem->DrawSketch(*sketch);
   m_DxfWnd.SetDxf(sketch.get());
   m_pSketch = std::move(sketch);
   if (m_DxfWnd.m_hWnd) m_DxfWnd.All();

@@ -89,8 +89,9 @@ class CLiningItem : public CJsBaseData {
   // entries, else 10), all with the calculation book as their report.
   int SetFileName(CString name) override;
   // The calculation sketch of the current section: the lining, its loads and
-  // water levels, with the title "计算简图" when asked. −1 without a section.
-  int DrawSketch(CBase_SGT& c, int title) const;
+  // water levels, titled "计算简图" as the section's title switch says. −1
+  // without a section.
+  int DrawSketch(CBase_SGT& c);
 
   // One calculation of the current section into the folder (ending in '/'):
   // the book "<base>_HTL_JT.RTF" and the drawings "<base>_HTL_*.DXF". The

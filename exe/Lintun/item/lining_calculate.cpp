@@ -121,10 +121,6 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   const int r1 = RunPasses(book, mid, sec, 1, 0);
   // Figures only from states that were computed.
   const bool results = r1 >= 0 && !sec->m_Chain.empty();
-  if (results) {
-    DrawRunFigures(*this, *sec, 0, *drawings);
-    sec->DrawOutlineFigure(&outline);
-  }
   int outcome = r1;
   std::fprintf(book, "\n");
   int r2 = -1;
@@ -134,9 +130,6 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
     const LiningRunResult design = sec->m_Result;
     const std::vector<LiningMember> chain = sec->m_Chain;
     r2 = RunPasses(book, mid, sec, 1, 1);
-    if (results && r2 >= 0) DrawRunFigures(*this, *sec, 1, *drawings);
-    // The horseshoe's book ends its members' results without the notes.
-    if (m_nSectionType != 9) sec->WriteResultNotes(book);
     sec->m_nCalcKind = 0;
     sec->m_Result = design;
     sec->m_Chain = chain;
@@ -160,7 +153,8 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   {
     CBase_SGT sketch;
     PrepareDrawing(sketch);
-    DrawSketch(sketch, 1);
+    sec->m_nSketchTitle = 1;
+    DrawSketch(sketch);
     written &= sketch.Write_MemDxf_To_File((stage + base + "_HTL_JT.DXF").c_str()) != 0;
   }
   if (results) {

@@ -248,24 +248,32 @@ ResultDrawings::ResultDrawings() {
   for (CBase_SGT& d : diagram) PrepareDrawing(d);
 }
 
-void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass, ResultDrawings& out) {
-  if (sec.m_Chain.empty() || sec.m_Result.members == 0) return;
+int CLiningSection::DrawResultFigures(int n, const double* X) const {
+  if (!m_pItem) return -1;
+  const CLiningItem& item = *m_pItem;
+  const CLiningSection& sec = *this;
+  const int pass = m_nCalcKind;
   const bool seismic = item.m_Seismic.m_bSeismic != 0;
   const char* const runName = pass == 0 ? (seismic ? "设计荷载计算(不含地震作用)" : "设计荷载计算")
                                         : (seismic ? "地震作用计算" : "标准荷载计算");
   const char* const valueCaption =
       pass == 0 ? (seismic ? "(设计值,不含地震作用)" : "(设计值)") : (seismic ? "(设计值)" : "(标准值)");
   const float s = DrawScale(sec), T = sec.m_fTextHeight, f = 3 * T;
-  const int n = item.m_nSegments;
 
   CBase_SGT sketch, figures[ResultDrawings::kDiagrams];
   PrepareDrawing(sketch);
-  item.DrawSketch(sketch, 0);
-  sec.m_nSketchTitle = 1;
+  // This figure is titled below by the run's own layout; the sketch's title
+  // would stand twice.
+  m_nSketchTitle = 0;
+  {
+    CanvasState state(sketch);
+    DrawSketch(&sketch);
+  }
+  m_nSketchTitle = 1;
   float yMin = Frame(sketch).top, e = Frame(sketch).Width(), d = Frame(sketch).Height();
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     PrepareDrawing(figures[u]);
-    const double* states = sec.m_Result.states.data();
+    const double* states = X;
     for (int half : {1, 0}) {
       if (kKinds[u].component < 0) sec.DrawDeformation(&figures[u], n, states, half);
       else sec.DrawResultDiagram(&figures[u], kKinds[u].component, n, states, half);
@@ -293,7 +301,8 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
     Centred(g, xt, yt, f, std::string(kKinds[u].title) + valueCaption);
     Centred(g, xt, yt - f, f / 2, kKinds[u].unit);
     const CFRect r = Frame(g);
-    out.diagram[u].InsertDxf(&g, 1.2f * r.Width() * pass + r.left, -1.2f * r.Height() * comb, 0, 1, 1);
+    if (CBase_SGT* kept = item.m_pDiagramDxf[u])
+      kept->InsertDxf(&g, 1.2f * r.Width() * pass + r.left, -1.2f * r.Height() * comb, 0, 1, 1);
     if (u < 3)
       run.InsertDxf(&g, 1.2f * e * u, 0, 0, 1, 1);
     else if (u < 6)
@@ -314,9 +323,12 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
     run.Draw_Text((r.left + r.right) / 2 - run.GetTextWidth(title.c_str(), h, 0.75f) / 2, r.top - 4 * f, h, 0,
                   title.c_str());
   }
+  if (!item.m_pResultDxf) return -1;
+  CBase_SGT& result = *item.m_pResultDxf;
   const CFRect rr = Frame(run);
-  out.result.InsertDxf(&run, 1.2f * rr.Width() * pass + rr.left, -1.2f * rr.Height() * comb, 0, 1, 1);
-  if (!seismic) return;
+  result.InsertDxf(&run, 1.2f * rr.Width() * pass + rr.left, -1.2f * rr.Height() * comb, 0, 1, 1);
+  if (pass == 0 && item.m_pOutlineDxf) DrawOutlineFigure(item.m_pOutlineDxf);
+  if (!seismic) return 0;
 
   // The seismic figure: the sketch with its title and the three diagrams of
   // the wave's forces, beside the run figures.
@@ -325,7 +337,10 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   {
     CBase_SGT titled;
     PrepareDrawing(titled);
-    item.DrawSketch(titled, 1);
+    {
+      CanvasState state(titled);
+      DrawSketch(&titled);
+    }
     o.InsertDxf(&titled, e, 0, 0, 1, 1);
   }
   static const char* const kSeismicTitles[3][2] = {
@@ -346,9 +361,10 @@ void DrawRunFigures(const CLiningItem& item, const CLiningSection& sec, int pass
   const CFRect ro = Frame(o);
   o.SetCurColor("0");
   o.Draw_Text((ro.left + ro.right) / 2 - 8 * T, ro.top - 16 * T, 4 * T, 0, "地震作用效应结果图");
-  const CFRect res = Frame(out.result);
+  const CFRect res = Frame(result);
   const CFRect ro2 = Frame(o);
-  out.result.InsertDxf(&o, res.right + ro2.left + 2 * e, res.bottom - ro2.bottom, 0, 1, 1);
+  result.InsertDxf(&o, res.right + ro2.left + 2 * e, res.bottom - ro2.bottom, 0, 1, 1);
+  return 0;
 }
 
 int CLiningSection::DrawMemberValues(CBase_SGT* c, int side, float inner, float outer, double x, double y,
@@ -434,13 +450,13 @@ void SketchSizes(CBase_SGT& c, float T) { BeginSketchSizes(c, T); }
 
 }  // namespace lining
 
-int CLiningItem::DrawSketch(CBase_SGT& c, int title) const {
+int CLiningItem::DrawSketch(CBase_SGT& c) {
   const lining::CLiningSection* sec = GetSection();
   // A shape that cannot be formed has no sketch.
   if (!sec || !sec->CheckShape().empty()) return -1;
+  BindSections();
   using namespace lining;
   c.Push_ENV();
-  sec->m_nSketchTitle = title ? 1 : 0;
   sec->DrawSketch(&c);
   c.Pop_ENV();
   return 0;

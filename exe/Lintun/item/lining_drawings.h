@@ -33,12 +33,6 @@ struct ResultDrawings {
   ResultDrawings();
 };
 
-// The figures of one pass from the section's last run: each diagram with its
-// title into its own drawing, the sketch, diagrams and deformed shape laid out
-// as the run figure in the result drawing, and with seismic action the
-// seismic diagrams beside it.
-void DrawRunFigures(const CLiningItem& item, const CLiningSection& section, int pass, ResultDrawings& out);
-
 // The sketch's dimension sizes the shapes' own sketches share: a state of
 // their own in colour 4, popped by the caller.
 namespace shapepen {

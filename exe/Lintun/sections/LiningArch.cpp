@@ -151,6 +151,8 @@ int CLiningArch::Finish(FILE* report, const std::vector<LiningMember>& chain, in
   m_Chain = chain;
   WriteConclusion(report, m_Result);
   WriteMemberResults(Segments(), m_Result.states.data(), report);
+  WriteResultNotes(report);
+  DrawResultFigures(Segments(), m_Result.states.data());
   return outcome;
 }
 

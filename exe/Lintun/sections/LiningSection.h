@@ -435,6 +435,12 @@ class CLiningSection {
   int WriteResultRow(int i, const double* values, double resistance, FILE* fp) const;
   // The notes under the crack tables of the run (1; 0 without a stream).
   int WriteResultNotes(FILE* fp) const;
+  // The figures of the pass just run into the item's drawings: each diagram
+  // with its title into its own drawing, the sketch, diagrams and deformed
+  // shape laid out as the run figure in the result drawing, the outline with
+  // the bar areas after the design pass, and with seismic action the seismic
+  // diagrams beside the run figure (0; -1 without the item's result drawing).
+  int DrawResultFigures(int n, const double* X) const;
   // Crack width of one output section in the characteristic pass for the bar
   // area of its tension face (mm2; raised by tenths until the width is within
   // the item's limit, at most kMaxCrackRaises times).

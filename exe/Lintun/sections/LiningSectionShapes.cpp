@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 #include "item/LiningItem.h"
 #include "sections/LiningShapes.h"
@@ -128,6 +129,9 @@ int RunShapeChain(Shape& s, FILE* report, const CLiningSection::ChainRoutines& r
   }
   s.WriteConclusion(report, s.m_Result);
   routines.writeResults(s.m_Result.segments, s.m_Result.states.data(), report);
+  // The horseshoe's book ends its members' results without the notes.
+  if constexpr (!std::is_same_v<Shape, CLiningHorseshoe>) s.WriteResultNotes(report);
+  s.DrawResultFigures(s.m_Result.segments, s.m_Result.states.data());
   return s.m_Result.outcome;
 }
 }  // namespace

@@ -123,6 +123,8 @@ int CLiningCircle::Calculate(FILE* report) {
   }
   WriteConclusion(report, m_Result);
   WriteMemberResults(Segments(), m_Result.states.data(), report);
+  WriteResultNotes(report);
+  DrawResultFigures(Segments(), m_Result.states.data());
   return outcome;
 }
 
@@ -153,6 +155,8 @@ int CLiningCircle::CalculateQuarter(FILE* report) {
   m_Chain = Chain(false);
   WriteConclusion(report, m_Result);
   WriteMemberResults(n, m_Result.states.data(), report);
+  WriteResultNotes(report);
+  DrawResultFigures(n, m_Result.states.data());
   return m_Result.outcome;
 }
 
@@ -291,6 +295,8 @@ int CLiningRectangle::Calculate(FILE* report) {
   }
   WriteConclusion(report, m_Result);
   WriteMemberResults(Segments(), m_Result.states.data(), report);
+  WriteResultNotes(report);
+  DrawResultFigures(Segments(), m_Result.states.data());
   return outcome;
 }
 

@@ -186,6 +186,14 @@ TEST_F(LiningDialog, TheFrameCarriesItsCaptionButtonsAndCommands) {
       EXPECT_EQ(S(w->GetWindowText()), b.text);
       EXPECT_EQ(!w->m_hWnd->isHidden(), b.shown);
     }
+    // The drawing window takes the place of its disabled placeholder button.
+    CWnd* holder = d.GetDlgItem(1000);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(S(holder->GetWindowText()), "Button1");
+    EXPECT_FALSE(holder->m_hWnd->isEnabled());
+    ASSERT_NE(d.m_DxfWnd.m_hWnd, nullptr);
+    EXPECT_FALSE(d.m_DxfWnd.m_hWnd->isHidden());
+    EXPECT_EQ(d.m_DxfWnd.m_hWnd->geometry(), holder->m_hWnd->geometry());
     ASSERT_NE(d.GetDlgItem(1029), nullptr) << "the title";
     ASSERT_NE(d.GetDlgItem(1007), nullptr) << "the pages' tabs";
     ASSERT_NE(d.FindMenuAction(1024), nullptr) << "计算 in the menu answers as the button does";

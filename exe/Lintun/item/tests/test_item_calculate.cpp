@@ -31,6 +31,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The figures of the section's last run drawn again, as its calculation drew
+// them for the given pass, into drawings the test holds.
+void RunFigures(CLiningItem& item, CLiningSection& sec, int pass, ResultDrawings& d) {
+  item.m_pResultDxf = &d.result;
+  for (int u = 0; u < ResultDrawings::kDiagrams; ++u) item.m_pDiagramDxf[u] = &d.diagram[u];
+  const int kind = sec.m_nCalcKind;
+  sec.m_nCalcKind = pass;
+  sec.DrawResultFigures(item.m_nSegments, sec.m_Result.states.data());
+  sec.m_nCalcKind = kind;
+  item.m_pResultDxf = nullptr;
+  for (CBase_SGT*& g : item.m_pDiagramDxf) g = nullptr;
+}
+
+// The item's sketch as the input dialog's pane shows it: without its title.
+int UntitledSketch(CLiningItem& item, CBase_SGT& c) {
+  if (CLiningSection* sec = item.GetSection()) sec->m_nSketchTitle = 0;
+  return item.DrawSketch(c);
+}
+
 const char kSoffice[] = "/usr/bin/soffice";
 
 std::string RunCommand(const std::string& cmd) {
@@ -284,7 +303,7 @@ TEST(LiningSketch, WaterLevelsFollowTheRockAndGroutingPressures) {
     item.m_Loads.m_fOtherGrout = 30;
     CBase_SGT canvas;
     lining::PrepareDrawing(canvas);
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     int index = 0, water = -1, lastPressure = -1, pressures = 0;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext, ++index) {
       if (e->m_nType == DXF_TEXT && water < 0 && static_cast<const DxfText*>(e)->m_strText.str().find('+') != std::string::npos)
@@ -545,7 +564,7 @@ bool GroutedSketch(CLiningItem& item, float crown, float angle, float other, CBa
   L.m_fCrownGrout = crown, L.m_fGroutAngle = angle, L.m_fOtherGrout = other;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  return item.DrawSketch(canvas, 0) == 0;
+  return UntitledSketch(item, canvas) == 0;
 }
 
 bool Has(const std::vector<std::string>& texts, const std::string& t) {
@@ -588,7 +607,7 @@ TEST(LiningSketch, GroutingStandsOutsideTheFacesByItsPressure) {
     canvas.Write_Tables();
     const int depth = canvas.GetEnvDepth();
     const int colour = canvas.m_nCurColor;
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     EXPECT_EQ(canvas.GetEnvDepth(), depth);
     EXPECT_EQ(canvas.m_nCurColor, colour);
     const Drawn g = InColour(canvas, 3);
@@ -634,7 +653,7 @@ TEST(LiningSketch, TheBasesLoadsComeFirstThenTheShapesOutline) {
     item.m_nSectionType = type;
     CBase_SGT sketch, loads;
     for (CBase_SGT* g : {&sketch, &loads}) g->New_MemDxf(), g->Write_Tables();
-    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, sketch), 0);
     const lining::CLiningSection& sec = *item.GetSection();
     // The sketch's arrow heads, in proportion to its texts.
     loads.m_fArrowLen = 0.5f * sec.m_fTextHeight;
@@ -662,7 +681,7 @@ TEST(LiningSketch, RockPressureFiguresStandAtTheLoadScale) {
       CBase_SGT canvas;
       canvas.New_MemDxf();
       canvas.Write_Tables();
-      ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+      ASSERT_EQ(UntitledSketch(item, canvas), 0);
       const Drawn g = InColour(canvas, 3);
       ASSERT_TRUE(g.any);
       EXPECT_TRUE(Has(g.texts, "70.0"));
@@ -690,7 +709,7 @@ TEST(LiningSketch, CrownGroutingSpreadsByItsAngle) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    item.DrawSketch(canvas, 0);
+    UntitledSketch(item, canvas);
     CFRect ext;
     item.GetSection()->GetExtent(ext);
     return InColour(canvas, 3).extent.Width() / (1000.0f / std::max(ext.Width(), ext.Height()));
@@ -760,7 +779,7 @@ TEST(LiningSketch, SideArchGroutingOfTheOpenHorseshoe) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   int arrows = 0;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) arrows += e->m_nColor == 3 && e->m_nType == DXF_SOLID;
   EXPECT_EQ(arrows, 22);
@@ -836,7 +855,7 @@ TEST(LiningSketch, EveryMemberIsDimensioned) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     const Drawn d = InColour(canvas, 4);
     for (const auto& t : c.texts) EXPECT_TRUE(Has(d.texts, t)) << t;
   }
@@ -852,7 +871,7 @@ TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::vector<const DxfText*> sizes;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
     // The water levels' marks are written larger.
@@ -868,7 +887,7 @@ TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
   ASSERT_GE(item.Calculate(work.str(), "R"), 0);
   CLiningSection& sec = *item.GetSection();
   ResultDrawings d;
-  DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   const CBase_SGT& g = d.diagram[0];
   const float T = 40;
   struct Label { float x, y; };
@@ -926,7 +945,7 @@ TEST(LiningSketch, TheArchOnWallsDrawsItsOwnSizes) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::map<std::string, std::vector<const DxfText*>> sizes;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
     if (e->m_nColor == 4 && e->m_nType == DXF_TEXT)
@@ -961,7 +980,7 @@ TEST(LiningSketch, TheHorseshoeDrawsItsOwnSizes) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::map<std::string, int> sizes;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
     if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
@@ -1002,7 +1021,7 @@ TEST(LiningSketch, TheHorseshoeFacesMeetAtTheirCorners) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     ASSERT_NEAR(item.GetSection()->m_fDrawScale, s, 0.01);
     std::vector<const DxfArc*> faces;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
@@ -1023,7 +1042,7 @@ TEST(LiningSketch, TheHorseshoeFacesMeetAtTheirCorners) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   // Drawn stroke by stroke as the pen goes.
   std::vector<const DxfLine*> crown;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
@@ -1060,7 +1079,7 @@ TEST(LiningSketch, TheHorseshoeMeasuresItsSideArchWhereTheFacesMeet) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     const double s = h.m_fDrawScale;
     // The faces' meeting points worked as two circles' crossing on the left.
     const double a1 = 15 * kPi / 180, a2 = 30 * kPi / 180, a3 = crown * kPi / 180;
@@ -1108,7 +1127,7 @@ TEST(LiningSketch, TheArchOnWallsGroutsItsCrownAndItsFloorAndWalls) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     const auto& w = dynamic_cast<const CLiningArchWall&>(*item.GetSection());
     CFRect ext;
     w.GetExtent(ext);
@@ -1164,7 +1183,7 @@ TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::map<std::string, int> sizes;
   const DxfText* other = nullptr;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
@@ -1201,7 +1220,7 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   const auto& w = dynamic_cast<const CLiningArchWallFillet&>(*item.GetSection());
   std::map<std::string, int> sizes;
   int arcs = 0;
@@ -1221,7 +1240,7 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
   CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 4u);
   ResultDrawings d;
-  DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   int labels = 0;
   for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) {
     float v = 0;
@@ -1255,7 +1274,7 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsOwnSizesAndGrouting) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::map<std::string, int> sizes;
   std::vector<const DxfText*> values;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
@@ -1361,7 +1380,7 @@ TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
   CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 5u);
   ResultDrawings d;
-  DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   for (int kind : {0, 2, 6}) {
     SCOPED_TRACE(kind);
     int labels = 0;
@@ -1392,7 +1411,7 @@ TEST(LiningResultFigures, TheThreeCentreArchOnWallsDrawsItsCentreLineInItsOwnOrd
   CLiningItem item;
   item.m_nSectionType = 6;
   ASSERT_GE(item.Calculate(work.str(), "T"), 0);
-  const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.GetSection());
+  auto& w = dynamic_cast<CLiningThreeCentreWall&>(*item.GetSection());
   const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
   CFRect ext;
   w.GetExtent(ext);
@@ -1425,12 +1444,12 @@ TEST(LiningResultFigures, TheThreeCentreArchOnWallsDrawsItsCentreLineInItsOwnOrd
   CBase_SGT sketch;
   sketch.New_MemDxf();
   sketch.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, sketch), 0);
   const auto outline = centreLines(sketch, 8, 0);
   ASSERT_EQ(outline.size(), 8u);
   inOrder(outline);
   ResultDrawings d;
-  DrawRunFigures(item, w, 0, d);
+  RunFigures(item, w, 0, d);
   const size_t n1 = size_t(item.m_nSegments) + 1;
   const struct {
     int figure;
@@ -1616,7 +1635,7 @@ TEST(LiningSectionDrawing, TheThreeCentreArchOnWallsLabelsItsMembersInTheResults
   };
   CBase_SGT sketch;
   lining::PrepareDrawing(sketch);
-  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, sketch), 0);
   EXPECT_TRUE(numbers(sketch).empty());
   // Both values of each pair.
   item.m_Reinforcement.m_bSymmetric = 0;
@@ -1754,7 +1773,7 @@ TEST(LiningResultFigures, TheHighWallArchOutlineMeetsItsFacesAndTellsItsMembers)
     ASSERT_GE(item.Calculate(work.str(), "F"), 0);
     CBase_SGT sketch;
     lining::PrepareDrawing(sketch);
-    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, sketch), 0);
     // Every member's pair of its own, so each label tells whose it shows.
     for (int j = 0; j < 8; ++j) w.m_fMemberAs[j] = 100.0f + 10.0f * float(j);
     CBase_SGT outline;
@@ -1956,7 +1975,7 @@ TEST(LiningResultFigures, TheHighWallArchDiagramsReturnAtTheSpringingAndTellThei
     ASSERT_GE(item.Calculate(work.str(), "M"), 0);
     CLiningSection& sec = *item.GetSection();
     ResultDrawings d;
-    DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const float T = sec.m_fTextHeight;
     std::vector<size_t> lines;
     std::vector<std::pair<float, float>> points, axis, labels;
@@ -2103,7 +2122,7 @@ TEST(LiningResultFigures, TheHighWallArchDeformsItsSpringingAsOnePoint) {
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     ASSERT_EQ(w.m_Chain.size(), whole ? 4u : 2u);
     ResultDrawings d;
-    DrawRunFigures(item, w, 0, d);
+    RunFigures(item, w, 0, d);
     std::vector<std::pair<float, float>> axis, moved;
     for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_POLYLINE && e->m_nColor != 3)
@@ -2311,7 +2330,7 @@ TEST(LiningSketch, ThePlainArchDrawsItsOwnSizesAndValues) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::map<std::string, int> sizes;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
     if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
@@ -2328,7 +2347,7 @@ TEST(LiningSketch, ThePlainArchDrawsItsOwnSizesAndValues) {
   ASSERT_GE(item.Calculate(work.str(), "A"), 0);
   CLiningSection& sec = *item.GetSection();
   ResultDrawings d;
-  DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   std::vector<std::pair<float, float>> points, labels;
   for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext) {
     float v = 0;
@@ -2365,7 +2384,7 @@ TEST(LiningSketch, TheOpenHorseshoeDrawsItsOwnSizes) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     std::map<std::string, int> sizes;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 4 && e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_fHeight == 40)
@@ -2404,7 +2423,7 @@ TEST(LiningSketch, TheFrameDrawsItsOwnSizesAndGrouting) {
   canvas.New_MemDxf();
   canvas.Write_Tables();
   const int depth = canvas.GetEnvDepth();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   EXPECT_EQ(canvas.GetEnvDepth(), depth);
   const float s = 1000.0f / 6, T = 40, B = 3, H = 6;
   const Drawn sizes = InColour(canvas, 4);
@@ -2460,7 +2479,7 @@ TEST(LiningSketch, OverallSizesAreNotRepeatedByTheirMembers) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     const Drawn d = InColour(canvas, 4);
     for (const auto& [text, times] : c.once) EXPECT_EQ(std::count(d.texts.begin(), d.texts.end(), text), times) << text;
   }
@@ -2482,10 +2501,10 @@ TEST(LiningItemCalculate, RunFigureIsSpacedByTheSketchAndDiagramsNotTheDeformedS
     for (int i = 0; i <= n; ++i)
       sec.m_Result.states[size_t(member * (n + 1) + i) * 6 + kU] = (member == 0 ? 0.2 : -0.2) * (i + 1);
   lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   CBase_SGT sketch;
   lining::PrepareDrawing(sketch);
-  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, sketch), 0);
   auto frame = [](const CBase_SGT& c) {
     CFRect r;
     c.GetFRect(r);
@@ -2524,7 +2543,7 @@ TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
   lining::CLiningSection& sec = *item.GetSection();
   auto reach = [&](int kind) {
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const Drawn g = InColour(d.diagram[kind], 3);
     return g.extent.Width() + g.extent.Height();
   };
@@ -2551,7 +2570,7 @@ TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
   sec.m_fDiagScale[kV] = 150.0f;
   sec.m_fDiagScale[kW] = 3.0f;
   lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   CFRect ext;
   sec.GetExtent(ext);
   const double s = 1000.0 / std::max(ext.Width(), ext.Height());
@@ -2622,7 +2641,7 @@ TEST(LiningItemCalculate, DeformedShapeMovesEachPointAlongItsMemberAsTheChainRun
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     CFRect ext;
     sec.GetExtent(ext);
     const double s = 1000.0 / std::max(ext.Width(), ext.Height()), k = sec.m_fDiagScale[kV];
@@ -2685,7 +2704,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     ASSERT_TRUE(sec.DrawMirrored());
     ASSERT_EQ(sec.m_Chain.size(), 3u);
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const CFRect axisLine = InColour(d.diagram[7], 7).extent;
     const float axis = (axisLine.left + axisLine.right) / 2;
     const int n = item.m_nSegments;
@@ -2719,7 +2738,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     lining::CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.m_Chain.size(), 3u);
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const int n = item.m_nSegments;
     auto told = [&](int member, int node) {
       const double* st = sec.m_Result.Node(member, node);
@@ -2741,7 +2760,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     ASSERT_GE(item.Calculate(work.str(), "V"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const std::vector<Label> labels = labelsOf(d.diagram[7]);
     EXPECT_GE(labels.size(), 2u);
     // The ring, the arch on walls, the metro section, the three-centre arch
@@ -2815,7 +2834,7 @@ TEST(LiningItemCalculate, TheWholeArchTellsItsCrownBesideItsOrdinate) {
     CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.m_Chain.size(), 2u);
     ResultDrawings d;
-    DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const CBase_SGT& g = d.diagram[c.figure];
     DxfVertex crownAxis;  // the axis's highest point
     crownAxis.y = -1e30f;
@@ -2935,7 +2954,7 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
     lining::CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.DrawMirrored(), k.wants.front().half != 'W');
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const CBase_SGT& g = d.diagram[7];
     const CFRect axisLine = InColour(g, 7).extent;
     const float axis = (axisLine.left + axisLine.right) / 2;
@@ -2996,7 +3015,7 @@ TEST(LiningItemCalculate, MirroredHalfOfADiagramTakesItsSign) {
   lining::CLiningSection& sec = *item.GetSection();
   ASSERT_TRUE(sec.DrawMirrored());
   lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   const struct {
     int figure;
     double sign;
@@ -3054,7 +3073,7 @@ TEST(LiningSketch, LongRadiusIsCutWithABreakMark) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    item.DrawSketch(canvas, 0);
+    UntitledSketch(item, canvas);
     std::vector<const DxfLine*> lines;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 4 && e->m_nType == DXF_LINE) lines.push_back(static_cast<const DxfLine*>(e));
@@ -3090,7 +3109,7 @@ TEST(LiningSketch, ThePlainArchsRadiusRunsFromItsCentre) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     const float s = arch.m_fDrawScale;
     const double deg = 3.14159265358979 / 180, u = (90 + c.alpha / 2) * deg;
     const double cy = -c.R * std::cos(c.alpha * deg);
@@ -3124,7 +3143,7 @@ TEST(LiningSketch, OnlyTheLowerArcsLongRadiiAreCut) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   const lining::CLiningSection& sec = *item.GetSection();
   CFRect ext;
   sec.GetExtent(ext);
@@ -3181,7 +3200,7 @@ TEST(LiningSketch, FacesMeetAtEveryCorner) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    if (item.DrawSketch(canvas, 0) != 0) continue;
+    if (UntitledSketch(item, canvas) != 0) continue;
     // The arch on walls with a floor runs its wall faces to the springing
     // and its arch faces from their own ends; its own drawing test holds them.
     if (type == 3) continue;
@@ -3293,7 +3312,7 @@ TEST(LiningSketch, AnArchOfOneThicknessIsDrawnWithTrueArcs) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     CFRect ext;
     shape.GetExtent(ext);
     const float s = 1000.0f / std::max(ext.Width(), ext.Height()), R = shape.GetCrownRadius();
@@ -3327,7 +3346,7 @@ TEST(LiningSketch, TheInvertFacesAreEachOneArcFromWallToWall) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   std::vector<const DxfArc*> faces;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
     if (e->m_nColor == 7 && e->m_nType == DXF_ARC) {
@@ -3364,7 +3383,7 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsSectionInItsOwnOrder) {
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, canvas), 0);
   // The section from its first centre line on (the water's level marks come before it).
   std::vector<const DxfEntity*> drawn;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
@@ -3409,7 +3428,7 @@ TEST(LiningSketch, TheArchOnWallsWithAnInvertDrawsItsSectionInItsOwnOrder) {
   CBase_SGT missed;
   missed.New_MemDxf();
   missed.Write_Tables();
-  ASSERT_EQ(item.DrawSketch(missed, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, missed), 0);
   const DxfArc* outerInvert = nullptr;
   int centreLines = 0;
   for (const DxfEntity* e = missed.m_pHead; e && !outerInvert; e = e->m_pNext) {
@@ -3446,7 +3465,7 @@ TEST(LiningSketch, OpenSectionsStandOnTheirSupports) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(canvas, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, canvas), 0);
     int pins = 0;
     size_t n = 0;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
@@ -3546,7 +3565,7 @@ TEST(LiningItemCalculate, ThePlainArchsAxisIsItsTwoHalvesArcs) {
       return k;
     };
     ResultDrawings d;
-    DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     // Each half of a result figure brings the whole axis.
     for (int k = 0; k < ResultDrawings::kDiagrams; ++k) EXPECT_EQ(wideAxes(d.diagram[k]), 4) << k;
     for (int kind = 0; kind < 3; ++kind) {
@@ -3575,7 +3594,7 @@ TEST(LiningItemCalculate, ThePlainArchsDeformedShapeTakesUAlongTheChain) {
   CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 1u);
   ResultDrawings d;
-  DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   const auto lines = LinePaths(d.diagram[7], 3);
   ASSERT_FALSE(lines.empty());
   const std::vector<DxfVertex>& left = lines.front();
@@ -4151,7 +4170,7 @@ TEST(LiningItemCalculate, AQuarterCalculatedTransitionBoxIsDrawnWhole) {
   lining::CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 3u) << "the quarter is calculated";
   lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   const CBase_SGT& g = d.diagram[2];
   const CFRect axisLine = InColour(g, 7).extent;
   const float midY = (axisLine.top + axisLine.bottom) / 2;
@@ -4330,7 +4349,7 @@ TEST(LiningItemCalculate, AQuarterCalculatedFrameIsDrawnWhole) {
   lining::CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 2u) << "the quarter is calculated";
   lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   for (int figure : {1, 2}) {
     SCOPED_TRACE(figure);
     const CBase_SGT& g = d.diagram[figure];
@@ -4609,7 +4628,7 @@ TEST(LiningItemCalculate, HorseshoeSideArchValuesStandBesideTheirOrdinates) {
     CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.m_Chain.size(), type == 10 ? 2u : 3u);
     ResultDrawings d;
-    DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const CBase_SGT& g = d.diagram[2];
     const float T = 40;
     std::vector<std::pair<float, float>> points, labels;
@@ -4772,7 +4791,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     CBase_SGT sketch;
     sketch.New_MemDxf();
     sketch.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, sketch), 0);
     int lines = 0;
     const std::vector<DrawnArc> drawn = order(ArcsInColour(sketch, 8, 0, lines));
     EXPECT_EQ(lines, c.lines);
@@ -4790,7 +4809,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     // places the figure.
     ASSERT_GE(item.Calculate(work.str(), "C"), 0);
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, *item.GetSection(), 0, d);
+    RunFigures(item, *item.GetSection(), 0, d);
     int figureLines = 0;
     const std::vector<DrawnArc> figure = order(ArcsInColour(d.diagram[2], 7, 0.2f * 40, figureLines));
     EXPECT_EQ(figureLines, c.figureLines * c.copies);
@@ -4864,7 +4883,7 @@ TEST(LiningDiagramSide, PositiveOrdinatesStandOnTheirKindsSide) {
     std::copy(flags, flags + 6, sec.m_nDiagSide);
     const double toward = flags[c.flag] ? 1 : -1;
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const auto points = DiagramPoints(d.diagram[c.figure]);
     const CFRect axis = InColour(d.diagram[c.figure], 7).extent;
     const double ox = axis.left + a * s, oy = axis.top;
@@ -4884,10 +4903,10 @@ TEST(LiningDiagramSide, PositiveOrdinatesStandOnTheirKindsSide) {
   }
   sec.m_nDiagSide[0] = 1;
   lining::ResultDrawings turned;
-  lining::DrawRunFigures(item, sec, 0, turned);
+  RunFigures(item, sec, 0, turned);
   sec.m_nDiagSide[0] = 0;
   lining::ResultDrawings usual;
-  lining::DrawRunFigures(item, sec, 0, usual);
+  RunFigures(item, sec, 0, usual);
   EXPECT_EQ(DiagramPoints(turned.diagram[2]), DiagramPoints(usual.diagram[2]));
   EXPECT_NE(DiagramPoints(turned.diagram[0]), DiagramPoints(usual.diagram[0]));
 }
@@ -4912,7 +4931,7 @@ TEST(LiningDiagramSide, ResistanceDiagramFollowsEveryMoveTowardsTheRock) {
   r.flags[size_t(wall * (n + 1) + small)] = 0;
   r.states[size_t(wall * (n + 1) + inward) * 6 + kV] = -0.002;
   lining::ResultDrawings d;
-  lining::DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   CFRect ext;
   sec.GetExtent(ext);
   const double s = 1000.0 / std::max(ext.Width(), ext.Height()), a = sec.GetHalfWidth(1);
@@ -4954,7 +4973,8 @@ TEST(LiningSketch, TitleStandsOnTheExtentsMiddle) {
     item.GetSection()->GetExtent(ext);
     CBase_SGT canvas;
     lining::PrepareDrawing(canvas);
-    ASSERT_EQ(item.DrawSketch(canvas, 1), 0);
+    item.GetSection()->m_nSketchTitle = 1;
+    ASSERT_EQ(item.DrawSketch(canvas), 0);
     const DxfText* title = nullptr;
     for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
       if (e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == "计算简图")
@@ -4981,6 +5001,11 @@ TEST(LiningSketch, TitleStandsOnTheExtentsMiddle) {
     sec.m_nSketchTitle = title;
     ASSERT_EQ(sec.DrawSketch(&canvas), 0);
     EXPECT_EQ(titles(canvas), title) << title;
+    // The item's sketch follows the same setting of its section.
+    CBase_SGT viaItem;
+    lining::PrepareDrawing(viaItem);
+    ASSERT_EQ(item.DrawSketch(viaItem), 0);
+    EXPECT_EQ(titles(viaItem), title) << title;
   }
 }
 
@@ -5010,7 +5035,7 @@ TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
     sec.m_fDiagScale[kV] = c.scale;
     sec.m_nDiagSide[4] = 0;  // the normal displacement inside, so the deformed shape alone reaches out
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     // A figure's own reach, its title and unit left out.
     auto reach = [](const CBase_SGT& g, const std::string& title) {
       CFRect all(1e30f, 1e30f, -1e30f, -1e30f);
@@ -5025,7 +5050,7 @@ TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
     };
     CBase_SGT sketch;
     lining::PrepareDrawing(sketch);
-    item.DrawSketch(sketch, 0);
+    UntitledSketch(item, sketch);
     const CFRect own = sketch.GetFRect();
     double e = own.Width(), h = own.Height();
     const char* const titles[] = {"轴力图", "剪力图", "弯矩图", "切向位移图", "法向位移图", "转角位移图", "抗力分布图"};
@@ -5068,7 +5093,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoin
     w.m_fCrownHalfAngle = alpha;
     EXPECT_GE(item.Calculate(work.str(), "R"), 0);
     ResultDrawings d;
-    DrawRunFigures(item, *item.GetSection(), 0, d);
+    RunFigures(item, *item.GetSection(), 0, d);
     std::vector<size_t> sizes;
     for (const DxfEntity* e = d.diagram[2].m_pHead; e; e = e->m_pNext)
       if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
@@ -5095,7 +5120,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDrawsItsCentreLineUnderEachH
   item.m_nSectionType = 5;
   item.m_Seismic.m_bSeismic = 1;
   ASSERT_GE(item.Calculate(work.str(), "R"), 0);
-  const auto& w = dynamic_cast<const CLiningArchWallInvert&>(*item.GetSection());
+  auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
   CFRect ext;
   w.GetExtent(ext);
   const float s = 1000.0f / std::max(ext.Width(), ext.Height()), T = 40;
@@ -5112,7 +5137,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDrawsItsCentreLineUnderEachH
     return out;
   };
   ResultDrawings d;
-  DrawRunFigures(item, w, 0, d);
+  RunFigures(item, w, 0, d);
   const auto lines = centreLines(d.diagram[2]);
   ASSERT_EQ(lines.size(), 8u);
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -5136,7 +5161,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDeformsAsInvertAndWallThenCr
   item.m_nSectionType = 5;
   ASSERT_GE(item.Calculate(work.str(), "R"), 0);
   ResultDrawings d;
-  DrawRunFigures(item, *item.GetSection(), 0, d);
+  RunFigures(item, *item.GetSection(), 0, d);
   std::vector<size_t> lines;
   for (const DxfEntity* e = d.diagram[ResultDrawings::kDiagrams - 1].m_pHead; e; e = e->m_pNext)
     if (e->m_nColor == 3 && e->m_nType == DXF_POLYLINE)
@@ -5444,7 +5469,7 @@ TEST(LiningRingFigures, TheRingIsDrawnAboutItsCentre) {
     CBase_SGT sketch;
     sketch.New_MemDxf();
     sketch.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, sketch), 0);
     EXPECT_EQ(circlesOf(sketch, 8), (std::vector<float>{R * s}));
     const std::vector<float> faces = circlesOf(sketch, 7);
     ASSERT_EQ(faces.size(), 2u);
@@ -5461,7 +5486,7 @@ TEST(LiningRingFigures, TheRingIsDrawnAboutItsCentre) {
     EXPECT_EQ(circlesOf(o, 7).size(), 2u);
   }
   ResultDrawings d;
-  DrawRunFigures(item, ring, 0, d);
+  RunFigures(item, ring, 0, d);
   // The lines of one figure, each half's in turn.
   auto linesOf = [](const CBase_SGT& g) { return LinePaths(g, 3); };
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
@@ -5557,7 +5582,7 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
     CBase_SGT sketch;
     sketch.New_MemDxf();
     sketch.Write_Tables();
-    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, sketch), 0);
     const auto axis = polylines(sketch, 8);
     ASSERT_EQ(axis.size(), 8u);
     // Where each piece starts, in drawing order.
@@ -5595,7 +5620,7 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
   }
   ASSERT_GE(item.Calculate(work.str(), "M"), 0);
   ResultDrawings d;
-  DrawRunFigures(item, w, 0, d);
+  RunFigures(item, w, 0, d);
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
     SCOPED_TRACE(u);
     const auto lines = polylines(d.diagram[u], 3);
@@ -5668,7 +5693,7 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
     CLiningSection& sec = *item.GetSection();
     const size_t halves = sec.DrawMirrored() ? 2 : 1;
     ResultDrawings d;
-    DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     // Each path: a polyline, or strokes each starting where the last ended.
     std::vector<std::vector<std::pair<float, float>>> lines;
     for (const DxfEntity* e = d.diagram[7].m_pHead; e; e = e->m_pNext) {
@@ -5842,7 +5867,7 @@ TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
     ASSERT_GE(sec.Calculate(book), 0);
     std::fclose(book);
     ResultDrawings d;
-    DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const auto lines = PenPaths(d.diagram[7]);
     ASSERT_EQ(lines.size(), 2u) << "one line on each half";
     for (const auto& p : lines) {
@@ -5861,7 +5886,7 @@ TEST(LiningItemCalculate, TheHorseshoesDeformedAxisIsOneUnbrokenLine) {
   ASSERT_GE(sec.Calculate(book), 0);
   std::fclose(book);
   ResultDrawings d;
-  DrawRunFigures(item, sec, 0, d);
+  RunFigures(item, sec, 0, d);
   const auto lines = PenPaths(d.diagram[7]);
   ASSERT_EQ(lines.size(), 2u) << "one line on each half";
   const double s = sec.m_fDrawScale, f = sec.m_fDiagScale[4], a1 = 15 * kPi / 180;
@@ -5901,7 +5926,7 @@ TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     lining::ResultDrawings d;
-    lining::DrawRunFigures(item, sec, 0, d);
+    RunFigures(item, sec, 0, d);
     const CBase_SGT& g = d.diagram[2];
     const CFRect axisLine = InColour(g, 7).extent;
     const float mid = (axisLine.left + axisLine.right) / 2;
@@ -5974,7 +5999,7 @@ TEST(LiningSectionDrawing, BarAreasStandInTheirFigureAndNotInTheSketch) {
     CBase_SGT sketch, figure;
     PrepareDrawing(sketch);
     PrepareDrawing(figure);
-    ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+    ASSERT_EQ(UntitledSketch(item, sketch), 0);
     ASSERT_EQ(sec.DrawOutlineFigure(&figure), 0);
     const auto told = areas(figure), bare = areas(sketch);
     EXPECT_EQ(told.size(), c.values);
@@ -6438,7 +6463,7 @@ TEST(LiningSketch, TheArchOnWallsTellsItsBarAreasInItsFigureAlone) {
   CBase_SGT sketch, figure;
   PrepareDrawing(sketch);
   PrepareDrawing(figure);
-  ASSERT_EQ(item.DrawSketch(sketch, 0), 0);
+  ASSERT_EQ(UntitledSketch(item, sketch), 0);
   ASSERT_EQ(sec.DrawOutlineFigure(&figure), 0);
   auto count = [](const CBase_SGT& c, const std::string& t) {
     int k = 0;

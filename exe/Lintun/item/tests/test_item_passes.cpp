@@ -15,7 +15,9 @@
 
 #include "../../sections/tests/book_file.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/dxf_entity.h"
 #include "item/LiningItem.h"
+#include "item/lining_drawings.h"
 #include "sections/LiningSection.h"
 #include "sections/LiningShapes.h"
 
@@ -446,5 +448,65 @@ TEST(LiningItemPasses, CrackPassWorksOnTheDesignPassesAreas) {
       raised |= item.m_arrInner[k] > designIn[k];
     }
     EXPECT_TRUE(raised);
+  }
+}
+
+namespace {
+size_t Entities(const CBase_SGT& c) {
+  size_t count = 0;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) ++count;
+  return count;
+}
+}  // namespace
+
+TEST(LiningSectionProcedure, EachRunWritesItsNotesAndDrawsItsOwnFigures) {
+  // The section's own calculation ends each pass with the notes under its
+  // tables and the pass's figures, whoever runs the pass: the horseshoe's
+  // book alone has no notes, and only the design pass draws the outline with
+  // the bar areas.
+  const struct {
+    int type;
+    bool notes;
+  } cases[] = {{0, true}, {1, true}, {3, true}, {6, true}, {9, false}, {13, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    CLiningSection* sec = item.GetSection();
+    ResultDrawings d;
+    CBase_SGT outline;
+    PrepareDrawing(outline);
+    item.m_pResultDxf = &d.result;
+    item.m_pOutlineDxf = &outline;
+    for (int u = 0; u < ResultDrawings::kDiagrams; ++u) item.m_pDiagramDxf[u] = &d.diagram[u];
+    const size_t emptyResult = Entities(d.result), emptyOutline = Entities(outline);
+    const size_t emptyDiagram = Entities(d.diagram[0]);
+
+    BookFile design;
+    ASSERT_EQ(item.RunPasses(design, nullptr, sec, 1, 0), 0);
+    EXPECT_EQ(design.Text().find("注:"), std::string::npos);
+    const size_t afterDesign = Entities(d.result), outlineAfterDesign = Entities(outline);
+    EXPECT_GT(afterDesign, emptyResult);
+    EXPECT_GT(outlineAfterDesign, emptyOutline);
+    for (int u = 0; u < ResultDrawings::kDiagrams; ++u) EXPECT_GT(Entities(d.diagram[u]), emptyDiagram) << u;
+
+    // An area raised for the crack limit earlier in the calculation (the
+    // arch's compressed ring raises none of its own) calls for the notes.
+    sec->m_nAreaRaised = 1;
+    BookFile crack;
+    ASSERT_EQ(item.RunPasses(crack, nullptr, sec, 1, 1), 0);
+    const std::string text = crack.Text();
+    const size_t notes = text.find("注:\n");
+    if (c.notes) {
+      ASSERT_NE(notes, std::string::npos);
+      // Under the last member's table: nothing of the run follows them.
+      EXPECT_EQ(text.find("段):", notes), std::string::npos);
+    } else {
+      EXPECT_EQ(notes, std::string::npos);
+    }
+    EXPECT_GT(Entities(d.result), afterDesign);
+    EXPECT_EQ(Entities(outline), outlineAfterDesign);
+    item.m_pResultDxf = item.m_pOutlineDxf = nullptr;
+    for (CBase_SGT*& g : item.m_pDiagramDxf) g = nullptr;
   }
 }
