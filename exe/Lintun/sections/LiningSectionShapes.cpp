@@ -194,8 +194,9 @@ void CLiningArchWall::GetExtent(CFRect& r) const {
   r.SetRect(-m_fFloorHalfWidth, 0, m_fFloorHalfWidth, m_fWallHeight + R * (1 - std::cos(m_fCrownHalfAngle * kDeg)));
 }
 
-int CLiningArchWall::ReadOwn(FILE* fp) {
+int CLiningArchWall::ReadParams(FILE* fp) {
   CLiningArchWall c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   if (!ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThick, &c.m_fFloorK}) ||
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}) ||
       !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}))
@@ -205,10 +206,12 @@ int CLiningArchWall::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningArchWall::WriteOwn(FILE* fp) const {
+int CLiningArchWall::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f\n", m_fFloorHalfWidth, m_fFloorThick, m_fFloorK);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThick, m_fWallK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+  return 0;
 }
 
 int CLiningArchWall::WriteParamsReport(FILE* fp) const {
@@ -332,8 +335,9 @@ std::string CLiningHorseshoe::CheckShape() const {
   return {};
 }
 
-int CLiningHorseshoe::ReadOwn(FILE* fp) {
+int CLiningHorseshoe::ReadParams(FILE* fp) {
   CLiningHorseshoe c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values changes those only.
   if (!ReadShapeLine(fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertThickness, &c.m_fInvertResistK},
                      true) ||
@@ -345,10 +349,12 @@ int CLiningHorseshoe::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningHorseshoe::WriteOwn(FILE* fp) const {
+int CLiningHorseshoe::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertThickness, m_fInvertResistK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fSideRadius, m_fSideAngle, m_fSideThickness, m_fSideResistK);
   fprintf(fp, "%f,%f,%f\n", m_fCrownHalfAngle, m_fCrownThickness, m_fCrownResistK);
+  return 0;
 }
 
 int CLiningHorseshoe::WriteParamsReport(FILE* fp) const {
@@ -448,8 +454,9 @@ std::string CLiningHorseshoeFlat::CheckShape() const {
   return {};
 }
 
-int CLiningHorseshoeFlat::ReadOwn(FILE* fp) {
+int CLiningHorseshoeFlat::ReadParams(FILE* fp) {
   CLiningHorseshoeFlat c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values changes those only.
   if (!ReadShapeLine(fp, {&c.m_fFloorThickness, &c.m_fFloorResistK}, true) ||
       !ReadShapeLine(fp, {&c.m_fSideRadius, &c.m_fSideAngle, &c.m_fSideResistK}, true) ||
@@ -461,11 +468,13 @@ int CLiningHorseshoeFlat::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningHorseshoeFlat::WriteOwn(FILE* fp) const {
+int CLiningHorseshoeFlat::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f\n", m_fFloorThickness, m_fFloorResistK);
   fprintf(fp, "%f,%f,%f\n", m_fSideRadius, m_fSideAngle, m_fSideResistK);
   fprintf(fp, "%f,%f,%f\n", m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK);
   fprintf(fp, "%f,%f,%f\n", m_fSideFootThickness, m_fCrownFootThickness, m_fCrownThickness);
+  return 0;
 }
 
 int CLiningHorseshoeFlat::WriteParamsReport(FILE* fp) const {
@@ -605,14 +614,19 @@ SideArchValues ValuesOf(CLiningHighWallArch& s) {
 SideArchValues ValuesOf(const CLiningHighWallArch& s) { return ValuesOf(const_cast<CLiningHighWallArch&>(s)); }
 }  // namespace
 
-int CLiningHighWallArch::ReadOwn(FILE* fp) {
+int CLiningHighWallArch::ReadParams(FILE* fp) {
   CLiningHighWallArch c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   if (!ReadSideArchLines(fp, ValuesOf(c)) || !c.CheckShape().empty()) return -1;
   *this = c;
   return 0;
 }
 
-void CLiningHighWallArch::WriteOwn(FILE* fp) const { WriteSideArchLines(fp, ValuesOf(*this)); }
+int CLiningHighWallArch::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
+  WriteSideArchLines(fp, ValuesOf(*this));
+  return 0;
+}
 
 int CLiningHighWallArch::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
@@ -766,14 +780,19 @@ SideArchValues ValuesOf(CLiningHorseshoeOpen& s) {
 SideArchValues ValuesOf(const CLiningHorseshoeOpen& s) { return ValuesOf(const_cast<CLiningHorseshoeOpen&>(s)); }
 }  // namespace
 
-int CLiningHorseshoeOpen::ReadOwn(FILE* fp) {
+int CLiningHorseshoeOpen::ReadParams(FILE* fp) {
   CLiningHorseshoeOpen c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   if (!ReadSideArchLines(fp, ValuesOf(c)) || !c.CheckShape().empty()) return -1;
   *this = c;
   return 0;
 }
 
-void CLiningHorseshoeOpen::WriteOwn(FILE* fp) const { WriteSideArchLines(fp, ValuesOf(*this)); }
+int CLiningHorseshoeOpen::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
+  WriteSideArchLines(fp, ValuesOf(*this));
+  return 0;
+}
 
 int CLiningHorseshoeOpen::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
@@ -1054,8 +1073,9 @@ std::string CLiningThreeCentreWall::CheckShape() const {
   return {};
 }
 
-int CLiningThreeCentreWall::ReadOwn(FILE* fp) {
+int CLiningThreeCentreWall::ReadParams(FILE* fp) {
   CLiningThreeCentreWall c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values changes those only.
   if (!ReadShapeLine(fp,
                      {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertResistK, &c.m_fHalfWidth, &c.m_fBottomRise,
@@ -1071,12 +1091,14 @@ int CLiningThreeCentreWall::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningThreeCentreWall::WriteOwn(FILE* fp) const {
+int CLiningThreeCentreWall::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertResistK, m_fHalfWidth,
           m_fBottomRise, m_fReserved1, m_fInvertThickness, m_fReserved2, m_fReserved3);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
   fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fTopRise, m_fReserved4, m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK,
           m_fSpringThickness, m_fCrownThickness, m_fReserved5);
+  return 0;
 }
 
 int CLiningThreeCentreWall::WriteParamsReport(FILE* fp) const {
@@ -1244,8 +1266,9 @@ std::string CLiningThreeCentreMetro::CheckShape() const {
   return {};
 }
 
-int CLiningThreeCentreMetro::ReadOwn(FILE* fp) {
+int CLiningThreeCentreMetro::ReadParams(FILE* fp) {
   CLiningThreeCentreMetro c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values changes those only.
   if (!ReadShapeLine(
           fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertResistK, &c.m_fHalfWidth, &c.m_fInvertThickness},
@@ -1258,11 +1281,13 @@ int CLiningThreeCentreMetro::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningThreeCentreMetro::WriteOwn(FILE* fp) const {
+int CLiningThreeCentreMetro::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertResistK, m_fHalfWidth,
           m_fInvertThickness);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK, m_fCrownThickness);
+  return 0;
 }
 
 int CLiningThreeCentreMetro::WriteParamsReport(FILE* fp) const {
@@ -1361,8 +1386,9 @@ void CLiningTransition::SetValue(size_t i, double v) {
     m_nVariant = int(v);
 }
 
-int CLiningTransition::ReadOwn(FILE* fp) {
+int CLiningTransition::ReadParams(FILE* fp) {
   CLiningTransition c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values changes those only.
   if (!ReadShapeLine(fp, {&c.m_nVariant}, true) ||
       !ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThickness, &c.m_fFloorResistK}, true) ||
@@ -1375,12 +1401,14 @@ int CLiningTransition::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningTransition::WriteOwn(FILE* fp) const {
+int CLiningTransition::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%d\n", m_nVariant);
   fprintf(fp, "%f,%f,%f\n", m_fFloorHalfWidth, m_fFloorThickness, m_fFloorResistK);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
   fprintf(fp, "%f,%f\n", m_fRoofThickness, m_fRoofResistK);
   fprintf(fp, "%f,%f,%f\n", m_fFilletRadius, m_fUpperFilletResistK, m_fLowerFilletResistK);
+  return 0;
 }
 
 int CLiningTransition::WriteParamsReport(FILE* fp) const {
@@ -1667,8 +1695,9 @@ std::string CLiningArchWallOpen::CheckShape() const {
   return {};
 }
 
-int CLiningArchWallOpen::ReadOwn(FILE* fp) {
+int CLiningArchWallOpen::ReadParams(FILE* fp) {
   CLiningArchWallOpen c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   if (!ReadShapeLine(fp, {&c.m_bShapeSymmetric}) ||
       !ReadShapeLine(fp, {&c.m_fHalfSpan, &c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}) ||
       !ReadShapeLine(fp, {&c.m_fRightWallHeight, &c.m_fRightWallThick, &c.m_fRightWallK}) ||
@@ -1681,13 +1710,15 @@ int CLiningArchWallOpen::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningArchWallOpen::WriteOwn(FILE* fp) const {
+int CLiningArchWallOpen::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%d\n", m_bShapeSymmetric);
   fprintf(fp, "%f,%f,%f,%f\n", m_fHalfSpan, m_fWallHeight, m_fWallThick, m_fWallK);
   fprintf(fp, "%f,%f,%f\n", m_fRightWallHeight, m_fRightWallThick, m_fRightWallK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
   fprintf(fp, "%f,%f,%f\n", m_fRightCrownAngle, m_fRightSpringThick, m_fRightCrownK);
   fprintf(fp, "%d,%d,%f,%f\n", m_nSupport, m_nRightSupport, m_fSupportK, m_fRightSupportK);
+  return 0;
 }
 
 int CLiningArchWallOpen::GetSupportMatrix(double* B, int start) const {
@@ -1782,8 +1813,9 @@ std::string CLiningArchWallFillet::CheckShape() const {
   return {};
 }
 
-int CLiningArchWallFillet::ReadOwn(FILE* fp) {
+int CLiningArchWallFillet::ReadParams(FILE* fp) {
   CLiningArchWallFillet c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values (a fillet radius
   // without its coefficient) changes those values only.
   if (!ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThick, &c.m_fFloorK}, true) ||
@@ -1796,11 +1828,13 @@ int CLiningArchWallFillet::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningArchWallFillet::WriteOwn(FILE* fp) const {
+int CLiningArchWallFillet::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f\n", m_fFloorHalfWidth, m_fFloorThick, m_fFloorK);
   fprintf(fp, "%f,%f\n", m_fFilletRadius, m_fFilletK);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThick, m_fWallK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+  return 0;
 }
 
 int CLiningArchWallFillet::WriteParamsReport(FILE* fp) const {
@@ -1897,8 +1931,9 @@ std::string CLiningArchWallInvert::CheckShape() const {
   return {};
 }
 
-int CLiningArchWallInvert::ReadOwn(FILE* fp) {
+int CLiningArchWallInvert::ReadParams(FILE* fp) {
   CLiningArchWallInvert c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values changes those only.
   if (!ReadShapeLine(fp, {&c.m_fInvertHalfWidth, &c.m_fInvertHalfAngle, &c.m_fInvertThick, &c.m_fInvertK}, true) ||
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}, true) ||
@@ -1909,10 +1944,12 @@ int CLiningArchWallInvert::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningArchWallInvert::WriteOwn(FILE* fp) const {
+int CLiningArchWallInvert::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f,%f\n", m_fInvertHalfWidth, m_fInvertHalfAngle, m_fInvertThick, m_fInvertK);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThick, m_fWallK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+  return 0;
 }
 
 int CLiningArchWallInvert::WriteParamsReport(FILE* fp) const {

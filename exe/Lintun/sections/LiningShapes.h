@@ -51,6 +51,8 @@ class CLiningCircle : public CLiningSection {
   float m_fThickness = 1.0f;   // m
   float m_fResistK = 500.0f;   // MN/m3
 
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   // Loads symmetric about both axes: the invert alone, mirrored onto the crown.
@@ -61,9 +63,6 @@ class CLiningCircle : public CLiningSection {
   std::vector<LiningMember> Chain(bool quarter) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsShapeSymmetric()); }
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 13 "矩形": a closed box of floor, walls and roof, computed on its
@@ -95,6 +94,8 @@ class CLiningRectangle : public CLiningSection {
   float m_fWallHeight = 6.0f, m_fWallThickness = 0.6f, m_fWallResistK = 500.0f;
   float m_fRoofThickness = 0.6f, m_fRoofResistK = 500.0f;
 
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -104,9 +105,6 @@ class CLiningRectangle : public CLiningSection {
   std::vector<LiningMember> Chain(bool quarter) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsShapeSymmetric()); }
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 1 "拱形": a circular arch on two supports, computed on its left
@@ -141,6 +139,8 @@ class CLiningArch : public CLiningSection {
   float m_fLeftSupportK = 500, m_fRightSupportK = 500;  // MN/m3
   float m_fLeftResistK = 500, m_fRightResistK = 500;    // MN/m3
 
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   int CalculateWhole(FILE* report);
@@ -167,9 +167,6 @@ class CLiningArch : public CLiningSection {
   std::vector<LiningMember> Chain(bool whole) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 
  private:
   int Finish(FILE* report, const std::vector<LiningMember>& chain, int outcome);
@@ -199,6 +196,8 @@ class CLiningArchWall : public CLiningSection {
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(false); }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   // Sizes above 0 and coefficients not below 0, each refusal naming its
   // value; a crown angle that spans the walls.
@@ -223,15 +222,14 @@ class CLiningArchWall : public CLiningSection {
   double Value(size_t i) const;
   void SetValue(size_t i, double v);
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 9 "马蹄形": invert arch, side arches and a crown arch.
 class CLiningHorseshoe : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoe>(*this); }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -278,15 +276,14 @@ class CLiningHorseshoe : public CLiningSection {
   float HalfWidth() const;   // D
   float CrownRadius() const { return GetCrownRadius(); }
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 8 "马蹄形(平底)": floor slab, side arches and a crown arch.
 class CLiningHorseshoeFlat : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeFlat>(*this); }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -329,9 +326,6 @@ class CLiningHorseshoeFlat : public CLiningSection {
   // both outputs.
   void GetArcCentre(float* x, float* y, int side) const;
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 11 "高壁拱": side arches on two supports leaning inwards above
@@ -343,6 +337,8 @@ class CLiningHighWallArch : public CLiningSection {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHighWallArch>(*this); }
   int IsOpenSection() const override { return 1; }
   int IsShapeSymmetric() const override { return m_nSymmetric; }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -404,9 +400,6 @@ class CLiningHighWallArch : public CLiningSection {
   double Value(size_t i) const;
   void SetValue(size_t i, double v);
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 10 "马蹄形(开口)" in fields of its own, in the data file's order.
@@ -417,6 +410,8 @@ class CLiningHorseshoeOpen : public CLiningSection {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeOpen>(*this); }
   int IsOpenSection() const override { return 1; }
   int IsShapeSymmetric() const override { return symmetric; }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -477,9 +472,6 @@ class CLiningHorseshoeOpen : public CLiningSection {
   // when they take the left support's kind and coefficient.
   int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart ? 1 : 0); }
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 6 "直墙三心圆拱形": a three-centred invert (invert arc and side
@@ -545,6 +537,8 @@ class CLiningThreeCentreWall : public CLiningSection {
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -561,9 +555,6 @@ class CLiningThreeCentreWall : public CLiningSection {
   // are given by their distance from the axis.
   void ComputeGeometry(float out[19]) const;
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 7 "三心圆拱形(地铁)": invert arch, lower fillets, walls, upper
@@ -621,6 +612,8 @@ class CLiningThreeCentreMetro : public CLiningSection {
                        float* upperX, float* upperY, float* springX, float* springY, float* footX, float* footY,
                        float* topX, float* topY, float* crownSpringX, float* crownSpringY, float* apexX,
                        float* apexY, float* upperRadius) const;
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -636,9 +629,6 @@ class CLiningThreeCentreMetro : public CLiningSection {
   float Springing() const;          // y_s
   float Apex() const;               // y_a
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
   // A file keeps a section too narrow for its fillets as it was saved: its
   // calculation refuses it with the shape's own message.
   std::string CheckFileValues() const;
@@ -679,6 +669,8 @@ class CLiningTransition : public CLiningSection {
   // The sketch and the seismic bands show the whole shape, even when its quarter is calculated.
   std::vector<LiningMember> GeometryChain() const override { return FullChain(); }
   std::vector<LiningMember> FullChain() const;
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -713,9 +705,6 @@ class CLiningTransition : public CLiningSection {
   double Value(size_t i) const;
   void SetValue(size_t i, double v);
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // The names of the transition's variants, in index order, for its book and
@@ -778,6 +767,8 @@ class CLiningArchWallOpen : public CLiningSection {
   float GetHeight(int side) const override;
   float GetHalfWidth(int side) const override;
   float GetFootLevel(int side) const override;
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int m_bShapeSymmetric = 1;         // "结构对称": the right side takes the left's values
   float m_fHalfSpan = 3.0f;          // crown axis to the (left) wall axis, m
@@ -803,15 +794,14 @@ class CLiningArchWallOpen : public CLiningSection {
   double Value(size_t i) const;
   void SetValue(size_t i, double v);
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 4 "圆拱直墙形(底圆角)": floor, corner fillets, walls, crown arch.
 class CLiningArchWallFillet : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallFillet>(*this); }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -855,9 +845,6 @@ class CLiningArchWallFillet : public CLiningSection {
   void GetCrownCentre(float* x, float* y) const;
   float GetCrownTop() const;
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 5 "圆拱直墙形(底拱)": an invert arch, walls and a crown arch.
@@ -869,6 +856,8 @@ class CLiningArchWallInvert : public CLiningSection {
   CLiningArchWallInvert(const CLiningArchWallInvert&) = default;
   CLiningArchWallInvert& operator=(const CLiningArchWallInvert&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallInvert>(*this); }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -912,9 +901,6 @@ class CLiningArchWallInvert : public CLiningSection {
   float GetCrownTop() const;
   float InvertRise() const;  // level of the wall feet
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // A shape's values by their place in its data lines ('f' a real, 'd' an
