@@ -164,18 +164,7 @@ LiningMember Curved(MemberKind kind, float R, float angle, float t0, float t1, f
 
 }  // namespace
 
-namespace {
-// The fields in the order of the data file's lines.
-constexpr float CLiningArchWall::* kArchWallFields[] = {
-    &CLiningArchWall::m_fFloorHalfWidth, &CLiningArchWall::m_fFloorThick,     &CLiningArchWall::m_fFloorK,
-    &CLiningArchWall::m_fWallHeight,     &CLiningArchWall::m_fWallThick,      &CLiningArchWall::m_fWallK,
-    &CLiningArchWall::m_fCrownHalfAngle, &CLiningArchWall::m_fSpringThick,    &CLiningArchWall::m_fCrownThick,
-    &CLiningArchWall::m_fCrownK};
-}  // namespace
 
-size_t CLiningArchWall::ValueCount() const { return std::size(kArchWallFields); }
-double CLiningArchWall::Value(size_t i) const { return this->*kArchWallFields[i]; }
-void CLiningArchWall::SetValue(size_t i, double v) { this->*kArchWallFields[i] = float(v); }
 
 float CLiningArchWall::GetCrownRadius() const { return m_fFloorHalfWidth / std::sin(m_fCrownHalfAngle * kDeg); }
 
@@ -263,18 +252,7 @@ std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
 // ---------------------------------------------------------------- type 9
 
 
-namespace {
-// The fields in the order of the data file's lines.
-constexpr float CLiningHorseshoe::* kHorseshoeFields[] = {
-    &CLiningHorseshoe::m_fInvertRadius,   &CLiningHorseshoe::m_fInvertHalfAngle, &CLiningHorseshoe::m_fInvertThickness,
-    &CLiningHorseshoe::m_fInvertResistK,  &CLiningHorseshoe::m_fSideRadius,      &CLiningHorseshoe::m_fSideAngle,
-    &CLiningHorseshoe::m_fSideThickness,  &CLiningHorseshoe::m_fSideResistK,     &CLiningHorseshoe::m_fCrownHalfAngle,
-    &CLiningHorseshoe::m_fCrownThickness, &CLiningHorseshoe::m_fCrownResistK};
-}  // namespace
 
-size_t CLiningHorseshoe::ValueCount() const { return std::size(kHorseshoeFields); }
-double CLiningHorseshoe::Value(size_t i) const { return this->*kHorseshoeFields[i]; }
-void CLiningHorseshoe::SetValue(size_t i, double v) { this->*kHorseshoeFields[i] = float(v); }
 
 void CLiningHorseshoe::ComputeGeometry(float& xInvert, float& yInvert, float& xSide, float& ySide, float& xCrown,
                                        float& yCrown, float& B, float& r, float& C, float& v, float& D, float& hc,
@@ -394,20 +372,7 @@ std::vector<LiningMember> CLiningHorseshoe::Chain(bool) const {
 // ---------------------------------------------------------------- type 8
 
 
-namespace {
-// The fields in their own order; the file swaps the first two.
-constexpr float CLiningHorseshoeFlat::* kFlatFields[] = {
-    &CLiningHorseshoeFlat::m_fFloorResistK,      &CLiningHorseshoeFlat::m_fFloorThickness,
-    &CLiningHorseshoeFlat::m_fSideRadius,        &CLiningHorseshoeFlat::m_fSideAngle,
-    &CLiningHorseshoeFlat::m_fSideResistK,       &CLiningHorseshoeFlat::m_fCrownRadius,
-    &CLiningHorseshoeFlat::m_fCrownHalfAngle,    &CLiningHorseshoeFlat::m_fCrownResistK,
-    &CLiningHorseshoeFlat::m_fSideFootThickness, &CLiningHorseshoeFlat::m_fCrownFootThickness,
-    &CLiningHorseshoeFlat::m_fCrownThickness};
-}  // namespace
 
-size_t CLiningHorseshoeFlat::ValueCount() const { return std::size(kFlatFields); }
-double CLiningHorseshoeFlat::Value(size_t i) const { return this->*kFlatFields[i]; }
-void CLiningHorseshoeFlat::SetValue(size_t i, double v) { this->*kFlatFields[i] = float(v); }
 
 float CLiningHorseshoeFlat::GetSpringingHeight() const { return m_fSideRadius * std::sin(m_fSideAngle * kDeg); }
 float CLiningHorseshoeFlat::GetFloorHalfWidth() const {
@@ -637,48 +602,7 @@ int CLiningHighWallArch::WriteParamsReport(FILE* fp) const {
 
 std::string CLiningHighWallArch::CheckShape() const { return CheckSideArchValues(ValuesOf(*this)); }
 
-double CLiningHighWallArch::Value(size_t i) const {
-  switch (i) {
-    case 0: return m_nSymmetric;
-    case 1: return m_nLeftSupport;
-    case 2: return m_nRightSupport;
-    case 3: return m_fLeftSupportK;
-    case 4: return m_fRightSupportK;
-    case 5: return m_fSideRadius;
-    case 6: return m_fSideAngle;
-    case 7: return m_fSideK;
-    case 8: return m_fRightSideK;
-    case 9: return m_fCrownRadius;
-    case 10: return m_fCrownHalfAngle;
-    case 11: return m_fCrownK;
-    case 12: return m_fRightCrownK;
-    case 13: return m_fFootThickness;
-    case 14: return m_fSpringingThickness;
-    default: return m_fCrownThickness;
-  }
-}
 
-void CLiningHighWallArch::SetValue(size_t i, double v) {
-  const float f = float(v);
-  switch (i) {
-    case 0: m_nSymmetric = int(v); break;
-    case 1: m_nLeftSupport = int(v); break;
-    case 2: m_nRightSupport = int(v); break;
-    case 3: m_fLeftSupportK = f; break;
-    case 4: m_fRightSupportK = f; break;
-    case 5: m_fSideRadius = f; break;
-    case 6: m_fSideAngle = f; break;
-    case 7: m_fSideK = f; break;
-    case 8: m_fRightSideK = f; break;
-    case 9: m_fCrownRadius = f; break;
-    case 10: m_fCrownHalfAngle = f; break;
-    case 11: m_fCrownK = f; break;
-    case 12: m_fRightCrownK = f; break;
-    case 13: m_fFootThickness = f; break;
-    case 14: m_fSpringingThickness = f; break;
-    default: m_fCrownThickness = f;
-  }
-}
 
 float CLiningHighWallArch::GetSpringingHeight() const {
   return m_fSideRadius * std::sin(m_fSideAngle * kDeg);
@@ -854,48 +778,7 @@ std::vector<LiningMember> CLiningHorseshoeOpen::Chain(bool whole) const {
   return {side, crown, rightCrown, rightSide};
 }
 
-double CLiningHorseshoeOpen::Value(size_t i) const {
-  switch (i) {
-    case 0: return symmetric;
-    case 1: return leftSupportKind;
-    case 2: return rightSupportKind;
-    case 3: return leftSupportK;
-    case 4: return rightSupportK;
-    case 5: return sideRadius;
-    case 6: return sideAngle;
-    case 7: return sideK;
-    case 8: return sideKRight;
-    case 9: return crownRadius;
-    case 10: return crownHalfAngle;
-    case 11: return crownK;
-    case 12: return crownKRight;
-    case 13: return sideFootThickness;
-    case 14: return crownSpringThickness;
-    default: return crownTopThickness;
-  }
-}
 
-void CLiningHorseshoeOpen::SetValue(size_t i, double v) {
-  const float f = float(v);
-  switch (i) {
-    case 0: symmetric = int(v); break;
-    case 1: leftSupportKind = int(v); break;
-    case 2: rightSupportKind = int(v); break;
-    case 3: leftSupportK = f; break;
-    case 4: rightSupportK = f; break;
-    case 5: sideRadius = f; break;
-    case 6: sideAngle = f; break;
-    case 7: sideK = f; break;
-    case 8: sideKRight = f; break;
-    case 9: crownRadius = f; break;
-    case 10: crownHalfAngle = f; break;
-    case 11: crownK = f; break;
-    case 12: crownKRight = f; break;
-    case 13: sideFootThickness = f; break;
-    case 14: crownSpringThickness = f; break;
-    default: crownTopThickness = f;
-  }
-}
 
 float CLiningHorseshoeOpen::GetCrownHeight() const {
   return GetSideArchRise() + crownRadius * (1 - std::cos(crownHalfAngle * kDeg));
@@ -969,24 +852,7 @@ int CLiningThreeCentreWall::WriteMemberResults(int n, const double* X, FILE* fp)
   return MemberResultsAlong(m_Chain, n, X, fp);
 }
 
-namespace {
-// The fields in the order of the data file's lines.
-constexpr float CLiningThreeCentreWall::* kThreeCentreWallFields[] = {
-    &CLiningThreeCentreWall::m_fInvertRadius,    &CLiningThreeCentreWall::m_fInvertHalfAngle,
-    &CLiningThreeCentreWall::m_fInvertResistK,   &CLiningThreeCentreWall::m_fHalfWidth,
-    &CLiningThreeCentreWall::m_fBottomRise,      &CLiningThreeCentreWall::m_fReserved1,
-    &CLiningThreeCentreWall::m_fInvertThickness, &CLiningThreeCentreWall::m_fReserved2,
-    &CLiningThreeCentreWall::m_fReserved3,       &CLiningThreeCentreWall::m_fWallHeight,
-    &CLiningThreeCentreWall::m_fWallThickness,   &CLiningThreeCentreWall::m_fWallResistK,
-    &CLiningThreeCentreWall::m_fTopRise,         &CLiningThreeCentreWall::m_fReserved4,
-    &CLiningThreeCentreWall::m_fCrownRadius,     &CLiningThreeCentreWall::m_fCrownHalfAngle,
-    &CLiningThreeCentreWall::m_fCrownResistK,    &CLiningThreeCentreWall::m_fSpringThickness,
-    &CLiningThreeCentreWall::m_fCrownThickness,  &CLiningThreeCentreWall::m_fReserved5};
-}  // namespace
 
-size_t CLiningThreeCentreWall::ValueCount() const { return std::size(kThreeCentreWallFields); }
-double CLiningThreeCentreWall::Value(size_t i) const { return this->*kThreeCentreWallFields[i]; }
-void CLiningThreeCentreWall::SetValue(size_t i, double v) { this->*kThreeCentreWallFields[i] = float(v); }
 
 CLiningThreeCentreWall::Geometry CLiningThreeCentreWall::ComputeGeometry() const {
   constexpr float eps = 1e-5f;
@@ -1175,21 +1041,11 @@ int CLiningThreeCentreMetro::Calculate(FILE* report) {
 
 namespace {
 // The input fields in the order of the data file's lines (r2 is derived).
-constexpr float CLiningThreeCentreMetro::* kMetroFields[] = {
-    &CLiningThreeCentreMetro::m_fInvertRadius,   &CLiningThreeCentreMetro::m_fInvertHalfAngle,
-    &CLiningThreeCentreMetro::m_fInvertResistK,  &CLiningThreeCentreMetro::m_fHalfWidth,
-    &CLiningThreeCentreMetro::m_fInvertThickness, &CLiningThreeCentreMetro::m_fWallHeight,
-    &CLiningThreeCentreMetro::m_fWallThickness,  &CLiningThreeCentreMetro::m_fWallResistK,
-    &CLiningThreeCentreMetro::m_fCrownRadius,    &CLiningThreeCentreMetro::m_fCrownHalfAngle,
-    &CLiningThreeCentreMetro::m_fCrownResistK,   &CLiningThreeCentreMetro::m_fCrownThickness};
 
 // Degrees to radians as the shape converts them, in single precision.
 float Radians(float degrees) { return degrees * kPi / 180.0f; }
 }  // namespace
 
-size_t CLiningThreeCentreMetro::ValueCount() const { return std::size(kMetroFields); }
-double CLiningThreeCentreMetro::Value(size_t i) const { return this->*kMetroFields[i]; }
-void CLiningThreeCentreMetro::SetValue(size_t i, double v) { this->*kMetroFields[i] = float(v); }
 
 void CLiningThreeCentreMetro::ComputeGeometry(float* invertX, float* invertY, float* lowerX, float* lowerY,
                                               float* crownX, float* crownY, float* upperX, float* upperY,
@@ -1359,32 +1215,9 @@ std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
 
 const char* const TransitionVariantNames[3] = {"标准", "立轴长圆", "横轴长圆"};
 
-namespace {
-// The fields in the order of the data file's lines, after the variant.
-constexpr float CLiningTransition::*kTransitionFields[] = {nullptr,
-                                                           &CLiningTransition::m_fFloorHalfWidth,
-                                                           &CLiningTransition::m_fFloorThickness,
-                                                           &CLiningTransition::m_fFloorResistK,
-                                                           &CLiningTransition::m_fWallHeight,
-                                                           &CLiningTransition::m_fWallThickness,
-                                                           &CLiningTransition::m_fWallResistK,
-                                                           &CLiningTransition::m_fRoofThickness,
-                                                           &CLiningTransition::m_fRoofResistK,
-                                                           &CLiningTransition::m_fFilletRadius,
-                                                           &CLiningTransition::m_fUpperFilletResistK,
-                                                           &CLiningTransition::m_fLowerFilletResistK};
-}  // namespace
 
-size_t CLiningTransition::ValueCount() const { return std::size(kTransitionFields); }
 
-double CLiningTransition::Value(size_t i) const { return i ? double(this->*kTransitionFields[i]) : m_nVariant; }
 
-void CLiningTransition::SetValue(size_t i, double v) {
-  if (i)
-    this->*kTransitionFields[i] = float(v);
-  else
-    m_nVariant = int(v);
-}
 
 int CLiningTransition::ReadParams(FILE* fp) {
   CLiningTransition c = *this;
@@ -1561,39 +1394,8 @@ int CLiningTransition::Calculate(FILE* report) {
 
 CLiningArchWallOpen::CLiningArchWallOpen() { m_nCheckLevel = 0; }
 
-namespace {
-// The real fields in the order of the data file's lines; the structure flag
-// (0) and the support kinds (15, 16) are integers of their own.
-float CLiningArchWallOpen::* OpenArchWallField(size_t i) {
-  static float CLiningArchWallOpen::* const kFields[19] = {
-      nullptr,
-      &CLiningArchWallOpen::m_fHalfSpan,        &CLiningArchWallOpen::m_fWallHeight,
-      &CLiningArchWallOpen::m_fWallThick,       &CLiningArchWallOpen::m_fWallK,
-      &CLiningArchWallOpen::m_fRightWallHeight, &CLiningArchWallOpen::m_fRightWallThick,
-      &CLiningArchWallOpen::m_fRightWallK,      &CLiningArchWallOpen::m_fCrownHalfAngle,
-      &CLiningArchWallOpen::m_fSpringThick,     &CLiningArchWallOpen::m_fCrownThick,
-      &CLiningArchWallOpen::m_fCrownK,          &CLiningArchWallOpen::m_fRightCrownAngle,
-      &CLiningArchWallOpen::m_fRightSpringThick, &CLiningArchWallOpen::m_fRightCrownK,
-      nullptr,
-      nullptr,
-      &CLiningArchWallOpen::m_fSupportK,        &CLiningArchWallOpen::m_fRightSupportK};
-  return i < 19 ? kFields[i] : nullptr;
-}
-}  // namespace
 
-double CLiningArchWallOpen::Value(size_t i) const {
-  if (i == 0) return m_bShapeSymmetric;
-  if (i == 15) return m_nSupport;
-  if (i == 16) return m_nRightSupport;
-  return this->*OpenArchWallField(i);
-}
 
-void CLiningArchWallOpen::SetValue(size_t i, double v) {
-  if (i == 0) m_bShapeSymmetric = int(v);
-  else if (i == 15) m_nSupport = int(v);
-  else if (i == 16) m_nRightSupport = int(v);
-  else this->*OpenArchWallField(i) = float(v);
-}
 
 float CLiningArchWallOpen::GetCrownRadius() const { return m_fHalfSpan / std::sin(m_fCrownHalfAngle * kDeg); }
 
@@ -1761,18 +1563,7 @@ std::vector<LiningMember> CLiningArchWallOpen::Chain(bool whole) const {
 // ---------------------------------------------------------------- type 4
 
 
-namespace {
-// The fields in the order of the data file's lines.
-constexpr float CLiningArchWallFillet::* kFilletWallFields[] = {
-    &CLiningArchWallFillet::m_fFloorHalfWidth, &CLiningArchWallFillet::m_fFloorThick,  &CLiningArchWallFillet::m_fFloorK,
-    &CLiningArchWallFillet::m_fFilletRadius,   &CLiningArchWallFillet::m_fFilletK,     &CLiningArchWallFillet::m_fWallHeight,
-    &CLiningArchWallFillet::m_fWallThick,      &CLiningArchWallFillet::m_fWallK,       &CLiningArchWallFillet::m_fCrownHalfAngle,
-    &CLiningArchWallFillet::m_fSpringThick,    &CLiningArchWallFillet::m_fCrownThick,  &CLiningArchWallFillet::m_fCrownK};
-}  // namespace
 
-size_t CLiningArchWallFillet::ValueCount() const { return std::size(kFilletWallFields); }
-double CLiningArchWallFillet::Value(size_t i) const { return this->*kFilletWallFields[i]; }
-void CLiningArchWallFillet::SetValue(size_t i, double v) { this->*kFilletWallFields[i] = float(v); }
 
 float CLiningArchWallFillet::GetCrownRadius() const {
   return (m_fFloorHalfWidth + m_fFilletRadius) / std::sin(m_fCrownHalfAngle * kDeg);
@@ -1874,20 +1665,7 @@ std::vector<LiningMember> CLiningArchWallFillet::Chain(bool) const {
 // ---------------------------------------------------------------- type 5
 
 
-namespace {
-// The fields in the order of the data file's lines.
-constexpr float CLiningArchWallInvert::* kInvertWallFields[] = {
-    &CLiningArchWallInvert::m_fInvertHalfWidth, &CLiningArchWallInvert::m_fInvertHalfAngle,
-    &CLiningArchWallInvert::m_fInvertThick,     &CLiningArchWallInvert::m_fInvertK,
-    &CLiningArchWallInvert::m_fWallHeight,      &CLiningArchWallInvert::m_fWallThick,
-    &CLiningArchWallInvert::m_fWallK,           &CLiningArchWallInvert::m_fCrownHalfAngle,
-    &CLiningArchWallInvert::m_fSpringThick,     &CLiningArchWallInvert::m_fCrownThick,
-    &CLiningArchWallInvert::m_fCrownK};
-}  // namespace
 
-size_t CLiningArchWallInvert::ValueCount() const { return std::size(kInvertWallFields); }
-double CLiningArchWallInvert::Value(size_t i) const { return this->*kInvertWallFields[i]; }
-void CLiningArchWallInvert::SetValue(size_t i, double v) { this->*kInvertWallFields[i] = float(v); }
 
 float CLiningArchWallInvert::GetArcRadius(int which) const {
   const float phi = (which ? m_fCrownHalfAngle : m_fInvertHalfAngle) * kDeg;
@@ -2169,106 +1947,5 @@ int CLiningArchWallInvert::ComputeNodeStates(int n, double* X, const double* S, 
 }
 
 int CLiningArchWallInvert::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
-
-// ---------------------------------------------------------------- grid values
-
-template <class Shape>
-bool ShapeValues::Bind(const CLiningSection* s, int type, std::string kinds, std::vector<std::string> labels) {
-  if (!dynamic_cast<const Shape*>(s)) return false;
-  // The grid edits the shape it was handed; only its reading is const.
-  m_shape = const_cast<CLiningSection*>(s);
-  m_type = type;
-  m_kinds = std::move(kinds);
-  m_labels = std::move(labels);
-  m_count = [](const CLiningSection& x) { return static_cast<const Shape&>(x).ValueCount(); };
-  m_value = [](const CLiningSection& x, size_t i) { return static_cast<const Shape&>(x).Value(i); };
-  m_set = [](CLiningSection& x, size_t i, double v) { static_cast<Shape&>(x).SetValue(i, v); };
-  return true;
-}
-
-ShapeValues::ShapeValues(const CLiningSection* s) {
-  if (!s) return;
-  if (Bind<CLiningArchWall>(
-          s, 3, "ffffffffff",
-          {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3",
-           "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
-    return;
-  if (Bind<CLiningArchWallFillet>(s, 4, "ffffffffffff",
-                                  {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "圆角半径|m",
-                                   "圆角围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3",
-                                   "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
-    return;
-  if (Bind<CLiningArchWallInvert>(
-          s, 5, "fffffffffff",
-          {"底拱半宽|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
-           "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
-    return;
-  if (Bind<CLiningHorseshoe>(
-          s, 9, "fffffffffff",
-          {"底拱半径|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧拱半径|m", "侧拱角度|度",
-           "侧拱厚度|m", "侧拱围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
-    return;
-  if (Bind<CLiningHorseshoeFlat>(
-          s, 8, "fffffffffff",
-          {"底板围岩弹抗系数|MN/m3", "底板厚度|m", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "顶拱半径|m",
-           "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}))
-    return;
-  if (Bind<CLiningThreeCentreWall>(s, 6, "ffffffffffffffffffff",
-                                   {"底拱半径|m",
-                                    "底拱半中心角|度",
-                                    "底拱围岩弹抗系数|MN/m3",
-                                    "底部半宽|m",
-                                    "底部矢高|m",
-                                    "",
-                                    "底拱厚度|m",
-                                    "",
-                                    "",
-                                    "侧墙高度|m",
-                                    "侧墙厚度|m",
-                                    "侧墙围岩弹抗系数|MN/m3",
-                                    "顶部矢高|m",
-                                    "",
-                                    "顶拱半径|m",
-                                    "顶拱半中心角|度",
-                                    "顶拱围岩弹抗系数|MN/m3",
-                                    "侧顶拱拱脚厚度|m",
-                                    "顶拱厚度|m",
-                                    ""}))
-    return;
-  if (Bind<CLiningThreeCentreMetro>(s, 7, "ffffffffffff",
-                                    {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m",
-                                     "底拱厚度|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m",
-                                     "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}))
-    return;
-  if (Bind<CLiningArchWallOpen>(
-          s, 2, "dffffffffffffffddff",
-          {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "", "顶拱半中心角|度",
-           "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "", "", "", "支座弹抗系数|MN/m3", ""}))
-    return;
-  if (Bind<CLiningTransition>(s, 12, "dfffffffffff",
-                              {"", "底板半宽|m", "底板(拱)厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m",
-                               "侧墙(拱)厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶板(拱)厚度|m", "顶板围岩弹抗系数|MN/m3",
-                               "圆角半径|m", "上圆角围岩弹抗系数|MN/m3", "下圆角围岩弹抗系数|MN/m3"}))
-    return;
-  // The side-arch shapes: the structure flag and the support kinds first.
-  const std::vector<std::string> sideArch = {"",
-                                             "",
-                                             "",
-                                             "支座弹抗系数|MN/m3",
-                                             "",
-                                             "侧拱半径|m",
-                                             "侧拱角度|度",
-                                             "侧拱围岩弹抗系数|MN/m3",
-                                             "",
-                                             "顶拱半径|m",
-                                             "顶拱半中心角|度",
-                                             "顶拱围岩弹抗系数|MN/m3",
-                                             "",
-                                             "侧拱拱脚厚度|m",
-                                             "顶拱拱脚厚度|m",
-                                             "顶拱拱顶厚度|m"};
-  if (Bind<CLiningHorseshoeOpen>(s, 10, "dddfffffffffffff", sideArch)) return;
-  if (Bind<CLiningHighWallArch>(s, 11, "dddfffffffffffff", sideArch)) return;
-}
 
 }  // namespace lining

@@ -217,10 +217,6 @@ class CLiningArchWall : public CLiningSection {
   float m_fSpringThick = 0.6f;     // crown arch at its springing, m
   float m_fCrownThick = 0.6f;      // crown arch at its top, m
   float m_fCrownK = 500.0f;        // MN/m3
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
 
 };
 
@@ -261,10 +257,6 @@ class CLiningHorseshoe : public CLiningSection {
   float m_fCrownHalfAngle = 60.0f;    // alpha3, degrees
   float m_fCrownThickness = 0.6f;     // t3 at the vertex, m
   float m_fCrownResistK = 500.0f;     // k3, MN/m3
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   // Centres of the invert, the left side arch and the crown, then B, r, C, v,
   // D, hc and the crown radius R3, which no parameter holds.
   void ComputeGeometry(float& xInvert, float& yInvert, float& xSide, float& ySide, float& xCrown, float& yCrown,
@@ -312,10 +304,6 @@ class CLiningHorseshoeFlat : public CLiningSection {
   float m_fSideFootThickness = 0.6f;    // ts, side arch on the floor, m
   float m_fCrownFootThickness = 0.6f;   // tc, where side arch and crown meet, m
   float m_fCrownThickness = 0.6f;       // t3, crown vertex, m
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
@@ -395,10 +383,6 @@ class CLiningHighWallArch : public CLiningSection {
   float m_fRightSupportK = 500.0f;      // MN/m3, two-sided only
   float m_fRightSideK = 500.0f;         // MN/m3, two-sided only
   float m_fRightCrownK = 500.0f;        // MN/m3, two-sided only
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const { return 16; }
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
 
 };
 
@@ -457,10 +441,6 @@ class CLiningHorseshoeOpen : public CLiningSection {
   float leftSupportK = 500.0f;        // MN/m3, an elastic support's
   int rightSupportKind = 0;           // two-sided only
   float rightSupportK = 500.0f;       // MN/m3, two-sided only
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const { return 16; }
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   float GetSideArchRise() const;
   // H: the side arch's rise and the crown's.
   float GetCrownHeight() const;
@@ -517,10 +497,6 @@ class CLiningThreeCentreWall : public CLiningSection {
   float m_fSpringThickness = 0.6f;    // side crown arcs at the wall top, m
   float m_fCrownThickness = 0.6f;     // crown arc, and side crown arcs where they meet it, m
   float m_fReserved5 = 0.6f;
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
@@ -600,10 +576,6 @@ class CLiningThreeCentreMetro : public CLiningSection {
   float m_fCrownHalfAngle = 45.0f;    // alpha3, degrees
   float m_fCrownResistK = 500.0f;     // k3, upper fillets and crown, MN/m3
   float m_fCrownThickness = 0.3f;     // t3, m
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   // The axis points, m: invert centre, left lower-fillet centre, crown centre,
   // left upper-fillet centre (the centres of the left half), then the right
   // invert springing, wall foot, wall top, crown springing and the apex, and
@@ -700,10 +672,6 @@ class CLiningTransition : public CLiningSection {
   float m_fFilletRadius = 3.0f;          // r, on the lining axis, m
   float m_fUpperFilletResistK = 500.0f;  // k_u, MN/m3
   float m_fLowerFilletResistK = 500.0f;  // k_l, MN/m3
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
 
 };
 
@@ -789,10 +757,6 @@ class CLiningArchWallOpen : public CLiningSection {
   float m_fSupportK = 500.0f;        // MN/m3
   int m_nRightSupport = 0;
   float m_fRightSupportK = 500.0f;   // MN/m3
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const { return 19; }
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
 
 };
 
@@ -832,10 +796,6 @@ class CLiningArchWallFillet : public CLiningSection {
   float m_fSpringThick = 0.6f;      // crown arch at its springing, m
   float m_fCrownThick = 0.6f;       // crown arch at its top, m
   float m_fCrownK = 500.0f;         // MN/m3
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
@@ -887,10 +847,6 @@ class CLiningArchWallInvert : public CLiningSection {
   float m_fSpringThick = 0.6f;      // crown arch at its springing, m
   float m_fCrownThick = 0.6f;       // crown arch at its top, m
   float m_fCrownK = 500.0f;         // MN/m3
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
@@ -901,35 +857,6 @@ class CLiningArchWallInvert : public CLiningSection {
   float GetCrownTop() const;
   float InvertRise() const;  // level of the wall feet
 
-};
-
-// A shape's values by their place in its data lines ('f' a real, 'd' an
-// integer), with their input labels ("名称|unit", "" for a choice), as the
-// section grid shows and edits them and the input limits check them; false
-// for a shape that has rows and limits of its own.
-class ShapeValues {
- public:
-  explicit ShapeValues(const CLiningSection* s);
-  explicit operator bool() const { return m_shape != nullptr; }
-  int Type() const { return m_type; }
-  size_t ValueCount() const { return m_shape ? m_count(*m_shape) : 0; }
-  double Value(size_t i) const { return m_value(*m_shape, i); }
-  float V(size_t i) const { return float(Value(i)); }
-  int I(size_t i) const { return int(Value(i)); }
-  void SetValue(size_t i, double v) const { m_set(*m_shape, i, v); }
-  char Kind(size_t i) const { return i < m_kinds.size() ? m_kinds[i] : 'f'; }
-  const std::vector<std::string>& Labels() const { return m_labels; }
-
- private:
-  template <class Shape>
-  bool Bind(const CLiningSection* s, int type, std::string kinds, std::vector<std::string> labels);
-  CLiningSection* m_shape = nullptr;
-  int m_type = -1;
-  std::string m_kinds;
-  std::vector<std::string> m_labels;
-  size_t (*m_count)(const CLiningSection&) = nullptr;
-  double (*m_value)(const CLiningSection&, size_t) = nullptr;
-  void (*m_set)(CLiningSection&, size_t, double) = nullptr;
 };
 
 }  // namespace lining
