@@ -479,128 +479,90 @@ std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
 // ---------------------------------------------------------------- types 10, 11
 
 namespace {
+// The support names of the book's block, by support kind.
 const char* const kSideArchSupports[] = {"铰支", "固定支座", "弹性支座"};
-
-// A side-arch shape's values the data file and the checks share. Its checks:
-// the support kinds index the boundary rows and their names, then a size
-// that is not positive, a negative coefficient and an angle that does not
-// make an arch are refused. A crown wider than a half circle bulges out past
-// its springings and comes back to them, which still is an arch; at 180
-// degrees its two ends meet.
-struct SideArchValues {
-  int* symmetric;
-  int *leftKind, *rightKind;
-  float *leftSupportK, *rightSupportK;
-  float *sideRadius, *sideAngle, *sideK, *rightSideK;
-  float *crownRadius, *crownHalfAngle, *crownK, *rightCrownK;
-  float *footThickness, *springThickness, *crownThickness;
-};
-
-bool ReadSideArchLines(FILE* fp, const SideArchValues& v) {
-  // A line may stop early: the fields it leaves out keep their values.
-  return ReadShapeLine(fp, {v.symmetric, v.leftKind, v.rightKind, v.leftSupportK, v.rightSupportK}, true) &&
-         ReadShapeLine(fp, {v.sideRadius, v.sideAngle, v.sideK, v.rightSideK}, true) &&
-         ReadShapeLine(fp, {v.crownRadius, v.crownHalfAngle, v.crownK, v.rightCrownK}, true) &&
-         ReadShapeLine(fp, {v.footThickness, v.springThickness, v.crownThickness}, true);
-}
-
-void WriteSideArchLines(FILE* fp, const SideArchValues& v) {
-  fprintf(fp, "%d,%d,%d,%f,%f\n", *v.symmetric, *v.leftKind, *v.rightKind, *v.leftSupportK, *v.rightSupportK);
-  fprintf(fp, "%f,%f,%f,%f\n", *v.sideRadius, *v.sideAngle, *v.sideK, *v.rightSideK);
-  fprintf(fp, "%f,%f,%f,%f\n", *v.crownRadius, *v.crownHalfAngle, *v.crownK, *v.rightCrownK);
-  fprintf(fp, "%f,%f,%f\n", *v.footThickness, *v.springThickness, *v.crownThickness);
-}
-
-std::string CheckSideArchValues(const SideArchValues& v) {
-  // Any nonzero structure flag makes the shape symmetric.
-  auto kind = [](int k) { return k >= 0 && k <= 2; };
-  if (!kind(*v.leftKind) || !kind(*v.rightKind)) return "支座类型超出范围!";
-  if (std::string r = RefuseNamed({{*v.sideRadius, "侧拱半径"},
-                                   {*v.crownRadius, "顶拱半径"},
-                                   {*v.footThickness, "侧拱拱脚厚度"},
-                                   {*v.springThickness, "顶拱拱脚厚度"},
-                                   {*v.crownThickness, "顶拱拱顶厚度"}},
-                                  {{*v.leftSupportK, "支座弹抗系数"},
-                                   {*v.rightSupportK, ""},
-                                   {*v.sideK, "侧拱围岩弹抗系数"},
-                                   {*v.rightSideK, ""},
-                                   {*v.crownK, "顶拱围岩弹抗系数"},
-                                   {*v.rightCrownK, ""}});
-      !r.empty())
-    return r;
-  if (!(*v.sideAngle > 0 && *v.sideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
-  if (!(*v.crownHalfAngle > 0 && *v.crownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
-  return {};
-}
-
-// The book's block of a side-arch shape: its sizes (the high-wall arch
-// writes its thicknesses without a colon), then the supports and rock
-// coefficients of the symmetric or the two-sided form.
-void WriteSideArchReport(FILE* fp, const SideArchValues& v, bool plain) {
-  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
-  fprintf_stored(fp, "    侧拱半径：          \t\t%10.3f(m)\n", double(*v.sideRadius));
-  fprintf_stored(fp, "    侧拱角度：          \t\t%10.3f(度)\n", double(*v.sideAngle));
-  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(*v.crownRadius));
-  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(*v.crownHalfAngle));
-  fprintf_stored(fp, plain ? "    侧拱拱脚厚度        \t\t%10.3f(m)\n" : "    侧拱拱脚厚度：      \t\t%10.3f(m)\n",
-                 double(*v.footThickness));
-  fprintf_stored(fp, plain ? "    顶拱拱脚厚度        \t\t%10.3f(m)\n" : "    顶拱拱脚厚度：      \t\t%10.3f(m)\n",
-                 double(*v.springThickness));
-  fprintf_stored(fp, plain ? "    顶拱拱顶厚度        \t\t%10.3f(m)\n" : "    顶拱拱顶厚度：      \t\t%10.3f(m)\n",
-                 double(*v.crownThickness));
-  const int left = std::clamp(*v.leftKind, 0, 2), right = std::clamp(*v.rightKind, 0, 2);
-  if (*v.symmetric != 0) {
-    fprintf_stored(fp, "    支座类型：          \t\t%s\n", kSideArchSupports[left]);
-    if (left == 2) fprintf_stored(fp, "    支座围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(*v.leftSupportK));
-    fprintf_stored(fp, "    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(*v.sideK));
-    fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(*v.crownK));
-  } else {
-    fprintf_stored(fp, "    左支座类型：        \t\t%s\n", kSideArchSupports[left]);
-    if (left == 2) fprintf_stored(fp, "    左支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.leftSupportK));
-    fprintf_stored(fp, "    右支座类型：        \t\t%s\n", kSideArchSupports[right]);
-    if (right == 2) fprintf_stored(fp, "    右支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.rightSupportK));
-    fprintf_stored(fp, "    左侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.sideK));
-    fprintf_stored(fp, "    左顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.crownK));
-    fprintf_stored(fp, "    右侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.rightSideK));
-    fprintf_stored(fp, "    右顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.rightCrownK));
-  }
-}
 }  // namespace
 
 CLiningHighWallArch::CLiningHighWallArch() { m_nCheckLevel = 0; }
 
-namespace {
-SideArchValues ValuesOf(CLiningHighWallArch& s) {
-  return {&s.m_nSymmetric,     &s.m_nLeftSupport,   &s.m_nRightSupport,       &s.m_fLeftSupportK,
-          &s.m_fRightSupportK, &s.m_fSideRadius,    &s.m_fSideAngle,          &s.m_fSideK,
-          &s.m_fRightSideK,    &s.m_fCrownRadius,   &s.m_fCrownHalfAngle,     &s.m_fCrownK,
-          &s.m_fRightCrownK,   &s.m_fFootThickness, &s.m_fSpringingThickness, &s.m_fCrownThickness};
-}
-SideArchValues ValuesOf(const CLiningHighWallArch& s) { return ValuesOf(const_cast<CLiningHighWallArch&>(s)); }
-}  // namespace
-
 int CLiningHighWallArch::ReadParams(FILE* fp) {
   CLiningHighWallArch c = *this;
   if (c.CLiningSection::ReadParams(fp) != 0) return -1;
-  if (!ReadSideArchLines(fp, ValuesOf(c)) || !c.CheckShape().empty()) return -1;
+  // A line may stop early: the fields it leaves out keep their values.
+  if (!ReadShapeLine(fp, {&c.m_nSymmetric, &c.m_nLeftSupport, &c.m_nRightSupport, &c.m_fLeftSupportK, &c.m_fRightSupportK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fSideRadius, &c.m_fSideAngle, &c.m_fSideK, &c.m_fRightSideK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownK, &c.m_fRightCrownK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fFootThickness, &c.m_fSpringingThickness, &c.m_fCrownThickness}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
   *this = c;
   return 0;
 }
 
 int CLiningHighWallArch::WriteParams(FILE* fp) const {
   if (CLiningSection::WriteParams(fp) != 0) return -1;
-  WriteSideArchLines(fp, ValuesOf(*this));
+  fprintf(fp, "%d,%d,%d,%f,%f\n", m_nSymmetric, m_nLeftSupport, m_nRightSupport, m_fLeftSupportK, m_fRightSupportK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fSideRadius, m_fSideAngle, m_fSideK, m_fRightSideK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fCrownRadius, m_fCrownHalfAngle, m_fCrownK, m_fRightCrownK);
+  fprintf(fp, "%f,%f,%f\n", m_fFootThickness, m_fSpringingThickness, m_fCrownThickness);
   return 0;
 }
 
 int CLiningHighWallArch::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
-  WriteSideArchReport(fp, ValuesOf(*this), true);
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    侧拱半径：          \t\t%10.3f(m)\n", double(m_fSideRadius));
+  fprintf_stored(fp, "    侧拱角度：          \t\t%10.3f(度)\n", double(m_fSideAngle));
+  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(m_fCrownRadius));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    侧拱拱脚厚度        \t\t%10.3f(m)\n", double(m_fFootThickness));
+  fprintf_stored(fp, "    顶拱拱脚厚度        \t\t%10.3f(m)\n", double(m_fSpringingThickness));
+  fprintf_stored(fp, "    顶拱拱顶厚度        \t\t%10.3f(m)\n", double(m_fCrownThickness));
+  const int left = std::clamp(m_nLeftSupport, 0, 2), right = std::clamp(m_nRightSupport, 0, 2);
+  if (m_nSymmetric != 0) {
+    fprintf_stored(fp, "    支座类型：          \t\t%s\n", kSideArchSupports[left]);
+    if (left == 2) fprintf_stored(fp, "    支座围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fLeftSupportK));
+    fprintf_stored(fp, "    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fSideK));
+    fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownK));
+  } else {
+    fprintf_stored(fp, "    左支座类型：        \t\t%s\n", kSideArchSupports[left]);
+    if (left == 2) fprintf_stored(fp, "    左支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fLeftSupportK));
+    fprintf_stored(fp, "    右支座类型：        \t\t%s\n", kSideArchSupports[right]);
+    if (right == 2) fprintf_stored(fp, "    右支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fRightSupportK));
+    fprintf_stored(fp, "    左侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fSideK));
+    fprintf_stored(fp, "    左顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fCrownK));
+    fprintf_stored(fp, "    右侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fRightSideK));
+    fprintf_stored(fp, "    右顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fRightCrownK));
+  }
   fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
   return 0;
 }
 
-std::string CLiningHighWallArch::CheckShape() const { return CheckSideArchValues(ValuesOf(*this)); }
+// The support kinds index the boundary rows and their names, then a size
+// that is not positive, a negative coefficient and an angle that does not
+// make an arch are refused. A crown wider than a half circle bulges out past
+// its springings and comes back to them, which still is an arch; at 180
+// degrees its two ends meet. Any nonzero structure flag makes it symmetric.
+std::string CLiningHighWallArch::CheckShape() const {
+  auto kind = [](int k) { return k >= 0 && k <= 2; };
+  if (!kind(m_nLeftSupport) || !kind(m_nRightSupport)) return "支座类型超出范围!";
+  if (std::string r = RefuseNamed({{m_fSideRadius, "侧拱半径"},
+                                   {m_fCrownRadius, "顶拱半径"},
+                                   {m_fFootThickness, "侧拱拱脚厚度"},
+                                   {m_fSpringingThickness, "顶拱拱脚厚度"},
+                                   {m_fCrownThickness, "顶拱拱顶厚度"}},
+                                  {{m_fLeftSupportK, "支座弹抗系数"},
+                                   {m_fRightSupportK, ""},
+                                   {m_fSideK, "侧拱围岩弹抗系数"},
+                                   {m_fRightSideK, ""},
+                                   {m_fCrownK, "顶拱围岩弹抗系数"},
+                                   {m_fRightCrownK, ""}});
+      !r.empty())
+    return r;
+  if (!(m_fSideAngle > 0 && m_fSideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
+  return {};
+}
 
 
 
@@ -682,50 +644,84 @@ std::vector<LiningMember> CLiningHighWallArch::Chain(bool whole) const {
 
 CLiningHorseshoeOpen::CLiningHorseshoeOpen() { m_nCheckLevel = 0; }
 
-namespace {
-SideArchValues ValuesOf(CLiningHorseshoeOpen& s) {
-  return {&s.symmetric,
-          &s.leftSupportKind,
-          &s.rightSupportKind,
-          &s.leftSupportK,
-          &s.rightSupportK,
-          &s.sideRadius,
-          &s.sideAngle,
-          &s.sideK,
-          &s.sideKRight,
-          &s.crownRadius,
-          &s.crownHalfAngle,
-          &s.crownK,
-          &s.crownKRight,
-          &s.sideFootThickness,
-          &s.crownSpringThickness,
-          &s.crownTopThickness};
-}
-SideArchValues ValuesOf(const CLiningHorseshoeOpen& s) { return ValuesOf(const_cast<CLiningHorseshoeOpen&>(s)); }
-}  // namespace
-
 int CLiningHorseshoeOpen::ReadParams(FILE* fp) {
   CLiningHorseshoeOpen c = *this;
   if (c.CLiningSection::ReadParams(fp) != 0) return -1;
-  if (!ReadSideArchLines(fp, ValuesOf(c)) || !c.CheckShape().empty()) return -1;
+  // A line may stop early: the fields it leaves out keep their values.
+  if (!ReadShapeLine(fp, {&c.symmetric, &c.leftSupportKind, &c.rightSupportKind, &c.leftSupportK, &c.rightSupportK}, true) ||
+      !ReadShapeLine(fp, {&c.sideRadius, &c.sideAngle, &c.sideK, &c.sideKRight}, true) ||
+      !ReadShapeLine(fp, {&c.crownRadius, &c.crownHalfAngle, &c.crownK, &c.crownKRight}, true) ||
+      !ReadShapeLine(fp, {&c.sideFootThickness, &c.crownSpringThickness, &c.crownTopThickness}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
   *this = c;
   return 0;
 }
 
 int CLiningHorseshoeOpen::WriteParams(FILE* fp) const {
   if (CLiningSection::WriteParams(fp) != 0) return -1;
-  WriteSideArchLines(fp, ValuesOf(*this));
+  fprintf(fp, "%d,%d,%d,%f,%f\n", symmetric, leftSupportKind, rightSupportKind, leftSupportK, rightSupportK);
+  fprintf(fp, "%f,%f,%f,%f\n", sideRadius, sideAngle, sideK, sideKRight);
+  fprintf(fp, "%f,%f,%f,%f\n", crownRadius, crownHalfAngle, crownK, crownKRight);
+  fprintf(fp, "%f,%f,%f\n", sideFootThickness, crownSpringThickness, crownTopThickness);
   return 0;
 }
 
 int CLiningHorseshoeOpen::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
-  WriteSideArchReport(fp, ValuesOf(*this), false);
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    侧拱半径：          \t\t%10.3f(m)\n", double(sideRadius));
+  fprintf_stored(fp, "    侧拱角度：          \t\t%10.3f(度)\n", double(sideAngle));
+  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(crownRadius));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(crownHalfAngle));
+  fprintf_stored(fp, "    侧拱拱脚厚度：      \t\t%10.3f(m)\n", double(sideFootThickness));
+  fprintf_stored(fp, "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", double(crownSpringThickness));
+  fprintf_stored(fp, "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", double(crownTopThickness));
+  const int left = std::clamp(leftSupportKind, 0, 2), right = std::clamp(rightSupportKind, 0, 2);
+  if (symmetric != 0) {
+    fprintf_stored(fp, "    支座类型：          \t\t%s\n", kSideArchSupports[left]);
+    if (left == 2) fprintf_stored(fp, "    支座围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(leftSupportK));
+    fprintf_stored(fp, "    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(sideK));
+    fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(crownK));
+  } else {
+    fprintf_stored(fp, "    左支座类型：        \t\t%s\n", kSideArchSupports[left]);
+    if (left == 2) fprintf_stored(fp, "    左支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(leftSupportK));
+    fprintf_stored(fp, "    右支座类型：        \t\t%s\n", kSideArchSupports[right]);
+    if (right == 2) fprintf_stored(fp, "    右支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(rightSupportK));
+    fprintf_stored(fp, "    左侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(sideK));
+    fprintf_stored(fp, "    左顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(crownK));
+    fprintf_stored(fp, "    右侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(sideKRight));
+    fprintf_stored(fp, "    右顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(crownKRight));
+  }
   fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
   return 0;
 }
 
-std::string CLiningHorseshoeOpen::CheckShape() const { return CheckSideArchValues(ValuesOf(*this)); }
+// The support kinds index the boundary rows and their names, then a size
+// that is not positive, a negative coefficient and an angle that does not
+// make an arch are refused. A crown wider than a half circle bulges out past
+// its springings and comes back to them, which still is an arch; at 180
+// degrees its two ends meet. Any nonzero structure flag makes it symmetric.
+std::string CLiningHorseshoeOpen::CheckShape() const {
+  auto kind = [](int k) { return k >= 0 && k <= 2; };
+  if (!kind(leftSupportKind) || !kind(rightSupportKind)) return "支座类型超出范围!";
+  if (std::string r = RefuseNamed({{sideRadius, "侧拱半径"},
+                                   {crownRadius, "顶拱半径"},
+                                   {sideFootThickness, "侧拱拱脚厚度"},
+                                   {crownSpringThickness, "顶拱拱脚厚度"},
+                                   {crownTopThickness, "顶拱拱顶厚度"}},
+                                  {{leftSupportK, "支座弹抗系数"},
+                                   {rightSupportK, ""},
+                                   {sideK, "侧拱围岩弹抗系数"},
+                                   {sideKRight, ""},
+                                   {crownK, "顶拱围岩弹抗系数"},
+                                   {crownKRight, ""}});
+      !r.empty())
+    return r;
+  if (!(sideAngle > 0 && sideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
+  if (!(crownHalfAngle > 0 && crownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
+  return {};
+}
 
 float CLiningHorseshoeOpen::GetSideArchRise() const { return sideRadius * std::sin(sideAngle * kDeg); }
 
