@@ -133,11 +133,18 @@ class CLiningArch : public CLiningSection {
   int DrawResultDiagramWhole(CBase_SGT* c, int kind, int n, const double* states, int side) const;
   int DrawDeformedShapeWhole(CBase_SGT* c, int n, const double* states, int side) const;
   int m_nSymmetric = 1;
-  float m_fRadius = 5.0f, m_fAngleLeft = 60.0f, m_fAngleRight = 60.0f;  // m, degrees
-  float m_fLeftFootThickness = 0.9f, m_fRightFootThickness = 0.9f, m_fCrownThickness = 0.6f;
-  int m_nLeftSupport = 0, m_nRightSupport = 0;  // 0 hinged, 1 fixed, 2 elastic
-  float m_fLeftSupportK = 500, m_fRightSupportK = 500;  // MN/m3
-  float m_fLeftResistK = 500, m_fRightResistK = 500;    // MN/m3
+  float m_fRadius = 5.0f;               // m
+  float m_fAngleLeft = 60.0f;           // degrees; both springings while symmetric
+  float m_fLeftFootThickness = 0.9f;    // m
+  float m_fCrownThickness = 0.6f;       // m
+  int m_nLeftSupport = 0;               // 0 hinged, 1 fixed, 2 elastic
+  float m_fLeftSupportK = 500.0f;       // MN/m3
+  float m_fLeftResistK = 500.0f;        // MN/m3
+  float m_fAngleRight = 60.0f;          // degrees, two-sided only
+  float m_fRightFootThickness = 0.9f;   // m, two-sided only
+  float m_fRightResistK = 500.0f;       // MN/m3, two-sided only
+  int m_nRightSupport = 0;              // two-sided only
+  float m_fRightSupportK = 500.0f;      // MN/m3, two-sided only
 
   int ReadParams(FILE* fp) override;
   int WriteParams(FILE* fp) const override;
