@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "item/LiningItem.h"
 #include "sections/LiningSection.h"
@@ -22,21 +23,105 @@ CInputLimit Open(const CString& field, double value, double low, double high) {
 bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 bool Starts(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
 
-// A shape held as labelled values: every size, angle and coefficient by its
-// unit, then each thickness against the span or the radius it must leave room
-// in (a wall thicker than the floor is wide closes the tunnel).
-void RecordLimits(const lining::ShapeValues& s, CInputLimits& out) {
-  struct Value {
-    std::string name, unit;
-    double v;
-  };
-  std::vector<Value> values;
-  for (size_t i = 0; i < s.Labels().size() && i < s.ValueCount(); ++i) {
-    const std::string& label = s.Labels()[i];
-    const size_t bar = label.find('|');
-    if (label.empty() || bar == std::string::npos) continue;
-    values.push_back({label.substr(0, bar), label.substr(bar + 1), s.Value(i)});
+// A shape's value under the name and unit its refusal gives.
+struct Value {
+  std::string name, unit;
+  double v;
+};
+using Values = std::vector<Value>;
+
+// The sizes, angles and coefficients of the shapes checked by their names and
+// units, in the order of their data lines; false for a shape with limits of its own.
+bool NamedValues(const lining::CLiningSection* sec, Values& out, bool& spanShown) {
+  spanShown = true;
+  const std::string m = "m", deg = "度", k = "MN/m3";
+  if (auto* w = dynamic_cast<const lining::CLiningArchWall*>(sec)) {
+    out = {{"底板半宽", m, w->m_fFloorHalfWidth},   {"底板厚度", m, w->m_fFloorThick},
+           {"底板围岩弹抗系数", k, w->m_fFloorK},   {"侧墙高度", m, w->m_fWallHeight},
+           {"侧墙厚度", m, w->m_fWallThick},        {"侧墙围岩弹抗系数", k, w->m_fWallK},
+           {"顶拱半中心角", deg, w->m_fCrownHalfAngle}, {"顶拱拱脚厚度", m, w->m_fSpringThick},
+           {"顶拱拱顶厚度", m, w->m_fCrownThick},   {"顶拱围岩弹抗系数", k, w->m_fCrownK}};
+  } else if (auto* w = dynamic_cast<const lining::CLiningArchWallFillet*>(sec)) {
+    out = {{"底板半宽", m, w->m_fFloorHalfWidth},   {"底板厚度", m, w->m_fFloorThick},
+           {"底板围岩弹抗系数", k, w->m_fFloorK},   {"圆角半径", m, w->m_fFilletRadius},
+           {"圆角围岩弹抗系数", k, w->m_fFilletK},  {"侧墙高度", m, w->m_fWallHeight},
+           {"侧墙厚度", m, w->m_fWallThick},        {"侧墙围岩弹抗系数", k, w->m_fWallK},
+           {"顶拱半中心角", deg, w->m_fCrownHalfAngle}, {"顶拱拱脚厚度", m, w->m_fSpringThick},
+           {"顶拱拱顶厚度", m, w->m_fCrownThick},   {"顶拱围岩弹抗系数", k, w->m_fCrownK}};
+  } else if (auto* w = dynamic_cast<const lining::CLiningArchWallInvert*>(sec)) {
+    out = {{"底拱半宽", m, w->m_fInvertHalfWidth},  {"底拱半中心角", deg, w->m_fInvertHalfAngle},
+           {"底拱厚度", m, w->m_fInvertThick},      {"底拱围岩弹抗系数", k, w->m_fInvertK},
+           {"侧墙高度", m, w->m_fWallHeight},       {"侧墙厚度", m, w->m_fWallThick},
+           {"侧墙围岩弹抗系数", k, w->m_fWallK},    {"顶拱半中心角", deg, w->m_fCrownHalfAngle},
+           {"顶拱拱脚厚度", m, w->m_fSpringThick},  {"顶拱拱顶厚度", m, w->m_fCrownThick},
+           {"顶拱围岩弹抗系数", k, w->m_fCrownK}};
+  } else if (auto* h = dynamic_cast<const lining::CLiningHorseshoe*>(sec)) {
+    out = {{"底拱半径", m, h->m_fInvertRadius},      {"底拱半中心角", deg, h->m_fInvertHalfAngle},
+           {"底拱厚度", m, h->m_fInvertThickness},   {"底拱围岩弹抗系数", k, h->m_fInvertResistK},
+           {"侧拱半径", m, h->m_fSideRadius},        {"侧拱角度", deg, h->m_fSideAngle},
+           {"侧拱厚度", m, h->m_fSideThickness},     {"侧拱围岩弹抗系数", k, h->m_fSideResistK},
+           {"顶拱半中心角", deg, h->m_fCrownHalfAngle}, {"顶拱拱顶厚度", m, h->m_fCrownThickness},
+           {"顶拱围岩弹抗系数", k, h->m_fCrownResistK}};
+  } else if (auto* h = dynamic_cast<const lining::CLiningHorseshoeFlat*>(sec)) {
+    out = {{"底板围岩弹抗系数", k, h->m_fFloorResistK}, {"底板厚度", m, h->m_fFloorThickness},
+           {"侧拱半径", m, h->m_fSideRadius},          {"侧拱角度", deg, h->m_fSideAngle},
+           {"侧拱围岩弹抗系数", k, h->m_fSideResistK}, {"顶拱半径", m, h->m_fCrownRadius},
+           {"顶拱半中心角", deg, h->m_fCrownHalfAngle}, {"顶拱围岩弹抗系数", k, h->m_fCrownResistK},
+           {"侧拱拱脚厚度", m, h->m_fSideFootThickness}, {"顶拱拱脚厚度", m, h->m_fCrownFootThickness},
+           {"顶拱拱顶厚度", m, h->m_fCrownThickness}};
+  } else if (auto* w = dynamic_cast<const lining::CLiningThreeCentreWall*>(sec)) {
+    out = {{"底拱半径", m, w->m_fInvertRadius},      {"底拱半中心角", deg, w->m_fInvertHalfAngle},
+           {"底拱围岩弹抗系数", k, w->m_fInvertResistK}, {"底部半宽", m, w->m_fHalfWidth},
+           {"底部矢高", m, w->m_fBottomRise},        {"底拱厚度", m, w->m_fInvertThickness},
+           {"侧墙高度", m, w->m_fWallHeight},        {"侧墙厚度", m, w->m_fWallThickness},
+           {"侧墙围岩弹抗系数", k, w->m_fWallResistK}, {"顶部矢高", m, w->m_fTopRise},
+           {"顶拱半径", m, w->m_fCrownRadius},       {"顶拱半中心角", deg, w->m_fCrownHalfAngle},
+           {"顶拱围岩弹抗系数", k, w->m_fCrownResistK}, {"侧顶拱拱脚厚度", m, w->m_fSpringThickness},
+           {"顶拱厚度", m, w->m_fCrownThickness}};
+  } else if (auto* w = dynamic_cast<const lining::CLiningThreeCentreMetro*>(sec)) {
+    out = {{"底拱半径", m, w->m_fInvertRadius},      {"底拱半中心角", deg, w->m_fInvertHalfAngle},
+           {"底拱围岩弹抗系数", k, w->m_fInvertResistK}, {"底部半宽", m, w->m_fHalfWidth},
+           {"底拱厚度", m, w->m_fInvertThickness},   {"侧墙高度", m, w->m_fWallHeight},
+           {"侧墙厚度", m, w->m_fWallThickness},     {"侧墙围岩弹抗系数", k, w->m_fWallResistK},
+           {"顶拱半径", m, w->m_fCrownRadius},       {"顶拱半中心角", deg, w->m_fCrownHalfAngle},
+           {"顶拱围岩弹抗系数", k, w->m_fCrownResistK}, {"顶拱厚度", m, w->m_fCrownThickness}};
+  } else if (auto* w = dynamic_cast<const lining::CLiningArchWallOpen*>(sec)) {
+    out = {{"半跨", m, w->m_fHalfSpan},              {"侧墙高度", m, w->m_fWallHeight},
+           {"侧墙厚度", m, w->m_fWallThick},         {"侧墙围岩弹抗系数", k, w->m_fWallK},
+           {"顶拱半中心角", deg, w->m_fCrownHalfAngle}, {"顶拱拱脚厚度", m, w->m_fSpringThick},
+           {"顶拱拱顶厚度", m, w->m_fCrownThick},    {"顶拱围岩弹抗系数", k, w->m_fCrownK},
+           {"支座弹抗系数", k, w->m_fSupportK}};
+  } else if (auto* t = dynamic_cast<const lining::CLiningTransition*>(sec)) {
+    // The variant that leaves its floor width out has no span to keep.
+    spanShown = t->m_nVariant != 1;
+    out = {{"底板半宽", m, t->m_fFloorHalfWidth},    {"底板(拱)厚度", m, t->m_fFloorThickness},
+           {"底板围岩弹抗系数", k, t->m_fFloorResistK}, {"侧墙高度", m, t->m_fWallHeight},
+           {"侧墙(拱)厚度", m, t->m_fWallThickness},  {"侧墙围岩弹抗系数", k, t->m_fWallResistK},
+           {"顶板(拱)厚度", m, t->m_fRoofThickness},  {"顶板围岩弹抗系数", k, t->m_fRoofResistK},
+           {"圆角半径", m, t->m_fFilletRadius},      {"上圆角围岩弹抗系数", k, t->m_fUpperFilletResistK},
+           {"下圆角围岩弹抗系数", k, t->m_fLowerFilletResistK}};
+  } else if (auto* o = dynamic_cast<const lining::CLiningHorseshoeOpen*>(sec)) {
+    out = {{"支座弹抗系数", k, o->leftSupportK},     {"侧拱半径", m, o->sideRadius},
+           {"侧拱角度", deg, o->sideAngle},          {"侧拱围岩弹抗系数", k, o->sideK},
+           {"顶拱半径", m, o->crownRadius},          {"顶拱半中心角", deg, o->crownHalfAngle},
+           {"顶拱围岩弹抗系数", k, o->crownK},       {"侧拱拱脚厚度", m, o->sideFootThickness},
+           {"顶拱拱脚厚度", m, o->crownSpringThickness}, {"顶拱拱顶厚度", m, o->crownTopThickness}};
+  } else if (auto* w = dynamic_cast<const lining::CLiningHighWallArch*>(sec)) {
+    out = {{"支座弹抗系数", k, w->m_fLeftSupportK},  {"侧拱半径", m, w->m_fSideRadius},
+           {"侧拱角度", deg, w->m_fSideAngle},       {"侧拱围岩弹抗系数", k, w->m_fSideK},
+           {"顶拱半径", m, w->m_fCrownRadius},       {"顶拱半中心角", deg, w->m_fCrownHalfAngle},
+           {"顶拱围岩弹抗系数", k, w->m_fCrownK},    {"侧拱拱脚厚度", m, w->m_fFootThickness},
+           {"顶拱拱脚厚度", m, w->m_fSpringingThickness}, {"顶拱拱顶厚度", m, w->m_fCrownThickness}};
+  } else {
+    return false;
   }
+  return true;
+}
+
+// Every size, angle and coefficient by its unit, then each thickness against
+// the span or the radius it must leave room in (a wall thicker than the floor
+// is wide closes the tunnel).
+void NamedLimits(const Values& values, bool spanShown, CInputLimits& out) {
   auto find = [&](const std::string& name) -> const Value* {
     for (const Value& v : values)
       if (v.name == name) return &v;
@@ -51,8 +136,6 @@ void RecordLimits(const lining::ShapeValues& s, CInputLimits& out) {
     else if (v.unit == "度")
       out.push_back(Open(field, v.v, 0, 180));
   }
-  // The variant of the transition that leaves its floor width out has no span to keep.
-  const bool spanShown = !(s.Type() == 12 && s.ValueCount() > 0 && s.Value(0) == 1);
   const Value* span = nullptr;
   for (const char* name : {"底板半宽", "底拱半宽", "底部半宽", "半跨"})
     if (!span) span = find(name);
@@ -121,8 +204,10 @@ CInputLimits LiningLimits(const CLiningItem& item) {
     }
     out.push_back(AtLeast(two ? "左侧围岩弹抗系数k(MN/m3)" : "围岩弹抗系数(MN/m3)", a->m_fLeftResistK, 0));
     if (two) out.push_back(AtLeast("右侧围岩弹抗系数(MN/m3)", a->m_fRightResistK, 0));
-  } else if (const lining::ShapeValues values(sec); values) {
-    RecordLimits(values, out);
+  } else if (sec) {
+    Values values;
+    bool spanShown = true;
+    if (NamedValues(sec, values, spanShown)) NamedLimits(values, spanShown, out);
   }
   if (sec) out.push_back(Above("衬砌的弹性模量(MPa)", sec->m_fE, 0));
   // A unit weight of 0 leaves the lining's self-weight out of the loads.

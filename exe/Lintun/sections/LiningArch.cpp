@@ -13,8 +13,9 @@ const char* const kSupportNames[] = {"铰支", "固定支座", "弹性支座"};
 float Rise(float R, float alphaDeg) { return (1 - std::cos(alphaDeg * kDeg)) * R; }
 }  // namespace
 
-int CLiningArch::ReadOwn(FILE* fp) {
+int CLiningArch::ReadParams(FILE* fp) {
   CLiningArch c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   if (!ReadSectionLine(fp, "%f,%f,%f", &c.m_fRadius, &c.m_fAngleLeft, &c.m_fAngleRight)) return -1;
   if (!ReadSectionLine(fp, "%f,%f,%f", &c.m_fLeftFootThickness, &c.m_fRightFootThickness, &c.m_fCrownThickness))
     return -1;
@@ -23,27 +24,17 @@ int CLiningArch::ReadOwn(FILE* fp) {
     return -1;
   if (!ReadSectionLine(fp, "%f,%f", &c.m_fLeftResistK, &c.m_fRightResistK)) return -1;
   if (!c.CheckShape().empty()) return -1;
-  m_nSymmetric = c.m_nSymmetric;
-  m_fRadius = c.m_fRadius;
-  m_fAngleLeft = c.m_fAngleLeft;
-  m_fAngleRight = c.m_fAngleRight;
-  m_fLeftFootThickness = c.m_fLeftFootThickness;
-  m_fRightFootThickness = c.m_fRightFootThickness;
-  m_fCrownThickness = c.m_fCrownThickness;
-  m_nLeftSupport = c.m_nLeftSupport;
-  m_nRightSupport = c.m_nRightSupport;
-  m_fLeftSupportK = c.m_fLeftSupportK;
-  m_fRightSupportK = c.m_fRightSupportK;
-  m_fLeftResistK = c.m_fLeftResistK;
-  m_fRightResistK = c.m_fRightResistK;
+  *this = c;
   return 0;
 }
 
-void CLiningArch::WriteOwn(FILE* fp) const {
+int CLiningArch::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f\n", m_fRadius, m_fAngleLeft, m_fAngleRight);
   fprintf(fp, "%f,%f,%f\n", m_fLeftFootThickness, m_fRightFootThickness, m_fCrownThickness);
   fprintf(fp, "%d,%d,%d,%f,%f\n", m_nSymmetric, m_nLeftSupport, m_nRightSupport, m_fLeftSupportK, m_fRightSupportK);
   fprintf(fp, "%f,%f\n", m_fLeftResistK, m_fRightResistK);
+  return 0;
 }
 
 std::string CLiningArch::CheckShape() const {

@@ -142,18 +142,13 @@ int CLiningSection::ReadParams(FILE* fp) {
   m_fE = E;
   m_nIterMax = iter <= 0 ? 1 : iter;
   m_nCheckLevel = level;
-  const bool ok = CheckCommon().empty();
-  m_fE = oldE;
-  m_nIterMax = oldIter;
-  m_nCheckLevel = oldLevel;
-  if (!ok) return -1;
-  // The shape reads its own lines into a copy of itself through ReadOwn; the
-  // common values are taken only with them.
-  if (ReadOwn(fp) != 0) return -1;
+  if (!CheckCommon().empty()) {
+    m_fE = oldE;
+    m_nIterMax = oldIter;
+    m_nCheckLevel = oldLevel;
+    return -1;
+  }
   std::copy(sc, sc + 7, m_fDiagScale);
-  m_fE = E;
-  m_nIterMax = iter <= 0 ? 1 : iter;
-  m_nCheckLevel = level;
   m_fDispTol = disp;
   m_fLoadScale = load;
   return 0;
@@ -164,7 +159,6 @@ int CLiningSection::WriteParams(FILE* fp) const {
   fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%d,%f,%d,%f,%f\n", m_fDiagScale[0], m_fDiagScale[1], m_fDiagScale[2],
           m_fDiagScale[3], m_fDiagScale[4], m_fDiagScale[5], m_fE, m_nIterMax, m_fDiagScale[6], m_nCheckLevel,
           m_fDispTol, m_fLoadScale);
-  WriteOwn(fp);
   return 0;
 }
 

@@ -111,9 +111,9 @@ class CLiningSection {
  public:
   CLiningSection();
 
-  // Data file: the common parameter line and the shape's own lines. Reading
-  // fills a copy and takes it only when every line is complete and valid; −1
-  // otherwise, the section unchanged.
+  // Data file: the common parameter line. Each shape reads and writes its own
+  // lines after it, reading into a copy of itself that it takes only when
+  // every line is complete and valid; −1 otherwise, the section unchanged.
   virtual int ReadParams(FILE* fp);
   virtual int WriteParams(FILE* fp) const;
   virtual int WriteParamsReport(FILE* fp) const = 0;
@@ -499,9 +499,6 @@ class CLiningSection {
   void SystemMatrix(const LiningMember& m, double s, double t, int flag, double* A) const;
   // Whether every field of the common line is within its range.
   std::string CheckCommon() const;
-  // The shape's own lines.
-  virtual int ReadOwn(FILE* fp) = 0;
-  virtual void WriteOwn(FILE* fp) const = 0;
 
  private:
   // The segments of one member, in order, up to the first that cannot be formed.

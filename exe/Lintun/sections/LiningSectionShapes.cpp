@@ -168,18 +168,7 @@ LiningMember Curved(MemberKind kind, float R, float angle, float t0, float t1, f
 
 }  // namespace
 
-namespace {
-// The fields in the order of the data file's lines.
-constexpr float CLiningArchWall::* kArchWallFields[] = {
-    &CLiningArchWall::m_fFloorHalfWidth, &CLiningArchWall::m_fFloorThick,     &CLiningArchWall::m_fFloorK,
-    &CLiningArchWall::m_fWallHeight,     &CLiningArchWall::m_fWallThick,      &CLiningArchWall::m_fWallK,
-    &CLiningArchWall::m_fCrownHalfAngle, &CLiningArchWall::m_fSpringThick,    &CLiningArchWall::m_fCrownThick,
-    &CLiningArchWall::m_fCrownK};
-}  // namespace
 
-size_t CLiningArchWall::ValueCount() const { return std::size(kArchWallFields); }
-double CLiningArchWall::Value(size_t i) const { return this->*kArchWallFields[i]; }
-void CLiningArchWall::SetValue(size_t i, double v) { this->*kArchWallFields[i] = float(v); }
 
 float CLiningArchWall::GetCrownRadius() const { return m_fFloorHalfWidth / std::sin(m_fCrownHalfAngle * kDeg); }
 
@@ -198,8 +187,9 @@ void CLiningArchWall::GetExtent(CFRect& r) const {
   r.SetRect(-m_fFloorHalfWidth, 0, m_fFloorHalfWidth, m_fWallHeight + R * (1 - std::cos(m_fCrownHalfAngle * kDeg)));
 }
 
-int CLiningArchWall::ReadOwn(FILE* fp) {
+int CLiningArchWall::ReadParams(FILE* fp) {
   CLiningArchWall c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   if (!ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThick, &c.m_fFloorK}) ||
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}) ||
       !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}))
@@ -209,10 +199,12 @@ int CLiningArchWall::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningArchWall::WriteOwn(FILE* fp) const {
+int CLiningArchWall::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f\n", m_fFloorHalfWidth, m_fFloorThick, m_fFloorK);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThick, m_fWallK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+  return 0;
 }
 
 int CLiningArchWall::WriteParamsReport(FILE* fp) const {
@@ -264,18 +256,7 @@ std::vector<LiningMember> CLiningArchWall::Chain(bool) const {
 // ---------------------------------------------------------------- type 9
 
 
-namespace {
-// The fields in the order of the data file's lines.
-constexpr float CLiningHorseshoe::* kHorseshoeFields[] = {
-    &CLiningHorseshoe::m_fInvertRadius,   &CLiningHorseshoe::m_fInvertHalfAngle, &CLiningHorseshoe::m_fInvertThickness,
-    &CLiningHorseshoe::m_fInvertResistK,  &CLiningHorseshoe::m_fSideRadius,      &CLiningHorseshoe::m_fSideAngle,
-    &CLiningHorseshoe::m_fSideThickness,  &CLiningHorseshoe::m_fSideResistK,     &CLiningHorseshoe::m_fCrownHalfAngle,
-    &CLiningHorseshoe::m_fCrownThickness, &CLiningHorseshoe::m_fCrownResistK};
-}  // namespace
 
-size_t CLiningHorseshoe::ValueCount() const { return std::size(kHorseshoeFields); }
-double CLiningHorseshoe::Value(size_t i) const { return this->*kHorseshoeFields[i]; }
-void CLiningHorseshoe::SetValue(size_t i, double v) { this->*kHorseshoeFields[i] = float(v); }
 
 void CLiningHorseshoe::ComputeGeometry(float& xInvert, float& yInvert, float& xSide, float& ySide, float& xCrown,
                                        float& yCrown, float& B, float& r, float& C, float& v, float& D, float& hc,
@@ -336,8 +317,9 @@ std::string CLiningHorseshoe::CheckShape() const {
   return {};
 }
 
-int CLiningHorseshoe::ReadOwn(FILE* fp) {
+int CLiningHorseshoe::ReadParams(FILE* fp) {
   CLiningHorseshoe c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values changes those only.
   if (!ReadShapeLine(fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertThickness, &c.m_fInvertResistK},
                      true) ||
@@ -349,10 +331,12 @@ int CLiningHorseshoe::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningHorseshoe::WriteOwn(FILE* fp) const {
+int CLiningHorseshoe::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertThickness, m_fInvertResistK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fSideRadius, m_fSideAngle, m_fSideThickness, m_fSideResistK);
   fprintf(fp, "%f,%f,%f\n", m_fCrownHalfAngle, m_fCrownThickness, m_fCrownResistK);
+  return 0;
 }
 
 int CLiningHorseshoe::WriteParamsReport(FILE* fp) const {
@@ -392,20 +376,7 @@ std::vector<LiningMember> CLiningHorseshoe::Chain(bool) const {
 // ---------------------------------------------------------------- type 8
 
 
-namespace {
-// The fields in their own order; the file swaps the first two.
-constexpr float CLiningHorseshoeFlat::* kFlatFields[] = {
-    &CLiningHorseshoeFlat::m_fFloorResistK,      &CLiningHorseshoeFlat::m_fFloorThickness,
-    &CLiningHorseshoeFlat::m_fSideRadius,        &CLiningHorseshoeFlat::m_fSideAngle,
-    &CLiningHorseshoeFlat::m_fSideResistK,       &CLiningHorseshoeFlat::m_fCrownRadius,
-    &CLiningHorseshoeFlat::m_fCrownHalfAngle,    &CLiningHorseshoeFlat::m_fCrownResistK,
-    &CLiningHorseshoeFlat::m_fSideFootThickness, &CLiningHorseshoeFlat::m_fCrownFootThickness,
-    &CLiningHorseshoeFlat::m_fCrownThickness};
-}  // namespace
 
-size_t CLiningHorseshoeFlat::ValueCount() const { return std::size(kFlatFields); }
-double CLiningHorseshoeFlat::Value(size_t i) const { return this->*kFlatFields[i]; }
-void CLiningHorseshoeFlat::SetValue(size_t i, double v) { this->*kFlatFields[i] = float(v); }
 
 float CLiningHorseshoeFlat::GetSpringingHeight() const { return m_fSideRadius * std::sin(m_fSideAngle * kDeg); }
 float CLiningHorseshoeFlat::GetFloorHalfWidth() const {
@@ -452,8 +423,9 @@ std::string CLiningHorseshoeFlat::CheckShape() const {
   return {};
 }
 
-int CLiningHorseshoeFlat::ReadOwn(FILE* fp) {
+int CLiningHorseshoeFlat::ReadParams(FILE* fp) {
   CLiningHorseshoeFlat c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values changes those only.
   if (!ReadShapeLine(fp, {&c.m_fFloorThickness, &c.m_fFloorResistK}, true) ||
       !ReadShapeLine(fp, {&c.m_fSideRadius, &c.m_fSideAngle, &c.m_fSideResistK}, true) ||
@@ -465,11 +437,13 @@ int CLiningHorseshoeFlat::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningHorseshoeFlat::WriteOwn(FILE* fp) const {
+int CLiningHorseshoeFlat::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f\n", m_fFloorThickness, m_fFloorResistK);
   fprintf(fp, "%f,%f,%f\n", m_fSideRadius, m_fSideAngle, m_fSideResistK);
   fprintf(fp, "%f,%f,%f\n", m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK);
   fprintf(fp, "%f,%f,%f\n", m_fSideFootThickness, m_fCrownFootThickness, m_fCrownThickness);
+  return 0;
 }
 
 int CLiningHorseshoeFlat::WriteParamsReport(FILE* fp) const {
@@ -509,166 +483,92 @@ std::vector<LiningMember> CLiningHorseshoeFlat::Chain(bool) const {
 // ---------------------------------------------------------------- types 10, 11
 
 namespace {
+// The support names of the book's block, by support kind.
 const char* const kSideArchSupports[] = {"铰支", "固定支座", "弹性支座"};
-
-// A side-arch shape's values the data file and the checks share. Its checks:
-// the support kinds index the boundary rows and their names, then a size
-// that is not positive, a negative coefficient and an angle that does not
-// make an arch are refused. A crown wider than a half circle bulges out past
-// its springings and comes back to them, which still is an arch; at 180
-// degrees its two ends meet.
-struct SideArchValues {
-  int* symmetric;
-  int *leftKind, *rightKind;
-  float *leftSupportK, *rightSupportK;
-  float *sideRadius, *sideAngle, *sideK, *rightSideK;
-  float *crownRadius, *crownHalfAngle, *crownK, *rightCrownK;
-  float *footThickness, *springThickness, *crownThickness;
-};
-
-bool ReadSideArchLines(FILE* fp, const SideArchValues& v) {
-  // A line may stop early: the fields it leaves out keep their values.
-  return ReadShapeLine(fp, {v.symmetric, v.leftKind, v.rightKind, v.leftSupportK, v.rightSupportK}, true) &&
-         ReadShapeLine(fp, {v.sideRadius, v.sideAngle, v.sideK, v.rightSideK}, true) &&
-         ReadShapeLine(fp, {v.crownRadius, v.crownHalfAngle, v.crownK, v.rightCrownK}, true) &&
-         ReadShapeLine(fp, {v.footThickness, v.springThickness, v.crownThickness}, true);
-}
-
-void WriteSideArchLines(FILE* fp, const SideArchValues& v) {
-  fprintf(fp, "%d,%d,%d,%f,%f\n", *v.symmetric, *v.leftKind, *v.rightKind, *v.leftSupportK, *v.rightSupportK);
-  fprintf(fp, "%f,%f,%f,%f\n", *v.sideRadius, *v.sideAngle, *v.sideK, *v.rightSideK);
-  fprintf(fp, "%f,%f,%f,%f\n", *v.crownRadius, *v.crownHalfAngle, *v.crownK, *v.rightCrownK);
-  fprintf(fp, "%f,%f,%f\n", *v.footThickness, *v.springThickness, *v.crownThickness);
-}
-
-std::string CheckSideArchValues(const SideArchValues& v) {
-  // Any nonzero structure flag makes the shape symmetric.
-  auto kind = [](int k) { return k >= 0 && k <= 2; };
-  if (!kind(*v.leftKind) || !kind(*v.rightKind)) return "支座类型超出范围!";
-  if (std::string r = RefuseNamed({{*v.sideRadius, "侧拱半径"},
-                                   {*v.crownRadius, "顶拱半径"},
-                                   {*v.footThickness, "侧拱拱脚厚度"},
-                                   {*v.springThickness, "顶拱拱脚厚度"},
-                                   {*v.crownThickness, "顶拱拱顶厚度"}},
-                                  {{*v.leftSupportK, "支座弹抗系数"},
-                                   {*v.rightSupportK, ""},
-                                   {*v.sideK, "侧拱围岩弹抗系数"},
-                                   {*v.rightSideK, ""},
-                                   {*v.crownK, "顶拱围岩弹抗系数"},
-                                   {*v.rightCrownK, ""}});
-      !r.empty())
-    return r;
-  if (!(*v.sideAngle > 0 && *v.sideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
-  if (!(*v.crownHalfAngle > 0 && *v.crownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
-  return {};
-}
-
-// The book's block of a side-arch shape: its sizes (the high-wall arch
-// writes its thicknesses without a colon), then the supports and rock
-// coefficients of the symmetric or the two-sided form.
-void WriteSideArchReport(FILE* fp, const SideArchValues& v, bool plain) {
-  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
-  fprintf_stored(fp, "    侧拱半径：          \t\t%10.3f(m)\n", double(*v.sideRadius));
-  fprintf_stored(fp, "    侧拱角度：          \t\t%10.3f(度)\n", double(*v.sideAngle));
-  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(*v.crownRadius));
-  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(*v.crownHalfAngle));
-  fprintf_stored(fp, plain ? "    侧拱拱脚厚度        \t\t%10.3f(m)\n" : "    侧拱拱脚厚度：      \t\t%10.3f(m)\n",
-                 double(*v.footThickness));
-  fprintf_stored(fp, plain ? "    顶拱拱脚厚度        \t\t%10.3f(m)\n" : "    顶拱拱脚厚度：      \t\t%10.3f(m)\n",
-                 double(*v.springThickness));
-  fprintf_stored(fp, plain ? "    顶拱拱顶厚度        \t\t%10.3f(m)\n" : "    顶拱拱顶厚度：      \t\t%10.3f(m)\n",
-                 double(*v.crownThickness));
-  const int left = std::clamp(*v.leftKind, 0, 2), right = std::clamp(*v.rightKind, 0, 2);
-  if (*v.symmetric != 0) {
-    fprintf_stored(fp, "    支座类型：          \t\t%s\n", kSideArchSupports[left]);
-    if (left == 2) fprintf_stored(fp, "    支座围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(*v.leftSupportK));
-    fprintf_stored(fp, "    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(*v.sideK));
-    fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(*v.crownK));
-  } else {
-    fprintf_stored(fp, "    左支座类型：        \t\t%s\n", kSideArchSupports[left]);
-    if (left == 2) fprintf_stored(fp, "    左支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.leftSupportK));
-    fprintf_stored(fp, "    右支座类型：        \t\t%s\n", kSideArchSupports[right]);
-    if (right == 2) fprintf_stored(fp, "    右支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.rightSupportK));
-    fprintf_stored(fp, "    左侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.sideK));
-    fprintf_stored(fp, "    左顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.crownK));
-    fprintf_stored(fp, "    右侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.rightSideK));
-    fprintf_stored(fp, "    右顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(*v.rightCrownK));
-  }
-}
 }  // namespace
 
 CLiningHighWallArch::CLiningHighWallArch() { m_nCheckLevel = 0; }
 
-namespace {
-SideArchValues ValuesOf(CLiningHighWallArch& s) {
-  return {&s.m_nSymmetric,     &s.m_nLeftSupport,   &s.m_nRightSupport,       &s.m_fLeftSupportK,
-          &s.m_fRightSupportK, &s.m_fSideRadius,    &s.m_fSideAngle,          &s.m_fSideK,
-          &s.m_fRightSideK,    &s.m_fCrownRadius,   &s.m_fCrownHalfAngle,     &s.m_fCrownK,
-          &s.m_fRightCrownK,   &s.m_fFootThickness, &s.m_fSpringingThickness, &s.m_fCrownThickness};
-}
-SideArchValues ValuesOf(const CLiningHighWallArch& s) { return ValuesOf(const_cast<CLiningHighWallArch&>(s)); }
-}  // namespace
-
-int CLiningHighWallArch::ReadOwn(FILE* fp) {
+int CLiningHighWallArch::ReadParams(FILE* fp) {
   CLiningHighWallArch c = *this;
-  if (!ReadSideArchLines(fp, ValuesOf(c)) || !c.CheckShape().empty()) return -1;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
+  // A line may stop early: the fields it leaves out keep their values.
+  if (!ReadShapeLine(fp, {&c.m_nSymmetric, &c.m_nLeftSupport, &c.m_nRightSupport, &c.m_fLeftSupportK, &c.m_fRightSupportK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fSideRadius, &c.m_fSideAngle, &c.m_fSideK, &c.m_fRightSideK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownK, &c.m_fRightCrownK}, true) ||
+      !ReadShapeLine(fp, {&c.m_fFootThickness, &c.m_fSpringingThickness, &c.m_fCrownThickness}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
   *this = c;
   return 0;
 }
 
-void CLiningHighWallArch::WriteOwn(FILE* fp) const { WriteSideArchLines(fp, ValuesOf(*this)); }
+int CLiningHighWallArch::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
+  fprintf(fp, "%d,%d,%d,%f,%f\n", m_nSymmetric, m_nLeftSupport, m_nRightSupport, m_fLeftSupportK, m_fRightSupportK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fSideRadius, m_fSideAngle, m_fSideK, m_fRightSideK);
+  fprintf(fp, "%f,%f,%f,%f\n", m_fCrownRadius, m_fCrownHalfAngle, m_fCrownK, m_fRightCrownK);
+  fprintf(fp, "%f,%f,%f\n", m_fFootThickness, m_fSpringingThickness, m_fCrownThickness);
+  return 0;
+}
 
 int CLiningHighWallArch::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
-  WriteSideArchReport(fp, ValuesOf(*this), true);
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    侧拱半径：          \t\t%10.3f(m)\n", double(m_fSideRadius));
+  fprintf_stored(fp, "    侧拱角度：          \t\t%10.3f(度)\n", double(m_fSideAngle));
+  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(m_fCrownRadius));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(m_fCrownHalfAngle));
+  fprintf_stored(fp, "    侧拱拱脚厚度        \t\t%10.3f(m)\n", double(m_fFootThickness));
+  fprintf_stored(fp, "    顶拱拱脚厚度        \t\t%10.3f(m)\n", double(m_fSpringingThickness));
+  fprintf_stored(fp, "    顶拱拱顶厚度        \t\t%10.3f(m)\n", double(m_fCrownThickness));
+  const int left = std::clamp(m_nLeftSupport, 0, 2), right = std::clamp(m_nRightSupport, 0, 2);
+  if (m_nSymmetric != 0) {
+    fprintf_stored(fp, "    支座类型：          \t\t%s\n", kSideArchSupports[left]);
+    if (left == 2) fprintf_stored(fp, "    支座围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fLeftSupportK));
+    fprintf_stored(fp, "    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fSideK));
+    fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(m_fCrownK));
+  } else {
+    fprintf_stored(fp, "    左支座类型：        \t\t%s\n", kSideArchSupports[left]);
+    if (left == 2) fprintf_stored(fp, "    左支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fLeftSupportK));
+    fprintf_stored(fp, "    右支座类型：        \t\t%s\n", kSideArchSupports[right]);
+    if (right == 2) fprintf_stored(fp, "    右支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fRightSupportK));
+    fprintf_stored(fp, "    左侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fSideK));
+    fprintf_stored(fp, "    左顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fCrownK));
+    fprintf_stored(fp, "    右侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fRightSideK));
+    fprintf_stored(fp, "    右顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(m_fRightCrownK));
+  }
   fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
   return 0;
 }
 
-std::string CLiningHighWallArch::CheckShape() const { return CheckSideArchValues(ValuesOf(*this)); }
-
-double CLiningHighWallArch::Value(size_t i) const {
-  switch (i) {
-    case 0: return m_nSymmetric;
-    case 1: return m_nLeftSupport;
-    case 2: return m_nRightSupport;
-    case 3: return m_fLeftSupportK;
-    case 4: return m_fRightSupportK;
-    case 5: return m_fSideRadius;
-    case 6: return m_fSideAngle;
-    case 7: return m_fSideK;
-    case 8: return m_fRightSideK;
-    case 9: return m_fCrownRadius;
-    case 10: return m_fCrownHalfAngle;
-    case 11: return m_fCrownK;
-    case 12: return m_fRightCrownK;
-    case 13: return m_fFootThickness;
-    case 14: return m_fSpringingThickness;
-    default: return m_fCrownThickness;
-  }
+// The support kinds index the boundary rows and their names, then a size
+// that is not positive, a negative coefficient and an angle that does not
+// make an arch are refused. A crown wider than a half circle bulges out past
+// its springings and comes back to them, which still is an arch; at 180
+// degrees its two ends meet. Any nonzero structure flag makes it symmetric.
+std::string CLiningHighWallArch::CheckShape() const {
+  auto kind = [](int k) { return k >= 0 && k <= 2; };
+  if (!kind(m_nLeftSupport) || !kind(m_nRightSupport)) return "支座类型超出范围!";
+  if (std::string r = RefuseNamed({{m_fSideRadius, "侧拱半径"},
+                                   {m_fCrownRadius, "顶拱半径"},
+                                   {m_fFootThickness, "侧拱拱脚厚度"},
+                                   {m_fSpringingThickness, "顶拱拱脚厚度"},
+                                   {m_fCrownThickness, "顶拱拱顶厚度"}},
+                                  {{m_fLeftSupportK, "支座弹抗系数"},
+                                   {m_fRightSupportK, ""},
+                                   {m_fSideK, "侧拱围岩弹抗系数"},
+                                   {m_fRightSideK, ""},
+                                   {m_fCrownK, "顶拱围岩弹抗系数"},
+                                   {m_fRightCrownK, ""}});
+      !r.empty())
+    return r;
+  if (!(m_fSideAngle > 0 && m_fSideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
+  return {};
 }
 
-void CLiningHighWallArch::SetValue(size_t i, double v) {
-  const float f = float(v);
-  switch (i) {
-    case 0: m_nSymmetric = int(v); break;
-    case 1: m_nLeftSupport = int(v); break;
-    case 2: m_nRightSupport = int(v); break;
-    case 3: m_fLeftSupportK = f; break;
-    case 4: m_fRightSupportK = f; break;
-    case 5: m_fSideRadius = f; break;
-    case 6: m_fSideAngle = f; break;
-    case 7: m_fSideK = f; break;
-    case 8: m_fRightSideK = f; break;
-    case 9: m_fCrownRadius = f; break;
-    case 10: m_fCrownHalfAngle = f; break;
-    case 11: m_fCrownK = f; break;
-    case 12: m_fRightCrownK = f; break;
-    case 13: m_fFootThickness = f; break;
-    case 14: m_fSpringingThickness = f; break;
-    default: m_fCrownThickness = f;
-  }
-}
+
 
 float CLiningHighWallArch::GetSpringingHeight() const {
   return m_fSideRadius * std::sin(m_fSideAngle * kDeg);
@@ -748,45 +648,84 @@ std::vector<LiningMember> CLiningHighWallArch::Chain(bool whole) const {
 
 CLiningHorseshoeOpen::CLiningHorseshoeOpen() { m_nCheckLevel = 0; }
 
-namespace {
-SideArchValues ValuesOf(CLiningHorseshoeOpen& s) {
-  return {&s.symmetric,
-          &s.leftSupportKind,
-          &s.rightSupportKind,
-          &s.leftSupportK,
-          &s.rightSupportK,
-          &s.sideRadius,
-          &s.sideAngle,
-          &s.sideK,
-          &s.sideKRight,
-          &s.crownRadius,
-          &s.crownHalfAngle,
-          &s.crownK,
-          &s.crownKRight,
-          &s.sideFootThickness,
-          &s.crownSpringThickness,
-          &s.crownTopThickness};
-}
-SideArchValues ValuesOf(const CLiningHorseshoeOpen& s) { return ValuesOf(const_cast<CLiningHorseshoeOpen&>(s)); }
-}  // namespace
-
-int CLiningHorseshoeOpen::ReadOwn(FILE* fp) {
+int CLiningHorseshoeOpen::ReadParams(FILE* fp) {
   CLiningHorseshoeOpen c = *this;
-  if (!ReadSideArchLines(fp, ValuesOf(c)) || !c.CheckShape().empty()) return -1;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
+  // A line may stop early: the fields it leaves out keep their values.
+  if (!ReadShapeLine(fp, {&c.symmetric, &c.leftSupportKind, &c.rightSupportKind, &c.leftSupportK, &c.rightSupportK}, true) ||
+      !ReadShapeLine(fp, {&c.sideRadius, &c.sideAngle, &c.sideK, &c.sideKRight}, true) ||
+      !ReadShapeLine(fp, {&c.crownRadius, &c.crownHalfAngle, &c.crownK, &c.crownKRight}, true) ||
+      !ReadShapeLine(fp, {&c.sideFootThickness, &c.crownSpringThickness, &c.crownTopThickness}, true))
+    return -1;
+  if (!c.CheckShape().empty()) return -1;
   *this = c;
   return 0;
 }
 
-void CLiningHorseshoeOpen::WriteOwn(FILE* fp) const { WriteSideArchLines(fp, ValuesOf(*this)); }
+int CLiningHorseshoeOpen::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
+  fprintf(fp, "%d,%d,%d,%f,%f\n", symmetric, leftSupportKind, rightSupportKind, leftSupportK, rightSupportK);
+  fprintf(fp, "%f,%f,%f,%f\n", sideRadius, sideAngle, sideK, sideKRight);
+  fprintf(fp, "%f,%f,%f,%f\n", crownRadius, crownHalfAngle, crownK, crownKRight);
+  fprintf(fp, "%f,%f,%f\n", sideFootThickness, crownSpringThickness, crownTopThickness);
+  return 0;
+}
 
 int CLiningHorseshoeOpen::WriteParamsReport(FILE* fp) const {
   if (!fp) return -1;
-  WriteSideArchReport(fp, ValuesOf(*this), false);
+  fprintf_stored(fp, "\n[ 衬砌参数 ]\n\n");
+  fprintf_stored(fp, "    侧拱半径：          \t\t%10.3f(m)\n", double(sideRadius));
+  fprintf_stored(fp, "    侧拱角度：          \t\t%10.3f(度)\n", double(sideAngle));
+  fprintf_stored(fp, "    顶拱半径：          \t\t%10.3f(m)\n", double(crownRadius));
+  fprintf_stored(fp, "    顶拱半中心角：      \t\t%10.3f(度)\n", double(crownHalfAngle));
+  fprintf_stored(fp, "    侧拱拱脚厚度：      \t\t%10.3f(m)\n", double(sideFootThickness));
+  fprintf_stored(fp, "    顶拱拱脚厚度：      \t\t%10.3f(m)\n", double(crownSpringThickness));
+  fprintf_stored(fp, "    顶拱拱顶厚度：      \t\t%10.3f(m)\n", double(crownTopThickness));
+  const int left = std::clamp(leftSupportKind, 0, 2), right = std::clamp(rightSupportKind, 0, 2);
+  if (symmetric != 0) {
+    fprintf_stored(fp, "    支座类型：          \t\t%s\n", kSideArchSupports[left]);
+    if (left == 2) fprintf_stored(fp, "    支座围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(leftSupportK));
+    fprintf_stored(fp, "    侧拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(sideK));
+    fprintf_stored(fp, "    顶拱围岩弹抗系数：  \t\t%10.3f(MN/m3)\n", double(crownK));
+  } else {
+    fprintf_stored(fp, "    左支座类型：        \t\t%s\n", kSideArchSupports[left]);
+    if (left == 2) fprintf_stored(fp, "    左支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(leftSupportK));
+    fprintf_stored(fp, "    右支座类型：        \t\t%s\n", kSideArchSupports[right]);
+    if (right == 2) fprintf_stored(fp, "    右支座围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(rightSupportK));
+    fprintf_stored(fp, "    左侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(sideK));
+    fprintf_stored(fp, "    左顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(crownK));
+    fprintf_stored(fp, "    右侧拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(sideKRight));
+    fprintf_stored(fp, "    右顶拱围岩弹抗系数：\t\t%10.3f(MN/m3)\n", double(crownKRight));
+  }
   fprintf_stored(fp, "    衬砌的弹性模量：    \t\t%10.3f(MPa)\n", m_fE);
   return 0;
 }
 
-std::string CLiningHorseshoeOpen::CheckShape() const { return CheckSideArchValues(ValuesOf(*this)); }
+// The support kinds index the boundary rows and their names, then a size
+// that is not positive, a negative coefficient and an angle that does not
+// make an arch are refused. A crown wider than a half circle bulges out past
+// its springings and comes back to them, which still is an arch; at 180
+// degrees its two ends meet. Any nonzero structure flag makes it symmetric.
+std::string CLiningHorseshoeOpen::CheckShape() const {
+  auto kind = [](int k) { return k >= 0 && k <= 2; };
+  if (!kind(leftSupportKind) || !kind(rightSupportKind)) return "支座类型超出范围!";
+  if (std::string r = RefuseNamed({{sideRadius, "侧拱半径"},
+                                   {crownRadius, "顶拱半径"},
+                                   {sideFootThickness, "侧拱拱脚厚度"},
+                                   {crownSpringThickness, "顶拱拱脚厚度"},
+                                   {crownTopThickness, "顶拱拱顶厚度"}},
+                                  {{leftSupportK, "支座弹抗系数"},
+                                   {rightSupportK, ""},
+                                   {sideK, "侧拱围岩弹抗系数"},
+                                   {sideKRight, ""},
+                                   {crownK, "顶拱围岩弹抗系数"},
+                                   {crownKRight, ""}});
+      !r.empty())
+    return r;
+  if (!(sideAngle > 0 && sideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
+  if (!(crownHalfAngle > 0 && crownHalfAngle < 180)) return "顶拱半中心角超出范围(0~180度)！";
+  return {};
+}
 
 float CLiningHorseshoeOpen::GetSideArchRise() const { return sideRadius * std::sin(sideAngle * kDeg); }
 
@@ -839,48 +778,7 @@ std::vector<LiningMember> CLiningHorseshoeOpen::Chain(bool whole) const {
   return {side, crown, rightCrown, rightSide};
 }
 
-double CLiningHorseshoeOpen::Value(size_t i) const {
-  switch (i) {
-    case 0: return symmetric;
-    case 1: return leftSupportKind;
-    case 2: return rightSupportKind;
-    case 3: return leftSupportK;
-    case 4: return rightSupportK;
-    case 5: return sideRadius;
-    case 6: return sideAngle;
-    case 7: return sideK;
-    case 8: return sideKRight;
-    case 9: return crownRadius;
-    case 10: return crownHalfAngle;
-    case 11: return crownK;
-    case 12: return crownKRight;
-    case 13: return sideFootThickness;
-    case 14: return crownSpringThickness;
-    default: return crownTopThickness;
-  }
-}
 
-void CLiningHorseshoeOpen::SetValue(size_t i, double v) {
-  const float f = float(v);
-  switch (i) {
-    case 0: symmetric = int(v); break;
-    case 1: leftSupportKind = int(v); break;
-    case 2: rightSupportKind = int(v); break;
-    case 3: leftSupportK = f; break;
-    case 4: rightSupportK = f; break;
-    case 5: sideRadius = f; break;
-    case 6: sideAngle = f; break;
-    case 7: sideK = f; break;
-    case 8: sideKRight = f; break;
-    case 9: crownRadius = f; break;
-    case 10: crownHalfAngle = f; break;
-    case 11: crownK = f; break;
-    case 12: crownKRight = f; break;
-    case 13: sideFootThickness = f; break;
-    case 14: crownSpringThickness = f; break;
-    default: crownTopThickness = f;
-  }
-}
 
 float CLiningHorseshoeOpen::GetCrownHeight() const {
   return GetSideArchRise() + crownRadius * (1 - std::cos(crownHalfAngle * kDeg));
@@ -954,24 +852,7 @@ int CLiningThreeCentreWall::WriteMemberResults(int n, const double* X, FILE* fp)
   return MemberResultsAlong(m_Chain, n, X, fp);
 }
 
-namespace {
-// The fields in the order of the data file's lines.
-constexpr float CLiningThreeCentreWall::* kThreeCentreWallFields[] = {
-    &CLiningThreeCentreWall::m_fInvertRadius,    &CLiningThreeCentreWall::m_fInvertHalfAngle,
-    &CLiningThreeCentreWall::m_fInvertResistK,   &CLiningThreeCentreWall::m_fHalfWidth,
-    &CLiningThreeCentreWall::m_fBottomRise,      &CLiningThreeCentreWall::m_fReserved1,
-    &CLiningThreeCentreWall::m_fInvertThickness, &CLiningThreeCentreWall::m_fReserved2,
-    &CLiningThreeCentreWall::m_fReserved3,       &CLiningThreeCentreWall::m_fWallHeight,
-    &CLiningThreeCentreWall::m_fWallThickness,   &CLiningThreeCentreWall::m_fWallResistK,
-    &CLiningThreeCentreWall::m_fTopRise,         &CLiningThreeCentreWall::m_fReserved4,
-    &CLiningThreeCentreWall::m_fCrownRadius,     &CLiningThreeCentreWall::m_fCrownHalfAngle,
-    &CLiningThreeCentreWall::m_fCrownResistK,    &CLiningThreeCentreWall::m_fSpringThickness,
-    &CLiningThreeCentreWall::m_fCrownThickness,  &CLiningThreeCentreWall::m_fReserved5};
-}  // namespace
 
-size_t CLiningThreeCentreWall::ValueCount() const { return std::size(kThreeCentreWallFields); }
-double CLiningThreeCentreWall::Value(size_t i) const { return this->*kThreeCentreWallFields[i]; }
-void CLiningThreeCentreWall::SetValue(size_t i, double v) { this->*kThreeCentreWallFields[i] = float(v); }
 
 CLiningThreeCentreWall::Geometry CLiningThreeCentreWall::ComputeGeometry() const {
   constexpr float eps = 1e-5f;
@@ -1058,8 +939,9 @@ std::string CLiningThreeCentreWall::CheckShape() const {
   return {};
 }
 
-int CLiningThreeCentreWall::ReadOwn(FILE* fp) {
+int CLiningThreeCentreWall::ReadParams(FILE* fp) {
   CLiningThreeCentreWall c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values changes those only.
   if (!ReadShapeLine(fp,
                      {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertResistK, &c.m_fHalfWidth, &c.m_fBottomRise,
@@ -1075,12 +957,14 @@ int CLiningThreeCentreWall::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningThreeCentreWall::WriteOwn(FILE* fp) const {
+int CLiningThreeCentreWall::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertResistK, m_fHalfWidth,
           m_fBottomRise, m_fReserved1, m_fInvertThickness, m_fReserved2, m_fReserved3);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
   fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fTopRise, m_fReserved4, m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK,
           m_fSpringThickness, m_fCrownThickness, m_fReserved5);
+  return 0;
 }
 
 int CLiningThreeCentreWall::WriteParamsReport(FILE* fp) const {
@@ -1157,21 +1041,11 @@ int CLiningThreeCentreMetro::Calculate(FILE* report) {
 
 namespace {
 // The input fields in the order of the data file's lines (r2 is derived).
-constexpr float CLiningThreeCentreMetro::* kMetroFields[] = {
-    &CLiningThreeCentreMetro::m_fInvertRadius,   &CLiningThreeCentreMetro::m_fInvertHalfAngle,
-    &CLiningThreeCentreMetro::m_fInvertResistK,  &CLiningThreeCentreMetro::m_fHalfWidth,
-    &CLiningThreeCentreMetro::m_fInvertThickness, &CLiningThreeCentreMetro::m_fWallHeight,
-    &CLiningThreeCentreMetro::m_fWallThickness,  &CLiningThreeCentreMetro::m_fWallResistK,
-    &CLiningThreeCentreMetro::m_fCrownRadius,    &CLiningThreeCentreMetro::m_fCrownHalfAngle,
-    &CLiningThreeCentreMetro::m_fCrownResistK,   &CLiningThreeCentreMetro::m_fCrownThickness};
 
 // Degrees to radians as the shape converts them, in single precision.
 float Radians(float degrees) { return degrees * kPi / 180.0f; }
 }  // namespace
 
-size_t CLiningThreeCentreMetro::ValueCount() const { return std::size(kMetroFields); }
-double CLiningThreeCentreMetro::Value(size_t i) const { return this->*kMetroFields[i]; }
-void CLiningThreeCentreMetro::SetValue(size_t i, double v) { this->*kMetroFields[i] = float(v); }
 
 void CLiningThreeCentreMetro::ComputeGeometry(float* invertX, float* invertY, float* lowerX, float* lowerY,
                                               float* crownX, float* crownY, float* upperX, float* upperY,
@@ -1248,8 +1122,9 @@ std::string CLiningThreeCentreMetro::CheckShape() const {
   return {};
 }
 
-int CLiningThreeCentreMetro::ReadOwn(FILE* fp) {
+int CLiningThreeCentreMetro::ReadParams(FILE* fp) {
   CLiningThreeCentreMetro c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values changes those only.
   if (!ReadShapeLine(
           fp, {&c.m_fInvertRadius, &c.m_fInvertHalfAngle, &c.m_fInvertResistK, &c.m_fHalfWidth, &c.m_fInvertThickness},
@@ -1262,11 +1137,13 @@ int CLiningThreeCentreMetro::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningThreeCentreMetro::WriteOwn(FILE* fp) const {
+int CLiningThreeCentreMetro::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f,%f,%f\n", m_fInvertRadius, m_fInvertHalfAngle, m_fInvertResistK, m_fHalfWidth,
           m_fInvertThickness);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fCrownRadius, m_fCrownHalfAngle, m_fCrownResistK, m_fCrownThickness);
+  return 0;
 }
 
 int CLiningThreeCentreMetro::WriteParamsReport(FILE* fp) const {
@@ -1338,35 +1215,13 @@ std::vector<LiningMember> CLiningThreeCentreMetro::Chain(bool) const {
 
 const char* const TransitionVariantNames[3] = {"标准", "立轴长圆", "横轴长圆"};
 
-namespace {
-// The fields in the order of the data file's lines, after the variant.
-constexpr float CLiningTransition::*kTransitionFields[] = {nullptr,
-                                                           &CLiningTransition::m_fFloorHalfWidth,
-                                                           &CLiningTransition::m_fFloorThickness,
-                                                           &CLiningTransition::m_fFloorResistK,
-                                                           &CLiningTransition::m_fWallHeight,
-                                                           &CLiningTransition::m_fWallThickness,
-                                                           &CLiningTransition::m_fWallResistK,
-                                                           &CLiningTransition::m_fRoofThickness,
-                                                           &CLiningTransition::m_fRoofResistK,
-                                                           &CLiningTransition::m_fFilletRadius,
-                                                           &CLiningTransition::m_fUpperFilletResistK,
-                                                           &CLiningTransition::m_fLowerFilletResistK};
-}  // namespace
 
-size_t CLiningTransition::ValueCount() const { return std::size(kTransitionFields); }
 
-double CLiningTransition::Value(size_t i) const { return i ? double(this->*kTransitionFields[i]) : m_nVariant; }
 
-void CLiningTransition::SetValue(size_t i, double v) {
-  if (i)
-    this->*kTransitionFields[i] = float(v);
-  else
-    m_nVariant = int(v);
-}
 
-int CLiningTransition::ReadOwn(FILE* fp) {
+int CLiningTransition::ReadParams(FILE* fp) {
   CLiningTransition c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values changes those only.
   if (!ReadShapeLine(fp, {&c.m_nVariant}, true) ||
       !ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThickness, &c.m_fFloorResistK}, true) ||
@@ -1379,12 +1234,14 @@ int CLiningTransition::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningTransition::WriteOwn(FILE* fp) const {
+int CLiningTransition::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%d\n", m_nVariant);
   fprintf(fp, "%f,%f,%f\n", m_fFloorHalfWidth, m_fFloorThickness, m_fFloorResistK);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
   fprintf(fp, "%f,%f\n", m_fRoofThickness, m_fRoofResistK);
   fprintf(fp, "%f,%f,%f\n", m_fFilletRadius, m_fUpperFilletResistK, m_fLowerFilletResistK);
+  return 0;
 }
 
 int CLiningTransition::WriteParamsReport(FILE* fp) const {
@@ -1537,39 +1394,8 @@ int CLiningTransition::Calculate(FILE* report) {
 
 CLiningArchWallOpen::CLiningArchWallOpen() { m_nCheckLevel = 0; }
 
-namespace {
-// The real fields in the order of the data file's lines; the structure flag
-// (0) and the support kinds (15, 16) are integers of their own.
-float CLiningArchWallOpen::* OpenArchWallField(size_t i) {
-  static float CLiningArchWallOpen::* const kFields[19] = {
-      nullptr,
-      &CLiningArchWallOpen::m_fHalfSpan,        &CLiningArchWallOpen::m_fWallHeight,
-      &CLiningArchWallOpen::m_fWallThick,       &CLiningArchWallOpen::m_fWallK,
-      &CLiningArchWallOpen::m_fRightWallHeight, &CLiningArchWallOpen::m_fRightWallThick,
-      &CLiningArchWallOpen::m_fRightWallK,      &CLiningArchWallOpen::m_fCrownHalfAngle,
-      &CLiningArchWallOpen::m_fSpringThick,     &CLiningArchWallOpen::m_fCrownThick,
-      &CLiningArchWallOpen::m_fCrownK,          &CLiningArchWallOpen::m_fRightCrownAngle,
-      &CLiningArchWallOpen::m_fRightSpringThick, &CLiningArchWallOpen::m_fRightCrownK,
-      nullptr,
-      nullptr,
-      &CLiningArchWallOpen::m_fSupportK,        &CLiningArchWallOpen::m_fRightSupportK};
-  return i < 19 ? kFields[i] : nullptr;
-}
-}  // namespace
 
-double CLiningArchWallOpen::Value(size_t i) const {
-  if (i == 0) return m_bShapeSymmetric;
-  if (i == 15) return m_nSupport;
-  if (i == 16) return m_nRightSupport;
-  return this->*OpenArchWallField(i);
-}
 
-void CLiningArchWallOpen::SetValue(size_t i, double v) {
-  if (i == 0) m_bShapeSymmetric = int(v);
-  else if (i == 15) m_nSupport = int(v);
-  else if (i == 16) m_nRightSupport = int(v);
-  else this->*OpenArchWallField(i) = float(v);
-}
 
 float CLiningArchWallOpen::GetCrownRadius() const { return m_fHalfSpan / std::sin(m_fCrownHalfAngle * kDeg); }
 
@@ -1671,8 +1497,9 @@ std::string CLiningArchWallOpen::CheckShape() const {
   return {};
 }
 
-int CLiningArchWallOpen::ReadOwn(FILE* fp) {
+int CLiningArchWallOpen::ReadParams(FILE* fp) {
   CLiningArchWallOpen c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   if (!ReadShapeLine(fp, {&c.m_bShapeSymmetric}) ||
       !ReadShapeLine(fp, {&c.m_fHalfSpan, &c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}) ||
       !ReadShapeLine(fp, {&c.m_fRightWallHeight, &c.m_fRightWallThick, &c.m_fRightWallK}) ||
@@ -1685,13 +1512,15 @@ int CLiningArchWallOpen::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningArchWallOpen::WriteOwn(FILE* fp) const {
+int CLiningArchWallOpen::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%d\n", m_bShapeSymmetric);
   fprintf(fp, "%f,%f,%f,%f\n", m_fHalfSpan, m_fWallHeight, m_fWallThick, m_fWallK);
   fprintf(fp, "%f,%f,%f\n", m_fRightWallHeight, m_fRightWallThick, m_fRightWallK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
   fprintf(fp, "%f,%f,%f\n", m_fRightCrownAngle, m_fRightSpringThick, m_fRightCrownK);
   fprintf(fp, "%d,%d,%f,%f\n", m_nSupport, m_nRightSupport, m_fSupportK, m_fRightSupportK);
+  return 0;
 }
 
 int CLiningArchWallOpen::GetSupportMatrix(double* B, int start) const {
@@ -1734,18 +1563,7 @@ std::vector<LiningMember> CLiningArchWallOpen::Chain(bool whole) const {
 // ---------------------------------------------------------------- type 4
 
 
-namespace {
-// The fields in the order of the data file's lines.
-constexpr float CLiningArchWallFillet::* kFilletWallFields[] = {
-    &CLiningArchWallFillet::m_fFloorHalfWidth, &CLiningArchWallFillet::m_fFloorThick,  &CLiningArchWallFillet::m_fFloorK,
-    &CLiningArchWallFillet::m_fFilletRadius,   &CLiningArchWallFillet::m_fFilletK,     &CLiningArchWallFillet::m_fWallHeight,
-    &CLiningArchWallFillet::m_fWallThick,      &CLiningArchWallFillet::m_fWallK,       &CLiningArchWallFillet::m_fCrownHalfAngle,
-    &CLiningArchWallFillet::m_fSpringThick,    &CLiningArchWallFillet::m_fCrownThick,  &CLiningArchWallFillet::m_fCrownK};
-}  // namespace
 
-size_t CLiningArchWallFillet::ValueCount() const { return std::size(kFilletWallFields); }
-double CLiningArchWallFillet::Value(size_t i) const { return this->*kFilletWallFields[i]; }
-void CLiningArchWallFillet::SetValue(size_t i, double v) { this->*kFilletWallFields[i] = float(v); }
 
 float CLiningArchWallFillet::GetCrownRadius() const {
   return (m_fFloorHalfWidth + m_fFilletRadius) / std::sin(m_fCrownHalfAngle * kDeg);
@@ -1786,8 +1604,9 @@ std::string CLiningArchWallFillet::CheckShape() const {
   return {};
 }
 
-int CLiningArchWallFillet::ReadOwn(FILE* fp) {
+int CLiningArchWallFillet::ReadParams(FILE* fp) {
   CLiningArchWallFillet c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values (a fillet radius
   // without its coefficient) changes those values only.
   if (!ReadShapeLine(fp, {&c.m_fFloorHalfWidth, &c.m_fFloorThick, &c.m_fFloorK}, true) ||
@@ -1800,11 +1619,13 @@ int CLiningArchWallFillet::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningArchWallFillet::WriteOwn(FILE* fp) const {
+int CLiningArchWallFillet::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f\n", m_fFloorHalfWidth, m_fFloorThick, m_fFloorK);
   fprintf(fp, "%f,%f\n", m_fFilletRadius, m_fFilletK);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThick, m_fWallK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+  return 0;
 }
 
 int CLiningArchWallFillet::WriteParamsReport(FILE* fp) const {
@@ -1844,20 +1665,7 @@ std::vector<LiningMember> CLiningArchWallFillet::Chain(bool) const {
 // ---------------------------------------------------------------- type 5
 
 
-namespace {
-// The fields in the order of the data file's lines.
-constexpr float CLiningArchWallInvert::* kInvertWallFields[] = {
-    &CLiningArchWallInvert::m_fInvertHalfWidth, &CLiningArchWallInvert::m_fInvertHalfAngle,
-    &CLiningArchWallInvert::m_fInvertThick,     &CLiningArchWallInvert::m_fInvertK,
-    &CLiningArchWallInvert::m_fWallHeight,      &CLiningArchWallInvert::m_fWallThick,
-    &CLiningArchWallInvert::m_fWallK,           &CLiningArchWallInvert::m_fCrownHalfAngle,
-    &CLiningArchWallInvert::m_fSpringThick,     &CLiningArchWallInvert::m_fCrownThick,
-    &CLiningArchWallInvert::m_fCrownK};
-}  // namespace
 
-size_t CLiningArchWallInvert::ValueCount() const { return std::size(kInvertWallFields); }
-double CLiningArchWallInvert::Value(size_t i) const { return this->*kInvertWallFields[i]; }
-void CLiningArchWallInvert::SetValue(size_t i, double v) { this->*kInvertWallFields[i] = float(v); }
 
 float CLiningArchWallInvert::GetArcRadius(int which) const {
   const float phi = (which ? m_fCrownHalfAngle : m_fInvertHalfAngle) * kDeg;
@@ -1901,8 +1709,9 @@ std::string CLiningArchWallInvert::CheckShape() const {
   return {};
 }
 
-int CLiningArchWallInvert::ReadOwn(FILE* fp) {
+int CLiningArchWallInvert::ReadParams(FILE* fp) {
   CLiningArchWallInvert c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   // A line written by hand with only its first values changes those only.
   if (!ReadShapeLine(fp, {&c.m_fInvertHalfWidth, &c.m_fInvertHalfAngle, &c.m_fInvertThick, &c.m_fInvertK}, true) ||
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}, true) ||
@@ -1913,10 +1722,12 @@ int CLiningArchWallInvert::ReadOwn(FILE* fp) {
   return 0;
 }
 
-void CLiningArchWallInvert::WriteOwn(FILE* fp) const {
+int CLiningArchWallInvert::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f,%f\n", m_fInvertHalfWidth, m_fInvertHalfAngle, m_fInvertThick, m_fInvertK);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThick, m_fWallK);
   fprintf(fp, "%f,%f,%f,%f\n", m_fCrownHalfAngle, m_fSpringThick, m_fCrownThick, m_fCrownK);
+  return 0;
 }
 
 int CLiningArchWallInvert::WriteParamsReport(FILE* fp) const {
@@ -2136,106 +1947,5 @@ int CLiningArchWallInvert::ComputeNodeStates(int n, double* X, const double* S, 
 }
 
 int CLiningArchWallInvert::WriteMemberResults(int n, const double* X, FILE* fp) const { return MemberResultsAlong(m_Chain, n, X, fp); }
-
-// ---------------------------------------------------------------- grid values
-
-template <class Shape>
-bool ShapeValues::Bind(const CLiningSection* s, int type, std::string kinds, std::vector<std::string> labels) {
-  if (!dynamic_cast<const Shape*>(s)) return false;
-  // The grid edits the shape it was handed; only its reading is const.
-  m_shape = const_cast<CLiningSection*>(s);
-  m_type = type;
-  m_kinds = std::move(kinds);
-  m_labels = std::move(labels);
-  m_count = [](const CLiningSection& x) { return static_cast<const Shape&>(x).ValueCount(); };
-  m_value = [](const CLiningSection& x, size_t i) { return static_cast<const Shape&>(x).Value(i); };
-  m_set = [](CLiningSection& x, size_t i, double v) { static_cast<Shape&>(x).SetValue(i, v); };
-  return true;
-}
-
-ShapeValues::ShapeValues(const CLiningSection* s) {
-  if (!s) return;
-  if (Bind<CLiningArchWall>(
-          s, 3, "ffffffffff",
-          {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3",
-           "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
-    return;
-  if (Bind<CLiningArchWallFillet>(s, 4, "ffffffffffff",
-                                  {"底板半宽|m", "底板厚度|m", "底板围岩弹抗系数|MN/m3", "圆角半径|m",
-                                   "圆角围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3",
-                                   "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
-    return;
-  if (Bind<CLiningArchWallInvert>(
-          s, 5, "fffffffffff",
-          {"底拱半宽|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧墙高度|m", "侧墙厚度|m",
-           "侧墙围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
-    return;
-  if (Bind<CLiningHorseshoe>(
-          s, 9, "fffffffffff",
-          {"底拱半径|m", "底拱半中心角|度", "底拱厚度|m", "底拱围岩弹抗系数|MN/m3", "侧拱半径|m", "侧拱角度|度",
-           "侧拱厚度|m", "侧拱围岩弹抗系数|MN/m3", "顶拱半中心角|度", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3"}))
-    return;
-  if (Bind<CLiningHorseshoeFlat>(
-          s, 8, "fffffffffff",
-          {"底板围岩弹抗系数|MN/m3", "底板厚度|m", "侧拱半径|m", "侧拱角度|度", "侧拱围岩弹抗系数|MN/m3", "顶拱半径|m",
-           "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "侧拱拱脚厚度|m", "顶拱拱脚厚度|m", "顶拱拱顶厚度|m"}))
-    return;
-  if (Bind<CLiningThreeCentreWall>(s, 6, "ffffffffffffffffffff",
-                                   {"底拱半径|m",
-                                    "底拱半中心角|度",
-                                    "底拱围岩弹抗系数|MN/m3",
-                                    "底部半宽|m",
-                                    "底部矢高|m",
-                                    "",
-                                    "底拱厚度|m",
-                                    "",
-                                    "",
-                                    "侧墙高度|m",
-                                    "侧墙厚度|m",
-                                    "侧墙围岩弹抗系数|MN/m3",
-                                    "顶部矢高|m",
-                                    "",
-                                    "顶拱半径|m",
-                                    "顶拱半中心角|度",
-                                    "顶拱围岩弹抗系数|MN/m3",
-                                    "侧顶拱拱脚厚度|m",
-                                    "顶拱厚度|m",
-                                    ""}))
-    return;
-  if (Bind<CLiningThreeCentreMetro>(s, 7, "ffffffffffff",
-                                    {"底拱半径|m", "底拱半中心角|度", "底拱围岩弹抗系数|MN/m3", "底部半宽|m",
-                                     "底拱厚度|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶拱半径|m",
-                                     "顶拱半中心角|度", "顶拱围岩弹抗系数|MN/m3", "顶拱厚度|m"}))
-    return;
-  if (Bind<CLiningArchWallOpen>(
-          s, 2, "dffffffffffffffddff",
-          {"", "半跨|m", "侧墙高度|m", "侧墙厚度|m", "侧墙围岩弹抗系数|MN/m3", "", "", "", "顶拱半中心角|度",
-           "顶拱拱脚厚度|m", "顶拱拱顶厚度|m", "顶拱围岩弹抗系数|MN/m3", "", "", "", "", "", "支座弹抗系数|MN/m3", ""}))
-    return;
-  if (Bind<CLiningTransition>(s, 12, "dfffffffffff",
-                              {"", "底板半宽|m", "底板(拱)厚度|m", "底板围岩弹抗系数|MN/m3", "侧墙高度|m",
-                               "侧墙(拱)厚度|m", "侧墙围岩弹抗系数|MN/m3", "顶板(拱)厚度|m", "顶板围岩弹抗系数|MN/m3",
-                               "圆角半径|m", "上圆角围岩弹抗系数|MN/m3", "下圆角围岩弹抗系数|MN/m3"}))
-    return;
-  // The side-arch shapes: the structure flag and the support kinds first.
-  const std::vector<std::string> sideArch = {"",
-                                             "",
-                                             "",
-                                             "支座弹抗系数|MN/m3",
-                                             "",
-                                             "侧拱半径|m",
-                                             "侧拱角度|度",
-                                             "侧拱围岩弹抗系数|MN/m3",
-                                             "",
-                                             "顶拱半径|m",
-                                             "顶拱半中心角|度",
-                                             "顶拱围岩弹抗系数|MN/m3",
-                                             "",
-                                             "侧拱拱脚厚度|m",
-                                             "顶拱拱脚厚度|m",
-                                             "顶拱拱顶厚度|m"};
-  if (Bind<CLiningHorseshoeOpen>(s, 10, "dddfffffffffffff", sideArch)) return;
-  if (Bind<CLiningHighWallArch>(s, 11, "dddfffffffffffff", sideArch)) return;
-}
 
 }  // namespace lining

@@ -48,20 +48,21 @@ std::array<std::unique_ptr<CLiningSection>, 14> MakeSectionShapes() {
 
 // ---------------------------------------------------------------- circle
 
-int CLiningCircle::ReadOwn(FILE* fp) {
+int CLiningCircle::ReadParams(FILE* fp) {
   CLiningCircle c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   if (!ReadSectionLine(fp, "%f,%f", &c.m_fRadius, &c.m_fThickness)) return -1;
   if (!ReadSectionLine(fp, "%f", &c.m_fResistK)) return -1;
   if (!c.CheckShape().empty()) return -1;
-  m_fRadius = c.m_fRadius;
-  m_fThickness = c.m_fThickness;
-  m_fResistK = c.m_fResistK;
+  *this = c;
   return 0;
 }
 
-void CLiningCircle::WriteOwn(FILE* fp) const {
+int CLiningCircle::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f\n", m_fRadius, m_fThickness);
   fprintf(fp, "%f\n", m_fResistK);
+  return 0;
 }
 
 std::string CLiningCircle::CheckShape() const {
@@ -193,27 +194,23 @@ int CLiningCircle::WriteMemberResults(int n, const double* X, FILE* fp) const {
 
 // ---------------------------------------------------------------- rectangle
 
-int CLiningRectangle::ReadOwn(FILE* fp) {
+int CLiningRectangle::ReadParams(FILE* fp) {
   CLiningRectangle c = *this;
+  if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   if (!ReadSectionLine(fp, "%f,%f,%f", &c.m_fHalfWidth, &c.m_fFloorThickness, &c.m_fFloorResistK)) return -1;
   if (!ReadSectionLine(fp, "%f,%f,%f", &c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK)) return -1;
   if (!ReadSectionLine(fp, "%f,%f", &c.m_fRoofThickness, &c.m_fRoofResistK)) return -1;
   if (!c.CheckShape().empty()) return -1;
-  m_fHalfWidth = c.m_fHalfWidth;
-  m_fFloorThickness = c.m_fFloorThickness;
-  m_fFloorResistK = c.m_fFloorResistK;
-  m_fWallHeight = c.m_fWallHeight;
-  m_fWallThickness = c.m_fWallThickness;
-  m_fWallResistK = c.m_fWallResistK;
-  m_fRoofThickness = c.m_fRoofThickness;
-  m_fRoofResistK = c.m_fRoofResistK;
+  *this = c;
   return 0;
 }
 
-void CLiningRectangle::WriteOwn(FILE* fp) const {
+int CLiningRectangle::WriteParams(FILE* fp) const {
+  if (CLiningSection::WriteParams(fp) != 0) return -1;
   fprintf(fp, "%f,%f,%f\n", m_fHalfWidth, m_fFloorThickness, m_fFloorResistK);
   fprintf(fp, "%f,%f,%f\n", m_fWallHeight, m_fWallThickness, m_fWallResistK);
   fprintf(fp, "%f,%f\n", m_fRoofThickness, m_fRoofResistK);
+  return 0;
 }
 
 std::string CLiningRectangle::CheckShape() const {

@@ -51,6 +51,8 @@ class CLiningCircle : public CLiningSection {
   float m_fThickness = 1.0f;   // m
   float m_fResistK = 500.0f;   // MN/m3
 
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   // Loads symmetric about both axes: the invert alone, mirrored onto the crown.
@@ -61,9 +63,6 @@ class CLiningCircle : public CLiningSection {
   std::vector<LiningMember> Chain(bool quarter) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsShapeSymmetric()); }
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 13 "矩形": a closed box of floor, walls and roof, computed on its
@@ -95,6 +94,8 @@ class CLiningRectangle : public CLiningSection {
   float m_fWallHeight = 6.0f, m_fWallThickness = 0.6f, m_fWallResistK = 500.0f;
   float m_fRoofThickness = 0.6f, m_fRoofResistK = 500.0f;
 
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -104,9 +105,6 @@ class CLiningRectangle : public CLiningSection {
   std::vector<LiningMember> Chain(bool quarter) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsShapeSymmetric()); }
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 1 "拱形": a circular arch on two supports, computed on its left
@@ -135,12 +133,21 @@ class CLiningArch : public CLiningSection {
   int DrawResultDiagramWhole(CBase_SGT* c, int kind, int n, const double* states, int side) const;
   int DrawDeformedShapeWhole(CBase_SGT* c, int n, const double* states, int side) const;
   int m_nSymmetric = 1;
-  float m_fRadius = 5.0f, m_fAngleLeft = 60.0f, m_fAngleRight = 60.0f;  // m, degrees
-  float m_fLeftFootThickness = 0.9f, m_fRightFootThickness = 0.9f, m_fCrownThickness = 0.6f;
-  int m_nLeftSupport = 0, m_nRightSupport = 0;  // 0 hinged, 1 fixed, 2 elastic
-  float m_fLeftSupportK = 500, m_fRightSupportK = 500;  // MN/m3
-  float m_fLeftResistK = 500, m_fRightResistK = 500;    // MN/m3
+  float m_fRadius = 5.0f;               // m
+  float m_fAngleLeft = 60.0f;           // degrees; both springings while symmetric
+  float m_fLeftFootThickness = 0.9f;    // m
+  float m_fCrownThickness = 0.6f;       // m
+  int m_nLeftSupport = 0;               // 0 hinged, 1 fixed, 2 elastic
+  float m_fLeftSupportK = 500.0f;       // MN/m3
+  float m_fLeftResistK = 500.0f;        // MN/m3
+  float m_fAngleRight = 60.0f;          // degrees, two-sided only
+  float m_fRightFootThickness = 0.9f;   // m, two-sided only
+  float m_fRightResistK = 500.0f;       // MN/m3, two-sided only
+  int m_nRightSupport = 0;              // two-sided only
+  float m_fRightSupportK = 500.0f;      // MN/m3, two-sided only
 
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   int CalculateWhole(FILE* report);
@@ -167,9 +174,6 @@ class CLiningArch : public CLiningSection {
   std::vector<LiningMember> Chain(bool whole) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 
  private:
   int Finish(FILE* report, const std::vector<LiningMember>& chain, int outcome);
@@ -199,6 +203,8 @@ class CLiningArchWall : public CLiningSection {
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(false); }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   // Sizes above 0 and coefficients not below 0, each refusal naming its
   // value; a crown angle that spans the walls.
@@ -218,20 +224,15 @@ class CLiningArchWall : public CLiningSection {
   float m_fSpringThick = 0.6f;     // crown arch at its springing, m
   float m_fCrownThick = 0.6f;      // crown arch at its top, m
   float m_fCrownK = 500.0f;        // MN/m3
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 9 "马蹄形": invert arch, side arches and a crown arch.
 class CLiningHorseshoe : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoe>(*this); }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -263,10 +264,6 @@ class CLiningHorseshoe : public CLiningSection {
   float m_fCrownHalfAngle = 60.0f;    // alpha3, degrees
   float m_fCrownThickness = 0.6f;     // t3 at the vertex, m
   float m_fCrownResistK = 500.0f;     // k3, MN/m3
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   // Centres of the invert, the left side arch and the crown, then B, r, C, v,
   // D, hc and the crown radius R3, which no parameter holds.
   void ComputeGeometry(float& xInvert, float& yInvert, float& xSide, float& ySide, float& xCrown, float& yCrown,
@@ -278,15 +275,14 @@ class CLiningHorseshoe : public CLiningSection {
   float HalfWidth() const;   // D
   float CrownRadius() const { return GetCrownRadius(); }
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 8 "马蹄形(平底)": floor slab, side arches and a crown arch.
 class CLiningHorseshoeFlat : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeFlat>(*this); }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -315,10 +311,6 @@ class CLiningHorseshoeFlat : public CLiningSection {
   float m_fSideFootThickness = 0.6f;    // ts, side arch on the floor, m
   float m_fCrownFootThickness = 0.6f;   // tc, where side arch and crown meet, m
   float m_fCrownThickness = 0.6f;       // t3, crown vertex, m
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
@@ -329,9 +321,6 @@ class CLiningHorseshoeFlat : public CLiningSection {
   // both outputs.
   void GetArcCentre(float* x, float* y, int side) const;
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 11 "高壁拱": side arches on two supports leaning inwards above
@@ -343,6 +332,8 @@ class CLiningHighWallArch : public CLiningSection {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHighWallArch>(*this); }
   int IsOpenSection() const override { return 1; }
   int IsShapeSymmetric() const override { return m_nSymmetric; }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -399,14 +390,7 @@ class CLiningHighWallArch : public CLiningSection {
   float m_fRightSupportK = 500.0f;      // MN/m3, two-sided only
   float m_fRightSideK = 500.0f;         // MN/m3, two-sided only
   float m_fRightCrownK = 500.0f;        // MN/m3, two-sided only
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const { return 16; }
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 10 "马蹄形(开口)" in fields of its own, in the data file's order.
@@ -417,6 +401,8 @@ class CLiningHorseshoeOpen : public CLiningSection {
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningHorseshoeOpen>(*this); }
   int IsOpenSection() const override { return 1; }
   int IsShapeSymmetric() const override { return symmetric; }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -462,10 +448,6 @@ class CLiningHorseshoeOpen : public CLiningSection {
   float leftSupportK = 500.0f;        // MN/m3, an elastic support's
   int rightSupportKind = 0;           // two-sided only
   float rightSupportK = 500.0f;       // MN/m3, two-sided only
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const { return 16; }
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   float GetSideArchRise() const;
   // H: the side arch's rise and the crown's.
   float GetCrownHeight() const;
@@ -477,9 +459,6 @@ class CLiningHorseshoeOpen : public CLiningSection {
   // when they take the left support's kind and coefficient.
   int FormSupportBoundary(double* B, int atStart) const { return FormSupportRows(B, atStart ? 1 : 0); }
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 6 "直墙三心圆拱形": a three-centred invert (invert arc and side
@@ -525,10 +504,6 @@ class CLiningThreeCentreWall : public CLiningSection {
   float m_fSpringThickness = 0.6f;    // side crown arcs at the wall top, m
   float m_fCrownThickness = 0.6f;     // crown arc, and side crown arcs where they meet it, m
   float m_fReserved5 = 0.6f;
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   int DrawSketch(CBase_SGT* c) const override;
   int DrawShapeLoads(CBase_SGT* c) const override;
   int DrawOutline(CBase_SGT* c) const override;
@@ -545,6 +520,8 @@ class CLiningThreeCentreWall : public CLiningSection {
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -561,9 +538,6 @@ class CLiningThreeCentreWall : public CLiningSection {
   // are given by their distance from the axis.
   void ComputeGeometry(float out[19]) const;
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 7 "三心圆拱形(地铁)": invert arch, lower fillets, walls, upper
@@ -609,10 +583,6 @@ class CLiningThreeCentreMetro : public CLiningSection {
   float m_fCrownHalfAngle = 45.0f;    // alpha3, degrees
   float m_fCrownResistK = 500.0f;     // k3, upper fillets and crown, MN/m3
   float m_fCrownThickness = 0.3f;     // t3, m
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   // The axis points, m: invert centre, left lower-fillet centre, crown centre,
   // left upper-fillet centre (the centres of the left half), then the right
   // invert springing, wall foot, wall top, crown springing and the apex, and
@@ -621,6 +591,8 @@ class CLiningThreeCentreMetro : public CLiningSection {
                        float* upperX, float* upperY, float* springX, float* springY, float* footX, float* footY,
                        float* topX, float* topY, float* crownSpringX, float* crownSpringY, float* apexX,
                        float* apexY, float* upperRadius) const;
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -636,9 +608,6 @@ class CLiningThreeCentreMetro : public CLiningSection {
   float Springing() const;          // y_s
   float Apex() const;               // y_a
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
   // A file keeps a section too narrow for its fillets as it was saved: its
   // calculation refuses it with the shape's own message.
   std::string CheckFileValues() const;
@@ -679,6 +648,8 @@ class CLiningTransition : public CLiningSection {
   // The sketch and the seismic bands show the whole shape, even when its quarter is calculated.
   std::vector<LiningMember> GeometryChain() const override { return FullChain(); }
   std::vector<LiningMember> FullChain() const;
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -708,14 +679,7 @@ class CLiningTransition : public CLiningSection {
   float m_fFilletRadius = 3.0f;          // r, on the lining axis, m
   float m_fUpperFilletResistK = 500.0f;  // k_u, MN/m3
   float m_fLowerFilletResistK = 500.0f;  // k_l, MN/m3
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // The names of the transition's variants, in index order, for its book and
@@ -778,6 +742,8 @@ class CLiningArchWallOpen : public CLiningSection {
   float GetHeight(int side) const override;
   float GetHalfWidth(int side) const override;
   float GetFootLevel(int side) const override;
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int m_bShapeSymmetric = 1;         // "结构对称": the right side takes the left's values
   float m_fHalfSpan = 3.0f;          // crown axis to the (left) wall axis, m
@@ -798,20 +764,15 @@ class CLiningArchWallOpen : public CLiningSection {
   float m_fSupportK = 500.0f;        // MN/m3
   int m_nRightSupport = 0;
   float m_fRightSupportK = 500.0f;   // MN/m3
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const { return 19; }
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 4 "圆拱直墙形(底圆角)": floor, corner fillets, walls, crown arch.
 class CLiningArchWallFillet : public CLiningSection {
  public:
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallFillet>(*this); }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -842,10 +803,6 @@ class CLiningArchWallFillet : public CLiningSection {
   float m_fSpringThick = 0.6f;      // crown arch at its springing, m
   float m_fCrownThick = 0.6f;       // crown arch at its top, m
   float m_fCrownK = 500.0f;         // MN/m3
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
@@ -855,9 +812,6 @@ class CLiningArchWallFillet : public CLiningSection {
   void GetCrownCentre(float* x, float* y) const;
   float GetCrownTop() const;
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
 };
 
 // Section type 5 "圆拱直墙形(底拱)": an invert arch, walls and a crown arch.
@@ -869,6 +823,8 @@ class CLiningArchWallInvert : public CLiningSection {
   CLiningArchWallInvert(const CLiningArchWallInvert&) = default;
   CLiningArchWallInvert& operator=(const CLiningArchWallInvert&) = default;
   std::unique_ptr<CLiningSection> Clone() const override { return std::make_unique<CLiningArchWallInvert>(*this); }
+  int ReadParams(FILE* fp) override;
+  int WriteParams(FILE* fp) const override;
   int WriteParamsReport(FILE* fp) const override;
   int Calculate(FILE* report) override;
   std::string CheckShape() const override;
@@ -898,10 +854,6 @@ class CLiningArchWallInvert : public CLiningSection {
   float m_fSpringThick = 0.6f;      // crown arch at its springing, m
   float m_fCrownThick = 0.6f;       // crown arch at its top, m
   float m_fCrownK = 500.0f;         // MN/m3
-  // The values by their place in the data lines, as the section grid edits them.
-  size_t ValueCount() const;
-  double Value(size_t i) const;
-  void SetValue(size_t i, double v);
   void GetExtent(CFRect& r) const override;
   std::vector<LiningMember> Chain(bool whole) const;
   std::vector<LiningMember> GeometryChain() const override { return Chain(!IsSymmetric()); }
@@ -912,38 +864,6 @@ class CLiningArchWallInvert : public CLiningSection {
   float GetCrownTop() const;
   float InvertRise() const;  // level of the wall feet
 
- protected:
-  int ReadOwn(FILE* fp) override;
-  void WriteOwn(FILE* fp) const override;
-};
-
-// A shape's values by their place in its data lines ('f' a real, 'd' an
-// integer), with their input labels ("名称|unit", "" for a choice), as the
-// section grid shows and edits them and the input limits check them; false
-// for a shape that has rows and limits of its own.
-class ShapeValues {
- public:
-  explicit ShapeValues(const CLiningSection* s);
-  explicit operator bool() const { return m_shape != nullptr; }
-  int Type() const { return m_type; }
-  size_t ValueCount() const { return m_shape ? m_count(*m_shape) : 0; }
-  double Value(size_t i) const { return m_value(*m_shape, i); }
-  float V(size_t i) const { return float(Value(i)); }
-  int I(size_t i) const { return int(Value(i)); }
-  void SetValue(size_t i, double v) const { m_set(*m_shape, i, v); }
-  char Kind(size_t i) const { return i < m_kinds.size() ? m_kinds[i] : 'f'; }
-  const std::vector<std::string>& Labels() const { return m_labels; }
-
- private:
-  template <class Shape>
-  bool Bind(const CLiningSection* s, int type, std::string kinds, std::vector<std::string> labels);
-  CLiningSection* m_shape = nullptr;
-  int m_type = -1;
-  std::string m_kinds;
-  std::vector<std::string> m_labels;
-  size_t (*m_count)(const CLiningSection&) = nullptr;
-  double (*m_value)(const CLiningSection&, size_t) = nullptr;
-  void (*m_set)(CLiningSection&, size_t, double) = nullptr;
 };
 
 }  // namespace lining

@@ -9,14 +9,11 @@
 #include "drawkit3d/gui/easytable.h"
 
 class CLiningItem;
-namespace lining {
-class ShapeValues;
-}
 
 namespace lining_tables {
 // The outer width B and height H of the current section's lining, and the
 // right-hand height Hr (H but for the two-sided arch and arch on walls), from
-// the parameters the section table names; false without a section.
+// the current shape's parameters; false without a section.
 bool OutlineSize(const CLiningItem& item, float& B, float& H, float& Hr);
 // The message the dialog sends its parent after an edit that changes the sketch.
 constexpr UINT kSketchChanged = 0x1610;
@@ -55,15 +52,8 @@ class CLiningSectionTable : public CLiningTable {
   void AfterDataChange(int hang, int lie) override;
 
  private:
-  void AddRecordRows(const lining::ShapeValues& s, int& row);
   // The symmetry or variant choice, which lays out the other grids' rows too.
   bool IsLayoutRow(int hang);
-  bool ValueChanged(const lining::ShapeValues& s, size_t i, char kind) const;
-  // Working copies of the shape's values by their place in its data lines; written back only by an edit,
-  // so an untouched grid leaves the stored values as they are.
-  std::vector<float> m_fValues;
-  std::vector<int> m_nValues;
-  std::vector<int> m_rowOfValue;
 };
 
 // Rock pressures by the section's openness and the load symmetry, then the

@@ -93,103 +93,6 @@ std::vector<int> BarGrades(int edition, int count) {
   return out;
 }
 
-// A row of a shape the grid shows by its values' places in the data lines:
-// its caption, the value's index, its range (a
-// support row when kind is 'S', the symmetry or variant choice when 'Y' / 'V').
-struct RecordRow {
-  const char* caption;
-  int index;
-  Range range;
-  char kind = 'f';
-  int variantsWithout = 0;  // bit v set: not shown in the variant v
-};
-
-using RowList = std::vector<RecordRow>;
-
-// The rows of each such shape type, for the symmetric (or only) layout and the two-sided one.
-RowList RecordRows(int type, bool twoSided) {
-  switch (type) {
-    case 2:
-      if (!twoSided)
-        return {{"结构对称", 0, L, 'Y'}, {"半跨宽(m)", 1, L}, {"侧墙高度(m)", 2, L}, {"侧墙厚度(m)", 3, L},
-                {"顶拱半中心角(度)", 8, A}, {"顶拱拱脚厚度(m)", 9, L}, {"顶拱拱顶厚度(m)", 10, L},
-                {"支座类型", 15, L, 'S'}, {"支座弹抗系数(MN/m3)", 17, K}, {"侧面围岩弹抗系数(MN/m3)", 4, K},
-                {"顶面围岩弹抗系数(MN/m3)", 11, K}};
-      return {{"结构对称", 0, L, 'Y'}, {"左半跨宽(m)", 1, L}, {"左侧墙高度(m)", 2, L}, {"左侧墙厚度(m)", 3, L},
-              {"左顶拱中心角(度)", 8, A}, {"左顶拱拱脚厚度(m)", 9, L}, {"顶拱拱顶厚度(m)", 10, L},
-              {"右顶拱中心角(度)", 12, A}, {"右侧墙高度(m)", 5, L}, {"右侧墙厚度(m)", 6, L},
-              {"右顶拱拱脚厚度(m)", 13, L}, {"左支座类型", 15, L, 'S'}, {"左支座弹抗系数(MN/m3)", 17, K},
-              {"右支座类型", 16, L, 'S'}, {"右支座弹抗系数(MN/m3)", 18, K}, {"左侧墙围岩弹抗系数(MN/m3)", 4, K},
-              {"左顶拱围岩弹抗系数(MN/m3)", 11, K}, {"右侧墙围岩弹抗系数(MN/m3)", 7, K},
-              {"右顶拱围岩弹抗系数(MN/m3)", 14, K}};
-    case 3:
-      return {{"底板半宽(m)", 0, L}, {"底板厚度(m)", 1, L}, {"侧墙高度(m)", 3, L}, {"侧墙厚度(m)", 4, L},
-              {"顶拱半中心角(度)", 6, A}, {"顶拱拱脚厚度(m)", 7, L}, {"顶拱拱顶厚度(m)", 8, L},
-              {"底板围岩弹抗系数(MN/m3)", 2, K}, {"侧墙围岩弹抗系数(MN/m3)", 5, K}, {"顶拱围岩弹抗系数(MN/m3)", 9, K}};
-    case 4:
-      return {{"底板半宽(m)", 0, L}, {"底板厚度(m)", 1, L}, {"圆角半径(m)", 3, R}, {"侧墙高度(m)", 5, L},
-              {"侧墙厚度(m)", 6, L}, {"顶拱半中心角(度)", 8, A}, {"顶拱拱脚厚度(m)", 9, L},
-              {"顶拱拱顶厚度(m)", 10, L}, {"底板围岩弹抗系数(MN/m3)", 2, K}, {"圆角围岩弹抗系数(MN/m3)", 4, K},
-              {"侧墙围岩弹抗系数(MN/m3)", 7, K}, {"顶拱围岩弹抗系数(MN/m3)", 11, K}};
-    case 5:
-      return {{"底拱半宽(m)", 0, L}, {"底拱厚度(m)", 2, L}, {"底拱半中心角(度)", 1, D}, {"侧墙高度(m)", 4, L},
-              {"侧墙厚度(m)", 5, L}, {"顶拱半中心角(度)", 7, A}, {"顶拱拱脚厚度(m)", 8, L},
-              {"顶拱拱顶厚度(m)", 9, L}, {"底拱围岩弹抗系数(MN/m3)", 3, K}, {"侧墙围岩弹抗系数(MN/m3)", 6, K},
-              {"顶拱围岩弹抗系数(MN/m3)", 10, K}};
-    case 6:
-      return {{"底部半宽(m)", 3, L}, {"底部矢高(m)", 4, L}, {"底拱半径(m)", 0, L}, {"底拱半中心角(度)", 1, C},
-              {"底拱厚度(m)", 6, L}, {"侧墙高度(m)", 9, L}, {"侧墙厚度(m)", 10, L}, {"顶部矢高(m)", 12, L},
-              {"顶拱半径(m)", 14, L}, {"顶拱半中心角(度)", 15, C}, {"侧顶拱拱脚厚度(m)", 17, L},
-              {"顶拱厚度(m)", 18, L}, {"底拱围岩弹抗系数(MN/m3)", 2, K}, {"侧墙围岩弹抗系数(MN/m3)", 11, K},
-              {"顶拱围岩弹抗系数(MN/m3)", 16, K}};
-    case 7:
-      return {{"底部半宽(m)", 3, L}, {"底拱半径(m)", 0, L}, {"底拱半中心角(度)", 1, C}, {"底拱厚度(m)", 4, L},
-              {"侧墙高度(m)", 5, L}, {"侧墙厚度(m)", 6, L}, {"顶拱半径(m)", 8, L}, {"顶拱半中心角(度)", 9, C},
-              {"顶拱厚度(m)", 11, L}, {"底拱围岩弹抗系数(MN/m3)", 2, K}, {"侧墙围岩弹抗系数(MN/m3)", 7, K},
-              {"顶拱围岩弹抗系数(MN/m3)", 10, K}};
-    case 8:
-      return {{"底板厚度(m)", 1, R}, {"侧拱半径(m)", 2, R}, {"侧拱角度(度)", 3, B}, {"顶拱半径(m)", 5, R},
-              {"顶拱半中心角(度)", 6, B}, {"侧拱拱脚厚度(m)", 8, R}, {"顶拱拱脚厚度(m)", 9, R},
-              {"顶拱拱顶厚度(m)", 10, R}, {"底板围岩弹抗系数(MN/m3)", 0, K}, {"侧拱围岩弹抗系数(MN/m3)", 4, K},
-              {"顶拱围岩弹抗系数(MN/m3)", 7, K}};
-    case 9:
-      return {{"底拱半径(m)", 0, R}, {"底拱半中心角(度)", 1, B}, {"底拱厚度(m)", 2, R}, {"侧拱半径(m)", 4, R},
-              {"侧拱角度(度)", 5, B}, {"侧拱厚度(m)", 6, R}, {"顶拱半中心角(度)", 8, B}, {"顶拱拱顶厚度(m)", 9, R},
-              {"底拱围岩弹抗系数(MN/m3)", 3, K}, {"侧拱围岩弹抗系数(MN/m3)", 7, K},
-              {"顶拱围岩弹抗系数(MN/m3)", 10, K}};
-    case 10:
-    case 11: {
-      RowList rows = {{"结构对称", 0, L, 'Y'},      {"侧拱半径(m)", 5, R},       {"侧拱角度(度)", 6, B},
-                   {"顶拱半径(m)", 9, R},        {"顶拱半中心角(度)", 10, B}, {"侧拱拱脚厚度(m)", 13, R},
-                   {"顶拱拱脚厚度(m)", 14, R},   {"顶拱拱顶厚度(m)", 15, R}};
-      const RowList tail = !twoSided
-                            ? RowList{{"支座类型", 1, L, 'S'}, {"支座弹抗系数(MN/m3)", 3, K},
-                                   {"侧拱围岩弹抗系数(MN/m3)", 7, K}, {"顶拱围岩弹抗系数(MN/m3)", 11, K}}
-                            : RowList{{"左支座类型", 1, L, 'S'}, {"左支座弹抗系数(MN/m3)", 3, K},
-                                   {"右支座类型", 2, L, 'S'}, {"右支座弹抗系数(MN/m3)", 4, K},
-                                   {"左侧拱围岩弹抗系数(MN/m3)", 7, K}, {"左顶拱围岩弹抗系数(MN/m3)", 11, K},
-                                   {"右侧拱围岩弹抗系数(MN/m3)", 8, K}, {"右顶拱围岩弹抗系数(MN/m3)", 12, K}};
-      rows.insert(rows.end(), tail.begin(), tail.end());
-      return rows;
-    }
-    case 12:
-      return {{"类型", 0, L, 'V'},
-              {"底板半宽(m)", 1, L, 'f', 1 << 1},
-              {"底板厚度(m)", 2, L},
-              {"圆角半径(m)", 9, R},
-              {"侧墙高度(m)", 4, L, 'f', 1 << 2},
-              {"侧墙厚度(m)", 5, L},
-              {"顶板厚度(m)", 7, L},
-              {"底板围岩弹抗系数(MN/m3)", 3, K, 'f', 1 << 1},
-              {"圆角(下)围岩弹抗系数(MN/m3)", 11, K},
-              {"侧墙围岩弹抗系数(MN/m3)", 6, K, 'f', 1 << 2},
-              {"圆角(上)围岩弹抗系数(MN/m3)", 10, K},
-              {"顶板围岩弹抗系数(MN/m3)", 8, K, 'f', 1 << 1}};
-    default:
-      return {};
-  }
-}
-
 }  // namespace
 
 bool lining_tables::OutlineSize(const CLiningItem& item, float& B, float& H, float& Hr) {
@@ -220,104 +123,74 @@ bool lining_tables::OutlineSize(const CLiningItem& item, float& B, float& H, flo
     }
     return true;
   }
-  const lining::ShapeValues values(sec);
-  if (!values) return false;
-  const lining::ShapeValues* rec = &values;
-  // A value by the caption the section table shows it under, unit left off.
-  const int type = rec->Type();
-  const bool twoSided = (type == 2 || type == 10 || type == 11) && rec->ValueCount() > 0 && rec->Value(0) == 0;
-  const RowList rows = RecordRows(type, twoSided);
-  auto v = [&](const char* name) {
-    const std::string want = name;
-    for (const RecordRow& r : rows) {
-      const std::string caption = r.caption;
-      if (caption.compare(0, caption.find('('), want) == 0 && size_t(r.index) < rec->ValueCount())
-        return rec->V(size_t(r.index));
-    }
-    return 0.0f;
-  };
   Hr = 0;
-  switch (type) {
-    case 2:
-      if (!twoSided) {
-        const float b = v("半跨宽"), al = v("顶拱半中心角"), R = b / S(al);
-        B = 2 * b + std::max(v("侧墙厚度"), v("顶拱拱脚厚度"));
-        H = v("顶拱拱顶厚度") / 2 + v("侧墙高度") + R * C(al);
-      } else {
-        const float b = v("左半跨宽"), al = v("左顶拱中心角"), ar = v("右顶拱中心角"), R = b / S(al);
-        B = b + R * S(ar) + (std::max(v("左侧墙厚度"), v("左顶拱拱脚厚度")) + std::max(v("右侧墙厚度"), v("右顶拱拱脚厚度"))) / 2;
-        H = v("顶拱拱顶厚度") / 2 + v("左侧墙高度") + R * C(al);
-        Hr = v("顶拱拱顶厚度") / 2 + v("右侧墙高度") + R * C(ar);
-      }
-      break;
-    case 3: {
-      const float b = v("底板半宽"), al = v("顶拱半中心角");
-      B = 2 * b + std::max(v("顶拱拱脚厚度"), v("侧墙厚度"));
-      H = b / S(al) * C(al) + v("侧墙高度") + (v("顶拱拱顶厚度") + v("底板厚度")) / 2;
-      break;
+  if (auto* w = dynamic_cast<const lining::CLiningArchWallOpen*>(sec)) {
+    if (w->m_bShapeSymmetric) {
+      const float b = w->m_fHalfSpan, al = w->m_fCrownHalfAngle, R = b / S(al);
+      B = 2 * b + std::max(w->m_fWallThick, w->m_fSpringThick);
+      H = w->m_fCrownThick / 2 + w->m_fWallHeight + R * C(al);
+    } else {
+      const float b = w->m_fHalfSpan, al = w->m_fCrownHalfAngle, ar = w->m_fRightCrownAngle, R = b / S(al);
+      B = b + R * S(ar) +
+          (std::max(w->m_fWallThick, w->m_fSpringThick) + std::max(w->m_fRightWallThick, w->m_fRightSpringThick)) / 2;
+      H = w->m_fCrownThick / 2 + w->m_fWallHeight + R * C(al);
+      Hr = w->m_fCrownThick / 2 + w->m_fRightWallHeight + R * C(ar);
     }
-    case 4: {
-      const float b = v("底板半宽"), r = v("圆角半径"), al = v("顶拱半中心角");
-      B = 2 * (b + r) + std::max(v("顶拱拱脚厚度"), v("侧墙厚度"));
-      H = v("侧墙高度") + r + C(al) * (b + r) / S(al) + (v("底板厚度") + v("顶拱拱顶厚度")) / 2;
-      break;
-    }
-    case 5: {
-      const float b = v("底拱半宽"), al = v("顶拱半中心角"), be = v("底拱半中心角");
-      B = 2 * b + std::max({v("顶拱拱脚厚度"), v("底拱厚度"), v("侧墙厚度")});
-      H = C(al) * b / S(al) + v("侧墙高度") + C(be) * b / S(be) + (v("顶拱拱顶厚度") + v("底拱厚度")) / 2;
-      break;
-    }
-    case 6:
-      B = 2 * v("底部半宽") + std::max({v("侧顶拱拱脚厚度"), v("底拱厚度"), v("侧墙厚度")});
-      H = v("侧墙高度") + v("底部矢高") + v("顶部矢高") + (v("底拱厚度") + v("顶拱厚度")) / 2;
-      break;
-    case 7: {
-      const float b = v("底部半宽"), Rt = v("顶拱半径"), al = v("顶拱半中心角"), Rb = v("底拱半径"),
-                  be = v("底拱半中心角");
-      B = 2 * b + v("侧墙厚度");
-      H = Rt * C(al) + std::cos(al * deg) * (b - Rt * S(al)) / (1 - S(al)) +
-          std::cos(be * deg) * (b - Rb * S(be)) / (1 - S(be)) + Rb * C(be) + v("侧墙高度") +
-          (v("底拱厚度") + v("顶拱厚度")) / 2;
-      break;
-    }
-    case 8: {
-      const float Rt = v("顶拱半径"), al = v("顶拱半中心角");
-      B = 2 * Rt * S(al) + v("顶拱拱脚厚度");
-      H = Rt * C(al) + v("侧拱半径") * S(v("侧拱角度")) + (v("底板厚度") + v("顶拱拱顶厚度")) / 2;
-      break;
-    }
-    case 9: {
-      const float Rs = v("侧拱半径"), gs = v("侧拱角度"), Rb = v("底拱半径"), be = v("底拱半中心角"),
-                  al = v("顶拱半中心角");
-      const float a = Rb * S(be) + Rs * C(gs);
-      B = 2 * a + v("侧拱厚度");
-      H = C(al) * a / S(al) + Rb * C(be) + Rs * S(gs) + (v("底拱厚度") + v("顶拱拱顶厚度")) / 2;
-      break;
-    }
-    case 10:
-    case 11: {
-      const float Rt = v("顶拱半径"), al = v("顶拱半中心角"), Rs = v("侧拱半径"), gs = v("侧拱角度");
-      B = type == 10 ? 2 * Rt * S(al) + v("顶拱拱脚厚度") : 2 * (Rt * S(al) + Rs * C(gs)) + v("侧拱拱脚厚度");
-      H = Rt * C(al) + Rs * S(gs) + v("顶拱拱顶厚度") / 2;
-      break;
-    }
-    case 12: {
-      const int variant = int(std::lround(rec->Value(0)));
-      const float r = v("圆角半径"), b = variant == 1 ? 0 : v("底板半宽"), hw = variant == 2 ? 0 : v("侧墙高度");
-      B = 2 * (r + b) + v("侧墙厚度");
-      H = 2 * r + hw + (v("底板厚度") + v("顶板厚度")) / 2;
-      break;
-    }
-    default:
-      return false;
+  } else if (auto* w = dynamic_cast<const lining::CLiningArchWall*>(sec)) {
+    const float b = w->m_fFloorHalfWidth, al = w->m_fCrownHalfAngle;
+    B = 2 * b + std::max(w->m_fSpringThick, w->m_fWallThick);
+    H = b / S(al) * C(al) + w->m_fWallHeight + (w->m_fCrownThick + w->m_fFloorThick) / 2;
+  } else if (auto* w = dynamic_cast<const lining::CLiningArchWallFillet*>(sec)) {
+    const float b = w->m_fFloorHalfWidth, r = w->m_fFilletRadius, al = w->m_fCrownHalfAngle;
+    B = 2 * (b + r) + std::max(w->m_fSpringThick, w->m_fWallThick);
+    H = w->m_fWallHeight + r + C(al) * (b + r) / S(al) + (w->m_fFloorThick + w->m_fCrownThick) / 2;
+  } else if (auto* w = dynamic_cast<const lining::CLiningArchWallInvert*>(sec)) {
+    const float b = w->m_fInvertHalfWidth, al = w->m_fCrownHalfAngle, be = w->m_fInvertHalfAngle;
+    B = 2 * b + std::max({w->m_fSpringThick, w->m_fInvertThick, w->m_fWallThick});
+    H = C(al) * b / S(al) + w->m_fWallHeight + C(be) * b / S(be) + (w->m_fCrownThick + w->m_fInvertThick) / 2;
+  } else if (auto* w = dynamic_cast<const lining::CLiningThreeCentreWall*>(sec)) {
+    B = 2 * w->m_fHalfWidth + std::max({w->m_fSpringThickness, w->m_fInvertThickness, w->m_fWallThickness});
+    H = w->m_fWallHeight + w->m_fBottomRise + w->m_fTopRise + (w->m_fInvertThickness + w->m_fCrownThickness) / 2;
+  } else if (auto* m = dynamic_cast<const lining::CLiningThreeCentreMetro*>(sec)) {
+    const float b = m->m_fHalfWidth, Rt = m->m_fCrownRadius, al = m->m_fCrownHalfAngle, Rb = m->m_fInvertRadius,
+                be = m->m_fInvertHalfAngle;
+    B = 2 * b + m->m_fWallThickness;
+    H = Rt * C(al) + std::cos(al * deg) * (b - Rt * S(al)) / (1 - S(al)) +
+        std::cos(be * deg) * (b - Rb * S(be)) / (1 - S(be)) + Rb * C(be) + m->m_fWallHeight +
+        (m->m_fInvertThickness + m->m_fCrownThickness) / 2;
+  } else if (auto* h = dynamic_cast<const lining::CLiningHorseshoeFlat*>(sec)) {
+    const float Rt = h->m_fCrownRadius, al = h->m_fCrownHalfAngle;
+    B = 2 * Rt * S(al) + h->m_fCrownFootThickness;
+    H = Rt * C(al) + h->m_fSideRadius * S(h->m_fSideAngle) + (h->m_fFloorThickness + h->m_fCrownThickness) / 2;
+  } else if (auto* h = dynamic_cast<const lining::CLiningHorseshoe*>(sec)) {
+    const float Rs = h->m_fSideRadius, gs = h->m_fSideAngle, Rb = h->m_fInvertRadius, be = h->m_fInvertHalfAngle,
+                al = h->m_fCrownHalfAngle;
+    const float a = Rb * S(be) + Rs * C(gs);
+    B = 2 * a + h->m_fSideThickness;
+    H = C(al) * a / S(al) + Rb * C(be) + Rs * S(gs) + (h->m_fInvertThickness + h->m_fCrownThickness) / 2;
+  } else if (auto* o = dynamic_cast<const lining::CLiningHorseshoeOpen*>(sec)) {
+    const float Rt = o->crownRadius, al = o->crownHalfAngle, Rs = o->sideRadius, gs = o->sideAngle;
+    B = 2 * Rt * S(al) + o->crownSpringThickness;
+    H = Rt * C(al) + Rs * S(gs) + o->crownTopThickness / 2;
+  } else if (auto* w = dynamic_cast<const lining::CLiningHighWallArch*>(sec)) {
+    const float Rt = w->m_fCrownRadius, al = w->m_fCrownHalfAngle, Rs = w->m_fSideRadius, gs = w->m_fSideAngle;
+    B = 2 * (Rt * S(al) + Rs * C(gs)) + w->m_fFootThickness;
+    H = Rt * C(al) + Rs * S(gs) + w->m_fCrownThickness / 2;
+  } else if (auto* t = dynamic_cast<const lining::CLiningTransition*>(sec)) {
+    const int variant = t->m_nVariant;
+    const float r = t->m_fFilletRadius, b = variant == 1 ? 0 : t->m_fFloorHalfWidth,
+                hw = variant == 2 ? 0 : t->m_fWallHeight;
+    B = 2 * (r + b) + t->m_fWallThickness;
+    H = 2 * r + hw + (t->m_fFloorThickness + t->m_fRoofThickness) / 2;
+  } else {
+    return false;
   }
   if (Hr == 0) Hr = H;
   return true;
 }
 
-// The estimate lives with the item, but the shape parameters are found by
-// the captions the section table shows them under, so it is measured here.
+// The estimate lives with the item; it measures the excavation by the same
+// parameters the section table shows, so the measure stays beside the table.
 int CRockPressureEstimate::InitFromOutline() {
   float B = 0, H = 0, Hr = 0;
   if (m_pItem && lining_tables::OutlineSize(*m_pItem, B, H, Hr)) {
@@ -347,9 +220,6 @@ void CLiningTable::Notify(bool rowsChanged) {
 
 int CLiningSectionTable::ReSetCellData() {
   ClearEasyTable();
-  m_fValues.clear();
-  m_nValues.clear();
-  m_rowOfValue.clear();
   if (!m_pItem) return 1;
   IniEasyTable(0, 0, kForm, nullptr);
   CLiningItem& it = *m_pItem;
@@ -374,6 +244,38 @@ int CLiningSectionTable::ReSetCellData() {
     AddText(++row, 1, "%s", kCaption);
     if (*kind == 2) Limited(AddFloat(row, 2, k, "%.3f"), 0.001f, 1e10f);
     else NotApplicable(row, 2);
+  };
+  // A choice that lays out the rows below it (and the other grids' rows).
+  auto choice = [&](const char* caption, int* v, int count, const char* const* names) {
+    AddText(++row, 1, "%s", caption);
+    AddInt(row, 2, v, count, names)->AddReact(ETCELL_REACT_RESETCELL);
+  };
+  // The open horseshoe and the high-wall arch show the same rows; the
+  // symmetric form edits the left side's values.
+  auto sideArchRows = [&](int& symmetric, float& sideRadius, float& sideAngle, float& crownRadius,
+                          float& crownHalfAngle, float& footThickness, float& springThickness, float& crownThickness,
+                          int& leftKind, float& leftSupportK, int& rightKind, float& rightSupportK, float& sideK,
+                          float& crownK, float& rightSideK, float& rightCrownK) {
+    choice("结构对称", &symmetric, 2, kNoYes);
+    value("侧拱半径(m)", &sideRadius, R);
+    value("侧拱角度(度)", &sideAngle, B);
+    value("顶拱半径(m)", &crownRadius, R);
+    value("顶拱半中心角(度)", &crownHalfAngle, B);
+    value("侧拱拱脚厚度(m)", &footThickness, R);
+    value("顶拱拱脚厚度(m)", &springThickness, R);
+    value("顶拱拱顶厚度(m)", &crownThickness, R);
+    if (symmetric) {
+      support("支座类型", &leftKind, "支座弹抗系数(MN/m3)", &leftSupportK);
+      value("侧拱围岩弹抗系数(MN/m3)", &sideK, K);
+      value("顶拱围岩弹抗系数(MN/m3)", &crownK, K);
+    } else {
+      support("左支座类型", &leftKind, "左支座弹抗系数(MN/m3)", &leftSupportK);
+      support("右支座类型", &rightKind, "右支座弹抗系数(MN/m3)", &rightSupportK);
+      value("左侧拱围岩弹抗系数(MN/m3)", &sideK, K);
+      value("左顶拱围岩弹抗系数(MN/m3)", &crownK, K);
+      value("右侧拱围岩弹抗系数(MN/m3)", &rightSideK, K);
+      value("右顶拱围岩弹抗系数(MN/m3)", &rightCrownK, K);
+    }
   };
   if (auto* c = dynamic_cast<lining::CLiningCircle*>(sec)) {
     value("半径(m)", &c->m_fRadius, R);
@@ -410,8 +312,150 @@ int CLiningSectionTable::ReSetCellData() {
       value("左侧围岩弹抗系数k(MN/m3)", &a->m_fLeftResistK, K);
       value("右侧围岩弹抗系数(MN/m3)", &a->m_fRightResistK, K);
     }
-  } else if (const lining::ShapeValues s(sec); s) {
-    AddRecordRows(s, row);
+  } else if (auto* w = dynamic_cast<lining::CLiningArchWallOpen*>(sec)) {
+    choice("结构对称", &w->m_bShapeSymmetric, 2, kNoYes);
+    if (w->m_bShapeSymmetric) {
+      value("半跨宽(m)", &w->m_fHalfSpan, L);
+      value("侧墙高度(m)", &w->m_fWallHeight, L);
+      value("侧墙厚度(m)", &w->m_fWallThick, L);
+      value("顶拱半中心角(度)", &w->m_fCrownHalfAngle, A);
+      value("顶拱拱脚厚度(m)", &w->m_fSpringThick, L);
+      value("顶拱拱顶厚度(m)", &w->m_fCrownThick, L);
+      support("支座类型", &w->m_nSupport, "支座弹抗系数(MN/m3)", &w->m_fSupportK);
+      value("侧面围岩弹抗系数(MN/m3)", &w->m_fWallK, K);
+      value("顶面围岩弹抗系数(MN/m3)", &w->m_fCrownK, K);
+    } else {
+      value("左半跨宽(m)", &w->m_fHalfSpan, L);
+      value("左侧墙高度(m)", &w->m_fWallHeight, L);
+      value("左侧墙厚度(m)", &w->m_fWallThick, L);
+      value("左顶拱中心角(度)", &w->m_fCrownHalfAngle, A);
+      value("左顶拱拱脚厚度(m)", &w->m_fSpringThick, L);
+      value("顶拱拱顶厚度(m)", &w->m_fCrownThick, L);
+      value("右顶拱中心角(度)", &w->m_fRightCrownAngle, A);
+      value("右侧墙高度(m)", &w->m_fRightWallHeight, L);
+      value("右侧墙厚度(m)", &w->m_fRightWallThick, L);
+      value("右顶拱拱脚厚度(m)", &w->m_fRightSpringThick, L);
+      support("左支座类型", &w->m_nSupport, "左支座弹抗系数(MN/m3)", &w->m_fSupportK);
+      support("右支座类型", &w->m_nRightSupport, "右支座弹抗系数(MN/m3)", &w->m_fRightSupportK);
+      value("左侧墙围岩弹抗系数(MN/m3)", &w->m_fWallK, K);
+      value("左顶拱围岩弹抗系数(MN/m3)", &w->m_fCrownK, K);
+      value("右侧墙围岩弹抗系数(MN/m3)", &w->m_fRightWallK, K);
+      value("右顶拱围岩弹抗系数(MN/m3)", &w->m_fRightCrownK, K);
+    }
+  } else if (auto* w = dynamic_cast<lining::CLiningArchWall*>(sec)) {
+    value("底板半宽(m)", &w->m_fFloorHalfWidth, L);
+    value("底板厚度(m)", &w->m_fFloorThick, L);
+    value("侧墙高度(m)", &w->m_fWallHeight, L);
+    value("侧墙厚度(m)", &w->m_fWallThick, L);
+    value("顶拱半中心角(度)", &w->m_fCrownHalfAngle, A);
+    value("顶拱拱脚厚度(m)", &w->m_fSpringThick, L);
+    value("顶拱拱顶厚度(m)", &w->m_fCrownThick, L);
+    value("底板围岩弹抗系数(MN/m3)", &w->m_fFloorK, K);
+    value("侧墙围岩弹抗系数(MN/m3)", &w->m_fWallK, K);
+    value("顶拱围岩弹抗系数(MN/m3)", &w->m_fCrownK, K);
+  } else if (auto* w = dynamic_cast<lining::CLiningArchWallFillet*>(sec)) {
+    value("底板半宽(m)", &w->m_fFloorHalfWidth, L);
+    value("底板厚度(m)", &w->m_fFloorThick, L);
+    value("圆角半径(m)", &w->m_fFilletRadius, R);
+    value("侧墙高度(m)", &w->m_fWallHeight, L);
+    value("侧墙厚度(m)", &w->m_fWallThick, L);
+    value("顶拱半中心角(度)", &w->m_fCrownHalfAngle, A);
+    value("顶拱拱脚厚度(m)", &w->m_fSpringThick, L);
+    value("顶拱拱顶厚度(m)", &w->m_fCrownThick, L);
+    value("底板围岩弹抗系数(MN/m3)", &w->m_fFloorK, K);
+    value("圆角围岩弹抗系数(MN/m3)", &w->m_fFilletK, K);
+    value("侧墙围岩弹抗系数(MN/m3)", &w->m_fWallK, K);
+    value("顶拱围岩弹抗系数(MN/m3)", &w->m_fCrownK, K);
+  } else if (auto* w = dynamic_cast<lining::CLiningArchWallInvert*>(sec)) {
+    value("底拱半宽(m)", &w->m_fInvertHalfWidth, L);
+    value("底拱厚度(m)", &w->m_fInvertThick, L);
+    value("底拱半中心角(度)", &w->m_fInvertHalfAngle, D);
+    value("侧墙高度(m)", &w->m_fWallHeight, L);
+    value("侧墙厚度(m)", &w->m_fWallThick, L);
+    value("顶拱半中心角(度)", &w->m_fCrownHalfAngle, A);
+    value("顶拱拱脚厚度(m)", &w->m_fSpringThick, L);
+    value("顶拱拱顶厚度(m)", &w->m_fCrownThick, L);
+    value("底拱围岩弹抗系数(MN/m3)", &w->m_fInvertK, K);
+    value("侧墙围岩弹抗系数(MN/m3)", &w->m_fWallK, K);
+    value("顶拱围岩弹抗系数(MN/m3)", &w->m_fCrownK, K);
+  } else if (auto* w = dynamic_cast<lining::CLiningThreeCentreWall*>(sec)) {
+    value("底部半宽(m)", &w->m_fHalfWidth, L);
+    value("底部矢高(m)", &w->m_fBottomRise, L);
+    value("底拱半径(m)", &w->m_fInvertRadius, L);
+    value("底拱半中心角(度)", &w->m_fInvertHalfAngle, C);
+    value("底拱厚度(m)", &w->m_fInvertThickness, L);
+    value("侧墙高度(m)", &w->m_fWallHeight, L);
+    value("侧墙厚度(m)", &w->m_fWallThickness, L);
+    value("顶部矢高(m)", &w->m_fTopRise, L);
+    value("顶拱半径(m)", &w->m_fCrownRadius, L);
+    value("顶拱半中心角(度)", &w->m_fCrownHalfAngle, C);
+    value("侧顶拱拱脚厚度(m)", &w->m_fSpringThickness, L);
+    value("顶拱厚度(m)", &w->m_fCrownThickness, L);
+    value("底拱围岩弹抗系数(MN/m3)", &w->m_fInvertResistK, K);
+    value("侧墙围岩弹抗系数(MN/m3)", &w->m_fWallResistK, K);
+    value("顶拱围岩弹抗系数(MN/m3)", &w->m_fCrownResistK, K);
+  } else if (auto* m = dynamic_cast<lining::CLiningThreeCentreMetro*>(sec)) {
+    value("底部半宽(m)", &m->m_fHalfWidth, L);
+    value("底拱半径(m)", &m->m_fInvertRadius, L);
+    value("底拱半中心角(度)", &m->m_fInvertHalfAngle, C);
+    value("底拱厚度(m)", &m->m_fInvertThickness, L);
+    value("侧墙高度(m)", &m->m_fWallHeight, L);
+    value("侧墙厚度(m)", &m->m_fWallThickness, L);
+    value("顶拱半径(m)", &m->m_fCrownRadius, L);
+    value("顶拱半中心角(度)", &m->m_fCrownHalfAngle, C);
+    value("顶拱厚度(m)", &m->m_fCrownThickness, L);
+    value("底拱围岩弹抗系数(MN/m3)", &m->m_fInvertResistK, K);
+    value("侧墙围岩弹抗系数(MN/m3)", &m->m_fWallResistK, K);
+    value("顶拱围岩弹抗系数(MN/m3)", &m->m_fCrownResistK, K);
+  } else if (auto* h = dynamic_cast<lining::CLiningHorseshoeFlat*>(sec)) {
+    value("底板厚度(m)", &h->m_fFloorThickness, R);
+    value("侧拱半径(m)", &h->m_fSideRadius, R);
+    value("侧拱角度(度)", &h->m_fSideAngle, B);
+    value("顶拱半径(m)", &h->m_fCrownRadius, R);
+    value("顶拱半中心角(度)", &h->m_fCrownHalfAngle, B);
+    value("侧拱拱脚厚度(m)", &h->m_fSideFootThickness, R);
+    value("顶拱拱脚厚度(m)", &h->m_fCrownFootThickness, R);
+    value("顶拱拱顶厚度(m)", &h->m_fCrownThickness, R);
+    value("底板围岩弹抗系数(MN/m3)", &h->m_fFloorResistK, K);
+    value("侧拱围岩弹抗系数(MN/m3)", &h->m_fSideResistK, K);
+    value("顶拱围岩弹抗系数(MN/m3)", &h->m_fCrownResistK, K);
+  } else if (auto* h = dynamic_cast<lining::CLiningHorseshoe*>(sec)) {
+    value("底拱半径(m)", &h->m_fInvertRadius, R);
+    value("底拱半中心角(度)", &h->m_fInvertHalfAngle, B);
+    value("底拱厚度(m)", &h->m_fInvertThickness, R);
+    value("侧拱半径(m)", &h->m_fSideRadius, R);
+    value("侧拱角度(度)", &h->m_fSideAngle, B);
+    value("侧拱厚度(m)", &h->m_fSideThickness, R);
+    value("顶拱半中心角(度)", &h->m_fCrownHalfAngle, B);
+    value("顶拱拱顶厚度(m)", &h->m_fCrownThickness, R);
+    value("底拱围岩弹抗系数(MN/m3)", &h->m_fInvertResistK, K);
+    value("侧拱围岩弹抗系数(MN/m3)", &h->m_fSideResistK, K);
+    value("顶拱围岩弹抗系数(MN/m3)", &h->m_fCrownResistK, K);
+  } else if (auto* o = dynamic_cast<lining::CLiningHorseshoeOpen*>(sec)) {
+    sideArchRows(o->symmetric, o->sideRadius, o->sideAngle, o->crownRadius, o->crownHalfAngle, o->sideFootThickness,
+                 o->crownSpringThickness, o->crownTopThickness, o->leftSupportKind, o->leftSupportK,
+                 o->rightSupportKind, o->rightSupportK, o->sideK, o->crownK, o->sideKRight, o->crownKRight);
+  } else if (auto* w = dynamic_cast<lining::CLiningHighWallArch*>(sec)) {
+    sideArchRows(w->m_nSymmetric, w->m_fSideRadius, w->m_fSideAngle, w->m_fCrownRadius, w->m_fCrownHalfAngle,
+                 w->m_fFootThickness, w->m_fSpringingThickness, w->m_fCrownThickness, w->m_nLeftSupport,
+                 w->m_fLeftSupportK, w->m_nRightSupport, w->m_fRightSupportK, w->m_fSideK, w->m_fCrownK,
+                 w->m_fRightSideK, w->m_fRightCrownK);
+  } else if (auto* t = dynamic_cast<lining::CLiningTransition*>(sec)) {
+    // The vertical-axis oval has no floor span and no floor or roof slab to
+    // rest on rock; the horizontal-axis oval has no straight wall.
+    choice("类型", &t->m_nVariant, 3, lining::TransitionVariantNames);
+    const bool noFloor = t->m_nVariant == 1, noWall = t->m_nVariant == 2;
+    if (!noFloor) value("底板半宽(m)", &t->m_fFloorHalfWidth, L);
+    value("底板厚度(m)", &t->m_fFloorThickness, L);
+    value("圆角半径(m)", &t->m_fFilletRadius, R);
+    if (!noWall) value("侧墙高度(m)", &t->m_fWallHeight, L);
+    value("侧墙厚度(m)", &t->m_fWallThickness, L);
+    value("顶板厚度(m)", &t->m_fRoofThickness, L);
+    if (!noFloor) value("底板围岩弹抗系数(MN/m3)", &t->m_fFloorResistK, K);
+    value("圆角(下)围岩弹抗系数(MN/m3)", &t->m_fLowerFilletResistK, K);
+    if (!noWall) value("侧墙围岩弹抗系数(MN/m3)", &t->m_fWallResistK, K);
+    value("圆角(上)围岩弹抗系数(MN/m3)", &t->m_fUpperFilletResistK, K);
+    if (!noFloor) value("顶板围岩弹抗系数(MN/m3)", &t->m_fRoofResistK, K);
   }
   if (sec) {
     value("衬砌的弹性模量(MPa)", &sec->m_fE, L, "%.1f");
@@ -421,55 +465,7 @@ int CLiningSectionTable::ReSetCellData() {
   return 1;
 }
 
-void CLiningSectionTable::AddRecordRows(const lining::ShapeValues& s, int& row) {
-  const size_t n = s.ValueCount();
-  m_fValues.resize(n);
-  m_nValues.resize(n);
-  m_rowOfValue.assign(n, 0);
-  for (size_t i = 0; i < n; ++i) {
-    m_fValues[i] = s.V(i);
-    m_nValues[i] = int(std::lround(s.Value(i)));
-  }
-  const RowList first = RecordRows(s.Type(), false);
-  const bool twoSided = !first.empty() && first[0].kind == 'Y' && m_nValues[0] == 0;
-  const RowList rows = twoSided ? RecordRows(s.Type(), true) : first;
-  const int variant = !rows.empty() && rows[0].kind == 'V' ? m_nValues[0] : 0;
-  for (size_t k = 0; k < rows.size(); ++k) {
-    const RecordRow& r = rows[k];
-    const size_t i = size_t(r.index);
-    if (i >= n || (variant >= 0 && variant < 3 && (r.variantsWithout & (1 << variant)))) continue;
-    AddText(++row, 1, "%s", r.caption);
-    m_rowOfValue[i] = row;
-    if (r.kind == 'Y') {
-      AddInt(row, 2, &m_nValues[i], 2, kNoYes)->AddReact(ETCELL_REACT_RESETCELL);
-    } else if (r.kind == 'V') {
-      AddInt(row, 2, &m_nValues[i], 3, lining::TransitionVariantNames)->AddReact(ETCELL_REACT_RESETCELL);
-    } else if (r.kind == 'S') {
-      AddInt(row, 2, &m_nValues[i], 3, kSupportNames)->AddReact(ETCELL_REACT_RESETCELL);
-      // The next row is the support's coefficient: editable only for an elastic support.
-      if (k + 1 < rows.size() && m_nValues[i] != 2) {
-        AddText(++row, 1, "%s", rows[++k].caption);
-        NotApplicable(row, 2);
-      }
-    } else {
-      float low = 0, high = 0;
-      RangeOf(r.range, low, high);
-      Limited(AddFloat(row, 2, &m_fValues[i], "%.3f"), low, high);
-    }
-  }
-}
-
-// Only the edited value is written back.
-bool CLiningSectionTable::ValueChanged(const lining::ShapeValues& s, size_t i, char kind) const {
-  return kind == 'd' ? m_nValues[i] != int(std::lround(s.Value(i))) : m_fValues[i] != s.V(i);
-}
-
 void CLiningSectionTable::AfterDataChange(int hang, int) {
-  if (const lining::ShapeValues s(m_pItem ? m_pItem->GetSection() : nullptr); s) {
-    for (size_t i = 0; i < m_rowOfValue.size() && i < s.ValueCount(); ++i)
-      if (m_rowOfValue[i] == hang && ValueChanged(s, i, s.Kind(i)))
-        s.SetValue(i, s.Kind(i) == 'd' ? m_nValues[i] : m_fValues[i]);
-  }
   // The type, the symmetry and the transition's variant change the rows of the
   // other grids too (load symmetry, the roof's grouting rows, the control rows).
   Notify(hang == 1 || IsLayoutRow(hang));

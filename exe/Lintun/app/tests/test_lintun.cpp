@@ -25,6 +25,7 @@
 #include "item/LiningItem.h"
 #include "mfc/paths.h"
 #include "sections/LiningShapes.h"
+#include "sections/tests/line_values.h"
 #include "suite/gui_test.h"
 #include "suite/program_items.h"
 #include "suite/second_start.h"
@@ -316,7 +317,7 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
     CLiningItem again;
     std::string path = itemFile;
     ASSERT_EQ(again.LoadData(path.data()), 1);
-    EXPECT_FLOAT_EQ(float(lining::ShapeValues(again.GetSection(3)).Value(0)), 3.2f);
+    EXPECT_FLOAT_EQ(float(lining_test::LineValues(again.GetSection(3)).Value(0)), 3.2f);
     EXPECT_EQ(again.GetResultNum(), LintunItem().GetResultNum());
   }
 

@@ -20,6 +20,7 @@
 #include "item/LiningItem.h"
 #include "mfc/paths.h"
 #include "sections/LiningShapes.h"
+#include "sections/tests/line_values.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -258,7 +259,7 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
 TEST_F(LiningDialog, LeftWithoutAnEditTheItemKeepsItsBytesAndEditsStay) {
   CLiningItem item;
   item.m_nSectionType = 6;
-  lining::ShapeValues(item.GetSection()).SetValue(0, 12.3456789);
+  lining_test::LineValues(item.GetSection()).SetValue(0, 12.3456789);
   const std::string before = Saved(item, "before.dat");
   EXPECT_EQ(Run(item, [](CLiningInputDlg& d) {
               for (int page = 0; page < 4; ++page) d.m_TabCtrl.UserSelect(page);
@@ -545,7 +546,7 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
                      {8, 3, 95, "“侧拱角度(度)”的值 95.000 超出允许范围 1 ~ 89.9"}};
   // The dialog gives the item back fresh sections (cancel restores the opening
   // copy), so a section is looked up again after every run.
-  auto shape = [&item] { return lining::ShapeValues(item.GetSection()); };
+  auto shape = [&item] { return lining_test::LineValues(item.GetSection()); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     item.m_nSectionType = c.type;
@@ -709,7 +710,7 @@ TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
   for (const auto& e : std::filesystem::directory_iterator(work.Path()))
     if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0) before[e.path().filename().string()] = ReadFile(e.path().string());
   ASSERT_GT(before.size(), 2u);
-  const lining::ShapeValues metro(item.GetSection());
+  const lining_test::LineValues metro(item.GetSection());
   ASSERT_TRUE(metro);
   metro.SetValue(0, 0.001);  // bottom arch radius, the least its row takes
   metro.SetValue(1, 0.1);    // and its half central angle
@@ -797,7 +798,7 @@ TEST_F(LiningDialog, TheSketchPaneFollowsTheSection) {
         << "a circle is not drawn as the arch on walls";
     d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "直墙三心圆拱形");
     EXPECT_GT(extent().Width(), 0);
-    lining::ShapeValues(d.m_pItem->GetSection(6)).SetValue(3, 0.5f);
+    lining_test::LineValues(d.m_pItem->GetSection(6)).SetValue(3, 0.5f);
     d.SendMessage(lining_tables::kSketchChanged, 0, 0);
     EXPECT_EQ(extent().Width(), 0) << "a shape that cannot be formed has no sketch";
     d.m_BasicPage.m_SectionTable.DealChangeData(1, 2, "圆形");

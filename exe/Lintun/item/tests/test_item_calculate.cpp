@@ -21,6 +21,7 @@
 #include "item/LiningItem.h"
 #include "item/lining_drawings.h"
 #include "sections/LiningShapes.h"
+#include "sections/tests/line_values.h"
 #include "drawkit3d/numerics.h"
 #include "mfc/encoding.h"
 #include "sections/LiningSection.h"
@@ -192,7 +193,7 @@ TEST(LiningItemCalculate, ABadShapeWritesNothingAndKeepsTheEarlierResults) {
   item.m_nSectionType = 6;
   ASSERT_GE(item.Calculate(work.str(), "A"), 0);
   const std::string before = Slurp(work.dir / "A_HTL_M.DXF");
-  ShapeValues(item.GetSection(6)).SetValue(3, 0.5f);  // narrower than the invert arc's chord
+  lining_test::LineValues(item.GetSection(6)).SetValue(3, 0.5f);  // narrower than the invert arc's chord
   ClearMessageLog();
   EXPECT_EQ(item.Calculate(work.str(), "A"), kRunBadInput);
   bool told = false;
@@ -941,7 +942,7 @@ TEST(LiningSketch, TheArchOnWallsDrawsItsOwnSizes) {
   CLiningItem item;
   item.m_nSectionType = 3;
   auto& w = dynamic_cast<CLiningArchWall&>(*item.GetSection());
-  w.SetValue(1, 0.7), w.SetValue(4, 0.5), w.SetValue(7, 0.9), w.SetValue(8, 0.4);  // tf, tw, ts, tc
+  lining_test::LineValues(&w).SetValue(1, 0.7), lining_test::LineValues(&w).SetValue(4, 0.5), lining_test::LineValues(&w).SetValue(7, 0.9), lining_test::LineValues(&w).SetValue(8, 0.4);  // tf, tw, ts, tc
   CBase_SGT canvas;
   canvas.New_MemDxf();
   canvas.Write_Tables();
@@ -1175,7 +1176,7 @@ TEST(LiningSketch, TheOpenArchOnWallsDrawsItsOwnSizesAndGrouting) {
   CLiningItem item;
   item.m_nSectionType = 2;
   auto& w = dynamic_cast<CLiningArchWallOpen&>(*item.GetSection());
-  w.SetValue(1, 2.5), w.SetValue(3, 0.5), w.SetValue(9, 0.9), w.SetValue(10, 0.4);  // B, tw, ts, tc
+  lining_test::LineValues(&w).SetValue(1, 2.5), lining_test::LineValues(&w).SetValue(3, 0.5), lining_test::LineValues(&w).SetValue(9, 0.9), lining_test::LineValues(&w).SetValue(10, 0.4);  // B, tw, ts, tc
   CLiningLoads& L = item.m_Loads;
   L.m_fTopSide = L.m_fTopMid = L.m_fTopRight = L.m_fBottomSide = L.m_fBottomMid = 0;
   L.m_fSideUpper = L.m_fSideLower = L.m_fRightUpper = L.m_fRightLower = 0;
@@ -1724,7 +1725,7 @@ TEST(LiningResultFigures, TheHighWallArchOutlineStandsOnItsSupports) {
     CLiningItem item;
     item.m_nSectionType = 11;
     auto& w = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
-    w.SetValue(1, k.kind);
+    lining_test::LineValues(&w).SetValue(1, k.kind);
     ASSERT_GE(item.Calculate(work.str(), "I"), 0);
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
@@ -1769,7 +1770,7 @@ TEST(LiningResultFigures, TheHighWallArchOutlineMeetsItsFacesAndTellsItsMembers)
     CLiningItem item;
     item.m_nSectionType = 11;
     auto& w = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
-    w.SetValue(0, k.symmetric);
+    lining_test::LineValues(&w).SetValue(0, k.symmetric);
     ASSERT_GE(item.Calculate(work.str(), "F"), 0);
     CBase_SGT sketch;
     lining::PrepareDrawing(sketch);
@@ -2118,7 +2119,7 @@ TEST(LiningResultFigures, TheHighWallArchDeformsItsSpringingAsOnePoint) {
     item.m_nSectionType = 11;
     if (whole) item.m_Loads.m_bSymmetric = 0;
     auto& w = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
-    w.SetValue(6, 50);
+    lining_test::LineValues(&w).SetValue(6, 50);
     ASSERT_GE(item.Calculate(work.str(), "D"), 0);
     ASSERT_EQ(w.m_Chain.size(), whole ? 4u : 2u);
     ResultDrawings d;
@@ -2236,8 +2237,8 @@ TEST(LiningSketch, TheTwoSidedOpenArchOnWallsMeasuresAndGroutsEachSide) {
   CLiningItem item;
   item.m_nSectionType = 2;
   auto& w = dynamic_cast<CLiningArchWallOpen&>(*item.GetSection());
-  w.SetValue(0, 0);                                   // two sides
-  w.SetValue(5, 4), w.SetValue(12, 45);              // right wall height, right angle
+  lining_test::LineValues(&w).SetValue(0, 0);                                   // two sides
+  lining_test::LineValues(&w).SetValue(5, 4), lining_test::LineValues(&w).SetValue(12, 45);              // right wall height, right angle
   ASSERT_FALSE(w.IsShapeSymmetric());
   CBase_SGT canvas;
   ASSERT_TRUE(GroutedSketch(item, 0, item.m_Loads.m_fGroutAngle, 50, canvas));
@@ -2377,7 +2378,7 @@ TEST(LiningSketch, TheOpenHorseshoeDrawsItsOwnSizes) {
     CLiningItem item;
     item.m_nSectionType = 10;
     auto& shape = dynamic_cast<CLiningHorseshoeOpen&>(*item.GetSection());
-    shape.SetValue(0, sym), shape.SetValue(2, sym ? 0 : 2);  // the right support elastic
+    lining_test::LineValues(&shape).SetValue(0, sym), lining_test::LineValues(&shape).SetValue(2, sym ? 0 : 2);  // the right support elastic
     CLiningSection& sec = shape;
     const std::vector<LiningMember> chain = sec.GeometryChain();
     ASSERT_EQ(chain.size(), sym ? 2u : 4u);
@@ -2890,7 +2891,7 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
   const auto none = [](CLiningItem&) {};
   const auto twoSided = [](CLiningItem& item) { item.m_Loads.m_bSymmetric = 0; };
   auto variant = [](double v) {
-    return [v](CLiningItem& item) { ShapeValues(item.GetSection()).SetValue(0, v); };
+    return [v](CLiningItem& item) { lining_test::LineValues(item.GetSection()).SetValue(0, v); };
   };
   const std::vector<Case> cases = {
       {"circle", 0, none,
@@ -3308,7 +3309,7 @@ TEST(LiningSketch, AnArchOfOneThicknessIsDrawnWithTrueArcs) {
     CLiningItem item;
     item.m_nSectionType = 3;
     auto& shape = *static_cast<CLiningArchWall*>(item.GetSection(3));
-    shape.SetValue(8, c.crownThickness);
+    lining_test::LineValues(&shape).SetValue(8, c.crownThickness);
     CBase_SGT canvas;
     canvas.New_MemDxf();
     canvas.Write_Tables();
@@ -3705,8 +3706,8 @@ TEST(LiningItemCalculate, TwoSidedOpenArchWritesItsWallValuesByTheirHeights) {
   item.m_nSectionType = 2;
   item.m_Reinforcement.m_bSymmetric = 0;
   auto& w = dynamic_cast<lining::CLiningArchWallOpen&>(*item.GetSection());
-  w.SetValue(0, 0);  // two sides
-  w.SetValue(2, 4);  // the left wall 4 m, the right one 6 m, both arches 60°
+  lining_test::LineValues(&w).SetValue(0, 0);  // two sides
+  lining_test::LineValues(&w).SetValue(2, 4);  // the left wall 4 m, the right one 6 m, both arches 60°
   ASSERT_NEAR(w.GetFootLevel(1), 2, 1e-5);
   ASSERT_GE(item.Calculate(work.str(), "V"), 0);
   const lining::CLiningSection& sec = *item.GetSection();
@@ -5792,7 +5793,7 @@ TEST(LiningSketch, TheOpenHorseshoeGroutsItsCrownAndSideArchesByTheirArcs) {
   CLiningItem item;
   item.m_nSectionType = 10;
   auto& w = dynamic_cast<CLiningHorseshoeOpen&>(*item.GetSection());
-  w.SetValue(13, 0.9);  // the foot thicker than the springing: the arc keeps the springing's face
+  lining_test::LineValues(&w).SetValue(13, 0.9);  // the foot thicker than the springing: the arc keeps the springing's face
   CBase_SGT canvas;
   ASSERT_TRUE(GroutedSketch(item, 50, 30, 100, canvas));
   CFRect ext;
@@ -6545,8 +6546,8 @@ TEST(LiningResultFigures, TheOpenArchOnWallsDrawsEachSideWithItsOwnHalf) {
     }
   }
 
-  w.SetValue(0, 0);   // two sides of their own
-  w.SetValue(5, 8);   // the right wall the taller
+  lining_test::LineValues(&w).SetValue(0, 0);   // two sides of their own
+  lining_test::LineValues(&w).SetValue(5, 8);   // the right wall the taller
   CBase_SGT outline;
   PrepareDrawing(outline);
   ASSERT_EQ(w.DrawOutline(&outline), 0);

@@ -16,6 +16,7 @@
 #include "item/LiningItem.h"
 #include "mfc/encoding.h"
 #include "sections/LiningShapes.h"
+#include "sections/tests/line_values.h"
 
 using namespace lining;
 
@@ -76,7 +77,7 @@ void Customise(CLiningItem& item) {
     CLiningSection* s = item.GetSection(t);
     s->m_fE = 20000 + 100 * t;
     s->m_nIterMax = 5 + t;
-    if (const ShapeValues r(s); r) {
+    if (const lining_test::LineValues r(s); r) {
       const size_t last = r.ValueCount() - 1;
       r.SetValue(last, r.Value(last) + 0.25 + t);
     }

@@ -20,6 +20,7 @@
 #include "item/lining_drawings.h"
 #include "sections/LiningSection.h"
 #include "sections/LiningShapes.h"
+#include "sections/tests/line_values.h"
 
 using namespace lining;
 namespace fs = std::filesystem;
@@ -244,7 +245,7 @@ TEST(LiningItemOpenSection, FollowsTheChosenShape) {
     item.m_nSectionType = c.type;
     if (c.asymmetric) {
       if (auto* arch = dynamic_cast<CLiningArch*>(item.GetSection())) arch->m_nSymmetric = 0;
-      else ShapeValues(item.GetSection()).SetValue(0, 0);
+      else lining_test::LineValues(item.GetSection()).SetValue(0, 0);
     }
     item.m_bOpenSection = 7;
     item.m_bStructSymmetric = 7;
@@ -403,9 +404,9 @@ TEST(LiningItemPasses, UnequalSidedArchOnWallsCalculatesWhole) {
   CLiningItem item;
   item.m_nSectionType = 2;
   auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
-  s.SetValue(0, 0);
-  s.SetValue(5, 5);
-  s.SetValue(12, 45);
+  lining_test::LineValues(&s).SetValue(0, 0);
+  lining_test::LineValues(&s).SetValue(5, 5);
+  lining_test::LineValues(&s).SetValue(12, 45);
   item.Calculate(work.str(), "U");
   EXPECT_EQ(item.LastOutcome(), 0);
   EXPECT_EQ(item.GetResultNum(), 11);

@@ -13,6 +13,7 @@
 #include "item/LiningItem.h"
 #include "item/LiningLimits.h"
 #include "sections/LiningShapes.h"
+#include "sections/tests/line_values.h"
 
 using namespace lining;
 
@@ -22,7 +23,7 @@ std::string Refusal(const CLiningItem& item) { return FirstImpossibleInput(Linin
 
 void SetRecord(CLiningItem& item, int type, size_t index, double value) {
   item.m_nSectionType = type;
-  const ShapeValues rec(item.GetSection(type));
+  const lining_test::LineValues rec(item.GetSection(type));
   ASSERT_TRUE(rec);
   ASSERT_LT(index, rec.ValueCount());
   rec.SetValue(index, value);

@@ -10,6 +10,7 @@
 #include "book_file.h"
 #include "item/LiningItem.h"
 #include "sections/LiningShapes.h"
+#include "sections/tests/line_values.h"
 
 using namespace lining;
 
@@ -73,7 +74,7 @@ TEST(LiningArchWalls, CrownTopIsWallHeightPlusArchRise) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.theta);
     CLiningArchWall w;
-    w.SetValue(0, c.B), w.SetValue(3, c.H), w.SetValue(6, c.theta);
+    lining_test::LineValues(&w).SetValue(0, c.B), lining_test::LineValues(&w).SetValue(3, c.H), lining_test::LineValues(&w).SetValue(6, c.theta);
     const float deg = kPi / 180.0f;
     const float R = c.B / std::sin(c.theta * deg);
     CFRect r;
@@ -187,7 +188,7 @@ TEST(LiningArchWalls, InvertArchWallCarriesItsOwnWeight) {
 TEST(LiningArchWalls, AShapeThatCannotBeFormedWritesNoResults) {
   CLiningItem item;
   auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
-  s.SetValue(3, 0);  // no wall
+  lining_test::LineValues(&s).SetValue(3, 0);  // no wall
   BookFile book;
   EXPECT_EQ(s.Calculate(book), kRunBadInput);
   const std::string text = book.Text();
@@ -635,7 +636,7 @@ TEST(LiningArchWalls, ACrownWiderThanItsWallsIsReadAndCalculated) {
     CLiningItem item;
     item.m_nSectionType = c.type;
     CLiningSection& shape = *item.GetSection();
-    const ShapeValues values(&shape);
+    const lining_test::LineValues values(&shape);
     if (c.angle == 12) values.SetValue(0, 0);  // the right angle counts in the two-sided form
     values.SetValue(c.angle, c.value);
     FILE* fp = tmpfile();
@@ -643,7 +644,7 @@ TEST(LiningArchWalls, ACrownWiderThanItsWallsIsReadAndCalculated) {
     std::rewind(fp);
     auto back = shape.Clone();
     CLiningSection& read = *back;
-    const ShapeValues readValues(&read);
+    const lining_test::LineValues readValues(&read);
     readValues.SetValue(c.angle, 60);
     EXPECT_EQ(read.ReadParams(fp), c.read);
     fclose(fp);
@@ -707,8 +708,8 @@ TEST(LiningArchWalls, ArchWallValuesLiveInTheirNamedFields) {
     fclose(fp);
     EXPECT_EQ(WrittenLines(*back), WrittenLines(*s));
   }
-  EXPECT_EQ(o.Value(15), 1);
-  EXPECT_EQ(o.Value(17), 340);
+  EXPECT_EQ(lining_test::LineValues(&o).Value(15), 1);
+  EXPECT_EQ(lining_test::LineValues(&o).Value(17), 340);
   EXPECT_EQ(o.IsShapeSymmetric(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include "book_file.h"
 #include "item/LiningItem.h"
 #include "sections/LiningShapes.h"
+#include "sections/tests/line_values.h"
 
 using namespace lining;
 
@@ -30,7 +31,7 @@ std::vector<LiningMember> ChainOf(CLiningSection& s, bool whole) {
 
 // Every value of the shape's data lines, in their order.
 std::vector<double> ValuesOf(const CLiningSection& s) {
-  const ShapeValues values(&s);
+  const lining_test::LineValues values(&s);
   std::vector<double> out;
   for (size_t i = 0; i < values.ValueCount(); ++i) out.push_back(values.Value(i));
   return out;
@@ -316,10 +317,10 @@ TEST(LiningTransition, DataLinesTakeTheValuesTheySupply) {
     std::fputs(text.c_str(), in);
     std::rewind(in);
     CLiningTransition t;
-    for (size_t k = 0; k < held.size(); ++k) t.SetValue(k, held[k]);
+    for (size_t k = 0; k < held.size(); ++k) lining_test::LineValues(&t).SetValue(k, held[k]);
     EXPECT_EQ(t.ReadParams(in), c.result);
     fclose(in);
-    for (size_t k = 0; k < held.size(); ++k) EXPECT_FLOAT_EQ(float(t.Value(k)), float(c.expect[k])) << "value " << k;
+    for (size_t k = 0; k < held.size(); ++k) EXPECT_FLOAT_EQ(float(lining_test::LineValues(&t).Value(k)), float(c.expect[k])) << "value " << k;
   }
 }
 
@@ -353,7 +354,7 @@ TEST(LiningThreeCentreWall, DefaultGeometryChecksAndEquilibrium) {
       {4, g.w, "底部矢高太小，请修改数据再算！"}};
   for (const auto& b : bad) {
     const CLiningThreeCentreWall copy = s;
-    s.SetValue(b.field, b.value);
+    lining_test::LineValues(&s).SetValue(b.field, b.value);
     EXPECT_EQ(s.CheckShape(), b.message) << b.field;
     s = copy;
   }
@@ -410,7 +411,7 @@ TEST(LiningThreeCentreWall, ShapeCheckReportsTheFirstFailingCondition) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CLiningThreeCentreWall s;
-    for (const auto& [i, v] : c.set) s.SetValue(i, v);
+    for (const auto& [i, v] : c.set) lining_test::LineValues(&s).SetValue(i, v);
     EXPECT_EQ(s.CheckShape(), c.message);
   }
 }
@@ -556,7 +557,7 @@ TEST(LiningShapeChains, MemberHeadingsInChainOrder) {
     SCOPED_TRACE(testing::Message() << c.type << " variant " << c.variant << (c.whole ? " whole" : " half"));
     CLiningItem item;
     CLiningSection& shape = *item.GetSection(c.type);
-    if (c.type == 12) ShapeValues(&shape).SetValue(0, c.variant);
+    if (c.type == 12) lining_test::LineValues(&shape).SetValue(0, c.variant);
     std::vector<std::string> got;
     for (const LiningMember& m : ChainOf(shape, c.whole)) got.push_back(m.heading);
     EXPECT_EQ(got, c.headings);
@@ -813,7 +814,7 @@ TEST(LiningHorseshoes, AShortLineChangesOnlyTheValuesItGives) {
     SCOPED_TRACE(std::to_string(c.type) + " " + c.text);
     CLiningItem item;
     CLiningSection& shape = *item.GetSection(c.type);
-    const ShapeValues values(&shape);
+    const lining_test::LineValues values(&shape);
     std::vector<std::string> lines = BlockLines(shape);
     ASSERT_GT(lines.size(), c.line);
     lines[c.line] = std::string(c.text) + "\n";

@@ -14,6 +14,7 @@
 #include "item/LiningItem.h"
 #include "sections/LiningSection.h"
 #include "sections/LiningShapes.h"
+#include "sections/tests/line_values.h"
 
 using namespace lining;
 
@@ -243,7 +244,7 @@ TEST(LiningParamsReport, EachShapeWritesItsBlockAsItsBookPrintsIt) {
   const struct {
     const char* what;
     int type;
-    std::function<void(const ShapeValues&)> set;
+    std::function<void(const lining_test::LineValues&)> set;
     const char* block;  // a run of consecutive lines
     std::vector<const char*> absent;
   } cases[] = {
@@ -261,7 +262,7 @@ TEST(LiningParamsReport, EachShapeWritesItsBlockAsItsBookPrintsIt) {
        "    顶拱拱顶厚度        \t\t     0.600(m)\n    支座类型：          \t\t铰支\n    侧拱围岩弹抗系数：  \t\t",
        {"支座围岩弹抗系数", "左支座"}},
       {"open horseshoe, two-sided with an elastic right foot", 10,
-       [](const ShapeValues& s) {
+       [](const lining_test::LineValues& s) {
          s.SetValue(0, 0);
          s.SetValue(2, 2);
          s.SetValue(4, 800);
@@ -269,7 +270,7 @@ TEST(LiningParamsReport, EachShapeWritesItsBlockAsItsBookPrintsIt) {
        "    左支座类型：        \t\t铰支\n    右支座类型：        \t\t弹性支座\n"
        "    右支座围岩弹抗系数：\t\t   800.000(MN/m3)\n    左侧拱围岩弹抗系数：\t\t",
        {"左支座围岩弹抗系数", "    支座类型："}},
-      {"transition, vertical oval: no floor width", 12, [](const ShapeValues& s) { s.SetValue(0, 1); },
+      {"transition, vertical oval: no floor width", 12, [](const lining_test::LineValues& s) { s.SetValue(0, 1); },
        "    断面类型：          \t\t立轴长圆\n    底板(拱)厚度：      \t\t",
        {"底板半宽", "底板围岩弹抗系数", "顶板围岩弹抗系数"}},
   };
@@ -277,7 +278,7 @@ TEST(LiningParamsReport, EachShapeWritesItsBlockAsItsBookPrintsIt) {
     SCOPED_TRACE(c.what);
     CLiningItem item;
     CLiningSection& s = *item.GetSection(c.type);
-    if (c.set) c.set(ShapeValues(&s));
+    if (c.set) c.set(lining_test::LineValues(&s));
     BookFile book;
     ASSERT_EQ(s.WriteParamsReport(book), 0);
     const std::string text = book.Text();
@@ -293,9 +294,9 @@ TEST(LiningParamsReport, EachShapeWritesItsBlockAsItsBookPrintsIt) {
 TEST(LiningParamsReport, FlatFloorAndMetroBlocksLineByLine) {
   CLiningItem item;
   auto& flat = *static_cast<CLiningHorseshoeFlat*>(item.GetSection(8));
-  for (size_t i = 0; i < flat.ValueCount(); ++i) flat.SetValue(i, 1.0 + double(i));  // kf 1 … t3 11
+  for (size_t i = 0; i < lining_test::LineValues(&flat).ValueCount(); ++i) lining_test::LineValues(&flat).SetValue(i, 1.0 + double(i));  // kf 1 … t3 11
   auto& metro = *static_cast<CLiningThreeCentreMetro*>(item.GetSection(7));
-  for (size_t i = 0; i < metro.ValueCount(); ++i) metro.SetValue(i, 1.0 + double(i));  // R1 1 … t3 12
+  for (size_t i = 0; i < lining_test::LineValues(&metro).ValueCount(); ++i) lining_test::LineValues(&metro).SetValue(i, 1.0 + double(i));  // R1 1 … t3 12
   const char* const flatBlock =
       "\n[ 衬砌参数 ]\n\n"
       "    底板厚度：          \t\t     2.000(m)\n"

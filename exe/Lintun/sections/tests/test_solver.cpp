@@ -10,6 +10,7 @@
 #include "drawkit3d/messages.h"
 #include "item/LiningItem.h"
 #include "sections/LiningShapes.h"
+#include "sections/tests/line_values.h"
 
 using namespace lining;
 
@@ -453,8 +454,8 @@ TEST(LiningChainRoutines, HighWallArchTurnsItsAnglesInDegreesByPiThen180) {
     CLiningItem item;
     item.m_nSectionType = 11;
     auto& rec = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
-    rec.SetValue(6, c.side);
-    rec.SetValue(10, c.crown);
+    lining_test::LineValues(&rec).SetValue(6, c.side);
+    lining_test::LineValues(&rec).SetValue(10, c.crown);
     const std::vector<LiningMember> chain = rec.Chain(true);
     ASSERT_EQ(chain.size(), 4u);
     for (size_t j = 0; j < 4; ++j) {

@@ -13,6 +13,7 @@
 #include "book_file.h"
 #include "item/LiningItem.h"
 #include "sections/LiningShapes.h"
+#include "sections/tests/line_values.h"
 
 using namespace lining;
 
@@ -36,7 +37,7 @@ class OpenSections : public ::testing::TestWithParam<SupportCase> {
       a->m_fLeftSupportK = k;
       return a->m_fLeftFootThickness;
     }
-    const ShapeValues r(&sec);
+    const lining_test::LineValues r(&sec);
     // Fields of the support kind, its coefficient and the foot thickness.
     const size_t kindAt = r.Type() == 2 ? 15 : 1, kAt = r.Type() == 2 ? 17 : 3, footAt = r.Type() == 2 ? 3 : 13;
     r.SetValue(kindAt, kind);
@@ -239,9 +240,9 @@ TEST(LiningSideArches, HighWallArchOfOneRadiusIsTheArch) {
   arch.m_fLeftFootThickness = arch.m_fRightFootThickness = arch.m_fCrownThickness = 0.6f;
   arch.m_nCheckLevel = 1;
   auto& high = *static_cast<CLiningHighWallArch*>(item.GetSection(11));
-  high.SetValue(5, 5), high.SetValue(9, 5);
-  high.SetValue(6, 60);
-  high.SetValue(10, 30);
+  lining_test::LineValues(&high).SetValue(5, 5), lining_test::LineValues(&high).SetValue(9, 5);
+  lining_test::LineValues(&high).SetValue(6, 60);
+  lining_test::LineValues(&high).SetValue(10, 30);
   high.m_nCheckLevel = 1;
   BookFile b1, b2;
   ASSERT_GE(arch.Calculate(b1), 0);
@@ -262,8 +263,8 @@ namespace {
 // The arch on walls in its two-sided form: the right wall 6 m high under an
 // arch of 45° on the left arch's radius, so the right foot stands raised.
 void TwoSided(CLiningArchWallOpen& s, float rightAngle) {
-  s.SetValue(0, 0);
-  s.SetValue(12, rightAngle);
+  lining_test::LineValues(&s).SetValue(0, 0);
+  lining_test::LineValues(&s).SetValue(12, rightAngle);
 }
 
 }  // namespace
@@ -361,9 +362,9 @@ TEST(LiningArchWallOpen, UnequalSidesCarryTheirLoadOnBothFeet) {
   item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = item.m_Loads.m_fTopRight = 100;
   auto& s = *static_cast<CLiningArchWallOpen*>(item.GetSection(2));
   TwoSided(s, 45);
-  s.SetValue(5, 5);  // a shorter right wall too
-  for (size_t k : {4, 7, 11, 14}) s.SetValue(k, 0);
-  s.SetValue(15, 1), s.SetValue(16, 1);
+  lining_test::LineValues(&s).SetValue(5, 5);  // a shorter right wall too
+  for (size_t k : {4, 7, 11, 14}) lining_test::LineValues(&s).SetValue(k, 0);
+  lining_test::LineValues(&s).SetValue(15, 1), lining_test::LineValues(&s).SetValue(16, 1);
   for (int n : {10, 100}) {
     SCOPED_TRACE(n);
     item.m_nSegments = n;
@@ -419,10 +420,10 @@ TEST(LiningArchWallOpen, ParameterEchoFollowsTheForm) {
     EXPECT_EQ(text.find("支座弹抗系数"), std::string::npos);
     EXPECT_EQ(text.find("右侧墙"), std::string::npos);
   }
-  s.SetValue(0, 0);
-  s.SetValue(12, 45);
-  s.SetValue(16, 2);
-  s.SetValue(18, 800);
+  lining_test::LineValues(&s).SetValue(0, 0);
+  lining_test::LineValues(&s).SetValue(12, 45);
+  lining_test::LineValues(&s).SetValue(16, 2);
+  lining_test::LineValues(&s).SetValue(18, 800);
   BookFile book;
   s.WriteParamsReport(book);
   const std::string text = book.Text();
@@ -472,13 +473,13 @@ TEST(LiningSideArches, HighWallArchLinesTakeTheValuesTheySupply) {
     std::fputs(text.c_str(), in);
     std::rewind(in);
     CLiningHighWallArch s;
-    s.SetValue(3, 333);
-    s.SetValue(8, 444);
-    s.SetValue(15, 0.7);
+    lining_test::LineValues(&s).SetValue(3, 333);
+    lining_test::LineValues(&s).SetValue(8, 444);
+    lining_test::LineValues(&s).SetValue(15, 0.7);
     EXPECT_EQ(s.ReadParams(in), c.result);
     fclose(in);
     const size_t idx[] = {0, 1, 3, 5, 6, 7, 8, 13, 14, 15};
-    for (size_t k = 0; k < 10; ++k) EXPECT_FLOAT_EQ(float(s.Value(idx[k])), c.expect[k]) << "value " << idx[k];
+    for (size_t k = 0; k < 10; ++k) EXPECT_FLOAT_EQ(float(lining_test::LineValues(&s).Value(idx[k])), c.expect[k]) << "value " << idx[k];
   }
 }
 
@@ -495,8 +496,8 @@ TEST(LiningSideArches, HighWallArchesAtRightAnglesJoinWithoutTurning) {
       CLiningItem item;
       item.m_Loads.m_bSymmetric = symmetricLoads;
       auto& high = *static_cast<CLiningHighWallArch*>(item.GetSection(11));
-      high.SetValue(6, c.a1);
-      high.SetValue(10, c.a2);
+      lining_test::LineValues(&high).SetValue(6, c.a1);
+      lining_test::LineValues(&high).SetValue(10, c.a2);
       const std::vector<LiningMember> chain = high.Chain(!symmetricLoads);
       ASSERT_EQ(chain.size(), symmetricLoads ? 2u : 4u);
       EXPECT_EQ(chain[1].joint, 0.0);
@@ -697,8 +698,8 @@ TEST(LiningSideArches, CrownWiderThanAHalfCircleIsCalculatedAsItStands) {
     CLiningItem item;
     item.m_nSectionType = c.type;
     CLiningSection& s = *item.GetSection();
-    ShapeValues(&s).SetValue(6, c.side);
-    ShapeValues(&s).SetValue(10, c.crown);
+    lining_test::LineValues(&s).SetValue(6, c.side);
+    lining_test::LineValues(&s).SetValue(10, c.crown);
     BookFile book;
     const int r = s.Calculate(book);
     if (c.refusal) {
@@ -714,10 +715,10 @@ TEST(LiningSideArches, CrownWiderThanAHalfCircleIsCalculatedAsItStands) {
     std::rewind(fp);
     std::unique_ptr<CLiningSection> back = s.Clone();
     CLiningSection& read = *back;
-    ShapeValues(&read).SetValue(10, 45);
+    lining_test::LineValues(&read).SetValue(10, 45);
     EXPECT_EQ(read.ReadParams(fp), 0) << "the data file takes it back";
     fclose(fp);
-    EXPECT_FLOAT_EQ(ShapeValues(&read).V(10), c.crown);
+    EXPECT_FLOAT_EQ(lining_test::LineValues(&read).V(10), c.crown);
     const double pi = 3.1415927;
     const double turn = c.type == 11 ? c.side + c.crown : c.crown;
     EXPECT_NEAR(s.m_Chain[1].joint, pi / 2 - turn * pi / 180, 1e-6) << "the joint turns back past a half circle";
@@ -774,9 +775,9 @@ TEST(LiningSideArches, HighWallArchSideArchesNeverTakeTheCrownGrouting) {
 // support's kind and coefficient with the end's own signs.
 TEST(LiningSideArches, HighWallArchEachChainEndTakesItsSupport) {
   CLiningHighWallArch s;
-  s.SetValue(0, 0);                          // not symmetric
-  s.SetValue(1, 1), s.SetValue(2, 2);        // left fixed, right elastic
-  s.SetValue(3, 410), s.SetValue(4, 420);
+  lining_test::LineValues(&s).SetValue(0, 0);                          // not symmetric
+  lining_test::LineValues(&s).SetValue(1, 1), lining_test::LineValues(&s).SetValue(2, 2);        // left fixed, right elastic
+  lining_test::LineValues(&s).SetValue(3, 410), lining_test::LineValues(&s).SetValue(4, 420);
   double B[18];
   auto selects = [&](int row) {
     std::vector<int> nonzero;
@@ -790,7 +791,7 @@ TEST(LiningSideArches, HighWallArchEachChainEndTakesItsSupport) {
   ASSERT_EQ(s.FormSupportBoundary(B, 0), 0);
   EXPECT_EQ(selects(0), (std::vector<int>{kN, kU})) << "elastic: N tied to u";
   const double rightEnd = B[kU];
-  s.SetValue(0, 1), s.SetValue(1, 2);        // symmetric, both elastic on the left coefficient
+  lining_test::LineValues(&s).SetValue(0, 1), lining_test::LineValues(&s).SetValue(1, 2);        // symmetric, both elastic on the left coefficient
   double start[18];
   s.FormSupportBoundary(start, 1);
   s.FormSupportBoundary(B, 0);

@@ -12,6 +12,7 @@
 #include "item/LiningItem.h"
 #include "mfc/msgbox.h"
 #include "sections/LiningShapes.h"
+#include "sections/tests/line_values.h"
 #include "tables/LiningTables.h"
 
 namespace {
@@ -31,8 +32,8 @@ int RowOf(CLiningTable& t, const char* caption) {
   return 0;
 }
 
-lining::ShapeValues Record(CLiningItem& item) {
-  return lining::ShapeValues(item.GetSection());
+lining_test::LineValues Record(CLiningItem& item) {
+  return lining_test::LineValues(item.GetSection());
 }
 
 class LiningTables : public ::testing::Test {
@@ -146,7 +147,7 @@ TEST_F(LiningTables, SupportCoefficientsFollowTheirSupports) {
     SCOPED_TRACE(std::to_string(c.type) + " " + c.support);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    const lining::ShapeValues s = Record(item);
+    const lining_test::LineValues s = Record(item);
     s.SetValue(0, c.symmetric);
     CLiningSectionTable t;
     Build(t, item);
@@ -551,11 +552,68 @@ TEST_F(LiningTables, ControlAndScaleRowsBindTheCurrentShape) {
   EXPECT_EQ(S(control.Text(2, 2)), "10") << "the circle keeps its own limit";
 }
 
+// Each row of a shape edits the field it names, and that field alone: the
+// two-sided rows of the open shapes and the transition's fillet rows sit
+// apart from the fields they edit.
+TEST_F(LiningTables, EachShapeRowEditsItsOwnField) {
+  using namespace lining;
+  struct Case {
+    int type;
+    int choice;  // the symmetric flag of types 2, 10, 11; the variant of type 12
+    const char* caption;
+    std::function<float*(CLiningSection*)> field;
+  };
+  const Case cases[] = {
+      {2, 1, "侧面围岩弹抗系数(MN/m3)", [](CLiningSection* s) { return &dynamic_cast<CLiningArchWallOpen&>(*s).m_fWallK; }},
+      {2, 0, "右侧墙厚度(m)", [](CLiningSection* s) { return &dynamic_cast<CLiningArchWallOpen&>(*s).m_fRightWallThick; }},
+      {2, 0, "右顶拱中心角(度)", [](CLiningSection* s) { return &dynamic_cast<CLiningArchWallOpen&>(*s).m_fRightCrownAngle; }},
+      {2, 0, "右顶拱围岩弹抗系数(MN/m3)",
+       [](CLiningSection* s) { return &dynamic_cast<CLiningArchWallOpen&>(*s).m_fRightCrownK; }},
+      {3, 1, "顶拱拱脚厚度(m)", [](CLiningSection* s) { return &dynamic_cast<CLiningArchWall&>(*s).m_fSpringThick; }},
+      {4, 1, "圆角围岩弹抗系数(MN/m3)", [](CLiningSection* s) { return &dynamic_cast<CLiningArchWallFillet&>(*s).m_fFilletK; }},
+      {5, 1, "底拱半中心角(度)", [](CLiningSection* s) { return &dynamic_cast<CLiningArchWallInvert&>(*s).m_fInvertHalfAngle; }},
+      {6, 1, "底部矢高(m)", [](CLiningSection* s) { return &dynamic_cast<CLiningThreeCentreWall&>(*s).m_fBottomRise; }},
+      {6, 1, "侧顶拱拱脚厚度(m)",
+       [](CLiningSection* s) { return &dynamic_cast<CLiningThreeCentreWall&>(*s).m_fSpringThickness; }},
+      {7, 1, "顶拱厚度(m)", [](CLiningSection* s) { return &dynamic_cast<CLiningThreeCentreMetro&>(*s).m_fCrownThickness; }},
+      {8, 1, "顶拱拱脚厚度(m)",
+       [](CLiningSection* s) { return &dynamic_cast<CLiningHorseshoeFlat&>(*s).m_fCrownFootThickness; }},
+      {9, 1, "侧拱厚度(m)", [](CLiningSection* s) { return &dynamic_cast<CLiningHorseshoe&>(*s).m_fSideThickness; }},
+      {10, 1, "顶拱拱脚厚度(m)",
+       [](CLiningSection* s) { return &dynamic_cast<CLiningHorseshoeOpen&>(*s).crownSpringThickness; }},
+      {10, 0, "右侧拱围岩弹抗系数(MN/m3)", [](CLiningSection* s) { return &dynamic_cast<CLiningHorseshoeOpen&>(*s).sideKRight; }},
+      {11, 1, "侧拱拱脚厚度(m)", [](CLiningSection* s) { return &dynamic_cast<CLiningHighWallArch&>(*s).m_fFootThickness; }},
+      {11, 0, "左顶拱围岩弹抗系数(MN/m3)", [](CLiningSection* s) { return &dynamic_cast<CLiningHighWallArch&>(*s).m_fCrownK; }},
+      {12, 0, "圆角(下)围岩弹抗系数(MN/m3)",
+       [](CLiningSection* s) { return &dynamic_cast<CLiningTransition&>(*s).m_fLowerFilletResistK; }},
+      {12, 2, "圆角(上)围岩弹抗系数(MN/m3)",
+       [](CLiningSection* s) { return &dynamic_cast<CLiningTransition&>(*s).m_fUpperFilletResistK; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.caption);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    const lining_test::LineValues line(item.GetSection());
+    if (c.type == 2 || c.type >= 10) line.SetValue(0, c.choice);
+    std::vector<double> before;
+    for (size_t i = 0; i < line.ValueCount(); ++i) before.push_back(line.Value(i));
+    CLiningSectionTable t;
+    Build(t, item);
+    const int row = RowOf(t, c.caption);
+    ASSERT_GT(row, 0);
+    t.DealChangeData(row, 2, "7.25");
+    EXPECT_EQ(*c.field(item.GetSection()), 7.25f);
+    int changed = 0;
+    for (size_t i = 0; i < line.ValueCount(); ++i) changed += line.Value(i) != before[i];
+    EXPECT_EQ(changed, 1);
+  }
+}
+
 // A record shape's values change only by an edit, and exactly the edited one.
 TEST_F(LiningTables, AnEditChangesOnlyTheEditedValue) {
   CLiningItem item;
   item.m_nSectionType = 6;
-  const lining::ShapeValues s = Record(item);
+  const lining_test::LineValues s = Record(item);
   auto values = [&s] {
     std::vector<double> v;
     for (size_t i = 0; i < s.ValueCount(); ++i) v.push_back(s.Value(i));
