@@ -1181,14 +1181,23 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
     m_fK = 0.382f * m_fK + 0.618f * K;
   }
   m_fpOut = out;
-  if (out) {
-    // The factor the book states: the tables are written once, with the forces reached,
-    // and an unsettled coupled rule may not state less than the ordinary factor.
-    K = Cal_K(xc, yc, r);
-    if (!m_bConverged && m_pData->m_nJanbuTiaoJianLi == 2 && K < K0) K = K0;
+  // The rules that read the side shear from differences of the normal forces
+  // over the slice width gain with every thinner slice: on thin slices their
+  // march may never settle, or settle on the no-sliding mark. What they reach
+  // without settling, or a mark in place of a factor, is no factor of the
+  // slope: the circle has none, and the engineer is told.
+  const int marching = m_pData->m_nJanbuTiaoJianLi == 1 || m_pData->m_nJanbuTiaoJianLi == 2;
+  if (marching && (!m_bConverged || !std::isfinite(K) || K >= kNoResult)) {
+    m_bConverged = 0;
+    if (out) Cal_K(xc, yc, r);
+    TellUnsettled(passes);
+    return kNoResult;
   }
-  // The coupled rule's factor is kept from below instead of being reported as unsettled.
-  if (!m_bConverged && m_pData->m_nJanbuTiaoJianLi != 2) TellUnsettled(passes);
+  if (out) {
+    // The factor the book states: the tables are written once, with the forces reached.
+    K = Cal_K(xc, yc, r);
+  }
+  if (!m_bConverged) TellUnsettled(passes);
   // A pass whose forces ran away leaves no factor: the ordinary one stands.
   if (!std::isfinite(K) || (!m_bConverged && K >= kNoResult)) {
     m_bConverged = 0;
