@@ -1416,6 +1416,48 @@ TEST(CircleSlices, ArcBackUnderTheGroundBeyondADitchSlidesToo) {
     EXPECT_FALSE(q.x2 > out1 + 0.002 && q.x1 < in2 - 0.002) << "a slice over the ditch, " << q.x1 << " to " << q.x2;
 }
 
+// A circle that grazes a thin crest in front, cutting a third of a millimetre
+// of it, and then runs under the slope behind a trench: the graze is no piece,
+// the slope behind slides. Ground (0,0) (4.995,0) (5,2) (5.005,-3) (15,-3)
+// (25,7), then level; circle (20, 30) 0.1 m below the crest's tip, c 10, phi 0,
+// so the resistance is the cohesion along the arc under the slope alone. Given,
+// the circle has that factor; in a search it is no rejected arc either.
+TEST(CircleSlices, ArcUnderTheSlopeBehindAGrazedCrestSlides) {
+  CSlipcalData_DengHou d = Homogeneous(4.995f, 0, 20, 10, 0);
+  const float seg[][2] = {{4.995f, 0}, {0.005f, 2}, {0.005f, -5}, {9.995f, 0}, {10, 10}, {100, 0}};
+  d.m_nPoXianShu = 6;
+  for (int i = 0; i < 6; ++i) {
+    d.m_PoXian[i].m_fDx = seg[i][0], d.m_PoXian[i].m_fDy = seg[i][1];
+    d.m_PoXian[i].m_nChaoZaiShu = 0;
+  }
+  d.m_bPrepared = 0;
+  d.Prepare();
+  const double xc = 20, yc = 30, r = std::sqrt(15.0 * 15.0 + (yc - 1.9) * (yc - 1.9));
+  // The arc meets the face (15,-3)-(25,7) and then the level ground at 7.
+  double a = 15, b = 25;
+  for (int i = 0; i < 60; ++i) {
+    const double m = 0.5 * (a + b);
+    ((-3 + (m - 15)) - (yc - std::sqrt(r * r - (m - xc) * (m - xc))) < 0 ? a : b) = m;
+  }
+  const double in = 0.5 * (a + b), out = xc + std::sqrt(r * r - (yc - 7) * (yc - 7));
+  const double arc = r * (std::asin((out - xc) / r) - std::asin((in - xc) / r));
+  for (int search : {0, 1}) {
+    SCOPED_TRACE(search ? "in a search" : "given");
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_bSearch = search;
+    const float K = e.Get_K(xc, yc, r);
+    ASSERT_TRUE(IsResult(K)) << K;
+    ASSERT_FALSE(e.m_vecTuTiao.empty());
+    EXPECT_NEAR(e.m_vecTuTiao.front().x1, in, 0.002);
+    EXPECT_NEAR(e.m_vecTuTiao.back().x2, out, 0.002);
+    EXPECT_EQ(e.m_fDuanLi1 + e.m_fDuanLi2, 0.0f);
+    EXPECT_NEAR(e.m_fTuKangLi, 10 * arc, 1e-3 * 10 * arc);
+    EXPECT_NEAR(K, e.m_fTuKangLi / e.m_fTuXiaHuaLi, 1e-4 * K);
+  }
+}
+
 // What a circle cuts of the level ground in front of the toe, leaving the toe
 // outside, is no slip of the slope: alone it gives no slice and no factor,
 // even where an earthquake would drive that ground sideways; beside a part
