@@ -177,9 +177,20 @@ class CTiaoFenFaBase {
   // no wider than m_fTuTiaoKuan. Empty when the circle does not cut the ground.
   // Also the end forces of a mass closed by a vertical side (m_fDuanLi1, m_fDuanLi2).
   std::vector<Slice> BuildSlices(float xc, float yc, float r);
-  // The slices between the mass's ends xa and xb found for the circle, into
-  // out's storage.
-  void BuildArcSlices(float xc, float yc, float r, float xa, float xb, std::vector<Slice>& out);
+  // The slices of the circle's pieces under the ground, each cut into equal
+  // slices no wider than m_fTuTiaoKuan, into out's storage.
+  void BuildArcSlices(float xc, float yc, float r, const std::vector<std::pair<float, float>>& pieces,
+                      std::vector<Slice>& out);
+  // The x-range [xa, xb] of the ground segment (x1, y1)-(x2, y2) under which
+  // the circle runs; 0 when it runs under none of it (or under less than 1 mm).
+  int Get_HuaMianDuan(float xc, float yc, float r, float x1, float y1, float x2, float y2, float* xa,
+                      float* xb) const;
+  // The circle's pieces under the ground, left to right: the breaks of the
+  // ground and of the circle (m_arrFenJieX, rebuilt) walked pair by pair.
+  int ArcPieces(float xc, float yc, float r, std::vector<std::pair<float, float>>& pieces);
+  // Whether the way from the toe to (x, y) turns past the bisector of the
+  // angle between the first slope segment and the level ground in front.
+  int IsRightOfToe(float x, float y) const;
   // Slices of a surface of straight pieces (points left to right). Each break
   // interval is cut into equal slices no wider than m_fTuTiaoKuan; a polyline
   // slip surface instead has slices of exactly that width from the interval's
@@ -284,7 +295,8 @@ class CTiaoFenFaBase {
   SolveSettings SolverSettings(int messages) const;
   int HalfSine() const { return m_pData->m_DieDai.m_nTiaoJianLi == 2; }
   // Shallow arcs are no admissible surfaces of a search.
-  int IsShallowArc(float xc, float yc, float r) const;
+  int IsShallowArc(float xc, float yc, float r);
+  int IsShallowPieces(float xc, float yc, float r, const std::vector<std::pair<float, float>>& pieces) const;
   int IsShallowChord(float r, float x1, float y1, float x2, float y2) const;
 
   CSlipcalData* m_pData;

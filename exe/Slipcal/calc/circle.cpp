@@ -304,10 +304,16 @@ int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, fl
   return 1;
 }
 
-int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) const {
-  float x1, y1, x2, y2;
-  if (!ArcMassEnds(*m_pData, xc, yc, r, &x1, &y1, &x2, &y2)) return 1;
-  return IsShallowChord(r, x1, y1, x2, y2);
+int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) {
+  std::vector<std::pair<float, float>> pieces;
+  if (!ArcPieces(xc, yc, r, pieces)) return 1;
+  return IsShallowPieces(xc, yc, r, pieces);
+}
+
+int CTiaoFenFaBase::IsShallowPieces(float xc, float yc, float r, const std::vector<std::pair<float, float>>& pieces) const {
+  // The arc between where the mass enters the ground and where it last leaves it.
+  const float x1 = pieces.front().first, x2 = pieces.back().second;
+  return IsShallowChord(r, x1, LowerArcY(xc, yc, r, x1), x2, LowerArcY(xc, yc, r, x2));
 }
 
 int CTiaoFenFaBase::IsShallowChord(float r, float x1, float y1, float x2, float y2) const {
@@ -462,6 +468,119 @@ int ArcMassEnds(const CSlipcalData& d, float xc, float yc, float r, float* xa, f
   return *xb - *xa >= 0.001f;
 }
 
+int CTiaoFenFaBase::IsRightOfToe(float x, float y) const {
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = m_pData->GetPoMianPoints(px, py);
+  if (n < 3) return 0;
+  const float a1 = get_line_angle(px[1], py[1], px[2], py[2]), a2 = get_line_angle(px[1], py[1], x, y);
+  return a2 > a1 + (3.14159265f - a1) / 2;
+}
+
+int CTiaoFenFaBase::Get_HuaMianDuan(float xc, float yc, float r, float x1, float y1, float x2, float y2, float* xa,
+                                    float* xb) const {
+  const float pi = 3.14159265f;
+  *xa = *xb = 0.0f;
+  if (x1 > xc + r + 0.001f || x2 > xc + r + 0.001f || x1 < xc - r - 0.001f || x2 < xc - r - 0.001f) return 0;
+  float p1x = 0, p1y = 0, p2x = 0, p2y = 0;
+  const int m = JH_GetInterPoint_LineSection_Arc(x1, y1, x2, y2, xc, yc, r, pi, 2 * pi, p1x, p1y, p2x, p2y, kTol);
+  const float d1 = get_dist(x1, y1, xc, yc), d2 = get_dist(x2, y2, xc, yc);
+  const bool on1 = std::fabs(d1 - r) < 0.001f, on2 = std::fabs(d2 - r) < 0.001f;
+  // The angle at the crossing between the way to an end and the way to the
+  // centre: below a right angle that end lies on the centre's side of the arc.
+  auto towardsCentre = [&](float ex, float ey) {
+    float a = get_two_line_angle(ex, ey, p1x, p1y, xc, yc);
+    if (a > pi) a = 2 * pi - a;
+    return a;
+  };
+  float a = 0, b = 0;
+  if (m == 0) {
+    if (y1 > yc - 0.0001f || y2 > yc - 0.0001f) {
+      a = x1, b = x2;
+    } else if (d1 < r + 0.001f && d2 < r + 0.001f) {
+      a = x1, b = x2;
+    } else {
+      return 0;
+    }
+  } else if (m == 1) {
+    if (std::fabs(y1 - y2) > 0.0001f) {
+      if (!on1 && on2) {
+        if (towardsCentre(x1, y1) >= pi / 2) return 0;
+        a = x1, b = p1x;
+      } else if (!on1 && d1 < r) {
+        a = x1, b = p1x;
+      } else if (!on1 && !on2 && d2 < r) {
+        a = p1x, b = x2;
+      } else if (!on1 && !on2) {
+        const float t = towardsCentre(x1, y1);
+        if (std::fabs(t - pi / 2) < 0.0001f) return 0;
+        if (t <= pi / 2) a = x1, b = p1x;
+        else a = p1x, b = x2;
+      } else {
+        if (towardsCentre(x2, y2) >= pi / 2) return 0;
+        a = p1x, b = x2;
+      }
+    } else {
+      // A level ground touching the bottom of the circle holds nothing.
+      if (get_dist(p1x, p1y, xc, yc - r) < 0.001f) return 0;
+      if (d2 >= d1) a = x1, b = p1x;
+      else a = p1x, b = x2;
+    }
+  } else {
+    a = p1x, b = p2x;
+  }
+  a = std::clamp(a, xc - r, xc + r);
+  b = std::clamp(b, xc - r, xc + r);
+  // A circle that leaves the toe outside cuts only the ground in front of it.
+  const float toe = get_dist(xc, yc, 0.0f, 0.0f);
+  if (r < toe + 0.001f && a < 0.0f) {
+    if (IsRightOfToe(xc, yc)) {
+      if (toe - 0.001f > r) return 0;
+    } else if (b < 0.0f || (std::fabs(b) < 0.00001f && yc - std::sqrt(std::max(r * r - xc * xc, 0.0f)) > -0.001f)) {
+      return 0;
+    }
+  }
+  *xa = a, *xb = b;
+  return std::fabs(a - b) >= 0.001f;
+}
+
+int CTiaoFenFaBase::ArcPieces(float xc, float yc, float r, std::vector<std::pair<float, float>>& pieces) {
+  pieces.clear();
+  m_arrFenJieX.clear();
+  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
+  const int n = m_pData->GetPoMianPoints(px, py);
+  for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
+  AddFenJieDian(xc, yc, r);
+  m_arrFenJieX.push_back(xc - r);
+  m_arrFenJieX.push_back(xc + r);
+  std::sort(m_arrFenJieX.begin(), m_arrFenJieX.end());
+  m_arrFenJieX.erase(std::unique(m_arrFenJieX.begin(), m_arrFenJieX.end()), m_arrFenJieX.end());
+  // A point between two pairs under none of the circle bounds nothing: it goes.
+  bool lastHadPiece = false;
+  for (size_t j = 0; j + 1 < m_arrFenJieX.size();) {
+    const float x1 = m_arrFenJieX[j], x2 = m_arrFenJieX[j + 1];
+    if (x1 > xc + r + 0.001f || x2 > xc + r + 0.001f) break;
+    if (x1 < xc - r - 0.001f || x2 < xc - r - 0.001f) {
+      ++j;
+      continue;
+    }
+    float a = 0, b = 0;
+    if (!Get_HuaMianDuan(xc, yc, r, x1, m_pData->Get_XsY(x1, 1), x2, m_pData->Get_XsY(x2, 0), &a, &b)) {
+      const bool drop = !lastHadPiece;
+      lastHadPiece = false;
+      if (drop) {
+        m_arrFenJieX.erase(m_arrFenJieX.begin() + static_cast<std::ptrdiff_t>(j));
+        continue;
+      }
+      ++j;
+      continue;
+    }
+    lastHadPiece = true;
+    pieces.emplace_back(a, b);
+    ++j;
+  }
+  return static_cast<int>(pieces.size());
+}
+
 namespace {
 // The weight of the soil column above (x, y) (kN per metre of slope), by the
 // kind's own slice weight over a sliver at x.
@@ -475,84 +594,32 @@ float ColumnWeight(CSlipcalData& d, float x, float y) {
 
 std::vector<Slice> CTiaoFenFaBase::BuildSlices(float xc, float yc, float r) {
   std::vector<Slice> out;
-  float xa, ya, xb, yb;
-  if (ArcMassEnds(*m_pData, xc, yc, r, &xa, &ya, &xb, &yb)) {
-    BuildArcSlices(xc, yc, r, xa, xb, out);
-  } else {
-    m_fDuanLi1 = m_fDuanLi2 = 0.0f;
-  }
+  std::vector<std::pair<float, float>> pieces;
+  ArcPieces(xc, yc, r, pieces);
+  BuildArcSlices(xc, yc, r, pieces, out);
   return out;
 }
 
-namespace {
-// Beyond the mass's first exit x0 the arc may come back under the ground, past
-// a ditch or a cut; what lies over it there slides with the rest. Returns
-// where the last such part ends (x0 when there is none) and adds the arc's
-// crossings with the ground past x0 to the breaks.
-float LastArcPieceEnd(const CSlipcalData& d, float xc, float yc, float r, float x0, std::vector<float>& breaks) {
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = d.GetPoMianPoints(px, py);
-  std::vector<float> xs;
-  for (int i = 0; i < n; ++i) {
-    const float x1 = px[i], y1 = py[i];
-    const float x2 = i + 1 < n ? px[i + 1] : px[i] + 1000.0f, y2 = i + 1 < n ? py[i + 1] : py[i];
-    if (std::max(x1, x2) <= x0 + 0.001f || std::min(x1, x2) >= xc + r) continue;
-    float ax = 0, ay = 0, bx = 0, by = 0;
-    const int m = JH_GetInterPoint_Circle_LineSection(xc, yc, r, x1, y1, x2, y2, ax, ay, bx, by, 0.001f);
-    const float cx[2] = {ax, bx}, cy[2] = {ay, by};
-    for (int k = 0; k < m; ++k) {
-      if (cy[k] >= yc || cx[k] <= x0 + 0.001f || cx[k] < std::min(x1, x2) - 0.0001f ||
-          cx[k] > std::max(x1, x2) + 0.0001f)
-        continue;
-      xs.push_back(cx[k]);
-    }
-  }
-  std::sort(xs.begin(), xs.end());
-  float end = x0;
-  for (size_t k = 0; k < xs.size(); ++k) {
-    breaks.push_back(xs[k]);
-    const float next = k + 1 < xs.size() ? xs[k + 1] : xc + r, mid = 0.5f * (xs[k] + next);
-    if (next - xs[k] >= 0.001f && d.Get_XsY(mid, 1) > LowerArcY(xc, yc, r, mid)) end = next;
-  }
-  if (end > x0) breaks.push_back(x0);
-  return end;
-}
-}  // namespace
-
-void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, float xa, float xb, std::vector<Slice>& out) {
+void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vector<std::pair<float, float>>& pieces,
+                                    std::vector<Slice>& out) {
   out.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
-  std::vector<float> further;
-  const float firstExit = xb;
-  if (xb < xc + r - kTol) xb = LastArcPieceEnd(*m_pData, xc, yc, r, xb, further);
-  // A vertical side closing the mass carries the column standing on it.
-  if (xa <= xc - r + kTol) m_fDuanLi1 = ColumnWeight(*m_pData, xc - r + 0.0002f, yc);
-  if (xb >= xc + r - kTol) m_fDuanLi2 = ColumnWeight(*m_pData, xc + r, yc);
-  m_arrFenJieX.clear();
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = m_pData->GetPoMianPoints(px, py);
-  for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
-  AddFenJieDian(xc, yc, r);
-  m_arrFenJieX.insert(m_arrFenJieX.end(), further.begin(), further.end());
   const float w = std::max(m_fTuTiaoKuan, 0.001f);
-  std::vector<float>& cuts = m_arrCuts;
-  CutPoints(m_arrFenJieX, xa, xb, w, cuts, false, 0.0f);
-  out.reserve(cuts.size());
-  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-    Slice s;
-    s.x1 = cuts[i];
-    s.x2 = cuts[i + 1];
-    s.y1 = LowerArcY(xc, yc, r, s.x1);
-    s.y2 = LowerArcY(xc, yc, r, s.x2);
-    FillSlice(*this, s, AngleSlot(out.size()), false, xc, yc, r);
-    if (s.W <= 0.0f && std::max(s.yt1 - s.y1, s.yt2 - s.y2) <= 0.0f) continue;  // base above ground
-    // Past the first exit a slice lies wholly over or under the ground, its
-    // crossings being breaks: one over the gap between two parts is none.
-    if (s.x1 >= firstExit - 0.0005f) {
-      const float xm = 0.5f * (s.x1 + s.x2);
-      if (m_pData->Get_XsY(xm, 1) <= LowerArcY(xc, yc, r, xm)) continue;
+  for (const auto& [xa, xb] : pieces) {
+    if (xa >= xb || xb <= xc - r + kTol || xa >= xc + r - kTol) continue;
+    // A vertical side closing the mass carries the column standing on it.
+    if (xa <= xc - r + kTol) m_fDuanLi1 = ColumnWeight(*m_pData, xc - r + 0.0002f, yc);
+    if (xb >= xc + r - kTol) m_fDuanLi2 = ColumnWeight(*m_pData, xc + r, yc);
+    const int n = std::max(1, static_cast<int>(std::ceil((xb - xa) / w)));
+    for (int i = 0; i < n; ++i) {
+      Slice s;
+      s.x1 = i == 0 ? xa : xa + (xb - xa) * i / n;
+      s.x2 = i + 1 == n ? xb : xa + (xb - xa) * (i + 1) / n;
+      s.y1 = LowerArcY(xc, yc, r, s.x1);
+      s.y2 = LowerArcY(xc, yc, r, s.x2);
+      FillSlice(*this, s, AngleSlot(out.size()), false, xc, yc, r);
+      out.push_back(s);
     }
-    out.push_back(s);
   }
 }
 
@@ -1181,14 +1248,23 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
     m_fK = 0.382f * m_fK + 0.618f * K;
   }
   m_fpOut = out;
-  if (out) {
-    // The factor the book states: the tables are written once, with the forces reached,
-    // and an unsettled coupled rule may not state less than the ordinary factor.
-    K = Cal_K(xc, yc, r);
-    if (!m_bConverged && m_pData->m_nJanbuTiaoJianLi == 2 && K < K0) K = K0;
+  // The rules that read the side shear from differences of the normal forces
+  // over the slice width gain with every thinner slice: on thin slices their
+  // march may never settle, or settle on the no-sliding mark. What they reach
+  // without settling, or a mark in place of a factor, is no factor of the
+  // slope: the circle has none, and the engineer is told.
+  const int marching = m_pData->m_nJanbuTiaoJianLi == 1 || m_pData->m_nJanbuTiaoJianLi == 2;
+  if (marching && (!m_bConverged || !std::isfinite(K) || K >= kNoResult)) {
+    m_bConverged = 0;
+    if (out) Cal_K(xc, yc, r);
+    TellUnsettled(passes);
+    return kNoResult;
   }
-  // The coupled rule's factor is kept from below instead of being reported as unsettled.
-  if (!m_bConverged && m_pData->m_nJanbuTiaoJianLi != 2) TellUnsettled(passes);
+  if (out) {
+    // The factor the book states: the tables are written once, with the forces reached.
+    K = Cal_K(xc, yc, r);
+  }
+  if (!m_bConverged) TellUnsettled(passes);
   // A pass whose forces ran away leaves no factor: the ordinary one stands.
   if (!std::isfinite(K) || (!m_bConverged && K >= kNoResult)) {
     m_bConverged = 0;
@@ -1198,9 +1274,9 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
 }
 
 float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
-  float xa, ya, xb, yb;
-  const int ends = ArcMassEnds(*m_pData, xc, yc, r, &xa, &ya, &xb, &yb);
-  if (m_bSearch && (!ends || IsShallowChord(r, xa, ya, xb, yb))) return kRejected;
+  std::vector<std::pair<float, float>> pieces;
+  const int ends = ArcPieces(xc, yc, r, pieces);
+  if (m_bSearch && (!ends || IsShallowPieces(xc, yc, r, pieces))) return kRejected;
   struct HeldStrips {
     CTiaoFenFaBase& e;
     explicit HeldStrips(CTiaoFenFaBase& engine) : e(engine) { e.m_bHoldStrips = 1, e.m_bStripsHeld = 0; }
@@ -1214,7 +1290,7 @@ float CTiaoFenFaBase::Cal_AQXS(float xc, float yc, float r) {
   m_vecTuTiao.clear();
   m_fDuanLi1 = m_fDuanLi2 = 0.0f;
   m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;
-  if (ends) BuildArcSlices(xc, yc, r, xa, xb, m_vecTuTiao);
+  BuildArcSlices(xc, yc, r, pieces, m_vecTuTiao);
   m_pJanbuE.clear();
   m_pJanbuX.clear();
   m_nIterations = 0;

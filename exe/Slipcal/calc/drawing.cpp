@@ -25,6 +25,9 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
   const int n = d.GetPoMianPoints(px, py);
   for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
   AddFenJieDian(xc, yc, r);
+  // The circle's sides bound the pieces that run up to them.
+  m_arrFenJieX.push_back(xc - r);
+  m_arrFenJieX.push_back(xc + r);
   std::sort(m_arrFenJieX.begin(), m_arrFenJieX.end());
   auto X = [&](float x) { return x * 1000.0f + dx; };
   auto Y = [&](float y) { return y * 1000.0f + dy; };
@@ -36,14 +39,16 @@ void CTiaoFenFaBase::Draw_Result(CBase_SGT* c, float dx, float dy, float xc, flo
     std::snprintf(text, sizeof text, "r = %.3f", r);
     c->Draw_Text(X(xc), Y(yc) - 800, 600, 0, text);
   }
-  float xa, xb, ya, yb;
-  if (!ArcMassEnds(d, xc, yc, r, &xa, &ya, &xb, &yb)) return;
   // The pieces first: the ground ends are drawn over the first and the last of them.
   std::vector<std::pair<float, float>> pieces;
   for (size_t i = 0; i + 1 < m_arrFenJieX.size(); ++i) {
-    const float x1 = std::max(m_arrFenJieX[i], xa), x2 = std::min(m_arrFenJieX[i + 1], xb);
-    if (x2 - x1 >= 0.001f) pieces.emplace_back(x1, x2);
+    const float x1 = m_arrFenJieX[i], x2 = m_arrFenJieX[i + 1];
+    if (x1 < xc - r - 0.001f || x1 > xc + r + 0.001f || x2 < xc - r - 0.001f || x2 > xc + r + 0.001f) continue;
+    float a = 0, b = 0;
+    if (Get_HuaMianDuan(xc, yc, r, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &a, &b)) pieces.emplace_back(a, b);
   }
+  if (pieces.empty()) return;
+  const float xa = pieces.front().first, xb = pieces.back().second;
   int first = 1;
   for (size_t k = 0; k < pieces.size(); ++k) {
     const float x1 = pieces[k].first, x2 = pieces[k].second;

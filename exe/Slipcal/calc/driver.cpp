@@ -78,6 +78,9 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
     }
     out->circle = {x, y, r, e.Get_K(x, y, r)};
     out->status = IsResult(out->circle.k) ? SearchStatus::Found : SearchStatus::NoValidSurface;
+    // A given circle whose iteration did not settle has no factor: the run fails in the iteration's words.
+    if (!IsResult(out->circle.k) && !e.m_bConverged)
+      out->message = "注意：迭代" + std::to_string(std::max(e.m_nMaxPasses, 1)) + "次仍未达到1/100的精度 !";
   } else {
     const CircleSearchResult res = SearchOfTarget(e, d, stop, progress, g_AskReduceStep);
     out->status = res.status;
@@ -95,9 +98,7 @@ int Circle(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop, co
   out->F = out->circle.k;
   // The chosen method once more on the surface it chose, for its convergence.
   e.Get_K(out->circle.x, out->circle.y, out->circle.r);
-  // The coupled Janbu rule says nothing when it fails to settle; its factor is kept from below.
-  const int janbu = e.m_nMethod != 0 && e.m_nMethod != 1;
-  out->converged = e.m_bConverged || (janbu && d.m_nJanbuTiaoJianLi == 2);
+  out->converged = e.m_bConverged;
   out->passes = e.m_nIterations;
   return out->status == SearchStatus::Stopped ? 101 : 1;
 }

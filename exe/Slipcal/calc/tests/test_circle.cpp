@@ -827,8 +827,8 @@ TEST(JanbuCircle, CoupledRuleKeepsEachSlicesBalance) {
 // from each pass settle on the comparison circle, thinner slices changing the
 // factor little (the polyline rule on coarse slices, the shear of its march
 // being read from the differences of its normal forces over the width); the
-// coupled rule settles on coarse slices and never returns a factor below the
-// ordinary one; the simplified rule's closing pass is the factor returned.
+// coupled rule settles on coarse slices on a factor not below the ordinary one
+// and on thin ones leaves the circle without a factor; the simplified rule's closing pass is the factor returned.
 TEST(JanbuCircle, RulesSettleWithTheFactor) {
   const float ft = 0.3048f, xc = 20 * ft, yc = 70 * ft, r = 80 * ft;
   for (int rule : {0, 1}) {
@@ -861,10 +861,15 @@ TEST(JanbuCircle, RulesSettleWithTheFactor) {
     e.m_nMethod = 2;
     const float K = e.Get_K(xc, yc, r);
     EXPECT_TRUE(std::isfinite(K)) << w;
-    EXPECT_GE(K, K0 - 1e-4f) << w;
-    EXPECT_LT(K, kNoResult) << w;
+    // Coarse slices settle on a factor not below the ordinary one; thin ones
+    // do not settle and leave the circle without a factor.
     if (w == 1.0f) {
       EXPECT_TRUE(e.m_bConverged);
+      EXPECT_GE(K, K0 - 1e-4f) << w;
+      EXPECT_LT(K, kNoResult) << w;
+    } else {
+      EXPECT_FALSE(e.m_bConverged);
+      EXPECT_FALSE(IsResult(K)) << w;
     }
   }
   CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
@@ -880,15 +885,51 @@ TEST(JanbuCircle, RulesSettleWithTheFactor) {
   EXPECT_NEAR(simplified, full, 0.05f * full);
 }
 
+// The coupled rule, which reads the side shear from the march of the normal
+// forces, on ever thinner slices of the comparison slope (Bishop 2.07): a
+// factor it reports is the slope's, near Bishop's; where it does not settle on
+// one (before, 10001 marked settled from 0.5 m down) the circle has no factor
+// and the engineer is told.
+TEST(JanbuCircle, CoupledRuleOnThinSlicesGivesTheSlopesFactorOrNone) {
+  const float ft = 0.3048f, xc = 20 * ft, yc = 70 * ft, r = 80 * ft;
+  const std::string told = "注意：迭代500次仍未达到1/100的精度 !";
+  int unsettled = 0;
+  for (float w : {1.0f, 0.5f, 0.25f, 0.1f}) {
+    SCOPED_TRACE("width " + std::to_string(w));
+    CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+    d.m_nJanbuTiaoJianLi = 2;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = w;
+    e.m_nMethod = 1;
+    const float bishop = e.Get_K(xc, yc, r);
+    ASSERT_NEAR(bishop, 2.07f, 0.03f);
+    e.m_nMethod = 2;
+    ClearMessageLog();
+    const float K = e.Get_K(xc, yc, r);
+    int n = 0;
+    for (const JsMessage& m : MessageLog()) n += m.level == 0 && m.text == CString(told.c_str());
+    if (e.m_bConverged) {
+      EXPECT_NEAR(K, bishop, 0.15f * bishop);
+      EXPECT_EQ(n, 0);
+    } else {
+      ++unsettled;
+      EXPECT_FALSE(IsResult(K)) << K;
+      EXPECT_EQ(n, 1);
+    }
+  }
+  EXPECT_GT(unsettled, 0);
+}
+
 // An iteration that runs out of passes tells the engineer at once and goes on
-// with its last factor; the coupled Janbu rule, whose factor is kept from
-// below instead, says nothing.
-TEST(JanbuCircle, UnsettledIterationIsToldUnlessTheCoupledRuleHoldsIt) {
+// with its last factor; the Janbu rules that march the normal forces across
+// the slices tell it too but leave the circle without a factor.
+TEST(JanbuCircle, UnsettledIterationIsToldAndMarchingRulesLeaveNoFactor) {
   struct Case {
     int method, rule, passes;
-    bool told;
+    bool told, factor;
   } cases[] = {
-      {1, 0, 1, true}, {1, 0, 500, false}, {2, 0, 1, true}, {2, 1, 1, true}, {2, 2, 1, false}, {0, 0, 1, false},
+      {1, 0, 1, true, true},  {1, 0, 500, false, true}, {2, 0, 1, true, true},
+      {2, 1, 1, true, false}, {2, 2, 1, true, false},   {0, 0, 1, false, true},
   };
   for (const Case& c : cases) {
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
@@ -899,7 +940,7 @@ TEST(JanbuCircle, UnsettledIterationIsToldUnlessTheCoupledRuleHoldsIt) {
     e.m_nMaxPasses = c.passes;
     ClearMessageLog();
     const float K = e.Get_K(5, 25, std::sqrt(650.0f));
-    EXPECT_LT(K, kNoResult);
+    EXPECT_EQ(IsResult(K), c.factor) << c.method << " " << c.rule << " " << K;
     if (c.method != 0) {
       EXPECT_EQ(e.m_bConverged != 0, c.passes == 500) << c.method << " " << c.rule;
     }
@@ -930,10 +971,9 @@ TEST(JanbuCircle, UnknownMethodRunsTheJanbuIteration) {
 }
 
 // With a report file attached an iterated method writes its slice rows once, at
-// the factor it reached; and only then is an unsettled coupled Janbu rule kept
-// from falling below the ordinary factor: a search, without one, takes the
-// last pass's factor as it is.
-TEST(JanbuCircle, ReportFileTakesOneTableAndKeepsTheCoupledRuleFromBelow) {
+// the factor it reached, or at the forces reached when the iteration does not
+// settle.
+TEST(JanbuCircle, ReportFileTakesOneTableSettledOrNot) {
   const float r = std::sqrt(650.0f);
   auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
   for (int method : {1, 2}) {
@@ -954,8 +994,8 @@ TEST(JanbuCircle, ReportFileTakesOneTableAndKeepsTheCoupledRuleFromBelow) {
     EXPECT_NEAR(reported, plain, 0.01f * plain) << method;
   }
   // A steep cohesive face under a strong earthquake, whose coupled rule is cut
-  // off after ten passes: the book states the factor of the passes reached,
-  // one more pass at the last trial factor, and never less than the ordinary one.
+  // off after ten passes: with or without a book the circle has no factor, and
+  // the book still takes the slice rows of the forces reached, once.
   CSlipcalData_DengHou d = Homogeneous(5, 10, 20, 40, 5);
   d.m_nLieDu = 3;
   d.Prepare();
@@ -964,22 +1004,19 @@ TEST(JanbuCircle, ReportFileTakesOneTableAndKeepsTheCoupledRuleFromBelow) {
   e.m_fTuTiaoKuan = 0.5f;
   e.m_nMethod = 0;
   const float rs = std::hypot(5.0f, 15.0f);
-  const float K0 = e.Get_K(5, 15, rs);
+  ASSERT_TRUE(IsResult(e.Get_K(5, 15, rs)));
   e.m_nMethod = 2;
   e.m_nMaxPasses = 10;
   const float plain = e.Get_K(5, 15, rs);
   ASSERT_FALSE(e.m_bConverged);
-  const float lastTrial = e.m_fK;
+  EXPECT_FALSE(IsResult(plain)) << plain;
   FILE* fp = std::tmpfile();
   e.m_fpOut = fp;
   const float reported = e.Get_K(5, 15, rs);
   e.m_fpOut = nullptr;
-  std::fclose(fp);
-  EXPECT_GE(reported, K0);
-  e.m_nMethod = 2;
-  e.m_fK = lastTrial;
-  EXPECT_EQ(reported, std::max(e.Cal_K(5, 15, rs), K0));
-  EXPECT_NE(reported, plain);
+  const std::string text = slipcal_calc_test::StreamText(fp);
+  EXPECT_FALSE(IsResult(reported)) << reported;
+  EXPECT_EQ(lines(text), static_cast<long>(e.m_vecTuTiao.size())) << text;
 }
 
 // Both balances of the example circle's slices: each solved by Newton's method
@@ -1377,6 +1414,48 @@ TEST(CircleSlices, ArcBackUnderTheGroundBeyondADitchSlidesToo) {
   EXPECT_NEAR(e.m_vecTuTiao.back().x2, out2, 0.002);
   for (const Slice& q : e.m_vecTuTiao)
     EXPECT_FALSE(q.x2 > out1 + 0.002 && q.x1 < in2 - 0.002) << "a slice over the ditch, " << q.x1 << " to " << q.x2;
+}
+
+// A circle that grazes a thin crest in front, cutting a third of a millimetre
+// of it, and then runs under the slope behind a trench: the graze is no piece,
+// the slope behind slides. Ground (0,0) (4.995,0) (5,2) (5.005,-3) (15,-3)
+// (25,7), then level; circle (20, 30) 0.1 m below the crest's tip, c 10, phi 0,
+// so the resistance is the cohesion along the arc under the slope alone. Given,
+// the circle has that factor; in a search it is no rejected arc either.
+TEST(CircleSlices, ArcUnderTheSlopeBehindAGrazedCrestSlides) {
+  CSlipcalData_DengHou d = Homogeneous(4.995f, 0, 20, 10, 0);
+  const float seg[][2] = {{4.995f, 0}, {0.005f, 2}, {0.005f, -5}, {9.995f, 0}, {10, 10}, {100, 0}};
+  d.m_nPoXianShu = 6;
+  for (int i = 0; i < 6; ++i) {
+    d.m_PoXian[i].m_fDx = seg[i][0], d.m_PoXian[i].m_fDy = seg[i][1];
+    d.m_PoXian[i].m_nChaoZaiShu = 0;
+  }
+  d.m_bPrepared = 0;
+  d.Prepare();
+  const double xc = 20, yc = 30, r = std::sqrt(15.0 * 15.0 + (yc - 1.9) * (yc - 1.9));
+  // The arc meets the face (15,-3)-(25,7) and then the level ground at 7.
+  double a = 15, b = 25;
+  for (int i = 0; i < 60; ++i) {
+    const double m = 0.5 * (a + b);
+    ((-3 + (m - 15)) - (yc - std::sqrt(r * r - (m - xc) * (m - xc))) < 0 ? a : b) = m;
+  }
+  const double in = 0.5 * (a + b), out = xc + std::sqrt(r * r - (yc - 7) * (yc - 7));
+  const double arc = r * (std::asin((out - xc) / r) - std::asin((in - xc) / r));
+  for (int search : {0, 1}) {
+    SCOPED_TRACE(search ? "in a search" : "given");
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = 0;
+    e.m_fTuTiaoKuan = 0.5f;
+    e.m_bSearch = search;
+    const float K = e.Get_K(xc, yc, r);
+    ASSERT_TRUE(IsResult(K)) << K;
+    ASSERT_FALSE(e.m_vecTuTiao.empty());
+    EXPECT_NEAR(e.m_vecTuTiao.front().x1, in, 0.002);
+    EXPECT_NEAR(e.m_vecTuTiao.back().x2, out, 0.002);
+    EXPECT_EQ(e.m_fDuanLi1 + e.m_fDuanLi2, 0.0f);
+    EXPECT_NEAR(e.m_fTuKangLi, 10 * arc, 1e-3 * 10 * arc);
+    EXPECT_NEAR(K, e.m_fTuKangLi / e.m_fTuXiaHuaLi, 1e-4 * K);
+  }
 }
 
 // What a circle cuts of the level ground in front of the toe, leaving the toe

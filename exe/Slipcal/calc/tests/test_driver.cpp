@@ -440,6 +440,23 @@ TEST(Driver, NonConvergenceIsStatedInTheBook) {
   EXPECT_TRUE(full.converged);
 }
 
+// A Janbu rule that does not settle on thin slices gives the given circle no
+// factor: the run fails in the iteration's words, and the book states no factor
+// (before, the coupled rule's 10001 on 0.25 m slices of the comparison slope, whose Bishop factor is 2.07).
+TEST(Driver, UnsettledJanbuRuleGivesTheCircleNoFactor) {
+  const float ft = 0.3048f;
+  CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+  d.m_nMuBiao = 0, d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_nYuanHuFangFa = 2, d.m_nJanbuTiaoJianLi = 2;
+  d.m_fYuanXinX = 20 * ft, d.m_fYuanXinY = 70 * ft, d.m_fBanJing = 80 * ft, d.m_fTuTiaoKuan = 0.25f;
+  CalcOutcome out;
+  int code = -1;
+  const std::string text = RunItem(d, &out, &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(out.message, "注意：迭代500次仍未达到1/100的精度 !");
+  EXPECT_NE(text.find("    注意：迭代500次仍未达到1/100的精度 !"), std::string::npos) << text;
+  EXPECT_EQ(text.find("滑动安全系数"), std::string::npos) << text;
+}
+
 // The book of a given circle: its head, the circle block in the system's words,
 // and the sums that make the printed factor (the ordinary method is their ratio).
 TEST(Book, GivenCircleBlockAndTheSumsOfItsFactor) {
