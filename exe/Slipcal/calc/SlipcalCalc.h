@@ -157,8 +157,13 @@ class CTiaoFenFaBase {
   // the kinds that remember per-surface answers start and index them here.
   virtual void BeginSurface() {}
   virtual void EndFirstPass() {}
-  // Extra slice-division abscissae of the circle (layer boundaries).
-  virtual void AddFenJieDian(float /*xc*/, float /*yc*/, float /*r*/) {}
+  // Extra slice-division abscissae of the circle: the kinds add the circle's
+  // sides and its crossings with the layers and water lines through AddFenJieX.
+  virtual int AddFenJieDian(float /*xc*/, float /*yc*/, float /*r*/) { return 1; }
+  // Inserts x into the ascending m_arrFenJieX unless an entry lies within
+  // 0.00099 of it; 1 when inserted. A bisection of at most ten steps narrows
+  // the entries that are compared.
+  int AddFenJieX(float x);
   // Division abscissae of one straight base: water crossings, and the layer
   // crossings of the kinds that have layer boundaries.
   virtual void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
@@ -386,7 +391,7 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
       *fai = m_pDataKind->GetFai_At(x, y);
     }
   }
-  void AddFenJieDian(float xc, float yc, float r) override;
+  int AddFenJieDian(float xc, float yc, float r) override;
   void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
   void AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys, const std::vector<float>& ox,
                              const std::vector<float>& oy, const std::function<void(float)>& add) override;

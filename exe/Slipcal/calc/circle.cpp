@@ -85,11 +85,16 @@ CTiaoFenFaBase::CTiaoFenFaBase(CSlipcalData* data) : m_pData(data) {
 }
 
 template <class D>
-void CTiaoFenFa_T<D>::AddFenJieDian(float xc, float yc, float r) {
+int CTiaoFenFa_T<D>::AddFenJieDian(float xc, float yc, float r) {
+  AddFenJieX(xc - r);
+  AddFenJieX(xc + r);
+  std::vector<float> found;
   // No slice base lies in two soils.
-  m_pDataKind->GetArcLayerIntersections(m_arrFenJieX, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
+  m_pDataKind->GetArcLayerIntersections(found, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
   // Where the base meets a water surface the pore force changes its law.
-  m_pData->GetArcSurfaceIntersections(m_arrFenJieX, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
+  m_pData->GetArcSurfaceIntersections(found, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
+  for (float x : found) AddFenJieX(x);
+  return 1;
 }
 
 template <class D>
