@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "calc/SlipcalCalc.h"
+#include "drawkit3d/geometry.h"
 
 namespace slipcal {
 
@@ -28,6 +29,45 @@ int CTiaoFenFaBase::AddFenJieX(float x) {
     }
   a.push_back(x);
   return 1;
+}
+
+int CTiaoFenFaBase::GetTuTiaoHeZai(float, float, float, float, float, CWDTuTiaoLi* rec) {
+  *rec = CWDTuTiaoLi();
+  return 1;
+}
+
+int CTiaoFenFaBase::GetCFai(float x, float y, float* c, float* fai) {
+  *c = *fai = 0.0f;
+  *c = GetC(x, y);
+  *fai = GetFai(x, y);
+  return 1;
+}
+
+int CTiaoFenFaBase::GetJinDaiLi(int, float, float, float, float, float, float, float, float* t1, float* t2) {
+  *t1 = *t2 = 0.0f;
+  return 1;
+}
+
+int CTiaoFenFaBase::GetFuJiaLi(float, float, float, float* value, int* flag) {
+  *flag = 0;
+  *value = 0.0f;
+  for (int k = 0; k < 2; ++k)
+    if (std::fabs(m_fFuJiaLi[k]) > 0.00001f) *value += m_fFuJiaLi[k];
+  return 1;
+}
+
+float CTiaoFenFaBase::GetJinDaiJiaoDu(int /*i*/, float xc, float yc, float /*r*/, float px, float py, float ox,
+                                       float oy) {
+  if (m_pData->m_nJinDaiLeiXing == 0 && m_pData->m_bJinDaiFangXiang == 0) return 0.0f;
+  // Both directions are taken within one turn and their difference is brought
+  // back by one turn only: a strip dipping steeply across the arc left of its
+  // bottom reads as the negative angle its force is split by, not as its
+  // complement to a full turn.
+  const float twoPi = 6.2831853f;
+  float beta = get_line_angle(xc, yc, px, py) - 1.5f * 3.14159265f - get_line_angle(px, py, ox, oy);
+  if (beta < 0.0f) beta += twoPi;
+  if (beta > twoPi) beta = twoPi - beta;
+  return beta * 57.295776f;
 }
 
 }  // namespace slipcal

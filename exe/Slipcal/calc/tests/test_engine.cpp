@@ -1,6 +1,8 @@
 // The slice engines' own state: how a circle's slice boundaries are kept.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "calc_fixture.h"
@@ -56,6 +58,83 @@ TEST(SliceBoundaries, CircleAddsItsSidesAndCrossingsOnce) {
   for (size_t i = 1; i < first.size(); ++i) EXPECT_GE(first[i] - first[i - 1], 0.00099f);
   e.AddFenJieDian(5.0f, 10.0f, 12.0f);
   EXPECT_EQ(e.m_arrFenJieX, first);
+}
+
+}  // namespace
+
+namespace {
+
+// An engine without a kind stands on no soil: every point answers 10 kPa and
+// 20 degrees and no slice carries a load, whatever the item holds.
+TEST(SliceEngine, BaseEngineAnswersWithoutSoil) {
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  CTiaoFenFaBase e(&d);
+  EXPECT_EQ(e.m_nMethod, 0);
+  EXPECT_FLOAT_EQ(e.m_fTuTiaoKuan, 0.5f);
+  EXPECT_EQ(e.m_nPoXianNum, 4);
+  EXPECT_FLOAT_EQ(e.m_fPoXianX[3], 10000.0f);
+  for (auto [x, y] : {std::pair{0.0f, 0.0f}, {5.0f, 1.0f}, {-20.0f, -30.0f}}) {
+    EXPECT_FLOAT_EQ(e.GetC(x, y), 10.0f);
+    EXPECT_FLOAT_EQ(e.GetFai(x, y), 20.0f);
+    float c = -1, fai = -1;
+    EXPECT_EQ(e.GetCFai(x, y, &c, &fai), 1);
+    EXPECT_FLOAT_EQ(c, 10.0f);
+    EXPECT_FLOAT_EQ(fai, 20.0f);
+    EXPECT_EQ(e.GetTuZhuZhong(x, y), 0.0f);
+  }
+  CWDTuTiaoLi rec;
+  for (float& v : rec.v) v = 7.0f;
+  EXPECT_EQ(e.GetTuTiaoHeZai(5.0f, 10.0f, 12.0f, 4.0f, 4.5f, &rec), 1);
+  for (float v : rec.v) EXPECT_EQ(v, 0.0f);
+  float t1 = 3, t2 = 3;
+  EXPECT_EQ(e.GetJinDaiLi(0, 5, 10, 12, 1, 1, 2, 0, &t1, &t2), 1);
+  EXPECT_EQ(t1, 0.0f);
+  EXPECT_EQ(t2, 0.0f);
+}
+
+// A kind's engine works on the item's own settings, ground and strips; the
+// extra forces count only where they are not nil.
+TEST(SliceEngine, KindCopiesTheItemAndSumsItsExtraForces) {
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  d.m_nYuanHuFangFa = 2;
+  d.m_fYuanXinBuChang = 0.25f, d.m_fBanJingBuChang = 0.75f;
+  d.m_fChuKouBuChang = 2.0f, d.m_fRuKouBuChang = 3.0f;
+  d.m_fHuDiShang = 4.0f, d.m_fHuDiXia = -6.0f;
+  d.m_nJinDaiShu = 1;
+  d.m_JinDai[0].m_fGaoDu = 2.5f, d.m_JinDai[0].m_fZongChang = 8.0f, d.m_JinDai[0].m_fQingJiao = 30.0f;
+  CTiaoFenFa_DengHou e(&d);
+  EXPECT_EQ(e.m_nMethod, 2);
+  EXPECT_FLOAT_EQ(e.m_fYuanXinBuChang, 0.25f);
+  EXPECT_FLOAT_EQ(e.m_fBanJingBuChang, 0.75f);
+  EXPECT_FLOAT_EQ(e.m_fChuKouBuChang, 2.0f);
+  EXPECT_FLOAT_EQ(e.m_fRuKouBuChang, 3.0f);
+  EXPECT_FLOAT_EQ(e.m_fHuDiYMax, 4.0f);
+  EXPECT_FLOAT_EQ(e.m_fHuDiYMin, -6.0f);
+  // The toe, the face's top, the crest's end, framed 1000 m out.
+  ASSERT_EQ(e.m_nPoXianNum, 5);
+  const float gx[] = {-1000, 0, 10, 110, 1110}, gy[] = {0, 0, 5, 5, 5};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(e.m_fPoXianX[i], gx[i]) << i;
+    EXPECT_FLOAT_EQ(e.m_fPoXianY[i], gy[i]) << i;
+  }
+  // Half way up the 2:1 face, 8 m at 30 degrees below the horizontal.
+  ASSERT_EQ(e.m_nJinDaiNum, 1);
+  EXPECT_NEAR(e.m_fJinDaiX1[0], 5.0f, 1e-5f);
+  EXPECT_NEAR(e.m_fJinDaiY1[0], 2.5f, 1e-5f);
+  EXPECT_NEAR(e.m_fJinDaiX2[0], 5.0f + 8.0f * std::sqrt(3.0f) / 2.0f, 1e-4f);
+  EXPECT_NEAR(e.m_fJinDaiY2[0], 2.5f - 4.0f, 1e-4f);
+
+  struct Case {
+    float a, b, sum;
+  };
+  for (const Case& c : {Case{3, 4, 7}, Case{0.000005f, 4, 4}, Case{-2, 0.00001f, -2}, Case{0, 0, 0}}) {
+    e.m_fFuJiaLi[0] = c.a, e.m_fFuJiaLi[1] = c.b, e.m_fFuJiaLi[2] = 100;
+    float v = -1;
+    int flag = -1;
+    EXPECT_EQ(e.GetFuJiaLi(0, 0, 1, &v, &flag), 1);
+    EXPECT_FLOAT_EQ(v, c.sum);
+    EXPECT_EQ(flag, 0);
+  }
 }
 
 }  // namespace
