@@ -261,6 +261,12 @@ class CTiaoFenFaBase {
   // Resistance of the reinforcement crossing the circle: the sum of the
   // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
   float Cal_JinDaiLi(float xc, float yc, float r);
+  // Strip i's force at its crossing P of the circle, anchored towards O, as
+  // GetJinDaiLi splits it; windowed, only for a P whose direction from the
+  // centre lies in (m_fJiaoMin, m_fJiaoMax] (0.00001 either way), the parts
+  // then added to m_fJinDaiSum1 and m_fJinDaiSum2. Returns the part along the surface.
+  float Get_JinDaiLi_InRange(int i, float xc, float yc, float r, float px, float py, float ox, float oy, float* t1,
+                             float* t2, int windowed);
   // Where strip i leaves the circle's mass (P) and the end it is anchored
   // towards beyond it (O), as {px, py, ox, oy}: on the lower arc, else on the
   // circle's vertical sides above its centre (both may be crossed); the count,

@@ -70,4 +70,22 @@ float CTiaoFenFaBase::GetJinDaiJiaoDu(int /*i*/, float xc, float yc, float /*r*/
   return beta * 57.295776f;
 }
 
+float CTiaoFenFaBase::Get_JinDaiLi_InRange(int i, float xc, float yc, float r, float px, float py, float ox, float oy,
+                                           float* t1, float* t2, int windowed) {
+  *t1 = *t2 = 0.0f;
+  if (!windowed) {
+    GetJinDaiLi(i, xc, yc, r, px, py, ox, oy, t1, t2);
+    return *t1;
+  }
+  // A crossing on the boundary of two windows belongs to the one on its left.
+  const float a = get_line_angle(xc, yc, px, py);
+  const bool inside = std::fabs(a - m_fJiaoMax) < 0.00001f ||
+                      (a > m_fJiaoMin && a < m_fJiaoMax && std::fabs(a - m_fJiaoMin) >= 0.00001f);
+  if (!inside) return 0.0f;
+  GetJinDaiLi(i, xc, yc, r, px, py, ox, oy, t1, t2);
+  m_fJinDaiSum1 += *t1;
+  m_fJinDaiSum2 += *t2;
+  return *t1;
+}
+
 }  // namespace slipcal

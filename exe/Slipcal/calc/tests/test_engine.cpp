@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc_fixture.h"
+#include "drawkit3d/geometry.h"
 
 using namespace slipcal;
 using slipcal_calc_test::Homogeneous;
@@ -134,6 +135,44 @@ TEST(SliceEngine, KindCopiesTheItemAndSumsItsExtraForces) {
     EXPECT_EQ(e.GetFuJiaLi(0, 0, 1, &v, &flag), 1);
     EXPECT_FLOAT_EQ(v, c.sum);
     EXPECT_EQ(flag, 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The residual force's arcs share the strips between them: a crossing right
+// on the boundary of two windows counts once, for the window it closes.
+TEST(SliceEngine, WindowedStripForceCountsABoundaryCrossingOnce) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1, d.m_nMuBiao = 0;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  d.CalcJinDaiDuanDian();
+  CTiaoFenFa_DengHou e(&d);
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  float p[2][4];
+  ASSERT_EQ(e.JinDaiCrossings(0, xc, yc, r, p), 1);
+  float whole1 = 0, whole2 = 0;
+  e.Get_JinDaiLi_InRange(0, xc, yc, r, p[0][0], p[0][1], p[0][2], p[0][3], &whole1, &whole2, 0);
+  ASSERT_GT(whole1, 0.0f);
+  const float at = get_line_angle(xc, yc, p[0][0], p[0][1]);
+  struct Case {
+    float lo, hi;
+    bool counts;
+  };
+  for (const Case& c : {Case{at - 0.5f, at, true}, Case{at, at + 0.5f, false}, Case{at - 0.5f, at + 0.5f, true},
+                        Case{at + 0.1f, at + 0.5f, false}}) {
+    e.m_fJinDaiSum1 = e.m_fJinDaiSum2 = 0.0f;
+    e.m_fJiaoMin = c.lo, e.m_fJiaoMax = c.hi;
+    float t1 = -1, t2 = -1;
+    const float got = e.Get_JinDaiLi_InRange(0, xc, yc, r, p[0][0], p[0][1], p[0][2], p[0][3], &t1, &t2, 1);
+    EXPECT_FLOAT_EQ(got, c.counts ? whole1 : 0.0f) << c.lo << " " << c.hi;
+    EXPECT_FLOAT_EQ(e.m_fJinDaiSum1, c.counts ? whole1 : 0.0f);
+    EXPECT_FLOAT_EQ(e.m_fJinDaiSum2, c.counts ? whole2 : 0.0f);
   }
 }
 
