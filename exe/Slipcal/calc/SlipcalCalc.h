@@ -148,17 +148,51 @@ class CTiaoFenFaBase {
   explicit CTiaoFenFaBase(CSlipcalData* data);
   virtual ~CTiaoFenFaBase() = default;
 
+  // What a kind answers from its own data; the base answers as an engine
+  // without soil: no column, no loads, 10 kPa and 20 degrees.
+  // Weight of the soil column above the point (kN per metre of slope).
+  virtual float GetTuZhuZhong(float /*x*/, float /*y*/) { return 0.0f; }
+  // The loads of the slice standing on the arc between the two angles (radians).
+  virtual int GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec);
+  virtual float GetC(float /*x*/, float /*y*/) { return 10.0f; }
+  virtual float GetFai(float /*x*/, float /*y*/) { return 20.0f; }
   // Strength at a base point (kPa, degrees).
-  virtual void GetCFai(float x, float y, float* c, float* fai) = 0;
-  // The same on a base carrying the normal stress sigma (kPa), which the
-  // stress-dependent strength models of the soil read; the stress is cleared after.
-  void StrengthAt(float x, float y, float sigma, float* c, float* fai);
+  virtual int GetCFai(float x, float y, float* c, float* fai);
+  // Force of strip i crossing the circle at B, anchored towards C: its parts
+  // along the surface (t1) and normal to it (t2).
+  virtual int GetJinDaiLi(int i, float xc, float yc, float r, float bx, float by, float cx, float cy, float* t1,
+                          float* t2);
+  // Extra slice-division abscissae of the circle: the kinds add the circle's
+  // sides and its crossings with the layers and water lines through AddFenJieX.
+  virtual int AddFenJieDian(float /*xc*/, float /*yc*/, float /*r*/) { return 1; }
+  // The circle's extra forces: the first two of m_fFuJiaLi that are not nil.
+  virtual int GetFuJiaLi(float xc, float yc, float r, float* value, int* flag);
+  // The angle the book's strip table gives for strip i's crossing B of the
+  // circle, anchored towards C (degrees; 0 for a geotextile pulling along the surface).
+  virtual float GetJinDaiJiaoDu(int i, float xc, float yc, float r, float bx, float by, float cx, float cy);
   // A slip surface's evaluation begins, and its first (ordinary) pass is over:
   // the kinds that remember per-surface answers start and index them here.
   virtual void BeginSurface() {}
   virtual void EndFirstPass() {}
-  // Extra slice-division abscissae of the circle (layer boundaries).
-  virtual void AddFenJieDian(float /*xc*/, float /*yc*/, float /*r*/) {}
+  virtual int UseGroundPoints() { return 1; }
+  // The anchor designer's turns: a circle that falls short, a candidate of a
+  // search, the start and the end of a design.
+  virtual int DesignAnchors(float /*K*/, float /*xc*/, float /*yc*/, float /*r*/, FILE* /*fp*/) { return 0; }
+  virtual int DealSearchResult(const YuanHuJiLu& /*circle*/) { return 0; }
+  virtual void BeginAnchorDesign() {}
+  virtual void EndAnchorDesign() {}
+  // The factor-radius curve of the last search.
+  virtual void Draw_KCurve(CBase_SGT* /*c*/) {}
+  virtual int CheckSearch() { return 1; }
+  virtual int Draw_Extra(CBase_SGT* /*c*/, float /*value*/) { return 1; }
+
+  // The same on a base carrying the normal stress sigma (kPa), which the
+  // stress-dependent strength models of the soil read; the stress is cleared after.
+  void StrengthAt(float x, float y, float sigma, float* c, float* fai);
+  // Inserts x into the ascending m_arrFenJieX unless an entry lies within
+  // 0.00099 of it; 1 when inserted. A bisection of at most ten steps narrows
+  // the entries that are compared.
+  int AddFenJieX(float x);
   // Division abscissae of one straight base: water crossings, and the layer
   // crossings of the kinds that have layer boundaries.
   virtual void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) {
@@ -238,6 +272,12 @@ class CTiaoFenFaBase {
   // Resistance of the reinforcement crossing the circle: the sum of the
   // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
   float Cal_JinDaiLi(float xc, float yc, float r);
+  // Strip i's force at its crossing P of the circle, anchored towards O, as
+  // GetJinDaiLi splits it; windowed, only for a P whose direction from the
+  // centre lies in (m_fJiaoMin, m_fJiaoMax] (0.00001 either way), the parts
+  // then added to m_fJinDaiSum1 and m_fJinDaiSum2. Returns the part along the surface.
+  float Get_JinDaiLi_InRange(int i, float xc, float yc, float r, float px, float py, float ox, float oy, float* t1,
+                             float* t2, int windowed);
   // Where strip i leaves the circle's mass (P) and the end it is anchored
   // towards beyond it (O), as {px, py, ox, oy}: on the lower arc, else on the
   // circle's vertical sides above its centre (both may be crossed); the count,
@@ -254,9 +294,6 @@ class CTiaoFenFaBase {
   // With a row, the strip's forces and anchorage go there too.
   float StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal,
                    JinDaiRow* row = nullptr);
-  // The angle the book's strip table gives for strip's crossing P of the
-  // circle, anchored towards O (degrees; 0 for a geotextile pulling along the surface).
-  float GetJinDaiJiaoDu(float xc, float yc, float px, float py, float ox, float oy) const;
   // The book's table of the strips on the last surface, one row per strip.
   void WriteJinDaiTable(FILE* fp) const;
   // Design codes 1 to 4, 6 and 7 take the dike and dam rules for a slice: the
@@ -300,14 +337,46 @@ class CTiaoFenFaBase {
   int IsShallowChord(float r, float x1, float y1, float x2, float y2) const;
 
   CSlipcalData* m_pData;
-  int m_nMethod = 1;           // 0 ordinary, 1 simplified Bishop, 2 (or any other) Janbu
+  int m_nMethod = 0;           // 0 ordinary, 1 simplified Bishop, 2 (or any other) Janbu
   float m_fTuTiaoKuan = 0.5f;  // slice width (m)
   int m_nFanXiang = 0;         // ordinary method: a slice driving against sliding counts as resistance (1)
-  float m_fK = 1.0f;
+  float m_fK = 0.0f;           // trial factor of the Bishop and Janbu slice terms
   int m_nTuTiaoNum = 0;
   int m_bSearch = 0;           // set by the searches: shallow arcs are rejected
   int m_bSearchLog = 0;        // the searches write a line per circle to the calculation information
   float m_fMinShiGao = 0.1f;
+  // The search steps and the arc bottom's limits, as the item gives them.
+  float m_fYuanXinBuChang = 1.0f, m_fBanJingBuChang = 1.0f;
+  float m_fChuKouBuChang = 0.5f, m_fRuKouBuChang = 0.5f;
+  float m_fHuDiYMax = 10.0f, m_fHuDiYMin = -10.0f;
+  CBase_SGT* m_pSGT = nullptr;     // not owned: where the strips' anchored parts are drawn
+  std::vector<std::shared_ptr<void>> m_arrObj;  // objects the engine keeps for a calculation
+  float m_fTiaoX1 = 0, m_fTiaoX2 = 0;  // the slice whose loads are asked for
+  // Extra forces of the current circle; the first four start every circle at 0.
+  float m_fFuJiaLi[5] = {};
+  // The last search: its least and largest valid factor and its factor-radius
+  // curve, filled from the last element down.
+  float m_fMinK = 0, m_fMaxK = 0;
+  int m_nQuXianNum = 0;
+  float m_fQuXianR[1000] = {}, m_fQuXianK[1000] = {};
+  // The engine's copy of the ground line (framed 1000 m out on both sides) and
+  // of the reinforcement lines (head on the face, end inside the slope) as the
+  // item stood when the engine was made.
+  int m_nPoXianNum = 4;
+  float m_fPoXianX[200] = {-10000.0f, 0.0f, 20.0f, 10000.0f}, m_fPoXianY[200] = {0.0f, 0.0f, 10.0f, 10.0f};
+  int m_nJinDaiNum = 0;
+  float m_fJinDaiX1[500] = {}, m_fJinDaiY1[500] = {}, m_fJinDaiX2[500] = {}, m_fJinDaiY2[500] = {};
+  // The window of directions from the centre in which strips count for an
+  // arc of the residual force (radians), and the two sums found in it.
+  float m_fJiaoMin = 0, m_fJiaoMax = 0, m_fJinDaiSum1 = 0, m_fJinDaiSum2 = 0;
+  // The residual force's circular segment with a strength of its own (kPa,
+  // degrees), and the previous block's strength and angle.
+  int m_bGuDingCFai = 0;
+  float m_fGuDingC = 0, m_fGuDingFai = 0;
+  int m_bDiYiKuai = 1;
+  float m_fKuaiC = 0, m_fKuaiFai = 0, m_fKuaiJiao = 0;
+  // The circle and factor an anchor design keeps.
+  float m_fSheJiX = 0, m_fSheJiY = 0, m_fSheJiR = 0, m_fSheJiK = 0;
   float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0, m_fTuXiaHuaLi = 0;
   float m_fTuKangLi = 0, m_fJinDaiQieXiang = 0, m_fJinDaiFaXiang = 0;
   // The weight of the soil column standing on a vertical side that closes the
@@ -362,6 +431,7 @@ class CTiaoFenFaBase {
   CSearchDisplay* m_pWnd = nullptr;  // not owned; the display sets itself here
   int m_bShuaXin = 1;                // 0 keeps the display as it is
   void ClearObjects() {
+    m_arrObj.clear();
     m_vecHouXuan1.clear();
     m_vecHouXuan2.clear();
   }
@@ -389,16 +459,23 @@ class CTiaoFenFaBase {
 template <class D>
 class CTiaoFenFa_T : public CTiaoFenFaBase {
  public:
-  explicit CTiaoFenFa_T(D* data) : CTiaoFenFaBase(data), m_pDataKind(data) {}
-  void GetCFai(float x, float y, float* c, float* fai) override {
+  explicit CTiaoFenFa_T(D* data) : CTiaoFenFaBase(data), m_pDataKind(data) { CopyFromData(); }
+  float GetTuZhuZhong(float x, float y) override;
+  int GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec) override;
+  float GetC(float x, float y) override { return m_pDataKind->GetC_At(x, y); }
+  float GetFai(float x, float y) override { return m_pDataKind->GetFai_At(x, y); }
+  // The complex layers find both in one region query.
+  int GetCFai(float x, float y, float* c, float* fai) override {
     if constexpr (requires { m_pDataKind->GetCAndFai_At(x, y, c, fai); }) {
       m_pDataKind->GetCAndFai_At(x, y, c, fai);
+      return 1;
     } else {
-      *c = m_pDataKind->GetC_At(x, y);
-      *fai = m_pDataKind->GetFai_At(x, y);
+      return CTiaoFenFaBase::GetCFai(x, y, c, fai);
     }
   }
-  void AddFenJieDian(float xc, float yc, float r) override;
+  int GetJinDaiLi(int i, float xc, float yc, float r, float bx, float by, float cx, float cy, float* t1,
+                  float* t2) override;
+  int AddFenJieDian(float xc, float yc, float r) override;
   void AddFenJieDian_Line(std::vector<float>& list, float x1, float y1, float x2, float y2) override;
   void AddPolylineSoilBreaks(const std::vector<float>& xs, const std::vector<float>& ys, const std::vector<float>& ox,
                              const std::vector<float>& oy, const std::function<void(float)>& add) override;
@@ -432,7 +509,72 @@ class CTiaoFenFa_T : public CTiaoFenFaBase {
     return t;
   }
   D* m_pDataKind;
+
+ private:
+  void CopyFromData();
 };
+
+template <class D>
+void CTiaoFenFa_T<D>::CopyFromData() {
+  D& d = *m_pDataKind;
+  if (!d.m_bPrepared) d.Prepare();
+  m_nMethod = d.m_nYuanHuFangFa;
+  m_fTuTiaoKuan = d.m_fTuTiaoKuan > 0.0f ? d.m_fTuTiaoKuan : 0.5f;
+  m_fYuanXinBuChang = d.m_fYuanXinBuChang;
+  m_fBanJingBuChang = d.m_fBanJingBuChang;
+  m_nFanXiang = d.m_bTuTiaoFanXiang;
+  m_fChuKouBuChang = d.m_fChuKouBuChang;
+  m_fRuKouBuChang = d.m_fRuKouBuChang;
+  m_fHuDiYMax = d.m_fHuDiShang;
+  m_fHuDiYMin = d.m_fHuDiXia;
+  m_fMinShiGao = d.m_fZuiXiaoShiGao;
+  m_bShowDetail = d.m_bSearchDetails;
+  // The ground line: the toe, every slope segment's end, framed 1000 m out.
+  const int segments = std::clamp(d.m_nPoXianShu, 0, 197);
+  m_fPoXianX[0] = -1000.0f, m_fPoXianY[0] = 0.0f;
+  m_fPoXianX[1] = 0.0f, m_fPoXianY[1] = 0.0f;
+  float x = 0.0f, y = 0.0f;
+  for (int i = 0; i < segments; ++i) {
+    x += d.m_PoXian[i].m_fDx, y += d.m_PoXian[i].m_fDy;
+    m_fPoXianX[i + 2] = x, m_fPoXianY[i + 2] = y;
+  }
+  m_fPoXianX[segments + 2] = x + 1000.0f, m_fPoXianY[segments + 2] = y;
+  m_nPoXianNum = segments + 3;
+  // Each strip from the face at its height, its length down its inclination.
+  m_nJinDaiNum = std::clamp(d.m_nJinDaiShu, 0, std::min(500, CSlipcalData::kMaxJinDai));
+  for (int i = 0; i < m_nJinDaiNum; ++i) {
+    const CWDMaoGan& s = d.m_JinDai[i];
+    const float b = s.m_fQingJiao / 57.2957763671875f;
+    m_fJinDaiY1[i] = s.m_fGaoDu;
+    m_fJinDaiX1[i] = d.Get_YsX(s.m_fGaoDu, 1);
+    m_fJinDaiX2[i] = m_fJinDaiX1[i] + s.m_fZongChang * std::cos(-b);
+    m_fJinDaiY2[i] = m_fJinDaiY1[i] + s.m_fZongChang * std::sin(-b);
+  }
+}
+
+template <class D>
+float CTiaoFenFa_T<D>::GetTuZhuZhong(float x, float y) {
+  // The kind's own slice weight over a sliver at x, per metre of width.
+  const float x1 = x - 0.0002f, b = x - x1;
+  float w = 0, px = 0, py = 0;
+  m_pData->GetTuTiaoZhong(x1, y, x, y, &w, &px, &py);
+  return b > 0.0f ? std::max(w / b, 0.0f) : 0.0f;
+}
+
+template <class D>
+int CTiaoFenFa_T<D>::GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec) {
+  m_pData->GetPorePressure(xc + r * std::cos(a1), yc + r * std::sin(a1), xc + r * std::cos(a2),
+                           yc + r * std::sin(a2), rec);
+  return 1;
+}
+
+template <class D>
+int CTiaoFenFa_T<D>::GetJinDaiLi(int i, float xc, float yc, float /*r*/, float bx, float by, float cx, float cy,
+                                 float* t1, float* t2) {
+  // Split against the circle's tangent at the crossing, pointing into the slope.
+  *t1 = StripForce(i, bx, by, cx, cy, std::atan2(by - yc, bx - xc) - 1.5f * 3.14159265f, t2);
+  return 1;
+}
 using CTiaoFenFa_DengHou = CTiaoFenFa_T<CSlipcalData_DengHou>;
 using CTiaoFenFa_QingXie = CTiaoFenFa_T<CSlipcalData_QingXie>;
 using CTiaoFenFa_FuZa = CTiaoFenFa_T<CSlipcalData_FuZa>;

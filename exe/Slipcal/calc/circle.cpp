@@ -76,20 +76,20 @@ void CutPoints(std::vector<float>& breaks, float xa, float xb, float w, std::vec
 }
 }  // namespace
 
-CTiaoFenFaBase::CTiaoFenFaBase(CSlipcalData* data) : m_pData(data) {
-  if (!m_pData->m_bPrepared) m_pData->Prepare();
-  m_fTuTiaoKuan = data->m_fTuTiaoKuan > 0.0f ? data->m_fTuTiaoKuan : 0.5f;
-  m_nMethod = data->m_nYuanHuFangFa;
-  m_nFanXiang = data->m_bTuTiaoFanXiang;
-  m_fMinShiGao = data->m_fZuiXiaoShiGao;
-}
+// The kinds copy the item's settings; the base keeps its own starting values.
+CTiaoFenFaBase::CTiaoFenFaBase(CSlipcalData* data) : m_pData(data) {}
 
 template <class D>
-void CTiaoFenFa_T<D>::AddFenJieDian(float xc, float yc, float r) {
+int CTiaoFenFa_T<D>::AddFenJieDian(float xc, float yc, float r) {
+  AddFenJieX(xc - r);
+  AddFenJieX(xc + r);
+  std::vector<float> found;
   // No slice base lies in two soils.
-  m_pDataKind->GetArcLayerIntersections(m_arrFenJieX, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
+  m_pDataKind->GetArcLayerIntersections(found, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
   // Where the base meets a water surface the pore force changes its law.
-  m_pData->GetArcSurfaceIntersections(m_arrFenJieX, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
+  m_pData->GetArcSurfaceIntersections(found, xc, yc, r, 3.14159265f, 2 * 3.14159265f);
+  for (float x : found) AddFenJieX(x);
+  return 1;
 }
 
 template <class D>
@@ -193,30 +193,20 @@ float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
     for (int k = 0; k < crossings; ++k) {
       const float px = p[k][0], py = p[k][1], ox = p[k][2], oy = p[k][3];
       // The tangent of the circle at the crossing, pointing into the slope.
-      float T2 = 0.0f;
-      const float T1 =
-          StripForce(i, px, py, ox, oy, std::atan2(py - yc, px - xc) - 1.5f * 3.14159265f, &T2, &m_vecJinDai[i]);
+      float T1 = 0.0f, T2 = 0.0f;
+      GetJinDaiLi(i, xc, yc, r, px, py, ox, oy, &T1, &T2);
+      JinDaiRow& row = m_vecJinDai[i];
+      row.kangBa += s.m_fKangBaLi, row.kangLa += s.m_fKangLaLiJiSuan;
+      row.length += std::min(std::hypot(ox - px, oy - py), s.m_fZongChang);
+      row.t1 += T1, row.t2 += T2;
       sum += T1;
-      m_vecJinDai[i].angle = GetJinDaiJiaoDu(xc, yc, px, py, ox, oy);
+      row.angle = GetJinDaiJiaoDu(i, xc, yc, r, px, py, ox, oy);
       float c = 0, fai = 0;
       GetCFai(px, py, &c, &fai);
       m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
     }
   }
   return sum;
-}
-
-float CTiaoFenFaBase::GetJinDaiJiaoDu(float xc, float yc, float px, float py, float ox, float oy) const {
-  if (m_pData->m_nJinDaiLeiXing == 0 && m_pData->m_bJinDaiFangXiang == 0) return 0.0f;
-  // Both directions are taken within one turn and their difference is brought
-  // back by one turn only: a strip dipping steeply across the arc left of its
-  // bottom reads as the negative angle its force is split by, not as its
-  // complement to a full turn.
-  const float twoPi = 6.2831853f;
-  float beta = get_line_angle(xc, yc, px, py) - 1.5f * 3.14159265f - get_line_angle(px, py, ox, oy);
-  if (beta < 0.0f) beta += twoPi;
-  if (beta > twoPi) beta = twoPi - beta;
-  return beta * 57.295776f;
 }
 
 SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
@@ -348,6 +338,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   // soil's share of the weight (below).
   const bool damPolyline = polyline && e.DamRules();
   CWDTuTiaoLi rec;
+  e.m_fTiaoX1 = s.x1, e.m_fTiaoX2 = s.x2;
   d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &rec);
   // The vertical load holds the outside water on the ground; that water's weight
   // reaches the base as pore pressure, so it adds no effective normal force.
@@ -550,8 +541,6 @@ int CTiaoFenFaBase::ArcPieces(float xc, float yc, float r, std::vector<std::pair
   const int n = m_pData->GetPoMianPoints(px, py);
   for (int i = 0; i < n; ++i) m_arrFenJieX.push_back(px[i]);
   AddFenJieDian(xc, yc, r);
-  m_arrFenJieX.push_back(xc - r);
-  m_arrFenJieX.push_back(xc + r);
   std::sort(m_arrFenJieX.begin(), m_arrFenJieX.end());
   m_arrFenJieX.erase(std::unique(m_arrFenJieX.begin(), m_arrFenJieX.end()), m_arrFenJieX.end());
   // A point between two pairs under none of the circle bounds nothing: it goes.
@@ -739,6 +728,7 @@ const CTiaoFenFaBase::SliceAngles& CTiaoFenFaBase::AnglesOf(size_t i, const Slic
 }
 
 float CTiaoFenFaBase::Cal_K(float xc, float yc, float r) {
+  std::fill_n(m_fFuJiaLi, 4, 0.0f);
   if (m_vecTuTiao.empty()) {
     m_vecTuTiao = BuildSlices(xc, yc, r);
     m_fArcXc = xc, m_fArcYc = yc, m_fArcR = r;

@@ -106,22 +106,19 @@ void ArcEndAngles(float xl, float xr, float xc, float r, float* a1, float* a2) {
 // (radians, [0, 2 pi)): the forces along and across the circle, as the circle's
 // own reinforcement sum splits them.
 void ArcStripForces(CTiaoFenFaBase& e, float xc, float yc, float r, float aMin, float aMax, float* Pt, float* Pn) {
-  *Pt = *Pn = 0.0f;
+  e.m_fJinDaiSum1 = e.m_fJinDaiSum2 = 0.0f;
+  e.m_fJiaoMin = aMin, e.m_fJiaoMax = aMax;
   const int n = std::clamp(e.m_pData->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
   for (int i = 0; i < n; ++i) {
     float p[2][4];
     const int crossings = e.JinDaiCrossings(i, xc, yc, r, p);
     for (int k = 0; k < crossings; ++k) {
-      const float px = p[k][0], py = p[k][1];
-      const float a = get_line_angle(xc, yc, px, py);
-      // A crossing on the boundary of two slices belongs to the one on its left.
-      const bool inside = std::fabs(a - aMax) < 0.00001f || (a > aMin && a < aMax && std::fabs(a - aMin) >= 0.00001f);
-      if (!inside) continue;
-      float T2 = 0.0f;
-      *Pt += e.StripForce(i, px, py, p[k][2], p[k][3], std::atan2(py - yc, px - xc) - 1.5f * kPi, &T2);
-      *Pn += T2;
+      float t1 = 0.0f, t2 = 0.0f;
+      e.Get_JinDaiLi_InRange(i, xc, yc, r, p[k][0], p[k][1], p[k][2], p[k][3], &t1, &t2, 1);
     }
   }
+  *Pt = e.m_fJinDaiSum1;
+  *Pn = e.m_fJinDaiSum2;
 }
 
 // One circular block: the arc from ax to bx in pieces where it runs under the

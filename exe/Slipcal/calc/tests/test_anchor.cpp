@@ -112,7 +112,7 @@ TEST(Reinforcement, StripTableAngleAgainstTheCircle) {
     SCOPED_TRACE(c.name);
     const float px = xc + r * std::cos(c.a * rad), py = yc + r * std::sin(c.a * rad);
     const float ox = px + 3 * std::cos(c.b * rad), oy = py + 3 * std::sin(c.b * rad);
-    EXPECT_NEAR(e.GetJinDaiJiaoDu(xc, yc, px, py, ox, oy), c.angle, 0.01f);
+    EXPECT_NEAR(e.GetJinDaiJiaoDu(0, xc, yc, 0.0f, px, py, ox, oy), c.angle, 0.01f);
     // The forces split by the same angle: along the surface its cosine, across it
     // its sine, neither below 0.
     float normal = 0;
@@ -123,7 +123,7 @@ TEST(Reinforcement, StripTableAngleAgainstTheCircle) {
   }
   // A geotextile pulling along the surface has no angle to it.
   d.m_nJinDaiLeiXing = 0, d.m_bJinDaiFangXiang = 0;
-  EXPECT_EQ(e.GetJinDaiJiaoDu(xc, yc, 0, 5, 3, 4), 0.0f);
+  EXPECT_EQ(e.GetJinDaiJiaoDu(0, xc, yc, 0.0f, 0, 5, 3, 4), 0.0f);
 }
 
 // A bar crossing a straight base: its force splits along the base (held

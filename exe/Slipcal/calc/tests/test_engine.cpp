@@ -1,0 +1,179 @@
+// The slice engines' own state: how a circle's slice boundaries are kept.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "calc_fixture.h"
+#include "drawkit3d/geometry.h"
+
+using namespace slipcal;
+using slipcal_calc_test::Homogeneous;
+
+namespace {
+
+// Boundaries closer than a millimetre would cut a slice of no width; the
+// list must stay ascending whether the bisection or the short scan finds the place.
+TEST(SliceBoundaries, NearValuesAreRefusedAndOthersKeepTheOrder) {
+  struct Case {
+    std::vector<float> start;
+    float x;
+    int inserted;
+    std::vector<float> after;
+  };
+  const std::vector<float> eight{0, 1, 2, 3, 4, 5, 6, 7};
+  const Case cases[] = {
+      {{}, 3.0f, 1, {3.0f}},
+      {{1, 2, 3}, 2.0009f, 0, {1, 2, 3}},
+      {{1, 2, 3}, 2.001f, 1, {1, 2, 2.001f, 3}},
+      {{1, 2, 3}, 0.5f, 1, {0.5f, 1, 2, 3}},
+      {{1, 2, 3}, 9.0f, 1, {1, 2, 3, 9.0f}},
+      // Long enough for the bisection: a hit on a probe, a hit beside it.
+      {eight, 3.0009f, 0, eight},
+      {eight, 6.9991f, 0, eight},
+      {eight, 5.001f, 1, {0, 1, 2, 3, 4, 5, 5.001f, 6, 7}},
+      {eight, -1.0f, 1, {-1, 0, 1, 2, 3, 4, 5, 6, 7}},
+      {eight, 7.5f, 1, {0, 1, 2, 3, 4, 5, 6, 7, 7.5f}},
+  };
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 10.0f, 25.0f);
+  CTiaoFenFa_DengHou e(&d);
+  for (const Case& c : cases) {
+    e.m_arrFenJieX = c.start;
+    EXPECT_EQ(e.AddFenJieX(c.x), c.inserted) << c.x;
+    EXPECT_EQ(e.m_arrFenJieX, c.after) << c.x;
+  }
+}
+
+// A circle's boundaries hold both of its sides and the crossings of a layer
+// boundary, each once, however often they are asked for.
+TEST(SliceBoundaries, CircleAddsItsSidesAndCrossingsOnce) {
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 10.0f, 25.0f);
+  CTiaoFenFa_DengHou e(&d);
+  e.m_arrFenJieX.clear();
+  EXPECT_EQ(e.AddFenJieDian(5.0f, 10.0f, 12.0f), 1);
+  const std::vector<float> first = e.m_arrFenJieX;
+  ASSERT_GE(first.size(), 2u);
+  EXPECT_FLOAT_EQ(first.front(), -7.0f);
+  EXPECT_FLOAT_EQ(first.back(), 17.0f);
+  for (size_t i = 1; i < first.size(); ++i) EXPECT_GE(first[i] - first[i - 1], 0.00099f);
+  e.AddFenJieDian(5.0f, 10.0f, 12.0f);
+  EXPECT_EQ(e.m_arrFenJieX, first);
+}
+
+}  // namespace
+
+namespace {
+
+// An engine without a kind stands on no soil: every point answers 10 kPa and
+// 20 degrees and no slice carries a load, whatever the item holds.
+TEST(SliceEngine, BaseEngineAnswersWithoutSoil) {
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  CTiaoFenFaBase e(&d);
+  EXPECT_EQ(e.m_nMethod, 0);
+  EXPECT_FLOAT_EQ(e.m_fTuTiaoKuan, 0.5f);
+  EXPECT_EQ(e.m_nPoXianNum, 4);
+  EXPECT_FLOAT_EQ(e.m_fPoXianX[3], 10000.0f);
+  for (auto [x, y] : {std::pair{0.0f, 0.0f}, {5.0f, 1.0f}, {-20.0f, -30.0f}}) {
+    EXPECT_FLOAT_EQ(e.GetC(x, y), 10.0f);
+    EXPECT_FLOAT_EQ(e.GetFai(x, y), 20.0f);
+    float c = -1, fai = -1;
+    EXPECT_EQ(e.GetCFai(x, y, &c, &fai), 1);
+    EXPECT_FLOAT_EQ(c, 10.0f);
+    EXPECT_FLOAT_EQ(fai, 20.0f);
+    EXPECT_EQ(e.GetTuZhuZhong(x, y), 0.0f);
+  }
+  CWDTuTiaoLi rec;
+  for (float& v : rec.v) v = 7.0f;
+  EXPECT_EQ(e.GetTuTiaoHeZai(5.0f, 10.0f, 12.0f, 4.0f, 4.5f, &rec), 1);
+  for (float v : rec.v) EXPECT_EQ(v, 0.0f);
+  float t1 = 3, t2 = 3;
+  EXPECT_EQ(e.GetJinDaiLi(0, 5, 10, 12, 1, 1, 2, 0, &t1, &t2), 1);
+  EXPECT_EQ(t1, 0.0f);
+  EXPECT_EQ(t2, 0.0f);
+}
+
+// A kind's engine works on the item's own settings, ground and strips; the
+// extra forces count only where they are not nil.
+TEST(SliceEngine, KindCopiesTheItemAndSumsItsExtraForces) {
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  d.m_nYuanHuFangFa = 2;
+  d.m_fYuanXinBuChang = 0.25f, d.m_fBanJingBuChang = 0.75f;
+  d.m_fChuKouBuChang = 2.0f, d.m_fRuKouBuChang = 3.0f;
+  d.m_fHuDiShang = 4.0f, d.m_fHuDiXia = -6.0f;
+  d.m_nJinDaiShu = 1;
+  d.m_JinDai[0].m_fGaoDu = 2.5f, d.m_JinDai[0].m_fZongChang = 8.0f, d.m_JinDai[0].m_fQingJiao = 30.0f;
+  CTiaoFenFa_DengHou e(&d);
+  EXPECT_EQ(e.m_nMethod, 2);
+  EXPECT_FLOAT_EQ(e.m_fYuanXinBuChang, 0.25f);
+  EXPECT_FLOAT_EQ(e.m_fBanJingBuChang, 0.75f);
+  EXPECT_FLOAT_EQ(e.m_fChuKouBuChang, 2.0f);
+  EXPECT_FLOAT_EQ(e.m_fRuKouBuChang, 3.0f);
+  EXPECT_FLOAT_EQ(e.m_fHuDiYMax, 4.0f);
+  EXPECT_FLOAT_EQ(e.m_fHuDiYMin, -6.0f);
+  // The toe, the face's top, the crest's end, framed 1000 m out.
+  ASSERT_EQ(e.m_nPoXianNum, 5);
+  const float gx[] = {-1000, 0, 10, 110, 1110}, gy[] = {0, 0, 5, 5, 5};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(e.m_fPoXianX[i], gx[i]) << i;
+    EXPECT_FLOAT_EQ(e.m_fPoXianY[i], gy[i]) << i;
+  }
+  // Half way up the 2:1 face, 8 m at 30 degrees below the horizontal.
+  ASSERT_EQ(e.m_nJinDaiNum, 1);
+  EXPECT_NEAR(e.m_fJinDaiX1[0], 5.0f, 1e-5f);
+  EXPECT_NEAR(e.m_fJinDaiY1[0], 2.5f, 1e-5f);
+  EXPECT_NEAR(e.m_fJinDaiX2[0], 5.0f + 8.0f * std::sqrt(3.0f) / 2.0f, 1e-4f);
+  EXPECT_NEAR(e.m_fJinDaiY2[0], 2.5f - 4.0f, 1e-4f);
+
+  struct Case {
+    float a, b, sum;
+  };
+  for (const Case& c : {Case{3, 4, 7}, Case{0.000005f, 4, 4}, Case{-2, 0.00001f, -2}, Case{0, 0, 0}}) {
+    e.m_fFuJiaLi[0] = c.a, e.m_fFuJiaLi[1] = c.b, e.m_fFuJiaLi[2] = 100;
+    float v = -1;
+    int flag = -1;
+    EXPECT_EQ(e.GetFuJiaLi(0, 0, 1, &v, &flag), 1);
+    EXPECT_FLOAT_EQ(v, c.sum);
+    EXPECT_EQ(flag, 0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The residual force's arcs share the strips between them: a crossing right
+// on the boundary of two windows counts once, for the window it closes.
+TEST(SliceEngine, WindowedStripForceCountsABoundaryCrossingOnce) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1, d.m_nMuBiao = 0;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 0;
+  d.CalcJinDaiDuanDian();
+  CTiaoFenFa_DengHou e(&d);
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  float p[2][4];
+  ASSERT_EQ(e.JinDaiCrossings(0, xc, yc, r, p), 1);
+  float whole1 = 0, whole2 = 0;
+  e.Get_JinDaiLi_InRange(0, xc, yc, r, p[0][0], p[0][1], p[0][2], p[0][3], &whole1, &whole2, 0);
+  ASSERT_GT(whole1, 0.0f);
+  const float at = get_line_angle(xc, yc, p[0][0], p[0][1]);
+  struct Case {
+    float lo, hi;
+    bool counts;
+  };
+  for (const Case& c : {Case{at - 0.5f, at, true}, Case{at, at + 0.5f, false}, Case{at - 0.5f, at + 0.5f, true},
+                        Case{at + 0.1f, at + 0.5f, false}}) {
+    e.m_fJinDaiSum1 = e.m_fJinDaiSum2 = 0.0f;
+    e.m_fJiaoMin = c.lo, e.m_fJiaoMax = c.hi;
+    float t1 = -1, t2 = -1;
+    const float got = e.Get_JinDaiLi_InRange(0, xc, yc, r, p[0][0], p[0][1], p[0][2], p[0][3], &t1, &t2, 1);
+    EXPECT_FLOAT_EQ(got, c.counts ? whole1 : 0.0f) << c.lo << " " << c.hi;
+    EXPECT_FLOAT_EQ(e.m_fJinDaiSum1, c.counts ? whole1 : 0.0f);
+    EXPECT_FLOAT_EQ(e.m_fJinDaiSum2, c.counts ? whole2 : 0.0f);
+  }
+}
+
+}  // namespace
