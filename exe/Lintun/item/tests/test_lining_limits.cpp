@@ -101,6 +101,65 @@ TEST(LiningLimits, ImpossibleSizesAreRefusedNamingTheField) {
   }
 }
 
+// The engineer mends the row the refusal names: the two-sided forms call the
+// left side's values "左…", and the transition's rows have names of their own.
+TEST(LiningLimits, ARefusalNamesTheRowTheSectionGridShows) {
+  struct Case {
+    int type;
+    bool twoSided;
+    std::function<void(CLiningSection*)> set;
+    const char* refusal;  // how the refusal begins
+    const char* bound;    // the bound's words in it
+  };
+  auto wall = [](CLiningSection* s) { return dynamic_cast<CLiningArchWallOpen*>(s); };
+  auto oval = [](CLiningSection* s) { return dynamic_cast<CLiningTransition*>(s); };
+  const Case cases[] = {
+      {2, false, [&](CLiningSection* s) { wall(s)->m_fWallThick = 7; }, "侧墙厚度(m) = 7.000", "两倍半跨宽 6.000"},
+      {2, false, [&](CLiningSection* s) { wall(s)->m_fHalfSpan = -1; }, "半跨宽(m) = -1.000", "不小于 0"},
+      {2, false, [&](CLiningSection* s) { wall(s)->m_fWallK = -1; }, "侧面围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {2, false, [&](CLiningSection* s) { wall(s)->m_fCrownK = -1; }, "顶面围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fWallThick = 7; }, "左侧墙厚度(m) = 7.000", "两倍左半跨宽 6.000"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fHalfSpan = -1; }, "左半跨宽(m) = -1.000", "不小于 0"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fWallHeight = -1; }, "左侧墙高度(m) = -1.000", "不小于 0"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fCrownHalfAngle = 0; }, "左顶拱中心角(度) = 0.000", "大于 0"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fSpringThick = 7; }, "左顶拱拱脚厚度(m) = 7.000",
+       "两倍顶拱半径 6.928"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fSupportK = -1; }, "左支座弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fWallK = -1; }, "左侧墙围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fCrownK = -1; }, "左顶拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {10, true, [](CLiningSection* s) { dynamic_cast<CLiningHorseshoeOpen*>(s)->leftSupportK = -1; },
+       "左支座弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {10, true, [](CLiningSection* s) { dynamic_cast<CLiningHorseshoeOpen*>(s)->sideK = -1; },
+       "左侧拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {11, true, [](CLiningSection* s) { dynamic_cast<CLiningHighWallArch*>(s)->m_fCrownK = -1; },
+       "左顶拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {11, false, [](CLiningSection* s) { dynamic_cast<CLiningHighWallArch*>(s)->m_fCrownK = -1; },
+       "顶拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {12, false, [&](CLiningSection* s) { oval(s)->m_fWallThickness = 7; }, "侧墙厚度(m) = 7.000",
+       "两倍底板半宽 6.000"},
+      {12, false, [&](CLiningSection* s) { oval(s)->m_fFloorThickness = 0; }, "底板厚度(m) = 0.000", "大于 0"},
+      {12, false, [&](CLiningSection* s) { oval(s)->m_fRoofThickness = 0; }, "顶板厚度(m) = 0.000", "大于 0"},
+      {12, false, [&](CLiningSection* s) { oval(s)->m_fUpperFilletResistK = -1; },
+       "圆角(上)围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {12, false, [&](CLiningSection* s) { oval(s)->m_fLowerFilletResistK = -1; },
+       "圆角(下)围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    CLiningSection* sec = item.GetSection();
+    if (auto* w = dynamic_cast<CLiningArchWallOpen*>(sec)) w->m_bShapeSymmetric = !c.twoSided;
+    if (auto* o = dynamic_cast<CLiningHorseshoeOpen*>(sec)) o->symmetric = !c.twoSided;
+    if (auto* h = dynamic_cast<CLiningHighWallArch*>(sec)) h->m_nSymmetric = !c.twoSided;
+    ASSERT_EQ(Refusal(item), "") << "the shape's own default";
+    c.set(sec);
+    const std::string why = Refusal(item);
+    EXPECT_EQ(why.rfind(c.refusal, 0), 0u) << why;
+    EXPECT_NE(why.find(c.bound), std::string::npos) << why;
+  }
+}
+
 TEST(LiningLimits, AThicknessJustInsideTheRoomPasses) {
   CLiningItem item;
   SetRecord(item, 3, 4, 5.99);
