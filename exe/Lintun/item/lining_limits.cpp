@@ -34,7 +34,8 @@ struct Value {
 };
 using Values = std::vector<Value>;
 
-// The open horseshoe and the high-wall arch show the same rows.
+// The open horseshoe and the high-wall arch show the same rows; the two-sided
+// form adds the right support's and the right arches' coefficients.
 void SideArchValues(int symmetric, double supportK, double sideRadius, double sideAngle, double sideK,
                     double crownRadius, double crownHalfAngle, double crownK, double sideFoot, double crownSpring,
                     double crownTop, double rightSupportK, double rightSideK, double rightCrownK, Values& out) {
@@ -53,6 +54,10 @@ void SideArchValues(int symmetric, double supportK, double sideRadius, double si
          {"侧拱拱脚厚度", m, sideFoot},
          {"顶拱拱脚厚度", m, crownSpring},
          {"顶拱拱顶厚度", m, crownTop}};
+  if (two)
+    out.insert(out.end(), {{"右支座弹抗系数", k, rightSupportK},
+                           {"右侧拱围岩弹抗系数", k, rightSideK},
+                           {"右顶拱围岩弹抗系数", k, rightCrownK}});
 }
 
 // The sizes, angles and coefficients of the shapes checked by their names and
@@ -122,6 +127,16 @@ bool NamedValues(const lining::CLiningSection* sec, Values& out, bool& spanShown
            {"顶拱拱顶厚度", m, w->m_fCrownThick},
            {"顶拱围岩弹抗系数", k, w->m_fCrownK, left("顶面围岩弹抗系数", "左顶拱围岩弹抗系数")},
            {"支座弹抗系数", k, w->m_fSupportK, left("支座弹抗系数", "左支座弹抗系数")}};
+    // The right side's own values count only while the sides differ; their
+    // names keep them out of the left side's span and radius checks.
+    if (two)
+      out.insert(out.end(), {{"右顶拱中心角", deg, w->m_fRightCrownAngle},
+                             {"右侧墙高度", m, w->m_fRightWallHeight},
+                             {"右侧墙厚度", m, w->m_fRightWallThick},
+                             {"右顶拱拱脚厚度", m, w->m_fRightSpringThick},
+                             {"右支座弹抗系数", k, w->m_fRightSupportK},
+                             {"右侧墙围岩弹抗系数", k, w->m_fRightWallK},
+                             {"右顶拱围岩弹抗系数", k, w->m_fRightCrownK}});
   } else if (auto* t = dynamic_cast<const lining::CLiningTransition*>(sec)) {
     // The variant that leaves its floor width out has no span to keep.
     spanShown = t->m_nVariant != 1;
@@ -191,6 +206,18 @@ void NamedLimits(const Values& values, bool spanShown, CInputLimits& out) {
     for (const Value& v : values)
       if (v.unit == "m" && Starts(v.name, arc) && Has(v.name, "厚度"))
         out.push_back(Below(Field(v.Shown(), v.unit), v.v, 2 * radius, CString(("两倍" + radiusName).c_str())));
+  }
+  // A two-sided arch-wall's right side: its wall against the half width its
+  // arch leaves, its springing against the one radius both arches share.
+  const Value* leftAngle = find("顶拱半中心角");
+  const Value* rightAngle = find("右顶拱中心角");
+  if (span && span->v > 0 && leftAngle && rightAngle && leftAngle->v > 0 && leftAngle->v < 180 &&
+      rightAngle->v > 0 && rightAngle->v < 180) {
+    const double radius = span->v / std::sin(leftAngle->v * kDeg);
+    if (const Value* t = find("右侧墙厚度"))
+      out.push_back(Below(Field(t->Shown(), t->unit), t->v, 2 * radius * std::sin(rightAngle->v * kDeg), "两倍右半跨宽"));
+    if (const Value* t = find("右顶拱拱脚厚度"))
+      out.push_back(Below(Field(t->Shown(), t->unit), t->v, 2 * radius, "两倍顶拱半径"));
   }
 }
 

@@ -596,6 +596,9 @@ TEST_F(LiningDialog, ASizeTheShapeCannotHaveIsRefusedUnderItsRowsCaption) {
       {2, true, "左侧墙厚度(m)", "7", "左侧墙厚度(m) = 7.000", "两倍左半跨宽 6.000"},
       {2, true, "左顶拱拱脚厚度(m)", "7", "左顶拱拱脚厚度(m) = 7.000", "两倍顶拱半径 6.928"},
       {12, false, "侧墙厚度(m)", "7", "侧墙厚度(m) = 7.000", "两倍底板半宽 6.000"},
+      // The right side of the two-sided form, held as the left.
+      {2, true, "右侧墙厚度(m)", "7", "右侧墙厚度(m) = 7.000", "两倍右半跨宽 6.000"},
+      {2, true, "右顶拱拱脚厚度(m)", "7", "右顶拱拱脚厚度(m) = 7.000", "两倍顶拱半径 6.928"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.refusal);

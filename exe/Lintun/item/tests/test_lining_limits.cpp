@@ -160,6 +160,66 @@ TEST(LiningLimits, ARefusalNamesTheRowTheSectionGridShows) {
   }
 }
 
+// The two-sided forms' right values are held as the left ones are; while the
+// section is symmetric they are not used, so they stop nothing.
+TEST(LiningLimits, TheRightSideIsHeldAsTheLeftWhileTheSidesDiffer) {
+  struct Case {
+    int type;
+    std::function<void(CLiningSection*)> set;
+    const char* refusal;  // how the refusal begins
+    const char* bound;    // the bound's words in it
+  };
+  auto wall = [](CLiningSection* s) { return dynamic_cast<CLiningArchWallOpen*>(s); };
+  auto open = [](CLiningSection* s) { return dynamic_cast<CLiningHorseshoeOpen*>(s); };
+  auto high = [](CLiningSection* s) { return dynamic_cast<CLiningHighWallArch*>(s); };
+  const Case cases[] = {
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightCrownAngle = 0; }, "右顶拱中心角(度) = 0.000", "大于 0"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightCrownAngle = 180; }, "右顶拱中心角(度) = 180.000", "小于 180"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightWallHeight = -1; }, "右侧墙高度(m) = -1.000", "不小于 0"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightWallThick = 0; }, "右侧墙厚度(m) = 0.000", "大于 0"},
+      // Radius 3 / sin 60° = 3.464 m; the right arch of 60° ends 3 m from the crown.
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightWallThick = 6.5f; }, "右侧墙厚度(m) = 6.500", "两倍右半跨宽 6.000"},
+      // A right arch of 30° ends 1.732 m from the crown: a wall 3.5 m thick crosses it.
+      {2,
+       [&](CLiningSection* s) {
+         wall(s)->m_fRightCrownAngle = 30;
+         wall(s)->m_fRightWallThick = 3.5f;
+       },
+       "右侧墙厚度(m) = 3.500", "两倍右半跨宽 3.464"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightSpringThick = 0; }, "右顶拱拱脚厚度(m) = 0.000", "大于 0"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightSpringThick = 7; }, "右顶拱拱脚厚度(m) = 7.000",
+       "两倍顶拱半径 6.928"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightSupportK = -1; }, "右支座弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightWallK = -1; }, "右侧墙围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightCrownK = -1; }, "右顶拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {10, [&](CLiningSection* s) { open(s)->rightSupportK = -1; }, "右支座弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {10, [&](CLiningSection* s) { open(s)->sideKRight = -1; }, "右侧拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {10, [&](CLiningSection* s) { open(s)->crownKRight = -1; }, "右顶拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {11, [&](CLiningSection* s) { high(s)->m_fRightSupportK = -1; }, "右支座弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {11, [&](CLiningSection* s) { high(s)->m_fRightSideK = -1; }, "右侧拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {11, [&](CLiningSection* s) { high(s)->m_fRightCrownK = -1; }, "右顶拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+  };
+  auto sides = [](CLiningSection* sec, bool twoSided) {
+    if (auto* w = dynamic_cast<CLiningArchWallOpen*>(sec)) w->m_bShapeSymmetric = !twoSided;
+    if (auto* o = dynamic_cast<CLiningHorseshoeOpen*>(sec)) o->symmetric = !twoSided;
+    if (auto* h = dynamic_cast<CLiningHighWallArch*>(sec)) h->m_nSymmetric = !twoSided;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    CLiningSection* sec = item.GetSection();
+    sides(sec, true);
+    ASSERT_EQ(Refusal(item), "") << "the shape's own default";
+    c.set(sec);
+    const std::string why = Refusal(item);
+    EXPECT_EQ(why.rfind(c.refusal, 0), 0u) << why;
+    EXPECT_NE(why.find(c.bound), std::string::npos) << why;
+    sides(sec, false);
+    EXPECT_EQ(Refusal(item), "") << "a symmetric section takes the left's values";
+  }
+}
+
 TEST(LiningLimits, AThicknessJustInsideTheRoomPasses) {
   CLiningItem item;
   SetRecord(item, 3, 4, 5.99);
