@@ -262,6 +262,11 @@ CInputLimits LiningLimits(const CLiningItem& item) {
       out.push_back(Above(t.field, t.t, 0));
       out.push_back(Below(t.field, t.t, 2 * R, "两倍拱半径"));
     }
+    // A support's coefficient counts only while the support is elastic; its
+    // cell is off otherwise.
+    if (a->m_nLeftSupport == 2)
+      out.push_back(AtLeast(two ? "左支座弹抗系数k(MN/m3)" : "支座弹抗系数(MN/m3)", a->m_fLeftSupportK, 0));
+    if (two && a->m_nRightSupport == 2) out.push_back(AtLeast("右支座弹抗系数k(MN/m3)", a->m_fRightSupportK, 0));
     out.push_back(AtLeast(two ? "左侧围岩弹抗系数k(MN/m3)" : "围岩弹抗系数(MN/m3)", a->m_fLeftResistK, 0));
     if (two) out.push_back(AtLeast("右侧围岩弹抗系数(MN/m3)", a->m_fRightResistK, 0));
   } else if (sec) {

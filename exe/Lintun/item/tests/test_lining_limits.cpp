@@ -220,6 +220,43 @@ TEST(LiningLimits, TheRightSideIsHeldAsTheLeftWhileTheSidesDiffer) {
   }
 }
 
+// An arch's support coefficient is held only while its support is elastic:
+// a hinged or fixed foot does not use it.
+TEST(LiningLimits, AnElasticArchSupportNeedsACoefficientOfZeroOrMore) {
+  struct Case {
+    bool twoSided;
+    int left, right;           // support kinds
+    float leftK, rightK;
+    const char* refusal;  // how the refusal begins; empty: none
+  } const cases[] = {
+      {false, 2, 0, -1, 500, "支座弹抗系数(MN/m3) = -1.000"},
+      {false, 0, 0, -1, 500, ""},
+      {false, 2, 2, 500, -1, ""},  // the symmetric arch takes the left support
+      {true, 2, 0, -1, 500, "左支座弹抗系数k(MN/m3) = -1.000"},
+      {true, 0, 2, 500, -1, "右支座弹抗系数k(MN/m3) = -1.000"},
+      {true, 1, 1, -1, -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.twoSided << " " << c.left << " " << c.right);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    auto* a = dynamic_cast<CLiningArch*>(item.GetSection());
+    ASSERT_TRUE(a);
+    a->m_nSymmetric = !c.twoSided;
+    a->m_nLeftSupport = c.left;
+    a->m_nRightSupport = c.right;
+    a->m_fLeftSupportK = c.leftK;
+    a->m_fRightSupportK = c.rightK;
+    const std::string why = Refusal(item);
+    if (*c.refusal) {
+      EXPECT_EQ(why.rfind(c.refusal, 0), 0u) << why;
+      EXPECT_NE(why.find("不小于 0"), std::string::npos) << why;
+    } else {
+      EXPECT_EQ(why, "");
+    }
+  }
+}
+
 TEST(LiningLimits, AThicknessJustInsideTheRoomPasses) {
   CLiningItem item;
   SetRecord(item, 3, 4, 5.99);
