@@ -23,12 +23,42 @@ CInputLimit Open(const CString& field, double value, double low, double high) {
 bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 bool Starts(const std::string& s, const std::string& head) { return s.compare(0, head.size(), head) == 0; }
 
-// A shape's value under the name and unit its refusal gives.
+// A shape's value: the name the checks below know it by, its unit, and the
+// caption of its grid row where that differs (the two-sided forms call the
+// left side's values "左…"): a refusal names the row the engineer must mend.
 struct Value {
   std::string name, unit;
   double v;
+  std::string caption = {};
+  const std::string& Shown() const { return caption.empty() ? name : caption; }
 };
 using Values = std::vector<Value>;
+
+// The open horseshoe and the high-wall arch show the same rows; the two-sided
+// form adds the right support's and the right arches' coefficients.
+void SideArchValues(int symmetric, double supportK, double sideRadius, double sideAngle, double sideK,
+                    double crownRadius, double crownHalfAngle, double crownK, double sideFoot, double crownSpring,
+                    double crownTop, double rightSupportK, double rightSideK, double rightCrownK, Values& out) {
+  const std::string m = "m", deg = "度", k = "MN/m3";
+  const bool two = !symmetric;
+  auto left = [two](const char* symmetricCaption, const char* twoSided) {
+    return std::string(two ? twoSided : symmetricCaption);
+  };
+  out = {{"支座弹抗系数", k, supportK, left("支座弹抗系数", "左支座弹抗系数")},
+         {"侧拱半径", m, sideRadius},
+         {"侧拱角度", deg, sideAngle},
+         {"侧拱围岩弹抗系数", k, sideK, left("侧拱围岩弹抗系数", "左侧拱围岩弹抗系数")},
+         {"顶拱半径", m, crownRadius},
+         {"顶拱半中心角", deg, crownHalfAngle},
+         {"顶拱围岩弹抗系数", k, crownK, left("顶拱围岩弹抗系数", "左顶拱围岩弹抗系数")},
+         {"侧拱拱脚厚度", m, sideFoot},
+         {"顶拱拱脚厚度", m, crownSpring},
+         {"顶拱拱顶厚度", m, crownTop}};
+  if (two)
+    out.insert(out.end(), {{"右支座弹抗系数", k, rightSupportK},
+                           {"右侧拱围岩弹抗系数", k, rightSideK},
+                           {"右顶拱围岩弹抗系数", k, rightCrownK}});
+}
 
 // The sizes, angles and coefficients of the shapes checked by their names and
 // units, in the order of their data lines; false for a shape with limits of its own.
@@ -86,32 +116,50 @@ bool NamedValues(const lining::CLiningSection* sec, Values& out, bool& spanShown
            {"顶拱半径", m, w->m_fCrownRadius},       {"顶拱半中心角", deg, w->m_fCrownHalfAngle},
            {"顶拱围岩弹抗系数", k, w->m_fCrownResistK}, {"顶拱厚度", m, w->m_fCrownThickness}};
   } else if (auto* w = dynamic_cast<const lining::CLiningArchWallOpen*>(sec)) {
-    out = {{"半跨", m, w->m_fHalfSpan},              {"侧墙高度", m, w->m_fWallHeight},
-           {"侧墙厚度", m, w->m_fWallThick},         {"侧墙围岩弹抗系数", k, w->m_fWallK},
-           {"顶拱半中心角", deg, w->m_fCrownHalfAngle}, {"顶拱拱脚厚度", m, w->m_fSpringThick},
-           {"顶拱拱顶厚度", m, w->m_fCrownThick},    {"顶拱围岩弹抗系数", k, w->m_fCrownK},
-           {"支座弹抗系数", k, w->m_fSupportK}};
+    const bool two = !w->m_bShapeSymmetric;
+    auto left = [two](const char* symmetric, const char* twoSided) { return std::string(two ? twoSided : symmetric); };
+    out = {{"半跨", m, w->m_fHalfSpan, left("半跨宽", "左半跨宽")},
+           {"侧墙高度", m, w->m_fWallHeight, left("侧墙高度", "左侧墙高度")},
+           {"侧墙厚度", m, w->m_fWallThick, left("侧墙厚度", "左侧墙厚度")},
+           {"侧墙围岩弹抗系数", k, w->m_fWallK, left("侧面围岩弹抗系数", "左侧墙围岩弹抗系数")},
+           {"顶拱半中心角", deg, w->m_fCrownHalfAngle, left("顶拱半中心角", "左顶拱中心角")},
+           {"顶拱拱脚厚度", m, w->m_fSpringThick, left("顶拱拱脚厚度", "左顶拱拱脚厚度")},
+           {"顶拱拱顶厚度", m, w->m_fCrownThick},
+           {"顶拱围岩弹抗系数", k, w->m_fCrownK, left("顶面围岩弹抗系数", "左顶拱围岩弹抗系数")},
+           {"支座弹抗系数", k, w->m_fSupportK, left("支座弹抗系数", "左支座弹抗系数")}};
+    // The right side's own values count only while the sides differ; their
+    // names keep them out of the left side's span and radius checks.
+    if (two)
+      out.insert(out.end(), {{"右顶拱中心角", deg, w->m_fRightCrownAngle},
+                             {"右侧墙高度", m, w->m_fRightWallHeight},
+                             {"右侧墙厚度", m, w->m_fRightWallThick},
+                             {"右顶拱拱脚厚度", m, w->m_fRightSpringThick},
+                             {"右支座弹抗系数", k, w->m_fRightSupportK},
+                             {"右侧墙围岩弹抗系数", k, w->m_fRightWallK},
+                             {"右顶拱围岩弹抗系数", k, w->m_fRightCrownK}});
   } else if (auto* t = dynamic_cast<const lining::CLiningTransition*>(sec)) {
     // The variant that leaves its floor width out has no span to keep.
     spanShown = t->m_nVariant != 1;
-    out = {{"底板半宽", m, t->m_fFloorHalfWidth},    {"底板(拱)厚度", m, t->m_fFloorThickness},
-           {"底板围岩弹抗系数", k, t->m_fFloorResistK}, {"侧墙高度", m, t->m_fWallHeight},
-           {"侧墙(拱)厚度", m, t->m_fWallThickness},  {"侧墙围岩弹抗系数", k, t->m_fWallResistK},
-           {"顶板(拱)厚度", m, t->m_fRoofThickness},  {"顶板围岩弹抗系数", k, t->m_fRoofResistK},
-           {"圆角半径", m, t->m_fFilletRadius},      {"上圆角围岩弹抗系数", k, t->m_fUpperFilletResistK},
-           {"下圆角围岩弹抗系数", k, t->m_fLowerFilletResistK}};
+    out = {{"底板半宽", m, t->m_fFloorHalfWidth},
+           {"底板(拱)厚度", m, t->m_fFloorThickness, "底板厚度"},
+           {"底板围岩弹抗系数", k, t->m_fFloorResistK},
+           {"侧墙高度", m, t->m_fWallHeight},
+           {"侧墙(拱)厚度", m, t->m_fWallThickness, "侧墙厚度"},
+           {"侧墙围岩弹抗系数", k, t->m_fWallResistK},
+           {"顶板(拱)厚度", m, t->m_fRoofThickness, "顶板厚度"},
+           {"顶板围岩弹抗系数", k, t->m_fRoofResistK},
+           {"圆角半径", m, t->m_fFilletRadius},
+           {"上圆角围岩弹抗系数", k, t->m_fUpperFilletResistK, "圆角(上)围岩弹抗系数"},
+           {"下圆角围岩弹抗系数", k, t->m_fLowerFilletResistK, "圆角(下)围岩弹抗系数"}};
   } else if (auto* o = dynamic_cast<const lining::CLiningHorseshoeOpen*>(sec)) {
-    out = {{"支座弹抗系数", k, o->leftSupportK},     {"侧拱半径", m, o->sideRadius},
-           {"侧拱角度", deg, o->sideAngle},          {"侧拱围岩弹抗系数", k, o->sideK},
-           {"顶拱半径", m, o->crownRadius},          {"顶拱半中心角", deg, o->crownHalfAngle},
-           {"顶拱围岩弹抗系数", k, o->crownK},       {"侧拱拱脚厚度", m, o->sideFootThickness},
-           {"顶拱拱脚厚度", m, o->crownSpringThickness}, {"顶拱拱顶厚度", m, o->crownTopThickness}};
+    SideArchValues(o->symmetric, o->leftSupportK, o->sideRadius, o->sideAngle, o->sideK, o->crownRadius,
+                   o->crownHalfAngle, o->crownK, o->sideFootThickness, o->crownSpringThickness, o->crownTopThickness,
+                   o->rightSupportK, o->sideKRight, o->crownKRight, out);
   } else if (auto* w = dynamic_cast<const lining::CLiningHighWallArch*>(sec)) {
-    out = {{"支座弹抗系数", k, w->m_fLeftSupportK},  {"侧拱半径", m, w->m_fSideRadius},
-           {"侧拱角度", deg, w->m_fSideAngle},       {"侧拱围岩弹抗系数", k, w->m_fSideK},
-           {"顶拱半径", m, w->m_fCrownRadius},       {"顶拱半中心角", deg, w->m_fCrownHalfAngle},
-           {"顶拱围岩弹抗系数", k, w->m_fCrownK},    {"侧拱拱脚厚度", m, w->m_fFootThickness},
-           {"顶拱拱脚厚度", m, w->m_fSpringingThickness}, {"顶拱拱顶厚度", m, w->m_fCrownThickness}};
+    SideArchValues(w->m_nSymmetric, w->m_fLeftSupportK, w->m_fSideRadius, w->m_fSideAngle, w->m_fSideK,
+                   w->m_fCrownRadius, w->m_fCrownHalfAngle, w->m_fCrownK, w->m_fFootThickness,
+                   w->m_fSpringingThickness, w->m_fCrownThickness, w->m_fRightSupportK, w->m_fRightSideK,
+                   w->m_fRightCrownK, out);
   } else {
     return false;
   }
@@ -128,7 +176,7 @@ void NamedLimits(const Values& values, bool spanShown, CInputLimits& out) {
     return nullptr;
   };
   for (const Value& v : values) {
-    const CString field = Field(v.name, v.unit);
+    const CString field = Field(v.Shown(), v.unit);
     if (v.unit == "m")
       out.push_back(Has(v.name, "厚度") ? Above(field, v.v, 0) : AtLeast(field, v.v, 0));
     else if (v.unit == "MN/m3")
@@ -142,7 +190,7 @@ void NamedLimits(const Values& values, bool spanShown, CInputLimits& out) {
   if (span && spanShown && span->v > 0)
     for (const Value& v : values)
       if (v.unit == "m" && (Starts(v.name, "侧墙厚度") || Starts(v.name, "侧墙(拱)厚度")))
-        out.push_back(Below(Field(v.name, v.unit), v.v, 2 * span->v, CString(("两倍" + span->name).c_str())));
+        out.push_back(Below(Field(v.Shown(), v.unit), v.v, 2 * span->v, CString(("两倍" + span->Shown()).c_str())));
   for (const std::string arc : {"顶拱", "底拱", "侧拱"}) {
     double radius = 0;
     std::string radiusName = arc + "半径";
@@ -157,7 +205,19 @@ void NamedLimits(const Values& values, bool spanShown, CInputLimits& out) {
     if (!(radius > 0)) continue;
     for (const Value& v : values)
       if (v.unit == "m" && Starts(v.name, arc) && Has(v.name, "厚度"))
-        out.push_back(Below(Field(v.name, v.unit), v.v, 2 * radius, CString(("两倍" + radiusName).c_str())));
+        out.push_back(Below(Field(v.Shown(), v.unit), v.v, 2 * radius, CString(("两倍" + radiusName).c_str())));
+  }
+  // A two-sided arch-wall's right side: its wall against the half width its
+  // arch leaves, its springing against the one radius both arches share.
+  const Value* leftAngle = find("顶拱半中心角");
+  const Value* rightAngle = find("右顶拱中心角");
+  if (span && span->v > 0 && leftAngle && rightAngle && leftAngle->v > 0 && leftAngle->v < 180 &&
+      rightAngle->v > 0 && rightAngle->v < 180) {
+    const double radius = span->v / std::sin(leftAngle->v * kDeg);
+    if (const Value* t = find("右侧墙厚度"))
+      out.push_back(Below(Field(t->Shown(), t->unit), t->v, 2 * radius * std::sin(rightAngle->v * kDeg), "两倍右半跨宽"));
+    if (const Value* t = find("右顶拱拱脚厚度"))
+      out.push_back(Below(Field(t->Shown(), t->unit), t->v, 2 * radius, "两倍顶拱半径"));
   }
 }
 
@@ -202,6 +262,11 @@ CInputLimits LiningLimits(const CLiningItem& item) {
       out.push_back(Above(t.field, t.t, 0));
       out.push_back(Below(t.field, t.t, 2 * R, "两倍拱半径"));
     }
+    // A support's coefficient counts only while the support is elastic; its
+    // cell is off otherwise.
+    if (a->m_nLeftSupport == 2)
+      out.push_back(AtLeast(two ? "左支座弹抗系数k(MN/m3)" : "支座弹抗系数(MN/m3)", a->m_fLeftSupportK, 0));
+    if (two && a->m_nRightSupport == 2) out.push_back(AtLeast("右支座弹抗系数k(MN/m3)", a->m_fRightSupportK, 0));
     out.push_back(AtLeast(two ? "左侧围岩弹抗系数k(MN/m3)" : "围岩弹抗系数(MN/m3)", a->m_fLeftResistK, 0));
     if (two) out.push_back(AtLeast("右侧围岩弹抗系数(MN/m3)", a->m_fRightResistK, 0));
   } else if (sec) {

@@ -569,6 +569,65 @@ TEST_F(LiningDialog, BadGeometryStopsWithTheCheckAndWritesNothing) {
   }
 }
 
+// A size its cell takes but its section cannot have, typed into the section
+// grid: the refusal names the row as the grid shows it, nothing is calculated
+// and the last book stays.
+TEST_F(LiningDialog, ASizeTheShapeCannotHaveIsRefusedUnderItsRowsCaption) {
+  CLiningItem first;
+  Run(first, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
+  auto results = [this] {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(work.Path()))
+      if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0)
+        files[e.path().filename().string()] = ReadFile(e.path().string());
+    return files;
+  };
+  const auto before = results();
+  ASSERT_GT(before.size(), 2u);
+  struct Case {
+    int type;
+    bool twoSided;
+    const char* row;  // the caption typed into
+    const char* typed;
+    const char* refusal;  // how the box begins
+    const char* bound;
+  } const cases[] = {
+      {2, false, "侧墙厚度(m)", "7", "侧墙厚度(m) = 7.000", "两倍半跨宽 6.000"},
+      {2, true, "左侧墙厚度(m)", "7", "左侧墙厚度(m) = 7.000", "两倍左半跨宽 6.000"},
+      {2, true, "左顶拱拱脚厚度(m)", "7", "左顶拱拱脚厚度(m) = 7.000", "两倍顶拱半径 6.928"},
+      {12, false, "侧墙厚度(m)", "7", "侧墙厚度(m) = 7.000", "两倍底板半宽 6.000"},
+      // The right side of the two-sided form, held as the left.
+      {2, true, "右侧墙厚度(m)", "7", "右侧墙厚度(m) = 7.000", "两倍右半跨宽 6.000"},
+      {2, true, "右顶拱拱脚厚度(m)", "7", "右顶拱拱脚厚度(m) = 7.000", "两倍顶拱半径 6.928"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    if (auto* w = dynamic_cast<lining::CLiningArchWallOpen*>(item.GetSection())) w->m_bShapeSymmetric = !c.twoSided;
+    boxes.clear();
+    bool ended = true;
+    std::string shown;
+    Run(item, [&](CLiningInputDlg& d) {
+      CLiningTable& g = d.m_BasicPage.m_SectionTable;
+      int row = 0;
+      for (int h = 1; h <= g.Rows() && !row; ++h)
+        if (S(g.Text(h, 1)) == c.row) row = h;
+      ASSERT_GT(row, 0);
+      g.DealChangeData(row, 2, c.typed);
+      shown = S(g.Text(row, 2));
+      d.ClickButton(CLiningInputDlg::IDC_CALC);
+      ended = d.IsEnded();
+    });
+    EXPECT_EQ(shown, "7.000") << "the cell takes the value";
+    EXPECT_FALSE(ended) << "the dialog stays for the correction";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind(c.refusal, 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find(c.bound), std::string::npos) << boxes[0];
+    EXPECT_TRUE(results() == before) << "the last good run's files are kept byte for byte";
+  }
+}
+
 // Grades beyond the chosen code's range are brought into it without a word,
 // for the run only: the book is written with the settled grade and the item
 // keeps what was typed.

@@ -101,6 +101,162 @@ TEST(LiningLimits, ImpossibleSizesAreRefusedNamingTheField) {
   }
 }
 
+// The engineer mends the row the refusal names: the two-sided forms call the
+// left side's values "左…", and the transition's rows have names of their own.
+TEST(LiningLimits, ARefusalNamesTheRowTheSectionGridShows) {
+  struct Case {
+    int type;
+    bool twoSided;
+    std::function<void(CLiningSection*)> set;
+    const char* refusal;  // how the refusal begins
+    const char* bound;    // the bound's words in it
+  };
+  auto wall = [](CLiningSection* s) { return dynamic_cast<CLiningArchWallOpen*>(s); };
+  auto oval = [](CLiningSection* s) { return dynamic_cast<CLiningTransition*>(s); };
+  const Case cases[] = {
+      {2, false, [&](CLiningSection* s) { wall(s)->m_fWallThick = 7; }, "侧墙厚度(m) = 7.000", "两倍半跨宽 6.000"},
+      {2, false, [&](CLiningSection* s) { wall(s)->m_fHalfSpan = -1; }, "半跨宽(m) = -1.000", "不小于 0"},
+      {2, false, [&](CLiningSection* s) { wall(s)->m_fWallK = -1; }, "侧面围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {2, false, [&](CLiningSection* s) { wall(s)->m_fCrownK = -1; }, "顶面围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fWallThick = 7; }, "左侧墙厚度(m) = 7.000", "两倍左半跨宽 6.000"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fHalfSpan = -1; }, "左半跨宽(m) = -1.000", "不小于 0"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fWallHeight = -1; }, "左侧墙高度(m) = -1.000", "不小于 0"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fCrownHalfAngle = 0; }, "左顶拱中心角(度) = 0.000", "大于 0"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fSpringThick = 7; }, "左顶拱拱脚厚度(m) = 7.000",
+       "两倍顶拱半径 6.928"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fSupportK = -1; }, "左支座弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fWallK = -1; }, "左侧墙围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {2, true, [&](CLiningSection* s) { wall(s)->m_fCrownK = -1; }, "左顶拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {10, true, [](CLiningSection* s) { dynamic_cast<CLiningHorseshoeOpen*>(s)->leftSupportK = -1; },
+       "左支座弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {10, true, [](CLiningSection* s) { dynamic_cast<CLiningHorseshoeOpen*>(s)->sideK = -1; },
+       "左侧拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {11, true, [](CLiningSection* s) { dynamic_cast<CLiningHighWallArch*>(s)->m_fCrownK = -1; },
+       "左顶拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {11, false, [](CLiningSection* s) { dynamic_cast<CLiningHighWallArch*>(s)->m_fCrownK = -1; },
+       "顶拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {12, false, [&](CLiningSection* s) { oval(s)->m_fWallThickness = 7; }, "侧墙厚度(m) = 7.000",
+       "两倍底板半宽 6.000"},
+      {12, false, [&](CLiningSection* s) { oval(s)->m_fFloorThickness = 0; }, "底板厚度(m) = 0.000", "大于 0"},
+      {12, false, [&](CLiningSection* s) { oval(s)->m_fRoofThickness = 0; }, "顶板厚度(m) = 0.000", "大于 0"},
+      {12, false, [&](CLiningSection* s) { oval(s)->m_fUpperFilletResistK = -1; },
+       "圆角(上)围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {12, false, [&](CLiningSection* s) { oval(s)->m_fLowerFilletResistK = -1; },
+       "圆角(下)围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    CLiningSection* sec = item.GetSection();
+    if (auto* w = dynamic_cast<CLiningArchWallOpen*>(sec)) w->m_bShapeSymmetric = !c.twoSided;
+    if (auto* o = dynamic_cast<CLiningHorseshoeOpen*>(sec)) o->symmetric = !c.twoSided;
+    if (auto* h = dynamic_cast<CLiningHighWallArch*>(sec)) h->m_nSymmetric = !c.twoSided;
+    ASSERT_EQ(Refusal(item), "") << "the shape's own default";
+    c.set(sec);
+    const std::string why = Refusal(item);
+    EXPECT_EQ(why.rfind(c.refusal, 0), 0u) << why;
+    EXPECT_NE(why.find(c.bound), std::string::npos) << why;
+  }
+}
+
+// The two-sided forms' right values are held as the left ones are; while the
+// section is symmetric they are not used, so they stop nothing.
+TEST(LiningLimits, TheRightSideIsHeldAsTheLeftWhileTheSidesDiffer) {
+  struct Case {
+    int type;
+    std::function<void(CLiningSection*)> set;
+    const char* refusal;  // how the refusal begins
+    const char* bound;    // the bound's words in it
+  };
+  auto wall = [](CLiningSection* s) { return dynamic_cast<CLiningArchWallOpen*>(s); };
+  auto open = [](CLiningSection* s) { return dynamic_cast<CLiningHorseshoeOpen*>(s); };
+  auto high = [](CLiningSection* s) { return dynamic_cast<CLiningHighWallArch*>(s); };
+  const Case cases[] = {
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightCrownAngle = 0; }, "右顶拱中心角(度) = 0.000", "大于 0"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightCrownAngle = 180; }, "右顶拱中心角(度) = 180.000", "小于 180"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightWallHeight = -1; }, "右侧墙高度(m) = -1.000", "不小于 0"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightWallThick = 0; }, "右侧墙厚度(m) = 0.000", "大于 0"},
+      // Radius 3 / sin 60° = 3.464 m; the right arch of 60° ends 3 m from the crown.
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightWallThick = 6.5f; }, "右侧墙厚度(m) = 6.500", "两倍右半跨宽 6.000"},
+      // A right arch of 30° ends 1.732 m from the crown: a wall 3.5 m thick crosses it.
+      {2,
+       [&](CLiningSection* s) {
+         wall(s)->m_fRightCrownAngle = 30;
+         wall(s)->m_fRightWallThick = 3.5f;
+       },
+       "右侧墙厚度(m) = 3.500", "两倍右半跨宽 3.464"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightSpringThick = 0; }, "右顶拱拱脚厚度(m) = 0.000", "大于 0"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightSpringThick = 7; }, "右顶拱拱脚厚度(m) = 7.000",
+       "两倍顶拱半径 6.928"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightSupportK = -1; }, "右支座弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightWallK = -1; }, "右侧墙围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {2, [&](CLiningSection* s) { wall(s)->m_fRightCrownK = -1; }, "右顶拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {10, [&](CLiningSection* s) { open(s)->rightSupportK = -1; }, "右支座弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {10, [&](CLiningSection* s) { open(s)->sideKRight = -1; }, "右侧拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {10, [&](CLiningSection* s) { open(s)->crownKRight = -1; }, "右顶拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {11, [&](CLiningSection* s) { high(s)->m_fRightSupportK = -1; }, "右支座弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {11, [&](CLiningSection* s) { high(s)->m_fRightSideK = -1; }, "右侧拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+      {11, [&](CLiningSection* s) { high(s)->m_fRightCrownK = -1; }, "右顶拱围岩弹抗系数(MN/m3) = -1.000", "不小于 0"},
+  };
+  auto sides = [](CLiningSection* sec, bool twoSided) {
+    if (auto* w = dynamic_cast<CLiningArchWallOpen*>(sec)) w->m_bShapeSymmetric = !twoSided;
+    if (auto* o = dynamic_cast<CLiningHorseshoeOpen*>(sec)) o->symmetric = !twoSided;
+    if (auto* h = dynamic_cast<CLiningHighWallArch*>(sec)) h->m_nSymmetric = !twoSided;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    CLiningItem item;
+    item.m_nSectionType = c.type;
+    CLiningSection* sec = item.GetSection();
+    sides(sec, true);
+    ASSERT_EQ(Refusal(item), "") << "the shape's own default";
+    c.set(sec);
+    const std::string why = Refusal(item);
+    EXPECT_EQ(why.rfind(c.refusal, 0), 0u) << why;
+    EXPECT_NE(why.find(c.bound), std::string::npos) << why;
+    sides(sec, false);
+    EXPECT_EQ(Refusal(item), "") << "a symmetric section takes the left's values";
+  }
+}
+
+// An arch's support coefficient is held only while its support is elastic:
+// a hinged or fixed foot does not use it.
+TEST(LiningLimits, AnElasticArchSupportNeedsACoefficientOfZeroOrMore) {
+  struct Case {
+    bool twoSided;
+    int left, right;           // support kinds
+    float leftK, rightK;
+    const char* refusal;  // how the refusal begins; empty: none
+  } const cases[] = {
+      {false, 2, 0, -1, 500, "支座弹抗系数(MN/m3) = -1.000"},
+      {false, 0, 0, -1, 500, ""},
+      {false, 2, 2, 500, -1, ""},  // the symmetric arch takes the left support
+      {true, 2, 0, -1, 500, "左支座弹抗系数k(MN/m3) = -1.000"},
+      {true, 0, 2, 500, -1, "右支座弹抗系数k(MN/m3) = -1.000"},
+      {true, 1, 1, -1, -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.twoSided << " " << c.left << " " << c.right);
+    CLiningItem item;
+    item.m_nSectionType = 1;
+    auto* a = dynamic_cast<CLiningArch*>(item.GetSection());
+    ASSERT_TRUE(a);
+    a->m_nSymmetric = !c.twoSided;
+    a->m_nLeftSupport = c.left;
+    a->m_nRightSupport = c.right;
+    a->m_fLeftSupportK = c.leftK;
+    a->m_fRightSupportK = c.rightK;
+    const std::string why = Refusal(item);
+    if (*c.refusal) {
+      EXPECT_EQ(why.rfind(c.refusal, 0), 0u) << why;
+      EXPECT_NE(why.find("不小于 0"), std::string::npos) << why;
+    } else {
+      EXPECT_EQ(why, "");
+    }
+  }
+}
+
 TEST(LiningLimits, AThicknessJustInsideTheRoomPasses) {
   CLiningItem item;
   SetRecord(item, 3, 4, 5.99);
