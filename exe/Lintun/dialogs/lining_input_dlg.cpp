@@ -217,6 +217,16 @@ void CLiningInputDlg::RedrawSketch() {
   if (m_DxfWnd.m_hWnd) m_DxfWnd.All();
 }
 
+bool CLiningInputDlg::WriteSketchFile() {
+  if (!m_pSketch) return false;
+  // The result list names the files by the item's base name.
+  m_pItem->SetFileName(m_strBase.c_str());
+  m_pSketch->ClearAllEntity();
+  if (lining::CLiningSection* sec = m_pItem->GetSection()) sec->m_nSketchTitle = 1;
+  m_pItem->DrawSketch(*m_pSketch);
+  return m_pSketch->Write_MemDxf_To_File(G_strWorkPath + m_pItem->GetDxfFileName(0)) != 0;
+}
+
 LRESULT CLiningInputDlg::OnRefreshPages(WPARAM, LPARAM) {
   RefreshPages();
   return 0;
@@ -326,6 +336,9 @@ void CLiningInputDlg::OnCalculate() {
     int outcome = lining::kRunNoStream;
     {
       WaitCursor wait;
+      // The run's sketch is the pane's own drawing with its title; it goes into
+      // the run's result set, so a refused run leaves the previous one.
+      if (!WriteSketchFile()) return false;
       // Not to be started again while the item calculates.
       CWnd* button = GetDlgItem(IDC_CALC);
       if (button) button->EnableWindow(FALSE);

@@ -809,6 +809,36 @@ TEST_F(LiningDialog, TheSketchPaneFollowsTheSection) {
   EXPECT_EQ(item.m_nSectionType, 0);
 }
 
+// The calculate command draws the pane's own drawing afresh with its title and
+// writes that as the run's sketch: the pane and the file show one drawing.
+TEST_F(LiningDialog, TheCalculateCommandWritesThePanesDrawingTitledAsTheSketch) {
+  for (int type : {0, 6, 13}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    std::string pane;
+    const CBase_SGT* shown = nullptr;
+    const CBase_SGT* after = nullptr;
+    bool titled = false;
+    Run(item, [&](CLiningInputDlg& d) {
+      shown = d.m_pSketch.get();
+      d.ClickButton(CLiningInputDlg::IDC_CALC);
+      ASSERT_TRUE(d.IsEnded());
+      after = d.m_pSketch.get();
+      const std::string copy = work.File("pane.dxf");
+      ASSERT_EQ(d.m_pSketch->Write_MemDxf_To_File(copy.c_str()), 1);
+      pane = ReadFile(copy);
+      std::filesystem::remove(copy);
+      for (const DxfEntity* e = d.m_pSketch->m_pHead; e; e = e->m_pNext)
+        if (e->m_nType == DXF_TEXT && S(static_cast<const DxfText*>(e)->m_strText) == "计算简图") titled = true;
+    });
+    EXPECT_EQ(after, shown) << "the pane's drawing is reused in place";
+    const std::string file = ReadFile(work.File("&LQTN_0001_HTL_JT.DXF"));
+    EXPECT_TRUE(titled) << "the pane's drawing now carries the title";
+    EXPECT_EQ(file, pane);
+  }
+}
+
 // "读数据" takes a data file whole: another item's file brings its values but
 // not its result names; a foreign, damaged or cut file is told, and the item
 // (and so its file) stays as it was. "存数据" writes what "读数据" reads.
