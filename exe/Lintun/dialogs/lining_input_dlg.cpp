@@ -349,7 +349,10 @@ void CLiningInputDlg::OnCalculate() {
     // One line per load combination that ran; a run that never agreed is not a
     // success. Told in the log and in a box, as the log may be out of sight.
     const std::string told = OutcomeText(*m_pItem);
-    tell_error1(201, "%s", told.c_str());
+    if (CrackWidthsComputed())
+      tell_error1(201, "%s", told.c_str());
+    else
+      tell_error(201, told.c_str());
     AfxMessageBox(told.c_str(), MB_OK | (m_pItem->LastOutcome() == 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
     // The last trial of a run that did not agree is still a result; a section
     // that could not be solved has none, and the previous results stay.
