@@ -124,15 +124,9 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   int outcome = r1;
   std::fprintf(book, "\n");
   int r2 = -1;
-  // The crack pass checks the design pass's bars; afterwards the section holds
-  // the design pass's states again, the ones its results stand on.
+  // The crack pass checks the design pass's bars.
   if (crackPass) {
-    const LiningRunResult design = sec->m_Result;
-    const std::vector<LiningMember> chain = sec->m_Chain;
     r2 = RunPasses(book, mid, sec, 1, 1);
-    sec->m_nCalcKind = 0;
-    sec->m_Result = design;
-    sec->m_Chain = chain;
     if (outcome >= 0) outcome = r2 < 0 ? r2 : std::max(outcome, r2);
   }
   m_nPassResult[0] = r1;
