@@ -359,12 +359,12 @@ void CLiningInputDlg::OnCalculate() {
     return outcome >= 0;
   });
   m_nLastCalcResult = done && m_pItem->LastOutcome() == 0 ? 1 : 0;
-  if (m_nLastCalcResult == 1) tell_error(6, "正在生成计算书...");
-  if (done) {
+  // A pass that failed leaves the book to be opened from the menu, and shows
+  // no drawing.
+  if (m_nLastCalcResult == 1) {
+    tell_error(6, "正在生成计算书...");
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pItem->GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_pItem->GetDxfFileName(0));
-  }
-  if (m_nLastCalcResult == 1) {
     // The item's window offers its book first again, whatever result was looked at before.
     if (CMainFrame* frame = GetMainFrame())
       if (auto* child = dynamic_cast<CSplitterFrame*>(frame->MDIGetActive()))

@@ -11,11 +11,14 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
 
 #include "dialogs/LiningInputDlg.h"
+#include "framework/bbdoc.h"
+#include "framework/views.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
 #include "mfc/paths.h"
@@ -762,13 +765,34 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
     item.m_Seismic.m_bSeismic = c.seismic;
     boxes.clear();
     bool ended = false;
+    // The program's report and drawing panes.
+    CWnd host;
+    host.Create(nullptr, "panes", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 500), nullptr, 0);
+    auto* doc = new CBbDoc;
+    auto* draw = new CCxView;
+    auto* report = new CBbView;
+    CCreateContext ctx;
+    ctx.m_pCurrentDoc = doc;
+    draw->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 450, 500), &host, 1, &ctx);
+    report->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(450, 0, 900, 500), &host, 2, &ctx);
+    SetCurrentViews(draw, report);
     Run(item, [&](CLiningInputDlg& d) {
       d.ClickButton(CLiningInputDlg::IDC_CALC);
       ended = d.IsEnded();
     });
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const bool drawn = draw->GetDrawExtent(x0, y0, x1, y1) && x1 > x0;
+    const bool booked = !doc->Report()->toPlainText().isEmpty();
+    SetCurrentViews(nullptr, nullptr);
+    host.DestroyWindow();
+    delete doc;
+    const bool success = std::string(c.told).find("不成功") == std::string::npos;
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], c.told);
-    EXPECT_EQ(ended, std::string(c.told).find("不成功") == std::string::npos);
+    EXPECT_EQ(ended, success);
+    // A failed pass shows neither the book nor the sketch; the menu opens the book.
+    EXPECT_EQ(drawn, success);
+    EXPECT_EQ(booked, success);
   }
 }
 
