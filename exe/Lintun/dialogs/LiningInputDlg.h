@@ -77,6 +77,9 @@ class CLiningInputDlg : public CDialog {
   // Draws the current section's sketch afresh into the sketch pane; a shape
   // that cannot be formed shows an empty pane.
   void RedrawSketch();
+  // Redraws the pane's drawing with its title and writes it as the sketch
+  // file of the result set; false when it could not be written.
+  bool WriteSketchFile();
 
   CLiningItem* m_pItem;  // the item being edited, not owned
   std::string m_strBase;

@@ -217,6 +217,16 @@ void CLiningInputDlg::RedrawSketch() {
   if (m_DxfWnd.m_hWnd) m_DxfWnd.All();
 }
 
+bool CLiningInputDlg::WriteSketchFile() {
+  if (!m_pSketch) return false;
+  // The result list names the files by the item's base name.
+  m_pItem->SetFileName(m_strBase.c_str());
+  m_pSketch->ClearAllEntity();
+  if (lining::CLiningSection* sec = m_pItem->GetSection()) sec->m_nSketchTitle = 1;
+  m_pItem->DrawSketch(*m_pSketch);
+  return m_pSketch->Write_MemDxf_To_File(G_strWorkPath + m_pItem->GetDxfFileName(0)) != 0;
+}
+
 LRESULT CLiningInputDlg::OnRefreshPages(WPARAM, LPARAM) {
   RefreshPages();
   return 0;
@@ -326,6 +336,9 @@ void CLiningInputDlg::OnCalculate() {
     int outcome = lining::kRunNoStream;
     {
       WaitCursor wait;
+      // The run's sketch is the pane's own drawing with its title; it goes into
+      // the run's result set, so a refused run leaves the previous one.
+      if (!WriteSketchFile()) return false;
       // Not to be started again while the item calculates.
       CWnd* button = GetDlgItem(IDC_CALC);
       if (button) button->EnableWindow(FALSE);
@@ -336,19 +349,22 @@ void CLiningInputDlg::OnCalculate() {
     // One line per load combination that ran; a run that never agreed is not a
     // success. Told in the log and in a box, as the log may be out of sight.
     const std::string told = OutcomeText(*m_pItem);
-    tell_error1(201, "%s", told.c_str());
+    if (CrackWidthsComputed())
+      tell_error1(201, "%s", told.c_str());
+    else
+      tell_error(201, told.c_str());
     AfxMessageBox(told.c_str(), MB_OK | (m_pItem->LastOutcome() == 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
     // The last trial of a run that did not agree is still a result; a section
     // that could not be solved has none, and the previous results stay.
     return outcome >= 0;
   });
   m_nLastCalcResult = done && m_pItem->LastOutcome() == 0 ? 1 : 0;
-  if (m_nLastCalcResult == 1) tell_error(6, "正在生成计算书...");
-  if (done) {
+  // A pass that failed leaves the book to be opened from the menu, and shows
+  // no drawing.
+  if (m_nLastCalcResult == 1) {
+    tell_error(6, "正在生成计算书...");
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pItem->GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_pItem->GetDxfFileName(0));
-  }
-  if (m_nLastCalcResult == 1) {
     // The item's window offers its book first again, whatever result was looked at before.
     if (CMainFrame* frame = GetMainFrame())
       if (auto* child = dynamic_cast<CSplitterFrame*>(frame->MDIGetActive()))

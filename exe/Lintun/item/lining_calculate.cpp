@@ -124,15 +124,9 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   int outcome = r1;
   std::fprintf(book, "\n");
   int r2 = -1;
-  // The crack pass checks the design pass's bars; afterwards the section holds
-  // the design pass's states again, the ones its results stand on.
+  // The crack pass checks the design pass's bars.
   if (crackPass) {
-    const LiningRunResult design = sec->m_Result;
-    const std::vector<LiningMember> chain = sec->m_Chain;
     r2 = RunPasses(book, mid, sec, 1, 1);
-    sec->m_nCalcKind = 0;
-    sec->m_Result = design;
-    sec->m_Chain = chain;
     if (outcome >= 0) outcome = r2 < 0 ? r2 : std::max(outcome, r2);
   }
   m_nPassResult[0] = r1;
@@ -148,15 +142,9 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   m_pMidFile = nullptr;
   if (mid) std::fclose(mid);
 
-  // Drawings: the sketch always, the result figures only from computed states.
+  // The result figures only from computed states; the sketch is the
+  // calculate command's, written before the run.
   bool written = true;
-  {
-    CBase_SGT sketch;
-    PrepareDrawing(sketch);
-    sec->m_nSketchTitle = 1;
-    DrawSketch(sketch);
-    written &= sketch.Write_MemDxf_To_File((stage + base + "_HTL_JT.DXF").c_str()) != 0;
-  }
   if (results) {
     for (int u = 0; u < ResultDrawings::kDiagrams; ++u)
       written &= drawings->diagram[u].Write_MemDxf_To_File(
@@ -182,11 +170,10 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
   }
   // The new set replaces the old one whole: no figure of an earlier run stays
   // beside a book that does not show it.
-  for (const char* suffix : {"_HTL_JT", "_HTL_JG"}) {
-    fs::remove(folder + base + suffix + ".DXF", ec);
-    fs::remove(folder + base + suffix + ".RTF", ec);
-  }
-  for (const ResultEntry& e : kResultList) fs::remove(folder + base + e.drawing + ".DXF", ec);
+  fs::remove(folder + base + "_HTL_JG.DXF", ec);
+  for (const char* suffix : {"_HTL_JT", "_HTL_JG"}) fs::remove(folder + base + suffix + ".RTF", ec);
+  for (const ResultEntry& e : kResultList)
+    if (std::string(e.drawing) != kResultList[0].drawing) fs::remove(folder + base + e.drawing + ".DXF", ec);
   for (const auto& entry : fs::directory_iterator(stage, ec)) {
     const fs::path to = fs::path(folder) / entry.path().filename();
     fs::rename(entry.path(), to, ec);

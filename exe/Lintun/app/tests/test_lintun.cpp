@@ -23,6 +23,8 @@
 #include "dialogs/LiningInputDlg.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
+#include "item/lining_drawings.h"
+#include "sections/LiningSection.h"
 #include "mfc/paths.h"
 #include "sections/LiningShapes.h"
 #include "sections/tests/line_values.h"
@@ -427,6 +429,14 @@ TEST_F(Lintun, ShippedExampleProjectReads) {
     LintunItem().m_strName = "圆拱直墙形衬砌";
     const CString base = LintunSettings().ItemBaseName(n);
     Ops().SetResultFiles(base);
+    {
+      // The titled sketch first, as the calculate command writes it.
+      CBase_SGT sketch;
+      lining::PrepareDrawing(sketch);
+      LintunItem().GetSection()->m_nSketchTitle = 1;
+      LintunItem().DrawSketch(sketch);
+      ASSERT_EQ(sketch.Write_MemDxf_To_File((folder + LintunItem().GetDxfFileName(0).GetString()).c_str()), 1);
+    }
     ASSERT_EQ(LintunItem().Calculate(folder, base.GetString()), 0);
     ASSERT_EQ(Ops().SaveFile((folder + LintunSettings().ItemFileName(n).GetString()).c_str()), 1);
     unlink((folder + "Lintun.PRJ").c_str());

@@ -11,11 +11,14 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
 
 #include "dialogs/LiningInputDlg.h"
+#include "framework/bbdoc.h"
+#include "framework/views.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
 #include "mfc/paths.h"
@@ -822,13 +825,34 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
     item.m_Seismic.m_bSeismic = c.seismic;
     boxes.clear();
     bool ended = false;
+    // The program's report and drawing panes.
+    CWnd host;
+    host.Create(nullptr, "panes", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 500), nullptr, 0);
+    auto* doc = new CBbDoc;
+    auto* draw = new CCxView;
+    auto* report = new CBbView;
+    CCreateContext ctx;
+    ctx.m_pCurrentDoc = doc;
+    draw->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 450, 500), &host, 1, &ctx);
+    report->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(450, 0, 900, 500), &host, 2, &ctx);
+    SetCurrentViews(draw, report);
     Run(item, [&](CLiningInputDlg& d) {
       d.ClickButton(CLiningInputDlg::IDC_CALC);
       ended = d.IsEnded();
     });
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const bool drawn = draw->GetDrawExtent(x0, y0, x1, y1) && x1 > x0;
+    const bool booked = !doc->Report()->toPlainText().isEmpty();
+    SetCurrentViews(nullptr, nullptr);
+    host.DestroyWindow();
+    delete doc;
+    const bool success = std::string(c.told).find("不成功") == std::string::npos;
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], c.told);
-    EXPECT_EQ(ended, std::string(c.told).find("不成功") == std::string::npos);
+    EXPECT_EQ(ended, success);
+    // A failed pass shows neither the book nor the sketch; the menu opens the book.
+    EXPECT_EQ(drawn, success);
+    EXPECT_EQ(booked, success);
   }
 }
 
@@ -867,6 +891,36 @@ TEST_F(LiningDialog, TheSketchPaneFollowsTheSection) {
     d.ClickButton(IDOK);
   });
   EXPECT_EQ(item.m_nSectionType, 0);
+}
+
+// The calculate command draws the pane's own drawing afresh with its title and
+// writes that as the run's sketch: the pane and the file show one drawing.
+TEST_F(LiningDialog, TheCalculateCommandWritesThePanesDrawingTitledAsTheSketch) {
+  for (int type : {0, 6, 13}) {
+    SCOPED_TRACE(type);
+    CLiningItem item;
+    item.m_nSectionType = type;
+    std::string pane;
+    const CBase_SGT* shown = nullptr;
+    const CBase_SGT* after = nullptr;
+    bool titled = false;
+    Run(item, [&](CLiningInputDlg& d) {
+      shown = d.m_pSketch.get();
+      d.ClickButton(CLiningInputDlg::IDC_CALC);
+      ASSERT_TRUE(d.IsEnded());
+      after = d.m_pSketch.get();
+      const std::string copy = work.File("pane.dxf");
+      ASSERT_EQ(d.m_pSketch->Write_MemDxf_To_File(copy.c_str()), 1);
+      pane = ReadFile(copy);
+      std::filesystem::remove(copy);
+      for (const DxfEntity* e = d.m_pSketch->m_pHead; e; e = e->m_pNext)
+        if (e->m_nType == DXF_TEXT && S(static_cast<const DxfText*>(e)->m_strText) == "计算简图") titled = true;
+    });
+    EXPECT_EQ(after, shown) << "the pane's drawing is reused in place";
+    const std::string file = ReadFile(work.File("&LQTN_0001_HTL_JT.DXF"));
+    EXPECT_TRUE(titled) << "the pane's drawing now carries the title";
+    EXPECT_EQ(file, pane);
+  }
 }
 
 // "读数据" takes a data file whole: another item's file brings its values but

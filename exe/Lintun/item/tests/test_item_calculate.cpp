@@ -26,6 +26,7 @@
 #include "mfc/encoding.h"
 #include "sections/LiningSection.h"
 #include "suite/dxf_audit.h"
+#include "run_with_sketch.h"
 
 using namespace lining;
 namespace fs = std::filesystem;
@@ -87,7 +88,7 @@ TEST(LiningItemCalculate, DefaultItemOfEveryTypeWritesItsBookAndDrawings) {
     CLiningItem item;
     item.m_nSectionType = type;
     const std::string base = "T" + std::to_string(type);
-    const int outcome = item.Calculate(work.str(), base);
+    const int outcome = CalculateWithSketch(item, work.str(), base);
     const fs::path book = work.dir / (base + "_HTL_JT.RTF");
     ASSERT_TRUE(fs::exists(book));
     rtfs.push_back(book.string());
@@ -253,7 +254,7 @@ TEST(LiningItemCalculate, SketchShowsFacesLoadsAndWaterLevels) {
     item.m_Loads.m_bSymmetric = c.symmetricLoads;
     item.m_Loads.m_fSideUpper = c.sideUpper;
     item.m_Loads.m_fOuterHead = c.outerHead;
-    item.Calculate(work.str(), "K");
+    CalculateWithSketch(item, work.str(), "K");
     const auto kinds = DrawingKinds(work.dir / "K_HTL_JT.DXF");
     if (kinds.empty()) GTEST_SKIP() << "ezdxf is not installed";
     EXPECT_EQ(kinds.at("errors"), 0);
@@ -323,7 +324,7 @@ TEST(LiningSketch, WaterLevelsFollowTheRockAndGroutingPressures) {
 TEST(LiningSketch, TheDatumMarkStandsAtTheWaterFiguresScale) {
   Folder work;
   CLiningItem item;
-  item.Calculate(work.str(), "K");
+  CalculateWithSketch(item, work.str(), "K");
   CBase_SGT sketch;
   ASSERT_EQ(sketch.Read_FileDxf_To_Mem((work.dir / "K_HTL_JT.DXF").string().c_str()), 1);
   const DxfText* datum = nullptr;

@@ -21,6 +21,7 @@
 #include "sections/LiningSection.h"
 #include "sections/LiningShapes.h"
 #include "sections/tests/line_values.h"
+#include "run_with_sketch.h"
 
 using namespace lining;
 namespace fs = std::filesystem;
@@ -407,7 +408,7 @@ TEST(LiningItemPasses, UnequalSidedArchOnWallsCalculatesWhole) {
   lining_test::LineValues(&s).SetValue(0, 0);
   lining_test::LineValues(&s).SetValue(5, 5);
   lining_test::LineValues(&s).SetValue(12, 45);
-  item.Calculate(work.str(), "U");
+  CalculateWithSketch(item, work.str(), "U");
   EXPECT_EQ(item.LastOutcome(), 0);
   EXPECT_EQ(item.GetResultNum(), 11);
   for (const char* f : {"_HTL_JT", "_HTL_M", "_HTL_UV"}) EXPECT_TRUE(fs::exists(work.dir / ("U" + std::string(f) + ".DXF")));
