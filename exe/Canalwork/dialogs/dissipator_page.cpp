@@ -67,7 +67,7 @@ LRESULT CDissipatorInfoPage::OnTableNeedRedraw(WPARAM, LPARAM) {
 }
 
 LRESULT CDissipatorInfoPage::OnTuNeedRedraw(WPARAM, LPARAM) {
-  if (CWnd* window = GetParent()) window->SendMessage(canal_tables::kSketch, 0, 0);
+  TellWindow(canal_tables::kSketch);
   return 0;
 }
 
