@@ -40,6 +40,9 @@ class CCanalPage : public CDialog {
   // Enter and Esc that no grid took end at the page, as its OK and Cancel,
   // instead of going on to the window and ending it.
   void KeepEnterAndEscInPage();
+  // A notice passed on to the window. The page sits straight in the window
+  // (the tab control holds no pages here), so the window is its parent.
+  void TellWindow(UINT message, WPARAM wp = 0);
 };
 
 class CCanalCalcDlg : public CDialog {

@@ -27,6 +27,9 @@ class CDissipatorInfoPage : public CCanalPage {
 
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
+  // Enter and Esc inside the page end neither the page nor the window.
+  void OnOK() override {}
+  void OnCancel() override {}
   // The settings the options fix, then the three grids rebuilt.
   void UpdateTable() override;
   std::vector<CCanalTable*> PageGrids() override { return {&m_ParamTable, &m_GroupTable, &m_JumpTable}; }

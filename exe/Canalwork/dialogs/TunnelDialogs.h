@@ -20,6 +20,11 @@ class CTunnelSettingsDlg : public CDialog {
 
   CHydroTunnelData* m_pData = nullptr;
 
+ protected:
+  // For a dialog whose rows follow its own options: a grid's rebuild notice
+  // rebuilds the grid.
+  LRESULT OnTableNeedRedraw(WPARAM, LPARAM);
+
  private:
   const char* m_caption;
   CSize m_size;
@@ -49,7 +54,6 @@ class CTunnelOpeningDischargeDlg : public CTunnelSettingsDlg {
   enum { IDD = 3027, IDC_GRID = 2025 };
   CTunnelOpeningDischargeDlg() : CTunnelSettingsDlg(IDD, "闸门开度-流量关系曲线", CSize(260, 300), IDC_GRID) {}
   CTunnelTable& Grid() override { return m_grid; }
-  LRESULT OnTableNeedRedraw(WPARAM, LPARAM);
   CTunnelGateOpeningTable m_grid;
 };
 
@@ -76,7 +80,6 @@ class CTunnelLongShortDlg : public CTunnelSettingsDlg {
   enum { IDD = 3031, IDC_GRID = 2031 };
   CTunnelLongShortDlg() : CTunnelSettingsDlg(IDD, "验算长短洞", CSize(400, 190), IDC_GRID) {}
   CTunnelTable& Grid() override { return m_grid; }
-  LRESULT OnTableNeedRedraw(WPARAM, LPARAM);
   CTunnelLongShortTable m_grid;
 };
 
@@ -87,6 +90,5 @@ class CTunnelFlowCheckDlg : public CTunnelSettingsDlg {
   enum { IDD = 3030, IDC_GRID = 2030 };
   CTunnelFlowCheckDlg() : CTunnelSettingsDlg(IDD, "流态验算", CSize(400, 190), IDC_GRID) {}
   CTunnelTable& Grid() override { return m_grid; }
-  LRESULT OnTableNeedRedraw(WPARAM, LPARAM);
   CTunnelFlowCheckTable m_grid;
 };

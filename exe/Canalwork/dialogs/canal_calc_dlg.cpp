@@ -49,6 +49,10 @@ void CCanalPage::KeepEnterAndEscInPage() {
   if (m_hWnd) m_hWnd->installEventFilter(new PageKeys(m_hWnd, [this] { OnOK(); }, [this] { OnCancel(); }));
 }
 
+void CCanalPage::TellWindow(UINT message, WPARAM wp) {
+  if (CWnd* window = GetParent()) window->SendMessage(message, wp, 0);
+}
+
 BEGIN_MESSAGE_MAP(CCanalCalcDlg, CDialog)
 ON_BN_CLICKED(CCanalCalcDlg::IDC_CALC, OnCalculate)
 ON_BN_CLICKED(CCanalCalcDlg::IDC_RETURN_SHOW, OnReturnShowResult)

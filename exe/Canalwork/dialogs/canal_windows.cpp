@@ -620,30 +620,13 @@ class CSluiceCalcDlg : public CCanalCalcDlg {
 
 // ---- tunnel ----------------------------------------------------------------------------
 
-// The tunnel item as its data file holds it; empty when it cannot be written.
-std::string TunnelBytes(CHydroTunnelData& d) {
-  std::string folder = std::string(paths::TempFolder().GetString()) + "canalwork-tunnel-XXXXXX";
-  if (!mkdtemp(folder.data())) return {};
-  std::string file = folder + "/item.WQD";
-  std::string bytes;
-  if (d.SaveData(file.data()) == 1) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    bytes = text.str();
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
-  return bytes;
-}
-
 class CTunnelCalcDlg : public CCanalCalcDlg {
  public:
   CTunnelCalcDlg(CHydroTunnelData& d, CWnd* parent) : CCanalCalcDlg(3, d, parent), m_d(d) {}
   // Building the grids settles the segments and the gate; a window left
   // without an edit gives them back as the item came, so its file keeps its bytes.
   ~CTunnelCalcDlg() override {
-    if (m_opened && !m_settled.empty() && TunnelBytes(m_d) == m_settled) {
+    if (m_opened && !m_settled.empty() && ItemBytes(m_d) == m_settled) {
       m_d.m_Segments = m_opened->segments;
       m_d.m_nConsiderGate = m_opened->gate;
     }
@@ -651,7 +634,7 @@ class CTunnelCalcDlg : public CCanalCalcDlg {
   BOOL OnInitDialog() override {
     m_opened = Opened{m_d.m_Segments, m_d.m_nConsiderGate};
     const BOOL done = CCanalCalcDlg::OnInitDialog();
-    m_settled = TunnelBytes(m_d);
+    m_settled = ItemBytes(m_d);
     return done;
   }
 

@@ -26,6 +26,7 @@ void CDissipatorInfoPage::BuildLayout(CDialogLayout& l) {
 
 BOOL CDissipatorInfoPage::OnInitDialog() {
   CDialog::OnInitDialog();
+  KeepEnterAndEscInPage();
   m_ParamTable.m_pData = m_GroupTable.m_pData = m_JumpTable.m_pData = m_pData;
   // Opening forces only the slab switch: a jump coefficient stored with the
   // item stays until the page next refreshes.
@@ -67,7 +68,7 @@ LRESULT CDissipatorInfoPage::OnTableNeedRedraw(WPARAM, LPARAM) {
 }
 
 LRESULT CDissipatorInfoPage::OnTuNeedRedraw(WPARAM, LPARAM) {
-  if (CWnd* window = GetParent()) window->SendMessage(canal_tables::kSketch, 0, 0);
+  TellWindow(canal_tables::kSketch);
   return 0;
 }
 

@@ -1,34 +1,6 @@
 #include "dialogs/SluicePage.h"
 
-#include <QEvent>
-#include <QKeyEvent>
-#include <QWidget>
-
 #include "canalworkengine/sluice.h"
-
-namespace {
-
-// A page inside the window is no window of its own: Enter and Esc that no grid
-// took would go on to the window and end it. They end at the page, as its
-// confirm and cancel.
-class PageKeys : public QObject {
- public:
-  PageKeys(QObject* parent, CSluiceInfoPage* page) : QObject(parent), m_page(page) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    switch (static_cast<QKeyEvent*>(e)->key()) {
-      case Qt::Key_Return:
-      case Qt::Key_Enter: m_page->OnOK(); return true;
-      case Qt::Key_Escape: m_page->OnCancel(); return true;
-      default: return false;
-    }
-  }
-
- private:
-  CSluiceInfoPage* m_page;
-};
-
-}  // namespace
 
 BEGIN_MESSAGE_MAP(CSluiceInfoPage, CDialog)
 ON_MESSAGE(canal_tables::kRebuild, OnTableNeedRedraw)
@@ -47,7 +19,7 @@ void CSluiceInfoPage::BuildLayout(CDialogLayout& l) {
 
 BOOL CSluiceInfoPage::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (m_hWnd) m_hWnd->installEventFilter(new PageKeys(m_hWnd, this));
+  KeepEnterAndEscInPage();
   m_main.m_pData = m_coef.m_pData = m_pData;
   CreateEasyTable(this, &m_main, IDC_MAIN, 5);
   CreateEasyTable(this, &m_coef, IDC_COEF, 5);
@@ -55,13 +27,13 @@ BOOL CSluiceInfoPage::OnInitDialog() {
 }
 
 LRESULT CSluiceInfoPage::OnTableNeedRedraw(WPARAM, LPARAM) {
-  if (CWnd* window = GetParent()) window->SendMessage(canal_tables::kRebuild, 0, 0);
+  TellWindow(canal_tables::kRebuild);
   UpdateTable();
   return 0;
 }
 
 LRESULT CSluiceInfoPage::OnTuNeedRedraw(WPARAM w, LPARAM) {
-  if (CWnd* window = GetParent()) window->SendMessage(canal_tables::kSketch, w, 0);
+  TellWindow(canal_tables::kSketch, w);
   return 0;
 }
 

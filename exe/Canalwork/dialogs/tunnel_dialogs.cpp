@@ -17,29 +17,20 @@ BOOL CTunnelSettingsDlg::OnInitDialog() {
   return TRUE;
 }
 
+LRESULT CTunnelSettingsDlg::OnTableNeedRedraw(WPARAM, LPARAM) {
+  Grid().UpdateTable();
+  return 0;
+}
+
 BEGIN_MESSAGE_MAP(CTunnelOpeningDischargeDlg, CTunnelSettingsDlg)
 ON_MESSAGE(canal_tables::kRebuild, OnTableNeedRedraw)
 END_MESSAGE_MAP()
-
-LRESULT CTunnelOpeningDischargeDlg::OnTableNeedRedraw(WPARAM, LPARAM) {
-  m_grid.UpdateTable();
-  return 0;
-}
 
 BEGIN_MESSAGE_MAP(CTunnelLongShortDlg, CTunnelSettingsDlg)
 ON_MESSAGE(canal_tables::kRebuild, OnTableNeedRedraw)
 END_MESSAGE_MAP()
 
-LRESULT CTunnelLongShortDlg::OnTableNeedRedraw(WPARAM, LPARAM) {
-  m_grid.UpdateTable();
-  return 0;
-}
-
 BEGIN_MESSAGE_MAP(CTunnelFlowCheckDlg, CTunnelSettingsDlg)
 ON_MESSAGE(canal_tables::kRebuild, OnTableNeedRedraw)
 END_MESSAGE_MAP()
 
-LRESULT CTunnelFlowCheckDlg::OnTableNeedRedraw(WPARAM, LPARAM) {
-  m_grid.UpdateTable();
-  return 0;
-}

@@ -132,16 +132,14 @@ void CTunnelInfoPage::OnCellButton(int code) {
   }
 }
 
-// The page sits straight in the window (the tab control holds no pages here),
-// so the window is its parent.
 LRESULT CTunnelInfoPage::OnTableNeedRedraw(WPARAM, LPARAM) {
-  if (CWnd* window = GetParent()) window->SendMessage(canal_tables::kRebuild, 0, 0);
+  TellWindow(canal_tables::kRebuild);
   UpdateTable();
   return 0;
 }
 
 LRESULT CTunnelInfoPage::OnTuNeedRedraw(WPARAM, LPARAM) {
-  if (CWnd* window = GetParent()) window->SendMessage(canal_tables::kSketch, 0, 0);
+  TellWindow(canal_tables::kSketch);
   return 0;
 }
 

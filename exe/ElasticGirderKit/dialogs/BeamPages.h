@@ -21,7 +21,8 @@
 #include "tables/BeamTables.h"
 
 // What every page has alike: a child dialog whose Enter and Esc end nothing,
-// laid out by its placeholders and buttons, passing 0x1610 to its window.
+// laid out by its placeholders and buttons, passing 0x1610 to its window and
+// answering 0x1601 with its refresh.
 class CBeamPage : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
@@ -33,6 +34,10 @@ class CBeamPage : public CDialog {
   void OnOK() override {}
   void OnCancel() override {}
   LRESULT OnRedrawPreview(WPARAM wp, LPARAM lp);
+  // A grid's 0x1601 is answered with the page's own refresh.
+  LRESULT OnRefresh(WPARAM, LPARAM);
+  // A page that follows no current row leaves the grid's notice unanswered.
+  LRESULT OnCurrentRow(WPARAM, LPARAM) { return 0; }
   // The page's grids and buttons follow the item.
   virtual void Refresh() = 0;
 
@@ -72,8 +77,6 @@ class CGuoCalcInfoPage : public CBeamPage {
   BOOL OnInitDialog() override;
   void CreateTables();
   void Refresh() override;
-  LRESULT OnRefresh(WPARAM, LPARAM);
-  LRESULT OnChanged(WPARAM wp, LPARAM);
   LRESULT OnCurrentRow(WPARAM, LPARAM);
   void OnFlexibility();
 
@@ -95,9 +98,6 @@ class CGuoLoadPage : public CBeamPage {
   int DrawLoadPicture();
   void Refresh() override;
   void UpdateDeleteButton();
-  LRESULT OnRefresh(WPARAM, LPARAM);
-  LRESULT OnChanged(WPARAM wp, LPARAM);
-  LRESULT OnCurrentRow(WPARAM, LPARAM) { return 0; }
   void OnAddLoad();
   void OnDeleteLoad();
   // The title of a load kind's picture ("" for none).
@@ -120,8 +120,8 @@ class CWinklerSpanPage : public CBeamPage {
   void CreateGrid();
   void Refresh() override;
   void UpdateDeleteButton();
+  // The span page's refresh is the method window's: every page follows.
   LRESULT OnRefresh(WPARAM, LPARAM);
-  LRESULT OnChanged(WPARAM wp, LPARAM);
   LRESULT OnCurrentRow(WPARAM, LPARAM);
   void OnAddSpan();
   void OnDeleteSpan();
@@ -143,8 +143,6 @@ class CWinklerOtherPage : public CBeamPage {
   void Refresh() override;
   void UpdateDeleteButton();
   LRESULT OnRefreshPages(WPARAM, LPARAM);
-  LRESULT OnRedrawPreview(WPARAM wp, LPARAM);
-  LRESULT OnCurrentRow(WPARAM, LPARAM) { return 0; }
   void OnAddLoad();
   void OnDeleteLoad();
 
@@ -167,8 +165,6 @@ class CInteractBasicPage : public CBeamPage {
   void CreateTables();
   void Refresh() override;
   void UpdateDeleteButton();
-  LRESULT OnRefresh(WPARAM, LPARAM);
-  LRESULT OnChanged(WPARAM wp, LPARAM);
   LRESULT OnCurrentRow(WPARAM, LPARAM);
   LRESULT OnCellButton(WPARAM wp, LPARAM lp);
   void OnAddSpan();
@@ -199,8 +195,6 @@ class CInteractLoadPage : public CBeamPage {
   void Refresh() override;
   void UpdatePicture();
   void UpdateDeleteButton();
-  LRESULT OnRefresh(WPARAM, LPARAM);
-  LRESULT OnChanged(WPARAM wp, LPARAM);
   LRESULT OnCurrentRow(WPARAM, LPARAM);
   void OnAddLoad();
   void OnDeleteLoad();
@@ -218,15 +212,11 @@ class CInteractLoadPage : public CBeamPage {
 
 // 梁与地基共同作用 "其它信息": beam material and controls, code and reinforcement parameters.
 class CInteractOtherPage : public CBeamPage {
-  DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 3022, IDC_OTHER = 2026, IDC_CODE = 2027, IDC_REINFORCE = 2025 };
   CInteractOtherPage();
   BOOL OnInitDialog() override;
   void Refresh() override;
-  LRESULT OnRefresh(WPARAM, LPARAM);
-  LRESULT OnChanged(WPARAM wp, LPARAM);
-  LRESULT OnCurrentRow(WPARAM, LPARAM) { return 0; }
 
   CBeamInteractItem* m_pItem = nullptr;
   CInteractParamTable m_other, m_code;

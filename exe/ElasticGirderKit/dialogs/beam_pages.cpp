@@ -44,7 +44,9 @@ void EraseRow(std::vector<std::unique_ptr<CBeamLoad>>& loads, int row) {
 // ---- what every page has -----------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CBeamPage, CDialog)
+ON_MESSAGE(egk_gui::kRefresh, OnRefresh)
 ON_MESSAGE(egk_gui::kChanged, OnRedrawPreview)
+ON_MESSAGE(egk_gui::kCurrentRow, OnCurrentRow)
 END_MESSAGE_MAP()
 
 void CBeamPage::BuildLayout(CDialogLayout& l) {
@@ -76,6 +78,11 @@ LRESULT CBeamPage::SendToMethodDlg(UINT message, WPARAM wp) {
 
 LRESULT CBeamPage::OnRedrawPreview(WPARAM wp, LPARAM) { return SendToMethodDlg(kChanged, wp); }
 
+LRESULT CBeamPage::OnRefresh(WPARAM, LPARAM) {
+  Refresh();
+  return 0;
+}
+
 void CBeamPage::EnableButton(UINT id, bool enabled) {
   if (CWnd* b = GetDlgItem(id)) b->EnableWindow(enabled ? TRUE : FALSE);
 }
@@ -83,8 +90,6 @@ void CBeamPage::EnableButton(UINT id, bool enabled) {
 // ---- 郭氏表法: 计算信息 ---------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CGuoCalcInfoPage, CBeamPage)
-ON_MESSAGE(egk_gui::kRefresh, OnRefresh)
-ON_MESSAGE(egk_gui::kChanged, OnChanged)
 ON_MESSAGE(egk_gui::kCurrentRow, OnCurrentRow)
 ON_BN_CLICKED(CGuoCalcInfoPage::IDC_FLEX, OnFlexibility)
 END_MESSAGE_MAP()
@@ -117,12 +122,6 @@ void CGuoCalcInfoPage::Refresh() {
   EnableButton(IDC_FLEX, m_pItem->span.userT == 1);
 }
 
-LRESULT CGuoCalcInfoPage::OnRefresh(WPARAM, LPARAM) {
-  Refresh();
-  return 0;
-}
-
-LRESULT CGuoCalcInfoPage::OnChanged(WPARAM wp, LPARAM) { return SendToMethodDlg(kChanged, wp); }
 
 LRESULT CGuoCalcInfoPage::OnCurrentRow(WPARAM, LPARAM) { return SendToMethodDlg(kChanged, 0); }
 
@@ -134,9 +133,6 @@ void CGuoCalcInfoPage::OnFlexibility() {
 // ---- 郭氏表法: 荷载信息 ---------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CGuoLoadPage, CBeamPage)
-ON_MESSAGE(egk_gui::kRefresh, OnRefresh)
-ON_MESSAGE(egk_gui::kChanged, OnChanged)
-ON_MESSAGE(egk_gui::kCurrentRow, OnCurrentRow)
 ON_BN_CLICKED(CGuoLoadPage::IDC_ADD, OnAddLoad)
 ON_BN_CLICKED(CGuoLoadPage::IDC_DELETE, OnDeleteLoad)
 END_MESSAGE_MAP()
@@ -201,12 +197,6 @@ void CGuoLoadPage::Refresh() {
 
 void CGuoLoadPage::UpdateDeleteButton() { EnableButton(IDC_DELETE, !m_pItem->span.loads.empty()); }
 
-LRESULT CGuoLoadPage::OnRefresh(WPARAM, LPARAM) {
-  Refresh();
-  return 0;
-}
-
-LRESULT CGuoLoadPage::OnChanged(WPARAM wp, LPARAM) { return SendToMethodDlg(kChanged, wp); }
 
 void CGuoLoadPage::OnAddLoad() {
   auto& loads = m_pItem->span.loads;
@@ -237,7 +227,6 @@ void CGuoLoadPage::OnDeleteLoad() {
 
 BEGIN_MESSAGE_MAP(CWinklerSpanPage, CBeamPage)
 ON_MESSAGE(egk_gui::kRefresh, OnRefresh)
-ON_MESSAGE(egk_gui::kChanged, OnChanged)
 ON_MESSAGE(egk_gui::kCurrentRow, OnCurrentRow)
 ON_BN_CLICKED(CWinklerSpanPage::IDC_ADD_SPAN, OnAddSpan)
 ON_BN_CLICKED(CWinklerSpanPage::IDC_DELETE_SPAN, OnDeleteSpan)
@@ -273,7 +262,6 @@ void CWinklerSpanPage::UpdateDeleteButton() { EnableButton(IDC_DELETE_SPAN, m_pI
 
 LRESULT CWinklerSpanPage::OnRefresh(WPARAM, LPARAM) { return SendToMethodDlg(kRefresh, 0); }
 
-LRESULT CWinklerSpanPage::OnChanged(WPARAM wp, LPARAM) { return SendToMethodDlg(kChanged, wp); }
 
 LRESULT CWinklerSpanPage::OnCurrentRow(WPARAM, LPARAM) {
   const int row = m_spans.GetCurHang();
@@ -313,8 +301,6 @@ void CWinklerSpanPage::OnDeleteSpan() {
 
 BEGIN_MESSAGE_MAP(CWinklerOtherPage, CBeamPage)
 ON_MESSAGE(egk_gui::kRefresh, OnRefreshPages)
-ON_MESSAGE(egk_gui::kChanged, OnRedrawPreview)
-ON_MESSAGE(egk_gui::kCurrentRow, OnCurrentRow)
 ON_BN_CLICKED(CWinklerOtherPage::IDC_ADD, OnAddLoad)
 ON_BN_CLICKED(CWinklerOtherPage::IDC_DELETE, OnDeleteLoad)
 END_MESSAGE_MAP()
@@ -363,7 +349,6 @@ void CWinklerOtherPage::UpdateDeleteButton() {
 
 LRESULT CWinklerOtherPage::OnRefreshPages(WPARAM, LPARAM) { return SendToMethodDlg(kRefresh, 0); }
 
-LRESULT CWinklerOtherPage::OnRedrawPreview(WPARAM wp, LPARAM) { return SendToMethodDlg(kChanged, wp); }
 
 void CWinklerOtherPage::OnAddLoad() {
   CBeamWinklerItem& it = *m_pItem;
@@ -392,8 +377,6 @@ void CWinklerOtherPage::OnDeleteLoad() {
 // ---- 梁与地基共同作用: 基本信息 -------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CInteractBasicPage, CBeamPage)
-ON_MESSAGE(egk_gui::kRefresh, OnRefresh)
-ON_MESSAGE(egk_gui::kChanged, OnChanged)
 ON_MESSAGE(egk_gui::kCurrentRow, OnCurrentRow)
 ON_MESSAGE(egk_gui::kCellButton, OnCellButton)
 ON_BN_CLICKED(CInteractBasicPage::IDC_ADD_SPAN, OnAddSpan)
@@ -446,12 +429,6 @@ void CInteractBasicPage::Refresh() {
 
 void CInteractBasicPage::UpdateDeleteButton() { EnableButton(IDC_DELETE_SPAN, m_pItem->spans.size() >= 2); }
 
-LRESULT CInteractBasicPage::OnRefresh(WPARAM, LPARAM) {
-  Refresh();
-  return 0;
-}
-
-LRESULT CInteractBasicPage::OnChanged(WPARAM wp, LPARAM) { return SendToMethodDlg(kChanged, wp); }
 
 LRESULT CInteractBasicPage::OnCurrentRow(WPARAM, LPARAM) {
   const int row = m_spans.GetCurHang();
@@ -536,8 +513,6 @@ void CInteractBasicPage::OnToggleMode(UINT flags, CPoint p) {
 // ---- 梁与地基共同作用: 荷载信息 -------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CInteractLoadPage, CBeamPage)
-ON_MESSAGE(egk_gui::kRefresh, OnRefresh)
-ON_MESSAGE(egk_gui::kChanged, OnChanged)
 ON_MESSAGE(egk_gui::kCurrentRow, OnCurrentRow)
 ON_BN_CLICKED(CInteractLoadPage::IDC_ADD, OnAddLoad)
 ON_BN_CLICKED(CInteractLoadPage::IDC_DELETE, OnDeleteLoad)
@@ -625,12 +600,6 @@ void CInteractLoadPage::UpdateDeleteButton() {
   EnableButton(IDC_DELETE, !loads->empty());
 }
 
-LRESULT CInteractLoadPage::OnRefresh(WPARAM, LPARAM) {
-  Refresh();
-  return 0;
-}
-
-LRESULT CInteractLoadPage::OnChanged(WPARAM wp, LPARAM) { return SendToMethodDlg(kChanged, wp); }
 
 // A row chosen or a load's kind changed: the sketch and the picture follow.
 LRESULT CInteractLoadPage::OnCurrentRow(WPARAM, LPARAM) {
@@ -660,12 +629,6 @@ void CInteractLoadPage::OnDeleteLoad() {
 
 // ---- 梁与地基共同作用: 其它信息 -------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CInteractOtherPage, CBeamPage)
-ON_MESSAGE(egk_gui::kRefresh, OnRefresh)
-ON_MESSAGE(egk_gui::kChanged, OnChanged)
-ON_MESSAGE(egk_gui::kCurrentRow, OnCurrentRow)
-END_MESSAGE_MAP()
-
 CInteractOtherPage::CInteractOtherPage() : CBeamPage(IDD) {
   Placeholder(IDC_OTHER, CRect(6, 6, 252, 212));
   Placeholder(IDC_CODE, CRect(260, 6, 506, 80));
@@ -689,9 +652,3 @@ void CInteractOtherPage::Refresh() {
   m_reinforce.UpdateTable();
 }
 
-LRESULT CInteractOtherPage::OnRefresh(WPARAM, LPARAM) {
-  Refresh();
-  return 0;
-}
-
-LRESULT CInteractOtherPage::OnChanged(WPARAM wp, LPARAM) { return SendToMethodDlg(kChanged, wp); }

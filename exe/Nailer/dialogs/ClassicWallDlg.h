@@ -31,6 +31,7 @@
 // A page of the classic wall: its grids held by value over the placeholders of its
 // resource, the wall they edit, and a tool tip that sees every key the page translates.
 class CTDQPage : public CNailerPage {
+  DECLARE_MESSAGE_MAP()
  public:
   CTDQPage(UINT id, const CRect& area) : CNailerPage(id, area) {}
   // Every grid of the page rebuilds its cells from the wall, in the page's order.
@@ -40,6 +41,8 @@ class CTDQPage : public CNailerPage {
   // The grids are given the wall before they are made; the tip is the dialog's.
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* msg) override;
+  // A table update rebuilds this page's grids only.
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
   // The wall the page's grids and controls edit, the dialog's.
   nalc::CTDQData* m_pData = nullptr;
   CToolTipCtrl m_tip;
@@ -77,7 +80,6 @@ class CTDQPageTuCeng : public CTDQPage {
   // The rows, then the bond reference's caption, which follows the code.
   void UpdatePageGrids() override;
   CNailerTable* Grid(int slot) override;
-  LRESULT OnTableUpdate(WPARAM, LPARAM);
   void UpdateBondButton();
   // The box turns the wall's flag; the block's row opens or shows "---" with it.
   void OnRenGongJiaGu();
@@ -99,7 +101,6 @@ class CTDQPageNailer : public CTDQPage {
   void BuildLayout(CDialogLayout& l) override;
   void UpdatePageGrids() override;
   CNailerTable* Grid(int slot) override;
-  LRESULT OnTableUpdate(WPARAM, LPARAM);
   // "花管": the pipe dialog; the sketch then shows the edited pipes.
   void OnHuaGuan();
   // An anchor's tension cell button: the bar calculator, then the page's grids show it.
@@ -114,19 +115,16 @@ class CTDQPageNailer : public CTDQPage {
 
 // "内部稳定": the search's other parameters over the slip circles of the check.
 class CTDQPageNeiBu : public CTDQPage {
-  DECLARE_MESSAGE_MAP()
  public:
   CTDQPageNeiBu();
   void UpdatePageGrids() override;
   CNailerTable* Grid(int slot) override;
-  LRESULT OnTableUpdate(WPARAM, LPARAM);
   CTabYuanHuSlipcal m_tabYuanHu;
   CTabQiTaCanShu m_tabQiTaCanShu;
 };
 
 // "外部稳定": the block as a gravity wall with the quantities its grid asks for.
 class CTDQPageWaiBu : public CTDQPage {
-  DECLARE_MESSAGE_MAP()
  public:
   enum { IDC_PICTURE = 1175 };
   CTDQPageWaiBu();
@@ -135,19 +133,16 @@ class CTDQPageWaiBu : public CTDQPage {
   BOOL OnInitDialog() override;
   void UpdatePageGrids() override;
   CNailerTable* Grid(int slot) override;
-  LRESULT OnTableUpdate(WPARAM, LPARAM);
   CButton m_btnPicture;  // takes no input
   CTabWaiBuSlipcal m_tabWaiBu;
 };
 
 // "其它": the safety factors over the face layer.
 class CTDQPageQiTa : public CTDQPage {
-  DECLARE_MESSAGE_MAP()
  public:
   CTDQPageQiTa();
   void UpdatePageGrids() override;
   CNailerTable* Grid(int slot) override;
-  LRESULT OnTableUpdate(WPARAM, LPARAM);
   CTabAnQuanXiShu m_tabAnQuan;
   CTabMianCeng m_tabMianCeng;
 };

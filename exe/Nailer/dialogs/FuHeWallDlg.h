@@ -203,6 +203,7 @@ class CTabZheJianXiShu_FHTD : public CFuHeTable {
 // resource, given the wall before they are made. A table update rebuilds the page's own
 // grids; a sketch notice goes on to the dialog.
 class CFuHeTDQPage : public CNailerPage {
+  DECLARE_MESSAGE_MAP()
  public:
   CFuHeTDQPage(UINT id, const CRect& area) : CNailerPage(id, area) {}
   // Every grid of the page rebuilds its cells from the wall, in the page's order.
@@ -212,6 +213,8 @@ class CFuHeTDQPage : public CNailerPage {
   // The page's grids in the order they are made (their placeholders' numbers); nullptr past the last.
   virtual CNailerTable* Grid(int slot) = 0;
   BOOL OnInitDialog() override;
+  // A table update, a relayout and a moved splitter rebuild the page's own grids.
+  LRESULT OnTableUpdate(WPARAM, LPARAM);
   nalc::CFuHeTDQData* m_pData = nullptr;  // the wall edited, the dialog's
 
  protected:
@@ -234,7 +237,6 @@ class CFuHeTDQPageJiBen : public CFuHeTDQPage {
   void UpdatePageGrids() override;
   void RelayoutPage() override;
   CNailerTable* Grid(int slot) override;
-  LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
   CTabJiBen_FHTD m_tabJiBen;
   CTabFangPo_FHTD m_tabPoXian;
@@ -249,7 +251,6 @@ class CFuHeTDQPageTuCeng : public CFuHeTDQPage {
   void UpdatePageGrids() override;
   void RelayoutPage() override;
   CNailerTable* Grid(int slot) override;
-  LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
   CTabTuCengShu_FHTD m_tabTuCengShu;
   CTabTuCeng_FHTD m_tabTuCeng;
@@ -265,7 +266,6 @@ class CFuHeTDQPageZhengTi : public CFuHeTDQPage {
   void UpdatePageGrids() override;
   void RelayoutPage() override;
   CNailerTable* Grid(int slot) override;
-  LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
   CTabYuanHu_FHTD m_tabYuanHu;
   CTabZheJianXiShu_FHTD m_tabZheJian;
@@ -308,7 +308,6 @@ class CFuHeTDQPageNailer : public CFuHeTDQPage {
   void UpdatePageGrids() override;
   void RelayoutPage() override;
   CNailerTable* Grid(int slot) override;
-  LRESULT OnTableUpdate(WPARAM, LPARAM);
   LRESULT OnSketchUpdate(WPARAM, LPARAM);
   // "工况": the work-condition dialog on the wall.
   void OnGongKuang();

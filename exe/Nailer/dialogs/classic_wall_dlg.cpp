@@ -236,6 +236,15 @@ void CTDQDlg::UpdateAllPages() {
   ShowPage(m_tab.GetCurSel());
 }
 
+BEGIN_MESSAGE_MAP(CTDQPage, CNailerPage)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+END_MESSAGE_MAP()
+
+LRESULT CTDQPage::OnTableUpdate(WPARAM, LPARAM) {
+  UpdatePageGrids();
+  return 0;
+}
+
 BOOL CTDQPage::OnInitDialog() {
   for (int slot = 0; CNailerTable* t = Grid(slot); ++slot) t->m_pData = m_pData;
   CNailerPage::OnInitDialog();
@@ -280,7 +289,6 @@ void CTDQPageJiBen::UpdatePageGrids() {
 BEGIN_MESSAGE_MAP(CTDQPageTuCeng, CTDQPage)
 ON_BN_CLICKED(CTDQPageTuCeng::IDC_JIAGU, OnRenGongJiaGu)
 ON_BN_CLICKED(CTDQPageTuCeng::IDC_BOND, OnMoZuLiTable)
-ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CTDQPageTuCeng::CTDQPageTuCeng() : CTDQPage(kPageIds[1], kPageArea) { HostGrids(1); }
@@ -288,11 +296,6 @@ CTDQPageTuCeng::CTDQPageTuCeng() : CTDQPage(kPageIds[1], kPageArea) { HostGrids(
 CNailerTable* CTDQPageTuCeng::Grid(int slot) {
   CNailerTable* const grids[] = {&m_tabTuCengGeShu, &m_tabTuCeng, &m_tabJiaGu};
   return slot >= 0 && slot < int(std::size(grids)) ? grids[slot] : nullptr;
-}
-
-LRESULT CTDQPageTuCeng::OnTableUpdate(WPARAM, LPARAM) {
-  UpdatePageGrids();
-  return 0;
 }
 
 void CTDQPageTuCeng::BuildLayout(CDialogLayout& l) {
@@ -346,7 +349,6 @@ void CTDQPageTuCeng::OnMoZuLiTable() {
 BEGIN_MESSAGE_MAP(CTDQPageNailer, CTDQPage)
 ON_BN_CLICKED(CTDQPageNailer::IDC_PIPES, OnHuaGuan)
 ON_MESSAGE(WM_TABLE_BUTTON, OnTableNote)
-ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CTDQPageNailer::CTDQPageNailer() : CTDQPage(kPageIds[2], kPageArea) { HostGrids(2); }
@@ -363,11 +365,6 @@ void CTDQPageNailer::UpdatePageGrids() {
   m_tabMaoGan.UpdateTable();
 }
 
-LRESULT CTDQPageNailer::OnTableUpdate(WPARAM, LPARAM) {
-  UpdatePageGrids();
-  return 0;
-}
-
 void CTDQPageNailer::BuildLayout(CDialogLayout& l) {
   CTDQPage::BuildLayout(l);
   // Under the anchors, at the page's right.
@@ -382,10 +379,6 @@ void CTDQPageNailer::OnHuaGuan() {
   SendMessage(nailer_tables::kSketchUpdate, 0, 0);
 }
 
-BEGIN_MESSAGE_MAP(CTDQPageNeiBu, CTDQPage)
-ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
-END_MESSAGE_MAP()
-
 CTDQPageNeiBu::CTDQPageNeiBu() : CTDQPage(kPageIds[3], kPageArea) { HostGrids(3); }
 
 CNailerTable* CTDQPageNeiBu::Grid(int slot) {
@@ -398,25 +391,11 @@ void CTDQPageNeiBu::UpdatePageGrids() {
   m_tabYuanHu.UpdateTable();
 }
 
-LRESULT CTDQPageNeiBu::OnTableUpdate(WPARAM, LPARAM) {
-  UpdatePageGrids();
-  return 0;
-}
-
-BEGIN_MESSAGE_MAP(CTDQPageWaiBu, CTDQPage)
-ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
-END_MESSAGE_MAP()
-
 CTDQPageWaiBu::CTDQPageWaiBu() : CTDQPage(kPageIds[4], kPageArea) { HostGrids(4); }
 
 CNailerTable* CTDQPageWaiBu::Grid(int slot) { return slot == 0 ? &m_tabWaiBu : nullptr; }
 
 void CTDQPageWaiBu::UpdatePageGrids() { m_tabWaiBu.UpdateTable(); }
-
-LRESULT CTDQPageWaiBu::OnTableUpdate(WPARAM, LPARAM) {
-  UpdatePageGrids();
-  return 0;
-}
 
 void CTDQPageWaiBu::BuildLayout(CDialogLayout& l) {
   CTDQPage::BuildLayout(l);
@@ -439,10 +418,6 @@ BOOL CTDQPageWaiBu::OnInitDialog() {
   return TRUE;
 }
 
-BEGIN_MESSAGE_MAP(CTDQPageQiTa, CTDQPage)
-ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
-END_MESSAGE_MAP()
-
 CTDQPageQiTa::CTDQPageQiTa() : CTDQPage(kPageIds[5], kPageArea) { HostGrids(5); }
 
 CNailerTable* CTDQPageQiTa::Grid(int slot) {
@@ -453,11 +428,6 @@ CNailerTable* CTDQPageQiTa::Grid(int slot) {
 void CTDQPageQiTa::UpdatePageGrids() {
   m_tabAnQuan.UpdateTable();
   m_tabMianCeng.UpdateTable();
-}
-
-LRESULT CTDQPageQiTa::OnTableUpdate(WPARAM, LPARAM) {
-  UpdatePageGrids();
-  return 0;
 }
 
 LRESULT CTDQDlg::OnTableUpdate(WPARAM, LPARAM) {

@@ -849,16 +849,24 @@ std::array<int, 2> CFuHeTDQPage::HalfAndAll(CWnd* grid) {
   return {client.Width() / 2, client.Width()};
 }
 
+BEGIN_MESSAGE_MAP(CFuHeTDQPage, CNailerPage)
+ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
+ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
+ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
+END_MESSAGE_MAP()
+
+LRESULT CFuHeTDQPage::OnTableUpdate(WPARAM, LPARAM) {
+  UpdatePageGrids();
+  return 0;
+}
+
 LRESULT CFuHeTDQPage::PassSketch(WPARAM wp, LPARAM lp) {
   CWnd* dialog = GetParent();
   return dialog ? dialog->SendMessage(nailer_tables::kSketchUpdate, wp, lp) : 0;
 }
 
 BEGIN_MESSAGE_MAP(CFuHeTDQPageJiBen, CFuHeTDQPage)
-ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
-ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
-ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CFuHeTDQPageJiBen::CFuHeTDQPageJiBen() : CFuHeTDQPage(kPageIds[0], kPageArea) { HostGrids(0); }
@@ -886,21 +894,13 @@ void CFuHeTDQPageJiBen::RelayoutPage() {
   UpdatePageGrids();
 }
 
-LRESULT CFuHeTDQPageJiBen::OnTableUpdate(WPARAM, LPARAM) {
-  UpdatePageGrids();
-  return 0;
-}
-
 LRESULT CFuHeTDQPageJiBen::OnSketchUpdate(WPARAM wp, LPARAM lp) {
   UpdatePageGrids();
   return PassSketch(wp, lp);
 }
 
 BEGIN_MESSAGE_MAP(CFuHeTDQPageTuCeng, CFuHeTDQPage)
-ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
-ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
-ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CFuHeTDQPageTuCeng::CFuHeTDQPageTuCeng() : CFuHeTDQPage(kPageIds[1], kPageArea) { HostGrids(1); }
@@ -921,18 +921,10 @@ void CFuHeTDQPageTuCeng::RelayoutPage() {
   UpdatePageGrids();
 }
 
-LRESULT CFuHeTDQPageTuCeng::OnTableUpdate(WPARAM, LPARAM) {
-  UpdatePageGrids();
-  return 0;
-}
-
 LRESULT CFuHeTDQPageTuCeng::OnSketchUpdate(WPARAM wp, LPARAM lp) { return PassSketch(wp, lp); }
 
 BEGIN_MESSAGE_MAP(CFuHeTDQPageZhengTi, CFuHeTDQPage)
-ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
-ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
-ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CFuHeTDQPageZhengTi::CFuHeTDQPageZhengTi() : CFuHeTDQPage(kPageIds[3], kPageArea) { HostGrids(3); }
@@ -954,11 +946,6 @@ void CFuHeTDQPageZhengTi::RelayoutPage() {
   UpdatePageGrids();
 }
 
-LRESULT CFuHeTDQPageZhengTi::OnTableUpdate(WPARAM, LPARAM) {
-  UpdatePageGrids();
-  return 0;
-}
-
 LRESULT CFuHeTDQPageZhengTi::OnSketchUpdate(WPARAM wp, LPARAM lp) {
   UpdatePageGrids();
   return PassSketch(wp, lp);
@@ -966,10 +953,7 @@ LRESULT CFuHeTDQPageZhengTi::OnSketchUpdate(WPARAM wp, LPARAM lp) {
 
 BEGIN_MESSAGE_MAP(CFuHeTDQPageNailer, CFuHeTDQPage)
 ON_BN_CLICKED(CFuHeTDQPageNailer::IDC_GONGKUANG, OnGongKuang)
-ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
-ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
-ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CFuHeTDQPageNailer::CFuHeTDQPageNailer() : CFuHeTDQPage(kPageIds[2], kPageArea) { HostGrids(2); }
@@ -990,11 +974,6 @@ void CFuHeTDQPageNailer::RelayoutPage() {
   // Each count stands over its rows.
   Stack({{&m_tabNailerShu, 26}, {&m_tabNailer, 0}, {&m_tabMaoGanShu, 26}, {&m_tabMaoGan, 0}});
   UpdatePageGrids();
-}
-
-LRESULT CFuHeTDQPageNailer::OnTableUpdate(WPARAM, LPARAM) {
-  UpdatePageGrids();
-  return 0;
 }
 
 LRESULT CFuHeTDQPageNailer::OnSketchUpdate(WPARAM wp, LPARAM lp) { return PassSketch(wp, lp); }

@@ -1441,6 +1441,24 @@ TEST_F(CanalworkWindow, TunnelPageKeepsTheWindowOpenOnEnterAndEsc) {
   EXPECT_TRUE(open) << "the window was still open when the test left it";
 }
 
+// The dissipator's page is a page like the tunnel's: a key no grid takes
+// ends neither the page nor the window (Esc in the jump grid ended the window).
+TEST_F(CanalworkWindow, DissipatorPageKeepsTheWindowOpenOnEnterAndEsc) {
+  Run(kDissipatorKind, [&](CCanalCalcDlg& w) {
+    CCanalPage* page = w.PageWindow(0);
+    ASSERT_NE(page, nullptr);
+    for (CCanalTable* g : w.Grids()) {
+      if (!g->IsWindowVisible()) continue;
+      for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QTest::keyClick(g->m_hWnd, key);
+        EXPECT_FALSE(w.IsEnded()) << "grid " << g->GetDlgCtrlID() << " key " << key;
+        EXPECT_TRUE(page->IsWindowVisible()) << "grid " << g->GetDlgCtrlID() << " key " << key;
+      }
+    }
+  });
+  EXPECT_TRUE(open) << "the window was still open when the test left it";
+}
+
 // The sluice coefficient grid advises on the velocity coefficient and the
 // radial gate over a sill, and on the correction factor typed in.
 TEST_F(CanalworkWindow, SluiceCoefficientGridHintsItsInputs) {

@@ -37,31 +37,20 @@ TEST(JumpFormulas, ContractedDepthSatisfiesTheEnergyEquation) {
 // file then stores (the pulsating pressure) and the next trial carries.
 TEST(JumpFormulas, FormulasKeepTheirWrittenOrderOfOperations) {
   CEnergyDissipatorData d;
-  const float g = 9.8f;
+  // Each value as the written order gives it, to the last bit; by hand (g = 9.8):
+  // 1.05 (3.3/2.7)^2 / 19.6 = 0.08003; the contracted depth under 7.128 m of
+  // head, 1.0429 m; the exit drop 0.7354 - 0.2940 = 0.4414 m; 2.31 x 0.05 x
+  // (10.82/1.043)^2 / 2 = 6.215; the entry angle of 25 degrees at 11.3 m/s, 38.32 degrees.
   struct {
     const char* what;
     float got, written;
   } cases[] = {
       {"velocity head a (q/Ta)^2/(2g)", [&] { d.m_fAlpha = 1.05f; const float r = d.VelocityHead(3.3f, 2.7f); d.m_fAlpha = 1; return r; }(),
-       [&] { const float v = 3.3f / 2.7f; return 1.05f * (v * v) / (2.0f * g); }()},
-      {"contracted depth", [&] { float hc = 0; d.ContractedDepth(10.82f, 0.95f, 7.128f, hc); return hc; }(),
-       [&] {
-         const float x = 1.0f - 3.375f * 2.0f * 1.0f * (10.82f * 10.82f) / (g * (0.95f * 0.95f) * (7.128f * 7.128f * 7.128f));
-         return (1.0f - 2.0f * std::cos((std::acos(x) + 3.1415927f) / 3.0f)) * 7.128f / 3.0f;
-       }()},
-      {"exit drop", [&] { float dz = 0; d.ExitDrop(10.82f, 3.0f, 4.293f, dz); return dz; }(),
-       [&] {
-         return 1.0f * (10.82f * 10.82f) / (2.0f * g * (0.95f * 0.95f) * (3.0f * 3.0f)) -
-                1.0f * (10.82f * 10.82f) / (2.0f * g * (1.05f * 1.05f) * (4.293f * 4.293f));
-       }()},
-      {"pulsating pressure 2.31 kp v^2/2", [&] { float pm = 0; d.PulsatingPressure(10.82f, 1.043f, pm); return pm; }(),
-       [&] { const float v = 10.82f / 1.043f; return 2.31f * 0.05f * 1.0f * (v * v) / 2.0f; }()},
-      {"entry angle", [&] { float b = 0; d.EntryAngle(25.0f, 11.3f, 1.0f, 1.3f, b); return b; }(),
-       [&] {
-         const float t = 25.0f * 3.1415927f / 180.0f, tn = std::tan(t), c = std::cos(t);
-         return std::atan(std::sqrt((tn * tn) + 2.0f * g * (1.3f * c + 1.0f) / ((c * c) * (11.3f * 11.3f)))) * 180.0f /
-                3.1415927f;
-       }()},
+       0x1.47c9dp-4f},
+      {"contracted depth", [&] { float hc = 0; d.ContractedDepth(10.82f, 0.95f, 7.128f, hc); return hc; }(), 0x1.0afb58p+0f},
+      {"exit drop", [&] { float dz = 0; d.ExitDrop(10.82f, 3.0f, 4.293f, dz); return dz; }(), 0x1.c4008p-2f},
+      {"pulsating pressure 2.31 kp v^2/2", [&] { float pm = 0; d.PulsatingPressure(10.82f, 1.043f, pm); return pm; }(), 0x1.8dc1ccp+2f},
+      {"entry angle", [&] { float b = 0; d.EntryAngle(25.0f, 11.3f, 1.0f, 1.3f, b); return b; }(), 0x1.328a28p+5f},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.written) << c.what;
 }
