@@ -72,9 +72,9 @@ void DimH(CPenSGT* pen, float x1, float x2, float level, const char* key = "BC")
   pen->Draw_AlignedDim(2, x1, level, x2, level, x1, level, key, nullptr);
 }
 
-void DimV(CPenSGT* pen, float x, float y1, float y2) {
-  if (!(std::fabs(y2 - y1) > 0.0001f)) return;
-  pen->Draw_AlignedDim(2, x, y1, x, y2, x, y1, "TC", nullptr);
+// The dimension drawing measures from a start over a length, along angle°.
+void DimFrom(CPenSGT* pen, float x, float y, float length, float angle, const char* key) {
+  pen->Draw_AlignedDim(2, x, y, length, angle, key, nullptr);
 }
 
 // A dimension of [x1, x2] with a text under it.
@@ -182,27 +182,27 @@ int CLiangSGT::Draw_LiMian_MoBan(CPenSGT* pen, float x, float y, int withHeights
   for (int j = 0; j <= n; ++j) {
     if (w.Free(j)) continue;
     const bool leftPart = w.Z(j) > 0.0001f, rightPart = w.R(j) > 0.0001f;
-    if (leftPart) DimH(pen, w.LeftFace(j), w.Axis(j), band - pen->GetAbsLength(12));
-    if (rightPart) DimH(pen, w.Axis(j), w.RightFace(j), band - pen->GetAbsLength(12));
-    if (!leftPart || !rightPart) DimH(pen, w.LeftFace(j), w.RightFace(j), band - pen->GetAbsLength(6));
+    if (leftPart) DimFrom(pen, w.LeftFace(j), band - pen->GetAbsLength(12), w.Z(j), 0, "BC");
+    if (rightPart) DimFrom(pen, w.Axis(j), band - pen->GetAbsLength(12), w.R(j), 0, "BC");
+    if (!leftPart || !rightPart) DimFrom(pen, w.LeftFace(j), band - pen->GetAbsLength(6), w.W(j), 0, "BC");
   }
   for (int i = 0; i < n; ++i) {
-    DimH(pen, w.Axis(i), w.Axis(i + 1), band - pen->GetAbsLength(18), "TC");
+    DimFrom(pen, w.Axis(i), band - pen->GetAbsLength(18), m_Kua[i].m_fKuaChang, 0, "TC");
     if (withHeights && !w.Cantilever(i)) {
       const float mx = w.Axis(i) + m_Kua[i].m_fKuaChang / 2;
-      DimV(pen, mx, y - w.H(i), y);
+      DimFrom(pen, mx, y - w.H(i), w.H(i), 90, "TC");
     }
   }
   const float d20p = pen->GetAbsLength(20);
   if (m_bXuanTiaoZuo) {
-    DimV(pen, xl - d20p, y, y - m_fXuanTiaoHZuo);
-    if (withHeights) DimV(pen, w.LeftFace(1) - d20p, y, y - w.H(0));
+    DimFrom(pen, xl - d20p, y, m_fXuanTiaoHZuo, -90, "TC");
+    if (withHeights) DimFrom(pen, w.LeftFace(1) - d20p, y, w.H(0), -90, "TC");
   }
   if (m_bXuanTiaoYou) {
-    DimV(pen, xr + d20p, y - m_fXuanTiaoHYou, y);
-    if (withHeights) DimV(pen, w.RightFace(n - 1) + d20p, y - w.H(n - 1), y);
+    DimFrom(pen, xr + d20p, y - m_fXuanTiaoHYou, m_fXuanTiaoHYou, 90, "TC");
+    if (withHeights) DimFrom(pen, w.RightFace(n - 1) + d20p, y - w.H(n - 1), w.H(n - 1), 90, "TC");
   }
-  if (n > 1) DimH(pen, w.Axis(0), w.Axis(n), band - pen->GetAbsLength(24), "TC");
+  if (n > 1) DimFrom(pen, w.Axis(0), band - pen->GetAbsLength(24), m_fZhouX[n], 0, "TC");
 
   const float lx = xr + pen->GetAbsLength(12);
   pen->Draw_LevelMark(lx, y, m_fBiaoGao, 0, nullptr);

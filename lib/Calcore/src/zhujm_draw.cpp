@@ -25,8 +25,7 @@ void Dim2(CPenSGT* pen, float x1, float y1, float x2, float y2, float px, float 
 
 // A dimension of `len` from (x, y) along 0° or 270°, its line through the start.
 void DimLen(CPenSGT* pen, float x, float y, float len, float angle) {
-  const float a = angle * 3.14159265f / 180;
-  Dim2(pen, x, y, x + len * std::cos(a), y + len * std::sin(a), x, y);
+  pen->Draw_AlignedDim(2, x, y, len, angle, "TC", nullptr, nullptr, nullptr);
 }
 
 // The I-section outline with bottom centre (t, u).

@@ -563,6 +563,44 @@ TEST(LiangSGTDrawing, DimensionDrawingOutline) {
   }
 }
 
+// Under the band each support is dimensioned in its two parts about the
+// axis, 12 mm of paper down; an axis on a face leaves one part, and the whole
+// width then follows 6 mm down, both read under the support.
+TEST(LiangSGTDrawing, SupportWidthsAboutTheirAxis) {
+  struct Case {
+    const char* name;
+    float left;       // of support 0, axis to its left face
+    int twoHundreds;  // "200" parts over both supports
+    float wholeX;     // where support 0's "400" texts stand; 0: none
+  } cases[] = {
+      {"axis in the middle", 200, 4, 0},
+      {"axis on the left face", 0, 2, 200},
+      {"axis on the right face", 400, 2, -200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT s = Beam(1);
+    s.m_ZhiZuo[0].m_fLeft = c.left;
+    CPenSGT pen;
+    pen.SetCurBiLi(40);
+    ASSERT_EQ(s.Draw_LiMian_MoBan(&pen, 0, 0, 0), 1);
+    EXPECT_EQ(CountText(pen, "200"), c.twoHundreds);
+    std::vector<float> ys;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      const auto* t = static_cast<DxfText*>(e);
+      if (e->m_nType != DXF_TEXT || t->m_strText != "400") continue;
+      EXPECT_NEAR(t->m_fX, c.wholeX, 0.01f);
+      ys.push_back(t->m_fY);
+    }
+    ASSERT_EQ(ys.size(), c.wholeX != 0 ? 2u : 0u);
+    if (ys.empty()) continue;
+    std::sort(ys.begin(), ys.end());
+    const float band = -500 - pen.GetAbsLength(20), gap = pen.GetAbsLength(1);
+    EXPECT_NEAR(ys[0], band - pen.GetAbsLength(12) + gap, 0.01f);
+    EXPECT_NEAR(ys[1], band - pen.GetAbsLength(6) + gap, 0.01f);
+  }
+}
+
 // A cantilever's depth at its support is dimensioned 20p outside that
 // support's face whenever heights are asked for, also when the cantilever is
 // the beam's only span (no mid-span height is drawn for a cantilever).

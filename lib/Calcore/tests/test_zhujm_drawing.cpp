@@ -14,6 +14,7 @@
 #include "calcore/ZhuJMJiSuan.h"
 #include "calcore/ZhuJMResult.h"
 #include "codebook/pen.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/frect.h"
 #include "drawkit3d/messages.h"
 #include "liangjm_fixture.h"
@@ -382,6 +383,43 @@ TEST(ZhuJMSectionDrawing, RoundSections) {
   EXPECT_EQ(c.r.Draw_JieMian(0, 0, &pen, 20), 1);
   EXPECT_TRUE(LogHas("纵筋根数太多!"));
   EXPECT_EQ(pen.dots + pen.circular, 0);
+}
+
+// The round section's dimensions run along the axes: its left chain stands
+// exactly upright, every line of it on one x, whatever the axis position.
+TEST(ZhuJMSectionDrawing, RoundSectionDimensionsStandOnTheAxes) {
+  for (float a : {300.0f, 250.0f, -120.0f, 710.0f}) {
+    SCOPED_TRACE(a);
+    Section c;
+    c.d.m_nJMType = 2, c.d.m_fB = c.d.m_fH = 600, c.d.m_fZhouXianX = a, c.d.m_fZhouXianY = a;
+    c.s().m_ZJAll.m_szPaiPJ[0] = "12E20";
+    c.s().m_GuJin1.m_szPJ = "d8@200";
+    ASSERT_STREQ(c.Reset().GetString(), "");
+    CountingPen pen;
+    ASSERT_EQ(c.r.Draw_JieMian(0, 0, &pen, 20), 1);
+    int upright = 0, level = 0;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_TEXT) {
+        const float t = static_cast<const DxfText*>(e)->m_fAngle;
+        if (std::fabs(t - 90) < 1) {
+          EXPECT_EQ(t, 90.0f);
+          ++upright;
+        }
+        if (std::fabs(t) < 1) {
+          EXPECT_EQ(t, 0.0f);
+        }
+      }
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      const float dx = std::fabs(l->m_fX2 - l->m_fX1), dy = std::fabs(l->m_fY2 - l->m_fY1);
+      if (dx > 0 && dx < 0.01f * dy) ADD_FAILURE() << "leaning line at x " << l->m_fX1 << " by " << dx;
+      if (dy > 0 && dy < 0.01f * dx) ADD_FAILURE() << "leaning line at y " << l->m_fY1 << " by " << dy;
+      if (dx == 0) ++upright;
+      if (dy == 0) ++level;
+    }
+    EXPECT_GT(upright, 2);
+    EXPECT_GT(level, 2);
+  }
 }
 
 TEST(ZhuJMSectionDrawing, ISectionFlanges) {

@@ -191,7 +191,7 @@ int CZM_SGT_Zhuang::Draw_YuanSection_JT(CPenSGT* pen, float x, float y) {
   CString dia;
   dia.Format("%c%.f", kDia, D);
   const float xd = x + D / 2 + pen->GetAbsLength(15);
-  pen->Draw_AlignedDim(0, xd, y - D / 2, xd, y + D / 2, xd, y - D / 2, "TC", dia.GetString());
+  pen->Draw_AlignedDim(0, xd, y - D / 2, D, 90, "TC", dia.GetString(), nullptr, nullptr);
   const float e = D / 2 + pen->GetAbsLength(3);
   pen->Draw_Line(6, x - e, y, x + e, y, true);
   pen->Draw_Line(6, x, y - e, x, y + e, true);

@@ -207,4 +207,35 @@ TEST(SgtRoundPileSheet, SectionRingsHalveAnOddBarWidthWhole) {
   EXPECT_FLOAT_EQ(radii[1], r2 - 24);
 }
 
+TEST(SgtRoundPileSheet, SectionDiameterRunsUpItsRightSide) {
+  // The diameter is measured from the bottom of the circle upwards, 15 mm of
+  // paper right of it, its text centred beside the circle.
+  RoundPile p;
+  CPenSGT pen;
+  ASSERT_EQ(p.z.Draw_YuanSection_JT(&pen, 0, 0), 1);
+  CPenSGT scaled;
+  scaled.SetCurBiLi(p.z.m_fBiLi_XT);
+  const float xd = 750 + scaled.GetAbsLength(15);
+  const DxfText* dia = nullptr;
+  bool line = false;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_TEXT) {
+      const auto* t = static_cast<const DxfText*>(e);
+      const std::string s = t->m_strText.GetString();
+      if (s.size() > 4 && s.compare(s.size() - 4, 4, "1500") == 0) dia = t;
+    } else if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (l->m_fX1 == xd && l->m_fX2 == xd && std::fmin(l->m_fY1, l->m_fY2) < -750 &&
+          std::fmax(l->m_fY1, l->m_fY2) > 750)
+        line = true;
+    }
+  }
+  EXPECT_TRUE(line) << "no dimension line over the diameter at x = " << xd;
+  ASSERT_NE(dia, nullptr);
+  EXPECT_FLOAT_EQ(dia->m_fAngle, 90);
+  EXPECT_NEAR(dia->m_fY, 0, 1e-3);
+  EXPECT_GT(dia->m_fX, 750);
+  EXPECT_LT(dia->m_fX, xd);
+}
+
 }  // namespace

@@ -74,6 +74,11 @@ void CPenJT::Draw_AlignedDim(int, float x1, float y1, float x2, float y2, float 
 }
 
 void CPenJT::Draw_AlignedDim(float x, float y, float length, float angle, const char* key, const char* text) {
+  Draw_AlignedDim(0, x, y, length, angle, key, text);
+}
+
+void CPenJT::Draw_AlignedDim(int kind, float x, float y, float length, float angle, const char* key,
+                             const char* text, const char* layer, const char* color) {
   // Sections are dimensioned along the axes, where float trigonometry would
   // lean the far end a hair off the axis: quarter turns take exact directions.
   float ux = std::cos(angle * kDeg), uy = std::sin(angle * kDeg);
@@ -83,7 +88,7 @@ void CPenJT::Draw_AlignedDim(float x, float y, float length, float angle, const 
     ux = q == 0 ? 1.0f : (q == 2 ? -1.0f : 0.0f);
     uy = q == 1 ? 1.0f : (q == 3 ? -1.0f : 0.0f);
   }
-  Draw_AlignedDim(0, x, y, x + length * ux, y + length * uy, x, y, key, text);
+  Draw_AlignedDim(kind, x, y, x + length * ux, y + length * uy, x, y, key, text, layer, color);
 }
 
 void CPenJT::Draw_ContinueDim(int, int n, const float* xs, const float* ys, float dx, float dy, float angle,

@@ -158,23 +158,35 @@ TEST(PenDimensions, StartLengthAndAngleSpanTheSameDimensionAsItsTwoPoints) {
       {0, 0, 500, 270, 0, -500, "TC"},       {0, 0, 400, 180, -400, 0, "TC"},
   };
   for (const auto& c : cases) {
-    CPenSGT byLength, byPoints;
-    byLength.SetCurBiLi(0.5f);
-    byPoints.SetCurBiLi(0.5f);
+    // The kind-first length form also takes the call's layer and colour.
+    CPenSGT byLength, byKind, byPoints, byPointsStyled;
+    for (CPenSGT* p : {&byLength, &byKind, &byPoints, &byPointsStyled}) p->SetCurBiLi(0.5f);
     byLength.Draw_AlignedDim(c.x, c.y, c.length, c.angle, c.key, "30.000m");
+    byKind.Draw_AlignedDim(2, c.x, c.y, c.length, c.angle, c.key, "30.000m", "DIMS", "3");
     byPoints.Draw_AlignedDim(0, c.x, c.y, c.x2, c.y2, c.x, c.y, c.key, "30.000m");
-    const std::vector<DxfEntity*> a = Entities(byLength, DXF_LINE), b = Entities(byPoints, DXF_LINE);
-    ASSERT_EQ(a.size(), b.size()) << c.angle;
-    ASSERT_FALSE(a.empty());
-    for (size_t k = 0; k < a.size(); ++k) {
-      const auto* p = static_cast<DxfLine*>(a[k]);
-      const auto* q = static_cast<DxfLine*>(b[k]);
-      EXPECT_EQ(p->m_fX1, q->m_fX1) << c.angle << " line " << k;
-      EXPECT_EQ(p->m_fY1, q->m_fY1) << c.angle << " line " << k;
-      EXPECT_EQ(p->m_fX2, q->m_fX2) << c.angle << " line " << k;
-      EXPECT_EQ(p->m_fY2, q->m_fY2) << c.angle << " line " << k;
+    byPointsStyled.Draw_AlignedDim(2, c.x, c.y, c.x2, c.y2, c.x, c.y, c.key, "30.000m", "DIMS", "3");
+    const std::vector<DxfEntity*> b = Entities(byPoints, DXF_LINE), bs = Entities(byPointsStyled, DXF_LINE);
+    for (CPenSGT* pen : {&byLength, &byKind}) {
+      const bool styled = pen == &byKind;
+      const std::vector<DxfEntity*> a = Entities(*pen, DXF_LINE);
+      ASSERT_EQ(a.size(), b.size()) << c.angle;
+      ASSERT_FALSE(a.empty());
+      for (size_t k = 0; k < a.size(); ++k) {
+        const auto* p = static_cast<DxfLine*>(a[k]);
+        const auto* q = static_cast<DxfLine*>(styled ? bs[k] : b[k]);
+        EXPECT_EQ(p->m_fX1, q->m_fX1) << c.angle << " line " << k;
+        EXPECT_EQ(p->m_fY1, q->m_fY1) << c.angle << " line " << k;
+        EXPECT_EQ(p->m_fX2, q->m_fX2) << c.angle << " line " << k;
+        EXPECT_EQ(p->m_fY2, q->m_fY2) << c.angle << " line " << k;
+        EXPECT_EQ(p->m_strLayer, q->m_strLayer) << c.angle << " line " << k;
+        EXPECT_EQ(p->m_nColor, q->m_nColor) << c.angle << " line " << k;
+      }
+      if (styled) {
+        EXPECT_EQ(a[0]->m_strLayer, "DIMS");
+        EXPECT_EQ(a[0]->m_nColor, 3);
+      }
+      EXPECT_EQ(Texts(*pen), std::vector<std::string>{"30.000m"});
     }
-    EXPECT_EQ(Texts(byLength), std::vector<std::string>{"30.000m"});
   }
   // Between the axes the far end is where the angle points.
   CPenSGT slope;
@@ -186,7 +198,7 @@ TEST(PenDimensions, DimensionsWriteWhatTheyMeasure) {
   CPenSGT pen;
   pen.SetCurBiLi(20);
   pen.Draw_AlignedDim(0, 0, 0, 0, 2750, -400, 0, "TC", nullptr);  // vertical, line to the left
-  pen.Draw_AlignedDim(0, 0, 0, 300, 400, 0, 0, "TC", nullptr);    // sloping, on the points
+  pen.Draw_AlignedDim(0, 0, 0, 300, 400, 0.0f, 0.0f, "TC", nullptr);  // sloping, on the points
   pen.Draw_AlignedDim(0, 0, 0, 1000, 0, 0, 300, "TC", "L1");
   const float xs[4] = {0, 1000, 1000.2f, 3500}, ys[4] = {0, 200, 0, -900};
   pen.Draw_ContinueDim(0, 4, xs, ys, 0, -1500, 0, "TC", nullptr);

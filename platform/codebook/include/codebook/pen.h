@@ -160,6 +160,11 @@ class CPenJT : public CBase_SGT {
   // Dimension of `length` from (x, y) in the direction angle°, its line
   // through the start point; the same dimension as the two-point form.
   void Draw_AlignedDim(float x, float y, float length, float angle, const char* key, const char* text);
+  // The same by length with a kind, layer and colour like the two-point
+  // form. A call of the two-point form whose line point is written (0, 0)
+  // needs float zeros there, or the null texts could take them.
+  void Draw_AlignedDim(int kind, float x, float y, float length, float angle, const char* key, const char* text,
+                       const char* layer = nullptr, const char* color = nullptr);
   // Chain of n points measured along the direction angle° with the line
   // through (dx, dy); each part is its projected length. Parts shorter than
   // 0.5 are not written. A text, when given, replaces every part's text.
