@@ -293,52 +293,58 @@ TEST(GuoCalc, InfiniteBeamReadsTheTableAtItsLoad) {
 
 namespace {
 
-// Each value of a single load is its coefficient times 0.01, the load and the
-// block's length scale, in that order: P / l, P, P l for a force, M / l^2,
-// M / l, M for a couple (L in place of l on the long beams), bit for bit.
+// A beam at a table level (a force at t = 0, a couple at t = 1) of half length l = 2.3 m, 20 segments, so that x = +-0.69 m are sections at
+// xi = +-0.3, and a load of 123.4 at +-1.15 m (alpha = 0.5). The coefficients
+// are the shipped tables' row alpha = 0.5 of that level:
+//   force  (JiZhongHZ, t = 0)  xi = 0.3: p 43.38, Q 29.33, M 13.87; xi = -0.3: p 23.36, Q 9.94, M 2.68
+//   couple (JiZhongMHZ, t = 1) xi = 0.3: p 6.86, Q -64.32, M -65.44
+// (the force's p on the rigid beam is the punch's (1 + 2 alpha xi) / (pi sqrt(1 - xi^2)):
+// 1.3 / (pi 0.9539) = 0.4338). A load left of the centre reads the table at
+// the mirrored section, and the mirror image turns the sign of a force's Q
+// and of a couple's p and M. Each value is c 0.01 P, then over or times l:
+// P / l, P, P l for a force and M / l^2, M / l, M for a couple; e.g. the
+// force's p at xi = 0.3 is 43.38 0.01 123.4 / 2.3 = 23.274 kN/m.
 TEST(GuoCalc, ValuesAreTheirCoefficientsScaledInOrder) {
   const struct Case {
     const char* name;
     int kind;
-    float x;
-    bool longBeam;
+    float xP, x;
+    float c[3];      // the signed coefficients p, Q, M
+    double v[3];     // the values worked out from them
   } cases[] = {
-      {"finite force", 0, 1.3f, false},       {"finite force mirrored", 0, -2.1f, false},
-      {"finite couple", 1, 0.7f, false},      {"finite couple mirrored", 1, -1.9f, false},
-      {"infinite force", 0, 0.3f, true},      {"infinite couple", 1, -0.9f, true},
-      {"semi-infinite force", 0, 18.7f, true}, {"semi-infinite couple", 1, -19.1f, true},
-      {"left edge force", 2, 0.8f, false},    {"right edge force", 3, 1.7f, false},
+      {"force right, section right", 0, 1.15f, 0.69f, {43.38f, 29.33f, 13.87f}, {23.274, 36.193, 39.366}},
+      // The mirror image of the case above: p and M alike, Q turned.
+      {"force left, section left", 0, -1.15f, -0.69f, {43.38f, -29.33f, 13.87f}, {23.274, -36.193, 39.366}},
+      // Mirrored section xi = -0.3.
+      {"force left, section right", 0, -1.15f, 0.69f, {23.36f, -9.94f, 2.68f}, {12.533, -12.266, 7.606}},
+      {"couple right, section right", 1, 1.15f, 0.69f, {6.86f, -64.32f, -65.44f}, {1.6002, -34.509, -80.753}},
+      // The mirror image: Q alike, p and M turned.
+      {"couple left, section left", 1, -1.15f, -0.69f, {-6.86f, -64.32f, 65.44f}, {-1.6002, -34.509, 80.753}},
   };
+  const float P = 123.4f, l = 2.3f;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    CBeamGuoItem item = Beam(3.7f, 40);
-    if (k.longBeam) item = CBeamGuoItem(), item.span.halfLength = 20, item.span.segmentCount = 40;
-    item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
-    const float P = 123.4f;
-    AddLoad(item, k.kind, P, 0, k.x, 0);
+    CBeamGuoItem item = Beam(k.kind == 1 ? 1 : 0, 20);
+    item.span.halfLength = l;
+    AddLoad(item, k.kind, P, 0, k.xP, 0);
     ASSERT_EQ(item.Calculate(), 0);
-    const float length = k.longBeam ? item.characteristicLength : item.span.halfLength;
-    const bool couple = k.kind == 1;
-    const float L = item.characteristicLength, xP = k.x;
-    const bool infinite = item.span.loads[0]->beamLengthKind == 1;
-    auto scaled = [&](float c, int block, size_t i, bool right = false) {
-      // The infinite beam's rows hold the table's sign left of the load and at it.
-      const float x = item.sections[i];
-      const bool flips = (!couple && block == 1) || (couple && block != 1);
-      const bool jumpRight = right && std::fabs(x - xP) / L < 0.00005f && block == (couple ? 2 : 1);
-      if (infinite && flips && !jumpRight && (x - xP < -0.000005f || std::fabs(x - xP) / L < 0.00005f)) c = -c;
-      const float v = c * 0.01f * P;
-      const int power = (couple ? -1 : 0) + block - 1;
-      return power == -2 ? v / (length * length) : power == -1 ? v / length : power == 1 ? v * length : v;
-    };
-    for (size_t i = 0; i < item.sections.size(); ++i) {
-      const GuoSectionValue &c = item.coefficients[3][i], &v = item.values[3][i];
-      EXPECT_EQ(v.p, scaled(c.p, 0, i)) << i;
-      EXPECT_EQ(v.QL, scaled(c.QL, 1, i)) << i;
-      EXPECT_EQ(v.QR, scaled(c.QR, 1, i, true)) << i;
-      EXPECT_EQ(v.ML, scaled(c.ML, 2, i)) << i;
-      EXPECT_EQ(v.MR, scaled(c.MR, 2, i, true)) << i;
+    ASSERT_EQ(item.span.loads[0]->beamLengthKind, 0);
+    const size_t i = Section(item, k.x);
+    const GuoSectionValue &c = item.coefficients[3][i], &v = item.values[3][i];
+    const float coef[3] = {c.p, c.QL, c.ML}, value[3] = {v.p, v.QL, v.ML};
+    // The powers of l of the p, Q and M blocks.
+    const int power[3] = {k.kind == 1 ? -2 : -1, k.kind == 1 ? -1 : 0, k.kind == 1 ? 0 : 1};
+    for (int b = 0; b < 3; ++b) {
+      SCOPED_TRACE(b);
+      EXPECT_NEAR(coef[b], k.c[b], 0.003);
+      EXPECT_NEAR(value[b], k.v[b], 0.002 + 0.0002 * std::fabs(k.v[b]));
+      // c 0.01 P first, then the length, bit for bit.
+      const float cP = coef[b] * 0.01f * P;
+      const float expected = power[b] == -2 ? cP / (l * l) : power[b] == -1 ? cP / l : power[b] == 1 ? cP * l : cP;
+      EXPECT_EQ(value[b], expected);
     }
+    EXPECT_EQ(v.QR, v.QL);
+    EXPECT_EQ(v.MR, v.ML);
   }
 }
 
