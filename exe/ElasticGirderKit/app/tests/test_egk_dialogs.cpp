@@ -285,6 +285,35 @@ TEST(GuoWindow, PlusAddsATwentyKilonewtonForceWithItsPictureAndMinusTakesItAway)
   EXPECT_EQ(afterMinus, 0u);
 }
 
+// A row clicked in the load grid leaves the picture as it is; the page's next
+// refresh draws the current row's kind.
+TEST(GuoWindow, TheLoadPictureFollowsTheRowOnlyAtTheNextRefresh) {
+  TempDir work("egk_guo_row_picture");
+  CBeamGuoItem item;
+  item.span.loads.clear();
+  item.span.loads.push_back(Load(0, 20, 1));
+  item.span.loads.push_back(Load(1, 20, 2));
+  std::string first, afterClick, afterRefresh;
+  WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+                            [&](CGuoMethodDlg& d) {
+                              ChooseTab(d, 1);
+                              d.m_loadPage.m_loads.SetCurrentRow(1);
+                              d.m_loadPage.Refresh();
+                              first = PictureTitleShown(d);
+                              const CRect rc = d.m_loadPage.m_loads.GetHangLieRect(2, 1);
+                              suite_test::ClickThroughWindow(d.m_loadPage.m_loads.m_hWnd,
+                                                             QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+                              ASSERT_EQ(d.m_loadPage.m_loads.GetCurHang(), 2);
+                              afterClick = PictureTitleShown(d);
+                              ChooseTab(d, 0);
+                              ChooseTab(d, 1);
+                              afterRefresh = PictureTitleShown(d);
+                            });
+  EXPECT_EQ(first, "集中力荷载示意图");
+  EXPECT_EQ(afterClick, "集中力荷载示意图");
+  EXPECT_EQ(afterRefresh, "力偶荷载示意图");
+}
+
 // ">" is offered with 交互柔度参数t = 是; "计算" gives t of the beam, "应用"
 // stores what the grid holds, "返回" leaves the item's t alone.
 TEST(GuoWindow, FlexibilityDialogComputesTAndOnlyApplyStoresIt) {
@@ -565,6 +594,31 @@ TEST(WinklerWindow, ChoosingASpanInItsGridRedrawsTheSketch) {
                                  [&](CInteractMethodDlg& d) { redrawn = SecondRowRedraws(d); });
   EXPECT_EQ(interact.currentSpan, 1);
   EXPECT_TRUE(redrawn) << "interaction";
+}
+
+// The other page follows the span chosen in the span grid only when its tab
+// is chosen: the grid's row changes the sketch alone.
+TEST(WinklerWindow, ASpanChosenInItsGridReachesTheOtherPageOnTheTabChange) {
+  TempDir work("egk_winkler_row_other_page");
+  CBeamWinklerItem item = TwoSpans();
+  std::string before, afterRow, afterTab;
+  WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
+                                [&](CWinklerMethodDlg& d) {
+                                  const auto row1 = [&] {
+                                    std::string t;
+                                    for (int lie = 1; lie <= 6; ++lie) t += std::string(d.m_otherPage.m_loads.Text(1, lie).GetString()) + "|";
+                                    return t;
+                                  };
+                                  before = row1();
+                                  ASSERT_TRUE(SecondRowRedraws(d));
+                                  afterRow = row1();
+                                  ChooseTab(d, 1);
+                                  afterTab = row1();
+                                });
+  EXPECT_EQ(item.currentSpan, 1);
+  EXPECT_EQ(afterRow, before);
+  EXPECT_NE(afterTab, before);
+  EXPECT_NE(afterTab.find("50"), std::string::npos) << afterTab;
 }
 
 // Inside span 2 it becomes current; left of the beam, right of it or on the
@@ -990,14 +1044,17 @@ TEST(InteractWindow, SectionDialogOkCopiesTheSectionAndCancelLeavesIt) {
     CBeamInteractItem item;
     item.spans[0].section.m_nType = 1;
     std::string shown;
-    bool opened = false;
+    bool opened = false, sketchKept = false;
     WithWindow<CInteractMethodDlg>(
         work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
         [&](CInteractMethodDlg& d) {
+          const CBase_SGT* sketch = d.m_pPreview.get();
           QWidget* g = d.m_basicPage.m_spans.m_hWnd;
           const CRect rc = d.m_basicPage.m_spans.GetHangLieRect(1, 3);
           suite_test::ClickThroughWindow(g, QPoint(rc.right - 8, (rc.top + rc.bottom) / 2));
           shown = d.m_basicPage.m_spans.Text(1, 3).GetString();
+          // The page's grids follow the section; the sketch waits for the next change.
+          sketchKept = d.m_pPreview.get() == sketch;
         },
         [&](CDialog& s) {
           auto* sec = dynamic_cast<CSpanSectionDlg*>(&s);
@@ -1016,6 +1073,7 @@ TEST(InteractWindow, SectionDialogOkCopiesTheSectionAndCancelLeavesIt) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(item.spans[0].section.m_nType, c.type);
     EXPECT_EQ(shown, c.type == 5 ? "圆形" : "矩形");
+    EXPECT_TRUE(sketchKept);
   }
 }
 
