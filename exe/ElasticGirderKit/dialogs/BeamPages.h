@@ -52,6 +52,8 @@ class CBeamPage : public CDialog {
   }
   // A button kept in its place, out of sight and disabled.
   void IdleButton(UINT id, const char* text, const CRect& rect) { m_places.push_back({id, text, rect, true, true, false}); }
+  // A disabled picture the page fills itself.
+  void PicturePlace(UINT id, const CRect& rect) { m_places.push_back({id, "", rect, false, false, false, true}); }
   void EnableButton(UINT id, bool enabled);
 
  private:
@@ -62,6 +64,7 @@ class CBeamPage : public CDialog {
     bool button;
     bool idle;
     bool enabled = true;
+    bool picture = false;
   };
   std::vector<Place> m_places;
   CRect m_area;
@@ -198,14 +201,16 @@ class CInteractLoadPage : public CBeamPage {
   LRESULT OnCurrentRow(WPARAM, LPARAM);
   void OnAddLoad();
   void OnDeleteLoad();
+  // The picture id 2028 shows (0 for none yet).
+  int ShownPicture() const { return m_nPicture; }
 
   CBeamInteractItem* m_pItem = nullptr;
   CGuoParamTable m_fullLoads;
   CBeamLoadTableEx m_choice, m_selfWeight, m_loads;
-  CDxfWnd m_pictureWnd;
-  std::unique_ptr<CBase_SGT> m_pPicture;
 
  private:
+  int m_nPicture = 0;
+  void RepaintPicture();
   // The chosen load list and its reference length; null when the choice names none.
   std::vector<std::unique_ptr<CBeamLoad>>* ChosenLoads(float* length = nullptr) const;
 };

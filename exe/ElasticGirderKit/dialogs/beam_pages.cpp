@@ -1,6 +1,7 @@
 #include "dialogs/BeamPages.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 
@@ -53,7 +54,8 @@ void CBeamPage::BuildLayout(CDialogLayout& l) {
   l.child = true;
   l.absolute = true;
   l.size = CSize(m_area.Width(), m_area.Height());
-  for (const Place& p : m_places) l.Place(p.button ? CtlKind::Button : CtlKind::Frame, p.id, p.text, p.rect);
+  for (const Place& p : m_places)
+    l.Place(p.picture ? CtlKind::Static : p.button ? CtlKind::Button : CtlKind::Frame, p.id, p.text, p.rect);
 }
 
 BOOL CBeamPage::OnInitDialog() {
@@ -62,6 +64,8 @@ BOOL CBeamPage::OnInitDialog() {
   CDialog::OnInitDialog();
   m_hWnd->installEventFilter(new PageKeys(this));
   for (const Place& p : m_places) {
+    if (p.picture)
+      if (CWnd* w = GetDlgItem(p.id)) w->EnableWindow(FALSE);
     if (!p.button) continue;
     CWnd* w = GetDlgItem(p.id);
     if (!w || !w->m_hWnd) continue;
@@ -519,7 +523,7 @@ ON_BN_CLICKED(CInteractLoadPage::IDC_DELETE, OnDeleteLoad)
 END_MESSAGE_MAP()
 
 CInteractLoadPage::CInteractLoadPage() : CBeamPage(IDD) {
-  Placeholder(IDC_PICTURE, CRect(6, 6, 250, 212));
+  PicturePlace(IDC_PICTURE, CRect(6, 6, 272, 208));
   Placeholder(IDC_CHOICE, CRect(258, 6, 420, 30));
   Placeholder(IDC_SELF_WEIGHT, CRect(424, 6, 590, 30));
   Placeholder(IDC_FULL, CRect(258, 34, 736, 84));
@@ -531,7 +535,6 @@ CInteractLoadPage::CInteractLoadPage() : CBeamPage(IDD) {
 BOOL CInteractLoadPage::OnInitDialog() {
   CBeamPage::OnInitDialog();
   CreateTables();
-  CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   UpdatePicture();
   UpdateDeleteButton();
   return TRUE;
@@ -576,22 +579,28 @@ std::vector<std::unique_ptr<CBeamLoad>>* CInteractLoadPage::ChosenLoads(float* l
 }
 
 // The picture of the current row's load in the chosen list; a list without
-// that many loads shows its first kind.
+// that many loads shows the force's picture.
 void CInteractLoadPage::UpdatePicture() {
   const int row = m_loads.GetCurHang();
   if (row < 1) return;
   const int choice = m_pItem->currentLoadGroup;
   if (choice >= 2 && choice - 2 >= static_cast<int>(m_pItem->spans.size())) return;
-  auto canvas = NewPictureCanvas();
-  canvas->SetCurStyle("HZ");
   if (choice >= 0) {
     const auto* loads = ChosenLoads();
     const int kind = loads && static_cast<int>(loads->size()) >= row ? (*loads)[static_cast<size_t>(row - 1)]->kind : 0;
-    DrawInteractLoadPicture(*canvas, choice, kind);
+    m_nPicture = egk_pictures::InteractLoadPictureId(std::min(choice, 2), kind);
   }
-  m_pictureWnd.SetDxf(canvas.get());
-  m_pPicture = std::move(canvas);
-  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
+  RepaintPicture();
+}
+
+void CInteractLoadPage::RepaintPicture() {
+  auto* label = qobject_cast<QLabel*>(GetDlgItem(IDC_PICTURE) ? GetDlgItem(IDC_PICTURE)->m_hWnd : nullptr);
+  if (!label) return;
+  const QImage img = egk_pictures::Picture(m_nPicture);
+  label->setAlignment(Qt::AlignCenter);
+  if (img.isNull()) label->clear();
+  else label->setPixmap(QPixmap::fromImage(img.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  label->update();
 }
 
 void CInteractLoadPage::UpdateDeleteButton() {

@@ -10,6 +10,9 @@
 #include <cmath>
 #include <map>
 
+#include "calc/guo_book.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/dxf_render.h"
 #include "drawkit3d/gui/tablewnd.h"
 
 namespace egk_pictures {
@@ -216,10 +219,49 @@ PictureFiles& Files() {
   return files;
 }
 
+
+// The interaction load page's pictures are the program's load drawings,
+// rendered once at the size of the page's picture.
+QImage InteractLoadPicture(int id) {
+  static const struct {
+    int id, choice, kind;
+  } kIds[] = {{3022, 0, 0}, {3011, 0, 1}, {3023, 1, 0}, {3024, 1, 1}, {2013, 2, 0},
+              {3018, 2, 1}, {3019, 2, 2}, {3020, 2, 3}, {3021, 2, 4}, {3017, 2, 5}};
+  for (const auto& k : kIds) {
+    if (k.id != id) continue;
+    CBase_SGT c;
+    c.New_MemDxf();
+    c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    c.Write_Tables();
+    c.SetCurStyle("HZ");
+    if (DrawInteractLoadPicture(c, k.choice, k.kind) != 0) return QImage();
+    return DxfToImage(c, QSize(266, 202));
+  }
+  return QImage();
+}
+
+}  // namespace
+
+int InteractLoadPictureId(int choice, int kind) {
+  if (choice < 0 || kind < 0) return 0;
+  // An edge list's loads are forces or bands: any other kind is shown as the band.
+  if (choice == 0) return kind == 0 ? 3022 : 3011;
+  if (choice == 1) return kind == 0 ? 3023 : 3024;
+  static const int kSpan[] = {2013, 3018, 3019, 3020, 3021, 3017};
+  return kind <= 5 ? kSpan[kind] : 0;
+}
+
+namespace {
+QImage CachedInteractLoadPicture(int id) {
+  static std::map<int, QImage> cache;
+  if (auto it = cache.find(id); it != cache.end()) return it->second;
+  return cache[id] = InteractLoadPicture(id);
+}
 }  // namespace
 
 QImage Picture(int id) {
   if (id == 292) return FormulaPicture();
+  if (QImage img = CachedInteractLoadPicture(id); !img.isNull()) return img;
   QImage load = LoadPicture(id);
   return load.isNull() ? SectionPicture(id) : load;
 }

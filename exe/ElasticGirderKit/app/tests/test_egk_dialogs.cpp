@@ -285,6 +285,35 @@ TEST(GuoWindow, PlusAddsATwentyKilonewtonForceWithItsPictureAndMinusTakesItAway)
   EXPECT_EQ(afterMinus, 0u);
 }
 
+// A row clicked in the load grid leaves the picture as it is; the page's next
+// refresh draws the current row's kind.
+TEST(GuoWindow, TheLoadPictureFollowsTheRowOnlyAtTheNextRefresh) {
+  TempDir work("egk_guo_row_picture");
+  CBeamGuoItem item;
+  item.span.loads.clear();
+  item.span.loads.push_back(Load(0, 20, 1));
+  item.span.loads.push_back(Load(1, 20, 2));
+  std::string first, afterClick, afterRefresh;
+  WithWindow<CGuoMethodDlg>(work.Folder(), [&] { return RunGuoDialog(item, "&EGKIT_0001", nullptr); },
+                            [&](CGuoMethodDlg& d) {
+                              ChooseTab(d, 1);
+                              d.m_loadPage.m_loads.SetCurrentRow(1);
+                              d.m_loadPage.Refresh();
+                              first = PictureTitleShown(d);
+                              const CRect rc = d.m_loadPage.m_loads.GetHangLieRect(2, 1);
+                              suite_test::ClickThroughWindow(d.m_loadPage.m_loads.m_hWnd,
+                                                             QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+                              ASSERT_EQ(d.m_loadPage.m_loads.GetCurHang(), 2);
+                              afterClick = PictureTitleShown(d);
+                              ChooseTab(d, 0);
+                              ChooseTab(d, 1);
+                              afterRefresh = PictureTitleShown(d);
+                            });
+  EXPECT_EQ(first, "集中力荷载示意图");
+  EXPECT_EQ(afterClick, "集中力荷载示意图");
+  EXPECT_EQ(afterRefresh, "力偶荷载示意图");
+}
+
 // ">" is offered with 交互柔度参数t = 是; "计算" gives t of the beam, "应用"
 // stores what the grid holds, "返回" leaves the item's t alone.
 TEST(GuoWindow, FlexibilityDialogComputesTAndOnlyApplyStoresIt) {
@@ -567,6 +596,31 @@ TEST(WinklerWindow, ChoosingASpanInItsGridRedrawsTheSketch) {
   EXPECT_TRUE(redrawn) << "interaction";
 }
 
+// The other page follows the span chosen in the span grid only when its tab
+// is chosen: the grid's row changes the sketch alone.
+TEST(WinklerWindow, ASpanChosenInItsGridReachesTheOtherPageOnTheTabChange) {
+  TempDir work("egk_winkler_row_other_page");
+  CBeamWinklerItem item = TwoSpans();
+  std::string before, afterRow, afterTab;
+  WithWindow<CWinklerMethodDlg>(work.Folder(), [&] { return RunWinklerDialog(item, "&EGKIT_0001", nullptr); },
+                                [&](CWinklerMethodDlg& d) {
+                                  const auto row1 = [&] {
+                                    std::string t;
+                                    for (int lie = 1; lie <= 6; ++lie) t += std::string(d.m_otherPage.m_loads.Text(1, lie).GetString()) + "|";
+                                    return t;
+                                  };
+                                  before = row1();
+                                  ASSERT_TRUE(SecondRowRedraws(d));
+                                  afterRow = row1();
+                                  ChooseTab(d, 1);
+                                  afterTab = row1();
+                                });
+  EXPECT_EQ(item.currentSpan, 1);
+  EXPECT_EQ(afterRow, before);
+  EXPECT_NE(afterTab, before);
+  EXPECT_NE(afterTab.find("50"), std::string::npos) << afterTab;
+}
+
 // Inside span 2 it becomes current; left of the beam, right of it or on the
 // boundary between the spans nothing changes.
 TEST(WinklerWindow, AClickInsideASpanMakesItCurrentAndNowhereElse) {
@@ -783,13 +837,13 @@ TEST(InteractWindow, TheItemKnowsItsTabAndAClickChoosesByIt) {
   }
 }
 
-// The texts of the load page's picture.
-int PictureTexts(const CInteractMethodDlg& d, const std::string& text) {
-  int n = 0;
-  if (!d.m_loadPage.m_pPicture) return 0;
-  for (const DxfEntity* e = d.m_loadPage.m_pPicture->m_pHead; e; e = e->m_pNext)
-    n += e->m_nType == DXF_TEXT && static_cast<const DxfText*>(e)->m_strText.str() == text;
-  return n;
+// The picture the load page shows, as the engineer sees it: a disabled
+// picture holding an image, and the id of that image (0 when it holds none).
+int ShownLoadPicture(const CInteractMethodDlg& d) {
+  CWnd* w = d.m_loadPage.GetDlgItem(CInteractLoadPage::IDC_PICTURE);
+  auto* label = w ? qobject_cast<QLabel*>(w->m_hWnd) : nullptr;
+  if (!label || label->isEnabled() || label->pixmap().isNull()) return 0;
+  return d.m_loadPage.ShownPicture();
 }
 
 // "+" on the load tab adds a 20 kN force halfway along the chosen list's
@@ -828,9 +882,9 @@ TEST(InteractWindow, PlusAddsAForceOfTheChosenListAndThePictureShowsTheRowClicke
         ASSERT_EQ(item.leftEdgeLoads.size(), 2u);
         item.leftEdgeLoads[1]->kind = 1;  // as its kind cell would set it
         clickRow(2);
-        leftBand = PictureTexts(d, "左分布边载示意图") == 1 ? "shown" : "missing";
+        leftBand = ShownLoadPicture(d) == 3011 ? "shown" : "missing";
         clickRow(1);
-        leftForce = PictureTexts(d, "左集中边载示意图") == 1 ? "shown" : "missing";
+        leftForce = ShownLoadPicture(d) == 3022 ? "shown" : "missing";
         ClickSketch(d, item.base.drawScale * 10);
         ASSERT_EQ(item.currentLoadGroup, 3);
         Press(page, CInteractLoadPage::IDC_ADD);
@@ -838,7 +892,7 @@ TEST(InteractWindow, PlusAddsAForceOfTheChosenListAndThePictureShowsTheRowClicke
         EXPECT_FLOAT_EQ(item.spans[1].loads[0]->X1, 2.5f);
         EXPECT_FLOAT_EQ(item.spans[1].loads[0]->X2, 1.0f);
         clickRow(1);
-        spanForce = PictureTexts(d, "集中力荷载示意图") == 1 ? "shown" : "missing";
+        spanForce = ShownLoadPicture(d) == 2013 ? "shown" : "missing";
       });
   EXPECT_EQ(leftForce, "shown");
   EXPECT_EQ(leftBand, "shown");
@@ -865,15 +919,15 @@ TEST(InteractWindow, AnEdgeChosenInTheSketchShowsItsLoadPictureWithoutRedrawingT
                                    const CRect rc = d.m_loadPage.m_loads.GetHangLieRect(1, 1);
                                    suite_test::ClickThroughWindow(d.m_loadPage.m_loads.m_hWnd,
                                                                   QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
-                                   spanPicture = PictureTexts(d, "均布荷载示意图") == 1 ? "shown" : "missing";
+                                   spanPicture = ShownLoadPicture(d) == 3019 ? "shown" : "missing";
                                    const CBase_SGT* sketch = d.m_pPreview.get();
                                    QWidget* pane = d.m_preview.m_hWnd;
                                    suite_test::ClickThroughWindow(pane, QPoint(2, pane->height() / 2));
                                    EXPECT_EQ(item.currentLoadGroup, 0);
-                                   leftPicture = PictureTexts(d, "左集中边载示意图") == 1 ? "shown" : "missing";
+                                   leftPicture = ShownLoadPicture(d) == 3022 ? "shown" : "missing";
                                    suite_test::ClickThroughWindow(pane, QPoint(pane->width() - 2, pane->height() / 2));
                                    EXPECT_EQ(item.currentLoadGroup, 1);
-                                   rightPicture = PictureTexts(d, "右集中边载示意图") == 1 ? "shown" : "missing";
+                                   rightPicture = ShownLoadPicture(d) == 3023 ? "shown" : "missing";
                                    sketchKept = d.m_pPreview.get() == sketch;
                                  });
   EXPECT_EQ(spanPicture, "shown");
@@ -888,11 +942,9 @@ TEST(InteractWindow, AKindChosenInTheLoadGridRedrawsThePicture) {
   struct Case {
     int choice;
     const char* kind;
-    const char* before;
-    const char* after;
+    int before, after;
     std::vector<int> pictures;
-  } cases[] = {{0, "分布荷载", "左集中边载示意图", "左分布边载示意图", {3007, 132}},
-               {2, "集中力偶", "集中力荷载示意图", "力偶荷载示意图", {3007, 125, 127, 130, 131, 132}}};
+  } cases[] = {{0, "分布荷载", 3022, 3011, {3007, 132}}, {2, "集中力偶", 2013, 3018, {3007, 125, 127, 130, 131, 132}}};
   for (const Case& c : cases) {
     TempDir work("egk_interact_kind_picture");
     CBeamInteractItem item;
@@ -909,7 +961,7 @@ TEST(InteractWindow, AKindChosenInTheLoadGridRedrawsThePicture) {
                                      const CRect rc = d.m_loadPage.m_loads.GetHangLieRect(1, 1);
                                      suite_test::ClickThroughWindow(d.m_loadPage.m_loads.m_hWnd,
                                                                     QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
-                                     before = PictureTexts(d, c.before);
+                                     before = ShownLoadPicture(d);
                                      pictures = d.m_loadPage.m_loads.GetCell(1, 3)->GetEntryPictures();
                                      // The drop-down lists the kinds as pictures.
                                      if (CComboBox* combo = d.m_loadPage.m_loads.GetComboPtr(1, 3))
@@ -918,13 +970,43 @@ TEST(InteractWindow, AKindChosenInTheLoadGridRedrawsThePicture) {
                                          for (int i = 0; i < box->count(); ++i) drawnEntries += !box->itemIcon(i).isNull();
                                        }
                                      d.m_loadPage.m_loads.DealChangeData(1, 3, c.kind);
-                                     after = PictureTexts(d, c.after);
+                                     after = ShownLoadPicture(d);
                                    });
     SCOPED_TRACE(c.choice);
-    EXPECT_EQ(before, 1);
-    EXPECT_EQ(after, 1);
+    EXPECT_EQ(before, c.before);
+    EXPECT_EQ(after, c.after);
     EXPECT_EQ(pictures, c.pictures);
     EXPECT_EQ(drawnEntries, static_cast<int>(c.pictures.size()));
+  }
+}
+
+// The load page's picture is chosen by the list and the current row's kind:
+// each edge has its force and band, a span its six kinds.
+TEST(InteractWindow, TheLoadPictureIsTheOneOfTheChosenListAndTheRowsKind) {
+  struct Case {
+    int choice, kind, picture;
+  } cases[] = {{1, 1, 3024}, {1, 0, 3023}, {0, 1, 3011}, {2, 4, 3021}, {2, 2, 3019}, {2, 3, 3020}, {2, 5, 3017}};
+  for (const Case& c : cases) {
+    TempDir work("egk_interact_load_bitmap");
+    CBeamInteractItem item;
+    item.spans[0].length = 6;
+    item.spans[0].loads.clear();
+    item.spans[0].loads.push_back(Load(c.choice == 2 ? c.kind : 0, 10, 1));
+    item.leftEdgeLoads.clear();
+    item.leftEdgeLoads.push_back(Load(c.choice == 0 ? c.kind : 0, 10, 1));
+    item.rightEdgeLoads.clear();
+    item.rightEdgeLoads.push_back(Load(c.choice == 1 ? c.kind : 0, 10, 1));
+    item.currentLoadGroup = c.choice;
+    int shown = -1;
+    WithWindow<CInteractMethodDlg>(work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
+                                   [&](CInteractMethodDlg& d) {
+                                     ChooseTab(d, 1);
+                                     const CRect rc = d.m_loadPage.m_loads.GetHangLieRect(1, 1);
+                                     suite_test::ClickThroughWindow(d.m_loadPage.m_loads.m_hWnd,
+                                                                    QPoint(rc.CenterPoint().x, rc.CenterPoint().y));
+                                     shown = ShownLoadPicture(d);
+                                   });
+    EXPECT_EQ(shown, c.picture) << c.choice << " " << c.kind;
   }
 }
 
@@ -962,14 +1044,17 @@ TEST(InteractWindow, SectionDialogOkCopiesTheSectionAndCancelLeavesIt) {
     CBeamInteractItem item;
     item.spans[0].section.m_nType = 1;
     std::string shown;
-    bool opened = false;
+    bool opened = false, sketchKept = false;
     WithWindow<CInteractMethodDlg>(
         work.Folder(), [&] { return RunInteractDialog(item, "&EGKIT_0003", nullptr); },
         [&](CInteractMethodDlg& d) {
+          const CBase_SGT* sketch = d.m_pPreview.get();
           QWidget* g = d.m_basicPage.m_spans.m_hWnd;
           const CRect rc = d.m_basicPage.m_spans.GetHangLieRect(1, 3);
           suite_test::ClickThroughWindow(g, QPoint(rc.right - 8, (rc.top + rc.bottom) / 2));
           shown = d.m_basicPage.m_spans.Text(1, 3).GetString();
+          // The page's grids follow the section; the sketch waits for the next change.
+          sketchKept = d.m_pPreview.get() == sketch;
         },
         [&](CDialog& s) {
           auto* sec = dynamic_cast<CSpanSectionDlg*>(&s);
@@ -988,6 +1073,7 @@ TEST(InteractWindow, SectionDialogOkCopiesTheSectionAndCancelLeavesIt) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(item.spans[0].section.m_nType, c.type);
     EXPECT_EQ(shown, c.type == 5 ? "圆形" : "矩形");
+    EXPECT_TRUE(sketchKept);
   }
 }
 
