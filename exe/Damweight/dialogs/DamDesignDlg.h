@@ -155,6 +155,7 @@ class CDamDesignDlg : public CDialog {
   void DescribePages();
   void FillTabs();
   void ShowTabPage(int tab, int index);
+  void FocusPage(int page);
   void EnableButtons();
   int PageOfGrid(const CWnd* grid) const;
   void TakeJobName();

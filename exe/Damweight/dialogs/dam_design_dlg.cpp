@@ -388,9 +388,16 @@ void CDamDesignDlg::RefreshPage(int page) {
   EnableButtons();
 }
 
+void CDamDesignDlg::FocusPage(int page) {
+  // A page takes the keyboard in its first grid, where its first value is typed.
+  if (CDamTableWnd* grid = Page(page))
+    if (grid->m_hWnd) grid->SetFocus();
+}
+
 void CDamDesignDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   ShowTabPage(kBasicTab, m_basicTab.GetCurSel());
   RefreshPage(m_nPage[kBasicTab]);
+  FocusPage(m_nPage[kBasicTab]);
   RedrawSketch();
   if (result) *result = 0;
 }
@@ -398,12 +405,14 @@ void CDamDesignDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
 void CDamDesignDlg::OnSelchangeLoadTab(NMHDR*, LRESULT* result) {
   ShowTabPage(kLoadTab, m_loadTab.GetCurSel());
   RefreshPage(m_nPage[kLoadTab]);
+  FocusPage(m_nPage[kLoadTab]);
   if (result) *result = 0;
 }
 
 void CDamDesignDlg::OnSelchangeCheckTab(NMHDR*, LRESULT* result) {
   ShowTabPage(kCheckTab, m_checkTab.GetCurSel());
   RefreshPage(m_nPage[kCheckTab]);
+  FocusPage(m_nPage[kCheckTab]);
   if (result) *result = 0;
 }
 
@@ -591,7 +600,10 @@ void CDamDesignDlg::OnReadData() {
   m_item.Current().m_strName = name;
   m_strName = name;
   UpdateData(FALSE);
-  if (m_nPage[kBasicTab] == kMaterialFactorPage && m_item.m_nCode == 1) ShowPageOf(kBasicPage);
+  if (m_nPage[kBasicTab] == kMaterialFactorPage && m_item.m_nCode == 1) {
+    ShowPageOf(kBasicPage);
+    FocusPage(kBasicPage);
+  }
   SendMessage(dam_tables::kSketch, 0, 0);
   SendMessage(dam_tables::kRefresh, dam_tables::kCodeSwitched, reinterpret_cast<LPARAM>(&m_basic));
 }

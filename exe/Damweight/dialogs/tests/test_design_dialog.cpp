@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <filesystem>
 
 #include "dialogs/DamDesignDlg.h"
@@ -265,6 +266,37 @@ TEST_F(DesignDialog, JobNameIsBoundedInBytes) {
   CDamItem back;
   ASSERT_EQ(back.LoadData(file), 1);
   EXPECT_EQ(S(back.m_strName), fits);
+}
+
+// A tab chosen on any of the three tab controls shows its page with the
+// keyboard in the page's first grid, so the engineer types there at once.
+TEST_F(DesignDialog, ChosenTabGivesItsPageTheKeyboard) {
+  using D = CDamDesignDlg;
+  struct Case {
+    int tab, index, page;
+  };
+  const Case cases[] = {{D::kBasicTab, 1, D::kSectionPage},     {D::kBasicTab, 5, D::kMaterialFactorPage},
+                        {D::kLoadTab, 4, D::kWavePage},          {D::kLoadTab, 0, D::kEquipmentPage},
+                        {D::kCheckTab, 8, D::kFirstCheckPage + 8}, {D::kCheckTab, 3, D::kFirstCheckPage + 3}};
+  Run([&](CDamDesignDlg& d) {
+    d.m_hWnd->show();
+    d.m_hWnd->activateWindow();
+    QApplication::processEvents();
+    for (const Case& c : cases) {
+      CWnd* name = d.GetDlgItem(D::IDC_NAME);
+      name->SetFocus();
+      QApplication::processEvents();
+      ASSERT_TRUE(name->m_hWnd->hasFocus()) << "the keyboard starts in the job name";
+      d.ChooseTab(c.tab, c.index);
+      QApplication::processEvents();
+      EXPECT_EQ(d.CurrentPageOf(c.tab), c.page);
+      CDamTableWnd* grid = d.Page(c.page);
+      ASSERT_NE(grid, nullptr);
+      EXPECT_TRUE(grid->IsWindowVisible()) << c.page;
+      EXPECT_TRUE(grid->m_hWnd->hasFocus() || grid->m_hWnd->isAncestorOf(QApplication::focusWidget())) << c.page;
+    }
+    d.ClickButton(D::IDC_RETURN);
+  });
 }
 
 TEST_F(DesignDialog, RefusedInputKeepsTheDialogOpenAndThePreviousBook) {
