@@ -24,7 +24,6 @@ int CDamTableWnd::SetCurRow(int row) {
   if (row < 1 || row > GetHangNum()) return 0;
   const int previous = m_nCurHang;
   m_nCurHang = row;
-  if (m_nCurLie < 2) m_nCurLie = 2;
   if (m_hWnd) {
     if (CWnd* p = GetParent())
       p->SendMessage(WM_TABLE_CURROW, MAKEWPARAM(row, GetCurLie()), reinterpret_cast<LPARAM>(this));

@@ -250,6 +250,34 @@ TEST_F(DamPages, CurrentRowOfAGrid) {
   });
 }
 
+// Making a row current moves the row only: the column the engineer stands in
+// stays. A grid laid over its placeholder covers exactly the placeholder,
+// wherever the dialog stands on the screen.
+TEST_F(DamPages, CurrentRowKeepsTheColumnAndGridsCoverTheirPlaceholders) {
+  Run([&](CDamDesignDlg& d) {
+    // No cell of the grid has been entered yet: none is made current.
+    const int column = d.m_silt.GetCurLie();
+    ASSERT_LT(column, 2);
+    for (int row : {2, 1}) {
+      ASSERT_EQ(d.m_silt.SetCurRow(row), 1);
+      EXPECT_EQ(d.m_silt.GetCurHang(), row);
+      EXPECT_EQ(d.m_silt.GetCurLie(), column);
+    }
+    for (const CPoint at : {CPoint(0, 0), CPoint(317, 143)}) {
+      d.MoveWindow(at.x, at.y, 900, 700);
+      ASSERT_EQ(d.m_silt.CreateAtControl(&d, static_cast<int>(D::IDC_SILT_GRID)), 1);
+      CWnd* holder = d.GetDlgItem(D::IDC_SILT_GRID);
+      ASSERT_NE(holder, nullptr);
+      ASSERT_NE(holder, &d.m_silt);
+      QWidget* grid = d.m_silt.m_hWnd;
+      QWidget* place = holder->m_hWnd;
+      EXPECT_EQ(grid->mapTo(d.m_hWnd, QPoint(0, 0)), place->mapTo(d.m_hWnd, QPoint(0, 0))) << at.x;
+      EXPECT_EQ(grid->size(), place->size()) << at.x;
+      EXPECT_EQ(d.m_silt.m_nCtrlId, static_cast<int>(D::IDC_SILT_GRID));
+    }
+  });
+}
+
 // The materials pages under each code: rows, labels and ranges; the material
 // factor tab only under the electric-power code; no edit redraws the sketch.
 TEST_F(DamPages, MaterialPagesFollowTheCode) {
