@@ -234,6 +234,40 @@ TEST(DamUplift, DrainsAreKeptOnTheSectionAndInOrder) {
   EXPECT_LE(s.x, 57);
 }
 
+// The pumped diagrams belong to the base alone, to 0.01 m; each diagram
+// routine gives its own kind whichever drains the dam has.
+TEST(DamUplift, PumpedDiagramsOnlyAtTheBase) {
+  CDamData d;
+  d.m_fDamHeight = 200;  // base at -80
+  d.FitLayersToHeight();
+  d.CalcLayerGeometry();
+  d.m_nWaterCase = 0;
+  d.m_bCurtainDrain = d.m_bPumpedDrain = 1;
+  EXPECT_GT(Act(d, &CDamData::UpliftActionPart1, 200).Fy, 0);
+  EXPECT_GT(Act(d, &CDamData::UpliftActionPart2, 200).Fy, 0);
+  // 0.015 m above a 200 m dam's base passes the relative base test, yet is
+  // farther than 0.01 m from it: no uplift, result 0
+  for (DamActionFunc f : {&CDamData::UpliftActionPart1, &CDamData::UpliftActionPart2}) {
+    const Force r = Act(d, f, 199.985f);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_FLOAT_EQ(r.Fy, 0);
+    EXPECT_FLOAT_EQ(r.x, 0);
+  }
+
+  // At the default dam's pumped base the buoyancy-and-seepage routine still
+  // gives its own diagrams: buoyancy 84 x 25 at the midpoint, seepage the
+  // triangle of 25 m reduced by the curtain's coefficient 0.25 at 5 m.
+  CDamData b = Dam();
+  b.m_bCurtainDrain = b.m_bPumpedDrain = 1;
+  float xu, yu, xd, yd, H1, H2, g;
+  b.GetUpliftSection(70, xu, yu, xd, yd, H1, H2, g);
+  float cx1, cy1, A1, cx2, cy2, A2;
+  ASSERT_EQ(b.GetUpliftBuoyancySeepage(70, H1, H2, xu, yu, xd, yd, cx1, cy1, A1, cx2, cy2, A2), 1);
+  EXPECT_REL(A1, 84.0f * 25);
+  EXPECT_REL(cx1, 24.0f);
+  EXPECT_REL(A2, 325.0f);  // 5 x (25 + 6.25) / 2 + 79 x 6.25 / 2
+}
+
 TEST(DamSilt, ActivePressureOfTheSubmergedSilt) {
   CDamData d = Dam();
   d.GetYuShaYL_Sect();
