@@ -212,9 +212,7 @@ int CDamData::PumpedHeads(float fH, float H1, float H2, float xu, float xd, std:
   // The secondary drains are taken in their order along the base, behind the
   // main drain: typed the other way round, the residual diagram would fold
   // back over itself and count a strip of the base twice.
-  const float lo = std::min(xu, xd), hi = std::max(xu, xd);
-  float pos[3] = {m_fMainDrainPos, m_fAuxDrainPos1, m_fAuxDrainPos2};
-  for (float& p : pos) p = std::clamp(xu + p, lo, hi);
+  float pos[3] = {xu + m_fMainDrainPos, xu + m_fAuxDrainPos1, xu + m_fAuxDrainPos2};
   std::sort(pos + 1, pos + 3);
   pos[1] = std::max(pos[1], pos[0]);
   pos[2] = std::max(pos[2], pos[1]);
@@ -242,12 +240,6 @@ int CDamData::SeepageHeads(float fH, float H1, float H2, float xu, float xd, std
   } else if (m_bDrainPipe) {
     a = m_fPipeSeepageCoef;
     d = std::max(0.0f, (m_arrLayers.empty() ? 0 : m_arrLayers.front().m_fXUpTop) + m_fDrainPipePos - xu);
-  }
-  // A section that ends before the drain line has no drain in it: its uplift
-  // is that of no drain, never more.
-  if (d > std::fabs(xd - xu)) {
-    a = 1;
-    d = 0;
   }
   const float dH = H1 - H2;
   x1 = {xu, xd};

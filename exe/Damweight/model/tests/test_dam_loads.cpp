@@ -197,9 +197,9 @@ TEST(DamUplift, DiagramsByDrainage) {
   }
 }
 
-// The drain lines lie on the section and in their order along it, however
-// they were typed.
-TEST(DamUplift, DrainsAreKeptOnTheSectionAndInOrder) {
+// The secondary drains are taken in their order along the base, however they
+// were typed: the other order would fold the residual diagram over itself.
+TEST(DamUplift, SecondaryDrainsInTheirOrderAlongTheBase) {
   CDamData ordered = Dam();
   ordered.m_bCurtainDrain = ordered.m_bPumpedDrain = 1;
   CDamData swapped = ordered;
@@ -207,31 +207,36 @@ TEST(DamUplift, DrainsAreKeptOnTheSectionAndInOrder) {
   swapped.m_fAuxDrainPos2 = 20;
   EXPECT_REL(Act(swapped, &CDamData::UpliftActionPart2, 70).Fy, Act(ordered, &CDamData::UpliftActionPart2, 70).Fy);
   EXPECT_REL(Act(swapped, &CDamData::UpliftActionPart2, 70).x, Act(ordered, &CDamData::UpliftActionPart2, 70).x);
+}
 
-  // Drains beyond the toe: they stand at the toe, so the residual diagram ends
-  // there (here nothing is left of it but the main uplift over the whole base).
-  CDamData beyond = ordered;
+// The diagrams take the drain positions as given: drains off the base are
+// refused before a calculation (see the input check), and a drain pipe
+// beyond the end of a narrow section keeps the seepage polygon as listed,
+// its third point past the downstream end.
+TEST(DamUplift, DrainPositionsAsGiven) {
+  // main drain 200 m from the heel of the 84 m base: heads 50 -> 10 over 200 m
+  CDamData beyond = Dam();
+  beyond.m_bCurtainDrain = beyond.m_bPumpedDrain = 1;
   beyond.m_fMainDrainPos = 200;
   beyond.m_fAuxDrainPos1 = 210;
   beyond.m_fAuxDrainPos2 = 220;
   const Force main = Act(beyond, &CDamData::UpliftActionPart1, 70);
-  EXPECT_REL(main.Fy, 10.0f * 84 * (50 + 10) / 2);
-  EXPECT_LE(main.x, 66);
-  const Force rest = Act(beyond, &CDamData::UpliftActionPart2, 70);
-  EXPECT_NEAR(rest.Fy, 0, 1e-3);
+  EXPECT_REL(main.Fy, 10.0f * 6000);
+  EXPECT_REL(main.x, 59.7778f);
+  EXPECT_REL(main.y, 32.7778f);
 
-  // A drain pipe farther downstream than the section is wide is not in the
-  // section: its seepage is that of no drain, the triangle of the head
-  // difference, never the trapezoid of the reduced head standing at the toe.
+  // drain pipe 10 m from the crest's upstream end, the section at 115 m only
+  // 8.5 m wide, 3 m of head upstream, none downstream: the polygon
+  // (0, 115), (0, 112), (10, 114.4), (8.5, 115) of 17.55 m2
   CDamData pipe = Dam();
   pipe.m_bDrainPipe = 1;
-  pipe.m_fDrainPipePos = 500;
-  const Force s = Act(pipe, &CDamData::UpliftActionPart2, 60);
-  EXPECT_REL(s.Fy, 10.0f * 72 * 25 / 2);
-  CDamData none = Dam();
-  EXPECT_REL(Act(none, &CDamData::UpliftActionPart2, 60).Fy, s.Fy);
-  EXPECT_GE(s.x, -15);
-  EXPECT_LE(s.x, 57);
+  pipe.m_fDrainPipePos = 10;
+  pipe.m_fWaterLevel[0][0] = 118;
+  const Force s = Act(pipe, &CDamData::UpliftActionPart2, 5);
+  EXPECT_REL(s.Fy, 175.5f);
+  EXPECT_REL(s.x, 3.74501f);
+  EXPECT_REL(s.y, 113.9453f);
+  EXPECT_NEAR(Act(pipe, &CDamData::UpliftActionPart1, 5).Fy, 0, 1e-4);
 }
 
 // The pumped diagrams belong to the base alone, to 0.01 m; each diagram
