@@ -139,7 +139,6 @@ int CDamData::GetJingShuiYL1(int side, float fH, float& x, float& y, float& Fx, 
   float g, top, bot;
   GetWaterDepths(side, g, top, bot);
   const float ys = m_fCrestElev - fH;
-  y = ys;
   if (ys >= top) return 1;
   const float low = std::max(ys, bot);
   const float pTop = IcePressure(*this, side);

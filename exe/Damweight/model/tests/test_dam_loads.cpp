@@ -151,8 +151,12 @@ TEST(DamWater, HydrostaticOnBothFacesAtTheBase) {
   EXPECT_REL(down.Fx, -3125.0f);
   EXPECT_REL(down.Fy, -2812.5f);
   EXPECT_REL(down.MAbout(0, 50), -138490.0f);
-  // a section at the water surface carries none
-  EXPECT_FLOAT_EQ(Act(d, &CDamData::HydrostaticActionUp, 20).Fx, 0);
+  // a section at or above the water surface carries none: every output 0
+  for (float fH : {20.0f, 5.0f}) {
+    const Force dry = Act(d, &CDamData::HydrostaticActionUp, fH);
+    EXPECT_EQ(dry.result, 1) << fH;
+    for (float v : {dry.x, dry.y, dry.Fx, dry.Fy, dry.M}) EXPECT_FLOAT_EQ(v, 0) << fH;
+  }
   // on the vertical top layer: 10 x 5^2 / 2 at a third of the height
   d.m_fWaterLevel[0][0] = 115;
   const Force top = Act(d, &CDamData::HydrostaticActionUp, 10);
