@@ -446,6 +446,12 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // buoyancy and seepage, or at a pumped base the main and residual uplift.
   int GetUpliftHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1, std::vector<float>& h1,
                      std::vector<float>& x2, std::vector<float>& h2) const;
+  // The heads of each diagram kind alone: buoyancy and seepage, and the main
+  // and residual uplift of a pumped base (0 more than 0.01 m from the base).
+  int SeepageHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1, std::vector<float>& h1,
+                   std::vector<float>& x2, std::vector<float>& h2) const;
+  int PumpedHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1, std::vector<float>& h1,
+                  std::vector<float>& x2, std::vector<float>& h2) const;
   static float UpliftHeadAt(const std::vector<float>& x, const std::vector<float>& h, float X);
   // The uplift pressure (kPa, with the rows' factors unless `factored` is
   // false) at abscissa X of the section at depth fH; 0 when uplift does not act.

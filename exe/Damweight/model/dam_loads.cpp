@@ -139,7 +139,6 @@ int CDamData::GetJingShuiYL1(int side, float fH, float& x, float& y, float& Fx, 
   float g, top, bot;
   GetWaterDepths(side, g, top, bot);
   const float ys = m_fCrestElev - fH;
-  y = ys;
   if (ys >= top) return 1;
   const float low = std::max(ys, bot);
   const float pTop = IcePressure(*this, side);
@@ -198,29 +197,41 @@ void Diagram(const std::vector<float>& x, const std::vector<float>& y, float& cx
 
 int CDamData::GetUpliftHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1,
                              std::vector<float>& h1, std::vector<float>& x2, std::vector<float>& h2) const {
+  if (IsBaseSection(fH) && m_bCurtainDrain && m_bPumpedDrain) return PumpedHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2);
+  return SeepageHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2);
+}
+
+int CDamData::PumpedHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1,
+                          std::vector<float>& h1, std::vector<float>& x2, std::vector<float>& h2) const {
+  x1.clear();
+  h1.clear();
+  x2.clear();
+  h2.clear();
+  if (!CheckSectionHeight(fH) || std::fabs(fH - m_fDamHeight) > 0.01f) return 0;
+  // The secondary drains are taken in their order along the base, behind the
+  // main drain: typed the other way round, the residual diagram would fold
+  // back over itself and count a strip of the base twice.
+  float pos[3] = {xu + m_fMainDrainPos, xu + m_fAuxDrainPos1, xu + m_fAuxDrainPos2};
+  std::sort(pos + 1, pos + 3);
+  pos[1] = std::max(pos[1], pos[0]);
+  pos[2] = std::max(pos[2], pos[1]);
+  const float a1 = m_fMainUpliftCoef, a2 = m_fResidualUpliftCoef;
+  x1 = {xu, pos[0]};
+  h1 = {H1, a1 * H1};
+  x2 = {pos[0], pos[1], pos[2], xd};
+  h2 = {a1 * H1, a2 * H2, a2 * H2, H2};
+  return 1;
+}
+
+int CDamData::SeepageHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1,
+                           std::vector<float>& h1, std::vector<float>& x2, std::vector<float>& h2) const {
   x1.clear();
   h1.clear();
   x2.clear();
   h2.clear();
   if (!CheckSectionHeight(fH)) return 0;
-  const float lo = std::min(xu, xd), hi = std::max(xu, xd);
-  const bool base = IsBaseSection(fH);
-  if (base && m_bCurtainDrain && m_bPumpedDrain) {
-    // Drain lines taken in their order along the base and kept on the base.
-    float pos[3] = {m_fMainDrainPos, m_fAuxDrainPos1, m_fAuxDrainPos2};
-    for (float& p : pos) p = std::clamp(xu + p, lo, hi);
-    std::sort(pos + 1, pos + 3);
-    pos[1] = std::max(pos[1], pos[0]);
-    pos[2] = std::max(pos[2], pos[1]);
-    const float a1 = m_fMainUpliftCoef, a2 = m_fResidualUpliftCoef;
-    x1 = {xu, pos[0]};
-    h1 = {H1, a1 * H1};
-    x2 = {pos[0], pos[1], pos[2], xd};
-    h2 = {a1 * H1, a2 * H2, a2 * H2, H2};
-    return 1;
-  }
   float a = 1, d = 0;
-  if (base) {
+  if (IsBaseSection(fH)) {
     if (m_bCurtainDrain) {
       a = m_fSeepageCoef;
       d = std::max(0.0f, m_arrLayers.empty() ? 0 : m_arrLayers.back().m_fXUpBottom + m_fMainDrainPos - xu);
@@ -228,12 +239,6 @@ int CDamData::GetUpliftHeads(float fH, float H1, float H2, float xu, float xd, s
   } else if (m_bDrainPipe) {
     a = m_fPipeSeepageCoef;
     d = std::max(0.0f, (m_arrLayers.empty() ? 0 : m_arrLayers.front().m_fXUpTop) + m_fDrainPipePos - xu);
-  }
-  // A section that ends before the drain line has no drain in it: its uplift
-  // is that of no drain, never more.
-  if (d > hi - lo) {
-    a = 1;
-    d = 0;
   }
   const float dH = H1 - H2;
   x1 = {xu, xd};
@@ -277,7 +282,7 @@ int CDamData::GetUpliftBuoyancySeepage(float fH, float H1, float H2, float xu, f
                                        float& cx1, float& cy1, float& A1, float& cx2, float& cy2, float& A2) const {
   cx1 = cy1 = A1 = cx2 = cy2 = A2 = 0;
   std::vector<float> x1, h1, x2, h2;
-  if (!GetUpliftHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2)) return 0;
+  if (!SeepageHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2)) return 0;
   HeadDiagram(x1, h1, yu, cx1, cy1, A1);
   cy1 = yu;
   HeadDiagram(x2, h2, yu, cx2, cy2, A2);
@@ -287,9 +292,8 @@ int CDamData::GetUpliftBuoyancySeepage(float fH, float H1, float H2, float xu, f
 int CDamData::GetUpliftPumped(float fH, float H1, float H2, float xu, float yu, float xd, float /*yd*/, float& cx1,
                               float& cy1, float& A1, float& cx2, float& cy2, float& A2) const {
   cx1 = cy1 = A1 = cx2 = cy2 = A2 = 0;
-  if (!CheckSectionHeight(fH) || !IsBaseSection(fH)) return 0;
   std::vector<float> x1, h1, x2, h2;
-  if (!GetUpliftHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2)) return 0;
+  if (!PumpedHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2)) return 0;
   HeadDiagram(x1, h1, yu, cx1, cy1, A1);
   HeadDiagram(x2, h2, yu, cx2, cy2, A2);
   return 1;

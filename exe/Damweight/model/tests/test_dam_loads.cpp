@@ -151,8 +151,12 @@ TEST(DamWater, HydrostaticOnBothFacesAtTheBase) {
   EXPECT_REL(down.Fx, -3125.0f);
   EXPECT_REL(down.Fy, -2812.5f);
   EXPECT_REL(down.MAbout(0, 50), -138490.0f);
-  // a section at the water surface carries none
-  EXPECT_FLOAT_EQ(Act(d, &CDamData::HydrostaticActionUp, 20).Fx, 0);
+  // a section at or above the water surface carries none: every output 0
+  for (float fH : {20.0f, 5.0f}) {
+    const Force dry = Act(d, &CDamData::HydrostaticActionUp, fH);
+    EXPECT_EQ(dry.result, 1) << fH;
+    for (float v : {dry.x, dry.y, dry.Fx, dry.Fy, dry.M}) EXPECT_FLOAT_EQ(v, 0) << fH;
+  }
   // on the vertical top layer: 10 x 5^2 / 2 at a third of the height
   d.m_fWaterLevel[0][0] = 115;
   const Force top = Act(d, &CDamData::HydrostaticActionUp, 10);
@@ -197,9 +201,9 @@ TEST(DamUplift, DiagramsByDrainage) {
   }
 }
 
-// The drain lines lie on the section and in their order along it, however
-// they were typed.
-TEST(DamUplift, DrainsAreKeptOnTheSectionAndInOrder) {
+// The secondary drains are taken in their order along the base, however they
+// were typed: the other order would fold the residual diagram over itself.
+TEST(DamUplift, SecondaryDrainsInTheirOrderAlongTheBase) {
   CDamData ordered = Dam();
   ordered.m_bCurtainDrain = ordered.m_bPumpedDrain = 1;
   CDamData swapped = ordered;
@@ -207,31 +211,70 @@ TEST(DamUplift, DrainsAreKeptOnTheSectionAndInOrder) {
   swapped.m_fAuxDrainPos2 = 20;
   EXPECT_REL(Act(swapped, &CDamData::UpliftActionPart2, 70).Fy, Act(ordered, &CDamData::UpliftActionPart2, 70).Fy);
   EXPECT_REL(Act(swapped, &CDamData::UpliftActionPart2, 70).x, Act(ordered, &CDamData::UpliftActionPart2, 70).x);
+}
 
-  // Drains beyond the toe: they stand at the toe, so the residual diagram ends
-  // there (here nothing is left of it but the main uplift over the whole base).
-  CDamData beyond = ordered;
+// The diagrams take the drain positions as given: drains off the base are
+// refused before a calculation (see the input check), and a drain pipe
+// beyond the end of a narrow section keeps the seepage polygon as listed,
+// its third point past the downstream end.
+TEST(DamUplift, DrainPositionsAsGiven) {
+  // main drain 200 m from the heel of the 84 m base: heads 50 -> 10 over 200 m
+  CDamData beyond = Dam();
+  beyond.m_bCurtainDrain = beyond.m_bPumpedDrain = 1;
   beyond.m_fMainDrainPos = 200;
   beyond.m_fAuxDrainPos1 = 210;
   beyond.m_fAuxDrainPos2 = 220;
   const Force main = Act(beyond, &CDamData::UpliftActionPart1, 70);
-  EXPECT_REL(main.Fy, 10.0f * 84 * (50 + 10) / 2);
-  EXPECT_LE(main.x, 66);
-  const Force rest = Act(beyond, &CDamData::UpliftActionPart2, 70);
-  EXPECT_NEAR(rest.Fy, 0, 1e-3);
+  EXPECT_REL(main.Fy, 10.0f * 6000);
+  EXPECT_REL(main.x, 59.7778f);
+  EXPECT_REL(main.y, 32.7778f);
 
-  // A drain pipe farther downstream than the section is wide is not in the
-  // section: its seepage is that of no drain, the triangle of the head
-  // difference, never the trapezoid of the reduced head standing at the toe.
+  // drain pipe 10 m from the crest's upstream end, the section at 115 m only
+  // 8.5 m wide, 3 m of head upstream, none downstream: the polygon
+  // (0, 115), (0, 112), (10, 114.4), (8.5, 115) of 17.55 m2
   CDamData pipe = Dam();
   pipe.m_bDrainPipe = 1;
-  pipe.m_fDrainPipePos = 500;
-  const Force s = Act(pipe, &CDamData::UpliftActionPart2, 60);
-  EXPECT_REL(s.Fy, 10.0f * 72 * 25 / 2);
-  CDamData none = Dam();
-  EXPECT_REL(Act(none, &CDamData::UpliftActionPart2, 60).Fy, s.Fy);
-  EXPECT_GE(s.x, -15);
-  EXPECT_LE(s.x, 57);
+  pipe.m_fDrainPipePos = 10;
+  pipe.m_fWaterLevel[0][0] = 118;
+  const Force s = Act(pipe, &CDamData::UpliftActionPart2, 5);
+  EXPECT_REL(s.Fy, 175.5f);
+  EXPECT_REL(s.x, 3.74501f);
+  EXPECT_REL(s.y, 113.9453f);
+  EXPECT_NEAR(Act(pipe, &CDamData::UpliftActionPart1, 5).Fy, 0, 1e-4);
+}
+
+// The pumped diagrams belong to the base alone, to 0.01 m; each diagram
+// routine gives its own kind whichever drains the dam has.
+TEST(DamUplift, PumpedDiagramsOnlyAtTheBase) {
+  CDamData d;
+  d.m_fDamHeight = 200;  // base at -80
+  d.FitLayersToHeight();
+  d.CalcLayerGeometry();
+  d.m_nWaterCase = 0;
+  d.m_bCurtainDrain = d.m_bPumpedDrain = 1;
+  EXPECT_GT(Act(d, &CDamData::UpliftActionPart1, 200).Fy, 0);
+  EXPECT_GT(Act(d, &CDamData::UpliftActionPart2, 200).Fy, 0);
+  // 0.015 m above a 200 m dam's base passes the relative base test, yet is
+  // farther than 0.01 m from it: no uplift, result 0
+  for (DamActionFunc f : {&CDamData::UpliftActionPart1, &CDamData::UpliftActionPart2}) {
+    const Force r = Act(d, f, 199.985f);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_FLOAT_EQ(r.Fy, 0);
+    EXPECT_FLOAT_EQ(r.x, 0);
+  }
+
+  // At the default dam's pumped base the buoyancy-and-seepage routine still
+  // gives its own diagrams: buoyancy 84 x 25 at the midpoint, seepage the
+  // triangle of 25 m reduced by the curtain's coefficient 0.25 at 5 m.
+  CDamData b = Dam();
+  b.m_bCurtainDrain = b.m_bPumpedDrain = 1;
+  float xu, yu, xd, yd, H1, H2, g;
+  b.GetUpliftSection(70, xu, yu, xd, yd, H1, H2, g);
+  float cx1, cy1, A1, cx2, cy2, A2;
+  ASSERT_EQ(b.GetUpliftBuoyancySeepage(70, H1, H2, xu, yu, xd, yd, cx1, cy1, A1, cx2, cy2, A2), 1);
+  EXPECT_REL(A1, 84.0f * 25);
+  EXPECT_REL(cx1, 24.0f);
+  EXPECT_REL(A2, 325.0f);  // 5 x (25 + 6.25) / 2 + 79 x 6.25 / 2
 }
 
 TEST(DamSilt, ActivePressureOfTheSubmergedSilt) {
