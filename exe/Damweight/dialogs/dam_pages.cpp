@@ -271,14 +271,16 @@ int CUpliftTable::FillTable() {
 }
 
 void CUpliftTable::AfterDataChange(int hang, int lie) {
-  if (lie != 2) return;
   const WPARAM where = dam_tables::Where(hang, lie);
-  if (hang == 1 || hang == 3 || hang == 6) {
+  const bool switchCell = lie == 2 && (hang == 1 || hang == 3 || hang == 6);
+  // Every drain is drawn where its position puts it, the second secondary drain too.
+  const bool positionCell = (lie == 2 && (hang == 2 || hang == 4 || hang == 7)) || (lie == 4 && hang == 4);
+  if (switchCell) {
     // A switch: the drains drawn and the cells that apply change.
     Notify(dam_tables::kSketch, where);
     Notify(dam_tables::kRefresh, where);
     UpdateTable();
-  } else if (hang == 2 || hang == 4 || hang == 7) {
+  } else if (positionCell) {
     Notify(dam_tables::kSketch, where);
   }
 }

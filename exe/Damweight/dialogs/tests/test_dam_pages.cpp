@@ -163,6 +163,50 @@ TEST_F(DamPages, CellsApplyWhileTheirSwitchAllowsThem) {
   EXPECT_EQ(boxes.size(), 4u) << "each refusal is told";
 }
 
+// A value the sketch shows redraws it when typed; one it does not show leaves
+// it: levels and unit weight of water, every drain position and the
+// coefficients beside them, silt and fill levels against their unit weights.
+TEST_F(DamPages, OnlyValuesTheSketchShowsRedrawIt) {
+  Run([&](CDamDesignDlg& d) {
+    CDamData& data = item.Current();
+    data.m_bCurtainDrain = data.m_bPumpedDrain = data.m_bDrainPipe = 1;
+    data.m_bSilt = 1;
+    data.m_bFill[0] = 1;
+    for (CDamTableWnd* t : std::initializer_list<CDamTableWnd*>{&d.m_uplift, &d.m_silt, &d.m_earth}) t->UpdateTable();
+    const struct {
+      const char* what;
+      CDamTableWnd& grid;
+      int row, column;
+      const char* typed;
+      bool redraws;
+    } cases[] = {
+        {"check-flood upstream level", d.m_levels, 3, 2, "61.5", true},
+        {"winter downstream level", d.m_levels, 4, 3, "3.5", true},
+        {"unit weight of water", d.m_levels, 3, 4, "9.9", false},
+        {"main drain d", d.m_uplift, 2, 2, "6.5", true},
+        {"secondary drain d1", d.m_uplift, 4, 2, "12.5", true},
+        {"secondary drain d2", d.m_uplift, 4, 4, "20.5", true},
+        {"main uplift coefficient", d.m_uplift, 5, 2, "0.3", false},
+        {"residual uplift coefficient", d.m_uplift, 5, 4, "0.2", false},
+        {"drain pipe d3", d.m_uplift, 7, 2, "4.5", true},
+        {"pipe seepage coefficient", d.m_uplift, 7, 4, "0.3", false},
+        {"silt top", d.m_silt, 2, 2, "12.5", true},
+        {"silt unit weight", d.m_silt, 4, 2, "18.5", false},
+        {"fill top", d.m_earth, 2, 2, "30.5", true},
+        {"fill unit weight", d.m_earth, 5, 2, "19.5", false},
+        {"wind speed", d.m_wind, 3, 2, "21.5", false},
+    };
+    for (const auto& c : cases) {
+      ASSERT_NE(State(c.grid, c.row, c.column), kOff) << c.what;
+      const int before = d.SketchRedraws();
+      c.grid.DealChangeData(c.row, c.column, c.typed);
+      EXPECT_EQ(S(c.grid.Text(c.row, c.column)).rfind(c.typed, 0), 0u) << c.what << " was not taken";
+      EXPECT_EQ(d.SketchRedraws() > before, c.redraws) << c.what;
+    }
+  });
+  EXPECT_TRUE(boxes.empty());
+}
+
 // The ice thickness sets the static ice pressure by the table; a typed pressure
 // stays until the thickness is edited again. The intensity sets the acceleration.
 TEST_F(DamPages, ThicknessAndIntensityDeriveTheirValues) {
