@@ -426,8 +426,11 @@ void CDamDesignDlg::OnAddEquipment() {
 }
 
 void CDamDesignDlg::OnDeleteEquipment() {
+  // The button goes grey with the last item asked for, whether or not a row was
+  // current; the page's refresh offers it again while items remain.
+  if (m_item.Current().m_arrEquipment.size() <= 1)
+    if (CWnd* b = GetDlgItem(IDC_DELETE_EQUIPMENT)) b->EnableWindow(FALSE);
   m_equipment.DeleteEquipment();
-  EnableButtons();
 }
 
 void CDamDesignDlg::OnAddExtraLoad() {

@@ -158,12 +158,13 @@ void CEquipmentTable::AddEquipment() {
 
 bool CEquipmentTable::DeleteEquipment() {
   CDamData* d = Data();
+  if (!d || d->m_arrEquipment.empty()) return false;
   const int r = GetCurHang();
-  if (!d || r < 1 || r > static_cast<int>(d->m_arrEquipment.size())) return false;
-  d->m_arrEquipment.erase(d->m_arrEquipment.begin() + (r - 1));
+  const bool removed = r >= 1 && r <= static_cast<int>(d->m_arrEquipment.size());
+  if (removed) d->m_arrEquipment.erase(d->m_arrEquipment.begin() + (r - 1));
   UpdateTable();
   Notify(dam_tables::kSketch, dam_tables::Where(static_cast<int>(d->m_arrEquipment.size()), 1));
-  return true;
+  return removed;
 }
 
 int CExtraLoadTable::FillTable() {

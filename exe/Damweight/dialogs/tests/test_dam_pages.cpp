@@ -207,6 +207,43 @@ TEST_F(DamPages, OnlyValuesTheSketchShowsRedrawIt) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// Deleting equipment takes the item of the current row; asked with one item or
+// none, the button goes grey even when no row was current and the item stays.
+// The grid is reloaded and the sketch redrawn whenever there was an item.
+TEST_F(DamPages, DeletingEquipmentGreysTheButtonAtTheLastItem) {
+  const struct {
+    int items, current;
+    std::vector<float> left;  // weights of the items that stay
+    bool enabled, redrawn;
+  } cases[] = {
+      {1, 0, {1.0f}, false, true},
+      {1, 1, {}, false, true},
+      {2, 0, {1.0f, 2.0f}, true, true},
+      {3, 2, {1.0f, 3.0f}, true, true},
+      {0, 0, {}, false, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<CDamEquipment>& list = item.m_ElectricData.m_arrEquipment;
+    list.assign(static_cast<size_t>(c.items), CDamEquipment());
+    for (int i = 0; i < c.items; ++i) list[static_cast<size_t>(i)].m_fWeight = static_cast<float>(i + 1);
+    Run([&](CDamDesignDlg& d) {
+      d.ShowPageOf(D::kEquipmentPage);
+      if (c.current) d.m_equipment.SetCurRow(c.current);
+      ASSERT_EQ(d.m_equipment.GetCurHang(), c.current);
+      const int sketches = d.SketchRedraws(), reloads = d.m_equipment.Reloads();
+      d.ClickButton(D::IDC_DELETE_EQUIPMENT);
+      std::vector<float> left;
+      for (const CDamEquipment& e : item.Current().m_arrEquipment) left.push_back(e.m_fWeight);
+      EXPECT_EQ(left, c.left) << c.items << " items, row " << c.current;
+      EXPECT_EQ(d.GetDlgItem(D::IDC_DELETE_EQUIPMENT)->IsWindowEnabled() != 0, c.enabled)
+          << c.items << " items, row " << c.current;
+      EXPECT_EQ(d.SketchRedraws() > sketches, c.redrawn) << c.items << " items, row " << c.current;
+      EXPECT_EQ(d.m_equipment.Reloads() > reloads, c.redrawn) << c.items << " items, row " << c.current;
+      EXPECT_EQ(d.m_equipment.GetHangNum(), static_cast<int>(c.left.size()));
+    });
+  }
+}
+
 // The ice thickness sets the static ice pressure by the table; a typed pressure
 // stays until the thickness is edited again. The intensity sets the acceleration.
 TEST_F(DamPages, ThicknessAndIntensityDeriveTheirValues) {
