@@ -504,6 +504,8 @@ LRESULT CDamDesignDlg::OnDataChanged(WPARAM wParam, LPARAM lParam) {
     RefreshPage(kSeismicPage);
   } else if (sender == &m_wind) {
     RefreshPage(kWavePage);  // the fetch grid follows the wave switch
+  } else if (sender == &m_stressGrid) {
+    RefreshPage(PageOfGrid(&m_stressGrid));
   } else if (dynamic_cast<CDlgJBCS_HZZH_EX*>(sender)) {
     for (int p = kFirstCheckPage; p < kPageCount; ++p) RefreshPage(p);
   }

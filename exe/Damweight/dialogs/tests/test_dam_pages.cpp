@@ -399,6 +399,12 @@ TEST_F(DamPages, NoticesReachThePagesThatDependOnTheChange) {
     d.m_section.DealChangeData(1, 2, "12");
     EXPECT_EQ(changed(before), (std::vector<int>{D::kBasicPage}));
     EXPECT_EQ(S(d.m_basic.Text(6, 2)), "67.000");
+    // The contour switch reloads its whole page, the combinations included.
+    before = reloads();
+    const int parameters = d.m_stressGrid.Reloads();
+    d.m_stressGrid.DealChangeData(6, 2, "不画");
+    EXPECT_EQ(changed(before), (std::vector<int>{check(8)}));
+    EXPECT_GT(d.m_stressGrid.Reloads(), parameters);
     // A combination added in its dialog shows on every check page.
     before = reloads();
     {
