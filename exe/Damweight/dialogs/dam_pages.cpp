@@ -545,11 +545,12 @@ void CCheckSectionTable::AddSection() {
 
 bool CCheckSectionTable::DeleteSection() {
   std::vector<float>* list = Sections();
+  if (!list) return false;
   const int r = GetCurHang();
-  if (!list || r < 1 || r > static_cast<int>(list->size())) return false;
-  list->erase(list->begin() + (r - 1));
+  const bool removed = r >= 1 && r <= static_cast<int>(list->size());
+  if (removed) list->erase(list->begin() + (r - 1));
   UpdateTable();
-  return true;
+  return removed;
 }
 
 int CStressGridTable::FillTable() {

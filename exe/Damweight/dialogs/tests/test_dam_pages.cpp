@@ -448,6 +448,16 @@ TEST_F(DamPages, SectionChecksKeepTheirOwnSectionsAndFlags) {
     EXPECT_EQ(data.m_arrCheckSections[1], (std::vector<float>{70.0f, 70.0f}));
     data.m_arrCheckSections[1] = {30.0f};
     t.UpdateTable();
+    // Without a current row nothing goes, and the list is shown afresh.
+    CCheckSectionTable& other = d.m_checkSections[3];
+    data.m_arrCheckSections[3] = {12.0f};
+    d.ShowPageOf(D::kFirstCheckPage + 5);
+    ASSERT_EQ(other.GetCurHang(), 0);
+    const int reloads = other.Reloads();
+    d.ClickButton(D::DeleteSectionId(3));
+    EXPECT_EQ(data.m_arrCheckSections[3], (std::vector<float>{12.0f}));
+    EXPECT_GT(other.Reloads(), reloads);
+    EXPECT_TRUE(d.GetDlgItem(D::DeleteSectionId(3))->IsWindowEnabled());
     t.SetCurRow(1);
     d.ClickButton(D::DeleteSectionId(1));
     EXPECT_TRUE(data.m_arrCheckSections[1].empty());
