@@ -438,10 +438,10 @@ void CDeepSlideDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_GEOMETRY, "", CRect(8, 8, 408, 190));
   l.Place(CtlKind::Frame, IDC_STRENGTH, "", CRect(8, 198, 408, 380));
   l.Place(CtlKind::Static, IDC_GEOMETRY_NOTE,
-          "滑动面的几何位置:\nA点在坝踵上游dA处, C点在坝踵下游dC处,\nB点在其下; AB与水平面夹角α, CB夹角β。",
+          "滑动面的几何位置\nA点在坝踵上游dA处, C点在坝踵下游dC处,\nB点在其下; AB与水平面夹角α, CB夹角β。",
           CRect(416, 8, 692, 110));
   l.Place(CtlKind::Static, IDC_FORCE_NOTE,
-          "滑动面上力的作用示意:\n上游块ABD: H, W, G1, U1, U3, 推力Q(角φ);\n下游块DBC: G2, U2, Q, U3;\n扬压力强度 u1(A) u2(B) u3(C) u4(D)。",
+          "滑动面上力的作用示意图\n上游块ABD: H, W, G1, U1, U3, 推力Q(角φ);\n下游块DBC: G2, U2, Q, U3;\n扬压力强度 u1(A) u2(B) u3(C) u4(D)。",
           CRect(416, 118, 692, 250));
   l.Place(CtlKind::Button, IDC_ADD, "增加滑动面", CRect(8, 388, 128, 414));
   l.Place(CtlKind::Button, IDC_DELETE, "删除滑动面", CRect(136, 388, 256, 414));

@@ -662,6 +662,14 @@ TEST_F(DamPages, SlidingSurfacesStayInBothGridsTogether) {
       auto* dlg = dynamic_cast<CDeepSlideDlg*>(&c);
       if (!dlg) return static_cast<int>(IDCANCEL);
       EXPECT_FALSE(dlg->GetDlgItem(CDeepSlideDlg::IDC_DELETE)->IsWindowEnabled());
+      // Each picture is headed by its own caption.
+      const std::pair<UINT, std::string> captions[] = {{CDeepSlideDlg::IDC_GEOMETRY_NOTE, "滑动面的几何位置\n"},
+                                                       {CDeepSlideDlg::IDC_FORCE_NOTE, "滑动面上力的作用示意图\n"}};
+      for (const auto& [id, caption] : captions) {
+        CString text;
+        dlg->GetDlgItemText(id, text);
+        EXPECT_EQ(S(text).rfind(caption, 0), 0u) << S(text);
+      }
       for (int i = 0; i < 3; ++i) dlg->ClickButton(CDeepSlideDlg::IDC_ADD);
       EXPECT_EQ(dlg->m_geometry.GetCurHang(), 3);
       EXPECT_EQ(dlg->m_strength.GetCurHang(), 3);
