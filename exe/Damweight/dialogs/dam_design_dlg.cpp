@@ -66,8 +66,10 @@ std::vector<PageCtl> PageLayout() {
       {D::kWavePage, CtlKind::Frame, D::IDC_WIND_GRID, "", CRect(0, 0, kPageWidth, 128)},
       {D::kWavePage, CtlKind::Frame, D::IDC_FETCH_GRID, "", CRect(0, 134, kPageWidth, kPageHeight)},
       {D::kIcePage, CtlKind::Frame, D::IDC_ICE_GRID, "", whole},
-      {D::kEarthPage, CtlKind::Frame, D::IDC_EARTH_GRID, "", aboveButtons},
-      {D::kEarthPage, CtlKind::Button, D::IDC_AT_REST, ">", CRect(0, 230, 40, 256)},
+      // The fill grid leaves room at its right for ">" beside the row of K
+      // (one title row and six rows of 20 pixels above it).
+      {D::kEarthPage, CtlKind::Frame, D::IDC_EARTH_GRID, "", CRect(0, 0, 342, 224)},
+      {D::kEarthPage, CtlKind::Button, D::IDC_AT_REST, ">", CRect(342, 140, kPageWidth, 160)},
       {D::kSeismicPage, CtlKind::Frame, D::IDC_SEISMIC_GRID, "", whole},
   };
   for (int i = 0; i < 9; ++i) {

@@ -605,6 +605,18 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
     CWnd* button = d.GetDlgItem(D::IDC_AT_REST);
     EXPECT_FALSE(button->IsWindowEnabled());
     suite_test::ShowForInput(d.m_hWnd);
+    {
+      // ">" stands right of the whole grid, level with the row of K.
+      CRect grid, b;
+      d.m_earth.GetWindowRect(&grid);
+      button->GetWindowRect(&b);
+      const CRect row = d.m_earth.GetHangLieRect(CEarthTable::kCoefRow, 3);
+      const int middle = (b.top + b.bottom) / 2 - grid.top;
+      EXPECT_GE(middle, row.top);
+      EXPECT_LE(middle, row.bottom);
+      EXPECT_GE(b.left, grid.left + d.m_earth.GetHangLieRect(1, 3).right);
+      EXPECT_GT(b.Width(), 0);
+    }
     const CRect k = d.m_earth.GetHangLieRect(CEarthTable::kCoefRow, 3);
     suite_test::ClickThroughWindow(d.m_earth.m_hWnd, QPoint(k.left + 4, (k.top + k.bottom) / 2));
     EXPECT_EQ(d.m_earth.GetCurHang(), CEarthTable::kCoefRow);
