@@ -495,13 +495,40 @@ LRESULT CDeepSlideDlg::OnRowChanged(WPARAM wParam, LPARAM lParam) {
 
 // ---- help of the parameter pages -------------------------------------------------------
 
-CDamHelpDlg::CDamHelpDlg(const char* caption, const char* text, CWnd* parent)
-    : CDialog(290, parent), m_caption(caption), m_text(text) {}
+CDamHelpDlg::CDamHelpDlg(const char* caption, const char* text, CWnd* parent, UINT templateId, UINT closeId)
+    : CDialog(templateId, parent), m_caption(caption), m_text(text), m_nClose(closeId) {}
 
 void CDamHelpDlg::BuildLayout(CDialogLayout& l) {
   l.caption = m_caption.c_str();
   l.absolute = true;
   l.size = CSize(420, 260);
   l.Place(CtlKind::Static, IDC_TEXT, m_text.c_str(), CRect(12, 12, 408, 206));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(160, 218, 260, 246));
+  l.Place(CtlKind::Button, m_nClose, "确定", CRect(160, 218, 260, 246));
 }
+
+BOOL CDamHelpDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetDefID(m_nClose);
+  return TRUE;
+}
+
+BOOL CDamHelpDlg::OnCommand(WPARAM wp, LPARAM lp) {
+  if (m_nClose != IDOK && LOWORD(wp) == m_nClose && HIWORD(wp) == BN_CLICKED) {
+    OnOK();
+    return TRUE;
+  }
+  return CDialog::OnCommand(wp, lp);
+}
+
+namespace {
+const char* const kUpliftHelp =
+    "1-坝内排水管: 距上游坝面d3\n2-主排水孔: 距坝踵d\n3-副排水孔1: 距坝踵d1\n4-副排水孔2: 距坝踵d2";
+const char* const kEquipmentHelp =
+    "永久设备位于坝顶面之上, 以竖向集中力P作用于坝体:\n x  自上游坝面起量到荷载的水平距离(m)\n"
+    " y  荷载在坝顶面以上的高度(m)\n\n力的单位:kN\n距离单位:m";
+}  // namespace
+
+CUpliftHelpDlg::CUpliftHelpDlg(CWnd* parent) : CDamHelpDlg("扬压力参数说明", kUpliftHelp, parent, IDD, IDC_CLOSE) {}
+
+CEquipmentHelpDlg::CEquipmentHelpDlg(CWnd* parent)
+    : CDamHelpDlg("永久设备参数说明", kEquipmentHelp, parent, IDD, IDC_CLOSE) {}

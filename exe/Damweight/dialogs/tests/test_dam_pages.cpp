@@ -244,6 +244,52 @@ TEST_F(DamPages, DeletingEquipmentGreysTheButtonAtTheLastItem) {
   }
 }
 
+// The help button of the uplift and equipment pages opens that page's own
+// help: its caption, what it explains, and its "确定" that closes it.
+TEST_F(DamPages, HelpButtonsOpenTheirPagesOwnHelp) {
+  const struct {
+    int page;
+    UINT button;
+    bool (*ofKind)(CDialog&);
+    const char* caption;
+    std::vector<std::string> explains;
+    UINT close;
+  } cases[] = {
+      {D::kUpliftPage, D::IDC_UPLIFT_HELP, [](CDialog& c) { return dynamic_cast<CUpliftHelpDlg*>(&c) != nullptr; },
+       "扬压力参数说明", {"1-坝内排水管", "2-主排水孔", "3-副排水孔1", "4-副排水孔2", "d3", "d1", "d2"},
+       CUpliftHelpDlg::IDC_CLOSE},
+      {D::kEquipmentPage, D::IDC_EQUIPMENT_HELP,
+       [](CDialog& c) { return dynamic_cast<CEquipmentHelpDlg*>(&c) != nullptr; }, "永久设备参数说明",
+       {"坝顶面", "力的单位:kN", "距离单位:m"}, CEquipmentHelpDlg::IDC_CLOSE},
+  };
+  Run([&](CDamDesignDlg& d) {
+    for (const auto& c : cases) {
+      d.ShowPageOf(c.page);
+      bool opened = false;
+      int result = -1;
+      {
+        Nested answer("", [&](CDialog& help) {
+          opened = c.ofKind(help);
+          EXPECT_EQ(S(help.GetWindowText()), c.caption);
+          CString text;
+          help.GetDlgItemText(CDamHelpDlg::IDC_TEXT, text);
+          for (const std::string& e : c.explains) EXPECT_NE(S(text).find(e), std::string::npos) << c.caption << ": " << e;
+          CString label;
+          help.GetDlgItemText(c.close, label);
+          EXPECT_EQ(S(label), "确定");
+          help.ClickButton(c.close);
+          EXPECT_TRUE(help.IsEnded()) << c.caption;
+          result = help.GetModalResult();
+          return result;
+        });
+        d.ClickButton(c.button);
+      }
+      EXPECT_TRUE(opened) << c.caption;
+      EXPECT_EQ(result, static_cast<int>(IDOK)) << c.caption;
+    }
+  });
+}
+
 // The ice thickness sets the static ice pressure by the table; a typed pressure
 // stays until the thickness is edited again. The intensity sets the acceleration.
 TEST_F(DamPages, ThicknessAndIntensityDeriveTheirValues) {
