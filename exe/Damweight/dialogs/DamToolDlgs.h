@@ -88,7 +88,7 @@ class CAtRestCoefTable : public CDamTableWnd {
 class CAtRestCoefDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 302, IDC_GRID = 1080, IDC_CAPTION = 1084, IDC_TABLE_PICTURE = 1085, IDC_PHI_PICTURE = 1088,
+  enum { IDD = 302, IDC_GRID = 1080, IDC_OK = 1081, IDC_CANCEL = 1082, IDC_CAPTION = 1084, IDC_TABLE_PICTURE = 1085, IDC_PHI_PICTURE = 1088,
          IDC_POISSON_PICTURE = 1089 };
   CAtRestCoefDlg(CDamItem& item, int side, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;

@@ -329,12 +329,20 @@ void CAtRestCoefDlg::BuildLayout(CDialogLayout& l) {
           "                可塑          0.64\n"
           "                软塑或流塑    0.87",
           CRect(260, 36, 552, 250));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(340, 260, 440, 288));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(452, 260, 552, 288));
+  l.Place(CtlKind::Button, IDC_OK, "确定", CRect(340, 260, 440, 288));
+  l.Place(CtlKind::Button, IDC_CANCEL, "取消", CRect(452, 260, 552, 288));
 }
 
 BOOL CAtRestCoefDlg::OnCommand(WPARAM wp, LPARAM lp) {
   if (CDamTableWnd::AnswerFillRequest({&m_grid}, wp, lp)) return TRUE;
+  if (HIWORD(wp) == BN_CLICKED && LOWORD(wp) == IDC_OK) {
+    OnOK();
+    return TRUE;
+  }
+  if (HIWORD(wp) == BN_CLICKED && LOWORD(wp) == IDC_CANCEL) {
+    OnCancel();
+    return TRUE;
+  }
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -344,6 +352,7 @@ BOOL CAtRestCoefDlg::OnInitDialog() {
   m_grid.m_pItem = &m_item;
   m_grid.CreateAtControl(this, IDC_GRID);
   ShowFormula(m_item.Current().m_nAtRestMethod[Side()]);
+  SetDefID(IDC_OK);
   return TRUE;
 }
 

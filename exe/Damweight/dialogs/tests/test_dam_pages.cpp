@@ -684,8 +684,9 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
         EXPECT_FALSE(dlg->GetDlgItem(CAtRestCoefDlg::IDC_POISSON_PICTURE)->IsWindowVisible());
         EXPECT_EQ(State(dlg->m_grid, 2, 2), kOff);
         EXPECT_EQ(State(dlg->m_grid, 4, 2), kLocked);
-        dlg->ClickButton(IDOK);
-        return static_cast<int>(IDOK);
+        dlg->ClickButton(CAtRestCoefDlg::IDC_OK);
+        EXPECT_TRUE(dlg->IsEnded());
+        return dlg->GetModalResult();
       });
       suite_test::ClickThroughWindow(static_cast<QWidget*>(button->m_hWnd), QPoint(5, 5));
     }
@@ -699,7 +700,9 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
         if (!dlg) return static_cast<int>(IDCANCEL);
         dlg->m_grid.DealChangeData(1, 2, "泊松比方法");
         dlg->m_grid.DealChangeData(2, 2, "0.3");
-        return static_cast<int>(IDCANCEL);
+        dlg->ClickButton(CAtRestCoefDlg::IDC_CANCEL);
+        EXPECT_EQ(dlg->GetModalResult(), static_cast<int>(IDCANCEL));
+        return dlg->GetModalResult();
       });
       d.ClickButton(D::IDC_AT_REST);
     }
