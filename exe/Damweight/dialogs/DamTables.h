@@ -131,7 +131,8 @@ class CEquipmentTable : public CDamTableWnd {
   int FillTable() override;
   void AfterDataChange(int hang, int lie) override;
   void AddEquipment();
-  // Removes the item of the current row; false when none is current.
+  // Removes the item of the current row (false when none is current), then
+  // reloads and has the sketch redrawn; an empty list is left alone.
   bool DeleteEquipment();
 };
 

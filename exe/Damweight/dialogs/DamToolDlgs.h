@@ -88,7 +88,7 @@ class CAtRestCoefTable : public CDamTableWnd {
 class CAtRestCoefDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  enum { IDD = 302, IDC_GRID = 1080, IDC_CAPTION = 1084, IDC_TABLE_PICTURE = 1085, IDC_PHI_PICTURE = 1088,
+  enum { IDD = 302, IDC_GRID = 1080, IDC_OK = 1081, IDC_CANCEL = 1082, IDC_CAPTION = 1084, IDC_TABLE_PICTURE = 1085, IDC_PHI_PICTURE = 1088,
          IDC_POISSON_PICTURE = 1089 };
   CAtRestCoefDlg(CDamItem& item, int side, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
@@ -136,12 +136,31 @@ class CDeepSlideDlg : public CDialog {
 
 // ---- help of the parameter pages -------------------------------------------------------
 
-// What a page's values mean, in words where the picture used to be.
+// What a page's values mean, in words where the picture used to be; its one
+// button closes it.
 class CDamHelpDlg : public CDialog {
  public:
   enum { IDC_TEXT = 1001 };
-  CDamHelpDlg(const char* caption, const char* text, CWnd* parent = nullptr);
+  CDamHelpDlg(const char* caption, const char* text, CWnd* parent = nullptr, UINT templateId = 290,
+              UINT closeId = IDOK);
   void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
 
   std::string m_caption, m_text;
+  UINT m_nClose;
+};
+
+// The uplift page's help: the drainage elements and the distances that place them.
+class CUpliftHelpDlg : public CDamHelpDlg {
+ public:
+  enum { IDD = 292, IDC_CLOSE = 1053 };
+  explicit CUpliftHelpDlg(CWnd* parent = nullptr);
+};
+
+// The equipment page's help: how an item's load and position are measured.
+class CEquipmentHelpDlg : public CDamHelpDlg {
+ public:
+  enum { IDD = 290, IDC_CLOSE = 1051 };
+  explicit CEquipmentHelpDlg(CWnd* parent = nullptr);
 };

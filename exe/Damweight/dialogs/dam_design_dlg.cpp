@@ -66,8 +66,10 @@ std::vector<PageCtl> PageLayout() {
       {D::kWavePage, CtlKind::Frame, D::IDC_WIND_GRID, "", CRect(0, 0, kPageWidth, 128)},
       {D::kWavePage, CtlKind::Frame, D::IDC_FETCH_GRID, "", CRect(0, 134, kPageWidth, kPageHeight)},
       {D::kIcePage, CtlKind::Frame, D::IDC_ICE_GRID, "", whole},
-      {D::kEarthPage, CtlKind::Frame, D::IDC_EARTH_GRID, "", aboveButtons},
-      {D::kEarthPage, CtlKind::Button, D::IDC_AT_REST, ">", CRect(0, 230, 40, 256)},
+      // The fill grid leaves room at its right for ">" beside the row of K
+      // (one title row and six rows of 20 pixels above it).
+      {D::kEarthPage, CtlKind::Frame, D::IDC_EARTH_GRID, "", CRect(0, 0, 342, 224)},
+      {D::kEarthPage, CtlKind::Button, D::IDC_AT_REST, ">", CRect(342, 140, kPageWidth, 160)},
       {D::kSeismicPage, CtlKind::Frame, D::IDC_SEISMIC_GRID, "", whole},
   };
   for (int i = 0; i < 9; ++i) {
@@ -101,14 +103,9 @@ int TabOfPage(int page) {
 const char* const kSectionHelp =
     "断面参数说明\n\n坝体自坝顶向下分层, 每层给出:\n h  分层厚度(m)\n m1 上游坡度: 每米高度的水平偏移, 0或正值\n"
     " m2 下游坡度: 每米高度的水平偏移, 0或负值(图中1:-m2)";
-const char* const kEquipmentHelp =
-    "永久设备位于坝顶面之上, 以竖向集中力P作用于坝体:\n x  自上游坝面起量到荷载的水平距离(m)\n"
-    " y  荷载在坝顶面以上的高度(m)\n\n力的单位:kN\n距离单位:m";
 const char* const kExtraLoadHelp =
     "x1、x2 自坝顶上游端点起水平量取, y1、y2 自坝顶面起竖直量取;\n集中力P1作用于(x1, y1), 与水平方向夹角α;\n"
     "分布力自(x1, y1)处的强度P1线性变化到(x2, y2)处的强度P2, 夹角α。\n\n力的单位:kN\n距离单位:m\n角度单位:度";
-const char* const kUpliftHelp =
-    "1-坝内排水管: 距上游坝面d3\n2-主排水孔: 距坝踵d\n3-副排水孔1: 距坝踵d1\n4-副排水孔2: 距坝踵d2";
 }  // namespace
 
 const int CDamDesignDlg::kCheckKindOfPage[9] = {0, 2, 5, 4, 1, 3, 6, 7, 8};
@@ -435,8 +432,11 @@ void CDamDesignDlg::OnAddEquipment() {
 }
 
 void CDamDesignDlg::OnDeleteEquipment() {
+  // The button goes grey with the last item asked for, whether or not a row was
+  // current; the page's refresh offers it again while items remain.
+  if (m_item.Current().m_arrEquipment.size() <= 1)
+    if (CWnd* b = GetDlgItem(IDC_DELETE_EQUIPMENT)) b->EnableWindow(FALSE);
   m_equipment.DeleteEquipment();
-  EnableButtons();
 }
 
 void CDamDesignDlg::OnAddExtraLoad() {
@@ -473,9 +473,9 @@ void CDamDesignDlg::OnDeepSurfaces() {
 }
 
 void CDamDesignDlg::OnSectionHelp() { CDamHelpDlg("断面参数说明", kSectionHelp, this).DoModal(); }
-void CDamDesignDlg::OnEquipmentHelp() { CDamHelpDlg("永久设备参数说明", kEquipmentHelp, this).DoModal(); }
+void CDamDesignDlg::OnEquipmentHelp() { CEquipmentHelpDlg(this).DoModal(); }
 void CDamDesignDlg::OnExtraLoadHelp() { CDamHelpDlg("附加荷载参数说明", kExtraLoadHelp, this).DoModal(); }
-void CDamDesignDlg::OnUpliftHelp() { CDamHelpDlg("扬压力参数说明", kUpliftHelp, this).DoModal(); }
+void CDamDesignDlg::OnUpliftHelp() { CUpliftHelpDlg(this).DoModal(); }
 
 void CDamDesignDlg::OnLoadCombinations() {
   CDlgJBCS_HZZH_EX dlg(m_item, this);
@@ -510,6 +510,8 @@ LRESULT CDamDesignDlg::OnDataChanged(WPARAM wParam, LPARAM lParam) {
     RefreshPage(kSeismicPage);
   } else if (sender == &m_wind) {
     RefreshPage(kWavePage);  // the fetch grid follows the wave switch
+  } else if (sender == &m_stressGrid) {
+    RefreshPage(PageOfGrid(&m_stressGrid));
   } else if (dynamic_cast<CDlgJBCS_HZZH_EX*>(sender)) {
     for (int p = kFirstCheckPage; p < kPageCount; ++p) RefreshPage(p);
   }

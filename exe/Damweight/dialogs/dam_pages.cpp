@@ -158,12 +158,13 @@ void CEquipmentTable::AddEquipment() {
 
 bool CEquipmentTable::DeleteEquipment() {
   CDamData* d = Data();
+  if (!d || d->m_arrEquipment.empty()) return false;
   const int r = GetCurHang();
-  if (!d || r < 1 || r > static_cast<int>(d->m_arrEquipment.size())) return false;
-  d->m_arrEquipment.erase(d->m_arrEquipment.begin() + (r - 1));
+  const bool removed = r >= 1 && r <= static_cast<int>(d->m_arrEquipment.size());
+  if (removed) d->m_arrEquipment.erase(d->m_arrEquipment.begin() + (r - 1));
   UpdateTable();
   Notify(dam_tables::kSketch, dam_tables::Where(static_cast<int>(d->m_arrEquipment.size()), 1));
-  return true;
+  return removed;
 }
 
 int CExtraLoadTable::FillTable() {
@@ -271,14 +272,16 @@ int CUpliftTable::FillTable() {
 }
 
 void CUpliftTable::AfterDataChange(int hang, int lie) {
-  if (lie != 2) return;
   const WPARAM where = dam_tables::Where(hang, lie);
-  if (hang == 1 || hang == 3 || hang == 6) {
+  const bool switchCell = lie == 2 && (hang == 1 || hang == 3 || hang == 6);
+  // Every drain is drawn where its position puts it, the second secondary drain too.
+  const bool positionCell = (lie == 2 && (hang == 2 || hang == 4 || hang == 7)) || (lie == 4 && hang == 4);
+  if (switchCell) {
     // A switch: the drains drawn and the cells that apply change.
     Notify(dam_tables::kSketch, where);
     Notify(dam_tables::kRefresh, where);
     UpdateTable();
-  } else if (hang == 2 || hang == 4 || hang == 7) {
+  } else if (positionCell) {
     Notify(dam_tables::kSketch, where);
   }
 }
@@ -542,11 +545,12 @@ void CCheckSectionTable::AddSection() {
 
 bool CCheckSectionTable::DeleteSection() {
   std::vector<float>* list = Sections();
+  if (!list) return false;
   const int r = GetCurHang();
-  if (!list || r < 1 || r > static_cast<int>(list->size())) return false;
-  list->erase(list->begin() + (r - 1));
+  const bool removed = r >= 1 && r <= static_cast<int>(list->size());
+  if (removed) list->erase(list->begin() + (r - 1));
   UpdateTable();
-  return true;
+  return removed;
 }
 
 int CStressGridTable::FillTable() {

@@ -329,12 +329,20 @@ void CAtRestCoefDlg::BuildLayout(CDialogLayout& l) {
           "                可塑          0.64\n"
           "                软塑或流塑    0.87",
           CRect(260, 36, 552, 250));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(340, 260, 440, 288));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CRect(452, 260, 552, 288));
+  l.Place(CtlKind::Button, IDC_OK, "确定", CRect(340, 260, 440, 288));
+  l.Place(CtlKind::Button, IDC_CANCEL, "取消", CRect(452, 260, 552, 288));
 }
 
 BOOL CAtRestCoefDlg::OnCommand(WPARAM wp, LPARAM lp) {
   if (CDamTableWnd::AnswerFillRequest({&m_grid}, wp, lp)) return TRUE;
+  if (HIWORD(wp) == BN_CLICKED && LOWORD(wp) == IDC_OK) {
+    OnOK();
+    return TRUE;
+  }
+  if (HIWORD(wp) == BN_CLICKED && LOWORD(wp) == IDC_CANCEL) {
+    OnCancel();
+    return TRUE;
+  }
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -344,6 +352,7 @@ BOOL CAtRestCoefDlg::OnInitDialog() {
   m_grid.m_pItem = &m_item;
   m_grid.CreateAtControl(this, IDC_GRID);
   ShowFormula(m_item.Current().m_nAtRestMethod[Side()]);
+  SetDefID(IDC_OK);
   return TRUE;
 }
 
@@ -438,10 +447,10 @@ void CDeepSlideDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Frame, IDC_GEOMETRY, "", CRect(8, 8, 408, 190));
   l.Place(CtlKind::Frame, IDC_STRENGTH, "", CRect(8, 198, 408, 380));
   l.Place(CtlKind::Static, IDC_GEOMETRY_NOTE,
-          "滑动面的几何位置:\nA点在坝踵上游dA处, C点在坝踵下游dC处,\nB点在其下; AB与水平面夹角α, CB夹角β。",
+          "滑动面的几何位置\nA点在坝踵上游dA处, C点在坝踵下游dC处,\nB点在其下; AB与水平面夹角α, CB夹角β。",
           CRect(416, 8, 692, 110));
   l.Place(CtlKind::Static, IDC_FORCE_NOTE,
-          "滑动面上力的作用示意:\n上游块ABD: H, W, G1, U1, U3, 推力Q(角φ);\n下游块DBC: G2, U2, Q, U3;\n扬压力强度 u1(A) u2(B) u3(C) u4(D)。",
+          "滑动面上力的作用示意图\n上游块ABD: H, W, G1, U1, U3, 推力Q(角φ);\n下游块DBC: G2, U2, Q, U3;\n扬压力强度 u1(A) u2(B) u3(C) u4(D)。",
           CRect(416, 118, 692, 250));
   l.Place(CtlKind::Button, IDC_ADD, "增加滑动面", CRect(8, 388, 128, 414));
   l.Place(CtlKind::Button, IDC_DELETE, "删除滑动面", CRect(136, 388, 256, 414));
@@ -495,13 +504,40 @@ LRESULT CDeepSlideDlg::OnRowChanged(WPARAM wParam, LPARAM lParam) {
 
 // ---- help of the parameter pages -------------------------------------------------------
 
-CDamHelpDlg::CDamHelpDlg(const char* caption, const char* text, CWnd* parent)
-    : CDialog(290, parent), m_caption(caption), m_text(text) {}
+CDamHelpDlg::CDamHelpDlg(const char* caption, const char* text, CWnd* parent, UINT templateId, UINT closeId)
+    : CDialog(templateId, parent), m_caption(caption), m_text(text), m_nClose(closeId) {}
 
 void CDamHelpDlg::BuildLayout(CDialogLayout& l) {
   l.caption = m_caption.c_str();
   l.absolute = true;
   l.size = CSize(420, 260);
   l.Place(CtlKind::Static, IDC_TEXT, m_text.c_str(), CRect(12, 12, 408, 206));
-  l.Place(CtlKind::Button, IDOK, "确定", CRect(160, 218, 260, 246));
+  l.Place(CtlKind::Button, m_nClose, "确定", CRect(160, 218, 260, 246));
 }
+
+BOOL CDamHelpDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  SetDefID(m_nClose);
+  return TRUE;
+}
+
+BOOL CDamHelpDlg::OnCommand(WPARAM wp, LPARAM lp) {
+  if (m_nClose != IDOK && LOWORD(wp) == m_nClose && HIWORD(wp) == BN_CLICKED) {
+    OnOK();
+    return TRUE;
+  }
+  return CDialog::OnCommand(wp, lp);
+}
+
+namespace {
+const char* const kUpliftHelp =
+    "1-坝内排水管: 距上游坝面d3\n2-主排水孔: 距坝踵d\n3-副排水孔1: 距坝踵d1\n4-副排水孔2: 距坝踵d2";
+const char* const kEquipmentHelp =
+    "永久设备位于坝顶面之上, 以竖向集中力P作用于坝体:\n x  自上游坝面起量到荷载的水平距离(m)\n"
+    " y  荷载在坝顶面以上的高度(m)\n\n力的单位:kN\n距离单位:m";
+}  // namespace
+
+CUpliftHelpDlg::CUpliftHelpDlg(CWnd* parent) : CDamHelpDlg("扬压力参数说明", kUpliftHelp, parent, IDD, IDC_CLOSE) {}
+
+CEquipmentHelpDlg::CEquipmentHelpDlg(CWnd* parent)
+    : CDamHelpDlg("永久设备参数说明", kEquipmentHelp, parent, IDD, IDC_CLOSE) {}

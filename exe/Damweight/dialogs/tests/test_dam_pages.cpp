@@ -163,6 +163,133 @@ TEST_F(DamPages, CellsApplyWhileTheirSwitchAllowsThem) {
   EXPECT_EQ(boxes.size(), 4u) << "each refusal is told";
 }
 
+// A value the sketch shows redraws it when typed; one it does not show leaves
+// it: levels and unit weight of water, every drain position and the
+// coefficients beside them, silt and fill levels against their unit weights.
+TEST_F(DamPages, OnlyValuesTheSketchShowsRedrawIt) {
+  Run([&](CDamDesignDlg& d) {
+    CDamData& data = item.Current();
+    data.m_bCurtainDrain = data.m_bPumpedDrain = data.m_bDrainPipe = 1;
+    data.m_bSilt = 1;
+    data.m_bFill[0] = 1;
+    for (CDamTableWnd* t : std::initializer_list<CDamTableWnd*>{&d.m_uplift, &d.m_silt, &d.m_earth}) t->UpdateTable();
+    const struct {
+      const char* what;
+      CDamTableWnd& grid;
+      int row, column;
+      const char* typed;
+      bool redraws;
+    } cases[] = {
+        {"check-flood upstream level", d.m_levels, 3, 2, "61.5", true},
+        {"winter downstream level", d.m_levels, 4, 3, "3.5", true},
+        {"unit weight of water", d.m_levels, 3, 4, "9.9", false},
+        {"main drain d", d.m_uplift, 2, 2, "6.5", true},
+        {"secondary drain d1", d.m_uplift, 4, 2, "12.5", true},
+        {"secondary drain d2", d.m_uplift, 4, 4, "20.5", true},
+        {"main uplift coefficient", d.m_uplift, 5, 2, "0.3", false},
+        {"residual uplift coefficient", d.m_uplift, 5, 4, "0.2", false},
+        {"drain pipe d3", d.m_uplift, 7, 2, "4.5", true},
+        {"pipe seepage coefficient", d.m_uplift, 7, 4, "0.3", false},
+        {"silt top", d.m_silt, 2, 2, "12.5", true},
+        {"silt unit weight", d.m_silt, 4, 2, "18.5", false},
+        {"fill top", d.m_earth, 2, 2, "30.5", true},
+        {"fill unit weight", d.m_earth, 5, 2, "19.5", false},
+        {"wind speed", d.m_wind, 3, 2, "21.5", false},
+    };
+    for (const auto& c : cases) {
+      ASSERT_NE(State(c.grid, c.row, c.column), kOff) << c.what;
+      const int before = d.SketchRedraws();
+      c.grid.DealChangeData(c.row, c.column, c.typed);
+      EXPECT_EQ(S(c.grid.Text(c.row, c.column)).rfind(c.typed, 0), 0u) << c.what << " was not taken";
+      EXPECT_EQ(d.SketchRedraws() > before, c.redraws) << c.what;
+    }
+  });
+  EXPECT_TRUE(boxes.empty());
+}
+
+// Deleting equipment takes the item of the current row; asked with one item or
+// none, the button goes grey even when no row was current and the item stays.
+// The grid is reloaded and the sketch redrawn whenever there was an item.
+TEST_F(DamPages, DeletingEquipmentGreysTheButtonAtTheLastItem) {
+  const struct {
+    int items, current;
+    std::vector<float> left;  // weights of the items that stay
+    bool enabled, redrawn;
+  } cases[] = {
+      {1, 0, {1.0f}, false, true},
+      {1, 1, {}, false, true},
+      {2, 0, {1.0f, 2.0f}, true, true},
+      {3, 2, {1.0f, 3.0f}, true, true},
+      {0, 0, {}, false, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<CDamEquipment>& list = item.m_ElectricData.m_arrEquipment;
+    list.assign(static_cast<size_t>(c.items), CDamEquipment());
+    for (int i = 0; i < c.items; ++i) list[static_cast<size_t>(i)].m_fWeight = static_cast<float>(i + 1);
+    Run([&](CDamDesignDlg& d) {
+      d.ShowPageOf(D::kEquipmentPage);
+      if (c.current) d.m_equipment.SetCurRow(c.current);
+      ASSERT_EQ(d.m_equipment.GetCurHang(), c.current);
+      const int sketches = d.SketchRedraws(), reloads = d.m_equipment.Reloads();
+      d.ClickButton(D::IDC_DELETE_EQUIPMENT);
+      std::vector<float> left;
+      for (const CDamEquipment& e : item.Current().m_arrEquipment) left.push_back(e.m_fWeight);
+      EXPECT_EQ(left, c.left) << c.items << " items, row " << c.current;
+      EXPECT_EQ(d.GetDlgItem(D::IDC_DELETE_EQUIPMENT)->IsWindowEnabled() != 0, c.enabled)
+          << c.items << " items, row " << c.current;
+      EXPECT_EQ(d.SketchRedraws() > sketches, c.redrawn) << c.items << " items, row " << c.current;
+      EXPECT_EQ(d.m_equipment.Reloads() > reloads, c.redrawn) << c.items << " items, row " << c.current;
+      EXPECT_EQ(d.m_equipment.GetHangNum(), static_cast<int>(c.left.size()));
+    });
+  }
+}
+
+// The help button of the uplift and equipment pages opens that page's own
+// help: its caption, what it explains, and its "确定" that closes it.
+TEST_F(DamPages, HelpButtonsOpenTheirPagesOwnHelp) {
+  const struct {
+    int page;
+    UINT button;
+    bool (*ofKind)(CDialog&);
+    const char* caption;
+    std::vector<std::string> explains;
+    UINT close;
+  } cases[] = {
+      {D::kUpliftPage, D::IDC_UPLIFT_HELP, [](CDialog& c) { return dynamic_cast<CUpliftHelpDlg*>(&c) != nullptr; },
+       "扬压力参数说明", {"1-坝内排水管", "2-主排水孔", "3-副排水孔1", "4-副排水孔2", "d3", "d1", "d2"},
+       CUpliftHelpDlg::IDC_CLOSE},
+      {D::kEquipmentPage, D::IDC_EQUIPMENT_HELP,
+       [](CDialog& c) { return dynamic_cast<CEquipmentHelpDlg*>(&c) != nullptr; }, "永久设备参数说明",
+       {"坝顶面", "力的单位:kN", "距离单位:m"}, CEquipmentHelpDlg::IDC_CLOSE},
+  };
+  Run([&](CDamDesignDlg& d) {
+    for (const auto& c : cases) {
+      d.ShowPageOf(c.page);
+      bool opened = false;
+      int result = -1;
+      {
+        Nested answer("", [&](CDialog& help) {
+          opened = c.ofKind(help);
+          EXPECT_EQ(S(help.GetWindowText()), c.caption);
+          CString text;
+          help.GetDlgItemText(CDamHelpDlg::IDC_TEXT, text);
+          for (const std::string& e : c.explains) EXPECT_NE(S(text).find(e), std::string::npos) << c.caption << ": " << e;
+          CString label;
+          help.GetDlgItemText(c.close, label);
+          EXPECT_EQ(S(label), "确定");
+          help.ClickButton(c.close);
+          EXPECT_TRUE(help.IsEnded()) << c.caption;
+          result = help.GetModalResult();
+          return result;
+        });
+        d.ClickButton(c.button);
+      }
+      EXPECT_TRUE(opened) << c.caption;
+      EXPECT_EQ(result, static_cast<int>(IDOK)) << c.caption;
+    }
+  });
+}
+
 // The ice thickness sets the static ice pressure by the table; a typed pressure
 // stays until the thickness is edited again. The intensity sets the acceleration.
 TEST_F(DamPages, ThicknessAndIntensityDeriveTheirValues) {
@@ -346,6 +473,12 @@ TEST_F(DamPages, NoticesReachThePagesThatDependOnTheChange) {
     d.m_section.DealChangeData(1, 2, "12");
     EXPECT_EQ(changed(before), (std::vector<int>{D::kBasicPage}));
     EXPECT_EQ(S(d.m_basic.Text(6, 2)), "67.000");
+    // The contour switch reloads its whole page, the combinations included.
+    before = reloads();
+    const int parameters = d.m_stressGrid.Reloads();
+    d.m_stressGrid.DealChangeData(6, 2, "不画");
+    EXPECT_EQ(changed(before), (std::vector<int>{check(8)}));
+    EXPECT_GT(d.m_stressGrid.Reloads(), parameters);
     // A combination added in its dialog shows on every check page.
     before = reloads();
     {
@@ -389,6 +522,16 @@ TEST_F(DamPages, SectionChecksKeepTheirOwnSectionsAndFlags) {
     EXPECT_EQ(data.m_arrCheckSections[1], (std::vector<float>{70.0f, 70.0f}));
     data.m_arrCheckSections[1] = {30.0f};
     t.UpdateTable();
+    // Without a current row nothing goes, and the list is shown afresh.
+    CCheckSectionTable& other = d.m_checkSections[3];
+    data.m_arrCheckSections[3] = {12.0f};
+    d.ShowPageOf(D::kFirstCheckPage + 5);
+    ASSERT_EQ(other.GetCurHang(), 0);
+    const int reloads = other.Reloads();
+    d.ClickButton(D::DeleteSectionId(3));
+    EXPECT_EQ(data.m_arrCheckSections[3], (std::vector<float>{12.0f}));
+    EXPECT_GT(other.Reloads(), reloads);
+    EXPECT_TRUE(d.GetDlgItem(D::DeleteSectionId(3))->IsWindowEnabled());
     t.SetCurRow(1);
     d.ClickButton(D::DeleteSectionId(1));
     EXPECT_TRUE(data.m_arrCheckSections[1].empty());
@@ -536,6 +679,18 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
     CWnd* button = d.GetDlgItem(D::IDC_AT_REST);
     EXPECT_FALSE(button->IsWindowEnabled());
     suite_test::ShowForInput(d.m_hWnd);
+    {
+      // ">" stands right of the whole grid, level with the row of K.
+      CRect grid, b;
+      d.m_earth.GetWindowRect(&grid);
+      button->GetWindowRect(&b);
+      const CRect row = d.m_earth.GetHangLieRect(CEarthTable::kCoefRow, 3);
+      const int middle = (b.top + b.bottom) / 2 - grid.top;
+      EXPECT_GE(middle, row.top);
+      EXPECT_LE(middle, row.bottom);
+      EXPECT_GE(b.left, grid.left + d.m_earth.GetHangLieRect(1, 3).right);
+      EXPECT_GT(b.Width(), 0);
+    }
     const CRect k = d.m_earth.GetHangLieRect(CEarthTable::kCoefRow, 3);
     suite_test::ClickThroughWindow(d.m_earth.m_hWnd, QPoint(k.left + 4, (k.top + k.bottom) / 2));
     EXPECT_EQ(d.m_earth.GetCurHang(), CEarthTable::kCoefRow);
@@ -557,8 +712,9 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
         EXPECT_FALSE(dlg->GetDlgItem(CAtRestCoefDlg::IDC_POISSON_PICTURE)->IsWindowVisible());
         EXPECT_EQ(State(dlg->m_grid, 2, 2), kOff);
         EXPECT_EQ(State(dlg->m_grid, 4, 2), kLocked);
-        dlg->ClickButton(IDOK);
-        return static_cast<int>(IDOK);
+        dlg->ClickButton(CAtRestCoefDlg::IDC_OK);
+        EXPECT_TRUE(dlg->IsEnded());
+        return dlg->GetModalResult();
       });
       suite_test::ClickThroughWindow(static_cast<QWidget*>(button->m_hWnd), QPoint(5, 5));
     }
@@ -572,7 +728,9 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
         if (!dlg) return static_cast<int>(IDCANCEL);
         dlg->m_grid.DealChangeData(1, 2, "泊松比方法");
         dlg->m_grid.DealChangeData(2, 2, "0.3");
-        return static_cast<int>(IDCANCEL);
+        dlg->ClickButton(CAtRestCoefDlg::IDC_CANCEL);
+        EXPECT_EQ(dlg->GetModalResult(), static_cast<int>(IDCANCEL));
+        return dlg->GetModalResult();
       });
       d.ClickButton(D::IDC_AT_REST);
     }
@@ -593,6 +751,14 @@ TEST_F(DamPages, SlidingSurfacesStayInBothGridsTogether) {
       auto* dlg = dynamic_cast<CDeepSlideDlg*>(&c);
       if (!dlg) return static_cast<int>(IDCANCEL);
       EXPECT_FALSE(dlg->GetDlgItem(CDeepSlideDlg::IDC_DELETE)->IsWindowEnabled());
+      // Each picture is headed by its own caption.
+      const std::pair<UINT, std::string> captions[] = {{CDeepSlideDlg::IDC_GEOMETRY_NOTE, "滑动面的几何位置\n"},
+                                                       {CDeepSlideDlg::IDC_FORCE_NOTE, "滑动面上力的作用示意图\n"}};
+      for (const auto& [id, caption] : captions) {
+        CString text;
+        dlg->GetDlgItemText(id, text);
+        EXPECT_EQ(S(text).rfind(caption, 0), 0u) << S(text);
+      }
       for (int i = 0; i < 3; ++i) dlg->ClickButton(CDeepSlideDlg::IDC_ADD);
       EXPECT_EQ(dlg->m_geometry.GetCurHang(), 3);
       EXPECT_EQ(dlg->m_strength.GetCurHang(), 3);
