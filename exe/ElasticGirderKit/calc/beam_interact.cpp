@@ -389,14 +389,16 @@ int CBeamInteractItem::LayeredFlexibility(int n, const double* x, const double* 
   const double* length = tributaryLengths;
   // An error left by an earlier calculation would stop every sum at 0.
   JS_ERROR_CODE = 0;
-  for (int j = 0; j < n; ++j) {
-    if (!(area[j] > 0) || !(length[j] > 0)) continue;
-    const float a = static_cast<float>(length[j]), b = static_cast<float>(area[j] / length[j]);
-    const float p = static_cast<float>(1.0 / area[j]);
-    for (int i = 0; i < n; ++i)
-      F[i * n + j] = defo.UniformRectSettlement(p, 0, &layers, static_cast<float>(x[i]), static_cast<float>(y[i]), a,
-                                                b, static_cast<float>(TributaryCentre(n, x, j, i)),
-                                                static_cast<float>(y[j]));
+  // Row i: the unit force of node i spread over its tributary rectangle,
+  // felt at every node j.
+  for (int i = 0; i < n; ++i) {
+    const double c = std::max(length[i], kTiny), A = std::max(area[i], kTiny), b = std::max(A / c, kTiny);
+    const float p = static_cast<float>(A > kTiny ? 1.0 / A : 1.0);
+    for (int j = 0; j < n; ++j)
+      F[i * n + j] = defo.UniformRectSettlement(p, 0, &layers, static_cast<float>(x[j]), static_cast<float>(y[j]),
+                                                static_cast<float>(c), static_cast<float>(b),
+                                                static_cast<float>(TributaryCentre(n, x, i, j)),
+                                                static_cast<float>(y[i]));
   }
   // A layer the sums could not take (a modulus of 0, an integration that
   // did not converge) leaves entries at 0: that is no foundation.

@@ -159,6 +159,25 @@ TEST(FlexibilityValues, HalfSpaceNeighbourFeelsTheWholeRectangle) {
   EXPECT_LT(HalfSpaceRectangleSettlement(1, 0.1, 0.1, 1.0), 0.35 / 0.1);
 }
 
+// Row i of the layered matrix is node i's unit force spread over its own
+// tributary rectangle, felt at node j: a small strip (0.2 x 1 m) next to a
+// long one (2 x 1 m) 1.2 m away. Over one very deep layer the layer-wise
+// sum of Boussinesq's stresses is P / (pi Es rho) at the surface, so each
+// entry is the closed-form rectangle settlement with r = 1 / (pi Es').
+TEST(FlexibilityValues, LayeredRowIsTheLoadedNode) {
+  auto item = ElasticGround(2, 20, 0.2);
+  item->base.layerCount = 1;
+  item->base.layerThickness[0] = 2000, item->base.layerEs[0] = 10, item->base.compressionDepth = 2000;
+  Nodes nodes({0, 1.2}, {0.2, 2}, 1);
+  const std::vector<double> F = nodes.Fill(*item);
+  const double r = 1 / (3.1415927 * 10000);
+  const double fromSmall = HalfSpaceRectangleSettlement(r / 0.2, -1.2, 0.2, 1);
+  const double fromLong = HalfSpaceRectangleSettlement(r / 2, 1.2, 2, 1);
+  ASSERT_GT(fromLong, 1.2 * fromSmall);
+  EXPECT_NEAR(F[1], fromSmall, 0.01 * fromSmall);
+  EXPECT_NEAR(F[2], fromLong, 0.01 * fromLong);
+}
+
 // A node closer than half its tributary length to another (a short last
 // element): the half-plane value stays finite and continuous through
 // 2f = c, and falls with the distance.
