@@ -12,8 +12,6 @@
 #include "drawkit3d/numerics.h"
 #include "meshx/ele_beam2d.h"
 #include "meshx/plate_elements.h"
-#include "settlement/edge_defo.h"
-#include "settlement/layer_defo.h"
 
 int CBeamFemModel::FindNodeIndex(int number) const {
   for (size_t i = 0; i < m_aNumber.size(); ++i)
@@ -108,214 +106,6 @@ int CBeamFemModel::Solve(CBeamFemModelData& data) {
   return 0;
 }
 
-namespace {
-
-// Tributary values, widths and distances below it stand at it.
-constexpr double kTiny = 1e-6;
-constexpr double kPi = 3.1415927;
-
-// x ln|x|, 0 at 0.
-double XLogX(double x) { return std::fabs(x) < 1e-300 ? 0.0 : x * std::log(std::fabs(x)); }
-
-// Where a beam ends in a short element the last-but-one node's tributary
-// strip is not centred on it: seen from the last node its centre lies off
-// by a quarter of the difference of its two elements.
-double TributaryCentre(int n, const double* x, int i, int j) {
-  if (i != n - 2 || j != n - 1 || i < 1) return x[i];
-  return x[i] + ((x[j] - x[i]) - (x[i] - x[i - 1])) / 4;
-}
-
-bool ElasticFoundationValid(double E0, double mu) {
-  if (!(E0 * 1000 >= kTiny) || !(mu >= kTiny && mu < 1)) {
-    tell_error1(201, "错误：地基变形模量 E0=%.3f MPa 或泊松比 μ0=%.3f 超出范围（E0>0，0<μ0<1），不能计算地基柔度!", E0,
-                mu);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-int CHalfSpaceFlexibility::FillFlexibilityMatrix(int n, const double* x, const double*, const double* area,
-                                                 const double* length, double* f) {
-  for (int i = 0; i < n * n; ++i) f[i] = 0;
-  if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
-  const double r = (1 - m_dMu * m_dMu) / (kPi * 1000 * m_dE0);
-  for (int i = 0; i < n; ++i) {
-    const double c = std::max(length[i], kTiny), A = std::max(area[i], kTiny), b = std::max(A / c, kTiny);
-    const double g = c / b, s = std::sqrt(g * g + 1);
-    f[i * n + i] = b / A * 2 * r * (g * std::log((s + 1) / g) + std::log(g + s));
-    // Every other node feels the unit force spread over the row node's
-    // rectangle, not a point force: next to a wide beam's short element r/d
-    // is far too large and the matrix stops being positive (reactions of
-    // either sign under a uniform load).
-    for (int j = 0; j < n; ++j)
-      if (j != i) f[i * n + j] = RectangleSettlement(r / A, TributaryCentre(n, x, i, j) - x[j], c, b);
-  }
-  return 1;
-}
-
-double CHalfSpaceFlexibility::RectangleSettlement(double rq, double d, double c, double b) {
-  // Integral of 1/rho over the quarter-rectangle a x e from its corner.
-  auto corner = [](double a, double e) {
-    if (a <= 0 || e <= 0) return 0.0;
-    const double diag = std::sqrt(a * a + e * e);
-    return a * std::log((e + diag) / a) + e * std::log((a + diag) / e);
-  };
-  // Signed in the length: the rectangle from d - c/2 to d + c/2 seen from
-  // the point, both halves of the width alike.
-  auto signedCorner = [&](double a) { return a < 0 ? -corner(-a, b / 2) : corner(a, b / 2); };
-  return 2 * rq * (signedCorner(d + c / 2) - signedCorner(d - c / 2));
-}
-
-int CHalfPlaneFlexibility::FillFlexibilityMatrix(int n, const double* x, const double*, const double*,
-                                                 const double* length, double* f) {
-  for (int i = 0; i < n * n; ++i) f[i] = 0;
-  if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
-  if (!(m_dL > kTiny)) {
-    tell_error1(201, "错误：梁的总长 %.3f m 不大于零，不能计算弹性半平面地基柔度!", m_dL);
-    return 0;
-  }
-  // The half-plane's modulus is taken as it is typed, with no Poisson
-  // factor, as the table method takes it.
-  const double k = 1 / (kPi * 1000 * m_dE0);
-  for (int i = 0; i < n; ++i) {
-    const double c = std::max(length[i], kTiny);
-    const double h = 2 * (std::log(100 * m_dL / c) + 1 + std::log(2.0));
-    for (int j = 0; j < n; ++j) {
-      const double u = 2 * std::fabs(x[i] - x[j]) / c;
-      f[i * n + j] = k * (XLogX(u - 1) - XLogX(u + 1) + h);
-    }
-  }
-  return 1;
-}
-
-int CFoundationFlexibility::EdgeLoadSum(int n, const double* x, int halfPlane, double reference, double* out) const {
-  for (int i = 0; i < n; ++i) out[i] = 0;
-  if (n < 1) return 1;
-  settlement::CAL_TXDEFO defo;
-  JS_ERROR_CODE = 0;
-  const double nearest = m_dRatio * m_dBeamLength;
-  for (int side = 0; side < 2; ++side) {
-    const auto* loads = side == 0 ? m_pLeft : m_pRight;
-    if (!loads) continue;
-    for (const auto& l : *loads) {
-      for (int i = 0; i < n; ++i) {
-        const double d = side == 0 ? x[i] - x[0] : x[n - 1] - x[i];
-        if (l->kind == 0) {
-          const double D = std::max(static_cast<double>(l->X1), nearest) + d;
-          if (!(D > kTiny)) continue;
-          out[i] += halfPlane ? l->P1 * std::log((reference + D) / D) : l->P1 / D;
-        } else if (l->kind == 1) {
-          settlement::EdgeLoad e{l->P1, l->P2, l->X1, l->X2};
-          defo.load = &e;
-          defo.offset = std::max(d, kTiny);
-          defo.reference = reference;
-          defo.farSide = side == 0 ? 1 : 0;
-          out[i] += halfPlane ? defo.HalfPlaneSettlement() : defo.HalfSpaceSettlement();
-        }
-      }
-    }
-  }
-  if (JS_ERROR_CODE) {
-    for (int i = 0; i < n; ++i) out[i] = 0;
-    tell_error(201, "错误：边载引起的地基沉降积分不收敛，不能计算!");
-    return 0;
-  }
-  return 1;
-}
-
-int CHalfSpaceFlexibility::EdgeLoadSettlement(int n, const double* x, const double*, double* out) {
-  if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
-  if (!EdgeLoadSum(n, x, 0, 0, out)) return 0;
-  const double r = (1 - m_dMu * m_dMu) / (kPi * 1000 * m_dE0);
-  for (int i = 0; i < n; ++i) out[i] *= r;
-  return 1;
-}
-
-int CHalfPlaneFlexibility::EdgeLoadSettlement(int n, const double* x, const double*, double* out) {
-  if (!ElasticFoundationValid(m_dE0, m_dMu)) return 0;
-  if (!EdgeLoadSum(n, x, 1, 100 * m_dL, out)) return 0;
-  const double k = 2 / (kPi * 1000 * m_dE0);
-  for (int i = 0; i < n; ++i) out[i] *= k;
-  return 1;
-}
-
-int CWinklerFlexibility::FillFlexibilityMatrix(int n, const double*, const double*, const double* area,
-                                               const double*, double* f) {
-  for (int i = 0; i < n * n; ++i) f[i] = 0;
-  if (!(m_dK >= kTiny)) {
-    tell_error1(201, "错误：地基基床系数 K=%.3f kN/m^3 不大于零，地基柔度矩阵奇异，不能求出地基刚度，计算停止!", m_dK);
-    return 0;
-  }
-  // A node without foundation area has no foundation stiffness either; its
-  // entry stays 0 and the inversion reports the matrix as singular.
-  for (int i = 0; i < n; ++i)
-    if (m_dK * area[i] > 0) f[i * n + i] = 1.0 / (m_dK * area[i]);
-  return 1;
-}
-
-int CLayeredFlexibility::FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area,
-                                               const double* length, double* f) {
-  settlement::CAL_LAYERDEFO defo;
-  for (int i = 0; i < n * n; ++i) f[i] = 0;
-  // An error left by an earlier calculation would stop every sum at 0.
-  JS_ERROR_CODE = 0;
-  for (int j = 0; j < n; ++j) {
-    if (!(area[j] > 0) || !(length[j] > 0)) continue;
-    const float a = static_cast<float>(length[j]), b = static_cast<float>(area[j] / length[j]);
-    const float p = static_cast<float>(1.0 / area[j]);
-    for (int i = 0; i < n; ++i)
-      f[i * n + j] = defo.UniformRectSettlement(p, 0, &m_layers, static_cast<float>(x[i]), static_cast<float>(y[i]), a,
-                                                b, static_cast<float>(TributaryCentre(n, x, j, i)),
-                                                static_cast<float>(y[j]));
-  }
-  // A layer the sums could not take (a modulus of 0, an integration that
-  // did not converge) leaves entries at 0: that is no foundation.
-  if (JS_ERROR_CODE) {
-    for (int i = 0; i < n * n; ++i) f[i] = 0;
-    tell_error(201, "错误：分层总和法计算地基柔度时出错（土层压缩模量或积分错误），不能计算!");
-    return 0;
-  }
-  return 1;
-}
-
-int CLayeredFlexibility::EdgeLoadSettlement(int n, const double* x, const double* y, double* out) {
-  for (int i = 0; i < n; ++i) out[i] = 0;
-  if (n < 1) return 1;
-  settlement::CAL_LAYERDEFO defo;
-  JS_ERROR_CODE = 0;
-  const double nearest = m_dRatio * m_dBeamLength;
-  for (int side = 0; side < 2; ++side) {
-    const auto* loads = side == 0 ? m_pLeft : m_pRight;
-    if (!loads) continue;
-    const double end = side == 0 ? x[0] : x[n - 1], outward = side == 0 ? -1 : 1;
-    const double B = std::max(side == 0 ? m_dLeftWidth : m_dRightWidth, 0.001);
-    for (const auto& l : *loads) {
-      if (l->kind == 0) {
-        const double xL = end + outward * std::max(static_cast<double>(l->X1), nearest);
-        for (int i = 0; i < n; ++i)
-          out[i] += defo.PointLoadSettlement(l->P1, 0, &m_layers, static_cast<float>(xL), 0, static_cast<float>(x[i]),
-                                             static_cast<float>(y[i]));
-      } else if (l->kind == 1 && l->X2 > 0) {
-        const double centre = end + outward * (l->X1 + l->X2 / 2.0);
-        // P1 stands at the load's left end, P2 at its right, across the whole width.
-        const float P[4] = {static_cast<float>(l->P1 / B), static_cast<float>(l->P2 / B),
-                            static_cast<float>(l->P2 / B), static_cast<float>(l->P1 / B)};
-        for (int i = 0; i < n; ++i)
-          out[i] += defo.CalcLayerSettlement(&m_layers, l->X2, static_cast<float>(B), P, 0,
-                                             static_cast<float>(x[i] - centre), static_cast<float>(y[i]));
-      }
-    }
-  }
-  if (JS_ERROR_CODE) {
-    for (int i = 0; i < n; ++i) out[i] = 0;
-    tell_error(201, "错误：分层总和法计算边载引起的地基沉降时出错（土层压缩模量或积分错误），不能计算!");
-    return 0;
-  }
-  return 1;
-}
-
 CFoundationElement::CFoundationElement(CBeamInteractItem* owner, int n)
     : item(owner), count(n), x(n), y(n), area(n), length(n), equivLoad(n) {
   m_nType = kFoundationElementType;
@@ -376,7 +166,7 @@ int CFoundationElement::GetEleStiff(double* k) {
   const int n = count;
   if (!item || n < 1) return 0;
   item->tributaryLengths = length.data();
-  const int filled = item->FillFlexibilityMatrix(n, x.data(), y.data(), area.data(), k);
+  const int filled = item->BuildFlexibility(n, x.data(), y.data(), area.data(), k);
   // The lengths belong to this element, which the item may outlive.
   item->tributaryLengths = nullptr;
   if (!filled) return 0;
@@ -394,7 +184,7 @@ int CFoundationElement::GetEleStiff(double* k) {
   if (!quiet) Dump("地基刚度矩阵", k, n, n, "%15.5e");
   stiffness.assign(k, k + static_cast<size_t>(n) * n);
   std::vector<double> w(n, 0.0);
-  if (!item->EdgeLoadSettlement(n, x.data(), y.data(), w.data())) return 0;
+  if (!item->BuildEdgeSettlement(n, x.data(), y.data(), w.data())) return 0;
   if (!quiet) Dump("边载附加沉降{W'}", w.data(), 1, n, "%15.5e", RowEnd::Settlements);
   mut_matrix(equivLoad.data(), stiffness.data(), w.data(), n, n, 1);
   return 1;

@@ -5,6 +5,7 @@
 
 #include "calc/beam_winkler.h"
 #include "drawkit3d/globals.h"
+#include "settlement/edge_defo.h"
 #include "settlement/layer_defo.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
@@ -266,48 +267,244 @@ int CBeamInteractItem::BuildSoilColumn(settlement::soil_date_xy& column, bool to
   return 1;
 }
 
-std::unique_ptr<CFoundationFlexibility> CBeamInteractItem::MakeFoundation() const {
-  std::unique_ptr<CFoundationFlexibility> f;
+namespace {
+
+// Tributary values, widths and distances below it stand at it.
+constexpr double kTiny = 1e-6;
+constexpr double kPi = 3.1415927;
+
+// x ln|x|, 0 at 0.
+double XLogX(double x) { return std::fabs(x) < 1e-300 ? 0.0 : x * std::log(std::fabs(x)); }
+
+// Where a beam ends in a short element the last-but-one node's tributary
+// strip is not centred on it: seen from the last node its centre lies off
+// by a quarter of the difference of its two elements.
+double TributaryCentre(int n, const double* x, int i, int j) {
+  if (i != n - 2 || j != n - 1 || i < 1) return x[i];
+  return x[i] + ((x[j] - x[i]) - (x[i] - x[i - 1])) / 4;
+}
+
+bool ElasticFoundationValid(double E0, double mu) {
+  if (!(E0 * 1000 >= kTiny) || !(mu >= kTiny && mu < 1)) {
+    tell_error1(201, "错误：地基变形模量 E0=%.3f MPa 或泊松比 μ0=%.3f 超出范围（E0>0，0<μ0<1），不能计算地基柔度!", E0,
+                mu);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+double HalfSpaceRectangleSettlement(double rq, double d, double c, double b) {
+  // Integral of 1/rho over the quarter-rectangle a x e from its corner.
+  auto corner = [](double a, double e) {
+    if (a <= 0 || e <= 0) return 0.0;
+    const double diag = std::sqrt(a * a + e * e);
+    return a * std::log((e + diag) / a) + e * std::log((a + diag) / e);
+  };
+  // Signed in the length: the rectangle from d - c/2 to d + c/2 seen from
+  // the point, both halves of the width alike.
+  auto signedCorner = [&](double a) { return a < 0 ? -corner(-a, b / 2) : corner(a, b / 2); };
+  return 2 * rq * (signedCorner(d + c / 2) - signedCorner(d - c / 2));
+}
+
+int CBeamInteractItem::BuildFlexibility(int n, const double* x, const double* y, const double* area, double* F) const {
+  for (int i = 0; i < n * n; ++i) F[i] = 0;
+  if (model < 0 || model > 3) {
+    tell_error1(201, "地基模型 %d 超出范围 (0 ~ 3)，不能计算!", model);
+    return 0;
+  }
+  if (!tributaryLengths) return 0;
   switch (model) {
     case 0:
-      return std::make_unique<CWinklerFlexibility>(base.bedCoefficient);
+      return WinklerFlexibility(n, area, F);
     case 1:
-      f = std::make_unique<CHalfSpaceFlexibility>(base.foundationModulus, base.foundationPoisson);
-      break;
-    case 2: {
-      settlement::soil_date_xy column;
-      if (!BuildSoilColumn(column)) return nullptr;
-      auto layered = std::make_unique<CLayeredFlexibility>(column);
-      float left = 1000, right = 1000;
-      if (!spans.empty()) spans.front().section.GetBottomWidth(&left), spans.back().section.GetBottomWidth(&right);
-      layered->SetEdgeWidths(left / 1000.0, right / 1000.0);
-      f = std::move(layered);
-      break;
+      return HalfSpaceFlexibility(n, x, area, F);
+    case 2:
+      return LayeredFlexibility(n, x, y, area, F);
+    default:
+      return HalfPlaneFlexibility(n, x, F);
+  }
+}
+
+int CBeamInteractItem::WinklerFlexibility(int n, const double* area, double* F) const {
+  const double K = base.bedCoefficient;
+  if (!(K >= kTiny)) {
+    tell_error1(201, "错误：地基基床系数 K=%.3f kN/m^3 不大于零，地基柔度矩阵奇异，不能求出地基刚度，计算停止!", K);
+    return 0;
+  }
+  // A node without foundation area has no foundation stiffness either; its
+  // entry stays 0 and the inversion reports the matrix as singular.
+  for (int i = 0; i < n; ++i)
+    if (K * area[i] > 0) F[i * n + i] = 1.0 / (K * area[i]);
+  return 1;
+}
+
+int CBeamInteractItem::HalfSpaceFlexibility(int n, const double* x, const double* area, double* F) const {
+  const double E0 = base.foundationModulus, mu = base.foundationPoisson;
+  if (!ElasticFoundationValid(E0, mu)) return 0;
+  const double r = (1 - mu * mu) / (kPi * 1000 * E0);
+  const double* length = tributaryLengths;
+  for (int i = 0; i < n; ++i) {
+    const double c = std::max(length[i], kTiny), A = std::max(area[i], kTiny), b = std::max(A / c, kTiny);
+    const double g = c / b, s = std::sqrt(g * g + 1);
+    F[i * n + i] = b / A * 2 * r * (g * std::log((s + 1) / g) + std::log(g + s));
+    // Every other node feels the unit force spread over the row node's
+    // rectangle, not a point force: next to a wide beam's short element r/d
+    // is far too large and the matrix stops being positive (reactions of
+    // either sign under a uniform load).
+    for (int j = 0; j < n; ++j)
+      if (j != i) F[i * n + j] = HalfSpaceRectangleSettlement(r / A, TributaryCentre(n, x, i, j) - x[j], c, b);
+  }
+  return 1;
+}
+
+int CBeamInteractItem::HalfPlaneFlexibility(int n, const double* x, double* F) const {
+  const double E0 = base.foundationModulus, mu = base.foundationPoisson, L = TotalLength();
+  if (!ElasticFoundationValid(E0, mu)) return 0;
+  if (!(L > kTiny)) {
+    tell_error1(201, "错误：梁的总长 %.3f m 不大于零，不能计算弹性半平面地基柔度!", L);
+    return 0;
+  }
+  // The half-plane's modulus is taken as it is typed, with no Poisson
+  // factor, as the table method takes it.
+  const double k = 1 / (kPi * 1000 * E0);
+  const double* length = tributaryLengths;
+  for (int i = 0; i < n; ++i) {
+    const double c = std::max(length[i], kTiny);
+    const double h = 2 * (std::log(100 * L / c) + 1 + std::log(2.0));
+    for (int j = 0; j < n; ++j) {
+      const double u = 2 * std::fabs(x[i] - x[j]) / c;
+      F[i * n + j] = k * (XLogX(u - 1) - XLogX(u + 1) + h);
     }
-    case 3:
-      f = std::make_unique<CHalfPlaneFlexibility>(base.foundationModulus, base.foundationPoisson, TotalLength());
-      break;
+  }
+  return 1;
+}
+
+int CBeamInteractItem::LayeredFlexibility(int n, const double* x, const double* y, const double* area,
+                                          double* F) const {
+  settlement::soil_date_xy layers;
+  if (!BuildSoilColumn(layers)) return 0;
+  settlement::CAL_LAYERDEFO defo;
+  const double* length = tributaryLengths;
+  // An error left by an earlier calculation would stop every sum at 0.
+  JS_ERROR_CODE = 0;
+  // Row i: the unit force of node i spread over its tributary rectangle,
+  // felt at every node j.
+  for (int i = 0; i < n; ++i) {
+    const double c = std::max(length[i], kTiny), A = std::max(area[i], kTiny), b = std::max(A / c, kTiny);
+    const float p = static_cast<float>(A > kTiny ? 1.0 / A : 1.0);
+    for (int j = 0; j < n; ++j)
+      F[i * n + j] = defo.UniformRectSettlement(p, 0, &layers, static_cast<float>(x[j]), static_cast<float>(y[j]),
+                                                static_cast<float>(c), static_cast<float>(b),
+                                                static_cast<float>(TributaryCentre(n, x, i, j)),
+                                                static_cast<float>(y[i]));
+  }
+  // A layer the sums could not take (a modulus of 0, an integration that
+  // did not converge) leaves entries at 0: that is no foundation.
+  if (JS_ERROR_CODE) {
+    for (int i = 0; i < n * n; ++i) F[i] = 0;
+    tell_error(201, "错误：分层总和法计算地基柔度时出错（土层压缩模量或积分错误），不能计算!");
+    return 0;
+  }
+  return 1;
+}
+
+int CBeamInteractItem::BuildEdgeSettlement(int n, const double* x, const double* y, double* W) const {
+  for (int i = 0; i < n; ++i) W[i] = 0;
+  const double E0 = base.foundationModulus, mu = base.foundationPoisson;
+  switch (model) {
+    case 0:
+      return 1;
+    case 1: {
+      if (!ElasticFoundationValid(E0, mu)) return 0;
+      if (!EdgeLoadSum(n, x, 0, 0, W)) return 0;
+      const double r = (1 - mu * mu) / (kPi * 1000 * E0);
+      for (int i = 0; i < n; ++i) W[i] *= r;
+      return 1;
+    }
+    case 2:
+      return LayeredEdgeSettlement(n, x, y, W);
+    case 3: {
+      if (!ElasticFoundationValid(E0, mu)) return 0;
+      if (!EdgeLoadSum(n, x, 1, 100 * TotalLength(), W)) return 0;
+      const double k = 2 / (kPi * 1000 * E0);
+      for (int i = 0; i < n; ++i) W[i] *= k;
+      return 1;
+    }
     default:
       tell_error1(201, "地基模型 %d 超出范围 (0 ~ 3)，不能计算!", model);
-      return nullptr;
+      return 0;
   }
-  f->SetEdgeLoads(&leftEdgeLoads, &rightEdgeLoads, TotalLength(), base.distanceRatio);
-  return f;
 }
 
-int CBeamInteractItem::FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area,
-                                             double* out) const {
-  for (int i = 0; i < n * n; ++i) out[i] = 0;
-  auto foundation = MakeFoundation();
-  if (!foundation || !tributaryLengths) return 0;
-  return foundation->FillFlexibilityMatrix(n, x, y, area, tributaryLengths, out);
+int CBeamInteractItem::EdgeLoadSum(int n, const double* x, int halfPlane, double reference, double* W) const {
+  if (n < 1) return 1;
+  settlement::CAL_TXDEFO defo;
+  JS_ERROR_CODE = 0;
+  const double nearest = base.distanceRatio * TotalLength();
+  for (int side = 0; side < 2; ++side) {
+    for (const auto& l : side == 0 ? leftEdgeLoads : rightEdgeLoads) {
+      for (int i = 0; i < n; ++i) {
+        const double d = side == 0 ? x[i] - x[0] : x[n - 1] - x[i];
+        if (l->kind == 0) {
+          const double D = std::max(static_cast<double>(l->X1), nearest) + d;
+          if (!(D > kTiny)) continue;
+          W[i] += halfPlane ? l->P1 * std::log((reference + D) / D) : l->P1 / D;
+        } else if (l->kind == 1) {
+          settlement::EdgeLoad e{l->P1, l->P2, l->X1, l->X2};
+          defo.load = &e;
+          defo.offset = std::max(d, kTiny);
+          defo.reference = reference;
+          defo.farSide = side == 0 ? 1 : 0;
+          W[i] += halfPlane ? defo.HalfPlaneSettlement() : defo.HalfSpaceSettlement();
+        }
+      }
+    }
+  }
+  if (JS_ERROR_CODE) {
+    for (int i = 0; i < n; ++i) W[i] = 0;
+    tell_error(201, "错误：边载引起的地基沉降积分不收敛，不能计算!");
+    return 0;
+  }
+  return 1;
 }
 
-int CBeamInteractItem::EdgeLoadSettlement(int n, const double* x, const double* y, double* out) const {
-  for (int i = 0; i < n; ++i) out[i] = 0;
-  auto foundation = MakeFoundation();
-  if (!foundation) return 0;
-  return foundation->EdgeLoadSettlement(n, x, y, out);
+int CBeamInteractItem::LayeredEdgeSettlement(int n, const double* x, const double* y, double* W) const {
+  if (n < 1) return 1;
+  settlement::soil_date_xy layers;
+  if (!BuildSoilColumn(layers)) return 0;
+  float leftWidth = 1000, rightWidth = 1000;
+  if (!spans.empty()) spans.front().section.GetBottomWidth(&leftWidth), spans.back().section.GetBottomWidth(&rightWidth);
+  settlement::CAL_LAYERDEFO defo;
+  JS_ERROR_CODE = 0;
+  const double nearest = base.distanceRatio * TotalLength();
+  for (int side = 0; side < 2; ++side) {
+    const double end = side == 0 ? x[0] : x[n - 1], outward = side == 0 ? -1 : 1;
+    const double B = std::max((side == 0 ? leftWidth : rightWidth) / 1000.0, 0.001);
+    for (const auto& l : side == 0 ? leftEdgeLoads : rightEdgeLoads) {
+      if (l->kind == 0) {
+        const double xL = end + outward * std::max(static_cast<double>(l->X1), nearest);
+        for (int i = 0; i < n; ++i)
+          W[i] += defo.PointLoadSettlement(l->P1, 0, &layers, static_cast<float>(xL), 0, static_cast<float>(x[i]),
+                                           static_cast<float>(y[i]));
+      } else if (l->kind == 1 && l->X2 > 0) {
+        const double centre = end + outward * (l->X1 + l->X2 / 2.0);
+        // P1 stands at the load's left end, P2 at its right, across the whole width.
+        const float P[4] = {static_cast<float>(l->P1 / B), static_cast<float>(l->P2 / B),
+                            static_cast<float>(l->P2 / B), static_cast<float>(l->P1 / B)};
+        for (int i = 0; i < n; ++i)
+          W[i] += defo.CalcLayerSettlement(&layers, l->X2, static_cast<float>(B), P, 0,
+                                           static_cast<float>(x[i] - centre), static_cast<float>(y[i]));
+      }
+    }
+  }
+  if (JS_ERROR_CODE) {
+    for (int i = 0; i < n; ++i) W[i] = 0;
+    tell_error(201, "错误：分层总和法计算边载引起的地基沉降时出错（土层压缩模量或积分错误），不能计算!");
+    return 0;
+  }
+  return 1;
 }
 
 float CBeamInteractItem::CalcCompressionDepth() const {

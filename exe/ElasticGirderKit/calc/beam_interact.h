@@ -12,6 +12,7 @@
 #include "calc/beam_records.h"
 #include "calc/beam_section.h"
 #include "drawkit3d/jsbasedata.h"
+#include "settlement/soil_column.h"
 
 extern const char* const kInteractModelNames[4];  // "文克尔模型", "弹性半空间", "分层总和法", "弹性半平面"
 extern const char* const kSoilKindNames[17];
@@ -69,17 +70,18 @@ class CBeamInteractItem : public CJsBaseData {
 
   // Sum of the span lengths, m.
   float TotalLength() const;
-  // The foundation the parameters describe; none after a message when the
-  // model number is not 0 ... 3 or the soil layers cannot make a column.
-  std::unique_ptr<CFoundationFlexibility> MakeFoundation() const;
-  // The foundation's flexibility at the model's nodes (n x n, row by row)
-  // for the item's foundation model, from their co-ordinates and
-  // tributary areas and the tributary lengths tributaryLengths points at;
-  // 1, or 0 after a message when the foundation's values are refused.
-  int FillFlexibilityMatrix(int n, const double* x, const double* y, const double* area, double* out) const;
-  // The settlement the edge loads cause at every node, downward positive
-  // as the beam's loads (zero on a Winkler bed); 1, or 0 after a message.
-  int EdgeLoadSettlement(int n, const double* x, const double* y, double* out) const;
+  // The foundation's flexibility at the model's nodes (n x n, row by row;
+  // entry (i, j) the settlement at node j under a unit force at node i) for
+  // the item's foundation model, from the nodes' co-ordinates (m), their
+  // tributary areas and the tributary lengths tributaryLengths points at.
+  // 1, or 0 after a message when the model number or the foundation's
+  // values are refused: the foundation element is then not built.
+  int BuildFlexibility(int n, const double* x, const double* y, const double* area, double* F) const;
+  // The settlement the edge loads cause at every node, in the model's
+  // sense (downward positive, as the beam's loads; zero on a Winkler bed):
+  // nodes from the left, x from the beam's left end (m). 1, or 0 after a
+  // message.
+  int BuildEdgeSettlement(int n, const double* x, const double* y, double* W) const;
   // The soil column of the layer-wise summation, moduli in kPa, cut at the
   // compression depth or its last layer thickened to reach it. 0 after a
   // message for a modulus below 1e-5 or a thickness not above 0.
@@ -117,4 +119,19 @@ class CBeamInteractItem : public CJsBaseData {
 
  private:
   int ReadBody(FILE* fp);
+  // Each foundation model's course of the two routines above.
+  int WinklerFlexibility(int n, const double* area, double* F) const;
+  int HalfSpaceFlexibility(int n, const double* x, const double* area, double* F) const;
+  int LayeredFlexibility(int n, const double* x, const double* y, const double* area, double* F) const;
+  int HalfPlaneFlexibility(int n, const double* x, double* F) const;
+  // The kernel sum of the elastic models' edge loads before their factor:
+  // a force P at D gives P k(D); a distributed load the integral the
+  // settlement routines give (half-space 0, half-plane 1).
+  int EdgeLoadSum(int n, const double* x, int halfPlane, double reference, double* W) const;
+  int LayeredEdgeSettlement(int n, const double* x, const double* y, double* W) const;
 };
+
+// The settlement d along the beam from the centre of a c x b rectangle (c
+// along the beam) of an elastic half-space under the pressure q, rq = r q:
+// the corner closed form of Boussinesq's r / rho, superposed.
+double HalfSpaceRectangleSettlement(double rq, double d, double c, double b);

@@ -253,14 +253,14 @@ TEST(FoundationElement, SingularFoundationStopsWithAMessage) {
 // One 2 m layer, Es 5000 kPa, under a 2 x 2 m area loaded 100 kPa: the
 // centre settles 4 B I(1, 2) p / Es = 27.9 mm.
 TEST(LayeredFoundation, TributaryRectangleSettlesByTheLayerSummation) {
-  settlement::soil_date_xy soil;
-  soil.top = 0;
-  ASSERT_EQ(soil.Prepare_Memery(1), 1);
-  soil[0].thick = 2, soil[0].Es = 5000;
-  CLayeredFlexibility flex(soil);
+  CBeamInteractItem one;
+  one.model = 2;
+  one.base.layerCount = 1, one.base.compressionDepth = 0;
+  one.base.layerThickness[0] = 2, one.base.layerEs[0] = 5;
   const double x = 0, y = 0, area = 4, length = 2;
   double f = 0;
-  flex.FillFlexibilityMatrix(1, &x, &y, &area, &length, &f);
+  one.tributaryLengths = &length;
+  one.BuildFlexibility(1, &x, &y, &area, &f);
   EXPECT_NEAR(400 * f * 1000, 27.9, 0.1);
   // A beam on two layers: the foundation carries the load, symmetrically.
   CBeamInteractItem layered;

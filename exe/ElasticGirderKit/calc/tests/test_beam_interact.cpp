@@ -2,6 +2,9 @@
 // the foundation its parameters describe.
 #include <gtest/gtest.h>
 
+#include "drawkit3d/globals.h"
+#include "settlement/layer_defo.h"
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -214,16 +217,18 @@ TEST(InteractItem, EachModelGivesItsFoundation) {
   for (int m : {0, 1, 3}) {
     CBeamInteractItem item;
     item.model = m;
-    auto f = item.MakeFoundation();
-    ASSERT_TRUE(f) << m;
+    item.tributaryLengths = length;
     double F[4];
-    ASSERT_EQ(f->FillFlexibilityMatrix(2, x, y, area, length, F), 1);
+    ASSERT_EQ(item.BuildFlexibility(2, x, y, area, F), 1);
     EXPECT_NEAR(F[0], expected[m][0], 2e-4 * expected[m][0]) << m;
     EXPECT_NEAR(F[1], expected[m][1], 2e-4 * expected[m][0]) << m;
   }
   CBeamInteractItem bad;
   bad.model = 4;
-  EXPECT_FALSE(bad.MakeFoundation());
+  bad.tributaryLengths = length;
+  double G[4] = {-1, -1, -1, -1};
+  EXPECT_EQ(bad.BuildFlexibility(2, x, y, area, G), 0);
+  EXPECT_EQ(G[0], 0);
 }
 
 // The layer-wise column in kPa, cut at the compression depth or its last
@@ -248,27 +253,39 @@ TEST(InteractItem, SoilColumnFollowsTheCompressionDepth) {
   item.base.layerEs[1] = 0;
   EXPECT_EQ(item.BuildSoilColumn(c), 0);
   item.model = 2;
-  EXPECT_FALSE(item.MakeFoundation());
+  {
+    const double x = 0, y = 0, area = 1, length = 1;
+    double F = -1;
+    item.tributaryLengths = &length;
+    EXPECT_EQ(item.BuildFlexibility(1, &x, &y, &area, &F), 0);
+    EXPECT_EQ(F, 0);
+    item.tributaryLengths = nullptr;
+  }
   // A layer without modulus fails the sums rather than settling 0.
   {
     settlement::soil_date_xy soft;
     soft.top = 0;
     soft.Prepare_Memery(1);
     soft[0].thick = 2;
-    CLayeredFlexibility none(soft);
-    const double x = 0, y = 0, area = 1, length = 1;
-    double F = -1;
-    EXPECT_EQ(none.FillFlexibilityMatrix(1, &x, &y, &area, &length, &F), 0);
-    EXPECT_EQ(F, 0);
+    // The item refuses such a layer before the sums (above); the sums the
+    // layered flexibility runs flag it too, which the flexibility turns
+    // into a refusal.
+    settlement::CAL_LAYERDEFO defo;
+    JS_ERROR_CODE = 0;
+    defo.UniformRectSettlement(1, 0, &soft, 0, 0, 1, 1, 0, 0);
+    EXPECT_NE(JS_ERROR_CODE, 0);
+    JS_ERROR_CODE = 0;
   }
   // A shallower column settles less under the same node.
   item.base.layerEs[1] = 30;
   const double x = 0, y = 0, area = 1, length = 1;
   double deep = 0, shallow = 0;
   item.base.compressionDepth = 6;
-  ASSERT_EQ(item.MakeFoundation()->FillFlexibilityMatrix(1, &x, &y, &area, &length, &deep), 1);
+  item.tributaryLengths = &length;
+  ASSERT_EQ(item.BuildFlexibility(1, &x, &y, &area, &deep), 1);
   item.base.compressionDepth = 1;
-  ASSERT_EQ(item.MakeFoundation()->FillFlexibilityMatrix(1, &x, &y, &area, &length, &shallow), 1);
+  ASSERT_EQ(item.BuildFlexibility(1, &x, &y, &area, &shallow), 1);
+  item.tributaryLengths = nullptr;
   EXPECT_GT(shallow, 0);
   EXPECT_LT(shallow, deep);
 }

@@ -21,10 +21,12 @@ struct Nodes {
     y.assign(x.size(), 0.0);
     for (double l : length) area.push_back(l * b);
   }
-  std::vector<double> Fill(CFoundationFlexibility& f, int* result = nullptr) {
+  std::vector<double> Fill(CBeamInteractItem& f, int* result = nullptr) {
     const int n = static_cast<int>(x.size());
     std::vector<double> F(static_cast<size_t>(n) * n, -1.0);
-    const int r = f.FillFlexibilityMatrix(n, x.data(), y.data(), area.data(), length.data(), F.data());
+    f.tributaryLengths = length.data();
+    const int r = f.BuildFlexibility(n, x.data(), y.data(), area.data(), F.data());
+    f.tributaryLengths = nullptr;
     if (result) *result = r;
     return F;
   }
@@ -38,10 +40,10 @@ struct FlexCase {
   double tol;
 };
 
-std::unique_ptr<CFoundationFlexibility> Make(int model, double mu = 0.2) {
-  if (model == 0) return std::make_unique<CWinklerFlexibility>(1500);
-  if (model == 1) return std::make_unique<CHalfSpaceFlexibility>(20, mu);
-  return std::make_unique<CHalfPlaneFlexibility>(20, mu, 10);
+// An item on the model's ground (K 1500 kN/m^3, E0 20 MPa) under one span.
+std::unique_ptr<CBeamInteractItem> Make(int model, double mu = 0.2, double length = 10) {
+  if (model == 0) return WinklerBed(1500);
+  return ElasticGround(model, 20, mu, length);
 }
 
 void PrintTo(const FlexCase& c, std::ostream* os) { *os << c.name; }
@@ -85,7 +87,8 @@ TEST(FlexibilityValues, OnlyTheHalfSpaceTakesThePoissonRatio) {
     SCOPED_TRACE(model);
     auto a = Make(model, 0.2), b = Make(model, 0.4);
     const std::vector<double> Fa = nodes.Fill(*a), Fb = nodes.Fill(*b);
-    const double ratio = model == 1 ? (1 - 0.16) / (1 - 0.04) : 1.0;
+    // The item keeps its ratios in single precision.
+    const double lo = 0.2f, hi = 0.4f, ratio = model == 1 ? (1 - hi * hi) / (1 - lo * lo) : 1.0;
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(Fb[k], ratio * Fa[k], 1e-9 * Fa[k]) << k;
   }
 }
@@ -98,8 +101,8 @@ TEST(FlexibilityValues, OnlyTheHalfSpaceTakesThePoissonRatio) {
 TEST(FlexibilityValues, HalfSpaceLastNodeSeesTheTrueTributaryStrip) {
   const double b = 1, c = 0.525;
   Nodes nodes({0, 1, 2, 2.05}, {0.5, 1, c, 0.025}, b);
-  CHalfSpaceFlexibility f(20, 0.2);
-  const std::vector<double> F = nodes.Fill(f);
+  auto f = Make(1);
+  const std::vector<double> F = nodes.Fill(*f);
   const double r = (1 - 0.04) / (3.1415927 * 20000), q = 1 / (c * b);
   const double from = 2 - 0.5, to = 2.025, at = 2.05;
   const int steps = 20000;
@@ -115,8 +118,8 @@ TEST(FlexibilityValues, WinklerEndsHaveHalfTheArea) {
   std::vector<double> x, c;
   for (int i = 0; i <= 10; ++i) x.push_back(i), c.push_back(i == 0 || i == 10 ? 0.5 : 1);
   Nodes nodes(x, c, 1);
-  CWinklerFlexibility f(1500);
-  const std::vector<double> F = nodes.Fill(f);
+  auto f = Make(0);
+  const std::vector<double> F = nodes.Fill(*f);
   EXPECT_DOUBLE_EQ(F[0], 1 / 750.0);
   EXPECT_DOUBLE_EQ(F[5 * 11 + 5], 1 / 1500.0);
   EXPECT_DOUBLE_EQ(F[10 * 11 + 10], 1 / 750.0);
@@ -129,8 +132,8 @@ TEST(FlexibilityValues, WinklerEndsHaveHalfTheArea) {
 // of the node it is felt at.
 TEST(FlexibilityValues, HalfSpaceOffDiagonalDoesNotScaleWithArea) {
   Nodes nodes({0, 30}, {1, 1}, 4.1);
-  CHalfSpaceFlexibility f(20, 0.2);
-  const std::vector<double> F = nodes.Fill(f);
+  auto f = Make(1);
+  const std::vector<double> F = nodes.Fill(*f);
   const double r = (1 - 0.04) / (3.1415927 * 20000);
   EXPECT_NEAR(F[1], r / 30, 2e-3 * r / 30);
   EXPECT_NEAR(F[2], r / 30, 2e-3 * r / 30);
@@ -150,10 +153,29 @@ TEST(FlexibilityValues, HalfSpaceNeighbourFeelsTheWholeRectangle) {
         sum += r * q / std::hypot(x, y) * (c / nx) * (b / ny);
       }
     SCOPED_TRACE(d);
-    EXPECT_NEAR(CHalfSpaceFlexibility::RectangleSettlement(r * q, d, c, b), sum, 2e-3 * sum);
-    EXPECT_NEAR(CHalfSpaceFlexibility::RectangleSettlement(r * q, -d, c, b), sum, 2e-3 * sum);
+    EXPECT_NEAR(HalfSpaceRectangleSettlement(r * q, d, c, b), sum, 2e-3 * sum);
+    EXPECT_NEAR(HalfSpaceRectangleSettlement(r * q, -d, c, b), sum, 2e-3 * sum);
   }
-  EXPECT_LT(CHalfSpaceFlexibility::RectangleSettlement(1, 0.1, 0.1, 1.0), 0.35 / 0.1);
+  EXPECT_LT(HalfSpaceRectangleSettlement(1, 0.1, 0.1, 1.0), 0.35 / 0.1);
+}
+
+// Row i of the layered matrix is node i's unit force spread over its own
+// tributary rectangle, felt at node j: a small strip (0.2 x 1 m) next to a
+// long one (2 x 1 m) 1.2 m away. Over one very deep layer the layer-wise
+// sum of Boussinesq's stresses is P / (pi Es rho) at the surface, so each
+// entry is the closed-form rectangle settlement with r = 1 / (pi Es').
+TEST(FlexibilityValues, LayeredRowIsTheLoadedNode) {
+  auto item = ElasticGround(2, 20, 0.2);
+  item->base.layerCount = 1;
+  item->base.layerThickness[0] = 2000, item->base.layerEs[0] = 10, item->base.compressionDepth = 2000;
+  Nodes nodes({0, 1.2}, {0.2, 2}, 1);
+  const std::vector<double> F = nodes.Fill(*item);
+  const double r = 1 / (3.1415927 * 10000);
+  const double fromSmall = HalfSpaceRectangleSettlement(r / 0.2, -1.2, 0.2, 1);
+  const double fromLong = HalfSpaceRectangleSettlement(r / 2, 1.2, 2, 1);
+  ASSERT_GT(fromLong, 1.2 * fromSmall);
+  EXPECT_NEAR(F[1], fromSmall, 0.01 * fromSmall);
+  EXPECT_NEAR(F[2], fromLong, 0.01 * fromLong);
 }
 
 // A node closer than half its tributary length to another (a short last
@@ -163,8 +185,8 @@ TEST(FlexibilityValues, HalfPlaneIsFiniteForCloseNodes) {
   double last = 1e9;
   for (double f : {0.05, 0.2, 0.4999, 0.5, 0.5001, 0.8, 1.0}) {
     Nodes nodes({0, f}, {1, 1}, 1);
-    CHalfPlaneFlexibility flex(20, 0.2, 10.05);
-    const std::vector<double> F = nodes.Fill(flex);
+    auto flex = Make(3, 0.2, 10.05);
+    const std::vector<double> F = nodes.Fill(*flex);
     SCOPED_TRACE(f);
     ASSERT_TRUE(std::isfinite(F[1]));
     EXPECT_LT(F[1], last);
@@ -186,11 +208,10 @@ class FlexibilityRefusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(FlexibilityRefusals, OutOfRangeIsRefusedWithAMessage) {
   const Refusal& c = GetParam();
-  std::unique_ptr<CFoundationFlexibility> f;
-  if (c.model == 0) f = std::make_unique<CWinklerFlexibility>(c.value);
-  else if (c.model == 1) f = std::make_unique<CHalfSpaceFlexibility>(c.poisson ? 20 : c.value, c.poisson ? c.value : 0.2);
-  else if (c.model == 3) f = std::make_unique<CHalfPlaneFlexibility>(c.poisson ? 20 : c.value, c.poisson ? c.value : 0.2, 10);
-  else f = std::make_unique<CHalfPlaneFlexibility>(20, 0.2, c.value);
+  std::unique_ptr<CBeamInteractItem> f;
+  if (c.model == 0) f = WinklerBed(c.value);
+  else if (c.model == 1 || c.model == 3) f = ElasticGround(c.model, c.poisson ? 20 : c.value, c.poisson ? c.value : 0.2);
+  else f = ElasticGround(3, 20, 0.2, c.value);
   Nodes nodes({0, 1, 2}, {0.5, 1, 0.5}, 1);
   ClearMessageLog();
   int r = 1;
@@ -288,13 +309,11 @@ class EdgeSettlement : public ::testing::TestWithParam<EdgeCase> {};
 TEST_P(EdgeSettlement, MatchesTheSurfaceSolutions) {
   const EdgeCase& c = GetParam();
   auto loads = Loads(c.kind, c.P1, c.P2, c.X1, c.X2);
-  std::unique_ptr<CFoundationFlexibility> f;
-  if (c.model == 1) f = std::make_unique<CHalfSpaceFlexibility>(20, 0.2);
-  else f = std::make_unique<CHalfPlaneFlexibility>(20, 0.2, 10);
-  f->SetEdgeLoads(c.left ? &loads : nullptr, c.left ? nullptr : &loads, 10);
+  auto f = ElasticGround(c.model, 20, 0.2);
+  (c.left ? f->leftEdgeLoads : f->rightEdgeLoads) = std::move(loads);
   const double x[3] = {0, 4, 10}, y[3] = {0, 0, 0};
   double w[3];
-  ASSERT_EQ(f->EdgeLoadSettlement(3, x, y, w), 1);
+  ASSERT_EQ(f->BuildEdgeSettlement(3, x, y, w), 1);
   const int at[2] = {c.left ? 0 : 2, 1};
   for (int i = 0; i < 2; ++i) EXPECT_NEAR(w[at[i]], c.expected[i], 1e-4 * c.expected[i]) << i;
 }
@@ -321,24 +340,26 @@ struct LayeredEdgeCase {
 void PrintTo(const LayeredEdgeCase& c, std::ostream* os) { *os << c.name; }
 class LayeredEdgeSettlement : public ::testing::TestWithParam<LayeredEdgeCase> {};
 
+// The layer-wise summation over one layer 50 m deep, Es 10 MPa, under a
+// 10 m beam 1 m wide.
+std::unique_ptr<CBeamInteractItem> DeepLayer() {
+  auto item = ElasticGround(2, 20, 0.2);
+  item->base.layerCount = 1;
+  item->base.layerThickness[0] = 50, item->base.layerEs[0] = 10, item->base.compressionDepth = 50;
+  return item;
+}
+
 // One layer 50 m deep, Es 10 MPa, loads beside the left end of a 10 m beam
 // whose end span is 1 m wide. Expected: the vertical stress of Boussinesq's
 // point force integrated over the layer's depth, over Es, summed over the
 // loaded strip 1 m wide by numerical quadrature (computed apart).
 TEST_P(LayeredEdgeSettlement, FollowsTheLayerSummationOfBoussinesqStresses) {
   const LayeredEdgeCase& c = GetParam();
-  settlement::soil_date_xy soil;
-  soil.top = 0;
-  ASSERT_EQ(soil.Prepare_Memery(1), 1);
-  soil[0].thick = 50, soil[0].Es = 10000;
-  soil.water = -51;
-  CLayeredFlexibility f(soil);
-  f.SetEdgeWidths(1, 1);
-  auto loads = Loads(c.kind, c.P1, c.P2, c.X1, c.X2);
-  f.SetEdgeLoads(&loads, nullptr, 10);
+  auto f = DeepLayer();
+  f->leftEdgeLoads = Loads(c.kind, c.P1, c.P2, c.X1, c.X2);
   const double x[3] = {0, 4, 10}, y[3] = {0, 0, 0};
   double w[3];
-  ASSERT_EQ(f.EdgeLoadSettlement(3, x, y, w), 1);
+  ASSERT_EQ(f->BuildEdgeSettlement(3, x, y, w), 1);
   EXPECT_NEAR(w[0], c.expected[0], 0.01 * c.expected[0]);
   if (c.expected[1] > 0) {
     EXPECT_NEAR(w[1], c.expected[1], 0.01 * c.expected[1]);
@@ -347,11 +368,10 @@ TEST_P(LayeredEdgeSettlement, FollowsTheLayerSummationOfBoussinesqStresses) {
   // Mirrored beside the right end (P1 is at the left end there too) they
   // settle the beam the other way round.
   auto mirrored = Loads(c.kind, c.kind == 1 ? c.P2 : c.P1, c.kind == 1 ? c.P1 : c.P2, c.X1, c.X2);
-  CLayeredFlexibility g(soil);
-  g.SetEdgeWidths(1, 1);
-  g.SetEdgeLoads(nullptr, &mirrored, 10);
+  auto g = DeepLayer();
+  g->rightEdgeLoads = std::move(mirrored);
   double v[3];
-  ASSERT_EQ(g.EdgeLoadSettlement(3, x, y, v), 1);
+  ASSERT_EQ(g->BuildEdgeSettlement(3, x, y, v), 1);
   EXPECT_NEAR(v[2], w[0], 1e-6 * w[0]);
 }
 
@@ -366,18 +386,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A force at the beam end stands 0.02 L = 0.2 m out: as one put there.
 TEST(LayeredEdgeSettlement, AForceAtTheEndStandsOutAtTheRatio) {
-  settlement::soil_date_xy soil;
-  soil.top = 0;
-  ASSERT_EQ(soil.Prepare_Memery(1), 1);
-  soil[0].thick = 50, soil[0].Es = 10000;
-  auto atEnd = Loads(0, 100, 0, 0, 0), out = Loads(0, 100, 0, 0.2f, 0);
+  auto f = DeepLayer(), g = DeepLayer();
+  f->leftEdgeLoads = Loads(0, 100, 0, 0, 0), g->leftEdgeLoads = Loads(0, 100, 0, 0.2f, 0);
   const double x[2] = {0, 4}, y[2] = {0, 0};
   double a[2], b[2];
-  CLayeredFlexibility f(soil), g(soil);
-  f.SetEdgeLoads(&atEnd, nullptr, 10);
-  g.SetEdgeLoads(&out, nullptr, 10);
-  ASSERT_EQ(f.EdgeLoadSettlement(2, x, y, a), 1);
-  ASSERT_EQ(g.EdgeLoadSettlement(2, x, y, b), 1);
+  ASSERT_EQ(f->BuildEdgeSettlement(2, x, y, a), 1);
+  ASSERT_EQ(g->BuildEdgeSettlement(2, x, y, b), 1);
   EXPECT_GT(a[0], 0);
   EXPECT_DOUBLE_EQ(a[0], b[0]);
   EXPECT_DOUBLE_EQ(a[1], b[1]);
