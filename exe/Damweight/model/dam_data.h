@@ -285,7 +285,8 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // Data file body.
   int SaveToFile(FILE* fp) const;
   // 1 when the whole body was read; 0 with the reason in `error` when a line is
-  // missing or cannot be read. Every member is reset to its default first.
+  // missing or cannot be read. The members the body does not carry keep
+  // their values.
   int LoadFromFile(FILE* fp, std::string* error = nullptr);
 
   // The whole calculation of the data set: the input check (a failure is shown
