@@ -213,21 +213,17 @@ CDamData::CDamData() { SetDefault(); }
 
 CDamData::CDamData(const CDamData& other) : CJsBaseData(other), CDamDataFields(other) {
   m_pReport = nullptr;
-  m_pTrace = nullptr;
-  m_nTraceLevel = 0;
+  m_pTraceFile = nullptr;
 }
 
 CDamData& CDamData::operator=(const CDamData& other) {
   if (this == &other) return *this;
   const int code = m_nCode;
   CRTF* report = m_pReport;
-  FILE* trace = m_pTrace;
-  const int traceLevel = m_nTraceLevel;
   static_cast<CDamDataFields&>(*this) = other;
   m_nCode = code;
   m_pReport = report;
-  m_pTrace = trace;
-  m_nTraceLevel = traceLevel;
+  m_pTraceFile = nullptr;
   m_nSeismicSlices = 0;
   m_pSliceElev.clear();
   m_pSliceAlpha.clear();

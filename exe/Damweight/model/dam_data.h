@@ -135,6 +135,17 @@ struct CDamForce {
   }
 };
 
+// The depth of the traced routines now running, process-wide, and the depth
+// from which they write nothing more.
+extern int G_nTraceDepth;
+extern const int G_nTraceMaxDepth;
+// Four blanks a level of the depth; nothing without a stream.
+void TraceIndent(FILE* fp);
+// The label and one blank (while the depth is below the limit), every value
+// by fmt, a line feed; the number of values, 0 without a stream.
+int TraceFloatArray(FILE* fp, const char* label, const char* fmt, int n, const float* values);
+int TraceFloatList(FILE* fp, const char* label, const char* fmt, const std::vector<float>& values);
+
 // The 20 actions in their table order.
 extern const DamActionFunc G_ActionForceFuncs[20];
 extern const char* const G_strActionNames[20];
@@ -279,9 +290,8 @@ struct CDamDataFields {
   };
   std::vector<CheckRecord> m_checkRecords;
   // A diagnostic trace of the checks, when a caller attaches a file (never
-  // copied with the data), and the number of its open levels.
-  FILE* m_pTrace = nullptr;
-  int m_nTraceLevel = 0;
+  // copied with the data).
+  FILE* m_pTraceFile = nullptr;
   int m_nCheckKind = 0, m_nCheckCombination = 0;
   float m_fCheckDepth = 0;
   // results of the inertia forces
@@ -338,8 +348,6 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // where its weight resists (sliding, tension).
   void ResetEquipmentFactorChoice(int kind);
   int HasSeismicAction() const { return m_nFirstSeismicAction != -1; }
-  // The trace's indentation: four blanks a level.
-  void TraceIndent(FILE* fp) const;
   // Keeps the verdict of one check part of the current block.
   void RecordCheck(const char* part, float value, float limit, bool ok);
   int CheckObjectsEntered(int indent, int kind);
