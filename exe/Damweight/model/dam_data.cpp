@@ -214,6 +214,7 @@ CDamData::CDamData() { SetDefault(); }
 CDamData::CDamData(const CDamData& other) : CJsBaseData(other), CDamDataFields(other) {
   m_pReport = nullptr;
   m_pTraceFile = nullptr;
+  m_bActionFactorsMade = true;
 }
 
 CDamData& CDamData::operator=(const CDamData& other) {
@@ -235,6 +236,12 @@ CDamData& CDamData::operator=(const CDamData& other) {
 void CDamData::SetDefault() {
   const int code = m_nCode;
   CRTF* report = m_pReport;
+  float factors[17];
+  std::string factorNames[17];
+  for (int i = 0; i < 17; ++i) {
+    factors[i] = m_pActionFactors[i];
+    factorNames[i] = m_pActionFactorNames[i];
+  }
   static_cast<CDamDataFields&>(*this) = CDamDataFields();
   m_nCode = code;
   m_pReport = report;
@@ -258,17 +265,18 @@ void CDamData::SetDefault() {
   }
   m_fSeismicIncrease[0] = 1.3f;
   for (int i = 1; i < 9; ++i) m_fSeismicIncrease[i] = 1.0f;
-  static const float factors[17] = {1.0f, 1.05f, 0.95f, 1.0f, 1.0f, 1.0f, 1.2f, 1.1f, 1.2f,
+  static const float defaultFactors[17] = {1.0f, 1.05f, 0.95f, 1.0f, 1.0f, 1.0f, 1.2f, 1.1f, 1.2f,
                                     1.0f, 1.2f,  1.2f,  1.2f, 1.1f, 1.1f, 1.2f, 1.0f};
-  static const char* const names[17] = {"坝体自重",     "永久设备(不利)", "永久设备(有利)", "附加荷载",
+  static const char* const defaultNames[17] = {"坝体自重",     "永久设备(不利)", "永久设备(有利)", "附加荷载",
                                         "静水压力",     "坝底浮托力",     "坝底渗透力",     "坝底主扬压力",
                                         "坝底残余扬压力", "坝内浮托力",   "坝内渗透力",     "淤沙压力",
                                         "浪压力",       "静冰压力",       "动冰压力",       "土压力",
                                         "地震作用"};
   for (int i = 0; i < 17; ++i) {
-    m_pActionFactors[i] = factors[i];
-    m_pActionFactorNames[i] = names[i];
+    m_pActionFactors[i] = m_bActionFactorsMade ? factors[i] : defaultFactors[i];
+    m_pActionFactorNames[i] = m_bActionFactorsMade ? factorNames[i] : std::string(defaultNames[i]);
   }
+  m_bActionFactorsMade = true;
   const float sc[6] = {1.2f, 1.2f, 1.8f, 1.8f, 1.0f, 1.0f};
   for (int i = 0; i < 6; ++i) m_fStructCoef[i] = sc[i];
   m_arrCombinations.assign(6, CDamLoadCombination());

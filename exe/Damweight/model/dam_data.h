@@ -307,6 +307,8 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   CDamData& operator=(const CDamData& other);
   ~CDamData() override = default;
 
+  // Every member to its default; the action factors and their names only the
+  // first time, so a data set keeps the factors of its code.
   void SetDefault();
   int SetFileName(CString name) override;
 
@@ -589,6 +591,9 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // "<name>_NN<ext>" of the j-th (from 0) combination selected for stresses.
   std::string StressResultName(int j, const char* ext) const;
 
+ private:
+  // Whether the action factor table has been made (by the first SetDefault).
+  bool m_bActionFactorsMade = false;
 };
 
 class CDamDataWaterCode : public CDamData {

@@ -67,6 +67,26 @@ TEST(DamDefaults, NameTablesOfTheDataSet) {
   EXPECT_STREQ(item.m_WaterData.m_strDamSiteNames[2], "内陆峡谷地区");
 }
 
+// Back to the defaults, a data set keeps the action factors it has (they are
+// made once, with the set), and takes the electric-power combinations.
+TEST(DamDefaults, SetDefaultKeepsTheFactorsOfTheSet) {
+  CDamDataWaterCode w;
+  w.m_fCrestElev = 300;
+  w.m_pActionFactors[3] = 1.7f;
+  w.m_pActionFactorNames[3] = "附加";
+  w.SetDefault();
+  EXPECT_FLOAT_EQ(w.m_fCrestElev, 120);
+  EXPECT_EQ(w.m_nCode, 1);
+  EXPECT_FLOAT_EQ(w.m_pActionFactors[3], 1.7f);
+  EXPECT_FLOAT_EQ(w.m_pActionFactors[6], 1.0f);
+  EXPECT_EQ(w.m_pActionFactorNames[3], "附加");
+  EXPECT_EQ(w.m_arrCombinations[0].m_szName, "持久状况-基本组合-正常蓄水位");
+  const CDamDataWaterCode copy(w);
+  CDamDataWaterCode c2(copy);
+  c2.SetDefault();
+  EXPECT_FLOAT_EQ(c2.m_pActionFactors[3], 1.7f) << "a copied set has its factors too";
+}
+
 TEST(DamCombination, DefaultsAndTheirLines) {
   CDamLoadCombination fresh;
   EXPECT_EQ(fresh.m_szName, "荷载组合");
