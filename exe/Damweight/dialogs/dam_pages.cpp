@@ -3,16 +3,6 @@
 #include "dialogs/DamTables.h"
 
 namespace {
-const char* const kNoYes[] = {"无", "有"};
-const char* const kIceKinds[] = {"无", "静冰", "动冰"};
-const char* const kYesNoAsked[] = {"否", "是"};
-const char* const kIntensities[] = {"7", "8", "9"};
-const char* const kDownSeismicEarth[] = {"不计算", "按静止土压力方式计算"};
-const char* const kExtraKinds[] = {"集中", "分布"};
-const char* const kDamSites[] = {"平原滨海地区", "丘陵平原地区", "内陆峡谷地区"};
-const char* const kPermeable[] = {"不透水", "透水"};
-const char* const kDrawNames[] = {"不画", "画"};
-const char* const kLabelNames[] = {"不标注", "标注"};
 const char* const kParamHint = "参数意义请点击\n\"参数说明\"按钮\n查看";
 const char* const kIncreaseHint = "考虑地震作用\n时的提高系数";
 
@@ -180,7 +170,7 @@ int CExtraLoadTable::FillTable() {
     const int row = i + 1;
     const bool distributed = e.m_nKind == 1;
     AddText(row, 1, "%d", row);
-    AddInt(row, 2, &e.m_nKind, 2, kExtraKinds)->SetTiShi(distributed ? "分布力" : "集中力");
+    AddInt(row, 2, &e.m_nKind, 2, d->m_strExtraLoadKindNames)->SetTiShi(distributed ? "分布力" : "集中力");
     AddFloat(row, 3, &e.m_fAngle, "%.1f")
         ->SetTiShi("与水平方向的夹角,顺时针为正,单位:度\n详细意义请点击\"参数说明\"按钮查看");
     AddFloat(row, 4, &e.m_fQ1, "%.2f")->SetTiShi(kParamHint);
@@ -246,13 +236,13 @@ int CUpliftTable::FillTable() {
   const bool pumped = curtain && d->m_bPumpedDrain != 0;
   const bool pipes = d->m_bDrainPipe != 0;
   AddText(1, 1, "防渗帷幕和排水孔");
-  AddInt(1, 2, &d->m_bCurtainDrain, 2, kNoYes);
+  AddInt(1, 2, &d->m_bCurtainDrain, 2, d->m_strUpliftOptionNames);
   AddText(2, 1, "排水孔位置d(m)");
   Drain(OnlyWhile(AddFloat(2, 2, &d->m_fMainDrainPos, "%.3f"), curtain));
   AddText(2, 3, "渗透压力系数α");
   Coefficient(OnlyWhile(AddFloat(2, 4, &d->m_fSeepageCoef, "%.2f"), curtain && !pumped));
   AddText(3, 1, "坝基抽排系统");
-  OnlyWhile(AddInt(3, 2, &d->m_bPumpedDrain, 2, kNoYes), curtain);
+  OnlyWhile(AddInt(3, 2, &d->m_bPumpedDrain, 2, d->m_strUpliftOptionNames), curtain);
   AddText(4, 1, "副排水孔位置d1(m)");
   Drain(OnlyWhile(AddFloat(4, 2, &d->m_fAuxDrainPos1, "%.3f"), pumped));
   AddText(4, 3, "副排水孔位置d2(m)");
@@ -262,7 +252,7 @@ int CUpliftTable::FillTable() {
   AddText(5, 3, "残余扬压力系数α2");
   Coefficient(OnlyWhile(AddFloat(5, 4, &d->m_fResidualUpliftCoef, "%.2f"), pumped));
   AddText(6, 1, "坝内排水管");
-  AddInt(6, 2, &d->m_bDrainPipe, 2, kNoYes);
+  AddInt(6, 2, &d->m_bDrainPipe, 2, d->m_strUpliftOptionNames);
   AddText(7, 1, "坝内排水管位置d3(m)");
   OnlyWhile(AddFloat(7, 2, &d->m_fDrainPipePos, "%.3f"), pipes)->SetTiShi(kParamHint);
   AddText(7, 3, "坝内渗透压力系数α3");
@@ -293,7 +283,7 @@ int CSiltTable::FillTable() {
   IniEasyTable(6, 0, kLabelValue, nullptr);
   const bool silt = d->m_bSilt != 0;
   AddText(1, 1, "上游有无淤沙");
-  AddInt(1, 2, &d->m_bSilt, 2, kNoYes);
+  AddInt(1, 2, &d->m_bSilt, 2, d->m_strSiltOptionNames);
   AddText(2, 1, "淤沙上表面标高(m)");
   OnlyWhile(AddFloat(2, 2, &d->m_fSiltTopElev, "%.3f"), silt);
   AddText(3, 1, "淤沙厚度(m)");
@@ -325,9 +315,9 @@ int CWindTable::FillTable() {
   IniEasyTable(5, 0, kLabelValue, nullptr);
   const bool wave = d->m_bWave != 0;
   AddText(1, 1, "是否风浪作用");
-  AddInt(1, 2, &d->m_bWave, 2, kNoYes);
+  AddInt(1, 2, &d->m_bWave, 2, d->m_strWaveOptionNames);
   AddText(2, 1, "坝体位置类型");
-  OnlyWhile(AddInt(2, 2, &d->m_nDamSite, 3, kDamSites), wave);
+  OnlyWhile(AddInt(2, 2, &d->m_nDamSite, 3, d->m_strDamSiteNames), wave);
   AddText(3, 1, "计算风速(50年一遇)(m/s)");
   OnlyWhile(AddFloat(3, 2, &d->m_fWindSpeed50, "%.3f"), wave);
   AddText(4, 1, "计算风速(多年平均最大)(m/s)");
@@ -371,7 +361,7 @@ int CIceTable::FillTable() {
   IniEasyTable(9, 0, kLabelValue, nullptr);
   const bool still = d->m_nIceKind == 1, moving = d->m_nIceKind == 2;
   AddText(1, 1, "冰作用");
-  AddInt(1, 2, &d->m_nIceKind, 3, kIceKinds);
+  AddInt(1, 2, &d->m_nIceKind, 3, d->m_strIceKindNames);
   AddText(2, 1, "静冰冰层厚度(m)");
   OnlyWhile(AddFloat(2, 2, &d->m_fIceThickness, "%.3f"), still)->SetLimit(0.0f, 1e10f);
   AddText(3, 1, "静冰压力标准值(kN/m)");
@@ -418,11 +408,11 @@ int CEarthTable::FillTable() {
   for (int s = 0; s < 2; ++s) {
     const int col = 2 + s;
     const bool fill = d->m_bFill[s] != 0;
-    AddInt(1, col, &d->m_bFill[s], 2, kNoYes);
+    AddInt(1, col, &d->m_bFill[s], 2, d->m_strEarthOptionNames);
     OnlyWhile(AddFloat(2, col, &d->m_fFillTopElev[s], "%.3f"), fill);
     OnlyWhile(AddFloat(3, col, &d->m_fFillThickness[s], "%.3f"), fill);
     // Shown only: the earth pressure is worked out for the kind of fill the sketch shows.
-    AddInt(4, col, &d->m_nFillPermeable[s], 2, kPermeable)->SetState(fill ? ETCELL_STATE_READONLY : ETCELL_STATE_DISABLE);
+    AddInt(4, col, &d->m_nFillPermeable[s], 2, d->m_strPermeableNames)->SetState(fill ? ETCELL_STATE_READONLY : ETCELL_STATE_DISABLE);
     OnlyWhile(AddFloat(5, col, &d->m_fFillGamma[s], "%.3f"), fill);
     OnlyWhile(AddFloat(6, col, &d->m_fFillGammaBuoyant[s], "%.3f"), fill);
     OnlyWhile(AddFloat(7, col, &d->m_fEarthPressureCoef[s], "%.3f"), fill)
@@ -450,9 +440,9 @@ int CSeismicTable::FillTable() {
   IniEasyTable(9, 0, kLabelValue, nullptr);
   const bool on = d->m_bSeismic != 0;
   AddText(1, 1, "是否考虑地震作用影响");
-  AddInt(1, 2, &d->m_bSeismic, 2, kYesNoAsked);
+  AddInt(1, 2, &d->m_bSeismic, 2, d->m_strYesNoNames);
   AddText(2, 1, "设计烈度");
-  OnlyWhile(AddInt(2, 2, &d->m_nIntensity, 3, kIntensities), on)->SetTiShi("不计算竖向地震惯性力影响");
+  OnlyWhile(AddInt(2, 2, &d->m_nIntensity, 3, d->m_strIntensityNames), on)->SetTiShi("不计算竖向地震惯性力影响");
   AddText(3, 1, "水平向地震设计加速度(g)");
   CETCell* accel = OnlyWhile(AddFloat(3, 2, &d->m_fSeismicAccel, "%.2f"), on);
   accel->SetLimit(0.0f, 1.0f);
@@ -473,7 +463,7 @@ int CSeismicTable::FillTable() {
   AddText(8, 1, "地震主动土压力的修正系数");
   OnlyWhile(AddFloat(8, 2, &d->m_fSeismicEarthCorr, "%.2f"), on)->SetLimit(0.01f, 1e10f);
   AddText(9, 1, "下游地震主动土压力的计算方法");
-  OnlyWhile(AddInt(9, 2, &d->m_nDownSeismicEarth, 2, kDownSeismicEarth), on && d->m_bFill[1] != 0);
+  OnlyWhile(AddInt(9, 2, &d->m_nDownSeismicEarth, 2, d->m_strDownSeismicEarthNames), on && d->m_bFill[1] != 0);
   SetHangNum(9);
   return 1;
 }
@@ -573,11 +563,11 @@ int CStressGridTable::FillTable() {
   c->SetLimit(1.0f, 100000.0f);
   c->SetTiShi("网格最大划分行数");
   AddText(4, 1, "网格");
-  AddInt(4, 2, &d->m_bDrawGrid, 2, kDrawNames)->SetTiShi("应力云图中是否\n绘制网格");
+  AddInt(4, 2, &d->m_bDrawGrid, 2, d->m_strDrawNames)->SetTiShi("应力云图中是否\n绘制网格");
   AddText(5, 1, "标注应力值");
-  AddInt(5, 2, &d->m_bLabelStress, 2, kLabelNames)->SetTiShi("应力云图中是否\n标注网格点的应\n力值,单位kPa");
+  AddInt(5, 2, &d->m_bLabelStress, 2, d->m_strLabelNames)->SetTiShi("应力云图中是否\n标注网格点的应\n力值,单位kPa");
   AddText(6, 1, "应力等值线");
-  AddInt(6, 2, &d->m_bDrawContours, 2, kDrawNames)->SetTiShi("应力云图中是否\n绘制应力等值线");
+  AddInt(6, 2, &d->m_bDrawContours, 2, d->m_strDrawNames)->SetTiShi("应力云图中是否\n绘制应力等值线");
   AddText(7, 1, "等高值间距");
   c = OnlyWhile(AddFloat(7, 2, &d->m_fContourStep, "%.f"), d->m_bDrawContours != 0);
   c->SetLimit(1.0f, 1e20f);

@@ -5,9 +5,6 @@
 namespace {
 const int kTwoColumns[] = {0, 170, 340, -1};
 const char* const kCodes[] = {"电力行业规范", "水利行业规范"};
-const char* const kGrades[] = {"1级", "2级", "3级", "4级", "5级"};
-const char* const kClasses[] = {"I级", "II级", "III级"};
-const char* const kDamTypes[] = {"实体重力坝", "宽缝重力坝", "空腹重力坝"};
 }  // namespace
 
 CString CDamTableWnd::Text(int hang, int lie) {
@@ -75,15 +72,15 @@ int CBasicTable::FillTable() {
   AddText(++row, 1, "计算采用的规范");
   AddInt(row, 2, &m_pItem->m_nCode, 2, kCodes)->SetTiShi("电力行业规范按极限状态计算，水利行业规范按容许应力计算");
   AddText(++row, 1, "重力坝级别");
-  AddInt(row, 2, &d->m_nDamGrade, electric ? 5 : 3, kGrades)->SetTiShi("级别决定结构安全级别和结构重要性系数");
+  AddInt(row, 2, &d->m_nDamGrade, electric ? 5 : 3, d->m_strGradeNames)->SetTiShi("级别决定结构安全级别和结构重要性系数");
   if (electric) {
     AddText(++row, 1, "结构安全级别");
-    AddInt(row, 2, &d->m_nSafetyClass, 3, kClasses);
+    AddInt(row, 2, &d->m_nSafetyClass, 3, d->m_strSafetyClassNames);
     AddText(++row, 1, "结构重要性系数");
     AddFloat(row, 2, &d->m_fImportance, "%.2f");
   }
   AddText(++row, 1, "重力坝类型");
-  AddInt(row, 2, &d->m_nDamType, 3, kDamTypes)->SetState(ETCELL_STATE_READONLY);
+  AddInt(row, 2, &d->m_nDamType, 3, d->m_strDamTypeNames)->SetState(ETCELL_STATE_READONLY);
   AddText(++row, 1, "坝体高度(m)");
   AddFloat(row, 2, &d->m_fDamHeight, "%.3f")->SetLimit(0.001f, 1e9f);
   AddText(++row, 1, "坝顶标高(m)");

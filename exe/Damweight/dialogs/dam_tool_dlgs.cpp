@@ -270,7 +270,6 @@ void CDlgJBCS_HZZH_EX::OnDeleteCombination() {
 // ---- at-rest earth-pressure coefficient ------------------------------------------------
 
 namespace {
-const char* const kAtRestMethods[] = {"泊松比方法", "有效内摩擦角方法", "查表方法"};
 }
 
 int CAtRestCoefTable::FillTable() {
@@ -281,7 +280,7 @@ int CAtRestCoefTable::FillTable() {
   IniEasyTable(4, 0, columns, nullptr);
   const int method = d->m_nAtRestMethod[m_nSide];
   AddText(1, 1, "计算方法");
-  AddInt(1, 2, &d->m_nAtRestMethod[m_nSide], 3, kAtRestMethods);
+  AddInt(1, 2, &d->m_nAtRestMethod[m_nSide], 3, d->m_strAtRestMethodNames);
   AddText(2, 1, "泊松比");
   CETCell* c = AddFloat(2, 2, &d->m_fPoisson[m_nSide], "%.3f");
   c->SetLimit(0.0f, 0.999f);

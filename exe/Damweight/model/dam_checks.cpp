@@ -25,17 +25,17 @@ class TraceScope {
  public:
   TraceScope(CDamData& d, const char* text, const char* exitText = nullptr)
       : m_d(d), m_exit(exitText ? exitText : text) {
-    if (!d.m_pTrace || d.m_nTraceLevel >= 5) return;
-    d.TraceIndent(d.m_pTrace);
-    std::fputs(text, d.m_pTrace);
-    ++d.m_nTraceLevel;
-    m_open = true;
+    if (d.m_pTraceFile && G_nTraceDepth < G_nTraceMaxDepth) {
+      TraceIndent(d.m_pTraceFile);
+      std::fputs(text, d.m_pTraceFile);
+    }
+    ++G_nTraceDepth;
   }
   ~TraceScope() {
-    if (!m_open) return;
-    --m_d.m_nTraceLevel;
-    m_d.TraceIndent(m_d.m_pTrace);
-    std::fprintf(m_d.m_pTrace, "end %s", m_exit);
+    --G_nTraceDepth;
+    if (!m_d.m_pTraceFile || G_nTraceDepth >= G_nTraceMaxDepth) return;
+    TraceIndent(m_d.m_pTraceFile);
+    std::fprintf(m_d.m_pTraceFile, "end %s", m_exit);
   }
   TraceScope(const TraceScope&) = delete;
   TraceScope& operator=(const TraceScope&) = delete;
@@ -43,13 +43,30 @@ class TraceScope {
  private:
   CDamData& m_d;
   const char* m_exit;
-  bool m_open = false;
 };
 }  // namespace
 
-void CDamData::TraceIndent(FILE* fp) const {
+int G_nTraceDepth = 0;
+const int G_nTraceMaxDepth = 5;
+
+void TraceIndent(FILE* fp) {
   if (!fp) return;
-  for (int i = 0; i < m_nTraceLevel; ++i) std::fputs("    ", fp);
+  for (int i = 0; i < G_nTraceDepth; ++i) std::fputs("    ", fp);
+}
+
+int TraceFloatArray(FILE* fp, const char* label, const char* fmt, int n, const float* values) {
+  if (!fp) return 0;
+  if (G_nTraceDepth < G_nTraceMaxDepth) {
+    TraceIndent(fp);
+    std::fprintf(fp, "%s ", label ? label : "");
+  }
+  for (int i = 0; values && i < n; ++i) std::fprintf(fp, fmt, static_cast<double>(values[i]));
+  std::fputc('\n', fp);
+  return values && n > 0 ? n : 0;
+}
+
+int TraceFloatList(FILE* fp, const char* label, const char* fmt, const std::vector<float>& values) {
+  return TraceFloatArray(fp, label, fmt, static_cast<int>(values.size()), values.data());
 }
 
 // ---- guards and the common block ------------------------------------------------------
@@ -86,10 +103,10 @@ int CDamData::CheckObjectsEntered(int indent, int kind) {
 int CDamData::CheckBlockForces(int L, int comb, float combineDepth, float fH, int factors, const char* heading,
                                int geometry, CheckTotals& t) {
   t = CheckTotals();
-  if (m_pTrace && m_nTraceLevel > 0 && m_nTraceLevel <= 5 && comb >= 0 &&
+  if (m_pTraceFile && G_nTraceDepth > 0 && G_nTraceDepth <= G_nTraceMaxDepth && comb >= 0 &&
       comb < static_cast<int>(m_arrCombinations.size())) {
-    TraceIndent(m_pTrace);
-    std::fprintf(m_pTrace, "当前工况是：%s \n", m_arrCombinations[static_cast<size_t>(comb)].m_szName.c_str());
+    TraceIndent(m_pTraceFile);
+    std::fprintf(m_pTraceFile, "当前工况是：%s \n", m_arrCombinations[static_cast<size_t>(comb)].m_szName.c_str());
   }
   m_nCheckCombination = comb;
   m_fCheckDepth = fH;

@@ -13,8 +13,8 @@ namespace {
 constexpr int kLine = 290;
 constexpr const char* kItemTag = "AQUAVERN_RUANJIAN_Damweight_V20";
 constexpr const char* kBodyTag = "AQUAVERN_RUANJIAN_Damweight_V10";
-// The values the older body leaves out follow the deep sliding surfaces on a
-// line of their own that begins with this tag, so a body without it still reads.
+// Files saved by earlier builds carry one more line after the deep sliding
+// surfaces, beginning with this tag; it is passed over so they still open.
 constexpr const char* kExtraTag = "补充数据";
 
 void Heading(FILE* fp, const char* text) { fprintf_stored(fp, "##%s\n", text); }
@@ -213,21 +213,18 @@ CDamData::CDamData() { SetDefault(); }
 
 CDamData::CDamData(const CDamData& other) : CJsBaseData(other), CDamDataFields(other) {
   m_pReport = nullptr;
-  m_pTrace = nullptr;
-  m_nTraceLevel = 0;
+  m_pTraceFile = nullptr;
+  m_bActionFactorsMade = true;
 }
 
 CDamData& CDamData::operator=(const CDamData& other) {
   if (this == &other) return *this;
   const int code = m_nCode;
   CRTF* report = m_pReport;
-  FILE* trace = m_pTrace;
-  const int traceLevel = m_nTraceLevel;
   static_cast<CDamDataFields&>(*this) = other;
   m_nCode = code;
   m_pReport = report;
-  m_pTrace = trace;
-  m_nTraceLevel = traceLevel;
+  m_pTraceFile = nullptr;
   m_nSeismicSlices = 0;
   m_pSliceElev.clear();
   m_pSliceAlpha.clear();
@@ -239,6 +236,12 @@ CDamData& CDamData::operator=(const CDamData& other) {
 void CDamData::SetDefault() {
   const int code = m_nCode;
   CRTF* report = m_pReport;
+  float factors[17];
+  std::string factorNames[17];
+  for (int i = 0; i < 17; ++i) {
+    factors[i] = m_pActionFactors[i];
+    factorNames[i] = m_pActionFactorNames[i];
+  }
   static_cast<CDamDataFields&>(*this) = CDamDataFields();
   m_nCode = code;
   m_pReport = report;
@@ -262,17 +265,18 @@ void CDamData::SetDefault() {
   }
   m_fSeismicIncrease[0] = 1.3f;
   for (int i = 1; i < 9; ++i) m_fSeismicIncrease[i] = 1.0f;
-  static const float factors[17] = {1.0f, 1.05f, 0.95f, 1.0f, 1.0f, 1.0f, 1.2f, 1.1f, 1.2f,
+  static const float defaultFactors[17] = {1.0f, 1.05f, 0.95f, 1.0f, 1.0f, 1.0f, 1.2f, 1.1f, 1.2f,
                                     1.0f, 1.2f,  1.2f,  1.2f, 1.1f, 1.1f, 1.2f, 1.0f};
-  static const char* const names[17] = {"坝体自重",     "永久设备(不利)", "永久设备(有利)", "附加荷载",
+  static const char* const defaultNames[17] = {"坝体自重",     "永久设备(不利)", "永久设备(有利)", "附加荷载",
                                         "静水压力",     "坝底浮托力",     "坝底渗透力",     "坝底主扬压力",
                                         "坝底残余扬压力", "坝内浮托力",   "坝内渗透力",     "淤沙压力",
                                         "浪压力",       "静冰压力",       "动冰压力",       "土压力",
                                         "地震作用"};
   for (int i = 0; i < 17; ++i) {
-    m_pActionFactors[i] = factors[i];
-    m_pActionFactorNames[i] = names[i];
+    m_pActionFactors[i] = m_bActionFactorsMade ? factors[i] : defaultFactors[i];
+    m_pActionFactorNames[i] = m_bActionFactorsMade ? factorNames[i] : std::string(defaultNames[i]);
   }
+  m_bActionFactorsMade = true;
   const float sc[6] = {1.2f, 1.2f, 1.8f, 1.8f, 1.0f, 1.0f};
   for (int i = 0; i < 6; ++i) m_fStructCoef[i] = sc[i];
   m_arrCombinations.assign(6, CDamLoadCombination());
@@ -401,13 +405,6 @@ int CDamData::SaveToFile(FILE* fp) const {
   Heading(fp, "深层抗滑信息");
   std::fprintf(fp, "%4d\n", static_cast<int>(m_arrDeepSlides.size()));
   for (const CDamDeepSlideSurface& d : m_arrDeepSlides) d.Write(fp);
-  Heading(fp, "补充数据: 冬季库水位风区长度和水深, 填土透水性, 静止土压力系数方法, 泊松比, 有效内摩擦角, "
-              "静止土压力系数, 设计烈度, 地震动土压力修正系数, 软弱结构面材料分项系数");
-  fprintf_stored(fp, "%s,%8.3f,%8.3f,%4d,%4d,%4d,%4d,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%8.3f,%4d,%8.3f,%8.3f,%8.3f\n",
-                 kExtraTag, m_fFetch[3], m_fFetchDepth[3], m_nFillPermeable[0], m_nFillPermeable[1],
-                 m_nAtRestMethod[0], m_nAtRestMethod[1], m_fPoisson[0], m_fPoisson[1], m_fEffectivePhi[0],
-                 m_fEffectivePhi[1], m_fAtRestCoef[0], m_fAtRestCoef[1], m_nIntensity, m_fSeismicEarthCorr,
-                 m_fMatFactorFriction[3], m_fMatFactorCohesion[3]);
   return 1;
 }
 
@@ -442,8 +439,7 @@ struct BodyReader {
 
 int CDamData::LoadFromFile(FILE* fp, std::string* errorOut) {
   if (!fp) return 0;
-  SetDefault();
-  m_arrCombinations.clear();
+  // What the body does not carry keeps the values the data set held before.
   BodyReader r{fp, {}};
   auto fail = [&]() {
     if (errorOut) *errorOut = r.error;
@@ -618,23 +614,12 @@ int CDamData::LoadFromFile(FILE* fp, std::string* errorOut) {
     if (!d.Read(ptrs)) return r.Bad("深层抗滑信息"), fail();
     m_arrDeepSlides.push_back(d);
   }
-  // The supplementary line, when the body has one; otherwise the next line
-  // belongs to what follows the body and is left for it.
+  // The extra line of earlier builds is passed over; anything else belongs to
+  // what follows the body and is left for it.
   const long pos = std::ftell(fp);
   char buf[kLine + 2];
-  if (fgets_skip_comment(buf, kLine, fp) && std::strncmp(buf, kExtraTag, std::strlen(kExtraTag)) == 0) {
-    char tag[64];
-    if (vsscanf(buf, "%63s,%f,%f,%d,%d,%d,%d,%f,%f,%f,%f,%f,%f,%d,%f,%f,%f", tag, &m_fFetch[3], &m_fFetchDepth[3],
-                &m_nFillPermeable[0], &m_nFillPermeable[1], &m_nAtRestMethod[0], &m_nAtRestMethod[1], &m_fPoisson[0],
-                &m_fPoisson[1], &m_fEffectivePhi[0], &m_fEffectivePhi[1], &m_fAtRestCoef[0], &m_fAtRestCoef[1],
-                &m_nIntensity, &m_fSeismicEarthCorr, &m_fMatFactorFriction[3], &m_fMatFactorCohesion[3]) != 17) {
-      r.Bad(kExtraTag);
-      return fail();
-    }
-  } else if (pos >= 0) {
+  if (!(fgets_skip_comment(buf, kLine, fp) && std::strncmp(buf, kExtraTag, std::strlen(kExtraTag)) == 0) && pos >= 0)
     std::fseek(fp, pos, SEEK_SET);
-  }
-  m_fWindSpeed = m_fWindSpeedMean;
   return 1;
 }
 

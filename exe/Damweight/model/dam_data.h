@@ -135,6 +135,17 @@ struct CDamForce {
   }
 };
 
+// The depth of the traced routines now running, process-wide, and the depth
+// from which they write nothing more.
+extern int G_nTraceDepth;
+extern const int G_nTraceMaxDepth;
+// Four blanks a level of the depth; nothing without a stream.
+void TraceIndent(FILE* fp);
+// The label and one blank (while the depth is below the limit), every value
+// by fmt, a line feed; the number of values, 0 without a stream.
+int TraceFloatArray(FILE* fp, const char* label, const char* fmt, int n, const float* values);
+int TraceFloatList(FILE* fp, const char* label, const char* fmt, const std::vector<float>& values);
+
 // The 20 actions in their table order.
 extern const DamActionFunc G_ActionForceFuncs[20];
 extern const char* const G_strActionNames[20];
@@ -158,6 +169,9 @@ struct CDamDataFields {
   float m_fCrestWidth = 5.0f, m_fCrestElev = 120.0f;
   int m_nSpare = 0;
   float m_fDamHeight = 70.0f, m_fGravityAccel = 9.8f;
+  CString m_strGradeNames[5] = {"1级", "2级", "3级", "4级", "5级"};
+  CString m_strSafetyClassNames[3] = {"I级", "II级", "III级"};
+  CString m_strDamTypeNames[5] = {"实体重力坝", "宽缝重力坝", "空腹重力坝", "河床坝段", "岸坡坝段"};
   std::vector<CDamLayer> m_arrLayers;
   // water
   float m_fWaterLevel[4][2] = {};
@@ -167,24 +181,30 @@ struct CDamDataFields {
   std::vector<CDamEquipment> m_arrEquipment;
   int m_bEquipmentUnfavourable = 0;
   std::vector<CDamExtraLoad> m_arrExtraLoads;
+  CString m_strExtraLoadKindNames[2] = {"集中", "分布"};
   // uplift
   int m_bCurtainDrain = 0, m_bPumpedDrain = 0, m_bDrainPipe = 0;
   float m_fDrainPipePos = 2.0f, m_fMainDrainPos = 5.0f, m_fAuxDrainPos1 = 20.0f, m_fAuxDrainPos2 = 30.0f;
   float m_fSeepageCoef = 0.25f, m_fMainUpliftCoef = 0.2f, m_fResidualUpliftCoef = 0.5f, m_fPipeSeepageCoef = 0.2f;
+  CString m_strUpliftOptionNames[4] = {"无", "有", "无", "有"};
   // silt
   int m_bSilt = 1;
   float m_fSiltTopElev = 60.0f, m_fSiltGammaBuoyant = 6.5f, m_fSiltGamma = 16.5f, m_fSiltPhi = 15.0f,
         m_fSiltThickness = 5.0f;
+  CString m_strSiltOptionNames[2] = {"无", "有"};
   // waves
   int m_bWave = 1, m_nDamSite = 0;
   float m_fWindSpeed50 = 50.0f, m_fWindSpeedMean = 40.0f, m_fWindSpeed = 40.0f;
   float m_fFetch[4] = {}, m_fFetchDepth[4] = {};
   float m_fBottomSlope = 0.0f;
+  CString m_strWaveOptionNames[2] = {"无", "有"};
+  CString m_strDamSiteNames[3] = {"平原滨海地区", "丘陵平原地区", "内陆峡谷地区"};
   // ice
   int m_nIceKind = 0;
   float m_fIceThickness = 0.6f, m_fStaticIcePressure = 180.0f, m_fIceGamma = 9.0f, m_fIceFloeSpeed = 0.5f,
         m_fIceFloeThickness = 0.5f, m_fIceFloeArea = 0.16f, m_fIceStrength = 0.3f, m_fIceActionLength = 1.0f;
   int m_nIceSpare = 0;
+  CString m_strIceKindNames[3] = {"无", "静冰", "动冰"};
   // fills
   int m_bFill[2] = {1, 1};
   float m_fFillTopElev[2] = {55, 55}, m_fFillThickness[2] = {5, 5}, m_fFillGamma[2] = {20, 20},
@@ -194,6 +214,10 @@ struct CDamDataFields {
         m_fEarthPressureCorr[2] = {1, 1};
   int m_nFillPermeable[2] = {1, 1}, m_nAtRestMethod[2] = {0, 0};
   float m_fPoisson[2] = {0.3f, 0.2f}, m_fEffectivePhi[2] = {30, 30}, m_fAtRestCoef[2] = {0, 0};
+  CString m_strEarthOptionNames[2] = {"无", "有"};
+  CString m_strEarthPressureKindNames[3] = {"主动土压力", "被动土压力", "静止土压力"};
+  CString m_strPermeableNames[2] = {"不透水", "透水"};
+  CString m_strAtRestMethodNames[3] = {"泊松比方法", "有效内摩擦角方法", "查表方法"};
   // earthquake
   int m_bSeismic = 1, m_nIntensity = 0;
   float m_fSeismicAccel = 0.1f, m_fSeismicReduction = 0.25f, m_fSeismicLayerThickness = 5.0f;
@@ -201,6 +225,9 @@ struct CDamDataFields {
   float m_fSeismicEarthCoef = 0.25f, m_fSeismicEarthCorr = 1.0f;
   int m_nDownSeismicEarth = 0;
   float m_fSeismicSpare = 7.0f;
+  CString m_strIntensityNames[3] = {"7", "8", "9"};
+  CString m_strDownSeismicEarthNames[2] = {"不计算", "按静止土压力方式计算"};
+  CString m_strYesNoNames[2] = {"否", "是"};
   // materials
   float m_fConcreteGamma = 24.0f, m_fConcreteTensile = 2.01f, m_fConcreteCompressive = 20.1f;
   float m_fJointFriction = 1.0f, m_fJointCohesion = 1.0f, m_fBaseFriction = 1.25f, m_fBaseCohesion = 1.05f;
@@ -220,6 +247,8 @@ struct CDamDataFields {
   float m_fGridWidth = 20.0f, m_fGridHeight = 20.0f;
   int m_nGridMaxRows = 50, m_bDrawGrid = 1, m_bLabelStress = 1, m_bDrawContours = 1;
   float m_fContourStep = 100.0f;
+  CString m_strDrawNames[2] = {"不画", "画"};
+  CString m_strLabelNames[2] = {"不标注", "标注"};
 
   // ---- calculation state (never stored)
   int m_bWeightOn = 0, m_bEquipmentOn = 0, m_bExtraLoadOn = 0, m_bHydrostaticOn = 0, m_bUpliftOn = 0,
@@ -261,9 +290,8 @@ struct CDamDataFields {
   };
   std::vector<CheckRecord> m_checkRecords;
   // A diagnostic trace of the checks, when a caller attaches a file (never
-  // copied with the data), and the number of its open levels.
-  FILE* m_pTrace = nullptr;
-  int m_nTraceLevel = 0;
+  // copied with the data).
+  FILE* m_pTraceFile = nullptr;
   int m_nCheckKind = 0, m_nCheckCombination = 0;
   float m_fCheckDepth = 0;
   // results of the inertia forces
@@ -279,13 +307,16 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   CDamData& operator=(const CDamData& other);
   ~CDamData() override = default;
 
+  // Every member to its default; the action factors and their names only the
+  // first time, so a data set keeps the factors of its code.
   void SetDefault();
   int SetFileName(CString name) override;
 
   // Data file body.
   int SaveToFile(FILE* fp) const;
   // 1 when the whole body was read; 0 with the reason in `error` when a line is
-  // missing or cannot be read. Every member is reset to its default first.
+  // missing or cannot be read. The members the body does not carry keep
+  // their values.
   int LoadFromFile(FILE* fp, std::string* error = nullptr);
 
   // The whole calculation of the data set: the input check (a failure is shown
@@ -319,8 +350,6 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // where its weight resists (sliding, tension).
   void ResetEquipmentFactorChoice(int kind);
   int HasSeismicAction() const { return m_nFirstSeismicAction != -1; }
-  // The trace's indentation: four blanks a level.
-  void TraceIndent(FILE* fp) const;
   // Keeps the verdict of one check part of the current block.
   void RecordCheck(const char* part, float value, float limit, bool ok);
   int CheckObjectsEntered(int indent, int kind);
@@ -568,6 +597,9 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // "<name>_NN<ext>" of the j-th (from 0) combination selected for stresses.
   std::string StressResultName(int j, const char* ext) const;
 
+ private:
+  // Whether the action factor table has been made (by the first SetDefault).
+  bool m_bActionFactorsMade = false;
 };
 
 class CDamDataWaterCode : public CDamData {

@@ -322,6 +322,21 @@ TEST_F(DamPages, ThicknessAndIntensityDeriveTheirValues) {
   EXPECT_EQ(boxes.size(), 3u);
 }
 
+// The choice cells show the texts the data set holds for them.
+TEST_F(DamPages, ChoiceCellsShowTheDataSetsTexts) {
+  CDamData& data = item.Current();
+  data.m_strGradeNames[0] = "甲级";
+  data.m_strIceKindNames[0] = "不计冰";
+  data.m_strDamSiteNames[0] = "滨海";
+  data.m_strYesNoNames[1] = "考虑";
+  Run([&](CDamDesignDlg& d) {
+    EXPECT_EQ(S(d.m_basic.Text(2, 2)), "甲级");
+    EXPECT_EQ(S(d.m_ice.Text(1, 2)), "不计冰");
+    EXPECT_EQ(S(d.m_wind.Text(2, 2)), "滨海");
+    EXPECT_EQ(S(d.m_seismic.Text(1, 2)), "考虑");
+  });
+}
+
 // Seepage and uplift coefficients are fractions of the head: typed through
 // the window, a value outside 0..1 is refused with the field named and the
 // coefficient kept; one inside is taken.

@@ -870,14 +870,14 @@ TEST(DamCheckLoops, TraceOfEveryCheckWhenAFileIsAttached) {
     const std::string path = dir.File("trace" + std::to_string(code) + ".txt");
     FILE* fp = std::fopen(path.c_str(), "w");
     ASSERT_NE(fp, nullptr);
-    d.m_pTrace = fp;
+    d.m_pTraceFile = fp;
     const CDamData copy(d);
-    EXPECT_EQ(copy.m_pTrace, nullptr);  // a copy traces nothing
+    EXPECT_EQ(copy.m_pTraceFile, nullptr);  // a copy traces nothing
     suite_test::RecordingRtf book;
     RunChecksInto(d, book);
-    d.m_pTrace = nullptr;
+    d.m_pTraceFile = nullptr;
     std::fclose(fp);
-    EXPECT_EQ(d.m_nTraceLevel, 0);
+    EXPECT_EQ(G_nTraceDepth, 0);
     const std::string trace = suite_test::ReadFile(path);
     const std::string name = d.m_arrCombinations[0].m_szName;
     const std::string toe = code == 1 ? "JianSuan_BaZhiKangYa\t坝趾抗压强度检算\n"
@@ -893,4 +893,30 @@ TEST(DamCheckLoops, TraceOfEveryCheckWhenAFileIsAttached) {
     // construction toe; kinds without sections or surfaces call no check
     EXPECT_EQ(Occurrences(trace, "end "), code == 1 ? 5 : 4);
   }
+}
+
+// An assigned data set traces nothing either; the trace writers indent by
+// the running depth and stop writing labels at its limit.
+TEST(DamCheckLoops, TraceStreamAndWriters) {
+  suite_test::TempDir dir("damweight_trace_writers");
+  const std::string path = dir.File("t.txt");
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  CDamData d, other;
+  d.m_pTraceFile = fp;
+  other.m_pTraceFile = fp;
+  other = d;
+  EXPECT_EQ(other.m_pTraceFile, nullptr);
+  d.m_pTraceFile = nullptr;
+  const float v[3] = {1.5f, -2.0f, 10.0f};
+  EXPECT_EQ(TraceFloatArray(nullptr, "a", "%.1f,", 3, v), 0);
+  const int depth = G_nTraceDepth;
+  G_nTraceDepth = 2;
+  EXPECT_EQ(TraceFloatArray(fp, "水位", "%.1f,", 3, v), 3);
+  EXPECT_EQ(TraceFloatList(fp, "x", "%.2f ", std::vector<float>{0.25f}), 1);
+  G_nTraceDepth = G_nTraceMaxDepth;
+  EXPECT_EQ(TraceFloatArray(fp, "deep", "%.0f;", 2, v), 2);
+  G_nTraceDepth = depth;
+  std::fclose(fp);
+  EXPECT_EQ(suite_test::ReadFile(path), "        水位 1.5,-2.0,10.0,\n        x 0.25 \n2;-2;\n");
 }

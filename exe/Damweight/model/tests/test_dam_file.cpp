@@ -183,64 +183,89 @@ TEST_F(DamFileRun, WriteReadWriteIsByteIdenticalForBothDataSets) {
   EXPECT_EQ(back.m_ElectricData.m_nCode, 0);
 }
 
-// Every value comes back, also those the older layout left out and so took
-// over from whatever item was held before.
-TEST_F(DamFileRun, EveryValueComesBack) {
+// Every stored value comes back; the members the file does not carry keep
+// what the reading item held before, in both data sets.
+TEST_F(DamFileRun, EveryStoredValueComesBackTheOthersKeepTheirValues) {
   CDamItem item;
   Vary(item.m_ElectricData, 0.0f);
+  Vary(item.m_WaterData, 1.0f);
   ASSERT_EQ(item.SaveData(Path("a.QDW")), 1);
+  const std::string text = suite_test::ReadFile(Path("a.QDW"));
+  EXPECT_EQ(text.find("\xb2\xb9\xb3\xe4"), std::string::npos) << "no line beyond the deep sliding surfaces";
   CDamItem back;
-  ASSERT_EQ(back.LoadData(Path("a.QDW")), 1);
-  const CDamData& d = back.m_ElectricData;
-  EXPECT_FLOAT_EQ(d.m_fFetch[3], 4030);
-  EXPECT_FLOAT_EQ(d.m_fFetchDepth[3], 63);
-  EXPECT_EQ(d.m_nFillPermeable[0], 0);
-  EXPECT_EQ(d.m_nAtRestMethod[0], 2);
-  EXPECT_EQ(d.m_nAtRestMethod[1], 1);
-  EXPECT_FLOAT_EQ(d.m_fPoisson[1], 0.35f);
-  EXPECT_FLOAT_EQ(d.m_fEffectivePhi[0], 32);
-  EXPECT_FLOAT_EQ(d.m_fAtRestCoef[1], 0.47f);
-  EXPECT_EQ(d.m_nIntensity, 2);
-  EXPECT_FLOAT_EQ(d.m_fSeismicEarthCorr, 1.2f);
-  EXPECT_FLOAT_EQ(d.m_fMatFactorFriction[3], 1.55f);
-  EXPECT_FLOAT_EQ(d.m_fMatFactorCohesion[3], 3.2f);
-  EXPECT_FLOAT_EQ(d.m_fMatFactorFriction[2], 1.45f);
-  EXPECT_EQ(d.m_arrCombinations[2].m_nSwitch[0], -9);
-  EXPECT_EQ(d.m_arrCombinations[2].m_nSwitch[4], 99);
-  EXPECT_EQ(d.m_arrCombinations[1].m_szName, "自定义组合");
-  EXPECT_FLOAT_EQ(d.m_arrCheckSections[3][1], 20.13f);  // depths keep two decimals
-  EXPECT_EQ(d.m_arrCheckSections[3].size(), 6u);
-  ASSERT_EQ(d.m_arrExtraLoads.size(), 2u);
-  EXPECT_FLOAT_EQ(d.m_arrExtraLoads[1].m_fQ2, 30);
-  ASSERT_EQ(d.m_arrDeepSlides.size(), 1u);
-  EXPECT_EQ(d.m_arrDeepSlides[0].m_szName, "滑面一");
-  EXPECT_FLOAT_EQ(d.m_arrDeepSlides[0].m_fUpliftReduce[5], 0.6f);
+  for (CDamData* h : {static_cast<CDamData*>(&back.m_ElectricData), static_cast<CDamData*>(&back.m_WaterData)}) {
+    h->m_fFetch[3] = 777;
+    h->m_fFetchDepth[3] = 66;
+    h->m_nAtRestMethod[1] = 2;
+    h->m_fPoisson[0] = 0.45f;
+    h->m_fAtRestCoef[0] = 0.61f;
+    h->m_nIntensity = 1;
+    h->m_fMatFactorFriction[3] = 9;
+  }
+  ASSERT_EQ(back.LoadData(Path("a.QDW")), 1) << back.m_strLastError;
+  for (const CDamData* d : {static_cast<const CDamData*>(&back.m_ElectricData),
+                            static_cast<const CDamData*>(&back.m_WaterData)}) {
+    // not carried: as held
+    EXPECT_FLOAT_EQ(d->m_fFetch[3], 777);
+    EXPECT_FLOAT_EQ(d->m_fFetchDepth[3], 66);
+    EXPECT_EQ(d->m_nAtRestMethod[1], 2);
+    EXPECT_EQ(d->m_nAtRestMethod[0], 0);
+    EXPECT_EQ(d->m_nFillPermeable[0], 1);
+    EXPECT_FLOAT_EQ(d->m_fPoisson[0], 0.45f);
+    EXPECT_FLOAT_EQ(d->m_fEffectivePhi[0], 30);
+    EXPECT_FLOAT_EQ(d->m_fAtRestCoef[0], 0.61f);
+    EXPECT_EQ(d->m_nIntensity, 1);
+    EXPECT_FLOAT_EQ(d->m_fSeismicEarthCorr, 1.0f);
+    EXPECT_FLOAT_EQ(d->m_fMatFactorFriction[3], 9);
+    EXPECT_FLOAT_EQ(d->m_fMatFactorCohesion[3], 3.4f);
+    // carried
+    EXPECT_FLOAT_EQ(d->m_fFetch[2], 4020);
+    EXPECT_FLOAT_EQ(d->m_fMatFactorFriction[2], 1.45f);
+    EXPECT_EQ(d->m_arrCombinations[2].m_nSwitch[0], -9);
+    EXPECT_EQ(d->m_arrCombinations[2].m_nSwitch[4], 99);
+    EXPECT_EQ(d->m_arrCombinations[1].m_szName, "自定义组合");
+    EXPECT_FLOAT_EQ(d->m_arrCheckSections[3][1], 20.13f);  // depths keep two decimals
+    EXPECT_EQ(d->m_arrCheckSections[3].size(), 6u);
+    EXPECT_EQ(d->m_arrLayers.size(), 2u);
+    ASSERT_EQ(d->m_arrExtraLoads.size(), 2u);
+    EXPECT_FLOAT_EQ(d->m_arrExtraLoads[1].m_fQ2, 30);
+    ASSERT_EQ(d->m_arrDeepSlides.size(), 1u);
+    EXPECT_EQ(d->m_arrDeepSlides[0].m_szName, "滑面一");
+    EXPECT_FLOAT_EQ(d->m_arrDeepSlides[0].m_fUpliftReduce[5], 0.6f);
+  }
+  EXPECT_FLOAT_EQ(back.m_WaterData.m_fCrestWidth, 7.5f);
 }
 
-// A body of the former layout, without the supplementary line, gives the
-// defaults for the values it lacks, not those of the item held before.
-TEST_F(DamFileRun, MembersAreResetBeforeReading) {
+// A file saved by an earlier build, with one more line after the deep sliding
+// surfaces of each body, still opens; that line changes nothing.
+TEST_F(DamFileRun, EarlierFilesWithTheirExtraLineStillOpen) {
   CDamItem plain;
+  Vary(plain.m_ElectricData, 0.0f);
+  plain.SetFileName("E1");
   ASSERT_EQ(plain.SaveData(Path("a.QDW")), 1);
   std::string text = suite_test::ReadFile(Path("a.QDW"));
-  // Drop the supplementary heading and line of both bodies.
-  for (int k = 0; k < 2; ++k) {
-    const size_t h = text.find("##\xb2\xb9\xb3\xe4");  // "##补充" in GBK
-    ASSERT_NE(h, std::string::npos);
-    const size_t l = text.find('\n', text.find('\n', h) + 1);
-    text.erase(h, l + 1 - h);
-  }
+  // the extra heading and line of both bodies, just before the next body and
+  // before the result list
+  const std::string extra =
+      "##\xb2\xb9\xb3\xe4\xca\xfd\xbe\xdd\n\xb2\xb9\xb3\xe4\xca\xfd\xbe\xdd,5300.000,  80.000,   0,   0,   2,   "
+      "2,   0.100,   0.100,  40.000,  40.000,   0.900,   0.900,   2,   1.500,   1.900,   3.900\n";
+  const std::string body = "##AQUAVERN_RUANJIAN_Damweight_V10";
+  const size_t second = text.find(body, text.find(body) + 1);
+  ASSERT_NE(second, std::string::npos);
+  text.insert(second, extra);
+  const size_t block = text.find("##JsBaseData,");
+  ASSERT_NE(block, std::string::npos);
+  text.insert(block, extra);
   suite_test::WriteFile(Path("old.QDW"), text);
   CDamItem held;
-  held.m_ElectricData.m_nIntensity = 2;
-  held.m_ElectricData.m_fPoisson[0] = 0.45f;
-  held.m_ElectricData.m_fMatFactorFriction[3] = 9;
-  held.m_WaterData.m_nFillPermeable[1] = 0;
   ASSERT_EQ(held.LoadData(Path("old.QDW")), 1) << held.m_strLastError;
+  EXPECT_EQ(held.GetResultNum(), plain.GetResultNum());
+  EXPECT_EQ(held.m_ElectricData.m_nAtRestMethod[0], 0);
   EXPECT_EQ(held.m_ElectricData.m_nIntensity, 0);
-  EXPECT_FLOAT_EQ(held.m_ElectricData.m_fPoisson[0], 0.3f);
   EXPECT_FLOAT_EQ(held.m_ElectricData.m_fMatFactorFriction[3], 1.5f);
+  EXPECT_FLOAT_EQ(held.m_ElectricData.m_fCrestWidth, 6.5f);
   EXPECT_EQ(held.m_WaterData.m_nFillPermeable[1], 1);
+  EXPECT_EQ(held.m_WaterData.m_arrCombinations.size(), 6u);
 }
 
 // Values are read by their commas, so one wider than its nine-character cell

@@ -2,6 +2,8 @@
 // input routines the pages call.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "dam_data.h"
 
 TEST(DamDefaults, NewItemAndBothCodes) {
@@ -24,6 +26,65 @@ TEST(DamDefaults, NewItemAndBothCodes) {
   EXPECT_FLOAT_EQ(w.m_arrCombinations[3].m_fCheckCoef[3], 2.5f);
   EXPECT_FLOAT_EQ(e.m_arrCombinations[3].m_fCheckCoef[1], 1.8f);
   EXPECT_FLOAT_EQ(e.m_arrCombinations[4].m_fPsi, 0.85f);
+}
+
+// The choice texts the input pages show come from the data set itself, in
+// both codes, and travel with a copy.
+TEST(DamDefaults, NameTablesOfTheDataSet) {
+  struct Case {
+    const CString* table;
+    std::vector<const char*> texts;
+  };
+  CDamItem item;
+  for (CDamData* d : {static_cast<CDamData*>(&item.m_ElectricData), static_cast<CDamData*>(&item.m_WaterData)}) {
+    const Case cases[] = {
+        {d->m_strGradeNames, {"1级", "2级", "3级", "4级", "5级"}},
+        {d->m_strSafetyClassNames, {"I级", "II级", "III级"}},
+        {d->m_strDamTypeNames, {"实体重力坝", "宽缝重力坝", "空腹重力坝", "河床坝段", "岸坡坝段"}},
+        {d->m_strExtraLoadKindNames, {"集中", "分布"}},
+        {d->m_strUpliftOptionNames, {"无", "有", "无", "有"}},
+        {d->m_strSiltOptionNames, {"无", "有"}},
+        {d->m_strWaveOptionNames, {"无", "有"}},
+        {d->m_strDamSiteNames, {"平原滨海地区", "丘陵平原地区", "内陆峡谷地区"}},
+        {d->m_strIceKindNames, {"无", "静冰", "动冰"}},
+        {d->m_strEarthOptionNames, {"无", "有"}},
+        {d->m_strEarthPressureKindNames, {"主动土压力", "被动土压力", "静止土压力"}},
+        {d->m_strPermeableNames, {"不透水", "透水"}},
+        {d->m_strAtRestMethodNames, {"泊松比方法", "有效内摩擦角方法", "查表方法"}},
+        {d->m_strIntensityNames, {"7", "8", "9"}},
+        {d->m_strDownSeismicEarthNames, {"不计算", "按静止土压力方式计算"}},
+        {d->m_strYesNoNames, {"否", "是"}},
+        {d->m_strDrawNames, {"不画", "画"}},
+        {d->m_strLabelNames, {"不标注", "标注"}},
+    };
+    for (const Case& c : cases)
+      for (size_t i = 0; i < c.texts.size(); ++i) EXPECT_STREQ(c.table[i], c.texts[i]) << d->m_nCode << " " << i;
+  }
+  item.m_ElectricData.m_strDamSiteNames[2] = "峡谷";
+  item.m_WaterData = item.m_ElectricData;
+  EXPECT_STREQ(item.m_WaterData.m_strDamSiteNames[2], "峡谷");
+  item.m_WaterData.SetDefault();
+  EXPECT_STREQ(item.m_WaterData.m_strDamSiteNames[2], "内陆峡谷地区");
+}
+
+// Back to the defaults, a data set keeps the action factors it has (they are
+// made once, with the set), and takes the electric-power combinations.
+TEST(DamDefaults, SetDefaultKeepsTheFactorsOfTheSet) {
+  CDamDataWaterCode w;
+  w.m_fCrestElev = 300;
+  w.m_pActionFactors[3] = 1.7f;
+  w.m_pActionFactorNames[3] = "附加";
+  w.SetDefault();
+  EXPECT_FLOAT_EQ(w.m_fCrestElev, 120);
+  EXPECT_EQ(w.m_nCode, 1);
+  EXPECT_FLOAT_EQ(w.m_pActionFactors[3], 1.7f);
+  EXPECT_FLOAT_EQ(w.m_pActionFactors[6], 1.0f);
+  EXPECT_EQ(w.m_pActionFactorNames[3], "附加");
+  EXPECT_EQ(w.m_arrCombinations[0].m_szName, "持久状况-基本组合-正常蓄水位");
+  const CDamDataWaterCode copy(w);
+  CDamDataWaterCode c2(copy);
+  c2.SetDefault();
+  EXPECT_FLOAT_EQ(c2.m_pActionFactors[3], 1.7f) << "a copied set has its factors too";
 }
 
 TEST(DamCombination, DefaultsAndTheirLines) {
