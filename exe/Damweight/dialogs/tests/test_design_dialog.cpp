@@ -81,7 +81,8 @@ TEST_F(DesignDialog, BasicPageRowsFollowTheDesignCode) {
       EXPECT_EQ(Labels(t), c.labels) << "code " << c.code;
       EXPECT_EQ(t.GetCell(c.lockedRow, 2)->GetState(), ETCELL_STATE_READONLY) << "the dam type is fixed";
       EXPECT_EQ(t.GetCell(c.heightRow, 2)->GetState(), ETCELL_STATE_NORMAL);
-      EXPECT_FALSE(S(t.GetCell(1, 2)->GetTiShi()).empty()) << "the code cell has a hint";
+      EXPECT_TRUE(S(t.GetCell(1, 2)->GetTiShi()).empty()) << "the code cell has no hint";
+      EXPECT_TRUE(S(t.GetCell(2, 2)->GetTiShi()).empty()) << "the grade cell has no hint";
       // Ranges: a height of 0 and a crest width of 0.05 are refused, the crest elevation takes anything.
       t.DealChangeData(c.heightRow, 2, "0");
       EXPECT_FLOAT_EQ(item.Current().m_fDamHeight, 70.0f);
