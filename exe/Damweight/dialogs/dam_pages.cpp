@@ -57,12 +57,12 @@ int CMaterialTable::FillTable() {
   if (code == 0) {
     AddText(++row, 1, "抗拉强度(MPa)");
     AddMaterialPair(*this, row, 2, &d->m_fConcreteTensile, &d->m_fSeismicIncrease[1]);
-    AddText(row, 4, " ");
-    AddText(row, 5, " ");
+    AddText(row, 4, "%s", "");
+    AddText(row, 5, "%s", "");
   }
   AddText(++row, 1, "容重(kN/m3)");
   AddFloat(row, 2, &d->m_fConcreteGamma, "%.2f")->SetLimit(0.0f, 1e9f);
-  for (int c = 3; c <= 5; ++c) AddText(row, c, " ");
+  for (int c = 3; c <= 5; ++c) AddText(row, c, "%s", "");
   SetHangNum(row);
   return 1;
 }
@@ -114,8 +114,8 @@ int CStrengthFactorTable::FillTable() {
   AddFloat(1, 4, &d->m_fMatFactorConcreteTensile, "%.2f")->SetLimit(0.01f, 1e10f);
   AddText(2, 1, "基岩抗压强度");
   AddFloat(2, 2, &d->m_fMatFactorRockCompressive, "%.2f")->SetLimit(0.01f, 1e10f);
-  AddText(2, 3, " ");
-  AddText(2, 4, " ");
+  AddText(2, 3, "%s", "");
+  AddText(2, 4, "%s", "");
   SetHangNum(2);
   return 1;
 }

@@ -267,6 +267,9 @@ TEST_F(DamPages, MaterialPagesFollowTheCode) {
       EXPECT_EQ(S(d.m_shear.Text(3, 1)), c.third);
       EXPECT_EQ(d.Tab(D::kBasicTab).GetItemCount(), c.basicTabs);
       EXPECT_FALSE(S(d.m_material.GetCell(1, 3)->GetTiShi()).empty()) << "increase factors carry a hint";
+      // Cells without a value hold an empty text.
+      for (int column = 3; column <= 5; ++column) EXPECT_EQ(S(d.m_material.Text(c.strengthRows, column)), "") << column;
+      EXPECT_EQ(S(d.m_strengthFactors.Text(2, 3)), "");
       const int sketches = d.SketchRedraws();
       d.m_material.DealChangeData(1, 2, "0");
       d.m_material.DealChangeData(1, 4, "-1");
