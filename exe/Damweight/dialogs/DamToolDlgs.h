@@ -61,6 +61,8 @@ class CDlgJBCS_HZZH_EX : public CDialog {
   void OnClose() { EndDialog(IDOK); }
   LRESULT OnDataChanged(WPARAM, LPARAM);
   LRESULT OnRowSelected(WPARAM, LPARAM);
+  // No cell here redraws the sketch; a notice that does is handed up past the owner.
+  LRESULT OnSketchChanged(WPARAM, LPARAM);
   // The combination the detail grids show; null for none.
   CDamLoadCombination* Current();
   int CurrentIndex() const { return m_nCurrent; }

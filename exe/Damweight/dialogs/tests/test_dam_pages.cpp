@@ -502,6 +502,48 @@ TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
   });
 }
 
+// Inside the combination dialog only the ice switch tells the design dialog at
+// once (its water case follows); names, factors and the other actions reach the
+// check pages when the dialog closes. Choosing a combination in the list keeps
+// the keyboard in the list.
+TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceSwitchOnly) {
+  Run([&](CDamDesignDlg& d) {
+    const int checkPage = D::kFirstCheckPage;
+    Nested answer("", [&](CDialog& c) {
+      auto* dlg = dynamic_cast<CDlgJBCS_HZZH_EX*>(&c);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      struct Edit {
+        CDamTableWnd* grid;
+        int row, column;
+        const char* text;
+        bool told;
+      };
+      const Edit edits[] = {
+          {&dlg->m_name, 1, 2, "检修工况", false}, {&dlg->m_name, 2, 2, "0.85", false},
+          {&dlg->m_coef, 1, 2, "1.10", false},     {&dlg->m_actions, 1, 2, "不计算", false},
+          {&dlg->m_actions, 5, 4, "计算", false},   {&dlg->m_actions, 6, 4, "计算", false},
+          {&dlg->m_actions, 6, 2, "计算", true},
+      };
+      for (const Edit& e : edits) {
+        const int before = d.Page(checkPage)->Reloads();
+        e.grid->DealChangeData(e.row, e.column, e.text);
+        EXPECT_EQ(d.Page(checkPage)->Reloads() > before, e.told) << "row " << e.row << ", column " << e.column;
+      }
+      EXPECT_EQ(item.Current().m_arrCombinations[0].m_szName, "检修工况");
+      EXPECT_EQ(item.Current().m_arrCombinations[0].m_nSwitch[4], 3);
+      suite_test::ShowForInput(dlg->m_hWnd);
+      dlg->m_coef.SetFocus();
+      dlg->m_list.SetCurRow(2);
+      QApplication::processEvents();
+      EXPECT_EQ(CWnd::GetFocus(), &dlg->m_list);
+      return static_cast<int>(IDOK);
+    });
+    d.ClickButton(D::IDC_COMBINATIONS);
+    EXPECT_EQ(S(d.m_checkCombinations[0].Text(1, 2)), "检修工况") << "the closed dialog's names show";
+  });
+  EXPECT_TRUE(boxes.empty());
+}
+
 // The earth page's ">" opens the coefficient dialog for the side of the current
 // cell, through the window; "确定" puts K0 into K, "取消" keeps K.
 TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
