@@ -196,8 +196,11 @@ int CExtraLoadTable::FillTable() {
 void CExtraLoadTable::AfterDataChange(int hang, int lie) {
   if (lie < 2 || lie > 9) return;
   Notify(dam_tables::kSketch, dam_tables::Where(hang, lie));
-  // The kind decides whether the second point applies.
-  if (lie == 2) UpdateTable();
+  if (lie == 2) {
+    Notify(dam_tables::kRefresh, dam_tables::Where(hang, lie));
+    // The kind decides whether the second point applies.
+    UpdateTable();
+  }
 }
 
 void CExtraLoadTable::AddLoad() {
