@@ -269,6 +269,7 @@ BOOL CDamDesignDlg::OnInitDialog() {
     }
   }
   if (CWnd* b = GetDlgItem(IDC_AT_REST)) b->EnableWindow(FALSE);
+  if (CWnd* b = GetDlgItem(IDC_DELETE_LAYER)) b->EnableWindow(m_section.CanDelete());
   FillTabs();
   RedrawSketch();
   return TRUE;

@@ -190,6 +190,19 @@ TEST_F(DesignDialog, SectionPageLayersSetTheHeight) {
   });
 }
 
+// A profile of two layers offers no deletion from the moment the page is shown.
+TEST_F(DesignDialog, TwoLayersOfferNoDeletion) {
+  item.m_ElectricData.m_arrLayers.resize(2);
+  item.m_ElectricData.SumLayerHeights();
+  Run([&](CDamDesignDlg& d) {
+    d.ShowPage(CDamDesignDlg::kSectionPage);
+    EXPECT_FALSE(d.GetDlgItem(CDamDesignDlg::IDC_DELETE_LAYER)->IsWindowEnabled());
+    d.ClickButton(CDamDesignDlg::IDC_ADD_LAYER);
+    EXPECT_TRUE(d.GetDlgItem(CDamDesignDlg::IDC_DELETE_LAYER)->IsWindowEnabled());
+    d.ClickButton(CDamDesignDlg::IDC_RETURN);
+  });
+}
+
 // The levels redraw the sketch, the unit weight of water does not and takes
 // no negative value; the factor grid shows all seventeen actions in either code.
 TEST_F(DesignDialog, WaterLevelAndFactorPages) {
