@@ -98,15 +98,9 @@ int TabOfPage(int page) {
   return page < CDamDesignDlg::kFirstCheckPage ? CDamDesignDlg::kLoadTab : CDamDesignDlg::kCheckTab;
 }
 
-const char* const kSectionHelp =
-    "断面参数说明\n\n坝体自坝顶向下分层, 每层给出:\n h  分层厚度(m)\n m1 上游坡度: 每米高度的水平偏移, 0或正值\n"
-    " m2 下游坡度: 每米高度的水平偏移, 0或负值(图中1:-m2)";
 const char* const kEquipmentHelp =
     "永久设备位于坝顶面之上, 以竖向集中力P作用于坝体:\n x  自上游坝面起量到荷载的水平距离(m)\n"
     " y  荷载在坝顶面以上的高度(m)\n\n力的单位:kN\n距离单位:m";
-const char* const kExtraLoadHelp =
-    "x1、x2 自坝顶上游端点起水平量取, y1、y2 自坝顶面起竖直量取;\n集中力P1作用于(x1, y1), 与水平方向夹角α;\n"
-    "分布力自(x1, y1)处的强度P1线性变化到(x2, y2)处的强度P2, 夹角α。\n\n力的单位:kN\n距离单位:m\n角度单位:度";
 const char* const kUpliftHelp =
     "1-坝内排水管: 距上游坝面d3\n2-主排水孔: 距坝踵d\n3-副排水孔1: 距坝踵d1\n4-副排水孔2: 距坝踵d2";
 }  // namespace
@@ -464,9 +458,9 @@ void CDamDesignDlg::OnDeepSurfaces() {
   dlg.DoModal();
 }
 
-void CDamDesignDlg::OnSectionHelp() { CDamHelpDlg("断面参数说明", kSectionHelp, this).DoModal(); }
+void CDamDesignDlg::OnSectionHelp() { CDamPictureDlg::SectionHelp(this).DoModal(); }
 void CDamDesignDlg::OnEquipmentHelp() { CDamHelpDlg("永久设备参数说明", kEquipmentHelp, this).DoModal(); }
-void CDamDesignDlg::OnExtraLoadHelp() { CDamHelpDlg("附加荷载参数说明", kExtraLoadHelp, this).DoModal(); }
+void CDamDesignDlg::OnExtraLoadHelp() { CDamPictureDlg::ExtraLoadHelp(this).DoModal(); }
 void CDamDesignDlg::OnUpliftHelp() { CDamHelpDlg("扬压力参数说明", kUpliftHelp, this).DoModal(); }
 
 void CDamDesignDlg::OnLoadCombinations() {

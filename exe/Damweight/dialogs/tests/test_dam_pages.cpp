@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <cmath>
 #include <filesystem>
@@ -542,6 +543,55 @@ TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceSwitchOnly) {
     EXPECT_EQ(S(d.m_checkCombinations[0].Text(1, 2)), "检修工况") << "the closed dialog's names show";
   });
   EXPECT_TRUE(boxes.empty());
+}
+
+// "参数说明..." of the section and additional-load pages shows the page's
+// picture under the page's caption, and "确定" closes it.
+TEST_F(DamPages, HelpButtonsShowTheirPictures) {
+  struct Case {
+    int page;
+    UINT button;
+    const char* caption;
+    int picture;
+    UINT ok;
+  };
+  const Case cases[] = {
+      {D::kSectionPage, D::IDC_SECTION_HELP, "断面参数说明", dam_pictures::kSectionPicture, 1049},
+      {D::kExtraLoadPage, D::IDC_EXTRA_HELP, "附加荷载参数说明", dam_pictures::kExtraLoadPicture, 1052},
+  };
+  Run([&](CDamDesignDlg& d) {
+    for (const Case& c : cases) {
+      d.ShowPageOf(c.page);
+      bool shown = false;
+      Nested answer("", [&](CDialog& h) {
+        auto* help = dynamic_cast<CDamPictureDlg*>(&h);
+        EXPECT_NE(help, nullptr) << c.caption;
+        if (!help) return static_cast<int>(IDCANCEL);
+        shown = true;
+        CString caption;
+        help->GetWindowText(caption);
+        EXPECT_EQ(S(caption), c.caption);
+        EXPECT_EQ(help->PictureId(), c.picture);
+        EXPECT_NE(help->Picture(), nullptr);
+        if (!help->Picture()) return static_cast<int>(IDCANCEL);
+        const QImage image = help->Picture()->pixmap().toImage();
+        EXPECT_FALSE(image.isNull());
+        // Something is drawn on the white ground.
+        bool inked = false;
+        for (int y = 0; y < image.height() && !inked; y += 2)
+          for (int x = 0; x < image.width() && !inked; x += 2) inked = image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_TRUE(inked) << c.caption;
+        CString ok;
+        help->GetDlgItemText(c.ok, ok);
+        EXPECT_EQ(S(ok), "确定");
+        help->ClickButton(c.ok);
+        EXPECT_TRUE(help->IsEnded());
+        return help->GetModalResult();
+      });
+      d.ClickButton(c.button);
+      EXPECT_TRUE(shown) << c.caption;
+    }
+  });
 }
 
 // The earth page's ">" opens the coefficient dialog for the side of the current
