@@ -61,6 +61,8 @@ class CDlgJBCS_HZZH_EX : public CDialog {
   void OnClose() { EndDialog(IDOK); }
   LRESULT OnDataChanged(WPARAM, LPARAM);
   LRESULT OnRowSelected(WPARAM, LPARAM);
+  // No cell here redraws the sketch; a notice that does is handed up past the owner.
+  LRESULT OnSketchChanged(WPARAM, LPARAM);
   // The combination the detail grids show; null for none.
   CDamLoadCombination* Current();
   int CurrentIndex() const { return m_nCurrent; }
@@ -136,8 +138,46 @@ class CDeepSlideDlg : public CDialog {
 
 // ---- help of the parameter pages -------------------------------------------------------
 
-// What a page's values mean, in words where the picture used to be; its one
-// button closes it.
+class QImage;
+class QLabel;
+
+// The pictures that explain a page's values, drawn by the program.
+namespace dam_pictures {
+enum : int {
+  kSectionPicture = 216,    // one layer of the profile: h, the slopes 1:m1 and 1:-m2
+  kExtraLoadPicture = 232,  // the crest with a concentrated and a distributed load
+};
+// Picture id drawn on white at the size given; a blank image for another id.
+QImage Draw(int picture, int width, int height);
+}  // namespace dam_pictures
+
+// A help dialog that shows one picture and closes with its "确定".
+class CDamPictureDlg : public CDialog {
+ public:
+  enum { IDC_PICTURE = 1001 };
+  // The section page's help and the additional-load page's help.
+  static CDamPictureDlg SectionHelp(CWnd* parent);
+  static CDamPictureDlg ExtraLoadHelp(CWnd* parent);
+  CDamPictureDlg(UINT templateId, const char* caption, int picture, CSize size, CRect pictureRect, UINT okId,
+                 CRect okRect, CWnd* parent = nullptr);
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+  // The picture as shown; null before the dialog is initialised.
+  QLabel* Picture() const { return m_pPicture; }
+  int PictureId() const { return m_nPicture; }
+  UINT OkId() const { return m_nOkId; }
+
+ private:
+  std::string m_caption;
+  int m_nPicture;
+  CSize m_size;
+  CRect m_pictureRect, m_okRect;
+  UINT m_nOkId;
+  QLabel* m_pPicture = nullptr;
+};
+
+// What a page's values mean, in words where the picture used to be.
 class CDamHelpDlg : public CDialog {
  public:
   enum { IDC_TEXT = 1001 };

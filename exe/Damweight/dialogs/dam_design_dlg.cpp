@@ -100,12 +100,6 @@ int TabOfPage(int page) {
   return page < CDamDesignDlg::kFirstCheckPage ? CDamDesignDlg::kLoadTab : CDamDesignDlg::kCheckTab;
 }
 
-const char* const kSectionHelp =
-    "断面参数说明\n\n坝体自坝顶向下分层, 每层给出:\n h  分层厚度(m)\n m1 上游坡度: 每米高度的水平偏移, 0或正值\n"
-    " m2 下游坡度: 每米高度的水平偏移, 0或负值(图中1:-m2)";
-const char* const kExtraLoadHelp =
-    "x1、x2 自坝顶上游端点起水平量取, y1、y2 自坝顶面起竖直量取;\n集中力P1作用于(x1, y1), 与水平方向夹角α;\n"
-    "分布力自(x1, y1)处的强度P1线性变化到(x2, y2)处的强度P2, 夹角α。\n\n力的单位:kN\n距离单位:m\n角度单位:度";
 }  // namespace
 
 const int CDamDesignDlg::kCheckKindOfPage[9] = {0, 2, 5, 4, 1, 3, 6, 7, 8};
@@ -266,6 +260,7 @@ BOOL CDamDesignDlg::OnInitDialog() {
     }
   }
   if (CWnd* b = GetDlgItem(IDC_AT_REST)) b->EnableWindow(FALSE);
+  if (CWnd* b = GetDlgItem(IDC_DELETE_LAYER)) b->EnableWindow(m_section.CanDelete());
   FillTabs();
   RedrawSketch();
   return TRUE;
@@ -472,9 +467,9 @@ void CDamDesignDlg::OnDeepSurfaces() {
   dlg.DoModal();
 }
 
-void CDamDesignDlg::OnSectionHelp() { CDamHelpDlg("断面参数说明", kSectionHelp, this).DoModal(); }
+void CDamDesignDlg::OnSectionHelp() { CDamPictureDlg::SectionHelp(this).DoModal(); }
 void CDamDesignDlg::OnEquipmentHelp() { CEquipmentHelpDlg(this).DoModal(); }
-void CDamDesignDlg::OnExtraLoadHelp() { CDamHelpDlg("附加荷载参数说明", kExtraLoadHelp, this).DoModal(); }
+void CDamDesignDlg::OnExtraLoadHelp() { CDamPictureDlg::ExtraLoadHelp(this).DoModal(); }
 void CDamDesignDlg::OnUpliftHelp() { CUpliftHelpDlg(this).DoModal(); }
 
 void CDamDesignDlg::OnLoadCombinations() {

@@ -47,12 +47,12 @@ int CMaterialTable::FillTable() {
   if (code == 0) {
     AddText(++row, 1, "抗拉强度(MPa)");
     AddMaterialPair(*this, row, 2, &d->m_fConcreteTensile, &d->m_fSeismicIncrease[1]);
-    AddText(row, 4, " ");
-    AddText(row, 5, " ");
+    AddText(row, 4, "%s", "");
+    AddText(row, 5, "%s", "");
   }
   AddText(++row, 1, "容重(kN/m3)");
   AddFloat(row, 2, &d->m_fConcreteGamma, "%.2f")->SetLimit(0.0f, 1e9f);
-  for (int c = 3; c <= 5; ++c) AddText(row, c, " ");
+  for (int c = 3; c <= 5; ++c) AddText(row, c, "%s", "");
   SetHangNum(row);
   return 1;
 }
@@ -104,8 +104,8 @@ int CStrengthFactorTable::FillTable() {
   AddFloat(1, 4, &d->m_fMatFactorConcreteTensile, "%.2f")->SetLimit(0.01f, 1e10f);
   AddText(2, 1, "基岩抗压强度");
   AddFloat(2, 2, &d->m_fMatFactorRockCompressive, "%.2f")->SetLimit(0.01f, 1e10f);
-  AddText(2, 3, " ");
-  AddText(2, 4, " ");
+  AddText(2, 3, "%s", "");
+  AddText(2, 4, "%s", "");
   SetHangNum(2);
   return 1;
 }
@@ -187,8 +187,11 @@ int CExtraLoadTable::FillTable() {
 void CExtraLoadTable::AfterDataChange(int hang, int lie) {
   if (lie < 2 || lie > 9) return;
   Notify(dam_tables::kSketch, dam_tables::Where(hang, lie));
-  // The kind decides whether the second point applies.
-  if (lie == 2) UpdateTable();
+  if (lie == 2) {
+    Notify(dam_tables::kRefresh, dam_tables::Where(hang, lie));
+    // The kind decides whether the second point applies.
+    UpdateTable();
+  }
 }
 
 void CExtraLoadTable::AddLoad() {

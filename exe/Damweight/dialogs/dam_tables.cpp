@@ -70,9 +70,9 @@ int CBasicTable::FillTable() {
   IniEasyTable(7, 0, kTwoColumns, nullptr);
   int row = 0;
   AddText(++row, 1, "计算采用的规范");
-  AddInt(row, 2, &m_pItem->m_nCode, 2, kCodes)->SetTiShi("电力行业规范按极限状态计算，水利行业规范按容许应力计算");
+  AddInt(row, 2, &m_pItem->m_nCode, 2, kCodes);
   AddText(++row, 1, "重力坝级别");
-  AddInt(row, 2, &d->m_nDamGrade, electric ? 5 : 3, d->m_strGradeNames)->SetTiShi("级别决定结构安全级别和结构重要性系数");
+  AddInt(row, 2, &d->m_nDamGrade, electric ? 5 : 3, d->m_strGradeNames);
   if (electric) {
     AddText(++row, 1, "结构安全级别");
     AddInt(row, 2, &d->m_nSafetyClass, 3, d->m_strSafetyClassNames);

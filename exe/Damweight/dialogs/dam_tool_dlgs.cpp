@@ -56,9 +56,8 @@ void CCombinationNameTable::AfterDataChange(int hang, int lie) {
     UpdateTable();
     return;
   }
+  // The check pages show the new name when the dialog closes.
   c->m_szName = m_strName.GetString();
-  // The check pages list the combinations by name.
-  Notify(dam_tables::kRefresh, dam_tables::Where(hang, lie));
 }
 
 int CCombinationCoefTable::FillTable() {
@@ -127,13 +126,11 @@ int CCombinationActionTable::FillTable() {
 
 void CCombinationActionTable::AfterDataChange(int hang, int lie) {
   CDamLoadCombination* c = m_pDlg ? m_pDlg->Current() : nullptr;
-  if (!c) return;
+  if (!c || hang != kIceRow || lie != 2) return;
   Notify(dam_tables::kRefresh, dam_tables::Where(hang, lie));
-  if (hang == kIceRow && lie == 2) {
-    // Ice forms at the winter pool only.
-    if (c->m_nSwitch[8] != 0) c->m_nSwitch[4] = 3;
-    m_pDlg->ReloadDetails();
-  }
+  // Ice forms at the winter pool only.
+  if (c->m_nSwitch[8] != 0) c->m_nSwitch[4] = 3;
+  m_pDlg->ReloadDetails();
 }
 
 int CCombinationWaterTable::FillTable() {
@@ -167,6 +164,7 @@ ON_BN_CLICKED(CDlgJBCS_HZZH_EX::IDC_DELETE, OnDeleteCombination)
 ON_BN_CLICKED(CDlgJBCS_HZZH_EX::IDC_CLOSE, OnClose)
 ON_MESSAGE(dam_tables::kRefresh, OnDataChanged)
 ON_MESSAGE(WM_TABLE_CURROW, OnRowSelected)
+ON_MESSAGE(dam_tables::kSketch, OnSketchChanged)
 END_MESSAGE_MAP()
 
 CDlgJBCS_HZZH_EX::CDlgJBCS_HZZH_EX(CDamItem& item, CWnd* parent) : CDialog(IDD, parent), m_item(item) {}
@@ -237,6 +235,13 @@ LRESULT CDlgJBCS_HZZH_EX::OnDataChanged(WPARAM wParam, LPARAM) {
 LRESULT CDlgJBCS_HZZH_EX::OnRowSelected(WPARAM wParam, LPARAM lParam) {
   if (reinterpret_cast<CWnd*>(lParam) != &m_list) return 0;
   SelectCombination(static_cast<int>(wParam & 0xFFFF) - 1);
+  m_list.SetFocus();
+  return 0;
+}
+
+LRESULT CDlgJBCS_HZZH_EX::OnSketchChanged(WPARAM wParam, LPARAM lParam) {
+  CWnd* owner = m_pParentWnd;
+  if (CWnd* above = owner ? owner->GetParent() : nullptr) above->SendMessage(dam_tables::kSketch, wParam, lParam);
   return 0;
 }
 

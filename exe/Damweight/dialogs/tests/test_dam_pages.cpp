@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <cmath>
 #include <filesystem>
@@ -437,6 +438,9 @@ TEST_F(DamPages, MaterialPagesFollowTheCode) {
       EXPECT_EQ(S(d.m_shear.Text(3, 1)), c.third);
       EXPECT_EQ(d.Tab(D::kBasicTab).GetItemCount(), c.basicTabs);
       EXPECT_FALSE(S(d.m_material.GetCell(1, 3)->GetTiShi()).empty()) << "increase factors carry a hint";
+      // Cells without a value hold an empty text.
+      for (int column = 3; column <= 5; ++column) EXPECT_EQ(S(d.m_material.Text(c.strengthRows, column)), "") << column;
+      EXPECT_EQ(S(d.m_strengthFactors.Text(2, 3)), "");
       const int sketches = d.SketchRedraws();
       d.m_material.DealChangeData(1, 2, "0");
       d.m_material.DealChangeData(1, 4, "-1");
@@ -682,6 +686,97 @@ TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
       return static_cast<int>(IDOK);
     });
     d.ClickButton(D::IDC_COMBINATIONS);
+  });
+}
+
+// Inside the combination dialog only the ice switch tells the design dialog at
+// once (its water case follows); names, factors and the other actions reach the
+// check pages when the dialog closes. Choosing a combination in the list keeps
+// the keyboard in the list.
+TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceSwitchOnly) {
+  Run([&](CDamDesignDlg& d) {
+    const int checkPage = D::kFirstCheckPage;
+    Nested answer("", [&](CDialog& c) {
+      auto* dlg = dynamic_cast<CDlgJBCS_HZZH_EX*>(&c);
+      if (!dlg) return static_cast<int>(IDCANCEL);
+      struct Edit {
+        CDamTableWnd* grid;
+        int row, column;
+        const char* text;
+        bool told;
+      };
+      const Edit edits[] = {
+          {&dlg->m_name, 1, 2, "检修工况", false}, {&dlg->m_name, 2, 2, "0.85", false},
+          {&dlg->m_coef, 1, 2, "1.10", false},     {&dlg->m_actions, 1, 2, "不计算", false},
+          {&dlg->m_actions, 5, 4, "计算", false},   {&dlg->m_actions, 6, 4, "计算", false},
+          {&dlg->m_actions, 6, 2, "计算", true},
+      };
+      for (const Edit& e : edits) {
+        const int before = d.Page(checkPage)->Reloads();
+        e.grid->DealChangeData(e.row, e.column, e.text);
+        EXPECT_EQ(d.Page(checkPage)->Reloads() > before, e.told) << "row " << e.row << ", column " << e.column;
+      }
+      EXPECT_EQ(item.Current().m_arrCombinations[0].m_szName, "检修工况");
+      EXPECT_EQ(item.Current().m_arrCombinations[0].m_nSwitch[4], 3);
+      suite_test::ShowForInput(dlg->m_hWnd);
+      dlg->m_coef.SetFocus();
+      dlg->m_list.SetCurRow(2);
+      QApplication::processEvents();
+      EXPECT_EQ(CWnd::GetFocus(), &dlg->m_list);
+      return static_cast<int>(IDOK);
+    });
+    d.ClickButton(D::IDC_COMBINATIONS);
+    EXPECT_EQ(S(d.m_checkCombinations[0].Text(1, 2)), "检修工况") << "the closed dialog's names show";
+  });
+  EXPECT_TRUE(boxes.empty());
+}
+
+// "参数说明..." of the section and additional-load pages shows the page's
+// picture under the page's caption, and "确定" closes it.
+TEST_F(DamPages, HelpButtonsShowTheirPictures) {
+  struct Case {
+    int page;
+    UINT button;
+    const char* caption;
+    int picture;
+    UINT ok;
+  };
+  const Case cases[] = {
+      {D::kSectionPage, D::IDC_SECTION_HELP, "断面参数说明", dam_pictures::kSectionPicture, 1049},
+      {D::kExtraLoadPage, D::IDC_EXTRA_HELP, "附加荷载参数说明", dam_pictures::kExtraLoadPicture, 1052},
+  };
+  Run([&](CDamDesignDlg& d) {
+    for (const Case& c : cases) {
+      d.ShowPageOf(c.page);
+      bool shown = false;
+      Nested answer("", [&](CDialog& h) {
+        auto* help = dynamic_cast<CDamPictureDlg*>(&h);
+        EXPECT_NE(help, nullptr) << c.caption;
+        if (!help) return static_cast<int>(IDCANCEL);
+        shown = true;
+        CString caption;
+        help->GetWindowText(caption);
+        EXPECT_EQ(S(caption), c.caption);
+        EXPECT_EQ(help->PictureId(), c.picture);
+        EXPECT_NE(help->Picture(), nullptr);
+        if (!help->Picture()) return static_cast<int>(IDCANCEL);
+        const QImage image = help->Picture()->pixmap().toImage();
+        EXPECT_FALSE(image.isNull());
+        // Something is drawn on the white ground.
+        bool inked = false;
+        for (int y = 0; y < image.height() && !inked; y += 2)
+          for (int x = 0; x < image.width() && !inked; x += 2) inked = image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_TRUE(inked) << c.caption;
+        CString ok;
+        help->GetDlgItemText(c.ok, ok);
+        EXPECT_EQ(S(ok), "确定");
+        help->ClickButton(c.ok);
+        EXPECT_TRUE(help->IsEnded());
+        return help->GetModalResult();
+      });
+      d.ClickButton(c.button);
+      EXPECT_TRUE(shown) << c.caption;
+    }
   });
 }
 

@@ -82,7 +82,8 @@ TEST_F(DesignDialog, BasicPageRowsFollowTheDesignCode) {
       EXPECT_EQ(Labels(t), c.labels) << "code " << c.code;
       EXPECT_EQ(t.GetCell(c.lockedRow, 2)->GetState(), ETCELL_STATE_READONLY) << "the dam type is fixed";
       EXPECT_EQ(t.GetCell(c.heightRow, 2)->GetState(), ETCELL_STATE_NORMAL);
-      EXPECT_FALSE(S(t.GetCell(1, 2)->GetTiShi()).empty()) << "the code cell has a hint";
+      EXPECT_TRUE(S(t.GetCell(1, 2)->GetTiShi()).empty()) << "the code cell has no hint";
+      EXPECT_TRUE(S(t.GetCell(2, 2)->GetTiShi()).empty()) << "the grade cell has no hint";
       // Ranges: a height of 0 and a crest width of 0.05 are refused, the crest elevation takes anything.
       t.DealChangeData(c.heightRow, 2, "0");
       EXPECT_FLOAT_EQ(item.Current().m_fDamHeight, 70.0f);
@@ -186,6 +187,19 @@ TEST_F(DesignDialog, SectionPageLayersSetTheHeight) {
       EXPECT_EQ(del->IsWindowEnabled() != FALSE, s.enabled) << s.left << " layers left";
     }
     EXPECT_FLOAT_EQ(data.m_fDamHeight, 30.0f);
+    d.ClickButton(CDamDesignDlg::IDC_RETURN);
+  });
+}
+
+// A profile of two layers offers no deletion from the moment the page is shown.
+TEST_F(DesignDialog, TwoLayersOfferNoDeletion) {
+  item.m_ElectricData.m_arrLayers.resize(2);
+  item.m_ElectricData.SumLayerHeights();
+  Run([&](CDamDesignDlg& d) {
+    d.ShowPage(CDamDesignDlg::kSectionPage);
+    EXPECT_FALSE(d.GetDlgItem(CDamDesignDlg::IDC_DELETE_LAYER)->IsWindowEnabled());
+    d.ClickButton(CDamDesignDlg::IDC_ADD_LAYER);
+    EXPECT_TRUE(d.GetDlgItem(CDamDesignDlg::IDC_DELETE_LAYER)->IsWindowEnabled());
     d.ClickButton(CDamDesignDlg::IDC_RETURN);
   });
 }
