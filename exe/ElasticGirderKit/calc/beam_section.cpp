@@ -19,14 +19,19 @@ constexpr float kPi = 3.1415927f;
 
 enum Size { kB = 1, kBf = 2, kBft = 3, kH = 4, kHf = 5, kDh = 6, kDht = 7, kHft = 8, kD = 9, kB0 = 10, kH0 = 11 };
 
+// The power before the product, as the formulas read: the inertia's last
+// float bit depends on it.
+float Cube(float v) { return v * v * v; }
+
 // Rectangles stacked from the bottom: area and inertia about their common centroid.
 void Stacked(const float* w, const float* h, int n, float& area, float& inertia) {
   float A = 0, S = 0, y = 0;
-  float yc[3];
+  float yc[3], a[3];
   for (int i = 0; i < n; ++i) {
-    yc[i] = y + h[i] / 2;
-    A += w[i] * h[i];
-    S += w[i] * h[i] * yc[i];
+    yc[i] = h[i] / 2 + y;
+    a[i] = w[i] * h[i];
+    A += a[i];
+    S += a[i] * yc[i];
     y += h[i];
   }
   area = A;
@@ -35,7 +40,7 @@ void Stacked(const float* w, const float* h, int n, float& area, float& inertia)
   const float ybar = S / A;
   for (int i = 0; i < n; ++i) {
     const float d = yc[i] - ybar;
-    inertia += w[i] * h[i] * h[i] * h[i] / 12 + w[i] * h[i] * d * d;
+    inertia += w[i] * Cube(h[i]) / 12 + a[i] * (d * d);
   }
 }
 
@@ -53,7 +58,7 @@ int CBeamSection::CalcProperties() {
   const float* s = m_fSize;
   switch (m_nType) {
     case 1:
-      m_fArea = s[kB] * s[kH], m_fInertia = s[kB] * s[kH] * s[kH] * s[kH] / 12;
+      m_fArea = s[kB] * s[kH], m_fInertia = s[kB] * Cube(s[kH]) / 12;
       break;
     case 2: {
       const float w[3] = {s[kBf], s[kB], s[kBft]}, h[3] = {s[kHf], s[kH] - s[kHf] - s[kHft], s[kHft]};
@@ -67,7 +72,7 @@ int CBeamSection::CalcProperties() {
     }
     case 4:
       m_fArea = s[kB] * s[kH] - s[kB0] * s[kH0];
-      m_fInertia = s[kB] * s[kH] * s[kH] * s[kH] / 12 - s[kB0] * s[kH0] * s[kH0] * s[kH0] / 12;
+      m_fInertia = s[kB] * Cube(s[kH]) / 12 - s[kB0] * Cube(s[kH0]) / 12;
       break;
     case 5:
       m_fArea = s[kH] * s[kH] * kPi / 4, m_fInertia = s[kH] * s[kH] * s[kH] * s[kH] * kPi / 64;
@@ -161,7 +166,7 @@ int CBeamSection::GetDesignSizes(float* b, float* h, float* bf, float* hf, float
   *b = m_fSize[kB], *h = m_fSize[kH], *bf = m_fSize[kBf], *hf = m_fSize[kHf], *bft = m_fSize[kBft];
   *hft = m_fSize[kHft];
   if (m_nType == 3) *bft = m_fSize[kB], *hft = 0;
-  if (m_nType == 5) *b = *h = std::sqrt(kPi * m_fSize[kH] * m_fSize[kH] / 4);
+  if (m_nType == 5) *b = *h = std::sqrt(kPi * (m_fSize[kH] * m_fSize[kH]) / 4);
   if (m_nType == 1 || m_nType == 5) *bf = *hf = *bft = *hft = 0;
   return 1;
 }
