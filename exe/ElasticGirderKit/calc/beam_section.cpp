@@ -268,8 +268,8 @@ int CBeamSection::DrawShape(CBase_SGT& pen, float k) const {
       const float b0 = s[kB0], h0 = s[kH0], x0 = (b - b0) / 2, y0 = (h - h0) / 2;
       if (h0 > 0 && b0 > 0) {
         outline({x0, y0, x0 + b0, y0, x0 + b0, y0 + h0, x0, y0 + h0});
-        dim(x0, y0, x0 + b0, y0, b0, 0, 1, o1);
-        dim(x0 + b0, y0, x0 + b0, y0 + h0, h0, -1, 0, o1);
+        dim(x0, y0, x0 + b0, y0, b0, 0, -1, o1);
+        dim(x0, y0, x0, y0 + h0, h0, -1, 0, o1);
       }
       outline({0, 0, b, 0, b, h, 0, h});
       dim(0, 0, b, 0, b, 0, -1, o1 + 400);
