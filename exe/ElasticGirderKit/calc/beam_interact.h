@@ -52,7 +52,9 @@ class CBeamInteractItem : public CJsBaseData {
 
   CBeamInteractItem();
   CBeamInteractItem(const CBeamInteractItem& other) : CJsBaseData(other) { *this = other; }
-  // The copy keeps its own reinforcement parameters.
+  // The copy keeps its own reinforcement parameters, and its name and
+  // result files: a template copied into a new item must not write the
+  // template's results.
   CBeamInteractItem& operator=(const CBeamInteractItem& other);
 
   void ClearSpans();

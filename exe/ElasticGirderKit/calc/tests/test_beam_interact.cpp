@@ -204,6 +204,21 @@ TEST(InteractItem, CopyKeepsTheTargetsReinforcementAndCopiesDeeply) {
   EXPECT_FLOAT_EQ(target.spans[1].values[6], 7.5f);
 }
 
+// A template copied into a new item leaves the new item's name and result
+// files: its calculation must not write over the template's results.
+TEST(InteractItem, CopyKeepsTheTargetsNameAndResultFiles) {
+  CBeamInteractItem source = Sample(), target;
+  source.SetFileName("template");
+  source.m_strName = "例题";
+  target.SetFileName("EGKIT_0007");
+  target.m_strName = "新项目";
+  target = source;
+  EXPECT_EQ(target.model, 2) << "the data is copied";
+  EXPECT_EQ(std::string(target.m_strName.GetString()), "新项目");
+  EXPECT_EQ(std::string(target.GetDxfFileName(0)), "EGKIT_0007_JT.DXF");
+  EXPECT_EQ(std::string(target.GetRtfFileName(2)), "EGKIT_0007_XXJG.RTF");
+}
+
 // Two nodes 1 m apart with c = b = 1 m under the item's defaults: each
 // model's own and mutual settlements (the half-space's mutual one over the
 // loaded square, 1.03805 times the point force's).
