@@ -95,6 +95,9 @@ TEST(InteractFile, NewItemAndAFileWithoutSpans) {
   EXPECT_EQ(item.rightSupport, 2);
   EXPECT_EQ(item.model, 0);
   EXPECT_FLOAT_EQ(item.spans[0].length, 10);
+  EXPECT_EQ(std::string(item.supportNames[2].GetString()), "铰支");
+  EXPECT_EQ(std::string(item.loadKindNames[1].GetString()), "恒载");
+  EXPECT_EQ(std::string(item.modelNames[3].GetString()), "弹性半平面");
   suite_test::TempDir dir("egk_djl3");
   item.spans.clear();
   const std::string path = Save(item, dir, "empty.djl3");
