@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
@@ -123,14 +124,22 @@ int CBeamSection::Normalize() {
 
 int CBeamSection::MakeTypeList(char*** names, char*** codes, int count, const int* list) {
   if (count <= 0) return count;
-  char** n = new char*[count];
-  char** c = new char*[count];
+  char** n = new (std::nothrow) char*[count]();
+  char** c = new (std::nothrow) char*[count]();
+  auto release = [&] {
+    for (int i = 0; i < count && n && c; ++i) delete[] n[i], delete[] c[i];
+    delete[] n;
+    delete[] c;
+    return 0;
+  };
+  if (!n || !c) return release();
   for (int i = 0; i < count; ++i) {
     const int code = list[i];
     const char* name = code >= 0 && code < 8 ? G_strSectionTypeName[code] : "无";
-    n[i] = new char[std::strlen(name) + 1];
+    n[i] = new (std::nothrow) char[std::strlen(name) + 1];
+    c[i] = new (std::nothrow) char[16];
+    if (!n[i] || !c[i]) return release();
     std::strcpy(n[i], name);
-    c[i] = new char[16];
     std::snprintf(c[i], 16, "%d", code);
   }
   *names = n, *codes = c;
