@@ -85,7 +85,12 @@ std::shared_ptr<CBeamItemOps>& Ops(int type) {
       std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_GuoItem(); }, "",
                                      [] { G_GuoItem() = CBeamGuoItem(); }, nullptr),
       std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_InteractItem(); }, CBeamInteractItem::kSuffix,
-                                     [] { G_InteractItem() = CBeamInteractItem(); },
+                                     [] {
+                                       // The assignment keeps the name and results: a reset drops them too.
+                                       const CBeamInteractItem fresh;
+                                       G_InteractItem().CJsBaseData::operator=(fresh);
+                                       G_InteractItem() = fresh;
+                                     },
                                      [](const char* p) { return G_InteractItem().LoadItemFile(p); }),
   };
   return ops[type];

@@ -104,7 +104,6 @@ CBeamInteractItem::CBeamInteractItem() : spans(1) {}
 
 CBeamInteractItem& CBeamInteractItem::operator=(const CBeamInteractItem& other) {
   if (this == &other) return *this;
-  CJsBaseData::operator=(other);
   sketchSelector = other.sketchSelector, currentLoadGroup = other.currentLoadGroup, currentSpan = other.currentSpan;
   base = other.base;
   quiet = other.quiet;
@@ -192,6 +191,8 @@ int CBeamInteractItem::LoadItemFile(const char* path) {
     tell_error1(201, "不是弹性地基梁（梁和地基刚度分别计算）数据文件，或文件已损坏: %s", path);
     return 0;
   }
+  // The assignment leaves the item's name and results; the file's are taken here.
+  CJsBaseData::operator=(read);
   *this = read;
   reinforce = read.reinforce;
   // A crafted result list could name any file of the work folder.

@@ -53,7 +53,9 @@ class CBeamInteractItem : public CJsBaseData {
 
   CBeamInteractItem();
   CBeamInteractItem(const CBeamInteractItem& other) : CJsBaseData(other) { *this = other; }
-  // The copy keeps its own reinforcement parameters.
+  // The copy keeps its own reinforcement parameters, and its name and
+  // result files: a template copied into a new item must not write the
+  // template's results.
   CBeamInteractItem& operator=(const CBeamInteractItem& other);
 
   void ClearSpans();
@@ -116,6 +118,13 @@ class CBeamInteractItem : public CJsBaseData {
   std::vector<std::unique_ptr<CBeamLoad>> leftEdgeLoads, rightEdgeLoads;
   int leftSupport = 2, rightSupport = 2;
   int model = 0;  // 0 Winkler, 1 half-space, 2 layer-wise summation, 3 half-plane
+  // Names of the codes in the item's tables.
+  CString supportNames[3] = {"自由", "固定", "铰支"};
+  CString noYesNames[2] = {"否", "是"};
+  CString loadKindNames[2] = {"活载", "恒载"};
+  CString modelNames[4] = {kInteractModelNames[0], kInteractModelNames[1], kInteractModelNames[2],
+                           kInteractModelNames[3]};
+  float tolerance = 1e-6f;  // the smallest admissible length, area, modulus and stiffness
 
  private:
   int ReadBody(FILE* fp);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
@@ -19,14 +20,19 @@ constexpr float kPi = 3.1415927f;
 
 enum Size { kB = 1, kBf = 2, kBft = 3, kH = 4, kHf = 5, kDh = 6, kDht = 7, kHft = 8, kD = 9, kB0 = 10, kH0 = 11 };
 
+// The power before the product, as the formulas read: the inertia's last
+// float bit depends on it.
+float Cube(float v) { return v * v * v; }
+
 // Rectangles stacked from the bottom: area and inertia about their common centroid.
 void Stacked(const float* w, const float* h, int n, float& area, float& inertia) {
   float A = 0, S = 0, y = 0;
-  float yc[3];
+  float yc[3], a[3];
   for (int i = 0; i < n; ++i) {
-    yc[i] = y + h[i] / 2;
-    A += w[i] * h[i];
-    S += w[i] * h[i] * yc[i];
+    yc[i] = h[i] / 2 + y;
+    a[i] = w[i] * h[i];
+    A += a[i];
+    S += a[i] * yc[i];
     y += h[i];
   }
   area = A;
@@ -35,7 +41,7 @@ void Stacked(const float* w, const float* h, int n, float& area, float& inertia)
   const float ybar = S / A;
   for (int i = 0; i < n; ++i) {
     const float d = yc[i] - ybar;
-    inertia += w[i] * h[i] * h[i] * h[i] / 12 + w[i] * h[i] * d * d;
+    inertia += w[i] * Cube(h[i]) / 12 + a[i] * (d * d);
   }
 }
 
@@ -53,7 +59,7 @@ int CBeamSection::CalcProperties() {
   const float* s = m_fSize;
   switch (m_nType) {
     case 1:
-      m_fArea = s[kB] * s[kH], m_fInertia = s[kB] * s[kH] * s[kH] * s[kH] / 12;
+      m_fArea = s[kB] * s[kH], m_fInertia = s[kB] * Cube(s[kH]) / 12;
       break;
     case 2: {
       const float w[3] = {s[kBf], s[kB], s[kBft]}, h[3] = {s[kHf], s[kH] - s[kHf] - s[kHft], s[kHft]};
@@ -67,7 +73,7 @@ int CBeamSection::CalcProperties() {
     }
     case 4:
       m_fArea = s[kB] * s[kH] - s[kB0] * s[kH0];
-      m_fInertia = s[kB] * s[kH] * s[kH] * s[kH] / 12 - s[kB0] * s[kH0] * s[kH0] * s[kH0] / 12;
+      m_fInertia = s[kB] * Cube(s[kH]) / 12 - s[kB0] * Cube(s[kH0]) / 12;
       break;
     case 5:
       m_fArea = s[kH] * s[kH] * kPi / 4, m_fInertia = s[kH] * s[kH] * s[kH] * s[kH] * kPi / 64;
@@ -118,14 +124,22 @@ int CBeamSection::Normalize() {
 
 int CBeamSection::MakeTypeList(char*** names, char*** codes, int count, const int* list) {
   if (count <= 0) return count;
-  char** n = new char*[count];
-  char** c = new char*[count];
+  char** n = new (std::nothrow) char*[count]();
+  char** c = new (std::nothrow) char*[count]();
+  auto release = [&] {
+    for (int i = 0; i < count && n && c; ++i) delete[] n[i], delete[] c[i];
+    delete[] n;
+    delete[] c;
+    return 0;
+  };
+  if (!n || !c) return release();
   for (int i = 0; i < count; ++i) {
     const int code = list[i];
     const char* name = code >= 0 && code < 8 ? G_strSectionTypeName[code] : "无";
-    n[i] = new char[std::strlen(name) + 1];
+    n[i] = new (std::nothrow) char[std::strlen(name) + 1];
+    c[i] = new (std::nothrow) char[16];
+    if (!n[i] || !c[i]) return release();
     std::strcpy(n[i], name);
-    c[i] = new char[16];
     std::snprintf(c[i], 16, "%d", code);
   }
   *names = n, *codes = c;
@@ -161,7 +175,7 @@ int CBeamSection::GetDesignSizes(float* b, float* h, float* bf, float* hf, float
   *b = m_fSize[kB], *h = m_fSize[kH], *bf = m_fSize[kBf], *hf = m_fSize[kHf], *bft = m_fSize[kBft];
   *hft = m_fSize[kHft];
   if (m_nType == 3) *bft = m_fSize[kB], *hft = 0;
-  if (m_nType == 5) *b = *h = std::sqrt(kPi * m_fSize[kH] * m_fSize[kH] / 4);
+  if (m_nType == 5) *b = *h = std::sqrt(kPi * (m_fSize[kH] * m_fSize[kH]) / 4);
   if (m_nType == 1 || m_nType == 5) *bf = *hf = *bft = *hft = 0;
   return 1;
 }
@@ -263,8 +277,8 @@ int CBeamSection::DrawShape(CBase_SGT& pen, float k) const {
       const float b0 = s[kB0], h0 = s[kH0], x0 = (b - b0) / 2, y0 = (h - h0) / 2;
       if (h0 > 0 && b0 > 0) {
         outline({x0, y0, x0 + b0, y0, x0 + b0, y0 + h0, x0, y0 + h0});
-        dim(x0, y0, x0 + b0, y0, b0, 0, 1, o1);
-        dim(x0 + b0, y0, x0 + b0, y0 + h0, h0, -1, 0, o1);
+        dim(x0, y0, x0 + b0, y0, b0, 0, -1, o1);
+        dim(x0, y0, x0, y0 + h0, h0, -1, 0, o1);
       }
       outline({0, 0, b, 0, b, h, 0, h});
       dim(0, 0, b, 0, b, 0, -1, o1 + 400);

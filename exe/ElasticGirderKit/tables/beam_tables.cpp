@@ -29,7 +29,6 @@ const char* const kBedCoefficientHint =
     "1. 地基的基床系数K，又称为“垫层系数”或“沉陷系数”；\n2. 基床系数可根据实验或经验数据取值，对地基厚度为H、\n"
     "   地基压缩模量为Es的薄压缩层，基床系数K=Es/H。\n";
 const char* const kNoYes[2] = {"否", "是"};
-const char* const kSectionNames[6] = {"矩形", "工字形", "倒T形", "方空形", "圆形", "圆环形"};
 
 // The importance factor of the code in force: gamma0 of the national code, K of the hydraulic one.
 // The interaction grid words its two hints slightly otherwise (`interact`).
@@ -478,7 +477,7 @@ int CBeamSpanTable::ReSetCellData() {
     CETCell* len = Limited(AddFloat(row, 2, &s.length, "%.3f"), 0.01f, 1000);
     len->AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
     len->AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
-    CETCell* sec = AddText(row, 3, "%s", kSectionNames[std::clamp(s.section.m_nType, 1, 6) - 1]);
+    CETCell* sec = AddText(row, 3, "%s", G_strSectionTypeName[std::clamp(s.section.m_nType, 1, 6)]);
     sec->SetButton(1, kSectionButton);
     // The last span ends on the beam's right support, which its own grid sets:
     // that is shown, and the span's stored copy is left alone, so opening an
@@ -741,9 +740,15 @@ int CSectionSizeTable::ReSetCellData() {
   // sizes are then made consistent again, on the second.
   AddReact(ETCELL_REACT_MESSAGE, kChanged, 0, 0);
   AddReact(ETCELL_REACT_MESSAGE, kRefresh, 0, 0);
-  static const char* const kValues[] = {"1", "2", "3", "4", "5", "6"};
   AddText(1, 1, "截面类型");
-  AddInt(1, 2, &s.m_nType, 6, kSectionNames, nullptr, kValues);
+  // The section's own list of shapes and codes; the cell keeps copies.
+  char** names = nullptr;
+  char** codes = nullptr;
+  const int shapes = CBeamSection::GetTypeList(&names, &codes);
+  AddInt(1, 2, &s.m_nType, shapes, names, nullptr, codes);
+  for (int i = 0; i < shapes; ++i) delete[] names[i], delete[] codes[i];
+  delete[] names;
+  delete[] codes;
   struct Size {
     int row, pair, index;
     const char* label;

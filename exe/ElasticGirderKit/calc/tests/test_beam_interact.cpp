@@ -98,6 +98,9 @@ TEST(InteractFile, NewItemAndAFileWithoutSpans) {
   EXPECT_EQ(item.rightSupport, 2);
   EXPECT_EQ(item.model, 0);
   EXPECT_FLOAT_EQ(item.spans[0].length, 10);
+  EXPECT_EQ(std::string(item.supportNames[2].GetString()), "铰支");
+  EXPECT_EQ(std::string(item.loadKindNames[1].GetString()), "恒载");
+  EXPECT_EQ(std::string(item.modelNames[3].GetString()), "弹性半平面");
   suite_test::TempDir dir("egk_djl3");
   item.spans.clear();
   const std::string path = Save(item, dir, "empty.djl3");
@@ -205,6 +208,21 @@ TEST(InteractItem, CopyKeepsTheTargetsReinforcementAndCopiesDeeply) {
   EXPECT_FLOAT_EQ(target.rightEdgeLoads[0]->P1, 15);
   EXPECT_FLOAT_EQ(target.spans[1].loads[0]->P1, 10);
   EXPECT_FLOAT_EQ(target.spans[1].values[6], 7.5f);
+}
+
+// A template copied into a new item leaves the new item's name and result
+// files: its calculation must not write over the template's results.
+TEST(InteractItem, CopyKeepsTheTargetsNameAndResultFiles) {
+  CBeamInteractItem source = Sample(), target;
+  source.SetFileName("template");
+  source.m_strName = "例题";
+  target.SetFileName("EGKIT_0007");
+  target.m_strName = "新项目";
+  target = source;
+  EXPECT_EQ(target.model, 2) << "the data is copied";
+  EXPECT_EQ(std::string(target.m_strName.GetString()), "新项目");
+  EXPECT_EQ(std::string(target.GetDxfFileName(0)), "EGKIT_0007_JT.DXF");
+  EXPECT_EQ(std::string(target.GetRtfFileName(2)), "EGKIT_0007_XXJG.RTF");
 }
 
 // Two nodes 1 m apart with c = b = 1 m under the item's defaults: each

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "calc/beam_section.h"
 #include "suite/test_support.h"
@@ -49,6 +51,43 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"Ring", 6, 282743, 2.8981e10, 1000},
                       ShapeCase{"None", 0, 0, 0, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A cube is taken before it multiplies the width (b·h³, not ((b·h)·h)·h):
+// the two orders part in the last float bit for these sizes. The mechanics
+// in double agree with each to a few parts in ten million.
+TEST(SectionShapes, InertiaTakesTheCubeBeforeTheWidth) {
+  struct Case {
+    const char* name;
+    int type;
+    std::initializer_list<std::pair<int, float>> sizes;
+    float inertia;   // the float of the formulas' own order
+    double exact;    // by hand, mm^4
+  } cases[] = {
+      // 250 x 650: 250 * 650^3 / 12.
+      {"Rectangle", 1, {{1, 250}, {4, 650}}, 0x1.5504eep+32f, 5721354166.7},
+      // less the 100 x 300 hollow.
+      {"Box", 4, {{1, 250}, {4, 650}, {10, 100}, {11, 300}}, 0x1.479bb4p+32f, 5496354166.7},
+      // 1200 x 250 flange under a 350 x 850 web: centroid 398.849 up.
+      {"InvertedT", 3, {{1, 350}, {2, 1200}, {4, 1100}, {5, 250}}, 0x1.e1c072p+35f, 6.46596e10},
+      // the same with a 900 x 200 top flange over a 650 web.
+      {"IShape", 2, {{1, 350}, {2, 1200}, {3, 900}, {4, 1100}, {5, 250}, {8, 200}}, 0x1.6f4e3p+36f, 9.85978e10},
+  };
+  for (const Case& c : cases) {
+    CBeamSection s;
+    s.m_nType = c.type;
+    for (const auto& [i, v] : c.sizes) s.m_fSize[i] = v;
+    s.CalcProperties();
+    EXPECT_EQ(s.m_fInertia, c.inertia) << c.name;
+    EXPECT_NEAR(s.m_fInertia, c.exact, 1e-6 * c.exact) << c.name;
+  }
+  // The circle's design square: sqrt(pi * (D * D) / 4) for D = 333.
+  CBeamSection circle;
+  circle.m_nType = 5, circle.m_fSize[4] = 333;
+  float b, h, bf, hf, bft, hft;
+  circle.GetDesignSizes(&b, &h, &bf, &hf, &bft, &hft);
+  EXPECT_EQ(b, 0x1.271d12p+8f);
+  EXPECT_NEAR(b, 295.11357, 1e-4);
+}
 
 TEST(SectionShapes, ConsistencyRules) {
   CBeamSection s;

@@ -88,6 +88,32 @@ TEST(SectionDesign, EachMomentsTensionSteelLiesOnItsFace) {
   EXPECT_LT(h.design.m_fAsBottom, h.design.m_fAsTop);
 }
 
+// By hand, 1000 x 500, C25 (fc 11.9), HRB335 (fy 300), a = 70 (h0 430):
+// 800 kN m gives alpha_s = 800e6 / (11.9 * 1000 * 430^2) = 0.36359,
+// xi = 1 - sqrt(1 - 2 alpha_s) = 0.47768 below xi_b = 0.55, so with
+// tension steel alone x = 205.40 mm and As = 11.9 * 1000 * x / 300 =
+// 8147.6 mm^2. An inverted T whose 1200 x 200 flange lies in the tension
+// zone is designed on its 1000 wide web: the same area. With double
+// reinforcement the least compression steel 0.002 * 1000 * 500 = 1000 mm^2
+// takes 300 * 1000 * 360 = 108 kN m, the rest leaves x = 168.1 mm and
+// As = (11.9 * 1000 * 168.1 + 300 * 1000) / 300 = 7668 mm^2.
+TEST(SectionDesign, ASaggingMomentBelowTheBalancedZoneByHand) {
+  const CBeamSection rect = Rectangle();
+  CBeamSection t;
+  t.m_nType = 3;
+  t.m_fSize[1] = 1000, t.m_fSize[2] = 1200, t.m_fSize[4] = 500, t.m_fSize[5] = 200;
+  t.CalcProperties();
+  for (const CBeamSection* s : {&rect, static_cast<const CBeamSection*>(&t)}) {
+    Designer single(0);
+    ASSERT_EQ(single.Run(*s, 800e6f, 800e6f, 0), 1);
+    EXPECT_NEAR(single.design.m_fAsBottom, 8147.6f, 8) << s->m_nType;
+  }
+  Designer dbl;
+  ASSERT_EQ(dbl.Run(rect, 800e6f, 800e6f, 0), 1);
+  EXPECT_NEAR(dbl.design.m_fAsBottom, 7668, 8);
+  EXPECT_NEAR(dbl.design.m_fAsTop, 1000, 1);
+}
+
 TEST(SectionDesign, SingleReinforcementTakesTheMinimumCompressionSteel) {
   const CBeamSection s = Rectangle();
   Designer d(0);

@@ -166,6 +166,28 @@ TEST(SectionDrawing, OutlinesAndDimensionsOfEachShape) {
   EXPECT_GT(std::fabs(r.bottom - r.top), 5000);
 }
 
+// The hollow of a box is dimensioned as a rectangle is: its width under its
+// bottom edge, its height left of its left edge.
+TEST(SectionDrawing, TheHollowOfABoxIsDimensionedUnderAndLeftOfIt) {
+  CBeamSection box;
+  box.m_nType = 4;
+  box.m_fSize[10] = 600, box.m_fSize[11] = 400;  // 1000 x 1000 with a 600 x 400 hollow
+  Canvas pen;
+  box.DrawShape(pen, 5);  // the section picture's scale: 5000 units high
+  const DxfText* width = pen.Text("600");
+  const DxfText* height = pen.Text("400");
+  ASSERT_NE(width, nullptr);
+  ASSERT_NE(height, nullptr);
+  // The hollow runs from (1000, 1500) to (4000, 3500).
+  const CFRect w = width->GetBox(), h = height->GetBox();
+  EXPECT_LT(std::max(w.top, w.bottom), 1500) << "b0 under the hollow";
+  EXPECT_GT(std::min(w.left, w.right), 1000);
+  EXPECT_LT(std::max(w.left, w.right), 4000);
+  EXPECT_LE(std::max(h.left, h.right), 1000) << "h0 left of the hollow";
+  EXPECT_GT(std::min(h.top, h.bottom), 1500);
+  EXPECT_LT(std::max(h.top, h.bottom), 3500);
+}
+
 CBeamInteractItem ForceAtMidSpan(int reinforce) {
   CBeamInteractItem item;
   item.leftSupport = item.rightSupport = 0;

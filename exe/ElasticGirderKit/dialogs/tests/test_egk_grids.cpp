@@ -224,6 +224,11 @@ TEST(SectionGrid, EachKindShowsItsSizeRowsAndEveryCellAsksForARedrawAndARebuild)
       changed += r.a == 0x1610, refresh += r.a == 0x1601;
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(refresh, 1);
+    // The section's own shape list: six names; the entry shown is the type's.
+    const CETCell* type = g.GetCell(1, 2);
+    ASSERT_EQ(type->GetEntryCount(), 6);
+    EXPECT_EQ(std::string(type->GetEntryTexts()[5].GetString()), "圆环形");
+    EXPECT_EQ(type->GetEntryIndex(), c.type - 1);
   }
 }
 
