@@ -43,13 +43,6 @@ std::unique_ptr<CBeamLoad> CBeamSpan::NewDistributedLoad() const {
   return l;
 }
 
-void CBeamSpan::ClampLoads() {
-  for (auto& l : loads) {
-    l->X1 = std::clamp(l->X1, 0.0f, length);
-    if (l->kind == 1) l->X2 = std::clamp(l->X2, 0.0f, length - l->X1);
-  }
-}
-
 int CBeamSpan::WriteText(FILE* fp) const {
   if (!fp) return 1;
   std::fprintf(fp, "##    端部约束\n%d,%d\n##    基本信息\n", leftSupport, rightSupport);
@@ -243,6 +236,8 @@ int CBeamWinklerItem::SetFileName(CString name) {
 // One solution with the loads of a combination (0 design: dead and live
 // factors; 1 characteristic), into the stations.
 int CBeamWinklerItem::Solve(int combination) {
+  for (auto& sp : spans)
+    for (auto& l : sp.loads) l->applied = 0;
   CBeamFemModelData data;
   float x0 = 0;
   int number = 0;
@@ -257,6 +252,8 @@ int CBeamWinklerItem::Solve(int combination) {
     const CBeamSpan& sp = spans[s];
     std::vector<float> cuts;
     if (!DivideWinklerSpan(sp, base.minElementLength, cuts)) return 1;
+    float q = fDead * base.fullDeadLoad + fLive * base.fullLiveLoad;
+    if (base.selfWeight == 1) q += fDead * sp.area * sp.unitWeight;
     for (size_t i = 1; i < cuts.size(); ++i) {
       const float a = cuts[i - 1], b = cuts[i];
       const bool last = i + 1 == cuts.size();
@@ -266,27 +263,34 @@ int CBeamWinklerItem::Solve(int combination) {
       e->startNode = static_cast<int>(data.nodes.size()) - 1, e->endNode = static_cast<int>(data.nodes.size());
       e->modulus = sp.modulus * 1000, e->width = sp.width, e->height = sp.height;
       e->bedCoefficient = sp.bedCoefficient, e->inertia = sp.inertia * 1e-4f, e->poisson = sp.poisson;
-      float q = 0;
-      if (base.selfWeight == 1) q += fDead * sp.unitWeight * sp.area;
-      q += fDead * base.fullDeadLoad + fLive * base.fullLiveLoad;
       auto add = [&](int kind, float P1, float P2, float X1, float X2) {
         auto l = std::make_unique<CBeamLoad>();
         l->kind = kind, l->P1 = P1, l->P2 = P2, l->X1 = X1, l->X2 = X2;
         e->loads.push_back(std::move(l));
       };
-      if (q != 0) add(1, q, q, 0, b - a);
       for (const auto& l : sp.loads) {
+        if (l->applied) continue;
         const float f = l->loadClass == 1 ? fDead : fLive;
         if (l->kind == 0) {
-          // A point load at an element end belongs to the element it starts.
-          if (std::fabs(l->X1 - a) < 0.0001f || (last && std::fabs(l->X1 - b) < 0.0001f))
-            add(0, f * l->P1, f * l->P2, std::fabs(l->X1 - a) < 0.0001f ? 0 : b - a, 0);
-        } else if (l->X2 > 0 && l->X1 <= a + 0.0001f && l->X1 + l->X2 >= b - 0.0001f) {
-          const float q1 = l->P1 + (l->P2 - l->P1) * (a - l->X1) / l->X2;
-          const float q2 = l->P1 + (l->P2 - l->P1) * (b - l->X1) / l->X2;
-          add(1, f * q1, f * q2, 0, b - a);
+          // A force typed beyond the span would need a node past its end;
+          // it stands at the end.
+          const float X1 = std::clamp(l->X1, 0.0f, sp.length);
+          // The first element that reaches the force takes it: on a node it
+          // is the element that ends there.
+          if (a <= X1 && X1 <= b) {
+            add(0, f * l->P1, f * l->P2, X1 - a, 0);
+            l->applied = 1;
+          }
+        } else if (l->kind == 1 && l->X2 >= 0 && a <= b && l->X1 + l->X2 > a && l->X1 < b) {
+          const float s0 = std::max(l->X1, a), t0 = std::min(l->X1 + l->X2, b);
+          auto p = [&](float x) {
+            if (l->X2 < 1e-6f) return (l->P1 + l->P2) / 2;
+            return l->P1 + (l->P2 - l->P1) * (x - l->X1) / l->X2;
+          };
+          add(1, f * p(s0), f * p(t0), s0 - a, t0 - s0);
         }
       }
+      if (std::fabs(q) > 1e-7f) add(1, q, q, 0, b - a);
       data.elements.push_back(std::move(e));
     }
     x0 += sp.length;
@@ -353,20 +357,19 @@ void CBeamWinklerItem::WriteListing(const CBeamFemModelData& data) {
 }
 
 int CBeamWinklerItem::Calculate() {
-  if (spans.empty()) return tell_error(300, "没有梁跨，不能计算!"), -1;
+  if (spans.empty()) return tell_error(300, "没有梁跨，不能计算!"), 1;
   if (supports.size() != spans.size() + 1) supports.resize(spans.size() + 1, 0);
   for (size_t s = 0; s < spans.size(); ++s) {
     CBeamSpan& sp = spans[s];
     if (!(sp.length > 0.001f) || !(sp.modulus > 0) || !(sp.inertia > 0)) {
       tell_error1(300, "第 %d 跨的跨长、弹性模量或惯性矩不大于零，请修改数据再计算!", static_cast<int>(s + 1));
-      return -1;
+      return 1;
     }
     sp.leftSupport = supports[s], sp.rightSupport = supports[s + 1];
-    sp.ClampLoads();
   }
   stations.clear();
   for (int c = 0; c < 2; ++c)
-    if (Solve(c) != 0) return -1;
+    if (const int r = Solve(c); r != 0) return r;
   WriteResults();
   return 0;
 }

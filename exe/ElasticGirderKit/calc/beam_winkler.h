@@ -23,8 +23,6 @@ class CBeamSpan {
   void UpdateSection();
   // A new distributed load over the whole span, 20 kN/m.
   std::unique_ptr<CBeamLoad> NewDistributedLoad() const;
-  // Positions beyond the span are brought onto it.
-  void ClampLoads();
 
   // The span block of the item file: end codes, values and loads. Reading
   // fills a copy, so a refused block leaves the span as it was: a load count
@@ -107,7 +105,10 @@ class CBeamWinklerItem : public CJsBaseData {
   int SaveData(char* path) override;
   int SetFileName(CString name) override;
   int Is_HNT_GangJin() override { return base.codeKind == 1 ? 1 : 0; }
-  // 0 on success; another value after a message.
+  // 0 on success; after a message 1 when no model could be set up (no
+  // span, or a span no beam can have), 2 when the model could not be solved.
+  // The item's input stays as it was, apart from the spans' end codes, which
+  // follow the item's supports.
   int Calculate();
 
   int currentSpan = 0;  // the span the load table edits (0-based)

@@ -72,9 +72,12 @@ TEST(WinklerItem, ContinuousBeamOnSupports) {
   EXPECT_NEAR(std::fabs(At(item, 6).M[1]), 10 * 36 / 8.0, 0.05);
   EXPECT_NEAR(At(item, 0).w[1], 0, 1e-9);
   EXPECT_NEAR(At(item, 6).w[1], 0, 1e-9);
-  // Without supports and foundation the beam cannot stand.
+  // Without supports and foundation the beam cannot stand: the model is
+  // set up but cannot be solved. Without spans there is no model.
   item.supports = {0, 0, 0};
-  EXPECT_NE(item.Calculate(), 0);
+  EXPECT_EQ(item.Calculate(), 2);
+  item.spans.clear();
+  EXPECT_EQ(item.Calculate(), 1);
 }
 
 // Two spans of 6 m, 0.5 and 0.8 m high, on pinned supports under 10 kN/m:
@@ -138,12 +141,31 @@ TEST(WinklerItem, SpanRecords) {
   EXPECT_NEAR(s.area, 0.6, 1e-6);
   AddLoad(s, 0, 10, 0, 9, 0);
   AddLoad(s, 1, 10, 10, 5, 6);
-  s.ClampLoads();
-  EXPECT_FLOAT_EQ(s.loads[0]->X1, 8);
-  EXPECT_FLOAT_EQ(s.loads[1]->X2, 3);
   CBeamSpan copy = s;
   s.loads[0]->P1 = 1;
   EXPECT_FLOAT_EQ(copy.loads[0]->P1, 10);
+}
+
+// Loads typed beyond their span act on it up to its end, and the item keeps
+// them as typed: a calculation leaves the input as it was saved.
+TEST(WinklerItem, LoadsBeyondTheSpanActUpToItsEndAndStayAsTyped) {
+  CBeamWinklerItem item = Hetenyi(8);
+  AddLoad(item.spans[0], 0, 10, 0, 9, 0);
+  AddLoad(item.spans[0], 1, 10, 10, 5, 6);
+  ASSERT_EQ(item.Calculate(), 0);
+  EXPECT_FLOAT_EQ(item.spans[0].loads[0]->X1, 9);
+  EXPECT_FLOAT_EQ(item.spans[0].loads[1]->X1, 5);
+  EXPECT_FLOAT_EQ(item.spans[0].loads[1]->X2, 6);
+  ASSERT_FALSE(item.members.empty());
+  EXPECT_FLOAT_EQ(item.members.back().xj, 8);
+  const std::string t = item.listing.GetString();
+  EXPECT_NE(t.find("i=  8 j=  9"), std::string::npos) << t;
+  EXPECT_EQ(t.find("j= 10"), std::string::npos) << "no element past the span";
+  // The last element carries the force at its end and 3 m of the band.
+  const size_t last = t.find("No.  8 i=  8 j=  9");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_NE(t.find("Type=0 X1=     1.000 X2=     0.000 P1=   -12.000", last), std::string::npos) << t.substr(last);
+  EXPECT_NE(t.find("Type=1 X1=     0.000 X2=     1.000 P1=   -12.000 P2=   -12.000", last), std::string::npos);
 }
 
 class WinklerBook : public ::testing::TestWithParam<int> {};
