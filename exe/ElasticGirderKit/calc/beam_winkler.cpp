@@ -119,7 +119,6 @@ CBeamWinklerItem& CBeamWinklerItem::operator=(const CBeamWinklerItem& other) {
   base = other.base;
   supports = other.supports;
   spans = other.spans;
-  stations = other.stations;
   return *this;
 }
 
@@ -233,12 +232,13 @@ int CBeamWinklerItem::SetFileName(CString name) {
   return 1;
 }
 
-// One solution with the loads of a combination (0 design: dead and live
-// factors; 1 characteristic), into the stations.
-int CBeamWinklerItem::Solve(int combination) {
+// The model of the beam under the factored loads, listed and solved; the
+// element ends' results into the members.
+int CBeamWinklerItem::Solve() {
   for (auto& sp : spans)
     for (auto& l : sp.loads) l->applied = 0;
-  CBeamFemModelData data;
+  model = std::make_unique<CBeamFemModelData>();
+  CBeamFemModelData& data = *model;
   float x0 = 0;
   int number = 0;
   auto node = [&](float x, int support) {
@@ -247,7 +247,7 @@ int CBeamWinklerItem::Solve(int combination) {
     data.nodes.push_back(std::move(n));
   };
   node(0, supports.empty() ? 0 : supports[0]);
-  const float fDead = combination == 0 ? base.deadFactor : 1, fLive = combination == 0 ? base.liveFactor : 1;
+  const float fDead = base.deadFactor, fLive = base.liveFactor;
   for (size_t s = 0; s < spans.size(); ++s) {
     const CBeamSpan& sp = spans[s];
     std::vector<float> cuts;
@@ -295,35 +295,20 @@ int CBeamWinklerItem::Solve(int combination) {
     }
     x0 += sp.length;
   }
-  CBeamFemModel model;
-  const int r = model.Solve(data);
+  WriteListing(data);
+  const int r = solver.Solve(data);
   if (r != 0) return r;
-  if (combination == 0) {
-    members.clear();
-    for (const auto& e : data.elements) {
-      WinklerMember m;
-      m.xi = data.nodes[static_cast<size_t>(e->startNode - 1)]->x, m.xj = data.nodes[static_cast<size_t>(e->endNode - 1)]->x;
-      // The model's moments and shears have the top fibre in tension; the
-      // books' the bottom.
-      m.Mi = -e->momentStart, m.Mj = -e->momentEnd, m.Qi = -e->shearStart, m.Qj = -e->shearEnd;
-      m.Di = e->dispStart, m.Dj = e->dispEnd;
-      members.push_back(m);
-    }
-    WriteListing(data);
-    BuildColourFields();
+  members.clear();
+  for (const auto& e : data.elements) {
+    WinklerMember m;
+    m.xi = data.nodes[static_cast<size_t>(e->startNode - 1)]->x, m.xj = data.nodes[static_cast<size_t>(e->endNode - 1)]->x;
+    // The model's moments and shears have the top fibre in tension; the
+    // books' the bottom.
+    m.Mi = -e->momentStart, m.Mj = -e->momentEnd, m.Qi = -e->shearStart, m.Qj = -e->shearEnd;
+    m.Di = e->dispStart, m.Dj = e->dispEnd;
+    members.push_back(m);
   }
-  stations.resize(data.elements.size() + 1);
-  for (size_t i = 0; i < data.elements.size(); ++i) {
-    const CBeamFemElementRec& e = *data.elements[i];
-    WinklerStation& s = stations[i];
-    s.x = data.nodes[i]->x;
-    s.w[combination] = e.dispStart, s.M[combination] = e.momentStart, s.Q[combination] = e.shearStart;
-    s.p[combination] = e.bedCoefficient * e.width * e.dispStart;
-    WinklerStation& t = stations[i + 1];
-    t.x = data.nodes[i + 1]->x;
-    t.w[combination] = e.dispEnd, t.M[combination] = e.momentEnd, t.Q[combination] = e.shearEnd;
-    t.p[combination] = e.bedCoefficient * e.width * e.dispEnd;
-  }
+  BuildColourFields();
   return 0;
 }
 
@@ -367,9 +352,7 @@ int CBeamWinklerItem::Calculate() {
     }
     sp.leftSupport = supports[s], sp.rightSupport = supports[s + 1];
   }
-  stations.clear();
-  for (int c = 0; c < 2; ++c)
-    if (const int r = Solve(c); r != 0) return r;
+  if (const int r = Solve(); r != 0) return r;
   WriteResults();
   return 0;
 }
@@ -408,7 +391,7 @@ void CBeamWinklerItem::BuildColourFields() {
 }
 
 int CBeamWinklerItem::WriteResults() {
-  if (G_strWorkPath.IsEmpty() || GetResultNum() < 1 || stations.size() < 2) return 0;
+  if (G_strWorkPath.IsEmpty() || GetResultNum() < 1 || members.empty()) return 0;
   CBase_SGT c;
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);

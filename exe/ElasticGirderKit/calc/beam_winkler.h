@@ -68,12 +68,6 @@ constexpr int kWinklerMaxRegularElements = 100;
 // message, positions empty); 1 otherwise.
 int DivideWinklerSpan(const CBeamSpan& span, float& step, std::vector<float>& positions);
 
-struct WinklerStation {
-  float x = 0;                 // from the beam's left end (m)
-  float w[2] = {0, 0};         // design, characteristic settlement (m)
-  float M[2] = {0, 0}, Q[2] = {0, 0}, p[2] = {0, 0};
-};
-
 // One element's end results of the design combination, in the books'
 // signs: moments positive with the bottom in tension, displacements (m)
 // downward.
@@ -116,7 +110,11 @@ class CBeamWinklerItem : public CJsBaseData {
   std::vector<CBeamSpan> spans;
   std::vector<int> supports;  // span count + 1 entries, indices of kBeamSupportNames
   CBeamBaseData base;
-  std::vector<WinklerStation> stations;  // results at the element ends, left to right
+  // The model of the last calculation, its nodes and elements with their
+  // loads and end results, and the solver that solved it; replaced by the
+  // next calculation.
+  std::unique_ptr<CBeamFemModelData> model;
+  CBeamFemModel solver;
   std::vector<WinklerMember> members;    // every element of the design combination, left to right
   // The displacement (mm), moment and shear (both / 1000) of the last
   // calculation as colour fields over the beam's elevation at the drawing
@@ -145,7 +143,7 @@ class CBeamWinklerItem : public CJsBaseData {
 
  private:
   int ReadBody(FILE* fp);
-  int Solve(int combination);
+  int Solve();
   void WriteListing(const CBeamFemModelData& data);
   int WriteResults();
 };
