@@ -250,7 +250,7 @@ int CBeamWinklerItem::Solve() {
   const float fDead = base.deadFactor, fLive = base.liveFactor;
   for (size_t s = 0; s < spans.size(); ++s) {
     const CBeamSpan& sp = spans[s];
-    std::vector<float> cuts;
+    std::vector<float>& cuts = divisions;
     if (!DivideWinklerSpan(sp, base.minElementLength, cuts)) return 1;
     float q = fDead * base.fullDeadLoad + fLive * base.fullLiveLoad;
     if (base.selfWeight == 1) q += fDead * sp.area * sp.unitWeight;

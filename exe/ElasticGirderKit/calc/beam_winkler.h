@@ -107,6 +107,16 @@ class CBeamWinklerItem : public CJsBaseData {
 
   int currentSpan = 0;  // the span the load table edits (0-based)
   CBeamReinforceData reinforce;
+  // The positions the span being divided is cut at (m from its left end);
+  // after a calculation those of the last span.
+  std::vector<float> divisions;
+  // The names the item's tables give its codes: supports 0 free, 1 fixed,
+  // 2 hinged; no and yes; load forms 0 concentrated, 1 distributed; load
+  // kinds 0 live, 1 dead.
+  CString supportNames[3] = {"自由", "固定", "铰支"};
+  CString yesNoNames[2] = {"否", "是"};
+  CString loadFormNames[2] = {"集中荷载", "分布荷载"};
+  CString loadKindNames[2] = {"活载", "恒载"};
   std::vector<CBeamSpan> spans;
   std::vector<int> supports;  // span count + 1 entries, indices of kBeamSupportNames
   CBeamBaseData base;

@@ -153,6 +153,9 @@ TEST(WinklerItem, TheCalculationKeepsItsModel) {
   const CBeamFemModelData& m = *item.model;
   ASSERT_EQ(m.nodes.size(), 11u);
   ASSERT_EQ(m.elements.size(), 10u);
+  // The span was cut at 0, 1, ..., 10 (mid-span 5 among them).
+  ASSERT_EQ(item.divisions.size(), 11u);
+  for (size_t i = 0; i < 11; ++i) EXPECT_FLOAT_EQ(item.divisions[i], static_cast<float>(i));
   for (size_t i = 0; i < m.nodes.size(); ++i) {
     EXPECT_EQ(m.nodes[i]->number, static_cast<int>(i + 1));
     EXPECT_FLOAT_EQ(m.nodes[i]->x, static_cast<float>(i));
