@@ -80,7 +80,11 @@ class CBeamItemOps : public CItemTypeOps {
 std::shared_ptr<CBeamItemOps>& Ops(int type) {
   static std::shared_ptr<CBeamItemOps> ops[3] = {
       std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_WinklerItem(); }, CBeamWinklerItem::kSuffix,
-                                     [] { G_WinklerItem() = CBeamWinklerItem(); },
+                                     // A copy keeps its target's reinforcement; a new item has the defaults.
+                                     [] {
+                                       G_WinklerItem() = CBeamWinklerItem();
+                                       G_WinklerItem().reinforce = CBeamReinforceData();
+                                     },
                                      [](const char* p) { return G_WinklerItem().LoadItemFile(p); }),
       std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_GuoItem(); }, "",
                                      [] { G_GuoItem() = CBeamGuoItem(); }, nullptr),

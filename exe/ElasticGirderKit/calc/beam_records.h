@@ -30,6 +30,9 @@ class CBeamLoad {
   float X1 = 5000.0f;
   float X2 = 0.0f;
   int beamLengthKind = 0;  // how the table engine took the beam for this load: 0 short, 1 long, 2 semi-infinite
+  // Set by the finite-element calculation once the load is on an element, so
+  // that a force on the node between two elements is taken once; not stored.
+  int applied = 0;
 };
 
 class CBeamBaseData {

@@ -43,13 +43,6 @@ std::unique_ptr<CBeamLoad> CBeamSpan::NewDistributedLoad() const {
   return l;
 }
 
-void CBeamSpan::ClampLoads() {
-  for (auto& l : loads) {
-    l->X1 = std::clamp(l->X1, 0.0f, length);
-    if (l->kind == 1) l->X2 = std::clamp(l->X2, 0.0f, length - l->X1);
-  }
-}
-
 int CBeamSpan::WriteText(FILE* fp) const {
   if (!fp) return 1;
   std::fprintf(fp, "##    端部约束\n%d,%d\n##    基本信息\n", leftSupport, rightSupport);
@@ -126,7 +119,6 @@ CBeamWinklerItem& CBeamWinklerItem::operator=(const CBeamWinklerItem& other) {
   base = other.base;
   supports = other.supports;
   spans = other.spans;
-  stations = other.stations;
   return *this;
 }
 
@@ -240,10 +232,13 @@ int CBeamWinklerItem::SetFileName(CString name) {
   return 1;
 }
 
-// One solution with the loads of a combination (0 design: dead and live
-// factors; 1 characteristic), into the stations.
-int CBeamWinklerItem::Solve(int combination) {
-  CBeamFemModelData data;
+// The model of the beam under the factored loads, listed and solved; the
+// element ends' results into the members.
+int CBeamWinklerItem::Solve() {
+  for (auto& sp : spans)
+    for (auto& l : sp.loads) l->applied = 0;
+  model = std::make_unique<CBeamFemModelData>();
+  CBeamFemModelData& data = *model;
   float x0 = 0;
   int number = 0;
   auto node = [&](float x, int support) {
@@ -252,11 +247,13 @@ int CBeamWinklerItem::Solve(int combination) {
     data.nodes.push_back(std::move(n));
   };
   node(0, supports.empty() ? 0 : supports[0]);
-  const float fDead = combination == 0 ? base.deadFactor : 1, fLive = combination == 0 ? base.liveFactor : 1;
+  const float fDead = base.deadFactor, fLive = base.liveFactor;
   for (size_t s = 0; s < spans.size(); ++s) {
     const CBeamSpan& sp = spans[s];
-    std::vector<float> cuts;
+    std::vector<float>& cuts = divisions;
     if (!DivideWinklerSpan(sp, base.minElementLength, cuts)) return 1;
+    float q = fDead * base.fullDeadLoad + fLive * base.fullLiveLoad;
+    if (base.selfWeight == 1) q += fDead * sp.area * sp.unitWeight;
     for (size_t i = 1; i < cuts.size(); ++i) {
       const float a = cuts[i - 1], b = cuts[i];
       const bool last = i + 1 == cuts.size();
@@ -266,60 +263,52 @@ int CBeamWinklerItem::Solve(int combination) {
       e->startNode = static_cast<int>(data.nodes.size()) - 1, e->endNode = static_cast<int>(data.nodes.size());
       e->modulus = sp.modulus * 1000, e->width = sp.width, e->height = sp.height;
       e->bedCoefficient = sp.bedCoefficient, e->inertia = sp.inertia * 1e-4f, e->poisson = sp.poisson;
-      float q = 0;
-      if (base.selfWeight == 1) q += fDead * sp.unitWeight * sp.area;
-      q += fDead * base.fullDeadLoad + fLive * base.fullLiveLoad;
       auto add = [&](int kind, float P1, float P2, float X1, float X2) {
         auto l = std::make_unique<CBeamLoad>();
         l->kind = kind, l->P1 = P1, l->P2 = P2, l->X1 = X1, l->X2 = X2;
         e->loads.push_back(std::move(l));
       };
-      if (q != 0) add(1, q, q, 0, b - a);
       for (const auto& l : sp.loads) {
+        if (l->applied) continue;
         const float f = l->loadClass == 1 ? fDead : fLive;
         if (l->kind == 0) {
-          // A point load at an element end belongs to the element it starts.
-          if (std::fabs(l->X1 - a) < 0.0001f || (last && std::fabs(l->X1 - b) < 0.0001f))
-            add(0, f * l->P1, f * l->P2, std::fabs(l->X1 - a) < 0.0001f ? 0 : b - a, 0);
-        } else if (l->X2 > 0 && l->X1 <= a + 0.0001f && l->X1 + l->X2 >= b - 0.0001f) {
-          const float q1 = l->P1 + (l->P2 - l->P1) * (a - l->X1) / l->X2;
-          const float q2 = l->P1 + (l->P2 - l->P1) * (b - l->X1) / l->X2;
-          add(1, f * q1, f * q2, 0, b - a);
+          // A force typed beyond the span would need a node past its end;
+          // it stands at the end.
+          const float X1 = std::clamp(l->X1, 0.0f, sp.length);
+          // The first element that reaches the force takes it: on a node it
+          // is the element that ends there.
+          if (a <= X1 && X1 <= b) {
+            add(0, f * l->P1, f * l->P2, X1 - a, 0);
+            l->applied = 1;
+          }
+        } else if (l->kind == 1 && l->X2 >= 0 && a <= b && l->X1 + l->X2 > a && l->X1 < b) {
+          const float s0 = std::max(l->X1, a), t0 = std::min(l->X1 + l->X2, b);
+          auto p = [&](float x) {
+            if (l->X2 < 1e-6f) return (l->P1 + l->P2) / 2;
+            return l->P1 + (l->P2 - l->P1) * (x - l->X1) / l->X2;
+          };
+          add(1, f * p(s0), f * p(t0), s0 - a, t0 - s0);
         }
       }
+      if (std::fabs(q) > 1e-7f) add(1, q, q, 0, b - a);
       data.elements.push_back(std::move(e));
     }
     x0 += sp.length;
   }
-  CBeamFemModel model;
-  const int r = model.Solve(data);
+  WriteListing(data);
+  const int r = solver.Solve(data);
   if (r != 0) return r;
-  if (combination == 0) {
-    members.clear();
-    for (const auto& e : data.elements) {
-      WinklerMember m;
-      m.xi = data.nodes[static_cast<size_t>(e->startNode - 1)]->x, m.xj = data.nodes[static_cast<size_t>(e->endNode - 1)]->x;
-      // The model's moments and shears have the top fibre in tension; the
-      // books' the bottom.
-      m.Mi = -e->momentStart, m.Mj = -e->momentEnd, m.Qi = -e->shearStart, m.Qj = -e->shearEnd;
-      m.Di = e->dispStart, m.Dj = e->dispEnd;
-      members.push_back(m);
-    }
-    WriteListing(data);
-    BuildColourFields();
+  members.clear();
+  for (const auto& e : data.elements) {
+    WinklerMember m;
+    m.xi = data.nodes[static_cast<size_t>(e->startNode - 1)]->x, m.xj = data.nodes[static_cast<size_t>(e->endNode - 1)]->x;
+    // The model's moments and shears have the top fibre in tension; the
+    // books' the bottom.
+    m.Mi = -e->momentStart, m.Mj = -e->momentEnd, m.Qi = -e->shearStart, m.Qj = -e->shearEnd;
+    m.Di = e->dispStart, m.Dj = e->dispEnd;
+    members.push_back(m);
   }
-  stations.resize(data.elements.size() + 1);
-  for (size_t i = 0; i < data.elements.size(); ++i) {
-    const CBeamFemElementRec& e = *data.elements[i];
-    WinklerStation& s = stations[i];
-    s.x = data.nodes[i]->x;
-    s.w[combination] = e.dispStart, s.M[combination] = e.momentStart, s.Q[combination] = e.shearStart;
-    s.p[combination] = e.bedCoefficient * e.width * e.dispStart;
-    WinklerStation& t = stations[i + 1];
-    t.x = data.nodes[i + 1]->x;
-    t.w[combination] = e.dispEnd, t.M[combination] = e.momentEnd, t.Q[combination] = e.shearEnd;
-    t.p[combination] = e.bedCoefficient * e.width * e.dispEnd;
-  }
+  BuildColourFields();
   return 0;
 }
 
@@ -353,20 +342,17 @@ void CBeamWinklerItem::WriteListing(const CBeamFemModelData& data) {
 }
 
 int CBeamWinklerItem::Calculate() {
-  if (spans.empty()) return tell_error(300, "没有梁跨，不能计算!"), -1;
+  if (spans.empty()) return tell_error(300, "没有梁跨，不能计算!"), 1;
   if (supports.size() != spans.size() + 1) supports.resize(spans.size() + 1, 0);
   for (size_t s = 0; s < spans.size(); ++s) {
     CBeamSpan& sp = spans[s];
     if (!(sp.length > 0.001f) || !(sp.modulus > 0) || !(sp.inertia > 0)) {
       tell_error1(300, "第 %d 跨的跨长、弹性模量或惯性矩不大于零，请修改数据再计算!", static_cast<int>(s + 1));
-      return -1;
+      return 1;
     }
     sp.leftSupport = supports[s], sp.rightSupport = supports[s + 1];
-    sp.ClampLoads();
   }
-  stations.clear();
-  for (int c = 0; c < 2; ++c)
-    if (Solve(c) != 0) return -1;
+  if (const int r = Solve(); r != 0) return r;
   WriteResults();
   return 0;
 }
@@ -405,7 +391,7 @@ void CBeamWinklerItem::BuildColourFields() {
 }
 
 int CBeamWinklerItem::WriteResults() {
-  if (G_strWorkPath.IsEmpty() || GetResultNum() < 1 || stations.size() < 2) return 0;
+  if (G_strWorkPath.IsEmpty() || GetResultNum() < 1 || members.empty()) return 0;
   CBase_SGT c;
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);

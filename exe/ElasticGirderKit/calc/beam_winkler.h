@@ -23,8 +23,6 @@ class CBeamSpan {
   void UpdateSection();
   // A new distributed load over the whole span, 20 kN/m.
   std::unique_ptr<CBeamLoad> NewDistributedLoad() const;
-  // Positions beyond the span are brought onto it.
-  void ClampLoads();
 
   // The span block of the item file: end codes, values and loads. Reading
   // fills a copy, so a refused block leaves the span as it was: a load count
@@ -70,12 +68,6 @@ constexpr int kWinklerMaxRegularElements = 100;
 // message, positions empty); 1 otherwise.
 int DivideWinklerSpan(const CBeamSpan& span, float& step, std::vector<float>& positions);
 
-struct WinklerStation {
-  float x = 0;                 // from the beam's left end (m)
-  float w[2] = {0, 0};         // design, characteristic settlement (m)
-  float M[2] = {0, 0}, Q[2] = {0, 0}, p[2] = {0, 0};
-};
-
 // One element's end results of the design combination, in the books'
 // signs: moments positive with the bottom in tension, displacements (m)
 // downward.
@@ -107,15 +99,32 @@ class CBeamWinklerItem : public CJsBaseData {
   int SaveData(char* path) override;
   int SetFileName(CString name) override;
   int Is_HNT_GangJin() override { return base.codeKind == 1 ? 1 : 0; }
-  // 0 on success; another value after a message.
+  // 0 on success; after a message 1 when no model could be set up (no
+  // span, or a span no beam can have), 2 when the model could not be solved.
+  // The item's input stays as it was, apart from the spans' end codes, which
+  // follow the item's supports.
   int Calculate();
 
   int currentSpan = 0;  // the span the load table edits (0-based)
   CBeamReinforceData reinforce;
+  // The positions the span being divided is cut at (m from its left end);
+  // after a calculation those of the last span.
+  std::vector<float> divisions;
+  // The names the item's tables give its codes: supports 0 free, 1 fixed,
+  // 2 hinged; no and yes; load forms 0 concentrated, 1 distributed; load
+  // kinds 0 live, 1 dead.
+  CString supportNames[3] = {"自由", "固定", "铰支"};
+  CString yesNoNames[2] = {"否", "是"};
+  CString loadFormNames[2] = {"集中荷载", "分布荷载"};
+  CString loadKindNames[2] = {"活载", "恒载"};
   std::vector<CBeamSpan> spans;
   std::vector<int> supports;  // span count + 1 entries, indices of kBeamSupportNames
   CBeamBaseData base;
-  std::vector<WinklerStation> stations;  // results at the element ends, left to right
+  // The model of the last calculation, its nodes and elements with their
+  // loads and end results, and the solver that solved it; replaced by the
+  // next calculation.
+  std::unique_ptr<CBeamFemModelData> model;
+  CBeamFemModel solver;
   std::vector<WinklerMember> members;    // every element of the design combination, left to right
   // The displacement (mm), moment and shear (both / 1000) of the last
   // calculation as colour fields over the beam's elevation at the drawing
@@ -144,7 +153,7 @@ class CBeamWinklerItem : public CJsBaseData {
 
  private:
   int ReadBody(FILE* fp);
-  int Solve(int combination);
+  int Solve();
   void WriteListing(const CBeamFemModelData& data);
   int WriteResults();
 };

@@ -101,6 +101,24 @@ TEST(SoilSet, SelfWeightStressIsBuoyantBelowTheWater) {
 // Rankine, gamma 18, c 12, phi 25, dry (worked by hand): Ka 0.40586, Kp
 // 2.46391; pa(0) -15.29, pa(5) 21.24, pp(0) 37.67, pp(5) 259.42 kPa; the
 // active pressure turns positive at 2c / (gamma sqrt(Ka)) = 2.093 m.
+// A set whose layers were freed answers as an empty column, never from the
+// layers it had.
+TEST(SoilSet, AFreedSetHasNoLayersLeftToRead) {
+  for (int way = 0; way < 2; ++way) {
+    SCOPED_TRACE(way);
+    soil_date_xy s;
+    s.dmbg = 0, s.dxsbg = -1;
+    s.SetLayers(2);
+    if (way == 0) s.free();
+    else s.init();
+    EXPECT_EQ(s.Layer_num, 0);
+    EXPECT_TRUE(s.m_pLayer.empty());
+    EXPECT_EQ(s.get_soil_layer_id(-1), -1);
+    EXPECT_FLOAT_EQ(s.Get_Total_Thick(), 0);
+    EXPECT_FLOAT_EQ(s.get_soil_stress_bottom(), 0);
+  }
+}
+
 TEST(SoilSet, RankinePressuresAndTheTensionCutOff) {
   ResetMessages();
   const soil_date_xy s = Column({5});

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "calc/beam_book_tables.h"
 #include "calc/beam_winkler.h"
@@ -158,6 +159,105 @@ TEST(WinklerBook, TheListingShowsTheModel) {
   EXPECT_NE(t.find("No.  5 i=  5 j=  6"), std::string::npos);
   EXPECT_EQ(Count(t, "Type=0"), 1u);
   EXPECT_NE(t.find("P1= -1200.000"), std::string::npos);
+}
+
+// The loads listed under element k of the model listing.
+std::vector<std::string> ElementLoads(const std::string& listing, int k) {
+  char head[32];
+  std::snprintf(head, sizeof head, "No.%3d i=%3d", k, k);
+  std::vector<std::string> out;
+  size_t at = listing.find(head);
+  if (at == std::string::npos) return out;
+  while ((at = listing.find('\n', at)) != std::string::npos && listing.compare(at + 1, 2, "\t\t") == 0) {
+    at += 3;
+    out.push_back(listing.substr(at, listing.find('\n', at) - at));
+  }
+  return out;
+}
+
+struct MemberLoadCase {
+  const char* name;
+  int kind;  // 0 force, 1 distributed
+  float P1, P2, X1, X2;
+  int element;         // the one element that carries it, on 1 m elements of a 10 m span
+  const char* listed;  // its load line there, downward negative, dead factor 1.2
+};
+
+void PrintTo(const MemberLoadCase& c, std::ostream* os) { *os << c.name; }
+
+class WinklerMemberLoads : public ::testing::TestWithParam<MemberLoadCase> {};
+
+// A span load reaches the elements it covers, factored, before the uniform
+// load of the full-length loads; a force on a node goes to the element that
+// ends there and to no other; the item's loads stay as typed.
+TEST_P(WinklerMemberLoads, EachSpanLoadReachesTheElementsItCovers) {
+  const MemberLoadCase& c = GetParam();
+  CBeamWinklerItem item;
+  item.base.selfWeight = 0, item.base.fullLiveLoad = 0, item.base.fullDeadLoad = 10;
+  item.supports = {0, 0};
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = c.kind, l->loadClass = 1, l->P1 = c.P1, l->P2 = c.P2, l->X1 = c.X1, l->X2 = c.X2;
+  item.spans[0].loads.push_back(std::move(l));
+  ASSERT_EQ(item.Calculate(), 0);
+  const std::string t = item.listing.GetString();
+  int carriers = 0;
+  for (int k = 1; k <= static_cast<int>(item.members.size()); ++k) {
+    const std::vector<std::string> loads = ElementLoads(t, k);
+    ASSERT_FALSE(loads.empty()) << k;
+    // 1.2 x 10 kN/m over the whole element, always last.
+    EXPECT_NE(loads.back().find("Type=1 X1=     0.000"), std::string::npos) << k << ": " << loads.back();
+    EXPECT_NE(loads.back().find("P1=   -12.000 P2=   -12.000"), std::string::npos) << k << ": " << loads.back();
+    if (loads.size() == 1) continue;
+    ++carriers;
+    EXPECT_EQ(k, c.element);
+    ASSERT_EQ(loads.size(), 2u) << k;
+    EXPECT_EQ(loads[0], c.listed) << k;
+  }
+  EXPECT_EQ(carriers, c.kind == 0 ? 1 : carriers);
+  EXPECT_GE(carriers, 1);
+  EXPECT_FLOAT_EQ(item.spans[0].loads[0]->X1, c.X1);
+  EXPECT_FLOAT_EQ(item.spans[0].loads[0]->X2, c.X2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WinklerMemberLoads,
+    ::testing::Values(
+        MemberLoadCase{"ForceOnANode", 0, 1000, 0, 5, 0, 5,
+                       "Load No.  1 Type=0 X1=     1.000 X2=     0.000 P1= -1200.000 P2=    -0.000"},
+        MemberLoadCase{"ForceInsideAnElement", 0, 1000, 0, 3.5f, 0, 4,
+                       "Load No.  1 Type=0 X1=     0.500 X2=     0.000 P1= -1200.000 P2=    -0.000"},
+        MemberLoadCase{"ForceAtTheLeftEnd", 0, 1000, 0, 0, 0, 1,
+                       "Load No.  1 Type=0 X1=     0.000 X2=     0.000 P1= -1200.000 P2=    -0.000"},
+        MemberLoadCase{"ForceBeyondTheSpanStandsAtItsEnd", 0, 1000, 0, 12, 0, 10,
+                       "Load No.  1 Type=0 X1=     1.000 X2=     0.000 P1= -1200.000 P2=    -0.000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// 10 to 40 kN/m from 2 m over 3 m: the element from 3 to 4 takes 20 to 30,
+// the part of the load over it.
+TEST(WinklerMemberLoads, ADistributedLoadIsCutAtTheElementEnds) {
+  CBeamWinklerItem item;
+  item.base.selfWeight = 0, item.base.fullLiveLoad = 0, item.base.fullDeadLoad = 0;
+  auto l = std::make_unique<CBeamLoad>();
+  l->kind = 1, l->loadClass = 1, l->P1 = 10, l->P2 = 40, l->X1 = 2, l->X2 = 3;
+  item.spans[0].loads.push_back(std::move(l));
+  ASSERT_EQ(item.Calculate(), 0);
+  const std::string t = item.listing.GetString();
+  const char* expected[10] = {nullptr,
+                              nullptr,
+                              "Load No.  1 Type=1 X1=     0.000 X2=     1.000 P1=   -12.000 P2=   -24.000",
+                              "Load No.  1 Type=1 X1=     0.000 X2=     1.000 P1=   -24.000 P2=   -36.000",
+                              "Load No.  1 Type=1 X1=     0.000 X2=     1.000 P1=   -36.000 P2=   -48.000",
+                              nullptr, nullptr, nullptr, nullptr, nullptr};
+  ASSERT_EQ(item.members.size(), 10u);
+  for (int k = 1; k <= 10; ++k) {
+    const std::vector<std::string> loads = ElementLoads(t, k);
+    if (!expected[k - 1]) {
+      EXPECT_TRUE(loads.empty()) << k;
+      continue;
+    }
+    ASSERT_EQ(loads.size(), 1u) << k;
+    EXPECT_EQ(loads[0], expected[k - 1]) << k;
+  }
 }
 
 // The section check's verdicts fill their seven columns as the stored book

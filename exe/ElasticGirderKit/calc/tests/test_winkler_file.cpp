@@ -243,15 +243,20 @@ TEST(WinklerDivision, ALongSpanShortensTheStepForTheFollowingSpans) {
   ASSERT_EQ(item.Calculate(), 0);
   EXPECT_FLOAT_EQ(item.base.minElementLength, 1.5f);
   // 100 elements over 150 m (75 is a step), then 0, 1.5 ... 9, 10 and 5: eight over 10 m.
-  EXPECT_EQ(item.stations.size(), 101u + 8u);
+  EXPECT_EQ(item.members.size(), 100u + 8u);
 }
 
-// Station nearest x.
-const WinklerStation& At(const CBeamWinklerItem& item, float x) {
-  const WinklerStation* best = &item.stations.front();
-  for (const auto& s : item.stations)
-    if (std::fabs(s.x - x) < std::fabs(best->x - x)) best = &s;
-  return *best;
+// Displacement (m) and moment of the node nearest x.
+struct NodeResult {
+  float x = 0, w = 0, M = 0;
+};
+
+NodeResult At(const CBeamWinklerItem& item, float x) {
+  NodeResult best{item.members.front().xi, item.members.front().Di, item.members.front().Mi};
+  for (const auto& m : item.members)
+    for (const NodeResult& r : {NodeResult{m.xi, m.Di, m.Mi}, NodeResult{m.xj, m.Dj, m.Mj}})
+      if (std::fabs(r.x - x) < std::fabs(best.x - x)) best = r;
+  return best;
 }
 
 // The default span: E I = 854 166 kN m^2, k = K B = 6150 kN/m^2,
@@ -263,12 +268,13 @@ TEST(WinklerClosedForms, DefaultItemUnderItsFullLoadsSettlesEvenly) {
   CBeamWinklerItem item;
   ASSERT_EQ(item.Calculate(), 0);
   // q = 1.2 x 20 + 1.4 x 20 + 1.2 x 2.05 x 25 = 113.5 kN/m.
-  for (const auto& s : item.stations) {
-    EXPECT_NEAR(s.w[0] * 1000, 113.5 / 6150 * 1000, 1e-3) << s.x;
-    EXPECT_NEAR(s.M[0], 0, 0.05) << s.x;
-    EXPECT_NEAR(s.p[0], 113.5, 0.01) << s.x;
+  for (const auto& m : item.members) {
+    for (float w : {m.Di, m.Dj}) EXPECT_NEAR(w * 1000, 113.5 / 6150 * 1000, 1e-3) << m.xi;
+    for (float M : {m.Mi, m.Mj}) EXPECT_NEAR(M, 0, 0.05) << m.xi;
   }
-  EXPECT_NEAR(item.stations[0].w[1] * 1000, (20 + 20 + 2.05 * 25) / 6150.0 * 1000, 1e-3);
+  item.base.deadFactor = item.base.liveFactor = 1;
+  ASSERT_EQ(item.Calculate(), 0);
+  EXPECT_NEAR(item.members[0].Di * 1000, (20 + 20 + 2.05 * 25) / 6150.0 * 1000, 1e-3);
 }
 
 struct PointCase {
@@ -288,13 +294,16 @@ TEST_P(WinklerPointLoad, MatchesTheFreeBeamWithinOnePercent) {
   item.spans[0].length = c.length;
   AddLoad(item.spans[0], 0, 1000, 0, c.length / 2, 0, 1);  // dead: 1200 kN designed
   ASSERT_EQ(item.Calculate(), 0);
-  const WinklerStation& mid = At(item, c.length / 2);
-  EXPECT_NEAR(mid.w[0] * 1000, c.wCentre, 0.01 * c.wCentre);
-  EXPECT_NEAR(std::fabs(mid.M[0]), c.mCentre, 0.01 * c.mCentre);
-  EXPECT_NEAR(item.stations.front().w[0] * 1000, c.wEnd, 0.01 * std::fabs(c.wEnd) + 0.01);
-  EXPECT_NEAR(item.stations.back().w[0] * 1000, c.wEnd, 0.01 * std::fabs(c.wEnd) + 0.01);
-  EXPECT_NEAR(std::fabs(item.stations.front().M[0]), 0, 0.005 * c.mCentre);
-  EXPECT_NEAR(mid.w[1] / mid.w[0], 1 / 1.2, 1e-4);
+  const NodeResult mid = At(item, c.length / 2);
+  EXPECT_NEAR(mid.w * 1000, c.wCentre, 0.01 * c.wCentre);
+  EXPECT_NEAR(mid.M, c.mCentre, 0.01 * c.mCentre) << "sagging under the force";
+  EXPECT_NEAR(item.members.front().Di * 1000, c.wEnd, 0.01 * std::fabs(c.wEnd) + 0.01);
+  EXPECT_NEAR(item.members.back().Dj * 1000, c.wEnd, 0.01 * std::fabs(c.wEnd) + 0.01);
+  EXPECT_NEAR(std::fabs(item.members.front().Mi), 0, 0.005 * c.mCentre);
+  // The force is a dead load: without its factor it settles 1 / 1.2 as much.
+  item.base.deadFactor = 1;
+  ASSERT_EQ(item.Calculate(), 0);
+  EXPECT_NEAR(At(item, c.length / 2).w / mid.w, 1 / 1.2, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WinklerPointLoad,

@@ -53,6 +53,11 @@ class soil_date_xy {
 
   // Layer_num layers of the defaults; 1.
   int SetLayers(int n);
+  // Drop the layers: free when the set is done with them, init when another
+  // set has taken them over. The count goes with them, so that no query
+  // walks layers that are gone.
+  void free() { SetLayers(0); }
+  void init() { SetLayers(0); }
 
   // The layer holding z (a boundary belongs to the upper layer), or -1.
   int get_soil_layer_id(float z) const;
