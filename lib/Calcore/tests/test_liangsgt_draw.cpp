@@ -587,8 +587,9 @@ TEST(LiangSGTDrawing, SupportWidthsAboutTheirAxis) {
     EXPECT_EQ(CountText(pen, "200"), c.twoHundreds);
     std::vector<float> ys;
     for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
       const auto* t = static_cast<DxfText*>(e);
-      if (e->m_nType != DXF_TEXT || t->m_strText != "400") continue;
+      if (t->m_strText != "400") continue;
       EXPECT_NEAR(t->m_fX, c.wholeX, 0.01f);
       ys.push_back(t->m_fY);
     }
