@@ -140,17 +140,20 @@ bool NamedValues(const lining::CLiningSection* sec, Values& out, bool& spanShown
   } else if (auto* t = dynamic_cast<const lining::CLiningTransition*>(sec)) {
     // The variant that leaves its floor width out has no span to keep.
     spanShown = t->m_nVariant != 1;
-    out = {{"底板半宽", m, t->m_fFloorHalfWidth},
-           {"底板(拱)厚度", m, t->m_fFloorThickness, "底板厚度"},
-           {"底板围岩弹抗系数", k, t->m_fFloorResistK},
-           {"侧墙高度", m, t->m_fWallHeight},
-           {"侧墙(拱)厚度", m, t->m_fWallThickness, "侧墙厚度"},
-           {"侧墙围岩弹抗系数", k, t->m_fWallResistK},
-           {"顶板(拱)厚度", m, t->m_fRoofThickness, "顶板厚度"},
-           {"顶板围岩弹抗系数", k, t->m_fRoofResistK},
-           {"圆角半径", m, t->m_fFilletRadius},
-           {"上圆角围岩弹抗系数", k, t->m_fUpperFilletResistK, "圆角(上)围岩弹抗系数"},
-           {"下圆角围岩弹抗系数", k, t->m_fLowerFilletResistK, "圆角(下)围岩弹抗系数"}};
+    // A value the variant's grid leaves out is not the engineer's to mend: it
+    // is not checked, so no refusal names a row that is not shown.
+    const bool noFloor = t->m_nVariant == 1, noWall = t->m_nVariant == 2;
+    if (!noFloor) out.push_back({"底板半宽", m, t->m_fFloorHalfWidth});
+    out.push_back({"底板(拱)厚度", m, t->m_fFloorThickness, "底板厚度"});
+    if (!noFloor) out.push_back({"底板围岩弹抗系数", k, t->m_fFloorResistK});
+    if (!noWall) out.push_back({"侧墙高度", m, t->m_fWallHeight});
+    out.push_back({"侧墙(拱)厚度", m, t->m_fWallThickness, "侧墙厚度"});
+    if (!noWall) out.push_back({"侧墙围岩弹抗系数", k, t->m_fWallResistK});
+    out.push_back({"顶板(拱)厚度", m, t->m_fRoofThickness, "顶板厚度"});
+    if (!noFloor) out.push_back({"顶板围岩弹抗系数", k, t->m_fRoofResistK});
+    out.push_back({"圆角半径", m, t->m_fFilletRadius});
+    out.push_back({"上圆角围岩弹抗系数", k, t->m_fUpperFilletResistK, "圆角(上)围岩弹抗系数"});
+    out.push_back({"下圆角围岩弹抗系数", k, t->m_fLowerFilletResistK, "圆角(下)围岩弹抗系数"});
   } else if (auto* o = dynamic_cast<const lining::CLiningHorseshoeOpen*>(sec)) {
     SideArchValues(o->symmetric, o->leftSupportK, o->sideRadius, o->sideAngle, o->sideK, o->crownRadius,
                    o->crownHalfAngle, o->crownK, o->sideFootThickness, o->crownSpringThickness, o->crownTopThickness,

@@ -257,6 +257,35 @@ TEST(LiningLimits, AnElasticArchSupportNeedsACoefficientOfZeroOrMore) {
   }
 }
 
+// The ovals' grids leave out the rows their variant has no use for; a value
+// stored there is neither checked nor named.
+TEST(LiningLimits, AnOvalsHiddenRowsAreNotChecked) {
+  struct Case {
+    int variant;
+    float CLiningTransition::*field;
+    const char* refused;  // "" when the row is hidden
+  } cases[] = {
+      {0, &CLiningTransition::m_fFloorHalfWidth, "底板半宽"},   {1, &CLiningTransition::m_fFloorHalfWidth, ""},
+      {1, &CLiningTransition::m_fFloorResistK, ""},             {1, &CLiningTransition::m_fRoofResistK, ""},
+      {0, &CLiningTransition::m_fWallHeight, "侧墙高度"},       {2, &CLiningTransition::m_fWallHeight, ""},
+      {2, &CLiningTransition::m_fWallResistK, ""},              {2, &CLiningTransition::m_fFloorHalfWidth, "底板半宽"},
+  };
+  for (const Case& c : cases) {
+    CLiningItem item;
+    item.m_nSectionType = 12;
+    auto* t = dynamic_cast<CLiningTransition*>(item.GetSection(12));
+    ASSERT_NE(t, nullptr);
+    t->m_nVariant = c.variant;
+    t->*c.field = -1;
+    const std::string r = Refusal(item);
+    SCOPED_TRACE(std::to_string(c.variant) + ": " + r);
+    if (*c.refused)
+      EXPECT_NE(r.find(c.refused), std::string::npos);
+    else
+      EXPECT_EQ(r, "");
+  }
+}
+
 TEST(LiningLimits, AThicknessJustInsideTheRoomPasses) {
   CLiningItem item;
   SetRecord(item, 3, 4, 5.99);
