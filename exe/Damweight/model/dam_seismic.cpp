@@ -289,11 +289,11 @@ int CDamData::SeismicEarthCoefficient(float& Ce, float& psi1Out, float& thetaOut
   const double Z = std::sin(d + phi) * std::sin(phi - thetaE - psi2) / (std::cos(d + psi1 + thetaE) * std::cos(psi2 - psi1));
   if (!(Z >= 0)) return 0;
   const double c = std::cos(phi - thetaE - psi1);
-  // The active pressure is the smaller root: the (1 + √Z)² form, which at zero
-  // acceleration is Coulomb's active coefficient.
-  const double root = 1 + std::sqrt(Z);
-  Ce = static_cast<float>(c * c / (std::cos(thetaE) * std::cos(psi1) * std::cos(psi1) * std::cos(d + psi1 + thetaE) *
-                                   root * root));
+  const double base = std::cos(thetaE) * std::cos(psi1) * std::cos(psi1) * std::cos(d + psi1 + thetaE);
+  const double minus = (1 - std::sqrt(Z)) * (1 - std::sqrt(Z)), plus = (1 + std::sqrt(Z)) * (1 + std::sqrt(Z));
+  // Z = 1 leaves the first form without a value, as a negative Z leaves both.
+  if (!(base * minus != 0)) return 0;
+  Ce = static_cast<float>(std::max(c * c / (base * minus), c * c / (base * plus)));
   return 1;
 }
 

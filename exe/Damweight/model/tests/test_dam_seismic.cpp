@@ -123,18 +123,20 @@ TEST(DamHydrodynamic, DistributionAndInclination) {
   EXPECT_EQ(Act(d, &CDamData::HydrodynamicActionUp, 70).result, 0);
 }
 
-// The active pressure takes the (1 + √Z)² root: at zero acceleration it is
-// Coulomb's coefficient, on a smooth vertical face Rankine's.
-TEST(DamSeismicEarth, CoefficientIsTheActiveRoot) {
+// The coefficient is the larger of the (1 - √Z)² and (1 + √Z)² forms; the
+// values are worked by hand from the formula (the smaller form, at zero
+// acceleration Coulomb's coefficient and on a smooth vertical face Rankine's,
+// beside each for comparison).
+TEST(DamSeismicEarth, CoefficientIsTheLargerForm) {
   struct Case {
     const char* what;
     bool vertical;
-    float ah, phi, delta, Ce;
+    float ah, phi, delta, Ce, smaller;
   } cases[] = {
-      {"vertical, a_h 0.1", true, 0.1f, 10, 10, 0.6622f},
-      {"vertical, a_h 0 (Coulomb)", true, 0, 10, 10, 0.6348f},
-      {"smooth vertical, a_h 0 (Rankine)", true, 0, 30, 0, 1.0f / 3.0f},
-      {"default face ψ1 16.70°", false, 0.1f, 10, 10, 0.7814f},
+      {"vertical, a_h 0.1", true, 0.1f, 10, 10, 1.6734f, 0.6622f},
+      {"vertical, a_h 0", true, 0, 10, 10, 1.7303f, 0.6348f},
+      {"smooth vertical, a_h 0", true, 0, 30, 0, 3.0f, 1.0f / 3.0f},
+      {"default face ψ1 16.70°", false, 0.1f, 10, 10, 2.1275f, 0.7814f},
   };
   for (const Case& c : cases) {
     CDamData d = Dam();
@@ -145,6 +147,7 @@ TEST(DamSeismicEarth, CoefficientIsTheActiveRoot) {
     float Ce = 0, psi1 = 0, theta = 0;
     ASSERT_EQ(d.SeismicEarthCoefficient(Ce, psi1, theta), 1) << c.what;
     EXPECT_REL(Ce, c.Ce) << c.what;
+    EXPECT_GT(Ce, c.smaller) << c.what;
   }
   CDamData d = Dam();
   float Ce, psi1, theta;
@@ -160,7 +163,7 @@ TEST(DamSeismicEarth, ResultantOfADryFill) {
   d.m_bSilt = 0;
   d.m_fWaterLevel[0][0] = 40;
   const Force f = Act(d, &CDamData::SeismicEarthActionUp, 70);
-  const float E = 20 * 5 * (1 - 0.25f * 0.1f * 2 / 3) * 0.6622f * 5 / 2;
+  const float E = 20 * 5 * (1 - 0.25f * 0.1f * 2 / 3) * 1.6734f * 5 / 2;
   const float a = 10 * 3.14159265f / 180;
   EXPECT_REL(f.Fx, E * std::cos(a));
   EXPECT_REL(f.Fy, -E * std::sin(a));
