@@ -44,7 +44,7 @@ const DamActionFunc G_ActionForceFuncs[20] = {
     &CDamData::SiltAction,            &CDamData::GetLangYL,            &CDamData::GetBingYL_J,
     &CDamData::GetBingYL_D,           &CDamData::EarthActionUp,        &CDamData::EarthActionDown,
     &CDamData::GetDiZhenHZ_GXL,       &CDamData::HydrodynamicActionUp, &CDamData::HydrodynamicActionDown,
-    &CDamData::SeismicEarthActionUp,  &CDamData::SeismicEarthActionDown};
+    &CDamData::SeismicEarthActionUp,  &CDamData::EarthActionDown};
 
 std::string PadActionName(const char* name, int bytes) {
   std::string s = name ? name : "";

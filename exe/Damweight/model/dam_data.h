@@ -462,7 +462,6 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   int HydrodynamicActionUp(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
   int HydrodynamicActionDown(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
   int SeismicEarthActionUp(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
-  int SeismicEarthActionDown(float fH, float& x, float& y, float& Fx, float& Fy, float& M);
 
   // ---- pieces of the loads
   int GetJingShuiYL_Sect();

@@ -349,9 +349,6 @@ int CDamData::GetZuoYongLiEx(int applyFactors, float fH, float& x0, float& y0, f
     rev = total;
     for (int i = m_nFirstSeismicAction; i < n; ++i) {
       const CDamForce& f = m_pActions[i];
-      // The downstream fill's static pressure standing for its seismic one
-      // does not turn with the ground motion.
-      if (f.m_pFunc == &CDamData::SeismicEarthActionDown) continue;
       rev.Fx -= 2 * f.Fx;
       rev.Fy -= 2 * f.Fy;
       rev.M -= 2 * f.M;
@@ -492,7 +489,7 @@ int CDamData::GetEarthFacePressure(float fH, float& pu, float& pd, float& tu, fl
     if (m_bEarthOn)
       soil(1, &CDamData::EarthActionDown, pd, td);
     else if (m_bSeismicEarthOn && m_nDownSeismicEarth == 1)
-      soil(1, &CDamData::SeismicEarthActionDown, pd, td);
+      soil(1, &CDamData::EarthActionDown, pd, td);
   }
   return 1;
 }

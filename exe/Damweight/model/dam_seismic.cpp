@@ -95,15 +95,6 @@ int CDamData::EarthActionDown(float fH, float& x, float& y, float& Fx, float& Fy
   return 1;
 }
 
-// The downstream fill's seismic earth pressure is taken as its static pressure.
-// That pressure is already in the combination's static downstream row when
-// earth pressure acts, so this row carries it only when that row is absent.
-int CDamData::SeismicEarthActionDown(float fH, float& x, float& y, float& Fx, float& Fy, float& M) {
-  Zero(x, y, Fx, Fy, M);
-  if (!m_bEarthOn && m_bSeismicEarthOn && m_nDownSeismicEarth == 1) return GetTuYaLi1(1, fH, x, y, Fx, Fy, M);
-  return 1;
-}
-
 // ---- seismic inertia ----------------------------------------------------------------
 
 int CDamData::SetDiZhenHZ_ai() {

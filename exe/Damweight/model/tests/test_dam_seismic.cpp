@@ -177,10 +177,12 @@ TEST(DamSeismicEarth, ResultantOfADryFill) {
   EXPECT_EQ(d.m_notes.size(), 1u);
 }
 
-// The downstream fill's seismic earth pressure taken as its static one enters
-// the totals once, and does not turn with the seismic actions.
-TEST(DamSeismicEarth, DownstreamStaticPressureCountsOnce) {
+// The downstream fill's seismic earth pressure taken as its static one is a
+// second row of the static routine, among the seismic rows: it adds the static
+// pressure once more to the totals and turns with the other seismic actions.
+TEST(DamSeismicEarth, DownstreamStaticPressureIsASeismicRow) {
   float x0, y0, Fx[2], Fy[2], M[2], FxR[2], FyR[2], MR[2];
+  CDamForce row;
   for (int method = 0; method < 2; ++method) {
     CDamData d = Dam();
     d.m_nDownSeismicEarth = method;
@@ -188,15 +190,19 @@ TEST(DamSeismicEarth, DownstreamStaticPressureCountsOnce) {
     d.GetZuoYongLi_Sect();
     d.GetZuoYongLiEx(0, 70, x0, y0, Fx[method], Fy[method], M[method], FxR[method], FyR[method], MR[method]);
     EXPECT_EQ(d.m_nActions, 16 + method);
+    row = d.m_pActions[d.m_nActions - 3];
   }
-  EXPECT_REL(Fx[1], Fx[0]);
-  EXPECT_REL(Fy[1], Fy[0]);
-  EXPECT_REL(M[1], M[0]);
-  EXPECT_REL(FxR[1], FxR[0]);
-  EXPECT_REL(MR[1], MR[0]);
+  EXPECT_EQ(row.m_strName.rfind("地震动土压力(下游)", 0), 0u);
+  EXPECT_REL(row.Fx, -125.0f);  // the static downstream pressure of the fill at the base
+  EXPECT_REL(Fx[1], Fx[0] + row.Fx);
+  EXPECT_REL(Fy[1], Fy[0] + row.Fy);
+  EXPECT_REL(M[1], M[0] + row.M);
+  EXPECT_REL(FxR[1], FxR[0] - row.Fx);
+  EXPECT_REL(FyR[1], FyR[0] - row.Fy);
+  EXPECT_REL(MR[1], MR[0] - row.M);
 
-  // Without the static earth row the seismic row carries the static pressure,
-  // with the same sign in both totals.
+  // Without the static earth row the seismic row still carries the static
+  // pressure, reversed with the others in the second totals.
   CDamData d = Dam();
   d.m_nDownSeismicEarth = 1;
   d.m_arrCombinations[5].m_nSwitch[9] = 0;
@@ -204,9 +210,8 @@ TEST(DamSeismicEarth, DownstreamStaticPressureCountsOnce) {
   d.GetZuoYongLi_Sect();
   float a, b, c, ar, br, cr;
   d.GetZuoYongLiEx(0, 70, x0, y0, a, b, c, ar, br, cr);
-  const CDamForce& row = d.m_pActions[d.m_nActions - 3];
-  EXPECT_REL(row.Fx, -125.0f);
+  EXPECT_REL(d.m_pActions[d.m_nActions - 3].Fx, -125.0f);
   float sumSeismicFx = 0;
-  for (int i = d.m_nFirstSeismicAction; i < d.m_nActions - 3; ++i) sumSeismicFx += d.m_pActions[i].Fx;
+  for (int i = d.m_nFirstSeismicAction; i < d.m_nActions - 2; ++i) sumSeismicFx += d.m_pActions[i].Fx;
   EXPECT_REL(ar, a - 2 * sumSeismicFx);
 }
