@@ -790,11 +790,8 @@ std::string CDamData::StressGridFileName() const {
 
 int CDamData::JiSuan_BaTiYingLi(int L) {
   m_notes.clear();
-  if (m_pReport) {
-    if (CheckCombinationsSelected(L, 8) < 1) return 1;
-  } else if (CountSelectedCombinations(8) < 1) {
-    return 1;
-  }
+  // Without a book there is no stress check, and so no grid file either.
+  if (CheckCombinationsSelected(L, 8) < 1) return 1;
   FILE* fp = open_file(StressGridFileName().c_str(), "wt");
   if (!fp) {
     DamBook(*this, L, " %s应力网格文件不能建立: %s\n", m_strMarks[0].c_str(), StressGridFileName().c_str());

@@ -307,6 +307,11 @@ TEST(DamStressGrid, FileCountsAgreeAndFollowTheGrid) {
   WorkRun run;
   CDamData d;
   d.SetFileName("坝1");
+  // without a book nothing is checked and no file is written
+  ASSERT_EQ(d.JiSuan_BaTiYingLi(1), 1);
+  EXPECT_FALSE(suite_test::ReadFile(d.StressGridFileName()).size());
+  suite_test::RecordingRtf report;
+  d.m_pReport = &report;
   ASSERT_EQ(d.JiSuan_BaTiYingLi(1), 1);
   const std::vector<std::string> l = Lines(suite_test::ReadFile(d.StressGridFileName()));
   ASSERT_FALSE(l.empty());
@@ -339,8 +344,11 @@ TEST(DamStressGrid, FileCountsAgreeAndFollowTheGrid) {
   // nothing selected: no file
   WorkRun other;
   for (CDamLoadCombination& c : d.m_arrCombinations) c.m_nCheck[8] = 0;
+  report.text.clear();
   EXPECT_EQ(d.JiSuan_BaTiYingLi(1), 1);
   EXPECT_FALSE(suite_test::ReadFile(d.StressGridFileName()).size());
+  EXPECT_NE(report.text.find("用户没有选择需要计算的荷载组合!不能进行计算!"), std::string::npos);
+  d.m_pReport = nullptr;
 }
 
 // Each depth of the grid takes the action table of its own section: inside the
@@ -352,7 +360,10 @@ TEST(DamStressGrid, EveryDepthTakesItsOwnActionTable) {
   d.m_pActionFactors[10] = 2.5f;  // in-dam seepage
   for (size_t c = 1; c < d.m_arrCombinations.size(); ++c) d.m_arrCombinations[c].m_nCheck[8] = 0;
   d.SetFileName("D");
+  suite_test::RecordingRtf report;
+  d.m_pReport = &report;
   ASSERT_EQ(d.JiSuan_BaTiYingLi(1), 1);
+  d.m_pReport = nullptr;
   const std::vector<std::string> l = Lines(suite_test::ReadFile(d.StressGridFileName()));
   // find the upstream point of the depths 40 and 70
   auto upstreamSy = [&](int depthIndex) {
