@@ -70,11 +70,11 @@ int CDamData::GetTuYaLi1(int side, float fH, float& x, float& y, float& Fx, floa
   if (!m_bFill[side]) return 1;
   CalcLayerGeometry();
   const float ysec = m_fCrestElev - fH;
-  y = ysec;
   const float zt = m_fFillTopElev[side], zb = zt - m_fFillThickness[side];
   if (zt + 0.001f < ysec) return 1;
   float ys[3], sg[3];
   EarthProfile(side, std::max(ysec, zb), ys, sg);
+  y = ysec;
   const float kc = m_fEarthPressureCoef[side] * m_fEarthPressureCorr[side];
   const float sign = side == 0 ? 1.0f : -1.0f;
   AddFaceResultant(side, 1, ys[0], ys[1], sign * kc * sg[0], sign * kc * sg[1], ysec, Fx, Fy, M);
@@ -228,10 +228,10 @@ int CDamData::GetDiZhenHZ_DSYL(int /*side*/, float fH, float& x, float& y, float
   float gw, zw, zb;
   const int r = GetWaterDepths(0, gw, zw, zb);
   const float ys = m_fCrestElev - fH;
-  y = ys;
   if (ys > zw) return 1;
   const float low = std::max(zb, ys);
   const float H0 = zw - zb;
+  y = ys;
   float py[11], pv[11];
   for (int k = 0; k < 11; ++k) {
     py[k] = zw - H0 * kRelDepth[k];
@@ -322,9 +322,9 @@ int CDamData::GetDiZhenHZ_DTYL(int /*side*/, float fH, float& x, float& y, float
   if (!m_bSeismicEarthOn || !m_bFill[0]) return 0;
   CalcLayerGeometry();
   const float ysec = m_fCrestElev - fH;
-  y = ysec;
   const float zt = m_fFillTopElev[0], zb = zt - m_fFillThickness[0];
   if (zt + 0.001f < ysec) return 1;
+  y = ysec;
   float ys[3], sg[3];
   const int r = EarthProfile(0, std::max(ysec, zb), ys, sg);
   float Ce = 0, psi1 = 0, th = 0;

@@ -215,3 +215,24 @@ TEST(DamSeismicEarth, DownstreamStaticPressureIsASeismicRow) {
   for (int i = d.m_nFirstSeismicAction; i < d.m_nActions - 2; ++i) sumSeismicFx += d.m_pActions[i].Fx;
   EXPECT_REL(ar, a - 2 * sumSeismicFx);
 }
+
+// A section above a fill or above the water carries none of its load: every
+// output is zero, the reference point included.
+TEST(DamSeismicEarth, SectionAboveTheLoadGivesZeroOutputs) {
+  struct Case {
+    const char* what;
+    DamActionFunc action;
+  } cases[] = {
+      {"earth upstream", &CDamData::EarthActionUp},
+      {"earth downstream", &CDamData::EarthActionDown},
+      {"hydrodynamic", &CDamData::HydrodynamicActionUp},
+      {"seismic earth", &CDamData::SeismicEarthActionUp},
+  };
+  for (const Case& c : cases) {
+    CDamData d = Dam();
+    d.m_bEarthOn = d.m_bHydrodynamicOn = d.m_bSeismicEarthOn = 1;
+    const Force f = Act(d, c.action, 1);  // 1 m below the crest
+    EXPECT_EQ(f.result, 1) << c.what;
+    for (float v : {f.x, f.y, f.Fx, f.Fy, f.M}) EXPECT_EQ(v, 0.0f) << c.what;
+  }
+}
