@@ -241,10 +241,11 @@ int CDamData::GetDiZhenHZ_DSYL(int /*side*/, float fH, float& x, float& y, float
   int n = 0;
   ClipPolylineAtY(11, py, pv, 0, low, n, cy, cv);
   for (int i = 0; i + 1 < n; ++i) AddFaceResultant(0, 1, cy[i], cy[i + 1], cv[i], cv[i + 1], ys, Fx, Fy, M);
-  const float scale = m_fSeismicAccel * m_fSeismicReduction * H0 * gw * HydrodynamicInclinationFactor(zw, zb);
-  Fx *= scale;
-  Fy *= scale;
-  M *= scale;
+  const float scale = m_fSeismicAccel * m_fSeismicReduction * H0 * gw;
+  const float f = HydrodynamicInclinationFactor(zw, zb);
+  Fx = Fx * scale * f;
+  Fy = Fy * scale * f;
+  M = M * scale * f;
   return r;
 }
 
