@@ -33,7 +33,7 @@ int CDamData::EarthProfile(int side, float yLow, float ys[3], float sigma[3]) co
   ys[2] = yLow;
   ys[1] = std::max(std::min(zt, zw), ys[2]);
   float q = 0;
-  if (side == 0 && impermeable && m_nIceKind == 1 && m_bIceOn) q += Pos(m_fIceThickness * m_fIceGamma);
+  if (side == 0 && impermeable && m_nIceKind == 1 && m_bIceOn) q += m_fIceThickness * m_fIceGamma;
   if (impermeable && m_bHydrostaticOn) q += gw * Pos(zw - zt);
   if (side == 0 && m_bSilt && m_bSiltOn) {
     q += m_fSiltGamma * Pos(m_fSiltTopElev - zw);

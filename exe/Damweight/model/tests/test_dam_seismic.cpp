@@ -236,3 +236,26 @@ TEST(DamSeismicEarth, SectionAboveTheLoadGivesZeroOutputs) {
     for (float v : {f.x, f.y, f.Fx, f.Fy, f.M}) EXPECT_EQ(v, 0.0f) << c.what;
   }
 }
+
+// The ice on an impermeable upstream fill loads it with its whole weight,
+// however thin; only the water and silt heights have a 1 mm threshold.
+TEST(DamEarth, IceSurchargeIsTheIceWeight) {
+  struct Case {
+    float thickness, kPa;
+  } cases[] = {{0.5f, 4.5f}, {0.0001f, 0.0009f}};
+  for (const Case& c : cases) {
+    CDamData d = Dam();
+    d.m_bEarthOn = d.m_bIceOn = 1;
+    d.m_bSilt = 0;
+    d.m_nFillPermeable[0] = 0;
+    d.m_nIceKind = 1;
+    d.m_fIceThickness = c.thickness;
+    d.m_fIceGamma = 9;
+    d.m_fWaterLevel[0][0] = d.m_fFillTopElev[0] - 1;  // dry fill: no water on it
+    d.GetTuYaLi_Sect();
+    EXPECT_NEAR(d.m_EarthFigPy[0][0], c.kPa, 1e-6f) << c.thickness;
+    d.m_nIceKind = 2;  // moving ice does not rest on the fill
+    d.GetTuYaLi_Sect();
+    EXPECT_EQ(d.m_EarthFigPy[0][0], 0.0f) << c.thickness;
+  }
+}
