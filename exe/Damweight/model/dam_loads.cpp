@@ -361,8 +361,8 @@ int CDamData::GetYuShaYL1(int side, float fH, float& x, float& y, float& Fx, flo
   float gb, gn, phi, zt, zb;
   GetSiltData(side, gb, gn, phi, zt, zb);
   const float ys = m_fCrestElev - fH;
-  y = ys;
   if (zt + 0.01f < ys) return 1;
+  y = ys;
   const float Ka = ActiveKa(phi);
   const float low = std::max(ys, zb);
   const float yA = zt, yB = std::max(std::min(zt, zw), low), yC = yB, yD = low;

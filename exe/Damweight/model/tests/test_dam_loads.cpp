@@ -290,6 +290,39 @@ TEST(DamSilt, ActivePressureOfTheSubmergedSilt) {
   EXPECT_REL(d.m_SiltFigPx[0][2], 0.588790f * (16.5f * 3 + 6.5f * 2));
 }
 
+// The silt (55 to 60 m, under water) on the face that leans out at 0.3 below
+// 110 m: Rankine's active pressure with the buoyant weight, and the silt's
+// weight on the face, referred to the section's own elevation. A section over
+// the silt gets nothing at all, its reference point included; one less than
+// 0.01 m over it is still evaluated, at its own elevation.
+TEST(DamSilt, ResultantAboveTheSection) {
+  CDamData d = Dam();
+  const float Ka = 0.588790f;
+  struct Case {
+    float fH;
+    int result;
+    float y, Fx, Fy, M;
+  } cases[] = {
+      // whole layer: Fx at 5/3 m over the base, the weight's triangle centred 1 m beyond the top's x of -15
+      {70, 1, 50, 0.5f * Ka * 6.5f * 25, -24.375f, -(5 + 5.0f / 3) * 0.5f * Ka * 6.5f * 25 + 16 * 24.375f},
+      // upper 2.5 m of the layer, the face running from x = -15 to -15.75
+      {62.5f, 1, 57.5f, 0.5f * Ka * 6.5f * 6.25f, -6.09375f, -(2.5f / 3) * 0.5f * Ka * 6.5f * 6.25f + 15.5f * 6.09375f},
+      {59.995f, 1, 60.005f, 0, 0, 0},  // within 0.01 m over the top
+      {59.98f, 1, 0, 0, 0, 0},         // over the silt
+      {70.5f, 0, 0, 0, 0, 0},          // below the base
+  };
+  for (const Case& c : cases) {
+    Force f;
+    f.result = d.GetYuShaYL1(0, c.fH, f.x, f.y, f.Fx, f.Fy, f.M);
+    EXPECT_EQ(f.result, c.result) << c.fH;
+    EXPECT_FLOAT_EQ(f.x, 0) << c.fH;
+    EXPECT_REL(f.y, c.y) << c.fH;
+    EXPECT_REL(f.Fx, c.Fx) << c.fH;
+    EXPECT_REL(f.Fy, c.Fy) << c.fH;
+    EXPECT_NEAR(f.M, c.M, std::fabs(c.M) * 1e-3 + 1e-3) << c.fH;
+  }
+}
+
 // A fine silt of no friction presses as a heavy fluid: Ka = 1, so the face
 // takes its whole buoyant weight, 6.5 x 5 at the foot and 6.5 x 5^2 / 2 in all.
 TEST(DamSilt, FrictionlessSiltPressesAsAHeavyFluid) {
