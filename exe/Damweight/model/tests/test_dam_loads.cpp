@@ -288,6 +288,9 @@ TEST(DamSilt, ActivePressureOfTheSubmergedSilt) {
   d.m_fWaterLevel[0][0] = 57;                                      // water inside the layer
   d.GetYuShaYL_Sect();
   EXPECT_REL(d.m_SiltFigPx[0][2], 0.588790f * (16.5f * 3 + 6.5f * 2));
+  // the dry 3 m weigh 16.5 and press on the wet 2 m below as a surcharge
+  EXPECT_REL(Act(d, &CDamData::SiltAction, 70).Fx, 0.588790f * (16.5f * 9 / 2 + 16.5f * 3 * 2 + 6.5f * 4 / 2));
+  EXPECT_REL(Act(d, &CDamData::SiltAction, 70).Fy, -(16.5f * 3 * 0.9f / 2 + 16.5f * 3 * 0.6f + 6.5f * 2 * 0.6f / 2));
 }
 
 // The silt (55 to 60 m, under water) on the face that leans out at 0.3 below
