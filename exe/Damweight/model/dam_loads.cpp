@@ -341,12 +341,13 @@ int CDamData::GetYuShaYL_Sect() {
   GetSiltData(0, gb, gn, phi, zt, zb);
   const float Ka = ActiveKa(phi);
   float y0 = zt, y1 = std::max(std::min(zw, zt), zb), y2 = zb;
-  const float py1 = (y0 - y1) * gn, py2 = py1 + (y1 - y2) * gb;
-  const float ys[3] = {y0, y1, y2}, py[3] = {0, py1, py2};
+  const float py0 = 0, py1 = py0 + (y0 - y1) * gn, py2 = py1 + (y1 - y2) * gb;
+  const float px0 = 0, px1 = px0 + (y0 - y1) * gn * Ka, px2 = px1 + (y1 - y2) * gb * Ka;
+  const float ys[3] = {y0, y1, y2}, py[3] = {py0, py1, py2}, px[3] = {px0, px1, px2};
   for (int i = 0; i < 3; ++i) {
     m_SiltFigY[0][i] = ys[i];
     m_SiltFigPy[0][i] = py[i];
-    m_SiltFigPx[0][i] = py[i] * Ka;
+    m_SiltFigPx[0][i] = px[i];
   }
   return 1;
 }

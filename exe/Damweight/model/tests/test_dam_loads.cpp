@@ -293,6 +293,22 @@ TEST(DamSilt, ActivePressureOfTheSubmergedSilt) {
   EXPECT_REL(Act(d, &CDamData::SiltAction, 70).Fy, -(16.5f * 3 * 0.9f / 2 + 16.5f * 3 * 0.6f + 6.5f * 2 * 0.6f / 2));
 }
 
+// The horizontal pressure adds each part's own pressure to the one above it,
+// as the vertical pressure does; scaling the summed weight instead moves the
+// foot's value by a unit in the last place (26.7899723 here).
+TEST(DamSilt, FigureAddsThePressureOfEachPart) {
+  CDamData d = Dam();
+  d.m_fWaterLevel[0][0] = 58.7f;
+  d.GetYuShaYL_Sect();
+  EXPECT_EQ(d.m_SiltFigY[0][1], 58.7f);
+  EXPECT_EQ(d.m_SiltFigPx[0][2], 26.7899742f);
+  EXPECT_EQ(d.m_SiltFigPy[0][2], (60 - 58.7f) * 16.5f + (58.7f - 55) * 6.5f);
+  for (int i = 0; i < 3; ++i) {  // the downstream side keeps its initial state
+    EXPECT_EQ(d.m_SiltFigY[1][i], 120);
+    EXPECT_EQ(d.m_SiltFigPx[1][i], 0);
+  }
+}
+
 // The silt (55 to 60 m, under water) on the face that leans out at 0.3 below
 // 110 m: Rankine's active pressure with the buoyant weight, and the silt's
 // weight on the face, referred to the section's own elevation. A section over
