@@ -636,7 +636,7 @@ int CDamData::GetLangYL(float fH, float& x, float& y, float& Fx, float& Fy, floa
   std::vector<float> py, pp;
   const float ys = m_fCrestElev - fH;
   y = ys;
-  if (!GetWavePressureFigure(fH, gw, zw, h1, Lm, hz, Hcr, n, py, pp)) return 1;
+  if (!GetWavePressureFigure(fH, gw, zw, h1, Lm, hz, Hcr, n, py, pp)) return 0;
   for (int i = 0; i < n; ++i) AddFaceResultant(0, 8, py[i], py[i + 1], pp[i], pp[i + 1], ys, Fx, Fy, M);
   return 1;
 }

@@ -395,7 +395,14 @@ TEST(DamWaves, DeepWaterPressureOnTheUpstreamFace) {
   const Force w = Act(d, &CDamData::GetLangYL, 70);
   EXPECT_REL(w.Fx, 680.18f);
   EXPECT_REL(w.Fy, -204.05f);
-  EXPECT_FLOAT_EQ(Act(d, &CDamData::GetLangYL, 14.8f).Fx, 0);  // above the wave top
+  EXPECT_EQ(w.result, 1);
+  // above the wave top: no segment acts, the result is the diagram's 0 and
+  // the point is still the section's own
+  const Force above = Act(d, &CDamData::GetLangYL, 14.8f);
+  EXPECT_FLOAT_EQ(above.Fx, 0);
+  EXPECT_FLOAT_EQ(above.M, 0);
+  EXPECT_EQ(above.result, 0);
+  EXPECT_FLOAT_EQ(above.y, 105.2f);
   d.m_bWaveOn = 0;
   EXPECT_FLOAT_EQ(Act(d, &CDamData::GetLangYL, 70).Fx, 0);
 }
