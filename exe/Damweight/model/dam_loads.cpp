@@ -460,7 +460,10 @@ int CDamData::GetLYL_BLYS(float V, float D, float Hm, float zw, float& h1, float
     if (message) *message = text;
     return 0;
   };
-  if (!(V > 0) || !(D > 0) || !(Hm > 0)) return refuse("浪压力: 计算风速、风区长度和风区平均水深必须大于0, 不计浪压力!");
+  // Without wind or water in the fetch the formulas divide by zero; a fetch of
+  // no length is a calm reservoir and gives a wave of no length below.
+  if (!(V > 0) || !(D >= 0) || !(Hm > 0))
+    return refuse("浪压力: 计算风速和风区平均水深必须大于0, 风区长度不能小于0, 不计浪压力!");
   const double g = 9.81;
   const double X = g * D / (static_cast<double>(V) * V), q = static_cast<double>(V) * V / g;
   float hm = 0;
@@ -487,10 +490,16 @@ int CDamData::GetLYL_BLYS(float V, float D, float Hm, float zw, float& h1, float
     float r = 0;
     if (!WaveHeightRatio(1, hm / Hm, r)) return 0;
     h1 = r * hm;
-  } else {
-    return refuse("浪压力: 坝体位置类型不正确, 不计浪压力!");
   }
-  if (!(Lm > 0)) return refuse("浪压力: 波长必须大于0, 不计浪压力!");
+  // Another site type computes no wave. A wave of no length has no set-up and
+  // no depth of its own to break at: it counts as breaking, as a length equal
+  // to 2π times its height does.
+  if (!(Lm > 0)) {
+    Lm = 0;
+    hz = 0;
+    Hcr = 1.0e10f;
+    return 1;
+  }
   const double H = zw - (m_fCrestElev - m_fDamHeight);
   if (!(H > 0)) {
     h1 = Lm = 0;

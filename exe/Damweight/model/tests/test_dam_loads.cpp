@@ -436,7 +436,7 @@ TEST(DamWaves, UncomputableWavesAreRefusedWithAMessage) {
     int site;
     float V, D, Hm, zw;
     const char* words;
-  } cases[] = {{1, 50, 5000, 70, 100, "过陡"},  {0, 0, 5000, 70, 100, "大于0"}, {0, 50, 0, 70, 100, "大于0"},
+  } cases[] = {{1, 50, 5000, 70, 100, "过陡"},  {0, 0, 5000, 70, 100, "大于0"},  {0, 50, -10, 70, 100, "风区长度"},
                {0, 50, 5000, 0, 100, "大于0"}, {0, -5, 5000, 70, 100, "大于0"}, {0, 50, 5000, 70, 45, "坝前水深"}};
   for (const Case& c : cases) {
     CDamData d = Dam();
@@ -456,6 +456,35 @@ TEST(DamWaves, UncomputableWavesAreRefusedWithAMessage) {
     EXPECT_FLOAT_EQ(w.Fx, 0);
     ASSERT_EQ(d.m_notes.size(), 1u);
     EXPECT_NE(d.m_notes[0].find(c.words), std::string::npos);
+  }
+}
+
+// A fetch of no length raises no wave, and a site type outside the three
+// computes none: the parameters are found (result 1) with no height, no
+// length and no set-up, the figure is written and the action is 0, without a
+// note in the book.
+TEST(DamWaves, NoFetchOrNoSiteTypeGivesNoWave) {
+  struct Case {
+    int site;
+    float D;
+  } cases[] = {{0, 0}, {2, 0}, {3, 5000}, {-1, 5000}};
+  for (const Case& c : cases) {
+    CDamData d = Dam();
+    d.m_nDamSite = c.site;
+    d.m_fFetch[0] = c.D;
+    float h1 = -1, Lm = -1, hz = -1, Hcr = -1;
+    std::string msg;
+    EXPECT_EQ(d.GetLYL_BLYS(50, c.D, 70, 100, h1, Lm, hz, Hcr, &msg), 1) << c.site;
+    EXPECT_TRUE(msg.empty()) << msg;
+    EXPECT_FLOAT_EQ(Lm, 0) << c.site;
+    EXPECT_FLOAT_EQ(hz, 0) << c.site;
+    EXPECT_FLOAT_EQ(Hcr, 1.0e10f) << c.site;
+    d.m_bWaveOn = 1;
+    d.m_fWindSpeed = 50;
+    EXPECT_EQ(d.GetLangYL_Sect(), 1) << c.site;
+    for (float p : d.m_WaveFigP) EXPECT_NEAR(p, 0, 0.1) << c.site;
+    EXPECT_NEAR(Act(d, &CDamData::GetLangYL, 70).Fx, 0, 2) << c.site;
+    EXPECT_TRUE(d.m_notes.empty()) << c.site;
   }
 }
 
