@@ -477,6 +477,8 @@ int CDamData::GetLYL_BLYS(float V, float D, float Hm, float zw, float& h1, float
     h1 = r * hm;
     if (!WaveLengthFromPeriod(Tm, Hm, Lm)) return refuse("浪压力: 波长计算不收敛, 不计浪压力!");
   } else if (m_nDamSite == 1) {
+    // The reservoir formula for hill and plain sites raises the wind speed to
+    // the power 1/6; a smaller power understates the wave on the unsafe side.
     const float h2 = static_cast<float>(q * 0.00625 * std::pow(static_cast<double>(V), 1.0 / 6.0) * std::cbrt(X));
     Lm = static_cast<float>(q * 0.0386 * std::sqrt(X));
     SolveMeanWaveHeight(2, Hm, h2, hm);

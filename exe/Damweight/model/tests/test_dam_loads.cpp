@@ -360,7 +360,11 @@ TEST(DamWaves, ParametersBySite) {
     int site;
     float V, h1, Lm, hz, Hcr;
   } cases[] = {{0, 50, 4.118f, 53.14f, 1.0025f, 4.499f}, {0, 40, 3.239f, 41.65f, 0.7915f, 3.542f},
-               {2, 50, 4.643f, 30.24f, NAN, NAN}};
+               {2, 50, 4.643f, 30.24f, NAN, NAN},
+               // the hill-plain reservoir formula, whose 2 % height grows with V to the power 1/6:
+               // h2% = 2.086 m, h_m = 0.9421 m by the bisection's 4 digits (1/8 would give 1.841 m
+               // and 1.995 m for h1%)
+               {1, 20, 2.2595f, 17.429f, 0.9203f, 3.1636f}};
   for (const Case& c : cases) {
     d.m_nDamSite = c.site;
     float h1, Lm, hz, Hcr;
