@@ -587,9 +587,10 @@ int CDamData::GetWavePressureFigure(float fH, float gw, float zw, float h1, floa
       y.push_back(dy[i]);
       p.push_back(dp[i]);
     }
-    const float t = FloatEqualRel(dy[k - 1], dy[k], 6) ? 0 : (dy[k - 1] - f) / (dy[k - 1] - dy[k]);
+    float pk = dp[k - 1];
+    GetPolylineXAtY(2, &dy[k - 1], &dp[k - 1], f, pk);
     y.push_back(f);
-    p.push_back(dp[k - 1] + t * (dp[k] - dp[k - 1]));
+    p.push_back(pk);
     n = k;
   } else {
     y = dy;

@@ -433,6 +433,30 @@ TEST(DamWaves, BreakingWaveActsOnlyBelowItsCrest) {
   }
 }
 
+// The cut point takes its pressure from the two diagram points around the
+// cut, within their range: a section less than 0.01 m over still water ends
+// the clipped diagram with the still-water pressure itself, and one lower down
+// with the value between the two points.
+TEST(DamWaves, ClippedDiagramEndsWithTheInterpolatedPressure) {
+  const CDamData d = Dam();
+  // deep water over the base at 50 m: (105, 0), (100, ps), (85, 0)
+  const float gw = 10, zw = 100, h1 = 4, Lm = 30, hz = 1, Hcr = 10;
+  const float ps = 2 * (gw * Lm * (h1 + hz) / 4) / (Lm / 2 + hz + h1);
+  struct Case {
+    float ys;
+    int n;
+    float last;
+  } cases[] = {{100.005f, 2, ps}, {92.5f, 2, ps / 2}, {102.5f, 1, ps / 2}, {80, 3, 0}};
+  for (const Case& c : cases) {
+    int n = 0;
+    std::vector<float> y, p;
+    ASSERT_EQ(d.GetWavePressureFigure(120 - c.ys, gw, zw, h1, Lm, hz, Hcr, n, y, p), 1) << c.ys;
+    EXPECT_EQ(n, c.n) << c.ys;
+    ASSERT_EQ(p.size(), static_cast<size_t>(n + 1));
+    EXPECT_NEAR(p[static_cast<size_t>(n)], c.last, 1e-4) << c.ys;
+  }
+}
+
 // Inputs that give no wave are refused with a message instead of a wave of
 // NaN: the hill-plain site at 50 m/s would be steeper than a wave can be.
 TEST(DamWaves, UncomputableWavesAreRefusedWithAMessage) {
