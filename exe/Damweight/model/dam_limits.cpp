@@ -60,6 +60,14 @@ CInputLimits DamLimits(const CDamData& d) {
     t.push_back(Above("计算风速(50年一遇)(m/s)", d.m_fWindSpeed50, 0));
     t.push_back(Above("计算风速(多年平均最大)(m/s)", d.m_fWindSpeedMean, 0));
   }
+  if (d.m_nIceKind == 2) {
+    // The floe force takes the root of area times strength over the width it acts on.
+    t.push_back(AtLeast("动冰冰块流速(m/s)", d.m_fIceFloeSpeed, 0));
+    t.push_back(AtLeast("动冰冰块厚度(m)", d.m_fIceFloeThickness, 0));
+    t.push_back(AtLeast("动冰冰块面积(m2)", d.m_fIceFloeArea, 0));
+    t.push_back(Above("动冰作用宽度(m)", d.m_fIceActionLength, 0));
+    t.push_back(AtLeast("动冰的抗压强度(MPa)", d.m_fIceStrength, 0));
+  }
   if (d.m_bSeismic) t.push_back(Within("水平向地震设计加速度(g)", d.m_fSeismicAccel, 0, 1));
   return t;
 }

@@ -341,12 +341,13 @@ int CDamData::GetYuShaYL_Sect() {
   GetSiltData(0, gb, gn, phi, zt, zb);
   const float Ka = ActiveKa(phi);
   float y0 = zt, y1 = std::max(std::min(zw, zt), zb), y2 = zb;
-  const float py1 = (y0 - y1) * gn, py2 = py1 + (y1 - y2) * gb;
-  const float ys[3] = {y0, y1, y2}, py[3] = {0, py1, py2};
+  const float py0 = 0, py1 = py0 + (y0 - y1) * gn, py2 = py1 + (y1 - y2) * gb;
+  const float px0 = 0, px1 = px0 + (y0 - y1) * gn * Ka, px2 = px1 + (y1 - y2) * gb * Ka;
+  const float ys[3] = {y0, y1, y2}, py[3] = {py0, py1, py2}, px[3] = {px0, px1, px2};
   for (int i = 0; i < 3; ++i) {
     m_SiltFigY[0][i] = ys[i];
     m_SiltFigPy[0][i] = py[i];
-    m_SiltFigPx[0][i] = py[i] * Ka;
+    m_SiltFigPx[0][i] = px[i];
   }
   return 1;
 }
@@ -361,8 +362,8 @@ int CDamData::GetYuShaYL1(int side, float fH, float& x, float& y, float& Fx, flo
   float gb, gn, phi, zt, zb;
   GetSiltData(side, gb, gn, phi, zt, zb);
   const float ys = m_fCrestElev - fH;
-  y = ys;
   if (zt + 0.01f < ys) return 1;
+  y = ys;
   const float Ka = ActiveKa(phi);
   const float low = std::max(ys, zb);
   const float yA = zt, yB = std::max(std::min(zt, zw), low), yC = yB, yD = low;
@@ -459,7 +460,10 @@ int CDamData::GetLYL_BLYS(float V, float D, float Hm, float zw, float& h1, float
     if (message) *message = text;
     return 0;
   };
-  if (!(V > 0) || !(D > 0) || !(Hm > 0)) return refuse("浪压力: 计算风速、风区长度和风区平均水深必须大于0, 不计浪压力!");
+  // Without wind or water in the fetch the formulas divide by zero; a fetch of
+  // no length is a calm reservoir and gives a wave of no length below.
+  if (!(V > 0) || !(D >= 0) || !(Hm > 0))
+    return refuse("浪压力: 计算风速和风区平均水深必须大于0, 风区长度不能小于0, 不计浪压力!");
   const double g = 9.81;
   const double X = g * D / (static_cast<double>(V) * V), q = static_cast<double>(V) * V / g;
   float hm = 0;
@@ -473,6 +477,8 @@ int CDamData::GetLYL_BLYS(float V, float D, float Hm, float zw, float& h1, float
     h1 = r * hm;
     if (!WaveLengthFromPeriod(Tm, Hm, Lm)) return refuse("浪压力: 波长计算不收敛, 不计浪压力!");
   } else if (m_nDamSite == 1) {
+    // The reservoir formula for hill and plain sites raises the wind speed to
+    // the power 1/6; a smaller power understates the wave on the unsafe side.
     const float h2 = static_cast<float>(q * 0.00625 * std::pow(static_cast<double>(V), 1.0 / 6.0) * std::cbrt(X));
     Lm = static_cast<float>(q * 0.0386 * std::sqrt(X));
     SolveMeanWaveHeight(2, Hm, h2, hm);
@@ -486,10 +492,16 @@ int CDamData::GetLYL_BLYS(float V, float D, float Hm, float zw, float& h1, float
     float r = 0;
     if (!WaveHeightRatio(1, hm / Hm, r)) return 0;
     h1 = r * hm;
-  } else {
-    return refuse("浪压力: 坝体位置类型不正确, 不计浪压力!");
   }
-  if (!(Lm > 0)) return refuse("浪压力: 波长必须大于0, 不计浪压力!");
+  // Another site type computes no wave. A wave of no length has no set-up and
+  // no depth of its own to break at: it counts as breaking, as a length equal
+  // to 2π times its height does.
+  if (!(Lm > 0)) {
+    Lm = 0;
+    hz = 0;
+    Hcr = 1.0e10f;
+    return 1;
+  }
   const double H = zw - (m_fCrestElev - m_fDamHeight);
   if (!(H > 0)) {
     h1 = Lm = 0;
@@ -575,9 +587,10 @@ int CDamData::GetWavePressureFigure(float fH, float gw, float zw, float h1, floa
       y.push_back(dy[i]);
       p.push_back(dp[i]);
     }
-    const float t = FloatEqualRel(dy[k - 1], dy[k], 6) ? 0 : (dy[k - 1] - f) / (dy[k - 1] - dy[k]);
+    float pk = dp[k - 1];
+    GetPolylineXAtY(2, &dy[k - 1], &dp[k - 1], f, pk);
     y.push_back(f);
-    p.push_back(dp[k - 1] + t * (dp[k] - dp[k - 1]));
+    p.push_back(pk);
     n = k;
   } else {
     y = dy;
@@ -635,7 +648,7 @@ int CDamData::GetLangYL(float fH, float& x, float& y, float& Fx, float& Fy, floa
   std::vector<float> py, pp;
   const float ys = m_fCrestElev - fH;
   y = ys;
-  if (!GetWavePressureFigure(fH, gw, zw, h1, Lm, hz, Hcr, n, py, pp)) return 1;
+  if (!GetWavePressureFigure(fH, gw, zw, h1, Lm, hz, Hcr, n, py, pp)) return 0;
   for (int i = 0; i < n; ++i) AddFaceResultant(0, 8, py[i], py[i + 1], pp[i], pp[i + 1], ys, Fx, Fy, M);
   return 1;
 }
@@ -663,9 +676,8 @@ int CDamData::GetBingYL_D(float fH, float& x, float& y, float& Fx, float& Fy, fl
   float g, top, bot;
   GetWaterDepths(0, g, top, bot);
   const float ys = m_fCrestElev - fH;
-  // The floe formula gives MN with the strength in MPa; the loads are in kN.
   const double F = 0.07 * m_fIceFloeSpeed * m_fIceFloeThickness *
-                   std::sqrt(static_cast<double>(m_fIceFloeArea) * m_fIceStrength) / m_fIceActionLength * 1000.0;
+                   std::sqrt(static_cast<double>(m_fIceFloeArea) * m_fIceStrength) / m_fIceActionLength;
   Fx = ys >= top || !(m_fIceActionLength > 0) ? 0.0f : static_cast<float>(F);
   x = 0;
   y = top;

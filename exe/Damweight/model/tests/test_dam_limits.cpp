@@ -42,6 +42,18 @@ TEST(DamLimits, ValuesNoDamCanHaveAreRefusedByName) {
        "上游土土压力系数K = 1.500 不合理，应不大于 其内摩擦角的被动土压力系数 1.420"},
       {"no earth pressure", [](CDamData& d) { d.m_fEarthPressureCoef[1] = 0; }, "下游土土压力系数K = 0.000"},
       {"acceleration of two g", [](CDamData& d) { d.m_fSeismicAccel = 2; }, "水平向地震设计加速度(g)"},
+      {"floes acting on no width",
+       [](CDamData& d) {
+         d.m_nIceKind = 2;
+         d.m_fIceActionLength = 0;
+       },
+       "动冰作用宽度(m) = 0.000"},
+      {"floes of negative area",
+       [](CDamData& d) {
+         d.m_nIceKind = 2;
+         d.m_fIceFloeArea = -0.16f;
+       },
+       "动冰冰块面积(m2)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,6 +95,8 @@ TEST(DamLimits, AbsentFillsAndSiltAreNotMeasured) {
   d.m_fEarthPressureCoef[0] = d.m_fEarthPressureCoef[1] = 0;
   d.m_bSilt = 0;
   d.m_fSiltPhi = 95;
+  d.m_nIceKind = 1;  // static ice: the floes' values are not read
+  d.m_fIceActionLength = 0;
   EXPECT_EQ(std::string(FirstImpossibleInput(DamLimits(d)).GetString()), "");
 }
 

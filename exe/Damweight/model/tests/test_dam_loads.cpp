@@ -288,6 +288,58 @@ TEST(DamSilt, ActivePressureOfTheSubmergedSilt) {
   d.m_fWaterLevel[0][0] = 57;                                      // water inside the layer
   d.GetYuShaYL_Sect();
   EXPECT_REL(d.m_SiltFigPx[0][2], 0.588790f * (16.5f * 3 + 6.5f * 2));
+  // the dry 3 m weigh 16.5 and press on the wet 2 m below as a surcharge
+  EXPECT_REL(Act(d, &CDamData::SiltAction, 70).Fx, 0.588790f * (16.5f * 9 / 2 + 16.5f * 3 * 2 + 6.5f * 4 / 2));
+  EXPECT_REL(Act(d, &CDamData::SiltAction, 70).Fy, -(16.5f * 3 * 0.9f / 2 + 16.5f * 3 * 0.6f + 6.5f * 2 * 0.6f / 2));
+}
+
+// The horizontal pressure adds each part's own pressure to the one above it,
+// as the vertical pressure does; scaling the summed weight instead moves the
+// foot's value by a unit in the last place (26.7899723 here).
+TEST(DamSilt, FigureAddsThePressureOfEachPart) {
+  CDamData d = Dam();
+  d.m_fWaterLevel[0][0] = 58.7f;
+  d.GetYuShaYL_Sect();
+  EXPECT_EQ(d.m_SiltFigY[0][1], 58.7f);
+  EXPECT_EQ(d.m_SiltFigPx[0][2], 26.7899742f);
+  EXPECT_EQ(d.m_SiltFigPy[0][2], (60 - 58.7f) * 16.5f + (58.7f - 55) * 6.5f);
+  for (int i = 0; i < 3; ++i) {  // the downstream side keeps its initial state
+    EXPECT_EQ(d.m_SiltFigY[1][i], 120);
+    EXPECT_EQ(d.m_SiltFigPx[1][i], 0);
+  }
+}
+
+// The silt (55 to 60 m, under water) on the face that leans out at 0.3 below
+// 110 m: Rankine's active pressure with the buoyant weight, and the silt's
+// weight on the face, referred to the section's own elevation. A section over
+// the silt gets nothing at all, its reference point included; one less than
+// 0.01 m over it is still evaluated, at its own elevation.
+TEST(DamSilt, ResultantAboveTheSection) {
+  CDamData d = Dam();
+  const float Ka = 0.588790f;
+  struct Case {
+    float fH;
+    int result;
+    float y, Fx, Fy, M;
+  } cases[] = {
+      // whole layer: Fx at 5/3 m over the base, the weight's triangle centred 1 m beyond the top's x of -15
+      {70, 1, 50, 0.5f * Ka * 6.5f * 25, -24.375f, -(5 + 5.0f / 3) * 0.5f * Ka * 6.5f * 25 + 16 * 24.375f},
+      // upper 2.5 m of the layer, the face running from x = -15 to -15.75
+      {62.5f, 1, 57.5f, 0.5f * Ka * 6.5f * 6.25f, -6.09375f, -(2.5f / 3) * 0.5f * Ka * 6.5f * 6.25f + 15.5f * 6.09375f},
+      {59.995f, 1, 60.005f, 0, 0, 0},  // within 0.01 m over the top
+      {59.98f, 1, 0, 0, 0, 0},         // over the silt
+      {70.5f, 0, 0, 0, 0, 0},          // below the base
+  };
+  for (const Case& c : cases) {
+    Force f;
+    f.result = d.GetYuShaYL1(0, c.fH, f.x, f.y, f.Fx, f.Fy, f.M);
+    EXPECT_EQ(f.result, c.result) << c.fH;
+    EXPECT_FLOAT_EQ(f.x, 0) << c.fH;
+    EXPECT_REL(f.y, c.y) << c.fH;
+    EXPECT_REL(f.Fx, c.Fx) << c.fH;
+    EXPECT_REL(f.Fy, c.Fy) << c.fH;
+    EXPECT_NEAR(f.M, c.M, std::fabs(c.M) * 1e-3 + 1e-3) << c.fH;
+  }
 }
 
 // A fine silt of no friction presses as a heavy fluid: Ka = 1, so the face
@@ -308,7 +360,11 @@ TEST(DamWaves, ParametersBySite) {
     int site;
     float V, h1, Lm, hz, Hcr;
   } cases[] = {{0, 50, 4.118f, 53.14f, 1.0025f, 4.499f}, {0, 40, 3.239f, 41.65f, 0.7915f, 3.542f},
-               {2, 50, 4.643f, 30.24f, NAN, NAN}};
+               {2, 50, 4.643f, 30.24f, NAN, NAN},
+               // the hill-plain reservoir formula, whose 2 % height grows with V to the power 1/6:
+               // h2% = 2.086 m, h_m = 0.9421 m by the bisection's 4 digits (1/8 would give 1.841 m
+               // and 1.995 m for h1%)
+               {1, 20, 2.2595f, 17.429f, 0.9203f, 3.1636f}};
   for (const Case& c : cases) {
     d.m_nDamSite = c.site;
     float h1, Lm, hz, Hcr;
@@ -343,7 +399,14 @@ TEST(DamWaves, DeepWaterPressureOnTheUpstreamFace) {
   const Force w = Act(d, &CDamData::GetLangYL, 70);
   EXPECT_REL(w.Fx, 680.18f);
   EXPECT_REL(w.Fy, -204.05f);
-  EXPECT_FLOAT_EQ(Act(d, &CDamData::GetLangYL, 14.8f).Fx, 0);  // above the wave top
+  EXPECT_EQ(w.result, 1);
+  // above the wave top: no segment acts, the result is the diagram's 0 and
+  // the point is still the section's own
+  const Force above = Act(d, &CDamData::GetLangYL, 14.8f);
+  EXPECT_FLOAT_EQ(above.Fx, 0);
+  EXPECT_FLOAT_EQ(above.M, 0);
+  EXPECT_EQ(above.result, 0);
+  EXPECT_FLOAT_EQ(above.y, 105.2f);
   d.m_bWaveOn = 0;
   EXPECT_FLOAT_EQ(Act(d, &CDamData::GetLangYL, 70).Fx, 0);
 }
@@ -370,6 +433,30 @@ TEST(DamWaves, BreakingWaveActsOnlyBelowItsCrest) {
   }
 }
 
+// The cut point takes its pressure from the two diagram points around the
+// cut, within their range: a section less than 0.01 m over still water ends
+// the clipped diagram with the still-water pressure itself, and one lower down
+// with the value between the two points.
+TEST(DamWaves, ClippedDiagramEndsWithTheInterpolatedPressure) {
+  const CDamData d = Dam();
+  // deep water over the base at 50 m: (105, 0), (100, ps), (85, 0)
+  const float gw = 10, zw = 100, h1 = 4, Lm = 30, hz = 1, Hcr = 10;
+  const float ps = 2 * (gw * Lm * (h1 + hz) / 4) / (Lm / 2 + hz + h1);
+  struct Case {
+    float ys;
+    int n;
+    float last;
+  } cases[] = {{100.005f, 2, ps}, {92.5f, 2, ps / 2}, {102.5f, 1, ps / 2}, {80, 3, 0}};
+  for (const Case& c : cases) {
+    int n = 0;
+    std::vector<float> y, p;
+    ASSERT_EQ(d.GetWavePressureFigure(120 - c.ys, gw, zw, h1, Lm, hz, Hcr, n, y, p), 1) << c.ys;
+    EXPECT_EQ(n, c.n) << c.ys;
+    ASSERT_EQ(p.size(), static_cast<size_t>(n + 1));
+    EXPECT_NEAR(p[static_cast<size_t>(n)], c.last, 1e-4) << c.ys;
+  }
+}
+
 // Inputs that give no wave are refused with a message instead of a wave of
 // NaN: the hill-plain site at 50 m/s would be steeper than a wave can be.
 TEST(DamWaves, UncomputableWavesAreRefusedWithAMessage) {
@@ -377,7 +464,7 @@ TEST(DamWaves, UncomputableWavesAreRefusedWithAMessage) {
     int site;
     float V, D, Hm, zw;
     const char* words;
-  } cases[] = {{1, 50, 5000, 70, 100, "过陡"},  {0, 0, 5000, 70, 100, "大于0"}, {0, 50, 0, 70, 100, "大于0"},
+  } cases[] = {{1, 50, 5000, 70, 100, "过陡"},  {0, 0, 5000, 70, 100, "大于0"},  {0, 50, -10, 70, 100, "风区长度"},
                {0, 50, 5000, 0, 100, "大于0"}, {0, -5, 5000, 70, 100, "大于0"}, {0, 50, 5000, 70, 45, "坝前水深"}};
   for (const Case& c : cases) {
     CDamData d = Dam();
@@ -397,6 +484,35 @@ TEST(DamWaves, UncomputableWavesAreRefusedWithAMessage) {
     EXPECT_FLOAT_EQ(w.Fx, 0);
     ASSERT_EQ(d.m_notes.size(), 1u);
     EXPECT_NE(d.m_notes[0].find(c.words), std::string::npos);
+  }
+}
+
+// A fetch of no length raises no wave, and a site type outside the three
+// computes none: the parameters are found (result 1) with no height, no
+// length and no set-up, the figure is written and the action is 0, without a
+// note in the book.
+TEST(DamWaves, NoFetchOrNoSiteTypeGivesNoWave) {
+  struct Case {
+    int site;
+    float D;
+  } cases[] = {{0, 0}, {2, 0}, {3, 5000}, {-1, 5000}};
+  for (const Case& c : cases) {
+    CDamData d = Dam();
+    d.m_nDamSite = c.site;
+    d.m_fFetch[0] = c.D;
+    float h1 = -1, Lm = -1, hz = -1, Hcr = -1;
+    std::string msg;
+    EXPECT_EQ(d.GetLYL_BLYS(50, c.D, 70, 100, h1, Lm, hz, Hcr, &msg), 1) << c.site;
+    EXPECT_TRUE(msg.empty()) << msg;
+    EXPECT_FLOAT_EQ(Lm, 0) << c.site;
+    EXPECT_FLOAT_EQ(hz, 0) << c.site;
+    EXPECT_FLOAT_EQ(Hcr, 1.0e10f) << c.site;
+    d.m_bWaveOn = 1;
+    d.m_fWindSpeed = 50;
+    EXPECT_EQ(d.GetLangYL_Sect(), 1) << c.site;
+    for (float p : d.m_WaveFigP) EXPECT_NEAR(p, 0, 0.1) << c.site;
+    EXPECT_NEAR(Act(d, &CDamData::GetLangYL, 70).Fx, 0, 2) << c.site;
+    EXPECT_TRUE(d.m_notes.empty()) << c.site;
   }
 }
 
@@ -423,13 +539,20 @@ TEST(DamIce, StaticTableAndForces) {
   EXPECT_FLOAT_EQ(Act(d, &CDamData::GetBingYL_J, 70).Fx, 0);
 }
 
-// The floe formula gives MN for a strength in MPa: 3.834 kN/m for the defaults.
-TEST(DamIce, DynamicIceForceInKilonewtons) {
+// The floe force is taken as the floe formula gives it, with no change of
+// units: 0.07 x 0.5 x 0.5 x sqrt(0.16 x 0.3) / 1.0 = 0.003834 for the defaults,
+// and it falls with a wider action width.
+TEST(DamIce, DynamicIceForceOfTheFloeFormula) {
   CDamData d = Dam();
   d.m_nIceKind = 2;
   d.m_bIceOn = 1;
   const Force f = Act(d, &CDamData::GetBingYL_D, 70);
-  EXPECT_REL(f.Fx, 3.834f);
+  EXPECT_NEAR(f.Fx, 0.0038341f, 1e-6);
+  EXPECT_FLOAT_EQ(f.Fy, 0);
+  EXPECT_FLOAT_EQ(f.M, 0);
+  d.m_fIceActionLength = 2;
+  EXPECT_NEAR(Act(d, &CDamData::GetBingYL_D, 70).Fx, 0.0019170f, 1e-6);
+  d.m_fIceActionLength = 1;
   EXPECT_FLOAT_EQ(f.y, 100);
   EXPECT_FLOAT_EQ(Act(d, &CDamData::GetBingYL_D, 20).Fx, 0);  // at the water surface
 }
