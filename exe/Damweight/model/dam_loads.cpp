@@ -676,8 +676,9 @@ int CDamData::GetBingYL_D(float fH, float& x, float& y, float& Fx, float& Fy, fl
   float g, top, bot;
   GetWaterDepths(0, g, top, bot);
   const float ys = m_fCrestElev - fH;
+  // The floe formula gives MN with the strength in MPa; the loads are in kN.
   const double F = 0.07 * m_fIceFloeSpeed * m_fIceFloeThickness *
-                   std::sqrt(static_cast<double>(m_fIceFloeArea) * m_fIceStrength) / m_fIceActionLength;
+                   std::sqrt(static_cast<double>(m_fIceFloeArea) * m_fIceStrength) / m_fIceActionLength * 1000.0;
   Fx = ys >= top || !(m_fIceActionLength > 0) ? 0.0f : static_cast<float>(F);
   x = 0;
   y = top;
