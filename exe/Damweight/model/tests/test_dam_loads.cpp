@@ -539,13 +539,19 @@ TEST(DamIce, StaticTableAndForces) {
   EXPECT_FLOAT_EQ(Act(d, &CDamData::GetBingYL_J, 70).Fx, 0);
 }
 
-// The floe formula gives MN for a strength in MPa: 3.834 kN/m for the defaults.
+// The floe formula gives MN for a strength in MPa: 3.834 kN/m for the defaults
+// (0.07 x 0.5 x 0.5 x sqrt(0.16 x 0.3) MN over 1 m), half of it over 2 m.
 TEST(DamIce, DynamicIceForceInKilonewtons) {
   CDamData d = Dam();
   d.m_nIceKind = 2;
   d.m_bIceOn = 1;
   const Force f = Act(d, &CDamData::GetBingYL_D, 70);
   EXPECT_REL(f.Fx, 3.834f);
+  EXPECT_FLOAT_EQ(f.Fy, 0);
+  EXPECT_FLOAT_EQ(f.M, 0);
+  d.m_fIceActionLength = 2;
+  EXPECT_REL(Act(d, &CDamData::GetBingYL_D, 70).Fx, 1.917f);
+  d.m_fIceActionLength = 1;
   EXPECT_FLOAT_EQ(f.y, 100);
   EXPECT_FLOAT_EQ(Act(d, &CDamData::GetBingYL_D, 20).Fx, 0);  // at the water surface
 }
