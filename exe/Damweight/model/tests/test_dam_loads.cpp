@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "dam_data.h"
 #include "dam_test_support.h"
@@ -199,6 +200,89 @@ TEST(DamUplift, DiagramsByDrainage) {
       EXPECT_REL(p2.Fy, 10.0f * 72 * 25 / 2) << c.what;
     }
   }
+}
+
+// The diagrams with drains on a profile of its own, worked by hand: crest 100,
+// height 40, crest width 5; 10 m with faces 0 / -0.8 over 30 m with 0.2 / -0.8,
+// so the base runs from -6 to 37 (B = 43); water 95 upstream, 70 downstream.
+// Both data sets give the same diagrams; only the rows' factors differ.
+TEST(DamUplift, DrainedDiagramsByHandInBothCodes) {
+  struct Case {
+    const char* what;
+    int curtain, pumped, pipe;
+    float fH;
+    float A1, x1, y1, A2, x2, y2;  // m2 of head and the centroids
+    int row1, row2;                // action factor of each part
+  } cases[] = {
+      // heads 35 / 10: buoyancy 43 x 10 at the middle; seepage 25 reduced to
+      // 0.25 x 25 at the drain 6 m in, (25 + 6.25) / 2 x 6 + 6.25 x 37 / 2
+      {"curtain at the base", 1, 0, 1, 40, 430, 15.5f, 60, 209.375f, 5.19900f, 54.93164f, 5, 6},
+      // main 35 -> 0.2 x 35 over 6 m; residual 7 -> 0.5 x 10 at 14 and 24 m,
+      // then up to 10 at the toe
+      {"curtain and pumping at the base", 1, 1, 0, 40, 126, -3.66667f, 47.94444f, 231.5f, 19.65227f, 56.72354f, 7,
+       8},
+      // at 75 m the section runs from -3 to 25 with 20 m of head upstream and
+      // none downstream; the pipe 3 m from the crest's upstream end is 6 m in:
+      // 20 -> 0.3 x 20 over 6 m, then to 0 at 25; base drains play no part
+      {"drain pipe above the base", 1, 1, 1, 25, 0, 11, 75, 144, 4.44444f, 70.22222f, 9, 10},
+  };
+  for (int code = 0; code < 2; ++code)
+    for (const Case& c : cases) {
+      CDamDataWaterCode water;
+      CDamData electric;
+      CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
+      d.m_fCrestElev = 100;
+      d.m_fDamHeight = 40;
+      d.m_fCrestWidth = 5;
+      d.m_arrLayers = {CDamLayer(10, 0, -0.8f), CDamLayer(30, 0.2f, -0.8f)};
+      d.CalcLayerGeometry();
+      d.m_nWaterCase = 0;
+      d.m_fWaterLevel[0][0] = 95;
+      d.m_fWaterLevel[0][1] = 70;
+      d.m_fWaterGamma[0] = 10;
+      d.m_bCurtainDrain = c.curtain;
+      d.m_bPumpedDrain = c.pumped;
+      d.m_bDrainPipe = c.pipe;
+      d.m_fSeepageCoef = 0.25f;
+      d.m_fMainUpliftCoef = 0.2f;
+      d.m_fResidualUpliftCoef = 0.5f;
+      d.m_fPipeSeepageCoef = 0.3f;
+      d.m_fMainDrainPos = 6;
+      d.m_fAuxDrainPos1 = 20;
+      d.m_fAuxDrainPos2 = 30;
+      d.m_fDrainPipePos = 3;
+      const Force p1 = Act(d, &CDamData::UpliftActionPart1, c.fH);
+      const Force p2 = Act(d, &CDamData::UpliftActionPart2, c.fH);
+      const std::string what = std::string(c.what) + (code ? " (water-resources)" : " (electric-power)");
+      EXPECT_EQ(p1.result, 1) << what;
+      EXPECT_REL(p1.Fy, 10 * c.A1) << what;
+      EXPECT_FLOAT_EQ(p1.Fx, 0) << what;
+      EXPECT_FLOAT_EQ(p1.M, 0) << what;
+      if (c.A1 > 0) {
+        EXPECT_REL(p1.x, c.x1) << what;
+        EXPECT_REL(p1.y, c.y1) << what;
+      }
+      EXPECT_REL(p2.Fy, 10 * c.A2) << what;
+      EXPECT_REL(p2.x, c.x2) << what;
+      EXPECT_REL(p2.y, c.y2) << what;
+      EXPECT_FLOAT_EQ(p2.M, 0) << what;
+      // the table takes both parts with the factors of the kind of diagram
+      d.m_arrCombinations[0].m_nSwitch[5] = 1;
+      d.CombineActions(0, c.fH);
+      int rows = 0;
+      for (int i = 0; i < d.m_nActions; ++i) {
+        const CDamForce& f = d.m_pActions[i];
+        if (f.m_pFunc == &CDamData::UpliftActionPart1) {
+          EXPECT_FLOAT_EQ(f.m_fFactor, d.m_pActionFactors[c.row1]) << what;
+          ++rows;
+        }
+        if (f.m_pFunc == &CDamData::UpliftActionPart2) {
+          EXPECT_FLOAT_EQ(f.m_fFactor, d.m_pActionFactors[c.row2]) << what;
+          ++rows;
+        }
+      }
+      EXPECT_EQ(rows, 2) << what;
+    }
 }
 
 // The secondary drains are taken in their order along the base, however they
