@@ -208,13 +208,12 @@ int CDamData::PumpedHeads(float fH, float H1, float H2, float xu, float xd, std:
   x2.clear();
   h2.clear();
   if (!CheckSectionHeight(fH) || std::fabs(fH - m_fDamHeight) > 0.01f) return 0;
-  // The secondary drains are taken in their order along the base, behind the
-  // main drain: typed the other way round, the residual diagram would fold
-  // back over itself and count a strip of the base twice.
+  // The secondary drains are taken in their order along the base: typed the
+  // other way round, the residual diagram would fold back over itself and
+  // count a strip of the base twice. (One upstream of the main drains is
+  // refused by the input check.)
   float pos[3] = {xu + m_fMainDrainPos, xu + m_fAuxDrainPos1, xu + m_fAuxDrainPos2};
   std::sort(pos + 1, pos + 3);
-  pos[1] = std::max(pos[1], pos[0]);
-  pos[2] = std::max(pos[2], pos[1]);
   const float a1 = m_fMainUpliftCoef, a2 = m_fResidualUpliftCoef;
   x1 = {xu, pos[0]};
   h1 = {H1, a1 * H1};

@@ -431,6 +431,13 @@ TEST(DamInput, RefusedInputs) {
          d.m_fAuxDrainPos1 = -1;
        },
        "副排水孔位置d1必须在坝基面内,即在0和坝底宽度30.000m之间! (副排水孔位置d1=-1.000m)"},
+      {"secondary drain upstream of the main drains", 1,
+       [](CDamData& d) {
+         d.m_bCurtainDrain = d.m_bPumpedDrain = 1;
+         d.m_fMainDrainPos = 8;
+         d.m_fAuxDrainPos2 = 6;
+       },
+       "副排水孔位置d2必须在主排水孔之后,即在排水孔位置d=8.000m和坝底宽度30.000m之间! (副排水孔位置d2=6.000m)"},
       {"seepage coefficient 1.5", 0,
        [](CDamData& d) {
          d.m_bCurtainDrain = 1;
