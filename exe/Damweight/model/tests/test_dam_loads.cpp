@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "dam_data.h"
 #include "dam_test_support.h"
@@ -103,6 +104,49 @@ TEST(DamSelfWeight, BodyAboveTheSection) {
     const Force r = Act(d, &CDamData::GetSelfWeightForce, fH);
     EXPECT_EQ(r.result, 0) << fH;
     EXPECT_FLOAT_EQ(r.Fy, 0) << fH;
+  }
+}
+
+// The body above a section on a profile of its own (crest 100, height 40,
+// crest width 5; 10 m with faces 0 / -0.8 over 30 m with 0.2 / -0.8), against
+// a shoelace over the body's corners listed by hand.
+TEST(DamSelfWeight, BodyOfAnotherProfileByTheShoelace) {
+  struct Pt {
+    double x, y;
+  };
+  struct Case {
+    float fH;
+    std::vector<Pt> body;  // crest down the upstream face, across, up the other
+    double area;
+  } cases[] = {
+      {25, {{0, 100}, {0, 90}, {-3, 75}, {25, 75}, {13, 90}, {5, 100}}, 397.5},
+      {10, {{0, 100}, {0, 90}, {13, 90}, {5, 100}}, 90},  // on the layer joint
+      {40, {{0, 100}, {0, 90}, {-6, 60}, {37, 60}, {13, 90}, {5, 100}}, 930},
+      {4, {{0, 100}, {0, 96}, {8.2, 96}, {5, 100}}, 26.4},
+  };
+  CDamData d;
+  d.m_fCrestElev = 100;
+  d.m_fDamHeight = 40;
+  d.m_fCrestWidth = 5;
+  d.m_fConcreteGamma = 23.5f;
+  d.m_arrLayers = {CDamLayer(10, 0, -0.8f), CDamLayer(30, 0.2f, -0.8f)};
+  for (const Case& c : cases) {
+    double a = 0, sx = 0, sy = 0;
+    for (size_t i = 0; i < c.body.size(); ++i) {
+      const Pt p = c.body[i], q = c.body[(i + 1) % c.body.size()];
+      const double cr = p.x * q.y - q.x * p.y;
+      a += cr / 2;
+      sx += (p.x + q.x) * cr / 6;
+      sy += (p.y + q.y) * cr / 6;
+    }
+    ASSERT_NEAR(a, c.area, 1e-9) << c.fH;  // the corners are those of the stated area
+    const Force w = Act(d, &CDamData::GetSelfWeightForce, c.fH);
+    EXPECT_EQ(w.result, 1) << c.fH;
+    EXPECT_REL(w.Fy, static_cast<float>(-23.5 * a)) << c.fH;
+    EXPECT_REL(w.x, static_cast<float>(sx / a)) << c.fH;
+    EXPECT_REL(w.y, static_cast<float>(sy / a)) << c.fH;
+    EXPECT_FLOAT_EQ(w.Fx, 0) << c.fH;
+    EXPECT_FLOAT_EQ(w.M, 0) << c.fH;
   }
 }
 
