@@ -210,6 +210,24 @@ TEST(DamWater, HydrostaticOnBothFacesAtTheBase) {
   EXPECT_REL(top.M, -125.0f * 5 / 3);
 }
 
+// An impermeable upstream fill with its top at 55 m ends the water column
+// there: the section at the base takes the whole column 100 -> 55 on the face
+// battered at 0.3, its moment referred to the section's own level 50.
+TEST(DamWater, ImpermeableFillEndsTheColumnAboveTheSection) {
+  CDamData d = Dam();
+  d.m_bFill[0] = 1;
+  d.m_nFillPermeable[0] = 0;
+  d.m_fFillTopElev[0] = 55;
+  d.m_fFillThickness[0] = 5;
+  const Force up = Act(d, &CDamData::HydrostaticActionUp, 70);
+  EXPECT_REL(up.Fx, 10125.0f);   // 10 x 45^2 / 2
+  EXPECT_REL(up.Fy, -3037.5f);   // the water over 13.5 m of batter
+  EXPECT_FLOAT_EQ(up.x, 0);
+  EXPECT_FLOAT_EQ(up.y, 50);
+  // both components at the face point 2/3 down the column: (-12, 70)
+  EXPECT_REL(up.M, -20 * 10125.0f + 12 * 3037.5f);
+}
+
 TEST(DamUplift, DiagramsByDrainage) {
   struct Case {
     const char* what;
