@@ -9,6 +9,7 @@
 
 #include "dam_data.h"
 #include "dam_test_support.h"
+#include "suite/test_support.h"
 
 using dam_test::Act;
 using dam_test::Dam;
@@ -345,6 +346,41 @@ TEST(DamUplift, DrainedDiagramsByHandInBothCodes) {
       }
       EXPECT_EQ(rows, 2) << what;
     }
+}
+
+// With a trace stream attached the water and uplift routines report their
+// entry, inputs, results and exit, one level in for every routine running;
+// the results are those of a run without a stream, and the depth comes back.
+TEST(DamUplift, TraceOfTheWaterAndUpliftRoutines) {
+  suite_test::TempDir dir("damweight_load_trace");
+  const std::string path = dir.File("t.txt");
+  CDamData d = Dam();
+  d.m_bCurtainDrain = 1;
+  const Force plain = Act(d, &CDamData::UpliftActionPart2, 70);
+  const Force water = Act(d, &CDamData::HydrostaticActionUp, 70);
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  d.m_pTraceFile = fp;
+  const int depth = G_nTraceDepth;
+  const Force traced = Act(d, &CDamData::UpliftActionPart2, 70);
+  G_nTraceDepth = 1;
+  const Force tracedWater = Act(d, &CDamData::HydrostaticActionUp, 70);
+  EXPECT_EQ(G_nTraceDepth, 1);
+  G_nTraceDepth = depth;
+  d.m_pTraceFile = nullptr;
+  std::fclose(fp);
+  EXPECT_FLOAT_EQ(traced.Fy, plain.Fy);
+  EXPECT_FLOAT_EQ(traced.x, plain.x);
+  EXPECT_FLOAT_EQ(tracedWater.M, water.M);
+  const std::string trace = suite_test::ReadFile(path);
+  // heads 50 - 25 = 25 upstream over the 84 m base, 0.25 x 25 behind the drain
+  EXPECT_NE(trace.find("GetYangYaLi_TwoPart\t"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\n    截面端点 xu,yu,xd,yd: -18.000,50.000,66.000,50.000,\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\n    水头 H1,H2: 50.000,25.000,\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\nend GetYangYaLi_TwoPart\t"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\n    GetJingShuiYL1\t"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\n        坝面,水容重,水位,水底: 0.000,10.000,100.000,50.000,\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\n    end GetJingShuiYL1\t"), std::string::npos) << trace;
 }
 
 // The secondary drains are taken in their order along the base, however they
