@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dam_data.h"
+#include "dam_trace.h"
 #include "drawkit3d/rtf.h"
 
 namespace {
@@ -20,30 +21,6 @@ enum { kIncFc = 0, kIncFt = 1, kIncFr = 2, kIncJointF = 3, kIncJointC = 4, kIncB
 
 const char* Verdict(const CDamData& d, bool ok) { return d.m_strMarks[ok ? 0 : 1].c_str(); }
 
-// A check's entry and exit in the diagnostic trace, on every path out.
-class TraceScope {
- public:
-  TraceScope(CDamData& d, const char* text, const char* exitText = nullptr)
-      : m_d(d), m_exit(exitText ? exitText : text) {
-    if (d.m_pTraceFile && G_nTraceDepth < G_nTraceMaxDepth) {
-      TraceIndent(d.m_pTraceFile);
-      std::fputs(text, d.m_pTraceFile);
-    }
-    ++G_nTraceDepth;
-  }
-  ~TraceScope() {
-    --G_nTraceDepth;
-    if (!m_d.m_pTraceFile || G_nTraceDepth >= G_nTraceMaxDepth) return;
-    TraceIndent(m_d.m_pTraceFile);
-    std::fprintf(m_d.m_pTraceFile, "end %s", m_exit);
-  }
-  TraceScope(const TraceScope&) = delete;
-  TraceScope& operator=(const TraceScope&) = delete;
-
- private:
-  CDamData& m_d;
-  const char* m_exit;
-};
 }  // namespace
 
 int G_nTraceDepth = 0;

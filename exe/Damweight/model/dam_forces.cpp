@@ -100,6 +100,17 @@ int CDamData::CheckDrains(std::string& message) const {
   if (!inBase(curtain, m_fMainDrainPos, "排水孔位置d") || !inBase(pumped, m_fAuxDrainPos1, "副排水孔位置d1") ||
       !inBase(pumped, m_fAuxDrainPos2, "副排水孔位置d2"))
     return 0;
+  // The residual uplift runs from the main drains to the toe: a secondary
+  // drain upstream of the main ones would fold its diagram back over the
+  // main uplift.
+  auto behindMain = [&](float v, const char* name) {
+    if (!pumped || v >= m_fMainDrainPos) return true;
+    std::snprintf(buf, sizeof buf, "%s必须在主排水孔之后,即在排水孔位置d=%.3fm和坝底宽度%.3fm之间! (%s=%.3fm)", name,
+                  m_fMainDrainPos, width, name, v);
+    message = buf;
+    return false;
+  };
+  if (!behindMain(m_fAuxDrainPos1, "副排水孔位置d1") || !behindMain(m_fAuxDrainPos2, "副排水孔位置d2")) return 0;
   // The drain pipes are measured from the upstream point of the crest; they
   // must pass through the dam somewhere above its base.
   if (m_bDrainPipe) {

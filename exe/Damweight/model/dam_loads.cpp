@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dam_data.h"
+#include "dam_trace.h"
 #include "drawkit3d/geometry.h"
 
 namespace {
@@ -116,6 +117,7 @@ float IcePressure(const CDamData& d, int side) {
 }  // namespace
 
 int CDamData::GetJingShuiYL_Sect() {
+  TraceScope trace(*this, "GetJingShuiYL_Sect\t静水压力分布图\n");
   for (int s = 0; s < 2; ++s) {
     m_HydroFigY[s][0] = m_HydroFigY[s][1] = m_fCrestElev;
     m_HydroFigP[s][0] = m_HydroFigP[s][1] = 0;
@@ -128,16 +130,23 @@ int CDamData::GetJingShuiYL_Sect() {
     m_HydroFigP[s][0] = pi;
     m_HydroFigY[s][1] = bot;
     m_HydroFigP[s][1] = pi + g * (top - bot);
+    const float water[3] = {g, top, bot};
+    trace.Values(s == 0 ? "上游 水容重,水位,水底:" : "下游 水容重,水位,水底:", 3, water);
+    trace.Values("分布图 标高:", 2, m_HydroFigY[s]);
+    trace.Values("分布图 压强:", 2, m_HydroFigP[s]);
   }
   return 1;
 }
 
 int CDamData::GetJingShuiYL1(int side, float fH, float& x, float& y, float& Fx, float& Fy, float& M) {
+  TraceScope trace(*this, "GetJingShuiYL1\t一侧坝面的静水压力\n");
   Zero(x, y, Fx, Fy, M);
   if (!CheckSectionHeight(fH)) return 0;
   CalcLayerGeometry();
   float g, top, bot;
   GetWaterDepths(side, g, top, bot);
+  const float water[4] = {static_cast<float>(side), g, top, bot};
+  trace.Values("坝面,水容重,水位,水底:", 4, water);
   const float ys = m_fCrestElev - fH;
   if (ys >= top) return 1;
   const float low = std::max(ys, bot);
@@ -146,6 +155,8 @@ int CDamData::GetJingShuiYL1(int side, float fH, float& x, float& y, float& Fx, 
   AddFaceResultant(side, 8, top, low, pTop, pLow, ys, Fx, Fy, M);
   x = 0;
   y = ys;
+  const float result[5] = {x, y, Fx, Fy, M};
+  trace.Values("x,y,Fx,Fy,M:", 5, result);
   return 1;
 }
 
@@ -160,12 +171,23 @@ int CDamData::HydrostaticActionDown(float fH, float& x, float& y, float& Fx, flo
 
 int CDamData::GetYangYaLi_TwoPart(float fH, float& x1, float& y1, float& Fx1, float& Fy1, float& M1, float& x2,
                                   float& y2, float& Fx2, float& Fy2, float& M2) {
+  TraceScope trace(*this, "GetYangYaLi_TwoPart\t截面扬压力\n");
   Zero(x1, y1, Fx1, Fy1, M1);
   Zero(x2, y2, Fx2, Fy2, M2);
   if (!CheckSectionHeight(fH)) return 0;
   CalcLayerGeometry();
   float xu, yu, xd, yd, H1, H2, g0;
   GetUpliftSection(fH, xu, yu, xd, yd, H1, H2, g0);
+  const float ends[4] = {xu, yu, xd, yd};
+  trace.Values("截面端点 xu,yu,xd,yd:", 4, ends);
+  for (int s = 0; s < 2; ++s) {
+    float g, top, bot;
+    GetWaterDepths(s, g, top, bot);
+    const float water[3] = {g, top, bot};
+    trace.Values(s == 0 ? "上游 水容重,水位,水底:" : "下游 水容重,水位,水底:", 3, water);
+  }
+  const float heads[2] = {H1, H2};
+  trace.Values("水头 H1,H2:", 2, heads);
   float cx1, cy1, A1, cx2, cy2, A2;
   const int r = GetUpliftDiagrams(fH, H1, H2, xu, yu, xd, yd, cx1, cy1, A1, cx2, cy2, A2);
   x1 = cx1;
@@ -174,6 +196,9 @@ int CDamData::GetYangYaLi_TwoPart(float fH, float& x1, float& y1, float& Fx1, fl
   x2 = cx2;
   y2 = cy2;
   Fy2 = g0 * A2;
+  const float part1[5] = {x1, y1, Fx1, Fy1, M1}, part2[5] = {x2, y2, Fx2, Fy2, M2};
+  trace.Values("第一部分 x,y,Fx,Fy,M:", 5, part1);
+  trace.Values("第二部分 x,y,Fx,Fy,M:", 5, part2);
   return r;
 }
 
@@ -208,13 +233,12 @@ int CDamData::PumpedHeads(float fH, float H1, float H2, float xu, float xd, std:
   x2.clear();
   h2.clear();
   if (!CheckSectionHeight(fH) || std::fabs(fH - m_fDamHeight) > 0.01f) return 0;
-  // The secondary drains are taken in their order along the base, behind the
-  // main drain: typed the other way round, the residual diagram would fold
-  // back over itself and count a strip of the base twice.
+  // The secondary drains are taken in their order along the base: typed the
+  // other way round, the residual diagram would fold back over itself and
+  // count a strip of the base twice. (One upstream of the main drains is
+  // refused by the input check.)
   float pos[3] = {xu + m_fMainDrainPos, xu + m_fAuxDrainPos1, xu + m_fAuxDrainPos2};
   std::sort(pos + 1, pos + 3);
-  pos[1] = std::max(pos[1], pos[0]);
-  pos[2] = std::max(pos[2], pos[1]);
   const float a1 = m_fMainUpliftCoef, a2 = m_fResidualUpliftCoef;
   x1 = {xu, pos[0]};
   h1 = {H1, a1 * H1};

@@ -431,6 +431,13 @@ TEST(DamInput, RefusedInputs) {
          d.m_fAuxDrainPos1 = -1;
        },
        "副排水孔位置d1必须在坝基面内,即在0和坝底宽度30.000m之间! (副排水孔位置d1=-1.000m)"},
+      {"secondary drain upstream of the main drains", 1,
+       [](CDamData& d) {
+         d.m_bCurtainDrain = d.m_bPumpedDrain = 1;
+         d.m_fMainDrainPos = 8;
+         d.m_fAuxDrainPos2 = 6;
+       },
+       "副排水孔位置d2必须在主排水孔之后,即在排水孔位置d=8.000m和坝底宽度30.000m之间! (副排水孔位置d2=6.000m)"},
       {"seepage coefficient 1.5", 0,
        [](CDamData& d) {
          d.m_bCurtainDrain = 1;
@@ -882,7 +889,14 @@ TEST(DamCheckLoops, TraceOfEveryCheckWhenAFileIsAttached) {
     const std::string name = d.m_arrCombinations[0].m_szName;
     const std::string toe = code == 1 ? "JianSuan_BaZhiKangYa\t坝趾抗压强度检算\n"
                                       : "JianSuan_BaZhiKangYa\t坝趾抗压强度承载能力极限状态检算\n";
-    EXPECT_NE(trace.find(toe + "    当前工况是：" + name + " \nend " + toe), std::string::npos);
+    // the combination, then the load routines the block evaluates, one level in
+    const size_t block = trace.find(toe + "    当前工况是：" + name + " \n");
+    ASSERT_NE(block, std::string::npos);
+    const size_t blockEnd = trace.find("end " + toe, block);
+    ASSERT_NE(blockEnd, std::string::npos);
+    const std::string inside = trace.substr(block, blockEnd - block);
+    EXPECT_NE(inside.find("\n    GetJingShuiYL1\t"), std::string::npos);
+    EXPECT_NE(inside.find("\n    end GetJingShuiYL1\t"), std::string::npos) << inside;
     const std::string section = code == 1 ? "JianSuan_BaTiKangYa1\t选定截面下游端点的抗压强度验算\n"
                                           : "JianSuan_BaTiKangYa1\t选定截面下游端点的抗压强度承载能力极限状态\n";
     const std::string sectionEnd = code == 1 ? "end JianSuan_BaTiKangYa1\t选定截面下游端点的抗压强度\n"
@@ -891,7 +905,7 @@ TEST(DamCheckLoops, TraceOfEveryCheckWhenAFileIsAttached) {
     EXPECT_NE(trace.find(sectionEnd), std::string::npos);
     // toe, the one section, base sliding and heel; the water edition adds the
     // construction toe; kinds without sections or surfaces call no check
-    EXPECT_EQ(Occurrences(trace, "end "), code == 1 ? 5 : 4);
+    EXPECT_EQ(Occurrences(trace, "end JianSuan_"), code == 1 ? 5 : 4);
   }
 }
 

@@ -236,6 +236,76 @@ TEST_F(DamFileRun, EveryStoredValueComesBackTheOthersKeepTheirValues) {
   EXPECT_FLOAT_EQ(back.m_WaterData.m_fCrestWidth, 7.5f);
 }
 
+// Reading into an item that held other input: every value the file carries is
+// the file's (writing the item again gives the file byte for byte, so no value
+// of the earlier item survives in a list, a record or a plain member), and
+// what the file does not carry is what the item held.
+TEST_F(DamFileRun, ReadingOverOtherInputTakesEveryCarriedValueFromTheFile) {
+  struct Case {
+    const char* name;
+    bool fileVaried, readerVaried;
+  } cases[] = {{"plain file over varied item", false, true}, {"varied file over plain item", true, false}};
+  for (const Case& c : cases) {
+    CDamItem source;
+    if (c.fileVaried) {
+      Vary(source.m_ElectricData, 0.0f);
+      Vary(source.m_WaterData, 1.0f);
+    }
+    source.SetFileName("S");
+    ASSERT_EQ(source.SaveData(Path("src.QDW")), 1) << c.name;
+    CDamItem reader;
+    reader.m_nCode = 1;
+    int set = 0;
+    for (CDamData* d : {static_cast<CDamData*>(&reader.m_ElectricData), static_cast<CDamData*>(&reader.m_WaterData)}) {
+      if (c.readerVaried) Vary(*d, 2.0f + static_cast<float>(set));
+      // more records than the file holds, so a list that is not emptied shows
+      d->m_arrLayers.push_back(CDamLayer(3, 0.1f, -0.2f));
+      d->m_arrEquipment.resize(3);
+      d->m_arrCombinations.resize(9);
+      d->m_arrCheckSections[5] = {1, 2, 3, 4, 5, 6, 7};
+      d->m_arrDeepSlides.resize(2);
+      // not carried by the file
+      d->m_fFetch[3] = 611;
+      d->m_fFetchDepth[3] = 44;
+      d->m_nFillPermeable[0] = 0;
+      d->m_nAtRestMethod[0] = 1;
+      d->m_fPoisson[1] = 0.41f;
+      d->m_fEffectivePhi[1] = 27;
+      d->m_fAtRestCoef[1] = 0.55f;
+      d->m_nIntensity = 2;
+      d->m_fSeismicEarthCorr = 1.3f;
+      d->m_fMatFactorFriction[3] = 7;
+      d->m_fMatFactorCohesion[3] = 8;
+      d->m_strDamTypeNames[0] = "自定类型";
+      d->m_nWaterCase = 3;
+      ++set;
+    }
+    reader.SetFileName("R");
+    ASSERT_EQ(reader.LoadData(Path("src.QDW")), 1) << c.name << ": " << reader.m_strLastError;
+    ASSERT_EQ(reader.SaveData(Path("again.QDW")), 1) << c.name;
+    EXPECT_EQ(suite_test::ReadFile(Path("again.QDW")), suite_test::ReadFile(Path("src.QDW"))) << c.name;
+    EXPECT_EQ(reader.m_nCode, 0) << c.name;
+    EXPECT_EQ(reader.m_ElectricData.m_nCode, 0) << c.name;
+    EXPECT_EQ(reader.m_WaterData.m_nCode, 1) << c.name;
+    for (const CDamData* d : {static_cast<const CDamData*>(&reader.m_ElectricData),
+                              static_cast<const CDamData*>(&reader.m_WaterData)}) {
+      EXPECT_FLOAT_EQ(d->m_fFetch[3], 611) << c.name;
+      EXPECT_FLOAT_EQ(d->m_fFetchDepth[3], 44) << c.name;
+      EXPECT_EQ(d->m_nFillPermeable[0], 0) << c.name;
+      EXPECT_EQ(d->m_nAtRestMethod[0], 1) << c.name;
+      EXPECT_FLOAT_EQ(d->m_fPoisson[1], 0.41f) << c.name;
+      EXPECT_FLOAT_EQ(d->m_fEffectivePhi[1], 27) << c.name;
+      EXPECT_FLOAT_EQ(d->m_fAtRestCoef[1], 0.55f) << c.name;
+      EXPECT_EQ(d->m_nIntensity, 2) << c.name;
+      EXPECT_FLOAT_EQ(d->m_fSeismicEarthCorr, 1.3f) << c.name;
+      EXPECT_FLOAT_EQ(d->m_fMatFactorFriction[3], 7) << c.name;
+      EXPECT_FLOAT_EQ(d->m_fMatFactorCohesion[3], 8) << c.name;
+      EXPECT_EQ(std::string(d->m_strDamTypeNames[0].GetString()), "自定类型") << c.name;
+      EXPECT_EQ(d->m_nWaterCase, 3) << c.name;
+    }
+  }
+}
+
 // A file saved by an earlier build, with one more line after the deep sliding
 // surfaces of each body, still opens; that line changes nothing.
 TEST_F(DamFileRun, EarlierFilesWithTheirExtraLineStillOpen) {

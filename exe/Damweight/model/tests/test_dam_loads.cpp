@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "dam_data.h"
 #include "dam_test_support.h"
+#include "suite/test_support.h"
 
 using dam_test::Act;
 using dam_test::Dam;
@@ -105,6 +108,49 @@ TEST(DamSelfWeight, BodyAboveTheSection) {
   }
 }
 
+// The body above a section on a profile of its own (crest 100, height 40,
+// crest width 5; 10 m with faces 0 / -0.8 over 30 m with 0.2 / -0.8), against
+// a shoelace over the body's corners listed by hand.
+TEST(DamSelfWeight, BodyOfAnotherProfileByTheShoelace) {
+  struct Pt {
+    double x, y;
+  };
+  struct Case {
+    float fH;
+    std::vector<Pt> body;  // crest down the upstream face, across, up the other
+    double area;
+  } cases[] = {
+      {25, {{0, 100}, {0, 90}, {-3, 75}, {25, 75}, {13, 90}, {5, 100}}, 397.5},
+      {10, {{0, 100}, {0, 90}, {13, 90}, {5, 100}}, 90},  // on the layer joint
+      {40, {{0, 100}, {0, 90}, {-6, 60}, {37, 60}, {13, 90}, {5, 100}}, 930},
+      {4, {{0, 100}, {0, 96}, {8.2, 96}, {5, 100}}, 26.4},
+  };
+  CDamData d;
+  d.m_fCrestElev = 100;
+  d.m_fDamHeight = 40;
+  d.m_fCrestWidth = 5;
+  d.m_fConcreteGamma = 23.5f;
+  d.m_arrLayers = {CDamLayer(10, 0, -0.8f), CDamLayer(30, 0.2f, -0.8f)};
+  for (const Case& c : cases) {
+    double a = 0, sx = 0, sy = 0;
+    for (size_t i = 0; i < c.body.size(); ++i) {
+      const Pt p = c.body[i], q = c.body[(i + 1) % c.body.size()];
+      const double cr = p.x * q.y - q.x * p.y;
+      a += cr / 2;
+      sx += (p.x + q.x) * cr / 6;
+      sy += (p.y + q.y) * cr / 6;
+    }
+    ASSERT_NEAR(a, c.area, 1e-9) << c.fH;  // the corners are those of the stated area
+    const Force w = Act(d, &CDamData::GetSelfWeightForce, c.fH);
+    EXPECT_EQ(w.result, 1) << c.fH;
+    EXPECT_REL(w.Fy, static_cast<float>(-23.5 * a)) << c.fH;
+    EXPECT_REL(w.x, static_cast<float>(sx / a)) << c.fH;
+    EXPECT_REL(w.y, static_cast<float>(sy / a)) << c.fH;
+    EXPECT_FLOAT_EQ(w.Fx, 0) << c.fH;
+    EXPECT_FLOAT_EQ(w.M, 0) << c.fH;
+  }
+}
+
 TEST(DamSelfWeight, EquipmentAndAdditionalLoads) {
   CDamData d = Dam();
   CDamEquipment e;
@@ -165,6 +211,24 @@ TEST(DamWater, HydrostaticOnBothFacesAtTheBase) {
   EXPECT_REL(top.M, -125.0f * 5 / 3);
 }
 
+// An impermeable upstream fill with its top at 55 m ends the water column
+// there: the section at the base takes the whole column 100 -> 55 on the face
+// battered at 0.3, its moment referred to the section's own level 50.
+TEST(DamWater, ImpermeableFillEndsTheColumnAboveTheSection) {
+  CDamData d = Dam();
+  d.m_bFill[0] = 1;
+  d.m_nFillPermeable[0] = 0;
+  d.m_fFillTopElev[0] = 55;
+  d.m_fFillThickness[0] = 5;
+  const Force up = Act(d, &CDamData::HydrostaticActionUp, 70);
+  EXPECT_REL(up.Fx, 10125.0f);   // 10 x 45^2 / 2
+  EXPECT_REL(up.Fy, -3037.5f);   // the water over 13.5 m of batter
+  EXPECT_FLOAT_EQ(up.x, 0);
+  EXPECT_FLOAT_EQ(up.y, 50);
+  // both components at the face point 2/3 down the column: (-12, 70)
+  EXPECT_REL(up.M, -20 * 10125.0f + 12 * 3037.5f);
+}
+
 TEST(DamUplift, DiagramsByDrainage) {
   struct Case {
     const char* what;
@@ -199,6 +263,124 @@ TEST(DamUplift, DiagramsByDrainage) {
       EXPECT_REL(p2.Fy, 10.0f * 72 * 25 / 2) << c.what;
     }
   }
+}
+
+// The diagrams with drains on a profile of its own, worked by hand: crest 100,
+// height 40, crest width 5; 10 m with faces 0 / -0.8 over 30 m with 0.2 / -0.8,
+// so the base runs from -6 to 37 (B = 43); water 95 upstream, 70 downstream.
+// Both data sets give the same diagrams; only the rows' factors differ.
+TEST(DamUplift, DrainedDiagramsByHandInBothCodes) {
+  struct Case {
+    const char* what;
+    int curtain, pumped, pipe;
+    float fH;
+    float A1, x1, y1, A2, x2, y2;  // m2 of head and the centroids
+    int row1, row2;                // action factor of each part
+  } cases[] = {
+      // heads 35 / 10: buoyancy 43 x 10 at the middle; seepage 25 reduced to
+      // 0.25 x 25 at the drain 6 m in, (25 + 6.25) / 2 x 6 + 6.25 x 37 / 2
+      {"curtain at the base", 1, 0, 1, 40, 430, 15.5f, 60, 209.375f, 5.19900f, 54.93164f, 5, 6},
+      // main 35 -> 0.2 x 35 over 6 m; residual 7 -> 0.5 x 10 at 14 and 24 m,
+      // then up to 10 at the toe
+      {"curtain and pumping at the base", 1, 1, 0, 40, 126, -3.66667f, 47.94444f, 231.5f, 19.65227f, 56.72354f, 7,
+       8},
+      // at 75 m the section runs from -3 to 25 with 20 m of head upstream and
+      // none downstream; the pipe 3 m from the crest's upstream end is 6 m in:
+      // 20 -> 0.3 x 20 over 6 m, then to 0 at 25; base drains play no part
+      {"drain pipe above the base", 1, 1, 1, 25, 0, 11, 75, 144, 4.44444f, 70.22222f, 9, 10},
+  };
+  for (int code = 0; code < 2; ++code)
+    for (const Case& c : cases) {
+      CDamDataWaterCode water;
+      CDamData electric;
+      CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
+      d.m_fCrestElev = 100;
+      d.m_fDamHeight = 40;
+      d.m_fCrestWidth = 5;
+      d.m_arrLayers = {CDamLayer(10, 0, -0.8f), CDamLayer(30, 0.2f, -0.8f)};
+      d.CalcLayerGeometry();
+      d.m_nWaterCase = 0;
+      d.m_fWaterLevel[0][0] = 95;
+      d.m_fWaterLevel[0][1] = 70;
+      d.m_fWaterGamma[0] = 10;
+      d.m_bCurtainDrain = c.curtain;
+      d.m_bPumpedDrain = c.pumped;
+      d.m_bDrainPipe = c.pipe;
+      d.m_fSeepageCoef = 0.25f;
+      d.m_fMainUpliftCoef = 0.2f;
+      d.m_fResidualUpliftCoef = 0.5f;
+      d.m_fPipeSeepageCoef = 0.3f;
+      d.m_fMainDrainPos = 6;
+      d.m_fAuxDrainPos1 = 20;
+      d.m_fAuxDrainPos2 = 30;
+      d.m_fDrainPipePos = 3;
+      const Force p1 = Act(d, &CDamData::UpliftActionPart1, c.fH);
+      const Force p2 = Act(d, &CDamData::UpliftActionPart2, c.fH);
+      const std::string what = std::string(c.what) + (code ? " (water-resources)" : " (electric-power)");
+      EXPECT_EQ(p1.result, 1) << what;
+      EXPECT_REL(p1.Fy, 10 * c.A1) << what;
+      EXPECT_FLOAT_EQ(p1.Fx, 0) << what;
+      EXPECT_FLOAT_EQ(p1.M, 0) << what;
+      if (c.A1 > 0) {
+        EXPECT_REL(p1.x, c.x1) << what;
+        EXPECT_REL(p1.y, c.y1) << what;
+      }
+      EXPECT_REL(p2.Fy, 10 * c.A2) << what;
+      EXPECT_REL(p2.x, c.x2) << what;
+      EXPECT_REL(p2.y, c.y2) << what;
+      EXPECT_FLOAT_EQ(p2.M, 0) << what;
+      // the table takes both parts with the factors of the kind of diagram
+      d.m_arrCombinations[0].m_nSwitch[5] = 1;
+      d.CombineActions(0, c.fH);
+      int rows = 0;
+      for (int i = 0; i < d.m_nActions; ++i) {
+        const CDamForce& f = d.m_pActions[i];
+        if (f.m_pFunc == &CDamData::UpliftActionPart1) {
+          EXPECT_FLOAT_EQ(f.m_fFactor, d.m_pActionFactors[c.row1]) << what;
+          ++rows;
+        }
+        if (f.m_pFunc == &CDamData::UpliftActionPart2) {
+          EXPECT_FLOAT_EQ(f.m_fFactor, d.m_pActionFactors[c.row2]) << what;
+          ++rows;
+        }
+      }
+      EXPECT_EQ(rows, 2) << what;
+    }
+}
+
+// With a trace stream attached the water and uplift routines report their
+// entry, inputs, results and exit, one level in for every routine running;
+// the results are those of a run without a stream, and the depth comes back.
+TEST(DamUplift, TraceOfTheWaterAndUpliftRoutines) {
+  suite_test::TempDir dir("damweight_load_trace");
+  const std::string path = dir.File("t.txt");
+  CDamData d = Dam();
+  d.m_bCurtainDrain = 1;
+  const Force plain = Act(d, &CDamData::UpliftActionPart2, 70);
+  const Force water = Act(d, &CDamData::HydrostaticActionUp, 70);
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  d.m_pTraceFile = fp;
+  const int depth = G_nTraceDepth;
+  const Force traced = Act(d, &CDamData::UpliftActionPart2, 70);
+  G_nTraceDepth = 1;
+  const Force tracedWater = Act(d, &CDamData::HydrostaticActionUp, 70);
+  EXPECT_EQ(G_nTraceDepth, 1);
+  G_nTraceDepth = depth;
+  d.m_pTraceFile = nullptr;
+  std::fclose(fp);
+  EXPECT_FLOAT_EQ(traced.Fy, plain.Fy);
+  EXPECT_FLOAT_EQ(traced.x, plain.x);
+  EXPECT_FLOAT_EQ(tracedWater.M, water.M);
+  const std::string trace = suite_test::ReadFile(path);
+  // heads 50 - 25 = 25 upstream over the 84 m base, 0.25 x 25 behind the drain
+  EXPECT_NE(trace.find("GetYangYaLi_TwoPart\t"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\n    截面端点 xu,yu,xd,yd: -18.000,50.000,66.000,50.000,\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\n    水头 H1,H2: 50.000,25.000,\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\nend GetYangYaLi_TwoPart\t"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\n    GetJingShuiYL1\t"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\n        坝面,水容重,水位,水底: 0.000,10.000,100.000,50.000,\n"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\n    end GetJingShuiYL1\t"), std::string::npos) << trace;
 }
 
 // The secondary drains are taken in their order along the base, however they
