@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dam_data.h"
+#include "dam_test_support.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
@@ -583,7 +584,7 @@ TEST(DamCheckBook, DefaultDamOfBothEditionsEndToEnd) {
     s.m_fGamma = 25;
     d.m_arrDeepSlides = {s};
     item.SetFileName("坝C");
-    ASSERT_EQ(d.Calculate(), 1);
+    ASSERT_EQ(dam_test::CalculateAsTheCommand(d), 1);
     EXPECT_TRUE(run.boxes.empty());
     const std::string book = suite_test::ReadFile(run.dir.File("坝C_JG.RTF"));
     ASSERT_FALSE(book.empty());
