@@ -222,6 +222,9 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
   const std::string book = ReadFile(work.File("&QDWT_0001_JG.RTF"));
   EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
   EXPECT_EQ(book.find("VarnothScript"), std::string::npos) << "no script block is left in the book";
+  // The pane expanded the book as stored, through the work folder's "$Tmp$.rtf", and saved it back.
+  EXPECT_EQ(ReadFile(work.File("$Tmp$.rtf")).rfind("{\\rtf", 0), 0u);
+  EXPECT_NE(book.find("\\pict"), std::string::npos) << "the sketch stays in the book";
   EXPECT_TRUE(std::filesystem::exists(work.File("&QDWT_0001_JG.DXF")));
   EXPECT_TRUE(std::filesystem::exists(work.File("&QDWT_0001_ylyt.txt")));
   for (int k = 1; k <= 6; ++k) {
