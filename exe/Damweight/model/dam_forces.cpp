@@ -875,9 +875,6 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
 
 // ---- the calculation ---------------------------------------------------------------------
 
-// The checks of the data set's edition, the stresses inside the dam among them.
-int CDamData::CheckDriver(int& indent) { return RunChecks(indent); }
-
 int CDamData::Calculate() {
   if (G_strWorkPath.IsEmpty()) return 0;  // no work folder, nothing written
   std::string message;
