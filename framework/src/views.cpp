@@ -475,6 +475,11 @@ ReportBitmapHook BitmapBlocks(CBbDoc& doc) {
 int CBbView::ExpandScriptBlocks() {
   CBbDoc* doc = GetDoc();
   if (!doc) return 0;
+  if (const CString through = Module().expandThroughFile; !through.IsEmpty() && !G_strWorkPath.IsEmpty()) {
+    // A file that could not be written is not read back: it may be an older book's.
+    const CString file = paths::AsFolder(G_strWorkPath) + through;
+    if (SaveReportFile(file)) OpenReportFile(file);
+  }
   ReportExpandStats stats;
   ShownDrawingHook shown;
   if (Module().curBlockPastesShownDrawing)

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -194,6 +195,37 @@ TEST_F(ReportEdit, ProgramPicturesTakeThePlaceOfTheirBlocks) {
   ASSERT_EQ(Pictures(*p.doc->Report()).size(), 1u);
   EXPECT_EQ(Pictures(*p.doc->Report())[0], QSizeF(8, 6));
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(8, 6)) << "the picture went by the clipboard";
+}
+
+// A program that expands its books as stored first saves the report to its
+// file in the work folder and reads it back; the file stays, the blocks of the
+// book read back are expanded, and the report's path is that file until the
+// caller saves the book under its own name.
+TEST_F(ReportEdit, ExpandingThroughAFileOfTheWorkFolder) {
+  TempDir dir("report_expand_through");
+  const CString held = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  std::string field = "255,2.0";
+  field.resize(21, ' ');
+  const std::string text = "标题\n%%%[VarnothScript%%%TextStyle=" + field + "红字%%%VarnothScript]%%%\n末行";
+  const char* book = text.c_str();
+  {
+    ReportPane p;
+    p.SetText(book);
+    EXPECT_EQ(p.view->ExpandScriptBlocks(), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("$Tmp$.rtf"))) << "only a program that asks for it";
+  }
+  TestSettings().expandThroughFile = "$Tmp$.rtf";
+  ReportPane p;
+  p.SetText(book);
+  EXPECT_EQ(p.view->ExpandScriptBlocks(), 1);
+  TestSettings().expandThroughFile = "";
+  G_strWorkPath = held;
+  const std::string stored = ReadFile(dir.File("$Tmp$.rtf"));
+  EXPECT_EQ(stored.rfind("{\\rtf", 0), 0u);
+  EXPECT_NE(stored.find("VarnothScript"), std::string::npos) << "the book as it was before the expansion";
+  EXPECT_EQ(p.Text(), "标题\n红字\n末行");
+  EXPECT_EQ(std::string(p.doc->GetPathName().GetString()), dir.File("$Tmp$.rtf"));
 }
 
 TEST_F(ReportEdit, InsertedLinkedAndResizedPictures) {

@@ -81,6 +81,7 @@ CModuleSettings& DamweightSettings() {
     m.frameResource = 3005;
     m.docString = 3006;
     m.calcItemsLabel = "本工程重力坝计算项目选择";
+    m.expandThroughFile = "$Tmp$.rtf";
     m.typeCount = 1;
     m.types = {{"重力坝计算", 32844, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunDamDesignDialog(G_DamItem(), Ops()->Base(), owner); };

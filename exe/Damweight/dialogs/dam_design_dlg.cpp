@@ -1,6 +1,7 @@
 #include "dialogs/DamDesignDlg.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "dam_limits.h"
 #include "dialogs/DamToolDlgs.h"
@@ -12,6 +13,7 @@
 #include "framework/querylist.h"
 #include "framework/views.h"
 #include "mfc/encoding.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -645,23 +647,44 @@ void CDamDesignDlg::OnCalculate() {
   if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
   m_item.m_strName = name;
   data.m_strName = name;
+  std::optional<CWaitCursor> busy(std::in_place);
   // The new book and drawings replace the item's previous ones only as a whole set.
   CItemCalculation calc;
   calc.baseName = m_base.empty() ? name.GetString() : m_base.c_str();
   calc.dialog = this;
   calc.limits = [&data] { return DamLimits(data); };
-  if (!CalculateItemResults(calc, [&data] { return data.Calculate() != 0; })) return;  // the input stays for correcting
-  // The result list now follows the combinations selected for the stress check.
-  if (!m_base.empty()) m_item.SetFileName(m_base.c_str());
-  m_item.m_strName = name;
-  data.m_strName = name;
-  if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + data.GetRtfFileName(0));
+  const bool done = CalculateItemResults(calc, [&] {
+    // A run under one code leaves no results of the other behind.
+    m_item.m_ElectricData.Remove_Result_Files();
+    m_item.m_WaterData.Remove_Result_Files();
+    const CString file = m_item.m_strFileName;
+    static_cast<CJsBaseData&>(m_item) = static_cast<const CJsBaseData&>(data);
+    m_item.m_strFileName = file;
+    // The book shows the sketch as it is written here.
+    RedrawSketch();
+    if (m_pSketch) m_pSketch->Write_MemDxf_To_File(G_strWorkPath + data.GetDxfFileName(0));
+    if (data.Calculate() == 0) return false;
+    // The result list now follows the combinations selected for the stress check.
+    data.SetFileName(data.m_strBaseName);
+    data.DrawStressContours();
+    return true;
+  });
+  busy.reset();
+  if (!done) return;  // the input stays for correcting
+  const CString book = G_strWorkPath + data.GetRtfFileName(0);
+  if (CBbView* view = CurrentReportView()) {
+    view->OpenReportFile(book);
+    view->ExpandScriptBlocks();
+    view->SaveReportFile(book);
+  }
   if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + data.GetDxfFileName(0));
   // The item window's result list names what is shown: the book and the sketch
   // (set without a notification, which would show that entry once more).
   if (CBbView* view = CurrentReportView())
     if (CBbDoc* doc = view->GetDoc())
       if (CComboBox* content = doc->ContentCombo()) content->SetCurSel(0);
+  UpdateData(TRUE);
+  TakeJobName();
   EndDialog(IDOK);
 }
 

@@ -121,7 +121,8 @@ int CDamData::CheckBlockForces(int L, int comb, float combineDepth, float fH, in
 
 // ---- drivers -----------------------------------------------------------------------------
 
-int CDamData::RunChecks(int L) {
+int CDamData::CheckDriver(int& indent) {
+  const int L = indent;
   if (!m_pReport) return 0;
   m_checkRecords.clear();
   DamBook(*this, L, "[坝体强度和稳定承载力极限状态计算]\n");
@@ -151,7 +152,8 @@ int CDamData::RunChecks(int L) {
   return 1;
 }
 
-int CDamDataWaterCode::RunChecks(int L) {
+int CDamDataWaterCode::CheckDriver(int& indent) {
+  const int L = indent;
   if (!m_pReport) return 0;
   m_checkRecords.clear();
   DamBook(*this, L, "[坝的应力计算]\n");

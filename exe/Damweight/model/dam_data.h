@@ -324,14 +324,13 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // "<work path><name>_JG.RTF" with the checks. The result of the checks.
   int Calculate();
   // The echo of the input in the book.
-  virtual void WriteInputReport(int& indent);
+  void WriteInputReport(int& indent);
   void WriteCombinationList(int indent);
-  // The checks of every selected check kind into the book; 1 when they ran.
-  virtual int CheckDriver(int& indent);
-
   // ---- checks of the edition: chapters, loops over sections and surfaces,
-  // and one block per selected combination. RunChecks gives 0 without a book.
-  virtual int RunChecks(int level);
+  // and one block per selected combination.
+  // The checks of every selected check kind into the book, in the edition's
+  // order; 1 when they ran, 0 without a book.
+  virtual int CheckDriver(int& indent);
   virtual void JianSuan_BaZhiKangYa(int level);
   virtual void CheckSectionsCompression(int level);
   virtual void JianSuan_BaTiKangYa1(int level, float depth);
@@ -604,7 +603,7 @@ class CDamData : public CJsBaseData, public CDamDataFields {
 class CDamDataWaterCode : public CDamData {
  public:
   CDamDataWaterCode();
-  int RunChecks(int level) override;
+  int CheckDriver(int& indent) override;
   void JianSuan_BaZhiKangYa(int level) override;
   void JianSuan_BaTiKangYa1(int level, float depth) override;
   void JianSuan_BaTi_JiYan_Pinwall(int level) override;

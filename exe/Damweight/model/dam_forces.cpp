@@ -880,9 +880,6 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
 
 // ---- the calculation ---------------------------------------------------------------------
 
-// The checks of the data set's edition, the stresses inside the dam among them.
-int CDamData::CheckDriver(int& indent) { return RunChecks(indent); }
-
 int CDamData::Calculate() {
   if (G_strWorkPath.IsEmpty()) return 0;  // no work folder, nothing written
   std::string message;
@@ -903,18 +900,7 @@ int CDamData::Calculate() {
   report.InsertText("%s\n", dashes.c_str());
   report.InsertText("[计算简图]\n");
   report.InsertText("%s\n", dashes.c_str());
-  // The sketch goes in place beside the book only once the book is written.
-  const std::string sketch = std::string(G_strWorkPath.GetString()) + GetDxfFileName(0).GetString();
-  const std::string sketchTemp = sketch + ".part";
-  {
-    CBase_SGT canvas;
-    canvas.New_MemDxf();
-    canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    canvas.Write_Tables();
-    DrawSketch(&canvas);
-    canvas.Write_MemDxf_To_File(sketchTemp.c_str());
-  }
-  report.InsertDXF(sketchTemp.c_str(), 150, 150);
+  report.InsertDXF((std::string(G_strWorkPath.GetString()) + GetDxfFileName(0).GetString()).c_str(), 150, 150);
   report.InsertText("\n");
   report.InsertText("[用户输入信息]\n");
   int indent = 1;
@@ -932,12 +918,6 @@ int CDamData::Calculate() {
   indent = 0;
   const int result = CheckDriver(indent);
   m_pReport = nullptr;
-  const int closed = report.Close();
-  if (!closed || std::rename(sketchTemp.c_str(), sketch.c_str()) != 0) {
-    std::remove(sketchTemp.c_str());
-    return 0;
-  }
-  // The contours are drawn from the stress file the run has just written.
-  DrawStressContours();
+  if (!report.Close()) return 0;
   return result;
 }

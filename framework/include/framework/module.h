@@ -142,6 +142,10 @@ struct CModuleSettings {
   // A book's drawing block whose name begins with "*Cur*" pastes the drawing
   // the drawing view already shows; otherwise such a name is a file's.
   bool curBlockPastesShownDrawing = false;
+  // A work-folder file the report is saved to and read back from before its
+  // blocks are expanded, so the expansion works on the book as stored; the
+  // file stays there. Empty: the report is expanded as it is shown.
+  CString expandThroughFile;
   // Between the saved-template message and the item's name.
   CString templateSavedGap = "\n     ";
   // The saved-template message names the item by its description (the text

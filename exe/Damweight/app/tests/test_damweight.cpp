@@ -13,6 +13,7 @@
 
 #include "../damweight_module.h"
 #include "dialogs/DamDesignDlg.h"
+#include "model/tests/dam_test_support.h"
 #include "drawkit3d/base_sgt.h"
 #include "framework/framework.h"
 #include "suite/gui_test.h"
@@ -221,6 +222,9 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
   const std::string book = ReadFile(work.File("&QDWT_0001_JG.RTF"));
   EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
   EXPECT_EQ(book.find("VarnothScript"), std::string::npos) << "no script block is left in the book";
+  // The pane expanded the book as stored, through the work folder's "$Tmp$.rtf", and saved it back.
+  EXPECT_EQ(ReadFile(work.File("$Tmp$.rtf")).rfind("{\\rtf", 0), 0u);
+  EXPECT_NE(book.find("\\pict"), std::string::npos) << "the sketch stays in the book";
   EXPECT_TRUE(std::filesystem::exists(work.File("&QDWT_0001_JG.DXF")));
   EXPECT_TRUE(std::filesystem::exists(work.File("&QDWT_0001_ylyt.txt")));
   for (int k = 1; k <= 6; ++k) {
@@ -380,7 +384,7 @@ TEST_F(Damweight, ShippedExampleProjectReadsAndRecalculates) {
       d.CalcAtRestEarthPressureCoef();
       d.m_fEarthPressureCoef[s] = std::round(d.m_fAtRestCoef[s] * 1000.0f) / 1000.0f;
     }
-    ASSERT_EQ(G_DamItem().Current().Calculate(), 1);
+    ASSERT_EQ(dam_test::CalculateAsTheCommand(G_DamItem().Current()), 1);
     ops.SetResultFiles(base);
     ASSERT_EQ(ops.SaveFile((folder + DamweightSettings().ItemFileName(n).GetString()).c_str()), 1);
     unlink((folder + "Damweight.PRJ").c_str());
@@ -410,7 +414,7 @@ TEST_F(Damweight, ShippedExampleProjectReadsAndRecalculates) {
   // Recalculated in a copy, so the shipped files stay as they are.
   TempDir copy("damweight_example");
   G_strWorkPath = copy.Folder().c_str();
-  ASSERT_EQ(G_DamItem().Current().Calculate(), 1);
+  ASSERT_EQ(dam_test::CalculateAsTheCommand(G_DamItem().Current()), 1);
   const std::string again = ReadFile(copy.File(G_DamItem().GetRtfFileName(0).GetString()));
   EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
   EXPECT_EQ(ReadFile(copy.File(DamweightSettings().ItemBaseName(p.Number(0, 0)).GetString() + std::string("_ylyt.txt"))), grid);

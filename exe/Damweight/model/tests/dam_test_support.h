@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "dam_data.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/globals.h"
 
 namespace dam_test {
 
@@ -32,6 +34,22 @@ inline CDamData Dam() {
   d.CalcLayerGeometry();
   d.m_nWaterCase = 0;
   return d;
+}
+
+// A calculation as the design dialog's command runs it: the sketch first (the
+// book shows that file), then the book, the result names the stress selection
+// gives, and the contour drawings of the stress grid the book wrote.
+inline int CalculateAsTheCommand(CDamData& d) {
+  CBase_SGT canvas;
+  canvas.New_MemDxf();
+  canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  canvas.Write_Tables();
+  d.DrawSketch(&canvas);
+  canvas.Write_MemDxf_To_File(G_strWorkPath + d.GetDxfFileName(0));
+  if (d.Calculate() == 0) return 0;
+  d.SetFileName(d.m_strBaseName);
+  d.DrawStressContours();
+  return 1;
 }
 
 }  // namespace dam_test

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dam_data.h"
+#include "dam_test_support.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
@@ -51,7 +52,8 @@ template <class Data>
 std::string RunChecksInto(Data& d, suite_test::RecordingRtf& book) {
   d.m_pReport = &book;
   d.m_checkRecords.clear();
-  d.RunChecks(0);
+  int level = 0;
+  d.CheckDriver(level);
   d.m_pReport = nullptr;
   return book.text;
 }
@@ -543,7 +545,8 @@ TEST(DamCheckLoops, NothingSelectedGivesTheNoticesAndTheChapters) {
     // every notice ends with an empty line
     EXPECT_EQ(Occurrences(text, "用户没有选择需要计算的荷载组合!不能进行计算!\n\n"), code == 1 ? 10 : 9);
     EXPECT_NE(text.find(code == 1 ? "[坝的应力计算]\n" : "[坝体强度和稳定承载力极限状态计算]\n"), std::string::npos);
-    EXPECT_EQ(d.RunChecks(0), 0);  // no book, nothing written
+    int level = 0;
+    EXPECT_EQ(d.CheckDriver(level), 0);  // no book, nothing written
   }
 }
 
@@ -590,7 +593,7 @@ TEST(DamCheckBook, DefaultDamOfBothEditionsEndToEnd) {
     s.m_fGamma = 25;
     d.m_arrDeepSlides = {s};
     item.SetFileName("坝C");
-    ASSERT_EQ(d.Calculate(), 1);
+    ASSERT_EQ(dam_test::CalculateAsTheCommand(d), 1);
     EXPECT_TRUE(run.boxes.empty());
     const std::string book = suite_test::ReadFile(run.dir.File("坝C_JG.RTF"));
     ASSERT_FALSE(book.empty());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dam_data.h"
+#include "dam_test_support.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/globals.h"
@@ -99,7 +100,7 @@ TEST(DamContours, DrawingsAndFieldsOfTheSelectedCombinations) {
   CDamItem item;
   SelectTwo(item.m_ElectricData);
   item.SetFileName("坝D");
-  ASSERT_EQ(item.m_ElectricData.Calculate(), 1);
+  ASSERT_EQ(dam_test::CalculateAsTheCommand(item.m_ElectricData), 1);
   std::vector<CDamData::StressField> fields;
   std::string error;
   ASSERT_EQ(item.m_ElectricData.ReadStressFile(fields, error), 1) << error;
@@ -220,7 +221,7 @@ TEST(DamContours, TheSheetShowsEveryPointsStressOfTheBook) {
   CDamData& d = item.m_ElectricData;
   for (size_t c = 0; c < d.m_arrCombinations.size(); ++c) d.m_arrCombinations[c].m_nCheck[8] = c == 0;
   item.SetFileName("坝G");
-  ASSERT_EQ(d.Calculate(), 1);
+  ASSERT_EQ(dam_test::CalculateAsTheCommand(d), 1);
   const std::string book = suite_test::RtfBookText(suite_test::ReadFile(run.dir.File("坝G_JG.RTF")));
   // The book's first table of point stresses per section: depth, x, σx, ...
   std::vector<std::array<float, 3>> rows;  // elevation, x, σx (MPa)
