@@ -69,10 +69,9 @@ int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& 
     const int t = item.spans[k].section.m_nType >= 0 && item.spans[k].section.m_nType < 8 ? item.spans[k].section.m_nType : 0;
     rtf.InsertText("跨号：%3d      跨长 = %.3fm       梁截面：%s\n", static_cast<int>(k + 1), item.spans[k].length,
                    G_strSectionTypeName[t]);
-    // The middle column is the span's greatest, wherever along it. Chinese
-    // cells take their widths as the stored book counts them, two a character.
+    // Chinese cells take their widths as the stored book counts them, two a character.
     rtf.InsertText("  %*s  %*s  %*s  %*s\n", StoredFieldWidth(10, " "), " ", StoredFieldWidth(10, "左"), "左",
-                   StoredFieldWidth(10, "全跨"), "全跨", StoredFieldWidth(10, "右"), "右");
+                   StoredFieldWidth(10, "中"), "中", StoredFieldWidth(10, "右"), "右");
     rtf.InsertText("  %*s  %10.2f  %10.2f  %10.2f\n", StoredFieldWidth(10, "弯矩(+)："), "弯矩(+)：",
                    s.positiveMoment[0], s.positiveMoment[1], s.positiveMoment[2]);
     rtf.InsertText("  %*s  %10.2f  %10.2f  %10.2f\n", StoredFieldWidth(10, "弯矩(-)："), "弯矩(-)：",

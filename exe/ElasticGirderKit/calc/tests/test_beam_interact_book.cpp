@@ -135,7 +135,7 @@ TEST(InteractBook, SpanTableCellsFillTheirColumnsAsTheStoredBookCountsThem) {
   WriteInteractBook(item, r, rtf, 0);
   const std::string book = suite_test::RtfBookText(rtf.GetRtfText());
   const char* lines[] = {
-      "\n                      左        全跨          右\n",
+      "\n                      左          中          右\n",
       "\n   弯矩(+)：        0.00        0.00        0.00\n",
       "\n   弯矩(-)：        0.00        0.00        0.00\n",
       "\n   剪   力：        0.00        0.00        0.00\n",
@@ -178,9 +178,9 @@ bool HasRow(const CRtfTable& t, std::initializer_list<const char*> cells) {
   return false;
 }
 
-// The shipped interaction example as an engineer reads its book: the column
-// of the span's greatest values is headed "全跨" (its shear of 846.52 kN is
-// the end's, not the middle's ±279.87), C25's modulus is stated, not "---";
+// The shipped interaction example as an engineer reads its book: the three
+// places are headed 左, 中 and 右 with no other heading among them, C25's
+// modulus is stated, not "---";
 // the span table names length, section and support, and the loads are
 // left to the load sketch, the book listing none of them.
 TEST(InteractBook, NamesTheSectionAndTheModulusItCalculatedWith) {
@@ -209,8 +209,9 @@ TEST(InteractBook, NamesTheSectionAndTheModulusItCalculatedWith) {
   ASSERT_EQ(r.Calculate(item), 1);
   RecordingRtf rtf;
   WriteInteractBook(item, r, rtf, 0);
-  EXPECT_NE(rtf.text.find("全跨"), std::string::npos);
-  EXPECT_EQ(rtf.text.find("  中  "), std::string::npos);
+  EXPECT_NE(rtf.text.find("左  "), std::string::npos);
+  EXPECT_NE(rtf.text.find("中  "), std::string::npos);
+  EXPECT_EQ(rtf.text.find("全跨"), std::string::npos);
   EXPECT_EQ(rtf.text.find("400.00"), std::string::npos) << "the book lists no load";
   EXPECT_EQ(rtf.text.find("顺时针为正）"), std::string::npos);
   EXPECT_EQ(rtf.text.find("荷载形式"), std::string::npos);
