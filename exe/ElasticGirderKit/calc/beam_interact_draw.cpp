@@ -254,9 +254,9 @@ struct Sketch {
       DrawGroundStrip(c, x0, y, x0 + z.S * s.length, y, z.T / 100);
       x0 += z.S * s.length;
     }
-    c.SetCurColor(item.currentLoadGroup == 0 ? 1 : 7);
+    c.SetCurColor(item.currentLoadGroup == 0 ? 1 : 9);
     DrawGroundStrip(c, x - e, y, x, y, z.T / 100);
-    c.SetCurColor(item.currentLoadGroup == 1 ? 1 : 7);
+    c.SetCurColor(item.currentLoadGroup == 1 ? 1 : 9);
     DrawGroundStrip(c, x + z.T, y, x + z.T + e, y, z.T / 100);
     const CBeamInteractBaseData& b = item.base;
     float level = y + 1.5f * z.r;

@@ -136,6 +136,31 @@ TEST(InteractSketch, LoadSketchColoursAndLabels) {
   EXPECT_EQ(other.Count(DXF_LINE, 1), 1);
 }
 
+// The ground beyond the beam's ends is drawn as in the calculation sketch,
+// in colour 9, but for the edge whose loads are being edited, in colour 1.
+TEST(InteractSketch, LoadSketchGroundExtensionsByLoadGroup) {
+  struct Case {
+    int group, left, right;
+  } cases[] = {{0, 1, 9}, {1, 9, 1}, {2, 9, 9}};
+  for (const Case& c : cases) {
+    CBeamInteractItem item;
+    item.sketchSelector = 1;
+    item.currentLoadGroup = c.group;
+    Canvas canvas;
+    item.DrawSketch(0, 0, canvas);
+    int left = -1, right = -1;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_POLYLINE) continue;
+      CFRect r{1e30f, 1e30f, -1e30f, -1e30f};
+      e->AddExtent(r);
+      if (std::max(r.left, r.right) <= 0.5f) left = e->m_nColor;
+      if (std::min(r.left, r.right) >= 10000 - 0.5f) right = e->m_nColor;
+    }
+    EXPECT_EQ(left, c.left) << c.group;
+    EXPECT_EQ(right, c.right) << c.group;
+  }
+}
+
 TEST(SectionDrawing, OutlinesAndDimensionsOfEachShape) {
   // Outline entities (a closed polyline or circles) and dimensions by shape.
   struct Case {
