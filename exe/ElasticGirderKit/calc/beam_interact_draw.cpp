@@ -276,15 +276,18 @@ struct Sketch {
     float spanLevel = level - z.r;
     if (std::fabs(b.fullDeadLoad + b.fullLiveLoad) > 1e-6f) {
       int blocks = 0;
+      float liveLevel = level;
       if (std::fabs(b.fullDeadLoad) > 1e-6f) {
         c.SetCurColor(4);
         Block(x, x + z.T, level, b.fullDeadLoad, b.fullDeadLoad, 1, 1);
         ++blocks;
-        if (std::fabs(b.fullLiveLoad) > 1e-6f) {
-          c.SetCurColor(2);
-          Block(x, x + z.T, level + 2.5f * z.r, b.fullLiveLoad, b.fullLiveLoad, 1, 1);
-          ++blocks;
-        }
+        liveLevel += 2.5f * z.r;
+      }
+      // A live load on its own is still a load of the calculation: it takes the dead load's row.
+      if (std::fabs(b.fullLiveLoad) > 1e-6f) {
+        c.SetCurColor(2);
+        Block(x, x + z.T, liveLevel, b.fullLiveLoad, b.fullLiveLoad, 1, 1);
+        ++blocks;
       }
       spanLevel = level + 2 * z.r * static_cast<float>(blocks);
     }

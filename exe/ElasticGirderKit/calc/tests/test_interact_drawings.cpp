@@ -161,6 +161,26 @@ TEST(InteractSketch, LoadSketchGroundExtensionsByLoadGroup) {
   }
 }
 
+// Each full-length load the calculation applies is drawn with its label,
+// the live one also when there is no dead one.
+TEST(InteractSketch, FullLengthLoadsAreDrawnWheneverTheyAct) {
+  struct Case {
+    float dead, live;
+    int deadLabels, liveLabels;
+  } cases[] = {{20, 30, 1, 1}, {0, 30, 0, 1}, {20, 0, 1, 0}, {0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    CBeamInteractItem item;
+    item.sketchSelector = 1;
+    item.base.selfWeight = 0;
+    item.base.fullDeadLoad = c.dead, item.base.fullLiveLoad = c.live;
+    Canvas canvas;
+    item.DrawSketch(0, 0, canvas);
+    EXPECT_EQ(canvas.Texts("20.00"), c.deadLabels) << c.dead << " " << c.live;
+    EXPECT_EQ(canvas.Texts("30.00"), c.liveLabels) << c.dead << " " << c.live;
+    EXPECT_EQ(canvas.Count(DXF_LINE, 2) > 0, c.live > 0) << c.dead << " " << c.live;
+  }
+}
+
 TEST(SectionDrawing, OutlinesAndDimensionsOfEachShape) {
   // Outline entities (a closed polyline or circles) and dimensions by shape.
   struct Case {
