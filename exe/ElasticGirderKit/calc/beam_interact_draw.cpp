@@ -38,9 +38,12 @@ void Arrow(CBase_SGT& c, float x, float b, float P, float length, float head) {
   c.Draw_Line(x, b, x, b + length);
   const float dir = P > 0 ? 1.0f : -1.0f;
   const float ty = P > 0 ? b : b + length;
-  const float xs[5] = {x, x - 0.5f * head, x, x + 0.5f * head, x};
-  const float ys[5] = {ty, ty + dir * head, ty + dir * head * 2 / 3, ty + dir * head, ty};
-  c.Draw_Lines(5, xs, ys);
+  // The head as four strokes from the tip and back to it.
+  c.MoveTo(x, ty);
+  c.LineTo(x - 0.5f * head, ty + dir * head);
+  c.LineTo(x, ty + dir * head * 2 / 3);
+  c.LineTo(x + 0.5f * head, ty + dir * head);
+  c.LineTo(x, ty);
 }
 
 }  // namespace

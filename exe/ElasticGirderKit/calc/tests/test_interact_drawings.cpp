@@ -120,10 +120,12 @@ TEST(InteractSketch, LoadSketchColoursAndLabels) {
   EXPECT_EQ(canvas.Texts("10.00"), 1);
   EXPECT_EQ(canvas.Texts("30.00"), 1);
   EXPECT_EQ(canvas.Texts("50.00"), 1);
-  // The dead force's shaft and head alone in colour 4; the live load's many arrows in 2.
+  // The dead force's shaft and the four strokes of its head alone in colour
+  // 4, all line pieces; the live load's many arrows in 2.
   int dead = 0, live = 0;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) dead += e->m_nColor == 4, live += e->m_nColor == 2;
-  EXPECT_EQ(dead, 2);
+  EXPECT_EQ(dead, 5);
+  EXPECT_EQ(canvas.Count(DXF_LINE, 4), 5);
   EXPECT_GT(live, 10);
   // The left edge's ground is the current group's: colour 1.
   int highlighted = 0;
