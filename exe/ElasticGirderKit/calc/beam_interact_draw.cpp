@@ -548,12 +548,42 @@ struct Diagrams {
 
 }  // namespace
 
-void CBeamInteractResult::DrawDiagrams(const CBeamInteractItem& item, CBase_SGT& main) const {
+namespace {
+
+Diagrams DiagramsOf(const CBeamInteractResult& r, const CBeamInteractItem& item) {
   float longest = 0, sum = 0;
   for (const auto& s : item.spans) longest = std::max(longest, s.length), sum += s.length;
   const float S = item.base.drawScale > 0 ? item.base.drawScale : 1000;
   const float h = std::max(S * longest, 0.001f);
-  Diagrams g{*this, item, h, h / 20, h / 40, 1000 * sum};
+  return Diagrams{r, item, h, h / 20, h / 40, 1000 * sum};
+}
+
+}  // namespace
+
+int CBeamInteractResult::DrawBeamAxis(const CBeamInteractItem& item, float x, float y, CBase_SGT& canvas) const {
+  DiagramsOf(*this, item).Axis(canvas, x, y);
+  return 1;
+}
+void CBeamInteractResult::DrawSettlementDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const {
+  DiagramsOf(*this, item).Settlement(canvas);
+}
+void CBeamInteractResult::DrawReactionDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const {
+  DiagramsOf(*this, item).Reaction(canvas);
+}
+void CBeamInteractResult::DrawMomentDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const {
+  DiagramsOf(*this, item).Forces(canvas, 0);
+}
+void CBeamInteractResult::DrawShearDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const {
+  DiagramsOf(*this, item).Forces(canvas, 1);
+}
+int CBeamInteractResult::DrawReinforcementDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const {
+  DiagramsOf(*this, item).Rebar(canvas);
+  return 1;
+}
+
+void CBeamInteractResult::DrawDiagrams(const CBeamInteractItem& item, CBase_SGT& main) const {
+  const Diagrams g = DiagramsOf(*this, item);
+  const float sum = g.T / 1000;
   main.Push_ENV();
   // Diagrams stand one text height of the canvas apart per metre of beam, widened by the spacing factor.
   const float gap = sum * g.t * item.base.spacingFactor;
@@ -562,15 +592,15 @@ void CBeamInteractResult::DrawDiagrams(const CBeamInteractItem& item, CBase_SGT&
     CBase_SGT aux;
     NewInteractDrawing(aux);
     if (k < 4) {
-      g.Axis(aux, 0, 0);
+      DrawBeamAxis(item, 0, 0, aux);
       aux.SetCurColor(2);
     }
     switch (k) {
-      case 0: g.Settlement(aux); break;
-      case 1: g.Reaction(aux); break;
-      case 2: g.Forces(aux, 0); break;
-      case 3: g.Forces(aux, 1); break;
-      default: aux.SetCurColor(2), g.Rebar(aux); break;
+      case 0: DrawSettlementDiagram(item, aux); break;
+      case 1: DrawReactionDiagram(item, aux); break;
+      case 2: DrawMomentDiagram(item, aux); break;
+      case 3: DrawShearDiagram(item, aux); break;
+      default: aux.SetCurColor(2), DrawReinforcementDiagram(item, aux); break;
     }
     const CFRect r = aux.GetFRect();
     const float top = std::max(r.top, r.bottom);
