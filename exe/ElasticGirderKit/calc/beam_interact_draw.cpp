@@ -407,10 +407,11 @@ struct Diagrams {
     float v = 0;
     for (const auto& s : res.spans)
       for (const auto& p : s.points) v = std::max(v, std::fabs(p.w));
-    const float k = d * 2 * Scale(v);
+    const float scale = Scale(v);
+    auto at = [&](float w) { return w * d * 2 * scale; };
     std::vector<float> xs{0}, ys{0};
     for (const auto& s : res.spans)
-      for (const auto& p : s.points) xs.push_back(1000 * p.x), ys.push_back(p.w * k);
+      for (const auto& p : s.points) xs.push_back(1000 * p.x), ys.push_back(at(p.w));
     xs.push_back(T), ys.push_back(0);
     c.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
     const float th = d / 2;
@@ -422,7 +423,7 @@ struct Diagrams {
         const bool ends = index == 0 || index == last;
         bool label = ends;
         if (!label && !found && std::fabs(std::fabs(p.w) - v) < 1e-6f && !prevLabelled) label = true, found = true;
-        if (label) Centred(c, 1000 * p.x, p.w * k - 2 * th, th, Fmt("%.1f", p.w));
+        if (label) Centred(c, 1000 * p.x, at(p.w) - 2 * th, th, Fmt("%.1f", p.w));
         prevLabelled = label;
         ++index;
       }
@@ -440,9 +441,10 @@ struct Diagrams {
     least = v;
     for (size_t i = 0; i < n; ++i) least = std::min(least, P[i]);
     // The model's sign: compression negative, drawn downward.
-    const float k = d * 2 * Scale(v);
+    const float scale = Scale(v);
+    auto at = [&](float p) { return p * d * 2 * scale; };
     std::vector<float> xs{0}, ys{0};
-    for (size_t i = 0; i < n; ++i) xs.push_back(1000 * X[i]), ys.push_back(-P[i] * k);
+    for (size_t i = 0; i < n; ++i) xs.push_back(1000 * X[i]), ys.push_back(at(-P[i]));
     xs.push_back(1000 * X[n - 1]), ys.push_back(0);
     c.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
     const float th = d / 2;
@@ -453,7 +455,7 @@ struct Diagrams {
         if (!greatestDone && std::fabs(std::fabs(P[i]) - v) < 1e-6f) label = greatestDone = true;
         else if (std::fabs(std::fabs(P[i]) - least) < 1e-6f) label = true;
       }
-      if (label) Centred(c, 1000 * X[i], -P[i] * k - 1.2f * th - th, th, Fmt("%.2f", P[i]));
+      if (label) Centred(c, 1000 * X[i], at(-P[i]) - 1.2f * th - th, th, Fmt("%.2f", P[i]));
     }
     Title(c, "反力图(kN/m)");
   }
@@ -463,7 +465,8 @@ struct Diagrams {
     for (const auto& s : res.spans)
       v = std::max({v, kind == 0 ? std::fabs(s.positiveMoment[1]) : std::fabs(s.shear[1]),
                     kind == 0 ? std::fabs(s.negativeMoment[1]) : 0.0f});
-    const float k = d * 2 * Scale(v) * (kind == 0 ? -1.0f : 1.0f);
+    const float scale = Scale(v), sign = kind == 0 ? -1.0f : 1.0f;
+    auto at = [&](float m) { return m * d * 2 * scale * sign; };
     const float th = d / 2;
     float px = 0, py = 0;
     const size_t spansN = std::min(res.spans.size(), item.spans.size());
@@ -483,7 +486,7 @@ struct Diagrams {
       for (size_t i = 0; i < pts.size(); ++i) {
         const CBeamPointResult& p = pts[i];
         const float* val = kind == 0 ? p.moment : p.shear;
-        const float x = 1000 * p.x, yl = val[0] * k, yr = val[1] * k;
+        const float x = 1000 * p.x, yl = at(val[0]), yr = at(val[1]);
         const bool first = si == 0 && i == 0, last = si + 1 == spansN && i + 1 == pts.size();
         if (first) py = 0, px = x;
         c.Draw_Line(px, py, x, yl);

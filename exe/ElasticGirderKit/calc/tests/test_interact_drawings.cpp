@@ -322,6 +322,28 @@ TEST(InteractDiagrams, TheLeastCompressionIsLabelledWhereItStands) {
   EXPECT_TRUE(atItsNode) << text << " at x " << r.nodeX[least];
 }
 
+// Ordinates are the value times d, 2 and the scale, in that order.
+TEST(InteractDiagrams, SettlementOrdinatesTakeTheProductsInOrder) {
+  for (float P : {500.0f, 333.3f, 1234.5f}) {
+    CBeamInteractItem item = ForceAtMidSpan(0);
+    item.spans[0].loads[0]->P1 = P;
+    CBeamInteractResult r;
+    ASSERT_EQ(r.Calculate(item), 1);
+    Canvas canvas;
+    r.DrawSettlementDiagram(item, canvas);
+    const DxfPolyline* curve = nullptr;
+    for (const DxfEntity* e = canvas.m_pHead; e && !curve; e = e->m_pNext)
+      if (e->m_nType == DXF_POLYLINE) curve = static_cast<const DxfPolyline*>(e);
+    ASSERT_NE(curve, nullptr);
+    float v = 0;
+    for (const auto& p : r.spans[0].points) v = std::max(v, std::fabs(p.w));
+    const float d = 10000.0f / 20, scale = v >= 1 ? 1 / v : 1;
+    ASSERT_EQ(curve->m_aVertex.size(), r.spans[0].points.size() + 2);
+    for (size_t i = 0; i < r.spans[0].points.size(); ++i)
+      EXPECT_EQ(curve->m_aVertex[i + 1].y, r.spans[0].points[i].w * d * 2 * scale) << P << " " << i;
+  }
+}
+
 // A force the section cannot carry in shear: the reinforcement diagram
 // marks only over-reinforced bar areas "###"; the stirrup area of a failed
 // section keeps its number, in red.
