@@ -443,10 +443,13 @@ struct Diagrams {
     // The model's sign: compression negative, drawn downward.
     const float scale = Scale(v);
     auto at = [&](float p) { return p * d * 2 * scale; };
-    std::vector<float> xs{0}, ys{0};
-    for (size_t i = 0; i < n; ++i) xs.push_back(1000 * X[i]), ys.push_back(at(-P[i]));
-    xs.push_back(1000 * X[n - 1]), ys.push_back(0);
-    c.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+    // Line pieces interval by interval from the axis at the left end.
+    c.MoveTo(0, 0);
+    for (size_t i = 0; i + 1 < n; ++i) {
+      c.LineTo(1000 * X[i], at(-P[i]));
+      c.LineTo(1000 * X[i + 1], at(-P[i + 1]));
+    }
+    c.LineTo(1000 * X[n - 1], 0);
     const float th = d / 2;
     bool greatestDone = false;
     for (size_t i = 0; i < n; ++i) {

@@ -322,6 +322,27 @@ TEST(InteractDiagrams, TheLeastCompressionIsLabelledWhereItStands) {
   EXPECT_TRUE(atItsNode) << text << " at x " << r.nodeX[least];
 }
 
+// The reaction diagram is drawn as line pieces, node by node from the
+// axis at the left end.
+TEST(InteractDiagrams, ReactionsAreLinePiecesWithTheirLabelsUnderTheNodes) {
+  CBeamInteractItem item = ForceAtMidSpan(0);
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const size_t n = std::min(r.nodeX.size(), r.nodeReaction.size());
+  ASSERT_GT(n, 2u);
+  Canvas canvas;
+  canvas.SetCurColor(2);
+  r.DrawReactionDiagram(item, canvas);
+  EXPECT_EQ(canvas.Count(DXF_POLYLINE, 2), 0);
+  EXPECT_EQ(canvas.Count(DXF_LINE, 2), static_cast<int>(2 * n - 1));
+  const DxfLine* first = nullptr;
+  for (const DxfEntity* e = canvas.m_pHead; e && !first; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == 2) first = static_cast<const DxfLine*>(e);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FLOAT_EQ(first->m_fX1, 0);
+  EXPECT_FLOAT_EQ(first->m_fY1, 0);
+}
+
 // Ordinates are the value times d, 2 and the scale, in that order.
 TEST(InteractDiagrams, SettlementOrdinatesTakeTheProductsInOrder) {
   for (float P : {500.0f, 333.3f, 1234.5f}) {
