@@ -458,7 +458,7 @@ struct Diagrams {
         if (!greatestDone && std::fabs(std::fabs(P[i]) - v) < 1e-6f) label = greatestDone = true;
         else if (std::fabs(std::fabs(P[i]) - least) < 1e-6f) label = true;
       }
-      if (label) Centred(c, 1000 * X[i], at(-P[i]) - 1.2f * th - th, th, Fmt("%.2f", P[i]));
+      if (label) Centred(c, 1000 * X[i], at(-P[i]) - 1.2f * th, th, Fmt("%.2f", P[i]));
     }
     Title(c, "反力图(kN/m)");
   }

@@ -323,7 +323,8 @@ TEST(InteractDiagrams, TheLeastCompressionIsLabelledWhereItStands) {
 }
 
 // The reaction diagram is drawn as line pieces, node by node from the
-// axis at the left end.
+// axis at the left end; the first node's value stands 1.2 text heights
+// under it.
 TEST(InteractDiagrams, ReactionsAreLinePiecesWithTheirLabelsUnderTheNodes) {
   CBeamInteractItem item = ForceAtMidSpan(0);
   CBeamInteractResult r;
@@ -341,6 +342,11 @@ TEST(InteractDiagrams, ReactionsAreLinePiecesWithTheirLabelsUnderTheNodes) {
   ASSERT_NE(first, nullptr);
   EXPECT_FLOAT_EQ(first->m_fX1, 0);
   EXPECT_FLOAT_EQ(first->m_fY1, 0);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", r.nodeReaction[0]);
+  const DxfText* label = canvas.Text(text);
+  ASSERT_NE(label, nullptr) << text;
+  EXPECT_NEAR((first->m_fY2 - label->m_fY) / label->m_fHeight, 1.2f, 1e-3f);
 }
 
 // Ordinates are the value times d, 2 and the scale, in that order.
