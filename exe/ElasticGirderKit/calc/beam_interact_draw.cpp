@@ -610,7 +610,7 @@ void CBeamInteractResult::DrawDiagrams(const CBeamInteractItem& item, CBase_SGT&
     }
     const CFRect r = aux.GetFRect();
     const float top = std::max(r.top, r.bottom);
-    const float at = main.GetEntityCount() == 0 ? -top : Bottom(main) - gap - top;
+    const float at = main.GetEntityCount() == 0 ? 0 : Bottom(main) - gap - top;
     main.InsertDxf(&aux, 0, at, 0, 1, 1);
   }
   main.Pop_ENV();

@@ -322,6 +322,23 @@ TEST(InteractDiagrams, TheLeastCompressionIsLabelledWhereItStands) {
   EXPECT_TRUE(atItsNode) << text << " at x " << r.nodeX[least];
 }
 
+// The first diagram stands where it was drawn: its beam axis on y 0.
+TEST(InteractDiagrams, TheSettlementDiagramsAxisLiesOnTheOrigin) {
+  CBeamInteractItem item = ForceAtMidSpan(0);
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  Canvas canvas;
+  r.DrawDiagrams(item, canvas);
+  const DxfLine* axis = nullptr;
+  for (const DxfEntity* e = canvas.m_pHead; e && !axis; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == 0) axis = static_cast<const DxfLine*>(e);
+  ASSERT_NE(axis, nullptr);
+  EXPECT_FLOAT_EQ(axis->m_fX1, 0);
+  EXPECT_FLOAT_EQ(axis->m_fX2, 10000);
+  EXPECT_FLOAT_EQ(axis->m_fY1, 0);
+  EXPECT_FLOAT_EQ(axis->m_fY2, 0);
+}
+
 // The reaction diagram is drawn as line pieces, node by node from the
 // axis at the left end; the first node's value stands 1.2 text heights
 // under it.
