@@ -589,10 +589,13 @@ int CBeamInteractResult::DrawReinforcementDiagram(const CBeamInteractItem& item,
 
 void CBeamInteractResult::DrawDiagrams(const CBeamInteractItem& item, CBase_SGT& main) const {
   const Diagrams g = DiagramsOf(*this, item);
-  const float sum = g.T / 1000;
   main.Push_ENV();
-  // Diagrams stand one text height of the canvas apart per metre of beam, widened by the spacing factor.
-  const float gap = sum * g.t * item.base.spacingFactor;
+  // Diagrams stand one text height apart per thousand drawing units of
+  // beam, widened by the spacing factor.
+  float sum = 0;
+  for (const auto& s : item.spans) sum += s.length;
+  const float S = item.base.drawScale > 0 ? item.base.drawScale : 1000;
+  const float gap = S * (sum < 0 ? 0.001f : sum) / 1000 * g.t * item.base.spacingFactor;
   for (int k = 0; k < 5; ++k) {
     if (k == 4 && item.base.reinforce != 1) break;
     CBase_SGT aux;

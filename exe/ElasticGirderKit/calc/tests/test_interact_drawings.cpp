@@ -339,6 +339,28 @@ TEST(InteractDiagrams, TheSettlementDiagramsAxisLiesOnTheOrigin) {
   EXPECT_FLOAT_EQ(axis->m_fY2, 0);
 }
 
+// The gap between two diagrams grows with the beam's length in drawing
+// units: at twice the drawing scale every height doubles and the gap of
+// 10 m x 1/40 of the span (250 units at 1000 a metre) quadruples.
+TEST(InteractDiagrams, TheGapBetweenDiagramsFollowsTheDrawingScale) {
+  float apart[2] = {0, 0};
+  const float scales[2] = {1000, 2000};
+  for (int k = 0; k < 2; ++k) {
+    CBeamInteractItem item = ForceAtMidSpan(0);
+    item.base.drawScale = scales[k];
+    CBeamInteractResult r;
+    ASSERT_EQ(r.Calculate(item), 1);
+    Canvas canvas;
+    r.DrawDiagrams(item, canvas);
+    const DxfText* settlement = canvas.Text("位移图(mm)");
+    const DxfText* reaction = canvas.Text("反力图(kN/m)");
+    ASSERT_NE(settlement, nullptr);
+    ASSERT_NE(reaction, nullptr);
+    apart[k] = settlement->m_fY - reaction->m_fY;
+  }
+  EXPECT_NEAR(apart[1] - 2 * apart[0], 2 * 10 * 250, 1);
+}
+
 // The reaction diagram is drawn as line pieces, node by node from the
 // axis at the left end; the first node's value stands 1.2 text heights
 // under it.
