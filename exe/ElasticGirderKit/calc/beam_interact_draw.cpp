@@ -542,7 +542,6 @@ struct Diagrams {
       }
       x += L;
     }
-    Axis(c, 0, 0);
     const float low = Bottom(c);
     c.Push_ENV();
     c.SetCurColor(0);
@@ -609,7 +608,10 @@ void CBeamInteractResult::DrawDiagrams(const CBeamInteractItem& item, CBase_SGT&
       case 1: DrawReactionDiagram(item, aux); break;
       case 2: DrawMomentDiagram(item, aux); break;
       case 3: DrawShearDiagram(item, aux); break;
-      default: aux.SetCurColor(2), DrawReinforcementDiagram(item, aux); break;
+      default:
+        aux.SetCurColor(2);
+        if (DrawReinforcementDiagram(item, aux)) DrawBeamAxis(item, 0, 0, aux);
+        break;
     }
     const CFRect r = aux.GetFRect();
     const float top = std::max(r.top, r.bottom);

@@ -361,6 +361,27 @@ TEST(InteractDiagrams, TheGapBetweenDiagramsFollowsTheDrawingScale) {
   EXPECT_NEAR(apart[1] - 2 * apart[0], 2 * 10 * 250, 1);
 }
 
+// The reinforcement diagram's title is placed under its numbers alone: the
+// beam axis and its supports come after it, so a section without design
+// puts the title at the same place whatever the supports.
+TEST(InteractDiagrams, TheReinforcementTitleIsPlacedBeforeTheAxis) {
+  float titleY[2] = {0, 0};
+  for (int support : {0, 2}) {
+    CBeamInteractItem item = ForceAtMidSpan(1);
+    item.leftSupport = item.rightSupport = support;
+    item.spans[0].section.m_nType = 5;  // a circle: no design shape
+    CBeamInteractResult r;
+    ASSERT_EQ(r.Calculate(item), 1);
+    Canvas canvas;
+    ASSERT_EQ(r.DrawReinforcementDiagram(item, canvas), 1);
+    EXPECT_EQ(canvas.Count(DXF_CIRCLE), 0) << "the axis is not the diagram's";
+    const DxfText* title = canvas.Text("计算配筋图");
+    ASSERT_NE(title, nullptr);
+    titleY[support / 2] = title->m_fY;
+  }
+  EXPECT_FLOAT_EQ(titleY[0], titleY[1]);
+}
+
 // The reaction diagram is drawn as line pieces, node by node from the
 // axis at the left end; the first node's value stands 1.2 text heights
 // under it.
