@@ -484,7 +484,8 @@ struct Diagrams {
         const float* val = kind == 0 ? p.moment : p.shear;
         hi = std::max({hi, val[0], val[1]}), lo = std::min({lo, val[0], val[1]});
       }
-      const float ref1 = kind == 0 ? v : hi, ref2 = kind == 0 ? -v : lo;
+      // Moments refer to the beam's greatest magnitude twice over, shears to the span's extremes.
+      const float ref1 = kind == 0 ? v : hi, ref2 = kind == 0 ? v : lo;
       bool refDone = false, prevLabelled = false;
       for (size_t i = 0; i < pts.size(); ++i) {
         const CBeamPointResult& p = pts[i];

@@ -382,6 +382,31 @@ TEST(InteractDiagrams, TheReinforcementTitleIsPlacedBeforeTheAxis) {
   EXPECT_FLOAT_EQ(titleY[0], titleY[1]);
 }
 
+// Two hinged spans under a uniform load: the support's hogging moment is
+// the beam's greatest. The moment diagram's reference value is that
+// magnitude itself, which no hogging value equals: the support moment is
+// labelled once, at the second span's first point, not again at the end
+// of the first.
+TEST(InteractDiagrams, TheMomentReferenceIsTheGreatestMagnitudeItself) {
+  CBeamInteractItem item;
+  item.base.reinforce = 0, item.base.selfWeight = 0, item.base.fullLiveLoad = 0;
+  item.base.fullDeadLoad = 50;
+  item.spans.push_back(item.spans[0]);
+  item.spans[0].rightSupport = 2;
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const CBeamPointResult& end = r.spans[0].points.back();
+  float v = 0;
+  for (const auto& s : r.spans) v = std::max({v, std::fabs(s.positiveMoment[1]), std::fabs(s.negativeMoment[1])});
+  ASSERT_LT(end.moment[0], 0);
+  ASSERT_NEAR(std::fabs(end.moment[0]), v, 1e-5f) << "the fixture's greatest moment is the support's";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", end.moment[0]);
+  Canvas canvas;
+  r.DrawMomentDiagram(item, canvas);
+  EXPECT_EQ(canvas.Texts(text), 1) << text;
+}
+
 // The reaction diagram is drawn as line pieces, node by node from the
 // axis at the left end; the first node's value stands 1.2 text heights
 // under it.
