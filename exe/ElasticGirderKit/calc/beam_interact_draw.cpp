@@ -19,6 +19,21 @@ CString Fmt(const char* fmt, double v) {
   return buf;
 }
 
+// A load of the kind stands at x metres from the span's start: a couple
+// (kind 1) at X1, a force (kind 0) at X1 or at an end of a partial linear
+// load, within 1e-4 of the span's length; none on a span shorter than 1e-6.
+bool LoadStandsAt(const CBeamSpanEx& span, int kind, float x) {
+  const float L = span.length;
+  if (!(L >= 1e-6f)) return false;
+  const float s = x / L;
+  for (const auto& l : span.loads) {
+    if (l->kind == kind && std::fabs(l->X1 / L - s) < 1e-4f) return true;
+    if (kind == 0 && l->kind == 5 && (std::fabs(l->X1 / L - s) < 1e-4f || std::fabs((l->X1 + l->X2) / L - s) < 1e-4f))
+      return true;
+  }
+  return false;
+}
+
 // Centred text.
 void Centred(CBase_SGT& c, float x, float y, float h, const char* text) {
   const float w = c.GetTextWidth(text, h, 0.75f);
@@ -471,14 +486,16 @@ struct Diagrams {
     const float scale = Scale(v), sign = kind == 0 ? -1.0f : 1.0f;
     auto at = [&](float m) { return m * d * 2 * scale * sign; };
     const float th = d / 2;
-    float px = 0, py = 0;
+    float px = 0, py = 0, x0 = 0;
     const size_t spansN = std::min(res.spans.size(), item.spans.size());
-    for (size_t si = 0; si < spansN; ++si) {
+    for (size_t si = 0; si < spansN; x0 += item.spans[si].length, ++si) {
       const auto& pts = res.spans[si].points;
       if (si > 0 && res.spans[si - 1].points.empty()) {
         tell_error(6, "nNumDivide0 <= 0");
         continue;
       }
+      const CBeamSpanEx& span = item.spans[si];
+      const int rightSupport = si + 1 == item.spans.size() ? item.rightSupport : span.rightSupport;
       float hi = 0, lo = 0;
       for (const auto& p : pts) {
         const float* val = kind == 0 ? p.moment : p.shear;
@@ -497,10 +514,16 @@ struct Diagrams {
         if (first || last) c.Draw_Line(x, 0, x, yl);
         if (std::fabs(yl - yr) > 0.001f) c.Draw_Line(x, yl, x, yr);
         px = x, py = yr;
-        bool label = i == 0 || last;
-        const bool split = std::fabs(val[0] - val[1]) > 0.1f * std::max(std::fabs(val[0]), std::fabs(val[1])) &&
+        // A span's start, a couple (moments) or a force (shears) and a
+        // supported span end (shears) show their value, and the value on
+        // the right too where it differs.
+        const bool held = kind == 0 ? LoadStandsAt(span, 1, p.x - x0)
+                                    : LoadStandsAt(span, 0, p.x - x0) || (i + 1 == pts.size() && rightSupport != 0);
+        const bool primary = i == 0 || held;
+        bool label = primary || last;
+        const bool split = primary &&
+                           std::fabs(val[0] - val[1]) > 0.1f * std::max(std::fabs(val[0]), std::fabs(val[1])) &&
                            !(std::fabs(val[0]) < 0.005f && std::fabs(val[1]) < 0.005f);
-        if (split) label = true;
         if (!label && !refDone && (std::fabs(val[0] - ref1) < 1e-5f || std::fabs(val[0] - ref2) < 1e-5f))
           label = refDone = true;
         if (!label && i > 0 && i + 1 < pts.size() && !prevLabelled) {

@@ -407,6 +407,50 @@ TEST(InteractDiagrams, TheMomentReferenceIsTheGreatestMagnitudeItself) {
   EXPECT_EQ(canvas.Texts(text), 1) << text;
 }
 
+// Where a couple (moment diagram) or a force (shear diagram) stands, its
+// value is labelled even when the step there is under 10 %, and only the
+// left one then; a supported span end is labelled in the shear diagram.
+TEST(InteractDiagrams, LoadPointsAndSupportedEndsAreLabelled) {
+  struct Case {
+    const char* name;
+    int kind;  // 0 moments, 1 shears
+    int load;  // the small load's type at 3 m, -1 none
+    int supported;
+  } cases[] = {{"couple", 0, 1, 0}, {"force", 1, 0, 0}, {"support", 1, -1, 2}};
+  for (const Case& c : cases) {
+    CBeamInteractItem item = ForceAtMidSpan(0);
+    if (c.load >= 0) AddLoad(item.spans[0], c.load, 10, 0, 3, 0, 1);
+    item.spans.push_back(item.spans[0]);
+    item.spans[1].loads.clear();
+    item.spans[0].rightSupport = c.supported;
+    CBeamInteractResult r;
+    ASSERT_EQ(r.Calculate(item), 1);
+    const CBeamPointResult* at = nullptr;
+    for (const auto& p : r.spans[0].points)
+      if (std::fabs(p.x - (c.load >= 0 ? 3 : 10)) < 1e-4f) at = &p;
+    ASSERT_NE(at, nullptr) << c.name;
+    const float* v = c.kind == 0 ? at->moment : at->shear;
+    char left[32], right[32];
+    std::snprintf(left, sizeof left, "%.2f", v[0]);
+    std::snprintf(right, sizeof right, "%.2f", v[1]);
+    Canvas canvas;
+    if (c.kind == 0) r.DrawMomentDiagram(item, canvas);
+    else r.DrawShearDiagram(item, canvas);
+    bool atItsPoint = false;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && std::string(static_cast<const DxfText*>(e)->m_strText.GetString()) == left) {
+        const auto* t = static_cast<const DxfText*>(e);
+        const float w = canvas.GetTextWidth(left, t->m_fHeight, 0.75f);
+        atItsPoint = atItsPoint || std::fabs(t->m_fX + w / 2 - 1000 * at->x) < 1;
+      }
+    EXPECT_TRUE(atItsPoint) << c.name << " " << left;
+    if (c.load >= 0 && std::string(left) != right) {
+      ASSERT_LT(std::fabs(v[0] - v[1]), 0.1f * std::max(std::fabs(v[0]), std::fabs(v[1]))) << c.name;
+      EXPECT_EQ(canvas.Texts(right), 0) << c.name << " " << right;
+    }
+  }
+}
+
 // The reaction diagram is drawn as line pieces, node by node from the
 // axis at the left end; the first node's value stands 1.2 text heights
 // under it.
