@@ -510,6 +510,7 @@ struct Diagrams {
         const float x = 1000 * p.x, yl = at(val[0]), yr = at(val[1]);
         const bool first = si == 0 && i == 0, last = si + 1 == spansN && i + 1 == pts.size();
         if (first) py = 0, px = x;
+        const float before = first ? 0 : py;  // the neighbour a left value is placed against
         c.Draw_Line(px, py, x, yl);
         if (first || last) c.Draw_Line(x, 0, x, yl);
         if (std::fabs(yl - yr) > 0.001f) c.Draw_Line(x, yl, x, yr);
@@ -531,10 +532,11 @@ struct Diagrams {
           const float b = (kind == 0 ? pts[i + 1].moment : pts[i + 1].shear)[0];
           if ((val[0] > a + 1e-6f && val[0] > b + 1e-6f) || (val[0] < a - 1e-6f && val[0] < b - 1e-6f)) label = true;
         }
+        // Above a value that stands at or above its neighbour, below one under it.
+        auto place = [&](float y, float neighbour) { return y >= neighbour ? y + 1.2f * th : y - 1.2f * th; };
         if (label) {
-          const float off = yl >= 0 ? 1.2f * th : -1.2f * th;
-          Centred(c, x, yl + off, th, Fmt("%.2f", val[0]));
-          if (split) Centred(c, x, yr + (yr >= 0 ? 1.2f * th : -1.2f * th) - (yr >= yl ? -th : th), th, Fmt("%.2f", val[1]));
+          Centred(c, x, place(yl, before), th, Fmt("%.2f", val[0]));
+          if (split) Centred(c, x, place(yr, yl), th, Fmt("%.2f", val[1]));
         }
         prevLabelled = label;
       }

@@ -451,6 +451,52 @@ TEST(InteractDiagrams, LoadPointsAndSupportedEndsAreLabelled) {
   }
 }
 
+// A moment or shear label stands above its value where the curve reaches
+// it from below (or level), under it where the curve comes down to it; a
+// right value is placed against the left one.
+TEST(InteractDiagrams, ForceLabelsStandAboveOrBelowByTheirNeighbour) {
+  CBeamInteractItem item = ForceAtMidSpan(0);
+  AddLoad(item.spans[0], 0, -300, 0, 2, 0, 1);  // an upward force: the shear falls there
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const auto& pts = r.spans[0].points;
+  for (int kind : {0, 1}) {
+    float v = 0;
+    for (const auto& s : r.spans)
+      v = std::max({v, std::fabs(kind == 0 ? s.positiveMoment[1] : s.shear[1]),
+                    kind == 0 ? std::fabs(s.negativeMoment[1]) : 0.0f});
+    const float d = 10000.0f / 20, scale = v >= 1 ? 1 / v : 1, sign = kind == 0 ? -1.0f : 1.0f;
+    auto at = [&](float m) { return m * d * 2 * scale * sign; };
+    Canvas canvas;
+    if (kind == 0) r.DrawMomentDiagram(item, canvas);
+    else r.DrawShearDiagram(item, canvas);
+    int checked = 0, below = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT || e->m_nColor == 0) continue;
+      const auto* t = static_cast<const DxfText*>(e);
+      const std::string text = t->m_strText.GetString();
+      const float cx = t->m_fX + canvas.GetTextWidth(text.c_str(), t->m_fHeight, 0.75f) / 2;
+      for (size_t i = 0; i < pts.size(); ++i) {
+        if (std::fabs(1000 * pts[i].x - cx) > 1) continue;
+        const float* val = kind == 0 ? pts[i].moment : pts[i].shear;
+        char left[32], right[32];
+        std::snprintf(left, sizeof left, "%.2f", val[0]);
+        std::snprintf(right, sizeof right, "%.2f", val[1]);
+        const float yl = at(val[0]);
+        float y = yl, neighbour = i == 0 ? 0 : at((kind == 0 ? pts[i - 1].moment : pts[i - 1].shear)[1]);
+        if (text != left && text == right) y = at(val[1]), neighbour = yl;
+        else if (text != left) continue;
+        const bool above = t->m_fY > y;
+        EXPECT_EQ(above, y >= neighbour) << kind << " " << text << " at " << pts[i].x;
+        below += above ? 0 : 1;
+        ++checked;
+      }
+    }
+    EXPECT_GE(checked, 3) << kind;
+    EXPECT_GT(below, 0) << kind;
+  }
+}
+
 // The reaction diagram is drawn as line pieces, node by node from the
 // axis at the left end; the first node's value stands 1.2 text heights
 // under it.
