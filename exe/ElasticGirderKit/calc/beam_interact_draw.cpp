@@ -229,6 +229,8 @@ struct Sketch {
     DrawGroundStrip(c, x + z.T, y, x + z.T + e, y, z.T / 100);
     const CBeamInteractBaseData& b = item.base;
     if (item.model == 0) c.Draw_Text(x + z.T / 2 - 2 * z.t, y - 4.5f * z.t, z.t, 0, Fmt("K=%.1f", b.bedCoefficient));
+    // The layers carry their own moduli; the foundation's text stays empty.
+    if (item.model == 2) c.Draw_Text(x + z.T / 2 - 2 * z.t, y - 4.5f * z.t, z.t, 0, "");
     if (item.model == 1 || item.model == 3) {
       char text[64];
       std::snprintf(text, sizeof text, "E0=%.1f,u0=%.2f", b.foundationModulus, b.foundationPoisson);

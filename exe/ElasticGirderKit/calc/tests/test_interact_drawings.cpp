@@ -70,6 +70,9 @@ TEST(InteractSketch, LayersDownToTheBeamsLengthAreShown) {
   Canvas canvas;
   item.DrawSketch(0, 0, canvas);
   EXPECT_EQ(canvas.Texts("K=1500.0"), 0);
+  // The foundation's text is there, empty, in its colour 9.
+  ASSERT_EQ(canvas.Texts(""), 1);
+  EXPECT_EQ(canvas.Text("")->m_nColor, 9);
   const DxfText* es = canvas.Text("Es=20.0 (MPa)");
   ASSERT_NE(es, nullptr);
   // 5 m below the ground at 1000 a metre, the label just above its line.
