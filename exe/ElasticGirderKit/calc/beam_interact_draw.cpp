@@ -196,7 +196,7 @@ struct Sketch {
                                      : static_cast<int>(i) + 2 == item.currentLoadGroup;
       c.SetCurColor(current ? 1 : 3);
       c.Draw_Line(x0, y, x0 + l, y);
-      if (kind == 0 && greatest > 1) {
+      if (kind == 0) {
         // The section at a size that keeps the tallest within the span.
         CBase_SGT pen;
         NewInteractDrawing(pen);

@@ -186,6 +186,20 @@ TEST(InteractSketch, FullLengthLoadsAreDrawnWheneverTheyAct) {
   }
 }
 
+// The calculation sketch shows every span's section, a section no more
+// than a millimetre high at its own size.
+TEST(InteractSketch, SpanSectionsAreShownWhateverTheirHeight) {
+  for (float height : {1000.0f, 1.0f}) {
+    CBeamInteractItem item;
+    item.spans[0].section.m_fSize[4] = height;
+    Canvas canvas;
+    item.DrawSketch(0, 0, canvas);
+    int outline = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) outline += std::string(e->m_strLayer.GetString()) == "6";
+    EXPECT_GT(outline, 0) << height;
+  }
+}
+
 TEST(SectionDrawing, OutlinesAndDimensionsOfEachShape) {
   // Outline entities (a closed polyline or circles) and dimensions by shape.
   struct Case {
