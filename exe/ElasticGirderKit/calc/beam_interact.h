@@ -21,6 +21,7 @@ constexpr int kInteractMaxSpans = 100;
 constexpr int kInteractMaxLoads = 1000;
 
 class CBase_SGT;
+class CRTF;
 
 class CBeamSpanEx {
  public:
@@ -96,6 +97,14 @@ class CBeamInteractItem : public CJsBaseData {
   // or no depth is found within it.
   float CalcCompressionDepth() const;
   static constexpr float kMaxCompressionColumn = 1000.0f;
+
+  // The start of both calculation books: the header, the calculation
+  // conditions, the load information and the other information. 1.
+  int WriteBookIntro(CRTF& rtf) const;
+  void WriteBookHeader(CRTF& rtf) const;
+  void WriteConditions(CRTF& rtf) const;
+  void WriteLoadInfo(CRTF& rtf) const;
+  void WriteOtherInfo(CRTF& rtf) const;
 
   // The dialog's sketch with its left beam end at (x, y): the load sketch
   // when sketchSelector is 1, else the calculation sketch. 1.

@@ -8,8 +8,13 @@ namespace {
 
 const char* const kLine = "----------------------------------------------------------------------\n";
 
+}  // namespace
+
+void CBeamInteractItem::WriteBookHeader(CRTF& rtf) const { WriteBeamBookHead(rtf, "梁和地基刚度分别计算的有限元法"); }
+
 // The conditions reprint the item's input tables.
-void Conditions(const CBeamInteractItem& item, CRTF& rtf) {
+void CBeamInteractItem::WriteConditions(CRTF& rtf) const {
+  const CBeamInteractItem& item = *this;
   rtf.InsertText("%s[ 计算条件 ]\n%s\n[基本信息]\n\n", kLine, kLine);
   rtf.InsertTable(SupportRtfTable(item, 1), 5, 50, 0, 1, 1);
   rtf.InsertTable(SupportRtfTable(item, 2), 5, 50, 0, 1, 1);
@@ -23,19 +28,35 @@ void Conditions(const CBeamInteractItem& item, CRTF& rtf) {
     rtf.InsertText("\n");
   }
   rtf.InsertTable(SoilLayerRtfTable(item), 5, 100, 1, 1, 1);
-  rtf.InsertText("\n[荷载信息]\n\n");
-  rtf.InsertTable(SelfWeightRtfTable(item), 5, 50, 0, 1, 1);
-  rtf.InsertTable(FullLoadRtfTable(item.base), 5, 100, 0, 1, 1);
-  rtf.InsertText("\n");
-  rtf.InsertText("\n[其他信息]\n\n");
-  rtf.InsertTable(InteractParamRtfTable(item, 1), 5, 80, 0, 1, 1);
-  rtf.InsertText("\n");
-  rtf.InsertTable(InteractParamRtfTable(item, 2), 5, 80, 0, 1, 1);
-  rtf.InsertText("\n");
-  rtf.InsertTable(ReinforceRtfTable(item.reinforce, item.base, 3), 5, 80, 0, 1, 1);
 }
 
-void PointTables(const CBeamInteractResult& r, CRTF& rtf) {
+// The span and edge loads are left to the load sketch.
+void CBeamInteractItem::WriteLoadInfo(CRTF& rtf) const {
+  rtf.InsertText("\n[荷载信息]\n\n");
+  rtf.InsertTable(SelfWeightRtfTable(*this), 5, 50, 0, 1, 1);
+  rtf.InsertTable(FullLoadRtfTable(base), 5, 100, 0, 1, 1);
+  rtf.InsertText("\n");
+}
+
+void CBeamInteractItem::WriteOtherInfo(CRTF& rtf) const {
+  rtf.InsertText("\n[其他信息]\n\n");
+  rtf.InsertTable(InteractParamRtfTable(*this, 1), 5, 80, 0, 1, 1);
+  rtf.InsertText("\n");
+  rtf.InsertTable(InteractParamRtfTable(*this, 2), 5, 80, 0, 1, 1);
+  rtf.InsertText("\n");
+  rtf.InsertTable(ReinforceRtfTable(reinforce, base, 3), 5, 80, 0, 1, 1);
+}
+
+int CBeamInteractItem::WriteBookIntro(CRTF& rtf) const {
+  WriteBookHeader(rtf);
+  WriteConditions(rtf);
+  WriteLoadInfo(rtf);
+  WriteOtherInfo(rtf);
+  return 1;
+}
+
+void CBeamInteractResult::WritePointTables(CRTF& rtf) const {
+  const CBeamInteractResult& r = *this;
   int number = 1;
   for (size_t k = 0; k < r.spans.size(); ++k) {
     rtf.InsertText("\n第 %d 跨详细计算结果\n", static_cast<int>(k + 1));
@@ -56,23 +77,20 @@ void PointTables(const CBeamInteractResult& r, CRTF& rtf) {
   rtf.InsertText("\n");
 }
 
-}  // namespace
 
-int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& r, CRTF& rtf, int detailed) {
-  WriteBeamBookHead(rtf, "梁和地基刚度分别计算的有限元法");
-  Conditions(item, rtf);
+int CBeamInteractResult::WriteResults(const CBeamInteractItem& item, CRTF& rtf, int detailed) const {
+  const CBeamInteractResult& r = *this;
   rtf.InsertText("%s[ 各跨计算结果 ]\n%s", kLine, kLine);
-  if (detailed) PointTables(r, rtf);
+  if (detailed) WritePointTables(rtf);
   bool anyRebar = false, anyOver = false;
   for (size_t k = 0; k < r.spans.size() && k < item.spans.size(); ++k) {
     const CBeamSpanResult& s = r.spans[k];
     const int t = item.spans[k].section.m_nType >= 0 && item.spans[k].section.m_nType < 8 ? item.spans[k].section.m_nType : 0;
     rtf.InsertText("跨号：%3d      跨长 = %.3fm       梁截面：%s\n", static_cast<int>(k + 1), item.spans[k].length,
                    G_strSectionTypeName[t]);
-    // The middle column is the span's greatest, wherever along it. Chinese
-    // cells take their widths as the stored book counts them, two a character.
+    // Chinese cells take their widths as the stored book counts them, two a character.
     rtf.InsertText("  %*s  %*s  %*s  %*s\n", StoredFieldWidth(10, " "), " ", StoredFieldWidth(10, "左"), "左",
-                   StoredFieldWidth(10, "全跨"), "全跨", StoredFieldWidth(10, "右"), "右");
+                   StoredFieldWidth(10, "中"), "中", StoredFieldWidth(10, "右"), "右");
     rtf.InsertText("  %*s  %10.2f  %10.2f  %10.2f\n", StoredFieldWidth(10, "弯矩(+)："), "弯矩(+)：",
                    s.positiveMoment[0], s.positiveMoment[1], s.positiveMoment[2]);
     rtf.InsertText("  %*s  %10.2f  %10.2f  %10.2f\n", StoredFieldWidth(10, "弯矩(-)："), "弯矩(-)：",
@@ -141,7 +159,7 @@ int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& 
     if (anyOver) rtf.InsertText("   %d. 配筋面积中红色字体“###”表示ξ > ξb 超筋!\n", ++note);
   }
   rtf.InsertText("%s", kLine);
-  return note;
+  return 1;
 }
 
 int WriteInteractBooks(const CBeamInteractItem& item, const CBeamInteractResult& result) {
@@ -153,7 +171,8 @@ int WriteInteractBooks(const CBeamInteractItem& item, const CBeamInteractResult&
       ok = 0;
       continue;
     }
-    WriteInteractBook(item, result, rtf, detailed);
+    item.WriteBookIntro(rtf);
+    result.WriteResults(item, rtf, detailed);
     ok &= rtf.Close();
   }
   return ok;

@@ -5,10 +5,6 @@
 #include "calc/beam_interact_calc.h"
 #include "drawkit3d/rtf.h"
 
-// The book into an open report; detailed 1 adds the point tables and their
-// notes. Returns the number of the last note written.
-int WriteInteractBook(const CBeamInteractItem& item, const CBeamInteractResult& result, CRTF& rtf, int detailed);
-
 // Both books of a finished calculation into the work folder, under the
 // names of result entries 1 and 3; nothing without a work folder. 1 when
 // both were written.

@@ -72,6 +72,19 @@ class CBeamInteractResult {
   // the work folder (nothing without one; 1 when written).
   void DrawDiagrams(const CBeamInteractItem& item, CBase_SGT& canvas) const;
   int DrawResults(const CBeamInteractItem& item) const;
+  // The span results into a calculation book; detailed 1 writes the table
+  // of every result position first and explains its columns. 1.
+  int WriteResults(const CBeamInteractItem& item, CRTF& rtf, int detailed) const;
+  void WritePointTables(CRTF& rtf) const;
+  // The beam line at (x, y) with the item's support symbols. 1.
+  int DrawBeamAxis(const CBeamInteractItem& item, float x, float y, CBase_SGT& canvas) const;
+  // Each diagram with its labels and title, the beam's left end at the
+  // canvas's origin; the reinforcement diagram reports 1.
+  void DrawSettlementDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const;
+  void DrawReactionDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const;
+  void DrawMomentDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const;
+  void DrawShearDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const;
+  int DrawReinforcementDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const;
 
   std::vector<CBeamSpanResult> spans;
   std::vector<float> nodeX;         // m, every model node from the left

@@ -19,6 +19,21 @@ CString Fmt(const char* fmt, double v) {
   return buf;
 }
 
+// A load of the kind stands at x metres from the span's start: a couple
+// (kind 1) at X1, a force (kind 0) at X1 or at an end of a partial linear
+// load, within 1e-4 of the span's length; none on a span shorter than 1e-6.
+bool LoadStandsAt(const CBeamSpanEx& span, int kind, float x) {
+  const float L = span.length;
+  if (!(L >= 1e-6f)) return false;
+  const float s = x / L;
+  for (const auto& l : span.loads) {
+    if (l->kind == kind && std::fabs(l->X1 / L - s) < 1e-4f) return true;
+    if (kind == 0 && l->kind == 5 && (std::fabs(l->X1 / L - s) < 1e-4f || std::fabs((l->X1 + l->X2) / L - s) < 1e-4f))
+      return true;
+  }
+  return false;
+}
+
 // Centred text.
 void Centred(CBase_SGT& c, float x, float y, float h, const char* text) {
   const float w = c.GetTextWidth(text, h, 0.75f);
@@ -38,9 +53,12 @@ void Arrow(CBase_SGT& c, float x, float b, float P, float length, float head) {
   c.Draw_Line(x, b, x, b + length);
   const float dir = P > 0 ? 1.0f : -1.0f;
   const float ty = P > 0 ? b : b + length;
-  const float xs[5] = {x, x - 0.5f * head, x, x + 0.5f * head, x};
-  const float ys[5] = {ty, ty + dir * head, ty + dir * head * 2 / 3, ty + dir * head, ty};
-  c.Draw_Lines(5, xs, ys);
+  // The head as four strokes from the tip and back to it.
+  c.MoveTo(x, ty);
+  c.LineTo(x - 0.5f * head, ty + dir * head);
+  c.LineTo(x, ty + dir * head * 2 / 3);
+  c.LineTo(x + 0.5f * head, ty + dir * head);
+  c.LineTo(x, ty);
 }
 
 }  // namespace
@@ -178,7 +196,7 @@ struct Sketch {
                                      : static_cast<int>(i) + 2 == item.currentLoadGroup;
       c.SetCurColor(current ? 1 : 3);
       c.Draw_Line(x0, y, x0 + l, y);
-      if (kind == 0 && greatest > 1) {
+      if (kind == 0) {
         // The section at a size that keeps the tallest within the span.
         CBase_SGT pen;
         NewInteractDrawing(pen);
@@ -211,6 +229,8 @@ struct Sketch {
     DrawGroundStrip(c, x + z.T, y, x + z.T + e, y, z.T / 100);
     const CBeamInteractBaseData& b = item.base;
     if (item.model == 0) c.Draw_Text(x + z.T / 2 - 2 * z.t, y - 4.5f * z.t, z.t, 0, Fmt("K=%.1f", b.bedCoefficient));
+    // The layers carry their own moduli; the foundation's text stays empty.
+    if (item.model == 2) c.Draw_Text(x + z.T / 2 - 2 * z.t, y - 4.5f * z.t, z.t, 0, "");
     if (item.model == 1 || item.model == 3) {
       char text[64];
       std::snprintf(text, sizeof text, "E0=%.1f,u0=%.2f", b.foundationModulus, b.foundationPoisson);
@@ -254,9 +274,9 @@ struct Sketch {
       DrawGroundStrip(c, x0, y, x0 + z.S * s.length, y, z.T / 100);
       x0 += z.S * s.length;
     }
-    c.SetCurColor(item.currentLoadGroup == 0 ? 1 : 7);
+    c.SetCurColor(item.currentLoadGroup == 0 ? 1 : 9);
     DrawGroundStrip(c, x - e, y, x, y, z.T / 100);
-    c.SetCurColor(item.currentLoadGroup == 1 ? 1 : 7);
+    c.SetCurColor(item.currentLoadGroup == 1 ? 1 : 9);
     DrawGroundStrip(c, x + z.T, y, x + z.T + e, y, z.T / 100);
     const CBeamInteractBaseData& b = item.base;
     float level = y + 1.5f * z.r;
@@ -276,15 +296,18 @@ struct Sketch {
     float spanLevel = level - z.r;
     if (std::fabs(b.fullDeadLoad + b.fullLiveLoad) > 1e-6f) {
       int blocks = 0;
+      float liveLevel = level;
       if (std::fabs(b.fullDeadLoad) > 1e-6f) {
         c.SetCurColor(4);
         Block(x, x + z.T, level, b.fullDeadLoad, b.fullDeadLoad, 1, 1);
         ++blocks;
-        if (std::fabs(b.fullLiveLoad) > 1e-6f) {
-          c.SetCurColor(2);
-          Block(x, x + z.T, level + 2.5f * z.r, b.fullLiveLoad, b.fullLiveLoad, 1, 1);
-          ++blocks;
-        }
+        liveLevel += 2.5f * z.r;
+      }
+      // A live load on its own is still a load of the calculation: it takes the dead load's row.
+      if (std::fabs(b.fullLiveLoad) > 1e-6f) {
+        c.SetCurColor(2);
+        Block(x, x + z.T, liveLevel, b.fullLiveLoad, b.fullLiveLoad, 1, 1);
+        ++blocks;
       }
       spanLevel = level + 2 * z.r * static_cast<float>(blocks);
     }
@@ -401,10 +424,11 @@ struct Diagrams {
     float v = 0;
     for (const auto& s : res.spans)
       for (const auto& p : s.points) v = std::max(v, std::fabs(p.w));
-    const float k = d * 2 * Scale(v);
+    const float scale = Scale(v);
+    auto at = [&](float w) { return w * d * 2 * scale; };
     std::vector<float> xs{0}, ys{0};
     for (const auto& s : res.spans)
-      for (const auto& p : s.points) xs.push_back(1000 * p.x), ys.push_back(p.w * k);
+      for (const auto& p : s.points) xs.push_back(1000 * p.x), ys.push_back(at(p.w));
     xs.push_back(T), ys.push_back(0);
     c.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
     const float th = d / 2;
@@ -416,7 +440,7 @@ struct Diagrams {
         const bool ends = index == 0 || index == last;
         bool label = ends;
         if (!label && !found && std::fabs(std::fabs(p.w) - v) < 1e-6f && !prevLabelled) label = true, found = true;
-        if (label) Centred(c, 1000 * p.x, p.w * k - 2 * th, th, Fmt("%.1f", p.w));
+        if (label) Centred(c, 1000 * p.x, at(p.w) - 2 * th, th, Fmt("%.1f", p.w));
         prevLabelled = label;
         ++index;
       }
@@ -434,11 +458,15 @@ struct Diagrams {
     least = v;
     for (size_t i = 0; i < n; ++i) least = std::min(least, P[i]);
     // The model's sign: compression negative, drawn downward.
-    const float k = d * 2 * Scale(v);
-    std::vector<float> xs{0}, ys{0};
-    for (size_t i = 0; i < n; ++i) xs.push_back(1000 * X[i]), ys.push_back(-P[i] * k);
-    xs.push_back(1000 * X[n - 1]), ys.push_back(0);
-    c.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+    const float scale = Scale(v);
+    auto at = [&](float p) { return p * d * 2 * scale; };
+    // Line pieces interval by interval from the axis at the left end.
+    c.MoveTo(0, 0);
+    for (size_t i = 0; i + 1 < n; ++i) {
+      c.LineTo(1000 * X[i], at(-P[i]));
+      c.LineTo(1000 * X[i + 1], at(-P[i + 1]));
+    }
+    c.LineTo(1000 * X[n - 1], 0);
     const float th = d / 2;
     bool greatestDone = false;
     for (size_t i = 0; i < n; ++i) {
@@ -447,7 +475,7 @@ struct Diagrams {
         if (!greatestDone && std::fabs(std::fabs(P[i]) - v) < 1e-6f) label = greatestDone = true;
         else if (std::fabs(std::fabs(P[i]) - least) < 1e-6f) label = true;
       }
-      if (label) Centred(c, 1000 * X[i], -P[i] * k - 1.2f * th - th, th, Fmt("%.2f", P[i]));
+      if (label) Centred(c, 1000 * X[i], at(-P[i]) - 1.2f * th, th, Fmt("%.2f", P[i]));
     }
     Title(c, "反力图(kN/m)");
   }
@@ -457,37 +485,48 @@ struct Diagrams {
     for (const auto& s : res.spans)
       v = std::max({v, kind == 0 ? std::fabs(s.positiveMoment[1]) : std::fabs(s.shear[1]),
                     kind == 0 ? std::fabs(s.negativeMoment[1]) : 0.0f});
-    const float k = d * 2 * Scale(v) * (kind == 0 ? -1.0f : 1.0f);
+    const float scale = Scale(v), sign = kind == 0 ? -1.0f : 1.0f;
+    auto at = [&](float m) { return m * d * 2 * scale * sign; };
     const float th = d / 2;
-    float px = 0, py = 0;
+    float px = 0, py = 0, x0 = 0;
     const size_t spansN = std::min(res.spans.size(), item.spans.size());
-    for (size_t si = 0; si < spansN; ++si) {
+    for (size_t si = 0; si < spansN; x0 += item.spans[si].length, ++si) {
       const auto& pts = res.spans[si].points;
       if (si > 0 && res.spans[si - 1].points.empty()) {
         tell_error(6, "nNumDivide0 <= 0");
         continue;
       }
+      const CBeamSpanEx& span = item.spans[si];
+      const int rightSupport = si + 1 == item.spans.size() ? item.rightSupport : span.rightSupport;
       float hi = 0, lo = 0;
       for (const auto& p : pts) {
         const float* val = kind == 0 ? p.moment : p.shear;
         hi = std::max({hi, val[0], val[1]}), lo = std::min({lo, val[0], val[1]});
       }
-      const float ref1 = kind == 0 ? v : hi, ref2 = kind == 0 ? -v : lo;
+      // Moments refer to the beam's greatest magnitude twice over, shears to the span's extremes.
+      const float ref1 = kind == 0 ? v : hi, ref2 = kind == 0 ? v : lo;
       bool refDone = false, prevLabelled = false;
       for (size_t i = 0; i < pts.size(); ++i) {
         const CBeamPointResult& p = pts[i];
         const float* val = kind == 0 ? p.moment : p.shear;
-        const float x = 1000 * p.x, yl = val[0] * k, yr = val[1] * k;
+        const float x = 1000 * p.x, yl = at(val[0]), yr = at(val[1]);
         const bool first = si == 0 && i == 0, last = si + 1 == spansN && i + 1 == pts.size();
         if (first) py = 0, px = x;
+        const float before = first ? 0 : py;  // the neighbour a left value is placed against
         c.Draw_Line(px, py, x, yl);
         if (first || last) c.Draw_Line(x, 0, x, yl);
         if (std::fabs(yl - yr) > 0.001f) c.Draw_Line(x, yl, x, yr);
         px = x, py = yr;
-        bool label = i == 0 || last;
-        const bool split = std::fabs(val[0] - val[1]) > 0.1f * std::max(std::fabs(val[0]), std::fabs(val[1])) &&
+        // A span's start, a couple (moments) or a force (shears) and a
+        // supported span end (shears) show their value, and the value on
+        // the right too where it differs.
+        const bool held = kind == 0 ? LoadStandsAt(span, 1, p.x - x0)
+                                    : LoadStandsAt(span, 0, p.x - x0) || (i + 1 == pts.size() && rightSupport != 0);
+        const bool primary = i == 0 || held;
+        bool label = primary || last;
+        const bool split = primary &&
+                           std::fabs(val[0] - val[1]) > 0.1f * std::max(std::fabs(val[0]), std::fabs(val[1])) &&
                            !(std::fabs(val[0]) < 0.005f && std::fabs(val[1]) < 0.005f);
-        if (split) label = true;
         if (!label && !refDone && (std::fabs(val[0] - ref1) < 1e-5f || std::fabs(val[0] - ref2) < 1e-5f))
           label = refDone = true;
         if (!label && i > 0 && i + 1 < pts.size() && !prevLabelled) {
@@ -495,10 +534,11 @@ struct Diagrams {
           const float b = (kind == 0 ? pts[i + 1].moment : pts[i + 1].shear)[0];
           if ((val[0] > a + 1e-6f && val[0] > b + 1e-6f) || (val[0] < a - 1e-6f && val[0] < b - 1e-6f)) label = true;
         }
+        // Above a value that stands at or above its neighbour, below one under it.
+        auto place = [&](float y, float neighbour) { return y >= neighbour ? y + 1.2f * th : y - 1.2f * th; };
         if (label) {
-          const float off = yl >= 0 ? 1.2f * th : -1.2f * th;
-          Centred(c, x, yl + off, th, Fmt("%.2f", val[0]));
-          if (split) Centred(c, x, yr + (yr >= 0 ? 1.2f * th : -1.2f * th) - (yr >= yl ? -th : th), th, Fmt("%.2f", val[1]));
+          Centred(c, x, place(yl, before), th, Fmt("%.2f", val[0]));
+          if (split) Centred(c, x, place(yr, yl), th, Fmt("%.2f", val[1]));
         }
         prevLabelled = label;
       }
@@ -530,7 +570,6 @@ struct Diagrams {
       }
       x += L;
     }
-    Axis(c, 0, 0);
     const float low = Bottom(c);
     c.Push_ENV();
     c.SetCurColor(0);
@@ -542,33 +581,69 @@ struct Diagrams {
 
 }  // namespace
 
-void CBeamInteractResult::DrawDiagrams(const CBeamInteractItem& item, CBase_SGT& main) const {
+namespace {
+
+Diagrams DiagramsOf(const CBeamInteractResult& r, const CBeamInteractItem& item) {
   float longest = 0, sum = 0;
   for (const auto& s : item.spans) longest = std::max(longest, s.length), sum += s.length;
   const float S = item.base.drawScale > 0 ? item.base.drawScale : 1000;
   const float h = std::max(S * longest, 0.001f);
-  Diagrams g{*this, item, h, h / 20, h / 40, 1000 * sum};
+  return Diagrams{r, item, h, h / 20, h / 40, 1000 * sum};
+}
+
+}  // namespace
+
+int CBeamInteractResult::DrawBeamAxis(const CBeamInteractItem& item, float x, float y, CBase_SGT& canvas) const {
+  DiagramsOf(*this, item).Axis(canvas, x, y);
+  return 1;
+}
+void CBeamInteractResult::DrawSettlementDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const {
+  DiagramsOf(*this, item).Settlement(canvas);
+}
+void CBeamInteractResult::DrawReactionDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const {
+  DiagramsOf(*this, item).Reaction(canvas);
+}
+void CBeamInteractResult::DrawMomentDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const {
+  DiagramsOf(*this, item).Forces(canvas, 0);
+}
+void CBeamInteractResult::DrawShearDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const {
+  DiagramsOf(*this, item).Forces(canvas, 1);
+}
+int CBeamInteractResult::DrawReinforcementDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const {
+  DiagramsOf(*this, item).Rebar(canvas);
+  return 1;
+}
+
+void CBeamInteractResult::DrawDiagrams(const CBeamInteractItem& item, CBase_SGT& main) const {
+  const Diagrams g = DiagramsOf(*this, item);
   main.Push_ENV();
-  // Diagrams stand one text height of the canvas apart per metre of beam, widened by the spacing factor.
-  const float gap = sum * g.t * item.base.spacingFactor;
+  // Diagrams stand one text height apart per thousand drawing units of
+  // beam, widened by the spacing factor.
+  float sum = 0;
+  for (const auto& s : item.spans) sum += s.length;
+  const float S = item.base.drawScale > 0 ? item.base.drawScale : 1000;
+  const float gap = S * (sum < 0 ? 0.001f : sum) / 1000 * g.t * item.base.spacingFactor;
   for (int k = 0; k < 5; ++k) {
     if (k == 4 && item.base.reinforce != 1) break;
     CBase_SGT aux;
     NewInteractDrawing(aux);
     if (k < 4) {
-      g.Axis(aux, 0, 0);
+      DrawBeamAxis(item, 0, 0, aux);
       aux.SetCurColor(2);
     }
     switch (k) {
-      case 0: g.Settlement(aux); break;
-      case 1: g.Reaction(aux); break;
-      case 2: g.Forces(aux, 0); break;
-      case 3: g.Forces(aux, 1); break;
-      default: aux.SetCurColor(2), g.Rebar(aux); break;
+      case 0: DrawSettlementDiagram(item, aux); break;
+      case 1: DrawReactionDiagram(item, aux); break;
+      case 2: DrawMomentDiagram(item, aux); break;
+      case 3: DrawShearDiagram(item, aux); break;
+      default:
+        aux.SetCurColor(2);
+        if (DrawReinforcementDiagram(item, aux)) DrawBeamAxis(item, 0, 0, aux);
+        break;
     }
     const CFRect r = aux.GetFRect();
     const float top = std::max(r.top, r.bottom);
-    const float at = main.GetEntityCount() == 0 ? -top : Bottom(main) - gap - top;
+    const float at = main.GetEntityCount() == 0 ? 0 : Bottom(main) - gap - top;
     main.InsertDxf(&aux, 0, at, 0, 1, 1);
   }
   main.Pop_ENV();

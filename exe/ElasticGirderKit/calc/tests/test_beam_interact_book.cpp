@@ -23,6 +23,12 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
+// A whole book as the calculation writes it.
+int WriteBook(const CBeamInteractItem& item, const CBeamInteractResult& r, CRTF& rtf, int detailed) {
+  EXPECT_EQ(item.WriteBookIntro(rtf), 1);
+  return r.WriteResults(item, rtf, detailed);
+}
+
 CBeamInteractResult TwoSpans(CBeamInteractItem& item) {
   item.spans.push_back(item.spans[0]);
   // Ten pieces, 1 and a force at 2.5 m: 12 positions; 14 pieces and 1: 15.
@@ -42,7 +48,7 @@ TEST(InteractBook, PointsAreNumberedOverTheWholeBeam) {
   ASSERT_EQ(r.spans[0].points.size(), 12u);
   ASSERT_EQ(r.spans[1].points.size(), 15u);
   RecordingRtf rtf;
-  WriteInteractBook(item, r, rtf, 1);
+  WriteBook(item, r, rtf, 1);
   EXPECT_NE(rtf.text.find("第 1 跨详细计算结果"), std::string::npos);
   EXPECT_NE(rtf.text.find("第 2 跨详细计算结果"), std::string::npos);
   // The second span's table runs from 13 to 27.
@@ -74,7 +80,7 @@ TEST_P(InteractBookNotes, AreNumberedByBookAndCode) {
   CBeamInteractResult r;
   ASSERT_EQ(r.Calculate(item), 1);
   RecordingRtf rtf;
-  EXPECT_EQ(WriteInteractBook(item, r, rtf, c.detailed), c.lastNote);
+  EXPECT_EQ(WriteBook(item, r, rtf, c.detailed), 1);
   const std::string note = "   " + std::to_string(c.lastNote) + ". " + c.last;
   EXPECT_NE(rtf.text.find(note), std::string::npos) << rtf.text.substr(rtf.text.find("注："));
   EXPECT_EQ(rtf.text.find("   " + std::to_string(c.lastNote + 1) + ". "), std::string::npos);
@@ -106,7 +112,7 @@ TEST(InteractBook, ReinforcementRowsAndTheirNotes) {
   for (int stirrups : {1, 0}) {
     item.reinforce.stirrups = stirrups;
     RecordingRtf rtf;
-    EXPECT_EQ(WriteInteractBook(item, r, rtf, 0), 4);
+    EXPECT_EQ(WriteBook(item, r, rtf, 0), 1);
     const std::string& t = rtf.text;
     EXPECT_NE(t.find("  上纵筋：       1000.0      1001.0      1002.0  \n"), std::string::npos) << t;
     EXPECT_NE(t.find("  下纵筋：       2000.0         ###      2002.0  \n"), std::string::npos) << t;
@@ -114,6 +120,7 @@ TEST(InteractBook, ReinforcementRowsAndTheirNotes) {
     EXPECT_NE(t.find("   截  面：         满足        满足        不足  \n"), std::string::npos) << t;
     EXPECT_EQ(Count(t, "上纵筋"), 1u);
     EXPECT_NE(t.find("   4. 配筋面积中红色字体“###”表示ξ > ξb 超筋!"), std::string::npos);
+    EXPECT_EQ(t.find("   5. "), std::string::npos);
   }
 }
 
@@ -132,10 +139,10 @@ TEST(InteractBook, SpanTableCellsFillTheirColumnsAsTheStoredBookCountsThem) {
   s.sectionFail[2] = 1;
   CRTF rtf;
   ASSERT_EQ(rtf.Open(dir.File("book.RTF").c_str()), 1);
-  WriteInteractBook(item, r, rtf, 0);
+  WriteBook(item, r, rtf, 0);
   const std::string book = suite_test::RtfBookText(rtf.GetRtfText());
   const char* lines[] = {
-      "\n                      左        全跨          右\n",
+      "\n                      左          中          右\n",
       "\n   弯矩(+)：        0.00        0.00        0.00\n",
       "\n   弯矩(-)：        0.00        0.00        0.00\n",
       "\n   剪   力：        0.00        0.00        0.00\n",
@@ -178,9 +185,9 @@ bool HasRow(const CRtfTable& t, std::initializer_list<const char*> cells) {
   return false;
 }
 
-// The shipped interaction example as an engineer reads its book: the column
-// of the span's greatest values is headed "全跨" (its shear of 846.52 kN is
-// the end's, not the middle's ±279.87), C25's modulus is stated, not "---";
+// The shipped interaction example as an engineer reads its book: the three
+// places are headed 左, 中 and 右 with no other heading among them, C25's
+// modulus is stated, not "---";
 // the span table names length, section and support, and the loads are
 // left to the load sketch, the book listing none of them.
 TEST(InteractBook, NamesTheSectionAndTheModulusItCalculatedWith) {
@@ -208,9 +215,10 @@ TEST(InteractBook, NamesTheSectionAndTheModulusItCalculatedWith) {
   CBeamInteractResult r;
   ASSERT_EQ(r.Calculate(item), 1);
   RecordingRtf rtf;
-  WriteInteractBook(item, r, rtf, 0);
-  EXPECT_NE(rtf.text.find("全跨"), std::string::npos);
-  EXPECT_EQ(rtf.text.find("  中  "), std::string::npos);
+  WriteBook(item, r, rtf, 0);
+  EXPECT_NE(rtf.text.find("左  "), std::string::npos);
+  EXPECT_NE(rtf.text.find("中  "), std::string::npos);
+  EXPECT_EQ(rtf.text.find("全跨"), std::string::npos);
   EXPECT_EQ(rtf.text.find("400.00"), std::string::npos) << "the book lists no load";
   EXPECT_EQ(rtf.text.find("顺时针为正）"), std::string::npos);
   EXPECT_EQ(rtf.text.find("荷载形式"), std::string::npos);

@@ -70,6 +70,9 @@ TEST(InteractSketch, LayersDownToTheBeamsLengthAreShown) {
   Canvas canvas;
   item.DrawSketch(0, 0, canvas);
   EXPECT_EQ(canvas.Texts("K=1500.0"), 0);
+  // The foundation's text is there, empty, in its colour 9.
+  ASSERT_EQ(canvas.Texts(""), 1);
+  EXPECT_EQ(canvas.Text("")->m_nColor, 9);
   const DxfText* es = canvas.Text("Es=20.0 (MPa)");
   ASSERT_NE(es, nullptr);
   // 5 m below the ground at 1000 a metre, the label just above its line.
@@ -120,10 +123,12 @@ TEST(InteractSketch, LoadSketchColoursAndLabels) {
   EXPECT_EQ(canvas.Texts("10.00"), 1);
   EXPECT_EQ(canvas.Texts("30.00"), 1);
   EXPECT_EQ(canvas.Texts("50.00"), 1);
-  // The dead force's shaft and head alone in colour 4; the live load's many arrows in 2.
+  // The dead force's shaft and the four strokes of its head alone in colour
+  // 4, all line pieces; the live load's many arrows in 2.
   int dead = 0, live = 0;
   for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) dead += e->m_nColor == 4, live += e->m_nColor == 2;
-  EXPECT_EQ(dead, 2);
+  EXPECT_EQ(dead, 5);
+  EXPECT_EQ(canvas.Count(DXF_LINE, 4), 5);
   EXPECT_GT(live, 10);
   // The left edge's ground is the current group's: colour 1.
   int highlighted = 0;
@@ -134,6 +139,65 @@ TEST(InteractSketch, LoadSketchColoursAndLabels) {
   Canvas other;
   item.DrawSketch(0, 0, other);
   EXPECT_EQ(other.Count(DXF_LINE, 1), 1);
+}
+
+// The ground beyond the beam's ends is drawn as in the calculation sketch,
+// in colour 9, but for the edge whose loads are being edited, in colour 1.
+TEST(InteractSketch, LoadSketchGroundExtensionsByLoadGroup) {
+  struct Case {
+    int group, left, right;
+  } cases[] = {{0, 1, 9}, {1, 9, 1}, {2, 9, 9}};
+  for (const Case& c : cases) {
+    CBeamInteractItem item;
+    item.sketchSelector = 1;
+    item.currentLoadGroup = c.group;
+    Canvas canvas;
+    item.DrawSketch(0, 0, canvas);
+    int left = -1, right = -1;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_POLYLINE) continue;
+      CFRect r{1e30f, 1e30f, -1e30f, -1e30f};
+      e->AddExtent(r);
+      if (std::max(r.left, r.right) <= 0.5f) left = e->m_nColor;
+      if (std::min(r.left, r.right) >= 10000 - 0.5f) right = e->m_nColor;
+    }
+    EXPECT_EQ(left, c.left) << c.group;
+    EXPECT_EQ(right, c.right) << c.group;
+  }
+}
+
+// Each full-length load the calculation applies is drawn with its label,
+// the live one also when there is no dead one.
+TEST(InteractSketch, FullLengthLoadsAreDrawnWheneverTheyAct) {
+  struct Case {
+    float dead, live;
+    int deadLabels, liveLabels;
+  } cases[] = {{20, 30, 1, 1}, {0, 30, 0, 1}, {20, 0, 1, 0}, {0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    CBeamInteractItem item;
+    item.sketchSelector = 1;
+    item.base.selfWeight = 0;
+    item.base.fullDeadLoad = c.dead, item.base.fullLiveLoad = c.live;
+    Canvas canvas;
+    item.DrawSketch(0, 0, canvas);
+    EXPECT_EQ(canvas.Texts("20.00"), c.deadLabels) << c.dead << " " << c.live;
+    EXPECT_EQ(canvas.Texts("30.00"), c.liveLabels) << c.dead << " " << c.live;
+    EXPECT_EQ(canvas.Count(DXF_LINE, 2) > 0, c.live > 0) << c.dead << " " << c.live;
+  }
+}
+
+// The calculation sketch shows every span's section, a section no more
+// than a millimetre high at its own size.
+TEST(InteractSketch, SpanSectionsAreShownWhateverTheirHeight) {
+  for (float height : {1000.0f, 1.0f}) {
+    CBeamInteractItem item;
+    item.spans[0].section.m_fSize[4] = height;
+    Canvas canvas;
+    item.DrawSketch(0, 0, canvas);
+    int outline = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) outline += std::string(e->m_strLayer.GetString()) == "6";
+    EXPECT_GT(outline, 0) << height;
+  }
 }
 
 TEST(SectionDrawing, OutlinesAndDimensionsOfEachShape) {
@@ -273,6 +337,230 @@ TEST(InteractDiagrams, TheLeastCompressionIsLabelledWhereItStands) {
       if (std::fabs(t->m_fX + w / 2 - 1000 * r.nodeX[least]) < 1) atItsNode = true;
     }
   EXPECT_TRUE(atItsNode) << text << " at x " << r.nodeX[least];
+}
+
+// The first diagram stands where it was drawn: its beam axis on y 0.
+TEST(InteractDiagrams, TheSettlementDiagramsAxisLiesOnTheOrigin) {
+  CBeamInteractItem item = ForceAtMidSpan(0);
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  Canvas canvas;
+  r.DrawDiagrams(item, canvas);
+  const DxfLine* axis = nullptr;
+  for (const DxfEntity* e = canvas.m_pHead; e && !axis; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == 0) axis = static_cast<const DxfLine*>(e);
+  ASSERT_NE(axis, nullptr);
+  EXPECT_FLOAT_EQ(axis->m_fX1, 0);
+  EXPECT_FLOAT_EQ(axis->m_fX2, 10000);
+  EXPECT_FLOAT_EQ(axis->m_fY1, 0);
+  EXPECT_FLOAT_EQ(axis->m_fY2, 0);
+}
+
+// The gap between two diagrams grows with the beam's length in drawing
+// units: at twice the drawing scale every height doubles and the gap of
+// 10 m x 1/40 of the span (250 units at 1000 a metre) quadruples.
+TEST(InteractDiagrams, TheGapBetweenDiagramsFollowsTheDrawingScale) {
+  float apart[2] = {0, 0};
+  const float scales[2] = {1000, 2000};
+  for (int k = 0; k < 2; ++k) {
+    CBeamInteractItem item = ForceAtMidSpan(0);
+    item.base.drawScale = scales[k];
+    CBeamInteractResult r;
+    ASSERT_EQ(r.Calculate(item), 1);
+    Canvas canvas;
+    r.DrawDiagrams(item, canvas);
+    const DxfText* settlement = canvas.Text("位移图(mm)");
+    const DxfText* reaction = canvas.Text("反力图(kN/m)");
+    ASSERT_NE(settlement, nullptr);
+    ASSERT_NE(reaction, nullptr);
+    apart[k] = settlement->m_fY - reaction->m_fY;
+  }
+  EXPECT_NEAR(apart[1] - 2 * apart[0], 2 * 10 * 250, 1);
+}
+
+// The reinforcement diagram's title is placed under its numbers alone: the
+// beam axis and its supports come after it, so a section without design
+// puts the title at the same place whatever the supports.
+TEST(InteractDiagrams, TheReinforcementTitleIsPlacedBeforeTheAxis) {
+  float titleY[2] = {0, 0};
+  for (int support : {0, 2}) {
+    CBeamInteractItem item = ForceAtMidSpan(1);
+    item.leftSupport = item.rightSupport = support;
+    item.spans[0].section.m_nType = 5;  // a circle: no design shape
+    CBeamInteractResult r;
+    ASSERT_EQ(r.Calculate(item), 1);
+    Canvas canvas;
+    ASSERT_EQ(r.DrawReinforcementDiagram(item, canvas), 1);
+    EXPECT_EQ(canvas.Count(DXF_CIRCLE), 0) << "the axis is not the diagram's";
+    const DxfText* title = canvas.Text("计算配筋图");
+    ASSERT_NE(title, nullptr);
+    titleY[support / 2] = title->m_fY;
+  }
+  EXPECT_FLOAT_EQ(titleY[0], titleY[1]);
+}
+
+// Two hinged spans under a uniform load: the support's hogging moment is
+// the beam's greatest. The moment diagram's reference value is that
+// magnitude itself, which no hogging value equals: the support moment is
+// labelled once, at the second span's first point, not again at the end
+// of the first.
+TEST(InteractDiagrams, TheMomentReferenceIsTheGreatestMagnitudeItself) {
+  CBeamInteractItem item;
+  item.base.reinforce = 0, item.base.selfWeight = 0, item.base.fullLiveLoad = 0;
+  item.base.fullDeadLoad = 50;
+  item.spans.push_back(item.spans[0]);
+  item.spans[0].rightSupport = 2;
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const CBeamPointResult& end = r.spans[0].points.back();
+  float v = 0;
+  for (const auto& s : r.spans) v = std::max({v, std::fabs(s.positiveMoment[1]), std::fabs(s.negativeMoment[1])});
+  ASSERT_LT(end.moment[0], 0);
+  ASSERT_NEAR(std::fabs(end.moment[0]), v, 1e-5f) << "the fixture's greatest moment is the support's";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", end.moment[0]);
+  Canvas canvas;
+  r.DrawMomentDiagram(item, canvas);
+  EXPECT_EQ(canvas.Texts(text), 1) << text;
+}
+
+// Where a couple (moment diagram) or a force (shear diagram) stands, its
+// value is labelled even when the step there is under 10 %, and only the
+// left one then; a supported span end is labelled in the shear diagram.
+TEST(InteractDiagrams, LoadPointsAndSupportedEndsAreLabelled) {
+  struct Case {
+    const char* name;
+    int kind;  // 0 moments, 1 shears
+    int load;  // the small load's type at 3 m, -1 none
+    int supported;
+  } cases[] = {{"couple", 0, 1, 0}, {"force", 1, 0, 0}, {"support", 1, -1, 2}};
+  for (const Case& c : cases) {
+    CBeamInteractItem item = ForceAtMidSpan(0);
+    if (c.load >= 0) AddLoad(item.spans[0], c.load, 10, 0, 3, 0, 1);
+    item.spans.push_back(item.spans[0]);
+    item.spans[1].loads.clear();
+    item.spans[0].rightSupport = c.supported;
+    CBeamInteractResult r;
+    ASSERT_EQ(r.Calculate(item), 1);
+    const CBeamPointResult* at = nullptr;
+    for (const auto& p : r.spans[0].points)
+      if (std::fabs(p.x - (c.load >= 0 ? 3 : 10)) < 1e-4f) at = &p;
+    ASSERT_NE(at, nullptr) << c.name;
+    const float* v = c.kind == 0 ? at->moment : at->shear;
+    char left[32], right[32];
+    std::snprintf(left, sizeof left, "%.2f", v[0]);
+    std::snprintf(right, sizeof right, "%.2f", v[1]);
+    Canvas canvas;
+    if (c.kind == 0) r.DrawMomentDiagram(item, canvas);
+    else r.DrawShearDiagram(item, canvas);
+    bool atItsPoint = false;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && std::string(static_cast<const DxfText*>(e)->m_strText.GetString()) == left) {
+        const auto* t = static_cast<const DxfText*>(e);
+        const float w = canvas.GetTextWidth(left, t->m_fHeight, 0.75f);
+        atItsPoint = atItsPoint || std::fabs(t->m_fX + w / 2 - 1000 * at->x) < 1;
+      }
+    EXPECT_TRUE(atItsPoint) << c.name << " " << left;
+    if (c.load >= 0 && std::string(left) != right) {
+      ASSERT_LT(std::fabs(v[0] - v[1]), 0.1f * std::max(std::fabs(v[0]), std::fabs(v[1]))) << c.name;
+      EXPECT_EQ(canvas.Texts(right), 0) << c.name << " " << right;
+    }
+  }
+}
+
+// A moment or shear label stands above its value where the curve reaches
+// it from below (or level), under it where the curve comes down to it; a
+// right value is placed against the left one.
+TEST(InteractDiagrams, ForceLabelsStandAboveOrBelowByTheirNeighbour) {
+  CBeamInteractItem item = ForceAtMidSpan(0);
+  AddLoad(item.spans[0], 0, -300, 0, 2, 0, 1);  // an upward force: the shear falls there
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const auto& pts = r.spans[0].points;
+  for (int kind : {0, 1}) {
+    float v = 0;
+    for (const auto& s : r.spans)
+      v = std::max({v, std::fabs(kind == 0 ? s.positiveMoment[1] : s.shear[1]),
+                    kind == 0 ? std::fabs(s.negativeMoment[1]) : 0.0f});
+    const float d = 10000.0f / 20, scale = v >= 1 ? 1 / v : 1, sign = kind == 0 ? -1.0f : 1.0f;
+    auto at = [&](float m) { return m * d * 2 * scale * sign; };
+    Canvas canvas;
+    if (kind == 0) r.DrawMomentDiagram(item, canvas);
+    else r.DrawShearDiagram(item, canvas);
+    int checked = 0, below = 0;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT || e->m_nColor == 0) continue;
+      const auto* t = static_cast<const DxfText*>(e);
+      const std::string text = t->m_strText.GetString();
+      const float cx = t->m_fX + canvas.GetTextWidth(text.c_str(), t->m_fHeight, 0.75f) / 2;
+      for (size_t i = 0; i < pts.size(); ++i) {
+        if (std::fabs(1000 * pts[i].x - cx) > 1) continue;
+        const float* val = kind == 0 ? pts[i].moment : pts[i].shear;
+        char left[32], right[32];
+        std::snprintf(left, sizeof left, "%.2f", val[0]);
+        std::snprintf(right, sizeof right, "%.2f", val[1]);
+        const float yl = at(val[0]);
+        float y = yl, neighbour = i == 0 ? 0 : at((kind == 0 ? pts[i - 1].moment : pts[i - 1].shear)[1]);
+        if (text != left && text == right) y = at(val[1]), neighbour = yl;
+        else if (text != left) continue;
+        const bool above = t->m_fY > y;
+        EXPECT_EQ(above, y >= neighbour) << kind << " " << text << " at " << pts[i].x;
+        below += above ? 0 : 1;
+        ++checked;
+      }
+    }
+    EXPECT_GE(checked, 3) << kind;
+    EXPECT_GT(below, 0) << kind;
+  }
+}
+
+// The reaction diagram is drawn as line pieces, node by node from the
+// axis at the left end; the first node's value stands 1.2 text heights
+// under it.
+TEST(InteractDiagrams, ReactionsAreLinePiecesWithTheirLabelsUnderTheNodes) {
+  CBeamInteractItem item = ForceAtMidSpan(0);
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const size_t n = std::min(r.nodeX.size(), r.nodeReaction.size());
+  ASSERT_GT(n, 2u);
+  Canvas canvas;
+  canvas.SetCurColor(2);
+  r.DrawReactionDiagram(item, canvas);
+  EXPECT_EQ(canvas.Count(DXF_POLYLINE, 2), 0);
+  EXPECT_EQ(canvas.Count(DXF_LINE, 2), static_cast<int>(2 * n - 1));
+  const DxfLine* first = nullptr;
+  for (const DxfEntity* e = canvas.m_pHead; e && !first; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE && e->m_nColor == 2) first = static_cast<const DxfLine*>(e);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FLOAT_EQ(first->m_fX1, 0);
+  EXPECT_FLOAT_EQ(first->m_fY1, 0);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", r.nodeReaction[0]);
+  const DxfText* label = canvas.Text(text);
+  ASSERT_NE(label, nullptr) << text;
+  EXPECT_NEAR((first->m_fY2 - label->m_fY) / label->m_fHeight, 1.2f, 1e-3f);
+}
+
+// Ordinates are the value times d, 2 and the scale, in that order.
+TEST(InteractDiagrams, SettlementOrdinatesTakeTheProductsInOrder) {
+  for (float P : {500.0f, 333.3f, 1234.5f}) {
+    CBeamInteractItem item = ForceAtMidSpan(0);
+    item.spans[0].loads[0]->P1 = P;
+    CBeamInteractResult r;
+    ASSERT_EQ(r.Calculate(item), 1);
+    Canvas canvas;
+    r.DrawSettlementDiagram(item, canvas);
+    const DxfPolyline* curve = nullptr;
+    for (const DxfEntity* e = canvas.m_pHead; e && !curve; e = e->m_pNext)
+      if (e->m_nType == DXF_POLYLINE) curve = static_cast<const DxfPolyline*>(e);
+    ASSERT_NE(curve, nullptr);
+    float v = 0;
+    for (const auto& p : r.spans[0].points) v = std::max(v, std::fabs(p.w));
+    const float d = 10000.0f / 20, scale = v >= 1 ? 1 / v : 1;
+    ASSERT_EQ(curve->m_aVertex.size(), r.spans[0].points.size() + 2);
+    for (size_t i = 0; i < r.spans[0].points.size(); ++i)
+      EXPECT_EQ(curve->m_aVertex[i + 1].y, r.spans[0].points[i].w * d * 2 * scale) << P << " " << i;
+  }
 }
 
 // A force the section cannot carry in shear: the reinforcement diagram
