@@ -175,13 +175,7 @@ CString BeamItemStem(const char* path) {
   return CString(s.c_str());
 }
 
-int CBeamWinklerItem::LoadData(char* path) {
-  if (!BeamFileHasSuffix(path, kSuffix)) {
-    tell_error1(201, "不是文克尔地基梁数据文件（应为 *.DJL）: %s", path);
-    return 0;
-  }
-  return LoadItemFile(path);
-}
+int CBeamWinklerItem::LoadData(char* path) { return LoadItemFile(path); }
 
 int CBeamWinklerItem::LoadItemFile(const char* path) {
   FILE* fp = open_file_no_comment(path, "rt");
@@ -204,10 +198,12 @@ int CBeamWinklerItem::LoadItemFile(const char* path) {
 }
 
 int CBeamWinklerItem::SaveData(char* path) {
-  if (!BeamFileHasSuffix(path, kSuffix)) {
-    tell_error1(201, "文克尔地基梁数据文件应为 *.DJL: %s", path);
-    return 0;
-  }
+  // The program's other methods keep their items in these files.
+  for (const char* other : {".DJL2", ".DJL3"})
+    if (BeamFileHasSuffix(path, other)) {
+      tell_error1(201, "文克尔地基梁数据不能存入另一种计算方法的 *%s 数据文件: %s", other, path);
+      return 0;
+    }
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);

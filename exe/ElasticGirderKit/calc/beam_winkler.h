@@ -89,13 +89,14 @@ class CBeamWinklerItem : public CJsBaseData {
   CBeamWinklerItem& operator=(const CBeamWinklerItem& other);
   CBeamWinklerItem(const CBeamWinklerItem& other) : CJsBaseData(other) { *this = other; }
 
-  // The ".DJL" file. LoadData reads into a copy: a path of another suffix, a
-  // foreign identifier, a count out of range, a missing line or a minimum
-  // element length not above 0 is reported and leaves the item unchanged (0).
-  // The result names come from the file's stem, never from its result list.
+  // The ".DJL" file, known by its identifier line whatever its name. LoadData
+  // reads into a copy: a foreign identifier, a count out of range, a missing
+  // line or a minimum element length not above 0 is reported and leaves the
+  // item unchanged (0). The result names come from the file's stem, never
+  // from its result list.
   int LoadData(char* path) override;
-  // The same read of a file of any name (a project's item file): its messages name that file.
   int LoadItemFile(const char* path);
+  // Refuses (0) a name of the other methods' item files, "*.DJL2" and "*.DJL3".
   int SaveData(char* path) override;
   int SetFileName(CString name) override;
   int Is_HNT_GangJin() override { return base.codeKind == 1 ? 1 : 0; }

@@ -85,19 +85,30 @@ TEST(WinklerFile, NewItemKeepsItsOneFreeSpan) {
   EXPECT_FLOAT_EQ(back.base.supportSymbolSize, 100);
 }
 
-TEST(WinklerFile, OtherSuffixesAreRefused) {
+// A file is known by its identifier line, not by its name; only the names
+// of the program's other item files are never written over.
+TEST(WinklerFile, AnyNameIsReadButTheOtherMethodsFilesAreNotWrittenOver) {
   suite_test::TempDir dir("egk_djl");
   CBeamWinklerItem item = TwoSpans();
   const std::string good = Save(item, dir, "beam.DJL");
-  for (const char* name : {"beam.DJL3", "beam.DJL2", "beam.txt", "beam"}) {
-    SCOPED_TRACE(name);
-    const std::string path = dir.File(name);
+  struct Case {
+    const char* name;
+    int saved;
+  };
+  for (const Case c : {Case{"beam.DJL3", 0}, Case{"beam.djl2", 0}, Case{"beam.txt", 1}, Case{"beam", 1},
+                       Case{"beam.DJL33", 1}}) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File(c.name);
+    suite_test::WriteFile(path, "kept");
+    EXPECT_EQ(item.SaveData(const_cast<char*>(path.c_str())), c.saved);
+    if (!c.saved) {
+      EXPECT_EQ(suite_test::ReadFile(path), "kept");
+    }
     suite_test::WriteFile(path, suite_test::ReadFile(good));
     CBeamWinklerItem other;
-    EXPECT_EQ(other.SaveData(const_cast<char*>(path.c_str())), 0);
-    EXPECT_EQ(suite_test::ReadFile(path), suite_test::ReadFile(good));
-    EXPECT_EQ(Load(other, path), 0);
-    EXPECT_EQ(other.spans.size(), 1u);
+    EXPECT_EQ(Load(other, path), 1);
+    EXPECT_EQ(other.spans.size(), 2u);
+    EXPECT_EQ(std::string(other.GetRtfFileName(0).GetString()), "beam_JG.RTF");
   }
 }
 
