@@ -114,7 +114,6 @@ CBeamWinklerItem::CBeamWinklerItem() : spans(1), supports(2, 0) { UpdateDrawingP
 
 CBeamWinklerItem& CBeamWinklerItem::operator=(const CBeamWinklerItem& other) {
   if (this == &other) return *this;
-  CJsBaseData::operator=(other);
   currentSpan = other.currentSpan;
   base = other.base;
   supports = other.supports;
@@ -189,6 +188,8 @@ int CBeamWinklerItem::LoadItemFile(const char* path) {
     tell_error1(201, "不是文克尔地基梁数据文件，或文件已损坏: %s", path);
     return 0;
   }
+  // The assignment leaves the item's name and results; the file's are taken here.
+  CJsBaseData::operator=(read);
   *this = read;
   reinforce = read.reinforce;
   // A crafted result list could name any file of the work folder.

@@ -85,7 +85,9 @@ class CBeamWinklerItem : public CJsBaseData {
   static constexpr const char* kSuffix = ".DJL";
 
   CBeamWinklerItem();
-  // The copy keeps its own reinforcement parameters.
+  // The copy keeps its own reinforcement parameters, and its name and
+  // result files: a template copied into a new item must not write the
+  // template's results.
   CBeamWinklerItem& operator=(const CBeamWinklerItem& other);
   CBeamWinklerItem(const CBeamWinklerItem& other) : CJsBaseData(other) { *this = other; }
 

@@ -184,6 +184,27 @@ TEST(WinklerFile, CopyKeepsTheTargetsReinforcement) {
   EXPECT_FLOAT_EQ(target.spans[1].loads[0]->P1, 10);
 }
 
+// A template copied into a new item leaves the new item's name and result
+// files: its calculation must not write over the template's results.
+TEST(WinklerFile, CopyKeepsTheTargetsNameAndResultFiles) {
+  CBeamWinklerItem source = TwoSpans(), target;
+  source.SetFileName("template");
+  source.m_strName = "例题";
+  target.SetFileName("EGKIT_0007");
+  target.m_strName = "新项目";
+  target = source;
+  EXPECT_EQ(target.spans.size(), 2u) << "the data is copied";
+  EXPECT_EQ(std::string(target.m_strName.GetString()), "新项目");
+  EXPECT_EQ(std::string(target.GetDxfFileName(0)), "EGKIT_0007_JG.DXF");
+  EXPECT_EQ(std::string(target.GetRtfFileName(0)), "EGKIT_0007_JG.RTF");
+  // A file read into the item brings its own name.
+  suite_test::TempDir dir("egk_djl");
+  const std::string path = Save(source, dir, "girder.DJL");
+  ASSERT_EQ(Load(target, path), 1);
+  EXPECT_EQ(std::string(target.m_strName.GetString()), "例题");
+  EXPECT_EQ(std::string(target.GetRtfFileName(0)), "girder_JG.RTF");
+}
+
 struct DivisionCase {
   const char* name;
   float length, step;
