@@ -23,7 +23,7 @@ CBeamSpan& CBeamSpan::operator=(const CBeamSpan& other) {
   length = other.length, inertia = other.inertia, width = other.width, bedCoefficient = other.bedCoefficient;
   modulus = other.modulus, height = other.height, unitWeight = other.unitWeight, area = other.area;
   poisson = other.poisson;
-  loads.clear();
+  ClearLoads();
   for (const auto& l : other.loads) {
     auto copy = std::make_unique<CBeamLoad>();
     copy->CopyFrom(*l);
@@ -43,6 +43,8 @@ std::unique_ptr<CBeamLoad> CBeamSpan::NewDistributedLoad() const {
   return l;
 }
 
+void CBeamSpan::ClearLoads() { loads.clear(); }
+
 int CBeamSpan::WriteText(FILE* fp) const {
   if (!fp) return 1;
   std::fprintf(fp, "##    端部约束\n%d,%d\n##    基本信息\n", leftSupport, rightSupport);
@@ -50,35 +52,35 @@ int CBeamSpan::WriteText(FILE* fp) const {
                 modulus, height, unitWeight, area);
   std::fprintf(fp, "##    荷载信息\n%d\n", static_cast<int>(loads.size()));
   for (const auto& l : loads) l->Write(fp);
-  return 1;
+  return 0;
 }
 
 int CBeamSpan::ReadText(FILE* fp) {
   if (!fp) return 1;
   char line[kBeamLineSize];
   CBeamSpan read;
-  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return 0;
+  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return -1;
   vsscanf(line, "%d,%d", &read.leftSupport, &read.rightSupport);
-  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return 0;
+  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return -1;
   vsscanf(line, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &read.length, &read.inertia, &read.reserved, &read.width,
           &read.bedCoefficient, &read.poisson, &read.modulus, &read.height, &read.unitWeight, &read.area);
-  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return 0;
+  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return -1;
   int count = -1;
   vsscanf(line, "%d", &count);
   if (count < 0 || count > kWinklerMaxLoads) {
     tell_error1(201, "荷载个数 %d 超出范围 (0 ~ %d)，数据文件有误!", count, kWinklerMaxLoads);
-    return 0;
+    return -1;
   }
   for (int i = 0; i < count; ++i) {
     auto load = std::make_unique<CBeamLoad>();
     if (!load->Read(fp)) {
       tell_error1(201, "数据文件只有 %d 个荷载，少于所说的 %d 个!", i, count);
-      return 0;
+      return -1;
     }
     read.loads.push_back(std::move(load));
   }
   *this = read;
-  return 1;
+  return 0;
 }
 
 int DivideWinklerSpan(const CBeamSpan& span, float& step, std::vector<float>& positions) {
@@ -121,6 +123,11 @@ CBeamWinklerItem& CBeamWinklerItem::operator=(const CBeamWinklerItem& other) {
   return *this;
 }
 
+void CBeamWinklerItem::ClearSpans() {
+  spans.clear();
+  supports.clear();
+}
+
 int CBeamWinklerItem::ReadBody(FILE* fp) {
   if (!CheckBiaoShi(fp, kTag)) return 0;
   char line[kBeamLineSize];
@@ -140,10 +147,11 @@ int CBeamWinklerItem::ReadBody(FILE* fp) {
     tell_error1(201, "梁跨数 %d 超出范围 (1 ~ %d)，数据文件有误!", n, kWinklerMaxSpans);
     return 0;
   }
-  spans.assign(static_cast<size_t>(n), CBeamSpan());
-  for (auto& s : spans)
-    if (!s.ReadText(fp)) return 0;
-  supports.clear();
+  ClearSpans();
+  for (int i = 0; i < n; ++i) {
+    spans.emplace_back();
+    if (spans.back().ReadText(fp) != 0) return 0;
+  }
   for (int i = 0; i <= n; ++i) {
     int code = -1;
     if (!fgets_skip_comment(line, kBeamLineSize, fp) || vsscanf(line, "%d", &code) != 1) {

@@ -24,10 +24,12 @@ class CBeamSpan {
   // A new distributed load over the whole span, 20 kN/m.
   std::unique_ptr<CBeamLoad> NewDistributedLoad() const;
 
-  // The span block of the item file: end codes, values and loads. Reading
-  // fills a copy, so a refused block leaves the span as it was: a load count
-  // outside 0 ... kWinklerMaxLoads or fewer load lines than it says (0 after
-  // a message).
+  void ClearLoads();
+  // The span block of the item file: end codes, values and loads; 0, or 1
+  // without a stream (nothing done). Reading fills a copy, so a refused
+  // block leaves the span as it was: a load count outside
+  // 0 ... kWinklerMaxLoads, fewer load lines than it says or a missing line
+  // (-1 after a message).
   int WriteText(FILE* fp) const;
   int ReadText(FILE* fp);
 
@@ -102,6 +104,8 @@ class CBeamWinklerItem : public CJsBaseData {
   int SaveData(char* path) override;
   int SetFileName(CString name) override;
   int Is_HNT_GangJin() override { return base.codeKind == 1 ? 1 : 0; }
+  // Deletes the spans and empties the support codes.
+  void ClearSpans();
   // 0 on success; after a message 1 when no model could be set up (no
   // span, or a span no beam can have), 2 when the model could not be solved.
   // The item's input stays as it was, apart from the spans' end codes, which

@@ -205,6 +205,39 @@ TEST(WinklerFile, CopyKeepsTheTargetsNameAndResultFiles) {
   EXPECT_EQ(std::string(target.GetRtfFileName(0)), "girder_JG.RTF");
 }
 
+// The span block on its own: 0 once written or read, 1 without a stream;
+// a damaged block (-1) leaves the span as it was.
+TEST(WinklerFile, SpanBlockAnswersForItsStream) {
+  CBeamSpan span = TwoSpans().spans[1];
+  EXPECT_EQ(span.WriteText(nullptr), 1);
+  EXPECT_EQ(span.ReadText(nullptr), 1);
+  FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(span.WriteText(fp), 0);
+  std::rewind(fp);
+  CBeamSpan back;
+  EXPECT_EQ(back.ReadText(fp), 0);
+  EXPECT_FLOAT_EQ(back.length, 7.5f);
+  EXPECT_FLOAT_EQ(back.reserved, 3);
+  ASSERT_EQ(back.loads.size(), 1u);
+  EXPECT_FLOAT_EQ(back.loads[0]->X2, 3);
+  std::fclose(fp);
+  fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  std::fputs("1,1\n5,1,1,1,1,1,1,1,1,1\n2\n0,1,10,0,1,0\n", fp);
+  std::rewind(fp);
+  EXPECT_EQ(back.ReadText(fp), -1) << "two loads said, one written";
+  EXPECT_FLOAT_EQ(back.length, 7.5f);
+  EXPECT_EQ(back.loads.size(), 1u);
+  std::fclose(fp);
+  back.ClearLoads();
+  EXPECT_TRUE(back.loads.empty());
+  CBeamWinklerItem item = TwoSpans();
+  item.ClearSpans();
+  EXPECT_TRUE(item.spans.empty());
+  EXPECT_TRUE(item.supports.empty());
+}
+
 struct DivisionCase {
   const char* name;
   float length, step;
