@@ -358,8 +358,7 @@ int CBeamWinklerItem::Calculate() {
     sp.leftSupport = supports[s], sp.rightSupport = supports[s + 1];
   }
   if (const int r = Solve(); r != 0) return r;
-  WriteResults();
-  return 0;
+  return WriteResults() ? 0 : 3;
 }
 
 void CBeamWinklerItem::BuildColourFields() {
@@ -395,18 +394,19 @@ void CBeamWinklerItem::BuildColourFields() {
   }
 }
 
+// 1 when written or nothing is to be written (no work folder), 0 after a
+// message.
 int CBeamWinklerItem::WriteResults() {
-  if (G_strWorkPath.IsEmpty() || GetResultNum() < 1 || members.empty()) return 0;
+  if (G_strWorkPath.IsEmpty() || GetResultNum() < 1 || members.empty()) return 1;
   CBase_SGT c;
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   c.Write_Tables();
   DrawResultDrawing(c);
   // The book shows the drawing, so the drawing goes first.
-  int ok = c.Write_MemDxf_To_File(G_strWorkPath + GetDxfFileName(0));
-  CRTF rtf;
-  if (!rtf.Open(G_strWorkPath + GetRtfFileName(0))) return 0;
-  WriteBook(rtf, G_strWorkPath + GetDxfFileName(0));
-  ok &= rtf.Close();
-  return ok;
+  if (!c.Write_MemDxf_To_File(G_strWorkPath + GetDxfFileName(0))) {
+    tell_error1(300, "结果图文件写不进: %s", (G_strWorkPath + GetDxfFileName(0)).GetString());
+    return 0;
+  }
+  return WriteBook() == 0 ? 1 : 0;
 }

@@ -107,7 +107,8 @@ class CBeamWinklerItem : public CJsBaseData {
   // Deletes the spans and empties the support codes.
   void ClearSpans();
   // 0 on success; after a message 1 when no model could be set up (no
-  // span, or a span no beam can have), 2 when the model could not be solved.
+  // span, or a span no beam can have), 2 when the model could not be solved,
+  // 3 when its drawing or book could not be written.
   // The item's input stays as it was, apart from the spans' end codes, which
   // follow the item's supports.
   int Calculate();
@@ -154,9 +155,13 @@ class CBeamWinklerItem : public CJsBaseData {
   // diagrams of the last calculation (none before one). 0.
   int DrawResultDrawing(CBase_SGT& canvas);
 
-  // The calculation book of the last calculation into an open report,
-  // the result drawing named by its file. 0.
-  int WriteBook(CRTF& rtf, const CString& drawing);
+  // The calculation book of the last calculation into the item's first
+  // report of the work folder, showing its first drawing. 0; 1 after a
+  // message when the report cannot be opened or written.
+  int WriteBook();
+  // The book's sections into an open report, the result drawing named by
+  // its file.
+  void WriteBookSections(CRTF& rtf, const CString& drawing);
 
  private:
   int ReadBody(FILE* fp);
