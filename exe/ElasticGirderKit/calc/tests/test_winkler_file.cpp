@@ -184,6 +184,29 @@ TEST(WinklerFile, CopyKeepsTheTargetsReinforcement) {
   EXPECT_FLOAT_EQ(target.spans[1].loads[0]->P1, 10);
 }
 
+// A second value other than 1 says that no reinforcement line follows: the
+// next line opens the calculation parameters and the item keeps its own
+// reinforcement.
+TEST(WinklerFile, AFileWithoutItsReinforcementLineReadsTheParametersNext) {
+  suite_test::TempDir dir("egk_djl");
+  CBeamWinklerItem item = TwoSpans();
+  const std::string path = Save(item, dir, "beam.DJL");
+  std::string text = enc::GbkToUtf8(suite_test::ReadFile(path));
+  const size_t at = text.find("##基本信息\n1,1\n");
+  ASSERT_NE(at, std::string::npos) << text;
+  const size_t line = at + std::strlen("##基本信息\n1,1\n"), end = text.find('\n', line);
+  text.replace(at, end + 1 - at, "##基本信息\n1,0\n");
+  suite_test::WriteFile(path, enc::Utf8ToGbk(text));
+  CBeamWinklerItem back;
+  back.reinforce.concreteGrade = 40;
+  ASSERT_EQ(Load(back, path), 1);
+  EXPECT_EQ(back.reinforce.concreteGrade, 40);
+  EXPECT_FLOAT_EQ(back.base.minElementLength, 0.5f);
+  EXPECT_FLOAT_EQ(back.base.fullLiveLoad, 12.5f);
+  EXPECT_EQ(back.currentSpan, 1);
+  EXPECT_EQ(back.spans.size(), 2u);
+}
+
 // A template copied into a new item leaves the new item's name and result
 // files: its calculation must not write over the template's results.
 TEST(WinklerFile, CopyKeepsTheTargetsNameAndResultFiles) {
