@@ -80,20 +80,25 @@ class CBeamItemOps : public CItemTypeOps {
 std::shared_ptr<CBeamItemOps>& Ops(int type) {
   static std::shared_ptr<CBeamItemOps> ops[3] = {
       std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_WinklerItem(); }, CBeamWinklerItem::kSuffix,
-                                     // A copy keeps its target's reinforcement; a new item has the defaults.
                                      [] {
-                                       G_WinklerItem() = CBeamWinklerItem();
-                                       G_WinklerItem().reinforce = CBeamReinforceData();
+                                       // The assignment keeps the name, the results and the
+                                       // reinforcement: a reset drops them too.
+                                       const CBeamWinklerItem fresh;
+                                       G_WinklerItem().CJsBaseData::operator=(fresh);
+                                       G_WinklerItem() = fresh;
+                                       G_WinklerItem().reinforce = fresh.reinforce;
                                      },
                                      [](const char* p) { return G_WinklerItem().LoadItemFile(p); }),
       std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_GuoItem(); }, "",
                                      [] { G_GuoItem() = CBeamGuoItem(); }, nullptr),
       std::make_shared<CBeamItemOps>([]() -> CJsBaseData& { return G_InteractItem(); }, CBeamInteractItem::kSuffix,
                                      [] {
-                                       // The assignment keeps the name and results: a reset drops them too.
+                                       // The assignment keeps the name, the results and the
+                                       // reinforcement: a reset drops them too.
                                        const CBeamInteractItem fresh;
                                        G_InteractItem().CJsBaseData::operator=(fresh);
                                        G_InteractItem() = fresh;
+                                       G_InteractItem().reinforce = fresh.reinforce;
                                      },
                                      [](const char* p) { return G_InteractItem().LoadItemFile(p); }),
   };

@@ -171,13 +171,7 @@ int CBeamInteractItem::ReadBody(FILE* fp) {
   return CJsBaseData::LoadData(fp);
 }
 
-int CBeamInteractItem::LoadData(char* path) {
-  if (!BeamFileHasSuffix(path, kSuffix)) {
-    tell_error1(201, "不是弹性地基梁（梁和地基刚度分别计算）数据文件（应为 *.DJL3）: %s", path);
-    return 0;
-  }
-  return LoadItemFile(path);
-}
+int CBeamInteractItem::LoadData(char* path) { return LoadItemFile(path); }
 
 int CBeamInteractItem::LoadItemFile(const char* path) {
   FILE* fp = open_file_no_comment(path, "rt");
@@ -202,10 +196,12 @@ int CBeamInteractItem::LoadItemFile(const char* path) {
 }
 
 int CBeamInteractItem::SaveData(char* path) {
-  if (!BeamFileHasSuffix(path, kSuffix)) {
-    tell_error1(201, "弹性地基梁（梁和地基刚度分别计算）数据文件应为 *.DJL3: %s", path);
-    return 0;
-  }
+  // The program's other methods keep their items in these files.
+  for (const char* other : {".DJL", ".DJL2"})
+    if (BeamFileHasSuffix(path, other)) {
+      tell_error1(201, "弹性地基梁（梁和地基刚度分别计算）数据不能存入另一种计算方法的 *%s 数据文件: %s", other, path);
+      return 0;
+    }
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);

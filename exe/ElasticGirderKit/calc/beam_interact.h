@@ -60,13 +60,14 @@ class CBeamInteractItem : public CJsBaseData {
   CBeamInteractItem& operator=(const CBeamInteractItem& other);
 
   void ClearSpans();
-  // The ".DJL3" file. LoadData reads into a copy: another suffix, a foreign
-  // identifier, a model, support or count out of range, or a missing line
-  // is reported and leaves the item unchanged (0). The result names come
-  // from the file's stem, never from its result list.
+  // The ".DJL3" file, known by its identifier line whatever its name.
+  // LoadData reads into a copy: a foreign identifier, a model, support or
+  // count out of range, or a missing line is reported and leaves the item
+  // unchanged (0). The result names come from the file's stem, never from
+  // its result list.
   int LoadData(char* path) override;
-  // The same read of a file of any name (a project's item file): its messages name that file.
   int LoadItemFile(const char* path);
+  // Refuses (0) a name of the other methods' item files, "*.DJL" and "*.DJL2".
   int SaveData(char* path) override;
   int SetFileName(CString name) override;
   int Is_HNT_GangJin() override { return base.codeKind == 1 ? 1 : 0; }

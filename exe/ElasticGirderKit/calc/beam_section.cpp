@@ -293,9 +293,9 @@ int CBeamSection::DrawShape(CBase_SGT& pen, float k) const {
     case 6: {
       const float d = s[kD];
       pen.SetCurLayer("6");
-      if (d > 0) pen.Draw_Circle(0, 0, d / 2 * k);
+      pen.Draw_Circle(0, 0, d / 2 * k);
       pen.Draw_Circle(0, 0, h / 2 * k);
-      if (d > 0) dim(-d / 2, -d / 2, d / 2, -d / 2, d, 0, -1, o1);
+      dim(-d / 2, -d / 2, d / 2, -d / 2, d, 0, -1, o1);
       dim(-h / 2, -h / 2, h / 2, -h / 2, h, 0, -1, o1 + 400);
       break;
     }

@@ -23,7 +23,7 @@ CBeamSpan& CBeamSpan::operator=(const CBeamSpan& other) {
   length = other.length, inertia = other.inertia, width = other.width, bedCoefficient = other.bedCoefficient;
   modulus = other.modulus, height = other.height, unitWeight = other.unitWeight, area = other.area;
   poisson = other.poisson;
-  loads.clear();
+  ClearLoads();
   for (const auto& l : other.loads) {
     auto copy = std::make_unique<CBeamLoad>();
     copy->CopyFrom(*l);
@@ -43,6 +43,8 @@ std::unique_ptr<CBeamLoad> CBeamSpan::NewDistributedLoad() const {
   return l;
 }
 
+void CBeamSpan::ClearLoads() { loads.clear(); }
+
 int CBeamSpan::WriteText(FILE* fp) const {
   if (!fp) return 1;
   std::fprintf(fp, "##    端部约束\n%d,%d\n##    基本信息\n", leftSupport, rightSupport);
@@ -50,35 +52,35 @@ int CBeamSpan::WriteText(FILE* fp) const {
                 modulus, height, unitWeight, area);
   std::fprintf(fp, "##    荷载信息\n%d\n", static_cast<int>(loads.size()));
   for (const auto& l : loads) l->Write(fp);
-  return 1;
+  return 0;
 }
 
 int CBeamSpan::ReadText(FILE* fp) {
   if (!fp) return 1;
   char line[kBeamLineSize];
   CBeamSpan read;
-  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return 0;
+  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return -1;
   vsscanf(line, "%d,%d", &read.leftSupport, &read.rightSupport);
-  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return 0;
+  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return -1;
   vsscanf(line, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", &read.length, &read.inertia, &read.reserved, &read.width,
           &read.bedCoefficient, &read.poisson, &read.modulus, &read.height, &read.unitWeight, &read.area);
-  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return 0;
+  if (!fgets_skip_comment(line, kBeamLineSize, fp)) return -1;
   int count = -1;
   vsscanf(line, "%d", &count);
   if (count < 0 || count > kWinklerMaxLoads) {
     tell_error1(201, "荷载个数 %d 超出范围 (0 ~ %d)，数据文件有误!", count, kWinklerMaxLoads);
-    return 0;
+    return -1;
   }
   for (int i = 0; i < count; ++i) {
     auto load = std::make_unique<CBeamLoad>();
     if (!load->Read(fp)) {
       tell_error1(201, "数据文件只有 %d 个荷载，少于所说的 %d 个!", i, count);
-      return 0;
+      return -1;
     }
     read.loads.push_back(std::move(load));
   }
   *this = read;
-  return 1;
+  return 0;
 }
 
 int DivideWinklerSpan(const CBeamSpan& span, float& step, std::vector<float>& positions) {
@@ -114,12 +116,16 @@ CBeamWinklerItem::CBeamWinklerItem() : spans(1), supports(2, 0) { UpdateDrawingP
 
 CBeamWinklerItem& CBeamWinklerItem::operator=(const CBeamWinklerItem& other) {
   if (this == &other) return *this;
-  CJsBaseData::operator=(other);
   currentSpan = other.currentSpan;
   base = other.base;
   supports = other.supports;
   spans = other.spans;
   return *this;
+}
+
+void CBeamWinklerItem::ClearSpans() {
+  spans.clear();
+  supports.clear();
 }
 
 int CBeamWinklerItem::ReadBody(FILE* fp) {
@@ -141,10 +147,11 @@ int CBeamWinklerItem::ReadBody(FILE* fp) {
     tell_error1(201, "梁跨数 %d 超出范围 (1 ~ %d)，数据文件有误!", n, kWinklerMaxSpans);
     return 0;
   }
-  spans.assign(static_cast<size_t>(n), CBeamSpan());
-  for (auto& s : spans)
-    if (!s.ReadText(fp)) return 0;
-  supports.clear();
+  ClearSpans();
+  for (int i = 0; i < n; ++i) {
+    spans.emplace_back();
+    if (spans.back().ReadText(fp) != 0) return 0;
+  }
   for (int i = 0; i <= n; ++i) {
     int code = -1;
     if (!fgets_skip_comment(line, kBeamLineSize, fp) || vsscanf(line, "%d", &code) != 1) {
@@ -175,13 +182,7 @@ CString BeamItemStem(const char* path) {
   return CString(s.c_str());
 }
 
-int CBeamWinklerItem::LoadData(char* path) {
-  if (!BeamFileHasSuffix(path, kSuffix)) {
-    tell_error1(201, "不是文克尔地基梁数据文件（应为 *.DJL）: %s", path);
-    return 0;
-  }
-  return LoadItemFile(path);
-}
+int CBeamWinklerItem::LoadData(char* path) { return LoadItemFile(path); }
 
 int CBeamWinklerItem::LoadItemFile(const char* path) {
   FILE* fp = open_file_no_comment(path, "rt");
@@ -195,6 +196,8 @@ int CBeamWinklerItem::LoadItemFile(const char* path) {
     tell_error1(201, "不是文克尔地基梁数据文件，或文件已损坏: %s", path);
     return 0;
   }
+  // The assignment leaves the item's name and results; the file's are taken here.
+  CJsBaseData::operator=(read);
   *this = read;
   reinforce = read.reinforce;
   // A crafted result list could name any file of the work folder.
@@ -204,10 +207,12 @@ int CBeamWinklerItem::LoadItemFile(const char* path) {
 }
 
 int CBeamWinklerItem::SaveData(char* path) {
-  if (!BeamFileHasSuffix(path, kSuffix)) {
-    tell_error1(201, "文克尔地基梁数据文件应为 *.DJL: %s", path);
-    return 0;
-  }
+  // The program's other methods keep their items in these files.
+  for (const char* other : {".DJL2", ".DJL3"})
+    if (BeamFileHasSuffix(path, other)) {
+      tell_error1(201, "文克尔地基梁数据不能存入另一种计算方法的 *%s 数据文件: %s", other, path);
+      return 0;
+    }
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
@@ -353,8 +358,7 @@ int CBeamWinklerItem::Calculate() {
     sp.leftSupport = supports[s], sp.rightSupport = supports[s + 1];
   }
   if (const int r = Solve(); r != 0) return r;
-  WriteResults();
-  return 0;
+  return WriteResults() ? 0 : 3;
 }
 
 void CBeamWinklerItem::BuildColourFields() {
@@ -390,18 +394,19 @@ void CBeamWinklerItem::BuildColourFields() {
   }
 }
 
+// 1 when written or nothing is to be written (no work folder), 0 after a
+// message.
 int CBeamWinklerItem::WriteResults() {
-  if (G_strWorkPath.IsEmpty() || GetResultNum() < 1 || members.empty()) return 0;
+  if (G_strWorkPath.IsEmpty() || GetResultNum() < 1 || members.empty()) return 1;
   CBase_SGT c;
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   c.Write_Tables();
   DrawResultDrawing(c);
   // The book shows the drawing, so the drawing goes first.
-  int ok = c.Write_MemDxf_To_File(G_strWorkPath + GetDxfFileName(0));
-  CRTF rtf;
-  if (!rtf.Open(G_strWorkPath + GetRtfFileName(0))) return 0;
-  WriteBook(rtf, G_strWorkPath + GetDxfFileName(0));
-  ok &= rtf.Close();
-  return ok;
+  if (!c.Write_MemDxf_To_File(G_strWorkPath + GetDxfFileName(0))) {
+    tell_error1(300, "结果图文件写不进: %s", (G_strWorkPath + GetDxfFileName(0)).GetString());
+    return 0;
+  }
+  return WriteBook() == 0 ? 1 : 0;
 }

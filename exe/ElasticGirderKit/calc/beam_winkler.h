@@ -24,10 +24,12 @@ class CBeamSpan {
   // A new distributed load over the whole span, 20 kN/m.
   std::unique_ptr<CBeamLoad> NewDistributedLoad() const;
 
-  // The span block of the item file: end codes, values and loads. Reading
-  // fills a copy, so a refused block leaves the span as it was: a load count
-  // outside 0 ... kWinklerMaxLoads or fewer load lines than it says (0 after
-  // a message).
+  void ClearLoads();
+  // The span block of the item file: end codes, values and loads; 0, or 1
+  // without a stream (nothing done). Reading fills a copy, so a refused
+  // block leaves the span as it was: a load count outside
+  // 0 ... kWinklerMaxLoads, fewer load lines than it says or a missing line
+  // (-1 after a message).
   int WriteText(FILE* fp) const;
   int ReadText(FILE* fp);
 
@@ -85,22 +87,28 @@ class CBeamWinklerItem : public CJsBaseData {
   static constexpr const char* kSuffix = ".DJL";
 
   CBeamWinklerItem();
-  // The copy keeps its own reinforcement parameters.
+  // The copy keeps its own reinforcement parameters, and its name and
+  // result files: a template copied into a new item must not write the
+  // template's results.
   CBeamWinklerItem& operator=(const CBeamWinklerItem& other);
   CBeamWinklerItem(const CBeamWinklerItem& other) : CJsBaseData(other) { *this = other; }
 
-  // The ".DJL" file. LoadData reads into a copy: a path of another suffix, a
-  // foreign identifier, a count out of range, a missing line or a minimum
-  // element length not above 0 is reported and leaves the item unchanged (0).
-  // The result names come from the file's stem, never from its result list.
+  // The ".DJL" file, known by its identifier line whatever its name. LoadData
+  // reads into a copy: a foreign identifier, a count out of range, a missing
+  // line or a minimum element length not above 0 is reported and leaves the
+  // item unchanged (0). The result names come from the file's stem, never
+  // from its result list.
   int LoadData(char* path) override;
-  // The same read of a file of any name (a project's item file): its messages name that file.
   int LoadItemFile(const char* path);
+  // Refuses (0) a name of the other methods' item files, "*.DJL2" and "*.DJL3".
   int SaveData(char* path) override;
   int SetFileName(CString name) override;
   int Is_HNT_GangJin() override { return base.codeKind == 1 ? 1 : 0; }
+  // Deletes the spans and empties the support codes.
+  void ClearSpans();
   // 0 on success; after a message 1 when no model could be set up (no
-  // span, or a span no beam can have), 2 when the model could not be solved.
+  // span, or a span no beam can have), 2 when the model could not be solved,
+  // 3 when its drawing or book could not be written.
   // The item's input stays as it was, apart from the spans' end codes, which
   // follow the item's supports.
   int Calculate();
@@ -147,9 +155,13 @@ class CBeamWinklerItem : public CJsBaseData {
   // diagrams of the last calculation (none before one). 0.
   int DrawResultDrawing(CBase_SGT& canvas);
 
-  // The calculation book of the last calculation into an open report,
-  // the result drawing named by its file. 0.
-  int WriteBook(CRTF& rtf, const CString& drawing);
+  // The calculation book of the last calculation into the item's first
+  // report of the work folder, showing its first drawing. 0; 1 after a
+  // message when the report cannot be opened or written.
+  int WriteBook();
+  // The book's sections into an open report, the result drawing named by
+  // its file.
+  void WriteBookSections(CRTF& rtf, const CString& drawing);
 
  private:
   int ReadBody(FILE* fp);

@@ -10,6 +10,7 @@
 #include "calc/beam_winkler.h"
 #include "calcore/BeamFrontEnd.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
 
@@ -89,7 +90,22 @@ class WinklerRebar {
 
 }  // namespace
 
-int CBeamWinklerItem::WriteBook(CRTF& rtf, const CString& drawing) {
+int CBeamWinklerItem::WriteBook() {
+  const CString path = G_strWorkPath + GetRtfFileName(0);
+  CRTF rtf;
+  if (!rtf.Open(path)) {
+    tell_error1(300, "计算书文件打不开: %s", path.GetString());
+    return 1;
+  }
+  WriteBookSections(rtf, G_strWorkPath + GetDxfFileName(0));
+  if (!rtf.Close()) {
+    tell_error1(300, "计算书文件写不进: %s", path.GetString());
+    return 1;
+  }
+  return 0;
+}
+
+void CBeamWinklerItem::WriteBookSections(CRTF& rtf, const CString& drawing) {
   WriteBeamBookHead(rtf, "文克尔有限元法");
 
   rtf.InsertText("%s[ 计算简图、位移图、剪力图、弯矩图 ]\n%s", kRule, kRule);
@@ -131,12 +147,16 @@ int CBeamWinklerItem::WriteBook(CRTF& rtf, const CString& drawing) {
   rtf.InsertText("\n[荷载信息]\n");
   rtf.InsertTable(FullLoadRtfTable(base), 5, 120, 0, 1, 1);
   rtf.InsertText("\n");
+  // The load table is the dialog's, of the item's current span.
+  const int shown = currentSpan;
   for (size_t i = 0; i < spans.size(); ++i) {
     if (spans[i].loads.empty()) continue;
-    rtf.InsertText("第%d跨荷载信息\n", static_cast<int>(i + 1));
-    rtf.InsertTable(WinklerLoadRtfTable(spans[i]), 5, 120, 1, 1, 1);
+    currentSpan = static_cast<int>(i);
+    rtf.InsertText("第%d跨荷载信息\n", currentSpan + 1);
+    rtf.InsertTable(WinklerLoadRtfTable(spans[static_cast<size_t>(currentSpan)]), 5, 120, 1, 1, 1);
     rtf.InsertText("\n");
   }
+  currentSpan = shown;
   if (!spans.empty()) {
     rtf.InsertText("注：\n");
     rtf.InsertText("  P1、P2 ----对集中力单位：kN\n");
@@ -254,5 +274,4 @@ int CBeamWinklerItem::WriteBook(CRTF& rtf, const CString& drawing) {
   if (anyOver) rtf.InsertText("  %d. 配筋面积中红色字体“###”表示超筋\n", ++note);
   if (anyCompression) rtf.InsertText("  %d. 单筋计算时，配筋面积中“---”表示应该构造配筋\n", ++note);
   rtf.InsertText("%s", kRule);
-  return 0;
 }

@@ -74,7 +74,7 @@ int CBeamWinklerItem::UpdateDrawingParams() {
     for (const auto& l : s.loads) {
       const float f = l->loadClass == 1 ? base.deadFactor : base.liveFactor;
       if (l->kind == 0) P = std::max(P, std::fabs(l->P1));
-      else q = std::max(q, std::max(std::fabs(l->P1), std::fabs(l->P2)) * f);
+      else q = std::max(q, std::fabs(std::max(l->P1, l->P2)) * f);
     }
   }
   base.DeriveSketchSizes(length, height, P, q);

@@ -87,23 +87,33 @@ CString Calculate(int type) {
 
 }  // namespace
 
-// The system's default example is a new Winkler item: the reinforcement
-// of the item before it does not carry over.
-TEST(ElasticGirderKitProgram, ANewWinklerItemStartsWithTheDefaultReinforcement) {
-  CBeamReinforceData& r = G_WinklerItem().reinforce;
-  r.arrangement = 0, r.concreteGrade = 40, r.mainBarGrade = 3, r.stirrupGrade = 2;
-  r.stirrupSpacing = 150, r.adjustFactor = 1.1f, r.cover = 35, r.stirrups = 0;
-  Ops(0).ResetToDefault();
-  const CBeamReinforceData d;
-  EXPECT_EQ(r.arrangement, d.arrangement);
-  EXPECT_EQ(r.concreteGrade, d.concreteGrade);
-  EXPECT_EQ(r.mainBarGrade, d.mainBarGrade);
-  EXPECT_EQ(r.stirrupGrade, d.stirrupGrade);
-  EXPECT_EQ(r.stirrups, d.stirrups);
-  EXPECT_FLOAT_EQ(r.stirrupSpacing, d.stirrupSpacing);
-  EXPECT_FLOAT_EQ(r.adjustFactor, d.adjustFactor);
-  EXPECT_FLOAT_EQ(r.cover, d.cover);
+// The system's default example is a new item: the name and reinforcement
+// of the item before it do not carry over.
+TEST(ElasticGirderKitProgram, ANewItemStartsWithTheDefaultNameAndReinforcement) {
+  const struct {
+    int type;
+    CBeamReinforceData& reinforce;
+  } cases[] = {{0, G_WinklerItem().reinforce}, {2, G_InteractItem().reinforce}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    CBeamReinforceData& r = c.reinforce;
+    r.arrangement = 0, r.concreteGrade = 40, r.mainBarGrade = 3, r.stirrupGrade = 2;
+    r.stirrupSpacing = 150, r.adjustFactor = 1.1f, r.cover = 35, r.stirrups = 0;
+    Ops(c.type).Data()->m_strName = "上一个项目";
+    Ops(c.type).ResetToDefault();
+    const CBeamReinforceData d;
+    EXPECT_EQ(r.arrangement, d.arrangement);
+    EXPECT_EQ(r.concreteGrade, d.concreteGrade);
+    EXPECT_EQ(r.mainBarGrade, d.mainBarGrade);
+    EXPECT_EQ(r.stirrupGrade, d.stirrupGrade);
+    EXPECT_EQ(r.stirrups, d.stirrups);
+    EXPECT_FLOAT_EQ(r.stirrupSpacing, d.stirrupSpacing);
+    EXPECT_FLOAT_EQ(r.adjustFactor, d.adjustFactor);
+    EXPECT_FLOAT_EQ(r.cover, d.cover);
+    EXPECT_EQ(std::string(Ops(c.type).Data()->m_strName.GetString()), "");
+  }
   ASSERT_EQ(G_WinklerItem().spans.size(), 1u);
+  ASSERT_EQ(G_InteractItem().spans.size(), 1u);
 }
 
 TEST(ElasticGirderKitProgram, SettingsNameTheProgramAndItsThreeMethods) {

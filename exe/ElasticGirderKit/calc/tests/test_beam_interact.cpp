@@ -111,19 +111,30 @@ TEST(InteractFile, NewItemAndAFileWithoutSpans) {
   EXPECT_EQ(back.currentSpan, 0);
 }
 
-TEST(InteractFile, OtherSuffixesAreRefused) {
+// A file is known by its identifier line, not by its name; only the names
+// of the program's other item files are never written over.
+TEST(InteractFile, AnyNameIsReadButTheOtherMethodsFilesAreNotWrittenOver) {
   suite_test::TempDir dir("egk_djl3");
   CBeamInteractItem item = Sample();
   const std::string good = Save(item, dir, "beam.DJL3");
-  for (const char* name : {"beam.DJL", "beam.DJL2", "beam.DJL33", "beam"}) {
-    SCOPED_TRACE(name);
-    const std::string path = dir.File(name);
+  struct Case {
+    const char* name;
+    int saved;
+  };
+  for (const Case c : {Case{"beam.DJL", 0}, Case{"beam.djl2", 0}, Case{"beam.txt", 1}, Case{"beam", 1},
+                       Case{"beam.DJL33", 1}}) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File(c.name);
+    suite_test::WriteFile(path, "kept");
+    EXPECT_EQ(item.SaveData(const_cast<char*>(path.c_str())), c.saved);
+    if (!c.saved) {
+      EXPECT_EQ(suite_test::ReadFile(path), "kept");
+    }
     suite_test::WriteFile(path, suite_test::ReadFile(good));
     CBeamInteractItem other;
-    EXPECT_EQ(other.SaveData(const_cast<char*>(path.c_str())), 0);
-    EXPECT_EQ(Load(other, path), 0);
-    EXPECT_EQ(other.spans.size(), 1u);
-    EXPECT_EQ(other.model, 0);
+    EXPECT_EQ(Load(other, path), 1);
+    EXPECT_EQ(other.model, item.model);
+    EXPECT_EQ(other.spans.size(), item.spans.size());
   }
 }
 

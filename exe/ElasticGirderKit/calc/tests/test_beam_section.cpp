@@ -3,13 +3,17 @@
 // sizes, and the two-line text form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/beam_section.h"
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "suite/test_support.h"
 
 namespace {
@@ -185,6 +189,32 @@ TEST(SectionText, RoundTripRoundsToMillimetresAndShortLinesKeepTheRest) {
   EXPECT_FLOAT_EQ(back.m_fSize[1], 2000);
   EXPECT_FLOAT_EQ(back.m_fSize[4], 1000);
   EXPECT_NEAR(back.m_fArea, 2000 * 1000 - 800 * 800, 1);
+}
+
+// A ring without a hollow (d = 0) is still drawn as a ring: its inner
+// circle stands as for any other d. (Its dimension is asked for too; the
+// canvas gives a dimension of no length no line and no text.)
+TEST(SectionDrawing, ARingWithoutAHollowKeepsItsInnerCircleAndDimension) {
+  for (const float d : {0.0f, 400.0f}) {
+    SCOPED_TRACE(d);
+    CBeamSection ring;
+    ring.m_nType = 6;
+    ring.m_fSize[9] = d;
+    CBase_SGT pen;
+    pen.New_MemDxf();
+    ASSERT_EQ(ring.DrawShape(pen), 1);
+    std::vector<float> radii;
+    std::vector<std::string> texts;
+    for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_CIRCLE) radii.push_back(static_cast<const DxfCircle*>(e)->m_fR);
+      if (e->m_nType == DXF_TEXT) texts.emplace_back(static_cast<const DxfText*>(e)->m_strText.GetString());
+    }
+    ASSERT_EQ(radii.size(), 2u) << "inner circle first, then the outer";
+    EXPECT_FLOAT_EQ(radii[0], d / 2);
+    EXPECT_FLOAT_EQ(radii[1], 500);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "400"), d == 0 ? 0 : 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "1000"), 1);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "calc/tests/book_recorder.h"
+#include "drawkit3d/messages.h"
 #include "suite/book_text.h"
 #include "suite/test_support.h"
 
@@ -57,7 +59,7 @@ TEST(WinklerBook, SpanValuesInTheBooksSignsAndAShearJumpInParentheses) {
   CBeamWinklerItem item = PointLoaded();
   item.base.reinforce = 0;
   RecordingRtf rtf;
-  item.WriteBook(rtf, "x.DXF");
+  item.WriteBookSections(rtf, "x.DXF");
   const std::string& t = rtf.text;
   float l = 0, m = 0, r = 0;
   ASSERT_EQ(std::sscanf(Line(t, "弯矩(kN.m)：").c_str(), "弯矩(kN.m)：%f %f %f", &l, &m, &r), 3) << t;
@@ -87,7 +89,7 @@ TEST(WinklerBook, PinnedEndsAreNamedAsSimpleSupports) {
   item.supports = {2, 1};
   ASSERT_EQ(item.Calculate(), 0);
   RecordingRtf rtf;
-  item.WriteBook(rtf, "x.DXF");
+  item.WriteBookSections(rtf, "x.DXF");
   EXPECT_NE(rtf.text.find("简支 固定\n"), std::string::npos);
   // Under an even load the middle values agree from both sides: printed once.
   EXPECT_EQ(Line(rtf.text, "弯矩(kN.m)：").find('(', 10), std::string::npos) << rtf.text;
@@ -118,7 +120,7 @@ TEST_P(WinklerBookRebar, RowsAndNotes) {
   AddPoint(item.spans[0], c.load, 5, 1);
   ASSERT_EQ(item.Calculate(), 0);
   RecordingRtf rtf;
-  item.WriteBook(rtf, "x.DXF");
+  item.WriteBookSections(rtf, "x.DXF");
   const std::string& t = rtf.text;
   const std::string top = Line(t, "上部纵筋(mm^2~)："), bottom = Line(t, "下部纵筋(mm^2~)：");
   ASSERT_FALSE(top.empty()) << t;
@@ -281,7 +283,7 @@ TEST(WinklerBook, SectionVerdictsFillTheirColumnsAsTheStoredBookCountsThem) {
     ASSERT_EQ(item.Calculate(), 0);
     CRTF rtf;
     ASSERT_EQ(rtf.Open(dir.File("book.RTF").c_str()), 1);
-    item.WriteBook(rtf, "x.DXF");
+    item.WriteBookSections(rtf, "x.DXF");
     const std::string book = suite_test::RtfBookText(rtf.GetRtfText());
     const std::string row = Line(book, "截面验算：");
     EXPECT_NE(("\n" + row + "\n").find(c.line), std::string::npos) << c.load << "\n" << row;
@@ -301,6 +303,30 @@ TEST(WinklerBook, ACalculationWritesItsBookOnlyIntoAWorkFolder) {
   const std::string book = suite_test::ReadFile(dir.File("wk_JG.RTF"));
   // The report's text is in its code page; the element table's heading is not.
   EXPECT_NE(book.find("Xi       Xj      Qi       Qj       Mi       Mj       Di       Dj"), std::string::npos);
+}
+
+// The book opens its own report; one that cannot be opened fails the
+// calculation with the report named, and the drawing already written is
+// not taken for a complete set of results.
+TEST(WinklerBook, AReportThatCannotBeOpenedFailsTheCalculation) {
+  suite_test::TempDir dir("egk_wbook");
+  const CString saved = G_strWorkPath;
+  CBeamWinklerItem item;
+  item.SetFileName("wk");
+  ASSERT_EQ(item.Calculate(), 0);
+  G_strWorkPath = dir.Folder().c_str();
+  EXPECT_EQ(item.WriteBook(), 0);
+  EXPECT_NE(suite_test::ReadFile(dir.File("wk_JG.RTF")).find("Xi       Xj"), std::string::npos);
+  std::filesystem::remove(dir.File("wk_JG.RTF"));
+  std::filesystem::create_directory(dir.File("wk_JG.RTF"));
+  const size_t before = MessageLog().size();
+  EXPECT_EQ(item.WriteBook(), 1);
+  EXPECT_EQ(item.Calculate(), 3);
+  const std::vector<JsMessage> log = MessageLog();
+  size_t named = 0;
+  for (size_t i = before; i < log.size(); ++i) named += std::string(log[i].text.GetString()).find("wk_JG.RTF") != std::string::npos;
+  EXPECT_EQ(named, 2u) << "once for each of the two runs";
+  G_strWorkPath = saved;
 }
 
 TEST(BookTables, RowsFollowTheCodeAndTheModel) {

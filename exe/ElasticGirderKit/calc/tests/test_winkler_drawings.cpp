@@ -68,6 +68,25 @@ CBeamWinklerItem Unloaded() {
   return item;
 }
 
+// The load bands are scaled by the greatest distributed load the sketch
+// takes: the larger end of each load, as a size, factored by its class.
+TEST(WinklerSketch, TheBandScaleTakesTheLargerEndOfEachDistributedLoad) {
+  struct Case {
+    float P1, P2;
+    int dead;
+    float greatest;
+  } cases[] = {{-50, 10, 1, 12}, {30, -80, 0, 42}, {-20, -60, 1, 24}, {5, 25, 0, 35}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.P1);
+    CBeamWinklerItem item = Unloaded();
+    auto l = std::make_unique<CBeamLoad>();
+    l->kind = 1, l->loadClass = c.dead, l->P1 = c.P1, l->P2 = c.P2, l->X1 = 1, l->X2 = 4;
+    item.spans[0].loads.push_back(std::move(l));
+    item.UpdateDrawingParams();
+    EXPECT_NEAR(item.base.maxDistributedLoad, c.greatest, 1e-4);
+  }
+}
+
 TEST(WinklerSketch, NoBandsWithoutLoadsAndTheCurrentSpanInColour0) {
   CBeamWinklerItem item = Unloaded();
   item.spans.push_back(item.spans[0]);

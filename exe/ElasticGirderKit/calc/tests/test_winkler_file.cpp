@@ -85,19 +85,30 @@ TEST(WinklerFile, NewItemKeepsItsOneFreeSpan) {
   EXPECT_FLOAT_EQ(back.base.supportSymbolSize, 100);
 }
 
-TEST(WinklerFile, OtherSuffixesAreRefused) {
+// A file is known by its identifier line, not by its name; only the names
+// of the program's other item files are never written over.
+TEST(WinklerFile, AnyNameIsReadButTheOtherMethodsFilesAreNotWrittenOver) {
   suite_test::TempDir dir("egk_djl");
   CBeamWinklerItem item = TwoSpans();
   const std::string good = Save(item, dir, "beam.DJL");
-  for (const char* name : {"beam.DJL3", "beam.DJL2", "beam.txt", "beam"}) {
-    SCOPED_TRACE(name);
-    const std::string path = dir.File(name);
+  struct Case {
+    const char* name;
+    int saved;
+  };
+  for (const Case c : {Case{"beam.DJL3", 0}, Case{"beam.djl2", 0}, Case{"beam.txt", 1}, Case{"beam", 1},
+                       Case{"beam.DJL33", 1}}) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File(c.name);
+    suite_test::WriteFile(path, "kept");
+    EXPECT_EQ(item.SaveData(const_cast<char*>(path.c_str())), c.saved);
+    if (!c.saved) {
+      EXPECT_EQ(suite_test::ReadFile(path), "kept");
+    }
     suite_test::WriteFile(path, suite_test::ReadFile(good));
     CBeamWinklerItem other;
-    EXPECT_EQ(other.SaveData(const_cast<char*>(path.c_str())), 0);
-    EXPECT_EQ(suite_test::ReadFile(path), suite_test::ReadFile(good));
-    EXPECT_EQ(Load(other, path), 0);
-    EXPECT_EQ(other.spans.size(), 1u);
+    EXPECT_EQ(Load(other, path), 1);
+    EXPECT_EQ(other.spans.size(), 2u);
+    EXPECT_EQ(std::string(other.GetRtfFileName(0).GetString()), "beam_JG.RTF");
   }
 }
 
@@ -171,6 +182,83 @@ TEST(WinklerFile, CopyKeepsTheTargetsReinforcement) {
   EXPECT_EQ(target.spans.size(), 2u);
   source.spans[1].loads[0]->P1 = 1;
   EXPECT_FLOAT_EQ(target.spans[1].loads[0]->P1, 10);
+}
+
+// A second value other than 1 says that no reinforcement line follows: the
+// next line opens the calculation parameters and the item keeps its own
+// reinforcement.
+TEST(WinklerFile, AFileWithoutItsReinforcementLineReadsTheParametersNext) {
+  suite_test::TempDir dir("egk_djl");
+  CBeamWinklerItem item = TwoSpans();
+  const std::string path = Save(item, dir, "beam.DJL");
+  std::string text = enc::GbkToUtf8(suite_test::ReadFile(path));
+  const size_t at = text.find("##基本信息\n1,1\n");
+  ASSERT_NE(at, std::string::npos) << text;
+  const size_t line = at + std::strlen("##基本信息\n1,1\n"), end = text.find('\n', line);
+  text.replace(at, end + 1 - at, "##基本信息\n1,0\n");
+  suite_test::WriteFile(path, enc::Utf8ToGbk(text));
+  CBeamWinklerItem back;
+  back.reinforce.concreteGrade = 40;
+  ASSERT_EQ(Load(back, path), 1);
+  EXPECT_EQ(back.reinforce.concreteGrade, 40);
+  EXPECT_FLOAT_EQ(back.base.minElementLength, 0.5f);
+  EXPECT_FLOAT_EQ(back.base.fullLiveLoad, 12.5f);
+  EXPECT_EQ(back.currentSpan, 1);
+  EXPECT_EQ(back.spans.size(), 2u);
+}
+
+// A template copied into a new item leaves the new item's name and result
+// files: its calculation must not write over the template's results.
+TEST(WinklerFile, CopyKeepsTheTargetsNameAndResultFiles) {
+  CBeamWinklerItem source = TwoSpans(), target;
+  source.SetFileName("template");
+  source.m_strName = "例题";
+  target.SetFileName("EGKIT_0007");
+  target.m_strName = "新项目";
+  target = source;
+  EXPECT_EQ(target.spans.size(), 2u) << "the data is copied";
+  EXPECT_EQ(std::string(target.m_strName.GetString()), "新项目");
+  EXPECT_EQ(std::string(target.GetDxfFileName(0)), "EGKIT_0007_JG.DXF");
+  EXPECT_EQ(std::string(target.GetRtfFileName(0)), "EGKIT_0007_JG.RTF");
+  // A file read into the item brings its own name.
+  suite_test::TempDir dir("egk_djl");
+  const std::string path = Save(source, dir, "girder.DJL");
+  ASSERT_EQ(Load(target, path), 1);
+  EXPECT_EQ(std::string(target.m_strName.GetString()), "例题");
+  EXPECT_EQ(std::string(target.GetRtfFileName(0)), "girder_JG.RTF");
+}
+
+// The span block on its own: 0 once written or read, 1 without a stream;
+// a damaged block (-1) leaves the span as it was.
+TEST(WinklerFile, SpanBlockAnswersForItsStream) {
+  CBeamSpan span = TwoSpans().spans[1];
+  EXPECT_EQ(span.WriteText(nullptr), 1);
+  EXPECT_EQ(span.ReadText(nullptr), 1);
+  FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(span.WriteText(fp), 0);
+  std::rewind(fp);
+  CBeamSpan back;
+  EXPECT_EQ(back.ReadText(fp), 0);
+  EXPECT_FLOAT_EQ(back.length, 7.5f);
+  EXPECT_FLOAT_EQ(back.reserved, 3);
+  ASSERT_EQ(back.loads.size(), 1u);
+  EXPECT_FLOAT_EQ(back.loads[0]->X2, 3);
+  std::fclose(fp);
+  fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  std::fputs("1,1\n5,1,1,1,1,1,1,1,1,1\n2\n0,1,10,0,1,0\n", fp);
+  std::rewind(fp);
+  EXPECT_EQ(back.ReadText(fp), -1) << "two loads said, one written";
+  EXPECT_FLOAT_EQ(back.length, 7.5f);
+  EXPECT_EQ(back.loads.size(), 1u);
+  std::fclose(fp);
+  back.ClearLoads();
+  EXPECT_TRUE(back.loads.empty());
+  CBeamWinklerItem item = TwoSpans();
+  item.ClearSpans();
+  EXPECT_TRUE(item.spans.empty());
+  EXPECT_TRUE(item.supports.empty());
 }
 
 struct DivisionCase {
