@@ -412,6 +412,13 @@ int CBeamInteractItem::LayeredFlexibility(int n, const double* x, const double* 
 }
 
 int CBeamInteractItem::BuildEdgeSettlement(int n, const double* x, const double* y, double* W) const {
+  const int ok = EdgeSettlementDown(n, x, y, W);
+  // The settlements are downward, the model's vertical axis points up.
+  for (int i = 0; i < n; ++i) W[i] = -W[i];
+  return ok;
+}
+
+int CBeamInteractItem::EdgeSettlementDown(int n, const double* x, const double* y, double* W) const {
   for (int i = 0; i < n; ++i) W[i] = 0;
   const double E0 = base.foundationModulus, mu = base.foundationPoisson;
   switch (model) {

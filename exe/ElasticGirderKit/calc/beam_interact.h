@@ -80,9 +80,9 @@ class CBeamInteractItem : public CJsBaseData {
   // values are refused: the foundation element is then not built.
   int BuildFlexibility(int n, const double* x, const double* y, const double* area, double* F) const;
   // The settlement the edge loads cause at every node, in the model's
-  // sense (downward positive, as the beam's loads; zero on a Winkler bed):
-  // nodes from the left, x from the beam's left end (m). 1, or 0 after a
-  // message.
+  // sense (its vertical axis up: a settlement is negative; zero on a
+  // Winkler bed): nodes from the left, x from the beam's left end (m). 1,
+  // or 0 after a message.
   int BuildEdgeSettlement(int n, const double* x, const double* y, double* W) const;
   // The soil column of the layer-wise summation, moduli in kPa, cut at the
   // compression depth or its last layer thickened to reach it. 0 after a
@@ -128,6 +128,8 @@ class CBeamInteractItem : public CJsBaseData {
 
  private:
   int ReadBody(FILE* fp);
+  // The edge loads' settlements, downward positive.
+  int EdgeSettlementDown(int n, const double* x, const double* y, double* W) const;
   // Each foundation model's course of the two routines above.
   int WinklerFlexibility(int n, const double* area, double* F) const;
   int HalfSpaceFlexibility(int n, const double* x, const double* area, double* F) const;

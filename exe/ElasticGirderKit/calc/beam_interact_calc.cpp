@@ -205,12 +205,10 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
       l->m_fP[1] = p1, l->m_fP[2] = p2, l->m_fP[3] = p3, l->m_fP[4] = p4;
       m->m_cLoad.push_back(l);
     };
+    // The model's vertical axis points up: the loads go in downward negative.
     for (const Piece& pc : pieces)
-      if (pc.b - pc.a > 1e-6f * L) load(5, pc.qa, pc.qb, pc.a, pc.b - pc.a);
-    // The item's couple turns clockwise, as its load sketch draws it and the
-    // table method takes it (the moment rises by it left to right); the
-    // model's moment load turns counter-clockwise.
-    for (const Point& pt : points) load(1, pt.P, 0, -pt.M, pt.x);
+      if (pc.b - pc.a > 1e-6f * L) load(5, -pc.qa, -pc.qb, pc.a, pc.b - pc.a);
+    for (const Point& pt : points) load(1, -pt.P, 0, pt.M, pt.x);
     in.m_cLineGJ.push_back(m);
     std::vector<float> nodeSpanX;
     for (int i = 0; i < cuts.GetSize(); ++i) nodeSpanX.push_back(cuts[i]);
@@ -242,8 +240,8 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
     tell_error(201, "错误：梁的有限元模型节点与梁跨划分不一致，不能计算!");
     return 0;
   }
-  // End forces in the books' signs (moment positive with the bottom in
-  // tension, shear dM/dx).
+  // End forces: with the vertical axis up the engine's are the books' signs
+  // (moment positive with the bottom in tension, shear dM/dx).
   const size_t nb = beams.size();
   auto endForces = [&](std::vector<float>& mS, std::vector<float>& mE, std::vector<float>& qS,
                        std::vector<float>& qE) {
@@ -253,7 +251,7 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
         CArray<float, float> pos, left, right;
         beams[k]->GetCurveNeiLi(kind, 1, pos, left, right);
         if (pos.GetSize() < 2) continue;
-        (kind == 7 ? mS : qS)[k] = -right[0], (kind == 7 ? mE : qE)[k] = -left[pos.GetSize() - 1];
+        (kind == 7 ? mS : qS)[k] = right[0], (kind == 7 ? mE : qE)[k] = left[pos.GetSize() - 1];
       }
   };
   // The beam elements carry the ground's push along them since the
@@ -287,7 +285,8 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& item) {
       CBeamPointResult pt;
       pt.x = nodeX[k];
       pt.w = w[k] * 1000;
-      pt.p = ReactionAt(nodeX, nodeReaction, pt.x);
+      // The model's reactions are negative where the ground is pressed.
+      pt.p = -ReactionAt(nodeX, nodeReaction, pt.x);
       // At a span's ends only the span's own side counts.
       const bool first = i == 0, last = i + 1 == positions[s].size();
       pt.moment[0] = first ? M[1][k] : M[0][k], pt.moment[1] = last ? M[0][k] : M[1][k];

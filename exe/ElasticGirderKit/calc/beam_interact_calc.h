@@ -28,7 +28,7 @@ float ReactionAt(const std::vector<float>& nodeX, const std::vector<float>& node
 
 struct CBeamPointResult {
   float x = 0;        // m from the beam's left end
-  float w = 0;        // settlement, mm
+  float w = 0;        // vertical displacement, mm, upward positive (a settlement is negative)
   float p = 0;        // foundation reaction, kN/m, compression positive
   float moment[2] = {0, 0};  // left and right of the position, kN m, bottom tension positive
   float shear[2] = {0, 0};   // left and right, kN
@@ -75,6 +75,6 @@ class CBeamInteractResult {
 
   std::vector<CBeamSpanResult> spans;
   std::vector<float> nodeX;         // m, every model node from the left
-  std::vector<float> nodeReaction;  // kN/m, compression positive
+  std::vector<float> nodeReaction;  // kN/m, in the model's sign: compression negative
   float greatestReaction = 0;
 };

@@ -430,13 +430,14 @@ struct Diagrams {
     if (n < 1) return;
     float v = 0, least = 0;
     for (size_t i = 0; i < n; ++i) v = std::max(v, std::fabs(P[i]));
-    // The least compression (P holds compression positive) is labelled too.
+    // The least compression (P holds the model's sign, compression
+    // negative) is labelled too.
     least = v;
-    for (size_t i = 0; i < n; ++i) least = std::min(least, P[i]);
+    for (size_t i = 0; i < n; ++i) least = std::min(least, -P[i]);
     // The model's sign: compression negative, drawn downward.
     const float k = d * 2 * Scale(v);
     std::vector<float> xs{0}, ys{0};
-    for (size_t i = 0; i < n; ++i) xs.push_back(1000 * X[i]), ys.push_back(-P[i] * k);
+    for (size_t i = 0; i < n; ++i) xs.push_back(1000 * X[i]), ys.push_back(P[i] * k);
     xs.push_back(1000 * X[n - 1]), ys.push_back(0);
     c.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
     const float th = d / 2;
@@ -447,7 +448,7 @@ struct Diagrams {
         if (!greatestDone && std::fabs(std::fabs(P[i]) - v) < 1e-6f) label = greatestDone = true;
         else if (std::fabs(std::fabs(P[i]) - least) < 1e-6f) label = true;
       }
-      if (label) Centred(c, 1000 * X[i], -P[i] * k - 1.2f * th - th, th, Fmt("%.2f", P[i]));
+      if (label) Centred(c, 1000 * X[i], P[i] * k - 1.2f * th - th, th, Fmt("%.2f", -P[i]));
     }
     Title(c, "反力图(kN/m)");
   }

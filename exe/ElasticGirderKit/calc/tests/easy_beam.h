@@ -59,7 +59,8 @@ class EasyBeam {
     member->m_fA = 1, member->m_fIy = member->m_fIt = I, member->m_fB = b;
     in.m_cLineGJ.push_back(member);
   }
-  // Downward positive, at x (m) from the line's first node.
+  // Along the model's vertical axis (upward positive), at x (m) from the
+  // line's first node.
   void Force(double P, double x) { Load(1, P, 0, 0, x); }
   void Spread(double q1, double q2, double x, double length) { Load(5, q1, q2, x, length); }
 

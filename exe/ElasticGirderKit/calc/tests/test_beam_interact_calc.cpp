@@ -93,7 +93,7 @@ TEST(InteractReactions, MappedByAbscissa) {
 
 // The default item with free ends on its Winkler bed: q = 1.2 x 25 x 1 m^2
 // + 1.2 x 20 + 1.4 x 20 = 82 kN/m on K b = 1500 kN/m^2 settles 54.667 mm
-// everywhere and the ground pushes back 82 kN/m. The foundation acts at the
+// everywhere (w -54.667, upward positive) and the ground pushes back 82 kN/m. The foundation acts at the
 // nodes, the load along the elements: the nodes settle 54.64 ... 54.68 mm,
 // with moments below 1 % of q L^2 / 8.
 TEST(InteractCalculation, DefaultItemWithFreeEndsSettlesEvenly) {
@@ -104,7 +104,7 @@ TEST(InteractCalculation, DefaultItemWithFreeEndsSettlesEvenly) {
   ASSERT_EQ(r.spans.size(), 1u);
   ASSERT_EQ(r.spans[0].points.size(), 11u);
   for (const auto& pt : r.spans[0].points) {
-    EXPECT_NEAR(pt.w, 54.66, 0.02) << pt.x;
+    EXPECT_NEAR(pt.w, -54.66, 0.02) << pt.x;
     EXPECT_NEAR(pt.p, 82, 0.05) << pt.x;
     EXPECT_NEAR(pt.moment[0], 0, 0.01 * 82 * 100 / 8) << pt.x;
   }
@@ -129,7 +129,7 @@ TEST(InteractCalculation, LongBeamMatchesHetenyi) {
   for (const auto& pt : r.spans[0].points)
     if (std::fabs(pt.x - 30) < 1e-4) mid = &pt;
   ASSERT_NE(mid, nullptr);
-  EXPECT_NEAR(mid->w, P * beta / (2 * k) * 1000, 0.01 * P * beta / (2 * k) * 1000);
+  EXPECT_NEAR(mid->w, -P * beta / (2 * k) * 1000, 0.01 * P * beta / (2 * k) * 1000);
   EXPECT_NEAR(mid->moment[0], P / (4 * beta), 0.01 * P / (4 * beta));
   EXPECT_NEAR(mid->moment[1], P / (4 * beta), 0.01 * P / (4 * beta));
   EXPECT_NEAR(mid->p, k * P * beta / (2 * k), 0.02 * P * beta / 2);
@@ -183,13 +183,15 @@ TEST_P(InteractModels, ReactionsCarryTheLoadsSymmetrically) {
   // Total: 82 x 12 + 2 x 1.4 x 30 x 3 = 1236 kN.
   double total = 0;
   for (size_t k = 0; k + 1 < r.nodeX.size(); ++k)
-    total += (r.nodeReaction[k] + r.nodeReaction[k + 1]) / 2 * (r.nodeX[k + 1] - r.nodeX[k]);
+    total -= (r.nodeReaction[k] + r.nodeReaction[k + 1]) / 2 * (r.nodeX[k + 1] - r.nodeX[k]);
   EXPECT_NEAR(total, 1236, 0.03 * 1236);
   const auto& a = r.spans[0].points;
   const auto& b = r.spans[1].points;
   ASSERT_EQ(a.size(), b.size());
   for (size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i].w, b[b.size() - 1 - i].w, 1e-3 * std::fabs(a[i].w) + 1e-6);
-  EXPECT_GT(a.back().w, 0);
+  EXPECT_LT(a.back().w, 0);
+  // The model's node reactions are negative where the ground is pressed.
+  EXPECT_LT(r.nodeReaction.front(), 0);
 }
 
 std::string ModelName(const ::testing::TestParamInfo<int>& info) {
@@ -215,8 +217,8 @@ TEST(InteractCalculation, EdgeLoadTiltsTheBeam) {
     CBeamInteractResult r;
     ASSERT_EQ(r.Calculate(item), 1);
     const auto& pts = r.spans[0].points;
-    EXPECT_GT(pts.front().w, pts.back().w);
-    EXPECT_GT(pts.front().w, 0);
+    EXPECT_LT(pts.front().w, pts.back().w);
+    EXPECT_LT(pts.front().w, 0);
   }
 }
 
@@ -273,9 +275,9 @@ TEST(InteractCalculation, UniformLoadPressesTheGroundAtEveryElementLength) {
       ASSERT_EQ(r.Calculate(item), 1);
       double total = 0;
       for (size_t k = 0; k < r.nodeX.size(); ++k) {
-        EXPECT_GT(r.nodeReaction[k], 0) << "node at " << r.nodeX[k] << " m pulls the ground";
+        EXPECT_LT(r.nodeReaction[k], 0) << "node at " << r.nodeX[k] << " m pulls the ground";
         if (k + 1 < r.nodeX.size())
-          total += (r.nodeReaction[k] + r.nodeReaction[k + 1]) / 2 * (r.nodeX[k + 1] - r.nodeX[k]);
+          total -= (r.nodeReaction[k] + r.nodeReaction[k + 1]) / 2 * (r.nodeX[k + 1] - r.nodeX[k]);
       }
       EXPECT_NEAR(total, 5, 0.05);
       for (const auto& pt : r.spans[0].points) EXPECT_GT(pt.p, 0) << pt.x;
@@ -305,8 +307,8 @@ TEST(InteractCalculation, ACoupleTurnsTheBeamAsTheTableMethodDoes) {
     ASSERT_NE(mid, nullptr);
     EXPECT_NEAR(mid->moment[1] - mid->moment[0], 100, 1);
     EXPECT_LT(mid->moment[0], 0);
-    EXPECT_GT(pts.back().w, 0);
-    EXPECT_LT(pts.front().w, 0);
+    EXPECT_LT(pts.back().w, 0);
+    EXPECT_GT(pts.front().w, 0);
     EXPECT_GT(pts.back().p, 0);
   }
   CBeamGuoItem guo;
@@ -374,7 +376,7 @@ TEST_P(InteractFreeEnds, CarryNoMomentOrShear) {
   }
   double total = 0;
   for (size_t k = 0; k + 1 < r.nodeX.size(); ++k)
-    total += (r.nodeReaction[k] + r.nodeReaction[k + 1]) / 2 * (r.nodeX[k + 1] - r.nodeX[k]);
+    total -= (r.nodeReaction[k] + r.nodeReaction[k + 1]) / 2 * (r.nodeX[k + 1] - r.nodeX[k]);
   EXPECT_NEAR(total, c.load, 1e-3 * std::max(c.load, 1.0) + 1e-3);
 }
 

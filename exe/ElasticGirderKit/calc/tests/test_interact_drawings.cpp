@@ -250,7 +250,9 @@ TEST(InteractDiagrams, TheLeastCompressionIsLabelledWhereItStands) {
   AddLoad(item.spans[0], 0, 500, 0, 9, 0, 1);
   CBeamInteractResult r;
   ASSERT_EQ(r.Calculate(item), 1);
-  const std::vector<float>& P = r.nodeReaction;
+  // Compression positive: the model's reactions negated.
+  std::vector<float> P;
+  for (float p : r.nodeReaction) P.push_back(-p);
   const size_t n = std::min(r.nodeX.size(), P.size());
   ASSERT_GT(n, 4u);
   size_t least = 1;
