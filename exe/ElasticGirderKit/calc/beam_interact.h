@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "calc/beam_easy_model.h"
 #include "calc/beam_fem.h"
 #include "calc/beam_records.h"
 #include "calc/beam_section.h"
@@ -130,6 +131,9 @@ class CBeamInteractItem : public CJsBaseData {
   // The nodes' tributary lengths (m) while the foundation element asks for
   // the flexibility; not stored, not copied.
   const double* tributaryLengths = nullptr;
+  // The models every calculation empties and rebuilds; not stored, not copied.
+  CBeamEasyModel femModel;
+  CFemDataEasy2D easyInput;
   CBeamInteractBaseData base;
   CBeamReinforceData reinforce;
   std::vector<CBeamSpanEx> spans;

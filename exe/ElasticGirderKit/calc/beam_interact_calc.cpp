@@ -73,8 +73,9 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& it) {
   }
   const float G = E / (2 * nu + 2);
   spanCount = static_cast<int>(it.spans.size());
-  CBeamEasyModel fem;
-  model = &fem, input = &fem.input;
+  CBeamEasyModel& fem = it.femModel;
+  model = &fem, input = &it.easyInput;
+  fem.m_pEasyData = input;
   fem.quiet = it.quiet;
   CFemDataEasy2D& in = *input;
   in.Clear(), in.Init();
@@ -101,7 +102,7 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& it) {
     line->m_bArc = 0;
     int n = 1000;
     float e = p.minElementLength;
-    if (!it.DivideSpan(L, n, e)) return model = nullptr, input = nullptr, 0;
+    if (!it.DivideSpan(L, n, e)) return 0;
     for (int j = 0; j < n; ++j) line->m_cFixedDivPoint.push_back(static_cast<float>(j) * e / L);
     line->m_fDivLen = L;
     in.m_cLine.push_back(line);
@@ -148,19 +149,14 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& it) {
     const bool built = std::any_of(fem.m_aElement.begin(), fem.m_aElement.end(),
                                    [](const CFemElement* e) { return e->m_nType == kFoundationElementType; });
     if (built) tell_error(201, "错误：梁与地基的有限元模型不能求解，请修改数据再计算!");
-    model = nullptr, input = nullptr;
     return 0;
   }
   beamElementCount = static_cast<int>(fem.m_aElement.size()) - 1;
   double factors[2] = {1.0, 1.0};
-  if (!FoundationReactions(fem, factors) || beamElementCount + 1 != static_cast<int>(fem.m_aNode.size())) {
-    model = nullptr, input = nullptr;
-    return 0;
-  }
+  if (!FoundationReactions(fem, factors) || beamElementCount + 1 != static_cast<int>(fem.m_aNode.size())) return 0;
   CollectSpanResults();
   MapReactions();
   DesignReinforcement(it);
-  model = nullptr, input = nullptr;
   // The drawings and books of a finished calculation replace the last ones together.
   it.WriteSketchFile();
   DrawResults(it);

@@ -75,7 +75,7 @@ class CBeamInteractResult {
   int CoupleStandsAt(int a, float s) const;
 
   CBeamInteractItem* item = nullptr;
-  // The models of the run; valid while Calculate runs.
+  // The item's models.
   CBeamEasyModel* model = nullptr;
   CFemDataEasy2D* input = nullptr;
   int spanCount = 0;

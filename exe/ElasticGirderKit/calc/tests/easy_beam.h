@@ -37,6 +37,12 @@ inline std::unique_ptr<CBeamInteractItem> ElasticGround(int model, double E0, do
   return item;
 }
 
+// A model with an input of its own, as the item holds the two side by side.
+struct BeamModel : CBeamEasyModel {
+  BeamModel() { m_pEasyData = &input; }
+  CFemDataEasy2D input;
+};
+
 class EasyBeam {
  public:
   // From x = x0 to x1 (x1 < x0 draws it from its right end), cut into
@@ -101,7 +107,7 @@ class EasyBeam {
     return sum;
   }
 
-  CBeamEasyModel model;
+  BeamModel model;
   CJsLineGouJian* member = nullptr;  // owned by the input
   std::vector<CEleBeamH2D*> beams;
 

@@ -17,7 +17,7 @@ namespace {
 
 // A free 5 m beam, 1 m wide, divided at 2 m into elements of 2 and 3 m, on
 // a Winkler bed, with q downward along it.
-void FreeBeam(CBeamEasyModel& m, double q) {
+void FreeBeam(BeamModel& m, double q) {
   CFemDataEasy2D& in = m.input;
   for (int i = 0; i < 2; ++i) {
     auto* n = new CJsNode;
@@ -39,7 +39,7 @@ void FreeBeam(CBeamEasyModel& m, double q) {
 }
 
 TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
-  CBeamEasyModel m;
+  BeamModel m;
   FreeBeam(m, 10);
   auto bed = WinklerBed(2000);
   ASSERT_EQ(BuildFoundationElement(m, *bed), 1);
@@ -81,7 +81,7 @@ TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
 // under an even load carries no shear at its free ends, and none jumps at
 // the inner node, whatever the elements' lengths.
 TEST(EasyModel, TheBeamsCarryTheGroundsPushAlongThem) {
-  CBeamEasyModel m;
+  BeamModel m;
   FreeBeam(m, 10);
   auto bed = WinklerBed(2000);
   ASSERT_EQ(BuildFoundationElement(m, *bed), 1);
@@ -107,7 +107,7 @@ TEST(EasyModel, TheBeamsCarryTheGroundsPushAlongThem) {
 // slab's 2 m x 1 m, and a beam along its edge adds its contact strip.
 TEST(EasyModel, PlateTrianglesGiveTheirCornersAThirdOfTheirArea) {
   for (const bool edgeBeam : {false, true}) {
-    CBeamEasyModel m;
+    BeamModel m;
     CFemDataEasy2D& in = m.input;
     const double corners[4][2] = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};
     for (int k = 0; k < 4; ++k) {
@@ -145,7 +145,7 @@ TEST(EasyModel, PlateTrianglesGiveTheirCornersAThirdOfTheirArea) {
 // asks for its stiffness, so a solve takes the item's foundation as it then
 // is; a foundation the item refuses stops the solve.
 TEST(EasyModel, TheStiffnessIsTheItemsAtEverySolve) {
-  CBeamEasyModel m;
+  BeamModel m;
   FreeBeam(m, 10);
   auto item = WinklerBed(2000);
   ASSERT_EQ(BuildFoundationElement(m, *item), 1);
@@ -170,7 +170,7 @@ TEST(EasyModel, TheStiffnessIsTheItemsAtEverySolve) {
 }
 
 TEST(EasyModel, NothingToSolveIsRefused) {
-  CBeamEasyModel empty;
+  BeamModel empty;
   auto bed = WinklerBed(2000);
   EXPECT_EQ(BuildFoundationElement(empty, *bed), 0);
   EXPECT_EQ(FoundationOf(empty), nullptr);
@@ -181,7 +181,7 @@ TEST(EasyModel, NothingToSolveIsRefused) {
   EXPECT_TRUE(std::any_of(log.begin(), log.end(),
                           [](const JsMessage& m) { return m.text == "nNumNode < 2 || nNumEle < 2"; }));
   // A beam alone, without its foundation element, is one element: too few.
-  CBeamEasyModel bare;
+  BeamModel bare;
   FreeBeam(bare, 10);
   bare.input.m_cLine[0]->m_cFixedDivPoint.clear();
   ASSERT_GT(bare.FillFemData(), 0);
@@ -192,7 +192,7 @@ TEST(EasyModel, NothingToSolveIsRefused) {
   EXPECT_TRUE(std::any_of(bareLog.begin(), bareLog.end(),
                           [](const JsMessage& m) { return m.text == "nNumNode < 2 || nNumEle < 2"; }));
   // A foundation refused for its values builds no element and solves nothing.
-  CBeamEasyModel m;
+  BeamModel m;
   FreeBeam(m, 10);
   auto none = WinklerBed(0);
   EXPECT_EQ(BuildFoundationElement(m, *none), 0);

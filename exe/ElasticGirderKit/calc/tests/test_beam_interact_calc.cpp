@@ -186,6 +186,85 @@ INSTANTIATE_TEST_SUITE_P(
                       NodeCase{"TrapezoidBetweenNodes", 10, 2, 4, 2.5f, 0, 6, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The item's easy input after a run: a node at every joint with its
+// support, a line and a member a span, and on each member the self weight,
+// the full dead and the full live load as uniform loads, then the span's
+// loads, factored, downward negative (the model's axis points up), a
+// couple as it is typed (clockwise positive).
+struct LoadFormCase {
+  const char* name;
+  int kind, loadClass;
+  float P1, P2, X1, X2;
+  int type;
+  double p[4];
+};
+
+void PrintTo(const LoadFormCase& c, std::ostream* os) { *os << c.name; }
+
+class InteractLoadForms : public ::testing::TestWithParam<LoadFormCase> {};
+
+TEST_P(InteractLoadForms, GoIntoTheItemsEasyModelAsTheirLineLoads) {
+  const LoadFormCase& c = GetParam();
+  CBeamInteractItem item;
+  item.leftSupport = 0, item.rightSupport = 1;
+  item.spans.push_back(item.spans[0]);
+  item.spans[0].rightSupport = 2;
+  AddLoad(item.spans[1], c.kind, c.P1, c.P2, c.X1, c.X2, c.loadClass);
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  EXPECT_EQ(r.model, &item.femModel);
+  EXPECT_EQ(r.input, &item.easyInput);
+  EXPECT_EQ(item.femModel.m_pEasyData, &item.easyInput);
+  const CFemDataEasy2D& in = item.easyInput;
+  ASSERT_EQ(in.m_cNode.size(), 3u);
+  ASSERT_EQ(in.m_cLine.size(), 2u);
+  ASSERT_EQ(in.m_cLineGJ.size(), 2u);
+  // Free, hinged, fixed.
+  EXPECT_EQ(in.m_cNode[0]->m_eYS[0], 0);
+  EXPECT_EQ(in.m_cNode[1]->m_eYS[0], FEM_YUESHU_FIXED);
+  EXPECT_EQ(in.m_cNode[1]->m_eYS[2], 0);
+  EXPECT_EQ(in.m_cNode[2]->m_eYS[2], FEM_YUESHU_FIXED);
+  EXPECT_DOUBLE_EQ(in.m_cNode[2]->m_fx, 20);
+  // Divided at j e / L only.
+  EXPECT_EQ(in.m_cLine[1]->m_cFixedDivPoint.size(), 10u);
+  EXPECT_DOUBLE_EQ(in.m_cLine[1]->m_fDivLen, 10);
+  const auto& loads = in.m_cLineGJ[1]->m_cLoad;
+  ASSERT_EQ(loads.size(), 4u);
+  // 1.2 x 25 kN/m^3 x 1 m^2, 1.2 x 20, 1.4 x 20; numbered over the beam.
+  const double uniform[3] = {-30, -24, -28};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(loads[i]->m_nType, 2);
+    EXPECT_NEAR(loads[i]->m_fP[1], uniform[i], 1e-4);
+    EXPECT_EQ(loads[i]->m_nID, 3 + i + 1);
+    EXPECT_EQ(loads[i]->m_nGongKuangHao, 1);
+  }
+  const CJsLineLoad& l = *loads[3];
+  EXPECT_EQ(l.m_nType, c.type);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(l.m_fP[i + 1], c.p[i], 1e-4) << "P" << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InteractLoadForms,
+    ::testing::Values(LoadFormCase{"DeadForce", 0, 1, 100, 0, 3, 0, 1, {-120, 0, 0, 3}},
+                      LoadFormCase{"LiveCouple", 1, 0, 100, 0, 4, 0, 1, {0, 0, 140, 4}},
+                      LoadFormCase{"Uniform", 2, 1, 10, 0, 0, 0, 2, {-12, 0, 0, 0}},
+                      LoadFormCase{"Triangular", 3, 0, 10, 0, 0, 0, 4, {-14, 0, 0, 0}},
+                      LoadFormCase{"Trapezoid", 4, 1, 10, 0, 2.5f, 0, 3, {-12, 2.5, 0, 0}},
+                      LoadFormCase{"PartialLinear", 5, 0, 10, 20, 2, 3, 5, {-14, -28, 2, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// With the self weight off its load stays, at 0.
+TEST(InteractLoadForms, SelfWeightOffStaysAsAZeroLoad) {
+  CBeamInteractItem item;
+  item.base.selfWeight = 0;
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const auto& loads = item.easyInput.m_cLineGJ[0]->m_cLoad;
+  ASSERT_EQ(loads.size(), 3u);
+  EXPECT_EQ(loads[0]->m_nType, 2);
+  EXPECT_EQ(loads[0]->m_fP[1], 0);
+}
+
 // The default item with free ends on its Winkler bed: q = 1.2 x 25 x 1 m^2
 // + 1.2 x 20 + 1.4 x 20 = 82 kN/m on K b = 1500 kN/m^2 settles 54.667 mm
 // everywhere (w -54.667, upward positive) and the ground pushes back 82 kN/m. The foundation acts at the
