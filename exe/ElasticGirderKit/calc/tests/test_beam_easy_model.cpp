@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -263,6 +264,50 @@ TEST(EasyModel, ListedBlocksCloseTheirRowsByKind) {
     const Line& last = *(end - 1);
     EXPECT_EQ(last.level, c.level);
     EXPECT_EQ(std::string(last.text), c.text);
+  }
+}
+
+// The listed vectors read as the model is built, its vertical axis up: the
+// edge load's free-field settlements and the node displacements are
+// negative, and the ground's forces on the nodes, R = [Ks]{U} and the edge
+// loads' {P}, push down in sum.
+TEST(EasyModel, ListedVectorsReadUpwardPositive) {
+  CBeamInteractItem item;
+  item.quiet = 0, item.model = 1;
+  item.leftSupport = item.rightSupport = 0;
+  auto edge = std::make_unique<CBeamLoad>();
+  edge->kind = 0, edge->P1 = 200, edge->X1 = 1;
+  item.leftEdgeLoads.push_back(std::move(edge));
+  CMessageCapture capture;
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const std::vector<CMessageCapture::Line> told = capture.Take();
+  using Line = CMessageCapture::Line;
+  auto values = [&](const char* title) {
+    std::vector<double> v;
+    auto at = std::find_if(told.begin(), told.end(), [&](const Line& m) { return std::string(m.text) == title; });
+    for (; at != told.end() && !(at->level == -8889 && at->text == "TRUE"); ++at) {
+      char* end = nullptr;
+      const std::string t(at->text);
+      const double d = std::strtod(t.c_str(), &end);
+      if (at->level == 0 && end != t.c_str()) v.push_back(d);
+    }
+    return v;
+  };
+  const size_t n = r.nodeX.size();
+  for (const char* title : {"边载附加沉降{W'}", "节点位移"}) {
+    SCOPED_TRACE(title);
+    const std::vector<double> v = values(title);
+    ASSERT_EQ(v.size(), n);
+    for (double d : v) EXPECT_LT(d, 0);
+  }
+  for (const char* title : {"地基反力向量{R}=[Ks]{U}=", "边载{P}="}) {
+    SCOPED_TRACE(title);
+    const std::vector<double> v = values(title);
+    ASSERT_EQ(v.size(), n);
+    double sum = 0;
+    for (double d : v) sum += d;
+    EXPECT_LT(sum, 0);
   }
 }
 
