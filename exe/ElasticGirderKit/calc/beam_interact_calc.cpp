@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "codebook/material.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
 
@@ -157,10 +158,15 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& it) {
   CollectSpanResults();
   MapReactions();
   DesignReinforcement(it);
-  // The drawings and books of a finished calculation replace the last ones together.
-  it.WriteSketchFile();
-  DrawResults(it);
-  WriteInteractBooks(it, *this);
+  // The drawings and books of a finished calculation replace the last ones
+  // together; without a work folder nothing is written.
+  if (G_strWorkPath.IsEmpty()) return 1;
+  if (!it.WriteSketchFile())
+    return tell_error1(201, "计算简图文件写不出 : %s", (G_strWorkPath + it.GetDxfFileName(0)).GetString()), 0;
+  if (!DrawResults(it))
+    return tell_error1(201, "计算结果图文件写不出 : %s", (G_strWorkPath + it.GetDxfFileName(1)).GetString()), 0;
+  if (!WriteInteractBooks(it, *this))
+    return tell_error1(201, "计算书文件写不出 : %s", (G_strWorkPath + it.GetRtfFileName(0)).GetString()), 0;
   return 1;
 }
 

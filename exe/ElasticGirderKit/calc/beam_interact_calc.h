@@ -42,10 +42,11 @@ struct CBeamSpanResult {
 
 class CBeamInteractResult {
  public:
-  // 1 after a complete run: solved, collected, diagrams drawn and both
-  // books written; 0 after a message: no spans, a span not longer than 0 or
-  // with loads off it, a foundation out of range, a model that cannot be
-  // built or solved. A refused run leaves the last drawings and books.
+  // 1 after a complete run: solved, collected, and with a work folder the
+  // sketch, the diagrams and both books written; 0 after a message: no
+  // spans, a span not longer than 0 or with loads off it, a foundation out
+  // of range, a model that cannot be built or solved, a drawing or book
+  // that cannot be written. A refused run leaves the last drawings and books.
   int Calculate(CBeamInteractItem& item);
   // The item's result positions rebuilt, then at each of them the
   // settlement, the moments and shears either side, and the governing

@@ -10,6 +10,7 @@
 
 #include "calc/beam_interact_calc.h"
 #include "calc/guo_calc.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 
 namespace {
@@ -481,6 +482,22 @@ TEST(InteractCalculation, RefusesWhatItCannotCalculate) {
     EXPECT_FALSE(MessageLog().empty());
     EXPECT_TRUE(r.spans.empty());
   }
+}
+
+// A run whose drawing or book cannot be written is a failure told to the
+// caller, not a book written nowhere.
+TEST(InteractCalculation, AFileThatCannotBeWrittenFailsTheRun) {
+  CBeamInteractItem item;
+  item.SetFileName("BEAM");
+  const CString kept = G_strWorkPath;
+  G_strWorkPath = "/nonexistent-folder-of-the-test/";
+  ClearMessageLog();
+  CBeamInteractResult r;
+  const int result = r.Calculate(item);
+  G_strWorkPath = kept;
+  EXPECT_EQ(result, 0);
+  ASSERT_FALSE(MessageLog().empty());
+  EXPECT_NE(std::string(MessageLog().back().text).find("BEAM_JT.DXF"), std::string::npos) << MessageLog().back().text;
 }
 
 }  // namespace
