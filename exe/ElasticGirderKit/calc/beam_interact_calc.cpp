@@ -157,7 +157,7 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& it) {
   if (!FoundationReactions(fem, factors) || beamElementCount + 1 != static_cast<int>(fem.m_aNode.size())) return 0;
   CollectSpanResults();
   MapReactions();
-  DesignReinforcement(it);
+  DesignReinforcement();
   // The drawings and books of a finished calculation replace the last ones
   // together; without a work folder nothing is written.
   if (G_strWorkPath.IsEmpty()) return 1;
@@ -278,7 +278,8 @@ void CBeamInteractResult::MapReactions() {
       }
 }
 
-void CBeamInteractResult::DesignReinforcement(CBeamInteractItem& item) {
+void CBeamInteractResult::DesignReinforcement() {
+  CBeamInteractItem& item = *this->item;
   if (item.base.reinforce != 1) return;
   CBeamReinforceData& r = item.reinforce;
   CBeamSectionDesign design;

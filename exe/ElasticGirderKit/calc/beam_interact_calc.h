@@ -61,8 +61,8 @@ class CBeamInteractResult {
   // The three places of every span whose section has a design shape, for
   // the span results times the importance factor (or K), when the item
   // asks for reinforcement; the item's greatest areas and section check
-  // follow. Part of Calculate.
-  void DesignReinforcement(CBeamInteractItem& item);
+  // follow. Run by Calculate.
+  void DesignReinforcement();
   // The settlement, reaction, moment and shear diagrams and, with
   // reinforcement, the reinforcement diagram, top to bottom, into the
   // canvas; DrawResults writes them as the drawing of result entry 2 into
