@@ -8,9 +8,10 @@
 #include "calc/beam_fem.h"
 #include "meshx/easy2d_convert.h"
 
+// Its easy input is the item's, pointed at by each calculation.
 class CBeamEasyModel : public CFemEasyH2D {
  public:
-  CBeamEasyModel() { m_pEasyData = &input; }
+  CBeamEasyModel() = default;
   ~CBeamEasyModel() override { Clear(); }
   CBeamEasyModel(const CBeamEasyModel&) = delete;
   CBeamEasyModel& operator=(const CBeamEasyModel&) = delete;
@@ -18,7 +19,6 @@ class CBeamEasyModel : public CFemEasyH2D {
   // The beam elements in the order of the members and along each line.
   std::vector<CEleBeamH2D*> Beams() const;
 
-  CFemDataEasy2D input;
   // 0 lists the foundation matrices, the edge-load settlements and the
   // reaction vectors among the calculation messages.
   int quiet = 1;

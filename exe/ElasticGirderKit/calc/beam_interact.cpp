@@ -70,7 +70,19 @@ CBeamSpanEx& CBeamSpanEx::operator=(const CBeamSpanEx& other) {
 
 void CBeamSpanEx::ClearLoads() {
   loads.clear();
-  resultPositions.clear();
+  resultPositions.RemoveAll();
+}
+
+void CBeamSpanEx::AddLoadPositions() {
+  const float L = length;
+  // A fraction of no length is no position.
+  if (!(L >= 1e-6f)) return;
+  auto add = [&](float s) { AddOneX2Array(resultPositions, s, 0, 1e-5f); };
+  for (const auto& l : loads) {
+    if (l->kind == 0 || l->kind == 1) add(l->X1 / L);
+    if (l->kind == 4) add(l->X1 / L), add(1 - l->X1 / L);
+    if (l->kind == 5) add(l->X1 / L), add((l->X1 + l->X2) / L);
+  }
 }
 
 int CBeamSpanEx::SaveData(FILE* fp) const {
@@ -218,6 +230,35 @@ int CBeamInteractItem::SaveData(char* path) {
   const bool ok = std::fclose(fp) == 0;
   --JS_OpenFileNum;
   return ok ? 1 : 0;
+}
+
+int CBeamInteractItem::DivideSpan(float L, int& n, float& e) const {
+  if (!(L > 0) || !(e > 0) || n < 1) {
+    tell_error1(201, "梁跨长度 %.3f m 或单元长度 %.3f m 不大于零，不能划分单元!", L, e);
+    return 0;
+  }
+  if (e >= L - 1e-6f) e = L;
+  const double k = std::floor(static_cast<double>(L) / e + 0.99);
+  if (k > n) e = L / static_cast<float>(n);
+  else n = static_cast<int>(k);
+  if (n < 5) n = 5, e = L / 5;
+  return 1;
+}
+
+int CBeamInteractItem::BuildResultPositions() {
+  for (CBeamSpanEx& span : spans) {
+    span.resultPositions.RemoveAll();
+    span.AddLoadPositions();
+    const float L = span.length;
+    if (L < 1e-6f) break;
+    int n = 100;
+    float e = base.minElementLength;
+    if (!DivideSpan(L, n, e)) break;
+    for (int j = 0; j < n; ++j) AddOneX2Array(span.resultPositions, static_cast<float>(j) * e / L, 0, 1e-5f);
+    AddOneX2Array(span.resultPositions, 0.5f, 0, 1e-5f);
+    AddOneX2Array(span.resultPositions, 1.0f, 0, 1e-5f);
+  }
+  return 1;
 }
 
 float CBeamInteractItem::TotalLength() const {
@@ -408,6 +449,13 @@ int CBeamInteractItem::LayeredFlexibility(int n, const double* x, const double* 
 }
 
 int CBeamInteractItem::BuildEdgeSettlement(int n, const double* x, const double* y, double* W) const {
+  const int ok = EdgeSettlementDown(n, x, y, W);
+  // The settlements are downward, the model's vertical axis points up.
+  for (int i = 0; i < n; ++i) W[i] = -W[i];
+  return ok;
+}
+
+int CBeamInteractItem::EdgeSettlementDown(int n, const double* x, const double* y, double* W) const {
   for (int i = 0; i < n; ++i) W[i] = 0;
   const double E0 = base.foundationModulus, mu = base.foundationPoisson;
   switch (model) {

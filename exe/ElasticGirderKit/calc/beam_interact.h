@@ -8,10 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "calc/beam_easy_model.h"
 #include "calc/beam_fem.h"
 #include "calc/beam_records.h"
 #include "calc/beam_section.h"
 #include "drawkit3d/jsbasedata.h"
+#include "mfc/collections.h"
 #include "settlement/soil_column.h"
 
 extern const char* const kInteractModelNames[4];  // "文克尔模型", "弹性半空间", "分层总和法", "弹性半平面"
@@ -30,6 +32,11 @@ class CBeamSpanEx {
   CBeamSpanEx& operator=(const CBeamSpanEx& other);
 
   void ClearLoads();
+  // The positions of its loads among the result positions (fractions of
+  // the length): a force or a couple at X1, a symmetric trapezoid where it
+  // stops rising and starts falling, a partial linear load at both ends.
+  // Nothing on a span without length.
+  void AddLoadPositions();
   // The span block. Reading fills a copy: a load count outside
   // 0 ... kInteractMaxLoads or fewer load lines than it says is refused
   // (0 after a message) and the span kept. Without a stream both do nothing.
@@ -42,7 +49,9 @@ class CBeamSpanEx {
   CBeamSection section;
   // Stored and copied; the calculation takes the item's values.
   float values[7] = {25.0f, 20000.0f, 0.2f, 20.0f, 0.2f, 1500.0f, 1.0f};
-  std::vector<float> resultPositions;  // fractions of the length
+  // Fractions of the length, ascending, none closer than 1e-5; rebuilt
+  // before every collection of results.
+  CArray<float, float> resultPositions;
   // Types 0 force, 1 couple, 2 uniform, 3 triangular, 4 trapezoidal, 5 partial linear.
   std::vector<std::unique_ptr<CBeamLoad>> loads;
 };
@@ -74,6 +83,16 @@ class CBeamInteractItem : public CJsBaseData {
 
   // Sum of the span lengths, m.
   float TotalLength() const;
+  // Division of a span of length L (m): e (in: the minimum element length)
+  // >= L gives one piece; k = int(L / e + 0.99) pieces of e (the last the
+  // rest), or n of L / n when k exceeds the maximum n; at least 5 of L / 5.
+  // 1, or 0 after a message for L or e not above 0 or n below 1, with n and
+  // e as they were.
+  int DivideSpan(float L, int& n, float& e) const;
+  // Every span's result positions: its load positions, the division with at
+  // most 100 pieces, 0.5 and 1. A span without length stops the rebuilding:
+  // it and the spans after it keep what they hold. 1.
+  int BuildResultPositions();
   // The foundation's flexibility at the model's nodes (n x n, row by row;
   // entry (i, j) the settlement at node j under a unit force at node i) for
   // the item's foundation model, from the nodes' co-ordinates (m), their
@@ -82,9 +101,9 @@ class CBeamInteractItem : public CJsBaseData {
   // values are refused: the foundation element is then not built.
   int BuildFlexibility(int n, const double* x, const double* y, const double* area, double* F) const;
   // The settlement the edge loads cause at every node, in the model's
-  // sense (downward positive, as the beam's loads; zero on a Winkler bed):
-  // nodes from the left, x from the beam's left end (m). 1, or 0 after a
-  // message.
+  // sense (its vertical axis up: a settlement is negative; zero on a
+  // Winkler bed): nodes from the left, x from the beam's left end (m). 1,
+  // or 0 after a message.
   int BuildEdgeSettlement(int n, const double* x, const double* y, double* W) const;
   // The soil column of the layer-wise summation, moduli in kPa, cut at the
   // compression depth or its last layer thickened to reach it. 0 after a
@@ -122,6 +141,9 @@ class CBeamInteractItem : public CJsBaseData {
   // The nodes' tributary lengths (m) while the foundation element asks for
   // the flexibility; not stored, not copied.
   const double* tributaryLengths = nullptr;
+  // The models every calculation empties and rebuilds; not stored, not copied.
+  CBeamEasyModel femModel;
+  CFemDataEasy2D easyInput;
   CBeamInteractBaseData base;
   CBeamReinforceData reinforce;
   std::vector<CBeamSpanEx> spans;
@@ -138,6 +160,8 @@ class CBeamInteractItem : public CJsBaseData {
 
  private:
   int ReadBody(FILE* fp);
+  // The edge loads' settlements, downward positive.
+  int EdgeSettlementDown(int n, const double* x, const double* y, double* W) const;
   // Each foundation model's course of the two routines above.
   int WinklerFlexibility(int n, const double* area, double* F) const;
   int HalfSpaceFlexibility(int n, const double* x, const double* area, double* F) const;

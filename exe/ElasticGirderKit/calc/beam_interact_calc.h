@@ -1,34 +1,19 @@
-// One calculation of an interaction item: the spans divided into beam
-// elements on one foundation element of the item's model, solved, and the
-// settlement, reaction, moments and shears collected at each span's result
-// positions, and both calculation books written into the work folder.
-// Diagrams and reinforcement are not made here.
+// One calculation of an interaction item: the spans as line members of an
+// easy input model, divided into beam elements and laid on one foundation
+// element, solved; then span by span the settlement, reaction, moments and
+// shears at the span's result positions, the governing values at both ends
+// and over the span, the reinforcement, the result diagrams and both
+// calculation books in the work folder.
 #pragma once
 
 #include <vector>
 
+#include "calc/beam_easy_model.h"
 #include "calc/beam_interact.h"
-
-// Division of a span of length L (m): the element length e starts as the
-// item's minimum element length; e >= L gives one piece; k = int(L / e +
-// 0.99) pieces of e (the last the rest), or n of L / n when k exceeds the
-// maximum n; at least 5 of L / 5. 1, or 0 after a message for L or e not
-// above 0 or n below 1, with n and e as they were.
-int DivideInteractSpan(float L, int& n, float& e);
-
-// Result positions of a span as fractions of its length, ascending, none
-// closer than 1e-5: its load positions on the span, the division with at
-// most 100 pieces, 0.5 and 1. 0 after a message for a span that cannot be
-// divided.
-int BuildResultPositions(const CBeamSpanEx& span, float minElementLength, std::vector<float>& positions);
-
-// The reaction at abscissa x from reactions at ascending node abscissae,
-// linear between nodes; 0 outside them.
-float ReactionAt(const std::vector<float>& nodeX, const std::vector<float>& nodeP, float x);
 
 struct CBeamPointResult {
   float x = 0;        // m from the beam's left end
-  float w = 0;        // settlement, mm
+  float w = 0;        // vertical displacement, mm, upward positive (a settlement is negative)
   float p = 0;        // foundation reaction, kN/m, compression positive
   float moment[2] = {0, 0};  // left and right of the position, kN m, bottom tension positive
   float shear[2] = {0, 0};   // left and right, kN
@@ -57,15 +42,27 @@ struct CBeamSpanResult {
 
 class CBeamInteractResult {
  public:
-  // 1 when solved and collected; 0 after a message: no spans, a span not
-  // longer than 0 or with loads off it, a foundation out of range, a model
-  // that cannot be built or solved.
+  // 1 after a complete run: solved, collected, and with a work folder the
+  // sketch, the diagrams and both books written; 0 after a message: no
+  // spans, a span not longer than 0 or with loads off it, a foundation out
+  // of range, a model that cannot be built or solved, a drawing or book
+  // that cannot be written. A refused run leaves the last drawings and books.
   int Calculate(CBeamInteractItem& item);
+  // The item's result positions rebuilt, then at each of them the
+  // settlement, the moments and shears either side, and the governing
+  // values of both ends and the whole span.
+  void CollectSpanResults();
+  // The governing moments and shear of span a's end at s (0 left, 1 right)
+  // into place t, read just beside a couple or a force standing there.
+  void CollectEndValues(int a, float s, int t);
+  // The model's node reactions (compression negative) and, at every result
+  // position, the reaction between its nodes, compression positive.
+  void MapReactions();
   // The three places of every span whose section has a design shape, for
   // the span results times the importance factor (or K), when the item
   // asks for reinforcement; the item's greatest areas and section check
-  // follow. Part of Calculate.
-  void DesignReinforcement(CBeamInteractItem& item);
+  // follow. Run by Calculate.
+  void DesignReinforcement();
   // The settlement, reaction, moment and shear diagrams and, with
   // reinforcement, the reinforcement diagram, top to bottom, into the
   // canvas; DrawResults writes them as the drawing of result entry 2 into
@@ -86,8 +83,20 @@ class CBeamInteractResult {
   void DrawShearDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const;
   int DrawReinforcementDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const;
 
+  // A force (a point force, or an end of a partial linear load) or a
+  // couple stands at the position s (fraction) of span a.
+  int ForceStandsAt(int a, float s) const;
+  int CoupleStandsAt(int a, float s) const;
+
+  CBeamInteractItem* item = nullptr;
+  // The item's models.
+  CBeamEasyModel* model = nullptr;
+  CFemDataEasy2D* input = nullptr;
+  int spanCount = 0;
+  int beamElementCount = 0;
   std::vector<CBeamSpanResult> spans;
   std::vector<float> nodeX;         // m, every model node from the left
-  std::vector<float> nodeReaction;  // kN/m, compression positive
+  std::vector<float> nodeReaction;  // kN/m, in the model's sign: compression negative
   float greatestReaction = 0;
+  float tolerance = 1e-6f;  // the smallest moment taken as positive
 };

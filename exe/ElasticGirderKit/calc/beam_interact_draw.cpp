@@ -454,17 +454,18 @@ struct Diagrams {
     if (n < 1) return;
     float v = 0, least = 0;
     for (size_t i = 0; i < n; ++i) v = std::max(v, std::fabs(P[i]));
-    // The least compression (P holds compression positive) is labelled too.
+    // The least compression (P holds the model's sign, compression
+    // negative) is labelled too.
     least = v;
-    for (size_t i = 0; i < n; ++i) least = std::min(least, P[i]);
+    for (size_t i = 0; i < n; ++i) least = std::min(least, -P[i]);
     // The model's sign: compression negative, drawn downward.
     const float scale = Scale(v);
     auto at = [&](float p) { return p * d * 2 * scale; };
     // Line pieces interval by interval from the axis at the left end.
     c.MoveTo(0, 0);
     for (size_t i = 0; i + 1 < n; ++i) {
-      c.LineTo(1000 * X[i], at(-P[i]));
-      c.LineTo(1000 * X[i + 1], at(-P[i + 1]));
+      c.LineTo(1000 * X[i], at(P[i]));
+      c.LineTo(1000 * X[i + 1], at(P[i + 1]));
     }
     c.LineTo(1000 * X[n - 1], 0);
     const float th = d / 2;
@@ -475,7 +476,7 @@ struct Diagrams {
         if (!greatestDone && std::fabs(std::fabs(P[i]) - v) < 1e-6f) label = greatestDone = true;
         else if (std::fabs(std::fabs(P[i]) - least) < 1e-6f) label = true;
       }
-      if (label) Centred(c, 1000 * X[i], at(-P[i]) - 1.2f * th, th, Fmt("%.2f", P[i]));
+      if (label) Centred(c, 1000 * X[i], at(P[i]) - 1.2f * th, th, Fmt("%.2f", -P[i]));
     }
     Title(c, "反力图(kN/m)");
   }

@@ -547,11 +547,9 @@ CString CInteractMethodDlg::RunCalculation() {
 CString CalculateInteractItem(CBeamInteractItem& item) {
   const size_t before = MessageLog().size();
   CBeamInteractResult result;
+  // The calculation writes its drawings and books itself and tells a file
+  // it could not write.
   if (result.Calculate(item) != 1) return LastMessage(before, "计算失败 !");
-  if (G_strWorkPath.IsEmpty()) return CString();
-  if (!item.WriteSketchFile()) return "计算简图文件写不出 : " + G_strWorkPath + item.GetDxfFileName(0);
-  if (!result.DrawResults(item)) return "计算结果图文件写不出 : " + G_strWorkPath + item.GetDxfFileName(1);
-  if (!WriteInteractBooks(item, result)) return "计算书文件写不出 : " + G_strWorkPath + item.GetRtfFileName(0);
   return CString();
 }
 

@@ -37,6 +37,12 @@ inline std::unique_ptr<CBeamInteractItem> ElasticGround(int model, double E0, do
   return item;
 }
 
+// A model with an input of its own, as the item holds the two side by side.
+struct BeamModel : CBeamEasyModel {
+  BeamModel() { m_pEasyData = &input; }
+  CFemDataEasy2D input;
+};
+
 class EasyBeam {
  public:
   // From x = x0 to x1 (x1 < x0 draws it from its right end), cut into
@@ -59,7 +65,8 @@ class EasyBeam {
     member->m_fA = 1, member->m_fIy = member->m_fIt = I, member->m_fB = b;
     in.m_cLineGJ.push_back(member);
   }
-  // Downward positive, at x (m) from the line's first node.
+  // Along the model's vertical axis (upward positive), at x (m) from the
+  // line's first node.
   void Force(double P, double x) { Load(1, P, 0, 0, x); }
   void Spread(double q1, double q2, double x, double length) { Load(5, q1, q2, x, length); }
 
@@ -100,7 +107,7 @@ class EasyBeam {
     return sum;
   }
 
-  CBeamEasyModel model;
+  BeamModel model;
   CJsLineGouJian* member = nullptr;  // owned by the input
   std::vector<CEleBeamH2D*> beams;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,7 @@ namespace {
 
 // A free 5 m beam, 1 m wide, divided at 2 m into elements of 2 and 3 m, on
 // a Winkler bed, with q downward along it.
-void FreeBeam(CBeamEasyModel& m, double q) {
+void FreeBeam(BeamModel& m, double q) {
   CFemDataEasy2D& in = m.input;
   for (int i = 0; i < 2; ++i) {
     auto* n = new CJsNode;
@@ -39,7 +40,7 @@ void FreeBeam(CBeamEasyModel& m, double q) {
 }
 
 TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
-  CBeamEasyModel m;
+  BeamModel m;
   FreeBeam(m, 10);
   auto bed = WinklerBed(2000);
   ASSERT_EQ(BuildFoundationElement(m, *bed), 1);
@@ -81,7 +82,7 @@ TEST(EasyModel, TheFoundationElementJoinsEveryNodeWithItsTributaries) {
 // under an even load carries no shear at its free ends, and none jumps at
 // the inner node, whatever the elements' lengths.
 TEST(EasyModel, TheBeamsCarryTheGroundsPushAlongThem) {
-  CBeamEasyModel m;
+  BeamModel m;
   FreeBeam(m, 10);
   auto bed = WinklerBed(2000);
   ASSERT_EQ(BuildFoundationElement(m, *bed), 1);
@@ -107,7 +108,7 @@ TEST(EasyModel, TheBeamsCarryTheGroundsPushAlongThem) {
 // slab's 2 m x 1 m, and a beam along its edge adds its contact strip.
 TEST(EasyModel, PlateTrianglesGiveTheirCornersAThirdOfTheirArea) {
   for (const bool edgeBeam : {false, true}) {
-    CBeamEasyModel m;
+    BeamModel m;
     CFemDataEasy2D& in = m.input;
     const double corners[4][2] = {{0, 0}, {2, 0}, {2, 1}, {0, 1}};
     for (int k = 0; k < 4; ++k) {
@@ -145,7 +146,7 @@ TEST(EasyModel, PlateTrianglesGiveTheirCornersAThirdOfTheirArea) {
 // asks for its stiffness, so a solve takes the item's foundation as it then
 // is; a foundation the item refuses stops the solve.
 TEST(EasyModel, TheStiffnessIsTheItemsAtEverySolve) {
-  CBeamEasyModel m;
+  BeamModel m;
   FreeBeam(m, 10);
   auto item = WinklerBed(2000);
   ASSERT_EQ(BuildFoundationElement(m, *item), 1);
@@ -170,7 +171,7 @@ TEST(EasyModel, TheStiffnessIsTheItemsAtEverySolve) {
 }
 
 TEST(EasyModel, NothingToSolveIsRefused) {
-  CBeamEasyModel empty;
+  BeamModel empty;
   auto bed = WinklerBed(2000);
   EXPECT_EQ(BuildFoundationElement(empty, *bed), 0);
   EXPECT_EQ(FoundationOf(empty), nullptr);
@@ -181,7 +182,7 @@ TEST(EasyModel, NothingToSolveIsRefused) {
   EXPECT_TRUE(std::any_of(log.begin(), log.end(),
                           [](const JsMessage& m) { return m.text == "nNumNode < 2 || nNumEle < 2"; }));
   // A beam alone, without its foundation element, is one element: too few.
-  CBeamEasyModel bare;
+  BeamModel bare;
   FreeBeam(bare, 10);
   bare.input.m_cLine[0]->m_cFixedDivPoint.clear();
   ASSERT_GT(bare.FillFemData(), 0);
@@ -192,7 +193,7 @@ TEST(EasyModel, NothingToSolveIsRefused) {
   EXPECT_TRUE(std::any_of(bareLog.begin(), bareLog.end(),
                           [](const JsMessage& m) { return m.text == "nNumNode < 2 || nNumEle < 2"; }));
   // A foundation refused for its values builds no element and solves nothing.
-  CBeamEasyModel m;
+  BeamModel m;
   FreeBeam(m, 10);
   auto none = WinklerBed(0);
   EXPECT_EQ(BuildFoundationElement(m, *none), 0);
@@ -263,6 +264,50 @@ TEST(EasyModel, ListedBlocksCloseTheirRowsByKind) {
     const Line& last = *(end - 1);
     EXPECT_EQ(last.level, c.level);
     EXPECT_EQ(std::string(last.text), c.text);
+  }
+}
+
+// The listed vectors read as the model is built, its vertical axis up: the
+// edge load's free-field settlements and the node displacements are
+// negative, and the ground's forces on the nodes, R = [Ks]{U} and the edge
+// loads' {P}, push down in sum.
+TEST(EasyModel, ListedVectorsReadUpwardPositive) {
+  CBeamInteractItem item;
+  item.quiet = 0, item.model = 1;
+  item.leftSupport = item.rightSupport = 0;
+  auto edge = std::make_unique<CBeamLoad>();
+  edge->kind = 0, edge->P1 = 200, edge->X1 = 1;
+  item.leftEdgeLoads.push_back(std::move(edge));
+  CMessageCapture capture;
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const std::vector<CMessageCapture::Line> told = capture.Take();
+  using Line = CMessageCapture::Line;
+  auto values = [&](const char* title) {
+    std::vector<double> v;
+    auto at = std::find_if(told.begin(), told.end(), [&](const Line& m) { return std::string(m.text) == title; });
+    for (; at != told.end() && !(at->level == -8889 && at->text == "TRUE"); ++at) {
+      char* end = nullptr;
+      const std::string t(at->text);
+      const double d = std::strtod(t.c_str(), &end);
+      if (at->level == 0 && end != t.c_str()) v.push_back(d);
+    }
+    return v;
+  };
+  const size_t n = r.nodeX.size();
+  for (const char* title : {"边载附加沉降{W'}", "节点位移"}) {
+    SCOPED_TRACE(title);
+    const std::vector<double> v = values(title);
+    ASSERT_EQ(v.size(), n);
+    for (double d : v) EXPECT_LT(d, 0);
+  }
+  for (const char* title : {"地基反力向量{R}=[Ks]{U}=", "边载{P}="}) {
+    SCOPED_TRACE(title);
+    const std::vector<double> v = values(title);
+    ASSERT_EQ(v.size(), n);
+    double sum = 0;
+    for (double d : v) sum += d;
+    EXPECT_LT(sum, 0);
   }
 }
 

@@ -162,7 +162,8 @@ TEST(InteractReinforcement, DesignsTheThreePlacesForFactoredResults) {
   CBeamSpanResult& s = r.spans[0];
   const float pos[3] = {0, 180, 20}, neg[3] = {-120, -10, -140}, q[3] = {150, -60, -160};
   for (int t = 0; t < 3; ++t) s.positiveMoment[t] = pos[t], s.negativeMoment[t] = neg[t], s.shear[t] = q[t];
-  r.DesignReinforcement(item);
+  r.item = &item;
+  r.DesignReinforcement();
   ASSERT_EQ(s.designed, 1);
   float top = 0, bottom = 0;
   for (int t = 0; t < 3; ++t) {
@@ -188,7 +189,8 @@ TEST(InteractReinforcement, NothingWithoutTheSwitchOrForAShapeThatIsNotDesigned)
     CBeamInteractResult r;
     r.spans.resize(1);
     r.spans[0].positiveMoment[1] = 200;
-    r.DesignReinforcement(item);
+    r.item = &item;
+    r.DesignReinforcement();
     EXPECT_EQ(r.spans[0].designed, 0) << type;
     EXPECT_EQ(r.spans[0].bottomAs[1], 0) << type;
   }

@@ -306,6 +306,7 @@ class EdgeSettlement : public ::testing::TestWithParam<EdgeCase> {};
 // uniform strip; the half-plane's 2 / (pi E') P ln((R + D) / D) (no Poisson
 // factor: the half-plane takes its modulus as typed)
 // with R = 100 L = 1000 m. A force at the end stands 0.02 L = 0.2 m out.
+// The settlements come negative: the model's vertical axis points up.
 TEST_P(EdgeSettlement, MatchesTheSurfaceSolutions) {
   const EdgeCase& c = GetParam();
   auto loads = Loads(c.kind, c.P1, c.P2, c.X1, c.X2);
@@ -315,7 +316,7 @@ TEST_P(EdgeSettlement, MatchesTheSurfaceSolutions) {
   double w[3];
   ASSERT_EQ(f->BuildEdgeSettlement(3, x, y, w), 1);
   const int at[2] = {c.left ? 0 : 2, 1};
-  for (int i = 0; i < 2; ++i) EXPECT_NEAR(w[at[i]], c.expected[i], 1e-4 * c.expected[i]) << i;
+  for (int i = 0; i < 2; ++i) EXPECT_NEAR(-w[at[i]], c.expected[i], 1e-4 * c.expected[i]) << i;
 }
 
 const double kP = 2 / (3.1415927 * 20000);
@@ -360,11 +361,12 @@ TEST_P(LayeredEdgeSettlement, FollowsTheLayerSummationOfBoussinesqStresses) {
   const double x[3] = {0, 4, 10}, y[3] = {0, 0, 0};
   double w[3];
   ASSERT_EQ(f->BuildEdgeSettlement(3, x, y, w), 1);
-  EXPECT_NEAR(w[0], c.expected[0], 0.01 * c.expected[0]);
+  // Settlements, in the model's sense (upward positive).
+  EXPECT_NEAR(-w[0], c.expected[0], 0.01 * c.expected[0]);
   if (c.expected[1] > 0) {
-    EXPECT_NEAR(w[1], c.expected[1], 0.01 * c.expected[1]);
+    EXPECT_NEAR(-w[1], c.expected[1], 0.01 * c.expected[1]);
   }
-  EXPECT_GT(w[1], w[2]);
+  EXPECT_LT(w[1], w[2]);
   // Mirrored beside the right end (P1 is at the left end there too) they
   // settle the beam the other way round.
   auto mirrored = Loads(c.kind, c.kind == 1 ? c.P2 : c.P1, c.kind == 1 ? c.P1 : c.P2, c.X1, c.X2);
@@ -372,7 +374,7 @@ TEST_P(LayeredEdgeSettlement, FollowsTheLayerSummationOfBoussinesqStresses) {
   g->rightEdgeLoads = std::move(mirrored);
   double v[3];
   ASSERT_EQ(g->BuildEdgeSettlement(3, x, y, v), 1);
-  EXPECT_NEAR(v[2], w[0], 1e-6 * w[0]);
+  EXPECT_NEAR(v[2], w[0], 1e-6 * std::fabs(w[0]));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -392,7 +394,7 @@ TEST(LayeredEdgeSettlement, AForceAtTheEndStandsOutAtTheRatio) {
   double a[2], b[2];
   ASSERT_EQ(f->BuildEdgeSettlement(2, x, y, a), 1);
   ASSERT_EQ(g->BuildEdgeSettlement(2, x, y, b), 1);
-  EXPECT_GT(a[0], 0);
+  EXPECT_LT(a[0], 0);
   EXPECT_DOUBLE_EQ(a[0], b[0]);
   EXPECT_DOUBLE_EQ(a[1], b[1]);
 }
@@ -404,16 +406,16 @@ TEST(EdgeSettlement, ALimpBeamFollowsTheGround) {
   auto f = ElasticGround(1, 20, 0.2);
   f->leftEdgeLoads = Loads(0, 200, 0, 1, 0);
   ASSERT_EQ(limp->Solve(*f), 1);
-  EXPECT_NEAR(limp->W(0, 0), kR * 200 / 1, 1e-3 * kR * 200);
-  EXPECT_NEAR(limp->W(9, 1), kR * 200 / 6, 1e-3 * kR * 200 / 6);
+  EXPECT_NEAR(limp->W(0, 0), -kR * 200 / 1, 1e-3 * kR * 200);
+  EXPECT_NEAR(limp->W(9, 1), -kR * 200 / 6, 1e-3 * kR * 200 / 6);
   double sum = 0;
   for (size_t i = 0; i < limp->beams.size(); ++i) sum += limp->Reaction(i, 0) * 0.5;
   EXPECT_NEAR(sum, 0, 1e-3 * 200);
   // A stiff beam tilts towards the load.
   auto stiff = Beam(0);
   ASSERT_EQ(stiff->Solve(*f), 1);
-  EXPECT_GT(stiff->W(0, 0), stiff->W(19, 1));
-  EXPECT_GT(stiff->W(19, 1), -kR * 200);
+  EXPECT_LT(stiff->W(0, 0), stiff->W(19, 1));
+  EXPECT_LT(stiff->W(19, 1), kR * 200);
 }
 
 }  // namespace
