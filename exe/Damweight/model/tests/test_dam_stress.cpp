@@ -639,6 +639,43 @@ TEST(DamStresses, FacePressuresOfOneActionEach) {
   EXPECT_EQ(d.SumFacePressures(below, pu, pd, tu, td), 0);
 }
 
+// The downstream fill's seismic pressure taken as its static one is a row of
+// its own besides the static row: the downstream face carries it as often as
+// the section totals count it, each time with its row's factor.
+TEST(DamStresses, DownstreamFillOnTheFaceAsOftenAsInTheTotals) {
+  const float depth = 67;  // elevation 53, inside the downstream fill
+  auto downstreamFill = [&](int earth, int method) {
+    CDamData d;
+    d.m_pActionFactors[16] = 1.7f;  // seismic, apart from the earth pressure's 1.2
+    d.m_nDownSeismicEarth = method;
+    d.m_arrCombinations[5].m_nSwitch[9] = earth;
+    d.CalcLayerGeometry();
+    Evaluate(d, 5, depth, 1);
+    float pu, pd, tu, td, ignored;
+    d.SumFacePressures(depth, pu, pd, tu, td);
+    // the downstream water alone, taken away
+    float wu, wd;
+    d.GetHydrostaticFacePressure(depth, wu, wd, ignored, ignored);
+    return pd - wd;
+  };
+  CDamData d;
+  d.CalcLayerGeometry();
+  Evaluate(d, 5, depth, 0);
+  float px = 0, py = 0, x0, y0, B, m1, m2;
+  GetPolylineXAtY(3, d.m_EarthFigY[1], d.m_EarthFigPx[1], 53, px);
+  GetPolylineXAtY(3, d.m_EarthFigY[1], d.m_EarthFigPy[1], 53, py);
+  d.GetSectionGeometry(depth, x0, y0, B, m1, m2);
+  const float s = -m2;
+  const float once = (px + py * s * s) / (1 + s * s);  // the figure's pressure normal to the face
+  ASSERT_GT(once, 1.0f);
+  struct Case {
+    int earth, method;
+    float factors;
+  } cases[] = {{1, 0, 1.2f}, {1, 1, 1.2f + 1.7f}, {0, 1, 1.7f}, {0, 0, 0.0f}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(downstreamFill(c.earth, c.method), c.factors * once, 1e-3f * once) << c.earth << c.method;
+}
+
 // The triangular dam with a vertical water face and the pool at its crest has
 // the exact elastic solution of linear stresses: on every horizontal section
 // σx is the water pressure γw·h at every point and τ runs linearly between
