@@ -81,6 +81,52 @@ TEST(DamInertia, SlicesAndDistributionFactors) {
   EXPECT_FLOAT_EQ(Act(d, &CDamData::GetDiZhenHZ_GXL, 70).Fx, 0);
 }
 
+// The factors are normalised so that the base takes 1.4·a_h·ξ times the whole
+// weight above it, the equipment's included, however the body is sliced; a
+// rectangular body cut fine has D = 1 + 4/5 and α from 1.4/1.8 at the base to
+// 7/1.8 at the crest.
+TEST(DamInertia, BaseTakesTheCodesShareOfTheWholeWeight) {
+  struct Case {
+    float t;
+    bool equipment;
+  } cases[] = {{0.1f, false}, {5, false}, {5, true}, {23, true}};
+  for (const Case& c : cases) {
+    CDamData d;
+    d.m_fCrestWidth = 10;
+    d.m_arrLayers = {CDamLayer(70, 0, 0)};
+    d.m_nSeismicMaxLayers = 1000;
+    d.m_fSeismicLayerThickness = c.t;
+    d.m_arrEquipment.clear();
+    if (c.equipment) {
+      CDamEquipment e;
+      e.m_fWeight = 3000;
+      e.m_fX = 4;
+      e.m_fY = 0;  // on the crest
+      d.m_arrEquipment.push_back(e);
+      e.m_fWeight = 1000;
+      e.m_fY = -35;  // half way down
+      d.m_arrEquipment.push_back(e);
+    }
+    d.CalcLayerGeometry();
+    d.m_bSeismicInertiaOn = 1;
+    const Force body = Act(d, &CDamData::GetSelfWeightForce, 70);
+    const float W = -body.Fy + (c.equipment ? 4000.0f : 0.0f);
+    const Force f = Act(d, &CDamData::GetDiZhenHZ_GXL, 70);
+    EXPECT_REL(f.Fx, 1.4f * d.m_fSeismicAccel * d.m_fSeismicReduction * W) << c.t;
+    EXPECT_NEAR(f.Fy, 0, 1e-3) << c.t;
+    if (c.t < 1) {
+      ASSERT_EQ(d.m_nSeismicSlices, 700);
+      EXPECT_NEAR(d.m_pSliceAlpha.back(), 1.4 / 1.8, 2e-3);
+      EXPECT_NEAR(d.m_pSliceAlpha.front(), 7 / 1.8, 0.02);
+    }
+    if (c.equipment) {
+      // the crest weight at h = H, the other at h = H/2
+      const double D = 1.4 * (1 + 4) / d.m_arrEquipment[0].m_fAlpha;
+      EXPECT_NEAR(d.m_arrEquipment[1].m_fAlpha, 1.4 * (1 + 4 / 16.0) / D, 1e-4) << c.t;
+    }
+  }
+}
+
 // A slice count or thickness without a range gives no slices instead of
 // arrays of no length and 0/0.
 TEST(DamInertia, SliceInputsOutOfRangeGiveNoSlicesAndAreRefused) {
