@@ -859,12 +859,13 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
     DamBook(*this, L - 1, "荷载组合%d:%s\n\n", k, comb.m_szName.c_str());
     fprintf_stored(fp, "%4d,%8.3f,%8.3f,%s\n", static_cast<int>(depths.size()), m_fGridHeight, m_fGridWidth,
                    comb.m_szName.c_str());
+    // One table serves the whole grid. It is entered at the base, so that the
+    // base, where the stresses are largest, takes its own uplift rows and
+    // factors; the sections above take the same rows.
+    CombineActions(static_cast<int>(c), m_fDamHeight);
+    GetZuoYongLi_Sect();
     for (size_t a = 0; a < depths.size(); ++a) {
       const float d = depths[a];
-      // The table is entered for each depth, since the depth decides which
-      // uplift rows and factors the section takes.
-      CombineActions(static_cast<int>(c), d);
-      GetZuoYongLi_Sect();
       float x0, y0, T, m1, m2;
       GetSectionGeometry(d, x0, y0, T, m1, m2);
       float Fx, Fy, M, FxR, FyR, MR;

@@ -351,9 +351,10 @@ TEST(DamStressGrid, FileCountsAgreeAndFollowTheGrid) {
   d.m_pReport = nullptr;
 }
 
-// Each depth of the grid takes the action table of its own section: inside the
-// dam the uplift rows carry the in-dam factors, at the base the base ones.
-TEST(DamStressGrid, EveryDepthTakesItsOwnActionTable) {
+// A combination's action table is entered once, at the base, and serves every
+// depth of the grid: the sections above the base take the base's uplift rows
+// and factors too, and the grid's stresses are those of that table.
+TEST(DamStressGrid, OneActionTableAtTheBaseServesEveryDepth) {
   WorkRun run;
   CDamData d;
   d.m_pActionFactors[6] = 1.5f;   // base seepage
@@ -383,11 +384,21 @@ TEST(DamStressGrid, EveryDepthTakesItsOwnActionTable) {
   } cases[] = {{3, 40}, {5, 70}};
   for (const Case& c : cases) {
     CDamData e = d;
-    const Totals t = Evaluate(e, 0, c.depth, 1);
+    e.CombineActions(0, e.m_fDamHeight);
+    e.GetZuoYongLi_Sect();
+    Totals t;
+    e.GetZuoYongLiEx(1, c.depth, t.x0, t.y0, t.Fx, t.Fy, t.M, t.FxR, t.FyR, t.MR);
     float x0, y0, T, m1, m2, sxu, syu, tu, sxd, syd, td;
     e.GetSectionGeometry(c.depth, x0, y0, T, m1, m2);
     e.GetEdgeStresses(c.depth, x0, y0, T, m1, m2, -t.Fx, -t.Fy, t.M, sxu, syu, tu, sxd, syd, td);
     EXPECT_NEAR(upstreamSy(c.index), syu, 0.002) << c.depth;
+    // the in-dam factors would give another stress at the inner section
+    if (c.depth < 70) {
+      CDamData own = d;
+      const Totals o = Evaluate(own, 0, c.depth, 1);
+      own.GetEdgeStresses(c.depth, x0, y0, T, m1, m2, -o.Fx, -o.Fy, o.M, sxu, syu, tu, sxd, syd, td);
+      EXPECT_GT(std::fabs(upstreamSy(c.index) - syu), 1.0f) << c.depth;
+    }
   }
 }
 
