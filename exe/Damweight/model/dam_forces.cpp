@@ -31,11 +31,10 @@ int CDamData::CheckInput(std::string& message) {
     if (!(l.m_fThick >= 0)) return fail("坝体分层厚度不能是负值!");
   if (!(m_fGridHeight > 0)) return fail("应力计算的网格高度必须大于0!");
   if (!(m_fGridWidth > 0)) return fail("应力计算的网格宽度必须大于0!");
-  if (m_nGridMaxRows < 1 || m_nGridMaxRows > 1000) return fail("应力计算的最大网格行数必须在1和1000之间!");
+  if (m_nGridMaxRows < 1) return fail("应力计算的最大网格行数不能小于1!");
   if (m_bSeismic) {
     if (!(m_fSeismicLayerThickness > 0)) return fail("计算动态分布系数的分层厚度必须大于0!");
-    if (m_nSeismicMaxLayers < 1 || m_nSeismicMaxLayers > 1000)
-      return fail("计算动态分布系数的最大分层数必须在1和1000之间!");
+    if (m_nSeismicMaxLayers < 1) return fail("计算动态分布系数的最大分层数不能小于1!");
   }
   if (m_bSilt && !(m_fSiltThickness >= 0)) return fail("淤沙厚度不能是负值!");
   for (int k = 0; k < 9; ++k)

@@ -149,6 +149,24 @@ TEST(DamInertia, SliceInputsOutOfRangeGiveNoSlicesAndAreRefused) {
   }
 }
 
+// Counts give no upper limit: a fine slicing is calculated, not refused, and
+// the largest grid row count only bounds the rows.
+TEST(DamInertia, LargeCountsAreCalculated) {
+  CDamData d = Dam();
+  d.m_nSeismicMaxLayers = 5000;
+  d.m_fSeismicLayerThickness = 0.02f;
+  d.m_nGridMaxRows = 5000;
+  std::string msg;
+  EXPECT_EQ(d.CheckInput(msg), 1) << msg;
+  d.m_bSeismicInertiaOn = 1;
+  const Force f = Act(d, &CDamData::GetDiZhenHZ_GXL, 70);
+  EXPECT_EQ(d.m_nSeismicSlices, 3500);
+  EXPECT_REL(f.Fx, 2490.6f);  // the 14 slices of 5 m give the same base force
+  std::vector<float> depths;
+  d.GetStressGridDepths(depths);
+  EXPECT_EQ(depths.size(), 6u);
+}
+
 TEST(DamHydrodynamic, DistributionAndInclination) {
   CDamData vertical = Dam();
   VerticalUpstreamFace(vertical);
