@@ -239,6 +239,25 @@ TEST(DamSeismicEarth, ResultantOfADryFill) {
   EXPECT_FLOAT_EQ(none.Fx, 0);
   EXPECT_FALSE(std::isnan(none.Fx));
   EXPECT_EQ(d.m_notes.size(), 1u);
+  EXPECT_NE(d.m_notes[0].find("内摩擦角小于地震角"), std::string::npos);
+  // A friction angle above the seismic angle with no value of the formula: the
+  // note does not blame the friction angle.
+  struct Case {
+    const char* what;
+    float phi, delta, ah;
+  } cases[] = {{"wall friction past the normal", 30, 89.5f, 0.1f}, {"Z = 1", 90, 0, 0}};
+  for (const Case& c : cases) {
+    CDamData e = Dam();
+    VerticalUpstreamFace(e);
+    e.m_bSeismicEarthOn = 1;
+    e.m_fFillPhi[0] = c.phi;
+    e.m_fFillDelta[0] = c.delta;
+    e.m_fSeismicAccel = c.ah;
+    const Force g = Act(e, &CDamData::SeismicEarthActionUp, 70);
+    EXPECT_FLOAT_EQ(g.Fx, 0) << c.what;
+    ASSERT_EQ(e.m_notes.size(), 1u) << c.what;
+    EXPECT_EQ(e.m_notes[0].find("内摩擦角小于地震角"), std::string::npos) << c.what;
+  }
 }
 
 // The downstream fill's seismic earth pressure taken as its static one is a
