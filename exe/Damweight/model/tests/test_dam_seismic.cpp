@@ -173,6 +173,8 @@ TEST(DamHydrodynamic, DistributionAndInclination) {
   vertical.m_bHydrodynamicOn = 1;
   const Force v = Act(vertical, &CDamData::HydrodynamicActionUp, 70);
   EXPECT_REL(v.Fx, 0.6425f * 0.1f * 0.25f * 10 * 50 * 50);  // 401.56
+  // the trapezoids of the table put the resultant 0.4515·H0 above the base
+  EXPECT_REL(v.M, -401.5625f * 0.451543f * 50);
   EXPECT_NEAR(v.Fy, 0, 1e-3);
   // The chord of the face from the water surface to the base makes 73.30° with the horizontal.
   CDamData d = Dam();
