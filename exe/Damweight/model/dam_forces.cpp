@@ -31,11 +31,10 @@ int CDamData::CheckInput(std::string& message) {
     if (!(l.m_fThick >= 0)) return fail("坝体分层厚度不能是负值!");
   if (!(m_fGridHeight > 0)) return fail("应力计算的网格高度必须大于0!");
   if (!(m_fGridWidth > 0)) return fail("应力计算的网格宽度必须大于0!");
-  if (m_nGridMaxRows < 1 || m_nGridMaxRows > 1000) return fail("应力计算的最大网格行数必须在1和1000之间!");
+  if (m_nGridMaxRows < 1) return fail("应力计算的最大网格行数不能小于1!");
   if (m_bSeismic) {
     if (!(m_fSeismicLayerThickness > 0)) return fail("计算动态分布系数的分层厚度必须大于0!");
-    if (m_nSeismicMaxLayers < 1 || m_nSeismicMaxLayers > 1000)
-      return fail("计算动态分布系数的最大分层数必须在1和1000之间!");
+    if (m_nSeismicMaxLayers < 1) return fail("计算动态分布系数的最大分层数不能小于1!");
   }
   if (m_bSilt && !(m_fSiltThickness >= 0)) return fail("淤沙厚度不能是负值!");
   for (int k = 0; k < 9; ++k)
@@ -389,6 +388,15 @@ float RowFactor(const CDamData& d, DamActionFunc f) {
     if (d.m_pActions[i].m_pFunc == f) return d.m_pActions[i].m_fFactor;
   return 1.0f;
 }
+
+// The factor of a seismic row: the downstream fill's seismic row shares its
+// routine with the static row before it.
+float SeismicRowFactor(const CDamData& d, DamActionFunc f) {
+  if (d.m_nFirstSeismicAction < 0) return 1.0f;
+  for (int i = d.m_nFirstSeismicAction; i < d.m_nActions - 2 && i < 20; ++i)
+    if (d.m_pActions[i].m_pFunc == f) return d.m_pActions[i].m_fFactor;
+  return 1.0f;
+}
 }  // namespace
 
 float CDamData::UpliftPressureAt(float fH, float X, bool factored) const {
@@ -478,29 +486,32 @@ int CDamData::GetWaveFacePressure(float fH, float& pu, float& pd, float& tu, flo
   return 1;
 }
 
-// The downstream fill's seismic pressure is its static one (its row takes
-// the static routine); with earth pressure acting that pressure is already
-// here, so it is added once.
+namespace {
+// A fill's figure on a face of slope s, its horizontal pressure and its
+// vertical stress on the face's horizontal projection.
+void FillOnFace(float s, const float* y, const float* px, const float* py, float elev, float& p, float& t) {
+  SplitOnFace(s, FigureAt(3, y, px, elev), FigureAt(3, y, py, elev) * s, p, t);
+}
+}  // namespace
+
 int CDamData::GetEarthFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const {
   ZeroFace(pu, pd, tu, td);
   if (!CheckSectionHeight(fH)) return 0;
+  if (!m_bEarthOn) return 1;
   float su, sd;
   FaceSlopes(*this, fH, su, sd);
   const float elev = m_fCrestElev - fH;
-  auto soil = [&](int side, DamActionFunc row, float& p, float& t) {
-    const float s = side == 0 ? su : sd;
-    SplitOnFace(s, FigureAt(3, m_EarthFigY[side], m_EarthFigPx[side], elev),
-                FigureAt(3, m_EarthFigY[side], m_EarthFigPy[side], elev) * s, p, t);
-    const float f = RowFactor(*this, row);
-    p *= f;
-    t *= f;
-  };
-  if (m_bEarthOn && m_bFill[0]) soil(0, &CDamData::EarthActionUp, pu, tu);
+  if (m_bFill[0]) {
+    FillOnFace(su, m_EarthFigY[0], m_EarthFigPx[0], m_EarthFigPy[0], elev, pu, tu);
+    const float f = RowFactor(*this, &CDamData::EarthActionUp);
+    pu *= f;
+    tu *= f;
+  }
   if (m_bFill[1]) {
-    if (m_bEarthOn)
-      soil(1, &CDamData::EarthActionDown, pd, td);
-    else if (m_bSeismicEarthOn && m_nDownSeismicEarth == 1)
-      soil(1, &CDamData::EarthActionDown, pd, td);
+    FillOnFace(sd, m_EarthFigY[1], m_EarthFigPx[1], m_EarthFigPy[1], elev, pd, td);
+    const float f = RowFactor(*this, &CDamData::EarthActionDown);
+    pd *= f;
+    td *= f;
   }
   return 1;
 }
@@ -515,17 +526,26 @@ int CDamData::GetSeismicWaterFacePressure(float fH, float& pu, float& pd, float&
 }
 
 // The dynamic pressure of the upstream fill leans by the face angle and the
-// wall friction, as its action takes it.
+// wall friction, as its action takes it. The downstream fill's seismic
+// figure is its static one when that stands for it (zeros otherwise), and its
+// row adds to the totals besides the static row: the face takes it as often.
 int CDamData::GetSeismicEarthFacePressure(float fH, float& pu, float& pd, float& tu, float& td) const {
   ZeroFace(pu, pd, tu, td);
   if (!CheckSectionHeight(fH)) return 0;
-  if (!m_bSeismicEarthOn || !m_bFill[0]) return 1;
-  float Ce, psi1, theta;
-  if (!SeismicEarthCoefficient(Ce, psi1, theta)) return 1;
+  if (!m_bSeismicEarthOn) return 1;
   float su, sd;
   FaceSlopes(*this, fH, su, sd);
+  const float elev = m_fCrestElev - fH;
+  if (m_bFill[1]) {
+    FillOnFace(sd, m_SeismicEarthFigY[1], m_SeismicEarthFigPx[1], m_SeismicEarthFigPy[1], elev, pd, td);
+    const float f = SeismicRowFactor(*this, &CDamData::EarthActionDown);
+    pd *= f;
+    td *= f;
+  }
+  float Ce, psi1, theta;
+  if (!m_bFill[0] || !SeismicEarthCoefficient(Ce, psi1, theta)) return 1;
   const double a = psi1 + m_fFillDelta[0] * kPi / 180.0;
-  const float pe = FigureAt(3, m_SeismicEarthFigY[0], m_SeismicEarthFigPx[0], m_fCrestElev - fH);
+  const float pe = FigureAt(3, m_SeismicEarthFigY[0], m_SeismicEarthFigPx[0], elev);
   SplitOnFace(su, static_cast<float>(pe * std::cos(a)), static_cast<float>(pe * std::sin(a)), pu, tu);
   const float f = RowFactor(*this, &CDamData::SeismicEarthActionUp);
   pu *= f;
@@ -838,12 +858,13 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
     DamBook(*this, L - 1, "荷载组合%d:%s\n\n", k, comb.m_szName.c_str());
     fprintf_stored(fp, "%4d,%8.3f,%8.3f,%s\n", static_cast<int>(depths.size()), m_fGridHeight, m_fGridWidth,
                    comb.m_szName.c_str());
+    // One table serves the whole grid. It is entered at the base, so that the
+    // base, where the stresses are largest, takes its own uplift rows and
+    // factors; the sections above take the same rows.
+    CombineActions(static_cast<int>(c), m_fDamHeight);
+    GetZuoYongLi_Sect();
     for (size_t a = 0; a < depths.size(); ++a) {
       const float d = depths[a];
-      // The table is entered for each depth, since the depth decides which
-      // uplift rows and factors the section takes.
-      CombineActions(static_cast<int>(c), d);
-      GetZuoYongLi_Sect();
       float x0, y0, T, m1, m2;
       GetSectionGeometry(d, x0, y0, T, m1, m2);
       float Fx, Fy, M, FxR, FyR, MR;

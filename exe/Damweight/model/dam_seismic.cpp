@@ -330,7 +330,13 @@ int CDamData::GetDiZhenHZ_DTYL(int /*side*/, float fH, float& x, float& y, float
   const int r = EarthProfile(0, std::max(ysec, zb), ys, sg);
   float Ce = 0, psi1 = 0, th = 0;
   if (!SeismicEarthCoefficient(Ce, psi1, th)) {
-    AddNote("地震动土压力: 填土内摩擦角小于地震角, 动土压力系数无实数解, 不计地震动土压力!");
+    // The friction angle below the seismic angle is the usual cause; a steep
+    // face with a large wall friction, or Z = 1, leaves the formula without a
+    // value too, and the note must not blame the friction angle for it.
+    if (m_fFillPhi[0] * kPi / 180.0 - th < 0)
+      AddNote("地震动土压力: 填土内摩擦角小于地震角, 动土压力系数无实数解, 不计地震动土压力!");
+    else
+      AddNote("地震动土压力: 动土压力系数公式无有限实数解, 不计地震动土压力!");
     return 0;
   }
   const float red = static_cast<float>(1 - m_fSeismicEarthCoef * (2.0 / 3.0) * m_fSeismicAccel);

@@ -81,6 +81,52 @@ TEST(DamInertia, SlicesAndDistributionFactors) {
   EXPECT_FLOAT_EQ(Act(d, &CDamData::GetDiZhenHZ_GXL, 70).Fx, 0);
 }
 
+// The factors are normalised so that the base takes 1.4·a_h·ξ times the whole
+// weight above it, the equipment's included, however the body is sliced; a
+// rectangular body cut fine has D = 1 + 4/5 and α from 1.4/1.8 at the base to
+// 7/1.8 at the crest.
+TEST(DamInertia, BaseTakesTheCodesShareOfTheWholeWeight) {
+  struct Case {
+    float t;
+    bool equipment;
+  } cases[] = {{0.1f, false}, {5, false}, {5, true}, {23, true}};
+  for (const Case& c : cases) {
+    CDamData d;
+    d.m_fCrestWidth = 10;
+    d.m_arrLayers = {CDamLayer(70, 0, 0)};
+    d.m_nSeismicMaxLayers = 1000;
+    d.m_fSeismicLayerThickness = c.t;
+    d.m_arrEquipment.clear();
+    if (c.equipment) {
+      CDamEquipment e;
+      e.m_fWeight = 3000;
+      e.m_fX = 4;
+      e.m_fY = 0;  // on the crest
+      d.m_arrEquipment.push_back(e);
+      e.m_fWeight = 1000;
+      e.m_fY = -35;  // half way down
+      d.m_arrEquipment.push_back(e);
+    }
+    d.CalcLayerGeometry();
+    d.m_bSeismicInertiaOn = 1;
+    const Force body = Act(d, &CDamData::GetSelfWeightForce, 70);
+    const float W = -body.Fy + (c.equipment ? 4000.0f : 0.0f);
+    const Force f = Act(d, &CDamData::GetDiZhenHZ_GXL, 70);
+    EXPECT_REL(f.Fx, 1.4f * d.m_fSeismicAccel * d.m_fSeismicReduction * W) << c.t;
+    EXPECT_NEAR(f.Fy, 0, 1e-3) << c.t;
+    if (c.t < 1) {
+      ASSERT_EQ(d.m_nSeismicSlices, 700);
+      EXPECT_NEAR(d.m_pSliceAlpha.back(), 1.4 / 1.8, 2e-3);
+      EXPECT_NEAR(d.m_pSliceAlpha.front(), 7 / 1.8, 0.02);
+    }
+    if (c.equipment) {
+      // the crest weight at h = H, the other at h = H/2
+      const double D = 1.4 * (1 + 4) / d.m_arrEquipment[0].m_fAlpha;
+      EXPECT_NEAR(d.m_arrEquipment[1].m_fAlpha, 1.4 * (1 + 4 / 16.0) / D, 1e-4) << c.t;
+    }
+  }
+}
+
 // A slice count or thickness without a range gives no slices instead of
 // arrays of no length and 0/0.
 TEST(DamInertia, SliceInputsOutOfRangeGiveNoSlicesAndAreRefused) {
@@ -103,12 +149,32 @@ TEST(DamInertia, SliceInputsOutOfRangeGiveNoSlicesAndAreRefused) {
   }
 }
 
+// Counts give no upper limit: a fine slicing is calculated, not refused, and
+// the largest grid row count only bounds the rows.
+TEST(DamInertia, LargeCountsAreCalculated) {
+  CDamData d = Dam();
+  d.m_nSeismicMaxLayers = 5000;
+  d.m_fSeismicLayerThickness = 0.02f;
+  d.m_nGridMaxRows = 5000;
+  std::string msg;
+  EXPECT_EQ(d.CheckInput(msg), 1) << msg;
+  d.m_bSeismicInertiaOn = 1;
+  const Force f = Act(d, &CDamData::GetDiZhenHZ_GXL, 70);
+  EXPECT_EQ(d.m_nSeismicSlices, 3500);
+  EXPECT_REL(f.Fx, 2490.6f);  // the 14 slices of 5 m give the same base force
+  std::vector<float> depths;
+  d.GetStressGridDepths(depths);
+  EXPECT_EQ(depths.size(), 6u);
+}
+
 TEST(DamHydrodynamic, DistributionAndInclination) {
   CDamData vertical = Dam();
   VerticalUpstreamFace(vertical);
   vertical.m_bHydrodynamicOn = 1;
   const Force v = Act(vertical, &CDamData::HydrodynamicActionUp, 70);
   EXPECT_REL(v.Fx, 0.6425f * 0.1f * 0.25f * 10 * 50 * 50);  // 401.56
+  // the trapezoids of the table put the resultant 0.4515·H0 above the base
+  EXPECT_REL(v.M, -401.5625f * 0.451543f * 50);
   EXPECT_NEAR(v.Fy, 0, 1e-3);
   // The chord of the face from the water surface to the base makes 73.30° with the horizontal.
   CDamData d = Dam();
@@ -175,6 +241,25 @@ TEST(DamSeismicEarth, ResultantOfADryFill) {
   EXPECT_FLOAT_EQ(none.Fx, 0);
   EXPECT_FALSE(std::isnan(none.Fx));
   EXPECT_EQ(d.m_notes.size(), 1u);
+  EXPECT_NE(d.m_notes[0].find("内摩擦角小于地震角"), std::string::npos);
+  // A friction angle above the seismic angle with no value of the formula: the
+  // note does not blame the friction angle.
+  struct Case {
+    const char* what;
+    float phi, delta, ah;
+  } cases[] = {{"wall friction past the normal", 30, 89.5f, 0.1f}, {"Z = 1", 90, 0, 0}};
+  for (const Case& c : cases) {
+    CDamData e = Dam();
+    VerticalUpstreamFace(e);
+    e.m_bSeismicEarthOn = 1;
+    e.m_fFillPhi[0] = c.phi;
+    e.m_fFillDelta[0] = c.delta;
+    e.m_fSeismicAccel = c.ah;
+    const Force g = Act(e, &CDamData::SeismicEarthActionUp, 70);
+    EXPECT_FLOAT_EQ(g.Fx, 0) << c.what;
+    ASSERT_EQ(e.m_notes.size(), 1u) << c.what;
+    EXPECT_EQ(e.m_notes[0].find("内摩擦角小于地震角"), std::string::npos) << c.what;
+  }
 }
 
 // The downstream fill's seismic earth pressure taken as its static one is a

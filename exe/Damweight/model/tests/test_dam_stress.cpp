@@ -351,9 +351,10 @@ TEST(DamStressGrid, FileCountsAgreeAndFollowTheGrid) {
   d.m_pReport = nullptr;
 }
 
-// Each depth of the grid takes the action table of its own section: inside the
-// dam the uplift rows carry the in-dam factors, at the base the base ones.
-TEST(DamStressGrid, EveryDepthTakesItsOwnActionTable) {
+// A combination's action table is entered once, at the base, and serves every
+// depth of the grid: the sections above the base take the base's uplift rows
+// and factors too, and the grid's stresses are those of that table.
+TEST(DamStressGrid, OneActionTableAtTheBaseServesEveryDepth) {
   WorkRun run;
   CDamData d;
   d.m_pActionFactors[6] = 1.5f;   // base seepage
@@ -383,11 +384,21 @@ TEST(DamStressGrid, EveryDepthTakesItsOwnActionTable) {
   } cases[] = {{3, 40}, {5, 70}};
   for (const Case& c : cases) {
     CDamData e = d;
-    const Totals t = Evaluate(e, 0, c.depth, 1);
+    e.CombineActions(0, e.m_fDamHeight);
+    e.GetZuoYongLi_Sect();
+    Totals t;
+    e.GetZuoYongLiEx(1, c.depth, t.x0, t.y0, t.Fx, t.Fy, t.M, t.FxR, t.FyR, t.MR);
     float x0, y0, T, m1, m2, sxu, syu, tu, sxd, syd, td;
     e.GetSectionGeometry(c.depth, x0, y0, T, m1, m2);
     e.GetEdgeStresses(c.depth, x0, y0, T, m1, m2, -t.Fx, -t.Fy, t.M, sxu, syu, tu, sxd, syd, td);
     EXPECT_NEAR(upstreamSy(c.index), syu, 0.002) << c.depth;
+    // the in-dam factors would give another stress at the inner section
+    if (c.depth < 70) {
+      CDamData own = d;
+      const Totals o = Evaluate(own, 0, c.depth, 1);
+      own.GetEdgeStresses(c.depth, x0, y0, T, m1, m2, -o.Fx, -o.Fy, o.M, sxu, syu, tu, sxd, syd, td);
+      EXPECT_GT(std::fabs(upstreamSy(c.index) - syu), 1.0f) << c.depth;
+    }
   }
 }
 
@@ -637,6 +648,43 @@ TEST(DamStresses, FacePressuresOfOneActionEach) {
   for (size_t i = 1; i < std::size(parts); ++i) EXPECT_EQ((d.*parts[i])(below, pu, pd, tu, td), 0) << i;
   EXPECT_EQ(d.GetHydrostaticFacePressure(below, pu, pd, tu, td), 1);
   EXPECT_EQ(d.SumFacePressures(below, pu, pd, tu, td), 0);
+}
+
+// The downstream fill's seismic pressure taken as its static one is a row of
+// its own besides the static row: the downstream face carries it as often as
+// the section totals count it, each time with its row's factor.
+TEST(DamStresses, DownstreamFillOnTheFaceAsOftenAsInTheTotals) {
+  const float depth = 67;  // elevation 53, inside the downstream fill
+  auto downstreamFill = [&](int earth, int method) {
+    CDamData d;
+    d.m_pActionFactors[16] = 1.7f;  // seismic, apart from the earth pressure's 1.2
+    d.m_nDownSeismicEarth = method;
+    d.m_arrCombinations[5].m_nSwitch[9] = earth;
+    d.CalcLayerGeometry();
+    Evaluate(d, 5, depth, 1);
+    float pu, pd, tu, td, ignored;
+    d.SumFacePressures(depth, pu, pd, tu, td);
+    // the downstream water alone, taken away
+    float wu, wd;
+    d.GetHydrostaticFacePressure(depth, wu, wd, ignored, ignored);
+    return pd - wd;
+  };
+  CDamData d;
+  d.CalcLayerGeometry();
+  Evaluate(d, 5, depth, 0);
+  float px = 0, py = 0, x0, y0, B, m1, m2;
+  GetPolylineXAtY(3, d.m_EarthFigY[1], d.m_EarthFigPx[1], 53, px);
+  GetPolylineXAtY(3, d.m_EarthFigY[1], d.m_EarthFigPy[1], 53, py);
+  d.GetSectionGeometry(depth, x0, y0, B, m1, m2);
+  const float s = -m2;
+  const float once = (px + py * s * s) / (1 + s * s);  // the figure's pressure normal to the face
+  ASSERT_GT(once, 1.0f);
+  struct Case {
+    int earth, method;
+    float factors;
+  } cases[] = {{1, 0, 1.2f}, {1, 1, 1.2f + 1.7f}, {0, 1, 1.7f}, {0, 0, 0.0f}};
+  for (const Case& c : cases)
+    EXPECT_NEAR(downstreamFill(c.earth, c.method), c.factors * once, 1e-3f * once) << c.earth << c.method;
 }
 
 // The triangular dam with a vertical water face and the pool at its crest has
