@@ -66,7 +66,7 @@ int CRockComplexItem::SaveData(char* path) {
   if (!fp) return 0;
   SetBiaoShi(fp, kComplexTag);
   WriteBlock(fp);
-  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f,%d,%d,%f,%d,%f\n", m_nMethod, m_nUnitCount, m_bWater, m_fFsFrom, m_fFsTo,
+  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f,%d,%d,%f,%d,%.3f\n", m_nMethod, m_nUnitCount, m_bWater, m_fFsFrom, m_fFsTo,
                 m_fFsStep, m_nTarget, m_nIterScheme, m_fGivenFs, m_bInnerWater, m_fGroundWaterDepth);
   for (int i = 0; i < m_nUnitCount; ++i) {
     const CRockUnit& u = m_Units[i];

@@ -58,8 +58,8 @@ int CBeamBaseData::WriteBlock(FILE* fp) const {
                 reportKind);
   for (float v : {importanceFactor, deadFactor, liveFactor, fullDeadLoad, fullLiveLoad, minElementLength, drawScale,
                   loadArrowSpacing, supportSymbolSize, bandHeight})
-    fprintf_exact(fp, "%f\n", v);
-  fprintf_exact(fp, "%f,%d\n", spacingFactor, 1);
+    fprintf_exact(fp, "%.3f\n", v);
+  fprintf_exact(fp, "%.3f,%d\n", spacingFactor, 1);
   return 1;
 }
 
@@ -151,13 +151,13 @@ int CBeamInteractBaseData::ReadBlock(FILE* fp) {
 
 int CBeamInteractBaseData::WriteBlock(FILE* fp) const {
   CBeamBaseData::WriteBlock(fp);
-  fprintf_exact(fp, "%d,%d,%d,%f,%d\n", layerCount, userMaterial, option2, compressionDepth, option3);
+  fprintf_exact(fp, "%d,%d,%d,%.3f,%d\n", layerCount, userMaterial, option2, compressionDepth, option3);
   std::fprintf(fp, "##    梁材料-地基信息\n");
-  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", beamModulus, beamPoisson, beamUnitWeight, bedCoefficient,
+  fprintf_exact(fp, "%.1f,%.2f,%.2f,%.1f,%.1f,%.2f\n", beamModulus, beamPoisson, beamUnitWeight, bedCoefficient,
                 foundationModulus, foundationPoisson);
   std::fprintf(fp, "##    土层Es,Hi信息\n");
   for (int i = 0; i < layerCount && i < kBeamMaxLayers; ++i)
-    fprintf_exact(fp, "%f,%f,%d\n", layerEs[i], layerThickness[i], layerSoilKind[i]);
+    fprintf_exact(fp, "%.1f,%.3f,%d\n", layerEs[i], layerThickness[i], layerSoilKind[i]);
   return 1;
 }
 

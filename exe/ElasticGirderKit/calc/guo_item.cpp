@@ -152,7 +152,7 @@ int CBeamGuoItem::SaveData(char* path) {
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
   base.WriteBlock(fp);
-  fprintf_exact(fp, "%f\n", adoptedT);
+  fprintf_exact(fp, "%.3f\n", adoptedT);
   SetBiaoShi(fp, kSpanMark);
   span.Write(fp);
   SetBiaoShi(fp, kReinforceMark);

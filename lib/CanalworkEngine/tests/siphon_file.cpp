@@ -249,7 +249,7 @@ TEST(SiphonFile, DamagedFilesAreRefusedAndTheItemKept) {
       {"identifier alone", "AQUAVERN_RUANJIAN_DaoHongXi_V20\n"},
       {"older identifier alone", "AQUAVERN_RUANJIAN_DaoHongXi_V10\n"},
       {"a siphon line short of a value", replaced(v20, "0,0,100,11\n", "0,0,100\n")},
-      {"a part line short of a value", replaced(v20, "0.2,0.3,30\n", "0.2,0.3\n")},
+      {"a part line short of a value", replaced(v20, "0.200000,0.300000,30.000000\n", "0.200000,0.300000\n")},
       {"cut before the outlet", v20.substr(0, outlet + 1)},
       {"cut before the item's name and results", v20.substr(0, v20.find("##JsBaseData"))},
       {"item's name line damaged", replaced(v20, "##Name", "##Nmae")},

@@ -19,11 +19,11 @@ int Load(CShuiZhaVOVData& d, const std::string& p) { return d.LoadData(const_cas
 int Save(CShuiZhaVOVData& d, const std::string& p) { return d.SaveData(const_cast<char*>(p.c_str())); }
 
 const char* const kDefaultLines =
-    "AQUAVERN_RUANJIAN_ShuiZha_V20\n0,0,0,0,1\n0.65,0.9\n10,1\n"
-    "96,95,92,91,93\n100,0.95,0,1\n"
-    "10,0.5,0.8,1\n0.2,0,0.19\n1,1,1,1\n"
-    "1,0.9,1,1,1,1\n0,2,5,2\n0,0,2\n"
-    "60,0.1,60,5,2\n1\n0.5\n##";
+    "AQUAVERN_RUANJIAN_ShuiZha_V20\n0,0,0,0,1\n0.650000,0.900000\n10.000000,1.000000\n"
+    "96.000000,95.000000,92.000000,91.000000,93.000000\n100.000000,0.950000,0.000000,1.000000\n"
+    "10.000000,0.500000,0.800000,1.000000\n0.200000,0.000000,0.190000\n1,1,1,1\n"
+    "1.000000,0.900000,1.000000,1.000000,1.000000,1.000000\n0.000000,2.000000,5.000000,2.000000\n0,0,2\n"
+    "60.000000,0.100000,60.000000,5.000000,2.000000\n1\n0.500000\n##";
 
 TEST(SluiceFile, NewItemWritesItsDefaultsAndReadsBackEqual) {
   suite_test::TempDir dir;
@@ -81,8 +81,8 @@ TEST(SluiceFile, OlderFilesKeepTheOutflowAndTheApproachHead) {
   suite_test::TempDir dir;
   std::string text(kDefaultLines);
   text.replace(0, std::strlen("AQUAVERN_RUANJIAN_ShuiZha_V20"), "AQUAVERN_RUANJIAN_ShuiZha_V10");
-  text.replace(text.find("96,"), 2, "97.5");
-  text = text.substr(0, text.find("1\n0.5\n##")) + "##JsBaseData,1,0\n##Name old\n##Title \n";
+  text.replace(text.find("96.000000,"), 9, "97.500000");
+  text = text.substr(0, text.find("1\n0.500000\n##")) + "##JsBaseData,1,0\n##Name old\n##Title \n";
   suite_test::WriteFile(dir.File("old.WQC"), text);
   CShuiZhaVOVData s;
   s.m_nOutflowState = 0;
@@ -119,16 +119,16 @@ TEST(SluiceFile, DamagedFilesAreRefusedAndTheItemKept) {
   const std::string v20 = kDefaultLines;
   std::string v10 = v20;
   v10.replace(0, std::strlen("AQUAVERN_RUANJIAN_ShuiZha_V20"), "AQUAVERN_RUANJIAN_ShuiZha_V10");
-  v10 = v10.substr(0, v10.find("1\n0.5\n##"));
+  v10 = v10.substr(0, v10.find("1\n0.500000\n##"));
   std::string shortLine = v20;
   shortLine.replace(shortLine.find("0,0,2\n"), 6, "0,0\n");
   std::string word = v20;
-  word.replace(word.find("100,0.95"), 3, "abc");
+  word.replace(word.find("100.000000,0.950000"), 10, "abc");
   std::vector<std::pair<std::string, std::string>> cases = {
       {"identifier alone", "AQUAVERN_RUANJIAN_ShuiZha_V20\n"},
       {"older identifier alone", "AQUAVERN_RUANJIAN_ShuiZha_V10\n"},
       {"first block cut", v20.substr(0, v20.find("1,1,1,1\n"))},
-      {"current file without its last line", v20.substr(0, v20.find("0.5\n##"))},
+      {"current file without its last line", v20.substr(0, v20.find("0.500000\n##"))},
       {"older file cut", v10.substr(0, v10.size() - 10)},
       {"a line short of a value", shortLine},
       {"a word for a number", word},

@@ -27,15 +27,15 @@ TEST(ChannelFile, DefaultItemRoundTripsByteForByte) {
   c.m_strName = "渠道水力学计算 1";
   ASSERT_EQ(Save(c, dir.File("a.WQB")), 1);
   const std::string text = suite_test::ReadFile(dir.File("a.WQB"));
-  EXPECT_EQ(text.rfind("AQUAVERN_RUANJIAN_CanalworkQD_V10\n0,5,0,0,0,0,2,0,1,1\n1.011,1.8,0.5\n"
-                       "100,0.5,5,25,5,0.003\n",
+  EXPECT_EQ(text.rfind("AQUAVERN_RUANJIAN_CanalworkQD_V10\n0,5,0,0,0,0,2,0,1,1\n1.011000,1.800000,0.500000\n"
+                       "100.000000,0.500000,5.000000,25.000000,5.000000,0.003000\n",
                        0),
             0u);
-  EXPECT_NE(text.find("\n6,500,3,0,1.05,0.1,10,0\n5,5\n"), std::string::npos);
+  EXPECT_NE(text.find("\n6.000000,500.000000,3.000000,0,1.050000,0.100000,10.000000,0\n5,5\n"), std::string::npos);
   // The zone block follows the base block.
-  const std::string tail = "10,10,-10,-10,\n2,1,-1,-2,\n"
-                           "30,25,30,\n"
-                           "0.025,0.025,0.014,0.014,0.014,0.025,0.025,\n";
+  const std::string tail = "10.000000,10.000000,-10.000000,-10.000000,\n2.000000,1.000000,-1.000000,-2.000000,\n"
+                           "30.000000,25.000000,30.000000,\n"
+                           "0.025000,0.025000,0.014000,0.014000,0.014000,0.025000,0.025000,\n";
   ASSERT_GE(text.size(), tail.size());
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
   EXPECT_LT(text.find("##Name"), text.size() - tail.size());
@@ -219,14 +219,14 @@ TEST(ChannelFile, DamagedFilesAreRefusedAndTheItemKept) {
       {"formula 4", Replace(text, "0,5,0,0,0,0,2,0,1,1\n", "0,5,0,0,0,0,2,4,1,1\n"), "谢才公式的选项为4"},
       {"end kind 7", Replace(text, "\n5,5\n", "\n5,7\n"), "终止断面形式的选项为7"},
       {"more roughness values than pieces",
-       Replace(text, "0.025,0.025,0.014,0.014,0.014,0.025,0.025,\n",
-               "0.025000,0.025000,0.014000,0.014000,0.014000,0.025000,0.025000,0.02,0.02,\n"),
+       Replace(text, "0.025000,0.025000,0.014000,0.014000,0.014000,0.025000,0.025000,\n",
+               "0.025000,0.025000,0.014000,0.014000,0.014000,0.025000,0.025000,0.020000,0.020000,\n"),
        "糙率的个数(9)多于断面的段数(7)"},
-      {"slopes fewer than depth steps", Replace(text, "2,1,-1,-2,\n", "2.0,1.0,\n"),
+      {"slopes fewer than depth steps", Replace(text, "2.000000,1.000000,-1.000000,-2.000000,\n", "2.000000,1.000000,\n"),
        "边坡系数的个数(2)应与深度的个数(4)相同"},
-      {"no widths", Replace(text, "30,25,30,\n", "\n"), "宽度的个数为0"},
-      {"a word in a list", Replace(text, "30,25,30,\n", "30,abc,30,\n"), "宽度数据不完整"},
-      {"cut zone block", text.substr(0, text.rfind("30,25,30,")), "宽度数据不完整"},
+      {"no widths", Replace(text, "30.000000,25.000000,30.000000,\n", "\n"), "宽度的个数为0"},
+      {"a word in a list", Replace(text, "30.000000,25.000000,30.000000,\n", "30.000000,abc,30.000000,\n"), "宽度数据不完整"},
+      {"cut zone block", text.substr(0, text.rfind("30.000000,25.000000,30.000000,")), "宽度数据不完整"},
       {"foreign identifier", Replace(text, "CanalworkQD_V10", "SUIDONG_V10"), ""},
   };
   for (const Case& k : cases) {

@@ -29,7 +29,7 @@ TEST(DissipatorFile, NewItemWritesItsDefaultsAndReadsBackEqual) {
   d.SetFileName("xn");
   ASSERT_EQ(Save(d, dir.File("a.WQE")), 1);
   const std::string text = suite_test::ReadFile(dir.File("a.WQE"));
-  EXPECT_EQ(text.rfind("AQUAVERN_RUANJIAN_XIAONENG_V10\n0,0,1\n10.82,33.96,30,1,1\n", 0),
+  EXPECT_EQ(text.rfind("AQUAVERN_RUANJIAN_XIAONENG_V10\n0,0,1\n10.820000,33.959999,30.000000,1.000000,1.000000\n", 0),
             0u);
   CEnergyDissipatorData r;
   ASSERT_EQ(Load(r, dir.File("a.WQE")), 1);

@@ -28,8 +28,8 @@ TEST(TunnelFile, DefaultItemReadsBackEqual) {
   ASSERT_EQ(Save(t, dir.File("a.WQD")), 1);
   const std::string text = suite_test::ReadFile(dir.File("a.WQD"));
   EXPECT_EQ(text.rfind("AQUAVERN_RUANJIAN_SUIDONG_V10\n0\n0,0,0,0\n", 0), 0u);
-  EXPECT_NE(text.find("\n1,0.7,1\n1\n10,0.24,0.15,1\n"), std::string::npos);
-  EXPECT_NE(text.find("\n0.2,1e-06,1.4,1.3\n"), std::string::npos);
+  EXPECT_NE(text.find("\n1.000000,0.700000,1\n1.000000\n10.000000,0.240000,0.150000,1.000000\n"), std::string::npos);
+  EXPECT_NE(text.find("\n0.200000,0.000001,1.400000,1.300000\n"), std::string::npos);
   // identifier, 9 lines, one opening, 8 lines, 10 segments of 4, 3 lines
   EXPECT_EQ(CountLines(text.substr(0, text.find("##"))), 1 + 9 + 1 + 8 + 10 * 4 + 3);
   CHydroTunnelData r;
@@ -58,7 +58,7 @@ TEST(TunnelFile, OpeningsAndEditedValues) {
   t.m_Segments[3].m_fLength = 12.5f;
   ASSERT_EQ(Save(t, dir.File("e.WQD")), 1);
   const std::string text = suite_test::ReadFile(dir.File("e.WQD"));
-  EXPECT_NE(text.find("\n1,0.7,3\n0.5\n1.5\n2.5\n10,"), std::string::npos);
+  EXPECT_NE(text.find("\n1.000000,0.700000,3\n0.500000\n1.500000\n2.500000\n10.000000,"), std::string::npos);
   CHydroTunnelData r;
   ASSERT_EQ(Load(r, dir.File("e.WQD")), 1);
   EXPECT_EQ(r.m_nFlowRegime, 2);
@@ -80,8 +80,8 @@ TEST(TunnelFile, CountsOutsideTheirListsAreRefused) {
     const char* from;
     const char* to;
     const char* message;
-  } cases[] = {{"\n1,0.7,1\n", "\n1,0.7,101\n", "闸门开度的个数为101"},
-               {"\n1,0.7,1\n", "\n1,0.7,0\n", "闸门开度的个数为0"},
+  } cases[] = {{"\n1.000000,0.700000,1\n", "\n1.000000,0.700000,101\n", "闸门开度的个数为101"},
+               {"\n1.000000,0.700000,1\n", "\n1.000000,0.700000,0\n", "闸门开度的个数为0"},
                {"\n100,10\n", "\n100,101\n", "隧洞的段数为101"},
                {"\n100,10\n", "\n100,1\n", "隧洞的段数为1"},
                {"\n100,10\n", "\n100,-5\n", "隧洞的段数为-5"},

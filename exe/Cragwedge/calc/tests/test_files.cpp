@@ -144,7 +144,7 @@ TEST(ComplexFile, CountsOutsideTheirRangesAreClampedAndTheLinesStayInStep) {
     item.m_strName = "clamp";
     std::vector<std::string> lines = Lines(SaveText(item, path));
     // Replace the four slope segments by the count asked for.
-    const int seg = Find(lines, "30,24");
+    const int seg = Find(lines, "30.000000,24.000000");
     ASSERT_GT(seg, 0);
     lines.erase(lines.begin() + seg, lines.begin() + seg + 4);
     lines[seg - 1] = std::to_string(c.segments);
@@ -204,7 +204,7 @@ TEST(PlaneFile, RoundTripsByteForByteAndTheSeventhLineGivesTheSeismicAngle) {
   EXPECT_EQ(Lines(first)[0], "CRAGWEDGE_SP_GJ_V10");
   // The angle in the item's own lines wins over the one of the common block.
   std::vector<std::string> lines = Lines(first);
-  const int own = Find(lines, "0.25,1,25.6");
+  const int own = Find(lines, "0.250000,1.000000,25.600000");
   ASSERT_GT(own, 0);
   lines[own] = DropFields(lines[own], 1) + ",3.250000";
   suite_test::WriteFile(a, Join(lines));
@@ -222,7 +222,7 @@ TEST(PlaneFile, ForeignAndCutFilesAreRefused) {
   EXPECT_EQ(Load(held, path), 0);
   CRockPlaneItem plane;
   const std::string text = SaveText(plane, path);
-  suite_test::WriteFile(path, text.substr(0, text.find("30,48.6")));
+  suite_test::WriteFile(path, text.substr(0, text.find("30.000000,48.599998")));
   EXPECT_EQ(Load(held, path), 0);
   EXPECT_FLOAT_EQ(held.m_fTheta, 33.0f);
 }

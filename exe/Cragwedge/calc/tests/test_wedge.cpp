@@ -56,7 +56,7 @@ TEST(WedgeFile, NewItemWritesItsSecondLineAndNamesItsResults) {
   ASSERT_EQ(item.SaveData(const_cast<char*>(path.c_str())), 1);
   const std::string text = suite_test::ReadFile(path);
   EXPECT_EQ(text.substr(0, text.find('\n')), "CRAGWEDGE_WG_GJ_V10");
-  EXPECT_NE(text.find("\n0,0,0,1.5,0,1,1,1\n"), std::string::npos);
+  EXPECT_NE(text.find("\n0,0,0,1.500000,0,1,1,1.000000\n"), std::string::npos);
   item.SetFileName("&KZ_0003");
   ASSERT_EQ(item.GetResultNum(), 2);
   for (int k = 0; k < 2; ++k) {
@@ -127,7 +127,7 @@ TEST(WedgeFile, OldFilesWithoutTheWaterMarkAndDamagedFiles) {
   const std::string path = dir.File("w.WDG");
   ASSERT_EQ(item.SaveData(const_cast<char*>(path.c_str())), 1);
   std::string text = suite_test::ReadFile(path);
-  const std::string line2 = "0,0,0,1.5,0,1,1,1";
+  const std::string line2 = "0,0,0,1.500000,0,1,1,1.000000";
   text.replace(text.find(line2), line2.size(), "0,1,1,1.500000,0,1,0,0.400000");
   suite_test::WriteFile(path, text);
   CRockWedgeItem old;

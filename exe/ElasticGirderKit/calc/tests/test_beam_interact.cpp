@@ -173,14 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Damage{"OlderIdentifier", "ELASTICGIRDERKIT_V12", "ELASTICGIRDERKIT_V10"},
                       Damage{"ModelOutOfRange", "##控制参数\n1,0,1,2,3\n", "##控制参数\n1,0,1,7,3\n"},
                       Damage{"EndSupportOutOfRange", "##控制参数\n1,0,1,2,3\n", "##控制参数\n1,0,5,2,3\n"},
-                      Damage{"TooManyLayers", "\n3,0,0,7.5,0\n", "\n51,0,0,7.5,0\n"},
-                      Damage{"NoLayers", "\n3,0,0,7.5,0\n", "\n0,0,0,7.5,0\n"},
+                      Damage{"TooManyLayers", "\n3,0,0,7.500,0\n", "\n51,0,0,7.500,0\n"},
+                      Damage{"NoLayers", "\n3,0,0,7.500,0\n", "\n0,0,0,7.500,0\n"},
                       Damage{"HugeSpanCount", "##梁跨参数\n2\n", "##梁跨参数\n2000000000\n"},
                       Damage{"NegativeSpanCount", "##梁跨参数\n2\n", "##梁跨参数\n-1\n"},
                       Damage{"HugeLoadCount", "##    梁上荷载信息\n1\n", "##    梁上荷载信息\n99999999\n"},
                       Damage{"MoreEdgeLoadsThanLines", "##边载信息\n1\n", "##边载信息\n9\n"},
                       Damage{"SpanSupportOutOfRange", "\n1,2\n##    梁基本信息", "\n1,9\n##    梁基本信息"},
-                      Damage{"ZeroElementLength", "\n1\n1000", "\n0\n1000"}),
+                      Damage{"ZeroElementLength", "\n1.000\n1000.000", "\n0.000\n1000.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InteractFile, ResultNamesComeFromTheFileStem) {

@@ -120,8 +120,8 @@ class GuoFile : public ::testing::Test {
 
 TEST_F(GuoFile, RoundTripKeepsEveryStoredValue) {
   EXPECT_EQ(text.rfind("AQUAVERN_RUANJIAN_ELASTICGIRDERKIT_V11\n", 0), 0u);
-  EXPECT_NE(text.find("\n1.5,1\n3.25\n"), std::string::npos) << "the base block ends in ,1 and adoptedT follows";
-  EXPECT_NE(text.find("\n0,1,0,35,3,2 150,1.2,45\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n1.500,1\n3.250\n"), std::string::npos) << "the base block ends in ,1 and adoptedT follows";
+  EXPECT_NE(text.find("\n0,1,0,35,3,2 150.000000,1.200000,45.000000\n"), std::string::npos) << text;
   CBeamGuoItem back;
   ASSERT_EQ(back.LoadData(path.data()), 1);
   ExpectSameInput(back, Edited());
@@ -131,7 +131,7 @@ TEST_F(GuoFile, RoundTripKeepsEveryStoredValue) {
 }
 
 TEST_F(GuoFile, BaseBlockWithoutFlagSkipsTheFlexibilityLine) {
-  Replace(text, "\n1.5,1\n3.25\n", "\n1.5\n");
+  Replace(text, "\n1.500,1\n3.250\n", "\n1.500\n");
   Store();
   CBeamGuoItem back;
   back.adoptedT = 7.5f;

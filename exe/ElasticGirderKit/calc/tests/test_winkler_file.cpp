@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"MoreLoadsThanLines", "##    荷载信息\n1\n", "##    荷载信息\n3\n"},
                       Damage{"TooFewSupportCodes", "##支撑信息\n0\n2\n1\n", "##支撑信息\n0\n2\n"},
                       Damage{"SupportCodeOutOfRange", "##支撑信息\n0\n2\n1\n", "##支撑信息\n0\n7\n1\n"},
-                      Damage{"ZeroElementLength", "0.5\n1000", "0\n1000"},
-                      Damage{"NegativeElementLength", "0.5\n1000", "-1\n1000"}),
+                      Damage{"ZeroElementLength", "0.500\n1000.000", "0.000\n1000.000"},
+                      Damage{"NegativeElementLength", "0.500\n1000.000", "-1.000\n1000.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WinklerFile, ResultNamesComeFromTheFileStemNotFromItsList) {

@@ -28,9 +28,9 @@ constexpr Projection kCut[] = {{12, 2}, {5, 10}};
 bool Next(FILE* fp, char* buf) { return fgets_skip_comment(buf, kLine, fp) != nullptr; }
 
 void SaveSegment(FILE* fp, const CRepairSegment& s) {
-  fprintf_exact(fp, "%f,%f,%d,%f,%f\n", s.m_fDx, s.m_fDy, s.m_nLiNum, s.m_fC, s.m_fPhi);
+  fprintf_exact(fp, "%.5f,%.5f,%d,%f,%f\n", s.m_fDx, s.m_fDy, s.m_nLiNum, s.m_fC, s.m_fPhi);
   for (int i = 0; i < std::clamp(s.m_nLiNum, 0, kMaxForces); ++i)
-    fprintf_exact(fp, "%f,%f,%f\n", s.m_Li[i].m_fJuLi, s.m_Li[i].m_fPx, s.m_Li[i].m_fPy);
+    fprintf_exact(fp, "%.5f,%.5f,%.5f\n", s.m_Li[i].m_fJuLi, s.m_Li[i].m_fPx, s.m_Li[i].m_fPy);
 }
 
 // The force count is kept as it stands clamped, so every later reader of the

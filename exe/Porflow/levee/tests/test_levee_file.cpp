@@ -3,6 +3,7 @@
 // or cut file is refused with the item kept.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -40,10 +41,14 @@ TEST_F(LeveeFile, ANewItemWritesTheDefaultBody) {
   CPorflowData_GongShi d;
   const std::string text = Save(d);
   EXPECT_EQ(text.substr(0, text.find('\n')), "PORFLOW_GONGSHI_V10");
-  // Each float is written with the digits that read back to it, no more.
+  // Each float in its line's six decimals.
   EXPECT_EQ(Body(text, 21),
-            "0,0,0\n6,20\n18,2\n3,2\n2,15\n5,4,3\n0.15,0.3,0.4,0.15\n0,4,0.5\n3,2\n1,2,3,0.01\n2,3,0.01\n0\n3,2\n"
-            "3,0.01,30,50\n3\n2,3,0.01\n3,2,0.02\n3,3,0.015\n2\n1,1,0.01\n2,3,0.015\n");
+            "0,0,0\n6.000000,20.000000\n18.000000,2.000000\n3.000000,2.000000\n2.000000,15.000000\n"
+            "5.000000,4.000000,3.000000\n0.150000,0.300000,0.400000,0.150000\n0,4.000000,0.500000\n"
+            "3.000000,2.000000\n1.000000,2.000000,3.000000,0.010000\n2.000000,3.000000,0.010000\n0\n"
+            "3.000000,2.000000\n3.000000,0.010000,30.000000,50.000000\n3\n2.000000,3.000000,0.010000\n"
+            "3.000000,2.000000,0.020000\n3.000000,3.000000,0.015000\n2\n1.000000,1.000000,0.010000\n"
+            "2.000000,3.000000,0.015000\n");
   EXPECT_FLOAT_EQ(d.m_fTuDi_B, 106.0f);
 }
 
@@ -75,8 +80,8 @@ TEST_F(LeveeFile, SegmentCountsStopAtOneHundredBothWays) {
   for (int i = 0; i < 100; ++i) d.m_LinShuiSeg[i] = {1.0f + i, 1.0f, 0.01f};
   const std::string text = Save(d);
   EXPECT_EQ(d.m_nLinShuiCount, 100);
-  EXPECT_NE(text.find("\n100\n1,1,0.01\n"), std::string::npos);
-  EXPECT_NE(text.find("\n100,1,0.01\n2\n"), std::string::npos);
+  EXPECT_NE(text.find("\n100\n1.000000,1.000000,0.010000\n"), std::string::npos);
+  EXPECT_NE(text.find("\n100.000000,1.000000,0.010000\n2\n"), std::string::npos);
 
   // A file that says 150 is read as 100 segments, then the land side.
   std::string wide = text;
@@ -95,7 +100,8 @@ TEST_F(LeveeFile, SegmentCountsStopAtOneHundredBothWays) {
 TEST_F(LeveeFile, ANegativeCountReadsNoSegmentsAndIsKept) {
   CPorflowData_GongShi d;
   std::string text = Save(d);
-  const std::string segments = "\n3\n2,3,0.01\n3,2,0.02\n3,3,0.015\n";
+  const std::string segments =
+      "\n3\n2.000000,3.000000,0.010000\n3.000000,2.000000,0.020000\n3.000000,3.000000,0.015000\n";
   text.replace(text.find(segments), segments.size(), "\n-4\n");
   suite_test::WriteFile(dir.File("neg.dat"), text);
   CPorflowData_GongShi back;
@@ -133,7 +139,8 @@ TEST_F(LeveeFile, DamagedLinesAreRefusedAndTheItemKept) {
   std::vector<std::pair<std::string, std::string>> cases = {
       {"identifier alone", head},
       {"the first line short", head + "0,0\n" + text.substr(text.find('\n', second) + 1)},
-      {"a segment short", std::string(text).replace(text.find("\n3\n") + 3, 9, "")},
+      {"a segment short",
+       std::string(text).replace(text.find("\n3\n") + 3, std::strlen("2.000000,3.000000,0.010000\n"), "")},
   };
   int n = 0;
   for (const auto& noise : suite_test::AfterIdentifier(head, suite_test::RandomInputs(97, 100, 600)))

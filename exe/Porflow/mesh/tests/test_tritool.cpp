@@ -51,7 +51,7 @@ TEST(TriangleModel, ThePointFileKeepsAtMostAHundredCorners) {
   ASSERT_EQ(model.SaveData(dir.File("out.TRI")), 1);
   EXPECT_EQ(model.m_nCorner, 100);
   const std::string saved = suite_test::ReadFile(dir.File("out.TRI"));
-  EXPECT_EQ(saved.substr(0, 8), "100,0.8\n");
+  EXPECT_EQ(saved.substr(0, 13), "100,0.800000\n");
   EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 101);
   // A foreign or missing file leaves the model as it was.
   suite_test::WriteFile(dir.File("bad.TRI"), "corners\n");

@@ -1,6 +1,7 @@
 // Numbers of data files that read back to the value that was written.
 #include <charconv>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -16,6 +17,23 @@ void AppendExact(std::string& out, double v) {
   const auto r = static_cast<double>(f) == v ? std::to_chars(buf, buf + sizeof buf, f)
                                              : std::to_chars(buf, buf + sizeof buf, v);
   out.append(buf, r.ptr);
+}
+
+// Whether a reader taking the text as the writer's type gets v back: a float
+// (what a float argument becomes in a variadic call) reads as a float.
+bool ReadsBack(const std::string& text, double v) {
+  char* end = nullptr;
+  const float f = static_cast<float>(v);
+  if (static_cast<double>(f) == v) return std::strtof(text.c_str(), &end) == f;
+  return std::strtod(text.c_str(), &end) == v;
+}
+
+// The width of a conversion's field (its digits after the flags), 0 if none.
+size_t FieldWidth(const char* spec) {
+  while (*spec && std::strchr("-+ #0", *spec)) ++spec;
+  size_t width = 0;
+  while (*spec >= '0' && *spec <= '9') width = width * 10 + size_t(*spec++ - '0');
+  return width;
 }
 
 void AppendFormatted(std::string& out, const char* conversion, ...) {
@@ -68,9 +86,22 @@ std::string FormatExact(const char* fmt, va_list ap) {
     const std::string len(length, p);
     const char conv = *p ? *p++ : '\0';
     std::string conversion(start, p);
-    if (conv == 'f' && conversion.size() == (len.empty() ? 2u : 3u) && len != "L") {
-      // A bare %f (or %lf): six decimals would cut what the value holds.
-      AppendExact(out, va_arg(ap, double));
+    if (conv == 'f' && len != "L" && stars == 0) {
+      // The format's own text where it reads back to the value; where its
+      // decimals would cut what the value holds, the shortest text that does.
+      const double v = va_arg(ap, double);
+      std::string text;
+      AppendFormatted(text, conversion.c_str(), v);
+      if (!ReadsBack(text, v)) {
+        text.clear();
+        AppendExact(text, v);
+        const size_t width = FieldWidth(start + 1);
+        if (text.size() < width) {
+          const bool left = std::string(start + 1, p).find('-') != std::string::npos;
+          text.insert(left ? text.end() : text.begin(), width - text.size(), ' ');
+        }
+      }
+      out += text;
       continue;
     }
     auto put = [&](auto value) {

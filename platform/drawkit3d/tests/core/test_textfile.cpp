@@ -284,7 +284,9 @@ TEST(OpenFile, TextWritesAreStoredAsGbk) {
 }
 
 // Six decimals store a slope of 0.0000125 as 0.000012; the number lines of
-// data files keep every float's digits, and what is written reads back.
+// data files keep every float's digits, and what is written reads back. A
+// value the format's own decimals hold keeps the format's text, so a file of
+// ordinary values is the one the format writes.
 TEST(ExactNumbers, EveryFloatReadsBackAndOtherConversionsPrintAsPrintf) {
   suite_test::TempDir dir("exact_numbers");
   const std::string path = dir.File("n.dat");
@@ -292,15 +294,18 @@ TEST(ExactNumbers, EveryFloatReadsBackAndOtherConversionsPrintAsPrintf) {
   FILE* fp = std::fopen(path.c_str(), "w");
   ASSERT_NE(fp, nullptr);
   for (float v : values) EXPECT_GT(fprintf_exact(fp, "%d,%f,%s\n", 7, v, "x"), 0);
-  // A value no float holds keeps a double's digits; precisions, widths and
-  // other conversions print as printf prints them.
-  fprintf_exact(fp, "%f|%lf|%.3f|%5d|%-3s|%x|%%|%ld|%c|%*d\n", 0.1, 2.5, 1.23456, 42, "ab", 255, 123456789012L, 'q', 4,
-                9);
+  // A value no float holds keeps a double's digits; widths hold for either
+  // text; other conversions print as printf prints them.
+  fprintf_exact(fp, "%f|%lf|%.3f|%.3f|%10f|%-9f|%5d|%-3s|%x|%%|%ld|%c|%*d\n", 0.1, 2.5, 1.25, 1.23456, 0.0000125,
+                0.0000125, 42, "ab", 255, 123456789012L, 'q', 4, 9);
   std::fclose(fp);
   const std::string text = suite_test::ReadFile(path);
   EXPECT_EQ(text.substr(0, text.find('\n')), "7,1.25e-05,x");
-  EXPECT_NE(text.find("\n7,0.1,x\n7,96,x\n7,-3.75,x\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("\n0.1|2.5|1.235|   42|ab |ff|%|123456789012|q|   9\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n7,0.100000,x\n7,96.000000,x\n7,-3.750000,x\n7,1e-30,x\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n7,0.012345679,x\n7,0.000000,x\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n0.100000|2.500000|1.250|1.23456|  1.25e-05|1.25e-05 |   42|ab |ff|%|123456789012|q|   9\n"),
+            std::string::npos)
+      << text;
   // What the suite's field reader makes of it: the float that was written.
   size_t at = 0;
   for (float v : values) {
