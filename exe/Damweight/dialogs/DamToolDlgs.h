@@ -92,7 +92,7 @@ class CAtRestCoefDlg : public CDialog {
  public:
   enum { IDD = 302, IDC_GRID = 1080, IDC_OK = 1081, IDC_CANCEL = 1082, IDC_CAPTION = 1084, IDC_TABLE_PICTURE = 1085, IDC_PHI_PICTURE = 1088,
          IDC_POISSON_PICTURE = 1089 };
-  CAtRestCoefDlg(CDamItem& item, int side, CWnd* parent = nullptr);
+  CAtRestCoefDlg(CDamData& data, int side, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
@@ -101,7 +101,8 @@ class CAtRestCoefDlg : public CDialog {
   void ShowFormula(int method);
   int Side() const { return m_grid.m_nSide; }
 
-  CDamItem& m_item;
+  // The data set whose coefficients the dialog works on (not owned).
+  CDamData* m_pData = nullptr;
   CAtRestCoefTable m_grid;
 };
 
@@ -121,7 +122,7 @@ class CDeepSlideDlg : public CDialog {
  public:
   enum { IDD = 287, IDC_GEOMETRY = 1037, IDC_STRENGTH = 1039, IDC_OK = 1040, IDC_ADD = 1041, IDC_DELETE = 1042,
          IDC_GEOMETRY_NOTE = 1043, IDC_FORCE_NOTE = 1044 };
-  explicit CDeepSlideDlg(CDamItem& item, CWnd* parent = nullptr);
+  explicit CDeepSlideDlg(CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
@@ -130,8 +131,12 @@ class CDeepSlideDlg : public CDialog {
   void OnClose() { EndDialog(IDOK); }
   // Keeps both grids on the same surface.
   LRESULT OnRowChanged(WPARAM, LPARAM);
+  // The design dialog refreshes the object it keeps with its pages; the dialog
+  // reloads its grids whenever it runs, so there is nothing to bring up to date.
+  void Refresh() {}
 
-  CDamItem& m_item;
+  // The data set whose surfaces the dialog edits (not owned); set before it runs.
+  CDamData* m_pData = nullptr;
   CDeepGeometryTable m_geometry;
   CDeepStrengthTable m_strength;
 };
@@ -155,9 +160,6 @@ QImage Draw(int picture, int width, int height);
 class CDamPictureDlg : public CDialog {
  public:
   enum { IDC_PICTURE = 1001 };
-  // The section page's help and the additional-load page's help.
-  static CDamPictureDlg SectionHelp(CWnd* parent);
-  static CDamPictureDlg ExtraLoadHelp(CWnd* parent);
   CDamPictureDlg(UINT templateId, const char* caption, int picture, CSize size, CRect pictureRect, UINT okId,
                  CRect okRect, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
@@ -175,6 +177,20 @@ class CDamPictureDlg : public CDialog {
   CRect m_pictureRect, m_okRect;
   UINT m_nOkId;
   QLabel* m_pPicture = nullptr;
+};
+
+// The section page's help: one layer of the profile with h and both slopes.
+class CSectionHelpDlg : public CDamPictureDlg {
+ public:
+  enum { IDD = 289, IDC_OK = 1049 };
+  explicit CSectionHelpDlg(CWnd* parent = nullptr);
+};
+
+// The additional-load page's help: the crest with a concentrated and a distributed load.
+class CExtraLoadHelpDlg : public CDamPictureDlg {
+ public:
+  enum { IDD = 291, IDC_OK = 1052 };
+  explicit CExtraLoadHelpDlg(CWnd* parent = nullptr);
 };
 
 // What a page's values mean, in words where the picture used to be.

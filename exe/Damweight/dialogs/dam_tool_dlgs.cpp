@@ -310,7 +310,7 @@ BEGIN_MESSAGE_MAP(CAtRestCoefDlg, CDialog)
 ON_MESSAGE(dam_tables::kRefresh, OnDataChanged)
 END_MESSAGE_MAP()
 
-CAtRestCoefDlg::CAtRestCoefDlg(CDamItem& item, int side, CWnd* parent) : CDialog(IDD, parent), m_item(item) {
+CAtRestCoefDlg::CAtRestCoefDlg(CDamData& data, int side, CWnd* parent) : CDialog(IDD, parent), m_pData(&data) {
   m_grid.m_nSide = side == 1 ? 1 : 0;
 }
 
@@ -352,18 +352,18 @@ BOOL CAtRestCoefDlg::OnCommand(WPARAM wp, LPARAM lp) {
 
 BOOL CAtRestCoefDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_item.Current().CalcAtRestEarthPressureCoef();
-  m_grid.m_pItem = &m_item;
+  m_pData->CalcAtRestEarthPressureCoef();
+  m_grid.m_pData = m_pData;
   m_grid.CreateAtControl(this, IDC_GRID);
-  ShowFormula(m_item.Current().m_nAtRestMethod[Side()]);
+  ShowFormula(m_pData->m_nAtRestMethod[Side()]);
   SetDefID(IDC_OK);
   return TRUE;
 }
 
 LRESULT CAtRestCoefDlg::OnDataChanged(WPARAM, LPARAM) {
-  m_item.Current().CalcAtRestEarthPressureCoef();
+  m_pData->CalcAtRestEarthPressureCoef();
   m_grid.UpdateTable();
-  ShowFormula(m_item.Current().m_nAtRestMethod[Side()]);
+  ShowFormula(m_pData->m_nAtRestMethod[Side()]);
   return 0;
 }
 
@@ -442,7 +442,7 @@ ON_BN_CLICKED(CDeepSlideDlg::IDC_OK, OnClose)
 ON_MESSAGE(WM_TABLE_CURROW, OnRowChanged)
 END_MESSAGE_MAP()
 
-CDeepSlideDlg::CDeepSlideDlg(CDamItem& item, CWnd* parent) : CDialog(IDD, parent), m_item(item) {}
+CDeepSlideDlg::CDeepSlideDlg(CWnd* parent) : CDialog(IDD, parent) {}
 
 void CDeepSlideDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "深层抗滑";
@@ -468,17 +468,18 @@ BOOL CDeepSlideDlg::OnCommand(WPARAM wp, LPARAM lp) {
 
 BOOL CDeepSlideDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_geometry.m_pItem = &m_item;
-  m_strength.m_pItem = &m_item;
+  m_geometry.m_pData = m_pData;
+  m_strength.m_pData = m_pData;
   m_geometry.CreateAtControl(this, IDC_GEOMETRY);
   m_strength.CreateAtControl(this, IDC_STRENGTH);
-  if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(!m_item.Current().m_arrDeepSlides.empty());
+  if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(m_pData && !m_pData->m_arrDeepSlides.empty());
   SetDefID(IDC_OK);
   return TRUE;
 }
 
 void CDeepSlideDlg::OnAddSurface() {
-  std::vector<CDamDeepSlideSurface>& list = m_item.Current().m_arrDeepSlides;
+  if (!m_pData) return;
+  std::vector<CDamDeepSlideSurface>& list = m_pData->m_arrDeepSlides;
   list.push_back(CDamDeepSlideSurface());
   if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(TRUE);
   const int n = static_cast<int>(list.size());
@@ -489,7 +490,8 @@ void CDeepSlideDlg::OnAddSurface() {
 }
 
 void CDeepSlideDlg::OnDeleteSurface() {
-  std::vector<CDamDeepSlideSurface>& list = m_item.Current().m_arrDeepSlides;
+  if (!m_pData) return;
+  std::vector<CDamDeepSlideSurface>& list = m_pData->m_arrDeepSlides;
   if (list.size() <= 1)
     if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(FALSE);
   const int r = m_geometry.GetCurHang();
