@@ -25,13 +25,11 @@ constexpr WPARAM Where(int row, int column) { return static_cast<WPARAM>((row & 
 // control identifier (NotifyCommand), and the owner answers by filling it.
 class CDamTableWnd : public CEasyTableWnd {
  public:
-  // The dialogs that bind a grid to data rather than fill it themselves read
-  // the data set here: the one given, else the item's current one.
+  // The combination dialog's grids fill themselves from the item's current data set.
   CDamItem* m_pItem = nullptr;
-  CDamData* m_pData = nullptr;
   // The identifier of the placeholder the grid was created over; also the grid's own.
   int m_nCtrlId = 0;
-  CDamData* Data() { return m_pData ? m_pData : m_pItem ? &m_pItem->Current() : nullptr; }
+  CDamData* Data() { return m_pItem ? &m_pItem->Current() : nullptr; }
   CString Text(int hang, int lie);
   // Counted so that the routing of the notices between pages can be seen.
   void UpdateTable() override;

@@ -80,42 +80,29 @@ class CDlgJBCS_HZZH_EX : public CDialog {
 
 // ---- at-rest earth-pressure coefficient ------------------------------------------------
 
-class CAtRestCoefTable : public CDamTableWnd {
- public:
-  int m_nSide = 0;
-  int FillTable() override;
-  void AfterDataChange(int hang, int lie) override;
-};
-
 class CAtRestCoefDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 302, IDC_GRID = 1080, IDC_OK = 1081, IDC_CANCEL = 1082, IDC_CAPTION = 1084, IDC_TABLE_PICTURE = 1085, IDC_PHI_PICTURE = 1088,
          IDC_POISSON_PICTURE = 1089 };
-  CAtRestCoefDlg(CDamData& data, int side, CWnd* parent = nullptr);
+  explicit CAtRestCoefDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+  int FillTable(CDamTableWnd* grid);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   // The formula (or the table) of a method; another value changes nothing.
   void ShowFormula(int method);
-  int Side() const { return m_grid.m_nSide; }
+  int Side() const { return m_nSide; }
 
-  // The data set whose coefficients the dialog works on (not owned).
+  // The data set whose coefficients the dialog works on (not owned), and the
+  // side: 0 upstream, 1 downstream. Both set before it runs.
   CDamData* m_pData = nullptr;
-  CAtRestCoefTable m_grid;
+  int m_nSide = 0;
+  CDamTableWnd m_grid;
 };
 
 // ---- deep sliding surfaces -------------------------------------------------------------
-
-class CDeepGeometryTable : public CDamTableWnd {
- public:
-  int FillTable() override;
-};
-class CDeepStrengthTable : public CDamTableWnd {
- public:
-  int FillTable() override;
-};
 
 class CDeepSlideDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
@@ -126,6 +113,7 @@ class CDeepSlideDlg : public CDialog {
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+  int FillTable(CDamTableWnd* grid);
   void OnAddSurface();
   void OnDeleteSurface();
   void OnClose() { EndDialog(IDOK); }
@@ -137,8 +125,7 @@ class CDeepSlideDlg : public CDialog {
 
   // The data set whose surfaces the dialog edits (not owned); set before it runs.
   CDamData* m_pData = nullptr;
-  CDeepGeometryTable m_geometry;
-  CDeepStrengthTable m_strength;
+  CDamTableWnd m_geometry, m_strength;
 };
 
 // ---- help of the parameter pages -------------------------------------------------------

@@ -1110,7 +1110,9 @@ LRESULT CEarthPressurePage::OnRowChanged(WPARAM wp, LPARAM lp) {
 void CEarthPressurePage::OnAtRestCoef() {
   if (!m_pData) return;
   const int side = m_grid.GetCurLie() == 3 ? 1 : 0;
-  CAtRestCoefDlg dlg(*m_pData, side, this);
+  CAtRestCoefDlg dlg(this);
+  dlg.m_pData = m_pData;
+  dlg.m_nSide = side;
   if (dlg.DoModal() != IDOK) return;
   m_pData->m_fEarthPressureCoef[side] = m_pData->m_fAtRestCoef[side];
   Reload(m_grid);
