@@ -257,6 +257,44 @@ TEST_F(DamPages, DeletingEquipmentGreysTheButtonAtTheLastItem) {
   }
 }
 
+// Deleting an additional load takes the load of the current row; asked with
+// one load or none the button goes grey; whenever there was a load the grid is
+// reloaded and the sketch redrawn, a row current or not.
+TEST_F(DamPages, DeletingAnAdditionalLoadRedrawsWhateverWasCurrent) {
+  const struct {
+    int loads, current;
+    std::vector<float> left;  // first forces of the loads that stay
+    bool enabled, redrawn;
+  } cases[] = {
+      {2, 0, {1.0f, 2.0f}, true, true},
+      {3, 2, {1.0f, 3.0f}, true, true},
+      {1, 0, {1.0f}, false, true},
+      {1, 1, {}, false, true},
+      {0, 0, {}, false, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<CDamExtraLoad>& list = item.m_ElectricData.m_arrExtraLoads;
+    list.assign(static_cast<size_t>(c.loads), CDamExtraLoad());
+    for (int i = 0; i < c.loads; ++i) list[static_cast<size_t>(i)].m_fQ1 = static_cast<float>(i + 1);
+    Run([&](CDamDesignDlg& d) {
+      CExtraLoadPage& page = d.m_extraLoadPage;
+      d.ShowPageOf(D::kExtraLoadPage);
+      if (c.current) page.m_grid.SetCurRow(c.current);
+      ASSERT_EQ(page.m_grid.GetCurHang(), c.current);
+      const int sketches = d.SketchRedraws(), reloads = page.m_grid.Reloads();
+      page.ClickButton(CExtraLoadPage::IDC_DELETE);
+      std::vector<float> left;
+      for (const CDamExtraLoad& e : item.Current().m_arrExtraLoads) left.push_back(e.m_fQ1);
+      EXPECT_EQ(left, c.left) << c.loads << " loads, row " << c.current;
+      EXPECT_EQ(page.GetDlgItem(CExtraLoadPage::IDC_DELETE)->IsWindowEnabled() != 0, c.enabled)
+          << c.loads << " loads, row " << c.current;
+      EXPECT_EQ(d.SketchRedraws() > sketches, c.redrawn) << c.loads << " loads, row " << c.current;
+      EXPECT_EQ(page.m_grid.Reloads() > reloads, c.redrawn) << c.loads << " loads, row " << c.current;
+      EXPECT_EQ(page.m_grid.GetHangNum(), static_cast<int>(c.left.size()));
+    });
+  }
+}
+
 // The help button of the uplift and equipment pages opens that page's own
 // help: its caption, what it explains, and its "确定" that closes it.
 TEST_F(DamPages, HelpButtonsOpenTheirPagesOwnHelp) {

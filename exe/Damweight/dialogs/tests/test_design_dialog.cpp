@@ -256,6 +256,30 @@ TEST_F(DesignDialog, EveryGridTakesInputThroughTheWindow) {
   });
 }
 
+// The job name shown on opening is the current data set's; an item whose data
+// sets have no name yet shows, and keeps on "返回", its own.
+TEST_F(DesignDialog, JobNameOpensAsTheCurrentDataSetsName) {
+  struct Case {
+    int code;
+    const char *electric, *water, *shown;
+  };
+  for (const Case& c : {Case{0, "甲坝", "乙坝", "甲坝"}, Case{1, "甲坝", "乙坝", "乙坝"}, Case{0, "", "", "例题"}}) {
+    item.m_nCode = c.code;
+    item.m_ElectricData.m_strName = c.electric;
+    item.m_WaterData.m_strName = c.water;
+    CString shown;
+    Run([&](CDamDesignDlg& d) {
+      d.GetDlgItemText(CDamDesignDlg::IDC_NAME, shown);
+      d.ClickButton(CDamDesignDlg::IDC_RETURN);
+    });
+    EXPECT_EQ(S(shown), c.shown) << c.code << " " << c.electric;
+    EXPECT_EQ(S(item.m_strName), c.shown);
+    item = CDamItem();
+    item.SetFileName("&QDWT_0001");
+    item.m_strName = "例题";
+  }
+}
+
 // The job name is stored in GBK lines: 100 Chinese characters fit, 101 do not,
 // and a refused name keeps the dialog open and the item's name.
 TEST_F(DesignDialog, JobNameIsBoundedInBytes) {
