@@ -80,60 +80,52 @@ class CDlgJBCS_HZZH_EX : public CDialog {
 
 // ---- at-rest earth-pressure coefficient ------------------------------------------------
 
-class CAtRestCoefTable : public CDamTableWnd {
- public:
-  int m_nSide = 0;
-  int FillTable() override;
-  void AfterDataChange(int hang, int lie) override;
-};
-
 class CAtRestCoefDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 302, IDC_GRID = 1080, IDC_OK = 1081, IDC_CANCEL = 1082, IDC_CAPTION = 1084, IDC_TABLE_PICTURE = 1085, IDC_PHI_PICTURE = 1088,
          IDC_POISSON_PICTURE = 1089 };
-  CAtRestCoefDlg(CDamItem& item, int side, CWnd* parent = nullptr);
+  explicit CAtRestCoefDlg(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+  int FillTable(CDamTableWnd* grid);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   // The formula (or the table) of a method; another value changes nothing.
   void ShowFormula(int method);
-  int Side() const { return m_grid.m_nSide; }
+  int Side() const { return m_nSide; }
 
-  CDamItem& m_item;
-  CAtRestCoefTable m_grid;
+  // The data set whose coefficients the dialog works on (not owned), and the
+  // side: 0 upstream, 1 downstream. Both set before it runs.
+  CDamData* m_pData = nullptr;
+  int m_nSide = 0;
+  CDamTableWnd m_grid;
 };
 
 // ---- deep sliding surfaces -------------------------------------------------------------
-
-class CDeepGeometryTable : public CDamTableWnd {
- public:
-  int FillTable() override;
-};
-class CDeepStrengthTable : public CDamTableWnd {
- public:
-  int FillTable() override;
-};
 
 class CDeepSlideDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 287, IDC_GEOMETRY = 1037, IDC_STRENGTH = 1039, IDC_OK = 1040, IDC_ADD = 1041, IDC_DELETE = 1042,
          IDC_GEOMETRY_NOTE = 1043, IDC_FORCE_NOTE = 1044 };
-  explicit CDeepSlideDlg(CDamItem& item, CWnd* parent = nullptr);
+  explicit CDeepSlideDlg(CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+  int FillTable(CDamTableWnd* grid);
   void OnAddSurface();
   void OnDeleteSurface();
   void OnClose() { EndDialog(IDOK); }
   // Keeps both grids on the same surface.
   LRESULT OnRowChanged(WPARAM, LPARAM);
+  // The design dialog refreshes the object it keeps with its pages; the dialog
+  // reloads its grids whenever it runs, so there is nothing to bring up to date.
+  void Refresh() {}
 
-  CDamItem& m_item;
-  CDeepGeometryTable m_geometry;
-  CDeepStrengthTable m_strength;
+  // The data set whose surfaces the dialog edits (not owned); set before it runs.
+  CDamData* m_pData = nullptr;
+  CDamTableWnd m_geometry, m_strength;
 };
 
 // ---- help of the parameter pages -------------------------------------------------------
@@ -155,9 +147,6 @@ QImage Draw(int picture, int width, int height);
 class CDamPictureDlg : public CDialog {
  public:
   enum { IDC_PICTURE = 1001 };
-  // The section page's help and the additional-load page's help.
-  static CDamPictureDlg SectionHelp(CWnd* parent);
-  static CDamPictureDlg ExtraLoadHelp(CWnd* parent);
   CDamPictureDlg(UINT templateId, const char* caption, int picture, CSize size, CRect pictureRect, UINT okId,
                  CRect okRect, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
@@ -175,6 +164,20 @@ class CDamPictureDlg : public CDialog {
   CRect m_pictureRect, m_okRect;
   UINT m_nOkId;
   QLabel* m_pPicture = nullptr;
+};
+
+// The section page's help: one layer of the profile with h and both slopes.
+class CSectionHelpDlg : public CDamPictureDlg {
+ public:
+  enum { IDD = 289, IDC_OK = 1049 };
+  explicit CSectionHelpDlg(CWnd* parent = nullptr);
+};
+
+// The additional-load page's help: the crest with a concentrated and a distributed load.
+class CExtraLoadHelpDlg : public CDamPictureDlg {
+ public:
+  enum { IDD = 291, IDC_OK = 1052 };
+  explicit CExtraLoadHelpDlg(CWnd* parent = nullptr);
 };
 
 // What a page's values mean, in words where the picture used to be.

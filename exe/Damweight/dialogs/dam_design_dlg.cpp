@@ -1,10 +1,10 @@
 #include "dialogs/DamDesignDlg.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "dam_limits.h"
-#include "dialogs/DamToolDlgs.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "framework/bbdoc.h"
@@ -17,134 +17,39 @@
 #include "mfc/msgbox.h"
 
 namespace {
-constexpr int kPageWidth = 360, kPageHeight = 260;
-// The top left corner of each tab control's page area, and its tab bar.
-const CPoint kPageOrigin[3] = {CPoint(376, 36), CPoint(8, 332), CPoint(376, 332)};
-
-struct PageCtl {
-  int page;
-  CtlKind kind;
-  UINT id;
-  const char* text;
-  CRect rect;  // inside the page area
-};
-
 const char* const kCheckCaptions[9] = {"坝趾抗压", "坝基抗滑", "坝踵抗拉", "深层抗滑", "坝内抗压",
                                        "坝内抗滑", "坝上抗拉", "坝下抗拉", "坝内应力"};
-
-// Every control of every page, where it sits in its page area.
-std::vector<PageCtl> PageLayout() {
-  using D = CDamDesignDlg;
-  const CRect whole(0, 0, kPageWidth, kPageHeight);
-  const CRect aboveButtons(0, 0, kPageWidth, 224);
-  auto button = [](int i) { return CRect(i * 120, 230, i * 120 + 112, 256); };
-  std::vector<PageCtl> v = {
-      {D::kBasicPage, CtlKind::Frame, D::IDC_BASIC_GRID, "", whole},
-      {D::kSectionPage, CtlKind::Frame, D::IDC_SECTION_GRID, "", aboveButtons},
-      {D::kSectionPage, CtlKind::Button, D::IDC_ADD_LAYER, "添加层", button(0)},
-      {D::kSectionPage, CtlKind::Button, D::IDC_DELETE_LAYER, "删除层", button(1)},
-      {D::kSectionPage, CtlKind::Button, D::IDC_SECTION_HELP, "参数说明...", button(2)},
-      {D::kLevelPage, CtlKind::Frame, D::IDC_LEVEL_GRID, "", whole},
-      {D::kMaterialPage, CtlKind::Frame, D::IDC_MATERIAL_GRID, "", CRect(0, 0, kPageWidth, 110)},
-      {D::kMaterialPage, CtlKind::Static, D::IDC_SHEAR_LABEL, "抗剪断强度:", CRect(0, 116, 200, 134)},
-      {D::kMaterialPage, CtlKind::Frame, D::IDC_SHEAR_GRID, "", CRect(0, 136, kPageWidth, kPageHeight)},
-      {D::kFactorPage, CtlKind::Frame, D::IDC_FACTOR_GRID, "", whole},
-      {D::kMaterialFactorPage, CtlKind::Static, D::IDC_SHEAR_FACTOR_LABEL, "抗剪断强度分项系数:", CRect(0, 0, 300, 18)},
-      {D::kMaterialFactorPage, CtlKind::Frame, D::IDC_SHEAR_FACTOR_GRID, "", CRect(0, 20, kPageWidth, 150)},
-      {D::kMaterialFactorPage, CtlKind::Static, D::IDC_STRENGTH_FACTOR_LABEL, "抗压强度和抗拉强度分项系数:",
-       CRect(0, 158, 300, 176)},
-      {D::kMaterialFactorPage, CtlKind::Frame, D::IDC_STRENGTH_FACTOR_GRID, "", CRect(0, 178, kPageWidth, 250)},
-      {D::kEquipmentPage, CtlKind::Frame, D::IDC_EQUIPMENT_GRID, "", aboveButtons},
-      {D::kEquipmentPage, CtlKind::Button, D::IDC_ADD_EQUIPMENT, "添加永久设备", button(0)},
-      {D::kEquipmentPage, CtlKind::Button, D::IDC_DELETE_EQUIPMENT, "删除永久设备", button(1)},
-      {D::kEquipmentPage, CtlKind::Button, D::IDC_EQUIPMENT_HELP, "参数说明...", button(2)},
-      {D::kExtraLoadPage, CtlKind::Frame, D::IDC_EXTRA_GRID, "", aboveButtons},
-      {D::kExtraLoadPage, CtlKind::Button, D::IDC_ADD_EXTRA, "添加附加荷载", button(0)},
-      {D::kExtraLoadPage, CtlKind::Button, D::IDC_DELETE_EXTRA, "删除附加荷载", button(1)},
-      {D::kExtraLoadPage, CtlKind::Button, D::IDC_EXTRA_HELP, "参数说明...", button(2)},
-      {D::kUpliftPage, CtlKind::Frame, D::IDC_UPLIFT_GRID, "", aboveButtons},
-      {D::kUpliftPage, CtlKind::Button, D::IDC_UPLIFT_HELP, "参数说明...", button(0)},
-      {D::kSiltPage, CtlKind::Frame, D::IDC_SILT_GRID, "", whole},
-      {D::kWavePage, CtlKind::Frame, D::IDC_WIND_GRID, "", CRect(0, 0, kPageWidth, 128)},
-      {D::kWavePage, CtlKind::Frame, D::IDC_FETCH_GRID, "", CRect(0, 134, kPageWidth, kPageHeight)},
-      {D::kIcePage, CtlKind::Frame, D::IDC_ICE_GRID, "", whole},
-      // The fill grid leaves room at its right for ">" beside the row of K
-      // (one title row and six rows of 20 pixels above it).
-      {D::kEarthPage, CtlKind::Frame, D::IDC_EARTH_GRID, "", CRect(0, 0, 342, 224)},
-      {D::kEarthPage, CtlKind::Button, D::IDC_AT_REST, ">", CRect(342, 140, kPageWidth, 160)},
-      {D::kSeismicPage, CtlKind::Frame, D::IDC_SEISMIC_GRID, "", whole},
-  };
-  for (int i = 0; i < 9; ++i) {
-    const int kind = D::kCheckKindOfPage[i];
-    const int page = D::kFirstCheckPage + i;
-    const UINT base = D::CheckGridId(kind);
-    const bool sections = kind == 1 || kind == 3 || kind == 6 || kind == 7;
-    const bool right = sections || kind == 4 || kind == 8;
-    v.push_back({page, CtlKind::Frame, base, "", right ? CRect(0, 0, 236, kPageHeight) : whole});
-    if (sections) {
-      v.push_back({page, CtlKind::Static, base + 5, "计算截面:", CRect(244, 0, kPageWidth, 18)});
-      v.push_back({page, CtlKind::Frame, D::SectionGridId(kind), "", CRect(244, 20, kPageWidth, 224)});
-      v.push_back({page, CtlKind::Button, D::AddSectionId(kind), "增加", CRect(244, 230, 298, 256)});
-      v.push_back({page, CtlKind::Button, D::DeleteSectionId(kind), "删除", CRect(306, 230, kPageWidth, 256)});
-    } else if (kind == 4) {
-      v.push_back({page, CtlKind::Static, base + 5, "深层抗滑计算\n采用双滑动面\n计算模式", CRect(244, 0, kPageWidth, 70)});
-      v.push_back({page, CtlKind::Button, D::IDC_DEEP_SURFACES, "滑动面参数...", CRect(244, 80, kPageWidth, 106)});
-    } else if (kind == 8) {
-      v.push_back({page, CtlKind::Static, base + 5, "网格参数:", CRect(244, 0, kPageWidth, 18)});
-      v.push_back({page, CtlKind::Frame, D::IDC_STRESS_GRID_TABLE, "", CRect(244, 20, kPageWidth, kPageHeight)});
-    }
-  }
-  return v;
-}
-
-int TabOfPage(int page) {
-  if (page < CDamDesignDlg::kEquipmentPage) return CDamDesignDlg::kBasicTab;
-  return page < CDamDesignDlg::kFirstCheckPage ? CDamDesignDlg::kLoadTab : CDamDesignDlg::kCheckTab;
-}
-
+// Where the sixth page of the basic-data tabs stands: shown under the electric-power code only.
+constexpr int kMaterialFactorTab = 5;
 }  // namespace
 
 const int CDamDesignDlg::kCheckKindOfPage[9] = {0, 2, 5, 4, 1, 3, 6, 7, 8};
 
 BEGIN_MESSAGE_MAP(CDamDesignDlg, CDialog)
 ON_BN_CLICKED(CDamDesignDlg::IDC_CALC, OnCalculate)
-ON_BN_CLICKED(CDamDesignDlg::IDC_RETURN, OnReturn)
+ON_BN_CLICKED(CDamDesignDlg::IDC_RETURN, OnReturnButton)
 ON_BN_CLICKED(CDamDesignDlg::IDC_COMBINATIONS, OnLoadCombinations)
-ON_BN_CLICKED(CDamDesignDlg::IDC_ADD_LAYER, OnAddLayer)
-ON_BN_CLICKED(CDamDesignDlg::IDC_DELETE_LAYER, OnDeleteLayer)
-ON_BN_CLICKED(CDamDesignDlg::IDC_SECTION_HELP, OnSectionHelp)
-ON_BN_CLICKED(CDamDesignDlg::IDC_ADD_EQUIPMENT, OnAddEquipment)
-ON_BN_CLICKED(CDamDesignDlg::IDC_DELETE_EQUIPMENT, OnDeleteEquipment)
-ON_BN_CLICKED(CDamDesignDlg::IDC_EQUIPMENT_HELP, OnEquipmentHelp)
-ON_BN_CLICKED(CDamDesignDlg::IDC_ADD_EXTRA, OnAddExtraLoad)
-ON_BN_CLICKED(CDamDesignDlg::IDC_DELETE_EXTRA, OnDeleteExtraLoad)
-ON_BN_CLICKED(CDamDesignDlg::IDC_EXTRA_HELP, OnExtraLoadHelp)
-ON_BN_CLICKED(CDamDesignDlg::IDC_UPLIFT_HELP, OnUpliftHelp)
-ON_BN_CLICKED(CDamDesignDlg::IDC_AT_REST, OnAtRestCoef)
-ON_BN_CLICKED(CDamDesignDlg::IDC_DEEP_SURFACES, OnDeepSurfaces)
-ON_CONTROL_RANGE(BN_CLICKED, CDamDesignDlg::AddSectionId(0), CDamDesignDlg::DeleteSectionId(7), OnCheckButton)
-ON_COMMAND(CDamDesignDlg::ID_MENU_RETURN, OnMenuReturn)
+ON_COMMAND(CDamDesignDlg::ID_MENU_RETURN, OnReturn)
 ON_COMMAND(CDamDesignDlg::ID_MENU_CALC, OnCalculate)
 ON_COMMAND(CDamDesignDlg::ID_SAVE_DATA, OnSaveData)
 ON_COMMAND(CDamDesignDlg::ID_READ_DATA, OnReadData)
 ON_COMMAND(CDamDesignDlg::ID_VIEW_DRAWING, OnViewDrawing)
 ON_COMMAND(CDamDesignDlg::ID_VIEW_REPORT, OnViewReport)
 ON_COMMAND(CDamDesignDlg::ID_ADD_TEMPLATE, OnAddTemplate)
-ON_NOTIFY(TCN_SELCHANGE, CDamDesignDlg::IDC_BASIC_TAB, OnSelchangeTab)
-ON_NOTIFY(TCN_SELCHANGE, CDamDesignDlg::IDC_LOAD_TAB, OnSelchangeLoadTab)
-ON_NOTIFY(TCN_SELCHANGE, CDamDesignDlg::IDC_CHECK_TAB, OnSelchangeCheckTab)
+ON_NOTIFY(TCN_SELCHANGE, CDamDesignDlg::IDC_BASIC_TAB, OnBasicTabChange)
+ON_NOTIFY(TCN_SELCHANGE, CDamDesignDlg::IDC_LOAD_TAB, OnLoadTabChange)
+ON_NOTIFY(TCN_SELCHANGE, CDamDesignDlg::IDC_CHECK_TAB, OnCheckTabChange)
 ON_MESSAGE(dam_tables::kRefresh, OnDataChanged)
-ON_MESSAGE(dam_tables::kSketch, OnSketchChanged)
-ON_MESSAGE(WM_TABLE_CURROW, OnRowChanged)
+ON_MESSAGE(dam_tables::kSketch, OnRedraw)
 END_MESSAGE_MAP()
 
 CDamDesignDlg::CDamDesignDlg(CDamItem& item, const std::string& baseName, CWnd* parent)
     : CDialog(IDD, parent), m_item(item), m_base(baseName) {
-  for (int i = 0; i < 9; ++i) {
-    m_checkCombinations[i].m_nKind = i;
-    m_checkSections[i].m_nKind = i;
-  }
-  DescribePages();
+  m_checkCombinationPages[0].m_nKind = 0;
+  m_checkCombinationPages[1].m_nKind = 2;
+  m_checkCombinationPages[2].m_nKind = 5;
+  const int sectionKinds[4] = {1, 3, 6, 7};
+  for (int i = 0; i < 4; ++i) m_checkSectionPages[i].m_nKind = sectionKinds[i];
 }
 
 CDamDesignDlg::~CDamDesignDlg() {
@@ -152,59 +57,15 @@ CDamDesignDlg::~CDamDesignDlg() {
   delete m_pSketch;
 }
 
-void CDamDesignDlg::DescribePages() {
-  m_pageControls.assign(kPageCount, PageControls());
-  for (int p = 0; p < kPageCount; ++p) m_pageControls[static_cast<size_t>(p)].tab = TabOfPage(p);
-  const std::map<UINT, CDamTableWnd*> grids = {
-      {IDC_BASIC_GRID, &m_basic},
-      {IDC_SECTION_GRID, &m_section},
-      {IDC_LEVEL_GRID, &m_levels},
-      {IDC_MATERIAL_GRID, &m_material},
-      {IDC_SHEAR_GRID, &m_shear},
-      {IDC_FACTOR_GRID, &m_factors},
-      {IDC_SHEAR_FACTOR_GRID, &m_shearFactors},
-      {IDC_STRENGTH_FACTOR_GRID, &m_strengthFactors},
-      {IDC_EQUIPMENT_GRID, &m_equipment},
-      {IDC_EXTRA_GRID, &m_extraLoads},
-      {IDC_UPLIFT_GRID, &m_uplift},
-      {IDC_SILT_GRID, &m_silt},
-      {IDC_WIND_GRID, &m_wind},
-      {IDC_FETCH_GRID, &m_fetch},
-      {IDC_ICE_GRID, &m_ice},
-      {IDC_EARTH_GRID, &m_earth},
-      {IDC_SEISMIC_GRID, &m_seismic},
-      {IDC_STRESS_GRID_TABLE, &m_stressGrid},
-  };
-  for (const PageCtl& c : PageLayout()) {
-    PageControls& pc = m_pageControls[static_cast<size_t>(c.page)];
-    pc.ids.push_back(c.id);
-    if (c.kind != CtlKind::Frame) continue;
-    auto it = grids.find(c.id);
-    if (it != grids.end()) {
-      pc.grids.push_back(it->second);
-      continue;
-    }
-    for (int k = 0; k < 9; ++k) {
-      if (c.id == CheckGridId(k)) pc.grids.push_back(&m_checkCombinations[k]);
-      else if (c.id == SectionGridId(k) && k != 8) pc.grids.push_back(&m_checkSections[k]);
-    }
-  }
-}
-
 void CDamDesignDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "重力坝计算";
   l.absolute = true;
   l.size = CSize(744, 636);
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(8, 8, 368, 296));
-  l.Place(CtlKind::Tab, IDC_BASIC_TAB, "", CRect(376, 8, 736, 34));
-  l.Place(CtlKind::Tab, IDC_LOAD_TAB, "", CRect(8, 304, 368, 330));
-  l.Place(CtlKind::Tab, IDC_CHECK_TAB, "", CRect(376, 304, 736, 330));
-  for (const PageCtl& c : PageLayout()) {
-    const CPoint o = kPageOrigin[TabOfPage(c.page)];
-    CRect r = c.rect;
-    r = CRect(r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y);
-    l.Place(c.kind, c.id, c.text, r);
-  }
+  // Each tab control spans its row of tabs and the area its pages are laid on.
+  l.Place(CtlKind::Tab, IDC_BASIC_TAB, "", CRect(376, 8, 736, 296));
+  l.Place(CtlKind::Tab, IDC_LOAD_TAB, "", CRect(8, 304, 368, 592));
+  l.Place(CtlKind::Tab, IDC_CHECK_TAB, "", CRect(376, 304, 736, 592));
   l.Place(CtlKind::Static, IDC_STATIC, "当前作业", CRect(8, 606, 70, 624));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(74, 602, 368, 628));
   l.Place(CtlKind::Button, IDC_COMBINATIONS, "荷载组合", CRect(436, 600, 532, 628));
@@ -227,7 +88,6 @@ void CDamDesignDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CDamDesignDlg::OnInitDialog() {
-  m_strName = m_item.m_strName;
   CDialog::OnInitDialog();
   CMenu menu;
   menu.LoadMenu({{"辅助功能",
@@ -244,28 +104,21 @@ BOOL CDamDesignDlg::OnInitDialog() {
   m_basicTab.SetMinTabWidth(30);
   m_loadTab.SetMinTabWidth(10);
   m_checkTab.SetMinTabWidth(10);
+  CreateSketchWindow();
+  ChooseCurrentData();
+  FillBasicTabs();
+  FillLoadTabs();
+  FillCheckTabs();
+  RedrawSketch();
+  // An item the framework named before any data set took a name keeps that name.
+  m_strName = m_pData->m_strName.IsEmpty() ? m_item.m_strName : m_pData->m_strName;
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDamDesignDlg::CreateSketchWindow() {
   m_sketchWnd.m_nMode = 1;
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
-  for (PageControls& pc : m_pageControls)
-    for (CDamTableWnd* t : pc.grids) t->m_pItem = &m_item;
-  // The grids of a page are created in the order the layout names their placeholders.
-  for (size_t p = 0; p < m_pageControls.size(); ++p) {
-    size_t g = 0;
-    for (UINT id : m_pageControls[p].ids) {
-      CWnd* holder = GetDlgItem(id);
-      if (!holder || g >= m_pageControls[p].grids.size()) continue;
-      bool frame = false;
-      for (const PageCtl& c : PageLayout())
-        if (c.id == id && c.page == static_cast<int>(p)) frame = c.kind == CtlKind::Frame;
-      if (!frame) continue;
-      m_pageControls[p].grids[g++]->CreateAtControl(this, static_cast<int>(id));
-    }
-  }
-  if (CWnd* b = GetDlgItem(IDC_AT_REST)) b->EnableWindow(FALSE);
-  if (CWnd* b = GetDlgItem(IDC_DELETE_LAYER)) b->EnableWindow(m_section.CanDelete());
-  FillTabs();
-  RedrawSketch();
-  return TRUE;
 }
 
 BOOL CDamDesignDlg::DestroyWindow() {
@@ -285,252 +138,194 @@ const char* CDamDesignDlg::PageName(int page, int code) {
   return "";
 }
 
-void CDamDesignDlg::FillTabs() {
-  const int code = m_item.m_nCode;
-  for (int tab = 0; tab < 3; ++tab) {
-    std::vector<int>& pages = m_tabPages[tab];
-    pages.clear();
-    for (int p = 0; p < kPageCount; ++p) {
-      if (TabOfPage(p) != tab) continue;
-      // The material partial factors belong to the limit-state code only.
-      if (p == kMaterialFactorPage && code == 1) continue;
-      pages.push_back(p);
-    }
-    CEnTabCtrl& t = Tab(tab);
-    t.DeleteAllItems();
-    for (size_t i = 0; i < pages.size(); ++i) t.InsertItem(static_cast<int>(i), PageName(pages[i], code));
-    t.SetCurSel(0);
-    ShowTabPage(tab, 0);
-  }
+void CDamDesignDlg::ChooseCurrentData() {
+  m_pData = &m_item.Current();
+  for (int p = 0; p < kPageCount; ++p)
+    if (CDamPage* page = Page(p)) page->m_pData = m_pData;
+  m_basicPage.m_pItem = &m_item;
+  m_deepSlideDlg.m_pData = m_pData;
 }
 
-void CDamDesignDlg::UpdateFactorCaption() {
-  const int code = m_item.m_nCode;
-  const size_t want = code == 1 ? 5 : 6;
-  if (m_basicTab.GetItemCount() == static_cast<int>(want) &&
-      m_basicTab.GetItemText(kFactorPage) == PageName(kFactorPage, code))
-    return;
-  int sel = m_basicTab.GetCurSel();
-  if (sel < 0 || sel >= static_cast<int>(want)) sel = 0;
-  std::vector<int>& pages = m_tabPages[kBasicTab];
-  pages.clear();
-  for (int p = 0; p < static_cast<int>(want); ++p) pages.push_back(p);
+CDamPage* CDamDesignDlg::Page(int page) {
+  CDamPage* const pages[kPageCount] = {
+      &m_basicPage,          &m_sectionPage,           &m_waterLevelPage,           &m_materialPage,
+      &m_actionFactorPage,   &m_materialFactorPage,    &m_equipmentPage,            &m_extraLoadPage,
+      &m_upliftPage,         &m_siltPage,              &m_wavePage,                 &m_icePage,
+      &m_earthPressurePage,  &m_seismicPage,           &m_checkCombinationPages[0], &m_checkCombinationPages[1],
+      &m_checkCombinationPages[2], &m_deepSlideCheckPage, &m_checkSectionPages[0],  &m_checkSectionPages[1],
+      &m_checkSectionPages[2], &m_checkSectionPages[3], &m_stressGridPage};
+  return page >= 0 && page < kPageCount ? pages[page] : nullptr;
+}
+
+void CDamDesignDlg::AddPage(CEnTabCtrl& tab, PageList& list, const char* caption, CDamPage* page) {
+  if (list.count >= 30 || !page) return;
+  PageList::Entry& e = list.entries[list.count++];
+  std::snprintf(e.caption, sizeof e.caption, "%s", caption);
+  e.page = page;
+  page->SetParent(&tab);
+  tab.InsertItem(tab.GetItemCount(), e.caption);
+  CRect client;
+  tab.GetClientRect(&client);
+  // The check tabs take two rows.
+  const int top = &tab == &m_checkTab ? 40 : 30;
+  page->MoveWindow(2, top, client.Width() - 4, client.Height() - top - 4, FALSE);
+}
+
+void CDamDesignDlg::FillBasicTabs() {
   m_basicTab.DeleteAllItems();
-  for (size_t i = 0; i < pages.size(); ++i) m_basicTab.InsertItem(static_cast<int>(i), PageName(pages[i], code));
-  m_basicTab.SetCurSel(sel);
-  ShowTabPage(kBasicTab, sel);
+  m_basicPages.count = 0;
+  const int code = m_item.m_nCode;
+  const int pages[] = {kBasicPage, kSectionPage, kLevelPage, kMaterialPage, kFactorPage, kMaterialFactorPage};
+  for (int p : pages) {
+    CDamPage* page = Page(p);
+    page->m_pData = m_pData;
+    if (!page->m_hWnd) page->Create(page->GetTemplateId(), this);
+    AddPage(m_basicTab, m_basicPages, PageName(p, code), page);
+  }
+  // The material partial factors belong to the electric-power code only; the page stays in the list.
+  if (code == 1) m_basicTab.DeleteItem(kMaterialFactorTab);
+  m_basicTab.SetCurSel(0);
+  ShowTabPage(kBasicTab, 0);
+}
+
+void CDamDesignDlg::FillLoadTabs() {
+  m_loadTab.DeleteAllItems();
+  m_loadPages.count = 0;
+  for (int p = kEquipmentPage; p <= kSeismicPage; ++p) {
+    CDamPage* page = Page(p);
+    page->m_pData = m_pData;
+    if (!page->m_hWnd) page->Create(page->GetTemplateId(), this);
+    AddPage(m_loadTab, m_loadPages, PageName(p, m_item.m_nCode), page);
+  }
+  m_loadTab.SetCurSel(0);
+  ShowTabPage(kLoadTab, 0);
+}
+
+void CDamDesignDlg::FillCheckTabs() {
+  m_checkTab.DeleteAllItems();
+  m_checkPages.count = 0;
+  for (int p = kFirstCheckPage; p < kPageCount; ++p) {
+    CDamPage* page = Page(p);
+    page->m_pData = m_pData;
+    if (!page->m_hWnd) page->Create(page->GetTemplateId(), this);
+    AddPage(m_checkTab, m_checkPages, PageName(p, m_item.m_nCode), page);
+  }
+  m_checkTab.SetCurSel(0);
+  ShowTabPage(kCheckTab, 0);
 }
 
 void CDamDesignDlg::ShowTabPage(int tab, int index) {
-  const std::vector<int>& pages = m_tabPages[tab];
-  if (index < 0 || index >= static_cast<int>(pages.size())) return;
-  const int page = pages[static_cast<size_t>(index)];
-  m_nPage[tab] = page;
-  for (int p = 0; p < kPageCount; ++p) {
-    const PageControls& pc = m_pageControls[static_cast<size_t>(p)];
-    if (pc.tab != tab) continue;
-    for (UINT id : pc.ids)
-      if (CWnd* w = GetDlgItem(id)) w->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-    for (CDamTableWnd* t : pc.grids)
-      if (t->m_hWnd) t->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  }
-  EnableButtons();
+  const PageList& list = Pages(tab);
+  for (int i = 0; i < list.count; ++i)
+    if (CDamPage* p = list.entries[i].page; p && p->m_hWnd) p->ShowWindow(SW_HIDE);
+  if (index < 0 || index >= list.count) return;
+  if (CDamPage* p = list.entries[index].page; p && p->m_hWnd) p->ShowWindow(SW_SHOW);
+}
+
+int CDamDesignDlg::CurrentPageOf(int tab) const {
+  const PageList& list = Pages(tab);
+  const int index = const_cast<CDamDesignDlg*>(this)->Tab(tab).GetCurSel();
+  if (index < 0 || index >= list.count) return -1;
+  for (int p = 0; p < kPageCount; ++p)
+    if (const_cast<CDamDesignDlg*>(this)->Page(p) == list.entries[index].page) return p;
+  return -1;
 }
 
 void CDamDesignDlg::ShowPageOf(int page) {
-  if (page < 0 || page >= kPageCount) return;
-  const int tab = TabOfPage(page);
-  const std::vector<int>& pages = m_tabPages[tab];
-  auto it = std::find(pages.begin(), pages.end(), page);
-  if (it == pages.end()) return;
-  const int index = static_cast<int>(it - pages.begin());
-  Tab(tab).SetCurSel(index);
-  ShowTabPage(tab, index);
+  CDamPage* wanted = Page(page);
+  for (int tab = 0; tab < 3; ++tab) {
+    const PageList& list = Pages(tab);
+    for (int i = 0; i < list.count && i < Tab(tab).GetItemCount(); ++i)
+      if (list.entries[i].page == wanted) {
+        Tab(tab).SetCurSel(i);
+        ShowTabPage(tab, i);
+        return;
+      }
+  }
 }
 
 void CDamDesignDlg::ChooseTab(int tab, int index) { Tab(tab).UserSelect(index); }
 
-void CDamDesignDlg::EnableButtons() {
-  CDamData& d = m_item.Current();
-  auto enable = [this](UINT id, bool on) {
-    if (CWnd* b = GetDlgItem(id)) b->EnableWindow(on);
-  };
-  enable(IDC_DELETE_EQUIPMENT, !d.m_arrEquipment.empty());
-  enable(IDC_DELETE_EXTRA, !d.m_arrExtraLoads.empty());
-  for (int k : {1, 3, 6, 7}) enable(DeleteSectionId(k), !d.m_arrCheckSections[k].empty());
-}
-
-CDamTableWnd* CDamDesignDlg::Page(int page) {
-  if (page < 0 || page >= kPageCount) return nullptr;
-  const PageControls& pc = m_pageControls[static_cast<size_t>(page)];
-  return pc.grids.empty() ? nullptr : pc.grids.front();
-}
-
-int CDamDesignDlg::PageOfGrid(const CWnd* grid) const {
-  for (size_t p = 0; p < m_pageControls.size(); ++p)
-    for (const CDamTableWnd* t : m_pageControls[p].grids)
-      if (t == grid) return static_cast<int>(p);
-  return -1;
-}
-
-void CDamDesignDlg::RefreshPage(int page) {
-  if (page < 0 || page >= kPageCount) return;
-  for (CDamTableWnd* t : m_pageControls[static_cast<size_t>(page)].grids)
-    if (t->m_hWnd) t->UpdateTable();
-  if (page == kSectionPage)
-    if (CWnd* b = GetDlgItem(IDC_DELETE_LAYER)) b->EnableWindow(m_section.CanDelete());
-  EnableButtons();
-}
-
-void CDamDesignDlg::FocusPage(int page) {
-  // A page takes the keyboard in its first grid, where its first value is typed.
-  if (CDamTableWnd* grid = Page(page))
-    if (grid->m_hWnd) grid->SetFocus();
-}
-
-void CDamDesignDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
-  ShowTabPage(kBasicTab, m_basicTab.GetCurSel());
-  RefreshPage(m_nPage[kBasicTab]);
-  FocusPage(m_nPage[kBasicTab]);
+void CDamDesignDlg::OnBasicTabChange(NMHDR*, LRESULT* result) {
+  const int index = m_basicTab.GetCurSel();
+  ShowTabPage(kBasicTab, index);
+  if (index >= 0 && index < m_basicPages.count) m_basicPages.entries[index].page->SetFocus();
   RedrawSketch();
   if (result) *result = 0;
 }
 
-void CDamDesignDlg::OnSelchangeLoadTab(NMHDR*, LRESULT* result) {
-  ShowTabPage(kLoadTab, m_loadTab.GetCurSel());
-  RefreshPage(m_nPage[kLoadTab]);
-  FocusPage(m_nPage[kLoadTab]);
+void CDamDesignDlg::OnLoadTabChange(NMHDR*, LRESULT* result) {
+  const int index = m_loadTab.GetCurSel();
+  ShowTabPage(kLoadTab, index);
+  if (index >= 0 && index < m_loadPages.count) m_loadPages.entries[index].page->SetFocus();
   if (result) *result = 0;
 }
 
-void CDamDesignDlg::OnSelchangeCheckTab(NMHDR*, LRESULT* result) {
-  ShowTabPage(kCheckTab, m_checkTab.GetCurSel());
-  RefreshPage(m_nPage[kCheckTab]);
-  FocusPage(m_nPage[kCheckTab]);
+void CDamDesignDlg::OnCheckTabChange(NMHDR*, LRESULT* result) {
+  const int index = m_checkTab.GetCurSel();
+  ShowTabPage(kCheckTab, index);
+  if (index >= 0 && index < m_checkPages.count) m_checkPages.entries[index].page->SetFocus();
   if (result) *result = 0;
 }
-
-void CDamDesignDlg::OnAddLayer() {
-  m_section.AddLayer();
-  if (CWnd* b = GetDlgItem(IDC_DELETE_LAYER)) b->EnableWindow(m_section.CanDelete());
-}
-
-void CDamDesignDlg::OnDeleteLayer() {
-  const size_t before = m_item.Current().m_arrLayers.size();
-  // Deleting from three layers leaves the button for one more deletion down to a single layer.
-  const bool deleted = before > 0 && m_section.DeleteLayer();
-  CWnd* b = GetDlgItem(IDC_DELETE_LAYER);
-  if (b && (deleted || before == 0)) b->EnableWindow(before > 2);
-}
-
-void CDamDesignDlg::OnAddEquipment() {
-  m_equipment.AddEquipment();
-  EnableButtons();
-}
-
-void CDamDesignDlg::OnDeleteEquipment() {
-  // The button goes grey with the last item asked for, whether or not a row was
-  // current; the page's refresh offers it again while items remain.
-  if (m_item.Current().m_arrEquipment.size() <= 1)
-    if (CWnd* b = GetDlgItem(IDC_DELETE_EQUIPMENT)) b->EnableWindow(FALSE);
-  m_equipment.DeleteEquipment();
-}
-
-void CDamDesignDlg::OnAddExtraLoad() {
-  m_extraLoads.AddLoad();
-  EnableButtons();
-}
-
-void CDamDesignDlg::OnDeleteExtraLoad() {
-  m_extraLoads.DeleteLoad();
-  EnableButtons();
-}
-
-void CDamDesignDlg::OnCheckButton(UINT id) {
-  const int offset = static_cast<int>(id) - static_cast<int>(IDC_CHECK_BASE);
-  const int kind = offset / 10;
-  if (kind < 0 || kind > 7 || m_checkSections[kind].m_nKind != kind) return;
-  if (id == AddSectionId(kind)) m_checkSections[kind].AddSection();
-  else if (id == DeleteSectionId(kind)) m_checkSections[kind].DeleteSection();
-  EnableButtons();
-}
-
-void CDamDesignDlg::OnAtRestCoef() {
-  CAtRestCoefDlg dlg(m_item, m_earth.CurrentSide(), this);
-  if (dlg.DoModal() != IDOK) return;
-  CDamData& d = m_item.Current();
-  d.m_fEarthPressureCoef[dlg.Side()] = d.m_fAtRestCoef[dlg.Side()];
-  m_earth.UpdateTable();
-}
-
-void CDamDesignDlg::OnDeepSurfaces() {
-  // The surfaces are edited in place: the dialog's result adds nothing.
-  CDeepSlideDlg dlg(m_item, this);
-  dlg.DoModal();
-}
-
-void CDamDesignDlg::OnSectionHelp() { CDamPictureDlg::SectionHelp(this).DoModal(); }
-void CDamDesignDlg::OnEquipmentHelp() { CEquipmentHelpDlg(this).DoModal(); }
-void CDamDesignDlg::OnExtraLoadHelp() { CDamPictureDlg::ExtraLoadHelp(this).DoModal(); }
-void CDamDesignDlg::OnUpliftHelp() { CUpliftHelpDlg(this).DoModal(); }
 
 void CDamDesignDlg::OnLoadCombinations() {
+  ChooseCurrentData();
   CDlgJBCS_HZZH_EX dlg(m_item, this);
   dlg.DoModal();
-  // Names and selections may have changed under every check page.
-  for (int p = kFirstCheckPage; p < kPageCount; ++p) RefreshPage(p);
+  // A name or a selection changed in the dialog tells nobody while it runs;
+  // the check pages would go on showing a combination's old name.
+  for (int p = kFirstCheckPage; p < kPageCount; ++p) Page(p)->Refresh();
+}
+
+void CDamDesignDlg::RefreshAll() {
+  for (int p = 0; p < kPageCount; ++p)
+    if (CDamPage* page = Page(p); page->m_hWnd) page->Refresh();
+  m_deepSlideDlg.Refresh();
 }
 
 // A change on one page shows on the pages that depend on it: a code switch
-// re-points every grid at the other data set, the basic page's height shows
+// re-points every page at the other data set, the basic page's height shows
 // on the section pages, the layers' height on the basic page, the fills on
 // the earthquake page, the combinations on every check page.
 LRESULT CDamDesignDlg::OnDataChanged(WPARAM wParam, LPARAM lParam) {
+  ChooseCurrentData();
   CWnd* sender = reinterpret_cast<CWnd*>(lParam);
-  if (sender == &m_basic && wParam == dam_tables::kCodeSwitched) {
-    UpdateFactorCaption();
+  if (wParam == dam_tables::kCodeSwitched && sender == &m_basicPage) {
+    const int code = m_item.m_nCode;
+    const int sel = m_basicTab.GetCurSel();
+    m_basicTab.DeleteItem(kFactorPage);
+    m_basicTab.InsertItem(kFactorPage, PageName(kFactorPage, code));
+    if (code == 1 && m_basicTab.GetItemCount() > kMaterialFactorTab) {
+      if (CDamPage* p = m_basicPages.entries[kMaterialFactorTab].page; p && p->m_hWnd) p->ShowWindow(SW_HIDE);
+      m_basicTab.DeleteItem(kMaterialFactorTab);
+    } else if (code == 0 && m_basicTab.GetItemCount() <= kMaterialFactorTab &&
+               m_basicPages.count > kMaterialFactorTab) {
+      m_basicTab.InsertItem(kMaterialFactorTab, m_basicPages.entries[kMaterialFactorTab].caption);
+    }
+    if (sel >= 0 && sel < m_basicTab.GetItemCount()) m_basicTab.SetCurSel(sel);
+    m_basicTab.Invalidate();
     wParam = 0;
   }
   if (wParam == 0 || !sender) {
-    for (int p = 0; p < kPageCount; ++p) RefreshPage(p);
+    RefreshAll();
     return 0;
   }
-  if (sender == &m_basic) {
-    RefreshPage(kSectionPage);
-    for (int i = 0; i < 9; ++i) {
-      const int kind = kCheckKindOfPage[i];
-      if (kind == 1 || kind == 3 || kind == 6 || kind == 7) RefreshPage(kFirstCheckPage + i);
-    }
-  } else if (sender == &m_section) {
-    RefreshPage(kBasicPage);
-  } else if (sender == &m_earth) {
-    RefreshPage(kSeismicPage);
-  } else if (sender == &m_wind) {
-    RefreshPage(kWavePage);  // the fetch grid follows the wave switch
-  } else if (sender == &m_stressGrid) {
-    RefreshPage(PageOfGrid(&m_stressGrid));
+  if (sender == &m_basicPage) {
+    m_sectionPage.Refresh();
+    for (CCheckSectionPage& p : m_checkSectionPages) p.Refresh();
+  } else if (sender == &m_sectionPage) {
+    m_basicPage.Refresh();
+  } else if (sender == &m_earthPressurePage) {
+    m_seismicPage.Refresh();
   } else if (dynamic_cast<CDlgJBCS_HZZH_EX*>(sender)) {
-    for (int p = kFirstCheckPage; p < kPageCount; ++p) RefreshPage(p);
+    for (int p = kFirstCheckPage; p < kPageCount; ++p) Page(p)->Refresh();
   }
   return 0;
 }
 
-LRESULT CDamDesignDlg::OnSketchChanged(WPARAM, LPARAM lParam) {
+LRESULT CDamDesignDlg::OnRedraw(WPARAM, LPARAM) {
+  ChooseCurrentData();
   RedrawSketch();
-  // The basic page shows the height the layers now sum to.
-  if (reinterpret_cast<CWnd*>(lParam) == &m_section || m_nPage[kBasicTab] != kBasicPage) m_basic.UpdateTable();
-  return 0;
-}
-
-BOOL CDamDesignDlg::OnCommand(WPARAM wp, LPARAM lp) {
-  for (const PageControls& pc : m_pageControls)
-    if (CDamTableWnd::AnswerFillRequest(pc.grids, wp, lp)) return TRUE;
-  return CDialog::OnCommand(wp, lp);
-}
-
-LRESULT CDamDesignDlg::OnRowChanged(WPARAM wParam, LPARAM lParam) {
-  if (reinterpret_cast<CWnd*>(lParam) == &m_earth)
-    if (CWnd* b = GetDlgItem(IDC_AT_REST)) b->EnableWindow(static_cast<int>(wParam & 0xFFFF) == CEarthTable::kCoefRow);
   return 0;
 }
 
@@ -542,7 +337,7 @@ void CDamDesignDlg::RedrawSketch() {
     m_pSketch->New_MemDxf();
     m_pSketch->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
     m_pSketch->Write_Tables();
-    m_item.Current().DrawSketch(m_pSketch);
+    m_pData->DrawSketch(m_pSketch);
   }
   m_sketchWnd.SetDxf(m_pSketch);
   delete old;
@@ -563,7 +358,7 @@ CString CDamDesignDlg::ResultBase() {
   return rtf.c_str();
 }
 
-void CDamDesignDlg::OnReturn() {
+void CDamDesignDlg::OnReturnButton() {
   if (!UpdateData(TRUE)) return;
   if (CBbView* view = CurrentReportView())
     if (CBbDoc* doc = view->GetDoc()) doc->ShowQueryEntry();
@@ -571,7 +366,7 @@ void CDamDesignDlg::OnReturn() {
   EndDialog(IDOK);
 }
 
-void CDamDesignDlg::OnMenuReturn() {
+void CDamDesignDlg::OnReturn() {
   if (!UpdateData(TRUE)) return;
   TakeJobName();
   EndDialog(IDOK);
@@ -599,12 +394,13 @@ void CDamDesignDlg::OnReadData() {
   m_item.Current().m_strName = name;
   m_strName = name;
   UpdateData(FALSE);
-  if (m_nPage[kBasicTab] == kMaterialFactorPage && m_item.m_nCode == 1) {
-    ShowPageOf(kBasicPage);
-    FocusPage(kBasicPage);
+  if (m_basicTab.GetCurSel() == kMaterialFactorTab && m_item.m_nCode == 1) {
+    m_basicTab.SetCurSel(0);
+    ShowTabPage(kBasicTab, 0);
+    m_basicPage.SetFocus();
   }
   SendMessage(dam_tables::kSketch, 0, 0);
-  SendMessage(dam_tables::kRefresh, dam_tables::kCodeSwitched, reinterpret_cast<LPARAM>(&m_basic));
+  SendMessage(dam_tables::kRefresh, dam_tables::kCodeSwitched, reinterpret_cast<LPARAM>(&m_basicPage));
 }
 
 void CDamDesignDlg::OnSaveData() {

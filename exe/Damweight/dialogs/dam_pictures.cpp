@@ -156,15 +156,13 @@ CDamPictureDlg::CDamPictureDlg(UINT templateId, const char* caption, int picture
       m_okRect(okRect),
       m_nOkId(okId) {}
 
-CDamPictureDlg CDamPictureDlg::SectionHelp(CWnd* parent) {
-  return CDamPictureDlg(289, "断面参数说明", dam_pictures::kSectionPicture, CSize(278, 284), CRect(12, 11, 266, 238), 1049,
-                        CRect(98, 246, 180, 274), parent);
-}
+CSectionHelpDlg::CSectionHelpDlg(CWnd* parent)
+    : CDamPictureDlg(IDD, "断面参数说明", dam_pictures::kSectionPicture, CSize(278, 284), CRect(12, 11, 266, 238), IDC_OK,
+                     CRect(98, 246, 180, 274), parent) {}
 
-CDamPictureDlg CDamPictureDlg::ExtraLoadHelp(CWnd* parent) {
-  return CDamPictureDlg(291, "附加荷载参数说明", dam_pictures::kExtraLoadPicture, CSize(390, 275),
-                        CRect(12, 11, 378, 230), 1052, CRect(152, 238, 234, 266), parent);
-}
+CExtraLoadHelpDlg::CExtraLoadHelpDlg(CWnd* parent)
+    : CDamPictureDlg(IDD, "附加荷载参数说明", dam_pictures::kExtraLoadPicture, CSize(390, 275), CRect(12, 11, 378, 230),
+                     IDC_OK, CRect(152, 238, 234, 266), parent) {}
 
 void CDamPictureDlg::BuildLayout(CDialogLayout& l) {
   l.caption = m_caption.c_str();

@@ -277,42 +277,39 @@ void CDlgJBCS_HZZH_EX::OnDeleteCombination() {
 namespace {
 }
 
-int CAtRestCoefTable::FillTable() {
-  ClearEasyTable();
-  CDamData* d = Data();
-  if (!d || m_nSide < 0 || m_nSide > 1) return 1;
+int CAtRestCoefDlg::FillTable(CDamTableWnd* grid) {
+  CDamTableWnd& t = *grid;
+  t.ClearEasyTable();
+  CDamData* d = m_pData;
+  const int side = m_nSide;
+  if (!d || side < 0 || side > 1) return 1;
   static const int columns[] = {0, 100, 220, -1};
-  IniEasyTable(4, 0, columns, nullptr);
-  const int method = d->m_nAtRestMethod[m_nSide];
-  AddText(1, 1, "计算方法");
-  AddInt(1, 2, &d->m_nAtRestMethod[m_nSide], 3, d->m_strAtRestMethodNames);
-  AddText(2, 1, "泊松比");
-  CETCell* c = AddFloat(2, 2, &d->m_fPoisson[m_nSide], "%.3f");
+  t.IniEasyTable(4, 0, columns, nullptr);
+  const int method = d->m_nAtRestMethod[side];
+  t.AddText(1, 1, "计算方法");
+  t.React(t.AddInt(1, 2, &d->m_nAtRestMethod[side], 3, d->m_strAtRestMethodNames), dam_tables::kRefresh,
+          dam_tables::Where(1, 2));
+  t.AddText(2, 1, "泊松比");
+  CETCell* c = t.AddFloat(2, 2, &d->m_fPoisson[side], "%.3f");
   c->SetLimit(0.0f, 0.999f);
   if (method != 0) c->SetState(ETCELL_STATE_DISABLE);
-  AddText(3, 1, "有效内摩擦角(度)");
-  c = AddFloat(3, 2, &d->m_fEffectivePhi[m_nSide], "%.3f");
+  t.React(c, dam_tables::kRefresh, dam_tables::Where(2, 2));
+  t.AddText(3, 1, "有效内摩擦角(度)");
+  c = t.AddFloat(3, 2, &d->m_fEffectivePhi[side], "%.3f");
   c->SetLimit(0.0f, 90.0f);
   if (method != 1) c->SetState(ETCELL_STATE_DISABLE);
-  AddText(4, 1, "土压力系数");
-  c = AddFloat(4, 2, &d->m_fAtRestCoef[m_nSide], "%.3f");
+  t.React(c, dam_tables::kRefresh, dam_tables::Where(3, 2));
+  t.AddText(4, 1, "土压力系数");
+  c = t.AddFloat(4, 2, &d->m_fAtRestCoef[side], "%.3f");
   c->SetLimit(0.0f, 100.0f);
   if (method != 2) c->SetState(ETCELL_STATE_READONLY);
-  SetHangNum(4);
+  t.SetHangNum(4);
   return 1;
-}
-
-void CAtRestCoefTable::AfterDataChange(int hang, int lie) {
-  if (lie == 2 && hang >= 1 && hang <= 3) Notify(dam_tables::kRefresh, dam_tables::Where(hang, lie));
 }
 
 BEGIN_MESSAGE_MAP(CAtRestCoefDlg, CDialog)
 ON_MESSAGE(dam_tables::kRefresh, OnDataChanged)
 END_MESSAGE_MAP()
-
-CAtRestCoefDlg::CAtRestCoefDlg(CDamItem& item, int side, CWnd* parent) : CDialog(IDD, parent), m_item(item) {
-  m_grid.m_nSide = side == 1 ? 1 : 0;
-}
 
 void CAtRestCoefDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "静止土压力系数计算";
@@ -338,7 +335,7 @@ void CAtRestCoefDlg::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL CAtRestCoefDlg::OnCommand(WPARAM wp, LPARAM lp) {
-  if (CDamTableWnd::AnswerFillRequest({&m_grid}, wp, lp)) return TRUE;
+  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
   if (HIWORD(wp) == BN_CLICKED && LOWORD(wp) == IDC_OK) {
     OnOK();
     return TRUE;
@@ -352,18 +349,19 @@ BOOL CAtRestCoefDlg::OnCommand(WPARAM wp, LPARAM lp) {
 
 BOOL CAtRestCoefDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_item.Current().CalcAtRestEarthPressureCoef();
-  m_grid.m_pItem = &m_item;
+  if (m_nSide != 1) m_nSide = 0;
+  if (m_pData) m_pData->CalcAtRestEarthPressureCoef();
   m_grid.CreateAtControl(this, IDC_GRID);
-  ShowFormula(m_item.Current().m_nAtRestMethod[Side()]);
+  if (m_pData) ShowFormula(m_pData->m_nAtRestMethod[Side()]);
   SetDefID(IDC_OK);
   return TRUE;
 }
 
 LRESULT CAtRestCoefDlg::OnDataChanged(WPARAM, LPARAM) {
-  m_item.Current().CalcAtRestEarthPressureCoef();
+  if (!m_pData) return 0;
+  m_pData->CalcAtRestEarthPressureCoef();
   m_grid.UpdateTable();
-  ShowFormula(m_item.Current().m_nAtRestMethod[Side()]);
+  ShowFormula(m_pData->m_nAtRestMethod[Side()]);
   return 0;
 }
 
@@ -387,51 +385,46 @@ void AddDeepCell(CEasyTableWnd& t, int row, int column, float* value, const char
 }
 }  // namespace
 
-int CDeepGeometryTable::FillTable() {
-  ClearEasyTable();
-  CDamData* d = Data();
+int CDeepSlideDlg::FillTable(CDamTableWnd* grid) {
+  CDamTableWnd& t = *grid;
+  t.ClearEasyTable();
+  CDamData* d = m_pData;
   if (!d) return 1;
-  static const char* const titles[] = {"", "dA", "α", "dC", "β", "φ", "γC", "γY", "γG"};
   const int n = static_cast<int>(d->m_arrDeepSlides.size());
-  IniEasyTable(n, 0, kDeepColumns, titles);
-  for (int i = 0; i < n; ++i) {
-    CDamDeepSlideSurface& s = d->m_arrDeepSlides[static_cast<size_t>(i)];
-    const int row = i + 1;
-    AddText(row, 1, "%d", row);
-    AddDeepCell(*this, row, 2, &s.m_fDist[0], "A点距坝踵的距离(m)");
-    AddDeepCell(*this, row, 3, &s.m_fAngle[0], "滑动面AB与水平面的夹角(度)");
-    AddDeepCell(*this, row, 4, &s.m_fDist[1], "C点距坝踵的距离(m)");
-    AddDeepCell(*this, row, 5, &s.m_fAngle[1], "滑动面CB与水平面的夹角(度)");
-    AddDeepCell(*this, row, 6, &s.m_fThrustAngle, "剩余推力与水平面的夹角(度)");
-    AddDeepCell(*this, row, 7, &s.m_fGamma, "滑动土体的容重(kN/m3)");
-    AddDeepCell(*this, row, 8, &s.m_fUpliftFactor, "滑动面上扬压力作用分项系数");
-    AddDeepCell(*this, row, 9, &s.m_fWeightFactor, "滑动土体的重力作用分项系数");
+  if (grid == &m_geometry) {
+    static const char* const titles[] = {"", "dA", "α", "dC", "β", "φ", "γC", "γY", "γG"};
+    t.IniEasyTable(n, 0, kDeepColumns, titles);
+    for (int i = 0; i < n; ++i) {
+      CDamDeepSlideSurface& s = d->m_arrDeepSlides[static_cast<size_t>(i)];
+      const int row = i + 1;
+      t.AddText(row, 1, "%d", row);
+      AddDeepCell(t, row, 2, &s.m_fDist[0], "A点距坝踵的距离(m)");
+      AddDeepCell(t, row, 3, &s.m_fAngle[0], "滑动面AB与水平面的夹角(度)");
+      AddDeepCell(t, row, 4, &s.m_fDist[1], "C点距坝踵的距离(m)");
+      AddDeepCell(t, row, 5, &s.m_fAngle[1], "滑动面CB与水平面的夹角(度)");
+      AddDeepCell(t, row, 6, &s.m_fThrustAngle, "剩余推力与水平面的夹角(度)");
+      AddDeepCell(t, row, 7, &s.m_fGamma, "滑动土体的容重(kN/m3)");
+      AddDeepCell(t, row, 8, &s.m_fUpliftFactor, "滑动面上扬压力作用分项系数");
+      AddDeepCell(t, row, 9, &s.m_fWeightFactor, "滑动土体的重力作用分项系数");
+    }
+  } else {
+    static const char* const titles[] = {"", "fd1", "cd1", "fd2", "cd2", "u1", "u2", "u3", "u4"};
+    t.IniEasyTable(n, 0, kDeepColumns, titles);
+    for (int i = 0; i < n; ++i) {
+      CDamDeepSlideSurface& s = d->m_arrDeepSlides[static_cast<size_t>(i)];
+      const int row = i + 1;
+      t.AddText(row, 1, "%d", row);
+      AddDeepCell(t, row, 2, &s.m_fFriction[0], "滑动面AB的抗剪摩擦系数");
+      AddDeepCell(t, row, 3, &s.m_fCohesion[0], "滑动面AB的抗剪粘聚力(MPa)");
+      AddDeepCell(t, row, 4, &s.m_fFriction[1], "滑动面CB的抗剪摩擦系数");
+      AddDeepCell(t, row, 5, &s.m_fCohesion[1], "滑动面CB的抗剪粘聚力(MPa)");
+      AddDeepCell(t, row, 6, &s.m_fUpliftReduce[0], "A点的扬压力强度(kPa)");
+      AddDeepCell(t, row, 7, &s.m_fUpliftReduce[1], "B点的扬压力强度(kPa)");
+      AddDeepCell(t, row, 8, &s.m_fUpliftReduce[2], "C点的扬压力强度(kPa)");
+      AddDeepCell(t, row, 9, &s.m_fUpliftReduce[4], "D点的扬压力强度(kPa)");
+    }
   }
-  SetHangNum(n);
-  return 1;
-}
-
-int CDeepStrengthTable::FillTable() {
-  ClearEasyTable();
-  CDamData* d = Data();
-  if (!d) return 1;
-  static const char* const titles[] = {"", "fd1", "cd1", "fd2", "cd2", "u1", "u2", "u3", "u4"};
-  const int n = static_cast<int>(d->m_arrDeepSlides.size());
-  IniEasyTable(n, 0, kDeepColumns, titles);
-  for (int i = 0; i < n; ++i) {
-    CDamDeepSlideSurface& s = d->m_arrDeepSlides[static_cast<size_t>(i)];
-    const int row = i + 1;
-    AddText(row, 1, "%d", row);
-    AddDeepCell(*this, row, 2, &s.m_fFriction[0], "滑动面AB的抗剪摩擦系数");
-    AddDeepCell(*this, row, 3, &s.m_fCohesion[0], "滑动面AB的抗剪粘聚力(MPa)");
-    AddDeepCell(*this, row, 4, &s.m_fFriction[1], "滑动面CB的抗剪摩擦系数");
-    AddDeepCell(*this, row, 5, &s.m_fCohesion[1], "滑动面CB的抗剪粘聚力(MPa)");
-    AddDeepCell(*this, row, 6, &s.m_fUpliftReduce[0], "A点的扬压力强度(kPa)");
-    AddDeepCell(*this, row, 7, &s.m_fUpliftReduce[1], "B点的扬压力强度(kPa)");
-    AddDeepCell(*this, row, 8, &s.m_fUpliftReduce[2], "C点的扬压力强度(kPa)");
-    AddDeepCell(*this, row, 9, &s.m_fUpliftReduce[4], "D点的扬压力强度(kPa)");
-  }
-  SetHangNum(n);
+  t.SetHangNum(n);
   return 1;
 }
 
@@ -442,7 +435,7 @@ ON_BN_CLICKED(CDeepSlideDlg::IDC_OK, OnClose)
 ON_MESSAGE(WM_TABLE_CURROW, OnRowChanged)
 END_MESSAGE_MAP()
 
-CDeepSlideDlg::CDeepSlideDlg(CDamItem& item, CWnd* parent) : CDialog(IDD, parent), m_item(item) {}
+CDeepSlideDlg::CDeepSlideDlg(CWnd* parent) : CDialog(IDD, parent) {}
 
 void CDeepSlideDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "深层抗滑";
@@ -462,23 +455,23 @@ void CDeepSlideDlg::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL CDeepSlideDlg::OnCommand(WPARAM wp, LPARAM lp) {
-  if (CDamTableWnd::AnswerFillRequest({&m_geometry, &m_strength}, wp, lp)) return TRUE;
+  for (CDamTableWnd* g : {&m_geometry, &m_strength})
+    if (g->IsFillRequest(wp, lp)) return FillTable(g);
   return CDialog::OnCommand(wp, lp);
 }
 
 BOOL CDeepSlideDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_geometry.m_pItem = &m_item;
-  m_strength.m_pItem = &m_item;
   m_geometry.CreateAtControl(this, IDC_GEOMETRY);
   m_strength.CreateAtControl(this, IDC_STRENGTH);
-  if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(!m_item.Current().m_arrDeepSlides.empty());
+  if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(m_pData && !m_pData->m_arrDeepSlides.empty());
   SetDefID(IDC_OK);
   return TRUE;
 }
 
 void CDeepSlideDlg::OnAddSurface() {
-  std::vector<CDamDeepSlideSurface>& list = m_item.Current().m_arrDeepSlides;
+  if (!m_pData) return;
+  std::vector<CDamDeepSlideSurface>& list = m_pData->m_arrDeepSlides;
   list.push_back(CDamDeepSlideSurface());
   if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(TRUE);
   const int n = static_cast<int>(list.size());
@@ -489,7 +482,8 @@ void CDeepSlideDlg::OnAddSurface() {
 }
 
 void CDeepSlideDlg::OnDeleteSurface() {
-  std::vector<CDamDeepSlideSurface>& list = m_item.Current().m_arrDeepSlides;
+  if (!m_pData) return;
+  std::vector<CDamDeepSlideSurface>& list = m_pData->m_arrDeepSlides;
   if (list.size() <= 1)
     if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(FALSE);
   const int r = m_geometry.GetCurHang();

@@ -202,14 +202,14 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
     EXPECT_EQ(d.Tab(CDamDesignDlg::kCheckTab).GetItemCount(), 9);
     EXPECT_NE(d.m_pSketch, nullptr);
     EXPECT_EQ(d.m_sketchWnd.m_pDxf, static_cast<DXF*>(d.m_pSketch)) << "the sketch window shows the sketch";
-    d.m_basic.DealChangeData(1, 2, "水利行业规范");
+    d.m_basicPage.m_grid.DealChangeData(1, 2, "水利行业规范");
     EXPECT_EQ(d.Tab(CDamDesignDlg::kBasicTab).GetItemCount(), 5);
     EXPECT_EQ(S(d.Tab(CDamDesignDlg::kBasicTab).GetItemText(CDamDesignDlg::kFactorPage)), "调整系数");
-    EXPECT_EQ(d.m_basic.GetHangNum(), 6);
-    d.m_basic.DealChangeData(1, 2, "电力行业规范");
+    EXPECT_EQ(d.m_basicPage.m_grid.GetHangNum(), 6);
+    d.m_basicPage.m_grid.DealChangeData(1, 2, "电力行业规范");
     EXPECT_EQ(d.Tab(CDamDesignDlg::kBasicTab).GetItemCount(), 6);
-    EXPECT_EQ(d.m_basic.GetHangNum(), 8);
-    d.m_basic.DealChangeData(8, 2, "7");
+    EXPECT_EQ(d.m_basicPage.m_grid.GetHangNum(), 8);
+    d.m_basicPage.m_grid.DealChangeData(8, 2, "7");
     d.SetDlgItemText(CDamDesignDlg::IDC_NAME, "重力坝端到端");
     d.ClickButton(CDamDesignDlg::IDC_CALC);
     result = d.IsEnded() ? d.GetModalResult() : -1;
@@ -325,7 +325,7 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
   for (const auto& c : seeds) {
     templateChoice = c.choice;
     edit = [&](CDamDesignDlg& d) {
-      width = S(d.m_basic.Text(8, 2));
+      width = S(d.m_basicPage.m_grid.Text(8, 2));
       d.ClickButton(CDamDesignDlg::IDC_RETURN);
     };
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();

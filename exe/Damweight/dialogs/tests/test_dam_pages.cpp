@@ -31,6 +31,18 @@ int State(CDamTableWnd& t, int row, int column) {
   CETCell* c = t.GetCell(row, column);
   return c ? c->GetState() : -1;
 }
+// What a page's grids were reloaded, all told; and the page's first grid.
+int Reloads(CDamPage* page) {
+  int n = 0;
+  for (CWnd* c : page->GetChildren())
+    if (auto* g = dynamic_cast<CDamTableWnd*>(c)) n += g->Reloads();
+  return n;
+}
+CDamTableWnd* FirstGrid(CDamPage* page) {
+  for (CWnd* c : page->GetChildren())
+    if (auto* g = dynamic_cast<CDamTableWnd*>(c)) return g;
+  return nullptr;
+}
 constexpr int kOff = ETCELL_STATE_DISABLE, kOn = ETCELL_STATE_NORMAL, kLocked = ETCELL_STATE_READONLY;
 
 class DamPages : public ::testing::Test {
@@ -103,8 +115,8 @@ TEST_F(DamPages, CellsApplyWhileTheirSwitchAllowsThem) {
   };
   Run([&](CDamDesignDlg& d) {
     for (const Case& c : cases) {
-      for (const auto& [cell, text] : c.choose) d.m_ice.DealChangeData(cell.first, cell.second, text);
-      for (const Cell& e : c.expect) EXPECT_EQ(State(d.m_ice, e.row, e.column), e.state) << c.what << " row " << e.row;
+      for (const auto& [cell, text] : c.choose) d.m_icePage.m_grid.DealChangeData(cell.first, cell.second, text);
+      for (const Cell& e : c.expect) EXPECT_EQ(State(d.m_icePage.m_grid, e.row, e.column), e.state) << c.what << " row " << e.row;
     }
     // Uplift: the curtain rules the pumped drainage, which rules α and the secondary drains.
     struct Step {
@@ -120,43 +132,43 @@ TEST_F(DamPages, CellsApplyWhileTheirSwitchAllowsThem) {
         {6, "无", {{7, 2, kOff}, {7, 4, kOff}}},
     };
     for (const Step& s : uplift) {
-      d.m_uplift.DealChangeData(s.row, 2, s.text);
+      d.m_upliftPage.m_grid.DealChangeData(s.row, 2, s.text);
       for (const Cell& e : s.expect)
-        EXPECT_EQ(State(d.m_uplift, e.row, e.column), e.state) << "uplift row " << s.row << " " << s.text << ", cell "
+        EXPECT_EQ(State(d.m_upliftPage.m_grid, e.row, e.column), e.state) << "uplift row " << s.row << " " << s.text << ", cell "
                                                               << e.row << "," << e.column;
     }
     // Silt off greys its values and redraws the sketch; waves off grey both wave grids, keeping the values.
     const int sketches = d.SketchRedraws();
-    d.m_silt.DealChangeData(1, 2, "无");
+    d.m_siltPage.m_grid.DealChangeData(1, 2, "无");
     EXPECT_GT(d.SketchRedraws(), sketches);
-    for (int r = 2; r <= 6; ++r) EXPECT_EQ(State(d.m_silt, r, 2), kOff) << "silt row " << r;
+    for (int r = 2; r <= 6; ++r) EXPECT_EQ(State(d.m_siltPage.m_grid, r, 2), kOff) << "silt row " << r;
     const float wind = item.Current().m_fWindSpeed50;
-    d.m_wind.DealChangeData(1, 2, "无");
-    for (int r = 2; r <= 5; ++r) EXPECT_EQ(State(d.m_wind, r, 2), kOff) << "wind row " << r;
-    for (int r = 1; r <= 3; ++r) EXPECT_EQ(State(d.m_fetch, r, 2), kOff) << "fetch row " << r;
+    d.m_wavePage.m_windGrid.DealChangeData(1, 2, "无");
+    for (int r = 2; r <= 5; ++r) EXPECT_EQ(State(d.m_wavePage.m_windGrid, r, 2), kOff) << "wind row " << r;
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(State(d.m_wavePage.m_fetchGrid, r, 2), kOff) << "fetch row " << r;
     EXPECT_FLOAT_EQ(item.Current().m_fWindSpeed50, wind);
     // Seismic actions off grey every other row; without a downstream fill row 9 stays grey.
-    d.m_seismic.DealChangeData(1, 2, "否");
-    for (int r = 2; r <= 9; ++r) EXPECT_EQ(State(d.m_seismic, r, 2), kOff) << "seismic row " << r;
-    d.m_seismic.DealChangeData(1, 2, "是");
-    EXPECT_EQ(State(d.m_seismic, 9, 2), kOn);
-    d.m_earth.DealChangeData(1, 3, "无");
-    EXPECT_EQ(State(d.m_seismic, 9, 2), kOff) << "the earthquake page follows the fills";
-    EXPECT_EQ(State(d.m_seismic, 2, 2), kOn);
+    d.m_seismicPage.m_grid.DealChangeData(1, 2, "否");
+    for (int r = 2; r <= 9; ++r) EXPECT_EQ(State(d.m_seismicPage.m_grid, r, 2), kOff) << "seismic row " << r;
+    d.m_seismicPage.m_grid.DealChangeData(1, 2, "是");
+    EXPECT_EQ(State(d.m_seismicPage.m_grid, 9, 2), kOn);
+    d.m_earthPressurePage.m_grid.DealChangeData(1, 3, "无");
+    EXPECT_EQ(State(d.m_seismicPage.m_grid, 9, 2), kOff) << "the earthquake page follows the fills";
+    EXPECT_EQ(State(d.m_seismicPage.m_grid, 2, 2), kOn);
     // The earth page: the side without fill is grey from row 2 on, the pervious cell is shown only.
-    for (int r = 2; r <= 10; ++r) EXPECT_EQ(State(d.m_earth, r, 3), kOff) << "downstream row " << r;
-    EXPECT_EQ(State(d.m_earth, 4, 2), kLocked);
-    EXPECT_EQ(State(d.m_earth, 7, 2), kOn);
+    for (int r = 2; r <= 10; ++r) EXPECT_EQ(State(d.m_earthPressurePage.m_grid, r, 3), kOff) << "downstream row " << r;
+    EXPECT_EQ(State(d.m_earthPressurePage.m_grid, 4, 2), kLocked);
+    EXPECT_EQ(State(d.m_earthPressurePage.m_grid, 7, 2), kOn);
     // The contour interval applies only while contours are drawn, and is at least 1 kPa.
-    d.m_stressGrid.DealChangeData(6, 2, "不画");
-    EXPECT_EQ(State(d.m_stressGrid, 7, 2), kOff);
-    d.m_stressGrid.DealChangeData(6, 2, "画");
-    d.m_stressGrid.DealChangeData(7, 2, "0.5");
+    d.m_stressGridPage.m_parameterGrid.DealChangeData(6, 2, "不画");
+    EXPECT_EQ(State(d.m_stressGridPage.m_parameterGrid, 7, 2), kOff);
+    d.m_stressGridPage.m_parameterGrid.DealChangeData(6, 2, "画");
+    d.m_stressGridPage.m_parameterGrid.DealChangeData(7, 2, "0.5");
     EXPECT_FLOAT_EQ(item.Current().m_fContourStep, 100.0f);
     // A grid step or a row count that could never reach the base is refused.
-    d.m_stressGrid.DealChangeData(1, 2, "0");
-    d.m_stressGrid.DealChangeData(2, 2, "-5");
-    d.m_stressGrid.DealChangeData(3, 2, "0");
+    d.m_stressGridPage.m_parameterGrid.DealChangeData(1, 2, "0");
+    d.m_stressGridPage.m_parameterGrid.DealChangeData(2, 2, "-5");
+    d.m_stressGridPage.m_parameterGrid.DealChangeData(3, 2, "0");
     EXPECT_FLOAT_EQ(item.Current().m_fGridHeight, 20.0f);
     EXPECT_FLOAT_EQ(item.Current().m_fGridWidth, 20.0f);
     EXPECT_EQ(item.Current().m_nGridMaxRows, 50);
@@ -173,7 +185,7 @@ TEST_F(DamPages, OnlyValuesTheSketchShowsRedrawIt) {
     data.m_bCurtainDrain = data.m_bPumpedDrain = data.m_bDrainPipe = 1;
     data.m_bSilt = 1;
     data.m_bFill[0] = 1;
-    for (CDamTableWnd* t : std::initializer_list<CDamTableWnd*>{&d.m_uplift, &d.m_silt, &d.m_earth}) t->UpdateTable();
+    for (CDamTableWnd* t : std::initializer_list<CDamTableWnd*>{&d.m_upliftPage.m_grid, &d.m_siltPage.m_grid, &d.m_earthPressurePage.m_grid}) t->UpdateTable();
     const struct {
       const char* what;
       CDamTableWnd& grid;
@@ -181,21 +193,21 @@ TEST_F(DamPages, OnlyValuesTheSketchShowsRedrawIt) {
       const char* typed;
       bool redraws;
     } cases[] = {
-        {"check-flood upstream level", d.m_levels, 3, 2, "61.5", true},
-        {"winter downstream level", d.m_levels, 4, 3, "3.5", true},
-        {"unit weight of water", d.m_levels, 3, 4, "9.9", false},
-        {"main drain d", d.m_uplift, 2, 2, "6.5", true},
-        {"secondary drain d1", d.m_uplift, 4, 2, "12.5", true},
-        {"secondary drain d2", d.m_uplift, 4, 4, "20.5", true},
-        {"main uplift coefficient", d.m_uplift, 5, 2, "0.3", false},
-        {"residual uplift coefficient", d.m_uplift, 5, 4, "0.2", false},
-        {"drain pipe d3", d.m_uplift, 7, 2, "4.5", true},
-        {"pipe seepage coefficient", d.m_uplift, 7, 4, "0.3", false},
-        {"silt top", d.m_silt, 2, 2, "12.5", true},
-        {"silt unit weight", d.m_silt, 4, 2, "18.5", false},
-        {"fill top", d.m_earth, 2, 2, "30.5", true},
-        {"fill unit weight", d.m_earth, 5, 2, "19.5", false},
-        {"wind speed", d.m_wind, 3, 2, "21.5", false},
+        {"check-flood upstream level", d.m_waterLevelPage.m_grid, 3, 2, "61.5", true},
+        {"winter downstream level", d.m_waterLevelPage.m_grid, 4, 3, "3.5", true},
+        {"unit weight of water", d.m_waterLevelPage.m_grid, 3, 4, "9.9", false},
+        {"main drain d", d.m_upliftPage.m_grid, 2, 2, "6.5", true},
+        {"secondary drain d1", d.m_upliftPage.m_grid, 4, 2, "12.5", true},
+        {"secondary drain d2", d.m_upliftPage.m_grid, 4, 4, "20.5", true},
+        {"main uplift coefficient", d.m_upliftPage.m_grid, 5, 2, "0.3", false},
+        {"residual uplift coefficient", d.m_upliftPage.m_grid, 5, 4, "0.2", false},
+        {"drain pipe d3", d.m_upliftPage.m_grid, 7, 2, "4.5", true},
+        {"pipe seepage coefficient", d.m_upliftPage.m_grid, 7, 4, "0.3", false},
+        {"silt top", d.m_siltPage.m_grid, 2, 2, "12.5", true},
+        {"silt unit weight", d.m_siltPage.m_grid, 4, 2, "18.5", false},
+        {"fill top", d.m_earthPressurePage.m_grid, 2, 2, "30.5", true},
+        {"fill unit weight", d.m_earthPressurePage.m_grid, 5, 2, "19.5", false},
+        {"wind speed", d.m_wavePage.m_windGrid, 3, 2, "21.5", false},
     };
     for (const auto& c : cases) {
       ASSERT_NE(State(c.grid, c.row, c.column), kOff) << c.what;
@@ -229,18 +241,56 @@ TEST_F(DamPages, DeletingEquipmentGreysTheButtonAtTheLastItem) {
     for (int i = 0; i < c.items; ++i) list[static_cast<size_t>(i)].m_fWeight = static_cast<float>(i + 1);
     Run([&](CDamDesignDlg& d) {
       d.ShowPageOf(D::kEquipmentPage);
-      if (c.current) d.m_equipment.SetCurRow(c.current);
-      ASSERT_EQ(d.m_equipment.GetCurHang(), c.current);
-      const int sketches = d.SketchRedraws(), reloads = d.m_equipment.Reloads();
-      d.ClickButton(D::IDC_DELETE_EQUIPMENT);
+      if (c.current) d.m_equipmentPage.m_grid.SetCurRow(c.current);
+      ASSERT_EQ(d.m_equipmentPage.m_grid.GetCurHang(), c.current);
+      const int sketches = d.SketchRedraws(), reloads = d.m_equipmentPage.m_grid.Reloads();
+      d.m_equipmentPage.ClickButton(CEquipmentPage::IDC_DELETE);
       std::vector<float> left;
       for (const CDamEquipment& e : item.Current().m_arrEquipment) left.push_back(e.m_fWeight);
       EXPECT_EQ(left, c.left) << c.items << " items, row " << c.current;
-      EXPECT_EQ(d.GetDlgItem(D::IDC_DELETE_EQUIPMENT)->IsWindowEnabled() != 0, c.enabled)
+      EXPECT_EQ(d.m_equipmentPage.GetDlgItem(CEquipmentPage::IDC_DELETE)->IsWindowEnabled() != 0, c.enabled)
           << c.items << " items, row " << c.current;
       EXPECT_EQ(d.SketchRedraws() > sketches, c.redrawn) << c.items << " items, row " << c.current;
-      EXPECT_EQ(d.m_equipment.Reloads() > reloads, c.redrawn) << c.items << " items, row " << c.current;
-      EXPECT_EQ(d.m_equipment.GetHangNum(), static_cast<int>(c.left.size()));
+      EXPECT_EQ(d.m_equipmentPage.m_grid.Reloads() > reloads, c.redrawn) << c.items << " items, row " << c.current;
+      EXPECT_EQ(d.m_equipmentPage.m_grid.GetHangNum(), static_cast<int>(c.left.size()));
+    });
+  }
+}
+
+// Deleting an additional load takes the load of the current row; asked with
+// one load or none the button goes grey; whenever there was a load the grid is
+// reloaded and the sketch redrawn, a row current or not.
+TEST_F(DamPages, DeletingAnAdditionalLoadRedrawsWhateverWasCurrent) {
+  const struct {
+    int loads, current;
+    std::vector<float> left;  // first forces of the loads that stay
+    bool enabled, redrawn;
+  } cases[] = {
+      {2, 0, {1.0f, 2.0f}, true, true},
+      {3, 2, {1.0f, 3.0f}, true, true},
+      {1, 0, {1.0f}, false, true},
+      {1, 1, {}, false, true},
+      {0, 0, {}, false, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<CDamExtraLoad>& list = item.m_ElectricData.m_arrExtraLoads;
+    list.assign(static_cast<size_t>(c.loads), CDamExtraLoad());
+    for (int i = 0; i < c.loads; ++i) list[static_cast<size_t>(i)].m_fQ1 = static_cast<float>(i + 1);
+    Run([&](CDamDesignDlg& d) {
+      CExtraLoadPage& page = d.m_extraLoadPage;
+      d.ShowPageOf(D::kExtraLoadPage);
+      if (c.current) page.m_grid.SetCurRow(c.current);
+      ASSERT_EQ(page.m_grid.GetCurHang(), c.current);
+      const int sketches = d.SketchRedraws(), reloads = page.m_grid.Reloads();
+      page.ClickButton(CExtraLoadPage::IDC_DELETE);
+      std::vector<float> left;
+      for (const CDamExtraLoad& e : item.Current().m_arrExtraLoads) left.push_back(e.m_fQ1);
+      EXPECT_EQ(left, c.left) << c.loads << " loads, row " << c.current;
+      EXPECT_EQ(page.GetDlgItem(CExtraLoadPage::IDC_DELETE)->IsWindowEnabled() != 0, c.enabled)
+          << c.loads << " loads, row " << c.current;
+      EXPECT_EQ(d.SketchRedraws() > sketches, c.redrawn) << c.loads << " loads, row " << c.current;
+      EXPECT_EQ(page.m_grid.Reloads() > reloads, c.redrawn) << c.loads << " loads, row " << c.current;
+      EXPECT_EQ(page.m_grid.GetHangNum(), static_cast<int>(c.left.size()));
     });
   }
 }
@@ -256,10 +306,10 @@ TEST_F(DamPages, HelpButtonsOpenTheirPagesOwnHelp) {
     std::vector<std::string> explains;
     UINT close;
   } cases[] = {
-      {D::kUpliftPage, D::IDC_UPLIFT_HELP, [](CDialog& c) { return dynamic_cast<CUpliftHelpDlg*>(&c) != nullptr; },
+      {D::kUpliftPage, CUpliftPage::IDC_HELP, [](CDialog& c) { return dynamic_cast<CUpliftHelpDlg*>(&c) != nullptr; },
        "扬压力参数说明", {"1-坝内排水管", "2-主排水孔", "3-副排水孔1", "4-副排水孔2", "d3", "d1", "d2"},
        CUpliftHelpDlg::IDC_CLOSE},
-      {D::kEquipmentPage, D::IDC_EQUIPMENT_HELP,
+      {D::kEquipmentPage, CEquipmentPage::IDC_HELP,
        [](CDialog& c) { return dynamic_cast<CEquipmentHelpDlg*>(&c) != nullptr; }, "永久设备参数说明",
        {"坝顶面", "力的单位:kN", "距离单位:m"}, CEquipmentHelpDlg::IDC_CLOSE},
   };
@@ -283,7 +333,7 @@ TEST_F(DamPages, HelpButtonsOpenTheirPagesOwnHelp) {
           result = help.GetModalResult();
           return result;
         });
-        d.ClickButton(c.button);
+        d.Page(c.page)->ClickButton(c.button);
       }
       EXPECT_TRUE(opened) << c.caption;
       EXPECT_EQ(result, static_cast<int>(IDOK)) << c.caption;
@@ -296,27 +346,27 @@ TEST_F(DamPages, HelpButtonsOpenTheirPagesOwnHelp) {
 TEST_F(DamPages, ThicknessAndIntensityDeriveTheirValues) {
   Run([&](CDamDesignDlg& d) {
     CDamData& data = item.Current();
-    d.m_ice.DealChangeData(1, 2, "静冰");
+    d.m_icePage.m_grid.DealChangeData(1, 2, "静冰");
     const struct {
       const char* thickness;
       float pressure;
     } ice[] = {{"0.7", 197.5f}, {"0.3", 63.75f}, {"1.5", 280.0f}, {"0", 0.0f}, {"0.6", 180.0f}};
     for (const auto& c : ice) {
-      d.m_ice.DealChangeData(2, 2, c.thickness);
+      d.m_icePage.m_grid.DealChangeData(2, 2, c.thickness);
       EXPECT_NEAR(data.m_fStaticIcePressure, c.pressure, 1e-3f) << c.thickness;
     }
-    EXPECT_EQ(S(d.m_ice.Text(3, 2)), "180.000");
-    d.m_ice.DealChangeData(3, 2, "150");
-    d.m_ice.DealChangeData(4, 2, "9.2");
+    EXPECT_EQ(S(d.m_icePage.m_grid.Text(3, 2)), "180.000");
+    d.m_icePage.m_grid.DealChangeData(3, 2, "150");
+    d.m_icePage.m_grid.DealChangeData(4, 2, "9.2");
     EXPECT_FLOAT_EQ(data.m_fStaticIcePressure, 150.0f) << "a typed pressure stays";
-    d.m_seismic.DealChangeData(2, 2, "9");
-    EXPECT_EQ(S(d.m_seismic.Text(3, 2)), "0.40");
-    d.m_seismic.DealChangeData(3, 2, "0.15");
-    d.m_seismic.DealChangeData(4, 2, "0.30");
+    d.m_seismicPage.m_grid.DealChangeData(2, 2, "9");
+    EXPECT_EQ(S(d.m_seismicPage.m_grid.Text(3, 2)), "0.40");
+    d.m_seismicPage.m_grid.DealChangeData(3, 2, "0.15");
+    d.m_seismicPage.m_grid.DealChangeData(4, 2, "0.30");
     EXPECT_FLOAT_EQ(data.m_fSeismicAccel, 0.15f);
-    d.m_seismic.DealChangeData(5, 2, "0.5");
-    d.m_seismic.DealChangeData(5, 2, "150");
-    d.m_seismic.DealChangeData(6, 2, "0");
+    d.m_seismicPage.m_grid.DealChangeData(5, 2, "0.5");
+    d.m_seismicPage.m_grid.DealChangeData(5, 2, "150");
+    d.m_seismicPage.m_grid.DealChangeData(6, 2, "0");
     EXPECT_FLOAT_EQ(data.m_fSeismicLayerThickness, 5.0f);
     EXPECT_EQ(data.m_nSeismicMaxLayers, 25) << "a layer count below one is refused";
   });
@@ -331,10 +381,10 @@ TEST_F(DamPages, ChoiceCellsShowTheDataSetsTexts) {
   data.m_strDamSiteNames[0] = "滨海";
   data.m_strYesNoNames[1] = "考虑";
   Run([&](CDamDesignDlg& d) {
-    EXPECT_EQ(S(d.m_basic.Text(2, 2)), "甲级");
-    EXPECT_EQ(S(d.m_ice.Text(1, 2)), "不计冰");
-    EXPECT_EQ(S(d.m_wind.Text(2, 2)), "滨海");
-    EXPECT_EQ(S(d.m_seismic.Text(1, 2)), "考虑");
+    EXPECT_EQ(S(d.m_basicPage.m_grid.Text(2, 2)), "甲级");
+    EXPECT_EQ(S(d.m_icePage.m_grid.Text(1, 2)), "不计冰");
+    EXPECT_EQ(S(d.m_wavePage.m_windGrid.Text(2, 2)), "滨海");
+    EXPECT_EQ(S(d.m_seismicPage.m_grid.Text(1, 2)), "考虑");
   });
 }
 
@@ -344,22 +394,22 @@ TEST_F(DamPages, ChoiceCellsShowTheDataSetsTexts) {
 TEST_F(DamPages, UpliftCoefficientsOutsideZeroToOneAreRefusedWhereTyped) {
   Run([&](CDamDesignDlg& d) {
     d.ShowPageOf(D::kUpliftPage);
-    d.m_uplift.DealChangeData(1, 2, "有");
+    d.m_upliftPage.m_grid.DealChangeData(1, 2, "有");
     CDamData& data = item.Current();
     const struct {
       const char* typed;
       float kept;
       bool told;
     } cases[] = {{"1.5", 0.25f, true}, {"-0.5", 0.25f, true}, {"0.3", 0.3f, false}};
-    QWidget* w = d.m_uplift.m_hWnd;
+    QWidget* w = d.m_upliftPage.m_grid.m_hWnd;
     ASSERT_NE(w, nullptr);
     suite_test::ShowForInput(w);
     for (const auto& c : cases) {
       boxes.clear();
-      const CRect rc = d.m_uplift.GetHangLieRect(2, 4);
+      const CRect rc = d.m_upliftPage.m_grid.GetHangLieRect(2, 4);
       suite_test::ClickThroughWindow(w, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
-      ASSERT_TRUE(d.m_uplift.IsEditing()) << c.typed;
-      if (auto* e = qobject_cast<QLineEdit*>(d.m_uplift.GetEditWidget())) e->clear();
+      ASSERT_TRUE(d.m_upliftPage.m_grid.IsEditing()) << c.typed;
+      if (auto* e = qobject_cast<QLineEdit*>(d.m_upliftPage.m_grid.GetEditWidget())) e->clear();
       suite_test::TypeThroughWindow(w->window()->windowHandle(), c.typed);
       EXPECT_FLOAT_EQ(data.m_fSeepageCoef, c.kept) << c.typed;
       ASSERT_EQ(boxes.size(), c.told ? 1u : 0u) << c.typed;
@@ -373,9 +423,13 @@ TEST_F(DamPages, UpliftCoefficientsOutsideZeroToOneAreRefusedWhereTyped) {
 // A grid's current row: a row it does not have is refused and tells nothing;
 // the last row is taken.
 TEST_F(DamPages, CurrentRowOfAGrid) {
-  CUpliftTable bare;
-  bare.m_pItem = &item;
-  bare.ReSetCellData();  // without an owner the grid fills itself
+  // A page's grid filled without any window: no owner hears of its rows.
+  CUpliftPage page;
+  page.m_pData = &item.Current();
+  CDamTableWnd& bare = page.m_grid;
+  bare.ReSetCellData();
+  EXPECT_EQ(bare.GetHangNum(), 0) << "a grid without an owner is not filled";
+  page.FillTable(&bare);
   ASSERT_EQ(bare.GetHangNum(), 7);
   EXPECT_EQ(bare.SetCurRow(0), 0);
   EXPECT_EQ(bare.SetCurRow(8), 0);
@@ -383,11 +437,11 @@ TEST_F(DamPages, CurrentRowOfAGrid) {
   EXPECT_EQ(bare.GetCurHang(), 7);
   Run([&](CDamDesignDlg& d) {
     // Filled by the dialog on the grid's request, under the grid's placeholder identifier.
-    EXPECT_EQ(d.m_uplift.m_nCtrlId, static_cast<int>(D::IDC_UPLIFT_GRID));
-    EXPECT_EQ(d.m_uplift.GetHangNum(), 7);
-    EXPECT_EQ(d.m_earth.SetCurRow(d.m_earth.GetHangNum() + 1), 0);
-    EXPECT_EQ(d.m_earth.SetCurRow(CEarthTable::kCoefRow), 1);
-    CWnd* atRest = d.GetDlgItem(D::IDC_AT_REST);
+    EXPECT_EQ(d.m_upliftPage.m_grid.m_nCtrlId, static_cast<int>(CUpliftPage::IDC_GRID));
+    EXPECT_EQ(d.m_upliftPage.m_grid.GetHangNum(), 7);
+    EXPECT_EQ(d.m_earthPressurePage.m_grid.SetCurRow(d.m_earthPressurePage.m_grid.GetHangNum() + 1), 0);
+    EXPECT_EQ(d.m_earthPressurePage.m_grid.SetCurRow(CEarthPressurePage::kCoefRow), 1);
+    CWnd* atRest = d.m_earthPressurePage.GetDlgItem(CEarthPressurePage::IDC_AT_REST);
     ASSERT_NE(atRest, nullptr);
     EXPECT_TRUE(atRest->IsWindowEnabled()) << "the owner heard of the row";
   });
@@ -399,24 +453,28 @@ TEST_F(DamPages, CurrentRowOfAGrid) {
 TEST_F(DamPages, CurrentRowKeepsTheColumnAndGridsCoverTheirPlaceholders) {
   Run([&](CDamDesignDlg& d) {
     // No cell of the grid has been entered yet: none is made current.
-    const int column = d.m_silt.GetCurLie();
+    const int column = d.m_siltPage.m_grid.GetCurLie();
     ASSERT_LT(column, 2);
     for (int row : {2, 1}) {
-      ASSERT_EQ(d.m_silt.SetCurRow(row), 1);
-      EXPECT_EQ(d.m_silt.GetCurHang(), row);
-      EXPECT_EQ(d.m_silt.GetCurLie(), column);
+      ASSERT_EQ(d.m_siltPage.m_grid.SetCurRow(row), 1);
+      EXPECT_EQ(d.m_siltPage.m_grid.GetCurHang(), row);
+      EXPECT_EQ(d.m_siltPage.m_grid.GetCurLie(), column);
     }
+    // A page lays its grids over their placeholders once it is shown.
+    suite_test::ShowForInput(d.m_hWnd);
+    d.ShowPageOf(D::kSiltPage);
+    QApplication::processEvents();
     for (const CPoint at : {CPoint(0, 0), CPoint(317, 143)}) {
       d.MoveWindow(at.x, at.y, 900, 700);
-      ASSERT_EQ(d.m_silt.CreateAtControl(&d, static_cast<int>(D::IDC_SILT_GRID)), 1);
-      CWnd* holder = d.GetDlgItem(D::IDC_SILT_GRID);
+      ASSERT_EQ(d.m_siltPage.m_grid.CreateAtControl(&d.m_siltPage, CSiltPage::IDC_GRID), 1);
+      CWnd* holder = d.m_siltPage.GetDlgItem(CSiltPage::IDC_GRID);
       ASSERT_NE(holder, nullptr);
-      ASSERT_NE(holder, &d.m_silt);
-      QWidget* grid = d.m_silt.m_hWnd;
+      ASSERT_NE(holder, &d.m_siltPage.m_grid);
+      QWidget* grid = d.m_siltPage.m_grid.m_hWnd;
       QWidget* place = holder->m_hWnd;
       EXPECT_EQ(grid->mapTo(d.m_hWnd, QPoint(0, 0)), place->mapTo(d.m_hWnd, QPoint(0, 0))) << at.x;
       EXPECT_EQ(grid->size(), place->size()) << at.x;
-      EXPECT_EQ(d.m_silt.m_nCtrlId, static_cast<int>(D::IDC_SILT_GRID));
+      EXPECT_EQ(d.m_siltPage.m_grid.m_nCtrlId, static_cast<int>(CSiltPage::IDC_GRID));
     }
   });
 }
@@ -432,24 +490,24 @@ TEST_F(DamPages, MaterialPagesFollowTheCode) {
   for (const Case& c : {Case{0, 3, 6, "坝基面", "基岩"}, Case{1, 2, 5, "坝基抗剪", "坝基抗剪断"}}) {
     item.m_nCode = c.code;
     Run([&](CDamDesignDlg& d) {
-      EXPECT_EQ(d.m_material.GetHangNum(), c.strengthRows) << c.code;
-      EXPECT_EQ(S(d.m_material.Text(c.strengthRows, 1)), "容重(kN/m3)");
-      EXPECT_EQ(S(d.m_shear.Text(2, 1)), c.second);
-      EXPECT_EQ(S(d.m_shear.Text(3, 1)), c.third);
+      EXPECT_EQ(d.m_materialPage.m_strengthGrid.GetHangNum(), c.strengthRows) << c.code;
+      EXPECT_EQ(S(d.m_materialPage.m_strengthGrid.Text(c.strengthRows, 1)), "容重(kN/m3)");
+      EXPECT_EQ(S(d.m_materialPage.m_shearGrid.Text(2, 1)), c.second);
+      EXPECT_EQ(S(d.m_materialPage.m_shearGrid.Text(3, 1)), c.third);
       EXPECT_EQ(d.Tab(D::kBasicTab).GetItemCount(), c.basicTabs);
-      EXPECT_FALSE(S(d.m_material.GetCell(1, 3)->GetTiShi()).empty()) << "increase factors carry a hint";
+      EXPECT_FALSE(S(d.m_materialPage.m_strengthGrid.GetCell(1, 3)->GetTiShi()).empty()) << "increase factors carry a hint";
       // Cells without a value hold an empty text.
-      for (int column = 3; column <= 5; ++column) EXPECT_EQ(S(d.m_material.Text(c.strengthRows, column)), "") << column;
-      EXPECT_EQ(S(d.m_strengthFactors.Text(2, 3)), "");
+      for (int column = 3; column <= 5; ++column) EXPECT_EQ(S(d.m_materialPage.m_strengthGrid.Text(c.strengthRows, column)), "") << column;
+      EXPECT_EQ(S(d.m_materialFactorPage.m_strengthFactorGrid.Text(2, 3)), "");
       const int sketches = d.SketchRedraws();
-      d.m_material.DealChangeData(1, 2, "0");
-      d.m_material.DealChangeData(1, 4, "-1");
-      d.m_shear.DealChangeData(1, 2, "0.9");
+      d.m_materialPage.m_strengthGrid.DealChangeData(1, 2, "0");
+      d.m_materialPage.m_strengthGrid.DealChangeData(1, 4, "-1");
+      d.m_materialPage.m_shearGrid.DealChangeData(1, 2, "0.9");
       EXPECT_FLOAT_EQ(item.Current().m_fConcreteCompressive, 0.0f);
       EXPECT_FLOAT_EQ(item.Current().m_fJointFriction, 0.9f);
       EXPECT_EQ(d.SketchRedraws(), sketches);
-      d.m_shearFactors.DealChangeData(1, 2, "0");
-      d.m_strengthFactors.DealChangeData(1, 2, "0.01");
+      d.m_materialFactorPage.m_shearFactorGrid.DealChangeData(1, 2, "0");
+      d.m_materialFactorPage.m_strengthFactorGrid.DealChangeData(1, 2, "0.01");
       EXPECT_FLOAT_EQ(item.Current().m_fMatFactorConcreteCompressive, 0.01f);
     });
     EXPECT_EQ(boxes.size(), 2u) << "a negative strength and a zero factor are refused";
@@ -464,7 +522,7 @@ TEST_F(DamPages, NoticesReachThePagesThatDependOnTheChange) {
   Run([&](CDamDesignDlg& d) {
     auto reloads = [&] {
       std::vector<int> v;
-      for (int p = 0; p < D::kPageCount; ++p) v.push_back(d.Page(p) ? d.Page(p)->Reloads() : 0);
+      for (int p = 0; p < D::kPageCount; ++p) v.push_back(Reloads(d.Page(p)));
       return v;
     };
     auto changed = [&](const std::vector<int>& before) {
@@ -481,23 +539,31 @@ TEST_F(DamPages, NoticesReachThePagesThatDependOnTheChange) {
       return -1;
     };
     std::vector<int> before = reloads();
-    d.m_earth.DealChangeData(2, 2, "56");
+    d.m_earthPressurePage.m_grid.DealChangeData(2, 2, "56");
     EXPECT_EQ(changed(before), (std::vector<int>{D::kEarthPage, D::kSeismicPage}));
     before = reloads();
-    d.m_basic.DealChangeData(6, 2, "65");
+    d.m_basicPage.m_grid.DealChangeData(6, 2, "65");
     std::vector<int> want = {D::kSectionPage, check(1), check(3), check(6), check(7)};
     std::sort(want.begin(), want.end());
     EXPECT_EQ(changed(before), want) << "the height shows on the section pages";
+    // A layer typed is drawn at once and the basic page's height cell reads
+    // it; a layer added or deleted has the basic page reloaded.
     before = reloads();
-    d.m_section.DealChangeData(1, 2, "12");
-    EXPECT_EQ(changed(before), (std::vector<int>{D::kBasicPage}));
-    EXPECT_EQ(S(d.m_basic.Text(6, 2)), "67.000");
+    const int sketches = d.SketchRedraws();
+    d.m_sectionPage.m_grid.DealChangeData(1, 2, "12");
+    EXPECT_EQ(d.SketchRedraws(), sketches + 1);
+    EXPECT_EQ(changed(before), std::vector<int>{});
+    EXPECT_EQ(S(d.m_basicPage.m_grid.Text(6, 2)), "67.000");
+    before = reloads();
+    d.m_sectionPage.ClickButton(CSectionPage::IDC_ADD);
+    EXPECT_EQ(changed(before), (std::vector<int>{D::kBasicPage, D::kSectionPage}));
+    EXPECT_EQ(S(d.m_basicPage.m_grid.Text(6, 2)), "92.000") << "the copy of the last layer, 25 m, added";
     // The contour switch reloads its whole page, the combinations included.
     before = reloads();
-    const int parameters = d.m_stressGrid.Reloads();
-    d.m_stressGrid.DealChangeData(6, 2, "不画");
+    const int parameters = d.m_stressGridPage.m_parameterGrid.Reloads();
+    d.m_stressGridPage.m_parameterGrid.DealChangeData(6, 2, "不画");
     EXPECT_EQ(changed(before), (std::vector<int>{check(8)}));
-    EXPECT_GT(d.m_stressGrid.Reloads(), parameters);
+    EXPECT_GT(d.m_stressGridPage.m_parameterGrid.Reloads(), parameters);
     // A combination added in its dialog shows on every check page.
     before = reloads();
     {
@@ -510,7 +576,7 @@ TEST_F(DamPages, NoticesReachThePagesThatDependOnTheChange) {
     const std::vector<int> after = reloads();
     for (int p = D::kFirstCheckPage; p < D::kPageCount; ++p) {
       EXPECT_GT(after[static_cast<size_t>(p)], before[static_cast<size_t>(p)]) << "check page " << p;
-      EXPECT_EQ(d.Page(p)->GetHangNum(), 7) << p;
+      EXPECT_EQ(FirstGrid(d.Page(p))->GetHangNum(), 7) << p;
     }
     EXPECT_EQ(after[D::kIcePage], before[D::kIcePage]);
   });
@@ -522,46 +588,49 @@ TEST_F(DamPages, SectionChecksKeepTheirOwnSectionsAndFlags) {
     CDamData& data = item.Current();
     data.m_arrCheckSections[1].clear();
     data.m_fDamHeight = 5.0f;  // the first section is not capped
-    CCheckSectionTable& t = d.m_checkSections[1];
+    CCheckSectionPage& page = d.m_checkSectionPages[0];
+    CDamTableWnd& t = page.m_sectionGrid;
     d.ShowPageOf(D::kFirstCheckPage + 4);
     t.UpdateTable();
-    d.ClickButton(D::AddSectionId(1));
+    page.ClickButton(CCheckSectionPage::IDC_ADD);
     ASSERT_EQ(data.m_arrCheckSections[1].size(), 1u);
     EXPECT_FLOAT_EQ(data.m_arrCheckSections[1][0], 10.0f);
     data.m_fDamHeight = 70.0f;
     data.m_arrCheckSections[1] = {68.0f};
-    d.ClickButton(D::AddSectionId(1));
-    d.ClickButton(D::AddSectionId(1));
+    page.ClickButton(CCheckSectionPage::IDC_ADD);
+    page.ClickButton(CCheckSectionPage::IDC_ADD);
     EXPECT_EQ(data.m_arrCheckSections[1], (std::vector<float>{68.0f, 70.0f, 70.0f}));
     EXPECT_EQ(t.GetCurHang(), 3) << "the new section is current";
     t.DealChangeData(1, 2, "71");
     EXPECT_FLOAT_EQ(data.m_arrCheckSections[1][0], 68.0f) << "no section below the base";
     t.SetCurRow(1);
-    d.ClickButton(D::DeleteSectionId(1));
+    page.ClickButton(CCheckSectionPage::IDC_DELETE);
     EXPECT_EQ(data.m_arrCheckSections[1], (std::vector<float>{70.0f, 70.0f}));
     data.m_arrCheckSections[1] = {30.0f};
     t.UpdateTable();
     // Without a current row nothing goes, and the list is shown afresh.
-    CCheckSectionTable& other = d.m_checkSections[3];
+    CCheckSectionPage& otherPage = d.m_checkSectionPages[1];
+    CDamTableWnd& other = otherPage.m_sectionGrid;
     data.m_arrCheckSections[3] = {12.0f};
     d.ShowPageOf(D::kFirstCheckPage + 5);
+    otherPage.Refresh();
     ASSERT_EQ(other.GetCurHang(), 0);
     const int reloads = other.Reloads();
-    d.ClickButton(D::DeleteSectionId(3));
+    otherPage.ClickButton(CCheckSectionPage::IDC_DELETE);
     EXPECT_EQ(data.m_arrCheckSections[3], (std::vector<float>{12.0f}));
     EXPECT_GT(other.Reloads(), reloads);
-    EXPECT_TRUE(d.GetDlgItem(D::DeleteSectionId(3))->IsWindowEnabled());
+    EXPECT_TRUE(otherPage.GetDlgItem(CCheckSectionPage::IDC_DELETE)->IsWindowEnabled());
     t.SetCurRow(1);
-    d.ClickButton(D::DeleteSectionId(1));
+    page.ClickButton(CCheckSectionPage::IDC_DELETE);
     EXPECT_TRUE(data.m_arrCheckSections[1].empty());
-    EXPECT_FALSE(d.GetDlgItem(D::DeleteSectionId(1))->IsWindowEnabled());
+    EXPECT_FALSE(page.GetDlgItem(CCheckSectionPage::IDC_DELETE)->IsWindowEnabled());
     // Ticking combination 2 for one kind leaves the others.
     const int sliding = data.m_arrCombinations[1].m_nCheck[3];
     const int was = data.m_arrCombinations[1].m_nCheck[1];
-    d.m_checkCombinations[1].DealChangeData(2, 3, was ? "×" : "√");
+    d.m_checkSectionPages[0].m_grid.DealChangeData(2, 3, was ? "×" : "√");
     EXPECT_EQ(data.m_arrCombinations[1].m_nCheck[1], was ? 0 : 1);
     EXPECT_EQ(data.m_arrCombinations[1].m_nCheck[3], sliding);
-    EXPECT_EQ(S(d.m_checkCombinations[8].Text(1, 2)), data.m_arrCombinations[0].m_szName);
+    EXPECT_EQ(S(d.m_stressGridPage.m_grid.Text(1, 2)), data.m_arrCombinations[0].m_szName);
   });
   EXPECT_EQ(boxes.size(), 1u);
 }
@@ -573,33 +642,33 @@ TEST_F(DamPages, EquipmentAndAdditionalLoadsAreAddedAndDrawn) {
   Run([&](CDamDesignDlg& d) {
     CDamData& data = item.Current();
     d.ShowPageOf(D::kEquipmentPage);
-    EXPECT_FALSE(d.GetDlgItem(D::IDC_DELETE_EQUIPMENT)->IsWindowEnabled());
-    d.ClickButton(D::IDC_ADD_EQUIPMENT);
-    ASSERT_EQ(d.m_equipment.GetHangNum(), 1);
-    EXPECT_EQ(S(d.m_equipment.Text(1, 2)), "0.00");
-    EXPECT_EQ(S(d.m_equipment.Text(1, 3)), "0.000");
-    EXPECT_TRUE(d.GetDlgItem(D::IDC_DELETE_EQUIPMENT)->IsWindowEnabled());
+    EXPECT_FALSE(d.m_equipmentPage.GetDlgItem(CEquipmentPage::IDC_DELETE)->IsWindowEnabled());
+    d.m_equipmentPage.ClickButton(CEquipmentPage::IDC_ADD);
+    ASSERT_EQ(d.m_equipmentPage.m_grid.GetHangNum(), 1);
+    EXPECT_EQ(S(d.m_equipmentPage.m_grid.Text(1, 2)), "0.00");
+    EXPECT_EQ(S(d.m_equipmentPage.m_grid.Text(1, 3)), "0.000");
+    EXPECT_TRUE(d.m_equipmentPage.GetDlgItem(CEquipmentPage::IDC_DELETE)->IsWindowEnabled());
     int sketches = d.SketchRedraws();
-    d.m_equipment.DealChangeData(1, 2, "500");
+    d.m_equipmentPage.m_grid.DealChangeData(1, 2, "500");
     EXPECT_EQ(d.SketchRedraws(), sketches) << "the weight is not drawn";
-    d.m_equipment.DealChangeData(1, 3, "2.5");
+    d.m_equipmentPage.m_grid.DealChangeData(1, 3, "2.5");
     EXPECT_EQ(d.SketchRedraws(), sketches + 1);
     EXPECT_FLOAT_EQ(data.m_arrEquipment[0].m_fWeight, 500.0f);
-    d.m_equipment.SetCurRow(1);
-    d.ClickButton(D::IDC_DELETE_EQUIPMENT);
+    d.m_equipmentPage.m_grid.SetCurRow(1);
+    d.m_equipmentPage.ClickButton(CEquipmentPage::IDC_DELETE);
     EXPECT_TRUE(data.m_arrEquipment.empty());
-    EXPECT_FALSE(d.GetDlgItem(D::IDC_DELETE_EQUIPMENT)->IsWindowEnabled());
+    EXPECT_FALSE(d.m_equipmentPage.GetDlgItem(CEquipmentPage::IDC_DELETE)->IsWindowEnabled());
 
     d.ShowPageOf(D::kExtraLoadPage);
-    d.ClickButton(D::IDC_ADD_EXTRA);
-    CExtraLoadTable& x = d.m_extraLoads;
+    d.m_extraLoadPage.ClickButton(CExtraLoadPage::IDC_ADD);
+    CDamTableWnd& x = d.m_extraLoadPage.m_grid;
     ASSERT_EQ(x.GetHangNum(), 1);
     EXPECT_EQ(x.GetCurHang(), 1);
     EXPECT_EQ(S(x.Text(1, 2)), "集中");
     EXPECT_EQ(S(x.Text(1, 3)), "90.0");
     EXPECT_EQ(S(x.GetCell(1, 2)->GetTiShi()), "集中力");
     for (int c = 7; c <= 9; ++c) EXPECT_EQ(State(x, 1, c), kOff) << c;
-    d.m_extraLoads.DealChangeData(1, 8, "4");
+    d.m_extraLoadPage.m_grid.DealChangeData(1, 8, "4");
     sketches = d.SketchRedraws();
     x.DealChangeData(1, 2, "分布");
     EXPECT_EQ(d.SketchRedraws(), sketches + 1);
@@ -611,9 +680,9 @@ TEST_F(DamPages, EquipmentAndAdditionalLoadsAreAddedAndDrawn) {
     EXPECT_FLOAT_EQ(data.m_arrExtraLoads[0].m_fX2, 4.0f) << "the kind keeps the second point's values";
     EXPECT_FLOAT_EQ(data.m_arrExtraLoads[0].m_fAngle, -30.0f);
     x.SetCurRow(1);
-    d.ClickButton(D::IDC_DELETE_EXTRA);
+    d.m_extraLoadPage.ClickButton(CExtraLoadPage::IDC_DELETE);
     EXPECT_TRUE(data.m_arrExtraLoads.empty());
-    EXPECT_FALSE(d.GetDlgItem(D::IDC_DELETE_EXTRA)->IsWindowEnabled());
+    EXPECT_FALSE(d.m_extraLoadPage.GetDlgItem(CExtraLoadPage::IDC_DELETE)->IsWindowEnabled());
   });
   EXPECT_TRUE(boxes.empty());
 }
@@ -668,7 +737,7 @@ TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
       return static_cast<int>(IDOK);
     });
     d.ClickButton(D::IDC_COMBINATIONS);
-    EXPECT_EQ(d.m_checkCombinations[0].GetHangNum(), 1);
+    EXPECT_EQ(d.m_checkCombinationPages[0].m_grid.GetHangNum(), 1);
   });
   EXPECT_EQ(boxes.size(), 2u);
   // The water-resources code: no design-situation factor, three rows of factors and strengths.
@@ -712,9 +781,9 @@ TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceSwitchOnly) {
           {&dlg->m_actions, 6, 2, "计算", true},
       };
       for (const Edit& e : edits) {
-        const int before = d.Page(checkPage)->Reloads();
+        const int before = Reloads(d.Page(checkPage));
         e.grid->DealChangeData(e.row, e.column, e.text);
-        EXPECT_EQ(d.Page(checkPage)->Reloads() > before, e.told) << "row " << e.row << ", column " << e.column;
+        EXPECT_EQ(Reloads(d.Page(checkPage)) > before, e.told) << "row " << e.row << ", column " << e.column;
       }
       EXPECT_EQ(item.Current().m_arrCombinations[0].m_szName, "检修工况");
       EXPECT_EQ(item.Current().m_arrCombinations[0].m_nSwitch[4], 3);
@@ -726,7 +795,7 @@ TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceSwitchOnly) {
       return static_cast<int>(IDOK);
     });
     d.ClickButton(D::IDC_COMBINATIONS);
-    EXPECT_EQ(S(d.m_checkCombinations[0].Text(1, 2)), "检修工况") << "the closed dialog's names show";
+    EXPECT_EQ(S(d.m_checkCombinationPages[0].m_grid.Text(1, 2)), "检修工况") << "the closed dialog's names show";
   });
   EXPECT_TRUE(boxes.empty());
 }
@@ -742,8 +811,8 @@ TEST_F(DamPages, HelpButtonsShowTheirPictures) {
     UINT ok;
   };
   const Case cases[] = {
-      {D::kSectionPage, D::IDC_SECTION_HELP, "断面参数说明", dam_pictures::kSectionPicture, 1049},
-      {D::kExtraLoadPage, D::IDC_EXTRA_HELP, "附加荷载参数说明", dam_pictures::kExtraLoadPicture, 1052},
+      {D::kSectionPage, CSectionPage::IDC_HELP, "断面参数说明", dam_pictures::kSectionPicture, 1049},
+      {D::kExtraLoadPage, CExtraLoadPage::IDC_HELP, "附加荷载参数说明", dam_pictures::kExtraLoadPicture, 1052},
   };
   Run([&](CDamDesignDlg& d) {
     for (const Case& c : cases) {
@@ -774,7 +843,7 @@ TEST_F(DamPages, HelpButtonsShowTheirPictures) {
         EXPECT_TRUE(help->IsEnded());
         return help->GetModalResult();
       });
-      d.ClickButton(c.button);
+      d.Page(c.page)->ClickButton(c.button);
       EXPECT_TRUE(shown) << c.caption;
     }
   });
@@ -786,24 +855,24 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
   Run([&](CDamDesignDlg& d) {
     CDamData& data = item.Current();
     d.ChooseTab(D::kLoadTab, D::kEarthPage - D::kEquipmentPage);
-    CWnd* button = d.GetDlgItem(D::IDC_AT_REST);
+    CWnd* button = d.m_earthPressurePage.GetDlgItem(CEarthPressurePage::IDC_AT_REST);
     EXPECT_FALSE(button->IsWindowEnabled());
     suite_test::ShowForInput(d.m_hWnd);
     {
       // ">" stands right of the whole grid, level with the row of K.
       CRect grid, b;
-      d.m_earth.GetWindowRect(&grid);
+      d.m_earthPressurePage.m_grid.GetWindowRect(&grid);
       button->GetWindowRect(&b);
-      const CRect row = d.m_earth.GetHangLieRect(CEarthTable::kCoefRow, 3);
+      const CRect row = d.m_earthPressurePage.m_grid.GetHangLieRect(CEarthPressurePage::kCoefRow, 3);
       const int middle = (b.top + b.bottom) / 2 - grid.top;
       EXPECT_GE(middle, row.top);
       EXPECT_LE(middle, row.bottom);
-      EXPECT_GE(b.left, grid.left + d.m_earth.GetHangLieRect(1, 3).right);
+      EXPECT_GE(b.left, grid.left + d.m_earthPressurePage.m_grid.GetHangLieRect(1, 3).right);
       EXPECT_GT(b.Width(), 0);
     }
-    const CRect k = d.m_earth.GetHangLieRect(CEarthTable::kCoefRow, 3);
-    suite_test::ClickThroughWindow(d.m_earth.m_hWnd, QPoint(k.left + 4, (k.top + k.bottom) / 2));
-    EXPECT_EQ(d.m_earth.GetCurHang(), CEarthTable::kCoefRow);
+    const CRect k = d.m_earthPressurePage.m_grid.GetHangLieRect(CEarthPressurePage::kCoefRow, 3);
+    suite_test::ClickThroughWindow(d.m_earthPressurePage.m_grid.m_hWnd, QPoint(k.left + 4, (k.top + k.bottom) / 2));
+    EXPECT_EQ(d.m_earthPressurePage.m_grid.GetCurHang(), CEarthPressurePage::kCoefRow);
     ASSERT_TRUE(button->IsWindowEnabled());
     int side = -1;
     {
@@ -830,7 +899,7 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
     }
     EXPECT_EQ(side, 1) << "the downstream column was current";
     EXPECT_NEAR(data.m_fEarthPressureCoef[1], 0.5f, 1e-5f);
-    EXPECT_EQ(S(d.m_earth.Text(7, 3)), "0.500");
+    EXPECT_EQ(S(d.m_earthPressurePage.m_grid.Text(7, 3)), "0.500");
     // Cancelled after a new ν: ν and K0 stay, K does not change.
     {
       Nested answer("", [&](CDialog& c) {
@@ -842,12 +911,12 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
         EXPECT_EQ(dlg->GetModalResult(), static_cast<int>(IDCANCEL));
         return dlg->GetModalResult();
       });
-      d.ClickButton(D::IDC_AT_REST);
+      d.m_earthPressurePage.ClickButton(CEarthPressurePage::IDC_AT_REST);
     }
     EXPECT_FLOAT_EQ(data.m_fPoisson[1], 0.3f);
     EXPECT_NEAR(data.m_fAtRestCoef[1], 0.4286f, 1e-4f);
     EXPECT_NEAR(data.m_fEarthPressureCoef[1], 0.5f, 1e-5f);
-    d.m_earth.SetCurRow(6);
+    d.m_earthPressurePage.m_grid.SetCurRow(6);
     EXPECT_FALSE(button->IsWindowEnabled());
   });
 }
@@ -887,8 +956,8 @@ TEST_F(DamPages, SlidingSurfacesStayInBothGridsTogether) {
     suite_test::ShowForInput(d.m_hWnd);
     d.ChooseTab(D::kCheckTab, 3);
     ASSERT_EQ(d.CurrentPageOf(D::kCheckTab), D::kFirstCheckPage + 3);
-    ASSERT_TRUE(d.GetDlgItem(D::IDC_DEEP_SURFACES)->IsWindowVisible());
-    d.ClickButton(D::IDC_DEEP_SURFACES);
+    ASSERT_TRUE(d.m_deepSlideCheckPage.GetDlgItem(CDeepSlideCheckPage::IDC_SURFACES)->IsWindowVisible());
+    d.m_deepSlideCheckPage.ClickButton(CDeepSlideCheckPage::IDC_SURFACES);
     EXPECT_EQ(list.size(), 2u);
   });
   EXPECT_EQ(item.m_ElectricData.m_arrDeepSlides.size(), 2u) << "Esc keeps the surfaces";
@@ -907,9 +976,9 @@ TEST_F(DamPages, CalculationTakesWhatWasTyped) {
   item = CDamItem();
   item.SetFileName("&QDWT_0001");
   Run([&](CDamDesignDlg& d) {
-    d.m_material.DealChangeData(3, 2, "26");
+    d.m_materialPage.m_strengthGrid.DealChangeData(3, 2, "26");
     // One combination fewer for the stresses: one contour picture fewer.
-    d.m_checkCombinations[8].DealChangeData(2, 3, "×");
+    d.m_stressGridPage.m_grid.DealChangeData(2, 3, "×");
     if (QAction* a = d.MenuAction(D::ID_MENU_CALC)) a->trigger();
     EXPECT_TRUE(d.IsEnded()) << "the menu's 计算 calculates";
   });
@@ -949,7 +1018,7 @@ TEST_F(DamPages, DataFilesOfTheMenu) {
     EXPECT_EQ(item.m_nCode, 1);
     EXPECT_EQ(d.Tab(D::kBasicTab).GetItemCount(), 5);
     EXPECT_EQ(d.CurrentPage(), D::kBasicPage) << "the factor page left with its code";
-    EXPECT_EQ(S(d.m_basic.Text(6, 2)), "9.000");
+    EXPECT_EQ(S(d.m_basicPage.m_grid.Text(6, 2)), "9.000");
     EXPECT_EQ(S(item.GetRtfFileName(0)), "&QDWT_0001_JG.RTF") << "the results keep the item's names";
     CString name;
     d.GetDlgItemText(D::IDC_NAME, name);

@@ -52,7 +52,7 @@ class DesignDialog : public ::testing::Test {
                            });
     return result;
   }
-  std::vector<std::string> Labels(CBasicTable& t) {
+  std::vector<std::string> Labels(CDamTableWnd& t) {
     std::vector<std::string> out;
     for (int r = 1; r <= t.GetHangNum(); ++r) out.push_back(S(t.Text(r, 1)));
     return out;
@@ -78,7 +78,7 @@ TEST_F(DesignDialog, BasicPageRowsFollowTheDesignCode) {
   for (const Case& c : cases) {
     item.m_nCode = c.code;
     Run([&](CDamDesignDlg& d) {
-      CBasicTable& t = d.m_basic;
+      CDamTableWnd& t = d.m_basicPage.m_grid;
       EXPECT_EQ(Labels(t), c.labels) << "code " << c.code;
       EXPECT_EQ(t.GetCell(c.lockedRow, 2)->GetState(), ETCELL_STATE_READONLY) << "the dam type is fixed";
       EXPECT_EQ(t.GetCell(c.heightRow, 2)->GetState(), ETCELL_STATE_NORMAL);
@@ -109,7 +109,7 @@ TEST_F(DesignDialog, BasicPageRowsFollowTheDesignCode) {
 // grade sets class and factor, the class alone the factor.
 TEST_F(DesignDialog, CodeGradeAndClassEditsRouteTheirNotices) {
   Run([&](CDamDesignDlg& d) {
-    CBasicTable& t = d.m_basic;
+    CDamTableWnd& t = d.m_basicPage.m_grid;
     item.m_ElectricData.m_fCrestWidth = 7.0f;
     t.UpdateTable();
     const int sketches = d.SketchRedraws();
@@ -148,7 +148,7 @@ TEST_F(DesignDialog, CodeGradeAndClassEditsRouteTheirNotices) {
 // offered while more than two remain (once more after deleting from three).
 TEST_F(DesignDialog, SectionPageLayersSetTheHeight) {
   Run([&](CDamDesignDlg& d) {
-    CSectionTable& t = d.m_section;
+    CDamTableWnd& t = d.m_sectionPage.m_grid;
     CDamData& data = item.m_ElectricData;
     d.ShowPage(1);
     ASSERT_EQ(t.GetHangNum(), 3);
@@ -158,7 +158,7 @@ TEST_F(DesignDialog, SectionPageLayersSetTheHeight) {
     t.DealChangeData(2, 2, "20");
     EXPECT_FLOAT_EQ(data.m_fDamHeight, 60.0f);
     EXPECT_EQ(d.SketchRedraws(), sketches + 1);
-    EXPECT_EQ(S(d.m_basic.Text(6, 2)), "60.000") << "the basic page shows the new height";
+    EXPECT_EQ(S(d.m_basicPage.m_grid.Text(6, 2)), "60.000") << "the basic page shows the new height";
     t.DealChangeData(2, 2, "30");
     // Slopes on the wrong side and a layer over 100 m are refused.
     t.DealChangeData(1, 3, "-0.1");
@@ -168,7 +168,7 @@ TEST_F(DesignDialog, SectionPageLayersSetTheHeight) {
     boxes.clear();
     EXPECT_FLOAT_EQ(data.m_fDamHeight, 70.0f);
 
-    d.ClickButton(CDamDesignDlg::IDC_ADD_LAYER);
+    d.m_sectionPage.ClickButton(CSectionPage::IDC_ADD);
     ASSERT_EQ(data.m_arrLayers.size(), 4u);
     EXPECT_FLOAT_EQ(data.m_arrLayers[3].m_fThick, 30.0f);
     EXPECT_FLOAT_EQ(data.m_arrLayers[3].m_fSlopeUp, data.m_arrLayers[2].m_fSlopeUp);
@@ -177,12 +177,12 @@ TEST_F(DesignDialog, SectionPageLayersSetTheHeight) {
     EXPECT_EQ(t.GetCurHang(), 4) << "the new row is current";
     EXPECT_EQ(t.GetHangNum(), 4);
 
-    CWnd* del = d.GetDlgItem(CDamDesignDlg::IDC_DELETE_LAYER);
+    CWnd* del = d.m_sectionPage.GetDlgItem(CSectionPage::IDC_DELETE);
     ASSERT_NE(del, nullptr);
     struct Step { size_t left; bool enabled; };
     for (const Step s : {Step{3, true}, Step{2, true}, Step{1, false}}) {
       t.SetCurRow(1);
-      d.ClickButton(CDamDesignDlg::IDC_DELETE_LAYER);
+      d.m_sectionPage.ClickButton(CSectionPage::IDC_DELETE);
       EXPECT_EQ(data.m_arrLayers.size(), s.left);
       EXPECT_EQ(del->IsWindowEnabled() != FALSE, s.enabled) << s.left << " layers left";
     }
@@ -197,9 +197,9 @@ TEST_F(DesignDialog, TwoLayersOfferNoDeletion) {
   item.m_ElectricData.SumLayerHeights();
   Run([&](CDamDesignDlg& d) {
     d.ShowPage(CDamDesignDlg::kSectionPage);
-    EXPECT_FALSE(d.GetDlgItem(CDamDesignDlg::IDC_DELETE_LAYER)->IsWindowEnabled());
-    d.ClickButton(CDamDesignDlg::IDC_ADD_LAYER);
-    EXPECT_TRUE(d.GetDlgItem(CDamDesignDlg::IDC_DELETE_LAYER)->IsWindowEnabled());
+    EXPECT_FALSE(d.m_sectionPage.GetDlgItem(CSectionPage::IDC_DELETE)->IsWindowEnabled());
+    d.m_sectionPage.ClickButton(CSectionPage::IDC_ADD);
+    EXPECT_TRUE(d.m_sectionPage.GetDlgItem(CSectionPage::IDC_DELETE)->IsWindowEnabled());
     d.ClickButton(CDamDesignDlg::IDC_RETURN);
   });
 }
@@ -210,7 +210,7 @@ TEST_F(DesignDialog, WaterLevelAndFactorPages) {
   for (int code : {0, 1}) {
     item.m_nCode = code;
     Run([&](CDamDesignDlg& d) {
-      CWaterLevelTable& w = d.m_levels;
+      CDamTableWnd& w = d.m_waterLevelPage.m_grid;
       ASSERT_EQ(w.GetHangNum(), 4);
       EXPECT_EQ(S(w.Text(3, 1)), "校核洪水位");
       int sketches = d.SketchRedraws();
@@ -226,7 +226,7 @@ TEST_F(DesignDialog, WaterLevelAndFactorPages) {
       EXPECT_EQ(boxes.size(), 1u);
       boxes.clear();
 
-      CActionFactorTable& f = d.m_factors;
+      CDamTableWnd& f = d.m_actionFactorPage.m_grid;
       EXPECT_EQ(S(d.m_basicTab.GetItemText(CDamDesignDlg::kFactorPage)), code == 1 ? "调整系数" : "作用系数");
       ASSERT_EQ(f.GetHangNum(), 10);
       EXPECT_EQ(S(f.Text(1, 1)), "坝体自重");
@@ -254,6 +254,30 @@ TEST_F(DesignDialog, EveryGridTakesInputThroughTheWindow) {
     for (const std::string& f : suite_test::Faults(lines)) ADD_FAILURE() << f;
     for (const std::string& c : suite_test::LookAtEveryTab(d, "damweight_design_dialog")) ADD_FAILURE() << c;
   });
+}
+
+// The job name shown on opening is the current data set's; an item whose data
+// sets have no name yet shows, and keeps on "返回", its own.
+TEST_F(DesignDialog, JobNameOpensAsTheCurrentDataSetsName) {
+  struct Case {
+    int code;
+    const char *electric, *water, *shown;
+  };
+  for (const Case& c : {Case{0, "甲坝", "乙坝", "甲坝"}, Case{1, "甲坝", "乙坝", "乙坝"}, Case{0, "", "", "例题"}}) {
+    item.m_nCode = c.code;
+    item.m_ElectricData.m_strName = c.electric;
+    item.m_WaterData.m_strName = c.water;
+    CString shown;
+    Run([&](CDamDesignDlg& d) {
+      d.GetDlgItemText(CDamDesignDlg::IDC_NAME, shown);
+      d.ClickButton(CDamDesignDlg::IDC_RETURN);
+    });
+    EXPECT_EQ(S(shown), c.shown) << c.code << " " << c.electric;
+    EXPECT_EQ(S(item.m_strName), c.shown);
+    item = CDamItem();
+    item.SetFileName("&QDWT_0001");
+    item.m_strName = "例题";
+  }
 }
 
 // The job name is stored in GBK lines: 100 Chinese characters fit, 101 do not,
@@ -304,7 +328,9 @@ TEST_F(DesignDialog, ChosenTabGivesItsPageTheKeyboard) {
       d.ChooseTab(c.tab, c.index);
       QApplication::processEvents();
       EXPECT_EQ(d.CurrentPageOf(c.tab), c.page);
-      CDamTableWnd* grid = d.Page(c.page);
+      CDamTableWnd* grid = nullptr;
+      for (CWnd* w : d.Page(c.page)->GetChildren())
+        if (!grid) grid = dynamic_cast<CDamTableWnd*>(w);
       ASSERT_NE(grid, nullptr);
       EXPECT_TRUE(grid->IsWindowVisible()) << c.page;
       EXPECT_TRUE(grid->m_hWnd->hasFocus() || grid->m_hWnd->isAncestorOf(QApplication::focusWidget())) << c.page;

@@ -574,7 +574,7 @@ void CEasyTableWnd::ApplyReacts(const std::vector<ETReact>& table, const std::ve
   for (const ETReact& r : table) all.push_back(&r);
   for (const ETReact& r : cell) {
     bool twice = r.kind == ETCELL_REACT_MESSAGE && std::any_of(table.begin(), table.end(), [&](const ETReact& t) {
-                   return t.kind == r.kind && t.a == r.a && t.b == r.b && t.c == r.c;
+                   return t.kind == r.kind && t.a == r.a && t.b == r.b && t.c == r.c && t.lParam == r.lParam;
                  });
     if (!twice) all.push_back(&r);
   }
@@ -582,7 +582,7 @@ void CEasyTableWnd::ApplyReacts(const std::vector<ETReact>& table, const std::ve
   for (const ETReact* r : all) {
     switch (r->kind) {
       case ETCELL_REACT_MESSAGE:
-        SendToParent(static_cast<UINT>(r->a), static_cast<WPARAM>(r->b), static_cast<LPARAM>(r->c));
+        SendToParent(static_cast<UINT>(r->a), static_cast<WPARAM>(r->b), r->lParam ? r->lParam : static_cast<LPARAM>(r->c));
         break;
       case ETCELL_REACT_RESETCELL:
         rebuild = true;

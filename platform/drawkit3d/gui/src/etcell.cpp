@@ -142,6 +142,15 @@ void CETCell::AddReact(int kind, int a, int b, int c) {
   m_reacts.push_back(r);
 }
 
+void CETCell::AddMessageReact(UINT message, WPARAM wParam, LPARAM lParam) {
+  ETReact r;
+  r.kind = ETCELL_REACT_MESSAGE;
+  r.a = static_cast<int>(message);
+  r.b = static_cast<int>(wParam);
+  r.lParam = lParam;
+  m_reacts.push_back(r);
+}
+
 void CETCell::AddReact(int kind, int hang, int lie, const char* expression) {
   ETReact r;
   r.kind = kind;

@@ -324,6 +324,20 @@ void CWnd::SetParentWnd(CWnd* parent) {
   if (parent) parent->m_children.push_back(this);
 }
 
+CWnd* CWnd::SetParent(CWnd* newParent) {
+  if (!m_hWnd) return nullptr;
+  CWnd* previous = m_pParent;
+  QWidget* into = newParent ? newParent->ChildContainer() : nullptr;
+  const bool hidden = m_hWnd->isHidden();
+  const QPoint at = m_hWnd->pos();
+  // Qt hides a widget that changes parent; it comes back as it was.
+  m_hWnd->setParent(into);
+  m_hWnd->move(at);
+  if (!hidden) m_hWnd->show();
+  SetParentWnd(newParent);
+  return previous;
+}
+
 CWnd* CWnd::Adopt(std::unique_ptr<CWnd> child) {
   m_owned.push_back(std::move(child));
   return m_owned.back().get();

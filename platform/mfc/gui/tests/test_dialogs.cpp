@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "gui_test_main.h"
@@ -316,6 +317,40 @@ TEST(Dialog, TabControlBoundByDdxNotifiesSelectionChanges) {
   EXPECT_EQ(dlg.m_tab.m_hWnd, nullptr);
 }
 
+// A child page made on a dialog and moved onto the dialog's tab control: the
+// tab control becomes its parent, it stays where it was put and shown or
+// hidden as it was, and the dialog no longer counts it among its children.
+class CMovedPage : public CDialog {
+ public:
+  void BuildLayout(CDialogLayout& l) override {
+    l.child = true;
+    l.absolute = true;
+    l.size = CSize(120, 80);
+    l.Place(CtlKind::Button, 3001, "添加", CRect(4, 4, 80, 28));
+  }
+};
+
+TEST(Dialog, APageMovedOntoATabControlKeepsItsPlaceAndItsShowing) {
+  CPageHost dlg;
+  ASSERT_TRUE(dlg.Create(0u, nullptr));
+  for (bool shown : {true, false}) {
+    CMovedPage page;
+    ASSERT_TRUE(page.Create(0u, &dlg));
+    page.MoveWindow(2, 30, 120, 80, FALSE);
+    page.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    EXPECT_EQ(page.SetParent(&dlg.m_tab), &dlg);
+    EXPECT_EQ(page.GetParent(), &dlg.m_tab);
+    EXPECT_EQ(page.m_hWnd->parentWidget(), dlg.m_tab.m_hWnd);
+    EXPECT_EQ(page.m_hWnd->pos(), QPoint(2, 30)) << shown;
+    EXPECT_EQ(page.m_hWnd->isHidden(), !shown);
+    const auto& kids = dlg.GetChildren();
+    EXPECT_EQ(std::count(kids.begin(), kids.end(), &page), 0);
+    EXPECT_NE(page.GetDlgItem(3001), nullptr) << "the page keeps its controls";
+  }
+  CMovedPage none;
+  EXPECT_EQ(none.SetParent(&dlg.m_tab), nullptr) << "no window, nothing moved";
+  dlg.DestroyWindow();
+}
 
 // A report list bound by DDX: a column put before others moves their texts with it,
 // emptying the list keeps the columns, and the rows take no edit.

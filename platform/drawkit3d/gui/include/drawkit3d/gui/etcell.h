@@ -90,6 +90,8 @@ struct ETReact {
   int kind = 0;
   int a = 0, b = 0, c = 0;  // message, wParam, lParam; or target row, column
   CString expr;
+  // The lParam of a message reaction where it is a window: a pointer does not fit in c.
+  LPARAM lParam = 0;
 };
 
 class CETCell {
@@ -111,6 +113,8 @@ class CETCell {
   void SetButton(int type, int code) { m_nButton = type; m_nButtonCode = code; }
   void AddReact(int kind, int a = 0, int b = 0, int c = 0);
   void AddReact(int kind, int hang, int lie, const char* expression);
+  // A message reaction (kind 5) whose lParam is pointer-sized, a sending window for one.
+  void AddMessageReact(UINT message, WPARAM wParam, LPARAM lParam);
   void SetTextColor(COLORREF c) { m_crText = c; m_bTextColor = true; }
   void SetBkColor(COLORREF c) { m_crBk = c; m_bBkColor = true; }
 

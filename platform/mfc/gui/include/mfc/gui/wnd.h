@@ -213,6 +213,10 @@ class CWnd : public CCmdTarget {
   UINT IsDlgButtonChecked(int id) const;
   void CheckRadioButton(int firstId, int lastId, int checkId);
   CWnd* GetParent() const { return m_pParent; }
+  // Moves the window into another parent window: it keeps its position, now in
+  // the new parent's client area, and stays shown or hidden as it was. The
+  // previous parent; null without a window.
+  CWnd* SetParent(CWnd* newParent);
   CFrameWnd* GetParentFrame() const;
   CWnd* GetTopLevelParent() const;
   DWORD GetStyle() const { return m_dwStyle; }
