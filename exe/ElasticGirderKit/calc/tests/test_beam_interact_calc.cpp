@@ -529,6 +529,7 @@ TEST(InteractCalculation, RefusesWhatItCannotCalculate) {
       {"HalfSpaceWithoutPoisson", [](CBeamInteractItem& i) { i.model = 1, i.base.foundationPoisson = 0; }},
       {"WinklerWithoutBed", [](CBeamInteractItem& i) { i.base.bedCoefficient = 0; }},
       {"FreeWithoutGround", [](CBeamInteractItem& i) { i.model = 3, i.base.foundationModulus = -1; }},
+      {"LayersWithoutCompressionDepth", [](CBeamInteractItem& i) { i.model = 2, i.base.compressionDepth = 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
