@@ -291,8 +291,13 @@ int CBeamInteractItem::BuildSoilColumn(settlement::soil_date_xy& column, bool to
     return 1;
   }
   const float depth = base.compressionDepth;
+  // No compressible depth is no ground under the beam, not the whole column.
+  if (!(depth > 1e-6f)) {
+    tell_error1(301, "压缩层深度 %.3f m 不大于零 !", depth);
+    return 0;
+  }
   if (depth > total + 1e-6f) whole[n - 1].thick += depth - total, total = depth;
-  if (!(depth > 1e-6f) || depth >= total - 1e-6f) {
+  if (depth >= total - 1e-6f) {
     column = whole;
   } else {
     settlement::get_soil_date_up(whole, column, -depth);

@@ -107,7 +107,8 @@ class CBeamInteractItem : public CJsBaseData {
   int BuildEdgeSettlement(int n, const double* x, const double* y, double* W) const;
   // The soil column of the layer-wise summation, moduli in kPa, cut at the
   // compression depth or its last layer thickened to reach it. 0 after a
-  // message for a modulus below 1e-5 or a thickness not above 0.
+  // message for a modulus below 1e-5, a thickness not above 0 or (cut) a
+  // compression depth not above 0.
   int BuildSoilColumn(settlement::soil_date_xy& column, bool toDepth = true) const;
   // The compression-layer depth (m) of the layers under the whole beam (the
   // mean ground width of the spans by its length, a unit pressure, ratio

@@ -307,10 +307,6 @@ void CBeamInteractResult::DesignReinforcement() {
       res.topShort[t] = design.m_bTopShort, res.bottomShort[t] = design.m_bBottomShort;
       res.topOverRatio[t] = design.m_bTopOverRatio, res.bottomOverRatio[t] = design.m_bBottomOverRatio;
       res.sectionFail[t] = design.m_bShearShort;
-      r.maxUpperAs = std::max(r.maxUpperAs, res.topAs[t]);
-      r.maxLowerAs = std::max(r.maxLowerAs, res.bottomAs[t]);
-      r.maxAv = std::max(r.maxAv, res.stirrupAs[t]);
-      if (res.sectionFail[t]) r.shearSectionOk = 0;
     }
   }
 }

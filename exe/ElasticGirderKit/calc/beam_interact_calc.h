@@ -60,8 +60,9 @@ class CBeamInteractResult {
   void MapReactions();
   // The three places of every span whose section has a design shape, for
   // the span results times the importance factor (or K), when the item
-  // asks for reinforcement; the item's greatest areas and section check
-  // follow. Run by Calculate.
+  // asks for reinforcement. The item's greatest areas start again from 0
+  // and its section check from 1: this method reports its areas place by
+  // place, span by span. Run by Calculate.
   void DesignReinforcement();
   // The settlement, reaction, moment and shear diagrams and, with
   // reinforcement, the reinforcement diagram, top to bottom, into the

@@ -69,7 +69,9 @@ CInputLimits InteractLimits(const CBeamInteractItem& item) {
   if (item.model == 1 || item.model == 3) {
     t.push_back(Above("地基变形模量E0(MPa)", b.foundationModulus, 0));
     t.push_back(Above("地基泊松比u0", b.foundationPoisson, 0));
-    t.push_back(Below("地基泊松比u0", b.foundationPoisson, 0.5));
+    // 0.5 is a ground that keeps its volume (a saturated clay loaded at
+    // once); only above it is no soil's.
+    t.push_back(AtMost("地基泊松比u0", b.foundationPoisson, 0.5));
   }
   if (item.model == 2) {
     for (int k = 0; k < std::clamp(b.layerCount, 0, kBeamMaxLayers); ++k) {

@@ -255,7 +255,7 @@ TEST(FoundationElement, SingularFoundationStopsWithAMessage) {
 TEST(LayeredFoundation, TributaryRectangleSettlesByTheLayerSummation) {
   CBeamInteractItem one;
   one.model = 2;
-  one.base.layerCount = 1, one.base.compressionDepth = 0;
+  one.base.layerCount = 1, one.base.compressionDepth = 2;
   one.base.layerThickness[0] = 2, one.base.layerEs[0] = 5;
   const double x = 0, y = 0, area = 4, length = 2;
   double f = 0;
@@ -265,7 +265,7 @@ TEST(LayeredFoundation, TributaryRectangleSettlesByTheLayerSummation) {
   // A beam on two layers: the foundation carries the load, symmetrically.
   CBeamInteractItem layered;
   layered.model = 2;
-  layered.base.layerCount = 2, layered.base.compressionDepth = 0;
+  layered.base.layerCount = 2, layered.base.compressionDepth = 9;
   layered.base.layerThickness[0] = 3, layered.base.layerEs[0] = 8;
   layered.base.layerThickness[1] = 6, layered.base.layerEs[1] = 20;
   EasyBeam s(0, 10, 20, kE, kI, kB);

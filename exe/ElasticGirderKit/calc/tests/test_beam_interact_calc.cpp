@@ -314,6 +314,64 @@ TEST(InteractCalculation, LongBeamMatchesHetenyi) {
   EXPECT_NEAR(r.spans[0].positiveMoment[1], P / (4 * beta), 0.01 * P / (4 * beta));
 }
 
+// A force at the free end of a long beam (40 m, C25, 1 m x 1 m) on K 20000
+// kN/m^3: lambda = 0.21515 /m; the end settles 2 P lambda / k, the ground
+// there pushes 2 P lambda, the beam hogs with the least moment
+// -0.3224 P / lambda at pi / 4 lambda, and the end value of the shear is
+// read inside the member, beside the force: -P (the force turns the part
+// left of a section anticlockwise).
+TEST(InteractCalculation, ForceAtAFreeEndMatchesTheSemiInfiniteBeam) {
+  CBeamInteractItem item;
+  item.leftSupport = item.rightSupport = 0;
+  item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0, item.base.deadFactor = 1;
+  item.base.minElementLength = 0.25f, item.base.bedCoefficient = 20000;
+  item.spans[0].length = 40;
+  AddLoad(item.spans[0], 0, 500, 0, 0, 0, 1);
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const double EI = 28000e3 / 12.0, k = 20000, P = 500, lambda = std::pow(k / (4 * EI), 0.25);
+  const auto& pts = r.spans[0].points;
+  EXPECT_NEAR(pts.front().w, -2 * P * lambda / k * 1000, 0.005 * 2 * P * lambda / k * 1000);
+  EXPECT_NEAR(pts.front().p, 2 * P * lambda, 0.005 * 2 * P * lambda);
+  EXPECT_NEAR(r.spans[0].shear[0], -P, 1e-3 * P);
+  EXPECT_NEAR(r.spans[0].negativeMoment[1], -0.3224 * P / lambda, 0.005 * 0.3224 * P / lambda);
+  for (const auto& pt : pts) {
+    if (pt.x > 12) break;
+    SCOPED_TRACE(pt.x);
+    const double decay = std::exp(-lambda * pt.x);
+    EXPECT_NEAR(pt.moment[1], -P / lambda * decay * std::sin(lambda * pt.x), 2e-3 * P / lambda);
+    EXPECT_NEAR(pt.shear[1], -P * decay * (std::cos(lambda * pt.x) - std::sin(lambda * pt.x)), 2e-3 * P);
+  }
+}
+
+// Where two spans meet, the two members' ends give the same settlement,
+// reaction, moment and shear: the second span starts where the first ends.
+TEST(InteractCalculation, SpansJoinWithoutAStep) {
+  CBeamInteractItem item;
+  item.leftSupport = item.rightSupport = 0;
+  item.spans.push_back(item.spans[0]);
+  item.spans[0].length = 7, item.spans[1].length = 5;
+  item.base.minElementLength = 0.5f;
+  AddLoad(item.spans[0], 0, 300, 0, 3, 0, 1);
+  AddLoad(item.spans[1], 2, 30, 0, 0, 0, 0);
+  CBeamInteractResult r;
+  ASSERT_EQ(r.Calculate(item), 1);
+  const CBeamPointResult &end = r.spans[0].points.back(), &start = r.spans[1].points.front();
+  EXPECT_FLOAT_EQ(start.x, 7);
+  EXPECT_NEAR(end.x, start.x, 1e-5);
+  EXPECT_NEAR(end.w, start.w, 1e-4);
+  EXPECT_NEAR(end.p, start.p, 1e-3);
+  EXPECT_NEAR(end.moment[1], start.moment[0], 1e-3);
+  EXPECT_NEAR(end.shear[1], start.shear[0], 0.01);
+  EXPECT_NEAR(r.spans[0].negativeMoment[2], r.spans[1].negativeMoment[0], 1e-3);
+  EXPECT_NEAR(r.spans[0].shear[2], r.spans[1].shear[0], 0.01);
+  // 82 kN/m over 12 m, 1.2 x 300 kN and 1.4 x 30 kN/m over 5 m.
+  double total = 0;
+  for (size_t k = 0; k + 1 < r.nodeX.size(); ++k)
+    total -= (r.nodeReaction[k] + r.nodeReaction[k + 1]) / 2 * (r.nodeX[k + 1] - r.nodeX[k]);
+  EXPECT_NEAR(total, 1554, 0.5);
+}
+
 // Left and right shears differ only where a force stands (a point force, or
 // an end of a partial linear load); elsewhere the point carries one shear,
 // the mean of the two elements' ends, as the books print it.
@@ -471,6 +529,7 @@ TEST(InteractCalculation, RefusesWhatItCannotCalculate) {
       {"HalfSpaceWithoutPoisson", [](CBeamInteractItem& i) { i.model = 1, i.base.foundationPoisson = 0; }},
       {"WinklerWithoutBed", [](CBeamInteractItem& i) { i.base.bedCoefficient = 0; }},
       {"FreeWithoutGround", [](CBeamInteractItem& i) { i.model = 3, i.base.foundationModulus = -1; }},
+      {"LayersWithoutCompressionDepth", [](CBeamInteractItem& i) { i.model = 2, i.base.compressionDepth = 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

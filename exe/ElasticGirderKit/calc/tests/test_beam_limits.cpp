@@ -83,6 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                             i.base.foundationPoisson = 0.7f;
                           }),
                   "地基泊松比u0"},
+        LimitCase{"InteractIncompressibleHalfSpace",
+                  With<I>(InteractLimits,
+                          [](I& i) {
+                            i.model = 1;
+                            i.base.foundationPoisson = 0.5f;
+                          }),
+                  ""},
         LimitCase{"InteractLayerThickness",
                   With<I>(InteractLimits,
                           [](I& i) {

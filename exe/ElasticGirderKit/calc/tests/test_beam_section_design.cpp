@@ -163,20 +163,24 @@ TEST(InteractReinforcement, DesignsTheThreePlacesForFactoredResults) {
   const float pos[3] = {0, 180, 20}, neg[3] = {-120, -10, -140}, q[3] = {150, -60, -160};
   for (int t = 0; t < 3; ++t) s.positiveMoment[t] = pos[t], s.negativeMoment[t] = neg[t], s.shear[t] = q[t];
   r.item = &item;
+  // What an earlier calculation of another method left.
+  item.reinforce.maxUpperAs = 99, item.reinforce.maxLowerAs = 98, item.reinforce.maxAv = 97;
+  item.reinforce.shearSectionOk = 0;
   r.DesignReinforcement();
   ASSERT_EQ(s.designed, 1);
-  float top = 0, bottom = 0;
   for (int t = 0; t < 3; ++t) {
     Designer d;
     ASSERT_EQ(d.Run(item.spans[0].section, pos[t] * 1.1e6f, neg[t] * 1.1e6f, q[t] * 1.1e3f), 1);
     EXPECT_FLOAT_EQ(s.topAs[t], d.design.m_fAsTop) << t;
     EXPECT_FLOAT_EQ(s.bottomAs[t], d.design.m_fAsBottom) << t;
     EXPECT_FLOAT_EQ(s.stirrupAs[t], d.design.m_fAvs * item.reinforce.stirrupSpacing) << t;
-    top = std::max(top, s.topAs[t]), bottom = std::max(bottom, s.bottomAs[t]);
   }
   EXPECT_NEAR(s.bottomAs[1], 198e6f / (300 * 360), 2);  // 1.1 x 180 kN m
-  EXPECT_FLOAT_EQ(item.reinforce.maxUpperAs, top);
-  EXPECT_FLOAT_EQ(item.reinforce.maxLowerAs, bottom);
+  // The greatest areas are reset and the section check set, not gathered:
+  // the books and diagrams of this method read the places.
+  EXPECT_EQ(item.reinforce.maxUpperAs, 0);
+  EXPECT_EQ(item.reinforce.maxLowerAs, 0);
+  EXPECT_EQ(item.reinforce.maxAv, 0);
   EXPECT_EQ(item.reinforce.shearSectionOk, 1);
 }
 
