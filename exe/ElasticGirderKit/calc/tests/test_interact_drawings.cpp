@@ -94,10 +94,12 @@ TEST(InteractSketch, SupportSymbolsByCode) {
   struct Case {
     int left, right, circles;
   } cases[] = {{2, 2, 4}, {1, 2, 2}, {0, 0, 0}, {0, 1, 0}};
+  CBeamInteractItem item;
+  item.base.supportSymbolSize = 10;
   for (const Case& c : cases) {
     Canvas a, b;
-    DrawInteractSupport(a, 0, 0, c.left, 10);
-    DrawInteractSupport(b, 0, 0, c.right, 10);
+    EXPECT_EQ(item.DrawSupport(0, 0, c.left, a), 1);
+    EXPECT_EQ(item.DrawSupport(0, 0, c.right, b), 1);
     EXPECT_EQ(a.Count(DXF_CIRCLE) + b.Count(DXF_CIRCLE), c.circles);
     EXPECT_EQ(a.GetEntityCount(), c.left == 0 ? 0 : c.left == 1 ? 8 : 10) << c.left;
     EXPECT_EQ(a.Count(DXF_CIRCLE, 3), a.Count(DXF_CIRCLE));
