@@ -126,7 +126,6 @@ void CBeamInteractItem::DeriveDrawingSizes() {
   float sum = 0, longest = 0;
   for (const auto& s : spans) sum += s.length, longest = std::max(longest, s.length);
   b.sketchTotalLength = S * (sum < 0 ? 0.001f : sum);
-  if (!(b.sketchTotalLength > 0)) b.sketchTotalLength = 0.001f;
   // A beam of no length still needs a unit: the arrow spacing h/50 divides.
   const float h = S * (longest <= 0 ? 0.001f : longest);
   b.sketchLength = h;

@@ -89,6 +89,40 @@ TEST(InteractSketch, LayersDownToTheBeamsLengthAreShown) {
   EXPECT_EQ(deep.Texts("Es=50.0 (MPa)"), 0);
 }
 
+// The sizes both sketches and the diagrams draw with: T the beam's drawn
+// length, h the longest span's, and the load unit h/32 each sketch sets.
+TEST(InteractSketch, DrawingSizesFollowTheBeam) {
+  struct Case {
+    std::vector<float> spans;
+    float scale, T, h;
+  } cases[] = {{{10, 6}, 1000, 16000, 10000}, {{4}, 500, 2000, 2000},
+               // A beam of no length keeps its right end on its left one;
+               // only its unit is lifted, so that the arrows stay apart.
+               {{0}, 1000, 0, 1}};
+  for (const Case& c : cases) {
+    CBeamInteractItem item;
+    item.spans.resize(c.spans.size());
+    for (size_t i = 0; i < c.spans.size(); ++i) item.spans[i].length = c.spans[i];
+    item.base.drawScale = c.scale;
+    item.sketchSelector = 1;
+    Canvas canvas;
+    item.DrawSketch(0, 0, canvas);
+    const CBeamInteractBaseData& b = item.base;
+    EXPECT_FLOAT_EQ(b.sketchTotalLength, c.T) << c.T;
+    EXPECT_FLOAT_EQ(b.sketchLength, c.h) << c.T;
+    EXPECT_FLOAT_EQ(b.bandHeight, c.h / 5) << c.T;
+    EXPECT_FLOAT_EQ(b.textHeight, c.h / 40) << c.T;
+    EXPECT_FLOAT_EQ(b.arrowHeadSize, c.h / 200) << c.T;
+    EXPECT_FLOAT_EQ(b.loadArrowSpacing, c.h / 50) << c.T;
+    EXPECT_FLOAT_EQ(b.supportSymbolSize, c.h / 100) << c.T;
+    EXPECT_FLOAT_EQ(b.loadUnit, c.h / 32) << c.T;
+    // The load sketch's title stands on the middle of the beam.
+    const DxfText* title = canvas.Text("荷载简图");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->m_fX, c.T / 2 - 1.8f * c.h / 40) << c.T;
+  }
+}
+
 TEST(InteractSketch, SupportSymbolsByCode) {
   // Circles: two per hinged end; a fixed end draws a single line, a free one nothing.
   struct Case {
