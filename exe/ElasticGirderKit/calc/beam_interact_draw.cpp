@@ -592,10 +592,10 @@ struct Diagrams {
 namespace {
 
 Diagrams DiagramsOf(const CBeamInteractResult& r, const CBeamInteractItem& item) {
-  float longest = 0, sum = 0;
-  for (const auto& s : item.spans) longest = std::max(longest, s.length), sum += s.length;
-  const float S = item.base.drawScale > 0 ? item.base.drawScale : 1000;
-  const float h = std::max(S * longest, 0.001f);
+  float sum = 0;
+  for (const auto& s : item.spans) sum += s.length;
+  // The unit the sketches derived: the calculation writes them first.
+  const float h = item.base.sketchLength;
   return Diagrams{r, item, h, h / 20, h / 40, 1000 * sum};
 }
 
