@@ -297,7 +297,7 @@ int CBeamInteractItem::DrawLoadSketch(float x, float y, CBase_SGT& c) {
     c.SetCurColor(4);
     x0 = x;
     for (const auto& s : spans) {
-      const float w = std::max(b.beamUnitWeight, 0.0f) * s.section.m_fArea * 1e-6f;
+      const float w = std::max(b.beamUnitWeight, 0.0f) * (s.section.m_fArea * 1e-6f);
       if (w > 1e-6f) k.Block(x0, x0 + S * s.length, y + r, w, w, s.section.m_fArea / greatestArea, 1), self = true;
       x0 += S * s.length;
     }

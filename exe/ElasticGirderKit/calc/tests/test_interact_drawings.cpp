@@ -177,6 +177,22 @@ TEST(InteractSketch, LoadSketchColoursAndLabels) {
   EXPECT_EQ(other.Count(DXF_LINE, 1), 1);
 }
 
+// The self-weight's label is the unit weight times the area in m²: a 100 x
+// 130 mm section at 25 kN/m³ carries 0.325 kN/m, shown 0.33; the product
+// taken from the area in mm² first falls just under and read 0.32.
+TEST(InteractSketch, SelfWeightIsTheUnitWeightTimesTheAreaInSquareMetres) {
+  CBeamInteractItem item;
+  item.sketchSelector = 1;
+  item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+  item.base.beamUnitWeight = 25;
+  item.spans[0].section.m_fSize[1] = 100, item.spans[0].section.m_fSize[4] = 130;
+  Canvas canvas;
+  item.DrawSketch(0, 0, canvas);
+  ASSERT_FLOAT_EQ(item.spans[0].section.m_fArea, 13000);
+  EXPECT_EQ(canvas.Texts("0.33"), 1);
+  EXPECT_EQ(canvas.Texts("0.32"), 0);
+}
+
 // The ground beyond the beam's ends is drawn as in the calculation sketch,
 // in colour 9, but for the edge whose loads are being edited, in colour 1.
 TEST(InteractSketch, LoadSketchGroundExtensionsByLoadGroup) {
