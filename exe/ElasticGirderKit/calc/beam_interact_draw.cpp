@@ -419,7 +419,6 @@ struct Diagrams {
     item.DrawSupport(x, y, item.rightSupport, c);
     c.Pop_ENV();
   }
-  static float Scale(float v) { return std::fabs(v) >= 1 ? 1 / std::fabs(v) : 1; }
   void Title(CBase_SGT& c, const char* text) const {
     const float low = Bottom(c);
     c.Push_ENV();
@@ -432,7 +431,7 @@ struct Diagrams {
     float v = 0;
     for (const auto& s : res.spans)
       for (const auto& p : s.points) v = std::max(v, std::fabs(p.w));
-    const float scale = Scale(v);
+    const float scale = CBeamInteractResult::ScaleFactor(v);
     auto at = [&](float w) { return w * d * 2 * scale; };
     std::vector<float> xs{0}, ys{0};
     for (const auto& s : res.spans)
@@ -466,7 +465,7 @@ struct Diagrams {
     least = v;
     for (size_t i = 0; i < n; ++i) least = std::min(least, P[i]);
     // The model's sign: compression negative, drawn downward.
-    const float scale = Scale(v);
+    const float scale = CBeamInteractResult::ScaleFactor(v);
     auto at = [&](float p) { return p * d * 2 * scale; };
     // Line pieces interval by interval from the axis at the left end.
     c.MoveTo(0, 0);
@@ -493,7 +492,7 @@ struct Diagrams {
     for (const auto& s : res.spans)
       v = std::max({v, kind == 0 ? std::fabs(s.positiveMoment[1]) : std::fabs(s.shear[1]),
                     kind == 0 ? std::fabs(s.negativeMoment[1]) : 0.0f});
-    const float scale = Scale(v), sign = kind == 0 ? -1.0f : 1.0f;
+    const float scale = CBeamInteractResult::ScaleFactor(v), sign = kind == 0 ? -1.0f : 1.0f;
     auto at = [&](float m) { return m * d * 2 * scale * sign; };
     const float th = d / 2;
     float px = 0, py = 0, x0 = 0;
@@ -588,6 +587,8 @@ struct Diagrams {
 };
 
 }  // namespace
+
+float CBeamInteractResult::ScaleFactor(float v) { return std::fabs(v) >= 1 ? 1 / std::fabs(v) : 1; }
 
 namespace {
 

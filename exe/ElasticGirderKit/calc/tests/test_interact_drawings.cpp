@@ -595,8 +595,10 @@ TEST(InteractDiagrams, ReactionsAreLinePiecesWithTheirLabelsUnderTheNodes) {
 
 // Ordinates are the value times d, 2 and the scale, in that order.
 TEST(InteractDiagrams, SettlementOrdinatesTakeTheProductsInOrder) {
-  for (float P : {500.0f, 333.3f, 1234.5f}) {
+  // The last, alone on the beam, settles less than a millimetre: drawn at the scale 1.
+  for (float P : {500.0f, 333.3f, 1234.5f, 0.5f}) {
     CBeamInteractItem item = ForceAtMidSpan(0);
+    if (P < 1) item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
     item.spans[0].loads[0]->P1 = P;
     CBeamInteractResult r;
     ASSERT_EQ(r.Calculate(item), 1);
@@ -609,6 +611,8 @@ TEST(InteractDiagrams, SettlementOrdinatesTakeTheProductsInOrder) {
     float v = 0;
     for (const auto& p : r.spans[0].points) v = std::max(v, std::fabs(p.w));
     const float d = 10000.0f / 20, scale = v >= 1 ? 1 / v : 1;
+    if (P < 1) EXPECT_LT(v, 1);
+    EXPECT_EQ(CBeamInteractResult::ScaleFactor(v), scale) << P;
     ASSERT_EQ(curve->m_aVertex.size(), r.spans[0].points.size() + 2);
     for (size_t i = 0; i < r.spans[0].points.size(); ++i)
       EXPECT_EQ(curve->m_aVertex[i + 1].y, r.spans[0].points[i].w * d * 2 * scale) << P << " " << i;
