@@ -135,6 +135,26 @@ class CBeamInteractItem : public CJsBaseData {
   // when written.
   int WriteSketchFile();
 
+  // The sizes the sketches and the result diagrams draw with, into the
+  // calculation parameters: the beam's drawn length T, the longest span's
+  // h and from it the texts, arrow heads, arrow spacing and supports.
+  void DeriveDrawingSizes();
+  // Support code 0 free (nothing), 1 fixed, 2 hinged, with its ground line,
+  // at the joint (x, y). 1.
+  int DrawSupport(float x, float y, int code, CBase_SGT& canvas) const;
+  // The ground from P1 to P2 with its strokes `size` apart below it. 1.
+  int DrawGroundStrip(float x1, float y1, float x2, float y2, float size, CBase_SGT& canvas) const;
+  // How far the edge loads of a side (0 left, 1 right) reach beyond its
+  // beam end, drawing units.
+  float EdgeExtent(int side) const;
+  // The two sketches with the left beam end at (x, y), and the spans they
+  // share (kind 0 calculation, 1 load sketch). 1.
+  int DrawCalcSketch(float x, float y, CBase_SGT& canvas);
+  int DrawLoadSketch(float x, float y, CBase_SGT& canvas);
+  int DrawSpans(float x, float y, CBase_SGT& canvas, int kind) const;
+  // Drawing units a metre; a stored scale of no size draws at the default.
+  float DrawingScale() const { return base.drawScale > 0 ? base.drawScale : 1000.0f; }
+
   int sketchSelector = 0;    // the window's tab shown (0 ... 2); its load tab 1 draws the load sketch
   int currentLoadGroup = 2;  // 0 left edge loads, 1 right edge loads, k + 2 span k
   int currentSpan = 0;

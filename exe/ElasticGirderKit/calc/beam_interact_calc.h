@@ -83,6 +83,9 @@ class CBeamInteractResult {
   void DrawMomentDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const;
   void DrawShearDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const;
   int DrawReinforcementDiagram(const CBeamInteractItem& item, CBase_SGT& canvas) const;
+  // The ordinate scale of a diagram whose greatest magnitude is v: 1/v,
+  // but 1 below a unit, so that small results are not blown up.
+  static float ScaleFactor(float v);
 
   // A force (a point force, or an end of a partial linear load) or a
   // couple stands at the position s (fraction) of span a.

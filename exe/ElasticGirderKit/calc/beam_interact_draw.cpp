@@ -61,6 +61,56 @@ void Arrow(CBase_SGT& c, float x, float b, float P, float length, float head) {
   c.LineTo(x, ty);
 }
 
+// The load symbols of the load sketch, at the sizes the sketch derived.
+struct LoadSymbols {
+  CBase_SGT& c;
+  float r, head, spacing;
+
+  explicit LoadSymbols(CBase_SGT& canvas, const CBeamInteractBaseData& b)
+      : c(canvas), r(b.loadUnit), head(b.arrowHeadSize), spacing(b.loadArrowSpacing) {}
+
+  void Label(float x, float y, float v) {
+    c.Push_ENV();
+    c.SetCurColor(0);
+    c.Draw_Text(x, y, 0.8f * r, 0, Fmt("%.2f", v));
+    c.Pop_ENV();
+  }
+  // A concentrated load's arrow and label.
+  void Force(float x, float b, float P) {
+    if (std::fabs(P) < 1e-6f) return;
+    Arrow(c, x, b, P, r, head);
+    Label(x - 0.8f * r, b + 1.2f * r, P);
+  }
+  void Couple(float x, float b, float M) {
+    if (std::fabs(M) < 1e-6f) return;
+    const float R = 0.8f * r, s = M > 0 ? 1.0f : -1.0f;
+    c.Draw_Arc(x, b, R, -30, 210);
+    const float ex = x + s * 0.866f * R, ey = b - 0.5f * R;
+    c.Draw_Line(ex, ey, ex + s * 0.65f * R / 3, ey + 0.85f * R / 3);
+    c.Draw_Line(ex, ey, ex, ey + R / 3);
+    Label(x - 0.8f * r, b + 1.2f * r, M);
+  }
+  // A block of arrows from x1 to x2 at base b, q1 to q2, height factor g.
+  void Block(float x1, float x2, float b, float q1, float q2, float g, int labels) {
+    if (std::fabs(q1) < 1e-6f && std::fabs(q2) < 1e-6f) return;
+    const float qmax = std::max(std::fabs(q1), std::fabs(q2));
+    const float h1 = g * r * q1 / qmax, h2 = g * r * q2 / qmax;
+    const int n = static_cast<int>((x2 - x1) / spacing) + 1;
+    for (int i = 0; i <= n; ++i) {
+      const float f = static_cast<float>(i) / static_cast<float>(n);
+      const float x = x1 + f * (x2 - x1), v = x2 - x1 < 1e-6f ? (h1 + h2) / 2 : h1 + f * (h2 - h1);
+      Arrow(c, x, b, v, std::fabs(v), head);
+    }
+    c.Draw_Line(x1, b, x2, b);
+    c.Draw_Line(x1, b + h1, x2, b + h2);
+    if (labels == 1) Label((x1 + x2) / 2 - 0.8f * r, b + g * r + r / 5, q1);
+    if (labels == 2) {
+      Label(x1 - 0.8f * r, b + h1 + r / 5, q1);
+      Label(x2 - 0.8f * r, b + h2 + r / 5, q2);
+    }
+  }
+};
+
 }  // namespace
 
 void NewInteractDrawing(CBase_SGT& c) {
@@ -70,24 +120,22 @@ void NewInteractDrawing(CBase_SGT& c) {
   c.SetCurStyle("HZ");
 }
 
-InteractDrawingSizes DeriveInteractDrawingSizes(CBeamInteractItem& item) {
-  InteractDrawingSizes z;
-  CBeamInteractBaseData& b = item.base;
-  z.S = b.drawScale > 0 ? b.drawScale : 1000;
+void CBeamInteractItem::DeriveDrawingSizes() {
+  CBeamInteractBaseData& b = base;
+  const float S = DrawingScale();
   float sum = 0, longest = 0;
-  for (const auto& s : item.spans) sum += s.length, longest = std::max(longest, s.length);
-  z.T = z.S * (sum < 0 ? 0.001f : sum);
-  z.h = z.S * (longest <= 0 ? 0.001f : longest);
-  if (!(z.T > 0)) z.T = 0.001f;
-  if (!(z.h > 0)) z.h = 0.001f;
-  z.t = z.h / 40, z.c = z.h / 200, z.spacing = z.h / 50, z.u = z.h / 100, z.r = z.h / 32;
-  b.sketchTotalLength = z.T, b.sketchLength = z.h, b.bandHeight = z.h / 5, b.textHeight = z.t;
-  b.arrowHeadSize = z.c, b.loadArrowSpacing = z.spacing, b.supportSymbolSize = z.u;
-  return z;
+  for (const auto& s : spans) sum += s.length, longest = std::max(longest, s.length);
+  b.sketchTotalLength = S * (sum < 0 ? 0.001f : sum);
+  // A beam of no length still needs a unit: the arrow spacing h/50 divides.
+  const float h = S * (longest <= 0 ? 0.001f : longest);
+  b.sketchLength = h;
+  b.bandHeight = h / 5, b.textHeight = h / 40, b.arrowHeadSize = h / 200;
+  b.loadArrowSpacing = h / 50, b.supportSymbolSize = h / 100;
 }
 
-void DrawInteractSupport(CBase_SGT& c, float x, float y, int code, float u) {
-  if (code != 1 && code != 2) return;
+int CBeamInteractItem::DrawSupport(float x, float y, int code, CBase_SGT& c) const {
+  if (code != 1 && code != 2) return 1;
+  const float u = base.supportSymbolSize;
   c.Push_ENV();
   c.SetCurColor(3);
   if (code == 1) {
@@ -100,9 +148,10 @@ void DrawInteractSupport(CBase_SGT& c, float x, float y, int code, float u) {
   c.Draw_Line(x - 2.5f * u, y - 5 * u, x + 2.5f * u, y - 5 * u);
   for (int i = 0; i <= 5; ++i) c.Draw_Line(x - 2.5f * u + i * u, y - 5 * u, x - 3 * u + i * u, y - 6 * u);
   c.Pop_ENV();
+  return 1;
 }
 
-void DrawGroundStrip(CBase_SGT& c, float x1, float y1, float x2, float y2, float s) {
+int CBeamInteractItem::DrawGroundStrip(float x1, float y1, float x2, float y2, float s, CBase_SGT& c) const {
   s = std::max(s, 1e-4f);
   c.Push_ENV();
   c.Draw_Pline(x1, y1, x2, y2, s / 4, s / 4);
@@ -117,274 +166,234 @@ void DrawGroundStrip(CBase_SGT& c, float x1, float y1, float x2, float y2, float
     }
   }
   c.Pop_ENV();
+  return 1;
 }
 
-float InteractEdgeExtent(const CBeamInteractItem& item, int side, float S) {
+float CBeamInteractItem::EdgeExtent(int side) const {
   float reach = 0;
-  for (const auto& l : side == 0 ? item.leftEdgeLoads : item.rightEdgeLoads) {
+  for (const auto& l : side == 0 ? leftEdgeLoads : rightEdgeLoads) {
     const float v = l->kind == 0 ? l->X1 : l->X1 + l->X2;
     if (v - reach > 1e-4f) reach = v;
   }
-  return reach * S;
+  return reach * DrawingScale();
 }
 
-namespace {
-
-struct Sketch {
-  CBeamInteractItem& item;
-  CBase_SGT& c;
-  InteractDrawingSizes z;
-
-  // A concentrated load's arrow and label.
-  void Force(float x, float b, float P) {
-    if (std::fabs(P) < 1e-6f) return;
-    Arrow(c, x, b, P, z.r, z.c);
-    Label(x - 0.8f * z.r, b + 1.2f * z.r, P);
-  }
-  void Label(float x, float y, float v) {
-    c.Push_ENV();
-    c.SetCurColor(0);
-    c.Draw_Text(x, y, 0.8f * z.r, 0, Fmt("%.2f", v));
-    c.Pop_ENV();
-  }
-  void Couple(float x, float b, float M) {
-    if (std::fabs(M) < 1e-6f) return;
-    const float R = 0.8f * z.r, s = M > 0 ? 1.0f : -1.0f;
-    c.Draw_Arc(x, b, R, -30, 210);
-    const float ex = x + s * 0.866f * R, ey = b - 0.5f * R;
-    c.Draw_Line(ex, ey, ex + s * 0.65f * R / 3, ey + 0.85f * R / 3);
-    c.Draw_Line(ex, ey, ex, ey + R / 3);
-    Label(x - 0.8f * z.r, b + 1.2f * z.r, M);
-  }
-  // A block of arrows from x1 to x2 at base b, q1 to q2, height factor g.
-  void Block(float x1, float x2, float b, float q1, float q2, float g, int labels) {
-    if (std::fabs(q1) < 1e-6f && std::fabs(q2) < 1e-6f) return;
-    const float qmax = std::max(std::fabs(q1), std::fabs(q2));
-    const float h1 = g * z.r * q1 / qmax, h2 = g * z.r * q2 / qmax;
-    const int n = static_cast<int>((x2 - x1) / z.spacing) + 1;
-    for (int i = 0; i <= n; ++i) {
-      const float f = static_cast<float>(i) / static_cast<float>(n);
-      const float x = x1 + f * (x2 - x1), v = x2 - x1 < 1e-6f ? (h1 + h2) / 2 : h1 + f * (h2 - h1);
-      Arrow(c, x, b, v, std::fabs(v), z.c);
-    }
-    c.Draw_Line(x1, b, x2, b);
-    c.Draw_Line(x1, b + h1, x2, b + h2);
-    if (labels == 1) Label((x1 + x2) / 2 - 0.8f * z.r, b + g * z.r + z.r / 5, q1);
-    if (labels == 2) {
-      Label(x1 - 0.8f * z.r, b + h1 + z.r / 5, q1);
-      Label(x2 - 0.8f * z.r, b + h2 + z.r / 5, q2);
-    }
-  }
-  // The spans: supports, dimensions, beam lines; kind 0 calculation, 1 load sketch.
-  void Spans(float x, float y, int kind) {
-    c.Push_ENV();
-    c.SetCurStyle("HZ");
-    DrawInteractSupport(c, x, y, item.leftSupport, z.u);
-    DrawInteractSupport(c, x + z.T, y, item.rightSupport, z.u);
-    float x0 = x;
-    float greatest = 0;
-    for (const auto& s : item.spans) greatest = std::max(greatest, s.section.m_fSize[4]);
-    for (size_t i = 0; i < item.spans.size(); ++i) {
-      const CBeamSpanEx& s = item.spans[i];
-      const float l = z.S * s.length;
-      const float sizes[8] = {3 * z.t, 0.8f * z.t, 0.8f * z.t, z.t, 0.2f * z.t, z.t, 1.2f * z.t, -1.3f * z.t};
-      for (int k = 0; k < 8; ++k) c.m_DimStyle[k] = sizes[k];
-      c.SetCurColor(3);
-      const float yd = kind == 0 ? y + 5 * z.t : y - 2 * z.t;
-      c.Draw_Dim_Points(x0, yd, x0 + l, yd, Fmt("%.3f", s.length), 0, 1);
-      const bool current = kind == 0 ? static_cast<int>(i) == item.currentSpan
-                                     : static_cast<int>(i) + 2 == item.currentLoadGroup;
-      c.SetCurColor(current ? 1 : 3);
-      c.Draw_Line(x0, y, x0 + l, y);
-      if (kind == 0) {
-        // The section at a size that keeps the tallest within the span.
-        CBase_SGT pen;
-        NewInteractDrawing(pen);
-        const float kp = greatest > 1 ? 1000 / greatest : 1;
-        s.section.DrawShape(pen, kp);
-        const float f = z.T / greatest < 1 ? 0.2f * z.T / greatest : 1.0f, g = f / kp;
-        if (pen.GetEntityCount() > 0) {
-          const CFRect r = pen.GetFRect();
-          const float low = std::min(r.top, r.bottom), mid = (r.left + r.right) / 2;
-          c.InsertDxf(&pen, x0 + l / 2 - mid * g, y + 5 * z.t - low * g, 0, g, g);
-        }
+int CBeamInteractItem::DrawSpans(float x, float y, CBase_SGT& c, int kind) const {
+  const float S = DrawingScale(), T = base.sketchTotalLength, t = base.textHeight;
+  c.Push_ENV();
+  c.SetCurStyle("HZ");
+  DrawSupport(x, y, leftSupport, c);
+  DrawSupport(x + T, y, rightSupport, c);
+  float x0 = x;
+  float greatest = 0;
+  for (const auto& s : spans) greatest = std::max(greatest, s.section.m_fSize[4]);
+  for (size_t i = 0; i < spans.size(); ++i) {
+    const CBeamSpanEx& s = spans[i];
+    const float l = S * s.length;
+    const float sizes[8] = {3 * t, 0.8f * t, 0.8f * t, t, 0.2f * t, t, 1.2f * t, -1.3f * t};
+    for (int k = 0; k < 8; ++k) c.m_DimStyle[k] = sizes[k];
+    c.SetCurColor(3);
+    const float yd = kind == 0 ? y + 5 * t : y - 2 * t;
+    c.Draw_Dim_Points(x0, yd, x0 + l, yd, Fmt("%.3f", s.length), 0, 1);
+    const bool current = kind == 0 ? static_cast<int>(i) == currentSpan : static_cast<int>(i) + 2 == currentLoadGroup;
+    c.SetCurColor(current ? 1 : 3);
+    c.Draw_Line(x0, y, x0 + l, y);
+    if (kind == 0) {
+      // The section at a size that keeps the tallest within the span.
+      CBase_SGT pen;
+      NewInteractDrawing(pen);
+      const float kp = greatest > 1 ? 1000 / greatest : 1;
+      s.section.DrawShape(pen, kp);
+      const float f = T / greatest < 1 ? 0.2f * T / greatest : 1.0f, g = f / kp;
+      if (pen.GetEntityCount() > 0) {
+        const CFRect r = pen.GetFRect();
+        const float low = std::min(r.top, r.bottom), mid = (r.left + r.right) / 2;
+        c.InsertDxf(&pen, x0 + l / 2 - mid * g, y + 5 * t - low * g, 0, g, g);
       }
-      if (i + 1 < item.spans.size()) DrawInteractSupport(c, x0 + l, y, s.rightSupport, z.u);
-      x0 += l;
     }
-    c.Pop_ENV();
+    if (i + 1 < spans.size()) DrawSupport(x0 + l, y, s.rightSupport, c);
+    x0 += l;
   }
+  c.Pop_ENV();
+  return 1;
+}
 
-  void Calc(float x, float y) {
-    c.Push_ENV();
+int CBeamInteractItem::DrawCalcSketch(float x, float y, CBase_SGT& c) {
+  const CBeamInteractBaseData& b = base;
+  const float S = DrawingScale(), T = b.sketchTotalLength, t = b.textHeight;
+  base.loadUnit = b.sketchLength / 32;
+  c.Push_ENV();
+  c.SetCurColor(7);
+  const float e = 0.05f * T + 1e-4f;
+  float x0 = x;
+  for (const auto& s : spans) {
+    DrawGroundStrip(x0, y, x0 + S * s.length, y, T / 100, c);
+    x0 += S * s.length;
+  }
+  c.SetCurColor(9);
+  DrawGroundStrip(x - e, y, x, y, T / 100, c);
+  DrawGroundStrip(x + T, y, x + T + e, y, T / 100, c);
+  if (model == 0) c.Draw_Text(x + T / 2 - 2 * t, y - 4.5f * t, t, 0, Fmt("K=%.1f", b.bedCoefficient));
+  // The layers carry their own moduli; the foundation's text stays empty.
+  if (model == 2) c.Draw_Text(x + T / 2 - 2 * t, y - 4.5f * t, t, 0, "");
+  if (model == 1 || model == 3) {
+    char text[64];
+    std::snprintf(text, sizeof text, "E0=%.1f,u0=%.2f", b.foundationModulus, b.foundationPoisson);
+    c.Draw_Text(x + T / 2 - 4 * t, y - 4.5f * t, t, 0, text);
+  }
+  float lowest = y - 4 * t;
+  if (model == 2) {
     c.SetCurColor(7);
-    const float e = 0.05f * z.T + 1e-4f;
-    float x0 = x;
-    for (const auto& s : item.spans) {
-      DrawGroundStrip(c, x0, y, x0 + z.S * s.length, y, z.T / 100);
-      x0 += z.S * s.length;
+    c.m_DimStyle[5] = 0.02f * T;
+    auto mark = [&](float level, float value) {
+      const float saved = c.m_fBiLiChi;
+      c.SetBiLiChi(T / 100);
+      c.Draw_BiaoGao(x + T + e - 0.01f * T, level, value);
+      c.SetBiLiChi(saved);
+    };
+    mark(y, 0);
+    float D = 0;
+    for (int k = 0; k < std::clamp(b.layerCount, 0, kBeamMaxLayers); ++k) {
+      D -= b.layerThickness[k];
+      if (-D * S > T) break;
+      const float level = y + D * S;
+      c.Draw_Line(x - e, level, x + T + e, level);
+      mark(level, D);
+      c.Draw_Text(x - e, level + 0.2f * t, t, 0, Fmt("Es=%.1f (MPa)", b.layerEs[k]));
+      lowest = level;
     }
-    c.SetCurColor(9);
-    DrawGroundStrip(c, x - e, y, x, y, z.T / 100);
-    DrawGroundStrip(c, x + z.T, y, x + z.T + e, y, z.T / 100);
-    const CBeamInteractBaseData& b = item.base;
-    if (item.model == 0) c.Draw_Text(x + z.T / 2 - 2 * z.t, y - 4.5f * z.t, z.t, 0, Fmt("K=%.1f", b.bedCoefficient));
-    // The layers carry their own moduli; the foundation's text stays empty.
-    if (item.model == 2) c.Draw_Text(x + z.T / 2 - 2 * z.t, y - 4.5f * z.t, z.t, 0, "");
-    if (item.model == 1 || item.model == 3) {
-      char text[64];
-      std::snprintf(text, sizeof text, "E0=%.1f,u0=%.2f", b.foundationModulus, b.foundationPoisson);
-      c.Draw_Text(x + z.T / 2 - 4 * z.t, y - 4.5f * z.t, z.t, 0, text);
-    }
-    float lowest = y - 4 * z.t;
-    if (item.model == 2) {
-      c.SetCurColor(7);
-      c.m_DimStyle[5] = 0.02f * z.T;
-      auto mark = [&](float level, float value) {
-        const float saved = c.m_fBiLiChi;
-        c.SetBiLiChi(z.T / 100);
-        c.Draw_BiaoGao(x + z.T + e - 0.01f * z.T, level, value);
-        c.SetBiLiChi(saved);
-      };
-      mark(y, 0);
-      float D = 0;
-      for (int k = 0; k < std::clamp(b.layerCount, 0, kBeamMaxLayers); ++k) {
-        D -= b.layerThickness[k];
-        if (-D * z.S > z.T) break;
-        const float level = y + D * z.S;
-        c.Draw_Line(x - e, level, x + z.T + e, level);
-        mark(level, D);
-        c.Draw_Text(x - e, level + 0.2f * z.t, z.t, 0, Fmt("Es=%.1f (MPa)", b.layerEs[k]));
-        lowest = level;
-      }
-    }
-    c.SetCurColor(7);
-    c.SetCurStyle("HZ");
-    c.Draw_Text(x + z.T / 2 - 1.8f * z.t, item.model == 2 ? lowest - 5 * z.t : y - 9 * z.t, 1.2f * z.t, 0, "计算简图");
-    Spans(x, y, 0);
-    c.Pop_ENV();
   }
+  c.SetCurColor(7);
+  c.SetCurStyle("HZ");
+  c.Draw_Text(x + T / 2 - 1.8f * t, model == 2 ? lowest - 5 * t : y - 9 * t, 1.2f * t, 0, "计算简图");
+  DrawSpans(x, y, c, 0);
+  c.Pop_ENV();
+  return 1;
+}
 
-  void Load(float x, float y) {
-    c.Push_ENV();
-    c.SetCurColor(7);
-    const float e = 0.05f * z.T + std::max(std::max(InteractEdgeExtent(item, 0, z.S), InteractEdgeExtent(item, 1, z.S)), 1e-4f);
-    float x0 = x;
-    for (const auto& s : item.spans) {
-      DrawGroundStrip(c, x0, y, x0 + z.S * s.length, y, z.T / 100);
-      x0 += z.S * s.length;
-    }
-    c.SetCurColor(item.currentLoadGroup == 0 ? 1 : 9);
-    DrawGroundStrip(c, x - e, y, x, y, z.T / 100);
-    c.SetCurColor(item.currentLoadGroup == 1 ? 1 : 9);
-    DrawGroundStrip(c, x + z.T, y, x + z.T + e, y, z.T / 100);
-    const CBeamInteractBaseData& b = item.base;
-    float level = y + 1.5f * z.r;
-    float greatestArea = 0;
-    for (const auto& s : item.spans) greatestArea = std::max(greatestArea, s.section.m_fArea);
-    bool self = false;
-    if (greatestArea >= 1e-4f && b.selfWeight == 1) {
-      c.SetCurColor(4);
-      x0 = x;
-      for (const auto& s : item.spans) {
-        const float w = std::max(b.beamUnitWeight, 0.0f) * s.section.m_fArea * 1e-6f;
-        if (w > 1e-6f) Block(x0, x0 + z.S * s.length, y + z.r, w, w, s.section.m_fArea / greatestArea, 1), self = true;
-        x0 += z.S * s.length;
-      }
-      if (self) level += 2 * z.r;
-    }
-    float spanLevel = level - z.r;
-    if (std::fabs(b.fullDeadLoad + b.fullLiveLoad) > 1e-6f) {
-      int blocks = 0;
-      float liveLevel = level;
-      if (std::fabs(b.fullDeadLoad) > 1e-6f) {
-        c.SetCurColor(4);
-        Block(x, x + z.T, level, b.fullDeadLoad, b.fullDeadLoad, 1, 1);
-        ++blocks;
-        liveLevel += 2.5f * z.r;
-      }
-      // A live load on its own is still a load of the calculation: it takes the dead load's row.
-      if (std::fabs(b.fullLiveLoad) > 1e-6f) {
-        c.SetCurColor(2);
-        Block(x, x + z.T, liveLevel, b.fullLiveLoad, b.fullLiveLoad, 1, 1);
-        ++blocks;
-      }
-      spanLevel = level + 2 * z.r * static_cast<float>(blocks);
-    }
+int CBeamInteractItem::DrawLoadSketch(float x, float y, CBase_SGT& c) {
+  const CBeamInteractBaseData& b = base;
+  const float S = DrawingScale(), T = b.sketchTotalLength, t = b.textHeight;
+  base.loadUnit = b.sketchLength / 32;
+  const float r = b.loadUnit;
+  LoadSymbols k(c, b);
+  c.Push_ENV();
+  c.SetCurColor(7);
+  const float e = 0.05f * T + std::max(std::max(EdgeExtent(0), EdgeExtent(1)), 1e-4f);
+  float x0 = x;
+  for (const auto& s : spans) {
+    DrawGroundStrip(x0, y, x0 + S * s.length, y, T / 100, c);
+    x0 += S * s.length;
+  }
+  c.SetCurColor(currentLoadGroup == 0 ? 1 : 9);
+  DrawGroundStrip(x - e, y, x, y, T / 100, c);
+  c.SetCurColor(currentLoadGroup == 1 ? 1 : 9);
+  DrawGroundStrip(x + T, y, x + T + e, y, T / 100, c);
+  float level = y + 1.5f * r;
+  float greatestArea = 0;
+  for (const auto& s : spans) greatestArea = std::max(greatestArea, s.section.m_fArea);
+  bool self = false;
+  if (greatestArea >= 1e-4f && b.selfWeight == 1) {
+    c.SetCurColor(4);
     x0 = x;
-    for (const auto& s : item.spans) {
-      float lv = spanLevel;
-      const float L = z.S * s.length;
-      for (const auto& l : s.loads) {
-        const bool dead = l->loadClass == 1;
-        const float base = lv + (dead ? z.r : 2 * z.r);
-        lv = base + (dead ? 1.5f : 2.0f) * z.r;
-        c.SetCurColor(dead ? 4 : 2);
-        const float X1 = z.S * l->X1, X2 = z.S * l->X2;
-        switch (l->kind) {
-          case 0: Force(x0 + X1, base, l->P1); break;
-          case 1: Couple(x0 + X1, base, l->P1); break;
-          case 2: Block(x0, x0 + L, base, l->P1, l->P1, 1, 1); break;
-          case 3:
-            Block(x0, x0 + L / 2, base, 0, l->P1, 1, 0);
-            Block(x0 + L / 2, x0 + L, base, l->P1, 0, 1, 0);
-            Label(x0 + L / 2 - 0.8f * z.r, base + z.r + z.r / 5, l->P1);
-            break;
-          case 4:
-            Block(x0, x0 + X1, base, 0, l->P1, 1, 0);
-            Block(x0 + X1, x0 + L - X1, base, l->P1, l->P1, 1, 1);
-            Block(x0 + L - X1, x0 + L, base, l->P1, 0, 1, 0);
-            break;
-          case 5: Block(x0 + X1, x0 + X1 + X2, base, l->P1, l->P2, 1, 2); break;
-          default: break;
-        }
-      }
-      x0 += L;
+    for (const auto& s : spans) {
+      const float w = std::max(b.beamUnitWeight, 0.0f) * (s.section.m_fArea * 1e-6f);
+      if (w > 1e-6f) k.Block(x0, x0 + S * s.length, y + r, w, w, s.section.m_fArea / greatestArea, 1), self = true;
+      x0 += S * s.length;
     }
-    for (int side = 0; side < 2; ++side) {
-      float lv = y;
-      for (const auto& l : side == 0 ? item.leftEdgeLoads : item.rightEdgeLoads) {
-        const bool dead = l->loadClass == 1;
-        const float base = dead ? lv : lv + 0.5f * z.r;
-        lv = dead ? base + 2.5f * z.r : base + 3 * z.r;
-        c.SetCurColor(dead ? 4 : 2);
-        const float at = side == 0 ? x - z.S * l->X1 : x + z.T + z.S * l->X1;
-        if (l->kind == 0) Force(at, base, l->P1);
-        else if (side == 0) Block(at - z.S * l->X2, at, base, l->P1, l->P2, 1, 2);
-        else Block(at, at + z.S * l->X2, base, l->P1, l->P2, 1, 2);
-      }
-    }
-    Spans(x, y, 1);
-    c.SetCurColor(0);
-    c.SetCurStyle("HZ");
-    c.Draw_Text(x + z.T / 2 - 1.8f * z.t, y - 10 * z.t, 1.2f * z.t, 0, "荷载简图");
-    c.Pop_ENV();
+    if (self) level += 2 * r;
   }
-};
-
-}  // namespace
+  float spanLevel = level - r;
+  if (std::fabs(b.fullDeadLoad + b.fullLiveLoad) > 1e-6f) {
+    int blocks = 0;
+    float liveLevel = level;
+    if (std::fabs(b.fullDeadLoad) > 1e-6f) {
+      c.SetCurColor(4);
+      k.Block(x, x + T, level, b.fullDeadLoad, b.fullDeadLoad, 1, 1);
+      ++blocks;
+      liveLevel += 2.5f * r;
+    }
+    if (std::fabs(b.fullLiveLoad) > 1e-6f) {
+      c.SetCurColor(2);
+      k.Block(x, x + T, liveLevel, b.fullLiveLoad, b.fullLiveLoad, 1, 1);
+      ++blocks;
+    }
+    spanLevel = level + 2 * r * static_cast<float>(blocks);
+  }
+  x0 = x;
+  for (const auto& s : spans) {
+    float lv = spanLevel;
+    const float L = S * s.length;
+    for (const auto& l : s.loads) {
+      const bool dead = l->loadClass == 1;
+      const float foot = lv + (dead ? r : 2 * r);
+      lv = foot + (dead ? 1.5f : 2.0f) * r;
+      c.SetCurColor(dead ? 4 : 2);
+      const float X1 = S * l->X1, X2 = S * l->X2;
+      switch (l->kind) {
+        case 0: k.Force(x0 + X1, foot, l->P1); break;
+        case 1: k.Couple(x0 + X1, foot, l->P1); break;
+        case 2: k.Block(x0, x0 + L, foot, l->P1, l->P1, 1, 1); break;
+        case 3:
+          k.Block(x0, x0 + L / 2, foot, 0, l->P1, 1, 0);
+          k.Block(x0 + L / 2, x0 + L, foot, l->P1, 0, 1, 0);
+          k.Label(x0 + L / 2 - 0.8f * r, foot + r + r / 5, l->P1);
+          break;
+        case 4:
+          k.Block(x0, x0 + X1, foot, 0, l->P1, 1, 0);
+          k.Block(x0 + X1, x0 + L - X1, foot, l->P1, l->P1, 1, 1);
+          k.Block(x0 + L - X1, x0 + L, foot, l->P1, 0, 1, 0);
+          break;
+        case 5: k.Block(x0 + X1, x0 + X1 + X2, foot, l->P1, l->P2, 1, 2); break;
+        default: break;
+      }
+    }
+    x0 += L;
+  }
+  for (int side = 0; side < 2; ++side) {
+    float lv = y;
+    for (const auto& l : side == 0 ? leftEdgeLoads : rightEdgeLoads) {
+      const bool dead = l->loadClass == 1;
+      const float foot = dead ? lv : lv + 0.5f * r;
+      lv = dead ? foot + 2.5f * r : foot + 3 * r;
+      c.SetCurColor(dead ? 4 : 2);
+      const float at = side == 0 ? x - S * l->X1 : x + T + S * l->X1;
+      if (l->kind == 0) k.Force(at, foot, l->P1);
+      else if (side == 0) k.Block(at - S * l->X2, at, foot, l->P1, l->P2, 1, 2);
+      else k.Block(at, at + S * l->X2, foot, l->P1, l->P2, 1, 2);
+    }
+  }
+  DrawSpans(x, y, c, 1);
+  c.SetCurColor(0);
+  c.SetCurStyle("HZ");
+  c.Draw_Text(x + T / 2 - 1.8f * t, y - 10 * t, 1.2f * t, 0, "荷载简图");
+  c.Pop_ENV();
+  return 1;
+}
 
 int CBeamInteractItem::DrawSketch(float x, float y, CBase_SGT& canvas) {
   for (auto& s : spans) s.section.CalcProperties();
-  Sketch k{*this, canvas, DeriveInteractDrawingSizes(*this)};
-  if (sketchSelector == 1) k.Load(x, y);
-  else k.Calc(x, y);
+  DeriveDrawingSizes();
+  if (sketchSelector == 1) DrawLoadSketch(x, y, canvas);
+  else DrawCalcSketch(x, y, canvas);
   return 1;
 }
 
 int CBeamInteractItem::WriteSketchFile() {
+  // Derived afresh: an item calculated without its dialog drawing first
+  // would otherwise draw at the stored defaults, and the result diagrams
+  // take their supports from here.
+  DeriveDrawingSizes();
   if (G_strWorkPath.IsEmpty() || GetResultNum() < 1) return 0;
   CBase_SGT main;
   NewInteractDrawing(main);
-  Sketch calc{*this, main, DeriveInteractDrawingSizes(*this)};
-  calc.Calc(0, 0);
+  DrawCalcSketch(0, 0, main);
   const CFRect r = main.GetFRect();
   const float y0 = std::min(r.top, r.bottom), H = std::fabs(r.bottom - r.top);
   const float level = y0 - 0.2f * base.spacingFactor * H;
   CBase_SGT aux;
   NewInteractDrawing(aux);
-  Sketch load{*this, aux, calc.z};
-  load.Load(0, 0);
+  DrawLoadSketch(0, 0, aux);
   const CFRect a = aux.GetFRect();
   main.InsertDxf(&aux, 0, level - std::max(a.top, a.bottom), 0, 1, 1);
   return main.Write_MemDxf_To_File(G_strWorkPath + GetDxfFileName(0));
@@ -399,19 +408,17 @@ struct Diagrams {
 
   void Axis(CBase_SGT& c, float x, float y) const {
     c.Push_ENV();
-    const float u = h / 100;
-    DrawInteractSupport(c, x, y, item.leftSupport, u);
+    item.DrawSupport(x, y, item.leftSupport, c);
     for (size_t i = 0; i < item.spans.size(); ++i) {
       const float l = 1000 * item.spans[i].length;
       c.SetCurColor(0);
       c.Draw_Line(x, y, x + l, y);
       x += l;
-      if (i + 1 < item.spans.size()) DrawInteractSupport(c, x, y, item.spans[i].rightSupport, u);
+      if (i + 1 < item.spans.size()) item.DrawSupport(x, y, item.spans[i].rightSupport, c);
     }
-    DrawInteractSupport(c, x, y, item.rightSupport, u);
+    item.DrawSupport(x, y, item.rightSupport, c);
     c.Pop_ENV();
   }
-  static float Scale(float v) { return std::fabs(v) >= 1 ? 1 / std::fabs(v) : 1; }
   void Title(CBase_SGT& c, const char* text) const {
     const float low = Bottom(c);
     c.Push_ENV();
@@ -424,7 +431,7 @@ struct Diagrams {
     float v = 0;
     for (const auto& s : res.spans)
       for (const auto& p : s.points) v = std::max(v, std::fabs(p.w));
-    const float scale = Scale(v);
+    const float scale = CBeamInteractResult::ScaleFactor(v);
     auto at = [&](float w) { return w * d * 2 * scale; };
     std::vector<float> xs{0}, ys{0};
     for (const auto& s : res.spans)
@@ -459,7 +466,7 @@ struct Diagrams {
     least = v;
     for (size_t i = 0; i < n; ++i) least = std::min(least, -P[i]);
     // The model's sign: compression negative, drawn downward.
-    const float scale = Scale(v);
+    const float scale = CBeamInteractResult::ScaleFactor(v);
     auto at = [&](float p) { return p * d * 2 * scale; };
     // Line pieces interval by interval from the axis at the left end.
     c.MoveTo(0, 0);
@@ -486,7 +493,7 @@ struct Diagrams {
     for (const auto& s : res.spans)
       v = std::max({v, kind == 0 ? std::fabs(s.positiveMoment[1]) : std::fabs(s.shear[1]),
                     kind == 0 ? std::fabs(s.negativeMoment[1]) : 0.0f});
-    const float scale = Scale(v), sign = kind == 0 ? -1.0f : 1.0f;
+    const float scale = CBeamInteractResult::ScaleFactor(v), sign = kind == 0 ? -1.0f : 1.0f;
     auto at = [&](float m) { return m * d * 2 * scale * sign; };
     const float th = d / 2;
     float px = 0, py = 0, x0 = 0;
@@ -582,13 +589,15 @@ struct Diagrams {
 
 }  // namespace
 
+float CBeamInteractResult::ScaleFactor(float v) { return std::fabs(v) >= 1 ? 1 / std::fabs(v) : 1; }
+
 namespace {
 
 Diagrams DiagramsOf(const CBeamInteractResult& r, const CBeamInteractItem& item) {
-  float longest = 0, sum = 0;
-  for (const auto& s : item.spans) longest = std::max(longest, s.length), sum += s.length;
-  const float S = item.base.drawScale > 0 ? item.base.drawScale : 1000;
-  const float h = std::max(S * longest, 0.001f);
+  float sum = 0;
+  for (const auto& s : item.spans) sum += s.length;
+  // The unit the sketches derived: the calculation writes them first.
+  const float h = item.base.sketchLength;
   return Diagrams{r, item, h, h / 20, h / 40, 1000 * sum};
 }
 

@@ -117,6 +117,7 @@ class CBeamInteractBaseData : public CBeamBaseData {
   void CopyFrom(const CBeamInteractBaseData& other) { *this = other; }
 
   float sketchTotalLength = 1.0f;
+  float loadUnit = 0;  // r = h/32 of the load symbols, set by each sketch as it starts; not stored
   int layerCount = 1;
   int userMaterial = 0;
   int option2 = 0, option3 = 0;

@@ -89,15 +89,51 @@ TEST(InteractSketch, LayersDownToTheBeamsLengthAreShown) {
   EXPECT_EQ(deep.Texts("Es=50.0 (MPa)"), 0);
 }
 
+// The sizes both sketches and the diagrams draw with: T the beam's drawn
+// length, h the longest span's, and the load unit h/32 each sketch sets.
+TEST(InteractSketch, DrawingSizesFollowTheBeam) {
+  struct Case {
+    std::vector<float> spans;
+    float scale, T, h;
+  } cases[] = {{{10, 6}, 1000, 16000, 10000}, {{4}, 500, 2000, 2000},
+               // A beam of no length keeps its right end on its left one;
+               // only its unit is lifted, so that the arrows stay apart.
+               {{0}, 1000, 0, 1}};
+  for (const Case& c : cases) {
+    CBeamInteractItem item;
+    item.spans.resize(c.spans.size());
+    for (size_t i = 0; i < c.spans.size(); ++i) item.spans[i].length = c.spans[i];
+    item.base.drawScale = c.scale;
+    item.sketchSelector = 1;
+    Canvas canvas;
+    item.DrawSketch(0, 0, canvas);
+    const CBeamInteractBaseData& b = item.base;
+    EXPECT_FLOAT_EQ(b.sketchTotalLength, c.T) << c.T;
+    EXPECT_FLOAT_EQ(b.sketchLength, c.h) << c.T;
+    EXPECT_FLOAT_EQ(b.bandHeight, c.h / 5) << c.T;
+    EXPECT_FLOAT_EQ(b.textHeight, c.h / 40) << c.T;
+    EXPECT_FLOAT_EQ(b.arrowHeadSize, c.h / 200) << c.T;
+    EXPECT_FLOAT_EQ(b.loadArrowSpacing, c.h / 50) << c.T;
+    EXPECT_FLOAT_EQ(b.supportSymbolSize, c.h / 100) << c.T;
+    EXPECT_FLOAT_EQ(b.loadUnit, c.h / 32) << c.T;
+    // The load sketch's title stands on the middle of the beam.
+    const DxfText* title = canvas.Text("荷载简图");
+    ASSERT_NE(title, nullptr);
+    EXPECT_FLOAT_EQ(title->m_fX, c.T / 2 - 1.8f * c.h / 40) << c.T;
+  }
+}
+
 TEST(InteractSketch, SupportSymbolsByCode) {
   // Circles: two per hinged end; a fixed end draws a single line, a free one nothing.
   struct Case {
     int left, right, circles;
   } cases[] = {{2, 2, 4}, {1, 2, 2}, {0, 0, 0}, {0, 1, 0}};
+  CBeamInteractItem item;
+  item.base.supportSymbolSize = 10;
   for (const Case& c : cases) {
     Canvas a, b;
-    DrawInteractSupport(a, 0, 0, c.left, 10);
-    DrawInteractSupport(b, 0, 0, c.right, 10);
+    EXPECT_EQ(item.DrawSupport(0, 0, c.left, a), 1);
+    EXPECT_EQ(item.DrawSupport(0, 0, c.right, b), 1);
     EXPECT_EQ(a.Count(DXF_CIRCLE) + b.Count(DXF_CIRCLE), c.circles);
     EXPECT_EQ(a.GetEntityCount(), c.left == 0 ? 0 : c.left == 1 ? 8 : 10) << c.left;
     EXPECT_EQ(a.Count(DXF_CIRCLE, 3), a.Count(DXF_CIRCLE));
@@ -139,6 +175,22 @@ TEST(InteractSketch, LoadSketchColoursAndLabels) {
   Canvas other;
   item.DrawSketch(0, 0, other);
   EXPECT_EQ(other.Count(DXF_LINE, 1), 1);
+}
+
+// The self-weight's label is the unit weight times the area in m²: a 100 x
+// 130 mm section at 25 kN/m³ carries 0.325 kN/m, shown 0.33; the product
+// taken from the area in mm² first falls just under and read 0.32.
+TEST(InteractSketch, SelfWeightIsTheUnitWeightTimesTheAreaInSquareMetres) {
+  CBeamInteractItem item;
+  item.sketchSelector = 1;
+  item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
+  item.base.beamUnitWeight = 25;
+  item.spans[0].section.m_fSize[1] = 100, item.spans[0].section.m_fSize[4] = 130;
+  Canvas canvas;
+  item.DrawSketch(0, 0, canvas);
+  ASSERT_FLOAT_EQ(item.spans[0].section.m_fArea, 13000);
+  EXPECT_EQ(canvas.Texts("0.33"), 1);
+  EXPECT_EQ(canvas.Texts("0.32"), 0);
 }
 
 // The ground beyond the beam's ends is drawn as in the calculation sketch,
@@ -548,8 +600,10 @@ TEST(InteractDiagrams, ReactionsAreLinePiecesWithTheirLabelsUnderTheNodes) {
 
 // Ordinates are the value times d, 2 and the scale, in that order.
 TEST(InteractDiagrams, SettlementOrdinatesTakeTheProductsInOrder) {
-  for (float P : {500.0f, 333.3f, 1234.5f}) {
+  // The last, alone on the beam, settles less than a millimetre: drawn at the scale 1.
+  for (float P : {500.0f, 333.3f, 1234.5f, 0.5f}) {
     CBeamInteractItem item = ForceAtMidSpan(0);
+    if (P < 1) item.base.selfWeight = 0, item.base.fullDeadLoad = item.base.fullLiveLoad = 0;
     item.spans[0].loads[0]->P1 = P;
     CBeamInteractResult r;
     ASSERT_EQ(r.Calculate(item), 1);
@@ -562,6 +616,8 @@ TEST(InteractDiagrams, SettlementOrdinatesTakeTheProductsInOrder) {
     float v = 0;
     for (const auto& p : r.spans[0].points) v = std::max(v, std::fabs(p.w));
     const float d = 10000.0f / 20, scale = v >= 1 ? 1 / v : 1;
+    if (P < 1) EXPECT_LT(v, 1);
+    EXPECT_EQ(CBeamInteractResult::ScaleFactor(v), scale) << P;
     ASSERT_EQ(curve->m_aVertex.size(), r.spans[0].points.size() + 2);
     for (size_t i = 0; i < r.spans[0].points.size(); ++i)
       EXPECT_EQ(curve->m_aVertex[i + 1].y, r.spans[0].points[i].w * d * 2 * scale) << P << " " << i;
