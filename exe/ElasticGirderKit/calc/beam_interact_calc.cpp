@@ -158,8 +158,11 @@ int CBeamInteractResult::Calculate(CBeamInteractItem& it) {
   CollectSpanResults();
   MapReactions();
   DesignReinforcement();
-  // The drawings and books of a finished calculation replace the last ones
-  // together; without a work folder nothing is written.
+  // The sketch's sizes come first, as its drawing would set them: the
+  // result diagrams take their heights from them whether or not anything is
+  // written. The drawings and books of a finished calculation replace the
+  // last ones together; without a work folder nothing is written.
+  it.DeriveDrawingSizes();
   if (G_strWorkPath.IsEmpty()) return 1;
   if (!it.WriteSketchFile())
     return tell_error1(201, "计算简图文件写不出 : %s", (G_strWorkPath + it.GetDxfFileName(0)).GetString()), 0;

@@ -616,7 +616,9 @@ TEST(InteractDiagrams, SettlementOrdinatesTakeTheProductsInOrder) {
     float v = 0;
     for (const auto& p : r.spans[0].points) v = std::max(v, std::fabs(p.w));
     const float d = 10000.0f / 20, scale = v >= 1 ? 1 / v : 1;
-    if (P < 1) EXPECT_LT(v, 1);
+    if (P < 1) {
+      EXPECT_LT(v, 1);
+    }
     EXPECT_EQ(CBeamInteractResult::ScaleFactor(v), scale) << P;
     ASSERT_EQ(curve->m_aVertex.size(), r.spans[0].points.size() + 2);
     for (size_t i = 0; i < r.spans[0].points.size(); ++i)
