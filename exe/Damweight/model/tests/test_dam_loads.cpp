@@ -804,3 +804,52 @@ TEST(DamIce, DynamicIceForceInKilonewtons) {
   EXPECT_FLOAT_EQ(f.y, 100);
   EXPECT_FLOAT_EQ(Act(d, &CDamData::GetBingYL_D, 20).Fx, 0);  // at the water surface
 }
+
+// With a trace stream attached the silt, wave and ice routines report their
+// entry, data, results and exit, each wave routine with the wave parameters
+// it found inside; a silt section below the base tells why it got nothing.
+// The results are those of a run without a stream, and the depth comes back.
+TEST(DamIce, TraceOfTheSiltWaveAndIceRoutines) {
+  suite_test::TempDir dir("damweight_silt_wave_ice_trace");
+  const std::string path = dir.File("t.txt");
+  CDamData d = Dam();
+  d.m_bWaveOn = 1;
+  d.m_fWindSpeed = 50;
+  d.m_nIceKind = 1;
+  d.m_bIceOn = 1;
+  const Force silt = Act(d, &CDamData::SiltAction, 70), wave = Act(d, &CDamData::GetLangYL, 70),
+              ice = Act(d, &CDamData::GetBingYL_J, 70);
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  d.m_pTraceFile = fp;
+  const int depth = G_nTraceDepth;
+  const Force tracedSilt = Act(d, &CDamData::SiltAction, 70), tracedWave = Act(d, &CDamData::GetLangYL, 70),
+              tracedIce = Act(d, &CDamData::GetBingYL_J, 70);
+  Act(d, &CDamData::SiltAction, 71);
+  d.GetLangYL_Sect();
+  d.m_nIceKind = 2;
+  Act(d, &CDamData::GetBingYL_D, 70);
+  EXPECT_EQ(G_nTraceDepth, depth);
+  d.m_pTraceFile = nullptr;
+  std::fclose(fp);
+  EXPECT_FLOAT_EQ(tracedSilt.M, silt.M);
+  EXPECT_FLOAT_EQ(tracedWave.Fx, wave.Fx);
+  EXPECT_FLOAT_EQ(tracedIce.M, ice.M);
+  const std::string trace = suite_test::ReadFile(path);
+  for (const char* routine : {"GetYuShaYL1", "GetLangYL", "GetLangYL_Sect", "GetBingYL_J", "GetBingYL_D"}) {
+    EXPECT_NE(trace.find(std::string("\n") + routine + "\t"), std::string::npos) << routine << trace;
+    EXPECT_NE(trace.find(std::string("\nend ") + routine + "\t"), std::string::npos) << routine << trace;
+  }
+  EXPECT_NE(trace.find("\n    浮容重,天然容重,内摩擦角,顶高程,底高程,水位: 6.500,16.500,15.000,60.000,55.000,100.000,\n"),
+            std::string::npos)
+      << trace;
+  EXPECT_NE(trace.find("\n    fH大于坝体高度 fH=  71.000  坝体高度=  70.000\n"), std::string::npos) << trace;
+  // the coastal-plain wave of 50 m/s, its parameters found one level in
+  EXPECT_NE(trace.find("\n    GetLYL_BLYS\t"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\n        平均波高,h1%,h2%,h5%,h10%: 1.730,4.118,0.000,0.000,0.000,\n"), std::string::npos)
+      << trace;
+  EXPECT_NE(trace.find("\n    h1%,平均波长,波浪中心线超高,临界水深: 4.118,53.137,1.002,4.499,\n"), std::string::npos)
+      << trace;
+  // 180 kN/m at the normal pool, 0.4 m above the water surface it is referred to
+  EXPECT_NE(trace.find("\n    x,y,Fx,Fy,M: 0.000,100.000,180.000,0.000,-72.000,\n"), std::string::npos) << trace;
+}
