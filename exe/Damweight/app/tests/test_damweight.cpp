@@ -224,7 +224,9 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
   EXPECT_EQ(book.find("VarnothScript"), std::string::npos) << "no script block is left in the book";
   // The pane expanded the book as stored, through the work folder's "$Tmp$.rtf", and saved it back.
   EXPECT_EQ(ReadFile(work.File("$Tmp$.rtf")).rfind("{\\rtf", 0), 0u);
-  EXPECT_NE(book.find("\\pict"), std::string::npos) << "the sketch stays in the book";
+  // The sketch stays in the book as the metafile the calculation embedded, not as the pane's image of it.
+  EXPECT_NE(book.find("{\\pict\\wmetafile8"), std::string::npos) << "the sketch stays in the book";
+  EXPECT_EQ(book.find("\\pngblip"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(work.File("&QDWT_0001_JG.DXF")));
   EXPECT_TRUE(std::filesystem::exists(work.File("&QDWT_0001_ylyt.txt")));
   for (int k = 1; k <= 6; ++k) {
