@@ -59,6 +59,12 @@ CInputLimits DamLimits(const CDamData& d) {
   if (d.m_bWave) {
     t.push_back(Above("计算风速(50年一遇)(m/s)", d.m_fWindSpeed50, 0));
     t.push_back(Above("计算风速(多年平均最大)(m/s)", d.m_fWindSpeedMean, 0));
+    // The wave formulas divide by the fetch's mean depth; a fetch of no length is a calm reservoir.
+    static const char* const cases[3] = {"正常蓄水位", "设计洪水位", "校核洪水位"};
+    for (int c = 0; c < 3; ++c) {
+      t.push_back(AtLeast(CString(cases[c]) + "风区长度(m)", d.m_fFetch[c], 0));
+      t.push_back(Above(CString(cases[c]) + "风区内平均水深(m)", d.m_fFetchDepth[c], 0));
+    }
   }
   if (d.m_nIceKind == 2) {
     // The floe force takes the root of area times strength over the width it acts on.

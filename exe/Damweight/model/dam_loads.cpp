@@ -353,6 +353,7 @@ float ActiveKa(float phiDeg) {
 }  // namespace
 
 int CDamData::GetYuShaYL_Sect() {
+  TraceScope trace(*this, "GetYuShaYL_Sect\t淤沙压力分布图\n");
   for (int s = 0; s < 2; ++s)
     for (int i = 0; i < 3; ++i) {
       m_SiltFigY[s][i] = m_fCrestElev;
@@ -363,6 +364,8 @@ int CDamData::GetYuShaYL_Sect() {
   GetWaterDepths(0, g, zw, bot);
   float gb, gn, phi, zt, zb;
   GetSiltData(0, gb, gn, phi, zt, zb);
+  const float silt[6] = {gb, gn, phi, zt, zb, zw};
+  trace.Values("浮容重,天然容重,内摩擦角,顶高程,底高程,水位:", 6, silt);
   const float Ka = ActiveKa(phi);
   float y0 = zt, y1 = std::max(std::min(zw, zt), zb), y2 = zb;
   const float py0 = 0, py1 = py0 + (y0 - y1) * gn, py2 = py1 + (y1 - y2) * gb;
@@ -373,18 +376,28 @@ int CDamData::GetYuShaYL_Sect() {
     m_SiltFigPy[0][i] = py[i];
     m_SiltFigPx[0][i] = px[i];
   }
+  trace.Values("分布图 标高:", 3, m_SiltFigY[0]);
+  trace.Values("分布图 水平压强:", 3, m_SiltFigPx[0]);
+  trace.Values("分布图 竖向压强:", 3, m_SiltFigPy[0]);
   return 1;
 }
 
 int CDamData::GetYuShaYL1(int side, float fH, float& x, float& y, float& Fx, float& Fy, float& M) {
+  TraceScope trace(*this, "GetYuShaYL1\t截面以上的淤沙压力\n");
   Zero(x, y, Fx, Fy, M);
-  if (!CheckSectionHeight(fH)) return 0;
+  std::string refusal;
+  if (!CheckSectionHeight(fH, &refusal)) {
+    trace.Text(refusal);
+    return 0;
+  }
   if (!m_bSilt) return 1;
   CalcLayerGeometry();
   float g, zw, bot;
   GetWaterDepths(0, g, zw, bot);
   float gb, gn, phi, zt, zb;
   GetSiltData(side, gb, gn, phi, zt, zb);
+  const float silt[6] = {gb, gn, phi, zt, zb, zw};
+  trace.Values("浮容重,天然容重,内摩擦角,顶高程,底高程,水位:", 6, silt);
   const float ys = m_fCrestElev - fH;
   if (zt + 0.01f < ys) return 1;
   y = ys;
@@ -397,6 +410,8 @@ int CDamData::GetYuShaYL1(int side, float fH, float& x, float& y, float& Fx, flo
   AddFaceResultant(0, 1, yC, yD, pC, pD, ys, Fx, Fy, M);
   AddFaceResultant(0, 3, yA, yB, qA, qB, ys, Fx, Fy, M);
   AddFaceResultant(0, 3, yC, yD, qC, qD, ys, Fx, Fy, M);
+  const float result[5] = {x, y, Fx, Fy, M};
+  trace.Values("x,y,Fx,Fy,M:", 5, result);
   return 1;
 }
 
@@ -478,11 +493,19 @@ int CDamData::WaveLengthFromPeriod(float T, float d, float& L) const {
 
 int CDamData::GetLYL_BLYS(float V, float D, float Hm, float zw, float& h1, float& Lm, float& hz, float& Hcr,
                           std::string* message) const {
+  TraceScope trace(*this, "GetLYL_BLYS\t波浪要素\n");
   h1 = Lm = hz = Hcr = 0;
   if (message) message->clear();
   auto refuse = [&](const char* text) {
     if (message) *message = text;
+    trace.Text(text);
     return 0;
+  };
+  // the heights each method produces, 0 where it produces none
+  float h2 = 0, h5 = 0, h10 = 0, hm = 0;
+  auto heights = [&]() {
+    const float h[5] = {hm, h1, h2, h5, h10};
+    trace.Values("平均波高,h1%,h2%,h5%,h10%:", 5, h);
   };
   // Without wind or water in the fetch the formulas divide by zero; a fetch of
   // no length is a calm reservoir and gives a wave of no length below.
@@ -490,7 +513,6 @@ int CDamData::GetLYL_BLYS(float V, float D, float Hm, float zw, float& h1, float
     return refuse("浪压力: 计算风速和风区平均水深必须大于0, 风区长度不能小于0, 不计浪压力!");
   const double g = 9.81;
   const double X = g * D / (static_cast<double>(V) * V), q = static_cast<double>(V) * V / g;
-  float hm = 0;
   if (m_nDamSite == 0) {
     const double A = 0.0018 * std::pow(X, 0.45);
     const double B = 0.13 * std::tanh(0.7 * std::pow(g * Hm / (static_cast<double>(V) * V), 0.7));
@@ -499,11 +521,12 @@ int CDamData::GetLYL_BLYS(float V, float D, float Hm, float zw, float& h1, float
     float r = 0;
     if (!WaveHeightRatio(1, hm / Hm, r)) return 0;
     h1 = r * hm;
+    heights();
     if (!WaveLengthFromPeriod(Tm, Hm, Lm)) return refuse("浪压力: 波长计算不收敛, 不计浪压力!");
   } else if (m_nDamSite == 1) {
     // The reservoir formula for hill and plain sites raises the wind speed to
     // the power 1/6; a smaller power understates the wave on the unsafe side.
-    const float h2 = static_cast<float>(q * 0.00625 * std::pow(static_cast<double>(V), 1.0 / 6.0) * std::cbrt(X));
+    h2 = static_cast<float>(q * 0.00625 * std::pow(static_cast<double>(V), 1.0 / 6.0) * std::cbrt(X));
     Lm = static_cast<float>(q * 0.0386 * std::sqrt(X));
     SolveMeanWaveHeight(2, Hm, h2, hm);
     float r = 0;
@@ -512,11 +535,13 @@ int CDamData::GetLYL_BLYS(float V, float D, float Hm, float zw, float& h1, float
   } else if (m_nDamSite == 2) {
     const float h = static_cast<float>(q * 0.0076 * std::pow(static_cast<double>(V), -1.0 / 12.0) * std::cbrt(X));
     Lm = static_cast<float>(q * 0.331 * std::pow(static_cast<double>(V), -1.0 / 2.15) * std::pow(X, 1.0 / 3.75));
+    (X <= 250 ? h5 : h10) = h;
     SolveMeanWaveHeight(X <= 250 ? 5.0f : 10.0f, Hm, h, hm);
     float r = 0;
     if (!WaveHeightRatio(1, hm / Hm, r)) return 0;
     h1 = r * hm;
   }
+  if (m_nDamSite != 0) heights();  // the coastal plain reported its heights before its wave length
   // Another site type computes no wave. A wave of no length has no set-up and
   // no depth of its own to break at: it counts as breaking, as a length equal
   // to 2π times its height does.
@@ -626,7 +651,19 @@ int CDamData::GetWavePressureFigure(float fH, float gw, float zw, float h1, floa
   return 1;
 }
 
+namespace {
+void TraceWaveInputs(const TraceScope& trace, float V, float D, float Hm, float zw, float gw) {
+  const float inputs[5] = {V, D, Hm, zw, gw};
+  trace.Values("风速,风区长度,风区平均水深,水位,水容重:", 5, inputs);
+}
+void TraceWaveParameters(const TraceScope& trace, float h1, float Lm, float hz, float Hcr) {
+  const float wave[4] = {h1, Lm, hz, Hcr};
+  trace.Values("h1%,平均波长,波浪中心线超高,临界水深:", 4, wave);
+}
+}  // namespace
+
 int CDamData::GetLangYL_Sect() {
+  TraceScope trace(*this, "GetLangYL_Sect\t浪压力分布图\n");
   for (int i = 0; i < 4; ++i) {
     m_WaveFigY[i] = m_fCrestElev;
     m_WaveFigP[i] = 0;
@@ -634,7 +671,9 @@ int CDamData::GetLangYL_Sect() {
   if (!m_bWave) return 1;
   float V, D, Hm, zw, gw, h1, Lm, hz, Hcr;
   GetWaveInputs(V, D, Hm, zw, gw);
+  TraceWaveInputs(trace, V, D, Hm, zw, gw);
   if (!GetLYL_BLYS(V, D, Hm, zw, h1, Lm, hz, Hcr)) return 0;
+  TraceWaveParameters(trace, h1, Lm, hz, Hcr);
   std::vector<float> y, p;
   WaveDiagram(*this, gw, zw, h1, Lm, hz, Hcr, y, p);
   if (y.size() == 3) {
@@ -653,33 +692,43 @@ int CDamData::GetLangYL_Sect() {
     m_WaveFigY[i] = y[static_cast<size_t>(i)];
     m_WaveFigP[i] = p[static_cast<size_t>(i)];
   }
+  trace.Values("分布图 标高:", 4, m_WaveFigY);
+  trace.Values("分布图 压强:", 4, m_WaveFigP);
   return 1;
 }
 
 int CDamData::GetLangYL(float fH, float& x, float& y, float& Fx, float& Fy, float& M) {
+  TraceScope trace(*this, "GetLangYL\t截面以上的浪压力\n");
   Zero(x, y, Fx, Fy, M);
   if (!CheckSectionHeight(fH)) return 0;
   if (!m_bWave || !m_bWaveOn) return 1;
   CalcLayerGeometry();
   float V, D, Hm, zw, gw, h1, Lm, hz, Hcr;
   GetWaveInputs(V, D, Hm, zw, gw);
+  TraceWaveInputs(trace, V, D, Hm, zw, gw);
   std::string message;
   if (!GetLYL_BLYS(V, D, Hm, zw, h1, Lm, hz, Hcr, &message)) {
     AddNote(message);
     return 0;
   }
+  TraceWaveParameters(trace, h1, Lm, hz, Hcr);
   int n = 0;
   std::vector<float> py, pp;
   const float ys = m_fCrestElev - fH;
   y = ys;
   if (!GetWavePressureFigure(fH, gw, zw, h1, Lm, hz, Hcr, n, py, pp)) return 0;
+  trace.Values("分布图 标高:", n + 1, py.data());
+  trace.Values("分布图 压强:", n + 1, pp.data());
   for (int i = 0; i < n; ++i) AddFaceResultant(0, 8, py[i], py[i + 1], pp[i], pp[i + 1], ys, Fx, Fy, M);
+  const float result[5] = {x, y, Fx, Fy, M};
+  trace.Values("x,y,Fx,Fy,M:", 5, result);
   return 1;
 }
 
 // ---- ice ----------------------------------------------------------------------------------
 
 int CDamData::GetBingYL_J(float fH, float& x, float& y, float& Fx, float& Fy, float& M) {
+  TraceScope trace(*this, "GetBingYL_J\t静冰压力\n");
   Zero(x, y, Fx, Fy, M);
   if (m_nIceKind != 1 || !m_bIceOn) return 1;
   float g, top, bot;
@@ -691,10 +740,13 @@ int CDamData::GetBingYL_J(float fH, float& x, float& y, float& Fx, float& Fy, fl
   x = 0;
   y = top;
   M = -(yF - top) * Fx;
+  const float result[5] = {x, y, Fx, Fy, M};
+  trace.Values("x,y,Fx,Fy,M:", 5, result);
   return 1;
 }
 
 int CDamData::GetBingYL_D(float fH, float& x, float& y, float& Fx, float& Fy, float& M) {
+  TraceScope trace(*this, "GetBingYL_D\t动冰压力\n");
   Zero(x, y, Fx, Fy, M);
   if (m_nIceKind != 2 || !m_bIceOn) return 1;
   float g, top, bot;
@@ -706,6 +758,8 @@ int CDamData::GetBingYL_D(float fH, float& x, float& y, float& Fx, float& Fy, fl
   Fx = ys >= top || !(m_fIceActionLength > 0) ? 0.0f : static_cast<float>(F);
   x = 0;
   y = top;
+  const float result[5] = {x, y, Fx, Fy, M};
+  trace.Values("x,y,Fx,Fy,M:", 5, result);
   return 1;
 }
 

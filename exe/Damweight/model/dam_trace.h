@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "dam_data.h"
 
@@ -9,7 +10,7 @@
 // depth moves whether or not a stream is attached.
 class TraceScope {
  public:
-  TraceScope(CDamData& d, const char* text, const char* exitText = nullptr)
+  TraceScope(const CDamData& d, const char* text, const char* exitText = nullptr)
       : m_d(d), m_exit(exitText ? exitText : text) {
     if (d.m_pTraceFile && G_nTraceDepth < G_nTraceMaxDepth) {
       TraceIndent(d.m_pTraceFile);
@@ -28,10 +29,16 @@ class TraceScope {
     if (m_d.m_pTraceFile && G_nTraceDepth <= G_nTraceMaxDepth)
       TraceFloatArray(m_d.m_pTraceFile, label, "%.3f,", n, values);
   }
+  // A line of text between the entry and the exit, such as a refusal's message.
+  void Text(const std::string& text) const {
+    if (!m_d.m_pTraceFile || G_nTraceDepth > G_nTraceMaxDepth) return;
+    TraceIndent(m_d.m_pTraceFile);
+    std::fprintf(m_d.m_pTraceFile, "%s\n", text.c_str());
+  }
   TraceScope(const TraceScope&) = delete;
   TraceScope& operator=(const TraceScope&) = delete;
 
  private:
-  CDamData& m_d;
+  const CDamData& m_d;
   const char* m_exit;
 };

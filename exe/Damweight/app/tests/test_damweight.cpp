@@ -15,6 +15,7 @@
 #include "dialogs/DamDesignDlg.h"
 #include "model/tests/dam_test_support.h"
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/gui/report_book.h"
 #include "framework/framework.h"
 #include "suite/gui_test.h"
 #include "drawkit3d/globals.h"
@@ -36,6 +37,18 @@ std::string S(const CString& s) { return s.GetString(); }
 
 std::string Examples() {
   return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Damweight/").lexically_normal().string();
+}
+
+// What the report pane does last in a calculation, so that a book is as the
+// engineer finds it: read, saved through the work folder's "$Tmp$.rtf" and read
+// back, its blocks expanded, saved again.
+int AsThePaneSavesIt(const CString& book) {
+  QTextDocument doc;
+  const CString tmp = paths::AsFolder(G_strWorkPath) + "$Tmp$.rtf";
+  if (!LoadReportFile(book, &doc) || !SaveReportRtf(doc, tmp) || !LoadReportFile(tmp, &doc)) return 0;
+  ExpandReportScripts(&doc, G_strWorkPath);
+  unlink(tmp.GetString());
+  return SaveReportRtf(doc, book);
 }
 
 class Damweight : public ::testing::Test {
@@ -224,7 +237,9 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
   EXPECT_EQ(book.find("VarnothScript"), std::string::npos) << "no script block is left in the book";
   // The pane expanded the book as stored, through the work folder's "$Tmp$.rtf", and saved it back.
   EXPECT_EQ(ReadFile(work.File("$Tmp$.rtf")).rfind("{\\rtf", 0), 0u);
-  EXPECT_NE(book.find("\\pict"), std::string::npos) << "the sketch stays in the book";
+  // The sketch stays in the book as the metafile the calculation embedded, not as the pane's image of it.
+  EXPECT_NE(book.find("{\\pict\\wmetafile8"), std::string::npos) << "the sketch stays in the book";
+  EXPECT_EQ(book.find("\\pngblip"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(work.File("&QDWT_0001_JG.DXF")));
   EXPECT_TRUE(std::filesystem::exists(work.File("&QDWT_0001_ylyt.txt")));
   for (int k = 1; k <= 6; ++k) {
@@ -385,6 +400,7 @@ TEST_F(Damweight, ShippedExampleProjectReadsAndRecalculates) {
       d.m_fEarthPressureCoef[s] = std::round(d.m_fAtRestCoef[s] * 1000.0f) / 1000.0f;
     }
     ASSERT_EQ(dam_test::CalculateAsTheCommand(G_DamItem().Current()), 1);
+    ASSERT_EQ(AsThePaneSavesIt(G_strWorkPath + G_DamItem().Current().GetRtfFileName(0)), 1);
     ops.SetResultFiles(base);
     ASSERT_EQ(ops.SaveFile((folder + DamweightSettings().ItemFileName(n).GetString()).c_str()), 1);
     unlink((folder + "Damweight.PRJ").c_str());
@@ -415,6 +431,7 @@ TEST_F(Damweight, ShippedExampleProjectReadsAndRecalculates) {
   TempDir copy("damweight_example");
   G_strWorkPath = copy.Folder().c_str();
   ASSERT_EQ(dam_test::CalculateAsTheCommand(G_DamItem().Current()), 1);
+  ASSERT_EQ(AsThePaneSavesIt(G_strWorkPath + G_DamItem().Current().GetRtfFileName(0)), 1);
   const std::string again = ReadFile(copy.File(G_DamItem().GetRtfFileName(0).GetString()));
   EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
   EXPECT_EQ(ReadFile(copy.File(DamweightSettings().ItemBaseName(p.Number(0, 0)).GetString() + std::string("_ylyt.txt"))), grid);

@@ -41,6 +41,8 @@ TEST(DamLimits, ValuesNoDamCanHaveAreRefusedByName) {
       {"earth pressure above passive", [](CDamData& d) { d.m_fEarthPressureCoef[0] = 1.5f; },
        "上游土土压力系数K = 1.500 不合理，应不大于 其内摩擦角的被动土压力系数 1.420"},
       {"no earth pressure", [](CDamData& d) { d.m_fEarthPressureCoef[1] = 0; }, "下游土土压力系数K = 0.000"},
+      {"a fetch of negative length", [](CDamData& d) { d.m_fFetch[1] = -10; }, "设计洪水位风区长度(m) = -10.000"},
+      {"a fetch with no water", [](CDamData& d) { d.m_fFetchDepth[2] = 0; }, "校核洪水位风区内平均水深(m) = 0.000"},
       {"acceleration of two g", [](CDamData& d) { d.m_fSeismicAccel = 2; }, "水平向地震设计加速度(g)"},
       {"floes acting on no width",
        [](CDamData& d) {
@@ -69,6 +71,7 @@ TEST(DamLimits, ValuesNoDamCanHaveAreRefusedByName) {
 TEST(DamLimits, EdgeValuesARealDamCanHaveAreTaken) {
   const Case cases[] = {
       {"frictionless silt (a heavy fluid)", [](CDamData& d) { d.m_fSiltPhi = 0; }, ""},
+      {"a fetch of no length (a calm reservoir)", [](CDamData& d) { d.m_fFetch[0] = 0; }, ""},
       // At rest with no friction K0 = 1 - sin 0 = 1, the passive coefficient.
       {"frictionless fill at rest",
        [](CDamData& d) {
@@ -95,6 +98,8 @@ TEST(DamLimits, AbsentFillsAndSiltAreNotMeasured) {
   d.m_fEarthPressureCoef[0] = d.m_fEarthPressureCoef[1] = 0;
   d.m_bSilt = 0;
   d.m_fSiltPhi = 95;
+  d.m_bWave = 0;  // without waves the fetches are not read
+  d.m_fFetchDepth[0] = 0;
   d.m_nIceKind = 1;  // static ice: the floes' values are not read
   d.m_fIceActionLength = 0;
   EXPECT_EQ(std::string(FirstImpossibleInput(DamLimits(d)).GetString()), "");

@@ -593,6 +593,73 @@ TEST(DamWaves, DeepWaterPressureOnTheUpstreamFace) {
   EXPECT_FLOAT_EQ(Act(d, &CDamData::GetLangYL, 70).Fx, 0);
 }
 
+// On a vertical face the wave action is the diagram itself: Fx its area and
+// the moment about the section its area times the centroid's height. The
+// coastal-plain wave at 50 m/s (h1% 4.118 m, L_m 53.14 m, H_cr 4.499 m) stands
+// in 50 m of water as a deep wave, in 10 m as a shallow one, and breaks in 4 m
+// (the depth also sets the set-up, 1.003 / 1.210 / 2.275 m); areas and
+// centroids worked from the diagrams' points by hand.
+TEST(DamWaves, DiagramAreaAndCentroidOnAVerticalFace) {
+  struct Case {
+    float zw, P, yc;
+  } cases[] = {{100, 680.18f, 92.851f},  // P = γw·L_m·(h1% + h_z)/4
+               {60, 443.26f, 57.113f},   // ((h1% + h_z)·(γw·H + p_b) + H·p_b)/2
+               {54, 260.99f, 53.475f}};  // 0.5·p0·((1.5 − 0.5λ)·h1% + (0.7 + λ)·H), λ = 0.6
+  for (const Case& c : cases) {
+    CDamData d = Dam();
+    for (CDamLayer& l : d.m_arrLayers) l.m_fSlopeUp = 0;
+    d.CalcLayerGeometry();
+    d.m_bWaveOn = 1;
+    d.m_fWindSpeed = 50;
+    d.m_fWaterLevel[0][0] = c.zw;
+    const Force w = Act(d, &CDamData::GetLangYL, 70);
+    EXPECT_EQ(w.result, 1) << c.zw;
+    EXPECT_REL(w.Fx, c.P) << c.zw;
+    EXPECT_NEAR(w.Fy, 0, 1e-3) << c.zw;
+    EXPECT_REL(w.M, -c.P * (c.yc - 50)) << c.zw;
+  }
+}
+
+// The stored figure always has four points: a shallow wave closes its
+// diagram with no pressure at the bottom, and a breaking wave in less water
+// than half its height keeps its fourth point no higher than the third (here
+// under the base: 1.5 m of water against the 2.06 m half height).
+TEST(DamWaves, FigureCompletedToFourPoints) {
+  struct Case {
+    float zw, y[4], p[4];
+  } cases[] = {{60, {65.328f, 60, 50, 50}, {0, 42.781f, 23.076f, 0}},
+               {51.5f, {55.618f, 51.5f, 49.441f, 49.441f}, {0, 51.471f, 0.7f * 51.471f, 0.6f * 51.471f}}};
+  for (const Case& c : cases) {
+    CDamData d = Dam();
+    d.m_fWindSpeed = 50;
+    d.m_fWaterLevel[0][0] = c.zw;
+    ASSERT_EQ(d.GetLangYL_Sect(), 1) << c.zw;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_REL(d.m_WaveFigY[i], c.y[i]) << c.zw << " " << i;
+      EXPECT_REL(d.m_WaveFigP[i], c.p[i]) << c.zw << " " << i;
+    }
+  }
+}
+
+// The breaking wave's foot takes 0.6·p0 up to 1.7 times its height of water
+// and 0.5·p0 beyond (K 1.25 on a flat bottom, p0 = K·γw·h1%).
+TEST(DamWaves, BreakingFootFactorByDepth) {
+  const CDamData d = Dam();
+  const float gw = 10, h1 = 4, Lm = 30, hz = 1, Hcr = 100, p0 = 1.25f * gw * h1;
+  struct Case {
+    float H, lambda;
+  } cases[] = {{1.7f * h1, 0.6f}, {1.7f * h1 + 0.05f, 0.5f}, {3, 0.6f}};
+  for (const Case& c : cases) {
+    int n = 0;
+    std::vector<float> y, p;
+    ASSERT_EQ(d.GetWavePressureFigure(70, gw, 50 + c.H, h1, Lm, hz, Hcr, n, y, p), 1) << c.H;
+    ASSERT_EQ(n, 4) << c.H;
+    EXPECT_REL(p[1], p0) << c.H;
+    EXPECT_REL(p[3], c.lambda * p0) << c.H;
+    EXPECT_REL(y[3], 50.0f) << c.H;
+  }
+}
+
 // A breaking wave's diagram starts at the wave crest, below the set-up top
 // that admits a section: above its crest a section gets nothing, not a
 // pressure carried on past the diagram's top.
@@ -736,4 +803,53 @@ TEST(DamIce, DynamicIceForceInKilonewtons) {
   d.m_fIceActionLength = 1;
   EXPECT_FLOAT_EQ(f.y, 100);
   EXPECT_FLOAT_EQ(Act(d, &CDamData::GetBingYL_D, 20).Fx, 0);  // at the water surface
+}
+
+// With a trace stream attached the silt, wave and ice routines report their
+// entry, data, results and exit, each wave routine with the wave parameters
+// it found inside; a silt section below the base tells why it got nothing.
+// The results are those of a run without a stream, and the depth comes back.
+TEST(DamIce, TraceOfTheSiltWaveAndIceRoutines) {
+  suite_test::TempDir dir("damweight_silt_wave_ice_trace");
+  const std::string path = dir.File("t.txt");
+  CDamData d = Dam();
+  d.m_bWaveOn = 1;
+  d.m_fWindSpeed = 50;
+  d.m_nIceKind = 1;
+  d.m_bIceOn = 1;
+  const Force silt = Act(d, &CDamData::SiltAction, 70), wave = Act(d, &CDamData::GetLangYL, 70),
+              ice = Act(d, &CDamData::GetBingYL_J, 70);
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  d.m_pTraceFile = fp;
+  const int depth = G_nTraceDepth;
+  const Force tracedSilt = Act(d, &CDamData::SiltAction, 70), tracedWave = Act(d, &CDamData::GetLangYL, 70),
+              tracedIce = Act(d, &CDamData::GetBingYL_J, 70);
+  Act(d, &CDamData::SiltAction, 71);
+  d.GetLangYL_Sect();
+  d.m_nIceKind = 2;
+  Act(d, &CDamData::GetBingYL_D, 70);
+  EXPECT_EQ(G_nTraceDepth, depth);
+  d.m_pTraceFile = nullptr;
+  std::fclose(fp);
+  EXPECT_FLOAT_EQ(tracedSilt.M, silt.M);
+  EXPECT_FLOAT_EQ(tracedWave.Fx, wave.Fx);
+  EXPECT_FLOAT_EQ(tracedIce.M, ice.M);
+  const std::string trace = suite_test::ReadFile(path);
+  for (const char* routine : {"GetYuShaYL1", "GetLangYL", "GetLangYL_Sect", "GetBingYL_J", "GetBingYL_D"}) {
+    EXPECT_NE(trace.find(std::string("\n") + routine + "\t"), std::string::npos) << routine << trace;
+    EXPECT_NE(trace.find(std::string("\nend ") + routine + "\t"), std::string::npos) << routine << trace;
+  }
+  EXPECT_NE(trace.find("\n    浮容重,天然容重,内摩擦角,顶高程,底高程,水位: 6.500,16.500,15.000,60.000,55.000,100.000,\n"),
+            std::string::npos)
+      << trace;
+  EXPECT_NE(trace.find("\n    fH大于坝体高度 fH=  71.000  坝体高度=  70.000\n"), std::string::npos) << trace;
+  // the coastal-plain wave of 50 m/s, its parameters found one level in
+  EXPECT_NE(trace.find("\n    GetLYL_BLYS\t"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("\n        平均波高,h1%,h2%,h5%,h10%: 1.730,4.118,0.000,0.000,0.000,\n"), std::string::npos)
+      << trace;
+  EXPECT_NE(trace.find("\n    h1%,平均波长,波浪中心线超高,临界水深: 4.118,53.137,1.002,4.499,\n"), std::string::npos)
+      << trace;
+  // 180 kN/m at the normal pool, 0.4 m above the water surface it is referred to
+  EXPECT_NE(trace.find("\n    x,y,Fx,Fy,M: 0.000,100.000,180.000,0.000,-72.000,\n"), std::string::npos) << trace;
 }

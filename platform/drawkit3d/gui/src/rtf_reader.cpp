@@ -123,8 +123,7 @@ QImage DecodeAtShownSize(const QByteArray& data, const char* format, double w, d
   return reader.read();
 }
 
-// Where a metafile picture keeps the metafile it was drawn from, beside its image.
-QUrl MetafileUrl(const QString& imageName) { return QUrl(imageName + QStringLiteral("/wmf")); }
+QUrl MetafileUrl(const QString& imageName) { return DocumentMetafileUrl(imageName); }
 
 // Draws a document's pictures at the size they are shown at. The pictures are
 // kept at twice that size, for print and for the books that are written again;
@@ -252,6 +251,7 @@ class RtfReader {
     std::string bytes;
     int nibble = -1;
     int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
+    int mapMode = 8;  // of a metafile
   };
 
   Group& G() { return m_state.back(); }
@@ -592,7 +592,12 @@ class RtfReader {
     PrepareBlock();
     QTextImageFormat f;
     f.setName(AddDocumentImage(m_doc, img));
-    if (metafile) m_doc->addResource(QTextDocument::UserResource, MetafileUrl(f.name()), QVariant(data));
+    if (metafile) {
+      m_doc->addResource(QTextDocument::UserResource, MetafileUrl(f.name()), QVariant(data));
+      const QByteArray head = QByteArray("\\wmetafile") + QByteArray::number(pic.mapMode) + "\\picw" +
+                              QByteArray::number(pic.picw) + "\\pich" + QByteArray::number(pic.pich);
+      m_doc->addResource(QTextDocument::UserResource, DocumentMetafileHeadUrl(f.name()), QVariant(head));
+    }
     f.setWidth(w);
     f.setHeight(h);
     m_cur.insertImage(f);
@@ -749,7 +754,7 @@ class RtfReader {
       if (w == "pngblip" || w == "jpegblip" || w == "emfblip" || w == "macpict" || w == "dibitmap" ||
           w == "wbitmap" || w == "pmmetafile")
         m_pict.kind = w;
-      else if (w == "wmetafile") m_pict.kind = "wmetafile";
+      else if (w == "wmetafile") m_pict.kind = "wmetafile", m_pict.mapMode = v > 0 ? v : 8;
       else if (w == "picw") m_pict.picw = v;
       else if (w == "pich") m_pict.pich = v;
       else if (w == "picwgoal") m_pict.goalw = v;
@@ -976,6 +981,9 @@ QFont ReportDefaultFont() {
   f.setPointSizeF(10.0);
   return f;
 }
+
+QUrl DocumentMetafileUrl(const QString& imageName) { return QUrl(imageName + QStringLiteral("/wmf")); }
+QUrl DocumentMetafileHeadUrl(const QString& imageName) { return QUrl(imageName + QStringLiteral("/wmfhead")); }
 
 QString AddDocumentImage(QTextDocument* doc, const QImage& image) {
   UseSmoothPictures(doc);

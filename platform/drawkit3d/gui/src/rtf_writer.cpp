@@ -196,9 +196,34 @@ class RtfWriter {
     return s;
   }
 
+  // The bytes as the picture groups hold them, 64 to a line.
+  static void Hex(const QByteArray& bytes, std::string& s) {
+    static const char digits[] = "0123456789abcdef";
+    s.reserve(s.size() + static_cast<size_t>(bytes.size()) * 2 + static_cast<size_t>(bytes.size()) / 64 + 4);
+    for (int i = 0; i < bytes.size(); ++i) {
+      unsigned char c = static_cast<unsigned char>(bytes[i]);
+      s += digits[c >> 4];
+      s += digits[c & 15];
+      if (i % 64 == 63) s += '\n';
+    }
+  }
+
   std::string Picture(const QTextImageFormat& f) {
     QImage img = ResourceImage(m_doc, f.name());
     if (img.isNull()) return std::string();
+    // A metafile read with the book goes back as it came: the image only shows it.
+    const QByteArray wmf = m_doc.resource(QTextDocument::UserResource, DocumentMetafileUrl(f.name())).toByteArray();
+    const QByteArray wmfHead =
+        m_doc.resource(QTextDocument::UserResource, DocumentMetafileHeadUrl(f.name())).toByteArray();
+    if (!wmf.isEmpty() && !wmfHead.isEmpty()) {
+      const double w = f.width() > 0 ? f.width() : img.width() / 2.0, h = f.height() > 0 ? f.height() : img.height() / 2.0;
+      char goal[64];
+      std::snprintf(goal, sizeof goal, "\\picwgoal%d\\pichgoal%d\n", static_cast<int>(std::lround(w * kTwipsPerPixel)),
+                    static_cast<int>(std::lround(h * kTwipsPerPixel)));
+      std::string s = "{\\pict" + wmfHead.toStdString() + goal;
+      Hex(wmf, s);
+      return s + '}';
+    }
     QByteArray png;
     QBuffer buf(&png);
     buf.open(QIODevice::WriteOnly);
@@ -212,14 +237,7 @@ class RtfWriter {
                   img.height(), static_cast<int>(std::lround(w * kTwipsPerPixel)),
                   static_cast<int>(std::lround(h * kTwipsPerPixel)));
     std::string s = head;
-    static const char digits[] = "0123456789abcdef";
-    s.reserve(s.size() + static_cast<size_t>(png.size()) * 2 + static_cast<size_t>(png.size()) / 64 + 4);
-    for (int i = 0; i < png.size(); ++i) {
-      unsigned char c = static_cast<unsigned char>(png[i]);
-      s += digits[c >> 4];
-      s += digits[c & 15];
-      if (i % 64 == 63) s += '\n';
-    }
+    Hex(png, s);
     s += '}';
     return s;
   }

@@ -207,7 +207,20 @@ TEST_F(RtfDocumentTest, WrittenDocumentReadsBackAndLibreOfficeSeesTheLines) {
   RtfToDocument(WriteBook(), &doc);
   QByteArray out = DocumentToRtf(doc);
   EXPECT_TRUE(out.startsWith("{\\rtf1\\ansi\\ansicpg936"));
-  EXPECT_TRUE(out.contains("\\pngblip"));
+  // The sketch goes back as the metafile the writer embedded, byte for byte,
+  // at the size the page showed it: the document's image only shows it.
+  const QByteArray in = WriteBook();
+  const auto group = [](const QByteArray& rtf) {
+    const qsizetype at = rtf.indexOf("{\\pict");
+    return at < 0 ? QByteArray() : rtf.mid(at, rtf.indexOf('}', at) - at + 1);
+  };
+  const QByteArray written = group(in), saved = group(out);
+  ASSERT_TRUE(written.contains("\\wmetafile8")) << written.left(80).constData();
+  EXPECT_TRUE(saved.startsWith("{\\pict\\wmetafile8")) << saved.left(80).constData();
+  EXPECT_FALSE(out.contains("\\pngblip"));
+  EXPECT_GT(written.size(), 200);
+  EXPECT_EQ(saved, written);
+  EXPECT_EQ(DocumentToRtf(doc), out);  // the same every time
   EXPECT_TRUE(out.contains("\\trowd"));
   for (char c : out) ASSERT_GE(static_cast<unsigned char>(c), 0x0a);  // 7-bit text with escapes only
   for (char c : out) ASSERT_LT(static_cast<unsigned char>(c), 0x80);

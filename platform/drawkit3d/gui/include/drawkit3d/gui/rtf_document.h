@@ -34,6 +34,7 @@
 #include <QImage>
 #include <QString>
 #include <QTextDocument>
+#include <QUrl>
 
 // The report font: "宋体" (character set 134) at 10 pt, with CJK fallbacks that
 // exist on this system.
@@ -57,9 +58,16 @@ int TextToDocument(const QByteArray& bytes, QTextDocument* doc);
 // thin line of a sketch never falls between the pixel rows a screen shows.
 QString AddDocumentImage(QTextDocument* doc, const QImage& image);
 
+// Where a picture read from a metafile keeps that metafile, and the control
+// words it came with ("\\wmetafile8\\picw…\\pich…"), beside its image: the
+// image only shows it, and the writer gives the metafile back as it was read.
+QUrl DocumentMetafileUrl(const QString& imageName);
+QUrl DocumentMetafileHeadUrl(const QString& imageName);
+
 // The document as RTF in code page 936: font and colour tables, sizes, bold,
 // italic, underline, strike-out, colours, sub- and superscripts, paragraph
-// alignment and indents, tables, and pictures as \pngblip. Non-ASCII text is
+// alignment and indents, tables, and pictures as \pngblip (a picture read from
+// a metafile as that metafile). Non-ASCII text is
 // written as \uN followed by its GBK bytes (\uc2), so readers without Unicode
 // support still see the Chinese text.
 QByteArray DocumentToRtf(const QTextDocument& doc);
