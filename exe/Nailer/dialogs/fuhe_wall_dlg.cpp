@@ -14,8 +14,8 @@
 #include "drawkit3d/textfile.h"
 #include "framework/calculation.h"
 #include "framework/mainframe.h"
-#include "framework/split_dialog.h"
 #include "framework/refusal.h"
+#include "framework/split_dialog.h"
 #include "framework/views.h"
 #include "mfc/clock.h"
 #include "mfc/msgbox.h"
@@ -87,14 +87,7 @@ void ReadSteps(const CString& typed, CTDQData& w) {
   w.ValidateKaiWaStep();
 }
 
-constexpr int kMargin = 12, kGroupHeight = 66, kBarWidth = 2, kTabStrip = 30, kButtonWidth = 80, kButtonGap = 40;
-
-// The dialog's own buttons in its group, from the right.
-struct GroupSlot {
-  UINT id;
-  int gap, width;
-};
-const GroupSlot kGroupSlots[] = {{IDCANCEL, kButtonGap, kButtonWidth}, {IDOK, kButtonGap, kButtonWidth}};
+constexpr int kMargin = 12, kBarWidth = 2, kTabStrip = 30, kButtonGap = 40;
 
 CString Filter() {
   CString f;
@@ -813,34 +806,25 @@ void CTabZheJianXiShu_FHTD::AfterDataChange(int, int) { Notify(false); }
 
 BOOL CFuHeTDQPage::OnInitDialog() {
   for (int slot = 0; CNailerTable* t = Grid(slot); ++slot) t->m_pData = m_pData;
-  return CNailerPage::OnInitDialog();
+  return CPageOver<ETSLayoutDialog>::OnInitDialog();
 }
 
 void CFuHeTDQPage::HostGrids(int page) {
   for (int slot = 0; CNailerTable* t = Grid(slot); ++slot) Host(t, CFuHeTDQDlg::GridId(page, slot), kSlotRects[page][slot]);
 }
 
-void CFuHeTDQPage::Stack(const std::vector<std::pair<CNailerTable*, int>>& stack) {
-  if (!m_hWnd) return;
-  CRect area;
-  GetClientRect(&area);
-  const int border = 5, gap = 4;
-  const int left = area.left + border, right = std::max(left + 1, area.right - border);
-  int kept = 0, sharing = 0;
-  for (const auto& [grid, h] : stack) h > 0 ? kept += h : ++sharing;
-  const int n = static_cast<int>(stack.size());
-  const int room = area.Height() - 2 * border - kept - gap * std::max(0, n - 1);
-  const int share = sharing ? std::max(40, room / sharing) : 0;
-  int y = area.top + border;
-  for (const auto& [table, kept_h] : stack) {
-    const int h = kept_h > 0 ? kept_h : share;
-    // A grid stands in its placeholder and follows it; the placeholder is what moves.
-    if (QWidget* grid = table->m_hWnd) {
-      QWidget* holder = grid->parentWidget() && grid->parentWidget() != m_hWnd ? grid->parentWidget() : grid;
-      holder->setGeometry(left, y, right - left, h);
-    }
-    y += h + gap;
+void CFuHeTDQPage::LayOutGrids(const std::vector<std::pair<CNailerTable*, bool>>& stack) {
+  CPane page = CreateRoot(VERTICAL, 5);
+  bool first = true;
+  for (const auto& [table, keeps] : stack) {
+    // A grid stands in its placeholder and follows it: the placeholder is what is laid out.
+    const auto g = std::find_if(m_grids.begin(), m_grids.end(), [t = table](const Hosted& h) { return h.table == t; });
+    if (g == m_grids.end()) continue;
+    if (!first) page->Space(4);
+    page->Item(g->id, keeps ? KEEP_HEIGHT : GREEDY);
+    first = false;
   }
+  UpdateLayout();
 }
 
 std::array<int, 2> CFuHeTDQPage::HalfAndAll(CWnd* grid) {
@@ -849,7 +833,7 @@ std::array<int, 2> CFuHeTDQPage::HalfAndAll(CWnd* grid) {
   return {client.Width() / 2, client.Width()};
 }
 
-BEGIN_MESSAGE_MAP(CFuHeTDQPage, CNailerPage)
+BEGIN_MESSAGE_MAP(CFuHeTDQPage, ETSLayoutDialog)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
 ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
@@ -882,8 +866,15 @@ void CFuHeTDQPageJiBen::UpdatePageGrids() {
   m_tabChaoZai.UpdateTable();
 }
 
+BOOL CFuHeTDQPageJiBen::OnInitDialog() {
+  CFuHeTDQPage::OnInitDialog();
+  LayOutGrids({{&m_tabJiBen, false}, {&m_tabPoXian, true}, {&m_tabChaoZai, true}});
+  return TRUE;
+}
+
 void CFuHeTDQPageJiBen::RelayoutPage() {
-  Stack({{&m_tabJiBen, 0}, {&m_tabPoXian, 108}, {&m_tabChaoZai, 106}});
+  // A page hidden when the dialog moved it has not laid its grids out again yet.
+  UpdateLayout();
   if (m_tabJiBen.m_hWnd) m_tabJiBen.SetLiePos(HalfAndAll(&m_tabJiBen).data());
   // The slope lines share the sheet's width, yet each keeps room for its number.
   if (m_tabPoXian.m_hWnd) {
@@ -916,8 +907,14 @@ void CFuHeTDQPageTuCeng::UpdatePageGrids() {
   m_tabJiaGuTu.UpdateTable();
 }
 
+BOOL CFuHeTDQPageTuCeng::OnInitDialog() {
+  CFuHeTDQPage::OnInitDialog();
+  LayOutGrids({{&m_tabTuCengShu, true}, {&m_tabTuCeng, false}, {&m_tabJiaGuTu, true}});
+  return TRUE;
+}
+
 void CFuHeTDQPageTuCeng::RelayoutPage() {
-  Stack({{&m_tabTuCengShu, 74}, {&m_tabTuCeng, 0}, {&m_tabJiaGuTu, 82}});
+  UpdateLayout();
   UpdatePageGrids();
 }
 
@@ -939,8 +936,15 @@ void CFuHeTDQPageZhengTi::UpdatePageGrids() {
   m_tabZheJian.UpdateTable();
 }
 
+BOOL CFuHeTDQPageZhengTi::OnInitDialog() {
+  CFuHeTDQPage::OnInitDialog();
+  // The reduction factors' placeholder is 180 high.
+  LayOutGrids({{&m_tabYuanHu, false}, {&m_tabZheJian, true}});
+  return TRUE;
+}
+
 void CFuHeTDQPageZhengTi::RelayoutPage() {
-  Stack({{&m_tabYuanHu, 0}, {&m_tabZheJian, 180}});
+  UpdateLayout();
   if (m_tabYuanHu.m_hWnd) m_tabYuanHu.SetLiePos(HalfAndAll(&m_tabYuanHu).data());
   if (m_tabZheJian.m_hWnd) m_tabZheJian.SetLiePos(HalfAndAll(&m_tabZheJian).data());
   UpdatePageGrids();
@@ -971,8 +975,7 @@ void CFuHeTDQPageNailer::UpdatePageGrids() {
 }
 
 void CFuHeTDQPageNailer::RelayoutPage() {
-  // Each count stands over its rows.
-  Stack({{&m_tabNailerShu, 26}, {&m_tabNailer, 0}, {&m_tabMaoGanShu, 26}, {&m_tabMaoGan, 0}});
+  UpdateLayout();
   UpdatePageGrids();
 }
 
@@ -991,6 +994,8 @@ BOOL CFuHeTDQPageNailer::OnInitDialog() {
   CFuHeTDQPage::OnInitDialog();
   for (UINT id : {IDC_HUAGUAN, IDC_GONGKUANG})
     if (CWnd* b = GetDlgItem(int(id))) b->ShowWindow(SW_HIDE);
+  // Each count stands over its rows.
+  LayOutGrids({{&m_tabNailerShu, true}, {&m_tabNailer, false}, {&m_tabMaoGanShu, true}, {&m_tabMaoGan, false}});
   return TRUE;
 }
 
@@ -1042,7 +1047,7 @@ LRESULT CFuHeGongKuangDlg::OnSketchUpdate(WPARAM wp, LPARAM lp) {
 
 // ---- the dialog -----------------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CFuHeTDQDlg, CDialog)
+BEGIN_MESSAGE_MAP(CFuHeTDQDlg, ETSLayoutDialog)
 ON_COMMAND(CFuHeTDQDlg::IDC_READ, OnReadData)
 ON_COMMAND(CFuHeTDQDlg::IDC_SAVE, OnSaveData)
 ON_COMMAND(CFuHeTDQDlg::IDC_SAVE_TD, OnSaveAsTD)
@@ -1058,7 +1063,7 @@ ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CFuHeTDQDlg::CFuHeTDQDlg(CFuHeTDQData& data, const std::string& baseName, CWnd* parent)
-    : CDialog(IDD, parent), m_pData(&data), m_strBase(baseName) {}
+    : ETSLayoutDialog(IDD, parent), m_pData(&data), m_strBase(baseName) {}
 
 CFuHeTDQDlg::~CFuHeTDQDlg() = default;
 
@@ -1066,7 +1071,7 @@ void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "复合土钉墙基坑支护";
   l.absolute = true;
   l.size = CSize(1200, 640);
-  // Placed here at the first size; ArrangeControls keeps the arrangement at every other.
+  // The first size of every control; the layout keeps the sizes it does not grow.
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 444, 560));
   l.Place(CtlKind::Static, IDC_LABEL, "工程名称：", CRect(12, 572, 88, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(92, 570, 444, 596));
@@ -1075,20 +1080,6 @@ void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
   l.Place(CtlKind::Button, IDOK, "计算", CRect(988, 590, 1068, 618));
   l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1068, 590, 1148, 618));
-}
-
-void CFuHeTDQDlg::ArrangeControls(int cx, int cy) {
-  const int top = m_menuRoom + kMargin, bottom = cy - kMargin;
-  CRect b;
-  if (!framework::StretchSplitBar(*this, IDC_SPLITTER, top, bottom, kBarWidth, b)) return;
-  // Left: the sketch fills the column above the name.
-  const int edge = std::max(kMargin + 1, b.left - 3);
-  framework::MoveChild(*this, IDC_SKETCH, CRect(kMargin, top, edge, std::max(top + 1, bottom - 34)));
-  framework::MoveChild(*this, IDC_LABEL, CRect(kMargin, bottom - 24, kMargin + 76, bottom));
-  framework::MoveChild(*this, IDC_NAME, CRect(kMargin + 80, bottom - 26, std::max(kMargin + 81, edge), bottom));
-  // Right: the tabs fill the column above the group, whose buttons stand at its right.
-  const int left = b.left + kBarWidth + 3, right = std::max(left + 1, cx - kMargin);
-  framework::PlacePagesColumn(*this, left, right, top, bottom, IDC_TAB, kTabStrip, IDC_GROUP, kGroupHeight, kGroupSlots);
 }
 
 void CFuHeTDQDlg::ResizePages() {
@@ -1103,8 +1094,7 @@ void CFuHeTDQDlg::ResizePages() {
 }
 
 void CFuHeTDQDlg::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  ArrangeControls(cx, cy);
+  ETSLayoutDialog::OnSize(type, cx, cy);
   if (m_wndSplitter.m_hWnd) m_wndSplitter.RecalcLayout();
   OnRelayout();
   ResizePages();
@@ -1112,7 +1102,7 @@ void CFuHeTDQDlg::OnSize(UINT type, int cx, int cy) {
 
 BOOL CFuHeTDQDlg::OnMouseWheel(UINT flags, short delta, CPoint pt) {
   if (m_dxfWnd.m_hWnd) m_dxfWnd.MouseWheel(flags, delta, pt);
-  return CDialog::OnMouseWheel(flags, delta, pt);
+  return ETSLayoutDialog::OnMouseWheel(flags, delta, pt);
 }
 
 void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
@@ -1120,19 +1110,22 @@ void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, IDC_NAME, m_strName);
 }
 
+LRESULT CFuHeTDQDlg::DefWindowProc(UINT message, WPARAM wp, LPARAM lp) { return ETSLayoutDialog::DefWindowProc(message, wp, lp); }
+
 CNailerTable* CFuHeTDQDlg::PageTable(int page, int slot) {
   return page >= 0 && page < m_nPages && slot >= 0 && slot < kSlots ? m_pPages[size_t(page)]->Grid(slot) : nullptr;
 }
 
 BOOL CFuHeTDQDlg::OnInitDialog() {
   if (!m_strBase.empty()) SetOwnResultNames(*m_pData, m_strBase.c_str());
-  m_strName = m_pData->m_strName;
-  CDialog::OnInitDialog();
   SetWindowText("复合土钉墙(GB50739-2011)");
+  m_strName = m_pData->m_strName;
+  UpdateData(FALSE);
+  ETSLayoutDialog::OnInitDialog();
   CreateChildren();
   // The page's own buttons stand over the pages.
   for (CWnd* c : GetChildren())
-    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CFuHeTDQPage*>(c)) c->m_hWnd->raise();
   CMenu menu;
   menu.LoadMenu({{"辅助功能",
                   {{"读入数据文件", IDC_READ},
@@ -1149,10 +1142,20 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
   m_wndSplitter.AttachAsLeftPane(IDC_NAME);
   m_wndSplitter.AttachAsRightPane(IDC_TAB);
   m_wndSplitter.AttachAsRightPane(IDC_GROUP);
+  // Left the sketch over the name, right the tabs over the buttons' group; the left side
+  // keeps the width the bar gives it. The tab control is only its strip here: the room
+  // it would grow into is the pages'.
+  CPane left = NewPane(VERTICAL);
+  CPane nameRow = NewPane(HORIZONTAL);
+  nameRow->Item(IDC_LABEL, KEEP_WIDTH).Space(4).Item(IDC_NAME);
+  left->Item(IDC_SKETCH).Space(8).Add(nameRow, KEEP_HEIGHT);
+  CPane group = NewPane(HORIZONTAL, 0, IDC_GROUP);
+  group->Grow().Item(IDOK, KEEP_SIZE).Space(kButtonGap).Item(IDCANCEL, KEEP_SIZE).Space(kButtonGap);
+  CPane right = NewPane(VERTICAL);
+  right->Item(IDC_TAB, KEEP_HEIGHT).Grow().Add(group, KEEP_HEIGHT);
+  CreateRoot(HORIZONTAL, kMargin)->Add(left, KEEP_WIDTH).Item(IDC_SPLITTER, KEEP_WIDTH).Add(right);
   ShowWindow(SW_SHOWMAXIMIZED);
-  CRect client;
-  GetClientRect(&client);
-  ArrangeControls(client.Width(), client.Height());
+  UpdateLayout();
   m_wndSplitter.RecalcLayout();
   OnRelayout();
   if (m_dxfWnd.m_hWnd) m_dxfWnd.All();

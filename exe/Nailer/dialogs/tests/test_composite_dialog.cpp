@@ -345,8 +345,10 @@ TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
       EXPECT_GT(tab.left(), bar.right());
       EXPECT_TRUE(client.contains(group));
       EXPECT_TRUE(group.contains(ok) && group.contains(cancel));
-      EXPECT_LT(ok.right(), cancel.left());
-      EXPECT_GE(group.right() - cancel.right(), 40) << "the buttons stand right, with their gaps";
+      EXPECT_EQ(cancel.left() - ok.right() - 1, 40);
+      EXPECT_EQ(group.right() - cancel.right(), 40) << "the buttons stand right, with their gaps";
+      EXPECT_EQ(ok.center().y(), group.center().y());
+      EXPECT_EQ(ok.height(), 28);
       for (int p = 0; p < CFuHeTDQDlg::kPages; ++p) {
         const QRect page = at(d.m_pPages[size_t(p)]);
         EXPECT_GT(page.top(), tab.bottom());
@@ -362,8 +364,15 @@ TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
       EXPECT_LE(loads.bottom(), page.bottom());
       EXPECT_EQ(basic.width(), page.width() - 10);
       EXPECT_EQ(lines.height(), 108);
+      EXPECT_EQ(name.height(), 26) << "the name's row keeps its height";
+      EXPECT_EQ(tab.height(), 30);
+      EXPECT_EQ(group.height(), 66);
+      EXPECT_EQ(group.bottom(), client.bottom() - 12);
       if (step == 1) {
         EXPECT_EQ(sketch.width(), sketchWidth - 100);
+      }
+      if (step == 2) {
+        EXPECT_EQ(sketch.width(), sketchWidth) << "a resize keeps the width the bar gave the sketch";
       }
       sketchWidth = sketch.width();
     }
@@ -373,6 +382,28 @@ TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
     EXPECT_EQ(in(&d.m_pageZhengTi.m_tabZheJian).height(), 180) << "the reduction factors keep their height";
     EXPECT_LT(in(&d.m_pageZhengTi.m_tabYuanHu).bottom(), in(&d.m_pageZhengTi.m_tabZheJian).top());
     EXPECT_GT(in(&d.m_pageZhengTi.m_tabYuanHu).height(), 180) << "the circular-slip options take the rest";
+  });
+}
+
+// A page follows its own size: made taller, its kept grids keep their height and the
+// others share the new room, without the dialog laying it out again.
+TEST_F(CompositeDialog, APageLaysItsGridsOutAtItsOwnSize) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.m_tab.UserSelect(1);
+    QApplication::processEvents();
+    CFuHeTDQPageTuCeng& page = d.m_pageTuCeng;
+    auto in = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(page.m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
+    const QRect before = page.m_hWnd->geometry();
+    const int layers = in(&page.m_tabTuCeng).height();
+    page.MoveWindow(before.x(), before.y(), before.width() - 100, before.height() + 60);
+    QApplication::processEvents();
+    const QRect count = in(&page.m_tabTuCengShu), rows = in(&page.m_tabTuCeng), soil = in(&page.m_tabJiaGuTu);
+    EXPECT_EQ(count.height(), 74);
+    EXPECT_EQ(soil.height(), 82);
+    EXPECT_EQ(rows.height(), layers + 60) << "the layers take the new room";
+    EXPECT_EQ(soil.bottom(), page.m_hWnd->height() - 1 - 5) << "inside the border of 5";
+    EXPECT_EQ(rows.width(), page.m_hWnd->width() - 10);
   });
 }
 
