@@ -104,7 +104,7 @@ CString Filter() {
 int CTabGongKuangXinXi_FHTD::ReSetCellData() {
   ClearEasyTable();
   static const int kCols[] = {0, 80, 250, -1};
-  IniEasyTable(0, 0, kCols, nullptr);
+  IniEasyTable(7, 0, kCols, nullptr);
   AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
   AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
   SetHangNum(0);
@@ -130,7 +130,7 @@ int CTabJiBen_FHTD::ReSetCellData() {
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
   const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
-  IniEasyTable(0, 0, cols, nullptr);
+  IniEasyTable(3, 0, cols, nullptr);
   m_labels.assign(1, CString());
   int r = 0;
   auto label = [&](const char* text) {
@@ -732,7 +732,7 @@ int CTabYuanHu_FHTD::ReSetCellData() {
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
   const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
-  IniEasyTable(0, 0, cols, nullptr);
+  IniEasyTable(3, 0, cols, nullptr);
   w->m_nJsType = std::clamp(w->m_nJsType, 0, 3);
   w->m_nYuanHuFa = std::clamp(w->m_nYuanHuFa, 0, 2);
   AddText(kTarget, 1, "圆弧滑动计算目标");
@@ -780,7 +780,7 @@ int CTabZheJianXiShu_FHTD::ReSetCellData() {
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
   const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
-  IniEasyTable(0, 0, cols, nullptr);
+  IniEasyTable(3, 0, cols, nullptr);
   static const char* const kSign[] = {"+", "-"};
   AddText(1, 1, "组合作用折减系数");
   AddCheck(1, 2, &m_bZhanKai, kSign);
