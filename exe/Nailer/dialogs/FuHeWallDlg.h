@@ -214,7 +214,7 @@ class CFuHeTDQPage : public CPageOver<ETSLayoutDialog> {
   // The page's grids in the order they are made (their placeholders' numbers); nullptr past the last.
   virtual CNailerTable* Grid(int slot) = 0;
   BOOL OnInitDialog() override;
-  // A table update, a relayout and a moved splitter rebuild the page's own grids.
+  // A table update rebuilds the page's own grids.
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   nalc::CFuHeTDQData* m_pData = nullptr;  // the wall edited, the dialog's
 

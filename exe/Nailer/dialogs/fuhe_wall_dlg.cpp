@@ -835,8 +835,6 @@ std::array<int, 2> CFuHeTDQPage::HalfAndAll(CWnd* grid) {
 
 BEGIN_MESSAGE_MAP(CFuHeTDQPage, ETSLayoutDialog)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
-ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
-ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
 
 LRESULT CFuHeTDQPage::OnTableUpdate(WPARAM, LPARAM) {
@@ -1058,9 +1056,10 @@ ON_NOTIFY(TCN_SELCHANGE, CFuHeTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnDxfMouse)
+// Also what the bar sends when the engineer has moved it.
 ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
-ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
+static_assert(CFuHeTDQDlg::kRelayout == WM_SPLITTER_MOVED);
 
 CFuHeTDQDlg::CFuHeTDQDlg(CFuHeTDQData& data, const std::string& baseName, CWnd* parent)
     : ETSLayoutDialog(IDD, parent), m_pData(&data), m_strBase(baseName) {}

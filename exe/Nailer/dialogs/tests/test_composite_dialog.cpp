@@ -236,6 +236,9 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
       // Another page's update leaves this grid as it stood.
       d.m_pPages[size_t((p.page + 1) % 4)]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
       EXPECT_EQ(p.seen(), shown);
+      // A relayout request is the dialog's: the page itself takes none.
+      page.SendMessage(CFuHeTDQDlg::kRelayout, 0, 0);
+      EXPECT_EQ(p.seen(), shown);
       page.SendMessage(nailer_tables::kTableUpdate, 0, 0);
       EXPECT_NE(p.seen(), shown);
       shown = p.seen();
