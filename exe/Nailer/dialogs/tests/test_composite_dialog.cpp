@@ -1076,6 +1076,7 @@ TEST(CompositeGrids, TypedStepsTakeTheirPlacesAndTheLastReachesTheFoot) {
       {"3, 0.01 ,1,1", {3, 2, 1}, "3.0,2.0,1.0"},      // ... so does 0.01 m; blanks pass
       {"2,a,3", {6}, "6.0"},                           // reading ends at the first non-number
       {"", {6}, "6.0"},
+      {"---", {2, 2, 2}, "2.0,2.0,2.0"},               // the text of a cell that does not apply
   };
   for (const Case& c : cases) {
     nalc::CFuHeTDQData w;
