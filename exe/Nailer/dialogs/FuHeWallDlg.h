@@ -86,6 +86,14 @@ class CTabFangPo_FHTD : public CFuHeTable {
   std::vector<float> m_arrPoJiao;  // degrees, one per line
 };
 
+// The surcharges of the composite wall, one row each; the grid library sends an edit's
+// notices (the sketch, then the tables), and the sheet itself adds nothing to them.
+class CTabHeZai_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int, int) override {}
+};
+
 // The number of layers, the reinforced-soil switch and the two water depths.
 class CTabTuCengShu_FHTD : public CFuHeTable {
  public:

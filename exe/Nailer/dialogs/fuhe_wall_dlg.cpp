@@ -23,6 +23,7 @@
 #include "nalc/limits.h"
 #include "nalc/gui/tables.h"
 #include "nalc/gui/wizards.h"
+#include "nalc/gui/pictures.h"
 #include "nalc/options.h"
 
 using namespace nalc;
@@ -257,6 +258,52 @@ void CTabFangPo_FHTD::AfterDataChange(int hang, int lie) {
   if (w.m_nPoXianNum == 1) w.m_PoXian[0].m_fDy = w.m_fDigDepth;
   w.UpdatePoXianData();
   Notify(true);
+}
+
+int CTabHeZai_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 50, 140, 230, 320, 410, 500, 560, 680, -1};
+  static const char* const kTitles[] = {"序号", "荷载类型", "超载值\n(kPa)", "作用深度\n(m)", "作用宽度\n(m)", "到边坑距离\n(m)", "形式", "长度(m)"};
+  SetTitleHeight(30);
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
+  nalc::InstallNailerPictures();
+  for (int i = 0; i < w->m_nLoadNum; ++i) {
+    CLoad& q = w->m_Load[i];
+    const int r = i + 1;
+    AddText(r, 1, "%d", r);
+    // The list shows each type as its picture; the cell keeps the type's name.
+    AddInt(r, 2, &q.m_nType, 4, G_strLoadType, nalc::kLoadTypePictures);
+    // No load pulls on the ground, and a band or a footing has a size.
+    AddFloat(r, 3, &q.m_fValue)->SetLimit(0.001f, 1e5f);
+    if (q.m_nType == 0) {
+      for (int c = 4; c <= 8; ++c) NotApplicable(r, c);
+      continue;
+    }
+    AddFloat(r, 4, &q.m_fDepth)->SetLimit(0, 1000);
+    AddFloat(r, 5, &q.m_fWidth)->SetLimit(0.00001f, 1e4f);
+    AddFloat(r, 6, &q.m_fDistance);
+    if (q.m_nType == 1) {
+      AddInt(r, 7, &q.m_nForm, 2, G_strTiaoJiJuJi)->SetTiShi("考虑基坑附近建筑的影响，分别模拟条形基础和矩形基础。");
+      if (q.m_nForm == 0) {
+        CETCell* length = AddFloat(r, 8, &q.m_fLength);
+        length->SetLimit(0, 1e4f);
+        length->SetTiShi("为矩形基础的平行于基坑边得方向上的长度。");
+      } else {
+        NotApplicable(r, 8);
+      }
+    } else {
+      NotApplicable(r, 7);
+      NotApplicable(r, 8);
+    }
+  }
+  SetHangNum(w->m_nLoadNum);
+  // A type or form change changes which cells of the row apply.
+  AddReact(4);
+  return 1;
 }
 
 // ---- soil page -----------------------------------------------------------------------------------------------
