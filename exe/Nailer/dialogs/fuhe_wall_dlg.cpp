@@ -70,6 +70,19 @@ void DeriveSupportForm(CFuHeTDQData& w) {
   w.m_nZhiHuXingShi = kForms[w.m_bJSWM ? 1 : 0][w.m_bWXZ ? 1 : 0][w.m_nMaoGanNum > 0 ? 1 : 0];
 }
 
+// The steps as the wall holds them, the first always, then each further one up to the
+// count; a rebuild only shows them (the steps are tidied when they are typed).
+CString StepsText(const CTDQData& w) {
+  CString text;
+  text.Format("%.1f", double(w.m_fStep[0]));
+  for (int i = 1; i < std::min(w.m_nStepNum, 50); ++i) {
+    CString step;
+    step.Format(",%.1f", double(w.m_fStep[i]));
+    text += step;
+  }
+  return text;
+}
+
 // The composite sheet's steps as typed: each value read takes the place of the step
 // it stands for, a value of 0.01 m or less keeps that step as it was, the count is the
 // number of values read, and reading ends at the first text that is no number. The
@@ -164,7 +177,7 @@ int CTabJiBen_FHTD::ReSetCellData() {
   real("基坑深度(m)", &w->m_fDigDepth, 1, 50, "基坑开挖深度取值为1-50m。");
   GetCell(r, 2)->SetSelectList("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18");
   label("开挖步骤[每步开挖深度](m)");
-  m_strKaiWaBuZhou = FormatSteps(*w);
+  m_strKaiWaBuZhou = StepsText(*w);
   AddCString(r, 2, &m_strKaiWaBuZhou)->SetTiShi("每步开挖深度，用逗号隔开。");
   label("设置截水帷幕");
   w->m_bJSWM = w->m_bJSWM ? 1 : 0;

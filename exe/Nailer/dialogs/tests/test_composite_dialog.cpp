@@ -1093,6 +1093,33 @@ TEST(CompositeGrids, TypedStepsTakeTheirPlacesAndTheLastReachesTheFoot) {
   }
 }
 
+// A rebuild shows the steps as the wall holds them and leaves them so, also steps that
+// do not yet reach the wall's foot; the first step is shown even without a count.
+TEST(CompositeGrids, TheStepsTextShowsTheWallsStepsAsTheyStand) {
+  struct Case {
+    int count;
+    std::vector<float> steps;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {3, {2, 2, 2}, "2.0,2.0,2.0"},  // 6 m of a 10 m pit
+      {2, {1.25f, 3}, "1.2,3.0"},
+      {0, {4}, "4.0"},
+  };
+  for (const Case& c : cases) {
+    nalc::CFuHeTDQData w;
+    w.m_fDigDepth = 10;
+    w.m_nStepNum = c.count;
+    std::copy(c.steps.begin(), c.steps.end(), w.m_fStep);
+    CTabJiBen_FHTD g;
+    g.m_pData = &w;
+    g.ReSetCellData();
+    EXPECT_EQ(S(g.Text(CTabJiBen_FHTD::kSteps, 2)), c.shown) << c.shown;
+    EXPECT_EQ(w.m_nStepNum, c.count) << c.shown;
+    EXPECT_EQ(std::vector<float>(w.m_fStep, w.m_fStep + c.steps.size()), c.steps) << c.shown;
+  }
+}
+
 // The composite layer rows: the saturated weight only where a layer reaches the
 // water, and the row commands of the grid's menu.
 TEST(CompositeGrids, LayerRowsAndTheirCommands) {
