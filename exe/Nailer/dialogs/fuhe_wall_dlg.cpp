@@ -145,6 +145,9 @@ int CTabJiBen_FHTD::ReSetCellData() {
   if (!w) return 1;
   const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
   IniEasyTable(3, 0, cols, nullptr);
+  // After an edit the library tells the page: the sketch, then the tables.
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
   m_labels.assign(1, CString());
   int r = 0;
   auto label = [&](const char* text) {
@@ -226,7 +229,6 @@ void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
   // The micro-pile is round: its diameter follows the section.
   if (label == "├截面积(mm^2~)") w.m_fWXZD = 2.0f * std::sqrt(w.m_fWXZArea / 3.1415927f);
   w.UpdateInvariants();
-  Notify(true);
 }
 
 int CTabFangPo_FHTD::ReSetCellData() {
@@ -239,6 +241,8 @@ int CTabFangPo_FHTD::ReSetCellData() {
   static const char* const kTitles[] = {"序号", "水平投影长(m)", "竖直投影长(m)", "坡角(°)"};
   SetTitleHeight(30);
   IniEasyTable(0, 0, cols, kTitles);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
   const int n = std::clamp(w->m_nPoXianNum, 1, 10);
   m_arrPoJiao.assign(size_t(n), 0.0f);
   for (int i = 0; i < n; ++i) {

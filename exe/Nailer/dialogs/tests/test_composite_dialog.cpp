@@ -1608,6 +1608,48 @@ TEST(CompositeGrids, NailAndAnchorSheetsKeepTheirColumnsAndTitleRows) {
   }
 }
 
+// After an edit the basic sheet leaves its notices to the grid library (the sketch, then
+// the tables); the slope-line sheet sends its own (the tables, then the sketch) and the
+// library's follow.
+TEST(CompositeGrids, AnEditTellsThePageInTheSheetsOrder) {
+  struct Page : CWnd {
+    std::vector<UINT> got;
+    LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+      if (message == nailer_tables::kTableUpdate || message == nailer_tables::kSketchUpdate) {
+        got.push_back(message);
+        return 0;
+      }
+      return CWnd::WindowProc(message, wp, lp);
+    }
+  };
+  constexpr UINT T = nailer_tables::kTableUpdate, K = nailer_tables::kSketchUpdate;
+  nalc::CFuHeTDQData w;
+  w.m_nPoXianNum = 2;
+  CTabJiBen_FHTD basic;
+  CTabFangPo_FHTD lines;
+  const struct {
+    CNailerTable* grid;
+    int hang, lie;
+    const char* typed;
+    std::vector<UINT> told;
+  } cases[] = {
+      {&basic, CTabJiBen_FHTD::kDepth, 2, "8", {K, T}},
+      {&basic, CTabJiBen_FHTD::kCurtain, 2, "是", {K, T}},
+      {&lines, 1, 4, "60", {T, K, K, T}},
+  };
+  for (const auto& c : cases) {
+    Page page;
+    ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 300), nullptr, 0));
+    c.grid->m_pData = &w;
+    ASSERT_TRUE(c.grid->Create(CRect(0, 0, 690, 290), &page, 1231));
+    c.grid->UpdateTable();
+    page.got.clear();
+    c.grid->DealChangeData(c.hang, c.lie, c.typed);
+    EXPECT_EQ(page.got, c.told) << c.typed;
+    c.grid->DestroyWindow();
+  }
+}
+
 // A row command of the layer, nail or anchor sheet tells the page that its rows changed,
 // marked as a row command, whether it was done or refused.
 TEST(CompositeGrids, RowCommandsTellThePageTheyChangedRows) {
