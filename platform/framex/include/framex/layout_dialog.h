@@ -12,7 +12,7 @@
 // - A pane may be framed by a control (a group box): the frame gets the pane's
 //   rectangle and the items stand inside it, inside the border.
 // - The root fills the client area under the dialog's menu bar. Applying the layout
-//   (UpdateLayout) is the dialog's part; a resize applies it again.
+//   (UpdateLayout) is for the dialog to call; a resize applies it again.
 #pragma once
 
 #include <memory>
