@@ -21,6 +21,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/rtf.h"
+#include "framex/layout_dialog.h"
 #include "framex/splitter.h"
 #include "mfc/gui/afxgui.h"
 #include "nalc/fuhe_process.h"
@@ -83,6 +84,14 @@ class CTabFangPo_FHTD : public CFuHeTable {
 
  private:
   std::vector<float> m_arrPoJiao;  // degrees, one per line
+};
+
+// The surcharges of the composite wall, one row each; the grid library sends an edit's
+// notices (the sketch, then the tables), and the sheet itself adds nothing to them.
+class CTabHeZai_FHTD : public CFuHeTable {
+ public:
+  int ReSetCellData() override;
+  void AfterDataChange(int, int) override {}
 };
 
 // The number of layers, the reinforced-soil switch and the two water depths.
@@ -202,10 +211,10 @@ class CTabZheJianXiShu_FHTD : public CFuHeTable {
 // A page of the composite wall: its grids held by value over the placeholders of its
 // resource, given the wall before they are made. A table update rebuilds the page's own
 // grids; a sketch notice goes on to the dialog.
-class CFuHeTDQPage : public CNailerPage {
+class CFuHeTDQPage : public CPageOver<ETSLayoutDialog> {
   DECLARE_MESSAGE_MAP()
  public:
-  CFuHeTDQPage(UINT id, const CRect& area) : CNailerPage(id, area) {}
+  CFuHeTDQPage(UINT id, const CRect& area) : CPageOver<ETSLayoutDialog>(id, area) {}
   // Every grid of the page rebuilds its cells from the wall, in the page's order.
   virtual void UpdatePageGrids() = 0;
   // The grids are stacked again over the page's width and rebuilt.
@@ -213,16 +222,16 @@ class CFuHeTDQPage : public CNailerPage {
   // The page's grids in the order they are made (their placeholders' numbers); nullptr past the last.
   virtual CNailerTable* Grid(int slot) = 0;
   BOOL OnInitDialog() override;
-  // A table update, a relayout and a moved splitter rebuild the page's own grids.
+  // A table update rebuilds the page's own grids.
   LRESULT OnTableUpdate(WPARAM, LPARAM);
   nalc::CFuHeTDQData* m_pData = nullptr;  // the wall edited, the dialog's
 
  protected:
   // Hosts the page's grids over their placeholders of page `page` of the dialog.
   void HostGrids(int page);
-  // Stacks the grids top to bottom over the page's width, each with the height it keeps
-  // (0: the grids of 0 share what is left).
-  void Stack(const std::vector<std::pair<CNailerTable*, int>>& stack);
+  // The page's layout: the grids down the page over its width, each after a gap; a grid
+  // given true keeps its placeholder's height, the others share what is left.
+  void LayOutGrids(const std::vector<std::pair<CNailerTable*, bool>>& stack);
   // Half and all of a grid's client width, which a two-column sheet's edges follow.
   static std::array<int, 2> HalfAndAll(CWnd* grid);
   LRESULT PassSketch(WPARAM wp, LPARAM lp);
@@ -234,6 +243,7 @@ class CFuHeTDQPageJiBen : public CFuHeTDQPage {
   DECLARE_MESSAGE_MAP()
  public:
   CFuHeTDQPageJiBen();
+  BOOL OnInitDialog() override;
   void UpdatePageGrids() override;
   void RelayoutPage() override;
   CNailerTable* Grid(int slot) override;
@@ -248,6 +258,7 @@ class CFuHeTDQPageTuCeng : public CFuHeTDQPage {
   DECLARE_MESSAGE_MAP()
  public:
   CFuHeTDQPageTuCeng();
+  BOOL OnInitDialog() override;
   void UpdatePageGrids() override;
   void RelayoutPage() override;
   CNailerTable* Grid(int slot) override;
@@ -263,6 +274,7 @@ class CFuHeTDQPageZhengTi : public CFuHeTDQPage {
   DECLARE_MESSAGE_MAP()
  public:
   CFuHeTDQPageZhengTi();
+  BOOL OnInitDialog() override;
   void UpdatePageGrids() override;
   void RelayoutPage() override;
   CNailerTable* Grid(int slot) override;
@@ -318,7 +330,7 @@ class CFuHeTDQPageNailer : public CFuHeTDQPage {
   CTabMaoGan_FHTD m_tabMaoGan;
 };
 
-class CFuHeTDQDlg : public CDialog {
+class CFuHeTDQDlg : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
@@ -342,11 +354,10 @@ class CFuHeTDQDlg : public CDialog {
 
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
+  LRESULT DefWindowProc(UINT message, WPARAM wp, LPARAM lp) override;
   BOOL OnInitDialog() override;
   void OnSize(UINT type, int cx, int cy) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint pt) override;
-  // The sketch and the name on the left of the bar, the tabs and the buttons on its right.
-  void ArrangeControls(int cx, int cy);
   // The pages over the room under the tabs.
   void ResizePages();
   void OnOK() override { OnCalculate(); }

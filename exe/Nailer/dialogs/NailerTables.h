@@ -67,28 +67,6 @@ class CTabJiKengChaoZai : public CNailerTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-
- protected:
-  // What the composite wall's sheet of the same loads shows otherwise.
-  struct Look {
-    const int* cols;              // column edges ending with -1
-    std::span<const char* const> titles;
-    const char* valueFormat;      // of the load value
-    const char* formTip;
-    const char* lengthTip;
-    int titleHeight;              // pixels; 0: as many lines as the titles have
-    // The classic sheet sends an edit's notices itself, a type change announced first; the
-    // composite one leaves them to the grid library (the sketch, then the tables).
-    bool ownNotices;
-  };
-  static const Look kClassicLook;
-  const Look* m_look = &kClassicLook;
-};
-
-// The composite wall's surcharges: the same rows under its own titles and tips.
-class CTabHeZai_FHTD : public CTabJiKengChaoZai {
- public:
-  CTabHeZai_FHTD();
 };
 
 // The slope-line segments from the pit bottom up, one row each.

@@ -14,8 +14,8 @@
 #include "drawkit3d/textfile.h"
 #include "framework/calculation.h"
 #include "framework/mainframe.h"
-#include "framework/split_dialog.h"
 #include "framework/refusal.h"
+#include "framework/split_dialog.h"
 #include "framework/views.h"
 #include "mfc/clock.h"
 #include "mfc/msgbox.h"
@@ -23,6 +23,7 @@
 #include "nalc/limits.h"
 #include "nalc/gui/tables.h"
 #include "nalc/gui/wizards.h"
+#include "nalc/gui/pictures.h"
 #include "nalc/options.h"
 
 using namespace nalc;
@@ -69,6 +70,19 @@ void DeriveSupportForm(CFuHeTDQData& w) {
   w.m_nZhiHuXingShi = kForms[w.m_bJSWM ? 1 : 0][w.m_bWXZ ? 1 : 0][w.m_nMaoGanNum > 0 ? 1 : 0];
 }
 
+// The steps as the wall holds them, the first always, then each further one up to the
+// count; a rebuild only shows them (the steps are tidied when they are typed).
+CString StepsText(const CTDQData& w) {
+  CString text;
+  text.Format("%.1f", double(w.m_fStep[0]));
+  for (int i = 1; i < std::min(w.m_nStepNum, 50); ++i) {
+    CString step;
+    step.Format(",%.1f", double(w.m_fStep[i]));
+    text += step;
+  }
+  return text;
+}
+
 // The composite sheet's steps as typed: each value read takes the place of the step
 // it stands for, a value of 0.01 m or less keeps that step as it was, the count is the
 // number of values read, and reading ends at the first text that is no number. The
@@ -87,14 +101,7 @@ void ReadSteps(const CString& typed, CTDQData& w) {
   w.ValidateKaiWaStep();
 }
 
-constexpr int kMargin = 12, kGroupHeight = 66, kBarWidth = 2, kTabStrip = 30, kButtonWidth = 80, kButtonGap = 40;
-
-// The dialog's own buttons in its group, from the right.
-struct GroupSlot {
-  UINT id;
-  int gap, width;
-};
-const GroupSlot kGroupSlots[] = {{IDCANCEL, kButtonGap, kButtonWidth}, {IDOK, kButtonGap, kButtonWidth}};
+constexpr int kMargin = 12, kBarWidth = 2, kTabStrip = 30, kButtonGap = 40;
 
 CString Filter() {
   CString f;
@@ -111,7 +118,7 @@ CString Filter() {
 int CTabGongKuangXinXi_FHTD::ReSetCellData() {
   ClearEasyTable();
   static const int kCols[] = {0, 80, 250, -1};
-  IniEasyTable(0, 0, kCols, nullptr);
+  IniEasyTable(7, 0, kCols, nullptr);
   AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
   AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
   SetHangNum(0);
@@ -137,7 +144,10 @@ int CTabJiBen_FHTD::ReSetCellData() {
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
   const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
-  IniEasyTable(0, 0, cols, nullptr);
+  IniEasyTable(3, 0, cols, nullptr);
+  // After an edit the library tells the page: the sketch, then the tables.
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
   m_labels.assign(1, CString());
   int r = 0;
   auto label = [&](const char* text) {
@@ -170,7 +180,7 @@ int CTabJiBen_FHTD::ReSetCellData() {
   real("基坑深度(m)", &w->m_fDigDepth, 1, 50, "基坑开挖深度取值为1-50m。");
   GetCell(r, 2)->SetSelectList("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18");
   label("开挖步骤[每步开挖深度](m)");
-  m_strKaiWaBuZhou = FormatSteps(*w);
+  m_strKaiWaBuZhou = StepsText(*w);
   AddCString(r, 2, &m_strKaiWaBuZhou)->SetTiShi("每步开挖深度，用逗号隔开。");
   label("设置截水帷幕");
   w->m_bJSWM = w->m_bJSWM ? 1 : 0;
@@ -219,7 +229,6 @@ void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
   // The micro-pile is round: its diameter follows the section.
   if (label == "├截面积(mm^2~)") w.m_fWXZD = 2.0f * std::sqrt(w.m_fWXZArea / 3.1415927f);
   w.UpdateInvariants();
-  Notify(true);
 }
 
 int CTabFangPo_FHTD::ReSetCellData() {
@@ -232,6 +241,8 @@ int CTabFangPo_FHTD::ReSetCellData() {
   static const char* const kTitles[] = {"序号", "水平投影长(m)", "竖直投影长(m)", "坡角(°)"};
   SetTitleHeight(30);
   IniEasyTable(0, 0, cols, kTitles);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
   const int n = std::clamp(w->m_nPoXianNum, 1, 10);
   m_arrPoJiao.assign(size_t(n), 0.0f);
   for (int i = 0; i < n; ++i) {
@@ -264,6 +275,52 @@ void CTabFangPo_FHTD::AfterDataChange(int hang, int lie) {
   if (w.m_nPoXianNum == 1) w.m_PoXian[0].m_fDy = w.m_fDigDepth;
   w.UpdatePoXianData();
   Notify(true);
+}
+
+int CTabHeZai_FHTD::ReSetCellData() {
+  ClearEasyTable();
+  CFuHeTDQData* w = Wall();
+  if (!w) return 1;
+  static const int kCols[] = {0, 50, 140, 230, 320, 410, 500, 560, 680, -1};
+  static const char* const kTitles[] = {"序号", "荷载类型", "超载值\n(kPa)", "作用深度\n(m)", "作用宽度\n(m)", "到边坑距离\n(m)", "形式", "长度(m)"};
+  SetTitleHeight(30);
+  IniEasyTable(0, 0, kCols, kTitles);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
+  AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
+  nalc::InstallNailerPictures();
+  for (int i = 0; i < w->m_nLoadNum; ++i) {
+    CLoad& q = w->m_Load[i];
+    const int r = i + 1;
+    AddText(r, 1, "%d", r);
+    // The list shows each type as its picture; the cell keeps the type's name.
+    AddInt(r, 2, &q.m_nType, 4, G_strLoadType, nalc::kLoadTypePictures);
+    // No load pulls on the ground, and a band or a footing has a size.
+    AddFloat(r, 3, &q.m_fValue)->SetLimit(0.001f, 1e5f);
+    if (q.m_nType == 0) {
+      for (int c = 4; c <= 8; ++c) NotApplicable(r, c);
+      continue;
+    }
+    AddFloat(r, 4, &q.m_fDepth)->SetLimit(0, 1000);
+    AddFloat(r, 5, &q.m_fWidth)->SetLimit(0.00001f, 1e4f);
+    AddFloat(r, 6, &q.m_fDistance);
+    if (q.m_nType == 1) {
+      AddInt(r, 7, &q.m_nForm, 2, G_strTiaoJiJuJi)->SetTiShi("考虑基坑附近建筑的影响，分别模拟条形基础和矩形基础。");
+      if (q.m_nForm == 0) {
+        CETCell* length = AddFloat(r, 8, &q.m_fLength);
+        length->SetLimit(0, 1e4f);
+        length->SetTiShi("为矩形基础的平行于基坑边得方向上的长度。");
+      } else {
+        NotApplicable(r, 8);
+      }
+    } else {
+      NotApplicable(r, 7);
+      NotApplicable(r, 8);
+    }
+  }
+  SetHangNum(w->m_nLoadNum);
+  // A type or form change changes which cells of the row apply.
+  AddReact(4);
+  return 1;
 }
 
 // ---- soil page -----------------------------------------------------------------------------------------------
@@ -739,7 +796,7 @@ int CTabYuanHu_FHTD::ReSetCellData() {
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
   const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
-  IniEasyTable(0, 0, cols, nullptr);
+  IniEasyTable(3, 0, cols, nullptr);
   w->m_nJsType = std::clamp(w->m_nJsType, 0, 3);
   w->m_nYuanHuFa = std::clamp(w->m_nYuanHuFa, 0, 2);
   AddText(kTarget, 1, "圆弧滑动计算目标");
@@ -787,7 +844,7 @@ int CTabZheJianXiShu_FHTD::ReSetCellData() {
   CFuHeTDQData* w = Wall();
   if (!w) return 1;
   const int cols[] = {0, m_nLiePos1, m_nLiePos2, -1};
-  IniEasyTable(0, 0, cols, nullptr);
+  IniEasyTable(3, 0, cols, nullptr);
   static const char* const kSign[] = {"+", "-"};
   AddText(1, 1, "组合作用折减系数");
   AddCheck(1, 2, &m_bZhanKai, kSign);
@@ -813,34 +870,25 @@ void CTabZheJianXiShu_FHTD::AfterDataChange(int, int) { Notify(false); }
 
 BOOL CFuHeTDQPage::OnInitDialog() {
   for (int slot = 0; CNailerTable* t = Grid(slot); ++slot) t->m_pData = m_pData;
-  return CNailerPage::OnInitDialog();
+  return CPageOver<ETSLayoutDialog>::OnInitDialog();
 }
 
 void CFuHeTDQPage::HostGrids(int page) {
   for (int slot = 0; CNailerTable* t = Grid(slot); ++slot) Host(t, CFuHeTDQDlg::GridId(page, slot), kSlotRects[page][slot]);
 }
 
-void CFuHeTDQPage::Stack(const std::vector<std::pair<CNailerTable*, int>>& stack) {
-  if (!m_hWnd) return;
-  CRect area;
-  GetClientRect(&area);
-  const int border = 5, gap = 4;
-  const int left = area.left + border, right = std::max(left + 1, area.right - border);
-  int kept = 0, sharing = 0;
-  for (const auto& [grid, h] : stack) h > 0 ? kept += h : ++sharing;
-  const int n = static_cast<int>(stack.size());
-  const int room = area.Height() - 2 * border - kept - gap * std::max(0, n - 1);
-  const int share = sharing ? std::max(40, room / sharing) : 0;
-  int y = area.top + border;
-  for (const auto& [table, kept_h] : stack) {
-    const int h = kept_h > 0 ? kept_h : share;
-    // A grid stands in its placeholder and follows it; the placeholder is what moves.
-    if (QWidget* grid = table->m_hWnd) {
-      QWidget* holder = grid->parentWidget() && grid->parentWidget() != m_hWnd ? grid->parentWidget() : grid;
-      holder->setGeometry(left, y, right - left, h);
-    }
-    y += h + gap;
+void CFuHeTDQPage::LayOutGrids(const std::vector<std::pair<CNailerTable*, bool>>& stack) {
+  CPane page = CreateRoot(VERTICAL, 5);
+  bool first = true;
+  for (const auto& [table, keeps] : stack) {
+    // A grid stands in its placeholder and follows it: the placeholder is what is laid out.
+    const auto g = std::find_if(m_grids.begin(), m_grids.end(), [t = table](const Hosted& h) { return h.table == t; });
+    if (g == m_grids.end()) continue;
+    if (!first) page->Space(4);
+    page->Item(g->id, keeps ? KEEP_HEIGHT : GREEDY);
+    first = false;
   }
+  UpdateLayout();
 }
 
 std::array<int, 2> CFuHeTDQPage::HalfAndAll(CWnd* grid) {
@@ -849,10 +897,8 @@ std::array<int, 2> CFuHeTDQPage::HalfAndAll(CWnd* grid) {
   return {client.Width() / 2, client.Width()};
 }
 
-BEGIN_MESSAGE_MAP(CFuHeTDQPage, CNailerPage)
+BEGIN_MESSAGE_MAP(CFuHeTDQPage, ETSLayoutDialog)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
-ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
-ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
 
 LRESULT CFuHeTDQPage::OnTableUpdate(WPARAM, LPARAM) {
@@ -882,8 +928,15 @@ void CFuHeTDQPageJiBen::UpdatePageGrids() {
   m_tabChaoZai.UpdateTable();
 }
 
+BOOL CFuHeTDQPageJiBen::OnInitDialog() {
+  CFuHeTDQPage::OnInitDialog();
+  LayOutGrids({{&m_tabJiBen, false}, {&m_tabPoXian, true}, {&m_tabChaoZai, true}});
+  return TRUE;
+}
+
 void CFuHeTDQPageJiBen::RelayoutPage() {
-  Stack({{&m_tabJiBen, 0}, {&m_tabPoXian, 108}, {&m_tabChaoZai, 106}});
+  // A page hidden when the dialog moved it has not laid its grids out again yet.
+  UpdateLayout();
   if (m_tabJiBen.m_hWnd) m_tabJiBen.SetLiePos(HalfAndAll(&m_tabJiBen).data());
   // The slope lines share the sheet's width, yet each keeps room for its number.
   if (m_tabPoXian.m_hWnd) {
@@ -916,8 +969,14 @@ void CFuHeTDQPageTuCeng::UpdatePageGrids() {
   m_tabJiaGuTu.UpdateTable();
 }
 
+BOOL CFuHeTDQPageTuCeng::OnInitDialog() {
+  CFuHeTDQPage::OnInitDialog();
+  LayOutGrids({{&m_tabTuCengShu, true}, {&m_tabTuCeng, false}, {&m_tabJiaGuTu, true}});
+  return TRUE;
+}
+
 void CFuHeTDQPageTuCeng::RelayoutPage() {
-  Stack({{&m_tabTuCengShu, 74}, {&m_tabTuCeng, 0}, {&m_tabJiaGuTu, 82}});
+  UpdateLayout();
   UpdatePageGrids();
 }
 
@@ -939,8 +998,15 @@ void CFuHeTDQPageZhengTi::UpdatePageGrids() {
   m_tabZheJian.UpdateTable();
 }
 
+BOOL CFuHeTDQPageZhengTi::OnInitDialog() {
+  CFuHeTDQPage::OnInitDialog();
+  // The reduction factors' placeholder is 180 high.
+  LayOutGrids({{&m_tabYuanHu, false}, {&m_tabZheJian, true}});
+  return TRUE;
+}
+
 void CFuHeTDQPageZhengTi::RelayoutPage() {
-  Stack({{&m_tabYuanHu, 0}, {&m_tabZheJian, 180}});
+  UpdateLayout();
   if (m_tabYuanHu.m_hWnd) m_tabYuanHu.SetLiePos(HalfAndAll(&m_tabYuanHu).data());
   if (m_tabZheJian.m_hWnd) m_tabZheJian.SetLiePos(HalfAndAll(&m_tabZheJian).data());
   UpdatePageGrids();
@@ -971,8 +1037,7 @@ void CFuHeTDQPageNailer::UpdatePageGrids() {
 }
 
 void CFuHeTDQPageNailer::RelayoutPage() {
-  // Each count stands over its rows.
-  Stack({{&m_tabNailerShu, 26}, {&m_tabNailer, 0}, {&m_tabMaoGanShu, 26}, {&m_tabMaoGan, 0}});
+  UpdateLayout();
   UpdatePageGrids();
 }
 
@@ -991,6 +1056,8 @@ BOOL CFuHeTDQPageNailer::OnInitDialog() {
   CFuHeTDQPage::OnInitDialog();
   for (UINT id : {IDC_HUAGUAN, IDC_GONGKUANG})
     if (CWnd* b = GetDlgItem(int(id))) b->ShowWindow(SW_HIDE);
+  // Each count stands over its rows.
+  LayOutGrids({{&m_tabNailerShu, true}, {&m_tabNailer, false}, {&m_tabMaoGanShu, true}, {&m_tabMaoGan, false}});
   return TRUE;
 }
 
@@ -1042,7 +1109,7 @@ LRESULT CFuHeGongKuangDlg::OnSketchUpdate(WPARAM wp, LPARAM lp) {
 
 // ---- the dialog -----------------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CFuHeTDQDlg, CDialog)
+BEGIN_MESSAGE_MAP(CFuHeTDQDlg, ETSLayoutDialog)
 ON_COMMAND(CFuHeTDQDlg::IDC_READ, OnReadData)
 ON_COMMAND(CFuHeTDQDlg::IDC_SAVE, OnSaveData)
 ON_COMMAND(CFuHeTDQDlg::IDC_SAVE_TD, OnSaveAsTD)
@@ -1053,12 +1120,13 @@ ON_NOTIFY(TCN_SELCHANGE, CFuHeTDQDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(nailer_tables::kTableUpdate, OnTableUpdate)
 ON_MESSAGE(nailer_tables::kSketchUpdate, OnSketchUpdate)
 ON_MESSAGE(WM_DXFWND_MOUSE, OnDxfMouse)
+// Also what the bar sends when the engineer has moved it.
 ON_MESSAGE(CFuHeTDQDlg::kRelayout, OnTableUpdate)
-ON_MESSAGE(WM_SPLITTER_MOVED, OnTableUpdate)
 END_MESSAGE_MAP()
+static_assert(CFuHeTDQDlg::kRelayout == WM_SPLITTER_MOVED);
 
 CFuHeTDQDlg::CFuHeTDQDlg(CFuHeTDQData& data, const std::string& baseName, CWnd* parent)
-    : CDialog(IDD, parent), m_pData(&data), m_strBase(baseName) {}
+    : ETSLayoutDialog(IDD, parent), m_pData(&data), m_strBase(baseName) {}
 
 CFuHeTDQDlg::~CFuHeTDQDlg() = default;
 
@@ -1066,7 +1134,7 @@ void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "复合土钉墙基坑支护";
   l.absolute = true;
   l.size = CSize(1200, 640);
-  // Placed here at the first size; ArrangeControls keeps the arrangement at every other.
+  // The first size of every control; the layout keeps the sizes it does not grow.
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 12, 444, 560));
   l.Place(CtlKind::Static, IDC_LABEL, "工程名称：", CRect(12, 572, 88, 596));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(92, 570, 444, 596));
@@ -1075,20 +1143,6 @@ void CFuHeTDQDlg::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 566, 1188, 632));
   l.Place(CtlKind::Button, IDOK, "计算", CRect(988, 590, 1068, 618));
   l.Place(CtlKind::Button, IDCANCEL, "返回", CRect(1068, 590, 1148, 618));
-}
-
-void CFuHeTDQDlg::ArrangeControls(int cx, int cy) {
-  const int top = m_menuRoom + kMargin, bottom = cy - kMargin;
-  CRect b;
-  if (!framework::StretchSplitBar(*this, IDC_SPLITTER, top, bottom, kBarWidth, b)) return;
-  // Left: the sketch fills the column above the name.
-  const int edge = std::max(kMargin + 1, b.left - 3);
-  framework::MoveChild(*this, IDC_SKETCH, CRect(kMargin, top, edge, std::max(top + 1, bottom - 34)));
-  framework::MoveChild(*this, IDC_LABEL, CRect(kMargin, bottom - 24, kMargin + 76, bottom));
-  framework::MoveChild(*this, IDC_NAME, CRect(kMargin + 80, bottom - 26, std::max(kMargin + 81, edge), bottom));
-  // Right: the tabs fill the column above the group, whose buttons stand at its right.
-  const int left = b.left + kBarWidth + 3, right = std::max(left + 1, cx - kMargin);
-  framework::PlacePagesColumn(*this, left, right, top, bottom, IDC_TAB, kTabStrip, IDC_GROUP, kGroupHeight, kGroupSlots);
 }
 
 void CFuHeTDQDlg::ResizePages() {
@@ -1103,8 +1157,7 @@ void CFuHeTDQDlg::ResizePages() {
 }
 
 void CFuHeTDQDlg::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  ArrangeControls(cx, cy);
+  ETSLayoutDialog::OnSize(type, cx, cy);
   if (m_wndSplitter.m_hWnd) m_wndSplitter.RecalcLayout();
   OnRelayout();
   ResizePages();
@@ -1112,7 +1165,7 @@ void CFuHeTDQDlg::OnSize(UINT type, int cx, int cy) {
 
 BOOL CFuHeTDQDlg::OnMouseWheel(UINT flags, short delta, CPoint pt) {
   if (m_dxfWnd.m_hWnd) m_dxfWnd.MouseWheel(flags, delta, pt);
-  return CDialog::OnMouseWheel(flags, delta, pt);
+  return ETSLayoutDialog::OnMouseWheel(flags, delta, pt);
 }
 
 void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
@@ -1120,19 +1173,22 @@ void CFuHeTDQDlg::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, IDC_NAME, m_strName);
 }
 
+LRESULT CFuHeTDQDlg::DefWindowProc(UINT message, WPARAM wp, LPARAM lp) { return ETSLayoutDialog::DefWindowProc(message, wp, lp); }
+
 CNailerTable* CFuHeTDQDlg::PageTable(int page, int slot) {
   return page >= 0 && page < m_nPages && slot >= 0 && slot < kSlots ? m_pPages[size_t(page)]->Grid(slot) : nullptr;
 }
 
 BOOL CFuHeTDQDlg::OnInitDialog() {
   if (!m_strBase.empty()) SetOwnResultNames(*m_pData, m_strBase.c_str());
-  m_strName = m_pData->m_strName;
-  CDialog::OnInitDialog();
   SetWindowText("复合土钉墙(GB50739-2011)");
+  m_strName = m_pData->m_strName;
+  UpdateData(FALSE);
+  ETSLayoutDialog::OnInitDialog();
   CreateChildren();
   // The page's own buttons stand over the pages.
   for (CWnd* c : GetChildren())
-    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CNailerPage*>(c)) c->m_hWnd->raise();
+    if (c->m_hWnd && c->GetDlgCtrlID() != IDC_TAB && !dynamic_cast<CFuHeTDQPage*>(c)) c->m_hWnd->raise();
   CMenu menu;
   menu.LoadMenu({{"辅助功能",
                   {{"读入数据文件", IDC_READ},
@@ -1149,10 +1205,20 @@ BOOL CFuHeTDQDlg::OnInitDialog() {
   m_wndSplitter.AttachAsLeftPane(IDC_NAME);
   m_wndSplitter.AttachAsRightPane(IDC_TAB);
   m_wndSplitter.AttachAsRightPane(IDC_GROUP);
+  // Left the sketch over the name, right the tabs over the buttons' group; the left side
+  // keeps the width the bar gives it. The tab control is only its strip here: the room
+  // it would grow into is the pages'.
+  CPane left = NewPane(VERTICAL);
+  CPane nameRow = NewPane(HORIZONTAL);
+  nameRow->Item(IDC_LABEL, KEEP_WIDTH).Space(4).Item(IDC_NAME);
+  left->Item(IDC_SKETCH).Space(8).Add(nameRow, KEEP_HEIGHT);
+  CPane group = NewPane(HORIZONTAL, 0, IDC_GROUP);
+  group->Grow().Item(IDOK, KEEP_SIZE).Space(kButtonGap).Item(IDCANCEL, KEEP_SIZE).Space(kButtonGap);
+  CPane right = NewPane(VERTICAL);
+  right->Item(IDC_TAB, KEEP_HEIGHT).Grow().Add(group, KEEP_HEIGHT);
+  CreateRoot(HORIZONTAL, kMargin)->Add(left, KEEP_WIDTH).Item(IDC_SPLITTER, KEEP_WIDTH).Add(right);
   ShowWindow(SW_SHOWMAXIMIZED);
-  CRect client;
-  GetClientRect(&client);
-  ArrangeControls(client.Width(), client.Height());
+  UpdateLayout();
   m_wndSplitter.RecalcLayout();
   OnRelayout();
   if (m_dxfWnd.m_hWnd) m_dxfWnd.All();

@@ -26,26 +26,8 @@ ON_MESSAGE(nailer_tables::kTableUpdate, Forward)
 ON_MESSAGE(nailer_tables::kSketchUpdate, ForwardSketch)
 END_MESSAGE_MAP()
 
-BOOL CNailerPage::CreateOver(CWnd* dialog) {
-  if (!Create(dialog)) return FALSE;
-  MoveWindow(m_area);
-  return TRUE;
-}
-
-void CNailerPage::BuildLayout(CDialogLayout& l) {
-  l.child = true;
-  l.absolute = true;
-  l.size = CSize(m_area.Width(), m_area.Height());
-  for (const Grid& g : m_grids)
-    l.Place(CtlKind::Frame, g.id, "",
-            CRect(g.rect.left - m_area.left, g.rect.top - m_area.top, g.rect.right - m_area.left, g.rect.bottom - m_area.top));
-}
-
-BOOL CNailerPage::OnInitDialog() {
-  CDialog::OnInitDialog();
-  if (m_hWnd) m_hWnd->installEventFilter(new PageKeys(m_hWnd));
-  for (const Grid& g : m_grids) CreateEasyTable(this, g.table, g.id, 5);
-  return TRUE;
+void KeepPageKeys(CWnd* page) {
+  if (page && page->m_hWnd) page->m_hWnd->installEventFilter(new PageKeys(page->m_hWnd));
 }
 
 LRESULT CNailerPage::Forward(WPARAM wp, LPARAM lp) {

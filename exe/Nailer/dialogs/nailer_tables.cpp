@@ -202,30 +202,13 @@ void CTabJiBenCanShu::AfterDataChange(int hang, int) {
 namespace {
 const int kClassicLoadCols[] = {0, 40, 120, 190, 260, 330, 400, 460, 530, -1};
 const char* const kClassicLoadTitles[] = {"序号", "类型", "超载值(kPa)", "作用深度(m)", "作用宽度(m)", "距坑边距离(m)", "形式", "长度(m)"};
-const int kFuHeLoadCols[] = {0, 50, 140, 230, 320, 410, 500, 560, 680, -1};
-const char* const kFuHeLoadTitles[] = {"序号", "荷载类型", "超载值\n(kPa)", "作用深度\n(m)", "作用宽度\n(m)", "到边坑距离\n(m)", "形式", "长度(m)"};
 }  // namespace
-
-const CTabJiKengChaoZai::Look CTabJiKengChaoZai::kClassicLook = {
-    kClassicLoadCols, kClassicLoadTitles, "%.1f", "考虑基坑附近建筑物的影响，分别模拟条形基础和矩形基础。",
-    "为矩形基础的平行于基坑边的方向上长度。", 0, true};
-
-CTabHeZai_FHTD::CTabHeZai_FHTD() {
-  static const Look look = {kFuHeLoadCols, kFuHeLoadTitles, "%.3f", "考虑基坑附近建筑的影响，分别模拟条形基础和矩形基础。",
-                            "为矩形基础的平行于基坑边得方向上的长度。", 30, false};
-  m_look = &look;
-}
 
 int CTabJiKengChaoZai::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CTDQData& w = *m_pData;
-  if (m_look->titleHeight > 0) SetTitleHeight(m_look->titleHeight);
-  IniEasyTable(0, 0, m_look->cols, m_look->titles);
-  if (!m_look->ownNotices) {
-    AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kSketchUpdate, 0, 0);
-    AddReact(ETCELL_REACT_MESSAGE, nailer_tables::kTableUpdate, 0, 0);
-  }
+  IniEasyTable(0, 0, kClassicLoadCols, kClassicLoadTitles);
   nalc::InstallNailerPictures();
   for (int i = 0; i < w.m_nLoadNum; ++i) {
     CLoad& q = w.m_Load[i];
@@ -233,7 +216,7 @@ int CTabJiKengChaoZai::ReSetCellData() {
     AddText(r, 1, "%d", r);
     // The list shows each type as its picture; the cell keeps the type's name.
     AddInt(r, 2, &q.m_nType, 4, G_strLoadType, nalc::kLoadTypePictures);
-    Limited(AddFloat(r, 3, &q.m_fValue, m_look->valueFormat), 0.001f, 1e5f);
+    Limited(AddFloat(r, 3, &q.m_fValue, "%.1f"), 0.001f, 1e5f);
     if (q.m_nType == 0) {
       for (int c = 4; c <= 8; ++c) NotApplicable(r, c);
       continue;
@@ -242,9 +225,9 @@ int CTabJiKengChaoZai::ReSetCellData() {
     Limited(AddFloat(r, 5, &q.m_fWidth), 0.00001f, 1e4f);
     AddFloat(r, 6, &q.m_fDistance);
     if (q.m_nType == 1) {
-      AddInt(r, 7, &q.m_nForm, 2, G_strTiaoJiJuJi)->SetTiShi(m_look->formTip);
+      AddInt(r, 7, &q.m_nForm, 2, G_strTiaoJiJuJi)->SetTiShi("考虑基坑附近建筑物的影响，分别模拟条形基础和矩形基础。");
       if (q.m_nForm == 0)
-        Limited(AddFloat(r, 8, &q.m_fLength), 0, 1e4f)->SetTiShi(m_look->lengthTip);
+        Limited(AddFloat(r, 8, &q.m_fLength), 0, 1e4f)->SetTiShi("为矩形基础的平行于基坑边的方向上长度。");
       else
         NotApplicable(r, 8);
     } else {
@@ -259,7 +242,7 @@ int CTabJiKengChaoZai::ReSetCellData() {
 }
 
 void CTabJiKengChaoZai::AfterDataChange(int, int lie) {
-  if (!m_look->ownNotices) return;
+  // The sheet sends an edit's notices itself, a type change announced first.
   if (lie == 2) Send(nailer_tables::kLoadTypeChanged);
   Notify(true);
 }

@@ -29,6 +29,7 @@
 #include <tuple>
 
 #include "dialogs/ClassicWallDlg.h"
+#include "dialogs/FuHeWallDlg.h"
 #include "dialogs/WeiYiDlg.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
@@ -2189,10 +2190,10 @@ QImage EntryPicture(QComboBox* box, int i) { return box->itemIcon(i).pixmap(box-
 TEST(SurchargeTypePictures, EachTypeIsPickedFromItsPictureInBothSheets) {
   struct Sheet {
     const char* name;
-    std::function<std::unique_ptr<CTabJiKengChaoZai>()> make;
+    std::function<std::unique_ptr<CNailerTable>()> make;
   };
-  const Sheet sheets[] = {{"classic", [] { return std::make_unique<CTabJiKengChaoZai>(); }},
-                          {"composite", [] { return std::make_unique<CTabHeZai_FHTD>(); }}};
+  const Sheet sheets[] = {{"classic", [] { return std::unique_ptr<CNailerTable>(new CTabJiKengChaoZai); }},
+                          {"composite", [] { return std::unique_ptr<CNailerTable>(new CTabHeZai_FHTD); }}};
   for (const Sheet& sheet : sheets) {
     SCOPED_TRACE(sheet.name);
     nalc::CFuHeTDQData wall;
@@ -2200,7 +2201,7 @@ TEST(SurchargeTypePictures, EachTypeIsPickedFromItsPictureInBothSheets) {
     wall.m_Load[0].m_nType = 0;
     CWnd page;
     ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 760, 160), nullptr, 0));
-    std::unique_ptr<CTabJiKengChaoZai> grid = sheet.make();
+    std::unique_ptr<CNailerTable> grid = sheet.make();
     grid->m_pData = &wall;
     ASSERT_TRUE(grid->Create(CRect(5, 5, 750, 150), &page, 1000));
     suite_test::ShowForInput(page.m_hWnd);

@@ -236,6 +236,9 @@ TEST_F(CompositeDialog, PagesRebuildTheirOwnGridsAndPassTheSketchNoticeOn) {
       // Another page's update leaves this grid as it stood.
       d.m_pPages[size_t((p.page + 1) % 4)]->SendMessage(nailer_tables::kTableUpdate, 0, 0);
       EXPECT_EQ(p.seen(), shown);
+      // A relayout request is the dialog's: the page itself takes none.
+      page.SendMessage(CFuHeTDQDlg::kRelayout, 0, 0);
+      EXPECT_EQ(p.seen(), shown);
       page.SendMessage(nailer_tables::kTableUpdate, 0, 0);
       EXPECT_NE(p.seen(), shown);
       shown = p.seen();
@@ -345,8 +348,10 @@ TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
       EXPECT_GT(tab.left(), bar.right());
       EXPECT_TRUE(client.contains(group));
       EXPECT_TRUE(group.contains(ok) && group.contains(cancel));
-      EXPECT_LT(ok.right(), cancel.left());
-      EXPECT_GE(group.right() - cancel.right(), 40) << "the buttons stand right, with their gaps";
+      EXPECT_EQ(cancel.left() - ok.right() - 1, 40);
+      EXPECT_EQ(group.right() - cancel.right(), 40) << "the buttons stand right, with their gaps";
+      EXPECT_EQ(ok.center().y(), group.center().y());
+      EXPECT_EQ(ok.height(), 28);
       for (int p = 0; p < CFuHeTDQDlg::kPages; ++p) {
         const QRect page = at(d.m_pPages[size_t(p)]);
         EXPECT_GT(page.top(), tab.bottom());
@@ -362,8 +367,15 @@ TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
       EXPECT_LE(loads.bottom(), page.bottom());
       EXPECT_EQ(basic.width(), page.width() - 10);
       EXPECT_EQ(lines.height(), 108);
+      EXPECT_EQ(name.height(), 26) << "the name's row keeps its height";
+      EXPECT_EQ(tab.height(), 30);
+      EXPECT_EQ(group.height(), 66);
+      EXPECT_EQ(group.bottom(), client.bottom() - 12);
       if (step == 1) {
         EXPECT_EQ(sketch.width(), sketchWidth - 100);
+      }
+      if (step == 2) {
+        EXPECT_EQ(sketch.width(), sketchWidth) << "a resize keeps the width the bar gave the sketch";
       }
       sketchWidth = sketch.width();
     }
@@ -373,6 +385,28 @@ TEST_F(CompositeDialog, TheBarDividesTheSketchFromThePages) {
     EXPECT_EQ(in(&d.m_pageZhengTi.m_tabZheJian).height(), 180) << "the reduction factors keep their height";
     EXPECT_LT(in(&d.m_pageZhengTi.m_tabYuanHu).bottom(), in(&d.m_pageZhengTi.m_tabZheJian).top());
     EXPECT_GT(in(&d.m_pageZhengTi.m_tabYuanHu).height(), 180) << "the circular-slip options take the rest";
+  });
+}
+
+// A page follows its own size: made taller, its kept grids keep their height and the
+// others share the new room, without the dialog laying it out again.
+TEST_F(CompositeDialog, APageLaysItsGridsOutAtItsOwnSize) {
+  nalc::CFuHeTDQData wall;
+  Run(wall, [&](CFuHeTDQDlg& d) {
+    d.m_tab.UserSelect(1);
+    QApplication::processEvents();
+    CFuHeTDQPageTuCeng& page = d.m_pageTuCeng;
+    auto in = [&](CWnd* w) { return QRect(w->m_hWnd->mapTo(page.m_hWnd, QPoint(0, 0)), w->m_hWnd->size()); };
+    const QRect before = page.m_hWnd->geometry();
+    const int layers = in(&page.m_tabTuCeng).height();
+    page.MoveWindow(before.x(), before.y(), before.width() - 100, before.height() + 60);
+    QApplication::processEvents();
+    const QRect count = in(&page.m_tabTuCengShu), rows = in(&page.m_tabTuCeng), soil = in(&page.m_tabJiaGuTu);
+    EXPECT_EQ(count.height(), 74);
+    EXPECT_EQ(soil.height(), 82);
+    EXPECT_EQ(rows.height(), layers + 60) << "the layers take the new room";
+    EXPECT_EQ(soil.bottom(), page.m_hWnd->height() - 1 - 5) << "inside the border of 5";
+    EXPECT_EQ(rows.width(), page.m_hWnd->width() - 10);
   });
 }
 
@@ -1042,6 +1076,7 @@ TEST(CompositeGrids, TypedStepsTakeTheirPlacesAndTheLastReachesTheFoot) {
       {"3, 0.01 ,1,1", {3, 2, 1}, "3.0,2.0,1.0"},      // ... so does 0.01 m; blanks pass
       {"2,a,3", {6}, "6.0"},                           // reading ends at the first non-number
       {"", {6}, "6.0"},
+      {"---", {2, 2, 2}, "2.0,2.0,2.0"},               // the text of a cell that does not apply
   };
   for (const Case& c : cases) {
     nalc::CFuHeTDQData w;
@@ -1055,6 +1090,33 @@ TEST(CompositeGrids, TypedStepsTakeTheirPlacesAndTheLastReachesTheFoot) {
     EXPECT_EQ(got, c.steps) << "typed \"" << c.typed << "\"";
     g.ReSetCellData();
     EXPECT_EQ(S(g.Text(CTabJiBen_FHTD::kSteps, 2)), c.shown) << "typed \"" << c.typed << "\"";
+  }
+}
+
+// A rebuild shows the steps as the wall holds them and leaves them so, also steps that
+// do not yet reach the wall's foot; the first step is shown even without a count.
+TEST(CompositeGrids, TheStepsTextShowsTheWallsStepsAsTheyStand) {
+  struct Case {
+    int count;
+    std::vector<float> steps;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {3, {2, 2, 2}, "2.0,2.0,2.0"},  // 6 m of a 10 m pit
+      {2, {1.25f, 3}, "1.2,3.0"},
+      {0, {4}, "4.0"},
+  };
+  for (const Case& c : cases) {
+    nalc::CFuHeTDQData w;
+    w.m_fDigDepth = 10;
+    w.m_nStepNum = c.count;
+    std::copy(c.steps.begin(), c.steps.end(), w.m_fStep);
+    CTabJiBen_FHTD g;
+    g.m_pData = &w;
+    g.ReSetCellData();
+    EXPECT_EQ(S(g.Text(CTabJiBen_FHTD::kSteps, 2)), c.shown) << c.shown;
+    EXPECT_EQ(w.m_nStepNum, c.count) << c.shown;
+    EXPECT_EQ(std::vector<float>(w.m_fStep, w.m_fStep + c.steps.size()), c.steps) << c.shown;
   }
 }
 
@@ -1543,6 +1605,48 @@ TEST(CompositeGrids, NailAndAnchorSheetsKeepTheirColumnsAndTitleRows) {
     if (byBars) widths.pop_back();
     EXPECT_EQ(anchors.m_LieWidth, widths) << byBars;
     EXPECT_EQ(anchors.m_nTitleHeight, 30) << byBars;
+  }
+}
+
+// After an edit the basic sheet leaves its notices to the grid library (the sketch, then
+// the tables); the slope-line sheet sends its own (the tables, then the sketch) and the
+// library's follow.
+TEST(CompositeGrids, AnEditTellsThePageInTheSheetsOrder) {
+  struct Page : CWnd {
+    std::vector<UINT> got;
+    LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+      if (message == nailer_tables::kTableUpdate || message == nailer_tables::kSketchUpdate) {
+        got.push_back(message);
+        return 0;
+      }
+      return CWnd::WindowProc(message, wp, lp);
+    }
+  };
+  constexpr UINT T = nailer_tables::kTableUpdate, K = nailer_tables::kSketchUpdate;
+  nalc::CFuHeTDQData w;
+  w.m_nPoXianNum = 2;
+  CTabJiBen_FHTD basic;
+  CTabFangPo_FHTD lines;
+  const struct {
+    CNailerTable* grid;
+    int hang, lie;
+    const char* typed;
+    std::vector<UINT> told;
+  } cases[] = {
+      {&basic, CTabJiBen_FHTD::kDepth, 2, "8", {K, T}},
+      {&basic, CTabJiBen_FHTD::kCurtain, 2, "是", {K, T}},
+      {&lines, 1, 4, "60", {T, K, K, T}},
+  };
+  for (const auto& c : cases) {
+    Page page;
+    ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 300), nullptr, 0));
+    c.grid->m_pData = &w;
+    ASSERT_TRUE(c.grid->Create(CRect(0, 0, 690, 290), &page, 1231));
+    c.grid->UpdateTable();
+    page.got.clear();
+    c.grid->DealChangeData(c.hang, c.lie, c.typed);
+    EXPECT_EQ(page.got, c.told) << c.typed;
+    c.grid->DestroyWindow();
   }
 }
 

@@ -718,8 +718,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
     default: break;
   }
   if (message < WM_USER && DispatchMapMessage(message, wp, lp, r)) return r;
-  return 0;
+  return DefWindowProc(message, wp, lp);
 }
+
+LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
 
 BOOL CWnd::OnCommand(WPARAM wp, LPARAM) {
   return OnCmdMsg(LOWORD(wp), static_cast<short>(HIWORD(wp)), nullptr);

@@ -510,4 +510,32 @@ TEST(Dialog, AMultiLineButtonBreaksItsCaptionIntoLines) {
   dlg.DestroyWindow();
 }
 
+// A message the window's map does not take reaches its own default handling, and
+// what that answers is the sender's result; a mapped one never gets there.
+class CDefaultDlg : public CDialog {
+  DECLARE_MESSAGE_MAP()
+ public:
+  std::vector<UINT> defaults;
+  LRESULT OnMapped(WPARAM, LPARAM) { return 7; }
+  LRESULT DefWindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    defaults.push_back(message);
+    return 40 + static_cast<LRESULT>(wp);
+  }
+};
+
+BEGIN_MESSAGE_MAP(CDefaultDlg, CDialog)
+  ON_MESSAGE(0x1601, OnMapped)
+END_MESSAGE_MAP()
+
+TEST(Dialog, AMessageNothingTakesGoesToTheDefaultHandling) {
+  CDefaultDlg dlg;
+  ASSERT_TRUE(dlg.Create(0u, nullptr));
+  EXPECT_EQ(dlg.SendMessage(0x1601, 1, 0), 7);
+  EXPECT_TRUE(dlg.defaults.empty());
+  EXPECT_EQ(dlg.SendMessage(0x1680, 2, 0), 42);
+  EXPECT_EQ(dlg.defaults, (std::vector<UINT>{0x1680}));
+  CWnd plain;
+  EXPECT_EQ(plain.SendMessage(0x1680, 2, 0), 0) << "a window of its own answers nothing";
+}
+
 }  // namespace

@@ -232,8 +232,11 @@ class CWnd : public CCmdTarget {
   int MessageBox(const char* text, const char* caption = nullptr, UINT type = 0);
 
   // What SendMessage runs: WM_COMMAND -> OnCommand, WM_NOTIFY -> OnNotify, WM_TIMER ->
-  // OnTimer, WM_CLOSE -> OnClose, WM_SIZE -> OnSize, others -> the ON_MESSAGE entries.
+  // OnTimer, WM_CLOSE -> OnClose, WM_SIZE -> OnSize, others -> the ON_MESSAGE entries;
+  // a message none of them takes goes to DefWindowProc.
   virtual LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp);
+  // The window's own handling of a message nothing else took: nothing, 0.
+  virtual LRESULT DefWindowProc(UINT message, WPARAM wp, LPARAM lp);
   // Key presses (WM_KEYDOWN, wParam the virtual key) come here before the window
   // with the focus sees them, from that window up to its top-level window; TRUE
   // takes the key, so that nothing below sees it.
