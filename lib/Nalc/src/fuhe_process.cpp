@@ -211,7 +211,7 @@ int CFuHeTDQ_JiSuan::SheJi() {
     bool stepped = false;
     bool go = true;
     if (detail) {
-      for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes8 = 0;
+      for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes8 = w.m_Nailer[i].m_fNeiBuLength = 0;
       // Without a local design (or under the code that has none) there is no result to start from.
       if (w.m_nInitLengthMode == 1 && (!w.m_bKangLaSheJi || w.m_nMethod == 2)) w.m_nInitLengthMode = 0;
       go = m_pWizard->InitialLengths(w);
@@ -242,7 +242,11 @@ int CFuHeTDQ_JiSuan::SheJi() {
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
     // The design length: the longer of the pull-out length and the stability length.
-    const float stability = stabilityRan ? n.m_fCalLength : fromLocal && n.m_fRes7 > 0 ? n.m_fRes7 : n.m_fLength;
+    // A nail the stability design did not reach keeps its working length.
+    const float stability = stabilityRan && n.m_fNeiBuLength > 0 ? n.m_fNeiBuLength
+                            : stabilityRan                      ? n.m_fCalLength
+                            : fromLocal && n.m_fRes7 > 0        ? n.m_fRes7
+                                                                : n.m_fLength;
     n.m_fCalLength = std::max(w.m_bKangLaSheJi ? n.m_fRes7 : 0.0f, stability);
     // The design works on the lengths; without adopting them the wall keeps its own.
     n.m_fLength = w.m_bWriteBackLength ? n.m_fCalLength : given[i];

@@ -242,7 +242,7 @@ void CFuHeTDQData::AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n
   v[0] = K1, v[1] = x, v[2] = y, v[3] = R, v[4] = K2;
   for (int i = 0; i < m && i < m_nNailerNum && i < kMaxStageNails; ++i) {
     const float L = copy.m_Nailer[i].m_fCalLength;
-    m_Nailer[i].m_fCalLength = L;
+    m_Nailer[i].m_fNeiBuLength = m_Nailer[i].m_fCalLength = L;
     if (fp) std::fprintf(fp, "%48s%3d %9.3f\n", "", i + 1, L);
     // The copy reckons in design mode, as the design runs: no bar caps the force yet.
     const float T = copy.GetNailerChengZaiLi(i + 1, n, L, x, y, R);

@@ -653,9 +653,15 @@ TEST(CompositeStability, EachRunLeavesItsConditionInTheWall) {
     EXPECT_FLOAT_EQ(w.m_fSheJiLength[N - 1][i], d.lengths[static_cast<size_t>(i)]) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(w.m_fSheJiForce[N - 1][i], d.forces[static_cast<size_t>(i)]) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes8, d.forces[static_cast<size_t>(i)]) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fNeiBuLength, d.lengths[static_cast<size_t>(i)]) << "the nail's own stability length, " << i + 1;
     grown = grown || w.m_Nailer[i].m_fCalLength > 3;
   }
   EXPECT_TRUE(grown) << "3 m nails should need lengthening";
+  // The stability length stays the design's while the working length moves on; a check
+  // does not touch it.
+  for (int i = 0; i < m; ++i) w.m_Nailer[i].m_fCalLength = 20;
+  ASSERT_EQ(FuHeNeiBuYanSuan(w, N).ok, 1);
+  for (int i = 0; i < m; ++i) EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fNeiBuLength, d.lengths[static_cast<size_t>(i)]) << "nail " << i + 1;
 }
 
 TEST(CompositeStability, CheckByTheWallsTarget) {
