@@ -521,6 +521,44 @@ TEST(CompositeStability, ANailsForceOnTheCircleCountsFromWhereItLeavesTheSlipSur
   }
 }
 
+// The force a nail carries across the circle is that of the nail, whatever its spacing:
+// the bond beyond the circle by η1, held in a check to the steel (here a thin pipe ring
+// at its yield strength) before η1 acts.
+TEST(CompositeStability, ANailsForceOnTheCircleIsPerNailAndItsSteelCapsItInACheck) {
+  // A pipe of 60 mm bonding at 60 kPa 5 m beyond the circle: 0.8 · π · 0.06 · 60 · 5 = 45.239 kN;
+  // a ring of 60 × 0.5 mm of Q235: 235 · π/4 · (60² − 59²) / 1000 = 21.964 kN, by η1 17.571 kN.
+  const double bond = 0.8 * M_PI * 0.06 * 60 * 5, steel = 0.8 * 235 * M_PI / 4 * (3600 - 3481) / 1000;
+  struct Case {
+    float spacing;
+    int design;
+    double expected;
+  } const cases[] = {{1, 1, bond}, {2, 1, bond}, {2.5f, 0, steel}};
+  for (const Case& c : cases) {
+    CFuHeTDQData w;
+    w.m_fDigDepth = 6, w.m_nLoadNum = 0, w.m_PoXian[0].m_fDx = 0.6f;
+    CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+    t.m_fGama = t.m_fGamaSat = 19, t.m_fC = 8, t.m_fFai = 22, t.m_fQsNail = 60;
+    w.m_nNailerNum = 4, w.m_nStepNum = 4;
+    for (int i = 0; i < 4; ++i) {
+      w.m_Nailer[i].m_fSpaceV = 1.4f, w.m_Nailer[i].m_fLength = 3, w.m_fStep[i] = 1.5f;
+      w.m_Nailer[i].m_fSpaceH = c.spacing;
+      w.m_GangGuan[i] = CGangGuan{0, 60, 0.5f, 1};
+    }
+    w.m_fEta[0] = 0.8f;
+    w.UpdateInvariants();
+    const CNailer& n = w.m_Nailer[1];
+    const double cx = 2, cy = 8, r = std::hypot(cx, cy) + 0.05, a = n.m_fAngle * M_PI / 180;
+    double lo = 0, hi = 20;
+    for (int i = 0; i < 60; ++i) {
+      const double s = (lo + hi) / 2;
+      (std::hypot(n.m_fX + s * std::cos(a) - cx, n.m_fY - s * std::sin(a) - cy) > r ? hi : lo) = s;
+    }
+    w.m_bSheJi = c.design;
+    const float got = w.GetNailerChengZaiLi(2, w.GetNumGongKuang(0), static_cast<float>(lo + 5), 2, 8, static_cast<float>(r));
+    EXPECT_NEAR(got, c.expected, 2e-3) << c.spacing << " " << c.design;
+  }
+}
+
 TEST(CompositeStability, PipesHoldWithoutTheAnchorsReductionFactor) {
   CFuHeTDQData w = OneLayer(18, 12, 20, 6);
   w.m_nYuanHuFa = 1;
