@@ -147,11 +147,10 @@ void CFuHeTDQ_JiSuan::CopyLocal(const CFuHeTDQData& d, int k) {
   }
 }
 
-void CFuHeTDQ_JiSuan::CopyStability(int k, const FuHeStability& s, bool design) {
+void CFuHeTDQ_JiSuan::CopyStability(int k, bool design) {
   if (k < 1 || k > CFuHeGongKuangSet::kMax || k > CTDQData::kMaxStageResults) return;
   // The wall keeps what each condition's stability gave; the result set copies it from there.
   CFuHeTDQData& w = *m_pData;
-  KeepStabilityResult(w, k, s, design);
   CFuHeZTWDRes& z = m_pResult->m_GongKuang[k - 1].stab;
   const float* v = (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[k - 1].v;
   z.cx = v[1], z.cy = v[2], z.r = v[3];
@@ -161,6 +160,13 @@ void CFuHeTDQ_JiSuan::CopyStability(int k, const FuHeStability& s, bool design) 
   if (design)
     for (int j = 0; j < static_cast<int>(z.nails) && j < CFuHeZTWDRes::kNails && j < CTDQData::kMaxStageNails; ++j)
       z.lengths[j] = w.m_fSheJiLength[k - 1][j];
+}
+
+int FuHeWizard::StabilitySteps(CFuHeTDQData& w, bool design) {
+  const int N = w.GetNumGongKuang(0);
+  for (int k = 1; design && k <= N; ++k)
+    if (!(w.m_bJiaJin ? w.NeiBuSlipcalSheJi_KOVA(k, nullptr, nullptr) : w.NeiBuSlipcalSheJi(k, nullptr, nullptr))) return -1;
+  return N;
 }
 
 int CFuHeTDQ_JiSuan::SheJi() {
@@ -202,27 +208,27 @@ int CFuHeTDQ_JiSuan::SheJi() {
       n.m_fCalLength = fromLocal && n.m_fRes7 > 0 ? n.m_fRes7 : n.m_fLength;
     }
     int designed = N;
-    std::vector<FuHeStability> stepped;
+    bool stepped = false;
     bool go = true;
     if (detail) {
-      for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes8 = 0;
+      for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes8 = w.m_Nailer[i].m_fNeiBuLength = 0;
       // Without a local design (or under the code that has none) there is no result to start from.
       if (w.m_nInitLengthMode == 1 && (!w.m_bKangLaSheJi || w.m_nMethod == 2)) w.m_nInitLengthMode = 0;
       go = m_pWizard->InitialLengths(w);
       // The steps design each condition from the engineer's lengths; what they leave is the design.
-      if (go) designed = std::clamp(m_pWizard->StabilitySteps(w, true), 0, N), stepped = m_pWizard->StabilityResults();
+      if (go) {
+        const int reached = m_pWizard->StabilitySteps(w, true);
+        if (reached < 0) return 0;
+        designed = std::clamp(reached, 0, N), stepped = true;
+      }
     }
     for (int k = 1; go && k <= designed; ++k) {
-      FuHeStability s;
-      if (static_cast<int>(stepped.size()) >= designed) {
-        s = stepped[static_cast<size_t>(k - 1)];
-      } else {
-        s = FuHeNeiBuSheJi(w, k);
-        if (!s.ok) return 0;
-      }
+      // The steps left each condition they designed in the wall; otherwise it is designed here.
+      if (!stepped && !(w.m_bJiaJin ? w.NeiBuSlipcalSheJi_KOVA(k, nullptr, nullptr) : w.NeiBuSlipcalSheJi(k, nullptr, nullptr))) return 0;
       stabilityRan = true;
-      for (size_t i = 0; i < s.forces.size(); ++i) stabMax[i] = std::max(stabMax[i], s.forces[i]);
-      CopyStability(k, s, true);
+      for (int i = 0; i < w.GetGongKuangNailer(k) && i < w.m_nNailerNum && i < CTDQData::kMaxStageNails; ++i)
+        stabMax[i] = std::max(stabMax[i], w.m_fSheJiForce[k - 1][i]);
+      CopyStability(k, true);
       m_pResult->m_GK[k - 1].stabDone = true;
       // The step bar trails by one condition, so it reaches 100 only when the step is done.
       if (m_pWizard) m_pWizard->Progress("整体稳定设计...", (k - 1) * 100 / std::max(w.m_nStepNum, 1), total ? done * 100 / total : 0);
@@ -236,7 +242,11 @@ int CFuHeTDQ_JiSuan::SheJi() {
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
     // The design length: the longer of the pull-out length and the stability length.
-    const float stability = stabilityRan ? n.m_fCalLength : fromLocal && n.m_fRes7 > 0 ? n.m_fRes7 : n.m_fLength;
+    // A nail the stability design did not reach keeps its working length.
+    const float stability = stabilityRan && n.m_fNeiBuLength > 0 ? n.m_fNeiBuLength
+                            : stabilityRan                      ? n.m_fCalLength
+                            : fromLocal && n.m_fRes7 > 0        ? n.m_fRes7
+                                                                : n.m_fLength;
     n.m_fCalLength = std::max(w.m_bKangLaSheJi ? n.m_fRes7 : 0.0f, stability);
     // The design works on the lengths; without adopting them the wall keeps its own.
     n.m_fLength = w.m_bWriteBackLength ? n.m_fCalLength : given[i];
@@ -296,9 +306,8 @@ int CFuHeTDQ_JiSuan::YanSuan() {
     report("整体稳定验算...", 0);
     const int n = detail ? std::min(m_pWizard->StabilitySteps(w, false), w.GetNumGongKuang(0)) : w.GetNumGongKuang(0);
     for (int k = 1; k <= n; ++k) {
-      FuHeStability s = FuHeNeiBuYanSuan(w, k);
-      if (!s.ok) return 0;
-      CopyStability(k, s, false);
+      if (!(w.m_bJiaJin ? w.NeiBuSlipcalYanSuan_KOVA(k, nullptr, nullptr) : w.NeiBuSlipcalYanSuan(k, nullptr, nullptr))) return 0;
+      CopyStability(k, false);
       m_pResult->m_GK[k - 1].stabDone = true;
     }
     DrawStages(w, *m_pResult);

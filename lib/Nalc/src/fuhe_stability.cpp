@@ -122,22 +122,37 @@ class FuHeEngine : public CTiaoFenFa_Nailer {
 };
 }  // namespace
 
-FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design) {
-  FuHeEngine e(w, k, eta, design);
+namespace {
+// The sums of the engine's last evaluation, whose factor was K.
+FuHeCircle Sums(const FuHeEngine& e, float K) {
   FuHeCircle out;
-  out.K = e.Cal_AQXS(cx, cy, r);
+  out.K = K;
   out.ok = 1;
   out.drive = e.m_fSoilDrive, out.soil = e.m_fSoilResist;
   out.nail = e.parts[0], out.anchor = e.parts[1], out.curtain = e.parts[2], out.pile = e.parts[3];
   out.slices = e.m_nSlices;
   return out;
 }
+}  // namespace
 
-float Get_K_535(const CFuHeTDQData& w, int k, float x0, float y0, float R, bool design) {
-  // The second factor counts the nails whole and the anchors by half, the curtain and the piles not.
-  const float eta[4] = {1.0f, 0.5f, 0.0f, 0.0f};
-  return FuHeCircleFactor(w, k, x0, y0, R, eta, design).K;
+FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design) {
+  FuHeEngine e(w, k, eta, design);
+  const float K = e.Cal_AQXS(cx, cy, r);
+  return Sums(e, K);
 }
+
+float CFuHeTDQData::Get_K_535(CFuHeTDQData* copy, CTiaoFenFa_Nailer* engine, float x0, float y0, float R) {
+  // The second factor counts the nails whole and the anchors by half, the curtain and the
+  // piles not; the engine reads the copy's factors as it evaluates.
+  float saved[4];
+  std::copy(copy->m_fEta, copy->m_fEta + 4, saved);
+  copy->m_fEta[0] = 1.0f, copy->m_fEta[1] = 0.5f, copy->m_fEta[2] = 0.0f, copy->m_fEta[3] = 0.0f;
+  const float K2 = engine->Cal_AQXS(x0, y0, R);
+  std::copy(saved, saved + 4, copy->m_fEta);
+  return K2;
+}
+
+float CFuHeTDQData::Get_k_NeiBuSlipcalSheJi(int n) const { return n < 1 ? 1.0f : m_fKZhengTi; }
 
 float CFuHeTDQData::GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const {
   float px, py, ex, ey;
@@ -176,16 +191,19 @@ FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K, bool design) {
   return s;
 }
 
-// The factors of one circle and its record.
-FuHeStability OnCircle(const CFuHeTDQData& w, int k, float cx, float cy, float r, bool design) {
+// The factors of one circle and its record; the record takes the sums of K1 before K2 is
+// evaluated on the same engine.
+FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r, bool design) {
   FuHeStability s;
   if (r <= 0) return NoCircle(w, k, 10001, design);
-  const FuHeCircle c = FuHeCircleFactor(w, k, cx, cy, r, w.m_fEta, design);
+  FuHeEngine e(w, k, w.m_fEta, design);
+  const float K1 = e.Cal_AQXS(cx, cy, r);
+  const FuHeCircle c = Sums(e, K1);
   s.ok = 1;
   s.K1 = c.K, s.cx = cx, s.cy = cy, s.r = r;
-  s.K2 = Get_K_535(w, k, cx, cy, r, design);
+  s.K2 = w.Get_K_535(&w, &e, cx, cy, r);
   FillRecord(w, c, s);
-  s.reached = s.K1 >= w.m_fKZhengTi && s.K2 >= 1.0f;
+  s.reached = s.K1 >= w.Get_k_NeiBuSlipcalSheJi(k) && s.K2 >= 1.0f;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
     const float L = NailLength(w.m_Nailer[i], design);
     s.lengths.push_back(L);
@@ -207,7 +225,7 @@ bool Critical(const CFuHeTDQData& w, int k, bool design, bool bare, float& cx, f
 }
 }  // namespace
 
-FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design) {
+FuHeStability FuHeSearch(CFuHeTDQData& w, int k, bool design) {
   if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
     return {};
@@ -217,20 +235,6 @@ FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design) {
   return OnCircle(w, k, cx, cy, r, design);
 }
 
-void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool design) {
-  if (k < 1 || k > CTDQData::kMaxStageResults) return;
-  (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[k - 1] = s.rec;
-  float* len = design ? w.m_fSheJiLength[k - 1] : w.m_fYanSuanLength[k - 1];
-  float* force = design ? w.m_fSheJiForce[k - 1] : w.m_fYanSuanForce[k - 1];
-  for (int i = 0; i < CTDQData::kMaxStageNails; ++i) {
-    len[i] = i < static_cast<int>(s.lengths.size()) ? s.lengths[static_cast<size_t>(i)] : 0;
-    force[i] = i < static_cast<int>(s.forces.size()) ? s.forces[static_cast<size_t>(i)] : 0;
-  }
-  // Each nail remembers the most any condition's circle asked of it, design or check.
-  for (size_t i = 0; i < s.forces.size() && static_cast<int>(i) < w.m_nNailerNum; ++i)
-    w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, s.forces[i]);
-}
-
 void CFuHeTDQData::AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n, float x, float y, float R, float K1, float K2, FILE* fp) {
   if (n < 1 || n > kMaxStageResults) return;
   if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %10.3f %9.3f\n", n, K1, x, y, R);
@@ -238,7 +242,7 @@ void CFuHeTDQData::AfterNeiBuSlipcalSheJi(const CFuHeTDQData& copy, int m, int n
   v[0] = K1, v[1] = x, v[2] = y, v[3] = R, v[4] = K2;
   for (int i = 0; i < m && i < m_nNailerNum && i < kMaxStageNails; ++i) {
     const float L = copy.m_Nailer[i].m_fCalLength;
-    m_Nailer[i].m_fCalLength = L;
+    m_Nailer[i].m_fNeiBuLength = m_Nailer[i].m_fCalLength = L;
     if (fp) std::fprintf(fp, "%48s%3d %9.3f\n", "", i + 1, L);
     // The copy reckons in design mode, as the design runs: no bar caps the force yet.
     const float T = copy.GetNailerChengZaiLi(i + 1, n, L, x, y, R);
@@ -273,24 +277,31 @@ void KeepForces(SWDYSJieGuo* records, int k, const FuHeStability& s) {
   std::copy(s.rec.v + 5, s.rec.v + 16, records[k - 1].v + 5);
 }
 
-// The condition's nails as the wall now holds them, for the caller's tables.
-void NailsKept(const float (&len)[CTDQData::kMaxStageResults][CTDQData::kMaxStageNails],
-               const float (&force)[CTDQData::kMaxStageResults][CTDQData::kMaxStageNails], int k, FuHeStability& s) {
-  if (k < 1 || k > CTDQData::kMaxStageResults) return;
-  for (size_t i = 0; i < s.lengths.size() && i < static_cast<size_t>(CTDQData::kMaxStageNails); ++i)
-    s.lengths[i] = len[k - 1][i], s.forces[i] = force[k - 1][i];
+// What the wall keeps of condition k after a run: its record, the circle and both factors,
+// and each installed nail's length and force.
+FuHeStability StabilityKept(const CFuHeTDQData& w, int k, bool design) {
+  FuHeStability s;
+  if (k < 1 || k > CTDQData::kMaxStageResults) return s;
+  s.ok = 1;
+  s.rec = (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[k - 1];
+  const float* v = s.rec.v;
+  s.K1 = v[0], s.cx = v[1], s.cy = v[2], s.r = v[3], s.K2 = v[4];
+  s.reached = s.K1 >= w.Get_k_NeiBuSlipcalSheJi(k) && s.K2 >= 1.0f;
+  const float* len = design ? w.m_fSheJiLength[k - 1] : w.m_fYanSuanLength[k - 1];
+  const float* force = design ? w.m_fSheJiForce[k - 1] : w.m_fYanSuanForce[k - 1];
+  for (int i = 0; i < w.GetGongKuangNailer(k) && i < CTDQData::kMaxStageNails; ++i) s.lengths.push_back(len[i]), s.forces.push_back(force[i]);
+  return s;
 }
-}  // namespace
 
-FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& wall, int k) {
+int DesignCondition(CFuHeTDQData& wall, int k, bool fixedCircle, FILE* fp) {
   CFuHeTDQData& w = wall;
   if (w.m_fLengthStep < 0.01f) {
     tell_error(6, "土钉长度增加步长必须大于0.01！");
-    return {};
+    return 0;
   }
   if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
     tell_error(6, "圆心步长和土条宽度必须大于0.001！");
-    return {};
+    return 0;
   }
   wall.UpdateInvariants();
   // The design lengthens a copy's nails; the wall takes what the last pass leaves.
@@ -300,40 +311,50 @@ FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& wall, int k) {
   const int passes = (static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1) * std::max(m, 1);
   // With the fixed circle the stage's own critical circle stays while the nails grow.
   float cx = 0, cy = 0, r = 0;
-  if (c.m_bJiaJin) Critical(c, k, true, true, cx, cy, r);
-  auto evaluate = [&] { return c.m_bJiaJin ? OnCircle(c, k, cx, cy, r, true) : FuHeSearch(c, k, true); };
+  if (fixedCircle) Critical(c, k, true, true, cx, cy, r);
+  auto evaluate = [&] { return fixedCircle ? OnCircle(c, k, cx, cy, r, true) : FuHeSearch(c, k, true); };
   FuHeStability s = evaluate();
   for (int pass = 0; s.ok && !s.reached && m >= 1 && pass < passes; ++pass) {
     // One nail a step, by the wall's lengthening mode (the shortest, or the lowest first).
     if (!IncrementNailerLen(c, m)) break;
     s = evaluate();
   }
-  if (s.ok) {
-    KeepForces(wall.m_SheJiJieGuo, k, s);
-    wall.AfterNeiBuSlipcalSheJi(c, m, k, s.cx, s.cy, s.r, s.K1, s.K2, nullptr);
-    NailsKept(wall.m_fSheJiLength, wall.m_fSheJiForce, k, s);
-  }
-  return s;
+  if (!s.ok) return 0;
+  KeepForces(wall.m_SheJiJieGuo, k, s);
+  wall.AfterNeiBuSlipcalSheJi(c, m, k, s.cx, s.cy, s.r, s.K1, s.K2, fp);
+  return 1;
 }
 
-namespace {
-FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas);
+FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas, bool fixedCircle);
+
+int CheckCondition(CFuHeTDQData& src, int k, bool fixedCircle, CBase_SGT* canvas, FILE* fp) {
+  CFuHeTDQData w = src;
+  const FuHeStability s = CheckOnCopy(w, k, canvas, fixedCircle);
+  if (!s.ok) return 0;
+  KeepForces(src.m_YanSuanJieGuo, k, s);
+  // The circles are those of the whole wall: the copy is not shifted.
+  src.AfterNeiBuSlipcalYanSuan(w, w.GetGongKuangNailer(k), k, 0, 0, s.cx, s.cy, s.r, s.K1, s.K2, fp);
+  return 1;
+}
 }  // namespace
 
-FuHeStability FuHeNeiBuYanSuan(CFuHeTDQData& src, int k, CBase_SGT* canvas) {
-  CFuHeTDQData w = src;
-  FuHeStability s = CheckOnCopy(w, k, canvas);
-  if (s.ok) {
-    KeepForces(src.m_YanSuanJieGuo, k, s);
-    // The circles are those of the whole wall: the copy is not shifted.
-    src.AfterNeiBuSlipcalYanSuan(w, w.GetGongKuangNailer(k), k, 0, 0, s.cx, s.cy, s.r, s.K1, s.K2, nullptr);
-    NailsKept(src.m_fYanSuanLength, src.m_fYanSuanForce, k, s);
-  }
-  return s;
+int CFuHeTDQData::NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT*) { return DesignCondition(*this, n, false, fp); }
+int CFuHeTDQData::NeiBuSlipcalSheJi_KOVA(int n, FILE* fp, CBase_SGT*) { return DesignCondition(*this, n, true, fp); }
+int CFuHeTDQData::NeiBuSlipcalYanSuan(int n, CBase_SGT* canvas, FILE* fp) { return CheckCondition(*this, n, false, canvas, fp); }
+int CFuHeTDQData::NeiBuSlipcalYanSuan_KOVA(int n, CBase_SGT* canvas, FILE* fp) { return CheckCondition(*this, n, true, canvas, fp); }
+
+FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k) {
+  const int done = w.m_bJiaJin ? w.NeiBuSlipcalSheJi_KOVA(k, nullptr, nullptr) : w.NeiBuSlipcalSheJi(k, nullptr, nullptr);
+  return done ? StabilityKept(w, k, true) : FuHeStability{};
+}
+
+FuHeStability FuHeNeiBuYanSuan(CFuHeTDQData& w, int k, CBase_SGT* canvas) {
+  const int done = w.m_bJiaJin ? w.NeiBuSlipcalYanSuan_KOVA(k, canvas, nullptr) : w.NeiBuSlipcalYanSuan(k, canvas, nullptr);
+  return done ? StabilityKept(w, k, false) : FuHeStability{};
 }
 
 namespace {
-FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas) {
+FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas, bool fixedCircle) {
   w.m_bSheJi = 0;  // a checked nail holds no more than its steel
   w.UpdateInvariants();
   if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
@@ -346,7 +367,7 @@ FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas) {
   if (canvas) CreateGongKuangTDQData(w, k, &e.m_fFrameX, &e.m_fFrameY);
   // With the fixed circle every target but the given circle takes the critical circle of
   // the stage without its nails, pipes and anchors.
-  const int target = w.m_bJiaJin && w.m_nJsType != 2 ? 0 : w.m_nJsType;
+  const int target = fixedCircle && w.m_nJsType != 2 ? 0 : w.m_nJsType;
   switch (target) {
     case 1:
       // The composite wall's circles between the two given points also pass its through points.
@@ -360,7 +381,7 @@ FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas) {
       break;
     }
     default:
-      if (w.m_bJiaJin) {
+      if (fixedCircle) {
         Critical(w, k, false, true, cx, cy, r);
       } else {
         // The search runs on the engine that draws, as the check's picture takes it.
@@ -373,24 +394,24 @@ FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas) {
   if (canvas) {
     e.ColourKLabels();
     // After a search of its own the condition's section comes first, else the wall's.
-    DrawNeiBuSlipcalCheck(e, w, k, target == 0 && !w.m_bJiaJin, target == 3, cx, cy, r);
+    DrawNeiBuSlipcalCheck(e, w, k, target == 0 && !fixedCircle, target == 3, cx, cy, r);
   }
   return s;
 }
 }  // namespace
 
-int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& src, int k, FILE* fp) {
-  CFuHeTDQData w = src;
+int CFuHeTDQData::NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const {
+  CFuHeTDQData w = *this;
   w.m_nJsType = 0;
   w.UpdateInvariants();
   const bool design = w.m_bSheJi != 0;
-  FuHeEngine e(w, k, w.m_fEta, design);
-  AddNeiBuSlipcalHuaHuPoint(w, k, e);
+  FuHeEngine e(w, n, w.m_fEta, design);
+  AddNeiBuSlipcalHuaHuPoint(w, n, e);
   float cx = 0, cy = 0, r = 0;
   const float K1 = e.SearchMinK(cx, cy, r);
-  if (K1 >= 10000) return 0;
-  const float K2 = Get_K_535(w, k, cx, cy, r, design);
-  if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", k, K1, K2, cx, cy, r);
+  // A search that found no circle has none to take the second factor on: it keeps the mark.
+  const float K2 = K1 < 10000 ? w.Get_K_535(&w, &e, cx, cy, r) : K1;
+  if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", n, K1, K2, cx, cy, r);
   return 1;
 }
 
@@ -413,35 +434,32 @@ int OutFuHeNeiBuCircle(const CFuHeTDQData& src, int k, const FuHeStability& s, F
 
 namespace {
 const char* const kClauses = "“安全系数1”对应《土钉规范》5.3.2条规定\n“安全系数2”对应《土钉规范》5.3.5条规定\n";
-
-int StageCount(const CFuHeTDQData& w, const std::vector<FuHeStability>& stages) {
-  return std::min(static_cast<int>(stages.size()), w.GetNumGongKuang(0));
-}
 }  // namespace
 
-int OutFuHeNeiBuSheJiResult(const CFuHeTDQData& w, const std::vector<FuHeStability>& stages, FILE* fp) {
+int CFuHeTDQData::OutNeiBuSlipcalSheJiResult(int count, FILE* fp) const {
   if (!fp) return -1;
   std::fprintf(fp, "\n[ 内部稳定设计结果 ]\n%s\n工况号 安全系数1 安全系数2 圆心坐标x(m) 圆心坐标y(m) 半径(m) 土钉号 土钉长度\n", kClauses);
-  const int N = StageCount(w, stages);
+  if (count < 0) return -1;
+  const int N = std::min({count, GetNumGongKuang(0), kMaxStageResults});
   for (int n = 1; n <= N; ++n) {
-    const FuHeStability& s = stages[static_cast<size_t>(n - 1)];
-    std::fprintf(fp, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", n, s.K1, s.K2, s.cx, s.cy, s.r);
-    for (size_t j = 0; j < s.lengths.size(); ++j) std::fprintf(fp, "%48s%3d %9.3f\n", "", static_cast<int>(j) + 1, s.lengths[j]);
+    const float* v = m_SheJiJieGuo[n - 1].v;
+    std::fprintf(fp, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", n, v[0], v[4], v[1], v[2], v[3]);
+    for (int j = 0; j < GetGongKuangNailer(n) && j < kMaxStageNails; ++j) std::fprintf(fp, "%48s%3d %9.3f\n", "", j + 1, m_fSheJiLength[n - 1][j]);
   }
   return 1;
 }
 
-int OutFuHeNeiBuYanSuanResult(const CFuHeTDQData& w, const std::vector<FuHeStability>& stages, FILE* fp) {
+int CFuHeTDQData::OutNeiBuSlipcalYanSuanResult(int count, FILE* fp) const {
   if (!fp) return -1;
   std::fprintf(fp, "\n[ 内部稳定验算结果 ]\n%s\n工况号 安全系数1 安全系数2 圆心坐标x(m) 圆心坐标y(m) 半径(m)\n", kClauses);
-  const int N = StageCount(w, stages);
+  if (count < 0) return -1;
+  const int N = std::min({count, GetNumGongKuang(0), kMaxStageResults});
   for (int n = 1; n <= N; ++n) {
-    const FuHeStability& s = stages[static_cast<size_t>(n - 1)];
+    const float* v = m_YanSuanJieGuo[n - 1].v;
     char line[160];
-    std::snprintf(line, sizeof line, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", n, s.K1, s.K2, s.cx, s.cy, s.r);
+    std::snprintf(line, sizeof line, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", n, v[0], v[4], v[1], v[2], v[3]);
     // The first condition is held to 1.0 only, the later ones to the wall's factor.
-    const float need = n - 1 < 1 ? 1.0f : w.m_fKZhengTi;
-    if (s.K1 < need - 0.0001f || s.K2 < 0.9999f) VarnothScript_Text(fp, line, 255, 1);
+    if (v[0] < Get_k_NeiBuSlipcalSheJi(n - 1) - 0.0001f || v[4] < 0.9999f) VarnothScript_Text(fp, line, 255, 1);
     else std::fputs(line, fp);
   }
   return 1;

@@ -150,6 +150,7 @@ void CNailer::ClearTempVariables() {
   m_nRes4 = 1;
   m_fRes5 = 1.0f;
   m_fRes6 = m_fRes7 = m_fRes8 = 0;
+  m_fNeiBuLength = 0;
 }
 
 float CNailer::Get_ex(float L) const { return m_fX + L * std::cos(DegToRad(m_fAngle)); }

@@ -521,6 +521,44 @@ TEST(CompositeStability, ANailsForceOnTheCircleCountsFromWhereItLeavesTheSlipSur
   }
 }
 
+// The force a nail carries across the circle is that of the nail, whatever its spacing:
+// the bond beyond the circle by η1, held in a check to the steel (here a thin pipe ring
+// at its yield strength) before η1 acts.
+TEST(CompositeStability, ANailsForceOnTheCircleIsPerNailAndItsSteelCapsItInACheck) {
+  // A pipe of 60 mm bonding at 60 kPa 5 m beyond the circle: 0.8 · π · 0.06 · 60 · 5 = 45.239 kN;
+  // a ring of 60 × 0.5 mm of Q235: 235 · π/4 · (60² − 59²) / 1000 = 21.964 kN, by η1 17.571 kN.
+  const double bond = 0.8 * M_PI * 0.06 * 60 * 5, steel = 0.8 * 235 * M_PI / 4 * (3600 - 3481) / 1000;
+  struct Case {
+    float spacing;
+    int design;
+    double expected;
+  } const cases[] = {{1, 1, bond}, {2, 1, bond}, {2.5f, 0, steel}};
+  for (const Case& c : cases) {
+    CFuHeTDQData w;
+    w.m_fDigDepth = 6, w.m_nLoadNum = 0, w.m_PoXian[0].m_fDx = 0.6f;
+    CTuCeng& t = w.m_TuCengData.m_TuCeng[0];
+    t.m_fGama = t.m_fGamaSat = 19, t.m_fC = 8, t.m_fFai = 22, t.m_fQsNail = 60;
+    w.m_nNailerNum = 4, w.m_nStepNum = 4;
+    for (int i = 0; i < 4; ++i) {
+      w.m_Nailer[i].m_fSpaceV = 1.4f, w.m_Nailer[i].m_fLength = 3, w.m_fStep[i] = 1.5f;
+      w.m_Nailer[i].m_fSpaceH = c.spacing;
+      w.m_GangGuan[i] = CGangGuan{0, 60, 0.5f, 1};
+    }
+    w.m_fEta[0] = 0.8f;
+    w.UpdateInvariants();
+    const CNailer& n = w.m_Nailer[1];
+    const double cx = 2, cy = 8, r = std::hypot(cx, cy) + 0.05, a = n.m_fAngle * M_PI / 180;
+    double lo = 0, hi = 20;
+    for (int i = 0; i < 60; ++i) {
+      const double s = (lo + hi) / 2;
+      (std::hypot(n.m_fX + s * std::cos(a) - cx, n.m_fY - s * std::sin(a) - cy) > r ? hi : lo) = s;
+    }
+    w.m_bSheJi = c.design;
+    const float got = w.GetNailerChengZaiLi(2, w.GetNumGongKuang(0), static_cast<float>(lo + 5), 2, 8, static_cast<float>(r));
+    EXPECT_NEAR(got, c.expected, 2e-3) << c.spacing << " " << c.design;
+  }
+}
+
 TEST(CompositeStability, PipesHoldWithoutTheAnchorsReductionFactor) {
   CFuHeTDQData w = OneLayer(18, 12, 20, 6);
   w.m_nYuanHuFa = 1;
@@ -653,9 +691,15 @@ TEST(CompositeStability, EachRunLeavesItsConditionInTheWall) {
     EXPECT_FLOAT_EQ(w.m_fSheJiLength[N - 1][i], d.lengths[static_cast<size_t>(i)]) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(w.m_fSheJiForce[N - 1][i], d.forces[static_cast<size_t>(i)]) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes8, d.forces[static_cast<size_t>(i)]) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fNeiBuLength, d.lengths[static_cast<size_t>(i)]) << "the nail's own stability length, " << i + 1;
     grown = grown || w.m_Nailer[i].m_fCalLength > 3;
   }
   EXPECT_TRUE(grown) << "3 m nails should need lengthening";
+  // The stability length stays the design's while the working length moves on; a check
+  // does not touch it.
+  for (int i = 0; i < m; ++i) w.m_Nailer[i].m_fCalLength = 20;
+  ASSERT_EQ(FuHeNeiBuYanSuan(w, N).ok, 1);
+  for (int i = 0; i < m; ++i) EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fNeiBuLength, d.lengths[static_cast<size_t>(i)]) << "nail " << i + 1;
 }
 
 TEST(CompositeStability, CheckByTheWallsTarget) {
@@ -750,8 +794,8 @@ TEST(CompositeStability, TheSearchAfterADesignWritesTheAutomaticCircleWhateverTh
   const std::string path = (std::filesystem::temp_directory_path() / "nalc_search_after_design.txt").string();
   FILE* fp = std::fopen(path.c_str(), "w");
   ASSERT_NE(fp, nullptr);
-  EXPECT_EQ(FuHeNeiBuSheJiYanSuan(w, N, fp), 1);
-  EXPECT_EQ(FuHeNeiBuSheJiYanSuan(w, N, nullptr), 1);
+  EXPECT_EQ(w.NeiBuSlipcalSheJiYanSuan(N, fp), 1);
+  EXPECT_EQ(w.NeiBuSlipcalSheJiYanSuan(N, nullptr), 1);
   std::fclose(fp);
   char expected[160];
   std::snprintf(expected, sizeof expected, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", N, a.K1, a.K2, a.cx, a.cy, a.r);
@@ -851,30 +895,45 @@ TEST(CompositeStabilityReport, TheDesignAndCheckTablesGiveBothFactorsOfEachCondi
   w.m_fKZhengTi = 1.3f;
   const int N = w.GetNumGongKuang(0);
   ASSERT_GE(N, 3);
-  auto stage = [](float K1, float K2, int nails) {
-    FuHeStability s;
-    s.ok = 1, s.K1 = K1, s.K2 = K2, s.cx = 1.25f, s.cy = 8.5f, s.r = 9.75f;
-    for (int i = 0; i < nails; ++i) s.lengths.push_back(4.0f + 0.5f * static_cast<float>(i));
-    return s;
+  // The tables read the records the runs keep in the wall, design and check alike.
+  struct Stage {
+    float K1, K2;
   };
-  std::vector<FuHeStability> st = {stage(1.05f, 1.2f, 1), stage(1.05f, 1.2f, 2), stage(1.5f, 0.95f, 3)};
-  while (static_cast<int>(st.size()) < N) st.push_back(stage(1.5f, 1.2f, 3));
-  st.push_back(stage(9, 9, 1));  // beyond the wall's conditions: not written
+  std::vector<Stage> st = {{1.05f, 1.2f}, {1.05f, 1.2f}, {1.5f, 0.95f}};
+  while (static_cast<int>(st.size()) < N) st.push_back({1.5f, 1.2f});
+  st.push_back({9, 9});  // beyond the wall's conditions: not written
+  for (size_t n = 1; n <= st.size(); ++n) {
+    for (SWDYSJieGuo* rec : {&w.m_SheJiJieGuo[n - 1], &w.m_YanSuanJieGuo[n - 1]}) {
+      float* v = rec->v;
+      v[0] = st[n - 1].K1, v[1] = 1.25f, v[2] = 8.5f, v[3] = 9.75f, v[4] = st[n - 1].K2;
+    }
+    for (int i = 0; i < 50; ++i) w.m_fSheJiLength[n - 1][i] = 4.0f + 0.5f * static_cast<float>(i);
+  }
+  // Each condition lists the nails installed at it: none at the first.
+  ASSERT_EQ(w.GetGongKuangNailer(1), 0);
+  ASSERT_EQ(w.GetGongKuangNailer(2), 1);
+  ASSERT_EQ(w.GetGongKuangNailer(3), 2);
 
-  EXPECT_EQ(OutFuHeNeiBuSheJiResult(w, st, nullptr), -1);
-  EXPECT_EQ(OutFuHeNeiBuYanSuanResult(w, st, nullptr), -1);
-  const std::string design = Written(tmp, "design.txt", [&](FILE* fp) { return OutFuHeNeiBuSheJiResult(w, st, fp); });
+  EXPECT_EQ(w.OutNeiBuSlipcalSheJiResult(N, nullptr), -1);
+  EXPECT_EQ(w.OutNeiBuSlipcalYanSuanResult(N, nullptr), -1);
+  // A negative count writes the heading only.
+  const std::string none = Written(tmp, "none.txt", [&](FILE* fp) { return w.OutNeiBuSlipcalSheJiResult(-1, fp) == -1 ? 1 : 0; });
+  EXPECT_EQ(none.find("   1 "), std::string::npos);
+  EXPECT_NE(none.find("[ 内部稳定设计结果 ]"), std::string::npos);
+  const int count = static_cast<int>(st.size());
+  const std::string design = Written(tmp, "design.txt", [&](FILE* fp) { return w.OutNeiBuSlipcalSheJiResult(count, fp); });
   const std::string head =
       "\n[ 内部稳定设计结果 ]\n“安全系数1”对应《土钉规范》5.3.2条规定\n“安全系数2”对应《土钉规范》5.3.5条规定\n"
       "\n工况号 安全系数1 安全系数2 圆心坐标x(m) 圆心坐标y(m) 半径(m) 土钉号 土钉长度\n"
-      "   1     1.050     1.200     1.250      8.500     9.750\n" +
-      std::string(48, ' ') + "  1     4.000\n"
+      "   1     1.050     1.200     1.250      8.500     9.750\n"
       "   2     1.050     1.200     1.250      8.500     9.750\n" +
+      std::string(48, ' ') + "  1     4.000\n"
+      "   3     1.500     0.950     1.250      8.500     9.750\n" +
       std::string(48, ' ') + "  1     4.000\n" + std::string(48, ' ') + "  2     4.500\n";
   EXPECT_EQ(design.substr(0, head.size()), head);
   EXPECT_EQ(design.find("9.000"), std::string::npos);
 
-  const std::string check = Written(tmp, "check.txt", [&](FILE* fp) { return OutFuHeNeiBuYanSuanResult(w, st, fp); });
+  const std::string check = Written(tmp, "check.txt", [&](FILE* fp) { return w.OutNeiBuSlipcalYanSuanResult(count, fp); });
   EXPECT_EQ(check.rfind("\n[ 内部稳定验算结果 ]\n“安全系数1”对应《土钉规范》5.3.2条规定\n", 0), 0u);
   EXPECT_NE(check.find("\n工况号 安全系数1 安全系数2 圆心坐标x(m) 圆心坐标y(m) 半径(m)\n"), std::string::npos);
   EXPECT_EQ(check.find("9.000"), std::string::npos);
@@ -883,9 +942,9 @@ TEST(CompositeStabilityReport, TheDesignAndCheckTablesGiveBothFactorsOfEachCondi
     bool red;
   } cases[] = {{1, false}, {2, true}, {3, true}, {N, N == 3}};
   for (const auto& c : cases) {
-    const FuHeStability& s = st[static_cast<size_t>(c.n - 1)];
+    const Stage& s = st[static_cast<size_t>(c.n - 1)];
     char line[160];
-    std::snprintf(line, sizeof line, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", c.n, s.K1, s.K2, s.cx, s.cy, s.r);
+    std::snprintf(line, sizeof line, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", c.n, s.K1, s.K2, 1.25f, 8.5f, 9.75f);
     const size_t at = check.find(line);
     ASSERT_NE(at, std::string::npos) << "condition " << c.n;
     // A red line is the text of a style block, right after its colour field.
@@ -1394,12 +1453,24 @@ TEST(CompositeProcess, ADetailedDesignStartsFromTheInitialLengthsAndKeepsTheStep
     bool accept = true;
     std::vector<FuHeStability> stepped;
     int asked = 0;
+    // The steps' dialog designs in the wall; what it left there is the design.
+    int StabilitySteps(CFuHeTDQData& w, bool design) override {
+      if (stepped.empty()) return FuHeWizard::StabilitySteps(w, design);
+      for (int k = 1; k <= static_cast<int>(stepped.size()); ++k) {
+        const FuHeStability& s = stepped[static_cast<size_t>(k - 1)];
+        w.m_SheJiJieGuo[k - 1] = s.rec;
+        for (size_t j = 0; j < s.lengths.size(); ++j) {
+          w.m_fSheJiLength[k - 1][j] = s.lengths[j], w.m_fSheJiForce[k - 1][j] = s.forces[j];
+          w.m_Nailer[j].m_fCalLength = s.lengths[j];
+        }
+      }
+      return static_cast<int>(stepped.size());
+    }
     bool InitialLengths(CFuHeTDQData& w) override {
       ++asked;
       for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = initial;
       return accept;
     }
-    std::vector<FuHeStability> StabilityResults() const override { return stepped; }
   };
   auto run = [](Steps& steps, CFuHeTDQData& w, CFuHeTDQResult& res) {
     w = Wall();
@@ -1836,9 +1907,14 @@ TEST(CompositeStability, TheSecondFactorTakesItsOwnReductionFactors) {
   struct Case {
     float eta[4];
   } const cases[] = {{{1.0f, 0.5f, 0.3f, 0.1f}}, {{0.6f, 0.2f, 0.9f, 0.9f}}, {{0, 0, 0, 0}}};
+  // The check on the given circle takes K2 with the factors of its own, and leaves the wall's.
+  w.m_nJsType = 2, w.m_bJiaJin = 0, w.m_fCenterX = cx, w.m_fCenterY = cy, w.m_fRadius = r;
   for (const Case& c : cases) {
     std::copy(std::begin(c.eta), std::end(c.eta), w.m_fEta);
-    EXPECT_FLOAT_EQ(Get_K_535(w, k, cx, cy, r, false), K2) << c.eta[0] << " " << c.eta[2];
+    ASSERT_EQ(w.NeiBuSlipcalYanSuan(k, nullptr, nullptr), 1);
+    EXPECT_FLOAT_EQ(w.m_YanSuanJieGuo[k - 1].v[4], K2) << c.eta[0] << " " << c.eta[2];
+    EXPECT_FLOAT_EQ(w.m_YanSuanJieGuo[k - 1].v[0], FuHeCircleFactor(w, k, cx, cy, r, c.eta, false).K) << "K1 by the wall's factors";
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(w.m_fEta[i], c.eta[i]) << i;
   }
   // Curtain and piles add to K1 but not to K2.
   EXPECT_GT(FuHeCircleFactor(w, k, cx, cy, r, cases[1].eta, false).curtain, 0);

@@ -284,7 +284,6 @@ int CFuHeWizardDlgs::StabilitySteps(CFuHeTDQData& w, bool design) {
   CNeiBuWDStepDlg d(design, &w, m_pParent);
   d.m_bFuHe = 1;
   d.DoModal();
-  m_stab = d.m_fuhe;
   return d.m_nGK;
 }
 

@@ -37,6 +37,7 @@ int GetGangCaiHouDuZu(float t, int grade);
 float GetGangCaiQiangDu(float t, int grade, int shear, int byGroup);
 
 struct FuHeCircle;
+class CTiaoFenFa_Nailer;
 
 class CFuHeTDQData : public CTDQData {
  public:
@@ -99,6 +100,30 @@ class CFuHeTDQData : public CTDQData {
   // factors in the check record. With a report file, the circle block and its slices.
   void AfterNeiBuSlipcalYanSuan(const CFuHeTDQData& copy, int m, int n, float dx, float dy, float x0, float y0, float R, float K1, float K2,
                                 FILE* fp);
+  // The overall stability's target for work condition n: 1.0 before the first condition,
+  // else the wall's factor whatever the code, the importance or the stage.
+  float Get_k_NeiBuSlipcalSheJi(int n) const;
+  // Designs work condition n: its nails grow on a copy until K1 reaches the target and K2
+  // 1.0, by the automatic search of each pass, or on the circle of the condition without
+  // its nails, pipes and anchors (_KOVA); the wall keeps what AfterNeiBuSlipcalSheJi takes.
+  // 0 (refused, nothing kept) for a step or slice width that would not end; else 1.
+  int NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT* canvas);
+  int NeiBuSlipcalSheJi_KOVA(int n, FILE* fp, CBase_SGT* canvas);
+  // Checks work condition n by the wall's stability target (or on the circle of the
+  // condition without its nails, pipes and anchors, _KOVA); with a canvas the condition's
+  // picture is drawn on it. The wall keeps what AfterNeiBuSlipcalYanSuan takes; 0 as above.
+  int NeiBuSlipcalYanSuan(int n, CBase_SGT* canvas, FILE* fp);
+  int NeiBuSlipcalYanSuan_KOVA(int n, CBase_SGT* canvas, FILE* fp);
+  // The critical circle of the designed wall by the automatic search, one line of condition,
+  // both factors and the circle; nothing is kept. 1.
+  int NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const;
+  // K2 of the circle on the engine built on `copy`: the copy's reduction factors are 1.0,
+  // 0.5, 0 and 0 for the evaluation and are given back afterwards.
+  float Get_K_535(CFuHeTDQData* copy, CTiaoFenFa_Nailer* engine, float x0, float y0, float R);
+  // The design and the check tables of the first `count` work conditions, from the records
+  // the runs kept; -1 without a file or for a negative count.
+  int OutNeiBuSlipcalSheJiResult(int count, FILE* fp) const;
+  int OutNeiBuSlipcalYanSuanResult(int count, FILE* fp) const;
   // K1 = R / N and K2 = Rd / N / γ0 / γF; 999 for both when the action is below 0.01 kN.
   int CalAQXS_KangBaLa(float R, float Rd, float N, float& K1, float& K2) const;
 

@@ -117,34 +117,17 @@ struct FuHeStability {
   std::vector<float> lengths;  // the installed nails' lengths at the end
   std::vector<float> forces;   // their bond beyond the circle, kN per nail
 };
-// The factor K2 of one circle: nails by 1.0, anchors by 0.5, curtain and micro-piles left out,
-// whatever reduction factors the wall has.
-float Get_K_535(const CFuHeTDQData& w, int k, float x0, float y0, float R, bool design);
-// Keeps a condition's stability result in the wall: its record and each installed nail's
-// length and force, among the design results or the check results; a nail's largest
-// pull-out force rises to its force here.
-void KeepStabilityResult(CFuHeTDQData& w, int k, const FuHeStability& s, bool design);
 // Least K1 of the circles through the condition's toe (centres on the search grid).
-FuHeStability FuHeSearch(const CFuHeTDQData& w, int k, bool design);
-// Lengthens the installed nails by the step until K1 ≥ the wall's factor and K2 ≥ 1, on a
-// copy of the wall; the wall takes the working lengths, the record, the condition's design
-// lengths and forces and the nails' largest pull-out forces from it.
+FuHeStability FuHeSearch(CFuHeTDQData& w, int k, bool design);
+// The stability step of the wall's variant (the fixed circle with m_bJiaJin) for condition
+// k, and what the wall then keeps of it, as the step dialog's tables show it; ok 0 when
+// the run was refused. The design lengthens the nails, the check leaves them.
 FuHeStability FuHeNeiBuSheJi(CFuHeTDQData& w, int k);
-// With a canvas the check also draws its picture of the condition on it. The check keeps
-// its record, the condition's check lengths and forces and the nails' largest pull-out
-// forces in the wall; the nails' lengths stay as they are.
 FuHeStability FuHeNeiBuYanSuan(CFuHeTDQData& w, int k, CBase_SGT* canvas = nullptr);
-// The critical circle of the designed wall by the automatic search, written as one line
-// of condition, both factors and the circle; nothing is kept (1, or 0 without a circle).
-int FuHeNeiBuSheJiYanSuan(const CFuHeTDQData& w, int k, FILE* fp);
 
-// The stability results as the text report has them; each writes only when handed a
-// file (-1 otherwise). `stages` holds the conditions in order from the first.
 // The critical circle of one checked condition (none named when the circle was given),
-// its two factors, its slice table and the five force sums.
+// its two factors, its slice table and the five force sums; -1 without a file.
 int OutFuHeNeiBuCircle(const CFuHeTDQData& w, int k, const FuHeStability& s, FILE* fp);
-int OutFuHeNeiBuSheJiResult(const CFuHeTDQData& w, const std::vector<FuHeStability>& stages, FILE* fp);
-int OutFuHeNeiBuYanSuanResult(const CFuHeTDQData& w, const std::vector<FuHeStability>& stages, FILE* fp);
 
 // Section of one soil nail: its material (0 bar, 1 steel pipe), the area the calculation
 // gives (mm2), the design strength fy (MPa), the acceptance pull-out force Tyj and the

@@ -141,14 +141,13 @@ class FuHeWizard {
   // the step is run in full; a check may change the lengths on the way.
   virtual void LocalSteps(CFuHeTDQData&, bool /*design*/) {}
   // Returns the last work condition the engineer reached; a check reports the stability of
-  // those conditions only (the engineer may leave before the last).
-  virtual int StabilitySteps(CFuHeTDQData& w, bool /*design*/) { return w.GetNumGongKuang(0); }
+  // those conditions only (the engineer may leave before the last). What a design's steps
+  // designed stays in the wall, which the run then reports. Without dialogs every condition
+  // is designed in turn; -1 when a design was refused.
+  virtual int StabilitySteps(CFuHeTDQData& w, bool design);
   // Where the detailed stability design starts: the engineer's choice of initial lengths,
   // written into the nails' working lengths; false when the design is skipped.
   virtual bool InitialLengths(CFuHeTDQData&) { return true; }
-  // The design of each condition as the steps left it, from the first; empty when the
-  // steps kept none, and the run designs the conditions reached itself.
-  virtual std::vector<FuHeStability> StabilityResults() const { return {}; }
 };
 
 class CFuHeTDQ_JiSuan {
@@ -176,7 +175,7 @@ class CFuHeTDQ_JiSuan {
   // The local pull-out of condition k, from the records of the object it was reckoned on.
   void CopyLocal(const CFuHeTDQData& reckoned, int k);
   // The stability record of condition k as the result set keeps it (a design also keeps the lengths).
-  void CopyStability(int k, const FuHeStability& s, bool design);
+  void CopyStability(int k, bool design);
   CFuHeTDQData* m_pData;
   CRTF* m_pRtf;
   CFuHeTDQResult* m_pResult;

@@ -98,6 +98,9 @@ struct CNailer {
   float m_fRes3 = 0;
   int m_nRes4 = 1;
   float m_fRes5 = 1.0f, m_fRes6 = 0, m_fRes7 = 0, m_fRes8 = 0;
+  // The length the overall stability design gave the nail (m); the design's working length
+  // goes on changing in the other design steps.
+  float m_fNeiBuLength = 0;
 };
 
 struct CMaoGan {

@@ -131,14 +131,12 @@ class CFuHeWizardDlgs : public FuHeWizard {
   void LocalSteps(CFuHeTDQData& w, bool design) override;
   int StabilitySteps(CFuHeTDQData& w, bool design) override;
   bool InitialLengths(CFuHeTDQData& w) override;
-  std::vector<FuHeStability> StabilityResults() const override { return m_stab; }
   CJinDuDlg* ProgressWindow() const { return m_pJinDu; }
 
  private:
   CWnd* m_pParent;
   CJinDuDlg* m_pJinDu = nullptr;
   const char* m_title = "设计进程";
-  std::vector<FuHeStability> m_stab;  // the last stability steps' design of each condition
 };
 
 class CNailerWizardDlgs : public NailerWizard {
