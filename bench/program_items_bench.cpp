@@ -26,6 +26,7 @@
 #include "drawkit3d/rtf.h"
 #include "grout/treat_item.h"
 #include "item/LiningItem.h"
+#include "item/tests/run_with_sketch.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
 #include "murus/jpdtq.h"
@@ -232,7 +233,7 @@ void BM_GirderInteract(benchmark::State& s) {
 
 void BM_LintunLining(benchmark::State& s) {
   Time<CLiningItem>(s, "Lintun", "&LQTN_0001", [](CLiningItem& i) {
-    i.Calculate(G_strWorkPath.GetString(), "&LQTN_0001");
+    CalculateInto(i, G_strWorkPath.GetString(), "&LQTN_0001");
     return i.LastOutcome() == 0 ? 1 : 0;
   });
 }

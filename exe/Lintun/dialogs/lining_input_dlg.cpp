@@ -12,6 +12,8 @@
 
 #include "dialogs/LiningPictures.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/textfile.h"
+#include "drawkit3d/varscript.h"
 #include "framework/mainframe.h"
 #include "framework/calculation.h"
 #include "framework/module.h"
@@ -334,35 +336,70 @@ void CLiningInputDlg::OnCalculate() {
   calc.reasonsLead = calc.silentFailure = "截面参数不能计算，请查看计算信息!";
   const bool done = CalculateItemResults(calc, [this] {
     int outcome = lining::kRunNoStream;
+    FILE* book = nullptr;
     {
       WaitCursor wait;
       // The run's sketch is the pane's own drawing with its title; it goes into
       // the run's result set, so a refused run leaves the previous one.
       if (!WriteSketchFile()) return false;
+      const std::string bookPath = (G_strWorkPath + m_pItem->GetRtfFileName(0)).GetString();
+      // Through the converting stream, as every book text file is written.
+      book = open_file_no_comment(bookPath.c_str(), "wt");
+      if (!book) {
+        tell_error(201, ("计算书文件不能写入 : " + bookPath).c_str());
+        return false;
+      }
+      --JS_OpenFileNum;
       // Not to be started again while the item calculates.
       CWnd* button = GetDlgItem(IDC_CALC);
       if (button) button->EnableWindow(FALSE);
-      outcome = m_pItem->Calculate(std::string(G_strWorkPath.GetString()), m_strBase);
+      outcome = m_pItem->Calculate(book);
+      if (outcome != lining::kRunBadInput) {
+        // One line per load combination that ran; a run that never agreed is
+        // not a success. Told in the log and in a box, as the log may be out
+        // of sight.
+        const std::string told = OutcomeText(*m_pItem);
+        if (CrackWidthsComputed())
+          tell_error1(201, "%s", told.c_str());
+        else
+          tell_error(201, told.c_str());
+        AfxMessageBox(told.c_str(), MB_OK | (outcome == 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
+      }
       if (button) button->EnableWindow(TRUE);
     }
-    if (outcome == lining::kRunBadInput) return false;
-    // One line per load combination that ran; a run that never agreed is not a
-    // success. Told in the log and in a box, as the log may be out of sight.
-    const std::string told = OutcomeText(*m_pItem);
-    if (CrackWidthsComputed())
-      tell_error1(201, "%s", told.c_str());
-    else
-      tell_error(201, told.c_str());
-    AfxMessageBox(told.c_str(), MB_OK | (m_pItem->LastOutcome() == 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
-    // The last trial of a run that did not agree is still a result; a section
-    // that could not be solved has none, and the previous results stay.
-    return outcome >= 0;
+    const std::string faces = (G_strWorkPath + CLiningItem::FacesPictureFile(m_strBase).c_str()).GetString();
+    // A failed pass leaves its book as it stands, plain text, to be opened from
+    // the menu.
+    if (outcome != 0) {
+      std::fclose(book);
+      std::remove(faces.c_str());
+      // The last trial of a run that did not agree is still a result; a
+      // section that could not be solved has none, and the previous results
+      // stay.
+      return outcome != lining::kRunBadInput && m_pItem->HasResults();
+    }
+    tell_error(6, "正在生成计算书...");
+    int n = 0;
+    const int* entries = CLiningItem::BookDrawingEntries(&n);
+    for (int i = 0; i < n; ++i) {
+      VarnothScript(book, ("InsertDxf=" + m_pItem->GetDxfFileName(entries[i]).str()).c_str());
+    }
+    bool written = std::fclose(book) == 0;
+    // The report view turns each file's blocks into its drawings and stores it
+    // as rich text, the intermediate results first, so that it ends on the book.
+    if (CBbView* view = CurrentReportView()) {
+      auto convert = [view](const CString& path) {
+        return view->OpenReportFile(path) && (view->ExpandScriptBlocks(), true) && view->SaveReportFile(path);
+      };
+      if (m_pItem->m_bIntermediate) written &= convert(G_strWorkPath + m_pItem->GetRtfFileName(10));
+      written &= convert(G_strWorkPath + m_pItem->GetRtfFileName(0));
+    }
+    std::remove(faces.c_str());
+    return written && m_pItem->HasResults();
   });
   m_nLastCalcResult = done && m_pItem->LastOutcome() == 0 ? 1 : 0;
-  // A pass that failed leaves the book to be opened from the menu, and shows
-  // no drawing.
   if (m_nLastCalcResult == 1) {
-    tell_error(6, "正在生成计算书...");
+    // The finished book from the item's own folder, where the set now stands.
     if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_pItem->GetRtfFileName(0));
     if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_pItem->GetDxfFileName(0));
     // The item's window offers its book first again, whatever result was looked at before.

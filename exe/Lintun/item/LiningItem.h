@@ -93,12 +93,18 @@ class CLiningItem : public CJsBaseData {
   // without a section.
   int DrawSketch(CBase_SGT& c);
 
-  // One calculation of the current section into the folder (ending in '/'):
-  // the book "<base>_HTL_JT.RTF" and the drawings "<base>_HTL_*.DXF". The
-  // section's outcome (a RunOutcome); the book and the drawings replace those
-  // of an earlier run only as a complete set. The result list becomes that of
-  // base (SetFileName).
-  int Calculate(const std::string& folder, const std::string& base);
+  // One calculation of the current section into the book (null: no book),
+  // its result drawings and intermediate results into the work folder under
+  // the names of the result list. The outcome as LastOutcome gives it;
+  // kRunBadInput for a shape or load refused before anything was written.
+  int Calculate(FILE* book);
+  // Whether the last Calculate computed the states of every pass it ran and
+  // wrote their figures: a run without them leaves no result set.
+  bool HasResults() const;
+  // The picture of the bar faces the book shows, written beside it.
+  static std::string FacesPictureFile(const std::string& base);
+  // The result entries whose drawings close the book, in the book's order.
+  static const int* BookDrawingEntries(int* count);
   // The outcome of the last Calculate over its passes: with the crack pass,
   // 0 both passes succeeded, 1 only the crack pass failed, 2 only the design
   // pass failed, −2 both failed; without it, 0 or −1. A pass fails when any
@@ -131,6 +137,7 @@ class CLiningItem : public CJsBaseData {
   int m_nSegments = 10;
   int m_bIntermediate = 1;
   FILE* m_pMidFile = nullptr;  // the intermediate-results stream while calculating
+  bool m_bFiguresWritten = false;  // the last Calculate's figures reached their files
   // The drawings of one Calculate, null outside it: the result drawing, the
   // enlarged outline with the bars (shown inside the result drawing, never on
   // its own) and the diagrams of axial force, shear, moment, tangential and

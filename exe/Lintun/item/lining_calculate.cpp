@@ -49,10 +49,11 @@ int CLiningItem::SetFileName(CString name) {
   return 1;
 }
 
-int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
+int CLiningItem::Calculate(FILE* book) {
   const bool crackPass = !m_Seismic.m_bSeismic && m_Reinforcement.m_bCrack;
   m_nPassResult[0] = m_nPassResult[1] = -1;
   m_nLastOutcome = crackPass ? -2 : -1;
+  m_bFiguresWritten = false;
   CLiningSection* sec = GetSection();
   if (!sec) return kRunBadInput;
   // A shape that cannot be formed is refused before anything is written, so
@@ -66,44 +67,31 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
     tell_error(201, "衬砌容重不能小于0");
     return kRunBadInput;
   }
-  namespace fs = std::filesystem;
-  const std::string stage = folder + base + "_HTL_new/";
-  std::error_code ec;
-  fs::remove_all(stage, ec);
-  fs::create_directories(stage, ec);
-  const std::string textBook = stage + base + "_HTL_JT.TXT";
-  // Through the converting stream, as every book text file is written.
-  FILE* book = open_file_no_comment(textBook.c_str(), "wt");
-  if (!book) return kRunNoStream;
-  --JS_OpenFileNum;
+  const std::string folder = G_strWorkPath.GetString(), base = m_strBaseName.GetString();
   WriteReportHeader(book, base);
   tell_error(-1111, "");
-  FILE* mid = m_bIntermediate ? open_file_no_comment((stage + base + "_HTL_JG.TXT").c_str(), "wt") : nullptr;
+  m_pMidFile = nullptr;
+  // Through the converting stream, as every book text file is written; the
+  // calculate command turns it into rich text.
+  FILE* mid = m_bIntermediate ? open_file_no_comment((folder + GetRtfFileName(10).GetString()).c_str(), "w+") : nullptr;
   if (mid) --JS_OpenFileNum;
   m_pMidFile = mid;
   WriteMidHeader(mid);
-  fprintf_stored(book, "\n%s\n[ 计算结果 ]\n%s\n", std::string(70, '-').c_str(), std::string(70, '-').c_str());
-  // The picture naming the faces goes into the book and is then not needed.
-  const std::string facesPicture = base + "_HTL_BMP.DXF";
-  {
+  if (book) {
+    fprintf_stored(book, "\n%s\n[ 计算结果 ]\n%s\n", std::string(70, '-').c_str(), std::string(70, '-').c_str());
+    // The picture naming the faces; the calculate command removes its file
+    // once the book holds it.
     CBase_SGT picture;
     PrepareDrawing(picture);
     DrawBarFacesPicture(picture);
-    if (picture.Write_MemDxf_To_File((stage + facesPicture).c_str())) VarnothScript(book, ("InsertDxf=" + facesPicture).c_str());
+    if (picture.Write_MemDxf_To_File((folder + FacesPictureFile(base)).c_str()))
+      VarnothScript(book, ("InsertDxf=" + FacesPictureFile(base)).c_str());
+    fprintf_stored(book, "注：\n  纵筋面积和配筋率结果中，如果出现红色数字，则表示配筋率大于2.5%%。\n");
+    if (m_Code.m_nCode == 1)
+      fprintf_stored(book, "  下面内力配筋结果的中内力（轴力、剪力、弯矩）未包含γ0，配筋时乘以此系数。\n");
+    else
+      fprintf_stored(book, "  下面内力配筋结果的中内力（轴力、剪力、弯矩）未包含承载力安全系数K，配筋时乘以此系数。\n");
   }
-  fprintf_stored(book, "注：\n  纵筋面积和配筋率结果中，如果出现红色数字，则表示配筋率大于2.5%%。\n");
-  if (m_Code.m_nCode == 1)
-    fprintf_stored(book, "  下面内力配筋结果的中内力（轴力、剪力、弯矩）未包含γ0，配筋时乘以此系数。\n");
-  else
-    fprintf_stored(book, "  下面内力配筋结果的中内力（轴力、剪力、弯矩）未包含承载力安全系数K，配筋时乘以此系数。\n");
-  m_Reinforcement.ResetResults();
-  m_Reinforcement.m_bShearOk = 1;
-  m_arrInner.clear();
-  m_arrOuter.clear();
-  m_nOutputIndex = 0;
-  sec->m_nAreaRaised = sec->m_nAreaRaisedHigh = sec->m_nNoCrackShown = 0;
-  sec->ClearMemberPairs();
-
   auto drawings = std::make_unique<ResultDrawings>();
   CBase_SGT outline;
   PrepareDrawing(outline);
@@ -118,67 +106,56 @@ int CLiningItem::Calculate(const std::string& folder, const std::string& base) {
       for (CBase_SGT*& d : item.m_pDiagramDxf) d = nullptr;
     }
   } release{*this};
+  m_Reinforcement.ResetResults();
+  m_Reinforcement.m_bShearOk = 1;
+  m_arrInner.clear();
+  m_arrOuter.clear();
+  m_nOutputIndex = 0;
+  sec->m_nAreaRaised = sec->m_nAreaRaisedHigh = sec->m_nNoCrackShown = 0;
+  sec->ClearMemberPairs();
+
   const int r1 = RunPasses(book, mid, sec, 1, 0);
   // Figures only from states that were computed.
   const bool results = r1 >= 0 && !sec->m_Chain.empty();
-  int outcome = r1;
-  std::fprintf(book, "\n");
+  if (book) std::fprintf(book, "\n");
   int r2 = -1;
   // The crack pass checks the design pass's bars.
-  if (crackPass) {
-    r2 = RunPasses(book, mid, sec, 1, 1);
-    if (outcome >= 0) outcome = r2 < 0 ? r2 : std::max(outcome, r2);
-  }
+  if (crackPass) r2 = RunPasses(book, mid, sec, 1, 1);
   m_nPassResult[0] = r1;
   m_nPassResult[1] = r2;
   if (crackPass)
     m_nLastOutcome = r1 == 0 ? (r2 == 0 ? 0 : 1) : (r2 == 0 ? 2 : -2);
   else
     m_nLastOutcome = r1 == 0 ? 0 : -1;
-  fprintf_stored(book, "\n%s\n[ %s ]\n%s\n", std::string(70, '-').c_str(),
-                 m_Seismic.m_bSeismic ? "配筋结果" : "满足裂缝限制的配筋结果", std::string(70, '-').c_str());
-  m_Reinforcement.WriteResults(book);
-  std::fprintf(book, "%s\n", std::string(70, '-').c_str());
+  if (book) {
+    fprintf_stored(book, "\n%s\n[ %s ]\n%s\n", std::string(70, '-').c_str(),
+                   m_Seismic.m_bSeismic ? "配筋结果" : "满足裂缝限制的配筋结果", std::string(70, '-').c_str());
+    m_Reinforcement.WriteResults(book);
+    std::fprintf(book, "%s\n", std::string(70, '-').c_str());
+  }
   m_pMidFile = nullptr;
   if (mid) std::fclose(mid);
 
   // The result figures only from computed states; the sketch is the
   // calculate command's, written before the run.
-  bool written = true;
+  m_bFiguresWritten = true;
   if (results) {
     for (int u = 0; u < ResultDrawings::kDiagrams; ++u)
-      written &= drawings->diagram[u].Write_MemDxf_To_File(
-                     (stage + base + kResultList[kDiagramEntry[u]].drawing + ".DXF").c_str()) != 0;
-    written &= drawings->result.Write_MemDxf_To_File((stage + base + "_HTL_JG.DXF").c_str()) != 0;
-    for (int entry : kBookEntries)
-      VarnothScript(book, ("InsertDxf=" + base + kResultList[entry].drawing + ".DXF").c_str());
+      m_bFiguresWritten &= drawings->diagram[u].Write_MemDxf_To_File(
+                               (folder + GetDxfFileName(kDiagramEntry[u]).GetString()).c_str()) != 0;
+    m_bFiguresWritten &= drawings->result.Write_MemDxf_To_File((folder + GetDxfFileName(1).GetString()).c_str()) != 0;
   }
-  written &= std::fclose(book) == 0;
-  CRTF rtf;
-  written &= rtf.Open((stage + base + "_HTL_JT.RTF").c_str()) && rtf.TransInTextFile(textBook.c_str()) && rtf.Close();
-  fs::remove(textBook, ec);
-  fs::remove(stage + facesPicture, ec);
-  if (mid) {
-    CRTF trace;
-    const std::string t = stage + base + "_HTL_JG.TXT";
-    written &= trace.Open((stage + base + "_HTL_JG.RTF").c_str()) && trace.TransInTextFile(t.c_str()) && trace.Close();
-    fs::remove(t, ec);
-  }
-  if (!written) {
-    fs::remove_all(stage, ec);
-    return kRunNoStream;
-  }
-  // The new set replaces the old one whole: no figure of an earlier run stays
-  // beside a book that does not show it.
-  fs::remove(folder + base + "_HTL_JG.DXF", ec);
-  for (const char* suffix : {"_HTL_JT", "_HTL_JG"}) fs::remove(folder + base + suffix + ".RTF", ec);
-  for (const ResultEntry& e : kResultList)
-    if (std::string(e.drawing) != kResultList[0].drawing) fs::remove(folder + base + e.drawing + ".DXF", ec);
-  for (const auto& entry : fs::directory_iterator(stage, ec)) {
-    const fs::path to = fs::path(folder) / entry.path().filename();
-    fs::rename(entry.path(), to, ec);
-  }
-  fs::remove_all(stage, ec);
-  SetFileName(base.c_str());
-  return outcome;
+  return m_nLastOutcome;
+}
+
+std::string CLiningItem::FacesPictureFile(const std::string& base) { return base + "_HTL_BMP.DXF"; }
+
+const int* CLiningItem::BookDrawingEntries(int* count) {
+  *count = int(sizeof kBookEntries / sizeof kBookEntries[0]);
+  return kBookEntries;
+}
+
+bool CLiningItem::HasResults() const {
+  const bool crackPass = !m_Seismic.m_bSeismic && m_Reinforcement.m_bCrack;
+  return m_bFiguresWritten && m_nPassResult[0] >= 0 && (!crackPass || m_nPassResult[1] >= 0);
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "codebook/gui/guifantable.h"
 #include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "item/LiningItem.h"
@@ -57,41 +58,6 @@ CETCell* Limited(CETCell* c, float low, float high) {
 
 // The material tables of the lining's code: the 2010 building code or the hydraulic one.
 int EditionOf(int code) { return code == 1 ? 2010 : 2008; }
-
-// A drop-down of grades shown by their names ("C30", "HRB400") that stores the
-// grade's number. A stored number the list lacks is listed as it is, so the
-// cell shows what the item holds and nothing is changed behind the engineer's
-// back; the calculate command refuses it.
-CETCell* GradeList(CEasyTableWnd& t, int row, int* value, std::vector<int> grades, CString (*name)(int, int), int edition) {
-  if (std::find(grades.begin(), grades.end(), *value) == grades.end()) grades.push_back(*value);
-  std::sort(grades.begin(), grades.end());
-  CStringArray names, values;
-  for (int g : grades) {
-    CString n = name(edition, g);
-    names.Add(n.IsEmpty() ? CStringFormat("%d", g) : n);
-    values.Add(CStringFormat("%d", g));
-  }
-  return t.AddInt(row, 2, value, static_cast<int>(grades.size()), names, nullptr, values);
-}
-
-CString ConcreteName(int, int grade) { return GetGradeFromString_HNT(grade); }
-CString BarName(int edition, int grade) { return GF_GetGangJinSign(edition, grade, 0); }
-
-// The concrete classes of the edition within [low, high], and its bar grades 1..count.
-std::vector<int> ConcreteClasses(int edition, int low, int high) {
-  std::vector<int> out;
-  for (int g = low; g <= high; g += 5) {
-    Con_Prop p{};
-    if (get_rc_property_edition(edition, g, &p)) out.push_back(g);
-  }
-  return out;
-}
-std::vector<int> BarGrades(int edition, int count) {
-  std::vector<int> out;
-  for (int g = 1; g <= count; ++g)
-    if (*GF_GetGangJinSign(edition, g, 0)) out.push_back(g);
-  return out;
-}
 
 }  // namespace
 
@@ -625,9 +591,6 @@ int CLiningReinforcementTable::ReSetCellData() {
   CLiningReinforcement& r = m_pItem->m_Reinforcement;
   const int code = m_pItem->m_Code.m_nCode;
   const bool seismic = m_pItem->m_Seismic.m_bSeismic != 0;
-  int low = 0, high = 0;
-  ConcreteRange(code, low, high);
-  const int bars = BarGradeCount(code);
   int row = 0;
   // The switches and the values the crack check reads ask for every grid to
   // be rebuilt; the others tell nobody.
@@ -637,30 +600,27 @@ int CLiningReinforcementTable::ReSetCellData() {
   };
   AddText(++row, 1, "对称配筋");
   rebuild(AddCheck(row, 2, &r.m_bSymmetric));
+  // The design code's cells list the grades of the edition in force: the
+  // item's code while they are made, and the process's edition after.
+  struct Edition {
+    int kept = G_guifan;
+    explicit Edition(int e) { G_guifan = e; }
+    ~Edition() { G_guifan = kept; }
+  } edition(EditionOf(code));
   if (seismic) {
     AddText(++row, 1, code == 1 ? "抗震等级" : "抗震设防烈度");
-    // The grades of the building code, or the intensities of the hydraulic
-    // code, by name; the column design reads the number (0 without seismic
-    // design). The intensities take the suite's numbers, 1 to 4 for 6 to 9 度.
-    static const char* const kSeismicGrades[] = {"非抗震", "一级", "二级", "三级", "四级"};
-    static const char* const kIntensities[] = {"非抗震", "6度", "7度", "8度", "9度"};
-    if (r.m_nSeismicGrade >= 0 && r.m_nSeismicGrade <= 4)
-      AddInt(row, 2, &r.m_nSeismicGrade, 5, code == 1 ? kSeismicGrades : kIntensities);
+    if (code == 1)
+      CGuiFanEasyTableWnd::Add_KangZhen_DengJi(*this, row, 2, &r.m_nSeismicGrade);
     else
-      Limited(AddInt(row, 2, &r.m_nSeismicGrade), 0, 4);
+      CGuiFanEasyTableWnd::Add_KangZhen_LieDu(*this, row, 2, &r.m_nSeismicGrade);
   }
-  // The grades are offered by name. A class the code does not reach from
-  // below (building code) or above (hydraulic code) is brought to its end of
-  // the range; one beyond the other end is shown as stored, and the calculate
-  // command settles it for the run.
-  const int edition = EditionOf(code);
   AddText(++row, 1, "混凝土等级");
-  // Moved before the list is made, so the list offers the code's classes
-  // and not the class it moved away from.
+  // Moved after the cell is made, as the code's range asks; the cell shows
+  // the class it is bound to.
+  rebuild(CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, row, 2, &r.m_nConcrete));
   r.m_nConcrete = LiftedConcrete(code, r.m_nConcrete);
-  rebuild(GradeList(*this, row, &r.m_nConcrete, ConcreteClasses(edition, low, high), ConcreteName, edition));
   AddText(++row, 1, "纵筋级别");
-  rebuild(GradeList(*this, row, &r.m_nBarGrade, BarGrades(edition, bars), BarName, edition));
+  rebuild(CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, row, 2, &r.m_nBarGrade, 0, 0));
   AddText(++row, 1, "拉结筋计算");
   rebuild(AddCheck(row, 2, &r.m_bTieBars));
   // Cells a switch leaves unused keep showing their values, greyed and fixed.
@@ -669,7 +629,7 @@ int CLiningReinforcementTable::ReSetCellData() {
     return c;
   };
   AddText(++row, 1, " ├拉结筋级别");
-  switchedOff(!r.m_bTieBars, GradeList(*this, row, &r.m_nTieGrade, BarGrades(edition, bars), BarName, edition));
+  switchedOff(!r.m_bTieBars, CGuiFanEasyTableWnd::Add_GuJin_JieBie(*this, row, 2, &r.m_nTieGrade));
   AddText(++row, 1, " └拉结筋间距(mm)");
   switchedOff(!r.m_bTieBars, Limited(AddFloat(row, 2, &r.m_fTieSpacing, "%.f"), 5, 1e6f))
       ->SetTiShi(" 拉结筋间距s值仅影响计算所得Av值，\n Av/s值不变。");

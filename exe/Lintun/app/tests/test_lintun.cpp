@@ -32,6 +32,7 @@
 #include "suite/program_items.h"
 #include "suite/second_start.h"
 #include "suite/test_support.h"
+#include "item/tests/run_with_sketch.h"
 #include "suite/window_test.h"
 
 namespace {
@@ -429,15 +430,8 @@ TEST_F(Lintun, ShippedExampleProjectReads) {
     LintunItem().m_strName = "圆拱直墙形衬砌";
     const CString base = LintunSettings().ItemBaseName(n);
     Ops().SetResultFiles(base);
-    {
-      // The titled sketch first, as the calculate command writes it.
-      CBase_SGT sketch;
-      lining::PrepareDrawing(sketch);
-      LintunItem().GetSection()->m_nSketchTitle = 1;
-      LintunItem().DrawSketch(sketch);
-      ASSERT_EQ(sketch.Write_MemDxf_To_File((folder + LintunItem().GetDxfFileName(0).GetString()).c_str()), 1);
-    }
-    ASSERT_EQ(LintunItem().Calculate(folder, base.GetString()), 0);
+    // The titled sketch first, as the calculate command writes it.
+    ASSERT_EQ(CalculateWithSketch(LintunItem(), folder, base.GetString()), 0);
     ASSERT_EQ(Ops().SaveFile((folder + LintunSettings().ItemFileName(n).GetString()).c_str()), 1);
     unlink((folder + "Lintun.PRJ").c_str());
     ASSERT_EQ(p.Save(), 1);

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "dialogs/LiningInputDlg.h"
+#include "framework/bbdoc.h"
+#include "framework/views.h"
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/globals.h"
@@ -61,6 +63,17 @@ TEST(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
     d.ClickButton(CLiningInputDlg::IDC_CALC);
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
+  // The program's report and drawing panes: the book becomes rich text there.
+  CWnd host;
+  host.Create(nullptr, "panes", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 500), nullptr, 0);
+  auto* doc = new CBbDoc;
+  auto* draw = new CCxView;
+  auto* report = new CBbView;
+  CCreateContext ctx;
+  ctx.m_pCurrentDoc = doc;
+  draw->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 450, 500), &host, 1, &ctx);
+  report->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(450, 0, 900, 500), &host, 2, &ctx);
+  SetCurrentViews(draw, report);
   CLiningItem item;
   std::string path = work.File(base + ".DAT");
   ASSERT_EQ(item.LoadData(path.data()), 1) << item.LastFileError();
@@ -68,6 +81,9 @@ TEST(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
   ASSERT_EQ(item.SaveData(path.data()), 1);
   SetModalHook(nullptr);
   SetMessageBoxHandler(old);
+  SetCurrentViews(nullptr, nullptr);
+  host.DestroyWindow();
+  delete doc;
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("计算成功"), std::string::npos) << boxes[0];
 

@@ -4,6 +4,8 @@
 // Screenshots of the pages go beside the test program ("lintun_dialog_<page>.png").
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <map>
 
 #include <QApplication>
@@ -32,6 +34,30 @@ using suite_test::ReadFile;
 using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+// The program's report and drawing panes, through which the calculate command
+// turns its book into rich text and shows its sketch.
+struct Panes {
+  Panes() {
+    host.Create(nullptr, "panes", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 500), nullptr, 0);
+    CCreateContext ctx;
+    ctx.m_pCurrentDoc = doc;
+    draw->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 450, 500), &host, 1, &ctx);
+    report->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(450, 0, 900, 500), &host, 2, &ctx);
+    SetCurrentViews(draw, report);
+  }
+  ~Panes() {
+    SetCurrentViews(nullptr, nullptr);
+    host.DestroyWindow();
+    delete doc;
+  }
+  Panes(const Panes&) = delete;
+  Panes& operator=(const Panes&) = delete;
+  CWnd host;
+  CBbDoc* doc = new CBbDoc;
+  CCxView* draw = new CCxView;
+  CBbView* report = new CBbView;
+};
 
 class LiningDialog : public ::testing::Test {
  protected:
@@ -507,6 +533,7 @@ TEST_F(LiningDialog, ASymmetryOrVariantChangeRebuildsTheOtherGrids) {
 class CalculateEveryType : public LiningDialog, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
+  Panes panes;
   CLiningItem item;
   item.m_nSectionType = GetParam();
   int result = -1;
@@ -825,17 +852,9 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
     item.m_Seismic.m_bSeismic = c.seismic;
     boxes.clear();
     bool ended = false;
-    // The program's report and drawing panes.
-    CWnd host;
-    host.Create(nullptr, "panes", WS_OVERLAPPEDWINDOW, CRect(0, 0, 900, 500), nullptr, 0);
-    auto* doc = new CBbDoc;
-    auto* draw = new CCxView;
-    auto* report = new CBbView;
-    CCreateContext ctx;
-    ctx.m_pCurrentDoc = doc;
-    draw->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 450, 500), &host, 1, &ctx);
-    report->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(450, 0, 900, 500), &host, 2, &ctx);
-    SetCurrentViews(draw, report);
+    std::optional<Panes> panes(std::in_place);
+    CCxView* draw = panes->draw;
+    CBbDoc* doc = panes->doc;
     Run(item, [&](CLiningInputDlg& d) {
       d.ClickButton(CLiningInputDlg::IDC_CALC);
       ended = d.IsEnded();
@@ -843,9 +862,7 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     const bool drawn = draw->GetDrawExtent(x0, y0, x1, y1) && x1 > x0;
     const bool booked = !doc->Report()->toPlainText().isEmpty();
-    SetCurrentViews(nullptr, nullptr);
-    host.DestroyWindow();
-    delete doc;
+    panes.reset();
     const bool success = std::string(c.told).find("不成功") == std::string::npos;
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], c.told);
@@ -853,6 +870,50 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
     // A failed pass shows neither the book nor the sketch; the menu opens the book.
     EXPECT_EQ(drawn, success);
     EXPECT_EQ(booked, success);
+  }
+}
+
+// The calculate command turns the book into rich text through the report view
+// only when every pass settled, the intermediate results first; a failed pass
+// leaves its book as plain text without the result drawings, to be opened from
+// the menu.
+TEST_F(LiningDialog, OnlyASettledRunsBookGetsItsDrawingsAndBecomesRichText) {
+  const struct {
+    const char* what;
+    int trials, intermediate;
+    bool settled;
+  } cases[] = {
+      {"settled, with the intermediate results", 10, 1, true},
+      {"settled, without them", 10, 0, true},
+      {"unsettled", 1, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Panes panes;
+    CLiningItem item;
+    item.m_nSectionType = 0;
+    static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 100;
+    item.GetSection(0)->m_nIterMax = c.trials;
+    item.m_bIntermediate = c.intermediate;
+    item.m_Loads.m_fInnerHead = 60;
+    item.m_Combination.m_Loads[kLoadInnerWater].m_fGamma = 2.0f;
+    std::filesystem::remove(work.File("&LQTN_0001_HTL_JG.RTF"));
+    Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
+    const std::string book = ReadFile(work.File("&LQTN_0001_HTL_JT.RTF"));
+    const std::string mid = ReadFile(work.File("&LQTN_0001_HTL_JG.RTF"));
+    ASSERT_FALSE(book.empty());
+    EXPECT_EQ(book.rfind("{\\rtf", 0) == 0, c.settled) << book.substr(0, 80);
+    EXPECT_EQ(book.find("\\pict") != std::string::npos, c.settled);
+    for (const char* drawing : {"_HTL_UV.DXF", "_HTL_F.DXF", "_HTL_N.DXF", "_HTL_W.DXF"})
+      EXPECT_EQ(book.find(drawing), std::string::npos) << "no block left, and none appended after a failed pass: " << drawing;
+    EXPECT_EQ(mid.empty(), !c.intermediate);
+    if (c.intermediate) {
+      EXPECT_EQ(mid.rfind("{\\rtf", 0) == 0, c.settled) << mid.substr(0, 80);
+    }
+    // The report view ends on the book.
+    const bool showsBook = panes.doc->Report()->toPlainText().contains(QString::fromUtf8("计算项目："));
+    EXPECT_EQ(showsBook, c.settled);
+    EXPECT_FALSE(std::filesystem::exists(work.File("&LQTN_0001_HTL_BMP.DXF"))) << "the faces picture lives in the book only";
   }
 }
 

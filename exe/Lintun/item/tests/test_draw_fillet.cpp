@@ -12,6 +12,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
 #include "item/LiningItem.h"
+#include "item/tests/run_with_sketch.h"
 #include "item/lining_drawings.h"
 #include "sections/LiningShapes.h"
 
@@ -75,7 +76,7 @@ struct Calculated {
   explicit Calculated(float otherGrout = 20) {
     item.m_nSectionType = 4;
     item.m_Loads.m_fOtherGrout = otherGrout;
-    EXPECT_GE(item.Calculate(work.str(), "F"), 0);
+    EXPECT_GE(CalculateInto(item, work.str(), "F"), 0);
     w = dynamic_cast<CLiningArchWallFillet*>(item.GetSection());
     w->m_fDrawScale = 100;
     n = item.m_nSegments;

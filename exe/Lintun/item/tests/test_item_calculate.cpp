@@ -170,7 +170,7 @@ TEST(LiningItemCalculate, TheHorseshoeWritesNoResultNotes) {
     // A crack limit that raises bars everywhere, which the notes would tell.
     item.m_Reinforcement.m_fCrackLimit = 0.01f;
     const std::string base = "H" + std::to_string(type);
-    ASSERT_GE(item.Calculate(work.str(), base), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), base), 0);
     const std::string rtf = Slurp(work.dir / (base + "_HTL_JT.RTF"));
     ASSERT_FALSE(rtf.empty());
     EXPECT_TRUE(item.GetSection()->m_nAreaRaised);
@@ -192,11 +192,11 @@ TEST(LiningItemCalculate, ABadShapeWritesNothingAndKeepsTheEarlierResults) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 6;
-  ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "A"), 0);
   const std::string before = Slurp(work.dir / "A_HTL_M.DXF");
   lining_test::LineValues(item.GetSection(6)).SetValue(3, 0.5f);  // narrower than the invert arc's chord
   ClearMessageLog();
-  EXPECT_EQ(item.Calculate(work.str(), "A"), kRunBadInput);
+  EXPECT_EQ(CalculateInto(item, work.str(), "A"), kRunBadInput);
   bool told = false;
   for (const auto& m : MessageLog()) told |= m.level == 201 && m.text == "底部半宽太小，请修改数据再算！";
   EXPECT_TRUE(told);
@@ -353,7 +353,7 @@ TEST(LiningItemCalculate, ResultFiguresCarryTheirTitlesAndUnits) {
     SCOPED_TRACE(seismic);
     CLiningItem item;
     item.m_Seismic.m_bSeismic = seismic;
-    item.Calculate(work.str(), "R");
+    CalculateInto(item, work.str(), "R");
     const char* const kind = seismic ? "(设计值,不含地震作用)" : "(设计值)";
     const struct {
       const char *suffix, *title, *unit;
@@ -463,7 +463,7 @@ TEST(LiningItemCalculate, ResultDrawingLaysOutEveryPassBesideTheLast) {
     CLiningItem item;
     item.m_Seismic.m_bSeismic = c.seismic;
     item.m_Reinforcement.m_bCrack = c.crack;
-    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "D"), 0);
     const auto result = TextsOf(work.dir / "D_HTL_JG.DXF");
     const auto moments = TextsOf(work.dir / "D_HTL_M.DXF");
     for (const std::string& t : c.runs) EXPECT_NE(Find(result, t), nullptr) << t;
@@ -886,7 +886,7 @@ TEST(LiningSketch, TheRingDrawsItsOwnSizesAndTellsItsDiameterOnce) {
   EXPECT_LT(sizes[1]->m_fX, 0);
   EXPECT_LT(sizes[1]->m_fY, 5 * 100.0f);  // under the centre (scale 100 a metre)
 
-  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "R"), 0);
   CLiningSection& sec = *item.GetSection();
   ResultDrawings d;
   RunFigures(item, sec, 0, d);
@@ -1238,7 +1238,7 @@ TEST(LiningSketch, TheFilletedArchOnWallsDrawsItsOwnSizesGroutingAndValues) {
   EXPECT_EQ(sizes[t], 1) << "the wall height " << t;
   EXPECT_EQ(arcs, 2) << "the other grouting round both fillets";
 
-  ASSERT_GE(item.Calculate(work.str(), "F"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "F"), 0);
   CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 4u);
   ResultDrawings d;
@@ -1378,7 +1378,7 @@ TEST(LiningItemCalculate, ThreeCentreArchDiagramsTellNoValueAtTheSmoothJoints) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 6;
-  ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "D"), 0);
   CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 5u);
   ResultDrawings d;
@@ -1412,7 +1412,7 @@ TEST(LiningResultFigures, TheThreeCentreArchOnWallsDrawsItsCentreLineInItsOwnOrd
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 6;
-  ASSERT_GE(item.Calculate(work.str(), "T"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "T"), 0);
   auto& w = dynamic_cast<CLiningThreeCentreWall&>(*item.GetSection());
   const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
   CFRect ext;
@@ -1481,7 +1481,7 @@ TEST(LiningSeismicDiagram, TheThreeCentreArchOnWallsBandRunsOnOverItsSmoothJoint
   CLiningItem item;
   item.m_nSectionType = 6;
   item.m_Seismic.m_bSeismic = 1;
-  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "S"), 0);
   const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.GetSection());
   const CLiningThreeCentreWall::Geometry g = w.ComputeGeometry();
   CFRect ext;
@@ -1621,7 +1621,7 @@ TEST(LiningSectionDrawing, TheThreeCentreArchOnWallsLabelsItsMembersInTheResults
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 6;
-  ASSERT_GE(item.Calculate(work.str(), "L"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "L"), 0);
   const auto& w = dynamic_cast<const CLiningThreeCentreWall&>(*item.GetSection());
   auto numbers = [](const CBase_SGT& c) {
     std::vector<const DxfText*> out;
@@ -1727,7 +1727,7 @@ TEST(LiningResultFigures, TheHighWallArchOutlineStandsOnItsSupports) {
     item.m_nSectionType = 11;
     auto& w = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
     lining_test::LineValues(&w).SetValue(1, k.kind);
-    ASSERT_GE(item.Calculate(work.str(), "I"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "I"), 0);
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
     w.DrawOutlineFigure(&outline);
@@ -1772,7 +1772,7 @@ TEST(LiningResultFigures, TheHighWallArchOutlineMeetsItsFacesAndTellsItsMembers)
     item.m_nSectionType = 11;
     auto& w = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
     lining_test::LineValues(&w).SetValue(0, k.symmetric);
-    ASSERT_GE(item.Calculate(work.str(), "F"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "F"), 0);
     CBase_SGT sketch;
     lining::PrepareDrawing(sketch);
     ASSERT_EQ(UntitledSketch(item, sketch), 0);
@@ -1855,7 +1855,7 @@ TEST(LiningResultFigures, SideArchDiagramsStandOnTheirOwnNodes) {
       item.m_nSectionType = sh.type;
       item.m_nSegments = 4;
       if (whole) item.m_Loads.m_bSymmetric = 0;
-      ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+      ASSERT_GE(CalculateInto(item, work.str(), "R"), 0);
       CLiningSection& sec = *item.GetSection();
       ASSERT_EQ(sec.IsSymmetric(), !whole);
       const int n = 4;
@@ -1974,7 +1974,7 @@ TEST(LiningResultFigures, TheHighWallArchDiagramsReturnAtTheSpringingAndTellThei
     item.m_nSectionType = 11;
     item.m_nSegments = 4;
     if (c.whole) item.m_Loads.m_bSymmetric = 0;
-    ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "M"), 0);
     CLiningSection& sec = *item.GetSection();
     ResultDrawings d;
     RunFigures(item, sec, 0, d);
@@ -2032,7 +2032,7 @@ TEST(LiningResultFigures, EachHalfOfAnArchsResultFigureStandsOnTheWholeAxis) {
     item.m_nSectionType = c.type;
     item.m_nSegments = 4;
     if (c.whole) item.m_Loads.m_bSymmetric = 0;
-    ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "A"), 0);
     CLiningSection& sec = *item.GetSection();
     ASSERT_NE(sec.IsSymmetric(), c.whole);
     const LiningRunResult& run = sec.m_Result;
@@ -2078,7 +2078,7 @@ TEST(LiningResultFigures, ThePlainArchTellsANothingAtItsSpringingRightOfIt) {
     item.m_nSectionType = 1;
     item.m_nSegments = 4;
     if (whole) item.m_Loads.m_bSymmetric = 0;
-    ASSERT_GE(item.Calculate(work.str(), "H"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "H"), 0);
     CLiningSection& sec = *item.GetSection();
     const LiningRunResult& run = sec.m_Result;
     const float T = sec.m_fTextHeight;
@@ -2121,7 +2121,7 @@ TEST(LiningResultFigures, TheHighWallArchDeformsItsSpringingAsOnePoint) {
     if (whole) item.m_Loads.m_bSymmetric = 0;
     auto& w = dynamic_cast<CLiningHighWallArch&>(*item.GetSection());
     lining_test::LineValues(&w).SetValue(6, 50);
-    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "D"), 0);
     ASSERT_EQ(w.m_Chain.size(), whole ? 4u : 2u);
     ResultDrawings d;
     RunFigures(item, w, 0, d);
@@ -2346,7 +2346,7 @@ TEST(LiningSketch, ThePlainArchDrawsItsOwnSizesAndValues) {
   EXPECT_EQ(sizes.count(rise), 0u) << "no rise " << rise;
   EXPECT_EQ(sizes.count("0.750"), 0u) << "no mean thickness";
 
-  ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "A"), 0);
   CLiningSection& sec = *item.GetSection();
   ResultDrawings d;
   RunFigures(item, sec, 0, d);
@@ -2493,7 +2493,7 @@ TEST(LiningSketch, OverallSizesAreNotRepeatedByTheirMembers) {
 TEST(LiningItemCalculate, RunFigureIsSpacedByTheSketchAndDiagramsNotTheDeformedShape) {
   Folder work;
   CLiningItem item;
-  ASSERT_GE(item.Calculate(work.str(), "E"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "E"), 0);
   lining::CLiningSection& sec = *item.GetSection();
   // A large tangential move, shown small in its own diagram, stretches the
   // deformed shape alone.
@@ -2541,7 +2541,7 @@ TEST(LiningItemCalculate, RunFigureIsSpacedByTheSketchAndDiagramsNotTheDeformedS
 TEST(LiningItemCalculate, TheEngineersScaleMagnifiesItsDiagramOnly) {
   Folder work;
   CLiningItem item;
-  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "S"), 0);
   lining::CLiningSection& sec = *item.GetSection();
   auto reach = [&](int kind) {
     lining::ResultDrawings d;
@@ -2565,7 +2565,7 @@ TEST(LiningItemCalculate, DiagramOrdinatesStandAtTheirKindsScale) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 3;
-  ASSERT_GE(item.Calculate(work.str(), "O"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "O"), 0);
   lining::CLiningSection& sec = *item.GetSection();
   sec.m_fDiagScale[kN] = 0.3f;
   sec.m_fDiagScale[kM] = 2.0f;
@@ -2640,7 +2640,7 @@ TEST(LiningItemCalculate, DeformedShapeMovesEachPointAlongItsMemberAsTheChainRun
     SCOPED_TRACE(c.what);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "D"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     lining::ResultDrawings d;
     RunFigures(item, sec, 0, d);
@@ -2701,7 +2701,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
   {
     CLiningItem item;
     item.m_nSectionType = 3;
-    ASSERT_GE(item.Calculate(work.str(), "U"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "U"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     ASSERT_TRUE(sec.DrawMirrored());
     ASSERT_EQ(sec.m_Chain.size(), 3u);
@@ -2736,7 +2736,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
   {
     CLiningItem item;
     item.m_nSectionType = 13;
-    ASSERT_GE(item.Calculate(work.str(), "U"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "U"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.m_Chain.size(), 3u);
     lining::ResultDrawings d;
@@ -2759,7 +2759,7 @@ TEST(LiningItemCalculate, DeformedShapeTellsEachJointOnceOnEachHalf) {
     SCOPED_TRACE(type);
     CLiningItem item;
     item.m_nSectionType = type;
-    ASSERT_GE(item.Calculate(work.str(), "V"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "V"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     lining::ResultDrawings d;
     RunFigures(item, sec, 0, d);
@@ -2832,7 +2832,7 @@ TEST(LiningItemCalculate, TheWholeArchTellsItsCrownBesideItsOrdinate) {
       L.m_fInnerHead = L.m_fOuterHead = -100;
       L.m_bSelfWeight = 0, L.m_fCrownGrout = L.m_fOtherGrout = 0;
     }
-    ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "W"), 0);
     CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.m_Chain.size(), 2u);
     ResultDrawings d;
@@ -2952,7 +2952,7 @@ TEST(LiningItemCalculate, DeformedShapeLabelsFollowTheirShapesTable) {
     CLiningItem item;
     item.m_nSectionType = k.type;
     k.setUp(item);
-    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "D"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.DrawMirrored(), k.wants.front().half != 'W');
     lining::ResultDrawings d;
@@ -3013,7 +3013,7 @@ TEST(LiningItemCalculate, MirroredHalfOfADiagramTakesItsSign) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 3;  // floor, wall and arch: the floor's start and the crown on the centre line
-  ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "M"), 0);
   lining::CLiningSection& sec = *item.GetSection();
   ASSERT_TRUE(sec.DrawMirrored());
   lining::ResultDrawings d;
@@ -3505,7 +3505,7 @@ TEST(LiningItemCalculate, ThePlainArchsOutlineFigureShowsItsThicknessesAndSuppor
     auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
     arch.m_fLeftFootThickness = 0.9f, arch.m_fCrownThickness = 0.6f;
     if (!c.symmetric) arch.m_nSymmetric = 0, arch.m_fRightFootThickness = 0.8f, arch.m_nRightSupport = 1;
-    ASSERT_GE(item.Calculate(work.str(), "P"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "P"), 0);
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
     item.GetSection()->DrawOutlineFigure(&outline);
@@ -3545,7 +3545,7 @@ TEST(LiningItemCalculate, ThePlainArchsAxisIsItsTwoHalvesArcs) {
     item.m_Seismic.m_bSeismic = 1;
     auto& arch = dynamic_cast<CLiningArch&>(*item.GetSection());
     if (!c.symmetric) arch.m_nSymmetric = 0, arch.m_fAngleRight = c.right;
-    ASSERT_GE(item.Calculate(work.str(), "X"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "X"), 0);
     CLiningSection& sec = *item.GetSection();
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
@@ -3592,7 +3592,7 @@ TEST(LiningItemCalculate, ThePlainArchsDeformedShapeTakesUAlongTheChain) {
   CLiningItem item;
   item.m_nSectionType = 1;
   item.m_nSegments = 4;
-  ASSERT_GE(item.Calculate(work.str(), "U"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "U"), 0);
   CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 1u);
   ResultDrawings d;
@@ -3632,7 +3632,7 @@ TEST(LiningItemCalculate, TheOutlineFigureLabelsEveryMemberInItsOwnDrawing) {
     CLiningItem item;
     item.m_nSectionType = c.type;
     item.m_Reinforcement.m_bSymmetric = c.symmetricBars;
-    ASSERT_GE(item.Calculate(work.str(), "O"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "O"), 0);
     CBase_SGT outline;
     lining::PrepareDrawing(outline);
     item.GetSection()->DrawOutlineFigure(&outline);
@@ -3659,7 +3659,7 @@ TEST(LiningItemCalculate, OutlineFigureValuesStandByTheFaceTheirMemberLooksTo) {
   CLiningItem item;
   item.m_nSectionType = 3;
   item.m_Reinforcement.m_bSymmetric = 0;
-  ASSERT_GE(item.Calculate(work.str(), "V"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "V"), 0);
   const lining::CLiningSection& sec = *item.GetSection();
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
@@ -3710,7 +3710,7 @@ TEST(LiningItemCalculate, TwoSidedOpenArchWritesItsWallValuesByTheirHeights) {
   lining_test::LineValues(&w).SetValue(0, 0);  // two sides
   lining_test::LineValues(&w).SetValue(2, 4);  // the left wall 4 m, the right one 6 m, both arches 60°
   ASSERT_NEAR(w.GetFootLevel(1), 2, 1e-5);
-  ASSERT_GE(item.Calculate(work.str(), "V"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "V"), 0);
   const lining::CLiningSection& sec = *item.GetSection();
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
@@ -3755,7 +3755,7 @@ TEST(LiningItemCalculate, ThreeCentreArchWritesItsSideArcsAtTheWallJoints) {
   CLiningItem item;
   item.m_nSectionType = 6;
   item.m_Reinforcement.m_bSymmetric = 0;
-  ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "W"), 0);
   const lining::CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 5u);
   CBase_SGT outline;
@@ -3839,7 +3839,7 @@ TEST(LiningItemCalculate, ShapesWriteTheirBarAreasAtPointsOfTheirOwn) {
     CLiningItem item;
     item.m_nSectionType = type;
     item.m_Reinforcement.m_bSymmetric = 1;
-    ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "S"), 0);
     const lining::CLiningSection& sec = *item.GetSection();
     ASSERT_TRUE(sec.DrawMirrored());
     const auto& ch = sec.m_Chain;
@@ -4075,7 +4075,7 @@ TEST(LiningItemCalculate, CurvedAndOpenShapesWriteTheirBarAreasAtTheirOwnPoints)
     item.m_nSectionType = k.type;
     item.m_Reinforcement.m_bSymmetric = 0;
     k.setUp(item);
-    ASSERT_GE(item.Calculate(work.str(), "P"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "P"), 0);
     const lining::CLiningSection& sec = *item.GetSection();
     ASSERT_FALSE(sec.m_Chain.empty());
     CBase_SGT outline;
@@ -4133,7 +4133,7 @@ TEST(LiningItemCalculate, TransitionKeepsTheBarAreasOfTheMembersItDoesNotCompute
     CLiningItem item;
     item.m_nSectionType = 12;
     auto& t = dynamic_cast<lining::CLiningTransition&>(*item.GetSection());
-    ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "A"), 0);
     ASSERT_EQ(t.m_Chain.size(), 5u);
     float before[10];
     std::copy(std::begin(t.m_fMemberAs), std::end(t.m_fMemberAs), before);
@@ -4145,7 +4145,7 @@ TEST(LiningItemCalculate, TransitionKeepsTheBarAreasOfTheMembersItDoesNotCompute
       l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
       l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
     }
-    ASSERT_GE(item.Calculate(work.str(), "B"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "B"), 0);
     ASSERT_EQ(t.m_Chain.size(), 5u - c.kept.size());
     for (size_t k : c.kept) {
       EXPECT_EQ(t.m_fMemberAs[2 * k], before[2 * k]) << "pair " << k;
@@ -4168,7 +4168,7 @@ TEST(LiningItemCalculate, AQuarterCalculatedTransitionBoxIsDrawnWhole) {
   l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 90, l.m_fSideUpper = l.m_fSideLower = 20;
   l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
   l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
-  ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "M"), 0);
   lining::CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 3u) << "the quarter is calculated";
   lining::ResultDrawings d;
@@ -4347,7 +4347,7 @@ TEST(LiningItemCalculate, AQuarterCalculatedFrameIsDrawnWhole) {
   l.m_fBottomSide = l.m_fTopSide = 70, l.m_fBottomMid = l.m_fTopMid = 70, l.m_fSideUpper = l.m_fSideLower = 20;
   l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
   l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
-  ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "M"), 0);
   lining::CLiningSection& sec = *item.GetSection();
   ASSERT_EQ(sec.m_Chain.size(), 2u) << "the quarter is calculated";
   lining::ResultDrawings d;
@@ -4401,7 +4401,7 @@ TEST(LiningSeismicDiagram, FilletedArchOnWallsMeasuresItsBandsByTheFloor) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 4;
-  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "S"), 0);
   CLiningSection& sec = *item.GetSection();
   const double b = dynamic_cast<CLiningArchWallFillet&>(sec).m_fFloorHalfWidth, s = 100, T = 40;
   ASSERT_NEAR(sec.GetHalfWidth(1), b + 0.5, 1e-6);
@@ -4435,7 +4435,7 @@ TEST(LiningSeismicDiagram, FlatFloorBandIsTwoStrokesOnEachHalf) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 8;
-  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "S"), 0);
   auto& sec = dynamic_cast<CLiningHorseshoeFlat&>(*item.GetSection());
   const double s = 100, T = sec.m_fTextHeight, Lf = sec.GetFloorHalfWidth(), tf = sec.m_fFloorThickness;
   sec.m_fSeismicStress[0] = 100;
@@ -4480,7 +4480,7 @@ TEST(LiningSeismicDiagram, FlatFloorBandIsTwoStrokesOnEachHalf) {
     EXPECT_EQ(floorTexts, 1);
   }
   item.m_nSectionType = 10;
-  ASSERT_GE(item.Calculate(work.str(), "O"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "O"), 0);
   CBase_SGT open;
   PrepareDrawing(open);
   for (int half : {1, 0}) EXPECT_EQ(item.GetSection()->DrawSeismicDiagram(&open, 0, item.m_nSegments, half), 1);
@@ -4527,7 +4527,7 @@ TEST(LiningSeismicDiagram, BandsStandAtTheHalfWidthsFractionAndTellTheirForces) 
       ASSERT_NE(frame, nullptr);
       frame->m_fFloorThickness = c.tf, frame->m_fWallThickness = c.tw, frame->m_fRoofThickness = c.tr;
     }
-    ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "S"), 0);
     CLiningSection& sec = *item.GetSection();
     if (c.type == 13) {
       ASSERT_EQ(sec.m_Chain.size(), c.quarter ? 2u : 3u);
@@ -4626,7 +4626,7 @@ TEST(LiningItemCalculate, HorseshoeSideArchValuesStandBesideTheirOrdinates) {
     SCOPED_TRACE(type);
     CLiningItem item;
     item.m_nSectionType = type;
-    ASSERT_GE(item.Calculate(work.str(), "H"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "H"), 0);
     CLiningSection& sec = *item.GetSection();
     ASSERT_EQ(sec.m_Chain.size(), type == 10 ? 2u : 3u);
     ResultDrawings d;
@@ -4809,7 +4809,7 @@ TEST(LiningSketch, CentreLinesAreTheShapesOwnArcsAndLines) {
     }
     // A result figure carries the same centre line, moved where the drawing
     // places the figure.
-    ASSERT_GE(item.Calculate(work.str(), "C"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "C"), 0);
     lining::ResultDrawings d;
     RunFigures(item, *item.GetSection(), 0, d);
     int figureLines = 0;
@@ -4856,7 +4856,7 @@ TEST(LiningDiagramSide, PositiveOrdinatesStandOnTheirKindsSide) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 3;
-  ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "D"), 0);
   lining::CLiningSection& sec = *item.GetSection();
   CFRect ext;
   sec.GetExtent(ext);
@@ -4920,7 +4920,7 @@ TEST(LiningDiagramSide, ResistanceDiagramFollowsEveryMoveTowardsTheRock) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 3;
-  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "R"), 0);
   lining::CLiningSection& sec = *item.GetSection();
   sec.m_fDiagScale[6] = 100000;
   const int n = item.m_nSegments;
@@ -5032,7 +5032,7 @@ TEST(LiningRunFigure, GridIsSetByTheSketchAndTheSevenDiagrams) {
     SCOPED_TRACE(c.what);
     CLiningItem item;
     item.m_nSectionType = c.type;
-    ASSERT_GE(item.Calculate(work.str(), "G"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "G"), 0);
     CLiningSection& sec = *item.GetSection();
     sec.m_fDiagScale[kV] = c.scale;
     sec.m_nDiagSide[4] = 0;  // the normal displacement inside, so the deformed shape alone reaches out
@@ -5093,7 +5093,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertClosesItsDiagramsAtEveryJoin
     auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
     w.m_fInvertHalfAngle = beta;
     w.m_fCrownHalfAngle = alpha;
-    EXPECT_GE(item.Calculate(work.str(), "R"), 0);
+    EXPECT_GE(CalculateInto(item, work.str(), "R"), 0);
     ResultDrawings d;
     RunFigures(item, *item.GetSection(), 0, d);
     std::vector<size_t> sizes;
@@ -5121,7 +5121,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDrawsItsCentreLineUnderEachH
   CLiningItem item;
   item.m_nSectionType = 5;
   item.m_Seismic.m_bSeismic = 1;
-  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "R"), 0);
   auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
   CFRect ext;
   w.GetExtent(ext);
@@ -5161,7 +5161,7 @@ TEST(LiningResultFigures, TheArchOnWallsWithAnInvertDeformsAsInvertAndWallThenCr
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 5;
-  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "R"), 0);
   ResultDrawings d;
   RunFigures(item, *item.GetSection(), 0, d);
   std::vector<size_t> lines;
@@ -5182,7 +5182,7 @@ TEST(LiningItemCalculate, TheArchOnWallsWithAnInvertLabelsItsMembersRoundTheSect
   CLiningItem item;
   item.m_nSectionType = 5;
   item.m_Reinforcement.m_bSymmetric = 1;
-  ASSERT_GE(item.Calculate(work.str(), "I"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "I"), 0);
   const auto& w = dynamic_cast<const CLiningArchWallInvert&>(*item.GetSection());
   CBase_SGT outline;
   lining::PrepareDrawing(outline);
@@ -5377,7 +5377,7 @@ TEST(LiningSectionDrawing, ResultDiagramsAndTheDeformedSectionAreDrawnByHalves) 
       l.m_fInnerHead = l.m_fOuterHead = 0, l.m_bSelfWeight = 0;
       l.m_fOtherGrout = l.m_fCrownGrout = 0, l.m_fRoofGroutStart = 0;
     }
-    ASSERT_GE(item.Calculate(work.str(), "H"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "H"), 0);
     CLiningSection& sec = *item.GetSection();
     const int n = item.m_nSegments;
     const double* states = sec.m_Result.states.data();
@@ -5478,7 +5478,7 @@ TEST(LiningRingFigures, TheRingIsDrawnAboutItsCentre) {
     EXPECT_NEAR(faces[0], (R - t / 2) * s, 0.01f);
     EXPECT_NEAR(faces[1], (R + t / 2) * s, 0.01f);
   }
-  ASSERT_GE(item.Calculate(work.str(), "R"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "R"), 0);
   {
     SCOPED_TRACE("outline");
     CBase_SGT o;
@@ -5620,7 +5620,7 @@ TEST(LiningMetroFigures, TheMetroSectionIsDrawnAsItsArcsAndWalls) {
       }
     EXPECT_EQ(fillets, 4);
   }
-  ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "M"), 0);
   ResultDrawings d;
   RunFigures(item, w, 0, d);
   for (int u = 0; u < ResultDrawings::kDiagrams; ++u) {
@@ -5691,7 +5691,7 @@ TEST(LiningResultFigures, DeformedMembersMeetAtTheirKinkedJoints) {
     CLiningItem item;
     item.m_nSectionType = type;
     if (type == 10) dynamic_cast<CLiningHorseshoeOpen&>(*item.GetSection()).symmetric = 0;
-    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "D"), 0);
     CLiningSection& sec = *item.GetSection();
     const size_t halves = sec.DrawMirrored() ? 2 : 1;
     ResultDrawings d;
@@ -5925,7 +5925,7 @@ TEST(LiningResultDiagram, TransitionTellsItsSlabsWallsAndOvalEnds) {
     CLiningItem item;
     item.m_nSectionType = 12;
     dynamic_cast<CLiningTransition&>(*item.GetSection()).m_nVariant = c.variant;
-    ASSERT_GE(item.Calculate(work.str(), "D"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "D"), 0);
     lining::CLiningSection& sec = *item.GetSection();
     lining::ResultDrawings d;
     RunFigures(item, sec, 0, d);
@@ -5987,7 +5987,7 @@ TEST(LiningSectionDrawing, BarAreasStandInTheirFigureAndNotInTheSketch) {
     CLiningItem item;
     item.m_nSectionType = c.type;
     ASSERT_EQ(item.m_Reinforcement.m_bSymmetric, 1);
-    ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "A"), 0);
     CLiningSection& sec = *item.GetSection();
     auto areas = [](const CBase_SGT& g) {
       std::vector<std::pair<float, float>> at;
@@ -6115,14 +6115,14 @@ TEST(LiningResultDiagram, TransitionQuartersTopIsTheWholeBoxsTop) {
   for (int kind : {1, 2, 5}) {
     SCOPED_TRACE(kind);
     t.m_fRoofThickness = 0.6f;
-    ASSERT_GE(item.Calculate(work.str(), "Q"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "Q"), 0);
     ASSERT_EQ(t.m_Chain.size(), 3u);
     t.m_fDrawScale = s;
     CBase_SGT quarter;
     PrepareDrawing(quarter);
     for (int half : {1, 0}) ASSERT_EQ(t.DrawResultDiagram(&quarter, kind, n, t.m_Result.states.data(), half), 0);
     t.m_fRoofThickness = 0.6f + 2e-5f;
-    ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "W"), 0);
     ASSERT_EQ(t.m_Chain.size(), 5u);
     t.m_fDrawScale = s;
     CBase_SGT whole;
@@ -6149,7 +6149,7 @@ TEST(LiningSeismicDiagram, TransitionBandIsMeasuredByTheFloorsHalfWidth) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 12;
-  ASSERT_GE(item.Calculate(work.str(), "S"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "S"), 0);
   CLiningSection& sec = *item.GetSection();
   const double b = 3, r = 3, h = 6, s = 100;
   sec.m_fSeismicStress[0] = 100;
@@ -6180,7 +6180,7 @@ TEST(LiningMetroFigures, TheOutlineFigureWritesTheBarAreasAtTheMembersOwnPoints)
   CLiningItem item;
   item.m_nSectionType = 7;
   auto& w = dynamic_cast<CLiningThreeCentreMetro&>(*item.GetSection());
-  ASSERT_GE(item.Calculate(work.str(), "M"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "M"), 0);
   CBase_SGT sketch;
   PrepareDrawing(sketch);
   ASSERT_EQ(w.DrawSketch(&sketch), 0);
@@ -6315,7 +6315,7 @@ TEST(LiningInvertWallFigures, EachHalfIsDrawnMemberByMember) {
   item.m_nSegments = 4;
   item.m_Seismic.m_bSeismic = 1;
   const int n = item.m_nSegments;
-  ASSERT_GE(item.Calculate(work.str(), "I"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "I"), 0);
   auto& w = dynamic_cast<CLiningArchWallInvert&>(*item.GetSection());
   const float s = w.m_fDrawScale, b = w.m_fInvertHalfWidth, yf = w.InvertRise(), top = yf + w.m_fWallHeight;
   const double* states = w.m_Result.states.data();
@@ -6393,7 +6393,7 @@ TEST(LiningResultFigures, TheArchOnWallsDrawsEachHalfAsItsOwnDrawingSays) {
   Folder work;
   CLiningItem item;
   item.m_nSectionType = 3;
-  ASSERT_GE(item.Calculate(work.str(), "A"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "A"), 0);
   CLiningSection& sec = *item.GetSection();
   const int n = item.m_nSegments;
   const double* states = sec.m_Result.states.data();
@@ -6458,7 +6458,7 @@ TEST(LiningSketch, TheArchOnWallsTellsItsBarAreasInItsFigureAlone) {
   CLiningItem item;
   item.m_nSectionType = 3;
   item.m_Reinforcement.m_bSymmetric = 0;
-  ASSERT_GE(item.Calculate(work.str(), "B"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "B"), 0);
   CLiningSection& sec = *item.GetSection();
   const float as[6] = {11, 12, 21, 22, 31, 32};
   std::copy(as, as + 6, sec.m_fMemberAs);
@@ -6509,7 +6509,7 @@ TEST(LiningResultFigures, TheOpenArchOnWallsDrawsEachSideWithItsOwnHalf) {
   CLiningItem item;
   item.m_nSectionType = 2;
   item.m_Loads.m_bSymmetric = 0;
-  ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "W"), 0);
   auto& w = dynamic_cast<CLiningArchWallOpen&>(*item.GetSection());
   ASSERT_FALSE(w.IsSymmetric());
   const int n = item.m_nSegments;
@@ -6573,7 +6573,7 @@ TEST(LiningResultFigures, TheOpenArchOnWallsCalculatedWholeTurnsItsOrdinatesByTh
   item.m_nSectionType = 2;
   item.m_Loads.m_bSymmetric = 0;
   item.m_Loads.m_fSideUpper = 30;
-  ASSERT_GE(item.Calculate(work.str(), "W"), 0);
+  ASSERT_GE(CalculateInto(item, work.str(), "W"), 0);
   auto& w = dynamic_cast<CLiningArchWallOpen&>(*item.GetSection());
   ASSERT_FALSE(w.IsSymmetric());
   const int n = item.m_nSegments;
@@ -6624,7 +6624,7 @@ struct ArchRun {
       arch->m_fAngleRight = 45, arch->m_fRightFootThickness = 0.7f, arch->m_fRightResistK = 300;
     }
   }
-  bool Run() { return item.Calculate(work.str(), "A") >= 0 && arch->m_Result.members > 0; }
+  bool Run() { return CalculateInto(item, work.str(), "A") >= 0 && arch->m_Result.members > 0; }
 };
 
 struct ArchPoint {
@@ -6974,7 +6974,7 @@ TEST(LiningCircleDrawing, EachHalfDiagramRunsOverBothArcs) {
     item.m_nSegments = 4;
     item.m_Loads.m_fSideUpper = item.m_Loads.m_fSideLower = 20;  // the ring squeezed more from above
     auto& ring = *static_cast<CLiningCircle*>(item.GetSection());
-    ASSERT_GE(item.Calculate(work.str(), "C"), 0);
+    ASSERT_GE(CalculateInto(item, work.str(), "C"), 0);
     const LiningRunResult& r = ring.m_Result;
     const int n = r.segments;
     ASSERT_EQ(r.members, 2);

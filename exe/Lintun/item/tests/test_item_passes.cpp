@@ -77,7 +77,7 @@ TEST(LiningItemPasses, OutcomeNamesThePassesThatFailed) {
     FreeRing(item, c.top, c.bottom, c.factor);
     item.m_Seismic.m_bSeismic = c.seismic;
     item.m_Reinforcement.m_bCrack = c.crack;
-    item.Calculate(work.str(), "P");
+    CalculateInto(item, work.str(), "P");
     EXPECT_EQ(item.LastOutcome(), c.outcome);
     for (int pass : {0, 1}) {
       const int expected = pass == 0 ? c.designFails : c.crackFails;
@@ -425,7 +425,7 @@ TEST(LiningItemPasses, CrackPassWorksOnTheDesignPassesAreas) {
     CLiningItem item;
     item.m_Reinforcement.m_bSymmetric = symmetric;
     item.m_Reinforcement.m_bCrack = 0;
-    item.Calculate(work.str(), "K");
+    CalculateInto(item, work.str(), "K");
     const std::vector<int> designIn = item.m_arrInner, designOut = item.m_arrOuter;
     const CLiningSection& sec = *item.GetSection();
     const size_t outputs = size_t(sec.m_Result.members * (sec.m_Result.segments + 1));
@@ -436,13 +436,13 @@ TEST(LiningItemPasses, CrackPassWorksOnTheDesignPassesAreas) {
 
     item.m_Reinforcement.m_bCrack = 1;
     item.m_Reinforcement.m_fCrackLimit = 100;
-    item.Calculate(work.str(), "K");
+    CalculateInto(item, work.str(), "K");
     EXPECT_EQ(item.m_arrInner, designIn);
     EXPECT_EQ(item.m_arrOuter, designOut);
     EXPECT_EQ(item.m_nOutputIndex, int(outputs));
 
     item.m_Reinforcement.m_fCrackLimit = 0.01f;
-    item.Calculate(work.str(), "K");
+    CalculateInto(item, work.str(), "K");
     ASSERT_EQ(item.m_arrInner.size(), outputs);
     bool raised = false;
     for (size_t k = 0; k < outputs; ++k) {

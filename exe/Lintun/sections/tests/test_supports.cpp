@@ -12,6 +12,7 @@
 
 #include "book_file.h"
 #include "item/LiningItem.h"
+#include "item/tests/run_with_sketch.h"
 #include "sections/LiningShapes.h"
 #include "sections/tests/line_values.h"
 
@@ -739,7 +740,7 @@ TEST(LiningSideArches, CrownWiderThanAHalfCircleIsCalculatedAsItStands) {
     const std::filesystem::path dir =
         std::filesystem::path(::testing::TempDir()) / ("lintun_wide_crown_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    EXPECT_GE(item.Calculate(dir.string() + "/", "W"), 0);
+    EXPECT_GE(CalculateInto(item, dir.string() + "/", "W"), 0);
     std::filesystem::remove_all(dir);
   }
 }

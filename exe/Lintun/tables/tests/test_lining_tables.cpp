@@ -13,6 +13,7 @@
 #include "mfc/msgbox.h"
 #include "sections/LiningShapes.h"
 #include "sections/tests/line_values.h"
+#include "codebook/gui/guifantable.h"
 #include "tables/LiningTables.h"
 
 namespace {
@@ -345,7 +346,8 @@ TEST_F(LiningTables, ARebuildBringsTheConcreteClassToItsCodesEnd) {
 }
 
 // Built on a class beyond the hydraulic code, the grid moves it to the code's
-// end in the item and offers only the code's classes; a chosen class is stored.
+// end in the item and offers the classes of the code's edition, and the cell
+// still shows the class it holds; a chosen class is stored.
 TEST_F(LiningTables, AClassBeyondTheCodeIsMovedAndAChosenOneStored) {
   CLiningItem item;
   item.m_Reinforcement.m_nConcrete = 80;
@@ -355,7 +357,10 @@ TEST_F(LiningTables, AClassBeyondTheCodeIsMovedAndAChosenOneStored) {
   EXPECT_EQ(S(r.Text(row, 2)), "C60");
   EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 60);
   ASSERT_NE(r.GetCell(row, 2), nullptr);
-  for (int i = 0; i < r.GetCell(row, 2)->GetEntryCount(); ++i) EXPECT_NE(S(r.GetComboText(row, 2, i)), "C80");
+  const std::vector<int> classes = CGuiFanEasyTableWnd::ConcreteGrades(2008);
+  ASSERT_EQ(r.GetCell(row, 2)->GetEntryCount(), int(classes.size()));
+  for (int i = 0; i < r.GetCell(row, 2)->GetEntryCount(); ++i)
+    EXPECT_EQ(S(r.GetComboText(row, 2, i)), "C" + std::to_string(classes[size_t(i)]));
   r.DealChangeData(row, 2, "C40");
   EXPECT_EQ(item.m_Reinforcement.m_nConcrete, 40);
   r.ReSetCellData();
@@ -432,7 +437,7 @@ TEST_F(LiningTables, ReinforcementRanges) {
     const char* row;
     const char* text;
     bool accepted;
-  } const cases[] = {{"混凝土等级", "C60", true},  {"混凝土等级", "C65", false}, {"混凝土等级", "60", false},
+  } const cases[] = {{"混凝土等级", "C60", true},  {"混凝土等级", "C5", false}, {"混凝土等级", "60", false},
                      {"纵筋级别", "RRB400", true}, {"纵筋级别", "HRB500", false}, {"纵筋级别", "4", false},
                      {"as(mm)", "4", false},
                      {"as(mm)", "200", true},      {" └拉结筋间距(mm)", "4", false},

@@ -8,6 +8,8 @@
 //   grade code (1 upwards) the material tables use, diameter cells the diameter.
 // - The makers are static and take the grid, so grids of any cell-list class
 //   can add these cells to themselves.
+// - A stored value outside the edition's list is offered beside it, so the
+//   cell shows what the file holds rather than another grade.
 #pragma once
 
 #include <vector>
@@ -24,6 +26,10 @@ class CGuiFanEasyTableWnd : public CEasyTableWnd {
     return Add_ZongJin_JiBie(*this, hang, lie, grade, reserved1, reserved2);
   }
   CETCell* Add_GuJin_JieBie(int hang, int lie, int* grade) { return Add_GuJin_JieBie(*this, hang, lie, grade); }
+  CETCell* Add_KangZhen_DengJi(int hang, int lie, int* grade) { return Add_KangZhen_DengJi(*this, hang, lie, grade); }
+  CETCell* Add_KangZhen_LieDu(int hang, int lie, int* intensity) {
+    return Add_KangZhen_LieDu(*this, hang, lie, intensity);
+  }
   CETCell* Add_GangJin_ZhiJin(int hang, int lie, int* diameter, int grade) {
     return Add_GangJin_ZhiJin(*this, hang, lie, diameter, grade);
   }
@@ -32,6 +38,10 @@ class CGuiFanEasyTableWnd : public CEasyTableWnd {
   static CETCell* Add_ZongJin_JiBie(CEasyTableWnd& grid, int hang, int lie, int* grade, int reserved1 = 0,
                                     int reserved2 = 0);
   static CETCell* Add_GuJin_JieBie(CEasyTableWnd& grid, int hang, int lie, int* grade);
+  // The seismic grades of the building code (0 none, 1 to 4 一级 to 四级) and the
+  // fortification intensities (0 none, 1 to 4 for 6 to 9 度).
+  static CETCell* Add_KangZhen_DengJi(CEasyTableWnd& grid, int hang, int lie, int* grade);
+  static CETCell* Add_KangZhen_LieDu(CEasyTableWnd& grid, int hang, int lie, int* intensity);
   // A bar-designation text ("12D20", "d8@200") of bar kind `kind` (0 longitudinal, 1 tie, 2 stirrup or
   // erection bars) and grade `grade`, held in the caller's buffer of `size` bytes, which the cell never
   // writes past.
