@@ -25,12 +25,17 @@ class CPictureDlg : public CDialog {
   enum { IDC_PICTURE = 2051, IDC_OK = 241 };
   CPictureDlg(UINT id, const char* caption, std::unique_ptr<CBase_SGT> picture, bool withOk, int width, int height)
       : CDialog(id, nullptr), m_caption(caption), m_picture(std::move(picture)), m_bOk(withOk), m_w(width), m_h(height) {}
+  // A dialog whose resource gives its size and its picture's place.
+  CPictureDlg(UINT id, const char* caption, std::unique_ptr<CBase_SGT> picture, const CRect& dialog, const CRect& place)
+      : CPictureDlg(id, caption, std::move(picture), false, dialog.Width(), dialog.Height()) {
+    m_place = place;
+  }
   ~CPictureDlg() override { m_view.SetDxf(nullptr); }
   void BuildLayout(CDialogLayout& l) override {
     l.caption = m_caption;
     l.absolute = true;
     l.size = CSize(m_w, m_h);
-    l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(8, 8, m_w - 8, m_h - (m_bOk ? 46 : 8)));
+    l.Place(CtlKind::Frame, IDC_PICTURE, "", m_place.IsRectEmpty() ? CRect(8, 8, m_w - 8, m_h - (m_bOk ? 46 : 8)) : m_place);
     if (m_bOk) l.Place(CtlKind::Button, IDC_OK, "确定", CRect(m_w / 2 - 45, m_h - 38, m_w / 2 + 45, m_h - 12));
   }
   BOOL OnInitDialog() override {
@@ -48,6 +53,7 @@ class CPictureDlg : public CDialog {
   std::unique_ptr<CBase_SGT> m_picture;
   bool m_bOk;
   int m_w, m_h;
+  CRect m_place;
   CDxfWnd m_view;
 };
 
@@ -67,7 +73,7 @@ int ShowPicture(UINT id, const char* caption, std::unique_ptr<CBase_SGT> picture
 int RunRockScourDialog() {
   auto c = NewReferencePicture();
   const float bottom =
-      DrawReferenceTable(*c, 0, 0, {30, 28, 40, 26, 32, 60, 24, 22},
+      DrawReferenceTable(*c, 0, 0, {30, 32, 40, 28, 36, 68, 24, 22},
                          {{"岩基冲刷类型", "节理间距(cm)", "节理发育程度", "完整程度", "结构类型", "裂隙性质", "k范围", "k平均值"},
                           {"难冲", ">150", "不发育，1~2组", "巨块状", "整体结构", "多密闭，延展不长", "0.6~0.9", "0.8"},
                           {"可冲", "50~150", "较发育，2~3组", "大块状", "块状结构", "多密闭，部分微张，胶结好", "0.9~1.2", "1.1"},
@@ -75,7 +81,10 @@ int RunRockScourDialog() {
                            "1.2~1.6", "1.4"},
                           {"易冲", "<20", "很发育，杂乱", "碎石状", "碎裂结构", "多张开，黏土充填，胶结很差", "1.6~2.0", "1.8"}});
   c->Draw_Text(0, bottom - 8, kReferenceText, 0, "适用于水舌入水角在30°~70°之间。");
-  return ShowPicture(3039, "基岩冲刷系数k值", std::move(c), false, 860, 300);
+  c->Close();
+  CPictureDlg dlg(3039, "基岩冲刷系数k值", std::move(c), CDialogLayout::Dlu(0, 0, 299, 196),
+                  CDialogLayout::Dlu(7, 7, 285, 182));
+  return static_cast<int>(dlg.DoModal());
 }
 
 int RunRoughnessHeightDialog() {

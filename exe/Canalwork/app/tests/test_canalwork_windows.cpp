@@ -3178,6 +3178,53 @@ TEST_F(CanalworkWindow, BasinSlabDialogProposesTheBasinFound) {
   }
 }
 
+// The dissipator's two small dialogs keep their resources' proportions: the
+// slab dialog its suggestion over the load grid, the scour table its picture
+// filling the dialog but for a margin.
+TEST_F(CanalworkWindow, TheDissipatorsSmallDialogsStandInTheirDialogUnits) {
+  struct Control {
+    int id;
+    CRect units;
+  };
+  struct Case {
+    const char* what;
+    std::function<int()> run;
+    CRect dialog;
+    std::vector<Control> controls;
+  };
+  CEnergyDissipatorData d;
+  d.m_fBasinDepth = 2, d.m_fBasinLength = 10;
+  const Case cases[] = {
+      {"basin slab", [&] { return RunBasinSlabDialog(d); }, CDialogLayout::Dlu(0, 0, 205, 219),
+       {{2040, CDialogLayout::Dlu(7, 7, 190, 70)}, {2039, CDialogLayout::Dlu(7, 86, 190, 84)}}},
+      {"rock scour", [] { return RunRockScourDialog(); }, CDialogLayout::Dlu(0, 0, 299, 196),
+       {{2051, CDialogLayout::Dlu(7, 7, 285, 182)}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QSize size;
+    std::vector<QRect> places;
+    suite_test::ModalScope hook([&](CDialog& dlg) -> int {
+      suite_test::ShowForInput(dlg.m_hWnd);
+      size = dlg.m_hWnd->size();
+      for (const Control& k : c.controls) {
+        CWnd* ctl = dlg.GetDlgItem(static_cast<UINT>(k.id));
+        places.push_back(ctl && ctl->m_hWnd
+                             ? QRect(ctl->m_hWnd->mapTo(dlg.m_hWnd, QPoint(0, 0)), ctl->m_hWnd->size())
+                             : QRect());
+      }
+      return static_cast<int>(IDCANCEL);
+    });
+    c.run();
+    EXPECT_EQ(size, QSize(c.dialog.Width(), c.dialog.Height()));
+    ASSERT_EQ(places.size(), c.controls.size());
+    for (size_t i = 0; i < places.size(); ++i) {
+      const CRect& r = c.controls[i].units;
+      EXPECT_EQ(places[i], QRect(r.left, r.top, r.Width(), r.Height())) << c.controls[i].id;
+    }
+  }
+}
+
 // A group whose jump is drowned needs no basin: the slab grid says so and
 // offers nothing to type for it.
 TEST_F(CanalworkWindow, TheSlabGridOffersOnlyTheGroupsThatNeedABasin) {
