@@ -1209,10 +1209,28 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   m_bConverged = 0;
   const int passes = std::max(m_nMaxPasses, 1);
   auto settled = [&](float k) { return std::fabs(k - m_fK) < 0.01f * k || std::fabs(k - m_fK) < 0.01f; };
+  const int marching = m_pData->m_nJanbuTiaoJianLi == 1 || m_pData->m_nJanbuTiaoJianLi == 2;
+  // Side forces beyond ten times the whole mass's weight are more than the
+  // mass can carry: a march that reaches them has run away, and a factor it
+  // may still settle on (the 1/100 test sees only the factor) is not the slope's.
+  float weight = 0.0f;
+  for (const Slice& s : m_vecTuTiao) weight += std::fabs(s.W);
+  auto runaway = [&]() {
+    for (size_t j = 0; j < A.size() && j < B.size(); ++j)
+      if (!std::isfinite(A[j]) || !std::isfinite(B[j]) || std::fabs(A[j]) > 10.0f * weight ||
+          std::fabs(B[j]) > 10.0f * weight)
+        return true;
+    return false;
+  };
+  bool ranAway = false;
   for (int i = 1; i <= passes; ++i) {
     m_nIterations = i;
     m_nJanbuStage = 0;
     Cal_Janbu_E(xc, yc, r, A, B);
+    if (marching && runaway()) {
+      ranAway = true;
+      break;
+    }
     for (size_t j = 0; j <= n; ++j) {
       // Simplified: the factor is found without the interslice shear; it is added once, below.
       m_pJanbuE[j] = m_pData->m_bJanbuJianHua ? 0.0f : 0.618f * A[j] + 0.382f * m_pJanbuE[j];
@@ -1243,8 +1261,7 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   // march may never settle, or settle on the no-sliding mark. What they reach
   // without settling, or a mark in place of a factor, is no factor of the
   // slope: the circle has none, and the engineer is told.
-  const int marching = m_pData->m_nJanbuTiaoJianLi == 1 || m_pData->m_nJanbuTiaoJianLi == 2;
-  if (marching && (!m_bConverged || !std::isfinite(K) || K >= kNoResult)) {
+  if (marching && (ranAway || !m_bConverged || !std::isfinite(K) || K >= kNoResult)) {
     m_bConverged = 0;
     if (out) Cal_K(xc, yc, r);
     TellUnsettled(passes);
