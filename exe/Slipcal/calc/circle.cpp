@@ -317,13 +317,18 @@ int CTiaoFenFaBase::IsShallowChord(float r, float x1, float y1, float x2, float 
 // base stress needs are the ones every pass of the circle reads again: they are
 // left in g for the passes.
 namespace {
+constexpr float kThreeHalfPi = 1.5f * 3.14159265f;
 // A circle's slice stands on its arc: its base runs between the angles of its
 // ends from the downward vertical, a hair short of a quarter turn taken as the
 // quarter turn itself.
-void ArcSliceBase(float xc, float r, float x1, float x2, float* a, float* l) {
+void ArcSliceEnds(float xc, float r, float x1, float x2, float* t1, float* t2) {
   const float q1 = (x1 - xc) / r, q2 = (x2 - xc) / r;
-  const float t1 = q1 < -0.99999f ? -1.5707963f : std::asin(std::min(q1, 1.0f));
-  const float t2 = q2 > 0.99999f ? 1.5707963f : std::asin(std::max(q2, -1.0f));
+  *t1 = q1 < -0.99999f ? -1.5707963f : std::asin(std::min(q1, 1.0f));
+  *t2 = q2 > 0.99999f ? 1.5707963f : std::asin(std::max(q2, -1.0f));
+}
+void ArcSliceBase(float xc, float r, float x1, float x2, float* a, float* l) {
+  float t1, t2;
+  ArcSliceEnds(xc, r, x1, x2, &t1, &t2);
   *a = 0.5f * (t1 + t2);
   *l = r * (t2 - t1);
 }
@@ -339,7 +344,17 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   const bool damPolyline = polyline && e.DamRules();
   CWDTuTiaoLi rec;
   e.m_fTiaoX1 = s.x1, e.m_fTiaoX2 = s.x2;
-  d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &rec);
+  // A slice on a circle asks the engine's kind for its loads, by the angles of
+  // its base ends turned to the x axis: an engine without soil carries none.
+  float t1 = 0, t2 = 0;
+  if (r > 0.0f) ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2);
+  auto loads = [&](CWDTuTiaoLi* out) {
+    if (r > 0.0f)
+      e.GetTuTiaoHeZai(xc, yc, r, t1 + kThreeHalfPi, t2 + kThreeHalfPi, out);
+    else
+      d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, out);
+  };
+  loads(&rec);
   // The vertical load holds the outside water on the ground; that water's weight
   // reaches the base as pore pressure, so it adds no effective normal force.
   s.W = rec.v[0] + rec.v[6] + rec.v[14];
@@ -369,7 +384,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
     // The same slice under the water line before the drawdown.
     CWDTuTiaoLi before;
     d.m_nShuiXianSel = 1;
-    d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &before);
+    loads(&before);
     d.m_nShuiXianSel = 0;
     s.Wb = before.v[0] + before.v[6] + before.v[14];
     s.Ub = before.v[1], s.Qb = before.v[2], s.Hsb = before.v[5];

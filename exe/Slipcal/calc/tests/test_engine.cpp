@@ -93,6 +93,43 @@ TEST(SliceEngine, BaseEngineAnswersWithoutSoil) {
   EXPECT_EQ(t2, 0.0f);
 }
 
+// The slices of a circle carry what the engine's kind answers for them: an
+// engine without soil leaves every slice unloaded (yet the circle is cut as
+// the ground gives it), and a kind that answers otherwise moves the slices'
+// loads with it, each slice asked by the angles of its own base ends.
+TEST(SliceEngine, SlicesOfACircleCarryTheLoadsTheKindAnswers) {
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  const float xc = 2.0f, yc = 14.0f, r = 14.5f;
+  CTiaoFenFaBase bare(&d);
+  const std::vector<Slice> none = bare.BuildSlices(xc, yc, r);
+  ASSERT_GT(none.size(), 4u);
+  for (const Slice& s : none) {
+    EXPECT_EQ(s.W, 0.0f) << s.x1;
+    EXPECT_EQ(s.U, 0.0f) << s.x1;
+  }
+  struct Doubled : CTiaoFenFa_DengHou {
+    using CTiaoFenFa_DengHou::CTiaoFenFa_DengHou;
+    std::vector<std::pair<float, float>> asked;
+    int GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec) override {
+      asked.emplace_back(xc + r * std::cos(a1), xc + r * std::cos(a2));
+      CTiaoFenFa_DengHou::GetTuTiaoHeZai(xc, yc, r, a1, a2, rec);
+      rec->v[0] *= 2.0f;
+      return 1;
+    }
+  };
+  CTiaoFenFa_DengHou kind(&d);
+  Doubled doubled(&d);
+  const std::vector<Slice> plain = kind.BuildSlices(xc, yc, r), twice = doubled.BuildSlices(xc, yc, r);
+  ASSERT_EQ(plain.size(), twice.size());
+  ASSERT_EQ(doubled.asked.size(), twice.size());
+  for (size_t i = 0; i < plain.size(); ++i) {
+    EXPECT_GT(plain[i].Ws, 0.0f) << i;
+    EXPECT_FLOAT_EQ(twice[i].Ws, 2.0f * plain[i].Ws) << i;
+    EXPECT_NEAR(doubled.asked[i].first, twice[i].x1, 1e-4f) << i;
+    EXPECT_NEAR(doubled.asked[i].second, twice[i].x2, 1e-4f) << i;
+  }
+}
+
 // A kind's engine works on the item's own settings, ground and strips; the
 // extra forces count only where they are not nil.
 TEST(SliceEngine, KindCopiesTheItemAndSumsItsExtraForces) {
