@@ -270,8 +270,15 @@ class CTiaoFenFaBase {
   // circle falls short of the target; the factor is returned unchanged.
   float Get_K(float xc, float yc, float r);
   // Resistance of the reinforcement crossing the circle: the sum of the
-  // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
-  float Cal_JinDaiLi(float xc, float yc, float r);
+  // components along the surface; the normal components' share goes to
+  // m_fJinDaiFaXiang, and with m_fpOut the book's strip table is written.
+  // draw with a canvas in m_pSGT works nothing out: the strips and their parts
+  // beyond the circle are drawn there (1000 units per metre plus dx, dy) and 0
+  // is returned. windowed: only crossings in the window (Get_JinDaiLi_InRange).
+  float Cal_JinDaiLi(float xc, float yc, float r, int draw, float dx, float dy, int windowed);
+  // The strips' forces along (Pt) and across (Pn) the arc between the
+  // directions a1 and a2 from the centre (radians), the window's sums. 1.
+  int Cal_TiaoJinDaiLi(float xc, float yc, float r, float a1, float a2, float* Pt, float* Pn);
   // Strip i's force at its crossing P of the circle, anchored towards O, as
   // GetJinDaiLi splits it; windowed, only for a P whose direction from the
   // centre lies in (m_fJiaoMin, m_fJiaoMax] (0.00001 either way), the parts
@@ -320,9 +327,6 @@ class CTiaoFenFaBase {
   // (the best) draw larger with the radius line and its length; nothing
   // when the circle misses the ground.
   void Draw_SlipArc(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int mark, int colour);
-  // The strips over the circle: each whole (colour 7, 0 under anchor design), and
-  // the part beyond the circle that holds the mass (colour 2).
-  void Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, float yc, float r);
   // Header of the book's slice table; 0 when this engine writes no table.
   // afterDrawdown 1: the table of the weights after a drawdown (0 when the
   // calculation has none); its rows gather in m_strText while the rows are written.

@@ -177,36 +177,72 @@ int CTiaoFenFaBase::JinDaiCrossings(int i, float xc, float yc, float r, float p[
   return n;
 }
 
-float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
+float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r, int draw, float dx, float dy, int windowed) {
   CSlipcalData& d = *m_pData;
-  m_fJinDaiFaXiang = 0.0f;
+  CBase_SGT* c = draw ? m_pSGT : nullptr;
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  // An anchor design reports its anchors itself: the strips' table would be a
+  // second, provisional one.
+  FILE* table = !draw && d.m_nMuBiao != 2 ? m_fpOut : nullptr;
+  auto X = [&](float x) { return x * 1000.0f + dx; };
+  auto Y = [&](float y) { return y * 1000.0f + dy; };
+  if (c) c->Push_ENV();
+  if (!draw) {
+    if (n > 0 && table) {
+      fputs("\n 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n", table);
+      fputs("           力(kN)     力(kN)     值\t 长度(m)    度(度)   力(kN)   力(kN) \n", table);
+      fputs("---------------------------------------------------------------------------\n", table);
+    }
+    m_fJinDaiFaXiang = 0.0f;
+  }
   m_vecJinDai.assign(n, JinDaiRow());
-  if (n == 0) return 0.0f;
-  d.CalcJinDaiDuanDian();
+  if (n > 0) d.CalcJinDaiDuanDian();
   float sum = 0.0f;
   for (int i = 0; i < n; ++i) {
     CWDMaoGan& s = d.m_JinDai[i];
     s.m_fKangBaLi = s.m_fKangLaLiJiSuan = 0.0f;
+    JinDaiRow& row = m_vecJinDai[i];
+    if (c) {
+      if (d.m_nMuBiao == 2) c->SetCurColor(0);
+      else c->SetCurColor("7");
+      c->Draw_Line(X(d.m_fJinDaiTouX[i]), Y(d.m_fJinDaiTouY[i]), X(d.m_fJinDaiWeiX[i]), Y(d.m_fJinDaiWeiY[i]));
+      c->SetCurColor("2");
+    }
     float p[2][4];
     const int crossings = JinDaiCrossings(i, xc, yc, r, p);
     for (int k = 0; k < crossings; ++k) {
       const float px = p[k][0], py = p[k][1], ox = p[k][2], oy = p[k][3];
-      // The tangent of the circle at the crossing, pointing into the slope.
+      if (c) {
+        c->Draw_Line(X(px), Y(py), X(ox), Y(oy));
+        continue;
+      }
       float T1 = 0.0f, T2 = 0.0f;
-      GetJinDaiLi(i, xc, yc, r, px, py, ox, oy, &T1, &T2);
-      JinDaiRow& row = m_vecJinDai[i];
+      Get_JinDaiLi_InRange(i, xc, yc, r, px, py, ox, oy, &T1, &T2, windowed);
+      sum += T1;
       row.kangBa += s.m_fKangBaLi, row.kangLa += s.m_fKangLaLiJiSuan;
       row.length += std::min(std::hypot(ox - px, oy - py), s.m_fZongChang);
       row.t1 += T1, row.t2 += T2;
-      sum += T1;
       row.angle = GetJinDaiJiaoDu(i, xc, yc, r, px, py, ox, oy);
-      float c = 0, fai = 0;
-      GetCFai(px, py, &c, &fai);
-      m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
+      m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(GetFai(px, py) / 57.2957763671875f);
     }
+    if (table)
+      fprintf(table, "%4d   %10.3f  %10.3f   %s %8.3f  %8.3f  %8.3f  %8.3f\n", i + 1, row.kangBa, row.kangLa,
+              row.kangBa >= row.kangLa ? "抗拉力" : "抗拔力", row.length, row.angle, row.t1, row.t2);
+  }
+  if (c) {
+    c->Pop_ENV();
+    return 0.0f;
   }
   return sum;
+}
+
+int CTiaoFenFaBase::Cal_TiaoJinDaiLi(float xc, float yc, float r, float a1, float a2, float* Pt, float* Pn) {
+  m_fJiaoMin = a1, m_fJiaoMax = a2;
+  m_fJinDaiSum1 = m_fJinDaiSum2 = 0.0f;
+  Cal_JinDaiLi(xc, yc, r, 0, 0.0f, 0.0f, 1);
+  *Pt = m_fJinDaiSum1;
+  *Pn = m_fJinDaiSum2;
+  return 1;
 }
 
 SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
@@ -841,17 +877,17 @@ float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, double resist, dou
   m_fTuKangLi = static_cast<float>(resist);
   m_fTuXiaHuaLi = static_cast<float>(slide);
   // The strips' forces belong to the circle, not to the factor: the passes
-  // of one circle's factor reuse those of its first pass.
-  if (m_bStripsHeld) {
+  // of one circle's factor reuse those of its first pass; a pass that writes
+  // the book works them again, as their table is written while they are worked.
+  if (m_bStripsHeld && !m_fpOut) {
     m_fJinDaiQieXiang = m_fHeldQieXiang;
     m_fJinDaiFaXiang = m_fHeldFaXiang;
   } else {
-    m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r);
+    m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r, 0, 0.0f, 0.0f, 0);
     m_bStripsHeld = m_bHoldStrips;
     m_fHeldQieXiang = m_fJinDaiQieXiang;
     m_fHeldFaXiang = m_fJinDaiFaXiang;
   }
-  if (m_fpOut && m_pData->m_nMuBiao != 2) WriteJinDaiTable(m_fpOut);
   resist += m_fJinDaiQieXiang + m_fJinDaiFaXiang;
   m_fZongKangLi = static_cast<float>(resist);
   m_fZongXiaHuaLi = static_cast<float>(slide);

@@ -201,25 +201,6 @@ void DrawPolylineBars(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const
   DrawBarsBeyondSlices(*e.m_pData, c, dx, dy, h, h.Slices(e));
 }
 
-void CTiaoFenFaBase::Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, float yc, float r) {
-  CSlipcalData& d = *m_pData;
-  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
-  if (!c || n == 0) return;
-  d.CalcJinDaiDuanDian();
-  auto X = [&](float x) { return x * 1000.0f + dx; };
-  auto Y = [&](float y) { return y * 1000.0f + dy; };
-  c->Push_ENV();
-  for (int i = 0; i < n; ++i) {
-    c->SetCurColor(d.m_nMuBiao == 2 ? "0" : "7");
-    c->Draw_Line(X(d.m_fJinDaiTouX[i]), Y(d.m_fJinDaiTouY[i]), X(d.m_fJinDaiWeiX[i]), Y(d.m_fJinDaiWeiY[i]));
-    float p[2][4];
-    const int crossings = JinDaiCrossings(i, xc, yc, r, p);
-    c->SetCurColor("2");
-    for (int k = 0; k < crossings; ++k) c->Draw_Line(X(p[k][0]), Y(p[k][1]), X(p[k][2]), Y(p[k][3]));
-  }
-  c->Pop_ENV();
-}
-
 namespace {
 // One force: an arrow from (x1, y1) to (x2, y2) with its value at the tail.
 void DrawForceArrow(CBase_SGT* c, float x1, float y1, float x2, float y2, float textAngle, float value,
@@ -509,7 +490,9 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
                        k.y == d.m_fYuanXinY && k.r == d.m_fBanJing;
     if (!given) {
       e->Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);
-      e->Draw_JinDai(c, 0, 0, k.x, k.y, k.r);
+      e->m_pSGT = c;
+      e->Cal_JinDaiLi(k.x, k.y, k.r, 1, 0.0f, 0.0f, 0);
+      e->m_pSGT = nullptr;
     }
     FactorCaption(c, k.x * 1000.0f, k.y * 1000.0f - 1600.0f, out.F);
     if (d.m_nYuanHuMuBiao == 3) DrawCurveUnder(d, c, out, "半径(m)");
@@ -570,7 +553,11 @@ int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   if (!e) return DrawJinDai(d, c, dx, dy);
   auto strips = [&](float xc, float yc, float r) {
     if (MarksAnchorsOnly(*d)) DrawAnchorMarks(*d, c, dx, dy);
-    else e->Draw_JinDai(c, dx, dy, xc, yc, r);
+    else {
+      e->m_pSGT = c;
+      e->Cal_JinDaiLi(xc, yc, r, 1, dx, dy, 0);
+      e->m_pSGT = nullptr;
+    }
   };
   c->Push_ENV();
   c->SetCurColor("6");

@@ -1880,7 +1880,9 @@ TEST(ResultDrawing, SketchOverlaysOfPlanesAndStrips) {
   // Over a given circle the bar and its part beyond; a search's sketch the bar only.
   d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27;
   CBase_SGT circle, noCircle;
-  e.Draw_JinDai(&circle, 0, 0, 5, 25, 27);
+  e.m_pSGT = &circle;
+  e.Cal_JinDaiLi(5, 25, 27, 1, 0, 0, 0);
+  e.m_pSGT = nullptr;
   EXPECT_EQ(lines(circle, -1).size(), 2u);
   d.m_nYuanHuMuBiao = 0;
   DrawYuanHu(&d, &noCircle, 0, 0);
