@@ -142,24 +142,18 @@ std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data) {
 int CTiaoFenFaBase::JinDaiCrossings(int i, float xc, float yc, float r, float p[2][4]) const {
   const CSlipcalData& d = *m_pData;
   const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
-  // Crossings with the lower half of the circle, by the line parameter from the head.
-  const float dx = ex - hx, dy = ey - hy;
-  const float A = dx * dx + dy * dy, B = 2 * (dx * (hx - xc) + dy * (hy - yc));
-  const float C = (hx - xc) * (hx - xc) + (hy - yc) * (hy - yc) - r * r;
-  const float disc = B * B - 4 * A * C;
-  if (A <= kTol) return 0;
-  std::vector<float> ts;
-  if (disc >= 0.0f)
-    for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
-      if (t >= 0.0f && t <= 1.0f && hy + t * dy < yc) ts.push_back(t);
-  if (ts.size() == 2) {
+  // Crossings with the lower half of the circle, the nearer to the head first.
+  float q[2][2] = {};
+  const int arc = JH_GetInterPoint_LineSection_Arc(hx, hy, ex, ey, xc, yc, r, 3.14159265f, 2 * 3.14159265f, q[0][0],
+                                                   q[0][1], q[1][0], q[1][1], 0.00001f);
+  if (arc == 2) {
     // Anchored beyond the crossing farther from the head.
-    p[0][0] = hx + ts[1] * dx, p[0][1] = hy + ts[1] * dy, p[0][2] = ex, p[0][3] = ey;
+    p[0][0] = q[1][0], p[0][1] = q[1][1], p[0][2] = ex, p[0][3] = ey;
     return 1;
   }
-  if (ts.size() == 1) {
-    p[0][0] = hx + ts[0] * dx, p[0][1] = hy + ts[0] * dy;
-    const bool endFarther = std::hypot(ex - xc, ey - yc) >= std::hypot(hx - xc, hy - yc);
+  if (arc == 1) {
+    p[0][0] = q[0][0], p[0][1] = q[0][1];
+    const bool endFarther = !(std::hypot(ex - xc, ey - yc) < std::hypot(hx - xc, hy - yc));
     p[0][2] = endFarther ? ex : hx, p[0][3] = endFarther ? ey : hy;
     return 1;
   }
