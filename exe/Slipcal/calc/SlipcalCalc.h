@@ -301,8 +301,6 @@ class CTiaoFenFaBase {
   // With a row, the strip's forces and anchorage go there too.
   float StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal,
                    JinDaiRow* row = nullptr);
-  // The book's table of the strips on the last surface, one row per strip.
-  void WriteJinDaiTable(FILE* fp) const;
   // Design codes 1 to 4, 6 and 7 take the dike and dam rules for a slice: the
   // weight buoyant below the outside level, the pore pressure in excess of it,
   // the construction period's pore share and the drawdown.

@@ -275,18 +275,6 @@ float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, 
   return T1;
 }
 
-void CTiaoFenFaBase::WriteJinDaiTable(FILE* fp) const {
-  if (!fp || m_vecJinDai.empty()) return;
-  fputs("\n 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n", fp);
-  fputs("           力(kN)     力(kN)     值\t 长度(m)    度(度)   力(kN)   力(kN) \n", fp);
-  fputs("---------------------------------------------------------------------------\n", fp);
-  for (size_t i = 0; i < m_vecJinDai.size(); ++i) {
-    const JinDaiRow& r = m_vecJinDai[i];
-    fprintf(fp, "%4d   %10.3f  %10.3f   %s %8.3f  %8.3f  %8.3f  %8.3f\n", static_cast<int>(i + 1), r.kangBa, r.kangLa,
-            r.kangBa >= r.kangLa ? "抗拉力" : "抗拔力", r.length, r.angle, r.t1, r.t2);
-  }
-}
-
 int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare,
                                       float* PnFriction) {
   CSlipcalData& d = *m_pData;

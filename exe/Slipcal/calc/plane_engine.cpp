@@ -103,6 +103,13 @@ template class CXiaHuaLi_T<CSlipcalData_DengHou>;
 template class CXiaHuaLi_T<CSlipcalData_QingXie>;
 template class CXiaHuaLi_T<CSlipcalData_FuZa>;
 
+std::unique_ptr<CXiaHuaLiBase> MakePlaneEngine(CSlipcalData* data) {
+  if (auto* d = dynamic_cast<CSlipcalData_DengHou*>(data)) return std::make_unique<CXiaHuaLi_DengHou>(d);
+  if (auto* d = dynamic_cast<CSlipcalData_QingXie*>(data)) return std::make_unique<CXiaHuaLi_QingXie>(d);
+  if (auto* d = dynamic_cast<CSlipcalData_FuZa*>(data)) return std::make_unique<CXiaHuaLi_FuZa>(d);
+  return nullptr;
+}
+
 int CXiaHuaLiBase::AddFenJieX(float x) {
   std::vector<float>& a = m_arrFenJieX;
   for (float v : a)
@@ -276,6 +283,8 @@ float CXiaHuaLiBase::Cal_JinDaiLi(float ax, float ay, float bx, float by, int dr
     return 0.0f;
   }
   FILE* table = d.m_nMuBiao != 2 ? m_fpOut : nullptr;
+  // The data's force of a line reads the line's ends as the item now gives them.
+  if (n > 0) d.CalcJinDaiDuanDian();
   if (table && n > 0) {
     fputs("\n 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n", table);
     fputs("           力(kN)     力(kN)     值\t 长度(m)    度(度)   力(kN)   力(kN) \n", table);

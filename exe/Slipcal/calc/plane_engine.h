@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -127,5 +128,8 @@ class CXiaHuaLi_T : public CXiaHuaLiBase {
 using CXiaHuaLi_DengHou = CXiaHuaLi_T<CSlipcalData_DengHou>;
 using CXiaHuaLi_QingXie = CXiaHuaLi_T<CSlipcalData_QingXie>;
 using CXiaHuaLi_FuZa = CXiaHuaLi_T<CSlipcalData_FuZa>;
+
+// The straight slip-surface engine of the item's own kind.
+std::unique_ptr<CXiaHuaLiBase> MakePlaneEngine(CSlipcalData* data);
 
 }  // namespace slipcal

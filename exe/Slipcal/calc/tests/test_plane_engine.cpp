@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "calc/plane_engine.h"
 #include "calc_fixture.h"
@@ -198,3 +200,41 @@ TEST(PlaneEngine, StripTableHeadByTheCode) {
 }
 
 }  // namespace
+
+// Each layer kind cuts a plane's wedge where the plane crosses a layer
+// boundary, so that no strip's base lies in two soils (the inclined layers'
+// strips ran across their boundaries before).
+TEST(PlaneEngine, WedgeBreaksWhereThePlaneCrossesALayerBoundary) {
+  CSlipcalData_DengHou uniform;
+  // Two upper layers, the first 3 m thick under the crest.
+  uniform.m_nShangCengShu = 2;
+  uniform.m_ShangCeng[1] = uniform.m_ShangCeng[0];
+  uniform.m_ShangCeng[0].m_fHouDu = 3.0f;
+  CSlipcalData_QingXie inclined;
+  CSlipcalData_FuZa complex;
+  auto check = [](auto& d, const char* kind) {
+    if (!d.m_bPrepared) d.Prepare();
+    CTiaoFenFa_T<std::remove_reference_t<decltype(d)>> e(&d);
+    int inside = 0;
+    for (float h : {0.0f, 1.0f, 2.0f}) for (float angle : {5.0f, 10.0f, 20.0f, 30.0f}) {
+      CHuaMian plane;
+      if (!PlaneLine(d, h, angle, &plane)) continue;
+      const std::vector<Slice> strips = PlaneStrips(e, plane);
+      if (strips.empty()) continue;
+      std::vector<float> crossings;
+      d.GetLineLayerIntersections(crossings, plane.xs[0], plane.ys[0], plane.xs[1], plane.ys[1]);
+      const float xa = strips.front().x1, xb = strips.back().x2;
+      for (float x : crossings) {
+        if (x <= xa + 0.01f || x >= xb - 0.01f) continue;
+        ++inside;
+        bool edge = false;
+        for (const Slice& s : strips) edge |= std::fabs(s.x1 - x) < 0.002f;
+        EXPECT_TRUE(edge) << kind << " h " << h << " angle " << angle << " crossing at x = " << x;
+      }
+    }
+    EXPECT_GT(inside, 0) << kind << ": no plane crosses a boundary inside its wedge";
+  };
+  check(uniform, "uniform");
+  check(inclined, "inclined");
+  check(complex, "complex");
+}
