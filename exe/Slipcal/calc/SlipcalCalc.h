@@ -792,7 +792,7 @@ struct PlaneResult {
 // The plane from the face at height h rising at theta (degrees) into the slope, to
 // the farthest ground segment it meets (two points); 1 when it meets one, else
 // 0 with the plane ended at the far end of the ground.
-int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out);
+int PlaneLine(CSlipcalData& d, float h, float theta, CHuaMian* out);
 // The strips of the wedge above a plane: one between each two breaks of the
 // ground, the layers and the water lines, where the ground lies above the plane.
 std::vector<Slice> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line);

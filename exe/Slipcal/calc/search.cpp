@@ -934,31 +934,15 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
 }
 
 // ---- planes --------------------------------------------------------------------------
-int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out) {
-  // The ground runs on level 1000 m beyond the last slope point; the plane
-  // starts at the inner end of a bench at its height.
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = d.GetPoMianPoints(px, py);
-  px[n - 1] = px[n - 2] + 1000.0f;
+int PlaneLine(CSlipcalData& d, float h, float theta, CHuaMian* out) {
+  // The plane starts at the inner end of a bench at its height.
+  std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
   const float x0 = d.Get_YsX(h, 1), y0 = h;
-  const float t = std::tan(theta / 57.2957763671875f);
-  const float X = px[n - 1], Y = y0 + t * (X - x0);
-  out->xs = {x0, X};
-  out->ys = {y0, Y};
-  auto atStart = [&](float x, float y) { return std::fabs(x - x0) < 0.001f && std::fabs(y - y0) < 0.001f; };
-  // The farthest ground segment the plane meets closes the wedge: a plane that
-  // leaves the ground on a bench and enters it again under a higher face still
-  // carries the soil above it there.
-  for (int i = n - 2; i >= 1; --i) {
-    if (atStart(px[i], py[i]) || atStart(px[i + 1], py[i + 1])) continue;
-    float cx = 0, cy = 0;
-    if (JH_GetInterPoint_LineSection(x0, y0, X, Y, px[i], py[i], px[i + 1], py[i + 1], cx, cy, 0.00001f) == 1 &&
-        !atStart(cx, cy)) {
-      out->xs[1] = cx, out->ys[1] = cy;
-      return 1;
-    }
-  }
-  return 0;
+  float x = x0, y = y0;
+  const int met = plane ? plane->IntersectSlipLine(x0, y0, theta, &x, &y) : 0;
+  out->xs = {x0, x};
+  out->ys = {y0, y};
+  return met;
 }
 
 std::vector<Slice> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line) {
