@@ -270,8 +270,15 @@ class CTiaoFenFaBase {
   // circle falls short of the target; the factor is returned unchanged.
   float Get_K(float xc, float yc, float r);
   // Resistance of the reinforcement crossing the circle: the sum of the
-  // components along the surface; the normal components' share goes to m_fJinDaiFaXiang.
-  float Cal_JinDaiLi(float xc, float yc, float r);
+  // components along the surface; the normal components' share goes to
+  // m_fJinDaiFaXiang, and with m_fpOut the book's strip table is written.
+  // draw with a canvas in m_pSGT works nothing out: the strips and their parts
+  // beyond the circle are drawn there (1000 units per metre plus dx, dy) and 0
+  // is returned. windowed: only crossings in the window (Get_JinDaiLi_InRange).
+  float Cal_JinDaiLi(float xc, float yc, float r, int draw, float dx, float dy, int windowed);
+  // The strips' forces along (Pt) and across (Pn) the arc between the
+  // directions a1 and a2 from the centre (radians), the window's sums. 1.
+  int Cal_TiaoJinDaiLi(float xc, float yc, float r, float a1, float a2, float* Pt, float* Pn);
   // Strip i's force at its crossing P of the circle, anchored towards O, as
   // GetJinDaiLi splits it; windowed, only for a P whose direction from the
   // centre lies in (m_fJiaoMin, m_fJiaoMax] (0.00001 either way), the parts
@@ -294,8 +301,6 @@ class CTiaoFenFaBase {
   // With a row, the strip's forces and anchorage go there too.
   float StripForce(int i, float px, float py, float ox, float oy, float tangent, float* normal,
                    JinDaiRow* row = nullptr);
-  // The book's table of the strips on the last surface, one row per strip.
-  void WriteJinDaiTable(FILE* fp) const;
   // Design codes 1 to 4, 6 and 7 take the dike and dam rules for a slice: the
   // weight buoyant below the outside level, the pore pressure in excess of it,
   // the construction period's pore share and the drawdown.
@@ -320,9 +325,6 @@ class CTiaoFenFaBase {
   // (the best) draw larger with the radius line and its length; nothing
   // when the circle misses the ground.
   void Draw_SlipArc(CBase_SGT* c, float dx, float dy, float xc, float yc, float r, int mark, int colour);
-  // The strips over the circle: each whole (colour 7, 0 under anchor design), and
-  // the part beyond the circle that holds the mass (colour 2).
-  void Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, float yc, float r);
   // Header of the book's slice table; 0 when this engine writes no table.
   // afterDrawdown 1: the table of the weights after a drawdown (0 when the
   // calculation has none); its rows gather in m_strText while the rows are written.
@@ -336,22 +338,51 @@ class CTiaoFenFaBase {
   int IsShallowPieces(float xc, float yc, float r, const std::vector<std::pair<float, float>>& pieces) const;
   int IsShallowChord(float r, float x1, float y1, float x2, float y2) const;
 
+  // A slice's base angle and its functions, kept between the passes of one
+  // circle's factor while its base and friction angle stay as they were.
+  struct SliceAngles {
+    float x1, y1, x2, y2, fai;
+    float a, sa, ca, b, l, t;
+  };
+  const SliceAngles& AnglesOf(size_t i, const Slice& s);
+  SliceAngles& AngleSlot(size_t i);
+  // The base normal the Janbu rule "from each slice's base normal force" takes:
+  // the vertical balance on the chord with the seepage force's vertical part,
+  // as the factor's own passes see the slice.
+  float ChordNormal(size_t i, float K) const;
+  // The simplified Bishop passes of one circle change only the trial factor:
+  // its ordinary pass leaves each slice's sliding force, its Bishop numerator
+  // and the divisor's two parts, and the later passes divide those alone.
+  struct PassTerms {
+    float T, N, sat, ca;
+  };
+  enum class PassTermState { Off, Record, Ready };
+
   CSlipcalData* m_pData;
+  FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
+  CBase_SGT* m_pSGT = nullptr;     // not owned: where the strips' anchored parts are drawn
+  std::vector<float> m_arrFenJieX;
+  std::vector<std::shared_ptr<void>> m_arrObj;  // objects the engine keeps for a calculation
+  // The circles a search has evaluated, for its display: one per centre (its
+  // best radius) or the running best after each exit-and-entry pair; with the
+  // details, also every circle of the exit-and-entry walk. The second list holds
+  // the radii of the centre under way (details only).
+  std::vector<YuanHuJiLu> m_vecHouXuan1, m_vecHouXuan2;
+  int m_bShowDetail = 0;
+  float m_fTiaoX1 = 0, m_fTiaoX2 = 0;  // the slice whose loads are asked for
+  float m_fJinDaiFaXiang = 0;
+  std::string m_strText;           // the after-drawdown rows of the last table written
+  std::vector<Slice> m_vecTuTiao;  // slices of the last circle
+  CSearchDisplay* m_pWnd = nullptr;  // not owned; the display sets itself here
+  std::vector<PassTerms> m_passTerms;
   int m_nMethod = 0;           // 0 ordinary, 1 simplified Bishop, 2 (or any other) Janbu
   float m_fTuTiaoKuan = 0.5f;  // slice width (m)
-  int m_nFanXiang = 0;         // ordinary method: a slice driving against sliding counts as resistance (1)
-  float m_fK = 0.0f;           // trial factor of the Bishop and Janbu slice terms
-  int m_nTuTiaoNum = 0;
-  int m_bSearch = 0;           // set by the searches: shallow arcs are rejected
-  int m_bSearchLog = 0;        // the searches write a line per circle to the calculation information
-  float m_fMinShiGao = 0.1f;
   // The search steps and the arc bottom's limits, as the item gives them.
   float m_fYuanXinBuChang = 1.0f, m_fBanJingBuChang = 1.0f;
+  int m_nFanXiang = 0;         // ordinary method: a slice driving against sliding counts as resistance (1)
   float m_fChuKouBuChang = 0.5f, m_fRuKouBuChang = 0.5f;
   float m_fHuDiYMax = 10.0f, m_fHuDiYMin = -10.0f;
-  CBase_SGT* m_pSGT = nullptr;     // not owned: where the strips' anchored parts are drawn
-  std::vector<std::shared_ptr<void>> m_arrObj;  // objects the engine keeps for a calculation
-  float m_fTiaoX1 = 0, m_fTiaoX2 = 0;  // the slice whose loads are asked for
+  float m_fMinShiGao = 0.1f;
   // Extra forces of the current circle; the first four start every circle at 0.
   float m_fFuJiaLi[5] = {};
   // The last search: its least and largest valid factor and its factor-radius
@@ -359,6 +390,11 @@ class CTiaoFenFaBase {
   float m_fMinK = 0, m_fMaxK = 0;
   int m_nQuXianNum = 0;
   float m_fQuXianR[1000] = {}, m_fQuXianK[1000] = {};
+  float m_fK = 0.0f;           // trial factor of the Bishop and Janbu slice terms
+  int m_nTuTiaoNum = 0;
+  std::vector<float> m_pJanbuE;    // Janbu interslice shear at each slice boundary
+  std::vector<float> m_pJanbuX;    // Janbu interslice normal force at each slice boundary
+  int m_nJanbuStage = 0;
   // The engine's copy of the ground line (framed 1000 m out on both sides) and
   // of the reinforcement lines (head on the face, end inside the slope) as the
   // item stood when the engine was made.
@@ -366,6 +402,11 @@ class CTiaoFenFaBase {
   float m_fPoXianX[200] = {-10000.0f, 0.0f, 20.0f, 10000.0f}, m_fPoXianY[200] = {0.0f, 0.0f, 10.0f, 10.0f};
   int m_nJinDaiNum = 0;
   float m_fJinDaiX1[500] = {}, m_fJinDaiY1[500] = {}, m_fJinDaiX2[500] = {}, m_fJinDaiY2[500] = {};
+  float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0, m_fTuXiaHuaLi = 0;
+  float m_fTuKangLi = 0, m_fJinDaiQieXiang = 0;
+  // The weight of the soil column standing on a vertical side that closes the
+  // circle at its left (1) or right (2) end, part of the soil's resistance (kN/m).
+  float m_fDuanLi1 = 0, m_fDuanLi2 = 0;
   // The window of directions from the centre in which strips count for an
   // arc of the residual force (radians), and the two sums found in it.
   float m_fJiaoMin = 0, m_fJiaoMax = 0, m_fJinDaiSum1 = 0, m_fJinDaiSum2 = 0;
@@ -375,61 +416,28 @@ class CTiaoFenFaBase {
   float m_fGuDingC = 0, m_fGuDingFai = 0;
   int m_bDiYiKuai = 1;
   float m_fKuaiC = 0, m_fKuaiFai = 0, m_fKuaiJiao = 0;
+  int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
+  class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;  // attached by an anchor design, not owned
   // The circle and factor an anchor design keeps.
   float m_fSheJiX = 0, m_fSheJiY = 0, m_fSheJiR = 0, m_fSheJiK = 0;
-  float m_fZongKangLi = 0, m_fZongXiaHuaLi = 0, m_fTuXiaHuaLi = 0;
-  float m_fTuKangLi = 0, m_fJinDaiQieXiang = 0, m_fJinDaiFaXiang = 0;
-  // The weight of the soil column standing on a vertical side that closes the
-  // circle at its left (1) or right (2) end, part of the soil's resistance (kN/m).
-  float m_fDuanLi1 = 0, m_fDuanLi2 = 0;
-  // While one circle's factor is found its strips' forces are worked once.
+  int m_bShuaXin = 1;                // 0 keeps the display as it is
+
+  // What the engine keeps besides: the searches' switches, the strips' forces
+  // held while one circle's factor is found, the iteration's bound and state,
+  // the last slice division and circle, the pass terms' state and the strips'
+  // rows of the last surface.
+  int m_bSearch = 0;           // set by the searches: shallow arcs are rejected
+  int m_bSearchLog = 0;        // the searches write a line per circle to the calculation information
   int m_bHoldStrips = 0, m_bStripsHeld = 0;
   float m_fHeldQieXiang = 0, m_fHeldFaXiang = 0;
   int m_nMaxPasses = 500;      // bound of the iterated methods
   int m_nIterations = 0;
   int m_bConverged = 1;
-  std::vector<float> m_pJanbuE;    // Janbu interslice shear at each slice boundary
-  std::vector<float> m_pJanbuX;    // Janbu interslice normal force at each slice boundary
-  int m_nJanbuStage = 0;
-  std::vector<float> m_arrFenJieX;
   std::vector<float> m_arrCuts;  // the last slice division, kept for its storage
-  std::vector<Slice> m_vecTuTiao;  // slices of the last circle
   float m_fArcXc = 0, m_fArcYc = 0, m_fArcR = 0;  // that circle (radius 0: straight bases)
-  // A slice's base angle and its functions, kept between the passes of one
-  // circle's factor while its base and friction angle stay as they were.
-  struct SliceAngles {
-    float x1, y1, x2, y2, fai;
-    float a, sa, ca, b, l, t;
-  };
   std::vector<SliceAngles> m_sliceAngles;
-  const SliceAngles& AnglesOf(size_t i, const Slice& s);
-  // The base normal the Janbu rule "from each slice's base normal force" takes:
-  // the vertical balance on the chord with the seepage force's vertical part,
-  // as the factor's own passes see the slice.
-  float ChordNormal(size_t i, float K) const;
-  SliceAngles& AngleSlot(size_t i);
-  // The simplified Bishop passes of one circle change only the trial factor:
-  // its ordinary pass leaves each slice's sliding force, its Bishop numerator
-  // and the divisor's two parts, and the later passes divide those alone.
-  struct PassTerms {
-    float T, N, sat, ca;
-  };
-  std::vector<PassTerms> m_passTerms;
-  enum class PassTermState { Off, Record, Ready };
   PassTermState m_passTermState = PassTermState::Off;
   std::vector<JinDaiRow> m_vecJinDai;  // the strips' forces on the last surface
-  FILE* m_fpOut = nullptr;         // when set, every pass writes its slice rows
-  std::string m_strText;           // the after-drawdown rows of the last table written
-  class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;  // attached by an anchor design, not owned
-  int m_nMaoGanSheJiJieGuo = 0;    // the last failure the designer met during a search
-  // The circles a search has evaluated, for its display: one per centre (its
-  // best radius) or the running best after each exit-and-entry pair; with the
-  // details, also every circle of the exit-and-entry walk. The second list holds
-  // the radii of the centre under way (details only).
-  std::vector<YuanHuJiLu> m_vecHouXuan1, m_vecHouXuan2;
-  int m_bShowDetail = 0;
-  CSearchDisplay* m_pWnd = nullptr;  // not owned; the display sets itself here
-  int m_bShuaXin = 1;                // 0 keeps the display as it is
   void ClearObjects() {
     m_arrObj.clear();
     m_vecHouXuan1.clear();
@@ -784,7 +792,7 @@ struct PlaneResult {
 // The plane from the face at height h rising at theta (degrees) into the slope, to
 // the farthest ground segment it meets (two points); 1 when it meets one, else
 // 0 with the plane ended at the far end of the ground.
-int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out);
+int PlaneLine(CSlipcalData& d, float h, float theta, CHuaMian* out);
 // The strips of the wedge above a plane: one between each two breaks of the
 // ground, the layers and the water lines, where the ground lies above the plane.
 std::vector<Slice> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line);

@@ -142,24 +142,18 @@ std::unique_ptr<CTiaoFenFaBase> MakeEngine(CSlipcalData* data) {
 int CTiaoFenFaBase::JinDaiCrossings(int i, float xc, float yc, float r, float p[2][4]) const {
   const CSlipcalData& d = *m_pData;
   const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
-  // Crossings with the lower half of the circle, by the line parameter from the head.
-  const float dx = ex - hx, dy = ey - hy;
-  const float A = dx * dx + dy * dy, B = 2 * (dx * (hx - xc) + dy * (hy - yc));
-  const float C = (hx - xc) * (hx - xc) + (hy - yc) * (hy - yc) - r * r;
-  const float disc = B * B - 4 * A * C;
-  if (A <= kTol) return 0;
-  std::vector<float> ts;
-  if (disc >= 0.0f)
-    for (float t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
-      if (t >= 0.0f && t <= 1.0f && hy + t * dy < yc) ts.push_back(t);
-  if (ts.size() == 2) {
+  // Crossings with the lower half of the circle, the nearer to the head first.
+  float q[2][2] = {};
+  const int arc = JH_GetInterPoint_LineSection_Arc(hx, hy, ex, ey, xc, yc, r, 3.14159265f, 2 * 3.14159265f, q[0][0],
+                                                   q[0][1], q[1][0], q[1][1], 0.00001f);
+  if (arc == 2) {
     // Anchored beyond the crossing farther from the head.
-    p[0][0] = hx + ts[1] * dx, p[0][1] = hy + ts[1] * dy, p[0][2] = ex, p[0][3] = ey;
+    p[0][0] = q[1][0], p[0][1] = q[1][1], p[0][2] = ex, p[0][3] = ey;
     return 1;
   }
-  if (ts.size() == 1) {
-    p[0][0] = hx + ts[0] * dx, p[0][1] = hy + ts[0] * dy;
-    const bool endFarther = std::hypot(ex - xc, ey - yc) >= std::hypot(hx - xc, hy - yc);
+  if (arc == 1) {
+    p[0][0] = q[0][0], p[0][1] = q[0][1];
+    const bool endFarther = !(std::hypot(ex - xc, ey - yc) < std::hypot(hx - xc, hy - yc));
     p[0][2] = endFarther ? ex : hx, p[0][3] = endFarther ? ey : hy;
     return 1;
   }
@@ -177,36 +171,72 @@ int CTiaoFenFaBase::JinDaiCrossings(int i, float xc, float yc, float r, float p[
   return n;
 }
 
-float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r) {
+float CTiaoFenFaBase::Cal_JinDaiLi(float xc, float yc, float r, int draw, float dx, float dy, int windowed) {
   CSlipcalData& d = *m_pData;
-  m_fJinDaiFaXiang = 0.0f;
+  CBase_SGT* c = draw ? m_pSGT : nullptr;
   const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  // An anchor design reports its anchors itself: the strips' table would be a
+  // second, provisional one.
+  FILE* table = !draw && d.m_nMuBiao != 2 ? m_fpOut : nullptr;
+  auto X = [&](float x) { return x * 1000.0f + dx; };
+  auto Y = [&](float y) { return y * 1000.0f + dy; };
+  if (c) c->Push_ENV();
+  if (!draw) {
+    if (n > 0 && table) {
+      fputs("\n 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n", table);
+      fputs("           力(kN)     力(kN)     值\t 长度(m)    度(度)   力(kN)   力(kN) \n", table);
+      fputs("---------------------------------------------------------------------------\n", table);
+    }
+    m_fJinDaiFaXiang = 0.0f;
+  }
   m_vecJinDai.assign(n, JinDaiRow());
-  if (n == 0) return 0.0f;
-  d.CalcJinDaiDuanDian();
+  if (n > 0) d.CalcJinDaiDuanDian();
   float sum = 0.0f;
   for (int i = 0; i < n; ++i) {
     CWDMaoGan& s = d.m_JinDai[i];
     s.m_fKangBaLi = s.m_fKangLaLiJiSuan = 0.0f;
+    JinDaiRow& row = m_vecJinDai[i];
+    if (c) {
+      if (d.m_nMuBiao == 2) c->SetCurColor(0);
+      else c->SetCurColor("7");
+      c->Draw_Line(X(d.m_fJinDaiTouX[i]), Y(d.m_fJinDaiTouY[i]), X(d.m_fJinDaiWeiX[i]), Y(d.m_fJinDaiWeiY[i]));
+      c->SetCurColor("2");
+    }
     float p[2][4];
     const int crossings = JinDaiCrossings(i, xc, yc, r, p);
     for (int k = 0; k < crossings; ++k) {
       const float px = p[k][0], py = p[k][1], ox = p[k][2], oy = p[k][3];
-      // The tangent of the circle at the crossing, pointing into the slope.
+      if (c) {
+        c->Draw_Line(X(px), Y(py), X(ox), Y(oy));
+        continue;
+      }
       float T1 = 0.0f, T2 = 0.0f;
-      GetJinDaiLi(i, xc, yc, r, px, py, ox, oy, &T1, &T2);
-      JinDaiRow& row = m_vecJinDai[i];
+      Get_JinDaiLi_InRange(i, xc, yc, r, px, py, ox, oy, &T1, &T2, windowed);
+      sum += T1;
       row.kangBa += s.m_fKangBaLi, row.kangLa += s.m_fKangLaLiJiSuan;
       row.length += std::min(std::hypot(ox - px, oy - py), s.m_fZongChang);
       row.t1 += T1, row.t2 += T2;
-      sum += T1;
       row.angle = GetJinDaiJiaoDu(i, xc, yc, r, px, py, ox, oy);
-      float c = 0, fai = 0;
-      GetCFai(px, py, &c, &fai);
-      m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
+      m_fJinDaiFaXiang += s.m_fFaXiangXiShu * T2 * std::tan(GetFai(px, py) / 57.2957763671875f);
     }
+    if (table)
+      fprintf(table, "%4d   %10.3f  %10.3f   %s %8.3f  %8.3f  %8.3f  %8.3f\n", i + 1, row.kangBa, row.kangLa,
+              row.kangBa >= row.kangLa ? "抗拉力" : "抗拔力", row.length, row.angle, row.t1, row.t2);
+  }
+  if (c) {
+    c->Pop_ENV();
+    return 0.0f;
   }
   return sum;
+}
+
+int CTiaoFenFaBase::Cal_TiaoJinDaiLi(float xc, float yc, float r, float a1, float a2, float* Pt, float* Pn) {
+  m_fJiaoMin = a1, m_fJiaoMax = a2;
+  m_fJinDaiSum1 = m_fJinDaiSum2 = 0.0f;
+  Cal_JinDaiLi(xc, yc, r, 0, 0.0f, 0.0f, 1);
+  *Pt = m_fJinDaiSum1;
+  *Pn = m_fJinDaiSum2;
+  return 1;
 }
 
 SolveSettings CTiaoFenFaBase::SolverSettings(int messages) const {
@@ -243,18 +273,6 @@ float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, 
     row->t1 += T1, row->t2 += *normal;
   }
   return T1;
-}
-
-void CTiaoFenFaBase::WriteJinDaiTable(FILE* fp) const {
-  if (!fp || m_vecJinDai.empty()) return;
-  fputs("\n 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n", fp);
-  fputs("           力(kN)     力(kN)     值\t 长度(m)    度(度)   力(kN)   力(kN) \n", fp);
-  fputs("---------------------------------------------------------------------------\n", fp);
-  for (size_t i = 0; i < m_vecJinDai.size(); ++i) {
-    const JinDaiRow& r = m_vecJinDai[i];
-    fprintf(fp, "%4d   %10.3f  %10.3f   %s %8.3f  %8.3f  %8.3f  %8.3f\n", static_cast<int>(i + 1), r.kangBa, r.kangLa,
-            r.kangBa >= r.kangLa ? "抗拉力" : "抗拔力", r.length, r.angle, r.t1, r.t2);
-  }
 }
 
 int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare,
@@ -317,13 +335,18 @@ int CTiaoFenFaBase::IsShallowChord(float r, float x1, float y1, float x2, float 
 // base stress needs are the ones every pass of the circle reads again: they are
 // left in g for the passes.
 namespace {
+constexpr float kThreeHalfPi = 1.5f * 3.14159265f;
 // A circle's slice stands on its arc: its base runs between the angles of its
 // ends from the downward vertical, a hair short of a quarter turn taken as the
 // quarter turn itself.
-void ArcSliceBase(float xc, float r, float x1, float x2, float* a, float* l) {
+void ArcSliceEnds(float xc, float r, float x1, float x2, float* t1, float* t2) {
   const float q1 = (x1 - xc) / r, q2 = (x2 - xc) / r;
-  const float t1 = q1 < -0.99999f ? -1.5707963f : std::asin(std::min(q1, 1.0f));
-  const float t2 = q2 > 0.99999f ? 1.5707963f : std::asin(std::max(q2, -1.0f));
+  *t1 = q1 < -0.99999f ? -1.5707963f : std::asin(std::min(q1, 1.0f));
+  *t2 = q2 > 0.99999f ? 1.5707963f : std::asin(std::max(q2, -1.0f));
+}
+void ArcSliceBase(float xc, float r, float x1, float x2, float* a, float* l) {
+  float t1, t2;
+  ArcSliceEnds(xc, r, x1, x2, &t1, &t2);
   *a = 0.5f * (t1 + t2);
   *l = r * (t2 - t1);
 }
@@ -339,7 +362,17 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
   const bool damPolyline = polyline && e.DamRules();
   CWDTuTiaoLi rec;
   e.m_fTiaoX1 = s.x1, e.m_fTiaoX2 = s.x2;
-  d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &rec);
+  // A slice on a circle asks the engine's kind for its loads, by the angles of
+  // its base ends turned to the x axis: an engine without soil carries none.
+  float t1 = 0, t2 = 0;
+  if (r > 0.0f) ArcSliceEnds(xc, r, s.x1, s.x2, &t1, &t2);
+  auto loads = [&](CWDTuTiaoLi* out) {
+    if (r > 0.0f)
+      e.GetTuTiaoHeZai(xc, yc, r, t1 + kThreeHalfPi, t2 + kThreeHalfPi, out);
+    else
+      d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, out);
+  };
+  loads(&rec);
   // The vertical load holds the outside water on the ground; that water's weight
   // reaches the base as pore pressure, so it adds no effective normal force.
   s.W = rec.v[0] + rec.v[6] + rec.v[14];
@@ -369,7 +402,7 @@ static void FillSlice(CTiaoFenFaBase& e, Slice& s, CTiaoFenFaBase::SliceAngles& 
     // The same slice under the water line before the drawdown.
     CWDTuTiaoLi before;
     d.m_nShuiXianSel = 1;
-    d.GetPorePressure(s.x1, s.y1, s.x2, s.y2, &before);
+    loads(&before);
     d.m_nShuiXianSel = 0;
     s.Wb = before.v[0] + before.v[6] + before.v[14];
     s.Ub = before.v[1], s.Qb = before.v[2], s.Hsb = before.v[5];
@@ -826,17 +859,17 @@ float CTiaoFenFaBase::CircleSums(float xc, float yc, float r, double resist, dou
   m_fTuKangLi = static_cast<float>(resist);
   m_fTuXiaHuaLi = static_cast<float>(slide);
   // The strips' forces belong to the circle, not to the factor: the passes
-  // of one circle's factor reuse those of its first pass.
-  if (m_bStripsHeld) {
+  // of one circle's factor reuse those of its first pass; a pass that writes
+  // the book works them again, as their table is written while they are worked.
+  if (m_bStripsHeld && !m_fpOut) {
     m_fJinDaiQieXiang = m_fHeldQieXiang;
     m_fJinDaiFaXiang = m_fHeldFaXiang;
   } else {
-    m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r);
+    m_fJinDaiQieXiang = Cal_JinDaiLi(xc, yc, r, 0, 0.0f, 0.0f, 0);
     m_bStripsHeld = m_bHoldStrips;
     m_fHeldQieXiang = m_fJinDaiQieXiang;
     m_fHeldFaXiang = m_fJinDaiFaXiang;
   }
-  if (m_fpOut && m_pData->m_nMuBiao != 2) WriteJinDaiTable(m_fpOut);
   resist += m_fJinDaiQieXiang + m_fJinDaiFaXiang;
   m_fZongKangLi = static_cast<float>(resist);
   m_fZongXiaHuaLi = static_cast<float>(slide);
@@ -1209,10 +1242,28 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   m_bConverged = 0;
   const int passes = std::max(m_nMaxPasses, 1);
   auto settled = [&](float k) { return std::fabs(k - m_fK) < 0.01f * k || std::fabs(k - m_fK) < 0.01f; };
+  const int marching = m_pData->m_nJanbuTiaoJianLi == 1 || m_pData->m_nJanbuTiaoJianLi == 2;
+  // Side forces beyond ten times the whole mass's weight are more than the
+  // mass can carry: a march that reaches them has run away, and a factor it
+  // may still settle on (the 1/100 test sees only the factor) is not the slope's.
+  float weight = 0.0f;
+  for (const Slice& s : m_vecTuTiao) weight += std::fabs(s.W);
+  auto runaway = [&]() {
+    for (size_t j = 0; j < A.size() && j < B.size(); ++j)
+      if (!std::isfinite(A[j]) || !std::isfinite(B[j]) || std::fabs(A[j]) > 10.0f * weight ||
+          std::fabs(B[j]) > 10.0f * weight)
+        return true;
+    return false;
+  };
+  bool ranAway = false;
   for (int i = 1; i <= passes; ++i) {
     m_nIterations = i;
     m_nJanbuStage = 0;
     Cal_Janbu_E(xc, yc, r, A, B);
+    if (marching && runaway()) {
+      ranAway = true;
+      break;
+    }
     for (size_t j = 0; j <= n; ++j) {
       // Simplified: the factor is found without the interslice shear; it is added once, below.
       m_pJanbuE[j] = m_pData->m_bJanbuJianHua ? 0.0f : 0.618f * A[j] + 0.382f * m_pJanbuE[j];
@@ -1243,8 +1294,7 @@ float CTiaoFenFaBase::JanbuIteration(float xc, float yc, float r, float K0, FILE
   // march may never settle, or settle on the no-sliding mark. What they reach
   // without settling, or a mark in place of a factor, is no factor of the
   // slope: the circle has none, and the engineer is told.
-  const int marching = m_pData->m_nJanbuTiaoJianLi == 1 || m_pData->m_nJanbuTiaoJianLi == 2;
-  if (marching && (!m_bConverged || !std::isfinite(K) || K >= kNoResult)) {
+  if (marching && (ranAway || !m_bConverged || !std::isfinite(K) || K >= kNoResult)) {
     m_bConverged = 0;
     if (out) Cal_K(xc, yc, r);
     TellUnsettled(passes);

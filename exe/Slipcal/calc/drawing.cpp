@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "calc/SlipcalCalc.h"
+#include "calc/plane_engine.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/geometry.h"
 
@@ -199,25 +200,6 @@ void DrawMomentCentre(CBase_SGT* c, float dx, float dy, float scale, const CHuaM
 void DrawPolylineBars(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& h) {
   if (!c || h.xs.size() < 2) return;
   DrawBarsBeyondSlices(*e.m_pData, c, dx, dy, h, h.Slices(e));
-}
-
-void CTiaoFenFaBase::Draw_JinDai(CBase_SGT* c, float dx, float dy, float xc, float yc, float r) {
-  CSlipcalData& d = *m_pData;
-  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
-  if (!c || n == 0) return;
-  d.CalcJinDaiDuanDian();
-  auto X = [&](float x) { return x * 1000.0f + dx; };
-  auto Y = [&](float y) { return y * 1000.0f + dy; };
-  c->Push_ENV();
-  for (int i = 0; i < n; ++i) {
-    c->SetCurColor(d.m_nMuBiao == 2 ? "0" : "7");
-    c->Draw_Line(X(d.m_fJinDaiTouX[i]), Y(d.m_fJinDaiTouY[i]), X(d.m_fJinDaiWeiX[i]), Y(d.m_fJinDaiWeiY[i]));
-    float p[2][4];
-    const int crossings = JinDaiCrossings(i, xc, yc, r, p);
-    c->SetCurColor("2");
-    for (int k = 0; k < crossings; ++k) c->Draw_Line(X(p[k][0]), Y(p[k][1]), X(p[k][2]), Y(p[k][3]));
-  }
-  c->Pop_ENV();
 }
 
 namespace {
@@ -434,34 +416,15 @@ void FactorCaption(CBase_SGT* c, float x, float y, float k) {
 namespace {
 // A plane's result: under each strip the plane and the strip's two sides up
 // to the ground (the sketch already has the ground); every bar whole, and the
-// part past the plane that holds the wedge. Each piece keeps the canvas's state.
-void DrawPlaneResult(CTiaoFenFaBase& e, CBase_SGT* c, const CHuaMian& line) {
-  const CSlipcalData& d = *e.m_pData;
-  auto M = [](float v) { return v * 1000.0f; };
-  for (const Slice& q : PlaneStrips(e, line)) {
-    c->Push_ENV();
-    c->SetCurColor("2");
-    c->Draw_Line(M(q.x1), M(q.y1), M(q.x2), M(q.y2));
-    c->Draw_Line(M(q.x1), M(q.y1), M(q.x1), M(q.yt1));
-    c->Draw_Line(M(q.x2), M(q.y2), M(q.x2), M(q.yt2));
-    c->Pop_ENV();
-  }
-  if (line.xs.size() != 2) return;
-  for (int k = 0; k < std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai); ++k) {
-    const CWDMaoGan& a = d.m_JinDai[k];
-    const float hy = a.m_fGaoDu, hx = d.Get_YsX(hy, 1), t = a.m_fQingJiao / kDegPerRad;
-    const float ex = hx + a.m_fZongChang * std::cos(t), ey = hy - a.m_fZongChang * std::sin(t);
-    c->Push_ENV();
-    c->SetCurColor("7");
-    c->Draw_Line(M(hx), M(hy), M(ex), M(ey));
-    float px = 0, py = 0;
-    if (JH_GetInterPoint_LineSection_LineSection(hx, hy, ex, ey, line.xs[0], line.ys[0], line.xs[1], line.ys[1], px,
-                                                 py, 0.00001f)) {
-      c->SetCurColor("2");
-      c->Draw_Line(M(px), M(py), M(ex), M(ey));
-    }
-    c->Pop_ENV();
-  }
+// part past the plane that holds the wedge. The canvas keeps its state.
+void DrawPlaneResult(CSlipcalData& d, CBase_SGT* c, const CHuaMian& line) {
+  std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
+  if (!plane || line.xs.size() != 2) return;
+  plane->m_pSGT = c;
+  plane->Draw_Result(0.0f, 0.0f, line.xs[0], line.ys[0], line.xs[1], line.ys[1], 1);
+  c->Push_ENV();
+  plane->Cal_JinDaiLi(line.xs[0], line.ys[0], line.xs[1], line.ys[1], 1, 0.0f, 0.0f, 0);
+  c->Pop_ENV();
 }
 }  // namespace
 
@@ -509,7 +472,9 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
                        k.y == d.m_fYuanXinY && k.r == d.m_fBanJing;
     if (!given) {
       e->Draw_Result(c, 0, 0, k.x, k.y, k.r, 1);
-      e->Draw_JinDai(c, 0, 0, k.x, k.y, k.r);
+      e->m_pSGT = c;
+      e->Cal_JinDaiLi(k.x, k.y, k.r, 1, 0.0f, 0.0f, 0);
+      e->m_pSGT = nullptr;
     }
     FactorCaption(c, k.x * 1000.0f, k.y * 1000.0f - 1600.0f, out.F);
     if (d.m_nYuanHuMuBiao == 3) DrawCurveUnder(d, c, out, "半径(m)");
@@ -518,7 +483,7 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (!RunsResidual(d) && d.m_nHuaMian == 1) {
     CHuaMian line;
     PlaneLine(d, out.planeHeight, out.planeAngle, &line);
-    DrawPlaneResult(*e, c, line);
+    DrawPlaneResult(d, c, line);
     // The plane's factor is read in its book and on the factor curve; the
     // drawing itself carries no caption for it.
     DrawCurveUnder(d, c, out, d.m_nZhiXianMuBiao == 1 ? "角度(度)" : "高度(m)");
@@ -570,7 +535,11 @@ int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   if (!e) return DrawJinDai(d, c, dx, dy);
   auto strips = [&](float xc, float yc, float r) {
     if (MarksAnchorsOnly(*d)) DrawAnchorMarks(*d, c, dx, dy);
-    else e->Draw_JinDai(c, dx, dy, xc, yc, r);
+    else {
+      e->m_pSGT = c;
+      e->Cal_JinDaiLi(xc, yc, r, 1, dx, dy, 0);
+      e->m_pSGT = nullptr;
+    }
   };
   c->Push_ENV();
   c->SetCurColor("6");

@@ -102,25 +102,6 @@ void ArcEndAngles(float xl, float xr, float xc, float r, float* a1, float* a2) {
   *a2 = q2 > 0.99999f ? kPi / 2 : std::asin(std::max(q2, -1.0f));
 }
 
-// Reinforcement crossing the arc between the two directions from the centre
-// (radians, [0, 2 pi)): the forces along and across the circle, as the circle's
-// own reinforcement sum splits them.
-void ArcStripForces(CTiaoFenFaBase& e, float xc, float yc, float r, float aMin, float aMax, float* Pt, float* Pn) {
-  e.m_fJinDaiSum1 = e.m_fJinDaiSum2 = 0.0f;
-  e.m_fJiaoMin = aMin, e.m_fJiaoMax = aMax;
-  const int n = std::clamp(e.m_pData->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
-  for (int i = 0; i < n; ++i) {
-    float p[2][4];
-    const int crossings = e.JinDaiCrossings(i, xc, yc, r, p);
-    for (int k = 0; k < crossings; ++k) {
-      float t1 = 0.0f, t2 = 0.0f;
-      e.Get_JinDaiLi_InRange(i, xc, yc, r, p[k][0], p[k][1], p[k][2], p[k][3], &t1, &t2, 1);
-    }
-  }
-  *Pt = e.m_fJinDaiSum1;
-  *Pn = e.m_fJinDaiSum2;
-}
-
 // One circular block: the arc from ax to bx in pieces where it runs under the
 // ground between two breaks (ground points, layer and water crossings), each
 // piece in equal slices no wider than the engine's slice width, the thrust
@@ -183,7 +164,7 @@ void ArcBlockThrust(CTiaoFenFaBase& engine, const CWDHuaMianXianDuan& hs, const 
         engine.StrengthAt(xm, ym, sigma, &c, &fai);
       }
       float Pt = 0, Pn = 0;
-      ArcStripForces(engine, xc, yc, r, a1 + 1.5f * kPi, a2 + 1.5f * kPi, &Pt, &Pn);
+      engine.Cal_TiaoJinDaiLi(xc, yc, r, a1 + 1.5f * kPi, a2 + 1.5f * kPi, &Pt, &Pn);
       const bool same = !first && std::fabs(c - lastC) < 0.001f && std::fabs(fai - lastFai) < 0.001f &&
                         std::fabs(alpha - lastAlpha) < 0.001f;
       lastC = c, lastFai = fai, lastAlpha = alpha;

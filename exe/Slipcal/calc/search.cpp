@@ -6,6 +6,7 @@
 #include <random>
 
 #include "calc/SlipcalCalc.h"
+#include "calc/plane_engine.h"
 #include "slopemodel/SlipcalDengHou.h"
 #include "slopemodel/SlipcalQingXie.h"
 #include "drawkit3d/geometry.h"
@@ -933,66 +934,23 @@ CircleSearchResult SearchChuRuKou(CTiaoFenFaBase& engine, float exit0, float exi
 }
 
 // ---- planes --------------------------------------------------------------------------
-int PlaneLine(const CSlipcalData& d, float h, float theta, CHuaMian* out) {
-  // The ground runs on level 1000 m beyond the last slope point; the plane
-  // starts at the inner end of a bench at its height.
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = d.GetPoMianPoints(px, py);
-  px[n - 1] = px[n - 2] + 1000.0f;
+int PlaneLine(CSlipcalData& d, float h, float theta, CHuaMian* out) {
+  // The plane starts at the inner end of a bench at its height.
+  std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
   const float x0 = d.Get_YsX(h, 1), y0 = h;
-  const float t = std::tan(theta / 57.2957763671875f);
-  const float X = px[n - 1], Y = y0 + t * (X - x0);
-  out->xs = {x0, X};
-  out->ys = {y0, Y};
-  auto atStart = [&](float x, float y) { return std::fabs(x - x0) < 0.001f && std::fabs(y - y0) < 0.001f; };
-  // The farthest ground segment the plane meets closes the wedge: a plane that
-  // leaves the ground on a bench and enters it again under a higher face still
-  // carries the soil above it there.
-  for (int i = n - 2; i >= 1; --i) {
-    if (atStart(px[i], py[i]) || atStart(px[i + 1], py[i + 1])) continue;
-    float cx = 0, cy = 0;
-    if (JH_GetInterPoint_LineSection(x0, y0, X, Y, px[i], py[i], px[i + 1], py[i + 1], cx, cy, 0.00001f) == 1 &&
-        !atStart(cx, cy)) {
-      out->xs[1] = cx, out->ys[1] = cy;
-      return 1;
-    }
-  }
-  return 0;
+  float x = x0, y = y0;
+  const int met = plane ? plane->IntersectSlipLine(x0, y0, theta, &x, &y) : 0;
+  out->xs = {x0, x};
+  out->ys = {y0, y};
+  return met;
 }
 
 std::vector<Slice> PlaneStrips(CTiaoFenFaBase& engine, const CHuaMian& line) {
-  // A wedge is one rigid body: its strips end only where the ground, a layer or
-  // a water line breaks, never at a slice width.
   if (line.xs.size() != 2) return {};
-  // The soil above the plane ends where the plane meets the ground: those
-  // points cut the strips too, as vertices of the same plane.
-  const float x1 = line.xs[0], y1 = line.ys[0], x2 = line.xs[1], y2 = line.ys[1];
-  CHuaMian cut = line;
-  float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
-  const int n = engine.m_pData->GetPoMianPoints(px, py);
-  std::vector<float> meets;
-  for (int i = 0; i + 1 < n; ++i) {
-    float cx = 0, cy = 0;
-    if (JH_GetInterPoint_LineSection(x1, y1, x2, y2, px[i], py[i], px[i + 1], py[i + 1], cx, cy, 0.001f) &&
-        cx > x1 + 0.001f && cx < x2 - 0.001f)
-      meets.push_back(cx);
-  }
-  std::sort(meets.begin(), meets.end());
-  for (float x : meets) {
-    cut.xs.insert(cut.xs.end() - 1, x);
-    cut.ys.insert(cut.ys.end() - 1, y1 + (y2 - y1) * (x - x1) / (x2 - x1));
-  }
-  const float width = engine.m_fTuTiaoKuan;
-  engine.m_fTuTiaoKuan = 1e9f;
-  std::vector<Slice> strips = engine.BuildSlices(cut.xs, cut.ys);
-  engine.m_fTuTiaoKuan = width;
-  // Where the plane runs above the ground there is no soil to slide.
-  strips.erase(std::remove_if(strips.begin(), strips.end(),
-                              [](const Slice& q) {
-                                return 0.5f * (q.yt1 + q.yt2) <= 0.5f * (q.y1 + q.y2) || q.Width() < 0.001f;
-                              }),
-               strips.end());
-  return strips;
+  std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(engine.m_pData);
+  if (!plane) return {};
+  plane->Cal_K(line.xs[0], line.ys[0], line.xs[1], line.ys[1]);
+  return plane->m_vecTuTiao;
 }
 
 float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
@@ -1013,107 +971,21 @@ float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
   return K;
 }
 
-namespace {
-// The book's strip table of a plane is headed by the rules the plane is
-// calculated under: the general codes show the water force on the base, the
-// dike and dam codes the pore pressure and the outside water's height.
-void PlaneStripHeader(FILE* fp, const CSlipcalData& d) {
-  if (d.m_nGuiFan == 0 || d.m_nGuiFan == 5 || d.m_nGuiFan == 8) {
-    const std::string name = d.IsJianZhuBianPo2013() ? "总水压力" : "浮力";
-    const std::string word = std::string(8 - std::min<size_t>(enc::Utf8ToGbk(name).size(), 8), ' ') + name;
-    fprintf(fp,
-            "  起始x   终止x    Ci    Φi    条重  %s 水平地震力   渗透力  附加力X 附加力Y 下滑力  抗滑力 竖向地震力\n",
-            word.c_str());
-    fputs("   (m)     (m)     (kPa) (度) (kN)    (kN)    (kN)     (kN)    (kN)    (kN)    (kN)   (kN)    (kN)\n", fp);
-  } else {
-    fputs("  起始x   终止x    Ci    Φi    条重   孔隙水 水平地震力    高度Z  附加力X 附加力Y 下滑力  抗滑力 竖向地震力\n", fp);
-    fputs("   (m)     (m)     (kPa) (度) (kN)  压力(kPa) (kN)      (m)    (kN)    (kN)    (kN)   (kN)   (kN)\n", fp);
-  }
-  fputs("  ---------------------------------------------------------------------------------------\n", fp);
-}
-}  // namespace
-
 float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {
-  CSlipcalData& d = *engine.m_pData;
   engine.m_fTuXiaHuaLi = engine.m_fTuKangLi = engine.m_fJinDaiQieXiang = engine.m_fJinDaiFaXiang = 0.0f;
   engine.m_fZongXiaHuaLi = engine.m_fZongKangLi = 0.0f;
   if (line.xs.size() != 2) return kNoSliding;
-  const float x1 = line.xs[0], y1 = line.ys[0], x2 = line.xs[1], y2 = line.ys[1];
-  const std::vector<Slice> strips = PlaneStrips(engine, line);
-  const float a = std::atan2(y2 - y1, x2 - x1), sa = std::sin(a);
-  float ca = std::cos(a);
-  const int general = d.m_nGuiFan == 0 || d.m_nGuiFan == 5 || d.m_nGuiFan == 8;
-  const int total = d.IsJianZhuBianPo2013();
-  FILE* fp = engine.m_fpOut;
-  if (fp) PlaneStripHeader(fp, d);
-  double T = 0, R = 0;
-  // A rigid wedge: every strip's forces resolved along and across the one plane.
-  for (const Slice& q : strips) {
-    const float Px = q.Hs + q.Pwx, t = std::tan(q.fai), L = q.Length(), b = q.Width();
-    float r = q.c * L, s = 0.0f, water = 0.0f, eighth = q.J;
-    if (general) {
-      const float U = d.m_bZongYingLi ? 0.0f : q.U;
-      const float Wn = total ? q.W : q.W - U, Un = total ? (std::fabs(ca) > 0.00001f ? U / ca : 0.0f) : 0.0f;
-      const float N = std::max(q.J * std::sin(q.thJ - a) + Wn * ca - q.Q * sa + Px * sa - Un, 0.0f);
-      r += N * t;
-      // A horizontal load into the slope holds the wedge; one out of it drives.
-      if (Px * ca > 0.0f) r += Px * ca;
-      else s -= Px * ca;
-      s += q.J * std::cos(q.thJ - a) + q.W * sa + q.Q * ca;
-      water = total ? Un : U;
-    } else {
-      // The dike and dam rules by period: the weight replaced below the outside
-      // level under seepage, the pore-pressure share of the weight while it is
-      // built, the pore pressure of the phreatic line after a drawdown.
-      const float Z = q.hw, u = q.u;
-      const float Wr = q.W - 10.0f * b * Z;
-      float N = 0.0f;
-      water = u;
-      const int period = d.m_nGongQi, totalStress = d.m_bZongYingLi;
-      if (period == 1) {
-        if (d.IsDiFang98() || totalStress) {
-          N = q.W * ca;
-          water = 0.0f;
-        } else {
-          const float B = d.GetTuCengXiShu(0.5f * (q.x1 + q.x2), 0.5f * (q.y1 + q.y2));
-          if (std::fabs(ca) < 0.0000001f) ca = ca < 0.0f ? -0.0000001f : 0.0000001f;
-          N = q.W * ca - B * q.W / ca;
-          water = b > 0.00001f ? B * q.W / b : 0.0f;
-        }
-        s = q.W * sa;
-      } else if (period != 0 && totalStress) {
-        N = q.W * ca - u * L;
-        s = q.W * sa;
-      } else {
-        N = Wr * ca + 10.0f * Z * L - u * L;
-        s = Wr * sa;
-      }
-      r += std::max(N, 0.0f) * t + sa * (Px - q.Q) * t;
-      if (Px * ca > 0.0f) r += Px * ca;
-      else s -= Px * ca;
-      s += q.Q * ca;
-      eighth = Z;
-    }
-    r = std::max(r, 0.0f);
-    T += s;
-    R += r;
-    if (fp)
-      fprintf(fp, "%6.3f %6.3f %6.3f %6.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", q.x1, q.x2, q.c,
-              q.fai * 57.2957763671875f, q.Ws, water, q.Q, eighth, Px, q.Vy, s, r, q.Fv);
-  }
-  float Pt = 0.0f, Pn = 0.0f, PnFriction = 0.0f;
-  engine.m_vecJinDai.assign(std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai), JinDaiRow());
-  engine.Cal_JinDaiLi_Line(x1, y1, x2, y2, &Pt, &Pn, 1, &PnFriction);
-  if (fp && d.m_nMuBiao != 2) engine.WriteJinDaiTable(fp);
-  engine.m_fTuXiaHuaLi = engine.m_fZongXiaHuaLi = static_cast<float>(T);
-  engine.m_fTuKangLi = static_cast<float>(R);
-  engine.m_fJinDaiQieXiang = Pt;
-  engine.m_fJinDaiFaXiang = PnFriction;
-  engine.m_fZongKangLi = engine.m_fJinDaiFaXiang + engine.m_fTuKangLi + engine.m_fJinDaiQieXiang;
-  if (T < 0.00001) return kNoSliding;
-  const float D = d.m_fAnQuanXiShuChuShu > 0.00001f ? d.m_fAnQuanXiShuChuShu : 0.0001f;
-  const double k = std::max(static_cast<double>(engine.m_fZongKangLi), 0.0) / T / D;
-  return k > kNoSliding ? kNoSliding : static_cast<float>(k);
+  // The wedge is the straight-line engine's: a fresh one on the item as it
+  // now stands (an anchor design changes the lengths between planes).
+  std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(engine.m_pData);
+  if (!plane) return kNoSliding;
+  plane->m_fpOut = engine.m_fpOut;
+  plane->Out_TiaoFenBiaoTou(plane->m_fpOut);
+  const float K = plane->Cal_K(line.xs[0], line.ys[0], line.xs[1], line.ys[1]);
+  engine.m_fTuXiaHuaLi = plane->m_fTuXiaHuaLi, engine.m_fTuKangLi = plane->m_fTuKangLi;
+  engine.m_fJinDaiQieXiang = plane->m_fJinDaiQieXiang, engine.m_fJinDaiFaXiang = plane->m_fJinDaiFaXiang;
+  engine.m_fZongXiaHuaLi = plane->m_fZongXiaHuaLi, engine.m_fZongKangLi = plane->m_fZongKangLi;
+  return K;
 }
 
 int PlaneAngleCount(float amin, float amax, float astep) {

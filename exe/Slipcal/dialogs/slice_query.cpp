@@ -321,7 +321,12 @@ void CTuTiaoChaXunDlg::Redraw() {
     DrawSlopeSketch(m_data, &c);
     m_data.m_nHuaMianXianShu = given;
     // The bars with the part of each beyond the surface, which holds the mass.
-    if (m_pEngine && m_set.mode == 1) m_pEngine->Draw_JinDai(&c, 0, 0, m_set.cx, m_set.cy, m_set.r);
+    if (m_pEngine && m_set.mode == 1) {
+      CBase_SGT* kept = m_pEngine->m_pSGT;
+      m_pEngine->m_pSGT = &c;
+      m_pEngine->Cal_JinDaiLi(m_set.cx, m_set.cy, m_set.r, 1, 0, 0, 0);
+      m_pEngine->m_pSGT = kept;
+    }
     else if (m_pEngine) slipcal::DrawPolylineBars(*m_pEngine, &c, 0, 0, m_set.polyline);
   }
   if (m_bCentre) {

@@ -74,10 +74,13 @@ TEST(Reinforcement, StripThroughTheCircleSideAboveItsCentreHolds) {
   CTiaoFenFa_DengHou e(&d);
   // Centre (5, 5), radius 12: the side x = 17 stands from y = 5 up to the face at 8.5;
   // the strip from (16, 8) stays above y = 6.7, clear of the lower arc.
-  const float T = e.Cal_JinDaiLi(5, 5, 12);
+  const float T = e.Cal_JinDaiLi(5, 5, 12, 0, 0, 0, 0);
   EXPECT_NEAR(T, 20.0f, 1e-3f);
   CBase_SGT c;
-  e.Draw_JinDai(&c, 0, 0, 5, 5, 12);
+  // Drawn, nothing is worked out: the strips go onto the engine's canvas.
+  e.m_pSGT = &c;
+  EXPECT_EQ(e.Cal_JinDaiLi(5, 5, 12, 1, 0, 0, 0), 0.0f);
+  e.m_pSGT = nullptr;
   int beyond = 0;
   for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
     const auto* l = static_cast<const DxfLine*>(x);
@@ -85,7 +88,7 @@ TEST(Reinforcement, StripThroughTheCircleSideAboveItsCentreHolds) {
   }
   EXPECT_EQ(beyond, 1);
   // Out of reach of the side as well: nothing.
-  EXPECT_EQ(e.Cal_JinDaiLi(5, 5, 8), 0.0f);
+  EXPECT_EQ(e.Cal_JinDaiLi(5, 5, 8, 0, 0, 0, 0), 0.0f);
 }
 
 // The strip table's angle between the circle's tangent at the crossing and the

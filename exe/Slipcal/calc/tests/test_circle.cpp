@@ -920,6 +920,43 @@ TEST(JanbuCircle, CoupledRuleOnThinSlicesGivesTheSlopesFactorOrNone) {
   EXPECT_GT(unsettled, 0);
 }
 
+// The polyline rule on ever thinner slices of the comparison slope (Bishop
+// 2.07): on thin slices its march carries side forces growing with every
+// pass, far beyond what the mass weighs, while the factor it reports settles
+// by the 1/100 test (22.97 at 0.25 m, 64.14 at 0.1 m before). Such a factor is
+// not the slope's: the circle has none and the engineer is told; on coarser
+// slices, whose forces stay within the mass's weight, the settled factor stands.
+TEST(JanbuCircle, PolylineRuleWhoseSideForcesRunAwayGivesNoFactor) {
+  const float ft = 0.3048f, xc = 20 * ft, yc = 70 * ft, r = 80 * ft;
+  const std::string told = "注意：迭代500次仍未达到1/100的精度 !";
+  struct Case {
+    float width;
+    bool factor;
+  } cases[] = {{1.0f, true}, {0.5f, true}, {0.25f, false}, {0.1f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("width " + std::to_string(c.width));
+    CSlipcalData_DengHou d = Homogeneous(80 * ft, 40 * ft, 18.85f, 28.7f, 20.0f);
+    d.m_nJanbuTiaoJianLi = 1;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_fTuTiaoKuan = c.width;
+    e.m_nMethod = 2;
+    ClearMessageLog();
+    const float K = e.Get_K(xc, yc, r);
+    float weight = 0, side = 0;
+    for (const Slice& s : e.m_vecTuTiao) weight += s.W;
+    for (size_t j = 0; j < e.m_pJanbuE.size(); ++j)
+      side = std::max({side, std::fabs(e.m_pJanbuE[j]), std::fabs(e.m_pJanbuX[j])});
+    int n = 0;
+    for (const JsMessage& m : MessageLog()) n += m.level == 0 && m.text == CString(told.c_str());
+    EXPECT_EQ(IsResult(K), c.factor) << K;
+    EXPECT_EQ(e.m_bConverged != 0, c.factor);
+    EXPECT_EQ(n, c.factor ? 0 : 1);
+    if (c.factor) {
+      EXPECT_LT(side, 10 * weight);
+    }
+  }
+}
+
 // An iteration that runs out of passes tells the engineer at once and goes on
 // with its last factor; the Janbu rules that march the normal forces across
 // the slices tell it too but leave the circle without a factor.
@@ -1843,7 +1880,9 @@ TEST(ResultDrawing, SketchOverlaysOfPlanesAndStrips) {
   // Over a given circle the bar and its part beyond; a search's sketch the bar only.
   d.m_nHuaMian = 0, d.m_nYuanHuMuBiao = 2, d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = 27;
   CBase_SGT circle, noCircle;
-  e.Draw_JinDai(&circle, 0, 0, 5, 25, 27);
+  e.m_pSGT = &circle;
+  e.Cal_JinDaiLi(5, 25, 27, 1, 0, 0, 0);
+  e.m_pSGT = nullptr;
   EXPECT_EQ(lines(circle, -1).size(), 2u);
   d.m_nYuanHuMuBiao = 0;
   DrawYuanHu(&d, &noCircle, 0, 0);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -93,6 +95,43 @@ TEST(SliceEngine, BaseEngineAnswersWithoutSoil) {
   EXPECT_EQ(t2, 0.0f);
 }
 
+// The slices of a circle carry what the engine's kind answers for them: an
+// engine without soil leaves every slice unloaded (yet the circle is cut as
+// the ground gives it), and a kind that answers otherwise moves the slices'
+// loads with it, each slice asked by the angles of its own base ends.
+TEST(SliceEngine, SlicesOfACircleCarryTheLoadsTheKindAnswers) {
+  CSlipcalData_DengHou d = Homogeneous(10.0f, 5.0f, 20.0f, 35.0f, 30.0f);
+  const float xc = 2.0f, yc = 14.0f, r = 14.5f;
+  CTiaoFenFaBase bare(&d);
+  const std::vector<Slice> none = bare.BuildSlices(xc, yc, r);
+  ASSERT_GT(none.size(), 4u);
+  for (const Slice& s : none) {
+    EXPECT_EQ(s.W, 0.0f) << s.x1;
+    EXPECT_EQ(s.U, 0.0f) << s.x1;
+  }
+  struct Doubled : CTiaoFenFa_DengHou {
+    using CTiaoFenFa_DengHou::CTiaoFenFa_DengHou;
+    std::vector<std::pair<float, float>> asked;
+    int GetTuTiaoHeZai(float xc, float yc, float r, float a1, float a2, CWDTuTiaoLi* rec) override {
+      asked.emplace_back(xc + r * std::cos(a1), xc + r * std::cos(a2));
+      CTiaoFenFa_DengHou::GetTuTiaoHeZai(xc, yc, r, a1, a2, rec);
+      rec->v[0] *= 2.0f;
+      return 1;
+    }
+  };
+  CTiaoFenFa_DengHou kind(&d);
+  Doubled doubled(&d);
+  const std::vector<Slice> plain = kind.BuildSlices(xc, yc, r), twice = doubled.BuildSlices(xc, yc, r);
+  ASSERT_EQ(plain.size(), twice.size());
+  ASSERT_EQ(doubled.asked.size(), twice.size());
+  for (size_t i = 0; i < plain.size(); ++i) {
+    EXPECT_GT(plain[i].Ws, 0.0f) << i;
+    EXPECT_FLOAT_EQ(twice[i].Ws, 2.0f * plain[i].Ws) << i;
+    EXPECT_NEAR(doubled.asked[i].first, twice[i].x1, 1e-4f) << i;
+    EXPECT_NEAR(doubled.asked[i].second, twice[i].x2, 1e-4f) << i;
+  }
+}
+
 // A kind's engine works on the item's own settings, ground and strips; the
 // extra forces count only where they are not nil.
 TEST(SliceEngine, KindCopiesTheItemAndSumsItsExtraForces) {
@@ -174,6 +213,79 @@ TEST(SliceEngine, WindowedStripForceCountsABoundaryCrossingOnce) {
     EXPECT_FLOAT_EQ(e.m_fJinDaiSum1, c.counts ? whole1 : 0.0f);
     EXPECT_FLOAT_EQ(e.m_fJinDaiSum2, c.counts ? whole2 : 0.0f);
   }
+}
+
+
+// The reinforcement of a circle: worked out it gives its resisting sum and,
+// with a book, the strips' table (not under an anchor design, whose anchors
+// are reported apart); asked to draw with a canvas it draws and works nothing
+// out; asked to draw without one it works the forces but writes no table.
+// A window's sums start afresh for every arc of the residual force.
+TEST(SliceEngine, StripForcesAreWorkedTabledOrDrawnAsAsked) {
+  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+  d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1, d.m_nMuBiao = 0;
+  CWDMaoGan& a = d.m_JinDai[0];
+  a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+  a.m_fKangLaLi = 50, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+  a.m_fLiTiaoZheng = 1, a.m_fFaXiangXiShu = 1;
+  CTiaoFenFa_DengHou e(&d);
+  const float xc = 5, yc = 25, r = std::sqrt(650.0f);
+  auto tabled = [&](int draw, float* sum) {
+    FILE* fp = std::tmpfile();
+    e.m_fpOut = fp;
+    *sum = e.Cal_JinDaiLi(xc, yc, r, draw, 0, 0, 0);
+    e.m_fpOut = nullptr;
+    std::rewind(fp);
+    std::string text;
+    for (int ch; (ch = std::fgetc(fp)) != EOF;) text += static_cast<char>(ch);
+    std::fclose(fp);
+    return text;
+  };
+  float sum = 0;
+  const std::string table = tabled(0, &sum);
+  ASSERT_GT(sum, 0.0f);
+  const float normal = e.m_fJinDaiFaXiang;
+  EXPECT_GT(normal, 0.0f);
+  EXPECT_NE(table.find(" 筋带号    锚固抗拔"), std::string::npos) << table;
+  char row[64];
+  std::snprintf(row, sizeof row, "%8.3f", sum);
+  EXPECT_NE(table.find("   1   "), std::string::npos) << table;
+  EXPECT_NE(table.find(row), std::string::npos) << table;
+  // Drawn without a canvas: the same forces, no table.
+  float again = 0;
+  EXPECT_EQ(tabled(1, &again), "");
+  EXPECT_FLOAT_EQ(again, sum);
+  // Drawn on a canvas: the strip whole and its part beyond, nothing worked out.
+  CBase_SGT c;
+  e.m_pSGT = &c;
+  float drawn = -1;
+  EXPECT_EQ(tabled(1, &drawn), "");
+  EXPECT_EQ(drawn, 0.0f);
+  e.m_pSGT = nullptr;
+  int lines = 0;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) lines += x->m_nType == DXF_LINE;
+  EXPECT_EQ(lines, 2);
+  // An anchor design: its forces, no table.
+  d.m_nMuBiao = 2;
+  float designed = 0;
+  EXPECT_EQ(tabled(0, &designed), "");
+  EXPECT_GT(designed, 0.0f);
+  d.m_nMuBiao = 0;
+  // A window holding the crossing gives the whole strip's parts, each time anew;
+  // one beside it nothing.
+  float p[2][4];
+  ASSERT_EQ(e.JinDaiCrossings(0, xc, yc, r, p), 1);
+  const float at = get_line_angle(xc, yc, p[0][0], p[0][1]);
+  for (int k = 0; k < 2; ++k) {
+    float Pt = -1, Pn = -1;
+    EXPECT_EQ(e.Cal_TiaoJinDaiLi(xc, yc, r, at - 0.2f, at + 0.2f, &Pt, &Pn), 1);
+    EXPECT_FLOAT_EQ(Pt, sum);
+    EXPECT_GT(Pn, 0.0f);
+  }
+  float Pt = -1, Pn = -1;
+  EXPECT_EQ(e.Cal_TiaoJinDaiLi(xc, yc, r, at + 0.1f, at + 0.5f, &Pt, &Pn), 1);
+  EXPECT_EQ(Pt, 0.0f);
+  EXPECT_EQ(Pn, 0.0f);
 }
 
 }  // namespace

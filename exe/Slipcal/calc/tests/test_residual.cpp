@@ -801,7 +801,7 @@ TEST(ResidualArc, BarCrossingTheArcHoldsTheSliceOverItsCrossing) {
   f.d.CalcJinDaiDuanDian();
   ASSERT_EQ(e.JinDaiCrossings(0, f.xc, f.yc, f.r, p), 1);
   const double xp = p[0][0];
-  const double along = e.Cal_JinDaiLi(f.xc, f.yc, f.r);
+  const double along = e.Cal_JinDaiLi(f.xc, f.yc, f.r, 0, 0, 0, 0);
   ASSERT_GT(along, 10.0);
   int holding = 0;
   for (const std::vector<double>& b : BookSlices(BookOf(e, 1.0f, 0))) {

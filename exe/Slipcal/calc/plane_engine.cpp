@@ -1,0 +1,442 @@
+// The straight slip-surface engine and its kinds.
+#include "calc/plane_engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawkit3d/geometry.h"
+#include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
+
+namespace slipcal {
+namespace {
+constexpr float kDeg = 57.2957763671875f;
+constexpr float kPlanePi = 3.14159265f;
+// Left of the direction A -> B: the positive determinant of A, B, P.
+bool Above(float ax, float ay, float bx, float by, float px, float py) {
+  return (bx - ax) * (py - ay) - (by - ay) * (px - ax) > 0.0f;
+}
+float OnPlane(float ax, float ay, float bx, float by, float x) {
+  return std::fabs(bx - ax) > 0.0f ? ay + (by - ay) * (x - ax) / (bx - ax) : ay;
+}
+}  // namespace
+
+void CXiaHuaLiBase::CopyFromData() {
+  CSlipcalData& d = *m_pData;
+  if (!d.m_bPrepared) d.Prepare();
+  m_nZhiXianMuBiao = d.m_nZhiXianMuBiao;
+  m_fPoLieGaoDu = d.m_fPoLieDianGao;
+  m_fPoLieJiaoDu = d.m_fPoLieJiao;
+  m_fGaoDuBuChang = d.m_fYBuChang;
+  m_fJiaoDuBuChang = d.m_fJiaoBuChang;
+  m_fJiaoDuMin = d.m_fJiaoMin;
+  m_fJiaoDuMax = d.m_fJiaoMax;
+  // The ground line: the toe, every slope segment's end, framed 1000 m out.
+  const int segments = std::clamp(d.m_nPoXianShu, 0, 197);
+  m_fPoXianX[0] = -1000.0f, m_fPoXianY[0] = 0.0f;
+  m_fPoXianX[1] = 0.0f, m_fPoXianY[1] = 0.0f;
+  float x = 0.0f, y = 0.0f;
+  for (int i = 0; i < segments; ++i) {
+    x += d.m_PoXian[i].m_fDx, y += d.m_PoXian[i].m_fDy;
+    m_fPoXianX[i + 2] = x, m_fPoXianY[i + 2] = y;
+  }
+  m_fPoXianX[segments + 2] = x + 1000.0f, m_fPoXianY[segments + 2] = y;
+  m_nPoXianNum = segments + 3;
+  // Each line from the face at its height, its length down its inclination.
+  m_nJinDaiNum = std::clamp(d.m_nJinDaiShu, 0, std::min(500, CSlipcalData::kMaxJinDai));
+  for (int i = 0; i < m_nJinDaiNum; ++i) {
+    const CWDMaoGan& s = d.m_JinDai[i];
+    const float b = s.m_fQingJiao / kDeg;
+    m_fJinDaiY1[i] = s.m_fGaoDu;
+    m_fJinDaiX1[i] = d.Get_YsX(s.m_fGaoDu, 1);
+    m_fJinDaiX2[i] = m_fJinDaiX1[i] + s.m_fZongChang * std::cos(-b);
+    m_fJinDaiY2[i] = m_fJinDaiY1[i] + s.m_fZongChang * std::sin(-b);
+  }
+}
+
+int CXiaHuaLiBase::MaoGanSheJi(float K, float h, float angle) {
+  CMaoGanSheJi* sj = m_pMaoGanSheJi;
+  if (!sj) return 0;
+  int res = 0;
+  if (K < kNoPlaneResult && sj->NeedsDesign(K)) {
+    sj->SetPlane(h, angle);
+    res = sj->Design(K);
+  }
+  sj->TakeBack();
+  return res;
+}
+
+int CXiaHuaLiBase::GetTuTiaoHeZai(float, float, float, float, CWDTuTiaoLi* rec) {
+  *rec = CWDTuTiaoLi();
+  return 1;
+}
+
+float CXiaHuaLiBase::GetJinDaiJiaoDu(int, float ax, float ay, float bx, float by, float px, float py, float ex,
+                                     float ey) {
+  if (m_pData->m_nJinDaiLeiXing == 0 && m_pData->m_bJinDaiFangXiang == 0) return 0.0f;
+  float a = get_line_angle(ax, ay, bx, by) - get_line_angle(px, py, ex, ey);
+  if (a < 0.0f) a += 2 * kPlanePi;
+  return a * kDeg;
+}
+
+int CXiaHuaLiBase::GetJinDaiLi(int, float, float, float, float, float, float, float, float, float* t1, float* t2) {
+  *t1 = *t2 = 0.0f;
+  return 1;
+}
+
+template <class D>
+int CXiaHuaLi_T<D>::GetJinDaiLi(int i, float ax, float ay, float bx, float by, float px, float py, float ex,
+                                float ey, float* t1, float* t2) {
+  CSlipcalData& d = *m_pDataKind;
+  const float F = d.GetJinDaiLi(i, px, py, ex, ey);
+  if (d.m_bJinDaiFangXiang != 0 || d.m_nJinDaiLeiXing != 0) {
+    const float theta = get_line_angle(ax, ay, bx, by) - get_line_angle(px, py, ex, ey);
+    *t1 = std::max(F * std::cos(theta), 0.0f);
+    *t2 = std::max(F * std::sin(theta), 0.0f);
+  } else {
+    *t1 = F, *t2 = 0.0f;
+  }
+  return 1;
+}
+
+template class CXiaHuaLi_T<CSlipcalData_DengHou>;
+template class CXiaHuaLi_T<CSlipcalData_QingXie>;
+template class CXiaHuaLi_T<CSlipcalData_FuZa>;
+
+std::unique_ptr<CXiaHuaLiBase> MakePlaneEngine(CSlipcalData* data) {
+  if (auto* d = dynamic_cast<CSlipcalData_DengHou*>(data)) return std::make_unique<CXiaHuaLi_DengHou>(d);
+  if (auto* d = dynamic_cast<CSlipcalData_QingXie*>(data)) return std::make_unique<CXiaHuaLi_QingXie>(d);
+  if (auto* d = dynamic_cast<CSlipcalData_FuZa*>(data)) return std::make_unique<CXiaHuaLi_FuZa>(d);
+  return nullptr;
+}
+
+int CXiaHuaLiBase::AddFenJieX(float x) {
+  std::vector<float>& a = m_arrFenJieX;
+  for (float v : a)
+    if (std::fabs(v - x) < 0.00001f) return 0;
+  a.insert(std::upper_bound(a.begin(), a.end(), x), x);
+  return 1;
+}
+
+int CXiaHuaLiBase::IntersectSlipLine(float x0, float y0, float angle, float* x, float* y) const {
+  const int n = m_nPoXianNum;
+  const float X = m_fPoXianX[n - 1], Y = y0 + std::tan(angle / kDeg) * (X - x0);
+  auto atStart = [&](float px, float py) { return std::fabs(px - x0) < 0.001f && std::fabs(py - y0) < 0.001f; };
+  for (int i = n - 2; i >= 1; --i) {
+    if (atStart(m_fPoXianX[i], m_fPoXianY[i]) || atStart(m_fPoXianX[i + 1], m_fPoXianY[i + 1])) continue;
+    float cx = 0, cy = 0;
+    if (JH_GetInterPoint_LineSection(x0, y0, X, Y, m_fPoXianX[i], m_fPoXianY[i], m_fPoXianX[i + 1],
+                                     m_fPoXianY[i + 1], cx, cy, 0.00001f) == 1 &&
+        !atStart(cx, cy)) {
+      *x = cx, *y = cy;
+      return 1;
+    }
+  }
+  *x = X, *y = Y;
+  return 0;
+}
+
+int CXiaHuaLiBase::Get_HuaMianDuan(float ax, float ay, float bx, float by, float px, float py, float qx, float qy,
+                                   float* xs, float* xe) const {
+  const bool pUp = Above(ax, ay, bx, by, px, py), qUp = Above(ax, ay, bx, by, qx, qy);
+  float s = 0, e = 0, cx = 0, cy = 0;
+  if (JH_GetInterPoint_LineSection(ax, ay, bx, by, px, py, qx, qy, cx, cy, 0.001f) == 1) {
+    if (std::fabs(cx - px) < 0.001f && std::fabs(cy - py) < 0.001f) {
+      if (!qUp) return 0;
+      s = cx, e = qx;
+    } else if (std::fabs(cx - qx) < 0.001f && std::fabs(cy - qy) < 0.001f) {
+      if (!pUp) return 0;
+      s = px, e = cx;
+    } else if (pUp) {
+      s = px, e = cx;
+    } else {
+      s = cx, e = qx;
+    }
+  } else {
+    if (!pUp) return 0;
+    s = px, e = qx;
+  }
+  if (s < ax) s = ax;
+  if (s > bx || e < ax) return 0;
+  if (e > bx) e = bx;
+  if (e - s < 0.001f) return 0;
+  *xs = s, *xe = e;
+  return 1;
+}
+
+int CXiaHuaLiBase::Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs, float xe, float* T, float* R) {
+  *T = *R = 0.0f;
+  if (xs >= xe || xe <= ax) return 0;
+  CSlipcalData& d = *m_pData;
+  const float alpha = std::atan2(by - ay, bx - ax), sa = std::sin(alpha);
+  float ca = std::cos(alpha);
+  const float ys = OnPlane(ax, ay, bx, by, xs), ye = OnPlane(ax, ay, bx, by, xe);
+  const float L = std::hypot(xe - xs, ye - ys), xm = 0.5f * (xs + xe), ym = 0.5f * (ys + ye);
+  CWDTuTiaoLi rec;
+  GetTuTiaoHeZai(xs, ys, xe, ye, &rec);
+  const float W = rec.v[0], U = rec.v[1], Eh = rec.v[2], J = rec.v[3], ths = rec.v[4], Px = rec.v[5];
+  const float Py = rec.v[6], u = rec.v[7], Z = rec.v[8], Ev = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
+  float sigma = W + Py + Ev;
+  sigma *= ca;
+  if (L > 0.00001f) sigma /= L;
+  sigma = std::max(sigma, 0.0f);
+  d.m_fSigma = sigma;
+  float c = m_bGuDingCFai ? m_fGuDingC : GetC(xm, ym);
+  float fai = (m_bGuDingCFai ? m_fGuDingFai : GetFai(xm, ym)) / kDeg;
+  d.m_fSigma = 0.0f;
+  const float Ws = W + Py + Ev;
+  Slice s;
+  s.x1 = xs, s.y1 = ys, s.x2 = xe, s.y2 = ye;
+  s.yt1 = d.Get_XsY(xs, 1), s.yt2 = d.Get_XsY(xe, 0);
+  s.c = c, s.fai = fai, s.W = W;
+  s.Hs = Px - rec.v[11], s.Vy = Py - rec.v[12];
+  s.Q = Eh, s.Fv = rec.v[14], s.u = u, s.N = sigma * L;
+  m_vecTuTiao.push_back(s);
+  const float tf = std::tan(fai);
+  float t = 0.0f, r = 0.0f, water = 0.0f, eighth = J;
+  const int g = d.m_nGuiFan;
+  if (g == 0 || g == 5 || g == 8) {
+    const float Up = d.m_bZongYingLi ? 0.0f : U;
+    r = c * L;
+    float Wn = Ws - Up, Un = 0.0f;
+    if (d.IsJianZhuBianPo2013()) {
+      Wn = Ws;
+      Un = std::fabs(ca) > 0.00001f ? Up / ca : 0.0f;
+    }
+    float N = J * std::sin(ths - alpha) + Wn * ca - Eh * sa + Px * sa - Un;
+    if (N < 0.0f) N = 0.0f;
+    r += N * tf;
+    if (Px * ca > 0.0f) r += Px * ca;
+    else t -= Px * ca;
+    t += J * std::cos(ths - alpha) + Ws * sa + Eh * ca;
+    water = d.IsJianZhuBianPo2013() ? Un : Up;
+  } else {
+    const float b = xe - xs;
+    r = c * L;
+    float N = 0.0f;
+    water = u;
+    if (d.m_nGongQi == 0) {
+      const float Wp = Ws - 10.0f * b * Z;
+      N = std::max(Wp * ca + 10.0f * Z * L - u * L, 0.0f);
+      t = Wp * sa;
+    } else if (d.m_nGongQi == 1) {
+      if (d.IsDiFang98() || d.m_bZongYingLi) {
+        N = std::max(Ws * ca, 0.0f);
+        water = 0.0f;
+      } else {
+        const float B = d.GetTuCengXiShu(xm, ym);
+        if (std::fabs(ca) < 1e-7f) ca = ca < 0.0f ? -1e-7f : 1e-7f;
+        N = std::max(Ws * ca - B * Ws / ca, 0.0f);
+        water = B * Ws / b;
+      }
+      t = Ws * sa;
+    } else if (d.m_bZongYingLi) {
+      N = std::max(Ws * ca - u * L, 0.0f);
+      t = Ws * sa;
+    } else {
+      const float Wp = Ws - 10.0f * b * Z;
+      N = std::max(Wp * ca + 10.0f * Z * L - u * L, 0.0f);
+      t = Wp * sa;
+    }
+    r += N * tf + sa * (Px - Eh) * tf;
+    if (Px * ca > 0.0f) r += Px * ca;
+    else t -= Px * ca;
+    t += Eh * ca;
+    // The column headed "高度Z" shows the water's height the strip's terms use.
+    eighth = Z;
+  }
+  if (r < 0.0f) r = 0.0f;
+  if (m_fpOut)
+    fprintf(m_fpOut, "%6.3f %6.3f %6.3f %6.3f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f %7.2f\n", xs, xe, c,
+            fai * kDeg, W, water, Eh, eighth, Px, Py, t, r, Ev);
+  *T = t, *R = r;
+  return 1;
+}
+
+float CXiaHuaLiBase::GetJinDaiLi_Sum(int i, float ax, float ay, float bx, float by, float px, float py, float ex,
+                                     float ey, float* t1, float* t2, int block) {
+  GetJinDaiLi(i, ax, ay, bx, by, px, py, ex, ey, t1, t2);
+  if (block) {
+    m_fKuaiJinDaiQieXiang += *t1;
+    m_fKuaiJinDaiFaXiang += *t2 * m_pData->m_JinDai[i].m_fFaXiangXiShu;
+  }
+  return *t1;
+}
+
+float CXiaHuaLiBase::Cal_JinDaiLi(float ax, float ay, float bx, float by, int draw, float ox, float oy, int block) {
+  CSlipcalData& d = *m_pData;
+  const int n = m_nJinDaiNum;
+  auto X = [&](float x) { return ox + 1000.0f * x; };
+  auto Y = [&](float y) { return oy + 1000.0f * y; };
+  if (draw) {
+    if (!m_pSGT) return 0.0f;
+    for (int j = 0; j < n; ++j) {
+      m_pSGT->SetCurColor(7);
+      m_pSGT->Draw_Line(X(m_fJinDaiX1[j]), Y(m_fJinDaiY1[j]), X(m_fJinDaiX2[j]), Y(m_fJinDaiY2[j]));
+      float px = 0, py = 0;
+      if (JH_GetInterPoint_LineSection(ax, ay, bx, by, m_fJinDaiX1[j], m_fJinDaiY1[j], m_fJinDaiX2[j],
+                                       m_fJinDaiY2[j], px, py, 0.00001f) == 1) {
+        m_pSGT->SetCurColor("2");
+        m_pSGT->Draw_Line(X(px), Y(py), X(m_fJinDaiX2[j]), Y(m_fJinDaiY2[j]));
+      }
+    }
+    return 0.0f;
+  }
+  FILE* table = d.m_nMuBiao != 2 ? m_fpOut : nullptr;
+  // The data's force of a line reads the line's ends as the item now gives them.
+  if (n > 0) d.CalcJinDaiDuanDian();
+  if (table && n > 0) {
+    fputs("\n 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n", table);
+    fputs("           力(kN)     力(kN)     值\t 长度(m)    度(度)   力(kN)   力(kN) \n", table);
+    fputs("---------------------------------------------------------------------------\n", table);
+  }
+  float sum = 0.0f;
+  for (int j = 0; j < n; ++j) {
+    CWDMaoGan& s = d.m_JinDai[j];
+    float t1 = 0, t2 = 0, length = 0, angle = 0, px = 0, py = 0;
+    if (JH_GetInterPoint_LineSection(ax, ay, bx, by, m_fJinDaiX1[j], m_fJinDaiY1[j], m_fJinDaiX2[j],
+                                     m_fJinDaiY2[j], px, py, 0.00001f) == 1 &&
+        std::hypot(px - ax, py - ay) > 0.00001f) {
+      const float ex = m_fJinDaiX2[j], ey = m_fJinDaiY2[j];
+      GetJinDaiLi_Sum(j, ax, ay, bx, by, px, py, ex, ey, &t1, &t2, block);
+      sum += t1;
+      m_fJinDaiFaXiang += std::tan(GetFai(px, py) / kDeg) * t2 * s.m_fFaXiangXiShu;
+      length = std::min(std::hypot(ex - px, ey - py), s.m_fZongChang);
+      angle = GetJinDaiJiaoDu(j, ax, ay, bx, by, px, py, ex, ey);
+    }
+    if (table)
+      fprintf(table, "%4d   %10.3f  %10.3f   %s %8.3f  %8.3f  %8.3f  %8.3f\n", j + 1, s.m_fKangBaLi,
+              s.m_fKangLaLiJiSuan, s.m_fKangBaLi >= s.m_fKangLaLiJiSuan ? "抗拉力" : "抗拔力", length, angle, t1, t2);
+  }
+  return sum;
+}
+
+float CXiaHuaLiBase::Cal_K(float ax, float ay, float bx, float by) {
+  CSlipcalData& d = *m_pData;
+  m_arrFenJieX.clear();
+  for (int i = 0; i < m_nPoXianNum; ++i) AddFenJieX(m_fPoXianX[i]);
+  AddFenJieDian(ax, ay, bx, by);
+  m_fJinDaiFaXiang = 0.0f;
+  m_fFuJiaLi[0] = m_fFuJiaLi[1] = m_fFuJiaLi[2] = 0.0f;
+  double T = 0, R = 0;
+  for (size_t j = 0; j + 1 < m_arrFenJieX.size(); ++j) {
+    const float x1 = m_arrFenJieX[j], x2 = m_arrFenJieX[j + 1];
+    float xs = 0, xe = 0;
+    if (!Get_HuaMianDuan(ax, ay, bx, by, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &xs, &xe)) continue;
+    float t = 0, r = 0;
+    if (Cal_TuTiaoLi(ax, ay, bx, by, xs, xe, &t, &r)) T += t, R += r;
+  }
+  m_fTuXiaHuaLi = static_cast<float>(T);
+  m_fTuKangLi = static_cast<float>(R);
+  m_fJinDaiQieXiang = Cal_JinDaiLi(ax, ay, bx, by, 0, 0.0f, 0.0f, 0);
+  m_fZongXiaHuaLi = static_cast<float>(T);
+  m_fZongKangLi = m_fJinDaiFaXiang + static_cast<float>(R) + m_fJinDaiQieXiang;
+  const float D = d.m_fAnQuanXiShuChuShu > 0.00001f ? d.m_fAnQuanXiShuChuShu : 0.0001f;
+  if (T < 0.00001) return kNoSliding;
+  const double K = std::max(static_cast<double>(m_fZongKangLi), 0.0) / T / D;
+  if (K > kNoSliding) return kNoSliding;
+  return K < 0.0 ? 0.0f : static_cast<float>(K);
+}
+
+int CXiaHuaLiBase::GetPoMianFanWei(int first, int skip, float* xmin, float* xmax, float* ymin, float* ymax) const {
+  const int last = m_nPoXianNum - skip;
+  if (first >= last) return 0;
+  *xmin = *xmax = m_fPoXianX[first];
+  *ymin = *ymax = m_fPoXianY[first];
+  for (int i = first + 1; i < last; ++i) {
+    *xmin = std::min(*xmin, m_fPoXianX[i]), *xmax = std::max(*xmax, m_fPoXianX[i]);
+    *ymin = std::min(*ymin, m_fPoXianY[i]), *ymax = std::max(*ymax, m_fPoXianY[i]);
+  }
+  return 1;
+}
+
+float CXiaHuaLiBase::SearchJiaoDu(float h, float* angle) {
+  const float x0 = m_pData->Get_YsX(h, 1);
+  *angle = 0.0f;
+  const float range = m_fJiaoDuMax - m_fJiaoDuMin;
+  int n = std::max(1, static_cast<int>(range / m_fJiaoDuBuChang));
+  if (static_cast<float>(n) * m_fJiaoDuBuChang < range) ++n;
+  n = std::min(n, 1000);
+  m_nJiaoDuNum = n;
+  float best = 1e10f;
+  for (int i = 0; i < n; ++i) {
+    const float a = m_fJiaoDuMin + static_cast<float>(i) * m_fJiaoDuBuChang;
+    float x = 0, y = 0;
+    IntersectSlipLine(x0, h, a, &x, &y);
+    const float K = Cal_K(x0, h, x, y);
+    if (m_pData->m_nMuBiao == 2)
+      if (const int res = MaoGanSheJi(K, h, a)) m_nSheJiShiBai = res;
+    m_fJiaoDu[i] = a, m_fJiaoDuK[i] = K;
+    if (K <= best) best = K, *angle = a;
+  }
+  return best;
+}
+
+float CXiaHuaLiBase::SearchGaoDu(float* h, float* angle) {
+  float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  GetPoMianFanWei(1, 1, &xmin, &xmax, &ymin, &ymax);
+  const int n = std::min(999, static_cast<int>((ymax - ymin) / m_fGaoDuBuChang));
+  m_nGaoDuNum = n;
+  float best = kNoSliding, largest = 0.0f;
+  *h = 0.0f, *angle = 0.0f;
+  bool any = false;
+  for (int i = 0; i <= n; ++i) {
+    // A range shorter than a step is its lower end alone.
+    const float hi = n > 0 ? ymin + static_cast<float>(i) * (ymax - ymin) / static_cast<float>(n) : ymin;
+    float a = 0.0f;
+    const float K = SearchJiaoDu(hi, &a);
+    m_fGaoDu[i] = hi, m_fGaoDuK[i] = K;
+    if (m_pSGT) tell_error1(0, "高%.3f---角%.3f K=%.3f", hi, a, K);
+    if (K > kNoPlaneResult) continue;
+    if (K <= best) best = K, *h = hi, *angle = a;
+    if (!any || K >= largest) largest = K;
+    any = true;
+  }
+  m_fKMin = any ? best : kNoSliding;
+  m_fKMax = any ? largest : kNoSliding;
+  return best;
+}
+
+void CXiaHuaLiBase::Draw_Result(float ox, float oy, float ax, float ay, float bx, float by, int strips) {
+  CBase_SGT* c = m_pSGT;
+  if (!c) return;
+  CSlipcalData& d = *m_pData;
+  m_arrFenJieX.clear();
+  for (int i = 0; i < m_nPoXianNum; ++i) AddFenJieX(m_fPoXianX[i]);
+  AddFenJieDian(ax, ay, bx, by);
+  auto X = [&](float x) { return ox + 1000.0f * x; };
+  auto Y = [&](float y) { return oy + 1000.0f * y; };
+  for (size_t j = 0; j + 1 < m_arrFenJieX.size(); ++j) {
+    const float x1 = m_arrFenJieX[j], x2 = m_arrFenJieX[j + 1];
+    float xs = 0, xe = 0;
+    if (!Get_HuaMianDuan(ax, ay, bx, by, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &xs, &xe)) continue;
+    const float ys = OnPlane(ax, ay, bx, by, xs), ye = OnPlane(ax, ay, bx, by, xe);
+    c->Push_ENV();
+    c->SetCurColor(strips ? "2" : "3");
+    c->Draw_Line(X(xs), Y(ys), X(xe), Y(ye));
+    if (strips) {
+      c->Draw_Line(X(xs), Y(ys), X(xs), Y(d.Get_XsY(xs, 1)));
+      c->Draw_Line(X(xe), Y(ye), X(xe), Y(d.Get_XsY(xe, 0)));
+    }
+    c->Pop_ENV();
+  }
+}
+
+void CXiaHuaLiBase::Out_TiaoFenBiaoTou(FILE* fp) const {
+  if (!fp) return;
+  const CSlipcalData& d = *m_pData;
+  if (d.m_nGuiFan == 0 || d.m_nGuiFan == 5 || d.m_nGuiFan == 8) {
+    // Eight columns wide as the book reads it, each of these characters two.
+    const std::string name = d.IsJianZhuBianPo2013() ? "总水压力" : "浮力";
+    const std::string word = std::string(8 - std::min<size_t>(enc::Utf8ToGbk(name).size(), 8), ' ') + name;
+    fprintf(fp, "  起始x   终止x    Ci    Φi    条重  %s 水平地震力   渗透力  附加力X 附加力Y 下滑力  抗滑力 竖向地震力\n",
+            word.c_str());
+    fputs("   (m)     (m)     (kPa) (度) (kN)    (kN)    (kN)     (kN)    (kN)    (kN)    (kN)   (kN)    (kN)\n", fp);
+  } else {
+    fputs("  起始x   终止x    Ci    Φi    条重   孔隙水 水平地震力    高度Z  附加力X 附加力Y 下滑力  抗滑力 竖向地震力\n", fp);
+    fputs("   (m)     (m)     (kPa) (度) (kN)  压力(kPa) (kN)      (m)    (kN)    (kN)    (kN)   (kN)   (kN)\n", fp);
+  }
+  fputs("  ---------------------------------------------------------------------------------------\n", fp);
+}
+
+}  // namespace slipcal

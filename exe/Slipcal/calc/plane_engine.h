@@ -1,0 +1,135 @@
+// The straight slip-surface engine: the wedge above a plane that leaves the
+// slope face and rises into the slope, cut into strips between the breaks of
+// the ground, the layers and the water lines.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "calc/SlipcalCalc.h"
+
+namespace slipcal {
+
+class CXiaHuaLiBase {
+ public:
+  explicit CXiaHuaLiBase(CSlipcalData* data) : m_pData(data) {}
+  // Engines are made and ended as their kinds (MakePlaneEngine hands them out
+  // through the base): the destructor must reach the kind.
+  virtual ~CXiaHuaLiBase() = default;
+
+  virtual void EndAnchorDesign() {}
+  virtual void Draw_KCurve(CBase_SGT* /*c*/) {}
+  // The anchor designer's turn for one plane that falls short; 0 when it ran
+  // without a fault, else the designer's code.
+  virtual int MaoGanSheJi(float K, float h, float angle);
+  virtual int CheckSearch() { return 1; }
+  virtual int Draw_Extra(CBase_SGT* /*c*/, float /*value*/) { return 1; }
+  // The loads of the strip standing on the base (x1, y1)-(x2, y2).
+  virtual int GetTuTiaoHeZai(float x1, float y1, float x2, float y2, CWDTuTiaoLi* rec);
+  virtual float GetC(float /*x*/, float /*y*/) { return 10.0f; }
+  virtual float GetFai(float /*x*/, float /*y*/) { return 20.0f; }
+  // The book's angle between the plane and line i towards its end (degrees).
+  virtual float GetJinDaiJiaoDu(int i, float ax, float ay, float bx, float by, float px, float py, float ex,
+                                float ey);
+  // Line i's force where it crosses the plane A-B at P, anchored towards E:
+  // its parts along (t1) and across (t2) the plane.
+  virtual int GetJinDaiLi(int i, float ax, float ay, float bx, float by, float px, float py, float ex, float ey,
+                          float* t1, float* t2);
+  // The plane's crossings with the layers, the ground and the water lines.
+  virtual int AddFenJieDian(float /*ax*/, float /*ay*/, float /*bx*/, float /*by*/) { return 1; }
+
+  // Inserts x into the ascending m_arrFenJieX unless a value within 0.00001
+  // is there; 1 when inserted.
+  int AddFenJieX(float x);
+  // The end of the plane from (x0, y0) rising at angle (degrees): the farthest
+  // ground segment it meets (1), else the far end of the ground (0).
+  int IntersectSlipLine(float x0, float y0, float angle, float* x, float* y) const;
+  // The x-range of the ground segment P-Q lying above the plane A-B; 1 when it
+  // spans at least 0.001 within the plane.
+  int Get_HuaMianDuan(float ax, float ay, float bx, float by, float px, float py, float qx, float qy, float* xs,
+                      float* xe) const;
+  // One strip of the plane from xs to xe: its sliding (T) and resisting (R) forces.
+  int Cal_TuTiaoLi(float ax, float ay, float bx, float by, float xs, float xe, float* T, float* R);
+  // The reinforcement crossing the plane: the sum of the parts along it
+  // (drawn instead, with a canvas and the draw flag); block: one strip of a
+  // straight block, whose sums gather in m_fKuaiJinDai*.
+  float Cal_JinDaiLi(float ax, float ay, float bx, float by, int draw, float ox, float oy, int block);
+  float Cal_K(float ax, float ay, float bx, float by);
+  // Extent of the ground points from `first`, the last `skip` left out; 0 when none.
+  int GetPoMianFanWei(int first, int skip, float* xmin, float* xmax, float* ymin, float* ymax) const;
+  float SearchJiaoDu(float h, float* angle);
+  float SearchGaoDu(float* h, float* angle);
+  void Draw_Result(float ox, float oy, float ax, float ay, float bx, float by, int strips);
+  void Out_TiaoFenBiaoTou(FILE* fp) const;
+
+  CSlipcalData* m_pData;
+  FILE* m_fpOut = nullptr;
+  CBase_SGT* m_pSGT = nullptr;
+  std::vector<float> m_arrFenJieX;
+  // The item's straight-line target, failure point (height, angle) and the
+  // search's steps and angle range.
+  int m_nZhiXianMuBiao = 2;
+  float m_fPoLieGaoDu = 0.0f, m_fPoLieJiaoDu = 30.0f, m_fGaoDuBuChang = 0.5f, m_fJiaoDuBuChang = 1.0f;
+  float m_fJiaoDuMin = 0.0f, m_fJiaoDuMax = 0.0f;
+  float m_fJinDaiFaXiang = 0.0f;
+  std::vector<Slice> m_vecTuTiao;
+  float m_fKMin = 0.0f, m_fKMax = 0.0f;
+  int m_nGaoDuNum = 0;
+  float m_fGaoDu[1000] = {}, m_fGaoDuK[1000] = {};
+  int m_nJiaoDuNum = 0;
+  float m_fJiaoDu[1000] = {}, m_fJiaoDuK[1000] = {};
+  int m_nPoXianNum = 4;
+  float m_fPoXianX[200] = {-10000.0f, 0.0f, 20.0f, 10000.0f}, m_fPoXianY[200] = {0.0f, 0.0f, 10.0f, 10.0f};
+  int m_nJinDaiNum = 0;
+  float m_fJinDaiX1[500] = {}, m_fJinDaiY1[500] = {}, m_fJinDaiX2[500] = {}, m_fJinDaiY2[500] = {};
+  float m_fFuJiaLi[3] = {};  // cleared for every plane and block
+  float m_fZongXiaHuaLi = 0.0f, m_fZongKangLi = 0.0f, m_fTuXiaHuaLi = 0.0f, m_fTuKangLi = 0.0f;
+  float m_fJinDaiQieXiang = 0.0f;
+  float m_fKuaiJinDaiQieXiang = 0.0f, m_fKuaiJinDaiFaXiang = 0.0f;
+  int m_nSheJiShiBai = 0;
+  float m_fSheJiGaoDu = 0.0f, m_fSheJiJiaoDu = 0.0f;
+  class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;
+  int m_bGuDingCFai = 0;
+  float m_fGuDingC = 0.0f, m_fGuDingFai = 0.0f;
+
+ protected:
+  // Line i's parts through GetJinDaiLi, with a block's sums.
+  float GetJinDaiLi_Sum(int i, float ax, float ay, float bx, float by, float px, float py, float ex, float ey,
+                        float* t1, float* t2, int block);
+  // The ground line and the reinforcement lines as the item gives them.
+  void CopyFromData();
+};
+
+template <class D>
+class CXiaHuaLi_T : public CXiaHuaLiBase {
+ public:
+  explicit CXiaHuaLi_T(D* data) : CXiaHuaLiBase(data), m_pDataKind(data) { CopyFromData(); }
+  int GetTuTiaoHeZai(float x1, float y1, float x2, float y2, CWDTuTiaoLi* rec) override {
+    m_pDataKind->GetPorePressure(x1, y1, x2, y2, rec);
+    return 1;
+  }
+  float GetC(float x, float y) override { return m_pDataKind->GetC_At(x, y); }
+  float GetFai(float x, float y) override { return m_pDataKind->GetFai_At(x, y); }
+  int GetJinDaiLi(int i, float ax, float ay, float bx, float by, float px, float py, float ex, float ey, float* t1,
+                  float* t2) override;
+  int AddFenJieDian(float ax, float ay, float bx, float by) override {
+    std::vector<float> list;
+    m_pDataKind->GetLineLayerIntersections(list, ax, ay, bx, by);
+    m_pDataKind->GetLineSurfaceIntersections(list, ax, ay, bx, by);
+    for (float x : list) AddFenJieX(x);
+    return 1;
+  }
+  D* m_pDataKind;
+};
+
+using CXiaHuaLi_DengHou = CXiaHuaLi_T<CSlipcalData_DengHou>;
+using CXiaHuaLi_QingXie = CXiaHuaLi_T<CSlipcalData_QingXie>;
+using CXiaHuaLi_FuZa = CXiaHuaLi_T<CSlipcalData_FuZa>;
+
+// The straight slip-surface engine of the item's own kind.
+std::unique_ptr<CXiaHuaLiBase> MakePlaneEngine(CSlipcalData* data);
+
+}  // namespace slipcal

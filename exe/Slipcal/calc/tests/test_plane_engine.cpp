@@ -1,0 +1,240 @@
+// The straight slip-surface engine: the plane's end, the wedge's strips, the
+// factor and the searches over angles and heights.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "calc/plane_engine.h"
+#include "calc_fixture.h"
+
+using namespace slipcal;
+using slipcal_calc_test::Homogeneous;
+
+namespace {
+
+// A slope of 10 m rising over 20 m, then level.
+CSlipcalData_DengHou Slope(float c = 10.0f, float fai = 20.0f) { return Homogeneous(20.0f, 10.0f, 20.0f, c, fai); }
+
+// The engine without soil answers 10 kPa and 20 degrees and loads nothing;
+// a kind copies the item's straight-line settings and its ground, framed
+// 1000 m out at both ends.
+TEST(PlaneEngine, KindCopiesTheItemsPlaneSettingsAndGround) {
+  CSlipcalData_DengHou d = Slope();
+  CXiaHuaLiBase bare(&d);
+  EXPECT_EQ(bare.m_nZhiXianMuBiao, 2);
+  EXPECT_FLOAT_EQ(bare.m_fPoLieJiaoDu, 30.0f);
+  EXPECT_FLOAT_EQ(bare.GetC(3, 1), 10.0f);
+  EXPECT_FLOAT_EQ(bare.GetFai(3, 1), 20.0f);
+  CWDTuTiaoLi rec;
+  for (float& v : rec.v) v = 5.0f;
+  bare.GetTuTiaoHeZai(0, 0, 1, 1, &rec);
+  for (float v : rec.v) EXPECT_EQ(v, 0.0f);
+  d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 2.5f, d.m_fPoLieJiao = 35.0f;
+  d.m_fYBuChang = 0.25f, d.m_fJiaoBuChang = 2.0f, d.m_fJiaoMin = 12.0f, d.m_fJiaoMax = 60.0f;
+  CXiaHuaLi_DengHou e(&d);
+  EXPECT_EQ(e.m_nZhiXianMuBiao, 1);
+  EXPECT_FLOAT_EQ(e.m_fPoLieGaoDu, 2.5f);
+  EXPECT_FLOAT_EQ(e.m_fPoLieJiaoDu, 35.0f);
+  EXPECT_FLOAT_EQ(e.m_fGaoDuBuChang, 0.25f);
+  EXPECT_FLOAT_EQ(e.m_fJiaoDuBuChang, 2.0f);
+  EXPECT_FLOAT_EQ(e.m_fJiaoDuMin, 12.0f);
+  EXPECT_FLOAT_EQ(e.m_fJiaoDuMax, 60.0f);
+  ASSERT_EQ(e.m_nPoXianNum, 5);
+  const float xs[] = {-1000, 0, 20, 120, 1120}, ys[] = {0, 0, 10, 10, 10};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(e.m_fPoXianX[i], xs[i]) << i;
+    EXPECT_FLOAT_EQ(e.m_fPoXianY[i], ys[i]) << i;
+  }
+}
+
+// The break list keeps no two values within 0.01 mm.
+TEST(PlaneEngine, BreaksStaySortedWithoutNearDuplicates) {
+  CSlipcalData_DengHou d = Slope();
+  CXiaHuaLi_DengHou e(&d);
+  for (float x : {5.0f, 1.0f, 3.0f}) EXPECT_EQ(e.AddFenJieX(x), 1);
+  EXPECT_EQ(e.AddFenJieX(3.000009f), 0);
+  EXPECT_EQ(e.AddFenJieX(3.00002f), 1);
+  EXPECT_EQ(e.m_arrFenJieX, (std::vector<float>{1.0f, 3.0f, 3.00002f, 5.0f}));
+}
+
+// A plane ends where it meets the ground farthest in; one that meets none
+// ends at the far end of the ground at its own height there.
+TEST(PlaneEngine, PlaneEndsOnTheGroundOrAtItsFarEnd) {
+  CSlipcalData_DengHou d = Slope();
+  CXiaHuaLi_DengHou e(&d);
+  float x = 0, y = 0;
+  // From the toe at 20 degrees, under the face (26.57): out through the crest.
+  EXPECT_EQ(e.IntersectSlipLine(0, 0, 20, &x, &y), 1);
+  EXPECT_NEAR(y, 10.0f, 1e-4f);
+  EXPECT_NEAR(x, 10.0f / std::tan(20 / 57.29578f), 1e-3f);
+  // Dipping into the ground from the toe: it never comes out.
+  EXPECT_EQ(e.IntersectSlipLine(0, 0, -5, &x, &y), 0);
+  EXPECT_FLOAT_EQ(x, 1120.0f);
+  EXPECT_NEAR(y, -1120.0f * std::tan(5 / 57.29578f), 1e-2f);
+}
+
+// A ground segment counts where it lies above the plane, clipped to the plane.
+TEST(PlaneEngine, GroundAboveThePlaneGivesTheStripsRange) {
+  CSlipcalData_DengHou d = Slope();
+  CXiaHuaLi_DengHou e(&d);
+  const float bx = 10.0f / std::tan(20 / 57.29578f), by = 10.0f;
+  struct Case {
+    float px, py, qx, qy;
+    int got;
+    float xs, xe;
+  } cases[] = {
+      {0, 0, 20, 10, 1, 0, 20},           // the face, from the plane's start
+      {20, 10, 120, 10, 1, 20, bx},       // the crest, up to where the plane leaves it
+      {-10, 0, 0, 0, 0, 0, 0},            // in front of the toe: before the plane
+      {bx + 1, 10, 120, 10, 0, 0, 0},     // beyond the plane's end
+      {5, -5, 10, -5, 0, 0, 0},           // under the plane
+  };
+  for (const Case& c : cases) {
+    float xs = -1, xe = -1;
+    EXPECT_EQ(e.Get_HuaMianDuan(0, 0, bx, by, c.px, c.py, c.qx, c.qy, &xs, &xe), c.got) << c.px;
+    if (c.got) {
+      EXPECT_NEAR(xs, c.xs, 1e-3f) << c.px;
+      EXPECT_NEAR(xe, c.xe, 1e-3f) << c.px;
+    }
+  }
+}
+
+// The wedge of a dry homogeneous slope above a plane through the toe: one
+// rigid body, factor (c L + W cos a tan f) / (W sin a) by hand; a divisor of
+// nothing divides by 0.0001; a plane with no soil above it does not slide.
+TEST(PlaneEngine, WedgeFactorAgreesWithTheHandSum) {
+  CSlipcalData_DengHou d = Slope(10.0f, 20.0f);
+  CXiaHuaLi_DengHou e(&d);
+  const float a = 20.0f / 57.29578f;
+  float bx = 0, by = 0;
+  e.IntersectSlipLine(0, 0, 20.0f, &bx, &by);
+  const float K = e.Cal_K(0, 0, bx, by);
+  // The wedge between the face (26.57) up to the crest and the plane.
+  const float L = std::hypot(bx, by);
+  const float area = 0.5f * std::fabs(20.0f * by - 10.0f * bx);
+  const float W = 20.0f * area;
+  const float hand = (10.0f * L + W * std::cos(a) * std::tan(20.0f / 57.29578f)) / (W * std::sin(a));
+  EXPECT_NEAR(K, hand, 0.002f * hand);
+  EXPECT_NEAR(e.m_fTuXiaHuaLi, W * std::sin(a), 0.002f * W);
+  d.m_fAnQuanXiShuChuShu = 0.0f;
+  EXPECT_NEAR(e.Cal_K(0, 0, bx, by), std::min(10001.0f, K / 0.0001f), 1.0f);
+  d.m_fAnQuanXiShuChuShu = 1.0f;
+  // Above the slope altogether: nothing slides.
+  EXPECT_EQ(e.Cal_K(-5, 20, 200, 20), kNoSliding);
+}
+
+// The angles tried: from the least by the step, the largest only when the
+// range is no whole number of steps, at most a thousand; the heights: the
+// range in whole steps, both ends tried.
+TEST(PlaneEngine, SearchesTryTheirAnglesAndHeights) {
+  struct Case {
+    float amin, amax, step;
+    int n;
+    float last;
+  } cases[] = {{10, 80, 1, 70, 79}, {10, 80, 3, 24, 79}, {0, 80, 0.05f, 1000, 49.95f}};
+  for (const Case& c : cases) {
+    CSlipcalData_DengHou d = Slope();
+    d.m_fJiaoMin = c.amin, d.m_fJiaoMax = c.amax, d.m_fJiaoBuChang = c.step;
+    CXiaHuaLi_DengHou e(&d);
+    float angle = -1;
+    const float K = e.SearchJiaoDu(5.0f, &angle);
+    EXPECT_EQ(e.m_nJiaoDuNum, c.n) << c.step;
+    EXPECT_NEAR(e.m_fJiaoDu[c.n - 1], c.last, 1e-3f) << c.step;
+    // The least factor found over them, with its angle.
+    float least = 1e10f;
+    for (int i = 0; i < c.n; ++i) least = std::min(least, e.m_fJiaoDuK[i]);
+    EXPECT_EQ(K, least);
+    EXPECT_GE(angle, c.amin);
+  }
+  CSlipcalData_DengHou d = Slope();
+  d.m_fYBuChang = 0.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 40, d.m_fJiaoBuChang = 5;
+  CXiaHuaLi_DengHou e(&d);
+  float h = -1, angle = -1;
+  const float K = e.SearchGaoDu(&h, &angle);
+  EXPECT_EQ(e.m_nGaoDuNum, 20);
+  EXPECT_FLOAT_EQ(e.m_fGaoDu[0], 0.0f);
+  EXPECT_FLOAT_EQ(e.m_fGaoDu[20], 10.0f);
+  EXPECT_LT(K, kNoSliding);
+  EXPECT_EQ(K, e.m_fKMin);
+  EXPECT_GE(e.m_fKMax, e.m_fKMin);
+}
+
+// A strip's normal force that would pull the base off leaves it its cohesion alone.
+TEST(PlaneEngine, StripWithoutNormalForceResistsByCohesionOnly) {
+  CSlipcalData_DengHou d = Slope(15.0f, 30.0f);
+  struct Lifted : CXiaHuaLi_DengHou {
+    using CXiaHuaLi_DengHou::CXiaHuaLi_DengHou;
+    int GetTuTiaoHeZai(float x1, float y1, float x2, float y2, CWDTuTiaoLi* rec) override {
+      CXiaHuaLi_DengHou::GetTuTiaoHeZai(x1, y1, x2, y2, rec);
+      rec->v[5] = -10.0f * rec->v[0];  // a pull out of the slope far beyond the weight
+      return 1;
+    }
+  } e(&d);
+  float T = 0, R = 0;
+  const float a = 20.0f / 57.29578f, bx = 20.0f, by = 20.0f * std::tan(a);
+  ASSERT_EQ(e.Cal_TuTiaoLi(0, 0, bx, by, 2.0f, 4.0f, &T, &R), 1);
+  const float L = 2.0f / std::cos(a);
+  EXPECT_NEAR(R, 15.0f * L, 1e-3f);
+  EXPECT_EQ(e.Cal_TuTiaoLi(0, 0, bx, by, 4.0f, 4.0f, &T, &R), 0);
+}
+
+// The strip table's head names the water column by the code's rules.
+TEST(PlaneEngine, StripTableHeadByTheCode) {
+  CSlipcalData_DengHou d = Slope();
+  CXiaHuaLi_DengHou e(&d);
+  for (int code : {0, 1}) {
+    d.m_nGuiFan = code;
+    FILE* fp = std::tmpfile();
+    e.Out_TiaoFenBiaoTou(fp);
+    std::rewind(fp);
+    std::string text;
+    for (int ch; (ch = std::fgetc(fp)) != EOF;) text += static_cast<char>(ch);
+    std::fclose(fp);
+    EXPECT_NE(text.find(code == 0 ? "      浮力 水平地震力" : "孔隙水 水平地震力    高度Z"), std::string::npos) << text;
+  }
+}
+
+}  // namespace
+
+// Each layer kind cuts a plane's wedge where the plane crosses a layer
+// boundary, so that no strip's base lies in two soils (the inclined layers'
+// strips ran across their boundaries before).
+TEST(PlaneEngine, WedgeBreaksWhereThePlaneCrossesALayerBoundary) {
+  CSlipcalData_DengHou uniform;
+  // Two upper layers, the first 3 m thick under the crest.
+  uniform.m_nShangCengShu = 2;
+  uniform.m_ShangCeng[1] = uniform.m_ShangCeng[0];
+  uniform.m_ShangCeng[0].m_fHouDu = 3.0f;
+  CSlipcalData_QingXie inclined;
+  CSlipcalData_FuZa complex;
+  auto check = [](auto& d, const char* kind) {
+    if (!d.m_bPrepared) d.Prepare();
+    CTiaoFenFa_T<std::remove_reference_t<decltype(d)>> e(&d);
+    int inside = 0;
+    for (float h : {0.0f, 1.0f, 2.0f}) for (float angle : {5.0f, 10.0f, 20.0f, 30.0f}) {
+      CHuaMian plane;
+      if (!PlaneLine(d, h, angle, &plane)) continue;
+      const std::vector<Slice> strips = PlaneStrips(e, plane);
+      if (strips.empty()) continue;
+      std::vector<float> crossings;
+      d.GetLineLayerIntersections(crossings, plane.xs[0], plane.ys[0], plane.xs[1], plane.ys[1]);
+      const float xa = strips.front().x1, xb = strips.back().x2;
+      for (float x : crossings) {
+        if (x <= xa + 0.01f || x >= xb - 0.01f) continue;
+        ++inside;
+        bool edge = false;
+        for (const Slice& s : strips) edge |= std::fabs(s.x1 - x) < 0.002f;
+        EXPECT_TRUE(edge) << kind << " h " << h << " angle " << angle << " crossing at x = " << x;
+      }
+    }
+    EXPECT_GT(inside, 0) << kind << ": no plane crosses a boundary inside its wedge";
+  };
+  check(uniform, "uniform");
+  check(inclined, "inclined");
+  check(complex, "complex");
+}
