@@ -758,11 +758,11 @@ TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
   });
 }
 
-// Inside the combination dialog only the ice switch tells the design dialog at
-// once (its water case follows); names, factors and the other actions reach the
-// check pages when the dialog closes. Choosing a combination in the list keeps
+// Inside the combination dialog only the ice switch and the water case tell the
+// design dialog at once; names, factors and the other actions reach the check
+// pages when the dialog closes. Choosing a combination in the list keeps
 // the keyboard in the list.
-TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceSwitchOnly) {
+TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceAndWaterCaseOnly) {
   Run([&](CDamDesignDlg& d) {
     const int checkPage = D::kFirstCheckPage;
     Nested answer("", [&](CDialog& c) {
@@ -778,7 +778,7 @@ TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceSwitchOnly) {
           {&dlg->m_name, 1, 2, "检修工况", false}, {&dlg->m_name, 2, 2, "0.85", false},
           {&dlg->m_coef, 1, 2, "1.10", false},     {&dlg->m_actions, 1, 2, "不计算", false},
           {&dlg->m_actions, 5, 4, "计算", false},   {&dlg->m_actions, 6, 4, "计算", false},
-          {&dlg->m_actions, 6, 2, "计算", true},
+          {&dlg->m_water, 1, 2, "设计洪水位", true}, {&dlg->m_actions, 6, 2, "计算", true},
       };
       for (const Edit& e : edits) {
         const int before = Reloads(d.Page(checkPage));
