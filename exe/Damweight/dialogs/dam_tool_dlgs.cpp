@@ -205,9 +205,9 @@ void CDlgJBCS_HZZH_EX::OnDeleteCombination() {
   std::vector<CDamLoadCombination>& list = m_pData->m_arrCombinations;
   if (list.size() <= 1)
     if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(FALSE);
+  if (list.empty()) return;
   const int r = m_list.GetCurHang();
-  if (list.empty() || r < 1 || r > static_cast<int>(list.size())) return;
-  const bool removed = true;
+  const bool removed = r >= 1 && r <= static_cast<int>(list.size());
   if (removed) list.erase(list.begin() + (r - 1));
   m_list.UpdateTable();
   if (removed) {
