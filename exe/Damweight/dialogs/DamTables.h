@@ -1,10 +1,6 @@
-// The input grids of the dam design dialog. Each grid binds its cells to the
-// current data set of the item it is given and rebuilds them from it, so a
-// switch of the design code changes which data set and which rows it shows.
+// The grid of the dam design dialog's pages and of the dialogs they open. The
+// grid's owner binds its cells to the data set it edits whenever the grid asks.
 #pragma once
-
-#include <initializer_list>
-#include <vector>
 
 #include "dam_data.h"
 #include "drawkit3d/gui/easytable.h"
@@ -25,11 +21,8 @@ constexpr WPARAM Where(int row, int column) { return static_cast<WPARAM>((row & 
 // control identifier (NotifyCommand), and the owner answers by filling it.
 class CDamTableWnd : public CEasyTableWnd {
  public:
-  // The combination dialog's grids fill themselves from the item's current data set.
-  CDamItem* m_pItem = nullptr;
   // The identifier of the placeholder the grid was created over; also the grid's own.
   int m_nCtrlId = 0;
-  CDamData* Data() { return m_pItem ? &m_pItem->Current() : nullptr; }
   CString Text(int hang, int lie);
   // Counted so that the routing of the notices between pages can be seen.
   void UpdateTable() override;
@@ -43,12 +36,6 @@ class CDamTableWnd : public CEasyTableWnd {
   // The fill request to the owner: WM_COMMAND with the control identifier and
   // the grid. Always 1.
   virtual int NotifyCommand();
-  // The cells of a dialog's grid that fills itself on its owner's answer.
-  virtual int FillTable() { return 1; }
-  // The owner's answer to a command: when it is the fill request of one of
-  // its grids, that grid is filled and true comes back.
-  static bool AnswerFillRequest(std::initializer_list<CDamTableWnd*> grids, WPARAM wp, LPARAM lp);
-  static bool AnswerFillRequest(const std::vector<CDamTableWnd*>& grids, WPARAM wp, LPARAM lp);
   // Whether a command is this grid's fill request.
   bool IsFillRequest(WPARAM wp, LPARAM lp) const {
     return reinterpret_cast<LPARAM>(this) == lp && static_cast<int>(LOWORD(wp)) == m_nCtrlId;
@@ -60,8 +47,6 @@ class CDamTableWnd : public CEasyTableWnd {
   void React(CETCell* cell, UINT message, WPARAM where);
 
  protected:
-  // Sends a notice to the window that owns the grid, the grid as its sender.
-  void Notify(UINT message, WPARAM where);
   int m_nReloads = 0;
 };
 

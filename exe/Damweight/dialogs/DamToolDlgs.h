@@ -11,71 +11,34 @@
 
 // ---- load combinations -----------------------------------------------------------------
 
-class CDlgJBCS_HZZH_EX;
-
-// The grids of the combination dialog; all but the list show the current combination.
-class CCombinationListTable : public CDamTableWnd {
- public:
-  int FillTable() override;
-};
-class CCombinationNameTable : public CDamTableWnd {
- public:
-  CDlgJBCS_HZZH_EX* m_pDlg = nullptr;
-  CString m_strName;
-  int FillTable() override;
-  void AfterDataChange(int hang, int lie) override;
-};
-class CCombinationCoefTable : public CDamTableWnd {
- public:
-  CDlgJBCS_HZZH_EX* m_pDlg = nullptr;
-  int FillTable() override;
-};
-class CCombinationActionTable : public CDamTableWnd {
- public:
-  CDlgJBCS_HZZH_EX* m_pDlg = nullptr;
-  static constexpr int kIceRow = 6;
-  int FillTable() override;
-  void AfterDataChange(int hang, int lie) override;
-};
-class CCombinationWaterTable : public CDamTableWnd {
- public:
-  CDlgJBCS_HZZH_EX* m_pDlg = nullptr;
-  int FillTable() override;
-  void AfterDataChange(int hang, int lie) override;
-};
-
 class CDlgJBCS_HZZH_EX : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 304, IDC_NAME_GRID = 1041, IDC_COEF_GRID = 1042, IDC_ACTION_GRID = 1043, IDC_WATER_GRID = 1044,
          IDC_ADD = 1045, IDC_DELETE = 1046, IDC_CLOSE = 1047, IDC_LIST_GRID = 1090, IDC_COEF_LABEL = 2001 };
-  // The name goes into the item file's lines as GBK: bounded in bytes.
-  static constexpr int kNameBytes = 99;
+  // The name goes into the item file's lines as GBK, into a buffer of this size.
+  static constexpr int kNameBuffer = 100;
 
-  explicit CDlgJBCS_HZZH_EX(CDamItem& item, CWnd* parent = nullptr);
+  explicit CDlgJBCS_HZZH_EX(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wp, LPARAM lp) override;
+  // Rebuilds every cell of one of the five grids; the details show labels
+  // only while the current index names no combination. 1.
+  int FillTable(CDamTableWnd* grid);
   void OnAddCombination();
   void OnDeleteCombination();
-  void OnClose() { EndDialog(IDOK); }
+  void OnOK() override { EndDialog(IDOK); }
   LRESULT OnDataChanged(WPARAM, LPARAM);
   LRESULT OnRowSelected(WPARAM, LPARAM);
   // No cell here redraws the sketch; a notice that does is handed up past the owner.
   LRESULT OnSketchChanged(WPARAM, LPARAM);
-  // The combination the detail grids show; null for none.
-  CDamLoadCombination* Current();
-  int CurrentIndex() const { return m_nCurrent; }
-  void SelectCombination(int index);
-  void ReloadDetails();
 
-  CDamItem& m_item;
+  // The data set whose combinations the dialog edits (not owned); set before it runs.
+  CDamData* m_pData = nullptr;
+  // The combination the details show, from 0.
   int m_nCurrent = 0;
-  CCombinationListTable m_list;
-  CCombinationNameTable m_name;
-  CCombinationCoefTable m_coef;
-  CCombinationActionTable m_actions;
-  CCombinationWaterTable m_water;
+  CDamTableWnd m_list, m_name, m_coef, m_actions, m_water;
 };
 
 // ---- at-rest earth-pressure coefficient ------------------------------------------------

@@ -270,7 +270,8 @@ void CDamDesignDlg::OnCheckTabChange(NMHDR*, LRESULT* result) {
 
 void CDamDesignDlg::OnLoadCombinations() {
   ChooseCurrentData();
-  CDlgJBCS_HZZH_EX dlg(m_item, this);
+  CDlgJBCS_HZZH_EX dlg(this);
+  dlg.m_pData = m_pData;
   dlg.DoModal();
   // A name or a selection changed in the dialog tells nobody while it runs;
   // the check pages would go on showing a combination's old name.

@@ -31,24 +31,6 @@ int CDamTableWnd::NotifyCommand() {
   return 1;
 }
 
-bool CDamTableWnd::AnswerFillRequest(const std::vector<CDamTableWnd*>& grids, WPARAM wp, LPARAM lp) {
-  for (CDamTableWnd* g : grids)
-    if (g && g->IsFillRequest(wp, lp)) {
-      g->FillTable();
-      return true;
-    }
-  return false;
-}
-
-bool CDamTableWnd::AnswerFillRequest(std::initializer_list<CDamTableWnd*> grids, WPARAM wp, LPARAM lp) {
-  return AnswerFillRequest(std::vector<CDamTableWnd*>(grids), wp, lp);
-}
-
-void CDamTableWnd::Notify(UINT message, WPARAM where) {
-  CWnd* parent = m_hWnd ? GetParent() : nullptr;
-  if (parent) parent->SendMessage(message, where, reinterpret_cast<LPARAM>(this));
-}
-
 void CDamTableWnd::UpdateTable() {
   ++m_nReloads;
   CEasyTableWnd::UpdateTable();

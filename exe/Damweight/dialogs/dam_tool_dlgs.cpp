@@ -9,165 +9,113 @@
 
 namespace {
 const int kPairColumns[] = {0, 55, 120, 200, 260, -1};
-}
 
-int CCombinationListTable::FillTable() {
-  ClearEasyTable();
-  CDamData* d = Data();
+CDamLoadCombination* CombinationAt(CDamData* d, int index) {
+  if (!d || index < 0 || index >= static_cast<int>(d->m_arrCombinations.size())) return nullptr;
+  return &d->m_arrCombinations[static_cast<size_t>(index)];
+}
+}  // namespace
+
+int CDlgJBCS_HZZH_EX::FillTable(CDamTableWnd* grid) {
+  CDamTableWnd& t = *grid;
+  t.ClearEasyTable();
+  CDamData* d = m_pData;
   if (!d) return 1;
-  static const int columns[] = {0, 50, -1};
-  static const char* const titles[] = {"荷载组\n合编号"};
-  const int n = static_cast<int>(d->m_arrCombinations.size());
-  IniEasyTable(n, 0, columns, titles);
-  for (int i = 0; i < n; ++i) AddText(i + 1, 1, "%4d", i + 1);
-  SetHangNum(n);
-  return 1;
-}
-
-int CCombinationNameTable::FillTable() {
-  ClearEasyTable();
-  CDamData* d = Data();
-  if (!d || !m_pDlg) return 1;
-  static const int columns[] = {0, 55, 260, -1};
-  const bool electric = m_pItem->m_nCode == 0;
-  IniEasyTable(electric ? 2 : 1, 0, columns, nullptr);
-  AddText(1, 1, "组合名称");
-  if (electric) AddText(2, 1, "状况系数");
-  CDamLoadCombination* c = m_pDlg->Current();
-  if (!c) return 1;
-  m_strName = c->m_szName.c_str();
-  AddCString(1, 2, &m_strName);
-  if (electric) {
-    CETCell* psi = AddFloat(2, 2, &c->m_fPsi, "%.2f");
-    psi->SetLimit(0.01f, 100.0f);
-    psi->SetTiShi("荷载组合的设计状况系数");
-  }
-  return 1;
-}
-
-void CCombinationNameTable::AfterDataChange(int hang, int lie) {
-  CDamLoadCombination* c = m_pDlg ? m_pDlg->Current() : nullptr;
-  if (!c || hang != 1 || lie != 2) return;
-  if (enc::Utf8ToGbk(m_strName.GetString()).size() > static_cast<size_t>(CDlgJBCS_HZZH_EX::kNameBytes)) {
-    CString msg;
-    msg.Format("组合名称最多 %d 个字节(一个汉字占两个字节)。", CDlgJBCS_HZZH_EX::kNameBytes);
-    AfxMessageBox(msg, MB_OK | MB_ICONEXCLAMATION);
-    m_strName = c->m_szName.c_str();
-    UpdateTable();
-    return;
-  }
-  // The check pages show the new name when the dialog closes.
-  c->m_szName = m_strName.GetString();
-}
-
-int CCombinationCoefTable::FillTable() {
-  ClearEasyTable();
-  CDamData* d = Data();
-  if (!d || !m_pDlg) return 1;
-  const bool electric = m_pItem->m_nCode == 0;
-  IniEasyTable(electric ? 2 : 3, 0, kPairColumns, nullptr);
-  struct Row {
-    const char* label;
-    int index;
-    const char* hint;
-  };
-  static const Row electricRows[2][2] = {{{"抗滑稳定", 0, nullptr}, {"混凝土抗压", 1, nullptr}},
-                                         {{"基岩抗压", 3, nullptr}, {"混凝土抗拉", 2, nullptr}}};
-  static const Row waterRows[3][2] = {
-      {{"抗剪", 0, "交互抗剪安全系数"}, {"砼抗压", 1, "交互抗压安全系数"}},
-      {{"抗剪断", 3, "交互抗剪断安全系数"}, {"坝址砼抗拉", 2, "交互坝趾混凝土抗拉强度(MPa)"}},
-      {{"砼抗拉", 4, "交互坝体混凝土抗拉强度(MPa)"}, {"坝下砼抗拉", 5, "交互坝趾下游面混凝土抗拉强度(MPa)"}}};
-  const int rows = electric ? 2 : 3;
-  CDamLoadCombination* c = m_pDlg->Current();
-  for (int r = 0; r < rows; ++r)
-    for (int p = 0; p < 2; ++p) {
-      const Row& row = electric ? electricRows[r][p] : waterRows[r][p];
-      AddText(r + 1, 1 + 2 * p, "%s", row.label);
+  const bool electric = d->m_nCode == 0;
+  CDamLoadCombination* c = CombinationAt(d, m_nCurrent);
+  if (grid == &m_list) {
+    static const int columns[] = {0, 50, -1};
+    static const char* const titles[] = {"荷载组\n合编号"};
+    const int n = static_cast<int>(d->m_arrCombinations.size());
+    t.IniEasyTable(n, 0, columns, titles);
+    for (int i = 0; i < n; ++i) t.AddText(i + 1, 1, "%4d", i + 1);
+    t.SetHangNum(n);
+  } else if (grid == &m_name) {
+    static const int columns[] = {0, 55, 260, -1};
+    t.IniEasyTable(electric ? 2 : 1, 0, columns, nullptr);
+    t.AddText(1, 1, "组合名称");
+    if (electric) t.AddText(2, 1, "状况系数");
+    if (!c) return 1;
+    t.AddString(1, 2, &c->m_szName, kNameBuffer);
+    if (electric) {
+      CETCell* psi = t.AddFloat(2, 2, &c->m_fPsi, "%.2f");
+      psi->SetLimit(0.01f, 100.0f);
+      psi->SetTiShi("荷载组合的设计状况系数");
+    }
+  } else if (grid == &m_coef) {
+    struct Cell {
+      const char* label;
+      int index;
+      const char* hint;
+    };
+    static const Cell electricRows[2][2] = {{{"抗滑稳定", 0, nullptr}, {"混凝土抗压", 1, nullptr}},
+                                            {{"基岩抗压", 3, nullptr}, {"混凝土抗拉", 2, nullptr}}};
+    static const Cell waterRows[3][2] = {
+        {{"抗剪", 0, "交互抗剪安全系数"}, {"砼抗压", 1, "交互抗压安全系数"}},
+        {{"抗剪断", 3, "交互抗剪断安全系数"}, {"坝址砼抗拉", 2, "交互坝趾混凝土抗拉强度(MPa)"}},
+        {{"砼抗拉", 4, "交互坝体混凝土抗拉强度(MPa)"}, {"坝下砼抗拉", 5, "交互坝趾下游面混凝土抗拉强度(MPa)"}}};
+    const int rows = electric ? 2 : 3;
+    t.IniEasyTable(rows, 0, kPairColumns, nullptr);
+    for (int r = 0; r < rows; ++r)
+      for (int p = 0; p < 2; ++p) {
+        const Cell& cell = electric ? electricRows[r][p] : waterRows[r][p];
+        t.AddText(r + 1, 1 + 2 * p, "%s", cell.label);
+        if (!c) continue;
+        CETCell* v = t.AddFloat(r + 1, 2 + 2 * p, &c->m_fCheckCoef[cell.index], "%.2f");
+        // Factors divide the resistance; strengths may be nil.
+        const bool factor = cell.index == 0 || cell.index == 1 || cell.index == 3;
+        v->SetLimit(factor ? 0.01f : 0.0f, factor ? 100.0f : 1000.0f);
+        if (cell.hint) v->SetTiShi(cell.hint);
+      }
+    t.SetHangNum(rows);
+  } else if (grid == &m_actions) {
+    t.IniEasyTable(6, 0, kPairColumns, nullptr);
+    static const char* const left[] = {"坝体自重", "永久设备", "附加荷载", "静水压力", "浪压力", "冰压力"};
+    static const char* const right[] = {"扬压力", "淤沙压力", "土压力", "地震惯性力", "地震动水压力", "地震动土压力"};
+    static const int leftSwitch[] = {0, 1, 2, 3, 7, 8};
+    static const int rightSwitch[] = {5, 6, 9, 10, 11, 12};
+    for (int r = 0; r < 6; ++r) {
+      t.AddText(r + 1, 1, "%s", left[r]);
+      t.AddText(r + 1, 3, "%s", right[r]);
       if (!c) continue;
-      CETCell* cell = AddFloat(r + 1, 2 + 2 * p, &c->m_fCheckCoef[row.index], "%.2f");
-      // Factors divide the resistance; strengths may be nil.
-      const bool factor = row.index == 0 || row.index == 1 || row.index == 3;
-      cell->SetLimit(factor ? 0.01f : 0.0f, factor ? 100.0f : 1000.0f);
-      if (row.hint) cell->SetTiShi(row.hint);
+      if (r == 4) {
+        // Static ice at the winter pool leaves no open water for waves.
+        const bool noWaves = c->m_nSwitch[4] == 3 && d->m_nIceKind == 1;
+        if (noWaves) c->m_nSwitch[7] = 0;
+        CETCell* wave = t.AddInt(r + 1, 2, &c->m_nSwitch[7], 3, G_strWindOptionNames);
+        if (noWaves) wave->SetState(ETCELL_STATE_DISABLE);
+      } else if (r == 5) {
+        CETCell* ice = t.AddInt(r + 1, 2, &c->m_nSwitch[8], 2, G_strCalcNames);
+        t.React(ice, dam_tables::kRefresh, dam_tables::Where(r + 1, 2));
+        ice->SetTiShi("如果选择冰压力计算，必须选择冬季库水位!");
+      } else {
+        t.AddInt(r + 1, 2, &c->m_nSwitch[leftSwitch[r]], 2, G_strCalcNames);
+      }
+      t.AddInt(r + 1, 4, &c->m_nSwitch[rightSwitch[r]], 2, G_strCalcNames);
     }
-  SetHangNum(rows);
-  return 1;
-}
-
-int CCombinationActionTable::FillTable() {
-  ClearEasyTable();
-  CDamData* d = Data();
-  if (!d || !m_pDlg) return 1;
-  IniEasyTable(6, 0, kPairColumns, nullptr);
-  static const char* const left[] = {"坝体自重", "永久设备", "附加荷载", "静水压力", "浪压力", "冰压力"};
-  static const char* const right[] = {"扬压力", "淤沙压力", "土压力", "地震惯性力", "地震动水压力", "地震动土压力"};
-  static const int leftSwitch[] = {0, 1, 2, 3, 7, 8};
-  static const int rightSwitch[] = {5, 6, 9, 10, 11, 12};
-  CDamLoadCombination* c = m_pDlg->Current();
-  for (int r = 0; r < 6; ++r) {
-    AddText(r + 1, 1, "%s", left[r]);
-    AddText(r + 1, 3, "%s", right[r]);
-    if (!c) continue;
-    if (r == 4) {
-      // Static ice at the winter pool leaves no open water for waves.
-      const bool noWaves = c->m_nSwitch[4] == 3 && d->m_nIceKind == 1;
-      if (noWaves) c->m_nSwitch[7] = 0;
-      CETCell* wave = AddInt(r + 1, 2, &c->m_nSwitch[7], 3, G_strWindOptionNames);
-      if (noWaves) wave->SetState(ETCELL_STATE_DISABLE);
-    } else {
-      CETCell* cell = AddInt(r + 1, 2, &c->m_nSwitch[leftSwitch[r]], 2, G_strCalcNames);
-      if (r == 5) cell->SetTiShi("如果选择冰压力计算，必须选择冬季库水位!");
-    }
-    AddInt(r + 1, 4, &c->m_nSwitch[rightSwitch[r]], 2, G_strCalcNames);
+    t.SetHangNum(6);
+  } else if (grid == &m_water) {
+    static const int columns[] = {0, 60, 150, -1};
+    t.IniEasyTable(1, 0, columns, nullptr);
+    t.AddText(1, 1, "计算水位");
+    if (!c) return 1;
+    CETCell* cell = t.AddInt(1, 2, &c->m_nSwitch[4], 4, G_strWaterCaseNames);
+    t.React(cell, dam_tables::kRefresh, dam_tables::Where(1, 2));
+    cell->SetTiShi("冬季库水位时，如果输入了静冰信息，则不能计算浪压力");
+    if (c->m_nSwitch[8] != 0) cell->SetState(ETCELL_STATE_READONLY);
+    t.SetHangNum(1);
   }
-  SetHangNum(6);
   return 1;
-}
-
-void CCombinationActionTable::AfterDataChange(int hang, int lie) {
-  CDamLoadCombination* c = m_pDlg ? m_pDlg->Current() : nullptr;
-  if (!c || hang != kIceRow || lie != 2) return;
-  Notify(dam_tables::kRefresh, dam_tables::Where(hang, lie));
-  // Ice forms at the winter pool only.
-  if (c->m_nSwitch[8] != 0) c->m_nSwitch[4] = 3;
-  m_pDlg->ReloadDetails();
-}
-
-int CCombinationWaterTable::FillTable() {
-  ClearEasyTable();
-  CDamData* d = Data();
-  if (!d || !m_pDlg) return 1;
-  static const int columns[] = {0, 60, 150, -1};
-  IniEasyTable(1, 0, columns, nullptr);
-  AddText(1, 1, "计算水位");
-  CDamLoadCombination* c = m_pDlg->Current();
-  if (!c) return 1;
-  CETCell* cell = AddInt(1, 2, &c->m_nSwitch[4], 4, G_strWaterCaseNames);
-  cell->SetTiShi("冬季库水位时，如果输入了静冰信息，则不能计算浪压力");
-  if (c->m_nSwitch[8] != 0) cell->SetState(ETCELL_STATE_READONLY);
-  SetHangNum(1);
-  return 1;
-}
-
-void CCombinationWaterTable::AfterDataChange(int hang, int lie) {
-  CDamLoadCombination* c = m_pDlg ? m_pDlg->Current() : nullptr;
-  if (!c || hang != 1 || lie != 2) return;
-  Notify(dam_tables::kRefresh, dam_tables::Where(hang, lie));
-  CDamData* d = Data();
-  if (c->m_nSwitch[4] == 3 && d && d->m_nIceKind == 1) c->m_nSwitch[7] = 0;
-  m_pDlg->m_actions.UpdateTable();
 }
 
 BEGIN_MESSAGE_MAP(CDlgJBCS_HZZH_EX, CDialog)
 ON_BN_CLICKED(CDlgJBCS_HZZH_EX::IDC_ADD, OnAddCombination)
 ON_BN_CLICKED(CDlgJBCS_HZZH_EX::IDC_DELETE, OnDeleteCombination)
-ON_BN_CLICKED(CDlgJBCS_HZZH_EX::IDC_CLOSE, OnClose)
+ON_BN_CLICKED(CDlgJBCS_HZZH_EX::IDC_CLOSE, OnOK)
 ON_MESSAGE(dam_tables::kRefresh, OnDataChanged)
 ON_MESSAGE(WM_TABLE_CURROW, OnRowSelected)
 ON_MESSAGE(dam_tables::kSketch, OnSketchChanged)
 END_MESSAGE_MAP()
-
-CDlgJBCS_HZZH_EX::CDlgJBCS_HZZH_EX(CDamItem& item, CWnd* parent) : CDialog(IDD, parent), m_item(item) {}
 
 void CDlgJBCS_HZZH_EX::BuildLayout(CDialogLayout& l) {
   l.caption = "荷载组合";
@@ -187,55 +135,50 @@ void CDlgJBCS_HZZH_EX::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL CDlgJBCS_HZZH_EX::OnCommand(WPARAM wp, LPARAM lp) {
-  if (CDamTableWnd::AnswerFillRequest({&m_list, &m_coef, &m_name, &m_actions, &m_water}, wp, lp)) return TRUE;
+  for (CDamTableWnd* g : {&m_list, &m_coef, &m_name, &m_actions, &m_water})
+    if (g->IsFillRequest(wp, lp)) return FillTable(g);
   return CDialog::OnCommand(wp, lp);
 }
 
 BOOL CDlgJBCS_HZZH_EX::OnInitDialog() {
   CDialog::OnInitDialog();
   m_nCurrent = 0;
-  CDamTableWnd* grids[] = {&m_list, &m_coef, &m_name, &m_actions, &m_water};
-  const UINT ids[] = {IDC_LIST_GRID, IDC_COEF_GRID, IDC_NAME_GRID, IDC_ACTION_GRID, IDC_WATER_GRID};
-  m_name.m_pDlg = this;
-  m_coef.m_pDlg = this;
-  m_actions.m_pDlg = this;
-  m_water.m_pDlg = this;
-  for (int i = 0; i < 5; ++i) {
-    grids[i]->m_pItem = &m_item;
-    grids[i]->CreateAtControl(this, static_cast<int>(ids[i]));
-  }
-  if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(!m_item.Current().m_arrCombinations.empty());
-  SetDlgItemText(IDC_COEF_LABEL, m_item.m_nCode == 0 ? "结构系数" : "安全系数和抗拉强度");
+  m_list.CreateAtControl(this, IDC_LIST_GRID);
+  m_coef.CreateAtControl(this, IDC_COEF_GRID);
+  m_name.CreateAtControl(this, IDC_NAME_GRID);
+  m_actions.CreateAtControl(this, IDC_ACTION_GRID);
+  m_water.CreateAtControl(this, IDC_WATER_GRID);
+  if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(m_pData && !m_pData->m_arrCombinations.empty());
+  SetDlgItemText(IDC_COEF_LABEL, m_pData && m_pData->m_nCode == 1 ? "安全系数和抗拉强度" : "结构系数");
   SetDefID(IDC_CLOSE);
   return TRUE;
 }
 
-CDamLoadCombination* CDlgJBCS_HZZH_EX::Current() {
-  std::vector<CDamLoadCombination>& list = m_item.Current().m_arrCombinations;
-  if (m_nCurrent < 0 || m_nCurrent >= static_cast<int>(list.size())) return nullptr;
-  return &list[static_cast<size_t>(m_nCurrent)];
-}
-
-void CDlgJBCS_HZZH_EX::ReloadDetails() {
-  for (CDamTableWnd* t : {static_cast<CDamTableWnd*>(&m_name), static_cast<CDamTableWnd*>(&m_coef),
-                       static_cast<CDamTableWnd*>(&m_actions), static_cast<CDamTableWnd*>(&m_water)})
-    if (t->m_hWnd) t->UpdateTable();
-}
-
-void CDlgJBCS_HZZH_EX::SelectCombination(int index) {
-  m_nCurrent = index;
-  ReloadDetails();
-}
-
-LRESULT CDlgJBCS_HZZH_EX::OnDataChanged(WPARAM wParam, LPARAM) {
+LRESULT CDlgJBCS_HZZH_EX::OnDataChanged(WPARAM wParam, LPARAM lParam) {
   if (m_pParentWnd) m_pParentWnd->SendMessage(dam_tables::kRefresh, wParam, reinterpret_cast<LPARAM>(this));
+  CDamLoadCombination* c = CombinationAt(m_pData, m_nCurrent);
+  if (!c) return 0;
+  const LPARAM water = reinterpret_cast<LPARAM>(&m_water), actions = reinterpret_cast<LPARAM>(&m_actions);
+  if (lParam == water) {
+    if (c->m_nSwitch[4] == 3 && m_pData->m_nIceKind == 1) c->m_nSwitch[7] = 0;
+    m_actions.UpdateTable();
+  } else if (lParam == actions && LOWORD(wParam) == 6 && HIWORD(wParam) == 2) {
+    // Ice forms at the winter pool only.
+    if (c->m_nSwitch[8] != 0) c->m_nSwitch[4] = 3;
+    m_water.UpdateTable();
+    m_actions.UpdateTable();
+  }
   return 0;
 }
 
-LRESULT CDlgJBCS_HZZH_EX::OnRowSelected(WPARAM wParam, LPARAM lParam) {
+LRESULT CDlgJBCS_HZZH_EX::OnRowSelected(WPARAM, LPARAM lParam) {
   if (reinterpret_cast<CWnd*>(lParam) != &m_list) return 0;
-  SelectCombination(static_cast<int>(wParam & 0xFFFF) - 1);
+  m_nCurrent = m_list.GetCurHang() - 1;
   m_list.SetFocus();
+  m_name.UpdateTable();
+  m_coef.UpdateTable();
+  m_actions.UpdateTable();
+  m_water.UpdateTable();
   return 0;
 }
 
@@ -246,30 +189,42 @@ LRESULT CDlgJBCS_HZZH_EX::OnSketchChanged(WPARAM wParam, LPARAM lParam) {
 }
 
 void CDlgJBCS_HZZH_EX::OnAddCombination() {
-  std::vector<CDamLoadCombination>& list = m_item.Current().m_arrCombinations;
+  if (!m_pData) return;
+  std::vector<CDamLoadCombination>& list = m_pData->m_arrCombinations;
   list.push_back(CDamLoadCombination());
   if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(TRUE);
   const int n = static_cast<int>(list.size());
   m_list.UpdateTable();
   m_list.SetCurRow(n);
-  SelectCombination(n - 1);
-  OnDataChanged(dam_tables::Where(n, 1), 0);
+  if (m_pParentWnd)
+    m_pParentWnd->SendMessage(dam_tables::kRefresh, MAKEWPARAM(n, 1), reinterpret_cast<LPARAM>(this));
 }
 
 void CDlgJBCS_HZZH_EX::OnDeleteCombination() {
-  std::vector<CDamLoadCombination>& list = m_item.Current().m_arrCombinations;
+  if (!m_pData) return;
+  std::vector<CDamLoadCombination>& list = m_pData->m_arrCombinations;
   if (list.size() <= 1)
     if (CWnd* b = GetDlgItem(IDC_DELETE)) b->EnableWindow(FALSE);
+  if (list.empty()) return;
   const int r = m_list.GetCurHang();
-  if (list.empty() || r < 1 || r > static_cast<int>(list.size())) return;
-  list.erase(list.begin() + (r - 1));
+  const bool removed = r >= 1 && r <= static_cast<int>(list.size());
+  if (removed) list.erase(list.begin() + (r - 1));
   m_list.UpdateTable();
-  // No grid stays on the removed record: the row now current, or none.
-  const int n = static_cast<int>(list.size());
-  const int row = std::min(r, n);
-  if (row > 0) m_list.SetCurRow(row);
-  SelectCombination(row - 1);
-  OnDataChanged(dam_tables::Where(row, 1), 0);
+  if (removed) {
+    // No detail grid stays on the removed record: they show the combination
+    // now at the list's current row, or labels only when none is left.
+    const int n = static_cast<int>(list.size());
+    if (n > 0) {
+      m_list.SetCurRow(std::min(r, n));
+    } else {
+      m_name.UpdateTable();
+      m_coef.UpdateTable();
+      m_actions.UpdateTable();
+      m_water.UpdateTable();
+    }
+  }
+  if (m_pParentWnd)
+    m_pParentWnd->SendMessage(dam_tables::kRefresh, MAKEWPARAM(m_list.GetCurHang(), 1), reinterpret_cast<LPARAM>(this));
 }
 
 // ---- at-rest earth-pressure coefficient ------------------------------------------------

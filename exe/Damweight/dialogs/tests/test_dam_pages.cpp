@@ -758,11 +758,11 @@ TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
   });
 }
 
-// Inside the combination dialog only the ice switch tells the design dialog at
-// once (its water case follows); names, factors and the other actions reach the
-// check pages when the dialog closes. Choosing a combination in the list keeps
+// Inside the combination dialog only the ice switch and the water case tell the
+// design dialog at once; names, factors and the other actions reach the check
+// pages when the dialog closes. Choosing a combination in the list keeps
 // the keyboard in the list.
-TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceSwitchOnly) {
+TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceAndWaterCaseOnly) {
   Run([&](CDamDesignDlg& d) {
     const int checkPage = D::kFirstCheckPage;
     Nested answer("", [&](CDialog& c) {
@@ -778,7 +778,7 @@ TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceSwitchOnly) {
           {&dlg->m_name, 1, 2, "检修工况", false}, {&dlg->m_name, 2, 2, "0.85", false},
           {&dlg->m_coef, 1, 2, "1.10", false},     {&dlg->m_actions, 1, 2, "不计算", false},
           {&dlg->m_actions, 5, 4, "计算", false},   {&dlg->m_actions, 6, 4, "计算", false},
-          {&dlg->m_actions, 6, 2, "计算", true},
+          {&dlg->m_water, 1, 2, "设计洪水位", true}, {&dlg->m_actions, 6, 2, "计算", true},
       };
       for (const Edit& e : edits) {
         const int before = Reloads(d.Page(checkPage));
@@ -798,6 +798,55 @@ TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceSwitchOnly) {
     EXPECT_EQ(S(d.m_checkCombinationPages[0].m_grid.Text(1, 2)), "检修工况") << "the closed dialog's names show";
   });
   EXPECT_TRUE(boxes.empty());
+}
+
+// Deleting a combination removes the one of the list's current row, or none
+// when no row is current; either way the list is reloaded and the check pages
+// are told at once. The details never stay on a removed record.
+TEST_F(DamPages, DeletingACombinationTellsTheCheckPagesWhateverWasCurrent) {
+  const char* const names[] = {"甲", "乙", "丙"};
+  const struct {
+    int combinations, current;
+    std::vector<std::string> left;
+    bool enabled;
+    const char* shown;  // the name the details show afterwards, null for labels only
+  } cases[] = {
+      {2, 0, {"甲", "乙"}, true, "甲"},
+      {3, 2, {"甲", "丙"}, true, "丙"},
+      {2, 2, {"甲"}, true, "甲"},
+      {1, 0, {"甲"}, false, "甲"},
+      {1, 1, {}, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::vector<CDamLoadCombination>& list = item.m_ElectricData.m_arrCombinations;
+    list.assign(static_cast<size_t>(c.combinations), CDamLoadCombination());
+    for (int i = 0; i < c.combinations; ++i) list[static_cast<size_t>(i)].m_szName = names[i];
+    const std::string what = std::to_string(c.combinations) + " combinations, row " + std::to_string(c.current);
+    Run([&](CDamDesignDlg& d) {
+      Nested answer("", [&](CDialog& w) {
+        auto* dlg = dynamic_cast<CDlgJBCS_HZZH_EX*>(&w);
+        if (!dlg) return static_cast<int>(IDCANCEL);
+        if (c.current) dlg->m_list.SetCurRow(c.current);
+        EXPECT_EQ(dlg->m_list.GetCurHang(), c.current) << what;
+        const int told = Reloads(d.Page(D::kFirstCheckPage)), listed = dlg->m_list.Reloads();
+        dlg->ClickButton(CDlgJBCS_HZZH_EX::IDC_DELETE);
+        std::vector<std::string> left;
+        for (const CDamLoadCombination& k : item.Current().m_arrCombinations) left.push_back(k.m_szName);
+        EXPECT_EQ(left, c.left) << what;
+        EXPECT_GT(dlg->m_list.Reloads(), listed) << what;
+        EXPECT_EQ(dlg->m_list.GetHangNum(), static_cast<int>(c.left.size())) << what;
+        EXPECT_GT(Reloads(d.Page(D::kFirstCheckPage)), told) << what << ": the check pages are told";
+        EXPECT_EQ(dlg->GetDlgItem(CDlgJBCS_HZZH_EX::IDC_DELETE)->IsWindowEnabled() != 0, c.enabled) << what;
+        if (c.shown) {
+          EXPECT_EQ(S(dlg->m_name.Text(1, 2)), c.shown) << what;
+        } else {
+          EXPECT_EQ(dlg->m_name.GetCell(1, 2), nullptr) << what;
+        }
+        return static_cast<int>(IDOK);
+      });
+      d.ClickButton(D::IDC_COMBINATIONS);
+    });
+  }
 }
 
 // "参数说明..." of the section and additional-load pages shows the page's

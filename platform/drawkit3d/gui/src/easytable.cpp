@@ -154,6 +154,13 @@ CETCell* CEasyTableWnd::AddCString(int hang, int lie, CString* value, int, ETTex
   return AddCell(std::move(cell));
 }
 
+CETCell* CEasyTableWnd::AddString(int hang, int lie, std::string* value, int capacity) {
+  auto cell = std::make_unique<CETCell>(hang, lie, ETCELL_TYPE_STRING);
+  cell->m_pValue = value;
+  cell->m_nCapacity = capacity;
+  return AddCell(std::move(cell));
+}
+
 void CEasyTableWnd::AddReact(int kind, int a, int b, int c) {
   ETReact r;
   r.kind = kind;
@@ -521,6 +528,12 @@ namespace {
 // when there is nothing to say (an emptied cell, a choice the list did not offer).
 CString RefusalText(const CETCell& c, const CString& typed, const CString& field) {
   const std::string t = TrimmedText(typed);
+  if (c.GetType() == ETCELL_TYPE_STRING) {
+    CString text;
+    text.Format("“%s”最多 %d 个字节(一个汉字占两个字节)，输入的文字未被采用，原值保留 !", field.GetString(),
+                std::max(c.GetCapacity() - 1, 0));
+    return text;
+  }
   if (t.empty() || c.IsDropDown() || (c.GetType() != ETCELL_TYPE_INT && c.GetType() != ETCELL_TYPE_FLOAT)) return {};
   CString text;
   char* end = nullptr;
@@ -670,6 +683,11 @@ int CEasyTableWnd::DoInput(const char* title, int, int, int) {
       case ETCELL_TYPE_CSTRING: {
         CString old = *static_cast<CString*>(v);
         restore.push_back([v, old] { *static_cast<CString*>(v) = old; });
+        break;
+      }
+      case ETCELL_TYPE_STRING: {
+        std::string old = *static_cast<std::string*>(v);
+        restore.push_back([v, old] { *static_cast<std::string*>(v) = old; });
         break;
       }
       default:

@@ -222,6 +222,8 @@ CString CETCell::GetText() const {
       return m_pValue ? CString(static_cast<const char*>(m_pValue)) : s;
     case ETCELL_TYPE_CSTRING:
       return m_pValue ? *static_cast<const CString*>(m_pValue) : s;
+    case ETCELL_TYPE_STRING:
+      return m_pValue ? CString(static_cast<const std::string*>(m_pValue)->c_str()) : s;
     default:
       return s;
   }
@@ -314,6 +316,12 @@ int CETCell::SetText(const char* text) {
     case ETCELL_TYPE_CSTRING:
       *static_cast<CString*>(m_pValue) = text ? text : "";
       return 1;
+    case ETCELL_TYPE_STRING: {
+      const std::string typed = text ? text : "";
+      if (enc::Utf8ToGbk(typed).size() + 1 > static_cast<size_t>(std::max(m_nCapacity, 1))) return 0;
+      *static_cast<std::string*>(m_pValue) = typed;
+      return 1;
+    }
     default:
       return 0;
   }

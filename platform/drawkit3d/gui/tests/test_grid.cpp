@@ -1048,4 +1048,45 @@ TEST(GridPicture, ChineseTextRenders) {
   page.DestroyWindow();
 }
 
+// A name the file keeps in a buffer of fixed size takes what fits once stored
+// (two bytes to a Chinese character) and refuses the rest whole, naming the
+// field; a cut name would stand for another one without a word.
+TEST(TextCells, AStoredNameTakesWhatItsBufferHoldsAndRefusesTheRest) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+    bool told;
+  } cases[] = {
+      {"坝体", "坝体", false},    // 4 bytes stored
+      {"坝体a", "旧名", true},    // 5 bytes: one too many
+      {"abcd", "abcd", false},
+      {"", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::string name = "旧名";
+    CEasyTableWnd grid;
+    static const int columns[] = {0, 60, 160, -1};
+    grid.IniEasyTable(1, 0, columns, nullptr);
+    grid.AddText(1, 1, "名称");
+    grid.AddString(1, 2, &name, 5);
+    grid.SetHangNum(1);
+    std::vector<std::string> boxes;
+    MessageBoxHandler old = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+      boxes.push_back(text.GetString());
+      return static_cast<int>(IDOK);
+    });
+    grid.DealChangeData(1, 2, c.typed);
+    SetMessageBoxHandler(old);
+    EXPECT_EQ(name, c.kept);
+    EXPECT_EQ(std::string(grid.GetHangLieString(1, 2).GetString()), c.kept);
+    if (c.told) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_NE(boxes[0].find("“名称”最多 4 个字节"), std::string::npos) << boxes[0];
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+  }
+}
+
 }  // namespace

@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "drawkit3d/gui/etcell.h"
@@ -127,6 +128,8 @@ class CEasyTableWnd : public CTableWnd {
   CETCell* AddChar(int hang, int lie, char* buffer, int capacity = 0, ETTexts reserved2 = nullptr, int reserved3 = 0);
   CETCell* AddCString(int hang, int lie, CString* value, int reserved1 = 0, ETTexts reserved2 = nullptr,
                       int reserved3 = 0);
+  // capacity: bytes the text takes once stored as GBK, terminator included.
+  CETCell* AddString(int hang, int lie, std::string* value, int capacity);
   // A reaction of every value cell.
   void AddReact(int kind, int a = 0, int b = 0, int c = 0);
   // Column order of the printed copies, ended by -1.

@@ -17,6 +17,9 @@
 //   box; as text it reads "否"/"是" (and takes "0"/"1" or either text).
 // - A character-buffer cell given no capacity (0) takes its buffer to hold
 //   kEtDefaultCharCapacity bytes; longer text is cut at a character boundary.
+// - A std::string cell holds text whose stored (GBK) form fits its capacity,
+//   terminator included: longer text is refused whole, the value kept, since
+//   a name cut short would silently stand for something else.
 // - A float format that is not a single floating conversion ("%.3f", "%8.2e",
 //   ...) is replaced by "%.3f", so a faulty format cannot read past its argument.
 // - Reaction kinds: 5 sends (message, wParam, lParam) to the grid's parent;
@@ -59,6 +62,8 @@ enum ETCELL_TYPE : int {
   ETCELL_TYPE_CHECK = 3,
   ETCELL_TYPE_CHAR = 4,
   ETCELL_TYPE_CSTRING = 5,
+  // A std::string that the file holds in a buffer of fixed size.
+  ETCELL_TYPE_STRING = 6,
 };
 
 inline constexpr int kEtDefaultCharCapacity = 256;
@@ -151,6 +156,8 @@ class CETCell {
   int GetCheckValue() const;
   // The value an int cell holds (a drop-down's stored code, not its entry text).
   int GetIntValue() const { return m_nType == ETCELL_TYPE_INT && m_pValue ? *static_cast<const int*>(m_pValue) : 0; }
+  // Bytes a text cell's value may take, terminator included.
+  int GetCapacity() const { return m_nCapacity; }
 
   // The text the cell shows.
   CString GetText() const;
