@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 #include <map>
 
@@ -146,15 +147,18 @@ TEST_F(LiningDialog, EachPageHoldsItsGridsAndToolsAndPassesTheirMessagesOn) {
       CLiningPage* page;
       UINT resource;
       const char* name;
-      std::vector<std::pair<CLiningTable*, UINT>> grids;
+      std::vector<std::tuple<CEasyTableWnd*, UINT, CLiningItem*>> grids;
     } pages[] = {
-        {&d.m_BasicPage, 369, "基本", {{&d.m_BasicPage.m_SectionTable, 1018}, {&d.m_BasicPage.m_SeismicTable, 1104}}},
-        {&d.m_LoadPage, 261, "荷载", {{&d.m_LoadPage.m_RockTable, 1104}}},
+        {&d.m_BasicPage, 369, "基本", {{&d.m_BasicPage.m_SectionTable, 1018, d.m_BasicPage.m_SectionTable.m_pItem},
+          {&d.m_BasicPage.m_SeismicTable, 1104, d.m_BasicPage.m_SeismicTable.m_pItem}}},
+        {&d.m_LoadPage, 261, "荷载", {{&d.m_LoadPage.m_RockTable, 1104, d.m_LoadPage.m_RockTable.m_pItem}}},
         {&d.m_CombinationPage, 3016, "荷载组合",
-         {{&d.m_CombinationPage.m_CodeTable, 2004}, {&d.m_CombinationPage.m_WaterHeadTable, 1104},
-          {&d.m_CombinationPage.m_LoadTable, 1106}}},
+         {{&d.m_CombinationPage.m_CodeTable, 2004, d.m_CombinationPage.m_CodeTable.m_pItem},
+          {&d.m_CombinationPage.m_WaterHeadTable, 1104, d.m_CombinationPage.m_WaterHeadTable.m_pItem},
+          {&d.m_CombinationPage.m_LoadTable, 1106, d.m_CombinationPage.m_LoadTable.m_pItem}}},
         {&d.m_OtherPage, 374, "其它",
-         {{&d.m_OtherPage.m_ReinforcementTable, 2004}, {&d.m_OtherPage.m_ControlTable, 1018}}}};
+         {{&d.m_OtherPage.m_ReinforcementTable, 2004, d.m_OtherPage.m_ReinforcementTable.m_pItem},
+          {&d.m_OtherPage.m_ControlTable, 1018, d.m_OtherPage.m_ControlTable.m_pItem}}}};
     for (int i = 0; i < 4; ++i) {
       const auto& p = pages[i];
       SCOPED_TRACE(p.name);
@@ -162,10 +166,10 @@ TEST_F(LiningDialog, EachPageHoldsItsGridsAndToolsAndPassesTheirMessagesOn) {
       EXPECT_STREQ(d.m_aszPageNames[i], p.name);
       EXPECT_EQ(p.page->GetTemplateId(), p.resource);
       EXPECT_EQ(p.page->m_pItem, d.m_pItem);
-      for (const auto& [grid, id] : p.grids) {
+      for (const auto& [grid, id, item] : p.grids) {
         EXPECT_EQ(grid->GetParent(), p.page);
         EXPECT_EQ(grid->GetDlgCtrlID(), id);
-        EXPECT_EQ(grid->m_pItem, d.m_pItem);
+        EXPECT_EQ(item, d.m_pItem);
       }
     }
     CWnd* estimate = d.m_LoadPage.GetDlgItem(CLiningLoadPage::IDC_ESTIMATE);
@@ -269,7 +273,7 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
           EXPECT_TRUE(box->rect().contains(g)) << names[page] << " " << c->metaObject()->className() << " at "
                                                 << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
         }
-      for (CLiningTable* t : std::initializer_list<CLiningTable*>{&d.m_BasicPage.m_SectionTable, &d.m_BasicPage.m_SeismicTable, &d.m_LoadPage.m_RockTable,
+      for (CEasyTableWnd* t : std::initializer_list<CEasyTableWnd*>{&d.m_BasicPage.m_SectionTable, &d.m_BasicPage.m_SeismicTable, &d.m_LoadPage.m_RockTable,
                                                                  &d.m_CombinationPage.m_CodeTable, &d.m_CombinationPage.m_WaterHeadTable, &d.m_CombinationPage.m_LoadTable,
                                                                  &d.m_OtherPage.m_ReinforcementTable, &d.m_OtherPage.m_ControlTable}) {
         if (!t->m_hWnd->isVisibleTo(w)) continue;
@@ -277,7 +281,7 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
         for (int w : t->m_LieWidth) width += w;
         EXPECT_LE(width, t->m_hWnd->width()) << names[page] << " " << S(t->GetTitle(1));
         // Every row of the grid is in sight without scrolling.
-        EXPECT_LE(t->m_nTitleHeight + t->Rows() * t->m_nHangHeight, t->m_hWnd->height()) << names[page] << " " << S(t->GetTitle(1));
+        EXPECT_LE(t->m_nTitleHeight + t->GetHangNum() * t->m_nHangHeight, t->m_hWnd->height()) << names[page] << " " << S(t->GetTitle(1));
       }
     }
   });
@@ -365,15 +369,15 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
     CLiningItem item;
     item.m_nSectionType = c.type;
     Run(item, [&](CLiningInputDlg& d) {
-      CLiningTable* grids[] = {&d.m_LoadPage.m_RockTable, &d.m_CombinationPage.m_WaterHeadTable, &d.m_CombinationPage.m_LoadTable, &d.m_CombinationPage.m_CodeTable,
+      CEasyTableWnd* grids[] = {&d.m_LoadPage.m_RockTable, &d.m_CombinationPage.m_WaterHeadTable, &d.m_CombinationPage.m_LoadTable, &d.m_CombinationPage.m_CodeTable,
                                &d.m_OtherPage.m_ReinforcementTable};
-      CLiningTable& g = *grids[c.grid];
+      CEasyTableWnd& g = *grids[c.grid];
       int row = 1, column = 4;
       if (c.caption) {
         column = 2;
         row = 0;
-        for (int h = 1; h <= g.Rows() && !row; ++h)
-          if (S(g.Text(h, 1)) == c.caption) row = h;
+        for (int h = 1; h <= g.GetHangNum() && !row; ++h)
+          if (g.GetCell(h, 1) && S(g.GetHangLieString(h, 1)) == c.caption) row = h;
         ASSERT_GT(row, 0);
       }
       ASSERT_EQ(d.m_BasicPage.m_SeismicTable.Rows(), 1);
@@ -414,7 +418,7 @@ TEST_F(LiningDialog, EachReinforcementValueAsksForTheRebuildItNeeds) {
     SCOPED_TRACE(c.caption);
     CLiningItem item;
     Run(item, [&](CLiningInputDlg& d) {
-      CLiningTable& g = d.m_OtherPage.m_ReinforcementTable;
+      auto& g = d.m_OtherPage.m_ReinforcementTable;
       int row = 0;
       for (int h = 1; h <= g.Rows() && !row; ++h)
         if (S(g.Text(h, 1)) == c.caption) row = h;
@@ -466,7 +470,7 @@ TEST_F(LiningDialog, SeismicAndControlValuesAskOnlyWhatTheirGridsSend) {
 // later code change starts from it.
 TEST_F(LiningDialog, AClassBeyondTheCodeIsShownMovedAndStoredOnTheFirstEdit) {
   auto concrete = [](CLiningInputDlg& d) {
-    CLiningTable& g = d.m_OtherPage.m_ReinforcementTable;
+    auto& g = d.m_OtherPage.m_ReinforcementTable;
     for (int h = 1; h <= g.Rows(); ++h)
       if (S(g.Text(h, 1)) == "混凝土等级") return S(g.Text(h, 2));
     return std::string();
