@@ -954,7 +954,8 @@ LiningRunResult CLiningSection::RunChain(const std::vector<LiningMember>& member
   }
   tell_error(-9999, "");
   r.flags = flags;
-  r.outcome = agreed ? kRunAgreed : kRunNotAgreed;
+  r.consistent = agreed != 0;
+  r.outcome = kRunAgreed;
   return r;
 }
 
@@ -1037,7 +1038,7 @@ CLiningSection::ChainRoutines CLiningSection::RoutinesAlong(const std::vector<Li
 
 void CLiningSection::WriteConclusion(FILE* fp, const LiningRunResult& r) const {
   if (!fp) return;
-  if (r.outcome == kRunAgreed) {
+  if (r.consistent) {
     VarnothScript_Text(fp, Text("计算结论:经过%d次计算,达到各点设定抗力条件和法向位移一致!\n\n", r.trials),
                        0xFF0000, 1);
     return;

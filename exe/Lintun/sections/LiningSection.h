@@ -33,8 +33,9 @@ enum StateIndex { kN = 0, kQ = 1, kM = 2, kU = 3, kV = 4, kW = 5 };
 
 // Outcomes of a section calculation. Success values are not negative.
 enum RunOutcome {
-  kRunAgreed = 0,         // the resistance zone agreed with the displacements
-  kRunNotAgreed = 1,      // the trial limit was reached; results are those of the last trial
+  // The trials ran through, whether or not the resistance zone agreed with the
+  // displacements before the trial limit: the book's conclusion tells which.
+  kRunAgreed = 0,
   kRunNoStream = -1,      // no report stream or fewer than one segment
   kRunMemberRefused = -1,  // a transfer service refused a member (too short to form): the service's own result
   kRunBadSegment = -2,    // a segment could not be formed (no thickness, negative rock coefficient, bad index)
@@ -92,6 +93,7 @@ struct LiningMember {
 struct LiningRunResult {
   int outcome = kRunNoStream;
   int trials = 0;
+  bool consistent = false;  // the last trial's zone agreed with its displacements
   double change = 0;  // largest change of V between the last two trials (m)
   std::vector<double> states;  // 6 per node, member after member (n + 1 nodes each)
   std::vector<int> flags;      // resistance flag per node

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "codebook/gui/guifantable.h"
 #include "drawkit3d/gui/easytable.h"
 
 class CLiningItem;
@@ -23,21 +24,30 @@ constexpr UINT kRowsChanged = 0x1601;
 constexpr int kSafetyFactorPicture = 2022;
 }  // namespace lining_tables
 
-// Shared by the grids: the item, and a rebuild that keeps the grid's window
-// state; without a window a grid still builds its cells (the tests read them).
-class CLiningTable : public CEasyTableWnd {
+// Shared by the grids, whichever grid class they are made on: the item, and a
+// rebuild that keeps the grid's window state; without a window a grid still
+// builds its cells (the tests read them).
+template <class Grid>
+class CLiningGrid : public Grid {
  public:
   CLiningItem* m_pItem = nullptr;
   // The text of a cell, or "" for a cell the grid does not have.
-  CString Text(int hang, int lie);
-  int Rows();
+  CString Text(int hang, int lie) { return this->GetCell(hang, lie) ? this->GetHangLieString(hang, lie) : CString(""); }
+  int Rows() { return this->GetHangNum(); }
 
  protected:
   // A "---" cell: the value does not apply in the current state.
-  void NotApplicable(int hang, int lie);
+  void NotApplicable(int hang, int lie) { this->AddText(hang, lie, "---")->SetState(ETCELL_STATE_READONLY); }
   // Sends the parent the messages of an edit (when the grid has a parent).
-  void Notify(bool rowsChanged);
+  void Notify(bool rowsChanged) {
+    CWnd* parent = this->m_hWnd ? this->GetParent() : nullptr;
+    if (!parent) return;
+    parent->SendMessage(lining_tables::kSketchChanged, 0, 0);
+    if (rowsChanged) parent->SendMessage(lining_tables::kRowsChanged, 0, 0);
+  }
 };
+
+using CLiningTable = CLiningGrid<CEasyTableWnd>;
 
 // "计算分段数", iterations, check level, intermediate output.
 class CLiningControlTable : public CLiningTable {
@@ -82,7 +92,8 @@ class CLiningLoadTable : public CLiningTable {
 };
 
 // Bars, ties and cracks.
-class CLiningReinforcementTable : public CLiningTable {
+// Its grade cells are the design code's own.
+class CLiningReinforcementTable : public CLiningGrid<CGuiFanEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;

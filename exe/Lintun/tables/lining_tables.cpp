@@ -167,21 +167,6 @@ int CRockPressureEstimate::InitFromOutline() {
   return 1;
 }
 
-// ---- shared ---------------------------------------------------------------------
-
-CString CLiningTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
-
-int CLiningTable::Rows() { return GetHangNum(); }
-
-void CLiningTable::NotApplicable(int hang, int lie) { AddText(hang, lie, "---")->SetState(ETCELL_STATE_READONLY); }
-
-void CLiningTable::Notify(bool rowsChanged) {
-  CWnd* parent = m_hWnd ? GetParent() : nullptr;
-  if (!parent) return;
-  parent->SendMessage(lining_tables::kSketchChanged, 0, 0);
-  if (rowsChanged) parent->SendMessage(lining_tables::kRowsChanged, 0, 0);
-}
-
 // ---- section ---------------------------------------------------------------------
 
 int CLiningSectionTable::ReSetCellData() {
@@ -610,17 +595,17 @@ int CLiningReinforcementTable::ReSetCellData() {
   if (seismic) {
     AddText(++row, 1, code == 1 ? "抗震等级" : "抗震设防烈度");
     if (code == 1)
-      CGuiFanEasyTableWnd::Add_KangZhen_DengJi(*this, row, 2, &r.m_nSeismicGrade);
+      Add_KangZhen_DengJi(row, 2, &r.m_nSeismicGrade);
     else
-      CGuiFanEasyTableWnd::Add_KangZhen_LieDu(*this, row, 2, &r.m_nSeismicGrade);
+      Add_KangZhen_LieDu(row, 2, &r.m_nSeismicGrade);
   }
   AddText(++row, 1, "混凝土等级");
   // Moved after the cell is made, as the code's range asks; the cell shows
   // the class it is bound to.
-  rebuild(CGuiFanEasyTableWnd::Add_HunNingTu_JieBie(*this, row, 2, &r.m_nConcrete));
+  rebuild(Add_HunNingTu_JieBie(row, 2, &r.m_nConcrete));
   r.m_nConcrete = LiftedConcrete(code, r.m_nConcrete);
   AddText(++row, 1, "纵筋级别");
-  rebuild(CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, row, 2, &r.m_nBarGrade, 0, 0));
+  rebuild(Add_ZongJin_JiBie(row, 2, &r.m_nBarGrade, 0, 0));
   AddText(++row, 1, "拉结筋计算");
   rebuild(AddCheck(row, 2, &r.m_bTieBars));
   // Cells a switch leaves unused keep showing their values, greyed and fixed.
@@ -629,7 +614,7 @@ int CLiningReinforcementTable::ReSetCellData() {
     return c;
   };
   AddText(++row, 1, " ├拉结筋级别");
-  switchedOff(!r.m_bTieBars, CGuiFanEasyTableWnd::Add_GuJin_JieBie(*this, row, 2, &r.m_nTieGrade));
+  switchedOff(!r.m_bTieBars, Add_GuJin_JieBie(row, 2, &r.m_nTieGrade));
   AddText(++row, 1, " └拉结筋间距(mm)");
   switchedOff(!r.m_bTieBars, Limited(AddFloat(row, 2, &r.m_fTieSpacing, "%.f"), 5, 1e6f))
       ->SetTiShi(" 拉结筋间距s值仅影响计算所得Av值，\n Av/s值不变。");

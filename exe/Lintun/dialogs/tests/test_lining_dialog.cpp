@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 #include <map>
 
@@ -146,15 +147,18 @@ TEST_F(LiningDialog, EachPageHoldsItsGridsAndToolsAndPassesTheirMessagesOn) {
       CLiningPage* page;
       UINT resource;
       const char* name;
-      std::vector<std::pair<CLiningTable*, UINT>> grids;
+      std::vector<std::tuple<CEasyTableWnd*, UINT, CLiningItem*>> grids;
     } pages[] = {
-        {&d.m_BasicPage, 369, "基本", {{&d.m_BasicPage.m_SectionTable, 1018}, {&d.m_BasicPage.m_SeismicTable, 1104}}},
-        {&d.m_LoadPage, 261, "荷载", {{&d.m_LoadPage.m_RockTable, 1104}}},
+        {&d.m_BasicPage, 369, "基本", {{&d.m_BasicPage.m_SectionTable, 1018, d.m_BasicPage.m_SectionTable.m_pItem},
+          {&d.m_BasicPage.m_SeismicTable, 1104, d.m_BasicPage.m_SeismicTable.m_pItem}}},
+        {&d.m_LoadPage, 261, "荷载", {{&d.m_LoadPage.m_RockTable, 1104, d.m_LoadPage.m_RockTable.m_pItem}}},
         {&d.m_CombinationPage, 3016, "荷载组合",
-         {{&d.m_CombinationPage.m_CodeTable, 2004}, {&d.m_CombinationPage.m_WaterHeadTable, 1104},
-          {&d.m_CombinationPage.m_LoadTable, 1106}}},
+         {{&d.m_CombinationPage.m_CodeTable, 2004, d.m_CombinationPage.m_CodeTable.m_pItem},
+          {&d.m_CombinationPage.m_WaterHeadTable, 1104, d.m_CombinationPage.m_WaterHeadTable.m_pItem},
+          {&d.m_CombinationPage.m_LoadTable, 1106, d.m_CombinationPage.m_LoadTable.m_pItem}}},
         {&d.m_OtherPage, 374, "其它",
-         {{&d.m_OtherPage.m_ReinforcementTable, 2004}, {&d.m_OtherPage.m_ControlTable, 1018}}}};
+         {{&d.m_OtherPage.m_ReinforcementTable, 2004, d.m_OtherPage.m_ReinforcementTable.m_pItem},
+          {&d.m_OtherPage.m_ControlTable, 1018, d.m_OtherPage.m_ControlTable.m_pItem}}}};
     for (int i = 0; i < 4; ++i) {
       const auto& p = pages[i];
       SCOPED_TRACE(p.name);
@@ -162,10 +166,10 @@ TEST_F(LiningDialog, EachPageHoldsItsGridsAndToolsAndPassesTheirMessagesOn) {
       EXPECT_STREQ(d.m_aszPageNames[i], p.name);
       EXPECT_EQ(p.page->GetTemplateId(), p.resource);
       EXPECT_EQ(p.page->m_pItem, d.m_pItem);
-      for (const auto& [grid, id] : p.grids) {
+      for (const auto& [grid, id, item] : p.grids) {
         EXPECT_EQ(grid->GetParent(), p.page);
         EXPECT_EQ(grid->GetDlgCtrlID(), id);
-        EXPECT_EQ(grid->m_pItem, d.m_pItem);
+        EXPECT_EQ(item, d.m_pItem);
       }
     }
     CWnd* estimate = d.m_LoadPage.GetDlgItem(CLiningLoadPage::IDC_ESTIMATE);
@@ -269,7 +273,7 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
           EXPECT_TRUE(box->rect().contains(g)) << names[page] << " " << c->metaObject()->className() << " at "
                                                 << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
         }
-      for (CLiningTable* t : std::initializer_list<CLiningTable*>{&d.m_BasicPage.m_SectionTable, &d.m_BasicPage.m_SeismicTable, &d.m_LoadPage.m_RockTable,
+      for (CEasyTableWnd* t : std::initializer_list<CEasyTableWnd*>{&d.m_BasicPage.m_SectionTable, &d.m_BasicPage.m_SeismicTable, &d.m_LoadPage.m_RockTable,
                                                                  &d.m_CombinationPage.m_CodeTable, &d.m_CombinationPage.m_WaterHeadTable, &d.m_CombinationPage.m_LoadTable,
                                                                  &d.m_OtherPage.m_ReinforcementTable, &d.m_OtherPage.m_ControlTable}) {
         if (!t->m_hWnd->isVisibleTo(w)) continue;
@@ -277,7 +281,7 @@ TEST_F(LiningDialog, EveryPageFitsItsDialogAndIsPhotographed) {
         for (int w : t->m_LieWidth) width += w;
         EXPECT_LE(width, t->m_hWnd->width()) << names[page] << " " << S(t->GetTitle(1));
         // Every row of the grid is in sight without scrolling.
-        EXPECT_LE(t->m_nTitleHeight + t->Rows() * t->m_nHangHeight, t->m_hWnd->height()) << names[page] << " " << S(t->GetTitle(1));
+        EXPECT_LE(t->m_nTitleHeight + t->GetHangNum() * t->m_nHangHeight, t->m_hWnd->height()) << names[page] << " " << S(t->GetTitle(1));
       }
     }
   });
@@ -365,15 +369,15 @@ TEST_F(LiningDialog, EachLoadGridAsksForTheRedrawAndRebuildItsEditNeeds) {
     CLiningItem item;
     item.m_nSectionType = c.type;
     Run(item, [&](CLiningInputDlg& d) {
-      CLiningTable* grids[] = {&d.m_LoadPage.m_RockTable, &d.m_CombinationPage.m_WaterHeadTable, &d.m_CombinationPage.m_LoadTable, &d.m_CombinationPage.m_CodeTable,
+      CEasyTableWnd* grids[] = {&d.m_LoadPage.m_RockTable, &d.m_CombinationPage.m_WaterHeadTable, &d.m_CombinationPage.m_LoadTable, &d.m_CombinationPage.m_CodeTable,
                                &d.m_OtherPage.m_ReinforcementTable};
-      CLiningTable& g = *grids[c.grid];
+      CEasyTableWnd& g = *grids[c.grid];
       int row = 1, column = 4;
       if (c.caption) {
         column = 2;
         row = 0;
-        for (int h = 1; h <= g.Rows() && !row; ++h)
-          if (S(g.Text(h, 1)) == c.caption) row = h;
+        for (int h = 1; h <= g.GetHangNum() && !row; ++h)
+          if (g.GetCell(h, 1) && S(g.GetHangLieString(h, 1)) == c.caption) row = h;
         ASSERT_GT(row, 0);
       }
       ASSERT_EQ(d.m_BasicPage.m_SeismicTable.Rows(), 1);
@@ -414,7 +418,7 @@ TEST_F(LiningDialog, EachReinforcementValueAsksForTheRebuildItNeeds) {
     SCOPED_TRACE(c.caption);
     CLiningItem item;
     Run(item, [&](CLiningInputDlg& d) {
-      CLiningTable& g = d.m_OtherPage.m_ReinforcementTable;
+      auto& g = d.m_OtherPage.m_ReinforcementTable;
       int row = 0;
       for (int h = 1; h <= g.Rows() && !row; ++h)
         if (S(g.Text(h, 1)) == c.caption) row = h;
@@ -466,7 +470,7 @@ TEST_F(LiningDialog, SeismicAndControlValuesAskOnlyWhatTheirGridsSend) {
 // later code change starts from it.
 TEST_F(LiningDialog, AClassBeyondTheCodeIsShownMovedAndStoredOnTheFirstEdit) {
   auto concrete = [](CLiningInputDlg& d) {
-    CLiningTable& g = d.m_OtherPage.m_ReinforcementTable;
+    auto& g = d.m_OtherPage.m_ReinforcementTable;
     for (int h = 1; h <= g.Rows(); ++h)
       if (S(g.Text(h, 1)) == "混凝土等级") return S(g.Text(h, 2));
     return std::string();
@@ -819,36 +823,49 @@ TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
   EXPECT_TRUE(after == before) << "the last good run's files are kept byte for byte";
 }
 
+// A ring under a high inner head, allowed the given number of trials; or, for
+// a failing run, a metro section whose bottom arch is too short to be cut into
+// segments, so that both passes fail.
+void Prepare(CLiningItem& item, int trials, bool fails) {
+  if (fails) {
+    item.m_nSectionType = 7;
+    const lining_test::LineValues metro(item.GetSection());
+    metro.SetValue(0, 0.001);  // bottom arch radius, the least its row takes
+    metro.SetValue(1, 0.1);    // and its half central angle
+    metro.SetValue(4, 0.001);  // its thickness
+    return;
+  }
+  item.m_nSectionType = 0;
+  static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 100;
+  item.GetSection(0)->m_nIterMax = trials;
+  item.m_Loads.m_fInnerHead = 60;
+  item.m_Combination.m_Loads[kLoadInnerWater].m_fGamma = 2.0f;
+}
+
 // The calculate command tells one line per load combination that ran and
-// closes only after a complete success; a pass whose resistance zone did not
-// settle within the trials allowed is not a success and keeps the dialog open.
+// closes only after a complete success. Reaching the trial limit without an
+// agreeing resistance zone is no failure: the book's conclusion says so.
 TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
-  // A ring under a high inner head: how many trials each pass needs depends on
-  // the factors, which only the design pass applies.
+  // A pass that fails on its own is reached through the item (a ring without
+  // rock whose loads balance in one pass only); the dialog refuses such a ring.
   const struct {
     const char* what;
     int trials;
-    float head, topFactor, innerFactor;
+    bool fails;
     int seismic;
     const char* told;
   } cases[] = {
-      {"both settle", 10, 60, 1.0f, 2.0f, 0, "设计荷载组合计算成功!\n标准荷载组合计算成功!\n"},
-      {"characteristic pass unsettled", 2, 100, 0.3f, 0.3f, 0,
-       "设计荷载组合计算成功!\n标准荷载组合计算不成功!详见计算书!\n"},
-      {"design pass unsettled", 2, 60, 1.0f, 2.0f, 0, "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算成功!\n"},
-      {"both unsettled", 1, 60, 1.0f, 2.0f, 0,
-       "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算不成功!详见计算书!\n"},
-      {"seismic: the design combination only", 10, 60, 1.0f, 2.0f, 1, "设计荷载组合计算成功!\n"},
+      {"both settle", 10, false, 0, "设计荷载组合计算成功!\n标准荷载组合计算成功!\n"},
+      {"the trial limit reached in both passes", 1, false, 0, "设计荷载组合计算成功!\n标准荷载组合计算成功!\n"},
+      {"both failed", 10, true, 0, "设计荷载组合计算不成功!详见计算书!\n标准荷载组合计算不成功!详见计算书!\n"},
+      {"seismic: the design combination only", 10, false, 1, "设计荷载组合计算成功!\n"},
+      {"seismic, the trial limit reached", 1, false, 1, "设计荷载组合计算成功!\n"},
+      {"seismic, failed", 10, true, 1, "设计荷载组合计算不成功!详见计算书!\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CLiningItem item;
-    item.m_nSectionType = 0;
-    static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 100;
-    item.GetSection(0)->m_nIterMax = c.trials;
-    item.m_Loads.m_fInnerHead = c.head;
-    item.m_Combination.m_Loads[kLoadTopRock].m_fGamma = c.topFactor;
-    item.m_Combination.m_Loads[kLoadInnerWater].m_fGamma = c.innerFactor;
+    Prepare(item, c.trials, c.fails);
     item.m_Seismic.m_bSeismic = c.seismic;
     boxes.clear();
     bool ended = false;
@@ -867,52 +884,57 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], c.told);
     EXPECT_EQ(ended, success);
-    // A failed pass shows neither the book nor the sketch; the menu opens the book.
+    // A failed pass shows neither the book nor the sketch.
     EXPECT_EQ(drawn, success);
     EXPECT_EQ(booked, success);
   }
 }
 
 // The calculate command turns the book into rich text through the report view
-// only when every pass settled, the intermediate results first; a failed pass
-// leaves its book as plain text without the result drawings, to be opened from
-// the menu.
-TEST_F(LiningDialog, OnlyASettledRunsBookGetsItsDrawingsAndBecomesRichText) {
+// after every run whose passes ran through, the intermediate results first,
+// and a run stopped at the trial limit is one of them. A failed pass leaves
+// the last good book as it was.
+TEST_F(LiningDialog, OnlyARunThatRanThroughGetsItsDrawingsAndBecomesRichText) {
   const struct {
     const char* what;
     int trials, intermediate;
-    bool settled;
+    bool fails;
+    const char* conclusion;
   } cases[] = {
-      {"settled, with the intermediate results", 10, 1, true},
-      {"settled, without them", 10, 0, true},
-      {"unsettled", 1, 1, false},
+      {"settled, with the intermediate results", 10, 1, false, "法向位移一致!"},
+      {"settled, without them", 10, 0, false, "法向位移一致!"},
+      {"the trial limit reached", 1, 1, false, "计算失败的原因可能有:"},
+      {"a pass failed", 10, 1, true, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Panes panes;
     CLiningItem item;
-    item.m_nSectionType = 0;
-    static_cast<lining::CLiningCircle*>(item.GetSection(0))->m_fResistK = 100;
-    item.GetSection(0)->m_nIterMax = c.trials;
+    Prepare(item, c.trials, c.fails);
     item.m_bIntermediate = c.intermediate;
-    item.m_Loads.m_fInnerHead = 60;
-    item.m_Combination.m_Loads[kLoadInnerWater].m_fGamma = 2.0f;
+    const std::string lastBook = ReadFile(work.File("&LQTN_0001_HTL_JT.RTF"));
     std::filesystem::remove(work.File("&LQTN_0001_HTL_JG.RTF"));
     Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
     const std::string book = ReadFile(work.File("&LQTN_0001_HTL_JT.RTF"));
     const std::string mid = ReadFile(work.File("&LQTN_0001_HTL_JG.RTF"));
     ASSERT_FALSE(book.empty());
-    EXPECT_EQ(book.rfind("{\\rtf", 0) == 0, c.settled) << book.substr(0, 80);
-    EXPECT_EQ(book.find("\\pict") != std::string::npos, c.settled);
+    if (c.fails) {
+      EXPECT_EQ(book, lastBook) << "the last good book is kept byte for byte";
+      EXPECT_FALSE(panes.doc->Report()->toPlainText().contains(QString::fromUtf8("计算项目：")));
+      continue;
+    }
+    EXPECT_EQ(book.rfind("{\\rtf", 0), 0u) << book.substr(0, 80);
+    EXPECT_NE(book.find("\\pict"), std::string::npos);
     for (const char* drawing : {"_HTL_UV.DXF", "_HTL_F.DXF", "_HTL_N.DXF", "_HTL_W.DXF"})
-      EXPECT_EQ(book.find(drawing), std::string::npos) << "no block left, and none appended after a failed pass: " << drawing;
+      EXPECT_EQ(book.find(drawing), std::string::npos) << "no block is left unexpanded: " << drawing;
     EXPECT_EQ(mid.empty(), !c.intermediate);
     if (c.intermediate) {
-      EXPECT_EQ(mid.rfind("{\\rtf", 0) == 0, c.settled) << mid.substr(0, 80);
+      EXPECT_EQ(mid.rfind("{\\rtf", 0), 0u) << mid.substr(0, 80);
     }
-    // The report view ends on the book.
-    const bool showsBook = panes.doc->Report()->toPlainText().contains(QString::fromUtf8("计算项目："));
-    EXPECT_EQ(showsBook, c.settled);
+    // The report view ends on the book, whose conclusion tells how the trials ended.
+    const QString shown = panes.doc->Report()->toPlainText();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("计算项目：")));
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(c.conclusion)));
     EXPECT_FALSE(std::filesystem::exists(work.File("&LQTN_0001_HTL_BMP.DXF"))) << "the faces picture lives in the book only";
   }
 }

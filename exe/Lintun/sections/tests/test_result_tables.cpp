@@ -107,7 +107,7 @@ TEST(LiningResultTables, ResistanceIsKTimesTheMoveTowardsTheRock) {
   LiningRunResult r;
   r.members = 1;
   r.segments = 3;
-  r.outcome = kRunNotAgreed;
+  r.outcome = kRunAgreed;
   for (const auto& c : cases) {
     const double y[6] = {-300, 20, 50, 0, c.V, 0};
     r.states.insert(r.states.end(), y, y + 6);
@@ -203,7 +203,7 @@ TEST(LiningResultTables, SectionSizeVerdictPadsAsTheStoredBookCountsIt) {
   LiningRunResult r;
   r.members = 1;
   r.segments = 1;
-  r.outcome = kRunNotAgreed;
+  r.outcome = kRunAgreed;
   for (int i = 0; i < 2; ++i) {
     const double y[6] = {-300, 20, 50, 0, 0, 0};
     r.states.insert(r.states.end(), y, y + 6);

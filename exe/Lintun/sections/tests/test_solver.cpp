@@ -79,13 +79,30 @@ TEST_F(Ring, RockReactionsBalanceTheLoadFor10And100Segments) {
   }
 }
 
-TEST_F(Ring, OneTrialThatChangedTheZoneIsReportedAsNotAgreed) {
+// Reaching the trial limit is no failure of the run: the book concludes that
+// the zone did not agree, names the causes, and the last trial's results follow.
+TEST_F(Ring, OneTrialThatChangedTheZoneRunsThroughWithTheFailureConclusion) {
   item.m_Loads.m_fTopSide = item.m_Loads.m_fTopMid = 100;
   c.m_nIterMax = 1;
-  EXPECT_EQ(c.Calculate(book), kRunNotAgreed);
+  EXPECT_EQ(c.Calculate(book), 0);
   EXPECT_EQ(c.m_Result.trials, 1);
+  EXPECT_FALSE(c.m_Result.consistent);
   const std::string text = book.Text();
-  EXPECT_NE(text.find("经过1次迭代,未达到"), std::string::npos);
+  const size_t conclusion = text.find("经过1次迭代,未达到计算各点设定抗力条件和法向位移一致!计算失败的原因可能有:");
+  ASSERT_NE(conclusion, std::string::npos) << text;
+  for (const char* cause : {"(1)交互的计算迭代次数不够!", "(2)截面刚度太弱(截面尺寸或弹性模量过小)!",
+                            "(3)参数之间的数量级相差太大!", "请检查交互的参数,修改后重新计算!"})
+    EXPECT_NE(text.find(cause, conclusion), std::string::npos) << cause;
+  EXPECT_EQ(text.find("达到各点设定抗力条件"), std::string::npos);
+  EXPECT_NE(text.find("等分", conclusion), std::string::npos) << "the last trial's member results follow";
+
+  // Given the trials it needs, the same ring agrees and says so.
+  c.m_nIterMax = 10;
+  BookFile settled;
+  EXPECT_EQ(c.Calculate(settled), 0);
+  EXPECT_TRUE(c.m_Result.consistent);
+  EXPECT_GT(c.m_Result.trials, 1);
+  EXPECT_NE(settled.Text().find("达到各点设定抗力条件和法向位移一致!"), std::string::npos);
 }
 
 TEST_F(Ring, ASegmentThatCannotBeFormedEndsTheRunBeforeAnyState) {

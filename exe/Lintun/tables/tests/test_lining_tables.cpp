@@ -20,14 +20,16 @@ namespace {
 
 std::string S(const CString& s) { return s.GetString(); }
 
-int Dashes(CLiningTable& t, int column = 2) {
+template <class Table>
+int Dashes(Table& t, int column = 2) {
   int n = 0;
   for (int h = 1; h <= t.Rows(); ++h) n += S(t.Text(h, column)) == "---";
   return n;
 }
 
 // The row whose caption is caption, or 0.
-int RowOf(CLiningTable& t, const char* caption) {
+template <class Table>
+int RowOf(Table& t, const char* caption) {
   for (int h = 1; h <= t.Rows(); ++h)
     if (S(t.Text(h, 1)) == caption) return h;
   return 0;
