@@ -409,8 +409,8 @@ int CFuHeTDQData::NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const {
   AddNeiBuSlipcalHuaHuPoint(w, n, e);
   float cx = 0, cy = 0, r = 0;
   const float K1 = e.SearchMinK(cx, cy, r);
-  // A search that found no circle has none to take the second factor on: it keeps the mark.
-  const float K2 = K1 < 10000 ? w.Get_K_535(&w, &e, cx, cy, r) : K1;
+  // Also after a search that found no circle: the engine marks the circle it left.
+  const float K2 = w.Get_K_535(&w, &e, cx, cy, r);
   if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", n, K1, K2, cx, cy, r);
   return 1;
 }

@@ -804,6 +804,23 @@ TEST(CompositeStability, TheSearchAfterADesignWritesTheAutomaticCircleWhateverTh
   std::filesystem::remove(path);
 }
 
+// A weightless soil drives no circle: the search finds none, and the second factor is
+// still taken on the circle the search left, which gives the engine's own mark.
+TEST(CompositeStability, TheSearchAfterADesignThatFindsNoCircleTakesTheSecondFactorOnIt) {
+  CFuHeTDQData w = OneLayer(0, 10, 20, 6);
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GE(N, 1);
+  const std::string path = (std::filesystem::temp_directory_path() / "nalc_search_no_circle.txt").string();
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(w.NeiBuSlipcalSheJiYanSuan(N, fp), 1);
+  std::fclose(fp);
+  char expected[160];
+  std::snprintf(expected, sizeof expected, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", N, 1e10f, 10001.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_EQ(suite_test::ReadFile(path), expected);
+  std::filesystem::remove(path);
+}
+
 TEST(CompositeStability, RefusesAStepThatWouldNotLengthen) {
   CFuHeTDQData w = Wall();
   w.m_fLengthStep = 0;
