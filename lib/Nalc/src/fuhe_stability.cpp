@@ -186,6 +186,7 @@ FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K, bool design) {
   s.ok = 1;
   s.K1 = s.K2 = std::max(K, 10001.0f);
   s.rec.v[0] = s.rec.v[4] = s.K1;
+  w.SetNeiBuSlipcalResult(&s.rec, FuHeCircle{});  // no slice drives: the ratios are 999
   s.reached = true;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) s.lengths.push_back(NailLength(w.m_Nailer[i], design)), s.forces.push_back(0);
   return s;

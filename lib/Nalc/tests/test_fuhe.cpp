@@ -821,6 +821,25 @@ TEST(CompositeStability, TheSearchAfterADesignThatFindsNoCircleTakesTheSecondFac
   std::filesystem::remove(path);
 }
 
+// A condition without a circle keeps the engine's mark in both factors, and its ratios
+// divide by no driving force: they read 999, design and check, either variant.
+TEST(CompositeStability, AConditionWithoutACircleReadsItsRatiosAs999) {
+  CFuHeTDQData w = OneLayer(0, 10, 20, 6);
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GE(N, 1);
+  for (int fixedCircle : {0, 1}) {
+    w.m_bJiaJin = fixedCircle;
+    ASSERT_EQ(FuHeNeiBuSheJi(w, N).ok, 1) << fixedCircle;
+    ASSERT_EQ(FuHeNeiBuYanSuan(w, N).ok, 1) << fixedCircle;
+    for (const SWDYSJieGuo* rec : {&w.m_SheJiJieGuo[N - 1], &w.m_YanSuanJieGuo[N - 1]}) {
+      EXPECT_GT(rec->v[0], 10000) << fixedCircle;
+      EXPECT_GT(rec->v[4], 10000) << fixedCircle;
+      for (int i = 5; i < 10; ++i) EXPECT_FLOAT_EQ(rec->v[i], 999.0f) << "ratio " << i - 5 << ", fixed " << fixedCircle;
+      EXPECT_FLOAT_EQ(rec->v[10], 0.0f) << fixedCircle;
+    }
+  }
+}
+
 TEST(CompositeStability, RefusesAStepThatWouldNotLengthen) {
   CFuHeTDQData w = Wall();
   w.m_fLengthStep = 0;
