@@ -19,6 +19,7 @@
 #include "mfc/msgbox.h"
 #include "nalc/classic.h"
 #include "nalc/fuhe_process.h"
+#include "nalc/slice.h"
 #include "nalc_fixtures.h"
 #include "suite/test_support.h"
 
@@ -2114,11 +2115,13 @@ TEST(CompositeLocalPullOut, TheWallKeepsTheSlopeStepsOfEachConditionsDugFace) {
 TEST(CompositeStability, ACirclesRecordTakesEachKindsForceBeforeItsReduction) {
   CFuHeTDQData w = Wall();
   w.m_fEta[0] = 0.8f, w.m_fEta[1] = 0.5f, w.m_fEta[2] = 0.25f, w.m_fEta[3] = 0;
-  FuHeCircle c;
-  c.drive = 200, c.soil = 150, c.nail = 40, c.anchor = 10, c.curtain = 5, c.pile = 0;
+  // The sums an evaluation leaves on the engine.
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+  e.m_fSoilDrive = 200, e.m_fSoilResist = 150;
+  e.m_fJinDaiSum[0] = 40, e.m_fJinDaiSum[1] = 10, e.m_fJinDaiSum[2] = 5, e.m_fJinDaiSum[3] = 0;
   SWDYSJieGuo rec;
   for (int i = 0; i < 5; ++i) rec.v[i] = -1.0f - static_cast<float>(i);
-  w.SetNeiBuSlipcalResult(&rec, c);
+  w.SetNeiBuSlipcalResult(&rec, &e);
   struct Value {
     int at;
     float want;
@@ -2133,8 +2136,8 @@ TEST(CompositeStability, ACirclesRecordTakesEachKindsForceBeforeItsReduction) {
   for (const Value& x : values) EXPECT_FLOAT_EQ(rec.v[x.at], x.want) << x.what;
   for (int i = 0; i < 5; ++i) EXPECT_EQ(rec.v[i], -1.0f - static_cast<float>(i)) << "the caller's value " << i;
   // A circle that drives nothing gives no ratio.
-  c.drive = 0;
-  w.SetNeiBuSlipcalResult(&rec, c);
+  e.m_fSoilDrive = 0;
+  w.SetNeiBuSlipcalResult(&rec, &e);
   for (int i = 5; i < 10; ++i) EXPECT_EQ(rec.v[i], 999.0f) << i;
 }
 
