@@ -224,11 +224,18 @@ void CTabJiBen_FHTD::AfterDataChange(int hang, int) {
   DeriveSupportForm(w);
   const CString label = hang > 0 && hang < static_cast<int>(m_labels.size()) ? m_labels[size_t(hang)] : CString();
   if (!w.m_bJSWM) w.m_bCheck[1] = 0;  // no curtain, no seepage beside it
+  // The steps are fitted to the pit only when they or the depth were edited.
   if (hang == kSteps) ReadSteps(m_strKaiWaBuZhou, w);
-  if (hang == kDepth) w.UpdateInvariants();
+  if (hang == kDepth) w.ValidateKaiWaStep();
   // The micro-pile is round: its diameter follows the section.
   if (label == "├截面积(mm^2~)") w.m_fWXZD = 2.0f * std::sqrt(w.m_fWXZArea / 3.1415927f);
-  w.UpdateInvariants();
+  // What the sketch and the other sheets derive from the edited values.
+  w.UpdatePoXianData();
+  const float h = w.GetNailerQiangDepth();
+  w.m_TuCengData.SetDMBG(h);
+  w.m_TuCengData.SetDXSBG(h - w.m_fWaterDepthIn, h - w.m_fWaterDepthOut);
+  w.Calculate_PoDianZuoBiao();
+  w.Calculate_NailerZuoBiao();
 }
 
 int CTabFangPo_FHTD::ReSetCellData() {

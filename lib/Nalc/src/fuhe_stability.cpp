@@ -42,13 +42,13 @@ class FuHeEngine : public CTiaoFenFa_Nailer {
  public:
   FuHeEngine(const CFuHeTDQData& w, int k, const float eta[4], bool design)
       : CTiaoFenFa_Nailer(w, k), m_f(w), m_eta(eta), m_design(design) {}
-  float parts[4] = {};
 
  protected:
   float BarResistance(float cx, float cy, float r) override {
     const CFuHeTDQData& w = m_f;
     const CTuCengData& p = w.m_TuCengData;
-    std::fill(parts, parts + 4, 0.0f);
+    float* parts = m_fJinDaiSum;
+    Reset_JinDaiSum();
     const float m0 = SlidingArcStart(cx, cy, r);
     // Every part of a bar outside the sliding mass holds: a bar that passes through the
     // circle holds beyond it at its head and at its far end alike.
@@ -129,7 +129,7 @@ FuHeCircle Sums(const FuHeEngine& e, float K) {
   out.K = K;
   out.ok = 1;
   out.drive = e.m_fSoilDrive, out.soil = e.m_fSoilResist;
-  out.nail = e.parts[0], out.anchor = e.parts[1], out.curtain = e.parts[2], out.pile = e.parts[3];
+  out.nail = e.m_fJinDaiSum[0], out.anchor = e.m_fJinDaiSum[1], out.curtain = e.m_fJinDaiSum[2], out.pile = e.m_fJinDaiSum[3];
   out.slices = e.m_nSlices;
   return out;
 }
@@ -160,22 +160,13 @@ float CFuHeTDQData::GetNailerChengZaiLi(int j, int n, float L, float x0, float y
   return m_fEta[0] * NailPart(*this, j - 1, px, py, ex, ey, m_bSheJi != 0) * m_Nailer[j - 1].m_fSpaceH;
 }
 
-namespace {
-
-void FillRecord(const CFuHeTDQData& w, const FuHeCircle& c, FuHeStability& s) {
-  float* v = s.rec.v;
-  v[0] = s.K1, v[1] = s.cx, v[2] = s.cy, v[3] = s.r, v[4] = s.K2;
-  w.SetNeiBuSlipcalResult(&s.rec, c);
-}
-}  // namespace
-
-void CFuHeTDQData::SetNeiBuSlipcalResult(SWDYSJieGuo* rec, const FuHeCircle& c) const {
-  if (!rec) return;
+void CFuHeTDQData::SetNeiBuSlipcalResult(SWDYSJieGuo* rec, CTiaoFenFa_Nailer* e) const {
+  if (!rec || !e) return;
   float* v = rec->v;
-  v[10] = c.drive, v[11] = c.soil;
-  const float parts[4] = {c.nail, c.anchor, c.curtain, c.pile};
-  for (int i = 0; i < 4; ++i) v[12 + i] = m_fEta[i] > 1e-6f ? parts[i] / m_fEta[i] : 0;  // a factor of 0 removed the part
-  for (int i = 0; i < 5; ++i) v[5 + i] = c.drive > 1e-5f ? v[11 + i] / c.drive : 999.0f;
+  const float drive = e->m_fSoilDrive;
+  v[10] = drive, v[11] = e->m_fSoilResist;
+  for (int i = 0; i < 4; ++i) v[12 + i] = m_fEta[i] > 1e-6f ? e->m_fJinDaiSum[i] / m_fEta[i] : 0;  // a factor of 0 removed the part
+  for (int i = 0; i < 5; ++i) v[5 + i] = drive > 1e-5f ? v[11 + i] / drive : 999.0f;
 }
 
 namespace {
@@ -186,6 +177,8 @@ FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K, bool design) {
   s.ok = 1;
   s.K1 = s.K2 = std::max(K, 10001.0f);
   s.rec.v[0] = s.rec.v[4] = s.K1;
+  FuHeEngine none(w, k, w.m_fEta, design);  // evaluated nothing: no slice drives, the ratios are 999
+  w.SetNeiBuSlipcalResult(&s.rec, &none);
   s.reached = true;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) s.lengths.push_back(NailLength(w.m_Nailer[i], design)), s.forces.push_back(0);
   return s;
@@ -197,12 +190,12 @@ FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r, bool
   FuHeStability s;
   if (r <= 0) return NoCircle(w, k, 10001, design);
   FuHeEngine e(w, k, w.m_fEta, design);
-  const float K1 = e.Cal_AQXS(cx, cy, r);
-  const FuHeCircle c = Sums(e, K1);
   s.ok = 1;
-  s.K1 = c.K, s.cx = cx, s.cy = cy, s.r = r;
+  s.K1 = e.Cal_AQXS(cx, cy, r), s.cx = cx, s.cy = cy, s.r = r;
+  w.SetNeiBuSlipcalResult(&s.rec, &e);
   s.K2 = w.Get_K_535(&w, &e, cx, cy, r);
-  FillRecord(w, c, s);
+  float* v = s.rec.v;
+  v[0] = s.K1, v[1] = cx, v[2] = cy, v[3] = r, v[4] = s.K2;
   s.reached = s.K1 >= w.Get_k_NeiBuSlipcalSheJi(k) && s.K2 >= 1.0f;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) {
     const float L = NailLength(w.m_Nailer[i], design);
@@ -409,8 +402,8 @@ int CFuHeTDQData::NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const {
   AddNeiBuSlipcalHuaHuPoint(w, n, e);
   float cx = 0, cy = 0, r = 0;
   const float K1 = e.SearchMinK(cx, cy, r);
-  // A search that found no circle has none to take the second factor on: it keeps the mark.
-  const float K2 = K1 < 10000 ? w.Get_K_535(&w, &e, cx, cy, r) : K1;
+  // Also after a search that found no circle: the engine marks the circle it left.
+  const float K2 = w.Get_K_535(&w, &e, cx, cy, r);
   if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", n, K1, K2, cx, cy, r);
   return 1;
 }

@@ -760,6 +760,8 @@ void CTiaoFenFa_Nailer::Get_JinDai_Li(int i, float x0, float y0, float, float xa
 
 float CTiaoFenFa_Nailer::BarResistance(float x0, float y0, float R) { return Bars(x0, y0, R, nullptr, 0, 0); }
 
+void CTiaoFenFa_Nailer::Reset_JinDaiSum() { std::fill(m_fJinDaiSum, m_fJinDaiSum + 4, 0.0f); }
+
 void CTiaoFenFa_Nailer::DrawBars(float x0, float y0, float R, float dx, float dy) {
   m_pSGT->Push_ENV();
   Bars(x0, y0, R, m_pSGT, dx, dy);

@@ -19,6 +19,7 @@
 #include "mfc/msgbox.h"
 #include "nalc/classic.h"
 #include "nalc/fuhe_process.h"
+#include "nalc/slice.h"
 #include "nalc_fixtures.h"
 #include "suite/test_support.h"
 
@@ -802,6 +803,42 @@ TEST(CompositeStability, TheSearchAfterADesignWritesTheAutomaticCircleWhateverTh
   EXPECT_EQ(suite_test::ReadFile(path), expected);
   EXPECT_EQ(w.m_nJsType, 2) << "the wall keeps its target";
   std::filesystem::remove(path);
+}
+
+// A weightless soil drives no circle: the search finds none, and the second factor is
+// still taken on the circle the search left, which gives the engine's own mark.
+TEST(CompositeStability, TheSearchAfterADesignThatFindsNoCircleTakesTheSecondFactorOnIt) {
+  CFuHeTDQData w = OneLayer(0, 10, 20, 6);
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GE(N, 1);
+  const std::string path = (std::filesystem::temp_directory_path() / "nalc_search_no_circle.txt").string();
+  FILE* fp = std::fopen(path.c_str(), "w");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EQ(w.NeiBuSlipcalSheJiYanSuan(N, fp), 1);
+  std::fclose(fp);
+  char expected[160];
+  std::snprintf(expected, sizeof expected, "%4d %9.3f %9.3f %9.3f %10.3f %9.3f\n", N, 1e10f, 10001.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_EQ(suite_test::ReadFile(path), expected);
+  std::filesystem::remove(path);
+}
+
+// A condition without a circle keeps the engine's mark in both factors, and its ratios
+// divide by no driving force: they read 999, design and check, either variant.
+TEST(CompositeStability, AConditionWithoutACircleReadsItsRatiosAs999) {
+  CFuHeTDQData w = OneLayer(0, 10, 20, 6);
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GE(N, 1);
+  for (int fixedCircle : {0, 1}) {
+    w.m_bJiaJin = fixedCircle;
+    ASSERT_EQ(FuHeNeiBuSheJi(w, N).ok, 1) << fixedCircle;
+    ASSERT_EQ(FuHeNeiBuYanSuan(w, N).ok, 1) << fixedCircle;
+    for (const SWDYSJieGuo* rec : {&w.m_SheJiJieGuo[N - 1], &w.m_YanSuanJieGuo[N - 1]}) {
+      EXPECT_GT(rec->v[0], 10000) << fixedCircle;
+      EXPECT_GT(rec->v[4], 10000) << fixedCircle;
+      for (int i = 5; i < 10; ++i) EXPECT_FLOAT_EQ(rec->v[i], 999.0f) << "ratio " << i - 5 << ", fixed " << fixedCircle;
+      EXPECT_FLOAT_EQ(rec->v[10], 0.0f) << fixedCircle;
+    }
+  }
 }
 
 TEST(CompositeStability, RefusesAStepThatWouldNotLengthen) {
@@ -2078,11 +2115,13 @@ TEST(CompositeLocalPullOut, TheWallKeepsTheSlopeStepsOfEachConditionsDugFace) {
 TEST(CompositeStability, ACirclesRecordTakesEachKindsForceBeforeItsReduction) {
   CFuHeTDQData w = Wall();
   w.m_fEta[0] = 0.8f, w.m_fEta[1] = 0.5f, w.m_fEta[2] = 0.25f, w.m_fEta[3] = 0;
-  FuHeCircle c;
-  c.drive = 200, c.soil = 150, c.nail = 40, c.anchor = 10, c.curtain = 5, c.pile = 0;
+  // The sums an evaluation leaves on the engine.
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+  e.m_fSoilDrive = 200, e.m_fSoilResist = 150;
+  e.m_fJinDaiSum[0] = 40, e.m_fJinDaiSum[1] = 10, e.m_fJinDaiSum[2] = 5, e.m_fJinDaiSum[3] = 0;
   SWDYSJieGuo rec;
   for (int i = 0; i < 5; ++i) rec.v[i] = -1.0f - static_cast<float>(i);
-  w.SetNeiBuSlipcalResult(&rec, c);
+  w.SetNeiBuSlipcalResult(&rec, &e);
   struct Value {
     int at;
     float want;
@@ -2097,8 +2136,8 @@ TEST(CompositeStability, ACirclesRecordTakesEachKindsForceBeforeItsReduction) {
   for (const Value& x : values) EXPECT_FLOAT_EQ(rec.v[x.at], x.want) << x.what;
   for (int i = 0; i < 5; ++i) EXPECT_EQ(rec.v[i], -1.0f - static_cast<float>(i)) << "the caller's value " << i;
   // A circle that drives nothing gives no ratio.
-  c.drive = 0;
-  w.SetNeiBuSlipcalResult(&rec, c);
+  e.m_fSoilDrive = 0;
+  w.SetNeiBuSlipcalResult(&rec, &e);
   for (int i = 5; i < 10; ++i) EXPECT_EQ(rec.v[i], 999.0f) << i;
 }
 

@@ -1120,6 +1120,33 @@ TEST(CompositeGrids, TheStepsTextShowsTheWallsStepsAsTheyStand) {
   }
 }
 
+// Only an edit of the steps or of the pit depth fits the steps to the pit; an edit of
+// any other basic value leaves them as they stand (6 m of steps in a 10 m pit).
+TEST(CompositeGrids, OnlyTheStepsAndTheDepthRefitTheSteps) {
+  struct Case {
+    int row;
+    std::vector<float> steps;
+  };
+  const Case cases[] = {
+      {CTabJiBen_FHTD::kImportance, {2, 2, 2}},
+      {CTabJiBen_FHTD::kGrade, {2, 2, 2}},
+      {CTabJiBen_FHTD::kCurtain, {2, 2, 2}},
+      {CTabJiBen_FHTD::kDepth, {2, 2, 6}},
+  };
+  for (const Case& c : cases) {
+    nalc::CFuHeTDQData w;
+    w.m_fDigDepth = 10;
+    w.m_nStepNum = 3;
+    std::fill(w.m_fStep, w.m_fStep + 3, 2.0f);
+    CTabJiBen_FHTD g;
+    g.m_pData = &w;
+    g.ReSetCellData();
+    g.AfterDataChange(c.row, 2);
+    EXPECT_EQ(w.m_nStepNum, 3) << "row " << c.row;
+    EXPECT_EQ(std::vector<float>(w.m_fStep, w.m_fStep + 3), c.steps) << "row " << c.row;
+  }
+}
+
 // The composite layer rows: the saturated weight only where a layer reaches the
 // water, and the row commands of the grid's menu.
 TEST(CompositeGrids, LayerRowsAndTheirCommands) {

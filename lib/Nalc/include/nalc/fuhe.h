@@ -81,10 +81,10 @@ class CFuHeTDQData : public CTDQData {
   // Confined-water uplift: W the soil column over the aquifer (kPa), K = W / P_w (K_w2 only
   // stands in the book).
   int YanSuan_ChengYaShui(float hc, float Pw, float Kw2, float& W, float& K) const;
-  // The forces of one circle's evaluation into its stability record: the soil's driving and
-  // resisting forces, each kind's resistance before its reduction factor, and their ratios
-  // to the driving force. K1, the circle and K2 are left to the caller.
-  void SetNeiBuSlipcalResult(SWDYSJieGuo* rec, const FuHeCircle& sums) const;
+  // The forces of the engine's last evaluation into a stability record: the soil's driving
+  // and resisting forces, each kind's resistance before its reduction factor, and their
+  // ratios to the driving force. K1, the circle and K2 are left to the caller.
+  void SetNeiBuSlipcalResult(SWDYSJieGuo* rec, CTiaoFenFa_Nailer* engine) const;
   // The force nail j (1-based), L m long, carries across the slip circle (x0, y0, R) of
   // work condition n (kN per nail): its reduced force per metre from where it crosses the
   // slip surface to its end, over its spacing; 0 when it does not cross. In design mode

@@ -143,6 +143,11 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
   // The bar's index counts the installed nails, the pit's pipes, the slope-top pipes and
   // the anchors of the last circle's bar list.
   void Get_JinDai_Li(int i, float x0, float y0, float R, float xa, float ya, float xb, float yb, float& Ft, float& Fn) override;
+  void Reset_JinDaiSum() override;
+
+  // The bars' resistance of the last circle by kind: nails; pipes and anchors; the cut-off
+  // curtain; the micro-piles.
+  float m_fJinDaiSum[4] = {};
 
  protected:
   float BarResistance(float x0, float y0, float R) override;
