@@ -213,9 +213,10 @@ void CDamData::CombineActions(int combination, float fH) {
   if (sw[4] >= 0 && sw[4] <= 3) m_nWaterCase = sw[4];
   if (sw[5]) {
     m_bUpliftOn = 1;
-    const bool base = IsBaseSection(fH);
-    // The pumped rows need the curtain too, as the diagrams do.
-    if (base && m_bPumpedDrain && m_bCurtainDrain) {
+    // The table counts a section as the base to three digits; the uplift
+    // diagrams keep their own, finer test.
+    const bool base = FloatEqualRel(fH, m_fDamHeight, 3) != 0;
+    if (base && m_bPumpedDrain) {
       add(7, 7);
       add(8, 8);
     } else if (base) {

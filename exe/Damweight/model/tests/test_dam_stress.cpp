@@ -93,10 +93,11 @@ TEST(DamActionTable, IceRowByTheIceKind) {
   }
 }
 
-// One test says whether a section is the base, for the table's rows and for
-// the uplift diagrams alike, so a section just above the base is inside the
-// dam for both.
-TEST(DamActionTable, OneBaseTestForRowsAndDiagrams) {
+// The table takes a section within three digits of the dam height as the base
+// and gives it the pumped rows whenever the drainage is pumped; the uplift
+// diagrams keep their own test (four digits, pumping with the curtain), so a
+// row's name and factor and its diagram may differ just above the base.
+TEST(DamActionTable, UpliftRowsByTheSectionAndTheDrainage) {
   struct Case {
     float fH;
     int curtain, pumped;
@@ -106,8 +107,12 @@ TEST(DamActionTable, OneBaseTestForRowsAndDiagrams) {
   } cases[] = {
       {70, 1, 1, "扬压力(主排水孔前)", 7, 1500},
       {69.999f, 1, 1, "扬压力(主排水孔前)", 7, 1500},
-      {69.95f, 1, 1, "扬压力(浮托力)", 9, 10.0f * 24.95f * (84 - 0.05f * 1.2f)},
-      {70, 0, 1, "扬压力(浮托力)", 5, 21000},  // pumping without a curtain: the plain base diagrams
+      // 0.05 m above the base: the base's rows, the diagram inside the dam
+      {69.95f, 1, 1, "扬压力(主排水孔前)", 7, 10.0f * 24.95f * (84 - 0.05f * 1.2f)},
+      {69.9f, 1, 1, "扬压力(浮托力)", 9, 10.0f * 24.9f * (84 - 0.1f * 1.2f)},
+      // pumping without a curtain: the pumped rows over the plain base diagrams
+      {70, 0, 1, "扬压力(主排水孔前)", 7, 21000},
+      {70, 0, 0, "扬压力(浮托力)", 5, 21000},
   };
   for (const Case& c : cases) {
     CDamData d;
