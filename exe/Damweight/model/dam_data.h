@@ -270,13 +270,6 @@ struct CDamDataFields {
   float m_EarthFigY[2][3] = {}, m_EarthFigPx[2][3] = {}, m_EarthFigPy[2][3] = {};
   float m_HydroDynFigY[11] = {}, m_HydroDynFigP[11] = {};
   float m_SeismicEarthFigY[2][3] = {}, m_SeismicEarthFigPx[2][3] = {}, m_SeismicEarthFigPy[2][3] = {};
-  // The change with elevation of the shear across the current section, for
-  // the horizontal normal stress inside it: the shear's polynomial in x has
-  // the derivatives dA + dB x + dC x² (kPa/m).
-  struct ShearGradient {
-    int valid = 0;
-    float fH = 0, dA = 0, dB = 0, dC = 0;
-  } m_shearGradient;
   // The verdicts of the last run of the checks:
   // check kind, combination index, section depth, the part checked, the
   // value compared (effect, stress or safety factor), its limit and whether
@@ -480,13 +473,6 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   int PumpedHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1, std::vector<float>& h1,
                   std::vector<float>& x2, std::vector<float>& h2) const;
   static float UpliftHeadAt(const std::vector<float>& x, const std::vector<float>& h, float X);
-  // The uplift pressure (kPa, with the rows' factors unless `factored` is
-  // false) at abscissa X of the section at depth fH; 0 when uplift does not act.
-  float UpliftPressureAt(float fH, float X, bool factored = true) const;
-  // The water pressure inside the dam (kPa) at abscissa X of the section at
-  // depth fH: the uplift diagram's plain heads, meeting the water of both
-  // faces at the section's ends; 0 when uplift does not act.
-  float PoreWaterPressureAt(float fH, float X) const;
   int GetUpliftBuoyancySeepage(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1,
                                float& cy1, float& A1, float& cx2, float& cy2, float& A2) const;
   int GetUpliftPumped(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1, float& cy1,
@@ -553,14 +539,24 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   int GetEndWaterPressures(float fH, float& uu, float& ud) const;
   int GetEdgeStresses(float fH, float x0, float y0, float T, float m1, float m2, float SH, float SV, float SM,
                       float& sxu, float& syu, float& tu, float& sxd, float& syd, float& td) const;
-  int GetStressField(float fH, float x0, float y0, float T, float m1, float m2neg, float SH, float SV, float SM,
-                     float sxu, float syu, float tu, float sxd, float syd, float td, float x, float& sx, float& sy,
-                     float& t) const;
-  // The shear across the section at depth fH as A + B x + C x² in x from the
-  // dam's origin, from the current action table; 0 outside the dam.
-  int GetShearPolynomial(float fH, float& A, float& B, float& C);
-  // Fills m_shearGradient for the section at depth fH of the current table.
-  void PrepareShearGradient(float fH);
+  // The stresses at the point (x, y) of the section: σy linear, τ quadratic
+  // and σx cubic from the section forces and the face loads, with the water
+  // inside the dam; md is the downstream slope taken positive.
+  int GetStressField(float fH, float x0, float y0, float T, float m1, float md, float SH, float SV, float SM,
+                     float sxu, float syu, float tu, float sxd, float syd, float td, float x, float y, float& sx,
+                     float& sy, float& t) const;
+  float InertiaFactorAt(float fH) const;
+  // The change of the stresses at (x, y) by the water inside the dam, and its
+  // parts: a head varying linearly across the section, a triangular head
+  // falling to a drain line, and a head segment between two abscissae.
+  int GetUpliftStressCorrection(float x, float y, float& dsx, float& dsy, float& dt) const;
+  int GetUpliftCorrectionDrained(float x, float y, float& dsx, float& dsy, float& dt) const;
+  int GetUpliftCorrectionPumped(float x, float y, float& dsx, float& dsy, float& dt) const;
+  int AddLinearUpliftEffect(float x, float y, float qu, float qd, float& dsx, float& dsy, float& dt) const;
+  int AddTriangularUpliftEffect(float x, float y, float x1, float p1, float x2, float p2, float& dsx, float& dsy,
+                                float& dt) const;
+  int AddUpliftSegmentEffect(float x, float y, float x1, float p1, float x2, float p2, float& dsx, float& dsy,
+                             float& dt) const;
   int GetStressGridDepths(std::vector<float>& depths) const;
   int GetStressGridAbscissae(float depth, std::vector<float>& xs) const;
   static void GetPrincipalStresses(float sx, float sy, float t, float& s1, float& s2, float& alpha);

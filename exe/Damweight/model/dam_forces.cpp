@@ -213,9 +213,10 @@ void CDamData::CombineActions(int combination, float fH) {
   if (sw[4] >= 0 && sw[4] <= 3) m_nWaterCase = sw[4];
   if (sw[5]) {
     m_bUpliftOn = 1;
-    const bool base = IsBaseSection(fH);
-    // The pumped rows need the curtain too, as the diagrams do.
-    if (base && m_bPumpedDrain && m_bCurtainDrain) {
+    // The table counts a section as the base to three digits; the uplift
+    // diagrams keep their own, finer test.
+    const bool base = FloatEqualRel(fH, m_fDamHeight, 3) != 0;
+    if (base && m_bPumpedDrain) {
       add(7, 7);
       add(8, 8);
     } else if (base) {
@@ -398,17 +399,6 @@ float SeismicRowFactor(const CDamData& d, DamActionFunc f) {
   return 1.0f;
 }
 }  // namespace
-
-float CDamData::UpliftPressureAt(float fH, float X, bool factored) const {
-  if (!m_bUpliftOn || !CheckSectionHeight(fH)) return 0;
-  float xu, yu, xd, yd, H1, H2, g0;
-  GetUpliftSection(fH, xu, yu, xd, yd, H1, H2, g0);
-  std::vector<float> x1, h1, x2, h2;
-  if (!GetUpliftHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2)) return 0;
-  const float f1 = factored ? RowFactor(*this, &CDamData::UpliftActionPart1) : 1.0f;
-  const float f2 = factored ? RowFactor(*this, &CDamData::UpliftActionPart2) : 1.0f;
-  return g0 * (f1 * UpliftHeadAt(x1, h1, X) + f2 * UpliftHeadAt(x2, h2, X));
-}
 
 namespace {
 // A face figure's intensity at an elevation; 0 outside the figure, which is
@@ -614,112 +604,206 @@ int CDamData::GetEdgeStresses(float fH, float /*x0*/, float /*y0*/, float T, flo
   return 1;
 }
 
-float CDamData::PoreWaterPressureAt(float fH, float X) const {
-  if (!m_bUpliftOn) return 0;
-  float x0, y0, T, m1, m2;
-  if (!GetSectionGeometry(fH, x0, y0, T, m1, m2) || !(T > 0)) return 0;
-  const float xu = x0 - T / 2, xd = x0 + T / 2;
-  float uu, ud;
-  GetEndWaterPressures(fH, uu, ud);
-  // The uplift diagram's plain heads, brought to the water at both faces
-  // where it stands on other heads (an impermeable fill's top).
-  const float w = std::clamp((X - xu) / T, 0.0f, 1.0f);
-  const float eu = uu - UpliftPressureAt(fH, xu, false), ed = ud - UpliftPressureAt(fH, xd, false);
-  return UpliftPressureAt(fH, X, false) + (1 - w) * eu + w * ed;
+// The dynamic distribution factor of the inertia at depth fH: the table runs
+// from the crest down, so it is held at its ends and read between them.
+float CDamData::InertiaFactorAt(float fH) const {
+  const int n = std::min<int>(m_nSeismicSlices, static_cast<int>(m_pSliceElev.size()));
+  if (n <= 0 || static_cast<int>(m_pSliceAlpha.size()) < n) return 0;
+  std::vector<float> depth(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) depth[static_cast<size_t>(i)] = m_fCrestElev - m_pSliceElev[static_cast<size_t>(i)];
+  if (!FloatGreaterRel(fH, depth.front(), 4)) return m_pSliceAlpha.front();
+  if (!FloatLessRel(fH, depth.back(), 4)) return m_pSliceAlpha[static_cast<size_t>(n - 1)];
+  float a = 0;
+  GetPolylineXAtY(n, depth.data(), m_pSliceAlpha.data(), fH, a);
+  return a;
 }
 
-namespace {
-// The shear across a section, quadratic in u (from the upstream end), with
-// its edge values and carrying the horizontal total: ∫τ du = -ΣH.
-void ShearCoefficients(float T, float SH, float tu, float td, float& b, float& c) {
-  c = 3 * (tu + td) / (T * T) + 6 * SH / (T * T * T);
-  b = (td - tu - c * T * T) / T;
-}
-}  // namespace
-
-int CDamData::GetStressField(float fH, float x0, float /*y0*/, float T, float /*m1*/, float /*m2neg*/, float SH,
-                             float /*SV*/, float /*SM*/, float sxu, float syu, float tu, float sxd, float syd,
-                             float td, float x, float& sx, float& sy, float& t) const {
+int CDamData::GetStressField(float fH, float x0, float /*y0*/, float T, float m1, float md, float SH, float SV,
+                             float SM, float /*sxu*/, float /*syu*/, float tu, float sxd, float /*syd*/, float td,
+                             float x, float y, float& sx, float& sy, float& t) const {
   sx = sy = t = 0;
   if (!CheckSectionHeight(fH) || !(T > 0)) return 0;
-  const float xu = x0 - T / 2, xd = x0 + T / 2;
-  const float u = x - xu;
-  sy = syu + (syd - syu) * u / T;
-  float b, c;
-  ShearCoefficients(T, SH, tu, td, b, c);
-  t = tu + b * u + c * u * u;
-  const ShearGradient& g = m_shearGradient;
-  if (g.valid && FloatEqualRel(g.fH, fH, 6)) {
-    // Horizontal equilibrium of the body, compression positive:
-    // dσx/dx = dτ/dy + b_x, integrated from the downstream face, so σx is
-    // cubic across the section. The inertia forces act on the slices at their
-    // centroids, so between them the section totals do not change with them:
-    // the change of the shear with elevation then stands for dτ/dy + b_x.
-    const double X = x, D = xd;
-    const double integral = g.dA * (D - X) + g.dB * (D * D - X * X) / 2 + g.dC * (D * D * D - X * X * X) / 3;
-    // The water inside the section presses horizontally too: the normal
-    // stress changes with it along the section, from the water at the
-    // downstream face to the water at the upstream one.
-    sx = static_cast<float>(sxd - integral) + PoreWaterPressureAt(fH, xd) - PoreWaterPressureAt(fH, x);
-  } else {
-    sx = sxu + (sxd - sxu) * u / T;
+  const float B = T, P = SH, W = SV, M = SM;
+  const float m = B / 2 + x0 - x;  // from the downstream end
+  const float a0 = W / B - 6 * M / (B * B), b0 = 12 * M / (B * B * B);
+  sy = a0 + b0 * m;
+  const float c0 = td, c1 = -(6 * P / B + 2 * tu + 4 * td) / B, c2 = (6 * P / B + 3 * tu + 3 * td) / (B * B);
+  t = c0 + c1 * m + c2 * m * m;
+  const float gc = m_bWeightOn ? m_fConcreteGamma : 0.0f;
+  // The water's weight rests on a sloping face only where the water stands
+  // above the section; taken on a dry face it bends σx off the exact linear
+  // solution of a triangular dam under a full pool.
+  float gw = 0, gwu = 0, gwd = 0, up, bu, down, bd, g1;
+  if (m_bHydrostaticOn) {
+    GetWaterDepths(0, gw, up, bu);
+    GetWaterDepths(1, g1, down, bd);
+    if (up > y) gwu = gw;
+    if (down > y) gwd = gw;
   }
+  float k = 0;
+  if (m_bSeismicInertiaOn) k = m_fSeismicAccel * m_fSeismicReduction * InertiaFactorAt(fH);
+  float pu, pd, qu, qd;
+  SumFacePressures(fH, pu, pd, qu, qd);
+  const float dp = pd - pu;
+  const float s = m1 + md;
+  const float a5 = (c1 - b0 * md + gc - gwd) * md;
+  const float a6 = m1 * (-c1 + b0 * md - gc + gwu - 2 * B * c2 - s * b0);
+  const float d0 = sxd;
+  const float d1 = c1 * md + a5 - k * m_fConcreteGamma;
+  const float d2 = c2 * md + (1 / (2 * B)) * (-4 * a5 - 2 * a6 + 4 * B * s * c2 + 2 * s * c1 - 6 * dp / B -
+                                              6 * s * tu / B);
+  const float d3 = (1 / (3 * B * B)) * (3 * a5 + 3 * a6 - 6 * B * s * c2 - 3 * s * c1 + 6 * dp / B + 6 * s * tu / B);
+  sx = d0 + d1 * m + d2 * m * m + d3 * m * m * m;
+  float dsx, dsy, dt;
+  GetUpliftStressCorrection(x, y, dsx, dsy, dt);
+  // The downstream end's own values already hold the water there (the edge
+  // stresses take it off): the correction is counted from that end, or the
+  // tailwater would come off twice.
+  float esx, esy, et;
+  GetUpliftStressCorrection(x0 + B / 2, y, esx, esy, et);
+  sx += dsx - esx;
+  sy += dsy - esy;
+  t += dt - et;
   return 1;
 }
 
-int CDamData::GetShearPolynomial(float fH, float& A, float& B, float& C) {
-  A = B = C = 0;
-  float x0, y0, T, m1, m2;
-  if (!GetSectionGeometry(fH, x0, y0, T, m1, m2) || !(T > 0)) return 0;
-  float Fx, Fy, M, FxR, FyR, MR;
-  GetZuoYongLiEx(1, fH, x0, y0, Fx, Fy, M, FxR, FyR, MR);
-  float sxu, syu, tu, sxd, syd, td;
-  GetEdgeStresses(fH, x0, y0, T, m1, m2, -Fx, -Fy, M, sxu, syu, tu, sxd, syd, td);
-  float b, c;
-  ShearCoefficients(T, -Fx, tu, td, b, c);
-  const float xu = x0 - T / 2;
-  C = c;
-  B = b - 2 * c * xu;
-  A = tu - b * xu + c * xu * xu;
-  return 1;
-}
+// ---- water inside the dam ------------------------------------------------------------
 
 namespace {
-int LayerOf(const CDamData& d, float fH) {
-  int layer = 1;
-  float xu, yu, xd, yd;
-  d.GetSectionEnds(fH, layer, xu, yu, xd, yd);
-  return layer;
+struct UpliftFrame {
+  float x0 = 0, B = 0, m1 = 0, m2 = 0, xu = 0, xd = 0, hu = 0, hd = 0, gw = 0, tailLevel = 0;
+};
+
+UpliftFrame FrameAt(const CDamData& d, float y) {
+  UpliftFrame f;
+  float y0;
+  d.GetSectionGeometry(d.m_fCrestElev - y, f.x0, y0, f.B, f.m1, f.m2);
+  f.xu = f.x0 - f.B / 2;
+  f.xd = f.x0 + f.B / 2;
+  float g1, up, bu, down, bd;
+  d.GetWaterDepths(0, f.gw, up, bu);
+  d.GetWaterDepths(1, g1, down, bd);
+  f.hu = std::max(up - y, 0.0f);
+  f.hd = std::max(down - y, 0.0f);
+  f.tailLevel = down;
+  return f;
 }
 }  // namespace
 
-void CDamData::PrepareShearGradient(float fH) {
-  m_shearGradient = ShearGradient();
-  // Close enough that the base's neighbours still count as the base (its
-  // uplift diagrams and factors), far enough for float differences.
-  const float delta = 2e-5f * (m_fDamHeight + 1);
-  float above = std::max(fH - delta, 0.0f), below = std::min(fH + delta, m_fDamHeight);
-  // The faces change slope at a layer boundary and the edge shears jump with
-  // them: the change is taken within the section's own layer, from the
-  // section itself where a neighbour lies in the next layer.
-  const int layer = LayerOf(*this, fH);
-  if (LayerOf(*this, above) != layer) above = fH;
-  if (LayerOf(*this, below) != layer) below = fH;
-  // A fill's pressure starts at its top with the weight above it: the face
-  // loads jump there. The figures are open at their tops, so a section at a
-  // fill's top carries the loads above it, and its change is taken from above.
-  for (int side = 0; side < 2; ++side)
-    if (m_bFill[side] && std::fabs(m_fCrestElev - m_fFillTopElev[side] - fH) < delta) below = fH;
-  if (!(below > above)) return;
-  float A1, B1, C1, A2, B2, C2;
-  if (!GetShearPolynomial(above, A1, B1, C1) || !GetShearPolynomial(below, A2, B2, C2)) return;
-  const float dy = below - above;  // elevation falls by dy from `above` to `below`
-  ShearGradient& g = m_shearGradient;
-  g.dA = (A1 - A2) / dy;
-  g.dB = (B1 - B2) / dy;
-  g.dC = (C1 - C2) / dy;
-  g.fH = fH;
-  g.valid = 1;
+int CDamData::GetUpliftStressCorrection(float x, float y, float& dsx, float& dsy, float& dt) const {
+  dsx = dsy = dt = 0;
+  const float fH = m_fCrestElev - y;
+  if (!CheckSectionHeight(fH)) return 0;
+  if (!m_bUpliftOn) return 1;
+  if (FloatEqualRel(fH - m_fDamHeight, 0, 3) && m_bCurtainDrain && m_bPumpedDrain)
+    return GetUpliftCorrectionPumped(x, y, dsx, dsy, dt);
+  return GetUpliftCorrectionDrained(x, y, dsx, dsy, dt);
+}
+
+int CDamData::GetUpliftCorrectionDrained(float x, float y, float& dsx, float& dsy, float& dt) const {
+  dsx = dsy = dt = 0;
+  const UpliftFrame f = FrameAt(*this, y);
+  const float fH = m_fCrestElev - y;
+  float ar = 1, xdr = f.xu;
+  bool drain = false;
+  if (FloatEqualRel(fH, m_fDamHeight, 4)) {
+    if (m_bCurtainDrain && !m_arrLayers.empty()) {
+      ar = m_fSeepageCoef;
+      xdr = m_arrLayers.back().m_fXUpBottom + m_fMainDrainPos;
+      drain = true;
+    }
+  } else if (m_bDrainPipe) {
+    ar = m_fPipeSeepageCoef;
+    xdr = m_fDrainPipePos;
+    drain = true;
+  }
+  // A drain upstream of the section's upstream end is not in the section:
+  // the section is undrained.
+  float dist = xdr - f.xu;
+  if (dist < 0 || !drain) {
+    dist = 0;
+    ar = 1;
+  }
+  xdr = f.xu + dist;
+  const float hdr = (f.hu - f.hd) * ar + f.hd;
+  const float tt = FloatEqualRel(xdr, f.xd, 4) ? 0.5f : (f.xu - f.xd) / (xdr - f.xd);
+  const float pext = hdr * tt + (1 - tt) * f.hd;
+  float a, b, c;
+  AddLinearUpliftEffect(x, y, pext, f.hd, a, b, c);
+  dsx += a, dsy += b, dt += c;
+  AddTriangularUpliftEffect(x, y, f.xu, f.hu - pext, xdr, 0, a, b, c);
+  dsx += a, dsy += b, dt += c;
+  return 1;
+}
+
+int CDamData::GetUpliftCorrectionPumped(float x, float y, float& dsx, float& dsy, float& dt) const {
+  dsx = dsy = dt = 0;
+  if (std::fabs(m_fCrestElev - y - m_fDamHeight) > 0.001f) return 0;
+  const UpliftFrame f = FrameAt(*this, y);
+  const float a1 = m_fMainUpliftCoef, a2 = m_fResidualUpliftCoef;
+  const float xm = f.xu + m_fMainDrainPos, xs1 = f.xu + m_fAuxDrainPos1, xs2 = f.xu + m_fAuxDrainPos2;
+  float a, b, c;
+  AddLinearUpliftEffect(x, y, a2 * f.hd, a2 * f.hd, a, b, c);
+  dsx += a, dsy += b, dt += c;
+  AddTriangularUpliftEffect(x, y, f.xu, f.hu - a2 * f.hd, xm, a1 * f.hu - a2 * f.hd, a, b, c);
+  dsx += a, dsy += b, dt += c;
+  AddUpliftSegmentEffect(x, y, xm, a1 * f.hu - a2 * f.hd, xs1, 0, a, b, c);
+  dsx += a, dsy += b, dt += c;
+  AddUpliftSegmentEffect(x, y, xs2, 0, f.xd, f.hd - a2 * f.hd, a, b, c);
+  dsx += a, dsy += b, dt += c;
+  return 1;
+}
+
+int CDamData::AddLinearUpliftEffect(float x, float y, float qu, float qd, float& dsx, float& dsy,
+                                    float& dt) const {
+  dsx = dsy = dt = 0;
+  const UpliftFrame f = FrameAt(*this, y);
+  const float tt = FloatEqualRel(f.B, 0, 4) ? 0.5f : (f.B / 2 + f.x0 - x) / f.B;
+  dsx = -f.gw * (tt * qu + (1 - tt) * qd);
+  return 1;
+}
+
+int CDamData::AddTriangularUpliftEffect(float x, float y, float x1, float p1, float x2, float p2, float& dsx,
+                                        float& dsy, float& dt) const {
+  dsx = dsy = dt = 0;
+  const UpliftFrame f = FrameAt(*this, y);
+  if (FloatEqualRel(x1, x2, 5) || (FloatEqualRel(f.hu, 0, 4) && FloatEqualRel(f.hd, 0, 4))) return 1;
+  const int tail = f.tailLevel > y ? 1 : 0;
+  const float B = f.B, m1 = f.m1, m2 = f.m2, gw = f.gw;
+  const float F = (x2 - x1) / B;
+  const float Bm = m2 + (m1 - m2) * F;
+  const float D0 = p1 - p2;
+  const float t = std::max(x2 - x, 0.0f);
+  const float e1 = D0 * gw * Bm / (F * B);
+  const float e2 = tail ? -D0 * gw * (m1 - m2) / (2 * F * B * B) : 0.0f;
+  const float e4 = D0 * gw * (Bm * Bm - 1) / (F * B);
+  const float e5 = tail ? -D0 * gw * (m1 - m2) * Bm / (F * B * B) : 0.0f;
+  const float e6 = tail ? -D0 * gw * (m1 - m2) * (m1 - m2) / (3 * F * B * B) : 0.0f;
+  dsx += e4 * t + e5 * t * t + e6 * t * t * t;
+  dt += e1 * t + e2 * t * t;
+  const float D = FloatEqualRel(f.hu - f.hd, 0, 4) ? 0.0f : p2 / (f.hu - f.hd);
+  const float f0 = gw * p2 * Bm;
+  const float f1 = tail ? 0.0f : gw * D;
+  const float f3 = gw * p2 * (Bm * Bm - 1);
+  const float f4 = tail ? 0.0f : 2 * Bm * D * gw;
+  dsx += f3 + f4 * t;
+  dt += f0 + f1 * t;
+  return 1;
+}
+
+int CDamData::AddUpliftSegmentEffect(float x, float y, float x1, float p1, float x2, float p2, float& dsx,
+                                     float& dsy, float& dt) const {
+  dsx = dsy = dt = 0;
+  if (FloatEqualRel(x1, x2, 4) || FloatEqualRel(p1, p2, 4)) return 0;
+  const UpliftFrame f = FrameAt(*this, y);
+  const float lambda = (f.xu - x1) / (x2 - x1);
+  const float fu = (1 - lambda) * p1 + lambda * p2;
+  float a2, b2, c2, a1, b1, c1;
+  AddTriangularUpliftEffect(x, y, f.xu, fu, x2, p2, a2, b2, c2);
+  AddTriangularUpliftEffect(x, y, f.xu, fu, x1, p1, a1, b1, c1);
+  dsx = a2 - a1;
+  dt = c2 - c1;
+  return 1;
 }
 
 int CDamData::GetStressGridDepths(std::vector<float>& depths) const {
@@ -878,13 +962,13 @@ int CDamData::JiSuan_BaTiYingLi(int L) {
       DamBook(*this, L, "(2)坝体各点的应力\n");
       float sxu, syu, tu, sxd, syd, td;
       GetEdgeStresses(d, x0, y0, T, m1, m2, SH, SV, SM, sxu, syu, tu, sxd, syd, td);
-      PrepareShearGradient(d);
       DamBook(*this, L, "  截面H      X坐标   正应力x   正应力y  剪应力    主应力1  主应力2  主应力角度\n");
       std::fprintf(fp, "%d,%d\n", static_cast<int>(a), static_cast<int>(xs.size()));
       point(d, x0 - T / 2, sxu, syu, tu);
       for (size_t i = 1; i + 1 < xs.size(); ++i) {
         float sx, sy, t;
-        GetStressField(d, x0, y0, T, m1, -m2, SH, SV, SM, sxu, syu, tu, sxd, syd, td, xs[i], sx, sy, t);
+        GetStressField(d, x0, y0, T, m1, -m2, SH, SV, SM, sxu, syu, tu, sxd, syd, td, xs[i], m_fCrestElev - d, sx,
+                       sy, t);
         point(d, xs[i], sx, sy, t);
       }
       if (xs.size() > 1) point(d, x0 + T / 2, sxd, syd, td);

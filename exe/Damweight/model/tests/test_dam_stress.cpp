@@ -93,10 +93,11 @@ TEST(DamActionTable, IceRowByTheIceKind) {
   }
 }
 
-// One test says whether a section is the base, for the table's rows and for
-// the uplift diagrams alike, so a section just above the base is inside the
-// dam for both.
-TEST(DamActionTable, OneBaseTestForRowsAndDiagrams) {
+// The table takes a section within three digits of the dam height as the base
+// and gives it the pumped rows whenever the drainage is pumped; the uplift
+// diagrams keep their own test (four digits, pumping with the curtain), so a
+// row's name and factor and its diagram may differ just above the base.
+TEST(DamActionTable, UpliftRowsByTheSectionAndTheDrainage) {
   struct Case {
     float fH;
     int curtain, pumped;
@@ -106,8 +107,12 @@ TEST(DamActionTable, OneBaseTestForRowsAndDiagrams) {
   } cases[] = {
       {70, 1, 1, "扬压力(主排水孔前)", 7, 1500},
       {69.999f, 1, 1, "扬压力(主排水孔前)", 7, 1500},
-      {69.95f, 1, 1, "扬压力(浮托力)", 9, 10.0f * 24.95f * (84 - 0.05f * 1.2f)},
-      {70, 0, 1, "扬压力(浮托力)", 5, 21000},  // pumping without a curtain: the plain base diagrams
+      // 0.05 m above the base: the base's rows, the diagram inside the dam
+      {69.95f, 1, 1, "扬压力(主排水孔前)", 7, 10.0f * 24.95f * (84 - 0.05f * 1.2f)},
+      {69.9f, 1, 1, "扬压力(浮托力)", 9, 10.0f * 24.9f * (84 - 0.1f * 1.2f)},
+      // pumping without a curtain: the pumped rows over the plain base diagrams
+      {70, 0, 1, "扬压力(主排水孔前)", 7, 21000},
+      {70, 0, 0, "扬压力(浮托力)", 5, 21000},
   };
   for (const Case& c : cases) {
     CDamData d;
@@ -287,7 +292,7 @@ TEST(DamStresses, EdgeStressesByTheTrapezoidalLaw) {
   for (int i = 0; i < n; ++i) {
     const float xi = x0 - T / 2 + (static_cast<float>(i) + 0.5f) * T / n;
     float sx, sy, tau;
-    d.GetStressField(70, x0, y0, T, m1, -m2, -t.Fx, -t.Fy, t.M, sxu, syu, tu, sxd, syd, td, xi, sx, sy, tau);
+    d.GetStressField(70, x0, y0, T, m1, -m2, -t.Fx, -t.Fy, t.M, sxu, syu, tu, sxd, syd, td, xi, y0, sx, sy, tau);
     sum += tau * T / n;
   }
   EXPECT_NEAR(sum, t.Fx, std::fabs(t.Fx) * 1e-3);
@@ -402,9 +407,12 @@ TEST(DamStressGrid, OneActionTableAtTheBaseServesEveryDepth) {
   }
 }
 
-// The horizontal normal stress inside a section follows from the horizontal
-// equilibrium of the body; integrated from the downstream face it must arrive
-// at the upstream face's own value.
+// The horizontal normal stress inside a section is the cubic fixed by the face
+// loads at both ends, with the water inside the dam counted from the
+// downstream end: without earthquake it arrives at the upstream face's own
+// value, uplift and drains included. The seismic combination's inertia is a
+// body force in the cubic but lumped on the slices in the section totals, so
+// there the two differ, by no more than the body force over the section's width.
 TEST(DamStresses, HorizontalStressMeetsBothFaces) {
   struct Case {
     int combination;
@@ -419,12 +427,18 @@ TEST(DamStresses, HorizontalStressMeetsBothFaces) {
     d.GetZuoYongLiEx(1, c.depth, x0, y0, Fx, Fy, M, a, b, e);
     float sxu, syu, tu, sxd, syd, td;
     d.GetEdgeStresses(c.depth, x0, y0, T, m1, m2, -Fx, -Fy, M, sxu, syu, tu, sxd, syd, td);
-    d.PrepareShearGradient(c.depth);
     float sx, sy, t;
-    d.GetStressField(c.depth, x0, y0, T, m1, -m2, -Fx, -Fy, M, sxu, syu, tu, sxd, syd, td, x0 - T / 2, sx, sy, t);
-    EXPECT_NEAR(sx, sxu, 0.005 * std::max(std::fabs(syu), std::fabs(syd))) << c.combination << " " << c.depth;
+    d.GetStressField(c.depth, x0, y0, T, m1, -m2, -Fx, -Fy, M, sxu, syu, tu, sxd, syd, td, x0 - T / 2, y0, sx, sy,
+                     t);
+    const double k = d.m_bSeismicInertiaOn ? d.m_fSeismicAccel * d.m_fSeismicReduction * d.InertiaFactorAt(c.depth) : 0;
+    const double slack = 0.005 * std::max(std::fabs(syu), std::fabs(syd)) + k * d.m_fConcreteGamma * T;
+    EXPECT_NEAR(sx, sxu, slack) << c.combination << " " << c.depth;
     EXPECT_NEAR(sy, syu, 1e-3);
     EXPECT_NEAR(t, tu, 1e-3);
+    d.GetStressField(c.depth, x0, y0, T, m1, -m2, -Fx, -Fy, M, sxu, syu, tu, sxd, syd, td, x0 + T / 2, y0, sx, sy,
+                     t);
+    EXPECT_NEAR(sx, sxd, 1e-2) << c.combination << " " << c.depth;
+    EXPECT_NEAR(t, td, 1e-2) << c.combination << " " << c.depth;
   }
 }
 
@@ -720,14 +734,13 @@ TEST(DamStresses, TriangularDamUnderFullPoolHasTheExactSolution) {
     d.GetSectionGeometry(depth, x0, y0, B, m1, m2);
     float sxu, syu, tu, sxd, syd, td;
     d.GetEdgeStresses(depth, x0, y0, B, m1, m2, -t.Fx, -t.Fy, t.M, sxu, syu, tu, sxd, syd, td);
-    d.PrepareShearGradient(depth);
     const float water = 10 * depth;
     EXPECT_NEAR(sxu, water, 1e-3f * water) << depth;
     EXPECT_NEAR(sxd, water, 1e-3f * water) << depth;
     for (float f : {0.25f, 0.5f, 0.75f}) {
       float sx, sy, tau;
-      d.GetStressField(depth, x0, y0, B, m1, -m2, -t.Fx, -t.Fy, t.M, sxu, syu, tu, sxd, syd, td, x0 - B / 2 + f * B, sx,
-                       sy, tau);
+      d.GetStressField(depth, x0, y0, B, m1, -m2, -t.Fx, -t.Fy, t.M, sxu, syu, tu, sxd, syd, td, x0 - B / 2 + f * B, y0,
+                       sx, sy, tau);
       EXPECT_NEAR(sx, water, 0.005f * water) << depth << " " << f;
       EXPECT_NEAR(tau, tu + f * (td - tu), 0.005f * std::fabs(td - tu)) << depth << " " << f;
     }
@@ -769,4 +782,50 @@ TEST(DamStresses, FacePressureResultantByHand) {
   float x0 = 1, y0 = 1, Fx = 1, Fy = 1, M = 1;
   EXPECT_EQ(d.GetFacePressureResultant(1, 1, 20, 19.9995f, 100, 100, x0, y0, Fx, Fy, M), 0);
   EXPECT_EQ(x0 + y0 + Fx + Fy + M, 0);
+}
+
+// The water inside the dam takes off the head at the point, varying linearly
+// from the upstream to the downstream water without drains; a drain upstream
+// of the section's upstream end, or pumping at the base without the curtain,
+// counts as no drain, and without uplift nothing is taken off.
+TEST(DamStresses, WaterInsideTheDamByTheDrains) {
+  struct Case {
+    const char* what;
+    int combination;
+    float depth;
+    int pipe;
+    float pipeAt;
+    int curtain, pumped;
+    bool plainHeads;  // else no correction at all
+  } cases[] = {
+      {"inside, no drain", 0, 40, 0, 0, 0, 0, true},
+      {"inside, pipe upstream of the face", 0, 40, 1, -20, 0, 0, true},
+      {"base, pumped without curtain", 0, 70, 0, 0, 0, 1, true},
+      {"no uplift", 4, 40, 0, 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    CDamData d;
+    d.m_bDrainPipe = c.pipe;
+    d.m_fDrainPipePos = c.pipeAt;
+    d.m_bCurtainDrain = c.curtain;
+    d.m_bPumpedDrain = c.pumped;
+    if (!c.plainHeads) d.m_arrCombinations[static_cast<size_t>(c.combination)].m_nSwitch[5] = 0;
+    d.CalcLayerGeometry();
+    d.CombineActions(c.combination, c.depth);
+    const float y = d.m_fCrestElev - c.depth;
+    float x0, y0, B, m1, m2;
+    d.GetSectionGeometry(c.depth, x0, y0, B, m1, m2);
+    float g, up, bu, down, bd;
+    d.GetWaterDepths(0, g, up, bu);
+    d.GetWaterDepths(1, g, down, bd);
+    const float hu = std::max(up - y, 0.0f), hd = std::max(down - y, 0.0f);
+    for (float f : {0.0f, 0.25f, 0.5f, 1.0f}) {
+      float dsx, dsy, dt;
+      EXPECT_EQ(d.GetUpliftStressCorrection(x0 - B / 2 + f * B, y, dsx, dsy, dt), 1) << c.what;
+      const float expected = c.plainHeads ? -g * ((1 - f) * hu + f * hd) : 0.0f;
+      EXPECT_NEAR(dsx, expected, 1e-3f * std::fabs(expected) + 1e-3f) << c.what << " " << f;
+      EXPECT_FLOAT_EQ(dsy, 0) << c.what;
+      EXPECT_NEAR(dt, 0, 1e-3f) << c.what;
+    }
+  }
 }
