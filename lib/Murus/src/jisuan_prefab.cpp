@@ -1404,10 +1404,24 @@ int PREFAB_CALC::JiSuan() {
   if (!book.IsEmpty()) m_pFile = OpenBook(book);
   // The book's head (the item, the time, the sketch and the input) is the caller's: these pages
   // follow it, so a run with every combination switched off adds nothing.
+  int handed = 1;
   for (int k = 0; k < kZuHe; ++k) {
     if (!p->m_ZuHe[k].m_bJiSuan) continue;
     const bool crowd = k == 0 && !m_nCheLiang;
-    Line(m_pFile, "\n\n【%s】\n\n", crowd ? "荷载组合Ⅰ (人群荷载+永久荷载)" : kBookTitle[k]);
+    const char* const title = crowd ? "荷载组合Ⅰ (人群荷载+永久荷载)" : kBookTitle[k];
+    if (report && m_pFile) {
+      // In the caller's report a combination opens with its heading in the report's own
+      // heading style, which a text line cannot carry: the pages so far go in first.
+      handed = AppendBook(m_pFile, *report, book) && handed;
+      if (!(m_pFile = OpenBook(book))) handed = 0;
+      report->InsertText("\n");
+      report->Push_ENV();
+      report->SetCurZiTi(1), report->SetCurZiGao(25), report->SetCurColor(9);
+      report->InsertText("\n【%s】\n\n", title);
+      report->Pop_ENV();
+    } else {
+      Line(m_pFile, "\n\n【%s】\n\n", title);
+    }
     Line(m_pFile, "     结构重要性系数：%.3f\n", m_pWall->m_fZhongYaoXing);
     if (k != 2) Line(m_pFile, "     组合系数：%.3f\n", m_pWall->m_ZuHe[k].m_fZuHeXiShu);
     WriteLoadItems(m_pWall->m_ZuHe[k]);
@@ -1428,7 +1442,7 @@ int PREFAB_CALC::JiSuan() {
   }
   // The checks' verdicts are in the book; only a book that could not be
   // written makes the run a failure.
-  const int written = report ? AppendBook(m_pFile, *report, book) : CloseBook(m_pFile, *m_pWall, book);
+  const int written = report ? AppendBook(m_pFile, *report, book) && handed : CloseBook(m_pFile, *m_pWall, book);
   m_pCantilever.reset();
   return written ? 1 : unchanged();
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -3170,6 +3171,68 @@ TEST(PrefabWall, AnOpenBookTakesThePagesAfterTheCallersHead) {
         EXPECT_NE(handed.find(own.substr(own.find("【"), 200)), std::string::npos);
         for (const auto& e : std::filesystem::directory_iterator(work.File("")))
           EXPECT_NE(e.path().extension().string(), ".TXT") << e.path();
+      });
+    };
+    if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
+    else run(Wall<CDTQ_XuanBi_ZP>(1));
+  }
+}
+
+// In the caller's report each combination opens with its heading in the report's heading style,
+// font 1 at size 25 in colour 9, and the text round it in the style the caller left; the heading
+// stands after the lines of the combination before it.
+TEST(PrefabWall, AnOpenBookTakesEachCombinationsHeadingInColourNine) {
+  struct Styled : CRTF {
+    struct Call {
+      std::string text;
+      int font, size, colour;
+    };
+    std::vector<Call> calls;
+    int InsertTextV(const char* fmt, va_list args) override {
+      va_list copy;
+      va_copy(copy, args);
+      char buf[2000];
+      std::vsnprintf(buf, sizeof buf, fmt, copy);
+      va_end(copy);
+      calls.push_back({buf, GetCurZiTi(), GetCurZiGao(), GetCurColor()});
+      return CRTF::InsertTextV(fmt, args);
+    }
+  };
+  for (bool counterfort : {false, true}) {
+    SCOPED_TRACE(counterfort);
+    wall_test::WorkFolder work;
+    auto run = [&](auto w) {
+      w.m_strBaseName = "zp";
+      for (auto& z : w.m_ZuHe) z.m_bJiSuan = 1;
+      w.SetFileName("zp");
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        const std::string path = work.File("handed.rtf");
+        Styled book;
+        ASSERT_TRUE(book.Open(path.c_str()));
+        book.SetCurColor(1);
+        auto copy = w;
+        j->m_pWall = &copy;
+        j->m_pRTF = &book;
+        ASSERT_EQ(j->JiSuan(), 1);
+        std::vector<std::string> headings;
+        for (const auto& c : book.calls) {
+          if (c.text.find("【") == std::string::npos) continue;
+          headings.push_back(c.text);
+          EXPECT_EQ(c.font, 1) << c.text;
+          EXPECT_EQ(c.size, 25) << c.text;
+          EXPECT_EQ(c.colour, 9) << c.text;
+        }
+        ASSERT_EQ(headings.size(), 4u);
+        EXPECT_EQ(headings[0], "\n【荷载组合Ⅰ (车辆荷载+永久荷载)】\n\n");
+        EXPECT_EQ(headings[3], "\n【荷载组合Ⅵ (永久荷载+地震力)】\n\n");
+        EXPECT_EQ(book.GetCurColor(), 1);
+        ASSERT_TRUE(book.Close());
+        // The first combination's lines stand between its heading and the next one.
+        const std::string plain = wall_test::RtfPlain(wall_test::ReadBytes(path));
+        const size_t one = plain.find("【荷载组合Ⅰ"), sliding = plain.find("(一)", one), four = plain.find("【荷载组合Ⅳ");
+        ASSERT_NE(one, std::string::npos);
+        EXPECT_LT(sliding, four);
+        EXPECT_NE(plain.find("     结构重要性系数：", one), std::string::npos);
       });
     };
     if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
