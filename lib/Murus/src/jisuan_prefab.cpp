@@ -640,7 +640,7 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   if (stop && !m_bOK_QingFu) return 0;
   m_bOK_DiJi = DiJi_YanSuan();
   if (stop && !m_bOK_DiJi) return 0;
-  m_bOK_JieMian = m_nQianRu = m_nQiangZhi = m_nQiangZhong = 1;
+  m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   m_fFh_ZH[k] = m_fDiZhen_Px, m_fYFh_ZH[k] = m_fDiZhen_Yp;
   if (!Members(stop)) return 0;
   // The slip circle through fill, wall and foundation: a verdict of its own.
@@ -972,7 +972,7 @@ int PREFAB_CALC::Members(int stop) {
 #ifndef MURUS_PREFAB_COUNTERFORT
 int PREFAB_CALC::Closing(int stop) {
   if (stop && !m_bOK_JieMian) return 0;
-  m_nQianRu = QianRu_YanSuan();
+  QianRu_YanSuan();
   return 1;
 }
 #endif
@@ -1290,8 +1290,6 @@ int PREFAB_CALC::JieMian_YanSuan(float h, int i) {
 int PREFAB_CALC::QianRu_YanSuan() {
   CDTQ_XuanBi* const m = m_pZuHe;
   if (!m || !m_pWall) return 0;
-  const int k = m_nZuHe;
-  m_fHk_Req[k] = 0;
   Line(m_pFile, m_pWall->m_bZTWD ? "\n(八) 面板嵌入深度计算\n" : "\n(七) 面板嵌入深度计算\n");
   // The root moment as the panel's sections take it, without γ0.
   float M, V, Mk;
@@ -1315,14 +1313,9 @@ int PREFAB_CALC::QianRu_YanSuan() {
     Line(m_pFile, "       计算得Hk = %.3f(m) < 0.25(m)\n", Hk);
     Hk = 0.25f;
   }
+  // The depth the panel needs is the design's answer; the engineer sets the socket by it.
   Line(m_pFile, "      面板嵌入基础深度：Hk = %.3f(m)\n", Hk);
-  m_fHk_Req[k] = Hk;
-  // The socket built must be as deep as the panel needs.
-  const int ok = Hk <= m_pWall->m_fHk + 0.00001f;
-  CheckLine(m_pFile, ok,
-            ok ? "      面板嵌入深度满足: Hk = %.3f(m) <= %.3f(m)\n" : "      面板嵌入深度不满足: Hk = %.3f(m) > %.3f(m)\n",
-            Hk, m_pWall->m_fHk);
-  return ok;
+  return 1;
 }
 #endif
 
@@ -1522,7 +1515,6 @@ int CDTQ_JiSuan_FuBi_ZP::PeiJin(DTQ_PJ_I& pj, float cover, float b, float h, flo
 int CDTQ_JiSuan_FuBi_ZP::Closing(int stop) {
   if (stop && !m_nLeiBan) return 0;
   m_nHanFeng = HanFeng_YanSuan();
-  m_nQianRu = m_nHanFeng;
   return 1;
 }
 

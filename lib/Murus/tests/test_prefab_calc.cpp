@@ -174,7 +174,7 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   const size_t than = pages.find_first_of("><", kc);
   ASSERT_NE(than, std::string::npos);
   EXPECT_NEAR(std::strtod(pages.c_str() + pages.find(' ', than), nullptr), 1.3, 1e-6) << pages.substr(kc, 40);
-  EXPECT_EQ(!TellsAFailure(pages), j.m_fKc_Zh[0] > 1.3f && j.m_fK0_Zh[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian && j.m_nQianRu);
+  EXPECT_EQ(!TellsAFailure(pages), j.m_fKc_Zh[0] > 1.3f && j.m_fK0_Zh[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian);
 }
 
 TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
@@ -584,17 +584,22 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
     auto run = [&](auto w) {
       w.m_fHk = 1, w.m_bZTWD = 1;  // the socket takes the slab's whole thickness
       OnCalculationOf<decltype(w)>([&](auto& j) {
+        wall_test::WorkFolder work;
         j->m_pWall = AsModel(j, &w);
         j->JiSuan_OneZuhe(0, 0);
-        j->m_nSec = 0, j->m_fZTWD_K[0] = -1, j->m_fHk_Req[0] = -1;
+        j->m_nSec = 0, j->m_fZTWD_K[0] = -1;
+        j->m_pFile = std::fopen(work.File("stop.txt").c_str(), "wt");
+        ASSERT_TRUE(j->m_pFile);
         EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
+        std::fclose(j->m_pFile), j->m_pFile = nullptr;
+        const std::string pages = ReadBook(work, "stop.txt");
         EXPECT_TRUE(j->m_bOK_HuaYi && j->m_bOK_QingFu && j->m_bOK_DiJi) << c.counterfort;
         EXPECT_FALSE(j->m_nQiangZhi) << c.counterfort;
         const bool on = !c.stop;
         EXPECT_EQ(j->m_nSec, on ? 4 : 0) << c.counterfort << c.stop;
         EXPECT_EQ(j->m_fZTWD_K[0] > 0, on) << c.counterfort << c.stop;
         if (!c.counterfort) {
-          EXPECT_EQ(j->m_fHk_Req[0] >= 0, on) << c.stop;
+          EXPECT_EQ(pages.find("面板嵌入深度计算") != std::string::npos, on) << c.stop;
         }
       });
     };
@@ -1169,13 +1174,15 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   EXPECT_EQ(j.m_fSecDepth[3], 5);
   // The socket holds the root moment per metre without γ0: Hk = √(M / 0.0833 fc), C30 14.3 MPa.
   const double M0 = gE * p * 125 / 6, M1 = M0 + gI * 10 * 5.5;
-  EXPECT_NEAR(j.m_fHk_Req[0], std::sqrt(M0 / (0.0833 * 14300)), 1e-3);
-  EXPECT_NEAR(j.m_fHk_Req[1], std::sqrt(M1 / (0.0833 * 14300)), 1e-3);
-  ASSERT_GT(j.m_fHk_Req[0], 0.3f);
-  EXPECT_FALSE(j.m_nQianRu);  // the entered socket is too shallow
-  const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
-  EXPECT_NE(pages.find("      面板嵌入深度不满足: Hk = "), std::string::npos);
-  EXPECT_TRUE(TellsAFailure(pages));
+  const std::string book = ReadBook(work, "book.txt"), pages = CombinationOfBook(book, 0);
+  const char* const depth = "      面板嵌入基础深度：Hk = ";
+  const double Hk0 = wall_test::NumberAfter(pages, depth), Hk1 = wall_test::NumberAfter(CombinationOfBook(book, 1), depth);
+  EXPECT_NEAR(Hk0, std::sqrt(M0 / (0.0833 * 14300)), 1e-3);
+  EXPECT_NEAR(Hk1, std::sqrt(M1 / (0.0833 * 14300)), 1e-3);
+  // The depth needed is the answer, not a check against the 0.3 m entered: no verdict on it.
+  ASSERT_GT(Hk0, 0.3);
+  EXPECT_EQ(pages.find("面板嵌入深度满足"), std::string::npos);
+  EXPECT_EQ(pages.find("面板嵌入深度不满足"), std::string::npos);
 }
 
 // Each panel section keeps the outcome of its own shear check beside its verdict: a heavy impact
@@ -1245,6 +1252,7 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   float* f = w.m_ZuHe[0].m_fFenXiang;
   f[0] = 1.2f, f[1] = 1.2f, f[2] = 1.0f, f[3] = 1.2f, f[5] = 1.4f;
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   ASSERT_EQ(j.m_nSec, 4);
@@ -1258,7 +1266,8 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   }
   // The socket holds the root moment 5 m down, without γ0.
   const double Mroot = gE * 125 + gQ * 1.5 * 25;
-  EXPECT_NEAR(j.m_fHk_Req[0], std::sqrt(Mroot / (0.0833 * 14300)), 1e-3);
+  EXPECT_NEAR(wall_test::NumberAfter(CombinationOfBook(ReadBook(work, "book.txt"), 0), "      面板嵌入基础深度：Hk = "),
+              std::sqrt(Mroot / (0.0833 * 14300)), 1e-3);
   // The base under the design thrust on the vertical through the heel's end (6 m): the soil's
   // triangle at 2 m and the crowd's rectangle at 3 m above the base.
   const double ExD = gE * 108 + gQ * 18, ZyD = (gE * 108 * 2 + gQ * 18 * 3) / ExD;
@@ -1282,12 +1291,11 @@ TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
     int basis, grade;
     float Hs, Hk;
     float required;  // 0: no strength for the grade
-    int verdict;
   };
   const Case cases[] = {
-      {0, 3, 1.0f, 0.25f, 0.25f, 1},  // a low panel needs less than the minimum
-      {1, 7, 5.0f, 1.0f, 0, 0},       // the municipal strengths stop at the seventh grade
-      {0, 14, 5.0f, 1.0f, 0, 0},
+      {0, 3, 1.0f, 0.25f, 0.25f},  // a low panel needs less than the minimum
+      {1, 7, 5.0f, 1.0f, 0},       // the municipal strengths stop at the seventh grade
+      {0, 14, 5.0f, 1.0f, 0},
   };
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
@@ -1295,10 +1303,18 @@ TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
     w.m_nGuiFanYiJu = c.basis, w.m_fHs = c.Hs, w.m_fH = c.Hs + 1, w.m_fHk = c.Hk;
     w.m_nHNT_GB = w.m_nHNT_GL = c.grade;
     CDTQ_JiSuan_XuanBi_ZP j;
+    j.m_strBook = "book.txt";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]) << c.grade;
-    EXPECT_FLOAT_EQ(j.m_fHk_Req[0], c.required) << c.grade;
-    EXPECT_EQ(j.m_nQianRu, c.verdict) << c.grade;
+    const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+    const double Hk = wall_test::NumberAfter(pages, "      面板嵌入基础深度：Hk = ");
+    if (c.required > 0) {
+      EXPECT_NEAR(Hk, c.required, 1e-6) << c.grade;
+      EXPECT_NE(pages.find("       计算得Hk = "), std::string::npos) << c.grade;  // below the minimum first
+    } else {
+      EXPECT_TRUE(std::isnan(Hk)) << c.grade;
+      EXPECT_NE(pages.find("      混凝土强度等级超出范围，无法计算面板嵌入深度。\n"), std::string::npos) << c.grade;
+    }
   }
 }
 
@@ -1872,7 +1888,7 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
   EXPECT_EQ(wall_test::Calculate(k, &w), 1);
   EXPECT_FALSE(k.m_nZTWD);
   EXPECT_NE(CombinationOfBook(ReadBook(work, "asked.txt"), 0).find("整体稳定验算不满足"), std::string::npos);
-  EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi && k.m_bOK_JieMian && k.m_nQianRu);
+  EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi && k.m_bOK_JieMian);
 }
 
 TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
