@@ -1532,17 +1532,17 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
     pj.m_fD = w.m_fD_MianBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
     ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, t, V, M, V, Mk, As) && ok;
   };
-  // The panel spans between the ribs under the mean ordinate of the simplified diagram. The
-  // design load q already carries the importance factor, which a member takes once only.
+  // The panel spans between the ribs under the mean ordinate of the simplified diagram; the
+  // importance factor goes on the forces, also where the ordinate already carries it (γ0²).
   auto horizontal = [&](float q, float qk) {
     if (w.m_nMianBanMoXing == 1) {
       Line(m_pFile, "\n      采用悬臂模型\n      最大弯矩计算\n");
-      design(0, std::fabs(q * a), q * a * a / 2, qk * a * a / 2);
+      design(0, g0 * std::fabs(q * a), g0 * q * a * a / 2, qk * a * a / 2);
     } else {
       Line(m_pFile, "\n      采用连续梁模型\n      最大负弯矩计算(支座处)\n");
-      design(0, std::fabs(q * L / 2), q * L * L / 12, qk * L * L / 12);
+      design(0, g0 * std::fabs(q * L / 2), g0 * q * L * L / 12, qk * L * L / 12);
       Line(m_pFile, "\n      最大正弯矩计算(跨中处)\n");
-      design(1, 0, q * L * L / 20, qk * L * L / 20);
+      design(1, 0, g0 * q * L * L / 20, qk * L * L / 20);
     }
   };
   // Under Rankine pressure the characteristic ordinates are the diagram's own at the panel's ends.
@@ -1604,7 +1604,7 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
       Line(m_pFile, "\n    水平向强度验算\n");
       float sd = OrdinateAt(m, Hp + 0.3f, true), sk = OrdinateAt(m, Hp + 0.3f, false), top, z;
       if (rankine) RankineEnds(m, Hp + 0.3f, true, top, sd, z), RankineEnds(m, Hp + 0.3f, false, top, sk, z);
-      horizontal(g0 * (sd + Fi), sk + Fik);
+      horizontal(sd + Fi, sk + Fik);
     }
   }
   return ok;

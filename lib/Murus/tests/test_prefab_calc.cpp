@@ -1396,11 +1396,13 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
   const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
   const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4], g0 = 1.1, L = 1.7;
-  // Between the ribs: the mean of the ordinates 0 and 5p over the panel's height, γ0 once.
+  // Between the ribs: the mean of the ordinates 0 and 5p over the panel's height, which carries
+  // γ0 before the forces take it again (1.21 times with γ0 = 1.1); the span moment 12/20 of the
+  // support's.
   const double q = gE * 2.5 * p;
-  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * q * L * L / 12, 1e-3);
-  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * q * L / 2, 1e-3);
-  EXPECT_NEAR(j.m_fM_MianBan[0][1], g0 * q * L * L / 20, 1e-3);
+  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * g0 * q * L * L / 12, 1e-3);
+  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * g0 * q * L / 2, 1e-3);
+  EXPECT_NEAR(j.m_fM_MianBan[0][1], g0 * g0 * q * L * L / 20, 1e-3);
   EXPECT_NEAR(j.m_fM_MianBan[0][3], g0 * 0.03 * gE * 5 * p * 5 * L, 1e-3);
   // The book's design ordinate is that mean with γ0 on it, the one the forces are made from.
   char mean[96];
@@ -1410,6 +1412,11 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * gE * p * 8 / 6, 1e-2);
   EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * gE * p * 2, 1e-2);
   EXPECT_NEAR(j.m_fM_MianBan[1][4] - j.m_fM_MianBan[0][4], g0 * gI * 10 * 2.5, 1e-2);
+  // With the impact the panel spans again 0.3 m under the rib top's level, under the ordinate there
+  // and the impact's line load, which carry no γ0: the forces take it once.
+  const double q2 = gE * 2.3 * p + gI * 10;
+  EXPECT_NEAR(j.m_fM_MianBan[1][0], g0 * q2 * L * L / 12, 1e-2);
+  EXPECT_NEAR(j.m_fQ_MianBan[1][0], g0 * q2 * L / 2, 1e-2);
   // The rib of one element 2 m long, as a cantilever from the slab.
   ASSERT_EQ(j.m_nSec, 4);
   for (int i = 0; i < 4; ++i) {
@@ -1477,8 +1484,8 @@ TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
   const double gE = 1.2, gQ = 1.4, g0 = 1.1, L = 1.7;
   auto pd = [&](double z) { return gE * 6 * z + gQ * 3; };
   const double q = (pd(0) + pd(5)) / 2;
-  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * q * L * L / 12, 1e-2);
-  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * q * L / 2, 1e-2);
+  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * g0 * q * L * L / 12, 1e-2);
+  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * g0 * q * L / 2, 1e-2);
   // Above the rib top a cantilever 2 m high: the soil's triangle and the crowd's rectangle.
   EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * (gE * 6 * 8 / 6 + gQ * 3 * 2), 2e-2);
   EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * (gE * 6 * 2 + gQ * 3 * 2), 2e-2);
