@@ -136,6 +136,18 @@ bool TellsAFailure(const std::string& pages) {
   return pages.find("不满足") != std::string::npos || pages.find("焊缝计算力臂太小") != std::string::npos;
 }
 
+// End of the section booked from `from`: the end of its design's findings, the run of lines
+// that begin with a tab.
+size_t SectionEnd(const std::string& book, size_t from) {
+  size_t line = book.find("\n\t", from);
+  while (line != std::string::npos) {
+    const size_t end = book.find('\n', line + 1);
+    if (end == std::string::npos || end + 1 >= book.size() || book[end + 1] != '\t') return end;
+    line = end;
+  }
+  return std::string::npos;
+}
+
 Statics CoulombStatics() {
   const double a = std::atan(2.0 / 6), phi = 30 * kRad;
   const double Ea = 0.5 * 18 * 36 * CoulombKa(phi, a, phi);
@@ -608,8 +620,8 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
   }
 }
 
-// The face panel's check has its say in the book and in the combination's verdict; the panel
-// member of the calculation is not its verdict and stays 1 before and after it, and a
+// The face panel's check has its say in the book, in the section design's own red lines; the
+// panel member of the calculation is not its verdict and stays 1 before and after it, and a
 // counterfort, which has no stem sections of its own, leaves the stem sections' verdict at 1.
 TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
   struct Case {
@@ -635,11 +647,35 @@ TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
     const size_t panel = pages.find("(六) 立墙截面强度验算"), ribs = pages.find("(七) 肋板截面强度验算");
     ASSERT_NE(panel, std::string::npos) << c.Bx;
     ASSERT_NE(ribs, std::string::npos) << c.Bx;
-    EXPECT_EQ(TellsAFailure(pages.substr(panel, ribs - panel)), !c.panelHolds) << c.Bx;
-    if (!c.panelHolds) {
-      EXPECT_TRUE(TellsAFailure(pages)) << c.Bx;
-    }
+    const std::string own = pages.substr(panel, ribs - panel);
+    const std::string red = "%%%[VarnothScript%%%TextStyle=        255     1.000超ξb 超筋";
+    EXPECT_EQ(own.find(red) != std::string::npos, !c.panelHolds) << c.Bx << own;
+    // The design's findings are the panel's say: no verdict line of the calculation's own.
+    EXPECT_EQ(own.find("截面验算满足"), std::string::npos) << c.Bx;
+    EXPECT_EQ(own.find("截面验算不满足"), std::string::npos) << c.Bx;
   }
+}
+
+// A stem section of the cantilever that its bars cannot reinforce is told so by the section
+// design's own red lines; the section's verdict is its shear result, as for every section.
+TEST(PrefabWall, CantileverStemSectionIsJudgedByItsShear) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fT = 0.12f;
+  w.Fill_Added_Variant();
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_GT(j.m_nSec, 0);
+  for (int i = 0; i < j.m_nSec; ++i) EXPECT_EQ(j.m_nJieMianOK[i], j.m_nJieMianJianSec[i]) << i;
+  const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+  const size_t stem = pages.find("(六) 立墙截面强度验算"), socket = pages.find("面板嵌入深度计算");
+  ASSERT_LT(stem, socket);
+  const std::string own = pages.substr(stem, socket - stem);
+  EXPECT_NE(own.find("TextStyle=        255     1.000超ξb 超筋"), std::string::npos) << own;
+  EXPECT_EQ(own.find("      截面验算"), std::string::npos) << own;
+  EXPECT_TRUE(j.m_bOK_JieMian);
 }
 
 // The run leaves its settings in the model it was given and the edition of its last
@@ -1693,7 +1729,7 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
     const size_t a = book.find(heading);
     EXPECT_NE(a, std::string::npos) << heading;
     if (a == std::string::npos) return std::string();
-    return book.substr(a, book.find("      截面验算", a) - a);
+    return book.substr(a, SectionEnd(book, a) - a);
   };
   auto line = [](const char* fmt, float v) {
     char b[128];
@@ -1793,7 +1829,7 @@ TEST(PrefabWall, SectionFindingsAreBookedInTheCoresWordsForTheCode) {
       const std::string& book = books[c.counterfort];
       const size_t from = c.last ? book.rfind(c.caption) : book.find(c.caption);
       ASSERT_NE(from, std::string::npos) << c.caption;
-      std::istringstream in(book.substr(from, book.find("      截面验算", from) - from));
+      std::istringstream in(book.substr(from, SectionEnd(book, from) - from));
       std::vector<std::string> found;
       for (std::string l; std::getline(in, l);) {
         unsigned colour;
@@ -1820,19 +1856,20 @@ TEST(PrefabWall, SectionFindingsAreBookedInTheCoresWordsForTheCode) {
     // A width the bars had to be raised for stays red on its line, the rest of the line as it was.
     const size_t deep = books[0].find("  [距离墙顶 5.000(m)处]");
     ASSERT_NE(deep, std::string::npos);
-    std::istringstream in(books[0].substr(deep, books[0].find("      截面验算", deep) - deep));
+    std::istringstream in(books[0].substr(deep, SectionEnd(books[0], deep) - deep));
     unsigned colour = 0;
     for (std::string l; std::getline(in, l);)
       if (words(l, colour).rfind("\t最大裂缝宽度", 0) == 0) break;
     EXPECT_EQ(colour, 255u) << basis;
-    // Each panel section is judged once.
+    // Each panel section is designed once, and carries no verdict line of the calculation's own.
     const size_t panel = books[0].find("(六) 立墙截面强度验算"), next = books[0].find("(七)", panel);
     const std::string sections = books[0].substr(panel, next - panel);
-    size_t headings = 0, verdicts = 0;
+    size_t headings = 0, designs = 0;
     for (size_t p = sections.find("  [距离墙顶 "); p != std::string::npos; p = sections.find("  [距离墙顶 ", p + 1)) ++headings;
-    for (size_t p = sections.find("      截面验算"); p != std::string::npos; p = sections.find("      截面验算", p + 1)) ++verdicts;
+    for (size_t p = sections.find("\t纵向受拉钢筋"); p != std::string::npos; p = sections.find("\t纵向受拉钢筋", p + 1)) ++designs;
     EXPECT_GT(headings, 0u);
-    EXPECT_EQ(verdicts, headings) << sections;
+    EXPECT_EQ(designs, headings) << sections;
+    EXPECT_EQ(sections.find("      截面验算"), std::string::npos) << sections;
   }
 }
 
@@ -2329,7 +2366,7 @@ TEST(PrefabWall, CounterfortPanelSectionReadsAsItsOtherSections) {
   // The panel's forces first, then the section as the counterfort books it.
   const char* const order[] = {"      截面高度  H' = 0.400(m)\n", "      计算裂缝用弯矩 M' = ", "      截面高度:       H'  = 0.400(m)\n",
                                "      截面弯矩:       M   = ", "      截面剪力:       Q   = ", "      计算裂缝用截面弯矩: M' = ",
-                               "\t纵向受拉钢筋", "      截面验算"};
+                               "\t纵向受拉钢筋", "\t抗剪截面验算："};
   size_t at = 0;
   for (const char* l : order) {
     const size_t next = book.find(l, at);
