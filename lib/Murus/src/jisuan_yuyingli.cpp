@@ -742,11 +742,18 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
   if (!stop) Draw_TuYaLi_Tu(B.get(), 0, "全墙的土压力");
   LiXi_JiSuan(B.get(), m_pFile);
   // The loads on the slope as the case set-up left them (converted vehicles, the lines the case
-  // leaves off): the overall stability loads its slices with these, not with the input's.
-  std::vector<CHuanSuanTuZhu> caseLoads;
-  caseLoads.reserve(CDTQ_Base::kMaxPoXian * CPoMianXianDuan::kMaxTuZhu);
-  for (const CPoMianXianDuan& seg : B->m_PoXian)
-    caseLoads.insert(caseLoads.end(), std::begin(seg.m_TuZhu), std::end(seg.m_TuZhu));
+  // leaves off, none at all in a case without loads): the overall stability loads its slices with
+  // these, not with the input's.
+  struct SlopeLoads {
+    int n;
+    CHuanSuanTuZhu t[CPoMianXianDuan::kMaxTuZhu];
+  };
+  std::vector<SlopeLoads> caseLoads;
+  caseLoads.reserve(CDTQ_Base::kMaxPoXian);
+  for (const CPoMianXianDuan& seg : B->m_PoXian) {
+    caseLoads.push_back({seg.m_nTuZhuNum, {}});
+    std::copy(std::begin(seg.m_TuZhu), std::end(seg.m_TuZhu), caseLoads.back().t);
+  }
   auto A = std::make_unique<CDTQ_YuYingLi>(*m_pWork);
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   m_bOK_HuaYi = HuaYi_YanSuan(A.get());
@@ -781,8 +788,11 @@ int CDTQ_JiSuan_YuYingLi::YanSuan(int c, int stop) {
     // make a failed section pass: both must hold for the case.
     *A = *m_pWork;
     auto load = caseLoads.begin();
-    for (CPoMianXianDuan& seg : A->m_PoXian)
-      for (CHuanSuanTuZhu& t : seg.m_TuZhu) t = *load++;
+    for (CPoMianXianDuan& seg : A->m_PoXian) {
+      seg.m_nTuZhuNum = load->n;
+      std::copy(std::begin(load->t), std::end(load->t), seg.m_TuZhu);
+      ++load;
+    }
     const std::string stem = A->m_strBaseName.GetString();
     if (k + 1 < CJsBaseData::kMaxResults && Murus_IsPlainStem(A->m_strBaseName))
       A->m_strResultDxf[k + 1] = (stem + kSuffix + "_TYL" + std::to_string(k + 1) + ".DXF").c_str();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -1364,6 +1365,67 @@ TEST(AnchorWall, RailwayCombinationWithoutLoadsChecksTheWallWithoutThem) {
   EXPECT_FLOAT_EQ(b.m_fJM_e_ZuHe[0][0], a.m_fJM_e_ZuHe[0][0]);
   // With every load the combination has the surcharge, and its checks see it.
   EXPECT_GT(std::fabs(b.m_fPianXinJu[1] - a.m_fPianXinJu[1]), 0.05);
+}
+
+// Under Coulomb a back leaning over the fill by more than 2 degrees is tried for a second plane;
+// where one forms the case takes its thrust (the second plane's Ea line, after its angles), and a
+// back of 1 : 0.03 (1.7 degrees) is never tried.
+TEST(AnchorWall, SecondPlaneIsTriedBeyondTwoDegreesAndItsThrustTaken) {
+  const struct {
+    float back, delta;
+    bool tried, formed;
+  } cases[] = {{0.03f, 15, false, false}, {0.25f, 0, true, false}, {0.7f, 30, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.back);
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_fBeiPo = c.back, w.m_fQiangBei_Delta = c.delta, w.m_fB_Ding = 1.5f, w.m_PoXian[0].m_fDx = 40;
+    CDTQ_JiSuan_YuYingLi j;
+    j.m_strBook = "book.txt";
+    ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const std::string book = enc::GbkToUtf8(wall_test::ReadBytes(work.File("book.txt")));
+    const size_t from = book.find("    按实际墙背计算得到:\n"), to = book.find("    墙身截面积 = ", from);
+    ASSERT_LT(from, to);
+    const std::string part = book.substr(from, to - from);
+    const char* const formed = "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面存在：\n        第2破裂角=";
+    const char* const none = "    因为俯斜墙背，需判断第二破裂面是否存在，计算后发现第二破裂面不存在\n";
+    EXPECT_EQ(part.find(formed) != std::string::npos, c.formed) << part;
+    EXPECT_EQ(part.find(none) != std::string::npos, c.tried && !c.formed) << part;
+    EXPECT_EQ(j.m_bDiErPoLieMian, c.formed ? 1 : 0);
+    // The case's thrust is the one of the last Ea line before the force analysis.
+    const size_t last = part.rfind("        Ea=");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_NEAR(std::atof(part.c_str() + last + 11), j.m_fEa, 0.0005) << part;
+    if (c.formed) {
+      EXPECT_LT(j.m_fAlfa2_PoLie, std::atan(c.back) - 1e-5f);
+    }
+  }
+}
+
+// The slip circle of the railway combination without loads leaves the train off as well, while the
+// combination with every load carries it; the input's train is back on the item after the run.
+TEST(AnchorWall, RailwayCombinationWithoutLoadsLeavesTheTrainOffTheSlipCircle) {
+  auto factors = [](int loads) {
+    wall_test::WorkFolder work;
+    CDTQ_YuYingLi w = Wall();
+    w.m_nBiaoZhun = BZ_TIELU, w.m_fB_Ding = 1.5f;
+    w.m_PoXian[0].m_nTuZhuNum = loads, w.m_PoXian[0].m_TuZhu[0].m_nTieLu = 1;
+    w.m_PoXian[0].m_TuZhu[0].m_fJuLi = 0, w.m_PoXian[0].m_TuZhu[0].m_fB0 = 3;
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = 1.0f;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    w.SetFileName("yyl1");
+    CDTQ_JiSuan_YuYingLi j;
+    EXPECT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    EXPECT_EQ(w.m_PoXian[0].m_nTuZhuNum, loads);
+    std::map<int, float> k;  // the circle's factor by the combination's number
+    for (int i = 0; i < j.m_nGK; ++i) k[j.m_nCode[i]] = j.m_fWD_K_ZuHe[i];
+    return k;
+  };
+  auto bare = factors(0), train = factors(1);
+  ASSERT_TRUE(bare.count(0) && train.count(0) && train.count(1));
+  ASSERT_GT(bare[0], 0.0f);
+  EXPECT_NEAR(train[0], bare[0], 1e-4f);  // without loads
+  EXPECT_GT(std::fabs(train[1] - bare[0]), 0.005f);  // with every load
 }
 
 // A wall with toe steps draws its case in two rows, the whole wall's and the part above the

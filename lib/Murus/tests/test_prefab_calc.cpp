@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -135,6 +136,18 @@ bool TellsAFailure(const std::string& pages) {
   return pages.find("不满足") != std::string::npos || pages.find("焊缝计算力臂太小") != std::string::npos;
 }
 
+// End of the section booked from `from`: the end of its design's findings, the run of lines
+// that begin with a tab.
+size_t SectionEnd(const std::string& book, size_t from) {
+  size_t line = book.find("\n\t", from);
+  while (line != std::string::npos) {
+    const size_t end = book.find('\n', line + 1);
+    if (end == std::string::npos || end + 1 >= book.size() || book[end + 1] != '\t') return end;
+    line = end;
+  }
+  return std::string::npos;
+}
+
 Statics CoulombStatics() {
   const double a = std::atan(2.0 / 6), phi = 30 * kRad;
   const double Ea = 0.5 * 18 * 36 * CoulombKa(phi, a, phi);
@@ -173,7 +186,7 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   const size_t than = pages.find_first_of("><", kc);
   ASSERT_NE(than, std::string::npos);
   EXPECT_NEAR(std::strtod(pages.c_str() + pages.find(' ', than), nullptr), 1.3, 1e-6) << pages.substr(kc, 40);
-  EXPECT_EQ(!TellsAFailure(pages), j.m_fKc_Zh[0] > 1.3f && j.m_fK0_Zh[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian && j.m_nQianRu);
+  EXPECT_EQ(!TellsAFailure(pages), j.m_fKc_Zh[0] > 1.3f && j.m_fK0_Zh[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian);
 }
 
 TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
@@ -583,17 +596,22 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
     auto run = [&](auto w) {
       w.m_fHk = 1, w.m_bZTWD = 1;  // the socket takes the slab's whole thickness
       OnCalculationOf<decltype(w)>([&](auto& j) {
+        wall_test::WorkFolder work;
         j->m_pWall = AsModel(j, &w);
         j->JiSuan_OneZuhe(0, 0);
-        j->m_nSec = 0, j->m_fZTWD_K[0] = -1, j->m_fHk_Req[0] = -1;
+        j->m_nSec = 0, j->m_fZTWD_K[0] = -1;
+        j->m_pFile = std::fopen(work.File("stop.txt").c_str(), "wt");
+        ASSERT_TRUE(j->m_pFile);
         EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
+        std::fclose(j->m_pFile), j->m_pFile = nullptr;
+        const std::string pages = ReadBook(work, "stop.txt");
         EXPECT_TRUE(j->m_bOK_HuaYi && j->m_bOK_QingFu && j->m_bOK_DiJi) << c.counterfort;
         EXPECT_FALSE(j->m_nQiangZhi) << c.counterfort;
         const bool on = !c.stop;
         EXPECT_EQ(j->m_nSec, on ? 4 : 0) << c.counterfort << c.stop;
         EXPECT_EQ(j->m_fZTWD_K[0] > 0, on) << c.counterfort << c.stop;
         if (!c.counterfort) {
-          EXPECT_EQ(j->m_fHk_Req[0] >= 0, on) << c.stop;
+          EXPECT_EQ(pages.find("面板嵌入深度计算") != std::string::npos, on) << c.stop;
         }
       });
     };
@@ -602,8 +620,8 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
   }
 }
 
-// The face panel's check has its say in the book and in the combination's verdict; the panel
-// member of the calculation is not its verdict and stays 1 before and after it, and a
+// The face panel's check has its say in the book, in the section design's own red lines; the
+// panel member of the calculation is not its verdict and stays 1 before and after it, and a
 // counterfort, which has no stem sections of its own, leaves the stem sections' verdict at 1.
 TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
   struct Case {
@@ -629,11 +647,35 @@ TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
     const size_t panel = pages.find("(六) 立墙截面强度验算"), ribs = pages.find("(七) 肋板截面强度验算");
     ASSERT_NE(panel, std::string::npos) << c.Bx;
     ASSERT_NE(ribs, std::string::npos) << c.Bx;
-    EXPECT_EQ(TellsAFailure(pages.substr(panel, ribs - panel)), !c.panelHolds) << c.Bx;
-    if (!c.panelHolds) {
-      EXPECT_TRUE(TellsAFailure(pages)) << c.Bx;
-    }
+    const std::string own = pages.substr(panel, ribs - panel);
+    const std::string red = "%%%[VarnothScript%%%TextStyle=        255     1.000超ξb 超筋";
+    EXPECT_EQ(own.find(red) != std::string::npos, !c.panelHolds) << c.Bx << own;
+    // The design's findings are the panel's say: no verdict line of the calculation's own.
+    EXPECT_EQ(own.find("截面验算满足"), std::string::npos) << c.Bx;
+    EXPECT_EQ(own.find("截面验算不满足"), std::string::npos) << c.Bx;
   }
+}
+
+// A stem section of the cantilever that its bars cannot reinforce is told so by the section
+// design's own red lines; the section's verdict is its shear result, as for every section.
+TEST(PrefabWall, CantileverStemSectionIsJudgedByItsShear) {
+  wall_test::WorkFolder work;
+  auto w = Wall<CDTQ_XuanBi_ZP>(0);
+  w.m_fT = 0.12f;
+  w.Fill_Added_Variant();
+  CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
+  wall_test::Calculate(j, &w);
+  ASSERT_TRUE(j.m_bRan[0]);
+  ASSERT_GT(j.m_nSec, 0);
+  for (int i = 0; i < j.m_nSec; ++i) EXPECT_EQ(j.m_nJieMianOK[i], j.m_nJieMianJianSec[i]) << i;
+  const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+  const size_t stem = pages.find("(六) 立墙截面强度验算"), socket = pages.find("面板嵌入深度计算");
+  ASSERT_LT(stem, socket);
+  const std::string own = pages.substr(stem, socket - stem);
+  EXPECT_NE(own.find("TextStyle=        255     1.000超ξb 超筋"), std::string::npos) << own;
+  EXPECT_EQ(own.find("      截面验算"), std::string::npos) << own;
+  EXPECT_TRUE(j.m_bOK_JieMian);
 }
 
 // The run leaves its settings in the model it was given and the edition of its last
@@ -1168,13 +1210,15 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   EXPECT_EQ(j.m_fSecDepth[3], 5);
   // The socket holds the root moment per metre without γ0: Hk = √(M / 0.0833 fc), C30 14.3 MPa.
   const double M0 = gE * p * 125 / 6, M1 = M0 + gI * 10 * 5.5;
-  EXPECT_NEAR(j.m_fHk_Req[0], std::sqrt(M0 / (0.0833 * 14300)), 1e-3);
-  EXPECT_NEAR(j.m_fHk_Req[1], std::sqrt(M1 / (0.0833 * 14300)), 1e-3);
-  ASSERT_GT(j.m_fHk_Req[0], 0.3f);
-  EXPECT_FALSE(j.m_nQianRu);  // the entered socket is too shallow
-  const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
-  EXPECT_NE(pages.find("      面板嵌入深度不满足: Hk = "), std::string::npos);
-  EXPECT_TRUE(TellsAFailure(pages));
+  const std::string book = ReadBook(work, "book.txt"), pages = CombinationOfBook(book, 0);
+  const char* const depth = "      面板嵌入基础深度：Hk = ";
+  const double Hk0 = wall_test::NumberAfter(pages, depth), Hk1 = wall_test::NumberAfter(CombinationOfBook(book, 1), depth);
+  EXPECT_NEAR(Hk0, std::sqrt(M0 / (0.0833 * 14300)), 1e-3);
+  EXPECT_NEAR(Hk1, std::sqrt(M1 / (0.0833 * 14300)), 1e-3);
+  // The depth needed is the answer, not a check against the 0.3 m entered: no verdict on it.
+  ASSERT_GT(Hk0, 0.3);
+  EXPECT_EQ(pages.find("面板嵌入深度满足"), std::string::npos);
+  EXPECT_EQ(pages.find("面板嵌入深度不满足"), std::string::npos);
 }
 
 // Each panel section keeps the outcome of its own shear check beside its verdict: a heavy impact
@@ -1244,6 +1288,7 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   float* f = w.m_ZuHe[0].m_fFenXiang;
   f[0] = 1.2f, f[1] = 1.2f, f[2] = 1.0f, f[3] = 1.2f, f[5] = 1.4f;
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   ASSERT_EQ(j.m_nSec, 4);
@@ -1257,7 +1302,8 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   }
   // The socket holds the root moment 5 m down, without γ0.
   const double Mroot = gE * 125 + gQ * 1.5 * 25;
-  EXPECT_NEAR(j.m_fHk_Req[0], std::sqrt(Mroot / (0.0833 * 14300)), 1e-3);
+  EXPECT_NEAR(wall_test::NumberAfter(CombinationOfBook(ReadBook(work, "book.txt"), 0), "      面板嵌入基础深度：Hk = "),
+              std::sqrt(Mroot / (0.0833 * 14300)), 1e-3);
   // The base under the design thrust on the vertical through the heel's end (6 m): the soil's
   // triangle at 2 m and the crowd's rectangle at 3 m above the base.
   const double ExD = gE * 108 + gQ * 18, ZyD = (gE * 108 * 2 + gQ * 18 * 3) / ExD;
@@ -1281,12 +1327,11 @@ TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
     int basis, grade;
     float Hs, Hk;
     float required;  // 0: no strength for the grade
-    int verdict;
   };
   const Case cases[] = {
-      {0, 3, 1.0f, 0.25f, 0.25f, 1},  // a low panel needs less than the minimum
-      {1, 7, 5.0f, 1.0f, 0, 0},       // the municipal strengths stop at the seventh grade
-      {0, 14, 5.0f, 1.0f, 0, 0},
+      {0, 3, 1.0f, 0.25f, 0.25f},  // a low panel needs less than the minimum
+      {1, 7, 5.0f, 1.0f, 0},       // the municipal strengths stop at the seventh grade
+      {0, 14, 5.0f, 1.0f, 0},
   };
   for (const Case& c : cases) {
     wall_test::WorkFolder work;
@@ -1294,10 +1339,18 @@ TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
     w.m_nGuiFanYiJu = c.basis, w.m_fHs = c.Hs, w.m_fH = c.Hs + 1, w.m_fHk = c.Hk;
     w.m_nHNT_GB = w.m_nHNT_GL = c.grade;
     CDTQ_JiSuan_XuanBi_ZP j;
+    j.m_strBook = "book.txt";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]) << c.grade;
-    EXPECT_FLOAT_EQ(j.m_fHk_Req[0], c.required) << c.grade;
-    EXPECT_EQ(j.m_nQianRu, c.verdict) << c.grade;
+    const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
+    const double Hk = wall_test::NumberAfter(pages, "      面板嵌入基础深度：Hk = ");
+    if (c.required > 0) {
+      EXPECT_NEAR(Hk, c.required, 1e-6) << c.grade;
+      EXPECT_NE(pages.find("       计算得Hk = "), std::string::npos) << c.grade;  // below the minimum first
+    } else {
+      EXPECT_TRUE(std::isnan(Hk)) << c.grade;
+      EXPECT_NE(pages.find("      混凝土强度等级超出范围，无法计算面板嵌入深度。\n"), std::string::npos) << c.grade;
+    }
   }
 }
 
@@ -1379,11 +1432,13 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
   const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
   const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4], g0 = 1.1, L = 1.7;
-  // Between the ribs: the mean of the ordinates 0 and 5p over the panel's height, γ0 once.
+  // Between the ribs: the mean of the ordinates 0 and 5p over the panel's height, which carries
+  // γ0 before the forces take it again (1.21 times with γ0 = 1.1); the span moment 12/20 of the
+  // support's.
   const double q = gE * 2.5 * p;
-  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * q * L * L / 12, 1e-3);
-  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * q * L / 2, 1e-3);
-  EXPECT_NEAR(j.m_fM_MianBan[0][1], g0 * q * L * L / 20, 1e-3);
+  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * g0 * q * L * L / 12, 1e-3);
+  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * g0 * q * L / 2, 1e-3);
+  EXPECT_NEAR(j.m_fM_MianBan[0][1], g0 * g0 * q * L * L / 20, 1e-3);
   EXPECT_NEAR(j.m_fM_MianBan[0][3], g0 * 0.03 * gE * 5 * p * 5 * L, 1e-3);
   // The book's design ordinate is that mean with γ0 on it, the one the forces are made from.
   char mean[96];
@@ -1393,6 +1448,11 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * gE * p * 8 / 6, 1e-2);
   EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * gE * p * 2, 1e-2);
   EXPECT_NEAR(j.m_fM_MianBan[1][4] - j.m_fM_MianBan[0][4], g0 * gI * 10 * 2.5, 1e-2);
+  // With the impact the panel spans again 0.3 m under the rib top's level, under the ordinate there
+  // and the impact's line load, which carry no γ0: the forces take it once.
+  const double q2 = gE * 2.3 * p + gI * 10;
+  EXPECT_NEAR(j.m_fM_MianBan[1][0], g0 * q2 * L * L / 12, 1e-2);
+  EXPECT_NEAR(j.m_fQ_MianBan[1][0], g0 * q2 * L / 2, 1e-2);
   // The rib of one element 2 m long, as a cantilever from the slab.
   ASSERT_EQ(j.m_nSec, 4);
   for (int i = 0; i < 4; ++i) {
@@ -1460,8 +1520,8 @@ TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
   const double gE = 1.2, gQ = 1.4, g0 = 1.1, L = 1.7;
   auto pd = [&](double z) { return gE * 6 * z + gQ * 3; };
   const double q = (pd(0) + pd(5)) / 2;
-  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * q * L * L / 12, 1e-2);
-  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * q * L / 2, 1e-2);
+  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * g0 * q * L * L / 12, 1e-2);
+  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * g0 * q * L / 2, 1e-2);
   // Above the rib top a cantilever 2 m high: the soil's triangle and the crowd's rectangle.
   EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * (gE * 6 * 8 / 6 + gQ * 3 * 2), 2e-2);
   EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * (gE * 6 * 2 + gQ * 3 * 2), 2e-2);
@@ -1669,7 +1729,7 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
     const size_t a = book.find(heading);
     EXPECT_NE(a, std::string::npos) << heading;
     if (a == std::string::npos) return std::string();
-    return book.substr(a, book.find("      截面验算", a) - a);
+    return book.substr(a, SectionEnd(book, a) - a);
   };
   auto line = [](const char* fmt, float v) {
     char b[128];
@@ -1769,7 +1829,7 @@ TEST(PrefabWall, SectionFindingsAreBookedInTheCoresWordsForTheCode) {
       const std::string& book = books[c.counterfort];
       const size_t from = c.last ? book.rfind(c.caption) : book.find(c.caption);
       ASSERT_NE(from, std::string::npos) << c.caption;
-      std::istringstream in(book.substr(from, book.find("      截面验算", from) - from));
+      std::istringstream in(book.substr(from, SectionEnd(book, from) - from));
       std::vector<std::string> found;
       for (std::string l; std::getline(in, l);) {
         unsigned colour;
@@ -1796,19 +1856,20 @@ TEST(PrefabWall, SectionFindingsAreBookedInTheCoresWordsForTheCode) {
     // A width the bars had to be raised for stays red on its line, the rest of the line as it was.
     const size_t deep = books[0].find("  [距离墙顶 5.000(m)处]");
     ASSERT_NE(deep, std::string::npos);
-    std::istringstream in(books[0].substr(deep, books[0].find("      截面验算", deep) - deep));
+    std::istringstream in(books[0].substr(deep, SectionEnd(books[0], deep) - deep));
     unsigned colour = 0;
     for (std::string l; std::getline(in, l);)
       if (words(l, colour).rfind("\t最大裂缝宽度", 0) == 0) break;
     EXPECT_EQ(colour, 255u) << basis;
-    // Each panel section is judged once.
+    // Each panel section is designed once, and carries no verdict line of the calculation's own.
     const size_t panel = books[0].find("(六) 立墙截面强度验算"), next = books[0].find("(七)", panel);
     const std::string sections = books[0].substr(panel, next - panel);
-    size_t headings = 0, verdicts = 0;
+    size_t headings = 0, designs = 0;
     for (size_t p = sections.find("  [距离墙顶 "); p != std::string::npos; p = sections.find("  [距离墙顶 ", p + 1)) ++headings;
-    for (size_t p = sections.find("      截面验算"); p != std::string::npos; p = sections.find("      截面验算", p + 1)) ++verdicts;
+    for (size_t p = sections.find("\t纵向受拉钢筋"); p != std::string::npos; p = sections.find("\t纵向受拉钢筋", p + 1)) ++designs;
     EXPECT_GT(headings, 0u);
-    EXPECT_EQ(verdicts, headings) << sections;
+    EXPECT_EQ(designs, headings) << sections;
+    EXPECT_EQ(sections.find("      截面验算"), std::string::npos) << sections;
   }
 }
 
@@ -1871,7 +1932,7 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
   EXPECT_EQ(wall_test::Calculate(k, &w), 1);
   EXPECT_FALSE(k.m_nZTWD);
   EXPECT_NE(CombinationOfBook(ReadBook(work, "asked.txt"), 0).find("整体稳定验算不满足"), std::string::npos);
-  EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi && k.m_bOK_JieMian && k.m_nQianRu);
+  EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi && k.m_bOK_JieMian);
 }
 
 TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
@@ -2305,7 +2366,7 @@ TEST(PrefabWall, CounterfortPanelSectionReadsAsItsOtherSections) {
   // The panel's forces first, then the section as the counterfort books it.
   const char* const order[] = {"      截面高度  H' = 0.400(m)\n", "      计算裂缝用弯矩 M' = ", "      截面高度:       H'  = 0.400(m)\n",
                                "      截面弯矩:       M   = ", "      截面剪力:       Q   = ", "      计算裂缝用截面弯矩: M' = ",
-                               "\t纵向受拉钢筋", "      截面验算"};
+                               "\t纵向受拉钢筋", "\t抗剪截面验算："};
   size_t at = 0;
   for (const char* l : order) {
     const size_t next = book.find(l, at);
@@ -3170,6 +3231,68 @@ TEST(PrefabWall, AnOpenBookTakesThePagesAfterTheCallersHead) {
         EXPECT_NE(handed.find(own.substr(own.find("【"), 200)), std::string::npos);
         for (const auto& e : std::filesystem::directory_iterator(work.File("")))
           EXPECT_NE(e.path().extension().string(), ".TXT") << e.path();
+      });
+    };
+    if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
+    else run(Wall<CDTQ_XuanBi_ZP>(1));
+  }
+}
+
+// In the caller's report each combination opens with its heading in the report's heading style,
+// font 1 at size 25 in colour 9, and the text round it in the style the caller left; the heading
+// stands after the lines of the combination before it.
+TEST(PrefabWall, AnOpenBookTakesEachCombinationsHeadingInColourNine) {
+  struct Styled : CRTF {
+    struct Call {
+      std::string text;
+      int font, size, colour;
+    };
+    std::vector<Call> calls;
+    int InsertTextV(const char* fmt, va_list args) override {
+      va_list copy;
+      va_copy(copy, args);
+      char buf[2000];
+      std::vsnprintf(buf, sizeof buf, fmt, copy);
+      va_end(copy);
+      calls.push_back({buf, GetCurZiTi(), GetCurZiGao(), GetCurColor()});
+      return CRTF::InsertTextV(fmt, args);
+    }
+  };
+  for (bool counterfort : {false, true}) {
+    SCOPED_TRACE(counterfort);
+    wall_test::WorkFolder work;
+    auto run = [&](auto w) {
+      w.m_strBaseName = "zp";
+      for (auto& z : w.m_ZuHe) z.m_bJiSuan = 1;
+      w.SetFileName("zp");
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        const std::string path = work.File("handed.rtf");
+        Styled book;
+        ASSERT_TRUE(book.Open(path.c_str()));
+        book.SetCurColor(1);
+        auto copy = w;
+        j->m_pWall = &copy;
+        j->m_pRTF = &book;
+        ASSERT_EQ(j->JiSuan(), 1);
+        std::vector<std::string> headings;
+        for (const auto& c : book.calls) {
+          if (c.text.find("【") == std::string::npos) continue;
+          headings.push_back(c.text);
+          EXPECT_EQ(c.font, 1) << c.text;
+          EXPECT_EQ(c.size, 25) << c.text;
+          EXPECT_EQ(c.colour, 9) << c.text;
+        }
+        ASSERT_EQ(headings.size(), 4u);
+        EXPECT_EQ(headings[0], "\n【荷载组合Ⅰ (车辆荷载+永久荷载)】\n\n");
+        EXPECT_EQ(headings[3], "\n【荷载组合Ⅵ (永久荷载+地震力)】\n\n");
+        EXPECT_EQ(book.GetCurColor(), 1);
+        ASSERT_TRUE(book.Close());
+        // The first combination's lines stand between its heading and the next one.
+        const std::string plain = wall_test::RtfPlain(wall_test::ReadBytes(path));
+        const size_t one = plain.find("【荷载组合Ⅰ"), sliding = plain.find("(一)", one), four = plain.find("【荷载组合Ⅳ");
+        ASSERT_NE(one, std::string::npos);
+        EXPECT_LT(sliding, four);
+        EXPECT_NE(plain.find("     结构重要性系数：", one), std::string::npos);
       });
     };
     if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));

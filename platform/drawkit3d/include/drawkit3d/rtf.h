@@ -132,6 +132,8 @@ class CRTF {
   void SetCurZiTi(int font);
   void SetCurZiGao(int size);
   int GetCurColor() const { return m_style.colour; }
+  int GetCurZiTi() const { return m_style.font; }
+  int GetCurZiGao() const { return m_style.size; }
   int GetCurLeftMargin() const { return m_style.margin; }
   // Saves and restores the current style; nests. A Pop_ENV without a Push_ENV does nothing.
   void Push_ENV();
