@@ -101,7 +101,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, 
       SlideLine(*this, *m, f, false, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
     }
   }
-  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET;
+  m_fHuaYi_ZuHe[0][k] = T, m_fHuaYi_ZuHe[1][k] = R, m_fHuaYi_ZuHe[2][k] = Kc, m_fHuaYiFC[k] = ER - ET;
+  m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
   m_bHuaYi_GK[k] = m->m_nType == DTQ_XIEHEBAN ? okFactor : ok;
   return ok;
 }
@@ -178,7 +179,8 @@ int CDTQ_JiSuan_QiangTi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float E
       CheckLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
     }
   }
-  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET;
+  m_fQingFu_ZuHe[0][k] = Mo, m_fQingFu_ZuHe[1][k] = Mr, m_fQingFu_ZuHe[2][k] = K0, m_fQingFuFC[k] = ER - ET;
+  m_fQingFu_JiSuan[0] = Mo, m_fQingFu_JiSuan[1] = Mr, m_fQingFu_JiSuan[2] = K0;
   return ok;
 }
 
@@ -366,7 +368,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float 
     else
       CheckLine(f, false, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
   }
-  m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2, m_bTuCeng_HuaYi = 1;
+  m_fHuaYi_DiJiTu_ZuHe[0][k] = T2, m_fHuaYi_DiJiTu_ZuHe[1][k] = R2, m_fHuaYi_DiJiTu_ZuHe[2][k] = Kc2, m_bTuCeng_HuaYi = 1;
+  m_fHuaYi_DiJiTu_JiSuan[0] = T2, m_fHuaYi_DiJiTu_JiSuan[1] = R2, m_fHuaYi_DiJiTu_JiSuan[2] = Kc2;
   // The counterfort and relief-shelf walls keep the base's own sliding verdict per combination;
   // the soil plane's has its factor beside it and fails the check through the return value.
   if (m->m_nType != DTQ_FUBI && m->m_nType != DTQ_XIEHEBAN) m_bHuaYi_GK[k] = ok && ok2;
@@ -416,8 +419,8 @@ float Murus_DiZhenLi(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float
 Murus_WenDingZuHe CDTQ_JiSuan_QiangTi::WenDingZuHe(CDTQ_Base* m, float n, bool slidingOnly) {
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK;
-  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK, d.HuaYiFC = m_fHuaYiFC;
-  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK, d.QingFuFC = m_fQingFuFC;
+  d.T = m_fHuaYi_ZuHe[0], d.R = m_fHuaYi_ZuHe[1], d.Kc = m_fHuaYi_ZuHe[2], d.HuaYiFC = m_fHuaYiFC;
+  d.Mo = m_fQingFu_ZuHe[0], d.Mr = m_fQingFu_ZuHe[1], d.K0 = m_fQingFu_ZuHe[2], d.QingFuFC = m_fQingFuFC;
   // Every wall on a replaced fill has the soil under it checked in each combination: a failure
   // there must not vanish from the closing part.
   d.eRatio = m_fE_XiShu, d.paHuanTian = m_fRongXu_HuanTian;
@@ -427,7 +430,7 @@ Murus_WenDingZuHe CDTQ_JiSuan_QiangTi::WenDingZuHe(CDTQ_Base* m, float n, bool s
   const int t = m->m_nJiChuLeiXing;
   const bool soilPlane = (m->m_nType == DTQ_FUBI || (m->m_nType == DTQ_XIEHEBAN && (t == 0 || t == 1 || t == 3))) &&
                          !m->m_bTuSun && std::fabs(n) > 0.00001f;
-  if (soilPlane && m_bTuCeng_HuaYi) d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
+  if (soilPlane && m_bTuCeng_HuaYi) d.T2 = m_fHuaYi_DiJiTu_ZuHe[0], d.R2 = m_fHuaYi_DiJiTu_ZuHe[1], d.Kc2 = m_fHuaYi_DiJiTu_ZuHe[2];
   d.steppedNoSliding = m->m_nType == DTQ_XIEHEBAN && m->m_nJiChuLeiXing == 2;
   d.lineEnds = m->m_nType == DTQ_FUBI;
   d.slidingOnly = slidingOnly;
@@ -614,7 +617,7 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     // The key is to be sized: the wall slides without it, and the key takes what friction cannot.
     if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
     const int ok = HuaYi_Common(m, mu, true);
-    Murus_TuSun_SheJi(*this, m, f, ok, m_fKc_GK[k], N, M, m_fQiangDi_B, Th.Ex, m_fDiZhen_Px, ShuiPx_PingHua(m));
+    Murus_TuSun_SheJi(*this, m, f, ok, m_fHuaYi_ZuHe[2][k], N, M, m_fQiangDi_B, Th.Ex, m_fDiZhen_Px, ShuiPx_PingHua(m));
     return ok;
   }
   const float B = m_fQiangDi_B;
@@ -652,7 +655,8 @@ int CDTQ_JiSuan_QiangTi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
     ok = 0;
     SlideLine(*this, *m, f, false, true, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
   }
-  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET;
+  m_fHuaYi_ZuHe[0][k] = T, m_fHuaYi_ZuHe[1][k] = R, m_fHuaYi_ZuHe[2][k] = Kc, m_fHuaYiFC[k] = ER - ET;
+  m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
   m_fTuSun_pp = sp;
   // The key that breaks fails the sliding with it.
   m_bHuaYi_GK[k] = ok && m_bTuSunQiangDu_OK;
@@ -778,7 +782,8 @@ void CDTQ_JiSuan_QiangTi::Set_JiChu(CDTQ_Base* m, float n, float factor) {
 int CDTQ_JiSuan_QiangTi::HuaYi_TaiJie(CDTQ_Base*) {
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (m_pFile) fprintf_stored(m_pFile, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
-  m_fT[k] = m_fR[k] = 0, m_fKc_GK[k] = 1e8f, m_fHuaYiFC[k] = 1e8f, m_bHuaYi_GK[k] = 1;
+  m_fHuaYi_ZuHe[0][k] = m_fHuaYi_ZuHe[1][k] = 0, m_fHuaYi_ZuHe[2][k] = 1e8f, m_fHuaYiFC[k] = 1e8f, m_bHuaYi_GK[k] = 1;
+  m_fHuaYi_JiSuan[0] = m_fHuaYi_JiSuan[1] = 0, m_fHuaYi_JiSuan[2] = 1e8f;
   return 1;
 }
 

@@ -441,11 +441,11 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);  // the forces of the copy this check is given
   const float mu = m->m_fJiDiMoCa;
-  m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
+  m_fHuaYi_DiJiTu_ZuHe[2][m_nCurGK] = m_fHuaYi_DiJiTu_ZuHe[0][m_nCurGK] = m_fHuaYi_DiJiTu_ZuHe[1][m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
   if (m->m_nJiChuLeiXing == 2) {
     // Steps cut into rock: the wall does not slide on them.
     Line(m_pFile, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
-    m_fKc_GK[m_nCurGK] = 1e8f, m_fHuaYi_FC_GK[m_nCurGK] = 0;
+    m_fHuaYi_ZuHe[2][m_nCurGK] = 1e8f, m_fHuaYi_FC_GK[m_nCurGK] = 0;
     return m_bOK_HuaYi = 1;
   }
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
@@ -509,12 +509,12 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   T -= Ng;
   // No line end: the verdict's block that follows opens with one.
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
-  m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
+  m_fHuaYi_ZuHe[0][m_nCurGK] = T, m_fHuaYi_ZuHe[1][m_nCurGK] = R;
   // A force within rounding of zero is zero; one that points away from the fill cannot
   // make the wall slide, whatever R is.
   const bool away = SlidesAway(T);
   const float Kc = away ? 1e8f : R / SlideDivisor(T);
-  m_fKc_GK[m_nCurGK] = Kc;
+  m_fHuaYi_ZuHe[2][m_nCurGK] = Kc;
   m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
   bool ok = away || Kc > m_fKc;  // a factor equal to the required one does not pass
   if (away)
@@ -597,7 +597,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
               Kc2, m_fKc);
   }
   const int k = m_nCurGK;
-  m_fKc2_GK[k] = Kc2, m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
+  m_fHuaYi_DiJiTu_ZuHe[2][k] = Kc2, m_fHuaYi_DiJiTu_ZuHe[0][k] = T2, m_fHuaYi_DiJiTu_ZuHe[1][k] = R2;
   // Both verdicts stay with the calculation, however the check is called.
   m_bOK_HuaYi = ok;
   return ok && m_bOK_HuaYi_DiJiTu;
@@ -654,9 +654,9 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   Ms += wr + added.Mr, Mo += wo + (m_fDiZhen_Yp - yr) * m_fDiZhen_Px + added.Mo;
   // The verdict follows on the moments' line.
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Ms);
-  m_fMs_GK[m_nCurGK] = Ms, m_fMo_GK[m_nCurGK] = Mo;
+  m_fQingFu_ZuHe[1][m_nCurGK] = Ms, m_fQingFu_ZuHe[0][m_nCurGK] = Mo;
   const float K0 = Ms / Safe(Mo);
-  m_fK0_GK[m_nCurGK] = K0;
+  m_fQingFu_ZuHe[2][m_nCurGK] = K0;
   m_fQingFu_JiSuan[0] = Mo, m_fQingFu_JiSuan[1] = Ms, m_fQingFu_JiSuan[2] = K0;
   bool ok = K0 > m_fK0;
   CheckLine(m_pFile, ok, ok ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0,

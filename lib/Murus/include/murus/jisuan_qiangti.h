@@ -209,14 +209,14 @@ class CDTQ_JiSuan_QiangTi : public CDTQ_JiSuan {
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
-  float m_fT[kMaxGK] = {}, m_fR[kMaxGK] = {}, m_fKc_GK[kMaxGK] = {}, m_fHuaYiFC[kMaxGK] = {};
-  float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
+  // Sliding (T, R, Kc) and overturning (Mo, Mr, K0) of each combination are the core's per-case rows.
+  float m_fHuaYiFC[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
   float m_fN[kMaxGK] = {}, m_fM[kMaxGK] = {}, m_fZn[kMaxGK] = {};
   int m_bHuaYi_GK[kMaxGK] = {};  // sliding and the key's strength both held
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
   float m_fE_XiShu[kMaxGK] = {};  // the allowed base eccentricity as a fraction of the width
   float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
-  float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};  // the soil plane under an inclined base
+  // The soil plane under an inclined base: the core's soil-layer rows.
   int m_bTuCeng_HuaYi = 0;  // some combination checked that plane
   // "各组合最不利结果": the governing combination of sliding, overturning and the base; n the
   // slope of the wall's base (0 for a level one). slidingOnly: the combinations ended with their

@@ -138,8 +138,8 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
-  float m_fKc_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
-  float m_fKc2_GK[kMaxGK] = {}, m_fT2_GK[kMaxGK] = {}, m_fR2_GK[kMaxGK] = {};
+  // Sliding (T, R, Kc), sliding on the foundation soil and overturning (Mo, Ms, K0) of each case
+  // are the core's per-case rows; the allowances each case is held to stay in its combination record.
   // Highway stability equations (resisting less driving side, design values); written and judged only
   // under the highway standard without shear key, kept for every case.
   float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
@@ -148,7 +148,4 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // under the highway code, γ0·Nd with the strength and stability capacities are the core's per-case
   // section tables.
   float m_fSigma1_GK[kMaxGK][2] = {}, m_fLaYingLi_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {};
-  // Sliding and overturning forces and moments of each case; the allowances each case is held to
-  // stay in its combination record.
-  float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fMs_GK[kMaxGK] = {}, m_fMo_GK[kMaxGK] = {};
 };
