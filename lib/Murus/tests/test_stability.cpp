@@ -408,8 +408,8 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   c.Write_Tables();
+  z.m_pSGT = &c;
   z.Set_XiShuYanSe();
-  z.Draw_XiShu(c);
   ASSERT_GT(z.Draw_HuaDongMian(c, 0, 0, xc, yc, R), 0);
   ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
   c.Close();
@@ -911,44 +911,59 @@ TEST(SlipSearch, FactorsOfTheGridAreColouredByTheirPlaceInTheRange) {
   Ground slope = Slope();
   CDTQ_ZTWD z(&slope);
   z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
-  CBase_SGT canvas;
-  z.m_pSGT = &canvas;
+  // The canvas already holds the axis letters when the search starts, as a load case's check draws it.
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Draw_Text(1000, 200, 200, 0, "X");
+  c.SetCurColor(3);
+  z.m_pSGT = &c;
   float xc, yc, R;
   int edge;
   const float K = z.SouSuo_FanWei(-6, 2, -2, 6, xc, yc, R, edge);
-  ASSERT_FALSE(z.m_XiShu.empty());
-  EXPECT_LE(z.m_XiShu.size(), 25u);
-  ASSERT_EQ(z.Set_XiShuYanSe(), static_cast<int>(z.m_XiShu.size()));
-  for (const CDTQ_ZTWD::XiShu& t : z.m_XiShu) {
-    EXPECT_GE(t.K, K);
-    EXPECT_GE(t.colour, 10);
-    EXPECT_LE(t.colour, 200);
-    if (t.K == z.m_fKMin) {
-      EXPECT_EQ(t.colour, 10);
-    }
-    if (t.K == z.m_fKMax) {
-      EXPECT_EQ(t.colour, 200);
-    }
-  }
-  // Drawn at their centres in millimetres (shifted by the origin given), each in its colour; the
-  // pen the drawing goes on with is the one it had.
-  CBase_SGT c;
-  c.New_MemDxf();
-  c.SetCurColor(3);
-  EXPECT_EQ(z.Draw_XiShu(c, 500, -200), static_cast<int>(z.m_XiShu.size()));
-  EXPECT_EQ(std::string(c.GetCurColorText().GetString()), "3");
-  size_t i = 0;
+  // Each centre's least factor is written as it is found, at the centre in millimetres, 0.2 of the
+  // centre step high, in the pen the drawing has.
+  std::vector<DxfText*> factors;
+  DxfText* axis = nullptr;
   for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
     if (e->m_nType != DXF_TEXT) continue;
-    ASSERT_LT(i, z.m_XiShu.size());
-    const auto* t = static_cast<DxfText*>(e);
-    EXPECT_FLOAT_EQ(t->m_fX, 500 + 1000 * z.m_XiShu[i].x);
-    EXPECT_FLOAT_EQ(t->m_fY, -200 + 1000 * z.m_XiShu[i].y);
+    auto* t = static_cast<DxfText*>(e);
+    if (std::string(t->m_strText.GetString()) == "X") {
+      axis = t;
+      continue;
+    }
+    float v = 0;
+    ASSERT_EQ(t->GetNumber(v), 1) << t->m_strText.GetString();
+    EXPECT_GE(v, K - 0.0005f);
     EXPECT_FLOAT_EQ(t->m_fHeight, 200);
-    EXPECT_EQ(t->m_nColor, z.m_XiShu[i].colour);
-    ++i;
+    EXPECT_EQ(t->m_nColor, 3);
+    // Centres of the grid, 1 m apart from (-6, 2).
+    const float gx = (t->m_fX / 1000 + 6), gy = (t->m_fY / 1000 - 2);
+    EXPECT_NEAR(gx, std::round(gx), 1e-3f);
+    EXPECT_NEAR(gy, std::round(gy), 1e-3f);
+    factors.push_back(t);
   }
-  EXPECT_EQ(i, z.m_XiShu.size());
+  ASSERT_NE(axis, nullptr);
+  ASSERT_FALSE(factors.empty());
+  EXPECT_LE(factors.size(), 25u);
+  EXPECT_EQ(std::string(c.GetCurColorText().GetString()), "3");
+  // Coloured afterwards by their place between the least and the greatest factor: 10 for the
+  // least, 200 for the greatest; the axis letter reads as no number and keeps its colour.
+  const int axisColour = axis->m_nColor;
+  ASSERT_EQ(z.Set_XiShuYanSe(), static_cast<int>(factors.size()));
+  EXPECT_EQ(axis->m_nColor, axisColour);
+  char least[32], greatest[32];
+  std::snprintf(least, sizeof least, "%.3f", z.m_fKMin);
+  std::snprintf(greatest, sizeof greatest, "%.3f", z.m_fKMax);
+  for (DxfText* t : factors) {
+    EXPECT_GE(t->m_nColor, 10);
+    EXPECT_LE(t->m_nColor, 200);
+    if (std::string(t->m_strText.GetString()) == least) {
+      EXPECT_EQ(t->m_nColor, 10);
+    }
+    if (std::string(t->m_strText.GetString()) == greatest) {
+      EXPECT_EQ(t->m_nColor, 200);
+    }
+  }
   c.Close();
 }
 
@@ -2029,10 +2044,25 @@ TEST(SlipSearch, AFactorsColourFollowsItsText) {
     int colour;
   } cases[] = {{1, 10}, {1.0004f, 10}, {1.0016f, 30}, {1.0184f, 190}, {1.0186f, 200}, {1.019f, 200}};
   CDTQ_ZTWD_Base z;
-  for (const Case& k : cases) z.m_XiShu.push_back({0, 0, k.K, 0});
+  CBase_SGT c;
+  c.New_MemDxf();
+  char text[32];
+  for (const Case& k : cases) {
+    std::snprintf(text, sizeof text, "%.3f", k.K);
+    c.Draw_Text(0, 0, 200, 0, text);
+  }
+  z.m_pSGT = &c;
   z.m_fKMin = 1, z.m_fKMax = 1.019f;
   ASSERT_EQ(z.Set_XiShuYanSe(), 6);
-  for (size_t i = 0; i < z.m_XiShu.size(); ++i) EXPECT_EQ(z.m_XiShu[i].colour, cases[i].colour) << cases[i].K;
+  size_t i = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      ASSERT_LT(i, std::size(cases));
+      EXPECT_EQ(e->m_nColor, cases[i].colour) << cases[i].K;
+      ++i;
+    }
+  EXPECT_EQ(i, std::size(cases));
+  c.Close();
 }
 
 // The searches reach 10 m behind the heel, the back bottom corner, even where the back leans into

@@ -129,16 +129,10 @@ class CDTQ_ZTWD_Base {
   // the circle; 0 when there is none (or it is shorter than 1 mm).
   int Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float xc, float yc, float R, float& x1,
                         float& x2) const;
+  // With a canvas the grid searches write the least factor of every centre they try as a text at
+  // the centre; this colours every text of the canvas by its place between m_fKMin and m_fKMax.
+  // The count coloured.
   int Set_XiShuYanSe();
-  // With a canvas the grid searches keep the least factor of every centre they try; the drawing
-  // writes them in the colours of Set_XiShuYanSe (their place between m_fKMin and m_fKMax).
-  struct XiShu {
-    float x, y, K;
-    int colour;
-  };
-  std::vector<XiShu> m_XiShu;
-  // Those factors as texts at their centres, in millimetres shifted by (x0, y0); the count written.
-  int Draw_XiShu(CBase_SGT& c, float x0 = 0, float y0 = 0) const;
   // The slip surface under the ground, segment by segment, in millimetres shifted by (x0, y0) (in
   // drawing units): its arcs, a radius to the first, the right vertical side and the ground lines
   // beyond the ends; the arc count.
@@ -176,13 +170,6 @@ class CDTQ_ZTWD_Base {
   // segment shorter than 1 mm that gives no interval is joined to the next one and each side of the
   // body is closed once; else each pair of points is taken, and every interval reaching a side.
   float SliceCircle(float xc, float yc, float R, bool joins);
-  // The searches with the far x of their box or radii given (the greatest x of the outline's box
-  // when null), and the radius search with its limit of a valid factor and, when given, the point
-  // whose circle the radii never step over.
-  float ZiDong(float& xc, float& yc, float& R, const float* farX);
-  float FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R, int& edge,
-               const float* farX);
-  float BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag, float valid, const float* through);
   // The loads of the slope segment that holds the whole of [x1, x2], as vertical force on it.
   float SliceLoads(float x1, float x2) const;
   // The slice's weight W into the sums of the mass, its centroid half its equivalent fill height
