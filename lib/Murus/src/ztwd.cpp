@@ -433,21 +433,24 @@ float CDTQ_ZTWD::Get_TuZhu_JiFen(CSlipcalTuCeng* col, int n, float depth, int qu
   return sum;
 }
 
-CDTQ_ZTWD::Soil CDTQ_ZTWD::SoilAt(float x, float y) {
+float CDTQ_ZTWD::Get_C(float x, float y) {
   Form_TuZhu(x, y);
   float line = y;
-  const CSlipcalTuCeng* r = nullptr;
-  if (Get_DiJiXian_Y(x, line)) {
-    if (m_nDiJiTuNum > 0) r = &m_DiJiTu[Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, line - y)];
-  } else if (m_nTuZhuNum > 0) {
-    r = &m_TuZhu[y > 0 ? 0 : Get_TuCengID(m_TuZhu, m_nTuZhuNum, Get_DiMian_Y(x) - y)];
-  }
+  if (Get_DiJiXian_Y(x, line))
+    return m_nDiJiTuNum > 0 ? m_DiJiTu[Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, line - y)].m_fC : 0;
+  if (m_nTuZhuNum > 0) return m_TuZhu[y > 0 ? 0 : Get_TuCengID(m_TuZhu, m_nTuZhuNum, Get_DiMian_Y(x) - y)].m_fC;
   // An empty column holds no soil.
-  return r ? Soil{r->m_fGama, r->m_fC, r->m_fFai, r->m_fGama_Bao - 10} : Soil{0, 0, 0, -10};
+  return 0;
 }
 
-float CDTQ_ZTWD::Get_C(float x, float y) { return SoilAt(x, y).c; }
-float CDTQ_ZTWD::Get_Fai(float x, float y) { return SoilAt(x, y).fai; }
+float CDTQ_ZTWD::Get_Fai(float x, float y) {
+  Form_TuZhu(x, y);
+  float line = y;
+  if (Get_DiJiXian_Y(x, line))
+    return m_nDiJiTuNum > 0 ? m_DiJiTu[Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, line - y)].m_fFai : 0;
+  if (m_nTuZhuNum > 0) return m_TuZhu[y > 0 ? 0 : Get_TuCengID(m_TuZhu, m_nTuZhuNum, Get_DiMian_Y(x) - y)].m_fFai;
+  return 0;
+}
 
 bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   const size_t n = m_WallX.size();

@@ -657,10 +657,10 @@ TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
   // Just under the higher end of the base, above the lowest corner: foundation soil, not fill.
   const float xe = hy > ty ? hx - 0.05f : tx + 0.05f, ye = z.Get_DiJiXian_Y(xe) - 0.02f;
   ASSERT_GT(ye, std::min(ty, hy));
-  EXPECT_FLOAT_EQ(z.SoilAt(xe, ye).c, 25);
+  EXPECT_FLOAT_EQ(z.Get_C(xe, ye), 25);
   // Behind the heel the foundation rises with the cross slope.
-  EXPECT_FLOAT_EQ(z.SoilAt(hx + 5, hy + 0.5f).c, 25);
-  EXPECT_FLOAT_EQ(z.SoilAt(hx + 5, hy + 1.2f).c, 5);
+  EXPECT_FLOAT_EQ(z.Get_C(hx + 5, hy + 0.5f), 25);
+  EXPECT_FLOAT_EQ(z.Get_C(hx + 5, hy + 1.2f), 5);
   // A point is put on the line; a line above the ground is lowered to it.
   float y = 0;
   EXPECT_EQ(z.Get_DiJiXian_Y(hx + 5, y), 0);
@@ -730,7 +730,7 @@ TEST(SlipFoundationLine, FirstLayerOfABuildingSlopeWallReachesBelowTheToe) {
     const float x = w.m_fZhongX + 10, line = z.Get_DiJiXian_Y(x), rise = line - w.m_fZhiY;
     ASSERT_GT(rise, 1);
     const float y = line - 1.5f - rise / 2;  // below the layer's own 1.5 m, above its thickened bottom
-    EXPECT_FLOAT_EQ(z.SoilAt(x, y).c, standard == BZ_JIANZHU ? 2 : 40) << standard;
+    EXPECT_FLOAT_EQ(z.Get_C(x, y), standard == BZ_JIANZHU ? 2 : 40) << standard;
     z.Form_TuZhu(x, line - 10);
     const float bottom = standard == BZ_JIANZHU ? line - 1.5f - rise : line - 1.5f;
     EXPECT_NEAR(line - z.m_DiJiTu[0].m_fHou, bottom, 1e-4f) << standard;
@@ -747,8 +747,8 @@ TEST(SlipFoundationLine, BuriedToeOfACantileverIsFoundationSoil) {
   ASSERT_GE(z.m_WallX.size(), 3u);
     // In front of the toe, between the foundation line and the ground of the burial; the gravity
     // wall's outline does not honour a burial, so there the point lies in the air.
-    EXPECT_FLOAT_EQ(z.SoilAt(w.m_fZhiX - 1, w.m_fZhiY + 0.5f).c, cantilever ? 25 : 0) << cantilever;
-    EXPECT_FLOAT_EQ(z.SoilAt(w.m_fZhongX + 2, w.m_fZhiY + 0.5f).c, 5);  // behind the wall it stays fill
+    EXPECT_FLOAT_EQ(z.Get_C(w.m_fZhiX - 1, w.m_fZhiY + 0.5f), cantilever ? 25 : 0) << cantilever;
+    EXPECT_FLOAT_EQ(z.Get_C(w.m_fZhongX + 2, w.m_fZhiY + 0.5f), 5);  // behind the wall it stays fill
   }
 }
 

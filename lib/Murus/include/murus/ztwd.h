@@ -296,9 +296,6 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   // Weight of the vertical column from y up to the ground at x, less the pore water below the
   // phreatic level (a building slope takes the water off the base instead).
   float ColumnWeight(float x, float y);
-  // The record the point's soil is read from, as Get_C and Get_Fai read it (an empty column holds
-  // no soil).
-  Soil SoilAt(float x, float y);
 
  private:
   int SetWall(CDTQ_Base& m);
