@@ -476,25 +476,6 @@ bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   return through >= 2;
 }
 
-float CDTQ_ZTWD::ColumnWeight(float x, float y) {
-  // The columns the model forms at x hold the wall body as one of their records, so the weight is
-  // their integrals: the upper column down to the foundation line, the foundation column below it.
-  Form_TuZhu(x, y);
-  const float g = Get_DiMian_Y(x);
-  float f = y, w;
-  if (Get_DiJiXian_Y(x, f))
-    w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - f, 0) + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, f - y, 0);
-  else
-    w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 0);
-  // Below the level the columns weigh saturated; the pore water's share is taken off so the
-  // buoyant weight presses on the base.
-  if (IsJinShui() && m_bJianZhuBianPo != 1) {
-    const float level = std::min(m_fShuiWeiX, g);
-    if (level > y) w -= 10 * (level - y);
-  }
-  return w;
-}
-
 float CDTQ_ZTWD::Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) {
   const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
   const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
@@ -503,10 +484,28 @@ float CDTQ_ZTWD::Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) {
   // The edge columns just inside the slice; an edge whose ground lies below the base's middle
   // leaves the slice empty.
   const float xl = x1 + 0.0001f, xr = x2 - 0.0001f;
+  // The columns the model forms at an edge hold the wall body as one of their records, so the
+  // weight is their integrals: the upper column down to the foundation line, the foundation column
+  // below it. Below the level the columns weigh saturated; the pore water's share is taken off so
+  // the buoyant weight presses on the base.
+  auto column = [&](float x, float y) {
+    Form_TuZhu(x, y);
+    const float g = Get_DiMian_Y(x);
+    float f = y, w;
+    if (Get_DiJiXian_Y(x, f))
+      w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - f, 0) + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, f - y, 0);
+    else
+      w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 0);
+    if (IsJinShui() && m_bJianZhuBianPo != 1) {
+      const float level = std::min(m_fShuiWeiX, g);
+      if (level > y) w -= 10 * (level - y);
+    }
+    return w;
+  };
   if (Get_DiMian_Y(xl) < ym) return 0;
-  const float wl = ColumnWeight(xl, y1);
+  const float wl = column(xl, y1);
   if (Get_DiMian_Y(xr) < ym) return 0;
-  const float wr = ColumnWeight(xr, y2);
+  const float wr = column(xr, y2);
   float W = (wl + wr) / 2 * (x2 - x1);
   W += SliceLoads(x1, x2);
   AddToSums(W, x2 - x1, xm, ym, m_pDTQ->m_fTianTu_Gama);

@@ -52,6 +52,15 @@ float Search_Grid(CDTQ_ZTWD_Base& z, float xmin, float xmax, float ymin, float y
   return best;
 }
 
+// The weight per metre of width of the column at x from y up to the ground, as a slice takes it at
+// its edges: the slice 0.0002 m wide about x whose base lies at y, its weight over its width.
+float EdgeColumnWeight(CDTQ_ZTWD& z, float x, float y) {
+  const float R = 1, xc = x, yc = y + R, d = 0.0001f, down = 4.712389f;
+  const float t1 = down - d, t2 = down + d;
+  const float x1 = xc + R * std::cos(t1), x2 = xc + R * std::cos(t2);
+  return z.Get_TuTiao_W(xc, yc, R, t1, t2) / (x2 - x1);
+}
+
 // Level ground at y = 0 over one soil reaching down to the foundation line at -100.
 Ground Level(float gama, float c, float fai) { return Ground({-50, 50}, {0, 0}, {gama, c, fai}); }
 // The same soil under a ground that steps down 3 m at x = 0.
@@ -597,7 +606,7 @@ TEST(SlipLayers, VerticalSidesCarryTheCohesionOfEachLayer) {
   // Sides from y = -1 (centre level) up: 1 m of the first layer; from -6: 2, 3 and 1 m of the three.
   EXPECT_NEAR(z.Get_GuDu_Ti(0, -1), 5, 1e-4);
   EXPECT_NEAR(z.Get_GuDu_Ti(0, -6), 5 * 2 + 15 * 3 + 8 * 1, 1e-3);
-  EXPECT_NEAR(z.ColumnWeight(0, -6), 17 * 2 + 20 * 3 + 19 * 1, 1e-3);
+  EXPECT_NEAR(EdgeColumnWeight(z, 0, -6), 17 * 2 + 20 * 3 + 19 * 1, 1e-3);
 }
 
 // A wall model whose foundation is given in layers.
@@ -703,7 +712,7 @@ TEST(SlipFoundationLine, UnderAPilePlateWallTheFoundationBeginsAtThePilesTip) {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 5, w.m_PoXian[0].m_fDy = 0;  // level fill behind the pile
   CDTQ_ZTWD s(&w);
   for (const Column& c : columns) {
-    EXPECT_NEAR(s.ColumnWeight(c.x, c.y), c.weight, 1e-2) << c.x << " " << c.y;
+    EXPECT_NEAR(EdgeColumnWeight(s, c.x, c.y), c.weight, 1e-2) << c.x << " " << c.y;
     EXPECT_NEAR(s.Get_GuDu_Ti(c.x, c.y), c.side, 1e-1) << c.x << " " << c.y;
   }
 }
@@ -803,7 +812,7 @@ TEST(SoilColumns, ThePhreaticLevelSplitsTheRecordAcrossIt) {
     EXPECT_FLOAT_EQ(z.m_DiJiTu[k.records - 1].m_fGama, 22) << k.level;  // the last one lies under water
     // The column weighs its dry part and its saturated part, less the pore water.
     const float y = -4, wet = std::min(k.level, 0.0f) - y;
-    EXPECT_NEAR(z.ColumnWeight(5, y), CDTQ_ZTWD::Get_TuZhu_JiFen(z.m_DiJiTu, z.m_nDiJiTuNum, 4, 0) - 10 * wet, 1e-3);
+    EXPECT_NEAR(EdgeColumnWeight(z, 5, y), CDTQ_ZTWD::Get_TuZhu_JiFen(z.m_DiJiTu, z.m_nDiJiTuNum, 4, 0) - 10 * wet, 1e-3);
   }
   Ground d = LayeredFoundation();
   std::swap(d.fillLayers, d.dijiLayers);
@@ -828,7 +837,7 @@ TEST(SoilColumns, AFoundationLineAboveTheGroundIsLoweredToIt) {
   EXPECT_FLOAT_EQ(z.Get_Fai(x, g - 1), 20);
   EXPECT_FLOAT_EQ(z.Get_C(x, g - 2), 40);
   EXPECT_FLOAT_EQ(z.Get_Fai(x, g - 2), 30);
-  EXPECT_NEAR(z.ColumnWeight(x, g - 2), 18 * 1.5f + 20 * 0.5f, 1e-3);
+  EXPECT_NEAR(EdgeColumnWeight(z, x, g - 2), 18 * 1.5f + 20 * 0.5f, 1e-3);
 }
 
 // A 6 m slope at 1:1.5 from the toe (-9, -6) to the crest (0, 0), c-φ soil.
@@ -1891,7 +1900,7 @@ TEST(SlipFoundationLine, GroundInFrontFollowsTheToeAndTheBurialSwitch) {
   CDTQ_XuanBi w;
   CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
-  EXPECT_NEAR(z.ColumnWeight(-1.55f, -8.5f), w.Get_QiangTi_Gama(0) * 0.45f, 0.05f);
+  EXPECT_NEAR(EdgeColumnWeight(z, -1.55f, -8.5f), w.Get_QiangTi_Gama(0) * 0.45f, 0.05f);
 }
 
 TEST(SlipFoundationLine, GroundBehindStartsWhereTheSlopeLineStartsAndRunsOnAtItsEnd) {

@@ -293,9 +293,6 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   float m_fMaiX = 0;
   int m_bToeLine = 0;
   float m_fToeX = 0, m_fToeY = 0, m_fHeelY = 0;
-  // Weight of the vertical column from y up to the ground at x, less the pore water below the
-  // phreatic level (a building slope takes the water off the base instead).
-  float ColumnWeight(float x, float y);
 
  private:
   int SetWall(CDTQ_Base& m);
