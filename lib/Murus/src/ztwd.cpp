@@ -58,15 +58,9 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   if (auto* zb = dynamic_cast<const CDTQ_ZhuangBan*>(&m); zb && m.m_nType == DTQ_ZHUANGBAN)
     m_fDiJiMid = -zb->m_fZhuangChang;
   m_bDiJiHouJia = m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType > 6;
-  // The slope line's loads start where the slope leaves the wall: on the top short of the back,
-  // or on the back below the top.
-  float slopeX = x[1];
-  if (m.m_bPoQiQiangBei && m.m_fPoQiShenDu > 0.0001f) slopeX += m.Get_X0Po(m.m_fPoQiShenDu);
-  else if (!m.m_bPoQiQiangBei && m.m_fPoQiShiJuLi > 0.0001f) slopeX = std::max(slopeX - m.m_fPoQiShiJuLi, 0.001f);
   std::vector<float> gx(kMaxPt), gy(kMaxPt);
   gx.resize(std::clamp(m.Get_PoXian_ZTWD(gx.data(), gy.data()), 0, kMaxPoXianPt)), gy.resize(gx.size());
   Set_PoXian(gx, gy);
-  m_fPoXianX0 = slopeX;
   m_nJinDaiZuoYong = m.m_nJinDaiZuoYong;
   m_nJinDaiNum = 0;
   if (m.m_nJinDaiZuoYong != 2) {
@@ -507,7 +501,16 @@ float CDTQ_ZTWD::Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) {
   if (Get_DiMian_Y(xr) < ym) return 0;
   const float wr = column(xr, y2);
   float W = (wl + wr) / 2 * (x2 - x1);
-  W += SliceLoads(x1, x2);
+  // The slope line's loads start where the slope leaves the wall: on the top short of the back,
+  // or on the back below the top; a ground without a wall starts its slope line at the origin.
+  float slopeX = 0;
+  if (m_WallX.size() >= 2) {
+    CDTQ_Base& m = *m_pDTQ;
+    slopeX = m_WallX[1];
+    if (m.m_bPoQiQiangBei && m.m_fPoQiShenDu > 0.0001f) slopeX += m.Get_X0Po(m.m_fPoQiShenDu);
+    else if (!m.m_bPoQiQiangBei && m.m_fPoQiShiJuLi > 0.0001f) slopeX = std::max(slopeX - m.m_fPoQiShiJuLi, 0.001f);
+  }
+  W += SliceLoads(slopeX, x1, x2);
   AddToSums(W, x2 - x1, xm, ym, m_pDTQ->m_fTianTu_Gama);
   return W;
 }
@@ -538,13 +541,13 @@ float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) {
   return Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 2);
 }
 
-float CDTQ_ZTWD_Base::SliceLoads(float x1, float x2) const {
+float CDTQ_ZTWD_Base::SliceLoads(float x0, float x1, float x2) const {
   if (!m_pDTQ) return 0;
   CDTQ_Base& m = *m_pDTQ;
   // A building slope's loads stand as entered (strips in kPa, line loads in kN/m); the other
   // walls' loads are the soil columns they were converted into.
   const bool entered = m.IsJPDTQ();
-  float xs = m_fPoXianX0, W = 0;
+  float xs = x0, W = 0;
   for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
     const CPoMianXianDuan& seg = m.m_PoXian[i];
     const float xe = xs + seg.m_fDx;

@@ -33,8 +33,6 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
     gx.push_back(gx.back() + m.m_PoXian[i].m_fDx), gy.push_back(gy.back() + m.m_PoXian[i].m_fDy);
   gx.push_back(gx.back() + 1000), gy.push_back(gy.back());
   Set_PoXian(gx, gy);
-  // The loads stand on this slope line, which starts at the face.
-  m_fPoXianX0 = 0;
   m_bJinShui = m.IsJinShui() ? 1 : 0;
   m_HouTu = {m.m_fTianTu_Gama, m.m_fC_QiangHou, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_JiaJin = {m.m_fGama_JiaJin, m.m_fC_QiangTi, m.m_fFai_JiaJin, m.m_fGama_JiaJin_Fu};
@@ -203,7 +201,8 @@ float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_W(float xc, float yc, float R, float t1, fl
   const float up = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 0);
   const float w = ym >= 0 ? up - Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, ym, 0)
                           : up + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -ym, 0);
-  const float W = w * b + SliceLoads(x1, x2);
+  // The loads stand on the slope line, which starts at the face.
+  const float W = w * b + SliceLoads(0, x1, x2);
   AddToSums(W, b, xm, ym, m_pJJT->m_fTianTu_Gama);
   return W;
 }

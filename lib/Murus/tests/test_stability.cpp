@@ -155,15 +155,15 @@ TEST(SlipCircle, OneCircleByHandOrdinaryAndBishop) {
   }
 }
 
-// One strip load of q kPa, a metres along a level slope segment that starts at x0 and reaches far
-// beyond the circles, b metres wide: the soil column the model converts it into.
-void SlopeLoad(CDTQ_Base& m, CDTQ_ZTWD& z, float x0, float a, float b, float q) {
+// One strip load of q kPa, a metres along a level slope segment that reaches far beyond the
+// circles, b metres wide: the soil column the model converts it into. The slope line starts where
+// the ground's second wall corner stands (slopeAtOrigin: at the origin).
+void SlopeLoad(CDTQ_Base& m, float a, float b, float q) {
   m.m_nPoXianNum = 1;
   CPoMianXianDuan& seg = m.m_PoXian[0];
   seg.m_fDx = 100, seg.m_fDy = 0, seg.m_nTuZhuNum = 1;
   seg.m_TuZhu[0].m_nLeiXing = 0, seg.m_TuZhu[0].m_fJuLi = a, seg.m_TuZhu[0].m_fB0 = b;
   seg.m_TuZhu[0].m_fH0 = q / m.m_fTianTu_Gama;
-  z.m_fPoXianX0 = x0;
 }
 
 // A seismic site whose sliding mass takes the horizontal coefficient F: importance and combined
@@ -268,11 +268,12 @@ TEST(SlipCircle, VerticalSidesAndSurchargesJoinTheSums) {
   EXPECT_NEAR(z.m_fGuDu_Ti1 + z.m_fGuDu_Ti2, 2 * 15 * 2, 1e-3);
   // A load on the ground adds its weight to the slices below it.
   Ground stepped = Stepped(18, 15, 20);
+  stepped.slopeAtOrigin = true;
   CDTQ_ZTWD q(&stepped);
   const float K0 = q.Cal_AnQuanXiShu(-1, 3, 8);
   const float P0 = q.m_fZongXiaHuaLi;
   // 20 kPa from x = 2 to 4 on a level slope segment starting at the step.
-  SlopeLoad(stepped, q, 0, 2, 2, 20);
+  SlopeLoad(stepped, 2, 2, 20);
   const float K1 = q.Cal_AnQuanXiShu(-1, 3, 8);
   EXPECT_LT(K1, K0);
   const double xm = 3, a = std::asin((xm + 1) / 8.0);
@@ -542,6 +543,7 @@ TEST(SlipLayers, ASliceWeighsTheMeanOfItsEdgeColumnsOverItsWidth) {
   };
   for (const Case& k : cases) {
     Ground g = LayeredFoundation();
+    g.slopeAtOrigin = true;
     if (k.wet) {
       g.m_nHuanJing = 1;
       for (auto& l : g.fillLayers) l.s.gamaF = l.s.gama - 7;
@@ -549,7 +551,7 @@ TEST(SlipLayers, ASliceWeighsTheMeanOfItsEdgeColumnsOverItsWidth) {
     CDTQ_ZTWD z(&g);
     if (k.wet) z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = -1;
     z.m_bJianZhuBianPo = k.slope;
-    if (k.load) SlopeLoad(g, z, 0, 1.5f, 1.5f, 20);
+    if (k.load) SlopeLoad(g, 1.5f, 1.5f, 20);
     const double down = 1.5 * std::acos(-1.0);
     const float t1 = static_cast<float>(down + std::asin(0.1)), t2 = static_cast<float>(down + std::asin(0.2));
     EXPECT_NEAR(z.Get_TuTiao_W(0, 4, 10, t1, t2), k.W, 2e-3) << k.name;

@@ -152,9 +152,6 @@ class CDTQ_ZTWD_Base {
   int Add_JinDai(float x1, float y1, float x2, float y2, float free = 0);
   int m_nJinDaiZuoYong = 0;  // 0 the force along the arc, 1 along the line, 2 ignored
 
-  // Where the slope line the loads stand on starts: each of the model's slope segments then spans
-  // its horizontal projection.
-  float m_fPoXianX0 = 0;
   // The model's seismic coefficient of the sliding mass; -1 when the model has no earthquake.
   static float DiZhenXiShu(CDTQ_Base& m);
 
@@ -170,8 +167,9 @@ class CDTQ_ZTWD_Base {
   // segment shorter than 1 mm that gives no interval is joined to the next one and each side of the
   // body is closed once; else each pair of points is taken, and every interval reaching a side.
   float SliceCircle(float xc, float yc, float R, bool joins);
-  // The loads of the slope segment that holds the whole of [x1, x2], as vertical force on it.
-  float SliceLoads(float x1, float x2) const;
+  // The loads of the slope segment that holds the whole of [x1, x2], as vertical force on it: the
+  // model's slope line starts at x0, each segment spanning its horizontal projection.
+  float SliceLoads(float x0, float x1, float x2) const;
   // The slice's weight W into the sums of the mass, its centroid half its equivalent fill height
   // above the base midpoint.
   void AddToSums(float W, float b, float xm, float ym, float gama);
