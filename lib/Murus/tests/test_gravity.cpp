@@ -848,9 +848,9 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], st, 0.2);
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], sh, 0.2);
   const double sj = st + (sh - st) * b1 / Bs;
-  EXPECT_NEAR(j.m_fQ_JiChu_GK[0], (st + sj) / 2 * b1, 0.05);
-  EXPECT_NEAR(j.m_fM_JiChu_GK[0], b1 * b1 * (st / 3 + sj / 6), 0.02);
-  EXPECT_NEAR(j.m_fAs_JiChu, j.m_fM_JiChu_GK[0] / ((h - 0.05) * 0.87 * 300000) * 1e6, 0.05);
+  EXPECT_NEAR(j.m_fJiChu_ZuHe[0][0], (st + sj) / 2 * b1, 0.05);
+  EXPECT_NEAR(j.m_fJiChu_ZuHe[1][0], b1 * b1 * (st / 3 + sj / 6), 0.02);
+  EXPECT_NEAR(j.m_fAs_JiChu, j.m_fJiChu_ZuHe[1][0] / ((h - 0.05) * 0.87 * 300000) * 1e6, 0.05);
   EXPECT_TRUE(j.m_bOK_JiChu);
   const std::string book = ReadBook(work.File("slab.txt"));
   EXPECT_NE(book.find("基础为钢筋混凝土底板，需要作强度验算"), std::string::npos);
@@ -862,8 +862,8 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   CDTQ_JiSuan_ZhongLi weak;
   weak.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(weak, &w), 1);
-  EXPECT_FALSE(weak.m_bJiChuJian_OK);
-  EXPECT_FALSE(weak.m_bJiChuLa_OK);
+  EXPECT_FALSE(weak.m_bJiChu_Jian_OK);
+  EXPECT_FALSE(weak.m_bJiChu_La_OK);
   EXPECT_FALSE(weak.m_bOK_JiChu);
 }
 
@@ -888,8 +888,8 @@ TEST(GravityWall, SlabJunctionPressureOfTheEvenSlab) {
   j.m_pZhongLi = &w;
   j.m_nTuYaLiFangFa = 1;
   ASSERT_EQ(j.JiChu_YanSuan(&w), 1);
-  EXPECT_NEAR(j.m_fQ_JiChu_GK[0], 50, 1e-3);
-  EXPECT_NEAR(j.m_fM_JiChu_GK[0], 12.5, 1e-3);
+  EXPECT_NEAR(j.m_fJiChu_ZuHe[0][0], 50, 1e-3);
+  EXPECT_NEAR(j.m_fJiChu_ZuHe[1][0], 12.5, 1e-3);
   EXPECT_NEAR(j.m_fAs_JiChu, 106.43, 0.01);
 }
 
@@ -1475,7 +1475,7 @@ TEST(GravityWall, FailedTrialNamesItsChecksAndEnlargesWhatGovernsThem) {
     j.m_pZhongLi = &w, j.m_fBuChang = c.step;
     j.m_bOK_HuaYi = !(c.failed & kSlide), j.m_bOK_QingFu = !(c.failed & kTurn), j.m_bOK_DiJi = !(c.failed & kBase);
     j.m_bOK_JiChu = !(c.failed & kFound), j.m_bOK_JieMian = !(c.failed & kSect);
-    j.m_bJiChuSun_OK = c.keyOk, j.m_bJiChuJian_OK = c.shearOk, j.m_bJiChuLa_OK = c.tensionOk;
+    j.m_bJiChu_Sun_OK = c.keyOk, j.m_bJiChu_Jian_OK = c.shearOk, j.m_bJiChu_La_OK = c.tensionOk;
     ClearMessageLog();
     EXPECT_EQ(j.Reset_ChiCun(), 1) << c.told;
     ASSERT_FALSE(MessageLog().empty()) << c.told;

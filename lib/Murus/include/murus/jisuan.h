@@ -366,8 +366,11 @@ class CDTQ_JiSuan {
   // for each of the three, so the wall types' summaries read the rows as they stand.
   float m_fHuaYi_JiSuan[3] = {}, m_fHuaYi_DiJiTu_JiSuan[3] = {}, m_fQingFu_JiSuan[3] = {};
   float m_fHuaYi_ZuHe[3][kMaxGK] = {}, m_fHuaYi_DiJiTu_ZuHe[3][kMaxGK] = {}, m_fQingFu_ZuHe[3][kMaxGK] = {};
-  float m_fDiJi_ZuHe[kMaxGK] = {}, m_fJiChu_ZuHe[kMaxGK] = {};
-  int m_bJiChu_Jian_OK = 1, m_bJiChu_La_OK = 1, m_bJiChu_Wan_OK = 1;
+  // A slab foundation's footing check: per case the junction shear Q (kN) and moment M (kN-m)
+  // where the toe part meets the wall, and the last case's verdicts of the shear, the principal
+  // tension and the key width.
+  float m_fDiJi_ZuHe[kMaxGK] = {}, m_fJiChu_ZuHe[2][kMaxGK] = {};
+  int m_bJiChu_Jian_OK = 1, m_bJiChu_La_OK = 1, m_bJiChu_Sun_OK = 1;
 
   // ---- the base's own working values
   // The water's push toward the fill and the passive ordinate of the last shear-key design.
