@@ -84,9 +84,9 @@ template <class J, class W>
 int WorstSliding(J& j, const W* m, FILE* fp, bool soilPlane) {
   const int n = j.m_nGK;
   auto req = [&](int i) { return CaseRecord(m, i).m_fXiShuA; };
-  const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return j.m_fKc_GK[i] - req(i); });
+  const int c1 = Worst(n, 1.0e8f, false, [&](int i) { return j.m_fHuaYi_ZuHe[2][i] - req(i); });
   const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fHuaYi_FC_GK[i]; });
-  const int c3 = Worst(n, 1.0e8f, false, [&](int i) { return j.m_fKc2_GK[i] - req(i); });
+  const int c3 = Worst(n, 1.0e8f, false, [&](int i) { return j.m_fHuaYi_DiJiTu_ZuHe[2][i] - req(i); });
   Line(fp, "(一) 滑移验算\n");
   auto verdict = [&](float K, float req, float T, const char* pass, const char* fail) {
     if (req < K && T >= 0) j.CheckLine(fp, true, pass, K, req);
@@ -94,8 +94,8 @@ int WorstSliding(J& j, const W* m, FILE* fp, bool soilPlane) {
     else j.CheckLine(fp, false, fail, K, req);
   };
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, j.m_strGK[c1].GetString());
-  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", j.m_fR_GK[c1], j.m_fT_GK[c1]);
-  verdict(j.m_fKc_GK[c1], req(c1), j.m_fT_GK[c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", j.m_fHuaYi_ZuHe[1][c1], j.m_fHuaYi_ZuHe[0][c1]);
+  verdict(j.m_fHuaYi_ZuHe[2][c1], req(c1), j.m_fHuaYi_ZuHe[0][c1], "    滑移验算满足: Kc =  %.3f > %.3f\n",
           "    滑移验算不满足: Kc = %.3f <= %.3f\n");
   if (j.IsOut_WDFangCheng(m)) {
     Line(fp, "    滑动稳定方程验算最不利为：组合%d(%s)", c2 + 1, j.m_strGK[c2].GetString());
@@ -106,8 +106,8 @@ int WorstSliding(J& j, const W* m, FILE* fp, bool soilPlane) {
   }
   if (soilPlane && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
     Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c3 + 1, j.m_strGK[c3].GetString());
-    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fR2_GK[c3], j.m_fT2_GK[c3]);
-    verdict(j.m_fKc2_GK[c3], req(c3), j.m_fT2_GK[c3], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fHuaYi_DiJiTu_ZuHe[1][c3], j.m_fHuaYi_DiJiTu_ZuHe[0][c3]);
+    verdict(j.m_fHuaYi_DiJiTu_ZuHe[2][c3], req(c3), j.m_fHuaYi_DiJiTu_ZuHe[0][c3], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
             "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
   }
   return 1;
@@ -119,13 +119,13 @@ template <class J, class W>
 int WorstOverturning(J& j, const W* m, FILE* fp, const char* equationHead) {
   const int n = j.m_nGK;
   auto req = [&](int i) { return CaseRecord(m, i).m_fXiShuB; };
-  const int c1 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fK0_GK[i] - req(i); });
+  const int c1 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fQingFu_ZuHe[2][i] - req(i); });
   const int c2 = Worst(n, 1.0e5f, false, [&](int i) { return j.m_fQingFu_FC_GK[i]; });
   Line(fp, "(二) 倾覆验算\n");
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c1 + 1, j.m_strGK[c1].GetString());
-  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", j.m_fMs_GK[c1], j.m_fMo_GK[c1]);
-  const bool q = req(c1) < j.m_fK0_GK[c1];
-  j.CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", j.m_fK0_GK[c1],
+  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", j.m_fQingFu_ZuHe[1][c1], j.m_fQingFu_ZuHe[0][c1]);
+  const bool q = req(c1) < j.m_fQingFu_ZuHe[2][c1];
+  j.CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", j.m_fQingFu_ZuHe[2][c1],
               req(c1));
   if (j.IsOut_WDFangCheng(m)) {
     Line(fp, equationHead, c2 + 1, j.m_strGK[c2].GetString());

@@ -868,3 +868,8 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(CDTQ_BanZhongLi* p) {
   kept.Done();
   return 1;
 }
+
+// The sliding, overturning and base checks this wall carries as its own.
+#define QIANGTI_CALC CDTQ_JiSuan_BanZhongLi
+#include "qiangti_members.h"
+#undef QIANGTI_CALC

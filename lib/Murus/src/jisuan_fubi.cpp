@@ -921,3 +921,8 @@ int CDTQ_JiSuan_FuBi::Save_PJRes(CDTQ_FuBi* m) {
   }
   return 1;
 }
+
+// The sliding, overturning and base checks this wall carries as its own.
+#define QIANGTI_CALC CDTQ_JiSuan_FuBi
+#include "qiangti_members.h"
+#undef QIANGTI_CALC

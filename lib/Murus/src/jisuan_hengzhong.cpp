@@ -386,7 +386,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m->m_nJiChuLeiXing == 2) {
     // Steps cut into rock: the wall does not slide on them.
     if (f) fprintf_stored(f, "(一) 滑动稳定性验算\n    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
-    m_fT[k] = m_fR[k] = 0, m_fKc_GK[k] = 1e8f, m_fKc2_GK[k] = 1e8f;
+    m_fHuaYi_ZuHe[0][k] = m_fHuaYi_ZuHe[1][k] = 0, m_fHuaYi_ZuHe[2][k] = 1e8f, m_fHuaYi_DiJiTu_ZuHe[2][k] = 1e8f;
+    m_fHuaYi_JiSuan[0] = m_fHuaYi_JiSuan[1] = 0, m_fHuaYi_JiSuan[2] = 1e8f, m_fHuaYi_DiJiTu_JiSuan[2] = 1e8f;
     m_bHuaYi = m_bHuaYi2 = m_bHuaYi_GK[k] = 1;
     return 1;
   }
@@ -507,7 +508,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
       CheckLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
     }
   }
-  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET;
+  m_fHuaYi_ZuHe[0][k] = T, m_fHuaYi_ZuHe[1][k] = R, m_fHuaYi_ZuHe[2][k] = Kc, m_fHuaYiFC[k] = ER - ET;
+  m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
   m_bHuaYi2 = 1;
   const int t = m->m_nJiChuLeiXing;
   if (!m->m_bTuSun && (t == 0 || t == 1 || t == 3) && std::fabs(m->m_fJiDiPoLv) > 1e-5f) {
@@ -538,7 +540,8 @@ int CDTQ_JiSuan_HengZhong::HuaYi_YanSuan(CDTQ_HengZhong* m, FILE* f) {
       m_bHuaYi2 = 0;
       MarkedFailure(*this, f, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f", Kc2, m_fKc);
     }
-    m_fT2[k] = T2, m_fR2[k] = R2, m_fKc2_GK[k] = Kc2;
+    m_fHuaYi_DiJiTu_ZuHe[0][k] = T2, m_fHuaYi_DiJiTu_ZuHe[1][k] = R2, m_fHuaYi_DiJiTu_ZuHe[2][k] = Kc2;
+    m_fHuaYi_DiJiTu_JiSuan[0] = T2, m_fHuaYi_DiJiTu_JiSuan[1] = R2, m_fHuaYi_DiJiTu_JiSuan[2] = Kc2;
   }
   m_bHuaYi_GK[k] = m_bHuaYi_GK[k] && m_bHuaYi2;
   return m_bHuaYi && m_bHuaYi2;
@@ -614,7 +617,8 @@ int CDTQ_JiSuan_HengZhong::QingFu_YanSuan(CDTQ_HengZhong* m, FILE* f) {
       CheckLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
     }
   }
-  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET;
+  m_fQingFu_ZuHe[0][k] = Mo, m_fQingFu_ZuHe[1][k] = Mr, m_fQingFu_ZuHe[2][k] = K0, m_fQingFuFC[k] = ER - ET;
+  m_fQingFu_JiSuan[0] = Mo, m_fQingFu_JiSuan[1] = Mr, m_fQingFu_JiSuan[2] = K0;
   return ok;
 }
 
@@ -995,15 +999,15 @@ Murus_WenDingZuHe CDTQ_JiSuan_HengZhong::WenDingZuHe() const {
   const CDTQ_HengZhong* const m = m_pDTQ;
   Murus_WenDingZuHe d;
   d.n = m_nGK, d.names = m_strGK;
-  d.T = m_fT, d.R = m_fR, d.Kc = m_fKc_GK;
-  d.Mo = m_fMo, d.Mr = m_fMr, d.K0 = m_fK0_GK;
+  d.T = m_fHuaYi_ZuHe[0], d.R = m_fHuaYi_ZuHe[1], d.Kc = m_fHuaYi_ZuHe[2];
+  d.Mo = m_fQingFu_ZuHe[0], d.Mr = m_fQingFu_ZuHe[1], d.K0 = m_fQingFu_ZuHe[2];
   // The equations were answered only by a wall without a shear key.
   if (!m->m_bTuSun) d.HuaYiFC = m_fHuaYiFC, d.QingFuFC = m_fQingFuFC;
   d.eRatio = m_fE_XiShu, d.paHuanTian = m_fRongXu_HuanTian;
   // The soil plane under an inclined base, where it was checked.
   const int t = m->m_nJiChuLeiXing;
   if ((t == 0 || t == 1 || t == 3) && !m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f)
-    d.T2 = m_fT2, d.R2 = m_fR2, d.Kc2 = m_fKc2_GK;
+    d.T2 = m_fHuaYi_DiJiTu_ZuHe[0], d.R2 = m_fHuaYi_DiJiTu_ZuHe[1], d.Kc2 = m_fHuaYi_DiJiTu_ZuHe[2];
   d.steppedNoSliding = m->m_nJiChuLeiXing == 2;
   // Sizing the key, or asked for the key alone, the wall was checked for sliding alone.
   d.slidingOnly = KeyOnly(*m);

@@ -634,7 +634,8 @@ int CDTQ_JiSuan_JiaJinTu::HuaYi_YanSuan(CDTQ_JiaJinTu* m) {
     if (ER - ET > 1e-5f) ColourLine(f, true, "    滑动稳定方程满足: 方程值 = %.3f(kN) > 0.0", ER - ET);
     else ok = 0, ColourLine(f, false, "    滑动稳定方程不满足: 方程值 = %.3f(kN) <= 0.0", ER - ET);
   }
-  m_fT[k] = T, m_fR[k] = R, m_fKc_GK[k] = Kc, m_fHuaYiFC[k] = ER - ET, m_bHuaYi_GK[k] = ok;
+  m_fHuaYi_ZuHe[0][k] = T, m_fHuaYi_ZuHe[1][k] = R, m_fHuaYi_ZuHe[2][k] = Kc, m_fHuaYiFC[k] = ER - ET, m_bHuaYi_GK[k] = ok;
+  m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
   return ok;
 }
 
@@ -681,7 +682,8 @@ int CDTQ_JiSuan_JiaJinTu::QingFu_YanSuan(CDTQ_JiaJinTu* m) {
     if (ER - ET > 1e-5f) ColourLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
     else ok = 0, ColourLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
   }
-  m_fMo[k] = Mo, m_fMr[k] = Mr, m_fK0_GK[k] = K0, m_fQingFuFC[k] = ER - ET;
+  m_fQingFu_ZuHe[0][k] = Mo, m_fQingFu_ZuHe[1][k] = Mr, m_fQingFu_ZuHe[2][k] = K0, m_fQingFuFC[k] = ER - ET;
+  m_fQingFu_JiSuan[0] = Mo, m_fQingFu_JiSuan[1] = Mr, m_fQingFu_JiSuan[2] = K0;
   return ok;
 }
 
@@ -819,8 +821,8 @@ namespace {
 Murus_WenDingZuHe WenDing(const CDTQ_JiSuan_JiaJinTu& j) {
   Murus_WenDingZuHe d;
   d.n = j.m_nGK, d.names = j.m_strGK, d.heading = false, d.keyHidesEquations = false;
-  d.T = j.m_fT, d.R = j.m_fR, d.Kc = j.m_fKc_GK, d.HuaYiFC = j.m_fHuaYiFC;
-  d.Mo = j.m_fMo, d.Mr = j.m_fMr, d.K0 = j.m_fK0_GK, d.QingFuFC = j.m_fQingFuFC;
+  d.T = j.m_fHuaYi_ZuHe[0], d.R = j.m_fHuaYi_ZuHe[1], d.Kc = j.m_fHuaYi_ZuHe[2], d.HuaYiFC = j.m_fHuaYiFC;
+  d.Mo = j.m_fQingFu_ZuHe[0], d.Mr = j.m_fQingFu_ZuHe[1], d.K0 = j.m_fQingFu_ZuHe[2], d.QingFuFC = j.m_fQingFuFC;
   d.eRatio = j.m_fE_XiShu;
   return d;
 }

@@ -785,8 +785,8 @@ int PREFAB_CALC::HuaYi_YanSuan() {
   m_bOK_HuaYi = Kc > m_fKc;
   CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
             m_fKc);
-  m_fHuaYiS = S, m_fHuaYiR = R;
-  m_fKc_Zh[k] = Kc, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = R, m_fKc2_Zh[k] = 0, m_fHuaYiEq_Zh[k] = 0;
+  m_fHuaYi_JiSuan[0] = S, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
+  m_fHuaYi_ZuHe[2][k] = Kc, m_fHuaYi_ZuHe[0][k] = S, m_fHuaYi_ZuHe[1][k] = R, m_fHuaYi_DiJiTu_ZuHe[2][k] = 0, m_fHuaYiEq_Zh[k] = 0;
   m_bOK_HuaYi_DiJiTu = 1;
   return m_bOK_HuaYi;
 }
@@ -816,8 +816,8 @@ int PREFAB_CALC::QingFu_YanSuan() {
             PlainLetters(m_bOK_QingFu ? "    倾覆验算满足: K`0~ = %.3f > %.3f\n" : "    倾覆验算不满足: K`0~ = %.3f <= %.3f\n",
                          K0, m_fK0)
                 .c_str());
-  m_fM0 = M0, m_fMy = My;
-  m_fK0_Zh[k] = K0, m_fM0_Zh[k] = M0, m_fMy_Zh[k] = My, m_fQingFuEq_Zh[k] = 0;
+  m_fQingFu_JiSuan[0] = M0, m_fQingFu_JiSuan[1] = My, m_fQingFu_JiSuan[2] = K0;
+  m_fQingFu_ZuHe[2][k] = K0, m_fQingFu_ZuHe[0][k] = M0, m_fQingFu_ZuHe[1][k] = My, m_fQingFuEq_Zh[k] = 0;
   return m_bOK_QingFu;
 }
 
@@ -914,8 +914,8 @@ int PREFAB_CALC::HuaYi_ChiCao() {
   Line(m_pFile, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", Zn);
   if (!(N > 0)) {
     CheckLine(m_pFile, false, "    基底无压应力，无法计算齿槽的抗滑力!\n");
-    m_fHuaYiS = S, m_fHuaYiR = 0;
-    m_fKc_Zh[k] = 0, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = 0, m_bOK_HuaYi = 0;
+    m_fHuaYi_JiSuan[0] = S, m_fHuaYi_JiSuan[1] = 0, m_fHuaYi_JiSuan[2] = 0;
+    m_fHuaYi_ZuHe[2][k] = 0, m_fHuaYi_ZuHe[0][k] = S, m_fHuaYi_ZuHe[1][k] = 0, m_bOK_HuaYi = 0;
     return 0;
   }
   // The pressure under the base, the soil taking no tension, and the loaded length behind the
@@ -944,8 +944,8 @@ int PREFAB_CALC::HuaYi_ChiCao() {
   m_bOK_HuaYi = Kc > m_fKc;
   CheckLine(m_pFile, m_bOK_HuaYi, m_bOK_HuaYi ? "    滑移验算满足: Kc =  %.3f > %.3f\n" : "    滑移验算不满足: Kc = %.3f <= %.3f\n", Kc,
             m_fKc);
-  m_fHuaYiS = S, m_fHuaYiR = R;
-  m_fKc_Zh[k] = Kc, m_fHuaYiS_Zh[k] = S, m_fHuaYiR_Zh[k] = R;
+  m_fHuaYi_JiSuan[0] = S, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
+  m_fHuaYi_ZuHe[2][k] = Kc, m_fHuaYi_ZuHe[0][k] = S, m_fHuaYi_ZuHe[1][k] = R;
   m_bOK_HuaYi_DiJiTu = 1;
   return m_bOK_HuaYi;
 }

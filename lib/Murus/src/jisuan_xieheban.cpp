@@ -1233,3 +1233,8 @@ int CDTQ_JiSuan_XieHeBan::JiSuan(CDTQ_XieHeBan* wall) {
   kept.Done();
   return 1;
 }
+
+// The sliding, overturning and base checks this wall carries as its own.
+#define QIANGTI_CALC CDTQ_JiSuan_XieHeBan
+#include "qiangti_members.h"
+#undef QIANGTI_CALC

@@ -548,8 +548,8 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   }
   const int k = m_nCurGK;
   m_nHuaYiTuSun_Zh[k] = m_bOK_HuaYi && m_bTuSunQiangDu_OK ? 1 : 0;
-  m_fHuaYiS = T, m_fHuaYiR = R, m_fHuaYiEqS = EqT, m_fHuaYiEqR = EqR;
-  m_fKc_Zh[k] = Kc, m_fHuaYiEq_Zh[k] = EqR - EqT, m_fHuaYiS_Zh[k] = T, m_fHuaYiR_Zh[k] = R;
+  m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc, m_fHuaYiEqS = EqT, m_fHuaYiEqR = EqR;
+  m_fHuaYi_ZuHe[2][k] = Kc, m_fHuaYiEq_Zh[k] = EqR - EqT, m_fHuaYi_ZuHe[0][k] = T, m_fHuaYi_ZuHe[1][k] = R;
   // The equations follow the wall as entered, whatever this check found of its key.
   if (IsOut_WDFangCheng(m_pXuanBi)) {
     Line(m_pFile, "    滑动稳定方程验算：");
@@ -561,9 +561,9 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
   }
   // An inclined base may also let the wall slide with the soil under it on the level through the heel.
   // The soil-layer check's sliding force, resistance and factor of the case.
-  float& T2 = m_fHuaYiS2;
-  float& R2 = m_fHuaYiR2;
-  m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = m_fKc2 = 0, m_fKc2_Zh[k] = 0;
+  float& T2 = m_fHuaYi_DiJiTu_JiSuan[0];
+  float& R2 = m_fHuaYi_DiJiTu_JiSuan[1];
+  m_bOK_HuaYi_DiJiTu = 1, T2 = R2 = m_fHuaYi_DiJiTu_JiSuan[2] = 0, m_fHuaYi_DiJiTu_ZuHe[2][k] = 0;
   // A key in the base (one that acts, or one still to be designed) ties the wall to the soil
   // below it: the wedge under the base has no plane of its own to slide on.
   const bool keyInBase = m->m_bTuSun && (keyDesign || keyActs);
@@ -584,8 +584,8 @@ int CDTQ_JiSuan_XuanBi::HuaYi_YanSuan(CDTQ_XuanBi* m) {
                 m_bOK_HuaYi_DiJiTu ? "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n"
                           : "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n",
                 Kc2, m_fKc);
-    m_fKc2_Zh[k] = m_fKc2 = Kc2;
-    m_fHuaYiS2_Zh[k] = T2, m_fHuaYiR2_Zh[k] = R2;
+    m_fHuaYi_DiJiTu_ZuHe[2][k] = m_fHuaYi_DiJiTu_JiSuan[2] = Kc2;
+    m_fHuaYi_DiJiTu_ZuHe[0][k] = T2, m_fHuaYi_DiJiTu_ZuHe[1][k] = R2;
   }
   return m_bOK_HuaYi && m_bOK_HuaYi_DiJiTu;
 }
@@ -620,8 +620,8 @@ int CDTQ_JiSuan_XuanBi::QingFu_YanSuan(CDTQ_XuanBi* m) {
   m_bOK_QingFu = K0 > m_fK0;
   CheckLine(m_pFile, m_bOK_QingFu, m_bOK_QingFu ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n",
             K0, m_fK0);
-  m_fM0 = M0, m_fMy = My, m_fQingFuEqO = EqO, m_fQingFuEqS = EqS;
-  m_fK0_Zh[m_nCurGK] = K0, m_fQingFuEq_Zh[m_nCurGK] = EqS - EqO, m_fM0_Zh[m_nCurGK] = M0, m_fMy_Zh[m_nCurGK] = My;
+  m_fQingFu_JiSuan[0] = M0, m_fQingFu_JiSuan[1] = My, m_fQingFu_JiSuan[2] = K0, m_fQingFuEqO = EqO, m_fQingFuEqS = EqS;
+  m_fQingFu_ZuHe[2][m_nCurGK] = K0, m_fQingFuEq_Zh[m_nCurGK] = EqS - EqO, m_fQingFu_ZuHe[0][m_nCurGK] = M0, m_fQingFu_ZuHe[1][m_nCurGK] = My;
   if (IsOut_WDFangCheng(m_pXuanBi)) {
     Line(m_pFile, "    倾覆稳定方程验算：");
     const bool fc = EqS - EqO > 0.00001f;
@@ -1080,12 +1080,12 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst_HuaYi(FILE* fp) {
   if (!m) return 1;
   const int n = Combinations(*m);
   auto req = [&](int i) { return m->m_ZuHe[i].m_fXiShuA; };
-  const int e = Least(n, 1.0e8f, [&](int i) { return m_fKc_Zh[i] - req(i); });
+  const int e = Least(n, 1.0e8f, [&](int i) { return m_fHuaYi_ZuHe[2][i] - req(i); });
   const int b = Least(n, 100000, [&](int i) { return m_fHuaYiEq_Zh[i]; });
-  const int c = Least(n, 1.0e8f, [&](int i) { return m_fKc2_Zh[i] - req(i); });
+  const int c = Least(n, 1.0e8f, [&](int i) { return m_fHuaYi_DiJiTu_ZuHe[2][i] - req(i); });
   Line(fp, "(一) 滑移验算\n");
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", e + 1, CombinationName(*m, e));
-  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fHuaYiR_Zh[e], m_fHuaYiS_Zh[e]);
+  Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。", m_fHuaYi_ZuHe[1][e], m_fHuaYi_ZuHe[0][e]);
   // The factor shown is the requirement plus the least margin, the figure the choice was made on.
   // A wall pushed toward its fill has no sliding factor to show.
   auto sliding = [&](float margin, float req, float T, const char* pass, const char* fail) {
@@ -1094,7 +1094,7 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst_HuaYi(FILE* fp) {
     else if (T >= 0) CheckLine(fp, true, pass, K, req);
     else CheckLine(fp, false, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   };
-  sliding(m_fKc_Zh[e] - req(e), req(e), m_fHuaYiS_Zh[e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
+  sliding(m_fHuaYi_ZuHe[2][e] - req(e), req(e), m_fHuaYi_ZuHe[0][e], "    滑移验算满足: Kc =  %.3f > %.3f\n",
           "    滑移验算不满足: Kc = %.3f <= %.3f\n");
   if (IsOut_WDFangCheng(m)) {
     const float E = m_fHuaYiEq_Zh[b];
@@ -1104,8 +1104,8 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst_HuaYi(FILE* fp) {
   }
   if (!m->m_bTuSun && std::fabs(m->m_fJiDiPoLv) > 0.00001f) {
     Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", c + 1, CombinationName(*m, c));
-    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fHuaYiR2_Zh[c], m_fHuaYiS2_Zh[c]);
-    sliding(m_fKc2_Zh[c] - req(c), req(c), m_fHuaYiS2_Zh[c], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
+    Line(fp, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", m_fHuaYi_DiJiTu_ZuHe[1][c], m_fHuaYi_DiJiTu_ZuHe[0][c]);
+    sliding(m_fHuaYi_DiJiTu_ZuHe[2][c] - req(c), req(c), m_fHuaYi_DiJiTu_ZuHe[0][c], "    地基土层水平向: 滑移验算满足: Kc2 =  %.3f > %.3f\n",
             "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n");
   }
   return 1;
@@ -1116,12 +1116,12 @@ int CDTQ_JiSuan_XuanBi::Out_Result_Worst_QingFu(FILE* fp) {
   if (!m) return 1;
   const int n = Combinations(*m);
   auto req = [&](int i) { return m->m_ZuHe[i].m_fXiShuB; };
-  const int b = Least(n, 100000, [&](int i) { return m_fK0_Zh[i] - req(i); });
+  const int b = Least(n, 100000, [&](int i) { return m_fQingFu_ZuHe[2][i] - req(i); });
   const int c = Least(n, 100000, [&](int i) { return m_fQingFuEq_Zh[i]; });
   Line(fp, "(二) 倾覆验算\n");
   Line(fp, "\n    安全系数最不利为：组合%d(%s)\n", b + 1, CombinationName(*m, b));
-  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fMy_Zh[b], m_fM0_Zh[b]);
-  const float K0 = req(b) + (m_fK0_Zh[b] - req(b));
+  Line(fp, "    抗倾覆力矩 = %.3f(kN-M),倾覆力矩 = %.3f(kN-m)。", m_fQingFu_ZuHe[1][b], m_fQingFu_ZuHe[0][b]);
+  const float K0 = req(b) + (m_fQingFu_ZuHe[2][b] - req(b));
   const bool q = K0 > req(b);
   CheckLine(fp, q, q ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0, req(b));
   if (IsOut_WDFangCheng(m)) {

@@ -339,7 +339,7 @@ void CDTQ_JiSuan_YuYingLi::WeightAndMoment(float& W, float& M) const {
 
 int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_YuYingLi* m) {
   const float mu = m->m_fJiDiMoCa;
-  m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
+  m_fHuaYi_DiJiTu_ZuHe[2][m_nCurGK] = m_fHuaYi_DiJiTu_ZuHe[0][m_nCurGK] = m_fHuaYi_DiJiTu_ZuHe[1][m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
   const float SX = m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx] + m_ShuiDing[kPx];
   const float SY = m_ShuiMian[kPy] + m_ShuiBei[kPy] + m_ShuiDi[kPy] + m_ShuiDing[kPy];
@@ -370,11 +370,12 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_YuYingLi* m) {
   }
   // The verdict line that follows starts on a line of its own.
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
-  m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
+  m_fHuaYi_ZuHe[0][m_nCurGK] = T, m_fHuaYi_ZuHe[1][m_nCurGK] = R;
   // A force pointing away from the fill cannot make the wall slide, whatever R is.
   const bool away = SlidesAway(T);
   const float Kc = away ? 1e8f : R / SlideDivisor(T);
-  m_fKc_GK[m_nCurGK] = Kc;
+  m_fHuaYi_ZuHe[2][m_nCurGK] = Kc;
+  m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
   bool ok = away || Kc > m_fKc;  // a factor equal to the required one does not pass
   if (away) SlideFailure(m_pFile, "    滑移力为负值，不计算抗滑移稳定安全系数！\n");
   else if (ok) CheckLine(m_pFile, true, "    滑移验算满足: Kc =  %.3f > %.3f\n", Kc, m_fKc);
@@ -427,7 +428,7 @@ int CDTQ_JiSuan_YuYingLi::HuaYi_YanSuan(CDTQ_YuYingLi* m) {
     else SlideFailure(m_pFile, "    地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f\n", Kc2, m_fKc);
   }
   const int k = m_nCurGK;
-  m_fKc2_GK[k] = Kc2, m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
+  m_fHuaYi_DiJiTu_ZuHe[2][k] = Kc2, m_fHuaYi_DiJiTu_ZuHe[0][k] = T2, m_fHuaYi_DiJiTu_ZuHe[1][k] = R2;
   return ok && m_bOK_HuaYi_DiJiTu;
 }
 
@@ -447,9 +448,10 @@ int CDTQ_JiSuan_YuYingLi::QingFu_YanSuan(CDTQ_YuYingLi* m) {
   Ms += wr + added.Mr, Mo += wo + (m_fDiZhen_Yp - yr) * m_fDiZhen_Px + added.Mo;
   // The verdict follows on the moments' line.
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Ms);
-  m_fMs_GK[m_nCurGK] = Ms, m_fMo_GK[m_nCurGK] = Mo;
+  m_fQingFu_ZuHe[1][m_nCurGK] = Ms, m_fQingFu_ZuHe[0][m_nCurGK] = Mo;
   const float K0 = Ms / Safe(Mo);
-  m_fK0_GK[m_nCurGK] = K0;
+  m_fQingFu_ZuHe[2][m_nCurGK] = K0;
+  m_fQingFu_JiSuan[0] = Mo, m_fQingFu_JiSuan[1] = Ms, m_fQingFu_JiSuan[2] = K0;
   bool ok = K0 > m_fK0;
   CheckLine(m_pFile, ok, ok ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0,
             m_fK0);

@@ -441,11 +441,11 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   Line(m_pFile, "(一) 滑动稳定性验算\n");
   LiXi_JiSuan(m, nullptr, nullptr);  // the forces of the copy this check is given
   const float mu = m->m_fJiDiMoCa;
-  m_fKc2_GK[m_nCurGK] = m_fT2_GK[m_nCurGK] = m_fR2_GK[m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
+  m_fHuaYi_DiJiTu_ZuHe[2][m_nCurGK] = m_fHuaYi_DiJiTu_ZuHe[0][m_nCurGK] = m_fHuaYi_DiJiTu_ZuHe[1][m_nCurGK] = 0, m_bOK_HuaYi_DiJiTu = 1;
   if (m->m_nJiChuLeiXing == 2) {
     // Steps cut into rock: the wall does not slide on them.
     Line(m_pFile, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
-    m_fKc_GK[m_nCurGK] = 1e8f, m_fHuaYi_FC_GK[m_nCurGK] = 0;
+    m_fHuaYi_ZuHe[2][m_nCurGK] = 1e8f, m_fHuaYi_FC_GK[m_nCurGK] = 0;
     return m_bOK_HuaYi = 1;
   }
   Line(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
@@ -509,12 +509,12 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
   T -= Ng;
   // No line end: the verdict's block that follows opens with one.
   Line(m_pFile, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
-  m_fT_GK[m_nCurGK] = T, m_fR_GK[m_nCurGK] = R;
+  m_fHuaYi_ZuHe[0][m_nCurGK] = T, m_fHuaYi_ZuHe[1][m_nCurGK] = R;
   // A force within rounding of zero is zero; one that points away from the fill cannot
   // make the wall slide, whatever R is.
   const bool away = SlidesAway(T);
   const float Kc = away ? 1e8f : R / SlideDivisor(T);
-  m_fKc_GK[m_nCurGK] = Kc;
+  m_fHuaYi_ZuHe[2][m_nCurGK] = Kc;
   m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
   bool ok = away || Kc > m_fKc;  // a factor equal to the required one does not pass
   if (away)
@@ -597,7 +597,7 @@ int CDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CDTQ_ZhongLi* m) {
               Kc2, m_fKc);
   }
   const int k = m_nCurGK;
-  m_fKc2_GK[k] = Kc2, m_fT2_GK[k] = T2, m_fR2_GK[k] = R2;
+  m_fHuaYi_DiJiTu_ZuHe[2][k] = Kc2, m_fHuaYi_DiJiTu_ZuHe[0][k] = T2, m_fHuaYi_DiJiTu_ZuHe[1][k] = R2;
   // Both verdicts stay with the calculation, however the check is called.
   m_bOK_HuaYi = ok;
   return ok && m_bOK_HuaYi_DiJiTu;
@@ -654,9 +654,9 @@ int CDTQ_JiSuan_ZhongLi::QingFu_YanSuan(CDTQ_ZhongLi* m) {
   Ms += wr + added.Mr, Mo += wo + (m_fDiZhen_Yp - yr) * m_fDiZhen_Px + added.Mo;
   // The verdict follows on the moments' line.
   Line(m_pFile, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Ms);
-  m_fMs_GK[m_nCurGK] = Ms, m_fMo_GK[m_nCurGK] = Mo;
+  m_fQingFu_ZuHe[1][m_nCurGK] = Ms, m_fQingFu_ZuHe[0][m_nCurGK] = Mo;
   const float K0 = Ms / Safe(Mo);
-  m_fK0_GK[m_nCurGK] = K0;
+  m_fQingFu_ZuHe[2][m_nCurGK] = K0;
   m_fQingFu_JiSuan[0] = Mo, m_fQingFu_JiSuan[1] = Ms, m_fQingFu_JiSuan[2] = K0;
   bool ok = K0 > m_fK0;
   CheckLine(m_pFile, ok, ok ? "    倾覆验算满足: K0 = %.3f > %.3f\n" : "    倾覆验算不满足: K0 = %.3f <= %.3f\n", K0,
@@ -799,7 +799,7 @@ int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   static const char* kNone[5] = {"    基础为天然地基，不作强度验算\n\n", nullptr, "    基础为台阶式基础，不作强度验算\n\n",
                                  "    基础为换填土基础，不作强度验算\n\n", "    基础为锚桩式基础，不作强度验算\n\n"};
   const int t = m->m_nJiChuLeiXing;
-  m_bJiChuJian_OK = m_bJiChuLa_OK = m_bJiChuSun_OK = 1;
+  m_bJiChu_Jian_OK = m_bJiChu_La_OK = m_bJiChu_Sun_OK = 1;
   if (t < 0 || t > 4) return 0;
   if (kNone[t]) {
     Line(m_pFile, "%s", kNone[t]);
@@ -849,11 +849,11 @@ int CDTQ_JiSuan_ZhongLi::JiChu_YanSuan(CDTQ_ZhongLi* m) {
   m_fNd_JiChu = Nd, m_fMd_JiChu = Md;
   Murus_DiBan r;
   const int ok = Murus_DiBan_YanSuan(*this, *m, m_pFile, N, M, Nd, Md, B, H, r);
-  m_bJiChuJian_OK = r.okJian, m_bJiChuLa_OK = r.okLa, m_bJiChuSun_OK = r.okSun;
+  m_bJiChu_Jian_OK = r.okJian, m_bJiChu_La_OK = r.okLa, m_bJiChu_Sun_OK = r.okSun;
   m_bOK_JiChu = ok;
   if (!(N > 0.00001f) || !(Nd > 0.00001f)) return 0;
   const int k = m_nCurGK;
-  m_fQ_JiChu_GK[k] = r.Q, m_fM_JiChu_GK[k] = r.Mj, m_fAs_JiChu = r.As;
+  m_fJiChu_ZuHe[0][k] = r.Q, m_fJiChu_ZuHe[1][k] = r.Mj, m_fAs_JiChu = r.As;
   // Under a slab the base's last values are the slab's, its design set beside them; the width stays
   // the one the base check formed its eccentricities with, which the summary compares them to.
   m_fe_C = r.e, m_fZn_C = r.Zn, m_fSigmaZhi_C = r.s1, m_fSigmaZhong_C = r.s2;
@@ -1216,9 +1216,9 @@ int CDTQ_JiSuan_ZhongLi::Reset_ChiCun_JiChu() {
   if (m->m_nJiChuLeiXing != 1) return 1;
   CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
   const float step = m_fBuChang * 0.01f;
-  if (!m_bJiChuSun_OK) s.m_fSunTouKuan += step, s.m_fSunTouGao = s.m_fSunTouKuan;
+  if (!m_bJiChu_Sun_OK) s.m_fSunTouKuan += step, s.m_fSunTouGao = s.m_fSunTouKuan;
   // Shear and principal tension both grow with the slab's depth: a deeper slab answers either.
-  if (!m_bJiChuJian_OK || !m_bJiChuLa_OK) s.m_fGenBuGao += step, s.m_fDuanTouGao += step;
+  if (!m_bJiChu_Jian_OK || !m_bJiChu_La_OK) s.m_fGenBuGao += step, s.m_fDuanTouGao += step;
   return 1;
 }
 
@@ -1367,15 +1367,15 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_DiJi(FILE* fp) { return Out_Result_Wor
 int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JiChu(FILE* fp) {
   const CDTQ_ZhongLi* m = m_pZhongLi;
   const int n = m_nGK;
-  const int c1 = Worst(n, -1.0e5f, true, [&](int i) { return m_fQ_JiChu_GK[i]; });
-  const int c2 = Worst(n, -1.0e5f, true, [&](int i) { return m_fM_JiChu_GK[i]; });
+  const int c1 = Worst(n, -1.0e5f, true, [&](int i) { return m_fJiChu_ZuHe[0][i]; });
+  const int c2 = Worst(n, -1.0e5f, true, [&](int i) { return m_fJiChu_ZuHe[1][i]; });
   Line(fp, "(四) 基础验算\n");
   if (m->m_nJiChuLeiXing != 1) {
     Line(fp, "不做强度计算。\n\n");
     return 1;
   }
   const CDTQJc_HNTDiBan& s = m->m_JcHNTDiBan;
-  const float h = s.m_fGenBuGao, d = h - s.m_fAs / 1000, Q = m_fQ_JiChu_GK[c1];
+  const float h = s.m_fGenBuGao, d = h - s.m_fAs / 1000, Q = m_fJiChu_ZuHe[0][c1];
   const CDTQ_HeZaiZuHe& z = murus::gravity::CaseRecord(m, c1);
   const float Va = h * (s.m_fJianYingLi * 1000) * z.m_fXiShuF[2];
   const float Vt = d * 0.87f * (s.m_fZhuLaYingLi * 1000) * z.m_fXiShuF[1];
@@ -1385,7 +1385,7 @@ int CDTQ_JiSuan_ZhongLi::Out_Result_Worst_JiChu(FILE* fp) {
   if (Q > Vt) CheckLine(fp, false, "      主拉应力验算不满足: Q = %.3f(kN) >   %.3f(kN)\n", Q, Vt);
   else CheckLine(fp, true, "      主拉应力验算满足:   Q = %.3f(kN) <=  %.3f(kN)\n", Q, Vt);
   Line(fp, "    钢筋面积最不利为：组合%d(%s)\n", c2 + 1, m_strGK[c2].GetString());
-  Line(fp, "      钢筋面积:   As = %.2f(mm2/m)\n\n", m_fM_JiChu_GK[c2] / (d * 0.87f * (s.m_fFy * 1000)) * 1000000);
+  Line(fp, "      钢筋面积:   As = %.2f(mm2/m)\n\n", m_fJiChu_ZuHe[1][c2] / (d * 0.87f * (s.m_fFy * 1000)) * 1000000);
   return 1;
 }
 

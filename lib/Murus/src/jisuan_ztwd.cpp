@@ -120,7 +120,6 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
     // The wall is drawn by its own sketch, so the circle sits on the picture the engineer knows
     // from the input; the prefabricated walls draw their elevation at full scale.
     z.Set_XiShuYanSe();
-    z.Draw_XiShu(*c);
     if (auto* zp = dynamic_cast<CDTQ_XuanBi_ZP*>(m); zp && (m->m_nType == DTQ_XUANBI_ZP || m->m_nType == DTQ_FUBI_ZP))
       zp->Draw_JianTu(c, 0, 0, 1002.0f);
     else

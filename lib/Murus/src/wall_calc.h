@@ -31,6 +31,12 @@ inline void Line(FILE* fp, const char* fmt, auto... a) {
   if (fp) fprintf_stored(fp, fmt, a...);
 }
 
+// A verdict of the sliding check. The semi-gravity wall's report document takes of that check only a
+// factor that fails or cannot be formed (failure), set apart in its red mark-up; its other verdicts
+// stay in the book alone. The other walls' documents take every verdict line.
+void SlideLine(CDTQ_JiSuan& j, const CDTQ_Base& m, FILE* f, bool ok, bool failure, const char* fmt, ...)
+    __attribute__((format(printf, 6, 7)));
+
 // A red line of the sliding check that the report shows in its own mark-up, red from the mark
 // to the tilde, set apart by blank lines.
 inline void MarkedFailure(CDTQ_JiSuan& j, FILE* f, const char* fmt, ...) __attribute__((format(printf, 3, 4)));

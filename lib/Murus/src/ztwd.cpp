@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "murus/dtq_base.h"
@@ -57,15 +58,9 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   if (auto* zb = dynamic_cast<const CDTQ_ZhuangBan*>(&m); zb && m.m_nType == DTQ_ZHUANGBAN)
     m_fDiJiMid = -zb->m_fZhuangChang;
   m_bDiJiHouJia = m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType > 6;
-  // The slope line's loads start where the slope leaves the wall: on the top short of the back,
-  // or on the back below the top.
-  float slopeX = x[1];
-  if (m.m_bPoQiQiangBei && m.m_fPoQiShenDu > 0.0001f) slopeX += m.Get_X0Po(m.m_fPoQiShenDu);
-  else if (!m.m_bPoQiQiangBei && m.m_fPoQiShiJuLi > 0.0001f) slopeX = std::max(slopeX - m.m_fPoQiShiJuLi, 0.001f);
   std::vector<float> gx(kMaxPt), gy(kMaxPt);
   gx.resize(std::clamp(m.Get_PoXian_ZTWD(gx.data(), gy.data()), 0, kMaxPoXianPt)), gy.resize(gx.size());
   Set_PoXian(gx, gy);
-  m_fPoXianX0 = slopeX;
   m_nJinDaiZuoYong = m.m_nJinDaiZuoYong;
   m_nJinDaiNum = 0;
   if (m.m_nJinDaiZuoYong != 2) {
@@ -432,21 +427,24 @@ float CDTQ_ZTWD::Get_TuZhu_JiFen(CSlipcalTuCeng* col, int n, float depth, int qu
   return sum;
 }
 
-CDTQ_ZTWD::Soil CDTQ_ZTWD::SoilAt(float x, float y) {
+float CDTQ_ZTWD::Get_C(float x, float y) {
   Form_TuZhu(x, y);
   float line = y;
-  const CSlipcalTuCeng* r = nullptr;
-  if (Get_DiJiXian_Y(x, line)) {
-    if (m_nDiJiTuNum > 0) r = &m_DiJiTu[Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, line - y)];
-  } else if (m_nTuZhuNum > 0) {
-    r = &m_TuZhu[y > 0 ? 0 : Get_TuCengID(m_TuZhu, m_nTuZhuNum, Get_DiMian_Y(x) - y)];
-  }
+  if (Get_DiJiXian_Y(x, line))
+    return m_nDiJiTuNum > 0 ? m_DiJiTu[Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, line - y)].m_fC : 0;
+  if (m_nTuZhuNum > 0) return m_TuZhu[y > 0 ? 0 : Get_TuCengID(m_TuZhu, m_nTuZhuNum, Get_DiMian_Y(x) - y)].m_fC;
   // An empty column holds no soil.
-  return r ? Soil{r->m_fGama, r->m_fC, r->m_fFai, r->m_fGama_Bao - 10} : Soil{0, 0, 0, -10};
+  return 0;
 }
 
-float CDTQ_ZTWD::Get_C(float x, float y) { return SoilAt(x, y).c; }
-float CDTQ_ZTWD::Get_Fai(float x, float y) { return SoilAt(x, y).fai; }
+float CDTQ_ZTWD::Get_Fai(float x, float y) {
+  Form_TuZhu(x, y);
+  float line = y;
+  if (Get_DiJiXian_Y(x, line))
+    return m_nDiJiTuNum > 0 ? m_DiJiTu[Get_TuCengID(m_DiJiTu, m_nDiJiTuNum, line - y)].m_fFai : 0;
+  if (m_nTuZhuNum > 0) return m_TuZhu[y > 0 ? 0 : Get_TuCengID(m_TuZhu, m_nTuZhuNum, Get_DiMian_Y(x) - y)].m_fFai;
+  return 0;
+}
 
 bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   const size_t n = m_WallX.size();
@@ -472,25 +470,6 @@ bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   return through >= 2;
 }
 
-float CDTQ_ZTWD::ColumnWeight(float x, float y) {
-  // The columns the model forms at x hold the wall body as one of their records, so the weight is
-  // their integrals: the upper column down to the foundation line, the foundation column below it.
-  Form_TuZhu(x, y);
-  const float g = Get_DiMian_Y(x);
-  float f = y, w;
-  if (Get_DiJiXian_Y(x, f))
-    w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - f, 0) + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, f - y, 0);
-  else
-    w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 0);
-  // Below the level the columns weigh saturated; the pore water's share is taken off so the
-  // buoyant weight presses on the base.
-  if (IsJinShui() && m_bJianZhuBianPo != 1) {
-    const float level = std::min(m_fShuiWeiX, g);
-    if (level > y) w -= 10 * (level - y);
-  }
-  return w;
-}
-
 float CDTQ_ZTWD::Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) {
   const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
   const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
@@ -499,12 +478,39 @@ float CDTQ_ZTWD::Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) {
   // The edge columns just inside the slice; an edge whose ground lies below the base's middle
   // leaves the slice empty.
   const float xl = x1 + 0.0001f, xr = x2 - 0.0001f;
+  // The columns the model forms at an edge hold the wall body as one of their records, so the
+  // weight is their integrals: the upper column down to the foundation line, the foundation column
+  // below it. Below the level the columns weigh saturated; the pore water's share is taken off so
+  // the buoyant weight presses on the base.
+  auto column = [&](float x, float y) {
+    Form_TuZhu(x, y);
+    const float g = Get_DiMian_Y(x);
+    float f = y, w;
+    if (Get_DiJiXian_Y(x, f))
+      w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - f, 0) + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, f - y, 0);
+    else
+      w = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 0);
+    if (IsJinShui() && m_bJianZhuBianPo != 1) {
+      const float level = std::min(m_fShuiWeiX, g);
+      if (level > y) w -= 10 * (level - y);
+    }
+    return w;
+  };
   if (Get_DiMian_Y(xl) < ym) return 0;
-  const float wl = ColumnWeight(xl, y1);
+  const float wl = column(xl, y1);
   if (Get_DiMian_Y(xr) < ym) return 0;
-  const float wr = ColumnWeight(xr, y2);
+  const float wr = column(xr, y2);
   float W = (wl + wr) / 2 * (x2 - x1);
-  W += SliceLoads(x1, x2);
+  // The slope line's loads start where the slope leaves the wall: on the top short of the back,
+  // or on the back below the top; a ground without a wall starts its slope line at the origin.
+  float slopeX = 0;
+  if (m_WallX.size() >= 2) {
+    CDTQ_Base& m = *m_pDTQ;
+    slopeX = m_WallX[1];
+    if (m.m_bPoQiQiangBei && m.m_fPoQiShenDu > 0.0001f) slopeX += m.Get_X0Po(m.m_fPoQiShenDu);
+    else if (!m.m_bPoQiQiangBei && m.m_fPoQiShiJuLi > 0.0001f) slopeX = std::max(slopeX - m.m_fPoQiShiJuLi, 0.001f);
+  }
+  W += SliceLoads(slopeX, x1, x2);
   AddToSums(W, x2 - x1, xm, ym, m_pDTQ->m_fTianTu_Gama);
   return W;
 }
@@ -535,13 +541,13 @@ float CDTQ_ZTWD::Get_GuDu_Ti(float x, float y) {
   return Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g - y, 2);
 }
 
-float CDTQ_ZTWD_Base::SliceLoads(float x1, float x2) const {
+float CDTQ_ZTWD_Base::SliceLoads(float x0, float x1, float x2) const {
   if (!m_pDTQ) return 0;
   CDTQ_Base& m = *m_pDTQ;
   // A building slope's loads stand as entered (strips in kPa, line loads in kN/m); the other
   // walls' loads are the soil columns they were converted into.
   const bool entered = m.IsJPDTQ();
-  float xs = m_fPoXianX0, W = 0;
+  float xs = x0, W = 0;
   for (int i = 0; i < std::clamp(m.m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) {
     const CPoMianXianDuan& seg = m.m_PoXian[i];
     const float xe = xs + seg.m_fDx;
@@ -983,11 +989,6 @@ int CDTQ_ZTWD_Base::Get_FanWei(int first, int skip, float& xmin, float& ymin, fl
 }
 
 float CDTQ_ZTWD_Base::SouSuo_BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag) {
-  return BanJing(xc, yc, rmin, rmax, R, flag, kInvalid, nullptr);
-}
-
-float CDTQ_ZTWD_Base::BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag, float valid,
-                              const float* through) {
   float best = kNoCircle;
   flag = -1;
   m_nQuXianNum = 0;
@@ -995,12 +996,9 @@ float CDTQ_ZTWD_Base::BanJing(float xc, float yc, float rmin, float rmax, float&
   const float step = m_fBanJingBuChang;
   int tries = 0;
   bool found = false;
-  // The radii never step over the circle through the given point.
-  const float D = through ? std::hypot(xc - through[0], yc - through[1]) : 0;
-  auto after = [&](float r) { return through && r > D && r - step < D ? D : r - step; };
-  for (float r = rmax; tries < 1000 && r > 1 && r >= rmin; r = after(r), ++tries) {
+  for (float r = rmax; tries < 1000 && r > 1 && r >= rmin; r -= step, ++tries) {
     const float K = Cal_AnQuanXiShu(xc, yc, r);
-    if (!(K < valid)) continue;
+    if (!(K < kInvalid)) continue;
     if (tries == 0) {
       best = K, R = r, flag = 1;
     } else if (K < best) {
@@ -1020,20 +1018,37 @@ float CDTQ_ZTWD_Base::BanJing(float xc, float yc, float rmin, float rmax, float&
         // A step wider than twice the radius would try circles of no size.
         if (r <= 0) continue;
         const float K = Cal_AnQuanXiShu(xc, yc, r);
-        if (K < valid && K < best) best = K, R = r;
+        if (K < kInvalid && K < best) best = K, R = r;
       }
     }
   }
   return best;
 }
 
-float CDTQ_ZTWD_Base::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
-                                    int& edge) {
-  return FanWei(xmin, ymin, xmax, ymax, xc, yc, R, edge, nullptr);
+namespace {
+// The least factor of a grid centre, as a text at the centre (in millimetres) for the factor map.
+void FactorText(CBase_SGT* c, float x, float y, float K, float centreStep) {
+  if (!c) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", K);
+  c->Draw_Text(1000 * x, 1000 * y, 0.2f * centreStep * 1000, 0, text);
 }
 
-float CDTQ_ZTWD_Base::FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
-                             int& edge, const float* farX) {
+// The border of the grid the best centre (column bi of 0..nx, row bj of 0..ny) lies on: 1 right,
+// 2 top, 3 left, 4 bottom, the later of these winning; -1 inside or without a centre.
+int GridEdge(int bi, int bj, int nx, int ny) {
+  int edge = -1;
+  if (bi < 0) return edge;
+  if (bi == nx) edge = 1;
+  if (bj == ny) edge = 2;
+  if (bi == 0) edge = 3;
+  if (bj == 0) edge = 4;
+  return edge;
+}
+}  // namespace
+
+float CDTQ_ZTWD_Base::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
+                                    int& edge) {
   edge = -1;
   float bx0, bx1, by0, by1;
   // Without an inner point of the outline there is no box to bound the radii.
@@ -1046,14 +1061,14 @@ float CDTQ_ZTWD_Base::FanWei(float xmin, float ymin, float xmax, float ymax, flo
   const int nx = static_cast<int>((xmax - xmin) / cs), ny = static_cast<int>((ymax - ymin) / cs);
   // A range narrower than one step is a single column (row) at its lower bound.
   const float sx = nx > 0 ? (xmax - xmin) / nx : 0, sy = ny > 0 ? (ymax - ymin) / ny : 0;
-  const float far_x = farX ? *farX : bx1;
   float best = kNoDriving, greatest = 0;
   int bi = -1, bj = -1;
   for (int i = 0; i <= nx; ++i)
     for (int j = 0; j <= ny; ++j) {
       const float x = xmin + i * sx, y = ymin + j * sy;
       if (!(Get_DiMian_Y(x) < y)) continue;
-      float lo = 1, hi = std::hypot(far_x - x, by0 - y);
+      // The radii reach the far end of the outline's box.
+      float lo = 1, hi = std::hypot(bx1 - x, by0 - y);
       const float D = hi - 1;
       float least = kNoCircle, r_least = R;
       for (int t = 0; t < 100; ++t) {
@@ -1068,25 +1083,17 @@ float CDTQ_ZTWD_Base::FanWei(float xmin, float ymin, float xmax, float ymax, flo
       }
       if (least > kInvalid) continue;
       greatest = std::max(greatest, least);
-      if (m_pSGT) m_XiShu.push_back({x, y, least, 0});
+      FactorText(m_pSGT, x, y, least, m_fYuanXinBuChang);
       if (least <= best) best = least, xc = x, yc = y, R = r_least, bi = i, bj = j;
     }
-  if (bi >= 0) {
-    if (bi == nx) edge = 1;
-    if (bj == ny) edge = 2;
-    if (bi == 0) edge = 3;
-    if (bj == 0) edge = 4;
-  }
+  edge = GridEdge(bi, bj, nx, ny);
   m_fKMin = best, m_fKMax = greatest;
   return best;
 }
 
-float CDTQ_ZTWD_Base::SouSuo_ZiDong(float& xc, float& yc, float& R) { return ZiDong(xc, yc, R, nullptr); }
-
-float CDTQ_ZTWD_Base::ZiDong(float& xc, float& yc, float& R, const float* farX) {
+float CDTQ_ZTWD_Base::SouSuo_ZiDong(float& xc, float& yc, float& R) {
   float xlo, xhi, ylo, yhi;
   if (!Get_FanWei(1, 1, xlo, ylo, xhi, yhi)) return 0;
-  if (farX) xhi = *farX;
   const float dx = xhi - xlo, dy = yhi - ylo;
   xlo -= dx / 2, xhi -= dx / 2, ylo += dy / 2, yhi += dy / 2;
   float best = kNoDriving, greatest = 0;
@@ -1114,14 +1121,75 @@ float CDTQ_ZTWD_Base::ZiDong(float& xc, float& yc, float& R, const float* farX) 
 }
 
 float CDTQ_ZTWD::SouSuo_ZiDong(float& xc, float& yc, float& R) {
-  const float far_x = HeelX() + 10;
-  return ZiDong(xc, yc, R, &far_x);
+  float xlo, xhi, ylo, yhi;
+  if (!Get_FanWei(1, 1, xlo, ylo, xhi, yhi)) return 0;
+  // The box reaches 10 m behind the heel, not to the end of the ground drawn behind the wall.
+  xhi = HeelX() + 10;
+  const float dx = xhi - xlo, dy = yhi - ylo;
+  xlo -= dx / 2, xhi -= dx / 2, ylo += dy / 2, yhi += dy / 2;
+  float best = kNoDriving, greatest = 0;
+  xc = -5, yc = 10, R = 20;
+  int previous = -1;
+  for (int move = 0; move < 1000; ++move) {
+    float x = xc, y = yc, r = R;
+    int edge = -1;
+    const float K = SouSuo_FanWei(xlo, ylo, xhi, yhi, x, y, r, edge);
+    if (K < kNoDriving) greatest = std::max(greatest, m_fKMax);
+    if (K <= best && K < kNoDriving) best = K, xc = x, yc = y, R = r;
+    if (edge == 1 && previous != 3) {
+      xlo = xhi, xhi += dx / 2;
+    } else if (edge == 3 && previous != 1) {
+      xhi = xlo, xlo -= dx / 2;
+    } else if (edge == 2) {
+      ylo += dy / 2, yhi += dy / 2;
+    } else {
+      break;
+    }
+    previous = edge;
+  }
+  m_fKMin = best, m_fKMax = greatest;
+  return best;
 }
 
 float CDTQ_ZTWD::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
                                int& edge) {
+  edge = -1;
+  float bx0, bx1, by0, by1;
+  if (!Get_FanWei(1, 1, bx0, by0, bx1, by1)) {
+    m_fKMin = kNoDriving, m_fKMax = 0;
+    return kNoDriving;
+  }
+  const float cs = m_fYuanXinBuChang > 0 ? m_fYuanXinBuChang : 1;
+  const int nx = static_cast<int>((xmax - xmin) / cs), ny = static_cast<int>((ymax - ymin) / cs);
+  const float sx = nx > 0 ? (xmax - xmin) / nx : 0, sy = ny > 0 ? (ymax - ymin) / ny : 0;
+  // The radii of every centre reach 10 m behind the heel, at the level of the outline's lowest point.
   const float far_x = HeelX() + 10;
-  return FanWei(xmin, ymin, xmax, ymax, xc, yc, R, edge, &far_x);
+  float best = kNoDriving, greatest = 0;
+  int bi = -1, bj = -1;
+  for (int i = 0; i <= nx; ++i)
+    for (int j = 0; j <= ny; ++j) {
+      const float x = xmin + i * sx, y = ymin + j * sy;
+      if (!(Get_DiMian_Y(x) < y)) continue;
+      float lo = 1, hi = std::hypot(far_x - x, by0 - y);
+      const float D = hi - 1;
+      float least = kNoCircle, r_least = R;
+      for (int t = 0; t < 100; ++t) {
+        float r = r_least;
+        int flag = -1;
+        const float K = SouSuo_BanJing(x, y, lo, hi, r, flag);
+        if (K > kInvalid) break;
+        if (K < least) least = K, r_least = r;
+        if (flag != 1) break;
+        lo = hi, hi += 0.2f * D;
+      }
+      if (least > kInvalid) continue;
+      greatest = std::max(greatest, least);
+      FactorText(m_pSGT, x, y, least, m_fYuanXinBuChang);
+      if (least <= best) best = least, xc = x, yc = y, R = r_least, bi = i, bj = j;
+    }
+  edge = GridEdge(bi, bj, nx, ny);
+  m_fKMin = best, m_fKMax = greatest;
+  return best;
 }
 
 int CDTQ_ZTWD_Base::Draw_QuXian(CBase_SGT& c, float y0) const {
@@ -1232,26 +1300,17 @@ void CDTQ_ZTWD_Base::Draw_HuaDongMian(float x0, float y0, float xc, float yc, fl
 }
 
 int CDTQ_ZTWD_Base::Set_XiShuYanSe() {
+  if (!m_pSGT) return 0;
   const float range = std::max(m_fKMax - m_fKMin, 0.0000001f);
-  char text[32];
-  for (XiShu& t : m_XiShu) {
-    // The colour follows the factor as the drawing shows it, so two texts that read alike match.
-    std::snprintf(text, sizeof text, "%.3f", t.K);
-    const float v = std::strtof(text, nullptr);
-    t.colour = 10 * static_cast<int>((v - m_fKMin) * 19 / range + 0.1f + 1);
+  int n = 0;
+  for (DxfEntity* e = m_pSGT->m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    // A text that is no number (the axis letters drawn before the search) has no place in the
+    // range; coloured by it, it would take a colour index below zero, which hides it.
+    float v = 0;
+    if (!static_cast<DxfText*>(e)->GetNumber(v)) continue;
+    e->m_nColor = 10 * static_cast<int>((v - m_fKMin) * 19 / range + 0.1f + 1);
+    ++n;
   }
-  return static_cast<int>(m_XiShu.size());
-}
-
-int CDTQ_ZTWD_Base::Draw_XiShu(CBase_SGT& c, float x0, float y0) const {
-  char text[32];
-  // Each text takes its own colour; what is drawn after them keeps the pen it had.
-  c.Push_ENV();
-  for (const XiShu& t : m_XiShu) {
-    c.SetCurColor(t.colour);
-    std::snprintf(text, sizeof text, "%.3f", t.K);
-    c.Draw_Text(x0 + 1000 * t.x, y0 + 1000 * t.y, 0.2f * m_fYuanXinBuChang * 1000, 0, text);
-  }
-  c.Pop_ENV();
-  return static_cast<int>(m_XiShu.size());
+  return n;
 }

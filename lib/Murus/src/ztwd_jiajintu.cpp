@@ -33,8 +33,6 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
     gx.push_back(gx.back() + m.m_PoXian[i].m_fDx), gy.push_back(gy.back() + m.m_PoXian[i].m_fDy);
   gx.push_back(gx.back() + 1000), gy.push_back(gy.back());
   Set_PoXian(gx, gy);
-  // The loads stand on this slope line, which starts at the face.
-  m_fPoXianX0 = 0;
   m_bJinShui = m.IsJinShui() ? 1 : 0;
   m_HouTu = {m.m_fTianTu_Gama, m.m_fC_QiangHou, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_JiaJin = {m.m_fGama_JiaJin, m.m_fC_QiangTi, m.m_fFai_JiaJin, m.m_fGama_JiaJin_Fu};
@@ -62,10 +60,43 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
 }
 
 float CDTQ_ZTWD_JiaJinTu::SouSuo_BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag) {
-  // Circles of the reinforced body: the one through the toe of the face is always tried, and a
-  // factor of 1000 is already no circle.
-  const float toe[2] = {0, 0};
-  return BanJing(xc, yc, rmin, rmax, R, flag, 1000, toe);
+  // Circles of the reinforced body: a factor of 1000 is already no circle.
+  constexpr float valid = 1000;
+  float best = kNoCircle;
+  flag = -1;
+  m_nQuXianNum = 0;
+  if (Get_DiMian_Y(xc) > yc) return kNoCircle;
+  const float step = m_fBanJingBuChang;
+  int tries = 0;
+  bool found = false;
+  // The circle through the toe of the face (the origin) is always tried: the radii never step over it.
+  const float D = std::hypot(xc, yc);
+  auto after = [&](float r) { return r > D && r - step < D ? D : r - step; };
+  for (float r = rmax; tries < 1000 && r > 1 && r >= rmin; r = after(r), ++tries) {
+    const float K = Cal_AnQuanXiShu(xc, yc, r);
+    if (!(K < valid)) continue;
+    if (tries == 0) {
+      best = K, R = r, flag = 1;
+    } else if (K < best) {
+      best = K, R = r, flag = -1;
+    }
+    found = true;
+    m_fQuXianR[999 - m_nQuXianNum] = r, m_fQuXianK[999 - m_nQuXianNum] = K;
+    ++m_nQuXianNum;
+  }
+  if (tries <= 1) flag = -1;
+  if (flag == -1 && found) {
+    for (const float g : {step, step / 10}) {
+      const float centre = R;
+      for (int k = 1; k <= 11; ++k) {
+        const float r = centre - g / 2 + k * g / 10;
+        if (r <= 0) continue;
+        const float K = Cal_AnQuanXiShu(xc, yc, r);
+        if (K < valid && K < best) best = K, R = r;
+      }
+    }
+  }
+  return best;
 }
 
 int CDTQ_ZTWD_JiaJinTu::Form_TuZhu(float x, float) {
@@ -170,7 +201,8 @@ float CDTQ_ZTWD_JiaJinTu::Get_TuTiao_W(float xc, float yc, float R, float t1, fl
   const float up = Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, g, 0);
   const float w = ym >= 0 ? up - Get_TuZhu_JiFen(m_TuZhu, m_nTuZhuNum, ym, 0)
                           : up + Get_TuZhu_JiFen(m_DiJiTu, m_nDiJiTuNum, -ym, 0);
-  const float W = w * b + SliceLoads(x1, x2);
+  // The loads stand on the slope line, which starts at the face.
+  const float W = w * b + SliceLoads(0, x1, x2);
   AddToSums(W, b, xm, ym, m_pJJT->m_fTianTu_Gama);
   return W;
 }
@@ -247,7 +279,6 @@ int JiaJinTu_ZTWD_JiSuan(CDTQ_JiaJinTu* m, CBase_SGT* sgt, FILE* fp, float& xc, 
     // Drawn from the toe, as the circle is reported; the wall's sketch has its origin at the top.
     const float up = 1000 * m->m_fH;
     z.Set_XiShuYanSe();
-    z.Draw_XiShu(*sgt, 0, 0);
     CBase_SGT sketch;
     sketch.New_MemDxf();
     Draw_HoldfastQiang(m, &sketch);

@@ -50,6 +50,9 @@ class GroundOf : public W {
   // A block wall (a rectangle, corners from the top face corner round by the back), instead of
   // the sliver; its body stands in the columns with the model's wall cohesion.
   std::vector<float> wallX, wallY;
+  // Without a wall its stand-in corners lie far above the end of the ground; with this set the
+  // second of them stands over the origin, where a slope line's loads then start.
+  bool slopeAtOrigin = false;
 
   float GroundY(float x) const {
     for (size_t i = 0; i + 1 < px.size(); ++i) {
@@ -63,7 +66,7 @@ class GroundOf : public W {
 
   int GetQiangJiaoDian(float* x, float* y) override {
     const float xe = px.back(), ye = py.back();
-    std::vector<float> cx{xe, xe, xe}, cy{ye + 1000, ye + 999, ye + 998};
+    std::vector<float> cx{xe, slopeAtOrigin ? 0 : xe, xe}, cy{ye + 1000, ye + 999, ye + 998};
     if (wallX.size() > 2) cx = wallX, cy = wallY;
     for (size_t i = 0; i < cx.size(); ++i)
       if (x && y) x[i] = cx[i], y[i] = cy[i];

@@ -70,13 +70,13 @@ TEST(AnchorWall, DefaultWallIsItsGravityOutlineUnderItsAnchors) {
   const double a = std::atan(0.2), c = std::cos(a), s = std::sin(a), W = j.m_fQiangShen_W + 50;
   const double Ex = t.Ex, Ey = t.Ey;
   const double R = 0.5 * (W * c + Ey * c + Ex * s), T = Ex * c - Ey * s - W * s;
-  EXPECT_NEAR(j.m_fKc_GK[0], R / T, 0.005);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], R / T, 0.005);
   CDTQ_ZhongLi g = GravityTwin(w);
   CDTQ_JiSuan_ZhongLi plain;
   plain.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
   EXPECT_NEAR(j.m_fN_C - plain.m_fN_C, 50 * c, 0.01);
-  EXPECT_GT(j.m_fK0_GK[0], plain.m_fK0_GK[0]);
+  EXPECT_GT(j.m_fQingFu_ZuHe[2][0], plain.m_fQingFu_ZuHe[2][0]);
 }
 
 TEST(AnchorWall, SpacingOfNothingIsRefusedAndTheBookNamesTheWall) {
@@ -252,8 +252,8 @@ TEST(AnchorWall, SizedWallIsCheckedWithItsAnchorsWhereTheSizedBackPutsThem) {
     ASSERT_EQ(wall_test::Calculate(entered, &w), 1);
     ASSERT_EQ(entered.m_nGK, sized.m_nGK);
     for (int i = 0; i < sized.m_nGK; ++i) {
-      EXPECT_FLOAT_EQ(sized.m_fK0_GK[i], entered.m_fK0_GK[i]) << standard << "/" << i;
-      EXPECT_FLOAT_EQ(sized.m_fMs_GK[i], entered.m_fMs_GK[i]) << standard << "/" << i;
+      EXPECT_FLOAT_EQ(sized.m_fQingFu_ZuHe[2][i], entered.m_fQingFu_ZuHe[2][i]) << standard << "/" << i;
+      EXPECT_FLOAT_EQ(sized.m_fQingFu_ZuHe[1][i], entered.m_fQingFu_ZuHe[1][i]) << standard << "/" << i;
       EXPECT_FLOAT_EQ(sized.m_fPianXinJu[i], entered.m_fPianXinJu[i]) << standard << "/" << i;
     }
   }
@@ -376,10 +376,10 @@ TEST(AnchorWall, WaterOnTheTopTurnsTheWallWithTheUpliftAsOneGroup) {
   const double b = w.m_fB_Ding, top = 10 * 1.0 * b * (0.5 * b - j.m_fQiangDi_X2);
   ASSERT_EQ(j.m_nGK, 1);
   ASSERT_GT(j.m_ShuiDi[kPy], top / (0.5 * b - j.m_fQiangDi_X2));  // the uplift outweighs the top water
-  EXPECT_NEAR(plain.m_fMs_GK[0] - j.m_fMs_GK[0], top, 0.05);
-  EXPECT_NEAR(plain.m_fMo_GK[0] - j.m_fMo_GK[0], top, 0.05);
+  EXPECT_NEAR(plain.m_fQingFu_ZuHe[1][0] - j.m_fQingFu_ZuHe[1][0], top, 0.05);
+  EXPECT_NEAR(plain.m_fQingFu_ZuHe[0][0] - j.m_fQingFu_ZuHe[0][0], top, 0.05);
   // Forces and the base pressure take the same sums either way.
-  EXPECT_NEAR(j.m_fKc_GK[0], plain.m_fKc_GK[0], 1e-4);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], plain.m_fHuaYi_ZuHe[2][0], 1e-4);
   EXPECT_NEAR(j.m_fPianXinJu[0], plain.m_fPianXinJu[0], 1e-4);
 }
 
@@ -398,7 +398,7 @@ TEST(AnchorWall, BookShowsTheBaseTheChecksTakeOnEveryFoundation) {
     std::stringstream ss;
     ss << in.rdbuf();
     book = enc::GbkToUtf8(ss.str());
-    return j.m_fKc_GK[0];
+    return j.m_fHuaYi_ZuHe[2][0];
   };
   std::string natural;
   const float kc = run(0, natural);
@@ -445,8 +445,8 @@ TEST(AnchorWall, EveryForceAnalysisBooksTheAnchorsForcePerMetre) {
       CDTQ_JiSuan_ZhongLi plain;
       plain.m_strBook = "";
       ASSERT_EQ(wall_test::Calculate(plain, &g), 1);
-      EXPECT_NEAR(j.m_fKc_GK[0], plain.m_fKc_GK[0], 1e-4);
-      EXPECT_NEAR(j.m_fK0_GK[0], plain.m_fK0_GK[0], 1e-4);
+      EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], plain.m_fHuaYi_ZuHe[2][0], 1e-4);
+      EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], plain.m_fQingFu_ZuHe[2][0], 1e-4);
       EXPECT_NEAR(j.m_fPianXinJu[0], plain.m_fPianXinJu[0], 1e-5);
     }
   }
@@ -771,9 +771,9 @@ TEST(AnchorWall, SlidingForcesStandRightAboveTheirVerdict) {
     int result = 0;
     const std::string book = wall_test::CalculateBook(work, j, w, result);
     ASSERT_EQ(result, 1) << c.prestress << " " << j.m_strError.GetString();
-    EXPECT_EQ(j.m_fT_GK[0] < 0, c.prestress > 1000) << c.prestress;
+    EXPECT_EQ(j.m_fHuaYi_ZuHe[0][0] < 0, c.prestress > 1000) << c.prestress;
     char line[300];
-    std::snprintf(line, sizeof line, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n%s", j.m_fT_GK[0], j.m_fR_GK[0], c.verdict);
+    std::snprintf(line, sizeof line, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n%s", j.m_fHuaYi_ZuHe[0][0], j.m_fHuaYi_ZuHe[1][0], c.verdict);
     const size_t at = book.find("(一) 滑动稳定性验算");
     ASSERT_NE(at, std::string::npos) << c.prestress;
     EXPECT_LT(book.find(line, at), book.find("(二) 倾覆稳定性验算", at)) << c.prestress << "\n" << book.substr(at, 600);
@@ -921,11 +921,11 @@ TEST(AnchorWall, SteppedWallOnAnInclinedBaseIsItsGravityTwinCheckForCheck) {
     EXPECT_NEAR(j.m_ShuiDi[kPy], plain.m_ShuiDi[kPy], 1e-3) << c.standard;
     for (int k = 0; k < j.m_nGK; ++k) {
       const std::string at = std::to_string(c.standard) + "/" + std::to_string(k);
-      EXPECT_NEAR(j.m_fT_GK[k], plain.m_fT_GK[k], 1e-3) << at;
-      EXPECT_NEAR(j.m_fR_GK[k], plain.m_fR_GK[k], 1e-3) << at;
-      EXPECT_NEAR(j.m_fKc2_GK[k], plain.m_fKc2_GK[k], 1e-4) << at;
-      EXPECT_NEAR(j.m_fMs_GK[k], plain.m_fMs_GK[k], 1e-2) << at;
-      EXPECT_NEAR(j.m_fMo_GK[k], plain.m_fMo_GK[k], 1e-2) << at;
+      EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][k], plain.m_fHuaYi_ZuHe[0][k], 1e-3) << at;
+      EXPECT_NEAR(j.m_fHuaYi_ZuHe[1][k], plain.m_fHuaYi_ZuHe[1][k], 1e-3) << at;
+      EXPECT_NEAR(j.m_fHuaYi_DiJiTu_ZuHe[2][k], plain.m_fHuaYi_DiJiTu_ZuHe[2][k], 1e-4) << at;
+      EXPECT_NEAR(j.m_fQingFu_ZuHe[1][k], plain.m_fQingFu_ZuHe[1][k], 1e-2) << at;
+      EXPECT_NEAR(j.m_fQingFu_ZuHe[0][k], plain.m_fQingFu_ZuHe[0][k], 1e-2) << at;
       EXPECT_NEAR(j.m_fPianXinJu[k], plain.m_fPianXinJu[k], 1e-5) << at;
       EXPECT_NEAR(j.m_fYingLi_QiangZhi[k], plain.m_fYingLi_QiangZhi[k], 1e-2) << at;
       EXPECT_NEAR(j.m_fYingLi_QiangZhong[k], plain.m_fYingLi_QiangZhong[k], 1e-2) << at;
@@ -964,7 +964,7 @@ TEST(AnchorWall, SlidingForceNearZeroIsTakenAsTheSmallDivisor) {
     CDTQ_YuYingLi copy = w;
     j.m_fEx = c.Ex, j.m_fEy = 0;
     EXPECT_EQ(j.HuaYi_YanSuan(&copy), c.ok) << c.Ex;
-    EXPECT_NEAR(j.m_fKc_GK[j.m_nCurGK], c.Kc, 1e-4 * c.Kc) << c.Ex;
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][j.m_nCurGK], c.Kc, 1e-4 * c.Kc) << c.Ex;
   }
   // On the inclined base the driving force along the base is the weight's share down the
   // slope; in the soil below it is the thrust alone.
@@ -976,8 +976,8 @@ TEST(AnchorWall, SlidingForceNearZeroIsTakenAsTheSmallDivisor) {
   k.m_fEx = -0.000005f, k.m_fEy = 0;
   k.HuaYi_YanSuan(&copy);
   const int g = k.m_nCurGK;
-  ASSERT_GT(k.m_fR2_GK[g], 100);
-  EXPECT_NEAR(k.m_fKc2_GK[g], k.m_fR2_GK[g] / 0.00001, 1e-4 * k.m_fKc2_GK[g]);
+  ASSERT_GT(k.m_fHuaYi_DiJiTu_ZuHe[1][g], 100);
+  EXPECT_NEAR(k.m_fHuaYi_DiJiTu_ZuHe[2][g], k.m_fHuaYi_DiJiTu_ZuHe[1][g] / 0.00001, 1e-4 * k.m_fHuaYi_DiJiTu_ZuHe[2][g]);
   EXPECT_EQ(k.m_bOK_HuaYi_DiJiTu, 1);
 }
 
@@ -1108,17 +1108,17 @@ TEST(AnchorWall, AttachedReportTakesTheSlidingForcesAndFailures) {
       if (!c.fails) continue;
       const int k = 0;
       char line[300];
-      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[k], req);
+      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fHuaYi_ZuHe[2][k], req);
       expected += line;
       std::snprintf(line, sizeof line, "\n    \x01" "06地基土层水平向: 滑移验算不满足: Kc2 = %.3f <= %.3f~\n\n",
-                    j.m_fKc2_GK[k], req);
+                    j.m_fHuaYi_DiJiTu_ZuHe[2][k], req);
       expected += line;
     }
     ASSERT_EQ(j.m_nGK, 1);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(report.text, expected) << c.mu << "/" << c.sizing;
-    EXPECT_EQ(j.m_fKc_GK[0] < req, c.fails);
-    EXPECT_EQ(j.m_fKc2_GK[0] < req, c.fails);
+    EXPECT_EQ(j.m_fHuaYi_ZuHe[2][0] < req, c.fails);
+    EXPECT_EQ(j.m_fHuaYi_DiJiTu_ZuHe[2][0] < req, c.fails);
   }
 }
 
@@ -1358,9 +1358,9 @@ TEST(AnchorWall, RailwayCombinationWithoutLoadsChecksTheWallWithoutThem) {
   ASSERT_EQ(wall_test::Calculate(b, &loaded), 1) << b.m_strError.GetString();
   ASSERT_EQ(b.m_nGK, 2);
   ASSERT_EQ(b.m_nCode[0], 0);
-  EXPECT_NEAR(b.m_fKc_GK[0], 5.201, 0.002);
-  EXPECT_FLOAT_EQ(b.m_fKc_GK[0], a.m_fKc_GK[0]);
-  EXPECT_FLOAT_EQ(b.m_fK0_GK[0], a.m_fK0_GK[0]);
+  EXPECT_NEAR(b.m_fHuaYi_ZuHe[2][0], 5.201, 0.002);
+  EXPECT_FLOAT_EQ(b.m_fHuaYi_ZuHe[2][0], a.m_fHuaYi_ZuHe[2][0]);
+  EXPECT_FLOAT_EQ(b.m_fQingFu_ZuHe[2][0], a.m_fQingFu_ZuHe[2][0]);
   EXPECT_FLOAT_EQ(b.m_fPianXinJu[0], a.m_fPianXinJu[0]);
   EXPECT_FLOAT_EQ(b.m_fJM_e_ZuHe[0][0], a.m_fJM_e_ZuHe[0][0]);
   // With every load the combination has the surcharge, and its checks see it.

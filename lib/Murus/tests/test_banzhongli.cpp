@@ -75,11 +75,11 @@ TEST(SemiGravityStatics, CoulombSlidingOverturningAndBaseByHand) {
   EXPECT_NEAR(h.Ka, 0.33342, 1e-4);
   EXPECT_NEAR(j.m_fQiangDi_B, h.B, 1e-4);
   // The thrust of the first combination, before the section step recomputes it.
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * h.N() / h.Ex, 5e-3 * 1.9);
-  EXPECT_NEAR(j.m_fKc_GK[0], 1.8954, 0.01);
-  EXPECT_NEAR(j.m_fMr[0], h.Mr(), 3e-3 * h.Mr());
-  EXPECT_NEAR(j.m_fMo[0], h.Mo(), 5e-3 * h.Mo());
-  EXPECT_NEAR(j.m_fK0_GK[0], h.Mr() / h.Mo(), 0.03);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * h.N() / h.Ex, 5e-3 * 1.9);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 1.8954, 0.01);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[1][0], h.Mr(), 3e-3 * h.Mr());
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], h.Mo(), 5e-3 * h.Mo());
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], h.Mr() / h.Mo(), 0.03);
   const double Zn = (h.Mr() - h.Mo()) / h.N(), e = h.B / 2 - Zn;
   EXPECT_NEAR(j.m_fN[0], h.N(), 3e-3 * h.N());
   EXPECT_NEAR(j.m_fZn[0], Zn, 0.01);
@@ -120,10 +120,10 @@ TEST(SemiGravityStatics, RankineTakesTheWedgeOverTheHeel) {
   const Hand h;
   const double H = 6.5, Ka = std::pow(std::tan(Rad(45 - 17.5)), 2), Ex = 0.5 * 18 * Ka * H * H;
   const double wedge = 18 * 0.5 * H * (0.2 * H);
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (h.W + wedge) / Ex, 3e-3);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * (h.W + wedge) / Ex, 3e-3);
   const double xWedge = 0.66 + 2.0 / 3 * 0.2 * H - (-(H - 0.6) * 0.25 - 1.3);
-  EXPECT_NEAR(j.m_fMr[0], h.W * h.xw + wedge * xWedge, 2e-3 * j.m_fMr[0]);
-  EXPECT_NEAR(j.m_fMo[0], Ex * H / 3, 2e-3 * Ex * H / 3);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[1][0], h.W * h.xw + wedge * xWedge, 2e-3 * j.m_fQingFu_ZuHe[1][0]);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], Ex * H / 3, 2e-3 * Ex * H / 3);
 }
 
 TEST(SemiGravityStatics, HighwayEquationsUseTheEarthPressureFactor) {
@@ -483,8 +483,8 @@ TEST(SemiGravityStatics, SeismicForceOfTheBodyJoinsSlidingAndOverturning) {
   const double H = 6.5, hi = H + h.yw, psi = w.m_DiZhen.m_bGongLu2013 ? 1 + hi / H / 3 : 1;
   const double Es = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh() * psi * h.W;
   EXPECT_NEAR(wall_test::NumberAfter(quake, "    全墙地震力="), Es, 1e-3 * Es);
-  EXPECT_NEAR(j.m_fT[1], wall_test::NumberAfter(quake, "Ex=") + Es, 1e-3 * Es);
-  EXPECT_GT(j.m_fMo[1], j.m_fMo[0] + Es * hi * 0.99);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][1], wall_test::NumberAfter(quake, "Ex=") + Es, 1e-3 * Es);
+  EXPECT_GT(j.m_fQingFu_ZuHe[0][1], j.m_fQingFu_ZuHe[0][0] + Es * hi * 0.99);
   // The point of the force (the body's centroid, no soil shaking with it here) is the core's,
   // where its moment helpers look for it.
   const CDTQ_JiSuan& core = j;
@@ -586,8 +586,8 @@ TEST(SemiGravityFoundation, TheItemsFoundationIsNotTheWalls) {
     CDTQ_JiSuan_BanZhongLi j;
     ASSERT_EQ(wall_test::Calculate(j, Seismic(type)), 1) << type << j.m_strError.GetString();
     for (int k = 0; k < g.m_nGK; ++k) {
-      EXPECT_FLOAT_EQ(j.m_fKc_GK[k], g.m_fKc_GK[k]) << type << " " << k;
-      EXPECT_FLOAT_EQ(j.m_fK0_GK[k], g.m_fK0_GK[k]) << type << " " << k;
+      EXPECT_FLOAT_EQ(j.m_fHuaYi_ZuHe[2][k], g.m_fHuaYi_ZuHe[2][k]) << type << " " << k;
+      EXPECT_FLOAT_EQ(j.m_fQingFu_ZuHe[2][k], g.m_fQingFu_ZuHe[2][k]) << type << " " << k;
       EXPECT_FLOAT_EQ(j.m_fPianXinJu[k], g.m_fPianXinJu[k]) << type << " " << k;
     }
   }
@@ -614,7 +614,7 @@ TEST(SemiGravityBook, TheWorstCombinationIsTheOneWithTheLeastMargin) {
   const std::string text = wall_test::CalculateBookOn(work, j, model, result);
   ASSERT_EQ(result, 1) << j.m_strError.GetString();
   // Each combination against its own [Kc], as its record keeps it.
-  auto margin = [&](int k) { return j.m_fKc_GK[k] - model.m_ZuHe[k].m_fXiShuA; };
+  auto margin = [&](int k) { return j.m_fHuaYi_ZuHe[2][k] - model.m_ZuHe[k].m_fXiShuA; };
   int worst = 0;
   for (int k = 1; k < j.m_nGK; ++k)
     if (margin(k) < margin(worst)) worst = k;
@@ -641,9 +641,9 @@ TEST(SemiGravityStatics, GivenShearKeyResistsByTheHeelPressureAndThePassiveWedge
   EXPECT_NEAR(Kp, 3.0, 1e-9);
   const double sp = (st + sk) / 2 * Kp, R = (sh + sk) / 2 * (B - 1.5) * 0.5 + 0.5 * sp;
   EXPECT_NEAR(j.m_fTuSun_pp, sp, 1e-3 * sp);
-  EXPECT_NEAR(j.m_fR[0], R, 1e-3 * R);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[1][0], R, 1e-3 * R);
   const double Ex = wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=");
-  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 1e-3 * R / Ex);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], R / Ex, 1e-3 * R / Ex);
   // The key must carry the whole thrust in shear: 0.6 m against Ex / fv.
   EXPECT_NEAR(j.m_fTuSun_Req, Ex / 800, 1e-4);
   EXPECT_EQ(j.m_bDiBan_TuSun, j.m_fTuSun_Req <= 0.6f);
@@ -671,7 +671,7 @@ TEST(SemiGravityStatics, AKeyIdleInSlidingStillWeighsAndIsCheckedForWidth) {
   ASSERT_GT(a.m_fZn[0], 0);
   ASSERT_LT(3 * a.m_fZn[0], 1.5);
   const double Wk = 25 * 0.1 * 1.0, lever = 1.5 + 0.05;
-  EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + Wk * lever, 0.05);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[1][0], a.m_fQingFu_ZuHe[1][0] + Wk * lever, 0.05);
   EXPECT_NEAR(j.m_fN[0], a.m_fN[0] + Wk, 0.02);
   // 0.1 m of key against Ex / fv: the toe-plate check finds the key too narrow.
   EXPECT_NEAR(j.m_fTuSun_Req, wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=") / 800, 1e-4);
@@ -728,7 +728,7 @@ TEST(SemiGravityStatics, FrictionTakesTheWholeNormalForceOnTheBase) {
     const double N = j.m_fN[0], mu = w.m_fJiDiMoCa;
     ASSERT_GT(N, 0) << c.what;
     EXPECT_EQ(N - c.V < 0, c.lifted) << c.what << ": N = " << N;
-    EXPECT_NEAR(j.m_fR[0], N * mu, 1e-3 * N * mu + 1e-3) << c.what;
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[1][0], N * mu, 1e-3 * N * mu + 1e-3) << c.what;
   }
 }
 
@@ -747,11 +747,11 @@ TEST(SemiGravityStatics, WaterOnBothFacesAndUnderTheBase) {
   EXPECT_NEAR(j.m_ShuiDi[kPy], 0.7 * 10 * (1.5 + 4.5) / 2 * j.m_fQiangDi_B, 0.05);
   EXPECT_NEAR(j.m_ShuiDi[kXp], j.m_fQiangDi_X2 + j.m_fQiangDi_B * (2 * 45 + 15) / (3 * (45 + 15)), 1e-2);
   // The back water drives the wall, the face water holds it.
-  EXPECT_NEAR(j.m_fT[0], wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=") - 11.25 + 101.25, 0.05);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=") - 11.25 + 101.25, 0.05);
   CDTQ_JiSuan_BanZhongLi dry;
   ASSERT_EQ(wall_test::Calculate(dry, Model(1)), 1);
-  EXPECT_LT(j.m_fKc_GK[0], dry.m_fKc_GK[0]);
-  EXPECT_LT(j.m_fK0_GK[0], dry.m_fK0_GK[0]);
+  EXPECT_LT(j.m_fHuaYi_ZuHe[2][0], dry.m_fHuaYi_ZuHe[2][0]);
+  EXPECT_LT(j.m_fQingFu_ZuHe[2][0], dry.m_fQingFu_ZuHe[2][0]);
 }
 
 // A load of 50 kN down on the top 0.3 m from the face corner and a push of 10 kN toward the face
@@ -768,9 +768,9 @@ TEST(SemiGravityStatics, AddedForcesEnterEveryCheckByHand) {
   CDTQ_JiSuan_BanZhongLi j;
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const double V = 50, P = 10, lever = 0.3 - a.m_fQiangDi_X2, H = w.m_fH, mu = w.m_fJiDiMoCa;
-  EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + mu * V) / (a.m_fT[0] + P), 2e-3);
-  EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + V * lever, 2e-3 * j.m_fMr[0]);
-  EXPECT_NEAR(j.m_fMo[0], a.m_fMo[0] + P * (H - 1), 2e-3 * j.m_fMo[0]);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], (a.m_fHuaYi_ZuHe[1][0] + mu * V) / (a.m_fHuaYi_ZuHe[0][0] + P), 2e-3);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[1][0], a.m_fQingFu_ZuHe[1][0] + V * lever, 2e-3 * j.m_fQingFu_ZuHe[1][0]);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], a.m_fQingFu_ZuHe[0][0] + P * (H - 1), 2e-3 * j.m_fQingFu_ZuHe[0][0]);
   EXPECT_NEAR(j.m_fN[0], a.m_fN[0] + V, 1e-3 * j.m_fN[0]);
   EXPECT_NEAR(j.m_fZn[0], (a.m_fZn[0] * a.m_fN[0] + V * lever - P * (H - 1)) / (a.m_fN[0] + V), 2e-3);
   // The section above the toe plate, h below the top, its face edge 0.25·h out from the top corner.
@@ -909,9 +909,9 @@ TEST(SemiGravityBook, AShearKeyTakesTheStabilityEquationsOutOfTheHighwayBook) {
                           "    倾覆稳定方程验算最不利为："})
       EXPECT_EQ(book.find(s) != std::string::npos, key == 0) << key << " " << s;
     if (key) {
-      EXPECT_EQ(j.m_bHuaYi_GK[0], j.m_fKc_GK[0] > w.m_ZuHe[0].m_fXiShuA ? 1 : 0);
+      EXPECT_EQ(j.m_bHuaYi_GK[0], j.m_fHuaYi_ZuHe[2][0] > w.m_ZuHe[0].m_fXiShuA ? 1 : 0);
       EXPECT_EQ(wall_test::CaseOfBook(book, 0).find("    倾覆验算满足: K0 = ") != std::string::npos,
-                j.m_fK0_GK[0] > w.m_ZuHe[0].m_fXiShuB);
+                j.m_fQingFu_ZuHe[2][0] > w.m_ZuHe[0].m_fXiShuB);
     }
   }
 }
@@ -957,8 +957,8 @@ TEST(SemiGravityBook, DistributedAddedForcesOfAnotherWallTypeLeaveTheBookAsItIs)
   CDTQ_JiSuan_BanZhongLi a, b;
   ASSERT_EQ(wall_test::Calculate(a, Model()), 1) << a.m_strError.GetString();
   ASSERT_EQ(wall_test::Calculate(b, w), 1) << b.m_strError.GetString();
-  EXPECT_FLOAT_EQ(b.m_fKc_GK[0], a.m_fKc_GK[0]);
-  EXPECT_FLOAT_EQ(b.m_fK0_GK[0], a.m_fK0_GK[0]);
+  EXPECT_FLOAT_EQ(b.m_fHuaYi_ZuHe[2][0], a.m_fHuaYi_ZuHe[2][0]);
+  EXPECT_FLOAT_EQ(b.m_fQingFu_ZuHe[2][0], a.m_fQingFu_ZuHe[2][0]);
 }
 
 // Where every combination ends with its sliding check, the closing part shows the governing
@@ -1494,7 +1494,7 @@ TEST(SemiGravityBook, TheReportDocumentTakesTheSlidingFailuresAlone) {
     std::string want = c.keyIdle ? idle : "";
     char line[200] = "";
     if (c.sliding == 1)
-      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], w.m_ZuHe[0].m_fXiShuA);
+      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fHuaYi_ZuHe[2][0], w.m_ZuHe[0].m_fXiShuA);
     if (c.sliding == 2) std::snprintf(line, sizeof line, "\n    \x01" "06滑移力为负值，不计算抗滑移稳定安全系数！~\n\n");
     want += line;
     if (c.sliding == 2) {

@@ -90,9 +90,9 @@ TEST(CantileverWall, RankineDefaultWallMatchesStatics) {
   EXPECT_NEAR(j.m_fWSoilToe, 18 * (1.1 + 1.0) / 2 * 1.5, 1e-3);
   EXPECT_NEAR(j.m_fZSoilToe, 1.5 * (1.1 + 2 * 1.0) / (3 * (1.1 + 1.0)), 1e-3);
   const double W = j.m_fQiangShen_W, Ws = j.m_fWSoil, Wt = j.m_fWSoilToe, N = W + Ws + Wt;
-  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / Ex, 0.002);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * N / Ex, 0.002);
   const double x6 = -2.3, My = W * (0.5975 - x6) + Ws * (2.8177 - x6) + Wt * j.m_fZSoilToe, Mo = Ex * H / 3;
-  EXPECT_NEAR(j.m_fK0_Zh[0], My / Mo, 0.005);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], My / Mo, 0.005);
   const double B = 6.8, e = B / 2 - (My - Mo) / N;
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], N / B * (1 + 6 * e / B), 0.1);
@@ -150,7 +150,7 @@ TEST(CantileverWall, CoulombOnTheImaginaryBack) {
   // Ey acts on that plane at the height of the thrust: its lever about the toe.
   EXPECT_NEAR(j.m_fZx, 6.8 - 4.1 / 8.5 * j.m_fZy, 1e-3);
   const double N = j.m_fQiangShen_W + j.m_fWSoil + j.m_fWSoilToe + j.m_fEy;
-  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / j.m_fEx, 0.002);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * N / j.m_fEx, 0.002);
 }
 
 // A run that ends settles the wall as it was calculated: no automatic design and no foundation
@@ -326,7 +326,7 @@ TEST(CantileverWall, BookHoldsEveryCheckOfEveryCase) {
   }
   // Only the seismic case carries the wall's inertia force.
   EXPECT_NE(book.find("全墙地震力="), std::string::npos);
-  EXPECT_GT(j.m_fKc_Zh[0], j.m_fKc_Zh[1]);
+  EXPECT_GT(j.m_fHuaYi_ZuHe[2][0], j.m_fHuaYi_ZuHe[2][1]);
 }
 
 // A key 4 m behind the toe end: friction over the base behind its front and the passive
@@ -345,7 +345,7 @@ TEST(CantileverWall, ShearKeyAddsItsPassiveResistance) {
   const double e = B / 2 - M / N, st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B);
   const double sk = st + (sh - st) * 4.0 / B, sp = (st + sk) / 2 * 3;
   const double R = (sh + sk) / 2 * (B - 4.0) * 0.5 + 0.5 * sp;
-  EXPECT_NEAR(j.m_fKc_Zh[0], R / Ex, 0.01);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], R / Ex, 0.01);
   EXPECT_TRUE(j.m_bOK_HuaYi);
 }
 
@@ -408,7 +408,7 @@ TEST(CantileverWall, SubmergedWallTakesItsWater) {
   const double Ka = 1.0 / 3, Ex = Ka * (0.5 * 18 * 2.5 * 2.5 + 18 * 2.5 * 6 + 0.5 * 8 * 36);
   EXPECT_NEAR(j.m_fEx, Ex, 0.01 * Ex);
   const double N = j.m_fQiangShen_W + j.m_fWSoil + j.m_fWSoilToe - (f[kPy] + b[kPy] + u[kPy]);
-  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * N / (Ex - b[kPx] - f[kPx]), 0.01);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * N / (Ex - b[kPx] - f[kPx]), 0.01);
 }
 
 // Under highway the combination's own factors (earth pressure 1.4, importance 1.1) design
@@ -454,9 +454,9 @@ TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
   ASSERT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
   // About the toe (−2.3, −8.5): the push 7.5 m above it overturns, the load 2.5 m behind it holds.
   const double N0 = plain.m_fQiangShen_W + plain.m_fWSoil + plain.m_fWSoilToe, Ex = plain.m_fEx;
-  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * (N0 + 40) / (Ex + 30), 0.002);
-  const double My = plain.m_fMy_Zh[0] + 40 * 2.5, Mo = plain.m_fM0_Zh[0] + 30 * 7.5;
-  EXPECT_NEAR(j.m_fK0_Zh[0], My / Mo, 0.005);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * (N0 + 40) / (Ex + 30), 0.002);
+  const double My = plain.m_fQingFu_ZuHe[1][0] + 40 * 2.5, Mo = plain.m_fQingFu_ZuHe[0][0] + 30 * 7.5;
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], My / Mo, 0.005);
   EXPECT_NEAR(j.m_fPianXinJu[0], 6.8 / 2 - (My - Mo) / (N0 + 40), 0.002);
   // The stem's middle lies at 0.2 + 0.05z: the load stands 0.05z in front of it.
   for (int i = 0; i < 3; ++i) {
@@ -485,7 +485,7 @@ TEST(CantileverWall, KeyOnAnInclinedBaseActsOnlyWhereThePressureReachesIt) {
     j.m_strBook = "";
     wall_test::Calculate(j, &w);
     EXPECT_EQ(j.m_nGK, 1) << j.m_strError.GetString();
-    return j.m_fKc_Zh[0];
+    return j.m_fHuaYi_ZuHe[2][0];
   };
   const float none = run(wall(0, false)), shortOf = run(wall(6.5f, true)), reached = run(wall(1.0f, true));
   EXPECT_GT(none, 0);
@@ -527,11 +527,11 @@ TEST(CantileverWall, SoilPlaneUnderAnInclinedBaseOnlyWithoutAKeyInIt) {
     ASSERT_EQ(j.m_nGK, 1) << c.name;
     EXPECT_EQ(book.find("地基土层水平向") != std::string::npos, c.plane) << c.name;
     if (c.plane) {
-      EXPECT_GT(j.m_fKc2_Zh[0], 0) << c.name;
-      EXPECT_LT(j.m_fKc2_Zh[0], 1.3f) << c.name;
+      EXPECT_GT(j.m_fHuaYi_DiJiTu_ZuHe[2][0], 0) << c.name;
+      EXPECT_LT(j.m_fHuaYi_DiJiTu_ZuHe[2][0], 1.3f) << c.name;
       EXPECT_EQ(j.m_bOK_HuaYi_DiJiTu, 0) << c.name;
     } else {
-      EXPECT_EQ(j.m_fKc2_Zh[0], 0) << c.name;
+      EXPECT_EQ(j.m_fHuaYi_DiJiTu_ZuHe[2][0], 0) << c.name;
       EXPECT_EQ(j.m_bOK_HuaYi_DiJiTu, 1) << c.name;
     }
   }
@@ -610,7 +610,7 @@ TEST(CantileverWall, KeyUnderAnInclinedBaseLeavesTheUpliftOutOfTheSlidingForce) 
     j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_GT(std::fabs(j.m_ShuiDi[kPx]), 1.0f) << design;  // the inclined base's uplift has a push
-    EXPECT_NEAR(j.m_fHuaYiS_Zh[0], j.m_fEx - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx], 0.01) << design;
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], j.m_fEx - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx], 0.01) << design;
   }
 }
 
@@ -801,7 +801,7 @@ TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
   j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
-  EXPECT_LT(j.m_fKc_Zh[0], 1.3f);
+  EXPECT_LT(j.m_fHuaYi_ZuHe[2][0], 1.3f);
   const CTuSunDesign& d = j.m_TuSun[0];
   ASSERT_GE(d.m_nState, 2);
   CDTQ_XuanBi keyed = w;
@@ -809,7 +809,7 @@ TEST(CantileverWall, KeyDesignedForABaseThatSlidesHoldsWhenGiven) {
   CDTQ_JiSuan_XuanBi k;
   k.m_strBook = "";
   wall_test::Calculate(k, &keyed);
-  EXPECT_GT(k.m_fKc_Zh[0], 1.3f);
+  EXPECT_GT(k.m_fHuaYi_ZuHe[2][0], 1.3f);
   EXPECT_TRUE(k.m_bOK_HuaYi);
 }
 
@@ -978,7 +978,7 @@ TEST(CantileverWall, SummaryHasTheEquationsAndTheFoundationSoilsSliding) {
     EXPECT_EQ(part.find("地基土层水平向: 滑移验算") < turn, c.soil) << part;
     if (c.soil) {
       char expect[120];
-      std::snprintf(expect, sizeof expect, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fHuaYiR2_Zh[0], j.m_fHuaYiS2_Zh[0]);
+      std::snprintf(expect, sizeof expect, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fHuaYi_DiJiTu_ZuHe[1][0], j.m_fHuaYi_DiJiTu_ZuHe[0][0]);
       EXPECT_NE(part.find(expect), std::string::npos) << expect << part;
     }
   }
@@ -1190,8 +1190,8 @@ TEST(CantileverWall, NegativeSlidingForceHasTheNoteAlone) {
   CDTQ_JiSuan_XuanBi j;
   const std::string book = CantileverBook(work, w, j);
   ASSERT_NE(book.find("(一) 滑动稳定性验算"), std::string::npos) << book;
-  ASSERT_LT(j.m_fHuaYiS_Zh[0], 0);
-  ASSERT_LT(j.m_fHuaYiS2_Zh[0], 0);
+  ASSERT_LT(j.m_fHuaYi_ZuHe[0][0], 0);
+  ASSERT_LT(j.m_fHuaYi_DiJiTu_ZuHe[0][0], 0);
   size_t n = 0;
   for (size_t at = book.find("滑移力为负值，不计算抗滑移稳定安全系数！"); at != std::string::npos;
        at = book.find("滑移力为负值，不计算抗滑移稳定安全系数！", at + 1))
@@ -1199,7 +1199,7 @@ TEST(CantileverWall, NegativeSlidingForceHasTheNoteAlone) {
   EXPECT_GE(n, 2u);
   EXPECT_EQ(book.find("Kc =  100000000.000"), std::string::npos);
   EXPECT_EQ(book.find("Kc2 =  100000000.000"), std::string::npos);
-  EXPECT_EQ(j.m_fKc_Zh[0], 1e8f);
+  EXPECT_EQ(j.m_fHuaYi_ZuHe[2][0], 1e8f);
 }
 
 // A fill that meets the back 2 m below the top: the soil over the heel is closed by the line
@@ -1406,9 +1406,9 @@ TEST(CantileverWall, FactorAtItsRequirementFails) {
   CDTQ_JiSuan_XuanBi j;
   j.m_strBook = "";
   ASSERT_EQ(j.JiSuan(&w), 1) << j.m_strError.GetString();
-  ASSERT_GT(j.m_fKc_Zh[0], 1.0f);
-  ASSERT_GT(j.m_fK0_Zh[0], 1.0f);
-  const float Kc = j.m_fKc_Zh[0], K0 = j.m_fK0_Zh[0];
+  ASSERT_GT(j.m_fHuaYi_ZuHe[2][0], 1.0f);
+  ASSERT_GT(j.m_fQingFu_ZuHe[2][0], 1.0f);
+  const float Kc = j.m_fHuaYi_ZuHe[2][0], K0 = j.m_fQingFu_ZuHe[2][0];
   CDTQ_XuanBi a = w, b = w;
   j.m_fKc = Kc, j.m_fK0 = K0;
   int slides = -1, turns = -1;
@@ -1473,8 +1473,8 @@ TEST(CantileverWall, SummaryNamesTheFirstCaseOfTheLeastMargin) {
     j.m_pXuanBi = &w;
     w.m_nZuHeNum = 2, w.m_ZuHe[0].m_strZuHeMing = "A", w.m_ZuHe[1].m_strZuHeMing = "B";
     for (int i = 0; i < 2; ++i) {
-      j.m_fKc_Zh[i] = c.kc[i], w.m_ZuHe[i].m_fXiShuA = 1.3f, j.m_fHuaYiS_Zh[i] = 10, j.m_fHuaYiR_Zh[i] = 10 * c.kc[i];
-      j.m_fK0_Zh[i] = c.k0[i], w.m_ZuHe[i].m_fXiShuB = 1.5f;
+      j.m_fHuaYi_ZuHe[2][i] = c.kc[i], w.m_ZuHe[i].m_fXiShuA = 1.3f, j.m_fHuaYi_ZuHe[0][i] = 10, j.m_fHuaYi_ZuHe[1][i] = 10 * c.kc[i];
+      j.m_fQingFu_ZuHe[2][i] = c.k0[i], w.m_ZuHe[i].m_fXiShuB = 1.5f;
     }
     const std::string s = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_HuaYi(fp), 1); });
     const std::string q = Written([&](FILE* fp) { EXPECT_EQ(j.Out_Result_Worst_QingFu(fp), 1); });
@@ -1507,10 +1507,10 @@ TEST(CantileverWall, SummaryTakesTheCombinationsFromTheModelsRecords) {
     j.m_nGK = 3, j.m_strGK[0] = "旧1", j.m_strGK[1] = "旧2", j.m_strGK[2] = "旧3";
     for (int i = 0; i < 2; ++i) {
       w.m_ZuHe[i].m_fXiShuA = c.kcReq[i], w.m_ZuHe[i].m_fXiShuB = c.k0Req[i];
-      j.m_fKc_Zh[i] = c.kc[i], j.m_fHuaYiS_Zh[i] = 10, j.m_fHuaYiR_Zh[i] = 10 * c.kc[i];
-      j.m_fK0_Zh[i] = c.k0[i], j.m_fM0_Zh[i] = 100, j.m_fMy_Zh[i] = 100 * c.k0[i];
+      j.m_fHuaYi_ZuHe[2][i] = c.kc[i], j.m_fHuaYi_ZuHe[0][i] = 10, j.m_fHuaYi_ZuHe[1][i] = 10 * c.kc[i];
+      j.m_fQingFu_ZuHe[2][i] = c.k0[i], j.m_fQingFu_ZuHe[0][i] = 100, j.m_fQingFu_ZuHe[1][i] = 100 * c.k0[i];
     }
-    j.m_fKc_Zh[2] = j.m_fK0_Zh[2] = 0.5f;
+    j.m_fHuaYi_ZuHe[2][2] = j.m_fQingFu_ZuHe[2][2] = 0.5f;
     const std::string s = Written([&](FILE* fp) { j.Out_Result_Worst_HuaYi(fp); });
     const std::string q = Written([&](FILE* fp) { j.Out_Result_Worst_QingFu(fp); });
     EXPECT_NE(s.find(std::string("安全系数最不利为：") + c.sliding + "\n"), std::string::npos) << c.count << s;
@@ -1809,19 +1809,19 @@ TEST(CantileverWall, ChecksKeepTheLastCasesForces) {
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 1);
   const double H = 8.5, Ex = 0.5 * 18 * H * H / 3, B = 6.8;
-  EXPECT_NEAR(j.m_fHuaYiS, Ex, 0.005 * Ex);
-  EXPECT_FLOAT_EQ(j.m_fHuaYiS, j.m_fHuaYiS_Zh[0]);
-  EXPECT_FLOAT_EQ(j.m_fHuaYiR, j.m_fHuaYiR_Zh[0]);
-  EXPECT_NEAR(j.m_fHuaYiR / j.m_fHuaYiS, j.m_fKc_Zh[0], 1e-4);
+  EXPECT_NEAR(j.m_fHuaYi_JiSuan[0], Ex, 0.005 * Ex);
+  EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[0], j.m_fHuaYi_ZuHe[0][0]);
+  EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[1], j.m_fHuaYi_ZuHe[1][0]);
+  EXPECT_NEAR(j.m_fHuaYi_JiSuan[1] / j.m_fHuaYi_JiSuan[0], j.m_fHuaYi_ZuHe[2][0], 1e-4);
   EXPECT_NEAR(j.m_fHuaYiEqR - j.m_fHuaYiEqS, j.m_fHuaYiEq_Zh[0], 1e-2);
   EXPECT_GT(j.m_fHuaYiEqS, 0);
-  EXPECT_NEAR(j.m_fM0, Ex * H / 3, 0.005 * Ex * H / 3);
-  EXPECT_FLOAT_EQ(j.m_fMy, j.m_fMy_Zh[0]);
-  EXPECT_NEAR(j.m_fMy / j.m_fM0, j.m_fK0_Zh[0], 1e-4);
+  EXPECT_NEAR(j.m_fQingFu_JiSuan[0], Ex * H / 3, 0.005 * Ex * H / 3);
+  EXPECT_FLOAT_EQ(j.m_fQingFu_JiSuan[1], j.m_fQingFu_ZuHe[1][0]);
+  EXPECT_NEAR(j.m_fQingFu_JiSuan[1] / j.m_fQingFu_JiSuan[0], j.m_fQingFu_ZuHe[2][0], 1e-4);
   EXPECT_NEAR(j.m_fQingFuEqS - j.m_fQingFuEqO, j.m_fQingFuEq_Zh[0], 1e-2);
   // A level base: no plane in the foundation soil.
-  EXPECT_EQ(j.m_fHuaYiS2, 0);
-  EXPECT_EQ(j.m_fKc2, 0);
+  EXPECT_EQ(j.m_fHuaYi_DiJiTu_JiSuan[0], 0);
+  EXPECT_EQ(j.m_fHuaYi_DiJiTu_JiSuan[2], 0);
   EXPECT_NEAR(j.m_fDiJiB, B, 1e-4);
   EXPECT_FLOAT_EQ(j.m_fDiJiE, j.m_fPianXinJu[0]);
   EXPECT_NEAR(j.m_fDiJiZn, B / 2 - j.m_fDiJiE, 1e-4);
@@ -1963,14 +1963,14 @@ TEST(CantileverWall, ChecksTakeTheLoadsTheirCaseLeaves) {
     const char* what;
     float a, b;
   } unloaded[] = {
-      {"sliding force", j.m_fHuaYiS_Zh[0], b.m_fHuaYiS_Zh[0]},
-      {"resistance", j.m_fHuaYiR_Zh[0], b.m_fHuaYiR_Zh[0]},
-      {"restoring moment", j.m_fMy_Zh[0], b.m_fMy_Zh[0]},
+      {"sliding force", j.m_fHuaYi_ZuHe[0][0], b.m_fHuaYi_ZuHe[0][0]},
+      {"resistance", j.m_fHuaYi_ZuHe[1][0], b.m_fHuaYi_ZuHe[1][0]},
+      {"restoring moment", j.m_fQingFu_ZuHe[1][0], b.m_fQingFu_ZuHe[1][0]},
       {"eccentricity", j.m_fPianXinJu[0], b.m_fPianXinJu[0]},
   };
   for (const auto& u : unloaded) EXPECT_NEAR(u.a, u.b, 1e-3 * std::fabs(u.b) + 1e-4) << u.what;
-  EXPECT_GT(j.m_fHuaYiR_Zh[1], j.m_fHuaYiR_Zh[0] + 1);
-  EXPECT_GT(j.m_fMy_Zh[1], j.m_fMy_Zh[0] + 1);
+  EXPECT_GT(j.m_fHuaYi_ZuHe[1][1], j.m_fHuaYi_ZuHe[1][0] + 1);
+  EXPECT_GT(j.m_fQingFu_ZuHe[1][1], j.m_fQingFu_ZuHe[1][0] + 1);
 }
 
 // A combination's drawing stores its earth-pressure figures first and its caption after them, the
@@ -2138,7 +2138,7 @@ TEST(CantileverWall, SlidingForceTooSmallToTellTakesTheLeastForce) {
   CDTQ_JiSuan_XuanBi plain;
   plain.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(plain, &light), 1) << plain.m_strError.GetString();
-  const float T0 = plain.m_fHuaYiS;
+  const float T0 = plain.m_fHuaYi_JiSuan[0];
   ASSERT_GT(T0, 0.001f);
   const struct {
     const char* what;
@@ -2155,7 +2155,7 @@ TEST(CantileverWall, SlidingForceTooSmallToTellTakesTheLeastForce) {
     int result = 0;
     const std::string book = wall_test::CalculateBook(work, j, w, result);
     ASSERT_EQ(result, 1) << j.m_strError.GetString();
-    const float T = j.m_fHuaYiS_Zh[0];
+    const float T = j.m_fHuaYi_ZuHe[0][0];
     ASSERT_LT(T, 0) << c.what;
     ASSERT_EQ(std::fabs(T) < 1e-5f, !c.note) << c.what << " " << T;
     EXPECT_TRUE(j.m_bOK_HuaYi) << c.what;
@@ -2163,7 +2163,7 @@ TEST(CantileverWall, SlidingForceTooSmallToTellTakesTheLeastForce) {
     const std::string check = book.substr(0, book.find("各组合最不利结果"));
     EXPECT_EQ(check.find("滑移力为负值，不计算抗滑移稳定安全系数！") != std::string::npos, c.note) << c.what;
     EXPECT_EQ(check.find("    滑移验算满足: Kc =  ") != std::string::npos, !c.note) << c.what;
-    EXPECT_FLOAT_EQ(j.m_fKc_Zh[0], c.note ? 1e8f : j.m_fHuaYiR_Zh[0] / 1e-5f) << c.what;
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_ZuHe[2][0], c.note ? 1e8f : j.m_fHuaYi_ZuHe[1][0] / 1e-5f) << c.what;
   }
 }
 
@@ -2229,10 +2229,10 @@ TEST(CantileverWall, PassiveForceInFrontOfAnInclinedBaseIsSplitAlongIt) {
   std::snprintf(line, sizeof line, "    Epn = %.3f(kN) Ept = %.3f(kN)\n", Epn, Ept);
   EXPECT_EQ(a.find("    Epn = "), std::string::npos) << a;
   EXPECT_NE(b.find(line), std::string::npos) << line << b.substr(b.find("(一)"), 900);
-  const double f = 0.5, R0 = bare.m_fHuaYiR_Zh[0];
+  const double f = 0.5, R0 = bare.m_fHuaYi_ZuHe[1][0];
   ASSERT_GT(R0, 1.0);
-  EXPECT_NEAR(with.m_fHuaYiR_Zh[0], std::max(0.0, R0 + Epn * f - Ept), 0.002 * R0);
-  EXPECT_NEAR(with.m_fHuaYiS_Zh[0], bare.m_fHuaYiS_Zh[0], 1e-3);
+  EXPECT_NEAR(with.m_fHuaYi_ZuHe[1][0], std::max(0.0, R0 + Epn * f - Ept), 0.002 * R0);
+  EXPECT_NEAR(with.m_fHuaYi_ZuHe[0][0], bare.m_fHuaYi_ZuHe[0][0], 1e-3);
 }
 
 // The highway overturning equation counts the moments of the vertical water forces on the
@@ -2262,7 +2262,7 @@ TEST(CantileverWall, HighwayOverturningEquationPutsTheWatersMomentWhereTheOption
   EXPECT_NEAR(off.m_fQingFuEqS - on.m_fQingFuEqS, -Mw, 1e-3 * std::fabs(Mw));
   EXPECT_NEAR(on.m_fQingFuEq_Zh[0], off.m_fQingFuEq_Zh[0], 1e-3 * std::fabs(Mw));
   // The factor and its moments do not depend on the option.
-  EXPECT_FLOAT_EQ(on.m_fK0_Zh[0], off.m_fK0_Zh[0]);
+  EXPECT_FLOAT_EQ(on.m_fQingFu_ZuHe[2][0], off.m_fQingFu_ZuHe[2][0]);
 }
 
 // The item's highway seismic switch (which the item sets from its standard) alone chooses the

@@ -63,9 +63,9 @@ TEST(CounterfortStatics, RankineSlidingOverturningAndBaseByHand) {
   EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-2);
   EXPECT_NEAR(j.m_fX_Tu, 1.65, 1e-4);
   EXPECT_NEAR(j.m_fEx, h.Ea, 1e-3 * h.Ea);
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * h.N() / h.Ea, 2e-3);
-  EXPECT_NEAR(j.m_fMr[0], h.Mr(), 0.1);
-  EXPECT_NEAR(j.m_fMo[0], h.Mo(), 0.2);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * h.N() / h.Ea, 2e-3);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[1][0], h.Mr(), 0.1);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], h.Mo(), 0.2);
   const double Zn = (h.Mr() - h.Mo()) / h.N(), e = h.B / 2 - Zn;
   EXPECT_NEAR(j.m_fZn[0], Zn, 1e-3);
   EXPECT_NEAR(j.m_fPianXinJu[0], 0.6265, 1e-3);
@@ -122,10 +122,10 @@ TEST(CounterfortStatics, InclinedBaseAddsTheFoundationSoilCheck) {
   // Resolving the forces along the base raises the sliding factor over the level base.
   CDTQ_JiSuan_FuBi level;
   ASSERT_EQ(wall_test::Calculate(level, Model()), 1);
-  EXPECT_GT(j.m_fKc_GK[0], level.m_fKc_GK[0]);
+  EXPECT_GT(j.m_fHuaYi_ZuHe[2][0], level.m_fHuaYi_ZuHe[2][0]);
   const double a = std::atan(0.1), c = std::cos(a), s = std::sin(a);
   const double G = j.m_fQiangShen_W + j.m_fW_Tu, Ex = j.m_fEx;
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (G * c + Ex * s) / (Ex * c - G * s), 2e-3);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * (G * c + Ex * s) / (Ex * c - G * s), 2e-3);
 }
 
 TEST(CounterfortStatics, RoutesNotCarriedAreRefused) {
@@ -167,7 +167,7 @@ TEST(CounterfortStatics, ElasticSurchargeJoinsTheFillsWedge) {
   // The book tells the strip's thrust on the face plate; the wall is driven by it on top of the
   // wedge's, which the load does not change.
   EXPECT_NEAR(wall_test::NumberAfter(wall_test::CaseOfBook(text, 1), "作用在立面板上的水平土压力合力为"), Ph, 0.01 * Ph);
-  EXPECT_NEAR(j.m_fT[1] - j.m_fT[0], Ph, 0.01 * Ph);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][1] - j.m_fHuaYi_ZuHe[0][0], Ph, 0.01 * Ph);
   // Boussinesq under a strip, angle form, over the heel plate (0 … 2.5 m behind the face plate).
   double Pv = 0;
   const int n = 500;
@@ -239,10 +239,10 @@ TEST(CounterfortStatics, AGivenShearKeyRaisesTheSlidingResistance) {
   const double st = N / B * (1 + 6 * e / B), sh = N / B * (1 - 6 * e / B), sk = st + (sh - st) * 1.0 / B;
   const double sp = (st + sk) / 2 * 3.0, R = (sh + sk) / 2 * (B - 1.0) * 0.5 + 0.6 * sp;
   EXPECT_NEAR(j.m_fTuSun_pp, sp, 1e-3 * sp);
-  EXPECT_NEAR(j.m_fR[0], R, 1e-3 * R);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[1][0], R, 1e-3 * R);
   CDTQ_JiSuan_FuBi plain;
   ASSERT_EQ(wall_test::Calculate(plain, Model()), 1);
-  EXPECT_GT(j.m_fKc_GK[0], plain.m_fKc_GK[0]);
+  EXPECT_GT(j.m_fHuaYi_ZuHe[2][0], plain.m_fHuaYi_ZuHe[2][0]);
 }
 
 TEST(CounterfortStatics, WaterBehindLightensTheHeelSoilAndDrivesTheWall) {
@@ -258,7 +258,7 @@ TEST(CounterfortStatics, WaterBehindLightensTheHeelSoilAndDrivesTheWall) {
   EXPECT_NEAR(j.m_fW_Tu, 2.5 * (4 * 18 + 4 * 10), 0.05);
   EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 4.5 * 4.5, 0.01);
   EXPECT_NEAR(j.m_ShuiDi[kPy], 0.5 * 45 * 4.4, 0.05);  // from 45 kPa at the heel to nothing at the toe
-  EXPECT_NEAR(j.m_fT[0], wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=") + 101.25, 0.05);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=") + 101.25, 0.05);
   // The counterfort at the foot also carries the water of one spacing.
   CDTQ_JiSuan_FuBi dry;
   ASSERT_EQ(wall_test::Calculate(dry, Model()), 1);
@@ -277,7 +277,7 @@ TEST(CounterfortStatics, AnAddedForcePushesTheWallAndBendsTheCounterfortsBelowIt
   CDTQ_JiSuan_FuBi a, b;
   ASSERT_EQ(wall_test::Calculate(a, bare), 1) << a.m_strError.GetString();
   ASSERT_EQ(wall_test::Calculate(b, loaded), 1) << b.m_strError.GetString();
-  EXPECT_NEAR(b.m_fT[0] - a.m_fT[0], 10, 1e-3);
+  EXPECT_NEAR(b.m_fHuaYi_ZuHe[0][0] - a.m_fHuaYi_ZuHe[0][0], 10, 1e-3);
   float depth[20] = {};
   const int n = std::min(loaded.GetSection(depth), 4);
   ASSERT_EQ(n, 4);
@@ -292,8 +292,8 @@ TEST(CounterfortStatics, AnAddedForcePushesTheWallAndBendsTheCounterfortsBelowIt
   down.m_WaiLi[0].m_fJiao = -90;
   CDTQ_JiSuan_FuBi d;
   ASSERT_EQ(wall_test::Calculate(d, down), 1) << d.m_strError.GetString();
-  EXPECT_NEAR(d.m_fT[0] - a.m_fT[0], 0, 1e-3);
-  EXPECT_NEAR(d.m_fR[0] - a.m_fR[0], 0.5 * 10, 1e-3);
+  EXPECT_NEAR(d.m_fHuaYi_ZuHe[0][0] - a.m_fHuaYi_ZuHe[0][0], 0, 1e-3);
+  EXPECT_NEAR(d.m_fHuaYi_ZuHe[1][0] - a.m_fHuaYi_ZuHe[1][0], 0.5 * 10, 1e-3);
   // A force spread along the wall is carried by the anchored walls only: a record of one left in
   // the item changes none of the counterfort's checks.
   CDTQ_FuBi spread = Model();
@@ -302,8 +302,8 @@ TEST(CounterfortStatics, AnAddedForcePushesTheWallAndBendsTheCounterfortsBelowIt
   q.m_fX1 = 0, q.m_fY1 = -1, q.m_fQ1 = 20, q.m_fX2 = 0, q.m_fY2 = -4, q.m_fQ2 = 20, q.m_fJiao = 180;
   CDTQ_JiSuan_FuBi c;
   ASSERT_EQ(wall_test::Calculate(c, spread), 1) << c.m_strError.GetString();
-  EXPECT_FLOAT_EQ(c.m_fT[0], a.m_fT[0]);
-  EXPECT_FLOAT_EQ(c.m_fR[0], a.m_fR[0]);
+  EXPECT_FLOAT_EQ(c.m_fHuaYi_ZuHe[0][0], a.m_fHuaYi_ZuHe[0][0]);
+  EXPECT_FLOAT_EQ(c.m_fHuaYi_ZuHe[1][0], a.m_fHuaYi_ZuHe[1][0]);
   EXPECT_FLOAT_EQ(c.m_fQ_LeiBan[0][3], a.m_fQ_LeiBan[0][3]);
 }
 
@@ -433,7 +433,7 @@ TEST(CounterfortBook, TheWorstSlidingLinesEndTheirLines) {
   const size_t worst = book.find("    各组合最不利结果\n");
   ASSERT_NE(worst, std::string::npos);
   char line[160];
-  std::snprintf(line, sizeof line, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fR[0], j.m_fT[0]);
+  std::snprintf(line, sizeof line, "    抗滑力 = %.3f(kN),滑移力 = %.3f(kN)。\n", j.m_fHuaYi_ZuHe[1][0], j.m_fHuaYi_ZuHe[0][0]);
   EXPECT_NE(book.find(line, worst), std::string::npos) << book.substr(worst, 600);
   const std::string name = j.m_strGK[0].GetString();
   EXPECT_NE(book.find("\n    滑动稳定方程验算最不利为：组合1(" + name + ")\n", worst), std::string::npos)
@@ -531,7 +531,7 @@ TEST(CounterfortStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   const double Py = j.m_ShuiMian[kPy] + j.m_ShuiBei[kPy] + j.m_ShuiDi[kPy];
   const double Ws = 0.5 * j.m_fQiangDi_B * j.m_fJiDi_LuoCha * 10;
   const double R2 = (j.m_fQiangShen_W + j.m_fW_Tu + j.m_fW_Tu2 + j.m_fEy + Ws - Py) * 0.4;
-  EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
+  EXPECT_NEAR(j.m_fHuaYi_DiJiTu_ZuHe[1][0], R2, 1e-3 * R2);
 }
 
 // Overturning names the lever of each soil weight on the wall besides the wall's own.
@@ -725,7 +725,7 @@ TEST(CounterfortStatics, SlidingAsOnALevelBaseLeavesTheUpliftsHorizontalPartOut)
     const CDTQ_JiSuan::ShuiLi &f = j.m_ShuiMian, &b = j.m_ShuiBei, &u = j.m_ShuiDi;
     ASSERT_GT(u[kPx], 1.0f) << design;
     const double T = j.m_fEx - b[kPx] - f[kPx] + j.m_fDiZhen_Px;
-    EXPECT_NEAR(j.m_fT[k], T, 1e-3 * T) << design;
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][k], T, 1e-3 * T) << design;
     if (!design) {
       EXPECT_GT(j.m_fTuSun_pp, 0);  // the key acts
       continue;
@@ -837,8 +837,8 @@ TEST(CounterfortStatics, TheSoilPlaneBelowAnInclinedBaseFailsOnItsOwn) {
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   for (int k = 0; k < j.m_nGK; ++k) {
     const float req = G_DTQ_Option.m_fValue[0];  // [Kc] of the general code's ordinary combination
-    ASSERT_GT(j.m_fKc_GK[k], req) << k;
-    ASSERT_LE(j.m_fKc2_GK[k], req) << k;
+    ASSERT_GT(j.m_fHuaYi_ZuHe[2][k], req) << k;
+    ASSERT_LE(j.m_fHuaYi_DiJiTu_ZuHe[2][k], req) << k;
     EXPECT_EQ(j.m_bHuaYi_GK[k], 1) << k;
   }
   EXPECT_EQ(j.m_bAllOK, 0);

@@ -71,8 +71,8 @@ TEST(GravityWall, RectangularBlockMatchesStatics) {
     EXPECT_NEAR(t.Ex, Ex, 0.01 * Ex) << B;
     EXPECT_NEAR(t.Zy, H / 3, 0.01);
     const double Kc = 0.5 * W / Ex, K0 = W * B / 2 / (Ex * H / 3);
-    EXPECT_NEAR(j.m_fKc_GK[0], Kc, 0.01 * Kc);
-    EXPECT_NEAR(j.m_fK0_GK[0], K0, 0.01 * K0);
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], Kc, 0.01 * Kc);
+    EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], K0, 0.01 * K0);
     const double M = W * B / 2 - Ex * H / 3, Zn = M / W, e = B / 2 - Zn;
     EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.01);
     const double s1 = W / B * (1 + 6 * e / B), s2 = W / B * (1 - 6 * e / B);
@@ -230,8 +230,8 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   EXPECT_NEAR(t.Ey, 83.08, 0.2);
   EXPECT_NEAR(t.Zy, 2.4365, 0.005);
   EXPECT_NEAR(j.m_fQiangShen_W, 341.41, 0.05);
-  EXPECT_NEAR(j.m_fKc_GK[0], 2.755, 0.005);
-  EXPECT_NEAR(j.m_fK0_GK[0], 3.811, 0.005);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 2.755, 0.005);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], 3.811, 0.005);
   EXPECT_NEAR(j.m_fB_JiDi, 4.1270, 0.0005);
   EXPECT_NEAR(j.m_fPianXinJu[0], 0.3524, 0.002);
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], 164.61, 0.3);
@@ -239,14 +239,14 @@ TEST(GravityWall, DefaultWallUnderCoulombThrust) {
   EXPECT_NEAR(j.m_fYingLi_PingJun[0], 108.84, 0.2);
   // The inclined base also lets the wall slide with the soil wedge under it on the level through the toe.
   const double dW = (2.1219 + 1.925) * (7.3094 - 6.5) / 2 * w.m_fDiJi_Gama;
-  EXPECT_NEAR(j.m_fR2_GK[0], (341.41 + 83.08 + dW) * w.m_fDiJiMoCa2, 0.3);
-  EXPECT_NEAR(j.m_fT2_GK[0], 168.02, 0.3);
-  EXPECT_NEAR(j.m_fKc2_GK[0], j.m_fR2_GK[0] / j.m_fT2_GK[0], 1e-4);
+  EXPECT_NEAR(j.m_fHuaYi_DiJiTu_ZuHe[1][0], (341.41 + 83.08 + dW) * w.m_fDiJiMoCa2, 0.3);
+  EXPECT_NEAR(j.m_fHuaYi_DiJiTu_ZuHe[0][0], 168.02, 0.3);
+  EXPECT_NEAR(j.m_fHuaYi_DiJiTu_ZuHe[2][0], j.m_fHuaYi_DiJiTu_ZuHe[1][0] / j.m_fHuaYi_DiJiTu_ZuHe[0][0], 1e-4);
   // The last case's three values are the core's storage of that check.
   const CDTQ_JiSuan& core = j;
-  EXPECT_FLOAT_EQ(core.m_fHuaYi_DiJiTu_JiSuan[0], j.m_fT2_GK[0]);
-  EXPECT_FLOAT_EQ(core.m_fHuaYi_DiJiTu_JiSuan[1], j.m_fR2_GK[0]);
-  EXPECT_FLOAT_EQ(core.m_fHuaYi_DiJiTu_JiSuan[2], j.m_fKc2_GK[0]);
+  EXPECT_FLOAT_EQ(core.m_fHuaYi_DiJiTu_JiSuan[0], j.m_fHuaYi_DiJiTu_ZuHe[0][0]);
+  EXPECT_FLOAT_EQ(core.m_fHuaYi_DiJiTu_JiSuan[1], j.m_fHuaYi_DiJiTu_ZuHe[1][0]);
+  EXPECT_FLOAT_EQ(core.m_fHuaYi_DiJiTu_JiSuan[2], j.m_fHuaYi_DiJiTu_ZuHe[2][0]);
   // The worst results name it too.
   FILE* fp = std::tmpfile();
   ASSERT_NE(fp, nullptr);
@@ -497,9 +497,9 @@ TEST(GravityWall, SubmergedBlockMatchesStatics) {
   EXPECT_NEAR(j.m_ShuiDi[kXp], xU, 0.01);  // the toe is at x = 0
   EXPECT_NEAR(j.m_ShuiDing[kPy], 0, 1e-6);
   const double Kc = 0.5 * (W - U) / (Ex + Pb - Pf);
-  EXPECT_NEAR(j.m_fKc_GK[0], Kc, 0.01 * Kc);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], Kc, 0.01 * Kc);
   const double Mr = W * B / 2 + Pf / 3, Mo = Ex * Zy + Pb * 1 + U * xU;
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.01 * Mr / Mo);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 0.01 * Mr / Mo);
   const double N = W - U, M = Mr - Mo, e = B / 2 - M / N;
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.01);
   EXPECT_NEAR(j.m_fYingLi_PingJun[0], N / B, 0.01 * N / B);
@@ -515,8 +515,8 @@ TEST(GravityWall, SubmergedBlockMatchesStatics) {
   CDTQ_JiSuan_ZhongLi d;
   d.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(d, &dry), 1);
-  EXPECT_GT(d.m_fKc_GK[0], j.m_fKc_GK[0]);
-  EXPECT_GT(d.m_fK0_GK[0], j.m_fK0_GK[0]);
+  EXPECT_GT(d.m_fHuaYi_ZuHe[2][0], j.m_fHuaYi_ZuHe[2][0]);
+  EXPECT_GT(d.m_fQingFu_ZuHe[2][0], j.m_fQingFu_ZuHe[2][0]);
 }
 
 // Water over the top of the wall stands on it and presses it down.
@@ -551,13 +551,13 @@ TEST(GravityWall, SeismicCaseAddsTheWallsInertiaForce) {
   const double H = 4, B = 2.5, W = 22 * H * B, E = 0.25 * 0.2 * W;
   EXPECT_EQ(calm.find("地震力="), std::string::npos);  // the ordinary case has none
   // and slides under its thrust alone (dry fill, no other horizontal force).
-  EXPECT_NEAR(j.m_fT_GK[0], wall_test::ThrustOfCase(book, 0).Ex, 1e-3);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], wall_test::ThrustOfCase(book, 0).Ex, 1e-3);
   EXPECT_NEAR(wall_test::NumberAfter(quake, "    全墙地震力="), E, 1e-3 * E);
   const wall_test::Thrust t = wall_test::ThrustOfCase(book, 1);
   const double Ex = t.Ex, Zy = t.Zy;
   EXPECT_GT(Ex, wall_test::ThrustOfCase(book, 0).Ex);  // the seismic thrust of the engine is larger
-  EXPECT_NEAR(j.m_fKc_GK[1], 0.5 * W / (Ex + E), 0.005);
-  EXPECT_NEAR(j.m_fK0_GK[1], W * B / 2 / (Ex * Zy + E * H / 2), 0.005);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][1], 0.5 * W / (Ex + E), 0.005);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][1], W * B / 2 / (Ex * Zy + E * H / 2), 0.005);
   const double M = W * B / 2 - Ex * Zy - E * H / 2;
   EXPECT_NEAR(j.m_fPianXinJu[1], B / 2 - M / W, 0.005);
 
@@ -616,7 +616,7 @@ TEST(GravityWall, SoilWedgeOnTheBackJoinsTheWall) {
     const double W = 22 * (b + (b + 0.3 * H + back)) / 2 * H;
     EXPECT_NEAR(j.m_fQiangShen_W, W, 0.01);
     const wall_test::Thrust t = wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0);
-    EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + 18 * A + t.Ey) / t.Ex, 0.005) << c.method;
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * (W + 18 * A + t.Ey) / t.Ex, 0.005) << c.method;
   }
 }
 
@@ -654,7 +654,7 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   j.m_strBook = "book.txt";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_nGK, 2);
-  EXPECT_GT(j.m_fKc_GK[0], 0);
+  EXPECT_GT(j.m_fHuaYi_ZuHe[2][0], 0);
   EXPECT_GT(wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0).Ea, 0);
   // The cases' copies do not reach the item: it keeps its wall and takes the combinations as calculated.
   EXPECT_EQ(w.m_fB_Ding, before.m_fB_Ding);
@@ -690,7 +690,7 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   const double Ex6 = wall_test::ThrustOfCase(hwBook, 6).Ex;
   EXPECT_GT(Ex6, 0);
   EXPECT_GT(wall_test::ThrustOfCase(hwBook, 7).Ex, 0);
-  EXPECT_NEAR(h.m_fT2_GK[6] - h.m_fT2_GK[7], Ex6, 1e-3 * Ex6);
+  EXPECT_NEAR(h.m_fHuaYi_DiJiTu_ZuHe[0][6] - h.m_fHuaYi_DiJiTu_ZuHe[0][7], Ex6, 1e-3 * Ex6);
   // Water 3 m below the top stands on the back and under the base: it pushes and lifts.
   EXPECT_LT(h.m_ShuiBei[kPx], 0);
   EXPECT_GT(h.m_ShuiDi[kPy], 0);
@@ -699,7 +699,7 @@ TEST(GravityWall, EveryCaseOnItsOwnCopyAndStopsOnAFailedEngine) {
   CDTQ_JiSuan_ZhongLi d;
   d.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(d, &dry), 1);
-  EXPECT_GT(d.m_fKc_GK[0], h.m_fKc_GK[0]);
+  EXPECT_GT(d.m_fHuaYi_ZuHe[2][0], h.m_fHuaYi_ZuHe[2][0]);
 
   // The same under Coulomb: the layered fill goes band by band.
   CDTQ_ZhongLi hc = hw;
@@ -735,8 +735,8 @@ TEST(GravityWall, HighwayStabilityEquationsCanFailAPassingFactor) {
   j.m_strBook = "hw.txt";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 4, B = 2.5, W = 22 * H * B, Ex = 0.5 * 18 * H * H / 3;
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.3 * W / Ex, 0.005);
-  EXPECT_GT(j.m_fKc_GK[0], w.m_ZuHe[0].m_fXiShuA);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.3 * W / Ex, 0.005);
+  EXPECT_GT(j.m_fHuaYi_ZuHe[2][0], w.m_ZuHe[0].m_fXiShuA);
   // Friction of 1.1 times the weights against 1.6 times the thrust; 0.8 of the weight's moment against 1.6 of the thrust's.
   EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], 1.1 * W * 0.3 - 1.6 * Ex, 0.05);
   EXPECT_NEAR(j.m_fQingFu_FC_GK[0], 0.8 * W * B / 2 - 1.6 * Ex * H / 3, 0.05);
@@ -837,10 +837,10 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double H = 4, B = 2.5, b1 = 0.5, h = 0.5, W = 22 * H * B, Wj = 23 * (B + b1) * h, Ex = 48;
   EXPECT_NEAR(j.m_fJiChu_W, Wj, 1e-3);
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / Ex, 0.005);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * (W + Wj) / Ex, 0.005);
   // About the slab's front bottom corner: the block's centre 1.75 m, the slab's 1.5 m in, the thrust 0.5 m higher.
   const double Mr = W * (b1 + B / 2) + Wj * (B + b1) / 2, Mo = Ex * (H / 3 + h);
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 0.005);
   const double Bs = B + b1, N = W + Wj, e = Bs / 2 - (Mr - Mo) / N;
   EXPECT_NEAR(j.m_fB_JiDi, Bs, 1e-4);
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
@@ -848,9 +848,9 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], st, 0.2);
   EXPECT_NEAR(j.m_fYingLi_QiangZhong[0], sh, 0.2);
   const double sj = st + (sh - st) * b1 / Bs;
-  EXPECT_NEAR(j.m_fQ_JiChu_GK[0], (st + sj) / 2 * b1, 0.05);
-  EXPECT_NEAR(j.m_fM_JiChu_GK[0], b1 * b1 * (st / 3 + sj / 6), 0.02);
-  EXPECT_NEAR(j.m_fAs_JiChu, j.m_fM_JiChu_GK[0] / ((h - 0.05) * 0.87 * 300000) * 1e6, 0.05);
+  EXPECT_NEAR(j.m_fJiChu_ZuHe[0][0], (st + sj) / 2 * b1, 0.05);
+  EXPECT_NEAR(j.m_fJiChu_ZuHe[1][0], b1 * b1 * (st / 3 + sj / 6), 0.02);
+  EXPECT_NEAR(j.m_fAs_JiChu, j.m_fJiChu_ZuHe[1][0] / ((h - 0.05) * 0.87 * 300000) * 1e6, 0.05);
   EXPECT_TRUE(j.m_bOK_JiChu);
   const std::string book = ReadBook(work.File("slab.txt"));
   EXPECT_NE(book.find("基础为钢筋混凝土底板，需要作强度验算"), std::string::npos);
@@ -862,8 +862,8 @@ TEST(GravityWall, BlockOnAConcreteSlabMatchesStatics) {
   CDTQ_JiSuan_ZhongLi weak;
   weak.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(weak, &w), 1);
-  EXPECT_FALSE(weak.m_bJiChuJian_OK);
-  EXPECT_FALSE(weak.m_bJiChuLa_OK);
+  EXPECT_FALSE(weak.m_bJiChu_Jian_OK);
+  EXPECT_FALSE(weak.m_bJiChu_La_OK);
   EXPECT_FALSE(weak.m_bOK_JiChu);
 }
 
@@ -888,8 +888,8 @@ TEST(GravityWall, SlabJunctionPressureOfTheEvenSlab) {
   j.m_pZhongLi = &w;
   j.m_nTuYaLiFangFa = 1;
   ASSERT_EQ(j.JiChu_YanSuan(&w), 1);
-  EXPECT_NEAR(j.m_fQ_JiChu_GK[0], 50, 1e-3);
-  EXPECT_NEAR(j.m_fM_JiChu_GK[0], 12.5, 1e-3);
+  EXPECT_NEAR(j.m_fJiChu_ZuHe[0][0], 50, 1e-3);
+  EXPECT_NEAR(j.m_fJiChu_ZuHe[1][0], 12.5, 1e-3);
   EXPECT_NEAR(j.m_fAs_JiChu, 106.43, 0.01);
 }
 
@@ -907,8 +907,8 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   const double st = W / B * (1 + 6 * e / B), sh = W / B * (1 - 6 * e / B), sk = st + (sh - st) * 1.0 / B;
   const double sp = (st + sk) / 2 * 3;  // Kp = tan²(45° + 15°) = 3
   const double R = (sh + sk) / 2 * (B - 1.0) * 0.5 + 0.5 * sp;
-  EXPECT_NEAR(j.m_fKc_GK[0], R / Ex, 0.005);
-  EXPECT_GT(j.m_fKc_GK[0], 0.5 * W / Ex);  // the key adds more than the friction it takes away
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], R / Ex, 0.005);
+  EXPECT_GT(j.m_fHuaYi_ZuHe[2][0], 0.5 * W / Ex);  // the key adds more than the friction it takes away
   EXPECT_TRUE(LastCasePasses(j));
   // The stability equation stored for the case weighs the same base pressure and key: 0.55 of the
   // friction behind the key front and 0.3 of the passive resistance, against the push (not the
@@ -920,7 +920,7 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   CDTQ_JiSuan_ZhongLi weak;
   weak.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(weak, &w), 1);
-  EXPECT_GT(weak.m_fKc_GK[0], w.m_ZuHe[0].m_fXiShuA);
+  EXPECT_GT(weak.m_fHuaYi_ZuHe[2][0], w.m_ZuHe[0].m_fXiShuA);
   EXPECT_FALSE(weak.m_bOK_HuaYi);
 
   // On a narrower base the pressure ends short of a key near the heel: the key does nothing.
@@ -929,7 +929,7 @@ TEST(GravityWall, ShearKeyResistsByFrictionBehindItAndPassivePressureInFront) {
   CDTQ_JiSuan_ZhongLi k;
   k.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(k, &n), 1);
-  EXPECT_NEAR(k.m_fKc_GK[0], 0.5 * 22 * 4 * 2.0 / Ex, 0.005);
+  EXPECT_NEAR(k.m_fHuaYi_ZuHe[2][0], 0.5 * 22 * 4 * 2.0 / Ex, 0.005);
 }
 
 // A sliding force that rounding leaves a hair below zero is a zero force, not one that
@@ -955,7 +955,7 @@ TEST(GravityWall, SlidingForceNearZeroIsTakenAsTheSmallDivisor) {
     CDTQ_ZhongLi copy = w;
     j.m_fEx = c.Ex, j.m_fEy = 0;
     EXPECT_EQ(j.HuaYi_YanSuan(&copy), c.ok) << c.Ex;
-    EXPECT_NEAR(j.m_fKc_GK[j.m_nCurGK], c.Kc, 1e-4 * c.Kc) << c.Ex;
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][j.m_nCurGK], c.Kc, 1e-4 * c.Kc) << c.Ex;
   }
 }
 
@@ -974,7 +974,7 @@ TEST(GravityWall, CapSpacingBelowTheFloorIsTheFloorForSliding) {
   j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   const double d = 0.010, Ng = 3.14159265 * d * d / 4 * 2 / 0.00001 * 100000;
-  EXPECT_NEAR(j.m_fT_GK[0], wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0).Ex - Ng, 1e-4 * Ng);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0).Ex - Ng, 1e-4 * Ng);
 }
 
 // The block on a cap 1 m deep reaching 0.5 m in front of the toe, held by two rows of
@@ -994,12 +994,12 @@ TEST(GravityWall, AnchorPileCapHoldsTheWallByItsBars) {
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const double W = 220, Wj = 25 * 3.0 * 1.0, Ex = 48, d = 0.010;
   const double Ng = 3.14159265 * d * d / 4 * 2 / 1.0 * 100000;  // two bars a metre
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / (Ex - Ng), 0.01);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * (W + Wj) / (Ex - Ng), 0.01);
   // One anchor pulls out at the smaller of its bar (7.85 kN) and its hole's bond (115.9 kN).
   const double T = std::min(3.14159265 * d * d / 4 * 100000, 3.14159265 * 0.1 * 3 * 123);
   const double Mmao = T * (0.5 * 0.5 + 2.0 * 2.0) / (2.0 * 1.0);
   const double Mr = W * (0.5 + 1.25) + Wj * 1.5 + Mmao, Mo = Ex * (4 / 3.0 + 1.0);
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 0.005);
   EXPECT_NEAR(j.m_fB_JiDi, 3.0, 1e-4);
   EXPECT_NEAR(j.m_fPianXinJu[0], 1.5 - (Mr - Mmao - Mo) / (W + Wj), 0.002);
   const std::string book = ReadBook(work.File("cap.txt"));
@@ -1033,7 +1033,7 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   CDTQ_JiSuan_ZhongLi j;
   j.m_strBook = "steps.txt";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-  EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1e8f);  // never governing: no sliding on rock steps
+  EXPECT_FLOAT_EQ(j.m_fHuaYi_ZuHe[2][0], 1e8f);  // never governing: no sliding on rock steps
   // Steps from the toe: the lowest one 2.4 m wide so that the chest slope meets the top 0.2 m in front.
   const double X[7] = {0, 2.6, 2.6, 1.6, 1.6, -0.8, -0.2}, Y[7] = {0, 0, -1, -1, -2, -2, 0};
   double A = 0, Sx = 0;
@@ -1050,7 +1050,7 @@ TEST(GravityWall, StepsOnRockWithAnAnchor) {
   const double dx = 0.8, dy = 2, W = 220, Ex = 48;
   const double Mmao = T * (2.5 + dx) / 2;  // vertical, at the heel side of the upper step
   const double Mr = W * (1.25 + dx) + Wj * (xj + dx) + Mmao, Mo = Ex * (4 / 3.0 + dy);
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.01);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 0.01);
   const double B = 3.3, N = W + Wj, e = B / 2 - (Mr - Mmao - Mo) / N;
   EXPECT_NEAR(j.m_fB_JiDi, B, 1e-4);
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.003);
@@ -1140,9 +1140,9 @@ TEST(GravityWall, AddedForcesEnterEveryCheckByStatics) {
     const double Fp = r.passive ? 30 : 0, V = W + 50;
     const double T = r.standard == BZ_TIELU ? Ex + 20 : Ex + 20 - Fp;
     const double R = r.standard == BZ_TIELU ? 0.5 * V + Fp : 0.5 * V;
-    EXPECT_NEAR(j.m_fKc_GK[0], R / T, 0.01 * R / T) << r.standard << r.passive;
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], R / T, 0.01 * R / T) << r.standard << r.passive;
     const double Mo = Ex * Zy + 20 * 3, Mr = W * B / 2 + 50 * 1 + Fp * 0.5;
-    EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.01 * Mr / Mo);
+    EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 0.01 * Mr / Mo);
     const double e = B / 2 - (Mr - Mo) / V;
     EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.01);
     EXPECT_NEAR(j.m_fYingLi_PingJun[0], V / B, 0.01 * V / B);
@@ -1285,7 +1285,7 @@ TEST(GravityWall, KeyDesignedWhereTheBaseAloneSlides) {
     CDTQ_JiSuan_ZhongLi j;
     j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << mu << j.m_strError.GetString();
-    EXPECT_NEAR(j.m_fKc_GK[0], mu * 176 / 48, 1e-3) << mu;  // the base alone
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], mu * 176 / 48, 1e-3) << mu;  // the base alone
     const CTuSunDesign& d = j.m_TuSun[0];
     if (mu == 0.5f) {
       EXPECT_EQ(d.m_nState, 0);
@@ -1299,7 +1299,7 @@ TEST(GravityWall, KeyDesignedWhereTheBaseAloneSlides) {
     CDTQ_JiSuan_ZhongLi k;
     k.m_strBook = "";
     wall_test::Calculate(k, &keyed);
-    EXPECT_GT(k.m_fKc_GK[0], 1.3f);
+    EXPECT_GT(k.m_fHuaYi_ZuHe[2][0], 1.3f);
     EXPECT_TRUE(k.m_bOK_HuaYi);
   }
 }
@@ -1373,9 +1373,9 @@ TEST(GravityWall, ThrustFromTheSlabsBaseLoadsTheFoundationChecks) {
   const double H = 4, B = 2.5, b1 = 0.5, h = 0.5, W = 22 * H * B, Wj = 23 * (B + b1) * h;
   const double Ex = 0.5 * 18 * (H + h) * (H + h) / 3, Zy = (H + h) / 3;
   EXPECT_NEAR(wall_test::ThrustOfCase(ReadBook(work.File("book.txt")), 0).Ex, Ex, 0.005 * Ex);
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (W + Wj) / Ex, 0.005);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * (W + Wj) / Ex, 0.005);
   const double Mr = W * (b1 + B / 2) + Wj * (B + b1) / 2, Mo = Ex * Zy;
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 0.005);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 0.005);
   const double Bs = B + b1, N = W + Wj, e = Bs / 2 - (Mr - Mo) / N;
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.002);
   const double Ms = W * B / 2 - 48 * H / 3, es = B / 2 - Ms / W;
@@ -1475,7 +1475,7 @@ TEST(GravityWall, FailedTrialNamesItsChecksAndEnlargesWhatGovernsThem) {
     j.m_pZhongLi = &w, j.m_fBuChang = c.step;
     j.m_bOK_HuaYi = !(c.failed & kSlide), j.m_bOK_QingFu = !(c.failed & kTurn), j.m_bOK_DiJi = !(c.failed & kBase);
     j.m_bOK_JiChu = !(c.failed & kFound), j.m_bOK_JieMian = !(c.failed & kSect);
-    j.m_bJiChuSun_OK = c.keyOk, j.m_bJiChuJian_OK = c.shearOk, j.m_bJiChuLa_OK = c.tensionOk;
+    j.m_bJiChu_Sun_OK = c.keyOk, j.m_bJiChu_Jian_OK = c.shearOk, j.m_bJiChu_La_OK = c.tensionOk;
     ClearMessageLog();
     EXPECT_EQ(j.Reset_ChiCun(), 1) << c.told;
     ASSERT_FALSE(MessageLog().empty()) << c.told;
@@ -1619,8 +1619,8 @@ TEST(GravityWall, SlidingForcesStandRightAboveTheirVerdict) {
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
     char line[160];
-    std::snprintf(line, sizeof line, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n%%%%%%[VarnothScript", j.m_fT_GK[0],
-                  j.m_fR_GK[0]);
+    std::snprintf(line, sizeof line, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n%%%%%%[VarnothScript", j.m_fHuaYi_ZuHe[0][0],
+                  j.m_fHuaYi_ZuHe[1][0]);
     EXPECT_NE(book.find(line), std::string::npos) << push << "\n" << book.substr(book.find("(一) 滑动稳定性验算"), 600);
   }
 }
@@ -1653,8 +1653,8 @@ TEST(GravityWall, KeyTheBasePressureMissesLeavesTheHighwayEquationToJudge) {
     EXPECT_EQ(part.find("凸榫不起作用") != std::string::npos, c.equation) << part;
     EXPECT_EQ(part.find("    滑动稳定方程验算：") != std::string::npos, c.equation) << part;
     if (!c.equation) continue;
-    EXPECT_NEAR(j.m_fKc_GK[0], 0.38 * 176 / 48, 0.005);
-    EXPECT_GT(j.m_fKc_GK[0], w.m_ZuHe[0].m_fXiShuA);
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.38 * 176 / 48, 0.005);
+    EXPECT_GT(j.m_fHuaYi_ZuHe[2][0], w.m_ZuHe[0].m_fXiShuA);
     EXPECT_NEAR(j.m_fHuaYi_FC_GK[0], 1.1 * 176 * 0.38 - 1.6 * 48, 0.05);
     EXPECT_NE(part.find("滑动稳定方程不满足"), std::string::npos) << part;
     EXPECT_FALSE(j.m_bOK_HuaYi);
@@ -1673,8 +1673,8 @@ TEST(GravityWall, OverturningMomentsShareTheirLineWithTheVerdict) {
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const std::string book = ReadBook(work.File("wall1_ZL.TXT"));
   char line[160];
-  std::snprintf(line, sizeof line, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n%%%%%%[VarnothScript", j.m_fMo_GK[0],
-                j.m_fMs_GK[0]);
+  std::snprintf(line, sizeof line, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)\n%%%%%%[VarnothScript", j.m_fQingFu_ZuHe[0][0],
+                j.m_fQingFu_ZuHe[1][0]);
   EXPECT_NE(book.find(line), std::string::npos) << line << "\n" << book.substr(book.find("(二) 倾覆稳定性验算"), 600);
 }
 
@@ -2009,7 +2009,7 @@ TEST(GravityWall, WorstCaseIsTheLargestExcessAndTheEarliestOfEqualOnes) {
   j.m_fJM_B[0] = 1.0f;
   j.m_fRongXu_Ya = j.m_fRongXu_La = j.m_fRongXu_Jian = 100;
   const float K0[3] = {2.0f, 2.0f, 3.0f}, e[3] = {0.3f, -0.4f, 0.1f};
-  for (int i = 0; i < 3; ++i) j.m_fK0_GK[i] = K0[i], j.m_fJM_e_ZuHe[i][0] = e[i];
+  for (int i = 0; i < 3; ++i) j.m_fQingFu_ZuHe[2][i] = K0[i], j.m_fJM_e_ZuHe[i][0] = e[i];
   auto text = [](const std::function<void(FILE*)>& write) {
     FILE* fp = std::tmpfile();
     write(fp);
@@ -2344,7 +2344,7 @@ TEST(GravityWall, RankineEyTurnsAboutTheToeFromTheImaginaryBack) {
     CDTQ_ZhongLi check = w;
     j.QingFu_YanSuan(&check);
     EXPECT_NEAR(j.Zx_QiangZhi(), c.Zx, 1e-4) << c.b3;
-    EXPECT_NEAR(j.m_fMs_GK[0], c.Mw + c.Zx * j.m_fEy, 0.01) << c.b3;
+    EXPECT_NEAR(j.m_fQingFu_ZuHe[1][0], c.Mw + c.Zx * j.m_fEy, 0.01) << c.b3;
   }
 }
 
@@ -2590,13 +2590,13 @@ TEST(GravityWall, CoresSlidingSummaryHoldsEveryCase) {
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.mu << j.m_strError.GetString();
     ASSERT_EQ(j.m_nGK, 2);
     EXPECT_EQ(j.m_nHuaYiNum, 2) << c.mu;
-    EXPECT_EQ(j.m_bHuaYi_OK[0], c.ok0) << c.mu << " Kc " << j.m_fKc_GK[0];
-    EXPECT_EQ(j.m_bHuaYi_OK[1], c.ok1) << c.mu << " Kc " << j.m_fKc_GK[1];
+    EXPECT_EQ(j.m_bHuaYi_OK[0], c.ok0) << c.mu << " Kc " << j.m_fHuaYi_ZuHe[2][0];
+    EXPECT_EQ(j.m_bHuaYi_OK[1], c.ok1) << c.mu << " Kc " << j.m_fHuaYi_ZuHe[2][1];
     EXPECT_EQ(j.HuaYi_Result(), c.all) << c.mu;
     // The last case's force, resistance and factor are the core's storage of the check.
-    EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[0], j.m_fT_GK[1]);
-    EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[1], j.m_fR_GK[1]);
-    EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[2], j.m_fKc_GK[1]);
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[0], j.m_fHuaYi_ZuHe[0][1]);
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[1], j.m_fHuaYi_ZuHe[1][1]);
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_JiSuan[2], j.m_fHuaYi_ZuHe[2][1]);
     // Run again on an ordinary site: its one case is all the summary holds.
     w.m_nHuanJing = 0, w.m_nLieDu = 0, w.m_fJiDiMoCa = 0.5f;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << c.mu << j.m_strError.GetString();
@@ -2690,7 +2690,7 @@ TEST(GravityWall, SlidingCheckAtItsEdges) {
     int result = -1;
     const std::string text = book(j, w, result);
     EXPECT_EQ(result, 0);
-    EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1.3f);
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_ZuHe[2][0], 1.3f);
     EXPECT_NE(text.find("    滑移力= 100.000(kN)  抗滑力= 130.000(kN)"), std::string::npos) << text;
     EXPECT_NE(text.find("滑移验算不满足: Kc = 1.300 <= 1.300"), std::string::npos) << text;
   }
@@ -2720,7 +2720,7 @@ TEST(GravityWall, SlidingCheckAtItsEdges) {
     const CDTQ_JiSuan::ShuiLi* water[4] = {&j.m_ShuiMian, &j.m_ShuiBei, &j.m_ShuiDi, &j.m_ShuiDing};
     double SY = 0;
     for (const CDTQ_JiSuan::ShuiLi* g : water) SY += (*g)[kPy];
-    const double Ws = j.m_fR2_GK[0] / 0.4 + SY - (j.m_fQiangShen_W + j.m_fG_DingTu + j.m_fEy);
+    const double Ws = j.m_fHuaYi_DiJiTu_ZuHe[1][0] / 0.4 + SY - (j.m_fQiangShen_W + j.m_fG_DingTu + j.m_fEy);
     EXPECT_NEAR(Ws, 2.5 * 0.5 / 2 * (submerged ? 9 : 19), 0.01) << submerged;
   }
 }

@@ -87,8 +87,8 @@ TEST(BalanceWeightStatics, SlidingOverturningAndBasePressuresByHand) {
     EXPECT_NEAR(j.m_fEx_XiaQiang, h.Ex2, 2e-3 * h.Ex2);
     EXPECT_NEAR(j.m_fEy + j.m_fEy_XiaQiang, 0, 1e-3);  // level fill: horizontal Rankine thrust
     const float Kc = d.mu * h.N() / (h.Ex1 + h.Ex2), K0 = h.Mr() / h.Mo();
-    EXPECT_NEAR(j.m_fKc_GK[0], Kc, 2e-3 * Kc);
-    EXPECT_NEAR(j.m_fK0_GK[0], K0, 2e-3 * K0);
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], Kc, 2e-3 * Kc);
+    EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], K0, 2e-3 * K0);
     const float Zn = (h.Mr() - h.Mo()) / h.N(), e = h.B / 2 - Zn;
     EXPECT_NEAR(j.m_fZn[0], Zn, 5e-3 * std::fabs(Zn) + 1e-3);
     if (std::fabs(e) < h.B / 6) {
@@ -111,7 +111,7 @@ TEST(BalanceWeightStatics, FailingWallIsReportedAndTheBookShowsTheVerdicts) {
   std::string text = wall_test::CalculateBook(work, j, Model(d), result);
   ASSERT_EQ(result, 1) << j.m_strError.GetString();
   EXPECT_EQ(j.m_bHuaYi_GK[0], 0);
-  EXPECT_LT(j.m_fKc_GK[0], j.m_fKc);
+  EXPECT_LT(j.m_fHuaYi_ZuHe[2][0], j.m_fKc);
   EXPECT_NE(text.find("(一)"), std::string::npos);
   EXPECT_NE(text.find("(二)"), std::string::npos);
   EXPECT_NE(text.find("Kc"), std::string::npos);
@@ -270,10 +270,10 @@ TEST(BalanceWeightStatics, InclinedBaseAndTheFoundationSoilBelowIt) {
   // Along the base of slope 0.2: N and T from the horizontal thrust and the vertical loads.
   const float a = std::atan(0.2f), G = j.m_fQiangShen_W + j.m_fW_Tu, Ex = j.m_fEx + j.m_fEx_XiaQiang;
   const float Kc = d.mu * (G * std::cos(a) + Ex * std::sin(a)) / (Ex * std::cos(a) - G * std::sin(a));
-  EXPECT_NEAR(j.m_fKc_GK[0], Kc, 1e-3 * Kc);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], Kc, 1e-3 * Kc);
   // Below it, the soil wedge dx·dy/2 slides with the wall on the level through the toe.
   const float Kc2 = 0.35f * (G + 19 * dx * dy / 2) / Ex;
-  EXPECT_NEAR(j.m_fKc2_GK[0], Kc2, 1e-3 * Kc2);
+  EXPECT_NEAR(j.m_fHuaYi_DiJiTu_ZuHe[2][0], Kc2, 1e-3 * Kc2);
   EXPECT_EQ(j.m_bHuaYi_GK[0], Kc > j.m_fKc && Kc2 > j.m_fKc);
   // The base bears the force normal to it, spread over its inclined width; the resultant's
   // distance from the toe along the base is the moment about the toe over that force.
@@ -305,8 +305,8 @@ TEST(BalanceWeightStatics, TheSoilPlaneResistanceIsFlooredAfterTheLoadsThatPress
   const float N2 = j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy + j.m_fEy_XiaQiang - j.ShuiPy() + 9 * dx * dy / 2;
   ASSERT_LT(N2, 0) << "the uplift must outweigh the wall for the fixture to show the order";
   const float R2 = std::max(0.0f, (N2 + V) * 0.35f);
-  EXPECT_NEAR(j.m_fR2[0], R2, 1e-3f * V);
-  EXPECT_LT(j.m_fR2[0], 0.35f * V - 1);
+  EXPECT_NEAR(j.m_fHuaYi_DiJiTu_ZuHe[1][0], R2, 1e-3f * V);
+  EXPECT_LT(j.m_fHuaYi_DiJiTu_ZuHe[1][0], 0.35f * V - 1);
 }
 
 // The horizontal-projection switch decides how an inclined base is checked: off, its own
@@ -416,7 +416,7 @@ TEST(BalanceWeightStatics, SeismicForceOfWallAndShelfFillByHand) {
   const float Es = w.m_DiZhen.m_fZhongYao * w.m_DiZhen.m_fCz * w.m_DiZhen.GetKh() * psi * (h.W + h.Wtu);
   EXPECT_NEAR(j.m_fDiZhen_Px, Es, 2e-3 * Es);
   EXPECT_NEAR(j.m_fDiZhen_Yp, ys, 1e-3);
-  EXPECT_NEAR(j.m_fT[1], j.m_fEx + j.m_fEx_XiaQiang + Es, 2e-3 * j.m_fT[1]);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][1], j.m_fEx + j.m_fEx_XiaQiang + Es, 2e-3 * j.m_fHuaYi_ZuHe[0][1]);
   // With the seismic trace switch each seismic combination tells its terms in the message window.
   auto traces = [](const CDTQ_HengZhong& m, CDTQ_JiSuan_HengZhong& c) {
     ClearMessageLog();
@@ -480,8 +480,8 @@ TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
   EXPECT_NEAR(j.m_ShuiDi[kPy], 0.5 * 30 * h.B, 0.05);
   // The shelf fill (2.5 m high) stays above the water: its full weight rests on the shelf.
   EXPECT_NEAR(j.m_fW_Tu, h.Wtu, 1e-2 * h.Wtu);
-  EXPECT_NEAR(j.m_fT[0], j.m_fEx + j.m_fEx_XiaQiang + 45, 0.05);
-  EXPECT_NEAR(j.m_fR[0],
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], j.m_fEx + j.m_fEx_XiaQiang + 45, 0.05);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[1][0],
               d.mu * (j.m_fQiangShen_W + j.m_fW_Tu + j.m_fEy + j.m_fEy_XiaQiang - j.m_ShuiDi[kPy] - j.m_ShuiBei[kPy]), 0.05);
   // Every water force here turns the wall over its toe: the back water pushes towards the face
   // (45 kN, 1 m above the base); on the lower back, which overhangs the heel, it also lifts the
@@ -490,7 +490,7 @@ TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
   EXPECT_NEAR(j.m_ShuiBei[kPy], 0.1 * 45, 0.01);
   const float Mo = (d.H - d.H1 + j.m_fZy) * j.m_fEx + j.m_fZy_XiaQiang * j.m_fEx_XiaQiang + 45 * 1 + 4.5f * 1.35f +
                    0.5f * 30 * h.B * (2 * h.B / 3);
-  EXPECT_NEAR(j.m_fMo[0], Mo, 0.05);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], Mo, 0.05);
 }
 
 // A highway combination without water pressure and buoyancy still shows the water there is in
@@ -518,7 +518,7 @@ TEST(BalanceWeightStatics, ACombinationWithoutWaterShowsItAndLeavesItOut) {
     EXPECT_EQ((*row)[kPx], 0);
     EXPECT_EQ((*row)[kPy], 0);
   }
-  EXPECT_NEAR(dry.m_fT[0], dry.m_fEx + dry.m_fEx_XiaQiang, 0.01);
+  EXPECT_NEAR(dry.m_fHuaYi_ZuHe[0][0], dry.m_fEx + dry.m_fEx_XiaQiang, 0.01);
 }
 
 TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {
@@ -532,7 +532,7 @@ TEST(BalanceWeightStatics, AGivenShearKeyRaisesTheSlidingResistance) {
   ASSERT_EQ(wall_test::Calculate(keyed, w), 1) << keyed.m_strError.GetString();
   ASSERT_EQ(wall_test::Calculate(plain, bare), 1);
   EXPECT_GT(keyed.m_fTuSun_pp, 0);
-  EXPECT_GT(keyed.m_fKc_GK[0], plain.m_fKc_GK[0]);
+  EXPECT_GT(keyed.m_fHuaYi_ZuHe[2][0], plain.m_fHuaYi_ZuHe[2][0]);
 }
 
 // Sizing a shear key hands the design the whole thrust, but the combination's results keep the
@@ -546,7 +546,7 @@ TEST(BalanceWeightStatics, ASizedShearKeyLeavesTheUpperAndLowerThrustApart) {
   w.m_bTuSun = 1, w.m_nTuSunSheJi = 1, w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1;
   CDTQ_JiSuan_HengZhong j;
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
-  ASSERT_LT(j.m_fKc_GK[0], j.m_fKc);
+  ASSERT_LT(j.m_fHuaYi_ZuHe[2][0], j.m_fKc);
   ASSERT_NE(j.m_TuSun[0].m_nState, 0);
   EXPECT_NEAR(j.m_fEx, h.Ex1, 2e-3 * h.Ex1);
   EXPECT_NEAR(j.m_fEx_XiaQiang, h.Ex2, 2e-3 * h.Ex2);
@@ -632,10 +632,10 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
       ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
       EXPECT_NEAR(j.m_Jc.W, Wj, 1e-3 * Wj);
       const float N = h.N() + Wj, Ex = h.Ex1 + h.Ex2;
-      EXPECT_NEAR(j.m_fKc_GK[0], d.mu * N / Ex, 2e-3 * d.mu * N / Ex);
+      EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], d.mu * N / Ex, 2e-3 * d.mu * N / Ex);
       const float Mr = h.W * (h.xW + bt) + h.Wtu * (h.xTu + bt) + Wj * (xj + bt);
       const float Mo = h.Ex1 * (h.z1 + hr) + h.Ex2 * (h.z2 + hr);
-      EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+      EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 2e-3 * Mr / Mo);
       const float B = L + bt, Zn = (Mr - Mo) / N, e = B / 2 - Zn;
       ASSERT_GT(e, 0);
       // Linear within the middle third, else a triangle over 3 Zn from the toe.
@@ -675,7 +675,7 @@ TEST(BalanceWeightFoundations, SlabAndStepsByHand) {
       const float N = h.N() + Wj;
       const float Mr = h.W * (h.xW + 0.2f) + h.Wtu * (h.xTu + 0.2f) + Wj * (xj + 0.2f);
       const float Mo = h.Ex1 * (h.z1 + 1) + h.Ex2 * (h.z2 + 1);
-      EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+      EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 2e-3 * Mr / Mo);
       const float B = 0.2f + L + 0.1f, Zn = (Mr - Mo) / N;
       EXPECT_NEAR(j.m_fZn[0], Zn, 5e-3 * std::fabs(Zn));
       EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - Zn, 5e-3);
@@ -752,7 +752,7 @@ TEST(BalanceWeightFoundations, TheWaterRoundASlabDoesNotPushItAlongALevelBase) {
   // The heads differ by 3 m, so the slab's ends carry a net push the fixture must show.
   ASSERT_GT(std::fabs(j.m_ShuiDi[kPx]), 1);
   const float T = j.m_fEx + j.m_fEx_XiaQiang - j.m_ShuiMian[kPx] - j.m_ShuiBei[kPx];
-  EXPECT_NEAR(j.m_fT[0], T, 1e-3f * std::fabs(T));
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], T, 1e-3f * std::fabs(T));
 }
 
 // Counted from the foundation's base, the thrust of the whole wall reaches down through the slab
@@ -785,9 +785,9 @@ TEST(BalanceWeightFoundations, EarthPressureCountedFromTheFoundationBaseReachesT
       std::snprintf(head, sizeof head, "计算高度为 %.3f(m)处的朗肯主动土压力", d.H + t);
       EXPECT_NE(text.find(head), std::string::npos) << type << " " << on;
       const float Mo = h.Ex1 * (h.z1 + dy) + Ex2 * (z2 + dy - t);
-      EXPECT_NEAR(j.m_fMo[0], Mo, 2e-3 * Mo) << type << " " << on;
+      EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], Mo, 2e-3 * Mo) << type << " " << on;
       if (type == 1) {
-        EXPECT_NEAR(j.m_fT[0], h.Ex1 + Ex2, 2e-3 * (h.Ex1 + Ex2)) << on;
+        EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], h.Ex1 + Ex2, 2e-3 * (h.Ex1 + Ex2)) << on;
       }
       if (!on) {
         baseE = j.m_fZuHe_JM_e[0][1];
@@ -809,7 +809,7 @@ TEST(BalanceWeightFoundations, EarthPressureCountedFromTheFoundationBaseReachesT
     char head[120];
     std::snprintf(head, sizeof head, "计算高度为 %.3f(m)处的库仑主动土压力", d.H + (on ? 0.6f : 0.0f));
     EXPECT_NE(text.find(head), std::string::npos) << on;
-    T[on] = j.m_fT[0];
+    T[on] = j.m_fHuaYi_ZuHe[0][0];
   }
   EXPECT_GT(T[1], 1.1f * T[0]);
 }
@@ -872,9 +872,9 @@ TEST(BalanceWeightFoundations, HighwayFactorChecksAndBaseAreTheGeneralOnesOnEver
     const struct {
       float a, b;
       const char* what;
-    } same[] = {{road.m_fT[0], general.m_fT[0], "T"},     {road.m_fR[0], general.m_fR[0], "R"},
-                {road.m_fKc_GK[0], general.m_fKc_GK[0], "Kc"}, {road.m_fMo[0], general.m_fMo[0], "Mo"},
-                {road.m_fMr[0], general.m_fMr[0], "Mr"},  {road.m_fK0_GK[0], general.m_fK0_GK[0], "K0"},
+    } same[] = {{road.m_fHuaYi_ZuHe[0][0], general.m_fHuaYi_ZuHe[0][0], "T"},     {road.m_fHuaYi_ZuHe[1][0], general.m_fHuaYi_ZuHe[1][0], "R"},
+                {road.m_fHuaYi_ZuHe[2][0], general.m_fHuaYi_ZuHe[2][0], "Kc"}, {road.m_fQingFu_ZuHe[0][0], general.m_fQingFu_ZuHe[0][0], "Mo"},
+                {road.m_fQingFu_ZuHe[1][0], general.m_fQingFu_ZuHe[1][0], "Mr"},  {road.m_fQingFu_ZuHe[2][0], general.m_fQingFu_ZuHe[2][0], "K0"},
                 {road.m_fN[0], general.m_fN[0], "N"},     {road.m_fZn[0], general.m_fZn[0], "Zn"}};
     for (const auto& c : same) EXPECT_NEAR(c.a, c.b, 1e-3 * std::fabs(c.b) + 1e-4) << type << " " << c.what;
   }
@@ -896,9 +896,9 @@ TEST(BalanceWeightStatics, AddedForcesEnterEveryCheckByHand) {
   CDTQ_JiSuan_HengZhong j;
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const float V = 50, P = 10, N = h.N() + V, Ex = h.Ex1 + h.Ex2 + P;
-  EXPECT_NEAR(j.m_fKc_GK[0], d.mu * N / Ex, 2e-3 * d.mu * N / Ex);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], d.mu * N / Ex, 2e-3 * d.mu * N / Ex);
   const float Mr = h.Mr() + V * 0.3f, Mo = h.Mo() + P * (d.H - 1);
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 2e-3 * Mr / Mo);
   EXPECT_NEAR(j.m_fZn[0], (Mr - Mo) / N, 5e-3 * std::fabs((Mr - Mo) / N) + 1e-3);
   // The upper wall alone (0.6 × 2.5 of masonry, no Ey on its vertical back) above its foot.
   const float Ws = d.gw * d.b * d.H1, M0 = plain.m_fJM_Zn[0] * Ws;
@@ -1035,8 +1035,8 @@ TEST(BalanceWeightStatics, HighwayChecksTakeCharacteristicForcesAndTheEquationsF
   const std::string book = wall_test::CalculateBook(work, j, Highway(Model(d), gG, gT, gQ), result);
   ASSERT_EQ(result, 1) << j.m_strError.GetString();
   const float N = h.N(), Ex = h.Ex1 + h.Ex2, Mr = h.Mr(), Mo = h.Mo();
-  EXPECT_NEAR(j.m_fKc_GK[0], d.mu * N / Ex, 2e-3 * d.mu * N / Ex);
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], d.mu * N / Ex, 2e-3 * d.mu * N / Ex);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 2e-3 * Mr / Mo);
   const float slide = 1.1f * N * d.mu - gQ * Ex, turn = 0.8f * Mr - gQ * Mo;
   EXPECT_NEAR(j.m_fHuaYiFC[0], slide, 3e-3 * std::fabs(slide) + 0.05);
   EXPECT_NEAR(j.m_fQingFuFC[0], turn, 3e-3 * std::fabs(turn) + 0.05);
@@ -1076,7 +1076,7 @@ TEST(BalanceWeightSections, TheShearTakesTheFactoredAddedForces) {
   const float Ws = d.gw * d.b * d.H1, Ex = h.Ex1 + h.Ex2;
   EXPECT_NEAR(j.m_fJM_Tau[0], (h.Ex1 + 15 - Ws * 0.2f) / d.b, 0.05);
   EXPECT_NEAR(j.m_fJM_Tau[1], (Ex + 15 - h.N() * 0.2f) / h.B, 0.05);
-  EXPECT_NEAR(j.m_fKc_GK[0], d.mu * h.N() / (Ex + 10), 2e-3);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], d.mu * h.N() / (Ex + 10), 2e-3);
 }
 
 // The oblique plane through the upper wall's face-side edge is driven by what drives its foot:
@@ -1210,7 +1210,7 @@ TEST(BalanceWeightStatics, TheFoundationSoilWedgeUnderWaterWeighsBuoyant) {
   const float dx = x[6] - x[8], dy = std::fabs(y[8] - y[6]);
   const float Py = j.m_ShuiMian[kPy] + j.m_ShuiBei[kPy] + j.m_ShuiDi[kPy];
   const float R2 = 0.35f * (j.m_fQiangShen_W + j.m_fW_Tu - Py + j.m_fEy + j.m_fEy_XiaQiang + 9 * dx * dy / 2);
-  EXPECT_NEAR(j.m_fR2[0], R2, 1e-3 * R2);
+  EXPECT_NEAR(j.m_fHuaYi_DiJiTu_ZuHe[1][0], R2, 1e-3 * R2);
 }
 
 namespace {
@@ -1274,8 +1274,8 @@ TEST(BalanceWeightReport, TheSlidingCheckTellsTheReportWhatItTellsTheBook) {
       EXPECT_NE(report.text.find(l), std::string::npos) << c.what << ": " << l << "\n" << report.text;
     }
     if (c.faceWater) {
-      EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1e8f) << c.what;
-      EXPECT_LT(j.m_fT[0], 0) << c.what;
+      EXPECT_FLOAT_EQ(j.m_fHuaYi_ZuHe[2][0], 1e8f) << c.what;
+      EXPECT_LT(j.m_fHuaYi_ZuHe[0][0], 0) << c.what;
       EXPECT_NE(book.find("    滑移力为负值，不计算抗滑移稳定安全系数！"), std::string::npos) << c.what;
     }
   }

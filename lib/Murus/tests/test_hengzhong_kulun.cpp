@@ -143,9 +143,9 @@ TEST(BalanceWeightCoulomb, SlidingAndOverturningWithTheWedgeThrusts) {
   const double z1 = h2 + j.m_fZy, z2 = j.m_fZy_XiaQiang;
   const double xE1 = x3 - std::tan(std::atan(d.shelf / d.H1)) * j.m_fZy, xE2 = x7 - d.k2 * z2;
   const double N = W + Wtu + Ey1 + Ey2;
-  EXPECT_NEAR(j.m_fKc_GK[0], d.mu * N / (Ex1 + Ex2), 2e-3);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], d.mu * N / (Ex1 + Ex2), 2e-3);
   const double Mr = W * xW + Wtu * xTu + Ey1 * xE1 + Ey2 * xE2, Mo = Ex1 * z1 + Ex2 * z2;
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 2e-3 * Mr / Mo);
   EXPECT_NEAR(j.m_fZn[0], (Mr - Mo) / N, 5e-3);
 }
 
@@ -302,5 +302,5 @@ TEST(BalanceWeightCoulomb, HighwayVehiclesBearOnBothWedges) {
   ASSERT_EQ(wall_test::Calculate(b, road), 1) << b.m_strError.GetString();
   EXPECT_GT(b.m_fEx, a.m_fEx + 1);
   EXPECT_GT(b.m_fEx_XiaQiang, a.m_fEx_XiaQiang + 1);
-  EXPECT_LT(b.m_fKc_GK[0], a.m_fKc_GK[0]);
+  EXPECT_LT(b.m_fHuaYi_ZuHe[2][0], a.m_fHuaYi_ZuHe[2][0]);
 }

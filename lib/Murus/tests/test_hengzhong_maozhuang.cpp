@@ -57,7 +57,7 @@ CapShare CapAdds(W w) {
     J j;
     EXPECT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     const double s = gama > 0 ? 1 : -1;
-    d.R += s * j.m_fR[0], d.slide += s * j.m_fHuaYiFC[0], d.Mr += s * j.m_fMr[0], d.turn += s * j.m_fQingFuFC[0];
+    d.R += s * j.m_fHuaYi_ZuHe[1][0], d.slide += s * j.m_fHuaYiFC[0], d.Mr += s * j.m_fQingFu_ZuHe[1][0], d.turn += s * j.m_fQingFuFC[0];
     d.N += s * j.m_fN[0], d.M += s * j.m_fN[0] * j.m_fZn[0];
     // The cap's width, which the base's eccentricity is checked on.
     d.B = j.m_fB_JiDi;
@@ -114,8 +114,8 @@ TEST(BalanceWeightOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
   bare.m_JcMaoZhuang.m_fGangJinZhiJing = 2;
   CDTQ_JiSuan_HengZhong b;
   ASSERT_EQ(wall_test::Calculate(b, bare), 1);
-  EXPECT_NEAR(b.m_fT[0] - j.m_fT[0], Ng, 1e-2);
-  EXPECT_NEAR(b.m_fR[0], j.m_fR[0], 1e-3);
+  EXPECT_NEAR(b.m_fHuaYi_ZuHe[0][0] - j.m_fHuaYi_ZuHe[0][0], Ng, 1e-2);
+  EXPECT_NEAR(b.m_fHuaYi_ZuHe[1][0], j.m_fHuaYi_ZuHe[1][0], 1e-3);
   // The wall turns about the cap's toe: every thrust's lever grows by the cap's height.
   EXPECT_NE(text.find("基础为锚桩式基础，验算挡土墙绕基础趾点的倾覆稳定性"), std::string::npos);
   // The base is checked for its eccentricity on the cap, the soil's bearing not at all.
@@ -130,14 +130,14 @@ TEST(BalanceWeightOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
   ground.m_nJiChuLeiXing = 0;
   CDTQ_JiSuan_HengZhong g;
   ASSERT_EQ(wall_test::Calculate(g, ground), 1);
-  EXPECT_NEAR(j.m_fMo[0] - g.m_fMo[0], w.m_JcMaoZhuang.m_fGao * g.m_fT[0], 1e-2 * g.m_fMo[0]);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0] - g.m_fQingFu_ZuHe[0][0], w.m_JcMaoZhuang.m_fGao * g.m_fHuaYi_ZuHe[0][0], 1e-2 * g.m_fQingFu_ZuHe[0][0]);
   // Without the anchors' pull-out the wall would turn more easily.
   CDTQ_HengZhong none = w;
   none.m_JcMaoZhuang.m_fRongXuLa = 0;
   CDTQ_JiSuan_HengZhong k;
   ASSERT_EQ(wall_test::Calculate(k, none), 1);
-  EXPECT_LT(k.m_fK0_GK[0], j.m_fK0_GK[0]);
-  EXPECT_NEAR(j.m_fMo[0], k.m_fMo[0], 1e-3);
+  EXPECT_LT(k.m_fQingFu_ZuHe[2][0], j.m_fQingFu_ZuHe[2][0]);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], k.m_fQingFu_ZuHe[0][0], 1e-3);
 }
 
 TEST(ReliefShelfOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
@@ -154,13 +154,13 @@ TEST(ReliefShelfOnPiles, AnchorsHoldTheBaseAndTheCapTurnsTheWall) {
   bare.m_JcMaoZhuang.m_fGangJinZhiJing = 2;
   CDTQ_JiSuan_XieHeBan b;
   ASSERT_EQ(wall_test::Calculate(b, bare), 1);
-  EXPECT_NEAR(b.m_fT[0] - j.m_fT[0], kPi * 0.023 * 0.023 / 4 * w.m_JcMaoZhuang.m_fRongXuJian, 1e-2);
+  EXPECT_NEAR(b.m_fHuaYi_ZuHe[0][0] - j.m_fHuaYi_ZuHe[0][0], kPi * 0.023 * 0.023 / 4 * w.m_JcMaoZhuang.m_fRongXuJian, 1e-2);
   // About the cap's toe, b below the wall's: the thrust overturns b·ΣEx more than on the ground.
   CDTQ_XieHeBan ground = w;
   ground.m_nJiChuLeiXing = 0;
   CDTQ_JiSuan_XieHeBan g;
   ASSERT_EQ(wall_test::Calculate(g, ground), 1);
-  EXPECT_NEAR(j.m_fMo[0] - g.m_fMo[0], w.m_JcMaoZhuang.m_fGao * g.m_fT[0], 1e-2 * g.m_fMo[0]);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0] - g.m_fQingFu_ZuHe[0][0], w.m_JcMaoZhuang.m_fGao * g.m_fHuaYi_ZuHe[0][0], 1e-2 * g.m_fQingFu_ZuHe[0][0]);
 }
 
 // Every wall that stands on the shared anchor-pile checks, under the highway code with the wall's
@@ -185,7 +185,7 @@ void PushEntersTheSlidingEquation(const char* name) {
   p.m_fX = 0, p.m_fY = -1, p.m_fP = 10, p.m_fJiao = 180, p.m_fFenXiang[0] = 1.5f;
   J pushed;
   ASSERT_EQ(wall_test::Calculate(pushed, w), 1) << pushed.m_strError.GetString();
-  EXPECT_NEAR(pushed.m_fT[0] - bare.m_fT[0], 10, 1e-2);
+  EXPECT_NEAR(pushed.m_fHuaYi_ZuHe[0][0] - bare.m_fHuaYi_ZuHe[0][0], 10, 1e-2);
   EXPECT_NEAR(pushed.m_fHuaYiFC[0] - bare.m_fHuaYiFC[0], -15, 2e-2);
 }
 

@@ -94,29 +94,25 @@ TEST(ReplacedFill, TheClosingBasePartNamesTheSoilUnderTheFillOnShelfWallsOnly) {
   CDTQ_JiSuan_FuBi jf;
   CDTQ_JiSuan_XieHeBan jx;
   jb.m_pBanZhongLi = &bz, jf.m_pFuBi = &fb, jx.m_pDTQ = &xh;
-  const struct {
-    const char* what;
-    CDTQ_JiSuan_QiangTi* j;
-    std::function<int(FILE*)> write;
-    bool fill;
-  } cases[] = {{"semi-gravity", &jb, [&](FILE* f) { return jb.Out_Result_Worst_DiJi(f); }, false},
-               {"counterfort", &jf, [&](FILE* f) { return jf.Out_Result_Worst_DiJi(f); }, false},
-               {"relief shelf", &jx, [&](FILE* f) { return jx.Out_Result_Worst_DiJi(f); }, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    c.j->m_nGK = 1, c.j->m_strGK[0] = "甲";
-    c.j->m_fB_JiDi = 4, c.j->m_fPianXinJu[0] = 0.1f, c.j->m_fE_XiShu[0] = 0.25f;
-    c.j->m_fYingLi_QiangZhi[0] = c.j->m_fYingLi_QiangZhong[0] = c.j->m_fYingLi_PingJun[0] = 50;
-    c.j->m_fRongXu_QiangZhi[0] = c.j->m_fRongXu_QiangZhong[0] = c.j->m_fRongXu_PingJun[0] = 2000;
-    c.j->m_fYingLi_HuanTian[0] = 90, c.j->m_fRongXu_HuanTian[0] = 60;
+  // The three walls each carry the closing part's base writer as their own: the same rows, each wall's call.
+  auto check = [&](const char* what, auto& j, const std::function<int(FILE*)>& write, bool fill) {
+    SCOPED_TRACE(what);
+    j.m_nGK = 1, j.m_strGK[0] = "甲";
+    j.m_fB_JiDi = 4, j.m_fPianXinJu[0] = 0.1f, j.m_fE_XiShu[0] = 0.25f;
+    j.m_fYingLi_QiangZhi[0] = j.m_fYingLi_QiangZhong[0] = j.m_fYingLi_PingJun[0] = 50;
+    j.m_fRongXu_QiangZhi[0] = j.m_fRongXu_QiangZhong[0] = j.m_fRongXu_PingJun[0] = 2000;
+    j.m_fYingLi_HuanTian[0] = 90, j.m_fRongXu_HuanTian[0] = 60;
     const std::string path = work.File("closing.txt");
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(c.write(f), 1);
+    EXPECT_EQ(write(f), 1);
     std::fclose(f);
     const std::string text = enc::GbkToUtf8(wall_test::ReadBytes(path));
     EXPECT_NE(text.find("地基平均承载力验算最不利为：组合1(甲)"), std::string::npos) << text;
-    EXPECT_EQ(text.find("换填土基础下地基承载力验算最不利为：组合1(甲)") != std::string::npos, c.fill) << text;
-    EXPECT_EQ(text.find("扩散后压应力=90.000 > 60.000(kPa)") != std::string::npos, c.fill);
-  }
+    EXPECT_EQ(text.find("换填土基础下地基承载力验算最不利为：组合1(甲)") != std::string::npos, fill) << text;
+    EXPECT_EQ(text.find("扩散后压应力=90.000 > 60.000(kPa)") != std::string::npos, fill);
+  };
+  check("semi-gravity", jb, [&](FILE* f) { return jb.Out_Result_Worst_DiJi(f); }, false);
+  check("counterfort", jf, [&](FILE* f) { return jf.Out_Result_Worst_DiJi(f); }, false);
+  check("relief shelf", jx, [&](FILE* f) { return jx.Out_Result_Worst_DiJi(f); }, true);
 }

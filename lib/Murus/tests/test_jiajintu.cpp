@@ -187,9 +187,9 @@ TEST(ReinforcedEarthExternal, SlidingOverturningAndBaseByHand) {
   EXPECT_NEAR(j.m_fQiangShen_W, W, 1e-2);
   EXPECT_NEAR(j.m_fW_Tu, 0, 1e-3);  // ground level with the top: nothing to weigh but rounding
   EXPECT_NEAR(j.m_fEx, Ex, 2e-3 * Ex);
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * W / Ex, 3e-3 * W / Ex);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * W / Ex, 3e-3 * W / Ex);
   const double Mr = W * xw, Mo = Ex * Zy;
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 3e-3 * Mr / Mo);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 3e-3 * Mr / Mo);
   const double Zn = (Mr - Mo) / W, e = 3 - Zn;
   EXPECT_NEAR(j.m_fZn[0], Zn, 5e-3);
   EXPECT_NEAR(j.m_fYingLi_QiangZhi[0], W / 6 * (1 + 6 * e / 6), 0.5);
@@ -356,7 +356,7 @@ TEST(ReinforcedEarthExternal, SeismicForceOfTheBodyAddsToTheSlidingForce) {
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   ASSERT_EQ(j.m_nGK, 2);
   EXPECT_GT(j.m_fDiZhen_Px, 0);
-  EXPECT_NEAR(j.m_fT[1], j.m_fEx + j.m_fDiZhen_Px, 1e-3 * j.m_fT[1]);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][1], j.m_fEx + j.m_fDiZhen_Px, 1e-3 * j.m_fHuaYi_ZuHe[0][1]);
 }
 
 TEST(ReinforcedEarthExternal, WaterBehindTheBodyAndUnderItsBase) {
@@ -367,7 +367,7 @@ TEST(ReinforcedEarthExternal, WaterBehindTheBodyAndUnderItsBase) {
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 4 * 4, 0.01);
   EXPECT_NEAR(j.m_ShuiDi[kPy], 0.5 * 40 * 4, 0.05);  // 40 kPa under the heel 4 m from the facing
-  EXPECT_NEAR(j.m_fT[0], j.m_fEx + 80, 0.05);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], j.m_fEx + 80, 0.05);
   // Strips below the water table weigh the buoyant fill.
   float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
   ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 14, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);  // z = 6 m
@@ -386,9 +386,9 @@ TEST(ReinforcedEarthExternal, TheWaterTurnsTheBodyOverItsToe) {
   const double W = 20 * 44.8, xw = (36 * 3 + 8.8 * 2) / 44.8;
   const double Mo = j.m_fEx * j.m_fZy + 80 * 4 / 3.0 + 36 * 5 + 80 * 8 / 3.0;
   const double Mr = W * xw + 6 * j.m_fEy + j.m_fX_Tu * j.m_fW_Tu;
-  EXPECT_NEAR(j.m_fMo[0], Mo, 0.05);
-  EXPECT_NEAR(j.m_fMr[0], Mr, 0.05);
-  EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 1e-3);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], Mo, 0.05);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[1][0], Mr, 0.05);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 1e-3);
 }
 
 namespace {
@@ -428,7 +428,7 @@ TEST(ReinforcedEarthExternal, OnlyAFailingSlidingGoesIntoTheReportDocument) {
       continue;
     }
     char line[200];
-    std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], G_DTQ_Option.m_fValue[0]);
+    std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fHuaYi_ZuHe[2][0], G_DTQ_Option.m_fValue[0]);
     EXPECT_EQ(doc.text, line);
   }
 }
@@ -752,7 +752,7 @@ TEST(ReinforcedEarthExternal, WithItsBookTheReportDocumentStillTakesTheFailingSl
     std::string want;
     if (c.fails) {
       char line[200];
-      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fKc_GK[0], G_DTQ_Option.m_fValue[0]);
+      std::snprintf(line, sizeof line, "\n    \x01" "06滑移验算不满足: Kc = %.3f <= %.3f~\n\n", j.m_fHuaYi_ZuHe[2][0], G_DTQ_Option.m_fValue[0]);
       want = line;
     }
     EXPECT_EQ(doc.text, want) << c.mu;

@@ -1269,11 +1269,11 @@ TEST(AnchoredWall, TheStabilityEngineReadsTheFoundationLayersUnderEachPoint) {
   const float w = m.m_LiZhu.Width();
   ASSERT_GT(w, 0.1f);
   const float beside = w + 1, under = w / 2;
-  EXPECT_FLOAT_EQ(z.SoilAt(beside, z.Get_DiJiXian_Y(beside) - 1).c, 10);
-  EXPECT_FLOAT_EQ(z.SoilAt(beside, z.Get_DiJiXian_Y(beside) - 3).c, 50);
-  EXPECT_FLOAT_EQ(z.SoilAt(under, z.Get_DiJiXian_Y(under) - 1).c, 50);
+  EXPECT_FLOAT_EQ(z.Get_C(beside, z.Get_DiJiXian_Y(beside) - 1), 10);
+  EXPECT_FLOAT_EQ(z.Get_C(beside, z.Get_DiJiXian_Y(beside) - 3), 50);
+  EXPECT_FLOAT_EQ(z.Get_C(under, z.Get_DiJiXian_Y(under) - 1), 50);
   // Asked again beside the column after a point under it, the answer is the one beside it.
-  EXPECT_FLOAT_EQ(z.SoilAt(beside, z.Get_DiJiXian_Y(beside) - 1).c, 10);
+  EXPECT_FLOAT_EQ(z.Get_C(beside, z.Get_DiJiXian_Y(beside) - 1), 10);
 }
 
 // The anchors of a building-slope wall hold a circle that cuts them by their own design force, and

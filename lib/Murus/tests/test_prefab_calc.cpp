@@ -171,8 +171,8 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   EXPECT_NEAR(j.m_fQiangShen_W, s.G, 0.01);
   EXPECT_NEAR(j.m_fWSoil, s.Ws, 0.05);
   EXPECT_NEAR(j.m_fXSoil, s.xs, 0.001);
-  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * s.N() / s.Ex, 0.01);
-  EXPECT_NEAR(j.m_fK0_Zh[0], s.My() / s.M0(), 0.01);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * s.N() / s.Ex, 0.01);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], s.My() / s.M0(), 0.01);
   const double M = s.My() - s.M0(), e = s.B / 2 - M / s.N();
   ASSERT_LT(std::fabs(e), s.B / 6);
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.005);
@@ -186,7 +186,7 @@ TEST(PrefabWall, CoulombCombinationMatchesStatics) {
   const size_t than = pages.find_first_of("><", kc);
   ASSERT_NE(than, std::string::npos);
   EXPECT_NEAR(std::strtod(pages.c_str() + pages.find(' ', than), nullptr), 1.3, 1e-6) << pages.substr(kc, 40);
-  EXPECT_EQ(!TellsAFailure(pages), j.m_fKc_Zh[0] > 1.3f && j.m_fK0_Zh[0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian);
+  EXPECT_EQ(!TellsAFailure(pages), j.m_fHuaYi_ZuHe[2][0] > 1.3f && j.m_fQingFu_ZuHe[2][0] > 1.5f && j.m_bOK_DiJi && j.m_bOK_JieMian);
 }
 
 TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
@@ -205,8 +205,8 @@ TEST(PrefabWall, RankineThrustOnTheVerticalThroughTheHeel) {
   Statics s(Ex, 0, 2, 3.4);
   s.Ws = 180, s.xs = 1.4;
   EXPECT_TRUE(j.m_strError.IsEmpty()) << j.m_strError.GetString();
-  EXPECT_NEAR(j.m_fKc_Zh[0], 0.5 * s.N() / Ex, 0.01);
-  EXPECT_NEAR(j.m_fK0_Zh[0], s.My() / s.M0(), 0.01);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * s.N() / Ex, 0.01);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], s.My() / s.M0(), 0.01);
 }
 
 // Under Rankine the book gives the design thrust after the characteristic one: here the earth
@@ -337,10 +337,10 @@ TEST(PrefabWall, InclinedBaseTakesTheForcesAlongAndAcrossIt) {
   EXPECT_NEAR(j.m_fQiangShen_W, G, 0.01);
   EXPECT_NEAR(ThrustOfCombination(ReadBook(work, "book.txt"), 0).Ex, Ex, 0.005 * Ex);
   const double R = 0.5 * (V * std::cos(a) + Ex * std::sin(a)), S = Ex * std::cos(a) - V * std::sin(a);
-  EXPECT_NEAR(j.m_fKc_Zh[0], R / S, 0.005 * R / S);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], R / S, 0.005 * R / S);
   EXPECT_TRUE(j.m_bOK_HuaYi_DiJiTu);  // no plane through the soil below the base is asked of a precast wall
   const double Mo = (2 - D) * Ex, Mr = (xg + 1) * G + 2.4 * 180;
-  EXPECT_NEAR(j.m_fK0_Zh[0], Mr / Mo, 0.005 * Mr / Mo);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 0.005 * Mr / Mo);
   EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - (Mr - Mo) / V, 0.005);
 }
 
@@ -363,9 +363,9 @@ TEST(PrefabWall, KeyedBaseHoldsByThePassivePressureInFrontOfTheKey) {
   ASSERT_LT(std::fabs(e), B / 6);
   const double s1 = N / B * (1 + 6 * e / B), s2 = N / B * (1 - 6 * e / B), sk = s1 + l * (s2 - s1) / B;
   const double R = (s1 + sk) / 2 * 3 * 0.5 + 0.5 * (sk + s2) / 2 * (B - l);
-  EXPECT_NEAR(j.m_fHuaYiR_Zh[0], R, 0.005 * R);
-  EXPECT_NEAR(j.m_fKc_Zh[0], R / Ex, 0.005 * R / Ex);
-  EXPECT_NEAR(j.m_fK0_Zh[0], Mr / (Ex * Zy), 0.005 * Mr / (Ex * Zy));
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[1][0], R, 0.005 * R);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], R / Ex, 0.005 * R / Ex);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / (Ex * Zy), 0.005 * Mr / (Ex * Zy));
   EXPECT_NEAR(j.m_fPianXinJu[0], e, 0.005);
   // The book gives the levers the key's moment is made of, and the counterfort's pressures
   // each with its unit.
@@ -393,10 +393,10 @@ TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
   // The same thrust in both: the impact adds its force and its moment about the toe 6 m down.
-  EXPECT_NEAR(j.m_fHuaYiS_Zh[1], j.m_fHuaYiS_Zh[0] + 25, 0.01);
-  EXPECT_NEAR(j.m_fHuaYiR_Zh[1], j.m_fHuaYiR_Zh[0], 0.01);
-  EXPECT_NEAR(j.m_fM0_Zh[1], j.m_fM0_Zh[0] + 10 * 6.4 + 15 * 6.7, 0.05);
-  EXPECT_NEAR(j.m_fKc_Zh[1], j.m_fHuaYiR_Zh[0] / (j.m_fHuaYiS_Zh[0] + 25), 0.001);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][1], j.m_fHuaYi_ZuHe[0][0] + 25, 0.01);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[1][1], j.m_fHuaYi_ZuHe[1][0], 0.01);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][1], j.m_fQingFu_ZuHe[0][0] + 10 * 6.4 + 15 * 6.7, 0.05);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][1], j.m_fHuaYi_ZuHe[1][0] / (j.m_fHuaYi_ZuHe[0][0] + 25), 0.001);
   const Statics s = CoulombStatics();
   const double M = s.My() - s.M0() - (10 * 6.4 + 15 * 6.7);
   EXPECT_NEAR(j.m_fPianXinJu[1], s.B / 2 - M / s.N(), 0.005);
@@ -411,11 +411,11 @@ TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
   const float Fh = j.m_fFh_ZH[3], yFh = j.m_fYFh_ZH[3];
   ASSERT_GT(Fh, 0);
-  EXPECT_NEAR(j.m_fHuaYiS_Zh[3], j.m_fHuaYiS_Zh[0] + Fh, 0.01);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][3], j.m_fHuaYi_ZuHe[0][0] + Fh, 0.01);
   // The inertia acts at the centroid of wall and heel soil together.
   const Statics s = CoulombStatics();
   EXPECT_NEAR(yFh, (s.G * j.m_fQiangShen_Y + s.Ws * j.m_fYSoil) / (s.G + s.Ws), 0.001);
-  EXPECT_NEAR(j.m_fM0_Zh[3], j.m_fM0_Zh[0] + Fh * (yFh + 6), 0.05);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][3], j.m_fQingFu_ZuHe[0][0] + Fh * (yFh + 6), 0.05);
   // The earthquake's own requirements, as the last combination run holds them.
   EXPECT_FLOAT_EQ(j.m_fKc, w.m_Option.m_fValue[4]);
   EXPECT_FLOAT_EQ(j.m_fK0, w.m_Option.m_fValue[5]);
@@ -957,8 +957,8 @@ TEST(PrefabWall, AddedForcesInTheFileDoNotActOnAPrecastWall) {
         EXPECT_EQ(loaded, plain) << c.what;
         for (int k : {0, 1, 3}) {
           EXPECT_TRUE(b->m_bRan[k]) << c.what << " " << k;
-          EXPECT_FLOAT_EQ(b->m_fKc_Zh[k], a->m_fKc_Zh[k]) << c.what << " " << k;
-          EXPECT_FLOAT_EQ(b->m_fK0_Zh[k], a->m_fK0_Zh[k]) << c.what << " " << k;
+          EXPECT_FLOAT_EQ(b->m_fHuaYi_ZuHe[2][k], a->m_fHuaYi_ZuHe[2][k]) << c.what << " " << k;
+          EXPECT_FLOAT_EQ(b->m_fQingFu_ZuHe[2][k], a->m_fQingFu_ZuHe[2][k]) << c.what << " " << k;
           EXPECT_FLOAT_EQ(b->m_fPianXinJu[k], a->m_fPianXinJu[k]) << c.what << " " << k;
           EXPECT_FLOAT_EQ(b->m_fYingLi_QiangZhi[k], a->m_fYingLi_QiangZhi[k]) << c.what << " " << k;
         }
@@ -1369,7 +1369,7 @@ TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
                 1e-3);
     if (method == 0) {
       EXPECT_NEAR(jb.m_fQiangShen_W, ja.m_fQiangShen_W, 1e-3);
-      EXPECT_NEAR(jb.m_fKc_Zh[0], ja.m_fKc_Zh[0], 1e-5);
+      EXPECT_NEAR(jb.m_fHuaYi_ZuHe[2][0], ja.m_fHuaYi_ZuHe[2][0], 1e-5);
       continue;
     }
     float Wr, xr, yr, Ar;
@@ -1378,7 +1378,7 @@ TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
     EXPECT_NEAR(jb.m_fQiangShen_W, ja.m_fQiangShen_W + Wr, 1e-3);
     EXPECT_NEAR(jb.m_fWSoil, ja.m_fWSoil - 18 * Ar, 1e-3);
     // The rib is concrete where soil was: the vertical load grows by its excess weight.
-    EXPECT_NEAR(jb.m_fHuaYiR_Zh[0] - ja.m_fHuaYiR_Zh[0], 0.5 * (Wr - 18 * Ar), 1e-2);
+    EXPECT_NEAR(jb.m_fHuaYi_ZuHe[1][0] - ja.m_fHuaYi_ZuHe[1][0], 0.5 * (Wr - 18 * Ar), 1e-2);
   }
 }
 
@@ -2092,7 +2092,7 @@ TEST(PrefabWall, ForceAnalysisBooksSoilAndConvertedColumnApart) {
     // The soil on the heel stays the soil alone; sliding takes soil and column together:
     // R = μ·(G + Ey + Ws + Wc) with μ 0.5.
     const CDTQ_JiSuan& j = counterfort ? static_cast<const CDTQ_JiSuan&>(jb) : ja;
-    const float G = counterfort ? jb.m_fQiangShen_W : ja.m_fQiangShen_W, R = counterfort ? jb.m_fHuaYiR : ja.m_fHuaYiR;
+    const float G = counterfort ? jb.m_fQiangShen_W : ja.m_fQiangShen_W, R = counterfort ? jb.m_fHuaYi_JiSuan[1] : ja.m_fHuaYi_JiSuan[1];
     EXPECT_NEAR(counterfort ? jb.m_fWSoil : ja.m_fWSoil, Ws, 1e-2);
     EXPECT_NEAR(R, 0.5 * (G + j.m_fEy + Ws + 18), 2e-2);
   }
@@ -2443,10 +2443,10 @@ TEST(PrefabWall, ChecksLeaveTheirBookedResults) {
                               "作用于基础底的总竖向力 = %lf(kN) 作用于墙趾下点的总弯矩=%lf(kN-m)", &N, &M),
                   2);
         const std::string what = std::to_string(c.counterfort) + " form " + std::to_string(c.form);
-        EXPECT_NEAR(j->m_fHuaYiS, S, 1e-3) << what;
-        EXPECT_NEAR(j->m_fHuaYiR, R, 1e-3) << what;
-        EXPECT_NEAR(j->m_fM0, M0, 1e-3) << what;
-        EXPECT_NEAR(j->m_fMy, My, 1e-3) << what;
+        EXPECT_NEAR(j->m_fHuaYi_JiSuan[0], S, 1e-3) << what;
+        EXPECT_NEAR(j->m_fHuaYi_JiSuan[1], R, 1e-3) << what;
+        EXPECT_NEAR(j->m_fQingFu_JiSuan[0], M0, 1e-3) << what;
+        EXPECT_NEAR(j->m_fQingFu_JiSuan[1], My, 1e-3) << what;
         EXPECT_NEAR(j->m_fDiJiN, N, 1e-3) << what;
         EXPECT_NEAR(j->m_fDiJiM, M, 1e-3) << what;
         EXPECT_TRUE(j->m_nDiJiEcc && j->m_nDiJiBearing) << what;
@@ -2496,7 +2496,7 @@ TEST(PrefabWall, ActivePressureIncreaseRaisesTheThrust) {
     ASSERT_TRUE(a.m_bRan[0] && b.m_bRan[0]);
     const double Ea = ThrustOfCombination(ReadBook(work, "a.txt"), 0).Ex, Eb = ThrustOfCombination(ReadBook(work, "b.txt"), 0).Ex;
     EXPECT_NEAR(Eb, 1.2 * Ea, 1e-3 * Ea) << method;
-    EXPECT_NEAR(b.m_fHuaYiS_Zh[0], 1.2 * a.m_fHuaYiS_Zh[0], 1e-3 * a.m_fHuaYiS_Zh[0]) << method;
+    EXPECT_NEAR(b.m_fHuaYi_ZuHe[0][0], 1.2 * a.m_fHuaYi_ZuHe[0][0], 1e-3 * a.m_fHuaYi_ZuHe[0][0]) << method;
   }
 }
 
@@ -2703,8 +2703,8 @@ TEST(PrefabWall, EachStabilityCheckStartsFromItsOwnForceAnalysis) {
     EXPECT_EQ(book.find("车辆冲击力 = "), std::string::npos);
     // The impact stays in the checks: 10 kN at 0.4 m above the wall top, which stands 6 m over
     // the toe of a level base and 5.5 m over the toe of a keyed one.
-    const auto& s = c.counterfort ? jb.m_fHuaYiS_Zh : ja.m_fHuaYiS_Zh;
-    const auto& m0 = c.counterfort ? jb.m_fM0_Zh : ja.m_fM0_Zh;
+    const auto& s = c.counterfort ? jb.m_fHuaYi_ZuHe[0] : ja.m_fHuaYi_ZuHe[0];
+    const auto& m0 = c.counterfort ? jb.m_fQingFu_ZuHe[0] : ja.m_fQingFu_ZuHe[0];
     EXPECT_NEAR(s[1], s[0] + 10, 0.01) << c.counterfort << c.base;
     EXPECT_NEAR(m0[1], m0[0] + 10 * (c.base == 2 ? 5.9 : 6.4), 0.05) << c.counterfort << c.base;
   }

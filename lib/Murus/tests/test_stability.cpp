@@ -52,6 +52,15 @@ float Search_Grid(CDTQ_ZTWD_Base& z, float xmin, float xmax, float ymin, float y
   return best;
 }
 
+// The weight per metre of width of the column at x from y up to the ground, as a slice takes it at
+// its edges: the slice 0.0002 m wide about x whose base lies at y, its weight over its width.
+float EdgeColumnWeight(CDTQ_ZTWD& z, float x, float y) {
+  const float R = 1, xc = x, yc = y + R, d = 0.0001f, down = 4.712389f;
+  const float t1 = down - d, t2 = down + d;
+  const float x1 = xc + R * std::cos(t1), x2 = xc + R * std::cos(t2);
+  return z.Get_TuTiao_W(xc, yc, R, t1, t2) / (x2 - x1);
+}
+
 // Level ground at y = 0 over one soil reaching down to the foundation line at -100.
 Ground Level(float gama, float c, float fai) { return Ground({-50, 50}, {0, 0}, {gama, c, fai}); }
 // The same soil under a ground that steps down 3 m at x = 0.
@@ -146,15 +155,15 @@ TEST(SlipCircle, OneCircleByHandOrdinaryAndBishop) {
   }
 }
 
-// One strip load of q kPa, a metres along a level slope segment that starts at x0 and reaches far
-// beyond the circles, b metres wide: the soil column the model converts it into.
-void SlopeLoad(CDTQ_Base& m, CDTQ_ZTWD& z, float x0, float a, float b, float q) {
+// One strip load of q kPa, a metres along a level slope segment that reaches far beyond the
+// circles, b metres wide: the soil column the model converts it into. The slope line starts where
+// the ground's second wall corner stands (slopeAtOrigin: at the origin).
+void SlopeLoad(CDTQ_Base& m, float a, float b, float q) {
   m.m_nPoXianNum = 1;
   CPoMianXianDuan& seg = m.m_PoXian[0];
   seg.m_fDx = 100, seg.m_fDy = 0, seg.m_nTuZhuNum = 1;
   seg.m_TuZhu[0].m_nLeiXing = 0, seg.m_TuZhu[0].m_fJuLi = a, seg.m_TuZhu[0].m_fB0 = b;
   seg.m_TuZhu[0].m_fH0 = q / m.m_fTianTu_Gama;
-  z.m_fPoXianX0 = x0;
 }
 
 // A seismic site whose sliding mass takes the horizontal coefficient F: importance and combined
@@ -259,11 +268,12 @@ TEST(SlipCircle, VerticalSidesAndSurchargesJoinTheSums) {
   EXPECT_NEAR(z.m_fGuDu_Ti1 + z.m_fGuDu_Ti2, 2 * 15 * 2, 1e-3);
   // A load on the ground adds its weight to the slices below it.
   Ground stepped = Stepped(18, 15, 20);
+  stepped.slopeAtOrigin = true;
   CDTQ_ZTWD q(&stepped);
   const float K0 = q.Cal_AnQuanXiShu(-1, 3, 8);
   const float P0 = q.m_fZongXiaHuaLi;
   // 20 kPa from x = 2 to 4 on a level slope segment starting at the step.
-  SlopeLoad(stepped, q, 0, 2, 2, 20);
+  SlopeLoad(stepped, 2, 2, 20);
   const float K1 = q.Cal_AnQuanXiShu(-1, 3, 8);
   EXPECT_LT(K1, K0);
   const double xm = 3, a = std::asin((xm + 1) / 8.0);
@@ -408,8 +418,8 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   c.New_MemDxf();
   c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   c.Write_Tables();
+  z.m_pSGT = &c;
   z.Set_XiShuYanSe();
-  z.Draw_XiShu(c);
   ASSERT_GT(z.Draw_HuaDongMian(c, 0, 0, xc, yc, R), 0);
   ASSERT_EQ(c.Write_MemDxf_To_File(path.c_str()), 1);
   c.Close();
@@ -533,6 +543,7 @@ TEST(SlipLayers, ASliceWeighsTheMeanOfItsEdgeColumnsOverItsWidth) {
   };
   for (const Case& k : cases) {
     Ground g = LayeredFoundation();
+    g.slopeAtOrigin = true;
     if (k.wet) {
       g.m_nHuanJing = 1;
       for (auto& l : g.fillLayers) l.s.gamaF = l.s.gama - 7;
@@ -540,7 +551,7 @@ TEST(SlipLayers, ASliceWeighsTheMeanOfItsEdgeColumnsOverItsWidth) {
     CDTQ_ZTWD z(&g);
     if (k.wet) z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = -1;
     z.m_bJianZhuBianPo = k.slope;
-    if (k.load) SlopeLoad(g, z, 0, 1.5f, 1.5f, 20);
+    if (k.load) SlopeLoad(g, 1.5f, 1.5f, 20);
     const double down = 1.5 * std::acos(-1.0);
     const float t1 = static_cast<float>(down + std::asin(0.1)), t2 = static_cast<float>(down + std::asin(0.2));
     EXPECT_NEAR(z.Get_TuTiao_W(0, 4, 10, t1, t2), k.W, 2e-3) << k.name;
@@ -597,7 +608,7 @@ TEST(SlipLayers, VerticalSidesCarryTheCohesionOfEachLayer) {
   // Sides from y = -1 (centre level) up: 1 m of the first layer; from -6: 2, 3 and 1 m of the three.
   EXPECT_NEAR(z.Get_GuDu_Ti(0, -1), 5, 1e-4);
   EXPECT_NEAR(z.Get_GuDu_Ti(0, -6), 5 * 2 + 15 * 3 + 8 * 1, 1e-3);
-  EXPECT_NEAR(z.ColumnWeight(0, -6), 17 * 2 + 20 * 3 + 19 * 1, 1e-3);
+  EXPECT_NEAR(EdgeColumnWeight(z, 0, -6), 17 * 2 + 20 * 3 + 19 * 1, 1e-3);
 }
 
 // A wall model whose foundation is given in layers.
@@ -657,10 +668,10 @@ TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
   // Just under the higher end of the base, above the lowest corner: foundation soil, not fill.
   const float xe = hy > ty ? hx - 0.05f : tx + 0.05f, ye = z.Get_DiJiXian_Y(xe) - 0.02f;
   ASSERT_GT(ye, std::min(ty, hy));
-  EXPECT_FLOAT_EQ(z.SoilAt(xe, ye).c, 25);
+  EXPECT_FLOAT_EQ(z.Get_C(xe, ye), 25);
   // Behind the heel the foundation rises with the cross slope.
-  EXPECT_FLOAT_EQ(z.SoilAt(hx + 5, hy + 0.5f).c, 25);
-  EXPECT_FLOAT_EQ(z.SoilAt(hx + 5, hy + 1.2f).c, 5);
+  EXPECT_FLOAT_EQ(z.Get_C(hx + 5, hy + 0.5f), 25);
+  EXPECT_FLOAT_EQ(z.Get_C(hx + 5, hy + 1.2f), 5);
   // A point is put on the line; a line above the ground is lowered to it.
   float y = 0;
   EXPECT_EQ(z.Get_DiJiXian_Y(hx + 5, y), 0);
@@ -703,7 +714,7 @@ TEST(SlipFoundationLine, UnderAPilePlateWallTheFoundationBeginsAtThePilesTip) {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 5, w.m_PoXian[0].m_fDy = 0;  // level fill behind the pile
   CDTQ_ZTWD s(&w);
   for (const Column& c : columns) {
-    EXPECT_NEAR(s.ColumnWeight(c.x, c.y), c.weight, 1e-2) << c.x << " " << c.y;
+    EXPECT_NEAR(EdgeColumnWeight(s, c.x, c.y), c.weight, 1e-2) << c.x << " " << c.y;
     EXPECT_NEAR(s.Get_GuDu_Ti(c.x, c.y), c.side, 1e-1) << c.x << " " << c.y;
   }
 }
@@ -730,7 +741,7 @@ TEST(SlipFoundationLine, FirstLayerOfABuildingSlopeWallReachesBelowTheToe) {
     const float x = w.m_fZhongX + 10, line = z.Get_DiJiXian_Y(x), rise = line - w.m_fZhiY;
     ASSERT_GT(rise, 1);
     const float y = line - 1.5f - rise / 2;  // below the layer's own 1.5 m, above its thickened bottom
-    EXPECT_FLOAT_EQ(z.SoilAt(x, y).c, standard == BZ_JIANZHU ? 2 : 40) << standard;
+    EXPECT_FLOAT_EQ(z.Get_C(x, y), standard == BZ_JIANZHU ? 2 : 40) << standard;
     z.Form_TuZhu(x, line - 10);
     const float bottom = standard == BZ_JIANZHU ? line - 1.5f - rise : line - 1.5f;
     EXPECT_NEAR(line - z.m_DiJiTu[0].m_fHou, bottom, 1e-4f) << standard;
@@ -747,8 +758,8 @@ TEST(SlipFoundationLine, BuriedToeOfACantileverIsFoundationSoil) {
   ASSERT_GE(z.m_WallX.size(), 3u);
     // In front of the toe, between the foundation line and the ground of the burial; the gravity
     // wall's outline does not honour a burial, so there the point lies in the air.
-    EXPECT_FLOAT_EQ(z.SoilAt(w.m_fZhiX - 1, w.m_fZhiY + 0.5f).c, cantilever ? 25 : 0) << cantilever;
-    EXPECT_FLOAT_EQ(z.SoilAt(w.m_fZhongX + 2, w.m_fZhiY + 0.5f).c, 5);  // behind the wall it stays fill
+    EXPECT_FLOAT_EQ(z.Get_C(w.m_fZhiX - 1, w.m_fZhiY + 0.5f), cantilever ? 25 : 0) << cantilever;
+    EXPECT_FLOAT_EQ(z.Get_C(w.m_fZhongX + 2, w.m_fZhiY + 0.5f), 5);  // behind the wall it stays fill
   }
 }
 
@@ -803,7 +814,7 @@ TEST(SoilColumns, ThePhreaticLevelSplitsTheRecordAcrossIt) {
     EXPECT_FLOAT_EQ(z.m_DiJiTu[k.records - 1].m_fGama, 22) << k.level;  // the last one lies under water
     // The column weighs its dry part and its saturated part, less the pore water.
     const float y = -4, wet = std::min(k.level, 0.0f) - y;
-    EXPECT_NEAR(z.ColumnWeight(5, y), CDTQ_ZTWD::Get_TuZhu_JiFen(z.m_DiJiTu, z.m_nDiJiTuNum, 4, 0) - 10 * wet, 1e-3);
+    EXPECT_NEAR(EdgeColumnWeight(z, 5, y), CDTQ_ZTWD::Get_TuZhu_JiFen(z.m_DiJiTu, z.m_nDiJiTuNum, 4, 0) - 10 * wet, 1e-3);
   }
   Ground d = LayeredFoundation();
   std::swap(d.fillLayers, d.dijiLayers);
@@ -828,7 +839,7 @@ TEST(SoilColumns, AFoundationLineAboveTheGroundIsLoweredToIt) {
   EXPECT_FLOAT_EQ(z.Get_Fai(x, g - 1), 20);
   EXPECT_FLOAT_EQ(z.Get_C(x, g - 2), 40);
   EXPECT_FLOAT_EQ(z.Get_Fai(x, g - 2), 30);
-  EXPECT_NEAR(z.ColumnWeight(x, g - 2), 18 * 1.5f + 20 * 0.5f, 1e-3);
+  EXPECT_NEAR(EdgeColumnWeight(z, x, g - 2), 18 * 1.5f + 20 * 0.5f, 1e-3);
 }
 
 // A 6 m slope at 1:1.5 from the toe (-9, -6) to the crest (0, 0), c-φ soil.
@@ -911,44 +922,59 @@ TEST(SlipSearch, FactorsOfTheGridAreColouredByTheirPlaceInTheRange) {
   Ground slope = Slope();
   CDTQ_ZTWD z(&slope);
   z.m_fYuanXinBuChang = 1, z.m_fBanJingBuChang = 0.5f;
-  CBase_SGT canvas;
-  z.m_pSGT = &canvas;
+  // The canvas already holds the axis letters when the search starts, as a load case's check draws it.
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Draw_Text(1000, 200, 200, 0, "X");
+  c.SetCurColor(3);
+  z.m_pSGT = &c;
   float xc, yc, R;
   int edge;
   const float K = z.SouSuo_FanWei(-6, 2, -2, 6, xc, yc, R, edge);
-  ASSERT_FALSE(z.m_XiShu.empty());
-  EXPECT_LE(z.m_XiShu.size(), 25u);
-  ASSERT_EQ(z.Set_XiShuYanSe(), static_cast<int>(z.m_XiShu.size()));
-  for (const CDTQ_ZTWD::XiShu& t : z.m_XiShu) {
-    EXPECT_GE(t.K, K);
-    EXPECT_GE(t.colour, 10);
-    EXPECT_LE(t.colour, 200);
-    if (t.K == z.m_fKMin) {
-      EXPECT_EQ(t.colour, 10);
-    }
-    if (t.K == z.m_fKMax) {
-      EXPECT_EQ(t.colour, 200);
-    }
-  }
-  // Drawn at their centres in millimetres (shifted by the origin given), each in its colour; the
-  // pen the drawing goes on with is the one it had.
-  CBase_SGT c;
-  c.New_MemDxf();
-  c.SetCurColor(3);
-  EXPECT_EQ(z.Draw_XiShu(c, 500, -200), static_cast<int>(z.m_XiShu.size()));
-  EXPECT_EQ(std::string(c.GetCurColorText().GetString()), "3");
-  size_t i = 0;
+  // Each centre's least factor is written as it is found, at the centre in millimetres, 0.2 of the
+  // centre step high, in the pen the drawing has.
+  std::vector<DxfText*> factors;
+  DxfText* axis = nullptr;
   for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
     if (e->m_nType != DXF_TEXT) continue;
-    ASSERT_LT(i, z.m_XiShu.size());
-    const auto* t = static_cast<DxfText*>(e);
-    EXPECT_FLOAT_EQ(t->m_fX, 500 + 1000 * z.m_XiShu[i].x);
-    EXPECT_FLOAT_EQ(t->m_fY, -200 + 1000 * z.m_XiShu[i].y);
+    auto* t = static_cast<DxfText*>(e);
+    if (std::string(t->m_strText.GetString()) == "X") {
+      axis = t;
+      continue;
+    }
+    float v = 0;
+    ASSERT_EQ(t->GetNumber(v), 1) << t->m_strText.GetString();
+    EXPECT_GE(v, K - 0.0005f);
     EXPECT_FLOAT_EQ(t->m_fHeight, 200);
-    EXPECT_EQ(t->m_nColor, z.m_XiShu[i].colour);
-    ++i;
+    EXPECT_EQ(t->m_nColor, 3);
+    // Centres of the grid, 1 m apart from (-6, 2).
+    const float gx = (t->m_fX / 1000 + 6), gy = (t->m_fY / 1000 - 2);
+    EXPECT_NEAR(gx, std::round(gx), 1e-3f);
+    EXPECT_NEAR(gy, std::round(gy), 1e-3f);
+    factors.push_back(t);
   }
-  EXPECT_EQ(i, z.m_XiShu.size());
+  ASSERT_NE(axis, nullptr);
+  ASSERT_FALSE(factors.empty());
+  EXPECT_LE(factors.size(), 25u);
+  EXPECT_EQ(std::string(c.GetCurColorText().GetString()), "3");
+  // Coloured afterwards by their place between the least and the greatest factor: 10 for the
+  // least, 200 for the greatest; the axis letter reads as no number and keeps its colour.
+  const int axisColour = axis->m_nColor;
+  ASSERT_EQ(z.Set_XiShuYanSe(), static_cast<int>(factors.size()));
+  EXPECT_EQ(axis->m_nColor, axisColour);
+  char least[32], greatest[32];
+  std::snprintf(least, sizeof least, "%.3f", z.m_fKMin);
+  std::snprintf(greatest, sizeof greatest, "%.3f", z.m_fKMax);
+  for (DxfText* t : factors) {
+    EXPECT_GE(t->m_nColor, 10);
+    EXPECT_LE(t->m_nColor, 200);
+    if (std::string(t->m_strText.GetString()) == least) {
+      EXPECT_EQ(t->m_nColor, 10);
+    }
+    if (std::string(t->m_strText.GetString()) == greatest) {
+      EXPECT_EQ(t->m_nColor, 200);
+    }
+  }
   c.Close();
 }
 
@@ -1876,7 +1902,7 @@ TEST(SlipFoundationLine, GroundInFrontFollowsTheToeAndTheBurialSwitch) {
   CDTQ_XuanBi w;
   CDTQ_ZTWD z(&w);
   ASSERT_GE(z.m_WallX.size(), 3u);
-  EXPECT_NEAR(z.ColumnWeight(-1.55f, -8.5f), w.Get_QiangTi_Gama(0) * 0.45f, 0.05f);
+  EXPECT_NEAR(EdgeColumnWeight(z, -1.55f, -8.5f), w.Get_QiangTi_Gama(0) * 0.45f, 0.05f);
 }
 
 TEST(SlipFoundationLine, GroundBehindStartsWhereTheSlopeLineStartsAndRunsOnAtItsEnd) {
@@ -2029,10 +2055,25 @@ TEST(SlipSearch, AFactorsColourFollowsItsText) {
     int colour;
   } cases[] = {{1, 10}, {1.0004f, 10}, {1.0016f, 30}, {1.0184f, 190}, {1.0186f, 200}, {1.019f, 200}};
   CDTQ_ZTWD_Base z;
-  for (const Case& k : cases) z.m_XiShu.push_back({0, 0, k.K, 0});
+  CBase_SGT c;
+  c.New_MemDxf();
+  char text[32];
+  for (const Case& k : cases) {
+    std::snprintf(text, sizeof text, "%.3f", k.K);
+    c.Draw_Text(0, 0, 200, 0, text);
+  }
+  z.m_pSGT = &c;
   z.m_fKMin = 1, z.m_fKMax = 1.019f;
   ASSERT_EQ(z.Set_XiShuYanSe(), 6);
-  for (size_t i = 0; i < z.m_XiShu.size(); ++i) EXPECT_EQ(z.m_XiShu[i].colour, cases[i].colour) << cases[i].K;
+  size_t i = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT) {
+      ASSERT_LT(i, std::size(cases));
+      EXPECT_EQ(e->m_nColor, cases[i].colour) << cases[i].K;
+      ++i;
+    }
+  EXPECT_EQ(i, std::size(cases));
+  c.Close();
 }
 
 // The searches reach 10 m behind the heel, the back bottom corner, even where the back leans into

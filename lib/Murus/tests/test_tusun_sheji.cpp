@@ -66,7 +66,7 @@ Result Run(const W& w) {
   }
   const CTuSunDesign& t = j.m_TuSun[0];
   r.state = t.m_nState, r.BT1 = t.m_fBT1, r.BT = t.m_fBT, r.HT = t.m_fHT, r.B = t.m_fB, r.base = j.m_fQiangDi_B;
-  r.sliding = j.m_bHuaYi_GK[0], r.Kc = j.m_fKc_GK[0], r.KcReq = j.m_fKc;
+  r.sliding = j.m_bHuaYi_GK[0], r.Kc = j.m_fHuaYi_ZuHe[2][0], r.KcReq = j.m_fKc;
   return r;
 }
 

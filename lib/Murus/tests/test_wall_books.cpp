@@ -329,8 +329,8 @@ TEST(WallBooks, DrawingTitleIsCentredByItsStoredBytesAndDrawingChangesNoResult) 
   bare.m_strBaseName.Empty();
   ASSERT_EQ(wall_test::Calculate(plain, bare), 1);
   for (int k = 0; k < drawn.m_nGK; ++k) {
-    EXPECT_FLOAT_EQ(plain.m_fKc_GK[k], drawn.m_fKc_GK[k]) << k;
-    EXPECT_FLOAT_EQ(plain.m_fK0_GK[k], drawn.m_fK0_GK[k]) << k;
+    EXPECT_FLOAT_EQ(plain.m_fHuaYi_ZuHe[2][k], drawn.m_fHuaYi_ZuHe[2][k]) << k;
+    EXPECT_FLOAT_EQ(plain.m_fQingFu_ZuHe[2][k], drawn.m_fQingFu_ZuHe[2][k]) << k;
     EXPECT_FLOAT_EQ(plain.m_fYingLi_QiangZhong[k], drawn.m_fYingLi_QiangZhong[k]) << k;
   }
 }
@@ -1452,4 +1452,50 @@ TEST(WallBooks, CounterfortBarsFileGoesOnlyBesideItsBook) {
   EXPECT_FALSE(std::filesystem::exists(work.File("ribbed_FB.RTF")));
   EXPECT_FALSE(std::filesystem::exists(work.File("ribbed.RES")));
   EXPECT_GT(fb.m_PJRes.m_nLeiBanNum, 0);
+}
+
+// The summaries and the callers read a wall's sliding and overturning of every case from the
+// calculation core, whatever the wall type: the rows must hold the forces each case was judged by
+// and the factor they give, and the current-case values those of the case calculated last.
+TEST(WallBooks, EachTypeKeepsTheSlidingAndOverturningOfEveryCaseInTheCoresRows) {
+  wall_test::WorkFolder work;
+  CDTQ_JiSuan_ZhongLi zl;
+  CDTQ_JiSuan_XuanBi xb;
+  CDTQ_JiSuan_YuYingLi yy;
+  SevenWalls calcs;
+  auto& [bzl, fb, jjt, mg, mdb, hz, xhb] = calcs;
+  struct Row {
+    const char* stem;
+    std::function<int()> run;
+    const CDTQ_JiSuan* core;
+  };
+  const std::vector<Row> rows = {
+      {"zl", [&] { return wall_test::Calculate(zl, Named(CDTQ_ZhongLi(), "zl")); }, &zl},
+      {"xb", [&] { return wall_test::Calculate(xb, Named(CDTQ_XuanBi(), "xb")); }, &xb},
+      {"yy", [&] { return wall_test::Calculate(yy, Named(CDTQ_YuYingLi(), "yy")); }, &yy},
+      {"bzl", [&] { return wall_test::Calculate(bzl, Named(CDTQ_BanZhongLi(), "bzl")); }, &bzl},
+      {"fb", [&] { return wall_test::Calculate(fb, Named(CDTQ_FuBi(), "fb")); }, &fb},
+      {"jjt", [&] { return wall_test::Calculate(jjt, Named(CDTQ_JiaJinTu(), "jjt")); }, &jjt},
+      {"hz", [&] { return wall_test::Calculate(hz, Named(CDTQ_HengZhong(), "hz")); }, &hz},
+      {"xhb", [&] { return wall_test::Calculate(xhb, Named(CDTQ_XieHeBan(), "xhb")); }, &xhb},
+  };
+  for (const Row& r : rows) {
+    ASSERT_EQ(r.run(), 1) << r.stem;
+    const CDTQ_JiSuan& c = *r.core;
+    // Four railway cases: without load, with both lines loaded, and with one line each.
+    for (int k = 0; k < 4; ++k) {
+      const float T = c.m_fHuaYi_ZuHe[0][k], R = c.m_fHuaYi_ZuHe[1][k], Kc = c.m_fHuaYi_ZuHe[2][k];
+      const float Mo = c.m_fQingFu_ZuHe[0][k], Mr = c.m_fQingFu_ZuHe[1][k], K0 = c.m_fQingFu_ZuHe[2][k];
+      ASSERT_GT(T, 1) << r.stem << " case " << k;
+      ASSERT_GT(Mo, 1) << r.stem << " case " << k;
+      EXPECT_NEAR(Kc, R / T, 1e-4f * Kc) << r.stem << " case " << k;
+      EXPECT_NEAR(K0, Mr / Mo, 1e-4f * K0) << r.stem << " case " << k;
+    }
+    // Loads on the fill push harder than none.
+    EXPECT_GT(c.m_fHuaYi_ZuHe[0][1], c.m_fHuaYi_ZuHe[0][0]) << r.stem;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FLOAT_EQ(c.m_fHuaYi_JiSuan[i], c.m_fHuaYi_ZuHe[i][3]) << r.stem << " " << i;
+      EXPECT_FLOAT_EQ(c.m_fQingFu_JiSuan[i], c.m_fQingFu_ZuHe[i][3]) << r.stem << " " << i;
+    }
+  }
 }

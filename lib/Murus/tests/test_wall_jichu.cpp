@@ -51,7 +51,7 @@ void SlabAndStepsByHand(const char* name) {
   J a;
   ASSERT_EQ(wall_test::Calculate(a, Plain<W>()), 1) << a.m_strError.GetString();
   // On natural ground: the base width L, the vertical force, its moment about the toe, the thrust.
-  const double L = BaseWidth(a), N0 = a.m_fN[0], M0 = a.m_fZn[0] * a.m_fN[0], T0 = a.m_fT[0];
+  const double L = BaseWidth(a), N0 = a.m_fN[0], M0 = a.m_fZn[0] * a.m_fN[0], T0 = a.m_fHuaYi_ZuHe[0][0];
   {
     // A slab L wide under the base, hr deep, reaching bt in front of the toe and thinning to he
     // there: a rectangle and a trapezoid.
@@ -67,10 +67,10 @@ void SlabAndStepsByHand(const char* name) {
     const std::string book = wall_test::CalculateBook(work, j, w, r);
     ASSERT_EQ(r, 1) << j.m_strError.GetString();
     // The slab's weight presses the base; it turns about the slab's toe, bt out and hr down.
-    EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + 0.5 * Wj) / T0, 2e-3);
-    const double Mr = a.m_fMr[0] + bt * N0 + (bt + xj) * Wj, Mo = a.m_fMo[0] + hr * T0;
-    EXPECT_NEAR(j.m_fMr[0], Mr, 2e-3 * Mr);
-    EXPECT_NEAR(j.m_fMo[0], Mo, 2e-3 * Mo);
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], (a.m_fHuaYi_ZuHe[1][0] + 0.5 * Wj) / T0, 2e-3);
+    const double Mr = a.m_fQingFu_ZuHe[1][0] + bt * N0 + (bt + xj) * Wj, Mo = a.m_fQingFu_ZuHe[0][0] + hr * T0;
+    EXPECT_NEAR(j.m_fQingFu_ZuHe[1][0], Mr, 2e-3 * Mr);
+    EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], Mo, 2e-3 * Mo);
     // The slab's bottom, L + bt wide, carries the resultant.
     const double N = N0 + Wj, M = M0 + bt * N0 - hr * T0 + (bt + xj) * Wj, B = L + bt, Zn = M / N, e = B / 2 - Zn;
     EXPECT_NEAR(j.m_fN[0], N, 1e-3 * N);
@@ -101,9 +101,9 @@ void SlabAndStepsByHand(const char* name) {
     J j;
     ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     EXPECT_EQ(j.m_bHuaYi_GK[0], 1);
-    EXPECT_FLOAT_EQ(j.m_fKc_GK[0], 1e8f);
-    const double Mr = a.m_fMr[0] + 0.2 * N0 + (0.2 + xj) * Wj, Mo = a.m_fMo[0] + 1.0 * T0;
-    EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_ZuHe[2][0], 1e8f);
+    const double Mr = a.m_fQingFu_ZuHe[1][0] + 0.2 * N0 + (0.2 + xj) * Wj, Mo = a.m_fQingFu_ZuHe[0][0] + 1.0 * T0;
+    EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 2e-3 * Mr / Mo);
     const double N = N0 + Wj, Zn = (M0 + 0.2 * N0 - T0 + (0.2 + xj) * Wj) / N, B = 0.2 + L + 0.1;
     EXPECT_NEAR(j.m_fZn[0], Zn, 2e-3 * std::fabs(Zn));
     EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - Zn, 5e-3);
@@ -155,8 +155,8 @@ void FillAndPilesAgainstTheGround(const char* name) {
     bare.m_JcMaoZhuang.m_fGangJinZhiJing = 2;
     J b;
     ASSERT_EQ(wall_test::Calculate(b, bare), 1);
-    EXPECT_NEAR(b.m_fT[0] - j.m_fT[0], kPi * 0.023 * 0.023 / 4 * p.m_fRongXuJian, 1e-2);
-    EXPECT_NEAR(j.m_fMo[0] - g.m_fMo[0], p.m_fGao * g.m_fT[0], 1e-2 * g.m_fMo[0]);
+    EXPECT_NEAR(b.m_fHuaYi_ZuHe[0][0] - j.m_fHuaYi_ZuHe[0][0], kPi * 0.023 * 0.023 / 4 * p.m_fRongXuJian, 1e-2);
+    EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0] - g.m_fQingFu_ZuHe[0][0], p.m_fGao * g.m_fHuaYi_ZuHe[0][0], 1e-2 * g.m_fQingFu_ZuHe[0][0]);
     EXPECT_NE(book.find("基础为锚桩式基础，只验算基础底的偏心距"), std::string::npos);
     EXPECT_EQ(book.find("墙趾处地基承载力验算"), std::string::npos);
   }
@@ -186,15 +186,15 @@ void WaterAndKeyOnASlab(const char* name, bool waterOnTheWallsBase = true) {
     ASSERT_EQ(wall_test::Calculate(a, Wet()), 1) << a.m_strError.GetString();
     ASSERT_EQ(wall_test::Calculate(j, OnSlab(Wet())), 1) << j.m_strError.GetString();
     ASSERT_GT(a.m_ShuiDi[kPy], 10);  // the base is lifted
-    const double L = BaseWidth(a), N0 = a.m_fN[0], T0 = a.m_fT[0], bt = 0.8, hr = 0.6, he = 0.45;
+    const double L = BaseWidth(a), N0 = a.m_fN[0], T0 = a.m_fHuaYi_ZuHe[0][0], bt = 0.8, hr = 0.6, he = 0.45;
     const double aR = L * hr, aO = bt * (hr + he) / 2, xO = -bt * (hr + 2 * he) / (3 * (hr + he));
     const double Wj = 25 * (aR + aO), xj = (aR * L / 2 + aO * xO) / (aR + aO);
-    EXPECT_NEAR(j.m_fT[0], T0, 1e-3 * T0);
-    EXPECT_NEAR(j.m_fR[0], a.m_fR[0] + 0.5 * Wj, 2e-3 * a.m_fR[0]);
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], T0, 1e-3 * T0);
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[1][0], a.m_fHuaYi_ZuHe[1][0] + 0.5 * Wj, 2e-3 * a.m_fHuaYi_ZuHe[1][0]);
     const double dM = bt * N0 - hr * T0 + (bt + xj) * Wj;
-    EXPECT_NEAR(j.m_fMr[0] - j.m_fMo[0], a.m_fMr[0] - a.m_fMo[0] + dM, 2e-3 * j.m_fMr[0]);
+    EXPECT_NEAR(j.m_fQingFu_ZuHe[1][0] - j.m_fQingFu_ZuHe[0][0], a.m_fQingFu_ZuHe[1][0] - a.m_fQingFu_ZuHe[0][0] + dM, 2e-3 * j.m_fQingFu_ZuHe[1][0]);
     EXPECT_NEAR(j.m_fN[0], N0 + Wj, 1e-3 * N0);
-    EXPECT_NEAR(j.m_fZn[0] * j.m_fN[0], a.m_fZn[0] * N0 + dM, 2e-3 * j.m_fMr[0]);
+    EXPECT_NEAR(j.m_fZn[0] * j.m_fN[0], a.m_fZn[0] * N0 + dM, 2e-3 * j.m_fQingFu_ZuHe[1][0]);
   }
   // A key under the wall's base has nothing to bear on over a slab with a key of its own: the
   // wall slides as without it.
@@ -204,8 +204,8 @@ void WaterAndKeyOnASlab(const char* name, bool waterOnTheWallsBase = true) {
   J k, plain;
   ASSERT_EQ(wall_test::Calculate(plain, OnSlab(Plain<W>())), 1);
   ASSERT_EQ(wall_test::Calculate(k, keyed), 1) << k.m_strError.GetString();
-  EXPECT_NEAR(k.m_fR[0], plain.m_fR[0], 1e-4 * plain.m_fR[0]);
-  EXPECT_NEAR(k.m_fKc_GK[0], plain.m_fKc_GK[0], 1e-4 * plain.m_fKc_GK[0]);
+  EXPECT_NEAR(k.m_fHuaYi_ZuHe[1][0], plain.m_fHuaYi_ZuHe[1][0], 1e-4 * plain.m_fHuaYi_ZuHe[1][0]);
+  EXPECT_NEAR(k.m_fHuaYi_ZuHe[2][0], plain.m_fHuaYi_ZuHe[2][0], 1e-4 * plain.m_fHuaYi_ZuHe[2][0]);
 }
 
 // Under the highway code a slab's toe shear and the pressures and bearing under it take the
@@ -378,7 +378,7 @@ void NoFoundationOfItsOwn(const char* name) {
     const std::string book = wall_test::CalculateBook(work, j, w, r);
     ASSERT_EQ(r, 1) << type << j.m_strError.GetString();
     EXPECT_EQ(Undated(book), Undated(ground)) << "foundation " << type;
-    EXPECT_FLOAT_EQ(j.m_fKc_GK[0], g.m_fKc_GK[0]) << type;
+    EXPECT_FLOAT_EQ(j.m_fHuaYi_ZuHe[2][0], g.m_fHuaYi_ZuHe[2][0]) << type;
     EXPECT_FLOAT_EQ(j.m_fN[0], g.m_fN[0]) << type;
   }
 }

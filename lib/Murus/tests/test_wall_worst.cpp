@@ -57,11 +57,11 @@ TEST(WorstResults, BalanceWeightNamesTheCombinationOfLeastMarginForEveryCheck) {
   ASSERT_NE(closing, std::string::npos);
   ASSERT_EQ(j.m_nGK, 4);
   // The combinations do differ, or the selection shows nothing.
-  EXPECT_GT(std::fabs(j.m_fKc_GK[0] - j.m_fKc_GK[3]), 1e-3);
+  EXPECT_GT(std::fabs(j.m_fHuaYi_ZuHe[2][0] - j.m_fHuaYi_ZuHe[2][3]), 1e-3);
   int c = 0, o = 0, s = 0, t = 0;
   for (int z = 1; z < 4; ++z) {
-    if (j.m_fKc_GK[z] - KcReq(z) < j.m_fKc_GK[c] - KcReq(c)) c = z;
-    if (j.m_fK0_GK[z] - K0Req(z) < j.m_fK0_GK[o] - K0Req(o)) o = z;
+    if (j.m_fHuaYi_ZuHe[2][z] - KcReq(z) < j.m_fHuaYi_ZuHe[2][c] - KcReq(c)) c = z;
+    if (j.m_fQingFu_ZuHe[2][z] - K0Req(z) < j.m_fQingFu_ZuHe[2][o] - K0Req(o)) o = z;
     if (j.m_fZuHe_JM_Ya[z][0] - j.m_fZuHe_RY_Ya[z] > j.m_fZuHe_JM_Ya[s][0] - j.m_fZuHe_RY_Ya[s]) s = z;
     // A negative toe pressure means the resultant left the base: no margin is worse.
     auto toe = [&](int i) { return j.m_fYingLi_QiangZhi[i] < 0 ? 1e30f : j.m_fYingLi_QiangZhi[i] - j.m_fRongXu_QiangZhi[i]; };
@@ -76,7 +76,7 @@ TEST(WorstResults, BalanceWeightNamesTheCombinationOfLeastMarginForEveryCheck) {
   // base's in the sliding part.
   int c2 = 0;
   for (int z = 1; z < 4; ++z)
-    if (j.m_fKc2_GK[z] - KcReq(z) < j.m_fKc2_GK[c2] - KcReq(c2)) c2 = z;
+    if (j.m_fHuaYi_DiJiTu_ZuHe[2][z] - KcReq(z) < j.m_fHuaYi_DiJiTu_ZuHe[2][c2] - KcReq(c2)) c2 = z;
   const size_t plane = text.find(named("\n    安全系数最不利为：组合", c2) + "\n    抗滑力 = ", closing);
   ASSERT_NE(plane, std::string::npos);
   EXPECT_LT(plane, text.find("(二) 倾覆验算", closing));
@@ -239,8 +239,8 @@ std::string Closing(const Stored& s) {
   j.m_nGK = 2, j.m_strGK[0] = "甲", j.m_strGK[1] = "乙";
   for (int i = 0; i < 2; ++i) {
     // The requirements stand in each combination's record, where the closing part reads them.
-    j.m_fT[i] = s.T[i], j.m_fR[i] = s.R[i], j.m_fKc_GK[i] = s.Kc[i], w.m_ZuHe[i].m_fXiShuA = s.KcReq[i];
-    j.m_fMo[i] = s.Mo[i], j.m_fMr[i] = s.Mr[i], j.m_fK0_GK[i] = s.K0[i], w.m_ZuHe[i].m_fXiShuB = s.K0Req[i];
+    j.m_fHuaYi_ZuHe[0][i] = s.T[i], j.m_fHuaYi_ZuHe[1][i] = s.R[i], j.m_fHuaYi_ZuHe[2][i] = s.Kc[i], w.m_ZuHe[i].m_fXiShuA = s.KcReq[i];
+    j.m_fQingFu_ZuHe[0][i] = s.Mo[i], j.m_fQingFu_ZuHe[1][i] = s.Mr[i], j.m_fQingFu_ZuHe[2][i] = s.K0[i], w.m_ZuHe[i].m_fXiShuB = s.K0Req[i];
     j.m_fHuaYiFC[i] = s.HuaYiFC[i], j.m_fQingFuFC[i] = s.QingFuFC[i];
     j.m_fPianXinJu[i] = s.e[i], j.m_fE_XiShu[i] = s.eRatio[i];
     j.m_fYingLi_QiangZhi[i] = j.m_fYingLi_QiangZhong[i] = j.m_fYingLi_PingJun[i] = 100;

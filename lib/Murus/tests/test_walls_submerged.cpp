@@ -27,7 +27,8 @@ struct Rows {
 };
 
 // The wall-body walls tell the first combination's thrust in their book.
-double Thrust(const CDTQ_JiSuan_QiangTi&, const std::string& book) {
+template <class J>
+double Thrust(const J&, const std::string& book) {
   return wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=");
 }
 double Thrust(const CDTQ_JiSuan_HengZhong& j, const std::string&) { return j.m_fEx + j.m_fEx_XiaQiang; }

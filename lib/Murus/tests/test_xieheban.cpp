@@ -112,8 +112,8 @@ TEST(ReliefShelf, RelievedRankinePressureInItsPartsAndTheChecks) {
   sum += 27, Mo += 27 * 8;
   // The fill on the shelf (2 m × 3 m) moves with the wall; sliding and overturning from the sums.
   EXPECT_NEAR(j.m_fW_Tu, 18 * 2 * 3, 0.01);
-  EXPECT_NEAR(j.m_fKc_GK[0], 0.5 * (j.m_fQiangShen_W + j.m_fW_Tu) / sum, 2e-3);
-  EXPECT_NEAR(j.m_fMo[0], Mo, 2e-3 * Mo);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], 0.5 * (j.m_fQiangShen_W + j.m_fW_Tu) / sum, 2e-3);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], Mo, 2e-3 * Mo);
   // Without the shelf the lower wall would carry the full Rankine pressure.
   EXPECT_LT(sum, 0.5 * 6 * 100 - 1);
 }
@@ -175,10 +175,10 @@ TEST(ReliefShelf, WallTopMomentTurnsTheWallByItsSign) {
   ASSERT_EQ(wall_test::Calculate(a, w), 1);
   w.m_fQiangDingWanJu = 2;
   ASSERT_EQ(wall_test::Calculate(b, w), 1);
-  EXPECT_NEAR(b.m_fMo[0], a.m_fMo[0] + 2, 1e-2);
+  EXPECT_NEAR(b.m_fQingFu_ZuHe[0][0], a.m_fQingFu_ZuHe[0][0] + 2, 1e-2);
   w.m_fQiangDingWanJu = -2;
   ASSERT_EQ(wall_test::Calculate(c, w), 1);
-  EXPECT_NEAR(c.m_fMr[0], a.m_fMr[0] + 2, 1e-2);
+  EXPECT_NEAR(c.m_fQingFu_ZuHe[1][0], a.m_fQingFu_ZuHe[1][0] + 2, 1e-2);
 }
 
 TEST(ReliefShelf, WaterBehindLightensTheShelfFillAndDrivesTheWall) {
@@ -193,7 +193,7 @@ TEST(ReliefShelf, WaterBehindLightensTheShelfFillAndDrivesTheWall) {
   // Shelf fill 2 m wide: 2 m dry over 1 m buoyant.
   EXPECT_NEAR(j.m_fW_Tu, 2 * (2 * 18 + 1 * 10), 0.05);
   EXPECT_NEAR(j.m_ShuiBei[kPx], -0.5 * 10 * 8 * 8, 0.05);  // back water 8 m deep, whatever the broken back
-  EXPECT_NEAR(j.m_fT[0], wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=") + 320, 0.1);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][0], wall_test::NumberAfter(wall_test::CaseOfBook(book, 0), "Ex=") + 320, 0.1);
 }
 
 TEST(ReliefShelf, AGivenShearKeyRaisesTheSlidingResistance) {
@@ -209,7 +209,7 @@ TEST(ReliefShelf, AGivenShearKeyRaisesTheSlidingResistance) {
   ASSERT_EQ(wall_test::Calculate(plain, bare), 1);
   ASSERT_LT(std::fabs(keyed.m_fPianXinJu[0]), keyed.m_fQiangDi_B / 2);
   EXPECT_GT(keyed.m_fTuSun_pp, 0);
-  EXPECT_GT(keyed.m_fKc_GK[0], plain.m_fKc_GK[0]);
+  EXPECT_GT(keyed.m_fHuaYi_ZuHe[2][0], plain.m_fHuaYi_ZuHe[2][0]);
 }
 
 // The wall of Model on a concrete slab and on two level steps cut into rock (no anchors),
@@ -224,7 +224,7 @@ TEST(ReliefShelf, OnASlabOrStepsTheWallTurnsAboutTheBlocksToe) {
     return w;
   };
   ASSERT_EQ(wall_test::Calculate(a, Wide()), 1) << a.m_strError.GetString();
-  const float L = a.m_fQiangDi_B, N0 = a.m_fN[0], M0 = a.m_fM[0], T0 = a.m_fT[0];
+  const float L = a.m_fQiangDi_B, N0 = a.m_fN[0], M0 = a.m_fM[0], T0 = a.m_fHuaYi_ZuHe[0][0];
   {
     CDTQ_XieHeBan w = Wide();
     w.m_nJiChuLeiXing = 1;
@@ -235,10 +235,10 @@ TEST(ReliefShelf, OnASlabOrStepsTheWallTurnsAboutTheBlocksToe) {
     const float Wj = 25 * (aR + aO), xj = (aR * L / 2 + aO * xO) / (aR + aO);
     CDTQ_JiSuan_XieHeBan j;
     ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
-    EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + 0.5f * Wj) / T0, 2e-3);
-    const float Mr = a.m_fMr[0] + bt * N0 + (bt + xj) * Wj, Mo = a.m_fMo[0] + hr * T0;
-    EXPECT_NEAR(j.m_fMr[0], Mr, 2e-3 * Mr);
-    EXPECT_NEAR(j.m_fMo[0], Mo, 2e-3 * Mo);
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], (a.m_fHuaYi_ZuHe[1][0] + 0.5f * Wj) / T0, 2e-3);
+    const float Mr = a.m_fQingFu_ZuHe[1][0] + bt * N0 + (bt + xj) * Wj, Mo = a.m_fQingFu_ZuHe[0][0] + hr * T0;
+    EXPECT_NEAR(j.m_fQingFu_ZuHe[1][0], Mr, 2e-3 * Mr);
+    EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], Mo, 2e-3 * Mo);
     const float N = N0 + Wj, M = M0 + bt * N0 - hr * T0 + (bt + xj) * Wj, B = L + bt, Zn = M / N, e = B / 2 - Zn;
     EXPECT_NEAR(j.m_fN[0], N, 1e-3 * N);
     EXPECT_NEAR(j.m_fZn[0], Zn, 2e-3 * std::fabs(Zn));
@@ -272,8 +272,8 @@ TEST(ReliefShelf, OnASlabOrStepsTheWallTurnsAboutTheBlocksToe) {
     const std::string book = wall_test::CalculateBook(work, j, w, r);
     ASSERT_EQ(r, 1) << j.m_strError.GetString();
     EXPECT_EQ(j.m_bHuaYi_GK[0], 1);
-    const float Mr = a.m_fMr[0] + 0.2f * N0 + (0.2f + xj) * Wj, Mo = a.m_fMo[0] + 1.0f * T0;
-    EXPECT_NEAR(j.m_fK0_GK[0], Mr / Mo, 2e-3 * Mr / Mo);
+    const float Mr = a.m_fQingFu_ZuHe[1][0] + 0.2f * N0 + (0.2f + xj) * Wj, Mo = a.m_fQingFu_ZuHe[0][0] + 1.0f * T0;
+    EXPECT_NEAR(j.m_fQingFu_ZuHe[2][0], Mr / Mo, 2e-3 * Mr / Mo);
     const float N = N0 + Wj, Zn = (M0 + 0.2f * N0 - T0 + (0.2f + xj) * Wj) / N, B = 0.2f + L + 0.1f;
     EXPECT_NEAR(j.m_fZn[0], Zn, 2e-3 * std::fabs(Zn));
     EXPECT_NEAR(j.m_fPianXinJu[0], B / 2 - Zn, 5e-3);
@@ -329,9 +329,9 @@ TEST(ReliefShelf, AddedForcesEnterEveryCheckByHand) {
   CDTQ_JiSuan_XieHeBan j;
   ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
   const float V = 50, P = 10, lever = 0.3f - a.m_fQiangDi_X2, H = w.m_fH;
-  EXPECT_NEAR(j.m_fKc_GK[0], (a.m_fR[0] + 0.5f * V) / (a.m_fT[0] + P), 2e-3);
-  EXPECT_NEAR(j.m_fMr[0], a.m_fMr[0] + V * lever, 2e-3 * j.m_fMr[0]);
-  EXPECT_NEAR(j.m_fMo[0], a.m_fMo[0] + P * (H - 1), 2e-3 * j.m_fMo[0]);
+  EXPECT_NEAR(j.m_fHuaYi_ZuHe[2][0], (a.m_fHuaYi_ZuHe[1][0] + 0.5f * V) / (a.m_fHuaYi_ZuHe[0][0] + P), 2e-3);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[1][0], a.m_fQingFu_ZuHe[1][0] + V * lever, 2e-3 * j.m_fQingFu_ZuHe[1][0]);
+  EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], a.m_fQingFu_ZuHe[0][0] + P * (H - 1), 2e-3 * j.m_fQingFu_ZuHe[0][0]);
   EXPECT_NEAR(j.m_fN[0], a.m_fN[0] + V, 1e-3 * j.m_fN[0]);
   EXPECT_NEAR(j.m_fZn[0], (a.m_fM[0] + V * lever - P * (H - 1)) / (a.m_fN[0] + V), 2e-3);
   // The upper wall's section at its foot carries both about its face edge: the masonry above it
@@ -827,8 +827,8 @@ TEST(ReliefShelf, TheSoilPlaneBelowAnInclinedBaseFailsOnItsOwn) {
   ASSERT_GT(j.m_nGK, 0);
   for (int k = 0; k < j.m_nGK; ++k) {
     const float req = G_DTQ_Option.m_fValue[0];  // [Kc] of the general code's ordinary combination
-    ASSERT_GT(j.m_fKc_GK[k], req) << k;
-    ASSERT_LE(j.m_fKc2_GK[k], req) << k;
+    ASSERT_GT(j.m_fHuaYi_ZuHe[2][k], req) << k;
+    ASSERT_LE(j.m_fHuaYi_DiJiTu_ZuHe[2][k], req) << k;
     EXPECT_EQ(j.m_bHuaYi_GK[k], 1) << k;
   }
   EXPECT_EQ(j.m_bWenDingOK, 0);
@@ -859,7 +859,7 @@ TEST(ReliefShelf, OnAnchorPilesTheAddedLoadsOffsetTheUpliftBeforeTheFloor) {
     j.m_fQiangShen_W = 100, j.m_fW_Tu = j.m_fW_Tu2 = 0, j.m_Quan.Ey = 0, j.m_Quan.Ex = 20, j.m_fDiZhen_Px = 0;
     j.m_ShuiDi[kPy] = c.uplift;
     j.HuaYi_MaoZhuang(&w, 0.5f);
-    EXPECT_NEAR(j.m_fR[0], c.R, 1e-3f);
+    EXPECT_NEAR(j.m_fHuaYi_ZuHe[1][0], c.R, 1e-3f);
   }
 }
 
@@ -878,7 +878,7 @@ TEST(ReliefShelf, AFailedSlidingEquationLeavesTheFactorsVerdictOnRecord) {
   CDTQ_XieHeBan run = w;
   ASSERT_EQ(j.JiSuan(&run), 1) << j.m_strError.GetString();
   ASSERT_GT(j.m_nGK, 0);
-  ASSERT_GT(j.m_fKc_GK[0], run.m_ZuHe[0].m_fXiShuA);
+  ASSERT_GT(j.m_fHuaYi_ZuHe[2][0], run.m_ZuHe[0].m_fXiShuA);
   ASSERT_LE(j.m_fHuaYiFC[0], 0);
   EXPECT_EQ(j.m_bHuaYi_GK[0], 1);
   EXPECT_EQ(j.m_bWenDingOK, 0);

@@ -157,7 +157,7 @@ TEST(ReliefShelfDesign, TheRankineBookGivesTheWallsHeightAndTheWholeRelievedThru
   ASSERT_EQ(std::sscanf(book.c_str() + book.find("Ea=", at), "Ea=%f(kN) Ex=%f(kN) Ey=%f(kN) 作用点高度 Zy=%f(m)", &Ea,
                         &Ex, &Ey, &Zy),
             4);
-  const CDTQ_JiSuan_QiangTi::QuanTuYa whole = j.Get_QuanTuYa();
+  const CDTQ_JiSuan_XieHeBan::QuanTuYa whole = j.Get_QuanTuYa();
   EXPECT_NEAR(Ea, whole.Ea, 2e-3f * whole.Ea);
   EXPECT_NEAR(Ex, whole.Ex, 2e-3f * whole.Ea);
   EXPECT_NEAR(Zy, whole.Zy, 0.01f);

@@ -224,7 +224,7 @@ TEST(ReliefShelfCoulomb, ThrustCountedFromTheSlabsBaseReachesThroughIt) {
     EXPECT_NE(text.find(on ? "计算高度为 10.600(m)处的库仑主动土压力" : "计算高度为 10.000(m)处的库仑主动土压力"),
               std::string::npos)
         << on;
-    T[on] = j.m_fT[0], Ex1[on] = j.m_TuYa_Xia[1].Ex, Zy1[on] = j.m_TuYa_Xia[1].Zy, e3[on] = j.m_fZuHe_JM_e[0][3];
+    T[on] = j.m_fHuaYi_ZuHe[0][0], Ex1[on] = j.m_TuYa_Xia[1].Ex, Zy1[on] = j.m_TuYa_Xia[1].Zy, e3[on] = j.m_fZuHe_JM_e[0][3];
   }
   EXPECT_GT(Ex1[1], Ex1[0] + 1);
   EXPECT_GT(T[1] - T[0], 0.9f * (Ex1[1] - Ex1[0]));

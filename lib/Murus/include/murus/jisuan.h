@@ -361,10 +361,16 @@ class CDTQ_JiSuan {
         m_fJM_ZongWan_ZuHe[kMaxGK][kMaxJM] = {};
   // Storage of the sliding, soil-layer sliding and overturning checks (the current case's three
   // values each and their per-case copies), and of the foundation and footing checks per case.
+  // The three are the driving and the resisting side and their ratio: T, R, Kc; T2, R2, Kc2 on the
+  // level plane through the foundation soil; Mo, Mr, K0. A per-case copy is one row of 20 cases
+  // for each of the three, so the wall types' summaries read the rows as they stand.
   float m_fHuaYi_JiSuan[3] = {}, m_fHuaYi_DiJiTu_JiSuan[3] = {}, m_fQingFu_JiSuan[3] = {};
-  float m_fHuaYi_ZuHe[kMaxGK] = {}, m_fHuaYi_DiJiTu_ZuHe[kMaxGK] = {}, m_fQingFu_ZuHe[kMaxGK] = {};
-  float m_fDiJi_ZuHe[kMaxGK] = {}, m_fJiChu_ZuHe[kMaxGK] = {};
-  int m_bJiChu_Jian_OK = 1, m_bJiChu_La_OK = 1, m_bJiChu_Wan_OK = 1;
+  float m_fHuaYi_ZuHe[3][kMaxGK] = {}, m_fHuaYi_DiJiTu_ZuHe[3][kMaxGK] = {}, m_fQingFu_ZuHe[3][kMaxGK] = {};
+  // A slab foundation's footing check: per case the junction shear Q (kN) and moment M (kN-m)
+  // where the toe part meets the wall, and the last case's verdicts of the shear, the principal
+  // tension and the key width.
+  float m_fDiJi_ZuHe[kMaxGK] = {}, m_fJiChu_ZuHe[2][kMaxGK] = {};
+  int m_bJiChu_Jian_OK = 1, m_bJiChu_La_OK = 1, m_bJiChu_Sun_OK = 1;
 
   // ---- the base's own working values
   // The water's push toward the fill and the passive ordinate of the last shear-key design.

@@ -12,11 +12,16 @@ class CDTQ_BanZhongLi;
 // Eccentricity factor of an axial force at e from the middle of a section of width B.
 float Get_alfak(float e, float B);
 
-class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
+class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan {
  public:
   // The wall under calculation, not owned: during a run the calculation's working model, then the
   // caller's model the run was given.
   CDTQ_BanZhongLi* m_pBanZhongLi = nullptr;
+#include "murus/jisuan_qiangti.inc"
+  // The thrust this wall carries as one body is the core's: it has one back.
+  QuanTuYa Get_QuanTuYa() const { return {m_fEa, m_fEx, m_fEy, m_fZx, m_fZy}; }
+  // A shear key holds the whole resultant.
+  void Get_NM_TuSun(CDTQ_Base*, float& N, float& M) { Get_NM(N, M); }
   float m_fYaYingLi = 0, m_fJianYingLi = 0, m_fLaYingLi = 0, m_fGangJinYingLi = 0;  // kPa
   float m_fW_DingTu = 0, m_fX_DingTu = 0, m_fY_DingTu = 0;
   float m_fW_TuXie = 0, m_fX_TuXie = 0, m_fY_TuXie = 0;
@@ -41,7 +46,6 @@ class CDTQ_JiSuan_BanZhongLi : public CDTQ_JiSuan_QiangTi {
   // The earth-pressure diagram of the current combination in row `row` of the calculation's
   // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
   int Draw_TuYaLi_Tu(CDTQ_BanZhongLi* m, int row, const char* title);
-  using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
   // The automatic design's steps on the model under calculation, each returning 1: the start
   // section, the growth after a failed attempt (by the check flags of the attempt) with the
   // growth of each check's own dimension, and the passing section's message.

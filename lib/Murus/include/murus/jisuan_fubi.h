@@ -11,7 +11,7 @@
 class CDTQ_FuBi;
 class DTQ_PJ;
 
-class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
+class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan {
  public:
   static constexpr int kMaxJM = 15;
   // The whole calculation of the caller's wall m (not owned): the input checks, the book, every
@@ -33,7 +33,6 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   // The earth-pressure diagram of the current combination in row `row` of the calculation's
   // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
   int Draw_TuYaLi_Tu(CDTQ_FuBi* m, int row, const char* title);
-  using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
   // The closing part's writers of sliding, overturning and the base, in that order; each 0
   // without a book.
   int Out_Result_Worst_HuaYi(FILE* fp);
@@ -41,6 +40,9 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   int Out_Result_Worst_DiJi(FILE* fp);
   // The wall under calculation, the caller's; set by JiSuan.
   CDTQ_FuBi* m_pFuBi = nullptr;
+#include "murus/jisuan_qiangti.inc"
+  // The thrust this wall carries as one body is the core's: it has one back.
+  QuanTuYa Get_QuanTuYa() const { return {m_fEa, m_fEx, m_fEy, m_fZx, m_fZy}; }
 
   int Set_RongXuYingLi(CDTQ_FuBi* m);
   // The wall body: area, weight and centroid; the foundation part (none); the heel and toe points.
@@ -64,7 +66,7 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan_QiangTi {
   virtual int Get_W_and_M(CDTQ_FuBi* m, float& N, float& M);
   using CDTQ_JiSuan::Get_W_and_M;
   // The key takes this wall's body resultant with the water, the earthquake and the added forces.
-  void Get_NM_TuSun(CDTQ_Base* m, float& N, float& M) override;
+  void Get_NM_TuSun(CDTQ_Base* m, float& N, float& M);
   // Moment about the toe and vertical force for the members, design (standard 0) or standard values.
   int Cal_WM_All(CDTQ_FuBi* m, float& M, float& N, int standard);
   int HuaYi_YanSuan(CDTQ_FuBi* m);

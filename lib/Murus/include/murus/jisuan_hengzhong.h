@@ -148,14 +148,12 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
-  float m_fT[kMaxGK] = {}, m_fR[kMaxGK] = {}, m_fKc_GK[kMaxGK] = {};
-  float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
+  // Sliding (T, R, Kc) and overturning (Mo, Mr, K0) of each combination are the core's per-case rows.
   // Resisting minus acting side of the highway stability equations (design values).
   float m_fHuaYiFC[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
   float m_fN[kMaxGK] = {}, m_fZn[kMaxGK] = {};
   int m_bHuaYi_GK[kMaxGK] = {};
-  // Foundation soil sliding with the wall below an inclined base.
-  float m_fT2[kMaxGK] = {}, m_fR2[kMaxGK] = {}, m_fKc2_GK[kMaxGK] = {};
+  // Foundation soil sliding with the wall below an inclined base: the core's soil-layer rows.
   // The current combination's sliding on the base (its key and equation with it), on the foundation
   // soil below an inclined base, and its base eccentricity.
   int m_bHuaYi = 0, m_bHuaYi2 = 1, m_bPianXin = 0;

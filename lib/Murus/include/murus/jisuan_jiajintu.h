@@ -98,8 +98,8 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
-  float m_fT[kMaxGK] = {}, m_fR[kMaxGK] = {}, m_fKc_GK[kMaxGK] = {}, m_fHuaYiFC[kMaxGK] = {};
-  float m_fMo[kMaxGK] = {}, m_fMr[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
+  // Sliding (T, R, Kc) and overturning (Mo, Mr, K0) of each combination are the core's per-case rows.
+  float m_fHuaYiFC[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
   float m_fN[kMaxGK] = {}, m_fZn[kMaxGK] = {};
   int m_bHuaYi_GK[kMaxGK] = {};  // the sliding verdict
   float m_fE_Req[kMaxGK] = {}, m_fKb_Req[kMaxGK] = {};

@@ -14,7 +14,7 @@
 class CDTQ_XieHeBan;
 class CDTQ_HengZhong;
 
-class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
+class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan {
  public:
   // Every load combination of the wall into its own book; 0 with m_strError when the input is
   // refused, the design fails, a combination cannot be calculated or the book cannot be written.
@@ -23,6 +23,7 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   int JiSuan(CDTQ_XieHeBan* wall);
   // The model under calculation (not owned): the caller's, or during JiSuan the run's own copy.
   CDTQ_XieHeBan* m_pDTQ = nullptr;
+#include "murus/jisuan_qiangti.inc"
   // One combination (index m_nCurGK, identifier id): its factors, then its check, or with the
   // model's switch set and pass 0 the automatic design. 0 when the design fails or the combination
   // cannot be calculated.
@@ -35,7 +36,6 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // The earth-pressure diagram of the current combination in row `row` of the calculation's
   // canvas, for the wall m whose pressure was just found; 0 (nothing drawn) without a canvas.
   int Draw_TuYaLi_Tu(CDTQ_XieHeBan* m, int row, const char* title);
-  using CDTQ_JiSuan_QiangTi::Out_Result_Worst;
   // The closing part's writers of sliding, overturning and the base, in that order; each 0
   // without a book.
   int Out_Result_Worst_HuaYi(FILE* fp);
@@ -204,13 +204,13 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan_QiangTi {
   // The whole wall's thrust, the upper wall's and the four parts' together, levers about the toe:
   // what the checks of the wall as one body take.
   QuanTuYa m_Quan;
-  QuanTuYa Get_QuanTuYa() const override { return m_Quan; }
+  QuanTuYa Get_QuanTuYa() const { return m_Quan; }
   // The vertical force and moment about the toe of the body, the fill on the shelf and the thrust,
   // for the shear key; the key's design adds water, earthquake and added forces itself.
   ~CDTQ_JiSuan_XieHeBan() override = default;
   virtual int Get_W_and_M(CDTQ_XieHeBan* m, float& W, float& M);
   using CDTQ_JiSuan::Get_W_and_M;
-  void Get_NM_TuSun(CDTQ_Base* m, float& N, float& M) override;
+  void Get_NM_TuSun(CDTQ_Base* m, float& N, float& M);
   int m_bWenDingOK = 0;
 
  private:

@@ -90,21 +90,18 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
-  float m_fKc_Zh[kMaxGK] = {}, m_fKc2_Zh[kMaxGK] = {}, m_fK0_Zh[kMaxGK] = {};
+  // The sliding, soil-layer sliding and overturning forces and factors of each case are the core's
+  // per-case rows; the values of the stability equations are the wall's own.
   float m_fHuaYiEq_Zh[kMaxGK] = {}, m_fQingFuEq_Zh[kMaxGK] = {};
-  float m_fHuaYiS_Zh[kMaxGK] = {}, m_fHuaYiR_Zh[kMaxGK] = {}, m_fM0_Zh[kMaxGK] = {}, m_fMy_Zh[kMaxGK] = {};
-  float m_fHuaYiS2_Zh[kMaxGK] = {}, m_fHuaYiR2_Zh[kMaxGK] = {};  // along the level plane in the foundation soil
   // The case held in sliding with the key that holds it unbroken.
   int m_nHuaYiTuSun_Zh[kMaxGK] = {};
 
-  // The last case's checks: the sliding force and resistance with the two sides of the sliding
-  // equation, those along the level plane in the foundation soil, the overturning and restoring
-  // moments with the two sides of the overturning equation, and the base's moment about the toe
-  // point, vertical force, width, eccentricity and resultant's distance from the toe point. The
-  // required factors keep the base's names, so the factors found are only in the tables.
-  float m_fHuaYiS = 0, m_fHuaYiR = 0, m_fHuaYiEqS = 0, m_fHuaYiEqR = 0;
-  float m_fHuaYiS2 = 0, m_fHuaYiR2 = 0, m_fKc2 = 0;
-  float m_fM0 = 0, m_fMy = 0, m_fQingFuEqO = 0, m_fQingFuEqS = 0;
+  // The last case's checks: the sliding, soil-layer sliding and overturning forces and factors are
+  // the core's current-case values; here the two sides of the sliding and the overturning equations,
+  // and the base's moment about the toe point, vertical force, width, eccentricity and resultant's
+  // distance from the toe point.
+  float m_fHuaYiEqS = 0, m_fHuaYiEqR = 0;
+  float m_fQingFuEqO = 0, m_fQingFuEqS = 0;
   float m_fDiJiM = 0, m_fDiJiN = 0, m_fDiJiB = 0, m_fDiJiE = 0, m_fDiJiZn = 0;
   // The last base check's eccentricity verdict, and its width check of a stepped foundation's
   // lowest step (this wall stands on its own base, so that check always holds).

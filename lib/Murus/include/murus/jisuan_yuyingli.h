@@ -88,11 +88,9 @@ class CDTQ_JiSuan_YuYingLi : public CDTQ_JiSuan {
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
-  float m_fKc_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
-  float m_fKc2_GK[kMaxGK] = {}, m_fT2_GK[kMaxGK] = {}, m_fR2_GK[kMaxGK] = {};
+  // Sliding, sliding on the foundation soil and overturning of each case: the core's per-case rows.
   float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
   float m_fSigma1_GK[kMaxGK][2] = {}, m_fLaYingLi_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {};
-  float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fMs_GK[kMaxGK] = {}, m_fMo_GK[kMaxGK] = {};
 
  private:
   int Refuse(const char* reason);

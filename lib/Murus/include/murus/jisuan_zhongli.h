@@ -124,10 +124,10 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   // m_fJiChu_*): the offsets of its outer bottom corner from the wall toe, the point the wall turns about.
   float m_fDx_JiChu = 0, m_fDy_JiChu = 0;
   // Slab check of the case: design set of the base (its width, eccentricity, resultant's distance
-  // from the slab toe and toe and heel pressures) and the junction results.
+  // from the slab toe and toe and heel pressures) and the bars of the junction; the junction's shear
+  // and moment of each case and the check's verdicts are the core's footing storage.
   float m_fNd_JiChu = 0, m_fMd_JiChu = 0, m_fAs_JiChu = 0;
   float m_fBd_JiChu = 0, m_fed_JiChu = 0, m_fZnd_JiChu = 0, m_fSigmaZhi_JiChu_d = 0, m_fSigmaZhong_JiChu_d = 0;
-  int m_bJiChuJian_OK = 1, m_bJiChuLa_OK = 1, m_bJiChuSun_OK = 1;
   int m_bHuanTian_OK = 1;
   // Stepped foundation: the lowest step's width test of the last base check and its Zn (m);
   // the spread angle in the masonry the sizing reaches the steps by (degrees from the level).
@@ -138,17 +138,13 @@ class CDTQ_JiSuan_ZhongLi : public CDTQ_JiSuan {
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
-  float m_fKc_GK[kMaxGK] = {}, m_fK0_GK[kMaxGK] = {};
-  float m_fKc2_GK[kMaxGK] = {}, m_fT2_GK[kMaxGK] = {}, m_fR2_GK[kMaxGK] = {};
+  // Sliding (T, R, Kc), sliding on the foundation soil and overturning (Mo, Ms, K0) of each case
+  // are the core's per-case rows; the allowances each case is held to stay in its combination record.
   // Highway stability equations (resisting less driving side, design values); written and judged only
   // under the highway standard without shear key, kept for every case.
   float m_fHuaYi_FC_GK[kMaxGK] = {}, m_fQingFu_FC_GK[kMaxGK] = {};
-  float m_fQ_JiChu_GK[kMaxGK] = {}, m_fM_JiChu_GK[kMaxGK] = {};
   // Sections by case and slot: 0 the wall base, 1 the top of the toe steps. The eccentricity and,
   // under the highway code, γ0·Nd with the strength and stability capacities are the core's per-case
   // section tables.
   float m_fSigma1_GK[kMaxGK][2] = {}, m_fLaYingLi_GK[kMaxGK][2] = {}, m_fTau_GK[kMaxGK][2] = {};
-  // Sliding and overturning forces and moments of each case; the allowances each case is held to
-  // stay in its combination record.
-  float m_fT_GK[kMaxGK] = {}, m_fR_GK[kMaxGK] = {}, m_fMs_GK[kMaxGK] = {}, m_fMo_GK[kMaxGK] = {};
 };

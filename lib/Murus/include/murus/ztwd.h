@@ -129,16 +129,10 @@ class CDTQ_ZTWD_Base {
   // the circle; 0 when there is none (or it is shorter than 1 mm).
   int Get_TuTiao_FanWei(float xa, float ya, float xb, float yb, float xc, float yc, float R, float& x1,
                         float& x2) const;
+  // With a canvas the grid searches write the least factor of every centre they try as a text at
+  // the centre; this colours every text of the canvas by its place between m_fKMin and m_fKMax.
+  // The count coloured.
   int Set_XiShuYanSe();
-  // With a canvas the grid searches keep the least factor of every centre they try; the drawing
-  // writes them in the colours of Set_XiShuYanSe (their place between m_fKMin and m_fKMax).
-  struct XiShu {
-    float x, y, K;
-    int colour;
-  };
-  std::vector<XiShu> m_XiShu;
-  // Those factors as texts at their centres, in millimetres shifted by (x0, y0); the count written.
-  int Draw_XiShu(CBase_SGT& c, float x0 = 0, float y0 = 0) const;
   // The slip surface under the ground, segment by segment, in millimetres shifted by (x0, y0) (in
   // drawing units): its arcs, a radius to the first, the right vertical side and the ground lines
   // beyond the ends; the arc count.
@@ -158,9 +152,6 @@ class CDTQ_ZTWD_Base {
   int Add_JinDai(float x1, float y1, float x2, float y2, float free = 0);
   int m_nJinDaiZuoYong = 0;  // 0 the force along the arc, 1 along the line, 2 ignored
 
-  // Where the slope line the loads stand on starts: each of the model's slope segments then spans
-  // its horizontal projection.
-  float m_fPoXianX0 = 0;
   // The model's seismic coefficient of the sliding mass; -1 when the model has no earthquake.
   static float DiZhenXiShu(CDTQ_Base& m);
 
@@ -176,15 +167,9 @@ class CDTQ_ZTWD_Base {
   // segment shorter than 1 mm that gives no interval is joined to the next one and each side of the
   // body is closed once; else each pair of points is taken, and every interval reaching a side.
   float SliceCircle(float xc, float yc, float R, bool joins);
-  // The searches with the far x of their box or radii given (the greatest x of the outline's box
-  // when null), and the radius search with its limit of a valid factor and, when given, the point
-  // whose circle the radii never step over.
-  float ZiDong(float& xc, float& yc, float& R, const float* farX);
-  float FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R, int& edge,
-               const float* farX);
-  float BanJing(float xc, float yc, float rmin, float rmax, float& R, int& flag, float valid, const float* through);
-  // The loads of the slope segment that holds the whole of [x1, x2], as vertical force on it.
-  float SliceLoads(float x1, float x2) const;
+  // The loads of the slope segment that holds the whole of [x1, x2], as vertical force on it: the
+  // model's slope line starts at x0, each segment spanning its horizontal projection.
+  float SliceLoads(float x0, float x1, float x2) const;
   // The slice's weight W into the sums of the mass, its centroid half its equivalent fill height
   // above the base midpoint.
   void AddToSums(float W, float b, float xm, float ym, float gama);
@@ -306,12 +291,6 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   float m_fMaiX = 0;
   int m_bToeLine = 0;
   float m_fToeX = 0, m_fToeY = 0, m_fHeelY = 0;
-  // Weight of the vertical column from y up to the ground at x, less the pore water below the
-  // phreatic level (a building slope takes the water off the base instead).
-  float ColumnWeight(float x, float y);
-  // The record the point's soil is read from, as Get_C and Get_Fai read it (an empty column holds
-  // no soil).
-  Soil SoilAt(float x, float y);
 
  private:
   int SetWall(CDTQ_Base& m);
