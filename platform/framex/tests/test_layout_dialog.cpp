@@ -85,4 +85,36 @@ TEST(ETSLayoutDialog, ASizeGivenByHandIsKeptAtTheNextResize) {
   EXPECT_GE(dlg.Geo(IDC_STRIP).width(), 0);
 }
 
+// Grids stacked down a page whose borders coincide: a negative gap overlaps the neighbours.
+class CStackDlg : public ETSLayoutDialog {
+ public:
+  void BuildLayout(CDialogLayout& l) override {
+    l.absolute = true;
+    l.size = CSize(300, 400);
+    l.Place(CtlKind::Frame, IDC_STRIP, "", CRect(10, 10, 290, 70));
+    l.Place(CtlKind::Frame, IDC_A, "", CRect(10, 80, 290, 200));
+    l.Place(CtlKind::Frame, IDC_B, "", CRect(10, 200, 290, 390));
+  }
+  BOOL OnInitDialog() override {
+    ETSLayoutDialog::OnInitDialog();
+    CreateRoot(VERTICAL, 10)->Item(IDC_STRIP, KEEP_HEIGHT).Space(10).Item(IDC_A).Space(-5).Item(IDC_B);
+    UpdateLayout();
+    return TRUE;
+  }
+  QRect Geo(UINT id) { return GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); }
+};
+
+TEST(ETSLayoutDialog, ANegativeGapOverlapsTheNeighboursAndGivesItsRoomToTheGrowingOnes) {
+  CStackDlg dlg;
+  ASSERT_TRUE(dlg.Create(0u, nullptr));
+  dlg.ShowWindow(SW_SHOW);
+  dlg.m_hWnd->resize(300, 401);
+  QApplication::processEvents();
+  EXPECT_EQ(dlg.Geo(IDC_STRIP), QRect(10, 10, 280, 60));
+  // 381 inside less 60 kept, 10 apart and 5 overlapped: 316 shared, the last taking what is left.
+  EXPECT_EQ(dlg.Geo(IDC_A), QRect(10, 80, 280, 158));
+  EXPECT_EQ(dlg.Geo(IDC_B), QRect(10, 233, 280, 158));
+  EXPECT_EQ(dlg.Geo(IDC_B).top(), dlg.Geo(IDC_A).bottom() + 1 - 5);
+}
+
 }  // namespace
