@@ -4,23 +4,23 @@
 #pragma once
 
 #include "dialogs/BankwallTables.h"
+#include "framex/layout_dialog.h"
 #include "mfc/gui/afxgui.h"
 
 class CJPDTQ_Base;
 class CJPDTQ_MaoGan_Base;
 
 // "基本信息" of the gravity-type walls: the general data, the dimensions and the materials.
-class CWallBasicPage : public CDialog {
+class CWallBasicPage : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 131, IDC_GENERAL = 1000, IDC_DIMENSION = 1001, IDC_MATERIAL = 1002 };
   static constexpr int kGrids = 3;
-  CWallBasicPage() : CDialog(IDD) {}
+  CWallBasicPage() : ETSLayoutDialog(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
-  void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnRefresh(WPARAM, LPARAM);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   LRESULT OnCellButton(WPARAM cell, LPARAM button);
@@ -34,15 +34,12 @@ class CWallBasicPage : public CDialog {
   CWallGeneralTable m_tabGeneral;
   CWallDimensionTable m_tabDimension;
   CWallMaterialTable m_tabMaterial;
-
- private:
-  void PlacePanes();
 };
 
 // "基本信息" of the anchored walls. Which grids exist follows the wall: the lattice wall
 // keeps its anchor rows here, the plate-rib wall its plates; the pile-row wall has neither
 // rows nor materials on this page.
-class CAnchoredBasicPage : public CDialog {
+class CAnchoredBasicPage : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
@@ -50,12 +47,11 @@ class CAnchoredBasicPage : public CDialog {
     IDC_PLATE = 1003
   };
   static constexpr int kGrids = 5;
-  CAnchoredBasicPage() : CDialog(IDD) {}
+  CAnchoredBasicPage() : ETSLayoutDialog(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
-  void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnRefresh(WPARAM, LPARAM);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   LRESULT OnCellButton(WPARAM cell, LPARAM button);
@@ -79,7 +75,6 @@ class CAnchoredBasicPage : public CDialog {
 
  private:
   int TypeCode() const;
-  void PlacePanes();
 };
 
 // "整体稳定": the overall-stability settings.

@@ -86,6 +86,16 @@ void MovePanes(CDialog* page, const std::vector<Stacked>& panes) {
     if (CWnd* ph = page->GetDlgItem(static_cast<int>(panes[i].id))) ph->MoveWindow(r[i]);
 }
 
+// The page's layout: its panes one under the other, each with the gap above it; a pane with a
+// height keeps its placeholder's, the others share the rest.
+void StackLayout(ETSLayoutDialog& page, const std::vector<Stacked>& panes) {
+  ETSLayoutDialog::CPane root = page.CreateRoot(ETSLayoutDialog::VERTICAL, kBorder);
+  for (const Stacked& p : panes) {
+    if (p.gap != 0) root->Space(p.gap);
+    root->Item(p.id, p.height > 0 ? ETSLayoutDialog::KEEP_HEIGHT : ETSLayoutDialog::GREEDY);
+  }
+}
+
 // A basic page's grids onto their panes, then their columns from the widths they are shown
 // at; the general grid keeps its own columns.
 template <class GridOf>
@@ -129,7 +139,7 @@ LRESULT AnswerCellButton(CDialog* page, CJPDTQ_Base* model, CWallDimensionTable&
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CWallBasicPage, CDialog)
+BEGIN_MESSAGE_MAP(CWallBasicPage, ETSLayoutDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
@@ -159,17 +169,11 @@ void CWallBasicPage::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL CWallBasicPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  ETSLayoutDialog::OnInitDialog();
   CreateGrids(this, m_pModel, kBasicIds, kGrids, [this](int i) { return Grid(i); });
-  Relayout();
+  StackLayout(*this, kBasicPanes);
+  UpdateLayout();
   return TRUE;
-}
-
-void CWallBasicPage::PlacePanes() { MovePanes(this, kBasicPanes); }
-
-void CWallBasicPage::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  PlacePanes();
 }
 
 void CWallBasicPage::UpdateTables() {
@@ -200,11 +204,12 @@ LRESULT CWallBasicPage::OnCellButton(WPARAM cell, LPARAM button) {
 }
 
 void CWallBasicPage::Relayout() {
-  PlacePanes();
+  // A hidden window hears of its new size only when it is shown: the page lays itself out here.
+  UpdateLayout();
   FitBasicGrids(this, kBasicIds, kGrids, [this](int i) { return Grid(i); });
 }
 
-BEGIN_MESSAGE_MAP(CAnchoredBasicPage, CDialog)
+BEGIN_MESSAGE_MAP(CAnchoredBasicPage, ETSLayoutDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
@@ -258,18 +263,12 @@ void CAnchoredBasicPage::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL CAnchoredBasicPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  ETSLayoutDialog::OnInitDialog();
   for (int i = 0; i < kGrids; ++i)
     if (CEasyTableWnd* t = Grid(i)) CreateGrids(this, m_pModel, &kAnchoredIds[i], 1, [t](int) { return t; });
-  Relayout();
+  StackLayout(*this, AnchoredPanes(TypeCode()));
+  UpdateLayout();
   return TRUE;
-}
-
-void CAnchoredBasicPage::PlacePanes() { MovePanes(this, AnchoredPanes(TypeCode())); }
-
-void CAnchoredBasicPage::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  PlacePanes();
 }
 
 void CAnchoredBasicPage::UpdateTables() {
@@ -293,7 +292,7 @@ LRESULT CAnchoredBasicPage::OnCellButton(WPARAM cell, LPARAM button) {
 }
 
 void CAnchoredBasicPage::Relayout() {
-  PlacePanes();
+  UpdateLayout();
   FitBasicGrids(this, kAnchoredIds, kGrids, [this](int i) { return Grid(i); });
 }
 
