@@ -176,16 +176,15 @@ class CAnchorPage : public CDialog {
 
 // "荷载信息": the pressure settings and the load combinations, with the custom loads of
 // the gravity-type walls and the earthquake parameters of a seismic site.
-class CLoadsPage : public CDialog {
+class CLoadsPage : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 32521, IDC_CUSTOM_LOADS = 1013, IDC_SEISMIC = 1014 };
   static constexpr int kGrids = 5;
   // The grids' controls by their place down the page.
   static constexpr UINT kGridIds[kGrids] = {1059, 1060, 1056, 1057, 1058};
-  CLoadsPage() : CDialog(IDD) {}
+  CLoadsPage() : ETSLayoutDialog(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
-  void OnSize(UINT type, int cx, int cy) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
@@ -207,7 +206,4 @@ class CLoadsPage : public CDialog {
   CCombinationCountTable m_tabZuHeCount;
   CCombinationTable m_tabZuHe;
   CCombinationLoadTable m_tabZuHeLoads;
-
- private:
-  void PlacePanes();
 };

@@ -521,7 +521,7 @@ void CAnchorPage::Relayout() {
   LayOutGrids(this, kAnchorGridIds, 4, [this](int i) { return Grid(i); });
 }
 
-BEGIN_MESSAGE_MAP(CLoadsPage, CDialog)
+BEGIN_MESSAGE_MAP(CLoadsPage, ETSLayoutDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 ON_MESSAGE(WM_TABLE_CURROW, OnRowSelected)
@@ -559,19 +559,22 @@ void CLoadsPage::BuildLayout(CDialogLayout& l) {
   for (int i = 0; i < kGrids; ++i) l.Place(CtlKind::Frame, kGridIds[i], "", r[static_cast<size_t>(i)]);
 }
 
-void CLoadsPage::PlacePanes() { MovePanes(this, kLoadsPanes); }
-
-void CLoadsPage::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  PlacePanes();
-}
-
 BOOL CLoadsPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  ETSLayoutDialog::OnInitDialog();
   // The custom loads are the gravity-type walls'.
   if (CWnd* b = GetDlgItem(IDC_CUSTOM_LOADS)) b->ShowWindow(m_pModel && !m_pModel->IsMaoGanDTQ() ? SW_SHOW : SW_HIDE);
   UpdateSeismicButton();
   CreateGrids(this, m_pModel, kGridIds, kGrids, [this](int i) { return Grid(i); });
+  // The buttons' row keeps its place when the custom loads button is hidden.
+  CPane buttons = NewPane(HORIZONTAL);
+  buttons->Item(IDC_CUSTOM_LOADS, KEEP_SIZE).Space(10).Item(IDC_SEISMIC, KEEP_SIZE).Grow();
+  CPane page = CreateRoot(VERTICAL, kBorder);
+  page->Add(buttons, KEEP_HEIGHT).Space(5);
+  for (size_t i = 0; i < kLoadsPanes.size(); ++i) {
+    if (i > 0) page->Space(kLoadsPanes[i].gap);
+    page->Item(kLoadsPanes[i].id, kLoadsPanes[i].height > 0 ? KEEP_HEIGHT : GREEDY);
+  }
+  UpdateLayout();
   return TRUE;
 }
 
@@ -621,6 +624,6 @@ void CLoadsPage::OnSeismic() {
 }
 
 void CLoadsPage::Relayout() {
-  PlacePanes();
+  UpdateLayout();
   LayOutGrids(this, kGridIds, kGrids, [this](int i) { return Grid(i); });
 }
