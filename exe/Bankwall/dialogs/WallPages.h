@@ -78,11 +78,11 @@ class CAnchoredBasicPage : public ETSLayoutDialog {
 };
 
 // "整体稳定": the overall-stability settings.
-class COverallStabilityPage : public CDialog {
+class COverallStabilityPage : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 32518, IDC_GRID = 1050 };
-  COverallStabilityPage() : CDialog(IDD) {}
+  COverallStabilityPage() : ETSLayoutDialog(IDD) {}
   // Made as a child of `dialog` over `area`, in the dialog's client coordinates.
   BOOL CreateOver(CWnd* dialog, const CRect& area);
   void BuildLayout(CDialogLayout& l) override;
@@ -106,21 +106,20 @@ class COverallStabilityPage : public CDialog {
 // "岩土信息": the slope lines, their loads and the ground. The grids' rows depend on
 // each other (the number of slope lines, the strata), so a notice from any of them
 // rebuilds all seven.
-class CRockSoilPage : public CDialog {
+class CRockSoilPage : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 32520 };
   static constexpr int kGrids = 7;
   // The grids' controls in member order.
   static constexpr UINT kGridIds[kGrids] = {1052, 1053, 1054, 1058, 1055, 1056, 1057};
-  CRockSoilPage() : CDialog(IDD) {}
+  CRockSoilPage() : ETSLayoutDialog(IDD) {}
   // Made as a child of `dialog` over `area`, in the dialog's client coordinates.
   BOOL CreateOver(CWnd* dialog, const CRect& area);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
-  void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnRefresh(WPARAM, LPARAM);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   void UpdateTables();
@@ -138,23 +137,21 @@ class CRockSoilPage : public CDialog {
   CJPDTQ_Base* m_pModel = nullptr;
 
  private:
-  void PlacePanes();
   CSize m_size;
 };
 
 // "锚杆(索)" of the pile-row and plate-rib walls: the anchor rows and the excavation stages.
-class CAnchorPage : public CDialog {
+class CAnchorPage : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 159, IDC_COUNT = 2011, IDC_ROWS = 2012, IDC_STAGE_OPTION = 2013, IDC_STAGES = 2014 };
-  CAnchorPage() : CDialog(IDD) {}
+  CAnchorPage() : ETSLayoutDialog(IDD) {}
   // Made as a child of `dialog` over `area`, in the dialog's client coordinates.
   BOOL CreateOver(CWnd* dialog, const CRect& area);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
-  void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnRefresh(WPARAM, LPARAM);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   // The count first: the other grids' rows follow it.
@@ -170,7 +167,6 @@ class CAnchorPage : public CDialog {
   CJPDTQ_Base* m_pModel = nullptr;
 
  private:
-  void PlacePanes();
   CSize m_size;
 };
 

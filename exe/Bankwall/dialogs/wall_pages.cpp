@@ -10,7 +10,7 @@
 #include "murus/jpdtq_maogan.h"
 #include "murus/jpjs_lizhu_jd.h"
 
-BEGIN_MESSAGE_MAP(COverallStabilityPage, CDialog)
+BEGIN_MESSAGE_MAP(COverallStabilityPage, ETSLayoutDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
@@ -75,15 +75,6 @@ std::vector<CRect> Stack(CSize page, const std::vector<Stacked>& panes) {
     y += h;
   }
   return r;
-}
-
-// The placeholders onto their stacked places; a pane the page has not is left alone.
-void MovePanes(CDialog* page, const std::vector<Stacked>& panes) {
-  CRect client;
-  page->GetClientRect(&client);
-  const std::vector<CRect> r = Stack(CSize(client.Width(), client.Height()), panes);
-  for (size_t i = 0; i < panes.size(); ++i)
-    if (CWnd* ph = page->GetDlgItem(static_cast<int>(panes[i].id))) ph->MoveWindow(r[i]);
 }
 
 // The page's layout: its panes one under the other, each with the gap above it; a pane with a
@@ -350,9 +341,13 @@ void COverallStabilityPage::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL COverallStabilityPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  ETSLayoutDialog::OnInitDialog();
   m_tabStability.m_pModel = m_pModel;
   CreateEasyTable(this, &m_tabStability, IDC_GRID, 5);
+  CPane grid = NewPane(VERTICAL, kBorder / 2);
+  grid->Item(IDC_GRID);
+  CreateRoot(VERTICAL, kBorder / 2)->Add(grid);
+  UpdateLayout();
   return TRUE;
 }
 
@@ -368,7 +363,8 @@ LRESULT COverallStabilityPage::OnDataChanged(WPARAM, LPARAM) {
 }
 
 void COverallStabilityPage::Relayout() {
-  MovePanes(this, {{IDC_GRID, 0, 0}});
+  // A hidden window hears of its new size only when it is shown: the page lays itself out here.
+  UpdateLayout();
   MoveTabToBtn(IDC_GRID, this, &m_tabStability);
   if (!m_tabStability.m_hWnd) return;
   CRect area;
@@ -378,7 +374,7 @@ void COverallStabilityPage::Relayout() {
   m_tabStability.UpdateTable();
 }
 
-BEGIN_MESSAGE_MAP(CRockSoilPage, CDialog)
+BEGIN_MESSAGE_MAP(CRockSoilPage, ETSLayoutDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 END_MESSAGE_MAP()
@@ -414,16 +410,11 @@ void CRockSoilPage::BuildLayout(CDialogLayout& l) {
   PageFrame(l, m_size, kGridIds, kGrids, r.data());
 }
 
-void CRockSoilPage::PlacePanes() { MovePanes(this, kRockSoilPanes); }
-
-void CRockSoilPage::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  PlacePanes();
-}
-
 BOOL CRockSoilPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  ETSLayoutDialog::OnInitDialog();
   CreateGrids(this, m_pModel, kGridIds, kGrids, [this](int i) { return Grid(i); });
+  StackLayout(*this, kRockSoilPanes);
+  UpdateLayout();
   return TRUE;
 }
 
@@ -443,11 +434,11 @@ LRESULT CRockSoilPage::OnDataChanged(WPARAM, LPARAM) {
 }
 
 void CRockSoilPage::Relayout() {
-  PlacePanes();
+  UpdateLayout();
   LayOutGrids(this, kGridIds, kGrids, [this](int i) { return Grid(i); });
 }
 
-BEGIN_MESSAGE_MAP(CAnchorPage, CDialog)
+BEGIN_MESSAGE_MAP(CAnchorPage, ETSLayoutDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 END_MESSAGE_MAP()
@@ -483,16 +474,11 @@ void CAnchorPage::BuildLayout(CDialogLayout& l) {
   PageFrame(l, m_size, kAnchorGridIds, 4, r.data());
 }
 
-void CAnchorPage::PlacePanes() { MovePanes(this, kAnchorPanes); }
-
-void CAnchorPage::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  PlacePanes();
-}
-
 BOOL CAnchorPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  ETSLayoutDialog::OnInitDialog();
   CreateGrids(this, m_pModel, kAnchorGridIds, 4, [this](int i) { return Grid(i); });
+  StackLayout(*this, kAnchorPanes);
+  UpdateLayout();
   return TRUE;
 }
 
@@ -517,7 +503,7 @@ LRESULT CAnchorPage::OnDataChanged(WPARAM, LPARAM) {
 }
 
 void CAnchorPage::Relayout() {
-  PlacePanes();
+  UpdateLayout();
   LayOutGrids(this, kAnchorGridIds, 4, [this](int i) { return Grid(i); });
 }
 
