@@ -83,16 +83,20 @@ class CWallDesignDlg : public ETSLayoutDialog {
 
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
+  LRESULT DefWindowProc(UINT message, WPARAM wp, LPARAM lp) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
-  int InitPages();
+  // The dialog without its modal loop, on its own resource.
+  virtual BOOL CreateModeless();
+  virtual int InitPages();
+  // After a data file was read: every page's grids and the sketch from the wall.
+  virtual void RefreshFromModel();
   void CreatePages();
   void BuildTabs();
   void ResizePages();
   LRESULT RelayoutPages(WPARAM = 0, LPARAM = 0);
   int DrawSketch();
-  void RefreshFromModel();
 
   void OnReadDataFile();
   void OnSaveDataFile();

@@ -186,6 +186,12 @@ BOOL CWallDesignDlg::OnInitDialog() {
   return TRUE;
 }
 
+LRESULT CWallDesignDlg::DefWindowProc(UINT message, WPARAM wp, LPARAM lp) {
+  return ETSLayoutDialog::DefWindowProc(message, wp, lp);
+}
+
+BOOL CWallDesignDlg::CreateModeless() { return Create(IDD, nullptr); }
+
 int CWallDesignDlg::InitPages() {
   m_tab.SetMinTabWidth(70);
   CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
@@ -411,6 +417,9 @@ BOOL CSeismicDlg::OnInitDialog() {
 }
 
 int CWallDesignDlg::DrawSketch() {
+  // The window lets go of the old drawing before it goes.
+  m_dxfWnd.SetDxf(nullptr);
+  m_pCanvas.reset();
   auto canvas = std::make_unique<CBase_SGT>();
   canvas->New_MemDxf();
   canvas->Write_Tables();

@@ -1014,6 +1014,20 @@ TEST_F(DesignDialog, PagesAreMadeAndListedByTheWallType) {
   }
 }
 
+// Made without its modal loop the dialog is the same dialog: its type's title and tabs over the wall.
+TEST_F(DesignDialog, AModelessDialogBuildsTheSamePages) {
+  CJPDTQ_BanLei plate;
+  CWallDesignDlg d;
+  d.m_nTypeIndex = 5;
+  d.m_pModel = &plate;
+  ASSERT_TRUE(d.CreateModeless());
+  EXPECT_EQ(d.m_hWnd->windowTitle().toStdString(), "板肋式锚杆挡墙");
+  ASSERT_EQ(d.m_nPages, 5);
+  EXPECT_EQ(d.m_pages[1].page, &d.m_pageAnchor);
+  EXPECT_EQ(d.m_pageAnchoredBasic.m_pModel, &plate);
+  d.DestroyWindow();
+}
+
 // The anchored basic page makes the grids of the wall's type and no others: the lattice wall its
 // anchor rows and materials, the plate-rib wall its materials and plates, the pile-row wall neither.
 TEST_F(DesignDialog, AnchoredBasicPageMakesTheGridsOfItsType) {
