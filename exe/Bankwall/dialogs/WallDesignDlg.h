@@ -105,7 +105,6 @@ class CWallDesignDlg : public ETSLayoutDialog {
   void OnTabChange(NMHDR* nm, LRESULT* result);
   LRESULT OnPageRefresh(WPARAM w, LPARAM l);
   LRESULT OnDataChanged(WPARAM, LPARAM);
-  LRESULT OnSplitterMoved(WPARAM, LPARAM);
   void OnSize(UINT type, int cx, int cy) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint pt) override;
   // "示意图" and "立柱计算模型示意图": a first click opens the picture, a second closes it.

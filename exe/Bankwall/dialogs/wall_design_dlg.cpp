@@ -66,7 +66,7 @@ ON_COMMAND(CWallDesignDlg::ID_ALLOWABLE, OnAllowableValues)
 ON_NOTIFY(TCN_SELCHANGE, CWallDesignDlg::IDC_TAB, OnTabChange)
 ON_MESSAGE(bankwall::kTableUpdate, OnPageRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
-ON_MESSAGE(WM_SPLITTER_MOVED, OnSplitterMoved)
+ON_MESSAGE(WM_SPLITTER_MOVED, RelayoutPages)
 ON_BN_CLICKED(CWallDesignDlg::IDC_LEGEND, OnSketchPopup)
 ON_BN_CLICKED(CWallDesignDlg::IDC_COLUMN_MODEL, OnColumnModelPopup)
 END_MESSAGE_MAP()
@@ -327,13 +327,6 @@ LRESULT CWallDesignDlg::OnPageRefresh(WPARAM w, LPARAM l) {
   ShowTabPage(target);
   m_tab.SetCurSel(target);
   return 0;
-}
-
-LRESULT CWallDesignDlg::OnSplitterMoved(WPARAM, LPARAM) {
-  // The bar moves only the sides' outer controls: the name row and the group's buttons
-  // follow them when the layout is applied again, which keeps the widths the bar gave.
-  UpdateLayout();
-  return RelayoutPages();
 }
 
 LRESULT CWallDesignDlg::OnDataChanged(WPARAM, LPARAM) {
