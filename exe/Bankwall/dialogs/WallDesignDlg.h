@@ -7,7 +7,8 @@
 //   types 4 to 6), 锚杆(索) for the pile-row and plate-rib walls, then 岩土信息,
 //   荷载信息 and 整体稳定.
 // - The tab control is a strip of tabs: the pages stand under it as the dialog's
-//   own children, where its pages would be.
+//   own children, where its pages would be, and the room the control would grow
+//   into is left to them.
 // - Reading a data file never changes the item's own file and result names;
 //   a file that cannot be read is told and changes nothing.
 // - The grids' rules are applied to the wall after every edit and before a
@@ -24,6 +25,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "drawkit3d/rtf.h"
+#include "framex/layout_dialog.h"
 #include "framex/splitter.h"
 #include "mfc/gui/afxgui.h"
 
@@ -41,7 +43,7 @@ namespace bankwall {
 float EmbedmentFactor(const CJPDTQ_Base& w);
 }  // namespace bankwall
 
-class CWallDesignDlg : public CDialog {
+class CWallDesignDlg : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
@@ -81,16 +83,20 @@ class CWallDesignDlg : public CDialog {
 
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;
+  LRESULT DefWindowProc(UINT message, WPARAM wp, LPARAM lp) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
   void OnCancel() override;
-  int InitPages();
+  // The dialog without its modal loop, on its own resource.
+  virtual BOOL CreateModeless();
+  virtual int InitPages();
+  // After a data file was read: every page's grids and the sketch from the wall.
+  virtual void RefreshFromModel();
   void CreatePages();
   void BuildTabs();
   void ResizePages();
   LRESULT RelayoutPages(WPARAM = 0, LPARAM = 0);
   int DrawSketch();
-  void RefreshFromModel();
 
   void OnReadDataFile();
   void OnSaveDataFile();
@@ -133,8 +139,8 @@ class CWallDesignDlg : public CDialog {
   void AppendPage(const char* title, CDialog* page);
   // Every page hidden, then the tab's page shown and given the focus.
   void ShowTabPage(int tab);
-  // The controls down the two columns on either side of the splitter bar, for the client size.
-  void ArrangeControls(int cx, int cy);
+  // The two columns on either side of the splitter bar: the left keeps the width the bar gives it.
+  void LayOutColumns();
   // The rectangle the tab control would cover with its pages under its tabs.
   CRect TabArea();
   int m_nSketches = 0;

@@ -4,23 +4,23 @@
 #pragma once
 
 #include "dialogs/BankwallTables.h"
+#include "framex/layout_dialog.h"
 #include "mfc/gui/afxgui.h"
 
 class CJPDTQ_Base;
 class CJPDTQ_MaoGan_Base;
 
 // "基本信息" of the gravity-type walls: the general data, the dimensions and the materials.
-class CWallBasicPage : public CDialog {
+class CWallBasicPage : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 131, IDC_GENERAL = 1000, IDC_DIMENSION = 1001, IDC_MATERIAL = 1002 };
   static constexpr int kGrids = 3;
-  CWallBasicPage() : CDialog(IDD) {}
+  CWallBasicPage() : ETSLayoutDialog(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
-  void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnRefresh(WPARAM, LPARAM);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   LRESULT OnCellButton(WPARAM cell, LPARAM button);
@@ -34,15 +34,12 @@ class CWallBasicPage : public CDialog {
   CWallGeneralTable m_tabGeneral;
   CWallDimensionTable m_tabDimension;
   CWallMaterialTable m_tabMaterial;
-
- private:
-  void PlacePanes();
 };
 
 // "基本信息" of the anchored walls. Which grids exist follows the wall: the lattice wall
 // keeps its anchor rows here, the plate-rib wall its plates; the pile-row wall has neither
 // rows nor materials on this page.
-class CAnchoredBasicPage : public CDialog {
+class CAnchoredBasicPage : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum {
@@ -50,12 +47,11 @@ class CAnchoredBasicPage : public CDialog {
     IDC_PLATE = 1003
   };
   static constexpr int kGrids = 5;
-  CAnchoredBasicPage() : CDialog(IDD) {}
+  CAnchoredBasicPage() : ETSLayoutDialog(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
-  void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnRefresh(WPARAM, LPARAM);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   LRESULT OnCellButton(WPARAM cell, LPARAM button);
@@ -79,15 +75,14 @@ class CAnchoredBasicPage : public CDialog {
 
  private:
   int TypeCode() const;
-  void PlacePanes();
 };
 
 // "整体稳定": the overall-stability settings.
-class COverallStabilityPage : public CDialog {
+class COverallStabilityPage : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 32518, IDC_GRID = 1050 };
-  COverallStabilityPage() : CDialog(IDD) {}
+  COverallStabilityPage() : ETSLayoutDialog(IDD) {}
   // Made as a child of `dialog` over `area`, in the dialog's client coordinates.
   BOOL CreateOver(CWnd* dialog, const CRect& area);
   void BuildLayout(CDialogLayout& l) override;
@@ -111,21 +106,20 @@ class COverallStabilityPage : public CDialog {
 // "岩土信息": the slope lines, their loads and the ground. The grids' rows depend on
 // each other (the number of slope lines, the strata), so a notice from any of them
 // rebuilds all seven.
-class CRockSoilPage : public CDialog {
+class CRockSoilPage : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 32520 };
   static constexpr int kGrids = 7;
   // The grids' controls in member order.
   static constexpr UINT kGridIds[kGrids] = {1052, 1053, 1054, 1058, 1055, 1056, 1057};
-  CRockSoilPage() : CDialog(IDD) {}
+  CRockSoilPage() : ETSLayoutDialog(IDD) {}
   // Made as a child of `dialog` over `area`, in the dialog's client coordinates.
   BOOL CreateOver(CWnd* dialog, const CRect& area);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
-  void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnRefresh(WPARAM, LPARAM);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   void UpdateTables();
@@ -143,23 +137,21 @@ class CRockSoilPage : public CDialog {
   CJPDTQ_Base* m_pModel = nullptr;
 
  private:
-  void PlacePanes();
   CSize m_size;
 };
 
 // "锚杆(索)" of the pile-row and plate-rib walls: the anchor rows and the excavation stages.
-class CAnchorPage : public CDialog {
+class CAnchorPage : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 159, IDC_COUNT = 2011, IDC_ROWS = 2012, IDC_STAGE_OPTION = 2013, IDC_STAGES = 2014 };
-  CAnchorPage() : CDialog(IDD) {}
+  CAnchorPage() : ETSLayoutDialog(IDD) {}
   // Made as a child of `dialog` over `area`, in the dialog's client coordinates.
   BOOL CreateOver(CWnd* dialog, const CRect& area);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
-  void OnSize(UINT type, int cx, int cy) override;
   LRESULT OnRefresh(WPARAM, LPARAM);
   LRESULT OnDataChanged(WPARAM, LPARAM);
   // The count first: the other grids' rows follow it.
@@ -175,22 +167,20 @@ class CAnchorPage : public CDialog {
   CJPDTQ_Base* m_pModel = nullptr;
 
  private:
-  void PlacePanes();
   CSize m_size;
 };
 
 // "荷载信息": the pressure settings and the load combinations, with the custom loads of
 // the gravity-type walls and the earthquake parameters of a seismic site.
-class CLoadsPage : public CDialog {
+class CLoadsPage : public ETSLayoutDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDD = 32521, IDC_CUSTOM_LOADS = 1013, IDC_SEISMIC = 1014 };
   static constexpr int kGrids = 5;
   // The grids' controls by their place down the page.
   static constexpr UINT kGridIds[kGrids] = {1059, 1060, 1056, 1057, 1058};
-  CLoadsPage() : CDialog(IDD) {}
+  CLoadsPage() : ETSLayoutDialog(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
-  void OnSize(UINT type, int cx, int cy) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
@@ -212,7 +202,4 @@ class CLoadsPage : public CDialog {
   CCombinationCountTable m_tabZuHeCount;
   CCombinationTable m_tabZuHe;
   CCombinationLoadTable m_tabZuHeLoads;
-
- private:
-  void PlacePanes();
 };

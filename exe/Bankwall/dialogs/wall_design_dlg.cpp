@@ -56,7 +56,7 @@ void KeepOwnNames(CJPDTQ_Base& w, const CString& file) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CWallDesignDlg, CDialog)
+BEGIN_MESSAGE_MAP(CWallDesignDlg, ETSLayoutDialog)
 ON_COMMAND(CWallDesignDlg::ID_READ_FILE, OnReadDataFile)
 ON_COMMAND(CWallDesignDlg::ID_SAVE_FILE, OnSaveDataFile)
 ON_COMMAND(CWallDesignDlg::ID_CALCULATE, OnOK)
@@ -71,7 +71,7 @@ ON_BN_CLICKED(CWallDesignDlg::IDC_LEGEND, OnSketchPopup)
 ON_BN_CLICKED(CWallDesignDlg::IDC_COLUMN_MODEL, OnColumnModelPopup)
 END_MESSAGE_MAP()
 
-CWallDesignDlg::CWallDesignDlg(CWnd* parent) : CDialog(IDD, parent) {}
+CWallDesignDlg::CWallDesignDlg(CWnd* parent) : ETSLayoutDialog(IDD, parent) {}
 CWallDesignDlg::~CWallDesignDlg() = default;
 
 CString CWallDesignDlg::Filter() const {
@@ -81,20 +81,18 @@ CString CWallDesignDlg::Filter() const {
 
 namespace {
 
-// The group's buttons from the right: each with its width, the gap to its right neighbour
-// and its text; the flexible gap stays on the left. All four fit in the least width the
-// splitter leaves the right column.
+// The group's buttons from the right: each with its width and its text. All four and their
+// gaps fit in the least width the splitter leaves the right column.
 struct GroupButton {
   UINT id;
   int width;
-  int gap;
   const char* text;
 };
-const GroupButton kGroupButtons[] = {{IDCANCEL, 76, 10, "返回"},
-                                     {IDOK, 76, 40, "计算"},
-                                     {CWallDesignDlg::IDC_LEGEND, 64, 40, "示意图"},
-                                     {CWallDesignDlg::IDC_COLUMN_MODEL, 128, 40, "立柱计算模型示意图"}};
-constexpr int kMargin = 12, kGroupHeight = 66, kBarWidth = 2, kTabStrip = 30;
+const GroupButton kGroupButtons[] = {{IDCANCEL, 76, "返回"},
+                                     {IDOK, 76, "计算"},
+                                     {CWallDesignDlg::IDC_LEGEND, 64, "示意图"},
+                                     {CWallDesignDlg::IDC_COLUMN_MODEL, 128, "立柱计算模型示意图"}};
+constexpr int kMargin = 12, kGroupHeight = 66, kBarWidth = 2, kTabStrip = 30, kGroupGap = 40, kGroupBorder = 6;
 
 }  // namespace
 
@@ -102,35 +100,34 @@ void CWallDesignDlg::BuildLayout(CDialogLayout& l) {
   l.caption = Type() ? Type()->name : "";
   l.absolute = true;
   l.size = CSize(1200, 640);
-  // Placed here at the first size; ArrangeControls keeps the arrangement at every other.
+  // The first size of every control; the layout keeps the sizes it does not grow.
   l.Place(CtlKind::Static, IDC_PROJECT_LABEL, "工程名称：", CRect(12, 14, 88, 38));
   l.Place(CtlKind::Edit, IDC_PROJECT, "", CRect(92, 12, 444, 38));
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(12, 46, 444, 628));
-  l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(447, 12, 447 + kBarWidth, 628));
-  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(452, 12, 1188, 12 + kTabStrip));
-  l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(452, 640 - kMargin - kGroupHeight + 4, 1188, 632));
-  int right = 1188;
+  l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(444, 12, 444 + kBarWidth, 628));
+  l.Place(CtlKind::Tab, IDC_TAB, "", CRect(446, 12, 1188, 12 + kTabStrip));
+  l.Place(CtlKind::GroupBox, IDC_GROUP, "", CRect(446, 640 - kMargin - kGroupHeight + 4, 1188, 632));
+  int right = 1188 - kGroupBorder;
   for (const GroupButton& b : kGroupButtons) {
-    right -= b.gap;
     l.Place(CtlKind::Button, b.id, b.text, CRect(right - b.width, 590, right, 618));
-    right -= b.width;
+    right -= b.width + kGroupGap;
   }
   // Takes the default-button role, so Enter in an edit box does not start the calculation.
   l.Place(CtlKind::Button, IDC_FOCUS, "解决编辑框回车后的焦点问题", CRect(0, 0, 1, 1));
 }
 
-void CWallDesignDlg::ArrangeControls(int cx, int cy) {
-  const int top = m_menuRoom + kMargin, bottom = cy - kMargin;
-  CRect b;
-  if (!framework::StretchSplitBar(*this, IDC_SPLITTER, top, bottom, kBarWidth, b)) return;
-  // Left: the project name over the sketch, which fills the rest.
-  framework::MoveChild(*this, IDC_PROJECT_LABEL, CRect(kMargin, top + 2, 88, top + 26));
-  framework::MoveChild(*this, IDC_PROJECT, CRect(92, top, std::max(93, b.left - 3), top + 26));
-  framework::MoveChild(*this, IDC_SKETCH, CRect(kMargin, top + 34, std::max(kMargin + 1, b.left - 3), bottom));
-  // Right: the tabs filling, the group with its buttons under them.
-  const int left = b.left + kBarWidth + 3, right = std::max(left + 1, cx - kMargin);
-  framework::PlacePagesColumn(*this, left, right, top, bottom, IDC_TAB, kTabStrip, IDC_GROUP, kGroupHeight,
-                              kGroupButtons);
+void CWallDesignDlg::LayOutColumns() {
+  CPane nameRow = NewPane(HORIZONTAL);
+  nameRow->Item(IDC_PROJECT_LABEL, KEEP_WIDTH).Space(4).Item(IDC_PROJECT);
+  CPane left = NewPane(VERTICAL);
+  left->Add(nameRow, KEEP_HEIGHT).Space(8).Item(IDC_SKETCH);
+  // The buttons from the right edge leftwards: a flexible gap takes what they leave.
+  CPane group = NewPane(HORIZONTAL, kGroupBorder, IDC_GROUP);
+  group->Grow().Item(IDC_COLUMN_MODEL, KEEP_SIZE).Space(kGroupGap).Item(IDC_LEGEND, KEEP_SIZE).Space(kGroupGap);
+  group->Item(IDOK, KEEP_SIZE).Space(kGroupGap).Item(IDCANCEL, KEEP_SIZE);
+  CPane right = NewPane(VERTICAL);
+  right->Item(IDC_TAB, KEEP_HEIGHT).Grow().Add(group, KEEP_HEIGHT);
+  CreateRoot(HORIZONTAL, kMargin)->Add(left, KEEP_WIDTH).Item(IDC_SPLITTER, KEEP_WIDTH).Add(right);
 }
 
 CRect CWallDesignDlg::TabArea() {
@@ -147,9 +144,12 @@ void CWallDesignDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CWallDesignDlg::OnInitDialog() {
-  if (m_pModel && Type()) m_strProject = m_pModel->m_strTitle;
-  CDialog::OnInitDialog();
-  if (Type()) SetWindowText(Type()->name);
+  if (Type()) {
+    SetWindowText(Type()->name);
+    if (m_pModel) m_strProject = m_pModel->m_strTitle;
+  }
+  // Also moves the members into the controls.
+  ETSLayoutDialog::OnInitDialog();
   CMenu menu;
   menu.LoadMenu({{"辅助功能",
                   {{"读取数据文件...", ID_READ_FILE},
@@ -175,17 +175,22 @@ BOOL CWallDesignDlg::OnInitDialog() {
   m_wndSplitter.AttachAsLeftPane(IDC_PROJECT);
   m_wndSplitter.AttachAsRightPane(IDC_TAB);
   m_wndSplitter.AttachAsRightPane(IDC_GROUP);
+  LayOutColumns();
   if (CWnd* b = GetDlgItem(IDC_COLUMN_MODEL)) b->ShowWindow(m_nTypeIndex == 4 || m_nTypeIndex == 5 ? SW_SHOW : SW_HIDE);
   ShowWindow(SW_SHOWMAXIMIZED);
-  CRect client;
-  GetClientRect(&client);
-  ArrangeControls(client.Width(), client.Height());
+  UpdateLayout();
   m_wndSplitter.RecalcLayout();
   RelayoutPages();
   if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
   if (m_hWnd) m_hWnd->setCursor(QCursor(Qt::ArrowCursor));
   return TRUE;
 }
+
+LRESULT CWallDesignDlg::DefWindowProc(UINT message, WPARAM wp, LPARAM lp) {
+  return ETSLayoutDialog::DefWindowProc(message, wp, lp);
+}
+
+BOOL CWallDesignDlg::CreateModeless() { return Create(IDD, nullptr); }
 
 int CWallDesignDlg::InitPages() {
   m_tab.SetMinTabWidth(70);
@@ -274,17 +279,15 @@ LRESULT CWallDesignDlg::RelayoutPages(WPARAM, LPARAM) {
 }
 
 void CWallDesignDlg::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  ArrangeControls(cx, cy);
+  ETSLayoutDialog::OnSize(type, cx, cy);
   if (m_wndSplitter.m_hWnd) m_wndSplitter.RecalcLayout();
-  if (m_nPages == 0) return;  // not yet made: the pages are laid out when they are
   RelayoutPages();
   ResizePages();
 }
 
 BOOL CWallDesignDlg::OnMouseWheel(UINT flags, short delta, CPoint pt) {
   if (m_dxfWnd.m_hWnd) m_dxfWnd.MouseWheel(flags, delta, pt);
-  return CDialog::OnMouseWheel(flags, delta, pt);
+  return ETSLayoutDialog::OnMouseWheel(flags, delta, pt);
 }
 
 void CWallDesignDlg::ShowTabPage(int tab) {
@@ -407,6 +410,9 @@ BOOL CSeismicDlg::OnInitDialog() {
 }
 
 int CWallDesignDlg::DrawSketch() {
+  // The window lets go of the old drawing before it goes.
+  m_dxfWnd.SetDxf(nullptr);
+  m_pCanvas.reset();
   auto canvas = std::make_unique<CBase_SGT>();
   canvas->New_MemDxf();
   canvas->Write_Tables();

@@ -10,7 +10,7 @@
 #include "murus/jpdtq_maogan.h"
 #include "murus/jpjs_lizhu_jd.h"
 
-BEGIN_MESSAGE_MAP(COverallStabilityPage, CDialog)
+BEGIN_MESSAGE_MAP(COverallStabilityPage, ETSLayoutDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
@@ -77,13 +77,14 @@ std::vector<CRect> Stack(CSize page, const std::vector<Stacked>& panes) {
   return r;
 }
 
-// The placeholders onto their stacked places; a pane the page has not is left alone.
-void MovePanes(CDialog* page, const std::vector<Stacked>& panes) {
-  CRect client;
-  page->GetClientRect(&client);
-  const std::vector<CRect> r = Stack(CSize(client.Width(), client.Height()), panes);
-  for (size_t i = 0; i < panes.size(); ++i)
-    if (CWnd* ph = page->GetDlgItem(static_cast<int>(panes[i].id))) ph->MoveWindow(r[i]);
+// The page's layout: its panes one under the other, each with the gap above it; a pane with a
+// height keeps its placeholder's, the others share the rest.
+void StackLayout(ETSLayoutDialog& page, const std::vector<Stacked>& panes) {
+  ETSLayoutDialog::CPane root = page.CreateRoot(ETSLayoutDialog::VERTICAL, kBorder);
+  for (const Stacked& p : panes) {
+    if (p.gap != 0) root->Space(p.gap);
+    root->Item(p.id, p.height > 0 ? ETSLayoutDialog::KEEP_HEIGHT : ETSLayoutDialog::GREEDY);
+  }
 }
 
 // A basic page's grids onto their panes, then their columns from the widths they are shown
@@ -129,7 +130,7 @@ LRESULT AnswerCellButton(CDialog* page, CJPDTQ_Base* model, CWallDimensionTable&
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CWallBasicPage, CDialog)
+BEGIN_MESSAGE_MAP(CWallBasicPage, ETSLayoutDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
@@ -159,17 +160,11 @@ void CWallBasicPage::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL CWallBasicPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  ETSLayoutDialog::OnInitDialog();
   CreateGrids(this, m_pModel, kBasicIds, kGrids, [this](int i) { return Grid(i); });
-  Relayout();
+  StackLayout(*this, kBasicPanes);
+  UpdateLayout();
   return TRUE;
-}
-
-void CWallBasicPage::PlacePanes() { MovePanes(this, kBasicPanes); }
-
-void CWallBasicPage::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  PlacePanes();
 }
 
 void CWallBasicPage::UpdateTables() {
@@ -200,11 +195,12 @@ LRESULT CWallBasicPage::OnCellButton(WPARAM cell, LPARAM button) {
 }
 
 void CWallBasicPage::Relayout() {
-  PlacePanes();
+  // A hidden window hears of its new size only when it is shown: the page lays itself out here.
+  UpdateLayout();
   FitBasicGrids(this, kBasicIds, kGrids, [this](int i) { return Grid(i); });
 }
 
-BEGIN_MESSAGE_MAP(CAnchoredBasicPage, CDialog)
+BEGIN_MESSAGE_MAP(CAnchoredBasicPage, ETSLayoutDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 ON_MESSAGE(WM_TABLE_BUTTON, OnCellButton)
@@ -258,18 +254,12 @@ void CAnchoredBasicPage::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL CAnchoredBasicPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  ETSLayoutDialog::OnInitDialog();
   for (int i = 0; i < kGrids; ++i)
     if (CEasyTableWnd* t = Grid(i)) CreateGrids(this, m_pModel, &kAnchoredIds[i], 1, [t](int) { return t; });
-  Relayout();
+  StackLayout(*this, AnchoredPanes(TypeCode()));
+  UpdateLayout();
   return TRUE;
-}
-
-void CAnchoredBasicPage::PlacePanes() { MovePanes(this, AnchoredPanes(TypeCode())); }
-
-void CAnchoredBasicPage::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  PlacePanes();
 }
 
 void CAnchoredBasicPage::UpdateTables() {
@@ -293,7 +283,7 @@ LRESULT CAnchoredBasicPage::OnCellButton(WPARAM cell, LPARAM button) {
 }
 
 void CAnchoredBasicPage::Relayout() {
-  PlacePanes();
+  UpdateLayout();
   FitBasicGrids(this, kAnchoredIds, kGrids, [this](int i) { return Grid(i); });
 }
 
@@ -351,9 +341,13 @@ void COverallStabilityPage::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL COverallStabilityPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  ETSLayoutDialog::OnInitDialog();
   m_tabStability.m_pModel = m_pModel;
   CreateEasyTable(this, &m_tabStability, IDC_GRID, 5);
+  CPane grid = NewPane(VERTICAL, kBorder / 2);
+  grid->Item(IDC_GRID);
+  CreateRoot(VERTICAL, kBorder / 2)->Add(grid);
+  UpdateLayout();
   return TRUE;
 }
 
@@ -369,7 +363,8 @@ LRESULT COverallStabilityPage::OnDataChanged(WPARAM, LPARAM) {
 }
 
 void COverallStabilityPage::Relayout() {
-  MovePanes(this, {{IDC_GRID, 0, 0}});
+  // A hidden window hears of its new size only when it is shown: the page lays itself out here.
+  UpdateLayout();
   MoveTabToBtn(IDC_GRID, this, &m_tabStability);
   if (!m_tabStability.m_hWnd) return;
   CRect area;
@@ -379,7 +374,7 @@ void COverallStabilityPage::Relayout() {
   m_tabStability.UpdateTable();
 }
 
-BEGIN_MESSAGE_MAP(CRockSoilPage, CDialog)
+BEGIN_MESSAGE_MAP(CRockSoilPage, ETSLayoutDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 END_MESSAGE_MAP()
@@ -415,16 +410,11 @@ void CRockSoilPage::BuildLayout(CDialogLayout& l) {
   PageFrame(l, m_size, kGridIds, kGrids, r.data());
 }
 
-void CRockSoilPage::PlacePanes() { MovePanes(this, kRockSoilPanes); }
-
-void CRockSoilPage::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  PlacePanes();
-}
-
 BOOL CRockSoilPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  ETSLayoutDialog::OnInitDialog();
   CreateGrids(this, m_pModel, kGridIds, kGrids, [this](int i) { return Grid(i); });
+  StackLayout(*this, kRockSoilPanes);
+  UpdateLayout();
   return TRUE;
 }
 
@@ -444,11 +434,11 @@ LRESULT CRockSoilPage::OnDataChanged(WPARAM, LPARAM) {
 }
 
 void CRockSoilPage::Relayout() {
-  PlacePanes();
+  UpdateLayout();
   LayOutGrids(this, kGridIds, kGrids, [this](int i) { return Grid(i); });
 }
 
-BEGIN_MESSAGE_MAP(CAnchorPage, CDialog)
+BEGIN_MESSAGE_MAP(CAnchorPage, ETSLayoutDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 END_MESSAGE_MAP()
@@ -484,16 +474,11 @@ void CAnchorPage::BuildLayout(CDialogLayout& l) {
   PageFrame(l, m_size, kAnchorGridIds, 4, r.data());
 }
 
-void CAnchorPage::PlacePanes() { MovePanes(this, kAnchorPanes); }
-
-void CAnchorPage::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  PlacePanes();
-}
-
 BOOL CAnchorPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  ETSLayoutDialog::OnInitDialog();
   CreateGrids(this, m_pModel, kAnchorGridIds, 4, [this](int i) { return Grid(i); });
+  StackLayout(*this, kAnchorPanes);
+  UpdateLayout();
   return TRUE;
 }
 
@@ -518,11 +503,11 @@ LRESULT CAnchorPage::OnDataChanged(WPARAM, LPARAM) {
 }
 
 void CAnchorPage::Relayout() {
-  PlacePanes();
+  UpdateLayout();
   LayOutGrids(this, kAnchorGridIds, 4, [this](int i) { return Grid(i); });
 }
 
-BEGIN_MESSAGE_MAP(CLoadsPage, CDialog)
+BEGIN_MESSAGE_MAP(CLoadsPage, ETSLayoutDialog)
 ON_MESSAGE(bankwall::kTableUpdate, OnRefresh)
 ON_MESSAGE(bankwall::kSketchUpdate, OnDataChanged)
 ON_MESSAGE(WM_TABLE_CURROW, OnRowSelected)
@@ -560,19 +545,22 @@ void CLoadsPage::BuildLayout(CDialogLayout& l) {
   for (int i = 0; i < kGrids; ++i) l.Place(CtlKind::Frame, kGridIds[i], "", r[static_cast<size_t>(i)]);
 }
 
-void CLoadsPage::PlacePanes() { MovePanes(this, kLoadsPanes); }
-
-void CLoadsPage::OnSize(UINT type, int cx, int cy) {
-  CDialog::OnSize(type, cx, cy);
-  PlacePanes();
-}
-
 BOOL CLoadsPage::OnInitDialog() {
-  CDialog::OnInitDialog();
+  ETSLayoutDialog::OnInitDialog();
   // The custom loads are the gravity-type walls'.
   if (CWnd* b = GetDlgItem(IDC_CUSTOM_LOADS)) b->ShowWindow(m_pModel && !m_pModel->IsMaoGanDTQ() ? SW_SHOW : SW_HIDE);
   UpdateSeismicButton();
   CreateGrids(this, m_pModel, kGridIds, kGrids, [this](int i) { return Grid(i); });
+  // The buttons' row keeps its place when the custom loads button is hidden.
+  CPane buttons = NewPane(HORIZONTAL);
+  buttons->Item(IDC_CUSTOM_LOADS, KEEP_SIZE).Space(10).Item(IDC_SEISMIC, KEEP_SIZE).Grow();
+  CPane page = CreateRoot(VERTICAL, kBorder);
+  page->Add(buttons, KEEP_HEIGHT).Space(5);
+  for (size_t i = 0; i < kLoadsPanes.size(); ++i) {
+    if (i > 0) page->Space(kLoadsPanes[i].gap);
+    page->Item(kLoadsPanes[i].id, kLoadsPanes[i].height > 0 ? KEEP_HEIGHT : GREEDY);
+  }
+  UpdateLayout();
   return TRUE;
 }
 
@@ -622,6 +610,6 @@ void CLoadsPage::OnSeismic() {
 }
 
 void CLoadsPage::Relayout() {
-  PlacePanes();
+  UpdateLayout();
   LayOutGrids(this, kGridIds, kGrids, [this](int i) { return Grid(i); });
 }

@@ -34,14 +34,15 @@ ETSLayoutDialog::Pane& ETSLayoutDialog::Pane::Add(const CPane& inner, unsigned s
 
 ETSLayoutDialog::Pane& ETSLayoutDialog::Pane::Space(int size) {
   Entry e;
-  e.gap = std::max(0, size);
+  e.kind = Entry::FIXED_GAP;
+  e.gap = size;
   m_entries.push_back(e);
   return *this;
 }
 
 ETSLayoutDialog::Pane& ETSLayoutDialog::Pane::Grow() {
   Entry e;
-  e.gap = -2;
+  e.kind = Entry::GROWING_GAP;
   m_entries.push_back(e);
   return *this;
 }
@@ -58,7 +59,7 @@ CRect ETSLayoutDialog::Pane::Extent() const {
   CRect all;
   bool any = false;
   for (const Entry& e : m_entries) {
-    if (e.gap != -1) continue;
+    if (e.kind != Entry::ITEM) continue;
     const CRect r = Extent(e);
     if (r.IsRectEmpty()) continue;
     if (!any) all = r;
@@ -79,19 +80,20 @@ void ETSLayoutDialog::Pane::Place(const CRect& r) {
   const unsigned keepAlong = horz ? KEEP_WIDTH : KEEP_HEIGHT, keepAcross = horz ? KEEP_HEIGHT : KEEP_WIDTH;
   // Lengths along the pane: the kept ones now, the growing ones share the rest.
   std::vector<int> len(m_entries.size(), 0);
+  std::vector<bool> grows(m_entries.size(), false);
   int fixed = 0, growing = 0;
   for (size_t i = 0; i < m_entries.size(); ++i) {
     const Entry& e = m_entries[i];
-    if (e.gap >= 0) len[i] = e.gap;
-    else if (e.gap == -2 || !(e.sizing & keepAlong)) len[i] = -1;
+    if (e.kind == Entry::FIXED_GAP) len[i] = e.gap;
+    else if (e.kind == Entry::GROWING_GAP || !(e.sizing & keepAlong)) grows[i] = true;
     else len[i] = Along(Extent(e), m_orient);
-    if (len[i] < 0) ++growing;
+    if (grows[i]) ++growing;
     else fixed += len[i];
   }
   const int room = std::max(0, Along(inner, m_orient) - fixed);
   int left = room;
   for (size_t i = 0, g = 0; i < m_entries.size(); ++i) {
-    if (len[i] >= 0) continue;
+    if (!grows[i]) continue;
     // The last grower takes what the even shares leave over.
     len[i] = ++g == size_t(growing) ? left : room / growing;
     left -= len[i];
@@ -100,7 +102,7 @@ void ETSLayoutDialog::Pane::Place(const CRect& r) {
   const int crossStart = horz ? inner.top : inner.left, crossLen = Across(inner, m_orient);
   for (size_t i = 0; i < m_entries.size(); ++i) {
     const Entry& e = m_entries[i];
-    if (e.gap == -1) {
+    if (e.kind == Entry::ITEM) {
       int c0 = crossStart, c = crossLen;
       if (e.sizing & keepAcross) {
         c = Across(Extent(e), m_orient);

@@ -1,5 +1,7 @@
 #include "framex/splitter.h"
 
+#include "framex/layout_dialog.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -129,6 +131,9 @@ int CSplitterBarBase::MoveBar(int delta) {
     CWnd* w = m_pOwner->GetDlgItem(static_cast<int>(id));
     if (w && w->m_hWnd) SetSpan(w->m_hWnd, m_axis, Start(w->m_hWnd, m_axis) + d, Length(w->m_hWnd, m_axis) - d);
   }
+  // The bar moves only its panes: a layout dialog places what stands inside them again,
+  // keeping the sizes the bar gave, before it hears of the move.
+  if (auto* layout = dynamic_cast<ETSLayoutDialog*>(m_pOwner)) layout->UpdateLayout();
   m_pOwner->SendMessage(WM_SPLITTER_MOVED, static_cast<WPARAM>(static_cast<INT_PTR>(d)), static_cast<LPARAM>(m_nID));
   return d;
 }

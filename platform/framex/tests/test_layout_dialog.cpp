@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "framex/layout_dialog.h"
+#include "framex/splitter.h"
 #include "framex_test_env.h"
 
 namespace {
@@ -83,6 +84,69 @@ TEST(ETSLayoutDialog, ASizeGivenByHandIsKeptAtTheNextResize) {
   QApplication::processEvents();
   EXPECT_EQ(dlg.Geo(IDC_BODY).height(), 0);
   EXPECT_GE(dlg.Geo(IDC_STRIP).width(), 0);
+}
+
+// The columns with a bar the engineer drags: only the strip and the group are the bar's panes.
+class CSplitColumnsDlg : public CColumnsDlg {
+ public:
+  CxSplitterWnd m_bar;
+  BOOL OnInitDialog() override {
+    CColumnsDlg::OnInitDialog();
+    m_bar.BindWithControl(this, IDC_BAR);
+    m_bar.SetMinWidth(50, 200);
+    m_bar.AttachAsLeftPane(IDC_LEFT);
+    m_bar.AttachAsRightPane(IDC_STRIP);
+    m_bar.AttachAsRightPane(IDC_GROUP);
+    return TRUE;
+  }
+};
+
+TEST(ETSLayoutDialog, AMovedBarTakesWhatStandsInsideItsPanesAlong) {
+  CSplitColumnsDlg dlg;
+  ASSERT_TRUE(dlg.Create(0u, nullptr));
+  dlg.ShowWindow(SW_SHOW);
+  dlg.m_hWnd->resize(600, 400);
+  QApplication::processEvents();
+  ASSERT_EQ(dlg.m_bar.MoveBar(100), 100);
+  EXPECT_EQ(dlg.Geo(IDC_LEFT).width(), 300);
+  EXPECT_EQ(dlg.Geo(IDC_STRIP).left(), 312);
+  EXPECT_EQ(dlg.Geo(IDC_BODY).left(), 312) << "the body is no pane of the bar, but follows the strip";
+  EXPECT_EQ(dlg.Geo(IDC_BODY).width(), dlg.Geo(IDC_STRIP).width());
+  dlg.m_hWnd->resize(700, 400);
+  QApplication::processEvents();
+  EXPECT_EQ(dlg.Geo(IDC_LEFT).width(), 300) << "the width the bar gave stays";
+}
+
+// Grids stacked down a page whose borders coincide: a negative gap overlaps the neighbours.
+class CStackDlg : public ETSLayoutDialog {
+ public:
+  void BuildLayout(CDialogLayout& l) override {
+    l.absolute = true;
+    l.size = CSize(300, 400);
+    l.Place(CtlKind::Frame, IDC_STRIP, "", CRect(10, 10, 290, 70));
+    l.Place(CtlKind::Frame, IDC_A, "", CRect(10, 80, 290, 200));
+    l.Place(CtlKind::Frame, IDC_B, "", CRect(10, 200, 290, 390));
+  }
+  BOOL OnInitDialog() override {
+    ETSLayoutDialog::OnInitDialog();
+    CreateRoot(VERTICAL, 10)->Item(IDC_STRIP, KEEP_HEIGHT).Space(10).Item(IDC_A).Space(-5).Item(IDC_B);
+    UpdateLayout();
+    return TRUE;
+  }
+  QRect Geo(UINT id) { return GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); }
+};
+
+TEST(ETSLayoutDialog, ANegativeGapOverlapsTheNeighboursAndGivesItsRoomToTheGrowingOnes) {
+  CStackDlg dlg;
+  ASSERT_TRUE(dlg.Create(0u, nullptr));
+  dlg.ShowWindow(SW_SHOW);
+  dlg.m_hWnd->resize(300, 401);
+  QApplication::processEvents();
+  EXPECT_EQ(dlg.Geo(IDC_STRIP), QRect(10, 10, 280, 60));
+  // 381 inside less 60 kept, 10 apart and 5 overlapped: 316 shared, the last taking what is left.
+  EXPECT_EQ(dlg.Geo(IDC_A), QRect(10, 80, 280, 158));
+  EXPECT_EQ(dlg.Geo(IDC_B), QRect(10, 233, 280, 158));
+  EXPECT_EQ(dlg.Geo(IDC_B).top(), dlg.Geo(IDC_A).bottom() + 1 - 5);
 }
 
 }  // namespace

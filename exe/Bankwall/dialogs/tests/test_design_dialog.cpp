@@ -1014,6 +1014,20 @@ TEST_F(DesignDialog, PagesAreMadeAndListedByTheWallType) {
   }
 }
 
+// Made without its modal loop the dialog is the same dialog: its type's title and tabs over the wall.
+TEST_F(DesignDialog, AModelessDialogBuildsTheSamePages) {
+  CJPDTQ_BanLei plate;
+  CWallDesignDlg d;
+  d.m_nTypeIndex = 5;
+  d.m_pModel = &plate;
+  ASSERT_TRUE(d.CreateModeless());
+  EXPECT_EQ(d.m_hWnd->windowTitle().toStdString(), "板肋式锚杆挡墙");
+  ASSERT_EQ(d.m_nPages, 5);
+  EXPECT_EQ(d.m_pages[1].page, &d.m_pageAnchor);
+  EXPECT_EQ(d.m_pageAnchoredBasic.m_pModel, &plate);
+  d.DestroyWindow();
+}
+
 // The anchored basic page makes the grids of the wall's type and no others: the lattice wall its
 // anchor rows and materials, the plate-rib wall its materials and plates, the pile-row wall neither.
 TEST_F(DesignDialog, AnchoredBasicPageMakesTheGridsOfItsType) {
@@ -1123,6 +1137,69 @@ TEST_F(DesignDialog, SplitterMovesThePagesWithTheTabs) {
       EXPECT_LE(b.right, group.right) << id;
       last = b;
     }
+  });
+}
+
+// The dialog's two columns at every size and after the bar is moved: the project name over the
+// sketch on the left, both up to the bar; on the right the tabs over the group, whose buttons
+// stand 40 apart from its right edge leftwards in the order 立柱计算模型示意图, 示意图, 计算, 返回.
+TEST_F(DesignDialog, ColumnsAndButtonsFollowTheSizeAndTheBar) {
+  CJPDTQ_PaiZhuang pile;
+  Run(4, pile, [&](CWallDesignDlg& d) {
+    d.m_hWnd->showNormal();
+    auto rect = [&](UINT id) {
+      CRect r;
+      d.GetDlgItem(static_cast<int>(id))->GetWindowRect(&r);
+      return r;
+    };
+    auto check = [&](const std::string& when) {
+      SCOPED_TRACE(when);
+      const CRect label = rect(CWallDesignDlg::IDC_PROJECT_LABEL), edit = rect(CWallDesignDlg::IDC_PROJECT),
+                  sketch = rect(CWallDesignDlg::IDC_SKETCH), bar = rect(CWallDesignDlg::IDC_SPLITTER),
+                  tab = rect(CWallDesignDlg::IDC_TAB), group = rect(CWallDesignDlg::IDC_GROUP);
+      EXPECT_EQ(label.left, sketch.left);
+      EXPECT_LT(label.right, edit.left) << "the label before the edit, on one row";
+      EXPECT_GT(sketch.top, edit.bottom) << "the sketch under the name";
+      EXPECT_EQ(edit.right, bar.left);
+      EXPECT_EQ(sketch.right, bar.left);
+      EXPECT_EQ(tab.left, bar.right);
+      EXPECT_EQ(group.left, bar.right);
+      EXPECT_EQ(group.right, tab.right);
+      EXPECT_EQ(group.bottom, sketch.bottom) << "both columns reach the foot";
+      CRect last;
+      for (UINT id : {UINT(CWallDesignDlg::IDC_COLUMN_MODEL), UINT(CWallDesignDlg::IDC_LEGEND), UINT(IDOK), UINT(IDCANCEL)}) {
+        const CRect b = rect(id);
+        EXPECT_GT(b.top, group.top) << id;
+        EXPECT_LT(b.bottom, group.bottom) << id;
+        if (!last.IsRectEmpty()) {
+          EXPECT_EQ(b.left - last.right, 40) << id;
+        }
+        last = b;
+      }
+      EXPECT_LE(last.right, group.right);
+      EXPECT_GE(last.right, group.right - 10) << "返回 stands at the group's right edge";
+    };
+    d.MoveWindow(0, 0, 1200, 640);
+    suite_test::Pump();
+    check("1200 x 640");
+    // Too narrow for the sketch's width: the bar gives the tabs their least width, and the
+    // buttons move with the group.
+    d.MoveWindow(0, 0, 800, 640);
+    suite_test::Pump();
+    check("800 x 640");
+    EXPECT_GE(rect(CWallDesignDlg::IDC_TAB).Width(), 480);
+    d.MoveWindow(0, 0, 1500, 900);
+    suite_test::Pump();
+    check("1500 x 900");
+    const CRect group = rect(CWallDesignDlg::IDC_GROUP);
+    ASSERT_EQ(d.m_wndSplitter.MoveBar(300), 300);
+    suite_test::Pump();
+    EXPECT_EQ(rect(CWallDesignDlg::IDC_GROUP).Width(), group.Width() - 300);
+    check("bar moved");
+    d.MoveWindow(0, 0, 1400, 900);
+    suite_test::Pump();
+    EXPECT_EQ(rect(CWallDesignDlg::IDC_GROUP).Width(), group.Width() - 400) << "the sketch keeps the width the bar gave it";
+    check("smaller after the bar moved");
   });
 }
 

@@ -36,7 +36,8 @@ class ETSLayoutDialog : public CDialog {
     Pane& Item(UINT id, unsigned sizing = GREEDY);
     // A pane inside this one.
     Pane& Add(const CPane& inner, unsigned sizing = GREEDY);
-    // A gap of `size` pixels along the pane.
+    // A gap of `size` pixels along the pane; a negative size lets the neighbours overlap
+    // by as much (grids whose borders should coincide).
     Pane& Space(int size);
     // A gap that grows like a growing item.
     Pane& Grow();
@@ -48,7 +49,8 @@ class ETSLayoutDialog : public CDialog {
       UINT id = 0;
       CPane pane;
       unsigned sizing = GREEDY;
-      int gap = -1;  // >= 0: a fixed gap; -2: a growing gap
+      enum Kind { ITEM, FIXED_GAP, GROWING_GAP } kind = ITEM;
+      int gap = 0;  // a fixed gap's length, negative for an overlap
     };
     // The rectangle the item's controls cover now (empty when none exists).
     CRect Extent(const Entry& e) const;

@@ -10,7 +10,8 @@
 //   keeps at least its side's minimum (width or height).
 // - After a move the panes are resized (the edge next to the bar follows it) and
 //   the dialog gets WM_SPLITTER_MOVED (2024) with the distance moved in wParam
-//   and the bar's id in lParam; a move of 0 sends nothing.
+//   and the bar's id in lParam; a move of 0 sends nothing. A layout dialog has
+//   its layout applied again first, so the controls inside the panes follow.
 // - RecalcLayout puts the bar back between its panes after the dialog changed
 //   size and moves it when a side has fallen under its minimum.
 #pragma once
