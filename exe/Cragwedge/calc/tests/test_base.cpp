@@ -47,6 +47,12 @@ TEST(BaseDefaults, AreThoseOfTheRecords) {
   EXPECT_EQ(a.bar.ToString(), "1D20");
 }
 
+TEST(BaseDefaults, PlanarItemsAnswerTheConcreteBarTables) {
+  BaseItem b;
+  CJsBaseData& asBase = b;
+  EXPECT_EQ(asBase.Is_HNT_GangJin(), 1);
+}
+
 TEST(AnchorBar, CableTextsAreClampedToTheStrandRange) {
   const struct {
     const char* text;
