@@ -58,6 +58,33 @@ TEST(UnitWater, AFissureLevelAboveTheGroundIsTakenAtTheGround) {
   EXPECT_TRUE(Logged("裂隙水位在坡顶之上"));
 }
 
+TEST(UnitAnchors, AZeroSpacingBecomesAHundredthOfAMetreOnceWarned) {
+  CRockComplexItem item;
+  TwoUnits(item);
+  item.m_nAnchorCount = 1;
+  item.m_Anchors[0] = CRockAnchor();
+  item.m_Anchors[0].fVSpacing = 5;  // head at (5, 5), on the face above the first unit
+  item.m_Anchors[0].fFreeLength = 10;
+  item.m_Anchors[0].fBondLength = 10;
+  CRockComplexItem nominal = item;
+  nominal.m_Anchors[0].fHSpacing = 0.01f;
+  item.m_Anchors[0].fHSpacing = 0;
+  float Rx, Ry, nx, ny;
+  ClearMessageLog();
+  item.GetUnitAnchorForces(0, Rx, Ry);
+  EXPECT_TRUE(Logged("第1道锚杆(索)的水平间距为0"));
+  EXPECT_FLOAT_EQ(item.m_Anchors[0].fHSpacing, 0.01f);
+  nominal.GetUnitAnchorForces(0, nx, ny);
+  EXPECT_GT(nx, 0.0f);
+  EXPECT_FLOAT_EQ(Rx, nx);
+  EXPECT_FLOAT_EQ(Ry, ny);
+  // A search asks again at every trial: the warning is not repeated.
+  ClearMessageLog();
+  item.GetUnitAnchorForces(0, Rx, Ry);
+  EXPECT_FALSE(Logged("水平间距为0"));
+  EXPECT_FLOAT_EQ(Rx, nx);
+}
+
 TEST(UnitWeights, TheTwoUnitsShareTheWholeMass) {
   CRockComplexItem item;
   TwoUnits(item);
