@@ -58,6 +58,69 @@ TEST(UnitWater, AFissureLevelAboveTheGroundIsTakenAtTheGround) {
   EXPECT_TRUE(Logged("裂隙水位在坡顶之上"));
 }
 
+// Water from the ground-water level on the sliding surface: level H - 6 = 4 m.
+// The middle base rises 6 m from a head of 3 m, so only half of it is wet.
+TEST(UnitWater, OnTheSlidingSurfaceABaseCarriesItsWettedPartOnly) {
+  CRockComplexItem item;
+  OneFaceSlope(item, 10.0f, 45.0f, 25.0f);
+  item.m_nUnitCount = 3;
+  const float bases[3][2] = {{10, 1}, {10, 6}, {5, 3}};
+  for (int i = 0; i < 3; ++i) {
+    item.m_Units[i] = CRockUnit();
+    item.m_Units[i].fDx = bases[i][0], item.m_Units[i].fDy = bases[i][1];
+  }
+  item.m_bWater = 1;
+  item.m_bInnerWater = 0;
+  item.m_fGroundWaterDepth = 6;
+  EXPECT_NEAR(item.GetWaterHead(1), 3.0, 1e-4);
+  EXPECT_FLOAT_EQ(item.GetWaterHead(2), 0.0f);  // the level lies below the foot
+  const double wet = std::hypot(10.0, 6.0) * 3 / 6;
+  EXPECT_NEAR(item.GetBaseWaterForce(1), 0.5 * 10 * 3 * wet, 1e-2);
+  // The first base is wet up to its upper end: the whole length, from no head at the toe.
+  EXPECT_NEAR(item.GetBaseWaterForce(0), 0.5 * 10 * 3 * std::hypot(10.0, 1.0), 1e-2);
+  item.m_Units[1].fWaterFactor = 2;
+  EXPECT_NEAR(item.GetBaseWaterForce(1), 2 * 0.5 * 10 * 3 * wet, 2e-2);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(item.GetSideWaterForce(i), 0.0f) << i;
+}
+
+TEST(UnitWater, ALastBaseThatDoesNotRiseIsWarnedAndFloods) {
+  CRockComplexItem item;
+  TwoUnits(item);
+  item.m_Units[1].fDy = 0;
+  ClearMessageLog();
+  EXPECT_GT(item.GetBaseWaterForce(1), 1e6f);
+  EXPECT_TRUE(Logged("最后一段结构面倾角小于等于0"));
+}
+
+// Under a 45-degree face 10 m high: a first base to (4, 1) whose vertical
+// inner plane meets the face at (4, 4), and a last base up to the level top.
+TEST(UnitAnchors, AHeadAtTheTopOfAnInnerPlaneActsOnNeitherUnit) {
+  CRockComplexItem item;
+  OneFaceSlope(item, 10.0f, 45.0f, 25.0f);
+  item.m_nUnitCount = 2;
+  item.m_Units[0] = CRockUnit();
+  item.m_Units[0].fDx = 4, item.m_Units[0].fDy = 1;
+  item.m_Units[1] = CRockUnit();
+  item.m_Units[1].fDx = 12, item.m_Units[1].fDy = 9;
+  item.m_bWater = 0;
+  item.m_nAnchorCount = 1;
+  item.m_Anchors[0] = CRockAnchor();
+  item.m_Anchors[0].fFreeLength = 10;
+  item.m_Anchors[0].fBondLength = 10;
+  const struct {
+    float vSpacing;
+    bool first, last;
+  } cases[] = {{6.0f, false, false}, {6.5f, true, false}, {5.5f, false, true}};
+  for (const auto& c : cases) {
+    item.m_Anchors[0].fVSpacing = c.vSpacing;
+    float Rx0, Ry0, Rx1, Ry1;
+    item.GetUnitAnchorForces(0, Rx0, Ry0);
+    item.GetUnitAnchorForces(1, Rx1, Ry1);
+    EXPECT_EQ(Rx0 > 0, c.first) << c.vSpacing;
+    EXPECT_EQ(Rx1 > 0, c.last) << c.vSpacing;
+  }
+}
+
 TEST(UnitAnchors, AZeroSpacingBecomesAHundredthOfAMetreOnceWarned) {
   CRockComplexItem item;
   TwoUnits(item);
