@@ -181,7 +181,7 @@ float CRockComplexItem::GetInnerPlaneLength(int i) const {
 
 float CRockComplexItem::GetUnitWeight(int i) const {
   float x0, y0, x1, y1, xt, yt;
-  double W = 0;
+  float W = 0;
   if (i >= 1) {
     float a0, b0, a1, b1, at, bt;
     GetUnitBoundaryPoints(i - 1, a0, b0, a1, b1, at, bt);
@@ -197,7 +197,7 @@ float CRockComplexItem::GetUnitWeight(int i) const {
     else if (d > 1e-6f) W += WeightAboveSegment(x1, y1, xt, yt, 'g');
   }
   if (i > 0 && W < 0) W = 0;
-  return float(W);
+  return W;
 }
 
 float CRockComplexItem::GetWaterHead(int i) const {

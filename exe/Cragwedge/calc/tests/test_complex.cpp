@@ -3,6 +3,7 @@
 // small for the item are reported, never answered with a number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -160,6 +161,31 @@ TEST(UnitWeights, TheTwoUnitsShareTheWholeMass) {
   item.m_Units[0].fDelta = 10;
   EXPECT_NEAR(item.GetUnitWeight(0) + item.GetUnitWeight(1), whole, 0.05);
   EXPECT_GT(item.GetUnitWeight(0), 25 * (0.5 * 10 * 10 + 10 * 10 - 20));
+}
+
+// The weights are single-precision sums, left side, base, right side in turn:
+// the third unit of the new item's example is 19854.732 so, 19854.730 when the
+// sum is carried in double.
+TEST(UnitWeights, AreSummedInSinglePrecisionInTheirOrder) {
+  CRockComplexItem item;
+  for (int i = 0; i < item.m_nUnitCount; ++i) {
+    float x0, y0, x1, y1, xt, yt, a0, b0, a1, b1, at, bt;
+    item.GetUnitBoundaryPoints(i, x0, y0, x1, y1, xt, yt);
+    float W = 0;
+    if (i >= 1) {
+      item.GetUnitBoundaryPoints(i - 1, a0, b0, a1, b1, at, bt);
+      const float d = item.m_Units[i - 1].fDelta;
+      if (d < 0) W += item.WeightAboveSegment(at, bt, a1, b1, 'g');
+      if (d > 0) W -= item.WeightAboveSegment(a1, b1, at, bt, 'g');
+    }
+    W += item.WeightAboveSegment(x0, y0, x1, y1, 'g');
+    if (i < item.m_nUnitCount - 1) {
+      const float d = item.m_Units[i].fDelta;
+      if (d < 0) W -= item.WeightAboveSegment(xt, yt, x1, y1, 'g');
+      if (d > 0) W += item.WeightAboveSegment(x1, y1, xt, yt, 'g');
+    }
+    EXPECT_EQ(item.GetUnitWeight(i), std::max(W, 0.0f)) << "unit " << i + 1;
+  }
 }
 
 TEST(ComplexChecks, RefusalsNameTheirFault) {
