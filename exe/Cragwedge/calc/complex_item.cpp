@@ -181,7 +181,7 @@ float CRockComplexItem::GetInnerPlaneLength(int i) const {
 
 float CRockComplexItem::GetUnitWeight(int i) const {
   float x0, y0, x1, y1, xt, yt;
-  double W = 0;
+  float W = 0;
   if (i >= 1) {
     float a0, b0, a1, b1, at, bt;
     GetUnitBoundaryPoints(i - 1, a0, b0, a1, b1, at, bt);
@@ -197,7 +197,7 @@ float CRockComplexItem::GetUnitWeight(int i) const {
     else if (d > 1e-6f) W += WeightAboveSegment(x1, y1, xt, yt, 'g');
   }
   if (i > 0 && W < 0) W = 0;
-  return float(W);
+  return W;
 }
 
 float CRockComplexItem::GetWaterHead(int i) const {
@@ -273,13 +273,13 @@ void CRockComplexItem::GetUnitAnchorForces(int i, float& Rx, float& Ry) {
     drop += m_Anchors[a].fVSpacing;
     const float yh = m_fSlopeHeight - drop;
     if (!(yh > lower && yh < upper)) continue;
-    float spacing = m_Anchors[a].fHSpacing;
-    if (spacing < 1e-6f) {
-      // The item keeps the spacing the user entered; the force is spread over a nominal one.
+    if (m_Anchors[a].fHSpacing < 1e-6f) {
+      // Kept in the data, so that the next trial of a search spreads the force
+      // the same way without warning again.
       tell_error1(201, "警告：第%d道锚杆(索)的水平间距为0！", a + 1);
-      spacing = 0.01f;
+      m_Anchors[a].fHSpacing = 0.01f;
     }
-    const float F = AnchorForce(a) / spacing;
+    const float F = AnchorForce(a) / m_Anchors[a].fHSpacing;
     const float th = m_Anchors[a].fAngle * kRad;
     Rx += F * std::cos(th), Ry += F * std::sin(th);
   }

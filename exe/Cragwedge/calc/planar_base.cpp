@@ -668,8 +668,15 @@ float CPlanarRockBase::BondAlongSegment(float x1, float y1, float x2, float y2) 
     }
   } else {
     const float top = std::max(y1, y2), bottom = std::min(y1, y2);
+    const int j1 = m_nLayerCount == 1 ? 0 : GetLayerIndexAt(x1, y1, 0, 0);
+    const int j2 = m_nLayerCount == 1 ? 0 : GetLayerIndexAt(x1, y2, 1, 0);
     if (m_nLayerCount == 1) {
       sum = (top - bottom) * m_Layers[0].fFrb;
+    } else if (j1 == j2) {
+      sum = (top - bottom) * LayerOrLast(j1).fFrb;
+    } else if (j2 < j1) {
+      // A zone that rises from its start bonds nothing.
+      sum = 0;
     } else {
       // A vertical zone takes each layer's frb over its part of the zone.
       float b[kMaxLayers];

@@ -101,6 +101,9 @@ class CPlanarRockBase : public CJsBaseData {
   CPlanarRockBase& operator=(const CPlanarRockBase&) = default;
   ~CPlanarRockBase() override = default;
 
+  // The anchors' tendons are reinforcement bars of the grade tables.
+  int Is_HNT_GangJin() override { return 1; }
+
   // Item-specific answers the shared routines ask for.
   virtual int IsNotAnchorDesign() const = 0;
   virtual int UsesAnchors() const = 0;

@@ -47,6 +47,12 @@ TEST(BaseDefaults, AreThoseOfTheRecords) {
   EXPECT_EQ(a.bar.ToString(), "1D20");
 }
 
+TEST(BaseDefaults, PlanarItemsAnswerTheConcreteBarTables) {
+  BaseItem b;
+  CJsBaseData& asBase = b;
+  EXPECT_EQ(asBase.Is_HNT_GangJin(), 1);
+}
+
 TEST(AnchorBar, CableTextsAreClampedToTheStrandRange) {
   const struct {
     const char* text;
@@ -122,6 +128,24 @@ TEST(SlopeQueries, CrestWallTopAngleAndToe) {
   b.m_fTopAngle = 10;
   EXPECT_FLOAT_EQ(b.GetSlopeXAtY(10, 1), 10.0f);
   EXPECT_NEAR(b.GetSlopeYAtX(20, 1), 10 + 10 * std::tan(10 * 3.14159265 / 180), 1e-4);
+}
+
+// Behind the crest of the default 10 m face: frb 40 kPa down to y = 5, 80 kPa below.
+TEST(BondAlongSegment, AVerticalZoneBondsOnlyDownwards) {
+  BaseItem b;
+  b.m_nLayerCount = 2;
+  b.m_Layers[0].fY = 5, b.m_Layers[0].fFrb = 40;
+  b.m_Layers[1].fY = -10, b.m_Layers[1].fFrb = 80;
+  const struct {
+    float y1, y2, bond;  // bond already divided by K = 2
+  } cases[] = {
+      {8, 2, (3 * 40 + 3 * 80) / 2.0f},  // down across the boundary: each layer over its part
+      {9, 6, 3 * 40 / 2.0f},             // within the upper layer
+      {4, 1, 3 * 80 / 2.0f},             // within the lower layer
+      {2, 8, 0.0f},                      // rising into the upper layer
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(b.BondAlongSegment(5, c.y1, 5, c.y2), c.bond, 1e-3) << c.y1 << " -> " << c.y2;
 }
 
 TEST(ColumnIntegrals, OneLayerIsTheUnitWeightTimesTheDepth) {

@@ -3,6 +3,7 @@
 // small for the item are reported, never answered with a number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -58,6 +59,96 @@ TEST(UnitWater, AFissureLevelAboveTheGroundIsTakenAtTheGround) {
   EXPECT_TRUE(Logged("裂隙水位在坡顶之上"));
 }
 
+// Water from the ground-water level on the sliding surface: level H - 6 = 4 m.
+// The middle base rises 6 m from a head of 3 m, so only half of it is wet.
+TEST(UnitWater, OnTheSlidingSurfaceABaseCarriesItsWettedPartOnly) {
+  CRockComplexItem item;
+  OneFaceSlope(item, 10.0f, 45.0f, 25.0f);
+  item.m_nUnitCount = 3;
+  const float bases[3][2] = {{10, 1}, {10, 6}, {5, 3}};
+  for (int i = 0; i < 3; ++i) {
+    item.m_Units[i] = CRockUnit();
+    item.m_Units[i].fDx = bases[i][0], item.m_Units[i].fDy = bases[i][1];
+  }
+  item.m_bWater = 1;
+  item.m_bInnerWater = 0;
+  item.m_fGroundWaterDepth = 6;
+  EXPECT_NEAR(item.GetWaterHead(1), 3.0, 1e-4);
+  EXPECT_FLOAT_EQ(item.GetWaterHead(2), 0.0f);  // the level lies below the foot
+  const double wet = std::hypot(10.0, 6.0) * 3 / 6;
+  EXPECT_NEAR(item.GetBaseWaterForce(1), 0.5 * 10 * 3 * wet, 1e-2);
+  // The first base is wet up to its upper end: the whole length, from no head at the toe.
+  EXPECT_NEAR(item.GetBaseWaterForce(0), 0.5 * 10 * 3 * std::hypot(10.0, 1.0), 1e-2);
+  item.m_Units[1].fWaterFactor = 2;
+  EXPECT_NEAR(item.GetBaseWaterForce(1), 2 * 0.5 * 10 * 3 * wet, 2e-2);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(item.GetSideWaterForce(i), 0.0f) << i;
+}
+
+TEST(UnitWater, ALastBaseThatDoesNotRiseIsWarnedAndFloods) {
+  CRockComplexItem item;
+  TwoUnits(item);
+  item.m_Units[1].fDy = 0;
+  ClearMessageLog();
+  EXPECT_GT(item.GetBaseWaterForce(1), 1e6f);
+  EXPECT_TRUE(Logged("最后一段结构面倾角小于等于0"));
+}
+
+// Under a 45-degree face 10 m high: a first base to (4, 1) whose vertical
+// inner plane meets the face at (4, 4), and a last base up to the level top.
+TEST(UnitAnchors, AHeadAtTheTopOfAnInnerPlaneActsOnNeitherUnit) {
+  CRockComplexItem item;
+  OneFaceSlope(item, 10.0f, 45.0f, 25.0f);
+  item.m_nUnitCount = 2;
+  item.m_Units[0] = CRockUnit();
+  item.m_Units[0].fDx = 4, item.m_Units[0].fDy = 1;
+  item.m_Units[1] = CRockUnit();
+  item.m_Units[1].fDx = 12, item.m_Units[1].fDy = 9;
+  item.m_bWater = 0;
+  item.m_nAnchorCount = 1;
+  item.m_Anchors[0] = CRockAnchor();
+  item.m_Anchors[0].fFreeLength = 10;
+  item.m_Anchors[0].fBondLength = 10;
+  const struct {
+    float vSpacing;
+    bool first, last;
+  } cases[] = {{6.0f, false, false}, {6.5f, true, false}, {5.5f, false, true}};
+  for (const auto& c : cases) {
+    item.m_Anchors[0].fVSpacing = c.vSpacing;
+    float Rx0, Ry0, Rx1, Ry1;
+    item.GetUnitAnchorForces(0, Rx0, Ry0);
+    item.GetUnitAnchorForces(1, Rx1, Ry1);
+    EXPECT_EQ(Rx0 > 0, c.first) << c.vSpacing;
+    EXPECT_EQ(Rx1 > 0, c.last) << c.vSpacing;
+  }
+}
+
+TEST(UnitAnchors, AZeroSpacingBecomesAHundredthOfAMetreOnceWarned) {
+  CRockComplexItem item;
+  TwoUnits(item);
+  item.m_nAnchorCount = 1;
+  item.m_Anchors[0] = CRockAnchor();
+  item.m_Anchors[0].fVSpacing = 5;  // head at (5, 5), on the face above the first unit
+  item.m_Anchors[0].fFreeLength = 10;
+  item.m_Anchors[0].fBondLength = 10;
+  CRockComplexItem nominal = item;
+  nominal.m_Anchors[0].fHSpacing = 0.01f;
+  item.m_Anchors[0].fHSpacing = 0;
+  float Rx, Ry, nx, ny;
+  ClearMessageLog();
+  item.GetUnitAnchorForces(0, Rx, Ry);
+  EXPECT_TRUE(Logged("第1道锚杆(索)的水平间距为0"));
+  EXPECT_FLOAT_EQ(item.m_Anchors[0].fHSpacing, 0.01f);
+  nominal.GetUnitAnchorForces(0, nx, ny);
+  EXPECT_GT(nx, 0.0f);
+  EXPECT_FLOAT_EQ(Rx, nx);
+  EXPECT_FLOAT_EQ(Ry, ny);
+  // A search asks again at every trial: the warning is not repeated.
+  ClearMessageLog();
+  item.GetUnitAnchorForces(0, Rx, Ry);
+  EXPECT_FALSE(Logged("水平间距为0"));
+  EXPECT_FLOAT_EQ(Rx, nx);
+}
+
 TEST(UnitWeights, TheTwoUnitsShareTheWholeMass) {
   CRockComplexItem item;
   TwoUnits(item);
@@ -70,6 +161,31 @@ TEST(UnitWeights, TheTwoUnitsShareTheWholeMass) {
   item.m_Units[0].fDelta = 10;
   EXPECT_NEAR(item.GetUnitWeight(0) + item.GetUnitWeight(1), whole, 0.05);
   EXPECT_GT(item.GetUnitWeight(0), 25 * (0.5 * 10 * 10 + 10 * 10 - 20));
+}
+
+// The weights are single-precision sums, left side, base, right side in turn:
+// the third unit of the new item's example is 19854.732 so, 19854.730 when the
+// sum is carried in double.
+TEST(UnitWeights, AreSummedInSinglePrecisionInTheirOrder) {
+  CRockComplexItem item;
+  for (int i = 0; i < item.m_nUnitCount; ++i) {
+    float x0, y0, x1, y1, xt, yt, a0, b0, a1, b1, at, bt;
+    item.GetUnitBoundaryPoints(i, x0, y0, x1, y1, xt, yt);
+    float W = 0;
+    if (i >= 1) {
+      item.GetUnitBoundaryPoints(i - 1, a0, b0, a1, b1, at, bt);
+      const float d = item.m_Units[i - 1].fDelta;
+      if (d < 0) W += item.WeightAboveSegment(at, bt, a1, b1, 'g');
+      if (d > 0) W -= item.WeightAboveSegment(a1, b1, at, bt, 'g');
+    }
+    W += item.WeightAboveSegment(x0, y0, x1, y1, 'g');
+    if (i < item.m_nUnitCount - 1) {
+      const float d = item.m_Units[i].fDelta;
+      if (d < 0) W -= item.WeightAboveSegment(xt, yt, x1, y1, 'g');
+      if (d > 0) W += item.WeightAboveSegment(x1, y1, xt, yt, 'g');
+    }
+    EXPECT_EQ(item.GetUnitWeight(i), std::max(W, 0.0f)) << "unit " << i + 1;
+  }
 }
 
 TEST(ComplexChecks, RefusalsNameTheirFault) {
