@@ -914,3 +914,27 @@ TEST(DamStresses, WaterInsideTheDamByHandWithDrainsAndTailwater) {
     }
   }
 }
+
+// The upstream fill's seismic pressure is one resultant leaning by the face
+// angle and the wall friction (10°), as its action row carries it: on the
+// face it presses pe·cos δ·cos ψ1 and drags pe·sin δ·cos ψ1 down it, with the
+// fill's weight already on the face through the static row, not a second time.
+TEST(DamStresses, UpstreamSeismicEarthLeansByTheWallFriction) {
+  const float depth = 67;  // elevation 53, inside the upstream fill
+  for (float slope : {0.0f, 0.3f}) {
+    CDamData d;
+    for (CDamLayer& l : d.m_arrLayers) l.m_fSlopeUp = slope;
+    d.CalcLayerGeometry();
+    Evaluate(d, 5, depth, 0);
+    ASSERT_TRUE(d.m_bSeismicEarthOn);
+    float pe = 0;
+    GetPolylineXAtY(3, d.m_SeismicEarthFigY[0], d.m_SeismicEarthFigPx[0], 53, pe);
+    ASSERT_GT(pe, 1.0f);
+    const double delta = 10 * std::acos(-1.0) / 180, cpsi = 1 / std::sqrt(1 + slope * slope);
+    const float f = d.m_pActionFactors[16];
+    float pu, pd, tu, td;
+    ASSERT_EQ(d.GetSeismicEarthFacePressure(depth, pu, pd, tu, td), 1);
+    EXPECT_NEAR(pu, f * pe * std::cos(delta) * cpsi, 1e-3 * pe) << slope;
+    EXPECT_NEAR(tu, f * pe * std::sin(delta) * cpsi, 1e-3 * pe) << slope;
+  }
+}
