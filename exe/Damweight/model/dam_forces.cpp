@@ -778,7 +778,11 @@ int CDamData::AddTriangularUpliftEffect(float x, float y, float x1, float p1, fl
   const float e2 = tail ? -D0 * gw * (m1 - m2) / (2 * F * B * B) : 0.0f;
   const float e4 = D0 * gw * (Bm * Bm - 1) / (F * B);
   const float e5 = tail ? -D0 * gw * (m1 - m2) * Bm / (F * B * B) : 0.0f;
-  const float e6 = tail ? -D0 * gw * (m1 - m2) * (m1 - m2) / (3 * F * B * B) : 0.0f;
+  // Every term is the head's integral over a slope that runs from Bm by
+  // (m1 − m2)/B a metre; the cube's term is that rate squared over three.
+  // Over B² alone it would grow with the section's width and, under pumping,
+  // turn the water inside the dam into a compression.
+  const float e6 = tail ? D0 * gw * (m1 - m2) * (m1 - m2) / (3 * F * B * B * B) : 0.0f;
   dsx += e4 * t + e5 * t * t + e6 * t * t * t;
   dt += e1 * t + e2 * t * t;
   const float D = FloatEqualRel(f.hu - f.hd, 0, 4) ? 0.0f : p2 / (f.hu - f.hd);

@@ -829,3 +829,112 @@ TEST(DamStresses, WaterInsideTheDamByTheDrains) {
     }
   }
 }
+
+// The water inside the dam by the head diagrams of the drains, worked by hand
+// on a 40 m dam with the pool at the crest (level 40, base at 0). With both
+// faces vertical (B = 30) the correction is the water pressure of the head
+// diagram itself, −γw·h(x):
+//   drained base, curtain with α = 0.25 at 5 m, tailwater 10 m: 40 at the
+//   heel, (40 − 10)·0.25 + 10 = 17.5 at the drain, straight to 10 at the toe;
+//   pumped base, α1 = 0.2 at 5 m, α2 = 0.5 from 10 to 20 m: 40, 8, 5, 5, 10;
+//   inside at elevation 20, pipe at 4 m with 0.3, tailwater below: 20, 6, 0.
+// With sloping faces (upstream 0.2, downstream 0.8, crest 10 m: at the base
+// xu = −8, xd = 42, B = 50) the triangles carry the slope terms. The drained
+// base with tailwater: the line from the drain (−3, 17.5) to the toe reaches
+// 18.333 at the heel; the triangle 21.667 over 5 m (F = 0.1, Bm = −0.7) adds
+// at the heel e4·5 = −110.50, e5·25 = 15.17, e6·125 = 0.72 to −183.33, so
+// Δσx = −277.94, and Δτ = e1·5 + e2·25 = −151.67 − 10.83 = −162.50. Each term
+// of a triangle is the head's integral over the slope varying from Bm by
+// (m1 − m2)/B a metre: its cube is (m1 − m2)²/(3B³) a metre cubed. Taken over
+// B² instead, the cube grows with the width: under pumping with tailwater the
+// segment over the whole base put +1029 kPa of compression at the heel where
+// the water inside presses 400.
+TEST(DamStresses, WaterInsideTheDamByHandWithDrainsAndTailwater) {
+  struct Point {
+    float x, sx, tau;
+  };
+  struct Case {
+    const char* what;
+    float crest, m1, m2, tail, depth;
+    int curtain, pumped, pipe;
+    std::vector<Point> points;
+  } cases[] = {
+      {"vertical, drained base", 30, 0, 0, 10, 40, 1, 0, 0,
+       {{0, -400, 0}, {2.5f, -287.5f, 0}, {5, -175, 0}, {17.5f, -137.5f, 0}, {30, -100, 0}}},
+      {"vertical, pumped base", 30, 0, 0, 10, 40, 1, 1, 0,
+       {{0, -400, 0}, {2.5f, -240, 0}, {5, -80, 0}, {7.5f, -65, 0}, {10, -50, 0}, {15, -50, 0}, {25, -75, 0},
+        {30, -100, 0}}},
+      {"vertical, pipe inside", 30, 0, 0, 10, 20, 0, 0, 1,
+       {{0, -200, 0}, {2, -130, 0}, {4, -60, 0}, {17, -30, 0}, {30, 0, 0}}},
+      {"sloping, drained base, tailwater", 10, 0.2f, -0.8f, 10, 40, 1, 0, 0,
+       {{-8, -277.944f, -162.5f}, {-5.5f, -230.535f, -78.542f}, {-3, -175, 0}, {17, -141.667f, 0}, {42, -100, 0}}},
+      {"sloping, pumped base, tailwater", 10, 0.2f, -0.8f, 10, 40, 1, 1, 0,
+       {{-8, -207.033f, -244.5f}, {-5.5f, -143.167f, -120.5f}, {-3, -67.3f, -4.5f}, {0, -57.386f, 7.56f},
+        {5, -50, 15}, {20, -61.940f, 10.733f}, {42, -98, 10}}},
+      {"sloping, pumped base, dry toe", 10, 0.2f, -0.8f, 0, 40, 1, 1, 0,
+       {{-8, -224.8f, -264}, {-5.5f, -138, -156}, {-3, -51.2f, -48}, {0, -20.48f, -19.2f}, {20, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    CDamData d;
+    d.m_fCrestElev = 40;
+    d.m_fDamHeight = 40;
+    d.m_fCrestWidth = c.crest;
+    d.m_arrLayers = {CDamLayer(40, c.m1, c.m2)};
+    for (int s = 0; s < 4; ++s) {
+      d.m_fWaterLevel[s][0] = 40;
+      d.m_fWaterLevel[s][1] = c.tail;
+      d.m_fWaterGamma[s] = 10;
+    }
+    d.m_bFill[0] = d.m_bFill[1] = 0;
+    d.m_bCurtainDrain = c.curtain;
+    d.m_bPumpedDrain = c.pumped;
+    d.m_bDrainPipe = c.pipe;
+    d.m_fSeepageCoef = 0.25f;
+    d.m_fMainDrainPos = 5;
+    d.m_fMainUpliftCoef = 0.2f;
+    d.m_fResidualUpliftCoef = 0.5f;
+    d.m_fAuxDrainPos1 = 10;
+    d.m_fAuxDrainPos2 = 20;
+    d.m_fDrainPipePos = 4;
+    d.m_fPipeSeepageCoef = 0.3f;
+    d.m_arrCombinations.resize(1);
+    CDamLoadCombination& comb = d.m_arrCombinations[0];
+    comb.SetDefault(0, d.m_nCode);
+    for (int& s : comb.m_nSwitch) s = 0;
+    comb.m_nSwitch[0] = comb.m_nSwitch[3] = comb.m_nSwitch[5] = 1;  // weight, water, uplift
+    d.CalcLayerGeometry();
+    d.CombineActions(0, c.depth);
+    const float y = 40 - c.depth;
+    for (const Point& p : c.points) {
+      float dsx, dsy, dt;
+      ASSERT_EQ(d.GetUpliftStressCorrection(p.x, y, dsx, dsy, dt), 1) << c.what;
+      EXPECT_NEAR(dsx, p.sx, 0.01f + 1e-4f * std::fabs(p.sx)) << c.what << " x=" << p.x;
+      EXPECT_NEAR(dt, p.tau, 0.01f + 1e-4f * std::fabs(p.tau)) << c.what << " x=" << p.x;
+      EXPECT_FLOAT_EQ(dsy, 0) << c.what;
+    }
+  }
+}
+
+// The upstream fill's seismic pressure is one resultant leaning by the face
+// angle and the wall friction (10°), as its action row carries it: on the
+// face it presses pe·cos δ·cos ψ1 and drags pe·sin δ·cos ψ1 down it, with the
+// fill's weight already on the face through the static row, not a second time.
+TEST(DamStresses, UpstreamSeismicEarthLeansByTheWallFriction) {
+  const float depth = 67;  // elevation 53, inside the upstream fill
+  for (float slope : {0.0f, 0.3f}) {
+    CDamData d;
+    for (CDamLayer& l : d.m_arrLayers) l.m_fSlopeUp = slope;
+    d.CalcLayerGeometry();
+    Evaluate(d, 5, depth, 0);
+    ASSERT_TRUE(d.m_bSeismicEarthOn);
+    float pe = 0;
+    GetPolylineXAtY(3, d.m_SeismicEarthFigY[0], d.m_SeismicEarthFigPx[0], 53, pe);
+    ASSERT_GT(pe, 1.0f);
+    const double delta = 10 * std::acos(-1.0) / 180, cpsi = 1 / std::sqrt(1 + slope * slope);
+    const float f = d.m_pActionFactors[16];
+    float pu, pd, tu, td;
+    ASSERT_EQ(d.GetSeismicEarthFacePressure(depth, pu, pd, tu, td), 1);
+    EXPECT_NEAR(pu, f * pe * std::cos(delta) * cpsi, 1e-3 * pe) << slope;
+    EXPECT_NEAR(tu, f * pe * std::sin(delta) * cpsi, 1e-3 * pe) << slope;
+  }
+}
