@@ -63,7 +63,7 @@ void CDamData::RecordCheck(const char* part, float value, float limit, bool ok) 
 void CDamData::ResetEquipmentFactorChoice(int kind) {
   if (kind < 0 || kind > 8) return;
   m_nCheckKind = kind;
-  m_bEquipmentUnfavourable = (kind == 0 || kind == 1) ? 1 : 0;
+  m_bEquipmentUnfavourable = 0;
 }
 
 int CDamData::CheckObjectsEntered(int indent, int kind) {

@@ -351,24 +351,31 @@ TEST(DamVerdicts, EmptyLinesAfterTheSlidingVerdicts) {
   }
 }
 
-TEST(DamVerdicts, EquipmentFactorFollowsTheCheck) {
-  auto d = Triangle<CDamData>();
-  CDamEquipment e;
-  e.m_fWeight = 1000;
-  e.m_fX = 0;
-  e.m_fY = 0;
-  d.m_arrEquipment = {e};
-  d.m_arrCombinations[0].m_nSwitch[1] = 1;
-  suite_test::RecordingRtf book;
-  const std::string text = RunChecksInto(d, book);
-  const size_t toe = text.find("1.坝趾抗压强度"), sliding = text.find("3.坝体混凝土与基岩接触面");
-  ASSERT_NE(toe, std::string::npos);
-  ASSERT_NE(sliding, std::string::npos);
-  const std::string toeBlock = text.substr(toe, sliding - toe), slidingBlock = text.substr(sliding);
-  // the weight adds to the toe's compression: unfavourable 1.05; it resists sliding: favourable 0.95
-  EXPECT_NE(toeBlock.find("-1.050e+03"), std::string::npos);
-  EXPECT_NE(slidingBlock.find("-9.500e+02"), std::string::npos);
-  EXPECT_EQ(slidingBlock.find("-1.050e+03"), std::string::npos);
+// Every check combines the permanent equipment with its favourable factor
+// (0.95), the toe's compression as much as the base's sliding, and leaves
+// the choice so.
+TEST(DamVerdicts, EquipmentTakesItsFavourableFactorInEveryCheck) {
+  for (int code = 0; code < 2; ++code) {
+    SCOPED_TRACE(code);
+    CDamDataWaterCode water = Triangle<CDamDataWaterCode>();
+    CDamData electric = Triangle<CDamData>();
+    CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
+    CDamEquipment e;
+    e.m_fWeight = 1000;
+    e.m_fX = 0;
+    e.m_fY = 0;
+    d.m_arrEquipment = {e};
+    d.m_arrCombinations[0].m_nSwitch[1] = 1;
+    d.m_arrCheckSections[1] = {20};
+    d.m_pActionFactors[1] = 1.05f;  // unfavourable
+    d.m_pActionFactors[2] = 0.95f;  // favourable
+    d.m_bEquipmentUnfavourable = 1;
+    suite_test::RecordingRtf book;
+    const std::string text = RunChecksInto(d, book);
+    EXPECT_NE(text.find("-9.500e+02"), std::string::npos);
+    EXPECT_EQ(text.find("-1.050e+03"), std::string::npos);
+    EXPECT_EQ(d.m_bEquipmentUnfavourable, 0);
+  }
 }
 
 // ---- refusals -------------------------------------------------------------------------
