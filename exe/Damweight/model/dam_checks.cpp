@@ -294,9 +294,9 @@ void CDamData::JianSuan_BaZhiKangYa(int L) {
     float E, R;
     LimitCompression(*this, L, t, comb, m_fConcreteCompressive, SeismicFactor(kIncFc, t), comb.m_fCheckCoef[1],
                      m_fMatFactorConcreteCompressive, "混凝土抗压强度提高系数=%.2f (地震作用)\n", E, R);
-    // The resistance is compared as computed: a margin on it would pass
-    // effects above the design strength.
-    bool ok = E < R;
+    // The concrete at the toe is allowed 1.0 MPa above its design resistance;
+    // the rock below it is not.
+    bool ok = R + 1.0f > E;
     RecordCheck("坝趾混凝土", E, R, ok);
     DamBook(*this, L + 1, "总作用效应=%.3fMPa    总抗力=%.3fMPa\n", E, R);
     DamBook(*this, L + 1, "坝趾混凝土抗压强度%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");

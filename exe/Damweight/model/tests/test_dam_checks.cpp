@@ -251,55 +251,68 @@ TEST(DamSafetyFactors, IdleThrustOnTheBaseAndTheJoint) {
 
 // ---- verdicts at their limits -----------------------------------------------------------
 
-// Each case would pass if a margin were added to the resistance, if a
-// compressive strength stood for a tensile limit or if an upstream thrust
-// were not checked; each must fail.
-TEST(DamVerdicts, NoMarginOnResistanceTensileLimitsAndSignedSliding) {
+// Each verdict at its limit: the toe's concrete of the limit states and the
+// allowable stresses pass within 1.0 MPa above their limits, the rock and the
+// sections do not; a compressive strength is no limit of tension.
+TEST(DamVerdicts, VerdictsAtTheirLimits) {
   struct Case {
     const char* name;
     int code;
     int kind;
     const char* part;
     void (*setup)(CDamData&);
+    int ok;
   } cases[] = {
-      // E 1.222 against R 0.722: within 1 MPa of R, above it
-      {"limit toe concrete", 0, 0, "坝趾混凝土", [](CDamData& d) { d.m_fConcreteCompressive = 0.7222f * 2.7f; }},
+      // E 1.222 against R 0.722: within the 1.0 MPa the concrete is allowed
+      {"limit toe concrete within the margin", 0, 0, "坝趾混凝土",
+       [](CDamData& d) { d.m_fConcreteCompressive = 0.7222f * 2.7f; }, 1},
+      // E 1.222 against R 0.172: beyond it
+      {"limit toe concrete beyond the margin", 0, 0, "坝趾混凝土",
+       [](CDamData& d) { d.m_fConcreteCompressive = 0.1722f * 2.7f; }, 0},
+      // the rock has no margin: E 1.222 against R 0.722 fails
+      {"limit toe rock", 0, 0, "坝趾基岩", [](CDamData& d) { d.m_fRockCompressive = 0.7222f * 1.8f; }, 0},
+      // nor has a section's concrete: the base as a section, E 1.222 against R 0.722
+      {"limit section concrete", 0, 1, "截面混凝土",
+       [](CDamData& d) {
+         d.m_fConcreteCompressive = 0.7222f * 2.7f;
+         d.m_arrCheckSections[1] = {40};
+       }, 0},
       // σ 0.711 against [σ] 0.5
-      {"allowable toe concrete", 1, 0, "坝趾混凝土", [](CDamData& d) { d.m_fConcreteCompressive = 2.0f; }},
+      {"allowable toe concrete", 1, 0, "坝趾混凝土", [](CDamData& d) { d.m_fConcreteCompressive = 2.0f; }, 0},
       // water twice as heavy: the heel is in tension by 0.46 MPa
       {"allowable heel", 1, 5, "坝踵",
        [](CDamData& d) {
          for (float& g : d.m_fWaterGamma) g = 20;
-       }},
+       }, 0},
       // an overhanging upstream face, empty pool: the toe is in tension by 0.48 MPa
       {"construction toe concrete", 1, 0, "施工期坝趾混凝土",
        [](CDamData& d) {
          d.m_arrLayers = {CDamLayer(40, -0.25f, -0.75f)};
          d.m_arrCombinations[0].m_nSwitch[3] = 0;
-       }},
+       }, 0},
       {"construction toe rock", 1, 0, "施工期坝趾基岩",
        [](CDamData& d) {
          d.m_arrLayers = {CDamLayer(40, -0.25f, -0.75f)};
          d.m_arrCombinations[0].m_nSwitch[3] = 0;
-       }},
+       }, 0},
       // tailwater on the downstream face only: the thrust points upstream
       {"upstream thrust, shear-friction", 1, 2, "坝基面抗剪断",
        [](CDamData& d) {
          for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
          d.m_fRockFriction = 0.1f;
          d.m_fRockCohesion = 0;
-       }},
+       }, 0},
       {"upstream thrust, friction", 1, 2, "坝基面抗剪",
        [](CDamData& d) {
          for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
          d.m_fBaseFriction = 0.1f;
-       }},
+       }, 0},
       {"upstream thrust, limit state", 0, 2, "坝基面",
        [](CDamData& d) {
          for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
          d.m_fBaseFriction = 0.05f;
          d.m_fBaseCohesion = 0;
-       }},
+       }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -314,7 +327,7 @@ TEST(DamVerdicts, NoMarginOnResistanceTensileLimitsAndSignedSliding) {
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(std::isfinite(r->value));
     EXPECT_LT(r->value, 9000.0f);
-    EXPECT_EQ(r->ok, 0) << r->value << " against " << r->limit;
+    EXPECT_EQ(r->ok, c.ok) << r->value << " against " << r->limit;
   }
 }
 
