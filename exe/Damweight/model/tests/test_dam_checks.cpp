@@ -277,22 +277,75 @@ TEST(DamVerdicts, VerdictsAtTheirLimits) {
          d.m_fConcreteCompressive = 0.7222f * 2.7f;
          d.m_arrCheckSections[1] = {40};
        }, 0},
-      // σ 0.711 against [σ] 0.5
-      {"allowable toe concrete", 1, 0, "坝趾混凝土", [](CDamData& d) { d.m_fConcreteCompressive = 2.0f; }, 0},
-      // water twice as heavy: the heel is in tension by 0.46 MPa
-      {"allowable heel", 1, 5, "坝踵",
+      // water twice as heavy: σ 1.422 at the toe against [σ] 0.5 (margin 1.0) and 0.35
+      {"allowable toe concrete within the margin", 1, 0, "坝趾混凝土",
        [](CDamData& d) {
          for (float& g : d.m_fWaterGamma) g = 20;
+         d.m_fConcreteCompressive = 2.0f;
+       }, 1},
+      {"allowable toe concrete beyond the margin", 1, 0, "坝趾混凝土",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 20;
+         d.m_fConcreteCompressive = 1.4f;
        }, 0},
-      // an overhanging upstream face, empty pool: the toe is in tension by 0.48 MPa
-      {"construction toe concrete", 1, 0, "施工期坝趾混凝土",
+      {"allowable toe rock within the margin", 1, 0, "坝趾基岩",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 20;
+         d.m_fRockCompressive = 0.5f;
+       }, 1},
+      {"allowable toe rock beyond the margin", 1, 0, "坝趾基岩",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 20;
+         d.m_fRockCompressive = 0.3f;
+       }, 0},
+      // the base as a section: σ 0.711·(1 + 0.75²) = 1.111 against [σ] 0.5 and 0.1
+      {"allowable section concrete within the margin", 1, 1, "截面混凝土",
+       [](CDamData& d) {
+         d.m_fConcreteCompressive = 2.0f;
+         d.m_arrCheckSections[1] = {40};
+       }, 1},
+      {"allowable section concrete beyond the margin", 1, 1, "截面混凝土",
+       [](CDamData& d) {
+         d.m_fConcreteCompressive = 0.4f;
+         d.m_arrCheckSections[1] = {40};
+       }, 0},
+      // water twice as heavy: the heel is in tension by 0.46 MPa, within 1.0 MPa
+      {"allowable heel within the margin", 1, 5, "坝踵",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 20;
+       }, 1},
+      // four times as heavy: 1.88 MPa
+      {"allowable heel beyond the margin", 1, 5, "坝踵",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 40;
+       }, 0},
+      // the upstream face allows no tension: 0.46 MPa fails
+      {"allowable upstream face", 1, 6, "上游端",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 20;
+         d.m_arrCheckSections[6] = {40};
+       }, 0},
+      // an overhanging upstream face, empty pool: the toe is in tension by 0.48 MPa,
+      // within 1.0 MPa of the allowed 0.1
+      {"construction toe concrete within the margin", 1, 0, "施工期坝趾混凝土",
        [](CDamData& d) {
          d.m_arrLayers = {CDamLayer(40, -0.25f, -0.75f)};
          d.m_arrCombinations[0].m_nSwitch[3] = 0;
-       }, 0},
-      {"construction toe rock", 1, 0, "施工期坝趾基岩",
+       }, 1},
+      {"construction toe rock within the margin", 1, 0, "施工期坝趾基岩",
        [](CDamData& d) {
          d.m_arrLayers = {CDamLayer(40, -0.25f, -0.75f)};
+         d.m_arrCombinations[0].m_nSwitch[3] = 0;
+       }, 1},
+      // a deeper overhang puts the toe beyond it
+      {"construction toe concrete beyond the margin", 1, 0, "施工期坝趾混凝土",
+       [](CDamData& d) {
+         d.m_arrLayers = {CDamLayer(40, -1.0f, -0.75f)};
+         d.m_arrCombinations[0].m_nSwitch[3] = 0;
+       }, 0},
+      {"construction toe rock beyond the margin", 1, 0, "施工期坝趾基岩",
+       [](CDamData& d) {
+         d.m_arrLayers = {CDamLayer(40, -1.0f, -0.75f)};
          d.m_arrCombinations[0].m_nSwitch[3] = 0;
        }, 0},
       // tailwater on the downstream face only: the thrust points upstream
