@@ -663,8 +663,8 @@ void CDamDataWaterCode::JianSuan_BaZhiKangYa(int L) {
 }
 
 // The toe's tension is held to the allowed toe tension for the concrete and
-// the rock alike, raised by the tensile factor: a compressive strength is no
-// limit of tension.
+// the rock alike: a compressive strength is no limit of tension. Under an
+// earthquake the concrete's allowance rises with its compressive increase.
 void CDamDataWaterCode::CheckToeTensionConstruction(int L) {
   TraceScope trace(*this, "JianSuan_BaZhiKangYa\t坝趾抗压强度检算\n");
   if (CheckCombinationsSelected(L, 0) <= 0) return;
@@ -684,16 +684,17 @@ void CDamDataWaterCode::CheckToeTensionConstruction(int L) {
       const char* name;
       const char* part;
       float inc;
+      const char* incLine;
       const char* allowedFmt;
-    } parts[2] = {{"(3)坝趾混凝土抗拉强度检算\n", "混凝土", "施工期坝趾混凝土", SeismicFactor(kIncFt, t),
-                   "%s的允许应力[σ] = %.3f*%.2f= %.3fMPa\n"},
+    } parts[2] = {{"(3)坝趾混凝土抗拉强度检算\n", "混凝土", "施工期坝趾混凝土", SeismicFactor(kIncFc, t),
+                   "混凝土抗压强度提高系数=%.2f (地震作用)\n", "%s的允许应力[σ] = %.3f*%.2f= %.3fMPa\n"},
                   {"(4)坝趾基岩抗拉强度检算\n", "基岩", "施工期坝趾基岩", SeismicFactor(kIncFr, t),
-                   "%s的允许应力[σ] = %.3f*%.2f = %.3fMPa\n"}};
+                   "基岩抗拉强度提高系数=%.2f (地震作用)\n", "%s的允许应力[σ] = %.3f*%.2f = %.3fMPa\n"}};
     for (const auto& p : parts) {
       DamBook(*this, L, "%s", p.heading);
       const float allowed = toe * p.inc;
       if (t.seismic) {
-        DamBook(*this, L + 1, "%s抗拉强度提高系数=%.2f (地震作用)\n", p.name, p.inc);
+        DamBook(*this, L + 1, p.incLine, p.inc);
         DamBook(*this, L + 1, p.allowedFmt, p.name, toe, p.inc, allowed);
       } else {
         DamBook(*this, L + 1, "%s的允许应力[σ] = %.3fMPa\n", p.name, allowed);

@@ -384,6 +384,23 @@ TEST(DamVerdicts, VerdictsAtTheirLimits) {
   }
 }
 
+// Under an earthquake the construction-period toe raises the concrete's
+// allowed tension 0.1 MPa by the compressive increase 1.3, not the tensile 1.0.
+TEST(DamAllowableStresses, ConstructionToeUnderAnEarthquake) {
+  auto d = Triangle<CDamDataWaterCode>();
+  d.m_bSeismic = 1;
+  d.m_arrCombinations[0].m_nSwitch[10] = 1;  // seismic inertia
+  d.m_fSeismicIncrease[0] = 1.3f;            // concrete compression
+  d.m_fSeismicIncrease[1] = 1.0f;            // concrete tension
+  suite_test::RecordingRtf book;
+  const std::string text = RunChecksInto(d, book);
+  const CDamData::CheckRecord* r = Find(d, 0, "施工期坝趾混凝土");
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->limit, 0.13f, 1e-6);
+  EXPECT_NE(text.find("混凝土抗压强度提高系数=1.30 (地震作用)\n混凝土的允许应力[σ] = 0.100*1.30= 0.130MPa\n"),
+            std::string::npos);
+}
+
 TEST(DamVerdicts, StrictLimitsOfTheStressChecks) {
   // section compression with E equal to R fails; the toe with E just below passes
   auto d = Triangle<CDamData>();
