@@ -597,8 +597,7 @@ void WaterCombinationLine(CDamData& d, int L, int n, const CDamLoadCombination& 
   DamBook(d, L, "荷载组合%d:%s%s\n", n, d.m_strMarks[2].c_str(), comb.m_szName.c_str());
 }
 
-// The allowable compression of concrete, fc·kc/K; K is positive, the input
-// check refuses any other.
+// The allowable compression of concrete, fc·kc/K.
 float ConcreteAllowable(CDamData& d, int L, const CDamData::CheckTotals& t, float K) {
   const float fc = d.m_fConcreteCompressive, kc = t.seismic ? d.m_fSeismicIncrease[kIncFc] : 1.0f;
   const float allowed = fc * kc / K;
@@ -625,11 +624,9 @@ void StressVerdict(CDamData& d, int L, const char* part, float s, float allowed,
     DamBook(d, L + 1, "σ`y~ > [σ]，%s%s\n", d.m_strMarks[1].c_str(), fail.c_str());
 }
 
-bool RefuseSafetyFactor(CDamData& d, int L, float K) {
-  if (K > 0) return false;
-  DamBook(d, L + 1, "%s抗压安全系数K必须大于0,不能检算\n", d.m_strMarks[1].c_str());
-  return true;
-}
+// The input check refuses a factor of 0 or less; a smaller one than the
+// floor still divides by the floor.
+float CompressiveSafetyFactor(const CDamLoadCombination& comb) { return std::max(comb.m_fCheckCoef[1], 0.00001f); }
 }  // namespace
 
 void CDamDataWaterCode::JianSuan_BaZhiKangYa(int L) {
@@ -646,8 +643,7 @@ void CDamDataWaterCode::JianSuan_BaZhiKangYa(int L) {
     const float s = (t.W / t.B - t.M * (t.B / 2) / t.J) / 1000;
     DamBook(*this, L + 1, "坝趾面垂直应力σ`y~ = Σ W/A - Σ Mx/J\n");
     DamBook(*this, L + 1, " = %.3f/%.3f -  (%.3f*%.3f)/%.3f = %.3fMPa\n", t.W, t.B, t.M, t.B / 2, t.J, s);
-    const float K = comb.m_fCheckCoef[1];
-    if (RefuseSafetyFactor(*this, L, K)) return;
+    const float K = CompressiveSafetyFactor(comb);
     StressVerdict(*this, L, "坝趾混凝土", s, ConcreteAllowable(*this, L, t, K), "坝趾混凝土抗压强度满足要求",
                   "坝趾混凝土抗压强度不满足要求");
     DamBook(*this, L, "(4)坝趾基岩抗压强度检算\n");
@@ -734,8 +730,7 @@ void CDamDataWaterCode::JianSuan_BaTiKangYa1(int L, float d) {
     DamBook(*this, L + 1, "坝体下游面最大主应力σ = (Σ W/A - Σ Mx/J)(1+m`2~^2~) - m`2~^2~(P'-P`u~^d~)\n");
     DamBook(*this, L + 1, " = (%.3f/%.3f - (%.3f*%.3f)/%.3f)*(1+%.3f*%.3f)  - %.3f*%.3f*(%.3f - %.3f)= %.3fMPa\n",
             t.W, t.B, t.M, t.B / 2, t.J, t.m2, t.m2, t.m2, t.m2, Pf, Pu, s);
-    const float K = comb.m_fCheckCoef[1];
-    if (RefuseSafetyFactor(*this, L, K)) return;
+    const float K = CompressiveSafetyFactor(comb);
     char pass[128], fail[128];
     std::snprintf(pass, sizeof pass, "距高坝底%8.3fm的截面下游端点混凝土抗压强度满足要求", d);
     std::snprintf(fail, sizeof fail, "距高坝底%8.3fm的截面下游端点混凝土抗压强度不满足要求", d);

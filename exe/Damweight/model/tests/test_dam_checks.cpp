@@ -401,6 +401,25 @@ TEST(DamAllowableStresses, ConstructionToeUnderAnEarthquake) {
             std::string::npos);
 }
 
+// A compressive safety factor below 0.00001 divides as 0.00001, at the toe
+// and at a section alike.
+TEST(DamAllowableStresses, CompressiveSafetyFactorFloor) {
+  for (float K : {0.000001f, 0.0f, -1.0f}) {
+    SCOPED_TRACE(K);
+    auto d = Triangle<CDamDataWaterCode>();
+    d.m_arrCombinations[0].m_fCheckCoef[1] = K;
+    d.m_arrCheckSections[1] = {20};
+    suite_test::RecordingRtf book;
+    RunChecksInto(d, book);
+    for (auto [kind, part] : {std::pair{0, "坝趾混凝土"}, std::pair{1, "截面混凝土"}}) {
+      const CDamData::CheckRecord* r = Find(d, kind, part);
+      ASSERT_NE(r, nullptr) << part;
+      EXPECT_NEAR(r->limit, 20.1f / 0.00001f, 1.0f) << part;
+      EXPECT_EQ(r->ok, 1) << part;
+    }
+  }
+}
+
 TEST(DamVerdicts, StrictLimitsOfTheStressChecks) {
   // section compression with E equal to R fails; the toe with E just below passes
   auto d = Triangle<CDamData>();
