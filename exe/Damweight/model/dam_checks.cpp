@@ -820,16 +820,9 @@ void CDamDataWaterCode::JianSuan_BaTi_YingLi_Down1(int L, float d) {
 // ---- water-resources edition: safety factors -------------------------------------------
 
 namespace {
-// A safety factor against the thrust's size, whichever way it points; 9999
-// when nothing pushes.
-float SafetyFactor(float R, float H) {
-  const float S = std::fabs(H);
-  return S < 0.00001f ? 9999.0f : R / S;
-}
-
-void ThrustDirection(CDamData& d, int L, float H) {
-  if (H < 0) DamBook(d, L + 1, "水平作用力指向上游,按向上游滑动验算\n");
-}
+// A thrust of nothing, or one toward upstream, does not push the dam
+// downstream: its factor stands at 9999.
+float SafetyFactor(float R, float H) { return H < 0.00001f ? 9999.0f : R / H; }
 }  // namespace
 
 void CDamDataWaterCode::JianSuan_BaTi_JiYan_Pinwall(int L) {
@@ -850,10 +843,9 @@ void CDamDataWaterCode::JianSuan_BaTi_JiYan_Pinwall(int L) {
     const float kf1 = SeismicFactor(kIncRockF, t), kc1 = SeismicFactor(kIncRockC, t);
     const float R1 = f1 * kf1 * t.W + c1 * 1000 * kc1 * t.B;
     // Unlike the other factors, the base's shear-friction factor divides an
-    // idle thrust by its floor instead of standing at 9999.
-    const float K1 = R1 / std::max(std::fabs(t.H), 0.00001f);
+    // idle or upstream thrust by its floor instead of standing at 9999.
+    const float K1 = R1 / (t.H < 0.00001f ? 0.00001f : t.H);
     DamBook(*this, L + 1, "滑动力 = %.3fkN\n", t.H);
-    ThrustDirection(*this, L, t.H);
     DamBook(*this, L + 1, "坝体混凝土与坝基接触面抗剪断摩擦系数 = %.2f\n", f1);
     if (t.seismic) DamBook(*this, L + 1, "坝体混凝土与坝基接触面抗剪断摩擦系数提高系数 = %.2f (地震作用)\n", kf1);
     DamBook(*this, L + 1, "坝体混凝土与坝基接触面抗剪断粘聚力 = %.2fMPa\n", c1);
@@ -878,7 +870,6 @@ void CDamDataWaterCode::JianSuan_BaTi_JiYan_Pinwall(int L) {
     const float R = f * kf * t.W;
     const float K = SafetyFactor(R, t.H);
     DamBook(*this, L + 1, "滑动力 = %.3fkN\n", t.H);
-    ThrustDirection(*this, L, t.H);
     DamBook(*this, L + 1, "坝体混凝土与坝基接触面抗剪摩擦系数 = %.2f\n", f);
     if (t.seismic) {
       DamBook(*this, L + 1, "坝体混凝土与坝基接触面抗剪摩擦系数提高系数 = %.2f (地震作用)\n", kf);
@@ -914,7 +905,6 @@ void CDamDataWaterCode::JianSuan_BaTi_HNT_Pinwall1(int L, float d) {
     const float R = f * kf * t.W + co * 1000 * kc * t.B;
     const float K = SafetyFactor(R, t.H);
     DamBook(*this, L + 1, "滑动力 = %.3fkN\n", t.H);
-    ThrustDirection(*this, L, t.H);
     DamBook(*this, L + 1, "坝体混凝土面层抗剪断摩擦系数 = %.2f\n", f);
     if (t.seismic) {
       DamBook(*this, L + 1, "坝体混凝土面层抗剪断摩擦系数提高系数 = %.2f (地震作用)\n", kf);

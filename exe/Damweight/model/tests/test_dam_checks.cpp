@@ -226,27 +226,37 @@ TEST(DamAllowableStresses, DownstreamPrincipalTakesTheFaceNormalPressure) {
   EXPECT_NE(text.find("*(122.400 - 0.000)= "), text.rfind("*(122.400 - 0.000)= "));
 }
 
-// No thrust on the base (an empty pool): the shear-friction factor divides
-// the resistance 1.0·14400 + 1.0·1000·30 = 44400 kN by the floor 0.00001,
-// while the friction-only and lift-joint factors stand at 9999.
-TEST(DamSafetyFactors, IdleThrustOnTheBaseAndTheJoint) {
-  auto d = Triangle<CDamDataWaterCode>();
-  d.m_fRockFriction = 1.0f;
-  d.m_fRockCohesion = 1.0f;
-  d.m_arrCombinations[0].m_nSwitch[3] = 0;
-  d.m_arrCheckSections[3] = {20};
-  suite_test::RecordingRtf book;
-  RunChecksInto(d, book);
-  const CDamData::CheckRecord* shear = Find(d, 2, "坝基面抗剪断");
-  const CDamData::CheckRecord* friction = Find(d, 2, "坝基面抗剪");
-  const CDamData::CheckRecord* joint = Find(d, 3, "混凝土层面");
-  ASSERT_NE(shear, nullptr);
-  ASSERT_NE(friction, nullptr);
-  ASSERT_NE(joint, nullptr);
-  EXPECT_NEAR(shear->value, 4.44e9, 4.44e9 * 1e-5);
-  EXPECT_EQ(shear->ok, 1);
-  EXPECT_FLOAT_EQ(friction->value, 9999.0f);
-  EXPECT_FLOAT_EQ(joint->value, 9999.0f);
+// No thrust on the base (an empty pool) or one toward upstream (tailwater
+// alone): the shear-friction factor divides the resistance by the floor
+// 0.00001 (with an empty pool 1.0·14400 + 1.0·1000·30 = 44400 kN), while the
+// friction-only and lift-joint factors stand at 9999; all pass.
+TEST(DamSafetyFactors, IdleOrUpstreamThrustOnTheBaseAndTheJoint) {
+  for (int upstream = 0; upstream < 2; ++upstream) {
+    SCOPED_TRACE(upstream);
+    auto d = Triangle<CDamDataWaterCode>();
+    d.m_fRockFriction = 1.0f;
+    d.m_fRockCohesion = 1.0f;
+    d.m_arrCombinations[0].m_nSwitch[3] = upstream;
+    if (upstream)
+      for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
+    d.m_arrCheckSections[3] = {20};
+    suite_test::RecordingRtf book;
+    const std::string text = RunChecksInto(d, book);
+    const CDamData::CheckRecord* shear = Find(d, 2, "坝基面抗剪断");
+    const CDamData::CheckRecord* friction = Find(d, 2, "坝基面抗剪");
+    const CDamData::CheckRecord* joint = Find(d, 3, "混凝土层面");
+    ASSERT_NE(shear, nullptr);
+    ASSERT_NE(friction, nullptr);
+    ASSERT_NE(joint, nullptr);
+    EXPECT_GT(shear->value, 4.0e9f);
+    if (!upstream) EXPECT_NEAR(shear->value, 4.44e9, 4.44e9 * 1e-5);
+    EXPECT_EQ(shear->ok, 1);
+    EXPECT_FLOAT_EQ(friction->value, 9999.0f);
+    EXPECT_EQ(friction->ok, 1);
+    EXPECT_FLOAT_EQ(joint->value, 9999.0f);
+    EXPECT_EQ(joint->ok, 1);
+    EXPECT_EQ(text.find("指向上游"), std::string::npos);
+  }
 }
 
 // ---- verdicts at their limits -----------------------------------------------------------
@@ -349,17 +359,6 @@ TEST(DamVerdicts, VerdictsAtTheirLimits) {
          d.m_arrCombinations[0].m_nSwitch[3] = 0;
        }, 0},
       // tailwater on the downstream face only: the thrust points upstream
-      {"upstream thrust, shear-friction", 1, 2, "坝基面抗剪断",
-       [](CDamData& d) {
-         for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
-         d.m_fRockFriction = 0.1f;
-         d.m_fRockCohesion = 0;
-       }, 0},
-      {"upstream thrust, friction", 1, 2, "坝基面抗剪",
-       [](CDamData& d) {
-         for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
-         d.m_fBaseFriction = 0.1f;
-       }, 0},
       {"upstream thrust, limit state", 0, 2, "坝基面",
        [](CDamData& d) {
          for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
