@@ -426,17 +426,15 @@ struct ShearPlane {
   const char* pass;
 };
 
-// The sliding force is taken by its size: a thrust toward upstream slides
-// the dam as well and is checked, not passed as a negative effect.
+// The effect is the thrust toward downstream, the way the dam slides.
 void LimitShearFriction(CDamData& d, int L, const CDamData::CheckTotals& t, const CDamLoadCombination& comb,
                         const ShearPlane& p) {
   DamBook(d, L, "%s", p.heading);
-  const float S = std::fabs(t.H);
+  const float S = t.H;
   const float E = d.m_fImportance * comb.m_fPsi * S;
   const float gd = comb.m_fCheckCoef[0];
   const float R = (1 / gd) * ((p.f * p.kf / p.gmf) * t.W + (p.c * 1000 * p.kc / p.gmc) * t.B);
   DamBook(d, L + 1, "作用效应函数S(.)=%.3fkN\n", S);
-  if (t.H < 0) DamBook(d, L + 1, "水平作用力指向上游,按向上游滑动检算\n");
   DamBook(d, L + 1, "结构重要性系数=%.2f\t设计状况系数=%.2f\n", d.m_fImportance, comb.m_fPsi);
   DamBook(d, L + 1, "总作用效应=%.2f*%.2f*%.3f=%.3fkN\n", d.m_fImportance, comb.m_fPsi, S, E);
   DamBook(d, L + 1, "结构系数=%.2f\n", gd);

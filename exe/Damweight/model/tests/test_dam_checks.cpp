@@ -358,13 +358,14 @@ TEST(DamVerdicts, VerdictsAtTheirLimits) {
          d.m_arrLayers = {CDamLayer(40, -1.0f, -0.75f)};
          d.m_arrCombinations[0].m_nSwitch[3] = 0;
        }, 0},
-      // tailwater on the downstream face only: the thrust points upstream
+      // tailwater on the downstream face only: the thrust points upstream, the
+      // effect toward downstream is negative and stays below any resistance
       {"upstream thrust, limit state", 0, 2, "坝基面",
        [](CDamData& d) {
          for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
          d.m_fBaseFriction = 0.05f;
          d.m_fBaseCohesion = 0;
-       }, 0},
+       }, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
