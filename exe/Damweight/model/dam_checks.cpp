@@ -920,7 +920,7 @@ void CDamDataWaterCode::JianSuan_BaTi_HNT_Pinwall1(int L, float d) {
       std::snprintf(text, sizeof text, "距离坝顶%8.3f混凝土层面抗剪断稳定满足要求\n", d);
       DamBook(*this, L + 1, "K > %.3f,%s%s\n", need, m_strMarks[0].c_str(), text);
     } else {
-      std::snprintf(text, sizeof text, "%8.3f混凝土层面抗剪断稳定不满足要求\n", d);
+      std::snprintf(text, sizeof text, "%8.3f混凝土层面抗剪稳端定不满足要求\n", d);
       DamBook(*this, L + 1, "K < %.3f,距离坝顶%s%s\n", need, m_strMarks[1].c_str(), text);
     }
     DamBook(*this, L, "\n");

@@ -259,6 +259,21 @@ TEST(DamSafetyFactors, IdleOrUpstreamThrustOnTheBaseAndTheJoint) {
   }
 }
 
+// The lift joint's verdicts, with the depth behind the marks.
+TEST(DamSafetyFactors, LiftJointVerdictLines) {
+  for (int weak = 0; weak < 2; ++weak) {
+    auto d = Triangle<CDamDataWaterCode>();
+    d.m_arrCheckSections[3] = {20};
+    if (weak) d.m_fJointFriction = d.m_fJointCohesion = 0.01f;
+    suite_test::RecordingRtf book;
+    const std::string text = RunChecksInto(d, book);
+    EXPECT_NE(text.find(weak ? "K < 3.000,距离坝顶\x01" "06  20.000混凝土层面抗剪稳端定不满足要求\n\n"
+                             : "K > 3.000,\x01" "02距离坝顶  20.000混凝土层面抗剪断稳定满足要求\n\n"),
+              std::string::npos)
+        << weak;
+  }
+}
+
 // ---- verdicts at their limits -----------------------------------------------------------
 
 // Each verdict at its limit: the toe's concrete of the limit states and the
