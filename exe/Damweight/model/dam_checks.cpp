@@ -121,8 +121,8 @@ int CDamData::CheckBlockForces(int L, int comb, float combineDepth, float fH, in
 
 // ---- drivers -----------------------------------------------------------------------------
 
-int CDamData::CheckDriver(int& indent) {
-  const int L = indent;
+int CDamData::RunChecks(int level) {
+  const int L = level;
   if (!m_pReport) return 0;
   m_checkRecords.clear();
   DamBook(*this, L, "[坝体强度和稳定承载力极限状态计算]\n");
@@ -152,8 +152,8 @@ int CDamData::CheckDriver(int& indent) {
   return 1;
 }
 
-int CDamDataWaterCode::CheckDriver(int& indent) {
-  const int L = indent;
+int CDamDataWaterCode::RunChecks(int level) {
+  const int L = level;
   if (!m_pReport) return 0;
   m_checkRecords.clear();
   DamBook(*this, L, "[坝的应力计算]\n");

@@ -330,7 +330,7 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // and one block per selected combination.
   // The checks of every selected check kind into the book, in the edition's
   // order; 1 when they ran, 0 without a book.
-  virtual int CheckDriver(int& indent);
+  virtual int RunChecks(int level);
   virtual void JianSuan_BaZhiKangYa(int level);
   virtual void CheckSectionsCompression(int level);
   virtual void JianSuan_BaTiKangYa1(int level, float depth);
@@ -603,7 +603,7 @@ class CDamData : public CJsBaseData, public CDamDataFields {
 class CDamDataWaterCode : public CDamData {
  public:
   CDamDataWaterCode();
-  int CheckDriver(int& indent) override;
+  int RunChecks(int level) override;
   void JianSuan_BaZhiKangYa(int level) override;
   void JianSuan_BaTiKangYa1(int level, float depth) override;
   void JianSuan_BaTi_JiYan_Pinwall(int level) override;

@@ -937,7 +937,7 @@ int CDamData::Calculate() {
                                       ""};
   for (const char* n : notes) DamBook(*this, 1, "%s\n", n);
   indent = 0;
-  const int result = CheckDriver(indent);
+  const int result = RunChecks(indent);
   m_pReport = nullptr;
   if (!report.Close()) return 0;
   return result;

@@ -53,7 +53,7 @@ std::string RunChecksInto(Data& d, suite_test::RecordingRtf& book) {
   d.m_pReport = &book;
   d.m_checkRecords.clear();
   int level = 0;
-  d.CheckDriver(level);
+  d.RunChecks(level);
   d.m_pReport = nullptr;
   return book.text;
 }
@@ -670,7 +670,7 @@ TEST(DamCheckLoops, NothingSelectedGivesTheNoticesAndTheChapters) {
     EXPECT_EQ(Occurrences(text, "用户没有选择需要计算的荷载组合!不能进行计算!\n\n"), code == 1 ? 10 : 9);
     EXPECT_NE(text.find(code == 1 ? "[坝的应力计算]\n" : "[坝体强度和稳定承载力极限状态计算]\n"), std::string::npos);
     int level = 0;
-    EXPECT_EQ(d.CheckDriver(level), 0);  // no book, nothing written
+    EXPECT_EQ(d.RunChecks(level), 0);  // no book, nothing written
   }
 }
 
