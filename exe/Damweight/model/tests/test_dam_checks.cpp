@@ -274,6 +274,52 @@ TEST(DamSafetyFactors, LiftJointVerdictLines) {
   }
 }
 
+// The interface force on DB makes both wedges equally safe: the two factors
+// the book shows agree. Q and K found by hand, by bisection on K1(Q) = K2(Q)
+// for the triangle under a full pool (W 14400, H 8000 kN), θ = 10°.
+TEST(DamSafetyFactors, DeepSurfaceWedgesAreEquallySafe) {
+  struct Case {
+    float f;
+    double Q;
+    float K;
+    int ok;
+  } cases[] = {{0.3f, 3742.05, 1.8078f, 0}, {1.2f, 3002.38, 3.4013f, 1}};
+  for (const Case& c : cases) {
+    const float f = c.f;
+    SCOPED_TRACE(f);
+    auto d = Triangle<CDamDataWaterCode>();
+    CDamDeepSlideSurface s;
+    s.m_fDist[0] = 0;
+    s.m_fDist[1] = 60;
+    s.m_fAngle[0] = 10;
+    s.m_fAngle[1] = 20;
+    s.m_fFriction[0] = s.m_fFriction[1] = f;
+    s.m_fCohesion[0] = s.m_fCohesion[1] = 0.2f;
+    s.m_fThrustAngle = 10;
+    s.m_fGamma = 25;
+    s.m_fUpliftReduce[1] = 50;
+    d.m_arrDeepSlides = {s};
+    double Q = -1;
+    const int status = d.SolveInterfaceForce(Q, 0, 14400, 8000);
+    EXPECT_GE(status, 1);
+    EXPECT_NEAR(Q, c.Q, 0.5);
+    suite_test::RecordingRtf book;
+    const std::string text = RunChecksInto(d, book);
+    EXPECT_NE(text.find("当AB、BC两个滑面安全系数相等时，BD面上的作用力 Q = "), std::string::npos);
+    float K1 = 0, K2 = 0;
+    const size_t p1 = text.find("安全系数K'`1~ = "), p2 = text.find("安全系数K'`2~ = ");
+    ASSERT_NE(p1, std::string::npos);
+    ASSERT_NE(p2, std::string::npos);
+    std::sscanf(text.c_str() + p1 + std::string("安全系数K'`1~ = ").size(), "%f", &K1);
+    std::sscanf(text.c_str() + p2 + std::string("安全系数K'`2~ = ").size(), "%f", &K2);
+    EXPECT_NEAR(K1, K2, 0.002);
+    const CDamData::CheckRecord* r = Find(d, 4, "深层");
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->value, c.K, 0.002);
+    EXPECT_EQ(r->ok, c.ok);
+  }
+}
+
 // ---- verdicts at their limits -----------------------------------------------------------
 
 // Each verdict at its limit: the toe's concrete of the limit states and the
