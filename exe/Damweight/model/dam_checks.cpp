@@ -162,7 +162,7 @@ int CDamDataWaterCode::RunChecks(int level) {
   JianSuan_BaZhiKangYa(L + 2);
   DamBook(*this, L + 1, "2.坝体选定截面下游端点的抗压验算\n");
   CheckSectionsCompression(L + 2);
-  DamBook(*this, L + 2, "\n");
+  DamBlankLine(*this);
   DamBook(*this, L + 1, "3.坝踵抗拉验算\n");
   JianSuan_BaZhong_YingLi(L + 2);
   DamBook(*this, L + 1, "4.下游面抗拉验算\n");
@@ -307,7 +307,7 @@ void CDamData::JianSuan_BaZhiKangYa(int L) {
     RecordCheck("坝趾基岩", E, R, ok);
     DamBook(*this, L + 1, "总作用效应=%.3fMPa    总抗力=%.3fMPa\n", E, R);
     DamBook(*this, L + 1, "坝趾基岩抗压强度%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");
-    DamBook(*this, L, "\n");
+    DamBlankLine(*this);
   });
 }
 
@@ -330,7 +330,7 @@ void CDamData::JianSuan_BaTiKangYa1(int L, float d) {
     RecordCheck("截面混凝土", E, R, ok);
     DamBook(*this, L + 1, "总作用效应=%.3fMPa\t总抗力=%.3fMPa\n", E, R);
     DamBook(*this, L + 1, "混凝土抗压强度%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");
-    DamBook(*this, L, "\n");
+    DamBlankLine(*this);
   });
 }
 
@@ -361,7 +361,7 @@ void LimitUpstreamTension(CDamData& d, int L, int kind, float depth, const char*
     const bool ok = E > 0;
     d.RecordCheck("上游端", E, 0, ok);
     DamBook(d, L + 1, "%s%s%s\n", verdictText, Verdict(d, ok), ok ? "满足要求\n" : "不满足要求\n");
-    DamBook(d, L, "\n");
+    DamBlankLine(d);
   });
 }
 }  // namespace
@@ -412,7 +412,7 @@ void CDamData::JianSuan_BaTi_YingLi_Down1(int L, float d) {
     const bool ok = -E <= R;
     RecordCheck("下游端", E, -R, ok);
     DamBook(*this, L + 1, "混凝土抗拉%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");
-    DamBook(*this, L, "\n");
+    DamBlankLine(*this);
   });
 }
 

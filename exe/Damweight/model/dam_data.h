@@ -23,6 +23,8 @@ class CDamData;
 // A line of the data set's open book at an indentation level (four
 // characters a level); nothing without a book.
 void DamBook(CDamData& d, int level, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+// An empty line at the margin the book is at.
+void DamBlankLine(CDamData& d);
 
 // ---- free helpers shared by the load routines --------------------------------
 

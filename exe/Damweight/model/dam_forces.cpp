@@ -295,6 +295,10 @@ void DamBook(CDamData& d, int level, const char* fmt, ...) {
   d.m_pReport->InsertText("%s", buf);
 }
 
+void DamBlankLine(CDamData& d) {
+  if (d.m_pReport) d.m_pReport->InsertText("\n");
+}
+
 int CDamData::CheckCombinationsSelected(int indent, int kind) {
   if (!m_pReport || kind < 0 || kind > 8) return 0;
   const int n = CountSelectedCombinations(kind);

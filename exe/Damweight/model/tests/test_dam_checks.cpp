@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dam_data.h"
 #include "dam_test_support.h"
@@ -667,6 +669,51 @@ TEST(DamInput, DesignFloodBelowNormalIsANoteNotAFailure) {
   EXPECT_EQ(boxes[0], "注意：设计洪水位低于正常蓄水位");
   SetMessageBoxHandler(previous);
   G_strWorkPath = held;
+}
+
+namespace {
+// Keeps each insertion with the left margin it was written at.
+class MarginRtf : public CRTF {
+ public:
+  int InsertTextV(const char* fmt, va_list args) override {
+    CString s;
+    s.FormatV(fmt, args);
+    calls.emplace_back(GetCurLeftMargin(), s.str());
+    return 1;
+  }
+  // The margin of the insertion right after the last one holding what.
+  int MarginAfter(const std::string& what) const {
+    for (size_t i = calls.size(); i-- > 1;)
+      if (calls[i - 1].second.find(what) != std::string::npos) return calls[i].first;
+    return -1;
+  }
+  std::vector<std::pair<int, std::string>> calls;
+};
+}  // namespace
+
+// The empty lines that close a limit-state stress block, and the one after
+// the water-resources section compressions, stay at the margin the book is
+// at: that of the verdict before them.
+TEST(DamCheckBook, EmptyLinesAtTheMarginInForce) {
+  auto electric = Triangle<CDamData>();
+  electric.m_arrCheckSections[1] = {20};
+  electric.m_arrCheckSections[6] = {20};
+  electric.m_arrCheckSections[7] = {20};
+  MarginRtf book;
+  electric.m_pReport = &book;
+  electric.RunChecks(0);
+  electric.m_pReport = nullptr;
+  // the checks run at level 2, their verdicts at level 3
+  for (const char* verdict : {"坝趾基岩抗压强度\x01", "混凝土抗压强度\x01", "坝踵混凝土抗拉强度\x01", "混凝土抗拉\x01"})
+    EXPECT_EQ(book.MarginAfter(verdict), 12) << verdict;
+
+  auto water = Triangle<CDamDataWaterCode>();
+  water.m_arrCheckSections[1] = {20};
+  MarginRtf wbook;
+  water.m_pReport = &wbook;
+  water.RunChecks(0);
+  water.m_pReport = nullptr;
+  EXPECT_EQ(wbook.MarginAfter("截面下游端点混凝土抗压强度满足要求"), 12);
 }
 
 // ---- the loops and the book -------------------------------------------------------------
