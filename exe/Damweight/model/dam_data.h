@@ -346,9 +346,7 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   virtual void JianSuan_BaTi_YingLi_Up1(int level, float depth);
   virtual void CheckSectionsDownstreamTension(int level);
   virtual void JianSuan_BaTi_YingLi_Down1(int level, float depth);
-  // Permanent equipment takes its unfavourable factor in the compression
-  // checks, where its weight adds to the toe stress, and its favourable one
-  // where its weight resists (sliding, tension).
+  // Every check combines permanent equipment with its favourable factor.
   void ResetEquipmentFactorChoice(int kind);
   int HasSeismicAction() const { return m_nFirstSeismicAction != -1; }
   // Keeps the verdict of one check part of the current block.
