@@ -165,6 +165,32 @@ TEST(DamLimitStates, DeepWedgesOfADoubleSurface) {
   EXPECT_EQ(Find(d, 4, "深层")->limit, limit);
 }
 
+// The largest thrust the two wedges carry, found by hand as the thrust at
+// which ABD is just in equilibrium (K = 1) with the force DBC takes at K = 1:
+// f' 0.6 and c' 0.2 MPa on both planes (weak-plane factors 1.5, 3.4), θ 10°,
+// Q 3193.0 kN, H 8868.6 kN, over γd 1.2: 7390.5 kN against E 8800 kN.
+TEST(DamLimitStates, DeepSurfaceResistanceByHand) {
+  auto d = Triangle<CDamData>();
+  CDamDeepSlideSurface s;
+  s.m_fDist[0] = 0;
+  s.m_fDist[1] = 60;
+  s.m_fAngle[0] = 10;
+  s.m_fAngle[1] = 20;
+  s.m_fFriction[0] = s.m_fFriction[1] = 0.6f;
+  s.m_fCohesion[0] = s.m_fCohesion[1] = 0.2f;
+  s.m_fThrustAngle = 10;
+  s.m_fGamma = 25;
+  s.m_fUpliftReduce[1] = 50;
+  d.m_arrDeepSlides = {s};
+  suite_test::RecordingRtf book;
+  RunChecksInto(d, book);
+  const CDamData::CheckRecord* r = Find(d, 4, "深层");
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->value, 8800, 1);
+  EXPECT_NEAR(r->limit, 7390.46, 0.5);
+  EXPECT_EQ(r->ok, 0);
+}
+
 TEST(DamAllowableStresses, TriangularDamAgainstHandValues) {
   auto d = Triangle<CDamDataWaterCode>();
   d.m_fRockFriction = 1.0f;  // the base's shear-friction row
