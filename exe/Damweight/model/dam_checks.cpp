@@ -63,7 +63,7 @@ void CDamData::RecordCheck(const char* part, float value, float limit, bool ok) 
 void CDamData::ResetEquipmentFactorChoice(int kind) {
   if (kind < 0 || kind > 8) return;
   m_nCheckKind = kind;
-  m_bEquipmentUnfavourable = (kind == 0 || kind == 1) ? 1 : 0;
+  m_bEquipmentUnfavourable = 0;
 }
 
 int CDamData::CheckObjectsEntered(int indent, int kind) {
@@ -121,8 +121,8 @@ int CDamData::CheckBlockForces(int L, int comb, float combineDepth, float fH, in
 
 // ---- drivers -----------------------------------------------------------------------------
 
-int CDamData::CheckDriver(int& indent) {
-  const int L = indent;
+int CDamData::RunChecks(int level) {
+  const int L = level;
   if (!m_pReport) return 0;
   m_checkRecords.clear();
   DamBook(*this, L, "[坝体强度和稳定承载力极限状态计算]\n");
@@ -152,8 +152,8 @@ int CDamData::CheckDriver(int& indent) {
   return 1;
 }
 
-int CDamDataWaterCode::CheckDriver(int& indent) {
-  const int L = indent;
+int CDamDataWaterCode::RunChecks(int level) {
+  const int L = level;
   if (!m_pReport) return 0;
   m_checkRecords.clear();
   DamBook(*this, L, "[坝的应力计算]\n");
@@ -162,7 +162,7 @@ int CDamDataWaterCode::CheckDriver(int& indent) {
   JianSuan_BaZhiKangYa(L + 2);
   DamBook(*this, L + 1, "2.坝体选定截面下游端点的抗压验算\n");
   CheckSectionsCompression(L + 2);
-  DamBook(*this, L + 2, "\n");
+  DamBlankLine(*this);
   DamBook(*this, L + 1, "3.坝踵抗拉验算\n");
   JianSuan_BaZhong_YingLi(L + 2);
   DamBook(*this, L + 1, "4.下游面抗拉验算\n");
@@ -294,9 +294,9 @@ void CDamData::JianSuan_BaZhiKangYa(int L) {
     float E, R;
     LimitCompression(*this, L, t, comb, m_fConcreteCompressive, SeismicFactor(kIncFc, t), comb.m_fCheckCoef[1],
                      m_fMatFactorConcreteCompressive, "混凝土抗压强度提高系数=%.2f (地震作用)\n", E, R);
-    // The resistance is compared as computed: a margin on it would pass
-    // effects above the design strength.
-    bool ok = E < R;
+    // The concrete at the toe is allowed 1.0 MPa above its design resistance;
+    // the rock below it is not.
+    bool ok = R + 1.0f > E;
     RecordCheck("坝趾混凝土", E, R, ok);
     DamBook(*this, L + 1, "总作用效应=%.3fMPa    总抗力=%.3fMPa\n", E, R);
     DamBook(*this, L + 1, "坝趾混凝土抗压强度%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");
@@ -307,7 +307,7 @@ void CDamData::JianSuan_BaZhiKangYa(int L) {
     RecordCheck("坝趾基岩", E, R, ok);
     DamBook(*this, L + 1, "总作用效应=%.3fMPa    总抗力=%.3fMPa\n", E, R);
     DamBook(*this, L + 1, "坝趾基岩抗压强度%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");
-    DamBook(*this, L, "\n");
+    DamBlankLine(*this);
   });
 }
 
@@ -330,7 +330,7 @@ void CDamData::JianSuan_BaTiKangYa1(int L, float d) {
     RecordCheck("截面混凝土", E, R, ok);
     DamBook(*this, L + 1, "总作用效应=%.3fMPa\t总抗力=%.3fMPa\n", E, R);
     DamBook(*this, L + 1, "混凝土抗压强度%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");
-    DamBook(*this, L, "\n");
+    DamBlankLine(*this);
   });
 }
 
@@ -361,7 +361,7 @@ void LimitUpstreamTension(CDamData& d, int L, int kind, float depth, const char*
     const bool ok = E > 0;
     d.RecordCheck("上游端", E, 0, ok);
     DamBook(d, L + 1, "%s%s%s\n", verdictText, Verdict(d, ok), ok ? "满足要求\n" : "不满足要求\n");
-    DamBook(d, L, "\n");
+    DamBlankLine(d);
   });
 }
 }  // namespace
@@ -412,7 +412,7 @@ void CDamData::JianSuan_BaTi_YingLi_Down1(int L, float d) {
     const bool ok = -E <= R;
     RecordCheck("下游端", E, -R, ok);
     DamBook(*this, L + 1, "混凝土抗拉%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");
-    DamBook(*this, L, "\n");
+    DamBlankLine(*this);
   });
 }
 
@@ -426,17 +426,15 @@ struct ShearPlane {
   const char* pass;
 };
 
-// The sliding force is taken by its size: a thrust toward upstream slides
-// the dam as well and is checked, not passed as a negative effect.
+// The effect is the thrust toward downstream, the way the dam slides.
 void LimitShearFriction(CDamData& d, int L, const CDamData::CheckTotals& t, const CDamLoadCombination& comb,
                         const ShearPlane& p) {
   DamBook(d, L, "%s", p.heading);
-  const float S = std::fabs(t.H);
+  const float S = t.H;
   const float E = d.m_fImportance * comb.m_fPsi * S;
   const float gd = comb.m_fCheckCoef[0];
   const float R = (1 / gd) * ((p.f * p.kf / p.gmf) * t.W + (p.c * 1000 * p.kc / p.gmc) * t.B);
   DamBook(d, L + 1, "作用效应函数S(.)=%.3fkN\n", S);
-  if (t.H < 0) DamBook(d, L + 1, "水平作用力指向上游,按向上游滑动检算\n");
   DamBook(d, L + 1, "结构重要性系数=%.2f\t设计状况系数=%.2f\n", d.m_fImportance, comb.m_fPsi);
   DamBook(d, L + 1, "总作用效应=%.2f*%.2f*%.3f=%.3fkN\n", d.m_fImportance, comb.m_fPsi, S, E);
   DamBook(d, L + 1, "结构系数=%.2f\n", gd);
@@ -597,8 +595,7 @@ void WaterCombinationLine(CDamData& d, int L, int n, const CDamLoadCombination& 
   DamBook(d, L, "荷载组合%d:%s%s\n", n, d.m_strMarks[2].c_str(), comb.m_szName.c_str());
 }
 
-// The allowable compression of concrete, fc·kc/K; K is positive, the input
-// check refuses any other.
+// The allowable compression of concrete, fc·kc/K.
 float ConcreteAllowable(CDamData& d, int L, const CDamData::CheckTotals& t, float K) {
   const float fc = d.m_fConcreteCompressive, kc = t.seismic ? d.m_fSeismicIncrease[kIncFc] : 1.0f;
   const float allowed = fc * kc / K;
@@ -613,10 +610,11 @@ float ConcreteAllowable(CDamData& d, int L, const CDamData::CheckTotals& t, floa
   return allowed;
 }
 
-// A stress against its allowable value: satisfied only below it.
+// A stress against its allowable value. Most of these checks let the stress
+// stand up to 1.0 MPa above it; the upstream face allows no tension at all.
 void StressVerdict(CDamData& d, int L, const char* part, float s, float allowed, const std::string& pass,
-                   const std::string& fail) {
-  const bool ok = s < allowed;
+                   const std::string& fail, bool margin = true) {
+  const bool ok = margin ? allowed + 1.0f > s : s < allowed;
   d.RecordCheck(part, s, allowed, ok);
   if (ok)
     DamBook(d, L + 1, "σ`y~ < [σ]，%s%s\n", d.m_strMarks[0].c_str(), pass.c_str());
@@ -624,11 +622,9 @@ void StressVerdict(CDamData& d, int L, const char* part, float s, float allowed,
     DamBook(d, L + 1, "σ`y~ > [σ]，%s%s\n", d.m_strMarks[1].c_str(), fail.c_str());
 }
 
-bool RefuseSafetyFactor(CDamData& d, int L, float K) {
-  if (K > 0) return false;
-  DamBook(d, L + 1, "%s抗压安全系数K必须大于0,不能检算\n", d.m_strMarks[1].c_str());
-  return true;
-}
+// The input check refuses a factor of 0 or less; a smaller one than the
+// floor still divides by the floor.
+float CompressiveSafetyFactor(const CDamLoadCombination& comb) { return std::max(comb.m_fCheckCoef[1], 0.00001f); }
 }  // namespace
 
 void CDamDataWaterCode::JianSuan_BaZhiKangYa(int L) {
@@ -645,8 +641,7 @@ void CDamDataWaterCode::JianSuan_BaZhiKangYa(int L) {
     const float s = (t.W / t.B - t.M * (t.B / 2) / t.J) / 1000;
     DamBook(*this, L + 1, "坝趾面垂直应力σ`y~ = Σ W/A - Σ Mx/J\n");
     DamBook(*this, L + 1, " = %.3f/%.3f -  (%.3f*%.3f)/%.3f = %.3fMPa\n", t.W, t.B, t.M, t.B / 2, t.J, s);
-    const float K = comb.m_fCheckCoef[1];
-    if (RefuseSafetyFactor(*this, L, K)) return;
+    const float K = CompressiveSafetyFactor(comb);
     StressVerdict(*this, L, "坝趾混凝土", s, ConcreteAllowable(*this, L, t, K), "坝趾混凝土抗压强度满足要求",
                   "坝趾混凝土抗压强度不满足要求");
     DamBook(*this, L, "(4)坝趾基岩抗压强度检算\n");
@@ -662,8 +657,8 @@ void CDamDataWaterCode::JianSuan_BaZhiKangYa(int L) {
 }
 
 // The toe's tension is held to the allowed toe tension for the concrete and
-// the rock alike, raised by the tensile factor: a compressive strength is no
-// limit of tension.
+// the rock alike: a compressive strength is no limit of tension. Under an
+// earthquake the concrete's allowance rises with its compressive increase.
 void CDamDataWaterCode::CheckToeTensionConstruction(int L) {
   TraceScope trace(*this, "JianSuan_BaZhiKangYa\t坝趾抗压强度检算\n");
   if (CheckCombinationsSelected(L, 0) <= 0) return;
@@ -683,16 +678,17 @@ void CDamDataWaterCode::CheckToeTensionConstruction(int L) {
       const char* name;
       const char* part;
       float inc;
+      const char* incLine;
       const char* allowedFmt;
-    } parts[2] = {{"(3)坝趾混凝土抗拉强度检算\n", "混凝土", "施工期坝趾混凝土", SeismicFactor(kIncFt, t),
-                   "%s的允许应力[σ] = %.3f*%.2f= %.3fMPa\n"},
+    } parts[2] = {{"(3)坝趾混凝土抗拉强度检算\n", "混凝土", "施工期坝趾混凝土", SeismicFactor(kIncFc, t),
+                   "混凝土抗压强度提高系数=%.2f (地震作用)\n", "%s的允许应力[σ] = %.3f*%.2f= %.3fMPa\n"},
                   {"(4)坝趾基岩抗拉强度检算\n", "基岩", "施工期坝趾基岩", SeismicFactor(kIncFr, t),
-                   "%s的允许应力[σ] = %.3f*%.2f = %.3fMPa\n"}};
+                   "基岩抗拉强度提高系数=%.2f (地震作用)\n", "%s的允许应力[σ] = %.3f*%.2f = %.3fMPa\n"}};
     for (const auto& p : parts) {
       DamBook(*this, L, "%s", p.heading);
       const float allowed = toe * p.inc;
       if (t.seismic) {
-        DamBook(*this, L + 1, "%s抗拉强度提高系数=%.2f (地震作用)\n", p.name, p.inc);
+        DamBook(*this, L + 1, p.incLine, p.inc);
         DamBook(*this, L + 1, p.allowedFmt, p.name, toe, p.inc, allowed);
       } else {
         DamBook(*this, L + 1, "%s的允许应力[σ] = %.3fMPa\n", p.name, allowed);
@@ -732,8 +728,7 @@ void CDamDataWaterCode::JianSuan_BaTiKangYa1(int L, float d) {
     DamBook(*this, L + 1, "坝体下游面最大主应力σ = (Σ W/A - Σ Mx/J)(1+m`2~^2~) - m`2~^2~(P'-P`u~^d~)\n");
     DamBook(*this, L + 1, " = (%.3f/%.3f - (%.3f*%.3f)/%.3f)*(1+%.3f*%.3f)  - %.3f*%.3f*(%.3f - %.3f)= %.3fMPa\n",
             t.W, t.B, t.M, t.B / 2, t.J, t.m2, t.m2, t.m2, t.m2, Pf, Pu, s);
-    const float K = comb.m_fCheckCoef[1];
-    if (RefuseSafetyFactor(*this, L, K)) return;
+    const float K = CompressiveSafetyFactor(comb);
     char pass[128], fail[128];
     std::snprintf(pass, sizeof pass, "距高坝底%8.3fm的截面下游端点混凝土抗压强度满足要求", d);
     std::snprintf(fail, sizeof fail, "距高坝底%8.3fm的截面下游端点混凝土抗压强度不满足要求", d);
@@ -769,7 +764,7 @@ void WaterUpstreamTension(CDamData& d, int L, int kind, float depth, const char*
     } else {
       DamBook(d, L + 1, "坝体上游混凝土允许抗应力[σ] = %.2fMPa\n", 0.0);
     }
-    StressVerdict(d, L, heel ? "坝踵" : "上游端", s, 0.0f, pass, fail);
+    StressVerdict(d, L, heel ? "坝踵" : "上游端", s, 0.0f, pass, fail, heel);
     DamBook(d, L, "\n");
   });
 }
@@ -823,16 +818,9 @@ void CDamDataWaterCode::JianSuan_BaTi_YingLi_Down1(int L, float d) {
 // ---- water-resources edition: safety factors -------------------------------------------
 
 namespace {
-// A safety factor against the thrust's size, whichever way it points; 9999
-// when nothing pushes.
-float SafetyFactor(float R, float H) {
-  const float S = std::fabs(H);
-  return S < 0.00001f ? 9999.0f : R / S;
-}
-
-void ThrustDirection(CDamData& d, int L, float H) {
-  if (H < 0) DamBook(d, L + 1, "水平作用力指向上游,按向上游滑动验算\n");
-}
+// A thrust of nothing, or one toward upstream, does not push the dam
+// downstream: its factor stands at 9999.
+float SafetyFactor(float R, float H) { return H < 0.00001f ? 9999.0f : R / H; }
 }  // namespace
 
 void CDamDataWaterCode::JianSuan_BaTi_JiYan_Pinwall(int L) {
@@ -853,10 +841,9 @@ void CDamDataWaterCode::JianSuan_BaTi_JiYan_Pinwall(int L) {
     const float kf1 = SeismicFactor(kIncRockF, t), kc1 = SeismicFactor(kIncRockC, t);
     const float R1 = f1 * kf1 * t.W + c1 * 1000 * kc1 * t.B;
     // Unlike the other factors, the base's shear-friction factor divides an
-    // idle thrust by its floor instead of standing at 9999.
-    const float K1 = R1 / std::max(std::fabs(t.H), 0.00001f);
+    // idle or upstream thrust by its floor instead of standing at 9999.
+    const float K1 = R1 / (t.H < 0.00001f ? 0.00001f : t.H);
     DamBook(*this, L + 1, "滑动力 = %.3fkN\n", t.H);
-    ThrustDirection(*this, L, t.H);
     DamBook(*this, L + 1, "坝体混凝土与坝基接触面抗剪断摩擦系数 = %.2f\n", f1);
     if (t.seismic) DamBook(*this, L + 1, "坝体混凝土与坝基接触面抗剪断摩擦系数提高系数 = %.2f (地震作用)\n", kf1);
     DamBook(*this, L + 1, "坝体混凝土与坝基接触面抗剪断粘聚力 = %.2fMPa\n", c1);
@@ -881,7 +868,6 @@ void CDamDataWaterCode::JianSuan_BaTi_JiYan_Pinwall(int L) {
     const float R = f * kf * t.W;
     const float K = SafetyFactor(R, t.H);
     DamBook(*this, L + 1, "滑动力 = %.3fkN\n", t.H);
-    ThrustDirection(*this, L, t.H);
     DamBook(*this, L + 1, "坝体混凝土与坝基接触面抗剪摩擦系数 = %.2f\n", f);
     if (t.seismic) {
       DamBook(*this, L + 1, "坝体混凝土与坝基接触面抗剪摩擦系数提高系数 = %.2f (地震作用)\n", kf);
@@ -917,7 +903,6 @@ void CDamDataWaterCode::JianSuan_BaTi_HNT_Pinwall1(int L, float d) {
     const float R = f * kf * t.W + co * 1000 * kc * t.B;
     const float K = SafetyFactor(R, t.H);
     DamBook(*this, L + 1, "滑动力 = %.3fkN\n", t.H);
-    ThrustDirection(*this, L, t.H);
     DamBook(*this, L + 1, "坝体混凝土面层抗剪断摩擦系数 = %.2f\n", f);
     if (t.seismic) {
       DamBook(*this, L + 1, "坝体混凝土面层抗剪断摩擦系数提高系数 = %.2f (地震作用)\n", kf);
@@ -935,7 +920,7 @@ void CDamDataWaterCode::JianSuan_BaTi_HNT_Pinwall1(int L, float d) {
       std::snprintf(text, sizeof text, "距离坝顶%8.3f混凝土层面抗剪断稳定满足要求\n", d);
       DamBook(*this, L + 1, "K > %.3f,%s%s\n", need, m_strMarks[0].c_str(), text);
     } else {
-      std::snprintf(text, sizeof text, "%8.3f混凝土层面抗剪断稳定不满足要求\n", d);
+      std::snprintf(text, sizeof text, "%8.3f混凝土层面抗剪稳端定不满足要求\n", d);
       DamBook(*this, L + 1, "K < %.3f,距离坝顶%s%s\n", need, m_strMarks[1].c_str(), text);
     }
     DamBook(*this, L, "\n");

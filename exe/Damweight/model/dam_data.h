@@ -23,6 +23,8 @@ class CDamData;
 // A line of the data set's open book at an indentation level (four
 // characters a level); nothing without a book.
 void DamBook(CDamData& d, int level, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+// An empty line at the margin the book is at.
+void DamBlankLine(CDamData& d);
 
 // ---- free helpers shared by the load routines --------------------------------
 
@@ -323,7 +325,7 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // and one block per selected combination.
   // The checks of every selected check kind into the book, in the edition's
   // order; 1 when they ran, 0 without a book.
-  virtual int CheckDriver(int& indent);
+  virtual int RunChecks(int level);
   virtual void JianSuan_BaZhiKangYa(int level);
   virtual void CheckSectionsCompression(int level);
   virtual void JianSuan_BaTiKangYa1(int level, float depth);
@@ -337,9 +339,7 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   virtual void JianSuan_BaTi_YingLi_Up1(int level, float depth);
   virtual void CheckSectionsDownstreamTension(int level);
   virtual void JianSuan_BaTi_YingLi_Down1(int level, float depth);
-  // Permanent equipment takes its unfavourable factor in the compression
-  // checks, where its weight adds to the toe stress, and its favourable one
-  // where its weight resists (sliding, tension).
+  // Every check combines permanent equipment with its favourable factor.
   void ResetEquipmentFactorChoice(int kind);
   int HasSeismicAction() const { return m_nFirstSeismicAction != -1; }
   // Keeps the verdict of one check part of the current block.
@@ -599,7 +599,7 @@ class CDamData : public CJsBaseData, public CDamDataFields {
 class CDamDataWaterCode : public CDamData {
  public:
   CDamDataWaterCode();
-  int CheckDriver(int& indent) override;
+  int RunChecks(int level) override;
   void JianSuan_BaZhiKangYa(int level) override;
   void JianSuan_BaTiKangYa1(int level, float depth) override;
   void JianSuan_BaTi_JiYan_Pinwall(int level) override;

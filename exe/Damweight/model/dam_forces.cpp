@@ -296,6 +296,10 @@ void DamBook(CDamData& d, int level, const char* fmt, ...) {
   d.m_pReport->InsertText("%s", buf);
 }
 
+void DamBlankLine(CDamData& d) {
+  if (d.m_pReport) d.m_pReport->InsertText("\n");
+}
+
 int CDamData::CheckCombinationsSelected(int indent, int kind) {
   if (!m_pReport || kind < 0 || kind > 8) return 0;
   const int n = CountSelectedCombinations(kind);
@@ -1025,7 +1029,7 @@ int CDamData::Calculate() {
                                       ""};
   for (const char* n : notes) DamBook(*this, 1, "%s\n", n);
   indent = 0;
-  const int result = CheckDriver(indent);
+  const int result = RunChecks(indent);
   m_pReport = nullptr;
   if (!report.Close()) return 0;
   return result;

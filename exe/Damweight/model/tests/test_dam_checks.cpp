@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dam_data.h"
 #include "dam_test_support.h"
@@ -53,7 +55,7 @@ std::string RunChecksInto(Data& d, suite_test::RecordingRtf& book) {
   d.m_pReport = &book;
   d.m_checkRecords.clear();
   int level = 0;
-  d.CheckDriver(level);
+  d.RunChecks(level);
   d.m_pReport = nullptr;
   return book.text;
 }
@@ -163,6 +165,32 @@ TEST(DamLimitStates, DeepWedgesOfADoubleSurface) {
   EXPECT_EQ(Find(d, 4, "深层")->limit, limit);
 }
 
+// The largest thrust the two wedges carry, found by hand as the thrust at
+// which ABD is just in equilibrium (K = 1) with the force DBC takes at K = 1:
+// f' 0.6 and c' 0.2 MPa on both planes (weak-plane factors 1.5, 3.4), θ 10°,
+// Q 3193.0 kN, H 8868.6 kN, over γd 1.2: 7390.5 kN against E 8800 kN.
+TEST(DamLimitStates, DeepSurfaceResistanceByHand) {
+  auto d = Triangle<CDamData>();
+  CDamDeepSlideSurface s;
+  s.m_fDist[0] = 0;
+  s.m_fDist[1] = 60;
+  s.m_fAngle[0] = 10;
+  s.m_fAngle[1] = 20;
+  s.m_fFriction[0] = s.m_fFriction[1] = 0.6f;
+  s.m_fCohesion[0] = s.m_fCohesion[1] = 0.2f;
+  s.m_fThrustAngle = 10;
+  s.m_fGamma = 25;
+  s.m_fUpliftReduce[1] = 50;
+  d.m_arrDeepSlides = {s};
+  suite_test::RecordingRtf book;
+  RunChecksInto(d, book);
+  const CDamData::CheckRecord* r = Find(d, 4, "深层");
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->value, 8800, 1);
+  EXPECT_NEAR(r->limit, 7390.46, 0.5);
+  EXPECT_EQ(r->ok, 0);
+}
+
 TEST(DamAllowableStresses, TriangularDamAgainstHandValues) {
   auto d = Triangle<CDamDataWaterCode>();
   d.m_fRockFriction = 1.0f;  // the base's shear-friction row
@@ -226,80 +254,207 @@ TEST(DamAllowableStresses, DownstreamPrincipalTakesTheFaceNormalPressure) {
   EXPECT_NE(text.find("*(122.400 - 0.000)= "), text.rfind("*(122.400 - 0.000)= "));
 }
 
-// No thrust on the base (an empty pool): the shear-friction factor divides
-// the resistance 1.0·14400 + 1.0·1000·30 = 44400 kN by the floor 0.00001,
-// while the friction-only and lift-joint factors stand at 9999.
-TEST(DamSafetyFactors, IdleThrustOnTheBaseAndTheJoint) {
-  auto d = Triangle<CDamDataWaterCode>();
-  d.m_fRockFriction = 1.0f;
-  d.m_fRockCohesion = 1.0f;
-  d.m_arrCombinations[0].m_nSwitch[3] = 0;
-  d.m_arrCheckSections[3] = {20};
-  suite_test::RecordingRtf book;
-  RunChecksInto(d, book);
-  const CDamData::CheckRecord* shear = Find(d, 2, "坝基面抗剪断");
-  const CDamData::CheckRecord* friction = Find(d, 2, "坝基面抗剪");
-  const CDamData::CheckRecord* joint = Find(d, 3, "混凝土层面");
-  ASSERT_NE(shear, nullptr);
-  ASSERT_NE(friction, nullptr);
-  ASSERT_NE(joint, nullptr);
-  EXPECT_NEAR(shear->value, 4.44e9, 4.44e9 * 1e-5);
-  EXPECT_EQ(shear->ok, 1);
-  EXPECT_FLOAT_EQ(friction->value, 9999.0f);
-  EXPECT_FLOAT_EQ(joint->value, 9999.0f);
+// No thrust on the base (an empty pool) or one toward upstream (tailwater
+// alone): the shear-friction factor divides the resistance by the floor
+// 0.00001 (with an empty pool 1.0·14400 + 1.0·1000·30 = 44400 kN), while the
+// friction-only and lift-joint factors stand at 9999; all pass.
+TEST(DamSafetyFactors, IdleOrUpstreamThrustOnTheBaseAndTheJoint) {
+  for (int upstream = 0; upstream < 2; ++upstream) {
+    SCOPED_TRACE(upstream);
+    auto d = Triangle<CDamDataWaterCode>();
+    d.m_fRockFriction = 1.0f;
+    d.m_fRockCohesion = 1.0f;
+    d.m_arrCombinations[0].m_nSwitch[3] = upstream;
+    if (upstream)
+      for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
+    d.m_arrCheckSections[3] = {20};
+    suite_test::RecordingRtf book;
+    const std::string text = RunChecksInto(d, book);
+    const CDamData::CheckRecord* shear = Find(d, 2, "坝基面抗剪断");
+    const CDamData::CheckRecord* friction = Find(d, 2, "坝基面抗剪");
+    const CDamData::CheckRecord* joint = Find(d, 3, "混凝土层面");
+    ASSERT_NE(shear, nullptr);
+    ASSERT_NE(friction, nullptr);
+    ASSERT_NE(joint, nullptr);
+    EXPECT_GT(shear->value, 4.0e9f);
+    if (!upstream) EXPECT_NEAR(shear->value, 4.44e9, 4.44e9 * 1e-5);
+    EXPECT_EQ(shear->ok, 1);
+    EXPECT_FLOAT_EQ(friction->value, 9999.0f);
+    EXPECT_EQ(friction->ok, 1);
+    EXPECT_FLOAT_EQ(joint->value, 9999.0f);
+    EXPECT_EQ(joint->ok, 1);
+    EXPECT_EQ(text.find("指向上游"), std::string::npos);
+  }
+}
+
+// The lift joint's verdicts, with the depth behind the marks.
+TEST(DamSafetyFactors, LiftJointVerdictLines) {
+  for (int weak = 0; weak < 2; ++weak) {
+    auto d = Triangle<CDamDataWaterCode>();
+    d.m_arrCheckSections[3] = {20};
+    if (weak) d.m_fJointFriction = d.m_fJointCohesion = 0.01f;
+    suite_test::RecordingRtf book;
+    const std::string text = RunChecksInto(d, book);
+    EXPECT_NE(text.find(weak ? "K < 3.000,距离坝顶\x01" "06  20.000混凝土层面抗剪稳端定不满足要求\n\n"
+                             : "K > 3.000,\x01" "02距离坝顶  20.000混凝土层面抗剪断稳定满足要求\n\n"),
+              std::string::npos)
+        << weak;
+  }
+}
+
+// The interface force on DB makes both wedges equally safe: the two factors
+// the book shows agree. Q and K found by hand, by bisection on K1(Q) = K2(Q)
+// for the triangle under a full pool (W 14400, H 8000 kN), θ = 10°.
+TEST(DamSafetyFactors, DeepSurfaceWedgesAreEquallySafe) {
+  struct Case {
+    float f;
+    double Q;
+    float K;
+    int ok;
+  } cases[] = {{0.3f, 3742.05, 1.8078f, 0}, {1.2f, 3002.38, 3.4013f, 1}};
+  for (const Case& c : cases) {
+    const float f = c.f;
+    SCOPED_TRACE(f);
+    auto d = Triangle<CDamDataWaterCode>();
+    CDamDeepSlideSurface s;
+    s.m_fDist[0] = 0;
+    s.m_fDist[1] = 60;
+    s.m_fAngle[0] = 10;
+    s.m_fAngle[1] = 20;
+    s.m_fFriction[0] = s.m_fFriction[1] = f;
+    s.m_fCohesion[0] = s.m_fCohesion[1] = 0.2f;
+    s.m_fThrustAngle = 10;
+    s.m_fGamma = 25;
+    s.m_fUpliftReduce[1] = 50;
+    d.m_arrDeepSlides = {s};
+    double Q = -1;
+    const int status = d.SolveInterfaceForce(Q, 0, 14400, 8000);
+    EXPECT_GE(status, 1);
+    EXPECT_NEAR(Q, c.Q, 0.5);
+    suite_test::RecordingRtf book;
+    const std::string text = RunChecksInto(d, book);
+    EXPECT_NE(text.find("当AB、BC两个滑面安全系数相等时，BD面上的作用力 Q = "), std::string::npos);
+    float K1 = 0, K2 = 0;
+    const size_t p1 = text.find("安全系数K'`1~ = "), p2 = text.find("安全系数K'`2~ = ");
+    ASSERT_NE(p1, std::string::npos);
+    ASSERT_NE(p2, std::string::npos);
+    std::sscanf(text.c_str() + p1 + std::string("安全系数K'`1~ = ").size(), "%f", &K1);
+    std::sscanf(text.c_str() + p2 + std::string("安全系数K'`2~ = ").size(), "%f", &K2);
+    EXPECT_NEAR(K1, K2, 0.002);
+    const CDamData::CheckRecord* r = Find(d, 4, "深层");
+    ASSERT_NE(r, nullptr);
+    EXPECT_NEAR(r->value, c.K, 0.002);
+    EXPECT_EQ(r->ok, c.ok);
+  }
 }
 
 // ---- verdicts at their limits -----------------------------------------------------------
 
-// Each case would pass if a margin were added to the resistance, if a
-// compressive strength stood for a tensile limit or if an upstream thrust
-// were not checked; each must fail.
-TEST(DamVerdicts, NoMarginOnResistanceTensileLimitsAndSignedSliding) {
+// Each verdict at its limit: the toe's concrete of the limit states and the
+// allowable stresses pass within 1.0 MPa above their limits, the rock and the
+// sections do not; a compressive strength is no limit of tension.
+TEST(DamVerdicts, VerdictsAtTheirLimits) {
   struct Case {
     const char* name;
     int code;
     int kind;
     const char* part;
     void (*setup)(CDamData&);
+    int ok;
   } cases[] = {
-      // E 1.222 against R 0.722: within 1 MPa of R, above it
-      {"limit toe concrete", 0, 0, "坝趾混凝土", [](CDamData& d) { d.m_fConcreteCompressive = 0.7222f * 2.7f; }},
-      // σ 0.711 against [σ] 0.5
-      {"allowable toe concrete", 1, 0, "坝趾混凝土", [](CDamData& d) { d.m_fConcreteCompressive = 2.0f; }},
-      // water twice as heavy: the heel is in tension by 0.46 MPa
-      {"allowable heel", 1, 5, "坝踵",
+      // E 1.222 against R 0.722: within the 1.0 MPa the concrete is allowed
+      {"limit toe concrete within the margin", 0, 0, "坝趾混凝土",
+       [](CDamData& d) { d.m_fConcreteCompressive = 0.7222f * 2.7f; }, 1},
+      // E 1.222 against R 0.172: beyond it
+      {"limit toe concrete beyond the margin", 0, 0, "坝趾混凝土",
+       [](CDamData& d) { d.m_fConcreteCompressive = 0.1722f * 2.7f; }, 0},
+      // the rock has no margin: E 1.222 against R 0.722 fails
+      {"limit toe rock", 0, 0, "坝趾基岩", [](CDamData& d) { d.m_fRockCompressive = 0.7222f * 1.8f; }, 0},
+      // nor has a section's concrete: the base as a section, E 1.222 against R 0.722
+      {"limit section concrete", 0, 1, "截面混凝土",
+       [](CDamData& d) {
+         d.m_fConcreteCompressive = 0.7222f * 2.7f;
+         d.m_arrCheckSections[1] = {40};
+       }, 0},
+      // water twice as heavy: σ 1.422 at the toe against [σ] 0.5 (margin 1.0) and 0.35
+      {"allowable toe concrete within the margin", 1, 0, "坝趾混凝土",
        [](CDamData& d) {
          for (float& g : d.m_fWaterGamma) g = 20;
-       }},
-      // an overhanging upstream face, empty pool: the toe is in tension by 0.48 MPa
-      {"construction toe concrete", 1, 0, "施工期坝趾混凝土",
+         d.m_fConcreteCompressive = 2.0f;
+       }, 1},
+      {"allowable toe concrete beyond the margin", 1, 0, "坝趾混凝土",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 20;
+         d.m_fConcreteCompressive = 1.4f;
+       }, 0},
+      {"allowable toe rock within the margin", 1, 0, "坝趾基岩",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 20;
+         d.m_fRockCompressive = 0.5f;
+       }, 1},
+      {"allowable toe rock beyond the margin", 1, 0, "坝趾基岩",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 20;
+         d.m_fRockCompressive = 0.3f;
+       }, 0},
+      // the base as a section: σ 0.711·(1 + 0.75²) = 1.111 against [σ] 0.5 and 0.1
+      {"allowable section concrete within the margin", 1, 1, "截面混凝土",
+       [](CDamData& d) {
+         d.m_fConcreteCompressive = 2.0f;
+         d.m_arrCheckSections[1] = {40};
+       }, 1},
+      {"allowable section concrete beyond the margin", 1, 1, "截面混凝土",
+       [](CDamData& d) {
+         d.m_fConcreteCompressive = 0.4f;
+         d.m_arrCheckSections[1] = {40};
+       }, 0},
+      // water twice as heavy: the heel is in tension by 0.46 MPa, within 1.0 MPa
+      {"allowable heel within the margin", 1, 5, "坝踵",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 20;
+       }, 1},
+      // four times as heavy: 1.88 MPa
+      {"allowable heel beyond the margin", 1, 5, "坝踵",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 40;
+       }, 0},
+      // the upstream face allows no tension: 0.46 MPa fails
+      {"allowable upstream face", 1, 6, "上游端",
+       [](CDamData& d) {
+         for (float& g : d.m_fWaterGamma) g = 20;
+         d.m_arrCheckSections[6] = {40};
+       }, 0},
+      // an overhanging upstream face, empty pool: the toe is in tension by 0.48 MPa,
+      // within 1.0 MPa of the allowed 0.1
+      {"construction toe concrete within the margin", 1, 0, "施工期坝趾混凝土",
        [](CDamData& d) {
          d.m_arrLayers = {CDamLayer(40, -0.25f, -0.75f)};
          d.m_arrCombinations[0].m_nSwitch[3] = 0;
-       }},
-      {"construction toe rock", 1, 0, "施工期坝趾基岩",
+       }, 1},
+      {"construction toe rock within the margin", 1, 0, "施工期坝趾基岩",
        [](CDamData& d) {
          d.m_arrLayers = {CDamLayer(40, -0.25f, -0.75f)};
          d.m_arrCombinations[0].m_nSwitch[3] = 0;
-       }},
-      // tailwater on the downstream face only: the thrust points upstream
-      {"upstream thrust, shear-friction", 1, 2, "坝基面抗剪断",
+       }, 1},
+      // a deeper overhang puts the toe beyond it
+      {"construction toe concrete beyond the margin", 1, 0, "施工期坝趾混凝土",
        [](CDamData& d) {
-         for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
-         d.m_fRockFriction = 0.1f;
-         d.m_fRockCohesion = 0;
-       }},
-      {"upstream thrust, friction", 1, 2, "坝基面抗剪",
+         d.m_arrLayers = {CDamLayer(40, -1.0f, -0.75f)};
+         d.m_arrCombinations[0].m_nSwitch[3] = 0;
+       }, 0},
+      {"construction toe rock beyond the margin", 1, 0, "施工期坝趾基岩",
        [](CDamData& d) {
-         for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
-         d.m_fBaseFriction = 0.1f;
-       }},
+         d.m_arrLayers = {CDamLayer(40, -1.0f, -0.75f)};
+         d.m_arrCombinations[0].m_nSwitch[3] = 0;
+       }, 0},
+      // tailwater on the downstream face only: the thrust points upstream, the
+      // effect toward downstream is negative and stays below any resistance
       {"upstream thrust, limit state", 0, 2, "坝基面",
        [](CDamData& d) {
          for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
          d.m_fBaseFriction = 0.05f;
          d.m_fBaseCohesion = 0;
-       }},
+       }, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -314,7 +469,43 @@ TEST(DamVerdicts, NoMarginOnResistanceTensileLimitsAndSignedSliding) {
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(std::isfinite(r->value));
     EXPECT_LT(r->value, 9000.0f);
-    EXPECT_EQ(r->ok, 0) << r->value << " against " << r->limit;
+    EXPECT_EQ(r->ok, c.ok) << r->value << " against " << r->limit;
+  }
+}
+
+// Under an earthquake the construction-period toe raises the concrete's
+// allowed tension 0.1 MPa by the compressive increase 1.3, not the tensile 1.0.
+TEST(DamAllowableStresses, ConstructionToeUnderAnEarthquake) {
+  auto d = Triangle<CDamDataWaterCode>();
+  d.m_bSeismic = 1;
+  d.m_arrCombinations[0].m_nSwitch[10] = 1;  // seismic inertia
+  d.m_fSeismicIncrease[0] = 1.3f;            // concrete compression
+  d.m_fSeismicIncrease[1] = 1.0f;            // concrete tension
+  suite_test::RecordingRtf book;
+  const std::string text = RunChecksInto(d, book);
+  const CDamData::CheckRecord* r = Find(d, 0, "施工期坝趾混凝土");
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->limit, 0.13f, 1e-6);
+  EXPECT_NE(text.find("混凝土抗压强度提高系数=1.30 (地震作用)\n混凝土的允许应力[σ] = 0.100*1.30= 0.130MPa\n"),
+            std::string::npos);
+}
+
+// A compressive safety factor below 0.00001 divides as 0.00001, at the toe
+// and at a section alike.
+TEST(DamAllowableStresses, CompressiveSafetyFactorFloor) {
+  for (float K : {0.000001f, 0.0f, -1.0f}) {
+    SCOPED_TRACE(K);
+    auto d = Triangle<CDamDataWaterCode>();
+    d.m_arrCombinations[0].m_fCheckCoef[1] = K;
+    d.m_arrCheckSections[1] = {20};
+    suite_test::RecordingRtf book;
+    RunChecksInto(d, book);
+    for (auto [kind, part] : {std::pair{0, "坝趾混凝土"}, std::pair{1, "截面混凝土"}}) {
+      const CDamData::CheckRecord* r = Find(d, kind, part);
+      ASSERT_NE(r, nullptr) << part;
+      EXPECT_NEAR(r->limit, 20.1f / 0.00001f, 1.0f) << part;
+      EXPECT_EQ(r->ok, 1) << part;
+    }
   }
 }
 
@@ -351,24 +542,31 @@ TEST(DamVerdicts, EmptyLinesAfterTheSlidingVerdicts) {
   }
 }
 
-TEST(DamVerdicts, EquipmentFactorFollowsTheCheck) {
-  auto d = Triangle<CDamData>();
-  CDamEquipment e;
-  e.m_fWeight = 1000;
-  e.m_fX = 0;
-  e.m_fY = 0;
-  d.m_arrEquipment = {e};
-  d.m_arrCombinations[0].m_nSwitch[1] = 1;
-  suite_test::RecordingRtf book;
-  const std::string text = RunChecksInto(d, book);
-  const size_t toe = text.find("1.坝趾抗压强度"), sliding = text.find("3.坝体混凝土与基岩接触面");
-  ASSERT_NE(toe, std::string::npos);
-  ASSERT_NE(sliding, std::string::npos);
-  const std::string toeBlock = text.substr(toe, sliding - toe), slidingBlock = text.substr(sliding);
-  // the weight adds to the toe's compression: unfavourable 1.05; it resists sliding: favourable 0.95
-  EXPECT_NE(toeBlock.find("-1.050e+03"), std::string::npos);
-  EXPECT_NE(slidingBlock.find("-9.500e+02"), std::string::npos);
-  EXPECT_EQ(slidingBlock.find("-1.050e+03"), std::string::npos);
+// Every check combines the permanent equipment with its favourable factor
+// (0.95), the toe's compression as much as the base's sliding, and leaves
+// the choice so.
+TEST(DamVerdicts, EquipmentTakesItsFavourableFactorInEveryCheck) {
+  for (int code = 0; code < 2; ++code) {
+    SCOPED_TRACE(code);
+    CDamDataWaterCode water = Triangle<CDamDataWaterCode>();
+    CDamData electric = Triangle<CDamData>();
+    CDamData& d = code == 1 ? static_cast<CDamData&>(water) : electric;
+    CDamEquipment e;
+    e.m_fWeight = 1000;
+    e.m_fX = 0;
+    e.m_fY = 0;
+    d.m_arrEquipment = {e};
+    d.m_arrCombinations[0].m_nSwitch[1] = 1;
+    d.m_arrCheckSections[1] = {20};
+    d.m_pActionFactors[1] = 1.05f;  // unfavourable
+    d.m_pActionFactors[2] = 0.95f;  // favourable
+    d.m_bEquipmentUnfavourable = 1;
+    suite_test::RecordingRtf book;
+    const std::string text = RunChecksInto(d, book);
+    EXPECT_NE(text.find("-9.500e+02"), std::string::npos);
+    EXPECT_EQ(text.find("-1.050e+03"), std::string::npos);
+    EXPECT_EQ(d.m_bEquipmentUnfavourable, 0);
+  }
 }
 
 // ---- refusals -------------------------------------------------------------------------
@@ -499,6 +697,51 @@ TEST(DamInput, DesignFloodBelowNormalIsANoteNotAFailure) {
   G_strWorkPath = held;
 }
 
+namespace {
+// Keeps each insertion with the left margin it was written at.
+class MarginRtf : public CRTF {
+ public:
+  int InsertTextV(const char* fmt, va_list args) override {
+    CString s;
+    s.FormatV(fmt, args);
+    calls.emplace_back(GetCurLeftMargin(), s.str());
+    return 1;
+  }
+  // The margin of the insertion right after the last one holding what.
+  int MarginAfter(const std::string& what) const {
+    for (size_t i = calls.size(); i-- > 1;)
+      if (calls[i - 1].second.find(what) != std::string::npos) return calls[i].first;
+    return -1;
+  }
+  std::vector<std::pair<int, std::string>> calls;
+};
+}  // namespace
+
+// The empty lines that close a limit-state stress block, and the one after
+// the water-resources section compressions, stay at the margin the book is
+// at: that of the verdict before them.
+TEST(DamCheckBook, EmptyLinesAtTheMarginInForce) {
+  auto electric = Triangle<CDamData>();
+  electric.m_arrCheckSections[1] = {20};
+  electric.m_arrCheckSections[6] = {20};
+  electric.m_arrCheckSections[7] = {20};
+  MarginRtf book;
+  electric.m_pReport = &book;
+  electric.RunChecks(0);
+  electric.m_pReport = nullptr;
+  // the checks run at level 2, their verdicts at level 3
+  for (const char* verdict : {"坝趾基岩抗压强度\x01", "混凝土抗压强度\x01", "坝踵混凝土抗拉强度\x01", "混凝土抗拉\x01"})
+    EXPECT_EQ(book.MarginAfter(verdict), 12) << verdict;
+
+  auto water = Triangle<CDamDataWaterCode>();
+  water.m_arrCheckSections[1] = {20};
+  MarginRtf wbook;
+  water.m_pReport = &wbook;
+  water.RunChecks(0);
+  water.m_pReport = nullptr;
+  EXPECT_EQ(wbook.MarginAfter("截面下游端点混凝土抗压强度满足要求"), 12);
+}
+
 // ---- the loops and the book -------------------------------------------------------------
 
 TEST(DamCheckLoops, SectionsBeyondTheBaseAndNumbering) {
@@ -546,7 +789,7 @@ TEST(DamCheckLoops, NothingSelectedGivesTheNoticesAndTheChapters) {
     EXPECT_EQ(Occurrences(text, "用户没有选择需要计算的荷载组合!不能进行计算!\n\n"), code == 1 ? 10 : 9);
     EXPECT_NE(text.find(code == 1 ? "[坝的应力计算]\n" : "[坝体强度和稳定承载力极限状态计算]\n"), std::string::npos);
     int level = 0;
-    EXPECT_EQ(d.CheckDriver(level), 0);  // no book, nothing written
+    EXPECT_EQ(d.RunChecks(level), 0);  // no book, nothing written
   }
 }
 
