@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "dam_data.h"
 #include "dam_test_support.h"
@@ -797,6 +798,48 @@ TEST(DamHelpers, TolerancesIntervalsAndRanges) {
   float v = 0;
   GetPolylineXAtY(2, ys, vs, 5, v);
   EXPECT_FLOAT_EQ(v, 2);  // equal ordinates give the mean
+}
+
+TEST(DamHelpers, SinglePrecisionToleranceAndInterpolation) {
+  // Just inside the relative tolerance when reckoned wide, just outside in single precision: the
+  // dam tables are single precision and so is their tolerance.
+  EXPECT_EQ(FloatEqualRel(996.214783f, 996.314514f, 4), 0);
+  EXPECT_EQ(FloatLessRel(996.214783f, 996.314514f, 4), 1);
+  EXPECT_EQ(FloatGreaterRel(996.314514f, 996.214783f, 4), 1);
+
+  // The weights are formed first, (1 - t)·v0 + t·v1, and every figure read through the helpers gets
+  // exactly those floats.
+  struct Line {
+    float y, v;
+  } lines[] = {{1.0f, 1.33333325f}, {1.3f, 1.4333334f}, {2.0f, 1.66666675f}};
+  const float ys[2] = {0, 3}, vs[2] = {1, 2};
+  for (const Line& c : lines) {
+    float v = 0;
+    ASSERT_EQ(GetPolylineXAtY(2, ys, vs, c.y, v), 1);
+    EXPECT_EQ(v, c.v) << c.y;
+  }
+
+  const float a1[2] = {0, 1}, a2[2] = {0, 1};
+  const float z[4] = {7.8f, 8.0f, 6.7f, 2.5f};  // rows along a1, columns along a2
+  float v = 0;
+  ASSERT_EQ(Interpolate2D(2, 2, a1, a2, z, 0.93f, 0.8f, v), 1);
+  EXPECT_EQ(v, 3.6633997f);
+
+  // The cut ordinate is the interval's start plus the offset, as the search hands it back.
+  const float cy[2] = {100, 0}, cx[2] = {0, 10};
+  int m = 0;
+  std::vector<float> outY, outX;
+  ASSERT_EQ(ClipPolylineAtY(2, cy, cx, 1, 0.1f, m, outY, outX), 1);
+  ASSERT_EQ(m, 2);
+  EXPECT_EQ(outY[0], 0.0999984741f);
+  EXPECT_EQ(outY[1], 0.0f);
+
+  // Above the first point with the part after the cut kept: the whole polyline comes back.
+  const float py[3] = {120, 110, 100}, px[3] = {0, 1, 2};
+  ASSERT_EQ(ClipPolylineAtY(3, py, px, 1, 125, m, outY, outX), 1);
+  ASSERT_EQ(m, 3);
+  EXPECT_EQ(outY, (std::vector<float>{120, 110, 100}));
+  EXPECT_EQ(outX, (std::vector<float>{0, 1, 2}));
 }
 
 TEST(DamActionTable, RowsTotalsAndFactorsOfTheEditions) {
