@@ -84,7 +84,8 @@ void CDamData::DrawLevelMark(CBase_SGT* canvas, float x, float y, float s, float
   canvas->Draw_Text(x + 1.5f * s, y + 0.2f * s, 2 * s, 0, text);
 }
 
-void CDamData::DrawWaterLevels(CBase_SGT* canvas, float xL, float xR, float /*baseElev*/, float B, float sd) const {
+void CDamData::DrawProfile(CBase_SGT* canvas, float xL, float xR, float /*baseElev*/, float /*crestElev*/, float B,
+                           float sd) const {
   if (!canvas) return;
   const float m = std::clamp(0.02f * B, 2.0f, 10.0f);
   static const char* const colours[4] = {"4", "6", "1", "0"};
@@ -267,7 +268,7 @@ void CDamData::DrawSketch(CBase_SGT* canvas) {
   const float base = low.m_fYDownBottom, crest = m_arrLayers.front().m_fYUpTop;
   canvas->Push_ENV();
   DrawOutline(canvas, xl, xr, base, crest, Bw, s);
-  DrawWaterLevels(canvas, xl, xr, base, Bw, s);
+  DrawProfile(canvas, xl, xr, base, crest, Bw, s);
   const float p = std::min(0.3f * Bw, 20.0f);
   canvas->SetCurColor("1");
   for (const CDamEquipment& e : m_arrEquipment) e.Draw(canvas, p, s, 0, crest);

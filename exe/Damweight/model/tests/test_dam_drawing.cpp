@@ -23,7 +23,7 @@ TEST(DamSketch, WaterLevelsOfTheFourConditions) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     const float xL = -18 - 0.3f * c.B, xR = 66 + 0.3f * c.B;
-    d.DrawWaterLevels(&canvas, xL, xR, 50, c.B, 1000);
+    d.DrawProfile(&canvas, xL, xR, 50, 120, c.B, 1000);
     // per condition and side: the level line, the mark's three edges, three strokes and the elevation
     EXPECT_EQ(canvas.GetEntityCount(), 4 * 2 * 8) << c.B;
     const CFRect r = Extent(canvas);
@@ -33,7 +33,7 @@ TEST(DamSketch, WaterLevelsOfTheFourConditions) {
     EXPECT_NEAR(r.top, (70 - c.mark) * 1000, 1) << c.B;
   }
   CDamData d;
-  d.DrawWaterLevels(nullptr, 0, 1, 0, 1, 1);  // no canvas, nothing happens
+  d.DrawProfile(nullptr, 0, 1, 0, 1, 1, 1);  // no canvas, nothing happens
 }
 
 TEST(DamSketch, LoadsAndEquipmentArrows) {
