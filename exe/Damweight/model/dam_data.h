@@ -415,8 +415,9 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // The four water conditions' levels on both sides: lines from the faces out
   // to xL and xR (m), marks sized by the base width B, at sd drawing units per m.
   void DrawProfile(CBase_SGT* canvas, float xL, float xR, float baseElev, float crestElev, float B, float sd) const;
-  // A water-level mark with its apex at the line's end (drawing units).
-  static void DrawLevelMark(CBase_SGT* canvas, float x, float y, float s, float elev, int side);
+  // A water-level mark of size e with its apex at the scaled point (x, y), to the
+  // right of x for side 1, to the left for 0.
+  static void DrawLevelMark(CBase_SGT* canvas, float x, float y, float e, float value, int side);
   // An elevation mark of size e at the scaled point (x, y), to the right of x
   // for side 1, to the left for 0.
   static void DrawElevationMark(CBase_SGT* canvas, float x, float y, float e, float value, int side);
