@@ -591,8 +591,8 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   static void DrawStressMesh(CChang* field, CBase_SGT* canvas, float scale);
   static void DrawStressValues(CChang* field, CBase_SGT* canvas, float scale, float height);
   // The drawing "<name>_NN.DXF" and the field data "<name>_NN.CST" of every
-  // combination of the stress file, in the work folder; the number written.
-  int DrawStressContours();
+  // combination of the stress file, in the work folder.
+  void DrawStressContours();
   // "<name>_NN<ext>" of the j-th (from 0) combination selected for stresses.
   std::string StressResultName(int j, const char* ext) const;
 
