@@ -711,6 +711,32 @@ TEST(DamCheckBook, CombinationCellsFillTheirColumnsAsTheStoredBookCountsThem) {
   for (const auto& c : cases) EXPECT_NE(t.find(c.cells), std::string::npos) << c.cells;
 }
 
+// The coded inputs are echoed by the names the data set holds (its defaults set them), so
+// a data set carrying other names shows those.
+TEST(DamCheckBook, InputEchoShowsTheDataSetsNames) {
+  CDamData d;
+  d.m_bWave = 1;
+  d.m_bSeismic = 1;
+  d.m_bFill[0] = 1;
+  d.m_nDamGrade = 1;
+  d.m_strGradeNames[1] = "二级";
+  d.m_strSafetyClassNames[0] = "一级";
+  d.m_strDamTypeNames[0] = "实体坝";
+  d.m_strDamSiteNames[d.m_nDamSite] = "峡谷";
+  d.m_strPermeableNames[d.m_nFillPermeable[0]] = "不渗";
+  d.m_strEarthPressureKindNames[d.m_nEarthPressureKind[0]] = "主动";
+  d.m_strIntensityNames[d.m_nIntensity] = "VII";
+  suite_test::RecordingRtf book;
+  d.m_pReport = &book;
+  int level = 1;
+  d.WriteInputReport(level);
+  d.m_pReport = nullptr;
+  for (const char* line : {"重力坝级别: \t\t二级\n", "结构安全级别: \t\t一级\n", "重力坝类型: \t\t实体坝\n",
+                           "坝体位置类型:\t\t\t峡谷\n", "土层是否透水:\t\t\t不渗\n", "土压力计算方式:\t主动\n",
+                           "设计烈度:\t\t\t\t   VII\n"})
+    EXPECT_NE(book.text.find(line), std::string::npos) << line;
+}
+
 TEST(DamCheckBook, InputEchoOfBothEditions) {
   for (int code = 0; code < 2; ++code) {
     SCOPED_TRACE(code);
