@@ -152,18 +152,17 @@ void CDamData::DrawStressValues(CChang* field, CBase_SGT* canvas, float scale, f
   }
 }
 
-int CDamData::DrawStressContours() {
-  if (CountSelectedCombinations(8) < 1) return 0;
+void CDamData::DrawStressContours() {
+  if (CountSelectedCombinations(8) < 1) return;
   std::vector<StressField> fields;
   std::string error;
-  if (!ReadStressFile(fields, error)) return 0;
+  if (!ReadStressFile(fields, error)) return;
   CalcLayerGeometry();
   int layer = 0;
   float xu = 0, yu = 0, xd = 0, yd = 0;
   GetSectionEnds(m_fDamHeight, layer, xu, yu, xd, yd);
   const float Bw = std::fabs(xd - xu), H = m_fDamHeight, yb = m_fCrestElev - H;
   const float scale = 1000;
-  int written = 0;
   for (size_t j = 0; j < fields.size(); ++j) {
     CChang field;
     TriangulateStressField(fields[j], field);
@@ -214,11 +213,11 @@ int CDamData::DrawStressContours() {
     }
     if (m_bDrawContours) field.Trace(m_fContourStep, &canvas, scale);
     const std::string work = G_strWorkPath.GetString();
+    // A drawing that could not be written keeps its old field data beside it.
     if (!canvas.Write_MemDxf_To_File((work + StressResultName(static_cast<int>(j), ".DXF")).c_str())) continue;
     FILE* fp = open_file((work + StressResultName(static_cast<int>(j), ".CST")).c_str(), "wt");
     if (!fp) continue;
-    const int saved = field.SaveData(fp);
-    if (close_file(fp) == 0 && saved) ++written;
+    field.SaveData(fp);
+    close_file(fp);
   }
-  return written;
 }

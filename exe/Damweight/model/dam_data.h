@@ -407,9 +407,10 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // ---- sketch
   // The four water conditions' levels on both sides: lines from the faces out
   // to xL and xR (m), marks sized by the base width B, at sd drawing units per m.
-  void DrawWaterLevels(CBase_SGT* canvas, float xL, float xR, float baseElev, float B, float sd) const;
-  // A water-level mark with its apex at the line's end (drawing units).
-  static void DrawLevelMark(CBase_SGT* canvas, float x, float y, float s, float elev, int side);
+  void DrawProfile(CBase_SGT* canvas, float xL, float xR, float baseElev, float crestElev, float B, float sd) const;
+  // A water-level mark of size e with its apex at the scaled point (x, y), to the
+  // right of x for side 1, to the left for 0.
+  static void DrawLevelMark(CBase_SGT* canvas, float x, float y, float e, float value, int side);
   // An elevation mark of size e at the scaled point (x, y), to the right of x
   // for side 1, to the left for 0.
   static void DrawElevationMark(CBase_SGT* canvas, float x, float y, float e, float value, int side);
@@ -586,8 +587,8 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   static void DrawStressMesh(CChang* field, CBase_SGT* canvas, float scale);
   static void DrawStressValues(CChang* field, CBase_SGT* canvas, float scale, float height);
   // The drawing "<name>_NN.DXF" and the field data "<name>_NN.CST" of every
-  // combination of the stress file, in the work folder; the number written.
-  int DrawStressContours();
+  // combination of the stress file, in the work folder.
+  void DrawStressContours();
   // "<name>_NN<ext>" of the j-th (from 0) combination selected for stresses.
   std::string StressResultName(int j, const char* ext) const;
 

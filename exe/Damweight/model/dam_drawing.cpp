@@ -66,25 +66,24 @@ void CDamExtraLoad::Draw(CBase_SGT* canvas, float p, float s, float x0, float y0
   }
 }
 
-void CDamData::DrawLevelMark(CBase_SGT* canvas, float x, float y, float s, float elev, int side) {
+void CDamData::DrawLevelMark(CBase_SGT* canvas, float x, float y, float e, float value, int side) {
   if (!canvas) return;
-  const float q = static_cast<float>((side == 1 ? 1 : -1) * s * std::tan(30.0 * kPi / 180.0));
-  const float aq = std::fabs(q);
-  const float ax = x + q;
-  Segment(canvas, ax, y, ax - aq, y + s);
-  Segment(canvas, ax - aq, y + s, ax + aq, y + s);
-  Segment(canvas, ax + aq, y + s, ax, y);
-  const float lengths[3] = {2 * aq, 4 * aq / 3, 2 * aq / 3};
-  for (int i = 0; i < 3; ++i) {
-    const float yy = y - s * static_cast<float>(i + 1) / 3;
-    Segment(canvas, ax - lengths[i] / 2, yy, ax + lengths[i] / 2, yy);
-  }
+  const float g = static_cast<float>(std::tan(30.0 * kPi / 180.0)) * (2 * side - 1) * e;
+  Segment(canvas, x + g, y, x, y + e);
+  Segment(canvas, x, y + e, x + 2 * g, y + e);
+  Segment(canvas, x + 2 * g, y + e, x + g, y);
+  // the water strokes shorten downwards under the apex
+  const float ax = x + g;
+  Segment(canvas, ax - g, y - e / 3, ax + g, y - e / 3);
+  Segment(canvas, ax - 2 * g / 3, y - 2 * e / 3, ax + 2 * g / 3, y - 2 * e / 3);
+  Segment(canvas, ax - g / 3, y - e, ax + g / 3, y - e);
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", elev);
-  canvas->Draw_Text(x + 1.5f * s, y + 0.2f * s, 2 * s, 0, text);
+  std::snprintf(text, sizeof text, "%.2f", value);
+  canvas->Draw_Text(x + 1.5f * e, y + 0.2f * e, 2 * e, 0, text);
 }
 
-void CDamData::DrawWaterLevels(CBase_SGT* canvas, float xL, float xR, float /*baseElev*/, float B, float sd) const {
+void CDamData::DrawProfile(CBase_SGT* canvas, float xL, float xR, float /*baseElev*/, float /*crestElev*/, float B,
+                           float sd) const {
   if (!canvas) return;
   const float m = std::clamp(0.02f * B, 2.0f, 10.0f);
   static const char* const colours[4] = {"4", "6", "1", "0"};
@@ -123,7 +122,7 @@ void CDamData::DrawHatch(CBase_SGT* canvas, float x1, float y1, float x2, float 
   const float u = (x2 - x1) / len, t = (y2 - y1) / len;
   const float c45 = static_cast<float>(std::cos(kPi / 4)), s45 = static_cast<float>(std::sin(kPi / 4));
   const float w = u * c45 - t * s45, v = u * s45 + t * c45;
-  for (int k = 0; static_cast<float>(k) * spacing <= len + 1e-4f; ++k) {
+  for (int k = 0; static_cast<float>(k) * spacing <= len; ++k) {
     const float px = x1 + static_cast<float>(k) * spacing * u, py = y1 + static_cast<float>(k) * spacing * t;
     Segment(canvas, px * scale, py * scale, (px - tick * w) * scale, (py - tick * v) * scale);
   }
@@ -238,12 +237,7 @@ void CDamData::DrawLegend(CBase_SGT* canvas, float /*xl*/, float /*xr*/, float /
       {2, 0, "正常蓄水位", "4"}, {2, 1, "设计洪水位", "6"}, {3, 0, "校核洪水位", "1"}, {3, 1, "冬季库水位", "0"}};
   if (m_bSilt) entries.push_back({4, 0, "淤沙", "2"});
   if (m_bFill[0] || m_bFill[1]) entries.push_back({4, m_bSilt ? 1 : 0, "土", "0"});
-  // Two columns of half the frame's width, unless the widest label would run into
-  // the next column or out of the frame: then both columns widen to hold it.
-  float widest = 0;
-  for (const Entry& e : entries)
-    widest = std::max(widest, canvas->TextWidth(e.label, th * s) / s);
-  const float f = std::max(H / 0.95f / 2, (widest + 0.1f * r) / 0.6f), width = 2 * f;
+  const float width = H / 0.95f, f = width / 2;
   const float fx[5] = {left * s, (left + width) * s, (left + width) * s, left * s, left * s};
   const float fy[5] = {topL * s, topL * s, (topL - height) * s, (topL - height) * s, topL * s};
   canvas->Draw_Lines(5, fx, fy);
@@ -252,7 +246,8 @@ void CDamData::DrawLegend(CBase_SGT* canvas, float /*xl*/, float /*xr*/, float /
   for (const Entry& e : entries) {
     canvas->SetCurColor(e.colour);
     const float ex = left + static_cast<float>(e.col) * f, ey = topL - static_cast<float>(e.row) * r;
-    Segment(canvas, (ex + 0.05f * f) * s, (ey + r / 2) * s, (ex + 0.3f * f) * s, (ey + r / 2) * s);
+    const float x0 = ex + 0.05f * f, x1 = x0 + 0.25f * f;
+    Segment(canvas, x0 * s, (ey + r / 2) * s, x1 * s, (ey + r / 2) * s);
     canvas->Draw_Text((ex + 0.4f * f) * s, ey * s, th * s, 0, e.label);
   }
 }
@@ -267,7 +262,7 @@ void CDamData::DrawSketch(CBase_SGT* canvas) {
   const float base = low.m_fYDownBottom, crest = m_arrLayers.front().m_fYUpTop;
   canvas->Push_ENV();
   DrawOutline(canvas, xl, xr, base, crest, Bw, s);
-  DrawWaterLevels(canvas, xl, xr, base, Bw, s);
+  DrawProfile(canvas, xl, xr, base, crest, Bw, s);
   const float p = std::min(0.3f * Bw, 20.0f);
   canvas->SetCurColor("1");
   for (const CDamEquipment& e : m_arrEquipment) e.Draw(canvas, p, s, 0, crest);

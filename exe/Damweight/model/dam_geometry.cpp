@@ -4,23 +4,28 @@
 
 #include "dam_data.h"
 
+namespace {
+// The tables these helpers read are single precision, so the tolerance is taken in the same
+// precision: a value at the edge then falls on the side the stored figures put it.
+float RelTolerance(int digits) { return digits > 0 ? std::pow(10.0f, static_cast<float>(-digits)) : 1e-4f; }
+float RelDifference(float a, float b) {
+  const float s = std::max(std::fabs(a), std::fabs(b)) + 1.0f;
+  return (a - b) / s;
+}
+}  // namespace
+
 int FloatEqualRel(float a, float b, int digits) {
-  const double tol = digits <= 0 ? 1e-4 : std::pow(10.0, -digits);
-  const double m = std::max(std::fabs(static_cast<double>(a)), std::fabs(static_cast<double>(b))) + 1.0;
-  return std::fabs(static_cast<double>(a) - b) / m < tol ? 1 : 0;
+  return std::fabs(RelDifference(a, b)) < RelTolerance(digits) ? 1 : 0;
 }
 
-int FloatGreaterRel(float a, float b, int digits) {
-  const double tol = digits <= 0 ? 1e-4 : std::pow(10.0, -digits);
-  const double m = std::max(std::fabs(static_cast<double>(a)), std::fabs(static_cast<double>(b))) + 1.0;
-  return (static_cast<double>(a) - b) / m >= tol ? 1 : 0;
-}
+int FloatGreaterRel(float a, float b, int digits) { return RelDifference(a, b) >= RelTolerance(digits) ? 1 : 0; }
 
-int FloatLessRel(float a, float b, int digits) { return FloatGreaterRel(b, a, digits); }
+int FloatLessRel(float a, float b, int digits) { return RelDifference(a, b) <= -RelTolerance(digits) ? 1 : 0; }
 
 int ValueInRange(float a, float b, float x, int mode) {
   auto eq = [](float u, float e) { return FloatEqualRel(u - e, 0, 5) != 0; };
   auto above = [](float u, float e) { return FloatGreaterRel(u - e, 0, 5) != 0; };
+  auto below = [](float u, float e) { return FloatLessRel(u - e, 0, 5) != 0; };
   if (FloatEqualRel(a - b, 0, 5)) return eq(x, a) && eq(x, b) ? 1 : 0;
   const float lo = a < b ? a : b, hi = a < b ? b : a;
   // which of the two ends is open, by the order the caller gave them
@@ -29,7 +34,7 @@ int ValueInRange(float a, float b, float x, int mode) {
   (a < b ? loOpen : hiOpen) = aOpen;
   (a < b ? hiOpen : loOpen) = bOpen;
   const bool overLo = loOpen ? above(x, lo) : (above(x, lo) || eq(x, lo));
-  const bool underHi = hiOpen ? above(hi, x) : (above(hi, x) || eq(x, hi));
+  const bool underHi = hiOpen ? below(x, hi) : (below(x, hi) || eq(x, hi));
   return overLo && underHi ? 1 : 0;
 }
 
@@ -58,11 +63,8 @@ int GetPolylineXAtY(int n, const float* a, const float* b, float v, float& out) 
   int i = 1;
   float off = 0;
   FindInterval(n, a, v, i, off);
-  const float w = a[i] - a[i - 1];
-  if (FloatEqualRel(a[i], a[i - 1], 4))
-    out = 0.5f * (b[i - 1] + b[i]);
-  else
-    out = b[i - 1] + (b[i] - b[i - 1]) * off / w;
+  const float t = FloatEqualRel(a[i], a[i - 1], 4) ? 0.5f : off / (a[i] - a[i - 1]);
+  out = (1 - t) * b[i - 1] + t * b[i];
   return 1;
 }
 
@@ -75,8 +77,7 @@ int ClipPolylineAtY(int n, const float* y, const float* v, int part, float cut, 
   int i = 1;
   float off = 0;
   FindInterval(n, y, cut, i, off);
-  const bool ascending = y[n - 1] >= y[0];
-  const float c = std::clamp(cut, ascending ? y[0] : y[n - 1], ascending ? y[n - 1] : y[0]);
+  const float c = y[i - 1] + off;
   float cv = 0;
   GetPolylineXAtY(n, y, v, c, cv);
   if (part == 0) {
@@ -121,9 +122,8 @@ int Interpolate2D(int n, int k, const float* axis1, const float* axis2, const fl
     c = std::clamp(c, 0, k - 1);
     return table[r * k + c];
   };
-  const float v0 = at(i - 1, j - 1) * (1 - wj) + at(i - 1, j) * wj;
-  const float v1 = at(i, j - 1) * (1 - wj) + at(i, j) * wj;
-  out = v0 * (1 - wi) + v1 * wi;
+  out = (1 - wi) * (1 - wj) * at(i - 1, j - 1) + wi * (1 - wj) * at(i, j - 1) + (1 - wi) * wj * at(i - 1, j) +
+        wi * wj * at(i, j);
   return 1;
 }
 

@@ -6,18 +6,20 @@
 
 namespace {
 const char* Name(const char* const* names, int n, int i) { return i >= 0 && i < n ? names[i] : ""; }
+const char* Name(const CString* names, int n, int i) { return i >= 0 && i < n ? names[i].GetString() : ""; }
 }  // namespace
 
 void CDamData::WriteInputReport(int& indent) {
   if (!m_pReport) return;
   static const char* const codes[2] = {"电力行业规范", "水利行业规范"};
-  static const char* const grades[5] = {"1级", "2级", "3级", "4级", "5级"};
-  static const char* const classes[3] = {"I级", "II级", "III级"};
-  static const char* const types[2] = {"实体重力坝", "宽缝重力坝"};
-  static const char* const sites[3] = {"平原滨海地区", "丘陵平原地区", "内陆峡谷地区"};
-  static const char* const permeable[2] = {"不透水", "透水"};
-  static const char* const methods[3] = {"主动土压力", "被动土压力", "静止土压力"};
-  static const char* const intensities[3] = {"7", "8", "9"};
+  // the coded inputs are shown by the names the data set holds
+  const CString* grades = m_strGradeNames;
+  const CString* classes = m_strSafetyClassNames;
+  const CString* types = m_strDamTypeNames;
+  const CString* sites = m_strDamSiteNames;
+  const CString* permeable = m_strPermeableNames;
+  const CString* methods = m_strEarthPressureKindNames;
+  const CString* intensities = m_strIntensityNames;
   const int L = indent, I = indent + 1;
   const bool electric = m_nCode != 1;
   int k = 0;
@@ -31,7 +33,7 @@ void CDamData::WriteInputReport(int& indent) {
     DamBook(*this, I, "结构安全级别: \t\t%s\n", Name(classes, 3, m_nSafetyClass));
     DamBook(*this, I, "结构重要性系数: \t%8.2f\n", m_fImportance);
   }
-  DamBook(*this, I, "重力坝类型: \t\t%s\n", Name(types, 2, m_nDamType));
+  DamBook(*this, I, "重力坝类型: \t\t%s\n", Name(types, 5, m_nDamType));
   DamBook(*this, I, "坝体高度: \t\t%8.3fm\n", m_fDamHeight);
   DamBook(*this, I, "坝顶标高: \t\t%8.3fm\n", m_fCrestElev);
   DamBook(*this, I, "坝顶宽度: \t\t%8.3fm\n", m_fCrestWidth);

@@ -277,7 +277,9 @@ TEST(DamSafetyFactors, IdleOrUpstreamThrustOnTheBaseAndTheJoint) {
     ASSERT_NE(friction, nullptr);
     ASSERT_NE(joint, nullptr);
     EXPECT_GT(shear->value, 4.0e9f);
-    if (!upstream) EXPECT_NEAR(shear->value, 4.44e9, 4.44e9 * 1e-5);
+    if (!upstream) {
+      EXPECT_NEAR(shear->value, 4.44e9, 4.44e9 * 1e-5);
+    }
     EXPECT_EQ(shear->ok, 1);
     EXPECT_FLOAT_EQ(friction->value, 9999.0f);
     EXPECT_EQ(friction->ok, 1);
@@ -953,6 +955,32 @@ TEST(DamCheckBook, CombinationCellsFillTheirColumnsAsTheStoredBookCountsThem) {
   for (const auto& c : cases) EXPECT_NE(t.find(c.cells), std::string::npos) << c.cells;
 }
 
+// The coded inputs are echoed by the names the data set holds (its defaults set them), so
+// a data set carrying other names shows those.
+TEST(DamCheckBook, InputEchoShowsTheDataSetsNames) {
+  CDamData d;
+  d.m_bWave = 1;
+  d.m_bSeismic = 1;
+  d.m_bFill[0] = 1;
+  d.m_nDamGrade = 1;
+  d.m_strGradeNames[1] = "二级";
+  d.m_strSafetyClassNames[0] = "一级";
+  d.m_strDamTypeNames[0] = "实体坝";
+  d.m_strDamSiteNames[d.m_nDamSite] = "峡谷";
+  d.m_strPermeableNames[d.m_nFillPermeable[0]] = "不渗";
+  d.m_strEarthPressureKindNames[d.m_nEarthPressureKind[0]] = "主动";
+  d.m_strIntensityNames[d.m_nIntensity] = "VII";
+  suite_test::RecordingRtf book;
+  d.m_pReport = &book;
+  int level = 1;
+  d.WriteInputReport(level);
+  d.m_pReport = nullptr;
+  for (const char* line : {"重力坝级别: \t\t二级\n", "结构安全级别: \t\t一级\n", "重力坝类型: \t\t实体坝\n",
+                           "坝体位置类型:\t\t\t峡谷\n", "土层是否透水:\t\t\t不渗\n", "土压力计算方式:\t主动\n",
+                           "设计烈度:\t\t\t\t   VII\n"})
+    EXPECT_NE(book.text.find(line), std::string::npos) << line;
+}
+
 TEST(DamCheckBook, InputEchoOfBothEditions) {
   for (int code = 0; code < 2; ++code) {
     SCOPED_TRACE(code);
@@ -1040,6 +1068,48 @@ TEST(DamHelpers, TolerancesIntervalsAndRanges) {
   float v = 0;
   GetPolylineXAtY(2, ys, vs, 5, v);
   EXPECT_FLOAT_EQ(v, 2);  // equal ordinates give the mean
+}
+
+TEST(DamHelpers, SinglePrecisionToleranceAndInterpolation) {
+  // Just inside the relative tolerance when reckoned wide, just outside in single precision: the
+  // dam tables are single precision and so is their tolerance.
+  EXPECT_EQ(FloatEqualRel(996.214783f, 996.314514f, 4), 0);
+  EXPECT_EQ(FloatLessRel(996.214783f, 996.314514f, 4), 1);
+  EXPECT_EQ(FloatGreaterRel(996.314514f, 996.214783f, 4), 1);
+
+  // The weights are formed first, (1 - t)·v0 + t·v1, and every figure read through the helpers gets
+  // exactly those floats.
+  struct Line {
+    float y, v;
+  } lines[] = {{1.0f, 1.33333325f}, {1.3f, 1.4333334f}, {2.0f, 1.66666675f}};
+  const float ys[2] = {0, 3}, vs[2] = {1, 2};
+  for (const Line& c : lines) {
+    float v = 0;
+    ASSERT_EQ(GetPolylineXAtY(2, ys, vs, c.y, v), 1);
+    EXPECT_EQ(v, c.v) << c.y;
+  }
+
+  const float a1[2] = {0, 1}, a2[2] = {0, 1};
+  const float z[4] = {7.8f, 8.0f, 6.7f, 2.5f};  // rows along a1, columns along a2
+  float v = 0;
+  ASSERT_EQ(Interpolate2D(2, 2, a1, a2, z, 0.93f, 0.8f, v), 1);
+  EXPECT_EQ(v, 3.6633997f);
+
+  // The cut ordinate is the interval's start plus the offset, as the search hands it back.
+  const float cy[2] = {100, 0}, cx[2] = {0, 10};
+  int m = 0;
+  std::vector<float> outY, outX;
+  ASSERT_EQ(ClipPolylineAtY(2, cy, cx, 1, 0.1f, m, outY, outX), 1);
+  ASSERT_EQ(m, 2);
+  EXPECT_EQ(outY[0], 0.0999984741f);
+  EXPECT_EQ(outY[1], 0.0f);
+
+  // Above the first point with the part after the cut kept: the whole polyline comes back.
+  const float py[3] = {120, 110, 100}, px[3] = {0, 1, 2};
+  ASSERT_EQ(ClipPolylineAtY(3, py, px, 1, 125, m, outY, outX), 1);
+  ASSERT_EQ(m, 3);
+  EXPECT_EQ(outY, (std::vector<float>{120, 110, 100}));
+  EXPECT_EQ(outX, (std::vector<float>{0, 1, 2}));
 }
 
 TEST(DamActionTable, RowsTotalsAndFactorsOfTheEditions) {

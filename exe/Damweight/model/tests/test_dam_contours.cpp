@@ -194,7 +194,7 @@ TEST(DamContours, DamagedOrForeignStressFilesDrawNothing) {
     std::string error;
     EXPECT_EQ(item.m_ElectricData.ReadStressFile(fields, error), 0);
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(item.m_ElectricData.DrawStressContours(), 0);
+    item.m_ElectricData.DrawStressContours();
     EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝E_01.DXF")).empty());
     EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝E_01.CST")).empty());
   }
@@ -207,7 +207,7 @@ TEST(DamContours, NothingSelectedReadsNoOldFile) {
   item.SetFileName("坝F");
   suite_test::WriteFile(run.dir.File("坝F_ylyt.txt"),
                         "       1\n   1,  20.000,  20.000,A\n0,2\n100,0,1,1,1,1,1,0\n100,1,1,1,1,1,1,0\n");
-  EXPECT_EQ(item.m_ElectricData.DrawStressContours(), 0);
+  item.m_ElectricData.DrawStressContours();
   EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝F_01.DXF")).empty());
 }
 

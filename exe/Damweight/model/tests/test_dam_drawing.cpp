@@ -1,6 +1,7 @@
 // The water levels, additional loads and equipment drawn into a canvas.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ TEST(DamSketch, WaterLevelsOfTheFourConditions) {
     CBase_SGT canvas;
     canvas.New_MemDxf();
     const float xL = -18 - 0.3f * c.B, xR = 66 + 0.3f * c.B;
-    d.DrawWaterLevels(&canvas, xL, xR, 50, c.B, 1000);
+    d.DrawProfile(&canvas, xL, xR, 50, 120, c.B, 1000);
     // per condition and side: the level line, the mark's three edges, three strokes and the elevation
     EXPECT_EQ(canvas.GetEntityCount(), 4 * 2 * 8) << c.B;
     const CFRect r = Extent(canvas);
@@ -33,7 +34,7 @@ TEST(DamSketch, WaterLevelsOfTheFourConditions) {
     EXPECT_NEAR(r.top, (70 - c.mark) * 1000, 1) << c.B;
   }
   CDamData d;
-  d.DrawWaterLevels(nullptr, 0, 1, 0, 1, 1);  // no canvas, nothing happens
+  d.DrawProfile(nullptr, 0, 1, 0, 1, 1, 1);  // no canvas, nothing happens
 }
 
 TEST(DamSketch, LoadsAndEquipmentArrows) {
@@ -241,5 +242,98 @@ TEST(DamSketch, LegendLabelsKeepOffTheSampleLines) {
       }
     }
     EXPECT_GE(samples, 6);
+  }
+}
+
+namespace {
+std::vector<DxfLine> LinePieces(const CBase_SGT& canvas) {
+  std::vector<DxfLine> out;
+  for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) out.push_back(*static_cast<const DxfLine*>(e));
+  return out;
+}
+}  // namespace
+
+// The water mark is drawn piece by piece from its apex, the strokes from the left end
+// under the apex's offset; on the downstream side (side 0) the offset runs left, so the
+// pieces there start on their right.
+TEST(DamSketch, LevelMarkPiecesOnEitherSide) {
+  const float x = 100, y = 200, e = 6;
+  for (int side : {1, 0}) {
+    SCOPED_TRACE(side);
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    CDamData::DrawLevelMark(&canvas, x, y, e, 75.5f, side);
+    const float g = static_cast<float>(std::tan(30.0 * 3.141592653589793 / 180.0)) * (2 * side - 1) * e;
+    const float ax = x + g;
+    const float want[6][4] = {{x + g, y, x, y + e},
+                              {x, y + e, x + 2 * g, y + e},
+                              {x + 2 * g, y + e, x + g, y},
+                              {ax - g, y - e / 3, ax + g, y - e / 3},
+                              {ax - 2 * g / 3, y - 2 * e / 3, ax + 2 * g / 3, y - 2 * e / 3},
+                              {ax - g / 3, y - e, ax + g / 3, y - e}};
+    const std::vector<DxfLine> lines = LinePieces(canvas);
+    ASSERT_EQ(lines.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_NEAR(lines[i].m_fX1, want[i][0], 1e-3) << i;
+      EXPECT_NEAR(lines[i].m_fY1, want[i][1], 1e-3) << i;
+      EXPECT_NEAR(lines[i].m_fX2, want[i][2], 1e-3) << i;
+      EXPECT_NEAR(lines[i].m_fY2, want[i][3], 1e-3) << i;
+    }
+    const DxfText* t = canvas.FindText("75.50");
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->m_fX, x + 1.5f * e, 1e-3);
+    EXPECT_NEAR(t->m_fHeight, 2 * e, 1e-3);
+  }
+}
+
+// Ticks stand while k spacings do not exceed the line: 3 × 0.3 is a shade over 0.9 in
+// single precision, so a 0.9 m line at 0.3 m has no tick at its far end, while 7 × 0.1
+// rounds to 0.7 exactly and that line keeps its last one.
+TEST(DamSketch, HatchTicksStopAtTheLinesLength) {
+  struct Case {
+    float length, spacing;
+    size_t ticks;
+  } cases[] = {{0.9f, 0.3f, 3}, {2.1f, 0.3f, 7}, {0.7f, 0.1f, 8}, {1.0f, 0.3f, 4}, {1.0f, 0.0f, 0}, {0.0f, 0.1f, 0}};
+  for (const Case& c : cases) {
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    CDamData::DrawHatch(&canvas, 0, 0, c.length, 0, 1000, c.spacing, 0.05f);
+    EXPECT_EQ(LinePieces(canvas).size(), c.ticks) << c.length << " " << c.spacing;
+  }
+}
+
+// The legend's frame and columns follow the dam's height alone, whatever the labels'
+// font measures: a canvas left in its plain style keeps the same frame.
+TEST(DamSketch, LegendFrameFollowsTheDamHeight) {
+  for (bool chineseStyle : {true, false}) {
+    SCOPED_TRACE(chineseStyle);
+    CDamData d;
+    d.m_bSilt = 1;
+    d.m_bFill[1] = 1;
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    if (chineseStyle) canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    d.DrawSketch(&canvas);
+    const DxfText* title = canvas.FindText("图例");
+    ASSERT_NE(title, nullptr);
+    CFRect frame;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_POLYLINE) continue;
+      const auto* p = static_cast<const DxfPolyline*>(e);
+      if (p->m_aVertex.size() != 5) continue;
+      CFRect r(p->m_aVertex[0].x, p->m_aVertex[0].y, p->m_aVertex[0].x, p->m_aVertex[0].y);
+      for (const DxfVertex& v : p->m_aVertex) r.AddPoint(v.x, v.y);
+      if (r.Contains(title->m_fX, title->m_fY)) frame = r;
+    }
+    ASSERT_FALSE(frame.IsEmpty());
+    const float H = d.m_fDamHeight, width = H / 0.95f * 1000;
+    EXPECT_NEAR(frame.right - frame.left, width, 1);
+    EXPECT_NEAR(std::fabs(frame.bottom - frame.top), H / 2 * 1000, 1);
+    EXPECT_NEAR(title->m_fX, frame.left + 0.35f * width, 1);
+    // the second column's label starts at 0.4 of a column into it
+    const DxfText* flood = canvas.FindText("设计洪水位");
+    ASSERT_NE(flood, nullptr);
+    EXPECT_NEAR(flood->m_fX, frame.left + width / 2 + 0.4f * width / 2, 1);
   }
 }

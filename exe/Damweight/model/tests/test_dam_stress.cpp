@@ -469,7 +469,7 @@ GridRun RunGrid(float spacing) {
         8)
       g.book.push_back(v[2]);
   }
-  EXPECT_EQ(d.DrawStressContours(), static_cast<int>(g.file.size()));
+  d.DrawStressContours();
   for (size_t j = 0; j < g.file.size(); ++j) {
     g.contours.emplace_back();
     EXPECT_EQ(g.contours.back().LoadData((run.dir.Folder() + d.StressResultName(static_cast<int>(j), ".CST")).c_str()),
