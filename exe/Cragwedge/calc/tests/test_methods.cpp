@@ -140,6 +140,61 @@ TEST(KkcCurve, PointsRunFromTheStartByStepsAndEndAtTheEnd) {
   }
 }
 
+// Two dry units under a 45-degree face 10 m high: a base to (20, 2), an inner
+// plane leaning delta from the vertical up to the level top, and a 30-degree
+// last base. kc, E and X solved independently from the two free bodies.
+struct TwoBlockCase {
+  float delta, c, phi, ci, phii, k;
+  double kc, E, X;
+};
+
+void TwoDryUnits(CRockComplexItem& item, const TwoBlockCase& t) {
+  OneFaceSlope(item, 10.0f, 45.0f, 25.0f);
+  item.m_nUnitCount = 2;
+  item.m_bWater = 0;
+  for (CRockUnit& u : item.m_Units) u = CRockUnit();
+  item.m_Units[0].fDx = 20, item.m_Units[0].fDy = 2, item.m_Units[0].fDelta = t.delta;
+  item.m_Units[0].fCi = t.ci, item.m_Units[0].fPhii = t.phii;
+  item.m_Units[1].fDx = float(8 / std::tan(30 * kDeg)), item.m_Units[1].fDy = 8;
+  for (int i = 0; i < 2; ++i) item.m_Units[i].fC = t.c, item.m_Units[i].fPhi = t.phi;
+}
+
+TEST(TwoBlocks, BothMethodsGiveTheCriticalAccelerationAndSideForcesOfTheFreeBodies) {
+  const TwoBlockCase cases[] = {
+      {10, 10, 30, 5, 35, 1.0f, 0.42237, 343.50, 281.14},
+      {0, 10, 30, 5, 35, 1.0f, 0.42177, 445.86, 352.20},
+      {10, 10, 30, 5, 35, 1.3f, 0.28281, 324.47, 206.01},
+      {-5, 0, 25, 0, 30, 1.0f, 0.24253, 478.55, 276.29},
+  };
+  for (const auto& t : cases) {
+    CRockComplexItem item;
+    TwoDryUnits(item, t);
+    bool ok = false;
+    EXPECT_NEAR(item.GeneralKc(t.k, 0, nullptr, &ok), t.kc, 2e-4) << t.delta << " " << t.k;
+    EXPECT_TRUE(ok);
+    EXPECT_NEAR(item.SarmaKc(t.k, 0, nullptr), t.kc, 2e-4) << t.delta << " " << t.k;
+    // The side forces of both methods, as their force tables print them.
+    for (int method = 0; method < 2; ++method) {
+      item.m_nMethod = method;
+      FILE* fp = std::tmpfile();
+      method == 0 ? item.GeneralKc(t.k, 0, fp) : item.SarmaKc(t.k, 0, fp);
+      std::rewind(fp);
+      char line[512];
+      double E = 0, X = 0;
+      while (std::fgets(line, sizeof line, fp)) {
+        int unit;
+        double v[8];
+        if (std::sscanf(line, "%d %lf %lf %lf %lf %lf %lf %lf %lf", &unit, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6],
+                        &v[7]) == 9 && unit == 2)
+          E = v[4], X = v[7];
+      }
+      std::fclose(fp);
+      EXPECT_NEAR(E, t.E, 0.2) << "method " << method << " delta " << t.delta;
+      EXPECT_NEAR(X, t.X, 0.2) << "method " << method << " delta " << t.delta;
+    }
+  }
+}
+
 TEST(GeneralMethod, ThirtyUnitsMakeASystemOf119Unknowns) {
   CRockComplexItem item;
   item.m_nUnitCount = 30;
