@@ -343,7 +343,7 @@ std::vector<float> CRockComplexItem::CurvePoints(float from, float to, float ste
   // The range is checked before; the count is bounded all the same.
   constexpr size_t kMostPoints = 100000;
   for (float v = from + step; v < to && k.size() < kMostPoints; v += step) k.push_back(v);
-  if (to != from) k.push_back(to);
+  k.push_back(to);
   return k;
 }
 

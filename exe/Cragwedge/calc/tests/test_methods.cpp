@@ -132,6 +132,8 @@ TEST(KkcCurve, PointsRunFromTheStartByStepsAndEndAtTheEnd) {
   } cases[] = {
       {0.5f, 1.0f, 0.1f, {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}},
       {1.0f, 1.05f, 0.02f, {1.0f, 1.02f, 1.04f, 1.05f}},
+      // A range of one value still gives its start and its end.
+      {1.2f, 1.2f, 0.1f, {1.2f, 1.2f}},
   };
   for (const auto& c : cases) {
     const std::vector<float> k = CRockComplexItem::CurvePoints(c.from, c.to, c.step);
