@@ -340,9 +340,9 @@ int CRockComplexItem::CriticalAcceleration(FILE* book) {
 
 std::vector<float> CRockComplexItem::CurvePoints(float from, float to, float step) {
   std::vector<float> k{from};
-  // The range is checked before; the count is bounded all the same.
-  constexpr size_t kMostPoints = 100000;
-  for (float v = from + step; v < to && k.size() < kMostPoints; v += step) k.push_back(v);
+  // Far from zero a small step no longer moves a float sum; the walk stops
+  // there instead of running forever, and every range that ends is drawn whole.
+  for (float v = from + step; v < to && v > k.back(); v += step) k.push_back(v);
   k.push_back(to);
   return k;
 }

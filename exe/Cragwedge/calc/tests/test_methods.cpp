@@ -134,12 +134,20 @@ TEST(KkcCurve, PointsRunFromTheStartByStepsAndEndAtTheEnd) {
       {1.0f, 1.05f, 0.02f, {1.0f, 1.02f, 1.04f, 1.05f}},
       // A range of one value still gives its start and its end.
       {1.2f, 1.2f, 0.1f, {1.2f, 1.2f}},
+      // Where the step no longer moves the float sum the walk goes to the end.
+      {40000.0f, 40001.0f, 0.001f, {40000.0f, 40001.0f}},
   };
   for (const auto& c : cases) {
     const std::vector<float> k = CRockComplexItem::CurvePoints(c.from, c.to, c.step);
     ASSERT_EQ(k.size(), c.points.size());
     for (size_t i = 0; i < k.size(); ++i) EXPECT_NEAR(k[i], c.points[i], 1e-5);
   }
+  // A long range at the finest step is drawn to its end, point by point.
+  const std::vector<float> k = CRockComplexItem::CurvePoints(0.5f, 200.5f, 0.001f);
+  ASSERT_GT(k.size(), 199000u);
+  EXPECT_NEAR(k[k.size() - 2], 200.5f, 0.0011f);
+  EXPECT_FLOAT_EQ(k.back(), 200.5f);
+  for (size_t i = 1; i + 1 < k.size(); ++i) ASSERT_NEAR(k[i] - k[i - 1], 0.001f, 1e-4f) << i;
 }
 
 // Two dry units under a 45-degree face 10 m high: a base to (20, 2), an inner
