@@ -297,26 +297,24 @@ int CRockComplexItem::SearchSafetyFactor(FILE* book) {
     std::fprintf(mid.fp, "k = %10.5f   kc = %10.5f\n", a, ka);
     std::fprintf(mid.fp, "k = %10.5f   kc = %10.5f\n", b, kb);
   }
-  // The root must lie between the ends; a range without a sign change has none.
-  const bool bracketed = (ka - target) * (kb - target) * 10000 < 0;
-  float km = 0;
-  bool evaluated = false;
+  // Ends on one side of the design coefficient hold no root, however near they
+  // lie to each other: such a range is not answered with its middle.
+  const bool oneSide = (ka - target) * (kb - target) * 10000 > 0;
   while (std::fabs(a - b) >= 0.001f && (ka - target) * (kb - target) * 10000 < 0) {
     k = (a + b) / 2;
     bool ok;
-    km = Kc(k, 0, nullptr, &ok);
+    const float km = Kc(k, 0, nullptr, &ok);
     if (!ok) return Fail(kSingular);
-    evaluated = true;
     if (mid.fp) std::fprintf(mid.fp, "k = %10.5f   kc = %10.5f\n", k, km);
     if ((ka - target) * (km - target) * 10000 >= 0) a = k, ka = km;
     else b = k, kb = km;
     if (std::fabs(km - target) <= 1e-8f) break;
   }
-  const bool exactEnd = std::fabs(ka - target) <= 1e-6f || std::fabs(kb - target) <= 1e-6f;
-  if (!evaluated && exactEnd) k = std::fabs(ka - target) <= 1e-6f ? a : b;
-  if (!(bracketed && evaluated) && !exactEnd) return Fail(kNoRange);
   if (mid.fp) std::fprintf(mid.fp, "\n[ 计算结果 ]\n");
-  Kc(k, 1, mid.fp);
+  bool ok;
+  const float kcK = Kc(k, 1, mid.fp, &ok);
+  if (!ok) return Fail(kSingular);
+  if (std::fabs(kcK - target) > 1e-6f && (std::fabs(a - b) > 0.001f || oneSide)) return Fail(kNoRange);
   m_fLastFs = k;
   std::fprintf(book, m_nMethod == 0 ? "安全系数为：%.3f\n\n" : "\n安全系数为：%.3f\n", k);
   Kc(k, 0, book);

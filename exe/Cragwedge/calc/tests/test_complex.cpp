@@ -116,6 +116,26 @@ TEST(SearchFailures, ARangeWithoutTheRootIsRefusedByEveryMethod) {
   }
 }
 
+TEST(SafetyFactorSearch, ARangeNarrowerThanTheToleranceAroundTheRootGivesItsMiddle) {
+  // Factor 1.5543; both ends lie within 0.001 of each other on either side of it.
+  for (int method = 0; method < 2; ++method) {
+    CRockComplexItem item;
+    BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+    item.m_nMethod = method;
+    item.m_fFsFrom = 1.5538f, item.m_fFsTo = 1.5547f;
+    item.SetFileName("narrow");
+    FILE* book = std::tmpfile();
+    ClearMessageLog();
+    ASSERT_EQ(item.Report(book), 0) << method;
+    std::rewind(book);
+    std::string text;
+    for (int c; (c = std::fgetc(book)) != EOF;) text += char(c);
+    std::fclose(book);
+    EXPECT_NE(text.find("安全系数为：1.554"), std::string::npos) << method;
+    EXPECT_FALSE(Logged("不能达到Kc接近于零")) << method;
+  }
+}
+
 TEST(SearchFailures, ASingularSystemIsNoCriticalAcceleration) {
   CRockComplexItem item;
   BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
