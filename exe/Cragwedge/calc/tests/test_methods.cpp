@@ -205,6 +205,24 @@ TEST(TwoBlocks, BothMethodsGiveTheCriticalAccelerationAndSideForcesOfTheFreeBodi
   }
 }
 
+TEST(SarmaMethod, AnchorsActInTheGeneralMethodOnlyAndATrialFactorOfZeroIsTakenAsTiny) {
+  CRockComplexItem item;  // the default slope of five units with three anchors
+  item.m_nMethod = 1;
+  ASSERT_EQ(item.CheckInput(), 0);
+  ASSERT_GT(item.m_nAnchorCount, 0);
+  const float sarma = item.SarmaKc(1.2f, 0, nullptr), general = item.GeneralKc(1.2f, 0, nullptr);
+  item.m_nAnchorCount = 0;
+  EXPECT_EQ(item.SarmaKc(1.2f, 0, nullptr), sarma);
+  EXPECT_GT(std::fabs(item.GeneralKc(1.2f, 0, nullptr) - general), 1e-4);
+
+  ClearMessageLog();
+  const float atZero = item.SarmaKc(0.0f, 0, nullptr);
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_EQ(MessageLog()[0].level, 201);
+  EXPECT_STREQ(MessageLog()[0].text.GetString(), "警告：给定安全系数求kc时k小于等于0！");
+  EXPECT_EQ(atZero, item.SarmaKc(1e-6f, 0, nullptr));
+}
+
 TEST(GeneralMethod, ThirtyUnitsMakeASystemOf119Unknowns) {
   CRockComplexItem item;
   item.m_nUnitCount = 30;
