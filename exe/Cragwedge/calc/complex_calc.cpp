@@ -278,14 +278,22 @@ struct FileCloser {
     if (fp) std::fclose(fp), --JS_OpenFileNum;
   }
 };
-FILE* OpenIntermediate(const CString& workPath, const CString& name) {
-  if (workPath.IsEmpty() || name.IsEmpty()) return nullptr;
-  return open_file_no_comment(workPath + name, "wt");
+// The intermediate results are a result entry of their own: a run that cannot
+// write them fails rather than leave that entry to an earlier run. Without a
+// work folder no file is asked for.
+bool OpenIntermediate(const CString& workPath, const CString& name, FileCloser& mid) {
+  if (workPath.IsEmpty() || name.IsEmpty()) return true;
+  mid.fp = open_file_no_comment(workPath + name, "wt");
+  if (mid.fp) return true;
+  tell_error1(301, "错误：文件%s写入失败！", (workPath + name).GetString());
+  JS_ERROR_CODE = 0;
+  return false;
 }
 }  // namespace
 
 int CRockComplexItem::SearchSafetyFactor(FILE* book) {
-  FileCloser mid{OpenIntermediate(G_strWorkPath, GetRtfFileName(2))};
+  FileCloser mid;
+  if (!OpenIntermediate(G_strWorkPath, GetRtfFileName(2), mid)) return -1;
   WriteIntermediate(mid.fp);
   const float target = DesignSeismicCoefficient();
   float a = m_fFsFrom, b = m_fFsTo, k = (a + b) / 2;
@@ -322,7 +330,8 @@ int CRockComplexItem::SearchSafetyFactor(FILE* book) {
 }
 
 int CRockComplexItem::CriticalAcceleration(FILE* book) {
-  FileCloser mid{OpenIntermediate(G_strWorkPath, GetRtfFileName(2))};
+  FileCloser mid;
+  if (!OpenIntermediate(G_strWorkPath, GetRtfFileName(2), mid)) return -1;
   WriteIntermediate(mid.fp);
   bool ok;
   if (m_nMethod == 0) {
@@ -373,7 +382,8 @@ int CRockComplexItem::WriteKkcDrawing(const std::vector<float>& k, const std::ve
 }
 
 int CRockComplexItem::KkcCurve(FILE*) {
-  FileCloser mid{OpenIntermediate(G_strWorkPath, GetRtfFileName(2))};
+  FileCloser mid;
+  if (!OpenIntermediate(G_strWorkPath, GetRtfFileName(2), mid)) return -1;
   WriteIntermediate(mid.fp);
   if (mid.fp) std::fprintf(mid.fp, "\n[ 计算过程 ]\n\n");
   float step = m_fFsStep;

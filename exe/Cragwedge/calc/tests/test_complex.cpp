@@ -203,6 +203,26 @@ TEST(GeneralMethod, TheSystemOfOneDryUnitHoldsItsWeightAndCohesionAndIsPrinted) 
   EXPECT_NEAR(row[0][4], kc, 5e-4);
 }
 
+TEST(SearchFailures, IntermediateResultsThatCannotBeWrittenFailTheRun) {
+  const CString saved = G_strWorkPath;
+  for (int method = 0; method < 2; ++method) {
+    for (int target = 0; target < 3; ++target) {
+      CRockComplexItem item;
+      BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+      item.m_nMethod = method, item.m_nTarget = target;
+      item.SetFileName("unwritable");
+      G_strWorkPath = "/nonexistent-folder-of-no-one/";
+      FILE* book = std::tmpfile();
+      ClearMessageLog();
+      const int r = item.Report(book);
+      G_strWorkPath = saved;
+      std::fclose(book);
+      EXPECT_EQ(r, -1) << method << " " << target;
+      EXPECT_TRUE(Logged("写入失败")) << method << " " << target;
+    }
+  }
+}
+
 TEST(SearchFailures, ASingularSystemIsNoCriticalAcceleration) {
   CRockComplexItem item;
   BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
