@@ -250,11 +250,6 @@ float CRockComplexItem::SarmaKc(float k, int print, FILE* fp) {
   return float(kc);
 }
 
-float CRockComplexItem::Kc(float k, int print, FILE* fp, bool* ok) {
-  if (ok) *ok = true;
-  return m_nMethod == 0 ? GeneralKc(k, print, fp, ok) : SarmaKc(k, print, fp);
-}
-
 // ------------------------------------------------------------------ drivers
 
 int CRockComplexItem::Report(FILE* book) {
@@ -263,10 +258,11 @@ int CRockComplexItem::Report(FILE* book) {
   WriteInputEcho(book);
   std::fprintf(book, "\n%s[ 计算结果 ]\n%s\n", kDashLine, kDashLine);
   if (m_nMethod != 0 && m_nMethod != 1) return 0;
+  const bool general = m_nMethod == 0;
   switch (m_nTarget) {
-    case 0: return SearchSafetyFactor(book);
-    case 1: return CriticalAcceleration(book);
-    case 2: return KkcCurve(book);
+    case 0: return general ? SearchSafetyFactorGeneral(book) : SearchSafetyFactorSarma(book);
+    case 1: return general ? CriticalAccelerationGeneral(book) : CriticalAccelerationSarma(book);
+    case 2: return general ? KkcCurveGeneral(book) : KkcCurveSarma(book);
     default: return 0;
   }
 }
@@ -291,14 +287,14 @@ bool OpenIntermediate(const CString& workPath, const CString& name, FileCloser& 
 }
 }  // namespace
 
-int CRockComplexItem::SearchSafetyFactor(FILE* book) {
+int CRockComplexItem::SearchSafetyFactor(FILE* book, const KcFunction& kcOf, const char* resultLine) {
   FileCloser mid;
   if (!OpenIntermediate(G_strWorkPath, GetRtfFileName(2), mid)) return -1;
   WriteIntermediate(mid.fp);
   const float target = DesignSeismicCoefficient();
   float a = m_fFsFrom, b = m_fFsTo, k = (a + b) / 2;
   bool okA, okB;
-  float ka = Kc(a, 0, nullptr, &okA), kb = Kc(b, 0, nullptr, &okB);
+  float ka = kcOf(a, 0, nullptr, &okA), kb = kcOf(b, 0, nullptr, &okB);
   if (!okA || !okB) return Fail(kSingular);
   if (mid.fp) {
     std::fprintf(mid.fp, "\n[ 计算过程 ]\n");
@@ -311,7 +307,7 @@ int CRockComplexItem::SearchSafetyFactor(FILE* book) {
   while (std::fabs(a - b) >= 0.001f && (ka - target) * (kb - target) * 10000 < 0) {
     k = (a + b) / 2;
     bool ok;
-    const float km = Kc(k, 0, nullptr, &ok);
+    const float km = kcOf(k, 0, nullptr, &ok);
     if (!ok) return Fail(kSingular);
     if (mid.fp) std::fprintf(mid.fp, "k = %10.5f   kc = %10.5f\n", k, km);
     if ((ka - target) * (km - target) * 10000 >= 0) a = k, ka = km;
@@ -320,28 +316,52 @@ int CRockComplexItem::SearchSafetyFactor(FILE* book) {
   }
   if (mid.fp) std::fprintf(mid.fp, "\n[ 计算结果 ]\n");
   bool ok;
-  const float kcK = Kc(k, 1, mid.fp, &ok);
+  const float kcK = kcOf(k, 1, mid.fp, &ok);
   if (!ok) return Fail(kSingular);
   if (std::fabs(kcK - target) > 1e-6f && (std::fabs(a - b) > 0.001f || oneSide)) return Fail(kNoRange);
   m_fLastFs = k;
-  std::fprintf(book, m_nMethod == 0 ? "安全系数为：%.3f\n\n" : "\n安全系数为：%.3f\n", k);
-  Kc(k, 0, book);
+  std::fprintf(book, resultLine, k);
+  kcOf(k, 0, book, nullptr);
   return 0;
 }
 
-int CRockComplexItem::CriticalAcceleration(FILE* book) {
+int CRockComplexItem::SearchSafetyFactorGeneral(FILE* book) {
+  return SearchSafetyFactor(book, GeneralKcOf(), "安全系数为：%.3f\n\n");
+}
+
+int CRockComplexItem::SearchSafetyFactorSarma(FILE* book) {
+  return SearchSafetyFactor(book, SarmaKcOf(), "\n安全系数为：%.3f\n");
+}
+
+CRockComplexItem::KcFunction CRockComplexItem::GeneralKcOf() {
+  return [this](float k, int print, FILE* fp, bool* ok) { return GeneralKc(k, print, fp, ok); };
+}
+
+CRockComplexItem::KcFunction CRockComplexItem::SarmaKcOf() {
+  return [this](float k, int print, FILE* fp, bool* ok) {
+    if (ok) *ok = true;
+    return SarmaKc(k, print, fp);
+  };
+}
+
+int CRockComplexItem::CriticalAccelerationGeneral(FILE* book) {
   FileCloser mid;
   if (!OpenIntermediate(G_strWorkPath, GetRtfFileName(2), mid)) return -1;
   WriteIntermediate(mid.fp);
   bool ok;
-  if (m_nMethod == 0) {
-    const float kc = GeneralKc(m_fGivenFs, 1, mid.fp, &ok);
-    if (!ok) return Fail(kSingular);
-    std::fprintf(book, "临界加速度系数为：%.3f\n\n", kc);
-    GeneralKc(m_fGivenFs, 0, book);
-  } else {
-    SarmaKc(m_fGivenFs, 0, book);
-  }
+  const float kc = GeneralKc(m_fGivenFs, 1, mid.fp, &ok);
+  if (!ok) return Fail(kSingular);
+  std::fprintf(book, "临界加速度系数为：%.3f\n\n", kc);
+  GeneralKc(m_fGivenFs, 0, book);
+  return 0;
+}
+
+int CRockComplexItem::CriticalAccelerationSarma(FILE* book) {
+  FileCloser mid;
+  if (!OpenIntermediate(G_strWorkPath, GetRtfFileName(2), mid)) return -1;
+  WriteIntermediate(mid.fp);
+  // The Sarma method writes the critical acceleration line ahead of its table.
+  SarmaKc(m_fGivenFs, 0, book);
   return 0;
 }
 
@@ -381,7 +401,7 @@ int CRockComplexItem::WriteKkcDrawing(const std::vector<float>& k, const std::ve
   return canvas->Write_MemDxf_To_File(path) ? 0 : -1;
 }
 
-int CRockComplexItem::KkcCurve(FILE*) {
+int CRockComplexItem::KkcCurve(const KcFunction& kcOf) {
   FileCloser mid;
   if (!OpenIntermediate(G_strWorkPath, GetRtfFileName(2), mid)) return -1;
   WriteIntermediate(mid.fp);
@@ -394,7 +414,7 @@ int CRockComplexItem::KkcCurve(FILE*) {
   std::vector<float> k = CurvePoints(m_fFsFrom, m_fFsTo, step), kc;
   for (float v : k) {
     bool ok;
-    kc.push_back(Kc(v, 0, nullptr, &ok));
+    kc.push_back(kcOf(v, 0, nullptr, &ok));
     if (!ok) return Fail(kSingular);
     if (mid.fp) std::fprintf(mid.fp, "k = %8.5f kc = %8.5f\n", v, kc.back());
   }
@@ -402,6 +422,11 @@ int CRockComplexItem::KkcCurve(FILE*) {
   if (G_strWorkPath.IsEmpty()) return 0;
   return WriteKkcDrawing(k, kc, m_fFsTo, G_strWorkPath + GetDxfFileName(1));
 }
+
+// The curve writes nothing into the book beyond its heading.
+int CRockComplexItem::KkcCurveGeneral(FILE*) { return KkcCurve(GeneralKcOf()); }
+
+int CRockComplexItem::KkcCurveSarma(FILE*) { return KkcCurve(SarmaKcOf()); }
 
 int CRockComplexItem::WriteIntermediate(FILE* fp) {
   if (!fp) return -1;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "drawkit3d/globals.h"
@@ -219,6 +220,39 @@ TEST(SearchFailures, IntermediateResultsThatCannotBeWrittenFailTheRun) {
       std::fclose(book);
       EXPECT_EQ(r, -1) << method << " " << target;
       EXPECT_TRUE(Logged("写入失败")) << method << " " << target;
+    }
+  }
+}
+
+TEST(ComplexDrivers, EachMethodsVariantWritesItsOwnResultLines) {
+  // The block's factor is 1.5543; at k = 1 its critical acceleration is 0.240.
+  const struct {
+    int (CRockComplexItem::*run)(FILE*);
+    int target;
+    const char* begins;
+  } cases[] = {
+      {&CRockComplexItem::SearchSafetyFactorGeneral, 0, "安全系数为：1.554\n\n\n编号\t\tNi"},
+      {&CRockComplexItem::SearchSafetyFactorSarma, 0, "\n安全系数为：1.554\n\n编号\t\tNi"},
+      {&CRockComplexItem::CriticalAccelerationGeneral, 1, "临界加速度系数为：0.240\n\n\n编号\t\tNi"},
+      {&CRockComplexItem::CriticalAccelerationSarma, 1, "\n临界加速度系数为：0.240\n\n\n编号\t\tNi"},
+      {&CRockComplexItem::KkcCurveGeneral, 2, ""},
+      {&CRockComplexItem::KkcCurveSarma, 2, ""},
+  };
+  for (const auto& c : cases) {
+    CRockComplexItem item;
+    BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+    item.m_nTarget = c.target;
+    item.m_fGivenFs = 1.0f;
+    item.m_fFsTo = 2.0f;
+    FILE* book = std::tmpfile();
+    ASSERT_EQ((item.*c.run)(book), 0) << c.begins;
+    const std::string text = Contents(book);
+    std::fclose(book);
+    // The curve leaves the book to its heading, written before it.
+    if (*c.begins) {
+      EXPECT_EQ(text.substr(0, std::strlen(c.begins)), c.begins);
+    } else {
+      EXPECT_EQ(text, "");
     }
   }
 }
