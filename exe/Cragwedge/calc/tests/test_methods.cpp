@@ -223,6 +223,25 @@ TEST(SarmaMethod, AnchorsActInTheGeneralMethodOnlyAndATrialFactorOfZeroIsTakenAs
   EXPECT_EQ(atZero, item.SarmaKc(1e-6f, 0, nullptr));
 }
 
+TEST(KkcCurve, ValuesUpToTheLastPositiveOneAreFoldedAndCappedForThePlot) {
+  const struct {
+    std::vector<float> kc, plotted;
+  } cases[] = {
+      // Past the last kc above 0.001 the values stay as computed.
+      {{1.5f, 0.8f, 0.3f, 0.0005f, -0.2f}, {1.0f, 0.8f, 0.3f, 0.0005f, -0.2f}},
+      // Before it a negative value is folded up; the first value above 1 caps it and all before it.
+      {{3.0f, 2.0f, 0.5f, -0.1f, 0.2f}, {1.0f, 1.0f, 0.5f, 0.1f, 0.2f}},
+      {{0.5f, -2.0f, 0.3f}, {1.0f, 1.0f, 0.3f}},
+      // No value above 0.001: nothing changes.
+      {{-0.5f, 0.0f, 0.001f}, {-0.5f, 0.0f, 0.001f}},
+  };
+  for (const auto& c : cases) {
+    std::vector<float> kc = c.kc;
+    CRockComplexItem::PrepareCurveValues(kc);
+    EXPECT_EQ(kc, c.plotted) << c.kc.front();
+  }
+}
+
 TEST(GeneralMethod, ThirtyUnitsMakeASystemOf119Unknowns) {
   CRockComplexItem item;
   item.m_nUnitCount = 30;
