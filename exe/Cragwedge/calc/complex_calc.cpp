@@ -250,11 +250,6 @@ float CRockComplexItem::SarmaKc(float k, int print, FILE* fp) {
   return float(kc);
 }
 
-float CRockComplexItem::Kc(float k, int print, FILE* fp, bool* ok) {
-  if (ok) *ok = true;
-  return m_nMethod == 0 ? GeneralKc(k, print, fp, ok) : SarmaKc(k, print, fp);
-}
-
 // ------------------------------------------------------------------ drivers
 
 int CRockComplexItem::Report(FILE* book) {
@@ -263,10 +258,11 @@ int CRockComplexItem::Report(FILE* book) {
   WriteInputEcho(book);
   std::fprintf(book, "\n%s[ 计算结果 ]\n%s\n", kDashLine, kDashLine);
   if (m_nMethod != 0 && m_nMethod != 1) return 0;
+  const bool general = m_nMethod == 0;
   switch (m_nTarget) {
-    case 0: return SearchSafetyFactor(book);
-    case 1: return CriticalAcceleration(book);
-    case 2: return KkcCurve(book);
+    case 0: return general ? SearchSafetyFactorGeneral(book) : SearchSafetyFactorSarma(book);
+    case 1: return general ? CriticalAccelerationGeneral(book) : CriticalAccelerationSarma(book);
+    case 2: return general ? KkcCurveGeneral(book) : KkcCurveSarma(book);
     default: return 0;
   }
 }
@@ -278,72 +274,103 @@ struct FileCloser {
     if (fp) std::fclose(fp), --JS_OpenFileNum;
   }
 };
-FILE* OpenIntermediate(const CString& workPath, const CString& name) {
-  if (workPath.IsEmpty() || name.IsEmpty()) return nullptr;
-  return open_file_no_comment(workPath + name, "wt");
+// The intermediate results are a result entry of their own: a run that cannot
+// write them fails rather than leave that entry to an earlier run. Without a
+// work folder no file is asked for.
+bool OpenIntermediate(const CString& workPath, const CString& name, FileCloser& mid) {
+  if (workPath.IsEmpty() || name.IsEmpty()) return true;
+  mid.fp = open_file_no_comment(workPath + name, "wt");
+  if (mid.fp) return true;
+  tell_error1(301, "错误：文件%s写入失败！", (workPath + name).GetString());
+  JS_ERROR_CODE = 0;
+  return false;
 }
 }  // namespace
 
-int CRockComplexItem::SearchSafetyFactor(FILE* book) {
-  FileCloser mid{OpenIntermediate(G_strWorkPath, GetRtfFileName(2))};
+int CRockComplexItem::SearchSafetyFactor(FILE* book, const KcFunction& kcOf, const char* resultLine) {
+  FileCloser mid;
+  if (!OpenIntermediate(G_strWorkPath, GetRtfFileName(2), mid)) return -1;
   WriteIntermediate(mid.fp);
   const float target = DesignSeismicCoefficient();
   float a = m_fFsFrom, b = m_fFsTo, k = (a + b) / 2;
   bool okA, okB;
-  float ka = Kc(a, 0, nullptr, &okA), kb = Kc(b, 0, nullptr, &okB);
+  float ka = kcOf(a, 0, nullptr, &okA), kb = kcOf(b, 0, nullptr, &okB);
   if (!okA || !okB) return Fail(kSingular);
   if (mid.fp) {
     std::fprintf(mid.fp, "\n[ 计算过程 ]\n");
     std::fprintf(mid.fp, "k = %10.5f   kc = %10.5f\n", a, ka);
     std::fprintf(mid.fp, "k = %10.5f   kc = %10.5f\n", b, kb);
   }
-  // The root must lie between the ends; a range without a sign change has none.
-  const bool bracketed = (ka - target) * (kb - target) * 10000 < 0;
-  float km = 0;
-  bool evaluated = false;
+  // Ends on one side of the design coefficient hold no root, however near they
+  // lie to each other: such a range is not answered with its middle.
+  const bool oneSide = (ka - target) * (kb - target) * 10000 > 0;
   while (std::fabs(a - b) >= 0.001f && (ka - target) * (kb - target) * 10000 < 0) {
     k = (a + b) / 2;
     bool ok;
-    km = Kc(k, 0, nullptr, &ok);
+    const float km = kcOf(k, 0, nullptr, &ok);
     if (!ok) return Fail(kSingular);
-    evaluated = true;
     if (mid.fp) std::fprintf(mid.fp, "k = %10.5f   kc = %10.5f\n", k, km);
     if ((ka - target) * (km - target) * 10000 >= 0) a = k, ka = km;
     else b = k, kb = km;
     if (std::fabs(km - target) <= 1e-8f) break;
   }
-  const bool exactEnd = std::fabs(ka - target) <= 1e-6f || std::fabs(kb - target) <= 1e-6f;
-  if (!evaluated && exactEnd) k = std::fabs(ka - target) <= 1e-6f ? a : b;
-  if (!(bracketed && evaluated) && !exactEnd) return Fail(kNoRange);
   if (mid.fp) std::fprintf(mid.fp, "\n[ 计算结果 ]\n");
-  Kc(k, 1, mid.fp);
+  bool ok;
+  const float kcK = kcOf(k, 1, mid.fp, &ok);
+  if (!ok) return Fail(kSingular);
+  if (std::fabs(kcK - target) > 1e-6f && (std::fabs(a - b) > 0.001f || oneSide)) return Fail(kNoRange);
   m_fLastFs = k;
-  std::fprintf(book, m_nMethod == 0 ? "安全系数为：%.3f\n\n" : "\n安全系数为：%.3f\n", k);
-  Kc(k, 0, book);
+  std::fprintf(book, resultLine, k);
+  kcOf(k, 0, book, nullptr);
   return 0;
 }
 
-int CRockComplexItem::CriticalAcceleration(FILE* book) {
-  FileCloser mid{OpenIntermediate(G_strWorkPath, GetRtfFileName(2))};
+int CRockComplexItem::SearchSafetyFactorGeneral(FILE* book) {
+  return SearchSafetyFactor(book, GeneralKcOf(), "安全系数为：%.3f\n\n");
+}
+
+int CRockComplexItem::SearchSafetyFactorSarma(FILE* book) {
+  return SearchSafetyFactor(book, SarmaKcOf(), "\n安全系数为：%.3f\n");
+}
+
+CRockComplexItem::KcFunction CRockComplexItem::GeneralKcOf() {
+  return [this](float k, int print, FILE* fp, bool* ok) { return GeneralKc(k, print, fp, ok); };
+}
+
+CRockComplexItem::KcFunction CRockComplexItem::SarmaKcOf() {
+  return [this](float k, int print, FILE* fp, bool* ok) {
+    if (ok) *ok = true;
+    return SarmaKc(k, print, fp);
+  };
+}
+
+int CRockComplexItem::CriticalAccelerationGeneral(FILE* book) {
+  FileCloser mid;
+  if (!OpenIntermediate(G_strWorkPath, GetRtfFileName(2), mid)) return -1;
   WriteIntermediate(mid.fp);
   bool ok;
-  if (m_nMethod == 0) {
-    const float kc = GeneralKc(m_fGivenFs, 1, mid.fp, &ok);
-    if (!ok) return Fail(kSingular);
-    std::fprintf(book, "临界加速度系数为：%.3f\n\n", kc);
-    GeneralKc(m_fGivenFs, 0, book);
-  } else {
-    SarmaKc(m_fGivenFs, 0, book);
-  }
+  const float kc = GeneralKc(m_fGivenFs, 1, mid.fp, &ok);
+  if (!ok) return Fail(kSingular);
+  std::fprintf(book, "临界加速度系数为：%.3f\n\n", kc);
+  GeneralKc(m_fGivenFs, 0, book);
+  return 0;
+}
+
+int CRockComplexItem::CriticalAccelerationSarma(FILE* book) {
+  FileCloser mid;
+  if (!OpenIntermediate(G_strWorkPath, GetRtfFileName(2), mid)) return -1;
+  WriteIntermediate(mid.fp);
+  // The Sarma method writes the critical acceleration line ahead of its table.
+  SarmaKc(m_fGivenFs, 0, book);
   return 0;
 }
 
 std::vector<float> CRockComplexItem::CurvePoints(float from, float to, float step) {
   std::vector<float> k{from};
-  // The range is checked before; the count is bounded all the same.
-  constexpr size_t kMostPoints = 100000;
-  for (float v = from + step; v < to && k.size() < kMostPoints; v += step) k.push_back(v);
-  if (to != from) k.push_back(to);
+  // Far from zero a small step no longer moves a float sum; the walk stops
+  // there instead of running forever, and every range that ends is drawn whole.
+  for (float v = from + step; v < to && v > k.back(); v += step) k.push_back(v);
+  k.push_back(to);
   return k;
 }
 
@@ -374,8 +401,9 @@ int CRockComplexItem::WriteKkcDrawing(const std::vector<float>& k, const std::ve
   return canvas->Write_MemDxf_To_File(path) ? 0 : -1;
 }
 
-int CRockComplexItem::KkcCurve(FILE*) {
-  FileCloser mid{OpenIntermediate(G_strWorkPath, GetRtfFileName(2))};
+int CRockComplexItem::KkcCurve(const KcFunction& kcOf) {
+  FileCloser mid;
+  if (!OpenIntermediate(G_strWorkPath, GetRtfFileName(2), mid)) return -1;
   WriteIntermediate(mid.fp);
   if (mid.fp) std::fprintf(mid.fp, "\n[ 计算过程 ]\n\n");
   float step = m_fFsStep;
@@ -386,7 +414,7 @@ int CRockComplexItem::KkcCurve(FILE*) {
   std::vector<float> k = CurvePoints(m_fFsFrom, m_fFsTo, step), kc;
   for (float v : k) {
     bool ok;
-    kc.push_back(Kc(v, 0, nullptr, &ok));
+    kc.push_back(kcOf(v, 0, nullptr, &ok));
     if (!ok) return Fail(kSingular);
     if (mid.fp) std::fprintf(mid.fp, "k = %8.5f kc = %8.5f\n", v, kc.back());
   }
@@ -394,6 +422,11 @@ int CRockComplexItem::KkcCurve(FILE*) {
   if (G_strWorkPath.IsEmpty()) return 0;
   return WriteKkcDrawing(k, kc, m_fFsTo, G_strWorkPath + GetDxfFileName(1));
 }
+
+// The curve writes nothing into the book beyond its heading.
+int CRockComplexItem::KkcCurveGeneral(FILE*) { return KkcCurve(GeneralKcOf()); }
+
+int CRockComplexItem::KkcCurveSarma(FILE*) { return KkcCurve(SarmaKcOf()); }
 
 int CRockComplexItem::WriteIntermediate(FILE* fp) {
   if (!fp) return -1;

@@ -6,6 +6,7 @@
 // CRockSarmaItem on this item's input.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "planar_base.h"
@@ -77,9 +78,12 @@ class CRockComplexItem : public CPlanarRockBase {
   int CheckInput();
   int Report(FILE* book);
   int WriteIntermediate(FILE* fp);
-  int SearchSafetyFactor(FILE* book);
-  int CriticalAcceleration(FILE* book);
-  int KkcCurve(FILE* book);
+  int SearchSafetyFactorGeneral(FILE* book);
+  int SearchSafetyFactorSarma(FILE* book);
+  int CriticalAccelerationGeneral(FILE* book);
+  int CriticalAccelerationSarma(FILE* book);
+  int KkcCurveGeneral(FILE* book);
+  int KkcCurveSarma(FILE* book);
   int WriteInputEcho(FILE* book) const;
   void WriteUnitEcho(FILE* book) const;
 
@@ -108,7 +112,13 @@ class CRockComplexItem : public CPlanarRockBase {
   float m_fGivenFs = 1.0f;
 
  private:
-  float Kc(float k, int print, FILE* fp, bool* ok = nullptr);
+  // kc of a trial factor by one method; ok is false when it has none.
+  using KcFunction = std::function<float(float k, int print, FILE* fp, bool* ok)>;
+  KcFunction GeneralKcOf();
+  KcFunction SarmaKcOf();
+  // The course both methods' searches and curves share, with the method's kc.
+  int SearchSafetyFactor(FILE* book, const KcFunction& kcOf, const char* resultLine);
+  int KkcCurve(const KcFunction& kcOf);
 };
 
 // The force table of the books: per unit N, N - U, U, T, E, E - Pw, Pw and X,

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/varscript.h"
 #include "rock_fixtures.h"
 #include "sarma_item.h"
 
@@ -228,6 +230,145 @@ TEST(SearchFailures, ARangeWithoutTheRootIsRefusedByEveryMethod) {
       std::fclose(book);
       EXPECT_EQ(r, -1) << method << " " << from;
       EXPECT_TRUE(Logged("不能达到Kc接近于零")) << method << " " << from;
+    }
+  }
+}
+
+TEST(SafetyFactorSearch, ARangeNarrowerThanTheToleranceAroundTheRootGivesItsMiddle) {
+  // Factor 1.5543; both ends lie within 0.001 of each other on either side of it.
+  for (int method = 0; method < 2; ++method) {
+    CRockComplexItem item;
+    BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+    item.m_nMethod = method;
+    item.m_fFsFrom = 1.5538f, item.m_fFsTo = 1.5547f;
+    item.SetFileName("narrow");
+    FILE* book = std::tmpfile();
+    ClearMessageLog();
+    ASSERT_EQ(item.Report(book), 0) << method;
+    std::rewind(book);
+    std::string text;
+    for (int c; (c = std::fgetc(book)) != EOF;) text += char(c);
+    std::fclose(book);
+    EXPECT_NE(text.find("安全系数为：1.554"), std::string::npos) << method;
+    EXPECT_FALSE(Logged("不能达到Kc接近于零")) << method;
+  }
+}
+
+std::string Contents(FILE* fp) {
+  std::rewind(fp);
+  std::string text;
+  for (int c; (c = std::fgetc(fp)) != EOF;) text += char(c);
+  return text;
+}
+
+std::string Red(const char* text) {
+  FILE* fp = std::tmpfile();
+  VarnothScript_Text(fp, text, 255, 1.0f);
+  const std::string red = Contents(fp);
+  std::fclose(fp);
+  return red;
+}
+
+TEST(ForceTable, NegativeNormalForcesAreRedAndTheOtherValuesPlain) {
+  // Unit 2 pushes back on unit 1 (E < 0) and its water exceeds its normal force.
+  const double N[] = {100, 50}, T[] = {30, 20}, E[] = {0, -5}, X[] = {0, 1.5}, U[] = {10, 60}, Pw[] = {0, 2};
+  FILE* fp = std::tmpfile();
+  WriteUnitForceTable(fp, 2, N, T, E, X, U, Pw);
+  const std::string text = Contents(fp);
+  std::fclose(fp);
+  const std::string head = "\n编号\t\tNi\t\tNi'\t\tUi\t\tTi\t\tEi\t\tEi'\t\tPwi\t\tXi\n";
+  // A zero side force is written with a sign space in place of the leading blank.
+  const std::string row1 = "  1 \t    100.0 \t     90.0 \t     10.0 \t     30.0 \t     0.0 \t      0.0 \t      0.0 \t      0.0\n";
+  const std::string row2 = "  2 \t     50.0 \t" + Red("    -10.0 \t") + "     60.0 \t     20.0 \t" + Red("     -5.0 \t") +
+                           Red("     -7.0 \t") + "      2.0 \t      1.5\n";
+  ASSERT_EQ(text.substr(0, head.size() + row1.size() + row2.size()), head + row1 + row2);
+  const std::string notes = "注:\n   1. Ni  ---";
+  EXPECT_EQ(text.substr(head.size() + row1.size() + row2.size(), notes.size()), notes);
+  EXPECT_NE(text.find("此时计算理论不合适！）\n"), std::string::npos);
+  // No units: the header alone, without the notes.
+  fp = std::tmpfile();
+  WriteUnitForceTable(fp, 0, N, T, E, X, U, Pw);
+  EXPECT_EQ(Contents(fp), head);
+  std::fclose(fp);
+}
+
+TEST(GeneralMethod, TheSystemOfOneDryUnitHoldsItsWeightAndCohesionAndIsPrinted) {
+  CRockComplexItem item;
+  BlockOnPlane(item, 30.0f, 20.0f, 0.0f);  // W 1443.38, L 20, no friction
+  FILE* fp = std::tmpfile();
+  const float kc = item.GeneralKc(1.0f, 1, fp);
+  const std::string text = Contents(fp);
+  std::fclose(fp);
+  ASSERT_EQ(text.rfind("\n[ 矩阵 ]\n\n", 0), 0u);
+  double row[3][5];
+  const char* at = text.c_str() + std::string("\n[ 矩阵 ]\n\n").size();
+  for (auto& r : row) {
+    int used = 0;
+    ASSERT_EQ(std::sscanf(at, "%lf%lf%lf%lf\t%lf\n%n", &r[0], &r[1], &r[2], &r[3], &r[4], &used), 5);
+    at += used;
+  }
+  EXPECT_EQ(*at, '\0');
+  // b: the weight, no horizontal load, c L; the unknowns kc, N, T with T = c L at k = 1.
+  EXPECT_NEAR(row[0][3], item.GetUnitWeight(0), 1e-3);
+  EXPECT_NEAR(row[1][3], 0.0, 1e-9);
+  EXPECT_NEAR(row[2][3], 400.0, 1e-3);
+  EXPECT_NEAR(row[2][4], 400.0, 1e-3);
+  // Vertical balance gives N, horizontal balance kc W = T cos(alpha) - N sin(alpha).
+  const double W = item.GetUnitWeight(0), N = (W - 400 * std::sin(30 * kDeg)) / std::cos(30 * kDeg);
+  EXPECT_NEAR(row[1][4], N, 0.01);
+  EXPECT_NEAR(kc, (400 * std::cos(30 * kDeg) - N * std::sin(30 * kDeg)) / W, 1e-5);
+  EXPECT_NEAR(row[0][4], kc, 5e-4);
+}
+
+TEST(SearchFailures, IntermediateResultsThatCannotBeWrittenFailTheRun) {
+  const CString saved = G_strWorkPath;
+  for (int method = 0; method < 2; ++method) {
+    for (int target = 0; target < 3; ++target) {
+      CRockComplexItem item;
+      BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+      item.m_nMethod = method, item.m_nTarget = target;
+      item.SetFileName("unwritable");
+      G_strWorkPath = "/nonexistent-folder-of-no-one/";
+      FILE* book = std::tmpfile();
+      ClearMessageLog();
+      const int r = item.Report(book);
+      G_strWorkPath = saved;
+      std::fclose(book);
+      EXPECT_EQ(r, -1) << method << " " << target;
+      EXPECT_TRUE(Logged("写入失败")) << method << " " << target;
+    }
+  }
+}
+
+TEST(ComplexDrivers, EachMethodsVariantWritesItsOwnResultLines) {
+  // The block's factor is 1.5543; at k = 1 its critical acceleration is 0.240.
+  const struct {
+    int (CRockComplexItem::*run)(FILE*);
+    int target;
+    const char* begins;
+  } cases[] = {
+      {&CRockComplexItem::SearchSafetyFactorGeneral, 0, "安全系数为：1.554\n\n\n编号\t\tNi"},
+      {&CRockComplexItem::SearchSafetyFactorSarma, 0, "\n安全系数为：1.554\n\n编号\t\tNi"},
+      {&CRockComplexItem::CriticalAccelerationGeneral, 1, "临界加速度系数为：0.240\n\n\n编号\t\tNi"},
+      {&CRockComplexItem::CriticalAccelerationSarma, 1, "\n临界加速度系数为：0.240\n\n\n编号\t\tNi"},
+      {&CRockComplexItem::KkcCurveGeneral, 2, ""},
+      {&CRockComplexItem::KkcCurveSarma, 2, ""},
+  };
+  for (const auto& c : cases) {
+    CRockComplexItem item;
+    BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+    item.m_nTarget = c.target;
+    item.m_fGivenFs = 1.0f;
+    item.m_fFsTo = 2.0f;
+    FILE* book = std::tmpfile();
+    ASSERT_EQ((item.*c.run)(book), 0) << c.begins;
+    const std::string text = Contents(book);
+    std::fclose(book);
+    // The curve leaves the book to its heading, written before it.
+    if (*c.begins) {
+      EXPECT_EQ(text.substr(0, std::strlen(c.begins)), c.begins);
+    } else {
+      EXPECT_EQ(text, "");
     }
   }
 }

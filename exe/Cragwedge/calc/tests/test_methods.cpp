@@ -132,11 +132,113 @@ TEST(KkcCurve, PointsRunFromTheStartByStepsAndEndAtTheEnd) {
   } cases[] = {
       {0.5f, 1.0f, 0.1f, {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}},
       {1.0f, 1.05f, 0.02f, {1.0f, 1.02f, 1.04f, 1.05f}},
+      // A range of one value still gives its start and its end.
+      {1.2f, 1.2f, 0.1f, {1.2f, 1.2f}},
+      // Where the step no longer moves the float sum the walk goes to the end.
+      {40000.0f, 40001.0f, 0.001f, {40000.0f, 40001.0f}},
   };
   for (const auto& c : cases) {
     const std::vector<float> k = CRockComplexItem::CurvePoints(c.from, c.to, c.step);
     ASSERT_EQ(k.size(), c.points.size());
     for (size_t i = 0; i < k.size(); ++i) EXPECT_NEAR(k[i], c.points[i], 1e-5);
+  }
+  // A long range at the finest step is drawn to its end, point by point.
+  const std::vector<float> k = CRockComplexItem::CurvePoints(0.5f, 200.5f, 0.001f);
+  ASSERT_GT(k.size(), 199000u);
+  EXPECT_NEAR(k[k.size() - 2], 200.5f, 0.0011f);
+  EXPECT_FLOAT_EQ(k.back(), 200.5f);
+  for (size_t i = 1; i + 1 < k.size(); ++i) ASSERT_NEAR(k[i] - k[i - 1], 0.001f, 1e-4f) << i;
+}
+
+// Two dry units under a 45-degree face 10 m high: a base to (20, 2), an inner
+// plane leaning delta from the vertical up to the level top, and a 30-degree
+// last base. kc, E and X solved independently from the two free bodies.
+struct TwoBlockCase {
+  float delta, c, phi, ci, phii, k;
+  double kc, E, X;
+};
+
+void TwoDryUnits(CRockComplexItem& item, const TwoBlockCase& t) {
+  OneFaceSlope(item, 10.0f, 45.0f, 25.0f);
+  item.m_nUnitCount = 2;
+  item.m_bWater = 0;
+  for (CRockUnit& u : item.m_Units) u = CRockUnit();
+  item.m_Units[0].fDx = 20, item.m_Units[0].fDy = 2, item.m_Units[0].fDelta = t.delta;
+  item.m_Units[0].fCi = t.ci, item.m_Units[0].fPhii = t.phii;
+  item.m_Units[1].fDx = float(8 / std::tan(30 * kDeg)), item.m_Units[1].fDy = 8;
+  for (int i = 0; i < 2; ++i) item.m_Units[i].fC = t.c, item.m_Units[i].fPhi = t.phi;
+}
+
+TEST(TwoBlocks, BothMethodsGiveTheCriticalAccelerationAndSideForcesOfTheFreeBodies) {
+  const TwoBlockCase cases[] = {
+      {10, 10, 30, 5, 35, 1.0f, 0.42237, 343.50, 281.14},
+      {0, 10, 30, 5, 35, 1.0f, 0.42177, 445.86, 352.20},
+      {10, 10, 30, 5, 35, 1.3f, 0.28281, 324.47, 206.01},
+      {-5, 0, 25, 0, 30, 1.0f, 0.24253, 478.55, 276.29},
+  };
+  for (const auto& t : cases) {
+    CRockComplexItem item;
+    TwoDryUnits(item, t);
+    bool ok = false;
+    EXPECT_NEAR(item.GeneralKc(t.k, 0, nullptr, &ok), t.kc, 2e-4) << t.delta << " " << t.k;
+    EXPECT_TRUE(ok);
+    EXPECT_NEAR(item.SarmaKc(t.k, 0, nullptr), t.kc, 2e-4) << t.delta << " " << t.k;
+    // The side forces of both methods, as their force tables print them.
+    for (int method = 0; method < 2; ++method) {
+      item.m_nMethod = method;
+      FILE* fp = std::tmpfile();
+      method == 0 ? item.GeneralKc(t.k, 0, fp) : item.SarmaKc(t.k, 0, fp);
+      std::rewind(fp);
+      char line[512];
+      double E = 0, X = 0;
+      while (std::fgets(line, sizeof line, fp)) {
+        int unit;
+        double v[8];
+        if (std::sscanf(line, "%d %lf %lf %lf %lf %lf %lf %lf %lf", &unit, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6],
+                        &v[7]) == 9 && unit == 2)
+          E = v[4], X = v[7];
+      }
+      std::fclose(fp);
+      EXPECT_NEAR(E, t.E, 0.2) << "method " << method << " delta " << t.delta;
+      EXPECT_NEAR(X, t.X, 0.2) << "method " << method << " delta " << t.delta;
+    }
+  }
+}
+
+TEST(SarmaMethod, AnchorsActInTheGeneralMethodOnlyAndATrialFactorOfZeroIsTakenAsTiny) {
+  CRockComplexItem item;  // the default slope of five units with three anchors
+  item.m_nMethod = 1;
+  ASSERT_EQ(item.CheckInput(), 0);
+  ASSERT_GT(item.m_nAnchorCount, 0);
+  const float sarma = item.SarmaKc(1.2f, 0, nullptr), general = item.GeneralKc(1.2f, 0, nullptr);
+  item.m_nAnchorCount = 0;
+  EXPECT_EQ(item.SarmaKc(1.2f, 0, nullptr), sarma);
+  EXPECT_GT(std::fabs(item.GeneralKc(1.2f, 0, nullptr) - general), 1e-4);
+
+  ClearMessageLog();
+  const float atZero = item.SarmaKc(0.0f, 0, nullptr);
+  ASSERT_EQ(MessageLog().size(), 1u);
+  EXPECT_EQ(MessageLog()[0].level, 201);
+  EXPECT_STREQ(MessageLog()[0].text.GetString(), "警告：给定安全系数求kc时k小于等于0！");
+  EXPECT_EQ(atZero, item.SarmaKc(1e-6f, 0, nullptr));
+}
+
+TEST(KkcCurve, ValuesUpToTheLastPositiveOneAreFoldedAndCappedForThePlot) {
+  const struct {
+    std::vector<float> kc, plotted;
+  } cases[] = {
+      // Past the last kc above 0.001 the values stay as computed.
+      {{1.5f, 0.8f, 0.3f, 0.0005f, -0.2f}, {1.0f, 0.8f, 0.3f, 0.0005f, -0.2f}},
+      // Before it a negative value is folded up; the first value above 1 caps it and all before it.
+      {{3.0f, 2.0f, 0.5f, -0.1f, 0.2f}, {1.0f, 1.0f, 0.5f, 0.1f, 0.2f}},
+      {{0.5f, -2.0f, 0.3f}, {1.0f, 1.0f, 0.3f}},
+      // No value above 0.001: nothing changes.
+      {{-0.5f, 0.0f, 0.001f}, {-0.5f, 0.0f, 0.001f}},
+  };
+  for (const auto& c : cases) {
+    std::vector<float> kc = c.kc;
+    CRockComplexItem::PrepareCurveValues(kc);
+    EXPECT_EQ(kc, c.plotted) << c.kc.front();
   }
 }
 
