@@ -20,6 +20,7 @@
 #include "drawkit3d/gui/dxf_render.h"
 #include "drawkit3d/gui/rtf_document.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/wmf_file.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/file.h"
 #include "mfc/paths.h"
@@ -66,11 +67,24 @@ QImage Placeholder(QSizeF size, const QString& caption) {
 }
 
 // Inserts an image at the cursor with its display size.
-void InsertPicture(QTextCursor& cur, const QImage& img, QSizeF size) {
+void InsertPicture(QTextCursor& cur, const QImage& img, QSizeF size, const DXF* drawing = nullptr) {
   QTextImageFormat f;
   f.setName(AddDocumentImage(cur.document(), img));
   f.setWidth(size.width());
   f.setHeight(size.height());
+  // A drawing goes into the book as the writer's metafile, as a book written
+  // with its pictures holds it; the image only shows it in the pane.
+  std::string wmf;
+  float wMm = 0, hMm = 0;
+  if (drawing && BuildDxfMetafile(*drawing, static_cast<float>(size.width() / kPixelsPerMm),
+                                  static_cast<float>(size.height() / kPixelsPerMm), wmf, wMm, hMm)) {
+    QTextDocument* doc = cur.document();
+    doc->addResource(QTextDocument::UserResource, DocumentMetafileUrl(f.name()),
+                     QVariant(QByteArray(wmf.data(), static_cast<qsizetype>(wmf.size()))));
+    const QByteArray head = "\\wmetafile8\\picw" + QByteArray::number(static_cast<int>(wMm * 100)) + "\\pich" +
+                            QByteArray::number(static_cast<int>(hMm * 100));
+    doc->addResource(QTextDocument::UserResource, DocumentMetafileHeadUrl(f.name()), QVariant(head));
+  }
   cur.insertImage(f);
 }
 
@@ -194,7 +208,10 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
       }
       if (onDrawing && !onShow) onDrawing(path, dxf);
       block.removeSelectedText();
-      InsertPicture(block, img, size);
+      const DXF* drawing = nullptr;
+      if (onShow) drawing = shownDrawing();
+      else if (!path.IsEmpty() && dxf.m_pHead) drawing = &dxf;
+      InsertPicture(block, img, size, drawing);
       pos = block.position();
       ++st.pictures;
     } else {

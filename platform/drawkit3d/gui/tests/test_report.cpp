@@ -94,8 +94,18 @@ TEST_F(ReportBookTest, TextBookBlocksBecomePicturesAndStyledText) {
   EXPECT_TRUE(told);
 
   // Saved as RTF and read again: the pictures and the red double height stay.
+  // Each drawing goes into the book as a metafile, as a book written with its
+  // drawings holds them, not as the pane's raster of it.
   std::string rtf = m_dir + "book.rtf";
   ASSERT_EQ(SaveReportRtf(doc, rtf.c_str()), 1);
+  {
+    const std::string saved = ReadFile(rtf);
+    size_t metafiles = 0;
+    for (size_t at = saved.find("\\wmetafile8"); at != std::string::npos; at = saved.find("\\wmetafile8", at + 1))
+      ++metafiles;
+    EXPECT_EQ(metafiles, 3u);
+    EXPECT_EQ(saved.find("\\pngblip"), std::string::npos);
+  }
   QTextDocument again;
   ASSERT_EQ(LoadReportFile(rtf.c_str(), &again, &isRtf), 1);
   EXPECT_EQ(isRtf, 1);

@@ -3,6 +3,8 @@
 // that a viewer knows the picture's size on paper.
 #pragma once
 
+#include <string>
+
 class DXF;
 
 // Saves the drawing fitted into widthMm × heightMm, keeping its proportions; the
@@ -10,3 +12,9 @@ class DXF;
 // old file, if any, left as it was) when the drawing has nothing to show or the
 // file cannot be written.
 bool SaveDxfWmfFile(const DXF& dxf, float widthMm, float heightMm, const char* path);
+
+// The same metafile as the book's picture of the drawing (no placeable header),
+// fitted into boxWMm × boxHMm; the fitted size on paper comes back in mm. False
+// when the drawing has nothing to show.
+bool BuildDxfMetafile(const DXF& dxf, float boxWMm, float boxHMm, std::string& bytes, float& widthMm,
+                      float& heightMm);

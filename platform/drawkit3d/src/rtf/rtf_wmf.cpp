@@ -561,3 +561,13 @@ bool SaveDxfWmfFile(const DXF& dxf, float widthMm, float heightMm, const char* p
   f.Write(bytes.data(), static_cast<UINT>(bytes.size()));
   return f.Close() != FALSE;  // a failed write drops the temporary there
 }
+
+bool BuildDxfMetafile(const DXF& dxf, float boxWMm, float boxHMm, std::string& bytes, float& widthMm,
+                      float& heightMm) {
+  WmfPicture pic;
+  if (!BuildDxfWmf(dxf, boxWMm, boxHMm, pic)) return false;
+  bytes.assign(pic.data.begin(), pic.data.end());
+  widthMm = pic.widthMm;
+  heightMm = pic.heightMm;
+  return true;
+}
