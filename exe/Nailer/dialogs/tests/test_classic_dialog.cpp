@@ -1923,7 +1923,10 @@ TEST(ClassicGridMessages, EachEditTellsThePageWhatChanged) {
                              &face,    &factors,    &gravity,   &layerCount,  &nailCount,   &anchorCount, &insideCount,
                              &topCount, &loads,     &compositeLoads};
     CNailerTable& g = *grids[c.grid];
-    g.m_pData = &w;
+    // The composite sheet works on a composite wall; the classic ones on the classic.
+    nalc::CFuHeTDQData composite;
+    static_cast<nalc::CTDQData&>(composite) = w;
+    g.m_pData = &g == &compositeLoads ? &composite : &w;
     ASSERT_TRUE(g.Create(CRect(0, 0, 800, 400), &page, 100)) << c.what;
     g.DealChangeData(c.row, c.col, c.text);
     // The page and the dialog log apart: compare each receiver's messages in order.
