@@ -350,6 +350,39 @@ TEST(DamSafetyFactors, DeepSurfaceWedgesAreEquallySafe) {
   }
 }
 
+// A steep interface force (θ 45°) on a short surface: K1(Q) = K2(Q) has two
+// positive roots, Q 8494.8 kN (both wedges at 1.904) and Q 1356.6 kN (both at
+// 0.948), worked out apart from the program from the two wedges' factors. The surface is only as
+// safe as the weaker of the two states, so the smaller factor is the one
+// reported and checked.
+TEST(DamSafetyFactors, TwoInterfaceForcesTakeTheLessSafe) {
+  auto d = Triangle<CDamDataWaterCode>();
+  CDamDeepSlideSurface s;
+  s.m_fDist[0] = 0;
+  s.m_fDist[1] = 30;
+  s.m_fAngle[0] = 10;
+  s.m_fAngle[1] = 20;
+  s.m_fFriction[0] = 0.6f;
+  s.m_fFriction[1] = 1.0f;
+  s.m_fCohesion[0] = 0.1f;
+  s.m_fCohesion[1] = 0;
+  s.m_fThrustAngle = 45;
+  s.m_fGamma = 25;
+  s.m_fUpliftReduce[1] = 200;
+  d.m_arrDeepSlides = {s};
+  double Q = -1;
+  EXPECT_EQ(d.SolveInterfaceForce(Q, 0, 14400, 8000), 2);
+  EXPECT_NEAR(Q, 1356.6, 0.5);
+  suite_test::RecordingRtf book;
+  const std::string text = RunChecksInto(d, book);
+  EXPECT_NE(text.find("当AB、BC两个滑面安全系数相等时，BD面上的作用力 Q = 1356."), std::string::npos);
+  EXPECT_NE(text.find("故深层滑动安全系数K' = 0.94"), std::string::npos);
+  const CDamData::CheckRecord* r = Find(d, 4, "深层");
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->value, 0.9477f, 0.002);
+  EXPECT_EQ(r->ok, 0);
+}
+
 // ---- verdicts at their limits -----------------------------------------------------------
 
 // Each verdict at its limit: the toe's concrete of the limit states and the
