@@ -612,14 +612,17 @@ float ConcreteAllowable(CDamData& d, int L, const CDamData::CheckTotals& t, floa
 
 // A stress against its allowable value. Most of these checks let the stress
 // stand up to 1.0 MPa above it; the upstream face allows no tension at all.
+// A verdict ends its own line, so an empty line follows it, but for the
+// section compressions, whose next section follows at once.
 void StressVerdict(CDamData& d, int L, const char* part, float s, float allowed, const std::string& pass,
-                   const std::string& fail, bool margin = true) {
+                   const std::string& fail, bool margin = true, bool ownLineEnd = true) {
   const bool ok = margin ? allowed + 1.0f > s : s < allowed;
   d.RecordCheck(part, s, allowed, ok);
+  const char* end = ownLineEnd ? "\n" : "";
   if (ok)
-    DamBook(d, L + 1, "σ`y~ < [σ]，%s%s\n", d.m_strMarks[0].c_str(), pass.c_str());
+    DamBook(d, L + 1, "σ`y~ < [σ]，%s%s%s\n", d.m_strMarks[0].c_str(), pass.c_str(), end);
   else
-    DamBook(d, L + 1, "σ`y~ > [σ]，%s%s\n", d.m_strMarks[1].c_str(), fail.c_str());
+    DamBook(d, L + 1, "σ`y~ > [σ]，%s%s%s\n", d.m_strMarks[1].c_str(), fail.c_str(), end);
 }
 
 // The input check refuses a factor of 0 or less; a smaller one than the
@@ -732,7 +735,7 @@ void CDamDataWaterCode::JianSuan_BaTiKangYa1(int L, float d) {
     char pass[128], fail[128];
     std::snprintf(pass, sizeof pass, "距高坝底%8.3fm的截面下游端点混凝土抗压强度满足要求", d);
     std::snprintf(fail, sizeof fail, "距高坝底%8.3fm的截面下游端点混凝土抗压强度不满足要求", d);
-    StressVerdict(*this, L, "截面混凝土", s, ConcreteAllowable(*this, L, t, K), pass, fail);
+    StressVerdict(*this, L, "截面混凝土", s, ConcreteAllowable(*this, L, t, K), pass, fail, true, false);
   });
 }
 
@@ -808,9 +811,9 @@ void CDamDataWaterCode::JianSuan_BaTi_YingLi_Down1(int L, float d) {
     const bool ok = s < allowed;
     RecordCheck("下游端", s, allowed, ok);
     if (ok)
-      DamBook(*this, L + 1, "σ < [σ]，%s%s\n", m_strMarks[0].c_str(), "坝体下游面混凝土抗拉满足要求");
+      DamBook(*this, L + 1, "σ < [σ]，%s%s\n", m_strMarks[0].c_str(), "坝体下游面混凝土抗拉满足要求\n");
     else
-      DamBook(*this, L + 1, "σ > [σ]，%s%s\n", m_strMarks[1].c_str(), "坝体下游面混凝土抗拉不满足要求");
+      DamBook(*this, L + 1, "σ > [σ]，%s%s\n", m_strMarks[1].c_str(), "坝体下游面混凝土抗拉不满足要求\n");
     DamBook(*this, L, "\n");
   });
 }

@@ -777,6 +777,25 @@ TEST(DamCheckBook, EmptyLinesAtTheMarginInForce) {
   EXPECT_EQ(wbook.MarginAfter("截面下游端点混凝土抗压强度满足要求"), 12);
 }
 
+// The stress verdicts of the allowable-stress edition end their own line, so
+// an empty line follows each; the section compression's does not, and the
+// next section's heading follows it at once.
+TEST(DamCheckBook, AllowableStressVerdictsAreFollowedByAnEmptyLine) {
+  auto d = Triangle<CDamDataWaterCode>();
+  d.m_arrCheckSections[1] = {20, 30};
+  d.m_arrCheckSections[6] = {20};
+  d.m_arrCheckSections[7] = {20};
+  suite_test::RecordingRtf book;
+  const std::string text = RunChecksInto(d, book);
+  for (const char* verdict : {"坝趾混凝土抗压强度满足要求\n\n", "坝趾基岩抗压强度满足要求\n\n",
+                              "坝趾混凝土抗拉强度满足要求\n\n", "坝趾基岩抗拉强度满足要求\n\n",
+                              // the tension blocks close with an empty line of their own
+                              "坝踵混凝土抗拉强度满足要求\n\n\n", "坝体上游混凝土抗拉满足要求\n\n\n",
+                              "坝体下游面混凝土抗拉满足要求\n\n\n"})
+    EXPECT_NE(text.find(verdict), std::string::npos) << verdict;
+  EXPECT_NE(text.find("  20.000m的截面下游端点混凝土抗压强度满足要求\n2)"), std::string::npos);
+}
+
 // ---- the loops and the book -------------------------------------------------------------
 
 TEST(DamCheckLoops, SectionsBeyondTheBaseAndNumbering) {
