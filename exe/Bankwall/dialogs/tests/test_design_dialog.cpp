@@ -669,9 +669,13 @@ TEST_F(DesignDialog, LegendOpensAndClosesByItsButton) {
     ASSERT_NE(d.m_dlgLegend.m_hWnd, nullptr);
     ASSERT_TRUE(d.m_dlgLegend.m_pPicture);
     EXPECT_FALSE(d.m_dlgLegend.m_pPicture->IsEmpty()) << "the legend of the wall type is shown";
-    CRect r;
+    CRect r, dr;
     d.m_dlgLegend.GetWindowRect(&r);
+    d.GetWindowRect(&dr);
     gravityHeight = r.Height();
+    // Under the dialog's left edge from half its height: two fifths wide, half as high.
+    EXPECT_EQ(r, CRect(dr.left, dr.top + dr.Height() / 2, dr.left + 2 * dr.Width() / 5,
+                       dr.top + dr.Height() / 2 + dr.Height() / 2));
     // Shown in front, its picture laid out over the whole window at once.
     suite_test::Pump();
     EXPECT_EQ(QApplication::activeWindow(), d.m_dlgLegend.m_hWnd->window());
@@ -687,11 +691,19 @@ TEST_F(DesignDialog, LegendOpensAndClosesByItsButton) {
     d.MoveWindow(0, 0, 1200, 600);
     d.ClickButton(CWallDesignDlg::IDC_LEGEND);
     ASSERT_NE(d.m_dlgLegend.m_hWnd, nullptr);
-    CRect r;
+    CRect r, dr;
     d.m_dlgLegend.GetWindowRect(&r);
+    d.GetWindowRect(&dr);
     pileHeight = r.Height();
+    // An anchored wall's legend from a third of the height down, two thirds high.
+    EXPECT_EQ(r, CRect(dr.left, dr.top + dr.Height() / 3, dr.left + 2 * dr.Width() / 5,
+                       dr.top + dr.Height() / 3 + 2 * dr.Height() / 3));
     d.ClickButton(CWallDesignDlg::IDC_COLUMN_MODEL);
     ASSERT_NE(d.m_dlgColumnMethod.m_hWnd, nullptr);
+    // The column model beside it: half the dialog's width.
+    d.m_dlgColumnMethod.GetWindowRect(&r);
+    EXPECT_EQ(r, CRect(dr.left, dr.top + dr.Height() / 3, dr.left + dr.Width() / 2,
+                       dr.top + dr.Height() / 3 + 2 * dr.Height() / 3));
     ASSERT_TRUE(d.m_dlgColumnMethod.m_pPicture);
     EXPECT_FALSE(d.m_dlgColumnMethod.m_pPicture->IsEmpty());
   });
