@@ -25,9 +25,18 @@ constexpr Strand kDesignStrands[] = {{8.6f, 37.7f},  {9.5f, 54.8f},  {10.8f, 58.
                                      {12.7f, 98.7f}, {12.9f, 84.8f}, {15.2f, 140.0f}};
 // Further strands a user may enter, by their nominal areas.
 constexpr Strand kOtherStrands[] = {{15.7f, 150.0f}, {17.8f, 191.0f}, {21.6f, 285.0f}};
-// A strand's steel fills less than its circumscribed circle; the smallest
-// ratio of the listed strands keeps an unlisted diameter on the safe side.
-constexpr float kStrandFill = 0.77f;
+// A strand's steel fills less than its circumscribed circle: about 0.77 for a
+// seven-wire strand, 0.64 for a three-wire one. An unlisted diameter could be
+// either, so it is credited with the thinnest fill of the listed strands, never
+// with more steel than a strand of its size may have.
+constexpr float StrandFill(const Strand& s) { return s.area / (kPi * (s.d / 2) * (s.d / 2)); }
+constexpr float ThinnestStrandFill() {
+  float fill = 1.0f;
+  for (const Strand& s : kDesignStrands) fill = StrandFill(s) < fill ? StrandFill(s) : fill;
+  for (const Strand& s : kOtherStrands) fill = StrandFill(s) < fill ? StrandFill(s) : fill;
+  return fill;
+}
+constexpr float kStrandFill = ThinnestStrandFill();
 
 constexpr int kBarDiameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
 // No bar or strand an anchor is made of is thicker, nor does one hold more of them.

@@ -101,6 +101,19 @@ TEST(AnchorBar, StrandsCarryTheirNominalAreasNotTheirCircles) {
   EXPECT_NEAR(bolt.GetBondCapacity(2100), 131.95, 0.01);
 }
 
+TEST(AnchorBar, AnUnlistedStrandIsNotGivenMoreSteelThanAnyListedStrandHas) {
+  // The thinnest-filled listed strand, 10.8 mm with 58.9 mm2 in a circle of
+  // 91.6 mm2, bounds what an unlisted diameter may be credited with.
+  const float fill = 58.9f / (3.1415927f * 5.4f * 5.4f);
+  for (float d : {10.0f, 14.0f, 20.0f}) {
+    CAnchorBar bar;
+    bar.nType = 1;
+    bar.Set(2, 2, d);
+    const float circle = 2 * 3.1415927f * (d / 2) * (d / 2);
+    EXPECT_NEAR(bar.GetArea(), fill * circle, 0.01) << d;
+  }
+}
+
 TEST(NumericHelpers, AnglesInsertsAndInterpolation) {
   EXPECT_FLOAT_EQ(GetVectorAngle(0, -3), 90.0f);
   EXPECT_FLOAT_EQ(GetVectorAngle(-2, 0), 0.0f);
