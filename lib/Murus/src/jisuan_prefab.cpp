@@ -1301,9 +1301,10 @@ int PREFAB_CALC::QianRu_YanSuan() {
   const bool municipal = m_pWall->m_nGuiFanYiJu == 1;
   const int g = m_nHunNingTu;
   if (g < 0 || g >= (municipal ? 7 : 14)) {
-    // The strength table has no value for this grade: nothing to size the socket by.
+    // The strength table has no value for this grade: nothing to size the socket by. The book
+    // tells it; the socket depth is a finding, not a step the combination can fail on.
     CheckLine(m_pFile, false, "      混凝土强度等级超出范围，无法计算面板嵌入深度。\n");
-    return 0;
+    return 1;
   }
   const float f = municipal ? kRa[g] : kFc[g];
   Line(m_pFile, municipal ? "      混凝土轴心抗压强度：Ra = %.3f(MPa)\n" : "      混凝土轴心抗压强度：fc = %.3f(MPa)\n", f);

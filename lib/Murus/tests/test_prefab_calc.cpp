@@ -1354,6 +1354,30 @@ TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
   }
 }
 
+// The socket depth is a finding of the book, never a failed step: a grade without a strength
+// writes its red line and the operation still answers 1, as with a depth sized.
+TEST(PrefabWall, SocketDepthAnswersOneAlsoWithoutAStrength) {
+  struct Probe : CDTQ_JiSuan_XuanBi_ZP {
+    int Socket(CDTQ_XuanBi* c) {
+      m_pZuHe = c;
+      const int r = QianRu_YanSuan();
+      m_pZuHe = nullptr;
+      return r;
+    }
+  };
+  struct Case {
+    int basis, grade;
+  } const cases[] = {{0, 3}, {1, 7}, {0, 14}, {1, -1}};
+  for (const Case& c : cases) {
+    auto w = Wall<CDTQ_XuanBi_ZP>(0);
+    w.m_nGuiFanYiJu = c.basis;
+    auto cantilever = CDTQ_JiSuan_XuanBi_ZP::AsCantilever(w);
+    Probe j;
+    j.m_pWall = &w, j.m_nHunNingTu = c.grade;
+    EXPECT_EQ(j.Socket(cantilever.get()), 1) << c.basis << " " << c.grade;
+  }
+}
+
 TEST(PrefabWall, CounterfortTwinDiffersByItsRibUnderRankine) {
   wall_test::WorkFolder work;
   for (int method : {0, 1}) {

@@ -31,8 +31,8 @@ class CDTQ_JiSuan_XuanBi_ZP : public CDTQ_JiSuan {
  public:
   // The heel slab as a cantilever from the panel, like the toe.
   int QiangZhong_YanSuan();
-  // Depth the panel needs in its socket to hold its root moment, into the book; 0 for a concrete
-  // grade without a strength to size it by.
+  // Depth the panel needs in its socket to hold its root moment, into the book (a concrete grade
+  // without a strength to size it by is told there); always 1.
   int QianRu_YanSuan();
   int m_nQiangZhiJian = 1;  // the toe's shear result (the counterfort keeps it in m_nJianOK)
 
