@@ -62,7 +62,7 @@ int CDamData::ReadStressFile(std::vector<StressField>& out, std::string& error) 
     field.name = name;
     for (int h = 0; h < S; ++h) {
       int index = 0, P = 0;
-      if (!next() || vsscanf(line, "%d,%d", &index, &P) != 2 || P < 2 || P > kMaxPoints)
+      if (!next() || vsscanf(line, "%d,%d", &index, &P) != 2 || P < 1 || P > kMaxPoints)
         return error = "应力网格文件的截面点数不正确", 0;
       StressField::Section sec;
       for (int p = 0; p < P; ++p) {

@@ -43,12 +43,12 @@ int FindInterval(int n, const float* a, float v, int& interval, float& offset) {
   interval = 1;
   offset = 0;
   if (n == 1) return 1;
-  const bool ascending = a[n - 1] >= a[0];
-  const float lo = ascending ? a[0] : a[n - 1], hi = ascending ? a[n - 1] : a[0];
-  v = std::clamp(v, lo, hi);
+  // A table whose ends stand level is searched as a descending one.
+  const float d = a[n - 1] - a[0] > 0 ? 1.0f : -1.0f;
+  if (d * (v - a[0]) < 0) v = a[0];
+  if (d * (v - a[n - 1]) > 0) v = a[n - 1];
   int i = 1;
-  for (; i < n - 1; ++i)
-    if (ascending ? a[i] >= v : a[i] <= v) break;
+  while (d * (v - a[i]) > 0 && i < n - 1) ++i;
   interval = i;
   offset = v - a[i - 1];
   return 1;

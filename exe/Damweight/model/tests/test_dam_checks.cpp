@@ -1106,6 +1106,16 @@ TEST(DamHelpers, TolerancesIntervalsAndRanges) {
     EXPECT_EQ(i, c.i) << c.x;
     EXPECT_FLOAT_EQ(dx, c.dx) << c.x;
   }
+  // Ends at one level: the table is taken as descending, so a value above the ends is held
+  // at the first point and the search walks on past the rise between them.
+  const float level[3] = {5, 6, 5};
+  {
+    int i = 0;
+    float dx = 0;
+    ASSERT_EQ(FindInterval(3, level, 5.5f, i, dx), 1);
+    EXPECT_EQ(i, 2);
+    EXPECT_FLOAT_EQ(dx, -1);
+  }
 
   struct Range {
     float a, b, x;

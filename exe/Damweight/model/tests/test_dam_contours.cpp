@@ -72,6 +72,7 @@ TEST(DamContours, TriangulationCoversEachStripOnce) {
       {"lower starts upstream", {2, 3, 4}, {0, 1, 2, 3, 4}, 3.0},  // a fan from the upper first point
       {"lower has fewer points", {0, 1, 2, 3}, {0, 3}, 3.0},
       {"lower starts downstream", {0, 1, 2}, {1, 2}, 1.5},
+      {"upper is a single point", {0}, {-1, 0, 1, 2}, 1.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,7 +182,7 @@ TEST(DamContours, DamagedOrForeignStressFilesDrawNothing) {
       {"sections beyond any grid", "       2\n100000,20,20,A\n"},
       {"a point line missing", "       2\n   1,  20.000,  20.000,A\n0,3\n100,0,1,1,1,1,1,0\n100,1,1,1,1,1,1,0\n"},
       {"a cut point line", "       2\n   1,  20.000,  20.000,A\n0,2\n100,0,1,1,1,1,1,0\n100,1,1\n"},
-      {"too few points", "       2\n   1,  20.000,  20.000,A\n0,1\n100,0,1,1,1,1,1,0\n"},
+      {"a section without points", "       2\n   1,  20.000,  20.000,A\n0,0\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,6 +199,36 @@ TEST(DamContours, DamagedOrForeignStressFilesDrawNothing) {
     EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝E_01.DXF")).empty());
     EXPECT_TRUE(suite_test::ReadFile(run.dir.File("坝E_01.CST")).empty());
   }
+}
+
+// A dam whose crest has no width starts its grid with a one-point section at the
+// crest: its drawings are made like any other, the crest point fanning over the
+// section below.
+TEST(DamContours, APointedCrestStillGetsItsDrawings) {
+  WorkRun run;
+  CDamItem item;
+  CDamData& d = item.m_ElectricData;
+  for (size_t c = 0; c < d.m_arrCombinations.size(); ++c) d.m_arrCombinations[c].m_nCheck[8] = c == 0;
+  d.m_fCrestWidth = 0;
+  item.SetFileName("坝P");
+  ASSERT_EQ(dam_test::CalculateAsTheCommand(d), 1);
+  std::vector<CDamData::StressField> fields;
+  std::string error;
+  ASSERT_EQ(d.ReadStressFile(fields, error), 1) << error;
+  ASSERT_EQ(fields.size(), 1u);
+  ASSERT_FALSE(fields[0].sections.empty());
+  EXPECT_EQ(fields[0].sections.front().x.size(), 1u);
+  CChang f;
+  ASSERT_EQ(f.LoadData(run.dir.File("坝P_01.CST").c_str()), 1);
+  int points = 0, triangles = 0;
+  const auto& secs = fields[0].sections;
+  for (size_t h = 0; h < secs.size(); ++h) {
+    points += static_cast<int>(secs[h].x.size());
+    if (h > 0) triangles += static_cast<int>(secs[h].x.size() + secs[h - 1].x.size()) - 2;
+  }
+  EXPECT_EQ(static_cast<int>(f.m_aNode.size()), 3 * points);
+  EXPECT_EQ(static_cast<int>(f.m_aTri.size()), 3 * triangles);
+  EXPECT_FALSE(suite_test::ReadFile(run.dir.File("坝P_01.DXF")).empty());
 }
 
 TEST(DamContours, NothingSelectedReadsNoOldFile) {
