@@ -1,6 +1,7 @@
 #include "tables/RockTables.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -687,7 +688,7 @@ void CRockPlaneBasicTable::DealChangeData(int hang, int lie, CString str) {
       return;
     case 4:
       if (d.m_nMethod == 0 && d.m_nLeTarget == 6) Take(hang, str, d.m_fSlopeHeight, 1e6, d.m_fMaxCurveHeight, kOpenLow);
-      else Take(hang, str, 0, 1e6, d.m_fDesignK, kOpenLow);
+      else Take(hang, str, 0, FLT_MAX, d.m_fDesignK, kOpenLow);  // any factor above 0: none too large
       return;
     case 12: d.m_bSeismic = str == "是" ? 1 : 0; return Notify(true);
     case 13:

@@ -119,6 +119,8 @@ TEST(RockPlaneBasicTable, EachRowKeepsToTheEndsOfItsRange) {
       {1, 7, "100", &CRockPlaneItem::m_fStaticFactor, false},
       {1, 7, "0", &CRockPlaneItem::m_fStaticFactor, false},
       {1, 7, "99.9", &CRockPlaneItem::m_fStaticFactor, true},
+      {1, 4, "0", &CRockPlaneItem::m_fDesignK, false},
+      {1, 4, "2000000", &CRockPlaneItem::m_fDesignK, true},
   };
   for (const Case& c : cases) {
     CRockPlaneItem item = fresh(c.method);
