@@ -1,6 +1,7 @@
 #include "tables/RockTables.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -687,7 +688,7 @@ void CRockPlaneBasicTable::DealChangeData(int hang, int lie, CString str) {
       return;
     case 4:
       if (d.m_nMethod == 0 && d.m_nLeTarget == 6) Take(hang, str, d.m_fSlopeHeight, 1e6, d.m_fMaxCurveHeight, kOpenLow);
-      else Take(hang, str, 0, 1e6, d.m_fDesignK, kOpenLow);
+      else Take(hang, str, 0, FLT_MAX, d.m_fDesignK, kOpenLow);  // any factor above 0: none too large
       return;
     case 12: d.m_bSeismic = str == "是" ? 1 : 0; return Notify(true);
     case 13:
@@ -715,15 +716,16 @@ void CRockPlaneBasicTable::DealMethodRows(int hang, const CString& str) {
     switch (hang) {
       case 5:
         // The plane must come out on the face: no steeper than its first segment.
-        if (Take(hang, str, 0, d.GetSegmentAngle(0), d.m_fTheta, kOpenHigh)) Notify(false);
-        return;
+        // The sketch is redrawn even after a refusal, so it always shows the plane kept.
+        Take(hang, str, 0, d.GetSegmentAngle(0), d.m_fTheta, kOpenHigh);
+        return Notify(false);
       case 6: Take(hang, str, 0, 1e6, d.m_fC); return;
       case 7: Take(hang, str, 0, 90, d.m_fPhi, kOpenHigh); return;
       case 8: d.m_bCrack = str == "是" ? 1 : 0; return Notify(true);
       case 10: d.m_bCrackWater = str == "是" ? 1 : 0; return Notify(true);
       case 9:
-        if (Take(hang, str, -d.SumSegmentWidths(), d.GetOutcropDistance(), d.m_fCrackDistance, kOpen)) Notify(false);
-        return;
+        Take(hang, str, -d.SumSegmentWidths(), d.GetOutcropDistance(), d.m_fCrackDistance, kOpen);
+        return Notify(false);
       case 11:
         if (Take(hang, str, 0, 1e6, d.m_fCrackWaterDepth)) Notify(false);
         return;
@@ -748,14 +750,14 @@ void CRockPlaneBasicTable::DealMethodRows(int hang, const CString& str) {
   if (m != 2) return;
   switch (hang) {
     case 5:
-      if (Take(hang, str, 0, 90, d.m_fTheta, kOpenHigh)) Notify(false);
-      return;
+      Take(hang, str, 0, 90, d.m_fTheta, kOpenHigh);
+      return Notify(false);
     case 6: Take(hang, str, 0, 1e6, d.m_fC); return;
     case 7: Take(hang, str, 0, 90, d.m_fPhi, kOpenHigh); return;
     case 8: Take(hang, str, 0, 1e3, d.m_fGamma, kOpenLow); return;
     case 9:
-      if (Take(hang, str, 0, 1e6, d.m_fQ)) Notify(false);
-      return;
+      Take(hang, str, 0, 1e6, d.m_fQ);
+      return Notify(false);
     case 10: Take(hang, str, 0, 90, d.m_fWallDelta, kOpenHigh); return;
     case 11: Take(hang, str, 0, 180, d.m_fWallAlpha, kOpen); return;
     default: return;

@@ -119,6 +119,8 @@ TEST(RockPlaneBasicTable, EachRowKeepsToTheEndsOfItsRange) {
       {1, 7, "100", &CRockPlaneItem::m_fStaticFactor, false},
       {1, 7, "0", &CRockPlaneItem::m_fStaticFactor, false},
       {1, 7, "99.9", &CRockPlaneItem::m_fStaticFactor, true},
+      {1, 4, "0", &CRockPlaneItem::m_fDesignK, false},
+      {1, 4, "2000000", &CRockPlaneItem::m_fDesignK, true},
   };
   for (const Case& c : cases) {
     CRockPlaneItem item = fresh(c.method);
@@ -509,6 +511,41 @@ TEST(RockTableNotices, EditsSendTheirNoticesInOrder) {
     page.got.clear();
     c.table->DealChangeData(c.hang, c.lie, c.typed);
     EXPECT_EQ(page.got, c.notices) << c.what;
+  }
+  page.DestroyWindow();
+}
+
+// The plane's angle, the crack distance and the surcharge redraw the sketch
+// whatever was typed, so a refused value never leaves a stale sketch; the other
+// rows of those methods redraw it only when they take the value.
+TEST(RockTableNotices, GeometryRowsRedrawTheSketchEvenWhenRefused) {
+  constexpr UINT kSketch = rock_tables::kSketchChanged;
+  NoticePage page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 600), nullptr, 0));
+  CRockPlaneItem plane;
+  plane.m_fSlopeHeight = 10;
+  plane.m_nSegCount = 1;
+  plane.FixLastSegment();
+  plane.m_bCrack = 1;
+  CRockPlaneBasicTable basic;
+  basic.m_pItem = &plane;
+  ASSERT_TRUE(basic.Create(CRect(10, 10, 650, 300), &page, 1000));
+  struct Case {
+    int method, row;
+    const char* typed;
+    std::vector<UINT> notices;
+  } cases[] = {
+      {0, 5, "95", {kSketch}},  {0, 5, "20", {kSketch}},  {0, 9, "1e9", {kSketch}}, {0, 9, "abc", {kSketch}},
+      {3, 5, "-1", {kSketch}},  {3, 9, "-1e9", {kSketch}}, {2, 5, "90", {kSketch}}, {2, 9, "-5", {kSketch}},
+      {2, 9, "5", {kSketch}},   {0, 11, "-1", {}},         {0, 11, "2", {kSketch}}, {1, 9, "-1", {}},
+  };
+  for (const Case& c : cases) {
+    plane.m_nMethod = c.method;
+    plane.m_bSeismic = 1;
+    suite_test::BoxRecorder boxes;
+    page.got.clear();
+    basic.DealChangeData(c.row, 2, c.typed);
+    EXPECT_EQ(page.got, c.notices) << c.method << " row " << c.row << " " << c.typed;
   }
   page.DestroyWindow();
 }
