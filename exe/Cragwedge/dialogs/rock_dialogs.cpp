@@ -322,7 +322,7 @@ void CRockItemDlg::OnReadData() {
   m_data.SetFileName(base);
   m_strName = m_data.m_strName;
   UpdateData(FALSE);
-  RefreshAllTables();
+  RefreshAfterReading();
   RedrawSketch();
   UpdatePicture();
 }
@@ -424,6 +424,11 @@ void CRockComplexDlg::AfterPictureUpdate() {
   // Kept in step only while the first page is shown, as the picture is.
   if (m_nPage != 0) return;
   ShowSettingsMenu(m_item.m_nMethod == 2 && m_item.m_nTarget == 0);
+}
+
+void CRockComplexDlg::RefreshAfterReading() {
+  for (CRockPage* p : m_pages)
+    if (p != &m_anchorPage || m_item.m_nMethod == 0) p->Refresh();
 }
 
 void CRockComplexDlg::OnSettings() {

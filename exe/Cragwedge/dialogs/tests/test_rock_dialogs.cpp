@@ -132,6 +132,46 @@ TEST(RockDialogs, ACalculationTheChecksRefuseWritesNothingAndKeepsTheDialogOpen)
   G_strWorkPath = saved;
 }
 
+// Anchors take part in the general method only: a file of another method read
+// in leaves the anchor page's rows as they were until the page is chosen again.
+TEST(RockDialogs, ReadingAComplexFileRebuildsTheAnchorPageOnlyForTheGeneralMethod) {
+  suite_test::TempDir work("rock_read");
+  const struct {
+    int method;
+    bool rebuilt;
+  } cases[] = {{0, true}, {1, false}, {2, false}};
+  for (const auto& c : cases) {
+    CRockComplexItem source;
+    source.m_nMethod = c.method;
+    source.m_nAnchorCount = 3;
+    std::string file = work.Folder() + "read" + std::to_string(c.method) + ".PKZ";
+    ASSERT_NE(source.SaveData(file.data()), 0);
+    CRockComplexItem item;
+    item.m_nAnchorCount = 1;
+    CRockComplexDlg dlg(item);
+    int before = -1, after = -1, reselected = -1;
+    suite_test::ModalScope scope([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        f->SetPathName(file.c_str());
+        return static_cast<int>(IDOK);
+      }
+      dlg.ShowPage(3);
+      before = dlg.m_anchors.GetCellCount();
+      suite_test::ChooseMenuEntry(d, CRockItemDlg::IDC_READ);
+      after = dlg.m_anchors.GetCellCount();
+      dlg.ShowPage(0);
+      dlg.ShowPage(3);
+      reselected = dlg.m_anchors.GetCellCount();
+      return static_cast<int>(IDCANCEL);
+    });
+    dlg.DoModal();
+    SCOPED_TRACE(c.method);
+    EXPECT_EQ(item.m_nAnchorCount, 3) << "the file was read";
+    EXPECT_EQ(after != before, c.rebuilt);
+    EXPECT_NE(reselected, before) << "choosing the page rebuilds it";
+  }
+}
+
 // The bar between the sketch and the picture gives the sketch room it takes from the picture.
 TEST(RockDialogs, TheBarBesideTheSketchMovesItsBoundaryWithThePicture) {
   CRockWedgeItem item;
