@@ -234,7 +234,7 @@ class CIterationMethodDlg : public CDialog {
 
 class CRockWedgeDlg : public CRockItemDlg {
  public:
-  enum { IDD = 368, IDC_TABLE = 1103, IDC_PLANES = 1104 };
+  enum { IDD = 368, IDC_TABLE = 1103, IDC_PLANES = 1104, IDC_PROJECTION = 1153 };
   CRockWedgeDlg(CRockWedgeItem& item, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;

@@ -466,10 +466,16 @@ void CRockWedgeDlg::BuildLayout(CDialogLayout& l) {
   PlaceCommon(l, "三维楔形体稳定分析", false);
   l.Place(CtlKind::Frame, IDC_TABLE, "", CRect(404, 6, 800, 316));
   l.Place(CtlKind::Frame, IDC_PLANES, "", CRect(404, 322, 800, 530));
+  // The projection is the main window's command; the button stays out of use.
+  l.Place(CtlKind::Button, IDC_PROJECTION, "投影图", CRect(550, 540, 620, 568));
 }
 
 BOOL CRockWedgeDlg::OnInitDialog() {
   CRockItemDlg::OnInitDialog();
+  if (CWnd* b = GetDlgItem(IDC_PROJECTION)) {
+    b->EnableWindow(FALSE);
+    b->ShowWindow(SW_HIDE);
+  }
   CreateEasyTable(this, &m_table, IDC_TABLE, 5);
   CreateEasyTable(this, &m_planes, IDC_PLANES, 5);
   return TRUE;

@@ -172,6 +172,27 @@ TEST(RockDialogs, ReadingAComplexFileRebuildsTheAnchorPageOnlyForTheGeneralMetho
   }
 }
 
+// The projection is the main window's: the wedge dialog's own button stays hidden and out of use.
+TEST(RockDialogs, TheWedgeDialogsProjectionButtonIsHiddenAndDisabled) {
+  CRockWedgeItem item;
+  CRockWedgeDlg dlg(item);
+  bool present = false, visible = true, enabled = true;
+  suite_test::ModalScope scope([&](CDialog& d) {
+    CWnd* b = d.GetDlgItem(CRockWedgeDlg::IDC_PROJECTION);
+    present = b != nullptr;
+    if (b) {
+      visible = b->IsWindowVisible();
+      enabled = b->IsWindowEnabled();
+      present = S(b->GetWindowText()) == "投影图";
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_TRUE(present);
+  EXPECT_FALSE(visible);
+  EXPECT_FALSE(enabled);
+}
+
 // The bar between the sketch and the picture gives the sketch room it takes from the picture.
 TEST(RockDialogs, TheBarBesideTheSketchMovesItsBoundaryWithThePicture) {
   CRockWedgeItem item;
