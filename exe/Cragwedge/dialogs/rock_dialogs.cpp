@@ -194,6 +194,8 @@ void CRockItemDlg::ShowPage(int page) {
   if (page < 0 || page >= int(m_pages.size())) return;
   m_nPage = page;
   for (size_t p = 0; p < m_pages.size(); ++p) m_pages[p]->ShowWindow(int(p) == page ? SW_SHOW : SW_HIDE);
+  // Typing goes on in the page just chosen.
+  m_pages[size_t(page)]->SetFocus();
   if (m_tab.m_hWnd && m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
   m_pages[size_t(page)]->Refresh();
 }

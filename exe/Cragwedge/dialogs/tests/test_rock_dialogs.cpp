@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dialogs/RockDialogs.h"
 #include "drawkit3d/globals.h"
@@ -191,6 +192,25 @@ TEST(RockDialogs, TheWedgeDialogsProjectionButtonIsHiddenAndDisabled) {
   EXPECT_TRUE(present);
   EXPECT_FALSE(visible);
   EXPECT_FALSE(enabled);
+}
+
+TEST(RockDialogs, AChosenPageTakesTheTyping) {
+  CRockComplexItem item;
+  CRockComplexDlg dlg(item);
+  std::vector<bool> focused;
+  suite_test::ModalScope scope([&](CDialog& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    for (int page : {1, 3, 0}) {
+      dlg.ShowPage(page);
+      suite_test::Pump();
+      QWidget* f = QApplication::focusWidget();
+      QWidget* p = dlg.m_pages[size_t(page)]->m_hWnd;
+      focused.push_back(f && (f == p || p->isAncestorOf(f)));
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_EQ(focused, (std::vector<bool>{true, true, true}));
 }
 
 // The bar between the sketch and the picture gives the sketch room it takes from the picture.
