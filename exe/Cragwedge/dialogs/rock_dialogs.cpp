@@ -286,7 +286,6 @@ CBbDoc* ItemWindowOf(int type) {
 
 void CRockItemDlg::OnCalculate() {
   if (!UpdateData(TRUE)) return;
-  m_data.m_strName = m_strName;
   if (G_strWorkPath.IsEmpty()) return;
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->EnableWindow(FALSE);
   CItemCalculation calc;
@@ -295,7 +294,12 @@ void CRockItemDlg::OnCalculate() {
   calc.limits = [this] { return InputLimits(); };
   // A refused input touches no file; the route says why.
   const bool done =
-      CalculateItemResults(calc, [this] { return CheckInput() == 0 && Calculate(G_strWorkPath.GetString()) == 0; });
+      CalculateItemResults(calc, [this] {
+        if (CheckInput() != 0) return false;
+        // A refused input leaves the item's name as it was: Esc still forgets the typed description.
+        m_data.m_strName = m_strName;
+        return Calculate(G_strWorkPath.GetString()) == 0;
+      });
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->EnableWindow(TRUE);
   if (!done) return;
   // The item's window offers the calculation's own result next; a new item's

@@ -120,9 +120,11 @@ TEST(RockDialogs, ACalculationTheChecksRefuseWritesNothingAndKeepsTheDialogOpen)
   item.SetFileName("&KZ_0003");
   item.m_bCrack = 1;
   item.m_fL = 100000;  // far beyond where the crack can cut the wedge
+  item.m_strName = "原名";
   CRockWedgeDlg dlg(item);
   bool open = false;
   suite_test::ModalScope scope([&](CDialog& d) {
+    d.GetDlgItem(CRockItemDlg::IDC_NAME)->SetWindowText("新说明");
     Click(d, CRockItemDlg::IDC_CALC);
     open = !d.IsEnded();
     return static_cast<int>(IDCANCEL);
@@ -130,6 +132,7 @@ TEST(RockDialogs, ACalculationTheChecksRefuseWritesNothingAndKeepsTheDialogOpen)
   dlg.DoModal();
   EXPECT_TRUE(open);
   EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
+  EXPECT_EQ(S(item.m_strName), "原名") << "the refused run takes no description";
   G_strWorkPath = saved;
 }
 
