@@ -134,6 +134,8 @@ class CRockItemDlg : public CDialog {
   virtual int CheckInput() = 0;
   virtual int Calculate(const char* workPath) = 0;
   virtual void RefreshTables() {}
+  // The tables brought in step with a data file just read.
+  virtual void RefreshAfterReading() { RefreshAllTables(); }
   virtual void AfterPictureUpdate() {}
   // The data file's pattern and filter name, and the item type a template is stored as.
   virtual const char* FilePattern() const = 0;
@@ -212,6 +214,8 @@ class CRockComplexDlg : public CRockItemDlg {
   // The improved Sarma method's iteration is chosen only where it searches a factor.
   void AfterPictureUpdate() override;
   void OnSettings() override;
+  // The anchors take part in the general method only: other methods leave the anchor page as it was.
+  void RefreshAfterReading() override;
 };
 
 // The iteration of the improved Sarma safety factor: 0 bisection, 1 Newton.
@@ -230,7 +234,7 @@ class CIterationMethodDlg : public CDialog {
 
 class CRockWedgeDlg : public CRockItemDlg {
  public:
-  enum { IDD = 368, IDC_TABLE = 1103, IDC_PLANES = 1104 };
+  enum { IDD = 368, IDC_TABLE = 1103, IDC_PLANES = 1104, IDC_PROJECTION = 1153 };
   CRockWedgeDlg(CRockWedgeItem& item, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;

@@ -194,6 +194,8 @@ void CRockItemDlg::ShowPage(int page) {
   if (page < 0 || page >= int(m_pages.size())) return;
   m_nPage = page;
   for (size_t p = 0; p < m_pages.size(); ++p) m_pages[p]->ShowWindow(int(p) == page ? SW_SHOW : SW_HIDE);
+  // Typing goes on in the page just chosen.
+  m_pages[size_t(page)]->SetFocus();
   if (m_tab.m_hWnd && m_tab.GetCurSel() != page) m_tab.SetCurSel(page);
   m_pages[size_t(page)]->Refresh();
 }
@@ -284,7 +286,6 @@ CBbDoc* ItemWindowOf(int type) {
 
 void CRockItemDlg::OnCalculate() {
   if (!UpdateData(TRUE)) return;
-  m_data.m_strName = m_strName;
   if (G_strWorkPath.IsEmpty()) return;
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->EnableWindow(FALSE);
   CItemCalculation calc;
@@ -293,7 +294,12 @@ void CRockItemDlg::OnCalculate() {
   calc.limits = [this] { return InputLimits(); };
   // A refused input touches no file; the route says why.
   const bool done =
-      CalculateItemResults(calc, [this] { return CheckInput() == 0 && Calculate(G_strWorkPath.GetString()) == 0; });
+      CalculateItemResults(calc, [this] {
+        if (CheckInput() != 0) return false;
+        // A refused input leaves the item's name as it was: Esc still forgets the typed description.
+        m_data.m_strName = m_strName;
+        return Calculate(G_strWorkPath.GetString()) == 0;
+      });
   if (CWnd* b = GetDlgItem(IDC_CALC)) b->EnableWindow(TRUE);
   if (!done) return;
   // The item's window offers the calculation's own result next; a new item's
@@ -322,7 +328,7 @@ void CRockItemDlg::OnReadData() {
   m_data.SetFileName(base);
   m_strName = m_data.m_strName;
   UpdateData(FALSE);
-  RefreshAllTables();
+  RefreshAfterReading();
   RedrawSketch();
   UpdatePicture();
 }
@@ -426,6 +432,11 @@ void CRockComplexDlg::AfterPictureUpdate() {
   ShowSettingsMenu(m_item.m_nMethod == 2 && m_item.m_nTarget == 0);
 }
 
+void CRockComplexDlg::RefreshAfterReading() {
+  for (CRockPage* p : m_pages)
+    if (p != &m_anchorPage || m_item.m_nMethod == 0) p->Refresh();
+}
+
 void CRockComplexDlg::OnSettings() {
   CIterationMethodDlg dlg(this);
   dlg.m_nMethod = m_item.m_nIterScheme;
@@ -461,10 +472,16 @@ void CRockWedgeDlg::BuildLayout(CDialogLayout& l) {
   PlaceCommon(l, "三维楔形体稳定分析", false);
   l.Place(CtlKind::Frame, IDC_TABLE, "", CRect(404, 6, 800, 316));
   l.Place(CtlKind::Frame, IDC_PLANES, "", CRect(404, 322, 800, 530));
+  // The projection is the main window's command; the button stays out of use.
+  l.Place(CtlKind::Button, IDC_PROJECTION, "投影图", CRect(550, 540, 620, 568));
 }
 
 BOOL CRockWedgeDlg::OnInitDialog() {
   CRockItemDlg::OnInitDialog();
+  if (CWnd* b = GetDlgItem(IDC_PROJECTION)) {
+    b->EnableWindow(FALSE);
+    b->ShowWindow(SW_HIDE);
+  }
   CreateEasyTable(this, &m_table, IDC_TABLE, 5);
   CreateEasyTable(this, &m_planes, IDC_PLANES, 5);
   return TRUE;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dialogs/RockDialogs.h"
 #include "drawkit3d/globals.h"
@@ -119,9 +120,11 @@ TEST(RockDialogs, ACalculationTheChecksRefuseWritesNothingAndKeepsTheDialogOpen)
   item.SetFileName("&KZ_0003");
   item.m_bCrack = 1;
   item.m_fL = 100000;  // far beyond where the crack can cut the wedge
+  item.m_strName = "原名";
   CRockWedgeDlg dlg(item);
   bool open = false;
   suite_test::ModalScope scope([&](CDialog& d) {
+    d.GetDlgItem(CRockItemDlg::IDC_NAME)->SetWindowText("新说明");
     Click(d, CRockItemDlg::IDC_CALC);
     open = !d.IsEnded();
     return static_cast<int>(IDCANCEL);
@@ -129,7 +132,88 @@ TEST(RockDialogs, ACalculationTheChecksRefuseWritesNothingAndKeepsTheDialogOpen)
   dlg.DoModal();
   EXPECT_TRUE(open);
   EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
+  EXPECT_EQ(S(item.m_strName), "原名") << "the refused run takes no description";
   G_strWorkPath = saved;
+}
+
+// Anchors take part in the general method only: a file of another method read
+// in leaves the anchor page's rows as they were until the page is chosen again.
+TEST(RockDialogs, ReadingAComplexFileRebuildsTheAnchorPageOnlyForTheGeneralMethod) {
+  suite_test::TempDir work("rock_read");
+  const struct {
+    int method;
+    bool rebuilt;
+  } cases[] = {{0, true}, {1, false}, {2, false}};
+  for (const auto& c : cases) {
+    CRockComplexItem source;
+    source.m_nMethod = c.method;
+    source.m_nAnchorCount = 3;
+    std::string file = work.Folder() + "read" + std::to_string(c.method) + ".PKZ";
+    ASSERT_NE(source.SaveData(file.data()), 0);
+    CRockComplexItem item;
+    item.m_nAnchorCount = 1;
+    CRockComplexDlg dlg(item);
+    int before = -1, after = -1, reselected = -1;
+    suite_test::ModalScope scope([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        f->SetPathName(file.c_str());
+        return static_cast<int>(IDOK);
+      }
+      dlg.ShowPage(3);
+      before = dlg.m_anchors.GetCellCount();
+      suite_test::ChooseMenuEntry(d, CRockItemDlg::IDC_READ);
+      after = dlg.m_anchors.GetCellCount();
+      dlg.ShowPage(0);
+      dlg.ShowPage(3);
+      reselected = dlg.m_anchors.GetCellCount();
+      return static_cast<int>(IDCANCEL);
+    });
+    dlg.DoModal();
+    SCOPED_TRACE(c.method);
+    EXPECT_EQ(item.m_nAnchorCount, 3) << "the file was read";
+    EXPECT_EQ(after != before, c.rebuilt);
+    EXPECT_NE(reselected, before) << "choosing the page rebuilds it";
+  }
+}
+
+// The projection is the main window's: the wedge dialog's own button stays hidden and out of use.
+TEST(RockDialogs, TheWedgeDialogsProjectionButtonIsHiddenAndDisabled) {
+  CRockWedgeItem item;
+  CRockWedgeDlg dlg(item);
+  bool present = false, visible = true, enabled = true;
+  suite_test::ModalScope scope([&](CDialog& d) {
+    CWnd* b = d.GetDlgItem(CRockWedgeDlg::IDC_PROJECTION);
+    present = b != nullptr;
+    if (b) {
+      visible = b->IsWindowVisible();
+      enabled = b->IsWindowEnabled();
+      present = S(b->GetWindowText()) == "投影图";
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_TRUE(present);
+  EXPECT_FALSE(visible);
+  EXPECT_FALSE(enabled);
+}
+
+TEST(RockDialogs, AChosenPageTakesTheTyping) {
+  CRockComplexItem item;
+  CRockComplexDlg dlg(item);
+  std::vector<bool> focused;
+  suite_test::ModalScope scope([&](CDialog& d) {
+    suite_test::ShowForInput(d.m_hWnd);
+    for (int page : {1, 3, 0}) {
+      dlg.ShowPage(page);
+      suite_test::Pump();
+      QWidget* f = QApplication::focusWidget();
+      QWidget* p = dlg.m_pages[size_t(page)]->m_hWnd;
+      focused.push_back(f && (f == p || p->isAncestorOf(f)));
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_EQ(focused, (std::vector<bool>{true, true, true}));
 }
 
 // The bar between the sketch and the picture gives the sketch room it takes from the picture.
