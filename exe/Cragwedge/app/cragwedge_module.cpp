@@ -7,6 +7,7 @@
 
 #include "codebook/material.h"
 #include "dialogs/RockDialogs.h"
+#include "drawkit3d/globals.h"
 #include "mfc/module.h"
 #include "mfc/msgbox.h"
 #include "planar_run.h"
@@ -99,6 +100,8 @@ CModuleSettings& CragwedgeSettings() {
     m.programName = "Cragwedge";
     m.itemPrefix = "KZ";
     m.mainWndClass = "VR_QK40_CragwedgeMAINWND";
+    // The rock drawings size their texts for this height.
+    m.textHeightFactor = 300.0f;
     m.frameTitle = "岩质边坡(%s)";
     m.productTitle = "Varnoth岩质边坡计算软件--";
     m.programTitle = "岩质边坡稳定分析软件";
@@ -121,6 +124,11 @@ CModuleSettings& CragwedgeSettings() {
     m.curBlockPastesShownDrawing = true;
     m.frameResource = 112;
     m.docString = 270;
+    // The program numbers its own dialogs and its bar's "算".
+    m.calcItemId = 1004;
+    m.textScaleDialogId = 126;
+    m.textScaleEditId = 1006;
+    m.workPathDialogId = 128;
     m.typeCount = 4;
     m.calcItemsLabel = "本工程计算项目选择";
     auto projection = OpsOf(&G_ProjectionItem);
@@ -144,10 +152,6 @@ CModuleSettings& CragwedgeSettings() {
   return s;
 }
 
-CCragwedgeApp::CCragwedgeApp() : CModuleApp("Cragwedge") {
-  SetModuleSettings(&CragwedgeSettings());
-  // The rock drawings size their texts for this height.
-  G_HightText = 300.0f;
-}
+CCragwedgeApp::CCragwedgeApp() : CModuleApp("Cragwedge") { SetModuleSettings(&CragwedgeSettings()); }
 
 CCragwedgeApp theApp;

@@ -107,6 +107,8 @@ struct CModuleSettings {
     UINT displayMs = 3000;
   };
   Splash splash;
+  // The text-height factor of the drawings' pens, set at every start.
+  float textHeightFactor = 1.0f;
   CString frameTitle;         // one "%s" for the work path
   CString productTitle;       // put before the main frame's title and the about box's title
   CString programTitle;       // the about box's program title

@@ -13,12 +13,15 @@
 #include <set>
 
 #include "../cragwedge_module.h"
+#include "codebook/material.h"
 #include "dialogs/RockDialogs.h"
 #include "drawkit3d/globals.h"
 #include "framework/itemfile.h"
+#include "framework/mainframe.h"
 #include "framework/project.h"
 #include "framework/splitterframe.h"
 #include "framework/templates.h"
+#include "framework/views.h"
 #include "mfc/module.h"
 #include "mfc/paths.h"
 #include "suite/module_window_test.h"
@@ -115,6 +118,55 @@ TEST_F(Cragwedge, SettingsNameTheProgramAndItsFourItemTypes) {
   ASSERT_TRUE(m.bitmapResource);
   EXPECT_TRUE(m.bitmapResource(2019).isNull());
   EXPECT_TRUE(m.curBlockPastesShownDrawing) << "a book's \"*Cur*\" drawing is the one on show";
+}
+
+// A started program has its drawings' text height; the item bar's "算", the
+// drawing's text-scale dialog and the work-path dialog go by the program's own
+// numbers, reached through the running window.
+TEST_F(Cragwedge, TheStartedProgramHasItsTextHeightAndItsOwnNumbers) {
+  TempDir work("cragwedge_ids"), cfg("cragwedge_ids_cfg");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(0, 1);
+  ASSERT_EQ(p.Save(), 1);
+  const float keptRatio = G_RatioText;
+  CString caption;
+  float ratio = 0, heightFactor = 0;
+  std::vector<UINT> opened;
+  bool done = false;
+  auto each = [&](CBbDoc& doc) {
+    if (done) return;
+    done = true;
+    heightFactor = G_HightText;
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    CWnd* calc = frame->m_wndBar.GetDlgItem(1004);
+    ASSERT_NE(calc, nullptr) << "算";
+    calc->GetWindowText(caption);
+    static_cast<CButton*>(calc)->Click();
+    suite_test::ModalScope scope([&](CDialog& d) {
+      opened.push_back(d.GetTemplateId());
+      if (CWnd* edit = d.GetDlgItem(1006)) {
+        edit->SetWindowText("2.5");
+        d.ClickButton(IDOK);
+      } else {
+        d.ClickButton(IDCANCEL);
+      }
+      return d.GetModalResult();
+    });
+    frame->m_wndSplitter.GetPane(0, 0)->SendMessage(WM_COMMAND, ID_CHAR_HEIGHT);
+    ratio = G_RatioText;
+    GetMainFrame()->SendMessage(WM_COMMAND, 32818);
+  };
+  std::vector<std::string> told;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  G_RatioText = keptRatio;
+  G_strWorkPath = "";
+  ASSERT_TRUE(done);
+  EXPECT_EQ(S(caption), "算");
+  EXPECT_EQ(told, (std::vector<std::string>{"请先点“增”按钮增加一个项目，再点计算。"}));
+  EXPECT_EQ(opened, (std::vector<UINT>{126, 128}));
+  EXPECT_FLOAT_EQ(ratio, 2.5f);
+  EXPECT_FLOAT_EQ(heightFactor, 300.0f);
 }
 
 TEST_F(Cragwedge, SecondStartWithTheLockHeldEndsAtOnce) {
@@ -287,7 +339,7 @@ TEST_F(Cragwedge, OldItemFilesAreFoundInPlaceAndAFullTypeAddsNothing) {
     if (doc.m_nItemType != 3) return;
     auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
     items->SetCurSel(0);
-    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(CragwedgeSettings().calcItemId)))->Click();
     suite_test::Pump();
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
     suite_test::Pump();
