@@ -129,6 +129,8 @@ CModuleSettings& CragwedgeSettings() {
     m.textScaleDialogId = 126;
     m.textScaleEditId = 1006;
     m.workPathDialogId = 128;
+    // A drawing saved under a bare name is still a drawing file others can open.
+    m.drawingSaveExtension = "dxf";
     m.typeCount = 4;
     m.calcItemsLabel = "本工程计算项目选择";
     auto projection = OpsOf(&G_ProjectionItem);

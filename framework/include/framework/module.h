@@ -148,6 +148,9 @@ struct CModuleSettings {
   // blocks are expanded, so the expansion works on the book as stored; the
   // file stays there. Empty: the report is expanded as it is shown.
   CString expandThroughFile;
+  // The extension "显示简图存为DXF文件" gives a name typed without one; empty:
+  // the drawing goes under the name as typed.
+  CString drawingSaveExtension;
   // Between the saved-template message and the item's name.
   CString templateSavedGap = "\n     ";
   // The saved-template message names the item by its description (the text

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -167,6 +168,48 @@ TEST_F(Cragwedge, TheStartedProgramHasItsTextHeightAndItsOwnNumbers) {
   EXPECT_EQ(opened, (std::vector<UINT>{126, 128}));
   EXPECT_FLOAT_EQ(ratio, 2.5f);
   EXPECT_FLOAT_EQ(heightFactor, 300.0f);
+}
+
+// "显示简图存为DXF文件" gives a bare name the drawing extension and leaves a
+// name that has it as typed.
+TEST_F(Cragwedge, TheShownDrawingSavedUnderABareNameGetsTheDrawingExtension) {
+  TempDir work("cragwedge_dxf"), cfg("cragwedge_dxf_cfg");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(0, 1);
+  ASSERT_EQ(p.Save(), 1);
+  {
+    std::ofstream out(work.File("line.dxf"));
+    out << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n3\n21\n4\n0\nENDSEC\n0\nEOF\n";
+  }
+  bool done = false;
+  auto each = [&](CBbDoc& doc) {
+    if (done) return;
+    done = true;
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    auto* draw = static_cast<CCxView*>(frame->m_wndSplitter.GetPane(0, 0));
+    draw->ShowDxfFile(work.File("line.dxf").c_str());
+    ASSERT_NE(doc.m_pDrawing, nullptr);
+    for (const char* name : {"bare", "named.DXF"}) {
+      suite_test::ModalScope scope([&](CDialog& d) {
+        auto* file = dynamic_cast<CFileDialog*>(&d);
+        if (!file) return static_cast<int>(IDCANCEL);
+        file->SetPathName(work.File(name).c_str());
+        return static_cast<int>(IDOK);
+      });
+      draw->SendMessage(WM_COMMAND, ID_DXF_SAVE);
+    }
+  };
+  std::vector<std::string> told;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  G_strWorkPath = "";
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(told.empty()) << told.front();
+  EXPECT_FALSE(std::filesystem::exists(work.File("bare")));
+  ASSERT_TRUE(std::filesystem::exists(work.File("bare.dxf")));
+  EXPECT_NE(ReadFile(work.File("bare.dxf")).find("LINE"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(work.File("named.DXF")));
+  EXPECT_FALSE(std::filesystem::exists(work.File("named.DXF.dxf")));
 }
 
 TEST_F(Cragwedge, SecondStartWithTheLockHeldEndsAtOnce) {
