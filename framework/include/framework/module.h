@@ -54,6 +54,9 @@ class CItemTypeOps {
   // frame tells the first value beyond it when the item opens (the data kept as
   // read) and the design dialog refuses it before a calculation. Empty: none.
   std::function<CInputLimits(const CJsBaseData& data)> inputLimits;
+  // Run when a dispatch that ran the design dialog is over, its item's file
+  // written or kept (a type whose editor leaves its results on show). Empty: none.
+  std::function<void(CJsBaseData& data)> afterDispatch;
 };
 
 // Operations for an item class T that has LoadFile, SaveFile and SetResultFiles.

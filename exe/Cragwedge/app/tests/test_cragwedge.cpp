@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTextEdit>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -611,6 +612,8 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
   int calculated = 0;
   std::map<int, int> chosen;
   std::map<int, std::string> shownDrawing;
+  bool projectionDrawn = false;
+  std::string projectionBook;
   auto each = [&](CBbDoc& doc) {
     suite_test::ModalScope scope([&](CDialog& dlg) {
       CWnd* calc = dlg.GetDlgItem(1024);
@@ -628,18 +631,26 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
     chosen[doc.m_nItemType] = row;
     if (row >= 0 && row < int(doc.m_contentEntries.size()))
       shownDrawing[doc.m_nItemType] = S(doc.m_query.dxf[doc.m_contentEntries[size_t(row)]]);
+    if (doc.m_nItemType == 3) {
+      projectionDrawn = doc.m_pDrawing != nullptr;
+      if (CBbView* report = doc.ReportView(); report && report->Editor())
+        projectionBook = report->Editor()->toPlainText().toStdString();
+    }
   };
   std::vector<std::string> told;
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
   SetPluginFolder("");
   EXPECT_EQ(calculated, 4);
   // A new item's list was empty when its calculation asked for the second
-  // entry, so it had no choice and keeps none when it is filled again: no
-  // window's list names a result; the projection's as its plug-in leaves it.
-  EXPECT_EQ(chosen, (std::map<int, int>{{0, -1}, {1, -1}, {2, -1}, {3, -1}}));
-  EXPECT_EQ(shownDrawing[0], "");
-  EXPECT_EQ(shownDrawing[1], "");
-  EXPECT_EQ(shownDrawing[2], "");
+  // entry, so it had no choice; filled again, a list without a choice takes
+  // its first result. The projection's editor leaves its first result on show.
+  EXPECT_EQ(chosen, (std::map<int, int>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+  EXPECT_EQ(shownDrawing[0], "&KZ_0001_CRAGWEDGE_SP_JT.DXF");
+  EXPECT_EQ(shownDrawing[1], "&KZ_0002_KZ_PP_JT.DXF");
+  EXPECT_EQ(shownDrawing[2], "&KZ_0003_KZ_WG_JT.DXF");
+  EXPECT_EQ(shownDrawing[3], "&KZ_0004_CPTY.DXF");
+  EXPECT_TRUE(projectionDrawn) << "the projection's drawing on show";
+  EXPECT_NE(projectionBook.find("Fs = 0.606"), std::string::npos) << "the projection's book on show";
   for (const std::string& b : told) ADD_FAILURE() << "unexpected message: " << b;
   for (const char* f : {"&KZ_0001_CRAGWEDGE_JT.RTF", "&KZ_0001_CRAGWEDGE_SP_JT.DXF", "&KZ_0001_CRAGWEDGE_SP_JG.DXF",
                         "&KZ_0002_KZ_PP_JT.RTF", "&KZ_0002_KZ_PP_ZJ.RTF", "&KZ_0002_KZ_PP_JG.DXF", "&KZ_0003_KZ_WG_JT.RTF",
