@@ -345,6 +345,13 @@ int CMainFrame::DispatchItem(int type) {
   const std::optional<std::string> opened = stored ? ItemBytes(ops, m_strItemBase, path) : std::nullopt;
   row->ops->designDialog(data, this);
   ops.SetResultFiles(m_strItemBase);
+  struct After {
+    CItemTypeOps& ops;
+    CJsBaseData& data;
+    ~After() {
+      if (ops.afterDispatch) ops.afterDispatch(data);
+    }
+  } after{ops, data};
   // An item left without an edit keeps its file, bytes and time: a rewrite of
   // the same bytes would still tell backups and version control it changed,
   // and a reader's mending of a file is not the engineer's edit.

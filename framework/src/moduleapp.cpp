@@ -80,7 +80,7 @@ BOOL CModuleApp::InitInstance() {
   G_strExePath = paths::ExeFolder();
   G_ShapeFont.SetTxtFont(G_strExePath, "TXT.SHX");
   G_ShapeFont.SetHzFont(G_strExePath, "HZTXT.SHX");
-  G_HightText = 1.0f;
+  G_HightText = m.textHeightFactor;
   AfxEnableControlContainer();
 
   // One instance per module: a running main frame holds the lock of its class.

@@ -242,11 +242,13 @@ void CCxView::OnEndPrintPreview(CDC*, CPrintInfo*, CPoint, CView*) {
 }
 
 void CCxView::OnSaveDxf() {
-  // The drawing goes under the name typed, as it is typed.
+  // The drawing goes under the name typed, as it is typed, unless the program
+  // makes a bare name a drawing file others can open.
   CFileDialog dlg(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "AutoCAD交换文件(*.DXF)|*.DXF||",
                   this);
   if (dlg.DoModal() != IDOK) return;
-  const CString path = dlg.GetPathName();
+  CString path = dlg.GetPathName();
+  if (!Module().drawingSaveExtension.IsEmpty()) ConfirmFileExt(path, Module().drawingSaveExtension);
   CBbDoc* doc = GetDoc();
   if (!doc || !doc->m_pDrawing) return;
   if (!doc->m_pDrawing->Write_MemDxf_To_File(path))

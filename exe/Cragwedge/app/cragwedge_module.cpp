@@ -7,6 +7,11 @@
 
 #include "codebook/material.h"
 #include "dialogs/RockDialogs.h"
+#include "drawkit3d/globals.h"
+#include "framework/mainframe.h"
+#include "framework/splitterframe.h"
+#include "framework/views.h"
+#include "mfc/paths.h"
 #include "mfc/module.h"
 #include "mfc/msgbox.h"
 #include "planar_run.h"
@@ -93,12 +98,26 @@ int RunProjectionDialog(CWedge_TYEXT& item) {
   return IDOK;
 }
 
+void ShowProjectionResults(CWedge_TYEXT& item) {
+  // The plug-in writes its drawing and book itself; the window then shows its first result.
+  if (item.GetResultNum() <= 0) return;
+  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(paths::FindNoCase(G_strWorkPath, item.GetDxfFileName(0)));
+  if (CMainFrame* frame = GetMainFrame())
+    if (auto* child = dynamic_cast<CSplitterFrame*>(frame->MDIGetActive()))
+      if (auto* content = dynamic_cast<CComboBox*>(child->m_wndBar.GetDlgItem(int(CragwedgeSettings().contentComboId))))
+        content->SetCurSel(0);
+  if (CBbView* report = CurrentReportView())
+    report->OpenReportFile(paths::FindNoCase(G_strWorkPath, item.GetRtfFileName(0)));
+}
+
 CModuleSettings& CragwedgeSettings() {
   static CModuleSettings s = [] {
     CModuleSettings m;
     m.programName = "Cragwedge";
     m.itemPrefix = "KZ";
     m.mainWndClass = "VR_QK40_CragwedgeMAINWND";
+    // The rock drawings size their texts for this height.
+    m.textHeightFactor = 300.0f;
     m.frameTitle = "岩质边坡(%s)";
     m.productTitle = "Varnoth岩质边坡计算软件--";
     m.programTitle = "岩质边坡稳定分析软件";
@@ -121,11 +140,21 @@ CModuleSettings& CragwedgeSettings() {
     m.curBlockPastesShownDrawing = true;
     m.frameResource = 112;
     m.docString = 270;
+    // The program numbers its own dialogs and its bar's "算".
+    m.calcItemId = 1004;
+    m.textScaleDialogId = 126;
+    m.textScaleEditId = 1006;
+    m.workPathDialogId = 128;
+    // A drawing saved under a bare name is still a drawing file others can open.
+    m.drawingSaveExtension = "dxf";
     m.typeCount = 4;
     m.calcItemsLabel = "本工程计算项目选择";
+    // A refilled result list without a choice takes its first entry.
+    m.resultListTakesFirst = true;
     auto projection = OpsOf(&G_ProjectionItem);
     projection->inputLimits = [](const CJsBaseData& d) { return ProjectionLimits(static_cast<const CWedge_TYEXT&>(d)); };
     projection->designDialog = [](CJsBaseData&, CWnd*) { return RunProjectionDialog(G_ProjectionItem()); };
+    projection->afterDispatch = [](CJsBaseData&) { ShowProjectionResults(G_ProjectionItem()); };
     auto plane = OpsOf(&G_PlaneItem);
     plane->inputLimits = [](const CJsBaseData& d) { return PlaneLimits(static_cast<const CRockPlaneItem&>(d)); };
     plane->designDialog = [](CJsBaseData&, CWnd* owner) { return RunRockPlaneDialog(G_PlaneItem(), owner); };
@@ -144,10 +173,6 @@ CModuleSettings& CragwedgeSettings() {
   return s;
 }
 
-CCragwedgeApp::CCragwedgeApp() : CModuleApp("Cragwedge") {
-  SetModuleSettings(&CragwedgeSettings());
-  // The rock drawings size their texts for this height.
-  G_HightText = 300.0f;
-}
+CCragwedgeApp::CCragwedgeApp() : CModuleApp("Cragwedge") { SetModuleSettings(&CragwedgeSettings()); }
 
 CCragwedgeApp theApp;

@@ -24,6 +24,10 @@ int CalculateRockItem(int type, const char* workPath);
 // program folder by name each time it runs; without it the item is still saved.
 int RunProjectionDialog(CWedge_TYEXT& item);
 
+// After the projection item is written: its first result drawing and book in
+// the panes and the first entry of the result list chosen.
+void ShowProjectionResults(CWedge_TYEXT& item);
+
 class CCragwedgeApp : public CModuleApp {
  public:
   CCragwedgeApp();

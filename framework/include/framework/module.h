@@ -54,6 +54,9 @@ class CItemTypeOps {
   // frame tells the first value beyond it when the item opens (the data kept as
   // read) and the design dialog refuses it before a calculation. Empty: none.
   std::function<CInputLimits(const CJsBaseData& data)> inputLimits;
+  // Run when a dispatch that ran the design dialog is over, its item's file
+  // written or kept (a type whose editor leaves its results on show). Empty: none.
+  std::function<void(CJsBaseData& data)> afterDispatch;
 };
 
 // Operations for an item class T that has LoadFile, SaveFile and SetResultFiles.
@@ -107,6 +110,8 @@ struct CModuleSettings {
     UINT displayMs = 3000;
   };
   Splash splash;
+  // The text-height factor of the drawings' pens, set at every start.
+  float textHeightFactor = 1.0f;
   CString frameTitle;         // one "%s" for the work path
   CString productTitle;       // put before the main frame's title and the about box's title
   CString programTitle;       // the about box's program title
@@ -146,6 +151,9 @@ struct CModuleSettings {
   // blocks are expanded, so the expansion works on the book as stored; the
   // file stays there. Empty: the report is expanded as it is shown.
   CString expandThroughFile;
+  // The extension "显示简图存为DXF文件" gives a name typed without one; empty:
+  // the drawing goes under the name as typed.
+  CString drawingSaveExtension;
   // Between the saved-template message and the item's name.
   CString templateSavedGap = "\n     ";
   // The saved-template message names the item by its description (the text

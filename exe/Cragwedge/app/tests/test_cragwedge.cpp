@@ -6,19 +6,24 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QTextEdit>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
 #include "../cragwedge_module.h"
+#include "codebook/material.h"
 #include "dialogs/RockDialogs.h"
 #include "drawkit3d/globals.h"
 #include "framework/itemfile.h"
+#include "framework/mainframe.h"
 #include "framework/project.h"
 #include "framework/splitterframe.h"
 #include "framework/templates.h"
+#include "framework/views.h"
 #include "mfc/module.h"
 #include "mfc/paths.h"
 #include "suite/module_window_test.h"
@@ -115,6 +120,97 @@ TEST_F(Cragwedge, SettingsNameTheProgramAndItsFourItemTypes) {
   ASSERT_TRUE(m.bitmapResource);
   EXPECT_TRUE(m.bitmapResource(2019).isNull());
   EXPECT_TRUE(m.curBlockPastesShownDrawing) << "a book's \"*Cur*\" drawing is the one on show";
+}
+
+// A started program has its drawings' text height; the item bar's "算", the
+// drawing's text-scale dialog and the work-path dialog go by the program's own
+// numbers, reached through the running window.
+TEST_F(Cragwedge, TheStartedProgramHasItsTextHeightAndItsOwnNumbers) {
+  TempDir work("cragwedge_ids"), cfg("cragwedge_ids_cfg");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(0, 1);
+  ASSERT_EQ(p.Save(), 1);
+  const float keptRatio = G_RatioText;
+  CString caption;
+  float ratio = 0, heightFactor = 0;
+  std::vector<UINT> opened;
+  bool done = false;
+  auto each = [&](CBbDoc& doc) {
+    if (done) return;
+    done = true;
+    heightFactor = G_HightText;
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    CWnd* calc = frame->m_wndBar.GetDlgItem(1004);
+    ASSERT_NE(calc, nullptr) << "算";
+    calc->GetWindowText(caption);
+    static_cast<CButton*>(calc)->Click();
+    suite_test::ModalScope scope([&](CDialog& d) {
+      opened.push_back(d.GetTemplateId());
+      if (CWnd* edit = d.GetDlgItem(1006)) {
+        edit->SetWindowText("2.5");
+        d.ClickButton(IDOK);
+      } else {
+        d.ClickButton(IDCANCEL);
+      }
+      return d.GetModalResult();
+    });
+    frame->m_wndSplitter.GetPane(0, 0)->SendMessage(WM_COMMAND, ID_CHAR_HEIGHT);
+    ratio = G_RatioText;
+    GetMainFrame()->SendMessage(WM_COMMAND, 32818);
+  };
+  std::vector<std::string> told;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  G_RatioText = keptRatio;
+  G_strWorkPath = "";
+  ASSERT_TRUE(done);
+  EXPECT_EQ(S(caption), "算");
+  EXPECT_EQ(told, (std::vector<std::string>{"请先点“增”按钮增加一个项目，再点计算。"}));
+  EXPECT_EQ(opened, (std::vector<UINT>{126, 128}));
+  EXPECT_FLOAT_EQ(ratio, 2.5f);
+  EXPECT_FLOAT_EQ(heightFactor, 300.0f);
+}
+
+// "显示简图存为DXF文件" gives a bare name the drawing extension and leaves a
+// name that has it as typed.
+TEST_F(Cragwedge, TheShownDrawingSavedUnderABareNameGetsTheDrawingExtension) {
+  TempDir work("cragwedge_dxf"), cfg("cragwedge_dxf_cfg");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(0, 1);
+  ASSERT_EQ(p.Save(), 1);
+  {
+    std::ofstream out(work.File("line.dxf"));
+    out << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n3\n21\n4\n0\nENDSEC\n0\nEOF\n";
+  }
+  bool done = false;
+  auto each = [&](CBbDoc& doc) {
+    if (done) return;
+    done = true;
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    auto* draw = static_cast<CCxView*>(frame->m_wndSplitter.GetPane(0, 0));
+    draw->ShowDxfFile(work.File("line.dxf").c_str());
+    ASSERT_NE(doc.m_pDrawing, nullptr);
+    for (const char* name : {"bare", "named.DXF"}) {
+      suite_test::ModalScope scope([&](CDialog& d) {
+        auto* file = dynamic_cast<CFileDialog*>(&d);
+        if (!file) return static_cast<int>(IDCANCEL);
+        file->SetPathName(work.File(name).c_str());
+        return static_cast<int>(IDOK);
+      });
+      draw->SendMessage(WM_COMMAND, ID_DXF_SAVE);
+    }
+  };
+  std::vector<std::string> told;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  G_strWorkPath = "";
+  ASSERT_TRUE(done);
+  EXPECT_TRUE(told.empty()) << told.front();
+  EXPECT_FALSE(std::filesystem::exists(work.File("bare")));
+  ASSERT_TRUE(std::filesystem::exists(work.File("bare.dxf")));
+  EXPECT_NE(ReadFile(work.File("bare.dxf")).find("LINE"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(work.File("named.DXF")));
+  EXPECT_FALSE(std::filesystem::exists(work.File("named.DXF.dxf")));
 }
 
 TEST_F(Cragwedge, SecondStartWithTheLockHeldEndsAtOnce) {
@@ -287,7 +383,7 @@ TEST_F(Cragwedge, OldItemFilesAreFoundInPlaceAndAFullTypeAddsNothing) {
     if (doc.m_nItemType != 3) return;
     auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
     items->SetCurSel(0);
-    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_CALC))->Click();
+    static_cast<CButton*>(frame->m_wndBar.GetDlgItem(int(CragwedgeSettings().calcItemId)))->Click();
     suite_test::Pump();
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();
     suite_test::Pump();
@@ -516,6 +612,8 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
   int calculated = 0;
   std::map<int, int> chosen;
   std::map<int, std::string> shownDrawing;
+  bool projectionDrawn = false;
+  std::string projectionBook;
   auto each = [&](CBbDoc& doc) {
     suite_test::ModalScope scope([&](CDialog& dlg) {
       CWnd* calc = dlg.GetDlgItem(1024);
@@ -533,18 +631,26 @@ TEST_F(Cragwedge, EveryItemIsCalculatedFromItsListAndListedAgainOnReopening) {
     chosen[doc.m_nItemType] = row;
     if (row >= 0 && row < int(doc.m_contentEntries.size()))
       shownDrawing[doc.m_nItemType] = S(doc.m_query.dxf[doc.m_contentEntries[size_t(row)]]);
+    if (doc.m_nItemType == 3) {
+      projectionDrawn = doc.m_pDrawing != nullptr;
+      if (CBbView* report = doc.ReportView(); report && report->Editor())
+        projectionBook = report->Editor()->toPlainText().toStdString();
+    }
   };
   std::vector<std::string> told;
   ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
   SetPluginFolder("");
   EXPECT_EQ(calculated, 4);
   // A new item's list was empty when its calculation asked for the second
-  // entry, so it had no choice and keeps none when it is filled again: no
-  // window's list names a result; the projection's as its plug-in leaves it.
-  EXPECT_EQ(chosen, (std::map<int, int>{{0, -1}, {1, -1}, {2, -1}, {3, -1}}));
-  EXPECT_EQ(shownDrawing[0], "");
-  EXPECT_EQ(shownDrawing[1], "");
-  EXPECT_EQ(shownDrawing[2], "");
+  // entry, so it had no choice; filled again, a list without a choice takes
+  // its first result. The projection's editor leaves its first result on show.
+  EXPECT_EQ(chosen, (std::map<int, int>{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+  EXPECT_EQ(shownDrawing[0], "&KZ_0001_CRAGWEDGE_SP_JT.DXF");
+  EXPECT_EQ(shownDrawing[1], "&KZ_0002_KZ_PP_JT.DXF");
+  EXPECT_EQ(shownDrawing[2], "&KZ_0003_KZ_WG_JT.DXF");
+  EXPECT_EQ(shownDrawing[3], "&KZ_0004_CPTY.DXF");
+  EXPECT_TRUE(projectionDrawn) << "the projection's drawing on show";
+  EXPECT_NE(projectionBook.find("Fs = 0.606"), std::string::npos) << "the projection's book on show";
   for (const std::string& b : told) ADD_FAILURE() << "unexpected message: " << b;
   for (const char* f : {"&KZ_0001_CRAGWEDGE_JT.RTF", "&KZ_0001_CRAGWEDGE_SP_JT.DXF", "&KZ_0001_CRAGWEDGE_SP_JG.DXF",
                         "&KZ_0002_KZ_PP_JT.RTF", "&KZ_0002_KZ_PP_ZJ.RTF", "&KZ_0002_KZ_PP_JG.DXF", "&KZ_0003_KZ_WG_JT.RTF",
