@@ -29,10 +29,10 @@ bool ReadsBack(const std::string& text, double v) {
 }
 
 // The width of a conversion's field (its digits after the flags), 0 if none.
-size_t FieldWidth(const char* spec) {
-  while (*spec && std::strchr("-+ #0", *spec)) ++spec;
+size_t FieldWidth(const char* conversion) {
+  while (*conversion && std::strchr("-+ #0", *conversion)) ++conversion;
   size_t width = 0;
-  while (*spec >= '0' && *spec <= '9') width = width * 10 + size_t(*spec++ - '0');
+  while (*conversion >= '0' && *conversion <= '9') width = width * 10 + size_t(*conversion++ - '0');
   return width;
 }
 
