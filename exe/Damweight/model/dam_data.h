@@ -463,17 +463,12 @@ class CDamData : public CJsBaseData, public CDamDataFields {
                           float& Fx2, float& Fy2, float& M2);
   int GetUpliftDiagrams(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1, float& cy1,
                         float& A1, float& cx2, float& cy2, float& A2) const;
-  // The heads (m) of the two uplift parts along the section, as polylines in x:
-  // buoyancy and seepage, or at a pumped base the main and residual uplift.
-  int GetUpliftHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1, std::vector<float>& h1,
-                     std::vector<float>& x2, std::vector<float>& h2) const;
   // The heads of each diagram kind alone: buoyancy and seepage, and the main
   // and residual uplift of a pumped base (0 more than 0.01 m from the base).
   int SeepageHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1, std::vector<float>& h1,
                    std::vector<float>& x2, std::vector<float>& h2) const;
   int PumpedHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1, std::vector<float>& h1,
                   std::vector<float>& x2, std::vector<float>& h2) const;
-  static float UpliftHeadAt(const std::vector<float>& x, const std::vector<float>& h, float X);
   int GetUpliftBuoyancySeepage(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1,
                                float& cy1, float& A1, float& cx2, float& cy2, float& A2) const;
   int GetUpliftPumped(float fH, float H1, float H2, float xu, float yu, float xd, float yd, float& cx1, float& cy1,

@@ -220,12 +220,6 @@ void Diagram(const std::vector<float>& x, const std::vector<float>& y, float& cx
 }
 }  // namespace
 
-int CDamData::GetUpliftHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1,
-                             std::vector<float>& h1, std::vector<float>& x2, std::vector<float>& h2) const {
-  if (IsBaseSection(fH) && m_bCurtainDrain && m_bPumpedDrain) return PumpedHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2);
-  return SeepageHeads(fH, H1, H2, xu, xd, x1, h1, x2, h2);
-}
-
 int CDamData::PumpedHeads(float fH, float H1, float H2, float xu, float xd, std::vector<float>& x1,
                           std::vector<float>& h1, std::vector<float>& x2, std::vector<float>& h2) const {
   x1.clear();
@@ -291,16 +285,6 @@ void HeadDiagram(const std::vector<float>& x, const std::vector<float>& h, float
   }
 }
 }  // namespace
-
-float CDamData::UpliftHeadAt(const std::vector<float>& x, const std::vector<float>& h, float X) {
-  if (x.size() < 2 || X < x.front() - 0.0001f || X > x.back() + 0.0001f) return 0;
-  for (size_t i = 1; i < x.size(); ++i)
-    if (X <= x[i] + 0.0001f) {
-      const float w = x[i] - x[i - 1];
-      return w <= 0.0001f ? h[i - 1] : h[i - 1] + (h[i] - h[i - 1]) * (X - x[i - 1]) / w;
-    }
-  return h.back();
-}
 
 int CDamData::GetUpliftBuoyancySeepage(float fH, float H1, float H2, float xu, float yu, float xd, float /*yd*/,
                                        float& cx1, float& cy1, float& A1, float& cx2, float& cy2, float& A2) const {
