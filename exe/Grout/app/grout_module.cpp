@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "codebook/material.h"
 #include "dialogs/TreatMainDlg.h"
 #include "grout/treat_limits.h"
 #include "mfc/msgbox.h"
@@ -64,6 +63,8 @@ CModuleSettings& GroutSettings() {
     m.programName = "Grout";
     m.itemPrefix = "GQTX";
     m.mainWndClass = "VR_QK40_GroutMAINWND";
+    // The treatment drawings size their texts for this height.
+    m.textHeightFactor = 300.0f;
     m.frameTitle = "地基处理(%s)";
     m.productTitle = "Varnoth地基处理计算软件--";
     m.programTitle = "地基处理设计软件";
@@ -94,8 +95,6 @@ CModuleSettings& GroutSettings() {
 
 CGroutApp::CGroutApp() : CModuleApp("Grout") {
   SetModuleSettings(&GroutSettings());
-  // The treatment drawings size their texts for this height.
-  G_HightText = 300.0f;
 }
 
 CGroutApp theApp;

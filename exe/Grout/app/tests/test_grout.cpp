@@ -9,6 +9,7 @@
 
 #include "../grout_module.h"
 #include "dialogs/TreatMainDlg.h"
+#include "codebook/material.h"
 #include "drawkit3d/globals.h"
 #include "framework/framework.h"
 #include "framework/templates.h"
@@ -128,8 +129,14 @@ TEST_F(Grout, AnItemLeftWithEscKeepsItsFileAndADamagedOneIsRefused) {
     if (CWnd* frame = AfxGetMainWnd()) shot = suite_test::SaveShot(frame->m_hWnd, "grout_main_window");
     suite_test::CalculateEveryItem(doc);
   };
-  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes, &left));
+  float heightFactor = 0;
+  auto withHeight = [&](CBbDoc& doc) {
+    heightFactor = G_HightText;
+    each(doc);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), withHeight, boxes, &left));
   EXPECT_EQ(left, 1) << "the item's dialog opened";
+  EXPECT_FLOAT_EQ(heightFactor, 300.0f) << "the started program keeps its drawings' text height";
   EXPECT_FALSE(shot.empty());
   for (const auto& [name, state] : items) EXPECT_TRUE(suite_test::StateOf(work.File(name)) == state) << name;
   EXPECT_TRUE(boxes.empty());
