@@ -46,8 +46,8 @@ int CRockWedgeItem::Calculate(FILE* fp) const {
     default: r = CalcMinSafetyFactorForLoad(fp); break;
   }
   // The targets' positive results are verdicts written into the book (the
-  // wedge loses contact, the load is too large); only a refused analysis or a
-  // target without an answer fails the calculation.
+  // wedge loses contact, the load is too large, no regular least force); only
+  // a refused analysis or a root without a real value fails the calculation.
   return r < 0 ? r : 0;
 }
 
@@ -244,7 +244,8 @@ int CRockWedgeItem::CalcMinAnchorForce(FILE* fp) const {
     if (N1t < 0) std::fprintf(fp, "N1 < 0\n");
     if (N2t < 0) std::fprintf(fp, "N2 < 0\n");
     std::fprintf(fp, "未能计算出正常结果,停止计算！");
-    return -1;
+    // The book is the answer: it tells the engineer why no least force is given.
+    return 0;
   }
   std::fprintf(fp, "将安全系数提高到%.3f所需的最小锚固力Tmin为:\n", F);
   const Candidate* pick = nullptr;
@@ -256,7 +257,7 @@ int CRockWedgeItem::CalcMinAnchorForce(FILE* fp) const {
     else pick = t2.T <= t3.T ? &t2 : &t3;
   }
   // A normal reaction exactly zero names no contact case and so no least force.
-  if (!pick) return -1;
+  if (!pick) return 0;
   std::fprintf(fp, "Tmin：               %10.1f(MN)\n", MN(pick->T));
   std::fprintf(fp, "倾角：               %10.1f(°)\n", pick->psi);
   std::fprintf(fp, "倾向：               %10.1f(°)\n", pick->alpha);

@@ -486,7 +486,9 @@ TEST(WedgeTargets, LeastAnchorForceOfAWedgeOnOnePlane) {
     EXPECT_LT(head, before) << c.name;
     EXPECT_LT(before, cand) << c.name;
     EXPECT_EQ(book.find("nan"), std::string::npos) << c.name;
-    if (r == 0) {
+    EXPECT_EQ(r, 0) << c.name;
+    // A book that ends without a regular result names no least force.
+    if (book.find("未能计算出正常结果") == std::string::npos) {
       const double chosen = ValueAfter(book, "Tmin：");
       const double single = ValueAfter(book, c.candidate), both = ValueAfter(book, "锚杆(索)锚固力T3：");
       EXPECT_NEAR(chosen, std::min(single, both), 0.05) << c.name;
@@ -530,6 +532,41 @@ TEST(WedgeTargets, LeastFactorUnderAGivenLoad) {
   EXPECT_EQ(book.find("施加E后的安全系数"), std::string::npos);
 }
 
+// The least anchor force that leaves a plane without contact has no regular
+// result: the book ends saying so and is the calculation's answer, so the
+// engineer reads why no least force is given. Both a wedge whose planes keep
+// contact without the anchor and one whose load lifts it off plane B.
+TEST(WedgeTargets, LeastAnchorForceWithoutARegularResultEndsTheBook) {
+  const struct {
+    const char* name;
+    std::function<void(CRockWedgeItem&)> change;
+    const char* negative;
+  } cases[] = {
+      {"required factor far below the current one",
+       [](CRockWedgeItem& i) {
+         i.m_PlaneA = SMian3D(45, 100, 50, 30), i.m_PlaneB = SMian3D(52.5f, 200, 30, 10);
+         i.m_fRequiredFS = 0.3f;
+       },
+       "N1 < 0\n"},
+      {"load lifting the wedge off plane B",
+       [](CRockWedgeItem& i) { i.m_Load = SXian3D(-45, 245), i.m_fE = 4.0e6f; },
+       "N2 < 0\n"},
+  };
+  for (const auto& c : cases) {
+    CRockWedgeItem item;
+    item.m_nTarget = 1;
+    c.change(item);
+    int r = 9;
+    const std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); }, &r);
+    EXPECT_EQ(r, 0) << c.name;
+    const std::string end = "未能计算出正常结果,停止计算！";
+    ASSERT_GE(book.size(), end.size()) << c.name;
+    EXPECT_EQ(book.substr(book.size() - end.size()), end) << c.name;
+    EXPECT_NE(book.find(c.negative), std::string::npos) << c.name;
+    EXPECT_EQ(book.find("Tmin："), std::string::npos) << c.name;
+  }
+}
+
 // ------------------------------------------------------------------ failures
 
 // The geometry check writes each finding as it is made: a refused wedge leaves
@@ -555,7 +592,7 @@ TEST(WedgeBook, RefusedCheckLeavesWhatWasFoundBeforeIt) {
   }
 }
 
-TEST(WedgeFailures, ACalculationWithoutAnAnswerFails) {
+TEST(WedgeFailures, ACalculationWithoutAWedgeFails) {
   // No wedge is formed: every target fails, and the book has no step 十.
   for (int target = 0; target <= 2; ++target) {
     CRockWedgeItem item;
@@ -566,16 +603,7 @@ TEST(WedgeFailures, ACalculationWithoutAnAnswerFails) {
     EXPECT_EQ(r, -1) << target;
     EXPECT_EQ(book.find("十、"), std::string::npos) << target;
   }
-  // The least anchor force leaves a plane without contact: no regular result.
   CRockWedgeItem item;
-  item.m_nTarget = 1;
-  item.m_PlaneA = SMian3D(45, 100, 50, 30);
-  item.m_PlaneB = SMian3D(52.5f, 200, 30, 10);
-  item.m_fRequiredFS = 0.3f;
-  int r = 0;
-  const std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); }, &r);
-  EXPECT_NE(book.find("未能计算出正常结果,停止计算！"), std::string::npos);
-  EXPECT_EQ(r, -1);
   // A target the item does not know.
   item.m_nTarget = 5;
   EXPECT_EQ(item.Calculate(std::tmpfile()), -1);
@@ -611,22 +639,29 @@ TEST_F(WedgeRun, WritesTheSketchAndTheBookOnlyWhenTheCalculationSucceeds) {
   }
   EXPECT_FALSE(fs::exists(dir.File(".&KZ_0003_calc")));
 
-  // A crack beyond its limit, a wedge that is not formed and a target without
-  // an answer leave the previous set; without a work folder nothing is written.
+  // A crack beyond its limit and a wedge that is not formed leave the previous
+  // set; without a work folder nothing is written.
   const std::string before = suite_test::ReadFile(rtf);
   item.m_fL = 210;
   EXPECT_EQ(RunWedge(item, dir.Folder().c_str()), -1);
   item.m_fL = 40;
   item.m_bOverhang = 1;
   EXPECT_EQ(RunWedge(item, dir.Folder().c_str()), -1);
+  EXPECT_EQ(suite_test::ReadFile(rtf), before);
+  EXPECT_FALSE(fs::exists(dir.File(".&KZ_0003_calc")));
+  // A least anchor force without a regular result is an answer: its book
+  // replaces the set and says why.
   item.m_bOverhang = 0;
   item.m_bCrack = 0;
   item.m_nTarget = 1;
   item.m_PlaneA = SMian3D(45, 100, 50, 30);
   item.m_PlaneB = SMian3D(52.5f, 200, 30, 10);
   item.m_fRequiredFS = 0.3f;
-  EXPECT_EQ(RunWedge(item, dir.Folder().c_str()), -1);
-  EXPECT_EQ(suite_test::ReadFile(rtf), before);
+  EXPECT_EQ(RunWedge(item, dir.Folder().c_str()), 0);
+  const std::string stopped = suite_test::ReadFile(rtf);
+  EXPECT_TRUE(stopped != before);
+  EXPECT_NE(stopped.find("N1 < 0"), std::string::npos);
+  EXPECT_EQ(stopped.find("Tmin"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir.File(".&KZ_0003_calc")));
   CRockWedgeItem other;
   other.SetFileName("&KZ_0004");
