@@ -144,9 +144,6 @@ class CRockGeometryTable : public CTableWnd {
   // column and row (or its label) and false.
   bool Take(const CString& field, const CString& str, double low, double high, double& out,
             int ends = rock_tables::kClosed, bool whole = false);
-  // A cell's field as the engineer reads it: what the cell holds on one line,
-  // then where (the row or the section) in brackets.
-  static CString Field(const CString& what, const CString& where);
 };
 
 class CRockFaceLineTable : public CRockGeometryTable {

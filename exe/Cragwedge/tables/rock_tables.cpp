@@ -666,6 +666,14 @@ bool TakeTyped(const CString& field, const CString& str, double low, double high
   return true;
 }
 
+// A cell's field as the engineer reads it: what the cell holds on one line, then
+// where (the row or the section) in brackets.
+CString Field(const CString& what, const CString& where) {
+  CString line = what;
+  line.Remove('\n');
+  return line + "（" + where + "）";
+}
+
 }  // namespace
 
 // The row's field is named by its label.
@@ -795,11 +803,6 @@ bool CRockGeometryTable::Take(const CString& field, const CString& str, double l
   return TakeTyped(field, str, low, high, ends, whole, out);
 }
 
-CString CRockGeometryTable::Field(const CString& what, const CString& where) {
-  CString line = what;
-  line.Remove('\n');
-  return where.IsEmpty() ? line : line + "（" + where + "）";
-}
 
 void CRockFaceLineTable::InitialAllData() {
   SetLieWidth({36, 130, 120, 95});  // the numbers column holds its caption as text
@@ -1096,23 +1099,27 @@ int CRockWedgePlaneTable::CanEdit(int hang, int lie) {
 void CRockWedgePlaneTable::DealChangeData(int hang, int lie, CString str) {
   SXian3D* rec = Record(hang);
   if (!rec || str == "---" || lie < 2 || lie > 6) return;
-  const double v = std::atof(str.GetString());
+  const CString field = Field(GetHangLieString(0, lie), GetHangLieString(hang, 1));
+  double v = 0;
   switch (lie) {
     case 2:
-      if (v >= 0 && v <= 360) rec->fDipDir = float(v);
+      if (TakeTyped(field, str, 0, 360, kClosed, false, v)) rec->fDipDir = float(v);
       break;
     case 3:
-      if (hang <= 5 ? (v >= 0 && v <= 90) : (v >= -90 && v <= 90)) rec->fDip = float(v);
+      if (TakeTyped(field, str, hang <= 5 ? 0 : -90, 90, kClosed, false, v)) rec->fDip = float(v);
       break;
     case 4:
-      if ((hang == 3 || hang == 4) && v >= 0) static_cast<SMian3D*>(rec)->fC = float(v);
+      if ((hang == 3 || hang == 4) && TakeTyped(field, str, 0, FLT_MAX, kClosed, false, v))
+        static_cast<SMian3D*>(rec)->fC = float(v);
       break;
     case 5:
-      if ((hang == 3 || hang == 4) && v >= 0 && v < 90) static_cast<SMian3D*>(rec)->fPhi = float(v);
+      if ((hang == 3 || hang == 4) && TakeTyped(field, str, 0, 90, kOpenHigh, false, v))
+        static_cast<SMian3D*>(rec)->fPhi = float(v);
       break;
     default:
-      if (hang == 6) m_pItem->m_fT = float(v * 1000);
-      if (hang == 7) m_pItem->m_fE = float(v * 1000);
+      // Any force is taken; only one the stored kN cannot hold is refused.
+      if ((hang == 6 || hang == 7) && TakeTyped(field, str, -FLT_MAX / 1000, FLT_MAX / 1000, kClosed, false, v))
+        (hang == 6 ? m_pItem->m_fT : m_pItem->m_fE) = float(v * 1000);
       break;
   }
   SendToParent(kSketchChanged, 0, 0);

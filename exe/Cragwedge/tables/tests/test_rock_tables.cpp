@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -635,6 +636,57 @@ TEST(RockGeometryTables, RefusalsNameTheCellAndTheNoticesStillGo) {
       EXPECT_TRUE(boxes.texts.empty()) << c.typed << ": " << (boxes.texts.empty() ? "" : boxes.texts[0]);
     }
   }
+  page.DestroyWindow();
+}
+
+// The plane table takes each direction, strength and force within its range;
+// letters and values beyond it are refused in a box naming the column and the
+// row, the item kept; the sketch is redrawn after every edit.
+TEST(RockWedgeTables, PlaneCellsRefuseWhatNoPlaneOrForceCanHaveNamingTheCell) {
+  constexpr UINT kSketch = rock_tables::kSketchChanged;
+  NoticePage page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 600), nullptr, 0));
+  CRockWedgeItem item;
+  item.m_nTarget = 0;
+  CRockWedgePlaneTable t;
+  t.m_pItem = &item;
+  ASSERT_TRUE(t.Create(CRect(10, 10, 650, 300), &page, 1000));
+  struct Case {
+    int hang, lie;
+    const char* typed;
+    std::function<float&()> field;
+    float after;       // NAN: unchanged
+    const char* said;  // empty: no box
+  } cases[] = {
+      {2, 2, "abc", [&]() -> float& { return item.m_Face.fDipDir; }, NAN, "“倾向(°)（边坡坡面）”"},
+      {2, 2, "361", [&]() -> float& { return item.m_Face.fDipDir; }, NAN, "“倾向(°)（边坡坡面）”的输入值 361"},
+      {2, 2, "360", [&]() -> float& { return item.m_Face.fDipDir; }, 360, ""},
+      {3, 3, "-30", [&]() -> float& { return item.m_PlaneA.fDip; }, NAN, "“倾角(°)（平面A）”的输入值 -30"},
+      {6, 3, "-30", [&]() -> float& { return item.m_Anchor.fDip; }, -30, ""},
+      {6, 3, "5度", [&]() -> float& { return item.m_Anchor.fDip; }, NAN, "“倾角(°)（锚杆(索)力）”"},
+      {3, 4, "-1", [&]() -> float& { return item.m_PlaneA.fC; }, NAN, "“粘聚力(kPa)（平面A）”"},
+      {4, 5, "90", [&]() -> float& { return item.m_PlaneB.fPhi; }, NAN, "“内摩擦角(°)（平面B）”的输入值 90"},
+      {4, 5, "89.9", [&]() -> float& { return item.m_PlaneB.fPhi; }, 89.9f, ""},
+      {6, 6, "1.5", [&]() -> float& { return item.m_fT; }, 1500, ""},
+      {7, 6, "-2", [&]() -> float& { return item.m_fE; }, -2000, ""},
+      {7, 6, "two", [&]() -> float& { return item.m_fE; }, NAN, "“荷载值(MN)（外荷载）”"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(t.CanEdit(c.hang, c.lie), 1) << c.hang << "/" << c.lie;
+    const float before = c.field();
+    suite_test::BoxRecorder boxes;
+    page.got.clear();
+    t.DealChangeData(c.hang, c.lie, c.typed);
+    EXPECT_FLOAT_EQ(c.field(), std::isnan(c.after) ? before : c.after) << c.hang << "/" << c.lie << " " << c.typed;
+    EXPECT_EQ(page.got, std::vector<UINT>{kSketch}) << c.typed;
+    if (*c.said) {
+      ASSERT_EQ(boxes.texts.size(), 1u) << c.typed;
+      EXPECT_NE(boxes.texts[0].find(c.said), std::string::npos) << boxes.texts[0];
+    } else {
+      EXPECT_TRUE(boxes.texts.empty()) << c.typed;
+    }
+  }
+  EXPECT_EQ(S(t.GetHangLieString(6, 6)), "1.50");
   page.DestroyWindow();
 }
 
