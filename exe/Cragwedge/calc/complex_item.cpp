@@ -119,6 +119,13 @@ int CRockComplexItem::LoadData(char* path) {
     tell_error(201, "复杂平面滑动数据文件不完整或已损坏，数据未读入 !");
     return 0;
   }
+  // Only a damaged file names a method the program does not have: such an item
+  // could neither be shown nor calculated.
+  if (read.m_nMethod < 0 || read.m_nMethod > 2) {
+    tell_error1(201, "复杂平面滑动数据文件的“计算方法”为 %d，不是通用方法、Sarma法或Sarma改进法，文件已损坏，数据未读入 !",
+                read.m_nMethod);
+    return 0;
+  }
   read.SetFileName_(path);
   read.EndLastUnitOnSlope();
   *this = read;

@@ -24,7 +24,6 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_3d.h"
 #include "drawkit3d/gui/dxfwnd.h"
-#include "framex/splitter.h"
 #include "mfc/gui/afxgui.h"
 #include "stereodatakit/jsty.h"
 
@@ -88,7 +87,7 @@ class CRockItemDlg : public CDialog {
   enum {
     IDC_SKETCH = 1000, IDC_PICTURE = 1011, IDC_TAB = 1007, IDC_NAME = 1029, IDC_CALC = 1024, IDC_RETURN = 1023,
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_SHOW_DRAWING = 1030, IDC_SHOW_BOOK = 1031, IDC_TEMPLATE = 32846,
-    IDC_SETTINGS = 32855, IDC_SPLITTER = 1160,
+    IDC_SETTINGS = 32855,
   };
   CRockItemDlg(UINT id, CJsBaseData& item, CWnd* parent) : CDialog(id, parent), m_data(item) {}
   void DoDataExchange(CDataExchange* dx) override;
@@ -99,8 +98,6 @@ class CRockItemDlg : public CDialog {
   LRESULT OnSketchChanged(WPARAM, LPARAM);
   LRESULT OnCellsChanged(WPARAM, LPARAM);
   LRESULT OnSketchMouse(WPARAM, LPARAM) { return 0; }
-  // The bar between the sketch and the picture was dragged: both show themselves whole again.
-  LRESULT OnSplitterMoved(WPARAM, LPARAM);
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
   // Reads the item from a data file the engineer picks; the item keeps its own result names.
   void OnReadData();
@@ -147,7 +144,6 @@ class CRockItemDlg : public CDialog {
   CEnTabCtrl m_tab;
   CDxfWnd m_sketchWnd;
   CDxfWnd m_pictureWnd;
-  CySplitterWnd m_splitter;
   std::unique_ptr<CDXF_3D> m_pSketch;   // as the item drew it
   std::unique_ptr<CBase_SGT> m_pShown;  // what the window shows
   std::unique_ptr<CBase_SGT> m_pPictureDrawing;

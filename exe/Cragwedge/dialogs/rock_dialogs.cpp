@@ -102,7 +102,6 @@ ON_BN_CLICKED(CRockItemDlg::IDC_RETURN, OnReturn)
 ON_MESSAGE(kSketchChanged, OnSketchChanged)
 ON_MESSAGE(kCellsChanged, OnCellsChanged)
 ON_MESSAGE(0x1680, OnSketchMouse)
-ON_MESSAGE(WM_SPLITTER_MOVED, OnSplitterMoved)
 ON_NOTIFY(TCN_SELCHANGE, CRockItemDlg::IDC_TAB, OnSelchangeTab)
 ON_BN_CLICKED(CRockItemDlg::IDC_READ, OnReadData)
 ON_BN_CLICKED(CRockItemDlg::IDC_SAVE, OnSaveData)
@@ -122,7 +121,6 @@ void CRockItemDlg::PlaceCommon(CDialogLayout& l, const char* caption, bool tabs)
   l.absolute = true;
   l.size = CSize(808, 580);
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(6, 6, 396, 355));
-  l.Place(CtlKind::Static, IDC_SPLITTER, "", CRect(6, 356, 396, 361));
   l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(6, 362, 396, 530));
   if (tabs) l.Place(CtlKind::Tab, IDC_TAB, "", CRect(404, 6, 800, 32));
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(8, 544, 44, 566));
@@ -151,10 +149,6 @@ BOOL CRockItemDlg::OnInitDialog() {
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   m_pictureWnd.m_crBackground = RGB(255, 255, 255);
-  m_splitter.BindWithControl(this, IDC_SPLITTER);
-  m_splitter.SetMinHeight(60, 40);
-  m_splitter.AttachAsAbovePane(IDC_SKETCH);
-  m_splitter.AttachAsBelowPane(IDC_PICTURE);
   for (size_t p = 0; p < m_pages.size(); ++p) {
     m_pages[p]->CreateOver(this, kPageArea);
     m_tab.InsertItem(int(p), m_pages[p]->m_strCaption);
@@ -221,12 +215,6 @@ LRESULT CRockItemDlg::OnSketchChanged(WPARAM, LPARAM) {
 LRESULT CRockItemDlg::OnCellsChanged(WPARAM, LPARAM) {
   if (IsSpatial()) UpdatePicture();
   RefreshAllTables();
-  return 0;
-}
-
-LRESULT CRockItemDlg::OnSplitterMoved(WPARAM, LPARAM) {
-  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
-  if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
   return 0;
 }
 

@@ -8,7 +8,8 @@
 //   grid check the ranges; the computed tables answer cell by cell from the
 //   item, so a value they refuse leaves the field and shows the old text.
 // - A computed table ignores "---", rows past its count and columns past its
-//   width; numbers are read as the C library reads them.
+//   width; a typed number outside its range, or letters, are refused in a box
+//   naming the field, as the cell-list tables do, and the old value stays.
 #pragma once
 
 #include <array>
@@ -39,6 +40,9 @@ inline constexpr const char* kWedgeTargets[] = {"安全系数", "给定安全系
 
 // Horizontal acceleration against the basic seismic intensity.
 extern const char kSeismicHint[];
+
+// Which ends of a typed value's range it may not take.
+enum Ends { kClosed = 0, kOpenLow = 1, kOpenHigh = 2, kOpen = 3 };
 }  // namespace rock_tables
 
 // ---- complex planar item: method and rock mass --------------------------------
@@ -121,9 +125,7 @@ class CRockPlaneBasicTable : public CTableWnd {
 
  private:
   void DealMethodRows(int hang, const CString& str);
-  // Which ends of a row's range a value may not take.
-  enum Ends { kClosed = 0, kOpenLow = 1, kOpenHigh = 2, kOpen = 3 };
-  bool Take(int hang, const CString& str, double low, double high, float& target, int ends = kClosed);
+  bool Take(int hang, const CString& str, double low, double high, float& target, int ends = rock_tables::kClosed);
   void Notify(bool cells);
   std::array<CTabCombo*, 5> m_combos{};
 };
@@ -138,6 +140,10 @@ class CRockGeometryTable : public CTableWnd {
 
  protected:
   void Send(UINT first, UINT second = 0);
+  // The typed value when it lies in the range, else a box naming the cell's
+  // column and row (or its label) and false.
+  bool Take(const CString& field, const CString& str, double low, double high, double& out,
+            int ends = rock_tables::kClosed, bool whole = false);
 };
 
 class CRockFaceLineTable : public CRockGeometryTable {

@@ -638,13 +638,14 @@ void CRockPlaneBasicTable::Notify(bool cells) {
   if (cells) SendToParent(kCellsChanged, 0, 0);
 }
 
-// A typed number within the range goes into target; any other is refused in a
-// box naming the row's field and its range, the old value kept. An open end is
-// checked on the value as stored too: a number a hair below it may round onto it.
-bool CRockPlaneBasicTable::Take(int hang, const CString& str, double low, double high, float& target, int ends) {
+namespace {
+
+// A typed number within the range comes back in out; any other is refused in a
+// box naming the field and its range. An open end is checked on the value as
+// stored too: a number a hair below it may round onto it.
+bool TakeTyped(const CString& field, const CString& str, double low, double high, int ends, bool whole, double& out) {
   double v = 0;
-  const CString field = GetHangLieString(hang, 1);
-  if (!EtTakeTypedNumber(str, field, low, high, v)) return false;
+  if (!EtTakeTypedNumber(str, field, low, high, v, whole)) return false;
   const double stored = double(float(v));
   const bool atLow = (ends & kOpenLow) && (v <= low || stored <= low);
   const bool atHigh = (ends & kOpenHigh) && (v >= high || stored >= high);
@@ -661,6 +662,24 @@ bool CRockPlaneBasicTable::Take(int hang, const CString& str, double low, double
     AfxMessageBox(text, MB_OK | MB_ICONWARNING);
     return false;
   }
+  out = v;
+  return true;
+}
+
+// A cell's field as the engineer reads it: what the cell holds on one line, then
+// where (the row or the section) in brackets.
+CString Field(const CString& what, const CString& where) {
+  CString line = what;
+  line.Remove('\n');
+  return line + "（" + where + "）";
+}
+
+}  // namespace
+
+// The row's field is named by its label.
+bool CRockPlaneBasicTable::Take(int hang, const CString& str, double low, double high, float& target, int ends) {
+  double v = 0;
+  if (!TakeTyped(GetHangLieString(hang, 1), str, low, high, ends, false, v)) return false;
   target = float(v);
   return true;
 }
@@ -779,6 +798,12 @@ void CRockGeometryTable::Send(UINT first, UINT second) {
   if (second) SendToParent(second, 0, 0);
 }
 
+bool CRockGeometryTable::Take(const CString& field, const CString& str, double low, double high, double& out, int ends,
+                              bool whole) {
+  return TakeTyped(field, str, low, high, ends, whole, out);
+}
+
+
 void CRockFaceLineTable::InitialAllData() {
   SetLieWidth({36, 130, 120, 95});  // the numbers column holds its caption as text
   m_nTitleHeight = 35;
@@ -813,13 +838,16 @@ int CRockFaceLineTable::CanEdit(int hang, int lie) {
 void CRockFaceLineTable::DealChangeData(int hang, int lie, CString str) {
   if (!m_pItem || str == "---" || hang < 1 || hang > GetHangNum() || lie < 2 || lie > 4) return;
   float* seg = m_pItem->m_Segs[hang - 1];
-  const double v = std::atof(str.GetString());
+  CString where;
+  where.Format("坡线%d", hang);
+  const CString field = Field(GetHangLieString(0, lie), where);
+  double v = 0;
   if (lie == 2) {
-    if (v >= 0) seg[0] = float(v);
+    if (Take(field, str, 0, FLT_MAX, v)) seg[0] = float(v);
   } else if (lie == 3) {
-    if (v >= 0 && v <= m_pItem->m_fSlopeHeight) seg[1] = float(v);
+    if (Take(field, str, 0, m_pItem->m_fSlopeHeight, v)) seg[1] = float(v);
     m_pItem->FixLastSegment();
-  } else if (v > 0 && v <= 90 && std::fabs(v) > 0.00001) {
+  } else if (Take(field, str, 0.00001, 90, v, kOpenLow)) {
     seg[0] = float(seg[1] / std::tan(v * 3.1415926535 / 180));
   }
   Send(kCellsChanged, kSketchChanged);
@@ -845,12 +873,9 @@ CString CRockCountTable::GetHangLieTiShi(int hang, int lie) {
 
 void CRockCountTable::DealChangeData(int hang, int lie, CString str) {
   if (!m_pItem || str == "---" || hang != 1 || lie != 2) return;
-  const int n = std::atoi(str.GetString());
-  if (m_bSections) {
-    if (n >= 0 && n <= kMaxSections) m_pItem->m_nSectionCount = n;
-  } else if (n >= 1 && n <= kMaxLayers) {
-    m_pItem->m_nLayerCount = n;
-  }
+  double n = 0;
+  if (Take(GetHangLieString(1, 1), str, m_bSections ? 0 : 1, m_bSections ? kMaxSections : kMaxLayers, n, kClosed, true))
+    (m_bSections ? m_pItem->m_nSectionCount : m_pItem->m_nLayerCount) = int(n);
   Send(kCellsChanged, kSketchChanged);
 }
 
@@ -887,13 +912,17 @@ CString CRockLayerTable::GetHangLieTiShi(int hang, int lie) {
 void CRockLayerTable::DealChangeData(int hang, int lie, CString str) {
   if (!m_pItem || str == "---" || hang < 1 || hang > GetHangNum() || lie < 2 || lie > 4) return;
   CRockLayer& l = m_pItem->m_Layers[hang - 1];
-  const double v = std::atof(str.GetString());
+  CString where;
+  where.Format("第%d层", hang);
+  const CString field = Field(GetHangLieString(0, lie), where);
+  double v = 0;
   if (lie == 2) {
-    if (v <= m_pItem->m_fSlopeHeight) l.fY = float(v);
+    // Below the toe a layer's control point lies under 0: only the slope's top bounds it.
+    if (Take(field, str, -FLT_MAX, m_pItem->m_fSlopeHeight, v)) l.fY = float(v);
     Send(kSketchChanged, kCellsChanged);
   } else if (lie == 3) {
-    if (v >= 0) l.fGama = float(v);
-  } else if (v > 0) {
+    if (Take(field, str, 0, FLT_MAX, v)) l.fGama = float(v);
+  } else if (Take(field, str, 0, FLT_MAX, v, kOpenLow)) {
     l.fFrb = float(v);
   }
 }
@@ -941,12 +970,23 @@ int CRockSectionTable::CanEdit(int hang, int lie) {
 void CRockSectionTable::DealChangeData(int hang, int lie, CString str) {
   if (!m_pItem || str == "---" || !CanEdit(hang, lie)) return;
   CRockSection& sec = m_pItem->m_Sections[lie - 2];
-  const double v = std::atof(str.GetString());
+  const CString field = Field(GetHangLieString(hang, 1), GetHangLieString(1, lie));
+  double v = 0;
   if (hang == 2) {
-    if (std::fabs(v) > 0.000001) sec.fX = float(v);
+    if (Take(field, str, -FLT_MAX, FLT_MAX, v)) {
+      // The section through the toe is given by the layers' elevations: no control section stands on it.
+      if (std::fabs(v) > 0.000001) {
+        sec.fX = float(v);
+      } else {
+        CString text, typed = str;
+        typed.Trim();
+        text.Format("“%s”不能为 0，输入的 %s 未被采用，原值保留 !", field.GetString(), typed.GetString());
+        AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+      }
+    }
     Send(kSketchChanged, kCellsChanged);
   } else {
-    if (v >= 0) sec.fThick[hang - 3] = float(v);
+    if (Take(field, str, 0, FLT_MAX, v)) sec.fThick[hang - 3] = float(v);
     Send(kSketchChanged);
   }
 }
@@ -1059,23 +1099,27 @@ int CRockWedgePlaneTable::CanEdit(int hang, int lie) {
 void CRockWedgePlaneTable::DealChangeData(int hang, int lie, CString str) {
   SXian3D* rec = Record(hang);
   if (!rec || str == "---" || lie < 2 || lie > 6) return;
-  const double v = std::atof(str.GetString());
+  const CString field = Field(GetHangLieString(0, lie), GetHangLieString(hang, 1));
+  double v = 0;
   switch (lie) {
     case 2:
-      if (v >= 0 && v <= 360) rec->fDipDir = float(v);
+      if (TakeTyped(field, str, 0, 360, kClosed, false, v)) rec->fDipDir = float(v);
       break;
     case 3:
-      if (hang <= 5 ? (v >= 0 && v <= 90) : (v >= -90 && v <= 90)) rec->fDip = float(v);
+      if (TakeTyped(field, str, hang <= 5 ? 0 : -90, 90, kClosed, false, v)) rec->fDip = float(v);
       break;
     case 4:
-      if ((hang == 3 || hang == 4) && v >= 0) static_cast<SMian3D*>(rec)->fC = float(v);
+      if ((hang == 3 || hang == 4) && TakeTyped(field, str, 0, FLT_MAX, kClosed, false, v))
+        static_cast<SMian3D*>(rec)->fC = float(v);
       break;
     case 5:
-      if ((hang == 3 || hang == 4) && v >= 0 && v < 90) static_cast<SMian3D*>(rec)->fPhi = float(v);
+      if ((hang == 3 || hang == 4) && TakeTyped(field, str, 0, 90, kOpenHigh, false, v))
+        static_cast<SMian3D*>(rec)->fPhi = float(v);
       break;
     default:
-      if (hang == 6) m_pItem->m_fT = float(v * 1000);
-      if (hang == 7) m_pItem->m_fE = float(v * 1000);
+      // Any force is taken; only one the stored kN cannot hold is refused.
+      if ((hang == 6 || hang == 7) && TakeTyped(field, str, -FLT_MAX / 1000, FLT_MAX / 1000, kClosed, false, v))
+        (hang == 6 ? m_pItem->m_fT : m_pItem->m_fE) = float(v * 1000);
       break;
   }
   SendToParent(kSketchChanged, 0, 0);

@@ -185,6 +185,42 @@ TEST(ComplexFile, DamagedOrForeignFilesAreRefusedAndTheItemIsKept) {
   EXPECT_FLOAT_EQ(held.m_fFsTo, 7.5f);
 }
 
+// A method no program offers can only come from a damaged file: refused naming
+// the field, the item as it was; each of the three methods is read.
+TEST(ComplexFile, AMethodOutsideTheThreeIsRefusedNamingTheField) {
+  suite_test::TempDir dir("crag_pkz_method");
+  const std::string path = dir.File("m.PKZ");
+  CRockComplexItem item = EditedComplex();
+  const std::vector<std::string> lines = Lines(SaveText(item, path));
+  const int itemLine = Find(lines, "0.123");
+  ASSERT_GT(itemLine, 0);
+  ASSERT_EQ(lines[itemLine].substr(0, 2), "0,");
+  const struct {
+    const char* method;
+    int loaded;
+  } cases[] = {{"0", 1}, {"1", 1}, {"2", 1}, {"3", 0}, {"-1", 0}, {"7", 0}};
+  for (const auto& c : cases) {
+    std::vector<std::string> changed = lines;
+    changed[itemLine] = c.method + changed[itemLine].substr(1);
+    suite_test::WriteFile(path, Join(changed));
+    CRockComplexItem held;
+    held.m_nMethod = 1;
+    held.m_fFsTo = 7.5f;
+    ClearMessageLog();
+    ASSERT_EQ(Load(held, path), c.loaded) << c.method;
+    if (c.loaded) {
+      EXPECT_EQ(held.m_nMethod, std::stoi(c.method));
+      EXPECT_FLOAT_EQ(held.m_fFsTo, item.m_fFsTo);
+      continue;
+    }
+    EXPECT_EQ(held.m_nMethod, 1) << c.method;
+    EXPECT_FLOAT_EQ(held.m_fFsTo, 7.5f);
+    ASSERT_FALSE(MessageLog().empty()) << c.method;
+    const std::string said = MessageLog().back().text.GetString();
+    EXPECT_NE(said.find("“计算方法”为 " + std::string(c.method)), std::string::npos) << said;
+  }
+}
+
 TEST(PlaneFile, RoundTripsByteForByteAndTheSeventhLineGivesTheSeismicAngle) {
   suite_test::TempDir dir("crag_skz");
   const std::string a = dir.File("a.SKZ"), b = dir.File("b.SKZ");

@@ -216,33 +216,42 @@ TEST(RockDialogs, AChosenPageTakesTheTyping) {
   EXPECT_EQ(focused, (std::vector<bool>{true, true, true}));
 }
 
-// The bar between the sketch and the picture gives the sketch room it takes from the picture.
-TEST(RockDialogs, TheBarBesideTheSketchMovesItsBoundaryWithThePicture) {
-  CRockWedgeItem item;
-  CRockWedgeDlg dlg(item);
-  int sketchBefore = 0, sketchAfter = 0, pictureBefore = 0, pictureAfter = 0, moved = 0;
-  suite_test::ModalScope scope([&](CDialog& d) {
-    suite_test::ShowForInput(d.m_hWnd);
-    QWidget* sketch = d.GetDlgItem(CRockItemDlg::IDC_SKETCH)->m_hWnd;
-    QWidget* picture = d.GetDlgItem(CRockItemDlg::IDC_PICTURE)->m_hWnd;
-    sketchBefore = sketch->height();
-    pictureBefore = picture->height();
-    CWnd* bar = d.GetDlgItem(CRockItemDlg::IDC_SPLITTER);
-    // Dragged down by 40 pixels, as a person drags it.
-    QWidget* b = bar->m_hWnd;
-    const QPoint from = b->rect().center();
-    QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseMove(b, from + QPoint(0, 40));
-    QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 40));
-    suite_test::Pump();
-    sketchAfter = sketch->height();
-    pictureAfter = picture->height();
-    moved = sketchAfter - sketchBefore;
-    return static_cast<int>(IDCANCEL);
-  });
-  dlg.DoModal();
-  EXPECT_GT(moved, 0);
-  EXPECT_EQ(sketchAfter - sketchBefore, pictureBefore - pictureAfter);
+// The sketch stands over its placeholder and the picture below it, each whole and
+// apart, and they keep their places when the dialog is made larger: nothing
+// between them moves their boundary.
+TEST(RockDialogs, TheSketchAndThePictureKeepTheirPlacesOneAboveTheOther) {
+  CRockWedgeItem wedge;
+  CRockPlaneItem plane;
+  CRockWedgeDlg wedgeDlg(wedge);
+  CRockPlaneDlg planeDlg(plane);
+  for (CRockItemDlg* dlg : std::vector<CRockItemDlg*>{&wedgeDlg, &planeDlg}) {
+    QRect sketchAt, pictureAt, sketchLater, pictureLater;
+    bool shown = false, noBar = false;
+    suite_test::ModalScope scope([&](CDialog& d) {
+      suite_test::ShowForInput(d.m_hWnd);
+      QWidget* sketch = d.GetDlgItem(CRockItemDlg::IDC_SKETCH)->m_hWnd;
+      QWidget* picture = d.GetDlgItem(CRockItemDlg::IDC_PICTURE)->m_hWnd;
+      shown = sketch->isVisible() && picture->isVisible();
+      noBar = d.GetDlgItem(1160) == nullptr;
+      sketchAt = sketch->geometry();
+      pictureAt = picture->geometry();
+      d.m_hWnd->resize(d.m_hWnd->size() + QSize(120, 90));
+      suite_test::Pump();
+      sketchLater = sketch->geometry();
+      pictureLater = picture->geometry();
+      return static_cast<int>(IDCANCEL);
+    });
+    dlg->DoModal();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(noBar) << "no control stands between the sketch and the picture";
+    EXPECT_GT(sketchAt.height(), pictureAt.height());
+    EXPECT_GT(pictureAt.height(), 0);
+    EXPECT_EQ(sketchAt.left(), pictureAt.left());
+    EXPECT_EQ(sketchAt.width(), pictureAt.width());
+    EXPECT_LT(sketchAt.bottom(), pictureAt.top()) << "the picture lies below the sketch, apart";
+    EXPECT_EQ(sketchLater, sketchAt);
+    EXPECT_EQ(pictureLater, pictureAt);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -547,6 +548,145 @@ TEST(RockTableNotices, GeometryRowsRedrawTheSketchEvenWhenRefused) {
     basic.DealChangeData(c.row, 2, c.typed);
     EXPECT_EQ(page.got, c.notices) << c.method << " row " << c.row << " " << c.typed;
   }
+  page.DestroyWindow();
+}
+
+// Letters and values the geometry cannot take are refused in a box naming the
+// cell (what it holds and where) and leave the item as it was; the notices go
+// whatever was typed, and the last rise is refitted after every rise edit.
+TEST(RockGeometryTables, RefusalsNameTheCellAndTheNoticesStillGo) {
+  constexpr UINT kSketch = rock_tables::kSketchChanged, kCells = rock_tables::kCellsChanged;
+  NoticePage page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 600), nullptr, 0));
+  CRockPlaneItem item;
+  CRockFaceLineTable face;
+  CRockLayerCountTable layerCount;
+  CRockSectionCountTable sectionCount;
+  CRockLayerTable layers;
+  CRockSectionTable sections;
+  UINT id = 1000;
+  for (CRockGeometryTable* t : std::vector<CRockGeometryTable*>{&face, &layerCount, &sectionCount, &layers, &sections}) {
+    t->m_pItem = &item;
+    ASSERT_TRUE(t->Create(CRect(10, 10, 650, 300), &page, id++));
+  }
+  auto reset = [&] {
+    item.m_fSlopeHeight = 10;
+    item.m_nSegCount = 2;
+    item.m_Segs[0][0] = 5;
+    item.m_Segs[0][1] = 3;
+    item.m_Segs[1][0] = 4;
+    item.m_Segs[1][1] = 2;  // stale: the rise edit refits it to 7
+    item.m_nLayerCount = 2;
+    item.m_Layers[0] = {8, 20, 300};
+    item.m_Layers[1] = {-5, 22, 400};
+    item.m_nSectionCount = 1;
+    item.m_Sections[0].fX = 30;
+    item.m_Sections[0].fThick[0] = item.m_Sections[0].fThick[1] = 4;
+    for (CRockGeometryTable* t : std::vector<CRockGeometryTable*>{&face, &layers, &sections}) t->InitialAllData();
+  };
+  struct Case {
+    CRockGeometryTable* table;
+    int hang, lie;
+    const char* typed;
+    std::function<float()> value;
+    float after;
+    const char* said;  // empty: no box
+    std::vector<UINT> notices;
+  } cases[] = {
+      {&face, 1, 2, "abc", [&] { return item.m_Segs[0][0]; }, 5, "“水平投影长度(m)（坡线1）”", {kCells, kSketch}},
+      {&face, 1, 2, "-1", [&] { return item.m_Segs[0][0]; }, 5, "“水平投影长度(m)（坡线1）”的输入值 -1", {kCells, kSketch}},
+      {&face, 1, 2, "0", [&] { return item.m_Segs[0][0]; }, 0, "", {kCells, kSketch}},
+      {&face, 1, 3, "11", [&] { return item.m_Segs[1][1]; }, 7, "“竖向投影长度(m)（坡线1）”的输入值 11", {kCells, kSketch}},
+      {&face, 1, 3, "x3", [&] { return item.m_Segs[1][1]; }, 7, "“竖向投影长度(m)（坡线1）”", {kCells, kSketch}},
+      {&face, 1, 3, "4", [&] { return item.m_Segs[1][1]; }, 6, "", {kCells, kSketch}},
+      {&face, 1, 4, "0", [&] { return item.m_Segs[0][0]; }, 5, "“坡角(°)（坡线1）”的输入值 0", {kCells, kSketch}},
+      {&face, 1, 4, "91", [&] { return item.m_Segs[0][0]; }, 5, "“坡角(°)（坡线1）”", {kCells, kSketch}},
+      {&face, 1, 4, "45", [&] { return item.m_Segs[0][0]; }, 3, "", {kCells, kSketch}},
+      {&layerCount, 1, 2, "0", [&] { return float(item.m_nLayerCount); }, 2, "“岩层数量”的输入值 0", {kCells, kSketch}},
+      {&layerCount, 1, 2, "51", [&] { return float(item.m_nLayerCount); }, 2, "“岩层数量”", {kCells, kSketch}},
+      {&layerCount, 1, 2, "3层", [&] { return float(item.m_nLayerCount); }, 2, "“岩层数量”", {kCells, kSketch}},
+      {&layerCount, 1, 2, "50", [&] { return float(item.m_nLayerCount); }, 50, "", {kCells, kSketch}},
+      {&sectionCount, 1, 2, "21", [&] { return float(item.m_nSectionCount); }, 1, "“控制截面数量”", {kCells, kSketch}},
+      {&sectionCount, 1, 2, "0", [&] { return float(item.m_nSectionCount); }, 0, "", {kCells, kSketch}},
+      {&layers, 1, 2, "10.5", [&] { return item.m_Layers[0].fY; }, 8, "“控制点Y坐标(m)（第1层）”的输入值 10.5", {kSketch, kCells}},
+      {&layers, 1, 2, "abc", [&] { return item.m_Layers[0].fY; }, 8, "“控制点Y坐标(m)（第1层）”", {kSketch, kCells}},
+      {&layers, 2, 2, "-40", [&] { return item.m_Layers[1].fY; }, -40, "", {kSketch, kCells}},
+      {&layers, 1, 3, "-1", [&] { return item.m_Layers[0].fGama; }, 20, "“容重(kN/m3)（第1层）”", {}},
+      {&layers, 1, 4, "0", [&] { return item.m_Layers[0].fFrb; }, 300, "“锚杆和岩石粘结强度frbk(kPa)（第1层）”", {}},
+      {&layers, 1, 4, "1e", [&] { return item.m_Layers[0].fFrb; }, 300, "“锚杆和岩石粘结强度frbk(kPa)（第1层）”", {}},
+      {&sections, 2, 2, "0", [&] { return item.m_Sections[0].fX; }, 30, "“截面的x坐标(m)（截面1）”不能为 0", {kSketch, kCells}},
+      {&sections, 2, 2, "abc", [&] { return item.m_Sections[0].fX; }, 30, "“截面的x坐标(m)（截面1）”", {kSketch, kCells}},
+      {&sections, 2, 2, "-12", [&] { return item.m_Sections[0].fX; }, -12, "", {kSketch, kCells}},
+      {&sections, 4, 2, "-1", [&] { return item.m_Sections[0].fThick[1]; }, 4, "“第2层厚度(m)（截面1）”", {kSketch}},
+      {&sections, 4, 2, "two", [&] { return item.m_Sections[0].fThick[1]; }, 4, "“第2层厚度(m)（截面1）”", {kSketch}},
+      {&sections, 4, 2, "6", [&] { return item.m_Sections[0].fThick[1]; }, 6, "", {kSketch}},
+  };
+  for (const Case& c : cases) {
+    reset();
+    ASSERT_EQ(c.table->CanEdit(c.hang, c.lie), 1) << c.hang << "/" << c.lie;
+    suite_test::BoxRecorder boxes;
+    page.got.clear();
+    c.table->DealChangeData(c.hang, c.lie, c.typed);
+    EXPECT_NEAR(c.value(), c.after, 1e-4) << c.hang << "/" << c.lie << " " << c.typed;
+    EXPECT_EQ(page.got, c.notices) << c.hang << "/" << c.lie << " " << c.typed;
+    if (*c.said) {
+      ASSERT_EQ(boxes.texts.size(), 1u) << c.typed;
+      EXPECT_NE(boxes.texts[0].find(c.said), std::string::npos) << boxes.texts[0];
+    } else {
+      EXPECT_TRUE(boxes.texts.empty()) << c.typed << ": " << (boxes.texts.empty() ? "" : boxes.texts[0]);
+    }
+  }
+  page.DestroyWindow();
+}
+
+// The plane table takes each direction, strength and force within its range;
+// letters and values beyond it are refused in a box naming the column and the
+// row, the item kept; the sketch is redrawn after every edit.
+TEST(RockWedgeTables, PlaneCellsRefuseWhatNoPlaneOrForceCanHaveNamingTheCell) {
+  constexpr UINT kSketch = rock_tables::kSketchChanged;
+  NoticePage page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 600), nullptr, 0));
+  CRockWedgeItem item;
+  item.m_nTarget = 0;
+  CRockWedgePlaneTable t;
+  t.m_pItem = &item;
+  ASSERT_TRUE(t.Create(CRect(10, 10, 650, 300), &page, 1000));
+  struct Case {
+    int hang, lie;
+    const char* typed;
+    std::function<float&()> field;
+    float after;       // NAN: unchanged
+    const char* said;  // empty: no box
+  } cases[] = {
+      {2, 2, "abc", [&]() -> float& { return item.m_Face.fDipDir; }, NAN, "“倾向(°)（边坡坡面）”"},
+      {2, 2, "361", [&]() -> float& { return item.m_Face.fDipDir; }, NAN, "“倾向(°)（边坡坡面）”的输入值 361"},
+      {2, 2, "360", [&]() -> float& { return item.m_Face.fDipDir; }, 360, ""},
+      {3, 3, "-30", [&]() -> float& { return item.m_PlaneA.fDip; }, NAN, "“倾角(°)（平面A）”的输入值 -30"},
+      {6, 3, "-30", [&]() -> float& { return item.m_Anchor.fDip; }, -30, ""},
+      {6, 3, "5度", [&]() -> float& { return item.m_Anchor.fDip; }, NAN, "“倾角(°)（锚杆(索)力）”"},
+      {3, 4, "-1", [&]() -> float& { return item.m_PlaneA.fC; }, NAN, "“粘聚力(kPa)（平面A）”"},
+      {4, 5, "90", [&]() -> float& { return item.m_PlaneB.fPhi; }, NAN, "“内摩擦角(°)（平面B）”的输入值 90"},
+      {4, 5, "89.9", [&]() -> float& { return item.m_PlaneB.fPhi; }, 89.9f, ""},
+      {6, 6, "1.5", [&]() -> float& { return item.m_fT; }, 1500, ""},
+      {7, 6, "-2", [&]() -> float& { return item.m_fE; }, -2000, ""},
+      {7, 6, "two", [&]() -> float& { return item.m_fE; }, NAN, "“荷载值(MN)（外荷载）”"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(t.CanEdit(c.hang, c.lie), 1) << c.hang << "/" << c.lie;
+    const float before = c.field();
+    suite_test::BoxRecorder boxes;
+    page.got.clear();
+    t.DealChangeData(c.hang, c.lie, c.typed);
+    EXPECT_FLOAT_EQ(c.field(), std::isnan(c.after) ? before : c.after) << c.hang << "/" << c.lie << " " << c.typed;
+    EXPECT_EQ(page.got, std::vector<UINT>{kSketch}) << c.typed;
+    if (*c.said) {
+      ASSERT_EQ(boxes.texts.size(), 1u) << c.typed;
+      EXPECT_NE(boxes.texts[0].find(c.said), std::string::npos) << boxes.texts[0];
+    } else {
+      EXPECT_TRUE(boxes.texts.empty()) << c.typed;
+    }
+  }
+  EXPECT_EQ(S(t.GetHangLieString(6, 6)), "1.50");
   page.DestroyWindow();
 }
 
