@@ -11,6 +11,7 @@
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "book_capture.h"
 #include "rock_fixtures.h"
 
 using namespace rock_test;
@@ -287,13 +288,25 @@ TEST(AnchorDesign, TheForcePerMetreIsSharedByTheAnchorsOverTheirSpacings) {
   EXPECT_FLOAT_EQ(item.m_Anchors[1].fAngle, 15.0f);
 }
 
-TEST(AnchorDesign, ASlopeThatStandsWithoutAnchorsKeepsTheAnchorsAsEntered) {
+TEST(AnchorDesign, ASlopeThatStandsWithoutAnchorsGetsTheLeastBondLengths) {
   CRockPlaneItem item;
+  item.m_fMinBondLength = 4.0f;
+  item.m_fAnchorAngle = 25.0f;
   item.m_Anchors[0].fBondLength = 7.5f;
-  FILE* fp = std::tmpfile();
-  EXPECT_EQ(item.DesignAnchors(-10.0f, fp), -1);
-  std::fclose(fp);
-  EXPECT_FLOAT_EQ(item.m_Anchors[0].fBondLength, 7.5f);
+  item.m_Anchors[1].fBondLength = 2.0f;
+  const float angle = item.m_Anchors[0].fAngle, free = item.m_Anchors[0].fFreeLength;
+  const CString bar = item.m_Anchors[0].bar.ToString();
+  int r = 0;
+  const std::string text = rock_test::BookOf([&](FILE* fp) { return item.DesignAnchors(-10.0f, fp); }, &r);
+  EXPECT_EQ(r, -1);
+  EXPECT_EQ(text, "即使不用锚杆(索)，边坡的安全系数已经满足设计要求！");
+  // The anchors the book then shows are the shortest the design allows; the
+  // rest of each anchor is as entered.
+  EXPECT_FLOAT_EQ(item.m_Anchors[0].fBondLength, 4.0f);
+  EXPECT_FLOAT_EQ(item.m_Anchors[1].fBondLength, 4.0f);
+  EXPECT_FLOAT_EQ(item.m_Anchors[0].fAngle, angle);
+  EXPECT_FLOAT_EQ(item.m_Anchors[0].fFreeLength, free);
+  EXPECT_EQ(item.m_Anchors[0].bar.ToString(), bar);
 }
 
 TEST(AnchorDesign, AnInclinationThatCannotHoldTheBlockIsRefused) {
