@@ -323,7 +323,7 @@ TEST(GeneralMethod, TheSystemOfOneDryUnitHoldsItsWeightAndCohesionAndIsPrinted) 
 
 TEST(SearchFailures, IntermediateResultsThatCannotBeWrittenFailTheRun) {
   const CString saved = G_strWorkPath;
-  for (int method = 0; method < 2; ++method) {
+  for (int method = 0; method < 3; ++method) {
     for (int target = 0; target < 3; ++target) {
       CRockComplexItem item;
       BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
@@ -332,7 +332,7 @@ TEST(SearchFailures, IntermediateResultsThatCannotBeWrittenFailTheRun) {
       G_strWorkPath = "/nonexistent-folder-of-no-one/";
       FILE* book = std::tmpfile();
       ClearMessageLog();
-      const int r = item.Report(book);
+      const int r = ReportByMethod(item, book);
       G_strWorkPath = saved;
       std::fclose(book);
       EXPECT_EQ(r, -1) << method << " " << target;
