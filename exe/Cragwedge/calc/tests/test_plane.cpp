@@ -309,6 +309,43 @@ TEST(AnchorDesign, ASlopeThatStandsWithoutAnchorsGetsTheLeastBondLengths) {
   EXPECT_EQ(item.m_Anchors[0].bar.ToString(), bar);
 }
 
+TEST(AnchorDesign, TheInnerLengthReachesTheFarthestFaceOfTheBlockTheAnchorCrosses) {
+  // The cracked block: plane from the toe to (17.3205, 10), crack up to the top at 20 m.
+  const struct {
+    const char* name;
+    bool crack;
+    int method;
+    float topAngle, drop, angle, free, expected;
+  } cases[] = {
+      // a level anchor 5 m above the toe meets the plane at 8.660 m, 5.774 m from its head
+      {"AcrossThePlane", true, 0, 0, 15, 0, 3, 5.7735f},
+      {"FreeLengthBeyondThePlane", true, 0, 0, 15, 0, 8, 8.0f},
+      // 15 m up it passes above the crack foot and meets the crack 8.660 m in
+      {"AcrossTheCrack", true, 0, 0, 5, 0, 3, 8.6603f},
+      // rising at 45 degrees it clears the crack's top: the whole anchor is inside
+      {"OverTheCrack", true, 0, 0, 5, -45, 3, 9.0f},
+      {"WithoutCrackOverThePlane", false, 0, 0, 5, -45, 3, 9.0f},
+      {"StaticPressure", true, 1, 0, 5, 0, 3, 3.0f},
+      // a ground steeper than the plane: the plane has no end
+      {"PlaneWithoutEnd", false, 0, 40, 15, 0, 3, 3.0f},
+  };
+  for (const auto& c : cases) {
+    CRockPlaneItem item;
+    CrackedBlock(item, 0.0f);
+    item.m_bCrack = c.crack;
+    item.m_bCrackWater = 0;
+    item.m_nMethod = c.method;
+    item.m_fTopAngle = c.topAngle;
+    item.m_nAnchorCount = 1;
+    item.m_Anchors[0].fVSpacing = c.drop;
+    item.m_Anchors[0].fAngle = c.angle;
+    item.m_Anchors[0].fFreeLength = c.free;
+    item.m_Anchors[0].fBondLength = 6;
+    EXPECT_NEAR(item.GetAnchorInnerLength(0), c.expected, 2e-3) << c.name;
+    EXPECT_FLOAT_EQ(item.GetAnchorInnerLength(1), 0.0f) << c.name;
+  }
+}
+
 TEST(AnchorDesign, AnInclinationThatCannotHoldTheBlockIsRefused) {
   CRockPlaneItem item;
   PlaneBlock(item, 30.0f, 20.0f, 0.0f);
