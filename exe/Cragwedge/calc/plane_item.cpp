@@ -503,7 +503,8 @@ float CRockPlaneItem::GetAnchorInnerLength(int j) {
 int CRockPlaneItem::DesignAnchors(float P, FILE* fp) {
   const int n = m_nAnchorCount;
   if (P < 0) {
-    // Nothing to design: the anchors stay as the user entered them.
+    // The slope stands on its own: each anchor is only as long as a bond zone may be.
+    for (int j = 0; j < n; ++j) m_Anchors[j].fBondLength = m_fMinBondLength;
     if (fp) std::fprintf(fp, "即使不用锚杆(索)，边坡的安全系数已经满足设计要求！");
     return -1;
   }

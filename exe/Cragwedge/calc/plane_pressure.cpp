@@ -215,9 +215,9 @@ int CRockPlaneItem::DrawCurve(int n, const float* ks, const float* xs, float kTo
 }
 
 CString CRockPlaneItem::VariantPath(char kind, int number) const {
-  // Variants carry the item's own name, so two items of one folder keep theirs.
+  // The numbers are the points of the curve, so that a variant is found from its point.
   CString p;
-  p.Format("%s%s%c%d.SKZ", G_strWorkPath.GetString(), m_strBaseName.GetString(), kind, number);
+  p.Format(kind == 'A' ? "%sA%d.SKZ" : "%sH%d.SKZ", G_strWorkPath.GetString(), number);
   return p;
 }
 

@@ -22,9 +22,18 @@ double Rad(double deg) { return deg * 3.1415927 / 180.0; }
 double CosDen(double v) { return std::fabs(v) < 1e-6 ? 1e-6 : v; }
 constexpr int kNewtonLast = 60;
 
-FILE* OpenProcessFile(const CRockComplexItem* item) {
-  if (!item || G_strWorkPath.IsEmpty() || item->GetRtfFileName(2).IsEmpty()) return nullptr;
-  return open_file_no_comment(G_strWorkPath + item->GetRtfFileName(2), "wt");
+// The process file is a result entry of its own: a run that cannot write it
+// fails rather than leave that entry to an earlier run. Without a work folder
+// no file is asked for.
+bool OpenProcessFile(const CRockComplexItem* item, FILE*& fp) {
+  fp = nullptr;
+  if (!item || G_strWorkPath.IsEmpty() || item->GetRtfFileName(2).IsEmpty()) return true;
+  const CString path = G_strWorkPath + item->GetRtfFileName(2);
+  fp = open_file_no_comment(path, "wt");
+  if (fp) return true;
+  tell_error1(301, "错误：文件%s写入失败！", path.GetString());
+  JS_ERROR_CODE = 0;
+  return false;
 }
 void CloseFile(FILE*& fp) {
   if (!fp) return;
@@ -508,57 +517,121 @@ int CRockSarmaItem::WriteUnitParameters(FILE* fp) const {
   return 0;
 }
 
-void CRockSarmaItem::WriteInterfaceForces(float K, FILE* fp, double* Nout, double* Eout) const {
+double CRockSarmaItem::GetBaseCohesionTerm(int i, float K) const {
+  if (i < 0 || i >= m_nUnitCount) return 0.0;
+  const CSarmaUnit& u = m_Units[i];
+  const double L = u.BaseLength();
+  return (u.c * L - std::tan(Rad(u.phi)) * u.u * L) / CosDen(K);
+}
+
+CRockSarmaItem::SideCohesion CRockSarmaItem::GetSideCohesionTerms(int i, float K) const {
+  SideCohesion s;
+  const int n = m_nUnitCount;
+  if (i < 0 || i >= n) return s;
+  if (i >= 1) {
+    const CSarmaUnit& l = m_Units[i - 1];
+    s.left = (l.cs * l.d - std::tan(Rad(l.phis)) * l.us * l.d) / CosDen(K);
+  }
+  if (i <= n - 2) {
+    const CSarmaUnit& r = m_Units[i];
+    s.right = (r.cs * r.d - std::tan(Rad(r.phis)) * r.us * r.d) / CosDen(K);
+  }
+  return s;
+}
+
+CRockSarmaItem::SarmaCoefficients CRockSarmaItem::GetSarmaCoefficients(int i, float K) const {
+  SarmaCoefficients c;
+  const int n = m_nUnitCount;
+  if (i < 0 || i >= n) return c;
+  const CSarmaUnit& u = m_Units[i];
+  const double al = u.BaseAngle(), pm = Mobilised(u.phi, K);
+  // The last unit has no right side, the first no left one.
+  const double pR = i < n - 1 ? Mobilised(u.phis, K) : 0.0, dR = i < n - 1 ? u.delta : 0.0;
+  const double pL = i > 0 ? Mobilised(m_Units[i - 1].phis, K) : 0.0, dL = i > 0 ? m_Units[i - 1].delta : 0.0;
+  double Qv = m_bVertSeismic ? m_fVertSeisCoef * m_Loads[i].W : 0.0;
+  if (al < 1e-5 && al > -90) Qv = -Qv;
+  const SideCohesion S = GetSideCohesionTerms(i, K);
+  const double Cb = GetBaseCohesionTerm(i, K);
+  c.q = std::cos(Rad(pR)) / CosDen(std::cos(Rad(pm - al + pR - dR)));
+  c.a = c.q * (std::sin(Rad(pm - al - dR)) * S.right + std::cos(Rad(pm)) * Cb +
+               std::sin(Rad(pm - al)) * (m_Loads[i].W + Qv + m_Loads[i].V) - std::cos(Rad(pm - al)) * m_Loads[i].H -
+               std::sin(Rad(pm - al - dL)) * S.left);
+  c.p = c.q * std::cos(Rad(pm - al)) * m_Loads[i].W;
+  c.e = c.q * std::cos(Rad(pm - al + pL - dL)) / CosDen(std::cos(Rad(pL)));
+  return c;
+}
+
+void CRockSarmaItem::WriteInterfaceForces(float K, FILE* fp) const {
   K = std::max(K, 1e-6f);
   const int n = m_nUnitCount;
-  std::vector<double> a(n), p(n), e(n), E(n + 1, 0.0), X(n + 1, 0.0), PW(n + 1, 0.0), N(n), T(n), U(n);
-  const double kv = m_fVertSeisCoef;
-  for (int i = 0; i < n; ++i) {
-    const CSarmaUnit& u = m_Units[i];
-    const double al = u.BaseAngle(), pm = Mobilised(u.phi, K);
-    const double pR = i < n - 1 ? Mobilised(u.phis, K) : 0.0, dR = i < n - 1 ? u.delta : 0.0;
-    const double pL = i > 0 ? Mobilised(m_Units[i - 1].phis, K) : 0.0, dL = i > 0 ? m_Units[i - 1].delta : 0.0;
-    const double L = u.BaseLength();
-    double Qv = m_bVertSeismic ? kv * m_Loads[i].W : 0.0;
-    if (al < 1e-5 && al > -90) Qv = -Qv;
-    const double SL = i >= 1 ? (m_Units[i - 1].cs * m_Units[i - 1].d -
-                                std::tan(Rad(m_Units[i - 1].phis)) * m_Units[i - 1].us * m_Units[i - 1].d) / K
-                             : 0.0;
-    const double SR = i <= n - 2 ? (u.cs * u.d - std::tan(Rad(u.phis)) * u.us * u.d) / K : 0.0;
-    const double Cb = (u.c * L - std::tan(Rad(u.phi)) * u.u * L) / K;
-    const double q = std::cos(Rad(pR)) / CosDen(std::cos(Rad(pm - al + pR - dR)));
-    a[i] = q * (std::sin(Rad(pm - al - dR)) * SR + std::cos(Rad(pm)) * Cb + std::sin(Rad(pm - al)) * (m_Loads[i].W + Qv + m_Loads[i].V) -
-                std::cos(Rad(pm - al)) * m_Loads[i].H - std::sin(Rad(pm - al - dL)) * SL);
-    p[i] = q * std::cos(Rad(pm - al)) * m_Loads[i].W;
-    e[i] = q * std::cos(Rad(pm - al + pL - dL)) / CosDen(std::cos(Rad(pL)));
-    U[i] = u.u * L;
-  }
+  std::vector<SarmaCoefficients> c(n);
+  std::vector<double> E(n + 1, 0.0), X(n + 1, 0.0), PW(n + 1, 0.0), N(n), T(n);
+  for (int i = 0; i < n; ++i) c[i] = GetSarmaCoefficients(i, K);
   const double Kc = EnergyKc(K, 0, nullptr);
   for (int i = 1; i < n; ++i) {
     const CSarmaUnit& s = m_Units[i - 1];
-    E[i] = a[i - 1] - Kc * p[i - 1] + E[i - 1] * e[i - 1];
+    E[i] = c[i - 1].a - Kc * c[i - 1].p + E[i - 1] * c[i - 1].e;
     PW[i] = s.us * s.d;
     X[i] = (s.cs / K) * s.d + (E[i] - PW[i]) * std::tan(Rad(s.phis)) / K;
   }
   for (int i = 0; i < n; ++i) {
     const CSarmaUnit& u = m_Units[i];
-    const double al = Rad(u.BaseAngle()), tanPhi = std::tan(Rad(u.phi)), L = u.BaseLength();
+    const double al = Rad(u.BaseAngle()), tanPhi = std::tan(Rad(u.phi)), L = u.BaseLength(), U = u.u * L;
     const double dR = Rad(i < n - 1 ? u.delta : 0.0), dL = Rad(i > 0 ? m_Units[i - 1].delta : 0.0);
-    double Qv = m_bVertSeismic ? kv * m_Loads[i].W : 0.0;
+    double Qv = m_bVertSeismic ? m_fVertSeisCoef * m_Loads[i].W : 0.0;
     if (u.BaseAngle() < 1e-5 && u.BaseAngle() > -90) Qv = -Qv;
     const double Fv = m_Loads[i].W + Qv + m_Loads[i].V + X[i + 1] * std::cos(dR) - X[i] * std::cos(dL) -
-                      E[i + 1] * std::sin(dR) + E[i] * std::sin(dL) + (U[i] * tanPhi / K - u.c * L / K) * std::sin(al);
+                      E[i + 1] * std::sin(dR) + E[i] * std::sin(dL) + (U * tanPhi / K - u.c * L / K) * std::sin(al);
     N[i] = Fv / CosDen(std::cos(al) + std::sin(al) * tanPhi / K);
-    T[i] = u.c * L / K + (N[i] - U[i]) * tanPhi / K;
+    T[i] = u.c * L / K + (N[i] - U) * tanPhi / K;
   }
-  if (Nout) std::copy(N.begin(), N.end(), Nout);
-  if (Eout) std::copy(E.begin(), E.begin() + n, Eout);
+  if (fp) WriteSarmaForceTable(N.data(), T.data(), E.data(), X.data(), fp);
+}
+
+namespace {
+// A negative force is shown in red: the theory does not hold for it.
+void WriteForce(FILE* fp, double v, bool red, const char* format) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, v);
+  if (red) VarnothScript_Text(fp, text, 255, 1.0f);
+  else std::fputs(text, fp);
+}
+}  // namespace
+
+void CRockSarmaItem::WriteSarmaForceTable(const double* N, const double* T, const double* E, const double* X,
+                                          FILE* fp) const {
   if (!fp) return;
-  WriteUnitForceTable(fp, n, N.data(), T.data(), E.data(), X.data(), U.data(), PW.data());
+  const int n = m_nUnitCount;
+  std::fprintf(fp, "\n编号\t\tNi\t\tNi'\t\tUi\t\tTi\t\tEi\t\tEi'\t\tPwi\t\tXi\n");
+  for (int i = 0; i < n; ++i) {
+    const double U = m_Units[i].u * m_Units[i].BaseLength();
+    const double PW = i > 0 ? m_Units[i - 1].us * m_Units[i - 1].d : 0.0;
+    std::fprintf(fp, "%3d \t", i + 1);
+    WriteForce(fp, N[i], N[i] < 0, " %8.1f \t");
+    WriteForce(fp, N[i] - U, N[i] - U < 0, " %8.1f \t");
+    WriteForce(fp, U, false, " %8.1f \t");
+    WriteForce(fp, T[i], false, " %8.1f \t");
+    WriteForce(fp, E[i], E[i] < 0, E[i] < 0 ? " %8.1f \t" : "% 8.1f \t");
+    WriteForce(fp, E[i] - PW, E[i] - PW < 0, " %8.1f \t");
+    WriteForce(fp, PW, false, " %8.1f \t");
+    std::fprintf(fp, " %8.1f\n", X[i]);
+  }
+  if (n < 1) return;
+  std::fprintf(fp, "注:\n");
+  std::fprintf(fp, "   1. Ni  ---  单元i中结构面上的正压力，    单位kN；\n");
+  std::fprintf(fp, "   2. Ni' ---  单元i中结构面上的有效正压力，单位kN；\n");
+  std::fprintf(fp, "   3. Ui  ---  单元i中结构面上的裂隙水压力，单位kN；\n");
+  std::fprintf(fp, "   4. Ti  ---  单元i中结构面上的剪切力，    单位kN；\n");
+  std::fprintf(fp, "   5. Ei  ---  单元i左侧面正压力，          单位kN；\n");
+  std::fprintf(fp, "   6. Ei' ---  单元i左侧面有效正压力，      单位kN；\n");
+  std::fprintf(fp, "   7. Pwi ---  单元i左侧面上的裂隙水压力，  单位kN；\n");
+  std::fprintf(fp, "   8. Xi  ---  单元i左侧面剪切力，          单位kN。\n");
+  std::fprintf(fp, "\t（注意：当Ni、Ni'、Ei、Ei'中任意一项出现负值，字体为红色时，此时计算理论不合适！）\n");
 }
 
 int CRockSarmaItem::CalcSafetyFactor(FILE* book) {
-  FILE* pf = OpenProcessFile(m_pComplex);
+  FILE* pf;
+  if (!OpenProcessFile(m_pComplex, pf)) return -1;
   WriteUnitParameters(pf);
   const float K = m_nSolver == 1 ? SolveByNewton(pf) : SolveByBisection(pf);
   CloseFile(pf);
@@ -574,7 +647,8 @@ int CRockSarmaItem::CalcSafetyFactor(FILE* book) {
 }
 
 int CRockSarmaItem::CalcCriticalAcceleration(FILE* book) {
-  FILE* pf = OpenProcessFile(m_pComplex);
+  FILE* pf;
+  if (!OpenProcessFile(m_pComplex, pf)) return -1;
   WriteUnitParameters(pf);
   const double Kc = EnergyKc(m_fGivenFs, 1, pf);
   CloseFile(pf);
@@ -584,7 +658,8 @@ int CRockSarmaItem::CalcCriticalAcceleration(FILE* book) {
 }
 
 int CRockSarmaItem::CalcKKcCurve() {
-  FILE* pf = OpenProcessFile(m_pComplex);
+  FILE* pf;
+  if (!OpenProcessFile(m_pComplex, pf)) return -1;
   WriteUnitParameters(pf);
   if (pf) std::fprintf(pf, "\n[ 计算过程 ]\n\n");
   if (m_fStep < 0.001f) {

@@ -49,7 +49,20 @@ class CRockSarmaItem : public CJsBaseData {
   int CalcCriticalAcceleration(FILE* book);
   int WriteUnitParameters(FILE* fp) const;
   // Interface forces of the Sarma recursion at K; with a file, their table.
-  void WriteInterfaceForces(float K, FILE* fp, double* N = nullptr, double* E = nullptr) const;
+  void WriteInterfaceForces(float K, FILE* fp) const;
+  // Terms of the recursion for unit i at K: the reduced cohesion of its left
+  // and right sides and of its base, and the unit's coefficients.
+  struct SideCohesion {
+    double left = 0, right = 0;
+  };
+  struct SarmaCoefficients {
+    double q = 0, a = 0, p = 0, e = 0;
+  };
+  SideCohesion GetSideCohesionTerms(int i, float K) const;
+  double GetBaseCohesionTerm(int i, float K) const;
+  SarmaCoefficients GetSarmaCoefficients(int i, float K) const;
+  // The forces of every unit with the water of its base and left side.
+  void WriteSarmaForceTable(const double* N, const double* T, const double* E, const double* X, FILE* fp) const;
 
   bool HorizontalSeismicActive() const;
   bool VerticalSeismicActive() const;

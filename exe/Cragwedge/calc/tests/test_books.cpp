@@ -163,7 +163,7 @@ TEST_F(DefaultItems, KkcCurveDrawsEveryPointOfTheRange) {
   }
 }
 
-TEST_F(DefaultItems, SafetyFactorCurvesDrawTheirPointsAndSaveVariantsUnderTheItemsName) {
+TEST_F(DefaultItems, SafetyFactorCurvesDrawTheirPointsAndSaveNumberedVariants) {
   const struct {
     int target;
     const char* points;
@@ -181,15 +181,26 @@ TEST_F(DefaultItems, SafetyFactorCurvesDrawTheirPointsAndSaveVariantsUnderTheIte
     if (!points.empty()) {
       EXPECT_EQ(points, c.points) << c.target;
     }
+    // Each variant is a simple item file of its own, named by its kind and number.
     for (int i = 1; i <= c.variants; ++i) {
-      const std::string v = dir.File("KZ_0007" + std::string(1, c.variant) + std::to_string(i) + ".SKZ");
+      const std::string v = dir.File(std::string(1, c.variant) + std::to_string(i) + ".SKZ");
       ASSERT_TRUE(fs::exists(v)) << v;
       CRockPlaneItem read;
       EXPECT_EQ(read.LoadData(const_cast<char*>(v.c_str())), 1) << v;
     }
+    EXPECT_FALSE(fs::exists(dir.File(std::string(1, c.variant ? c.variant : 'A') + std::to_string(c.variants + 1) + ".SKZ")))
+        << c.target;
   }
-  // Two items of one folder keep their own variants.
-  EXPECT_FALSE(fs::exists(dir.File("A1.SKZ")));
+  EXPECT_FALSE(fs::exists(dir.File("KZ_0007A1.SKZ")));
+  EXPECT_FALSE(fs::exists(dir.File("KZ_0007H1.SKZ")));
+  // A variant holds its own slope: the twentieth is the vertical face of the item's height.
+  CRockPlaneItem last;
+  std::string a20 = dir.File("A20.SKZ");
+  ASSERT_EQ(last.LoadData(a20.data()), 1);
+  EXPECT_EQ(last.m_nSegCount, 1);
+  EXPECT_FLOAT_EQ(last.m_Segs[0][1], last.m_fSlopeHeight);
+  EXPECT_NEAR(last.m_Segs[0][0], 0.0, 1e-3);
+  EXPECT_EQ(last.m_nLeTarget, 0);
 }
 
 TEST_F(DefaultItems, SlopeAngleCurveRunsFromAboveTheDipUpToVertical) {

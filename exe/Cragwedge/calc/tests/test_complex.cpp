@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -322,7 +323,7 @@ TEST(GeneralMethod, TheSystemOfOneDryUnitHoldsItsWeightAndCohesionAndIsPrinted) 
 
 TEST(SearchFailures, IntermediateResultsThatCannotBeWrittenFailTheRun) {
   const CString saved = G_strWorkPath;
-  for (int method = 0; method < 2; ++method) {
+  for (int method = 0; method < 3; ++method) {
     for (int target = 0; target < 3; ++target) {
       CRockComplexItem item;
       BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
@@ -331,7 +332,7 @@ TEST(SearchFailures, IntermediateResultsThatCannotBeWrittenFailTheRun) {
       G_strWorkPath = "/nonexistent-folder-of-no-one/";
       FILE* book = std::tmpfile();
       ClearMessageLog();
-      const int r = item.Report(book);
+      const int r = ReportByMethod(item, book);
       G_strWorkPath = saved;
       std::fclose(book);
       EXPECT_EQ(r, -1) << method << " " << target;
@@ -468,6 +469,151 @@ TEST(ImprovedSarma, TheNewtonListingNumbersItsIterationsFromOne) {
   EXPECT_EQ(rows, size_t(blocks));
   EXPECT_NE(text.find("[ 计算结果 ]"), std::string::npos);
   EXPECT_NE(text.find("6. Di   ---  第i条块水平外力功。"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Two units set by hand: a flat lower block and a steep upper one behind an
+// interface leaning 10 degrees from the vertical, with water on the base and side.
+void TwoUnits(CRockSarmaItem& s) {
+  s.m_nUnitCount = 2;
+  s.m_bVertSeismic = 0;
+  s.m_Loads[0].W = 800, s.m_Loads[0].H = 0, s.m_Loads[0].V = 0;
+  s.m_Loads[1].W = 600, s.m_Loads[1].H = 0, s.m_Loads[1].V = 0;
+  CSarmaUnit& a = s.m_Units[0];
+  a.b = 10, a.v = 4, a.c = 10, a.phi = 25, a.u = 2;
+  a.delta = 10, a.cs = 8, a.phis = 20, a.us = 1.5f, a.d = 6;
+  CSarmaUnit& b = s.m_Units[1];
+  b.b = 6, b.v = 8, b.c = 10, b.phi = 25, b.u = 3;
+}
+
+// The rows of a force table without red texts: N, N', U, T, E, E', PW, X per unit.
+std::vector<std::vector<double>> ForceRows(const std::string& text) {
+  std::vector<std::vector<double>> rows;
+  size_t at = text.find("Xi\n");
+  for (at = at == std::string::npos ? at : at + 3; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end - at);
+    int unit;
+    double v[8];
+    if (std::sscanf(line.c_str(), "%d \t %lf \t %lf \t %lf \t %lf \t %lf \t %lf \t %lf \t %lf", &unit, &v[0], &v[1], &v[2],
+                    &v[3], &v[4], &v[5], &v[6], &v[7]) != 9)
+      break;
+    rows.emplace_back(v, v + 8);
+    at = end + 1;
+  }
+  return rows;
+}
+
+TEST(SarmaForces, ABlockAtItsFactorRestsOnItsBaseWithNoSideForces) {
+  CRockComplexItem item;
+  BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+  CRockSarmaItem s;
+  s.m_pComplex = &item;
+  ASSERT_EQ(s.TakeInput(), 0);
+  // W = 25 x 57.735 on a 20 m plane: Fs = (20 x 20 + W cos30 tan30) / (W sin30).
+  const double W = 25 * 0.5 * 10 * (10 / std::tan(30 * kDeg) - 10 / std::tan(60 * kDeg));
+  const double fs = (400 + W * std::cos(30 * kDeg) * std::tan(30 * kDeg)) / (W * 0.5);
+  FILE* fp = std::tmpfile();
+  s.WriteInterfaceForces(float(fs), fp);
+  const std::string text = Contents(fp);
+  std::fclose(fp);
+  // N = W cos30 = 1250.0 and T = W sin30 = 721.7; a lone unit has no side.
+  EXPECT_EQ(text,
+            "\n编号\t\tNi\t\tNi'\t\tUi\t\tTi\t\tEi\t\tEi'\t\tPwi\t\tXi\n"
+            "  1 \t   1250.0 \t   1250.0 \t      0.0 \t    721.7 \t     0.0 \t      0.0 \t      0.0 \t      0.0\n"
+            "注:\n"
+            "   1. Ni  ---  单元i中结构面上的正压力，    单位kN；\n"
+            "   2. Ni' ---  单元i中结构面上的有效正压力，单位kN；\n"
+            "   3. Ui  ---  单元i中结构面上的裂隙水压力，单位kN；\n"
+            "   4. Ti  ---  单元i中结构面上的剪切力，    单位kN；\n"
+            "   5. Ei  ---  单元i左侧面正压力，          单位kN；\n"
+            "   6. Ei' ---  单元i左侧面有效正压力，      单位kN；\n"
+            "   7. Pwi ---  单元i左侧面上的裂隙水压力，  单位kN；\n"
+            "   8. Xi  ---  单元i左侧面剪切力，          单位kN。\n"
+            "\t（注意：当Ni、Ni'、Ei、Ei'中任意一项出现负值，字体为红色时，此时计算理论不合适！）\n");
+}
+
+TEST(SarmaForces, EveryUnitIsInEquilibriumUnderTheCriticalAcceleration) {
+  CRockSarmaItem s;
+  TwoUnits(s);
+  for (float K : {0.8f, 1.2f, 2.0f}) {
+    FILE* fp = std::tmpfile();
+    s.WriteInterfaceForces(K, fp);
+    const std::string text = Contents(fp);
+    std::fclose(fp);
+    const auto rows = ForceRows(text);
+    ASSERT_EQ(rows.size(), 2u) << text;
+    const double kc = s.EnergyKc(K, 0, nullptr);
+    for (int i = 0; i < 2; ++i) {
+      const CSarmaUnit& u = s.m_Units[i];
+      const double al = std::atan2(u.v, u.b), N = rows[i][0], T = rows[i][3];
+      // The base carries N and T; the left side E and X of this row, the right
+      // side those of the next row (none behind the last unit).
+      const double dL = i > 0 ? s.m_Units[i - 1].delta * kDeg : 0, dR = i < 1 ? u.delta * kDeg : 0;
+      const double EL = rows[i][4], XL = rows[i][7], ER = i < 1 ? rows[i + 1][4] : 0, XR = i < 1 ? rows[i + 1][7] : 0;
+      const double W = s.m_Loads[i].W;
+      const double vertical = N * std::cos(al) + T * std::sin(al) - W - XR * std::cos(dR) + XL * std::cos(dL) +
+                              ER * std::sin(dR) - EL * std::sin(dL);
+      const double horizontal = T * std::cos(al) - N * std::sin(al) + EL * std::cos(dL) + XL * std::sin(dL) -
+                                ER * std::cos(dR) - XR * std::sin(dR) - kc * W;
+      // The table's values are rounded to 0.1 kN.
+      EXPECT_NEAR(vertical, 0.0, 0.15) << "K " << K << " unit " << i + 1;
+      EXPECT_NEAR(horizontal, 0.0, 0.15) << "K " << K << " unit " << i + 1;
+    }
+    // Side water and effective side force of the interface.
+    EXPECT_NEAR(rows[1][6], 1.5 * 6, 0.05);
+    EXPECT_NEAR(rows[1][5], rows[1][4] - 9.0, 0.051);
+    EXPECT_NEAR(rows[0][2], 2 * std::hypot(10.0, 4.0), 0.05);
+  }
+}
+
+TEST(SarmaForces, CohesionTermsAreTheReducedCohesionLessTheWaterFriction) {
+  CRockSarmaItem s;
+  TwoUnits(s);
+  const double side = (8 * 6 - std::tan(20 * kDeg) * 1.5 * 6) / 1.2;  // 37.270
+  const struct {
+    int unit;
+    double left, right, base;
+  } cases[] = {
+      {0, 0.0, side, (10 * std::hypot(10.0, 4.0) - std::tan(25 * kDeg) * 2 * std::hypot(10.0, 4.0)) / 1.2},
+      {1, side, 0.0, (10 * 10.0 - std::tan(25 * kDeg) * 3 * 10.0) / 1.2},
+      {-1, 0.0, 0.0, 0.0},
+      {2, 0.0, 0.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    const CRockSarmaItem::SideCohesion t = s.GetSideCohesionTerms(c.unit, 1.2f);
+    EXPECT_NEAR(t.left, c.left, 1e-3) << c.unit;
+    EXPECT_NEAR(t.right, c.right, 1e-3) << c.unit;
+    EXPECT_NEAR(s.GetBaseCohesionTerm(c.unit, 1.2f), c.base, 1e-3) << c.unit;
+  }
+  // A lone dry block: the recursion closes where a = Kc p, the block's own critical acceleration.
+  CRockSarmaItem one;
+  one.m_nUnitCount = 1;
+  one.m_bVertSeismic = 0;
+  one.m_Loads[0].W = 500, one.m_Loads[0].H = 0, one.m_Loads[0].V = 0;
+  one.m_Units[0].b = 4, one.m_Units[0].v = 3, one.m_Units[0].c = 5, one.m_Units[0].phi = 30, one.m_Units[0].u = 0;
+  const CRockSarmaItem::SarmaCoefficients k = one.GetSarmaCoefficients(0, 1.0f);
+  const double al = std::atan2(3.0, 4.0), ph = 30 * kDeg;
+  EXPECT_NEAR(k.a / k.p, std::tan(ph - al) + 5 * 5 * std::cos(ph) / (500 * std::cos(ph - al)), 1e-5);
+  EXPECT_NEAR(k.a / k.p, one.EnergyKc(1.0f, 0, nullptr), 1e-5);
+}
+
+TEST(SarmaForces, ABaseLiftedOffItsPlaneShowsItsNormalForcesInRed) {
+  CRockSarmaItem s;
+  s.m_nUnitCount = 1;
+  s.m_bVertSeismic = 0;
+  // Pulled up by twice its weight: N (cos a + sin a tan(phi) / K) = W + V gives N = -200 / 1.1.
+  s.m_Loads[0].W = 100, s.m_Loads[0].H = 0, s.m_Loads[0].V = -300;
+  s.m_Units[0].b = 4, s.m_Units[0].v = 3, s.m_Units[0].c = 0, s.m_Units[0].phi = 45, s.m_Units[0].u = 0;
+  FILE* fp = std::tmpfile();
+  s.WriteInterfaceForces(2.0f, fp);
+  const std::string text = Contents(fp);
+  std::fclose(fp);
+  const std::string row = "  1 \t" + Red("   -181.8 \t") + Red("   -181.8 \t") + "      0.0 \t    -90.9 \t     0.0 \t      0.0 \t      0.0 \t      0.0\n";
+  EXPECT_NE(text.find("Xi\n" + row + "注:\n"), std::string::npos) << text;
 }
 
 }  // namespace

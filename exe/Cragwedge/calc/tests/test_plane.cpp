@@ -11,6 +11,7 @@
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "book_capture.h"
 #include "rock_fixtures.h"
 
 using namespace rock_test;
@@ -287,13 +288,62 @@ TEST(AnchorDesign, TheForcePerMetreIsSharedByTheAnchorsOverTheirSpacings) {
   EXPECT_FLOAT_EQ(item.m_Anchors[1].fAngle, 15.0f);
 }
 
-TEST(AnchorDesign, ASlopeThatStandsWithoutAnchorsKeepsTheAnchorsAsEntered) {
+TEST(AnchorDesign, ASlopeThatStandsWithoutAnchorsGetsTheLeastBondLengths) {
   CRockPlaneItem item;
+  item.m_fMinBondLength = 4.0f;
+  item.m_fAnchorAngle = 25.0f;
   item.m_Anchors[0].fBondLength = 7.5f;
-  FILE* fp = std::tmpfile();
-  EXPECT_EQ(item.DesignAnchors(-10.0f, fp), -1);
-  std::fclose(fp);
-  EXPECT_FLOAT_EQ(item.m_Anchors[0].fBondLength, 7.5f);
+  item.m_Anchors[1].fBondLength = 2.0f;
+  const float angle = item.m_Anchors[0].fAngle, free = item.m_Anchors[0].fFreeLength;
+  const CString bar = item.m_Anchors[0].bar.ToString();
+  int r = 0;
+  const std::string text = rock_test::BookOf([&](FILE* fp) { return item.DesignAnchors(-10.0f, fp); }, &r);
+  EXPECT_EQ(r, -1);
+  EXPECT_EQ(text, "即使不用锚杆(索)，边坡的安全系数已经满足设计要求！");
+  // The anchors the book then shows are the shortest the design allows; the
+  // rest of each anchor is as entered.
+  EXPECT_FLOAT_EQ(item.m_Anchors[0].fBondLength, 4.0f);
+  EXPECT_FLOAT_EQ(item.m_Anchors[1].fBondLength, 4.0f);
+  EXPECT_FLOAT_EQ(item.m_Anchors[0].fAngle, angle);
+  EXPECT_FLOAT_EQ(item.m_Anchors[0].fFreeLength, free);
+  EXPECT_EQ(item.m_Anchors[0].bar.ToString(), bar);
+}
+
+TEST(AnchorDesign, TheInnerLengthReachesTheFarthestFaceOfTheBlockTheAnchorCrosses) {
+  // The cracked block: plane from the toe to (17.3205, 10), crack up to the top at 20 m.
+  const struct {
+    const char* name;
+    bool crack;
+    int method;
+    float topAngle, drop, angle, free, expected;
+  } cases[] = {
+      // a level anchor 5 m above the toe meets the plane at 8.660 m, 5.774 m from its head
+      {"AcrossThePlane", true, 0, 0, 15, 0, 3, 5.7735f},
+      {"FreeLengthBeyondThePlane", true, 0, 0, 15, 0, 8, 8.0f},
+      // 15 m up it passes above the crack foot and meets the crack 8.660 m in
+      {"AcrossTheCrack", true, 0, 0, 5, 0, 3, 8.6603f},
+      // rising at 45 degrees it clears the crack's top: the whole anchor is inside
+      {"OverTheCrack", true, 0, 0, 5, -45, 3, 9.0f},
+      {"WithoutCrackOverThePlane", false, 0, 0, 5, -45, 3, 9.0f},
+      {"StaticPressure", true, 1, 0, 5, 0, 3, 3.0f},
+      // a ground steeper than the plane: the plane has no end
+      {"PlaneWithoutEnd", false, 0, 40, 15, 0, 3, 3.0f},
+  };
+  for (const auto& c : cases) {
+    CRockPlaneItem item;
+    CrackedBlock(item, 0.0f);
+    item.m_bCrack = c.crack;
+    item.m_bCrackWater = 0;
+    item.m_nMethod = c.method;
+    item.m_fTopAngle = c.topAngle;
+    item.m_nAnchorCount = 1;
+    item.m_Anchors[0].fVSpacing = c.drop;
+    item.m_Anchors[0].fAngle = c.angle;
+    item.m_Anchors[0].fFreeLength = c.free;
+    item.m_Anchors[0].fBondLength = 6;
+    EXPECT_NEAR(item.GetAnchorInnerLength(0), c.expected, 2e-3) << c.name;
+    EXPECT_FLOAT_EQ(item.GetAnchorInnerLength(1), 0.0f) << c.name;
+  }
 }
 
 TEST(AnchorDesign, AnInclinationThatCannotHoldTheBlockIsRefused) {
