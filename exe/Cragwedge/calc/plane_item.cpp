@@ -143,7 +143,7 @@ int CRockPlaneItem::WriteConditions(FILE* fp) const {
     std::fprintf(fp, "加权平均容重(kN/m3)     %10.1f\n", m_fGamma);
     std::fprintf(fp, "静止压力调整系数         %10.3f\n", m_fStaticFactor);
   } else {
-    std::fprintf(fp, "结构面倾角：             %10.1f(°)\n", m_fTheta);
+    std::fprintf(fp, "结构面倾角：             %10.1f(°)\n", UsedDip());
     if (m_nMethod == 0) {
       if (t != 2) std::fprintf(fp, "结构面内摩擦角：         %10.1f(°)\n", m_fPhi);
       if (t != 3) std::fprintf(fp, "结构面粘聚力：           %10.1f(kPa)\n", m_fC);

@@ -30,6 +30,18 @@ std::string Book(CRockPlaneItem& item, int (CRockPlaneItem::*calc)(FILE*), int* 
   return text;
 }
 
+template <class F>
+std::string Book(CRockPlaneItem& item, F write) {
+  FILE* fp = std::tmpfile();
+  write(item, fp);
+  std::string text;
+  std::rewind(fp);
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  return text;
+}
+
 // The number after a label of the book ("安全系数：" ...).
 double After(const std::string& text, const std::string& label) {
   const size_t at = text.find(label);
@@ -339,6 +351,32 @@ TEST(PlaneChecks, TheDipIsAdjustedForTheFormulaButTheItemKeepsItsInput) {
   ASSERT_EQ(item.CheckInput(), 0);
   EXPECT_TRUE(Logged("小于40度"));
   EXPECT_FLOAT_EQ(item.m_fTheta, 40.0f);
+}
+
+// The book and the sketch show the dip the pressure was calculated with, not
+// the one typed, so that the engineer reads what the numbers came from.
+TEST(PlaneChecks, TheAdjustedDipIsTheOneTheBookAndTheSketchShow) {
+  CRockPlaneItem item;
+  PlaneBlock(item, 35.0f, 0.0f, 20.0f);
+  item.m_nMethod = 2;
+  item.m_fGamma = 25;
+  ASSERT_EQ(item.CheckInput(), 0);
+  const std::string head = Book(item, [](CRockPlaneItem& i, FILE* fp) { return i.WriteConditions(fp); });
+  EXPECT_NE(head.find("结构面倾角：                   40.0(°)"), std::string::npos) << head;
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  item.m_fDrawScale = 10;
+  item.DrawUnits(&c);
+  bool angle = false;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (const auto* t = dynamic_cast<const DxfText*>(e)) {
+      EXPECT_EQ(std::string(t->m_strText.GetString()).find("35.00"), std::string::npos);
+      angle = angle || std::string(t->m_strText.GetString()).find("40.00") != std::string::npos;
+    }
+  EXPECT_TRUE(angle);
+  EXPECT_FLOAT_EQ(item.m_fTheta, 35.0f);
 }
 
 TEST(PlaneChecks, RefusalsNameTheirFault) {
