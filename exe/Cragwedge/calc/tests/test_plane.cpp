@@ -231,33 +231,51 @@ TEST(PlanarSketch, SurchargeArrowHeadsFollowTheSymbolSize) {
   EXPECT_EQ(c.m_fArrowWidth, arrowWidth);
 }
 
-TEST(RockPressure, AtRestPressureIsHalfGammaHSquaredK0) {
-  CRockPlaneItem item;
+// Smooth vertical wall, dip 60, friction 30, 10 m high: the wedge weighs
+// W = 0.5 x 25 x 100 / tan 60 = 721.69 kN/m and pushes W (tan 30 + tan rho).
+void StaticWedge(CRockPlaneItem& item, float rho) {
+  PlaneBlock(item, 60.0f, 0.0f, 30.0f);
   item.m_nMethod = 1;
+  item.m_nAnchorCount = 0;
+  item.m_fGamma = 25;
+  item.m_fQ = 0, item.m_fWallAlpha = 90, item.m_fWallDelta = 0;
   item.m_fPoisson = 0.25f;  // K0 = 1/3
-  item.m_fGamma = 24;
-  item.m_fSlopeHeight = 12;
   item.m_fStaticFactor = 1.2f;
   item.m_fPy = 30;
-  const std::string text = Book(item, &CRockPlaneItem::CalcStaticPressure);
-  EXPECT_NEAR(After(text, "静止岩石压力："), 0.5 * 24 * 144 / 3 * 1.2, 0.06);
-  EXPECT_NEAR(After(text, "总水平岩石压力："), 0.5 * 24 * 144 / 3 * 1.2 + 30.0 / 3, 0.06);
+  item.m_fSeisAngle = rho;
+}
+double StaticWedgeE0(float rho) {
+  return 0.5 * 25 * 100 / std::tan(60 * kDeg) * (std::tan(30 * kDeg) + std::tan(rho * kDeg));  // 240.56, 367.82
 }
 
-TEST(RockPressure, AtRestSeismicShareIsTheInertiaOfTheBlockOnce) {
+// The static pressure is the wedge of the plane with its seismic angle, raised
+// by the adjustment factor; the at-rest coefficient carries the vertical load
+// into the horizontal total.
+TEST(RockPressure, StaticPressureIsTheWedgeWithItsSeismicAngleEvenWithoutQuake) {
+  for (const float rho : {0.0f, 10.0f}) {
+    CRockPlaneItem item;
+    StaticWedge(item, rho);
+    const std::string text = Book(item, &CRockPlaneItem::CalcStaticPressure);
+    EXPECT_NEAR(After(text, "静止岩石压力："), 1.2 * StaticWedgeE0(rho), 0.06) << rho;
+    EXPECT_NEAR(After(text, "剩余水平岩石压力："), 1.2 * StaticWedgeE0(rho) + 30.0 / 3, 0.06) << rho;
+    EXPECT_EQ(text.find("静止压力系数"), std::string::npos) << rho;
+    EXPECT_EQ(text.find("总水平岩石压力"), std::string::npos) << rho;
+    EXPECT_EQ(text.find("水平地震作用"), std::string::npos) << rho;
+  }
+}
+
+// With the quake the block above the oblique line is weighed and listed, but
+// its inertia joins nothing: the seismic angle has carried the earthquake.
+TEST(RockPressure, StaticSeismicListsTheBlockWeightAndAddsNoInertiaForce) {
   CRockPlaneItem item;
-  PlaneBlock(item, 30.0f, 20.0f, 30.0f);
-  item.m_nMethod = 1;
+  StaticWedge(item, 10.0f);
   item.m_bSeismic = 1;
   item.m_fSeisAccel = 0.2f, item.m_fSeisFactor = 0.25f, item.m_fSeisImportance = 1.0f;
-  item.m_fLineAngle = 30;
-  item.m_nWeightMethod = 0;
-  item.m_fGamma = 25;
+  item.m_fLineAngle = 30, item.m_nWeightMethod = 0;
   const std::string text = Book(item, &CRockPlaneItem::CalcStaticPressure);
-  const double E0 = 0.5 * 25 * 100 * (0.25 / 0.75);
   EXPECT_NEAR(After(text, "地震作用计算岩石重量："), 1443.38, 0.06);
-  EXPECT_NEAR(After(text, "水平地震作用："), 0.05 * 1443.38, 0.06);
-  EXPECT_NEAR(After(text, "总水平岩石压力："), E0 + 0.05 * 1443.38, 0.1);
+  EXPECT_NE(text.find("水平地震作用：                 0.0(kN)"), std::string::npos) << text;
+  EXPECT_NEAR(After(text, "剩余水平岩石压力："), 1.2 * StaticWedgeE0(10.0f) + 30.0 / 3, 0.06);
 }
 
 TEST(RockPressure, SlidingBlockFormulaTakesTheUpliftAndTheQuakeOnce) {
