@@ -148,12 +148,12 @@ int CRockPlaneItem::CalcActivePressure632(FILE* fp) {
   const double theta = (m_bThetaAdjusted ? m_fCheckedTheta : m_fTheta) * kDeg, phi = m_fPhi * kDeg;
   const double L = kind < 0 ? 0.0 : GetVectorLength(x1, y1);
   const double W = kind < 0 ? 0.0 : WeightAboveSegment(0, 0, x1, y1, 'g');
+  // With the quake the wedge's seismic angle gives the pressure, and the
+  // block's inertia is added to the driving force besides.
+  const double Ep = m_bSeismic ? ActivePressure631Seismic(fp)
+                               : W * std::tan(theta - phi) - m_fC * L * std::cos(phi) / std::cos(theta - phi);
   float V, U;
   GetCrackWaterForces(V, U);
-  // The horizontal force that holds the block on the plane; the uplift on the
-  // plane takes away friction and so adds to it. The earthquake enters once,
-  // as the inertia force below.
-  const double Ep = W * std::tan(theta - phi) + (U * std::sin(phi) - m_fC * L * std::cos(phi)) / std::cos(theta - phi);
   std::fprintf(fp, "岩体重量：            %10.1f(kN)\n", W);
   std::fprintf(fp, "岩石压力：            %10.1f(kN)\n", Ep);
   std::fprintf(fp, "水平外荷载：          %10.1f(kN)\n", m_fPx);

@@ -278,22 +278,44 @@ TEST(RockPressure, StaticSeismicListsTheBlockWeightAndAddsNoInertiaForce) {
   EXPECT_NEAR(After(text, "剩余水平岩石压力："), 1.2 * StaticWedgeE0(10.0f) + 30.0 / 3, 0.06);
 }
 
-TEST(RockPressure, SlidingBlockFormulaTakesTheUpliftAndTheQuakeOnce) {
+// The block on the plane held by a horizontal force: W tan(dip - friction),
+// less what the cohesion holds, c L cos(friction) / cos(dip - friction).
+TEST(RockPressure, SlidingBlockFormulaIsTheBlockHeldOnItsPlane) {
+  const struct {
+    float c;
+    double Ep;
+  } cases[] = {{0.0f, 1443.38 * std::tan(10 * kDeg)},  // 254.51
+               {5.0f, 1443.38 * std::tan(10 * kDeg) - 5 * 20 * std::cos(20 * kDeg) / std::cos(10 * kDeg)}};  // L = 20
+  for (const auto& c : cases) {
+    CRockPlaneItem item;
+    PlaneBlock(item, 30.0f, c.c, 20.0f);
+    item.m_nMethod = 3;
+    const std::string text = Book(item, &CRockPlaneItem::CalcActivePressure632);
+    EXPECT_NEAR(After(text, "岩石压力："), c.Ep, 0.06) << c.c;
+    EXPECT_NEAR(After(text, "总下滑力："), c.Ep, 0.06) << c.c;
+    EXPECT_EQ(text.find("主动侧压力系数"), std::string::npos) << c.c;
+  }
+}
+
+// With the quake the pressure is the wedge with its seismic angle (smooth
+// vertical wall, 20 m, dip 30, friction 20: 0.5 x 25 x 400 / tan 30 x
+// (tan 10 + tan 5)) and the block's inertia kh W is added besides; the water
+// on the plane is listed but drives nothing.
+TEST(RockPressure, SlidingBlockWithQuakeTakesTheSeismicWedgeAndTheInertiaBoth) {
   CRockPlaneItem item;
-  PlaneBlock(item, 30.0f, 0.0f, 20.0f);
-  item.m_nMethod = 3;
-  std::string text = Book(item, &CRockPlaneItem::CalcActivePressure632);
-  EXPECT_NEAR(After(text, "岩石压力："), 1443.38 * std::tan(10 * kDeg), 0.06);  // 254.51
-  // With crack water the uplift takes friction away from the plane.
   CrackedBlock(item, 6.0f);
   item.m_nMethod = 3;
   item.m_fTheta = 30, item.m_fPhi = 20, item.m_fC = 0;
+  item.m_fGamma = 25, item.m_fQ = 0, item.m_fWallAlpha = 90, item.m_fWallDelta = 0;
   item.m_bSeismic = 1;
+  item.m_fSeisAngle = 5;
   item.m_fSeisAccel = 0.2f, item.m_fSeisFactor = 0.25f, item.m_fSeisImportance = 1.0f;
-  text = Book(item, &CRockPlaneItem::CalcActivePressure632);
-  const double W = 25 * 144.3376, U = 400, V = 80, th = 30 * kDeg, ph = 20 * kDeg;
-  const double Ep = W * std::tan(th - ph) + U * std::sin(ph) / std::cos(th - ph);
+  const std::string text = Book(item, &CRockPlaneItem::CalcActivePressure632);
+  const double W = 25 * 144.3376, V = 80, th = 30 * kDeg;
+  const double Ep = 0.5 * 25 * 400 / std::tan(th) * (std::tan(10 * kDeg) + std::tan(5 * kDeg));  // 2284.71
   EXPECT_NEAR(After(text, "岩石压力："), Ep, 0.2);
+  EXPECT_NEAR(After(text, "水平地震作用："), 0.05 * W, 0.06);
+  EXPECT_NEAR(After(text, "底面裂隙水压力："), 400.0, 0.06);
   EXPECT_NEAR(After(text, "总下滑力："), Ep + (0.05 * W + V) * std::cos(th), 0.3);
 }
 
