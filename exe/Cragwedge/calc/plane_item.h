@@ -32,9 +32,6 @@ class CRockPlaneItem : public CPlanarRockBase {
   float GetSafetyFactor(FILE* book);
   int CalcPlanarSliding(FILE* book);
   float GetOutcropDistance();
-  // Whether the crack's top lies on an inclined part of the slope line (the
-  // face) rather than on the top or a bench.
-  bool CrackInSlopeFace() const;
   int CheckTwoStepSlope();
   int CheckInput();
   int Report(FILE* book);

@@ -419,6 +419,25 @@ TEST(PlaneChecks, TheAdjustedDipIsTheOneTheBookAndTheSketchShow) {
   EXPECT_FLOAT_EQ(item.m_fTheta, 35.0f);
 }
 
+// A crack opening from the face 2 m in front of the crest's edge cuts the
+// block origin, (3.7735, 2.1786) on the plane, (3.7735, 6.5359) on the face:
+// 8.2212 m2, 205.53 kN/m on a plane 4.3573 m long.
+TEST(PlanarSliding, ACrackInTheFaceBoundsTheBlockBelowIt) {
+  CRockPlaneItem item;
+  PlaneBlock(item, 30.0f, 20.0f, 30.0f);
+  item.m_bCrack = 1;
+  item.m_fCrackDistance = -2;
+  ASSERT_EQ(item.CheckInput(), 0);
+  float x1, y1, x2, y2;
+  ASSERT_EQ(item.GetSlidingGeometry(x1, y1, x2, y2), 2);
+  EXPECT_NEAR(x1, 3.7735, 1e-3);
+  EXPECT_NEAR(y1, 2.1786, 1e-3);
+  EXPECT_NEAR(y2, 6.5359, 1e-3);
+  const double W = 25 * 0.5 * 3.7735 * (6.5359 - 2.1786), L = 3.7735 / std::cos(30 * kDeg);
+  const double K = (W * std::cos(30 * kDeg) * std::tan(30 * kDeg) + 20 * L) / (W * std::sin(30 * kDeg));
+  EXPECT_NEAR(item.GetSafetyFactor(nullptr), K, 1e-3);  // 1.848
+}
+
 TEST(PlaneChecks, RefusalsNameTheirFault) {
   const struct {
     const char* name;
@@ -434,8 +453,6 @@ TEST(PlaneChecks, RefusalsNameTheirFault) {
       {"FrictionAngle90", [](CRockPlaneItem& i) { i.m_fPhi = 90; }, "结构面内摩擦角的数值应大于等于0度并小于90度"},
       {"FrictionAngle210", [](CRockPlaneItem& i) { i.m_fPhi = 210; }, "结构面内摩擦角"},
       {"FrictionAngleNegative", [](CRockPlaneItem& i) { i.m_nMethod = 2, i.m_fPhi = -1; }, "结构面内摩擦角"},
-      // a crack opening from the inclined face, 2 m below the crest's edge
-      {"CrackInTheFace", [](CRockPlaneItem& i) { i.m_bCrack = 1, i.m_fCrackDistance = -2; }, "张裂隙位于边坡坡面上"},
   };
   for (const auto& c : cases) {
     CRockPlaneItem item;
@@ -451,6 +468,7 @@ TEST(PlaneChecks, RefusalsNameTheirFault) {
     void (*edit)(CRockPlaneItem&);
   } passing[] = {{"CrackAtTheEdge", [](CRockPlaneItem& i) { i.m_bCrack = 1, i.m_fCrackDistance = 0; }},
                  {"CrackBehindTheEdge", [](CRockPlaneItem& i) { i.m_bCrack = 1, i.m_fCrackDistance = 3; }},
+                 {"CrackInTheFace", [](CRockPlaneItem& i) { i.m_bCrack = 1, i.m_fCrackDistance = -2; }},
                  {"FrictionAngle89", [](CRockPlaneItem& i) { i.m_fPhi = 89; }},
                  {"FrictionAngleSolvedFor", [](CRockPlaneItem& i) { i.m_nLeTarget = 2, i.m_fPhi = 210; }}};
   for (const auto& c : passing) {
