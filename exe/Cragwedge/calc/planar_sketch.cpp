@@ -218,7 +218,7 @@ void CRockPlaneItem::DrawUnits(CBase_SGT* c) {
   SetDimensionScale(c, 5);
   const bool lineAngle = m_nMethod == 1 && m_nWeightMethod == 0;
   if (m_nMethod != 1 || lineAngle) {
-    const float a = m_nMethod == 1 ? m_fLineAngle : m_fTheta;
+    const float a = m_nMethod == 1 ? m_fLineAngle : UsedDip();
     c->Draw_DimJiaoDu(0, 0, 0, a, Fmt("%10.2f", a), 15);
   }
   if (m_bCrack && (m_nMethod == 0 || m_nMethod == 3 || m_nMethod == 4)) {

@@ -143,7 +143,7 @@ int CRockPlaneItem::WriteConditions(FILE* fp) const {
     std::fprintf(fp, "加权平均容重(kN/m3)     %10.1f\n", m_fGamma);
     std::fprintf(fp, "静止压力调整系数         %10.3f\n", m_fStaticFactor);
   } else {
-    std::fprintf(fp, "结构面倾角：             %10.1f(°)\n", m_fTheta);
+    std::fprintf(fp, "结构面倾角：             %10.1f(°)\n", UsedDip());
     if (m_nMethod == 0) {
       if (t != 2) std::fprintf(fp, "结构面内摩擦角：         %10.1f(°)\n", m_fPhi);
       if (t != 3) std::fprintf(fp, "结构面粘聚力：           %10.1f(kPa)\n", m_fC);
@@ -359,17 +359,6 @@ int CRockPlaneItem::CalcPlanarSliding(FILE* fp) {
   }
 }
 
-bool CRockPlaneItem::CrackInSlopeFace() const {
-  const float xk = SumSegmentWidths() + m_fCrackDistance;
-  float x = 0;
-  for (int k = 0; k < m_nSegCount; ++k) {
-    const float dx = m_Segs[k][0], dy = m_Segs[k][1];
-    if (xk > x + 1e-4f && xk < x + dx - 1e-4f) return dy > 1e-6f;
-    x += dx;
-  }
-  return false;
-}
-
 float CRockPlaneItem::GetOutcropDistance() {
   const int method = m_nMethod;
   m_nMethod = 2;
@@ -435,9 +424,6 @@ int CRockPlaneItem::CheckInput() {
   if ((m_nMethod == 0 || m_nMethod == 3) && m_bCrack) {
     const float xc = SumSegmentWidths();
     if (m_fCrackDistance <= -xc) return Refuse("错误：张裂隙在坡脚之左!");
-    // A vertical crack opens from the top or a bench; one in the inclined face
-    // would cut off a wedge the plane does not carry.
-    if (CrackInSlopeFace()) return Refuse("错误：张裂隙位于边坡坡面上，张裂隙应在坡顶面或马道上!");
     const float out = GetOutcropDistance();
     if (out < m_fCrackDistance && out >= -1e-5f) return Refuse("错误：张裂隙距坡角的距离大于结构面顶面到坡角的距离!");
     if (m_bCrackWater) {

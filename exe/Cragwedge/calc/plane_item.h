@@ -32,9 +32,6 @@ class CRockPlaneItem : public CPlanarRockBase {
   float GetSafetyFactor(FILE* book);
   int CalcPlanarSliding(FILE* book);
   float GetOutcropDistance();
-  // Whether the crack's top lies on an inclined part of the slope line (the
-  // face) rather than on the top or a bench.
-  bool CrackInSlopeFace() const;
   int CheckTwoStepSlope();
   int CheckInput();
   int Report(FILE* book);
@@ -91,6 +88,8 @@ class CRockPlaneItem : public CPlanarRockBase {
   // The horizontal pressure E against the given anchors, or the anchors designed for it.
   int HorizontalAnchorage(double E, FILE* fp);
   int Target() const { return m_nMethod == 0 ? m_nLeTarget : m_nPressureTarget; }
+  // The dip the calculation works with; the book and the sketch show this one.
+  float UsedDip() const { return m_bThetaAdjusted ? m_fCheckedTheta : m_fTheta; }
   int DrawCurve(int n, const float* ks, const float* xs, float kTop, float xLow, float xHigh, const char* label);
   CString VariantPath(char kind, int number) const;
   float m_fCheckedTheta = 30.0f;  // the dip the calculation uses (the input may be adjusted for a method)

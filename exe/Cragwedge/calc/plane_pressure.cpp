@@ -75,23 +75,20 @@ double CRockPlaneItem::TwoStepActivePressure(FILE* fp) {
 }
 
 int CRockPlaneItem::CalcStaticPressure(FILE* fp) {
-  // At rest the rock pushes with K0 = mu / (1 - mu) over the whole height; the
-  // earthquake adds the inertia of the block once, as a force of its own.
   const double K0 = m_fPoisson / (1 - m_fPoisson);
-  const double E0 = 0.5 * double(m_fGamma) * m_fSlopeHeight * m_fSlopeHeight * K0;
-  std::fprintf(fp, "静止压力系数K0：        %10.3f\n", K0);
+  // The pressure is taken with the seismic angle whatever the seismic switch:
+  // the angle carries the earthquake, so no inertia force is added below.
+  const double E0 = ActivePressure631Seismic(fp);
   std::fprintf(fp, "静止岩石压力：          %10.1f(kN)\n", E0 * m_fStaticFactor);
   std::fprintf(fp, "水平外荷载：            %10.1f(kN)\n", m_fPx);
   std::fprintf(fp, "竖向外荷载：            %10.1f(kN)\n", m_fPy);
-  double Q = 0;
   if (m_bSeismic) {
     float x1, y1, x2, y2;
     const float Wq = GetSlidingGeometry(x1, y1, x2, y2) < 0 ? 0.0f : WeightAboveSegment(0, 0, x1, y1, 'g');
-    Q = SeismicCoefficient() * Wq;
     std::fprintf(fp, "地震作用计算岩石重量：  %10.1f(kN)\n", Wq);
-    std::fprintf(fp, "水平地震作用：          %10.1f(kN)\n", Q);
+    std::fprintf(fp, "水平地震作用：          %10.1f(kN)\n", 0.0);
   }
-  const double E = E0 * m_fStaticFactor + Q + m_fPx + K0 * m_fPy;
+  const double E = E0 * m_fStaticFactor + m_fPx + K0 * m_fPy;
   if (m_nPressureTarget == 0) {
     double Fh = 0;
     for (int j = 0; j < m_nAnchorCount; ++j) {
@@ -104,7 +101,6 @@ int CRockPlaneItem::CalcStaticPressure(FILE* fp) {
       }
       Fh += std::cos(m_Anchors[j].fAngle * kDeg) * F / s;
     }
-    std::fprintf(fp, "总水平岩石压力：        %10.1f(kN)\n", E);
     std::fprintf(fp, "每沿米水平锚固力：       %10.1f(kN)\n", Fh);
     std::fprintf(fp, "剩余水平岩石压力：       %10.1f(kN)\n", E - Fh);
     return 0;
@@ -152,12 +148,12 @@ int CRockPlaneItem::CalcActivePressure632(FILE* fp) {
   const double theta = (m_bThetaAdjusted ? m_fCheckedTheta : m_fTheta) * kDeg, phi = m_fPhi * kDeg;
   const double L = kind < 0 ? 0.0 : GetVectorLength(x1, y1);
   const double W = kind < 0 ? 0.0 : WeightAboveSegment(0, 0, x1, y1, 'g');
+  // With the quake the wedge's seismic angle gives the pressure, and the
+  // block's inertia is added to the driving force besides.
+  const double Ep = m_bSeismic ? ActivePressure631Seismic(fp)
+                               : W * std::tan(theta - phi) - m_fC * L * std::cos(phi) / std::cos(theta - phi);
   float V, U;
   GetCrackWaterForces(V, U);
-  // The horizontal force that holds the block on the plane; the uplift on the
-  // plane takes away friction and so adds to it. The earthquake enters once,
-  // as the inertia force below.
-  const double Ep = W * std::tan(theta - phi) + (U * std::sin(phi) - m_fC * L * std::cos(phi)) / std::cos(theta - phi);
   std::fprintf(fp, "岩体重量：            %10.1f(kN)\n", W);
   std::fprintf(fp, "岩石压力：            %10.1f(kN)\n", Ep);
   std::fprintf(fp, "水平外荷载：          %10.1f(kN)\n", m_fPx);

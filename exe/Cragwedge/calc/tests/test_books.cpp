@@ -295,6 +295,7 @@ TEST_F(DefaultItems, AnAnchorForceNoBondZoneCarriesIsRefusedWithItsReason) {
   item.SetFileName("KZ_0014");
   item.m_nMethod = 1;
   item.m_nPressureTarget = 1;
+  item.m_fPx = 4000;  // a wall load of the size no 200 m bond zone carries
   ClearMessageLog();
   EXPECT_NE(RunSimplePlanar(item, work.Folder().c_str()), 0);
   bool named = false;

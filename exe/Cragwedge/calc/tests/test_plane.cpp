@@ -31,6 +31,18 @@ std::string Book(CRockPlaneItem& item, int (CRockPlaneItem::*calc)(FILE*), int* 
   return text;
 }
 
+template <class F>
+std::string Book(CRockPlaneItem& item, F write) {
+  FILE* fp = std::tmpfile();
+  write(item, fp);
+  std::string text;
+  std::rewind(fp);
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, fp)) text += buf;
+  std::fclose(fp);
+  return text;
+}
+
 // The number after a label of the book ("安全系数：" ...).
 double After(const std::string& text, const std::string& label) {
   const size_t at = text.find(label);
@@ -220,51 +232,91 @@ TEST(PlanarSketch, SurchargeArrowHeadsFollowTheSymbolSize) {
   EXPECT_EQ(c.m_fArrowWidth, arrowWidth);
 }
 
-TEST(RockPressure, AtRestPressureIsHalfGammaHSquaredK0) {
-  CRockPlaneItem item;
+// Smooth vertical wall, dip 60, friction 30, 10 m high: the wedge weighs
+// W = 0.5 x 25 x 100 / tan 60 = 721.69 kN/m and pushes W (tan 30 + tan rho).
+void StaticWedge(CRockPlaneItem& item, float rho) {
+  PlaneBlock(item, 60.0f, 0.0f, 30.0f);
   item.m_nMethod = 1;
+  item.m_nAnchorCount = 0;
+  item.m_fGamma = 25;
+  item.m_fQ = 0, item.m_fWallAlpha = 90, item.m_fWallDelta = 0;
   item.m_fPoisson = 0.25f;  // K0 = 1/3
-  item.m_fGamma = 24;
-  item.m_fSlopeHeight = 12;
   item.m_fStaticFactor = 1.2f;
   item.m_fPy = 30;
-  const std::string text = Book(item, &CRockPlaneItem::CalcStaticPressure);
-  EXPECT_NEAR(After(text, "静止岩石压力："), 0.5 * 24 * 144 / 3 * 1.2, 0.06);
-  EXPECT_NEAR(After(text, "总水平岩石压力："), 0.5 * 24 * 144 / 3 * 1.2 + 30.0 / 3, 0.06);
+  item.m_fSeisAngle = rho;
+}
+double StaticWedgeE0(float rho) {
+  return 0.5 * 25 * 100 / std::tan(60 * kDeg) * (std::tan(30 * kDeg) + std::tan(rho * kDeg));  // 240.56, 367.82
 }
 
-TEST(RockPressure, AtRestSeismicShareIsTheInertiaOfTheBlockOnce) {
+// The static pressure is the wedge of the plane with its seismic angle, raised
+// by the adjustment factor; the at-rest coefficient carries the vertical load
+// into the horizontal total.
+TEST(RockPressure, StaticPressureIsTheWedgeWithItsSeismicAngleEvenWithoutQuake) {
+  for (const float rho : {0.0f, 10.0f}) {
+    CRockPlaneItem item;
+    StaticWedge(item, rho);
+    const std::string text = Book(item, &CRockPlaneItem::CalcStaticPressure);
+    EXPECT_NEAR(After(text, "静止岩石压力："), 1.2 * StaticWedgeE0(rho), 0.06) << rho;
+    EXPECT_NEAR(After(text, "剩余水平岩石压力："), 1.2 * StaticWedgeE0(rho) + 30.0 / 3, 0.06) << rho;
+    EXPECT_EQ(text.find("静止压力系数"), std::string::npos) << rho;
+    EXPECT_EQ(text.find("总水平岩石压力"), std::string::npos) << rho;
+    EXPECT_EQ(text.find("水平地震作用"), std::string::npos) << rho;
+  }
+}
+
+// With the quake the block above the oblique line is weighed and listed, but
+// its inertia joins nothing: the seismic angle has carried the earthquake.
+TEST(RockPressure, StaticSeismicListsTheBlockWeightAndAddsNoInertiaForce) {
   CRockPlaneItem item;
-  PlaneBlock(item, 30.0f, 20.0f, 30.0f);
-  item.m_nMethod = 1;
+  StaticWedge(item, 10.0f);
   item.m_bSeismic = 1;
   item.m_fSeisAccel = 0.2f, item.m_fSeisFactor = 0.25f, item.m_fSeisImportance = 1.0f;
-  item.m_fLineAngle = 30;
-  item.m_nWeightMethod = 0;
-  item.m_fGamma = 25;
+  item.m_fLineAngle = 30, item.m_nWeightMethod = 0;
   const std::string text = Book(item, &CRockPlaneItem::CalcStaticPressure);
-  const double E0 = 0.5 * 25 * 100 * (0.25 / 0.75);
   EXPECT_NEAR(After(text, "地震作用计算岩石重量："), 1443.38, 0.06);
-  EXPECT_NEAR(After(text, "水平地震作用："), 0.05 * 1443.38, 0.06);
-  EXPECT_NEAR(After(text, "总水平岩石压力："), E0 + 0.05 * 1443.38, 0.1);
+  EXPECT_NE(text.find("水平地震作用：                 0.0(kN)"), std::string::npos) << text;
+  EXPECT_NEAR(After(text, "剩余水平岩石压力："), 1.2 * StaticWedgeE0(10.0f) + 30.0 / 3, 0.06);
 }
 
-TEST(RockPressure, SlidingBlockFormulaTakesTheUpliftAndTheQuakeOnce) {
+// The block on the plane held by a horizontal force: W tan(dip - friction),
+// less what the cohesion holds, c L cos(friction) / cos(dip - friction).
+TEST(RockPressure, SlidingBlockFormulaIsTheBlockHeldOnItsPlane) {
+  const struct {
+    float c;
+    double Ep;
+  } cases[] = {{0.0f, 1443.38 * std::tan(10 * kDeg)},  // 254.51
+               {5.0f, 1443.38 * std::tan(10 * kDeg) - 5 * 20 * std::cos(20 * kDeg) / std::cos(10 * kDeg)}};  // L = 20
+  for (const auto& c : cases) {
+    CRockPlaneItem item;
+    PlaneBlock(item, 30.0f, c.c, 20.0f);
+    item.m_nMethod = 3;
+    const std::string text = Book(item, &CRockPlaneItem::CalcActivePressure632);
+    EXPECT_NEAR(After(text, "岩石压力："), c.Ep, 0.06) << c.c;
+    EXPECT_NEAR(After(text, "总下滑力："), c.Ep, 0.06) << c.c;
+    EXPECT_EQ(text.find("主动侧压力系数"), std::string::npos) << c.c;
+  }
+}
+
+// With the quake the pressure is the wedge with its seismic angle (smooth
+// vertical wall, 20 m, dip 30, friction 20: 0.5 x 25 x 400 / tan 30 x
+// (tan 10 + tan 5)) and the block's inertia kh W is added besides; the water
+// on the plane is listed but drives nothing.
+TEST(RockPressure, SlidingBlockWithQuakeTakesTheSeismicWedgeAndTheInertiaBoth) {
   CRockPlaneItem item;
-  PlaneBlock(item, 30.0f, 0.0f, 20.0f);
-  item.m_nMethod = 3;
-  std::string text = Book(item, &CRockPlaneItem::CalcActivePressure632);
-  EXPECT_NEAR(After(text, "岩石压力："), 1443.38 * std::tan(10 * kDeg), 0.06);  // 254.51
-  // With crack water the uplift takes friction away from the plane.
   CrackedBlock(item, 6.0f);
   item.m_nMethod = 3;
   item.m_fTheta = 30, item.m_fPhi = 20, item.m_fC = 0;
+  item.m_fGamma = 25, item.m_fQ = 0, item.m_fWallAlpha = 90, item.m_fWallDelta = 0;
   item.m_bSeismic = 1;
+  item.m_fSeisAngle = 5;
   item.m_fSeisAccel = 0.2f, item.m_fSeisFactor = 0.25f, item.m_fSeisImportance = 1.0f;
-  text = Book(item, &CRockPlaneItem::CalcActivePressure632);
-  const double W = 25 * 144.3376, U = 400, V = 80, th = 30 * kDeg, ph = 20 * kDeg;
-  const double Ep = W * std::tan(th - ph) + U * std::sin(ph) / std::cos(th - ph);
+  const std::string text = Book(item, &CRockPlaneItem::CalcActivePressure632);
+  const double W = 25 * 144.3376, V = 80, th = 30 * kDeg;
+  const double Ep = 0.5 * 25 * 400 / std::tan(th) * (std::tan(10 * kDeg) + std::tan(5 * kDeg));  // 2284.71
   EXPECT_NEAR(After(text, "岩石压力："), Ep, 0.2);
+  EXPECT_NEAR(After(text, "水平地震作用："), 0.05 * W, 0.06);
+  EXPECT_NEAR(After(text, "底面裂隙水压力："), 400.0, 0.06);
   EXPECT_NEAR(After(text, "总下滑力："), Ep + (0.05 * W + V) * std::cos(th), 0.3);
 }
 
@@ -391,6 +443,51 @@ TEST(PlaneChecks, TheDipIsAdjustedForTheFormulaButTheItemKeepsItsInput) {
   EXPECT_FLOAT_EQ(item.m_fTheta, 40.0f);
 }
 
+// The book and the sketch show the dip the pressure was calculated with, not
+// the one typed, so that the engineer reads what the numbers came from.
+TEST(PlaneChecks, TheAdjustedDipIsTheOneTheBookAndTheSketchShow) {
+  CRockPlaneItem item;
+  PlaneBlock(item, 35.0f, 0.0f, 20.0f);
+  item.m_nMethod = 2;
+  item.m_fGamma = 25;
+  ASSERT_EQ(item.CheckInput(), 0);
+  const std::string head = Book(item, [](CRockPlaneItem& i, FILE* fp) { return i.WriteConditions(fp); });
+  EXPECT_NE(head.find("结构面倾角：                   40.0(°)"), std::string::npos) << head;
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  item.m_fDrawScale = 10;
+  item.DrawUnits(&c);
+  bool angle = false;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (const auto* t = dynamic_cast<const DxfText*>(e)) {
+      EXPECT_EQ(std::string(t->m_strText.GetString()).find("35.00"), std::string::npos);
+      angle = angle || std::string(t->m_strText.GetString()).find("40.00") != std::string::npos;
+    }
+  EXPECT_TRUE(angle);
+  EXPECT_FLOAT_EQ(item.m_fTheta, 35.0f);
+}
+
+// A crack opening from the face 2 m in front of the crest's edge cuts the
+// block origin, (3.7735, 2.1786) on the plane, (3.7735, 6.5359) on the face:
+// 8.2212 m2, 205.53 kN/m on a plane 4.3573 m long.
+TEST(PlanarSliding, ACrackInTheFaceBoundsTheBlockBelowIt) {
+  CRockPlaneItem item;
+  PlaneBlock(item, 30.0f, 20.0f, 30.0f);
+  item.m_bCrack = 1;
+  item.m_fCrackDistance = -2;
+  ASSERT_EQ(item.CheckInput(), 0);
+  float x1, y1, x2, y2;
+  ASSERT_EQ(item.GetSlidingGeometry(x1, y1, x2, y2), 2);
+  EXPECT_NEAR(x1, 3.7735, 1e-3);
+  EXPECT_NEAR(y1, 2.1786, 1e-3);
+  EXPECT_NEAR(y2, 6.5359, 1e-3);
+  const double W = 25 * 0.5 * 3.7735 * (6.5359 - 2.1786), L = 3.7735 / std::cos(30 * kDeg);
+  const double K = (W * std::cos(30 * kDeg) * std::tan(30 * kDeg) + 20 * L) / (W * std::sin(30 * kDeg));
+  EXPECT_NEAR(item.GetSafetyFactor(nullptr), K, 1e-3);  // 1.848
+}
+
 TEST(PlaneChecks, RefusalsNameTheirFault) {
   const struct {
     const char* name;
@@ -406,8 +503,6 @@ TEST(PlaneChecks, RefusalsNameTheirFault) {
       {"FrictionAngle90", [](CRockPlaneItem& i) { i.m_fPhi = 90; }, "结构面内摩擦角的数值应大于等于0度并小于90度"},
       {"FrictionAngle210", [](CRockPlaneItem& i) { i.m_fPhi = 210; }, "结构面内摩擦角"},
       {"FrictionAngleNegative", [](CRockPlaneItem& i) { i.m_nMethod = 2, i.m_fPhi = -1; }, "结构面内摩擦角"},
-      // a crack opening from the inclined face, 2 m below the crest's edge
-      {"CrackInTheFace", [](CRockPlaneItem& i) { i.m_bCrack = 1, i.m_fCrackDistance = -2; }, "张裂隙位于边坡坡面上"},
   };
   for (const auto& c : cases) {
     CRockPlaneItem item;
@@ -423,6 +518,7 @@ TEST(PlaneChecks, RefusalsNameTheirFault) {
     void (*edit)(CRockPlaneItem&);
   } passing[] = {{"CrackAtTheEdge", [](CRockPlaneItem& i) { i.m_bCrack = 1, i.m_fCrackDistance = 0; }},
                  {"CrackBehindTheEdge", [](CRockPlaneItem& i) { i.m_bCrack = 1, i.m_fCrackDistance = 3; }},
+                 {"CrackInTheFace", [](CRockPlaneItem& i) { i.m_bCrack = 1, i.m_fCrackDistance = -2; }},
                  {"FrictionAngle89", [](CRockPlaneItem& i) { i.m_fPhi = 89; }},
                  {"FrictionAngleSolvedFor", [](CRockPlaneItem& i) { i.m_nLeTarget = 2, i.m_fPhi = 210; }}};
   for (const auto& c : passing) {
