@@ -122,9 +122,9 @@ int CRockSarmaItem::LoadData(char* path) {
   int n = 0;
   ok = ok && NextLine(fp, buf) && vsscanf(buf, "%d", &n) == 1;
   r.m_nUnitCount = std::clamp(n, 1, kMaxSarmaUnits);
-  n = std::max(n, 0);
   // Records beyond the count this object holds are read and dropped, so the
-  // sections after them stay in step.
+  // sections after them stay in step; a count below one reads one unit.
+  n = std::max(n, r.m_nUnitCount);
   for (int i = 0; ok && i < n; ++i) {
     CSarmaUnitLoad l = i < kMaxSarmaUnits ? r.m_Loads[i] : CSarmaUnitLoad();
     const int k = NextLine(fp, buf) ? vsscanf(buf, "%f,%f,%f", &l.W, &l.H, &l.V) : 0;
