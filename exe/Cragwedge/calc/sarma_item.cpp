@@ -25,9 +25,16 @@ double Rad(double deg) { return deg * 3.1415927 / 180.0; }
 double CosDen(double v) { return std::fabs(v) < 1e-6 ? 1e-6 : v; }
 constexpr int kNewtonLast = 60;
 
-FILE* OpenProcessFile(const CRockComplexItem* item) {
-  if (!item || G_strWorkPath.IsEmpty() || item->GetRtfFileName(2).IsEmpty()) return nullptr;
-  return open_file_no_comment(G_strWorkPath + item->GetRtfFileName(2), "wt");
+// False (told) when the file cannot be written; without a work folder there is none to write.
+bool OpenProcessFile(const CRockComplexItem* item, FILE*& fp) {
+  fp = nullptr;
+  if (!item || G_strWorkPath.IsEmpty() || item->GetRtfFileName(2).IsEmpty()) return true;
+  const CString path = G_strWorkPath + item->GetRtfFileName(2);
+  fp = open_file_no_comment(path, "wt");
+  if (fp) return true;
+  tell_error1(301, "错误：文件%s写入失败！", path.GetString());
+  JS_ERROR_CODE = 0;
+  return false;
 }
 void CloseFile(FILE*& fp) {
   if (!fp) return;
@@ -566,7 +573,8 @@ void CRockSarmaItem::WriteInterfaceForces(float K, FILE* fp, double* Nout, doubl
 }
 
 int CRockSarmaItem::CalcSafetyFactor(FILE* book) {
-  FILE* pf = OpenProcessFile(m_pComplex);
+  FILE* pf = nullptr;
+  if (!OpenProcessFile(m_pComplex, pf)) return -1;
   WriteUnitParameters(pf);
   const float K = m_nSolver == 1 ? SolveByNewton(pf) : SolveByBisection(pf);
   CloseFile(pf);
@@ -582,7 +590,8 @@ int CRockSarmaItem::CalcSafetyFactor(FILE* book) {
 }
 
 int CRockSarmaItem::CalcCriticalAcceleration(FILE* book) {
-  FILE* pf = OpenProcessFile(m_pComplex);
+  FILE* pf = nullptr;
+  if (!OpenProcessFile(m_pComplex, pf)) return -1;
   WriteUnitParameters(pf);
   const double Kc = EnergyKc(m_fGivenFs, 1, pf);
   CloseFile(pf);
@@ -592,7 +601,8 @@ int CRockSarmaItem::CalcCriticalAcceleration(FILE* book) {
 }
 
 int CRockSarmaItem::CalcKKcCurve() {
-  FILE* pf = OpenProcessFile(m_pComplex);
+  FILE* pf = nullptr;
+  if (!OpenProcessFile(m_pComplex, pf)) return -1;
   WriteUnitParameters(pf);
   if (pf) std::fprintf(pf, "\n[ 计算过程 ]\n\n");
   if (m_fStep < 0.001f) {

@@ -322,7 +322,7 @@ TEST(GeneralMethod, TheSystemOfOneDryUnitHoldsItsWeightAndCohesionAndIsPrinted) 
 
 TEST(SearchFailures, IntermediateResultsThatCannotBeWrittenFailTheRun) {
   const CString saved = G_strWorkPath;
-  for (int method = 0; method < 2; ++method) {
+  for (int method = 0; method < 3; ++method) {
     for (int target = 0; target < 3; ++target) {
       CRockComplexItem item;
       BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
@@ -331,7 +331,10 @@ TEST(SearchFailures, IntermediateResultsThatCannotBeWrittenFailTheRun) {
       G_strWorkPath = "/nonexistent-folder-of-no-one/";
       FILE* book = std::tmpfile();
       ClearMessageLog();
-      const int r = item.Report(book);
+      // The improved method is calculated by its own object.
+      CRockSarmaItem sarma;
+      sarma.m_pComplex = &item;
+      const int r = method == 2 ? sarma.Report(book) : item.Report(book);
       G_strWorkPath = saved;
       std::fclose(book);
       EXPECT_EQ(r, -1) << method << " " << target;
