@@ -1,13 +1,16 @@
 #include "cragwedge_module.h"
 
 #include "rock_limits.h"
+#include "sarma_item.h"
 
 #include <memory>
 #include <string>
 
 #include "codebook/material.h"
 #include "dialogs/RockDialogs.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/gui/report_book.h"
 #include "framework/mainframe.h"
 #include "framework/splitterframe.h"
 #include "framework/views.h"
@@ -134,8 +137,11 @@ CModuleSettings& CragwedgeSettings() {
     m.defaultProjectName = "****岩质边坡稳定分析";
     m.defaultProjectNumber = "2000-01";
     m.templateSavedGap = "\n\n\n";
-    // A book may name pictures, but the program has none to give.
-    m.bitmapResource = [](int) { return QImage(); };
+    // The program's pictures are the formula sheets of the energy tables, drawn.
+    m.bitmapResource = [](int number) {
+      CBase_SGT sheet;
+      return DrawEnergyFormulaPicture(sheet, number) ? ReportDxfPicture(sheet) : QImage();
+    };
     // A book's "*Cur*" drawing block is the drawing already on show.
     m.curBlockPastesShownDrawing = true;
     m.frameResource = 112;

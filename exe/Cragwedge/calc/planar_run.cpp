@@ -1,6 +1,8 @@
 #include "planar_run.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <system_error>
 
@@ -54,6 +56,21 @@ bool ExpandToRtf(const std::string& text, const std::string& rtfPath) {
   return rtf.Open(rtfPath.c_str()) && rtf.TransInTextFile(text.c_str()) && rtf.Close();
 }
 
+// The picture blocks of a text file, in place.
+bool ExpandPictures(const std::string& path, const std::string& folder, const std::string& base,
+                    std::vector<std::string>& drawn) {
+  std::string text;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (text.find("InsertBmp=") == std::string::npos) return true;
+  const std::string out = ExpandEnergyFormulaPictures(text, folder, base, drawn);
+  std::ofstream o(path, std::ios::binary | std::ios::trunc);
+  return bool(o << out) && bool(o.flush());
+}
+
 // The sketch is written by `sketch` to the path it is given.
 int Run(CJsBaseData& item, const char* workPath, const CString& bookRtf, const CString& intermediate,
         const std::function<bool(const std::string&)>& sketch, const std::function<int(FILE*)>& report) {
@@ -83,8 +100,13 @@ int Run(CJsBaseData& item, const char* workPath, const CString& bookRtf, const C
       if (!intermediate.IsEmpty() && fs::exists(stage + intermediate.GetString())) {
         const std::string text = stage + intermediate.GetString() + ".TXT";
         fs::rename(stage + intermediate.GetString(), text, ec);
-        written &= ExpandToRtf(text, stage + intermediate.GetString());
+        // The report view would paste the program's pictures over their
+        // blocks; the rich text takes their drawings, which then go.
+        std::vector<std::string> drawn;
+        written &= ExpandPictures(text, stage, item.m_strBaseName.GetString(), drawn) &&
+                   ExpandToRtf(text, stage + intermediate.GetString());
         fs::remove(text, ec);
+        for (const std::string& f : drawn) fs::remove(f, ec);
       }
     }
     fs::remove(bookText, ec);

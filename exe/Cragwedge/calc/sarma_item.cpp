@@ -1,6 +1,8 @@
 #include "sarma_item.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "drawkit3d/exactprint.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
+#include "mfc/encoding.h"
 
 namespace {
 constexpr int kLine = 290;
@@ -128,9 +131,9 @@ int CRockSarmaItem::LoadData(char* path) {
   int n = 0;
   ok = ok && NextLine(fp, buf) && vsscanf(buf, "%d", &n) == 1;
   r.m_nUnitCount = std::clamp(n, 1, kMaxSarmaUnits);
-  n = std::max(n, 0);
   // Records beyond the count this object holds are read and dropped, so the
-  // sections after them stay in step.
+  // sections after them stay in step; a count below one reads one unit.
+  n = std::max(n, r.m_nUnitCount);
   for (int i = 0; ok && i < n; ++i) {
     CSarmaUnitLoad l = i < kMaxSarmaUnits ? r.m_Loads[i] : CSarmaUnitLoad();
     const int k = NextLine(fp, buf) ? vsscanf(buf, "%f,%f,%f", &l.W, &l.H, &l.V) : 0;
@@ -301,19 +304,12 @@ const std::vector<const char*>& FormulaSheet(int target) {
   return sheets[t];
 }
 
-// One formula as a book line: the marks taken out.
-std::string PlainFormula(const char* markup) {
-  std::string out;
-  for (const char* c = markup; *c; ++c) {
-    if (c[0] == '_' && c[1] == '{') ++c;
-    else if (*c != '}') out += *c;
-  }
-  return out;
-}
+}  // namespace
 
-// Draws the sheet, one formula a line; true when the drawing was written.
-bool DrawFormulaSheet(const std::vector<const char*>& lines, const CString& path) {
-  CBase_SGT d;
+// The sheet, one formula a line; "_{...}" is written lowered and smaller.
+bool DrawEnergyFormulaPicture(CBase_SGT& d, int number) {
+  if (number != kEnergyPictureSafety && number != kEnergyPictureKc) return false;
+  const std::vector<const char*>& lines = FormulaSheet(number == kEnergyPictureKc ? 1 : 0);
   d.New_MemDxf();
   d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   d.Write_Tables();
@@ -357,25 +353,37 @@ bool DrawFormulaSheet(const std::vector<const char*>& lines, const CString& path
   // White room around the sheet keeps the picture's proportions to its lines'.
   d.Draw_Point(-H, H * 1.5f);
   d.Draw_Point(widest + H, -1.8f * H * float(lines.size() - 1) - H);
-  return d.Write_MemDxf_To_File(path) != 0;
+  return true;
 }
-}  // namespace
+
+std::string ExpandEnergyFormulaPictures(std::string text, const std::string& folder, const std::string& base,
+                                        std::vector<std::string>& drawn) {
+  const std::string head = std::string(kVarnothScriptBegin) + "InsertBmp=";
+  for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at)) {
+    const size_t end = text.find(kVarnothScriptEnd, at);
+    if (end == std::string::npos) break;
+    const int number = std::atoi(text.c_str() + at + head.size());
+    const std::string name = base + "_KZ_PP_F" + std::to_string(number) + ".DXF";
+    std::string picture = "Failed in insert the bitmap!";
+    CBase_SGT sheet;
+    if (DrawEnergyFormulaPicture(sheet, number) && sheet.Write_MemDxf_To_File((folder + name).c_str())) {
+      drawn.push_back(folder + name);
+      picture = std::string(kVarnothScriptBegin) + "InsertDxf=" + enc::Utf8ToGbk(name) + kVarnothScriptEnd;
+    }
+    // The picture takes the block's place and the line break written in front of it.
+    const size_t from = at > 0 && text[at - 1] == '\n' ? at - 1 : at;
+    text.replace(from, end + std::strlen(kVarnothScriptEnd) - from, picture);
+    at = from + picture.size();
+  }
+  return text;
+}
 
 void CRockSarmaItem::WriteEnergyNotes(FILE* fp) const {
   if (!fp) return;
   std::fprintf(fp, "注:\n");
-  // The formula sheet is drawn beside the files of the item; where it cannot be
-  // (no item, no work folder) its formulas stand as lines of text.
-  const std::vector<const char*>& sheet = FormulaSheet(m_nTarget);
-  const CString base = m_pComplex ? m_pComplex->m_strBaseName : m_strBaseName;
-  CString name;
-  name.Format("%s_KZ_PP_F%d.DXF", base.GetString(), m_nTarget == 1 ? 295 : 293);
-  if (!base.IsEmpty() && !G_strWorkPath.IsEmpty() && DrawFormulaSheet(sheet, G_strWorkPath + name)) {
-    VarnothScript(fp, (CString("InsertDxf=") + name).GetString());
-    std::fprintf(fp, "\n");
-  } else {
-    for (const char* line : sheet) std::fprintf(fp, "   %s\n", PlainFormula(line).c_str());
-  }
+  char block[32];
+  std::snprintf(block, sizeof block, "InsertBmp=%d", m_nTarget == 1 ? kEnergyPictureKc : kEnergyPictureSafety);
+  VarnothScript(fp, block);
   std::fprintf(fp, "   1. K    ---  安全系数；\n");
   std::fprintf(fp, "   2. λi       ----   第i条块塑性位移速率；\n");
   std::fprintf(fp, "   3. Ai   ---  第i条块底面内能耗散；\n");
@@ -630,7 +638,7 @@ void CRockSarmaItem::WriteSarmaForceTable(const double* N, const double* T, cons
 }
 
 int CRockSarmaItem::CalcSafetyFactor(FILE* book) {
-  FILE* pf;
+  FILE* pf = nullptr;
   if (!OpenProcessFile(m_pComplex, pf)) return -1;
   WriteUnitParameters(pf);
   const float K = m_nSolver == 1 ? SolveByNewton(pf) : SolveByBisection(pf);
@@ -647,7 +655,7 @@ int CRockSarmaItem::CalcSafetyFactor(FILE* book) {
 }
 
 int CRockSarmaItem::CalcCriticalAcceleration(FILE* book) {
-  FILE* pf;
+  FILE* pf = nullptr;
   if (!OpenProcessFile(m_pComplex, pf)) return -1;
   WriteUnitParameters(pf);
   const double Kc = EnergyKc(m_fGivenFs, 1, pf);
@@ -658,7 +666,7 @@ int CRockSarmaItem::CalcCriticalAcceleration(FILE* book) {
 }
 
 int CRockSarmaItem::CalcKKcCurve() {
-  FILE* pf;
+  FILE* pf = nullptr;
   if (!OpenProcessFile(m_pComplex, pf)) return -1;
   WriteUnitParameters(pf);
   if (pf) std::fprintf(pf, "\n[ 计算过程 ]\n\n");

@@ -5,9 +5,26 @@
 // complex item.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "complex_item.h"
 
 inline constexpr int kMaxSarmaUnits = 20;
+
+class CBase_SGT;
+
+// The program's pictures of the energy terms, named by number in the notes of
+// the energy tables: the safety factor's and the critical acceleration's.
+inline constexpr int kEnergyPictureSafety = 293;
+inline constexpr int kEnergyPictureKc = 295;
+// Draws picture `number` on a fresh canvas; false for a number that is none of them.
+bool DrawEnergyFormulaPicture(CBase_SGT& canvas, int number);
+// A text book's picture blocks become drawings of their formulas, written into
+// folder under base's name (listed in drawn); a number the program has no
+// picture for becomes the note the report view leaves for it.
+std::string ExpandEnergyFormulaPictures(std::string text, const std::string& folder, const std::string& base,
+                                        std::vector<std::string>& drawn);
 
 struct CSarmaUnitLoad {
   virtual ~CSarmaUnitLoad() = default;

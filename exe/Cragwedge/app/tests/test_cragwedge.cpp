@@ -116,9 +116,12 @@ TEST_F(Cragwedge, SettingsNameTheProgramAndItsFourItemTypes) {
   EXPECT_EQ(m.frameResource, 112u);
   EXPECT_EQ(m.docString, 270u);
   EXPECT_EQ(S(m.version), "6.0");
-  // A book's picture blocks are expanded, and as the program has no pictures they say so.
+  // A book's picture blocks are expanded: the energy tables' formula sheets
+  // are the program's pictures, any other number says it has none.
   ASSERT_TRUE(m.bitmapResource);
   EXPECT_TRUE(m.bitmapResource(2019).isNull());
+  EXPECT_FALSE(m.bitmapResource(293).isNull());
+  EXPECT_FALSE(m.bitmapResource(295).isNull());
   EXPECT_TRUE(m.curBlockPastesShownDrawing) << "a book's \"*Cur*\" drawing is the one on show";
 }
 

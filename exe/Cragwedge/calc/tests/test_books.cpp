@@ -10,6 +10,7 @@
 #include <string>
 
 #include "book_capture.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/globals.h"
@@ -305,30 +306,48 @@ TEST_F(DefaultItems, AnAnchorForceNoBondZoneCarriesIsRefusedWithItsReason) {
   EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
 }
 
-// The improved Sarma method's notes show the formula sheet of their target,
-// drawn beside the item's results and pasted into the intermediate results.
-TEST_F(DefaultItems, TheImprovedSarmaNotesShowTheFormulaSheetOfTheirTarget) {
+// The improved Sarma method's notes name the program's picture of their
+// target's formulas; the intermediate results show it drawn in its place, and
+// no drawing of it is left beside the item's results.
+TEST_F(DefaultItems, TheImprovedSarmaNotesShowThePictureOfTheirTarget) {
   for (const int target : {0, 1}) {
+    CRockSarmaItem notes;
+    notes.m_nTarget = target;
+    FILE* fp = std::tmpfile();
+    notes.EnergyKc(1.2f, 1, fp);
+    std::rewind(fp);
+    std::string text;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, fp)) text += buf;
+    std::fclose(fp);
+    const std::string block = std::string("注:\n\n%%%[VarnothScript%%%InsertBmp=") + (target == 0 ? "293" : "295") +
+                              "%%%VarnothScript]%%%\n   1. K    ---  安全系数；\n";
+    EXPECT_NE(text.find(block), std::string::npos) << text;
+
+    CBase_SGT sheet;
+    ASSERT_TRUE(DrawEnergyFormulaPicture(sheet, target == 0 ? 293 : 295));
+    std::vector<std::string> texts;
+    for (const DxfEntity* e = sheet.m_pHead; e; e = e->m_pNext)
+      if (const auto* t = dynamic_cast<const DxfText*>(e)) texts.push_back(t->m_strText.GetString());
+    const auto has = [&](const char* t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    EXPECT_TRUE(has("smi")) << "the strengths' subscripts are lowered pieces of their own";
+    EXPECT_EQ(has("i2"), target == 1) << "Di2 only where the critical acceleration is sought";
+
     suite_test::TempDir work("crag_formula_sheet");
     CRockComplexItem item;
     item.SetFileName("KZ_0015");
     item.m_nMethod = 2;
     item.m_nTarget = target;
     ASSERT_EQ(RunComplexPlanar(item, work.Folder().c_str()), 0) << target;
-    const std::string sheet = work.File(target == 0 ? "KZ_0015_KZ_PP_F293.DXF" : "KZ_0015_KZ_PP_F295.DXF");
-    ExpectCleanDxf(sheet);
-    DXF read;
-    ASSERT_TRUE(read.Read_FileDxf_To_Mem(sheet.c_str()));
-    std::vector<std::string> texts;
-    for (const DxfEntity* e = read.m_pHead; e; e = e->m_pNext)
-      if (const auto* t = dynamic_cast<const DxfText*>(e)) texts.push_back(t->m_strText.GetString());
-    const auto has = [&](const char* t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
-    EXPECT_TRUE(has("smi")) << "the strengths' subscripts are lowered pieces of their own";
-    EXPECT_EQ(has("i2"), target == 1) << "Di2 only where the critical acceleration is sought";
     const std::string mid = suite_test::ReadFile(work.File("KZ_0015_KZ_PP_ZJ.RTF"));
     EXPECT_NE(mid.find("\\pict"), std::string::npos) << target;
     EXPECT_EQ(mid.find("VarnothScript"), std::string::npos) << target;
+    EXPECT_EQ(mid.find("Failed in insert"), std::string::npos) << target;
+    for (const auto& f : std::filesystem::directory_iterator(work.Path()))
+      EXPECT_EQ(f.path().filename().string().find("_F29"), std::string::npos) << f.path();
   }
+  CBase_SGT none;
+  EXPECT_FALSE(DrawEnergyFormulaPicture(none, 294));
 }
 
 }  // namespace

@@ -616,4 +616,64 @@ TEST(SarmaForces, ABaseLiftedOffItsPlaneShowsItsNormalForcesInRed) {
   EXPECT_NE(text.find("Xi\n" + row + "注:\n"), std::string::npos) << text;
 }
 
+// The take-over puts each of the complex item's values into the field of the
+// same meaning: seismic coefficients that differ, the water of the default
+// item on bases and inner planes, each side from its left unit's record and
+// the next unit's left side; a unit without a base takes its water over 1e-5.
+TEST(ImprovedSarma, TheTakeOverCopiesEachValueIntoItsOwnField) {
+  CRockComplexItem item;
+  item.m_nTarget = 1, item.m_nIterScheme = 0;
+  item.m_fFsFrom = 0.7f, item.m_fFsTo = 3.5f, item.m_fFsStep = 0.05f, item.m_fGivenFs = 1.3f;
+  item.m_bSeismic = 1, item.m_fSeisAccel = 0.2f, item.m_fSeisFactor = 0.3f, item.m_fSeisImportance = 1.1f;
+  item.m_bVertSeismic = 1, item.m_fVertSeisCoef = 0.05f;
+  item.m_Units[2].fH = 12.0f, item.m_Units[2].fV = 34.0f;
+  CRockSarmaItem s;
+  s.m_pComplex = &item;
+  ASSERT_EQ(s.TakeInput(), 0);
+  EXPECT_EQ(s.m_nTarget, 1);
+  EXPECT_EQ(s.m_nSolver, 0);
+  EXPECT_FLOAT_EQ(s.m_fFrom, 0.7f);
+  EXPECT_FLOAT_EQ(s.m_fTo, 3.5f);
+  EXPECT_FLOAT_EQ(s.m_fStep, 0.05f);
+  EXPECT_FLOAT_EQ(s.m_fGivenFs, 1.3f);
+  EXPECT_FLOAT_EQ(s.m_fSeisAccel, 0.2f);
+  EXPECT_FLOAT_EQ(s.m_fSeisFactor, 0.3f);
+  EXPECT_FLOAT_EQ(s.m_fSeisImportance, 1.1f);
+  EXPECT_FLOAT_EQ(s.m_fVertSeisCoef, 0.05f);
+  EXPECT_EQ(s.m_bSeismic, 1);
+  EXPECT_EQ(s.m_bVertSeismic, 1);
+  ASSERT_EQ(s.m_nUnitCount, item.m_nUnitCount);
+  bool someWater = false;
+  for (int i = 0; i < s.m_nUnitCount; ++i) {
+    const CRockUnit& r = item.m_Units[i];
+    const CSarmaUnit& u = s.m_Units[i];
+    EXPECT_FLOAT_EQ(s.m_Loads[i].W, item.GetUnitWeight(i)) << i;
+    EXPECT_FLOAT_EQ(s.m_Loads[i].H, r.fH) << i;
+    EXPECT_FLOAT_EQ(s.m_Loads[i].V, r.fV) << i;
+    EXPECT_FLOAT_EQ(u.b, r.fDx) << i;
+    EXPECT_FLOAT_EQ(u.v, r.fDy) << i;
+    EXPECT_FLOAT_EQ(u.c, r.fC) << i;
+    EXPECT_FLOAT_EQ(u.phi, r.fPhi) << i;
+    // The unit pressure times the base length is the base's water force again.
+    EXPECT_NEAR(u.u * u.BaseLength(), item.GetBaseWaterForce(i), 1e-3) << i;
+    someWater |= u.u > 0;
+    if (i + 1 < s.m_nUnitCount) {
+      EXPECT_FLOAT_EQ(u.delta, r.fDelta) << i;
+      EXPECT_FLOAT_EQ(u.cs, r.fCi) << i;
+      EXPECT_FLOAT_EQ(u.phis, r.fPhii) << i;
+      EXPECT_FLOAT_EQ(u.d, item.GetInnerPlaneLength(i + 1)) << i;
+      EXPECT_NEAR(u.us * u.d, item.GetSideWaterForce(i + 1), 1e-3) << i;
+      someWater |= u.us > 0;
+    }
+  }
+  EXPECT_TRUE(someWater) << "the default item has water";
+  EXPECT_FLOAT_EQ(s.m_Loads[2].H, 12.0f);
+  EXPECT_FLOAT_EQ(s.m_Loads[2].V, 34.0f);
+
+  item.m_Units[0].fDx = item.m_Units[0].fDy = 0;
+  ASSERT_EQ(s.TakeInput(), 0);
+  EXPECT_TRUE(std::isfinite(s.m_Units[0].u));
+  EXPECT_FLOAT_EQ(s.m_Units[0].u, item.GetBaseWaterForce(0) / 1e-5f);
+}
+
 }  // namespace

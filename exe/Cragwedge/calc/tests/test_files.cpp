@@ -311,7 +311,7 @@ TEST(SectionFile, ShortLinesAndCountsReadAsStated) {
     std::vector<std::string> l = Lines(SaveText(big, path));
     const int n = Find(l, "//条块个数//") + 1;
     l[size_t(n)] = std::to_string(count);
-    // Each section holds as many lines as the count says.
+    // Each section holds as many lines as the count says, a count below one a unit's.
     auto resize = [&](const char* heading, int want) {
       const int at = Find(l, heading) + 1;
       int have = 0;
@@ -319,14 +319,17 @@ TEST(SectionFile, ShortLinesAndCountsReadAsStated) {
       l.erase(l.begin() + at, l.begin() + at + have);
       for (int i = 0; i < want; ++i) l.insert(l.begin() + at, "1.000000,1.000000,1.000000,1.000000,1.000000");
     };
-    resize("//条块外荷载参数//", count);
-    resize("//条块底面参数//", count);
+    resize("//条块外荷载参数//", std::max(count, 1));
+    resize("//条块底面参数//", std::max(count, 1));
     resize("//条块侧面参数//", std::max(count - 1, 0));
     suite_test::WriteFile(path, Join(l));
     CRockSarmaItem r;
     r.m_strName = "";
     ASSERT_EQ(Load(r, path), 1) << count;
     EXPECT_EQ(r.m_nUnitCount, expect);
+    // The first unit is the file's, not the example the object starts with.
+    EXPECT_FLOAT_EQ(r.m_Loads[0].W, 1.0f) << count;
+    EXPECT_FLOAT_EQ(r.m_Units[0].b, 1.0f) << count;
   }
 }
 

@@ -258,3 +258,42 @@ TEST(GeneralMethod, ThirtyUnitsMakeASystemOf119Unknowns) {
 }
 
 }  // namespace
+
+// Two units on a bent surface, split by an interface leaning 10 degrees into
+// the slope: the energy balance of the interface's dissipation and the
+// units' velocity ratio, worked by hand from the unit values, vanishes at
+// K = 1.88567, and the Sarma force method on the same mechanism reaches
+// limit equilibrium at the same factor. A search range of one point that is
+// not the factor gives no factor.
+TEST(ImprovedSarmaEnergy, TwoUnitsWithAnInclinedInterfaceMatchTheHandValueAndTheForceMethod) {
+  CRockComplexItem item;
+  OneFaceSlope(item, 10.0f, 60.0f, 25.0f);
+  item.m_nUnitCount = 2;
+  for (CRockUnit& u : item.m_Units) u = CRockUnit();
+  CRockUnit& toe = item.m_Units[0];
+  toe.fDx = 12, toe.fDy = 2, toe.fC = 10, toe.fPhi = 25, toe.fDelta = 10, toe.fCi = 15, toe.fPhii = 30;
+  CRockUnit& top = item.m_Units[1];
+  top.fDx = 6, top.fDy = 8, top.fC = 10, top.fPhi = 25;
+  item.m_bWater = 0;
+  CRockSarmaItem s;
+  s.m_pComplex = &item;
+  ASSERT_EQ(s.TakeInput(), 0);
+  // The units the hand calculation starts from: the areas between face, top,
+  // bases and interface times 25 kN/m3, the interface 8 / cos 10 deg long.
+  EXPECT_NEAR(s.m_Loads[0].W, 2119.37, 0.01);
+  EXPECT_NEAR(s.m_Loads[1].W, 458.94, 0.01);
+  EXPECT_NEAR(s.m_Units[0].d, 8.12341, 1e-4);
+
+  const float K = s.SolveByNewton(nullptr);
+  EXPECT_NEAR(K, 1.88567, 1e-4);
+  EXPECT_NEAR(item.SarmaKc(K, 0, nullptr), 0.0, 1e-5);
+  EXPECT_NEAR(s.EnergyKc(1.0f, 0, nullptr), item.SarmaKc(1.0f, 0, nullptr), 1e-5);
+  EXPECT_NEAR(s.EnergyKc(1.0f, 0, nullptr), 0.27298, 1e-4);
+  s.m_fFrom = 0.5f, s.m_fTo = 10.0f;
+  EXPECT_NEAR(s.SolveByBisection(nullptr), 1.88567, 1e-3);
+
+  ClearMessageLog();
+  s.m_fFrom = s.m_fTo = 1.2f;
+  EXPECT_FLOAT_EQ(s.SolveByBisection(nullptr), -1.0f) << "1.2 is no factor: kc there is " << s.EnergyKc(1.2f, 0, nullptr);
+  EXPECT_EQ(MessageLog().size(), 1u);
+}
