@@ -138,6 +138,8 @@ CModuleSettings& CragwedgeSettings() {
     m.bitmapResource = [](int) { return QImage(); };
     // A book's "*Cur*" drawing block is the drawing already on show.
     m.curBlockPastesShownDrawing = true;
+    // Its books carry block texts of up to 2999 characters.
+    m.scriptBlockTextMax = 2999;
     m.frameResource = 112;
     m.docString = 270;
     // The program numbers its own dialogs and its bar's "算".

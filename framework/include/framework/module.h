@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/jsbasedata.h"
 #include "framework/inputlimits.h"
 #include "mfc/gui/afxgui.h"
@@ -151,6 +152,9 @@ struct CModuleSettings {
   // blocks are expanded, so the expansion works on the book as stored; the
   // file stays there. Empty: the report is expanded as it is shown.
   CString expandThroughFile;
+  // The longest block text (between a book's script marks) the expansion
+  // takes; a longer block stays as text.
+  int scriptBlockTextMax = kReportBlockTextMax;
   // The extension "显示简图存为DXF文件" gives a name typed without one; empty:
   // the drawing goes under the name as typed.
   CString drawingSaveExtension;

@@ -213,6 +213,50 @@ TEST_F(Cragwedge, TheShownDrawingSavedUnderABareNameGetsTheDrawingExtension) {
   EXPECT_FALSE(std::filesystem::exists(work.File("named.DXF.dxf")));
 }
 
+// The rock books write script blocks of up to 2999 characters between the
+// marks: such a block is expanded, a longer one stays as text.
+TEST_F(Cragwedge, TheBookExpandsScriptBlocksUpToItsOwnLength) {
+  TempDir work("cragwedge_blocks"), cfg("cragwedge_blocks_cfg");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(0, 1);
+  ASSERT_EQ(p.Save(), 1);
+  // A styled block of inner length n: key, the 21-character field, then text of
+  // one letter, so what was expanded is told by its letter.
+  auto block = [](int n, char letter) {
+    std::string field = "255,1.500000";
+    field.resize(21, ' ');
+    return "%%%[VarnothScript%%%TextStyle=" + field + std::string(size_t(n - 31), letter) + "%%%VarnothScript]%%%";
+  };
+  const struct { int length; char letter; bool expanded; } cases[] = {
+      {2000, 'a', true}, {2999, 'b', true}, {3000, 'c', false}};
+  {
+    std::ofstream out(work.File("book.txt"), std::ios::binary);
+    for (const auto& c : cases) out << "line\r\n" << block(c.length, c.letter) << "\r\n";
+  }
+  std::string shown;
+  bool done = false;
+  auto each = [&](CBbDoc&) {
+    if (done) return;
+    done = true;
+    CBbView* report = CurrentReportView();
+    ASSERT_NE(report, nullptr);
+    report->OpenReportFile(work.File("book.txt").c_str());
+    report->ExpandScriptBlocks();
+    shown = report->Editor()->toPlainText().toStdString();
+  };
+  std::vector<std::string> told;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  G_strWorkPath = "";
+  ASSERT_TRUE(done);
+  for (const auto& c : cases) {
+    const std::string text(size_t(c.length - 31), c.letter);
+    const std::string& kept = c.expanded ? text : block(c.length, c.letter);
+    EXPECT_NE(shown.find(kept), std::string::npos) << c.length;
+  }
+  EXPECT_EQ(shown.find("TextStyle="), shown.rfind("TextStyle=")) << "only the over-long block keeps its key";
+}
+
 TEST_F(Cragwedge, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r =
       suite_test::RunSecondStart("Cragwedge", "VR_QK40_CragwedgeMAINWND", "Cragwedge.PRJ");
