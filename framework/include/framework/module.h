@@ -185,6 +185,9 @@ struct CModuleSettings {
   CString calcItemsLabel;
   // Text and tip of the item-selection button of the toolbar.
   CString selectItemsText = "计算内容";
+  // Keys of the main frame beyond the framework's own, each running its
+  // command as the toolbar's button does; none by default.
+  std::vector<CAccel> accelerators;
   // The main toolbar's buttons in order (ID_SEPARATOR a gap) for a program
   // whose bar is laid out otherwise than the framework's; empty: the
   // framework's bar.

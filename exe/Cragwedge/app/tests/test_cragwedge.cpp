@@ -257,6 +257,63 @@ TEST_F(Cragwedge, TheBookExpandsScriptBlocksUpToItsOwnLength) {
   EXPECT_EQ(shown.find("TextStyle="), shown.rfind("TextStyle=")) << "only the over-long block keeps its key";
 }
 
+// The frame's Shift keys zoom the drawing pane as the toolbar does; typed in
+// the book, the same capital is text and leaves the drawing as it was.
+TEST_F(Cragwedge, ShiftLettersZoomTheDrawingAndStayTextInTheBook) {
+  TempDir work("cragwedge_keys"), cfg("cragwedge_keys_cfg");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(0, 1);
+  ASSERT_EQ(p.Save(), 1);
+  {
+    std::ofstream out(work.File("line.dxf"));
+    out << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n3\n21\n4\n0\nENDSEC\n0\nEOF\n";
+  }
+  float fitted = 0;
+  std::map<std::string, float> after;
+  CDtCoor typed, beforeTyping;
+  std::string book;
+  bool done = false;
+  auto each = [&](CBbDoc& doc) {
+    if (done) return;
+    done = true;
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    auto* draw = static_cast<CCxView*>(frame->m_wndSplitter.GetPane(0, 0));
+    suite_test::ShowForInput(draw->m_hWnd);
+    draw->ShowDxfFile(work.File("line.dxf").c_str());
+    fitted = draw->m_Coor.m_fScale;
+    // Each key from the shown-all view (zoomed in first where the key goes
+    // back): out halves, in doubles, all and previous fit again.
+    const struct { const char* name; Qt::Key key; bool zoomedIn; } keys[] = {
+        {"D", Qt::Key_D, false}, {"X", Qt::Key_X, false}, {"Q", Qt::Key_Q, true}, {"F", Qt::Key_F, true}};
+    for (const auto& k : keys) {
+      draw->OnShowAll();
+      if (k.zoomedIn) draw->OnShowZoomIn();
+      draw->m_hWnd->setFocus();
+      QTest::keyClick(draw->m_hWnd, k.key, Qt::ShiftModifier);
+      after[k.name] = draw->m_Coor.m_fScale;
+    }
+    draw->OnShowAll();
+    beforeTyping = draw->m_Coor;
+    QTextEdit* edit = static_cast<CBbView*>(frame->m_wndSplitter.GetPane(0, 1))->Editor();
+    edit->setFocus();
+    QTest::keyClick(edit, 'D', Qt::ShiftModifier);
+    typed = draw->m_Coor;
+    book = edit->toPlainText().toStdString();
+  };
+  std::vector<std::string> told;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  G_strWorkPath = "";
+  ASSERT_TRUE(done);
+  ASSERT_GT(fitted, 0.0f);
+  EXPECT_FLOAT_EQ(after["D"], fitted * 0.5f) << "Shift+D zooms out";
+  EXPECT_FLOAT_EQ(after["X"], fitted * 2.0f) << "Shift+X zooms in";
+  EXPECT_FLOAT_EQ(after["Q"], fitted) << "Shift+Q shows all";
+  EXPECT_FLOAT_EQ(after["F"], fitted) << "Shift+F goes back to the view before";
+  EXPECT_EQ(book, "D");
+  EXPECT_TRUE(typed == beforeTyping) << "the book keeps its typed capital";
+}
+
 TEST_F(Cragwedge, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r =
       suite_test::RunSecondStart("Cragwedge", "VR_QK40_CragwedgeMAINWND", "Cragwedge.PRJ");
