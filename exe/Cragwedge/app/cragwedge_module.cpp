@@ -155,6 +155,8 @@ CModuleSettings& CragwedgeSettings() {
     m.textScaleDialogId = 126;
     m.textScaleEditId = 1006;
     m.workPathDialogId = 128;
+    // Its work-path dialog takes 255 bytes of each field.
+    m.projectFieldBytes = 255;
     // A drawing saved under a bare name is still a drawing file others can open.
     m.drawingSaveExtension = "dxf";
     m.typeCount = 4;

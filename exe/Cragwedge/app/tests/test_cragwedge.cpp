@@ -24,6 +24,7 @@
 #include "framework/splitterframe.h"
 #include "framework/templates.h"
 #include "framework/views.h"
+#include "mfc/encoding.h"
 #include "mfc/module.h"
 #include "mfc/paths.h"
 #include "suite/module_window_test.h"
@@ -312,6 +313,31 @@ TEST_F(Cragwedge, ShiftLettersZoomTheDrawingAndStayTextInTheBook) {
   EXPECT_FLOAT_EQ(after["F"], fitted) << "Shift+F goes back to the view before";
   EXPECT_EQ(book, "D");
   EXPECT_TRUE(typed == beforeTyping) << "the book keeps its typed capital";
+}
+
+// 确认 of the work-path dialog takes at most 255 bytes of each field, as
+// "GCXX.BOX" stores them (a Chinese character two, kept whole or not at all).
+TEST_F(Cragwedge, TheWorkPathDialogTakesEachFieldUpTo255Bytes) {
+  std::string chinese;
+  for (int i = 0; i < 200; ++i) chinese += "岩";
+  const struct { std::string typed, kept; } cases[] = {
+      {std::string(300, 'a'), std::string(255, 'a')},
+      {std::string(255, 'b'), std::string(255, 'b')},
+      {"c" + chinese, "c" + chinese.substr(0, 127 * 3)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    TempDir work("cragwedge_fieldsize");
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      d.SetDlgItemText(1088, work.Folder().c_str());
+      for (UINT id : {1032u, 1033u, 1034u}) d.SetDlgItemText(id, c.typed.c_str());
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    });
+    CProjectInfo info;
+    ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+    EXPECT_EQ(S(info.m_strName), c.kept);
+    EXPECT_EQ(enc::GbkToUtf8(ReadFile(work.File("GCXX.BOX"))), c.kept + "\n" + c.kept + "\n" + c.kept + "\n0\n");
+  }
 }
 
 TEST_F(Cragwedge, SecondStartWithTheLockHeldEndsAtOnce) {
