@@ -110,20 +110,22 @@ BOOL CModuleApp::InitInstance() {
   // The frame's keys. Ctrl+F, F3, Ctrl+H and Alt+Enter beside the edit menu's
   // entries are hints the frame has never bound: those entries are reached
   // through the menu, and the keys stay the text editor's own.
-  frame->SetAccelerators({{"Ctrl+N", ID_FILE_NEW},
-                          {"Ctrl+O", ID_FILE_OPEN},
-                          {"Ctrl+S", ID_FILE_SAVE},
-                          {"Alt+Backspace", ID_EDIT_UNDO},
-                          {"Shift+Del", ID_EDIT_CUT},
-                          {"Ctrl+Ins", ID_EDIT_COPY},
-                          {"Shift+Ins", ID_EDIT_PASTE},
-                          {"Ctrl+P", ID_FILE_PRINT},
-                          {"Ctrl+Z", ID_EDIT_UNDO},
-                          {"Ctrl+X", ID_EDIT_CUT},
-                          {"Ctrl+C", ID_EDIT_COPY},
-                          {"Ctrl+V", ID_EDIT_PASTE},
-                          {"F6", ID_NEXT_PANE},
-                          {"Shift+F6", ID_PREV_PANE}});
+  std::vector<CAccel> keys = {{"Ctrl+N", ID_FILE_NEW},
+                              {"Ctrl+O", ID_FILE_OPEN},
+                              {"Ctrl+S", ID_FILE_SAVE},
+                              {"Alt+Backspace", ID_EDIT_UNDO},
+                              {"Shift+Del", ID_EDIT_CUT},
+                              {"Ctrl+Ins", ID_EDIT_COPY},
+                              {"Shift+Ins", ID_EDIT_PASTE},
+                              {"Ctrl+P", ID_FILE_PRINT},
+                              {"Ctrl+Z", ID_EDIT_UNDO},
+                              {"Ctrl+X", ID_EDIT_CUT},
+                              {"Ctrl+C", ID_EDIT_COPY},
+                              {"Ctrl+V", ID_EDIT_PASTE},
+                              {"F6", ID_NEXT_PANE},
+                              {"Shift+F6", ID_PREV_PANE}};
+  keys.insert(keys.end(), m.accelerators.begin(), m.accelerators.end());
+  frame->SetAccelerators(keys);
   if (!frame->LoadFrame(m.frameResource)) return FALSE;
   m_pMainWnd = frame;
   // The calculation-message window exists from the start (hidden), so the

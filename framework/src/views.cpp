@@ -497,7 +497,7 @@ int CBbView::ExpandScriptBlocks() {
       v->ShowDxfFile(path);
       v->CopyDrawingToClipboard();
     }
-  }, shown, BitmapBlocks(*doc));
+  }, shown, BitmapBlocks(*doc), Module().scriptBlockTextMax);
   if (m_edit) m_edit->moveCursor(QTextCursor::Start);
   return n;
 }

@@ -144,13 +144,25 @@ CModuleSettings& CragwedgeSettings() {
     };
     // A book's "*Cur*" drawing block is the drawing already on show.
     m.curBlockPastesShownDrawing = true;
+    // Its books carry block texts of up to 2999 characters.
+    m.scriptBlockTextMax = 2999;
     m.frameResource = 112;
+    // The frame's keys for the drawing pane's zoom. In the book pane the text
+    // editor keeps its typed capitals: Qt hands an editor's printable keys to
+    // the editor before any window shortcut.
+    m.accelerators = {{"Shift+D", ID_SHOW_ZOOMOUT},
+                      {"Shift+X", ID_SHOW_ZOOMIN},
+                      {"Shift+Q", ID_SHOW_ALL},
+                      {"Shift+R", ID_SHOW_AGAIN},
+                      {"Shift+F", ID_SHOW_PRE}};
     m.docString = 270;
     // The program numbers its own dialogs and its bar's "算".
     m.calcItemId = 1004;
     m.textScaleDialogId = 126;
     m.textScaleEditId = 1006;
     m.workPathDialogId = 128;
+    // Its work-path dialog takes 255 bytes of each field.
+    m.projectFieldBytes = 255;
     // A drawing saved under a bare name is still a drawing file others can open.
     m.drawingSaveExtension = "dxf";
     m.typeCount = 4;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/jsbasedata.h"
 #include "framework/inputlimits.h"
 #include "mfc/gui/afxgui.h"
@@ -151,6 +152,9 @@ struct CModuleSettings {
   // blocks are expanded, so the expansion works on the book as stored; the
   // file stays there. Empty: the report is expanded as it is shown.
   CString expandThroughFile;
+  // The longest block text (between a book's script marks) the expansion
+  // takes; a longer block stays as text.
+  int scriptBlockTextMax = kReportBlockTextMax;
   // The extension "显示简图存为DXF文件" gives a name typed without one; empty:
   // the drawing goes under the name as typed.
   CString drawingSaveExtension;
@@ -181,6 +185,9 @@ struct CModuleSettings {
   CString calcItemsLabel;
   // Text and tip of the item-selection button of the toolbar.
   CString selectItemsText = "计算内容";
+  // Keys of the main frame beyond the framework's own, each running its
+  // command as the toolbar's button does; none by default.
+  std::vector<CAccel> accelerators;
   // The main toolbar's buttons in order (ID_SEPARATOR a gap) for a program
   // whose bar is laid out otherwise than the framework's; empty: the
   // framework's bar.

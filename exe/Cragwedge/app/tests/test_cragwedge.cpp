@@ -24,6 +24,7 @@
 #include "framework/splitterframe.h"
 #include "framework/templates.h"
 #include "framework/views.h"
+#include "mfc/encoding.h"
 #include "mfc/module.h"
 #include "mfc/paths.h"
 #include "suite/module_window_test.h"
@@ -214,6 +215,132 @@ TEST_F(Cragwedge, TheShownDrawingSavedUnderABareNameGetsTheDrawingExtension) {
   EXPECT_NE(ReadFile(work.File("bare.dxf")).find("LINE"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(work.File("named.DXF")));
   EXPECT_FALSE(std::filesystem::exists(work.File("named.DXF.dxf")));
+}
+
+// The rock books write script blocks of up to 2999 characters between the
+// marks: such a block is expanded, a longer one stays as text.
+TEST_F(Cragwedge, TheBookExpandsScriptBlocksUpToItsOwnLength) {
+  TempDir work("cragwedge_blocks"), cfg("cragwedge_blocks_cfg");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(0, 1);
+  ASSERT_EQ(p.Save(), 1);
+  // A styled block of inner length n: key, the 21-character field, then text of
+  // one letter, so what was expanded is told by its letter.
+  auto block = [](int n, char letter) {
+    std::string field = "255,1.500000";
+    field.resize(21, ' ');
+    return "%%%[VarnothScript%%%TextStyle=" + field + std::string(size_t(n - 31), letter) + "%%%VarnothScript]%%%";
+  };
+  const struct { int length; char letter; bool expanded; } cases[] = {
+      {2000, 'a', true}, {2999, 'b', true}, {3000, 'c', false}};
+  {
+    std::ofstream out(work.File("book.txt"), std::ios::binary);
+    for (const auto& c : cases) out << "line\r\n" << block(c.length, c.letter) << "\r\n";
+  }
+  std::string shown;
+  bool done = false;
+  auto each = [&](CBbDoc&) {
+    if (done) return;
+    done = true;
+    CBbView* report = CurrentReportView();
+    ASSERT_NE(report, nullptr);
+    report->OpenReportFile(work.File("book.txt").c_str());
+    report->ExpandScriptBlocks();
+    shown = report->Editor()->toPlainText().toStdString();
+  };
+  std::vector<std::string> told;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  G_strWorkPath = "";
+  ASSERT_TRUE(done);
+  for (const auto& c : cases) {
+    const std::string text(size_t(c.length - 31), c.letter);
+    const std::string& kept = c.expanded ? text : block(c.length, c.letter);
+    EXPECT_NE(shown.find(kept), std::string::npos) << c.length;
+  }
+  EXPECT_EQ(shown.find("TextStyle="), shown.rfind("TextStyle=")) << "only the over-long block keeps its key";
+}
+
+// The frame's Shift keys zoom the drawing pane as the toolbar does; typed in
+// the book, the same capital is text and leaves the drawing as it was.
+TEST_F(Cragwedge, ShiftLettersZoomTheDrawingAndStayTextInTheBook) {
+  TempDir work("cragwedge_keys"), cfg("cragwedge_keys_cfg");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(0, 1);
+  ASSERT_EQ(p.Save(), 1);
+  {
+    std::ofstream out(work.File("line.dxf"));
+    out << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n3\n21\n4\n0\nENDSEC\n0\nEOF\n";
+  }
+  float fitted = 0;
+  std::map<std::string, float> after;
+  CDtCoor typed, beforeTyping;
+  std::string book;
+  bool done = false;
+  auto each = [&](CBbDoc& doc) {
+    if (done) return;
+    done = true;
+    auto* frame = static_cast<CSplitterFrame*>(doc.GetFrames().front());
+    auto* draw = static_cast<CCxView*>(frame->m_wndSplitter.GetPane(0, 0));
+    suite_test::ShowForInput(draw->m_hWnd);
+    draw->ShowDxfFile(work.File("line.dxf").c_str());
+    fitted = draw->m_Coor.m_fScale;
+    // Each key from the shown-all view (zoomed in first where the key goes
+    // back): out halves, in doubles, all and previous fit again.
+    const struct { const char* name; Qt::Key key; bool zoomedIn; } keys[] = {
+        {"D", Qt::Key_D, false}, {"X", Qt::Key_X, false}, {"Q", Qt::Key_Q, true}, {"F", Qt::Key_F, true}};
+    for (const auto& k : keys) {
+      draw->OnShowAll();
+      if (k.zoomedIn) draw->OnShowZoomIn();
+      draw->m_hWnd->setFocus();
+      QTest::keyClick(draw->m_hWnd, k.key, Qt::ShiftModifier);
+      after[k.name] = draw->m_Coor.m_fScale;
+    }
+    draw->OnShowAll();
+    beforeTyping = draw->m_Coor;
+    QTextEdit* edit = static_cast<CBbView*>(frame->m_wndSplitter.GetPane(0, 1))->Editor();
+    edit->setFocus();
+    QTest::keyClick(edit, 'D', Qt::ShiftModifier);
+    typed = draw->m_Coor;
+    book = edit->toPlainText().toStdString();
+  };
+  std::vector<std::string> told;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  G_strWorkPath = "";
+  ASSERT_TRUE(done);
+  ASSERT_GT(fitted, 0.0f);
+  EXPECT_FLOAT_EQ(after["D"], fitted * 0.5f) << "Shift+D zooms out";
+  EXPECT_FLOAT_EQ(after["X"], fitted * 2.0f) << "Shift+X zooms in";
+  EXPECT_FLOAT_EQ(after["Q"], fitted) << "Shift+Q shows all";
+  EXPECT_FLOAT_EQ(after["F"], fitted) << "Shift+F goes back to the view before";
+  EXPECT_EQ(book, "D");
+  EXPECT_TRUE(typed == beforeTyping) << "the book keeps its typed capital";
+}
+
+// 确认 of the work-path dialog takes at most 255 bytes of each field, as
+// "GCXX.BOX" stores them (a Chinese character two, kept whole or not at all).
+TEST_F(Cragwedge, TheWorkPathDialogTakesEachFieldUpTo255Bytes) {
+  std::string chinese;
+  for (int i = 0; i < 200; ++i) chinese += "岩";
+  const struct { std::string typed, kept; } cases[] = {
+      {std::string(300, 'a'), std::string(255, 'a')},
+      {std::string(255, 'b'), std::string(255, 'b')},
+      {"c" + chinese, "c" + chinese.substr(0, 127 * 3)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    TempDir work("cragwedge_fieldsize");
+    suite_test::ModalScope hook([&](CDialog& d) -> int {
+      d.SetDlgItemText(1088, work.Folder().c_str());
+      for (UINT id : {1032u, 1033u, 1034u}) d.SetDlgItemText(id, c.typed.c_str());
+      d.ClickButton(IDOK);
+      return d.GetModalResult();
+    });
+    CProjectInfo info;
+    ASSERT_NE(ChooseWorkPath(nullptr, info), 0);
+    EXPECT_EQ(S(info.m_strName), c.kept);
+    EXPECT_EQ(enc::GbkToUtf8(ReadFile(work.File("GCXX.BOX"))), c.kept + "\n" + c.kept + "\n" + c.kept + "\n0\n");
+  }
 }
 
 TEST_F(Cragwedge, SecondStartWithTheLockHeldEndsAtOnce) {

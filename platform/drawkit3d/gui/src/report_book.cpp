@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int kMaxBlocks = 10000;
-constexpr int kMaxInner = 999;
 constexpr double kPixelsPerMm = 96.0 / 25.4;
 
 bool ReadWhole(const CString& path, QByteArray& out) {
@@ -133,7 +132,7 @@ QImage ReportDxfPicture(const DXF& dxf, QSizeF* size) {
 
 int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExpandStats* stats,
                         const ReportDrawingHook& onDrawing, const ShownDrawingHook& shownDrawing,
-                        const ReportBitmapHook& onBitmap) {
+                        const ReportBitmapHook& onBitmap, int maxBlockText) {
   if (!doc) return 0;
   ReportExpandStats local;
   ReportExpandStats& st = stats ? *stats : local;
@@ -157,7 +156,7 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
     inner.replace(QChar(0x2029), QChar('\n')).replace(QChar(0x2028), QChar('\n'));
     inner.remove(QChar(0xFFFC));
     pos = e.selectionEnd();
-    if (inner.size() > kMaxInner) {
+    if (inner.size() > maxBlockText) {
       ++st.skipped;
       continue;
     }

@@ -321,7 +321,11 @@ void CFrameWnd::ApplyMenu(const CMenuTable* table) {
 }
 
 void CFrameWnd::SetAccelerators(std::initializer_list<CAccel> keys) {
-  if (keys.size()) m_accels.assign(keys.begin(), keys.end());
+  SetAccelerators(std::vector<CAccel>(keys));
+}
+
+void CFrameWnd::SetAccelerators(const std::vector<CAccel>& keys) {
+  if (!keys.empty()) m_accels = keys;
   if (!m_hWnd) return;
   for (QShortcut* s : m_hWnd->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly)) delete s;
   QWidget* host = m_hWnd;

@@ -7,7 +7,8 @@
 //   reader spells them); the end mark is looked for after the start mark, so a
 //   stray end mark before a block does not stop the expansion.
 // - Every block is looked at once: a block that is not understood, one whose
-//   inner text is longer than 999 characters, and an "InsertDxf=" naming
+//   inner text is longer than the caller's limit (999 characters unless told
+//   otherwise), and an "InsertDxf=" naming
 //   anything but a bare file name are left as text and the search goes on
 //   after them. A refused name is told through tell_error (level 101). At most
 //   10000 blocks are looked at.
@@ -62,11 +63,15 @@ using ReportBitmapHook = std::function<void(QTextCursor& block, int number)>;
 // Replaces the report-script blocks of the document. Returns the number of
 // blocks replaced. With shownDrawing, a block named "*Cur*..." takes the shown
 // drawing (onDrawing is not called for it); without, the name is a file's.
-// Without onBitmap a picture block stays as text.
+// Without onBitmap a picture block stays as text. A block whose text (between
+// the marks) is longer than maxBlockText characters stays as text: the
+// programs read their blocks into buffers of different sizes.
+constexpr int kReportBlockTextMax = 999;
 int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExpandStats* stats = nullptr,
                         const ReportDrawingHook& onDrawing = ReportDrawingHook(),
                         const ShownDrawingHook& shownDrawing = ShownDrawingHook(),
-                        const ReportBitmapHook& onBitmap = ReportBitmapHook());
+                        const ReportBitmapHook& onBitmap = ReportBitmapHook(),
+                        int maxBlockText = kReportBlockTextMax);
 
 // A drawing as a report picture: white background, the extents widened by a
 // twentieth on every side; size is the display size in pixels (96 per inch,

@@ -448,6 +448,7 @@ class CFrameWnd : public CWnd {
   void SetMenuTable(const CMenuTable& table);
   const CMenuTable& GetMenuTable() const { return m_menu; }
   void SetAccelerators(std::initializer_list<CAccel> keys);
+  void SetAccelerators(const std::vector<CAccel>& keys);
   // Asks the route for the state of every menu item (as its popup opens), toolbar
   // button and dialog-bar control; also run by a timer every 250 ms while shown.
   void UpdateCommandUI();
