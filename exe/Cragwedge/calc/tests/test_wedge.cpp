@@ -186,6 +186,20 @@ TEST(WedgeGeometry, SketchHasTheWedgeAndOptionalAuxiliaryPlanes) {
   CRockWedgeItem item;
   item.m_bShowAux = 0;
   EXPECT_EQ(lines(item), 6);  // P0-P1-P2-P0, P0-P3-P2, P1-P3
+  {
+    // The corners are drawn where they are, in metres: the plan of the wedge
+    // runs from P1 to P3 across and from the toe to P2 up the slope.
+    CDXF_3D* dxf = NewMem3DDxf();
+    dxf->New_MemDxf();
+    dxf->Write_Tables();
+    item.Draw(dxf);
+    const CFRect box = dxf->GetFRect();
+    delete dxf;
+    EXPECT_NEAR(box.left, -54.13f, 0.02f);
+    EXPECT_NEAR(box.right, 54.13f, 0.02f);
+    EXPECT_NEAR(box.top, 0.0f, 0.02f);
+    EXPECT_NEAR(box.bottom, 236.65f, 0.02f);
+  }
   item.m_bCrack = 1;
   EXPECT_EQ(lines(item), 9);  // and the crack triangle
   item.m_bShowAux = 1;
