@@ -173,9 +173,8 @@ int CRockWedgeItem::CalcWedgeTerms(WedgeTerms& W, FILE* fp) const {
   if (!(W.p * i.z >= kZero && eta * W.q * i.z >= kZero)) return Refuse("错误：不能形成楔体，停止计算！");
   if (fp) std::fprintf(fp, "形成楔形体！\n");
   if (crack) {
-    const float mh = W.m * W.h;
-    if (crackDegenerate || eta * W.eps * W.q5 * i.z < 0 || W.h5 < 0 || std::fabs(W.m5 * W.h5 / mh) > 1.0f ||
-        std::fabs(W.n * W.q5 * W.m5 * W.h5 / (W.n5 * W.q * mh)) > 1.0f)
+    if (crackDegenerate || eta * W.eps * W.q5 * i.z < 0 || W.h5 < 0 || std::fabs(W.m5 * W.h5 / (W.m * W.h)) > 1.0f ||
+        std::fabs(W.n * W.q5 * W.m5 * W.h5 / (W.n5 * W.q * W.m * W.h)) > 1.0f)
       return Refuse("错误：张裂缝不成立，停止计算！");
     if (fp) std::fprintf(fp, "形成张裂隙面！\n");
   }
@@ -203,7 +202,10 @@ int CRockWedgeItem::CalcWedgeTerms(WedgeTerms& W, FILE* fp) const {
   W.u1 = u1;
   W.U1 = u1 * W.A1;
   W.U2 = u1 * W.A2;
-  W.V = crack ? u5 * W.A5 * eta * (std::fabs(W.eps) < kZero ? 1.0f : W.eps / std::fabs(W.eps)) : 0.0f;
+  // A crack square to the face (eps exactly 0) would give 0/0; it takes the
+  // sign +1, as sgn does for 0.
+  W.V = 0.0f;
+  if (crack) W.V = W.eps == 0.0f ? u5 * W.A5 * eta : u5 * W.A5 * eta * W.eps / std::fabs(W.eps);
   if (!fp) return 0;
   std::fprintf(fp, m_bQuake ? "\n八、楔面的面积、楔体的重量和地震力\n" : "\n八、楔面的面积和楔体的重量\n");
   std::fprintf(fp, "平面A面积：          %10.3f(m2)\n", W.A1);

@@ -281,6 +281,28 @@ TEST(WedgeTerms, CrackAndCrackWater) {
   EXPECT_EQ(w.V, 0.0f);
 }
 
+// The crack water's force is carried into every contact case, so it is worked
+// in single precision in the order it is written, u5 * A5 * eta * eps / |eps|:
+// the sign factor taken first gives a force an ulp off on some cracks.
+TEST(WedgeTerms, CrackWaterForceKeepsItsOrderOfOperations) {
+  int checked = 0;
+  for (float L : {12.5f, 20.0f, 27.3f, 33.0f, 40.0f, 47.9f, 55.0f, 61.7f, 70.0f, 85.1f})
+    for (float xi : {1.0f, 0.7f, 0.35f})
+      for (int overhang : {0, 1}) {
+        CRockWedgeItem item;
+        item.m_bCrack = 1, item.m_bCrackWater = 1, item.m_fL = L, item.m_fWaterFactor = xi;
+        if (overhang) item.m_bOverhang = 1, item.m_Face = SMian3D(60, 0), item.m_Top = SMian3D(10, 0);
+        WedgeTerms w;
+        if (item.CalcWedgeTerms(w, nullptr) != 0) continue;
+        const float dz = CVectorCalculation::Get_Face_Normal_Vector(item.m_Top).z;
+        const float u5 = xi * 10.0f * w.h5 * std::fabs(w.m5) / (3 * dz);
+        const float eta = overhang ? -1.0f : 1.0f;
+        EXPECT_EQ(w.V, u5 * w.A5 * eta * w.eps / std::fabs(w.eps)) << "L " << L << " xi " << xi << " eta " << eta;
+        ++checked;
+      }
+  EXPECT_GT(checked, 20);
+}
+
 TEST(WedgeTerms, RefusedWedgesAndCracks) {
   struct Case {
     const char* name;
