@@ -158,9 +158,9 @@ int CRockWedgeItem::CalcWedgeTerms(WedgeTerms& W, FILE* fp) const {
   }
 
   W.psiI = Deg(std::asin(Clamp1(W.nu * i.z)));
-  float iy = i.y;
-  if (std::fabs(iy) < kZero) iy = iy < 0 ? -kZero : kZero;
-  W.alphaI = Deg(std::atan(i.x / iy)) + 180.0f;
+  // A line due east or west divides by a zero i.y: the infinite tangent is
+  // the right trend. Only a vertical line (0/0) has none; it takes 180.
+  W.alphaI = Deg(i.x == 0.0f && i.y == 0.0f ? 0.0f : std::atan(i.x / i.y)) + 180.0f;
   if (fp) {
     std::fprintf(fp, "\n六、平面A和B交线的倾角和倾向\n");
     std::fprintf(fp, "ψi：                %10.3f(°)\n", W.psiI);

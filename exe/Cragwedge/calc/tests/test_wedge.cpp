@@ -281,6 +281,23 @@ TEST(WedgeTerms, CrackAndCrackWater) {
   EXPECT_EQ(w.V, 0.0f);
 }
 
+// Planes symmetric about a trend have their line of intersection on it; due
+// east or west the trend's tangent is infinite, and the angle must still be
+// that trend, not one nudged off it.
+TEST(WedgeTerms, LineOfIntersectionTrendsAlongTheSymmetryOfItsPlanes) {
+  const struct {
+    float dirA, dirB, face, trend;
+  } rows[] = {{60, 120, 90, 90}, {240, 300, 270, 270}, {115, 245, 180, 180}};
+  for (const auto& r : rows) {
+    CRockWedgeItem item;
+    item.m_PlaneA = SMian3D(50, r.dirA, 0, 30), item.m_PlaneB = SMian3D(50, r.dirB, 0, 30);
+    item.m_Face = SMian3D(70, r.face), item.m_Top = SMian3D(0, r.face), item.m_fH = 20;
+    WedgeTerms w;
+    ASSERT_EQ(item.CalcWedgeTerms(w, nullptr), 0) << r.trend;
+    EXPECT_NEAR(w.alphaI, r.trend, 2e-5f) << r.trend;
+  }
+}
+
 // The crack water's force is carried into every contact case, so it is worked
 // in single precision in the order it is written, u5 * A5 * eta * eps / |eps|:
 // the sign factor taken first gives a force an ulp off on some cracks.
