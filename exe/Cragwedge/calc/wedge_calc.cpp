@@ -199,7 +199,6 @@ int CRockWedgeItem::CalcWedgeTerms(WedgeTerms& W, FILE* fp) const {
   } else if (m_bCrackWater) {
     u1 = xi * 10.0f * h * std::fabs(m * i.z / W.p) / 6;
   }
-  W.u1 = u1;
   W.U1 = u1 * W.A1;
   W.U2 = u1 * W.A2;
   // A crack square to the face (eps exactly 0) would give 0/0; it takes the

@@ -264,7 +264,8 @@ TEST(WedgeTerms, CrackAndCrackWater) {
   item.m_bCrackWater = 1;
   ASSERT_EQ(item.CalcWedgeTerms(w, nullptr), 0);
   const float u = 10.0f * w.h5 * std::fabs(w.m5) / (3 * std::cos(10.0f * 3.1415927f / 180));
-  EXPECT_NEAR(w.u1, u, 1e-3f);
+  const std::string book = BookOf([&](FILE* fp) { return item.CalcWedgeTerms(w, fp); });
+  EXPECT_NEAR(ValueAfter(book, "平均水压："), u / 1000, 5e-4);
   EXPECT_NEAR(w.U1, u * w.A1, 1.0f);
   EXPECT_NEAR(w.U2, u * w.A2, 1.0f);
   EXPECT_GT(w.V, 0.0f);
