@@ -135,6 +135,21 @@ TEST(WedgeFile, OldFilesWithoutTheWaterMarkAndDamagedFiles) {
   EXPECT_FLOAT_EQ(old.m_fWaterFactor, 1.0f);  // a file without the mark has no water factor
   EXPECT_EQ(old.m_bCrack, 1);
 
+  // A numeric line with fewer values fills those it holds and keeps the rest.
+  std::string shortLines = text;
+  shortLines.replace(shortLines.find("64.889999,40.000000"), 19, "30.5");
+  shortLines.replace(shortLines.find("0.100000,0.250000,1.000000,0"), 28, "0.2");
+  suite_test::WriteFile(path, shortLines);
+  CRockWedgeItem part;
+  part.m_fL = 12.0f, part.m_fCz = 0.3f, part.m_bQuake = 1;
+  ASSERT_EQ(part.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_FLOAT_EQ(part.m_fH, 30.5f);
+  EXPECT_FLOAT_EQ(part.m_fL, 12.0f);
+  EXPECT_FLOAT_EQ(part.m_fKh, 0.2f);
+  EXPECT_FLOAT_EQ(part.m_fCz, 0.3f);
+  EXPECT_EQ(part.m_bQuake, 1);
+  EXPECT_FLOAT_EQ(part.m_fGamma, 26.0f);
+
   // A foreign file and a file cut inside the records leave the item as it was.
   CRockWedgeItem kept;
   kept.m_fH = 12.0f;
