@@ -158,9 +158,9 @@ int CRockWedgeItem::CalcWedgeTerms(WedgeTerms& W, FILE* fp) const {
   }
 
   W.psiI = Deg(std::asin(Clamp1(W.nu * i.z)));
-  float iy = i.y;
-  if (std::fabs(iy) < kZero) iy = iy < 0 ? -kZero : kZero;
-  W.alphaI = Deg(std::atan(i.x / iy)) + 180.0f;
+  // A line due east or west divides by a zero i.y: the infinite tangent is
+  // the right trend. Only a vertical line (0/0) has none; it takes 180.
+  W.alphaI = Deg(i.x == 0.0f && i.y == 0.0f ? 0.0f : std::atan(i.x / i.y)) + 180.0f;
   if (fp) {
     std::fprintf(fp, "\n六、平面A和B交线的倾角和倾向\n");
     std::fprintf(fp, "ψi：                %10.3f(°)\n", W.psiI);
@@ -173,9 +173,8 @@ int CRockWedgeItem::CalcWedgeTerms(WedgeTerms& W, FILE* fp) const {
   if (!(W.p * i.z >= kZero && eta * W.q * i.z >= kZero)) return Refuse("错误：不能形成楔体，停止计算！");
   if (fp) std::fprintf(fp, "形成楔形体！\n");
   if (crack) {
-    const float mh = W.m * W.h;
-    if (crackDegenerate || eta * W.eps * W.q5 * i.z < 0 || W.h5 < 0 || std::fabs(W.m5 * W.h5 / mh) > 1.0f ||
-        std::fabs(W.n * W.q5 * W.m5 * W.h5 / (W.n5 * W.q * mh)) > 1.0f)
+    if (crackDegenerate || eta * W.eps * W.q5 * i.z < 0 || W.h5 < 0 || std::fabs(W.m5 * W.h5 / (W.m * W.h)) > 1.0f ||
+        std::fabs(W.n * W.q5 * W.m5 * W.h5 / (W.n5 * W.q * W.m * W.h)) > 1.0f)
       return Refuse("错误：张裂缝不成立，停止计算！");
     if (fp) std::fprintf(fp, "形成张裂隙面！\n");
   }
@@ -200,10 +199,12 @@ int CRockWedgeItem::CalcWedgeTerms(WedgeTerms& W, FILE* fp) const {
   } else if (m_bCrackWater) {
     u1 = xi * 10.0f * h * std::fabs(m * i.z / W.p) / 6;
   }
-  W.u1 = u1;
   W.U1 = u1 * W.A1;
   W.U2 = u1 * W.A2;
-  W.V = crack ? u5 * W.A5 * eta * (std::fabs(W.eps) < kZero ? 1.0f : W.eps / std::fabs(W.eps)) : 0.0f;
+  // A crack square to the face (eps exactly 0) would give 0/0; it takes the
+  // sign +1, as sgn does for 0.
+  W.V = 0.0f;
+  if (crack) W.V = W.eps == 0.0f ? u5 * W.A5 * eta : u5 * W.A5 * eta * W.eps / std::fabs(W.eps);
   if (!fp) return 0;
   std::fprintf(fp, m_bQuake ? "\n八、楔面的面积、楔体的重量和地震力\n" : "\n八、楔面的面积和楔体的重量\n");
   std::fprintf(fp, "平面A面积：          %10.3f(m2)\n", W.A1);

@@ -190,18 +190,14 @@ int CRockWedgeItem::GetAuxiliaryPoints(SPoint3D* Q) const {
 }
 
 namespace {
-// A pen with a current point in space; the drawing takes millimetres.
+// A pen with a current point in space. The corners go into the drawing as they
+// are, in metres, so that a point read off the sketch is the wedge's own.
 struct Pen3D {
   CDXF_3D* dxf;
   SPoint3D at;
-  static void Mm(const SPoint3D& p, float* out) {
-    out[0] = p.x * 1000.0f, out[1] = p.y * 1000.0f, out[2] = p.z * 1000.0f;
-  }
   void MoveTo(const SPoint3D& p) { at = p; }
   void LineTo(const SPoint3D& p) {
-    float a[3], b[3];
-    Mm(at, a);
-    Mm(p, b);
+    const float a[3] = {at.x, at.y, at.z}, b[3] = {p.x, p.y, p.z};
     dxf->Draw_Line(a, b);
     at = p;
   }

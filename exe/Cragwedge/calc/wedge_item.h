@@ -22,7 +22,7 @@ struct WedgeTerms {
   float se = 0, ve = 0, we = 0, sq = 0, vq = 0, wq = 0, s5 = 0, v5 = 0, w5 = 0, lambda = 0, lambda5 = 0, eps = 0;
   float R = 0, rho = 0, mu = 0, nu = 0, G = 0, G5 = 0, M = 0, M5 = 0, h = 0, h5 = 0, B = 0;
   float psiI = 0, alphaI = 0;
-  float A1 = 0, A2 = 0, A5 = 0, W = 0, V = 0, U1 = 0, U2 = 0, u1 = 0;
+  float A1 = 0, A2 = 0, A5 = 0, W = 0, V = 0, U1 = 0, U2 = 0;
 };
 
 // The three ways a wedge can rest (sliding on plane A only, on B only, on both).

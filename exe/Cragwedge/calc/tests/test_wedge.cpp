@@ -135,6 +135,21 @@ TEST(WedgeFile, OldFilesWithoutTheWaterMarkAndDamagedFiles) {
   EXPECT_FLOAT_EQ(old.m_fWaterFactor, 1.0f);  // a file without the mark has no water factor
   EXPECT_EQ(old.m_bCrack, 1);
 
+  // A numeric line with fewer values fills those it holds and keeps the rest.
+  std::string shortLines = text;
+  shortLines.replace(shortLines.find("64.889999,40.000000"), 19, "30.5");
+  shortLines.replace(shortLines.find("0.100000,0.250000,1.000000,0"), 28, "0.2");
+  suite_test::WriteFile(path, shortLines);
+  CRockWedgeItem part;
+  part.m_fL = 12.0f, part.m_fCz = 0.3f, part.m_bQuake = 1;
+  ASSERT_EQ(part.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_FLOAT_EQ(part.m_fH, 30.5f);
+  EXPECT_FLOAT_EQ(part.m_fL, 12.0f);
+  EXPECT_FLOAT_EQ(part.m_fKh, 0.2f);
+  EXPECT_FLOAT_EQ(part.m_fCz, 0.3f);
+  EXPECT_EQ(part.m_bQuake, 1);
+  EXPECT_FLOAT_EQ(part.m_fGamma, 26.0f);
+
   // A foreign file and a file cut inside the records leave the item as it was.
   CRockWedgeItem kept;
   kept.m_fH = 12.0f;
@@ -186,6 +201,20 @@ TEST(WedgeGeometry, SketchHasTheWedgeAndOptionalAuxiliaryPlanes) {
   CRockWedgeItem item;
   item.m_bShowAux = 0;
   EXPECT_EQ(lines(item), 6);  // P0-P1-P2-P0, P0-P3-P2, P1-P3
+  {
+    // The corners are drawn where they are, in metres: the plan of the wedge
+    // runs from P1 to P3 across and from the toe to P2 up the slope.
+    CDXF_3D* dxf = NewMem3DDxf();
+    dxf->New_MemDxf();
+    dxf->Write_Tables();
+    item.Draw(dxf);
+    const CFRect box = dxf->GetFRect();
+    delete dxf;
+    EXPECT_NEAR(box.left, -54.13f, 0.02f);
+    EXPECT_NEAR(box.right, 54.13f, 0.02f);
+    EXPECT_NEAR(box.top, 0.0f, 0.02f);
+    EXPECT_NEAR(box.bottom, 236.65f, 0.02f);
+  }
   item.m_bCrack = 1;
   EXPECT_EQ(lines(item), 9);  // and the crack triangle
   item.m_bShowAux = 1;
@@ -250,7 +279,8 @@ TEST(WedgeTerms, CrackAndCrackWater) {
   item.m_bCrackWater = 1;
   ASSERT_EQ(item.CalcWedgeTerms(w, nullptr), 0);
   const float u = 10.0f * w.h5 * std::fabs(w.m5) / (3 * std::cos(10.0f * 3.1415927f / 180));
-  EXPECT_NEAR(w.u1, u, 1e-3f);
+  const std::string book = BookOf([&](FILE* fp) { return item.CalcWedgeTerms(w, fp); });
+  EXPECT_NEAR(ValueAfter(book, "平均水压："), u / 1000, 5e-4);
   EXPECT_NEAR(w.U1, u * w.A1, 1.0f);
   EXPECT_NEAR(w.U2, u * w.A2, 1.0f);
   EXPECT_GT(w.V, 0.0f);
@@ -265,6 +295,45 @@ TEST(WedgeTerms, CrackAndCrackWater) {
   ASSERT_EQ(item.CalcWedgeTerms(w, nullptr), 0);
   EXPECT_GT(w.U1, 0.0f);
   EXPECT_EQ(w.V, 0.0f);
+}
+
+// Planes symmetric about a trend have their line of intersection on it; due
+// east or west the trend's tangent is infinite, and the angle must still be
+// that trend, not one nudged off it.
+TEST(WedgeTerms, LineOfIntersectionTrendsAlongTheSymmetryOfItsPlanes) {
+  const struct {
+    float dirA, dirB, face, trend;
+  } rows[] = {{60, 120, 90, 90}, {240, 300, 270, 270}, {115, 245, 180, 180}};
+  for (const auto& r : rows) {
+    CRockWedgeItem item;
+    item.m_PlaneA = SMian3D(50, r.dirA, 0, 30), item.m_PlaneB = SMian3D(50, r.dirB, 0, 30);
+    item.m_Face = SMian3D(70, r.face), item.m_Top = SMian3D(0, r.face), item.m_fH = 20;
+    WedgeTerms w;
+    ASSERT_EQ(item.CalcWedgeTerms(w, nullptr), 0) << r.trend;
+    EXPECT_NEAR(w.alphaI, r.trend, 2e-5f) << r.trend;
+  }
+}
+
+// The crack water's force is carried into every contact case, so it is worked
+// in single precision in the order it is written, u5 * A5 * eta * eps / |eps|:
+// the sign factor taken first gives a force an ulp off on some cracks.
+TEST(WedgeTerms, CrackWaterForceKeepsItsOrderOfOperations) {
+  int checked = 0;
+  for (float L : {12.5f, 20.0f, 27.3f, 33.0f, 40.0f, 47.9f, 55.0f, 61.7f, 70.0f, 85.1f})
+    for (float xi : {1.0f, 0.7f, 0.35f})
+      for (int overhang : {0, 1}) {
+        CRockWedgeItem item;
+        item.m_bCrack = 1, item.m_bCrackWater = 1, item.m_fL = L, item.m_fWaterFactor = xi;
+        if (overhang) item.m_bOverhang = 1, item.m_Face = SMian3D(60, 0), item.m_Top = SMian3D(10, 0);
+        WedgeTerms w;
+        if (item.CalcWedgeTerms(w, nullptr) != 0) continue;
+        const float dz = CVectorCalculation::Get_Face_Normal_Vector(item.m_Top).z;
+        const float u5 = xi * 10.0f * w.h5 * std::fabs(w.m5) / (3 * dz);
+        const float eta = overhang ? -1.0f : 1.0f;
+        EXPECT_EQ(w.V, u5 * w.A5 * eta * w.eps / std::fabs(w.eps)) << "L " << L << " xi " << xi << " eta " << eta;
+        ++checked;
+      }
+  EXPECT_GT(checked, 20);
 }
 
 TEST(WedgeTerms, RefusedWedgesAndCracks) {
