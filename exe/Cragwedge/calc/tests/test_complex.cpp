@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "book_capture.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
@@ -213,6 +214,43 @@ TEST(ComplexChecks, RefusalsNameTheirFault) {
   CRockComplexItem item;
   TwoUnits(item);
   EXPECT_EQ(item.CheckInput(), 0);
+}
+
+// The unit echo's water columns follow where the water is taken to act, as the
+// item stores it: the base's pressure factor with water on the sliding surface,
+// the fissure-water depth with water in the inner planes, whether or not the
+// water is switched on for the calculation.
+TEST(UnitEcho, WaterColumnsFollowTheStoredWaterPosition) {
+  auto lineStarting = [](const std::string& book, const std::string& head) {
+    const size_t at = book.find("\n" + head);
+    if (at == std::string::npos) return std::string();
+    const size_t end = book.find('\n', at + 1);
+    return book.substr(at + 1, end - at - 1);
+  };
+  auto endsWith = [](const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  const struct {
+    int water, inner;
+    const char* baseTail;
+    const char* innerTail;
+  } cases[] = {
+      {1, 1, "\t\t---", "\t   4.000"},
+      {1, 0, "\t   1.5", "\t\t---"},
+      {0, 1, "\t\t---", "\t   4.000"},
+      {0, 0, "\t   1.5", "\t\t---"},
+  };
+  for (const auto& c : cases) {
+    CRockComplexItem item;
+    TwoUnits(item);
+    item.m_Units[0].fWaterFactor = 1.5f;
+    item.m_bWater = c.water, item.m_bInnerWater = c.inner;
+    const std::string book = BookOf([&](FILE* fp) { return item.WriteUnitEcho(fp), 0; });
+    const std::string base = lineStarting(book, "  1\t  20.000\t   2.000\t");
+    const std::string inner = lineStarting(book, "  1\t   0.0\t");
+    EXPECT_TRUE(endsWith(base, c.baseTail)) << c.water << c.inner << "\n" << book;
+    EXPECT_TRUE(endsWith(inner, c.innerTail)) << c.water << c.inner << "\n" << book;
+  }
 }
 
 TEST(SearchFailures, ARangeWithoutTheRootIsRefusedByEveryMethod) {
