@@ -802,12 +802,18 @@ int CPlanarRockBase::DesignStrands(int a, float N, FILE* fp) {
   if (N < 1e-5f) return 0;
   const float As = N * 1000.0f * m_fKb / fy;
   if (fp) std::fprintf(fp, "\n锚索%d计算面积  %.2f\n", a + 1, As);
-  for (int count = 1; count <= kMaxTendons; ++count)
+  // The count has no limit: a cable needing more than a hundred strands is
+  // still designed and stored, and the book says no fitting tendon was found.
+  // No count below As over the largest strand's area can fit, so the search
+  // starts there rather than walking up from one.
+  constexpr float kLargest = kDesignStrands[6].area;
+  // A tendon record holds no more strands than it is read back with; a cable
+  // beyond that (or an area that is no number) is stored at the record's limit,
+  // where the item still opens.
+  if (!(As < CAnchorBar::kMaxCount * kLargest)) return r.bar.Set(CAnchorBar::kMaxCount, m_nBarGrade, kDesignStrands[6].d), 0;
+  for (int count = std::max(1, int(As / kLargest));; ++count)
     for (const Strand& s : kDesignStrands)
       if (count * s.area > As) return r.bar.Set(count, m_nBarGrade, s.d), 0;
-  // More than a hundred strands is no cable: the designation says so.
-  r.bar.Set(kMaxTendons + 1, m_nBarGrade, kDesignStrands[6].d);
-  return 0;
 }
 
 int CPlanarRockBase::CountGroundCrossings(float x1, float y1, float x2, float y2) const {

@@ -254,14 +254,28 @@ TEST_F(AnchorCapacity, BarDesignTakesTheFirstBundleAboveTheRequiredArea) {
   }
 }
 
-TEST_F(AnchorCapacity, StrandDesignStopsAtAHundredStrands) {
+// Strands are tried count by count, each count through the list in its order;
+// the count has no limit, so a cable of more than a hundred strands is stored
+// as designed (its book line then says no fitting tendon was found).
+TEST_F(AnchorCapacity, StrandDesignTakesTheFirstBundleAboveTheRequiredArea) {
   b.m_Anchors[0].bar.nType = 1;
   b.m_Anchors[0].fFy = 1320;
-  b.DesignStrands(0, 100, nullptr);  // 136.4 mm2: one 15.2 mm strand
-  EXPECT_EQ(b.m_Anchors[0].bar.nCount, 1);
-  EXPECT_FLOAT_EQ(b.m_Anchors[0].bar.fDiameter, 15.2f);
-  b.DesignStrands(0, 1e7f, nullptr);
-  EXPECT_EQ(b.m_Anchors[0].bar.nCount, 101);
+  const struct {
+    float As;  // mm2, N = As x fy / 1000 / Kb
+    int count;
+    float d;
+  } cases[] = {
+      {90, 1, 12.7f},       // 98.7 is the first single strand above 90
+      {136.4f, 1, 15.2f},   // only the 15.2 mm strand, 140.0
+      {150, 2, 12.7f},      // no single strand; two of 12.7 give 197.4 before two of 15.2
+      {20000, 143, 15.2f},  // 142 x 140 = 19880, 143 x 140 = 20020
+      {1.5e7f, CAnchorBar::kMaxCount, 15.2f},  // beyond what a tendon record is read back with
+  };
+  for (const auto& c : cases) {
+    b.DesignStrands(0, c.As * 1320 / 1000 / 1.8f, nullptr);
+    EXPECT_EQ(b.m_Anchors[0].bar.nCount, c.count) << c.As;
+    EXPECT_FLOAT_EQ(b.m_Anchors[0].bar.fDiameter, c.d) << c.As;
+  }
 }
 
 TEST_F(AnchorCapacity, TheBondWalkEndsWhereTheRockCannotCarryTheForce) {
