@@ -290,4 +290,22 @@ TEST_F(AnchorCapacity, TheBondWalkEndsWhereTheRockCannotCarryTheForce) {
   EXPECT_GE(b.RequiredBondLength(0, 1), b.m_fMinBondLength);
 }
 
+// The walk goes on as long as the rock bonds: a long bond zone is given its
+// length, to the centimetre however long the walk; only a line whose rock can
+// bond no more is refused.
+TEST_F(AnchorCapacity, TheBondWalkGivesEveryLengthTheRockCanReach) {
+  // 25.13 kN per metre (80 / 2 x pi x 0.2): the walk ends at the first
+  // hundredth past N / 25.1327.
+  const struct {
+    float N, bond;
+  } cases[] = {{125.0f, 4.98f}, {502.0f, 19.98f}, {6000.0f, 238.74f}};
+  for (const auto& c : cases) EXPECT_NEAR(b.RequiredBondLength(0, c.N), c.bond, 0.001) << c.N;
+  // Rising at 30 degrees from a head 2 m below the level crest, the anchor
+  // leaves the rock within 4 m; past the ground it bonds nothing for good.
+  b.m_Anchors[0].fAngle = -30;
+  ClearMessageLog();
+  EXPECT_FLOAT_EQ(b.RequiredBondLength(0, 500), -1.0f);
+  EXPECT_FALSE(MessageLog().empty());
+}
+
 }  // namespace
