@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "book_capture.h"
@@ -214,6 +215,61 @@ TEST(ComplexChecks, RefusalsNameTheirFault) {
   CRockComplexItem item;
   TwoUnits(item);
   EXPECT_EQ(item.CheckInput(), 0);
+}
+
+// The shared checks of the planar items stop at the first fault with its own
+// message; the edge of each rule passes. Numbers in messages count from one.
+TEST(PlanarChecks, EachRuleRefusesItsFaultAndPassesItsEdge) {
+  auto segs = [](CRockComplexItem& i, std::initializer_list<std::pair<float, float>> list) {
+    i.m_nSegCount = 0;
+    for (const auto& [dx, dy] : list) i.m_Segs[i.m_nSegCount][0] = dx, i.m_Segs[i.m_nSegCount++][1] = dy;
+  };
+  auto oneAnchor = [](CRockComplexItem& i) {
+    i.m_nAnchorCount = 1;
+    i.m_Anchors[0] = CRockAnchor();  // head at (8, 8) on the face, 15 m down at 10 degrees
+  };
+  const struct {
+    const char* name;
+    int anchorsActive;
+    std::function<void(CRockComplexItem&)> edit;
+    const char* message;  // nullptr: the check passes
+  } cases[] = {
+      {"OneVerticalSegment", 0, [&](CRockComplexItem& i) { segs(i, {{0, 10}}); }, nullptr},
+      {"TwoVerticalSegments", 0, [&](CRockComplexItem& i) { segs(i, {{0, 5}, {0, 5}}); }, "错误：1段和2段坡线为连续两根竖线，请合并再算！"},
+      {"TwoEqualSlopes", 0, [&](CRockComplexItem& i) { segs(i, {{2, 1}, {4, 2}, {4, 7}}); }, "错误：1段和2段坡线为连续两根斜率相同的斜线，请合并再算！"},
+      {"TwoLevelSegments", 0, [&](CRockComplexItem& i) { segs(i, {{2, 5}, {3, 0}, {3, 0}, {1, 5}}); }, "错误：2段和3段坡线为连续两根水平线，请合并再算！"},
+      {"FallingSegment", 0, [&](CRockComplexItem& i) { segs(i, {{5, 11}, {5, -1}}); }, "错误：2段坡线竖向投影小于零！"},
+      {"EmptySegment", 0, [&](CRockComplexItem& i) { segs(i, {{10, 10}, {0, 0}}); }, "错误：2段坡线dx,dy同时为零,为无意义坡线,请删除后再算！"},
+      {"LevelLastSegmentWithATopAngle", 0, [&](CRockComplexItem& i) { segs(i, {{10, 10}, {5, 0}}), i.m_fTopAngle = 20; }, "错误：坡顶水平坡线多余,请删除后再算！"},
+      {"NoHeight", 0, [](CRockComplexItem& i) { i.m_fSlopeHeight = 0; }, "错误：边坡高度小于等于0.0！"},
+      {"EqualLayerLevels", 0, [](CRockComplexItem& i) { i.m_nLayerCount = 2, i.m_Layers[1] = i.m_Layers[0]; }, nullptr},
+      {"LayerAboveTheOneOverIt", 0, [](CRockComplexItem& i) { i.m_nLayerCount = 2, i.m_Layers[1] = i.m_Layers[0], i.m_Layers[1].fY = -9.999f; }, "错误:第2层岩土的控制点标高大于上一层岩土的出坡点标高！"},
+      {"SectionJustOffTheOrigin", 0, [](CRockComplexItem& i) { i.m_nSectionCount = 1, i.m_Sections[0].fX = 0.001f; }, nullptr},
+      {"TwoSectionsAtOnePlace", 0, [](CRockComplexItem& i) { i.m_nSectionCount = 2, i.m_Sections[0].fX = 30, i.m_Sections[1].fX = 30; }, "错误:岩层控制截面1、2重合！"},
+      {"AnAnchorIsFine", 1, oneAnchor, nullptr},
+      {"HeadBelowTheToe", 1, [&](CRockComplexItem& i) { oneAnchor(i), i.m_Anchors[0].fVSpacing = 12; }, "错误:锚杆(索)1在原点以下！"},
+      {"AnchorPointingOutOfTheFace", 1, [&](CRockComplexItem& i) { oneAnchor(i), i.m_Anchors[0].fAngle = 136; }, "错误：锚杆(索)1的入射角超过边坡所限定的范围！"},
+      {"AnchorRisingOutOfTheTop", 1, [&](CRockComplexItem& i) { oneAnchor(i), i.m_Anchors[0].fAngle = -40; }, "错误：锚杆(索)1超过边坡所限定的范围！"},
+      {"NoBarLoadFactor", 1, [&](CRockComplexItem& i) { oneAnchor(i), i.m_fBarLoadFactor = 0; }, "错误：配筋分项系数小于等于零！"},
+      {"AnchorsNotInUseAreNotChecked", 0, [&](CRockComplexItem& i) { oneAnchor(i), i.m_Anchors[0].fVSpacing = 12; }, nullptr},
+  };
+  for (const auto& c : cases) {
+    CRockComplexItem item;
+    TwoUnits(item);
+    c.edit(item);
+    item.m_bAnchorsActive = c.anchorsActive;
+    ClearMessageLog();
+    const int r = item.CheckBase();
+    if (!c.message) {
+      EXPECT_EQ(r, 0) << c.name;
+      EXPECT_TRUE(MessageLog().empty()) << c.name;
+      continue;
+    }
+    EXPECT_EQ(r, -1) << c.name;
+    ASSERT_FALSE(MessageLog().empty()) << c.name;
+    EXPECT_STREQ(MessageLog().back().text.GetString(), c.message) << c.name;
+    EXPECT_EQ(MessageLog().back().level, 301) << c.name;
+  }
 }
 
 // The unit echo's water columns follow where the water is taken to act, as the
