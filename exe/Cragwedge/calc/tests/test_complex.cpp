@@ -272,6 +272,36 @@ TEST(PlanarChecks, EachRuleRefusesItsFaultAndPassesItsEdge) {
   }
 }
 
+// The input echo's head and its conditions, byte for byte, and the section
+// table in storage order, where a layer that has not come in yet at a section
+// (its control level above the ground there) shows dashes.
+TEST(InputEcho, HeadConditionsAndSectionTable) {
+  CRockComplexItem item;
+  TwoUnits(item);
+  item.m_strName = "两块体";
+  item.m_nTarget = 0, item.m_fFsFrom = 0.5f, item.m_fFsTo = 10;
+  item.m_nLayerCount = 2;
+  item.m_Layers[1] = item.m_Layers[0];
+  item.m_Layers[0].fY = 5, item.m_Layers[1].fY = -10;
+  item.m_nSectionCount = 2;
+  item.m_Sections[0].fX = 30, item.m_Sections[0].fThick[0] = 4, item.m_Sections[0].fThick[1] = 30;
+  item.m_Sections[1].fX = 2, item.m_Sections[1].fThick[0] = 3, item.m_Sections[1].fThick[1] = 20;
+  int result = 0;
+  const std::string book = BookOf([&](FILE* fp) { return item.WriteInputEcho(fp); }, &result);
+  EXPECT_EQ(result, 1);
+  const std::string dash = std::string(70, '-') + "\n";
+  EXPECT_EQ(book.rfind(dash + "计算项目：两块体\n" + dash + "\n[ 计算简图 ]\n", 0), 0u) << book;
+  for (const std::string part :
+       {dash + "[ 计算条件 ]\n" + dash + "\n[ 基本参数 ]\n\n计算方法：\t\t\t 通用方法\n计算目标：\t\t\t 计算安全系数\n"
+               "边坡高度：\t\t\t   10.000(m)\n水的作用位置：\n"
+               "内部结构面水，即只考虑内部结构面水的作用力影响，而不考虑结构面后水的作用影响。\n"
+               "安全系数计算范围：\t\t(   0.500~  10.000)\n\n[ 坡线参数 ]\n",
+        std::string("\n控制截面数量： 2\n岩层序号      控制截面 1  控制截面 2  \n截面坐标X(m)     30.000     2.000\n"
+                    "岩层 1厚度(m)     4.000   -------\n岩层 2厚度(m)    30.000    20.000\n\n[ 结构体参数 ]\n")})
+    EXPECT_NE(book.find(part), std::string::npos) << part << "\n----\n" << book;
+  EXPECT_EQ(item.WriteInputEcho(nullptr), -1);
+}
+
 // The unit echo's water columns follow where the water is taken to act, as the
 // item stores it: the base's pressure factor with water on the sliding surface,
 // the fissure-water depth with water in the inner planes, whether or not the
