@@ -237,6 +237,18 @@ TEST_F(AnchorCapacity, TheWeakestOfBondTendonAndGroutGoverns) {
   EXPECT_NEAR(b.AnchorForce(0), 4 * 3.1415927 * 32 * 0.1 * 5 / 2, 0.01);
 }
 
+// Only the part beyond the sliding surface bonds: with 12 of its 15 m inside
+// the mass, 3 m of the 5 m bond zone are left, for the rock and the grout alike.
+TEST_F(AnchorCapacity, AnAnchorCrossingItsBondZoneBondsOnlyBeyondTheSurface) {
+  b.m_Anchors[0].bar.Set(4, 2, 32);  // a strong tendon: 4 x 804.2 x 300 / 1.8 = 536 kN
+  b.inner = 12.0f;
+  // Rg = pi 0.2 x 3 x 80 / 2 = 75.40
+  EXPECT_NEAR(b.AnchorForce(0), 3.1415927 * 0.2 * 3 * 80 / 2, 0.01);
+  b.m_Anchors[0].fFb = 20;  // grout bond over the same 3 m: 4 pi 32 x 0.02 x 3 / 2 = 12.06
+  EXPECT_NEAR(b.AnchorForce(0), 4 * 3.1415927 * 32 * 0.02 * 3 / 2, 0.01);
+  EXPECT_FLOAT_EQ(b.m_Anchors[0].fBondLength, 5.0f) << "the stored lengths stay";
+}
+
 TEST_F(AnchorCapacity, AnAnchorEndingInsideTheSlidingMassCarriesNothing) {
   b.inner = 16.0f;
   EXPECT_FLOAT_EQ(b.AnchorForce(0), 0.0f);
