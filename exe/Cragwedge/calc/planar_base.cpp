@@ -752,26 +752,74 @@ float CPlanarRockBase::RequiredBondLength(int a, float N) {
   AnchorGeometry(a, xh, yh, xs, ys, xe, ye, 1);
   const float theta = r.fAngle * kRad;
   const float ux = std::cos(theta), uy = -std::sin(theta);
-  // The walk stops where the anchor has left the rock for good: a bond zone
-  // longer than this carries no more.
-  constexpr float kStep = 0.01f, kLongest = 200.0f;
+  // Past the reach the line meets no more ground, layer or section, so every
+  // step bonds what the last one did: a step that bonds nothing there means no
+  // bond length reaches the force, and the walk would never end.
+  constexpr float kStep = 0.01f;
+  const float reach = BondWalkReach(xh, yh, ux, uy);
+  // Steps are counted, not summed: a float sum of hundredths drifts by a
+  // centimetre within a few metres, and the walked length is a whole number of
+  // steps, which its rounding up to the centimetre keeps.
   double sum = 0;
-  float walked = 0;
+  long steps = 0;
   while (sum <= N + 0.0001) {
-    if (walked >= kLongest) {
-      tell_error1(301, "错误：第%d道锚杆(索)在%.0fm锚固长度内达不到所需锚固力%.1fkN！", a + 1, kLongest, N);
+    const float s0 = Li + steps * kStep, s1 = Li + (steps + 1) * kStep;
+    const float gain = kPi * r.nDiameter / 1000.0f * BondAlongSegment(xh + s0 * ux, yh + s0 * uy, xh + s1 * ux, yh + s1 * uy);
+    if (!(gain > 0) && s0 > reach) {
+      tell_error1(301, "错误：第%d道锚杆(索)的锚固段再长也达不到所需锚固力%.1fkN！", a + 1, N);
       JS_ERROR_CODE = 0;
       return -1.0f;
     }
-    const float s0 = Li + walked, s1 = s0 + kStep;
-    sum += kPi * r.nDiameter / 1000.0f * BondAlongSegment(xh + s0 * ux, yh + s0 * uy, xh + s1 * ux, yh + s1 * uy);
-    walked += kStep;
+    sum += gain;
+    ++steps;
   }
-  float bond = std::ceil(walked * 100.0f - 1e-3f) / 100.0f;
-  bond = std::max(bond, m_fMinBondLength);
+  const float bond = std::max(float(steps) / 100.0f, m_fMinBondLength);
   r.fFreeLength = Li;
   r.fBondLength = bond;
   return bond;
+}
+
+// Distance along the line from (xh, yh) in direction (ux, uy) beyond which it
+// crosses nothing that changes its bond: the ground, a layer boundary, the toe's
+// vertical or a section. Inside the box spanned by the ground, the layers and the
+// sections every such crossing lies before the line has passed all four walls;
+// to the right of the box the boundaries run level and the ground rises along
+// the top angle, each crossed at most once.
+float CPlanarRockBase::BondWalkReach(float xh, float yh, float ux, float uy) const {
+  const float H = m_fSlopeHeight, xc = SumSegmentWidths();
+  const float tanTop = m_fTopAngle >= 0.0001f ? std::tan(m_fTopAngle * kRad) : 0.0f;
+  float xRight = xc;
+  for (int s = 0; s < m_nSectionCount; ++s) xRight = std::max(xRight, m_Sections[s].fX);
+  for (int j = 0; j < m_nLayerCount; ++j) {
+    const float Y = m_Layers[j].fY;
+    if (Y > H && tanTop > 0) xRight = std::max(xRight, xc + (Y - H) / tanTop);
+    else if (Y <= H) xRight = std::max(xRight, std::min(GetSlopeXAtY(Y, 1), xc));
+  }
+  xRight += 1.0f;
+  std::vector<float> levels{0.0f, H};
+  std::vector<float> xs{0.0f, xRight};
+  for (int s = 0; s < m_nSectionCount; ++s) xs.push_back(m_Sections[s].fX);
+  float b[kMaxLayers];
+  for (float x : xs) {
+    GetLayerBoundaries(x, b, 0);
+    for (int j = 0; j < m_nLayerCount; ++j) levels.push_back(b[j]);
+    GetLayerBoundaries(x, b, 1);
+    for (int j = 0; j < m_nLayerCount; ++j) levels.push_back(b[j]);
+  }
+  for (int j = 0; j < m_nLayerCount; ++j) levels.push_back(m_Layers[j].fY);
+  const float yLow = *std::min_element(levels.begin(), levels.end()) - 1.0f;
+  const float yHigh = std::max(*std::max_element(levels.begin(), levels.end()), H + (xRight - xc) * tanTop) + 1.0f;
+  levels.push_back(yLow), levels.push_back(yHigh);
+  float reach = 0;
+  auto take = [&](float s) {
+    if (std::isfinite(s)) reach = std::max(reach, s);
+  };
+  if (std::fabs(ux) > 1e-9f) take((xRight - xh) / ux), take((-1.0f - xh) / ux);
+  if (std::fabs(uy) > 1e-9f)
+    for (float Y : levels) take((Y - yh) / uy);
+  const float k = uy - ux * tanTop;
+  if (std::fabs(k) > 1e-9f) take((H + (xh - xc) * tanTop - yh) / k);
+  return reach;
 }
 
 float CPlanarRockBase::RequiredBondLengthBarGrout(int a, float N) {
@@ -802,12 +850,18 @@ int CPlanarRockBase::DesignStrands(int a, float N, FILE* fp) {
   if (N < 1e-5f) return 0;
   const float As = N * 1000.0f * m_fKb / fy;
   if (fp) std::fprintf(fp, "\n锚索%d计算面积  %.2f\n", a + 1, As);
-  for (int count = 1; count <= kMaxTendons; ++count)
+  // The count has no limit: a cable needing more than a hundred strands is
+  // still designed and stored, and the book says no fitting tendon was found.
+  // No count below As over the largest strand's area can fit, so the search
+  // starts there rather than walking up from one.
+  constexpr float kLargest = kDesignStrands[6].area;
+  // A tendon record holds no more strands than it is read back with; a cable
+  // beyond that (or an area that is no number) is stored at the record's limit,
+  // where the item still opens.
+  if (!(As < CAnchorBar::kMaxCount * kLargest)) return r.bar.Set(CAnchorBar::kMaxCount, m_nBarGrade, kDesignStrands[6].d), 0;
+  for (int count = std::max(1, int(As / kLargest));; ++count)
     for (const Strand& s : kDesignStrands)
       if (count * s.area > As) return r.bar.Set(count, m_nBarGrade, s.d), 0;
-  // More than a hundred strands is no cable: the designation says so.
-  r.bar.Set(kMaxTendons + 1, m_nBarGrade, kDesignStrands[6].d);
-  return 0;
 }
 
 int CPlanarRockBase::CountGroundCrossings(float x1, float y1, float x2, float y2) const {

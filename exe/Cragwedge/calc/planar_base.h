@@ -221,6 +221,7 @@ class CPlanarRockBase : public CJsBaseData {
   void BreakAbscissas(float xa, float xc, std::vector<float>& breaks, bool withOutcropsBelow999) const;
   float PieceIntegral(float x1, float y1, float x2, float y2, char kind, int depth) const;
   float BondPiece(float x1, float y1, float x2, float y2, int depth) const;
+  float BondWalkReach(float xh, float yh, float ux, float uy) const;
 };
 
 // The dash line of the books.

@@ -237,6 +237,18 @@ TEST_F(AnchorCapacity, TheWeakestOfBondTendonAndGroutGoverns) {
   EXPECT_NEAR(b.AnchorForce(0), 4 * 3.1415927 * 32 * 0.1 * 5 / 2, 0.01);
 }
 
+// Only the part beyond the sliding surface bonds: with 12 of its 15 m inside
+// the mass, 3 m of the 5 m bond zone are left, for the rock and the grout alike.
+TEST_F(AnchorCapacity, AnAnchorCrossingItsBondZoneBondsOnlyBeyondTheSurface) {
+  b.m_Anchors[0].bar.Set(4, 2, 32);  // a strong tendon: 4 x 804.2 x 300 / 1.8 = 536 kN
+  b.inner = 12.0f;
+  // Rg = pi 0.2 x 3 x 80 / 2 = 75.40
+  EXPECT_NEAR(b.AnchorForce(0), 3.1415927 * 0.2 * 3 * 80 / 2, 0.01);
+  b.m_Anchors[0].fFb = 20;  // grout bond over the same 3 m: 4 pi 32 x 0.02 x 3 / 2 = 12.06
+  EXPECT_NEAR(b.AnchorForce(0), 4 * 3.1415927 * 32 * 0.02 * 3 / 2, 0.01);
+  EXPECT_FLOAT_EQ(b.m_Anchors[0].fBondLength, 5.0f) << "the stored lengths stay";
+}
+
 TEST_F(AnchorCapacity, AnAnchorEndingInsideTheSlidingMassCarriesNothing) {
   b.inner = 16.0f;
   EXPECT_FLOAT_EQ(b.AnchorForce(0), 0.0f);
@@ -254,14 +266,28 @@ TEST_F(AnchorCapacity, BarDesignTakesTheFirstBundleAboveTheRequiredArea) {
   }
 }
 
-TEST_F(AnchorCapacity, StrandDesignStopsAtAHundredStrands) {
+// Strands are tried count by count, each count through the list in its order;
+// the count has no limit, so a cable of more than a hundred strands is stored
+// as designed (its book line then says no fitting tendon was found).
+TEST_F(AnchorCapacity, StrandDesignTakesTheFirstBundleAboveTheRequiredArea) {
   b.m_Anchors[0].bar.nType = 1;
   b.m_Anchors[0].fFy = 1320;
-  b.DesignStrands(0, 100, nullptr);  // 136.4 mm2: one 15.2 mm strand
-  EXPECT_EQ(b.m_Anchors[0].bar.nCount, 1);
-  EXPECT_FLOAT_EQ(b.m_Anchors[0].bar.fDiameter, 15.2f);
-  b.DesignStrands(0, 1e7f, nullptr);
-  EXPECT_EQ(b.m_Anchors[0].bar.nCount, 101);
+  const struct {
+    float As;  // mm2, N = As x fy / 1000 / Kb
+    int count;
+    float d;
+  } cases[] = {
+      {90, 1, 12.7f},       // 98.7 is the first single strand above 90
+      {136.4f, 1, 15.2f},   // only the 15.2 mm strand, 140.0
+      {150, 2, 12.7f},      // no single strand; two of 12.7 give 197.4 before two of 15.2
+      {20000, 143, 15.2f},  // 142 x 140 = 19880, 143 x 140 = 20020
+      {1.5e7f, CAnchorBar::kMaxCount, 15.2f},  // beyond what a tendon record is read back with
+  };
+  for (const auto& c : cases) {
+    b.DesignStrands(0, c.As * 1320 / 1000 / 1.8f, nullptr);
+    EXPECT_EQ(b.m_Anchors[0].bar.nCount, c.count) << c.As;
+    EXPECT_FLOAT_EQ(b.m_Anchors[0].bar.fDiameter, c.d) << c.As;
+  }
 }
 
 TEST_F(AnchorCapacity, TheBondWalkEndsWhereTheRockCannotCarryTheForce) {
@@ -274,6 +300,24 @@ TEST_F(AnchorCapacity, TheBondWalkEndsWhereTheRockCannotCarryTheForce) {
   // 80 / 2 x pi x 0.2 = 25.13 kN per metre: 50 kN need 1.99 m, rounded up to the centimetre.
   EXPECT_NEAR(b.RequiredBondLength(0, 50), 1.99, 0.011);
   EXPECT_GE(b.RequiredBondLength(0, 1), b.m_fMinBondLength);
+}
+
+// The walk goes on as long as the rock bonds: a long bond zone is given its
+// length, to the centimetre however long the walk; only a line whose rock can
+// bond no more is refused.
+TEST_F(AnchorCapacity, TheBondWalkGivesEveryLengthTheRockCanReach) {
+  // 25.13 kN per metre (80 / 2 x pi x 0.2): the walk ends at the first
+  // hundredth past N / 25.1327.
+  const struct {
+    float N, bond;
+  } cases[] = {{125.0f, 4.98f}, {502.0f, 19.98f}, {6000.0f, 238.74f}};
+  for (const auto& c : cases) EXPECT_NEAR(b.RequiredBondLength(0, c.N), c.bond, 0.001) << c.N;
+  // Rising at 30 degrees from a head 2 m below the level crest, the anchor
+  // leaves the rock within 4 m; past the ground it bonds nothing for good.
+  b.m_Anchors[0].fAngle = -30;
+  ClearMessageLog();
+  EXPECT_FLOAT_EQ(b.RequiredBondLength(0, 500), -1.0f);
+  EXPECT_FALSE(MessageLog().empty());
 }
 
 }  // namespace

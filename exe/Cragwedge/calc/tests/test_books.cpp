@@ -288,20 +288,20 @@ TEST_F(DefaultItems, TheResultDrawingFollowsTheMethodAndTarget) {
   ExpectCleanDxf(dir.File("KZ_0013_KZ_PP_JG.DXF"));
 }
 
-// An anchor design whose force no bond zone can carry is refused with the
-// anchor and the force named, and leaves no results behind.
+// An anchor design whose force no bond zone can carry, however long, is
+// refused with the anchor and the force named, and leaves no results behind.
 TEST_F(DefaultItems, AnAnchorForceNoBondZoneCarriesIsRefusedWithItsReason) {
   suite_test::TempDir work("crag_bond_refused");
   CRockPlaneItem item;
   item.SetFileName("KZ_0014");
   item.m_nMethod = 1;
   item.m_nPressureTarget = 1;
-  item.m_fPx = 4000;  // a wall load of the size no 200 m bond zone carries
+  for (int j = 0; j < item.m_nLayerCount; ++j) item.m_Layers[j].fFrb = 0;  // rock that bonds nothing
   ClearMessageLog();
   EXPECT_NE(RunSimplePlanar(item, work.Folder().c_str()), 0);
   bool named = false;
   for (const JsMessage& m : MessageLog())
-    named |= std::string(m.text.GetString()).find("第1道锚杆(索)在200m锚固长度内达不到所需锚固力") != std::string::npos;
+    named |= std::string(m.text.GetString()).find("第1道锚杆(索)的锚固段再长也达不到所需锚固力") != std::string::npos;
   EXPECT_TRUE(named);
   EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
 }

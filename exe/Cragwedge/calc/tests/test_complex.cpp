@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "book_capture.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/varscript.h"
@@ -214,6 +216,128 @@ TEST(ComplexChecks, RefusalsNameTheirFault) {
   CRockComplexItem item;
   TwoUnits(item);
   EXPECT_EQ(item.CheckInput(), 0);
+}
+
+// The shared checks of the planar items stop at the first fault with its own
+// message; the edge of each rule passes. Numbers in messages count from one.
+TEST(PlanarChecks, EachRuleRefusesItsFaultAndPassesItsEdge) {
+  auto segs = [](CRockComplexItem& i, std::initializer_list<std::pair<float, float>> list) {
+    i.m_nSegCount = 0;
+    for (const auto& [dx, dy] : list) i.m_Segs[i.m_nSegCount][0] = dx, i.m_Segs[i.m_nSegCount++][1] = dy;
+  };
+  auto oneAnchor = [](CRockComplexItem& i) {
+    i.m_nAnchorCount = 1;
+    i.m_Anchors[0] = CRockAnchor();  // head at (8, 8) on the face, 15 m down at 10 degrees
+  };
+  const struct {
+    const char* name;
+    int anchorsActive;
+    std::function<void(CRockComplexItem&)> edit;
+    const char* message;  // nullptr: the check passes
+  } cases[] = {
+      {"OneVerticalSegment", 0, [&](CRockComplexItem& i) { segs(i, {{0, 10}}); }, nullptr},
+      {"TwoVerticalSegments", 0, [&](CRockComplexItem& i) { segs(i, {{0, 5}, {0, 5}}); }, "错误：1段和2段坡线为连续两根竖线，请合并再算！"},
+      {"TwoEqualSlopes", 0, [&](CRockComplexItem& i) { segs(i, {{2, 1}, {4, 2}, {4, 7}}); }, "错误：1段和2段坡线为连续两根斜率相同的斜线，请合并再算！"},
+      {"TwoLevelSegments", 0, [&](CRockComplexItem& i) { segs(i, {{2, 5}, {3, 0}, {3, 0}, {1, 5}}); }, "错误：2段和3段坡线为连续两根水平线，请合并再算！"},
+      {"FallingSegment", 0, [&](CRockComplexItem& i) { segs(i, {{5, 11}, {5, -1}}); }, "错误：2段坡线竖向投影小于零！"},
+      {"EmptySegment", 0, [&](CRockComplexItem& i) { segs(i, {{10, 10}, {0, 0}}); }, "错误：2段坡线dx,dy同时为零,为无意义坡线,请删除后再算！"},
+      {"LevelLastSegmentWithATopAngle", 0, [&](CRockComplexItem& i) { segs(i, {{10, 10}, {5, 0}}), i.m_fTopAngle = 20; }, "错误：坡顶水平坡线多余,请删除后再算！"},
+      {"NoHeight", 0, [](CRockComplexItem& i) { i.m_fSlopeHeight = 0; }, "错误：边坡高度小于等于0.0！"},
+      {"EqualLayerLevels", 0, [](CRockComplexItem& i) { i.m_nLayerCount = 2, i.m_Layers[1] = i.m_Layers[0]; }, nullptr},
+      {"LayerAboveTheOneOverIt", 0, [](CRockComplexItem& i) { i.m_nLayerCount = 2, i.m_Layers[1] = i.m_Layers[0], i.m_Layers[1].fY = -9.999f; }, "错误:第2层岩土的控制点标高大于上一层岩土的出坡点标高！"},
+      {"SectionJustOffTheOrigin", 0, [](CRockComplexItem& i) { i.m_nSectionCount = 1, i.m_Sections[0].fX = 0.001f; }, nullptr},
+      {"TwoSectionsAtOnePlace", 0, [](CRockComplexItem& i) { i.m_nSectionCount = 2, i.m_Sections[0].fX = 30, i.m_Sections[1].fX = 30; }, "错误:岩层控制截面1、2重合！"},
+      {"AnAnchorIsFine", 1, oneAnchor, nullptr},
+      {"HeadBelowTheToe", 1, [&](CRockComplexItem& i) { oneAnchor(i), i.m_Anchors[0].fVSpacing = 12; }, "错误:锚杆(索)1在原点以下！"},
+      {"AnchorPointingOutOfTheFace", 1, [&](CRockComplexItem& i) { oneAnchor(i), i.m_Anchors[0].fAngle = 136; }, "错误：锚杆(索)1的入射角超过边坡所限定的范围！"},
+      {"AnchorRisingOutOfTheTop", 1, [&](CRockComplexItem& i) { oneAnchor(i), i.m_Anchors[0].fAngle = -40; }, "错误：锚杆(索)1超过边坡所限定的范围！"},
+      {"NoBarLoadFactor", 1, [&](CRockComplexItem& i) { oneAnchor(i), i.m_fBarLoadFactor = 0; }, "错误：配筋分项系数小于等于零！"},
+      {"AnchorsNotInUseAreNotChecked", 0, [&](CRockComplexItem& i) { oneAnchor(i), i.m_Anchors[0].fVSpacing = 12; }, nullptr},
+  };
+  for (const auto& c : cases) {
+    CRockComplexItem item;
+    TwoUnits(item);
+    c.edit(item);
+    item.m_bAnchorsActive = c.anchorsActive;
+    ClearMessageLog();
+    const int r = item.CheckBase();
+    if (!c.message) {
+      EXPECT_EQ(r, 0) << c.name;
+      EXPECT_TRUE(MessageLog().empty()) << c.name;
+      continue;
+    }
+    EXPECT_EQ(r, -1) << c.name;
+    ASSERT_FALSE(MessageLog().empty()) << c.name;
+    EXPECT_STREQ(MessageLog().back().text.GetString(), c.message) << c.name;
+    EXPECT_EQ(MessageLog().back().level, 301) << c.name;
+  }
+}
+
+// The input echo's head and its conditions, byte for byte, and the section
+// table in storage order, where a layer that has not come in yet at a section
+// (its control level above the ground there) shows dashes.
+TEST(InputEcho, HeadConditionsAndSectionTable) {
+  CRockComplexItem item;
+  TwoUnits(item);
+  item.m_strName = "两块体";
+  item.m_nTarget = 0, item.m_fFsFrom = 0.5f, item.m_fFsTo = 10;
+  item.m_nLayerCount = 2;
+  item.m_Layers[1] = item.m_Layers[0];
+  item.m_Layers[0].fY = 5, item.m_Layers[1].fY = -10;
+  item.m_nSectionCount = 2;
+  item.m_Sections[0].fX = 30, item.m_Sections[0].fThick[0] = 4, item.m_Sections[0].fThick[1] = 30;
+  item.m_Sections[1].fX = 2, item.m_Sections[1].fThick[0] = 3, item.m_Sections[1].fThick[1] = 20;
+  int result = 0;
+  const std::string book = BookOf([&](FILE* fp) { return item.WriteInputEcho(fp); }, &result);
+  EXPECT_EQ(result, 1);
+  const std::string dash = std::string(70, '-') + "\n";
+  EXPECT_EQ(book.rfind(dash + "计算项目：两块体\n" + dash + "\n[ 计算简图 ]\n", 0), 0u) << book;
+  for (const std::string& part :
+       {dash + "[ 计算条件 ]\n" + dash + "\n[ 基本参数 ]\n\n计算方法：\t\t\t 通用方法\n计算目标：\t\t\t 计算安全系数\n"
+               "边坡高度：\t\t\t   10.000(m)\n水的作用位置：\n"
+               "内部结构面水，即只考虑内部结构面水的作用力影响，而不考虑结构面后水的作用影响。\n"
+               "安全系数计算范围：\t\t(   0.500~  10.000)\n\n[ 坡线参数 ]\n",
+        std::string("\n控制截面数量： 2\n岩层序号      控制截面 1  控制截面 2  \n截面坐标X(m)     30.000     2.000\n"
+                    "岩层 1厚度(m)     4.000   -------\n岩层 2厚度(m)    30.000    20.000\n\n[ 结构体参数 ]\n")})
+    EXPECT_NE(book.find(part), std::string::npos) << part << "\n----\n" << book;
+  EXPECT_EQ(item.WriteInputEcho(nullptr), -1);
+}
+
+// The unit echo's water columns follow where the water is taken to act, as the
+// item stores it: the base's pressure factor with water on the sliding surface,
+// the fissure-water depth with water in the inner planes, whether or not the
+// water is switched on for the calculation.
+TEST(UnitEcho, WaterColumnsFollowTheStoredWaterPosition) {
+  auto lineStarting = [](const std::string& book, const std::string& head) {
+    const size_t at = book.find("\n" + head);
+    if (at == std::string::npos) return std::string();
+    const size_t end = book.find('\n', at + 1);
+    return book.substr(at + 1, end - at - 1);
+  };
+  auto endsWith = [](const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  const struct {
+    int water, inner;
+    const char* baseTail;
+    const char* innerTail;
+  } cases[] = {
+      {1, 1, "\t\t---", "\t   4.000"},
+      {1, 0, "\t   1.5", "\t\t---"},
+      {0, 1, "\t\t---", "\t   4.000"},
+      {0, 0, "\t   1.5", "\t\t---"},
+  };
+  for (const auto& c : cases) {
+    CRockComplexItem item;
+    TwoUnits(item);
+    item.m_Units[0].fWaterFactor = 1.5f;
+    item.m_bWater = c.water, item.m_bInnerWater = c.inner;
+    const std::string book = BookOf([&](FILE* fp) { return item.WriteUnitEcho(fp), 0; });
+    const std::string base = lineStarting(book, "  1\t  20.000\t   2.000\t");
+    const std::string inner = lineStarting(book, "  1\t   0.0\t");
+    EXPECT_TRUE(endsWith(base, c.baseTail)) << c.water << c.inner << "\n" << book;
+    EXPECT_TRUE(endsWith(inner, c.innerTail)) << c.water << c.inner << "\n" << book;
+  }
 }
 
 TEST(SearchFailures, ARangeWithoutTheRootIsRefusedByEveryMethod) {

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
+#include <tuple>
+#include <set>
+#include <memory>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
@@ -202,6 +206,84 @@ TEST(PlanarSketch, TextsAndMarksStandInProportionToTheSlope) {
     EXPECT_GE(texts, 3) << "the slope's dimensions";
     EXPECT_EQ(c.GetEnvDepth(), 0);
   }
+}
+
+// The complex sketch: bases in colour 4, inner planes in 2, the ground in 7;
+// the height dimension only over more than one segment and a rise dimension
+// only for a segment that rises; anchors only by the general method.
+TEST(PlanarSketch, ComplexSketchDrawsItsPartsByTheirRules) {
+  auto sketch = [](CRockComplexItem& item) {
+    auto c = std::make_unique<CBase_SGT>();
+    c->New_MemDxf();
+    c->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    c->Write_Tables();
+    item.DrawSlope(c.get(), 0);
+    return c;
+  };
+  auto colourCount = [](const CBase_SGT& c, int colour) {
+    int n = 0;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) n += e->m_nColor == colour;
+    return n;
+  };
+  auto dimTexts = [](const CBase_SGT& c) {
+    std::multiset<std::string> t;
+    for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (const auto* x = dynamic_cast<const DxfText*>(e); x && e->m_nColor == 3) t.insert(x->m_strText.GetString());
+    return t;
+  };
+  CRockComplexItem item;
+  OneFaceSlope(item, 10.0f, 45.0f, 25.0f);
+  item.m_nSegCount = 2;  // a level bench of 4 m, then a rise of 10 m over 6 m
+  item.m_Segs[0][0] = 4, item.m_Segs[0][1] = 0;
+  item.m_Segs[1][0] = 6, item.m_Segs[1][1] = 10;
+  item.m_nUnitCount = 2;
+  item.m_Units[0] = CRockUnit(), item.m_Units[1] = CRockUnit();
+  item.m_Units[0].fDx = 8, item.m_Units[0].fDy = 1, item.m_Units[0].fDelta = 0;
+  item.m_Units[1].fDx = 8, item.m_Units[1].fDy = 9;
+  item.m_bWater = 0;
+  item.m_nAnchorCount = 1;
+  item.m_Anchors[0] = CRockAnchor();
+  item.m_nMethod = 0;
+  auto c = sketch(item);
+  EXPECT_EQ(colourCount(*c, 4), 2) << "two bases";
+  EXPECT_EQ(colourCount(*c, 2), 1) << "one inner plane";
+  EXPECT_GT(colourCount(*c, 7), 0) << "the ground";
+  EXPECT_EQ(colourCount(*c, 6), 2) << "the anchor's line and its bond zone";
+  EXPECT_EQ(dimTexts(*c), (std::multiset<std::string>{"10.000", "4.000", "6.000", "10.000"}));
+  item.m_nMethod = 1;  // Sarma: the anchors take no part
+  EXPECT_EQ(colourCount(*sketch(item), 6), 0);
+  item.m_nSegCount = 1;  // one face: its width and rise, no height dimension
+  item.m_Segs[0][0] = 10, item.m_Segs[0][1] = 10;
+  EXPECT_EQ(dimTexts(*sketch(item)), (std::multiset<std::string>{"10.000", "10.000"}));
+}
+
+// A load arrow points the way its load acts and is labelled with its size; a
+// load of nothing draws nothing.
+TEST(PlanarSketch, LoadArrowsPointTheWayTheLoadActs) {
+  CRockComplexItem item;
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  c.Write_Tables();
+  item.DrawLoadArrows(&c, 100, 100, 0, 0, 20);
+  EXPECT_EQ(c.m_pHead, nullptr);
+  item.DrawLoadArrows(&c, 100, 100, -50, 30, 20);
+  bool right = false, down = false;
+  std::vector<std::tuple<std::string, float, float, float>> texts;
+  for (const DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    EXPECT_EQ(e->m_nColor, 3);
+    if (const auto* l = dynamic_cast<const DxfLine*>(e)) {
+      right |= l->m_fX1 == 100 && l->m_fY1 == 100 && l->m_fX2 == 160 && l->m_fY2 == 100;
+      down |= l->m_fX1 == 100 && l->m_fY1 == 100 && l->m_fX2 == 100 && l->m_fY2 == 40;
+    } else if (const auto* t = dynamic_cast<const DxfText*>(e)) {
+      texts.emplace_back(t->m_strText.GetString(), t->m_fX, t->m_fY, t->m_fHeight);
+    }
+  }
+  EXPECT_TRUE(right) << "a negative horizontal load points right";
+  EXPECT_TRUE(down) << "a positive vertical load points down";
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], std::make_tuple(std::string("50.000"), 120.0f, 104.0f, 10.0f));
+  EXPECT_EQ(texts[1], std::make_tuple(std::string("30.000"), 102.0f, 70.0f, 10.0f));
 }
 
 // The surcharge arrows stand in proportion to the sketch's symbols, not at the
