@@ -17,6 +17,14 @@ inline float Deg(float rad) { return rad / kRad; }
 inline float MN(float kN) { return kN / 1000.0f; }
 inline float Clamp1(float x) { return std::fmax(-1.0f, std::fmin(1.0f, x)); }
 
+// The trend of a direction from its east and north parts. atan(x/y) alone is
+// the trend only of a direction north of east-west; one pointing south lies a
+// half turn on, or the book would name the opposite way to its own vector.
+inline float Trend(float x, float y) {
+  const float a = Deg(std::atan(x / y));
+  return std::signbit(y) ? a + 180.0f : a;
+}
+
 // A calculation error: the message, the error code cleared so the program goes on, -1.
 inline int Refuse(const char* text) {
   tell_error(301, text);

@@ -183,7 +183,7 @@ int CRockWedgeItem::CalcMinAnchorForce(FILE* fp) const {
     Guard(S, text[8]);
     Guard(Sy, text[9]);
     out.psi = Deg(std::atan(tanPhi / F) - std::asin(Clamp1(Sz / S)));
-    out.alpha = Deg(std::atan(Sx / Sy));
+    out.alpha = Trend(Sx, Sy);
     if (forcesLate) {
       std::fprintf(fp, text[5], MN(S));
       std::fprintf(fp, text[6], MN(Q));
@@ -230,7 +230,7 @@ int CRockWedgeItem::CalcMinAnchorForce(FILE* fp) const {
   std::fprintf(fp, "锚固力矢量Z分量tz：  %10.3f\n", d3.z);
   Guard(d3.y, "警告：ty = 0！");
   t3.psi = Deg(std::asin(Clamp1(-d3.z)));
-  t3.alpha = Deg(std::atan(d3.x / d3.y));
+  t3.alpha = Trend(d3.x, d3.y);
   std::fprintf(fp, "锚固力方向倾角ψt3： %10.1f(°)\n", t3.psi);
   std::fprintf(fp, "锚固力方向倾向αt3： %10.1f(°)\n", t3.alpha);
   const float s = VC::MultipleNumeric(w.a, d3), v = VC::MultipleNumeric(w.b, d3);
@@ -289,7 +289,7 @@ int CRockWedgeItem::CalcMinSafetyFactorForLoad(FILE* fp) const {
   }
   const float sm = Sgn(w.m), sn = Sgn(w.n);
   const float psiE = Deg(std::asin(Clamp1(-(sm * N1 * w.a.z + sn * N2 * w.b.z) / D)));
-  const float alphaE = Deg(std::atan((sm * N1 * w.a.x + sn * N2 * w.b.x) / (sm * N1 * w.a.y + sn * N2 * w.b.y)));
+  const float alphaE = Trend(sm * N1 * w.a.x + sn * N2 * w.b.x, sm * N1 * w.a.y + sn * N2 * w.b.y);
   std::fprintf(fp, "ψe：                %10.2f(°)\n", psiE);
   std::fprintf(fp, "αe：                %10.2f(°)\n", alphaE);
   if (E > D) {
@@ -323,7 +323,8 @@ int CRockWedgeItem::CalcMinSafetyFactorForLoad(FILE* fp) const {
     std::fprintf(fp, text[9], F);
     Guard(F, text[10]);
     const float psi = Deg(std::asin(Clamp1(Sz / S)) - std::atan(tanPhi / F));
-    const float alpha = Deg(std::atan(Sx / Sy)) + 180.0f;
+    // The worst load pushes against the sliding force S.
+    const float alpha = Trend(-Sx, -Sy);
     std::fprintf(fp, text[11], psi);
     std::fprintf(fp, text[12], alpha);
     return 1;
@@ -374,7 +375,7 @@ int CRockWedgeItem::CalcMinSafetyFactorForLoad(FILE* fp) const {
   std::fprintf(fp, "E方向矢量Z分量ez：   %10.3f\n", e3.z);
   Guard(e3.y, "警告：ey = 0!");
   const float psi = Deg(std::asin(Clamp1(-e3.z)));
-  const float alpha = Deg(std::atan(e3.x / e3.y));
+  const float alpha = Trend(e3.x, e3.y);
   std::fprintf(fp, "E的倾角ψe3：        %10.2f(°)\n", psi);
   std::fprintf(fp, "E的倾向αe3：        %10.2f(°)\n", alpha);
   const float se = VC::MultipleNumeric(w.a, e3), ve = VC::MultipleNumeric(w.b, e3);

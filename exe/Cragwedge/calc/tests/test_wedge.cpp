@@ -588,6 +588,9 @@ TEST(WedgeTargets, LeastFactorUnderAGivenLoad) {
   loaded.m_Load = dir;
   loaded.m_fE = 500000;
   EXPECT_NEAR(FactorOf(loaded), F3, 0.01);
+  // So does the load put at the plunge and trend the book names for it.
+  loaded.m_Load = SXian3D(float(ValueAfter(book, "E的倾角ψe3：")), float(ValueAfter(book, "E的倾向αe3：")));
+  EXPECT_NEAR(FactorOf(loaded), F3, 0.01);
 
   // Early stops: a load beyond D, and a wedge already below a factor of 1.
   const double D = ValueAfter(book, "D：");
@@ -599,6 +602,87 @@ TEST(WedgeTargets, LeastFactorUnderAGivenLoad) {
   book = BookOf([&](FILE* fp) { return item.Calculate(fp); });
   EXPECT_NE(book.find("施加E=0,已有安全系数F<1,停止计算!"), std::string::npos);
   EXPECT_EQ(book.find("施加E后的安全系数"), std::string::npos);
+}
+
+// Every direction the targets print points where its own vector points,
+// whichever way the slope faces: the same wedge turned about the vertical by a
+// quarter turn at a time turns each printed trend by that quarter turn, and
+// the printed plunge and trend rebuild the printed vector. The single-plane
+// directions follow the printed sliding force: the anchor's with it, the
+// load's against it.
+TEST(WedgeTargets, PrintedTrendsFollowTheirVectorsInEveryQuadrant) {
+  // Stronger planes and an anchor pulling one plane free: the unloaded wedge
+  // rests on the other plane with a factor above 1.
+  static const auto StrongAnchored = [](CRockWedgeItem& i, float anchorTrend) {
+    i.m_nTarget = 2, i.m_Anchor = SXian3D(-45, anchorTrend), i.m_fT = 4.0e6f, i.m_fE = 100000;
+    i.m_PlaneA.fC = i.m_PlaneB.fC = 100, i.m_PlaneA.fPhi = i.m_PlaneB.fPhi = 40;
+  };
+  struct Turned {
+    const char* name;
+    std::function<void(CRockWedgeItem&)> set;
+    const char* trend;
+    const char* plunge;  // with the vector printed above it, or nullptr
+    const char* vx;
+    double sense;  // +1 along, -1 against the horizontal force (Sx, Sy); 0: none
+  };
+  const Turned cases[] = {
+      {"worst load on both planes", [](CRockWedgeItem& i) { i.m_nTarget = 2, i.m_fE = 500000; }, "E的倾向αe3：",
+       "E的倾角ψe3：", "E方向矢量X分量ex：", 0},
+      {"load that lifts the wedge off both planes", [](CRockWedgeItem& i) { i.m_nTarget = 2, i.m_fE = 500000; },
+       "αe：", nullptr, nullptr, 0},
+      {"least anchor on both planes", [](CRockWedgeItem& i) { i.m_nTarget = 1; }, "锚固力方向倾向αt3：",
+       "锚固力方向倾角ψt3：", "锚固力矢量X分量tx：", 0},
+      {"least anchor chosen", [](CRockWedgeItem& i) { i.m_nTarget = 1; }, "\n倾向：", nullptr, nullptr, 0},
+      {"least anchor on plane A",
+       [](CRockWedgeItem& i) { i.m_nTarget = 1, i.m_Load = SXian3D(-45, 245), i.m_fE = 4.0e6f; }, "锚固力倾角αt1：",
+       nullptr, "Na'在x轴向分力Sx：", 1},
+      {"least anchor on plane B",
+       [](CRockWedgeItem& i) { i.m_nTarget = 1, i.m_Load = SXian3D(-45, 115), i.m_fE = 4.0e6f; }, "锚固力倾角αt2：",
+       nullptr, "Nb'在x轴向分力Sx：", 1},
+      {"worst load on plane A", [](CRockWedgeItem& i) { StrongAnchored(i, 245); },
+       "E的倾向αe1：", nullptr, "Na'在x轴向分力Sx：", -1},
+      {"worst load on plane B", [](CRockWedgeItem& i) { StrongAnchored(i, 115); },
+       "E的倾向αe2：", nullptr, "Nb'在x轴向分力Sx：", -1},
+  };
+  for (const Turned& c : cases) {
+    double first = 0;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      const float turn = 90.0f * quarter;
+      CRockWedgeItem item;
+      c.set(item);
+      for (SMian3D* p : {&item.m_PlaneA, &item.m_PlaneB, &item.m_Top, &item.m_Face, &item.m_CrackPlane})
+        p->fDipDir += turn;
+      for (SXian3D* l : {&item.m_Anchor, &item.m_Load, &item.m_Quake}) l->fDipDir += turn;
+      const std::string book = BookOf([&](FILE* fp) { return item.Calculate(fp); });
+      const double alpha = ValueAfter(book, c.trend);
+      const std::string at = std::string(c.name) + " turned " + std::to_string(int(turn));
+      ASSERT_FALSE(std::isnan(alpha)) << at;
+      // The form's own range: a quarter either side of north, else a half turn on.
+      EXPECT_GE(alpha, -90.0) << at;
+      EXPECT_LE(alpha, 270.0) << at;
+      const double a = alpha * M_PI / 180;
+      if (quarter == 0) first = alpha;
+      EXPECT_NEAR(std::remainder(alpha - turn - first, 360.0), 0.0, 0.05) << at;
+      if (c.plunge) {
+        const double psi = ValueAfter(book, c.plunge) * M_PI / 180;
+        const size_t v = book.find(c.vx);
+        const double x = ValueAfter(book, c.vx);
+        const double y = ValueAfter(book.substr(book.find('\n', v)), "：");
+        const double z = ValueAfter(book.substr(book.find('\n', book.find('\n', v) + 1)), "：");
+        EXPECT_NEAR(std::cos(psi) * std::sin(a), x, 0.002) << at;
+        EXPECT_NEAR(std::cos(psi) * std::cos(a), y, 0.002) << at;
+        EXPECT_NEAR(-std::sin(psi), z, 0.002) << at;
+      }
+      if (c.sense != 0) {
+        const size_t v = book.find(c.vx);
+        ASSERT_NE(v, std::string::npos) << at;
+        const double sx = ValueAfter(book, c.vx), sy = ValueAfter(book.substr(book.find('\n', v)), "：");
+        const double h = std::hypot(sx, sy);
+        EXPECT_NEAR(std::sin(a), c.sense * sx / h, 0.002) << at;
+        EXPECT_NEAR(std::cos(a), c.sense * sy / h, 0.002) << at;
+      }
+    }
+  }
 }
 
 // The least anchor force that leaves a plane without contact has no regular
