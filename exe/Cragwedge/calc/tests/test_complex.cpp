@@ -514,6 +514,20 @@ TEST(ImprovedSarma, TheNewtonListingKeepsTheIterationsSinceTheLastRestartButNone
   }
 }
 
+// A balance rising like a square root on both sides of its root at 1.7: each
+// Newton step overshoots to the mirror point, so after the last iteration the
+// trial sits near 3.0, where the balance is 1.14, not zero. That is no factor.
+TEST(ImprovedSarma, ANewtonRunThatSwingsAboutItsRootGivesNoFactor) {
+  auto balance = [](float K, int, FILE*) {
+    const double e = K - 1.7;
+    return e < 0 ? -std::sqrt(-e) : std::sqrt(e);
+  };
+  FILE* fp = std::tmpfile();
+  EXPECT_FLOAT_EQ(SolveBalanceByNewton(balance, [](FILE* f) { std::fprintf(f, "notes\n"); }, fp), -1.0f);
+  EXPECT_EQ(std::ftell(fp), 0L);
+  std::fclose(fp);
+}
+
 }  // namespace
 
 namespace {
