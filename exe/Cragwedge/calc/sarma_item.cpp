@@ -428,18 +428,19 @@ double CRockSarmaItem::EnergyKc(float K, int rows, FILE* fp) const {
   return num / den;
 }
 
-float CRockSarmaItem::SolveByNewton(FILE* fp) const {
+float SolveBalanceByNewton(const std::function<double(float, int, FILE*)>& F,
+                           const std::function<void(FILE*)>& notes, FILE* fp) {
   float K = 1.0f, dK = 0.001f;
   std::vector<float> trials;
   int r = 0;
   bool converged = false;
   for (;; ++r) {
     trials.push_back(K);
-    double g = (EnergyBalance(K + dK, 0, nullptr) - EnergyBalance(K - dK, 0, nullptr)) / (2 * dK);
+    double g = (F(K + dK, 0, nullptr) - F(K - dK, 0, nullptr)) / (2 * dK);
     // A flat balance gives no step: a small slope of its sign (or upwards) keeps the iteration going.
     if (g >= 0 && g < 1e-5) g = 0.001;
     else if (g < 0 && g > -1e-5) g = -0.001;
-    const float next = float(K - EnergyBalance(K, 0, nullptr) / g);
+    const float next = float(K - F(K, 0, nullptr) / g);
     if (std::fabs(next - K) < 1e-4f) {
       converged = true;
       break;
@@ -457,7 +458,8 @@ float CRockSarmaItem::SolveByNewton(FILE* fp) const {
   // An iteration that ends without meeting its tolerance has found no factor.
   if (!converged) return -1.0f;
   if (K < 1e-5f) K = 0;
-  if (fp) {
+  // A run that reaches the last iteration lists nothing, even when that iteration met the tolerance.
+  if (fp && r < kNewtonLast) {
     int first = 0;
     if (r >= 10) {
       first = r - (r % 10) + 1;
@@ -466,14 +468,19 @@ float CRockSarmaItem::SolveByNewton(FILE* fp) const {
       std::fprintf(fp, "\n[ 计算结果 ]\n\n");
     }
     for (int s = first; s <= r; ++s) {
-      EnergyBalance(trials[size_t(s)], 1, fp);
+      F(trials[size_t(s)], 1, fp);
       std::fprintf(fp, "\n");
       std::fprintf(fp, "*************************第%d次迭代****************************\n",
                    r >= 10 ? s - r + (r % 10) : s + 1);
     }
-    WriteEnergyNotes(fp);
+    notes(fp);
   }
   return K;
+}
+
+float CRockSarmaItem::SolveByNewton(FILE* fp) const {
+  return SolveBalanceByNewton([this](float K, int rows, FILE* f) { return EnergyBalance(K, rows, f); },
+                              [this](FILE* f) { WriteEnergyNotes(f); }, fp);
 }
 
 float CRockSarmaItem::SolveByBisection(FILE* fp) const {

@@ -5,6 +5,8 @@
 // complex item.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,12 @@ bool DrawEnergyFormulaPicture(CBase_SGT& canvas, int number);
 // picture for becomes the note the report view leaves for it.
 std::string ExpandEnergyFormulaPictures(std::string text, const std::string& folder, const std::string& base,
                                         std::vector<std::string>& drawn);
+
+// The Newton iteration of the energy balance F(K, rows, file) with its
+// restarts and its listing (the notes written by notes); the safety factor, or
+// -1 when no trial met the tolerance by the last iteration.
+float SolveBalanceByNewton(const std::function<double(float, int, FILE*)>& balance,
+                           const std::function<void(FILE*)>& notes, FILE* fp);
 
 struct CSarmaUnitLoad {
   virtual ~CSarmaUnitLoad() = default;

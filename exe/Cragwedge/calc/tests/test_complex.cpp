@@ -595,6 +595,63 @@ TEST(ImprovedSarma, TheNewtonListingNumbersItsIterationsFromOne) {
   EXPECT_NE(text.find("6. Di   ---  第i条块水平外力功。"), std::string::npos);
 }
 
+// A balance with a triple root at a: Newton closes in by a third of the
+// distance a step, so from the last restart at 3.0 a root just below it is met
+// only after several iterations; how many decides the listing.
+TEST(ImprovedSarma, TheNewtonListingKeepsTheIterationsSinceTheLastRestartButNoneAtTheLast) {
+  const struct {
+    double root;
+    bool found;
+    int lastBlock;  // 0: nothing listed
+  } cases[] = {
+      {2.994, true, 9},   // met at iteration 59: the nine since the restart after 50
+      {2.990, true, 0},   // met at iteration 60 itself: nothing listed
+      {2.980, false, 0},  // not met by iteration 60: no factor
+  };
+  for (const auto& c : cases) {
+    auto balance = [&](float K, int rows, FILE* f) {
+      if (rows && f) std::fprintf(f, "row %.4f\n", K);
+      const double e = K - c.root;
+      return e * e * e;
+    };
+    FILE* fp = std::tmpfile();
+    const float K = SolveBalanceByNewton(balance, [](FILE* f) { std::fprintf(f, "notes\n"); }, fp);
+    std::rewind(fp);
+    std::string text;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, fp)) text += buf;
+    std::fclose(fp);
+    if (c.found) {
+      EXPECT_NEAR(K, c.root, 2e-3) << c.root;  // a triple root is met only roughly
+    } else {
+      EXPECT_FLOAT_EQ(K, -1.0f) << c.root;
+    }
+    if (c.lastBlock == 0) {
+      EXPECT_EQ(text, "") << c.root;
+      continue;
+    }
+    EXPECT_EQ(text.rfind("\n[ 计算结果 ]\nrow 3.0000\n\n*************************第1次迭代", 0), 0u) << text;
+    EXPECT_NE(text.find("第" + std::to_string(c.lastBlock) + "次迭代****************************\nnotes\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("第" + std::to_string(c.lastBlock + 1) + "次迭代"), std::string::npos) << text;
+  }
+}
+
+// A balance rising like a square root on both sides of its root at 1.7: each
+// Newton step overshoots to the mirror point, so after the last iteration the
+// trial sits near 3.0, where the balance is 1.14, not zero. That is no factor.
+TEST(ImprovedSarma, ANewtonRunThatSwingsAboutItsRootGivesNoFactor) {
+  auto balance = [](float K, int, FILE*) {
+    const double e = K - 1.7;
+    return e < 0 ? -std::sqrt(-e) : std::sqrt(e);
+  };
+  FILE* fp = std::tmpfile();
+  EXPECT_FLOAT_EQ(SolveBalanceByNewton(balance, [](FILE* f) { std::fprintf(f, "notes\n"); }, fp), -1.0f);
+  EXPECT_EQ(std::ftell(fp), 0L);
+  std::fclose(fp);
+}
+
 }  // namespace
 
 namespace {

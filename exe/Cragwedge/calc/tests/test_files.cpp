@@ -312,24 +312,27 @@ TEST(SectionFile, ShortLinesAndCountsReadAsStated) {
     const int n = Find(l, "//条块个数//") + 1;
     l[size_t(n)] = std::to_string(count);
     // Each section holds as many lines as the count says, a count below one a unit's.
-    auto resize = [&](const char* heading, int want) {
+    auto resize = [&](const char* heading, int want, const char* line) {
       const int at = Find(l, heading) + 1;
       int have = 0;
       while (l[size_t(at + have)].substr(0, 2) != "//" && l[size_t(at + have)].substr(0, 2) != "##") ++have;
       l.erase(l.begin() + at, l.begin() + at + have);
-      for (int i = 0; i < want; ++i) l.insert(l.begin() + at, "1.000000,1.000000,1.000000,1.000000,1.000000");
+      for (int i = 0; i < want; ++i) l.insert(l.begin() + at, line);
     };
-    resize("//条块外荷载参数//", std::max(count, 1));
-    resize("//条块底面参数//", std::max(count, 1));
-    resize("//条块侧面参数//", std::max(count - 1, 0));
+    // Loads of 7 kN/m: a base read from a load line past the twentieth would show it.
+    resize("//条块外荷载参数//", std::max(count, 1), "7.000000,7.000000,7.000000");
+    resize("//条块底面参数//", std::max(count, 1), "1.000000,1.000000,1.000000,1.000000,1.000000");
+    resize("//条块侧面参数//", std::max(count - 1, 0), "1.000000,1.000000,1.000000,1.000000,1.000000");
     suite_test::WriteFile(path, Join(l));
     CRockSarmaItem r;
     r.m_strName = "";
     ASSERT_EQ(Load(r, path), 1) << count;
     EXPECT_EQ(r.m_nUnitCount, expect);
     // The first unit is the file's, not the example the object starts with.
-    EXPECT_FLOAT_EQ(r.m_Loads[0].W, 1.0f) << count;
+    EXPECT_FLOAT_EQ(r.m_Loads[0].W, 7.0f) << count;
     EXPECT_FLOAT_EQ(r.m_Units[0].b, 1.0f) << count;
+    EXPECT_FLOAT_EQ(r.m_Units[expect - 1].c, 1.0f) << count;
+    if (expect > 1) EXPECT_FLOAT_EQ(r.m_Units[0].d, 1.0f) << count;
   }
 }
 

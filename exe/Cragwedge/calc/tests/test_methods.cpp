@@ -297,3 +297,32 @@ TEST(ImprovedSarmaEnergy, TwoUnitsWithAnInclinedInterfaceMatchTheHandValueAndThe
   EXPECT_FLOAT_EQ(s.SolveByBisection(nullptr), -1.0f) << "1.2 is no factor: kc there is " << s.EnergyKc(1.2f, 0, nullptr);
   EXPECT_EQ(MessageLog().size(), 1u);
 }
+
+// One block on a 30-degree base 10 m wide (c 20 kPa, phi 30 deg, W 1000 kN/m):
+// the energy balance has no interface terms, and its factor is the planar
+// sliding one, [cL + ((W + V + Qv) cos a - uL - (H + Qh) sin a) tan phi] /
+// [(W + V + Qv) sin a + (H + Qh) cos a], H outwards and V downwards.
+TEST(ImprovedSarmaEnergy, OneBlockGivesThePlanarSlidingFactorUnderEachLoad) {
+  const struct {
+    float H, V, u;
+    bool quake;
+    double K;
+  } cases[] = {
+      {0, 0, 0, false, 1.46188},    {100, 0, 0, false, 1.19685}, {0, 200, 0, false, 1.38490},
+      {0, 0, 15, false, 1.26188},   {100, 200, 15, false, 1.02253},
+      {0, 0, 0, true, 1.29193},  // kh 0.05 outwards, kv 0.1 with the weight
+  };
+  for (const auto& c : cases) {
+    CRockSarmaItem s;
+    s.m_nUnitCount = 1;
+    s.m_nTarget = 0;
+    s.m_bSeismic = c.quake, s.m_bVertSeismic = c.quake;
+    s.m_fSeisImportance = 1, s.m_fSeisAccel = 0.2f, s.m_fSeisFactor = 0.25f, s.m_fVertSeisCoef = 0.1f;
+    s.m_Loads[0].W = 1000, s.m_Loads[0].H = c.H, s.m_Loads[0].V = c.V;
+    CSarmaUnit& b = s.m_Units[0];
+    b.b = 10, b.v = float(10 * std::tan(30 * 3.14159265358979 / 180)), b.c = 20, b.phi = 30, b.u = c.u;
+    const float K = s.SolveByNewton(nullptr);
+    EXPECT_NEAR(K, c.K, 2e-4) << c.H << " " << c.V << " " << c.u << " " << c.quake;
+    EXPECT_NEAR(s.EnergyBalance(float(c.K), 0, nullptr), 0.0, 0.05) << c.H << " " << c.V << " " << c.u;
+  }
+}
