@@ -715,7 +715,8 @@ void CRockPlaneBasicTable::DealChangeData(int hang, int lie, CString str) {
     case 15: Take(hang, str, 0, 10, d.m_fSeisImportance); return;
     case 16:
     case 17:
-      if (Take(hang, str, -1e9, 1e9, hang == 16 ? d.m_fPx : d.m_fPy)) Notify(false);
+      // A load of any size or sign: bounded only by what the stored float holds.
+      if (Take(hang, str, -FLT_MAX, FLT_MAX, hang == 16 ? d.m_fPx : d.m_fPy)) Notify(false);
       return;
     case 18: {
       double n = 0;

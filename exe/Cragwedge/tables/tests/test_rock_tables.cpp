@@ -80,6 +80,7 @@ TEST(RockPlaneBasicTable, EachRowKeepsToTheEndsOfItsRange) {
     item.m_nMethod = method;
     item.m_nLeTarget = 6;
     item.m_bCrack = 1;
+    item.m_bSeismic = 1;
     return item;
   };
   auto exact = [](double v) {
@@ -122,6 +123,12 @@ TEST(RockPlaneBasicTable, EachRowKeepsToTheEndsOfItsRange) {
       {1, 7, "99.9", &CRockPlaneItem::m_fStaticFactor, true},
       {1, 4, "0", &CRockPlaneItem::m_fDesignK, false},
       {1, 4, "2000000", &CRockPlaneItem::m_fDesignK, true},
+      // Loads of any size or sign; only text that is no finite number is refused.
+      {0, 16, "2500000000", &CRockPlaneItem::m_fPx, true},
+      {0, 17, "-5000000000", &CRockPlaneItem::m_fPy, true},
+      {0, 16, "inf", &CRockPlaneItem::m_fPx, false},
+      {0, 17, "1e40", &CRockPlaneItem::m_fPy, false},
+      {0, 16, "12kN", &CRockPlaneItem::m_fPx, false},
   };
   for (const Case& c : cases) {
     CRockPlaneItem item = fresh(c.method);
