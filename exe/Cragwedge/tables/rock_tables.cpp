@@ -760,7 +760,7 @@ void CRockPlaneBasicTable::DealMethodRows(int hang, const CString& str) {
       case 8: d.m_nWeightMethod = str == "斜线" ? 0 : 1; return Notify(true);
       case 9:
         if (d.m_nWeightMethod == 1 ? Take(hang, str, 0, 1e6, d.m_fLineDistance, kOpenLow)
-                                   : Take(hang, str, 0, 90, d.m_fLineAngle, kOpenLow))
+                                   : Take(hang, str, 0, FLT_MAX, d.m_fLineAngle, kOpenLow))
           Notify(false);
         return;
       default: return;

@@ -129,6 +129,11 @@ TEST(RockPlaneBasicTable, EachRowKeepsToTheEndsOfItsRange) {
       {0, 16, "inf", &CRockPlaneItem::m_fPx, false},
       {0, 17, "1e40", &CRockPlaneItem::m_fPy, false},
       {0, 16, "12kN", &CRockPlaneItem::m_fPx, false},
+      // The seismic line may stand at any angle above 0: a vertical first face can carry 90°.
+      {1, 9, "90", &CRockPlaneItem::m_fLineAngle, true},
+      {1, 9, "120", &CRockPlaneItem::m_fLineAngle, true},
+      {1, 9, "0", &CRockPlaneItem::m_fLineAngle, false},
+      {1, 9, "a5", &CRockPlaneItem::m_fLineAngle, false},
   };
   for (const Case& c : cases) {
     CRockPlaneItem item = fresh(c.method);
