@@ -794,6 +794,16 @@ int CRockGeometryTable::CanEdit(int hang, int lie) {
 // The title pictures' captions are drawn as text.
 void CRockGeometryTable::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
 
+void CRockFaceLineTable::DrawTitle(CDC* pDC) {
+  DrawBmpTitle(pDC, kFaceLineTitle);
+  DrawBmpTitle(pDC, 0);
+}
+
+void CRockLayerTable::DrawTitle(CDC* pDC) {
+  DrawBmpTitle(pDC, kLayerTitle);
+  DrawBmpTitle(pDC, 0);
+}
+
 void CRockGeometryTable::Send(UINT first, UINT second) {
   SendToParent(first, 0, 0);
   if (second) SendToParent(second, 0, 0);
@@ -806,7 +816,8 @@ bool CRockGeometryTable::Take(const CString& field, const CString& str, double l
 
 
 void CRockFaceLineTable::InitialAllData() {
-  SetLieWidth({36, 130, 120, 95});  // the numbers column holds its caption as text
+  InstallTitlePictures();
+  SetLieWidth({20, 130, 120, 95});
   m_nTitleHeight = 35;
   m_nHangHeight = 20;
   m_nHangNum = m_pItem ? std::clamp(m_pItem->m_nSegCount, 0, kMaxSegments) : 0;
@@ -881,7 +892,8 @@ void CRockCountTable::DealChangeData(int hang, int lie, CString str) {
 }
 
 void CRockLayerTable::InitialAllData() {
-  SetLieWidth({36, 110, 110, 125});  // the numbers column holds its caption as text
+  InstallTitlePictures();
+  SetLieWidth({20, 110, 110, 125});
   m_nTitleHeight = 36;
   m_nHangHeight = 20;
   m_nHangNum = m_pItem ? std::clamp(m_pItem->m_nLayerCount, 0, kMaxLayers) : 0;
@@ -1050,13 +1062,17 @@ int CRockWedgeTable::ReSetCellData() {
 }
 
 void CRockWedgePlaneTable::InitialAllData() {
+  InstallTitlePictures();
   SetLieWidth({75, 55, 55, 55, 55, 55});
   m_nTitleHeight = 36;
   m_nHangHeight = 20;
   m_nHangNum = 8;
 }
 
-void CRockWedgePlaneTable::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
+void CRockWedgePlaneTable::DrawTitle(CDC* pDC) {
+  DrawBmpTitle(pDC, kWedgePlaneTitle);
+  DrawBmpTitle(pDC, 0);
+}
 
 SXian3D* CRockWedgePlaneTable::Record(int hang) const {
   if (!m_pItem) return nullptr;
