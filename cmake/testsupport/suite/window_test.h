@@ -265,7 +265,8 @@ inline std::vector<std::string> ClippedControls(QWidget* top) {
       if (grid->GetHangNum() > fit && (!grid->HasVScroll() || fit < 4))
         out.push_back(Describe(w) + ": " + std::to_string(fit) + " of " + std::to_string(grid->GetHangNum()) +
                       " rows shown" + (grid->HasVScroll() ? " in a scroll box" : ", no scroll bar"));
-      for (int lie = 1; lie <= grid->GetLieNum() && grid->m_nTitleHeight > 1; ++lie) {
+      // A title drawn from a picture sets its captions in the picture, not in the columns' text.
+      for (int lie = 1; lie <= grid->GetLieNum() && grid->m_nTitleHeight > 1 && !grid->HasTitlePicture(); ++lie) {
         auto* easy = dynamic_cast<CEasyTableWnd*>(grid);
         QString title = QString::fromUtf8((easy ? easy->ShownTitle(lie) : grid->GetHangLieString(0, lie)).GetString());
         title.remove('^').remove('~');

@@ -297,7 +297,6 @@ void CRockItemDlg::OnCalculate() {
     doc->m_nContentPos = 1;
   }
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_data.GetRtfFileName(0));
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_data.GetDxfFileName(0));
   EndDialog(0);
 }
 

@@ -24,6 +24,12 @@ namespace rock_tables {
 inline constexpr UINT kSketchChanged = 0x1610;
 inline constexpr UINT kCellsChanged = 0x1601;
 
+// The title pictures of the face line, rock layer and wedge plane tables.
+inline constexpr int kFaceLineTitle = 268, kLayerTitle = 288, kWedgePlaneTitle = 305;
+// Draws the title pictures once and puts them behind the grids' bitmap lookup,
+// ahead of whatever lookup was there (its other numbers still answer).
+void InstallTitlePictures();
+
 // The program's choice lists, in the order of the indices the items store.
 inline constexpr const char* kComplexMethods[] = {"通用方法", "Sarma法", "Sarma改进法"};
 inline constexpr const char* kComplexTargets[] = {"计算安全系数", "计算临界加速度系数", "计算k-kc关系曲线"};
@@ -149,6 +155,7 @@ class CRockGeometryTable : public CTableWnd {
 class CRockFaceLineTable : public CRockGeometryTable {
  public:
   void InitialAllData() override;
+  void DrawTitle(CDC* pDC) override;
   CString GetHangLieString(int hang, int lie) override;
   CString GetHangLieTiShi(int hang, int lie) override;
   int CanEdit(int hang, int lie) override;
@@ -181,6 +188,7 @@ class CRockSectionCountTable : public CRockCountTable {
 class CRockLayerTable : public CRockGeometryTable {
  public:
   void InitialAllData() override;
+  void DrawTitle(CDC* pDC) override;
   CString GetHangLieString(int hang, int lie) override;
   CString GetHangLieTiShi(int hang, int lie) override;
   void DealChangeData(int hang, int lie, CString str) override;

@@ -715,7 +715,8 @@ void CRockPlaneBasicTable::DealChangeData(int hang, int lie, CString str) {
     case 15: Take(hang, str, 0, 10, d.m_fSeisImportance); return;
     case 16:
     case 17:
-      if (Take(hang, str, -1e9, 1e9, hang == 16 ? d.m_fPx : d.m_fPy)) Notify(false);
+      // A load of any size or sign: bounded only by what the stored float holds.
+      if (Take(hang, str, -FLT_MAX, FLT_MAX, hang == 16 ? d.m_fPx : d.m_fPy)) Notify(false);
       return;
     case 18: {
       double n = 0;
@@ -759,7 +760,7 @@ void CRockPlaneBasicTable::DealMethodRows(int hang, const CString& str) {
       case 8: d.m_nWeightMethod = str == "斜线" ? 0 : 1; return Notify(true);
       case 9:
         if (d.m_nWeightMethod == 1 ? Take(hang, str, 0, 1e6, d.m_fLineDistance, kOpenLow)
-                                   : Take(hang, str, 0, 90, d.m_fLineAngle, kOpenLow))
+                                   : Take(hang, str, 0, FLT_MAX, d.m_fLineAngle, kOpenLow))
           Notify(false);
         return;
       default: return;
@@ -793,6 +794,16 @@ int CRockGeometryTable::CanEdit(int hang, int lie) {
 // The title pictures' captions are drawn as text.
 void CRockGeometryTable::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
 
+void CRockFaceLineTable::DrawTitle(CDC* pDC) {
+  DrawBmpTitle(pDC, kFaceLineTitle);
+  DrawBmpTitle(pDC, 0);
+}
+
+void CRockLayerTable::DrawTitle(CDC* pDC) {
+  DrawBmpTitle(pDC, kLayerTitle);
+  DrawBmpTitle(pDC, 0);
+}
+
 void CRockGeometryTable::Send(UINT first, UINT second) {
   SendToParent(first, 0, 0);
   if (second) SendToParent(second, 0, 0);
@@ -805,7 +816,8 @@ bool CRockGeometryTable::Take(const CString& field, const CString& str, double l
 
 
 void CRockFaceLineTable::InitialAllData() {
-  SetLieWidth({36, 130, 120, 95});  // the numbers column holds its caption as text
+  InstallTitlePictures();
+  SetLieWidth({20, 130, 120, 95});
   m_nTitleHeight = 35;
   m_nHangHeight = 20;
   m_nHangNum = m_pItem ? std::clamp(m_pItem->m_nSegCount, 0, kMaxSegments) : 0;
@@ -880,7 +892,8 @@ void CRockCountTable::DealChangeData(int hang, int lie, CString str) {
 }
 
 void CRockLayerTable::InitialAllData() {
-  SetLieWidth({36, 110, 110, 125});  // the numbers column holds its caption as text
+  InstallTitlePictures();
+  SetLieWidth({20, 110, 110, 125});
   m_nTitleHeight = 36;
   m_nHangHeight = 20;
   m_nHangNum = m_pItem ? std::clamp(m_pItem->m_nLayerCount, 0, kMaxLayers) : 0;
@@ -1049,13 +1062,17 @@ int CRockWedgeTable::ReSetCellData() {
 }
 
 void CRockWedgePlaneTable::InitialAllData() {
+  InstallTitlePictures();
   SetLieWidth({75, 55, 55, 55, 55, 55});
   m_nTitleHeight = 36;
   m_nHangHeight = 20;
   m_nHangNum = 8;
 }
 
-void CRockWedgePlaneTable::DrawTitle(CDC* pDC) { DrawBmpTitle(pDC, 0); }
+void CRockWedgePlaneTable::DrawTitle(CDC* pDC) {
+  DrawBmpTitle(pDC, kWedgePlaneTitle);
+  DrawBmpTitle(pDC, 0);
+}
 
 SXian3D* CRockWedgePlaneTable::Record(int hang) const {
   if (!m_pItem) return nullptr;

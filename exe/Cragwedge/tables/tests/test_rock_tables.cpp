@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -80,6 +82,7 @@ TEST(RockPlaneBasicTable, EachRowKeepsToTheEndsOfItsRange) {
     item.m_nMethod = method;
     item.m_nLeTarget = 6;
     item.m_bCrack = 1;
+    item.m_bSeismic = 1;
     return item;
   };
   auto exact = [](double v) {
@@ -122,6 +125,17 @@ TEST(RockPlaneBasicTable, EachRowKeepsToTheEndsOfItsRange) {
       {1, 7, "99.9", &CRockPlaneItem::m_fStaticFactor, true},
       {1, 4, "0", &CRockPlaneItem::m_fDesignK, false},
       {1, 4, "2000000", &CRockPlaneItem::m_fDesignK, true},
+      // Loads of any size or sign; only text that is no finite number is refused.
+      {0, 16, "2500000000", &CRockPlaneItem::m_fPx, true},
+      {0, 17, "-5000000000", &CRockPlaneItem::m_fPy, true},
+      {0, 16, "inf", &CRockPlaneItem::m_fPx, false},
+      {0, 17, "1e40", &CRockPlaneItem::m_fPy, false},
+      {0, 16, "12kN", &CRockPlaneItem::m_fPx, false},
+      // The seismic line may stand at any angle above 0: a vertical first face can carry 90°.
+      {1, 9, "90", &CRockPlaneItem::m_fLineAngle, true},
+      {1, 9, "120", &CRockPlaneItem::m_fLineAngle, true},
+      {1, 9, "0", &CRockPlaneItem::m_fLineAngle, false},
+      {1, 9, "a5", &CRockPlaneItem::m_fLineAngle, false},
   };
   for (const Case& c : cases) {
     CRockPlaneItem item = fresh(c.method);
@@ -742,4 +756,65 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
+}
+
+// The face line, layer and wedge plane tables draw their title rows from
+// pictures of their own captions, so the numbers column can be as narrow as
+// its numbers: the row on the screen is the picture, caption ink in every column.
+TEST(RockTitlePictures, TheTitleRowIsThePictureOfTheTablesCaptions) {
+  CWnd page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 600), nullptr, 0));
+  CRockPlaneItem plane;
+  plane.m_nSegCount = 2;
+  plane.m_nLayerCount = 2;
+  CRockWedgeItem wedge;
+  CRockFaceLineTable face;
+  CRockLayerTable layers;
+  CRockWedgePlaneTable planes;
+  face.m_pItem = layers.m_pItem = &plane;
+  planes.m_pItem = &wedge;
+  struct Case {
+    CTableWnd* table;
+    int picture;
+    std::vector<int> widths;
+    int title;
+  } cases[] = {
+      {&face, rock_tables::kFaceLineTitle, {20, 130, 120, 95}, 35},
+      {&layers, rock_tables::kLayerTitle, {20, 110, 110, 125}, 36},
+      {&planes, rock_tables::kWedgePlaneTitle, {75, 55, 55, 55, 55, 55}, 36},
+  };
+  UINT id = 1000;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.table->Create(CRect(0, 0, 600, 300), &page, id++));
+    EXPECT_EQ(c.table->m_LieWidth, c.widths) << c.picture;
+    const QImage picture(QString::fromUtf8(TableBitmapFile(c.picture).GetString()));
+    ASSERT_FALSE(picture.isNull()) << c.picture;
+    int width = 0;
+    for (int w : c.widths) width += w;
+    EXPECT_EQ(picture.size(), QSize(width, c.title)) << c.picture;
+    // Each column with a caption holds ink inside its borders.
+    int left = 0;
+    for (size_t lie = 0; lie < c.widths.size(); ++lie) {
+      const bool captioned = !c.table->GetHangLieString(0, int(lie) + 1).IsEmpty();
+      bool ink = false;
+      for (int x = left + 3; x < left + c.widths[lie] - 3 && !ink; ++x)
+        for (int y = 3; y < c.title - 3 && !ink; ++y) ink = qGray(picture.pixel(x, y)) < 128;
+      EXPECT_EQ(ink, captioned) << c.picture << " column " << lie + 1;
+      left += c.widths[lie];
+    }
+    c.table->m_hWnd->resize(width + 40, 200);
+    const QImage shot = c.table->m_hWnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = shot.devicePixelRatio();
+    const QImage row = shot.copy(0, 0, int(width * scale), int(c.title * scale)).scaled(picture.size());
+    // The grid's own rules may be laid over the picture's borders; the rest is the picture.
+    int differing = 0, compared = 0;
+    left = 0;
+    for (int w : c.widths) {
+      for (int y = 2; y < c.title - 2; ++y)
+        for (int x = left + 2; x < left + w - 2; ++x, ++compared) differing += row.pixel(x, y) != picture.pixel(x, y);
+      left += w;
+    }
+    EXPECT_EQ(differing, 0) << c.picture << " of " << compared;
+  }
+  page.DestroyWindow();
 }

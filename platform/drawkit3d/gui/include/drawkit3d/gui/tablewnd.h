@@ -198,6 +198,8 @@ class CTableWnd : public CWnd {
   int TextWidth(const CString& text);
   // True while the columns are wider than the window and its bar is shown.
   BOOL HasHScroll() const;
+  // Whether the title row was last drawn from a picture (DrawBmpTitle with a bitmap found).
+  bool HasTitlePicture() const { return m_bTitlePicture; }
   BOOL HasVScroll() const;
   // The row and column under a client point (0, 0 when none; row 0 the title).
   BOOL HitTest(CPoint p, int& hang, int& lie) const;
