@@ -752,20 +752,42 @@ float CPlanarRockBase::RequiredBondLength(int a, float N) {
   AnchorGeometry(a, xh, yh, xs, ys, xe, ye, 1);
   const float theta = r.fAngle * kRad;
   const float ux = std::cos(theta), uy = -std::sin(theta);
-  // The walk stops where the anchor has left the rock for good: a bond zone
-  // longer than this carries no more.
-  constexpr float kStep = 0.01f, kLongest = 200.0f;
+  // The walk ends by itself wherever the anchor keeps meeting bonding rock.
+  // It is stopped only where no step can bond again: in front of the toe
+  // heading away; above the ground beyond the crest (or plumb) rising at least
+  // as steeply as the top; or beyond every section and crest, where the layers
+  // lie level, in a layer it can no longer leave and whose frb is 0.
+  const float xc = SumSegmentWidths();
+  float xFar = xc;
+  for (int i = 0; i < m_nSectionCount; ++i) xFar = std::max(xFar, m_Sections[i].fX);
+  const float topSlope = m_fTopAngle >= 0.0001f ? std::tan(m_fTopAngle * kRad) : 0.0f;
+  const bool plumb = std::fabs(ux) < 1e-6f, level = std::fabs(uy) < 1e-6f;
+  const auto goneForGood = [&](float x, float y) {
+    if (x < 0) return ux <= 0;
+    const float ground = GetSlopeYAtX(x, 1);
+    if (y > ground) return plumb ? uy > 0 : x > xc && ux > 0 && uy / ux >= topSlope;
+    const bool rising = uy > 0 && !level;
+    if (!plumb && (x <= xFar || ux < 0)) return false;
+    float b[kMaxLayers];
+    GetLayerBoundaries(x, b, 1);
+    const float lowest = *std::min_element(b, b + m_nLayerCount), highest = *std::max_element(b, b + m_nLayerCount);
+    if (level) return true;
+    if (!rising) return y < lowest;
+    return !plumb && y > highest && uy / ux < topSlope;
+  };
+  constexpr float kStep = 0.01f;
   double sum = 0;
   float walked = 0;
-  while (sum <= N + 0.0001) {
-    if (walked >= kLongest) {
-      tell_error1(301, "错误：第%d道锚杆(索)在%.0fm锚固长度内达不到所需锚固力%.1fkN！", a + 1, kLongest, N);
+  for (long steps = 0; sum <= N + 0.0001; ) {
+    const float s0 = Li + walked, s1 = Li + float(steps + 1) * kStep;
+    const float bond = BondAlongSegment(xh + s0 * ux, yh + s0 * uy, xh + s1 * ux, yh + s1 * uy);
+    if (bond <= 0 && goneForGood(xh + s1 * ux, yh + s1 * uy)) {
+      tell_error1(301, "错误：第%d道锚杆(索)无论多长都达不到所需锚固力%.1fkN！", a + 1, N);
       JS_ERROR_CODE = 0;
       return -1.0f;
     }
-    const float s0 = Li + walked, s1 = s0 + kStep;
-    sum += kPi * r.nDiameter / 1000.0f * BondAlongSegment(xh + s0 * ux, yh + s0 * uy, xh + s1 * ux, yh + s1 * uy);
-    walked += kStep;
+    sum += kPi * r.nDiameter / 1000.0f * bond;
+    walked = float(++steps) * kStep;
   }
   float bond = std::ceil(walked * 100.0f - 1e-3f) / 100.0f;
   bond = std::max(bond, m_fMinBondLength);
