@@ -140,7 +140,11 @@ TEST_F(DefaultItems, MethodsAgreeOnTheDefaultComplexSlope) {
     item.m_nMethod = m;
     item.m_nAnchorCount = 0;  // anchors act in the general method only
     ASSERT_EQ(RunComplexPlanar(item, dir.Folder().c_str()), 0);
-    fs[m] = item.m_fLastFs;
+    G_strWorkPath = dir.Folder().c_str();
+    int r = -1;
+    const std::string book = BookOf([&](FILE* fp) { return rock_test::ReportByMethod(item, fp); }, &r);
+    ASSERT_EQ(r, 0) << m;
+    fs[m] = float(rock_test::BookFactor(book));
   }
   EXPECT_NEAR(fs[0], fs[1], 5e-3);
   EXPECT_NEAR(fs[1], fs[2], 5e-3);
