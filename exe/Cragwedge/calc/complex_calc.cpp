@@ -319,7 +319,6 @@ int CRockComplexItem::SearchSafetyFactor(FILE* book, const KcFunction& kcOf, con
   const float kcK = kcOf(k, 1, mid.fp, &ok);
   if (!ok) return Fail(kSingular);
   if (std::fabs(kcK - target) > 1e-6f && (std::fabs(a - b) > 0.001f || oneSide)) return Fail(kNoRange);
-  m_fLastFs = k;
   std::fprintf(book, resultLine, k);
   kcOf(k, 0, book, nullptr);
   return 0;

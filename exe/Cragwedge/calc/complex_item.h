@@ -94,9 +94,6 @@ class CRockComplexItem : public CPlanarRockBase {
   // Writes a k-kc curve drawing; 0, or -1 when it cannot be written.
   static int WriteKkcDrawing(const std::vector<float>& k, const std::vector<float>& kc, float kTo, const CString& path);
 
-  // The safety factor found by the last search (0 before one).
-  float m_fLastFs = 0.0f;
-
  public:
   float m_fGroundWaterDepth = 1.0f;
   int m_nMethod = 0;

@@ -655,7 +655,6 @@ int CRockSarmaItem::CalcSafetyFactor(FILE* book) {
     JS_ERROR_CODE = 0;
     return -1;
   }
-  if (m_pComplex) m_pComplex->m_fLastFs = K;
   std::fprintf(book, "安全系数 K = %.3f\n\n", K);
   WriteInterfaceForces(K, book);
   return 0;

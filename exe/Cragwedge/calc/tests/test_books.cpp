@@ -141,7 +141,11 @@ TEST_F(DefaultItems, MethodsAgreeOnTheDefaultComplexSlope) {
     item.m_nMethod = m;
     item.m_nAnchorCount = 0;  // anchors act in the general method only
     ASSERT_EQ(RunComplexPlanar(item, dir.Folder().c_str()), 0);
-    fs[m] = item.m_fLastFs;
+    G_strWorkPath = dir.Folder().c_str();
+    int r = -1;
+    const std::string book = BookOf([&](FILE* fp) { return rock_test::ReportByMethod(item, fp); }, &r);
+    ASSERT_EQ(r, 0) << m;
+    fs[m] = float(rock_test::BookFactor(book));
   }
   EXPECT_NEAR(fs[0], fs[1], 5e-3);
   EXPECT_NEAR(fs[1], fs[2], 5e-3);
@@ -304,6 +308,44 @@ TEST_F(DefaultItems, AnAnchorForceNoBondZoneCarriesIsRefusedWithItsReason) {
     named |= std::string(m.text.GetString()).find("第1道锚杆(索)的锚固段再长也达不到所需锚固力") != std::string::npos;
   EXPECT_TRUE(named);
   EXPECT_TRUE(std::filesystem::is_empty(work.Path()));
+}
+
+// An anchor design whose force needs a long bond zone gets it: the walk runs
+// through the rock as far as the force asks, and the book lists the length.
+TEST_F(DefaultItems, AnAnchorForceThatNeedsALongBondZoneGetsIt) {
+  suite_test::TempDir work("crag_bond_long");
+  CRockPlaneItem item;
+  item.SetFileName("KZ_0014");
+  item.m_nMethod = 1;
+  item.m_nPressureTarget = 1;
+  item.m_fPx = 4000;  // a wall load that asks for bond zones over 200 m
+  ClearMessageLog();
+  ASSERT_EQ(RunSimplePlanar(item, work.Folder().c_str()), 0);
+  const std::string book = suite_test::ReadFile(work.File("KZ_0014_CRAGWEDGE_SP_JT.RTF"));
+  for (int j = 0; j < item.m_nAnchorCount; ++j) {
+    // The row's numbers stand as plain digits in the book: force, inclination,
+    // free and bond lengths, as the anchor now holds them.
+    const CRockAnchor& a = item.m_Anchors[j];
+    const float angle = a.fAngle, free = a.fFreeLength, bond = a.fBondLength;
+    char key[64];
+    std::snprintf(key, sizeof key, " %8.1f %10.3f %10.3f", angle, free, bond);
+    const size_t at = book.find(key);
+    ASSERT_NE(at, std::string::npos) << j << key;
+    ASSERT_GE(at, 10u);
+    const float F = std::stof(book.substr(at - 10, 10));
+    EXPECT_GT(bond, 200.0f) << j;
+    // The listed zone, beyond the free length, carries the force; 2 cm less does not.
+    float xh, yh, xs, ys, xe, ye;
+    item.AnchorGeometry(j, xh, yh, xs, ys, xe, ye, 1);
+    const float ux = std::cos(angle * float(rock_test::kDeg)), uy = -std::sin(angle * float(rock_test::kDeg));
+    const auto carries = [&](float L) {
+      return 3.1415927f * a.nDiameter / 1000.0f *
+             item.BondAlongSegment(xh + free * ux, yh + free * uy, xh + (free + L) * ux, yh + (free + L) * uy);
+    };
+    EXPECT_GE(carries(bond + 0.005f), F - 0.05f) << j;
+    EXPECT_LT(carries(bond - 0.02f), F + 0.05f) << j;
+  }
+  EXPECT_TRUE(std::filesystem::exists(work.File("KZ_0014_CRAGWEDGE_SP_JG.DXF")));
 }
 
 // The improved Sarma method's notes name the program's picture of their

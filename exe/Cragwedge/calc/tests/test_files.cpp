@@ -332,7 +332,9 @@ TEST(SectionFile, ShortLinesAndCountsReadAsStated) {
     EXPECT_FLOAT_EQ(r.m_Loads[0].W, 7.0f) << count;
     EXPECT_FLOAT_EQ(r.m_Units[0].b, 1.0f) << count;
     EXPECT_FLOAT_EQ(r.m_Units[expect - 1].c, 1.0f) << count;
-    if (expect > 1) EXPECT_FLOAT_EQ(r.m_Units[0].d, 1.0f) << count;
+    if (expect > 1) {
+      EXPECT_FLOAT_EQ(r.m_Units[0].d, 1.0f) << count;
+    }
   }
 }
 

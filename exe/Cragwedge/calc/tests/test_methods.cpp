@@ -8,6 +8,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "book_capture.h"
 #include "rock_fixtures.h"
 #include "sarma_item.h"
 
@@ -92,12 +93,12 @@ TEST_P(BlockOnPlaneTest, TheThreeSearchesAndTheSimpleItemAgreeOnTheSafetyFactor)
     BlockOnPlane(item, b.alpha, b.c, b.phi);
     item.m_nMethod = method;
     item.SetFileName("block");
-    FILE* book = std::tmpfile();
-    const int r = ReportByMethod(item, book);
-    std::fclose(book);
+    int r = -1;
+    const std::string book = BookOf([&](FILE* fp) { return ReportByMethod(item, fp); }, &r);
     ASSERT_EQ(r, 0) << "method " << method;
-    // The bisection stops within 0.001 of the root; the Newton iteration within 1e-4.
-    EXPECT_NEAR(item.m_fLastFs, fs, method < 2 ? 1e-3 : 1e-4) << "method " << method;
+    // The bisection stops within 0.001 of the root, the Newton iteration within
+    // 1e-4; the book prints three decimals.
+    EXPECT_NEAR(BookFactor(book), fs, method < 2 ? 1.5e-3 : 6e-4) << "method " << method;
   }
   CRockPlaneItem plane;
   PlaneBlock(plane, b.alpha, b.c, b.phi);
@@ -115,14 +116,15 @@ TEST(SeismicSearch, TheFactorIsWhereTheCriticalAccelerationMeetsTheDesignCoeffic
   item.m_fSeisAccel = 0.1f, item.m_fSeisFactor = 0.25f, item.m_fSeisImportance = 1.0f;
   EXPECT_FLOAT_EQ(item.DesignSeismicCoefficient(), 0.025f);
   item.SetFileName("quake");
-  FILE* book = std::tmpfile();
-  ASSERT_EQ(item.Report(book), 0);
-  std::fclose(book);
-  EXPECT_NEAR(item.GeneralKc(item.m_fLastFs, 0, nullptr), 0.025, 2e-4);
+  int r = -1;
+  const std::string book = BookOf([&](FILE* fp) { return item.Report(fp); }, &r);
+  ASSERT_EQ(r, 0);
+  const float K = float(BookFactor(book));
+  EXPECT_NEAR(item.GeneralKc(K, 0, nullptr), 0.025, 2e-4);
   // Pseudo-static factor of the block under kh W acting out of the slope.
   const double W = 1443.376, a = 30 * kDeg, kh = 0.025;
   const double fs = (20 * 20 + W * (std::cos(a) - kh * std::sin(a)) * std::tan(30 * kDeg)) / (W * (std::sin(a) + kh * std::cos(a)));
-  EXPECT_NEAR(item.m_fLastFs, fs, 1e-3);
+  EXPECT_NEAR(K, fs, 1.5e-3);
 }
 
 TEST(KkcCurve, PointsRunFromTheStartByStepsAndEndAtTheEnd) {

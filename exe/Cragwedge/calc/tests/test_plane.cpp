@@ -480,6 +480,50 @@ TEST(AnchorDesign, TheInnerLengthReachesTheFarthestFaceOfTheBlockTheAnchorCrosse
   }
 }
 
+// The bond walk runs as far as the rock bonds: a long zone in rock is its
+// answer, and only an anchor that can bond no more is refused.
+TEST(AnchorDesign, TheBondZoneIsWalkedAsFarAsTheRockBondsAndNoFurther) {
+  const struct {
+    const char* name;
+    float angle, frb, N;
+    bool refused;
+  } cases[] = {
+      // 3000 kN at pi 0.1 m x 80 kPa / K 2 = 12.566 kN a metre needs 238.74 m of rock
+      {"LongZoneDownInTheRock", 10, 80, 3000, false},
+      {"LevelZoneInTheRock", 0, 80, 3000, false},
+      {"ShortZone", 10, 80, 100, false},
+      {"RisingOutOverTheCrest", -45, 80, 3000, true},
+      {"BackOutOfTheFace", 150, 80, 3000, true},
+      {"RockThatDoesNotBond", 10, 0, 10, true},
+  };
+  for (const auto& c : cases) {
+    CRockPlaneItem item;
+    PlaneBlock(item, 30.0f, 20.0f, 30.0f);
+    item.m_Layers[0].fFrb = c.frb;
+    item.m_fK = 2.0f;
+    item.m_fMinBondLength = 3.0f;
+    item.m_nAnchorCount = 1;
+    item.m_Anchors[0].fVSpacing = 5;
+    item.m_Anchors[0].fAngle = c.angle;
+    item.m_Anchors[0].fFreeLength = 3;
+    item.m_Anchors[0].fBondLength = 6;
+    item.m_Anchors[0].nDiameter = 100;
+    const float Li = item.GetAnchorInnerLength(0);
+    ClearMessageLog();
+    const float L = item.RequiredBondLength(0, c.N);
+    if (c.refused) {
+      EXPECT_FLOAT_EQ(L, -1.0f) << c.name;
+      EXPECT_TRUE(Logged("第1道锚杆(索)的锚固段再长也达不到所需锚固力")) << c.name;
+      continue;
+    }
+    const double perMetre = 3.1415927 * 0.1 * c.frb / 2.0;
+    const double expected = std::max(std::ceil((c.N + 0.0001) / perMetre * 100) / 100, 3.0);
+    EXPECT_NEAR(L, expected, 0.011) << c.name;
+    EXPECT_FLOAT_EQ(item.m_Anchors[0].fBondLength, L) << c.name;
+    EXPECT_FLOAT_EQ(item.m_Anchors[0].fFreeLength, Li) << c.name;
+  }
+}
+
 TEST(AnchorDesign, AnInclinationThatCannotHoldTheBlockIsRefused) {
   CRockPlaneItem item;
   PlaneBlock(item, 30.0f, 20.0f, 0.0f);
