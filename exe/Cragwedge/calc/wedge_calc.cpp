@@ -161,6 +161,14 @@ int CRockWedgeItem::CalcWedgeTerms(WedgeTerms& W, FILE* fp) const {
   // A line due east or west divides by a zero i.y: the infinite tangent is
   // the right trend. Only a vertical line (0/0) has none; it takes 180.
   W.alphaI = Deg(i.x == 0.0f && i.y == 0.0f ? 0.0f : std::atan(i.x / i.y)) + 180.0f;
+  // The tangent gives the line but not the end it falls toward: a line that
+  // plunges into the northern half would show the opposite trend. Its lower
+  // end decides; a trend already pointing there keeps its value.
+  if (i.z != 0.0f) {
+    const float down = i.z > 0 ? -1.0f : 1.0f;
+    if (std::sin(W.alphaI * kRad) * down * i.x + std::cos(W.alphaI * kRad) * down * i.y < 0)
+      W.alphaI = W.alphaI < 180.0f ? W.alphaI + 180.0f : W.alphaI - 180.0f;
+  }
   if (fp) {
     std::fprintf(fp, "\n六、平面A和B交线的倾角和倾向\n");
     std::fprintf(fp, "ψi：                %10.3f(°)\n", W.psiI);

@@ -314,6 +314,24 @@ TEST(WedgeTerms, LineOfIntersectionTrendsAlongTheSymmetryOfItsPlanes) {
   }
 }
 
+// The tangent of the trend knows the line but not which way it falls: a wedge
+// in a slope facing north, north-east or north-west must still show the trend
+// its line plunges toward, whichever of its planes is called A.
+TEST(WedgeTerms, LineOfIntersectionTrendsTowardItsFallInEveryQuarter) {
+  for (float face : {0.0f, 30.0f, 330.0f, 180.0f, 150.0f})
+    for (int swapped : {0, 1}) {
+      CRockWedgeItem item;
+      item.m_Face = SMian3D(60, face), item.m_Top = SMian3D(10, face);
+      float a = std::fmod(face + 295.0f, 360.0f), b = std::fmod(face + 65.0f, 360.0f);
+      if (swapped) std::swap(a, b);
+      item.m_PlaneA = SMian3D(45, a, 50, 20), item.m_PlaneB = SMian3D(45, b, 30, 10);
+      WedgeTerms w;
+      ASSERT_EQ(item.CalcWedgeTerms(w, nullptr), 0) << face << " " << swapped;
+      EXPECT_NEAR(w.alphaI, face, 1e-3f) << face << " " << swapped;
+      EXPECT_NEAR(w.psiI, 22.91f, 0.01f) << face << " " << swapped;
+    }
+}
+
 // The crack water's force is carried into every contact case, so it is worked
 // in single precision in the order it is written, u5 * A5 * eta * eps / |eps|:
 // the sign factor taken first gives a force an ulp off on some cracks.
