@@ -246,7 +246,7 @@ void StaticWedge(CRockPlaneItem& item, float rho) {
   item.m_fSeisAngle = rho;
 }
 double StaticWedgeE0(float rho) {
-  return 0.5 * 25 * 100 / std::tan(60 * kDeg) * (std::tan(30 * kDeg) + std::tan(rho * kDeg));  // 240.56, 367.82
+  return 0.5 * 25 * 100 / std::tan(60 * kDeg) * (std::tan(30 * kDeg) + std::tan(rho * kDeg));  // 416.67, 543.93
 }
 
 // The static pressure is the wedge of the plane with its seismic angle, raised
