@@ -280,7 +280,8 @@ float CRockPlaneItem::GetSafetyFactor(FILE* fp) {
     std::fprintf(fp, "侧面裂隙水压力：%10.1f(kN)\n", f.V);
     std::fprintf(fp, "底面裂隙水压力：%10.1f(kN)\n", f.U);
     if (!(m_nMethod == 0 && m_nLeTarget == 1))
-      for (int j = 0; j < m_nAnchorCount; ++j) std::fprintf(fp, "锚杆(索)%d抗力： %10.1f(kN)\n", j + 1, f.anchor[j]);
+      // Listed per anchor, as the anchor table gives it; the forces above took it per metre.
+      for (int j = 0; j < m_nAnchorCount; ++j) std::fprintf(fp, "锚杆(索)%d抗力： %10.1f(kN)\n", j + 1, AnchorForce(j));
     std::fprintf(fp, "结构面上正压力：%10.1f(kN)\n", f.N);
     std::fprintf(fp, "总下滑力：      %10.1f(kN)\n", f.T);
     std::fprintf(fp, "总抗滑力：      %10.1f(kN)\n", f.R);

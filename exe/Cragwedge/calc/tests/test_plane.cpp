@@ -98,6 +98,47 @@ TEST(PlanarSliding, TheSafetyFactorIsThatOfThePlaneFailureFormula) {
   }
 }
 
+// The factor's own book lines carry the same forces as the calculation's:
+// a curve point written with a book must not tell another block than the
+// result it stands for. Quake, crack water and two anchors at spacings of
+// 2 m and 3 m all take part.
+TEST(PlanarSliding, TheFactorsBookListsTheForcesOfTheCalculation) {
+  CRockPlaneItem item;
+  CrackedBlock(item, 6.0f);
+  item.m_bSeismic = 1;
+  item.m_fSeisAccel = 0.2f, item.m_fSeisFactor = 0.25f, item.m_fSeisImportance = 1.0f;
+  item.m_nAnchorCount = 2;
+  item.m_Anchors[0].fHSpacing = 2.0f, item.m_Anchors[1].fHSpacing = 3.0f;
+  ASSERT_EQ(item.CheckInput(), 0);
+  float K = 0;
+  const std::string own = Book(item, [&](CRockPlaneItem& i, FILE* fp) { K = i.GetSafetyFactor(fp); });
+  const std::string calc = Book(item, &CRockPlaneItem::CalcPlanarSliding);
+  const struct {
+    const char* own;
+    const char* calc;
+  } lines[] = {{"岩体重量：", "岩体重量："},           {"水平地震作用：", "水平地震作用："},
+               {"侧面裂隙水压力：", "侧面裂隙水压力："}, {"底面裂隙水压力：", "底面裂隙水压力："},
+               {"结构面上正压力：", "结构面上正压力："}, {"总下滑力：", "总下滑力："},
+               {"总抗滑力：", "总抗滑力："},           {"安全系数：", "安全系数："}};
+  for (const auto& l : lines) {
+    EXPECT_FALSE(std::isnan(After(own, l.own))) << l.own << "\n" << own;
+    EXPECT_DOUBLE_EQ(After(own, l.own), After(calc, l.calc)) << l.own;
+  }
+  EXPECT_NEAR(After(own, "水平地震作用："), 0.05 * 25 * 144.3376, 0.06);
+  // Each anchor is listed with its own resistance; the calculation spreads it
+  // over the anchor's spacing.
+  for (int j = 0; j < 2; ++j) {
+    const std::string n = std::to_string(j + 1);
+    const double perMetre = After(calc, "第" + n + "道锚杆(索)的抗力：");
+    EXPECT_GT(perMetre, 0.0) << n;
+    EXPECT_NEAR(After(own, "锚杆(索)" + n + "抗力："), item.AnchorForce(j), 0.05) << n;
+    EXPECT_NEAR(After(own, "锚杆(索)" + n + "抗力："), perMetre * item.m_Anchors[j].fHSpacing, 0.05 * 3 + 0.05) << n;
+  }
+  EXPECT_NEAR(After(own, "安全系数："), K, 5e-4);
+  // Without a book the factor is the same and nothing else is asked of it.
+  EXPECT_FLOAT_EQ(item.GetSafetyFactor(nullptr), K);
+}
+
 TEST(PlanarSliding, NoDrivingForceGivesTheCappedFactor) {
   CRockPlaneItem item;
   PlaneBlock(item, 30.0f, 20.0f, 30.0f);
@@ -328,7 +369,7 @@ void StaticWedge(CRockPlaneItem& item, float rho) {
   item.m_fSeisAngle = rho;
 }
 double StaticWedgeE0(float rho) {
-  return 0.5 * 25 * 100 / std::tan(60 * kDeg) * (std::tan(30 * kDeg) + std::tan(rho * kDeg));  // 240.56, 367.82
+  return 0.5 * 25 * 100 / std::tan(60 * kDeg) * (std::tan(30 * kDeg) + std::tan(rho * kDeg));  // 416.67, 543.93
 }
 
 // The static pressure is the wedge of the plane with its seismic angle, raised
