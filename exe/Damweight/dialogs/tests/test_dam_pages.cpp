@@ -17,6 +17,8 @@
 #include "dialogs/DamToolDlgs.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
+#include "model/tests/dam_book_checks.h"
+#include "suite/book_text.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
 
@@ -1014,13 +1016,15 @@ TEST_F(DamPages, SlidingSurfacesStayInBothGridsTogether) {
 
 // Values typed on the pages are the ones the calculation takes.
 TEST_F(DamPages, CalculationTakesWhatWasTyped) {
-  auto toeRecord = [](const CDamData& d) {
-    for (const CDamDataFields::CheckRecord& r : d.m_checkRecords)
-      if (r.kind == 0) return r.value;
-    return NAN;
+  // The toe's total effect, as the book prints it above the toe's verdict.
+  auto toeEffect = [this] {
+    const std::string book = suite_test::RtfBookText(suite_test::ReadFile(work.File("&QDWT_0001_JG.RTF")));
+    const dam_test::BookVerdict v =
+        dam_test::FindVerdict(dam_test::BookChapter(book, "1.坝趾抗压强度承载能力极限状态检算"), "坝趾混凝土抗压强度");
+    return v.found ? v.After("总作用效应=") : NAN;
   };
   Run([&](CDamDesignDlg& d) { d.ClickButton(D::IDC_CALC); });
-  const float before = toeRecord(item.m_ElectricData);
+  const float before = toeEffect();
   ASSERT_FALSE(std::isnan(before));
   item = CDamItem();
   item.SetFileName("&QDWT_0001");
@@ -1032,7 +1036,7 @@ TEST_F(DamPages, CalculationTakesWhatWasTyped) {
     EXPECT_TRUE(d.IsEnded()) << "the menu's 计算 calculates";
   });
   EXPECT_FLOAT_EQ(item.m_ElectricData.m_fConcreteGamma, 26.0f);
-  const float after = toeRecord(item.m_ElectricData);
+  const float after = toeEffect();
   EXPECT_NE(after, before) << "a heavier dam presses its toe harder";
   EXPECT_EQ(item.m_nResultNum, 6) << "the sketch and five contour pictures";
   for (int k = 1; k < item.m_nResultNum; ++k) EXPECT_NE(S(item.GetResultTitle(k)).find("应力云图--"), std::string::npos);
