@@ -23,12 +23,9 @@ class CDamTableWnd : public CEasyTableWnd {
  public:
   // The identifier of the placeholder the grid was created over; also the grid's own.
   int m_nCtrlId = 0;
-  CString Text(int hang, int lie);
-  // Counted so that the routing of the notices between pages can be seen.
-  void UpdateTable() override;
-  int Reloads() const { return m_nReloads; }
   // Creates the grid exactly over the owner's control `id` and shows it; the
-  // result of the creation (0 when the control is not there).
+  // result of showing it (whether it was shown before; 0 when the control is
+  // not there).
   int CreateAtControl(CWnd* owner, int id);
   // Makes a row current as a click would, telling the owner (0x1611 with the
   // row and the grid); 0 for a row the grid does not have.
@@ -36,17 +33,20 @@ class CDamTableWnd : public CEasyTableWnd {
   // The fill request to the owner: WM_COMMAND with the control identifier and
   // the grid. Always 1.
   virtual int NotifyCommand();
-  // Whether a command is this grid's fill request.
-  bool IsFillRequest(WPARAM wp, LPARAM lp) const {
-    return reinterpret_cast<LPARAM>(this) == lp && static_cast<int>(LOWORD(wp)) == m_nCtrlId;
-  }
-  // The base grid asks for its content here: passed on to the owner.
+  // The platform grid asks for its content through this slot; here the
+  // request goes to the owner, which fills the grid.
   int ReSetCellData() override { return NotifyCommand(); }
-  // A cell's notice to the owner: `message` with the cell's place (or the
-  // wParam given) and the grid as its sender.
-  void React(CETCell* cell, UINT message, WPARAM where);
-
- protected:
-  int m_nReloads = 0;
 };
 
+namespace dam_tables {
+// Whether an owner's command is the fill request of `grid`: its control
+// identifier, sent by the grid itself.
+inline bool IsFillRequest(const CDamTableWnd& grid, WPARAM wp, LPARAM lp) {
+  return reinterpret_cast<LPARAM>(&grid) == lp && static_cast<int>(LOWORD(wp)) == grid.m_nCtrlId;
+}
+// After an accepted edit of `cell` its grid sends the owner `message` with
+// `where` and the grid as sender.
+inline void React(CDamTableWnd& grid, CETCell* cell, UINT message, WPARAM where) {
+  if (cell) cell->AddMessageReact(message, where, reinterpret_cast<LPARAM>(&grid));
+}
+}  // namespace dam_tables

@@ -4,7 +4,9 @@
 
 #include "dialogs/DamToolDlgs.h"
 
+using dam_tables::IsFillRequest;
 using dam_tables::kRefresh;
+using dam_tables::React;
 using dam_tables::kSketch;
 using dam_tables::Where;
 
@@ -102,7 +104,7 @@ BOOL CBasicPage::OnInitDialog() {
 }
 
 BOOL CBasicPage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -114,8 +116,8 @@ int CBasicPage::FillTable(CDamTableWnd* grid) {
   const bool electric = m_pItem->m_nCode == 0;
   t.IniEasyTable(7, 0, kTwoColumns, nullptr);
   int row = 0;
-  auto refresh = [&](CETCell* c) { t.React(c, kRefresh, Where(row, 2)); };
-  auto sketch = [&](CETCell* c) { t.React(c, kSketch, Where(row, 2)); };
+  auto refresh = [&](CETCell* c) { React(t, c, kRefresh, Where(row, 2)); };
+  auto sketch = [&](CETCell* c) { React(t, c, kSketch, Where(row, 2)); };
   t.AddText(++row, 1, "计算采用的规范");
   refresh(t.AddInt(row, 2, &m_pItem->m_nCode, 2, kCodes));
   t.AddText(++row, 1, "重力坝级别");
@@ -206,7 +208,7 @@ BOOL CSectionPage::OnInitDialog() {
 }
 
 BOOL CSectionPage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -228,7 +230,7 @@ int CSectionPage::FillTable(CDamTableWnd* grid) {
     cells[2]->SetLimit(-100.0f, 0.0f);
     for (CETCell* c : cells) {
       c->SetTiShi(kParamHint);
-      t.React(c, kSketch, Where(i, 2));
+      React(t, c, kSketch, Where(i, 2));
     }
   }
   t.SetHangNum(n);
@@ -312,7 +314,7 @@ BOOL CWaterLevelPage::OnInitDialog() {
 }
 
 BOOL CWaterLevelPage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -326,8 +328,8 @@ int CWaterLevelPage::FillTable(CDamTableWnd* grid) {
     const int row = c + 1;
     t.AddText(row, 1, "%s", kWaterCases[c]);
     // The levels show in the sketch; the unit weight does not.
-    t.React(t.AddFloat(row, 2, &d->m_fWaterLevel[c][0], "%.3f"), kSketch, Where(row, 2));
-    t.React(t.AddFloat(row, 3, &d->m_fWaterLevel[c][1], "%.3f"), kSketch, Where(row, 3));
+    React(t, t.AddFloat(row, 2, &d->m_fWaterLevel[c][0], "%.3f"), kSketch, Where(row, 2));
+    React(t, t.AddFloat(row, 3, &d->m_fWaterLevel[c][1], "%.3f"), kSketch, Where(row, 3));
     t.AddFloat(row, 4, &d->m_fWaterGamma[c], "%.3f")->SetLimit(0.0f, 1e9f);
   }
   t.SetHangNum(4);
@@ -353,7 +355,7 @@ BOOL CActionFactorPage::OnInitDialog() {
 }
 
 BOOL CActionFactorPage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -409,7 +411,7 @@ BOOL CMaterialPage::OnInitDialog() {
 
 BOOL CMaterialPage::OnCommand(WPARAM wp, LPARAM lp) {
   for (CDamTableWnd* g : {&m_strengthGrid, &m_shearGrid})
-    if (g->IsFillRequest(wp, lp)) return FillTable(g);
+    if (IsFillRequest(*g, wp, lp)) return FillTable(g);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -472,7 +474,7 @@ BOOL CMaterialFactorPage::OnInitDialog() {
 
 BOOL CMaterialFactorPage::OnCommand(WPARAM wp, LPARAM lp) {
   for (CDamTableWnd* g : {&m_strengthFactorGrid, &m_shearFactorGrid})
-    if (g->IsFillRequest(wp, lp)) return FillTable(g);
+    if (IsFillRequest(*g, wp, lp)) return FillTable(g);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -538,7 +540,7 @@ BOOL CEquipmentPage::OnInitDialog() {
 }
 
 BOOL CEquipmentPage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -559,10 +561,10 @@ int CEquipmentPage::FillTable(CDamTableWnd* grid) {
     // The weight is not drawn; its position is.
     CETCell* x = t.AddFloat(row, 3, &e.m_fX, "%.3f");
     x->SetTiShi(kParamHint);
-    t.React(x, kSketch, Where(row, 3));
+    React(t, x, kSketch, Where(row, 3));
     CETCell* y = t.AddFloat(row, 4, &e.m_fY, "%.3f");
     y->SetTiShi(kParamHint);
-    t.React(y, kSketch, Where(row, 4));
+    React(t, y, kSketch, Where(row, 4));
   }
   t.SetHangNum(n);
   return 1;
@@ -632,7 +634,7 @@ BOOL CExtraLoadPage::OnInitDialog() {
 }
 
 BOOL CExtraLoadPage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -664,8 +666,8 @@ int CExtraLoadPage::FillTable(CDamTableWnd* grid) {
     cells[1]->SetTiShi("与水平方向的夹角,顺时针为正,单位:度\n详细意义请点击\"参数说明\"按钮查看");
     for (int c = 2; c < 8; ++c) cells[c]->SetTiShi(kParamHint);
     // Every value of a load is drawn; the kind also decides whether the second point applies.
-    for (int c = 0; c < 8; ++c) t.React(cells[c], kSketch, Where(row, c + 2));
-    t.React(cells[0], kRefresh, Where(row, 2));
+    for (int c = 0; c < 8; ++c) React(t, cells[c], kSketch, Where(row, c + 2));
+    React(t, cells[0], kRefresh, Where(row, 2));
   }
   t.SetHangNum(n);
   return 1;
@@ -752,7 +754,7 @@ BOOL CUpliftPage::OnInitDialog() {
 }
 
 BOOL CUpliftPage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -767,10 +769,10 @@ int CUpliftPage::FillTable(CDamTableWnd* grid) {
   const bool pipes = d->m_bDrainPipe != 0;
   // A switch changes the drains drawn and the cells that apply; every drain is
   // drawn where its position puts it.
-  auto sketch = [&t](CETCell* c, int row, int column) { t.React(c, kSketch, Where(row, column)); };
+  auto sketch = [&t](CETCell* c, int row, int column) { React(t, c, kSketch, Where(row, column)); };
   auto both = [&t](CETCell* c, int row) {
-    t.React(c, kSketch, Where(row, 2));
-    t.React(c, kRefresh, Where(row, 2));
+    React(t, c, kSketch, Where(row, 2));
+    React(t, c, kRefresh, Where(row, 2));
   };
   t.AddText(1, 1, "防渗帷幕和排水孔");
   both(t.AddInt(1, 2, &d->m_bCurtainDrain, 2, d->m_strUpliftOptionNames), 1);
@@ -835,7 +837,7 @@ BOOL CSiltPage::OnInitDialog() {
 }
 
 BOOL CSiltPage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -848,12 +850,12 @@ int CSiltPage::FillTable(CDamTableWnd* grid) {
   const bool silt = d->m_bSilt != 0;
   t.AddText(1, 1, "上游有无淤沙");
   CETCell* c = t.AddInt(1, 2, &d->m_bSilt, 2, d->m_strSiltOptionNames);
-  t.React(c, kSketch, Where(1, 2));
-  t.React(c, kRefresh, Where(1, 2));
+  React(t, c, kSketch, Where(1, 2));
+  React(t, c, kRefresh, Where(1, 2));
   t.AddText(2, 1, "淤沙上表面标高(m)");
-  t.React(OnlyWhile(t.AddFloat(2, 2, &d->m_fSiltTopElev, "%.3f"), silt), kSketch, Where(2, 2));
+  React(t, OnlyWhile(t.AddFloat(2, 2, &d->m_fSiltTopElev, "%.3f"), silt), kSketch, Where(2, 2));
   t.AddText(3, 1, "淤沙厚度(m)");
-  t.React(OnlyWhile(t.AddFloat(3, 2, &d->m_fSiltThickness, "%.3f"), silt), kSketch, Where(3, 2));
+  React(t, OnlyWhile(t.AddFloat(3, 2, &d->m_fSiltThickness, "%.3f"), silt), kSketch, Where(3, 2));
   t.AddText(4, 1, "淤沙天然容重(kN/m3)");
   OnlyWhile(t.AddFloat(4, 2, &d->m_fSiltGamma, "%.3f"), silt);
   t.AddText(5, 1, "淤沙浮容重(kN/m3)");
@@ -897,7 +899,7 @@ BOOL CWavePage::OnInitDialog() {
 
 BOOL CWavePage::OnCommand(WPARAM wp, LPARAM lp) {
   for (CDamTableWnd* g : {&m_windGrid, &m_fetchGrid})
-    if (g->IsFillRequest(wp, lp)) return FillTable(g);
+    if (IsFillRequest(*g, wp, lp)) return FillTable(g);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -910,7 +912,7 @@ int CWavePage::FillTable(CDamTableWnd* grid) {
   if (grid == &m_windGrid) {
     t.IniEasyTable(5, 0, kLabelValue, nullptr);
     t.AddText(1, 1, "是否风浪作用");
-    t.React(t.AddInt(1, 2, &d->m_bWave, 2, d->m_strWaveOptionNames), kRefresh, Where(1, 2));
+    React(t, t.AddInt(1, 2, &d->m_bWave, 2, d->m_strWaveOptionNames), kRefresh, Where(1, 2));
     t.AddText(2, 1, "坝体位置类型");
     OnlyWhile(t.AddInt(2, 2, &d->m_nDamSite, 3, d->m_strDamSiteNames), wave);
     t.AddText(3, 1, "计算风速(50年一遇)(m/s)");
@@ -969,7 +971,7 @@ BOOL CIcePage::OnInitDialog() {
 }
 
 BOOL CIcePage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -981,11 +983,11 @@ int CIcePage::FillTable(CDamTableWnd* grid) {
   t.IniEasyTable(9, 0, kLabelValue, nullptr);
   const bool still = d->m_nIceKind == 1, moving = d->m_nIceKind == 2;
   t.AddText(1, 1, "冰作用");
-  t.React(t.AddInt(1, 2, &d->m_nIceKind, 3, d->m_strIceKindNames), kRefresh, Where(1, 2));
+  React(t, t.AddInt(1, 2, &d->m_nIceKind, 3, d->m_strIceKindNames), kRefresh, Where(1, 2));
   t.AddText(2, 1, "静冰冰层厚度(m)");
   CETCell* c = OnlyWhile(t.AddFloat(2, 2, &d->m_fIceThickness, "%.3f"), still);
   c->SetLimit(0.0f, 1e10f);
-  t.React(c, kRefresh, Where(2, 2));
+  React(t, c, kRefresh, Where(2, 2));
   t.AddText(3, 1, "静冰压力标准值(kN/m)");
   c = OnlyWhile(t.AddFloat(3, 2, &d->m_fStaticIcePressure, "%.3f"), still);
   c->SetLimit(0.0f, 1e20f);
@@ -1044,7 +1046,7 @@ BOOL CEarthPressurePage::OnInitDialog() {
 }
 
 BOOL CEarthPressurePage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -1081,9 +1083,9 @@ int CEarthPressurePage::FillTable(CDamTableWnd* grid) {
     cells[9] = OnlyWhile(t.AddFloat(10, col, &d->m_fFillPhi[s], "%.2f"), fill);
     cells[9]->SetLimit(0.0f, 90.0f);
     // The fill's extent is drawn; every value but the shown-only one is reported.
-    for (int r = 0; r < 3; ++r) t.React(cells[r], kSketch, Where(r + 1, col));
+    for (int r = 0; r < 3; ++r) React(t, cells[r], kSketch, Where(r + 1, col));
     for (int r = 0; r < 10; ++r)
-      if (cells[r]) t.React(cells[r], kRefresh, Where(r + 1, col));
+      if (cells[r]) React(t, cells[r], kRefresh, Where(r + 1, col));
   }
   t.SetHangNum(10);
   return 1;
@@ -1134,7 +1136,7 @@ BOOL CSeismicPage::OnInitDialog() {
 }
 
 BOOL CSeismicPage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -1146,11 +1148,11 @@ int CSeismicPage::FillTable(CDamTableWnd* grid) {
   t.IniEasyTable(9, 0, kLabelValue, nullptr);
   const bool on = d->m_bSeismic != 0;
   t.AddText(1, 1, "是否考虑地震作用影响");
-  t.React(t.AddInt(1, 2, &d->m_bSeismic, 2, d->m_strYesNoNames), kRefresh, Where(1, 2));
+  React(t, t.AddInt(1, 2, &d->m_bSeismic, 2, d->m_strYesNoNames), kRefresh, Where(1, 2));
   t.AddText(2, 1, "设计烈度");
   CETCell* c = OnlyWhile(t.AddInt(2, 2, &d->m_nIntensity, 3, d->m_strIntensityNames), on);
   c->SetTiShi("不计算竖向地震惯性力影响");
-  t.React(c, kRefresh, Where(2, 2));
+  React(t, c, kRefresh, Where(2, 2));
   t.AddText(3, 1, "水平向地震设计加速度(g)");
   c = OnlyWhile(t.AddFloat(3, 2, &d->m_fSeismicAccel, "%.2f"), on);
   c->SetLimit(0.0f, 1.0f);
@@ -1211,7 +1213,7 @@ BOOL CCheckCombinationPage::OnInitDialog() {
 }
 
 BOOL CCheckCombinationPage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -1252,7 +1254,7 @@ BOOL CCheckSectionPage::OnInitDialog() {
 
 BOOL CCheckSectionPage::OnCommand(WPARAM wp, LPARAM lp) {
   for (CDamTableWnd* g : {&m_grid, &m_sectionGrid})
-    if (g->IsFillRequest(wp, lp)) return FillTable(g);
+    if (IsFillRequest(*g, wp, lp)) return FillTable(g);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -1332,7 +1334,7 @@ BOOL CDeepSlideCheckPage::OnInitDialog() {
 }
 
 BOOL CDeepSlideCheckPage::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -1372,7 +1374,7 @@ BOOL CStressGridPage::OnInitDialog() {
 
 BOOL CStressGridPage::OnCommand(WPARAM wp, LPARAM lp) {
   for (CDamTableWnd* g : {&m_grid, &m_parameterGrid})
-    if (g->IsFillRequest(wp, lp)) return FillTable(g);
+    if (IsFillRequest(*g, wp, lp)) return FillTable(g);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -1407,7 +1409,7 @@ int CStressGridPage::FillTable(CDamTableWnd* grid) {
   t.AddText(6, 1, "应力等值线");
   c = t.AddInt(6, 2, &d->m_bDrawContours, 2, d->m_strDrawNames);
   c->SetTiShi("应力云图中是否\n绘制应力等值线");
-  t.React(c, kRefresh, Where(6, 2));
+  React(t, c, kRefresh, Where(6, 2));
   t.AddText(7, 1, "等高值间距");
   c = OnlyWhile(t.AddFloat(7, 2, &d->m_fContourStep, "%.f"), d->m_bDrawContours != 0);
   c->SetLimit(1.0f, 1e20f);

@@ -5,6 +5,9 @@
 #include "mfc/encoding.h"
 #include "mfc/msgbox.h"
 
+using dam_tables::IsFillRequest;
+using dam_tables::React;
+
 // ---- load combinations -----------------------------------------------------------------
 
 namespace {
@@ -86,7 +89,7 @@ int CDlgJBCS_HZZH_EX::FillTable(CDamTableWnd* grid) {
         if (noWaves) wave->SetState(ETCELL_STATE_DISABLE);
       } else if (r == 5) {
         CETCell* ice = t.AddInt(r + 1, 2, &c->m_nSwitch[8], 2, G_strCalcNames);
-        t.React(ice, dam_tables::kRefresh, dam_tables::Where(r + 1, 2));
+        React(t, ice, dam_tables::kRefresh, dam_tables::Where(r + 1, 2));
         ice->SetTiShi("如果选择冰压力计算，必须选择冬季库水位!");
       } else {
         t.AddInt(r + 1, 2, &c->m_nSwitch[leftSwitch[r]], 2, G_strCalcNames);
@@ -100,7 +103,7 @@ int CDlgJBCS_HZZH_EX::FillTable(CDamTableWnd* grid) {
     t.AddText(1, 1, "计算水位");
     if (!c) return 1;
     CETCell* cell = t.AddInt(1, 2, &c->m_nSwitch[4], 4, G_strWaterCaseNames);
-    t.React(cell, dam_tables::kRefresh, dam_tables::Where(1, 2));
+    React(t, cell, dam_tables::kRefresh, dam_tables::Where(1, 2));
     cell->SetTiShi("冬季库水位时，如果输入了静冰信息，则不能计算浪压力");
     if (c->m_nSwitch[8] != 0) cell->SetState(ETCELL_STATE_READONLY);
     t.SetHangNum(1);
@@ -136,7 +139,7 @@ void CDlgJBCS_HZZH_EX::BuildLayout(CDialogLayout& l) {
 
 BOOL CDlgJBCS_HZZH_EX::OnCommand(WPARAM wp, LPARAM lp) {
   for (CDamTableWnd* g : {&m_list, &m_coef, &m_name, &m_actions, &m_water})
-    if (g->IsFillRequest(wp, lp)) return FillTable(g);
+    if (IsFillRequest(*g, wp, lp)) return FillTable(g);
   return CDialog::OnCommand(wp, lp);
 }
 
@@ -242,18 +245,18 @@ int CAtRestCoefDlg::FillTable(CDamTableWnd* grid) {
   t.IniEasyTable(4, 0, columns, nullptr);
   const int method = d->m_nAtRestMethod[side];
   t.AddText(1, 1, "计算方法");
-  t.React(t.AddInt(1, 2, &d->m_nAtRestMethod[side], 3, d->m_strAtRestMethodNames), dam_tables::kRefresh,
+  React(t, t.AddInt(1, 2, &d->m_nAtRestMethod[side], 3, d->m_strAtRestMethodNames), dam_tables::kRefresh,
           dam_tables::Where(1, 2));
   t.AddText(2, 1, "泊松比");
   CETCell* c = t.AddFloat(2, 2, &d->m_fPoisson[side], "%.3f");
   c->SetLimit(0.0f, 0.999f);
   if (method != 0) c->SetState(ETCELL_STATE_DISABLE);
-  t.React(c, dam_tables::kRefresh, dam_tables::Where(2, 2));
+  React(t, c, dam_tables::kRefresh, dam_tables::Where(2, 2));
   t.AddText(3, 1, "有效内摩擦角(度)");
   c = t.AddFloat(3, 2, &d->m_fEffectivePhi[side], "%.3f");
   c->SetLimit(0.0f, 90.0f);
   if (method != 1) c->SetState(ETCELL_STATE_DISABLE);
-  t.React(c, dam_tables::kRefresh, dam_tables::Where(3, 2));
+  React(t, c, dam_tables::kRefresh, dam_tables::Where(3, 2));
   t.AddText(4, 1, "土压力系数");
   c = t.AddFloat(4, 2, &d->m_fAtRestCoef[side], "%.3f");
   c->SetLimit(0.0f, 100.0f);
@@ -290,7 +293,7 @@ void CAtRestCoefDlg::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL CAtRestCoefDlg::OnCommand(WPARAM wp, LPARAM lp) {
-  if (m_grid.IsFillRequest(wp, lp)) return FillTable(&m_grid);
+  if (IsFillRequest(m_grid, wp, lp)) return FillTable(&m_grid);
   if (HIWORD(wp) == BN_CLICKED && LOWORD(wp) == IDC_OK) {
     OnOK();
     return TRUE;
@@ -411,7 +414,7 @@ void CDeepSlideDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CDeepSlideDlg::OnCommand(WPARAM wp, LPARAM lp) {
   for (CDamTableWnd* g : {&m_geometry, &m_strength})
-    if (g->IsFillRequest(wp, lp)) return FillTable(g);
+    if (IsFillRequest(*g, wp, lp)) return FillTable(g);
   return CDialog::OnCommand(wp, lp);
 }
 

@@ -48,21 +48,8 @@ int TraceFloatList(FILE* fp, const char* label, const char* fmt, const std::vect
 
 // ---- guards and the common block ------------------------------------------------------
 
-void CDamData::RecordCheck(const char* part, float value, float limit, bool ok) {
-  CheckRecord r;
-  r.kind = m_nCheckKind;
-  r.combination = m_nCheckCombination;
-  r.depth = m_fCheckDepth;
-  r.part = part;
-  r.value = value;
-  r.limit = limit;
-  r.ok = ok ? 1 : 0;
-  m_checkRecords.push_back(r);
-}
-
 void CDamData::ResetEquipmentFactorChoice(int kind) {
   if (kind < 0 || kind > 8) return;
-  m_nCheckKind = kind;
   m_bEquipmentUnfavourable = 0;
 }
 
@@ -85,8 +72,6 @@ int CDamData::CheckBlockForces(int L, int comb, float combineDepth, float fH, in
     TraceIndent(m_pTraceFile);
     std::fprintf(m_pTraceFile, "当前工况是：%s \n", m_arrCombinations[static_cast<size_t>(comb)].m_szName.c_str());
   }
-  m_nCheckCombination = comb;
-  m_fCheckDepth = fH;
   CombineActions(comb, combineDepth);
   GetZuoYongLi_Sect();
   float x0, y0, Fx, Fy, M, FxR, FyR, MR;
@@ -124,7 +109,6 @@ int CDamData::CheckBlockForces(int L, int comb, float combineDepth, float fH, in
 int CDamData::RunChecks(int level) {
   const int L = level;
   if (!m_pReport) return 0;
-  m_checkRecords.clear();
   DamBook(*this, L, "[坝体强度和稳定承载力极限状态计算]\n");
   DamBook(*this, L, "\n");
   DamBook(*this, L + 1, "1.坝趾抗压强度承载能力极限状态检算\n");
@@ -155,7 +139,6 @@ int CDamData::RunChecks(int level) {
 int CDamDataWaterCode::RunChecks(int level) {
   const int L = level;
   if (!m_pReport) return 0;
-  m_checkRecords.clear();
   DamBook(*this, L, "[坝的应力计算]\n");
   DamBook(*this, L, "\n");
   DamBook(*this, L + 1, "1.坝趾抗压强度验算\n");
@@ -297,14 +280,12 @@ void CDamData::JianSuan_BaZhiKangYa(int L) {
     // The concrete at the toe is allowed 1.0 MPa above its design resistance;
     // the rock below it is not.
     bool ok = R + 1.0f > E;
-    RecordCheck("坝趾混凝土", E, R, ok);
     DamBook(*this, L + 1, "总作用效应=%.3fMPa    总抗力=%.3fMPa\n", E, R);
     DamBook(*this, L + 1, "坝趾混凝土抗压强度%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");
     DamBook(*this, L, "(4)坝趾基岩抗压强度检算\n");
     LimitCompression(*this, L, t, comb, m_fRockCompressive, SeismicFactor(kIncFr, t), comb.m_fCheckCoef[3],
                      m_fMatFactorRockCompressive, "基岩抗压强度提高系数=%5.2f (地震作用)\n", E, R);
     ok = E < R;
-    RecordCheck("坝趾基岩", E, R, ok);
     DamBook(*this, L + 1, "总作用效应=%.3fMPa    总抗力=%.3fMPa\n", E, R);
     DamBook(*this, L + 1, "坝趾基岩抗压强度%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");
     DamBlankLine(*this);
@@ -327,7 +308,6 @@ void CDamData::JianSuan_BaTiKangYa1(int L, float d) {
     LimitCompression(*this, L, t, comb, m_fConcreteCompressive, SeismicFactor(kIncFc, t), comb.m_fCheckCoef[1],
                      m_fMatFactorConcreteCompressive, "混凝土抗压强度提高系数=%.2f (地震作用)\n", E, R);
     const bool ok = E < R;
-    RecordCheck("截面混凝土", E, R, ok);
     DamBook(*this, L + 1, "总作用效应=%.3fMPa\t总抗力=%.3fMPa\n", E, R);
     DamBook(*this, L + 1, "混凝土抗压强度%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");
     DamBlankLine(*this);
@@ -359,7 +339,6 @@ void LimitUpstreamTension(CDamData& d, int L, int kind, float depth, const char*
     DamBook(d, L + 1, "\n");
     DamBook(d, L + 1, "总作用效应=%.3fMPa\t总抗力=%.3fMPa\n", E, 0.0);
     const bool ok = E > 0;
-    d.RecordCheck("上游端", E, 0, ok);
     DamBook(d, L + 1, "%s%s%s\n", verdictText, Verdict(d, ok), ok ? "满足要求\n" : "不满足要求\n");
     DamBlankLine(d);
   });
@@ -410,7 +389,6 @@ void CDamData::JianSuan_BaTi_YingLi_Down1(int L, float d) {
     DamBook(*this, L + 1, "\n");
     DamBook(*this, L + 1, "总作用效应=%.3fMPa\t总抗力=%.3fMPa(压为正)\n", E, -R);
     const bool ok = -E <= R;
-    RecordCheck("下游端", E, -R, ok);
     DamBook(*this, L + 1, "混凝土抗拉%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");
     DamBlankLine(*this);
   });
@@ -453,7 +431,6 @@ void LimitShearFriction(CDamData& d, int L, const CDamData::CheckTotals& t, cons
   DamBook(d, L + 1, "\n");
   DamBook(d, L + 1, "总作用效应=%.3fkN\t总抗力=%.3fkN\n", E, R);
   const bool ok = E < R;
-  d.RecordCheck(p.name, E, R, ok);
   // A satisfied base plane's text ends its own line, so an empty line
   // follows it; the failed one and the lift joint's do not.
   DamBook(d, L + 1, "%s的抗滑%s%s\n", p.name, Verdict(d, ok), ok ? p.pass : "不满足要求");
@@ -573,13 +550,11 @@ void CDamData::JianSuan_ShenCeng_Pinwall1(int L, int i) {
       DamBook(*this, L + 1, "滑动面的角度和参数使抗力无法计算\n");
       DamBook(*this, L + 1, "滑动面抗滑%s%s\n", Verdict(*this, false), "不满足要求\n");
       DamBook(*this, L, "\n");
-      RecordCheck("深层", E, 0, false);
       return;
     }
     const float R = static_cast<float>(a * t.W + b);
     DamBook(*this, L + 1, "总作用效应=%.3fkN\t总抗力=%.3fkN\n", E, R / gd);
     const bool ok = R / gd > E;
-    RecordCheck("深层", E, R / gd, ok);
     DamBook(*this, L + 1, "滑动面抗滑%s%s\n", Verdict(*this, ok), ok ? "满足要求\n" : "不满足要求\n");
     DamBook(*this, L, "\n");
   });
@@ -614,10 +589,9 @@ float ConcreteAllowable(CDamData& d, int L, const CDamData::CheckTotals& t, floa
 // stand up to 1.0 MPa above it; the upstream face allows no tension at all.
 // A verdict ends its own line, so an empty line follows it, but for the
 // section compressions, whose next section follows at once.
-void StressVerdict(CDamData& d, int L, const char* part, float s, float allowed, const std::string& pass,
+void StressVerdict(CDamData& d, int L, float s, float allowed, const std::string& pass,
                    const std::string& fail, bool margin = true, bool ownLineEnd = true) {
   const bool ok = margin ? allowed + 1.0f > s : s < allowed;
-  d.RecordCheck(part, s, allowed, ok);
   const char* end = ownLineEnd ? "\n" : "";
   if (ok)
     DamBook(d, L + 1, "σ`y~ < [σ]，%s%s%s\n", d.m_strMarks[0].c_str(), pass.c_str(), end);
@@ -645,7 +619,7 @@ void CDamDataWaterCode::JianSuan_BaZhiKangYa(int L) {
     DamBook(*this, L + 1, "坝趾面垂直应力σ`y~ = Σ W/A - Σ Mx/J\n");
     DamBook(*this, L + 1, " = %.3f/%.3f -  (%.3f*%.3f)/%.3f = %.3fMPa\n", t.W, t.B, t.M, t.B / 2, t.J, s);
     const float K = CompressiveSafetyFactor(comb);
-    StressVerdict(*this, L, "坝趾混凝土", s, ConcreteAllowable(*this, L, t, K), "坝趾混凝土抗压强度满足要求",
+    StressVerdict(*this, L, s, ConcreteAllowable(*this, L, t, K), "坝趾混凝土抗压强度满足要求",
                   "坝趾混凝土抗压强度不满足要求");
     DamBook(*this, L, "(4)坝趾基岩抗压强度检算\n");
     const float fr = m_fRockCompressive, kr = SeismicFactor(kIncFr, t), allowed = fr * kr;
@@ -655,7 +629,7 @@ void CDamDataWaterCode::JianSuan_BaZhiKangYa(int L) {
     } else {
       DamBook(*this, L + 1, "基岩的允许应力[σ] = %.3fMPa\n", allowed);
     }
-    StressVerdict(*this, L, "坝趾基岩", s, allowed, "坝趾基岩抗压强度满足要求", "坝趾基岩抗压强度不满足要求");
+    StressVerdict(*this, L, s, allowed, "坝趾基岩抗压强度满足要求", "坝趾基岩抗压强度不满足要求");
   });
 }
 
@@ -679,13 +653,12 @@ void CDamDataWaterCode::CheckToeTensionConstruction(int L) {
     const struct {
       const char* heading;
       const char* name;
-      const char* part;
       float inc;
       const char* incLine;
       const char* allowedFmt;
-    } parts[2] = {{"(3)坝趾混凝土抗拉强度检算\n", "混凝土", "施工期坝趾混凝土", SeismicFactor(kIncFc, t),
+    } parts[2] = {{"(3)坝趾混凝土抗拉强度检算\n", "混凝土", SeismicFactor(kIncFc, t),
                    "混凝土抗压强度提高系数=%.2f (地震作用)\n", "%s的允许应力[σ] = %.3f*%.2f= %.3fMPa\n"},
-                  {"(4)坝趾基岩抗拉强度检算\n", "基岩", "施工期坝趾基岩", SeismicFactor(kIncFr, t),
+                  {"(4)坝趾基岩抗拉强度检算\n", "基岩", SeismicFactor(kIncFr, t),
                    "基岩抗拉强度提高系数=%.2f (地震作用)\n", "%s的允许应力[σ] = %.3f*%.2f = %.3fMPa\n"}};
     for (const auto& p : parts) {
       DamBook(*this, L, "%s", p.heading);
@@ -696,7 +669,7 @@ void CDamDataWaterCode::CheckToeTensionConstruction(int L) {
       } else {
         DamBook(*this, L + 1, "%s的允许应力[σ] = %.3fMPa\n", p.name, allowed);
       }
-      StressVerdict(*this, L, p.part, s, allowed, std::string("坝趾") + p.name + "抗拉强度满足要求",
+      StressVerdict(*this, L, s, allowed, std::string("坝趾") + p.name + "抗拉强度满足要求",
                     std::string("坝趾") + p.name + "抗拉强度不满足要求");
     }
   });
@@ -735,7 +708,7 @@ void CDamDataWaterCode::JianSuan_BaTiKangYa1(int L, float d) {
     char pass[128], fail[128];
     std::snprintf(pass, sizeof pass, "距高坝底%8.3fm的截面下游端点混凝土抗压强度满足要求", d);
     std::snprintf(fail, sizeof fail, "距高坝底%8.3fm的截面下游端点混凝土抗压强度不满足要求", d);
-    StressVerdict(*this, L, "截面混凝土", s, ConcreteAllowable(*this, L, t, K), pass, fail, true, false);
+    StressVerdict(*this, L, s, ConcreteAllowable(*this, L, t, K), pass, fail, true, false);
   });
 }
 
@@ -767,7 +740,7 @@ void WaterUpstreamTension(CDamData& d, int L, int kind, float depth, const char*
     } else {
       DamBook(d, L + 1, "坝体上游混凝土允许抗应力[σ] = %.2fMPa\n", 0.0);
     }
-    StressVerdict(d, L, heel ? "坝踵" : "上游端", s, 0.0f, pass, fail, heel);
+    StressVerdict(d, L, s, 0.0f, pass, fail, heel);
     DamBook(d, L, "\n");
   });
 }
@@ -809,7 +782,6 @@ void CDamDataWaterCode::JianSuan_BaTi_YingLi_Down1(int L, float d) {
             t.W, t.B, t.M, t.B / 2, t.J, t.m2, t.m2, t.m2, t.m2, Pf, Pu, s);
     DamBook(*this, L + 1, "坝体下游面混凝土允许抗应力[σ] = %.2fMPa\n", allowed);
     const bool ok = s < allowed;
-    RecordCheck("下游端", s, allowed, ok);
     if (ok)
       DamBook(*this, L + 1, "σ < [σ]，%s%s\n", m_strMarks[0].c_str(), "坝体下游面混凝土抗拉满足要求\n");
     else
@@ -860,7 +832,6 @@ void CDamDataWaterCode::JianSuan_BaTi_JiYan_Pinwall(int L) {
     DamBook(*this, L + 1, "抗剪断安全系数K' = %.3f\n", K1);
     const float need1 = comb.m_fCheckCoef[3];
     bool ok = K1 - need1 > -0.00001f;
-    RecordCheck("坝基面抗剪断", K1, need1, ok);
     if (ok)
       DamBook(*this, L + 1, "K' > %.3f，%s%s\n", need1, m_strMarks[0].c_str(), "坝基面抗剪断强度满足要求\n");
     else
@@ -881,7 +852,6 @@ void CDamDataWaterCode::JianSuan_BaTi_JiYan_Pinwall(int L) {
     DamBook(*this, L + 1, "抗剪安全系数K = %.3f\n", K);
     const float need = comb.m_fCheckCoef[0];
     ok = K - need > -0.00001f;
-    RecordCheck("坝基面抗剪", K, need, ok);
     if (ok)
       DamBook(*this, L + 1, "K' > %.3f，%s%s\n", need, m_strMarks[0].c_str(), "坝基面抗剪强度满足要求\n");
     else
@@ -917,7 +887,6 @@ void CDamDataWaterCode::JianSuan_BaTi_HNT_Pinwall1(int L, float d) {
     DamBook(*this, L + 1, "抗剪断安全系数K' = %.3f\n", K);
     const float need = comb.m_fCheckCoef[3];
     const bool ok = K - need > -0.00001f;
-    RecordCheck("混凝土层面", K, need, ok);
     char text[128];
     if (ok) {
       std::snprintf(text, sizeof text, "距离坝顶%8.3f混凝土层面抗剪断稳定满足要求\n", d);
@@ -1026,7 +995,6 @@ void CDamDataWaterCode::JianSuan_ShenCeng_Pinwall1(int L, int i) {
     DamBook(*this, L + 1, "故深层滑动安全系数K' = %.3f\n", K);
     const float need = comb.m_fCheckCoef[3];
     const bool ok = K - need > 0.00001f;
-    RecordCheck("深层", K, need, ok);
     if (ok)
       DamBook(*this, L + 1, "K' > %.3f，%s%s\n", need, m_strMarks[0].c_str(), "深层抗滑稳定满足要求\n");
     else

@@ -272,23 +272,9 @@ struct CDamDataFields {
   float m_EarthFigY[2][3] = {}, m_EarthFigPx[2][3] = {}, m_EarthFigPy[2][3] = {};
   float m_HydroDynFigY[11] = {}, m_HydroDynFigP[11] = {};
   float m_SeismicEarthFigY[2][3] = {}, m_SeismicEarthFigPx[2][3] = {}, m_SeismicEarthFigPy[2][3] = {};
-  // The verdicts of the last run of the checks:
-  // check kind, combination index, section depth, the part checked, the
-  // value compared (effect, stress or safety factor), its limit and whether
-  // it passed. The book says the same in words.
-  struct CheckRecord {
-    int kind = 0, combination = 0;
-    float depth = 0;
-    std::string part;
-    float value = 0, limit = 0;
-    int ok = 0;
-  };
-  std::vector<CheckRecord> m_checkRecords;
   // A diagnostic trace of the checks, when a caller attaches a file (never
   // copied with the data).
   FILE* m_pTraceFile = nullptr;
-  int m_nCheckKind = 0, m_nCheckCombination = 0;
-  float m_fCheckDepth = 0;
   // results of the inertia forces
   int m_nSeismicSlices = 0;
   std::vector<float> m_pSliceElev, m_pSliceAlpha, m_pSliceWeight, m_pSliceForce;
@@ -342,8 +328,6 @@ class CDamData : public CJsBaseData, public CDamDataFields {
   // Every check combines permanent equipment with its favourable factor.
   void ResetEquipmentFactorChoice(int kind);
   int HasSeismicAction() const { return m_nFirstSeismicAction != -1; }
-  // Keeps the verdict of one check part of the current block.
-  void RecordCheck(const char* part, float value, float limit, bool ok);
   int CheckObjectsEntered(int indent, int kind);
 
   // What a check block needs of one section under one combination.

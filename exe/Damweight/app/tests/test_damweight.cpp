@@ -340,7 +340,7 @@ TEST_F(Damweight, NewItemIsDesignedCalculatedAndStoredAsATemplate) {
   for (const auto& c : seeds) {
     templateChoice = c.choice;
     edit = [&](CDamDesignDlg& d) {
-      width = S(d.m_basicPage.m_grid.Text(8, 2));
+      width = S(d.m_basicPage.m_grid.GetHangLieString(8, 2));
       d.ClickButton(CDamDesignDlg::IDC_RETURN);
     };
     static_cast<CButton*>(frame->m_wndBar.GetDlgItem(ID_ITEM_ADD))->Click();

@@ -17,6 +17,8 @@
 #include "dialogs/DamToolDlgs.h"
 #include "drawkit3d/globals.h"
 #include "mfc/msgbox.h"
+#include "model/tests/dam_book_checks.h"
+#include "suite/book_text.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
 
@@ -35,7 +37,7 @@ int State(CDamTableWnd& t, int row, int column) {
 int Reloads(CDamPage* page) {
   int n = 0;
   for (CWnd* c : page->GetChildren())
-    if (auto* g = dynamic_cast<CDamTableWnd*>(c)) n += g->Reloads();
+    if (auto* g = dynamic_cast<CDamTableWnd*>(c)) n += g->GetUpdateCount();
   return n;
 }
 CDamTableWnd* FirstGrid(CDamPage* page) {
@@ -213,7 +215,7 @@ TEST_F(DamPages, OnlyValuesTheSketchShowsRedrawIt) {
       ASSERT_NE(State(c.grid, c.row, c.column), kOff) << c.what;
       const int before = d.SketchRedraws();
       c.grid.DealChangeData(c.row, c.column, c.typed);
-      EXPECT_EQ(S(c.grid.Text(c.row, c.column)).rfind(c.typed, 0), 0u) << c.what << " was not taken";
+      EXPECT_EQ(S(c.grid.GetHangLieString(c.row, c.column)).rfind(c.typed, 0), 0u) << c.what << " was not taken";
       EXPECT_EQ(d.SketchRedraws() > before, c.redraws) << c.what;
     }
   });
@@ -243,7 +245,7 @@ TEST_F(DamPages, DeletingEquipmentGreysTheButtonAtTheLastItem) {
       d.ShowPageOf(D::kEquipmentPage);
       if (c.current) d.m_equipmentPage.m_grid.SetCurRow(c.current);
       ASSERT_EQ(d.m_equipmentPage.m_grid.GetCurHang(), c.current);
-      const int sketches = d.SketchRedraws(), reloads = d.m_equipmentPage.m_grid.Reloads();
+      const int sketches = d.SketchRedraws(), reloads = d.m_equipmentPage.m_grid.GetUpdateCount();
       d.m_equipmentPage.ClickButton(CEquipmentPage::IDC_DELETE);
       std::vector<float> left;
       for (const CDamEquipment& e : item.Current().m_arrEquipment) left.push_back(e.m_fWeight);
@@ -251,7 +253,7 @@ TEST_F(DamPages, DeletingEquipmentGreysTheButtonAtTheLastItem) {
       EXPECT_EQ(d.m_equipmentPage.GetDlgItem(CEquipmentPage::IDC_DELETE)->IsWindowEnabled() != 0, c.enabled)
           << c.items << " items, row " << c.current;
       EXPECT_EQ(d.SketchRedraws() > sketches, c.redrawn) << c.items << " items, row " << c.current;
-      EXPECT_EQ(d.m_equipmentPage.m_grid.Reloads() > reloads, c.redrawn) << c.items << " items, row " << c.current;
+      EXPECT_EQ(d.m_equipmentPage.m_grid.GetUpdateCount() > reloads, c.redrawn) << c.items << " items, row " << c.current;
       EXPECT_EQ(d.m_equipmentPage.m_grid.GetHangNum(), static_cast<int>(c.left.size()));
     });
   }
@@ -281,7 +283,7 @@ TEST_F(DamPages, DeletingAnAdditionalLoadRedrawsWhateverWasCurrent) {
       d.ShowPageOf(D::kExtraLoadPage);
       if (c.current) page.m_grid.SetCurRow(c.current);
       ASSERT_EQ(page.m_grid.GetCurHang(), c.current);
-      const int sketches = d.SketchRedraws(), reloads = page.m_grid.Reloads();
+      const int sketches = d.SketchRedraws(), reloads = page.m_grid.GetUpdateCount();
       page.ClickButton(CExtraLoadPage::IDC_DELETE);
       std::vector<float> left;
       for (const CDamExtraLoad& e : item.Current().m_arrExtraLoads) left.push_back(e.m_fQ1);
@@ -289,7 +291,7 @@ TEST_F(DamPages, DeletingAnAdditionalLoadRedrawsWhateverWasCurrent) {
       EXPECT_EQ(page.GetDlgItem(CExtraLoadPage::IDC_DELETE)->IsWindowEnabled() != 0, c.enabled)
           << c.loads << " loads, row " << c.current;
       EXPECT_EQ(d.SketchRedraws() > sketches, c.redrawn) << c.loads << " loads, row " << c.current;
-      EXPECT_EQ(page.m_grid.Reloads() > reloads, c.redrawn) << c.loads << " loads, row " << c.current;
+      EXPECT_EQ(page.m_grid.GetUpdateCount() > reloads, c.redrawn) << c.loads << " loads, row " << c.current;
       EXPECT_EQ(page.m_grid.GetHangNum(), static_cast<int>(c.left.size()));
     });
   }
@@ -355,12 +357,12 @@ TEST_F(DamPages, ThicknessAndIntensityDeriveTheirValues) {
       d.m_icePage.m_grid.DealChangeData(2, 2, c.thickness);
       EXPECT_NEAR(data.m_fStaticIcePressure, c.pressure, 1e-3f) << c.thickness;
     }
-    EXPECT_EQ(S(d.m_icePage.m_grid.Text(3, 2)), "180.000");
+    EXPECT_EQ(S(d.m_icePage.m_grid.GetHangLieString(3, 2)), "180.000");
     d.m_icePage.m_grid.DealChangeData(3, 2, "150");
     d.m_icePage.m_grid.DealChangeData(4, 2, "9.2");
     EXPECT_FLOAT_EQ(data.m_fStaticIcePressure, 150.0f) << "a typed pressure stays";
     d.m_seismicPage.m_grid.DealChangeData(2, 2, "9");
-    EXPECT_EQ(S(d.m_seismicPage.m_grid.Text(3, 2)), "0.40");
+    EXPECT_EQ(S(d.m_seismicPage.m_grid.GetHangLieString(3, 2)), "0.40");
     d.m_seismicPage.m_grid.DealChangeData(3, 2, "0.15");
     d.m_seismicPage.m_grid.DealChangeData(4, 2, "0.30");
     EXPECT_FLOAT_EQ(data.m_fSeismicAccel, 0.15f);
@@ -381,10 +383,10 @@ TEST_F(DamPages, ChoiceCellsShowTheDataSetsTexts) {
   data.m_strDamSiteNames[0] = "滨海";
   data.m_strYesNoNames[1] = "考虑";
   Run([&](CDamDesignDlg& d) {
-    EXPECT_EQ(S(d.m_basicPage.m_grid.Text(2, 2)), "甲级");
-    EXPECT_EQ(S(d.m_icePage.m_grid.Text(1, 2)), "不计冰");
-    EXPECT_EQ(S(d.m_wavePage.m_windGrid.Text(2, 2)), "滨海");
-    EXPECT_EQ(S(d.m_seismicPage.m_grid.Text(1, 2)), "考虑");
+    EXPECT_EQ(S(d.m_basicPage.m_grid.GetHangLieString(2, 2)), "甲级");
+    EXPECT_EQ(S(d.m_icePage.m_grid.GetHangLieString(1, 2)), "不计冰");
+    EXPECT_EQ(S(d.m_wavePage.m_windGrid.GetHangLieString(2, 2)), "滨海");
+    EXPECT_EQ(S(d.m_seismicPage.m_grid.GetHangLieString(1, 2)), "考虑");
   });
 }
 
@@ -491,14 +493,14 @@ TEST_F(DamPages, MaterialPagesFollowTheCode) {
     item.m_nCode = c.code;
     Run([&](CDamDesignDlg& d) {
       EXPECT_EQ(d.m_materialPage.m_strengthGrid.GetHangNum(), c.strengthRows) << c.code;
-      EXPECT_EQ(S(d.m_materialPage.m_strengthGrid.Text(c.strengthRows, 1)), "容重(kN/m3)");
-      EXPECT_EQ(S(d.m_materialPage.m_shearGrid.Text(2, 1)), c.second);
-      EXPECT_EQ(S(d.m_materialPage.m_shearGrid.Text(3, 1)), c.third);
+      EXPECT_EQ(S(d.m_materialPage.m_strengthGrid.GetHangLieString(c.strengthRows, 1)), "容重(kN/m3)");
+      EXPECT_EQ(S(d.m_materialPage.m_shearGrid.GetHangLieString(2, 1)), c.second);
+      EXPECT_EQ(S(d.m_materialPage.m_shearGrid.GetHangLieString(3, 1)), c.third);
       EXPECT_EQ(d.Tab(D::kBasicTab).GetItemCount(), c.basicTabs);
       EXPECT_FALSE(S(d.m_materialPage.m_strengthGrid.GetCell(1, 3)->GetTiShi()).empty()) << "increase factors carry a hint";
       // Cells without a value hold an empty text.
-      for (int column = 3; column <= 5; ++column) EXPECT_EQ(S(d.m_materialPage.m_strengthGrid.Text(c.strengthRows, column)), "") << column;
-      EXPECT_EQ(S(d.m_materialFactorPage.m_strengthFactorGrid.Text(2, 3)), "");
+      for (int column = 3; column <= 5; ++column) EXPECT_EQ(S(d.m_materialPage.m_strengthGrid.GetHangLieString(c.strengthRows, column)), "") << column;
+      EXPECT_EQ(S(d.m_materialFactorPage.m_strengthFactorGrid.GetHangLieString(2, 3)), "");
       const int sketches = d.SketchRedraws();
       d.m_materialPage.m_strengthGrid.DealChangeData(1, 2, "0");
       d.m_materialPage.m_strengthGrid.DealChangeData(1, 4, "-1");
@@ -553,17 +555,17 @@ TEST_F(DamPages, NoticesReachThePagesThatDependOnTheChange) {
     d.m_sectionPage.m_grid.DealChangeData(1, 2, "12");
     EXPECT_EQ(d.SketchRedraws(), sketches + 1);
     EXPECT_EQ(changed(before), std::vector<int>{});
-    EXPECT_EQ(S(d.m_basicPage.m_grid.Text(6, 2)), "67.000");
+    EXPECT_EQ(S(d.m_basicPage.m_grid.GetHangLieString(6, 2)), "67.000");
     before = reloads();
     d.m_sectionPage.ClickButton(CSectionPage::IDC_ADD);
     EXPECT_EQ(changed(before), (std::vector<int>{D::kBasicPage, D::kSectionPage}));
-    EXPECT_EQ(S(d.m_basicPage.m_grid.Text(6, 2)), "92.000") << "the copy of the last layer, 25 m, added";
+    EXPECT_EQ(S(d.m_basicPage.m_grid.GetHangLieString(6, 2)), "92.000") << "the copy of the last layer, 25 m, added";
     // The contour switch reloads its whole page, the combinations included.
     before = reloads();
-    const int parameters = d.m_stressGridPage.m_parameterGrid.Reloads();
+    const int parameters = d.m_stressGridPage.m_parameterGrid.GetUpdateCount();
     d.m_stressGridPage.m_parameterGrid.DealChangeData(6, 2, "不画");
     EXPECT_EQ(changed(before), (std::vector<int>{check(8)}));
-    EXPECT_GT(d.m_stressGridPage.m_parameterGrid.Reloads(), parameters);
+    EXPECT_GT(d.m_stressGridPage.m_parameterGrid.GetUpdateCount(), parameters);
     // A combination added in its dialog shows on every check page.
     before = reloads();
     {
@@ -615,10 +617,10 @@ TEST_F(DamPages, SectionChecksKeepTheirOwnSectionsAndFlags) {
     d.ShowPageOf(D::kFirstCheckPage + 5);
     otherPage.Refresh();
     ASSERT_EQ(other.GetCurHang(), 0);
-    const int reloads = other.Reloads();
+    const int reloads = other.GetUpdateCount();
     otherPage.ClickButton(CCheckSectionPage::IDC_DELETE);
     EXPECT_EQ(data.m_arrCheckSections[3], (std::vector<float>{12.0f}));
-    EXPECT_GT(other.Reloads(), reloads);
+    EXPECT_GT(other.GetUpdateCount(), reloads);
     EXPECT_TRUE(otherPage.GetDlgItem(CCheckSectionPage::IDC_DELETE)->IsWindowEnabled());
     t.SetCurRow(1);
     page.ClickButton(CCheckSectionPage::IDC_DELETE);
@@ -630,7 +632,7 @@ TEST_F(DamPages, SectionChecksKeepTheirOwnSectionsAndFlags) {
     d.m_checkSectionPages[0].m_grid.DealChangeData(2, 3, was ? "×" : "√");
     EXPECT_EQ(data.m_arrCombinations[1].m_nCheck[1], was ? 0 : 1);
     EXPECT_EQ(data.m_arrCombinations[1].m_nCheck[3], sliding);
-    EXPECT_EQ(S(d.m_stressGridPage.m_grid.Text(1, 2)), data.m_arrCombinations[0].m_szName);
+    EXPECT_EQ(S(d.m_stressGridPage.m_grid.GetHangLieString(1, 2)), data.m_arrCombinations[0].m_szName);
   });
   EXPECT_EQ(boxes.size(), 1u);
 }
@@ -645,8 +647,8 @@ TEST_F(DamPages, EquipmentAndAdditionalLoadsAreAddedAndDrawn) {
     EXPECT_FALSE(d.m_equipmentPage.GetDlgItem(CEquipmentPage::IDC_DELETE)->IsWindowEnabled());
     d.m_equipmentPage.ClickButton(CEquipmentPage::IDC_ADD);
     ASSERT_EQ(d.m_equipmentPage.m_grid.GetHangNum(), 1);
-    EXPECT_EQ(S(d.m_equipmentPage.m_grid.Text(1, 2)), "0.00");
-    EXPECT_EQ(S(d.m_equipmentPage.m_grid.Text(1, 3)), "0.000");
+    EXPECT_EQ(S(d.m_equipmentPage.m_grid.GetHangLieString(1, 2)), "0.00");
+    EXPECT_EQ(S(d.m_equipmentPage.m_grid.GetHangLieString(1, 3)), "0.000");
     EXPECT_TRUE(d.m_equipmentPage.GetDlgItem(CEquipmentPage::IDC_DELETE)->IsWindowEnabled());
     int sketches = d.SketchRedraws();
     d.m_equipmentPage.m_grid.DealChangeData(1, 2, "500");
@@ -664,8 +666,8 @@ TEST_F(DamPages, EquipmentAndAdditionalLoadsAreAddedAndDrawn) {
     CDamTableWnd& x = d.m_extraLoadPage.m_grid;
     ASSERT_EQ(x.GetHangNum(), 1);
     EXPECT_EQ(x.GetCurHang(), 1);
-    EXPECT_EQ(S(x.Text(1, 2)), "集中");
-    EXPECT_EQ(S(x.Text(1, 3)), "90.0");
+    EXPECT_EQ(S(x.GetHangLieString(1, 2)), "集中");
+    EXPECT_EQ(S(x.GetHangLieString(1, 3)), "90.0");
     EXPECT_EQ(S(x.GetCell(1, 2)->GetTiShi()), "集中力");
     for (int c = 7; c <= 9; ++c) EXPECT_EQ(State(x, 1, c), kOff) << c;
     d.m_extraLoadPage.m_grid.DealChangeData(1, 8, "4");
@@ -699,11 +701,11 @@ TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
       if (!dlg) return static_cast<int>(IDCANCEL);
       EXPECT_FALSE(dlg->GetDlgItem(CDlgJBCS_HZZH_EX::IDC_DELETE)->IsWindowEnabled());
       EXPECT_EQ(dlg->m_list.GetHangNum(), 0);
-      EXPECT_EQ(S(dlg->m_name.Text(1, 1)), "组合名称");
+      EXPECT_EQ(S(dlg->m_name.GetHangLieString(1, 1)), "组合名称");
       EXPECT_EQ(dlg->m_name.GetCell(1, 2), nullptr) << "labels only without a combination";
       dlg->ClickButton(CDlgJBCS_HZZH_EX::IDC_ADD);
       CDamLoadCombination& comb = item.Current().m_arrCombinations.at(0);
-      EXPECT_EQ(S(dlg->m_name.Text(1, 2)), "荷载组合");
+      EXPECT_EQ(S(dlg->m_name.GetHangLieString(1, 2)), "荷载组合");
       EXPECT_TRUE(dlg->GetDlgItem(CDlgJBCS_HZZH_EX::IDC_DELETE)->IsWindowEnabled());
       dlg->m_actions.DealChangeData(5, 2, "50年一遇");
       dlg->m_actions.DealChangeData(6, 2, "计算");
@@ -730,10 +732,10 @@ TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
       EXPECT_EQ(comb.m_szName, "检修工况");
       dlg->ClickButton(CDlgJBCS_HZZH_EX::IDC_ADD);
       dlg->m_list.SetCurRow(1);
-      EXPECT_EQ(S(dlg->m_name.Text(1, 2)), "检修工况") << "the row chosen shows in the details";
+      EXPECT_EQ(S(dlg->m_name.GetHangLieString(1, 2)), "检修工况") << "the row chosen shows in the details";
       dlg->ClickButton(CDlgJBCS_HZZH_EX::IDC_DELETE);
       EXPECT_EQ(item.Current().m_arrCombinations.size(), 1u);
-      EXPECT_EQ(S(dlg->m_name.Text(1, 2)), "荷载组合") << "the details leave the removed record";
+      EXPECT_EQ(S(dlg->m_name.GetHangLieString(1, 2)), "荷载组合") << "the details leave the removed record";
       return static_cast<int>(IDOK);
     });
     d.ClickButton(D::IDC_COMBINATIONS);
@@ -748,7 +750,7 @@ TEST_F(DamPages, CombinationDialogKeepsIceAtTheWinterPool) {
       if (!dlg) return static_cast<int>(IDCANCEL);
       EXPECT_EQ(dlg->m_name.GetHangNum(), 1);
       EXPECT_EQ(dlg->m_coef.GetHangNum(), 3);
-      EXPECT_EQ(S(dlg->m_coef.Text(3, 3)), "坝下砼抗拉");
+      EXPECT_EQ(S(dlg->m_coef.GetHangLieString(3, 3)), "坝下砼抗拉");
       CString label;
       dlg->GetDlgItemText(CDlgJBCS_HZZH_EX::IDC_COEF_LABEL, label);
       EXPECT_EQ(S(label), "安全系数和抗拉强度");
@@ -795,7 +797,7 @@ TEST_F(DamPages, CombinationDialogTellsTheCheckPagesOfTheIceAndWaterCaseOnly) {
       return static_cast<int>(IDOK);
     });
     d.ClickButton(D::IDC_COMBINATIONS);
-    EXPECT_EQ(S(d.m_checkCombinationPages[0].m_grid.Text(1, 2)), "检修工况") << "the closed dialog's names show";
+    EXPECT_EQ(S(d.m_checkCombinationPages[0].m_grid.GetHangLieString(1, 2)), "检修工况") << "the closed dialog's names show";
   });
   EXPECT_TRUE(boxes.empty());
 }
@@ -828,17 +830,17 @@ TEST_F(DamPages, DeletingACombinationTellsTheCheckPagesWhateverWasCurrent) {
         if (!dlg) return static_cast<int>(IDCANCEL);
         if (c.current) dlg->m_list.SetCurRow(c.current);
         EXPECT_EQ(dlg->m_list.GetCurHang(), c.current) << what;
-        const int told = Reloads(d.Page(D::kFirstCheckPage)), listed = dlg->m_list.Reloads();
+        const int told = Reloads(d.Page(D::kFirstCheckPage)), listed = dlg->m_list.GetUpdateCount();
         dlg->ClickButton(CDlgJBCS_HZZH_EX::IDC_DELETE);
         std::vector<std::string> left;
         for (const CDamLoadCombination& k : item.Current().m_arrCombinations) left.push_back(k.m_szName);
         EXPECT_EQ(left, c.left) << what;
-        EXPECT_GT(dlg->m_list.Reloads(), listed) << what;
+        EXPECT_GT(dlg->m_list.GetUpdateCount(), listed) << what;
         EXPECT_EQ(dlg->m_list.GetHangNum(), static_cast<int>(c.left.size())) << what;
         EXPECT_GT(Reloads(d.Page(D::kFirstCheckPage)), told) << what << ": the check pages are told";
         EXPECT_EQ(dlg->GetDlgItem(CDlgJBCS_HZZH_EX::IDC_DELETE)->IsWindowEnabled() != 0, c.enabled) << what;
         if (c.shown) {
-          EXPECT_EQ(S(dlg->m_name.Text(1, 2)), c.shown) << what;
+          EXPECT_EQ(S(dlg->m_name.GetHangLieString(1, 2)), c.shown) << what;
         } else {
           EXPECT_EQ(dlg->m_name.GetCell(1, 2), nullptr) << what;
         }
@@ -933,7 +935,7 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
         for (const std::string& c : suite_test::LookAtEveryTab(*dlg, "damweight_at_rest")) ADD_FAILURE() << c;
         dlg->m_grid.DealChangeData(1, 2, "有效内摩擦角方法");
         dlg->m_grid.DealChangeData(3, 2, "30");
-        EXPECT_EQ(S(dlg->m_grid.Text(4, 2)), "0.500");
+        EXPECT_EQ(S(dlg->m_grid.GetHangLieString(4, 2)), "0.500");
         CString caption;
         dlg->GetDlgItemText(CAtRestCoefDlg::IDC_CAPTION, caption);
         EXPECT_EQ(S(caption), "由有效内摩擦角计算土压力系数公式");
@@ -948,7 +950,7 @@ TEST_F(DamPages, AtRestCoefficientGoesIntoTheSideChosen) {
     }
     EXPECT_EQ(side, 1) << "the downstream column was current";
     EXPECT_NEAR(data.m_fEarthPressureCoef[1], 0.5f, 1e-5f);
-    EXPECT_EQ(S(d.m_earthPressurePage.m_grid.Text(7, 3)), "0.500");
+    EXPECT_EQ(S(d.m_earthPressurePage.m_grid.GetHangLieString(7, 3)), "0.500");
     // Cancelled after a new ν: ν and K0 stay, K does not change.
     {
       Nested answer("", [&](CDialog& c) {
@@ -1014,13 +1016,15 @@ TEST_F(DamPages, SlidingSurfacesStayInBothGridsTogether) {
 
 // Values typed on the pages are the ones the calculation takes.
 TEST_F(DamPages, CalculationTakesWhatWasTyped) {
-  auto toeRecord = [](const CDamData& d) {
-    for (const CDamDataFields::CheckRecord& r : d.m_checkRecords)
-      if (r.kind == 0) return r.value;
-    return NAN;
+  // The toe's total effect, as the book prints it above the toe's verdict.
+  auto toeEffect = [this] {
+    const std::string book = suite_test::RtfBookText(suite_test::ReadFile(work.File("&QDWT_0001_JG.RTF")));
+    const dam_test::BookVerdict v =
+        dam_test::FindVerdict(dam_test::BookChapter(book, "1.坝趾抗压强度承载能力极限状态检算"), "坝趾混凝土抗压强度");
+    return v.found ? v.After("总作用效应=") : NAN;
   };
   Run([&](CDamDesignDlg& d) { d.ClickButton(D::IDC_CALC); });
-  const float before = toeRecord(item.m_ElectricData);
+  const float before = toeEffect();
   ASSERT_FALSE(std::isnan(before));
   item = CDamItem();
   item.SetFileName("&QDWT_0001");
@@ -1032,7 +1036,7 @@ TEST_F(DamPages, CalculationTakesWhatWasTyped) {
     EXPECT_TRUE(d.IsEnded()) << "the menu's 计算 calculates";
   });
   EXPECT_FLOAT_EQ(item.m_ElectricData.m_fConcreteGamma, 26.0f);
-  const float after = toeRecord(item.m_ElectricData);
+  const float after = toeEffect();
   EXPECT_NE(after, before) << "a heavier dam presses its toe harder";
   EXPECT_EQ(item.m_nResultNum, 6) << "the sketch and five contour pictures";
   for (int k = 1; k < item.m_nResultNum; ++k) EXPECT_NE(S(item.GetResultTitle(k)).find("应力云图--"), std::string::npos);
@@ -1067,7 +1071,7 @@ TEST_F(DamPages, DataFilesOfTheMenu) {
     EXPECT_EQ(item.m_nCode, 1);
     EXPECT_EQ(d.Tab(D::kBasicTab).GetItemCount(), 5);
     EXPECT_EQ(d.CurrentPage(), D::kBasicPage) << "the factor page left with its code";
-    EXPECT_EQ(S(d.m_basicPage.m_grid.Text(6, 2)), "9.000");
+    EXPECT_EQ(S(d.m_basicPage.m_grid.GetHangLieString(6, 2)), "9.000");
     EXPECT_EQ(S(item.GetRtfFileName(0)), "&QDWT_0001_JG.RTF") << "the results keep the item's names";
     CString name;
     d.GetDlgItemText(D::IDC_NAME, name);

@@ -54,7 +54,7 @@ class DesignDialog : public ::testing::Test {
   }
   std::vector<std::string> Labels(CDamTableWnd& t) {
     std::vector<std::string> out;
-    for (int r = 1; r <= t.GetHangNum(); ++r) out.push_back(S(t.Text(r, 1)));
+    for (int r = 1; r <= t.GetHangNum(); ++r) out.push_back(S(t.GetHangLieString(r, 1)));
     return out;
   }
   TempDir work{"damweight_dialog"};
@@ -116,21 +116,21 @@ TEST_F(DesignDialog, CodeGradeAndClassEditsRouteTheirNotices) {
     t.DealChangeData(1, 2, "水利行业规范");
     EXPECT_EQ(item.m_nCode, 1);
     EXPECT_EQ(t.GetHangNum(), 6);
-    EXPECT_EQ(S(t.Text(6, 2)), "5.000") << "the water-resources data set is shown";
+    EXPECT_EQ(S(t.GetHangLieString(6, 2)), "5.000") << "the water-resources data set is shown";
     EXPECT_GT(d.SketchRedraws(), sketches) << "the sketch is redrawn for the other data set";
     EXPECT_EQ(S(d.m_basicTab.GetItemText(CDamDesignDlg::kFactorPage)), "调整系数");
     t.DealChangeData(1, 2, "电力行业规范");
     EXPECT_EQ(S(d.m_basicTab.GetItemText(CDamDesignDlg::kFactorPage)), "作用系数");
     EXPECT_EQ(t.GetHangNum(), 8);
-    EXPECT_EQ(S(t.Text(8, 2)), "7.000");
+    EXPECT_EQ(S(t.GetHangLieString(8, 2)), "7.000");
 
     t.DealChangeData(2, 2, "4级");
     EXPECT_EQ(item.m_ElectricData.m_nDamGrade, 3);
-    EXPECT_EQ(S(t.Text(3, 2)), "III级");
-    EXPECT_EQ(S(t.Text(4, 2)), "0.90");
+    EXPECT_EQ(S(t.GetHangLieString(3, 2)), "III级");
+    EXPECT_EQ(S(t.GetHangLieString(4, 2)), "0.90");
     t.DealChangeData(3, 2, "II级");
-    EXPECT_EQ(S(t.Text(4, 2)), "1.00");
-    EXPECT_EQ(S(t.Text(2, 2)), "4级") << "the class leaves the grade";
+    EXPECT_EQ(S(t.GetHangLieString(4, 2)), "1.00");
+    EXPECT_EQ(S(t.GetHangLieString(2, 2)), "4级") << "the class leaves the grade";
 
     // A lower height shortens the layers to it and redraws the sketch.
     const int before = d.SketchRedraws();
@@ -152,13 +152,13 @@ TEST_F(DesignDialog, SectionPageLayersSetTheHeight) {
     CDamData& data = item.m_ElectricData;
     d.ShowPage(1);
     ASSERT_EQ(t.GetHangNum(), 3);
-    EXPECT_EQ(S(t.Text(2, 2)), "30.000");
+    EXPECT_EQ(S(t.GetHangLieString(2, 2)), "30.000");
     EXPECT_FALSE(S(t.GetCell(1, 3)->GetTiShi()).empty());
     const int sketches = d.SketchRedraws();
     t.DealChangeData(2, 2, "20");
     EXPECT_FLOAT_EQ(data.m_fDamHeight, 60.0f);
     EXPECT_EQ(d.SketchRedraws(), sketches + 1);
-    EXPECT_EQ(S(d.m_basicPage.m_grid.Text(6, 2)), "60.000") << "the basic page shows the new height";
+    EXPECT_EQ(S(d.m_basicPage.m_grid.GetHangLieString(6, 2)), "60.000") << "the basic page shows the new height";
     t.DealChangeData(2, 2, "30");
     // Slopes on the wrong side and a layer over 100 m are refused.
     t.DealChangeData(1, 3, "-0.1");
@@ -212,7 +212,7 @@ TEST_F(DesignDialog, WaterLevelAndFactorPages) {
     Run([&](CDamDesignDlg& d) {
       CDamTableWnd& w = d.m_waterLevelPage.m_grid;
       ASSERT_EQ(w.GetHangNum(), 4);
-      EXPECT_EQ(S(w.Text(3, 1)), "校核洪水位");
+      EXPECT_EQ(S(w.GetHangLieString(3, 1)), "校核洪水位");
       int sketches = d.SketchRedraws();
       w.DealChangeData(3, 2, "101.5");
       EXPECT_FLOAT_EQ(item.Current().m_fWaterLevel[2][0], 101.5f);
@@ -229,10 +229,10 @@ TEST_F(DesignDialog, WaterLevelAndFactorPages) {
       CDamTableWnd& f = d.m_actionFactorPage.m_grid;
       EXPECT_EQ(S(d.m_basicTab.GetItemText(CDamDesignDlg::kFactorPage)), code == 1 ? "调整系数" : "作用系数");
       ASSERT_EQ(f.GetHangNum(), 10);
-      EXPECT_EQ(S(f.Text(1, 1)), "坝体自重");
-      EXPECT_EQ(S(f.Text(10, 1)), "坝内浮托力");
-      EXPECT_EQ(S(f.Text(1, 3)), "坝内渗透力");
-      EXPECT_EQ(S(f.Text(7, 3)), "地震作用");
+      EXPECT_EQ(S(f.GetHangLieString(1, 1)), "坝体自重");
+      EXPECT_EQ(S(f.GetHangLieString(10, 1)), "坝内浮托力");
+      EXPECT_EQ(S(f.GetHangLieString(1, 3)), "坝内渗透力");
+      EXPECT_EQ(S(f.GetHangLieString(7, 3)), "地震作用");
       EXPECT_EQ(f.GetCell(8, 3), nullptr) << "the second pair ends at the seventeenth action";
       f.DealChangeData(7, 4, "0.5");
       EXPECT_FLOAT_EQ(item.Current().m_pActionFactors[16], 0.5f);

@@ -9,11 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "dam_book_checks.h"
 #include "dam_data.h"
 #include "dam_test_support.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "mfc/msgbox.h"
+#include "suite/book_text.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 #include "suite/recording_rtf.h"
@@ -53,24 +55,66 @@ Data Triangle(float m1 = 0.0f, float m2 = -0.75f) {
 template <class Data>
 std::string RunChecksInto(Data& d, suite_test::RecordingRtf& book) {
   d.m_pReport = &book;
-  d.m_checkRecords.clear();
   int level = 0;
   d.RunChecks(level);
   d.m_pReport = nullptr;
   return book.text;
 }
 
-const CDamData::CheckRecord* Find(const CDamData& d, int kind, const std::string& part, int nth = 0) {
-  for (const CDamData::CheckRecord& r : d.m_checkRecords)
-    if (r.kind == kind && r.part == part && nth-- == 0) return &r;
-  return nullptr;
+using dam_test::BookChapter;
+using dam_test::BookVerdict;
+using dam_test::CountVerdicts;
+
+// The first verdict under `title` whose words hold `what`.
+BookVerdict Verdict(const std::string& book, const std::string& title, const std::string& what, int nth = 0) {
+  return dam_test::FindVerdict(BookChapter(book, title), what, nth);
 }
 
-int Count(const CDamData& d, int kind) {
-  int n = 0;
-  for (const CDamData::CheckRecord& r : d.m_checkRecords) n += r.kind == kind;
-  return n;
+// What a verdict weighed, as its block prints it: a limit state's total
+// effect against its total resistance, a stress against its allowed value,
+// a safety factor against the one required.
+enum Reads { kEffect, kStress, kFactor };
+struct Weighed {
+  float value = NAN, limit = NAN;
+};
+Weighed Read(const BookVerdict& v, Reads reads, const char* factor = "") {
+  Weighed w;
+  if (reads == kEffect) {
+    w.value = v.After("总作用效应=");
+    w.limit = v.After("总抗力=");
+  } else if (reads == kStress) {
+    w.value = v.Ending(" = ");
+    w.limit = v.EndingOfLineWith("[σ] = ");
+  } else {
+    w.value = v.After(factor);
+    w.limit = v.VerdictLimit();
+  }
+  return w;
 }
+
+// Printed with three decimals.
+void ExpectPrinted(float printed, float expected) {
+  EXPECT_NEAR(printed, expected, std::fabs(expected) * 1e-3 + 6e-4);
+}
+
+// Chapter titles.
+const char* const kToeLimit = "1.坝趾抗压强度承载能力极限状态检算";
+const char* const kSectionsLimit = "2.坝体选定截面下游端点的抗压强度承载能力极限状态";
+const char* const kBaseLimit = "3.坝体混凝土与基岩接触面的抗滑稳定极限状态";
+const char* const kJointLimit = "4.坝体混凝土层面的抗滑稳定极限状态";
+const char* const kDeepLimit = "5.深层抗滑稳定计算";
+const char* const kHeelLimit = "1.坝踵垂直应力不出现拉应力";
+const char* const kUpstreamLimit = "2.坝体上游面的垂直应力不出现拉应力";
+const char* const kDownstreamLimit = "3.短期组合下游坝面的垂直拉应力";
+const char* const kToeWater = "1.坝趾抗压强度验算";
+const char* const kSectionsWater = "2.坝体选定截面下游端点的抗压验算";
+const char* const kHeelWater = "3.坝踵抗拉验算";
+const char* const kConstructionWater = "1) 施工期坝趾抗拉验算";
+const char* const kDownstreamWater = "2) 下游坝面的抗拉验算";
+const char* const kUpstreamWater = "5.坝体上游面抗拉验算";
+const char* const kBaseWater = "1.坝体混凝土与坝基接触面的抗滑稳定验算";
+const char* const kJointWater = "2.坝体混凝土面层的抗滑稳定验算";
+const char* const kDeepWater = "3.深层抗滑稳定计算";
 
 int Occurrences(const std::string& text, const std::string& what) {
   int n = 0;
@@ -88,25 +132,26 @@ TEST(DamLimitStates, TriangularDamAgainstHandValues) {
   suite_test::RecordingRtf book;
   const std::string text = RunChecksInto(d, book);
   struct Case {
-    int kind;
-    const char* part;
+    const char* chapter;
+    const char* verdict;
     float value, limit;
-    int ok;
+    bool ok;
   } cases[] = {
-      {0, "坝趾混凝土", 1.2222f, 20.1f / (1.8f * 1.5f), 1},  // S = 0.7111 (1 + 0.75²), γ0 1.1
-      {0, "坝趾基岩", 1.2222f, 120.0f / (1.0f * 1.8f), 1},
-      {2, "坝基面", 8800.0f, 20288.5f, 1},  // (1.25/1.3) W + (1050/3.0) B over 1.2
-      {2, "坝基混凝土", 8800.0f, (1.0f / 1.3f * 14400 + 1000.0f / 3.0f * 30) / 1.2f, 1},
-      {2, "坝基基岩", 8800.0f, (1.35f / 1.4f * 14400 + 1750.0f / 3.2f * 30) / 1.2f, 1},
-      {5, "上游端", 1.1f * 0.24889f, 0, 1},  // heel γcH − γwH³/B²
+      {kToeLimit, "坝趾混凝土抗压强度", 1.2222f, 20.1f / (1.8f * 1.5f), true},  // S = 0.7111 (1 + 0.75²), γ0 1.1
+      {kToeLimit, "坝趾基岩抗压强度", 1.2222f, 120.0f / (1.0f * 1.8f), true},
+      {kBaseLimit, "坝基面的抗滑", 8800.0f, 20288.5f, true},  // (1.25/1.3) W + (1050/3.0) B over 1.2
+      {kBaseLimit, "坝基混凝土的抗滑", 8800.0f, (1.0f / 1.3f * 14400 + 1000.0f / 3.0f * 30) / 1.2f, true},
+      {kBaseLimit, "坝基基岩的抗滑", 8800.0f, (1.35f / 1.4f * 14400 + 1750.0f / 3.2f * 30) / 1.2f, true},
+      {kHeelLimit, "坝踵混凝土抗拉强度", 1.1f * 0.24889f, 0, true},  // heel γcH − γwH³/B²
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.part);
-    const CDamData::CheckRecord* r = Find(d, c.kind, c.part);
-    ASSERT_NE(r, nullptr);
-    EXPECT_NEAR(r->value, c.value, std::fabs(c.value) * 1e-3 + 1e-4);
-    EXPECT_NEAR(r->limit, c.limit, std::fabs(c.limit) * 1e-3 + 1e-4);
-    EXPECT_EQ(r->ok, c.ok);
+    SCOPED_TRACE(c.verdict);
+    const BookVerdict v = Verdict(text, c.chapter, c.verdict);
+    ASSERT_TRUE(v.found);
+    const Weighed w = Read(v, kEffect);
+    ExpectPrinted(w.value, c.value);
+    ExpectPrinted(w.limit, c.limit);
+    EXPECT_EQ(v.ok, c.ok) << v.line;
   }
   EXPECT_NE(text.find("作用效应函数S(.)=((14400.000/30.000-(-34666."), std::string::npos);
   EXPECT_NE(text.find(")*15.000/2250.000)*(1+0.750*0.750))/1000 = 1.111MPa\n"), std::string::npos);
@@ -114,10 +159,10 @@ TEST(DamLimitStates, TriangularDamAgainstHandValues) {
             std::string::npos);
   EXPECT_NE(text.find("坝踵混凝土抗拉强度\x01" "02满足要求\n"), std::string::npos);
   // the lift joint at 20 m: W 3600, P 2000, B 15
-  const CDamData::CheckRecord* joint = Find(d, 3, "混凝土层面");
-  ASSERT_NE(joint, nullptr);
-  EXPECT_NEAR(joint->value, 1.1f * 2000, 0.5);
-  EXPECT_NEAR(joint->limit, (1.0f / 1.3f * 3600 + 1000.0f / 3.0f * 15) / 1.2f, 0.5);
+  const BookVerdict joint = Verdict(text, kJointLimit, "混凝土层面的抗滑");
+  ASSERT_TRUE(joint.found);
+  EXPECT_NEAR(Read(joint, kEffect).value, 1.1f * 2000, 0.5);
+  EXPECT_NEAR(Read(joint, kEffect).limit, (1.0f / 1.3f * 3600 + 1000.0f / 3.0f * 15) / 1.2f, 0.5);
 }
 
 TEST(DamLimitStates, DeepWedgesOfADoubleSurface) {
@@ -155,14 +200,13 @@ TEST(DamLimitStates, DeepWedgesOfADoubleSurface) {
   const std::string first = RunChecksInto(d, book);
   // the surface's heading stands on its own, an empty line below it
   EXPECT_NE(first.find("深层抗滑检算--\x01" "05破裂面1\n\n荷载组合1:"), std::string::npos);
-  const CDamData::CheckRecord* r = Find(d, 4, "深层");
-  ASSERT_NE(r, nullptr);
-  EXPECT_NEAR(r->value, 8800, 1);
-  EXPECT_TRUE(std::isfinite(r->limit));
-  const float limit = r->limit;
+  const BookVerdict r = Verdict(first, kDeepLimit, "滑动面抗滑");
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(Read(r, kEffect).value, 8800, 1);
+  EXPECT_TRUE(std::isfinite(Read(r, kEffect).limit));
   suite_test::RecordingRtf again;
-  RunChecksInto(d, again);  // the copied B intensities change nothing the second time
-  EXPECT_EQ(Find(d, 4, "深层")->limit, limit);
+  // the copied B intensities change nothing the second time
+  EXPECT_EQ(BookChapter(RunChecksInto(d, again), kDeepLimit), BookChapter(first, kDeepLimit));
 }
 
 // The largest thrust the two wedges carry, found by hand as the thrust at
@@ -183,12 +227,11 @@ TEST(DamLimitStates, DeepSurfaceResistanceByHand) {
   s.m_fUpliftReduce[1] = 50;
   d.m_arrDeepSlides = {s};
   suite_test::RecordingRtf book;
-  RunChecksInto(d, book);
-  const CDamData::CheckRecord* r = Find(d, 4, "深层");
-  ASSERT_NE(r, nullptr);
-  EXPECT_NEAR(r->value, 8800, 1);
-  EXPECT_NEAR(r->limit, 7390.46, 0.5);
-  EXPECT_EQ(r->ok, 0);
+  const BookVerdict r = Verdict(RunChecksInto(d, book), kDeepLimit, "滑动面抗滑");
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(Read(r, kEffect).value, 8800, 1);
+  EXPECT_NEAR(Read(r, kEffect).limit, 7390.46, 0.5);
+  EXPECT_FALSE(r.ok);
 }
 
 TEST(DamAllowableStresses, TriangularDamAgainstHandValues) {
@@ -199,25 +242,28 @@ TEST(DamAllowableStresses, TriangularDamAgainstHandValues) {
   suite_test::RecordingRtf book;
   const std::string text = RunChecksInto(d, book);
   struct Case {
-    int kind;
-    const char* part;
+    const char* chapter;
+    const char* verdict;
+    Reads reads;
+    const char* factor;
     float value, limit;
-    int ok;
+    bool ok;
   } cases[] = {
-      {0, "坝趾混凝土", 0.71111f, 20.1f / 4.0f, 1},
-      {0, "坝趾基岩", 0.71111f, 120.0f, 1},
-      {0, "施工期坝趾混凝土", -0.71111f, 0.1f, 1},
-      {2, "坝基面抗剪断", 5.55f, 3.0f, 1},
-      {2, "坝基面抗剪", 1.26f, 1.1f, 1},
-      {5, "坝踵", -0.24889f, 0, 1},
+      {kToeWater, "坝趾混凝土抗压强度", kStress, "", 0.71111f, 20.1f / 4.0f, true},
+      {kToeWater, "坝趾基岩抗压强度", kStress, "", 0.71111f, 120.0f, true},
+      {kConstructionWater, "坝趾混凝土抗拉强度", kStress, "", -0.71111f, 0.1f, true},
+      {kBaseWater, "坝基面抗剪断强度", kFactor, "抗剪断安全系数K' = ", 5.55f, 3.0f, true},
+      {kBaseWater, "坝基面抗剪强度", kFactor, "抗剪安全系数K = ", 1.26f, 1.1f, true},
+      {kHeelWater, "坝踵混凝土抗拉强度", kStress, "", -0.24889f, 0, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.part);
-    const CDamData::CheckRecord* r = Find(d, c.kind, c.part);
-    ASSERT_NE(r, nullptr);
-    EXPECT_NEAR(r->value, c.value, std::fabs(c.value) * 1e-3 + 1e-4);
-    EXPECT_NEAR(r->limit, c.limit, std::fabs(c.limit) * 1e-3 + 1e-4);
-    EXPECT_EQ(r->ok, c.ok);
+    SCOPED_TRACE(c.verdict);
+    const BookVerdict v = Verdict(text, c.chapter, c.verdict);
+    ASSERT_TRUE(v.found);
+    const Weighed w = Read(v, c.reads, c.factor);
+    ExpectPrinted(w.value, c.value);
+    ExpectPrinted(w.limit, c.limit);
+    EXPECT_EQ(v.ok, c.ok) << v.line;
   }
   EXPECT_NE(text.find("抗剪断安全系数K' = 5.550\n"), std::string::npos);
   EXPECT_NE(text.find("K' > 3.000，\x01" "02坝基面抗剪断强度满足要求\n"), std::string::npos);
@@ -242,15 +288,15 @@ TEST(DamAllowableStresses, DownstreamPrincipalTakesTheFaceNormalPressure) {
   d.m_arrCheckSections[7] = {40};
   suite_test::RecordingRtf book;
   const std::string text = RunChecksInto(d, book);
-  const CDamData::CheckRecord* c = Find(d, 1, "截面混凝土");
-  const CDamData::CheckRecord* t = Find(d, 7, "下游端");
-  ASSERT_NE(c, nullptr);
-  ASSERT_NE(t, nullptr);
+  const BookVerdict c = Verdict(text, kSectionsWater, "混凝土抗压强度");
+  const BookVerdict t = Verdict(text, kDownstreamWater, "坝体下游面混凝土抗拉");
+  ASSERT_TRUE(c.found);
+  ASSERT_TRUE(t.found);
   EXPECT_NE(text.find("*(122.400 - 0.000)= "), std::string::npos);
   EXPECT_EQ(text.find("*(90.000 - 0.000)= "), std::string::npos);
   // The tension check takes the same face: at unit factors its principal
   // tension is the compression check's stress with the sign turned.
-  EXPECT_NEAR(c->value + t->value, 0.0, 1e-4);
+  EXPECT_NEAR(Read(c, kStress).value + Read(t, kStress).value, 0.0, 1e-4);
   EXPECT_NE(text.find("*(122.400 - 0.000)= "), text.rfind("*(122.400 - 0.000)= "));
 }
 
@@ -270,21 +316,22 @@ TEST(DamSafetyFactors, IdleOrUpstreamThrustOnTheBaseAndTheJoint) {
     d.m_arrCheckSections[3] = {20};
     suite_test::RecordingRtf book;
     const std::string text = RunChecksInto(d, book);
-    const CDamData::CheckRecord* shear = Find(d, 2, "坝基面抗剪断");
-    const CDamData::CheckRecord* friction = Find(d, 2, "坝基面抗剪");
-    const CDamData::CheckRecord* joint = Find(d, 3, "混凝土层面");
-    ASSERT_NE(shear, nullptr);
-    ASSERT_NE(friction, nullptr);
-    ASSERT_NE(joint, nullptr);
-    EXPECT_GT(shear->value, 4.0e9f);
+    const BookVerdict shear = Verdict(text, kBaseWater, "坝基面抗剪断强度");
+    const BookVerdict friction = Verdict(text, kBaseWater, "坝基面抗剪强度");
+    const BookVerdict joint = Verdict(text, kJointWater, "混凝土层面");
+    ASSERT_TRUE(shear.found);
+    ASSERT_TRUE(friction.found);
+    ASSERT_TRUE(joint.found);
+    const float shearK = Read(shear, kFactor, "抗剪断安全系数K' = ").value;
+    EXPECT_GT(shearK, 4.0e9f);
     if (!upstream) {
-      EXPECT_NEAR(shear->value, 4.44e9, 4.44e9 * 1e-5);
+      EXPECT_NEAR(shearK, 4.44e9, 4.44e9 * 1e-5);
     }
-    EXPECT_EQ(shear->ok, 1);
-    EXPECT_FLOAT_EQ(friction->value, 9999.0f);
-    EXPECT_EQ(friction->ok, 1);
-    EXPECT_FLOAT_EQ(joint->value, 9999.0f);
-    EXPECT_EQ(joint->ok, 1);
+    EXPECT_TRUE(shear.ok) << shear.line;
+    EXPECT_FLOAT_EQ(Read(friction, kFactor, "抗剪安全系数K = ").value, 9999.0f);
+    EXPECT_TRUE(friction.ok) << friction.line;
+    EXPECT_FLOAT_EQ(Read(joint, kFactor, "抗剪断安全系数K' = ").value, 9999.0f);
+    EXPECT_TRUE(joint.ok) << joint.line;
     EXPECT_EQ(text.find("指向上游"), std::string::npos);
   }
 }
@@ -343,10 +390,10 @@ TEST(DamSafetyFactors, DeepSurfaceWedgesAreEquallySafe) {
     std::sscanf(text.c_str() + p1 + std::string("安全系数K'`1~ = ").size(), "%f", &K1);
     std::sscanf(text.c_str() + p2 + std::string("安全系数K'`2~ = ").size(), "%f", &K2);
     EXPECT_NEAR(K1, K2, 0.002);
-    const CDamData::CheckRecord* r = Find(d, 4, "深层");
-    ASSERT_NE(r, nullptr);
-    EXPECT_NEAR(r->value, c.K, 0.002);
-    EXPECT_EQ(r->ok, c.ok);
+    const BookVerdict r = Verdict(text, kDeepWater, "深层抗滑稳定");
+    ASSERT_TRUE(r.found);
+    EXPECT_NEAR(Read(r, kFactor, "故深层滑动安全系数K' = ").value, c.K, 0.002);
+    EXPECT_EQ(r.ok, c.ok == 1) << r.line;
   }
 }
 
@@ -377,10 +424,10 @@ TEST(DamSafetyFactors, TwoInterfaceForcesTakeTheLessSafe) {
   const std::string text = RunChecksInto(d, book);
   EXPECT_NE(text.find("当AB、BC两个滑面安全系数相等时，BD面上的作用力 Q = 1356."), std::string::npos);
   EXPECT_NE(text.find("故深层滑动安全系数K' = 0.94"), std::string::npos);
-  const CDamData::CheckRecord* r = Find(d, 4, "深层");
-  ASSERT_NE(r, nullptr);
-  EXPECT_NEAR(r->value, 0.9477f, 0.002);
-  EXPECT_EQ(r->ok, 0);
+  const BookVerdict r = Verdict(text, kDeepWater, "深层抗滑稳定");
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(Read(r, kFactor, "故深层滑动安全系数K' = ").value, 0.9477f, 0.002);
+  EXPECT_FALSE(r.ok);
 }
 
 // ---- verdicts at their limits -----------------------------------------------------------
@@ -392,99 +439,99 @@ TEST(DamVerdicts, VerdictsAtTheirLimits) {
   struct Case {
     const char* name;
     int code;
-    int kind;
-    const char* part;
+    const char* chapter;
+    const char* verdict;
     void (*setup)(CDamData&);
     int ok;
   } cases[] = {
       // E 1.222 against R 0.722: within the 1.0 MPa the concrete is allowed
-      {"limit toe concrete within the margin", 0, 0, "坝趾混凝土",
+      {"limit toe concrete within the margin", 0, kToeLimit, "坝趾混凝土抗压强度",
        [](CDamData& d) { d.m_fConcreteCompressive = 0.7222f * 2.7f; }, 1},
       // E 1.222 against R 0.172: beyond it
-      {"limit toe concrete beyond the margin", 0, 0, "坝趾混凝土",
+      {"limit toe concrete beyond the margin", 0, kToeLimit, "坝趾混凝土抗压强度",
        [](CDamData& d) { d.m_fConcreteCompressive = 0.1722f * 2.7f; }, 0},
       // the rock has no margin: E 1.222 against R 0.722 fails
-      {"limit toe rock", 0, 0, "坝趾基岩", [](CDamData& d) { d.m_fRockCompressive = 0.7222f * 1.8f; }, 0},
+      {"limit toe rock", 0, kToeLimit, "坝趾基岩抗压强度", [](CDamData& d) { d.m_fRockCompressive = 0.7222f * 1.8f; }, 0},
       // nor has a section's concrete: the base as a section, E 1.222 against R 0.722
-      {"limit section concrete", 0, 1, "截面混凝土",
+      {"limit section concrete", 0, kSectionsLimit, "混凝土抗压强度",
        [](CDamData& d) {
          d.m_fConcreteCompressive = 0.7222f * 2.7f;
          d.m_arrCheckSections[1] = {40};
        }, 0},
       // water twice as heavy: σ 1.422 at the toe against [σ] 0.5 (margin 1.0) and 0.35
-      {"allowable toe concrete within the margin", 1, 0, "坝趾混凝土",
+      {"allowable toe concrete within the margin", 1, kToeWater, "坝趾混凝土抗压强度",
        [](CDamData& d) {
          for (float& g : d.m_fWaterGamma) g = 20;
          d.m_fConcreteCompressive = 2.0f;
        }, 1},
-      {"allowable toe concrete beyond the margin", 1, 0, "坝趾混凝土",
+      {"allowable toe concrete beyond the margin", 1, kToeWater, "坝趾混凝土抗压强度",
        [](CDamData& d) {
          for (float& g : d.m_fWaterGamma) g = 20;
          d.m_fConcreteCompressive = 1.4f;
        }, 0},
-      {"allowable toe rock within the margin", 1, 0, "坝趾基岩",
+      {"allowable toe rock within the margin", 1, kToeWater, "坝趾基岩抗压强度",
        [](CDamData& d) {
          for (float& g : d.m_fWaterGamma) g = 20;
          d.m_fRockCompressive = 0.5f;
        }, 1},
-      {"allowable toe rock beyond the margin", 1, 0, "坝趾基岩",
+      {"allowable toe rock beyond the margin", 1, kToeWater, "坝趾基岩抗压强度",
        [](CDamData& d) {
          for (float& g : d.m_fWaterGamma) g = 20;
          d.m_fRockCompressive = 0.3f;
        }, 0},
       // the base as a section: σ 0.711·(1 + 0.75²) = 1.111 against [σ] 0.5 and 0.1
-      {"allowable section concrete within the margin", 1, 1, "截面混凝土",
+      {"allowable section concrete within the margin", 1, kSectionsWater, "混凝土抗压强度",
        [](CDamData& d) {
          d.m_fConcreteCompressive = 2.0f;
          d.m_arrCheckSections[1] = {40};
        }, 1},
-      {"allowable section concrete beyond the margin", 1, 1, "截面混凝土",
+      {"allowable section concrete beyond the margin", 1, kSectionsWater, "混凝土抗压强度",
        [](CDamData& d) {
          d.m_fConcreteCompressive = 0.4f;
          d.m_arrCheckSections[1] = {40};
        }, 0},
       // water twice as heavy: the heel is in tension by 0.46 MPa, within 1.0 MPa
-      {"allowable heel within the margin", 1, 5, "坝踵",
+      {"allowable heel within the margin", 1, kHeelWater, "坝踵混凝土抗拉强度",
        [](CDamData& d) {
          for (float& g : d.m_fWaterGamma) g = 20;
        }, 1},
       // four times as heavy: 1.88 MPa
-      {"allowable heel beyond the margin", 1, 5, "坝踵",
+      {"allowable heel beyond the margin", 1, kHeelWater, "坝踵混凝土抗拉强度",
        [](CDamData& d) {
          for (float& g : d.m_fWaterGamma) g = 40;
        }, 0},
       // the upstream face allows no tension: 0.46 MPa fails
-      {"allowable upstream face", 1, 6, "上游端",
+      {"allowable upstream face", 1, kUpstreamWater, "坝体上游混凝土抗拉",
        [](CDamData& d) {
          for (float& g : d.m_fWaterGamma) g = 20;
          d.m_arrCheckSections[6] = {40};
        }, 0},
       // an overhanging upstream face, empty pool: the toe is in tension by 0.48 MPa,
       // within 1.0 MPa of the allowed 0.1
-      {"construction toe concrete within the margin", 1, 0, "施工期坝趾混凝土",
+      {"construction toe concrete within the margin", 1, kConstructionWater, "坝趾混凝土抗拉强度",
        [](CDamData& d) {
          d.m_arrLayers = {CDamLayer(40, -0.25f, -0.75f)};
          d.m_arrCombinations[0].m_nSwitch[3] = 0;
        }, 1},
-      {"construction toe rock within the margin", 1, 0, "施工期坝趾基岩",
+      {"construction toe rock within the margin", 1, kConstructionWater, "坝趾基岩抗拉强度",
        [](CDamData& d) {
          d.m_arrLayers = {CDamLayer(40, -0.25f, -0.75f)};
          d.m_arrCombinations[0].m_nSwitch[3] = 0;
        }, 1},
       // a deeper overhang puts the toe beyond it
-      {"construction toe concrete beyond the margin", 1, 0, "施工期坝趾混凝土",
+      {"construction toe concrete beyond the margin", 1, kConstructionWater, "坝趾混凝土抗拉强度",
        [](CDamData& d) {
          d.m_arrLayers = {CDamLayer(40, -1.0f, -0.75f)};
          d.m_arrCombinations[0].m_nSwitch[3] = 0;
        }, 0},
-      {"construction toe rock beyond the margin", 1, 0, "施工期坝趾基岩",
+      {"construction toe rock beyond the margin", 1, kConstructionWater, "坝趾基岩抗拉强度",
        [](CDamData& d) {
          d.m_arrLayers = {CDamLayer(40, -1.0f, -0.75f)};
          d.m_arrCombinations[0].m_nSwitch[3] = 0;
        }, 0},
       // tailwater on the downstream face only: the thrust points upstream, the
       // effect toward downstream is negative and stays below any resistance
-      {"upstream thrust, limit state", 0, 2, "坝基面",
+      {"upstream thrust, limit state", 0, kBaseLimit, "坝基面的抗滑",
        [](CDamData& d) {
          for (auto& l : d.m_fWaterLevel) l[0] = 0, l[1] = 40;
          d.m_fBaseFriction = 0.05f;
@@ -499,12 +546,12 @@ TEST(DamVerdicts, VerdictsAtTheirLimits) {
     c.setup(d);
     d.CalcLayerGeometry();
     suite_test::RecordingRtf book;
-    RunChecksInto(d, book);
-    const CDamData::CheckRecord* r = Find(d, c.kind, c.part);
-    ASSERT_NE(r, nullptr);
-    EXPECT_TRUE(std::isfinite(r->value));
-    EXPECT_LT(r->value, 9000.0f);
-    EXPECT_EQ(r->ok, c.ok) << r->value << " against " << r->limit;
+    const BookVerdict v = Verdict(RunChecksInto(d, book), c.chapter, c.verdict);
+    ASSERT_TRUE(v.found);
+    const Weighed w = Read(v, c.code == 1 ? kStress : kEffect);
+    EXPECT_TRUE(std::isfinite(w.value));
+    EXPECT_LT(w.value, 9000.0f);
+    EXPECT_EQ(v.ok, c.ok == 1) << w.value << " against " << w.limit << ": " << v.line;
   }
 }
 
@@ -518,9 +565,9 @@ TEST(DamAllowableStresses, ConstructionToeUnderAnEarthquake) {
   d.m_fSeismicIncrease[1] = 1.0f;            // concrete tension
   suite_test::RecordingRtf book;
   const std::string text = RunChecksInto(d, book);
-  const CDamData::CheckRecord* r = Find(d, 0, "施工期坝趾混凝土");
-  ASSERT_NE(r, nullptr);
-  EXPECT_NEAR(r->limit, 0.13f, 1e-6);
+  const BookVerdict r = Verdict(text, kConstructionWater, "坝趾混凝土抗拉强度");
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(Read(r, kStress).limit, 0.13f, 1e-6);
   EXPECT_NE(text.find("混凝土抗压强度提高系数=1.30 (地震作用)\n混凝土的允许应力[σ] = 0.100*1.30= 0.130MPa\n"),
             std::string::npos);
 }
@@ -534,12 +581,12 @@ TEST(DamAllowableStresses, CompressiveSafetyFactorFloor) {
     d.m_arrCombinations[0].m_fCheckCoef[1] = K;
     d.m_arrCheckSections[1] = {20};
     suite_test::RecordingRtf book;
-    RunChecksInto(d, book);
-    for (auto [kind, part] : {std::pair{0, "坝趾混凝土"}, std::pair{1, "截面混凝土"}}) {
-      const CDamData::CheckRecord* r = Find(d, kind, part);
-      ASSERT_NE(r, nullptr) << part;
-      EXPECT_NEAR(r->limit, 20.1f / 0.00001f, 1.0f) << part;
-      EXPECT_EQ(r->ok, 1) << part;
+    const std::string text = RunChecksInto(d, book);
+    for (auto [chapter, verdict] : {std::pair{kToeWater, "坝趾混凝土抗压强度"}, std::pair{kSectionsWater, "混凝土抗压强度"}}) {
+      const BookVerdict r = Verdict(text, chapter, verdict);
+      ASSERT_TRUE(r.found) << chapter;
+      EXPECT_NEAR(Read(r, kStress).limit, 20.1f / 0.00001f, 1.0f) << chapter;
+      EXPECT_TRUE(r.ok) << r.line;
     }
   }
 }
@@ -550,14 +597,14 @@ TEST(DamVerdicts, StrictLimitsOfTheStressChecks) {
   const float E = 1.1f * 0.71111f * 1.5625f;
   d.m_fConcreteCompressive = E * 2.7f;
   suite_test::RecordingRtf book;
-  RunChecksInto(d, book);
-  const CDamData::CheckRecord* r = Find(d, 0, "坝趾混凝土");
-  ASSERT_NE(r, nullptr);
-  EXPECT_NEAR(r->value, r->limit, 1e-3);
+  const BookVerdict r = Verdict(RunChecksInto(d, book), kToeLimit, "坝趾混凝土抗压强度");
+  ASSERT_TRUE(r.found);
+  EXPECT_NEAR(Read(r, kEffect).value, Read(r, kEffect).limit, 1.5e-3);
   d.m_fConcreteCompressive = E * 2.7f * 1.01f;
   suite_test::RecordingRtf again;
-  RunChecksInto(d, again);
-  EXPECT_EQ(Find(d, 0, "坝趾混凝土")->ok, 1);
+  const BookVerdict passed = Verdict(RunChecksInto(d, again), kToeLimit, "坝趾混凝土抗压强度");
+  ASSERT_TRUE(passed.found);
+  EXPECT_TRUE(passed.ok) << passed.line;
 }
 
 TEST(DamVerdicts, EmptyLinesAfterTheSlidingVerdicts) {
@@ -612,8 +659,8 @@ TEST(DamVerdicts, ZeroSectionIsRefusedNotChecked) {
   d.m_arrCheckSections[6] = {0};
   suite_test::RecordingRtf book;
   const std::string text = RunChecksInto(d, book);
-  EXPECT_EQ(Count(d, 1), 0);
-  EXPECT_EQ(Count(d, 6), 0);
+  EXPECT_EQ(CountVerdicts(BookChapter(text, kSectionsLimit)), 0);
+  EXPECT_EQ(CountVerdicts(BookChapter(text, kUpstreamLimit)), 0);
   EXPECT_EQ(Occurrences(text, "截面长度为0,不能检算"), 2);
   EXPECT_EQ(text.find("nan"), std::string::npos);
   EXPECT_EQ(text.find("inf"), std::string::npos);
@@ -809,7 +856,8 @@ TEST(DamCheckLoops, SectionsBeyondTheBaseAndNumbering) {
   EXPECT_NE(text.find("1)距离坝顶\x01" "05  40.000m 处截面下游端点混凝土强度检算\n"), std::string::npos);
   EXPECT_NE(text.find("2)距离坝顶\x01" "05  40.010m 处截面已经超过坝底面，因此无法计算\n"), std::string::npos);
   EXPECT_NE(text.find("3)距离坝顶\x01" "05  -1.000m 处截面下游端点混凝土强度检算\n"), std::string::npos);
-  EXPECT_EQ(Count(d, 1), 2);  // two selected combinations at the first depth only
+  // two selected combinations at the first depth only
+  EXPECT_EQ(CountVerdicts(BookChapter(text, kSectionsLimit)), 2);
   EXPECT_NE(text.find("荷载组合2:\x01" "05第三组合\n\n"), std::string::npos);
   EXPECT_EQ(d.m_bEquipmentUnfavourable, 0);  // the last checks leave the favourable factor chosen
 }
@@ -835,7 +883,7 @@ TEST(DamCheckLoops, NothingSelectedGivesTheNoticesAndTheChapters) {
     for (int& k : d.m_arrCombinations[0].m_nCheck) k = 0;
     suite_test::RecordingRtf book;
     const std::string text = RunChecksInto(d, book);
-    EXPECT_TRUE(d.m_checkRecords.empty());
+    EXPECT_EQ(CountVerdicts(text), 0);
     // toe, sections, base sliding, joints, deep, heel, upstream, downstream,
     // stresses inside, and the construction toe of the water edition
     EXPECT_EQ(Occurrences(text, "用户没有选择需要计算的荷载组合!不能进行计算!"), code == 1 ? 10 : 9);
@@ -896,10 +944,23 @@ TEST(DamCheckBook, DefaultDamOfBothEditionsEndToEnd) {
     ASSERT_FALSE(book.empty());
     // parts per block: toe 2 (+2 construction), sections 1, base 3 or 2, joints 1, deep 1, heel, faces 1
     const int expected[8] = {code == 1 ? 4 : 2, 1, code == 1 ? 2 : 3, 2, 1, 1, 1, 1};
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(Count(d, k), 6 * expected[k]) << "kind " << k;
-    for (const CDamData::CheckRecord& r : d.m_checkRecords) {
-      EXPECT_TRUE(std::isfinite(r.value)) << r.kind << " " << r.part;
-      EXPECT_TRUE(std::isfinite(r.limit)) << r.kind << " " << r.part;
+    const std::string text = suite_test::RtfBookText(book);
+    const std::vector<std::vector<const char*>> chapters =
+        code == 1 ? std::vector<std::vector<const char*>>{{kToeWater, kConstructionWater}, {kSectionsWater},
+                                                         {kBaseWater}, {kJointWater}, {kDeepWater},
+                                                         {kHeelWater}, {kUpstreamWater}, {kDownstreamWater}}
+                  : std::vector<std::vector<const char*>>{{kToeLimit}, {kSectionsLimit}, {kBaseLimit},
+                                                         {kJointLimit}, {kDeepLimit}, {kHeelLimit},
+                                                         {kUpstreamLimit}, {kDownstreamLimit}};
+    for (int k = 0; k < 8; ++k) {
+      int n = 0;
+      for (const char* title : chapters[static_cast<size_t>(k)]) {
+        const std::string chapter = BookChapter(text, title);
+        n += CountVerdicts(chapter);
+        EXPECT_EQ(chapter.find("nan"), std::string::npos) << title;
+        EXPECT_EQ(chapter.find("inf"), std::string::npos) << title;
+      }
+      EXPECT_EQ(n, 6 * expected[k]) << "kind " << k;
     }
     EXPECT_FALSE(suite_test::ReadFile(run.dir.File("坝C_ylyt.txt")).empty());
     // the sketch the book shows, and one contour drawing per combination
@@ -1213,9 +1274,9 @@ TEST(DamLimitStates, DeepSurfaceWithoutASolutionIsNotPassed) {
   d.m_arrDeepSlides = {s};
   suite_test::RecordingRtf book;
   const std::string text = RunChecksInto(d, book);
-  const CDamData::CheckRecord* r = Find(d, 4, "深层");
-  ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->ok, 0);
+  const BookVerdict r = Verdict(text, kDeepLimit, "滑动面抗滑");
+  ASSERT_TRUE(r.found);
+  EXPECT_FALSE(r.ok);
   EXPECT_NE(text.find("滑动面的角度和参数使抗力无法计算\n"), std::string::npos);
   EXPECT_EQ(text.find("inf"), std::string::npos);
 }
@@ -1235,12 +1296,11 @@ TEST(DamLimitStates, DownstreamFaceTensionLimit) {
     d.m_arrCheckSections[7] = {40};
     d.m_fImportance = c.tension / 0.48f;
     suite_test::RecordingRtf book;
-    RunChecksInto(d, book);
-    const CDamData::CheckRecord* r = Find(d, 7, "下游端");
-    ASSERT_NE(r, nullptr);
-    EXPECT_NEAR(r->value, -c.tension, 1e-4) << c.tension;
-    EXPECT_NEAR(r->limit, -0.1f / c.gd, 1e-6) << c.tension;
-    EXPECT_EQ(r->ok, c.ok) << c.tension << " over " << c.gd;
+    const BookVerdict r = Verdict(RunChecksInto(d, book), kDownstreamLimit, "混凝土抗拉");
+    ASSERT_TRUE(r.found);
+    ExpectPrinted(Read(r, kEffect).value, -c.tension);
+    ExpectPrinted(Read(r, kEffect).limit, -0.1f / c.gd);
+    EXPECT_EQ(r.ok, c.ok == 1) << c.tension << " over " << c.gd << ": " << r.line;
   }
 }
 

@@ -678,6 +678,7 @@ int CTableWnd::EnableHScroll() { return 0; }
 int CTableWnd::GetHUnitPoint() { return 20; }
 
 void CTableWnd::UpdateTable() {
+  ++m_nUpdates;
   if (m_bEditing && m_nCommitDepth == 0) EndEdit(TRUE);
   InitialAllData();
   if (m_nCurHang > m_nHangNum) m_nCurHang = m_nHangNum;

@@ -189,6 +189,9 @@ class CTableWnd : public CWnd {
   void SetHangHeight(int h) { m_nHangHeight = h; }
   // The first row shown under the title (scrolling).
   int GetTopHang() const { return m_nTopHang; }
+  // How many times the table was built again (UpdateTable), for the tests
+  // that follow which grids a notice reaches.
+  int GetUpdateCount() const { return m_nUpdates; }
   void SetTopHang(int hang);
   // Columns wider than the window scroll sideways by a bar under the rows: the
   // pixels scrolled, kept within the columns (0 without the bar).
@@ -243,6 +246,7 @@ class CTableWnd : public CWnd {
 
   int m_nCurHang = 0, m_nCurLie = 0;
   int m_nTopHang = 1;
+  int m_nUpdates = 0;
   CString m_strRowName;
   BOOL m_bUseRowName = FALSE;
 
