@@ -303,11 +303,10 @@ TEST(InputEcho, HeadConditionsAndSectionTable) {
   EXPECT_EQ(item.WriteInputEcho(nullptr), -1);
 }
 
-// The unit echo's water columns follow where the water is taken to act, as the
-// item stores it: the base's pressure factor with water on the sliding surface,
-// the fissure-water depth with water in the inner planes, whether or not the
-// water is switched on for the calculation.
-TEST(UnitEcho, WaterColumnsFollowTheStoredWaterPosition) {
+// The unit echo's water columns: the base's pressure factor only when water is
+// switched on and acts on the sliding surface; the fissure-water depth whenever
+// the item keeps its water in the inner planes.
+TEST(UnitEcho, WaterColumnsFollowTheWaterSettings) {
   auto lineStarting = [](const std::string& book, const std::string& head) {
     const size_t at = book.find("\n" + head);
     if (at == std::string::npos) return std::string();
@@ -325,7 +324,7 @@ TEST(UnitEcho, WaterColumnsFollowTheStoredWaterPosition) {
       {1, 1, "\t\t---", "\t   4.000"},
       {1, 0, "\t   1.5", "\t\t---"},
       {0, 1, "\t\t---", "\t   4.000"},
-      {0, 0, "\t   1.5", "\t\t---"},
+      {0, 0, "\t\t---", "\t\t---"},  // water off: no factor is used, none shown
   };
   for (const auto& c : cases) {
     CRockComplexItem item;
