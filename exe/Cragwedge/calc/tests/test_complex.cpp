@@ -358,6 +358,29 @@ TEST(SearchFailures, ARangeWithoutTheRootIsRefusedByEveryMethod) {
   }
 }
 
+// The bisection keeps the end on the root's side whichever end that is: a
+// range typed from 10 down to 0.5 gives the same factor as 0.5 to 10.
+TEST(SafetyFactorSearch, ARangeTheWrongWayRoundGivesTheSameFactor) {
+  for (int method = 0; method < 3; ++method) {
+    CRockComplexItem item;
+    BlockOnPlane(item, 30.0f, 20.0f, 30.0f);  // factor 1.5543
+    item.m_nMethod = method;
+    item.m_nIterScheme = 0;
+    item.m_fFsFrom = 10.0f, item.m_fFsTo = 0.5f;
+    item.SetFileName("reversed");
+    ClearMessageLog();
+    ASSERT_EQ(item.CheckInput(), 0) << method;
+    FILE* book = std::tmpfile();
+    ASSERT_EQ(ReportByMethod(item, book), 0) << method;
+    std::rewind(book);
+    std::string text;
+    for (int c; (c = std::fgetc(book)) != EOF;) text += char(c);
+    std::fclose(book);
+    const char* line = method < 2 ? "安全系数为：1.55" : "安全系数 K = 1.55";
+    EXPECT_NE(text.find(line), std::string::npos) << method;
+  }
+}
+
 TEST(SafetyFactorSearch, ARangeNarrowerThanTheToleranceAroundTheRootGivesItsMiddle) {
   // Factor 1.5543; both ends lie within 0.001 of each other on either side of it.
   for (int method = 0; method < 2; ++method) {
