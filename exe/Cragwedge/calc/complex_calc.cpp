@@ -532,7 +532,9 @@ void CRockComplexItem::WriteUnitEcho(FILE* fp) const {
   for (int i = 0; i < m_nUnitCount; ++i) {
     const CRockUnit& u = m_Units[i];
     std::fprintf(fp, "%3d\t%8.3f\t%8.3f\t%6.1f\t\t%6.1f", i + 1, u.fDx, u.fDy, u.fC, u.fPhi);
-    if (!m_bInnerWater) std::fprintf(fp, "\t%6.1f\n", u.fWaterFactor);
+    // The pressure factor is shown only where it is used: water switched on and
+    // acting on the sliding surface.
+    if (m_bWater && !m_bInnerWater) std::fprintf(fp, "\t%6.1f\n", u.fWaterFactor);
     else std::fprintf(fp, "\t\t---\n");
   }
   std::fprintf(fp, "\n内部结构面参数\n");

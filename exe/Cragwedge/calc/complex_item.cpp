@@ -361,7 +361,9 @@ int CRockComplexItem::CheckInput() {
     if (y1 > GetSlopeYAtX(x1, 0) - 0.001f) return m.Format("错误：结构面%d的顶点超出坡面！", i + 1), refuse();
   }
   if (m_nTarget == 2 && m_fFsStep < 0.001f) return m.Format("错误：计算k-kc关系曲线时计算步长<0.001！"), refuse();
-  if (m_nTarget != 1 && m_fFsFrom > m_fFsTo)
+  // The bisection finds the factor from either end, so a search range typed the
+  // wrong way round is calculated; the curve's points cannot run backwards.
+  if (m_nTarget == 2 && m_fFsFrom > m_fFsTo)
     return m.Format("错误：安全系数计算范围的下限(%.3f)大于上限(%.3f)！", m_fFsFrom, m_fFsTo), refuse();
   return 0;
 }

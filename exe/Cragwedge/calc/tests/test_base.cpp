@@ -312,6 +312,16 @@ TEST_F(AnchorCapacity, TheBondWalkGivesEveryLengthTheRockCanReach) {
     float N, bond;
   } cases[] = {{125.0f, 4.98f}, {502.0f, 19.98f}, {6000.0f, 238.74f}};
   for (const auto& c : cases) EXPECT_NEAR(b.RequiredBondLength(0, c.N), c.bond, 0.001) << c.N;
+  {
+    // Rock that bonds nothing down to -40 m, bonding rock below: the anchor at
+    // 10 degrees from its head at 8 m reaches it after 48 / sin 10 = 276.42 m
+    // and then needs 125 / 25.13 = 4.97 m more.
+    BaseItem deep = b;
+    deep.m_nLayerCount = 2;
+    deep.m_Layers[0] = {-40.0f, 18.0f, 0.0f};
+    deep.m_Layers[1] = {-100.0f, 18.0f, 80.0f};
+    EXPECT_NEAR(deep.RequiredBondLength(0, 125), 281.40, 0.011);
+  }
   // Rising at 30 degrees from a head 2 m below the level crest, the anchor
   // leaves the rock within 4 m; past the ground it bonds nothing for good.
   b.m_Anchors[0].fAngle = -30;

@@ -303,11 +303,10 @@ TEST(InputEcho, HeadConditionsAndSectionTable) {
   EXPECT_EQ(item.WriteInputEcho(nullptr), -1);
 }
 
-// The unit echo's water columns follow where the water is taken to act, as the
-// item stores it: the base's pressure factor with water on the sliding surface,
-// the fissure-water depth with water in the inner planes, whether or not the
-// water is switched on for the calculation.
-TEST(UnitEcho, WaterColumnsFollowTheStoredWaterPosition) {
+// The unit echo's water columns: the base's pressure factor only when water is
+// switched on and acts on the sliding surface; the fissure-water depth whenever
+// the item keeps its water in the inner planes.
+TEST(UnitEcho, WaterColumnsFollowTheWaterSettings) {
   auto lineStarting = [](const std::string& book, const std::string& head) {
     const size_t at = book.find("\n" + head);
     if (at == std::string::npos) return std::string();
@@ -325,7 +324,7 @@ TEST(UnitEcho, WaterColumnsFollowTheStoredWaterPosition) {
       {1, 1, "\t\t---", "\t   4.000"},
       {1, 0, "\t   1.5", "\t\t---"},
       {0, 1, "\t\t---", "\t   4.000"},
-      {0, 0, "\t   1.5", "\t\t---"},
+      {0, 0, "\t\t---", "\t\t---"},  // water off: no factor is used, none shown
   };
   for (const auto& c : cases) {
     CRockComplexItem item;
@@ -356,6 +355,29 @@ TEST(SearchFailures, ARangeWithoutTheRootIsRefusedByEveryMethod) {
       EXPECT_EQ(r, -1) << method << " " << from;
       EXPECT_TRUE(Logged("不能达到Kc接近于零")) << method << " " << from;
     }
+  }
+}
+
+// The bisection keeps the end on the root's side whichever end that is: a
+// range typed from 10 down to 0.5 gives the same factor as 0.5 to 10.
+TEST(SafetyFactorSearch, ARangeTheWrongWayRoundGivesTheSameFactor) {
+  for (int method = 0; method < 3; ++method) {
+    CRockComplexItem item;
+    BlockOnPlane(item, 30.0f, 20.0f, 30.0f);  // factor 1.5543
+    item.m_nMethod = method;
+    item.m_nIterScheme = 0;
+    item.m_fFsFrom = 10.0f, item.m_fFsTo = 0.5f;
+    item.SetFileName("reversed");
+    ClearMessageLog();
+    ASSERT_EQ(item.CheckInput(), 0) << method;
+    FILE* book = std::tmpfile();
+    ASSERT_EQ(ReportByMethod(item, book), 0) << method;
+    std::rewind(book);
+    std::string text;
+    for (int c; (c = std::fgetc(book)) != EOF;) text += char(c);
+    std::fclose(book);
+    const char* line = method < 2 ? "安全系数为：1.55" : "安全系数 K = 1.55";
+    EXPECT_NE(text.find(line), std::string::npos) << method;
   }
 }
 
