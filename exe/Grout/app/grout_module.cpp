@@ -82,6 +82,10 @@ CModuleSettings& GroutSettings() {
     m.defaultProjectNumber = "2002-01";
     m.frameResource = 112;
     m.docString = 113;
+    // The program numbers its bar's "算" and the framework's dialogs its own way.
+    m.calcItemId = 1004;
+    m.textScaleDialogId = 126;
+    m.workPathDialogId = 128;
     m.templateSavedGap = "\n\n\n";
     m.curBlockPastesShownDrawing = true;
     m.typeCount = 1;

@@ -29,13 +29,14 @@ int CTreatPileCapacityTable::ReSetCellData() {
     if (m_nCode == 5 || m_nCode == 12) c->SetTiShi("可取0.4~0.6。\n");
   };
   auto hint = [&](const char* text) { GetCell(row, 2)->SetTiShi(text); };
-  auto fspa = [&] {
+  auto depthFlag = [&] {
     AddText(++row, 1, "是否考虑深度修正");
     AddCheck(row, 2, &m.m_nDepthCorrection);
-    if (m.m_nDepthCorrection) {
-      AddText(++row, 1, "复合地基承载力特征值fspa(kPa)");
-      AddFloat(row, 2, &m.m_fFspa)->SetLimit(0.0f, 1e6f);
-    }
+  };
+  auto fspaRow = [&] {
+    if (!m.m_nDepthCorrection) return;
+    AddText(++row, 1, "复合地基承载力特征值fspa(kPa)");
+    AddFloat(row, 2, &m.m_fFspa)->SetLimit(0.0f, 1e6f);
   };
   if (m_nCode == 3) {
     AddText(++row, 1, "计算依据");
@@ -48,12 +49,14 @@ int CTreatPileCapacityTable::ReSetCellData() {
       AddFloat(row, 2, &m.m_fGammaSp)->SetLimit(0.001f, 100000.0f);
       hint("单桩竖向极限承载力除以安全系数得到承载力特征值。");
     } else {
+      // A CFG pile's depth-correction choice stands right under its diameter.
       diameter();
+      depthFlag();
       AddText(++row, 1, "fcu(MPa)");
       AddFloat(row, 2, &m.m_fFcu)->SetLimit(0.0f, 10000.0f);
       hint("桩身试块(边长为150mm的立方体)标准养护\n28d的立方体抗压强度平均值。\n");
       alpha();
-      fspa();
+      fspaRow();
     }
   } else if (m_nCode == 5 || m_nCode == 6) {
     AddText(++row, 1, "fcu(MPa)");
@@ -67,7 +70,10 @@ int CTreatPileCapacityTable::ReSetCellData() {
       hint("干法可取0.20~0.25，湿法可取0.25。\n由桩身材料强度确定的单桩承载力应大于(或)\n等于由桩周土和桩端土的抗力所提供的单桩\n承载力，本程序取两种结果的小值。\n");
     }
     alpha();
-    if (m_nCode == 6) fspa();
+    if (m_nCode == 6) {
+      depthFlag();
+      fspaRow();
+    }
   } else {
     diameter();
     AddText(++row, 1, "桩侧阻力系数");

@@ -371,10 +371,11 @@ void CTreatMainDlg::OnReadData() {
 }
 
 void CTreatMainDlg::OnSaveData() {
-  if (!UpdateData(TRUE)) return;
-  m_item.m_strName = m_strName;
+  // A cancelled chooser leaves the item as it was, description too.
   const CString path = AskFile(FALSE, this);
   if (path.IsEmpty()) return;
+  if (!UpdateData(TRUE)) return;
+  m_item.m_strName = m_strName;
   std::string p = path.GetString();
   const int saved = m_item.SaveData(p.data());
   if (!m_base.empty()) {
@@ -385,17 +386,15 @@ void CTreatMainDlg::OnSaveData() {
   if (!saved) AfxMessageBox("数据文件写不进 : " + path, MB_OK | MB_ICONWARNING);
 }
 
+// Looking at the results takes nothing typed into the dialog: only 返回, the
+// saves and 计算 take the description.
 void CTreatMainDlg::OnShowDrawing() {
-  if (!UpdateData(TRUE)) return;
-  m_item.m_strName = m_strName;
   EndDialog(IDOK);
   ShowItemDrawing(&m_item);
 }
 
 void CTreatMainDlg::OnShowReport() {
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
-  if (!UpdateData(TRUE)) return;
-  m_item.m_strName = m_strName;
   EndDialog(IDOK);
 }
 

@@ -73,6 +73,43 @@ TEST_F(Grout, AboutBoxNamesTheProgramAndTheVersionInItsOwnLines) {
   EXPECT_EQ(S(version), "版本:6.5");
 }
 
+// The item bar's "算", the work-path dialog and the drawing view's text-scale
+// dialog carry the program's own numbers, which scripts and the help reach
+// them by.
+TEST_F(Grout, BarAndFrameworkDialogsCarryTheProgramsNumbers) {
+  TempDir work("grout_ids"), cfg("grout_ids_cfg"), templates("grout_ids_tpl");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  theApp.SetProfilePath((cfg.Folder() + "Grout.ini").c_str());
+  std::vector<UINT> opened;
+  SetModalHook([&](CDialog& d) {
+    opened.push_back(d.GetTemplateId());
+    return static_cast<int>(IDCANCEL);
+  });
+  theApp.m_lpCmdLine = work.Path().c_str();
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* f = GetMainFrame();
+  ASSERT_NE(f, nullptr);
+  std::vector<CBbDoc*> docs;
+  for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments()) docs.push_back(dynamic_cast<CBbDoc*>(d));
+  ASSERT_EQ(docs.size(), 1u);
+  auto* frame = static_cast<CSplitterFrame*>(docs[0]->GetFrames().front());
+  CWnd* calc = frame->m_wndBar.GetDlgItem(1004);
+  ASSERT_NE(calc, nullptr) << "the bar's calculate button is 1004";
+  CString text;
+  calc->GetWindowText(text);
+  EXPECT_EQ(S(text), "算");
+  opened.clear();
+  if (CCxView* v = CurrentDrawView()) v->OnCharHeight();
+  f->SendMessage(WM_COMMAND, 32818);
+  suite_test::Pump();
+  EXPECT_EQ(opened, (std::vector<UINT>{126, 128})) << "text scale, then the work path";
+  SetModalHook(nullptr);
+  auto old = SetMessageBoxHandler([](const CString&, const CString&, UINT) { return static_cast<int>(IDNO); });
+  f->SendMessage(WM_CLOSE);
+  suite_test::Pump();
+  SetMessageBoxHandler(old);
+}
+
 TEST_F(Grout, SecondStartWithTheLockHeldEndsAtOnce) {
   const suite_test::SecondStart r = suite_test::RunSecondStart("Grout", "VR_QK40_GroutMAINWND", "Grout.PRJ");
   ASSERT_TRUE(r.started) << "the program is built and its lock taken";

@@ -463,16 +463,37 @@ TEST_F(MainDialog, EnterClosesNothingAndTheResultCommandsEndTheDialog) {
     EXPECT_FALSE(d.IsEnded());
   });
   EXPECT_TRUE(open);
-  for (UINT id : {CTreatMainDlg::IDC_SHOW_REPORT, CTreatMainDlg::IDC_SHOW_DRAWING}) {
-    SCOPED_TRACE(id);
+  // Only the commands that take the dialog's input take the typed description:
+  // the two result commands end the dialog without it, and a save whose file
+  // chooser is cancelled does nothing at all.
+  const std::string saved = work.File("另存.GQTX");
+  const struct {
+    UINT id;
+    std::string file;
+    bool ends;
+    const char* name;
+  } cases[] = {{CTreatMainDlg::IDC_SHOW_REPORT, "", true, "例题"},
+               {CTreatMainDlg::IDC_SHOW_DRAWING, "", true, "例题"},
+               {CTreatMainDlg::IDC_SAVE, "", false, "例题"},
+               {CTreatMainDlg::IDC_SAVE, saved, false, "看结果"},
+               {CTreatMainDlg::IDC_RETURN, "", true, "看结果"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.id << " " << c.file);
+    item.m_strName = "例题";
+    fileAnswer = c.file;
     const int r = Run([&](CTreatMainDlg& d) {
       d.SetDlgItemText(CTreatMainDlg::IDC_NAME, "看结果");
-      d.ClickButton(id);
+      d.ClickButton(c.id);
+      if (!c.ends) EXPECT_EQ(std::string(item.m_strName.GetString()), c.name) << "while the dialog is open";
     });
-    EXPECT_EQ(r, IDOK);
-    EXPECT_FALSE(open);
-    EXPECT_EQ(std::string(item.m_strName.GetString()), "看结果");
+    EXPECT_EQ(open, !c.ends);
+    if (c.ends) {
+      EXPECT_EQ(r, IDOK);
+      EXPECT_EQ(std::string(item.m_strName.GetString()), c.name);
+    }
   }
+  fileAnswer.clear();
+  EXPECT_TRUE(std::filesystem::exists(saved));
 }
 
 TEST_F(MainDialog, ToolButtonsOpenTheirDialogsAndTheirResultsReachTheItem) {
@@ -540,7 +561,7 @@ TEST_F(MainDialog, TheMenuHoldsTheCommandsAndReachesThemThroughTheWindow) {
   });
   EXPECT_EQ(r, IDOK);
   EXPECT_FALSE(open);
-  EXPECT_EQ(std::string(item.m_strName.GetString()), "看报表");
+  EXPECT_EQ(std::string(item.m_strName.GetString()), "例题") << "looking at the book takes no input";
 }
 
 TEST_F(MainDialog, CapacityOfATwoPileCellButtonGoesToThatPile) {

@@ -127,6 +127,40 @@ TEST_F(ToolDialogs, SandPileSpacingTakenOnYesKeepsAnEquilateralLayout) {
 
 // The tool grids explain their inputs where an engineer needs the code's advice;
 // each row's hint is found by its caption, so a row moved keeps its hint.
+// The capacity grid's rows follow the pile kind, the CFG basis and the depth
+// correction, in the order the engineer fills them; Ra always closes it.
+TEST_F(ToolDialogs, CapacityGridRowsFollowTheKindAndItsChoices) {
+  using Rows = std::vector<std::string>;
+  const struct {
+    int code, basis, depth;
+    Rows rows;
+  } cases[] = {
+      {3, 1, 0, {"计算依据", "极限承载力Ruk(kN)", "安全系数γsp", "承载力特征值Ra(kN)"}},
+      {3, 0, 0, {"计算依据", "桩直径(mm)", "是否考虑深度修正", "fcu(MPa)", "桩端承载力折减系数α", "承载力特征值Ra(kN)"}},
+      {3, 0, 1,
+       {"计算依据", "桩直径(mm)", "是否考虑深度修正", "fcu(MPa)", "桩端承载力折减系数α", "复合地基承载力特征值fspa(kPa)",
+        "承载力特征值Ra(kN)"}},
+      {5, 0, 0, {"fcu(MPa)", "桩直径(mm)", "桩身强度折减系数η", "桩端承载力折减系数α", "承载力特征值Ra(kN)"}},
+      {6, 0, 1,
+       {"fcu(MPa)", "桩直径(mm)", "桩端承载力折减系数α", "是否考虑深度修正", "复合地基承载力特征值fspa(kPa)",
+        "承载力特征值Ra(kN)"}},
+      {12, 0, 0, {"桩直径(mm)", "桩侧阻力系数", "桩端承载力折减系数α", "承载力特征值Ra(kN)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " basis " << c.basis << " depth " << c.depth);
+    auto& m = static_cast<CCfgPileMethod&>(*item.MethodObject(c.code));
+    m.m_nCapacityBasis = c.basis;
+    m.m_nDepthCorrection = c.depth;
+    CTreatPileCapacityTable t;
+    t.m_pItem = &item;
+    t.m_nCode = c.code;
+    t.ReSetCellData();
+    Rows got;
+    for (int r = 1; r <= t.GetHangNum(); ++r) got.push_back(t.GetCell(r, 1) ? t.GetCell(r, 1)->GetText().GetString() : "");
+    EXPECT_EQ(got, c.rows);
+  }
+}
+
 TEST_F(ToolDialogs, ToolGridsHintTheirInputs) {
   auto hintOf = [](const CEasyTableWnd& t, const char* caption) -> std::string {
     for (int r = 1; r <= t.GetHangNum(); ++r)
