@@ -237,6 +237,7 @@ void CReadoutDxfWnd::OnDraw(CDC* dc) {
 }
 
 void CDlgCPTY::BuildProjectionDrawing() {
+  m_pContour.reset();
   m_wedgeWnd.SetDxf(nullptr);
   m_pWedgeShown.reset();
   m_pWedge.reset();
@@ -379,13 +380,9 @@ void CDlgCPTY::OnCalculate() {
     float fs = 0;
     m_pCalc->Cal_SafetyFactor(fs, &rtf);
   } else {
-    CChang field;
-    if (m_pCalc->Statistics(&field, 0)) {
-      rtf.InsertText("    结构面统计结果：\n");
-      double lo = 0, hi = 0;
-      field.GetMinMax(lo, hi);
-      rtf.InsertText("    结构面数目 = %d, 极点最大密度 = %.1f%%\n", int(m_pData->m_StatPlanes.size()), hi);
-    }
+    m_pContour = std::make_unique<CChang>();
+    m_pCalc->Statistics(m_pContour.get(), 0);
+    rtf.InsertText("    结构面统计结果：\n");
     rtf.InsertDXF(drawing, 150, 150);
   }
   // The wedge in space is the second drawing; a drawing of an earlier wedge is not shown with this one.

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
 #include "mfc/paths.h"
 #include "stereo/DlgCPTY.h"
 #include "suite/box_recorder.h"
@@ -30,6 +32,24 @@ namespace fs = std::filesystem;
 // Shown by the dialog itself (the hook never shows the dialog's window).
 bool Shown(CDialog& d, UINT id) { return !d.GetDlgItem(id)->m_hWnd->isHidden(); }
 std::string S(const CString& s) { return s.GetString(); }
+
+// The book's text as the engineer reads it: the Unicode escapes dropped and
+// their GBK byte pairs decoded.
+std::string BookText(const std::string& rtf) {
+  std::string gbk;
+  for (size_t at = 0; at < rtf.size(); ++at) {
+    if (rtf.compare(at, 2, "\\u") == 0 && at + 2 < rtf.size() && (rtf[at + 2] == '-' || std::isdigit(rtf[at + 2]))) {
+      at += 2;
+      while (at + 1 < rtf.size() && (rtf[at + 1] == '-' || std::isdigit(rtf[at + 1]))) ++at;
+    } else if (rtf.compare(at, 2, "\\'") == 0 && at + 3 < rtf.size()) {
+      gbk += char(std::stoi(rtf.substr(at + 2, 2), nullptr, 16));
+      at += 3;
+    } else {
+      gbk += rtf[at];
+    }
+  }
+  return enc::GbkToUtf8(gbk);
+}
 
 // A wedge that slides out of the face: 060/50 and 120/50 under a face 090/70.
 void SlidingWedge(CWedge_TYEXT& d) {
@@ -93,8 +113,13 @@ TEST_F(StereoDialog, StatisticsBookHoldsTheProjection) {
   d.SetFileName("STAT");
   EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { ClickThrough(dlg, CDlgCPTY::IDC_CALCULATE); }), 0);
   EXPECT_TRUE(fs::exists(work.File("STAT_CPTY.DXF")));
-  const std::string book = suite_test::ReadFile(work.File("STAT_CPTY.RTF"));
-  EXPECT_FALSE(book.empty());
+  const std::string book = BookText(suite_test::ReadFile(work.File("STAT_CPTY.RTF")));
+  // The heading, then the net itself: no figures of our own beside them.
+  const size_t heading = book.find("    结构面统计结果：");
+  ASSERT_NE(heading, std::string::npos);
+  EXPECT_NE(book.find("\\pict", heading), std::string::npos);
+  EXPECT_EQ(book.find("极点最大密度"), std::string::npos);
+  EXPECT_EQ(book.find("结构面数目 ="), std::string::npos);
   EXPECT_TRUE(boxes.texts.empty());
 }
 
