@@ -368,7 +368,7 @@ void CDlgCPTY::OnCalculate() {
       return;
     }
     SFaceRecord &top = m_pData->m_Top, &face = m_pData->m_Face;
-    if (m_pData->m_bHasTop && top.fDip < 0.0001f && std::fabs(top.fDipDir - face.fDipDir) > 0.0001f) {
+    if (top.fDip < 0.0001f && std::fabs(top.fDipDir - face.fDipDir) > 0.0001f) {
       const CString ask = CString("坡顶面为水平面，但坡顶和坡面倾向不同。\n") + "点“是”程序自动修改坡顶的倾向值，使之与坡面相同！\n";
       if (MessageBox(ask, "提示", MB_YESNO | MB_ICONQUESTION) != IDYES) {
         rtf.Close();

@@ -289,15 +289,20 @@ TEST_F(StereoDialog, CoincidingPlanesAreReportedAndTheDialogStays) {
 }
 
 TEST_F(StereoDialog, HorizontalTopTakesTheFaceDirectionOnYes) {
-  CWedge_TYEXT d;
-  SlidingWedge(d);
-  d.m_Top.fDip = 0;
-  d.m_Top.fDipDir = 100;
-  d.SetFileName("TOP");
-  EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { dlg.OnCalculate(); }), 0);
-  ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_EQ(boxes.texts[0].rfind("坡顶面为水平面，但坡顶和坡面倾向不同。\n", 0), 0u);
-  EXPECT_FLOAT_EQ(d.m_Top.fDipDir, 90);
+  // The question is the top's own, whether or not the file marked a top face.
+  for (int hasTop : {1, 0}) {
+    boxes.texts.clear();
+    CWedge_TYEXT d;
+    SlidingWedge(d);
+    d.m_bHasTop = hasTop;
+    d.m_Top.fDip = 0;
+    d.m_Top.fDipDir = 100;
+    d.SetFileName("TOP");
+    EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { dlg.OnCalculate(); }), 0) << hasTop;
+    ASSERT_EQ(boxes.texts.size(), 1u) << hasTop;
+    EXPECT_EQ(boxes.texts[0], "坡顶面为水平面，但坡顶和坡面倾向不同。\n点“是”程序自动修改坡顶的倾向值，使之与坡面相同！\n") << hasTop;
+    EXPECT_FLOAT_EQ(d.m_Top.fDipDir, 90) << hasTop;
+  }
 }
 
 TEST_F(StereoDialog, HorizontalTopNoStopsWithTheDialogOpen) {
