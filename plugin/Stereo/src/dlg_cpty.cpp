@@ -13,6 +13,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/dtview.h"
 #include "drawkit3d/rtf.h"
+#include "mfc/gui/waitcursor.h"
 
 using stereo::kDataChanged;
 using stereo::kRefreshParams;
@@ -332,6 +333,7 @@ void CDlgCPTY::OnCalculate() {
     MessageBox("没有指定工作目录，计算结果无法写入！", "提示", MB_ICONWARNING);
     return;
   }
+  CWaitCursor wait;
   const CString drawing = InWork(m_pData->ProjectionDxf()), bookPath = InWork(m_pData->BookRtf());
   // A book with no drawing behind it, or a drawing with no book, is worse than nothing said.
   if (!m_pProjection || !m_pProjection->Write_MemDxf_To_File(drawing)) {

@@ -306,15 +306,23 @@ TEST_F(StereoDialog, HorizontalTopTakesTheFaceDirectionOnYes) {
 }
 
 TEST_F(StereoDialog, HorizontalTopNoStopsWithTheDialogOpen) {
-  suite_test::BoxRecorder no(IDNO);
+  // The calculation is under way while it asks: the hourglass stands until it stops.
+  bool waiting = false;
+  const MessageBoxHandler old = SetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+    waiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    return int(IDNO);
+  });
   CWedge_TYEXT d;
   SlidingWedge(d);
   d.m_Top.fDip = 0;
   d.m_Top.fDipDir = 100;
   d.SetFileName("TOP");
   EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { dlg.OnCalculate(); }), 1);
+  SetMessageBoxHandler(old);
   EXPECT_TRUE(stillOpen);
   EXPECT_FLOAT_EQ(d.m_Top.fDipDir, 100);
+  EXPECT_TRUE(waiting);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(StereoDialog, SavedFileReadsBackAndAFailedSaveIsReported) {
