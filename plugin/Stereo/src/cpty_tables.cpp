@@ -243,14 +243,17 @@ int CCPTYPlaneTable::ReSetCellData() {
   // Bound strings must not move while the cells point at them.
   m_attitudes.reserve(size_t(d.m_nKind == 8 ? d.m_nStatCount : 7) + 1);
   m_names.reserve(8);
-  auto angles = [&](int row, float* dipDir, float* dip, CZhuanHuan& conv) {
+  // The row's mark (its number or its name) tells a bad attitude at a glance;
+  // the attitude itself takes the same colour.
+  auto angles = [&](int row, float* dipDir, float* dip, CZhuanHuan& conv, CETCell* mark) {
     Hint(AddFloat(row, 2, dipDir, fmt), "倾向fQX取值范围: 0≤fQX<360 ")->SetState(numbersState);
     Hint(AddFloat(row, 3, dip, fmt), "倾角fQJ取值范围: 0<fQJ≤90 ")->SetState(numbersState);
     m_attitudes.emplace_back(conv.m_strText.c_str());
     CString& text = m_attitudes.back();
     CETCell* c = AddCString(row, 4, &text);
     c->SetState(textState);
-    MarkAttitudeCell(c, text, conv);
+    MarkAttitudeCell(mark, text, conv);
+    if (mark) c->SetTextColor(mark->GetTextColor());
   };
   const bool statistics = d.m_nKind == 8;
   if (statistics) {
@@ -259,8 +262,8 @@ int CCPTYPlaneTable::ReSetCellData() {
     IniEasyTable(0, 0, kEdges, kTitles);
     d.ResizeStatPlanes(d.m_nStatCount);
     for (size_t i = 0; i < d.m_StatPlanes.size(); ++i) {
-      AddText(int(i + 1), 1, "%d", int(i + 1));
-      angles(int(i + 1), &d.m_StatPlanes[i].fDipDir, &d.m_StatPlanes[i].fDip, d.m_StatConv[i]);
+      CETCell* number = AddText(int(i + 1), 1, "%d", int(i + 1));
+      angles(int(i + 1), &d.m_StatPlanes[i].fDipDir, &d.m_StatPlanes[i].fDip, d.m_StatConv[i], number);
     }
     SetHangNum(int(d.m_StatPlanes.size()));
   } else {
@@ -270,9 +273,9 @@ int CCPTYPlaneTable::ReSetCellData() {
     int row = 0;
     auto named = [&](const char* caption, float* dipDir, float* dip, CZhuanHuan& conv, const std::string& name) {
       AddText(++row, 1, "%s", caption);
-      angles(row, dipDir, dip, conv);
       m_names.emplace_back(name.c_str());
-      AddCString(row, 5, &m_names.back());
+      CETCell* nameCell = AddCString(row, 5, &m_names.back());
+      angles(row, dipDir, dip, conv, nameCell);
     };
     if (d.m_bHasTop) named("坡顶面", &d.m_Top.fDipDir, &d.m_Top.fDip, d.m_Top.conv, d.m_Top.strName);
     named("边坡面", &d.m_Face.fDipDir, &d.m_Face.fDip, d.m_Face.conv, d.m_Face.strName);

@@ -13,6 +13,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/gui/dtview.h"
 #include "drawkit3d/rtf.h"
+#include "mfc/gui/waitcursor.h"
 
 using stereo::kDataChanged;
 using stereo::kRefreshParams;
@@ -237,6 +238,7 @@ void CReadoutDxfWnd::OnDraw(CDC* dc) {
 }
 
 void CDlgCPTY::BuildProjectionDrawing() {
+  m_pContour.reset();
   m_wedgeWnd.SetDxf(nullptr);
   m_pWedgeShown.reset();
   m_pWedge.reset();
@@ -331,6 +333,7 @@ void CDlgCPTY::OnCalculate() {
     MessageBox("没有指定工作目录，计算结果无法写入！", "提示", MB_ICONWARNING);
     return;
   }
+  CWaitCursor wait;
   const CString drawing = InWork(m_pData->ProjectionDxf()), bookPath = InWork(m_pData->BookRtf());
   // A book with no drawing behind it, or a drawing with no book, is worse than nothing said.
   if (!m_pProjection || !m_pProjection->Write_MemDxf_To_File(drawing)) {
@@ -367,7 +370,7 @@ void CDlgCPTY::OnCalculate() {
       return;
     }
     SFaceRecord &top = m_pData->m_Top, &face = m_pData->m_Face;
-    if (m_pData->m_bHasTop && top.fDip < 0.0001f && std::fabs(top.fDipDir - face.fDipDir) > 0.0001f) {
+    if (top.fDip < 0.0001f && std::fabs(top.fDipDir - face.fDipDir) > 0.0001f) {
       const CString ask = CString("坡顶面为水平面，但坡顶和坡面倾向不同。\n") + "点“是”程序自动修改坡顶的倾向值，使之与坡面相同！\n";
       if (MessageBox(ask, "提示", MB_YESNO | MB_ICONQUESTION) != IDYES) {
         rtf.Close();
@@ -379,13 +382,9 @@ void CDlgCPTY::OnCalculate() {
     float fs = 0;
     m_pCalc->Cal_SafetyFactor(fs, &rtf);
   } else {
-    CChang field;
-    if (m_pCalc->Statistics(&field, 0)) {
-      rtf.InsertText("    结构面统计结果：\n");
-      double lo = 0, hi = 0;
-      field.GetMinMax(lo, hi);
-      rtf.InsertText("    结构面数目 = %d, 极点最大密度 = %.1f%%\n", int(m_pData->m_StatPlanes.size()), hi);
-    }
+    m_pContour = std::make_unique<CChang>();
+    m_pCalc->Statistics(m_pContour.get(), 0);
+    rtf.InsertText("    结构面统计结果：\n");
     rtf.InsertDXF(drawing, 150, 150);
   }
   // The wedge in space is the second drawing; a drawing of an earlier wedge is not shown with this one.

@@ -92,6 +92,34 @@ TEST(StereoPlaneTable, AttitudeTexts) {
   EXPECT_NE(boxes.texts[0].find("产状输入不合理"), std::string::npos);
 }
 
+// A bad attitude marks its row where the engineer looks for the plane: the
+// number of a statistics plane, the name of a projection plane or face.
+TEST(StereoPlaneTable, ABadAttitudeMarksItsRow) {
+  struct Case { int kind; int markedColumn; } cases[] = {{8, 1}, {7, 5}};
+  for (const Case& c : cases) {
+    CWedge_TYEXT d = Standalone(c.kind);
+    d.ResizeStatPlanes(d.m_nStatCount);
+    d.m_StatConv[0].m_strText = "12 0∠50";
+    d.m_StatConv[1].ToChanZhuang(100, 60);
+    d.m_StatConv[2].m_strText = "30∠ 20";
+    d.m_Top.conv.m_strText = "12 0∠50";
+    d.m_Face.conv.ToChanZhuang(100, 60);
+    d.GrowProjPlanes(2);
+    d.m_ProjConv[0].m_strText = "";
+    CCPTYPlaneTable t;
+    t.m_pData = &d;
+    t.ReSetCellData();
+    const COLORREF red = RGB(255, 0, 0);
+    for (int row : {1, 3}) {
+      EXPECT_EQ(S(t.GetHangLieString(row, 4)), "Error") << c.kind << " row " << row;
+      EXPECT_EQ(t.GetHangLieTextColor(row, c.markedColumn), red) << c.kind << " row " << row;
+      EXPECT_EQ(t.GetHangLieTextColor(row, 4), red) << c.kind << " row " << row;
+    }
+    EXPECT_NE(t.GetHangLieTextColor(2, c.markedColumn), red) << c.kind;
+    EXPECT_NE(t.GetHangLieTextColor(2, 4), red) << c.kind;
+  }
+}
+
 TEST(StereoParamTable, StatisticsCountGrowsThePlaneList) {
   CWedge_TYEXT d = Standalone(8);
   d.ResizeStatPlanes(5);

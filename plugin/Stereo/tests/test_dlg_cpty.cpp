@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +18,7 @@
 
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
+#include "mfc/encoding.h"
 #include "mfc/paths.h"
 #include "stereo/DlgCPTY.h"
 #include "suite/box_recorder.h"
@@ -30,6 +32,24 @@ namespace fs = std::filesystem;
 // Shown by the dialog itself (the hook never shows the dialog's window).
 bool Shown(CDialog& d, UINT id) { return !d.GetDlgItem(id)->m_hWnd->isHidden(); }
 std::string S(const CString& s) { return s.GetString(); }
+
+// The book's text as the engineer reads it: the Unicode escapes dropped and
+// their GBK byte pairs decoded.
+std::string BookText(const std::string& rtf) {
+  std::string gbk;
+  for (size_t at = 0; at < rtf.size(); ++at) {
+    if (rtf.compare(at, 2, "\\u") == 0 && at + 2 < rtf.size() && (rtf[at + 2] == '-' || std::isdigit(rtf[at + 2]))) {
+      at += 2;
+      while (at + 1 < rtf.size() && (rtf[at + 1] == '-' || std::isdigit(rtf[at + 1]))) ++at;
+    } else if (rtf.compare(at, 2, "\\'") == 0 && at + 3 < rtf.size()) {
+      gbk += char(std::stoi(rtf.substr(at + 2, 2), nullptr, 16));
+      at += 3;
+    } else {
+      gbk += rtf[at];
+    }
+  }
+  return enc::GbkToUtf8(gbk);
+}
 
 // A wedge that slides out of the face: 060/50 and 120/50 under a face 090/70.
 void SlidingWedge(CWedge_TYEXT& d) {
@@ -93,8 +113,13 @@ TEST_F(StereoDialog, StatisticsBookHoldsTheProjection) {
   d.SetFileName("STAT");
   EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { ClickThrough(dlg, CDlgCPTY::IDC_CALCULATE); }), 0);
   EXPECT_TRUE(fs::exists(work.File("STAT_CPTY.DXF")));
-  const std::string book = suite_test::ReadFile(work.File("STAT_CPTY.RTF"));
-  EXPECT_FALSE(book.empty());
+  const std::string book = BookText(suite_test::ReadFile(work.File("STAT_CPTY.RTF")));
+  // The heading, then the net itself: no figures of our own beside them.
+  const size_t heading = book.find("    结构面统计结果：");
+  ASSERT_NE(heading, std::string::npos);
+  EXPECT_NE(book.find("\\pict", heading), std::string::npos);
+  EXPECT_EQ(book.find("极点最大密度"), std::string::npos);
+  EXPECT_EQ(book.find("结构面数目 ="), std::string::npos);
   EXPECT_TRUE(boxes.texts.empty());
 }
 
@@ -264,27 +289,40 @@ TEST_F(StereoDialog, CoincidingPlanesAreReportedAndTheDialogStays) {
 }
 
 TEST_F(StereoDialog, HorizontalTopTakesTheFaceDirectionOnYes) {
-  CWedge_TYEXT d;
-  SlidingWedge(d);
-  d.m_Top.fDip = 0;
-  d.m_Top.fDipDir = 100;
-  d.SetFileName("TOP");
-  EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { dlg.OnCalculate(); }), 0);
-  ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_EQ(boxes.texts[0].rfind("坡顶面为水平面，但坡顶和坡面倾向不同。\n", 0), 0u);
-  EXPECT_FLOAT_EQ(d.m_Top.fDipDir, 90);
+  // The question is the top's own, whether or not the file marked a top face.
+  for (int hasTop : {1, 0}) {
+    boxes.texts.clear();
+    CWedge_TYEXT d;
+    SlidingWedge(d);
+    d.m_bHasTop = hasTop;
+    d.m_Top.fDip = 0;
+    d.m_Top.fDipDir = 100;
+    d.SetFileName("TOP");
+    EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { dlg.OnCalculate(); }), 0) << hasTop;
+    ASSERT_EQ(boxes.texts.size(), 1u) << hasTop;
+    EXPECT_EQ(boxes.texts[0], "坡顶面为水平面，但坡顶和坡面倾向不同。\n点“是”程序自动修改坡顶的倾向值，使之与坡面相同！\n") << hasTop;
+    EXPECT_FLOAT_EQ(d.m_Top.fDipDir, 90) << hasTop;
+  }
 }
 
 TEST_F(StereoDialog, HorizontalTopNoStopsWithTheDialogOpen) {
-  suite_test::BoxRecorder no(IDNO);
+  // The calculation is under way while it asks: the hourglass stands until it stops.
+  bool waiting = false;
+  const MessageBoxHandler old = SetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+    waiting = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    return int(IDNO);
+  });
   CWedge_TYEXT d;
   SlidingWedge(d);
   d.m_Top.fDip = 0;
   d.m_Top.fDipDir = 100;
   d.SetFileName("TOP");
   EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { dlg.OnCalculate(); }), 1);
+  SetMessageBoxHandler(old);
   EXPECT_TRUE(stillOpen);
   EXPECT_FLOAT_EQ(d.m_Top.fDipDir, 100);
+  EXPECT_TRUE(waiting);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(StereoDialog, SavedFileReadsBackAndAFailedSaveIsReported) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/chang.h"
 #include "drawkit3d/dxf_3d.h"
 #include "drawkit3d/gui/dxfwnd.h"
 #include "framex/splitter.h"
@@ -80,6 +81,8 @@ class CDlgCPTY : public CDialog {
   void UpdateControls();
   void RefreshTables();
   std::unique_ptr<CBase_SGT> m_pProjection;
+  // The pole densities of the last statistics calculation; a redraw drops them.
+  std::unique_ptr<CChang> m_pContour;
   std::unique_ptr<CDXF_3D> m_pWedge;
   std::unique_ptr<CBase_SGT> m_pWedgeShown;
   void PlaceWindows();
