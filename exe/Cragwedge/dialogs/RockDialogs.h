@@ -9,7 +9,8 @@
 // - 计算 runs the item's headless calculation, which writes the sketch, the
 //   book and its pictures as one set into the work folder; a refused or
 //   failed calculation keeps the dialog open and the previous set in place.
-// - A bar between the sketch and the picture gives either more room.
+// - The sketch and the picture keep fixed places, one above the other, so the
+//   picture never covers the sketch whatever the dialog's size.
 // - The explanation pictures are schematic drawings of the program's own; the
 //   wedge sketch is a 3-D drawing shown through a projection from the
 //   south-east above, so the block's faces and the slope read as in the field.

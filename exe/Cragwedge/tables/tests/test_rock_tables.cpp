@@ -339,6 +339,16 @@ TEST(RockAnchorTables, StatesFollowTheMethodAndTheCount) {
   anchors.ReSetCellData();
   EXPECT_NE(anchors.CanEdit(1, 10), 0);
   EXPECT_EQ(S(item.m_Anchors[0].bar.strText).find("21.6") != std::string::npos, true) << S(item.m_Anchors[0].bar.strText);
+  // A bar text the bar cannot be read from (a hand-edited file) keeps the bar and
+  // is written again from it at the next rebuild, never left as the row's text.
+  item.m_Anchors[0].bar.nType = 0;
+  item.m_Anchors[0].bar.Set(3, 2, 28.0f);
+  const std::string barText = S(item.m_Anchors[0].bar.strText);
+  item.m_Anchors[0].bar.strText = "三根粗筋";
+  anchors.ReSetCellData();
+  EXPECT_EQ(S(item.m_Anchors[0].bar.strText), barText);
+  EXPECT_EQ(item.m_Anchors[0].bar.nCount, 3);
+  EXPECT_FLOAT_EQ(item.m_Anchors[0].bar.fDiameter, 28.0f);
 
   CRockPlaneItem plane;
   CRockAnchorDesignTable design;
