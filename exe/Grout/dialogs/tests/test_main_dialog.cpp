@@ -484,7 +484,9 @@ TEST_F(MainDialog, EnterClosesNothingAndTheResultCommandsEndTheDialog) {
     const int r = Run([&](CTreatMainDlg& d) {
       d.SetDlgItemText(CTreatMainDlg::IDC_NAME, "看结果");
       d.ClickButton(c.id);
-      if (!c.ends) EXPECT_EQ(std::string(item.m_strName.GetString()), c.name) << "while the dialog is open";
+      if (!c.ends) {
+        EXPECT_EQ(std::string(item.m_strName.GetString()), c.name) << "while the dialog is open";
+      }
     });
     EXPECT_EQ(open, !c.ends);
     if (c.ends) {
