@@ -135,8 +135,8 @@ int CRockWedgeItem::CalcWedgeTerms(WedgeTerms& W, FILE* fp) const {
   W.nu = Sgn(W.p) / W.R;
   W.G = g.x * g.x + g.y * g.y + g.z * g.z;
   W.G5 = g5.x * g5.x + g5.y * g5.y + g5.z * g5.z;
-  W.M = std::sqrt(W.G * W.p * W.p - 2.0f * std::fabs(W.m * W.p) * W.lambda * eta + W.m * W.m * W.R * W.R);
-  W.M5 = std::sqrt(W.G5 * W.p * W.p - 2.0f * std::fabs(W.m5 * W.p) * W.lambda5 + W.m5 * W.m5 * W.R * W.R);
+  W.M = std::sqrt(W.G * (W.p * W.p) - 2.0f * std::fabs(W.m * W.p) * W.lambda * eta + (W.m * W.m) * (W.R * W.R));
+  W.M5 = std::sqrt(W.G5 * (W.p * W.p) - 2.0f * std::fabs(W.m5 * W.p) * W.lambda5 + (W.m5 * W.m5) * (W.R * W.R));
   W.h = m_fH / std::fabs(g.z);
   const bool crackDegenerate = crack && (!(W.M5 >= kZero) || std::fabs(W.n5) < kZero);
   W.h5 = crackDegenerate ? 0.0f : (W.M * W.h - std::fabs(W.p) * m_fL) / W.M5;
@@ -189,15 +189,15 @@ int CRockWedgeItem::CalcWedgeTerms(WedgeTerms& W, FILE* fp) const {
 
   const float m = W.m, m5 = W.m5, n = W.n, n5 = W.n5, p = std::fabs(W.p), q = W.q, q5 = W.q5, h = W.h, h5 = W.h5;
   if (crack) {
-    W.A1 = (std::fabs(m * q) * h * h - std::fabs(m5 * q5) * h5 * h5) / (2 * p);
-    W.A2 = (std::fabs(q / n) * m * m * h * h - std::fabs(q5 / n5) * m5 * m5 * h5 * h5) / (2 * p);
-    W.A5 = std::fabs(m5 * q5 * h5 * h5 / (2 * n5));
-    W.W = m_fGamma * (q * q * m * m * h * h * h / std::fabs(n) - q5 * q5 * m5 * m5 * h5 * h5 * h5 / std::fabs(n5)) / (6 * p);
+    W.A1 = (std::fabs(m * q) * (h * h) - std::fabs(m5 * q5) * (h5 * h5)) / (2 * p);
+    W.A2 = (std::fabs(q / n) * (m * m) * (h * h) - std::fabs(q5 / n5) * (m5 * m5) * (h5 * h5)) / (2 * p);
+    W.A5 = std::fabs(m5 * q5 * (h5 * h5) / (2 * n5));
+    W.W = m_fGamma * ((q * q) * (m * m) * (h * h * h) / std::fabs(n) - (q5 * q5) * (m5 * m5) * (h5 * h5 * h5) / std::fabs(n5)) / (6 * p);
   } else {
-    W.A1 = std::fabs(m * q) * h * h / (2 * p);
-    W.A2 = std::fabs(q / n) * m * m * h * h / (2 * p);
+    W.A1 = std::fabs(m * q) * (h * h) / (2 * p);
+    W.A2 = std::fabs(q / n) * (m * m) * (h * h) / (2 * p);
     W.A5 = 0;
-    W.W = m_fGamma * q * q * m * m * h * h * h / (6 * std::fabs(n) * p);
+    W.W = m_fGamma * (q * q) * (m * m) * (h * h * h) / (6 * std::fabs(n) * p);
   }
 
   const float xi = m_fWaterFactor;
