@@ -161,10 +161,9 @@ int CTreatItem::LoadData(char* path) {
     AfxMessageBox("未知数据格式，不能读取!", MB_OK);
     return 0;
   }
-  // The file is read into a fresh item: a refused or cut file leaves this one as it was.
-  CTreatItem fresh;
-  fresh.m_strKindTitle = m_strKindTitle;
-  fresh.m_strKindTag = m_strKindTag;
+  // The file is read into a copy: a refused or cut file leaves this item as it
+  // was, and what an older file does not hold keeps what the item held.
+  CTreatItem fresh(*this);
   int ok = fresh.ReadBody(fp, m_nMethod);
   // Both identifiers' files close with the base block; one missing or cut is
   // damage like a short line, or the item would take this file's inputs under

@@ -134,7 +134,8 @@ TEST_F(ItemFile, IdentifierMayCarryTextAroundItAndOlderFilesLackTheLastBlocks) {
   EXPECT_EQ(back.LoadData(const_cast<char*>(cut.c_str())), 1);
   EXPECT_EQ(back.m_nMethod, 3);
   EXPECT_FLOAT_EQ(back.MethodObject(3)->m_fSpacing, 1.7f);
-  EXPECT_FLOAT_EQ(back.MethodObject(11)->m_fSpacing, 1.5f);  // the blocks it lacks keep a new item's values
+  // The blocks it lacks keep what the item held before.
+  EXPECT_FLOAT_EQ(back.MethodObject(11)->m_fSpacing, 9.0f);
 }
 
 TEST_F(ItemFile, ForeignFilesAndDroppedMethodsLeaveTheItemAsItWas) {
