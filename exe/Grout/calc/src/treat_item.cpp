@@ -251,11 +251,17 @@ float CTreatItem::GetTreatmentDepth() const {
 int CTreatItem::CheckInput() {
   if (int r = m_Foundation.Check()) return r;
   if (int r = m_SoilLayers.Check()) return r;
-  // A base wholly in tension has no pressure to design the ground for.
+  // A base wholly in tension has no pressure to design the ground for. A
+  // strip's redistributed pressure needs a pressed width B/2 - e, which a
+  // moment without axial force, or one eccentric past the edge, leaves
+  // none of (its settlement would run on a negative width); a rectangle's
+  // edge pressures need no such width and calculate, with the warning of a
+  // zero axial force.
   if (m_Foundation.m_nPressureMode != 1) {
     const CTreatFoundation& f = m_Foundation;
-    bool tension = std::fabs(f.m_fN) < 1e-5f && (std::fabs(f.m_fMx) > 0 || std::fabs(f.m_fMy) > 0);
-    if (f.IsStrip() && std::fabs(f.m_fN) >= 1e-5f && f.m_fMx / f.m_fN >= f.m_fB / 2.0f - 1e-5f) tension = true;
+    bool tension = false;
+    if (f.IsStrip())
+      tension = std::fabs(f.m_fN) < 1e-5f ? std::fabs(f.m_fMx) > 0 : f.m_fMx / f.m_fN >= f.m_fB / 2.0f - 1e-5f;
     float pk = 0, pkmax = 0;
     GetBasePressure(pk, &pkmax);
     if (pkmax <= 0.0f) tension = true;
