@@ -107,6 +107,38 @@ TEST_F(DefaultCushionItem, CostOfTheFrustumCushion) {
   EXPECT_NE(text.find("53948"), std::string::npos);
 }
 
+// The total cost line of a cushion under rectangular footings prints the
+// footing count with "%.d": no digit at all for zero footings, whose totals
+// are zero (the input check only warns of them).
+TEST_F(DefaultCushionItem, CushionTotalCostLinePrintsTheFootingCountAsItsFormat) {
+  struct Case {
+    int method, count;
+    const char* line;
+    const char* total;
+  } cases[] = {
+      {0, 10, "        工程总造价：5394.835*10*1.000 \t 53948.355(元)\n", "\t\t\t\t 53948.355("},
+      {0, 0, "        工程总造价：5394.835**1.000 \t     0.000(元)\n", "\t\t\t\t     0.000("},
+      // The pile cushion's line keeps a space before its value.
+      {3, 0, "        工程总造价：940.800**1.000 \t      0.000(元)\n", "\t\t\t\t     0.000("},
+  };
+  suite_test::TempDir dir("grout_cost0");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.method) + "/" + std::to_string(c.count));
+    CTreatItem probe;
+    probe.m_nMethod = c.method;
+    probe.m_Foundation.m_nCount = c.count;
+    grout_test::Prepare(probe);
+    const std::string path = dir.Folder() + "cost.txt";
+    FILE* fp = std::fopen(path.c_str(), "wt");
+    ASSERT_TRUE(fp);
+    probe.WriteCostAndDuration(fp);
+    std::fclose(fp);
+    const std::string text = suite_test::ReadFile(path);
+    EXPECT_NE(text.find(c.line), std::string::npos) << text;
+    EXPECT_NE(text.find(c.total), std::string::npos) << text;
+  }
+}
+
 // The cushion spans two layers of the default item, whose layers end at
 // 12.36 m while the compressed zone reaches 40 m: the settlement stops at the
 // bottom of the entered layers and says so, instead of inventing a 50 m layer.
