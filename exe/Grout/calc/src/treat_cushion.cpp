@@ -195,6 +195,8 @@ CTreatSoilLayers CTreatCushion::BuildCushionLayers(int treated) const {
   for (int i = l + 1; i < S.m_nCalcLayers; ++i) L.m_CalcLayers[k++] = S.m_CalcLayers[i];
   L.m_nCalcLayers = k;
   L.RemoveThinLayers();
+  // A cushion through a layer boundary leaves the last soil reaching 50 m down.
+  if (f < l && L.m_nCalcLayers > 0) L.m_CalcLayers[static_cast<size_t>(L.m_nCalcLayers - 1)].m_fThick = 50.0f;
   return L;
 }
 

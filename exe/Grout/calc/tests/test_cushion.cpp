@@ -68,13 +68,13 @@ TEST_F(DefaultCushionItem, BearingAtTheBaseAndAtTheCushionBottom) {
   EXPECT_NEAR(S.GetCorrectedBearing(S.m_fB0, f.m_fD + z, 0), 131.78f, 0.02f);
 }
 
-// With the fourth layer entered down past the compressed zone (40 m) the
-// settlement sums the layers to 40 m; the default item's layers end at 12.36 m
-// and its settlement ends with them.
+// The default cushion runs through a layer boundary, which leaves the last
+// layer 50 m thick: entered 50 m or 7 m, the settlement sums the layers to
+// the compressed zone's 40 m.
 TEST_F(DefaultCushionItem, CushionSettlementAndEquivalentModulus) {
   struct Case {
     float lastThick, settlement, modulus;
-  } cases[] = {{50.0f, 53.4f, 4.42f}, {7.0f, 48.38f, 0.0f}};
+  } cases[] = {{50.0f, 53.4f, 4.42f}, {7.0f, 53.4f, 4.42f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lastThick);
     CTreatItem probe;
@@ -139,16 +139,32 @@ TEST_F(DefaultCushionItem, CushionTotalCostLinePrintsTheFootingCountAsItsFormat)
   }
 }
 
-// The cushion spans two layers of the default item, whose layers end at
-// 12.36 m while the compressed zone reaches 40 m: the settlement stops at the
-// bottom of the entered layers and says so, instead of inventing a 50 m layer.
-TEST_F(DefaultCushionItem, SettlementStopsAtTheEnteredLayersAndSaysSo) {
-  settlement::soil_date_xy layers;
-  item.BuildSettlementLayers(layers, 1, 0);
-  EXPECT_NEAR(layers.Get_Total_Thick(), 12.36f - item.m_Foundation.m_fD, 0.001f);
-  EXPECT_TRUE(LogHas("输入的土层未达到规范要求的压缩层深度 !"));
-  const CTreatSoilLayers cushioned = item.m_Cushion.BuildCushionLayers(1);
-  EXPECT_NEAR(cushioned.GetTotalThickness(), 12.36f, 0.001f);
+// A cushion through a layer boundary (the default, 1.5 m to 3.3 m across the
+// boundary at 3.06 m) makes the last layer 50 m thick, so the settlement
+// reaches the compressed zone's 40 m; one inside a layer (1.5 m to 2.7 m)
+// keeps the entered layers, which end at 12.36 m, and its settlement stops
+// there and says so.
+TEST_F(DefaultCushionItem, CushionThroughABoundaryLeavesTheLastLayer50mThick) {
+  struct Case {
+    float z, cushionedTotal, settledThick;
+    bool stopsEarly;
+  } cases[] = {{1.8f, 1.2f + 1.86f + 2.3f + 50.0f, 40.0f - 1.5f, false}, {1.2f, 12.36f, 12.36f - 1.5f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.z);
+    ResetMessages();
+    CTreatItem probe;
+    probe.m_Cushion.m_fZ = c.z;
+    grout_test::Prepare(probe);
+    const CTreatSoilLayers cushioned = probe.m_Cushion.BuildCushionLayers(1);
+    EXPECT_NEAR(cushioned.GetTotalThickness(), c.cushionedTotal, 0.001f);
+    // The layer below the cushion keeps its own record.
+    const int below = cushioned.Get_TuCeng_id(1.5f + c.z + 0.01f, 0);
+    EXPECT_FLOAT_EQ(cushioned.m_CalcLayers[static_cast<size_t>(below)].m_fEs, c.z > 1.5f ? 2.2f : 1.8f);
+    settlement::soil_date_xy layers;
+    probe.BuildSettlementLayers(layers, 1, 0);
+    EXPECT_NEAR(layers.Get_Total_Thick(), c.settledThick, 0.001f);
+    EXPECT_EQ(LogHas("输入的土层未达到规范要求的压缩层深度 !"), c.stopsEarly);
+  }
 }
 
 TEST_F(DefaultCushionItem, ShallowCompressedZoneIsDeepenedForTheCalculationOnly) {
@@ -181,6 +197,7 @@ TEST(CompressionDepthTool, StoresTheDepthFoundOrSaysTheLayersEndFirst) {
   grout_test::ResetMessages();
   CTreatItem shallow;
   shallow.m_SoilLayers.m_Layers[3].m_fThick = 1.0f;  // layers end at 6.36 m
+  shallow.m_Cushion.m_fZ = 1.2f;  // inside one layer: the layers keep their entered end
   grout_test::Prepare(shallow);
   ASSERT_EQ(shallow.CalcCompressionDepth(), 0);
   EXPECT_TRUE(grout_test::LogHas("输入的土层未达到规范要求的压缩层深度 !"));
