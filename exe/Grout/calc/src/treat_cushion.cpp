@@ -153,11 +153,19 @@ int CTreatCushion::WriteParams(FILE* fp) const {
   return 1;
 }
 
+void CTreatCushion::GetReplacedLayerRange(int& top, int& bottom) const {
+  const CTreatSoilLayers& S = m_pItem->m_SoilLayers;
+  const float D = m_pItem->m_Foundation.m_fD;
+  top = S.Get_TuCeng_id(D, 0);
+  bottom = S.Get_TuCeng_id(D + m_fZ, 1);
+}
+
 CTreatSoilLayers CTreatCushion::BuildCushionLayers(int treated) const {
   const CTreatSoilLayers& S = m_pItem->m_SoilLayers;
   CTreatSoilLayers L = S;
   const float D = m_pItem->m_Foundation.m_fD, bottomDepth = D + m_fZ;
-  const int f = S.Get_TuCeng_id(D, 0), l = S.Get_TuCeng_id(bottomDepth, 1);
+  int f = -1, l = -1;
+  GetReplacedLayerRange(f, l);
   if (f < 0 || l < 0 || S.m_nCalcLayers + 2 > CTreatSoilLayers::kRecords) return L;
   float topF = 0, botF = 0, topL = 0, botL = 0;
   S.GetLayerDepths(f, topF, botF);

@@ -167,6 +167,32 @@ TEST_F(DefaultCushionItem, CushionThroughABoundaryLeavesTheLastLayer50mThick) {
   }
 }
 
+// The layers a cushion replaces, from the layer below the base to the layer
+// above the cushion's bottom; a boundary at either end counts the way the
+// cushion lies (default layers: boundaries at 1.2, 3.06, 5.36 and 12.36 m).
+TEST(CushionLayers, ReplacedRangeRunsFromBelowTheBaseToAboveTheBottom) {
+  struct Case {
+    float D, z;
+    int top, bottom;
+  } cases[] = {
+      {1.5f, 1.8f, 1, 2},   // through the boundary at 3.06 m
+      {1.5f, 1.2f, 1, 1},   // inside the second layer
+      {1.2f, 1.86f, 1, 1},  // from one boundary to the next: that layer alone
+      {1.0f, 4.36f, 0, 2},  // down to the boundary at 5.36 m: the layer above it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.D) + "+" + std::to_string(c.z));
+    CTreatItem item;
+    item.m_Foundation.m_fD = c.D;
+    item.m_Cushion.m_fZ = c.z;
+    grout_test::Prepare(item);
+    int top = -1, bottom = -1;
+    item.m_Cushion.GetReplacedLayerRange(top, bottom);
+    EXPECT_EQ(top, c.top);
+    EXPECT_EQ(bottom, c.bottom);
+  }
+}
+
 TEST_F(DefaultCushionItem, ShallowCompressedZoneIsDeepenedForTheCalculationOnly) {
   item.m_SoilLayers.m_fCompressDepth = 2.8f;  // 0.5 m above the cushion bottom
   item.m_fCalcCompressDepth = 2.8f;
