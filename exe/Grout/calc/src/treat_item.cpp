@@ -261,7 +261,7 @@ int CTreatItem::CheckInput() {
     const CTreatFoundation& f = m_Foundation;
     bool tension = false;
     if (f.IsStrip())
-      tension = std::fabs(f.m_fN) < 1e-5f ? std::fabs(f.m_fMx) > 0 : f.m_fMx / f.m_fN >= f.m_fB / 2.0f - 1e-5f;
+      tension = std::fabs(f.m_fN) < 1e-5f ? std::fabs(f.m_fMx) > 0 : std::fabs(f.m_fMx) / f.m_fN >= f.m_fB / 2.0f - 1e-5f;
     float pk = 0, pkmax = 0;
     GetBasePressure(pk, &pkmax);
     if (pkmax <= 0.0f) tension = true;
@@ -305,16 +305,20 @@ void CTreatItem::GetBasePressure(float& pk, float* pkmax, float* pkmin) const {
       tell_error(1, "警告：计算基础底面压力偏心时正压力等于0！");
       n = 1e-5f;
     }
-    const float e1 = f.m_fMx / n;
+    // A moment's sign says only which edge is the more pressed: the maximum
+    // lies at that edge either way (a negative moment would otherwise give a
+    // "maximum" below the average, checked on the less pressed edge).
+    const float Mx = std::fabs(f.m_fMx), My = std::fabs(f.m_fMy);
+    const float e1 = Mx / n;
     if (f.m_nType == 1) {
       const float wl = f.m_fB * f.m_fL * f.m_fL / 6.0f, wb = f.m_fL * f.m_fB * f.m_fB / 6.0f;
-      mx = pk + f.m_fMx / wl + f.m_fMy / wb;
-      mn = pk - f.m_fMx / wl - f.m_fMy / wb;
+      mx = pk + Mx / wl + My / wb;
+      mn = pk - Mx / wl - My / wb;
     } else if (f.m_nType == 0) {
       const float w = f.m_fB * f.m_fB / 6.0f;
       if (e1 < f.m_fB / 6.0f) {
-        mx = pk + f.m_fMx / w;
-        mn = pk - f.m_fMx / w;
+        mx = pk + Mx / w;
+        mn = pk - Mx / w;
       } else {
         if (f.m_fB / 2.0f - e1 >= 1e-5f) {
           mx = 2.0f * F / (3.0f * (f.m_fB / 2.0f - e1));

@@ -39,6 +39,40 @@ TEST(BasePressure, LoadsGiveTheAverageAndTheEdgePressures) {
   }
 }
 
+// A moment turned the other way presses the other edge as hard: the bearing
+// pressures are those of the moment's size, the redistribution and the
+// refusal of a base in tension alike.
+TEST(BasePressure, MomentOfEitherSignGivesTheSameEdgePressures) {
+  const PressureCase cases[] = {
+      {"rectangle", 1, 3.6f, 2.4f, 620.0f, -16.0f, 101.76f, 101.76f + 4.63f, 101.76f - 4.63f},
+      {"strip, small eccentricity", 0, 2.0f, 1.0f, 200.0f, -50.0f, 130.0f, 205.0f, 55.0f},
+      {"strip, e > B/6", 0, 2.0f, 1.0f, 200.0f, -80.0f, 130.0f, 2.0f * 260.0f / (3.0f * 0.6f), 0.0f},
+  };
+  for (const PressureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTreatItem item;
+    item.m_Foundation.m_nType = c.type;
+    item.m_Foundation.m_fB = c.B;
+    item.m_Foundation.m_fL = c.L;
+    item.m_Foundation.m_fN = c.N;
+    item.m_Foundation.m_fMx = c.Mx;
+    float pk = 0, pkmax = 0, pkmin = 0;
+    item.GetBasePressure(pk, &pkmax, &pkmin);
+    EXPECT_NEAR(pk, c.pk, 0.01f);
+    EXPECT_NEAR(pkmax, c.pkmax, 0.02f);
+    EXPECT_NEAR(pkmin, c.pkmin, 0.02f);
+  }
+  ResetMessages();
+  CTreatItem strip;
+  strip.m_Foundation.m_nType = 0;
+  strip.m_Foundation.m_fB = 2.0f;
+  strip.m_Foundation.m_fN = 200.0f;
+  strip.m_Foundation.m_fMx = -250.0f;
+  grout_test::Prepare(strip);
+  EXPECT_EQ(strip.CheckInput(), -1);
+  EXPECT_TRUE(LogHas("基础底面全部受拉"));
+}
+
 TEST(BasePressure, WaterAboveTheBaseLiftsAndEnteredPressuresStay) {
   CTreatItem item;
   item.m_SoilLayers.m_fWaterDepth = 1.0f;
