@@ -314,7 +314,7 @@ int CTreatItem::WriteCushionCost(FILE* fp) {
       strip ? CushionCostTitles{"    单位长度条基的换填垫层造价计算\n", "\n    总造价计算\n", "\n    单位长度条基的换填垫层工时计算\n",
                                 "\n    总工时计算\n", ""}
             : CushionCostTitles{"    单个基础垫层的造价计算\n", "\n    总造价计算\n", "\n    单位基础的工时计算\n", "\n    总工时计算\n",
-                                "        工程总造价：%.3f*%d*%.3f \t%10.3f(元)\n"};
+                                "        工程总造价：%.3f*%.d*%.3f \t%10.3f(元)\n"};
   float C = 0, T = 0;
   WriteCushionCostBlock(fp, titles, strip, V, c.m_fUnitCost, c.m_fCostFactor, c.m_fUnitTime, c.m_fTimeFactor, f.m_nCount,
                         f.m_fLs, m_fCostFactor, m_fTimeFactor, C, T);
@@ -451,7 +451,7 @@ int CTreatItem::WritePileCost(FILE* fp) {
       strip ? CushionCostTitles{"    单位长度条基的垫层造价计算\n", "\n    垫层总造价计算\n", "\n    单位长度条基的换填垫层工时计算\n",
                                 "\n    垫层总工时计算\n", ""}
             : CushionCostTitles{"    单个基础垫层的造价计算\n", "\n    垫层总造价计算\n", "\n    单位基础垫层的工时计算\n",
-                                "\n    垫层总工时计算\n", "        工程总造价：%.3f*%d*%.3f \t %10.3f(元)\n"};
+                                "\n    垫层总工时计算\n", "        工程总造价：%.3f*%.d*%.3f \t %10.3f(元)\n"};
   float Cc = 0, Tc = 0;
   WriteCushionCostBlock(fp, titles, strip, strip ? W * t : W * Lc * t, m->m_fCushionCost, m->m_fCushionCostFactor,
                         m->m_fCushionHours, m->m_fCushionHoursFactor, f.m_nCount, f.m_fLs, m_fCostFactor, m_fTimeFactor, Cc, Tc);

@@ -74,12 +74,13 @@ int CTreatFoundation::Check() const {
 void CTreatCushion::InitAngleTable() { m_fAngles = {0.0f, 20.0f, 30.0f, 0.0f, 6.0f, 23.0f, 28.0f}; }
 
 int CTreatCushion::Read(FILE* fp) {
-  // The angle in use follows the seven angles of the table; files written
-  // before it was kept leave the item's angle as it was.
+  // The angle in use is not part of the file: reading leaves it as the item
+  // held it (a value after the seven of the table, as files of earlier
+  // versions carry it, is passed over).
   return grout_io::Whole(fp, "%d,%f,%f,%f,%f,%f,%f,%f", &m_nClass, &m_fEs, &m_fZ, &m_fB1, &m_fB2, &m_fL1, &m_fL2,
                          &m_fFak) &&
-                 grout_io::Line(fp, 7, "%f,%f,%f,%f,%f,%f,%f,%f", &m_fAngles[0], &m_fAngles[1], &m_fAngles[2],
-                                &m_fAngles[3], &m_fAngles[4], &m_fAngles[5], &m_fAngles[6], &m_fTheta) &&
+                 grout_io::Whole(fp, "%f,%f,%f,%f,%f,%f,%f", &m_fAngles[0], &m_fAngles[1], &m_fAngles[2],
+                                 &m_fAngles[3], &m_fAngles[4], &m_fAngles[5], &m_fAngles[6]) &&
                  grout_io::Whole(fp, "%f,%f,%f,%f", &m_fUnitCost, &m_fUnitTime, &m_fCostFactor, &m_fTimeFactor)
              ? 1
              : 0;
@@ -87,8 +88,8 @@ int CTreatCushion::Read(FILE* fp) {
 
 int CTreatCushion::Write(FILE* fp) const {
   fprintf_exact(fp, "%d,%f,%f,%f,%f,%f,%f,%f\n", m_nClass, m_fEs, m_fZ, m_fB1, m_fB2, m_fL1, m_fL2, m_fFak);
-  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAngles[0], m_fAngles[1], m_fAngles[2], m_fAngles[3], m_fAngles[4],
-                m_fAngles[5], m_fAngles[6], m_fTheta);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f\n", m_fAngles[0], m_fAngles[1], m_fAngles[2], m_fAngles[3], m_fAngles[4],
+                m_fAngles[5], m_fAngles[6]);
   fprintf_exact(fp, "%f,%f,%f,%f\n", m_fUnitCost, m_fUnitTime, m_fCostFactor, m_fTimeFactor);
   return 1;
 }
@@ -152,11 +153,19 @@ int CTreatCushion::WriteParams(FILE* fp) const {
   return 1;
 }
 
+void CTreatCushion::GetReplacedLayerRange(int& top, int& bottom) const {
+  const CTreatSoilLayers& S = m_pItem->m_SoilLayers;
+  const float D = m_pItem->m_Foundation.m_fD;
+  top = S.Get_TuCeng_id(D, 0);
+  bottom = S.Get_TuCeng_id(D + m_fZ, 1);
+}
+
 CTreatSoilLayers CTreatCushion::BuildCushionLayers(int treated) const {
   const CTreatSoilLayers& S = m_pItem->m_SoilLayers;
   CTreatSoilLayers L = S;
   const float D = m_pItem->m_Foundation.m_fD, bottomDepth = D + m_fZ;
-  const int f = S.Get_TuCeng_id(D, 0), l = S.Get_TuCeng_id(bottomDepth, 1);
+  int f = -1, l = -1;
+  GetReplacedLayerRange(f, l);
   if (f < 0 || l < 0 || S.m_nCalcLayers + 2 > CTreatSoilLayers::kRecords) return L;
   float topF = 0, botF = 0, topL = 0, botL = 0;
   S.GetLayerDepths(f, topF, botF);
@@ -194,6 +203,8 @@ CTreatSoilLayers CTreatCushion::BuildCushionLayers(int treated) const {
   for (int i = l + 1; i < S.m_nCalcLayers; ++i) L.m_CalcLayers[k++] = S.m_CalcLayers[i];
   L.m_nCalcLayers = k;
   L.RemoveThinLayers();
+  // A cushion through a layer boundary leaves the last soil reaching 50 m down.
+  if (f < l && L.m_nCalcLayers > 0) L.m_CalcLayers[static_cast<size_t>(L.m_nCalcLayers - 1)].m_fThick = 50.0f;
   return L;
 }
 

@@ -161,10 +161,9 @@ int CTreatItem::LoadData(char* path) {
     AfxMessageBox("未知数据格式，不能读取!", MB_OK);
     return 0;
   }
-  // The file is read into a fresh item: a refused or cut file leaves this one as it was.
-  CTreatItem fresh;
-  fresh.m_strKindTitle = m_strKindTitle;
-  fresh.m_strKindTag = m_strKindTag;
+  // The file is read into a copy: a refused or cut file leaves this item as it
+  // was, and what an older file does not hold keeps what the item held.
+  CTreatItem fresh(*this);
   int ok = fresh.ReadBody(fp, m_nMethod);
   // Both identifiers' files close with the base block; one missing or cut is
   // damage like a short line, or the item would take this file's inputs under
@@ -252,11 +251,17 @@ float CTreatItem::GetTreatmentDepth() const {
 int CTreatItem::CheckInput() {
   if (int r = m_Foundation.Check()) return r;
   if (int r = m_SoilLayers.Check()) return r;
-  // A base wholly in tension has no pressure to design the ground for.
+  // A base wholly in tension has no pressure to design the ground for. A
+  // strip's redistributed pressure needs a pressed width B/2 - e, which a
+  // moment without axial force, or one eccentric past the edge, leaves
+  // none of (its settlement would run on a negative width); a rectangle's
+  // edge pressures need no such width and calculate, with the warning of a
+  // zero axial force.
   if (m_Foundation.m_nPressureMode != 1) {
     const CTreatFoundation& f = m_Foundation;
-    bool tension = std::fabs(f.m_fN) < 1e-5f && (std::fabs(f.m_fMx) > 0 || std::fabs(f.m_fMy) > 0);
-    if (f.IsStrip() && std::fabs(f.m_fN) >= 1e-5f && f.m_fMx / f.m_fN >= f.m_fB / 2.0f - 1e-5f) tension = true;
+    bool tension = false;
+    if (f.IsStrip())
+      tension = std::fabs(f.m_fN) < 1e-5f ? std::fabs(f.m_fMx) > 0 : std::fabs(f.m_fMx) / f.m_fN >= f.m_fB / 2.0f - 1e-5f;
     float pk = 0, pkmax = 0;
     GetBasePressure(pk, &pkmax);
     if (pkmax <= 0.0f) tension = true;
@@ -300,16 +305,20 @@ void CTreatItem::GetBasePressure(float& pk, float* pkmax, float* pkmin) const {
       tell_error(1, "警告：计算基础底面压力偏心时正压力等于0！");
       n = 1e-5f;
     }
-    const float e1 = f.m_fMx / n;
+    // A moment's sign says only which edge is the more pressed: the maximum
+    // lies at that edge either way (a negative moment would otherwise give a
+    // "maximum" below the average, checked on the less pressed edge).
+    const float Mx = std::fabs(f.m_fMx), My = std::fabs(f.m_fMy);
+    const float e1 = Mx / n;
     if (f.m_nType == 1) {
       const float wl = f.m_fB * f.m_fL * f.m_fL / 6.0f, wb = f.m_fL * f.m_fB * f.m_fB / 6.0f;
-      mx = pk + f.m_fMx / wl + f.m_fMy / wb;
-      mn = pk - f.m_fMx / wl - f.m_fMy / wb;
+      mx = pk + Mx / wl + My / wb;
+      mn = pk - Mx / wl - My / wb;
     } else if (f.m_nType == 0) {
       const float w = f.m_fB * f.m_fB / 6.0f;
       if (e1 < f.m_fB / 6.0f) {
-        mx = pk + f.m_fMx / w;
-        mn = pk - f.m_fMx / w;
+        mx = pk + Mx / w;
+        mn = pk - Mx / w;
       } else {
         if (f.m_fB / 2.0f - e1 >= 1e-5f) {
           mx = 2.0f * F / (3.0f * (f.m_fB / 2.0f - e1));

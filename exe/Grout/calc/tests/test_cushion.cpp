@@ -68,13 +68,13 @@ TEST_F(DefaultCushionItem, BearingAtTheBaseAndAtTheCushionBottom) {
   EXPECT_NEAR(S.GetCorrectedBearing(S.m_fB0, f.m_fD + z, 0), 131.78f, 0.02f);
 }
 
-// With the fourth layer entered down past the compressed zone (40 m) the
-// settlement sums the layers to 40 m; the default item's layers end at 12.36 m
-// and its settlement ends with them.
+// The default cushion runs through a layer boundary, which leaves the last
+// layer 50 m thick: entered 50 m or 7 m, the settlement sums the layers to
+// the compressed zone's 40 m.
 TEST_F(DefaultCushionItem, CushionSettlementAndEquivalentModulus) {
   struct Case {
     float lastThick, settlement, modulus;
-  } cases[] = {{50.0f, 53.4f, 4.42f}, {7.0f, 48.38f, 0.0f}};
+  } cases[] = {{50.0f, 53.4f, 4.42f}, {7.0f, 53.4f, 4.42f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lastThick);
     CTreatItem probe;
@@ -107,16 +107,90 @@ TEST_F(DefaultCushionItem, CostOfTheFrustumCushion) {
   EXPECT_NE(text.find("53948"), std::string::npos);
 }
 
-// The cushion spans two layers of the default item, whose layers end at
-// 12.36 m while the compressed zone reaches 40 m: the settlement stops at the
-// bottom of the entered layers and says so, instead of inventing a 50 m layer.
-TEST_F(DefaultCushionItem, SettlementStopsAtTheEnteredLayersAndSaysSo) {
-  settlement::soil_date_xy layers;
-  item.BuildSettlementLayers(layers, 1, 0);
-  EXPECT_NEAR(layers.Get_Total_Thick(), 12.36f - item.m_Foundation.m_fD, 0.001f);
-  EXPECT_TRUE(LogHas("输入的土层未达到规范要求的压缩层深度 !"));
-  const CTreatSoilLayers cushioned = item.m_Cushion.BuildCushionLayers(1);
-  EXPECT_NEAR(cushioned.GetTotalThickness(), 12.36f, 0.001f);
+// The total cost line of a cushion under rectangular footings prints the
+// footing count with "%.d": no digit at all for zero footings, whose totals
+// are zero (the input check only warns of them).
+TEST_F(DefaultCushionItem, CushionTotalCostLinePrintsTheFootingCountAsItsFormat) {
+  struct Case {
+    int method, count;
+    const char* line;
+    const char* total;
+  } cases[] = {
+      {0, 10, "        工程总造价：5394.835*10*1.000 \t 53948.355(元)\n", "\t\t\t\t 53948.355("},
+      {0, 0, "        工程总造价：5394.835**1.000 \t     0.000(元)\n", "\t\t\t\t     0.000("},
+      // The pile cushion's line keeps a space before its value.
+      {3, 0, "        工程总造价：940.800**1.000 \t      0.000(元)\n", "\t\t\t\t     0.000("},
+  };
+  suite_test::TempDir dir("grout_cost0");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.method) + "/" + std::to_string(c.count));
+    CTreatItem probe;
+    probe.m_nMethod = c.method;
+    probe.m_Foundation.m_nCount = c.count;
+    grout_test::Prepare(probe);
+    const std::string path = dir.Folder() + "cost.txt";
+    FILE* fp = std::fopen(path.c_str(), "wt");
+    ASSERT_TRUE(fp);
+    probe.WriteCostAndDuration(fp);
+    std::fclose(fp);
+    const std::string text = suite_test::ReadFile(path);
+    EXPECT_NE(text.find(c.line), std::string::npos) << text;
+    EXPECT_NE(text.find(c.total), std::string::npos) << text;
+  }
+}
+
+// A cushion through a layer boundary (the default, 1.5 m to 3.3 m across the
+// boundary at 3.06 m) makes the last layer 50 m thick, so the settlement
+// reaches the compressed zone's 40 m; one inside a layer (1.5 m to 2.7 m)
+// keeps the entered layers, which end at 12.36 m, and its settlement stops
+// there and says so.
+TEST_F(DefaultCushionItem, CushionThroughABoundaryLeavesTheLastLayer50mThick) {
+  struct Case {
+    float z, cushionedTotal, settledThick;
+    bool stopsEarly;
+  } cases[] = {{1.8f, 1.2f + 1.86f + 2.3f + 50.0f, 40.0f - 1.5f, false}, {1.2f, 12.36f, 12.36f - 1.5f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.z);
+    ResetMessages();
+    CTreatItem probe;
+    probe.m_Cushion.m_fZ = c.z;
+    grout_test::Prepare(probe);
+    const CTreatSoilLayers cushioned = probe.m_Cushion.BuildCushionLayers(1);
+    EXPECT_NEAR(cushioned.GetTotalThickness(), c.cushionedTotal, 0.001f);
+    // The layer below the cushion keeps its own record.
+    const int below = cushioned.Get_TuCeng_id(1.5f + c.z + 0.01f, 0);
+    EXPECT_FLOAT_EQ(cushioned.m_CalcLayers[static_cast<size_t>(below)].m_fEs, c.z > 1.5f ? 2.2f : 1.8f);
+    settlement::soil_date_xy layers;
+    probe.BuildSettlementLayers(layers, 1, 0);
+    EXPECT_NEAR(layers.Get_Total_Thick(), c.settledThick, 0.001f);
+    EXPECT_EQ(LogHas("输入的土层未达到规范要求的压缩层深度 !"), c.stopsEarly);
+  }
+}
+
+// The layers a cushion replaces, from the layer below the base to the layer
+// above the cushion's bottom; a boundary at either end counts the way the
+// cushion lies (default layers: boundaries at 1.2, 3.06, 5.36 and 12.36 m).
+TEST(CushionLayers, ReplacedRangeRunsFromBelowTheBaseToAboveTheBottom) {
+  struct Case {
+    float D, z;
+    int top, bottom;
+  } cases[] = {
+      {1.5f, 1.8f, 1, 2},   // through the boundary at 3.06 m
+      {1.5f, 1.2f, 1, 1},   // inside the second layer
+      {1.2f, 1.86f, 1, 1},  // from one boundary to the next: that layer alone
+      {1.0f, 4.36f, 0, 2},  // down to the boundary at 5.36 m: the layer above it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.D) + "+" + std::to_string(c.z));
+    CTreatItem item;
+    item.m_Foundation.m_fD = c.D;
+    item.m_Cushion.m_fZ = c.z;
+    grout_test::Prepare(item);
+    int top = -1, bottom = -1;
+    item.m_Cushion.GetReplacedLayerRange(top, bottom);
+    EXPECT_EQ(top, c.top);
+    EXPECT_EQ(bottom, c.bottom);
+  }
 }
 
 TEST_F(DefaultCushionItem, ShallowCompressedZoneIsDeepenedForTheCalculationOnly) {
@@ -149,6 +223,7 @@ TEST(CompressionDepthTool, StoresTheDepthFoundOrSaysTheLayersEndFirst) {
   grout_test::ResetMessages();
   CTreatItem shallow;
   shallow.m_SoilLayers.m_Layers[3].m_fThick = 1.0f;  // layers end at 6.36 m
+  shallow.m_Cushion.m_fZ = 1.2f;  // inside one layer: the layers keep their entered end
   grout_test::Prepare(shallow);
   ASSERT_EQ(shallow.CalcCompressionDepth(), 0);
   EXPECT_TRUE(grout_test::LogHas("输入的土层未达到规范要求的压缩层深度 !"));

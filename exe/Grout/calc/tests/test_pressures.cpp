@@ -39,6 +39,40 @@ TEST(BasePressure, LoadsGiveTheAverageAndTheEdgePressures) {
   }
 }
 
+// A moment turned the other way presses the other edge as hard: the bearing
+// pressures are those of the moment's size, the redistribution and the
+// refusal of a base in tension alike.
+TEST(BasePressure, MomentOfEitherSignGivesTheSameEdgePressures) {
+  const PressureCase cases[] = {
+      {"rectangle", 1, 3.6f, 2.4f, 620.0f, -16.0f, 101.76f, 101.76f + 4.63f, 101.76f - 4.63f},
+      {"strip, small eccentricity", 0, 2.0f, 1.0f, 200.0f, -50.0f, 130.0f, 205.0f, 55.0f},
+      {"strip, e > B/6", 0, 2.0f, 1.0f, 200.0f, -80.0f, 130.0f, 2.0f * 260.0f / (3.0f * 0.6f), 0.0f},
+  };
+  for (const PressureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTreatItem item;
+    item.m_Foundation.m_nType = c.type;
+    item.m_Foundation.m_fB = c.B;
+    item.m_Foundation.m_fL = c.L;
+    item.m_Foundation.m_fN = c.N;
+    item.m_Foundation.m_fMx = c.Mx;
+    float pk = 0, pkmax = 0, pkmin = 0;
+    item.GetBasePressure(pk, &pkmax, &pkmin);
+    EXPECT_NEAR(pk, c.pk, 0.01f);
+    EXPECT_NEAR(pkmax, c.pkmax, 0.02f);
+    EXPECT_NEAR(pkmin, c.pkmin, 0.02f);
+  }
+  ResetMessages();
+  CTreatItem strip;
+  strip.m_Foundation.m_nType = 0;
+  strip.m_Foundation.m_fB = 2.0f;
+  strip.m_Foundation.m_fN = 200.0f;
+  strip.m_Foundation.m_fMx = -250.0f;
+  grout_test::Prepare(strip);
+  EXPECT_EQ(strip.CheckInput(), -1);
+  EXPECT_TRUE(LogHas("基础底面全部受拉"));
+}
+
 TEST(BasePressure, WaterAboveTheBaseLiftsAndEnteredPressuresStay) {
   CTreatItem item;
   item.m_SoilLayers.m_fWaterDepth = 1.0f;
@@ -76,27 +110,44 @@ TEST(BasePressure, StripSettlementWidthFollowsTheRedistribution) {
 }
 
 // A strip whose whole base is in tension cannot be designed for: the input
-// check refuses it instead of settling a negative width.
+// check refuses it instead of settling a negative width. A rectangle without
+// axial force still has its edge pressures: it calculates, with the warning.
 TEST(BasePressure, BaseWhollyInTensionIsRefused) {
   struct Case {
+    int type;
     float N, Mx;
-  } cases[] = {{200.0f, 200.0f}, {200.0f, 250.0f}, {0.0f, 10.0f}};
+    int result;
+  } cases[] = {{0, 200.0f, 200.0f, -1}, {0, 200.0f, 250.0f, -1}, {0, 0.0f, 10.0f, -1}, {1, 0.0f, 16.0f, 0}, {0, 0.0f, 0.0f, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.Mx);
+    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.Mx));
     ResetMessages();
     CTreatItem item;
-    item.m_Foundation.m_nType = 0;
-    item.m_Foundation.m_fB = 2.0f;
+    item.m_Foundation.m_nType = c.type;
+    item.m_Foundation.m_fB = c.type == 0 ? 2.0f : 3.6f;
     item.m_Foundation.m_fN = c.N;
     item.m_Foundation.m_fMx = c.Mx;
     grout_test::Prepare(item);
-    EXPECT_EQ(item.CheckInput(), -1);
-    EXPECT_TRUE(LogHas("基础底面全部受拉"));
+    EXPECT_EQ(item.CheckInput(), c.result);
+    EXPECT_EQ(LogHas("基础底面全部受拉"), c.result != 0);
   }
   ResetMessages();
   CTreatItem item;
   grout_test::Prepare(item);
   EXPECT_EQ(item.CheckInput(), 0);
+}
+
+// The default rectangle with no axial force: the pressures of its own weight
+// and the moment, and the warning of a zero axial force.
+TEST(BasePressure, RectangleWithoutAxialForceHasItsEdgePressures) {
+  ResetMessages();
+  CTreatItem item;
+  item.m_Foundation.m_fN = 0.0f;
+  float pk = 0, pkmax = 0, pkmin = 0;
+  item.GetBasePressure(pk, &pkmax, &pkmin);
+  EXPECT_NEAR(pk, 30.0f, 1e-4f);
+  EXPECT_NEAR(pkmax, 30.0f + 4.63f, 0.01f);
+  EXPECT_NEAR(pkmin, 30.0f - 4.63f, 0.01f);
+  EXPECT_TRUE(LogHas("警告：计算基础底面压力偏心时正压力等于0！"));
 }
 
 }  // namespace

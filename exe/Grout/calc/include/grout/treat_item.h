@@ -60,6 +60,9 @@ class CTreatCushion {
   CTreatSoilLayers BuildCushionLayers(int treated) const;
   void BuildSettlementLayers(settlement::soil_date_xy& list, int treated, int whole) const;
   float GetCushionBearing() const;
+  // The calculation layers the cushion begins in (below the base depth) and
+  // ends in (above its bottom depth), as layer indices; -1 where none.
+  void GetReplacedLayerRange(int& top, int& bottom) const;
   // Pressure at the cushion bottom spread over B + 2 z tan(theta) (and L likewise).
   float BottomPressure(float netPressure) const;
 
