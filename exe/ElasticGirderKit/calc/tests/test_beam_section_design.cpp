@@ -122,6 +122,23 @@ TEST(SectionDesign, SingleReinforcementTakesTheMinimumCompressionSteel) {
   EXPECT_FLOAT_EQ(d.design.m_fAsTop, 0.002f * 500000);
 }
 
+TEST(SectionDesign, AMomentOfOneNewtonMillimetreOrLessIsHogging) {
+  // C40 (ft 1.71) with HRB335: the least tension steel 0.45 ft / fy =
+  // 0.2565 % of b h is 1282.5 mm^2, the least compression steel 1000.
+  const CBeamSection s = Rectangle();
+  const struct {
+    float moment;
+    bool topInTension;
+  } cases[] = {{1.5f, false}, {1.0f, true}, {0.0f, true}, {-5.0f, true}};
+  for (const auto& c : cases) {
+    Designer d(0);
+    d.params.concreteGrade = 40;
+    ASSERT_EQ(d.Run(s, c.moment, c.moment, 0), 1);
+    EXPECT_NEAR(c.topInTension ? d.design.m_fAsTop : d.design.m_fAsBottom, 1282.5f, 0.5f) << c.moment;
+    EXPECT_FLOAT_EQ(c.topInTension ? d.design.m_fAsBottom : d.design.m_fAsTop, 1000) << c.moment;
+  }
+}
+
 TEST(SectionDesign, FlagsFollowTheFaceAndAreClearedByNewForces) {
   const CBeamSection s = Rectangle();
   Designer d(0);
