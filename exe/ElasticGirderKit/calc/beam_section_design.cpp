@@ -47,9 +47,17 @@ int CBeamSectionDesign::Design() {
   const bool single = m_pParams->arrangement == 0;
   float top[2] = {0, 0}, bottom[2] = {0, 0};
   const float moments[2] = {m_fMoment1, m_fMoment2};
+  bool turned = false;
   for (int k = 0; k < 2; ++k) {
     const float M = moments[k];
-    if (flanged) flanged->set_value(M, m_fShear, 0, b, h, bf, hf, bft, hft, m_nOption, 1.0f, 0, 0, 1.0f);
+    // The design object takes its upper flange as the compression flange.
+    // A hogging moment compresses the bottom, so the section is handed over
+    // turned upside down; otherwise the wide top flange of an I shape would
+    // count as compression concrete where it is in tension, and the top bars
+    // come out short.
+    turned = flanged && M <= 1;
+    if (turned) flanged->set_value(M, m_fShear, 0, b, h, bft, hft, bf, hf, m_nOption, 1.0f, 0, 0, 1.0f);
+    else if (flanged) flanged->set_value(M, m_fShear, 0, b, h, bf, hf, bft, hft, m_nOption, 1.0f, 0, 0, 1.0f);
     else f.set_value(M, m_fShear, 0, b, h, m_nOption, 1.0f, 0, 0, 1.0f);
     if (single) {
       f.Bent_DJ();
@@ -70,6 +78,8 @@ int CBeamSectionDesign::Design() {
   }
   m_fAsTop = std::max(top[0], top[1]);
   m_fAsBottom = std::max(bottom[0], bottom[1]);
+  // The web height of the shear check is that of the section as it stands.
+  if (turned) flanged->set_value(m_fMoment2, m_fShear, 0, b, h, bf, hf, bft, hft, m_nOption, 1.0f, 0, 0, 1.0f);
   f.Sheer();
   m_fAvs = f.m_fAv;
   m_bShearShort = f.m_bMsg[0] != 0;

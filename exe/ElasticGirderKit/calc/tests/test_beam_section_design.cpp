@@ -122,6 +122,23 @@ TEST(SectionDesign, SingleReinforcementTakesTheMinimumCompressionSteel) {
   EXPECT_FLOAT_EQ(d.design.m_fAsTop, 0.002f * 500000);
 }
 
+TEST(SectionDesign, AMomentOfOneNewtonMillimetreOrLessIsHogging) {
+  // C40 (ft 1.71) with HRB335: the least tension steel 0.45 ft / fy =
+  // 0.2565 % of b h is 1282.5 mm^2, the least compression steel 1000.
+  const CBeamSection s = Rectangle();
+  const struct {
+    float moment;
+    bool topInTension;
+  } cases[] = {{1.5f, false}, {1.0f, true}, {0.0f, true}, {-5.0f, true}};
+  for (const auto& c : cases) {
+    Designer d(0);
+    d.params.concreteGrade = 40;
+    ASSERT_EQ(d.Run(s, c.moment, c.moment, 0), 1);
+    EXPECT_NEAR(c.topInTension ? d.design.m_fAsTop : d.design.m_fAsBottom, 1282.5f, 0.5f) << c.moment;
+    EXPECT_FLOAT_EQ(c.topInTension ? d.design.m_fAsBottom : d.design.m_fAsTop, 1000) << c.moment;
+  }
+}
+
 TEST(SectionDesign, FlagsFollowTheFaceAndAreClearedByNewForces) {
   const CBeamSection s = Rectangle();
   Designer d(0);
@@ -151,6 +168,64 @@ TEST(SectionDesign, TheCodeChoiceNamesTheEditionAtEverySection) {
   Designer again;
   ASSERT_EQ(again.Run(s, 800e6f, 800e6f, 0), 1);
   EXPECT_FLOAT_EQ(again.design.m_fAsBottom, gb.design.m_fAsBottom);
+}
+
+// Flanged sections, C30 (fc 14.3), HRB400 (fy 360), a = 40 (h0 560), by
+// GB 50010-2010 with tension steel only, worked by hand. A T (web 250, top
+// flange 800 x 100, h 600): sagging 400 kN m stays in the flange (its
+// capacity 14.3 * 800 * 100 * 510 = 583.4 kN m), alpha_s = 0.11150 and
+// As = 2109.1 mm^2; hogging 400 kN m compresses the 250 wide bottom, so
+// alpha_s = 0.35679, xi = 0.46481, As = 2584.8 mm^2. An inverted T of the
+// same sizes is the T upside down: the two values change faces.
+struct FlangeCase {
+  const char* name;
+  int type;
+  float moment, tensionAs;
+};
+void PrintTo(const FlangeCase& c, std::ostream* os) { *os << c.name; }
+class SectionDesignFlanges : public ::testing::TestWithParam<FlangeCase> {};
+
+CBeamSection Flanged(int type) {
+  CBeamSection s;
+  s.m_nType = type;
+  for (float& v : s.m_fSize) v = 0;
+  s.m_fSize[1] = 250, s.m_fSize[4] = 600;
+  if (type == 2) s.m_fSize[2] = 250, s.m_fSize[5] = 100, s.m_fSize[3] = 800, s.m_fSize[8] = 100;
+  else s.m_fSize[2] = 800, s.m_fSize[5] = 100;
+  s.CalcProperties();
+  return s;
+}
+
+TEST_P(SectionDesignFlanges, TheCompressionFlangeIsTheOneTheMomentCompresses) {
+  const FlangeCase& c = GetParam();
+  const CBeamSection s = Flanged(c.type);
+  ASSERT_FLOAT_EQ(s.m_fArea, 205000);
+  Designer d(0);
+  d.params.concreteGrade = 30, d.params.mainBarGrade = 3, d.params.cover = 40;
+  ASSERT_EQ(d.Run(s, c.moment, c.moment, 0), 1);
+  const bool sagging = c.moment > 0;
+  EXPECT_NEAR(sagging ? d.design.m_fAsBottom : d.design.m_fAsTop, c.tensionAs, 1);
+  EXPECT_FLOAT_EQ(sagging ? d.design.m_fAsTop : d.design.m_fAsBottom, 0.002f * 205000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SectionDesignFlanges,
+                         ::testing::Values(FlangeCase{"TSagging", 2, 400e6f, 2109.1f},
+                                           FlangeCase{"THogging", 2, -400e6f, 2584.8f},
+                                           FlangeCase{"InvertedTSagging", 3, 400e6f, 2584.8f},
+                                           FlangeCase{"InvertedTHogging", 3, -400e6f, 2109.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SectionDesign, TheShearOfAFlangedSectionDoesNotHangOnTheMomentsSign) {
+  // The hydraulic code's shear limit reads the web height, which depends
+  // on where the flanges are.
+  const CBeamSection s = Flanged(3);
+  Designer sag, hog;
+  sag.design.m_nCodeChoice = hog.design.m_nCodeChoice = 0;
+  ASSERT_EQ(sag.Run(s, 400e6f, 400e6f, 600e3f), 1);
+  ASSERT_EQ(hog.Run(s, 400e6f, -400e6f, 600e3f), 1);
+  EXPECT_GT(sag.design.m_fAvs, 0);
+  EXPECT_FLOAT_EQ(hog.design.m_fAvs, sag.design.m_fAvs);
+  EXPECT_EQ(hog.design.m_bShearShort, sag.design.m_bShearShort);
 }
 
 TEST(InteractReinforcement, DesignsTheThreePlacesForFactoredResults) {
