@@ -830,12 +830,13 @@ int CTreatDrawingTable::ReSetCellData() {
         AddText(++row, 1, "平面布置形式");
         Hint(Both(AddInt(row, 2, &multi.m_nFirstRow, 2, kFirstRows)), "如左侧平面示意图，最下面一排为第一排!");
       }
+      // The rows outside the foundation count in the cost estimate's piles, not only in the sketch.
       AddText(++row, 1, "基础边缘外桩的排数(横向)");
-      Sketch(AddInt(row, 2, &m->m_nRowsOutX))->SetLimit(0.0f, 100.0f);
+      Both(AddInt(row, 2, &m->m_nRowsOutX))->SetLimit(0.0f, 100.0f);
       AddText(++row, 1, "基础边缘外桩的排数(竖向)");
-      Sketch(AddInt(row, 2, &m->m_nRowsOutY))->SetLimit(0.0f, 100.0f);
+      Both(AddInt(row, 2, &m->m_nRowsOutY))->SetLimit(0.0f, 100.0f);
       AddText(++row, 1, "垫层超出桩外的距离(mm)");
-      CETCell* c = Hint(Sketch(AddInt(row, 2, &m->m_nCushionExtend)), "仅用于画图和工程量计算中。");
+      CETCell* c = Hint(Both(AddInt(row, 2, &m->m_nCushionExtend)), "仅用于画图和工程量计算中。");
       c->SetLimit(0.0f, 1e10f);
       c->SetState(ETCELL_STATE_READONLY);
     }
