@@ -437,7 +437,9 @@ void CTreatMethodTable::TwoPileRules(int hang) {
 
 void CTreatMethodTable::AfterDataChange(int hang, int) {
   if (!m_pItem) return;
-  if (m_pItem->m_nMethod == 11 && hang != 1) TwoPileRules(hang);
+  // Choosing the two-pile method settles its kinds too: the common length the
+  // treated depth is taken from must agree with the two lengths.
+  if (m_pItem->m_nMethod == 11) TwoPileRules(hang);
   if (hang == 1) m_pItem->PrepareLayers();
 }
 

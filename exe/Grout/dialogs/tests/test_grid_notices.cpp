@@ -1,5 +1,6 @@
 // What the input grids tell their page after an edit: a redraw of the sketch,
-// a refresh of the other grids, both or nothing, row by row.
+// a refresh of the other grids, both or nothing, row by row; and what the
+// method row settles when it brings in the two-pile method.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -93,6 +94,37 @@ TEST_F(GridNotices, EachRowTellsThePageWhatItsEditChanged) {
     CTreatTable& g = std::string(c.grid) == "method" ? static_cast<CTreatTable&>(method) : drawing;
     Place(g);
     EXPECT_EQ(Edit(g, c.label, c.typed), c.expected);
+  }
+}
+
+// The method row bringing in the two-pile method settles its kinds at once:
+// the common length the treated depth comes from agrees with the two lengths.
+TEST_F(GridNotices, ChoosingTheTwoPileMethodSettlesItsLengths) {
+  struct Case {
+    int kind1, type1;
+    float l1, l2, zl;
+    float expectL1, expectL2, expectZl;
+    int expectFormula;
+  } cases[] = {
+      {0, 3, 8.0f, 12.0f, 5.0f, 8.0f, 12.0f, 12.0f, 0},   // bonded piles: the longer length
+      {1, 2, 8.0f, 12.0f, 10.0f, 10.0f, 10.0f, 10.0f, 1},  // a granular pile: both take the common length
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind1);
+    CTreatItem& item = Fresh();
+    item.m_nMethod = 0;
+    auto& m = static_cast<CMultiPileMethod&>(*item.MethodObject(11));
+    m.m_nKind1 = c.kind1, m.m_nMethod1 = c.type1, m.m_nKind2 = 0, m.m_nMethod2 = 4;
+    m.m_fLength1 = c.l1, m.m_fLength2 = c.l2, m.m_fLength = c.zl;
+    m.m_nFormula = 1 - c.expectFormula;
+    CTreatMethodTable g;
+    Place(g);
+    EXPECT_EQ(Edit(g, "处理方法", "多桩型复合地基"), (Notices{kSketch, kData}));
+    EXPECT_EQ(item.m_nMethod, 11);
+    EXPECT_FLOAT_EQ(m.m_fLength1, c.expectL1);
+    EXPECT_FLOAT_EQ(m.m_fLength2, c.expectL2);
+    EXPECT_FLOAT_EQ(m.m_fLength, c.expectZl);
+    EXPECT_EQ(m.m_nFormula, c.expectFormula);
   }
 }
 
