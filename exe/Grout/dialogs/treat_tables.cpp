@@ -565,13 +565,11 @@ int CPileLayerResistTable::ReSetCellData() {
     CETCell* qs = AddFloat(row, 3, &l.m_fQsi, "%.1f");
     qs->SetLimit(0.0f, 1e10f);
     if (fixed) qs->SetState(ETCELL_STATE_READONLY);
-    if (i == last) {
-      CETCell* qp = AddFloat(row, 4, &l.m_fQp, "%.1f");
-      qp->SetLimit(0.0f, 1e10f);
-      if (fixed) qp->SetState(ETCELL_STATE_READONLY);
-    } else {
-      NotApplicable(row, 4);
-    }
+    // Only the tip bears on its layer; the others keep their value, shown but not applicable.
+    CETCell* qp = AddFloat(row, 4, &l.m_fQp, "%.1f");
+    qp->SetLimit(0.0f, 1e10f);
+    if (i != last) qp->SetState(ETCELL_STATE_DISABLE);
+    else if (fixed) qp->SetState(ETCELL_STATE_READONLY);
   }
   SetHangNum(last - first + 1);
   return 1;
