@@ -459,8 +459,7 @@ int CCompositeLayerTable::ReSetCellData() {
     m_cols = treat_tables::Columns({0, 20, 70, 120, 170, 220, 270, 315, 360});
     IniEasyTable(0, 0, m_cols.data(), kTitles);
     const CTreatCushion& c = item.m_Cushion;
-    top = S.Get_TuCeng_id(item.m_Foundation.m_fD, 0);
-    bottom = S.Get_TuCeng_id(item.m_Foundation.m_fD + c.m_fZ, 1);
+    c.GetReplacedLayerRange(top, bottom);
     if (top < 0 || bottom < top) return 1;
     m_nFirst = top;
     for (int i = top, row = 1; i <= bottom; ++i, ++row) {

@@ -228,6 +228,13 @@ float CTreatCushion::GetCushionBearing() const {
   return layers.GetCorrectedBearing(layers.m_fB0, m_pItem->m_Foundation.m_fD, 0);
 }
 
+void CTreatCushion::GetReplacedLayerRange(int& top, int& bottom) const {
+  const CTreatSoilLayers& S = m_pItem->m_SoilLayers;
+  const float D = m_pItem->m_Foundation.m_fD;
+  top = S.Get_TuCeng_id(D, 0);
+  bottom = S.Get_TuCeng_id(D + m_fZ, 1);
+}
+
 float CTreatCushion::BottomPressure(float net) const {
   const CTreatFoundation& f = m_pItem->m_Foundation;
   const float w = 2.0f * m_fZ * TanDeg(m_fTheta);

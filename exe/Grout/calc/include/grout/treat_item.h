@@ -60,6 +60,8 @@ class CTreatCushion {
   CTreatSoilLayers BuildCushionLayers(int treated) const;
   void BuildSettlementLayers(settlement::soil_date_xy& list, int treated, int whole) const;
   float GetCushionBearing() const;
+  // The calculation layers the cushion begins and ends in: below the base, above its bottom.
+  void GetReplacedLayerRange(int& top, int& bottom) const;
   // Pressure at the cushion bottom spread over B + 2 z tan(theta) (and L likewise).
   float BottomPressure(float netPressure) const;
 
