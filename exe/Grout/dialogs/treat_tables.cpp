@@ -412,11 +412,6 @@ void CTreatMethodTable::BuildMicroPile(CMicroPileMethod& m) {
   SetHangNum(row);
 }
 
-int CTreatMethodTable::PileType2Row() const {
-  const auto* m = static_cast<const CMultiPileMethod*>(m_pItem->MethodObject(11));
-  return m->m_nKind1 == 0 && m->m_nKind2 == 0 ? 11 : 10;
-}
-
 void CTreatMethodTable::TwoPileRules(int hang) {
   auto& m = static_cast<CMultiPileMethod&>(*m_pItem->MethodObject(11));
   const bool bothBonded = m.m_nKind1 == 0 && m.m_nKind2 == 0;
@@ -447,7 +442,6 @@ void CTreatMethodTable::AfterDataChange(int hang, int) {
 
 int CCompositeLayerTable::ReSetCellData() {
   ClearEasyTable();
-  m_nFirst = -1;
   if (!m_pItem) return 1;
   CTreatItem& item = *m_pItem;
   CTreatSoilLayers& S = item.m_SoilLayers;
@@ -461,7 +455,6 @@ int CCompositeLayerTable::ReSetCellData() {
     const CTreatCushion& c = item.m_Cushion;
     c.GetReplacedLayerRange(top, bottom);
     if (top < 0 || bottom < top) return 1;
-    m_nFirst = top;
     for (int i = top, row = 1; i <= bottom; ++i, ++row) {
       const CTreatSoilLayer& l = S.m_CalcLayers[i];
       AddText(row, 1, "%d", i + 1);
@@ -496,7 +489,6 @@ int CCompositeLayerTable::ReSetCellData() {
     m_cols = treat_tables::Columns({0, 20, 70, 120, 170, 220, 270, 315, 360});
     IniEasyTable(0, 0, m_cols.data(), kTitles);
   }
-  m_nFirst = top;
   for (int i = top, row = 1; i <= bottom; ++i, ++row) {
     CTreatSoilLayer& l = S.m_CalcLayers[i];
     const bool joint = l.m_nSource == i;
@@ -528,7 +520,6 @@ void CCompositeLayerTable::AfterDataChange(int, int lie) {
 
 int CPileLayerResistTable::ReSetCellData() {
   ClearEasyTable();
-  m_nFirst = -1;
   if (!m_pItem) return 1;
   CTreatItem& item = *m_pItem;
   CTreatMethod* m = item.GetMethod();
@@ -552,7 +543,6 @@ int CPileLayerResistTable::ReSetCellData() {
   m_fFirstThick = std::min(b, z2) - z1;
   S.GetLayerDepths(last, a, b);
   m_fLastThick = z2 - a;
-  m_nFirst = first;
   bool fixed = false;
   if (item.m_nMethod == 3 || item.m_nMethod == 11)
     fixed = static_cast<const CCfgPileMethod&>(*item.MethodObject(3)).m_nCapacityBasis == 1;
