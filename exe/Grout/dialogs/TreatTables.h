@@ -52,8 +52,6 @@ class CTreatMethodTable : public CTreatTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  // The row of the two-pile page's pile type 2 (it moves with the kinds).
-  int PileType2Row() const;
 
  private:
   void BuildCushion();
@@ -70,8 +68,6 @@ class CCompositeLayerTable : public CTreatTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  // The calculation layer of the grid's first row (-1 when it has none).
-  int m_nFirst = -1;
   std::array<float, CTreatSoilLayers::kRecords> m_fSoilBearing{}, m_fAngle{}, m_fScratch{};
 };
 
@@ -79,7 +75,6 @@ class CCompositeLayerTable : public CTreatTable {
 class CPileLayerResistTable : public CTreatTable {
  public:
   int ReSetCellData() override;
-  int m_nFirst = -1;
   float m_fFirstThick = 0, m_fLastThick = 0;
 };
 

@@ -412,11 +412,6 @@ void CTreatMethodTable::BuildMicroPile(CMicroPileMethod& m) {
   SetHangNum(row);
 }
 
-int CTreatMethodTable::PileType2Row() const {
-  const auto* m = static_cast<const CMultiPileMethod*>(m_pItem->MethodObject(11));
-  return m->m_nKind1 == 0 && m->m_nKind2 == 0 ? 11 : 10;
-}
-
 void CTreatMethodTable::TwoPileRules(int hang) {
   auto& m = static_cast<CMultiPileMethod&>(*m_pItem->MethodObject(11));
   const bool bothBonded = m.m_nKind1 == 0 && m.m_nKind2 == 0;
@@ -437,7 +432,9 @@ void CTreatMethodTable::TwoPileRules(int hang) {
 
 void CTreatMethodTable::AfterDataChange(int hang, int) {
   if (!m_pItem) return;
-  if (m_pItem->m_nMethod == 11 && hang != 1) TwoPileRules(hang);
+  // Choosing the two-pile method settles its kinds too: the common length the
+  // treated depth is taken from must agree with the two lengths.
+  if (m_pItem->m_nMethod == 11) TwoPileRules(hang);
   if (hang == 1) m_pItem->PrepareLayers();
 }
 
@@ -445,7 +442,6 @@ void CTreatMethodTable::AfterDataChange(int hang, int) {
 
 int CCompositeLayerTable::ReSetCellData() {
   ClearEasyTable();
-  m_nFirst = -1;
   if (!m_pItem) return 1;
   CTreatItem& item = *m_pItem;
   CTreatSoilLayers& S = item.m_SoilLayers;
@@ -459,7 +455,6 @@ int CCompositeLayerTable::ReSetCellData() {
     const CTreatCushion& c = item.m_Cushion;
     c.GetReplacedLayerRange(top, bottom);
     if (top < 0 || bottom < top) return 1;
-    m_nFirst = top;
     for (int i = top, row = 1; i <= bottom; ++i, ++row) {
       const CTreatSoilLayer& l = S.m_CalcLayers[i];
       AddText(row, 1, "%d", i + 1);
@@ -494,7 +489,6 @@ int CCompositeLayerTable::ReSetCellData() {
     m_cols = treat_tables::Columns({0, 20, 70, 120, 170, 220, 270, 315, 360});
     IniEasyTable(0, 0, m_cols.data(), kTitles);
   }
-  m_nFirst = top;
   for (int i = top, row = 1; i <= bottom; ++i, ++row) {
     CTreatSoilLayer& l = S.m_CalcLayers[i];
     const bool joint = l.m_nSource == i;
@@ -526,7 +520,6 @@ void CCompositeLayerTable::AfterDataChange(int, int lie) {
 
 int CPileLayerResistTable::ReSetCellData() {
   ClearEasyTable();
-  m_nFirst = -1;
   if (!m_pItem) return 1;
   CTreatItem& item = *m_pItem;
   CTreatMethod* m = item.GetMethod();
@@ -550,7 +543,6 @@ int CPileLayerResistTable::ReSetCellData() {
   m_fFirstThick = std::min(b, z2) - z1;
   S.GetLayerDepths(last, a, b);
   m_fLastThick = z2 - a;
-  m_nFirst = first;
   bool fixed = false;
   if (item.m_nMethod == 3 || item.m_nMethod == 11)
     fixed = static_cast<const CCfgPileMethod&>(*item.MethodObject(3)).m_nCapacityBasis == 1;
@@ -562,13 +554,11 @@ int CPileLayerResistTable::ReSetCellData() {
     CETCell* qs = AddFloat(row, 3, &l.m_fQsi, "%.1f");
     qs->SetLimit(0.0f, 1e10f);
     if (fixed) qs->SetState(ETCELL_STATE_READONLY);
-    if (i == last) {
-      CETCell* qp = AddFloat(row, 4, &l.m_fQp, "%.1f");
-      qp->SetLimit(0.0f, 1e10f);
-      if (fixed) qp->SetState(ETCELL_STATE_READONLY);
-    } else {
-      NotApplicable(row, 4);
-    }
+    // Only the tip bears on its layer; the others keep their value, shown but not applicable.
+    CETCell* qp = AddFloat(row, 4, &l.m_fQp, "%.1f");
+    qp->SetLimit(0.0f, 1e10f);
+    if (i != last) qp->SetState(ETCELL_STATE_DISABLE);
+    else if (fixed) qp->SetState(ETCELL_STATE_READONLY);
   }
   SetHangNum(last - first + 1);
   return 1;
@@ -829,12 +819,13 @@ int CTreatDrawingTable::ReSetCellData() {
         AddText(++row, 1, "平面布置形式");
         Hint(Both(AddInt(row, 2, &multi.m_nFirstRow, 2, kFirstRows)), "如左侧平面示意图，最下面一排为第一排!");
       }
+      // The rows outside the foundation count in the cost estimate's piles, not only in the sketch.
       AddText(++row, 1, "基础边缘外桩的排数(横向)");
-      Sketch(AddInt(row, 2, &m->m_nRowsOutX))->SetLimit(0.0f, 100.0f);
+      Both(AddInt(row, 2, &m->m_nRowsOutX))->SetLimit(0.0f, 100.0f);
       AddText(++row, 1, "基础边缘外桩的排数(竖向)");
-      Sketch(AddInt(row, 2, &m->m_nRowsOutY))->SetLimit(0.0f, 100.0f);
+      Both(AddInt(row, 2, &m->m_nRowsOutY))->SetLimit(0.0f, 100.0f);
       AddText(++row, 1, "垫层超出桩外的距离(mm)");
-      CETCell* c = Hint(Sketch(AddInt(row, 2, &m->m_nCushionExtend)), "仅用于画图和工程量计算中。");
+      CETCell* c = Hint(Both(AddInt(row, 2, &m->m_nCushionExtend)), "仅用于画图和工程量计算中。");
       c->SetLimit(0.0f, 1e10f);
       c->SetState(ETCELL_STATE_READONLY);
     }

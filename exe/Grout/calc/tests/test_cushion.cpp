@@ -32,6 +32,36 @@ TEST(Cushion, DiffusionAngleFollowsTheClassAndTheDepthRatio) {
   EXPECT_NEAR(item.m_Cushion.GetDiffusionAngle(1.0f), 23.33f, 0.01f);
 }
 
+// The layers the cushion replaces: a base on a boundary starts in the layer
+// below it, a cushion bottom on a boundary ends in the layer above it.
+TEST(Cushion, ReplacedLayersBeginBelowTheBaseAndEndAboveTheBottom) {
+  CTreatItem item;
+  grout_test::Prepare(item);
+  const CTreatSoilLayers& S = item.m_SoilLayers;
+  ASSERT_GE(S.m_nCalcLayers, 3);
+  float top0 = 0, bottom0 = 0, top1 = 0, bottom1 = 0;
+  S.GetLayerDepths(0, top0, bottom0);
+  S.GetLayerDepths(1, top1, bottom1);
+  struct Case {
+    float D, z;
+    int top, bottom;
+  } cases[] = {
+      {bottom0 * 0.25f, bottom0 * 0.5f, 0, 0},  // wholly inside the first layer
+      {bottom0, bottom1 - bottom0, 1, 1},       // on both boundaries: the second layer only
+      {bottom0 * 0.5f, bottom1 - bottom0 * 0.5f, 0, 1},
+      {bottom0 * 0.5f, (bottom1 - bottom0 * 0.5f) + 0.01f, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.D);
+    item.m_Foundation.m_fD = c.D;
+    item.m_Cushion.m_fZ = c.z;
+    int top = -9, bottom = -9;
+    item.m_Cushion.GetReplacedLayerRange(top, bottom);
+    EXPECT_EQ(top, c.top);
+    EXPECT_EQ(bottom, c.bottom);
+  }
+}
+
 TEST(Cushion, BottomPressureSpreadsOverTheDiffusedWidth) {
   CTreatItem item;
   item.m_Foundation.m_nType = 0;

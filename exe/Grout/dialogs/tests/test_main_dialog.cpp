@@ -276,7 +276,9 @@ TEST_F(MainDialog, TreatedLayerTableEditsTheLayersTheCalculationUses) {
     CCompositeLayerTable& g = d.m_tabLayers;
     ASSERT_GE(g.GetHangNum(), 1);
     CTreatMethod& m = *item.GetMethod();
-    const int k = g.m_nFirst;
+    int k = -1, bottom = -1;  // the grid's first row is the first treated layer
+    m.GetTreatedLayerRange(k, bottom);
+    ASSERT_GE(k, 0);
     const int source = item.m_SoilLayers.m_CalcLayers[k].m_nSource;
     TypeInto(g, 1, 3, "1.4");
     EXPECT_FLOAT_EQ(m.m_fRaise[k], 1.4f);
@@ -309,7 +311,9 @@ TEST_F(MainDialog, CompositeModuliFilledByTheButtonFollowRa) {
   static_cast<CCfgPileMethod*>(item.GetMethod())->m_fFcu = 50.0f;  // Ra not held by the pile body
   Run([&](CTreatMainDlg& d) {
     CCompositeLayerTable& g = d.m_tabLayers;
-    const int k = g.m_nFirst;
+    int k = -1, bottom = -1;
+    item.GetMethod()->GetTreatedLayerRange(k, bottom);
+    ASSERT_GE(k, 0);
     const CTreatSoilLayer& layer = item.m_SoilLayers.m_CalcLayers[static_cast<size_t>(k)];
     CWnd* button = d.GetDlgItem(CTreatMainDlg::IDC_COMPOSITE_MODULI);
     ASSERT_TRUE(button->IsWindowVisible());

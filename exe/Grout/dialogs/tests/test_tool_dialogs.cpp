@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "dialogs/ToolDlgs.h"
 #include "dialogs/TreatMainDlg.h"
@@ -271,6 +273,10 @@ TEST_F(ToolDialogs, CapacityLayerGridShowsTheLayersThePileCrossesAndItsEditsReac
           EXPECT_NEAR(std::atof(g.Text(g.GetHangNum(), 2).GetString()), lastThick, 0.0006);
           // Only the tip layer's end resistance applies; a load test fixes them all.
           EXPECT_EQ(g.GetCell(1, 4)->GetState(), ETCELL_STATE_DISABLE);
+          ASSERT_GT(last, first) << "the pile crosses more than one layer";
+          char qp[32];
+          std::snprintf(qp, sizeof qp, "%.1f", S.m_CalcLayers[first].m_fQp);
+          EXPECT_EQ(std::string(g.Text(1, 4).GetString()), qp) << "a layer above the tip shows its end resistance, not applicable";
           const int editable = basis == 0 ? ETCELL_STATE_NORMAL : ETCELL_STATE_READONLY;
           EXPECT_EQ(g.GetCell(g.GetHangNum(), 4)->GetState(), editable);
           EXPECT_EQ(g.GetCell(1, 3)->GetState(), editable);
