@@ -20,7 +20,8 @@
 // - "TextStyle=": colour (a Windows RGB value) and factor are read from the
 //   21-character field; the text takes the colour, no bold, italic or
 //   underline, and the height at the block times the factor, truncated to whole
-//   twips. A factor that is not above 0 or is 100 or more counts as 1.
+//   twips. A factor that is not above 0 counts as 1; heights stop at
+//   1638 pt.
 // - Saving writes whole files to a temporary name and renames them.
 #pragma once
 
