@@ -497,7 +497,8 @@ int CBbView::ExpandScriptBlocks() {
       v->ShowDxfFile(path);
       v->CopyDrawingToClipboard();
     }
-  }, shown, BitmapBlocks(*doc), Module().scriptBlockTextMax);
+  }, shown, BitmapBlocks(*doc), Module().scriptBlockTextMax,
+     Module().scriptBlockOverlongEnds);
   if (m_edit) m_edit->moveCursor(QTextCursor::Start);
   return n;
 }

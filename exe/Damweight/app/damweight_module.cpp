@@ -82,6 +82,10 @@ CModuleSettings& DamweightSettings() {
     m.docString = 3006;
     m.calcItemsLabel = "本工程重力坝计算项目选择";
     m.expandThroughFile = "$Tmp$.rtf";
+    // Its books' blocks are read into a buffer of 10000 characters, and a
+    // block too long for it ends the expansion.
+    m.scriptBlockTextMax = 9999;
+    m.scriptBlockOverlongEnds = true;
     m.typeCount = 1;
     m.types = {{"重力坝计算", 32844, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunDamDesignDialog(G_DamItem(), Ops()->Base(), owner); };

@@ -155,6 +155,9 @@ struct CModuleSettings {
   // The longest block text (between a book's script marks) the expansion
   // takes; a longer block stays as text.
   int scriptBlockTextMax = kReportBlockTextMax;
+  // A longer block ends the expansion (it and the blocks after it stay as
+  // text) instead of being passed over.
+  bool scriptBlockOverlongEnds = false;
   // The extension "显示简图存为DXF文件" gives a name typed without one; empty:
   // the drawing goes under the name as typed.
   CString drawingSaveExtension;

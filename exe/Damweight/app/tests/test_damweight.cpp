@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "../damweight_module.h"
 #include "dialogs/DamDesignDlg.h"
@@ -17,6 +18,8 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/report_book.h"
 #include "framework/framework.h"
+#include "framework/views.h"
+#include "framework/project.h"
 #include "suite/gui_test.h"
 #include "drawkit3d/globals.h"
 #include "mfc/paths.h"
@@ -80,6 +83,52 @@ TEST_F(Damweight, SettingsNameTheProgramAndItsItemType) {
   // A folder without "GCXX.BOX" gets the suite's default project number.
   EXPECT_EQ(S(m.defaultProjectNumber), "990001");
   EXPECT_EQ(S(m.version), "6.0");
+}
+
+// The dam books' blocks are read into a buffer of 10000 characters: a block
+// text of up to 9999 is expanded, a longer one ends the expansion, so it and
+// every block after it stay as they were written. A stray end mark before the
+// first block does not stop the expansion.
+TEST_F(Damweight, TheBookExpandsBlocksUntilOneIsTooLongForTheReader) {
+  TempDir work("damweight_blocks"), cfg("damweight_blocks_cfg");
+  G_strWorkPath = work.Folder().c_str();
+  CProjectData p;
+  p.SetSelected(0, 1);
+  ASSERT_EQ(p.Save(), 1);
+  // A styled block of inner length n: key, the 21-character field, then text of
+  // one letter, so what was expanded is told by its letter.
+  auto block = [](int n, char letter) {
+    std::string field = "255,1.500000";
+    field.resize(21, ' ');
+    return "%%%[VarnothScript%%%TextStyle=" + field + std::string(size_t(n - 31), letter) + "%%%VarnothScript]%%%";
+  };
+  const struct { int length; char letter; bool expanded; } cases[] = {
+      {40, 'a', true}, {2000, 'b', true}, {9999, 'c', true}, {10000, 'd', false}, {40, 'e', false}, {1000, 'f', false}};
+  {
+    std::ofstream out(work.File("book.txt"), std::ios::binary);
+    out << "stray %%%VarnothScript]%%% mark\r\n";
+    for (const auto& c : cases) out << "line\r\n" << block(c.length, c.letter) << "\r\n";
+  }
+  std::string shown;
+  bool done = false;
+  auto each = [&](CBbDoc&) {
+    if (done) return;
+    done = true;
+    CBbView* report = CurrentReportView();
+    ASSERT_NE(report, nullptr);
+    report->OpenReportFile(work.File("book.txt").c_str());
+    report->ExpandScriptBlocks();
+    shown = report->Editor()->toPlainText().toStdString();
+  };
+  std::vector<std::string> told;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, told));
+  G_strWorkPath = "";
+  ASSERT_TRUE(done);
+  for (const auto& c : cases) {
+    const std::string text(size_t(c.length - 31), c.letter);
+    const std::string kept = c.expanded ? "line\n" + text + "\n" : block(c.length, c.letter);
+    EXPECT_NE(shown.find(kept), std::string::npos) << c.letter << " " << c.length;
+  }
 }
 
 TEST_F(Damweight, SecondStartWithTheLockHeldEndsAtOnce) {

@@ -132,7 +132,7 @@ QImage ReportDxfPicture(const DXF& dxf, QSizeF* size) {
 
 int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExpandStats* stats,
                         const ReportDrawingHook& onDrawing, const ShownDrawingHook& shownDrawing,
-                        const ReportBitmapHook& onBitmap, int maxBlockText) {
+                        const ReportBitmapHook& onBitmap, int maxBlockText, bool overlongEndsExpansion) {
   if (!doc) return 0;
   ReportExpandStats local;
   ReportExpandStats& st = stats ? *stats : local;
@@ -157,6 +157,7 @@ int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExp
     inner.remove(QChar(0xFFFC));
     pos = e.selectionEnd();
     if (inner.size() > maxBlockText) {
+      if (overlongEndsExpansion) break;
       ++st.skipped;
       continue;
     }

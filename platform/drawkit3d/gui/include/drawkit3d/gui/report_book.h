@@ -10,7 +10,8 @@
 //   inner text is longer than the caller's limit (999 characters unless told
 //   otherwise), and an "InsertDxf=" naming
 //   anything but a bare file name are left as text and the search goes on
-//   after them. A refused name is told through tell_error (level 101). At most
+//   after them (a too long block may instead end the expansion, where the
+//   caller says so). A refused name is told through tell_error (level 101). At most
 //   10000 blocks are looked at.
 // - "InsertDxf=<name>": the name is looked up in the work folder without regard
 //   to letter case; the drawing becomes a picture on white whose longer side is
@@ -19,7 +20,8 @@
 // - "TextStyle=": colour (a Windows RGB value) and factor are read from the
 //   21-character field; the text takes the colour, no bold, italic or
 //   underline, and the height at the block times the factor, truncated to whole
-//   twips. A factor that is not above 0 or is 100 or more counts as 1.
+//   twips. A factor that is not above 0 counts as 1; heights stop at
+//   1638 pt.
 // - Saving writes whole files to a temporary name and renames them.
 #pragma once
 
@@ -65,13 +67,15 @@ using ReportBitmapHook = std::function<void(QTextCursor& block, int number)>;
 // drawing (onDrawing is not called for it); without, the name is a file's.
 // Without onBitmap a picture block stays as text. A block whose text (between
 // the marks) is longer than maxBlockText characters stays as text: the
-// programs read their blocks into buffers of different sizes.
+// programs read their blocks into buffers of different sizes. With
+// overlongEndsExpansion such a block ends the expansion instead: it and every
+// later block stay as text (a program whose reader stops at its buffer).
 constexpr int kReportBlockTextMax = 999;
 int ExpandReportScripts(QTextDocument* doc, const CString& workFolder, ReportExpandStats* stats = nullptr,
                         const ReportDrawingHook& onDrawing = ReportDrawingHook(),
                         const ShownDrawingHook& shownDrawing = ShownDrawingHook(),
                         const ReportBitmapHook& onBitmap = ReportBitmapHook(),
-                        int maxBlockText = kReportBlockTextMax);
+                        int maxBlockText = kReportBlockTextMax, bool overlongEndsExpansion = false);
 
 // A drawing as a report picture: white background, the extents widened by a
 // twentieth on every side; size is the display size in pixels (96 per inch,
