@@ -28,10 +28,11 @@
 #include "mfc/gui/afxgui.h"
 #include "stereodatakit/jsty.h"
 
-// One tab page: a child dialog over the dialog's page area that hosts its
-// tables and passes their notices on to the dialog.
+// A tab page: a child dialog over the dialog's page area that hosts its tables.
+// Each kind of page answers its tables' notices in its own way; the usual
+// course (the sketch notice sent on with no parameters, the cells notice
+// answered by rebuilding the page's own tables) is kept here for them to call.
 class CRockPage : public CDialog {
-  DECLARE_MESSAGE_MAP()
  public:
   struct Table {
     CTableWnd* table;
@@ -50,18 +51,35 @@ class CRockPage : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
-  // What the page does with a table's notice: 0 pass it on, 1 refresh its own tables.
-  int m_nOnSketch = 0, m_nOnCells = 1;
-  LRESULT OnSketch(WPARAM wp, LPARAM lp);
-  LRESULT OnCells(WPARAM wp, LPARAM lp);
+  // The page's tables rebuild their rows from the item, in the tables' order.
   virtual void Refresh();
   const std::vector<Table>& Tables() const { return m_tables; }
   CString m_strCaption;
 
  protected:
+  // The notice sent on, synchronously, to the item dialog.
+  LRESULT PassOn(UINT message, WPARAM wp, LPARAM lp);
+  LRESULT PassSketchOn() { return PassOn(rock_tables::kSketchChanged, 0, 0); }
+  LRESULT RefreshOwnTables() {
+    Refresh();
+    return 0;
+  }
+
   std::vector<Table> m_tables;
   std::vector<Label> m_labels;
   CRect m_area;
+};
+
+// The complex item's basic page: the method and the face line.
+class CRockBasicPage : public CRockPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  explicit CRockBasicPage(CRockComplexItem& item);
+  LRESULT OnSketchChanged(WPARAM, LPARAM) { return PassSketchOn(); }
+  LRESULT OnCellsChanged(WPARAM, LPARAM) { return RefreshOwnTables(); }
+  CRockComplexItem* m_pItem;
+  CRockMethodTable m_method;
+  CRockFaceLineTable m_faceLine;
 };
 
 // The layer page sorts the control sections by their position.
@@ -72,13 +90,68 @@ class CRockLayerPage : public CRockPage {
   explicit CRockLayerPage(CPlanarRockBase& item);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
+  // The tables, then the sort button, which needs two sections to sort.
   void Refresh() override;
+  LRESULT OnSketchChanged(WPARAM, LPARAM) { return PassSketchOn(); }
+  LRESULT OnCellsChanged(WPARAM, LPARAM) { return RefreshOwnTables(); }
   void OnSortSections();
   CPlanarRockBase& m_item;
   CRockLayerCountTable m_layerCount;
   CRockLayerTable m_layers;
   CRockSectionCountTable m_sectionCount;
   CRockSectionTable m_sections;
+};
+
+// The rock mass: its counts and water change the other pages' cells too, so
+// both notices go on to the dialog as the tables sent them.
+class CRockMassPage : public CRockPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  explicit CRockMassPage(CRockComplexItem& item);
+  LRESULT OnSketchChanged(WPARAM wp, LPARAM lp) { return PassOn(rock_tables::kSketchChanged, wp, lp); }
+  LRESULT OnCellsChanged(WPARAM wp, LPARAM lp) { return PassOn(rock_tables::kCellsChanged, wp, lp); }
+  CRockComplexItem* m_pItem;
+  CRockUnitSettingsTable m_unitSettings;
+  CRockUnitTable m_units;
+  CRockInnerPlaneTable m_innerPlanes;
+  CRockUnitLoadTable m_unitLoads;
+};
+
+// The complex item's anchors and their factors.
+class CRockComplexAnchorPage : public CRockPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  explicit CRockComplexAnchorPage(CRockComplexItem& item);
+  LRESULT OnSketchChanged(WPARAM, LPARAM) { return PassSketchOn(); }
+  LRESULT OnCellsChanged(WPARAM, LPARAM) { return RefreshOwnTables(); }
+  CRockComplexItem* m_pItem;
+  CRockAnchorFactorTable m_anchorFactors;
+  CRockAnchorTable m_anchors;
+};
+
+// The simple item's basic page: its choices change the other pages' cells,
+// so the dialog rebuilds them all.
+class CRockPlaneBasicPage : public CRockPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  explicit CRockPlaneBasicPage(CRockPlaneItem& item);
+  LRESULT OnSketchChanged(WPARAM, LPARAM) { return PassSketchOn(); }
+  LRESULT OnCellsChanged(WPARAM, LPARAM) { return PassOn(rock_tables::kCellsChanged, 0, 0); }
+  CRockPlaneItem* m_pItem;
+  CRockPlaneBasicTable m_basic;
+  CRockFaceLineTable m_faceLine;
+};
+
+// The simple item's anchors and their design.
+class CRockPlaneAnchorPage : public CRockPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  explicit CRockPlaneAnchorPage(CRockPlaneItem& item);
+  LRESULT OnSketchChanged(WPARAM, LPARAM) { return PassSketchOn(); }
+  LRESULT OnCellsChanged(WPARAM, LPARAM) { return RefreshOwnTables(); }
+  CRockPlaneItem* m_pItem;
+  CRockAnchorDesignTable m_anchorDesign;
+  CRockAnchorTable m_anchors;
 };
 
 // What the three dialogs share.
@@ -161,13 +234,9 @@ class CRockPlaneDlg : public CRockItemDlg {
   BOOL OnInitDialog() override;
   CRockPlaneItem& m_item;
   CInputLimits InputLimits() const override { return PlaneLimits(m_item); }
-  CRockPage m_basicPage{226, "基本"};
+  CRockPlaneBasicPage m_basicPage;
   CRockLayerPage m_layerPage;
-  CRockPage m_anchorPage{361, "锚杆"};
-  CRockPlaneBasicTable m_basic;
-  CRockFaceLineTable m_faceLine;
-  CRockAnchorDesignTable m_anchorDesign;
-  CRockAnchorTable m_anchors;
+  CRockPlaneAnchorPage m_anchorPage;
 
  protected:
   void DrawSketch(CDXF_3D& drawing) override { m_item.DrawSlope(&drawing, 0); }
@@ -187,18 +256,10 @@ class CRockComplexDlg : public CRockItemDlg {
   BOOL OnInitDialog() override;
   CRockComplexItem& m_item;
   CInputLimits InputLimits() const override { return ComplexLimits(m_item); }
-  CRockPage m_basicPage{227, "基本"};
+  CRockBasicPage m_basicPage;
   CRockLayerPage m_layerPage;
-  CRockPage m_massPage{366, "岩体结构"};
-  CRockPage m_anchorPage{369, "锚杆"};
-  CRockMethodTable m_method;
-  CRockFaceLineTable m_faceLine;
-  CRockUnitSettingsTable m_unitSettings;
-  CRockUnitTable m_units;
-  CRockInnerPlaneTable m_innerPlanes;
-  CRockUnitLoadTable m_unitLoads;
-  CRockAnchorFactorTable m_anchorFactors;
-  CRockAnchorTable m_anchors;
+  CRockMassPage m_massPage;
+  CRockComplexAnchorPage m_anchorPage;
 
  protected:
   void DrawSketch(CDXF_3D& drawing) override { m_item.DrawSlope(&drawing, 0); }

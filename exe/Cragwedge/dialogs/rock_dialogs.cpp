@@ -14,11 +14,6 @@ using rock_tables::kSketchChanged;
 
 // ============================================================== pages
 
-BEGIN_MESSAGE_MAP(CRockPage, CDialog)
-ON_MESSAGE(kSketchChanged, OnSketch)
-ON_MESSAGE(kCellsChanged, OnCells)
-END_MESSAGE_MAP()
-
 BOOL CRockPage::CreateOver(CWnd* dialog, const CRect& area) {
   m_area = area;
   if (!Create(dialog)) return FALSE;
@@ -44,21 +39,82 @@ void CRockPage::Refresh() {
   for (const Table& t : m_tables) t.table->UpdateTable();
 }
 
-LRESULT CRockPage::OnSketch(WPARAM wp, LPARAM lp) {
+LRESULT CRockPage::PassOn(UINT message, WPARAM wp, LPARAM lp) {
   CWnd* owner = GetParent();
-  return owner ? owner->SendMessage(kSketchChanged, m_nOnSketch == 2 ? wp : 0, m_nOnSketch == 2 ? lp : 0) : 0;
+  return owner ? owner->SendMessage(message, wp, lp) : 0;
 }
 
-LRESULT CRockPage::OnCells(WPARAM wp, LPARAM lp) {
-  if (m_nOnCells == 1) {
-    Refresh();
-    return 0;
-  }
-  CWnd* owner = GetParent();
-  return owner ? owner->SendMessage(kCellsChanged, m_nOnCells == 2 ? wp : 0, m_nOnCells == 2 ? lp : 0) : 0;
+BEGIN_MESSAGE_MAP(CRockBasicPage, CRockPage)
+ON_MESSAGE(kSketchChanged, OnSketchChanged)
+ON_MESSAGE(kCellsChanged, OnCellsChanged)
+END_MESSAGE_MAP()
+
+CRockBasicPage::CRockBasicPage(CRockComplexItem& item) : CRockPage(227, "基本"), m_pItem(&item) {
+  m_method.m_pItem = &item;
+  m_faceLine.m_pItem = &item;
+  AddLabel("基本参数", CRect(0, 0, 396, 18));
+  Host(&m_method, 1103, CRect(0, 20, 396, 306));
+  AddLabel("坡线参数", CRect(0, 312, 396, 330));
+  Host(&m_faceLine, 1104, CRect(0, 332, 396, 490));
+}
+
+BEGIN_MESSAGE_MAP(CRockMassPage, CRockPage)
+ON_MESSAGE(kSketchChanged, OnSketchChanged)
+ON_MESSAGE(kCellsChanged, OnCellsChanged)
+END_MESSAGE_MAP()
+
+CRockMassPage::CRockMassPage(CRockComplexItem& item) : CRockPage(366, "岩体结构"), m_pItem(&item) {
+  m_unitSettings.m_pItem = &item;
+  m_units.m_pItem = &item;
+  m_innerPlanes.m_pItem = &item;
+  m_unitLoads.m_pItem = &item;
+  Host(&m_unitSettings, 1103, CRect(0, 2, 396, 48));
+  Host(&m_unitLoads, 1105, CRect(0, 52, 396, 160));
+  AddLabel("结构面参数", CRect(0, 164, 396, 182));
+  Host(&m_units, 1104, CRect(0, 184, 396, 330));
+  AddLabel("内部结构面参数", CRect(0, 334, 396, 352));
+  Host(&m_innerPlanes, 1019, CRect(0, 354, 396, 490));
+}
+
+BEGIN_MESSAGE_MAP(CRockComplexAnchorPage, CRockPage)
+ON_MESSAGE(kSketchChanged, OnSketchChanged)
+ON_MESSAGE(kCellsChanged, OnCellsChanged)
+END_MESSAGE_MAP()
+
+CRockComplexAnchorPage::CRockComplexAnchorPage(CRockComplexItem& item) : CRockPage(369, "锚杆"), m_pItem(&item) {
+  m_anchorFactors.m_pItem = &item;
+  m_anchors.m_pItem = &item;
+  Host(&m_anchorFactors, 1104, CRect(0, 2, 396, 110));
+  Host(&m_anchors, 1019, CRect(0, 116, 396, 490));
+}
+
+BEGIN_MESSAGE_MAP(CRockPlaneBasicPage, CRockPage)
+ON_MESSAGE(kSketchChanged, OnSketchChanged)
+ON_MESSAGE(kCellsChanged, OnCellsChanged)
+END_MESSAGE_MAP()
+
+CRockPlaneBasicPage::CRockPlaneBasicPage(CRockPlaneItem& item) : CRockPage(226, "基本"), m_pItem(&item) {
+  m_basic.m_pItem = &item;
+  m_faceLine.m_pItem = &item;
+  Host(&m_basic, 1103, CRect(0, 2, 396, 370));
+  Host(&m_faceLine, 1104, CRect(0, 376, 396, 490));
+}
+
+BEGIN_MESSAGE_MAP(CRockPlaneAnchorPage, CRockPage)
+ON_MESSAGE(kSketchChanged, OnSketchChanged)
+ON_MESSAGE(kCellsChanged, OnCellsChanged)
+END_MESSAGE_MAP()
+
+CRockPlaneAnchorPage::CRockPlaneAnchorPage(CRockPlaneItem& item) : CRockPage(361, "锚杆"), m_pItem(&item) {
+  m_anchorDesign.m_pItem = &item;
+  m_anchors.m_pItem = &item;
+  Host(&m_anchorDesign, 1104, CRect(0, 2, 396, 170));
+  Host(&m_anchors, 1019, CRect(0, 176, 396, 490));
 }
 
 BEGIN_MESSAGE_MAP(CRockLayerPage, CRockPage)
+ON_MESSAGE(kSketchChanged, OnSketchChanged)
+ON_MESSAGE(kCellsChanged, OnCellsChanged)
 ON_BN_CLICKED(CRockLayerPage::IDC_SORT, OnSortSections)
 END_MESSAGE_MAP()
 
@@ -352,17 +408,7 @@ void CRockItemDlg::OnStoreTemplate() {
 // ============================================================== simple planar
 
 CRockPlaneDlg::CRockPlaneDlg(CRockPlaneItem& item, CWnd* parent)
-    : CRockItemDlg(IDD, item, parent), m_item(item), m_layerPage(item) {
-  m_basic.m_pItem = &item;
-  m_faceLine.m_pItem = &item;
-  m_anchorDesign.m_pItem = &item;
-  m_anchors.m_pItem = &item;
-  m_basicPage.Host(&m_basic, 1103, CRect(0, 2, 396, 370));
-  m_basicPage.Host(&m_faceLine, 1104, CRect(0, 376, 396, 490));
-  // The basic table's choices change the other pages' cells: the dialog rebuilds them all.
-  m_basicPage.m_nOnCells = 0;
-  m_anchorPage.Host(&m_anchorDesign, 1104, CRect(0, 2, 396, 170));
-  m_anchorPage.Host(&m_anchors, 1019, CRect(0, 176, 396, 490));
+    : CRockItemDlg(IDD, item, parent), m_item(item), m_basicPage(item), m_layerPage(item), m_anchorPage(item) {
   m_pages = {&m_basicPage, &m_layerPage, &m_anchorPage};
 }
 
@@ -375,30 +421,12 @@ int CRockPlaneDlg::Calculate(const char* workPath) { return RunSimplePlanar(m_it
 // ============================================================== complex planar
 
 CRockComplexDlg::CRockComplexDlg(CRockComplexItem& item, CWnd* parent)
-    : CRockItemDlg(IDD, item, parent), m_item(item), m_layerPage(item) {
-  m_method.m_pItem = &item;
-  m_faceLine.m_pItem = &item;
-  m_unitSettings.m_pItem = &item;
-  m_units.m_pItem = &item;
-  m_innerPlanes.m_pItem = &item;
-  m_unitLoads.m_pItem = &item;
-  m_anchorFactors.m_pItem = &item;
-  m_anchors.m_pItem = &item;
-  m_basicPage.AddLabel("基本参数", CRect(0, 0, 396, 18));
-  m_basicPage.Host(&m_method, 1103, CRect(0, 20, 396, 306));
-  m_basicPage.AddLabel("坡线参数", CRect(0, 312, 396, 330));
-  m_basicPage.Host(&m_faceLine, 1104, CRect(0, 332, 396, 490));
-  m_massPage.Host(&m_unitSettings, 1103, CRect(0, 2, 396, 48));
-  m_massPage.Host(&m_unitLoads, 1105, CRect(0, 52, 396, 160));
-  m_massPage.AddLabel("结构面参数", CRect(0, 164, 396, 182));
-  m_massPage.Host(&m_units, 1104, CRect(0, 184, 396, 330));
-  m_massPage.AddLabel("内部结构面参数", CRect(0, 334, 396, 352));
-  m_massPage.Host(&m_innerPlanes, 1019, CRect(0, 354, 396, 490));
-  // The rock mass's counts and water change the other pages too.
-  m_massPage.m_nOnSketch = 2;
-  m_massPage.m_nOnCells = 2;
-  m_anchorPage.Host(&m_anchorFactors, 1104, CRect(0, 2, 396, 110));
-  m_anchorPage.Host(&m_anchors, 1019, CRect(0, 116, 396, 490));
+    : CRockItemDlg(IDD, item, parent),
+      m_item(item),
+      m_basicPage(item),
+      m_layerPage(item),
+      m_massPage(item),
+      m_anchorPage(item) {
   m_pages = {&m_basicPage, &m_layerPage, &m_massPage, &m_anchorPage};
 }
 

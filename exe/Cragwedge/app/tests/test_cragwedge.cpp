@@ -836,8 +836,8 @@ TEST_F(Cragwedge, AnEmptyFolderAddsEachRockItemFromTheBuiltInExample) {
     auto* rock = dynamic_cast<CRockItemDlg*>(&d);
     if (!rock) return static_cast<int>(IDCANCEL);
     CTableWnd* grid = nullptr;
-    if (auto* p = dynamic_cast<CRockPlaneDlg*>(rock)) grid = &p->m_basic;
-    if (auto* c = dynamic_cast<CRockComplexDlg*>(rock)) grid = &c->m_method;
+    if (auto* p = dynamic_cast<CRockPlaneDlg*>(rock)) grid = &p->m_basicPage.m_basic;
+    if (auto* c = dynamic_cast<CRockComplexDlg*>(rock)) grid = &c->m_basicPage.m_method;
     if (auto* w = dynamic_cast<CRockWedgeDlg*>(rock)) grid = &w->m_table;
     suite_test::ShowForInput(d.m_hWnd);
     typed.push_back(grid ? suite_test::ClickAndType(*grid) : "no grid");

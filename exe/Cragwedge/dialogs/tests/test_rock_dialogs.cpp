@@ -160,12 +160,12 @@ TEST(RockDialogs, ReadingAComplexFileRebuildsTheAnchorPageOnlyForTheGeneralMetho
         return static_cast<int>(IDOK);
       }
       dlg.ShowPage(3);
-      before = dlg.m_anchors.GetCellCount();
+      before = dlg.m_anchorPage.m_anchors.GetCellCount();
       suite_test::ChooseMenuEntry(d, CRockItemDlg::IDC_READ);
-      after = dlg.m_anchors.GetCellCount();
+      after = dlg.m_anchorPage.m_anchors.GetCellCount();
       dlg.ShowPage(0);
       dlg.ShowPage(3);
-      reselected = dlg.m_anchors.GetCellCount();
+      reselected = dlg.m_anchorPage.m_anchors.GetCellCount();
       return static_cast<int>(IDCANCEL);
     });
     dlg.DoModal();
@@ -173,6 +173,43 @@ TEST(RockDialogs, ReadingAComplexFileRebuildsTheAnchorPageOnlyForTheGeneralMetho
     EXPECT_EQ(item.m_nAnchorCount, 3) << "the file was read";
     EXPECT_EQ(after != before, c.rebuilt);
     EXPECT_NE(reselected, before) << "choosing the page rebuilds it";
+  }
+}
+
+// A page whose cells notice changes other pages sends it on, and the dialog
+// rebuilds every page; the other pages rebuild only their own tables. The
+// anchor count is changed behind the tables, so only a rebuild shows it.
+TEST(RockDialogs, EachPageAnswersACellsNoticeForTheTablesItChanges) {
+  const struct {
+    bool complex;
+    int page;
+    bool anchorsRebuilt;
+  } cases[] = {
+      {false, 0, true},  {false, 1, false}, {false, 2, true},                    // simple: basic, layers, anchors
+      {true, 0, false},  {true, 1, false},  {true, 2, true},  {true, 3, true},  // complex: basic, layers, mass, anchors
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.complex ? "complex" : "simple") + " page " + std::to_string(c.page));
+    CRockPlaneItem plane;
+    CRockComplexItem complex;
+    complex.m_nMethod = 0;
+    CPlanarRockBase& item = c.complex ? static_cast<CPlanarRockBase&>(complex) : plane;
+    item.m_nAnchorCount = 1;
+    CRockPlaneDlg planeDlg(plane);
+    CRockComplexDlg complexDlg(complex);
+    CRockItemDlg& dlg = c.complex ? static_cast<CRockItemDlg&>(complexDlg) : planeDlg;
+    CRockAnchorTable& anchors = c.complex ? complexDlg.m_anchorPage.m_anchors : planeDlg.m_anchorPage.m_anchors;
+    int before = -1, after = -1;
+    suite_test::ModalScope scope([&](CDialog&) {
+      dlg.ShowPage(c.page);
+      before = anchors.GetHangNum();
+      item.m_nAnchorCount = 3;
+      dlg.m_pages[size_t(c.page)]->SendMessage(rock_tables::kCellsChanged, 0, 0);
+      after = anchors.GetHangNum();
+      return static_cast<int>(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(after != before, c.anchorsRebuilt) << before << " rows before, " << after << " after";
   }
 }
 
