@@ -350,8 +350,7 @@ int CDewaterItem::CheckBaseHeave(float gamma, float gammaW, float hw, float K, f
 }
 
 int CDewaterItem::CanCheckBaseHeave() const {
-  return (m_nGuiFan == kDB11_489_2007 || m_nGuiFan == kJGJ120_2012) &&
-         (m_nWaterType == kConfined || m_nWaterType == kConfinedPhreatic);
+  return m_nGuiFan == kDB11_489_2007 && (m_nWaterType == kConfined || m_nWaterType == kConfinedPhreatic);
 }
 
 }  // namespace wellpoint

@@ -68,9 +68,12 @@ class CDewaterItem : public CJsBaseData {
   // Base heave: 1 safe, 0 not; text gets the comparison (unchanged, 1, for a
   // code without the check).
   int CheckBaseHeave(float gamma, float gammaW, float hw, float K, float D, CString& text) const;
-  // The codes with a heave check (DB11/489-2007 and JGJ 120-2012), for confined
-  // or confined–phreatic water.
+  // Whether the window offers the heave dialog: DB11/489-2007 with confined or
+  // confined–phreatic water. A switch set before the code changed still puts a
+  // JGJ 120-2012 check into the book (HasHeaveCheck).
   int CanCheckBaseHeave() const;
+  // The codes whose heave check compares anything (DB11/489-2007, JGJ 120-2012).
+  bool HasHeaveCheck() const { return m_nGuiFan == kDB11_489_2007 || m_nGuiFan == kJGJ120_2012; }
 
   // Drawings (mm: metres × 1000); the canvas state is kept.
   int DrawSketch(CBase_SGT* canvas) const;
