@@ -48,8 +48,8 @@ class CDewaterItem : public CJsBaseData {
   ~CDewaterItem() override;
 
   // 1 when read; 0 when it cannot be opened or is refused ("未知数据格式，不能读取！"),
-  // the item then as it was. Loading resets the heave-check switch: it belongs
-  // to the item the engineer checked, not to the next one read.
+  // the item then as it was. The fields the file does not hold (current well,
+  // the two by-formula marks, the heave switch) keep their values.
   int LoadData(char* path) override;
   // 1 when written (whole, through a temporary), 0 when it cannot be created.
   int SaveData(char* path) override;
