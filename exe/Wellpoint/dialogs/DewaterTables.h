@@ -2,7 +2,7 @@
 // straight into the item's field and tells the page that owns it: 0x1601 when
 // what other grids show changed (a count, a model choice), then 0x1610 for the
 // sketch and picture. A value beyond a cell's limits is refused with the
-// limits shown, never replaced by the nearest one.
+// limits shown; a count is brought into its range instead.
 #pragma once
 
 #include "drawkit3d/gui/easytable.h"
@@ -46,6 +46,7 @@ class CCountTable : public CDewaterTable {
   enum Kind { kLayers, kPitPoints, kWells, kBuilding, kRange };
   explicit CCountTable(Kind kind) : m_kind(kind) {}
   int ReSetCellData() override;
+  void AfterDataChange(int hang, int lie) override;
 
  protected:
   bool ChangesRows(int hang, int lie) const override;

@@ -188,7 +188,24 @@ int CDewaterParamTable::ReSetCellData() {
   return 1;
 }
 
-bool CCountTable::ChangesRows(int hang, int) const { return m_kind != kRange && hang == 1; }
+bool CCountTable::ChangesRows(int hang, int) const { return m_kind == kRange ? hang >= 9 : hang == 1; }
+
+void CCountTable::AfterDataChange(int hang, int lie) {
+  // A typed count outside its range stands for the nearest count the item can
+  // hold: 0 layers is one layer, 1500 wells are the 1000 the lists keep.
+  if (m_pItem) {
+    CDewaterItem& m = *m_pItem;
+    auto fit = [](int& v, int high) { v = std::clamp(v, 1, high); };
+    fit(m.m_nLayers, CDewaterItem::kMaxLayers);
+    fit(m.m_nPitPoints, CDewaterItem::kMaxPitPoints);
+    fit(m.m_nWells, CDewaterItem::kMaxWells);
+    fit(m.m_nBuildingPoints, CDewaterItem::kMaxBuildingPoints);
+    fit(m.m_nGridX, CDewaterItem::kMaxGrid);
+    fit(m.m_nGridY, CDewaterItem::kMaxGrid);
+    if (m_hWnd) UpdateTable();
+  }
+  CDewaterTable::AfterDataChange(hang, lie);
+}
 
 int CCountTable::ReSetCellData() {
   ClearEasyTable();
@@ -196,20 +213,21 @@ int CCountTable::ReSetCellData() {
   CDewaterItem& m = *m_pItem;
   const int wide[] = {0, m_kind == kRange ? 157 : 101, m_kind == kRange ? 287 : 270, -1};
   IniEasyTable(0, 0, wide, nullptr);
-  auto count = [&](int row, const char* text, int* v, int high) {
+  // A count takes any whole number; AfterDataChange brings it into its range.
+  auto count = [&](int row, const char* text, int* v) {
     AddText(row, 1, "%s", text);
-    Limited(AddInt(row, 2, v), 1, static_cast<float>(high));
+    AddInt(row, 2, v);
   };
   auto length = [&](int row, const char* text, float* v) {
     AddText(row, 1, "%s", text);
     Limited(AddFloat(row, 2, v), -1e7f, 1e7f);
   };
   switch (m_kind) {
-    case kLayers: count(1, "沉降计算土层数", &m.m_nLayers, CDewaterItem::kMaxLayers); break;
-    case kPitPoints: count(1, "基坑轮廓线点数", &m.m_nPitPoints, CDewaterItem::kMaxPitPoints); break;
-    case kWells: count(1, "井点数", &m.m_nWells, CDewaterItem::kMaxWells); break;
+    case kLayers: count(1, "沉降计算土层数", &m.m_nLayers); break;
+    case kPitPoints: count(1, "基坑轮廓线点数", &m.m_nPitPoints); break;
+    case kWells: count(1, "井点数", &m.m_nWells); break;
     case kBuilding:
-      count(1, "建筑物轮廓线点数", &m.m_nBuildingPoints, CDewaterItem::kMaxBuildingPoints);
+      count(1, "建筑物轮廓线点数", &m.m_nBuildingPoints);
       length(2, "建筑物底板埋深(m)", &m.m_fBaseDepth);
       length(3, "观察剖面始点X(m)", &m.m_fSectX1);
       length(4, "观察剖面始点Y(m)", &m.m_fSectY1);
@@ -231,8 +249,8 @@ int CCountTable::ReSetCellData() {
       length(6, "降深计算范围左下角Y(m)", &m.m_fYMin);
       length(7, "降深计算范围右上角X(m)", &m.m_fXMax);
       length(8, "降深计算范围右上角Y(m)", &m.m_fYMax);
-      count(9, "降深计算范围分格数(水平)", &m.m_nGridX, CDewaterItem::kMaxGrid);
-      count(10, "降深计算范围分格数(竖向)", &m.m_nGridY, CDewaterItem::kMaxGrid);
+      count(9, "降深计算范围分格数(水平)", &m.m_nGridX);
+      count(10, "降深计算范围分格数(竖向)", &m.m_nGridY);
       break;
     }
   }

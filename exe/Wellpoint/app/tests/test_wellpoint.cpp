@@ -188,7 +188,7 @@ TEST(WellpointWindow, HeaveCheckOnlyForItsCodesAndTheBoxDecidesTheBook) {
   struct Case {
     int code, water;
     bool enabled;
-  } cases[] = {{2, 0, true}, {3, 2, true}, {0, 0, false}, {3, 1, false}};
+  } cases[] = {{2, 0, true}, {2, 2, true}, {2, 1, false}, {3, 2, false}, {3, 0, false}, {0, 0, false}};
   for (const Case& c : cases) {
     CDewaterItem item;
     item.m_nGuiFan = c.code;
@@ -199,7 +199,7 @@ TEST(WellpointWindow, HeaveCheckOnlyForItsCodesAndTheBoxDecidesTheBook) {
   }
   // 验算, the box ticked, 返回: the switch is set and "Prompt.txt" written.
   CDewaterItem item;
-  item.m_nGuiFan = 3;
+  item.m_nGuiFan = 2;
   item.m_nWaterType = 0;
   WithWindow(
       item, work.Folder(), [&](CDewaterDlg& d) { d.ClickButton(CDewaterDlg::IDC_HEAVE); },
@@ -212,7 +212,7 @@ TEST(WellpointWindow, HeaveCheckOnlyForItsCodesAndTheBoxDecidesTheBook) {
   EXPECT_EQ(item.m_bHeaveCheck, 1);
   const std::string prompt = ReadFile(work.File("Prompt.txt"));
   EXPECT_EQ(prompt.substr(0, 5), "{\\rtf");
-  EXPECT_NE(prompt.find("Kb = 1.100 <"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("hp = 4.900(m) >"), std::string::npos) << prompt;
   // Left unticked, the switch is cleared.
   WithWindow(
       item, work.Folder(), [&](CDewaterDlg& d) { d.ClickButton(CDewaterDlg::IDC_HEAVE); },

@@ -88,7 +88,8 @@ int CDewaterItem::DrawLevelLine(CBase_SGT* cv, float W, float pitDepth, float sl
   cv->SetCurColor(c);
   for (int s : {-1, 1}) {
     if (side != 0 && side != s) continue;
-    const float end = level <= 0 || level >= pitDepth ? 0 : s * (0.5f * W - slope * level);
+    // A level at the ground or at the pit bottom still meets the wall there.
+    const float end = level < 0 || level > pitDepth ? 0 : s * (0.5f * W - slope * level);
     cv->Draw_Line(kMm * s * 1.5f * W, -kMm * level, kMm * end, -kMm * level);
   }
   return 1;

@@ -109,18 +109,17 @@ static float TwoBodiesTerm(float b1, float b2, float r0) {
 
 float CDewaterCalc::InflowPhreaticComplete(float R, float r0) {
   const float k = d.m_fK, H = d.m_fH, S = d.m_fSd, b = d.m_fB1;
-  const float head = (2 * H - S) * S;
   switch (d.m_nBoundary) {
     case 0:
       if (d.m_nShape == 1) {
         const float L = d.m_fPitLength, h2 = H - S / 2;
         return k * L * (H * H - h2 * h2) / R;
       }
-      if (d.m_nGuiFan == kJGJ120_2012) return kPi * k * head / std::log((R + r0) / r0);  // E.0.1
-      return 1.366f * k * head / lg((R + r0) / r0);
-    case 1: return 1.366f * k * head / lg(2 * b / r0);
-    case 2: return 1.366f * k * head / lg(TwoBodiesTerm(d.m_fB1, d.m_fB2, r0));
-    case 3: return 1.366f * k * head / lg((R + r0) * (R + r0) / (r0 * (r0 + 2 * b)));
+      if (d.m_nGuiFan == kJGJ120_2012) return kPi * k * (2 * H - S) * S / std::log((R + r0) / r0);  // E.0.1
+      return 1.366f * k * (2 * H - S) * S / lg((R + r0) / r0);
+    case 1: return 1.366f * k * (2 * H - S) * S / lg(2 * b / r0);
+    case 2: return 1.366f * k * (2 * H - S) * S / lg(TwoBodiesTerm(d.m_fB1, d.m_fB2, r0));
+    case 3: return 1.366f * k * (2 * H - S) * S / lg((R + r0) * (R + r0) / (r0 * (r0 + 2 * b)));
     default: return NoModel();
   }
 }

@@ -177,12 +177,11 @@ int CDewaterItem::LoadData(char* path) {
     return refuse("数据文件不完整，不能读取！");
   std::fclose(fp);
   --JS_OpenFileNum;
-  // What a file does not store stays as it was, except the heave switch,
-  // which stood for the item checked before.
+  // What a file does not store stays as it was.
   d.m_nCurWell = m_nCurWell;
   d.m_bQTotalByFormula = m_bQTotalByFormula;
   d.m_bQWellByFormula = m_bQWellByFormula;
-  d.m_bHeaveCheck = 0;
+  d.m_bHeaveCheck = m_bHeaveCheck;
   *this = d;
   SetFileName_(path);
   return 1;
@@ -350,8 +349,7 @@ int CDewaterItem::CheckBaseHeave(float gamma, float gammaW, float hw, float K, f
 }
 
 int CDewaterItem::CanCheckBaseHeave() const {
-  return (m_nGuiFan == kDB11_489_2007 || m_nGuiFan == kJGJ120_2012) &&
-         (m_nWaterType == kConfined || m_nWaterType == kConfinedPhreatic);
+  return m_nGuiFan == kDB11_489_2007 && (m_nWaterType == kConfined || m_nWaterType == kConfinedPhreatic);
 }
 
 }  // namespace wellpoint

@@ -63,7 +63,7 @@ CInputLimits DewaterLimits(const CDewaterItem& d) {
     n.Format("第%d号井点出水量(m3/d)", i + 1);
     t.push_back(AtLeast(n, d.m_Wells[static_cast<size_t>(i)].q, 0));
   }
-  if (d.m_bHeaveCheck && d.CanCheckBaseHeave()) {
+  if (d.m_bHeaveCheck && d.HasHeaveCheck()) {
     t.push_back(Above("土重度γ (kN/m3)", d.m_fGamma, 0));
     t.push_back(Above("水重度γw (kN/m3)", d.m_fGammaW, 0));
     t.push_back(Above(code3 ? "顶面至坑底厚度D (m)" : "坑底至顶板高度hp (m)", d.m_fD, 0));

@@ -296,6 +296,30 @@ TEST(Drawings, SketchWidthAndValueColours) {
   EXPECT_EQ(colours, (std::vector<int>{10, 200, 100}));
 }
 
+// A level line stops at the pit wall while it lies within the pit's depth,
+// the ground and the bottom included; above or below it runs to the centre.
+TEST(Drawings, LevelLinesMeetTheWallWithinThePitDepth) {
+  const CDewaterItem item;
+  struct Case {
+    float level, rightEnd;  // m, mm
+  } cases[] = {{-0.5f, 0}, {0, 5000}, {2, 4500}, {4.5f, 3875}, {6, 0}};
+  for (const Case& c : cases) {
+    CBase_SGT cv;
+    CDewaterCalc::StartDrawing(cv);
+    item.DrawLevelLine(&cv, 10, 4.5f, 0.25f, c.level, 1, 1);
+    int lines = 0;
+    for (DxfEntity* e = cv.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<DxfLine*>(e);
+      ++lines;
+      EXPECT_FLOAT_EQ(l->m_fX1, 15000) << c.level;
+      EXPECT_FLOAT_EQ(l->m_fX2, c.rightEnd) << c.level;
+      EXPECT_FLOAT_EQ(l->m_fY2, -1000 * c.level) << c.level;
+    }
+    EXPECT_EQ(lines, 1) << c.level;
+  }
+}
+
 // The drawdown section follows the formula the item asks for, by code.
 TEST(Book, DrawdownSectionNamesItsFormulaAndTheBeijingUnsteadyCaseTakesTheGivenInflow) {
   struct Case {

@@ -176,17 +176,25 @@ TEST(ItemFile, ForeignOrCutFileIsRefusedAndTheItemKeepsItsValues) {
   EXPECT_TRUE(boxes.texts.empty()) << "the callers report an unopenable file";
 }
 
-// A heave check confirmed for one item must not stand for the next item read
-// into the same object.
-TEST(ItemFile, LoadingAnItemClearsTheHeaveSwitch) {
+// The current well, the by-formula marks and the heave switch are the
+// window's, not the file's: reading another item leaves them as they stand.
+TEST(ItemFile, LoadingKeepsTheFieldsTheFileDoesNotHold) {
   TempDir dir;
   CDewaterItem a;
+  a.m_nCurWell = 3;
+  a.m_bQTotalByFormula = a.m_bQWellByFormula = a.m_bHeaveCheck = 0;
   std::string p = Path(dir, "a.DAT");
   ASSERT_EQ(a.SaveData(p.data()), 1);
-  CDewaterItem item;
-  item.m_bHeaveCheck = 1;
-  ASSERT_EQ(item.LoadData(p.data()), 1);
-  EXPECT_EQ(item.m_bHeaveCheck, 0);
+  for (int set : {0, 1}) {
+    CDewaterItem item;
+    item.m_nCurWell = 2;
+    item.m_bQTotalByFormula = item.m_bQWellByFormula = item.m_bHeaveCheck = set;
+    ASSERT_EQ(item.LoadData(p.data()), 1);
+    EXPECT_EQ(item.m_nCurWell, 2);
+    EXPECT_EQ(item.m_bQTotalByFormula, set);
+    EXPECT_EQ(item.m_bQWellByFormula, set);
+    EXPECT_EQ(item.m_bHeaveCheck, set);
+  }
 }
 
 TEST(ItemFile, ResultNamesFollowTheBaseName) {

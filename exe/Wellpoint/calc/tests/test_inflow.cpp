@@ -253,3 +253,42 @@ TEST(Inflow, ResistanceTermReadsItsTableLinearlyAndClampsOutside) {
   // v = l/(2m) = 0.01 below the table: A = 12.
   EXPECT_NEAR(calc.ResistanceTerm(1, r0, 0.2f, m), (2 * std::log(4 * m / r0) - 12) * m / 0.2f - 1.38f, 1e-2);
 }
+
+// The phreatic full-penetration inflow multiplies k, (2H − S) and S from the
+// left, as the codes write it; multiplying (2H − S)·S first moves the last
+// digit of a single-precision result (k 1, H 8, S 4.4 is such a case).
+TEST(Inflow, PhreaticFullPenetrationMultipliesInTheCodesOrder) {
+  struct Case {
+    int code, boundary;
+  } cases[] = {{0, 0}, {3, 0}, {0, 1}, {0, 2}, {0, 3}};
+  for (const Case& c : cases) {
+    CDewaterItem item;
+    Rectangle(item, 40, 20);
+    item.m_nGuiFan = c.code;
+    item.m_nWaterType = kPhreatic;
+    item.m_nWellType = 1;
+    item.m_nBoundary = c.boundary;
+    item.m_nRMode = 0;
+    item.m_fR = 100;
+    item.m_fK = 1;
+    item.m_fH = 8;
+    item.m_fSd = 4.4f;
+    item.m_fB1 = 20;
+    item.m_fB2 = 30;
+    CDewaterCalc calc;
+    calc.CopyFromItem(&item);
+    calc.CalcRadius(nullptr);
+    const float R = calc.m_fRadius, r0 = calc.m_fR0, b1 = 20, b2 = 30;
+    volatile float top = (c.code == 3 ? kPi : 1.366f) * item.m_fK;
+    top = top * (2 * item.m_fH - item.m_fSd);
+    top = top * item.m_fSd;
+    float log = 0;
+    switch (c.boundary) {
+      case 0: log = c.code == 3 ? std::log((R + r0) / r0) : std::log10((R + r0) / r0); break;
+      case 1: log = std::log10(2 * b1 / r0); break;
+      case 2: log = std::log10(2 * (b1 + b2) / (kPi * r0) * std::cos(kPi * (b1 - b2) / (2 * (b1 + b2)))); break;
+      default: log = std::log10((R + r0) * (R + r0) / (r0 * (r0 + 2 * b1))); break;
+    }
+    EXPECT_EQ(calc.CalcInflow(nullptr), top / log) << "code " << c.code << " boundary " << c.boundary;
+  }
+}

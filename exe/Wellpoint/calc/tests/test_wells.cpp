@@ -145,12 +145,12 @@ TEST(BaseHeave, BothCodesWithTheirTexts) {
   EXPECT_EQ(std::string(text.GetString()), "unchanged");
 }
 
-TEST(BaseHeave, OnlyTheCodesWithTheCheckOfferItForConfinedWater) {
+TEST(BaseHeave, OnlyTheBeijingCodeOffersTheDialogForConfinedWater) {
   for (int code = 0; code <= 3; ++code)
     for (int water = 0; water <= 2; ++water) {
       CDewaterItem item;
       item.m_nGuiFan = code;
       item.m_nWaterType = water;
-      EXPECT_EQ(item.CanCheckBaseHeave(), (code == 2 || code == 3) && water != kPhreatic) << code << water;
+      EXPECT_EQ(item.CanCheckBaseHeave(), code == 2 && water != kPhreatic) << code << water;
     }
 }

@@ -75,7 +75,7 @@ void WithWindow(CDewaterItem& item, const std::function<void(CDewaterDlg&)>& vis
 
 }  // namespace
 
-TEST(DewaterGrids, ACountBeyondItsLimitIsRefusedAndANewCountShowsItsRowsAtOnce) {
+TEST(DewaterGrids, ACountBeyondItsRangeTakesTheNearestCountAndANewCountShowsItsRowsAtOnce) {
   CDewaterItem item;
   BoxRecorder boxes;
   WithWindow(item, [&](CDewaterDlg& d) {
@@ -83,16 +83,48 @@ TEST(DewaterGrids, ACountBeyondItsLimitIsRefusedAndANewCountShowsItsRowsAtOnce) 
     d.ShowPage(CDewaterDlg::kSoil);
     Pump();
     TypeInto(d.m_layerCount, 1, 2, "80");
-    EXPECT_EQ(item.m_nLayers, 1) << "refused, not replaced by 50";
-    ASSERT_FALSE(boxes.texts.empty());
-    EXPECT_NE(boxes.texts.back().find("50"), std::string::npos) << boxes.texts.back();
+    EXPECT_EQ(item.m_nLayers, 50);
+    EXPECT_EQ(std::string(d.m_layerCount.Text(1, 2).GetString()), "50");
+    EXPECT_EQ(std::string(d.m_layers.Text(51, 3).GetString()), "不可压缩层");
+    TypeInto(d.m_layerCount, 1, 2, "0");
+    EXPECT_EQ(item.m_nLayers, 1);
     TypeInto(d.m_layerCount, 1, 2, "3");
     EXPECT_EQ(item.m_nLayers, 3);
     EXPECT_EQ(std::string(d.m_layers.Text(3, 1).GetString()), "3");
     EXPECT_EQ(std::string(d.m_layers.Text(4, 3).GetString()), "不可压缩层");
     // Under code 3 with the 2012 method the coefficient takes input; otherwise it is a dash line.
     EXPECT_EQ(std::string(d.m_layers.Text(1, 4).GetString()), "--------");
+    TypeInto(d.m_layerCount, 1, 2, "abc");
+    EXPECT_EQ(item.m_nLayers, 3) << "letters are refused";
   });
+  EXPECT_FALSE(boxes.texts.empty());
+}
+
+TEST(DewaterGrids, EveryCountGridKeepsItsCountInRange) {
+  struct Case {
+    CDewaterDlg::Page page;
+    CCountTable CDewaterDlg::*grid;
+    int row;
+    const char* typed;
+    int CDewaterItem::*field;
+    int expected;
+  } cases[] = {
+      {CDewaterDlg::kWells, &CDewaterDlg::m_wellCount, 1, "1500", &CDewaterItem::m_nWells, 1000},
+      {CDewaterDlg::kPit, &CDewaterDlg::m_pitCount, 1, "-3", &CDewaterItem::m_nPitPoints, 1},
+      {CDewaterDlg::kBuilding, &CDewaterDlg::m_building, 1, "150", &CDewaterItem::m_nBuildingPoints, 100},
+      {CDewaterDlg::kOther, &CDewaterDlg::m_range, 9, "0", &CDewaterItem::m_nGridX, 1},
+      {CDewaterDlg::kOther, &CDewaterDlg::m_range, 10, "300", &CDewaterItem::m_nGridY, 200},
+  };
+  for (const Case& c : cases) {
+    CDewaterItem item;
+    WithWindow(item, [&](CDewaterDlg& d) {
+      suite_test::ChooseTab(d.m_tab.m_hWnd ? qobject_cast<QTabBar*>(d.m_tab.m_hWnd) : nullptr, c.page);
+      d.ShowPage(c.page);
+      Pump();
+      TypeInto(d.*c.grid, c.row, 2, c.typed);
+      EXPECT_EQ(item.*c.field, c.expected) << c.typed;
+    });
+  }
 }
 
 TEST(DewaterGrids, RecordsOfTheRowMenuStopAtFiftyWells) {

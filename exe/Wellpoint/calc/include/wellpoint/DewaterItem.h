@@ -48,8 +48,8 @@ class CDewaterItem : public CJsBaseData {
   ~CDewaterItem() override;
 
   // 1 when read; 0 when it cannot be opened or is refused ("未知数据格式，不能读取！"),
-  // the item then as it was. Loading resets the heave-check switch: it belongs
-  // to the item the engineer checked, not to the next one read.
+  // the item then as it was. The fields the file does not hold (current well,
+  // the two by-formula marks, the heave switch) keep their values.
   int LoadData(char* path) override;
   // 1 when written (whole, through a temporary), 0 when it cannot be created.
   int SaveData(char* path) override;
@@ -68,9 +68,12 @@ class CDewaterItem : public CJsBaseData {
   // Base heave: 1 safe, 0 not; text gets the comparison (unchanged, 1, for a
   // code without the check).
   int CheckBaseHeave(float gamma, float gammaW, float hw, float K, float D, CString& text) const;
-  // The codes with a heave check (DB11/489-2007 and JGJ 120-2012), for confined
-  // or confined–phreatic water.
+  // Whether the window offers the heave dialog: DB11/489-2007 with confined or
+  // confined–phreatic water. A switch set before the code changed still puts a
+  // JGJ 120-2012 check into the book (HasHeaveCheck).
   int CanCheckBaseHeave() const;
+  // The codes whose heave check compares anything (DB11/489-2007, JGJ 120-2012).
+  bool HasHeaveCheck() const { return m_nGuiFan == kDB11_489_2007 || m_nGuiFan == kJGJ120_2012; }
 
   // Drawings (mm: metres × 1000); the canvas state is kept.
   int DrawSketch(CBase_SGT* canvas) const;
