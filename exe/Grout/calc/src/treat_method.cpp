@@ -300,6 +300,9 @@ CTreatSoilLayers& CTreatMethod::BuildCompositeLayers(CTreatSoilLayers& out, int 
     for (int j = i1 + 1; j < S.m_nCalcLayers; ++j) L.m_CalcLayers[j + 2] = S.m_CalcLayers[j];
   }
   L.RemoveThinLayers();
+  // Piles through a boundary: the ground below them is taken as reaching far
+  // down, so that the compressed zone never runs out of soil under the tips.
+  if (i0 != i1 && L.m_nCalcLayers > 0) L.m_CalcLayers[static_cast<size_t>(L.m_nCalcLayers - 1)].m_fThick = 50.0f;
   out = L;
   return out;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 #include <sstream>
 #include <cstdio>
 
@@ -452,6 +453,30 @@ TEST(MultiPile, SettlementRowsNameTheLayerTheyLieIn) {
       EXPECT_EQ(text, std::to_string(src + 1) + "(" + zone + ")") << line;
     }
     EXPECT_GT(rows, 3);
+  }
+}
+
+// The composite set splits the layers at the base and at the tips; piles that
+// cross a boundary leave the last layer 50 m thick, piles within one layer
+// leave the layers below the tips as entered.
+TEST(CompositeLayers, PilesThroughABoundaryLeaveTheLastLayer50mThick) {
+  struct Case {
+    float D, length;
+    std::vector<float> thick;
+  } cases[] = {{1.5f, 5.0f, {1.2f, 0.3f, 1.56f, 2.3f, 1.44f, 50.0f}},
+               {5.5f, 1.0f, {1.2f, 1.86f, 2.3f, 0.14f, 1.3f, 5.56f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.D);
+    CTreatItem item;
+    item.m_Foundation.m_fD = c.D;
+    CTreatMethod& m = Method<CTreatMethod>(item, 3);
+    m.m_fLength = c.length;
+    grout_test::Prepare(item);
+    ASSERT_EQ(item.m_SoilLayers.m_nCalcLayers, 4);
+    CTreatSoilLayers L;
+    m.BuildCompositeLayers(L, 1);
+    ASSERT_EQ(L.m_nCalcLayers, static_cast<int>(c.thick.size()));
+    for (size_t i = 0; i < c.thick.size(); ++i) EXPECT_NEAR(L.m_CalcLayers[i].m_fThick, c.thick[i], 1e-4f) << i;
   }
 }
 
