@@ -300,6 +300,9 @@ CTreatSoilLayers& CTreatMethod::BuildCompositeLayers(CTreatSoilLayers& out, int 
     for (int j = i1 + 1; j < S.m_nCalcLayers; ++j) L.m_CalcLayers[j + 2] = S.m_CalcLayers[j];
   }
   L.RemoveThinLayers();
+  // Piles through a boundary: the ground below them is taken as reaching far
+  // down, so that the compressed zone never runs out of soil under the tips.
+  if (i0 != i1 && L.m_nCalcLayers > 0) L.m_CalcLayers[static_cast<size_t>(L.m_nCalcLayers - 1)].m_fThick = 50.0f;
   out = L;
   return out;
 }
@@ -357,7 +360,10 @@ void CTreatMethod::InitCompositeAngles(float* values, int store) {
       values[i] = std::fabs(sTop - cTop) >= 0.0001f ? c[i + 1] : c[i];
     }
   }
-  if (store)
+  // The usual splits leave the stored angles to the caller; only a split the
+  // rules above do not place is taken over as a whole.
+  const bool placed = C.m_nCalcLayers == n || C.m_nCalcLayers == n + 1 || C.m_nCalcLayers == n + 2;
+  if (store && !placed)
     for (int k = 0; k < C.m_nCalcLayers && k < kLayers; ++k) m_fTheta[k] = values[k];
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 #include <sstream>
 #include <cstdio>
 
@@ -453,6 +454,57 @@ TEST(MultiPile, SettlementRowsNameTheLayerTheyLieIn) {
     }
     EXPECT_GT(rows, 3);
   }
+}
+
+// The composite set splits the layers at the base and at the tips; piles that
+// cross a boundary leave the last layer 50 m thick, piles within one layer
+// leave the layers below the tips as entered.
+TEST(CompositeLayers, PilesThroughABoundaryLeaveTheLastLayer50mThick) {
+  struct Case {
+    float D, length;
+    std::vector<float> thick;
+  } cases[] = {{1.5f, 5.0f, {1.2f, 0.3f, 1.56f, 2.3f, 1.44f, 50.0f}},
+               {5.5f, 1.0f, {1.2f, 1.86f, 2.3f, 0.14f, 1.3f, 5.56f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.D);
+    CTreatItem item;
+    item.m_Foundation.m_fD = c.D;
+    CTreatMethod& m = Method<CTreatMethod>(item, 3);
+    m.m_fLength = c.length;
+    grout_test::Prepare(item);
+    ASSERT_EQ(item.m_SoilLayers.m_nCalcLayers, 4);
+    CTreatSoilLayers L;
+    m.BuildCompositeLayers(L, 1);
+    ASSERT_EQ(L.m_nCalcLayers, static_cast<int>(c.thick.size()));
+    for (size_t i = 0; i < c.thick.size(); ++i) EXPECT_NEAR(L.m_CalcLayers[i].m_fThick, c.thick[i], 1e-4f) << i;
+  }
+}
+
+// Default composite angles: given values receive the natural angles and, on the
+// treated layers, those of the composite moduli; the stored angles are the
+// method's own unless they are what is asked for (no values given).
+TEST(CompositeLayers, DefaultAnglesFillTheValuesAndLeaveStoredAngles) {
+  CTreatItem item;
+  CTreatMethod& m = Method<CTreatMethod>(item, 3);
+  grout_test::Prepare(item);
+  for (int i = 0; i < 4; ++i) item.m_SoilLayers.m_CalcLayers[static_cast<size_t>(i)].m_fEsp = 30.0f;
+  m.m_fTheta.fill(33.0f);
+  std::vector<float> values(CTreatSoilLayers::kRecords, -1.0f);
+  m.InitCompositeAngles(values.data(), 1);
+  int top = 0, bottom = 0;
+  m.GetTreatedLayerRange(top, bottom);
+  ASSERT_EQ(top, 1);
+  ASSERT_EQ(bottom, 3);
+  // Layer 0 lies above the base: its natural angle (z/b < 0.25 gives 0).
+  EXPECT_FLOAT_EQ(values[0], 0.0f);
+  // Layer 1's treated part ends 1.56 m below the base on treated ground of
+  // equal modulus: 6 + 17 (1.56 / 3.6 - 0.25) / 0.25. Layer 3's ends at the
+  // tips, 5.3 m down, over natural Es 4.0: ratio 7.5, halfway from 25 to 30.
+  EXPECT_NEAR(values[1], 18.4667f, 1e-3f);
+  EXPECT_NEAR(values[3], 27.5f, 1e-4f);
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(m.m_fTheta[static_cast<size_t>(i)], 33.0f) << i;
+  m.InitCompositeAngles(nullptr, 1);
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(m.m_fTheta[static_cast<size_t>(i)], values[static_cast<size_t>(i)]) << i;
 }
 
 }  // namespace
