@@ -460,11 +460,14 @@ CMixingPileMethod::CMixingPileMethod() {
 }
 
 int CMixingPileMethod::Read(FILE* fp) {
-  // The settlement option is stored with the block and read back as stored.
-  return CCfgPileMethod::Read(fp) &&
-                 grout_io::Whole(fp, "%f,%f,%f,%f,%d", &m_fFcu, &m_fEta, &m_fAlphaP, &m_fReserved3, &m_nBelowTip)
-             ? 1
-             : 0;
+  const int ok = CCfgPileMethod::Read(fp) &&
+                         grout_io::Whole(fp, "%f,%f,%f,%f,%d", &m_fFcu, &m_fEta, &m_fAlphaP, &m_fReserved3, &m_nBelowTip)
+                     ? 1
+                     : 0;
+  // The column from the pile tip is a choice for the calculation at hand: a
+  // read item settles from the foundation base until the cell is set again.
+  m_nBelowTip = 0;
+  return ok;
 }
 
 int CMixingPileMethod::Write(FILE* fp) const {

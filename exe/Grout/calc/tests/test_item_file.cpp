@@ -101,18 +101,33 @@ TEST_F(ItemFile, EveryOfferedMethodRoundTripsItsInputs) {
   }
 }
 
-// The mixing pile's settlement option is stored and read back as stored: a
-// saved item calculates its settlement from where it did before saving.
-TEST_F(ItemFile, MixingPileSettlementOptionSurvivesTheRoundTrip) {
+// The mixing pile's settlement option is written as held, but a read item
+// settles from the foundation base again until the option is set once more:
+// the column of a fresh object starts at the pile tip, that of a read one at
+// the base.
+TEST_F(ItemFile, MixingPileSettlementOptionIsClearedByReading) {
   CTreatItem item;
   item.m_nMethod = 5;
   auto* mix = static_cast<CMixingPileMethod*>(item.MethodObject(5));
   ASSERT_EQ(mix->m_nBelowTip, 1);
   const std::string path = Path("mix.GQTX");
   item.SaveData(const_cast<char*>(path.c_str()));
+  const std::string text = suite_test::ReadFile(path);
+  const std::string stored = ",20,1\n", storedSix = ",20.000000,1\n";
+  EXPECT_TRUE(text.find(stored) != std::string::npos || text.find(storedSix) != std::string::npos) << text;
   CTreatItem back;
   ASSERT_EQ(back.LoadData(const_cast<char*>(path.c_str())), 1);
-  EXPECT_EQ(static_cast<CMixingPileMethod*>(back.MethodObject(5))->m_nBelowTip, 1);
+  auto* read = static_cast<CMixingPileMethod*>(back.MethodObject(5));
+  EXPECT_EQ(read->m_nBelowTip, 0);
+
+  grout_test::Prepare(item);
+  grout_test::Prepare(back);
+  settlement::soil_date_xy fresh, again;
+  mix->GetSettlementSoil(fresh, 1, 0);
+  read->GetSettlementSoil(again, 1, 0);
+  EXPECT_NEAR(fresh.top, -mix->TipDepth(), 1e-4);
+  EXPECT_NEAR(again.top, -back.m_Foundation.m_fD, 1e-4);
+  EXPECT_GT(mix->TipDepth() - back.m_Foundation.m_fD, 1.0f);
 }
 
 TEST_F(ItemFile, IdentifierMayCarryTextAroundItAndOlderFilesLackTheLastBlocks) {
