@@ -288,7 +288,11 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
     d.Draw_Dim_Points(xc, -D * k, xc, -top * k, thick.c_str(), 0, 1);
   }
   d.Draw_Dim_Points(xl, -top * k, xl, -(top + L) * k, Mm(L).c_str(), 0, 1);
-  if (sheet) ViewTitle(d, 0, -(top + L) * k - 2 * h - h, "剖面图", item.m_nDrawScale, h);
+  if (sheet) {
+    // Below all of the section: the layers may be drawn deeper than the piles.
+    const CFRect r = d.GetFRect();
+    ViewTitle(d, 0, std::min(r.top, r.bottom) - 2 * h, "剖面图", item.m_nDrawScale, h);
+  }
   if (withPlan) {
     const float P = 18 * h / k, ym = P + (g.rows - 1) * g.cy / 2;
     if (sheet) {

@@ -481,3 +481,31 @@ TEST(Drawings, PileSectionLayersEndAtTheItemsDrawingDepth) {
 
 }  // namespace
 
+
+// On the construction drawing the section's title stands below all of the
+// section, the layers drawn deeper than the piles included.
+TEST(Drawings, SectionTitleStandsBelowTheLayersDrawnUnderThePiles) {
+  suite_test::TempDir dir("grout_title");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  grout_test::Prepare(item);
+  item.m_fDrawDepth = item.m_SoilLayers.GetTotalThickness();
+  ASSERT_GT(item.m_fDrawDepth, item.GetTreatmentDepth() + 3.0f);
+  const std::string file = dir.Folder() + "sheet.DXF";
+  ASSERT_EQ(item.DrawConstructionPlan(file.c_str()), 1);
+  DXF d;
+  ASSERT_EQ(d.Read_FileDxf_To_Mem(file.c_str()), 1);
+  float title = 1e30f;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && std::string(static_cast<DxfText*>(e)->m_strText.GetString()) == "剖面图")
+      title = static_cast<DxfText*>(e)->m_fY;
+  ASSERT_LT(title, 1e29f);
+  int layerLines = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != 8) continue;
+    const auto* l = static_cast<DxfLine*>(e);
+    EXPECT_GT(std::min(l->m_fY1, l->m_fY2), title) << "a layer line at " << l->m_fY1;
+    ++layerLines;
+  }
+  EXPECT_GT(layerLines, 2);
+}
