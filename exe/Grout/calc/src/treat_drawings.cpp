@@ -275,8 +275,8 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
       DrawPile(d, x, top, multi->m_fLength2, d2, k);
     }
   }
-  // Depth, cushion and pile length beside the last column.
-  const float xl = (g.x1 + (g.cols - 1) * g.cx) * k + 2 * h;
+  // Depth, cushion and pile length on the last column.
+  const float xl = (g.x1 + (g.cols - 1) * g.cx) * k;
   d.SetCurColor("7");
   d.Draw_Dim_Points(xl, 0, xl, -D * k, Mm(D).c_str(), 0, 1);
   if (m.m_nCushionThick > 0) {

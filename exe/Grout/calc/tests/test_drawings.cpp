@@ -509,3 +509,33 @@ TEST(Drawings, SectionTitleStandsBelowTheLayersDrawnUnderThePiles) {
   }
   EXPECT_GT(layerLines, 2);
 }
+
+// The depth, cushion and pile-length dimensions of the section stand on the
+// last column of piles: the length's dimension line runs down that pile's axis.
+TEST(Drawings, SectionDimensionsStandOnTheLastColumn) {
+  suite_test::TempDir dir("grout_dims");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  grout_test::Prepare(item);
+  const std::string file = dir.Folder() + "sketch.DXF";
+  ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+  const std::vector<Stroke> strokes = Strokes(file);
+  // The rightmost pile: an open outline down one side, across and up the other.
+  const Stroke* pile = nullptr;
+  for (const Stroke& s : strokes)
+    if (s.colour == 3 && s.points.size() == 4 && (!pile || s.points[0].first > pile->points[0].first)) pile = &s;
+  ASSERT_NE(pile, nullptr);
+  const float axis = (pile->points[0].first + pile->points[3].first) / 2;
+  const float top = pile->points[0].second, tip = pile->points[1].second;
+  int found = 0;
+  for (const Stroke& s : strokes) {
+    if (s.colour == 3 || s.points.size() != 2) continue;
+    const auto& a = s.points[0];
+    const auto& b = s.points[1];
+    if (std::fabs(a.first - b.first) > 1e-3f) continue;
+    if (std::fabs(std::max(a.second, b.second) - top) > 1e-3f || std::fabs(std::min(a.second, b.second) - tip) > 1e-3f) continue;
+    ++found;
+    EXPECT_NEAR(a.first, axis, 1e-3f);
+  }
+  EXPECT_EQ(found, 1);
+}
