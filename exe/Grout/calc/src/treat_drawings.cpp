@@ -337,7 +337,7 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
     DrawSpacingChain(d, xr, P * k, 0, g.cy * k, g.rows - 1, g.cy);
     d.Draw_Dim_Points(-f.m_fB / 2 * k, P * k - 2 * h, f.m_fB / 2 * k, P * k - 2 * h, Mm(f.m_fB).c_str(), 0, 1);
     if (!f.IsStrip())
-      d.Draw_Dim_Points(xr + 4 * h, (ym - f.m_fL / 2) * k, xr + 4 * h, (ym + f.m_fL / 2) * k, Mm(f.m_fL).c_str(), 0, 1);
+      d.Draw_Dim_Points(xl, (ym - f.m_fL / 2) * k, xl, (ym + f.m_fL / 2) * k, Mm(f.m_fL).c_str(), 0, 1);
   }
   d.Pop_ENV();
 }

@@ -539,3 +539,46 @@ TEST(Drawings, SectionDimensionsStandOnTheLastColumn) {
   }
   EXPECT_EQ(found, 1);
 }
+
+// The plan gives a rectangular footing's length on the last column of piles,
+// centred on the pile group.
+TEST(Drawings, PlanFootingLengthStandsOnTheLastColumn) {
+  suite_test::TempDir dir("grout_dims");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  grout_test::Prepare(item);
+  ASSERT_FALSE(item.m_Foundation.IsStrip());
+  const std::string file = dir.Folder() + "sketch.DXF";
+  ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+  const Drawn drawn = ReadDrawing(file);
+  ASSERT_FALSE(drawn.circles.empty());
+  float last = -1e30f, low = 1e30f, high = -1e30f;
+  for (const auto& c : drawn.circles) {
+    last = std::max(last, c.first);
+    low = std::min(low, c.second);
+    high = std::max(high, c.second);
+  }
+  // The footing: the colour-8 outline above the ground.
+  float fLow = 1e30f, fHigh = -1e30f;
+  const std::vector<Stroke> strokes = Strokes(file);
+  for (const Stroke& s : strokes)
+    if (s.colour == 8 && s.points.size() >= 4 && s.points[0].second > 0)
+      for (const auto& p : s.points) {
+        fLow = std::min(fLow, p.second);
+        fHigh = std::max(fHigh, p.second);
+      }
+  ASSERT_LT(fLow, fHigh);
+  EXPECT_NEAR((fLow + fHigh) / 2, (low + high) / 2, 1e-2f);
+  int found = 0;
+  for (const Stroke& s : strokes) {
+    if (s.colour == 8 || s.points.size() != 2) continue;
+    const auto& a = s.points[0];
+    const auto& b = s.points[1];
+    if (std::fabs(a.first - b.first) > 1e-3f) continue;
+    if (std::fabs(std::min(a.second, b.second) - fLow) > 1e-2f || std::fabs(std::max(a.second, b.second) - fHigh) > 1e-2f)
+      continue;
+    ++found;
+    EXPECT_NEAR(a.first, last, 1e-3f);
+  }
+  EXPECT_EQ(found, 1);
+}
