@@ -235,7 +235,8 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
   d.SetCurStyle("HZ");
   const CTreatFoundation& f = item.m_Foundation;
   const Grid g = PileGrid(m);
-  const float W = std::max(g.wc, f.m_fB);
+  // The pile group's width sets the scale; the margins leave room for the footing and cushion.
+  const float W = std::max(m.Diameter() + (g.cols - 1) * g.cx, 0.1f);
   SetScale(d, item, sheet, m.m_fSketchWidth, W, m.m_fTextHeight, s);
   const float k = s.k, h = s.h;
   const float D = f.m_fD, tc = m.CushionThick(), top = D + tc;

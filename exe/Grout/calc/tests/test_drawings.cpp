@@ -108,10 +108,8 @@ TEST(Drawings, PlanColumnsOfOddAndEvenCountsStandAboutTheAxis) {
     ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
     const Drawn d = ReadDrawing(file);
     ASSERT_FALSE(d.circles.empty());
-    // The sketch's scale: its fixed width over the wider of the cushion and the footing.
-    float w = 0, l = 0;
-    m.GetCushionPlanSize(w, l);
-    const float k = m.m_fSketchWidth / std::max(w, item.m_Foundation.m_fB);
+    // The sketch's scale: its fixed width over the pile group's, D + (cols - 1)·cx.
+    const float k = m.m_fSketchWidth / (m.Diameter() + (c.columns.size() - 1) * 1.5f);
     std::vector<float> xs;
     for (const auto& p : d.circles) {
       const float x = std::round(p.first / k * 1000.0f) / 1000.0f;
@@ -361,9 +359,12 @@ TEST(Drawings, PileSectionDrawsTheFootingWithItsColumnStub) {
   const std::string file = dir.Folder() + "sketch.DXF";
   ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
   CTreatMethod& m = *item.GetMethod();
-  float w = 0, l = 0;
-  m.GetCushionPlanSize(w, l);
-  const float k = m.m_fSketchWidth / std::max(w, item.m_Foundation.m_fB), D = item.m_Foundation.m_fD;
+  // The sketch's scale: its fixed width over the pile group's, D + (cols - 1)·cx.
+  int cols = 0, rows = 0;
+  float cx = 0, cy = 0;
+  m.GetPileCount(&cols, &rows, 1.0f);
+  m.GetDrawSteps(cx, cy);
+  const float k = m.m_fSketchWidth / (m.Diameter() + (cols - 1) * cx), D = item.m_Foundation.m_fD;
   bool cap = false, outline = false;
   for (const Stroke& s : Strokes(file)) {
     if (s.points.size() == 2 && std::fabs(s.points[0].second - D / 2 * k) < 0.01f &&
@@ -581,4 +582,29 @@ TEST(Drawings, PlanFootingLengthStandsOnTheLastColumn) {
     EXPECT_NEAR(a.first, last, 1e-3f);
   }
   EXPECT_EQ(found, 1);
+}
+
+// The sketch is drawn to a fixed width of the pile group: from the outer side
+// of the first pile to that of the last one it spans the sketch width.
+TEST(Drawings, SketchScalesThePileGroupToTheSketchWidth) {
+  for (int layout : {0, 1}) {
+    SCOPED_TRACE(layout);
+    suite_test::TempDir dir("grout_scale");
+    CTreatItem item;
+    item.m_nMethod = 3;
+    grout_test::Prepare(item);
+    CTreatMethod* m = item.GetMethod();
+    m->m_nLayout = layout;
+    const std::string file = dir.Folder() + "sketch.DXF";
+    ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+    float low = 1e30f, high = -1e30f;
+    for (const Stroke& s : Strokes(file))
+      if (s.colour == 3 && s.points.size() == 4 && s.points[0].second < 0)
+        for (const auto& p : s.points) {
+          low = std::min(low, p.first);
+          high = std::max(high, p.first);
+        }
+    ASSERT_LT(low, high);
+    EXPECT_NEAR(high - low, m->m_fSketchWidth, 0.01f);
+  }
 }
