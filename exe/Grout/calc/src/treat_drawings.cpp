@@ -230,7 +230,7 @@ void DrawPile(CBase_SGT& d, float x, float top, float length, float diameter, fl
 }
 
 // The section and, with the plan flag, the plan of a pile method.
-void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod& m, bool withPlan, bool sheet, Scale& s) {
+void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, CTreatMethod& m, bool withPlan, bool sheet, Scale& s) {
   d.Push_ENV();
   d.SetCurStyle("HZ");
   const CTreatFoundation& f = item.m_Foundation;
@@ -238,6 +238,9 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
   // The pile group's width sets the scale; the margins leave room for the footing and cushion.
   const float W = std::max(m.Diameter() + (g.cols - 1) * g.cx, 0.1f);
   SetScale(d, item, sheet, m.m_fSketchWidth, W, m.m_fTextHeight, s);
+  m.m_fDrawScale = s.k;
+  m.m_fDrawLeft = s.left;
+  m.m_fDrawRight = s.right;
   const float k = s.k, h = s.h;
   const float D = f.m_fD, tc = m.CushionThick(), top = D + tc;
   const auto* multi = item.m_nMethod == 11 ? static_cast<const CMultiPileMethod*>(&m) : nullptr;
@@ -437,10 +440,10 @@ void DrawCushion(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet
   d.Pop_ENV();
 }
 
-void DrawTreatment(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet, Scale& s) {
+void DrawTreatment(CBase_SGT& d, CTreatItem& item, bool withPlan, bool sheet, Scale& s) {
   s.sheet = sheet ? 1 : 0;
   if (item.m_nMethod == 0) DrawCushion(d, item, withPlan, sheet, s);
-  else if (const CTreatMethod* m = item.GetMethod()) DrawPileTreatment(d, item, *m, withPlan, sheet, s);
+  else if (CTreatMethod* m = item.GetMethod()) DrawPileTreatment(d, item, *m, withPlan, sheet, s);
 }
 
 }  // namespace

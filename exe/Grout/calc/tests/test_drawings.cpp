@@ -608,3 +608,27 @@ TEST(Drawings, SketchScalesThePileGroupToTheSketchWidth) {
     EXPECT_NEAR(high - low, m->m_fSketchWidth, 0.01f);
   }
 }
+
+// A drawing leaves its scale and the ends of its ground line in the method:
+// the sketch's scale is its width over the pile group's, and the ground line
+// runs ten text heights beyond the group on either side.
+TEST(Drawings, DrawingLeavesItsScaleAndGroundLineInTheMethod) {
+  suite_test::TempDir dir("grout_scale");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  grout_test::Prepare(item);
+  CTreatMethod& m = *item.GetMethod();
+  int cols = 0, rows = 0;
+  float cx = 0, cy = 0;
+  m.GetPileCount(&cols, &rows, 1.0f);
+  m.GetDrawSteps(cx, cy);
+  const float W = m.Diameter() + (cols - 1) * cx;
+  ASSERT_EQ(item.DrawSketch((dir.Folder() + "sketch.DXF").c_str()), 1);
+  const float k = m.m_fSketchWidth / W;
+  EXPECT_NEAR(m.m_fDrawScale, k, 1e-3f);
+  EXPECT_NEAR(m.m_fDrawLeft, -W / 2 - 10 * m.m_fTextHeight / k, 1e-4f);
+  EXPECT_NEAR(m.m_fDrawRight, W / 2 + 10 * m.m_fTextHeight / k, 1e-4f);
+  // The construction drawing is at the item's scale.
+  ASSERT_EQ(item.DrawConstructionPlan((dir.Folder() + "sheet.DXF").c_str()), 1);
+  EXPECT_NEAR(m.m_fDrawScale, 1000.0f / item.m_nDrawScale, 1e-4f);
+}
