@@ -230,13 +230,17 @@ void DrawPile(CBase_SGT& d, float x, float top, float length, float diameter, fl
 }
 
 // The section and, with the plan flag, the plan of a pile method.
-void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod& m, bool withPlan, bool sheet, Scale& s) {
+void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, CTreatMethod& m, bool withPlan, bool sheet, Scale& s) {
   d.Push_ENV();
   d.SetCurStyle("HZ");
   const CTreatFoundation& f = item.m_Foundation;
   const Grid g = PileGrid(m);
-  const float W = std::max(g.wc, f.m_fB);
+  // The pile group's width sets the scale; the margins leave room for the footing and cushion.
+  const float W = std::max(m.Diameter() + (g.cols - 1) * g.cx, 0.1f);
   SetScale(d, item, sheet, m.m_fSketchWidth, W, m.m_fTextHeight, s);
+  m.m_fDrawScale = s.k;
+  m.m_fDrawLeft = s.left;
+  m.m_fDrawRight = s.right;
   const float k = s.k, h = s.h;
   const float D = f.m_fD, tc = m.CushionThick(), top = D + tc;
   const auto* multi = item.m_nMethod == 11 ? static_cast<const CMultiPileMethod*>(&m) : nullptr;
@@ -275,8 +279,8 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
       DrawPile(d, x, top, multi->m_fLength2, d2, k);
     }
   }
-  // Depth, cushion and pile length beside the last column.
-  const float xl = (g.x1 + (g.cols - 1) * g.cx) * k + 2 * h;
+  // Depth, cushion and pile length on the last column.
+  const float xl = (g.x1 + (g.cols - 1) * g.cx) * k;
   d.SetCurColor("7");
   d.Draw_Dim_Points(xl, 0, xl, -D * k, Mm(D).c_str(), 0, 1);
   if (m.m_nCushionThick > 0) {
@@ -288,7 +292,11 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
     d.Draw_Dim_Points(xc, -D * k, xc, -top * k, thick.c_str(), 0, 1);
   }
   d.Draw_Dim_Points(xl, -top * k, xl, -(top + L) * k, Mm(L).c_str(), 0, 1);
-  if (sheet) ViewTitle(d, 0, -(top + L) * k - 2 * h - h, "剖面图", item.m_nDrawScale, h);
+  if (sheet) {
+    // Below all of the section: the layers may be drawn deeper than the piles.
+    const CFRect r = d.GetFRect();
+    ViewTitle(d, 0, std::min(r.top, r.bottom) - 2 * h, "剖面图", item.m_nDrawScale, h);
+  }
   if (withPlan) {
     const float P = 18 * h / k, ym = P + (g.rows - 1) * g.cy / 2;
     if (sheet) {
@@ -333,7 +341,7 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, const CTreatMethod&
     DrawSpacingChain(d, xr, P * k, 0, g.cy * k, g.rows - 1, g.cy);
     d.Draw_Dim_Points(-f.m_fB / 2 * k, P * k - 2 * h, f.m_fB / 2 * k, P * k - 2 * h, Mm(f.m_fB).c_str(), 0, 1);
     if (!f.IsStrip())
-      d.Draw_Dim_Points(xr + 4 * h, (ym - f.m_fL / 2) * k, xr + 4 * h, (ym + f.m_fL / 2) * k, Mm(f.m_fL).c_str(), 0, 1);
+      d.Draw_Dim_Points(xl, (ym - f.m_fL / 2) * k, xl, (ym + f.m_fL / 2) * k, Mm(f.m_fL).c_str(), 0, 1);
   }
   d.Pop_ENV();
 }
@@ -432,10 +440,10 @@ void DrawCushion(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet
   d.Pop_ENV();
 }
 
-void DrawTreatment(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet, Scale& s) {
+void DrawTreatment(CBase_SGT& d, CTreatItem& item, bool withPlan, bool sheet, Scale& s) {
   s.sheet = sheet ? 1 : 0;
   if (item.m_nMethod == 0) DrawCushion(d, item, withPlan, sheet, s);
-  else if (const CTreatMethod* m = item.GetMethod()) DrawPileTreatment(d, item, *m, withPlan, sheet, s);
+  else if (CTreatMethod* m = item.GetMethod()) DrawPileTreatment(d, item, *m, withPlan, sheet, s);
 }
 
 }  // namespace

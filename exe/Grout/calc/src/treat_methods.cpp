@@ -12,28 +12,56 @@
 namespace {
 constexpr float kPi = 3.1415927f;
 float Area(float D) { return kPi * (D / 2.0f) * (D / 2.0f); }
-}  // namespace
 
 // ---- granular and compaction columns ---------------------------------------------------
 
-float CGranularMethod::GetCompositeBearing(float z, int upper) {
-  const float m = GetReplacementRatio(), fsk = GetSoilBearing(z, upper);
-  if (m_nFormula == 0) return (1.0f - m) * fsk + m * m_fFpk;
-  return fsk * (1.0f - m + m * m_fStressRatio);
+// The composite bearing of a column without pile-capacity factors.
+float GranularBearing(const CTreatMethod& m, float z, int upper) {
+  const float ratio = m.GetReplacementRatio(), fsk = m.GetSoilBearing(z, upper);
+  if (m.m_nFormula == 0) return (1.0f - ratio) * fsk + ratio * m.m_fFpk;
+  return fsk * (1.0f - ratio + ratio * m.m_fStressRatio);
 }
 
-float CGranularMethod::GetModulusFactor(int layer) {
-  m_fEsFactor = 1.0f;
-  return CTreatMethod::GetModulusFactor(layer);
-}
+}  // namespace
 
-int CGranularMethod::WriteGranularParameters(FILE* fp, const char* title, int picture1, int picture0) {
+int CTreatMethod::WriteGranularParameters(FILE* fp, const char* title, int picture1, int picture0) {
   if (!fp) return -1;
   WriteFrameHead(fp, title, picture1, picture0);
   if (m_nFormula != 1) std::fprintf(fp, "    桩体承载力特征值(单位面积)：      \t%10.3f(kPa)\n", m_fFpk);
   WriteCushionLines(fp);
   WriteRowLines(fp);
   return WriteLayerTable(fp);
+}
+
+float CVibroMethod::GetCompositeBearing(float z, int upper) { return GranularBearing(*this, z, upper); }
+
+// The column's modulus raise is the bearing ratio alone: the entered Es factor does not apply.
+float CVibroMethod::GetModulusFactor(int layer) {
+  m_fEsFactor = 1.0f;
+  return CTreatMethod::GetModulusFactor(layer);
+}
+
+float CSandPileMethod::GetCompositeBearing(float z, int upper) { return GranularBearing(*this, z, upper); }
+
+float CSandPileMethod::GetModulusFactor(int layer) {
+  m_fEsFactor = 1.0f;
+  return CTreatMethod::GetModulusFactor(layer);
+}
+
+float CLimePileMethod::GetCompositeBearing(float z, int upper) { return GranularBearing(*this, z, upper); }
+
+float CCompactionPileMethod::GetCompositeBearing(float z, int upper) { return GranularBearing(*this, z, upper); }
+
+float CCompactionPileMethod::GetModulusFactor(int layer) {
+  m_fEsFactor = 1.0f;
+  return CTreatMethod::GetModulusFactor(layer);
+}
+
+float CColumnHammerMethod::GetCompositeBearing(float z, int upper) { return GranularBearing(*this, z, upper); }
+
+float CColumnHammerMethod::GetModulusFactor(int layer) {
+  m_fEsFactor = 1.0f;
+  return CTreatMethod::GetModulusFactor(layer);
 }
 
 CVibroMethod::CVibroMethod() {

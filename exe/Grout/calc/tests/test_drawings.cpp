@@ -108,10 +108,8 @@ TEST(Drawings, PlanColumnsOfOddAndEvenCountsStandAboutTheAxis) {
     ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
     const Drawn d = ReadDrawing(file);
     ASSERT_FALSE(d.circles.empty());
-    // The sketch's scale: its fixed width over the wider of the cushion and the footing.
-    float w = 0, l = 0;
-    m.GetCushionPlanSize(w, l);
-    const float k = m.m_fSketchWidth / std::max(w, item.m_Foundation.m_fB);
+    // The sketch's scale: its fixed width over the pile group's, D + (cols - 1)·cx.
+    const float k = m.m_fSketchWidth / (m.Diameter() + (c.columns.size() - 1) * 1.5f);
     std::vector<float> xs;
     for (const auto& p : d.circles) {
       const float x = std::round(p.first / k * 1000.0f) / 1000.0f;
@@ -361,9 +359,12 @@ TEST(Drawings, PileSectionDrawsTheFootingWithItsColumnStub) {
   const std::string file = dir.Folder() + "sketch.DXF";
   ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
   CTreatMethod& m = *item.GetMethod();
-  float w = 0, l = 0;
-  m.GetCushionPlanSize(w, l);
-  const float k = m.m_fSketchWidth / std::max(w, item.m_Foundation.m_fB), D = item.m_Foundation.m_fD;
+  // The sketch's scale: its fixed width over the pile group's, D + (cols - 1)·cx.
+  int cols = 0, rows = 0;
+  float cx = 0, cy = 0;
+  m.GetPileCount(&cols, &rows, 1.0f);
+  m.GetDrawSteps(cx, cy);
+  const float k = m.m_fSketchWidth / (m.Diameter() + (cols - 1) * cx), D = item.m_Foundation.m_fD;
   bool cap = false, outline = false;
   for (const Stroke& s : Strokes(file)) {
     if (s.points.size() == 2 && std::fabs(s.points[0].second - D / 2 * k) < 0.01f &&
@@ -481,3 +482,153 @@ TEST(Drawings, PileSectionLayersEndAtTheItemsDrawingDepth) {
 
 }  // namespace
 
+
+// On the construction drawing the section's title stands below all of the
+// section, the layers drawn deeper than the piles included.
+TEST(Drawings, SectionTitleStandsBelowTheLayersDrawnUnderThePiles) {
+  suite_test::TempDir dir("grout_title");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  grout_test::Prepare(item);
+  item.m_fDrawDepth = item.m_SoilLayers.GetTotalThickness();
+  ASSERT_GT(item.m_fDrawDepth, item.GetTreatmentDepth() + 3.0f);
+  const std::string file = dir.Folder() + "sheet.DXF";
+  ASSERT_EQ(item.DrawConstructionPlan(file.c_str()), 1);
+  DXF d;
+  ASSERT_EQ(d.Read_FileDxf_To_Mem(file.c_str()), 1);
+  float title = 1e30f;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && std::string(static_cast<DxfText*>(e)->m_strText.GetString()) == "剖面图")
+      title = static_cast<DxfText*>(e)->m_fY;
+  ASSERT_LT(title, 1e29f);
+  int layerLines = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != 8) continue;
+    const auto* l = static_cast<DxfLine*>(e);
+    EXPECT_GT(std::min(l->m_fY1, l->m_fY2), title) << "a layer line at " << l->m_fY1;
+    ++layerLines;
+  }
+  EXPECT_GT(layerLines, 2);
+}
+
+// The depth, cushion and pile-length dimensions of the section stand on the
+// last column of piles: the length's dimension line runs down that pile's axis.
+TEST(Drawings, SectionDimensionsStandOnTheLastColumn) {
+  suite_test::TempDir dir("grout_dims");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  grout_test::Prepare(item);
+  const std::string file = dir.Folder() + "sketch.DXF";
+  ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+  const std::vector<Stroke> strokes = Strokes(file);
+  // The rightmost pile: an open outline down one side, across and up the other.
+  const Stroke* pile = nullptr;
+  for (const Stroke& s : strokes)
+    if (s.colour == 3 && s.points.size() == 4 && (!pile || s.points[0].first > pile->points[0].first)) pile = &s;
+  ASSERT_NE(pile, nullptr);
+  const float axis = (pile->points[0].first + pile->points[3].first) / 2;
+  const float top = pile->points[0].second, tip = pile->points[1].second;
+  int found = 0;
+  for (const Stroke& s : strokes) {
+    if (s.colour == 3 || s.points.size() != 2) continue;
+    const auto& a = s.points[0];
+    const auto& b = s.points[1];
+    if (std::fabs(a.first - b.first) > 1e-3f) continue;
+    if (std::fabs(std::max(a.second, b.second) - top) > 1e-3f || std::fabs(std::min(a.second, b.second) - tip) > 1e-3f) continue;
+    ++found;
+    EXPECT_NEAR(a.first, axis, 1e-3f);
+  }
+  EXPECT_EQ(found, 1);
+}
+
+// The plan gives a rectangular footing's length on the last column of piles,
+// centred on the pile group.
+TEST(Drawings, PlanFootingLengthStandsOnTheLastColumn) {
+  suite_test::TempDir dir("grout_dims");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  grout_test::Prepare(item);
+  ASSERT_FALSE(item.m_Foundation.IsStrip());
+  const std::string file = dir.Folder() + "sketch.DXF";
+  ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+  const Drawn drawn = ReadDrawing(file);
+  ASSERT_FALSE(drawn.circles.empty());
+  float last = -1e30f, low = 1e30f, high = -1e30f;
+  for (const auto& c : drawn.circles) {
+    last = std::max(last, c.first);
+    low = std::min(low, c.second);
+    high = std::max(high, c.second);
+  }
+  // The footing: the colour-8 outline above the ground.
+  float fLow = 1e30f, fHigh = -1e30f;
+  const std::vector<Stroke> strokes = Strokes(file);
+  for (const Stroke& s : strokes)
+    if (s.colour == 8 && s.points.size() >= 4 && s.points[0].second > 0)
+      for (const auto& p : s.points) {
+        fLow = std::min(fLow, p.second);
+        fHigh = std::max(fHigh, p.second);
+      }
+  ASSERT_LT(fLow, fHigh);
+  EXPECT_NEAR((fLow + fHigh) / 2, (low + high) / 2, 1e-2f);
+  int found = 0;
+  for (const Stroke& s : strokes) {
+    if (s.colour == 8 || s.points.size() != 2) continue;
+    const auto& a = s.points[0];
+    const auto& b = s.points[1];
+    if (std::fabs(a.first - b.first) > 1e-3f) continue;
+    if (std::fabs(std::min(a.second, b.second) - fLow) > 1e-2f || std::fabs(std::max(a.second, b.second) - fHigh) > 1e-2f)
+      continue;
+    ++found;
+    EXPECT_NEAR(a.first, last, 1e-3f);
+  }
+  EXPECT_EQ(found, 1);
+}
+
+// The sketch is drawn to a fixed width of the pile group: from the outer side
+// of the first pile to that of the last one it spans the sketch width.
+TEST(Drawings, SketchScalesThePileGroupToTheSketchWidth) {
+  for (int layout : {0, 1}) {
+    SCOPED_TRACE(layout);
+    suite_test::TempDir dir("grout_scale");
+    CTreatItem item;
+    item.m_nMethod = 3;
+    grout_test::Prepare(item);
+    CTreatMethod* m = item.GetMethod();
+    m->m_nLayout = layout;
+    const std::string file = dir.Folder() + "sketch.DXF";
+    ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+    float low = 1e30f, high = -1e30f;
+    for (const Stroke& s : Strokes(file))
+      if (s.colour == 3 && s.points.size() == 4 && s.points[0].second < 0)
+        for (const auto& p : s.points) {
+          low = std::min(low, p.first);
+          high = std::max(high, p.first);
+        }
+    ASSERT_LT(low, high);
+    EXPECT_NEAR(high - low, m->m_fSketchWidth, 0.01f);
+  }
+}
+
+// A drawing leaves its scale and the ends of its ground line in the method:
+// the sketch's scale is its width over the pile group's, and the ground line
+// runs ten text heights beyond the group on either side.
+TEST(Drawings, DrawingLeavesItsScaleAndGroundLineInTheMethod) {
+  suite_test::TempDir dir("grout_scale");
+  CTreatItem item;
+  item.m_nMethod = 3;
+  grout_test::Prepare(item);
+  CTreatMethod& m = *item.GetMethod();
+  int cols = 0, rows = 0;
+  float cx = 0, cy = 0;
+  m.GetPileCount(&cols, &rows, 1.0f);
+  m.GetDrawSteps(cx, cy);
+  const float W = m.Diameter() + (cols - 1) * cx;
+  ASSERT_EQ(item.DrawSketch((dir.Folder() + "sketch.DXF").c_str()), 1);
+  const float k = m.m_fSketchWidth / W;
+  EXPECT_NEAR(m.m_fDrawScale, k, 1e-3f);
+  EXPECT_NEAR(m.m_fDrawLeft, -W / 2 - 10 * m.m_fTextHeight / k, 1e-4f);
+  EXPECT_NEAR(m.m_fDrawRight, W / 2 + 10 * m.m_fTextHeight / k, 1e-4f);
+  // The construction drawing is at the item's scale.
+  ASSERT_EQ(item.DrawConstructionPlan((dir.Folder() + "sheet.DXF").c_str()), 1);
+  EXPECT_NEAR(m.m_fDrawScale, 1000.0f / item.m_nDrawScale, 1e-4f);
+}

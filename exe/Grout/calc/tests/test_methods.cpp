@@ -102,23 +102,32 @@ TEST(Layout, ChecksRefuseCloseThinAndShortPiles) {
   EXPECT_TRUE(LogHas("错误：复合地基土层(2)的压力扩散角大于90！"));
 }
 
+// Every granular or compaction column carries the same two formulas; all but
+// the lime pile leave out the entered Es factor when they raise the modulus.
 TEST(CompositeBearing, GranularFormulasOfStressRatioAndPileBearing) {
-  CTreatItem item;
-  grout_test::Prepare(item);
-  CTreatMethod& m = Method<CTreatMethod>(item, 2);
-  // m = 0.1: D 300 mm on a square grid of side sqrt(Ap / 0.1).
-  m.m_nLayout = 1;
-  m.m_nDiameter = 300;
-  m.m_fSpacing = m.m_fRowSpacing = std::sqrt(3.1415927f * 0.09f / 4.0f / 0.1f);
-  ASSERT_NEAR(m.GetReplacementRatio(), 0.1f, 1e-5f);
-  item.m_SoilLayers.m_CalcLayers[1].m_fFak = 100.0f;
-  m.m_fRaise[1] = 1.0f;
-  m.m_nFormula = 1;
-  m.m_fStressRatio = 3.0f;
-  EXPECT_NEAR(m.GetCompositeBearing(2.0f, 0), 120.0f, 0.01f);
-  m.m_nFormula = 0;
-  m.m_fFpk = 500.0f;
-  EXPECT_NEAR(m.GetCompositeBearing(2.0f, 0), 140.0f, 0.01f);
+  for (int method : {1, 2, 7, 8, 9}) {
+    SCOPED_TRACE(method);
+    CTreatItem item;
+    item.m_nMethod = method;
+    grout_test::Prepare(item);
+    CTreatMethod& m = Method<CTreatMethod>(item, method);
+    // m = 0.1: D 300 mm on a square grid of side sqrt(Ap / 0.1).
+    m.m_nLayout = 1;
+    m.m_nDiameter = 300;
+    m.m_fSpacing = m.m_fRowSpacing = std::sqrt(3.1415927f * 0.09f / 4.0f / 0.1f);
+    ASSERT_NEAR(m.GetReplacementRatio(), 0.1f, 1e-5f);
+    item.m_SoilLayers.m_CalcLayers[1].m_fFak = 100.0f;
+    m.m_fRaise[1] = 1.0f;
+    m.m_nFormula = 1;
+    m.m_fStressRatio = 3.0f;
+    EXPECT_NEAR(m.GetCompositeBearing(2.0f, 0), 120.0f, 0.01f);
+    m.m_nFormula = 0;
+    m.m_fFpk = 500.0f;
+    EXPECT_NEAR(m.GetCompositeBearing(2.0f, 0), 140.0f, 0.01f);
+    m.m_fEsFactor = 1.2f;
+    m.GetModulusFactor(1);
+    EXPECT_FLOAT_EQ(m.m_fEsFactor, method == 7 ? 1.2f : 1.0f);
+  }
 }
 
 TEST(CompositeBearing, CfgPileBearingByItsCapacity) {

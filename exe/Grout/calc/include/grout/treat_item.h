@@ -150,27 +150,27 @@ class CTreatMethod {
   void WriteCushionLines(FILE* fp) const;
   void WriteRowLines(FILE* fp) const;
   float FormulaBearing(float fsk) const;
-};
-
-// Granular and compaction columns (1, 2, 7, 8, 9).
-class CGranularMethod : public CTreatMethod {
- public:
-  float GetCompositeBearing(float z, int upper) override;
-  float GetModulusFactor(int layer) override;
- protected:
+  // The parameter section of a granular or compaction column, with the
+  // two cushion lines.
   int WriteGranularParameters(FILE* fp, const char* title, int picture1, int picture0);
 };
 
-class CVibroMethod : public CGranularMethod {
+// Granular and compaction columns (1, 2, 7, 8, 9): each method carries its own
+// composite bearing and, but for the lime pile, its own modulus factor.
+class CVibroMethod : public CTreatMethod {
  public:
   CVibroMethod();
+  float GetCompositeBearing(float z, int upper) override;
+  float GetModulusFactor(int layer) override;
   std::unique_ptr<CTreatMethod> Clone() const override { return std::make_unique<CVibroMethod>(*this); }
   int WriteParameters(FILE* fp) override { return WriteGranularParameters(fp, "\n\n[ 振冲法参数 ]\n\n", 293, 292); }
 };
 
-class CSandPileMethod : public CGranularMethod {
+class CSandPileMethod : public CTreatMethod {
  public:
   CSandPileMethod();
+  float GetCompositeBearing(float z, int upper) override;
+  float GetModulusFactor(int layer) override;
   std::unique_ptr<CTreatMethod> Clone() const override { return std::make_unique<CSandPileMethod>(*this); }
   int WriteParameters(FILE* fp) override { return WriteGranularParameters(fp, "\n\n[ 砂石桩参数 ]\n\n", 293, 292); }
   int Read(FILE* fp) override;
@@ -181,18 +181,20 @@ class CSandPileMethod : public CGranularMethod {
   float m_fEmax = 0.8f, m_fEmin = 0.6f, m_fE0 = 0.85f, m_fReserved2 = 0.75f, m_fDr1 = 0.8f, m_fXi = 1.0f;
 };
 
-class CLimePileMethod : public CGranularMethod {
+class CLimePileMethod : public CTreatMethod {
  public:
   CLimePileMethod();
+  float GetCompositeBearing(float z, int upper) override;
   std::unique_ptr<CTreatMethod> Clone() const override { return std::make_unique<CLimePileMethod>(*this); }
   int WriteParameters(FILE* fp) override;
-  float GetModulusFactor(int layer) override { return CTreatMethod::GetModulusFactor(layer); }
   int Read(FILE* fp) override;
 };
 
-class CCompactionPileMethod : public CGranularMethod {
+class CCompactionPileMethod : public CTreatMethod {
  public:
   CCompactionPileMethod();
+  float GetCompositeBearing(float z, int upper) override;
+  float GetModulusFactor(int layer) override;
   std::unique_ptr<CTreatMethod> Clone() const override { return std::make_unique<CCompactionPileMethod>(*this); }
   int WriteParameters(FILE* fp) override;
   int Read(FILE* fp) override;
@@ -202,9 +204,11 @@ class CCompactionPileMethod : public CGranularMethod {
   float m_fRhoDmax = 20.0f, m_fRhoD = 18.0f, m_fEtaC = 0.95f;
 };
 
-class CColumnHammerMethod : public CGranularMethod {
+class CColumnHammerMethod : public CTreatMethod {
  public:
   CColumnHammerMethod();
+  float GetCompositeBearing(float z, int upper) override;
+  float GetModulusFactor(int layer) override;
   std::unique_ptr<CTreatMethod> Clone() const override { return std::make_unique<CColumnHammerMethod>(*this); }
   int WriteParameters(FILE* fp) override { return WriteGranularParameters(fp, "\n\n[ 柱锤冲扩法参数 ]\n\n", 292, 292); }
 };
