@@ -60,6 +60,9 @@ class CRockPage : public CDialog {
   // The notice sent on, synchronously, to the item dialog.
   LRESULT PassOn(UINT message, WPARAM wp, LPARAM lp);
   LRESULT PassSketchOn() { return PassOn(rock_tables::kSketchChanged, 0, 0); }
+  // Each table over its placeholder, with the placeholder's rectangle and number, in the tables' order.
+  void CreateTables();
+  void HidePlaceholders();
   LRESULT RefreshOwnTables() {
     Refresh();
     return 0;
@@ -89,7 +92,6 @@ class CRockLayerPage : public CRockPage {
   enum { IDC_SORT = 1151 };
   explicit CRockLayerPage(CPlanarRockBase& item);
   void BuildLayout(CDialogLayout& l) override;
-  BOOL OnInitDialog() override;
   // The tables, then the sort button, which needs two sections to sort.
   void Refresh() override;
   LRESULT OnSketchChanged(WPARAM, LPARAM) { return PassSketchOn(); }
@@ -122,6 +124,7 @@ class CRockComplexAnchorPage : public CRockPage {
   DECLARE_MESSAGE_MAP()
  public:
   explicit CRockComplexAnchorPage(CRockComplexItem& item);
+  BOOL OnInitDialog() override;
   LRESULT OnSketchChanged(WPARAM, LPARAM) { return PassSketchOn(); }
   LRESULT OnCellsChanged(WPARAM, LPARAM) { return RefreshOwnTables(); }
   CRockComplexItem* m_pItem;

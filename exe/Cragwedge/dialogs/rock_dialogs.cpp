@@ -26,13 +26,33 @@ void CRockPage::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   l.size = CSize(m_area.Width(), m_area.Height());
   for (const Label& lb : m_labels) l.Place(CtlKind::Static, IDC_STATIC, lb.text, lb.rect);
-  for (const Table& t : m_tables) l.Place(CtlKind::Frame, t.id, "", t.rect);
+  for (const Table& t : m_tables) l.Place(CtlKind::Button, t.id, "", t.rect, WS_DISABLED);
 }
 
 BOOL CRockPage::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (const Table& t : m_tables) CreateEasyTable(this, t.table, t.id, 5);
+  HidePlaceholders();
+  CreateTables();
   return TRUE;
+}
+
+void CRockPage::HidePlaceholders() {
+  for (const Table& t : m_tables)
+    if (CWnd* ph = GetDlgItem(int(t.id))) ph->ShowWindow(SW_HIDE);
+}
+
+void CRockPage::CreateTables() {
+  CRect client;
+  GetClientRect(&client);
+  ClientToScreen(&client);
+  for (const Table& t : m_tables) {
+    CWnd* ph = GetDlgItem(int(t.id));
+    if (!ph || t.table->m_hWnd) continue;
+    CRect rect;
+    ph->GetWindowRect(&rect);
+    rect.SetRect(rect.left - client.left, rect.top - client.top, rect.right - client.left, rect.bottom - client.top);
+    if (t.table->Create(rect, this, t.id)) t.table->ShowWindow(SW_SHOW);
+  }
 }
 
 void CRockPage::Refresh() {
@@ -68,12 +88,13 @@ CRockMassPage::CRockMassPage(CRockComplexItem& item) : CRockPage(366, "岩体结
   m_units.m_pItem = &item;
   m_innerPlanes.m_pItem = &item;
   m_unitLoads.m_pItem = &item;
+  // Created and rebuilt in this order, whatever their places on the page.
   Host(&m_unitSettings, 1103, CRect(0, 2, 396, 48));
-  Host(&m_unitLoads, 1105, CRect(0, 52, 396, 160));
   AddLabel("结构面参数", CRect(0, 164, 396, 182));
   Host(&m_units, 1104, CRect(0, 184, 396, 330));
   AddLabel("内部结构面参数", CRect(0, 334, 396, 352));
   Host(&m_innerPlanes, 1019, CRect(0, 354, 396, 490));
+  Host(&m_unitLoads, 1105, CRect(0, 52, 396, 160));
 }
 
 BEGIN_MESSAGE_MAP(CRockComplexAnchorPage, CRockPage)
@@ -86,6 +107,16 @@ CRockComplexAnchorPage::CRockComplexAnchorPage(CRockComplexItem& item) : CRockPa
   m_anchors.m_pItem = &item;
   Host(&m_anchorFactors, 1104, CRect(0, 2, 396, 110));
   Host(&m_anchors, 1019, CRect(0, 116, 396, 490));
+}
+
+BOOL CRockComplexAnchorPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  HidePlaceholders();
+  m_anchorFactors.m_pItem = m_pItem;
+  m_anchors.m_pItem = m_pItem;
+  CreateEasyTable(this, &m_anchorFactors, 1104, 5);
+  CreateEasyTable(this, &m_anchors, 1019, 5);
+  return TRUE;
 }
 
 BEGIN_MESSAGE_MAP(CRockPlaneBasicPage, CRockPage)
@@ -132,12 +163,6 @@ CRockLayerPage::CRockLayerPage(CPlanarRockBase& item) : CRockPage(269, "岩层")
 void CRockLayerPage::BuildLayout(CDialogLayout& l) {
   CRockPage::BuildLayout(l);
   l.Place(CtlKind::Button, IDC_SORT, "对控制截面按位置排序", CRect(0, 462, 396, 490));
-}
-
-BOOL CRockLayerPage::OnInitDialog() {
-  CRockPage::OnInitDialog();
-  Refresh();
-  return TRUE;
 }
 
 void CRockLayerPage::Refresh() {

@@ -302,3 +302,79 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
+
+// Each page lays its tables over hidden, disabled placeholders, each on its
+// placeholder's rectangle, made in the page's table order (the order Tab walks
+// them in, whatever their places). A table made by plain creation is filled
+// once, as it is made; the complex anchor page's tables come from the easy
+// creation, which fills them once more.
+TEST(RockDialogs, EachPageMakesItsTablesOverItsPlaceholdersInItsOwnOrder) {
+  using Tables = std::vector<std::pair<CTableWnd*, UINT>>;
+  const struct {
+    bool complex;
+    int page;
+    int fills;  // rebuilds after the table was made, before the page is chosen
+    Tables (*tables)(CRockPlaneDlg&, CRockComplexDlg&);
+  } cases[] = {
+      {false, 1, 0,
+       [](CRockPlaneDlg& d, CRockComplexDlg&) {
+         return Tables{{&d.m_layerPage.m_layerCount, 1103}, {&d.m_layerPage.m_layers, 1104},
+                       {&d.m_layerPage.m_sectionCount, 1019}, {&d.m_layerPage.m_sections, 1105}};
+       }},
+      {false, 2, 0,
+       [](CRockPlaneDlg& d, CRockComplexDlg&) {
+         return Tables{{&d.m_anchorPage.m_anchorDesign, 1104}, {&d.m_anchorPage.m_anchors, 1019}};
+       }},
+      {true, 2, 0,
+       [](CRockPlaneDlg&, CRockComplexDlg& d) {
+         return Tables{{&d.m_massPage.m_unitSettings, 1103}, {&d.m_massPage.m_units, 1104},
+                       {&d.m_massPage.m_innerPlanes, 1019}, {&d.m_massPage.m_unitLoads, 1105}};
+       }},
+      {true, 3, 1,
+       [](CRockPlaneDlg&, CRockComplexDlg& d) {
+         return Tables{{&d.m_anchorPage.m_anchorFactors, 1104}, {&d.m_anchorPage.m_anchors, 1019}};
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.complex ? "complex" : "simple") + " page " + std::to_string(c.page));
+    CRockPlaneItem plane;
+    CRockComplexItem complex;
+    CRockPlaneDlg planeDlg(plane);
+    CRockComplexDlg complexDlg(complex);
+    CRockItemDlg& dlg = c.complex ? static_cast<CRockItemDlg&>(complexDlg) : planeDlg;
+    const Tables tables = c.tables(planeDlg, complexDlg);
+    std::vector<UINT> walked;
+    std::vector<std::string> faults;
+    suite_test::ModalScope scope([&](CDialog&) {
+      QWidget* page = dlg.m_pages[size_t(c.page)]->m_hWnd;
+      for (const auto& [table, id] : tables) {
+        const std::string n = std::to_string(id);
+        if (!table->m_hWnd) {
+          faults.push_back("table " + n + " not made");
+          continue;
+        }
+        if (table->GetDlgCtrlID() != id) faults.push_back("table number " + n);
+        if (table->GetUpdateCount() != c.fills)
+          faults.push_back("rebuilds of " + n + ": " + std::to_string(table->GetUpdateCount()));
+        int placeholders = 0;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+          CWnd* ph = CWnd::FromHandle(w);
+          if (!ph || ph->GetDlgCtrlID() != id || dynamic_cast<CTableWnd*>(ph)) continue;
+          ++placeholders;
+          if (w->isVisibleTo(page) || w->isEnabled()) faults.push_back("placeholder " + n + " shown or enabled");
+          if (w->geometry() != table->m_hWnd->geometry()) faults.push_back("table " + n + " off its placeholder");
+        }
+        if (placeholders != 1) faults.push_back("placeholders " + n + ": " + std::to_string(placeholders));
+      }
+      for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        for (const auto& [table, id] : tables)
+          if (table->m_hWnd == w) walked.push_back(id);
+      return static_cast<int>(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    std::vector<UINT> order;
+    for (const auto& t : tables) order.push_back(t.second);
+    EXPECT_EQ(walked, order);
+  }
+}
