@@ -357,7 +357,10 @@ void CTreatMethod::InitCompositeAngles(float* values, int store) {
       values[i] = std::fabs(sTop - cTop) >= 0.0001f ? c[i + 1] : c[i];
     }
   }
-  if (store)
+  // The usual splits leave the stored angles to the caller; only a split the
+  // rules above do not place is taken over as a whole.
+  const bool placed = C.m_nCalcLayers == n || C.m_nCalcLayers == n + 1 || C.m_nCalcLayers == n + 2;
+  if (store && !placed)
     for (int k = 0; k < C.m_nCalcLayers && k < kLayers; ++k) m_fTheta[k] = values[k];
 }
 

@@ -455,4 +455,31 @@ TEST(MultiPile, SettlementRowsNameTheLayerTheyLieIn) {
   }
 }
 
+// Default composite angles: given values receive the natural angles and, on the
+// treated layers, those of the composite moduli; the stored angles are the
+// method's own unless they are what is asked for (no values given).
+TEST(CompositeLayers, DefaultAnglesFillTheValuesAndLeaveStoredAngles) {
+  CTreatItem item;
+  CTreatMethod& m = Method<CTreatMethod>(item, 3);
+  grout_test::Prepare(item);
+  for (int i = 0; i < 4; ++i) item.m_SoilLayers.m_CalcLayers[static_cast<size_t>(i)].m_fEsp = 30.0f;
+  m.m_fTheta.fill(33.0f);
+  std::vector<float> values(CTreatSoilLayers::kRecords, -1.0f);
+  m.InitCompositeAngles(values.data(), 1);
+  int top = 0, bottom = 0;
+  m.GetTreatedLayerRange(top, bottom);
+  ASSERT_EQ(top, 1);
+  ASSERT_EQ(bottom, 3);
+  // Layer 0 lies above the base: its natural angle (z/b < 0.25 gives 0).
+  EXPECT_FLOAT_EQ(values[0], 0.0f);
+  // Layer 1's treated part ends 1.56 m below the base on treated ground of
+  // equal modulus: 6 + 17 (1.56 / 3.6 - 0.25) / 0.25. Layer 3's ends at the
+  // tips, 5.3 m down, over natural Es 4.0: ratio 7.5, halfway from 25 to 30.
+  EXPECT_NEAR(values[1], 18.4667f, 1e-3f);
+  EXPECT_NEAR(values[3], 27.5f, 1e-4f);
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(m.m_fTheta[static_cast<size_t>(i)], 33.0f) << i;
+  m.InitCompositeAngles(nullptr, 1);
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(m.m_fTheta[static_cast<size_t>(i)], values[static_cast<size_t>(i)]) << i;
+}
+
 }  // namespace
