@@ -69,6 +69,10 @@ class CCompositeLayerTable : public CTreatTable {
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
   std::array<float, CTreatSoilLayers::kRecords> m_fSoilBearing{}, m_fAngle{}, m_fScratch{};
+  // Set by the host at the first edit: a dialog left without one keeps the
+  // angles as read, so each build stores the method's fallback angles only
+  // once the engineer has changed something.
+  bool m_bEdited = false;
 };
 
 // The layers one pile crosses, with their side and end resistances.
