@@ -346,6 +346,36 @@ TEST_F(MainDialog, TreatedLayerAnglesOfAnUnplacedSplitTakeTheNaturalAnglesOnlyAf
   });
 }
 
+// The most layers an item holds, with piles down into the last: every treated
+// layer down to the last gets its row and its values.
+TEST_F(MainDialog, TreatedLayerGridOfTheFullestLayerSetReachesTheLastLayer) {
+  item.m_nMethod = 3;
+  CTreatSoilLayers& S = item.m_SoilLayers;
+  S.m_nLayers = CTreatSoilLayers::kMaxInput;
+  for (int i = 0; i < S.m_nLayers; ++i) {
+    CTreatSoilLayer& l = S.m_Layers[static_cast<size_t>(i)];
+    l = S.m_Layers[static_cast<size_t>(i % 5)];
+    l.m_fThick = 0.5f;
+    l.m_fFak = 100.0f + static_cast<float>(i);
+  }
+  item.m_Foundation.m_fD = 1.0f;
+  CTreatMethod& m = *item.GetMethod();
+  m.m_nCushionThick = 0;
+  m.m_fLength = 23.8f;
+  Run([&](CTreatMainDlg& d) {
+    CCompositeLayerTable& g = d.m_tabLayers;
+    ASSERT_EQ(S.m_nCalcLayers, CTreatSoilLayers::kMaxInput);
+    ASSERT_EQ(g.GetHangNum(), 48);
+    EXPECT_EQ(std::string(g.Text(48, 1).GetString()), "50");
+    EXPECT_EQ(std::string(g.Text(48, 2).GetString()), "149.0");
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%.1f", S.GetDiffusionAngle(49));
+    EXPECT_EQ(std::string(g.Text(48, 7).GetString()), shown);
+    std::snprintf(shown, sizeof shown, "%.1f", m.GetLayerSoilBearing(49));
+    EXPECT_EQ(std::string(g.Text(48, 4).GetString()), shown);
+  });
+}
+
 // The composite moduli filled by their button follow zeta when Ra changes
 // (they kept the zeta of the old Ra); a modulus typed over stays as typed.
 TEST_F(MainDialog, CompositeModuliFilledByTheButtonFollowRa) {
