@@ -68,7 +68,14 @@ class CCompositeLayerTable : public CTreatTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  std::array<float, CTreatSoilLayers::kRecords> m_fSoilBearing{}, m_fAngle{}, m_fScratch{};
+  // One entry for each calculation layer the set can hold.
+  static constexpr int kEntries = 52;
+  static_assert(kEntries > CTreatSoilLayers::kMaxCalc, "a value for every calculation layer");
+  std::array<float, kEntries> m_fSoilBearing{}, m_fAngle{}, m_fScratch{};
+  // Set by the host at the first edit: a dialog left without one keeps the
+  // angles as read, so each build stores the method's fallback angles only
+  // once the engineer has changed something.
+  bool m_bEdited = false;
 };
 
 // The layers one pile crosses, with their side and end resistances.

@@ -212,6 +212,7 @@ void CTreatMainDlg::OnCompositeAngles() {
   CTreatMethod* m = m_item.GetMethod();
   if (!m) return;
   std::array<float, CTreatSoilLayers::kRecords> angles{};
+  m_tabLayers.m_bEdited = true;
   m->InitCompositeAngles(angles.data(), 1);
   int top = 0, bottom = -1;
   m->GetTreatedLayerRange(top, bottom);
@@ -221,6 +222,7 @@ void CTreatMainDlg::OnCompositeAngles() {
 
 void CTreatMainDlg::OnCompositeModuli() {
   if (!m_item.GetMethod()) return;
+  m_tabLayers.m_bEdited = true;
   m_derivedModuli = m_item.DeriveCompositeModuli();
   m_item.StoreCompositeModuli(m_derivedModuli);
   m_tabLayers.UpdateTable();
@@ -314,6 +316,7 @@ void CTreatMainDlg::UpdateLayoutPicture() {
 }
 
 LRESULT CTreatMainDlg::OnDataChanged(WPARAM, LPARAM) {
+  m_tabLayers.m_bEdited = true;
   const CTreatItem::CompositeModuli now = m_item.DeriveCompositeModuli();
   if (m_item.HoldsCompositeModuli(m_derivedModuli)) m_item.StoreCompositeModuli(now);
   m_derivedModuli = now;
@@ -322,6 +325,7 @@ LRESULT CTreatMainDlg::OnDataChanged(WPARAM, LPARAM) {
 }
 
 LRESULT CTreatMainDlg::OnSketchChanged(WPARAM, LPARAM) {
+  m_tabLayers.m_bEdited = true;
   RedrawSketch();
   return 0;
 }

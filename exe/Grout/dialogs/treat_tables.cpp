@@ -475,9 +475,7 @@ int CCompositeLayerTable::ReSetCellData() {
   m->GetTreatedLayerRange(top, bottom);
   if (top < 0 || bottom < top) return 1;
   m->GetSoilBearings(m_fSoilBearing.data());
-  // Computed for the display only: the angles the engineer entered stay until
-  // the button beside the grid replaces them.
-  m->InitCompositeAngles(m_fScratch.data(), 0);
+  m->InitCompositeAngles(m_fScratch.data(), m_bEdited ? 1 : 0);
   if (twoZones) {
     static const char* const kTitles[] = {"土 层",          "原土\nfak(kPa)", "系数",          "桩间土\n(kPa)",
                                           "原土\nEs(MPa)", "复合\nEs(MPa)", "原土\nθ(°)", "复合\nθ(°)"};

@@ -304,6 +304,78 @@ TEST_F(MainDialog, TreatedLayerTableEditsTheLayersTheCalculationUses) {
   EXPECT_NE(book.find("1.400"), std::string::npos);
 }
 
+// A layer set whose composite split the angle rules cannot place (a layer of no
+// thickness read from a file, the base and the tips on boundaries): the angles
+// as read stay while the dialog is only looked at; once the engineer edits, the
+// treated-layer grid hands the method's fallback, the natural angles, to the
+// angles the calculation takes.
+TEST_F(MainDialog, TreatedLayerAnglesOfAnUnplacedSplitTakeTheNaturalAnglesOnlyAfterAnEdit) {
+  item.m_nMethod = 3;
+  CTreatSoilLayers& S = item.m_SoilLayers;
+  const float thick[] = {1.2f, 1.86f, 2.3f, 0.0f, 7.0f};
+  S.m_nLayers = 5;
+  for (int i = 0; i < 5; ++i) S.m_Layers[static_cast<size_t>(i)].m_fThick = thick[i];
+  item.m_Foundation.m_fD = 1.2f;
+  CTreatMethod& m = *item.GetMethod();
+  m.m_nCushionThick = 0;
+  m.m_fLength = 1.86f;
+  m.m_fTheta.fill(33.0f);
+  Run([&](CTreatMainDlg& d) {
+    CCompositeLayerTable& g = d.m_tabLayers;
+    ASSERT_EQ(S.m_nCalcLayers, 5);
+    CTreatSoilLayers C;
+    m.BuildCompositeLayers(C, 1);
+    ASSERT_EQ(C.m_nCalcLayers, 4) << "the fixture must give a split the rules do not place";
+    int top = -1, bottom = -1;
+    m.GetTreatedLayerRange(top, bottom);
+    ASSERT_EQ(top, 1);
+    ASSERT_EQ(bottom, 1);
+    ASSERT_EQ(g.GetHangNum(), 1);
+    const float natural = S.GetDiffusionAngle(1);
+    ASSERT_NE(natural, 33.0f);
+    EXPECT_EQ(std::string(g.Text(1, 8).GetString()), "33.0");
+    suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 2);
+    suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 0);
+    EXPECT_FLOAT_EQ(m.m_fTheta[1], 33.0f) << "no edit yet: the angles as read";
+    TypeInto(g, 1, 3, "1.4");
+    for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(m.m_fTheta[static_cast<size_t>(k)], S.GetDiffusionAngle(k)) << k;
+    EXPECT_FLOAT_EQ(m.m_fTheta[4], 33.0f) << "beyond the composite set's layers";
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%.1f", natural);
+    EXPECT_EQ(std::string(g.Text(1, 8).GetString()), shown);
+  });
+}
+
+// The most layers an item holds, with piles down into the last: every treated
+// layer down to the last gets its row and its values.
+TEST_F(MainDialog, TreatedLayerGridOfTheFullestLayerSetReachesTheLastLayer) {
+  item.m_nMethod = 3;
+  CTreatSoilLayers& S = item.m_SoilLayers;
+  S.m_nLayers = CTreatSoilLayers::kMaxInput;
+  for (int i = 0; i < S.m_nLayers; ++i) {
+    CTreatSoilLayer& l = S.m_Layers[static_cast<size_t>(i)];
+    l = S.m_Layers[static_cast<size_t>(i % 5)];
+    l.m_fThick = 0.5f;
+    l.m_fFak = 100.0f + static_cast<float>(i);
+  }
+  item.m_Foundation.m_fD = 1.0f;
+  CTreatMethod& m = *item.GetMethod();
+  m.m_nCushionThick = 0;
+  m.m_fLength = 23.8f;
+  Run([&](CTreatMainDlg& d) {
+    CCompositeLayerTable& g = d.m_tabLayers;
+    ASSERT_EQ(S.m_nCalcLayers, CTreatSoilLayers::kMaxInput);
+    ASSERT_EQ(g.GetHangNum(), 48);
+    EXPECT_EQ(std::string(g.Text(48, 1).GetString()), "50");
+    EXPECT_EQ(std::string(g.Text(48, 2).GetString()), "149.0");
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%.1f", S.GetDiffusionAngle(49));
+    EXPECT_EQ(std::string(g.Text(48, 7).GetString()), shown);
+    std::snprintf(shown, sizeof shown, "%.1f", m.GetLayerSoilBearing(49));
+    EXPECT_EQ(std::string(g.Text(48, 4).GetString()), shown);
+  });
+}
+
 // The composite moduli filled by their button follow zeta when Ra changes
 // (they kept the zeta of the old Ra); a modulus typed over stays as typed.
 TEST_F(MainDialog, CompositeModuliFilledByTheButtonFollowRa) {
