@@ -74,13 +74,12 @@ int CTreatFoundation::Check() const {
 void CTreatCushion::InitAngleTable() { m_fAngles = {0.0f, 20.0f, 30.0f, 0.0f, 6.0f, 23.0f, 28.0f}; }
 
 int CTreatCushion::Read(FILE* fp) {
-  // The angle in use is not part of the file: reading leaves it as the item
-  // held it (a value after the seven of the table, as files of earlier
-  // versions carry it, is passed over).
+  // The angle in use follows the seven angles of the table; files written
+  // before it was kept leave the item's angle as it was.
   return grout_io::Whole(fp, "%d,%f,%f,%f,%f,%f,%f,%f", &m_nClass, &m_fEs, &m_fZ, &m_fB1, &m_fB2, &m_fL1, &m_fL2,
                          &m_fFak) &&
-                 grout_io::Whole(fp, "%f,%f,%f,%f,%f,%f,%f", &m_fAngles[0], &m_fAngles[1], &m_fAngles[2],
-                                 &m_fAngles[3], &m_fAngles[4], &m_fAngles[5], &m_fAngles[6]) &&
+                 grout_io::Line(fp, 7, "%f,%f,%f,%f,%f,%f,%f,%f", &m_fAngles[0], &m_fAngles[1], &m_fAngles[2],
+                                &m_fAngles[3], &m_fAngles[4], &m_fAngles[5], &m_fAngles[6], &m_fTheta) &&
                  grout_io::Whole(fp, "%f,%f,%f,%f", &m_fUnitCost, &m_fUnitTime, &m_fCostFactor, &m_fTimeFactor)
              ? 1
              : 0;
@@ -88,8 +87,8 @@ int CTreatCushion::Read(FILE* fp) {
 
 int CTreatCushion::Write(FILE* fp) const {
   fprintf_exact(fp, "%d,%f,%f,%f,%f,%f,%f,%f\n", m_nClass, m_fEs, m_fZ, m_fB1, m_fB2, m_fL1, m_fL2, m_fFak);
-  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f\n", m_fAngles[0], m_fAngles[1], m_fAngles[2], m_fAngles[3], m_fAngles[4],
-                m_fAngles[5], m_fAngles[6]);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAngles[0], m_fAngles[1], m_fAngles[2], m_fAngles[3], m_fAngles[4],
+                m_fAngles[5], m_fAngles[6], m_fTheta);
   fprintf_exact(fp, "%f,%f,%f,%f\n", m_fUnitCost, m_fUnitTime, m_fCostFactor, m_fTimeFactor);
   return 1;
 }

@@ -362,20 +362,25 @@ void CTreatItem::GetBaseAddedPressure(float p[4], float& width, float& length) c
     return;
   }
   const float w = f.m_fB * f.m_fB / 6.0f;
-  if (e1 < f.m_fB / 6.0f) {
+  if (std::fabs(e1) < f.m_fB / 6.0f) {
     p[0] = p[1] = E / f.m_fB + f.m_fMx / w;
     p[2] = p[3] = E / f.m_fB - f.m_fMx / w;
     return;
   }
-  const float rest = f.m_fB / 2.0f - e1;
+  // Past a sixth of the width the soil takes no tension on either side: a
+  // negative moment puts the redistributed peak on the far corners, where the
+  // linear formula would hand the settlement a corner in tension.
+  float* peak = e1 >= 0.0f ? p : p + 2;
+  float* bare = e1 >= 0.0f ? p + 2 : p;
+  const float rest = f.m_fB / 2.0f - std::fabs(e1);
   if (std::fabs(rest) < 1e-5f) {
     tell_error(101, "警告：计算偏心受压基础底面压力时0.5f*b - e为0！");
-    p[0] = p[1] = 2.0f * E / 3.0f * 1e5f;
+    peak[0] = peak[1] = 2.0f * E / 3.0f * 1e5f;
   } else {
-    p[0] = p[1] = 2.0f * E / (3.0f * rest);
+    peak[0] = peak[1] = 2.0f * E / (3.0f * rest);
     width = 3.0f * rest;
   }
-  p[2] = p[3] = 0.0f;
+  bare[0] = bare[1] = 0.0f;
 }
 
 int CTreatItem::GetSettlementPoint(float& x0, float& y0) const {

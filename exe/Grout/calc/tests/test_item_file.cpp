@@ -93,7 +93,7 @@ TEST_F(ItemFile, EveryOfferedMethodRoundTripsItsInputs) {
     EXPECT_EQ(back.m_nMethod, method);
     EXPECT_FLOAT_EQ(back.m_Foundation.m_fB, 4.2f);
     EXPECT_FLOAT_EQ(back.m_SoilLayers.m_Layers[2].m_fQsi, 55.0f);
-    EXPECT_FLOAT_EQ(back.m_Cushion.m_fTheta, 20.0f);  // the file does not hold the angle in use
+    EXPECT_FLOAT_EQ(back.m_Cushion.m_fTheta, 25.0f);  // the angle in use is kept with the cushion
     if (method != 0) {
       EXPECT_FLOAT_EQ(back.MethodObject(method)->m_fSpacing, 1.7f);
       EXPECT_FLOAT_EQ(back.MethodObject(method)->m_fTheta[1], 21.0f);
@@ -101,8 +101,9 @@ TEST_F(ItemFile, EveryOfferedMethodRoundTripsItsInputs) {
   }
 }
 
-// The cushion's angle in use stays with the item that holds it: a file gives
-// every other cushion input, an item that reads it keeps its own angle.
+// The cushion's angle in use goes with the item file: a reopened item
+// calculates with the angle its book was written with, and a file written
+// before the angle was kept leaves the item's own angle.
 TEST_F(ItemFile, CushionAngleInUseStaysWithTheItem) {
   CTreatItem item;
   item.m_Cushion.m_nClass = 1;
@@ -116,13 +117,14 @@ TEST_F(ItemFile, CushionAngleInUseStaysWithTheItem) {
   item.m_Cushion.m_fTheta = 25.0f;
   const std::string path = Path("cushion.GQTX");
   ASSERT_EQ(item.SaveData(const_cast<char*>(path.c_str())), 1);
-  // The angle line holds the seven angles of the table and nothing after them.
+  // The angle in use follows the seven angles of the table on their line.
   const std::string text = suite_test::ReadFile(path);
-  EXPECT_NE(text.find("\n0.000000,20.000000,30.000000,0.000000,7.000000,23.000000,28.000000\n"), std::string::npos);
+  const std::string line = "\n0.000000,20.000000,30.000000,0.000000,7.000000,23.000000,28.000000,25.000000\n";
+  ASSERT_NE(text.find(line), std::string::npos);
 
   CTreatItem fresh;
   ASSERT_EQ(fresh.LoadData(const_cast<char*>(path.c_str())), 1);
-  EXPECT_FLOAT_EQ(fresh.m_Cushion.m_fTheta, 20.0f);
+  EXPECT_FLOAT_EQ(fresh.m_Cushion.m_fTheta, 25.0f);
   EXPECT_EQ(fresh.m_Cushion.m_nClass, 1);
   EXPECT_FLOAT_EQ(fresh.m_Cushion.m_fEs, 12.5f);
   EXPECT_FLOAT_EQ(fresh.m_Cushion.m_fZ, 1.1f);
@@ -135,18 +137,20 @@ TEST_F(ItemFile, CushionAngleInUseStaysWithTheItem) {
   CTreatItem held;
   held.m_Cushion.m_fTheta = 27.0f;
   ASSERT_EQ(held.LoadData(const_cast<char*>(path.c_str())), 1);
-  EXPECT_FLOAT_EQ(held.m_Cushion.m_fTheta, 27.0f);
+  EXPECT_FLOAT_EQ(held.m_Cushion.m_fTheta, 25.0f);
 
-  // A file of an earlier version with the angle after the table reads the
-  // table and leaves the angle as the item held it.
+  // A file with only the seven angles of the table still reads and leaves
+  // the angle as the item held it.
   std::string older = text;
-  const std::string line = "0.000000,20.000000,30.000000,0.000000,7.000000,23.000000,28.000000\n";
-  older.replace(older.find(line), line.size(), "0.000000,20.000000,30.000000,0.000000,7.000000,23.000000,28.000000,33.000000\n");
+  older.replace(older.find(line), line.size(),
+                "\n0.000000,20.000000,30.000000,0.000000,7.000000,23.000000,26.000000\n");
   const std::string olderPath = Path("older.GQTX");
   suite_test::WriteFile(olderPath, older);
+  held.m_Cushion.m_fTheta = 27.0f;
   ASSERT_EQ(held.LoadData(const_cast<char*>(olderPath.c_str())), 1);
   EXPECT_FLOAT_EQ(held.m_Cushion.m_fTheta, 27.0f);
-  EXPECT_FLOAT_EQ(held.m_Cushion.m_fAngles[6], 28.0f);
+  EXPECT_FLOAT_EQ(held.m_Cushion.m_fAngles[6], 26.0f);
+  EXPECT_FLOAT_EQ(held.m_Cushion.m_fUnitTime, 1.5f);
 }
 
 // The mixing pile's settlement option is stored and read back as stored: a
@@ -347,7 +351,7 @@ TEST(TreatItemFile, EveryFloatReadsBackToTheFloatWritten) {
   CTreatItem item;
   const suite_test::FloatRoundTrip r = suite_test::CheckItemFloats(dir, item, 1);
   EXPECT_TRUE(r.losses.empty()) << r.losses.size() << " fields, first " << r.losses.front();
-  EXPECT_GE(r.checked, 547) << "float fields read back";
+  EXPECT_GE(r.checked, 548) << "float fields read back";
 }
 
 namespace {

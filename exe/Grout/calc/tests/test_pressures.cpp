@@ -109,6 +109,44 @@ TEST(BasePressure, StripSettlementWidthFollowsTheRedistribution) {
   EXPECT_GT(p[0], 0.0f);
 }
 
+// A strip's moment turned the other way loads the other side of the base the
+// same way: past a sixth of the width the soil takes no tension there either,
+// so the settlement sees the redistributed peak on the moment's side and
+// settles as much as under the moment's mirror image.
+TEST(BasePressure, StripSettlementPressuresMirrorWithTheMoment) {
+  float pos[4], neg[4], widthPos = 0, widthNeg = 0, lengthPos = 0, lengthNeg = 0, settled[2] = {0, 0};
+  for (int k = 0; k < 2; ++k) {
+    CTreatItem item;
+    item.m_Foundation.m_nType = 0;
+    item.m_Foundation.m_fB = 2.0f;
+    item.m_Foundation.m_fN = 200.0f;
+    item.m_Foundation.m_fMx = k == 0 ? 80.0f : -80.0f;
+    grout_test::Prepare(item);
+    item.GetBaseAddedPressure(k == 0 ? pos : neg, k == 0 ? widthPos : widthNeg, k == 0 ? lengthPos : lengthNeg);
+    settled[k] = item.WriteSettlement(nullptr, nullptr, nullptr, 1);
+  }
+  EXPECT_NEAR(widthNeg, widthPos, 1e-5f);
+  EXPECT_FLOAT_EQ(lengthNeg, lengthPos);
+  EXPECT_FLOAT_EQ(neg[0], 0.0f);
+  EXPECT_FLOAT_EQ(neg[1], 0.0f);
+  EXPECT_FLOAT_EQ(neg[2], pos[0]);
+  EXPECT_FLOAT_EQ(neg[3], pos[1]);
+  EXPECT_GT(settled[0], 0.0f);
+  EXPECT_NEAR(settled[1], settled[0], 1e-4f * settled[0]);
+
+  // Inside the sixth the pressures stay linear and only change ends.
+  CTreatItem small;
+  small.m_Foundation.m_nType = 0;
+  small.m_Foundation.m_fB = 2.0f;
+  small.m_Foundation.m_fN = 200.0f;
+  small.m_Foundation.m_fMx = -50.0f;
+  float p[4], width = 0, length = 0;
+  small.GetBaseAddedPressure(p, width, length);
+  EXPECT_FLOAT_EQ(width, 2.0f);
+  EXPECT_NEAR(p[2] - p[0], 2.0f * 50.0f / (4.0f / 6.0f), 1e-3f);
+  EXPECT_GT(p[0], 0.0f);
+}
+
 // A strip whose whole base is in tension cannot be designed for: the input
 // check refuses it instead of settling a negative width. A rectangle without
 // axial force still has its edge pressures: it calculates, with the warning.
