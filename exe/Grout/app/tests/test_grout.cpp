@@ -211,9 +211,9 @@ TEST_F(Grout, NewItemFromTheTemplatesIsCalculatedAndItsFileKeepsIt) {
     if (auto* dlg = dynamic_cast<CTreatMainDlg*>(&d)) {
       suite_test::ShowForInput(dlg->m_hWnd);
       for (int i = 0; i < dlg->m_tab.GetItemCount(); ++i) tabs.push_back(S(dlg->m_tab.GetItemText(i)));
-      cushionRows = dlg->m_tabMethod.GetHangNum();
-      dlg->m_tabMethod.DealChangeData(1, 2, "CFG桩法");
-      cfgRows = dlg->m_tabMethod.GetHangNum();
+      cushionRows = dlg->m_methodPage.m_tabMethod.GetHangNum();
+      dlg->m_methodPage.m_tabMethod.DealChangeData(1, 2, "CFG桩法");
+      cfgRows = dlg->m_methodPage.m_tabMethod.GetHangNum();
       suite_test::ClickThroughWindow(dlg->GetDlgItem(CTreatMainDlg::IDC_CALC)->m_hWnd,
                                      dlg->GetDlgItem(CTreatMainDlg::IDC_CALC)->m_hWnd->rect().center());
       result = dlg->IsEnded() ? dlg->GetModalResult() : -1;
