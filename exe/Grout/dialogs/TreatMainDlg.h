@@ -53,7 +53,8 @@ class CTreatMethodPage : public CTreatPage {
     IDC_COMPOSITE_ANGLE = 1157,
     IDC_COMPOSITE_MODULI = 1158,
   };
-  static constexpr int kCapacityTop = 82;
+  // The pile-capacity button's place, and how much higher it stands for the single-spacing layout.
+  static constexpr int kCapacityTop = 82, kCapacityLift = 20;
   CTreatMethodPage() : CTreatPage(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;

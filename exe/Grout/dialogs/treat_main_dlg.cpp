@@ -101,6 +101,11 @@ void CTreatMethodPage::UpdateButtons() {
   show(IDC_SPACING, i == 2 || i == 8);
   show(IDC_CAPACITY, i == 3 || i == 5 || i == 6);
   show(IDC_COMPOSITE_ANGLE, i != 0);
+  // The single-spacing layout has a row less above the capacity row.
+  if (i == 0) return;
+  const CTreatMethod* m = m_pItem->GetMethod();
+  const int top = kCapacityTop - (m && m->m_nLayout == 2 ? kCapacityLift : 0);
+  if (CWnd* b = GetDlgItem(IDC_CAPACITY)) b->MoveWindow(CRect(566, top, 620, top + 26));
 }
 
 void CTreatMethodPage::RunCapacity(int code, int pile) {

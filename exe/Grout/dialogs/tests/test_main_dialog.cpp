@@ -402,6 +402,26 @@ TEST_F(MainDialog, PagesAreChildDialogsInTheItemsTabOrder) {
   }
 }
 
+// The single-spacing layout has one spacing row where the others have two: the
+// capacity button stands 20 pixels higher to stay beside its row.
+TEST_F(MainDialog, CapacityButtonFollowsItsRowWithThePileLayout) {
+  item.m_nMethod = 3;
+  Run([&](CTreatMainDlg& d) {
+    CWnd* button = d.m_methodPage.GetDlgItem(CTreatMethodPage::IDC_CAPACITY);
+    const struct {
+      int layout;
+      int top;
+    } cases[] = {{0, CTreatMethodPage::kCapacityTop}, {2, CTreatMethodPage::kCapacityTop - 20},
+                 {1, CTreatMethodPage::kCapacityTop}, {2, CTreatMethodPage::kCapacityTop - 20}};
+    for (const auto& c : cases) {
+      item.GetMethod()->m_nLayout = c.layout;
+      d.SendMessage(treat_tables::kDataChanged, 0, 0);
+      EXPECT_EQ(button->m_hWnd->geometry().top(), c.top) << c.layout;
+      EXPECT_EQ(button->m_hWnd->geometry().height(), 26) << c.layout;
+    }
+  });
+}
+
 TEST_F(MainDialog, TabOrderOnePutsTheFoundationFirst) {
   item.m_nTabOrder = 1;
   Run([&](CTreatMainDlg& d) {
