@@ -501,9 +501,9 @@ void CTreatMainDlg::OnReadData() {
   }
   m_strName = m_item.m_strName;
   UpdateData(FALSE);
-  if (m_item.m_nMethod != 11) m_item.PrepareLayers();
   RefreshPages();
   RedrawSketch();
+  if (m_sketchWnd.m_hWnd) m_sketchWnd.All();
 }
 
 void CTreatMainDlg::OnSaveData() {

@@ -513,6 +513,30 @@ TEST_F(MainDialog, DataFileReadAndSavedFromTheDialogKeepsTheItemsResultNames) {
   });
 }
 
+// The calculation layers a file holds are the ones the pages show after it is
+// read: reading does not build them anew from the input layers.
+TEST_F(MainDialog, ReadDataFileKeepsTheFilesCalculationLayers) {
+  CTreatItem other;
+  other.m_nMethod = 3;
+  other.PrepareLayers();
+  other.m_SoilLayers.m_Layers[0].m_fEsp = 12.5f;
+  other.m_SoilLayers.m_CalcLayers[0].m_fEsp = 7.75f;
+  const std::string file = work.File("layers.GQTX");
+  {
+    std::string p = file;
+    ASSERT_TRUE(other.SaveData(p.data()));
+  }
+  fileAnswer = file;
+  Run([&](CTreatMainDlg& d) {
+    d.ClickButton(CTreatMainDlg::IDC_READ);
+    EXPECT_EQ(item.m_nMethod, 3);
+    EXPECT_FLOAT_EQ(item.m_SoilLayers.m_Layers[0].m_fEsp, 12.5f);
+    EXPECT_FLOAT_EQ(item.m_SoilLayers.m_CalcLayers[0].m_fEsp, 7.75f) << "the file's calculation layer";
+    d.ClickButton(CTreatMainDlg::IDC_RETURN);
+  });
+  fileAnswer.clear();
+}
+
 TEST_F(MainDialog, EnterClosesNothingAndTheResultCommandsEndTheDialog) {
   Run([&](CTreatMainDlg& d) {
     QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Return);
