@@ -211,3 +211,8 @@ class CTreatMainDlg : public CDialog {
 
 // Runs the dialog on the item (the framework's design dialog of the item type).
 int RunTreatMainDialog(CTreatItem& item, const std::string& baseName, CWnd* owner);
+
+// Turns a book the item wrote into the stored calculation book: the report
+// view reads it, puts its sketch and formula pictures in place and saves it
+// back as rich text. False (and told) when it cannot be read or written.
+bool FinishTreatBook(const CString& path);

@@ -12,9 +12,13 @@
 #include "drawkit3d/messages.h"
 #include "framework/calculation.h"
 #include "grout/treat_limits.h"
+#include "framework/bbdoc.h"
 #include "framework/mainframe.h"
+#include "framework/module.h"
+#include "framework/splitterframe.h"
 #include "framework/querylist.h"
 #include "framework/views.h"
+#include "mfc/gui/waitcursor.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -558,10 +562,46 @@ void CTreatMainDlg::OnCalculate() {
   calc.baseName = m_base.empty() ? m_item.m_strName.GetString() : m_base.c_str();
   calc.dialog = this;
   calc.limits = [this] { return grout::TreatLimits(m_item); };
-  if (!CalculateItemResults(calc, [this] { return m_item.Calculate(G_strWorkPath) == 0; })) return;
+  const bool done = CalculateItemResults(calc, [this] {
+    CWaitCursor wait;
+    // The sketch the engineer looked at is the one the book shows.
+    if (m_item.Calculate(G_strWorkPath, m_pSketch.get()) != 0) return false;
+    return FinishTreatBook(G_strWorkPath + m_item.GetRtfFileName(0));
+  });
+  if (!done) return;
+  // The finished book from the item's own folder, where the set now stands.
   if (CBbView* view = CurrentReportView()) view->OpenReportFile(G_strWorkPath + m_item.GetRtfFileName(0));
-  if (CCxView* draw = CurrentDrawView()) draw->ShowDxfFile(G_strWorkPath + m_item.GetDxfFileName(0));
+  // The item's window offers its book first again, without acting on the choice.
+  if (CMainFrame* frame = GetMainFrame())
+    if (auto* child = dynamic_cast<CSplitterFrame*>(frame->MDIGetActive()))
+      if (auto* results = dynamic_cast<CComboBox*>(child->m_wndBar.GetDlgItem(static_cast<int>(Module().contentComboId))))
+        results->SetCurSel(0);
   EndDialog(0);
+}
+
+bool FinishTreatBook(const CString& path) {
+  auto finish = [&path](CBbView& view) {
+    if (!view.OpenReportFile(path)) {
+      tell_error1(301, "错误：计算书%s读不出！", path.GetString());
+      return false;
+    }
+    view.ExpandScriptBlocks();
+    return view.SaveReportFile(path) != 0;
+  };
+  if (CBbView* view = CurrentReportView()) return finish(*view);
+  // No report pane open (a script's run): a pane of its own does the same.
+  // The view goes with its holder's window and leaves the document before it is deleted.
+  auto doc = std::make_unique<CBbDoc>();
+  CWnd holder;
+  holder.Create(nullptr, "book", 0, CRect(0, 0, 600, 400), nullptr, 0);
+  CCreateContext ctx;
+  ctx.m_pCurrentDoc = doc.get();
+  auto* view = new CBbView;
+  view->Create(nullptr, "", WS_CHILD, CRect(0, 0, 600, 400), &holder, 1, &ctx);
+  const bool done = finish(*view);
+  // A view makes itself the current report pane; this one is gone with its holder.
+  SetCurrentViews(CurrentDrawView(), nullptr);
+  return done;
 }
 
 int RunTreatMainDialog(CTreatItem& item, const std::string& baseName, CWnd* owner) {

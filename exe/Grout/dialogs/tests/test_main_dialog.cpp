@@ -10,6 +10,8 @@
 #include <filesystem>
 
 #include "dialogs/TreatMainDlg.h"
+#include "dialogs/TreatPictures.h"
+#include "framework/module.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "suite/test_support.h"
@@ -706,6 +708,58 @@ TEST_F(MainDialog, CalculateWritesTheBookAndCloses) {
   for (const char* suffix : {"_GQTX_JT.DXF", "_GQTX_JG.DXF", "_GQTX_CJ.DXF", "_GQTX_SG.DXF"})
     EXPECT_TRUE(std::filesystem::exists(work.File(std::string("&GQTX_0001") + suffix))) << suffix;
   EXPECT_FALSE(std::filesystem::exists(work.File(".~calc_&GQTX_0001"))) << "the staging folder is gone";
+}
+
+// The book is written with the sketch the engineer looked at, and stored with
+// its pictures in place: the sketch, and each formula the program draws.
+TEST_F(MainDialog, CalculateWritesTheShownSketchAndTheBookWithItsPictures) {
+  item.m_nMethod = 3;
+  auto& pictures = Module().bitmapResource;
+  const auto before = pictures;
+  pictures = treat_pictures::BookPicture;
+  const int r = Run([&](CTreatMainDlg& d) {
+    auto shown = std::make_unique<CBase_SGT>();
+    shown->New_MemDxf();
+    shown->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    shown->Write_Tables();
+    shown->Draw_Text(0, 0, 2.5f, 0, "SHOWN-SKETCH");
+    d.m_pSketch = std::move(shown);
+    d.ClickButton(CTreatMainDlg::IDC_CALC);
+  });
+  pictures = before;
+  EXPECT_EQ(r, 0);
+  EXPECT_NE(suite_test::ReadFile(work.File("&GQTX_0001_GQTX_JT.DXF")).find("SHOWN-SKETCH"), std::string::npos)
+      << "the sketch on screen, not one drawn anew";
+  const std::string book = suite_test::ReadFile(work.File("&GQTX_0001_GQTX_JT.RTF"));
+  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos) << "every block expanded";
+  EXPECT_EQ(book.find("Failed in insert"), std::string::npos);
+  int n = 0;
+  for (size_t at = book.find("{\\pict"); at != std::string::npos; at = book.find("{\\pict", at + 1)) ++n;
+  EXPECT_GE(n, 3) << "the sketch and the CFG formulas (bearing correction, composite bearing)";
+}
+
+// A picture number the program has none of leaves the report view's note in
+// the stored book; the others still become pictures.
+TEST_F(MainDialog, UnknownPictureOfABookLeavesTheNote) {
+  auto& pictures = Module().bitmapResource;
+  const auto before = pictures;
+  pictures = treat_pictures::BookPicture;
+  const std::string file = work.File("Z_GQTX_JT.RTF");
+  suite_test::WriteFile(file,
+                        "    承载力计算公式：\n%%%[VarnothScript%%%InsertBmp=307%%%VarnothScript]%%%\n注：\n"
+                        "%%%[VarnothScript%%%InsertBmp=999%%%VarnothScript]%%%\n末行\n");
+  const bool done = FinishTreatBook(file.c_str());
+  pictures = before;
+  ASSERT_TRUE(done);
+  const std::string book = suite_test::ReadFile(file);
+  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+  EXPECT_NE(book.find("Failed in insert the bitmap!"), std::string::npos);
+  int n = 0;
+  for (size_t at = book.find("{\\pict"); at != std::string::npos; at = book.find("{\\pict", at + 1)) ++n;
+  EXPECT_EQ(n, 1);
+  for (int known : {285, 292, 293, 307, 308, 314, 323}) EXPECT_FALSE(treat_pictures::BookPicture(known).isNull()) << known;
+  EXPECT_TRUE(treat_pictures::BookPicture(999).isNull());
 }
 
 }  // namespace
