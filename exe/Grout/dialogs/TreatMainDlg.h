@@ -36,6 +36,8 @@ class CTreatPage : public CDialog {
   void BeginLayout(CDialogLayout& l) const;
   // Sends a page notice on to the main dialog.
   LRESULT Forward(UINT message, WPARAM wp = 0, LPARAM lp = 0);
+  // Each page redraws what it shows from the item its own way.
+  virtual void Refresh() = 0;
   CTreatItem* m_pItem = nullptr;
   CTreatMainDlg* m_pMain = nullptr;
 };
@@ -58,7 +60,7 @@ class CTreatMethodPage : public CTreatPage {
   CTreatMethodPage() : CTreatPage(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
-  void Refresh();
+  void Refresh() override;
   void UpdateButtons();
   // The composite formula each method's page is built with.
   void ForceCompositeFormula();
@@ -85,7 +87,7 @@ class CTreatFoundationPage : public CTreatPage {
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   // The grid redrawn and the layout picture chosen anew.
-  void Refresh();
+  void Refresh() override;
   // The picture of the layout and its symbols, by method, layout and foundation type.
   void UpdateLayoutPicture();
   LRESULT OnDataChanged(WPARAM, LPARAM);
@@ -110,7 +112,7 @@ class CTreatSoilPage : public CTreatPage {
   CTreatSoilPage() : CTreatPage(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
-  void Refresh();
+  void Refresh() override;
   void OnCompressionDepth();
   void OnCorrectionTable();
   LRESULT OnDataChanged(WPARAM, LPARAM);
@@ -128,7 +130,7 @@ class CTreatCostPage : public CTreatPage {
   CTreatCostPage() : CTreatPage(IDD) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
-  void Refresh();
+  void Refresh() override;
   LRESULT OnDataChanged(WPARAM, LPARAM);
   LRESULT OnSketchChanged(WPARAM, LPARAM);
 

@@ -430,11 +430,7 @@ void CTreatMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
 }
 
 void CTreatMainDlg::RefreshPage(int tab) {
-  CTreatPage* p = Page(tab);
-  if (p == &m_methodPage) m_methodPage.Refresh();
-  else if (p == &m_foundationPage) m_foundationPage.Refresh();
-  else if (p == &m_soilPage) m_soilPage.Refresh();
-  else if (p == &m_costPage) m_costPage.Refresh();
+  if (CTreatPage* p = Page(tab)) p->Refresh();
 }
 
 void CTreatMainDlg::RefreshPages() {
