@@ -274,10 +274,8 @@ void CTreatSoilPage::Refresh() {
 
 void CTreatSoilPage::OnCompressionDepth() {
   if (m_pItem->m_nTarget == 0) return;
-  m_pItem->PrepareLayers();
   m_pItem->CalcCompressionDepth();
   m_tabSoil.InvalidateCell(CTreatSoilTable::kCompress, 2);
-  m_tabSoil.UpdateTable();
 }
 
 void CTreatSoilPage::OnCorrectionTable() {
