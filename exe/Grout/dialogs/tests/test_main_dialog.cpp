@@ -11,6 +11,8 @@
 
 #include "dialogs/TreatMainDlg.h"
 #include "dialogs/TreatPictures.h"
+#include "drawkit3d/gui/report_book.h"
+#include <QTextDocument>
 #include "framework/module.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
@@ -758,6 +760,10 @@ TEST_F(MainDialog, UnknownPictureOfABookLeavesTheNote) {
   int n = 0;
   for (size_t at = book.find("{\\pict"); at != std::string::npos; at = book.find("{\\pict", at + 1)) ++n;
   EXPECT_EQ(n, 1);
+  // The picture stands on its label's line: the line break before the block goes with it.
+  QTextDocument back;
+  ASSERT_TRUE(LoadReportFile(file.c_str(), &back));
+  EXPECT_EQ(back.toPlainText().toStdString(), "    承载力计算公式：\uFFFC\n注：Failed in insert the bitmap!\n末行\n");
   for (int known : {285, 292, 293, 307, 308, 314, 323}) EXPECT_FALSE(treat_pictures::BookPicture(known).isNull()) << known;
   EXPECT_TRUE(treat_pictures::BookPicture(999).isNull());
 }
