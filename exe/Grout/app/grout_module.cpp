@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dialogs/TreatMainDlg.h"
+#include "dialogs/TreatPictures.h"
 #include "grout/treat_limits.h"
 #include "mfc/msgbox.h"
 
@@ -88,6 +89,8 @@ CModuleSettings& GroutSettings() {
     m.workPathDialogId = 128;
     m.templateSavedGap = "\n\n\n";
     m.curBlockPastesShownDrawing = true;
+    // The books' formula pictures are drawn by the program.
+    m.bitmapResource = treat_pictures::BookPicture;
     m.typeCount = 1;
     m.types = {{"地基处理计算", 32814, 1, Ops()}};
     Ops()->designDialog = [](CJsBaseData&, CWnd* owner) { return RunTreatMainDialog(G_TreatItem(), Ops()->Base(), owner); };

@@ -6,6 +6,8 @@
 // an image the program renders once into the temporary folder.
 #pragma once
 
+#include <QImage>
+
 #include "drawkit3d/base_sgt.h"
 #include "grout/treat_item.h"
 
@@ -36,6 +38,10 @@ void DrawSectionBeside(const CTreatItem& item, CBase_SGT& d, float textHeight);
 // The image file of picture id, rendered at the first call; empty for an id
 // that is no picture or when the file cannot be written.
 CString PictureFile(int id);
+
+// The formula picture of a book's "InsertBmp=" block, as the report view puts
+// it in place; a null image for a number the program has no picture of.
+QImage BookPicture(int number);
 
 // Makes the grids find these pictures by id; other ids go on to the lookup
 // that was there before.

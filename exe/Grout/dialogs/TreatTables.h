@@ -34,6 +34,11 @@ class CTreatTable : public CEasyTableWnd {
  public:
   CTreatItem* m_pItem = nullptr;
   CString Text(int hang, int lie);
+  // The edit position goes back to a cell (after a tool opened from it), without a row notice.
+  void PutEditAt(int hang, int lie) {
+    m_nCurHang = hang;
+    m_nCurLie = lie;
+  }
 
  protected:
   void NotApplicable(int hang, int lie);

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "drawkit3d/gui/dxf_render.h"
+#include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/gui/tablewnd.h"
 
 namespace treat_pictures {
@@ -264,6 +265,11 @@ void InstallPictures() {
     if (file.IsEmpty() && files.previous) file = files.previous(id);
     return file;
   });
+}
+
+QImage BookPicture(int number) {
+  CBase_SGT sheet;
+  return DrawTreatFormula(sheet, number) ? ReportDxfPicture(sheet) : QImage();
 }
 
 }  // namespace treat_pictures

@@ -202,6 +202,7 @@ TEST_F(Grout, NewItemFromTheTemplatesIsCalculatedAndItsFileKeepsIt) {
   theApp.SetProfilePath((cfg.Folder() + "Grout.ini").c_str());
   std::vector<std::string> tabs;
   int cushionRows = 0, cfgRows = 0, result = -1;
+  CComboBox* results = nullptr;
   SetModalHook([&](CDialog& d) {
     if (d.GetTemplateId() == CTemplateChoiceDlg::IDD) {
       static_cast<CListBox*>(d.GetDlgItem(CTemplateChoiceDlg::IDC_LIST))->SetCurSel(0);
@@ -211,9 +212,13 @@ TEST_F(Grout, NewItemFromTheTemplatesIsCalculatedAndItsFileKeepsIt) {
     if (auto* dlg = dynamic_cast<CTreatMainDlg*>(&d)) {
       suite_test::ShowForInput(dlg->m_hWnd);
       for (int i = 0; i < dlg->m_tab.GetItemCount(); ++i) tabs.push_back(S(dlg->m_tab.GetItemText(i)));
-      cushionRows = dlg->m_tabMethod.GetHangNum();
-      dlg->m_tabMethod.DealChangeData(1, 2, "CFG桩法");
-      cfgRows = dlg->m_tabMethod.GetHangNum();
+      cushionRows = dlg->m_methodPage.m_tabMethod.GetHangNum();
+      dlg->m_methodPage.m_tabMethod.DealChangeData(1, 2, "CFG桩法");
+      cfgRows = dlg->m_methodPage.m_tabMethod.GetHangNum();
+      // Another result looked at before: the calculation puts the list back on its first entry.
+      if (auto* child = dynamic_cast<CSplitterFrame*>(GetMainFrame()->MDIGetActive()))
+        if ((results = dynamic_cast<CComboBox*>(child->m_wndBar.GetDlgItem(static_cast<int>(Module().contentComboId)))))
+          if (results->GetCount() > 1) results->SetCurSel(1);
       suite_test::ClickThroughWindow(dlg->GetDlgItem(CTreatMainDlg::IDC_CALC)->m_hWnd,
                                      dlg->GetDlgItem(CTreatMainDlg::IDC_CALC)->m_hWnd->rect().center());
       result = dlg->IsEnded() ? dlg->GetModalResult() : -1;
@@ -236,6 +241,9 @@ TEST_F(Grout, NewItemFromTheTemplatesIsCalculatedAndItsFileKeepsIt) {
   EXPECT_EQ(cushionRows, 9) << "a new item starts on the cushion";
   EXPECT_EQ(cfgRows, 12);
   EXPECT_EQ(result, 0) << "the calculation ran and closed its dialog";
+  ASSERT_NE(results, nullptr);
+  ASSERT_GT(results->GetCount(), 1);
+  EXPECT_EQ(results->GetCurSel(), 0);
   const CString base = GroutSettings().ItemBaseName(1);
   G_TreatItem().SetFileName(base);
   const std::string book = ReadFile(work.File(G_TreatItem().GetRtfFileName(0).GetString()));
@@ -308,6 +316,7 @@ TEST_F(Grout, ShippedExampleProjectReadsAndRecalculates) {
     G_TreatItem().PrepareLayers();
     ASSERT_GT(G_TreatItem().FillCompositeModuli(), 0);
     ASSERT_EQ(G_TreatItem().Calculate(folder.c_str()), 0);
+    ASSERT_TRUE(FinishTreatBook((folder + G_TreatItem().GetRtfFileName(0).GetString()).c_str()));
     ASSERT_EQ(ops.SaveFile((folder + GroutSettings().ItemFileName(n).GetString()).c_str()), 1);
     unlink((folder + "Grout.PRJ").c_str());
     ASSERT_EQ(p.Save(), 1);
@@ -330,6 +339,7 @@ TEST_F(Grout, ShippedExampleProjectReadsAndRecalculates) {
   // Recalculated in a copy, so the shipped files stay as they are.
   TempDir copy("grout_example");
   ASSERT_EQ(G_TreatItem().Calculate(copy.Folder().c_str()), 0);
+  ASSERT_TRUE(FinishTreatBook(copy.File(G_TreatItem().GetRtfFileName(0).GetString()).c_str()));
   const std::string again = ReadFile(copy.File(G_TreatItem().GetRtfFileName(0).GetString()));
   EXPECT_TRUE(suite_test::WithoutTimeStamps(again) == suite_test::WithoutTimeStamps(shipped)) << "the shipped book is stale";
   for (const std::string& b : boxes) ADD_FAILURE() << b;

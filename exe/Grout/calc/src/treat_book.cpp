@@ -7,7 +7,6 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
-#include "drawkit3d/rtf.h"
 #include "drawkit3d/varscript.h"
 #include "grout/treat_item.h"
 #include "drawkit3d/textfile.h"
@@ -24,20 +23,6 @@ void Total(FILE* fp, const char* fmt, float value) {
   VarnothScript_Text(fp, text, kSatisfiedColour, 1.0f);
 }
 
-// The formula pictures of the book, as the text the book shows in their place.
-const char* FormulaText(int picture) {
-  switch (picture) {
-    case 285: return "fa = fak + ηb·γ·(b - b0) + ηd·γm·(d - d0)";
-    case 292: return "fspk = m·fpk + (1 - m)·fsk";
-    case 293: return "fspk = [1 + m·(n - 1)]·fsk";
-    case 307: return "fspk = λ·m·Ra/Ap + β·(1 - m)·fsk";
-    case 308: return "fspk = k1·λ1·m·fpk + λ2·(1 - m)·fsk";
-    case 314: return "fspk = [k1·λ1·m·n + λ2·(1 - m)]·fsk";
-    case 323: return "fspk = [λ·m·n + β·(1 - m)]·fsk";
-    default: return "";
-  }
-}
-
 // The same formulas with their subscripts marked: "_{...}" is written lowered and smaller.
 const char* FormulaMarkup(int picture) {
   switch (picture) {
@@ -52,9 +37,8 @@ const char* FormulaMarkup(int picture) {
   }
 }
 
-// Draws a marked formula as a one-line drawing; 1 when written.
-int DrawFormula(const std::string& markup, const std::string& path) {
-  CBase_SGT d;
+// Draws a marked formula as a one-line drawing.
+void DrawFormula(CBase_SGT& d, const std::string& markup) {
   d.New_MemDxf();
   d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   d.Write_Tables();
@@ -93,38 +77,16 @@ int DrawFormula(const std::string& markup, const std::string& path) {
   d.SetCurColor("7");
   d.Draw_Point(-H, -H);
   d.Draw_Point(x + H, 1.5f * H);
-  return d.Write_MemDxf_To_File(path.c_str()) ? 1 : 0;
-}
-
-// Replaces the picture blocks of a text book by drawings of their formulas,
-// written into the folder under the book's name (the files are listed in
-// drawn); a formula whose drawing cannot be written stands as text.
-std::string ExpandPictures(std::string text, const std::string& folder, const std::string& base,
-                           std::vector<std::string>& drawn) {
-  const std::string head = std::string(kVarnothScriptBegin) + "InsertBmp=";
-  for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at)) {
-    const size_t end = text.find(kVarnothScriptEnd, at);
-    if (end == std::string::npos) break;
-    const int picture = std::atoi(text.c_str() + at + head.size());
-    std::string formula = FormulaText(picture);
-    const std::string name = base + "_GQTX_F" + std::to_string(picture) + ".DXF";
-    if (*FormulaMarkup(picture)) {
-      const bool have = std::find(drawn.begin(), drawn.end(), folder + name) != drawn.end();
-      if (have || DrawFormula(FormulaMarkup(picture), folder + name)) {
-        if (!have) drawn.push_back(folder + name);
-        formula = "\n" + std::string(kVarnothScriptBegin) + "InsertDxf=" + name + kVarnothScriptEnd;
-      }
-    }
-    // The formula stands on its label's line: the line break the block begins with goes too.
-    const size_t from = (at > 0 && text[at - 1] == '\n') ? at - 1 : at;
-    text.replace(from, end + std::strlen(kVarnothScriptEnd) - from, formula);
-    at = from;
-    at += formula.size();
-  }
-  return text;
 }
 
 }  // namespace
+
+int DrawTreatFormula(CBase_SGT& d, int picture) {
+  const char* markup = FormulaMarkup(picture);
+  if (!*markup) return 0;
+  DrawFormula(d, markup);
+  return 1;
+}
 
 int CTreatItem::WriteReportHead(FILE* fp, const char* sketch) {
   if (!fp) return -1;
@@ -159,7 +121,7 @@ int CTreatItem::WriteResults(FILE* fp) {
   return 1;
 }
 
-int CTreatItem::Calculate(const char* workFolder) {
+int CTreatItem::Calculate(const char* workFolder, const CBase_SGT* shownSketch) {
   if (!workFolder || !*workFolder) return -2;
   m_fCalcCompressDepth = m_SoilLayers.m_fCompressDepth;
   PrepareLayers();
@@ -167,59 +129,29 @@ int CTreatItem::Calculate(const char* workFolder) {
   const std::string folder = workFolder;
   const std::string base = m_strBaseName.IsEmpty() ? std::string(m_strName.GetString()) : std::string(m_strBaseName.GetString());
   if (base.empty() || base.find('/') != std::string::npos) return -2;
-  const std::string text = folder + base + "_GQTX_JT.txt";
   const std::string sketchName = base + "_GQTX_JT.DXF";
-  if (!DrawSketch((folder + sketchName).c_str())) {
-    tell_error1(301, "错误：计算简图%s不能写入！", (folder + sketchName).c_str());
+  const std::string sketchPath = folder + sketchName;
+  if (!(shownSketch ? shownSketch->Write_MemDxf_To_File(sketchPath.c_str()) : DrawSketch(sketchPath.c_str()))) {
+    tell_error1(301, "错误：计算简图%s不能写入！", sketchPath.c_str());
     JS_ERROR_CODE = 0;
     return -2;
   }
-  {
-    // The text book is stored as the report writer reads it (GBK).
-    FILE* fp = open_file_no_comment(text.c_str(), "wt");
-    if (!fp) {
-      tell_error1(301, "错误：计算书%s不能写入！", text.c_str());
-      JS_ERROR_CODE = 0;
-      return -2;
-    }
-    WriteReportHead(fp, sketchName.c_str());
-    WriteResults(fp);
-    const bool written = !std::ferror(fp);
-    std::fclose(fp);
-    --JS_OpenFileNum;
-    if (!written) {
-      std::remove(text.c_str());
-      tell_error1(301, "错误：计算书%s不能写入！", text.c_str());
-      JS_ERROR_CODE = 0;
-      return -2;
-    }
+  // The book as the report writer makes it (GBK); the report view puts its pictures in place.
+  const std::string book = folder + base + "_GQTX_JT.RTF";
+  FILE* fp = open_file_no_comment(book.c_str(), "wt");
+  if (!fp) {
+    tell_error1(301, "错误：计算书%s不能写入！", book.c_str());
+    JS_ERROR_CODE = 0;
+    return -2;
   }
-  // The rich-text book from the text book, its formula pictures drawn; the
-  // drawings live only until the book holds them.
-  std::vector<std::string> formulas;
-  std::string body;
-  {
-    FILE* in = std::fopen(text.c_str(), "rb");
-    if (!in) return -2;
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) body.append(buf, n);
-    std::fclose(in);
-  }
-  {
-    FILE* out = open_file_no_comment(text.c_str(), "wt");
-    if (!out) return -2;
-    --JS_OpenFileNum;
-    const std::string expanded = ExpandPictures(enc::GbkToUtf8(body), folder, base, formulas);
-    std::fwrite(expanded.data(), 1, expanded.size(), out);
-    if (std::fclose(out) != 0) return -2;
-  }
-  CRTF book;
-  const std::string rtf = folder + base + "_GQTX_JT.RTF";
-  const bool ok = book.Open(rtf.c_str()) && book.TransInTextFile(text.c_str()) && book.Close();
-  std::remove(text.c_str());
-  for (const std::string& f : formulas) std::remove(f.c_str());
-  if (!ok) {
-    tell_error1(301, "错误：计算书%s不能写入！", rtf.c_str());
+  WriteReportHead(fp, sketchName.c_str());
+  WriteResults(fp);
+  const bool written = !std::ferror(fp);
+  const bool closed = std::fclose(fp) == 0;
+  --JS_OpenFileNum;
+  if (!written || !closed) {
+    std::remove(book.c_str());
+    tell_error1(301, "错误：计算书%s不能写入！", book.c_str());
     JS_ERROR_CODE = 0;
     return -2;
   }

@@ -1,6 +1,8 @@
 // The calculation book of every offered method on the default item.
 #include <gtest/gtest.h>
 
+#include "drawkit3d/base_sgt.h"
+
 #include <cmath>
 #include <regex>
 #include <string>
@@ -168,26 +170,30 @@ TEST(Book, VerdictLinesTakeTheirColours) {
   }
 }
 
-TEST(Book, CalculateWritesTheRichTextBookAndOnlyWithAFolder) {
+// The item writes its book as the report writer's text under the book's name,
+// the sketch and the formulas as blocks the report view puts in place.
+TEST(Book, CalculateWritesTheBookForTheReportViewAndOnlyWithAFolder) {
   suite_test::TempDir dir("grout_calc");
   CTreatItem item;
   item.SetFileName("Z1");
   EXPECT_EQ(item.Calculate(""), -2);
   ASSERT_EQ(item.Calculate(dir.Folder().c_str()), 0);
-  const std::string rtf = suite_test::ReadFile(dir.Folder() + "Z1_GQTX_JT.RTF");
-  EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
-  EXPECT_EQ(rtf.find("InsertBmp"), std::string::npos);  // the formula pictures became formulas
+  const std::string book = suite_test::ReadFile(dir.Folder() + "Z1_GQTX_JT.RTF");
+  EXPECT_NE(book.find("InsertDxf=Z1_GQTX_JT.DXF"), std::string::npos);
+  EXPECT_NE(book.find("InsertBmp="), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir.Folder() + "Z1_GQTX_JT.DXF"));
   EXPECT_FALSE(std::filesystem::exists(dir.Folder() + "Z1_GQTX_JT.txt"));
   // A refused input writes nothing and keeps the book there was.
   item.m_Foundation.m_fD = 0.0f;
   ResetMessages();
   EXPECT_EQ(item.Calculate(dir.Folder().c_str()), -1);
   EXPECT_TRUE(grout_test::LogHas("警告：基础埋深小于0.0!"));
-  EXPECT_EQ(suite_test::ReadFile(dir.Folder() + "Z1_GQTX_JT.RTF"), rtf);
+  EXPECT_EQ(suite_test::ReadFile(dir.Folder() + "Z1_GQTX_JT.RTF"), book);
 }
 
-// The formulas of the book are pictures in it; their drawings do not stay in the folder.
-TEST(Book, FormulaPicturesAreDrawnIntoTheBook) {
+// Every formula a book names is a picture the program draws; no drawing of one
+// is left in the folder.
+TEST(Book, EveryFormulaTheBookNamesIsAPicture) {
   for (int method : {0, 1, 3}) {
     SCOPED_TRACE(method);
     suite_test::TempDir dir("grout_calc");
@@ -195,13 +201,20 @@ TEST(Book, FormulaPicturesAreDrawnIntoTheBook) {
     item.m_nMethod = method;
     item.SetFileName("Z1");
     ASSERT_EQ(item.Calculate(dir.Folder().c_str()), 0);
-    const std::string rtf = suite_test::ReadFile(dir.Folder() + "Z1_GQTX_JT.RTF");
-    int pictures = 0;
-    for (size_t at = rtf.find("{\\pict"); at != std::string::npos; at = rtf.find("{\\pict", at + 1)) ++pictures;
-    EXPECT_GE(pictures, 2) << "the sketch and at least one formula";
+    const std::string book = suite_test::ReadFile(dir.Folder() + "Z1_GQTX_JT.RTF");
+    int named = 0;
+    for (size_t at = book.find("InsertBmp="); at != std::string::npos; at = book.find("InsertBmp=", at + 1)) {
+      const int number = std::atoi(book.c_str() + at + 10);
+      CBase_SGT sheet;
+      EXPECT_EQ(DrawTreatFormula(sheet, number), 1) << number;
+      ++named;
+    }
+    EXPECT_GE(named, 1);
     for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
       EXPECT_EQ(e.path().filename().string().find("_GQTX_F"), std::string::npos) << e.path();
   }
+  CBase_SGT sheet;
+  EXPECT_EQ(DrawTreatFormula(sheet, 999), 0);
 }
 
 // The depth-corrected strength bound divides by fspa, the strength bound by

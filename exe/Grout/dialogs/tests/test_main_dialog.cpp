@@ -10,6 +10,10 @@
 #include <filesystem>
 
 #include "dialogs/TreatMainDlg.h"
+#include "dialogs/TreatPictures.h"
+#include "drawkit3d/gui/report_book.h"
+#include <QTextDocument>
+#include "framework/module.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "suite/test_support.h"
@@ -109,19 +113,19 @@ TEST_F(MainDialog, EveryGridOfEveryPageTakesInputThroughTheWindow) {
 
 TEST_F(MainDialog, ChoosingAPileMethodRebuildsTheMethodPage) {
   Run([&](CTreatMainDlg& d) {
-    EXPECT_EQ(d.m_tabMethod.GetHangNum(), 9);  // the method and the cushion's eight inputs
-    EXPECT_EQ(Label(d.m_tabMethod, 2), "顶面宽度B1(m)");
+    EXPECT_EQ(d.m_methodPage.m_tabMethod.GetHangNum(), 9);  // the method and the cushion's eight inputs
+    EXPECT_EQ(Label(d.m_methodPage.m_tabMethod, 2), "顶面宽度B1(m)");
     const int sketches = d.m_nSketches;
-    Choose(d.m_tabMethod, 1, "CFG桩法");
+    Choose(d.m_methodPage.m_tabMethod, 1, "CFG桩法");
     EXPECT_EQ(item.m_nMethod, 3);
-    EXPECT_EQ(Label(d.m_tabMethod, 2), "桩布置形式");
-    EXPECT_EQ(d.m_tabMethod.GetHangNum(), 12);
+    EXPECT_EQ(Label(d.m_methodPage.m_tabMethod, 2), "桩布置形式");
+    EXPECT_EQ(d.m_methodPage.m_tabMethod.GetHangNum(), 12);
     EXPECT_GT(d.m_nSketches, sketches) << "the sketch follows the method";
-    EXPECT_TRUE(d.GetDlgItem(CTreatMainDlg::IDC_CAPACITY)->IsWindowVisible());
-    EXPECT_FALSE(d.GetDlgItem(CTreatMainDlg::IDC_CUSHION_ANGLE)->IsWindowVisible());
-    Choose(d.m_tabMethod, 1, "微型桩");
+    EXPECT_TRUE(d.m_methodPage.GetDlgItem(CTreatMethodPage::IDC_CAPACITY)->IsWindowVisible());
+    EXPECT_FALSE(d.m_methodPage.GetDlgItem(CTreatMethodPage::IDC_CUSHION_ANGLE)->IsWindowVisible());
+    Choose(d.m_methodPage.m_tabMethod, 1, "微型桩");
     EXPECT_EQ(item.m_nMethod, 12);
-    Choose(d.m_tabMethod, 1, "多桩型复合地基");
+    Choose(d.m_methodPage.m_tabMethod, 1, "多桩型复合地基");
     EXPECT_EQ(item.m_nMethod, 11);
     d.ClickButton(CTreatMainDlg::IDC_RETURN);
   });
@@ -148,21 +152,22 @@ TEST_F(MainDialog, RowHintsShowTheirPictureAndTheButtonsTheirPurpose) {
   };
   Run([&](CTreatMainDlg& d) {
     const struct {
+      CDialog* page;
       UINT id;
       const char* tip;
-    } tips[] = {{CTreatMainDlg::IDC_SPACING, "用于计算桩间距。"},
-                {CTreatMainDlg::IDC_CAPACITY, "用于计算桩的承载力。"},
-                {CTreatMainDlg::IDC_COMPOSITE_ANGLE, "用于计算复合地基压力扩散角。"},
-                {CTreatMainDlg::IDC_COMPOSITE_MODULI, "用于计算复合地基的压缩模量。"},
-                {CTreatMainDlg::IDC_COMPRESS_DEPTH, "用于计算压缩层深度。"}};
-    for (const auto& t : tips) EXPECT_EQ(d.GetDlgItem(t.id)->m_hWnd->toolTip().toStdString(), t.tip) << t.id;
-    std::string hint = hintAt(d.m_tabMethod, "桩水平间距dx(m)");
+    } tips[] = {{&d.m_methodPage, CTreatMethodPage::IDC_SPACING, "用于计算桩间距。"},
+                {&d.m_methodPage, CTreatMethodPage::IDC_CAPACITY, "用于计算桩的承载力。"},
+                {&d.m_methodPage, CTreatMethodPage::IDC_COMPOSITE_ANGLE, "用于计算复合地基压力扩散角。"},
+                {&d.m_methodPage, CTreatMethodPage::IDC_COMPOSITE_MODULI, "用于计算复合地基的压缩模量。"},
+                {&d.m_soilPage, CTreatSoilPage::IDC_COMPRESS_DEPTH, "用于计算压缩层深度。"}};
+    for (const auto& t : tips) EXPECT_EQ(t.page->GetDlgItem(t.id)->m_hWnd->toolTip().toStdString(), t.tip) << t.id;
+    std::string hint = hintAt(d.m_methodPage.m_tabMethod, "桩水平间距dx(m)");
     EXPECT_NE(hint.find("309.png"), std::string::npos) << hint;
     EXPECT_NE(hint.find("宜取3~5倍桩径"), std::string::npos) << "the text stays with the picture";
-    Choose(d.m_tabMethod, 2, "矩形");
-    hint = hintAt(d.m_tabMethod, "桩竖向间距dy(m)");
+    Choose(d.m_methodPage.m_tabMethod, 2, "矩形");
+    hint = hintAt(d.m_methodPage.m_tabMethod, "桩竖向间距dy(m)");
     EXPECT_NE(hint.find("312.png"), std::string::npos) << hint;
-    hint = hintAt(d.m_tabMethod, "桩长度ZL(m)");
+    hint = hintAt(d.m_methodPage.m_tabMethod, "桩长度ZL(m)");
     EXPECT_EQ(hint.find(".png"), std::string::npos) << "a row without a picture: " << hint;
     d.ClickButton(CTreatMainDlg::IDC_RETURN);
   });
@@ -198,8 +203,8 @@ TEST_F(MainDialog, EveryMethodPageHasItsRows) {
     }
     if (c.method == 12) static_cast<CMicroPileMethod&>(*item.GetMethod()).m_nRigidCap = c.extra;
     Run([&](CTreatMainDlg& d) {
-      EXPECT_EQ(d.m_tabMethod.GetHangNum(), c.rows);
-      EXPECT_EQ(Label(d.m_tabMethod, c.at), c.label);
+      EXPECT_EQ(d.m_methodPage.m_tabMethod.GetHangNum(), c.rows);
+      EXPECT_EQ(Label(d.m_methodPage.m_tabMethod, c.at), c.label);
       suite_test::SaveShot(d.m_hWnd, "grout_method_page_" + std::to_string(c.method) + "_" + std::to_string(c.extra));
     });
   }
@@ -219,8 +224,8 @@ TEST_F(MainDialog, RefusedWidthNamesItsFieldAndReadableLimits) {
     item.m_Cushion.m_fB1 = 2.5f;
     boxes.clear();
     Run([&](CTreatMainDlg& d) {
-      ASSERT_EQ(Label(d.m_tabMethod, 2), "顶面宽度B1(m)");
-      TypeInto(d.m_tabMethod, 2, 2, c.typed);
+      ASSERT_EQ(Label(d.m_methodPage.m_tabMethod, 2), "顶面宽度B1(m)");
+      TypeInto(d.m_methodPage.m_tabMethod, 2, 2, c.typed);
     });
     EXPECT_EQ(boxes, std::vector<std::string>{c.said});
     EXPECT_FLOAT_EQ(item.m_Cushion.m_fB1, 2.5f);
@@ -235,7 +240,7 @@ TEST_F(MainDialog, TwoPilePageKindsFollowThePileTypesAndReachTheCalculation) {
   m.m_fLength1 = 8.0f;
   m.m_fLength2 = 8.0f;
   const int r = Run([&](CTreatMainDlg& d) {
-    CTreatMethodTable& g = d.m_tabMethod;
+    CTreatMethodTable& g = d.m_methodPage.m_tabMethod;
     EXPECT_EQ(g.GetHangNum(), 19);
     EXPECT_TRUE(g.IsButton(10, 2)) << "CFG piles get their capacity from the tool";
     EXPECT_FALSE(g.IsButton(16, 2)) << "rammed piles do not";
@@ -259,8 +264,8 @@ TEST_F(MainDialog, TwoPilePageKindsFollowThePileTypesAndReachTheCalculation) {
     EXPECT_FLOAT_EQ(m.m_fLength2, 9.0f);
     EXPECT_FLOAT_EQ(m.m_fLength, 9.0f);
     EXPECT_EQ(item.m_SoilLayers.m_nCalcLayers, item.m_SoilLayers.m_nLayers + 1) << "the short tip splits a layer";
-    EXPECT_NE(Label(d.m_tabLayers, 1).find("(联合区)"), std::string::npos);
-    EXPECT_NE(Label(d.m_tabLayers, d.m_tabLayers.GetHangNum()).find("(长桩区)"), std::string::npos);
+    EXPECT_NE(Label(d.m_methodPage.m_tabLayers, 1).find("(联合区)"), std::string::npos);
+    EXPECT_NE(Label(d.m_methodPage.m_tabLayers, d.m_methodPage.m_tabLayers.GetHangNum()).find("(长桩区)"), std::string::npos);
     d.ClickButton(CTreatMainDlg::IDC_CALC);
   });
   EXPECT_EQ(r, 0);
@@ -273,7 +278,7 @@ TEST_F(MainDialog, TwoPilePageKindsFollowThePileTypesAndReachTheCalculation) {
 TEST_F(MainDialog, TreatedLayerTableEditsTheLayersTheCalculationUses) {
   item.m_nMethod = 3;
   Run([&](CTreatMainDlg& d) {
-    CCompositeLayerTable& g = d.m_tabLayers;
+    CCompositeLayerTable& g = d.m_methodPage.m_tabLayers;
     ASSERT_GE(g.GetHangNum(), 1);
     CTreatMethod& m = *item.GetMethod();
     int k = -1, bottom = -1;  // the grid's first row is the first treated layer
@@ -286,16 +291,16 @@ TEST_F(MainDialog, TreatedLayerTableEditsTheLayersTheCalculationUses) {
     EXPECT_FLOAT_EQ(item.m_SoilLayers.m_Layers[source].m_fEsp, 9.5f) << "carried back to the input layer";
     TypeInto(g, 1, 8, "31");
     // Another edit rebuilds the grids: the angle entered stays.
-    TypeInto(d.m_tabMethod, 5, 2, "1.6");
+    TypeInto(d.m_methodPage.m_tabMethod, 5, 2, "1.6");
     EXPECT_FLOAT_EQ(m.m_fTheta[k], 31.0f);
     EXPECT_EQ(std::string(g.Text(1, 8).GetString()), "31.0");
     // The buttons beside the grid replace the entered values by the computed ones.
-    d.ClickButton(CTreatMainDlg::IDC_COMPOSITE_MODULI);
+    d.m_methodPage.ClickButton(CTreatMethodPage::IDC_COMPOSITE_MODULI);
     std::array<float, CTreatSoilLayers::kRecords> moduli{};
     m.GetCompositeModuli(moduli.data());
     EXPECT_FLOAT_EQ(item.m_SoilLayers.m_CalcLayers[k].m_fEsp, moduli[k]);
     EXPECT_GT(moduli[k], item.m_SoilLayers.m_CalcLayers[k].m_fEs);
-    d.ClickButton(CTreatMainDlg::IDC_COMPOSITE_ANGLE);
+    d.m_methodPage.ClickButton(CTreatMethodPage::IDC_COMPOSITE_ANGLE);
     EXPECT_NE(m.m_fTheta[k], 31.0f);
     d.ClickButton(CTreatMainDlg::IDC_CALC);
   });
@@ -321,7 +326,7 @@ TEST_F(MainDialog, TreatedLayerAnglesOfAnUnplacedSplitTakeTheNaturalAnglesOnlyAf
   m.m_fLength = 1.86f;
   m.m_fTheta.fill(33.0f);
   Run([&](CTreatMainDlg& d) {
-    CCompositeLayerTable& g = d.m_tabLayers;
+    CCompositeLayerTable& g = d.m_methodPage.m_tabLayers;
     ASSERT_EQ(S.m_nCalcLayers, 5);
     CTreatSoilLayers C;
     m.BuildCompositeLayers(C, 1);
@@ -363,7 +368,7 @@ TEST_F(MainDialog, TreatedLayerGridOfTheFullestLayerSetReachesTheLastLayer) {
   m.m_nCushionThick = 0;
   m.m_fLength = 23.8f;
   Run([&](CTreatMainDlg& d) {
-    CCompositeLayerTable& g = d.m_tabLayers;
+    CCompositeLayerTable& g = d.m_methodPage.m_tabLayers;
     ASSERT_EQ(S.m_nCalcLayers, CTreatSoilLayers::kMaxInput);
     ASSERT_EQ(g.GetHangNum(), 48);
     EXPECT_EQ(std::string(g.Text(48, 1).GetString()), "50");
@@ -382,28 +387,28 @@ TEST_F(MainDialog, CompositeModuliFilledByTheButtonFollowRa) {
   item.m_nMethod = 3;
   static_cast<CCfgPileMethod*>(item.GetMethod())->m_fFcu = 50.0f;  // Ra not held by the pile body
   Run([&](CTreatMainDlg& d) {
-    CCompositeLayerTable& g = d.m_tabLayers;
+    CCompositeLayerTable& g = d.m_methodPage.m_tabLayers;
     int k = -1, bottom = -1;
     item.GetMethod()->GetTreatedLayerRange(k, bottom);
     ASSERT_GE(k, 0);
     const CTreatSoilLayer& layer = item.m_SoilLayers.m_CalcLayers[static_cast<size_t>(k)];
-    CWnd* button = d.GetDlgItem(CTreatMainDlg::IDC_COMPOSITE_MODULI);
+    CWnd* button = d.m_methodPage.GetDlgItem(CTreatMethodPage::IDC_COMPOSITE_MODULI);
     ASSERT_TRUE(button->IsWindowVisible());
     EXPECT_EQ(button->m_hWnd->toolTip().toStdString(), "用于计算复合地基的压缩模量。");
     suite_test::ClickThroughWindow(button->m_hWnd, button->m_hWnd->rect().center());
     const float at250 = layer.m_fEsp;
     ASSERT_GT(at250, layer.m_fEs * 1.01f) << "the button set the composite modulus";
     int ra = 0;
-    for (int r = 1; r <= d.m_tabMethod.GetHangNum() && !ra; ++r)
-      if (Label(d.m_tabMethod, r) == "单桩承载力特征值Ra(kN)") ra = r;
+    for (int r = 1; r <= d.m_methodPage.m_tabMethod.GetHangNum() && !ra; ++r)
+      if (Label(d.m_methodPage.m_tabMethod, r) == "单桩承载力特征值Ra(kN)") ra = r;
     ASSERT_GT(ra, 0);
-    TypeInto(d.m_tabMethod, ra, 2, "400");
+    TypeInto(d.m_methodPage.m_tabMethod, ra, 2, "400");
     const float at400 = item.DeriveCompositeModuli().values[static_cast<size_t>(k)];
     EXPECT_GT(at400, at250 * 1.01f);
     EXPECT_FLOAT_EQ(layer.m_fEsp, at400) << "the modulus follows the new zeta";
     EXPECT_FLOAT_EQ(item.m_SoilLayers.m_Layers[static_cast<size_t>(layer.m_nSource)].m_fEsp, at400);
     TypeInto(g, 1, 6, "9.5");
-    TypeInto(d.m_tabMethod, ra, 2, "300");
+    TypeInto(d.m_methodPage.m_tabMethod, ra, 2, "300");
     EXPECT_FLOAT_EQ(layer.m_fEsp, 9.5f) << "a typed modulus is the engineer's";
     d.ClickButton(CTreatMainDlg::IDC_RETURN);
   });
@@ -413,31 +418,87 @@ TEST_F(MainDialog, SoilPageRebuildsTheLayersAndFindsTheCompressedZone) {
   item.m_nTarget = 1;
   Run([&](CTreatMainDlg& d) {
     ASSERT_NO_FATAL_FAILURE(suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 2));
-    EXPECT_EQ(d.PageKind(d.CurrentPage()), 2);
+    EXPECT_EQ(d.Page(d.CurrentPage()), &d.m_soilPage);
     const int before = item.m_SoilLayers.m_nLayers;
-    TypeInto(d.m_tabSoil, CTreatSoilTable::kLayers, 2, std::to_string(before + 2));
-    EXPECT_EQ(d.m_tabSoilLayers.GetHangNum(), before + 2);
-    EXPECT_EQ(d.m_tabSoilBearing.GetHangNum(), before + 2);
+    TypeInto(d.m_soilPage.m_tabSoil, CTreatSoilTable::kLayers, 2, std::to_string(before + 2));
+    EXPECT_EQ(d.m_soilPage.m_tabSoilLayers.GetHangNum(), before + 2);
+    EXPECT_EQ(d.m_soilPage.m_tabSoilBearing.GetHangNum(), before + 2);
     EXPECT_EQ(item.m_SoilLayers.m_nCalcLayers, before + 2);
     // A thickness typed in reaches the layers the calculation runs on.
-    TypeInto(d.m_tabSoilLayers, 1, 3, "2.5");
+    TypeInto(d.m_soilPage.m_tabSoilLayers, 1, 3, "2.5");
     EXPECT_FLOAT_EQ(item.m_SoilLayers.m_CalcLayers[0].m_fThick, 2.5f);
     // Groundwater above the first layer's bottom makes its saturated weight editable.
-    EXPECT_EQ(d.m_tabSoilLayers.GetCell(1, 5)->GetState(), ETCELL_STATE_DISABLE);
-    TypeInto(d.m_tabSoil, CTreatSoilTable::kWater, 2, "1");
-    EXPECT_EQ(d.m_tabSoilLayers.GetCell(1, 5)->GetState(), ETCELL_STATE_NORMAL);
+    EXPECT_EQ(d.m_soilPage.m_tabSoilLayers.GetCell(1, 5)->GetState(), ETCELL_STATE_DISABLE);
+    TypeInto(d.m_soilPage.m_tabSoil, CTreatSoilTable::kWater, 2, "1");
+    EXPECT_EQ(d.m_soilPage.m_tabSoilLayers.GetCell(1, 5)->GetState(), ETCELL_STATE_NORMAL);
     item.m_SoilLayers.m_fCompressDepth = 99.0f;
-    ASSERT_TRUE(d.GetDlgItem(CTreatMainDlg::IDC_COMPRESS_DEPTH)->IsWindowEnabled());
+    ASSERT_TRUE(d.m_soilPage.GetDlgItem(CTreatSoilPage::IDC_COMPRESS_DEPTH)->IsWindowEnabled());
     QPushButton* depth = nullptr;
     for (QPushButton* b : d.m_hWnd->findChildren<QPushButton*>())
-      if (CWnd::FromHandle(b)->GetDlgCtrlID() == CTreatMainDlg::IDC_COMPRESS_DEPTH) depth = b;
+      if (CWnd::FromHandle(b)->GetDlgCtrlID() == CTreatSoilPage::IDC_COMPRESS_DEPTH) depth = b;
     ASSERT_NE(depth, nullptr);
     suite_test::ClickThroughWindow(depth, depth->rect().center());
     EXPECT_LT(item.m_SoilLayers.m_fCompressDepth, 99.0f);
     EXPECT_GT(item.m_SoilLayers.m_fCompressDepth, item.GetTreatmentDepth());
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.3f", item.m_SoilLayers.m_fCompressDepth);
-    EXPECT_EQ(std::string(d.m_tabSoil.Text(CTreatSoilTable::kCompress, 2).GetString()), shown);
+    EXPECT_EQ(std::string(d.m_soilPage.m_tabSoil.Text(CTreatSoilTable::kCompress, 2).GetString()), shown);
+  });
+}
+
+// Each tab holds a page dialog of its own kind, in the item's tab order, and
+// Enter or Esc inside a page leaves the page and the dialog where they are.
+TEST_F(MainDialog, PagesAreChildDialogsInTheItemsTabOrder) {
+  const struct {
+    int order;
+    const char* names[4];
+    int kinds[4];  // 0 method, 1 foundation, 2 soil, 3 cost
+  } cases[] = {{0, {"地基处理", "基础", "土层", "造价、工期及其它"}, {0, 1, 2, 3}},
+               {1, {"基础", "土层", "地基处理", "造价、工期及其它"}, {1, 2, 0, 3}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    item.m_nTabOrder = c.order;
+    Run([&](CTreatMainDlg& d) {
+      CTreatPage* const kinds[4] = {&d.m_methodPage, &d.m_foundationPage, &d.m_soilPage, &d.m_costPage};
+      auto* bar = d.m_hWnd->findChild<QTabBar*>();
+      ASSERT_EQ(d.PageCount(), 4);
+      for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(std::string(d.m_pages[static_cast<size_t>(t)].name), c.names[t]);
+        EXPECT_EQ(bar->tabText(t).toStdString(), c.names[t]);
+        EXPECT_EQ(d.Page(t), kinds[c.kinds[t]]);
+        EXPECT_EQ(d.Page(t)->GetParent(), &d);
+      }
+      for (int t = 0; t < 4; ++t) {
+        suite_test::ChooseTab(bar, t);
+        for (int u = 0; u < 4; ++u) EXPECT_EQ(d.Page(u)->IsWindowVisible(), u == t) << t << " " << u;
+        d.Page(t)->SendMessage(WM_COMMAND, IDOK, 0);
+        d.Page(t)->SendMessage(WM_COMMAND, IDCANCEL, 0);
+        EXPECT_FALSE(d.Page(t)->IsEnded());
+        EXPECT_TRUE(d.Page(t)->IsWindowVisible());
+        EXPECT_FALSE(d.IsEnded());
+      }
+    });
+    EXPECT_TRUE(open);
+  }
+}
+
+// The single-spacing layout has one spacing row where the others have two: the
+// capacity button stands 20 pixels higher to stay beside its row.
+TEST_F(MainDialog, CapacityButtonFollowsItsRowWithThePileLayout) {
+  item.m_nMethod = 3;
+  Run([&](CTreatMainDlg& d) {
+    CWnd* button = d.m_methodPage.GetDlgItem(CTreatMethodPage::IDC_CAPACITY);
+    const struct {
+      int layout;
+      int top;
+    } cases[] = {{0, CTreatMethodPage::kCapacityTop}, {2, CTreatMethodPage::kCapacityTop - 20},
+                 {1, CTreatMethodPage::kCapacityTop}, {2, CTreatMethodPage::kCapacityTop - 20}};
+    for (const auto& c : cases) {
+      item.GetMethod()->m_nLayout = c.layout;
+      d.SendMessage(treat_tables::kDataChanged, 0, 0);
+      EXPECT_EQ(button->m_hWnd->geometry().top(), c.top) << c.layout;
+      EXPECT_EQ(button->m_hWnd->geometry().height(), 26) << c.layout;
+    }
   });
 }
 
@@ -447,11 +508,11 @@ TEST_F(MainDialog, TabOrderOnePutsTheFoundationFirst) {
     auto* bar = d.m_hWnd->findChild<QTabBar*>();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->tabText(0).toStdString(), "基础");
-    EXPECT_TRUE(d.m_tabFoundation.IsWindowVisible());
+    EXPECT_TRUE(d.m_foundationPage.m_tabFoundation.IsWindowVisible());
     suite_test::ChooseTab(bar, 2);
     EXPECT_EQ(bar->tabText(2).toStdString(), "地基处理");
-    EXPECT_TRUE(d.m_tabMethod.IsWindowVisible());
-    EXPECT_FALSE(d.m_tabFoundation.IsWindowVisible());
+    EXPECT_TRUE(d.m_methodPage.m_tabMethod.IsWindowVisible());
+    EXPECT_FALSE(d.m_foundationPage.m_tabFoundation.IsWindowVisible());
   });
 }
 
@@ -469,19 +530,19 @@ TEST_F(MainDialog, FoundationPagePictureFollowsTheLayout) {
   };
   Run([&](CTreatMainDlg& d) {
     suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 1);
-    EXPECT_TRUE(d.m_layoutWnd.IsWindowVisible());
-    EXPECT_EQ(d.m_layoutWnd.m_pDxf, static_cast<DXF*>(d.m_pLayout.get()));
-    const int staggered = circles(d.m_pLayout.get());
+    EXPECT_TRUE(d.m_foundationPage.m_layoutWnd.IsWindowVisible());
+    EXPECT_EQ(d.m_foundationPage.m_layoutWnd.m_pDxf, static_cast<DXF*>(d.m_foundationPage.m_pLayout.get()));
+    const int staggered = circles(d.m_foundationPage.m_pLayout.get());
     CTreatMethod& m = *item.GetMethod();
     int cols = 0, rows = 0;
     EXPECT_EQ(staggered, static_cast<int>(m.GetPileCount(&cols, &rows, 1.0f)));
     m.m_nLayout = 1;
     d.SendMessage(treat_tables::kDataChanged, 0, 0);
     m.GetPileCount(&cols, &rows, 1.0f);
-    EXPECT_EQ(circles(d.m_pLayout.get()), cols * rows);
+    EXPECT_EQ(circles(d.m_foundationPage.m_pLayout.get()), cols * rows);
     suite_test::SaveShot(d.m_hWnd, "grout_foundation_page_layout");
     suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 0);
-    EXPECT_FALSE(d.m_layoutWnd.IsWindowVisible());
+    EXPECT_FALSE(d.m_foundationPage.m_layoutWnd.IsWindowVisible());
   });
 }
 
@@ -501,7 +562,7 @@ TEST_F(MainDialog, DataFileReadAndSavedFromTheDialogKeepsTheItemsResultNames) {
     d.ClickButton(CTreatMainDlg::IDC_READ);
     EXPECT_EQ(item.m_nMethod, 2);
     EXPECT_FLOAT_EQ(item.m_Foundation.m_fB, 4.4f);
-    EXPECT_EQ(Label(d.m_tabMethod, 2), "桩布置形式") << "the pages show what was read";
+    EXPECT_EQ(Label(d.m_methodPage.m_tabMethod, 2), "桩布置形式") << "the pages show what was read";
     EXPECT_EQ(std::string(d.m_strName.GetString()), "另一例题");
     EXPECT_EQ(std::string(item.GetRtfFileName(0).GetString()), "&GQTX_0001_GQTX_JT.RTF");
     // Saved under a new name, with the description typed before.
@@ -530,6 +591,30 @@ TEST_F(MainDialog, DataFileReadAndSavedFromTheDialogKeepsTheItemsResultNames) {
     d.ClickButton(CTreatMainDlg::IDC_SAVE);
     EXPECT_FALSE(d.IsEnded());
   });
+}
+
+// The calculation layers a file holds are the ones the pages show after it is
+// read: reading does not build them anew from the input layers.
+TEST_F(MainDialog, ReadDataFileKeepsTheFilesCalculationLayers) {
+  CTreatItem other;
+  other.m_nMethod = 3;
+  other.PrepareLayers();
+  other.m_SoilLayers.m_Layers[0].m_fEsp = 12.5f;
+  other.m_SoilLayers.m_CalcLayers[0].m_fEsp = 7.75f;
+  const std::string file = work.File("layers.GQTX");
+  {
+    std::string p = file;
+    ASSERT_TRUE(other.SaveData(p.data()));
+  }
+  fileAnswer = file;
+  Run([&](CTreatMainDlg& d) {
+    d.ClickButton(CTreatMainDlg::IDC_READ);
+    EXPECT_EQ(item.m_nMethod, 3);
+    EXPECT_FLOAT_EQ(item.m_SoilLayers.m_Layers[0].m_fEsp, 12.5f);
+    EXPECT_FLOAT_EQ(item.m_SoilLayers.m_CalcLayers[0].m_fEsp, 7.75f) << "the file's calculation layer";
+    d.ClickButton(CTreatMainDlg::IDC_RETURN);
+  });
+  fileAnswer.clear();
 }
 
 TEST_F(MainDialog, EnterClosesNothingAndTheResultCommandsEndTheDialog) {
@@ -580,11 +665,11 @@ TEST_F(MainDialog, ToolButtonsOpenTheirDialogsAndTheirResultsReachTheItem) {
     UINT button;
     const char* dialog;
   } cases[] = {
-      {0, CTreatMainDlg::IDC_CUSHION_ANGLE, "换填垫层压力扩散角"},
-      {2, CTreatMainDlg::IDC_SPACING, "砂石桩间距估算"},
-      {3, CTreatMainDlg::IDC_CAPACITY, "CFG桩单桩竖向承载力计算"},
+      {0, CTreatMethodPage::IDC_CUSHION_ANGLE, "换填垫层压力扩散角"},
+      {2, CTreatMethodPage::IDC_SPACING, "砂石桩间距估算"},
+      {3, CTreatMethodPage::IDC_CAPACITY, "CFG桩单桩竖向承载力计算"},
       {3, CTreatMainDlg::IDC_COMPOSITE_TOOL, "复合地基计算工具"},
-      {0, CTreatMainDlg::IDC_CORRECTION_TABLE, "地基承载力修正系数表"},
+      {0, CTreatSoilPage::IDC_CORRECTION_TABLE, "地基承载力修正系数表"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
@@ -598,8 +683,15 @@ TEST_F(MainDialog, ToolButtonsOpenTheirDialogsAndTheirResultsReachTheItem) {
       suite_test::SaveShot(t.m_hWnd, std::string("grout_tool_") + std::to_string(c.button));
     };
     Run([&](CTreatMainDlg& d) {
-      if (c.button == CTreatMainDlg::IDC_CORRECTION_TABLE) suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 2);
-      d.ClickButton(c.button);
+      // Each button belongs to its page; the dialog's own command stands on the dialog.
+      CDialog* owner = &d;
+      if (c.button == CTreatSoilPage::IDC_CORRECTION_TABLE) {
+        suite_test::ChooseTab(d.m_hWnd->findChild<QTabBar*>(), 2);
+        owner = &d.m_soilPage;
+      } else if (c.button != CTreatMainDlg::IDC_COMPOSITE_TOOL) {
+        owner = &d.m_methodPage;
+      }
+      EXPECT_TRUE(owner->ClickButton(c.button));
     });
     EXPECT_EQ(caption, c.dialog);
   }
@@ -662,9 +754,9 @@ TEST_F(MainDialog, CapacityOfATwoPileCellButtonGoesToThatPile) {
   };
   Run([&](CTreatMainDlg& d) {
     // Pile 2's Ra row: row 16 when both piles are bonded; its button code 6 names jet grouting.
-    ASSERT_TRUE(d.m_tabMethod.IsButton(16, 2));
-    EXPECT_EQ(d.m_tabMethod.GetButtonID(16, 2), 6);
-    d.SendMessage(treat_tables::kCellButton, (16u << 16) | 2u, 6);
+    ASSERT_TRUE(d.m_methodPage.m_tabMethod.IsButton(16, 2));
+    EXPECT_EQ(d.m_methodPage.m_tabMethod.GetButtonID(16, 2), 6);
+    d.m_methodPage.SendMessage(treat_tables::kCellButton, (16u << 16) | 2u, 6);
   });
   EXPECT_EQ(kind, 6);
   EXPECT_EQ(m.m_nDiameter, 650);
@@ -694,6 +786,62 @@ TEST_F(MainDialog, CalculateWritesTheBookAndCloses) {
   for (const char* suffix : {"_GQTX_JT.DXF", "_GQTX_JG.DXF", "_GQTX_CJ.DXF", "_GQTX_SG.DXF"})
     EXPECT_TRUE(std::filesystem::exists(work.File(std::string("&GQTX_0001") + suffix))) << suffix;
   EXPECT_FALSE(std::filesystem::exists(work.File(".~calc_&GQTX_0001"))) << "the staging folder is gone";
+}
+
+// The book is written with the sketch the engineer looked at, and stored with
+// its pictures in place: the sketch, and each formula the program draws.
+TEST_F(MainDialog, CalculateWritesTheShownSketchAndTheBookWithItsPictures) {
+  item.m_nMethod = 3;
+  auto& pictures = Module().bitmapResource;
+  const auto before = pictures;
+  pictures = treat_pictures::BookPicture;
+  const int r = Run([&](CTreatMainDlg& d) {
+    auto shown = std::make_unique<CBase_SGT>();
+    shown->New_MemDxf();
+    shown->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    shown->Write_Tables();
+    shown->Draw_Text(0, 0, 2.5f, 0, "SHOWN-SKETCH");
+    d.m_pSketch = std::move(shown);
+    d.ClickButton(CTreatMainDlg::IDC_CALC);
+  });
+  pictures = before;
+  EXPECT_EQ(r, 0);
+  EXPECT_NE(suite_test::ReadFile(work.File("&GQTX_0001_GQTX_JT.DXF")).find("SHOWN-SKETCH"), std::string::npos)
+      << "the sketch on screen, not one drawn anew";
+  const std::string book = suite_test::ReadFile(work.File("&GQTX_0001_GQTX_JT.RTF"));
+  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+  EXPECT_EQ(book.find("VarnothScript"), std::string::npos) << "every block expanded";
+  EXPECT_EQ(book.find("Failed in insert"), std::string::npos);
+  int n = 0;
+  for (size_t at = book.find("{\\pict"); at != std::string::npos; at = book.find("{\\pict", at + 1)) ++n;
+  EXPECT_GE(n, 3) << "the sketch and the CFG formulas (bearing correction, composite bearing)";
+}
+
+// A picture number the program has none of leaves the report view's note in
+// the stored book; the others still become pictures.
+TEST_F(MainDialog, UnknownPictureOfABookLeavesTheNote) {
+  auto& pictures = Module().bitmapResource;
+  const auto before = pictures;
+  pictures = treat_pictures::BookPicture;
+  const std::string file = work.File("Z_GQTX_JT.RTF");
+  suite_test::WriteFile(file,
+                        "    承载力计算公式：\n%%%[VarnothScript%%%InsertBmp=307%%%VarnothScript]%%%\n注：\n"
+                        "%%%[VarnothScript%%%InsertBmp=999%%%VarnothScript]%%%\n末行\n");
+  const bool done = FinishTreatBook(file.c_str());
+  pictures = before;
+  ASSERT_TRUE(done);
+  const std::string book = suite_test::ReadFile(file);
+  EXPECT_EQ(book.rfind("{\\rtf", 0), 0u);
+  EXPECT_NE(book.find("Failed in insert the bitmap!"), std::string::npos);
+  int n = 0;
+  for (size_t at = book.find("{\\pict"); at != std::string::npos; at = book.find("{\\pict", at + 1)) ++n;
+  EXPECT_EQ(n, 1);
+  // The picture stands on its label's line: the line break before the block goes with it.
+  QTextDocument back;
+  ASSERT_TRUE(LoadReportFile(file.c_str(), &back));
+  EXPECT_EQ(back.toPlainText().toStdString(), "    承载力计算公式：\uFFFC\n注：Failed in insert the bitmap!\n末行\n");
+  for (int known : {285, 292, 293, 307, 308, 314, 323}) EXPECT_FALSE(treat_pictures::BookPicture(known).isNull()) << known;
+  EXPECT_TRUE(treat_pictures::BookPicture(999).isNull());
 }
 
 }  // namespace

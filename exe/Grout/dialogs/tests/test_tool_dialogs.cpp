@@ -232,8 +232,8 @@ TEST_F(ToolDialogs, MainDialogButtonsOpenTheToolsOfItsMethod) {
       [&](CDialog& d) {
         if (auto* main = dynamic_cast<CTreatMainDlg*>(&d)) {
           suite_test::ShowForInput(d.m_hWnd);
-          EXPECT_FALSE(main->GetDlgItem(CTreatMainDlg::IDC_CUSHION_ANGLE)->IsWindowVisible());
-          main->ClickButton(CTreatMainDlg::IDC_CAPACITY);
+          EXPECT_FALSE(main->m_methodPage.GetDlgItem(CTreatMethodPage::IDC_CUSHION_ANGLE)->IsWindowVisible());
+          main->m_methodPage.ClickButton(CTreatMethodPage::IDC_CAPACITY);
           main->ClickButton(CTreatMainDlg::IDC_RETURN);
           return;
         }

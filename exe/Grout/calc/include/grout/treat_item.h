@@ -406,11 +406,13 @@ class CTreatItem : public CJsBaseData {
   int DrawSettlementCurves(const char* path);
   int DrawConstructionPlan(const char* path);
 
-  // Writes the sketch, the calculation book (RTF, with the sketch in it) and
-  // the three result drawings of the item into the folder. 0 on success, the
-  // input check's result when it refused (nothing written), -2 when a file
-  // cannot be written.
-  int Calculate(const char* workFolder);
+  // Writes the sketch (the one given, as it is shown, or drawn anew), the
+  // calculation book and the three result drawings of the item into the
+  // folder. The book is the report writer's text under the book's name, its
+  // sketch and formula pictures as script blocks for the report view to put
+  // in place. 0 on success, the input check's result when it refused (nothing
+  // written), -2 when a file cannot be written.
+  int Calculate(const char* workFolder, const CBase_SGT* shownSketch = nullptr);
 
   int m_nMethod = 0;
   int m_nTarget = 1;
@@ -434,3 +436,7 @@ class CTreatItem : public CJsBaseData {
   void CopyFrom(const CTreatItem& other);
   int ReadBody(FILE* fp, int oldMethod);
 };
+
+// The formula picture a book names by its number ("InsertBmp=" blocks), drawn
+// on a new in-memory drawing; 0 when the program has no picture of that number.
+int DrawTreatFormula(CBase_SGT& d, int picture);
