@@ -114,13 +114,8 @@ class CDewaterCalc {
   float InflowMixedComplete(float R, float r0);
   float InflowMixedPartial(float R, float r0);
   float NoModel();
-  // The inflow the code formula uses at the settlement cells (computed once).
-  float CodeInflow();
   bool IsBeijingUnsteady() const;
   int WriteDrawing(CBase_SGT& canvas, int entry) const;
-
-  bool m_bCodeInflowKnown = false;
-  float m_fCodeInflow = 0;
 };
 
 // One drawing in a file name of the item's result list into folder.
