@@ -1,6 +1,7 @@
 // The calculation book and its drawings, through the calculate command's run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "mfc/encoding.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
+#include "wellpoint/ContourMap.h"
 #include "wellpoint/DewaterCalc.h"
 #include "wellpoint/DewaterRun.h"
 
@@ -70,42 +72,53 @@ TEST(Book, DefaultItemWritesItsNumbersAndAllEightDrawings) {
     EXPECT_TRUE(audit.Clean()) << dxf << "\n" << audit.output;
     EXPECT_GT(audit.entities, 0) << dxf;
   }
-  // Nothing but the item's own results is left in the work folder.
+  // Nothing but the item's own results and the run's two grid files is left in the folder.
   int files = 0;
   for (const fs::directory_entry& e : fs::directory_iterator(dir.Path())) {
+    const std::string name = e.path().filename().string();
+    if (name == "temp1.dat" || name == "temp2.dat") continue;
     ++files;
-    EXPECT_EQ(e.path().filename().string().rfind("&WLQ_0001_WLQ", 0), 0u) << e.path();
+    EXPECT_EQ(name.rfind("&WLQ_0001_WLQ", 0), 0u) << e.path();
   }
   EXPECT_EQ(files, 9);
 }
 
-// Two programs may calculate at once: the grid of one run must never be read
-// by another, nor leave shared files behind.
-TEST(Book, GridFieldsStayWithTheirRunAndNoSharedFileIsWritten) {
+// Two programs may calculate at once: each run's grid files stay in its own
+// folder, and its contours are drawn from what it wrote there.
+TEST(Book, GridFilesAreTheRunsOwnAndTheContoursReadThem) {
   TempDir cwd, work;
   const fs::path old = fs::current_path();
   fs::current_path(cwd.Path());
   const std::string planted = "1,0\n0,0,99\n";
   suite_test::WriteFile(cwd.File("temp1.dat"), planted);
-  suite_test::WriteFile(work.File("temp2.dat"), planted);
   JS_ERROR_CODE = 0;
   const CDewaterItem item = Small();
   const RunStatus status = RunDewaterCalculation(item, work.Folder());
   fs::current_path(old);
   ASSERT_EQ(status, RunStatus::Done);
-  EXPECT_EQ(ReadFile(cwd.File("temp1.dat")), planted);
-  EXPECT_EQ(ReadFile(work.File("temp2.dat")), planted);
-  EXPECT_FALSE(fs::exists(cwd.File("temp2.dat")));
-  EXPECT_FALSE(fs::exists(work.File("temp1.dat")));
-  // The contours are this run's: their labels lie within its drawdown range.
+  EXPECT_EQ(ReadFile(cwd.File("temp1.dat")), planted) << "another folder's grid is left alone";
+  // Header, 11 × 7 node lines, two triangle lines per cell, in the run's folder.
+  for (const char* name : {"temp1.dat", "temp2.dat"}) {
+    SCOPED_TRACE(name);
+    const std::string text = ReadFile(work.File(name));
+    ASSERT_EQ(text.substr(0, 7), "77,120\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 77 + 120);
+    EXPECT_TRUE(Has(text, "\n0.000000,0.000000,")) << "first node at the range's lower-left corner";
+    EXPECT_TRUE(Has(text, "\n1,12,2\n2,12,13\n2,14,3\n2,13,14\n")) << "the diagonal alternates from cell to cell";
+  }
+  // The drawdown contours come from that file: its levels lie within the run's range.
   CDewaterCalc calc;
   TempDir out;
   calc.m_strOutDir = out.Folder();
   FILE* fp = std::tmpfile();
   ASSERT_EQ(calc.Calculate(&item, fp), 1);
   std::fclose(fp);
-  EXPECT_EQ(calc.m_DrawdownField.NodeCount(), 11 * 7);
-  EXPECT_LT(calc.m_fSMax, 12.0f);
+  EXPECT_TRUE(fs::exists(out.File("temp1.dat")));
+  CContourMap map(out.File("temp1.dat").c_str(), nullptr);
+  EXPECT_EQ(map.m_Field.NodeCount(), 11 * 7);
+  map.FindRange();
+  const std::vector<float>& s = calc.m_DrawdownField.value;
+  EXPECT_NEAR(map.m_fMaxV, *std::max_element(s.begin(), s.end()), 1e-6);
 }
 
 // The wells the item has are weighed against the count its inflow asks for.

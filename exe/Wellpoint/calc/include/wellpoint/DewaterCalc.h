@@ -22,6 +22,10 @@ constexpr float kPi = 3.1415927f;
 
 class soil_date_xy;
 
+// The grid files of the sweep: drawdown (m) and surface settlement (cm).
+constexpr const char* kDrawdownGridFile = "temp1.dat";
+constexpr const char* kSettlementGridFile = "temp2.dat";
+
 // A drawdown or settlement field over the plan grid: nodes row by row, two
 // triangles per cell with the diagonal alternating by the running cell number.
 struct GridField {
@@ -64,6 +68,10 @@ class CDewaterCalc {
   int GridByWells(FILE* report, CBase_SGT* drawdown, CBase_SGT* settlement);
   int GridUnsteady(float Q, FILE* report, CBase_SGT* drawdown, CBase_SGT* settlement);
   int DrawContours();
+  // The triangle lines of the last sweep's grid.
+  void WriteGridTriangles(FILE* fp) const;
+  // A grid file of the run: in its output folder (the work folder unless staged).
+  std::string GridFilePath(const char* name) const;
 
   // --- book -----------------------------------------------------------------
   // The whole book into report and every result drawing but the two sketches
