@@ -369,9 +369,8 @@ int CDewaterCalc::Calculate(const CDewaterItem* item, FILE* fp) {
     WriteDrawing(cv, kSection);
   }
 
-  // The switch says the engineer checked this item; a code without the check
-  // (or phreatic water) never gets a section that would read as satisfied.
-  if (d.m_nWaterType != kPhreatic && d.m_bHeaveCheck && d.CanCheckBaseHeave()) {
+  // Phreatic water has no confined head to lift the pit bottom.
+  if (d.m_nWaterType != kPhreatic && d.m_bHeaveCheck) {
     Report(fp, "\n%d.基底突涌验算结果:\n", ++section);
     Report(fp, "       土重度  :   %.3f(kN/m3)\n", d.m_fGamma);
     Report(fp, "       水重度  :   %.3f(kN/m3)\n", d.m_fGammaW);

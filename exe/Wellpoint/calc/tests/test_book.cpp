@@ -184,13 +184,15 @@ TEST(Book, InputCheckRefusesDivisionsByZero) {
   }
 }
 
-TEST(Book, HeaveSectionOnlyWhenCheckedForConfinedWaterUnderACodeWithTheCheck) {
+TEST(Book, HeaveSectionWheneverCheckedForWaterWithAConfinedHead) {
   struct Case {
     int code, water, checked;
     bool section;
+    const char* factorLine;  // the code's own parameter lines, or none
   } cases[] = {
-      {3, kConfined, 1, true}, {2, kConfined, 1, true}, {3, kConfined, 0, false},
-      {0, kConfined, 1, false}, {1, kConfined, 1, false}, {3, kPhreatic, 1, false},
+      {3, kConfined, 1, true, "突涌稳定安全系数:   1.100"}, {2, kConfined, 1, true, "       安全系数:   1.100"},
+      {3, kConfined, 0, false, nullptr},  {0, kConfined, 1, true, nullptr},
+      {1, kConfined, 1, true, nullptr},   {3, kPhreatic, 1, false, nullptr},
   };
   for (const Case& c : cases) {
     CDewaterItem item = Small();
@@ -202,8 +204,16 @@ TEST(Book, HeaveSectionOnlyWhenCheckedForConfinedWaterUnderACodeWithTheCheck) {
     JS_ERROR_CODE = 0;
     ASSERT_EQ(RunDewaterCalculation(item, dir.Folder()), RunStatus::Done) << c.code;
     const std::string book = Book(item, dir);
-    EXPECT_EQ(Has(book, "基底突涌验算结果"), c.section) << c.code << " " << c.water << " " << c.checked;
-    if (c.section) {
+    SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.water) + " " + std::to_string(c.checked));
+    EXPECT_EQ(Has(book, "基底突涌验算结果"), c.section);
+    if (!c.section) continue;
+    EXPECT_TRUE(Has(book, "       土重度  :   ")) << book;
+    EXPECT_EQ(Has(book, "安全系数:   "), c.factorLine != nullptr) << book;
+    if (c.factorLine) {
+      EXPECT_TRUE(Has(book, c.factorLine)) << book;
+    }
+    EXPECT_TRUE(Has(book, "抗突涌满足!") || Has(book, "抗突涌不满足!")) << book;
+    if (c.code >= 2) {
       EXPECT_TRUE(Has(book, "抗突涌满足!")) << book;
       EXPECT_TRUE(Has(book, c.code == 3 ? "Kb = 1.100 < Dγ/hwγw = 1.121" : "hp = 4.900(m) > kHγw /γ= 4.809(m)"))
           << book;
