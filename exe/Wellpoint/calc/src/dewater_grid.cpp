@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <utility>
 
 #include "drawkit3d/base_sgt.h"
@@ -248,14 +247,7 @@ int CContourMap::TraceLevels() {
     int flag = 0;
   };
   std::vector<Crossing> cr(N);
-  // The triangles around each edge, lowest number first: the search for the
-  // next triangle of a line meets them in the same order a scan would.
-  std::map<std::pair<int, int>, std::vector<int>> around;
   auto key = [](int p, int q) { return std::make_pair(std::min(p, q), std::max(p, q)); };
-  for (int t = 0; t < N; ++t) {
-    const int* n = &m_Field.tri[3 * t];
-    for (int k = 0; k < 3; ++k) around[key(n[k], n[(k + 1) % 3])].push_back(t);
-  }
   auto holds = [&](int t, const int* e) {
     return key(cr[t].e1[0], cr[t].e1[1]) == key(e[0], e[1]) ? 1 : key(cr[t].e2[0], cr[t].e2[1]) == key(e[0], e[1]) ? 2 : 0;
   };
@@ -291,7 +283,7 @@ int CContourMap::TraceLevels() {
     }
     auto flaggedHolding = [&](const int* e) {
       int count = 0;
-      for (int u : around[key(e[0], e[1])])
+      for (int u = 0; u < N; ++u)
         if (cr[u].flag != 0 && holds(u, e)) ++count;
       return count;
     };
@@ -320,7 +312,7 @@ int CContourMap::TraceLevels() {
         point(edge, line);
         for (;;) {
           int next = -1, which = 0;
-          for (int u : around[key(edge[0], edge[1])])
+          for (int u = 0; u < N; ++u)
             if (cr[u].flag != 0 && (which = holds(u, edge)) != 0) {
               next = u;
               break;
