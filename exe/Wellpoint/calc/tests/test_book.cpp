@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "suite/dxf_audit.h"
+#include "suite/dxf_texts.h"
 #include "suite/test_support.h"
 #include "wellpoint/ContourMap.h"
 #include "wellpoint/DewaterCalc.h"
@@ -119,6 +121,23 @@ TEST(Book, GridFilesAreTheRunsOwnAndTheContoursReadThem) {
   map.FindRange();
   const std::vector<float>& s = calc.m_DrawdownField.value;
   EXPECT_NEAR(map.m_fMaxV, *std::max_element(s.begin(), s.end()), 1e-6);
+  // Drawdown levels are labelled at 1000·(range sum)/50, settlement levels at the map's own 1000.
+  const float h = 1000 * ((item.m_fXMax - item.m_fXMin) + (item.m_fYMax - item.m_fYMin)) / 50;
+  struct Case {
+    int entry;
+    float height;
+  } cases[] = {{4, h}, {5, 1000}};
+  for (const Case& c : cases) {
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(out.Folder() + item.GetDxfFileName(c.entry).GetString());
+    ASSERT_TRUE(d.read) << c.entry;
+    int labels = 0;
+    for (const DxfText& t : d.texts)
+      if (std::isdigit(static_cast<unsigned char>(t.m_strText.GetString()[0])) || t.m_strText.GetString()[0] == '-') {
+        ++labels;
+        EXPECT_FLOAT_EQ(t.m_fHeight, c.height) << c.entry << " " << t.m_strText.GetString();
+      }
+    EXPECT_GT(labels, 0) << c.entry;
+  }
 }
 
 // The wells the item has are weighed against the count its inflow asks for.
