@@ -28,8 +28,6 @@ void DrawProfileCurve(CBase_SGT* cv, float x0, float y0, int n, const float* dis
     ymin = std::min(ymin, values[i]);
     ymax = std::max(ymax, values[i]);
   }
-  // A flat curve still needs a value range the frame can divide.
-  if (ymax - ymin < 0.000001f) ymax = ymin + 1;
   cv->Draw_Curve(x0, y0, n, dist, values, dist[0], dist[n - 1], ymin, ymax, 10000, 3000, 10, 6, "距离(m)", title, 1,
                  1, 0);
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -300,6 +302,38 @@ TEST(Book, SectionSamplesAtLeastTwentyOneAndAtMostOneHundredAndOnePoints) {
     EXPECT_EQ(calc.m_SectDist.size(), c.points) << c.length;
     EXPECT_NEAR(calc.m_SectDist.back(), c.length, 1e-3) << "the axis spans the section exactly";
   }
+}
+
+// A section beyond the wells' reach has no drawdown and no settlement: each
+// diagram's value axis spans just that one value.
+TEST(Book, AFlatSectionCurveKeepsItsOneValueOnTheAxis) {
+  CDewaterItem item = Small();
+  item.m_nDrawdownFormula = 1;
+  item.m_fSectX1 = 20000;
+  item.m_fSectY1 = 20000;
+  item.m_fSectX2 = 20100;
+  item.m_fSectY2 = 20000;
+  CDewaterCalc calc;
+  TempDir out;
+  calc.m_strOutDir = out.Folder();
+  JS_ERROR_CODE = 0;
+  FILE* fp = std::tmpfile();
+  ASSERT_EQ(calc.Calculate(&item, fp), 1);
+  std::fclose(fp);
+  ASSERT_EQ(calc.m_fSMax, 0.0f);
+  const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(out.Folder() + item.GetDxfFileName(7).GetString());
+  ASSERT_TRUE(d.read);
+  int numbers = 0;
+  for (const DxfText& t : d.texts) {
+    const std::string text = t.m_strText.GetString();
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end) continue;
+    ++numbers;
+    // The distance ticks 0, 10, ... 100 and the value 0.
+    EXPECT_EQ(std::fmod(v, 10.0), 0.0) << text;
+  }
+  EXPECT_GE(numbers, 3 * (11 + 7));
 }
 
 TEST(Book, OneBuildingPointHasNoTilt) {
