@@ -126,6 +126,11 @@ class CBaseHeaveDlg : public CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;      // 验算: the dialog stays open
   void OnCancel() override;  // 返回
+  // A typed value below its least is put back at once: γ to 0.0001, the others to 0.
+  void OnChangeGamma();
+  void OnChangeGammaW();
+  void OnChangeK();
+  void OnChangeHp();
   float m_fGamma, m_fGammaW, m_fK, m_fHp, m_fHead;
   int m_bToBook = 0;
   int m_bRun = 0;
@@ -133,6 +138,9 @@ class CBaseHeaveDlg : public CDialog {
   wellpoint::CDewaterItem& m_item;
   std::unique_ptr<CBase_SGT> m_pPicture;  // the drawing the picture pane shows outlives it
   CDxfWnd m_pictureWnd;
+ private:
+  void GuardEdit(int id, float least, const char* text, float& member);
+  DECLARE_MESSAGE_MAP()
 };
 
 // The spacing of the automatic wells and their distance outside the pit edge.

@@ -3,6 +3,7 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 
 #include "drawkit3d/globals.h"
@@ -452,6 +453,13 @@ int RunDewaterDialog(CDewaterItem& item, const std::string& baseName, CWnd* owne
 
 // ---- base heave ------------------------------------------------------------------
 
+BEGIN_MESSAGE_MAP(CBaseHeaveDlg, CDialog)
+ON_EN_CHANGE(CBaseHeaveDlg::IDC_GAMMA, OnChangeGamma)
+ON_EN_CHANGE(CBaseHeaveDlg::IDC_GAMMAW, OnChangeGammaW)
+ON_EN_CHANGE(CBaseHeaveDlg::IDC_K, OnChangeK)
+ON_EN_CHANGE(CBaseHeaveDlg::IDC_HP, OnChangeHp)
+END_MESSAGE_MAP()
+
 CBaseHeaveDlg::CBaseHeaveDlg(CDewaterItem& item, CWnd* parent)
     : CDialog(IDD, parent),
       m_fGamma(item.m_fGamma),
@@ -505,6 +513,23 @@ BOOL CBaseHeaveDlg::OnInitDialog() {
   if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
   return TRUE;
 }
+
+void CBaseHeaveDlg::GuardEdit(int id, float least, const char* text, float& member) {
+  CString typed;
+  GetDlgItemText(id, typed);
+  const char* begin = typed.GetString();
+  char* end = nullptr;
+  const double v = std::strtod(begin, &end);
+  // Text that is no number yet ("", "-") waits for the check's own refusal.
+  if (end == begin || v >= least) return;
+  member = least;
+  SetDlgItemText(id, text);
+}
+
+void CBaseHeaveDlg::OnChangeGamma() { GuardEdit(IDC_GAMMA, 0.0001f, "0.0001", m_fGamma); }
+void CBaseHeaveDlg::OnChangeGammaW() { GuardEdit(IDC_GAMMAW, 0, "0.0", m_fGammaW); }
+void CBaseHeaveDlg::OnChangeK() { GuardEdit(IDC_K, 0, "0.0", m_fK); }
+void CBaseHeaveDlg::OnChangeHp() { GuardEdit(IDC_HP, 0, "0.0", m_fHp); }
 
 void CBaseHeaveDlg::OnOK() {
   if (!UpdateData(TRUE)) return;

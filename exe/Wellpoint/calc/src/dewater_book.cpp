@@ -28,8 +28,6 @@ void DrawProfileCurve(CBase_SGT* cv, float x0, float y0, int n, const float* dis
     ymin = std::min(ymin, values[i]);
     ymax = std::max(ymax, values[i]);
   }
-  // A flat curve still needs a value range the frame can divide.
-  if (ymax - ymin < 0.000001f) ymax = ymin + 1;
   cv->Draw_Curve(x0, y0, n, dist, values, dist[0], dist[n - 1], ymin, ymax, 10000, 3000, 10, 6, "距离(m)", title, 1,
                  1, 0);
 }
@@ -369,9 +367,8 @@ int CDewaterCalc::Calculate(const CDewaterItem* item, FILE* fp) {
     WriteDrawing(cv, kSection);
   }
 
-  // The switch says the engineer checked this item; a code without the check
-  // (or phreatic water) never gets a section that would read as satisfied.
-  if (d.m_nWaterType != kPhreatic && d.m_bHeaveCheck && d.HasHeaveCheck()) {
+  // Phreatic water has no confined head to lift the pit bottom.
+  if (d.m_nWaterType != kPhreatic && d.m_bHeaveCheck) {
     Report(fp, "\n%d.基底突涌验算结果:\n", ++section);
     Report(fp, "       土重度  :   %.3f(kN/m3)\n", d.m_fGamma);
     Report(fp, "       水重度  :   %.3f(kN/m3)\n", d.m_fGammaW);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <utility>
 
 #include "drawkit3d/base_sgt.h"
@@ -65,14 +64,18 @@ int CDewaterCalc::GridSweep(Drawdown kind, float Q, FILE* report, CBase_SGT* ddD
   const int nx = d.m_nGridX, ny = d.m_nGridY;
   const float dx = (d.m_fXMax - d.m_fXMin) / nx, dy = (d.m_fYMax - d.m_fYMin) / ny;
   const float height = (kind == Drawdown::ByCode ? 600 : 300) * dy;
-  // The two fields stay with the calculation, so a second run at the same
-  // time, in the same folder or another, never reads this one's grid.
   GridField* fields[2] = {&m_DrawdownField, &m_SettlementField};
   for (GridField* f : fields) {
     *f = GridField();
     f->nx = nx;
     f->ny = ny;
   }
+  // The grid files live in the run's own output folder: a second run, in
+  // the same work folder or another, never reads this one's grid.
+  FILE* files[2] = {open_file(GridFilePath(kDrawdownGridFile).c_str(), "wt"),
+                    open_file(GridFilePath(kSettlementGridFile).c_str(), "wt")};
+  for (FILE* fp : files)
+    if (fp) std::fprintf(fp, "%d,%d\n", (nx + 1) * (ny + 1), 2 * nx * ny);
   m_fSMin = m_fSetMin = 1e8f;
   m_fSMax = m_fSetMax = -1e8f;
   char text[64];
@@ -95,12 +98,20 @@ int CDewaterCalc::GridSweep(Drawdown kind, float Q, FILE* report, CBase_SGT* ddD
       }
       m_DrawdownField.value.push_back(s);
       m_SettlementField.value.push_back(S * 100);
+      if (files[0]) std::fprintf(files[0], "%f,%f,%f\n", x, y, s);
+      if (files[1]) std::fprintf(files[1], "%f,%f,%f\n", x, y, S * 100);
       m_fSMin = std::min(m_fSMin, s);
       m_fSMax = std::max(m_fSMax, s);
       m_fSetMin = std::min(m_fSetMin, S);
       m_fSetMax = std::max(m_fSetMax, S);
     }
   for (GridField* f : fields) f->BuildTriangles();
+  for (FILE* fp : files) {
+    if (!fp) continue;
+    WriteGridTriangles(fp);
+    std::fclose(fp);
+    --JS_OpenFileNum;
+  }
   Report(report, "\t在指定范围内: 最小降深=%.3f(m)   最大降深=%.3f(m)\n", m_fSMin, m_fSMax);
   Report(report, "\t在指定范围内: 最小沉降=%.1f(cm)  最大沉降=%.1f(cm)\n", m_fSetMin * 100, m_fSetMax * 100);
   return 1;
@@ -116,22 +127,36 @@ int CDewaterCalc::GridUnsteady(float Q, FILE* report, CBase_SGT* dd, CBase_SGT* 
   return GridSweep(Drawdown::Unsteady, Q, report, dd, st);
 }
 
+std::string CDewaterCalc::GridFilePath(const char* name) const {
+  return (m_strOutDir.empty() ? std::string(G_strWorkPath.GetString()) : m_strOutDir) + name;
+}
+
+void CDewaterCalc::WriteGridTriangles(FILE* fp) const {
+  const std::vector<int>& tri = m_DrawdownField.tri;
+  for (size_t t = 0; t + 2 < tri.size(); t += 3) std::fprintf(fp, "%d,%d,%d\n", tri[t], tri[t + 1], tri[t + 2]);
+}
+
 int CDewaterCalc::DrawContours() {
   const float h = ((d.m_fXMax - d.m_fXMin) + (d.m_fYMax - d.m_fYMin)) / 50;
-  struct Job {
-    const GridField* field;
-    const char* title;
-    int entry;
-  } jobs[] = {{&m_DrawdownField, "降深等值线(m)", 4}, {&m_SettlementField, "沉降等值线(cm)", 5}};
-  for (const Job& job : jobs) {
+  {
     CBase_SGT canvas;
     StartDrawing(canvas);
     d.DrawPlan(&canvas, 0, 0, 0);
-    CContourMap map(*job.field, &canvas);
+    CContourMap map(GridFilePath(kDrawdownGridFile).c_str(), &canvas);
     map.m_fLabelHeight = 1000 * h;
     map.Draw();
-    DrawTitle(&canvas, job.title);
-    WriteDrawing(canvas, job.entry);
+    DrawTitle(&canvas, "降深等值线(m)");
+    WriteDrawing(canvas, 4);
+  }
+  {
+    // The settlement labels keep the map's own height.
+    CBase_SGT canvas;
+    StartDrawing(canvas);
+    d.DrawPlan(&canvas, 0, 0, 0);
+    CContourMap map(GridFilePath(kSettlementGridFile).c_str(), &canvas);
+    map.Draw();
+    DrawTitle(&canvas, "沉降等值线(cm)");
+    WriteDrawing(canvas, 5);
   }
   return 1;
 }
@@ -222,14 +247,7 @@ int CContourMap::TraceLevels() {
     int flag = 0;
   };
   std::vector<Crossing> cr(N);
-  // The triangles around each edge, lowest number first: the search for the
-  // next triangle of a line meets them in the same order a scan would.
-  std::map<std::pair<int, int>, std::vector<int>> around;
   auto key = [](int p, int q) { return std::make_pair(std::min(p, q), std::max(p, q)); };
-  for (int t = 0; t < N; ++t) {
-    const int* n = &m_Field.tri[3 * t];
-    for (int k = 0; k < 3; ++k) around[key(n[k], n[(k + 1) % 3])].push_back(t);
-  }
   auto holds = [&](int t, const int* e) {
     return key(cr[t].e1[0], cr[t].e1[1]) == key(e[0], e[1]) ? 1 : key(cr[t].e2[0], cr[t].e2[1]) == key(e[0], e[1]) ? 2 : 0;
   };
@@ -265,7 +283,7 @@ int CContourMap::TraceLevels() {
     }
     auto flaggedHolding = [&](const int* e) {
       int count = 0;
-      for (int u : around[key(e[0], e[1])])
+      for (int u = 0; u < N; ++u)
         if (cr[u].flag != 0 && holds(u, e)) ++count;
       return count;
     };
@@ -294,7 +312,7 @@ int CContourMap::TraceLevels() {
         point(edge, line);
         for (;;) {
           int next = -1, which = 0;
-          for (int u : around[key(edge[0], edge[1])])
+          for (int u = 0; u < N; ++u)
             if (cr[u].flag != 0 && (which = holds(u, edge)) != 0) {
               next = u;
               break;

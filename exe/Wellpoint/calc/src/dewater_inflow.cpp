@@ -19,7 +19,6 @@ float lg(float x) { return std::log10(x); }
 int CDewaterCalc::CopyFromItem(const CDewaterItem* item) {
   m_pItem = item;
   d = *item;
-  m_bCodeInflowKnown = false;
   return 1;
 }
 

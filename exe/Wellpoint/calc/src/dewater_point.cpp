@@ -21,7 +21,7 @@ float CDewaterCalc::DrawdownByCode(float Q, float x, float y) const {
     if (d.m_nGuiFan == kJGJ120_2012 && r > R) r = R;
     sumLg += std::log10(r);
   }
-  const float L = std::log10(R + r0) - sumLg / static_cast<float>(n);
+  const float L = std::log10(R + r0) - (1.0f / static_cast<float>(n)) * sumLg;
   float s;
   if (d.m_nWaterType == kPhreatic) {
     const float H = d.m_fH;
@@ -36,22 +36,21 @@ float CDewaterCalc::DrawdownByWells(float x, float y) const {
   const int n = std::clamp(d.m_nWells, 0, CDewaterItem::kMaxWells);
   const bool bank = d.m_nBoundary == 1;
   const float R = m_fRadius, k = d.m_fK;
-  // The image wells of a river bank mirror the wells in the recharge line.
-  const float lx = d.m_fLineX2 - d.m_fLineX1, ly = d.m_fLineY2 - d.m_fLineY1;
-  const float len2 = lx * lx + ly * ly;
+  // The image well of a river bank: the well's offset from the recharge
+  // line's start turned into the line's axes, its cross-line part negated,
+  // turned back.
+  const float angle = get_line_angle(d.m_fLineX1, d.m_fLineY1, d.m_fLineX2, d.m_fLineY2);
   float S = 0;
   for (int j = 0; j < n; ++j) {
     const PlanPointRec& w = d.m_Wells[j];
     float r = get_dist(x, y, w.x, w.y);
     if (r < d.m_fRw) r = d.m_fRw;
     if (bank) {
-      float ix = w.x, iy = w.y;
-      if (len2 > 0) {
-        const float t = ((w.x - d.m_fLineX1) * lx + (w.y - d.m_fLineY1) * ly) / len2;
-        const float fx = d.m_fLineX1 + t * lx, fy = d.m_fLineY1 + t * ly;
-        ix = 2 * fx - w.x;
-        iy = 2 * fy - w.y;
-      }
+      float ox = w.x - d.m_fLineX1, oy = w.y - d.m_fLineY1;
+      rotate_coordinate(ox, oy, angle);
+      oy = -oy;
+      rotate_coordinate(ox, oy, -angle);
+      const float ix = ox + d.m_fLineX1, iy = oy + d.m_fLineY1;
       const float rho = get_dist(x, y, ix, iy);
       S += w.q * (std::log(rho) - std::log(r));
     } else {
@@ -152,14 +151,6 @@ float CDewaterCalc::SettleJGJ2012(float s, float z) const {
   return total;
 }
 
-float CDewaterCalc::CodeInflow() {
-  if (!m_bCodeInflowKnown) {
-    m_fCodeInflow = CalcInflow(nullptr);
-    m_bCodeInflowKnown = true;
-  }
-  return m_fCodeInflow;
-}
-
 float CDewaterCalc::SettleGB2011(float x, float y, float s, float z) {
   const float dw = d.m_fDw, Rs = d.m_fRs;
   soil_date_xy P;
@@ -188,7 +179,7 @@ float CDewaterCalc::SettleGB2011(float x, float y, float s, float z) {
   for (int i = 0; i < 10; ++i)
     for (int j = 0; j < 10; ++j) {
       const float xc = x + (i - 5) * c + c / 2, yc = y + (j - 5) * c + c / 2;
-      const float sc = d.m_nDrawdownFormula ? DrawdownByWells(xc, yc) : DrawdownByCode(CodeInflow(), xc, yc);
+      const float sc = d.m_nDrawdownFormula ? DrawdownByWells(xc, yc) : DrawdownByCode(CalcInflow(nullptr), xc, yc);
       total += CellSettlement(U, xc, yc, sc, x, y, s);
     }
   const float zt = std::min(dw + s, z);
@@ -202,8 +193,10 @@ float CDewaterCalc::CellSettlement(const soil_date_xy& U, float xc, float yc, fl
   get_soil_date_down(U, W, -s);
   CAL_TXDEFO tx;
   tx.m_bIncrementFlag = d.m_nSettleMethod == 1;
-  const float c = std::max(2 * d.m_fRs / 10, 0.1f);
-  return tx.CalcLayerSettlement(W, c, c, 10 * sc, x - xc, y - yc);
+  // The load is the cell's share of the 2·Rs square even where the cells are
+  // spread wider than that (their least size is 0.1 m).
+  const float side = 2 * d.m_fRs / 10;
+  return tx.CalcLayerSettlement(W, side, side, 10 * sc, x - xc, y - yc);
 }
 
 }  // namespace wellpoint

@@ -1,6 +1,10 @@
 // The calculation book and its drawings, through the calculate command's run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -9,7 +13,9 @@
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
 #include "suite/dxf_audit.h"
+#include "suite/dxf_texts.h"
 #include "suite/test_support.h"
+#include "wellpoint/ContourMap.h"
 #include "wellpoint/DewaterCalc.h"
 #include "wellpoint/DewaterRun.h"
 
@@ -70,42 +76,70 @@ TEST(Book, DefaultItemWritesItsNumbersAndAllEightDrawings) {
     EXPECT_TRUE(audit.Clean()) << dxf << "\n" << audit.output;
     EXPECT_GT(audit.entities, 0) << dxf;
   }
-  // Nothing but the item's own results is left in the work folder.
+  // Nothing but the item's own results and the run's two grid files is left in the folder.
   int files = 0;
   for (const fs::directory_entry& e : fs::directory_iterator(dir.Path())) {
+    const std::string name = e.path().filename().string();
+    if (name == "temp1.dat" || name == "temp2.dat") continue;
     ++files;
-    EXPECT_EQ(e.path().filename().string().rfind("&WLQ_0001_WLQ", 0), 0u) << e.path();
+    EXPECT_EQ(name.rfind("&WLQ_0001_WLQ", 0), 0u) << e.path();
   }
   EXPECT_EQ(files, 9);
 }
 
-// Two programs may calculate at once: the grid of one run must never be read
-// by another, nor leave shared files behind.
-TEST(Book, GridFieldsStayWithTheirRunAndNoSharedFileIsWritten) {
+// Two programs may calculate at once: each run's grid files stay in its own
+// folder, and its contours are drawn from what it wrote there.
+TEST(Book, GridFilesAreTheRunsOwnAndTheContoursReadThem) {
   TempDir cwd, work;
   const fs::path old = fs::current_path();
   fs::current_path(cwd.Path());
   const std::string planted = "1,0\n0,0,99\n";
   suite_test::WriteFile(cwd.File("temp1.dat"), planted);
-  suite_test::WriteFile(work.File("temp2.dat"), planted);
   JS_ERROR_CODE = 0;
   const CDewaterItem item = Small();
   const RunStatus status = RunDewaterCalculation(item, work.Folder());
   fs::current_path(old);
   ASSERT_EQ(status, RunStatus::Done);
-  EXPECT_EQ(ReadFile(cwd.File("temp1.dat")), planted);
-  EXPECT_EQ(ReadFile(work.File("temp2.dat")), planted);
-  EXPECT_FALSE(fs::exists(cwd.File("temp2.dat")));
-  EXPECT_FALSE(fs::exists(work.File("temp1.dat")));
-  // The contours are this run's: their labels lie within its drawdown range.
+  EXPECT_EQ(ReadFile(cwd.File("temp1.dat")), planted) << "another folder's grid is left alone";
+  // Header, 11 × 7 node lines, two triangle lines per cell, in the run's folder.
+  for (const char* name : {"temp1.dat", "temp2.dat"}) {
+    SCOPED_TRACE(name);
+    const std::string text = ReadFile(work.File(name));
+    ASSERT_EQ(text.substr(0, 7), "77,120\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 77 + 120);
+    EXPECT_TRUE(Has(text, "\n0.000000,0.000000,")) << "first node at the range's lower-left corner";
+    EXPECT_TRUE(Has(text, "\n1,12,2\n2,12,13\n2,14,3\n2,13,14\n")) << "the diagonal alternates from cell to cell";
+  }
+  // The drawdown contours come from that file: its levels lie within the run's range.
   CDewaterCalc calc;
   TempDir out;
   calc.m_strOutDir = out.Folder();
   FILE* fp = std::tmpfile();
   ASSERT_EQ(calc.Calculate(&item, fp), 1);
   std::fclose(fp);
-  EXPECT_EQ(calc.m_DrawdownField.NodeCount(), 11 * 7);
-  EXPECT_LT(calc.m_fSMax, 12.0f);
+  EXPECT_TRUE(fs::exists(out.File("temp1.dat")));
+  CContourMap map(out.File("temp1.dat").c_str(), nullptr);
+  EXPECT_EQ(map.m_Field.NodeCount(), 11 * 7);
+  map.FindRange();
+  const std::vector<float>& s = calc.m_DrawdownField.value;
+  EXPECT_NEAR(map.m_fMaxV, *std::max_element(s.begin(), s.end()), 1e-6);
+  // Drawdown levels are labelled at 1000·(range sum)/50, settlement levels at the map's own 1000.
+  const float h = 1000 * ((item.m_fXMax - item.m_fXMin) + (item.m_fYMax - item.m_fYMin)) / 50;
+  struct Case {
+    int entry;
+    float height;
+  } cases[] = {{4, h}, {5, 1000}};
+  for (const Case& c : cases) {
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(out.Folder() + item.GetDxfFileName(c.entry).GetString());
+    ASSERT_TRUE(d.read) << c.entry;
+    int labels = 0;
+    for (const DxfText& t : d.texts)
+      if (std::isdigit(static_cast<unsigned char>(t.m_strText.GetString()[0])) || t.m_strText.GetString()[0] == '-') {
+        ++labels;
+        EXPECT_FLOAT_EQ(t.m_fHeight, c.height) << c.entry << " " << t.m_strText.GetString();
+      }
+    EXPECT_GT(labels, 0) << c.entry;
+  }
 }
 
 // The wells the item has are weighed against the count its inflow asks for.
@@ -171,13 +205,15 @@ TEST(Book, InputCheckRefusesDivisionsByZero) {
   }
 }
 
-TEST(Book, HeaveSectionOnlyWhenCheckedForConfinedWaterUnderACodeWithTheCheck) {
+TEST(Book, HeaveSectionWheneverCheckedForWaterWithAConfinedHead) {
   struct Case {
     int code, water, checked;
     bool section;
+    const char* factorLine;  // the code's own parameter lines, or none
   } cases[] = {
-      {3, kConfined, 1, true}, {2, kConfined, 1, true}, {3, kConfined, 0, false},
-      {0, kConfined, 1, false}, {1, kConfined, 1, false}, {3, kPhreatic, 1, false},
+      {3, kConfined, 1, true, "突涌稳定安全系数:   1.100"}, {2, kConfined, 1, true, "       安全系数:   1.100"},
+      {3, kConfined, 0, false, nullptr},  {0, kConfined, 1, true, nullptr},
+      {1, kConfined, 1, true, nullptr},   {3, kPhreatic, 1, false, nullptr},
   };
   for (const Case& c : cases) {
     CDewaterItem item = Small();
@@ -189,8 +225,16 @@ TEST(Book, HeaveSectionOnlyWhenCheckedForConfinedWaterUnderACodeWithTheCheck) {
     JS_ERROR_CODE = 0;
     ASSERT_EQ(RunDewaterCalculation(item, dir.Folder()), RunStatus::Done) << c.code;
     const std::string book = Book(item, dir);
-    EXPECT_EQ(Has(book, "基底突涌验算结果"), c.section) << c.code << " " << c.water << " " << c.checked;
-    if (c.section) {
+    SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.water) + " " + std::to_string(c.checked));
+    EXPECT_EQ(Has(book, "基底突涌验算结果"), c.section);
+    if (!c.section) continue;
+    EXPECT_TRUE(Has(book, "       土重度  :   ")) << book;
+    EXPECT_EQ(Has(book, "安全系数:   "), c.factorLine != nullptr) << book;
+    if (c.factorLine) {
+      EXPECT_TRUE(Has(book, c.factorLine)) << book;
+    }
+    EXPECT_TRUE(Has(book, "抗突涌满足!") || Has(book, "抗突涌不满足!")) << book;
+    if (c.code >= 2) {
       EXPECT_TRUE(Has(book, "抗突涌满足!")) << book;
       EXPECT_TRUE(Has(book, c.code == 3 ? "Kb = 1.100 < Dγ/hwγw = 1.121" : "hp = 4.900(m) > kHγw /γ= 4.809(m)"))
           << book;
@@ -258,6 +302,38 @@ TEST(Book, SectionSamplesAtLeastTwentyOneAndAtMostOneHundredAndOnePoints) {
     EXPECT_EQ(calc.m_SectDist.size(), c.points) << c.length;
     EXPECT_NEAR(calc.m_SectDist.back(), c.length, 1e-3) << "the axis spans the section exactly";
   }
+}
+
+// A section beyond the wells' reach has no drawdown and no settlement: each
+// diagram's value axis spans just that one value.
+TEST(Book, AFlatSectionCurveKeepsItsOneValueOnTheAxis) {
+  CDewaterItem item = Small();
+  item.m_nDrawdownFormula = 1;
+  item.m_fSectX1 = 20000;
+  item.m_fSectY1 = 20000;
+  item.m_fSectX2 = 20100;
+  item.m_fSectY2 = 20000;
+  CDewaterCalc calc;
+  TempDir out;
+  calc.m_strOutDir = out.Folder();
+  JS_ERROR_CODE = 0;
+  FILE* fp = std::tmpfile();
+  ASSERT_EQ(calc.Calculate(&item, fp), 1);
+  std::fclose(fp);
+  ASSERT_EQ(calc.m_fSMax, 0.0f);
+  const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(out.Folder() + item.GetDxfFileName(7).GetString());
+  ASSERT_TRUE(d.read);
+  int numbers = 0;
+  for (const DxfText& t : d.texts) {
+    const std::string text = t.m_strText.GetString();
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end) continue;
+    ++numbers;
+    // The distance ticks 0, 10, ... 100 and the value 0.
+    EXPECT_EQ(std::fmod(v, 10.0), 0.0) << text;
+  }
+  EXPECT_GE(numbers, 3 * (11 + 7));
 }
 
 TEST(Book, OneBuildingPointHasNoTilt) {

@@ -194,3 +194,44 @@ TEST(Settlement, AttenuatedMethodGrowsWithTheDrawdownAndStaysBelowTheUnattenuate
   EXPECT_LT(S, flat.CalcSettlement(30, 15, s, 10000));
   EXPECT_GT(calc.SettleGB2011(30, 15, 2 * s, 10000), S);
 }
+
+// Each cell carries its share of the 2·Rs square, a side of 2·Rs/10, even when
+// the cells themselves are spread at their least size of 0.1 m.
+TEST(Settlement, ACellLoadsItsShareOfTheInfluenceSquare) {
+  struct Case {
+    float Rs;
+  } cases[] = {{0.3f}, {5.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Rs);
+    CDewaterItem item;
+    item.m_fRs = c.Rs;
+    CDewaterCalc calc = Ready(item);
+    soil_date_xy U;
+    SettleLayer l;
+    l.fThick = 5;
+    l.fEs = l.fEs2 = 5000;
+    U.layers.push_back(l);
+    // 1 m of drawdown at the point leaves 4 m below it; the cell's 2 m of
+    // drawdown loads it with 20 kPa under its centre.
+    const float S = calc.CellSettlement(U, 0, 0, 2, 0, 0, 1);
+    const double half = c.Rs / 10;
+    const double expected = 20.0 * 4 * 4 * CornerAverageCoefficient(half, half, 4) / 5000;
+    EXPECT_NEAR(S, expected, 1e-3 * expected);
+  }
+}
+
+// The image of a well in a slanted recharge line is its mirror image: the
+// drawdown vanishes all along the line.
+TEST(Drawdown, ImageWellsOfASlantedBankHoldTheBankAtZero) {
+  CDewaterItem item;
+  item.m_nGuiFan = 0;
+  item.m_nBoundary = 1;
+  item.m_nWaterType = kConfined;
+  item.m_fLineX1 = -100;
+  item.m_fLineY1 = 0;
+  item.m_fLineX2 = 200;
+  item.m_fLineY2 = 150;  // slope 1/2 through (0, 50), every well below it
+  CDewaterCalc calc = Ready(item);
+  for (float x : {-20.0f, 30.0f, 90.0f}) EXPECT_NEAR(calc.DrawdownByWells(x, 50 + x / 2), 0.0f, 1e-4) << x;
+  EXPECT_GT(calc.DrawdownByWells(30, 15), 0.0f);
+}

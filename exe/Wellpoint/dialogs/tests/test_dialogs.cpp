@@ -313,6 +313,41 @@ TEST(BaseHeaveDialog, ThePictureNamesTheCodesLengthsAndTheBookTakesGuardedValues
   }
 }
 
+// A value typed below its least is put back in the edit as soon as it is typed.
+TEST(BaseHeaveDialog, AValueTypedBelowItsLeastIsPutBackAtOnce) {
+  struct Case {
+    UINT id;
+    const char *typed, *shown;
+  } cases[] = {{CBaseHeaveDlg::IDC_GAMMA, "0", "0.0001"},
+               {CBaseHeaveDlg::IDC_GAMMAW, "-1", "0.0"},
+               {CBaseHeaveDlg::IDC_K, "-0.5", "0.0"},
+               {CBaseHeaveDlg::IDC_HP, "-3", "0.0"},
+               {CBaseHeaveDlg::IDC_HP, "2.5", "2.5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    CDewaterItem item;
+    item.m_nGuiFan = 2;
+    item.m_nWaterType = kConfined;
+    CString shown;
+    ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      CWnd* edit = d.GetDlgItem(c.id);
+      EXPECT_NE(edit, nullptr);
+      if (!edit) return IDCANCEL;
+      ClickThroughWindow(edit->m_hWnd, edit->m_hWnd->rect().center());
+      if (auto* e = qobject_cast<QLineEdit*>(edit->m_hWnd)) e->selectAll();
+      suite_test::TypeThroughWindow(d.m_hWnd->window()->windowHandle(), c.typed, false);
+      Pump();
+      d.GetDlgItemText(c.id, shown);
+      ClickButtonThroughWindow(d, IDCANCEL);
+      return d.GetModalResult();
+    });
+    CBaseHeaveDlg dlg(item);
+    dlg.DoModal();
+    EXPECT_EQ(std::string(shown.GetString()), c.shown);
+  }
+}
+
 TEST(WellLayoutDialog, TypedSpacingAndDistancePlaceTheWellsAndAZeroSpacingIsRaised) {
   CDewaterItem item;
   WithWindow(

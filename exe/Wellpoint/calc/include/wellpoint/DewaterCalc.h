@@ -22,6 +22,10 @@ constexpr float kPi = 3.1415927f;
 
 class soil_date_xy;
 
+// The grid files of the sweep: drawdown (m) and surface settlement (cm).
+constexpr const char* kDrawdownGridFile = "temp1.dat";
+constexpr const char* kSettlementGridFile = "temp2.dat";
+
 // A drawdown or settlement field over the plan grid: nodes row by row, two
 // triangles per cell with the diagonal alternating by the running cell number.
 struct GridField {
@@ -64,6 +68,10 @@ class CDewaterCalc {
   int GridByWells(FILE* report, CBase_SGT* drawdown, CBase_SGT* settlement);
   int GridUnsteady(float Q, FILE* report, CBase_SGT* drawdown, CBase_SGT* settlement);
   int DrawContours();
+  // The triangle lines of the last sweep's grid.
+  void WriteGridTriangles(FILE* fp) const;
+  // A grid file of the run: in its output folder (the work folder unless staged).
+  std::string GridFilePath(const char* name) const;
 
   // --- book -----------------------------------------------------------------
   // The whole book into report and every result drawing but the two sketches
@@ -114,13 +122,8 @@ class CDewaterCalc {
   float InflowMixedComplete(float R, float r0);
   float InflowMixedPartial(float R, float r0);
   float NoModel();
-  // The inflow the code formula uses at the settlement cells (computed once).
-  float CodeInflow();
   bool IsBeijingUnsteady() const;
   int WriteDrawing(CBase_SGT& canvas, int entry) const;
-
-  bool m_bCodeInflowKnown = false;
-  float m_fCodeInflow = 0;
 };
 
 // One drawing in a file name of the item's result list into folder.
