@@ -1,6 +1,5 @@
 #include "stereo/DlgCPTY.h"
 
-#include <unistd.h>
 
 #include <cmath>
 #include <string>
@@ -387,11 +386,7 @@ void CDlgCPTY::OnCalculate() {
     rtf.InsertText("    结构面统计结果：\n");
     rtf.InsertDXF(drawing, 150, 150);
   }
-  // The wedge in space is the second drawing; a drawing of an earlier wedge is not shown with this one.
-  const CString second = InWork(m_pData->SecondDxf());
-  unlink(second.GetString());
-  if (kind == 7 && m_pWedgeShown) m_pWedgeShown->Write_MemDxf_To_File(second);
-  if (access(second.GetString(), F_OK) == 0) rtf.InsertDXF(second, 150, 150);
+  rtf.InsertDXF(InWork(m_pData->SecondDxf()), 150, 150);
   if (!rtf.Close()) {
     MessageBox("计算结果文件无法写入：" + bookPath, "提示", MB_ICONWARNING);
     return;

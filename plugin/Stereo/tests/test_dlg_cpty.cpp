@@ -111,13 +111,18 @@ TEST_F(StereoDialog, StatisticsBookHoldsTheProjection) {
   CWedge_TYEXT d;
   d.m_nKind = 8;
   d.SetFileName("STAT");
+  // A wedge drawing of an earlier run under the second drawing's name.
+  suite_test::WriteFile(work.File(S(d.SecondDxf())), "an earlier wedge");
   EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { ClickThrough(dlg, CDlgCPTY::IDC_CALCULATE); }), 0);
   EXPECT_TRUE(fs::exists(work.File("STAT_CPTY.DXF")));
+  EXPECT_NE(suite_test::ReadFile(work.File(S(d.SecondDxf()))), "an earlier wedge") << "written anew by the run";
   const std::string book = BookText(suite_test::ReadFile(work.File("STAT_CPTY.RTF")));
-  // The heading, then the net itself: no figures of our own beside them.
+  // The heading, then the net itself and the second drawing: no figures of our own beside them.
   const size_t heading = book.find("    结构面统计结果：");
   ASSERT_NE(heading, std::string::npos);
-  EXPECT_NE(book.find("\\pict", heading), std::string::npos);
+  const size_t net = book.find("\\pict", heading);
+  ASSERT_NE(net, std::string::npos);
+  EXPECT_NE(book.find("\\pict", net + 1), std::string::npos) << "the second drawing follows the net";
   EXPECT_EQ(book.find("极点最大密度"), std::string::npos);
   EXPECT_EQ(book.find("结构面数目 ="), std::string::npos);
   EXPECT_TRUE(boxes.texts.empty());
