@@ -439,5 +439,9 @@ void CDlgCPTY::OnReadPlanes() {
 void CDlgCPTY::OnCopyToClipboard() {
   // The picture goes to the clipboard from memory: a file of a fixed name in the
   // shared temporary folder could be another run's, or a link planted there.
-  if (m_pProjection) CDtView::CopyDxfToClipboard(m_pProjection.get(), 2500);
+  if (!m_pProjection) return;
+  const int before = GetDXFPrintColor();
+  SetDXFPrintColor(1);
+  CDtView::CopyDxfToClipboard(m_pProjection.get(), 2500);
+  SetDXFPrintColor(before);
 }

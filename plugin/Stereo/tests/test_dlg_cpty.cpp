@@ -359,7 +359,19 @@ TEST_F(StereoDialog, CopiesTheProjectionWithoutAFileOfAFixedName) {
   CWedge_TYEXT d;
   SlidingWedge(d);
   Run(d, [](CDlgCPTY& dlg) { dlg.SendMessage(WM_COMMAND, CDlgCPTY::ID_COPY, 0); });
-  EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+  const QImage picture = QApplication::clipboard()->image();
+  ASSERT_FALSE(picture.isNull());
+  // In the print colours: the coloured planes of the net come out black on white.
+  int coloured = 0, dark = 0;
+  for (int y = 0; y < picture.height(); y += 2)
+    for (int x = 0; x < picture.width(); x += 2) {
+      const QColor c = picture.pixelColor(x, y);
+      coloured += c.saturation() > 40 && c.value() > 40;
+      dark += c.value() < 100;
+    }
+  EXPECT_EQ(coloured, 0);
+  EXPECT_GT(dark, 100);
+  EXPECT_EQ(GetDXFPrintColor(), 0) << "the earlier mode is back";
   EXPECT_EQ(fs::exists(planted), had);
   if (had) {
     EXPECT_EQ(suite_test::ReadFile(planted), before);
