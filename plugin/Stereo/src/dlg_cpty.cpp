@@ -169,10 +169,12 @@ void CDlgCPTY::PlaceWindows() {
   m_projectionWnd.All();
 }
 
-LRESULT CDlgCPTY::OnSplitterMoved(WPARAM, LPARAM) {
+LRESULT CDlgCPTY::OnSplitterMoved(WPARAM distance, LPARAM) {
+  CWnd* bar = GetDlgItem(IDC_SPLITTER);
+  if (!bar || !bar->m_hWnd || bar->m_hWnd->isHidden() || int(distance) == 0) return 0;
   if (QWidget* below = m_wedgeWnd.m_hWnd ? m_wedgeWnd.m_hWnd->parentWidget() : nullptr) m_nWedgeTop = below->y();
-  m_projectionWnd.All();
-  if (m_wedgeWnd.m_hWnd && !m_wedgeWnd.m_hWnd->isHidden()) m_wedgeWnd.All();
+  // Both drawings are made anew for their new room.
+  BuildProjectionDrawing();
   return 0;
 }
 
@@ -276,9 +278,11 @@ void CDlgCPTY::BuildProjectionDrawing() {
 
 LRESULT CDlgCPTY::OnDataChanged(WPARAM w, LPARAM l) {
   UpdateControls();
+  // Stand-alone, the grids tell of their edits by a message of their own, which redraws.
   if (m_pData->m_nMode == 1) {
     if (int(w) == kRefreshParams || int(l) == kRefreshParams) m_paramTable.UpdateTable();
     if (int(w) == kRefreshPlanes && m_planeTable.m_hWnd) m_planeTable.UpdateTable();
+    return 0;
   }
   BuildProjectionDrawing();
   return 0;

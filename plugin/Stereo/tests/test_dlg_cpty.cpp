@@ -519,6 +519,43 @@ TEST_F(StereoDialog, TheBarBetweenTheNetAndTheWedgeMovesTheirBoundary) {
   EXPECT_EQ(wedgeTopAfter - wedgeTop, 20);
 }
 
+// Which messages draw the net anew: a data change hosted, a grid's edit
+// stand-alone (where a data change only refreshes the grids), and a move of
+// the bar. The net's lines show whether the drawing follows the data.
+TEST_F(StereoDialog, TheNetIsDrawnAnewOnTheMessagesThatAskForIt) {
+  struct Case {
+    const char* what;
+    int mode;
+    std::function<void(CDlgCPTY&)> send;
+    bool redrawn;
+  } cases[] = {
+      {"hosted data change", 0, [](CDlgCPTY& dlg) { dlg.SendMessage(stereo::kDataChanged, 0, 0); }, true},
+      {"stand-alone data change", 1,
+       [](CDlgCPTY& dlg) { dlg.SendMessage(stereo::kDataChanged, stereo::kRefreshParams, 0); }, false},
+      {"stand-alone grid edit", 1, [](CDlgCPTY& dlg) { dlg.SendMessage(stereo::kTableEdited, 0, 0); }, true},
+      {"bar moved", 0, [](CDlgCPTY& dlg) { dlg.m_splitter.MoveBar(20); }, true},
+  };
+  for (const Case& c : cases) {
+    CWedge_TYEXT d;
+    SlidingWedge(d);
+    d.m_nMode = c.mode;
+    d.m_bSolidScale = 1;
+    d.m_nProjCount = 2;
+    d.m_bShowNet = 0;
+    int before = 0, after = 0;
+    Run(d, [&](CDlgCPTY& dlg) {
+      suite_test::ShowForInput(dlg.m_hWnd);
+      suite_test::Pump();
+      before = dlg.Projection()->GetEntityCount();
+      d.m_bShowNet = 1;
+      c.send(dlg);
+      suite_test::Pump();
+      after = dlg.Projection()->GetEntityCount();
+    });
+    EXPECT_EQ(after > before, c.redrawn) << c.what;
+  }
+}
+
 // A click on the rose diagram marks the sector it lands in.
 TEST_F(StereoDialog, AClickOnTheRoseDiagramMarksItsSector) {
   CWedge_TYEXT d;
