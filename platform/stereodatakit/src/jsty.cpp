@@ -160,7 +160,7 @@ int CWedge_JSTY_Base::Draw(CBase_SGT* c, int) {
       }
       if (m_pData->m_nStatMethod == 2) {
         CChang field;
-        if (Statistics(&field, 0)) {
+        if (FillDensity(&field)) {
           double lo = 0, hi = 0;
           field.GetMinMax(lo, hi);
           const int levels = std::clamp(m_pData->m_nContours, 5, 20);

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "drawkit3d/base_sgt.h"
+#include "drawkit3d/dxf_3d.h"
 #include "drawkit3d/rtf.h"
 #include "stereodatakit/jsty.h"
 #include "stereodatakit/vector_calc.h"
@@ -52,6 +54,19 @@ bool SizeTheWedge(const SWedgePlane& pa, const SWedgePlane& pb, const SMian3D& f
 
 int CWedge_JSTY_Base::Cal_SafetyFactor(float& fs, CRTF* book) const {
   if (!m_pData) return 0;
+  if (book) {
+    // The wedge as the window beside the net shows it; planes that form none leave the drawing empty.
+    CDXF_3D space;
+    space.New_MemDxf();
+    space.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    space.Write_Tables();
+    CBase_SGT seen;
+    seen.New_MemDxf();
+    seen.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    seen.Write_Tables();
+    if (Draw_Wedge(&space)) ProjectSpaceDrawing(space, seen);
+    WriteSecondDrawing(seen);
+  }
   const SWedgePlane &pa = m_pData->m_PlaneA, &pb = m_pData->m_PlaneB;
   if (IsMianChongHe() > 0) return Refuse(book, "错误：结构面重合，不能构成楔体！");
   // A friction angle of 90° or more has no tangent a plane can take (210° passed for 30°).

@@ -62,6 +62,27 @@ float CWedge_JSTY_Base::WhichQX_MousePoint(float x, float y) {
 }
 
 int CWedge_JSTY_Base::Statistics(CChang* field, int) const {
+  const int filled = FillDensity(field);
+  if (m_pData) {
+    // The contours whatever diagram the net shows: the book's second picture.
+    CWedge_TYEXT density = *m_pData;
+    density.m_nKind = 8;
+    density.m_nStatMethod = 2;
+    CWedge_JSTY_Base contours;
+    contours.m_fRadius = m_fRadius;
+    contours.SetData(&density);
+    CBase_SGT canvas;
+    canvas.New_MemDxf();
+    canvas.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    canvas.Write_Tables();
+    canvas.SetCurStyle("HZ");
+    contours.Draw(&canvas, 0);
+    WriteSecondDrawing(canvas);
+  }
+  return filled;
+}
+
+int CWedge_JSTY_Base::FillDensity(CChang* field) const {
   if (!field || !m_pData || m_pData->m_StatPlanes.empty()) return 0;
   field->Clear();
   std::vector<SVector> poles;

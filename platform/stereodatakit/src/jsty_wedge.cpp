@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_3d.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/dxf_entity.h"
 #include "stereodatakit/jsty.h"
 #include "stereodatakit/vector_calc.h"
@@ -99,4 +101,10 @@ int CWedge_JSTY_Base::Draw_Wedge(CDXF_3D* dxf) const {
   for (int i = 0; i < 4; ++i) dxf->Draw_Text(q[i][0], q[i][1], q[i][2], h, 0, kNames[i]);
   dxf->Pop_ENV();
   return 1;
+}
+
+int CWedge_JSTY_Base::WriteSecondDrawing(const DXF& drawing) const {
+  if (!m_pData || G_strWorkPath.IsEmpty()) return 0;
+  const CString path = G_strWorkPath + m_pData->SecondDxf();
+  return drawing.Write_MemDxf_To_File(path.GetString());
 }

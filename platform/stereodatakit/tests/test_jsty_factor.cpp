@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
+#include "drawkit3d/chang.h"
+#include "drawkit3d/dxf.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
 #include "stereodatakit/jsty.h"
 #include "suite/recording_rtf.h"
@@ -154,6 +158,73 @@ TEST(StereoWedgeFactor, CohesionAndWaterFollowTheWedgesHeight) {
   ASSERT_EQ(calc.Cal_SafetyFactor(wetOnly, nullptr), 1);
   EXPECT_LT(wetOnly, plain);
   EXPECT_GT(wet, wetOnly);
+}
+
+// Each calculation writes the book's second drawing anew into the work folder:
+// the wedge when the planes form one, the density contours for statistics; a
+// drawing left by an earlier run never survives it.
+TEST(StereoSecondDrawing, EachCalculationWritesItAnew) {
+  suite_test::TempDir dir("stereo_second");
+  const CString keep = G_strWorkPath;
+  G_strWorkPath = dir.Folder().c_str();
+  const auto entities = [](const std::string& path) {
+    DXF dxf;
+    return dxf.Read_FileDxf_To_Mem(path.c_str()) ? dxf.GetEntityCount() : -1;
+  };
+  struct Case {
+    const char* name;
+    int kind, statMethod;
+    float ddB;   // plane B's dip direction: 060 makes it coincide with A
+    bool some;   // something drawn
+  } cases[] = {
+      {"wedge", 7, 0, 120, true},
+      {"no wedge", 7, 0, 60, false},
+      {"rose", 8, 0, 120, true},
+      {"contours", 8, 2, 120, true},
+  };
+  for (const Case& c : cases) {
+    CWedge_TYEXT d = Wedge(60, 50, 30, c.ddB, 50, 30);
+    d.m_nKind = c.kind;
+    d.m_nStatMethod = c.statMethod;
+    for (float dd : {85.0f, 90.0f, 95.0f, 270.0f}) {
+      SPlaneRecord r;
+      r.fDipDir = dd;
+      r.fDip = 45;
+      d.m_StatPlanes.push_back(r);
+    }
+    d.SetFileName("SECOND");
+    const std::string second = dir.File(d.SecondDxf().GetString());
+    suite_test::WriteFile(second, "an earlier run's drawing");
+    CWedge_JSTY_Base calc;
+    calc.SetData(&d);
+    if (c.kind == 7) {
+      CRTF book;
+      ASSERT_TRUE(book.Open(dir.File("SECOND.RTF").c_str()));
+      float fs = 0;
+      calc.Cal_SafetyFactor(fs, &book);
+      book.Close();
+    } else {
+      CChang field;
+      EXPECT_EQ(calc.Statistics(&field, 0), 1) << c.name;
+    }
+    const int n = entities(second);
+    ASSERT_GE(n, 0) << c.name << ": the earlier file is replaced by a drawing";
+    if (c.some) {
+      EXPECT_GE(n, c.kind == 7 ? 4 + 6 : 4) << c.name;
+    } else {
+      EXPECT_EQ(n, 0) << c.name;
+    }
+  }
+  // Without a book the factor alone is asked for: no file.
+  std::filesystem::remove(dir.File("SECOND_CPTY_JG.DXF"));
+  CWedge_TYEXT d = Wedge(60, 50, 30, 120, 50, 30);
+  d.SetFileName("ALONE");
+  CWedge_JSTY_Base calc;
+  calc.SetData(&d);
+  float fs = 0;
+  calc.Cal_SafetyFactor(fs, nullptr);
+  EXPECT_FALSE(std::filesystem::exists(dir.File(d.SecondDxf().GetString())));
+  G_strWorkPath = keep;
 }
 
 }  // namespace

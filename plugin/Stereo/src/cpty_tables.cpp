@@ -116,7 +116,8 @@ void CCPTYParamTable::FillTableHost() {
   }
   if (k == 1 || k == 8) {
     AddText(++row, 1, "结构面数目");
-    AddInt(row, 2, &d.m_nStatCount);
+    // No list of planes runs beyond what the data file holds, nor below none.
+    Ranged(AddInt(row, 2, &d.m_nStatCount), 0, CWedge_TYEXT::kMaxStatPlanes);
     d.ResizeStatPlanes(d.m_nStatCount);
     for (size_t i = 0; i < d.m_StatPlanes.size(); ++i) {
       AddText(++row, 1, "结构面%d├倾向(度)", int(i + 1));

@@ -1,6 +1,5 @@
 #include "stereo/DlgCPTY.h"
 
-#include <unistd.h>
 
 #include <cmath>
 #include <string>
@@ -170,10 +169,12 @@ void CDlgCPTY::PlaceWindows() {
   m_projectionWnd.All();
 }
 
-LRESULT CDlgCPTY::OnSplitterMoved(WPARAM, LPARAM) {
+LRESULT CDlgCPTY::OnSplitterMoved(WPARAM distance, LPARAM) {
+  CWnd* bar = GetDlgItem(IDC_SPLITTER);
+  if (!bar || !bar->m_hWnd || bar->m_hWnd->isHidden() || int(distance) == 0) return 0;
   if (QWidget* below = m_wedgeWnd.m_hWnd ? m_wedgeWnd.m_hWnd->parentWidget() : nullptr) m_nWedgeTop = below->y();
-  m_projectionWnd.All();
-  if (m_wedgeWnd.m_hWnd && !m_wedgeWnd.m_hWnd->isHidden()) m_wedgeWnd.All();
+  // Both drawings are made anew for their new room.
+  BuildProjectionDrawing();
   return 0;
 }
 
@@ -277,9 +278,11 @@ void CDlgCPTY::BuildProjectionDrawing() {
 
 LRESULT CDlgCPTY::OnDataChanged(WPARAM w, LPARAM l) {
   UpdateControls();
+  // Stand-alone, the grids tell of their edits by a message of their own, which redraws.
   if (m_pData->m_nMode == 1) {
     if (int(w) == kRefreshParams || int(l) == kRefreshParams) m_paramTable.UpdateTable();
     if (int(w) == kRefreshPlanes && m_planeTable.m_hWnd) m_planeTable.UpdateTable();
+    return 0;
   }
   BuildProjectionDrawing();
   return 0;
@@ -387,11 +390,7 @@ void CDlgCPTY::OnCalculate() {
     rtf.InsertText("    结构面统计结果：\n");
     rtf.InsertDXF(drawing, 150, 150);
   }
-  // The wedge in space is the second drawing; a drawing of an earlier wedge is not shown with this one.
-  const CString second = InWork(m_pData->SecondDxf());
-  unlink(second.GetString());
-  if (kind == 7 && m_pWedgeShown) m_pWedgeShown->Write_MemDxf_To_File(second);
-  if (access(second.GetString(), F_OK) == 0) rtf.InsertDXF(second, 150, 150);
+  rtf.InsertDXF(InWork(m_pData->SecondDxf()), 150, 150);
   if (!rtf.Close()) {
     MessageBox("计算结果文件无法写入：" + bookPath, "提示", MB_ICONWARNING);
     return;
@@ -444,5 +443,9 @@ void CDlgCPTY::OnReadPlanes() {
 void CDlgCPTY::OnCopyToClipboard() {
   // The picture goes to the clipboard from memory: a file of a fixed name in the
   // shared temporary folder could be another run's, or a link planted there.
-  if (m_pProjection) CDtView::CopyDxfToClipboard(m_pProjection.get(), 2500);
+  if (!m_pProjection) return;
+  const int before = GetDXFPrintColor();
+  SetDXFPrintColor(1);
+  CDtView::CopyDxfToClipboard(m_pProjection.get(), 2500);
+  SetDXFPrintColor(before);
 }

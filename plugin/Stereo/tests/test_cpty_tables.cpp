@@ -266,6 +266,38 @@ TEST(StereoParamTable, WedgeFrictionAnglesBelowNinetyDegrees) {
   }
 }
 
+// Hosted, the count of planes takes any count a plane list can have; a count
+// beyond what the data file holds (a slip of the keys typing millions) or
+// below none is refused with the field named, and the list stays as it was.
+TEST(StereoParamTable, HostPlaneCountWithinWhatAListCanHold) {
+  struct Case { const char* typed; bool kept; } cases[] = {
+      {"0", true}, {"3", true}, {"10000", true}, {"10001", false}, {"5000000", false}, {"-2", false}};
+  for (const Case& c : cases) {
+    CWedge_TYEXT d;
+    d.m_nKind = 8;
+    d.m_nStatCount = 6;
+    d.ResizeStatPlanes(6);
+    CCPTYParamTable t;
+    t.m_pData = &d;
+    t.ReSetCellData();
+    const int row = RowOf(t, "结构面数目");
+    ASSERT_GT(row, 0);
+    suite_test::BoxRecorder boxes;
+    t.DealChangeData(row, 2, c.typed);
+    t.ReSetCellData();
+    if (c.kept) {
+      EXPECT_EQ(d.m_nStatCount, std::stoi(c.typed)) << c.typed;
+      EXPECT_EQ(d.m_StatPlanes.size(), size_t(std::stoi(c.typed))) << c.typed;
+      EXPECT_TRUE(boxes.texts.empty()) << c.typed;
+    } else {
+      EXPECT_EQ(d.m_nStatCount, 6) << c.typed;
+      EXPECT_EQ(d.m_StatPlanes.size(), 6u) << c.typed;
+      ASSERT_EQ(boxes.texts.size(), 1u) << c.typed;
+      EXPECT_NE(boxes.texts[0].find("结构面数目"), std::string::npos) << boxes.texts[0];
+    }
+  }
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()

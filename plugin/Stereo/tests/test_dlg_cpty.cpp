@@ -111,13 +111,18 @@ TEST_F(StereoDialog, StatisticsBookHoldsTheProjection) {
   CWedge_TYEXT d;
   d.m_nKind = 8;
   d.SetFileName("STAT");
+  // A wedge drawing of an earlier run under the second drawing's name.
+  suite_test::WriteFile(work.File(S(d.SecondDxf())), "an earlier wedge");
   EXPECT_EQ(Run(d, [](CDlgCPTY& dlg) { ClickThrough(dlg, CDlgCPTY::IDC_CALCULATE); }), 0);
   EXPECT_TRUE(fs::exists(work.File("STAT_CPTY.DXF")));
+  EXPECT_NE(suite_test::ReadFile(work.File(S(d.SecondDxf()))), "an earlier wedge") << "written anew by the run";
   const std::string book = BookText(suite_test::ReadFile(work.File("STAT_CPTY.RTF")));
-  // The heading, then the net itself: no figures of our own beside them.
+  // The heading, then the net itself and the second drawing: no figures of our own beside them.
   const size_t heading = book.find("    结构面统计结果：");
   ASSERT_NE(heading, std::string::npos);
-  EXPECT_NE(book.find("\\pict", heading), std::string::npos);
+  const size_t net = book.find("\\pict", heading);
+  ASSERT_NE(net, std::string::npos);
+  EXPECT_NE(book.find("\\pict", net + 1), std::string::npos) << "the second drawing follows the net";
   EXPECT_EQ(book.find("极点最大密度"), std::string::npos);
   EXPECT_EQ(book.find("结构面数目 ="), std::string::npos);
   EXPECT_TRUE(boxes.texts.empty());
@@ -354,7 +359,19 @@ TEST_F(StereoDialog, CopiesTheProjectionWithoutAFileOfAFixedName) {
   CWedge_TYEXT d;
   SlidingWedge(d);
   Run(d, [](CDlgCPTY& dlg) { dlg.SendMessage(WM_COMMAND, CDlgCPTY::ID_COPY, 0); });
-  EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+  const QImage picture = QApplication::clipboard()->image();
+  ASSERT_FALSE(picture.isNull());
+  // In the print colours: the coloured planes of the net come out black on white.
+  int coloured = 0, dark = 0;
+  for (int y = 0; y < picture.height(); y += 2)
+    for (int x = 0; x < picture.width(); x += 2) {
+      const QColor c = picture.pixelColor(x, y);
+      coloured += c.saturation() > 40 && c.value() > 40;
+      dark += c.value() < 100;
+    }
+  EXPECT_EQ(coloured, 0);
+  EXPECT_GT(dark, 100);
+  EXPECT_EQ(GetDXFPrintColor(), 0) << "the earlier mode is back";
   EXPECT_EQ(fs::exists(planted), had);
   if (had) {
     EXPECT_EQ(suite_test::ReadFile(planted), before);
@@ -500,6 +517,43 @@ TEST_F(StereoDialog, TheBarBetweenTheNetAndTheWedgeMovesTheirBoundary) {
   EXPECT_EQ(moved, 20);
   EXPECT_EQ(netBottomAfter - netBottom, 20);
   EXPECT_EQ(wedgeTopAfter - wedgeTop, 20);
+}
+
+// Which messages draw the net anew: a data change hosted, a grid's edit
+// stand-alone (where a data change only refreshes the grids), and a move of
+// the bar. The net's lines show whether the drawing follows the data.
+TEST_F(StereoDialog, TheNetIsDrawnAnewOnTheMessagesThatAskForIt) {
+  struct Case {
+    const char* what;
+    int mode;
+    std::function<void(CDlgCPTY&)> send;
+    bool redrawn;
+  } cases[] = {
+      {"hosted data change", 0, [](CDlgCPTY& dlg) { dlg.SendMessage(stereo::kDataChanged, 0, 0); }, true},
+      {"stand-alone data change", 1,
+       [](CDlgCPTY& dlg) { dlg.SendMessage(stereo::kDataChanged, stereo::kRefreshParams, 0); }, false},
+      {"stand-alone grid edit", 1, [](CDlgCPTY& dlg) { dlg.SendMessage(stereo::kTableEdited, 0, 0); }, true},
+      {"bar moved", 0, [](CDlgCPTY& dlg) { dlg.m_splitter.MoveBar(20); }, true},
+  };
+  for (const Case& c : cases) {
+    CWedge_TYEXT d;
+    SlidingWedge(d);
+    d.m_nMode = c.mode;
+    d.m_bSolidScale = 1;
+    d.m_nProjCount = 2;
+    d.m_bShowNet = 0;
+    int before = 0, after = 0;
+    Run(d, [&](CDlgCPTY& dlg) {
+      suite_test::ShowForInput(dlg.m_hWnd);
+      suite_test::Pump();
+      before = dlg.Projection()->GetEntityCount();
+      d.m_bShowNet = 1;
+      c.send(dlg);
+      suite_test::Pump();
+      after = dlg.Projection()->GetEntityCount();
+    });
+    EXPECT_EQ(after > before, c.redrawn) << c.what;
+  }
 }
 
 // A click on the rose diagram marks the sector it lands in.

@@ -400,6 +400,12 @@ void CDtView::OnFilePrintPreview() {
   OnEndPrintPreview(&dc, &info, CPoint(), this);
 }
 
+namespace {
+int g_printColour = 0;
+}
+void SetDXFPrintColor(int mode) { g_printColour = mode; }
+int GetDXFPrintColor() { return g_printColour; }
+
 int CDtView::CopyDxfToClipboard(const DXF* dxf, int width) {
   if (!dxf || width <= 0) return 0;
   CFRect r;
@@ -411,7 +417,7 @@ int CDtView::CopyDxfToClipboard(const DXF* dxf, int width) {
     ih = width;
     iw = std::max(1, static_cast<int>(width * w / h));
   }
-  QImage img = DxfToImage(*dxf, QSize(iw, ih), Qt::white, G_RatioText);
+  QImage img = DxfToImage(*dxf, QSize(iw, ih), Qt::white, G_RatioText, GetDXFPrintColor() == 1);
   if (img.isNull()) return 0;
   QClipboard* cb = QGuiApplication::clipboard();
   if (!cb) return 0;

@@ -165,7 +165,7 @@ class Renderer {
   }
 
   void Entity(const DxfEntity* e, const Affine& t, int aci, const CString& ltype) {
-    QColor c = DxfAciColor(aci, m_onLight);
+    const QColor c = m_opt.printColours ? QColor(Qt::black) : DxfAciColor(aci, m_onLight);
     switch (e->m_nType) {
       case DXF_LINE: {
         auto* l = static_cast<const DxfLine*>(e);
@@ -436,7 +436,7 @@ int DxfShowAllRect(const DXF& dxf, CFRect& r) {
   return dxf.GetFRect(r) ? 1 : 0;
 }
 
-QImage DxfToImage(const DXF& dxf, QSize size, const QColor& background, float textRatio) {
+QImage DxfToImage(const DXF& dxf, QSize size, const QColor& background, float textRatio, bool printColours) {
   if (size.width() <= 0 || size.height() <= 0) return QImage();
   QImage img(size, QImage::Format_ARGB32_Premultiplied);
   img.fill(background);
@@ -446,6 +446,7 @@ QImage DxfToImage(const DXF& dxf, QSize size, const QColor& background, float te
     DxfRenderOptions o;
     o.background = background;
     o.textRatio = textRatio;
+    o.printColours = printColours;
     o.margin = std::max(1.0, 0.02 * std::min(size.width(), size.height()));
     RenderDxf(dxf, p, world, QRectF(0, 0, size.width(), size.height()), o);
   }

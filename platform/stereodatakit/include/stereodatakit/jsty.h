@@ -42,12 +42,16 @@ class CWedge_JSTY_Base {
   // face and top (the water at its greatest, the wedge full of it).
   // Written into the open book when one is given. 1 with the factor; 0 with a
   // message in the book when the planes form no wedge, or when cohesion or
-  // water is asked for on a wedge that rests on one plane only.
+  // water is asked for on a wedge that rests on one plane only. With a book it
+  // also writes the book's second drawing, the wedge in space, into the work
+  // folder (empty when the planes form no wedge).
   int Cal_SafetyFactor(float& fs, CRTF* book) const;
 
   // The statistics of the structural planes (kind 8): the pole density in per
   // cent of the poles within a cone of 1 per cent of the hemisphere around each
   // node of a mesh over the net. 1 with the field filled; 0 without planes.
+  // It also writes the book's second drawing, the density contours on the
+  // net with the poles, into the work folder.
   int Statistics(CChang* field, int reserved) const;
   // The number of planes in each dip-direction sector of the rose diagram
   // (360 / interval sectors from north, clockwise) and in each dip sector
@@ -74,6 +78,10 @@ class CWedge_JSTY_Base {
  protected:
   CStereoProjection Net() const;
   void DrawRose(CBase_SGT* canvas) const;
+  int FillDensity(CChang* field) const;
+  // Each calculation writes the second drawing anew, so that a book never shows
+  // the drawing of an earlier run; nothing without a work folder.
+  int WriteSecondDrawing(const DXF& drawing) const;
   CWedge_TYEXT* m_pData = nullptr;
 };
 

@@ -125,6 +125,11 @@ enum : UINT {
   ID_SHOW_PRE = 57019,
 };
 
+// How pictures put on the clipboard are coloured: 0 as on the screen, 1 as
+// printed on paper (every entity in black).
+void SetDXFPrintColor(int mode);
+int GetDXFPrintColor();
+
 class CDtView : public CView {
   DECLARE_MESSAGE_MAP()
  public:
@@ -209,7 +214,8 @@ class CDtView : public CView {
   void OnFilePrintPreview();
 
   // The drawing as a picture for the clipboard: an image of the given pixel
-  // width (height by the drawing's proportions) on white, put on the clipboard.
+  // width (height by the drawing's proportions) on white, put on the clipboard,
+  // in the print colours when GetDXFPrintColor() is 1.
   // 0 for a missing or empty drawing.
   static int CopyDxfToClipboard(const DXF* dxf, int width = 1000);
 

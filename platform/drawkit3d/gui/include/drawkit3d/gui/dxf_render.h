@@ -72,6 +72,7 @@ struct DxfRenderOptions {
   float textRatio = 1.0f;      // text heights are multiplied by this
   bool antialias = true;
   double margin = 10.0;        // pixels, used by RenderDxf to fit `world` into `target`
+  bool printColours = false;   // every entity in black, as on paper
 };
 
 // Paints the drawing so that `world` fits into `target` (DxfViewMapping::Fit
@@ -91,4 +92,5 @@ int DxfShowAllRect(const DXF& dxf, CFRect& r);
 // views, white for report pictures), fitted with a margin of 2% of the shorter
 // side. An empty drawing gives a plain background; a size with no pixels gives
 // a null image.
-QImage DxfToImage(const DXF& dxf, QSize size, const QColor& background = Qt::white, float textRatio = 1.0f);
+QImage DxfToImage(const DXF& dxf, QSize size, const QColor& background = Qt::white, float textRatio = 1.0f,
+                  bool printColours = false);
