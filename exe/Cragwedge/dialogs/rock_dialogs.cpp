@@ -219,6 +219,8 @@ void CRockItemDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CRockItemDlg::OnInitDialog() {
   m_strName = m_data.m_strName;
   CDialog::OnInitDialog();
+  // Narrow tabs keep every page's tab in the row of a narrow control.
+  if (m_tab.m_hWnd) m_tab.SetMinTabWidth(10);
   for (UINT id : {IDC_READ, IDC_SAVE, IDC_SHOW_DRAWING, IDC_SHOW_BOOK, IDC_TEMPLATE})
     if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);

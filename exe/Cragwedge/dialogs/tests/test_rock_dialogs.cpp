@@ -285,6 +285,26 @@ TEST(RockDialogs, APageCaptionIsKeptToFortyNineBytes) {
   }
 }
 
+// A tab is as narrow as its caption down to 10 pixels, so a one-letter caption
+// takes less than the 30 pixels a tab control's tab has unless told otherwise.
+TEST(RockDialogs, ATabIsAsNarrowAsItsCaption) {
+  CRockComplexItem item;
+  CRockComplexDlg dlg(item);
+  int width = -1;
+  suite_test::ModalScope scope([&](CDialog& d) {
+    dlg.RegisterPage("i", &dlg.m_basicPage);
+    dlg.AddPage(dlg.m_pageList.count - 1);
+    if (auto* bar = dynamic_cast<CTabCtrl*>(d.GetDlgItem(CRockItemDlg::IDC_TAB))) {
+      CRect r;
+      if (bar->GetItemRect(bar->GetItemCount() - 1, &r)) width = r.Width();
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_GE(width, 10);
+  EXPECT_LT(width, 30);
+}
+
 // The projection is the main window's: the wedge dialog's own button stays hidden and out of use.
 TEST(RockDialogs, TheWedgeDialogsProjectionButtonIsHiddenAndDisabled) {
   CRockWedgeItem item;
