@@ -43,10 +43,11 @@ class CRockPage : public CDialog {
     const char* text;
     CRect rect;
   };
-  CRockPage(UINT id, const char* caption) : CDialog(id), m_strCaption(caption) {}
+  // What the tab control leaves a page below its row of tabs.
+  static constexpr int kWidth = 396, kHeight = 490;
+  explicit CRockPage(UINT id) : CDialog(id) {}
   void Host(CTableWnd* t, UINT id, const CRect& r) { m_tables.push_back({t, id, r}); }
   void AddLabel(const char* text, const CRect& r) { m_labels.push_back({text, r}); }
-  BOOL CreateOver(CWnd* dialog, const CRect& area);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
@@ -54,7 +55,6 @@ class CRockPage : public CDialog {
   // The page's tables rebuild their rows from the item, in the tables' order.
   virtual void Refresh();
   const std::vector<Table>& Tables() const { return m_tables; }
-  CString m_strCaption;
 
  protected:
   // The notice sent on, synchronously, to the item dialog.
@@ -70,7 +70,6 @@ class CRockPage : public CDialog {
 
   std::vector<Table> m_tables;
   std::vector<Label> m_labels;
-  CRect m_area;
 };
 
 // The complex item's basic page: the method and the face line.
@@ -166,6 +165,16 @@ class CRockItemDlg : public CDialog {
     IDC_READ = 1028, IDC_SAVE = 1027, IDC_SHOW_DRAWING = 1030, IDC_SHOW_BOOK = 1031, IDC_TEMPLATE = 32846,
     IDC_SETTINGS = 32855,
   };
+  // The page windows with their tab captions, as they were created.
+  struct PageList {
+    struct Entry {
+      char caption[50];
+      CRockPage* page;
+    };
+    int count = 0;
+    Entry entries[30] = {};
+  };
+
   CRockItemDlg(UINT id, CJsBaseData& item, CWnd* parent) : CDialog(id, parent), m_data(item) {}
   void DoDataExchange(CDataExchange* dx) override;
   BOOL OnInitDialog() override;
@@ -192,12 +201,19 @@ class CRockItemDlg : public CDialog {
   void ShowPage(int page);
   int CurrentPage() const { return m_nPage; }
   void RefreshAllTables();
+  // A created page and its caption into the page list (a full list takes no more).
+  void RegisterPage(const char* caption, CRockPage* page);
+  // The listed page as the last tab, laid on the tab control below its row of tabs.
+  void AddPage(int index);
   const DXF* Sketch() const { return m_sketchWnd.m_pDxf; }
   // The explanation picture shown: 271, 272, 278, 377 or 378.
   int Picture() const { return m_nPicture; }
   std::vector<CRockPage*> m_pages;
+  PageList m_pageList;
 
  protected:
+  // Each planar dialog creates its pages in tab order and lists them with their captions.
+  virtual void CreatePages() {}
   void PlaceCommon(CDialogLayout& l, const char* caption, bool tabs);
   virtual void DrawSketch(CDXF_3D& drawing) = 0;
   // What the item's structure can have, checked before a calculation runs.
@@ -242,6 +258,7 @@ class CRockPlaneDlg : public CRockItemDlg {
   CRockPlaneAnchorPage m_anchorPage;
 
  protected:
+  void CreatePages() override;
   void DrawSketch(CDXF_3D& drawing) override { m_item.DrawSlope(&drawing, 0); }
   int PictureOfPage(int page) const override { return page == 1 ? 272 : 271; }
   int CheckInput() override { return m_item.CheckInput(); }
@@ -265,6 +282,7 @@ class CRockComplexDlg : public CRockItemDlg {
   CRockComplexAnchorPage m_anchorPage;
 
  protected:
+  void CreatePages() override;
   void DrawSketch(CDXF_3D& drawing) override { m_item.DrawSlope(&drawing, 0); }
   int PictureOfPage(int page) const override;
   int CheckInput() override { return m_item.CheckInput(); }

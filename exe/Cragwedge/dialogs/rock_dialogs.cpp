@@ -1,5 +1,8 @@
 #include "dialogs/RockDialogs.h"
 
+#include <cstdio>
+#include <iterator>
+
 #include "drawkit3d/globals.h"
 #include "framework/bbdoc.h"
 #include "framework/calculation.h"
@@ -14,17 +17,10 @@ using rock_tables::kSketchChanged;
 
 // ============================================================== pages
 
-BOOL CRockPage::CreateOver(CWnd* dialog, const CRect& area) {
-  m_area = area;
-  if (!Create(dialog)) return FALSE;
-  MoveWindow(area);
-  return TRUE;
-}
-
 void CRockPage::BuildLayout(CDialogLayout& l) {
   l.child = true;
   l.absolute = true;
-  l.size = CSize(m_area.Width(), m_area.Height());
+  l.size = CSize(kWidth, kHeight);
   for (const Label& lb : m_labels) l.Place(CtlKind::Static, IDC_STATIC, lb.text, lb.rect);
   for (const Table& t : m_tables) l.Place(CtlKind::Button, t.id, "", t.rect, WS_DISABLED);
 }
@@ -60,8 +56,10 @@ void CRockPage::Refresh() {
 }
 
 LRESULT CRockPage::PassOn(UINT message, WPARAM wp, LPARAM lp) {
-  CWnd* owner = GetParent();
-  return owner ? owner->SendMessage(message, wp, lp) : 0;
+  // The page lies on the tab control, which lies on the item dialog.
+  CWnd* tab = GetParent();
+  CWnd* dialog = tab ? tab->GetParent() : nullptr;
+  return dialog ? dialog->SendMessage(message, wp, lp) : 0;
 }
 
 BEGIN_MESSAGE_MAP(CRockBasicPage, CRockPage)
@@ -69,7 +67,7 @@ ON_MESSAGE(kSketchChanged, OnSketchChanged)
 ON_MESSAGE(kCellsChanged, OnCellsChanged)
 END_MESSAGE_MAP()
 
-CRockBasicPage::CRockBasicPage(CRockComplexItem& item) : CRockPage(227, "基本"), m_pItem(&item) {
+CRockBasicPage::CRockBasicPage(CRockComplexItem& item) : CRockPage(227), m_pItem(&item) {
   m_method.m_pItem = &item;
   m_faceLine.m_pItem = &item;
   AddLabel("基本参数", CRect(0, 0, 396, 18));
@@ -83,7 +81,7 @@ ON_MESSAGE(kSketchChanged, OnSketchChanged)
 ON_MESSAGE(kCellsChanged, OnCellsChanged)
 END_MESSAGE_MAP()
 
-CRockMassPage::CRockMassPage(CRockComplexItem& item) : CRockPage(366, "岩体结构"), m_pItem(&item) {
+CRockMassPage::CRockMassPage(CRockComplexItem& item) : CRockPage(366), m_pItem(&item) {
   m_unitSettings.m_pItem = &item;
   m_units.m_pItem = &item;
   m_innerPlanes.m_pItem = &item;
@@ -102,7 +100,7 @@ ON_MESSAGE(kSketchChanged, OnSketchChanged)
 ON_MESSAGE(kCellsChanged, OnCellsChanged)
 END_MESSAGE_MAP()
 
-CRockComplexAnchorPage::CRockComplexAnchorPage(CRockComplexItem& item) : CRockPage(369, "锚杆"), m_pItem(&item) {
+CRockComplexAnchorPage::CRockComplexAnchorPage(CRockComplexItem& item) : CRockPage(369), m_pItem(&item) {
   m_anchorFactors.m_pItem = &item;
   m_anchors.m_pItem = &item;
   Host(&m_anchorFactors, 1104, CRect(0, 2, 396, 110));
@@ -124,7 +122,7 @@ ON_MESSAGE(kSketchChanged, OnSketchChanged)
 ON_MESSAGE(kCellsChanged, OnCellsChanged)
 END_MESSAGE_MAP()
 
-CRockPlaneBasicPage::CRockPlaneBasicPage(CRockPlaneItem& item) : CRockPage(226, "基本"), m_pItem(&item) {
+CRockPlaneBasicPage::CRockPlaneBasicPage(CRockPlaneItem& item) : CRockPage(226), m_pItem(&item) {
   m_basic.m_pItem = &item;
   m_faceLine.m_pItem = &item;
   Host(&m_basic, 1103, CRect(0, 2, 396, 370));
@@ -136,7 +134,7 @@ ON_MESSAGE(kSketchChanged, OnSketchChanged)
 ON_MESSAGE(kCellsChanged, OnCellsChanged)
 END_MESSAGE_MAP()
 
-CRockPlaneAnchorPage::CRockPlaneAnchorPage(CRockPlaneItem& item) : CRockPage(361, "锚杆"), m_pItem(&item) {
+CRockPlaneAnchorPage::CRockPlaneAnchorPage(CRockPlaneItem& item) : CRockPage(361), m_pItem(&item) {
   m_anchorDesign.m_pItem = &item;
   m_anchors.m_pItem = &item;
   Host(&m_anchorDesign, 1104, CRect(0, 2, 396, 170));
@@ -149,7 +147,7 @@ ON_MESSAGE(kCellsChanged, OnCellsChanged)
 ON_BN_CLICKED(CRockLayerPage::IDC_SORT, OnSortSections)
 END_MESSAGE_MAP()
 
-CRockLayerPage::CRockLayerPage(CPlanarRockBase& item) : CRockPage(269, "岩层"), m_item(item) {
+CRockLayerPage::CRockLayerPage(CPlanarRockBase& item) : CRockPage(269), m_item(item) {
   for (CRockGeometryTable* t : {static_cast<CRockGeometryTable*>(&m_layerCount), static_cast<CRockGeometryTable*>(&m_layers),
                                 static_cast<CRockGeometryTable*>(&m_sectionCount),
                                 static_cast<CRockGeometryTable*>(&m_sections)})
@@ -192,18 +190,14 @@ ON_BN_CLICKED(CRockItemDlg::IDC_TEMPLATE, OnStoreTemplate)
 ON_BN_CLICKED(CRockItemDlg::IDC_SETTINGS, OnSettings)
 END_MESSAGE_MAP()
 
-namespace {
-// The page area inside the dialog, below the tabs.
-const CRect kPageArea(404, 36, 800, 530);
-}  // namespace
-
 void CRockItemDlg::PlaceCommon(CDialogLayout& l, const char* caption, bool tabs) {
   l.caption = caption;
   l.absolute = true;
   l.size = CSize(808, 580);
   l.Place(CtlKind::Frame, IDC_SKETCH, "", CRect(6, 6, 396, 355));
   l.Place(CtlKind::Frame, IDC_PICTURE, "", CRect(6, 362, 396, 530));
-  if (tabs) l.Place(CtlKind::Tab, IDC_TAB, "", CRect(404, 6, 800, 32));
+  // The tab control spans its row of tabs and the pages laid on it below the row.
+  if (tabs) l.Place(CtlKind::Tab, IDC_TAB, "", CRect(402, 6, 402 + CRockPage::kWidth + 4, 40 + CRockPage::kHeight));
   l.Place(CtlKind::Static, IDC_STATIC, "说明", CRect(8, 544, 44, 566));
   l.Place(CtlKind::Edit, IDC_NAME, "", CRect(48, 540, 240, 568));
   // The menu reaches these; the buttons stay, out of sight, for the keyboard's and the scripts' sake.
@@ -225,16 +219,21 @@ void CRockItemDlg::DoDataExchange(CDataExchange* dx) {
 BOOL CRockItemDlg::OnInitDialog() {
   m_strName = m_data.m_strName;
   CDialog::OnInitDialog();
+  // Narrow tabs keep every page's tab in the row of a narrow control.
+  if (m_tab.m_hWnd) m_tab.SetMinTabWidth(10);
   for (UINT id : {IDC_READ, IDC_SAVE, IDC_SHOW_DRAWING, IDC_SHOW_BOOK, IDC_TEMPLATE})
     if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   m_pictureWnd.m_crBackground = RGB(255, 255, 255);
-  for (size_t p = 0; p < m_pages.size(); ++p) {
-    m_pages[p]->CreateOver(this, kPageArea);
-    m_tab.InsertItem(int(p), m_pages[p]->m_strCaption);
+  CreatePages();
+  for (int p = 0; p < m_pageList.count; ++p) AddPage(p);
+  if (m_pageList.count > 0) {
+    m_nPage = 0;
+    m_tab.SetCurSel(0);
+    for (int p = 1; p < m_pageList.count; ++p) m_pageList.entries[p].page->ShowWindow(SW_HIDE);
+    m_pageList.entries[0].page->ShowWindow(SW_SHOW);
   }
-  if (!m_pages.empty()) ShowPage(0);
   RedrawSketch();
   UpdatePicture();
   // Last, so that the pages placed above move down with the rest.
@@ -263,6 +262,23 @@ void CRockItemDlg::ShowSettingsMenu(bool show) {
   if (show == m_bSettingsMenu) return;
   m_bSettingsMenu = show;
   if (GetMenuBar()) SetItemMenu();  // else OnInitDialog sets it with the popup
+}
+
+void CRockItemDlg::RegisterPage(const char* caption, CRockPage* page) {
+  if (!page || m_pageList.count >= int(std::size(m_pageList.entries))) return;
+  PageList::Entry& e = m_pageList.entries[m_pageList.count++];
+  std::snprintf(e.caption, sizeof e.caption, "%s", caption);
+  e.page = page;
+}
+
+void CRockItemDlg::AddPage(int index) {
+  if (index < 0 || index >= m_pageList.count || !m_tab.m_hWnd) return;
+  PageList::Entry& e = m_pageList.entries[index];
+  m_tab.InsertItem(m_tab.GetItemCount(), e.caption);
+  e.page->SetParent(&m_tab);
+  CRect client;
+  m_tab.GetClientRect(&client);
+  e.page->MoveWindow(2, 30, client.Width() - 4, client.Height() - 34, FALSE);
 }
 
 void CRockItemDlg::ShowPage(int page) {
@@ -441,6 +457,18 @@ void CRockPlaneDlg::BuildLayout(CDialogLayout& l) { PlaceCommon(l, "简单平面
 
 BOOL CRockPlaneDlg::OnInitDialog() { return CRockItemDlg::OnInitDialog(); }
 
+void CRockPlaneDlg::CreatePages() {
+  m_basicPage.m_pItem = &m_item;
+  m_basicPage.Create(this);
+  RegisterPage("基本", &m_basicPage);
+  // The layer page is bound to its item as it is made.
+  m_layerPage.Create(this);
+  RegisterPage("岩层", &m_layerPage);
+  m_anchorPage.m_pItem = &m_item;
+  m_anchorPage.Create(this);
+  RegisterPage("锚杆", &m_anchorPage);
+}
+
 int CRockPlaneDlg::Calculate(const char* workPath) { return RunSimplePlanar(m_item, workPath); }
 
 // ============================================================== complex planar
@@ -458,6 +486,21 @@ CRockComplexDlg::CRockComplexDlg(CRockComplexItem& item, CWnd* parent)
 void CRockComplexDlg::BuildLayout(CDialogLayout& l) { PlaceCommon(l, "复杂平面稳定分析", true); }
 
 BOOL CRockComplexDlg::OnInitDialog() { return CRockItemDlg::OnInitDialog(); }
+
+void CRockComplexDlg::CreatePages() {
+  m_basicPage.m_pItem = &m_item;
+  m_basicPage.Create(this);
+  RegisterPage("基本", &m_basicPage);
+  // The layer page is bound to its item as it is made.
+  m_layerPage.Create(this);
+  RegisterPage("岩层", &m_layerPage);
+  m_massPage.m_pItem = &m_item;
+  m_massPage.Create(this);
+  RegisterPage("岩体结构", &m_massPage);
+  m_anchorPage.m_pItem = &m_item;
+  m_anchorPage.Create(this);
+  RegisterPage("锚杆", &m_anchorPage);
+}
 
 int CRockComplexDlg::PictureOfPage(int page) const {
   static const int kPictures[] = {378, 272, 278, 378};

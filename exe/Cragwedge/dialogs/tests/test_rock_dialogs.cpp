@@ -213,6 +213,98 @@ TEST(RockDialogs, EachPageAnswersACellsNoticeForTheTablesItChanges) {
   }
 }
 
+// The pages lie on the tab control below its row of tabs, listed with their
+// captions in tab order; only the first is shown at first. A page's notice
+// then reaches the item dialog through the tab control.
+TEST(RockDialogs, ThePagesLieOnTheTabControlListedWithTheirCaptions) {
+  const struct {
+    bool complex;
+    std::vector<std::string> captions;
+  } cases[] = {{false, {"基本", "岩层", "锚杆"}}, {true, {"基本", "岩层", "岩体结构", "锚杆"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.complex ? "complex" : "simple");
+    CRockPlaneItem plane;
+    CRockComplexItem complex;
+    CRockPlaneDlg planeDlg(plane);
+    CRockComplexDlg complexDlg(complex);
+    CRockItemDlg& dlg = c.complex ? static_cast<CRockItemDlg&>(complexDlg) : planeDlg;
+    std::vector<std::string> listed, tabs, faults;
+    int redrawn = 0;
+    suite_test::ModalScope scope([&](CDialog& d) {
+      QWidget* tab = d.GetDlgItem(CRockItemDlg::IDC_TAB)->m_hWnd;
+      const QRect area(2, 30, tab->width() - 4, tab->height() - 34);
+      for (int i = 0; i < dlg.m_pageList.count; ++i) {
+        const auto& e = dlg.m_pageList.entries[i];
+        listed.push_back(e.caption);
+        const std::string n = "page " + std::to_string(i);
+        if (e.page != dlg.m_pages[size_t(i)]) faults.push_back(n + " out of tab order");
+        if (e.page->m_hWnd->parentWidget() != tab) faults.push_back(n + " not on the tab control");
+        if (e.page->m_hWnd->geometry() != area) faults.push_back(n + " off the page area");
+        if (e.page->m_hWnd->isVisibleTo(tab) != (i == 0)) faults.push_back(n + " shown wrongly at first");
+        // Every table within the page, none cut off by the page's edge.
+        for (const auto& t : e.page->Tables())
+          if (!e.page->m_hWnd->rect().contains(t.table->m_hWnd->geometry())) faults.push_back(n + " cuts a table");
+      }
+      auto* bar = dynamic_cast<CTabCtrl*>(d.GetDlgItem(CRockItemDlg::IDC_TAB));
+      for (int i = 0; bar && i < bar->GetItemCount(); ++i) tabs.push_back(S(bar->GetItemText(i)));
+      const DXF* before = dlg.Sketch();
+      dlg.m_pages[0]->SendMessage(rock_tables::kSketchChanged, 0, 0);
+      redrawn = dlg.Sketch() != before;
+      return static_cast<int>(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(listed, c.captions);
+    EXPECT_EQ(tabs, c.captions);
+    EXPECT_TRUE(redrawn) << "the sketch notice reaches the dialog";
+  }
+}
+
+// A caption is kept as its 50-byte place in the list holds it: 49 bytes and the end.
+TEST(RockDialogs, APageCaptionIsKeptToFortyNineBytes) {
+  const struct {
+    size_t length, kept;
+  } cases[] = {{48, 48}, {49, 49}, {50, 49}, {80, 49}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    CRockPlaneItem item;
+    CRockPlaneDlg dlg(item);
+    std::string listed, tab;
+    suite_test::ModalScope scope([&](CDialog& d) {
+      const std::string caption(c.length, 'x');
+      dlg.RegisterPage(caption.c_str(), &dlg.m_basicPage);
+      const int last = dlg.m_pageList.count - 1;
+      listed = dlg.m_pageList.entries[last].caption;
+      dlg.AddPage(last);
+      if (auto* t = dynamic_cast<CTabCtrl*>(d.GetDlgItem(CRockItemDlg::IDC_TAB))) tab = S(t->GetItemText(t->GetItemCount() - 1));
+      return static_cast<int>(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(listed, std::string(c.kept, 'x'));
+    EXPECT_EQ(tab, listed);
+  }
+}
+
+// A tab is as narrow as its caption down to 10 pixels, so a one-letter caption
+// takes less than the 30 pixels a tab control's tab has unless told otherwise.
+TEST(RockDialogs, ATabIsAsNarrowAsItsCaption) {
+  CRockComplexItem item;
+  CRockComplexDlg dlg(item);
+  int width = -1;
+  suite_test::ModalScope scope([&](CDialog& d) {
+    dlg.RegisterPage("i", &dlg.m_basicPage);
+    dlg.AddPage(dlg.m_pageList.count - 1);
+    if (auto* bar = dynamic_cast<CTabCtrl*>(d.GetDlgItem(CRockItemDlg::IDC_TAB))) {
+      CRect r;
+      if (bar->GetItemRect(bar->GetItemCount() - 1, &r)) width = r.Width();
+    }
+    return static_cast<int>(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_GE(width, 10);
+  EXPECT_LT(width, 30);
+}
+
 // The projection is the main window's: the wedge dialog's own button stays hidden and out of use.
 TEST(RockDialogs, TheWedgeDialogsProjectionButtonIsHiddenAndDisabled) {
   CRockWedgeItem item;
