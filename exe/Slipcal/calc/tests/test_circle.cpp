@@ -2161,7 +2161,7 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fYBuChang = 2, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30,
   d.m_fJiaoBuChang = 2;
   ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
-  EXPECT_EQ(out.curveR.size(), 5u);  // heights 0, 2, ..., 8: from the crest no wedge
+  EXPECT_EQ(out.curveR.size(), 6u);  // heights 0, 2, ..., 10, the crest's 10001 too
   CBase_SGT plane;
   DrawCalcResult(d, out, &plane);
   EXPECT_TRUE(hasText(plane, "高度(m)"));
