@@ -510,16 +510,6 @@ namespace {
 // the strips are drawn, whole.
 constexpr float kDummyX = -10000.0f, kDummyY = 10000.0f, kDummyR = 0.1f;
 
-// The strips over a plane: whole, and past the plane the part that holds the
-// mass. A plane that is no plane (the search's sketch) leaves them whole.
-void StripsOnLine(CTiaoFenFaBase& e, CBase_SGT* c, float dx, float dy, const CHuaMian& line) {
-  std::vector<Slice> strips;
-  if (line.xs.size() == 2 && line.xs[1] > line.xs[0]) strips = PlaneStrips(e, line);
-  c->Push_ENV();
-  DrawBarsBeyondSlices(*e.m_pData, c, dx, dy, line, strips);
-  c->Pop_ENV();
-}
-
 // Complex layers under anchor design leave the lengths to the design: the
 // sketch shows where each anchor starts and which way it runs, not what an
 // entered length would hold past the surface.
@@ -572,30 +562,32 @@ int DrawYuanHu(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
 
 int DrawZhiXian(CSlipcalData* d, CBase_SGT* c, float dx, float dy) {
   if (!d || !c) return 0;
-  std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(d);
+  std::unique_ptr<CXiaHuaLiBase> e = MakePlaneEngine(d);
   if (!e) return DrawJinDai(d, c, dx, dy);
-  // The plane from the face point at the item's height at an angle, with its
-  // slices; false when the plane does not leave the ground.
-  auto plane = [&](float angle, CHuaMian* line) {
-    if (!PlaneLine(*d, d->m_fPoLieDianGao, angle, line)) return false;
-    DrawSlices(c, dx, dy, PlaneStrips(*e, *line));
-    return true;
+  e->m_pSGT = c;
+  const float y0 = d->m_fPoLieDianGao, x0 = d->Get_YsX(y0, 1);
+  // The plane from the face point at the item's height at an angle, with its strips.
+  auto plane = [&](float angle, float* x, float* y) {
+    e->IntersectSlipLine(x0, y0, angle, x, y);
+    e->Draw_Result(dx, dy, x0, y0, *x, *y, 1);
   };
-  auto strips = [&](const CHuaMian& line) {
+  auto bars = [&](float ax, float ay, float bx, float by) {
     if (MarksAnchorsOnly(*d)) DrawAnchorMarks(*d, c, dx, dy);
-    else StripsOnLine(*e, c, dx, dy, line);
+    else e->Cal_JinDaiLi(ax, ay, bx, by, 1, dx, dy, 0);
   };
   c->Push_ENV();
   c->SetCurColor("6");
-  CHuaMian line;
+  float x = 0, y = 0;
   if (d->m_nZhiXianMuBiao == 1) {
-    plane(d->m_fJiaoMax, &line);
-    if (plane(d->m_fJiaoMin, &line)) strips(line);
+    plane(d->m_fJiaoMax, &x, &y);
+    plane(d->m_fJiaoMin, &x, &y);
+    bars(x0, y0, x, y);
   } else if (d->m_nZhiXianMuBiao == 2) {
-    if (plane(d->m_fPoLieJiao, &line)) strips(line);
+    plane(d->m_fPoLieJiao, &x, &y);
+    bars(x0, y0, x, y);
   } else {
-    line.xs = {kDummyX, kDummyX}, line.ys = {kDummyY, kDummyY};
-    strips(line);
+    // A plane far off the slope: every bar whole, none held.
+    bars(kDummyX, kDummyY, kDummyX, kDummyY);
   }
   c->Pop_ENV();
   return 1;

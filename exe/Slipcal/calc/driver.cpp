@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/SlipcalCalc.h"
+#include "calc/plane_engine.h"
 #include "drawkit3d/chang.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/parallel.h"
@@ -416,7 +417,7 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
     res.F = PlaneFactor(e, d.m_fPoLieDianGao, d.m_fPoLieJiao, method);
     res.height = d.m_fPoLieDianGao, res.angle = d.m_fPoLieJiao;
     res.status = SearchStatus::Found;
-  } else {
+  } else if (d.m_nMuBiao == 2) {
     // Target 1 searches the angles through the given failure point only.
     const float h0 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : 0.0f;
     const float h1 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : d.GetMaxSurfaceY();
@@ -427,6 +428,38 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
       res.F = kNoSliding, res.height = 0.0f, res.angle = 0.0f;
       res.message.clear();
     }
+  } else {
+    // A step of nothing divides no range.
+    if (d.m_fJiaoBuChang <= 0.0f || (d.m_nZhiXianMuBiao == 0 && d.m_fYBuChang <= 0.0f)) {
+      res.status = SearchStatus::InputRefused;
+      res.message = "搜索步长必须大于0，范围的下限不能大于上限";
+      return res;
+    }
+    std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
+    if (!plane) return res;
+    plane->m_pStop = stop;
+    plane->m_Progress = progress;
+    plane->m_bTrace = e.m_bSearchLog;
+    float h = 0.0f, angle = 0.0f;
+    // The curve shows every height (or angle) the search evaluated, with its factor.
+    if (d.m_nZhiXianMuBiao == 0) {
+      res.F = plane->SearchGaoDu(&h, &angle);
+      for (int i = 0; i <= plane->m_nGaoDuNum && !plane->m_bStopped; ++i)
+        res.curveX.push_back(plane->m_fGaoDu[i]), res.curveK.push_back(plane->m_fGaoDuK[i]);
+      res.kMin = plane->m_fKMin, res.kMax = plane->m_fKMax;
+    } else {
+      h = plane->m_fPoLieGaoDu;
+      res.F = plane->SearchJiaoDu(h, &angle);
+      for (int i = 0; i < plane->m_nJiaoDuNum && !plane->m_bStopped; ++i)
+        res.curveX.push_back(plane->m_fJiaoDu[i]), res.curveK.push_back(plane->m_fJiaoDuK[i]);
+    }
+    if (plane->m_bStopped) {
+      res.status = SearchStatus::Stopped;
+      res.message = "搜索已中止，结果为中止前找到的最危险滑动面";
+      return res;
+    }
+    res.status = SearchStatus::Found;
+    res.height = h, res.angle = angle;
   }
   return res;
 }

@@ -358,8 +358,15 @@ float CXiaHuaLiBase::SearchJiaoDu(float h, float* angle) {
   if (static_cast<float>(n) * m_fJiaoDuBuChang < range) ++n;
   n = std::min(n, 1000);
   m_nJiaoDuNum = n;
+  // One height alone counts its own angles; a height search has counted all.
+  const bool alone = m_nTotal == 0;
+  if (alone) m_nTried = 0, m_nTotal = n, m_fShownBest = kNoSliding;
   float best = 1e10f;
   for (int i = 0; i < n; ++i) {
+    if (m_pStop && m_pStop->load(std::memory_order_relaxed)) {
+      m_bStopped = true;
+      break;
+    }
     const float a = m_fJiaoDuMin + static_cast<float>(i) * m_fJiaoDuBuChang;
     float x = 0, y = 0;
     IntersectSlipLine(x0, h, a, &x, &y);
@@ -368,30 +375,45 @@ float CXiaHuaLiBase::SearchJiaoDu(float h, float* angle) {
       if (const int res = MaoGanSheJi(K, h, a)) m_nSheJiShiBai = res;
     m_fJiaoDu[i] = a, m_fJiaoDuK[i] = K;
     if (K <= best) best = K, *angle = a;
+    m_fShownBest = std::min(m_fShownBest, K);
+    if (m_Progress) m_Progress(++m_nTried, m_nTotal, m_fShownBest);
   }
+  if (alone) m_nTotal = 0;
   return best;
 }
 
 float CXiaHuaLiBase::SearchGaoDu(float* h, float* angle) {
   float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
   GetPoMianFanWei(1, 1, &xmin, &xmax, &ymin, &ymax);
+  // A ground that dips below the toe has no face there to start a plane
+  // from: the heights begin at the toe.
+  ymin = std::max(ymin, 0.0f);
+  ymax = std::max(ymax, ymin);
   const int n = std::min(999, static_cast<int>((ymax - ymin) / m_fGaoDuBuChang));
   m_nGaoDuNum = n;
   float best = kNoSliding, largest = 0.0f;
   *h = 0.0f, *angle = 0.0f;
   bool any = false;
+  {
+    const float range = m_fJiaoDuMax - m_fJiaoDuMin;
+    int na = std::max(1, static_cast<int>(range / m_fJiaoDuBuChang));
+    if (static_cast<float>(na) * m_fJiaoDuBuChang < range) ++na;
+    m_nTried = 0, m_nTotal = static_cast<long>(n + 1) * std::min(na, 1000), m_fShownBest = kNoSliding;
+  }
   for (int i = 0; i <= n; ++i) {
     // A range shorter than a step is its lower end alone.
     const float hi = n > 0 ? ymin + static_cast<float>(i) * (ymax - ymin) / static_cast<float>(n) : ymin;
     float a = 0.0f;
     const float K = SearchJiaoDu(hi, &a);
+    if (m_bStopped) break;
     m_fGaoDu[i] = hi, m_fGaoDuK[i] = K;
-    if (m_pSGT) tell_error1(0, "高%.3f---角%.3f K=%.3f", hi, a, K);
+    if (m_pSGT || m_bTrace) tell_error1(0, "高%.3f---角%.3f K=%.3f", hi, a, K);
     if (K > kNoPlaneResult) continue;
     if (K <= best) best = K, *h = hi, *angle = a;
     if (!any || K >= largest) largest = K;
     any = true;
   }
+  m_nTotal = 0;
   m_fKMin = any ? best : kNoSliding;
   m_fKMax = any ? largest : kNoSliding;
   return best;

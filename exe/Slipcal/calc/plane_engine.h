@@ -3,7 +3,9 @@
 // the ground, the layers and the water lines.
 #pragma once
 
+#include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -95,12 +97,25 @@ class CXiaHuaLiBase {
   int m_bGuDingCFai = 0;
   float m_fGuDingC = 0.0f, m_fGuDingFai = 0.0f;
 
+  // The calculation window's hold on a search: its stop button ends the
+  // search at once (m_bStopped, the result unused), its progress bar counts
+  // the planes, and its information pane shows each height's trace even when
+  // the search runs without a canvas.
+  const std::atomic<bool>* m_pStop = nullptr;
+  std::function<void(long tried, long total, float best)> m_Progress;
+  bool m_bStopped = false;
+  int m_bTrace = 0;
+
  protected:
   // Line i's parts through GetJinDaiLi, with a block's sums.
   float GetJinDaiLi_Sum(int i, float ax, float ay, float bx, float by, float px, float py, float ex, float ey,
                         float* t1, float* t2, int block);
   // The ground line and the reinforcement lines as the item gives them.
   void CopyFromData();
+
+ private:
+  long m_nTried = 0, m_nTotal = 0;
+  float m_fShownBest = kNoSliding;
 };
 
 template <class D>

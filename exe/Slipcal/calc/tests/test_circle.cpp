@@ -1855,9 +1855,11 @@ TEST(ResultDrawing, SketchOverlaysOfPlanesAndStrips) {
   CBase_SGT onPlane;
   DrawZhiXian(&d, &onPlane, 0, 0);
   CTiaoFenFa_DengHou e(&d);
-  // Two strips, under the face and under the crest, four sides each.
-  EXPECT_EQ(lines(onPlane, 6).size(), 4 * PlaneStrips(e, plane).size());
+  // Two strips, under the face and under the crest: the engine draws each its
+  // piece of the plane and its two sides in "2", with the bar's held part.
   EXPECT_EQ(PlaneStrips(e, plane).size(), 2u);
+  EXPECT_TRUE(lines(onPlane, 6).empty());
+  EXPECT_EQ(lines(onPlane, 2).size(), 3 * PlaneStrips(e, plane).size() + 1);
   ASSERT_EQ(lines(onPlane, 7).size(), 1u);  // the bar whole
   // The bar from (5, 5) at 15 degrees down crosses the plane once; its part beyond runs to its far end.
   const float ex = 10 + 15 * std::cos(15 / 57.29578f), ey = 5 - 15 * std::sin(15 / 57.29578f);
@@ -1872,6 +1874,16 @@ TEST(ResultDrawing, SketchOverlaysOfPlanesAndStrips) {
   const float tb = std::tan(20 / 57.29578f), cb = std::cos(15 / 57.29578f), sb = std::sin(15 / 57.29578f);
   const float t = (5 - y1 - (10 - x1) * tb) / (sb + cb * tb);
   EXPECT_TRUE(anchoredTo(onPlane, 10 + t * cb, 5 - t * sb));
+  // Through a given point both bounding planes with their strips, the bar held
+  // by the lower one.
+  d.m_nZhiXianMuBiao = 1, d.m_fJiaoMin = 20, d.m_fJiaoMax = 23;
+  CBase_SGT bounds;
+  DrawZhiXian(&d, &bounds, 0, 0);
+  CHuaMian upper;
+  PlaneLine(d, 2, 23, &upper);
+  EXPECT_TRUE(lines(bounds, 6).empty());
+  EXPECT_EQ(lines(bounds, 2).size(), 3 * (PlaneStrips(e, plane).size() + PlaneStrips(e, upper).size()) + 1);
+  EXPECT_TRUE(anchoredTo(bounds, 10 + t * cb, 5 - t * sb));
   // A search has no plane yet: the bar only whole.
   d.m_nZhiXianMuBiao = 0;
   CBase_SGT none;
@@ -2161,7 +2173,7 @@ TEST(ResultDrawing, CalculationDrawingOfASearch) {
   d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 0, d.m_fYBuChang = 2, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30,
   d.m_fJiaoBuChang = 2;
   ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1);
-  EXPECT_EQ(out.curveR.size(), 5u);  // heights 0, 2, ..., 8: from the crest no wedge
+  EXPECT_EQ(out.curveR.size(), 6u);  // heights 0, 2, ..., 10, the crest's 10001 too
   CBase_SGT plane;
   DrawCalcResult(d, out, &plane);
   EXPECT_TRUE(hasText(plane, "高度(m)"));

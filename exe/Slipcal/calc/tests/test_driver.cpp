@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/plane_engine.h"
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
@@ -536,7 +537,9 @@ TEST(Driver, PlaneThatSlidesNowhereIsWrittenAsTenThousandAndOne) {
   const struct {
     int target;
     const char *height, *angle;
-  } rows[] = {{1, "定位高度: 0.000(m)", "破裂面仰角: 0.000(度)"}, {2, "定位高度: 10.000(m)", "破裂面仰角: 20.000(度)"}};
+  } rows[] = {// through the crest: the given height, the last of the angles' equal factors
+              {1, "定位高度: 10.000(m)", "破裂面仰角: 29.000(度)"},
+              {2, "定位高度: 10.000(m)", "破裂面仰角: 20.000(度)"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.target);
     CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
@@ -618,6 +621,48 @@ TEST(Driver, PlaneHeightSearchTracesEveryHeight) {
     ASSERT_EQ(lines.size(), 5u);  // 0, 2.5, 5, 7.5 and the crest
     EXPECT_EQ(lines[0], "高0.000---角18.000 K=2.092");
     EXPECT_EQ(lines[4].rfind("高10.000---角", 0), 0u) << lines[4];
+  }
+}
+
+// The factor curve of a plane search is the straight-line engine's own: every
+// height it evaluated (the crest's 10001 too) or every angle through the given
+// point, each with its factor; a stopped search says so and gives no result.
+TEST(Driver, PlaneSearchCurveShowsEveryPlaneTheEngineEvaluated) {
+  for (int target : {0, 1}) {
+    SCOPED_TRACE(target);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 2;
+    d.m_fYBuChang = 2.5f, d.m_fJiaoMin = 10, d.m_fJiaoMax = 30, d.m_fJiaoBuChang = 1;
+    CalcOutcome out;
+    ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+    CXiaHuaLi_DengHou engine(&d);
+    float h = 0, angle = 0;
+    std::vector<float> xs, ks;
+    if (target == 0) {
+      const float K = engine.SearchGaoDu(&h, &angle);
+      EXPECT_FLOAT_EQ(out.F, K);
+      xs.assign(engine.m_fGaoDu, engine.m_fGaoDu + engine.m_nGaoDuNum + 1);
+      ks.assign(engine.m_fGaoDuK, engine.m_fGaoDuK + engine.m_nGaoDuNum + 1);
+      ASSERT_EQ(xs.size(), 5u);  // 0, 2.5, 5, 7.5 and the crest
+      EXPECT_FLOAT_EQ(ks.back(), 10001.0f);
+    } else {
+      const float K = engine.SearchJiaoDu(2, &angle);
+      EXPECT_FLOAT_EQ(out.F, K);
+      xs.assign(engine.m_fJiaoDu, engine.m_fJiaoDu + engine.m_nJiaoDuNum);
+      ks.assign(engine.m_fJiaoDuK, engine.m_fJiaoDuK + engine.m_nJiaoDuNum);
+      ASSERT_EQ(xs.size(), 20u);
+      h = 2;
+    }
+    EXPECT_EQ(out.curveR, xs);
+    EXPECT_EQ(out.curveK, ks);
+    EXPECT_FLOAT_EQ(out.planeHeight, h);
+    EXPECT_FLOAT_EQ(out.planeAngle, angle);
+    std::atomic<bool> stop{true};
+    CalcOutcome stopped;
+    int code = 0;
+    RunItem(d, &stopped, &code, &stop);
+    EXPECT_EQ(code, 101);
+    EXPECT_EQ(stopped.status, SearchStatus::Stopped);
   }
 }
 
