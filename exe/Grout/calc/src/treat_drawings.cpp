@@ -259,7 +259,7 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, CTreatMethod& m, bo
   }
   // The cushion and the piles.
   d.SetCurColor("2");
-  if (m.m_nCushionThick > 0) d.Draw_Rect_LB(g.wc * k, tc * k, -g.wc / 2 * k, -top * k);
+  d.Draw_Rect_LB(g.wc * k, tc * k, -g.wc / 2 * k, -top * k);
   for (int j = 0; j < g.cols; ++j) {
     const float x = g.x1 + j * g.cx;
     if (!multi) {
@@ -283,9 +283,10 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, CTreatMethod& m, bo
   const float xl = (g.x1 + (g.cols - 1) * g.cx) * k;
   d.SetCurColor("7");
   d.Draw_Dim_Points(xl, 0, xl, -D * k, Mm(D).c_str(), 0, 1);
-  if (m.m_nCushionThick > 0) {
+  {
     // A cushion too thin for its text sets it beyond its end, onto the depth's
-    // text: that one dimension then stands a little further out.
+    // text: that one dimension then stands a little further out. A footing on
+    // the piles still tells its cushion of 0 mm.
     const std::string thick = std::to_string(m.m_nCushionThick);
     const bool fits = d.TextWidth(thick.c_str(), d.m_DimStyle.fTextSize) + 2 * d.m_DimStyle.fTextClear < (top - D) * k;
     const float xc = fits ? xl : xl + 3 * h;

@@ -632,3 +632,47 @@ TEST(Drawings, DrawingLeavesItsScaleAndGroundLineInTheMethod) {
   ASSERT_EQ(item.DrawConstructionPlan((dir.Folder() + "sheet.DXF").c_str()), 1);
   EXPECT_NEAR(m.m_fDrawScale, 1000.0f / item.m_nDrawScale, 1e-4f);
 }
+
+namespace {
+
+// The outlines (POLYLINE) of one colour in a written drawing.
+int Outlines(const std::string& file, int colour) {
+  std::istringstream in(suite_test::ReadFile(file));
+  std::string code, value, entity;
+  int count = 0;
+  bool entities = false;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    code.erase(0, code.find_first_not_of(' '));
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    if (code == "2" && value == "ENTITIES") entities = true;
+    if (!entities) continue;
+    if (code == "0") entity = value;
+    else if (entity == "POLYLINE" && code == "62" && std::stoi(value) == colour) ++count;
+  }
+  return count;
+}
+
+// The section draws the cushion whatever its thickness: a footing laid straight
+// on the piles still shows its (flat) cushion outline; its thickness is given
+// where the dimension has a length.
+TEST(Drawings, SectionDrawsTheCushionEvenWhenItHasNoThickness) {
+  for (int thick : {300, 0}) {
+    SCOPED_TRACE(thick);
+    suite_test::TempDir dir("grout_cushion0");
+    CTreatItem item;
+    item.m_nMethod = 3;
+    grout_test::Prepare(item);
+    item.GetMethod()->m_nCushionThick = thick;
+    const std::string file = dir.Folder() + "sketch.DXF";
+    ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+    if (thick > 0) EXPECT_TRUE(Has(ReadDrawing(file), std::to_string(thick)));
+    // The section's cushion and the plan's: two closed outlines in the cushion colour.
+    EXPECT_EQ(Outlines(file, 2), 2);
+    const suite_test::DxfAudit audit = suite_test::AuditDxf(file);
+    if (!audit.skipped) {
+      EXPECT_TRUE(audit.Clean()) << audit.output;
+    }
+  }
+}
+
+}  // namespace
