@@ -667,7 +667,7 @@ int CTreatCushion::DrawStressDistribution(const char* path) {
   auto add = [&](float zz, float v) {
     fz.push_back(v);
     fzDepth.push_back(zz);
-    label(labels + 10 * h, zz, v);
+    label(labels, zz, v);
   };
   d.SetCurColor("1");
   add(base, layers.GetCorrectedBearing(layers.m_fB0, base, 0));

@@ -443,6 +443,32 @@ TEST(Drawings, CushionStressDrawingStartsTheSelfWeightStressAtTheBase) {
   EXPECT_TRUE(labelled) << text;
 }
 
+// The cushion's stress labels, self-weight stress and bearing alike, stand
+// at the left end of the section's range.
+TEST(Drawings, CushionStressDrawingLabelsTheBearingAtTheLeftEnd) {
+  suite_test::TempDir dir("grout_draw");
+  CTreatItem item;
+  grout_test::Prepare(item);
+  const std::string file = dir.Folder() + "stress.DXF";
+  ASSERT_EQ(DrawStress(item, file), 1);
+  const CTreatCushion& c = item.m_Cushion;
+  const float left = c.m_fDrawScale * c.m_fDrawLeft;
+  const CTreatSoilLayers layers = c.BuildCushionLayers(1);
+  char text[32];
+  std::snprintf(text, sizeof text, "%6.1f", layers.GetCorrectedBearing(layers.m_fB0, item.m_Foundation.m_fD, 0));
+  int bearing = 0;
+  for (const PlacedText& t : PlacedTexts(file)) {
+    if (t.colour != 1 || t.text.find('.') == std::string::npos) continue;  // not the legend
+    ++bearing;
+    EXPECT_NEAR(t.x, left, 0.01f) << t.text;
+  }
+  EXPECT_GT(bearing, 2);
+  bool atBase = false;
+  for (const PlacedText& t : PlacedTexts(file))
+    if (t.colour == 1 && t.text == text && std::fabs(t.y + item.m_Foundation.m_fD * c.m_fDrawScale) < 0.01f) atBase = true;
+  EXPECT_TRUE(atBase) << text;
+}
+
 // The cushion's construction drawing stands its section's ground point at half
 // the sheet's short side and a fifth of its long side, the plan below the section.
 TEST(Drawings, CushionConstructionDrawingStandsOnTheSheetWithThePlanBelow) {
