@@ -155,9 +155,16 @@ int CTreatItem::Calculate(const char* workFolder, const CBase_SGT* shownSketch) 
     JS_ERROR_CODE = 0;
     return -2;
   }
-  const bool drawn = DrawStressDistribution((folder + base + "_GQTX_JG.DXF").c_str()) &&
-                     DrawSettlementCurves((folder + base + "_GQTX_CJ.DXF").c_str()) &&
-                     DrawConstructionPlan((folder + base + "_GQTX_SG.DXF").c_str());
+  const std::string stress = folder + base + "_GQTX_JG.DXF", settle = folder + base + "_GQTX_CJ.DXF",
+                    sheet = folder + base + "_GQTX_SG.DXF";
+  bool drawn = false;
+  if (m_nMethod == 0) {
+    drawn = m_Cushion.DrawStressDistribution(stress.c_str()) && m_Cushion.DrawSettlementCurve(settle.c_str()) &&
+            m_Cushion.DrawConstructionDrawing(sheet.c_str());
+  } else if (CTreatMethod* m = GetMethod()) {
+    drawn = m->DrawStressDiagram(stress.c_str()) && m->DrawSettlementCurves(settle.c_str()) &&
+            m->DrawConstructionDrawing(sheet.c_str());
+  }
   if (!drawn) {
     tell_error1(301, "错误：结果图不能写入%s！", folder.c_str());
     JS_ERROR_CODE = 0;

@@ -98,46 +98,6 @@ std::vector<float> Depths(std::vector<float> z) {
   return out;
 }
 
-void WaterLevelMark(CBase_SGT& d, float x, float y, float size, float value) {
-  d.SetCurColor("5");
-  d.Draw_Text(x - size, y + size, size, 0, Format("%.3f", value).c_str());
-  const float xs[4] = {x, x - size, x + size, x}, ys[4] = {y, y + size, y + size, y};
-  d.Draw_Lines(4, xs, ys);
-  d.Draw_Line(x - 3 * size, y, x + 3 * size, y);
-  d.Draw_Line(x - size, y - size / 2, x + size, y - size / 2);
-  d.Draw_Line(x - size / 2, y - size, x + size / 2, y - size);
-}
-
-void ViewTitle(CBase_SGT& d, float x, float y, const char* title, int scale, float h) {
-  d.Draw_Text(x - 1.5f * h, y, h, 0, title);
-  d.Draw_Line(x - 3.5f * h, y - h / 2, x + 3.5f * h, y - h / 2);
-  d.Draw_Pline(x - 3.5f * h, y - h / 4, x + 3.5f * h, y - h / 4, 0.1f * h, 0.1f * h);
-  d.Draw_Text(x + 1.5f * h, y, h / 2, 0, ("1:" + std::to_string(scale)).c_str());
-}
-
-// A cut through a vertical or horizontal line: the line on e beyond both
-// ends, a zigzag of amplitude a and length t at its middle.
-int BreakLine(CBase_SGT& d, float x1, float y1, float x2, float y2, float e, float a, float t) {
-  if (std::hypot(x2 - x1, y2 - y1) < 0.00001f) return -1;
-  a = std::fabs(a);
-  t = std::fabs(t);
-  const bool vertical = std::fabs(x2 - x1) < 0.00001f, horizontal = std::fabs(y2 - y1) < 0.00001f;
-  if (!vertical && !horizontal) return 0;
-  // Along the line from its lower (left) end: u; across it: v.
-  const float u1 = vertical ? std::min(y1, y2) : std::min(x1, x2), u2 = vertical ? std::max(y1, y2) : std::max(x1, x2);
-  const float v = vertical ? x1 : y1, m = (u1 + u2) / 2;
-  auto P = [&](float u, float w, float& x, float& y) {
-    x = vertical ? v + w : u;
-    y = vertical ? u : v + w;
-  };
-  float xs[6], ys[6];
-  const float us[6] = {u1 - e, m - t / 2, m - t / 4, m + t / 4, m + t / 2, u2 + e};
-  const float ws[6] = {0, 0, a, -a, 0, 0};
-  for (int i = 0; i < 6; ++i) P(us[i], ws[i], xs[i], ys[i]);
-  d.Draw_Lines(6, xs, ys);
-  return 0;
-}
-
 // The cushion's section: the input layers down to the drawing depth, their
 // bottoms, elevations, thickness dimensions in mm on the left and the water
 // table. A boundary stops at the dug slope above the base and at the cushion's
@@ -166,7 +126,7 @@ void DrawCushionLayers(CBase_SGT& d, const CTreatItem& item, const Scale& s, flo
     d.Draw_BiaoGao(0.7f * s.right * k, y, g0 - bottom);
     top = bottom;
   }
-  if (S.m_fWaterDepth < drawDepth) WaterLevelMark(d, -0.7f * s.right * k, -S.m_fWaterDepth * k, s.h / 2, g0 - S.m_fWaterDepth);
+  if (S.m_fWaterDepth < drawDepth) item.DrawWaterLevelMark(d, -0.7f * s.right * k, -S.m_fWaterDepth * k, s.h / 2, g0 - S.m_fWaterDepth);
   d.SetCurColor("7");
   top = 0;
   for (int i = 0; i < S.m_nLayers; ++i) {
@@ -175,33 +135,6 @@ void DrawCushionLayers(CBase_SGT& d, const CTreatItem& item, const Scale& s, flo
     d.Draw_Dim_Points(s.left * k, -top * k, s.left * k, -bottom * k, Mm(bottom - top).c_str(), 1, 1);
     top = bottom;
   }
-}
-
-// The layer set on a pile section, all in colour 8: the boundaries across the
-// range, elevation marks at nine tenths of it (the ground surface's always,
-// the boundaries' unless only the layers are wanted), and otherwise the
-// thicknesses in metres on the left and the water table near the left end.
-void DrawLayers(CBase_SGT& d, const CTreatItem& item, const Scale& s, float drawDepth, bool layersOnly) {
-  const CTreatSoilLayers& S = item.m_SoilLayers;
-  const float k = s.k, g0 = S.m_fGroundElev, xl = s.left * k, xr = s.right * k;
-  const float xMark = xl + 0.9f * (xr - xl);
-  d.Push_ENV();
-  d.SetCurColor("8");
-  d.Draw_BiaoGao(xMark, 0, g0);
-  float top = 0;
-  for (int i = 0; i < S.m_nLayers; ++i) {
-    const float bottom = top + S.m_Layers[static_cast<size_t>(i)].m_fThick;
-    if (bottom > drawDepth) break;
-    d.Draw_Line(xl, -bottom * k, xr, -bottom * k);
-    if (!layersOnly) {
-      d.Draw_BiaoGao(xMark, -bottom * k, g0 - bottom);
-      d.Draw_Dim_Points(xl, -top * k, xl, -bottom * k, Format("%.3f", bottom - top).c_str(), 1, 1);
-    }
-    top = bottom;
-  }
-  if (!layersOnly && S.m_fWaterDepth < drawDepth)
-    WaterLevelMark(d, 0.9f * xl, -S.m_fWaterDepth * k, d.m_fTextHeight, g0 - S.m_fWaterDepth);
-  d.Pop_ENV();
 }
 
 // The pile layout of the plan: columns and rows, the steps and the first column.
@@ -229,9 +162,18 @@ void DrawPile(CBase_SGT& d, float x, float top, float length, float diameter, fl
   d.Draw_Lines(4, xs, ys);
 }
 
-// The section and, with the plan flag, the plan of a pile method.
-void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, CTreatMethod& m, bool withPlan, bool sheet, Scale& s) {
+}  // namespace
+
+int CTreatMethod::DrawTreatment(CBase_SGT& d, int withPlan, float x0, float y0, int sheetMode) {
+  if (!m_pItem) return 0;
+  const CTreatItem& item = *m_pItem;
+  CTreatMethod& m = *this;
+  const bool sheet = sheetMode != 0;
+  Scale s;
+  s.sheet = sheetMode;
   d.Push_ENV();
+  d.m_fOrgX += d.m_fScale * x0;
+  d.m_fOrgY += d.m_fScale * y0;
   d.SetCurStyle("HZ");
   const CTreatFoundation& f = item.m_Foundation;
   const Grid g = PileGrid(m);
@@ -249,7 +191,7 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, CTreatMethod& m, bo
   d.Draw_TuMianXian(s.left * k, 0, -0.3f * k, 0, 0.2f * h);
   d.Draw_TuMianXian(0.3f * k, 0, s.right * k, 0, 0.2f * h);
   f.DrawSymbol(d, k, 0, 0);
-  DrawLayers(d, item, s, item.m_fDrawDepth, sheet);
+  item.m_SoilLayers.DrawLayers(d, s.left, s.right, s.k, sheet ? 1 : 0, 0, 0);
   if (sheet) {
     const float x = s.left + 0.9f * (s.right - s.left);
     d.SetCurColor("7");
@@ -296,13 +238,13 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, CTreatMethod& m, bo
   if (sheet) {
     // Below all of the section: the layers may be drawn deeper than the piles.
     const CFRect r = d.GetFRect();
-    ViewTitle(d, 0, std::min(r.top, r.bottom) - 2 * h, "剖面图", item.m_nDrawScale, h);
+    item.DrawViewTitle(&d, 0, std::min(r.top, r.bottom) - 2 * h, "剖面图", item.m_nDrawScale, h);
   }
   if (withPlan) {
     const float P = 18 * h / k, ym = P + (g.rows - 1) * g.cy / 2;
     if (sheet) {
       d.SetCurColor("7");
-      ViewTitle(d, 0, (P - 12 * h / k) * k, "平面图", item.m_nDrawScale, h);
+      item.DrawViewTitle(&d, 0, (P - 12 * h / k) * k, "平面图", item.m_nDrawScale, h);
     }
     for (int i = 0; i < g.rows; ++i)
       for (int j = 0; j < g.cols; ++j) {
@@ -331,8 +273,8 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, CTreatMethod& m, bo
       d.Draw_Line(-g.wc / 2 * k, below * k, -g.wc / 2 * k, above * k);
       d.Draw_Line(g.wc / 2 * k, below * k, g.wc / 2 * k, above * k);
       d.SetCurColor("7");
-      BreakLine(d, -g.wc / 2 * k, below * k, g.wc / 2 * k, below * k, 3 * h, 2 * h, 0.5f * h);
-      BreakLine(d, -g.wc / 2 * k, above * k, g.wc / 2 * k, above * k, 3 * h, 2 * h, 0.5f * h);
+      item.DrawBreakLine(&d, -g.wc / 2 * k, below * k, g.wc / 2 * k, below * k, 3 * h, 2 * h, 0.5f * h);
+      item.DrawBreakLine(&d, -g.wc / 2 * k, above * k, g.wc / 2 * k, above * k, 3 * h, 2 * h, 0.5f * h);
     } else {
       d.Draw_Rect_C(g.wc * k, g.lc * k, 0, ym * k);
     }
@@ -345,17 +287,48 @@ void DrawPileTreatment(CBase_SGT& d, const CTreatItem& item, CTreatMethod& m, bo
       d.Draw_Dim_Points(xl, (ym - f.m_fL / 2) * k, xl, (ym + f.m_fL / 2) * k, Mm(f.m_fL).c_str(), 0, 1);
   }
   d.Pop_ENV();
+  return 1;
 }
 
-// The section and, with the plan flag, the plan of the replacement cushion.
-void DrawCushion(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet, Scale& s) {
+int CTreatCushion::GetPlanExtent(float* e1, float* e2) const {
+  if (!e1 || !e2 || !m_pItem) return -1;
+  const CTreatFoundation& f = m_pItem->m_Foundation;
+  *e1 = f.m_fD + m_fZ + std::max({m_fB1, m_fB2, f.m_fB});
+  *e2 = f.IsStrip() ? *e1 : std::max({m_fL1, m_fL2, f.m_fL});
+  return 0;
+}
+
+int CTreatCushion::GetDrawingExtent(float* e1, float* e2) const {
+  if (GetPlanExtent(e1, e2) != 0) return -1;
+  const CTreatItem& item = *m_pItem;
+  const CTreatSoilLayers& S = item.m_SoilLayers;
+  *e2 = std::max(*e2, item.m_Foundation.m_fD + m_fZ);
+  float depth = 0;
+  for (int i = 0; i < S.m_nLayers; ++i) depth += S.m_Layers[static_cast<size_t>(i)].m_fThick;
+  if (depth > item.m_fDrawDepth) *e2 = std::max(*e2, depth);
+  if (S.m_fWaterDepth > item.m_fDrawDepth && S.m_fWaterDepth > *e2) *e2 = S.m_fWaterDepth;
+  return 0;
+}
+
+int CTreatCushion::Draw(CBase_SGT& d, int plan, float x, float y, int construction) {
+  if (!m_pItem) return 0;
+  const CTreatItem& item = *m_pItem;
+  const CTreatCushion& c = *this;
+  const bool withPlan = plan != 0, sheet = construction != 0;
   d.Push_ENV();
+  d.m_fOrgX += d.m_fScale * x;
+  d.m_fOrgY += d.m_fScale * y;
   d.SetCurStyle("HZ");
   const CTreatFoundation& f = item.m_Foundation;
-  const CTreatCushion& c = item.m_Cushion;
   const float D = f.m_fD, z = c.m_fZ, B1 = c.m_fB1, B2 = c.m_fB2;
-  const float e1 = D + z + std::max({B1, B2, f.m_fB});
+  float e1 = 0, e2 = 0;
+  GetPlanExtent(&e1, &e2);
+  Scale s;
+  s.sheet = construction;
   SetScale(d, item, sheet, c.m_fDrawBase, e1, c.m_fDrawText, s);
+  m_fDrawScale = s.k;
+  m_fDrawLeft = s.left;
+  m_fDrawRight = s.right;
   const float k = s.k, h = s.h;
   const float g0 = item.m_SoilLayers.m_fGroundElev;
   d.SetCurColor("7");
@@ -393,7 +366,7 @@ void DrawCushion(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet
   d.Draw_Dim_Points(xd, 0, xd, -D * k, Mm(D).c_str(), 1, 1);
   if (sheet) {
     d.SetCurColor("7");
-    ViewTitle(d, 0, -(D + z) * k - 5 * h, "剖面图", item.m_nDrawScale, h);
+    item.DrawViewTitle(&d, 0, -(D + z) * k - 5 * h, "剖面图", item.m_nDrawScale, h);
   }
   if (withPlan) {
     // The plan stands below the section: below its title on the sheet, below
@@ -411,7 +384,7 @@ void DrawCushion(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet
     const float ym = -lowest * k - (sheet ? 10 : 6) * h - half * k;
     if (sheet) {
       d.SetCurColor("7");
-      ViewTitle(d, 0, ym - half * k - 6 * h, "平面图", item.m_nDrawScale, h);
+      item.DrawViewTitle(&d, 0, ym - half * k - 6 * h, "平面图", item.m_nDrawScale, h);
     }
     if (!f.IsStrip()) {
       const float lmax = std::max(c.m_fL1, c.m_fL2), lmin = std::min(c.m_fL1, c.m_fL2);
@@ -439,15 +412,81 @@ void DrawCushion(CBase_SGT& d, const CTreatItem& item, bool withPlan, bool sheet
     }
   }
   d.Pop_ENV();
+  return 1;
 }
 
-void DrawTreatment(CBase_SGT& d, CTreatItem& item, bool withPlan, bool sheet, Scale& s) {
-  s.sheet = sheet ? 1 : 0;
-  if (item.m_nMethod == 0) DrawCushion(d, item, withPlan, sheet, s);
-  else if (CTreatMethod* m = item.GetMethod()) DrawPileTreatment(d, item, *m, withPlan, sheet, s);
+int CTreatItem::DrawWaterLevelMark(CBase_SGT& d, float x, float y, float size, float value) const {
+  d.SetCurColor("5");
+  d.Draw_Text(x - size, y + size, size, 0, Format("%.3f", value).c_str());
+  const float xs[4] = {x, x - size, x + size, x}, ys[4] = {y, y + size, y + size, y};
+  d.Draw_Lines(4, xs, ys);
+  d.Draw_Line(x - 3 * size, y, x + 3 * size, y);
+  d.Draw_Line(x - size, y - size / 2, x + size, y - size / 2);
+  d.Draw_Line(x - size / 2, y - size, x + size / 2, y - size);
+  return 1;
 }
 
-}  // namespace
+int CTreatItem::DrawViewTitle(CBase_SGT* d, float x, float y, const char* title, int scale, float h) const {
+  if (!d) return -1;
+  d->Draw_Text(x - 1.5f * h, y, h, 0, title ? title : "");
+  d->Draw_Line(x - 3.5f * h, y - h / 2, x + 3.5f * h, y - h / 2);
+  d->Draw_Pline(x - 3.5f * h, y - h / 4, x + 3.5f * h, y - h / 4, 0.1f * h, 0.1f * h);
+  d->Draw_Text(x + 1.5f * h, y, h / 2, 0, ("1:" + std::to_string(scale)).c_str());
+  return 0;
+}
+
+// The line on e beyond both ends, a zigzag of amplitude a and length t at its
+// middle; a slanting line is not cut.
+int CTreatItem::DrawBreakLine(CBase_SGT* d, float x1, float y1, float x2, float y2, float e, float a, float t) const {
+  if (!d || std::hypot(x2 - x1, y2 - y1) < 0.00001f) return -1;
+  a = std::fabs(a);
+  t = std::fabs(t);
+  const bool vertical = std::fabs(x2 - x1) < 0.00001f, horizontal = std::fabs(y2 - y1) < 0.00001f;
+  if (!vertical && !horizontal) return 0;
+  // Along the line from its lower (left) end: u; across it: v.
+  const float u1 = vertical ? std::min(y1, y2) : std::min(x1, x2), u2 = vertical ? std::max(y1, y2) : std::max(x1, x2);
+  const float v = vertical ? x1 : y1, m = (u1 + u2) / 2;
+  auto P = [&](float u, float w, float& x, float& y) {
+    x = vertical ? v + w : u;
+    y = vertical ? u : v + w;
+  };
+  float xs[6], ys[6];
+  const float us[6] = {u1 - e, m - t / 2, m - t / 4, m + t / 4, m + t / 2, u2 + e};
+  const float ws[6] = {0, 0, a, -a, 0, 0};
+  for (int i = 0; i < 6; ++i) P(us[i], ws[i], xs[i], ys[i]);
+  d->Draw_Lines(6, xs, ys);
+  return 0;
+}
+
+// All in colour 8: the boundaries across the range, elevation marks at nine
+// tenths of it (the ground surface's always, the boundaries' unless only the
+// layers are wanted), and otherwise the thicknesses on the left and the water
+// table near the left end.
+int CTreatSoilLayers::DrawLayers(CBase_SGT& d, float xl, float xr, float s, int layersOnly, float x0, float y0) const {
+  float drawDepth = 0;
+  for (int i = 0; i < m_nLayers; ++i) drawDepth += m_Layers[static_cast<size_t>(i)].m_fThick;
+  if (m_pItem) drawDepth = m_pItem->m_fDrawDepth;
+  const float g0 = m_fGroundElev, XL = x0 + s * xl, XR = x0 + s * xr;
+  const float xMark = x0 + s * (xl + 0.9f * (xr - xl));
+  d.Push_ENV();
+  d.SetCurColor("8");
+  d.Draw_BiaoGao(xMark, y0, g0);
+  float top = 0;
+  for (int i = 0; i < m_nLayers; ++i) {
+    const float bottom = top + m_Layers[static_cast<size_t>(i)].m_fThick;
+    if (bottom > drawDepth) break;
+    d.Draw_Line(XL, y0 - s * bottom, XR, y0 - s * bottom);
+    if (!layersOnly) {
+      d.Draw_BiaoGao(xMark, y0 - s * bottom, g0 - bottom);
+      d.Draw_Dim_Points(XL, y0 - s * top, XL, y0 - s * bottom, Format("%.3f", bottom - top).c_str(), 1, 1);
+    }
+    top = bottom;
+  }
+  if (!layersOnly && m_pItem && m_fWaterDepth < drawDepth)
+    m_pItem->DrawWaterLevelMark(d, x0 + s * 0.9f * xl, y0 - s * m_fWaterDepth, d.m_fTextHeight, g0 - m_fWaterDepth);
+  d.Pop_ENV();
+  return 1;
+}
 
 int CTreatFoundation::DrawSymbol(CBase_SGT& d, float k, float x, float y) const {
   const float B = m_fB, D = m_fD;
@@ -472,8 +511,11 @@ int CTreatItem::DrawSketch(const char* path) {
 
 void CTreatItem::DrawSketch(CBase_SGT& d) {
   Prepare(d);
-  Scale s;
-  DrawTreatment(d, *this, true, false, s);
+  d.Push_ENV();
+  d.SetCurStyle("HZ");
+  if (m_nMethod == 0) m_Cushion.Draw(d, 1, 0, 0, 0);
+  else if (CTreatMethod* m = GetMethod()) m->DrawTreatment(d, 1, 0, 0, 0);
+  d.Pop_ENV();
 }
 
 void CTreatItem::DrawLayoutPicture(CBase_SGT& d) {
@@ -528,104 +570,22 @@ void CTreatItem::DrawLayoutPicture(CBase_SGT& d) {
   }
 }
 
-int CTreatItem::DrawStressDistribution(const char* path) {
-  std::vector<float> zs, pz;
-  CTreatMethod* m = m_nMethod == 0 ? nullptr : GetMethod();
-  if (m_nMethod == 0) m_Cushion.CheckUnderlyingLayers(nullptr, &zs, &pz);
-  else if (m) m->CheckTreatedLayers(nullptr, &zs, &pz);
-  else return 0;
-  if (zs.size() < 2) return 0;
-  CBase_SGT d;
-  Prepare(d);
-  Scale s;
-  DrawTreatment(d, *this, false, false, s);
-  const float k = s.k, h = s.h, r = m_fStressScale;
-  const float x0 = k * m_Foundation.m_fX0, perKpa = k * r / 50.0f;
-  const float base = m_Foundation.m_fD, t = GetTreatmentDepth();
-  const bool cushion = m == nullptr;
-  // The cushion's layers hold the cushion in place of the soil it replaced.
-  const CTreatSoilLayers layers = cushion ? m_Cushion.BuildCushionLayers(1) : m_SoilLayers;
-  const float T = layers.GetTotalThickness();
-  // The cushion's labels are the smaller: its drawing's text is the larger.
-  const float labelHeight = cushion ? h / 2 : h;
-  const float labels = k * s.left;
-  std::vector<float> points{base, t, T};
-  float z = 0;
-  for (int i = 0; i < layers.m_nCalcLayers; ++i) {
-    z += layers.m_CalcLayers[static_cast<size_t>(i)].m_fThick;
-    if (!cushion || (z > t && z < T - 0.1f)) points.push_back(z);
+namespace {
+
+// A polyline through the values vs (kPa) at the depths ds, on the stress
+// drawing's value axis.
+void StressLine(CBase_SGT& d, float x0, float perKpa, float k, const std::vector<float>& vs, const std::vector<float>& ds) {
+  if (vs.size() < 2) return;
+  std::vector<float> xs, ys;
+  for (size_t i = 0; i < vs.size(); ++i) {
+    xs.push_back(x0 + vs[i] * perKpa);
+    ys.push_back(-ds[i] * k);
   }
-  points = Depths(points);
-  if (cushion) points.erase(std::remove_if(points.begin(), points.end(), [&](float v) { return v < base; }), points.end());
-  auto label = [&](float x, float zz, float v) { d.Draw_Text(x, -zz * k, labelHeight, 0, Format("%6.1f", v).c_str()); };
-  auto line = [&](const std::vector<float>& vs, const std::vector<float>& ds) {
-    if (vs.size() < 2) return;
-    std::vector<float> xs, ys;
-    for (size_t i = 0; i < vs.size(); ++i) {
-      xs.push_back(x0 + vs[i] * perKpa);
-      ys.push_back(-ds[i] * k);
-    }
-    d.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
-  };
-  // Self-weight stress: the cushion's from its base down, a pile method's from the surface.
-  const char* pczColour = cushion ? "3" : "5";
-  std::vector<float> pcz, pczDepth;
-  if (!cushion) {
-    pcz.push_back(0.0f);
-    pczDepth.push_back(0.0f);
-  }
-  d.SetCurColor(pczColour);
-  for (float zz : points) {
-    pczDepth.push_back(zz);
-    pcz.push_back(layers.GetSelfWeightStress(0.0f, zz, 0));
-    label(labels, zz, pcz.back());
-  }
-  line(pcz, pczDepth);
-  // Bearing, a step at each boundary: the cushion's labels both sides of it, a
-  // pile method's the value below; composite within the treated zone, natural below it.
-  std::vector<float> fz, fzDepth;
-  auto add = [&](float zz, float v, bool labelled) {
-    fz.push_back(v);
-    fzDepth.push_back(zz);
-    if (labelled) label(labels + 10 * h, zz, v);
-  };
-  d.SetCurColor("1");
-  if (cushion) {
-    add(base, layers.GetCorrectedBearing(layers.m_fB0, base, 0), true);
-    for (float zz : points) {
-      if (zz <= base + 0.001f) continue;
-      add(zz, layers.GetCorrectedBearing(layers.m_fB0, zz, 1), true);
-      add(zz, layers.GetCorrectedBearing(layers.m_fB0, zz, 0), true);
-    }
-  } else {
-    add(base, m->GetCorrectedCompositeBearing(base, 0), true);
-    z = 0;
-    for (int i = 0; i < layers.m_nCalcLayers; ++i) {
-      z += layers.m_CalcLayers[static_cast<size_t>(i)].m_fThick;
-      if (z <= base + 0.00001f || z >= t - 0.00001f) continue;
-      add(z, m->GetCorrectedCompositeBearing(z, 1), false);
-      add(z, m->GetCorrectedCompositeBearing(z, 0), true);
-    }
-    add(t, m->GetCorrectedCompositeBearing(t, 1), false);
-    add(t, layers.GetCorrectedBearing(layers.m_fB0, t, 0), true);
-    z = 0;
-    for (int i = 0; i < layers.m_nCalcLayers; ++i) {
-      z += layers.m_CalcLayers[static_cast<size_t>(i)].m_fThick;
-      if (z <= t + 0.00001f) continue;
-      add(z, layers.GetCorrectedBearing(layers.m_fB0, z, 1), false);
-      add(z, layers.GetCorrectedBearing(layers.m_fB0, z, 0), true);
-    }
-  }
-  line(fz, fzDepth);
-  // Additional pressure, and with the self-weight stress.
-  d.SetCurColor("4");
-  for (size_t i = 0; i < pz.size(); ++i) label(labels + 5 * h, zs[i], pz[i]);
-  line(pz, zs);
-  std::vector<float> sum;
-  for (size_t i = 0; i < pz.size(); ++i) sum.push_back(pz[i] + layers.GetSelfWeightStress(0.0f, zs[i], 0));
-  d.SetCurColor("6");
-  line(sum, zs);
-  // Legend, axis and grid.
+  d.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+}
+
+// The legend, the value axis and the grid of 100 to 500 kPa.
+void StressFrame(CBase_SGT& d, float labels, float h, float x0, float perKpa, float k, float T, const char* pczColour) {
   struct Key {
     float x, y;
     const char* colour;
@@ -647,64 +607,233 @@ int CTreatItem::DrawStressDistribution(const char* path) {
     d.SetCurColor("7");
     d.Draw_Text(x0 + v * perKpa - h, -T * k - 2 * h, h * 0.7f, 0, std::to_string(v).c_str());
   }
+}
+
+// The cumulative settlement down the rows, from the base: a polyline with
+// each point's value and the curve's caption at its end.
+void SettlementCurve(CBase_SGT& d, float x0, float perMm, float k, float base, float labelHeight, float h,
+                     const std::vector<float>& zs, const std::vector<float>& ss, const char* colour, float labelGap,
+                     const char* caption, float capDx, float capDy) {
+  std::vector<float> xs{x0}, ys{-base * k};
+  float sum = 0;
+  d.SetCurColor(colour);
+  for (size_t i = 0; i < zs.size(); ++i) {
+    sum += ss[i];
+    xs.push_back(x0 + sum * perMm);
+    ys.push_back(-(base + zs[i]) * k);
+    d.Draw_Text(xs.back() + labelGap, ys.back(), labelHeight, 0, Format("%.2f", sum).c_str());
+  }
+  d.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
+  d.Draw_Text(xs.back() + capDx, ys.back() + capDy, h * 0.6f, 0, caption);
+}
+
+}  // namespace
+
+int CTreatCushion::DrawStressDistribution(const char* path) {
+  if (!m_pItem) return 0;
+  CTreatItem& item = *m_pItem;
+  std::vector<float> zs, pz;
+  CheckUnderlyingLayers(nullptr, &zs, &pz);
+  if (zs.size() < 2) return 0;
+  CBase_SGT d;
+  Prepare(d);
+  Draw(d, 0, 0, 0, 0);
+  const float k = m_fDrawScale, h = m_fDrawText, r = item.m_fStressScale;
+  const float x0 = k * item.m_Foundation.m_fX0, perKpa = k * r / 50.0f;
+  const float base = item.m_Foundation.m_fD, t = item.GetTreatmentDepth();
+  // The cushion's layers hold the cushion in place of the soil it replaced.
+  const CTreatSoilLayers layers = BuildCushionLayers(1);
+  const float T = layers.GetTotalThickness();
+  const float labels = k * m_fDrawLeft;
+  std::vector<float> points{base, t, T};
+  float z = 0;
+  for (int i = 0; i < layers.m_nCalcLayers; ++i) {
+    z += layers.m_CalcLayers[static_cast<size_t>(i)].m_fThick;
+    if (z > t && z < T - 0.1f) points.push_back(z);
+  }
+  points = Depths(points);
+  points.erase(std::remove_if(points.begin(), points.end(), [&](float v) { return v < base; }), points.end());
+  auto label = [&](float x, float zz, float v) { d.Draw_Text(x, -zz * k, h / 2, 0, Format("%6.1f", v).c_str()); };
+  // Self-weight stress from the base down.
+  std::vector<float> pcz, pczDepth;
+  d.SetCurColor("3");
+  for (float zz : points) {
+    pczDepth.push_back(zz);
+    pcz.push_back(layers.GetSelfWeightStress(0.0f, zz, 0));
+    label(labels, zz, pcz.back());
+  }
+  StressLine(d, x0, perKpa, k, pcz, pczDepth);
+  // Bearing, a step at each boundary: the values of the layer above and below.
+  std::vector<float> fz, fzDepth;
+  auto add = [&](float zz, float v) {
+    fz.push_back(v);
+    fzDepth.push_back(zz);
+    label(labels, zz, v);
+  };
+  d.SetCurColor("1");
+  add(base, layers.GetCorrectedBearing(layers.m_fB0, base, 0));
+  for (float zz : points) {
+    if (zz <= base + 0.001f) continue;
+    add(zz, layers.GetCorrectedBearing(layers.m_fB0, zz, 1));
+    add(zz, layers.GetCorrectedBearing(layers.m_fB0, zz, 0));
+  }
+  StressLine(d, x0, perKpa, k, fz, fzDepth);
+  // Additional pressure, and with the self-weight stress.
+  d.SetCurColor("4");
+  for (size_t i = 0; i < pz.size(); ++i) label(labels + 5 * h, zs[i], pz[i]);
+  StressLine(d, x0, perKpa, k, pz, zs);
+  std::vector<float> sum;
+  for (size_t i = 0; i < pz.size(); ++i) sum.push_back(pz[i] + layers.GetSelfWeightStress(0.0f, zs[i], 0));
+  d.SetCurColor("6");
+  StressLine(d, x0, perKpa, k, sum, zs);
+  StressFrame(d, labels, h, x0, perKpa, k, T, "3");
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
-int CTreatItem::DrawSettlementCurves(const char* path) {
+int CTreatMethod::DrawStressDiagram(const char* path) {
+  if (!m_pItem) return 0;
+  CTreatItem& item = *m_pItem;
+  std::vector<float> zs, pz;
+  CheckTreatedLayers(nullptr, &zs, &pz);
+  if (zs.size() < 2) return 0;
+  CBase_SGT d;
+  Prepare(d);
+  DrawTreatment(d, 0, 0, 0, 0);
+  const float k = m_fDrawScale, h = m_fTextHeight, r = item.m_fStressScale;
+  const float x0 = k * item.m_Foundation.m_fX0, perKpa = k * r / 50.0f;
+  const float base = item.m_Foundation.m_fD, t = item.GetTreatmentDepth();
+  const CTreatSoilLayers& layers = item.m_SoilLayers;
+  const float T = layers.GetTotalThickness();
+  const float labels = k * m_fDrawLeft;
+  std::vector<float> points{base, t, T};
+  float z = 0;
+  for (int i = 0; i < layers.m_nCalcLayers; ++i) {
+    z += layers.m_CalcLayers[static_cast<size_t>(i)].m_fThick;
+    points.push_back(z);
+  }
+  points = Depths(points);
+  auto label = [&](float x, float zz, float v) { d.Draw_Text(x, -zz * k, h, 0, Format("%6.1f", v).c_str()); };
+  // Self-weight stress from the surface.
+  std::vector<float> pcz{0.0f}, pczDepth{0.0f};
+  d.SetCurColor("5");
+  for (float zz : points) {
+    pczDepth.push_back(zz);
+    pcz.push_back(layers.GetSelfWeightStress(0.0f, zz, 0));
+    label(labels, zz, pcz.back());
+  }
+  StressLine(d, x0, perKpa, k, pcz, pczDepth);
+  // Bearing, a step at each boundary labelled with the value below it:
+  // composite within the treated zone, natural below it.
+  std::vector<float> fz, fzDepth;
+  auto add = [&](float zz, float v, bool labelled) {
+    fz.push_back(v);
+    fzDepth.push_back(zz);
+    if (labelled) label(labels + 10 * h, zz, v);
+  };
+  d.SetCurColor("1");
+  add(base, GetCorrectedCompositeBearing(base, 0), true);
+  z = 0;
+  for (int i = 0; i < layers.m_nCalcLayers; ++i) {
+    z += layers.m_CalcLayers[static_cast<size_t>(i)].m_fThick;
+    if (z <= base + 0.00001f || z >= t - 0.00001f) continue;
+    add(z, GetCorrectedCompositeBearing(z, 1), false);
+    add(z, GetCorrectedCompositeBearing(z, 0), true);
+  }
+  add(t, GetCorrectedCompositeBearing(t, 1), false);
+  add(t, layers.GetCorrectedBearing(layers.m_fB0, t, 0), true);
+  z = 0;
+  for (int i = 0; i < layers.m_nCalcLayers; ++i) {
+    z += layers.m_CalcLayers[static_cast<size_t>(i)].m_fThick;
+    if (z <= t + 0.00001f) continue;
+    add(z, layers.GetCorrectedBearing(layers.m_fB0, z, 1), false);
+    add(z, layers.GetCorrectedBearing(layers.m_fB0, z, 0), true);
+  }
+  StressLine(d, x0, perKpa, k, fz, fzDepth);
+  d.SetCurColor("4");
+  for (size_t i = 0; i < pz.size(); ++i) label(labels + 5 * h, zs[i], pz[i]);
+  StressLine(d, x0, perKpa, k, pz, zs);
+  std::vector<float> sum;
+  for (size_t i = 0; i < pz.size(); ++i) sum.push_back(pz[i] + layers.GetSelfWeightStress(0.0f, zs[i], 0));
+  d.SetCurColor("6");
+  StressLine(d, x0, perKpa, k, sum, zs);
+  StressFrame(d, labels, h, x0, perKpa, k, T, "5");
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+int CTreatCushion::DrawSettlementCurve(const char* path) {
+  if (!m_pItem) return 0;
+  CTreatItem& item = *m_pItem;
   std::vector<float> depth, settle;
-  WriteSettlement(nullptr, &depth, &settle, 1);
+  item.WriteSettlement(nullptr, &depth, &settle, 1);
   if (depth.empty()) return 0;
   CBase_SGT d;
   Prepare(d);
-  Scale s;
-  DrawTreatment(d, *this, false, false, s);
-  const float k = s.k, h = s.h, base = m_Foundation.m_fD;
-  const float x0 = k * m_Foundation.m_fX0, perMm = k * m_fSettleScale / 5.0f;
-  const float labelHeight = m_nMethod == 0 ? h : h * 0.5f;
-  auto curve = [&](const std::vector<float>& zs, const std::vector<float>& ss, const char* colour, float labelGap,
-                   const char* caption, float capDx, float capDy) {
-    std::vector<float> xs{x0}, ys{-base * k};
-    float sum = 0;
-    d.SetCurColor(colour);
-    for (size_t i = 0; i < zs.size(); ++i) {
-      sum += ss[i];
-      xs.push_back(x0 + sum * perMm);
-      ys.push_back(-(base + zs[i]) * k);
-      d.Draw_Text(xs.back() + labelGap, ys.back(), labelHeight, 0, Format("%.2f", sum).c_str());
-    }
-    d.Draw_Lines(static_cast<int>(xs.size()), xs.data(), ys.data());
-    d.Draw_Text(xs.back() + capDx, ys.back() + capDy, h * 0.6f, 0, caption);
-  };
-  curve(depth, settle, "6", h, "处理后的沉降曲线", -h, 2 * h);
+  Draw(d, 0, 0, 0, 0);
+  const float k = m_fDrawScale, h = m_fDrawText, base = item.m_Foundation.m_fD;
+  const float x0 = k * item.m_Foundation.m_fX0, perMm = k * item.m_fSettleScale / 5.0f;
+  SettlementCurve(d, x0, perMm, k, base, h, h, depth, settle, "6", h, "处理后的沉降曲线", -h, 2 * h);
   std::vector<float> depth0, settle0;
-  WriteSettlement(nullptr, &depth0, &settle0, 0);
-  if (!depth0.empty()) curve(depth0, settle0, "3", 2 * h, "处理前的沉降曲线", h, 5 * h);
+  item.WriteSettlement(nullptr, &depth0, &settle0, 0);
+  if (!depth0.empty()) SettlementCurve(d, x0, perMm, k, base, h, h, depth0, settle0, "3", 2 * h, "处理前的沉降曲线", h, 5 * h);
   d.SetCurColor("8");
-  d.Draw_Line(x0, -base * k, x0, -m_SoilLayers.GetTotalThickness() * k);
+  d.Draw_Line(x0, -base * k, x0, -item.m_SoilLayers.GetTotalThickness() * k);
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
-int CTreatItem::DrawConstructionPlan(const char* path) {
-  // The section and plan at the item's scale on the sheet: a pile method's with
-  // its lower-left corner 30 mm inside the sheet's corner, the cushion's with
-  // its ground point at half the sheet's height side and a fifth of its width side.
-  CBase_SGT a;
-  Prepare(a);
-  a.SetBiLiChi(1);
-  Scale s;
-  DrawTreatment(a, *this, true, true, s);
+int CTreatMethod::DrawSettlementCurves(const char* path) {
+  if (!m_pItem) return 0;
+  CTreatItem& item = *m_pItem;
+  std::vector<float> depth, settle;
+  item.WriteSettlement(nullptr, &depth, &settle, 1);
+  if (depth.empty()) return 0;
+  CBase_SGT d;
+  Prepare(d);
+  DrawTreatment(d, 0, 0, 0, 0);
+  const float k = m_fDrawScale, h = m_fTextHeight, base = item.m_Foundation.m_fD;
+  const float x0 = k * item.m_Foundation.m_fX0, perMm = k * item.m_fSettleScale / 5.0f;
+  SettlementCurve(d, x0, perMm, k, base, h * 0.5f, h, depth, settle, "6", h, "处理后的沉降曲线", -h, 2 * h);
+  std::vector<float> depth0, settle0;
+  item.WriteSettlement(nullptr, &depth0, &settle0, 0);
+  if (!depth0.empty())
+    SettlementCurve(d, x0, perMm, k, base, h * 0.5f, h, depth0, settle0, "3", 2 * h, "处理前的沉降曲线", h, 5 * h);
+  d.SetCurColor("8");
+  d.Draw_Line(x0, -base * k, x0, -item.m_SoilLayers.GetTotalThickness() * k);
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+namespace {
+const float kSheetSides[5][2] = {{841, 1189}, {594, 841}, {420, 594}, {297, 420}, {210, 297}};
+}
+
+int CTreatCushion::DrawConstructionDrawing(const char* path) {
+  // The section's ground point at half the sheet's first side and a fifth of
+  // its second, the plan below it.
+  if (!m_pItem) return 0;
   CBase_SGT b;
   Prepare(b);
   b.SetBiLiChi(1);
-  const int sheet = std::clamp(m_nSheet, 0, 4);
+  const int sheet = std::clamp(m_pItem->m_nSheet, 0, 4);
   b.Draw_TuKuang(0, 0, sheet, 0, 0);
   b.SetCurStyle("HZ");
-  if (m_nMethod == 0) {
-    static const float kSides[5][2] = {{841, 1189}, {594, 841}, {420, 594}, {297, 420}, {210, 297}};
-    b.InsertDxf(&a, kSides[sheet][0] / 2, 0.2f * kSides[sheet][1], 0.0f, 1.0f, 1.0f);
-  } else {
-    const CFRect r = a.GetFRect();
-    b.InsertDxf(&a, 30.0f - std::min(r.left, r.right), 30.0f - std::min(r.top, r.bottom), 0.0f, 1.0f, 1.0f);
-  }
+  Draw(b, 1, kSheetSides[sheet][0] / 2, 0.2f * kSheetSides[sheet][1], 1);
+  return b.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
+int CTreatMethod::DrawConstructionDrawing(const char* path) {
+  // The section and plan at the item's scale with their lower-left corner
+  // 30 mm inside the sheet's corner.
+  if (!m_pItem) return 0;
+  CBase_SGT a;
+  Prepare(a);
+  a.SetBiLiChi(1);
+  DrawTreatment(a, 1, 0, 0, 1);
+  CBase_SGT b;
+  Prepare(b);
+  b.SetBiLiChi(1);
+  const int sheet = std::clamp(m_pItem->m_nSheet, 0, 4);
+  b.Draw_TuKuang(0, 0, sheet, 0, 0);
+  b.SetCurStyle("HZ");
+  const CFRect r = a.GetFRect();
+  b.InsertDxf(&a, 30.0f - std::min(r.left, r.right), 30.0f - std::min(r.top, r.bottom), 0.0f, 1.0f, 1.0f);
   return b.Write_MemDxf_To_File(path) ? 1 : 0;
 }

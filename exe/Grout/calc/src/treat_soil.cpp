@@ -223,7 +223,9 @@ int CTreatSoilLayers::IsInputLayerAboveWater(int n) const {
   for (int i = 0; i < m_nLayers; ++i) total += m_Layers[i].m_fThick;
   if (m_fWaterDepth > total) return 1;
   float top = 0.0f;
-  int holding = m_nLayers - 1;
+  // A table just above the surface that no boundary rule catches holds no
+  // layer, so no layer is above it; one at the last bottom is in the last layer.
+  int holding = -1;
   for (int i = 0; i < m_nLayers; ++i) {
     const float bottom = top + m_Layers[i].m_fThick;
     if (std::fabs(m_fWaterDepth - top) < 0.00001f || (m_fWaterDepth > top && m_fWaterDepth < bottom)) {
@@ -232,6 +234,7 @@ int CTreatSoilLayers::IsInputLayerAboveWater(int n) const {
     }
     top = bottom;
   }
+  if (holding < 0 && m_fWaterDepth > 0.0f) holding = m_nLayers - 1;
   return n < holding ? 1 : 0;
 }
 

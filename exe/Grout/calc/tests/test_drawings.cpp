@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "drawkit3d/base_sgt.h"
 #include "grout_fixtures.h"
 #include "suite/dxf_audit.h"
 #include "suite/dxf_texts.h"
@@ -46,6 +47,17 @@ Drawn ReadDrawing(const std::string& file) {
   return out;
 }
 
+// The result drawings of the item's method: the cushion's or the pile method's own.
+int DrawStress(CTreatItem& item, const std::string& file) {
+  return item.m_nMethod == 0 ? item.m_Cushion.DrawStressDistribution(file.c_str())
+                             : item.GetMethod()->DrawStressDiagram(file.c_str());
+}
+
+int DrawSheet(CTreatItem& item, const std::string& file) {
+  return item.m_nMethod == 0 ? item.m_Cushion.DrawConstructionDrawing(file.c_str())
+                             : item.GetMethod()->DrawConstructionDrawing(file.c_str());
+}
+
 bool Has(const Drawn& d, const std::string& text) { return std::find(d.texts.begin(), d.texts.end(), text) != d.texts.end(); }
 
 TEST(Drawings, CalculationWritesTheSketchAndTheThreeResultDrawings) {
@@ -80,7 +92,7 @@ TEST(Drawings, PlanDrawsEveryCountedPile) {
   CTreatMethod& m = *item.GetMethod();
   m.m_nLayout = 0;
   const std::string file = dir.Folder() + "plan.DXF";
-  ASSERT_EQ(item.DrawConstructionPlan(file.c_str()), 1);
+  ASSERT_EQ(DrawSheet(item, file), 1);
   const std::string bytes = suite_test::ReadFile(file);
   int circles = 0;
   for (size_t at = bytes.find("\nCIRCLE"); at != std::string::npos; at = bytes.find("\nCIRCLE", at + 1)) ++circles;
@@ -195,7 +207,7 @@ TEST(Drawings, PileSectionLayersAreDrawnAsTheLayerSetDrawsThem) {
   grout_test::Prepare(item);
   const std::string sketch = dir.Folder() + "sketch.DXF", sheet = dir.Folder() + "sheet.DXF";
   ASSERT_EQ(item.DrawSketch(sketch.c_str()), 1);
-  ASSERT_EQ(item.DrawConstructionPlan(sheet.c_str()), 1);
+  ASSERT_EQ(DrawSheet(item, sheet), 1);
   auto find = [](const std::vector<PlacedText>& all, const std::string& text) {
     std::vector<PlacedText> hits;
     for (const PlacedText& t : all)
@@ -239,7 +251,7 @@ TEST(Drawings, ConstructionDrawingSheetIsClampedToTheSizesThereAre) {
     grout_test::Prepare(item);
     item.m_nSheet = sheet;
     const std::string file = dir.Folder() + "sheet.DXF";
-    ASSERT_EQ(item.DrawConstructionPlan(file.c_str()), 1);
+    ASSERT_EQ(DrawSheet(item, file), 1);
     widest[n++] = ReadDrawing(file).maxX;
   }
   EXPECT_GE(widest[0], 1189.0f - 1.0f) << "below A0 draws A0";
@@ -257,7 +269,7 @@ TEST(Drawings, ConstructionDrawingTextsDoNotRunTogether) {
     grout_test::Prepare(item);
     item.GetMethod()->m_nLayout = layout;
     const std::string file = dir.Folder() + "plan.DXF";
-    ASSERT_EQ(item.DrawConstructionPlan(file.c_str()), 1);
+    ASSERT_EQ(DrawSheet(item, file), 1);
     suite_test::Screenshot(file, "plan_layout" + std::to_string(layout));
     const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(file);
     ASSERT_TRUE(d.read);
@@ -388,7 +400,7 @@ TEST(Drawings, StressDrawingLabelsEachDepthOncePerCurve) {
   grout_test::Prepare(item);
   ASSERT_EQ(item.CheckInput(), 0);
   const std::string file = dir.Folder() + "stress.DXF";
-  ASSERT_EQ(item.DrawStressDistribution(file.c_str()), 1);
+  ASSERT_EQ(DrawStress(item, file), 1);
   const std::vector<PlacedText> texts = PlacedTexts(file);
   int labels = 0;
   for (size_t i = 0; i < texts.size(); ++i) {
@@ -408,7 +420,7 @@ TEST(Drawings, CushionStressDrawingStartsTheSelfWeightStressAtTheBase) {
   CTreatItem item;
   grout_test::Prepare(item);
   const std::string file = dir.Folder() + "stress.DXF";
-  ASSERT_EQ(item.DrawStressDistribution(file.c_str()), 1);
+  ASSERT_EQ(DrawStress(item, file), 1);
   const CTreatCushion& c = item.m_Cushion;
   const float D = item.m_Foundation.m_fD;
   const float k = c.m_fDrawBase / (D + c.m_fZ + std::max({c.m_fB1, c.m_fB2, item.m_Foundation.m_fB}));
@@ -431,6 +443,32 @@ TEST(Drawings, CushionStressDrawingStartsTheSelfWeightStressAtTheBase) {
   EXPECT_TRUE(labelled) << text;
 }
 
+// The cushion's stress labels, self-weight stress and bearing alike, stand
+// at the left end of the section's range.
+TEST(Drawings, CushionStressDrawingLabelsTheBearingAtTheLeftEnd) {
+  suite_test::TempDir dir("grout_draw");
+  CTreatItem item;
+  grout_test::Prepare(item);
+  const std::string file = dir.Folder() + "stress.DXF";
+  ASSERT_EQ(DrawStress(item, file), 1);
+  const CTreatCushion& c = item.m_Cushion;
+  const float left = c.m_fDrawScale * c.m_fDrawLeft;
+  const CTreatSoilLayers layers = c.BuildCushionLayers(1);
+  char text[32];
+  std::snprintf(text, sizeof text, "%6.1f", layers.GetCorrectedBearing(layers.m_fB0, item.m_Foundation.m_fD, 0));
+  int bearing = 0;
+  for (const PlacedText& t : PlacedTexts(file)) {
+    if (t.colour != 1 || t.text.find('.') == std::string::npos) continue;  // not the legend
+    ++bearing;
+    EXPECT_NEAR(t.x, left, 0.01f) << t.text;
+  }
+  EXPECT_GT(bearing, 2);
+  bool atBase = false;
+  for (const PlacedText& t : PlacedTexts(file))
+    if (t.colour == 1 && t.text == text && std::fabs(t.y + item.m_Foundation.m_fD * c.m_fDrawScale) < 0.01f) atBase = true;
+  EXPECT_TRUE(atBase) << text;
+}
+
 // The cushion's construction drawing stands its section's ground point at half
 // the sheet's short side and a fifth of its long side, the plan below the section.
 TEST(Drawings, CushionConstructionDrawingStandsOnTheSheetWithThePlanBelow) {
@@ -439,7 +477,7 @@ TEST(Drawings, CushionConstructionDrawingStandsOnTheSheetWithThePlanBelow) {
   grout_test::Prepare(item);
   item.m_nSheet = 1;
   const std::string file = dir.Folder() + "sheet.DXF";
-  ASSERT_EQ(item.DrawConstructionPlan(file.c_str()), 1);
+  ASSERT_EQ(DrawSheet(item, file), 1);
   const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(file);
   ASSERT_TRUE(d.read);
   const DxfText* section = nullptr;
@@ -493,7 +531,7 @@ TEST(Drawings, SectionTitleStandsBelowTheLayersDrawnUnderThePiles) {
   item.m_fDrawDepth = item.m_SoilLayers.GetTotalThickness();
   ASSERT_GT(item.m_fDrawDepth, item.GetTreatmentDepth() + 3.0f);
   const std::string file = dir.Folder() + "sheet.DXF";
-  ASSERT_EQ(item.DrawConstructionPlan(file.c_str()), 1);
+  ASSERT_EQ(DrawSheet(item, file), 1);
   DXF d;
   ASSERT_EQ(d.Read_FileDxf_To_Mem(file.c_str()), 1);
   float title = 1e30f;
@@ -629,7 +667,7 @@ TEST(Drawings, DrawingLeavesItsScaleAndGroundLineInTheMethod) {
   EXPECT_NEAR(m.m_fDrawLeft, -W / 2 - 10 * m.m_fTextHeight / k, 1e-4f);
   EXPECT_NEAR(m.m_fDrawRight, W / 2 + 10 * m.m_fTextHeight / k, 1e-4f);
   // The construction drawing is at the item's scale.
-  ASSERT_EQ(item.DrawConstructionPlan((dir.Folder() + "sheet.DXF").c_str()), 1);
+  ASSERT_EQ(DrawSheet(item, dir.Folder() + "sheet.DXF"), 1);
   EXPECT_NEAR(m.m_fDrawScale, 1000.0f / item.m_nDrawScale, 1e-4f);
 }
 
@@ -665,7 +703,9 @@ TEST(Drawings, SectionDrawsTheCushionEvenWhenItHasNoThickness) {
     item.GetMethod()->m_nCushionThick = thick;
     const std::string file = dir.Folder() + "sketch.DXF";
     ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
-    if (thick > 0) EXPECT_TRUE(Has(ReadDrawing(file), std::to_string(thick)));
+    if (thick > 0) {
+      EXPECT_TRUE(Has(ReadDrawing(file), std::to_string(thick)));
+    }
     // The section's cushion and the plan's: two closed outlines in the cushion colour.
     EXPECT_EQ(Outlines(file, 2), 2);
     const suite_test::DxfAudit audit = suite_test::AuditDxf(file);
@@ -673,6 +713,67 @@ TEST(Drawings, SectionDrawsTheCushionEvenWhenItHasNoThickness) {
       EXPECT_TRUE(audit.Clean()) << audit.output;
     }
   }
+}
+
+// The cushion's drawings are scaled by its extents: the plan's width and
+// length, the length raised to what the section must show below the ground.
+TEST(Drawings, CushionExtentsCoverTheSectionLayersAndWater) {
+  struct Case {
+    const char* name;
+    int strip;
+    float cushionLength, drawDepth, water, e1, e2;
+  } cases[] = {
+      // D 1.5 + z 1.8 + B1 6.6 = 9.9; the layers reach 12.36 m.
+      {"rectangle", 1, 5.4f, 20.0f, 5.0f, 9.9f, 5.4f},
+      {"strip", 0, 5.4f, 20.0f, 5.0f, 9.9f, 9.9f},
+      {"short plan", 1, 1.0f, 20.0f, 5.0f, 9.9f, 3.3f},
+      {"layers below the drawing depth", 1, 5.4f, 10.0f, 5.0f, 9.9f, 12.36f},
+      {"water below the drawing depth and the layers", 1, 5.4f, 10.0f, 15.0f, 9.9f, 15.0f},
+      {"water below the drawing depth, above the layers' bottom", 1, 5.4f, 10.0f, 11.0f, 9.9f, 12.36f},
+      {"water below the drawing depth of a shallow section", 1, 5.4f, 20.0f, 50.0f, 9.9f, 50.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CTreatItem item;
+    item.m_Foundation.m_nType = c.strip;
+    item.m_Foundation.m_fL = std::min(item.m_Foundation.m_fL, c.cushionLength);
+    item.m_Cushion.m_fL1 = item.m_Cushion.m_fL2 = c.cushionLength;
+    item.m_fDrawDepth = c.drawDepth;
+    item.m_SoilLayers.m_fWaterDepth = c.water;
+    float e1 = 0, e2 = 0;
+    ASSERT_EQ(item.m_Cushion.GetDrawingExtent(&e1, &e2), 0);
+    EXPECT_NEAR(e1, c.e1, 1e-4f);
+    EXPECT_NEAR(e2, c.e2, 1e-4f);
+  }
+  CTreatItem item;
+  float e = 0;
+  EXPECT_EQ(item.m_Cushion.GetPlanExtent(&e, nullptr), -1);
+  EXPECT_EQ(item.m_Cushion.GetDrawingExtent(nullptr, &e), -1);
+}
+
+// A break line cuts only a vertical or horizontal line; nothing is drawn
+// without a pen, for a point, or on a slant.
+TEST(Drawings, BreakLineCutsOnlyStraightUpOrAcross) {
+  CTreatItem item;
+  struct Case {
+    const char* name;
+    bool pen;
+    float x1, y1, x2, y2;
+    int result;
+    bool drawn;
+  } cases[] = {
+      {"vertical", true, 0, 0, 0, 100, 0, true},  {"horizontal", true, 0, 0, 100, 0, 0, true},
+      {"slant", true, 0, 0, 100, 100, 0, false},  {"point", true, 5, 5, 5, 5, -1, false},
+      {"no pen", false, 0, 0, 0, 100, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CBase_SGT d;
+    d.New_MemDxf();
+    EXPECT_EQ(item.DrawBreakLine(c.pen ? &d : nullptr, c.x1, c.y1, c.x2, c.y2, 30, 20, 5), c.result);
+    EXPECT_EQ(d.GetEntityCount() > 0, c.drawn);
+  }
+  EXPECT_EQ(item.DrawViewTitle(nullptr, 0, 0, "剖面图", 100, 7), -1);
 }
 
 }  // namespace

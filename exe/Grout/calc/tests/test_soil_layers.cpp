@@ -91,6 +91,36 @@ TEST(SoilLayers, ChecksRefuseBadWaterAndCoefficient) {
   EXPECT_TRUE(LogHas("错误：沉降计算经验系数应大于0！"));
 }
 
+// The report's "---" for the saturated weight follows this answer; with two
+// pile lengths it is made on the input layers, and must agree with the
+// calculation layers' rules, above all for a table just above the surface.
+TEST(SoilLayers, InputLayerAboveWaterAgreesWithOrWithoutTwoPileZones) {
+  struct Case {
+    float water;
+    int above[4];
+  } cases[] = {
+      {-0.0005f, {0, 0, 0, 0}}, {-0.000005f, {0, 0, 0, 0}}, {0.0f, {0, 0, 0, 0}},
+      {1.2f, {1, 0, 0, 0}},     {2.0f, {1, 0, 0, 0}},       {50.0f, {1, 1, 1, 1}},
+  };
+  for (bool twoZones : {false, true}) {
+    CTreatItem item;
+    if (twoZones) {
+      item.m_nMethod = 11;
+      auto* multi = static_cast<CMultiPileMethod*>(item.m_Methods[11].get());
+      multi->m_fLength1 = 2.0f;
+      multi->m_fLength2 = 4.0f;
+    }
+    grout_test::Prepare(item);
+    ASSERT_EQ(item.HasTwoPileZones(), twoZones ? 1 : 0);
+    CTreatSoilLayers& S = item.m_SoilLayers;  // 1.2, 1.86, 2.3, 7.0
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "two zones " << twoZones << ", water " << c.water);
+      S.m_fWaterDepth = c.water;
+      for (int n = 0; n < 4; ++n) EXPECT_EQ(S.IsInputLayerAboveWater(n), c.above[n]) << "layer " << n;
+    }
+  }
+}
+
 TEST(SoilLayers, ThinLayersAreRemovedEvenInARow) {
   CTreatItem item;
   grout_test::Prepare(item);

@@ -65,6 +65,17 @@ class CTreatCushion {
   void GetReplacedLayerRange(int& top, int& bottom) const;
   // Pressure at the cushion bottom spread over B + 2 z tan(theta) (and L likewise).
   float BottomPressure(float netPressure) const;
+  // The section (and with the plan flag the plan) with its ground point at
+  // (x, y): the sketch's, or with the construction flag the sheet's at the
+  // item's scale.
+  int Draw(CBase_SGT& d, int plan, float x, float y, int construction);
+  // The result drawings, each written to its file; 1 when written.
+  int DrawStressDistribution(const char* path);
+  int DrawSettlementCurve(const char* path);
+  int DrawConstructionDrawing(const char* path);
+  // The widths the drawings are scaled by (m); -1 without outputs.
+  int GetPlanExtent(float* e1, float* e2) const;
+  int GetDrawingExtent(float* e1, float* e2) const;
 
   CTreatItem* m_pItem = nullptr;
   int m_nClass = 0;  // 0 A, 1 B, 2 C
@@ -75,6 +86,9 @@ class CTreatCushion {
   float m_fFak = 200.0f;
   float m_fUnitCost = 100.0f, m_fUnitTime = 1.0f, m_fCostFactor = 1.0f, m_fTimeFactor = 1.0f;
   float m_fDrawBase = 1000.0f, m_fDrawScale = 1.0f, m_fDrawText = 50.0f;
+  // The horizontal range of the last section drawn (m): the stress drawing
+  // places its labels at its left end.
+  float m_fDrawLeft = 0.0f, m_fDrawRight = 0.0f;
 };
 
 class CTreatMethod {
@@ -120,6 +134,13 @@ class CTreatMethod {
   int HasTwoPileZones() const;
   int WriteLayerTable(FILE* fp);
   int CheckTreatedLayers(FILE* fp, std::vector<float>* depth, std::vector<float>* stress);
+  // The section (and plan) of the piles with the ground point at (x0, y0): the
+  // sketch's (sheetMode 0) or the sheet's at the item's scale (1).
+  int DrawTreatment(CBase_SGT& d, int withPlan, float x0, float y0, int sheetMode);
+  // The result drawings, each written to its file; 1 when written.
+  int DrawStressDiagram(const char* path);
+  int DrawSettlementCurves(const char* path);
+  int DrawConstructionDrawing(const char* path);
 
   float Diameter() const { return m_nDiameter / 1000.0f; }
   float CushionThick() const { return m_nCushionThick / 1000.0f; }
@@ -402,9 +423,12 @@ class CTreatItem : public CJsBaseData {
   void DrawSketch(CBase_SGT& d);
   // The plan that names the foundation's and the layout's symbols.
   void DrawLayoutPicture(CBase_SGT& d);
-  int DrawStressDistribution(const char* path);
-  int DrawSettlementCurves(const char* path);
-  int DrawConstructionPlan(const char* path);
+  // The groundwater symbol at (x, y) with its level; 1.
+  int DrawWaterLevelMark(CBase_SGT& d, float x, float y, float size, float value) const;
+  // A cut through a vertical or horizontal line; -1 without a pen or a line.
+  int DrawBreakLine(CBase_SGT* d, float x1, float y1, float x2, float y2, float e, float a, float t) const;
+  // A view's title and its scale under a double line; -1 without a pen.
+  int DrawViewTitle(CBase_SGT* d, float x, float y, const char* title, int scale, float h) const;
 
   // Writes the sketch (the one given, as it is shown, or drawn anew), the
   // calculation book and the three result drawings of the item into the

@@ -11,6 +11,7 @@
 #include "mfc/cstring.h"
 
 class CTreatItem;
+class CBase_SGT;
 
 struct CTreatSoilLayer {
   int m_nType = 1;           // soil type, index into G_strTuLeiXing
@@ -54,6 +55,9 @@ class CTreatSoilLayers {
   int IsAboveWater(int n) const;
   int IsInputLayerAboveWater(int n) const;
   int WriteReport(FILE* fp) const;
+  // The input layers on a section between xl and xr (m), drawn at
+  // (x0 + s x, y0 - s depth), down to the item's drawing depth.
+  int DrawLayers(CBase_SGT& d, float xl, float xr, float s, int layersOnly, float x0, float y0) const;
   int Check() const;
   int RemoveThinLayers();
   int RemoveLayer(int n);
