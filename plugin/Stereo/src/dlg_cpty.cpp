@@ -98,14 +98,15 @@ BOOL CDlgCPTY::OnInitDialog() {
       // Two thirds for the net, the rest for the wedge below it.
       m_nWedgeTop = m_rcPicture.top + int(0.66 * m_rcPicture.Height()) + 2;
     }
-  CreateDxfWnd(this, &m_projectionWnd, IDC_PICTURE, SW_SHOW);
+  PlaceDrawingWindow(&m_projectionWnd, IDC_PICTURE, SW_SHOW, m_rcProjection);
   m_projectionWnd.m_bMouseMsg = 1;
   m_projectionWnd.m_pText = &m_strReadout;
-  CreateDxfWnd(this, &m_wedgeWnd, IDC_WEDGE, SW_HIDE);
+  PlaceDrawingWindow(&m_wedgeWnd, IDC_WEDGE, SW_HIDE, m_rcWedge);
   m_splitter.BindWithControl(this, IDC_SPLITTER);
   m_splitter.SetMinHeight(20, 50);
   m_splitter.AttachAsAbovePane(IDC_PICTURE);
   m_splitter.AttachAsBelowPane(IDC_WEDGE);
+  BuildWedgeDrawing(!(ShowsWedgeWindow() && WedgeClosed()));
   BuildProjectionDrawing();
   if (m_pData->m_nMode == 1) {
     CreateEasyTable(this, &m_paramTable, IDC_PARAM_TABLE, 5);
@@ -137,6 +138,17 @@ void CDlgCPTY::RefreshTables() {
   if (m_planeTable.m_hWnd) m_planeTable.UpdateTable();
 }
 
+bool CDlgCPTY::WedgeClosed() const { return m_pData->m_nMode == 0 || (m_pData->m_nProjCount == 2 && m_pData->m_bHasTop); }
+
+void CDlgCPTY::PlaceDrawingWindow(CDxfWnd* wnd, UINT frame, int show, CRect& rect) {
+  if (!CreateDxfWnd(this, wnd, frame, show)) return;
+  if (QWidget* at = wnd->m_hWnd->parentWidget(); at && at != m_hWnd)
+    rect = CRect(at->x(), at->y(), at->x() + at->width(), at->y() + at->height());
+  else
+    rect = CRect(wnd->m_hWnd->x(), wnd->m_hWnd->y(), wnd->m_hWnd->x() + wnd->m_hWnd->width(),
+                 wnd->m_hWnd->y() + wnd->m_hWnd->height());
+}
+
 bool CDlgCPTY::ShowsWedgeWindow() const {
   if (m_pData->m_nKind != 7) return false;
   // Stand-alone, the wedge beside the net is asked for in the table.
@@ -156,12 +168,14 @@ void CDlgCPTY::PlaceWindows() {
   if (wedge) {
     const int split = std::clamp(m_nWedgeTop, int(a.top) + 28, int(a.bottom) - 50);
     m_nWedgeTop = split;
-    net->setGeometry(QRect(a.left, a.top, a.Width(), split - 8 - a.top));
+    m_rcProjection = CRect(a.left, a.top, a.right, split - 8);
+    m_rcWedge = CRect(a.left, split, a.right, a.bottom);
     bar->m_hWnd->setGeometry(QRect(a.left, split - 7, a.Width(), 6));
-    below->setGeometry(QRect(a.left, split, a.Width(), a.bottom - split));
+    below->setGeometry(QRect(m_rcWedge.left, m_rcWedge.top, m_rcWedge.Width(), m_rcWedge.Height()));
   } else {
-    net->setGeometry(QRect(a.left, a.top, a.Width(), a.Height()));
+    m_rcProjection = a;
   }
+  net->setGeometry(QRect(m_rcProjection.left, m_rcProjection.top, m_rcProjection.Width(), m_rcProjection.Height()));
   below->setVisible(wedge);
   bar->m_hWnd->setVisible(wedge);
   m_wedgeWnd.ShowWindow(wedge ? SW_SHOW : SW_HIDE);
@@ -173,7 +187,9 @@ LRESULT CDlgCPTY::OnSplitterMoved(WPARAM distance, LPARAM) {
   CWnd* bar = GetDlgItem(IDC_SPLITTER);
   if (!bar || !bar->m_hWnd || bar->m_hWnd->isHidden() || int(distance) == 0) return 0;
   if (QWidget* below = m_wedgeWnd.m_hWnd ? m_wedgeWnd.m_hWnd->parentWidget() : nullptr) m_nWedgeTop = below->y();
-  // Both drawings are made anew for their new room.
+  // Both drawings are made anew for their new room; an invalid wedge keeps its
+  // empty window, which the new layout only moves and zooms.
+  if (m_pData->m_nKind == 7 && WedgeClosed() && m_pCalc && m_pCalc->Check_Wedge() == 1) BuildWedgeDrawing(false);
   BuildProjectionDrawing();
   return 0;
 }
@@ -192,7 +208,30 @@ void RoundedBox(CDC* dc, const CRect& r) {
     }
   dc->Polygon(pts.data(), int(pts.size()));
 }
+
+// The lines of a text, without the empty one after its last line break.
+std::vector<std::string> TextLines(const CString& text) {
+  std::vector<std::string> lines;
+  const std::string all = text.GetString();
+  for (size_t at = 0; at < all.size();) {
+    const size_t end = std::min(all.find('\n', at), all.size());
+    if (end > at) lines.push_back(all.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
+}
 }  // namespace
+
+CSize CDlgCPTY::MeasureText(CDC* dc, const CString& text) {
+  const std::vector<std::string> lines = TextLines(text);
+  int w = 0, lineHeight = 0;
+  for (const std::string& l : lines) {
+    const CSize e = dc->GetTextExtent(l.c_str());
+    w = std::max(w, int(e.cx));
+    lineHeight = std::max(lineHeight, int(e.cy));
+  }
+  return CSize(w, lineHeight * int(lines.size()));
+}
 
 void CReadoutDxfWnd::OnDraw(CDC* dc) {
   CDxfWnd::OnDraw(dc);
@@ -200,22 +239,12 @@ void CReadoutDxfWnd::OnDraw(CDC* dc) {
   CFont font;
   font.CreateFont(12, 0, 0, 0, 400, 0, 0, 0, 134, 0, 0, 0, 0, "宋体");
   CFont* oldFont = dc->SelectObject(&font);
-  // One line a row; the block stands right of the pointer with its bottom on
-  // it, and turns to the other side where it would leave the window.
-  std::vector<std::string> lines;
-  const std::string text = m_pText->GetString();
-  for (size_t at = 0; at < text.size();) {
-    const size_t end = std::min(text.find('\n', at), text.size());
-    if (end > at) lines.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  int w = 0, lineHeight = 0;
-  for (const std::string& l : lines) {
-    const CSize e = dc->GetTextExtent(l.c_str());
-    w = std::max(w, int(e.cx));
-    lineHeight = std::max(lineHeight, int(e.cy));
-  }
-  const int h = lineHeight * int(lines.size());
+  // The block stands right of the pointer with its bottom on it, and turns to
+  // the other side where it would leave the window.
+  const std::vector<std::string> lines = TextLines(*m_pText);
+  const CSize block = CDlgCPTY::MeasureText(dc, *m_pText);
+  const int w = block.cx, h = block.cy;
+  const int lineHeight = lines.empty() ? 0 : h / int(lines.size());
   CRect client;
   GetClientRect(&client);
   int left = m_ptMouse.x + 3, top = m_ptMouse.y - h;
@@ -238,38 +267,35 @@ void CReadoutDxfWnd::OnDraw(CDC* dc) {
   dc->SelectObject(oldFont);
 }
 
-void CDlgCPTY::BuildProjectionDrawing() {
-  m_pContour.reset();
+void CDlgCPTY::BuildWedgeDrawing(bool leaveEmpty) {
   m_wedgeWnd.SetDxf(nullptr);
   m_pWedgeShown.reset();
-  m_pWedge.reset();
-  // Stand-alone, the wedge needs its two planes and the top that closes it.
-  const bool formed = m_pData->m_nMode == 0 || (m_pData->m_nProjCount == 2 && m_pData->m_bHasTop);
-  if (m_pCalc && ShowsWedgeWindow() && formed) {
-    auto space = std::make_unique<CDXF_3D>();
-    space->New_MemDxf();
-    space->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-    space->Write_Tables();
-    if (m_pCalc->Draw_Wedge(space.get())) {
-      m_pWedgeShown = std::make_unique<CBase_SGT>();
-      m_pWedgeShown->New_MemDxf();
-      m_pWedgeShown->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
-      m_pWedgeShown->Write_Tables();
-      ProjectSpaceDrawing(*space, *m_pWedgeShown);
-      m_pWedge = std::move(space);
-    }
+  m_pWedge = std::make_unique<CDXF_3D>();
+  m_pWedge->New_MemDxf();
+  m_pWedge->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  m_pWedge->Write_Tables();
+  // The window shows plane drawings: the wedge in space is seen from the viewpoint.
+  if (!leaveEmpty && m_pCalc && m_pCalc->Draw_Wedge(m_pWedge.get())) {
+    m_pWedgeShown = std::make_unique<CBase_SGT>();
+    m_pWedgeShown->New_MemDxf();
+    m_pWedgeShown->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+    m_pWedgeShown->Write_Tables();
+    ProjectSpaceDrawing(*m_pWedge, *m_pWedgeShown);
   }
+  if (m_pData->m_nMode == 1) m_wedgeWnd.m_crBackground = m_pData->m_nBackground == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255);
   m_wedgeWnd.SetDxf(m_pWedgeShown.get());
+  if (m_wedgeWnd.m_hWnd) m_wedgeWnd.All();
+}
+
+void CDlgCPTY::BuildProjectionDrawing() {
+  m_pContour.reset();
   auto canvas = std::make_unique<CBase_SGT>();
   canvas->New_MemDxf();
   canvas->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   canvas->Write_Tables();
   canvas->SetCurStyle("HZ");
   if (m_pCalc) m_pCalc->Draw(canvas.get(), 0);
-  if (m_pData->m_nMode == 1) {
-    const COLORREF back = m_pData->m_nBackground == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255);
-    m_projectionWnd.m_crBackground = m_wedgeWnd.m_crBackground = back;
-  }
+  if (m_pData->m_nMode == 1) m_projectionWnd.m_crBackground = m_pData->m_nBackground == 1 ? RGB(0, 0, 0) : RGB(255, 255, 255);
   m_projectionWnd.SetDxf(canvas.get());
   m_pProjection = std::move(canvas);
   if (m_projectionWnd.m_hWnd) m_projectionWnd.All();
@@ -285,11 +311,22 @@ LRESULT CDlgCPTY::OnDataChanged(WPARAM w, LPARAM l) {
     return 0;
   }
   BuildProjectionDrawing();
+  // An invalid wedge leaves its window empty: the previous wedge no longer matches the planes.
+  BuildWedgeDrawing(!(m_pData->m_nKind == 7 && m_pCalc && m_pCalc->Check_Wedge() == 1));
   return 0;
 }
 
 LRESULT CDlgCPTY::OnTableEdited(WPARAM, LPARAM) {
-  BuildProjectionDrawing();
+  if (m_pData->m_nMode == 1 && m_pData->m_nKind == 7 && m_pData->m_bSolidScale) {
+    BuildWedgeDrawing(!(WedgeClosed() && m_pCalc && m_pCalc->Check_Wedge() == 1));
+    BuildProjectionDrawing();
+  } else if (m_pData->m_nMode == 0 && m_pData->m_nKind == 7) {
+    BuildProjectionDrawing();
+    BuildWedgeDrawing(false);
+  } else {
+    BuildProjectionDrawing();
+    BuildWedgeDrawing(true);
+  }
   return 0;
 }
 
@@ -307,17 +344,25 @@ LRESULT CDlgCPTY::OnDrawingMouse(WPARAM event, LPARAM point) {
     return 0;
   }
   if (event != DXFWND_MOUSEMOVE || m_pData->m_nKind == 8) return 0;
-  const CString before = m_strReadout;
-  m_strReadout.Empty();
-  if (m_pData->m_bShowNet) {
-    float x = 0, y = 0;
-    m_projectionWnd.m_Coor.DPtoFP(CPoint(short(LOWORD(point)), short(HIWORD(point))), x, y);
-    float lon = 0, lat = 0;
-    if (std::hypot(x, y) < m_pCalc->m_fRadius - 1 && m_pCalc->Cal_Point_JingWeiDu(x, y, lon, lat))
-      m_strReadout.Format("此点经纬度:\n(%.1f°, %.1f°)\n", lon, lat);
+  float x = 0, y = 0;
+  m_projectionWnd.m_Coor.DPtoFP(CPoint(short(LOWORD(point)), short(HIWORD(point))), x, y);
+  if (m_pData->m_bShowNet && std::hypot(x, y) < m_pCalc->m_fRadius - 1) {
+    ShowPointReadout(x, y);
+    return 0;
   }
-  if (m_strReadout != before && m_projectionWnd.m_hWnd) m_projectionWnd.Invalidate();
+  // The repaint takes away a box left from inside the circle.
+  if (!m_strReadout.IsEmpty()) {
+    m_strReadout.Empty();
+    if (m_projectionWnd.m_hWnd) m_projectionWnd.Invalidate();
+  }
   return 0;
+}
+
+void CDlgCPTY::ShowPointReadout(float x, float y) {
+  float lon = 0, lat = 0;
+  m_strReadout.Empty();
+  if (m_pCalc && m_pCalc->Cal_Point_JingWeiDu(x, y, lon, lat)) m_strReadout.Format("此点经纬度:\n(%.1f°, %.1f°)\n", lon, lat);
+  if (m_projectionWnd.m_hWnd) m_projectionWnd.Invalidate();
 }
 
 void CDlgCPTY::OnReturn() {
@@ -412,6 +457,7 @@ void CDlgCPTY::OnReadFile() {
   UpdateData(FALSE);
   RefreshTables();
   UpdateControls();
+  BuildWedgeDrawing(!(ShowsWedgeWindow() && WedgeClosed()));
   BuildProjectionDrawing();
 }
 
@@ -430,12 +476,18 @@ void CDlgCPTY::OnSaveFile() {
   if (!saved) MessageBox(CString("数据文件无法写入：") + path.c_str(), "提示", MB_ICONWARNING);
 }
 
-void CDlgCPTY::OnReadPlanes() {
-  if (m_pData->m_nKind != 8) return;
+BOOL CDlgCPTY::ImportPlaneFile() {
   CFileDialog dlg(TRUE, "txt", "*.txt", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPlaneFilter, this);
   dlg.m_ofn.lpstrInitialDir = G_strWorkPath;
-  if (dlg.DoModal() != IDOK) return;
-  if (m_pData->LoadJGMData(dlg.GetPathName())) SendMessage(kDataChanged, 0, 0);
+  if (dlg.DoModal() != IDOK) return FALSE;
+  if (!m_pData->LoadJGMData(dlg.GetPathName())) return FALSE;
+  SendMessage(kDataChanged, 0, 0);
+  return TRUE;
+}
+
+void CDlgCPTY::OnReadPlanes() {
+  if (m_pData->m_nKind != 8) return;
+  ImportPlaneFile();
   RefreshTables();
   BuildProjectionDrawing();
 }

@@ -589,6 +589,93 @@ TEST_F(StereoDialog, AClickOnTheRoseDiagramMarksItsSector) {
   EXPECT_GT(after, 0);
 }
 
+// The read-out's block: the widest line across and one line height a line
+// down; the line break that ends the text adds no empty line.
+TEST(StereoReadout, TextBlockIsTheWidestLineByTheLineCount) {
+  QImage image(200, 100, QImage::Format_RGB32);
+  CDC dc(&image);
+  CFont font;
+  font.CreateFont(12, 0, 0, 0, 400, 0, 0, 0, 134, 0, 0, 0, 0, "宋体");
+  dc.SelectObject(&font);
+  const CSize wide = dc.GetTextExtent("(123.4°, 56.7°)"), narrow = dc.GetTextExtent("此点");
+  ASSERT_GT(wide.cx, narrow.cx);
+  const struct {
+    const char* text;
+    long cx, cy;
+  } cases[] = {
+      {"此点\n(123.4°, 56.7°)\n", wide.cx, 2 * std::max(wide.cy, narrow.cy)},
+      {"(123.4°, 56.7°)\n此点", wide.cx, 2 * std::max(wide.cy, narrow.cy)},
+      {"此点", narrow.cx, narrow.cy},
+      {"", 0, 0},
+  };
+  for (const auto& c : cases) {
+    const CSize block = CDlgCPTY::MeasureText(&dc, c.text);
+    EXPECT_EQ(block.cx, c.cx) << c.text;
+    EXPECT_EQ(block.cy, c.cy) << c.text;
+  }
+}
+
+// The windows' recorded rectangles: kind 7 splits the picture with the wedge
+// from two thirds of its height down, another kind gives the net all of it.
+TEST_F(StereoDialog, DrawingWindowsRecordTheirRectangles) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  CRect net, wedge, whole;
+  Run(d, [&](CDlgCPTY& dlg) {
+    net = dlg.ProjectionRect();
+    wedge = dlg.WedgeRect();
+  });
+  EXPECT_LT(net.bottom, wedge.top);
+  EXPECT_EQ(net.left, wedge.left);
+  EXPECT_EQ(net.Width(), wedge.Width());
+  const int picture = wedge.bottom - net.top;
+  EXPECT_NEAR(wedge.top, net.top + 0.66 * picture + 2, 8) << "the bar's own room aside";
+  d.m_nKind = 8;
+  Run(d, [&](CDlgCPTY& dlg) { whole = dlg.ProjectionRect(); });
+  EXPECT_EQ(whole.top, net.top);
+  EXPECT_EQ(whole.bottom, wedge.bottom);
+}
+
+// Asked to stay empty, the wedge window shows nothing even for planes that form a wedge.
+TEST_F(StereoDialog, WedgeDrawingIsLeftEmptyWhenAsked) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  bool drawn = false, emptied = true, again = false;
+  Run(d, [&](CDlgCPTY& dlg) {
+    drawn = dlg.WedgeDrawing() != nullptr;
+    dlg.BuildWedgeDrawing(true);
+    emptied = dlg.WedgeDrawing() == nullptr;
+    dlg.BuildWedgeDrawing(false);
+    again = dlg.WedgeDrawing() && dlg.WedgeDrawing()->GetEntityCount() > 0;
+  });
+  EXPECT_TRUE(drawn);
+  EXPECT_TRUE(emptied);
+  EXPECT_TRUE(again);
+}
+
+// Reading planes: TRUE only for a file the data object takes; a cancelled
+// dialog or a refused file keeps the planes the dialog had.
+TEST_F(StereoDialog, ImportingPlanesAnswersWhetherTheyWereRead) {
+  const std::string good = work.File("planes.txt"), bad = work.File("bad.txt");
+  suite_test::WriteFile(good, "6\n10,20\n20,30\n30,40\n40,50\n50,60\n70,80\n");
+  suite_test::WriteFile(bad, "4\n1,2\n3,4\n5,6\n7,8\n");
+  const struct {
+    std::string answer;
+    BOOL read;
+    int count;
+  } cases[] = {{"", FALSE, 5}, {bad, FALSE, 5}, {good, TRUE, 6}};
+  for (const auto& c : cases) {
+    CWedge_TYEXT d;
+    d.m_nKind = 8;
+    d.ResizeStatPlanes(5);
+    fileAnswer = c.answer;
+    BOOL read = -1;
+    Run(d, [&](CDlgCPTY& dlg) { read = dlg.ImportPlaneFile(); });
+    EXPECT_EQ(read, c.read) << c.answer;
+    EXPECT_EQ(d.m_nStatCount, c.count) << c.answer;
+  }
+}
+
 }  // namespace
 
 SUITE_GUI_TEST_MAIN()

@@ -55,6 +55,19 @@ class CDlgCPTY : public CDialog {
   LRESULT OnDrawingMouse(WPARAM event, LPARAM point);
   // The bar between the net and the wedge was dragged.
   LRESULT OnSplitterMoved(WPARAM distance, LPARAM);
+  // Puts a drawing window in place of a frame of the picture and records where it stands.
+  void PlaceDrawingWindow(CDxfWnd* wnd, UINT frame, int show, CRect& rect);
+  // The wedge of planes A and B for the window below the net; an empty drawing
+  // when asked, or when the planes form no wedge.
+  void BuildWedgeDrawing(bool leaveEmpty);
+  // The net coordinates of a drawing point for the read-out box, which the
+  // window paints beside the pointer on its repaint.
+  void ShowPointReadout(float x, float y);
+  // The block the lines of a text take in the font selected into dc: the widest
+  // line across, one line height a line down.
+  static CSize MeasureText(CDC* dc, const CString& text);
+  // The structural planes of a text file the engineer chooses; TRUE when they were read.
+  BOOL ImportPlaneFile();
   // The net coordinates under the pointer, as the read-out shows them; empty
   // when no read-out is shown (net off, outside the circle, statistics).
   CString m_strReadout;
@@ -72,9 +85,13 @@ class CDlgCPTY : public CDialog {
   CDxfWnd m_wedgeWnd;
   CySplitterWnd m_splitter;
   int m_nWedgeTop = 426;  // where the wedge window begins, in the dialog
+  const CRect& ProjectionRect() const { return m_rcProjection; }
+  const CRect& WedgeRect() const { return m_rcWedge; }
   // Whether the wedge window and the bar stand below the net: kind 7, and
   // stand-alone only with the solid-scale diagram asked for.
   bool ShowsWedgeWindow() const;
+  // Stand-alone, the wedge needs its two planes and the top that closes it.
+  bool WedgeClosed() const;
 
  private:
   void BuildProjectionDrawing();
@@ -88,6 +105,7 @@ class CDlgCPTY : public CDialog {
   void PlaceWindows();
   std::unique_ptr<CWedge_JSTY_Base> m_pCalc;
   CRect m_rcPicture{350, 8, 992, 630};  // the net's and the wedge's room together
+  CRect m_rcProjection, m_rcWedge;
   CWedge_TYEXT* m_pData;
   CMenuTable m_menu;
 };
