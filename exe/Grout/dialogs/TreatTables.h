@@ -34,6 +34,9 @@ class CTreatTable : public CEasyTableWnd {
  public:
   CTreatItem* m_pItem = nullptr;
   CString Text(int hang, int lie);
+  // The picture the title row shows (0: the captions as text).
+  int m_nTitlePicture = 0;
+  void DrawTitle(CDC* pDC) override;
 
  protected:
   void NotApplicable(int hang, int lie);
