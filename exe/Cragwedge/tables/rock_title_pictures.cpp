@@ -4,51 +4,22 @@
 // The pictures are drawn here from the tables' own widths and captions.
 #include <QCoreApplication>
 #include <QDir>
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 #include <map>
 
+#include "drawkit3d/gui/title_picture.h"
 #include "tables/RockTables.h"
 
 namespace {
-
-// A caption too wide for its column is set one character to a line.
-QString Fitted(const QString& text, const QFontMetrics& m, int width) {
-  for (const QString& line : text.split('\n'))
-    if (m.horizontalAdvance(line) > width - 2) {
-      QString stacked;
-      for (const QChar c : QString(text).remove('\n')) stacked += stacked.isEmpty() ? QString(c) : QString('\n') + c;
-      return stacked;
-    }
-  return text;
-}
 
 template <class Table>
 struct Open : Table {
   QImage Picture() {
     this->InitialAllData();
-    int width = 0;
-    for (int w : this->m_LieWidth) width += w;
-    QImage image(std::max(width, 1), std::max(this->m_nTitleHeight, 1), QImage::Format_RGB32);
-    image.fill(QColor(236, 233, 216));
-    QPainter p(&image);
-    QFont font;
-    font.setPixelSize(12);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    const QFontMetrics metrics(font);
-    int x = 0;
-    for (int lie = 1; lie <= int(this->m_LieWidth.size()); ++lie) {
-      const int w = this->m_LieWidth[lie - 1];
-      const QRect cell(x, 0, w, image.height());
-      p.drawRect(cell.adjusted(0, 0, -1, -1));
-      const QString text = QString::fromUtf8(this->GetHangLieString(0, lie).GetString());
-      p.drawText(cell, Qt::AlignCenter, Fitted(text, metrics, w));
-      x += w;
-    }
-    return image;
+    std::vector<QString> captions;
+    for (int lie = 1; lie <= int(this->m_LieWidth.size()); ++lie)
+      captions.push_back(QString::fromUtf8(this->GetHangLieString(0, lie).GetString()));
+    return DrawTitlePicture(this->m_LieWidth, this->m_nTitleHeight, captions);
   }
 };
 

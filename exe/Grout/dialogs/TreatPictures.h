@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "grout/treat_item.h"
@@ -22,6 +23,17 @@ enum : int {
   kTwoPileStaggered = 330  // the same staggered
 };
 
+// The title rows drawn as pictures: their group words stand over several
+// columns, which a grid's own one-caption-a-column titles cannot show.
+enum : int {
+  kCushionAngleTitle = 313,     // z/b; 类别 over A, B, C
+  kCompositeLayerTitle = 319,   // the composite foundation's treated layers
+  kCushionLayerTitle = 322,     // the layers the cushion replaces
+  kTwoZoneLayerTitle = 338      // the two-pile method's joint and long-pile zones
+};
+// The title row's height of those grids: two lines of words.
+constexpr int kTitlePictureHeight = 36;
+
 // The picture a row of the method page carries with its hint, chosen by the
 // item's method, the method's layout and the foundation type.
 int HintPicture(const CTreatItem& item);
@@ -34,6 +46,10 @@ bool DrawPicture(int id, CBase_SGT& d);
 // the foundation page's plan names B, L, dx, dy and the moments, the section
 // B, D, t, ZL, d and C.
 void DrawSectionBeside(const CTreatItem& item, CBase_SGT& d, float textHeight);
+
+// The title picture id drawn for columns of the given widths (pixels); a null
+// image for an id that is no title picture.
+QImage TitlePicture(int id, const std::vector<int>& widths);
 
 // The image file of picture id, rendered at the first call; empty for an id
 // that is no picture or when the file cannot be written.

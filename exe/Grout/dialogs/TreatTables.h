@@ -39,6 +39,9 @@ class CTreatTable : public CEasyTableWnd {
     m_nCurHang = hang;
     m_nCurLie = lie;
   }
+  // The picture the title row shows (0: the captions as text).
+  int m_nTitlePicture = 0;
+  void DrawTitle(CDC* pDC) override;
 
  protected:
   void NotApplicable(int hang, int lie);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/TreatPictures.h"
 #include "mfc/msgbox.h"
 
 namespace {
@@ -308,6 +309,9 @@ int CCushionAngleTable::ReSetCellData() {
   static const int kCols[] = {0, 85, 130, 175, 220, -1};
   static const char* const kTitles[] = {"z/b", "A", "B", "C"};
   IniEasyTable(0, 0, kCols, kTitles);
+  // 类别 stands over A, B and C: the title is a picture two lines high.
+  m_nTitlePicture = treat_pictures::kCushionAngleTitle;
+  m_nTitleHeight = treat_pictures::kTitlePictureHeight;
   static const char* const kRows[] = {"<0.25", "0.25", "≥0.50"};
   auto& a = m_pItem->m_Cushion.m_fAngles;
   for (int r = 0; r < 3; ++r) {
@@ -371,6 +375,7 @@ void CCushionAngleDlg::BuildLayout(CDialogLayout& l) {
 
 BOOL CCushionAngleDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  treat_pictures::InstallPictures();
   m_fTheta = m_item.m_Cushion.GetDiffusionAngle(m_item.m_Cushion.m_fZ);
   m_table.m_pItem = m_calc.m_pItem = &m_item;
   m_calc.m_pTheta = &m_fTheta;

@@ -11,6 +11,8 @@
 #include "drawkit3d/gui/dxf_render.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/gui/tablewnd.h"
+#include "drawkit3d/gui/title_picture.h"
+#include "dialogs/TreatTables.h"
 
 namespace treat_pictures {
 
@@ -236,22 +238,76 @@ void DrawSectionBeside(const CTreatItem& item, CBase_SGT& d, float textHeight) {
   g_h = saved;
 }
 
-CString PictureFile(int id) {
-  Files& f = TheFiles();
-  if (auto it = f.files.find(id); it != f.files.end()) return CString(it->second.toUtf8().constData());
-  CBase_SGT d;
-  if (!DrawPicture(id, d)) return CString();
+QImage TitlePicture(int id, const std::vector<int>& widths) {
+  const QString soil = "土的承载力(kPa)", modulus = "压缩模量(MPa)";
+  switch (id) {
+    case kCushionAngleTitle:
+      return DrawTitlePicture(widths, kTitlePictureHeight, {"z/b", "A", "B", "C"}, {{2, 4, "类别"}});
+    case kCompositeLayerTitle:
+      return DrawTitlePicture(widths, kTitlePictureHeight,
+                              {"土层", "原土", "提高系数", "桩间土fs,k", "原土", "复合地基", "原土", "复合"},
+                              {{2, 4, soil}, {5, 6, modulus}, {7, 8, "压力扩散角θ"}});
+    case kCushionLayerTitle:
+      return DrawTitlePicture(widths, kTitlePictureHeight,
+                              {"土层", "原土", "提高系数", "换填垫层", "原土", "换填垫层", "原土", "换填垫层"},
+                              {{2, 4, soil}, {5, 6, modulus}, {7, 8, "压力扩散角θ"}});
+    case kTwoZoneLayerTitle:
+      return DrawTitlePicture(widths, kTitlePictureHeight,
+                              {"土 层", "原土", "系数", "桩间土", "原土", "复合", "原土", "复合"},
+                              {{2, 4, soil}, {5, 6, modulus}, {7, 8, "压力扩散角(o)"}});
+    default:
+      return QImage();
+  }
+}
+
+namespace {
+
+// The widths the grids give the columns under each title picture.
+std::vector<int> TitleWidths(int id) {
+  std::vector<int> borders;
+  switch (id) {
+    case kCushionAngleTitle:
+      borders = {0, 85, 130, 175, 220, -1};
+      break;
+    case kCompositeLayerTitle:
+    case kCushionLayerTitle:
+      borders = treat_tables::Columns({0, 20, 70, 120, 170, 220, 270, 315, 360});
+      break;
+    case kTwoZoneLayerTitle:
+      borders = treat_tables::Columns({0, 58, 102, 149, 193, 234, 275, 318, 360});
+      break;
+    default:
+      return {};
+  }
+  std::vector<int> widths;
+  for (size_t i = 0; i + 1 < borders.size() && borders[i + 1] >= 0; ++i) widths.push_back(borders[i + 1] - borders[i]);
+  return widths;
+}
+
+bool SavePicture(Files& f, int id, const QImage& image) {
   if (f.folder.isEmpty()) {
     f.folder = QDir::temp().filePath(QString("grout-pictures-%1").arg(QCoreApplication::applicationPid()));
     if (!QDir().mkpath(f.folder)) {
       f.folder.clear();
-      return CString();
+      return false;
     }
   }
   const QString file = QDir(f.folder).filePath(QString("%1.png").arg(id));
-  if (!DxfToImage(d, QSize(440, 270)).save(file, "PNG")) return CString();
+  if (image.isNull() || !image.save(file, "PNG")) return false;
   f.files[id] = file;
-  return CString(file.toUtf8().constData());
+  return true;
+}
+
+}  // namespace
+
+CString PictureFile(int id) {
+  Files& f = TheFiles();
+  if (auto it = f.files.find(id); it != f.files.end()) return CString(it->second.toUtf8().constData());
+  if (const std::vector<int> widths = TitleWidths(id); !widths.empty())
+    return SavePicture(f, id, TitlePicture(id, widths)) ? CString(f.files[id].toUtf8().constData()) : CString();
+  CBase_SGT d;
+  if (!DrawPicture(id, d)) return CString();
+  return SavePicture(f, id, DxfToImage(d, QSize(440, 270))) ? CString(f.files[id].toUtf8().constData()) : CString();
 }
 
 void InstallPictures() {

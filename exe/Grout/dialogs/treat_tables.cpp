@@ -133,6 +133,11 @@ CString CTreatTable::Text(int hang, int lie) {
   return cell ? cell->GetText() : CString();
 }
 
+void CTreatTable::DrawTitle(CDC* pDC) {
+  if (m_nTitlePicture) DrawBmpTitle(pDC, m_nTitlePicture);
+  DrawBmpTitle(pDC, 0);
+}
+
 void CTreatTable::NotApplicable(int hang, int lie) { AddText(hang, lie, "---")->SetState(ETCELL_STATE_DISABLE); }
 
 void CTreatTable::Notify(bool rowsChanged) {
@@ -452,6 +457,8 @@ int CCompositeLayerTable::ReSetCellData() {
                                           "原土\nEs(MPa)", "换填垫层\nEs(MPa)", "原土\nθ(°)", "换填垫层\nθ(°)"};
     m_cols = treat_tables::Columns({0, 20, 70, 120, 170, 220, 270, 315, 360});
     IniEasyTable(0, 0, m_cols.data(), kTitles);
+    m_nTitlePicture = treat_pictures::kCushionLayerTitle;
+    m_nTitleHeight = treat_pictures::kTitlePictureHeight;
     const CTreatCushion& c = item.m_Cushion;
     c.GetReplacedLayerRange(top, bottom);
     if (top < 0 || bottom < top) return 1;
@@ -481,12 +488,15 @@ int CCompositeLayerTable::ReSetCellData() {
                                           "原土\nEs(MPa)", "复合\nEs(MPa)", "原土\nθ(°)", "复合\nθ(°)"};
     m_cols = treat_tables::Columns({0, 58, 102, 149, 193, 234, 275, 318, 360});
     IniEasyTable(0, 0, m_cols.data(), kTitles);
+    m_nTitlePicture = treat_pictures::kTwoZoneLayerTitle;
   } else {
     static const char* const kTitles[] = {"土层",           "原土\nfak(kPa)", "提高\n系数",     "桩间土\nfs,k(kPa)",
                                           "原土\nEs(MPa)", "复合地基\nEs(MPa)", "原土\nθ(°)", "复合\nθ(°)"};
     m_cols = treat_tables::Columns({0, 20, 70, 120, 170, 220, 270, 315, 360});
     IniEasyTable(0, 0, m_cols.data(), kTitles);
+    m_nTitlePicture = treat_pictures::kCompositeLayerTitle;
   }
+  m_nTitleHeight = treat_pictures::kTitlePictureHeight;
   for (int i = top, row = 1; i <= bottom; ++i, ++row) {
     CTreatSoilLayer& l = S.m_CalcLayers[i];
     const bool joint = l.m_nSource == i;

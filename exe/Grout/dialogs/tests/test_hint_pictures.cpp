@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ToolDlgs.h"
 #include "dialogs/TreatPictures.h"
 #include "dialogs/TreatTables.h"
 #include "drawkit3d/dxf_entity.h"
@@ -173,7 +174,83 @@ TEST(HintPictures, TheGridsFindThePicturesAsImagesAndOtherIdsWhereTheyWere) {
     image.save(QString::fromStdString((suite_test::ShotFolder() / ("grout_hint_picture_" + std::to_string(id) + ".png")).string()));
   }
   EXPECT_EQ(std::string(TableBitmapFile(77).GetString()), "other.png");
-  EXPECT_TRUE(TableBitmapFile(313).IsEmpty());
+  EXPECT_TRUE(TableBitmapFile(999).IsEmpty()) << "an id that is no picture of ours nor of the lookup before";
+  SetTableBitmapLookup(before);
+}
+
+// The treated-layer grids and the cushion's angle table head their columns
+// with group words over several columns (土的承载力(kPa) over 原土, 提高系数,
+// 桩间土fs,k …): their title rows are pictures of two levels, drawn to the
+// grids' own widths, and the row on the screen is that picture.
+TEST(TitlePictures, GroupWordsStandOverTheirColumnsInTheTitleRow) {
+  const auto before = GetTableBitmapLookup();
+  SetTableBitmapLookup([](int id) { return treat_pictures::PictureFile(id); });
+  CWnd page;
+  ASSERT_TRUE(page.Create(nullptr, "页", WS_VISIBLE, CRect(0, 0, 700, 600), nullptr, 0));
+  CTreatItem cushion, composite, twoPile;
+  cushion.m_nMethod = 0;
+  composite.m_nMethod = 3;
+  twoPile.m_nMethod = 11;
+  auto& m = static_cast<CMultiPileMethod&>(*twoPile.GetMethod());
+  m.m_fLength1 = 8.0f;
+  m.m_fLength2 = 5.0f;
+  for (CTreatItem* i : {&cushion, &composite, &twoPile}) i->PrepareLayers();
+  CCompositeLayerTable cushionLayers, compositeLayers, zoneLayers;
+  CCushionAngleTable angles;
+  cushionLayers.m_pItem = &cushion;
+  compositeLayers.m_pItem = &composite;
+  zoneLayers.m_pItem = &twoPile;
+  angles.m_pItem = &cushion;
+  struct Case {
+    CTreatTable* table;
+    int picture;
+    std::vector<std::pair<int, int>> groups;  // first and last column under group words
+  } cases[] = {
+      {&cushionLayers, treat_pictures::kCushionLayerTitle, {{2, 4}, {5, 6}, {7, 8}}},
+      {&compositeLayers, treat_pictures::kCompositeLayerTitle, {{2, 4}, {5, 6}, {7, 8}}},
+      {&zoneLayers, treat_pictures::kTwoZoneLayerTitle, {{2, 4}, {5, 6}, {7, 8}}},
+      {&angles, treat_pictures::kCushionAngleTitle, {{2, 4}}},
+  };
+  UINT id = 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    ASSERT_TRUE(c.table->Create(CRect(0, 0, 600, 300), &page, id++));
+    ASSERT_GT(c.table->GetHangNum(), 0) << "a grid with rows";
+    EXPECT_EQ(c.table->m_nTitlePicture, c.picture);
+    const QImage picture(QString::fromUtf8(TableBitmapFile(c.picture).GetString()));
+    ASSERT_FALSE(picture.isNull());
+    const int height = c.table->m_nTitleHeight;
+    EXPECT_EQ(height, 36) << "two lines of words";
+    std::vector<int> left = {0};
+    for (int w : c.table->m_LieWidth) left.push_back(left.back() + w);
+    EXPECT_EQ(picture.size(), QSize(left.back(), height));
+    // A rule halfway down parts the group words from their columns' captions;
+    // a column outside the groups (the layer or z/b column) has none.
+    auto ruled = [&](int lie) {
+      for (int y = height / 2 - 2; y <= height / 2 + 1; ++y)
+        if (qGray(picture.pixel(left[lie - 1] + 3, y)) < 128) return true;
+      return false;
+    };
+    EXPECT_FALSE(ruled(1));
+    for (const auto& [first, last] : c.groups) {
+      for (int lie = first; lie <= last; ++lie) EXPECT_TRUE(ruled(lie)) << "column " << lie;
+      // The words span the group: no border inside it on the upper level.
+      for (int lie = first + 1; lie <= last; ++lie)
+        EXPECT_GT(qGray(picture.pixel(left[lie - 1], 1)), 128) << "column " << lie << " within its group";
+    }
+    c.table->m_hWnd->resize(left.back() + 40, 200);
+    const QImage shot = c.table->m_hWnd->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = shot.devicePixelRatio();
+    const QImage row = shot.copy(0, 0, int(left.back() * scale), int(height * scale)).scaled(picture.size());
+    // Inside its frame the row on the screen is the picture: no column rule crosses the group words.
+    int differing = 0;
+    for (int y = 2; y < height - 2; ++y)
+      for (int x = 2; x < left.back() - 2; ++x) differing += row.pixel(x, y) != picture.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    picture.save(QString::fromStdString(
+        (suite_test::ShotFolder() / ("grout_title_picture_" + std::to_string(c.picture) + ".png")).string()));
+  }
+  page.DestroyWindow();
   SetTableBitmapLookup(before);
 }
 

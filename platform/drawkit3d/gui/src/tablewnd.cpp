@@ -325,9 +325,12 @@ void CTableWnd::DrawGrib(CDC* pDC) {
   GetClientRect(&rc);
   int rows = std::min(m_nHangNum - m_nTopHang + 1, VisibleRows() + 1);
   int bottom = m_nTitleHeight + std::max(0, rows) * m_nHangHeight;
+  // A title picture carries its own borders: a header whose words stand over
+  // several columns would be cut by the column rules.
+  const int top = m_bTitlePicture ? m_nTitleHeight - 1 : 0;
   for (int lie = 1; lie <= GetLieNum() + 1; ++lie) {
     int x = std::min(LieLeft(lie), right - 1);
-    pDC->MoveTo(x, 0);
+    pDC->MoveTo(x, top);
     pDC->LineTo(x, bottom);
   }
   pDC->MoveTo(0, 0);
