@@ -29,7 +29,7 @@ class CDewaterPage : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
   CDewaterPage(UINT id, const CRect& area) : CDialog(id), m_area(area) {}
-  void Host(CEasyTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
+  void Host(CTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
@@ -42,7 +42,7 @@ class CDewaterPage : public CDialog {
   LRESULT OnCurrentRow(WPARAM wp, LPARAM lp);
   void UpdateTables();
   struct Grid {
-    CEasyTableWnd* table;
+    CTableWnd* table;
     UINT id;
     CRect rect;
   };
@@ -97,15 +97,15 @@ class CDewaterDlg : public CDialog {
   CEnTabCtrl m_tab;
   std::array<std::unique_ptr<CDewaterPage>, kPages> m_pages;
   CDewaterParamTable m_param;
-  CCountTable m_layerCount{CCountTable::kLayers};
+  CLayerCountTable m_layerCount;
   CSoilLayerTable m_layers;
-  CCountTable m_pitCount{CCountTable::kPitPoints};
-  CPointTable m_pit{CPointTable::kPit};
-  CCountTable m_wellCount{CCountTable::kWells};
-  CPointTable m_wells{CPointTable::kWellList};
-  CCountTable m_building{CCountTable::kBuilding};
-  CPointTable m_buildingPoints{CPointTable::kBuilding};
-  CCountTable m_range{CCountTable::kRange};
+  CPitPointCountTable m_pitCount;
+  CPitPointTable m_pit;
+  CWellCountTable m_wellCount;
+  CWellTable m_wells;
+  CBuildingSectionTable m_building;
+  CBuildingPointTable m_buildingPoints;
+  CRangeTable m_range;
   std::unique_ptr<CBase_SGT> m_pSketch, m_pPicture;  // the drawings the panes show outlive them
   CDxfWnd m_sketchWnd, m_pictureWnd;
 

@@ -95,8 +95,7 @@ LRESULT CDewaterPage::OnCurrentRow(WPARAM wp, LPARAM lp) {
   auto* grid = reinterpret_cast<CTableWnd*>(lp);
   for (const Grid& g : m_grids)
     if (g.table == grid)
-      if (auto* points = dynamic_cast<CPointTable*>(g.table); points && points->IsWellList())
-        return SendMessage(kCurrentWell, wp, 0);
+      if (dynamic_cast<CWellTable*>(g.table)) return SendMessage(kCurrentWell, wp, 0);
   return 0;
 }
 
@@ -172,15 +171,22 @@ BOOL CDewaterDlg::OnInitDialog() {
   for (UINT id : {IDC_TARGET_CHECK, IDC_TARGET_DESIGN, IDC_READ, IDC_SAVE, IDC_TEMPLATE, IDC_VIEW_REPORT, IDC_VIEW_DRAWING})
     if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
-  CDewaterTable* grids[kPages][2] = {{&m_param, nullptr}, {&m_layerCount, &m_layers}, {&m_pitCount, &m_pit},
-                                     {&m_wellCount, &m_wells}, {&m_building, &m_buildingPoints}, {&m_range, nullptr}};
+  for (CDewaterTable* t : {static_cast<CDewaterTable*>(&m_param), static_cast<CDewaterTable*>(&m_layers),
+                           static_cast<CDewaterTable*>(&m_wells)})
+    t->m_pItem = &m_item;
+  for (CDewaterFixedTable* t : {static_cast<CDewaterFixedTable*>(&m_layerCount), static_cast<CDewaterFixedTable*>(&m_pitCount),
+                                static_cast<CDewaterFixedTable*>(&m_pit), static_cast<CDewaterFixedTable*>(&m_wellCount),
+                                static_cast<CDewaterFixedTable*>(&m_building),
+                                static_cast<CDewaterFixedTable*>(&m_buildingPoints), static_cast<CDewaterFixedTable*>(&m_range)})
+    t->m_pItem = &m_item;
+  CTableWnd* grids[kPages][2] = {{&m_param, nullptr}, {&m_layerCount, &m_layers}, {&m_pitCount, &m_pit},
+                                 {&m_wellCount, &m_wells}, {&m_building, &m_buildingPoints}, {&m_range, nullptr}};
   for (int p = 0; p < kPages; ++p) {
     m_pages[p] = std::make_unique<CDewaterPage>(kPageIds[p], kPageArea);
     m_pages[p]->m_pItem = &m_item;
     for (int slot = 0; slot < 2; ++slot) {
-      CDewaterTable* t = grids[p][slot];
+      CTableWnd* t = grids[p][slot];
       if (!t) continue;
-      t->m_pItem = &m_item;
       CRect rect = kWhole;
       if (p == kBuilding)  // six rows above the outline points
         rect = slot == 0 ? CRect(452, 48, 988, 196) : CRect(452, 200, 988, 556);

@@ -103,17 +103,17 @@ TEST(DewaterGrids, ACountBeyondItsRangeTakesTheNearestCountAndANewCountShowsItsR
 TEST(DewaterGrids, EveryCountGridKeepsItsCountInRange) {
   struct Case {
     CDewaterDlg::Page page;
-    CCountTable CDewaterDlg::*grid;
+    CTableWnd& (*grid)(CDewaterDlg&);
     int row;
     const char* typed;
     int CDewaterItem::*field;
     int expected;
   } cases[] = {
-      {CDewaterDlg::kWells, &CDewaterDlg::m_wellCount, 1, "1500", &CDewaterItem::m_nWells, 1000},
-      {CDewaterDlg::kPit, &CDewaterDlg::m_pitCount, 1, "-3", &CDewaterItem::m_nPitPoints, 1},
-      {CDewaterDlg::kBuilding, &CDewaterDlg::m_building, 1, "150", &CDewaterItem::m_nBuildingPoints, 100},
-      {CDewaterDlg::kOther, &CDewaterDlg::m_range, 9, "0", &CDewaterItem::m_nGridX, 1},
-      {CDewaterDlg::kOther, &CDewaterDlg::m_range, 10, "300", &CDewaterItem::m_nGridY, 200},
+      {CDewaterDlg::kWells, [](CDewaterDlg& d) -> CTableWnd& { return d.m_wellCount; }, 1, "1500", &CDewaterItem::m_nWells, 1000},
+      {CDewaterDlg::kPit, [](CDewaterDlg& d) -> CTableWnd& { return d.m_pitCount; }, 1, "-3", &CDewaterItem::m_nPitPoints, 1},
+      {CDewaterDlg::kBuilding, [](CDewaterDlg& d) -> CTableWnd& { return d.m_building; }, 1, "150", &CDewaterItem::m_nBuildingPoints, 100},
+      {CDewaterDlg::kOther, [](CDewaterDlg& d) -> CTableWnd& { return d.m_range; }, 9, "0", &CDewaterItem::m_nGridX, 1},
+      {CDewaterDlg::kOther, [](CDewaterDlg& d) -> CTableWnd& { return d.m_range; }, 10, "300", &CDewaterItem::m_nGridY, 200},
   };
   for (const Case& c : cases) {
     CDewaterItem item;
@@ -121,7 +121,7 @@ TEST(DewaterGrids, EveryCountGridKeepsItsCountInRange) {
       suite_test::ChooseTab(d.m_tab.m_hWnd ? qobject_cast<QTabBar*>(d.m_tab.m_hWnd) : nullptr, c.page);
       d.ShowPage(c.page);
       Pump();
-      TypeInto(d.*c.grid, c.row, 2, c.typed);
+      TypeInto(c.grid(d), c.row, 2, c.typed);
       EXPECT_EQ(item.*c.field, c.expected) << c.typed;
     });
   }
