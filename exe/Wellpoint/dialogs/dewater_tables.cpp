@@ -166,7 +166,7 @@ int CDewaterParamTable::ReSetCellData() {
   }
   label("降深计算");
   if (beijing && m.m_nFlow == 1) {
-    AddText(r, 2, " ");
+    AddText(r, 2, "%s", "");
   } else if (code3) {
     AddText(r, 2, "《建筑基坑规程》(2012)");
   } else {
@@ -244,7 +244,12 @@ void CWellTable::AfterDataChange(int hang, int lie) {
   CDewaterTable::AfterDataChange(hang, lie);
 }
 
-void CWellTable::NotifyRows() { Notify(true); }
+void CWellTable::NotifyRows() {
+  CWnd* parent = m_hWnd ? GetParent() : nullptr;
+  if (!parent) return;
+  parent->SendMessage(kRebuild, kRowCommand, 0);
+  parent->SendMessage(kDataChanged, kRowCommand, 0);
+}
 
 // The row menu keeps to 50 wells; the count cell and the file allow up to 1000.
 constexpr int kRowMenuWells = 50;
@@ -291,7 +296,7 @@ int CWellTable::DealMenuCmdPaste(int row) {
   }
   m_pItem->m_Wells[row - 1] = m_copied;
   UpdateTable();
-  Notify(false);
+  if (CWnd* parent = m_hWnd ? GetParent() : nullptr) parent->SendMessage(kDataChanged, kRowCommand, 0);
   return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/DewaterTables.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
+#include "suite/window_test.h"
 
 using namespace wellpoint;
 
@@ -132,6 +133,65 @@ TEST_F(DewaterGridCells, ACountTellsThePageToRebuildALengthOnlyThatDataChanged) 
   EXPECT_FLOAT_EQ(item.m_PitPoints[2].x, -8);
   EXPECT_EQ(item.m_nGridX, 25);
   EXPECT_FLOAT_EQ(item.m_fYMin, -40);
+}
+
+TEST_F(DewaterGridCells, RowCommandsOfTheWellListTellThePageByTheirOwnMark) {
+  CWellTable wells;
+  Place(wells);
+  const Notice rows{0x1601, 444}, data{0x1610, 444};
+  struct Case {
+    const char* command;
+    int (*run)(CWellTable&);
+    Notices expected;
+  } cases[] = {
+      {"add", [](CWellTable& g) { return g.DealMenuCmdAdd(); }, {rows, data}},
+      {"delete", [](CWellTable& g) { return g.DealMenuCmdDel(2); }, {rows, data}},
+      {"insert", [](CWellTable& g) { return g.DealMenuCmdIns(1); }, {rows, data}},
+      {"copy", [](CWellTable& g) { return g.DealMenuCmdCopy(3); }, {}},
+      {"paste", [](CWellTable& g) { return g.DealMenuCmdPaste(1); }, {rows, data, data}},
+  };
+  for (const Case& c : cases) {
+    page.got.clear();
+    EXPECT_EQ(c.run(wells), 1) << c.command;
+    EXPECT_EQ(page.got, c.expected) << c.command;
+  }
+  EXPECT_EQ(item.m_nWells, 7);
+}
+
+TEST_F(DewaterGridCells, ALengthOfAFixedRowGridIsTakenAsTypedUnlessNoFloatHoldsIt) {
+  CRangeTable range;
+  CPitPointTable pit;
+  CBuildingSectionTable building;
+  Place(range), Place(pit), Place(building);
+  suite_test::BoxRecorder boxes;
+  range.DealChangeData(5, 2, "25000000");
+  EXPECT_FLOAT_EQ(item.m_fXMin, 2.5e7f) << "the range has no limit of its own";
+  pit.DealChangeData(1, 2, "-3e8");
+  EXPECT_FLOAT_EQ(item.m_PitPoints[0].x, -3e8f);
+  building.DealChangeData(2, 2, "-12");
+  EXPECT_FLOAT_EQ(item.m_fBaseDepth, -12);
+  EXPECT_TRUE(boxes.texts.empty());
+  page.got.clear();
+  building.DealChangeData(3, 2, "1e39");
+  EXPECT_FLOAT_EQ(item.m_fSectX1, CDewaterItem().m_fSectX1) << "a length beyond a float keeps the value";
+  EXPECT_TRUE(page.got.empty());
+  ASSERT_EQ(boxes.texts.size(), 1u);
+  EXPECT_NE(boxes.texts[0].find("观察剖面始点X(m)"), std::string::npos) << boxes.texts[0];
+}
+
+TEST_F(DewaterGridCells, TheDrawdownRowIsEmptyUnderUnsteadyFlow) {
+  item.m_nGuiFan = kDB11_489_2007;
+  item.m_nFlow = 1;
+  item.m_nDrawdownFormula = 1;
+  CDewaterParamTable param;
+  Place(param);
+  int row = 0;
+  for (int r = 1; r <= param.GetHangNum() && !row; ++r)
+    if (std::string(param.Text(r, 1).GetString()) == "降深计算") row = r;
+  ASSERT_NE(row, 0);
+  ASSERT_NE(param.GetCell(row, 2), nullptr);
+  EXPECT_EQ(std::string(param.Text(row, 2).GetString()), "");
+  EXPECT_EQ(item.m_nDrawdownFormula, 0);
 }
 
 SUITE_GUI_TEST_MAIN_PRIVATE("wellpoint-grids")
