@@ -155,6 +155,34 @@ TEST(DewaterGrids, TheRechargeLineTakesInputOnlyForTheRiverBankModel) {
   });
 }
 
+// A refresh asked on 基本 reaches the grids that follow the model (井点, 地基)
+// and no others; one asked on 地基 stays on its own page.
+TEST(DewaterPages, ARefreshReachesTheGridsItsPageNames) {
+  CDewaterItem item;
+  WithWindow(item, [&](CDewaterDlg& d) {
+    struct Counts {
+      int wells, layers, param, building;
+    };
+    auto now = [&] {
+      return Counts{d.m_wells.GetUpdateCount(), d.m_layers.GetUpdateCount(), d.m_param.GetUpdateCount(),
+                    d.m_buildingPoints.GetUpdateCount()};
+    };
+    Counts before = now();
+    d.m_basic.SendMessage(0x1601, 1, 0);
+    Counts after = now();
+    EXPECT_GT(after.wells, before.wells);
+    EXPECT_GT(after.layers, before.layers);
+    EXPECT_GT(after.param, before.param) << "the page refreshes its own grid first";
+    EXPECT_EQ(after.building, before.building) << "建筑 does not follow the model";
+    before = after;
+    d.m_soil.SendMessage(0x1601, 1, 0);
+    after = now();
+    EXPECT_GT(after.layers, before.layers);
+    EXPECT_EQ(after.wells, before.wells) << "a new layer count is the soil page's own affair";
+    EXPECT_EQ(after.param, before.param);
+  });
+}
+
 // The settlement factor's hint shows the three codes' tables under their titles, framed.
 TEST(DewaterGrids, TheSettlementFactorHintHoldsTheThreeCodesTables) {
   CDewaterItem item;
