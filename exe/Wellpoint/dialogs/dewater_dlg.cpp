@@ -138,7 +138,12 @@ LRESULT CDewaterBasicPage::OnTableButton(WPARAM wp, LPARAM lp) {
       Warn(log.size() > before ? log.back().text : CString("数据错误 !"));
     }
   }
+  // The engineer goes on typing in the cell whose button was pressed. Our
+  // grid's refresh takes an open edit in and closes it, so the edit box is put
+  // on the cell once more after the refresh, where it stands in the end.
+  m_table.MoveEdit(HIWORD(wp), LOWORD(wp));
   m_table.UpdateTable();
+  m_table.MoveEdit(HIWORD(wp), LOWORD(wp));
   UpdateData(TRUE);
   return 0;
 }

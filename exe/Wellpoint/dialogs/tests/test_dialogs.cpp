@@ -183,6 +183,33 @@ TEST(DewaterPages, ARefreshReachesTheGridsItsPageNames) {
   });
 }
 
+// After the total-inflow button the cell shows the inflow worked out and its edit is open again.
+TEST(DewaterPages, TheTotalInflowButtonShowsQInItsCellAndLeavesTheEditThere) {
+  CDewaterItem item;
+  item.m_nGuiFan = kDB11_489_2007;
+  item.m_nFlow = 1;
+  item.m_nWaterType = kPhreatic;
+  item.m_nBoundary = 0;
+  item.m_fQTotal = 1;
+  BoxRecorder boxes;
+  WithWindow(item, [&](CDewaterDlg& d) {
+    int row = 0;
+    for (int r = 1; r <= d.m_param.GetHangNum() && !row; ++r)
+      if (std::string(d.m_param.Text(r, 1).GetString()) == "基坑总涌水量Q (m3/d)") row = r;
+    ASSERT_NE(row, 0);
+    d.m_basic.SendMessage(0x1617, static_cast<WPARAM>(row) * 65536 + 2, wellpoint_gui::kSteadyInflowButton);
+    ASSERT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+    EXPECT_EQ(item.m_bQTotalByFormula, 1);
+    EXPECT_NE(item.m_fQTotal, 1.0f);
+    CString shown;
+    shown.Format("%.3f", item.m_fQTotal);
+    EXPECT_EQ(std::string(d.m_param.Text(row, 2).GetString()), shown.GetString());
+    EXPECT_EQ(d.m_param.GetCurHang(), row);
+    EXPECT_EQ(d.m_param.GetCurLie(), 2);
+    EXPECT_TRUE(d.m_param.IsEditing());
+  });
+}
+
 // The settlement factor's hint shows the three codes' tables under their titles, framed.
 TEST(DewaterGrids, TheSettlementFactorHintHoldsTheThreeCodesTables) {
   CDewaterItem item;
