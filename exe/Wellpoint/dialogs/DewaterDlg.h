@@ -23,32 +23,60 @@
 #include "mfc/gui/afxgui.h"
 #include "wellpoint/DewaterItem.h"
 
-// One tab page: a child dialog over the window's page area holding its grids,
-// passing their notifications on to the window.
+// One tab page: a child dialog over the window's page area holding its grids.
+// It passes a grid's data change on to the window; a refresh it does on its
+// own grids, passing it on only where the window has more to refresh for it.
 class CDewaterPage : public CDialog {
   DECLARE_MESSAGE_MAP()
  public:
-  CDewaterPage(UINT id, const CRect& area) : CDialog(id), m_area(area) {}
-  void Host(CEasyTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
+  CDewaterPage(UINT id, const CRect& area, bool passRefresh = false)
+      : CDialog(id), m_area(area), m_bPassRefresh(passRefresh) {}
+  void Host(CTableWnd* table, UINT id, const CRect& rect) { m_grids.push_back({table, id, rect}); }
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override {}
   void OnCancel() override {}
   LRESULT OnRebuild(WPARAM wp, LPARAM lp);
   LRESULT OnDataChanged(WPARAM wp, LPARAM lp);
-  LRESULT OnButton(WPARAM wp, LPARAM lp);
   LRESULT OnCurrentWell(WPARAM wp, LPARAM lp);
   // A grid's current row changed: on the well list the selected well becomes the current one.
   LRESULT OnCurrentRow(WPARAM wp, LPARAM lp);
   void UpdateTables();
   struct Grid {
-    CEasyTableWnd* table;
+    CTableWnd* table;
     UINT id;
     CRect rect;
   };
   std::vector<Grid> m_grids;
   CRect m_area;
   wellpoint::CDewaterItem* m_pItem = nullptr;
+
+ protected:
+  bool m_bPassRefresh;
+};
+
+// 基本: the parameter grid, whose cell buttons run the single-well yield dialog
+// and the steady-flow total inflow.
+class CDewaterBasicPage : public CDewaterPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  explicit CDewaterBasicPage(const CRect& area);
+  BOOL OnInitDialog() override;
+  LRESULT OnRefresh(WPARAM wp, LPARAM lp);
+  LRESULT OnTableButton(WPARAM wp, LPARAM lp);
+  CDewaterParamTable m_table;
+};
+
+// 地基: the layer count above the settlement layers; a new count gives the
+// layer grid its rows here, with nothing for the window to do.
+class CDewaterSoilPage : public CDewaterPage {
+  DECLARE_MESSAGE_MAP()
+ public:
+  explicit CDewaterSoilPage(const CRect& area);
+  BOOL OnInitDialog() override;
+  LRESULT OnRefresh(WPARAM wp, LPARAM lp);
+  CLayerCountTable m_layerCount;
+  CSoilLayerTable m_layers;
 };
 
 class CDewaterDlg : public CDialog {
@@ -57,9 +85,11 @@ class CDewaterDlg : public CDialog {
   enum {
     IDD = 111, IDC_SKETCH = 1000, IDC_TAB = 1007, IDC_PICTURE = 1011, IDC_NAME = 1029, IDC_CALC = 1024,
     IDC_HEAVE = 1110, IDC_RETURN = 1023, IDC_SAVE = 1027, IDC_READ = 1028, IDC_VIEW_DRAWING = 1030,
-    IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32847, IDC_ARRANGE = 1104, IDC_GRID = 1200,
+    IDC_VIEW_REPORT = 1031, IDC_TEMPLATE = 32847, IDC_ARRANGE = 1104,
     IDC_TARGET_CHECK = 1021, IDC_TARGET_DESIGN = 1022
   };
+  // The grids' places on a page: the upper one, and the lower or only one.
+  enum { IDC_GRID_ABOVE = 1103, IDC_GRID_BELOW = 1018 };
   enum Page { kBasic, kSoil, kPit, kWells, kBuilding, kOther, kPages };
 
   CDewaterDlg(wellpoint::CDewaterItem& item, const std::string& baseName, CWnd* parent = nullptr);
@@ -82,9 +112,9 @@ class CDewaterDlg : public CDialog {
   void OnViewReport();
   void OnAddTemplate();
   void OnSelchangeTab(NMHDR* nm, LRESULT* result);
+  // A page asks for a refresh: the pictures, and the grids of 井点 and 地基 that follow the model.
   LRESULT OnRebuild(WPARAM, LPARAM);
   LRESULT OnDataChanged(WPARAM, LPARAM);
-  LRESULT OnButton(WPARAM, LPARAM);
 
   void ShowPage(int page);
   void UpdateAllPages();
@@ -95,17 +125,20 @@ class CDewaterDlg : public CDialog {
   std::string m_strBase;
   CString m_strShuoMing;
   CEnTabCtrl m_tab;
-  std::array<std::unique_ptr<CDewaterPage>, kPages> m_pages;
-  CDewaterParamTable m_param;
-  CCountTable m_layerCount{CCountTable::kLayers};
-  CSoilLayerTable m_layers;
-  CCountTable m_pitCount{CCountTable::kPitPoints};
-  CPointTable m_pit{CPointTable::kPit};
-  CCountTable m_wellCount{CCountTable::kWells};
-  CPointTable m_wells{CPointTable::kWellList};
-  CCountTable m_building{CCountTable::kBuilding};
-  CPointTable m_buildingPoints{CPointTable::kBuilding};
-  CCountTable m_range{CCountTable::kRange};
+  CDewaterBasicPage m_basic;
+  CDewaterSoilPage m_soil;
+  std::array<std::unique_ptr<CDewaterPage>, kPages> m_owned;  // the pages other than 基本 and 地基
+  std::array<CDewaterPage*, kPages> m_pages{};
+  CDewaterParamTable& m_param = m_basic.m_table;
+  CLayerCountTable& m_layerCount = m_soil.m_layerCount;
+  CSoilLayerTable& m_layers = m_soil.m_layers;
+  CPitPointCountTable m_pitCount;
+  CPitPointTable m_pit;
+  CWellCountTable m_wellCount;
+  CWellTable m_wells;
+  CBuildingSectionTable m_building;
+  CBuildingPointTable m_buildingPoints;
+  CRangeTable m_range;
   std::unique_ptr<CBase_SGT> m_pSketch, m_pPicture;  // the drawings the panes show outlive them
   CDxfWnd m_sketchWnd, m_pictureWnd;
 

@@ -2,7 +2,8 @@
 // straight into the item's field and tells the page that owns it: 0x1601 when
 // what other grids show changed (a count, a model choice), then 0x1610 for the
 // sketch and picture. A value beyond a cell's limits is refused with the
-// limits shown; a count is brought into its range instead.
+// limits shown; a count is brought into its range instead, and a length of the
+// fixed-row grids is taken as typed.
 #pragma once
 
 #include "drawkit3d/gui/easytable.h"
@@ -16,6 +17,8 @@ constexpr UINT kCurrentWell = 0x1609;
 // Buttons of the parameter grid.
 constexpr int kWellYieldButton = 1018;
 constexpr int kSteadyInflowButton = 10;
+// wParam of the notices a row command of the well list sends.
+constexpr WPARAM kRowCommand = 444;
 }  // namespace wellpoint_gui
 
 class CDewaterTable : public CEasyTableWnd {
@@ -40,34 +43,18 @@ class CDewaterParamTable : public CDewaterTable {
   bool ChangesRows(int, int) const override { return true; }
 };
 
-// A label and a count or length per row.
-class CCountTable : public CDewaterTable {
- public:
-  enum Kind { kLayers, kPitPoints, kWells, kBuilding, kRange };
-  explicit CCountTable(Kind kind) : m_kind(kind) {}
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-
- protected:
-  bool ChangesRows(int hang, int lie) const override;
-  Kind m_kind;
-};
-
 // 地基: thickness, modulus and (2012 method) coefficient of every layer.
 class CSoilLayerTable : public CDewaterTable {
  public:
   int ReSetCellData() override;
 };
 
-// Point lists: the pit outline, the building outline, the wells.
-class CPointTable : public CDewaterTable {
+// 井点: the wells with their pumping rates, and the row commands.
+class CWellTable : public CDewaterTable {
  public:
-  enum Kind { kPit, kBuilding, kWellList };
-  explicit CPointTable(Kind kind) : m_kind(kind) {}
-  bool IsWellList() const { return m_kind == kWellList; }
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  // Row commands of the well list (row from 1); 0 when refused (other lists have none).
+  // Row commands (row from 1); 0 when refused.
   int DealMenuCmdAdd() override;
   int DealMenuCmdDel(int row) override;
   int DealMenuCmdIns(int row) override;
@@ -75,8 +62,121 @@ class CPointTable : public CDewaterTable {
   int DealMenuCmdPaste(int row) override;
 
  private:
-  Kind m_kind;
+  // A row command tells the page with its own mark, so the page can tell it from a grid's edit.
+  void NotifyRows();
   wellpoint::PlanPointRec m_copied{0, 0, 40.0f};
+};
+
+// The grids of a fixed set of rows: a label and a count or a length per row,
+// or the points of an outline. Each answers the grid cell by cell; an edited
+// count is brought into its range, a length is taken as typed.
+class CDewaterFixedTable : public CTableWnd {
+ public:
+  wellpoint::CDewaterItem* m_pItem = nullptr;
+  // The text of a cell as the grid shows it.
+  CString Text(int hang, int lie) { return GetHangLieString(hang, lie); }
+
+ protected:
+  // 0x1601 (wParam 1) first when a count changed, then 0x1610.
+  void Notify(bool rows);
+  static CString CountText(int v);
+  static CString LengthText(float v);
+  // The typed count read as a whole number and held to 1..high.
+  static void TakeCount(int& field, const CString& text, int high);
+  // The typed length as it reads; false (with a box naming the cell) when it is
+  // beyond what a length can hold.
+  bool TakeLength(float& field, const CString& text, int hang, int lie);
+};
+
+// 地基: the number of settlement layers.
+class CLayerCountTable : public CDewaterFixedTable {
+ public:
+  void InitialAllData() override;
+  int UseCombo(int hang, int lie) override;
+  void DrawTitle(CDC* pDC) override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+  CComboBox* GetComboPtr(int hang, int lie) override;
+  CString GetComboText(int hang, int lie, int index) override;
+};
+
+// 基坑: the number of pit outline points.
+class CPitPointCountTable : public CDewaterFixedTable {
+ public:
+  void InitialAllData() override;
+  int UseCombo(int hang, int lie) override;
+  void DrawTitle(CDC* pDC) override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+  CComboBox* GetComboPtr(int hang, int lie) override;
+  CString GetComboText(int hang, int lie, int index) override;
+};
+
+// 井点: the number of wells.
+class CWellCountTable : public CDewaterFixedTable {
+ public:
+  void InitialAllData() override;
+  int UseCombo(int hang, int lie) override;
+  void DrawTitle(CDC* pDC) override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+  CComboBox* GetComboPtr(int hang, int lie) override;
+  CString GetComboText(int hang, int lie, int index) override;
+};
+
+// 建筑: the outline's point count, the foundation depth and the observation section.
+class CBuildingSectionTable : public CDewaterFixedTable {
+ public:
+  void InitialAllData() override;
+  int UseCombo(int hang, int lie) override;
+  void DrawTitle(CDC* pDC) override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+  CComboBox* GetComboPtr(int hang, int lie) override;
+  CString GetComboText(int hang, int lie, int index) override;
+};
+
+// 基坑: the pit outline's points.
+class CPitPointTable : public CDewaterFixedTable {
+ public:
+  void InitialAllData() override;
+  int UseCombo(int hang, int lie) override;
+  void DrawTitle(CDC* pDC) override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+  CComboBox* GetComboPtr(int hang, int lie) override;
+  CString GetComboText(int hang, int lie, int index) override;
+};
+
+// 建筑: the building outline's points.
+class CBuildingPointTable : public CDewaterFixedTable {
+ public:
+  void InitialAllData() override;
+  int UseCombo(int hang, int lie) override;
+  void DrawTitle(CDC* pDC) override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+  CComboBox* GetComboPtr(int hang, int lie) override;
+  CString GetComboText(int hang, int lie, int index) override;
+};
+
+// 其他: the recharge line and the range and divisions of the drawdown grid.
+class CRangeTable : public CDewaterFixedTable {
+ public:
+  void InitialAllData() override;
+  int UseCombo(int hang, int lie) override;
+  void DrawTitle(CDC* pDC) override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+  CComboBox* GetComboPtr(int hang, int lie) override;
+  CString GetComboText(int hang, int lie, int index) override;
 };
 
 // The well-yield dialog's grid: the well kind and what its formula needs.

@@ -44,7 +44,6 @@ void StartCanvas(CBase_SGT& cv) {
 BEGIN_MESSAGE_MAP(CDewaterPage, CDialog)
 ON_MESSAGE(wellpoint_gui::kRebuild, OnRebuild)
 ON_MESSAGE(wellpoint_gui::kDataChanged, OnDataChanged)
-ON_MESSAGE(wellpoint_gui::kCellButton, OnButton)
 ON_MESSAGE(wellpoint_gui::kCurrentWell, OnCurrentWell)
 ON_MESSAGE(WM_TABLE_CURROW, OnCurrentRow)
 END_MESSAGE_MAP()
@@ -71,18 +70,13 @@ void CDewaterPage::UpdateTables() {
 
 LRESULT CDewaterPage::OnRebuild(WPARAM wp, LPARAM lp) {
   UpdateTables();
-  CWnd* owner = GetParent();
+  CWnd* owner = m_bPassRefresh ? GetParent() : nullptr;
   return owner ? owner->SendMessage(kRebuild, wp, lp) : 0;
 }
 
 LRESULT CDewaterPage::OnDataChanged(WPARAM wp, LPARAM lp) {
   CWnd* owner = GetParent();
   return owner ? owner->SendMessage(kDataChanged, wp, lp) : 0;
-}
-
-LRESULT CDewaterPage::OnButton(WPARAM wp, LPARAM lp) {
-  CWnd* owner = GetParent();
-  return owner ? owner->SendMessage(kCellButton, wp, lp) : 0;
 }
 
 LRESULT CDewaterPage::OnCurrentWell(WPARAM wp, LPARAM) {
@@ -95,8 +89,90 @@ LRESULT CDewaterPage::OnCurrentRow(WPARAM wp, LPARAM lp) {
   auto* grid = reinterpret_cast<CTableWnd*>(lp);
   for (const Grid& g : m_grids)
     if (g.table == grid)
-      if (auto* points = dynamic_cast<CPointTable*>(g.table); points && points->IsWellList())
-        return SendMessage(kCurrentWell, wp, 0);
+      if (dynamic_cast<CWellTable*>(g.table)) return SendMessage(kCurrentWell, wp, 0);
+  return 0;
+}
+
+// -- 基本
+
+BEGIN_MESSAGE_MAP(CDewaterBasicPage, CDewaterPage)
+ON_MESSAGE(wellpoint_gui::kRebuild, OnRefresh)
+ON_MESSAGE(wellpoint_gui::kCellButton, OnTableButton)
+END_MESSAGE_MAP()
+
+CDewaterBasicPage::CDewaterBasicPage(const CRect& area) : CDewaterPage(kPageIds[CDewaterDlg::kBasic], area) {
+  Host(&m_table, CDewaterDlg::IDC_GRID_BELOW, kWhole);
+}
+
+BOOL CDewaterBasicPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_table.m_pItem = m_pItem;
+  CreateEasyTable(this, &m_table, CDewaterDlg::IDC_GRID_BELOW, 5);
+  m_table.UpdateTable();
+  return TRUE;
+}
+
+LRESULT CDewaterBasicPage::OnRefresh(WPARAM wp, LPARAM lp) {
+  m_table.UpdateTable();
+  CWnd* owner = GetParent();
+  return owner ? owner->SendMessage(kRebuild, wp, lp) : 0;
+}
+
+LRESULT CDewaterBasicPage::OnTableButton(WPARAM wp, LPARAM lp) {
+  if (!m_pItem) return 0;
+  if (lp == kWellYieldButton) {
+    CWellYieldDlg dlg(*m_pItem, this);
+    dlg.DoModal();
+    if (CWnd* owner = GetParent()) owner->SendMessage(kRebuild, 0, 0);
+  } else if (lp == kSteadyInflowButton) {
+    CDewaterCalc calc;
+    calc.CopyFromItem(m_pItem);
+    // The formula divides by what the check refuses: an inflow of such data is never stored.
+    const size_t before = MessageLog().size();
+    if (calc.CheckData()) {
+      calc.CalcRadius(nullptr);
+      m_pItem->m_fQTotal = calc.CalcInflow(nullptr);
+      m_pItem->m_bQTotalByFormula = 1;
+    } else {
+      const std::vector<JsMessage> log = MessageLog();
+      Warn(log.size() > before ? log.back().text : CString("数据错误 !"));
+    }
+  }
+  // The engineer goes on typing in the cell whose button was pressed. Our
+  // grid's refresh takes an open edit in and closes it, so the edit box is put
+  // on the cell once more after the refresh, where it stands in the end.
+  m_table.MoveEdit(HIWORD(wp), LOWORD(wp));
+  m_table.UpdateTable();
+  m_table.MoveEdit(HIWORD(wp), LOWORD(wp));
+  UpdateData(TRUE);
+  return 0;
+}
+
+// -- 地基
+
+BEGIN_MESSAGE_MAP(CDewaterSoilPage, CDewaterPage)
+ON_MESSAGE(wellpoint_gui::kRebuild, OnRefresh)
+END_MESSAGE_MAP()
+
+CDewaterSoilPage::CDewaterSoilPage(const CRect& area) : CDewaterPage(kPageIds[CDewaterDlg::kSoil], area) {
+  Host(&m_layerCount, CDewaterDlg::IDC_GRID_ABOVE, kUpper);
+  Host(&m_layers, CDewaterDlg::IDC_GRID_BELOW, CRect(452, 104, 988, 556));
+}
+
+BOOL CDewaterSoilPage::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_layerCount.m_pItem = m_pItem;
+  m_layers.m_pItem = m_pItem;
+  CreateEasyTable(this, &m_layerCount, CDewaterDlg::IDC_GRID_ABOVE, 5);
+  CreateEasyTable(this, &m_layers, CDewaterDlg::IDC_GRID_BELOW, 5);
+  m_layerCount.ShowWindow(SW_SHOW);
+  m_layers.ShowWindow(SW_SHOW);
+  return TRUE;
+}
+
+LRESULT CDewaterSoilPage::OnRefresh(WPARAM, LPARAM) {
+  m_layerCount.UpdateTable();
+  m_layers.UpdateTable();
   return 0;
 }
 
@@ -117,11 +193,10 @@ ON_BN_CLICKED(CDewaterDlg::IDC_TARGET_DESIGN, OnTargetDesign)
 ON_NOTIFY(TCN_SELCHANGE, CDewaterDlg::IDC_TAB, OnSelchangeTab)
 ON_MESSAGE(wellpoint_gui::kRebuild, OnRebuild)
 ON_MESSAGE(wellpoint_gui::kDataChanged, OnDataChanged)
-ON_MESSAGE(wellpoint_gui::kCellButton, OnButton)
 END_MESSAGE_MAP()
 
 CDewaterDlg::CDewaterDlg(CDewaterItem& item, const std::string& baseName, CWnd* parent)
-    : CDialog(IDD, parent), m_item(item), m_strBase(baseName) {}
+    : CDialog(IDD, parent), m_item(item), m_strBase(baseName), m_basic(kPageArea), m_soil(kPageArea) {}
 
 CDewaterDlg::~CDewaterDlg() = default;
 
@@ -172,22 +247,32 @@ BOOL CDewaterDlg::OnInitDialog() {
   for (UINT id : {IDC_TARGET_CHECK, IDC_TARGET_DESIGN, IDC_READ, IDC_SAVE, IDC_TEMPLATE, IDC_VIEW_REPORT, IDC_VIEW_DRAWING})
     if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
-  CDewaterTable* grids[kPages][2] = {{&m_param, nullptr}, {&m_layerCount, &m_layers}, {&m_pitCount, &m_pit},
-                                     {&m_wellCount, &m_wells}, {&m_building, &m_buildingPoints}, {&m_range, nullptr}};
+  m_pages[kBasic] = &m_basic;
+  m_pages[kSoil] = &m_soil;
+  m_wells.m_pItem = &m_item;
+  for (CDewaterFixedTable* t : {static_cast<CDewaterFixedTable*>(&m_pitCount), static_cast<CDewaterFixedTable*>(&m_pit),
+                                static_cast<CDewaterFixedTable*>(&m_wellCount), static_cast<CDewaterFixedTable*>(&m_building),
+                                static_cast<CDewaterFixedTable*>(&m_buildingPoints), static_cast<CDewaterFixedTable*>(&m_range)})
+    t->m_pItem = &m_item;
+  struct Hosted {
+    CTableWnd* table;
+    UINT id;
+    CRect rect;
+  };
+  // Only the 基坑 page has the window refresh more than its own grids.
+  auto make = [&](int p, std::initializer_list<Hosted> grids) {
+    m_owned[p] = std::make_unique<CDewaterPage>(kPageIds[p], kPageArea, p == kPit);
+    for (const Hosted& g : grids) m_owned[p]->Host(g.table, g.id, g.rect);
+    m_pages[p] = m_owned[p].get();
+  };
+  make(kPit, {{&m_pitCount, IDC_GRID_ABOVE, kUpper}, {&m_pit, IDC_GRID_BELOW, CRect(452, 104, 988, 556)}});
+  make(kWells, {{&m_wellCount, IDC_GRID_ABOVE, kUpper}, {&m_wells, IDC_GRID_BELOW, kLower}});
+  // six rows above the outline points
+  make(kBuilding, {{&m_building, IDC_GRID_ABOVE, CRect(452, 48, 988, 196)},
+                   {&m_buildingPoints, IDC_GRID_BELOW, CRect(452, 200, 988, 556)}});
+  make(kOther, {{&m_range, IDC_GRID_BELOW, kWhole}});
   for (int p = 0; p < kPages; ++p) {
-    m_pages[p] = std::make_unique<CDewaterPage>(kPageIds[p], kPageArea);
     m_pages[p]->m_pItem = &m_item;
-    for (int slot = 0; slot < 2; ++slot) {
-      CDewaterTable* t = grids[p][slot];
-      if (!t) continue;
-      t->m_pItem = &m_item;
-      CRect rect = kWhole;
-      if (p == kBuilding)  // six rows above the outline points
-        rect = slot == 0 ? CRect(452, 48, 988, 196) : CRect(452, 200, 988, 556);
-      else if (grids[p][1])
-        rect = slot == 0 ? kUpper : (p == kWells ? kLower : CRect(452, 104, 988, 556));
-      m_pages[p]->Host(t, IDC_GRID + 2 * p + slot, rect);
-    }
     m_pages[p]->Create(this);
     m_pages[p]->MoveWindow(kPageArea);
     m_pages[p]->ShowWindow(SW_HIDE);
@@ -237,7 +322,8 @@ void CDewaterDlg::UpdateAllPages() {
 }
 
 LRESULT CDewaterDlg::OnRebuild(WPARAM, LPARAM) {
-  UpdateAllPages();
+  m_pages[kWells]->UpdateTables();
+  m_soil.OnRefresh(0, 0);
   RedrawSketch();
   UpdatePicture();
   return 0;
@@ -272,31 +358,6 @@ void CDewaterDlg::UpdatePicture() {
   m_pPicture = std::move(picture);
   if (m_pictureWnd.m_hWnd) m_pictureWnd.All();
   if (CWnd* b = GetDlgItem(IDC_HEAVE)) b->EnableWindow(m_item.CanCheckBaseHeave());
-}
-
-LRESULT CDewaterDlg::OnButton(WPARAM wp, LPARAM lp) {
-  if (lp == kWellYieldButton) {
-    CWellYieldDlg dlg(m_item, this);
-    dlg.DoModal();
-  } else if (lp == kSteadyInflowButton) {
-    CDewaterCalc calc;
-    calc.CopyFromItem(&m_item);
-    // The formula divides by what the check refuses: an inflow of such data is never stored.
-    const size_t before = MessageLog().size();
-    if (calc.CheckData()) {
-      calc.CalcRadius(nullptr);
-      m_item.m_fQTotal = calc.CalcInflow(nullptr);
-      m_item.m_bQTotalByFormula = 1;
-    } else {
-      const std::vector<JsMessage> log = MessageLog();
-      Warn(log.size() > before ? log.back().text : CString("数据错误 !"));
-    }
-  }
-  (void)wp;
-  UpdateAllPages();
-  RedrawSketch();
-  UpdatePicture();
-  return 0;
 }
 
 bool CDewaterDlg::TakeControls() {

@@ -1,6 +1,10 @@
 #include "dialogs/DewaterTables.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "mfc/msgbox.h"
 
 using namespace wellpoint;
 using namespace wellpoint_gui;
@@ -162,7 +166,7 @@ int CDewaterParamTable::ReSetCellData() {
   }
   label("降深计算");
   if (beijing && m.m_nFlow == 1) {
-    AddText(r, 2, " ");
+    AddText(r, 2, "%s", "");
   } else if (code3) {
     AddText(r, 2, "《建筑基坑规程》(2012)");
   } else {
@@ -185,75 +189,6 @@ int CDewaterParamTable::ReSetCellData() {
   label("沉降经验系数");
   number(&m.m_fPsi, 0.0001f, 100)
       ->SetTiShi(kSettlementFactorTables);
-  return 1;
-}
-
-bool CCountTable::ChangesRows(int hang, int) const { return m_kind == kRange ? hang >= 9 : hang == 1; }
-
-void CCountTable::AfterDataChange(int hang, int lie) {
-  // A typed count outside its range stands for the nearest count the item can
-  // hold: 0 layers is one layer, 1500 wells are the 1000 the lists keep.
-  if (m_pItem) {
-    CDewaterItem& m = *m_pItem;
-    auto fit = [](int& v, int high) { v = std::clamp(v, 1, high); };
-    fit(m.m_nLayers, CDewaterItem::kMaxLayers);
-    fit(m.m_nPitPoints, CDewaterItem::kMaxPitPoints);
-    fit(m.m_nWells, CDewaterItem::kMaxWells);
-    fit(m.m_nBuildingPoints, CDewaterItem::kMaxBuildingPoints);
-    fit(m.m_nGridX, CDewaterItem::kMaxGrid);
-    fit(m.m_nGridY, CDewaterItem::kMaxGrid);
-    if (m_hWnd) UpdateTable();
-  }
-  CDewaterTable::AfterDataChange(hang, lie);
-}
-
-int CCountTable::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pItem) return 1;
-  CDewaterItem& m = *m_pItem;
-  const int wide[] = {0, m_kind == kRange ? 157 : 101, m_kind == kRange ? 287 : 270, -1};
-  IniEasyTable(0, 0, wide, nullptr);
-  // A count takes any whole number; AfterDataChange brings it into its range.
-  auto count = [&](int row, const char* text, int* v) {
-    AddText(row, 1, "%s", text);
-    AddInt(row, 2, v);
-  };
-  auto length = [&](int row, const char* text, float* v) {
-    AddText(row, 1, "%s", text);
-    Limited(AddFloat(row, 2, v), -1e7f, 1e7f);
-  };
-  switch (m_kind) {
-    case kLayers: count(1, "沉降计算土层数", &m.m_nLayers); break;
-    case kPitPoints: count(1, "基坑轮廓线点数", &m.m_nPitPoints); break;
-    case kWells: count(1, "井点数", &m.m_nWells); break;
-    case kBuilding:
-      count(1, "建筑物轮廓线点数", &m.m_nBuildingPoints);
-      length(2, "建筑物底板埋深(m)", &m.m_fBaseDepth);
-      length(3, "观察剖面始点X(m)", &m.m_fSectX1);
-      length(4, "观察剖面始点Y(m)", &m.m_fSectY1);
-      length(5, "观察剖面终点X(m)", &m.m_fSectX2);
-      length(6, "观察剖面终点Y(m)", &m.m_fSectY2);
-      break;
-    case kRange: {
-      // The recharge line only matters for the river-bank model it belongs to.
-      const bool bank = m.m_nWellType == 1 && m.m_nBoundary == 1 &&
-                        (m.m_nWaterType == kConfined || m.m_nWaterType == kPhreatic);
-      length(1, "线性补给边界始点X(m)", &m.m_fLineX1);
-      length(2, "线性补给边界始点Y(m)", &m.m_fLineY1);
-      length(3, "线性补给边界终点X(m)", &m.m_fLineX2);
-      length(4, "线性补给边界终点Y(m)", &m.m_fLineY2);
-      if (!bank)
-        for (int row = 1; row <= 4; ++row)
-          if (CETCell* c = GetCell(row, 2)) c->SetState(ETCELL_STATE_READONLY);
-      length(5, "降深计算范围左下角X(m)", &m.m_fXMin);
-      length(6, "降深计算范围左下角Y(m)", &m.m_fYMin);
-      length(7, "降深计算范围右上角X(m)", &m.m_fXMax);
-      length(8, "降深计算范围右上角Y(m)", &m.m_fYMax);
-      count(9, "降深计算范围分格数(水平)", &m.m_nGridX);
-      count(10, "降深计算范围分格数(竖向)", &m.m_nGridY);
-      break;
-    }
-  }
   return 1;
 }
 
@@ -283,88 +218,346 @@ int CSoilLayerTable::ReSetCellData() {
   return 1;
 }
 
-int CPointTable::ReSetCellData() {
+int CWellTable::ReSetCellData() {
   ClearEasyTable();
   if (!m_pItem) return 1;
   CDewaterItem& m = *m_pItem;
-  PlanPointRec* points = m_kind == kPit ? m.m_PitPoints.data() : m_kind == kBuilding ? m.m_BuildingPoints.data() : m.m_Wells.data();
-  const int n = m_kind == kPit ? m.m_nPitPoints : m_kind == kBuilding ? m.m_nBuildingPoints : m.m_nWells;
-  if (m_kind == kWellList) {
-    const char* const titles[] = {"点号", "坐标X(m)", "坐标Y(m)",
-                                  m.m_nGuiFan == kJGJ120_2012 ? "抽水量(m^3~/d)" : "抽水量(m^3~/d)\n仅《手册》法用"};
-    const int pos[] = {0, 47, 128, 205, 300, -1};
-    IniEasyTable(0, 0, pos, titles);
-  } else {
-    static const char* const kTitles[] = {"点号", "坐标X(m)", "坐标Y(m)"};
-    const int pos[] = {0, 47, 157, 270, -1};
-    IniEasyTable(0, 0, pos, kTitles);
-  }
-  for (int i = 0; i < std::max(n, 0); ++i) {
+  const char* const titles[] = {"点号", "坐标X(m)", "坐标Y(m)",
+                                m.m_nGuiFan == kJGJ120_2012 ? "抽水量(m^3~/d)" : "抽水量(m^3~/d)\n仅《手册》法用"};
+  const int pos[] = {0, 47, 128, 205, 300, -1};
+  IniEasyTable(0, 0, pos, titles);
+  const int n = std::clamp(m.m_nWells, 0, CDewaterItem::kMaxWells);
+  for (int i = 0; i < n; ++i) {
     AddText(i + 1, 1, " %d ", i + 1);
-    Limited(AddFloat(i + 1, 2, &points[i].x), -1e7f, 1e7f);
-    Limited(AddFloat(i + 1, 3, &points[i].y), -1e7f, 1e7f);
-    if (m_kind == kWellList)
-      Limited(AddFloat(i + 1, 4, &points[i].q), 0, 1e7f)
-          ->SetTiShi(m.m_nGuiFan == kJGJ120_2012 ? "交互单井抽水量用于《建筑基坑规程》(2012)降深计算"
-                                                : "交互单井抽水量用于《基坑工程手册》降深计算");
+    Limited(AddFloat(i + 1, 2, &m.m_Wells[i].x), -1e7f, 1e7f);
+    Limited(AddFloat(i + 1, 3, &m.m_Wells[i].y), -1e7f, 1e7f);
+    Limited(AddFloat(i + 1, 4, &m.m_Wells[i].q), 0, 1e7f)
+        ->SetTiShi(m.m_nGuiFan == kJGJ120_2012 ? "交互单井抽水量用于《建筑基坑规程》(2012)降深计算"
+                                              : "交互单井抽水量用于《基坑工程手册》降深计算");
   }
   return 1;
 }
 
-void CPointTable::AfterDataChange(int hang, int lie) {
+void CWellTable::AfterDataChange(int hang, int lie) {
   // The well clicked becomes the current one of the plan.
-  if (m_kind == kWellList && m_hWnd && GetParent()) GetParent()->SendMessage(kCurrentWell, hang, 0);
+  if (m_hWnd && GetParent()) GetParent()->SendMessage(kCurrentWell, hang, 0);
   CDewaterTable::AfterDataChange(hang, lie);
+}
+
+void CWellTable::NotifyRows() {
+  CWnd* parent = m_hWnd ? GetParent() : nullptr;
+  if (!parent) return;
+  parent->SendMessage(kRebuild, kRowCommand, 0);
+  parent->SendMessage(kDataChanged, kRowCommand, 0);
 }
 
 // The row menu keeps to 50 wells; the count cell and the file allow up to 1000.
 constexpr int kRowMenuWells = 50;
 
-int CPointTable::DealMenuCmdAdd() {
-  if (m_kind != kWellList || !m_pItem || m_pItem->m_nWells >= kRowMenuWells) return 0;
+int CWellTable::DealMenuCmdAdd() {
+  if (!m_pItem || m_pItem->m_nWells >= kRowMenuWells) return 0;
   ++m_pItem->m_nWells;
   UpdateTable();
-  Notify(true);
+  NotifyRows();
   return 1;
 }
 
-int CPointTable::DealMenuCmdDel(int row) {
+int CWellTable::DealMenuCmdDel(int row) {
   CDewaterItem* m = m_pItem;
-  if (m_kind != kWellList || !m || m->m_nWells <= 1 || row < 1 || row > m->m_nWells) return 0;
+  if (!m || m->m_nWells <= 1 || row < 1 || row > m->m_nWells) return 0;
   std::copy(m->m_Wells.begin() + row, m->m_Wells.begin() + m->m_nWells, m->m_Wells.begin() + row - 1);
   --m->m_nWells;
   UpdateTable();
-  Notify(true);
+  NotifyRows();
   return 1;
 }
 
-int CPointTable::DealMenuCmdIns(int row) {
+int CWellTable::DealMenuCmdIns(int row) {
   CDewaterItem* m = m_pItem;
-  if (m_kind != kWellList || !m || m->m_nWells >= kRowMenuWells || row < 1 || row > m->m_nWells) return 0;
+  if (!m || m->m_nWells >= kRowMenuWells || row < 1 || row > m->m_nWells) return 0;
   std::copy_backward(m->m_Wells.begin() + row - 1, m->m_Wells.begin() + m->m_nWells,
                      m->m_Wells.begin() + m->m_nWells + 1);
   ++m->m_nWells;
   UpdateTable();
-  Notify(true);
+  NotifyRows();
   return 1;
 }
 
-int CPointTable::DealMenuCmdCopy(int row) {
-  if (m_kind != kWellList || !m_pItem || row < 1 || row > m_pItem->m_nWells) return 0;
+int CWellTable::DealMenuCmdCopy(int row) {
+  if (!m_pItem || row < 1 || row > m_pItem->m_nWells) return 0;
   m_copied = m_pItem->m_Wells[row - 1];
   return 1;
 }
 
-int CPointTable::DealMenuCmdPaste(int row) {
+int CWellTable::DealMenuCmdPaste(int row) {
   if (!DealMenuCmdIns(row)) {
     UpdateTable();
     return 0;
   }
   m_pItem->m_Wells[row - 1] = m_copied;
   UpdateTable();
-  Notify(false);
+  if (CWnd* parent = m_hWnd ? GetParent() : nullptr) parent->SendMessage(kDataChanged, kRowCommand, 0);
   return 1;
 }
+
+// ---- fixed-row grids ---------------------------------------------------------------
+
+void CDewaterFixedTable::Notify(bool rows) {
+  if (rows) SendToParent(kRebuild, 1, 0);
+  SendToParent(kDataChanged, 0, 0);
+}
+
+CString CDewaterFixedTable::CountText(int v) {
+  CString s;
+  s.Format("%d", v);
+  return s;
+}
+
+CString CDewaterFixedTable::LengthText(float v) {
+  CString s;
+  s.Format("%.3f", v);
+  return s;
+}
+
+void CDewaterFixedTable::TakeCount(int& field, const CString& text, int high) {
+  field = std::clamp(std::atoi(text.GetString()), 1, high);
+}
+
+bool CDewaterFixedTable::TakeLength(float& field, const CString& text, int hang, int lie) {
+  const float v = static_cast<float>(std::atof(text.GetString()));
+  // A number too large for the item's float would be kept as infinity and
+  // spoil every sum drawn or calculated from it.
+  if (!std::isfinite(v)) {
+    AfxMessageBox("“" + GetFieldName(hang, lie) + "”的值“" + text + "”超出数的范围，未被采用，原值保留 !",
+                  MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  field = v;
+  return true;
+}
+
+namespace {
+// The label and value grids: a label column of 101 and a value column of 169, no title.
+void CountLayout(CTableWnd& t, int rows) {
+  t.SetLieWidth({101, 169});
+  t.SetTitleHeight(1);
+  t.SetHangHeight(20);
+  t.SetHangNum(rows);
+}
+// The outline point grids: number, x and y under the title picture 206.
+void PointLayout(CTableWnd& t, int rows) {
+  t.SetLieWidth({47, 110, 113});
+  t.SetTitleHeight(36);
+  t.SetHangHeight(20);
+  t.SetHangNum(rows);
+}
+constexpr int kPointTitle = 206, kRangeTitle = 178;
+const char* const kPointHeads[] = {"点号", "坐标X(m)", "坐标Y(m)"};
+// A cell of the range that the grid gives no meaning.
+const char kUndefined[] = "无定义";
+
+bool Editable(CTableWnd& t, int hang, int lie) {
+  return hang != 0 && lie != 1 && t.GetHangLieString(hang, lie) != "---";
+}
+}  // namespace
+
+// -- layer count
+void CLayerCountTable::InitialAllData() { CountLayout(*this, 1); }
+int CLayerCountTable::UseCombo(int, int) { return 0; }
+void CLayerCountTable::DrawTitle(CDC*) {}
+int CLayerCountTable::CanEdit(int hang, int lie) { return Editable(*this, hang, lie); }
+CString CLayerCountTable::GetHangLieString(int hang, int lie) {
+  if (!m_pItem || lie < 1 || lie > 2 || hang < 1 || hang > 1) return "";
+  return lie == 1 ? CString("沉降计算土层数") : CountText(m_pItem->m_nLayers);
+}
+void CLayerCountTable::DealChangeData(int hang, int lie, CString str) {
+  if (!m_pItem || hang != 1 || lie != 2) return;
+  TakeCount(m_pItem->m_nLayers, str, CDewaterItem::kMaxLayers);
+  Notify(true);
+}
+CComboBox* CLayerCountTable::GetComboPtr(int, int) { return nullptr; }
+CString CLayerCountTable::GetComboText(int, int, int) { return ""; }
+
+// -- pit point count
+void CPitPointCountTable::InitialAllData() { CountLayout(*this, 1); }
+int CPitPointCountTable::UseCombo(int, int) { return 0; }
+void CPitPointCountTable::DrawTitle(CDC*) {}
+int CPitPointCountTable::CanEdit(int hang, int lie) { return Editable(*this, hang, lie); }
+CString CPitPointCountTable::GetHangLieString(int hang, int lie) {
+  if (!m_pItem || lie < 1 || lie > 2 || hang < 1 || hang > 1) return "";
+  return lie == 1 ? CString("基坑轮廓线点数") : CountText(m_pItem->m_nPitPoints);
+}
+void CPitPointCountTable::DealChangeData(int hang, int lie, CString str) {
+  if (!m_pItem || hang != 1 || lie != 2) return;
+  TakeCount(m_pItem->m_nPitPoints, str, CDewaterItem::kMaxPitPoints);
+  Notify(true);
+}
+CComboBox* CPitPointCountTable::GetComboPtr(int, int) { return nullptr; }
+CString CPitPointCountTable::GetComboText(int, int, int) { return ""; }
+
+// -- well count
+void CWellCountTable::InitialAllData() { CountLayout(*this, 1); }
+int CWellCountTable::UseCombo(int, int) { return 0; }
+void CWellCountTable::DrawTitle(CDC*) {}
+int CWellCountTable::CanEdit(int hang, int lie) { return Editable(*this, hang, lie); }
+CString CWellCountTable::GetHangLieString(int hang, int lie) {
+  if (!m_pItem || lie < 1 || lie > 2 || hang < 1 || hang > 1) return "";
+  return lie == 1 ? CString("井点数") : CountText(m_pItem->m_nWells);
+}
+void CWellCountTable::DealChangeData(int hang, int lie, CString str) {
+  if (!m_pItem || hang != 1 || lie != 2) return;
+  TakeCount(m_pItem->m_nWells, str, CDewaterItem::kMaxWells);
+  Notify(true);
+}
+CComboBox* CWellCountTable::GetComboPtr(int, int) { return nullptr; }
+CString CWellCountTable::GetComboText(int, int, int) { return ""; }
+
+// -- building and observation section
+void CBuildingSectionTable::InitialAllData() { CountLayout(*this, 6); }
+int CBuildingSectionTable::UseCombo(int, int) { return 0; }
+void CBuildingSectionTable::DrawTitle(CDC*) {}
+int CBuildingSectionTable::CanEdit(int hang, int lie) { return Editable(*this, hang, lie); }
+CString CBuildingSectionTable::GetHangLieString(int hang, int lie) {
+  if (!m_pItem || lie < 1 || lie > 2 || hang < 1 || hang > 6) return "";
+  CDewaterItem& m = *m_pItem;
+  if (lie == 1) {
+    static const char* const kLabels[] = {"建筑物轮廓线点数", "建筑物底板埋深(m)", "观察剖面始点X(m)",
+                                          "观察剖面始点Y(m)", "观察剖面终点X(m)", "观察剖面终点Y(m)"};
+    return kLabels[hang - 1];
+  }
+  switch (hang) {
+    case 1: return CountText(m.m_nBuildingPoints);
+    case 2: return LengthText(m.m_fBaseDepth);
+    case 3: return LengthText(m.m_fSectX1);
+    case 4: return LengthText(m.m_fSectY1);
+    case 5: return LengthText(m.m_fSectX2);
+    case 6: return LengthText(m.m_fSectY2);
+    default: return kUndefined;
+  }
+}
+void CBuildingSectionTable::DealChangeData(int hang, int lie, CString str) {
+  if (!m_pItem || lie != 2) return;
+  CDewaterItem& m = *m_pItem;
+  float* lengths[] = {&m.m_fBaseDepth, &m.m_fSectX1, &m.m_fSectY1, &m.m_fSectX2, &m.m_fSectY2};
+  if (hang == 1) {
+    TakeCount(m.m_nBuildingPoints, str, CDewaterItem::kMaxBuildingPoints);
+    Notify(true);
+  } else if (hang >= 2 && hang <= 6 && TakeLength(*lengths[hang - 2], str, hang, lie)) {
+    Notify(false);
+  }
+}
+CComboBox* CBuildingSectionTable::GetComboPtr(int, int) { return nullptr; }
+CString CBuildingSectionTable::GetComboText(int, int, int) { return ""; }
+
+// -- pit outline points
+void CPitPointTable::InitialAllData() {
+  PointLayout(*this, m_pItem ? std::clamp(m_pItem->m_nPitPoints, 0, CDewaterItem::kMaxPitPoints) : 0);
+}
+int CPitPointTable::UseCombo(int, int) { return 0; }
+void CPitPointTable::DrawTitle(CDC* pDC) {
+  DrawBmpTitle(pDC, kPointTitle);
+  DrawBmpTitle(pDC, 0);
+}
+int CPitPointTable::CanEdit(int hang, int lie) { return Editable(*this, hang, lie); }
+CString CPitPointTable::GetHangLieString(int hang, int lie) {
+  if (lie < 1 || lie > 3) return "";
+  if (hang == 0) return kPointHeads[lie - 1];
+  if (!m_pItem || hang < 1 || hang > GetHangNum()) return "";
+  const PlanPointRec& p = m_pItem->m_PitPoints[hang - 1];
+  return lie == 1 ? CountText(hang) : LengthText(lie == 2 ? p.x : p.y);
+}
+void CPitPointTable::DealChangeData(int hang, int lie, CString str) {
+  if (!m_pItem || hang < 1 || hang > GetHangNum() || lie < 2 || lie > 3) return;
+  PlanPointRec& p = m_pItem->m_PitPoints[hang - 1];
+  if (TakeLength(lie == 2 ? p.x : p.y, str, hang, lie)) Notify(false);
+}
+CComboBox* CPitPointTable::GetComboPtr(int, int) { return nullptr; }
+CString CPitPointTable::GetComboText(int, int, int) { return ""; }
+
+// -- building outline points
+void CBuildingPointTable::InitialAllData() {
+  PointLayout(*this, m_pItem ? std::clamp(m_pItem->m_nBuildingPoints, 0, CDewaterItem::kMaxBuildingPoints) : 0);
+}
+int CBuildingPointTable::UseCombo(int, int) { return 0; }
+void CBuildingPointTable::DrawTitle(CDC* pDC) {
+  DrawBmpTitle(pDC, kPointTitle);
+  DrawBmpTitle(pDC, 0);
+}
+int CBuildingPointTable::CanEdit(int hang, int lie) { return Editable(*this, hang, lie); }
+CString CBuildingPointTable::GetHangLieString(int hang, int lie) {
+  if (lie < 1 || lie > 3) return "";
+  if (hang == 0) return kPointHeads[lie - 1];
+  if (!m_pItem || hang < 1 || hang > GetHangNum()) return "";
+  const PlanPointRec& p = m_pItem->m_BuildingPoints[hang - 1];
+  return lie == 1 ? CountText(hang) : LengthText(lie == 2 ? p.x : p.y);
+}
+void CBuildingPointTable::DealChangeData(int hang, int lie, CString str) {
+  if (!m_pItem || hang < 1 || hang > GetHangNum() || lie < 2 || lie > 3) return;
+  PlanPointRec& p = m_pItem->m_BuildingPoints[hang - 1];
+  if (TakeLength(lie == 2 ? p.x : p.y, str, hang, lie)) Notify(false);
+}
+CComboBox* CBuildingPointTable::GetComboPtr(int, int) { return nullptr; }
+CString CBuildingPointTable::GetComboText(int, int, int) { return ""; }
+
+// -- recharge line and drawdown range
+void CRangeTable::InitialAllData() {
+  SetLieWidth({157, 130});
+  SetTitleHeight(37);
+  SetHangHeight(20);
+  SetHangNum(10);
+}
+int CRangeTable::UseCombo(int, int) { return 0; }
+void CRangeTable::DrawTitle(CDC* pDC) {
+  DrawBmpTitle(pDC, kRangeTitle);
+  DrawBmpTitle(pDC, 0);
+}
+int CRangeTable::CanEdit(int hang, int lie) {
+  if (!Editable(*this, hang, lie)) return 0;
+  if (hang > 4) return 1;
+  // The recharge line only matters for the river-bank model it belongs to.
+  const CDewaterItem* m = m_pItem;
+  return m && m->m_nWellType == 1 && m->m_nBoundary == 1 && (m->m_nWaterType == kConfined || m->m_nWaterType == kPhreatic);
+}
+CString CRangeTable::GetHangLieString(int hang, int lie) {
+  if (lie < 1 || lie > 2) return "";
+  if (hang == 0) return lie == 1 ? "参数名称" : "参数值";
+  if (!m_pItem || hang < 1 || hang > 10) return "";
+  CDewaterItem& m = *m_pItem;
+  if (lie == 1) {
+    static const char* const kLabels[] = {
+        "线性补给边界始点X(m)",   "线性补给边界始点Y(m)",   "线性补给边界终点X(m)",     "线性补给边界终点Y(m)",
+        "降深计算范围左下角X(m)", "降深计算范围左下角Y(m)", "降深计算范围右上角X(m)",   "降深计算范围右上角Y(m)",
+        "降深计算范围分格数(水平)", "降深计算范围分格数(竖向)"};
+    return kLabels[hang - 1];
+  }
+  switch (hang) {
+    case 1: return LengthText(m.m_fLineX1);
+    case 2: return LengthText(m.m_fLineY1);
+    case 3: return LengthText(m.m_fLineX2);
+    case 4: return LengthText(m.m_fLineY2);
+    case 5: return LengthText(m.m_fXMin);
+    case 6: return LengthText(m.m_fYMin);
+    case 7: return LengthText(m.m_fXMax);
+    case 8: return LengthText(m.m_fYMax);
+    case 9: return CountText(m.m_nGridX);
+    case 10: return CountText(m.m_nGridY);
+    default: return kUndefined;
+  }
+}
+void CRangeTable::DealChangeData(int hang, int lie, CString str) {
+  if (!m_pItem || lie != 2 || hang < 1 || hang > 10) return;
+  CDewaterItem& m = *m_pItem;
+  if (hang >= 9) {
+    TakeCount(hang == 9 ? m.m_nGridX : m.m_nGridY, str, CDewaterItem::kMaxGrid);
+    Notify(true);
+    return;
+  }
+  float* lengths[] = {&m.m_fLineX1, &m.m_fLineY1, &m.m_fLineX2, &m.m_fLineY2,
+                      &m.m_fXMin,   &m.m_fYMin,   &m.m_fXMax,   &m.m_fYMax};
+  if (TakeLength(*lengths[hang - 1], str, hang, lie)) Notify(false);
+}
+CComboBox* CRangeTable::GetComboPtr(int, int) { return nullptr; }
+CString CRangeTable::GetComboText(int, int, int) { return ""; }
 
 int CWellKindTable::ReSetCellData() {
   ClearEasyTable();

@@ -363,7 +363,7 @@ TEST(WellpointWindow, SelectingAWellRowMakesItTheCurrentWell) {
     ASSERT_NE(bar, nullptr);
     for (int i = 0; i < bar->count(); ++i)
       if (bar->tabText(i).toStdString() == "井点") suite_test::ChooseTab(bar, i);
-    CPointTable& g = d.m_wells;
+    CWellTable& g = d.m_wells;
     ASSERT_TRUE(g.m_hWnd->isVisible());
     const CRect rc = g.GetHangLieRect(3, 1);
     suite_test::ClickThroughWindow(g.m_hWnd, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));

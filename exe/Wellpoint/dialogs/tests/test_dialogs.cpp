@@ -103,17 +103,17 @@ TEST(DewaterGrids, ACountBeyondItsRangeTakesTheNearestCountAndANewCountShowsItsR
 TEST(DewaterGrids, EveryCountGridKeepsItsCountInRange) {
   struct Case {
     CDewaterDlg::Page page;
-    CCountTable CDewaterDlg::*grid;
+    CTableWnd& (*grid)(CDewaterDlg&);
     int row;
     const char* typed;
     int CDewaterItem::*field;
     int expected;
   } cases[] = {
-      {CDewaterDlg::kWells, &CDewaterDlg::m_wellCount, 1, "1500", &CDewaterItem::m_nWells, 1000},
-      {CDewaterDlg::kPit, &CDewaterDlg::m_pitCount, 1, "-3", &CDewaterItem::m_nPitPoints, 1},
-      {CDewaterDlg::kBuilding, &CDewaterDlg::m_building, 1, "150", &CDewaterItem::m_nBuildingPoints, 100},
-      {CDewaterDlg::kOther, &CDewaterDlg::m_range, 9, "0", &CDewaterItem::m_nGridX, 1},
-      {CDewaterDlg::kOther, &CDewaterDlg::m_range, 10, "300", &CDewaterItem::m_nGridY, 200},
+      {CDewaterDlg::kWells, [](CDewaterDlg& d) -> CTableWnd& { return d.m_wellCount; }, 1, "1500", &CDewaterItem::m_nWells, 1000},
+      {CDewaterDlg::kPit, [](CDewaterDlg& d) -> CTableWnd& { return d.m_pitCount; }, 1, "-3", &CDewaterItem::m_nPitPoints, 1},
+      {CDewaterDlg::kBuilding, [](CDewaterDlg& d) -> CTableWnd& { return d.m_building; }, 1, "150", &CDewaterItem::m_nBuildingPoints, 100},
+      {CDewaterDlg::kOther, [](CDewaterDlg& d) -> CTableWnd& { return d.m_range; }, 9, "0", &CDewaterItem::m_nGridX, 1},
+      {CDewaterDlg::kOther, [](CDewaterDlg& d) -> CTableWnd& { return d.m_range; }, 10, "300", &CDewaterItem::m_nGridY, 200},
   };
   for (const Case& c : cases) {
     CDewaterItem item;
@@ -121,7 +121,7 @@ TEST(DewaterGrids, EveryCountGridKeepsItsCountInRange) {
       suite_test::ChooseTab(d.m_tab.m_hWnd ? qobject_cast<QTabBar*>(d.m_tab.m_hWnd) : nullptr, c.page);
       d.ShowPage(c.page);
       Pump();
-      TypeInto(d.*c.grid, c.row, 2, c.typed);
+      TypeInto(c.grid(d), c.row, 2, c.typed);
       EXPECT_EQ(item.*c.field, c.expected) << c.typed;
     });
   }
@@ -152,6 +152,61 @@ TEST(DewaterGrids, TheRechargeLineTakesInputOnlyForTheRiverBankModel) {
   WithWindow(item, [&](CDewaterDlg& d) {
     EXPECT_FALSE(d.m_range.CanEdit(1, 2));
     EXPECT_TRUE(d.m_range.CanEdit(9, 2));
+  });
+}
+
+// A refresh asked on 基本 reaches the grids that follow the model (井点, 地基)
+// and no others; one asked on 地基 stays on its own page.
+TEST(DewaterPages, ARefreshReachesTheGridsItsPageNames) {
+  CDewaterItem item;
+  WithWindow(item, [&](CDewaterDlg& d) {
+    struct Counts {
+      int wells, layers, param, building;
+    };
+    auto now = [&] {
+      return Counts{d.m_wells.GetUpdateCount(), d.m_layers.GetUpdateCount(), d.m_param.GetUpdateCount(),
+                    d.m_buildingPoints.GetUpdateCount()};
+    };
+    Counts before = now();
+    d.m_basic.SendMessage(0x1601, 1, 0);
+    Counts after = now();
+    EXPECT_GT(after.wells, before.wells);
+    EXPECT_GT(after.layers, before.layers);
+    EXPECT_GT(after.param, before.param) << "the page refreshes its own grid first";
+    EXPECT_EQ(after.building, before.building) << "建筑 does not follow the model";
+    before = after;
+    d.m_soil.SendMessage(0x1601, 1, 0);
+    after = now();
+    EXPECT_GT(after.layers, before.layers);
+    EXPECT_EQ(after.wells, before.wells) << "a new layer count is the soil page's own affair";
+    EXPECT_EQ(after.param, before.param);
+  });
+}
+
+// After the total-inflow button the cell shows the inflow worked out and its edit is open again.
+TEST(DewaterPages, TheTotalInflowButtonShowsQInItsCellAndLeavesTheEditThere) {
+  CDewaterItem item;
+  item.m_nGuiFan = kDB11_489_2007;
+  item.m_nFlow = 1;
+  item.m_nWaterType = kPhreatic;
+  item.m_nBoundary = 0;
+  item.m_fQTotal = 1;
+  BoxRecorder boxes;
+  WithWindow(item, [&](CDewaterDlg& d) {
+    int row = 0;
+    for (int r = 1; r <= d.m_param.GetHangNum() && !row; ++r)
+      if (std::string(d.m_param.Text(r, 1).GetString()) == "基坑总涌水量Q (m3/d)") row = r;
+    ASSERT_NE(row, 0);
+    d.m_basic.SendMessage(0x1617, static_cast<WPARAM>(row) * 65536 + 2, wellpoint_gui::kSteadyInflowButton);
+    ASSERT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+    EXPECT_EQ(item.m_bQTotalByFormula, 1);
+    EXPECT_NE(item.m_fQTotal, 1.0f);
+    CString shown;
+    shown.Format("%.3f", item.m_fQTotal);
+    EXPECT_EQ(std::string(d.m_param.Text(row, 2).GetString()), shown.GetString());
+    EXPECT_EQ(d.m_param.GetCurHang(), row);
+    EXPECT_EQ(d.m_param.GetCurLie(), 2);
+    EXPECT_TRUE(d.m_param.IsEditing());
   });
 }
 
