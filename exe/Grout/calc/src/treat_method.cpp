@@ -593,34 +593,6 @@ int CTreatMethod::CheckTreatedLayers(FILE* fp, std::vector<float>* depthList, st
   return c;
 }
 
-void CMicroPileMethod::WriteRigidCapCheck(FILE* fp) const {
-  if (!fp || m_nRigidCap == 0) return;
-  const CRigidCapCheck c = CheckRigidCap();
-  std::fprintf(fp, "    桩与承台刚性连接，按桩基础验算桩端以下软弱下卧层承载力(JGJ 94-2008 式5.4.1)：\n");
-  if (c.strip) {
-    std::fprintf(fp, "    条形基础按每延米计算：σz = (Fk + Gk - 3/2·Σqsik·li) / (B0 + 2t·tanθ)\n");
-    std::fprintf(fp, "    每延米荷载Fk + Gk：       \t\t%10.1f(kN/m)\n", c.F);
-    std::fprintf(fp, "    桩群外缘宽度B0：          \t\t%10.3f(m)\n", c.B0);
-  } else {
-    std::fprintf(fp, "    σz = (Fk + Gk - 3/2·(A0 + B0)·Σqsik·li) / ((A0 + 2t·tanθ)·(B0 + 2t·tanθ))\n");
-    std::fprintf(fp, "    荷载Fk + Gk：             \t\t%10.1f(kN)\n", c.F);
-    std::fprintf(fp, "    桩群外缘矩形长度A0：      \t\t%10.3f(m)\n", c.A0);
-    std::fprintf(fp, "    桩群外缘矩形宽度B0：      \t\t%10.3f(m)\n", c.B0);
-  }
-  std::fprintf(fp, "    桩侧阻力Σqsik·li：        \t\t%10.1f(kN/m)\n", c.sideSum);
-  if (!c.valid) {
-    std::fprintf(fp, "    桩端持力层以下无下卧土层，不验算。\n\n");
-    return;
-  }
-  std::fprintf(fp, "    桩端至下卧层顶面距离t：   \t\t%10.3f(m)\n", c.t);
-  std::fprintf(fp, "    桩端持力层压力扩散角θ：   \t\t%10.1f(度)\n", c.theta);
-  std::fprintf(fp, "    下卧层顶面深度z：         \t\t%10.3f(m)\n", c.z);
-  std::fprintf(fp, "    下卧层顶面附加应力σz：    \t\t%10.1f(kPa)\n", c.sigmaZ);
-  std::fprintf(fp, "    下卧层顶面自重压力γm·z：  \t\t%10.1f(kPa)\n", c.pcz);
-  std::fprintf(fp, "    下卧层经深度修正的承载力faz：\t\t%10.1f(kPa)\n\n", c.faz);
-  Verdict(fp, c.ok ? "    σz + γm·z <= faz，满足！\n" : "    σz + γm·z > faz，不满足！\n", c.ok);
-}
-
 int CTreatMethod::WriteResults(FILE* fp) {
   if (!fp) return -1;
   CTreatItem& item = *m_pItem;
@@ -653,25 +625,18 @@ int CTreatMethod::WriteResults(FILE* fp) {
   } else {
     std::fprintf(fp, "    置换率m：                 \t\t%10.3f\n", m);
   }
-  const auto* micro = item.m_nMethod == 12 ? static_cast<const CMicroPileMethod*>(this) : nullptr;
-  if (micro && micro->m_nRigidCap) {
-    // The cap carries the load into the piles: no composite check at the base.
-    std::fprintf(fp, "\n");
-    micro->WriteRigidCapCheck(fp);
+  std::fprintf(fp, "    桩间土承载力fsk：         \t\t%10.1f(kPa)\n", fsk);
+  std::fprintf(fp, "    复合地基承载力特征值fspk：\t\t%10.1f(kPa)\n", fspk);
+  std::fprintf(fp, "    修正后复合地基承载力特征值fz：\t\t%10.1f(kPa)\n\n", fz);
+  const bool a = pk <= fz, b = pkmax <= 1.2f * fz;
+  if (a && b) {
+    Verdict(fp, "    pk <= fz, 满足！\n", true);
+    Verdict(fp, "    pkmax <= 1.2*fz, 满足！\n", true);
+    Verdict(fp, "    因此复合地基承载力满足要求！\n", true);
   } else {
-    std::fprintf(fp, "    桩间土承载力fsk：         \t\t%10.1f(kPa)\n", fsk);
-    std::fprintf(fp, "    复合地基承载力特征值fspk：\t\t%10.1f(kPa)\n", fspk);
-    std::fprintf(fp, "    修正后复合地基承载力特征值fz：\t\t%10.1f(kPa)\n\n", fz);
-    const bool a = pk <= fz, b = pkmax <= 1.2f * fz;
-    if (a && b) {
-      Verdict(fp, "    pk <= fz, 满足！\n", true);
-      Verdict(fp, "    pkmax <= 1.2*fz, 满足！\n", true);
-      Verdict(fp, "    因此复合地基承载力满足要求！\n", true);
-    } else {
-      Verdict(fp, a ? "    pk <= fz，满足！\n" : "    pk > fz，不满足！\n", a);
-      Verdict(fp, b ? "    pkmax <= 1.2*fz，满足！\n" : "    pkmax > 1.2*fz，不满足！\n", b);
-      Verdict(fp, "    因此复合地基承载力不满足要求！\n", false);
-    }
+    Verdict(fp, a ? "    pk <= fz，满足！\n" : "    pk > fz，不满足！\n", a);
+    Verdict(fp, b ? "    pkmax <= 1.2*fz，满足！\n" : "    pkmax > 1.2*fz，不满足！\n", b);
+    Verdict(fp, "    因此复合地基承载力不满足要求！\n", false);
   }
   if (item.m_nMethod == 3 || item.m_nMethod == 6) {
     const auto* cfg = static_cast<const CCfgPileMethod*>(this);

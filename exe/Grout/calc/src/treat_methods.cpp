@@ -608,52 +608,42 @@ float CMicroPileMethod::GetSinglePileCapacity() {
   return SoilResistance(m_fSideFactor, between);
 }
 
-// A rigid cap makes the group a pile foundation, checked on the layer below
-// the tips (CheckRigidCap); the composite value still gives the modulus raise.
 float CMicroPileMethod::GetCompositeBearing(float z, int upper) {
-  float ap = Area(Diameter());
-  if (ap < 0.00001f) {
-    tell_error(101, "警告：计算桩的面积小于0!");
-    ap = 0.00001f;
+  if (m_nRigidCap == 0) {
+    float ap = Area(Diameter());
+    if (ap < 0.00001f) {
+      tell_error(101, "警告：计算桩的面积小于0!");
+      ap = 0.00001f;
+    }
+    m_fFpk = m_fRa / ap;
+    return CTreatMethod::GetCompositeBearing(z, upper);
   }
-  m_fFpk = m_fRa / ap;
-  return CTreatMethod::GetCompositeBearing(z, upper);
-}
-
-CRigidCapCheck CMicroPileMethod::CheckRigidCap() const {
-  CRigidCapCheck c;
-  const CTreatItem& item = *m_pItem;
+  // A rigid cap hands the net base load to the piles; what their sides do not
+  // carry spreads through the tip layer. The base pressure's own rule for a
+  // strip holds here too: per metre of it.
+  CTreatItem& item = *m_pItem;
   const CTreatSoilLayers& S = item.m_SoilLayers;
   const CTreatFoundation& f = item.m_Foundation;
-  float pk = 0;
-  item.GetBasePressure(pk, nullptr, nullptr);
-  c.F = pk * f.m_fB * (f.IsStrip() ? 1.0f : f.m_fL);
-  c.A0 = m_fGroupLength;
-  c.B0 = m_fGroupWidth;
+  float pk = 0, pkmax = 0, pkmin = 0;
+  item.GetBasePressure(pk, &pkmax, &pkmin);
+  const float p0 = pk - S.GetSelfWeightStress(0.0f, f.m_fD, 0);
+  const float b = f.m_fB, l = f.IsStrip() ? 1.0f : f.m_fL;
+  const float F = p0 * b * l;
   const float top = f.m_fD + CushionThick(), tip = top + m_fLength;
   const int v = S.Get_TuCeng_id(top, 0), e = S.Get_TuCeng_id(tip, 1);
-  if (v < 0 || e < 0) return c;
+  if (v < 0 || e < 0) return 0.0f;
   float vt = 0, vb = 0, et = 0, eb = 0;
   S.GetLayerDepths(v, vt, vb);
   S.GetLayerDepths(e, et, eb);
+  const float up = 2.0f * kPi * (Diameter() / 2.0f);
   float q = S.m_CalcLayers[v].m_fQsi * (std::min(vb, tip) - top);
   for (int i = v + 1; i < e; ++i) q += S.m_CalcLayers[i].m_fQsi * S.m_CalcLayers[i].m_fThick;
   if (v < e) q += S.m_CalcLayers[e].m_fQsi * (tip - et);
-  c.sideSum = q;
-  c.theta = m_fTheta[e];
-  c.t = std::max(eb - tip, 0.0f);
-  c.z = tip + c.t;
-  const float w = 2.0f * c.t * std::tan(c.theta * kPi / 180.0f);
-  c.strip = f.IsStrip();
-  // The band's form is the group's with A0 grown without end, taken per metre.
-  if (c.strip) c.sigmaZ = (c.F - 1.5f * c.sideSum) / (c.B0 + w);
-  else c.sigmaZ = (c.F - 1.5f * (c.A0 + c.B0) * c.sideSum) / ((c.A0 + w) * (c.B0 + w));
-  c.valid = e + 1 < S.m_nCalcLayers;
-  if (!c.valid) return c;
-  c.pcz = S.GetSelfWeightStress(0.0f, c.z, 0);
-  c.faz = S.GetCorrectedBearing(S.m_fB0, c.z, 0);
-  c.ok = !(c.sigmaZ + c.pcz > c.faz);
-  return c;
+  q *= up;
+  const float a = 2.0f * S.m_CalcLayers[e].m_fThick * std::tan(m_fTheta[e] * kPi / 180.0f);
+  // q is already a force (the perimeter is in it): set against F as it is,
+  // not once more along the foundation's sides.
+  return (F - 1.5f * q) / ((b + a) * (l + a));
 }
 
 int CMicroPileMethod::WriteParameters(FILE* fp) {

@@ -3,6 +3,7 @@
 
 #include "drawkit3d/base_sgt.h"
 
+#include <cstdio>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -114,41 +115,27 @@ TEST(Book, ChineseCellsFillTheirWidthsAsTheStoredFileCountsThem) {
   }
 }
 
-// A rigidly connected cap turns the base check into the pile group's check on
-// the layer below the tips; pk is not set against the group's stress.
-TEST(Book, RigidCapMicroPilesAreCheckedAsAPileGroup) {
+// With a rigid cap the base check sets pk against the cap's value like any
+// composite bearing; the book writes no check of its own for the group, and
+// a strip's book is the same form.
+TEST(Book, RigidCapMicroPilesTakeTheBaseCheckWithTheCapValue) {
   suite_test::TempDir dir("grout_book");
-  CTreatItem item;
-  item.m_nMethod = 12;
-  CMicroPileMethod& m = *static_cast<CMicroPileMethod*>(item.MethodObject(12));
-  m.m_nRigidCap = 1;
-  m.m_fLength -= 2.0f;  // tips in the third layer, the fourth below them
-  const std::string text = TextBook(item, dir.Folder() + "book.txt");
-  const size_t base = text.find("1. 基础底面处承载力计算"), group = text.find("按桩基础验算桩端以下软弱下卧层承载力"),
-               next = text.find("2. 地基处理深度范围内土层的承载力验算");
-  ASSERT_NE(base, std::string::npos);
-  ASSERT_NE(group, std::string::npos);
-  EXPECT_LT(base, group);
-  EXPECT_TRUE(text.find("σz + γm·z <= faz") != std::string::npos || text.find("σz + γm·z > faz") != std::string::npos);
-  EXPECT_EQ(text.find("复合地基承载力特征值fspk"), std::string::npos);
-  EXPECT_EQ(text.find("pk <= fz"), std::string::npos);
-  if (next != std::string::npos) {
-    EXPECT_LT(group, next);
+  for (int type : {1, 0}) {
+    SCOPED_TRACE(type);
+    CTreatItem item;
+    item.m_nMethod = 12;
+    item.m_Foundation.m_nType = type;
+    CMicroPileMethod& m = *static_cast<CMicroPileMethod*>(item.MethodObject(12));
+    m.m_nRigidCap = 1;
+    m.m_fLength -= 2.0f;
+    const std::string text = TextBook(item, dir.Folder() + "book.txt");
+    char line[128];
+    std::snprintf(line, sizeof line, "    复合地基承载力特征值fspk：\t\t%10.1f(kPa)\n", m.GetCompositeBearing(item.m_Foundation.m_fD, 0));
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+    EXPECT_TRUE(text.find("    pk <= fz") != std::string::npos || text.find("    pk > fz") != std::string::npos);
+    for (const char* gone : {"按桩基础验算桩端以下软弱下卧层承载力", "σz + γm·z", "桩群外缘矩形长度A0", "条形基础按每延米计算"})
+      EXPECT_EQ(text.find(gone), std::string::npos) << gone;
   }
-}
-
-TEST(Book, RigidCapMicroPilesUnderAStripAreCheckedPerMetre) {
-  suite_test::TempDir dir("grout_book");
-  CTreatItem item;
-  item.m_nMethod = 12;
-  item.m_Foundation.m_nType = 0;
-  CMicroPileMethod& m = *static_cast<CMicroPileMethod*>(item.MethodObject(12));
-  m.m_nRigidCap = 1;
-  m.m_fLength -= 2.0f;
-  const std::string text = TextBook(item, dir.Folder() + "book.txt");
-  EXPECT_NE(text.find("条形基础按每延米计算"), std::string::npos);
-  EXPECT_NE(text.find("每延米荷载Fk + Gk"), std::string::npos);
-  EXPECT_EQ(text.find("桩群外缘矩形长度A0"), std::string::npos);
 }
 
 TEST(Book, VerdictLinesTakeTheirColours) {

@@ -319,8 +319,8 @@ TEST(CompositeChecks, StressSpreadsThroughATreatedLayer) {
 namespace {
 
 // A 4 m square base 2 m deep over three layers (dry): 0–3 m qs 30 kPa,
-// 3–10 m qs 50 kPa and θ 20°, and a soft layer from 10 m with fak 90 kPa.
-// Micro piles 6 m long from the base (no cushion) in a 3.6 m × 3.0 m group.
+// 3–10 m qs 50 kPa and θ 20°, and a soft layer from 10 m. Micro piles of
+// 200 mm, 6 m long from the base (no cushion), the cap rigidly connected.
 CMicroPileMethod& RigidCapItem(CTreatItem& item, float pk) {
   CTreatFoundation& f = item.m_Foundation;
   f.m_nType = 1;
@@ -350,80 +350,61 @@ CMicroPileMethod& RigidCapItem(CTreatItem& item, float pk) {
   m.m_nRigidCap = 1;
   m.m_nCushionThick = 0;
   m.m_fLength = 6.0f;
-  m.m_fGroupLength = 3.6f;
-  m.m_fGroupWidth = 3.0f;
   m.m_fTheta[1] = 20.0f;
   return m;
 }
 
-// Fk + Gk = pk·16 m²; Σ qsik·li = 30·1 + 50·5 = 280 kN/m; t = 10 − 8 = 2 m,
-// 2t·tan 20° = 1.45588 m; γm·z = 18·3 + 19·7 = 187 kPa;
-// faz = 90 + 18.7·(10 − 0.5) = 267.65 kPa.
-TEST(RigidCap, GroupStressOnTheLayerBelowTheTips) {
+// Worked by hand: p0 = pk − 18·2; F = p0·b·l (l = 1 for a strip);
+// Q = π·0.2·Σ qs·li, the tip in the 3 m–(3 + h) layer; a = 2h·tan 20°;
+// value = (F − 1.5·Q) / ((b + a)·(l + a)). The first row, pk 250 kPa:
+// F = 3424 kN, Q = 0.62832·280 = 175.93 kN, a = 5.0956 m: 38.198 kPa
+// (F − 1.5·8·Q, a force times a length set against a force, gave 15.869).
+TEST(RigidCap, NetBaseLoadLessSideResistanceSpreadThroughTheTipLayer) {
   struct Case {
-    float pk, sigmaZ;
-    bool ok;
-  } cases[] = {{250.0f, 54.509f, true}, {375.0f, 143.286f, false}};
+    float pk;
+    int type;
+    float tipLayer, length, expected;
+  } cases[] = {
+      {250.0f, 1, 7.0f, 6.0f, 38.198f},   // side 30·1 + 50·5 = 280 kN/m
+      {375.0f, 1, 7.0f, 6.0f, 62.373f},   //
+      {250.0f, 0, 7.0f, 6.0f, 10.680f},   // strip: F = 214·4 per metre
+      {250.0f, 1, 2.0f, 2.0f, 112.495f},  // tip in a 2 m layer: a = 1.4559 m
+      {40.0f, 1, 7.0f, 6.0f, -2.416f},    // the sides carry more than F
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.pk);
+    SCOPED_TRACE(testing::Message() << c.pk << " type " << c.type << " h " << c.tipLayer);
     ResetMessages();
     CTreatItem item;
-    const CRigidCapCheck r = RigidCapItem(item, c.pk).CheckRigidCap();
-    ASSERT_TRUE(r.valid);
-    EXPECT_NEAR(r.F, c.pk * 16.0f, 0.01f);
-    EXPECT_NEAR(r.sideSum, 280.0f, 0.001f);
-    EXPECT_NEAR(r.t, 2.0f, 1e-5f);
-    EXPECT_NEAR(r.z, 10.0f, 1e-5f);
-    EXPECT_NEAR(r.sigmaZ, c.sigmaZ, 0.005f);
-    EXPECT_NEAR(r.pcz, 187.0f, 0.01f);
-    EXPECT_NEAR(r.faz, 267.65f, 0.01f);
-    EXPECT_EQ(r.ok, c.ok);
+    CMicroPileMethod& m = RigidCapItem(item, c.pk);
+    item.m_Foundation.m_nType = c.type;
+    item.m_SoilLayers.m_CalcLayers[1].m_fThick = c.tipLayer;
+    m.m_fLength = c.length;
+    EXPECT_NEAR(m.GetCompositeBearing(2.0f, 0), c.expected, 0.01f);
     EXPECT_EQ(JS_ERROR_CODE, 0);
   }
 }
 
-// The same ground under a 4 m wide strip with the group 3.0 m wide, per metre:
-// Fk + Gk = pk·4 kN/m; σz = (F − 1.5·280) / (3.0 + 1.45588). The rectangle's
-// formula would take the 3.6 m group length and the ends' resistance as well
-// (250 kPa: 1000 kN/m spread over 5.056 m × 4.456 m, less 1386 kN: negative).
-TEST(RigidCap, StripFoundationIsCheckedPerMetreOfTheBand) {
-  struct Case {
-    float pk, sigmaZ;
-    bool ok;
-  } cases[] = {{250.0f, 130.165f, false}, {190.0f, 76.304f, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.pk);
-    CTreatItem item;
-    CMicroPileMethod& m = RigidCapItem(item, c.pk);
-    item.m_Foundation.m_nType = 0;
-    const CRigidCapCheck r = m.CheckRigidCap();
-    ASSERT_TRUE(r.valid);
-    EXPECT_TRUE(r.strip);
-    EXPECT_NEAR(r.F, c.pk * 4.0f, 0.01f);
-    EXPECT_NEAR(r.sigmaZ, c.sigmaZ, 0.005f);
-    EXPECT_NEAR(r.pcz + r.sigmaZ, 187.0f + c.sigmaZ, 0.01f);
-    EXPECT_EQ(r.ok, c.ok);
-  }
-}
-
-TEST(RigidCap, TipsInTheLastLayerLeaveNothingToCheck) {
+// The group's value is no function of the depth asked for: the same at the
+// base, in the treated zone and below the tips, from above or below.
+TEST(RigidCap, ValueIsTheSameAtEveryDepth) {
   CTreatItem item;
   CMicroPileMethod& m = RigidCapItem(item, 250.0f);
-  m.m_fLength = 12.0f;  // tips at 14 m, in the last layer
-  EXPECT_FALSE(m.CheckRigidCap().valid);
+  for (float z : {2.0f, 5.0f, 9.5f, 12.0f})
+    for (int upper : {0, 1}) EXPECT_NEAR(m.GetCompositeBearing(z, upper), 38.198f, 0.01f) << z << " " << upper;
 }
 
-// The base check is the composite one whatever the cap: the group's stress
-// below the tips is no bearing capacity to set against pk.
-TEST(RigidCap, BaseBearingStaysTheCompositeValue) {
+// Without the rigid cap the piles' Ra gives the composite value; the cap's
+// value is not the composite one.
+TEST(RigidCap, WithoutTheCapTheCompositeFormulaHolds) {
   CTreatItem item;
   CMicroPileMethod& m = RigidCapItem(item, 250.0f);
   const float rigid = m.GetCompositeBearing(2.0f, 0);
   m.m_nRigidCap = 0;
-  EXPECT_FLOAT_EQ(rigid, m.GetCompositeBearing(2.0f, 0));
-  EXPECT_GT(rigid, 0.0f);
+  const float composite = m.GetCompositeBearing(2.0f, 0);
+  EXPECT_GT(composite, 0.0f);
+  EXPECT_GT(std::fabs(composite - rigid), 1.0f);
+  EXPECT_NEAR(m.m_fFpk, m.m_fRa / (3.14159265f * 0.01f), 0.5f);
 }
-
 
 // With piles of two lengths every settlement row names the layer it lies in
 // and its zone, wherever the base stands in the layers.

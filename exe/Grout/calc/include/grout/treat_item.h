@@ -325,27 +325,6 @@ class CJetGroutMethod : public CMixingPileMethod {
   int WriteParameters(FILE* fp) override;
 };
 
-// The check of a micro-pile group whose cap is rigidly connected: the group
-// acts as a pile foundation and its load, less the side resistance around the
-// group's outer rectangle, spreads from the tips through the tip layer onto
-// the layer below (JGJ 94-2008 5.4.1). Under a strip foundation the group is
-// a band: the check is made per metre of it, where only the two long sides
-// carry side resistance and the load spreads across the band's width alone.
-struct CRigidCapCheck {
-  bool valid = false;     // false: no layer below the tip layer to check
-  bool strip = false;     // per metre of a strip foundation: F in kN/m, A0 unused
-  float F = 0;            // Fk + Gk, kN
-  float A0 = 0, B0 = 0;   // outer length and width of the pile group, m
-  float sideSum = 0;      // Σ qsik·li along the pile, kN/m
-  float t = 0;            // from the tips to the top of the layer below, m
-  float theta = 0;        // spreading angle of the tip layer, degrees
-  float z = 0;            // depth of the layer below, m
-  float sigmaZ = 0;       // additional stress on the layer below, kPa
-  float pcz = 0;          // γm·z, kPa
-  float faz = 0;          // its bearing corrected for the depth z, kPa
-  bool ok = false;        // σz + γm·z <= faz
-};
-
 class CMicroPileMethod : public CMixingPileMethod {
  public:
   CMicroPileMethod();
@@ -356,9 +335,6 @@ class CMicroPileMethod : public CMixingPileMethod {
   int Read(FILE* fp) override;
   int Write(FILE* fp) const override;
   int OnInputChanged() { return 1; }
-  CRigidCapCheck CheckRigidCap() const;
-  // The check's lines in the book; nothing without a rigid cap.
-  void WriteRigidCapCheck(FILE* fp) const;
 
   int m_nRigidCap = 0, m_nPileType = 0;
   float m_fSideFactor = 1.0f, m_fGroupLength = 5.0f, m_fGroupWidth = 4.0f, m_fCompressCoef = 0.25f;
