@@ -26,11 +26,41 @@ struct Scale {
   int sheet = 0;       // 1: the construction drawing
 };
 
-void Prepare(CBase_SGT& d) {
+// The program's pens. A sketch is some 1000 units wide whatever the ground;
+// a sheet is drawn in paper millimetres. The drawings scale these sizes
+// themselves (text twice the pen's, the dimension text and arrows divided),
+// so a pen starts with the sizes that, so divided, read on its page.
+void PenSizes(CBase_SGT& d, bool sheet) {
+  DxfDimStyle& st = d.m_DimStyle;
+  if (sheet) {
+    d.m_fTextHeight = 3.5f;
+    d.m_fArrowLen = 4.2f;
+    d.m_fArrowWidth = 1.4f;
+    st.fTextSize = 30.0f;
+    st.fArrowSize = 17.5f;
+    st.fArrowWidth = 5.25f;
+    st.fExtBeyond = st.fExtOffset = 2.8f;
+    st.fTextGap = 1.4f;
+    st.fTextClear = 0.7f;
+  } else {
+    d.m_fTextHeight = 30.0f;
+    d.m_fArrowLen = 30.0f;
+    d.m_fArrowWidth = 10.0f;
+    st.fTextSize = 30.0f;
+    st.fArrowSize = 125.0f;
+    st.fArrowWidth = 37.5f;
+    st.fExtBeyond = st.fExtOffset = 20.0f;
+    st.fTextGap = 10.0f;
+    st.fTextClear = 5.0f;
+  }
+}
+
+void Prepare(CBase_SGT& d, bool sheet = false) {
   d.New_MemDxf();
   d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   d.Write_Tables();
   d.SetCurStyle("HZ");
+  PenSizes(d, sheet);
 }
 
 // Dimension and label sizes that go with the drawing's text height.
@@ -50,17 +80,23 @@ void SizesFor(CBase_SGT& d, float h) {
 
 // The scale of a drawing `width` m wide: the item's scale on the sheet, else the
 // sketch's fixed width; and the horizontal range with room for the labels.
-void SetScale(CBase_SGT& d, const CTreatItem& item, bool sheet, float sketchWidth, float width, float sketchText, Scale& s) {
+// On the sheet the text is twice the pen's; the pen's dimension text and
+// arrow length and width are divided by `div` (the sketch's by `sketchDiv`).
+void SetScale(CBase_SGT& d, const CTreatItem& item, bool sheet, float sketchWidth, float width, float sketchText,
+              const float (&div)[3], const float (&sketchDiv)[3], Scale& s) {
+  const float* q = sheet ? div : sketchDiv;
   if (sheet) {
     d.SetBiLiChi(1);
     s.k = 1000.0f / std::max(item.m_nDrawScale, 1);
-    s.h = 2.0f * 3.5f;
+    s.h = 2.0f * d.m_fTextHeight;
   } else {
     d.SetBiLiChi(15);
     s.k = sketchWidth / std::max(width, 0.1f);
     s.h = sketchText;
   }
-  SizesFor(d, s.h);
+  d.m_DimStyle.fTextSize /= q[0];
+  d.m_DimStyle.fArrowSize /= q[1];
+  d.m_DimStyle.fArrowWidth /= q[2];
   s.left = -width / 2 - 10 * s.h / s.k;
   s.right = width / 2 + 10 * s.h / s.k;
 }
@@ -179,7 +215,7 @@ int CTreatMethod::DrawTreatment(CBase_SGT& d, int withPlan, float x0, float y0, 
   const Grid g = PileGrid(m);
   // The pile group's width sets the scale; the margins leave room for the footing and cushion.
   const float W = std::max(m.Diameter() + (g.cols - 1) * g.cx, 0.1f);
-  SetScale(d, item, sheet, m.m_fSketchWidth, W, m.m_fTextHeight, s);
+  SetScale(d, item, sheet, m.m_fSketchWidth, W, m.m_fTextHeight, {5, 5, 5}, {1, 5, 5}, s);
   m.m_fDrawScale = s.k;
   m.m_fDrawLeft = s.left;
   m.m_fDrawRight = s.right;
@@ -325,7 +361,7 @@ int CTreatCushion::Draw(CBase_SGT& d, int plan, float x, float y, int constructi
   GetPlanExtent(&e1, &e2);
   Scale s;
   s.sheet = construction;
-  SetScale(d, item, sheet, c.m_fDrawBase, e1, c.m_fDrawText, s);
+  SetScale(d, item, sheet, c.m_fDrawBase, e1, c.m_fDrawText, {10, 5, 5}, {1, 5, 5}, s);
   m_fDrawScale = s.k;
   m_fDrawLeft = s.left;
   m_fDrawRight = s.right;
@@ -810,7 +846,7 @@ int CTreatCushion::DrawConstructionDrawing(const char* path) {
   // its second, the plan below it.
   if (!m_pItem) return 0;
   CBase_SGT b;
-  Prepare(b);
+  Prepare(b, true);
   b.SetBiLiChi(1);
   const int sheet = std::clamp(m_pItem->m_nSheet, 0, 4);
   b.Draw_TuKuang(0, 0, sheet, 0, 0);
@@ -824,11 +860,11 @@ int CTreatMethod::DrawConstructionDrawing(const char* path) {
   // 30 mm inside the sheet's corner.
   if (!m_pItem) return 0;
   CBase_SGT a;
-  Prepare(a);
+  Prepare(a, true);
   a.SetBiLiChi(1);
   DrawTreatment(a, 1, 0, 0, 1);
   CBase_SGT b;
-  Prepare(b);
+  Prepare(b, true);
   b.SetBiLiChi(1);
   const int sheet = std::clamp(m_pItem->m_nSheet, 0, 4);
   b.Draw_TuKuang(0, 0, sheet, 0, 0);

@@ -158,7 +158,7 @@ TEST(Drawings, CushionSketchDimensionsAndWaterMarkFollowTheInput) {
 // The TEXT entities of a drawing with their insertion point and colour.
 struct PlacedText {
   std::string text;
-  float x = 0, y = 0;
+  float x = 0, y = 0, height = 0;
   int colour = 256;
 };
 
@@ -185,6 +185,8 @@ std::vector<PlacedText> PlacedTexts(const std::string& file) {
       t.x = std::stof(value);
     } else if (inText && code == "20") {
       t.y = std::stof(value);
+    } else if (inText && code == "40") {
+      t.height = std::stof(value);
     } else if (inText && code == "62") {
       t.colour = std::stoi(value);
     } else if (inText && code == "1") {
@@ -777,3 +779,38 @@ TEST(Drawings, BreakLineCutsOnlyStraightUpOrAcross) {
 }
 
 }  // namespace
+
+// Sketch and sheet take their sizes from the pen: on the sheet the text is
+// twice the pen's and its dimension texts a tenth (cushion) or a fifth (piles)
+// of the pen's; in the sketch the dimension text is the pen's own. Either way
+// a dimension text stays below the drawing's text height.
+TEST(Drawings, DimensionTextsFollowThePenInSketchAndSheet) {
+  suite_test::TempDir dir("grout_sizes");
+  struct Case {
+    int method;
+    bool sheet;
+    float dimension;
+  } cases[] = {{0, false, 30.0f}, {0, true, 3.0f}, {3, false, 30.0f}, {3, true, 6.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.method << (c.sheet ? " sheet" : " sketch"));
+    CTreatItem item;
+    item.m_nMethod = c.method;
+    grout_test::Prepare(item);
+    const std::string file = dir.Folder() + (c.sheet ? "sheet.DXF" : "sketch.DXF");
+    ASSERT_EQ(c.sheet ? DrawSheet(item, file) : item.DrawSketch(file.c_str()), 1);
+    int dims = 0;
+    bool title = false;
+    for (const PlacedText& t : PlacedTexts(file)) {
+      if (!t.text.empty() && t.text.find_first_not_of("0123456789") == std::string::npos) {
+        ++dims;
+        EXPECT_NEAR(t.height, c.dimension, 1e-3f) << t.text;
+      }
+      if (c.sheet && t.text.rfind("1:", 0) == 0) {
+        title = true;
+        EXPECT_NEAR(t.height, 3.5f, 1e-3f) << "the scale under the title is half the text height 7";
+      }
+    }
+    EXPECT_GT(dims, 0);
+    EXPECT_EQ(title, c.sheet);
+  }
+}
