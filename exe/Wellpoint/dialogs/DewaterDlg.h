@@ -152,7 +152,8 @@ class CDewaterDlg : public CDialog {
 class CBaseHeaveDlg : public CDialog {
  public:
   enum { IDD = 1732, IDC_GAMMA = 1006, IDC_GAMMAW = 1007, IDC_K = 1010, IDC_HP = 1009, IDC_HEAD = 1133,
-         IDC_RESULT = 1123, IDC_TO_BOOK = 1134, IDC_PICTURE = 1110 };
+         IDC_RESULT = 1123, IDC_TO_BOOK = 1134, IDC_PICTURE = 1110,
+         IDC_K_LABEL = 1131, IDC_HP_LABEL = 1127, IDC_HEAD_LABEL = 1128 };
   explicit CBaseHeaveDlg(wellpoint::CDewaterItem& item, CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   void DoDataExchange(CDataExchange* dx) override;

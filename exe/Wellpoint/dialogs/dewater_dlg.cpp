@@ -536,15 +536,15 @@ void CBaseHeaveDlg::BuildLayout(CDialogLayout& l) {
   l.caption = "坑底突涌验算";
   l.absolute = true;
   l.size = CSize(520, 330);
-  auto row = [&](int y, const char* label, UINT id, CtlKind kind) {
-    l.Place(CtlKind::Static, IDC_STATIC, label, CRect(12, y, 200, y + 24));
+  auto row = [&](int y, UINT labelId, const char* label, UINT id, CtlKind kind) {
+    l.Place(CtlKind::Static, labelId, label, CRect(12, y, 200, y + 24));
     l.Place(kind, id, "", CRect(204, y, 320, y + 24));
   };
-  row(12, "土重度γ     (kN/m3):", IDC_GAMMA, CtlKind::Edit);
-  row(42, "水重度γw    (kN/m3):", IDC_GAMMAW, CtlKind::Edit);
-  row(72, code3 ? "安全系数 Kh         :" : "安全系数 k          :", IDC_K, CtlKind::Edit);
-  row(102, code3 ? "顶面至坑底厚度D  (m):" : "坑底至顶板高度hp (m):", IDC_HP, CtlKind::Edit);
-  row(132, code3 ? "顶面压力水头高hw (m):" : "水头距顶板高度H  (m):", IDC_HEAD, CtlKind::Static);
+  row(12, IDC_STATIC, "土重度γ     (kN/m3):", IDC_GAMMA, CtlKind::Edit);
+  row(42, IDC_STATIC, "水重度γw    (kN/m3):", IDC_GAMMAW, CtlKind::Edit);
+  row(72, IDC_K_LABEL, code3 ? "安全系数 Kh         :" : "安全系数 k          :", IDC_K, CtlKind::Edit);
+  row(102, IDC_HP_LABEL, code3 ? "顶面至坑底厚度D  (m):" : "坑底至顶板高度hp (m):", IDC_HP, CtlKind::Edit);
+  row(132, IDC_HEAD_LABEL, code3 ? "顶面压力水头高hw (m):" : "水头距顶板高度H  (m):", IDC_HEAD, CtlKind::Static);
   l.Place(CtlKind::Edit, IDC_RESULT, "", CRect(12, 166, 508, 250), ES_MULTILINE | ES_READONLY);
   l.Place(CtlKind::Frame, IDC_PICTURE, "坑底突涌验算", CRect(330, 12, 508, 97));
   l.Place(CtlKind::Check, IDC_TO_BOOK, "结果录入计算书", CRect(12, 260, 200, 284));

@@ -368,6 +368,36 @@ TEST(BaseHeaveDialog, ThePictureNamesTheCodesLengthsAndTheBookTakesGuardedValues
   }
 }
 
+// The 2012 code names the safety factor, the layer and the head in its own
+// terms; the labels keep their ids whichever code the item has.
+TEST(BaseHeaveDialog, TheLabelsTakeTheCodesTerms) {
+  struct Case {
+    int code;
+    const char *k, *hp, *head;
+  } cases[] = {{3, "安全系数 Kh         :", "顶面至坑底厚度D  (m):", "顶面压力水头高hw (m):"},
+               {2, "安全系数 k          :", "坑底至顶板高度hp (m):", "水头距顶板高度H  (m):"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    CDewaterItem item;
+    item.m_nGuiFan = c.code;
+    item.m_nWaterType = kConfined;
+    CString k, hp, head;
+    ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      d.GetDlgItemText(CBaseHeaveDlg::IDC_K_LABEL, k);
+      d.GetDlgItemText(CBaseHeaveDlg::IDC_HP_LABEL, hp);
+      d.GetDlgItemText(CBaseHeaveDlg::IDC_HEAD_LABEL, head);
+      ClickButtonThroughWindow(d, IDCANCEL);
+      return d.GetModalResult();
+    });
+    CBaseHeaveDlg dlg(item);
+    dlg.DoModal();
+    EXPECT_STREQ(k.GetString(), c.k);
+    EXPECT_STREQ(hp.GetString(), c.hp);
+    EXPECT_STREQ(head.GetString(), c.head);
+  }
+}
+
 // A value typed below its least is put back in the edit as soon as it is typed.
 TEST(BaseHeaveDialog, AValueTypedBelowItsLeastIsPutBackAtOnce) {
   struct Case {
