@@ -21,7 +21,11 @@ int CTreatPileCapacityTable::ReSetCellData() {
   int row = 0;
   auto diameter = [&] {
     AddText(++row, 1, "桩直径(mm)");
-    AddInt(row, 2, &m_nDiameter)->SetLimit(1, 10000);
+    // Only the CFG pile's diameter has the narrow range; the other kinds go up to 1e6 mm.
+    if (m_nCode == 3)
+      AddInt(row, 2, &m_nDiameter)->SetLimit(1, 10000);
+    else
+      AddInt(row, 2, &m_nDiameter)->SetLimit(0.01f, 1e6f);
   };
   auto alpha = [&] {
     AddText(++row, 1, "桩端承载力折减系数α");

@@ -318,6 +318,8 @@ LRESULT CDlgCPTY::OnDataChanged(WPARAM w, LPARAM l) {
 
 LRESULT CDlgCPTY::OnTableEdited(WPARAM, LPARAM) {
   if (m_pData->m_nMode == 1 && m_pData->m_nKind == 7 && m_pData->m_bSolidScale) {
+    // The edit is already taken, so the focus may leave the grid for the wedge redrawn from it.
+    m_wedgeWnd.SetFocus();
     BuildWedgeDrawing(!(WedgeClosed() && m_pCalc && m_pCalc->Check_Wedge() == 1));
     BuildProjectionDrawing();
   } else if (m_pData->m_nMode == 0 && m_pData->m_nKind == 7) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -280,6 +281,37 @@ TEST_F(StereoDialog, TickingTheSolidScaleDiagramOpensTheWedgeWindow) {
   EXPECT_EQ(d.m_bSolidScale, 1);
   EXPECT_TRUE(after);
   EXPECT_TRUE(drawn);
+}
+
+// With the solid-scale diagram on, a plane typed in the grid hands the focus to
+// the wedge drawn from it; without the diagram the focus stays in the grid.
+TEST_F(StereoDialog, AGridEditGivesTheFocusToTheWedgeOnlyWithTheSolidScaleDiagram) {
+  for (int solid : {1, 0}) {
+    SCOPED_TRACE(solid);
+    CWedge_TYEXT d;
+    SlidingWedge(d);
+    d.m_nMode = 1;
+    d.m_nProjCount = 2;
+    d.m_bSolidScale = solid;
+    std::string typed;
+    bool wedgeFocused = false, gridFocused = false;
+    Run(d, [&](CDlgCPTY& dlg) {
+      CCPTYPlaneTable& t = dlg.m_planeTable;
+      suite_test::ShowForInput(dlg.m_hWnd);
+      const CRect rc = t.GetHangLieRect(1, 3);
+      suite_test::ClickThroughWindow(t.m_hWnd, QPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+      ASSERT_TRUE(t.IsEditing());
+      if (auto* e = qobject_cast<QLineEdit*>(t.GetEditWidget())) e->clear();
+      suite_test::TypeThroughWindow(dlg.m_hWnd->window()->windowHandle(), "55");
+      typed = S(t.GetHangLieString(1, 3));
+      QWidget* focus = QApplication::focusWidget();
+      wedgeFocused = focus && focus == dlg.m_wedgeWnd.m_hWnd;
+      gridFocused = focus && (focus == t.m_hWnd || t.m_hWnd->isAncestorOf(focus));
+    });
+    EXPECT_EQ(typed.substr(0, 2), "55") << typed;
+    EXPECT_EQ(wedgeFocused, solid == 1);
+    EXPECT_EQ(gridFocused, solid == 0);
+  }
 }
 
 TEST_F(StereoDialog, CoincidingPlanesAreReportedAndTheDialogStays) {

@@ -163,6 +163,43 @@ TEST_F(ToolDialogs, CapacityGridRowsFollowTheKindAndItsChoices) {
   }
 }
 
+// A CFG pile's diameter stops at 10 m; mixing, jet-grouted and micro piles go up to
+// 1e6 mm. A refused diameter names the field and keeps the working diameter.
+TEST_F(ToolDialogs, CapacityGridDiameterRangeFollowsThePileKind) {
+  const struct {
+    int code;
+    const char* typed;
+    int kept;           // the working diameter afterwards (500 before)
+    const char* said;   // the refusal, or "" when taken
+  } cases[] = {
+      {3, "10000", 10000, ""},
+      {3, "20000", 500, "“桩直径(mm)”的输入值 20000 超出允许范围 1 ~ 10000，未被采用，原值保留 !"},
+      {5, "20000", 20000, ""},
+      {6, "1000000", 1000000, ""},
+      {12, "20000", 20000, ""},
+      {5, "2000000", 500, "“桩直径(mm)”的输入值 2000000 超出允许范围 0.01 ~ 1000000，未被采用，原值保留 !"},
+      {12, "0", 500, "“桩直径(mm)”的输入值 0 超出允许范围 0.01 ~ 1000000，未被采用，原值保留 !"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " typed " << c.typed);
+    auto& m = static_cast<CCfgPileMethod&>(*item.MethodObject(c.code));
+    m.m_nCapacityBasis = 0;
+    CTreatPileCapacityTable t;
+    t.m_pItem = &item;
+    t.m_nCode = c.code;
+    t.m_nDiameter = 500;
+    t.ReSetCellData();
+    int row = 0;
+    for (int r = 1; r <= t.GetHangNum(); ++r)
+      if (const CETCell* cell = t.GetCell(r, 1); cell && std::string(cell->GetText().GetString()) == "桩直径(mm)") row = r;
+    ASSERT_GT(row, 0);
+    asked.clear();
+    t.DealChangeData(row, 2, c.typed);
+    EXPECT_EQ(t.m_nDiameter, c.kept);
+    EXPECT_EQ(asked, *c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{});
+  }
+}
+
 TEST_F(ToolDialogs, ToolGridsHintTheirInputs) {
   auto hintOf = [](const CEasyTableWnd& t, const char* caption) -> std::string {
     for (int r = 1; r <= t.GetHangNum(); ++r)
