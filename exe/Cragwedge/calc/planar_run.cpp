@@ -157,8 +157,11 @@ int RunComplexPlanar(CRockComplexItem& item, const char* workPath) {
     if (item.m_nMethod != 2) {
       done = item.Report(book);
     } else {
+      // The improved method calculates on its own copy of the input, taken
+      // before its report checks the item.
       CRockSarmaItem sarma;
       sarma.m_pComplex = &item;
+      if (sarma.TakeInput() != 0) return -1;
       done = sarma.Report(book);
     }
     if (done != 0) return done;

@@ -697,7 +697,6 @@ int CRockSarmaItem::Report(FILE* book) {
   if (!m_pComplex || !book) return -1;
   m_pComplex->PrepareLastLayer();
   if (m_pComplex->CheckInput() != 0) return -1;
-  if (TakeInput() != 0) return -1;
   m_pComplex->WriteInputEcho(book);
   std::fprintf(book, "\n\n%s[计算结果]\n%s\n\n", kDashLine, std::string(72, '-').c_str());
   switch (m_nTarget) {

@@ -63,6 +63,7 @@ inline int ReportByMethod(CRockComplexItem& item, FILE* book) {
   if (item.m_nMethod < 2) return item.Report(book);
   CRockSarmaItem s;
   s.m_pComplex = &item;
+  if (s.TakeInput() != 0) return -1;
   return s.Report(book);
 }
 

@@ -576,6 +576,7 @@ TEST(ImprovedSarma, CriticalAccelerationBookHasTheKcLineAndTheForceTable) {
   item.SetFileName("kc");
   CRockSarmaItem s;
   s.m_pComplex = &item;
+  ASSERT_EQ(s.TakeInput(), 0);
   FILE* book = std::tmpfile();
   ASSERT_EQ(s.Report(book), 0);
   std::rewind(book);
@@ -877,6 +878,33 @@ TEST(ImprovedSarma, TheTakeOverCopiesEachValueIntoItsOwnField) {
   ASSERT_EQ(s.TakeInput(), 0);
   EXPECT_TRUE(std::isfinite(s.m_Units[0].u));
   EXPECT_FLOAT_EQ(s.m_Units[0].u, item.GetBaseWaterForce(0) / 1e-5f);
+}
+
+// The improved method's report calculates on the input its object took
+// before the report: a change to the item after the take-over does not reach it.
+TEST(ImprovedSarma, TheReportCalculatesOnTheInputTakenBeforeIt) {
+  const auto factor = [](bool changeAfterTaking) {
+    CRockComplexItem item;
+    BlockOnPlane(item, 30.0f, 20.0f, 30.0f);
+    item.m_nMethod = 2;
+    item.m_nTarget = 0;
+    CRockSarmaItem s;
+    s.m_pComplex = &item;
+    EXPECT_EQ(s.TakeInput(), 0);
+    if (changeAfterTaking) item.m_Units[0].fC *= 2.0f;
+    FILE* book = std::tmpfile();
+    EXPECT_EQ(s.Report(book), 0);
+    std::rewind(book);
+    std::string text;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, book)) text += buf;
+    std::fclose(book);
+    const size_t at = text.find("[计算结果]");
+    return at == std::string::npos ? std::string() : text.substr(at);
+  };
+  const std::string taken = factor(false);
+  ASSERT_FALSE(taken.empty());
+  EXPECT_EQ(factor(true), taken);
 }
 
 }  // namespace
