@@ -383,6 +383,40 @@ TEST(RockDialogs, TheSketchAndThePictureKeepTheirPlacesOneAboveTheOther) {
   }
 }
 
+// Reading and saving offer the item's own files, with the open dialog's
+// help button and the overwrite question, in all three dialogs.
+TEST(RockDialogs, TheDataFileDialogsOfferTheItemsOwnFiles) {
+  CRockPlaneItem plane;
+  CRockComplexItem complex;
+  CRockWedgeItem wedge;
+  CRockPlaneDlg planeDlg(plane);
+  CRockComplexDlg complexDlg(complex);
+  CRockWedgeDlg wedgeDlg(wedge);
+  const struct {
+    CRockItemDlg* dlg;
+    const char* pattern;
+  } cases[] = {{&planeDlg, "*.SKZ"}, {&complexDlg, "*.PKZ"}, {&wedgeDlg, "*.WDG"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    std::vector<DWORD> flags;
+    std::vector<std::string> presets;
+    suite_test::ModalScope scope([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        flags.push_back(f->m_ofn.Flags);
+        presets.push_back(S(f->GetPathName()));
+        return static_cast<int>(IDCANCEL);
+      }
+      suite_test::ChooseMenuEntry(d, CRockItemDlg::IDC_READ);
+      suite_test::ChooseMenuEntry(d, CRockItemDlg::IDC_SAVE);
+      return static_cast<int>(IDCANCEL);
+    });
+    c.dlg->DoModal();
+    EXPECT_EQ(flags, (std::vector<DWORD>(2, OFN_OVERWRITEPROMPT | OFN_SHOWHELP)));
+    ASSERT_EQ(presets.size(), 2u);
+    for (const std::string& p : presets) EXPECT_NE(p.find(c.pattern), std::string::npos) << p;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
