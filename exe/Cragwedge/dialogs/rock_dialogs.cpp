@@ -399,10 +399,12 @@ void CRockItemDlg::OnCalculate() {
 
 namespace {
 CString Filter(const char* name, const char* pattern) { return CString(name) + "|" + pattern + "||"; }
+// Reading and saving ask alike, help button and overwrite question included.
+constexpr DWORD kDataFileFlags = OFN_OVERWRITEPROMPT | OFN_SHOWHELP;
 }  // namespace
 
 void CRockItemDlg::OnReadData() {
-  CFileDialog file(TRUE, nullptr, FilePattern(), OFN_OVERWRITEPROMPT, Filter(FileFilterName(), FilePattern()),
+  CFileDialog file(TRUE, nullptr, FilePattern(), kDataFileFlags, Filter(FileFilterName(), FilePattern()),
                    this);
   file.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (file.DoModal() != IDOK) return;
@@ -418,7 +420,7 @@ void CRockItemDlg::OnReadData() {
 }
 
 void CRockItemDlg::OnSaveData() {
-  CFileDialog file(FALSE, nullptr, FilePattern(), OFN_OVERWRITEPROMPT, Filter(FileFilterName(), FilePattern()),
+  CFileDialog file(FALSE, nullptr, FilePattern(), kDataFileFlags, Filter(FileFilterName(), FilePattern()),
                    this);
   file.m_ofn.lpstrInitialDir = G_strWorkPath;
   if (file.DoModal() != IDOK) return;

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -381,6 +382,86 @@ TEST(RockDialogs, TheSketchAndThePictureKeepTheirPlacesOneAboveTheOther) {
     EXPECT_EQ(sketchLater, sketchAt);
     EXPECT_EQ(pictureLater, pictureAt);
   }
+}
+
+// Reading and saving offer the item's own files, with the open dialog's
+// help button and the overwrite question, in all three dialogs.
+TEST(RockDialogs, TheDataFileDialogsOfferTheItemsOwnFiles) {
+  CRockPlaneItem plane;
+  CRockComplexItem complex;
+  CRockWedgeItem wedge;
+  CRockPlaneDlg planeDlg(plane);
+  CRockComplexDlg complexDlg(complex);
+  CRockWedgeDlg wedgeDlg(wedge);
+  const struct {
+    CRockItemDlg* dlg;
+    const char* pattern;
+  } cases[] = {{&planeDlg, "*.SKZ"}, {&complexDlg, "*.PKZ"}, {&wedgeDlg, "*.WDG"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    std::vector<DWORD> flags;
+    std::vector<std::string> presets;
+    suite_test::ModalScope scope([&](CDialog& d) {
+      if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+        flags.push_back(f->m_ofn.Flags);
+        presets.push_back(S(f->GetPathName()));
+        return static_cast<int>(IDCANCEL);
+      }
+      suite_test::ChooseMenuEntry(d, CRockItemDlg::IDC_READ);
+      suite_test::ChooseMenuEntry(d, CRockItemDlg::IDC_SAVE);
+      return static_cast<int>(IDCANCEL);
+    });
+    c.dlg->DoModal();
+    EXPECT_EQ(flags, (std::vector<DWORD>(2, OFN_OVERWRITEPROMPT | OFN_SHOWHELP)));
+    ASSERT_EQ(presets.size(), 2u);
+    for (const std::string& p : presets) EXPECT_NE(p.find(c.pattern), std::string::npos) << p;
+  }
+}
+
+// A data file saved and read outside the work folder, from another project
+// item, leaves the item its own result names: its next run writes item 3's files.
+TEST(RockDialogs, ADataFileElsewhereKeepsTheItemsOwnResultNames) {
+  suite_test::TempDir work("rock_work"), elsewhere("rock_elsewhere");
+  const CString saved = G_strWorkPath;
+  G_strWorkPath = work.Folder().c_str();
+  CRockPlaneItem plane, planeOther;
+  CRockComplexItem complex, complexOther;
+  CRockWedgeItem wedge, wedgeOther;
+  const struct {
+    CJsBaseData* item;
+    CJsBaseData* other;
+    const char* file;
+  } cases[] = {{&plane, &planeOther, "a.SKZ"}, {&complex, &complexOther, "a.PKZ"}, {&wedge, &wedgeOther, "a.WDG"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string path = elsewhere.Folder() + c.file;
+    c.item->SetFileName("&KZ_0003");
+    c.other->SetFileName("&KZ_0007");
+    c.other->m_strName = "另一项";
+    auto run = [&](CJsBaseData& item, UINT command) {
+      std::unique_ptr<CRockItemDlg> dlg;
+      if (auto* p = dynamic_cast<CRockPlaneItem*>(&item)) dlg = std::make_unique<CRockPlaneDlg>(*p);
+      if (auto* p = dynamic_cast<CRockComplexItem*>(&item)) dlg = std::make_unique<CRockComplexDlg>(*p);
+      if (auto* p = dynamic_cast<CRockWedgeItem*>(&item)) dlg = std::make_unique<CRockWedgeDlg>(*p);
+      suite_test::ModalScope scope([&](CDialog& d) {
+        if (auto* f = dynamic_cast<CFileDialog*>(&d)) {
+          f->SetPathName(path.c_str());
+          return static_cast<int>(IDOK);
+        }
+        suite_test::ChooseMenuEntry(d, command);
+        return static_cast<int>(IDCANCEL);
+      });
+      dlg->DoModal();
+    };
+    run(*c.other, CRockItemDlg::IDC_SAVE);
+    ASSERT_TRUE(std::filesystem::exists(path)) << "saved where it was chosen";
+    EXPECT_EQ(S(c.other->m_strBaseName), "&KZ_0007");
+    run(*c.item, CRockItemDlg::IDC_READ);
+    EXPECT_EQ(S(c.item->m_strName), "另一项") << "the file was read";
+    EXPECT_EQ(S(c.item->m_strBaseName), "&KZ_0003");
+    EXPECT_NE(S(c.item->GetRtfFileName(0)).find("0003"), std::string::npos) << S(c.item->GetRtfFileName(0));
+  }
+  G_strWorkPath = saved;
 }
 
 }  // namespace
