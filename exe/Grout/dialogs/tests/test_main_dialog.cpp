@@ -769,8 +769,10 @@ TEST_F(MainDialog, CapacityOfATwoPileCellButtonGoesToThatPile) {
 TEST_F(MainDialog, RefusedInputKeepsTheDialogOpenAndWritesNothing) {
   item.m_Foundation.m_fD = 0.0f;
   Run([&](CTreatMainDlg& d) {
+    d.SetDlgItemText(CTreatMainDlg::IDC_NAME, "算前的说明");
     d.ClickButton(CTreatMainDlg::IDC_CALC);
     EXPECT_FALSE(d.IsEnded());
+    EXPECT_EQ(std::string(item.m_strName.GetString()), "算前的说明") << "taken before the check";
   });
   EXPECT_TRUE(LogHas("警告：基础埋深小于0.0!"));
   EXPECT_FALSE(std::filesystem::exists(work.File("&GQTX_0001_GQTX_JT.RTF")));
