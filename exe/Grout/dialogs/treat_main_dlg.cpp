@@ -175,8 +175,15 @@ LRESULT CTreatMethodPage::OnSketchChanged(WPARAM wp, LPARAM lp) { return Forward
 
 LRESULT CTreatMethodPage::OnCellButton(WPARAM wp, LPARAM lp) {
   const int code = static_cast<int>(lp);
+  // Every cell button gives the grid back with its edit on the pressed cell.
+  auto handBack = [&] {
+    if (m_pMain) m_pMain->m_sketchWnd.SetFocus();
+    m_tabMethod.PutEditAt(static_cast<int>(HIWORD(wp)), static_cast<int>(LOWORD(wp)));
+    m_tabMethod.Invalidate();
+  };
   if (code == 1153) {
     OnCapacity();
+    handBack();
     return 0;
   }
   if (code < 1 || code > 6 || m_pItem->m_nMethod != 11) return 0;
@@ -192,9 +199,7 @@ LRESULT CTreatMethodPage::OnCellButton(WPARAM wp, LPARAM lp) {
   multi.m_nCurrentPile = pile;
   RunCapacity(kind, pile);
   SendMessage(treat_tables::kDataChanged, 0, 0);
-  if (m_pMain) m_pMain->m_sketchWnd.SetFocus();
-  m_tabMethod.PutEditAt(static_cast<int>(HIWORD(wp)), static_cast<int>(LOWORD(wp)));
-  m_tabMethod.Invalidate();
+  handBack();
   return 0;
 }
 

@@ -124,7 +124,8 @@ int CTreatItem::WriteResults(FILE* fp) {
 int CTreatItem::Calculate(const char* workFolder, const CBase_SGT* shownSketch) {
   if (!workFolder || !*workFolder) return -2;
   m_fCalcCompressDepth = m_SoilLayers.m_fCompressDepth;
-  PrepareLayers();
+  // The layers stand as the dialog left them: a split layer's lower part holds
+  // a modulus of its own that no input layer keeps.
   if (int r = CheckInput()) return r;
   const std::string folder = workFolder;
   const std::string base = m_strBaseName.IsEmpty() ? std::string(m_strName.GetString()) : std::string(m_strBaseName.GetString());

@@ -230,6 +230,35 @@ TEST(Book, DivisorsOfTheStrengthBoundsAreRefusedAtInput) {
   }
 }
 
+// The calculation takes the layers as the engineer left them. Under two pile
+// lengths the short tip splits a layer, and the part below it, where the long
+// pile acts alone, has its own composite modulus; no input layer holds that
+// value, so a rebuild of the layers at the calculation would give it the
+// upper part's.
+TEST(Book, CalculationKeepsTheLongPileZonesOwnModulus) {
+  suite_test::TempDir dir("grout_calc");
+  CTreatItem item;
+  item.m_nMethod = 11;
+  auto& m = static_cast<CMultiPileMethod&>(*item.GetMethod());
+  m.m_nKind1 = m.m_nKind2 = 0;
+  m.m_fLength1 = 6.0f;
+  m.m_fLength2 = 9.0f;
+  m.m_fLength = 9.0f;
+  item.SetFileName("Z1");
+  grout_test::Prepare(item);
+  CTreatSoilLayers& S = item.m_SoilLayers;
+  ASSERT_EQ(S.m_nCalcLayers, S.m_nLayers + 1) << "the short tip must split a layer";
+  int lower = -1;
+  for (int i = 1; i < S.m_nCalcLayers; ++i)
+    if (S.m_CalcLayers[i].m_nSource == S.m_CalcLayers[i - 1].m_nSource) lower = i;
+  ASSERT_GT(lower, 0);
+  S.m_CalcLayers[lower].m_fEsp = 7.654f;
+  ASSERT_NE(S.m_Layers[S.m_CalcLayers[lower].m_nSource].m_fEsp, 7.654f);
+  ASSERT_EQ(item.Calculate(dir.Folder().c_str()), 0);
+  EXPECT_FLOAT_EQ(S.m_CalcLayers[lower].m_fEsp, 7.654f);
+  EXPECT_NE(suite_test::ReadFile(dir.Folder() + "Z1_GQTX_JT.RTF").find("7.654"), std::string::npos);
+}
+
 // A book that cannot be written is told, and the calculation says it failed.
 TEST(Book, UnwritableBookIsToldAndFails) {
   suite_test::TempDir dir("grout_calc");

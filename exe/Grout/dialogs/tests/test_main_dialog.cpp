@@ -766,11 +766,31 @@ TEST_F(MainDialog, CapacityOfATwoPileCellButtonGoesToThatPile) {
   EXPECT_FLOAT_EQ(m.m_fRa, item.MethodObject(6)->GetSinglePileCapacity());
 }
 
+// The capacity opened from the micro piles' Ra cell hands the grid back as a
+// two-pile cell does: the edit position on the pressed cell.
+TEST_F(MainDialog, CapacityOfTheRaCellPutsTheEditBackOnThatCell) {
+  item.m_nMethod = 12;
+  Run([&](CTreatMainDlg& d) {
+    CTreatMethodTable& g = d.m_methodPage.m_tabMethod;
+    int ra = 0;
+    for (int r = 1; r <= g.GetHangNum(); ++r)
+      if (Label(g, r) == "单桩承载力特征值Ra(kN)") ra = r;
+    ASSERT_GT(ra, 1);
+    ASSERT_EQ(g.GetButtonID(ra, 2), 1153);
+    g.PutEditAt(1, 2);
+    d.m_methodPage.SendMessage(treat_tables::kCellButton, (static_cast<unsigned>(ra) << 16) | 2u, 1153);
+    EXPECT_EQ(g.GetCurHang(), ra);
+  });
+  EXPECT_EQ(tools, 1);
+}
+
 TEST_F(MainDialog, RefusedInputKeepsTheDialogOpenAndWritesNothing) {
   item.m_Foundation.m_fD = 0.0f;
   Run([&](CTreatMainDlg& d) {
+    d.SetDlgItemText(CTreatMainDlg::IDC_NAME, "算前的说明");
     d.ClickButton(CTreatMainDlg::IDC_CALC);
     EXPECT_FALSE(d.IsEnded());
+    EXPECT_EQ(std::string(item.m_strName.GetString()), "算前的说明") << "taken before the check";
   });
   EXPECT_TRUE(LogHas("警告：基础埋深小于0.0!"));
   EXPECT_FALSE(std::filesystem::exists(work.File("&GQTX_0001_GQTX_JT.RTF")));
