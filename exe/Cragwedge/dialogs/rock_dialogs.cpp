@@ -223,6 +223,8 @@ BOOL CRockItemDlg::OnInitDialog() {
   if (m_tab.m_hWnd) m_tab.SetMinTabWidth(10);
   for (UINT id : {IDC_READ, IDC_SAVE, IDC_SHOW_DRAWING, IDC_SHOW_BOOK, IDC_TEMPLATE})
     if (CWnd* w = GetDlgItem(id)) w->ShowWindow(SW_HIDE);
+  // The sketch is fitted by each redraw, not by every paint.
+  m_sketchWnd.m_nMode = 1;
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   m_pictureWnd.m_crBackground = RGB(255, 255, 255);
