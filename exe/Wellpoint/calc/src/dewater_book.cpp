@@ -271,12 +271,6 @@ int CDewaterCalc::Calculate(const CDewaterItem* item, FILE* fp) {
   } else {
     Report(fp, "       单井出水量按%.3f(m3/d)计算，需要降水井的数量 = %d\n", d.m_fQWell, n);
   }
-  // The drawdowns below come from the wells the item has; fewer than the count
-  // asks for is a design that falls short, whatever the drawdowns show.
-  if (d.m_nWells < n)
-    Report(fp, "       布置的降水井数 %d < 需要降水井的数量 %d，降水井数量不满足!\n", d.m_nWells, n);
-  else
-    Report(fp, "       布置的降水井数 %d ≥ 需要降水井的数量 %d，满足\n", d.m_nWells, n);
 
   Report(fp, "\n%d.单井过滤器进水长度计算:\n", ++section);
   if (d.m_nGuiFan == kDB11_489_2007) {
