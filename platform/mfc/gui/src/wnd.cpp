@@ -700,6 +700,13 @@ BOOL CWnd::KillTimer(UINT_PTR id) {
   return TRUE;
 }
 
+int CWnd::GetTimerInterval(UINT_PTR id) const {
+  auto it = m_timers.find(id);
+  if (it == m_timers.end()) return -1;
+  auto* t = static_cast<QTimer*>(it->second);
+  return t->isActive() ? t->interval() : -1;
+}
+
 int CWnd::MessageBox(const char* text, const char* caption, UINT type) { return ::MessageBox(text, caption, type); }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
