@@ -140,7 +140,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
   if (m.extraCommandsOnToolbar && !m.extraCommands.empty()) buttons.push_back(ID_SEPARATOR);
   if (m.extraCommandsOnToolbar)
     for (const auto& c : m.extraCommands) buttons.push_back(c.id);
-  if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), ID_VIEW_TOOLBAR) ||
+  if (!m_wndToolBar.CreateEx(this, m.flatToolbar ? static_cast<DWORD>(TBSTYLE_FLAT) : 0u, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(), ID_VIEW_TOOLBAR) ||
       !m_wndToolBar.SetButtons(buttons.data(), static_cast<int>(buttons.size())))
     return -1;
   struct Tip { UINT id; const char* text; };
@@ -159,7 +159,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
       m_wndToolBar.SetButtonTip(c.id, c.menuText);
     }
   m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC |
-                           CBRS_GRIPPER);
+                           (m.toolbarGripper ? static_cast<DWORD>(CBRS_GRIPPER) : 0u));
   m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
   EnableDocking(CBRS_ALIGN_ANY);
   DockControlBar(&m_wndToolBar);
@@ -373,6 +373,7 @@ int CMainFrame::DispatchItem(int type) {
 }
 
 void CMainFrame::OnClose() {
+  if (Module().stopTimerOnClose) KillTimer(1);
   if (m_bProjectOpen) {
     CWinApp* app = AfxGetApp();
     if (app) {

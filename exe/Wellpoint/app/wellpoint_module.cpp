@@ -72,6 +72,9 @@ CModuleSettings& WellpointSettings() {
     m.templateFile = "Wellpoint_%04d.DAT";
     m.defaultProjectName = "****工程降水计算";
     m.defaultProjectNumber = "990001";
+    m.flatToolbar = false;
+    m.toolbarGripper = false;
+    m.stopTimerOnClose = true;
     m.cmdTableTips = 32846;
     m.tableTipKeyFirst = true;
     m.oneTypeChoiceUnmodified = true;

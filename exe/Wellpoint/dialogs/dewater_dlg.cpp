@@ -545,7 +545,7 @@ void CBaseHeaveDlg::BuildLayout(CDialogLayout& l) {
   row(72, IDC_K_LABEL, code3 ? "安全系数 Kh         :" : "安全系数 k          :", IDC_K, CtlKind::Edit);
   row(102, IDC_HP_LABEL, code3 ? "顶面至坑底厚度D  (m):" : "坑底至顶板高度hp (m):", IDC_HP, CtlKind::Edit);
   row(132, IDC_HEAD_LABEL, code3 ? "顶面压力水头高hw (m):" : "水头距顶板高度H  (m):", IDC_HEAD, CtlKind::Static);
-  l.Place(CtlKind::Edit, IDC_RESULT, "", CRect(12, 166, 508, 250), ES_MULTILINE | ES_READONLY);
+  l.Place(CtlKind::RichEdit, IDC_RESULT, "", CRect(12, 166, 508, 250), ES_MULTILINE | ES_READONLY);
   l.Place(CtlKind::Frame, IDC_PICTURE, "坑底突涌验算", CRect(330, 12, 508, 97));
   l.Place(CtlKind::Check, IDC_TO_BOOK, "结果录入计算书", CRect(12, 260, 200, 284));
   l.Place(CtlKind::Button, IDOK, "验算", CRect(340, 292, 420, 320));
@@ -565,7 +565,10 @@ BOOL CBaseHeaveDlg::OnInitDialog() {
   CString head;
   head.Format(" %.3f", m_fHead);
   SetDlgItemText(IDC_HEAD, head);
-  SetDlgItemText(IDC_RESULT, "");
+  if (auto* result = static_cast<CRichEditCtrl*>(GetDlgItem(IDC_RESULT))) {
+    result->SetWindowText("");
+    result->SetReadOnly(TRUE);
+  }
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   m_pPicture = std::make_unique<CBase_SGT>();
   StartCanvas(*m_pPicture);
@@ -604,16 +607,24 @@ void CBaseHeaveDlg::OnOK() {
   const int safe = m_item.CheckBaseHeave(m_fGamma, m_fGammaW, m_fHead, m_fK, m_fHp, text);
   m_bRun = 1;
   m_strResult = CString(safe ? "抗突涌满足!" : "抗突涌不满足!") + "\r\n\r\n" + text;
-  // The check's note in the work folder, as the book writes it.
+  // The check's note in the work folder, coloured as the book colours it; the
+  // box shows that note.
   CRTF rtf;
+  bool written = false;
   if (!G_strWorkPath.IsEmpty() && rtf.Open(G_strWorkPath + "Prompt.txt")) {
     rtf.SetCurColor(safe ? 2 : 6);
     rtf.InsertText("%s\n\n", safe ? "抗突涌满足!" : "抗突涌不满足!");
     rtf.SetCurColor(0);
     rtf.InsertText("%s", text.GetString());
-    rtf.Close();
+    written = rtf.Close() != 0;
   }
-  SetDlgItemText(IDC_RESULT, m_strResult);
+  auto* result = static_cast<CRichEditCtrl*>(GetDlgItem(IDC_RESULT));
+  if (!result) return;
+  result->SetReadOnly(FALSE);
+  // Without the note (no work folder, or it could not be written) the box shows
+  // this check's verdict uncoloured rather than an older note's.
+  if (!written || !LoadTextToRichEdit(result, "Prompt.txt")) result->SetWindowText(m_strResult);
+  result->SetReadOnly(TRUE);
 }
 
 void CBaseHeaveDlg::OnCancel() {

@@ -224,6 +224,12 @@ struct CModuleSettings {
   // The extra commands also stand at the end of the main toolbar; a program
   // whose toolbar is the framework's alone reaches them by menu only.
   bool extraCommandsOnToolbar = true;
+  // The main toolbar's look: flat buttons and a gripper, or an ordinary bar
+  // without one.
+  bool flatToolbar = true;
+  bool toolbarGripper = true;
+  // Closing the main window stops its timer before anything is saved.
+  bool stopTimerOnClose = false;
   // Run at the end of the main frame's creation (Pinwall reads its option file here).
   std::function<void(CWnd* frame)> afterFrameCreated;
   // Run once the engineer confirmed the item types of the project, before the

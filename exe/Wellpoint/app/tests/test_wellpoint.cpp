@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <filesystem>
 #include <functional>
 
@@ -17,6 +19,7 @@
 #include "dialogs/DewaterDlg.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "framework/mainframe.h"
 #include "framework/project.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
@@ -435,6 +438,29 @@ TEST(WellpointProgram, AnItemLeftWithEscKeepsItsFileAndACutOneIsRefused) {
 // Opening a project shows the one item type without changing the project: a
 // folder without a project gets none, and a stored project stays as it was
 // although it chose other types.
+// The main window runs its three-minute timer and carries an ordinary
+// toolbar: raised buttons, no gripper.
+TEST(WellpointProgram, TheMainWindowRunsItsTimerAndAnOrdinaryToolbar) {
+  TempDir work("wellpoint_frame"), cfg("wellpoint_frame_cfg");
+  std::vector<std::string> boxes;
+  int interval = 0, raised = 0, flat = 0;
+  DWORD barStyle = CBRS_GRIPPER;
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), [&](CBbDoc&) {
+    CMainFrame* f = GetMainFrame();
+    ASSERT_NE(f, nullptr);
+    interval = f->GetTimerInterval(1);
+    barStyle = f->m_wndToolBar.GetBarStyle();
+    auto* bar = qobject_cast<QToolBar*>(f->m_wndToolBar.m_hWnd);
+    ASSERT_NE(bar, nullptr);
+    for (QAction* a : bar->actions())
+      if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a))) ++(b->autoRaise() ? flat : raised);
+  }, boxes));
+  EXPECT_EQ(interval, 180000);
+  EXPECT_EQ(barStyle & CBRS_GRIPPER, 0u);
+  EXPECT_GT(raised, 0);
+  EXPECT_EQ(flat, 0);
+}
+
 TEST(WellpointProgram, OpeningAProjectChoosesTheOneTypeAndLeavesTheProjectFile) {
   TempDir empty("wellpoint_noprj"), work("wellpoint_prj"), cfg("wellpoint_prj_cfg");
   std::vector<std::string> boxes;

@@ -47,7 +47,7 @@ int CDewaterCalc::WriteDrawing(CBase_SGT& canvas, int entry) const {
 int CDewaterCalc::WriteReportHead(FILE* fp) {
   if (!fp) return 0;
   Report(fp, "依据标准:  \n");
-  switch (d.m_nGuiFan) {
+  switch (m_nGuiFan) {
     case kJGJ120_99: Report(fp, "     《建筑基坑支护技术规程》(JGJ 120-99)  简称: 《建筑基坑规程》(99)\n"); break;
     case kJGJ167_2009:
       Report(fp, "     《湿陷性黄土地区建筑基坑工程安全技术规程》(JGJ167-2009)  简称: 《黄土基坑规程》(2009)\n");
@@ -60,88 +60,87 @@ int CDewaterCalc::WriteReportHead(FILE* fp) {
   Report(fp, "%s", kSeparator);
 
   Report(fp, "\n计算模型:  \n     ");
-  if (d.m_nGuiFan == kDB11_489_2007) {
-    Report(fp, "%s", d.m_nShape == 1 ? "线形基坑," : "非线形基坑,");
-    Report(fp, "%s", d.m_nFlow == 1 ? "非稳定流," : "稳定流,");
+  if (m_nGuiFan == kDB11_489_2007) {
+    Report(fp, "%s", m_nShape == 1 ? "线形基坑," : "非线形基坑,");
+    Report(fp, "%s", m_nFlow == 1 ? "非稳定流," : "稳定流,");
   }
-  Report(fp, "%s", d.m_nWaterType == kConfined ? "承压水," : d.m_nWaterType == kPhreatic ? "潜水," : "承压—潜水,");
-  Report(fp, "%s", d.m_nWellType == 1 ? "完整井," : "非完整井,");
+  Report(fp, "%s", m_nWaterType == kConfined ? "承压水," : m_nWaterType == kPhreatic ? "潜水," : "承压—潜水,");
+  Report(fp, "%s", m_nWellType == 1 ? "完整井," : "非完整井,");
   static const char* kBoundary[] = {"基坑远离边界", "基坑靠近岸边", "基坑位于两地表水体之间", "基坑靠近隔水边界"};
-  Report(fp, "%s", kBoundary[std::clamp(d.m_nBoundary, 0, 3)]);
-  if (d.m_nWaterType == kPhreatic && d.m_nWellType == 0 && d.m_nBoundary == 1)
-    Report(fp, "%s", d.m_nThickAquifer ? ",含水层厚度很大" : ",含水层厚度不大");
+  Report(fp, "%s", kBoundary[std::clamp(m_nBoundary, 0, 3)]);
+  if (m_nWaterType == kPhreatic && m_nWellType == 0 && m_nBoundary == 1)
+    Report(fp, "%s", m_nThickAquifer ? ",含水层厚度很大" : ",含水层厚度不大");
   Report(fp, "%s", kSeparator);
 
-  const bool code3 = d.m_nGuiFan == kJGJ120_2012;
-  const bool unsteady = d.m_nGuiFan == kDB11_489_2007 && d.m_nFlow == 1;
+  const bool code3 = m_nGuiFan == kJGJ120_2012;
+  const bool unsteady = m_nGuiFan == kDB11_489_2007 && m_nFlow == 1;
   Report(fp, "基本参数:  \n");
-  Report(fp, "     水位降深                %.3f(m)\n", d.m_fSd);
-  if (!code3) Report(fp, "     水头高度                %.3f(m)\n", d.m_fH);
-  if (code3 && d.m_nWaterType == kPhreatic) Report(fp, "     潜水含水层厚度          %.3f(m)\n", d.m_fH);
-  if (code3 && d.m_nWaterType != kPhreatic) Report(fp, "     承压水含水层的初始水头  %.3f(m)\n", d.m_fH);
-  Report(fp, "     渗透系数                %.3f(m/d)\n", d.m_fK);
-  Report(fp, "     过滤器半径              %.3f(m)\n", d.m_fRw);
-  Report(fp, "     井水位降深              %.3f(m)\n", d.m_fSw);
-  if (d.m_nShape == 1) Report(fp, "     基坑长度                %.3f(m)\n", d.m_fPitLength);
-  if (d.m_nWellType == 0) Report(fp, "     过滤器有效工作部分长度   %.3f(m)\n", d.m_fL);
-  Report(fp, "     单井出水量              %.3f(m3/d)\n", d.m_fQWell);
+  Report(fp, "     水位降深                %.3f(m)\n", m_fSd);
+  if (!code3) Report(fp, "     水头高度                %.3f(m)\n", m_fH);
+  if (code3 && m_nWaterType == kPhreatic) Report(fp, "     潜水含水层厚度          %.3f(m)\n", m_fH);
+  if (code3 && m_nWaterType != kPhreatic) Report(fp, "     承压水含水层的初始水头  %.3f(m)\n", m_fH);
+  Report(fp, "     渗透系数                %.3f(m/d)\n", m_fK);
+  Report(fp, "     过滤器半径              %.3f(m)\n", m_fRw);
+  Report(fp, "     井水位降深              %.3f(m)\n", m_fSw);
+  if (m_nShape == 1) Report(fp, "     基坑长度                %.3f(m)\n", m_fPitLength);
+  if (m_nWellType == 0) Report(fp, "     过滤器有效工作部分长度   %.3f(m)\n", m_fL);
+  Report(fp, "     单井出水量              %.3f(m3/d)\n", m_fQWell);
   if (unsteady) {
-    Report(fp, "     含水层导水系数\t    \t %.3f(m2/d)\n", d.m_fTrans);
-    Report(fp, "     抽水时间       \t\t %.3f(d)\n", d.m_fTime);
+    Report(fp, "     含水层导水系数\t    \t %.3f(m2/d)\n", m_fTrans);
+    Report(fp, "     抽水时间       \t\t %.3f(d)\n", m_fTime);
   }
-  if (d.m_nWaterType != kPhreatic) Report(fp, "     含水层厚度              %.3f(m)\n", d.m_fM);
-  if (d.m_nBoundary == 1) Report(fp, "     基坑中心到河岸边距离     %.3f(m)\n", d.m_fB1);
-  if (d.m_nBoundary == 2) Report(fp, "     基坑中心到A河岸边的距离  %.3f(m)\n", d.m_fB1);
-  if (d.m_nBoundary == 3) Report(fp, "     基坑中心到隔水边界的距离 %.3f(m)\n", d.m_fB1);
-  if (d.m_nBoundary == 2) Report(fp, "     基坑中心到B河岸边的距离  %.3f(m)\n", d.m_fB2);
+  if (m_nWaterType != kPhreatic) Report(fp, "     含水层厚度              %.3f(m)\n", m_fM);
+  if (m_nBoundary == 1) Report(fp, "     基坑中心到河岸边距离     %.3f(m)\n", m_fB1);
+  if (m_nBoundary == 2) Report(fp, "     基坑中心到A河岸边的距离  %.3f(m)\n", m_fB1);
+  if (m_nBoundary == 3) Report(fp, "     基坑中心到隔水边界的距离 %.3f(m)\n", m_fB1);
+  if (m_nBoundary == 2) Report(fp, "     基坑中心到B河岸边的距离  %.3f(m)\n", m_fB2);
   Report(fp, "%s", kSeparator);
 
-  const int layers = std::clamp(d.m_nLayers, 0, CDewaterItem::kMaxLayers);
-  Report(fp, "沉降影响深度内土层数：%d\n", d.m_nLayers);
-  Report(fp, "地下水埋深: %.3f(m)\n", d.m_fDw);
-  const bool coef = code3 && d.m_nSettleMethod == 0;
+  const int layers = std::clamp(m_nLayers, 0, CDewaterItem::kMaxLayers);
+  Report(fp, "沉降影响深度内土层数：%d\n", m_nLayers);
+  Report(fp, "地下水埋深: %.3f(m)\n", m_fDw);
+  const bool coef = code3 && m_nSettleMethod == 0;
   Report(fp, "%s", coef ? "      层号    层厚度(m)   Es(MPa)  计算系数\n" : "      层号    层厚度(m)   Es(MPa)\n");
   for (int i = 0; i < layers; ++i) {
-    const SoilLayerRec& l = d.m_Layers[i];
     if (coef)
-      Report(fp, "  %5d   %10.3f  %10.3f  %10.3f\n", i + 1, l.fThick, l.fEs, l.fCoef);
+      Report(fp, "  %5d   %10.3f  %10.3f  %10.3f\n", i + 1, m_fThick[i], m_fEs[i], m_fCoef[i]);
     else
-      Report(fp, "  %5d   %10.3f  %10.3f\n", i + 1, l.fThick, l.fEs);
+      Report(fp, "  %5d   %10.3f  %10.3f\n", i + 1, m_fThick[i], m_fEs[i]);
   }
   Report(fp, "%s", kSeparator);
 
-  const int pits = std::clamp(d.m_nPitPoints, 0, CDewaterItem::kMaxPitPoints);
-  Report(fp, "基坑轮廓线定位点数：%d\n", d.m_nPitPoints);
+  const int pits = std::clamp(m_nPitPoints, 0, CDewaterItem::kMaxPitPoints);
+  Report(fp, "基坑轮廓线定位点数：%d\n", m_nPitPoints);
   Report(fp, "  定位点号    坐标x(m)    坐标y(m)\n");
-  for (int i = 0; i < pits; ++i) Report(fp, "  %5d   %10.3f  %10.3f\n", i + 1, d.m_PitPoints[i].x, d.m_PitPoints[i].y);
+  for (int i = 0; i < pits; ++i) Report(fp, "  %5d   %10.3f  %10.3f\n", i + 1, m_fPitX[i], m_fPitY[i]);
   Report(fp, "%s", kSeparator);
 
-  const int wells = std::clamp(d.m_nWells, 0, CDewaterItem::kMaxWells);
-  Report(fp, "降水井点数：%d\n", d.m_nWells);
+  const int wells = std::clamp(m_nWells, 0, CDewaterItem::kMaxWells);
+  Report(fp, "降水井点数：%d\n", m_nWells);
   Report(fp, "  井点号    坐标x(m)    坐标y(m)  抽水量(m3/d)\n");
   for (int i = 0; i < wells; ++i)
-    Report(fp, "  %5d   %10.3f  %10.3f  %10.3f\n", i + 1, d.m_Wells[i].x, d.m_Wells[i].y, d.m_Wells[i].q);
-  if ((d.m_nWaterType == kPhreatic || d.m_nWaterType == kConfined) && d.m_nWellType == 1 && d.m_nBoundary == 1)
-    Report(fp, "线性补给边界坐标:   (%.3f,%.3f) --- (%.3f,%.3f)\n", d.m_fLineX1, d.m_fLineY1, d.m_fLineX2,
-           d.m_fLineY2);
+    Report(fp, "  %5d   %10.3f  %10.3f  %10.3f\n", i + 1, m_fWellX[i], m_fWellY[i], m_fWellQ[i]);
+  if ((m_nWaterType == kPhreatic || m_nWaterType == kConfined) && m_nWellType == 1 && m_nBoundary == 1)
+    Report(fp, "线性补给边界坐标:   (%.3f,%.3f) --- (%.3f,%.3f)\n", m_fLineX1, m_fLineY1, m_fLineX2,
+           m_fLineY2);
   Report(fp, "%s", kSeparator);
 
-  if (d.m_nDrawdownFormula)
+  if (m_nDrawdownFormula)
     Report(fp, "%s", code3 ? "任意点降深计算公式采用：《建筑基坑规程》(2012)公式\n" : "任意点降深计算公式采用：基坑工程手册公式\n");
-  else if (d.m_nFlow == 0 && d.m_nGuiFan == kJGJ120_99)
+  else if (m_nFlow == 0 && m_nGuiFan == kJGJ120_99)
     Report(fp, "任意点降深计算公式采用：《建筑基坑规程》(99)公式\n");
-  else if (d.m_nFlow == 0 && d.m_nGuiFan == kJGJ167_2009)
+  else if (m_nFlow == 0 && m_nGuiFan == kJGJ167_2009)
     Report(fp, "任意点降深计算公式采用：《黄土基坑规程》(2009)公式\n");
-  else if (d.m_nFlow == 0 && code3)
+  else if (m_nFlow == 0 && code3)
     Report(fp, "任意点降深计算公式采用：《建筑基坑规程》(2012)公式\n");
   else
     Report(fp, "任意点降深计算公式采用：《北京基坑规程》(2007)公式\n");
   Report(fp, "%s", kSeparator);
 
-  if (d.m_nSettleMethod) {
+  if (m_nSettleMethod) {
     Report(fp, "沉降计算方法:       《建筑地基基础设计规范2011》方法,考虑应力随深度衰减,且考虑相互影响半径\n");
-    Report(fp, "沉降计算影响半径: %.3f(m) \n", d.m_fRs);
-    Report(fp, "沉降计算经验系数: %.3f\n", d.m_fPsi);
+    Report(fp, "沉降计算影响半径: %.3f(m) \n", m_fRs);
+    Report(fp, "沉降计算经验系数: %.3f\n", m_fPsi);
   } else if (code3) {
     Report(fp, "沉降计算方法:       《建筑基坑规程》(2012)方法, 即不考虑应力随深度衰减\n");
   } else {
@@ -151,88 +150,88 @@ int CDewaterCalc::WriteReportHead(FILE* fp) {
 }
 
 int CDewaterCalc::CheckData() {
-  const char* name = d.m_nGuiFan == kJGJ120_2012 ? "Sd" : "S";
-  const float s = d.m_fSd, H = d.m_fH, M = d.m_fM, delta = H - s;
-  const bool full = d.m_nWellType == 1;
+  const char* name = m_nGuiFan == kJGJ120_2012 ? "Sd" : "S";
+  const float s = m_fSd, H = m_fH, M = m_fM, delta = H - s;
+  const bool full = m_nWellType == 1;
   if (s >= H) {
     tell_error1(201, "数据错误: 降深%s=%.3f(m) > 水头高H=%.3f(m)", name, s, H);
     return 0;
   }
-  if (d.m_nWaterType == kConfined && delta < M) {
+  if (m_nWaterType == kConfined && delta < M) {
     tell_error1(201, full ? "数据错误: H(水头高)-%s(井深)=%.3f(m) < M(含水层厚度)=%.3f(m)，应选择承压--潜水完整井模型 !"
                           : "数据错误: H(水头高)-%s(井深)=%.3f(m) < M(含水层厚度)=%.3f(m)，应选择承压--潜水非完整井模型 !",
                 name, delta, M);
     return 0;
   }
-  if (d.m_nWaterType == kConfinedPhreatic && delta > M) {
+  if (m_nWaterType == kConfinedPhreatic && delta > M) {
     tell_error1(201, full ? "数据错误: H(水头高)-%s(井深)=%.3f(m) > M(含水层厚度)=%.3f(m)，应选择承压完整井模型 !"
                           : "数据错误：H(水头高)-%s(井深)=%.3f(m) > M(含水层厚度)=%.3f(m)， 应选择承压非完整井模型 !",
                 name, delta, M);
     return 0;
   }
-  if (!full && H <= s + d.m_fL) {
-    tell_error1(201, "数据错误: 井深%s+L=%.3f(m) > 水头高H=%.3f(m)", name, s + d.m_fL, H);
+  if (!full && H <= s + m_fL) {
+    tell_error1(201, "数据错误: 井深%s+L=%.3f(m) > 水头高H=%.3f(m)", name, s + m_fL, H);
     return 0;
   }
   // The formulas divide by these and take their logarithms: a value that
   // would make them meaningless is refused before anything is written.
-  if (d.m_nWells < 1) {
-    tell_error1(201, "数据错误: 降水井点数=%d，至少应有一口降水井 !", d.m_nWells);
+  if (m_nWells < 1) {
+    tell_error1(201, "数据错误: 降水井点数=%d，至少应有一口降水井 !", m_nWells);
     return 0;
   }
-  if (d.m_fQWell <= 0) {
-    tell_error1(201, "数据错误: 单井出水量q=%.3f(m3/d)，应大于0 !", d.m_fQWell);
+  if (m_fQWell <= 0) {
+    tell_error1(201, "数据错误: 单井出水量q=%.3f(m3/d)，应大于0 !", m_fQWell);
     return 0;
   }
-  if (d.m_fK <= 0) {
-    tell_error1(201, "数据错误: 渗透系数k=%.3f(m/d)，应大于0 !", d.m_fK);
+  if (m_fK <= 0) {
+    tell_error1(201, "数据错误: 渗透系数k=%.3f(m/d)，应大于0 !", m_fK);
     return 0;
   }
-  if (d.m_fRw <= 0) {
-    tell_error1(201, "数据错误: 过滤器半径r=%.3f(m)，应大于0 !", d.m_fRw);
+  if (m_fRw <= 0) {
+    tell_error1(201, "数据错误: 过滤器半径r=%.3f(m)，应大于0 !", m_fRw);
     return 0;
   }
-  if (d.m_nWaterType != kPhreatic && M <= 0) {
+  if (m_nWaterType != kPhreatic && M <= 0) {
     tell_error1(201, "数据错误: 含水层厚度M=%.3f(m)，应大于0 !", M);
     return 0;
   }
-  if (!full && d.m_fL <= 0) {
-    tell_error1(201, "数据错误: 过滤器工作长度L=%.3f(m)，应大于0 !", d.m_fL);
+  if (!full && m_fL <= 0) {
+    tell_error1(201, "数据错误: 过滤器工作长度L=%.3f(m)，应大于0 !", m_fL);
     return 0;
   }
-  const int pits = std::clamp(d.m_nPitPoints, 0, CDewaterItem::kMaxPitPoints);
+  const int pits = std::clamp(m_nPitPoints, 0, CDewaterItem::kMaxPitPoints);
   std::vector<float> xs(pits), ys(pits);
   for (int i = 0; i < pits; ++i) {
-    xs[i] = d.m_PitPoints[i].x;
-    ys[i] = d.m_PitPoints[i].y;
+    xs[i] = m_fPitX[i];
+    ys[i] = m_fPitY[i];
   }
   if (pits < 3 || std::fabs(area_poli(pits, xs.data(), ys.data())) < 0.000001f) {
     tell_error(201, "数据错误: 基坑轮廓线围成的面积为0，不能确定基坑等效半径 !");
     return 0;
   }
-  if (d.m_nRMode == 0 && d.m_fR <= 0) {
-    tell_error1(201, "数据错误: 降水影响半径R=%.3f(m)，应大于0 !", d.m_fR);
+  if (m_nRMode == 0 && m_fR <= 0) {
+    tell_error1(201, "数据错误: 降水影响半径R=%.3f(m)，应大于0 !", m_fR);
     return 0;
   }
-  if (d.m_nGridX < 1 || d.m_nGridY < 1 || d.m_nGridX > CDewaterItem::kMaxGrid || d.m_nGridY > CDewaterItem::kMaxGrid) {
-    tell_error1(201, "数据错误: 降深计算范围分格数(%d,%d)应在1~200之间 !", d.m_nGridX, d.m_nGridY);
+  if (m_nGridX < 1 || m_nGridY < 1 || m_nGridX > CDewaterItem::kMaxGrid || m_nGridY > CDewaterItem::kMaxGrid) {
+    tell_error1(201, "数据错误: 降深计算范围分格数(%d,%d)应在1~200之间 !", m_nGridX, m_nGridY);
     return 0;
   }
-  if (d.m_fXMax <= d.m_fXMin || d.m_fYMax <= d.m_fYMin) {
+  if (m_fXMax <= m_fXMin || m_fYMax <= m_fYMin) {
     tell_error(201, "数据错误: 降深计算范围右上角应在左下角的右上方 !");
     return 0;
   }
-  if (d.m_nLayers < 1) {
+  if (m_nLayers < 1) {
     tell_error(201, "数据错误: 沉降计算土层数为0 !");
     return 0;
   }
-  for (int i = 0; i < std::min(d.m_nLayers, CDewaterItem::kMaxLayers); ++i)
-    if (d.m_Layers[i].fEs <= 0) {
-      tell_error1(201, "数据错误: 第%d层土的压缩模量Es=%.3f(MPa)，应大于0 !", i + 1, d.m_Layers[i].fEs);
+  for (int i = 0; i < std::min(m_nLayers, CDewaterItem::kMaxLayers); ++i)
+    if (m_fEs[i] <= 0) {
+      tell_error1(201, "数据错误: 第%d层土的压缩模量Es=%.3f(MPa)，应大于0 !", i + 1, m_fEs[i]);
       return 0;
     }
-  if (d.m_nSettleMethod == 1 && d.m_fRs <= 0) {
-    tell_error1(201, "数据错误: 沉降影响半径=%.3f(m)，应大于0 !", d.m_fRs);
+  if (m_nSettleMethod == 1 && m_fRs <= 0) {
+    tell_error1(201, "数据错误: 沉降影响半径=%.3f(m)，应大于0 !", m_fRs);
     return 0;
   }
   return 1;
@@ -246,96 +245,90 @@ int CDewaterCalc::Calculate(const CDewaterItem* item, FILE* fp) {
   if (!CheckData()) return 0;
   Report(fp, "\n\n[计算结果]：\n");
   int section = 0;
-  const bool code3 = d.m_nGuiFan == kJGJ120_2012;
+  const bool code3 = m_nGuiFan == kJGJ120_2012;
 
   Report(fp, "\n%d.基坑涌水量计算:\n", ++section);
   CalcRadius(fp);
   float Q = CalcInflow(fp);
-  if (IsBeijingUnsteady()) Q = d.m_fQTotal;
+  if (IsBeijingUnsteady()) Q = m_fQTotal;
 
   Report(fp, "\n%d.降水井的数量计算:\n", ++section);
-  switch (d.m_nGuiFan) {
+  switch (m_nGuiFan) {
     case kDB11_489_2007: Report(fp, "  按《北京基坑规程》(2007)7.3.3计算得：\n"); break;
     case kJGJ167_2009: Report(fp, "  按《黄土基坑规程》(2009)9.2.3计算得：\n"); break;
     case kJGJ120_2012: Report(fp, "  按《建筑基坑规程》(2012)7.3.15计算得：\n"); break;
     default: Report(fp, "  按《建筑基坑规程》(99)8.3.3计算得：\n"); break;
   }
   const int n = WellCount(Q);
-  if (d.m_nGuiFan == kDB11_489_2007 && d.m_nFlow == 1 && d.m_bQTotalByFormula == 0 && d.m_bQWellByFormula == 1) {
-    if (d.m_nWellKind != 0) {
-      Report(fp, "\t辐射管根数：%d ,辐射管控制面积：%.3f(m2)\n", d.m_nPipes, d.m_fPipeArea);
-      Report(fp, "\t辐射井单井出水量按%.3f(m3/d)计算，需要降水井的数量 = %d\n", d.m_fQWell, n);
+  if (m_nGuiFan == kDB11_489_2007 && m_nFlow == 1 && m_bQTotalByFormula == 0 && m_bQWellByFormula == 1) {
+    if (m_nWellKind != 0) {
+      Report(fp, "\t辐射管根数：%d ,辐射管控制面积：%.3f(m2)\n", m_nPipes, m_fPipeArea);
+      Report(fp, "\t辐射井单井出水量按%.3f(m3/d)计算，需要降水井的数量 = %d\n", m_fQWell, n);
     } else {
-      Report(fp, "      管井单井出水量按%.3f(m3/d)计算，需要降水井的数量 = %d\n", d.m_fQWell, n);
+      Report(fp, "      管井单井出水量按%.3f(m3/d)计算，需要降水井的数量 = %d\n", m_fQWell, n);
     }
   } else {
-    Report(fp, "       单井出水量按%.3f(m3/d)计算，需要降水井的数量 = %d\n", d.m_fQWell, n);
+    Report(fp, "       单井出水量按%.3f(m3/d)计算，需要降水井的数量 = %d\n", m_fQWell, n);
   }
-  // The drawdowns below come from the wells the item has; fewer than the count
-  // asks for is a design that falls short, whatever the drawdowns show.
-  if (d.m_nWells < n)
-    Report(fp, "       布置的降水井数 %d < 需要降水井的数量 %d，降水井数量不满足!\n", d.m_nWells, n);
-  else
-    Report(fp, "       布置的降水井数 %d ≥ 需要降水井的数量 %d，满足\n", d.m_nWells, n);
 
   Report(fp, "\n%d.单井过滤器进水长度计算:\n", ++section);
-  if (d.m_nGuiFan == kDB11_489_2007) {
-    if (d.m_bQWellByFormula == 1 && d.m_nWellKind == 0)
-      Report(fp, "  用户交互得：%.3f(m)\n", d.m_fL);
+  if (m_nGuiFan == kDB11_489_2007) {
+    if (m_bQWellByFormula == 1 && m_nWellKind == 0)
+      Report(fp, "  用户交互得：%.3f(m)\n", m_fL);
     else
       Report(fp, "\t《北京基坑规程》(2007)未提供此种模型的单井过滤器进水长度计算 !\n");
   } else {
-    if (d.m_nGuiFan == kJGJ167_2009) Report(fp, "  按《黄土基坑规程》(2009)9.2.6验算得：\n");
+    if (m_nGuiFan == kJGJ167_2009) Report(fp, "  按《黄土基坑规程》(2009)9.2.6验算得：\n");
     else if (code3) Report(fp, "  按《建筑基坑规程》(2012)7.3.16验算得：\n");
     else Report(fp, "  按《建筑基坑规程》(99)8.3.6验算得：\n");
     CheckFilterLength(Q, fp);
   }
 
   Report(fp, "\n%d.各点降深与地表沉降计算:\n", ++section);
-  const bool beijingUnsteady = d.m_nGuiFan == kDB11_489_2007 && d.m_nWaterType != kConfinedPhreatic &&
-                               d.m_nWellType == 1 && d.m_nFlow == 1;
+  const bool beijingUnsteady = m_nGuiFan == kDB11_489_2007 && m_nWaterType != kConfinedPhreatic &&
+                               m_nWellType == 1 && m_nFlow == 1;
   Drawdown kind;
   {
     CBase_SGT dd, st;
     StartDrawing(dd);
     StartDrawing(st);
-    d.DrawPlan(&dd, 0, 0, 0);
-    d.DrawPlan(&st, 0, 0, 0);
+    m_pItem->DrawPlan(&dd, 0, 0, 0);
+    m_pItem->DrawPlan(&st, 0, 0, 0);
     int gridOk;
-    if (d.m_nDrawdownFormula) {
+    if (m_nDrawdownFormula) {
       kind = Drawdown::ByWells;
       Report(fp, "%s", code3 ? "  降深按《建筑基坑规程》(2012)计算\n" : "  降深按《基坑工程手册》计算\n");
-      Report(fp, "\t按用户指定的井数(%d)、井位、各井抽水量，计算得:\n", d.m_nWells);
+      Report(fp, "\t按用户指定的井数(%d)、井位、各井抽水量，计算得:\n", m_nWells);
       gridOk = GridByWells(fp, &dd, &st);
     } else if (beijingUnsteady) {
       kind = Drawdown::Unsteady;
       Report(fp, "  降深按《北京基坑规程》(2007)7.3.6计算\n");
-      Report(fp, "\t按用户指定的井数(%d)、井位、总涌水量(%.3f(m3/d))，\n", d.m_nWells, Q);
-      Report(fp, "       含水层导水系数(%.3f(m2/d)),抽水时间(%.3f(d))，", d.m_fTrans, d.m_fTime);
+      Report(fp, "\t按用户指定的井数(%d)、井位、总涌水量(%.3f(m3/d))，\n", m_nWells, Q);
+      Report(fp, "       含水层导水系数(%.3f(m2/d)),抽水时间(%.3f(d))，", m_fTrans, m_fTime);
       Report(fp, "计算得:\n");
       gridOk = GridUnsteady(Q, fp, &dd, &st);
     } else {
       kind = Drawdown::ByCode;
-      switch (d.m_nGuiFan) {
+      switch (m_nGuiFan) {
         case kJGJ120_99:
           Report(fp, "  降深按《建筑基坑规程》(99)8.3.7计算\n");
           Report(fp, "\t按用户指定的井数(%d)、井位、采用按《建筑基坑规程》(99)计算的总涌水量(%.3f(m3/d))，计算得:\n",
-                 d.m_nWells, Q);
+                 m_nWells, Q);
           break;
         case kJGJ167_2009:
           Report(fp, "  降深按《黄土基坑规程》(2009)9.2.7计算\n");
           Report(fp, "\t按用户指定的井数(%d)、井位、采用按《黄土基坑规程》计算的总涌水量(%.3f(m3/d))，计算得:\n",
-                 d.m_nWells, Q);
+                 m_nWells, Q);
           break;
         case kJGJ120_2012:
           Report(fp, "  降深按《建筑基坑规程》(2012)7.3.5计算\n");
           Report(fp, "\t按用户指定的井数(%d)、井位、采用按《建筑基坑规程》(2012)计算的总涌水量(%.3f(m3/d))，计算得:\n",
-                 d.m_nWells, Q);
+                 m_nWells, Q);
           break;
         default:
           Report(fp, "  降深按《北京基坑规程》(2007)7.3.6计算\n");
           Report(fp, "\t按用户指定的井数(%d)、井位、采用按《北京基坑规程》计算的总涌水量(%.3f(m3/d))，计算得:\n",
-                 d.m_nWells, Q);
+                 m_nWells, Q);
           break;
       }
       gridOk = GridByCode(Q, fp, &dd, &st);
@@ -353,7 +346,7 @@ int CDewaterCalc::Calculate(const CDewaterItem* item, FILE* fp) {
   {
     CBase_SGT cv;
     StartDrawing(cv);
-    d.DrawPlan(&cv, 0, 0, 0);
+    m_pItem->DrawPlan(&cv, 0, 0, 0);
     Corners(kind, Q, fp, &cv);
     DrawTitle(&cv, "建筑角点降深(m),沉降图(cm)");
     WriteDrawing(cv, kCorners);
@@ -368,21 +361,21 @@ int CDewaterCalc::Calculate(const CDewaterItem* item, FILE* fp) {
   }
 
   // Phreatic water has no confined head to lift the pit bottom.
-  if (d.m_nWaterType != kPhreatic && d.m_bHeaveCheck) {
+  if (m_nWaterType != kPhreatic && m_bHeaveCheck) {
     Report(fp, "\n%d.基底突涌验算结果:\n", ++section);
-    Report(fp, "       土重度  :   %.3f(kN/m3)\n", d.m_fGamma);
-    Report(fp, "       水重度  :   %.3f(kN/m3)\n", d.m_fGammaW);
+    Report(fp, "       土重度  :   %.3f(kN/m3)\n", m_fGamma);
+    Report(fp, "       水重度  :   %.3f(kN/m3)\n", m_fGammaW);
     if (code3) {
-      Report(fp, "       突涌稳定安全系数:   %.3f\n", d.m_fKh);
-      Report(fp, "       承压水含水层顶面至坑底的土层厚度:    %.3f(m)\n", d.m_fD);
-      Report(fp, "       承压含水层顶面的压力水头高度:    %.3f(m)\n", d.m_fH - d.m_fM);
-    } else if (d.m_nGuiFan == kDB11_489_2007) {
-      Report(fp, "       安全系数:   %.3f\n", d.m_fKh);
-      Report(fp, "       基坑底至承压含水层顶板的距离:    %.3f(m)\n", d.m_fD);
-      Report(fp, "       承压水头高于含水层顶板的高度:    %.3f(m)\n", d.m_fH - d.m_fM);
+      Report(fp, "       突涌稳定安全系数:   %.3f\n", m_fKh);
+      Report(fp, "       承压水含水层顶面至坑底的土层厚度:    %.3f(m)\n", m_fD);
+      Report(fp, "       承压含水层顶面的压力水头高度:    %.3f(m)\n", m_fH - m_fM);
+    } else if (m_nGuiFan == kDB11_489_2007) {
+      Report(fp, "       安全系数:   %.3f\n", m_fKh);
+      Report(fp, "       基坑底至承压含水层顶板的距离:    %.3f(m)\n", m_fD);
+      Report(fp, "       承压水头高于含水层顶板的高度:    %.3f(m)\n", m_fH - m_fM);
     }
     CString text;
-    const int safe = d.CheckBaseHeave(d.m_fGamma, d.m_fGammaW, d.m_fH - d.m_fM, d.m_fKh, d.m_fD, text);
+    const int safe = m_pItem->CheckBaseHeave(m_fGamma, m_fGammaW, m_fH - m_fM, m_fKh, m_fD, text);
     Report(fp, "%s", safe ? "       抗突涌满足!\n" : "       抗突涌不满足!\n");
     Report(fp, "       %s", text.GetString());
   }
@@ -396,16 +389,16 @@ int CDewaterCalc::Corners(Drawdown kind, float Q, FILE* fp, CBase_SGT* cv) {
     Report(fp, "%s", NoPointFormulaLine(kind));
     return 0;
   }
-  const float dy = (d.m_fYMax - d.m_fYMin) / std::max(d.m_nGridY, 1);
+  const float dy = (m_fYMax - m_fYMin) / std::max(m_nGridY, 1);
   const float h = 300 * dy;
   m_fSMin = m_fBaseMin = 1e8f;
   m_fSMax = m_fBaseMax = -1e8f;
-  const int n = std::clamp(d.m_nBuildingPoints, 0, CDewaterItem::kMaxBuildingPoints);
+  const int n = std::clamp(m_nBuildingPoints, 0, CDewaterItem::kMaxBuildingPoints);
   char text[64];
   for (int k = 0; k < n; ++k) {
-    const float x = d.m_BuildingPoints[k].x, y = d.m_BuildingPoints[k].y;
+    const float x = m_fBldX[k], y = m_fBldY[k];
     const float s = DrawdownAt(kind, Q, x, y);
-    const float S = d.m_fPsi * CalcSettlement(x, y, s, 10000) - d.m_fPsi * CalcSettlement(x, y, s, d.m_fBaseDepth);
+    const float S = m_fPsi * CalcSettlement(x, y, s, 10000) - m_fPsi * CalcSettlement(x, y, s, m_fBaseDepth);
     if (cv) {
       cv->Push_ENV();
       cv->SetCurColor("7");
@@ -430,8 +423,8 @@ int CDewaterCalc::Corners(Drawdown kind, float Q, FILE* fp, CBase_SGT* cv) {
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       if (i == j) continue;
-      const float dist = std::max(get_dist(d.m_BuildingPoints[i].x, d.m_BuildingPoints[i].y, d.m_BuildingPoints[j].x,
-                                           d.m_BuildingPoints[j].y),
+      const float dist = std::max(get_dist(m_fBldX[i], m_fBldY[i], m_fBldX[j],
+                                           m_fBldY[j]),
                                   0.001f);
       tilt = std::max(tilt, (m_CornerSettle[i] - m_CornerSettle[j]) / dist * 1000);
     }
@@ -450,15 +443,15 @@ int CDewaterCalc::Section(Drawdown kind, float Q, FILE* fp, CBase_SGT* cv) {
   }
   m_fSMin = m_fSetMin = m_fBaseMin = 1e8f;
   m_fSMax = m_fSetMax = m_fBaseMax = -1e8f;
-  const float L = get_dist(d.m_fSectX1, d.m_fSectY1, d.m_fSectX2, d.m_fSectY2);
-  const float theta = get_line_angle(d.m_fSectX1, d.m_fSectY1, d.m_fSectX2, d.m_fSectY2);
+  const float L = get_dist(m_fSectX1, m_fSectY1, m_fSectX2, m_fSectY2);
+  const float theta = get_line_angle(m_fSectX1, m_fSectY1, m_fSectX2, m_fSectY2);
   const int n = std::clamp(static_cast<int>(2 * L), 20, 100);
   const float step = L / n;
   for (int i = 0; i <= n; ++i) {
-    const float x = d.m_fSectX1 + i * step * std::cos(theta), y = d.m_fSectY1 + i * step * std::sin(theta);
+    const float x = m_fSectX1 + i * step * std::cos(theta), y = m_fSectY1 + i * step * std::sin(theta);
     const float s = DrawdownAt(kind, Q, x, y);
-    const float S1 = d.m_fPsi * CalcSettlement(x, y, s, 10000);
-    const float S2 = S1 - d.m_fPsi * CalcSettlement(x, y, s, d.m_fBaseDepth);
+    const float S1 = m_fPsi * CalcSettlement(x, y, s, 10000);
+    const float S2 = S1 - m_fPsi * CalcSettlement(x, y, s, m_fBaseDepth);
     m_SectDist.push_back(i * step);
     m_SectS.push_back(s);
     m_SectSurface.push_back(S1 * 100);

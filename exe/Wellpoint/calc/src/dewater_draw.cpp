@@ -174,13 +174,13 @@ void CDewaterCalc::StartDrawing(CBase_SGT& canvas) {
 
 int CDewaterCalc::DrawTitle(CBase_SGT* cv, const char* text) const {
   if (!cv) return 1;
-  const float h = ((d.m_fXMax - d.m_fXMin) + (d.m_fYMax - d.m_fYMin)) / 30;
+  const float h = ((m_fXMax - m_fXMin) + (m_fYMax - m_fYMin)) / 30;
   cv->Push_ENV();
   cv->SetCurColor("2");
   cv->SetCurStyle("HZ");
   cv->m_fTitleHeight *= 3;
   const float width = CShx::TextWidth(text, kMm * h, 0.7f);
-  cv->Draw_Text(kMm * (d.m_fXMin + (d.m_fXMax - d.m_fXMin) / 2) - width / 2, kMm * (d.m_fYMin - 2.5f * h), kMm * h,
+  cv->Draw_Text(kMm * (m_fXMin + (m_fXMax - m_fXMin) / 2) - width / 2, kMm * (m_fYMin - 2.5f * h), kMm * h,
                 0, text);
   cv->Pop_ENV();
   return 1;

@@ -37,10 +37,10 @@ void GridField::Write(FILE* fp) const {
 }
 
 bool CDewaterCalc::PointFormulaFits(Drawdown kind) const {
-  if (d.m_nWellType != 1) return false;
-  if (d.m_nWaterType != kPhreatic && d.m_nWaterType != kConfined) return false;
-  if (kind == Drawdown::ByWells) return d.m_nBoundary == 0 || d.m_nBoundary == 1;
-  return d.m_nBoundary == 0;
+  if (m_nWellType != 1) return false;
+  if (m_nWaterType != kPhreatic && m_nWaterType != kConfined) return false;
+  if (kind == Drawdown::ByWells) return m_nBoundary == 0 || m_nBoundary == 1;
+  return m_nBoundary == 0;
 }
 
 const char* CDewaterCalc::NoPointFormulaLine(Drawdown kind) const {
@@ -61,8 +61,8 @@ int CDewaterCalc::GridSweep(Drawdown kind, float Q, FILE* report, CBase_SGT* ddD
     Report(report, "%s", NoPointFormulaLine(kind));
     return 0;
   }
-  const int nx = d.m_nGridX, ny = d.m_nGridY;
-  const float dx = (d.m_fXMax - d.m_fXMin) / nx, dy = (d.m_fYMax - d.m_fYMin) / ny;
+  const int nx = m_nGridX, ny = m_nGridY;
+  const float dx = (m_fXMax - m_fXMin) / nx, dy = (m_fYMax - m_fYMin) / ny;
   const float height = (kind == Drawdown::ByCode ? 600 : 300) * dy;
   GridField* fields[2] = {&m_DrawdownField, &m_SettlementField};
   for (GridField* f : fields) {
@@ -81,9 +81,9 @@ int CDewaterCalc::GridSweep(Drawdown kind, float Q, FILE* report, CBase_SGT* ddD
   char text[64];
   for (int i = 0; i <= ny; ++i)
     for (int j = 0; j <= nx; ++j) {
-      const float x = d.m_fXMin + j * dx, y = d.m_fYMin + i * dy;
+      const float x = m_fXMin + j * dx, y = m_fYMin + i * dy;
       const float s = DrawdownAt(kind, Q, x, y);
-      const float S = d.m_fPsi * CalcSettlement(x, y, s, 10000);
+      const float S = m_fPsi * CalcSettlement(x, y, s, 10000);
       if (ddDrawing) {
         std::snprintf(text, sizeof text, "%.3f", s);
         ddDrawing->Draw_Text(1000 * x, 1000 * y, height, 0, text);
@@ -137,11 +137,11 @@ void CDewaterCalc::WriteGridTriangles(FILE* fp) const {
 }
 
 int CDewaterCalc::DrawContours() {
-  const float h = ((d.m_fXMax - d.m_fXMin) + (d.m_fYMax - d.m_fYMin)) / 50;
+  const float h = ((m_fXMax - m_fXMin) + (m_fYMax - m_fYMin)) / 50;
   {
     CBase_SGT canvas;
     StartDrawing(canvas);
-    d.DrawPlan(&canvas, 0, 0, 0);
+    m_pItem->DrawPlan(&canvas, 0, 0, 0);
     CContourMap map(GridFilePath(kDrawdownGridFile).c_str(), &canvas);
     map.m_fLabelHeight = 1000 * h;
     map.Draw();
@@ -152,7 +152,7 @@ int CDewaterCalc::DrawContours() {
     // The settlement labels keep the map's own height.
     CBase_SGT canvas;
     StartDrawing(canvas);
-    d.DrawPlan(&canvas, 0, 0, 0);
+    m_pItem->DrawPlan(&canvas, 0, 0, 0);
     CContourMap map(GridFilePath(kSettlementGridFile).c_str(), &canvas);
     map.Draw();
     DrawTitle(&canvas, "沉降等值线(cm)");

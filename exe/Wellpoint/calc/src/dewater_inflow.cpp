@@ -18,42 +18,117 @@ float lg(float x) { return std::log10(x); }
 
 int CDewaterCalc::CopyFromItem(const CDewaterItem* item) {
   m_pItem = item;
-  d = *item;
+  m_nGuiFan = item->m_nGuiFan;
+  m_nShape = item->m_nShape;
+  m_nFlow = item->m_nFlow;
+  m_nWellKind = item->m_nWellKind;
+  m_bQTotalByFormula = item->m_bQTotalByFormula;
+  m_bQWellByFormula = item->m_bQWellByFormula;
+  m_bHeaveCheck = item->m_bHeaveCheck;
+  m_fQTotal = item->m_fQTotal;
+  m_nPipes = item->m_nPipes;
+  m_fPipeArea = item->m_fPipeArea;
+  m_fPitLength = item->m_fPitLength;
+  m_fGamma = item->m_fGamma;
+  m_fGammaW = item->m_fGammaW;
+  m_fD = item->m_fD;
+  m_fTrans = item->m_fTrans;
+  m_fTime = item->m_fTime;
+  m_fKh = item->m_fKh;
+  m_fSw = item->m_fSw;
+  m_nWaterType = item->m_nWaterType;
+  m_nWellType = item->m_nWellType;
+  m_nBoundary = item->m_nBoundary;
+  m_nThickAquifer = item->m_nThickAquifer;
+  m_fSd = item->m_fSd;
+  m_fRw = item->m_fRw;
+  m_fL = item->m_fL;
+  m_fH = item->m_fH;
+  m_fK = item->m_fK;
+  m_fM = item->m_fM;
+  m_fB1 = item->m_fB1;
+  m_fB2 = item->m_fB2;
+  m_fQWell = item->m_fQWell;
+  m_fPsi = item->m_fPsi;
+  m_nRMode = item->m_nRMode;
+  m_fR = item->m_fR;
+  m_nDrawdownFormula = item->m_nDrawdownFormula;
+  m_nSettleMethod = item->m_nSettleMethod;
+  m_fRs = item->m_fRs;
+  m_nLayers = item->m_nLayers;
+  m_fDw = item->m_fDw;
+  // A count beyond the arrays (a damaged file) copies what the arrays hold.
+  for (int i = 0; i < std::clamp(m_nLayers, 0, CDewaterItem::kMaxLayers); ++i) {
+    m_fThick[i] = item->m_Layers[i].fThick;
+    m_fEs[i] = item->m_Layers[i].fEs;
+    m_fCoef[i] = item->m_Layers[i].fCoef;
+  }
+  m_nPitPoints = item->m_nPitPoints;
+  for (int i = 0; i < std::clamp(m_nPitPoints, 0, CDewaterItem::kMaxPitPoints); ++i) {
+    m_fPitX[i] = item->m_PitPoints[i].x;
+    m_fPitY[i] = item->m_PitPoints[i].y;
+  }
+  m_nWells = item->m_nWells;
+  for (int i = 0; i < std::clamp(m_nWells, 0, CDewaterItem::kMaxWells); ++i) {
+    m_fWellX[i] = item->m_Wells[i].x;
+    m_fWellY[i] = item->m_Wells[i].y;
+    m_fWellQ[i] = item->m_Wells[i].q;
+  }
+  m_nGridX = item->m_nGridX;
+  m_nGridY = item->m_nGridY;
+  m_fXMin = item->m_fXMin;
+  m_fXMax = item->m_fXMax;
+  m_fYMin = item->m_fYMin;
+  m_fYMax = item->m_fYMax;
+  m_fLineX1 = item->m_fLineX1;
+  m_fLineY1 = item->m_fLineY1;
+  m_fLineX2 = item->m_fLineX2;
+  m_fLineY2 = item->m_fLineY2;
+  m_nBuildingPoints = item->m_nBuildingPoints;
+  for (int i = 0; i < std::clamp(m_nBuildingPoints, 0, CDewaterItem::kMaxBuildingPoints); ++i) {
+    m_fBldX[i] = item->m_BuildingPoints[i].x;
+    m_fBldY[i] = item->m_BuildingPoints[i].y;
+  }
+  m_fBaseDepth = item->m_fBaseDepth;
+  m_fSectX1 = item->m_fSectX1;
+  m_fSectY1 = item->m_fSectY1;
+  m_fSectX2 = item->m_fSectX2;
+  m_fSectY2 = item->m_fSectY2;
   return 1;
 }
 
 int CDewaterCalc::CalcRadius(FILE* report) {
   // Influence radius.
-  if (d.m_nRMode == 1) {
-    float s = d.m_fSd;
-    if (d.m_nGuiFan == kJGJ120_2012) s = std::max(d.m_fSw, 10.0f);
-    if (d.m_nWaterType == kPhreatic)
-      m_fRadius = 2 * s * std::sqrt(d.m_fK * d.m_fH);  // Kusakin
+  if (m_nRMode == 1) {
+    float s = m_fSd;
+    if (m_nGuiFan == kJGJ120_2012) s = std::max(m_fSw, 10.0f);
+    if (m_nWaterType == kPhreatic)
+      m_fRadius = 2 * s * std::sqrt(m_fK * m_fH);  // Kusakin
     else
-      m_fRadius = 10 * s * std::sqrt(d.m_fK);  // Sichardt
-    if (d.m_nGuiFan == kJGJ167_2009)
+      m_fRadius = 10 * s * std::sqrt(m_fK);  // Sichardt
+    if (m_nGuiFan == kJGJ167_2009)
       Report(report, "\t根据《黄土基坑规程》(2009)D.0.7 确定降水影响半径 R = %.3f(m)\n", m_fRadius);
-    else if (d.m_nGuiFan == kJGJ120_2012)
+    else if (m_nGuiFan == kJGJ120_2012)
       Report(report, "\t根据《建筑基坑规程》(2012)7.3.11 确定降水影响半径 R = %.3f(m)\n", m_fRadius);
     else
       Report(report, "\t根据《建筑基坑规程》(99)F.0.7 确定降水影响半径 R = %.3f(m)\n", m_fRadius);
   } else {
-    m_fRadius = d.m_fR;
+    m_fRadius = m_fR;
     Report(report, "\t用户根据经验，确定降水影响半径R = %.3f(m)\n", m_fRadius);
   }
 
   // Equivalent radius of the pit.
-  const int n = std::clamp(d.m_nPitPoints, 0, CDewaterItem::kMaxPitPoints);
+  const int n = std::clamp(m_nPitPoints, 0, CDewaterItem::kMaxPitPoints);
   std::vector<float> xs(n), ys(n);
   for (int i = 0; i < n; ++i) {
-    xs[i] = d.m_PitPoints[i].x;
-    ys[i] = d.m_PitPoints[i].y;
+    xs[i] = m_fPitX[i];
+    ys[i] = m_fPitY[i];
   }
   const float A = std::fabs(area_poli(n, xs.data(), ys.data()));
-  if (d.m_nGuiFan == kDB11_489_2007) {
+  if (m_nGuiFan == kDB11_489_2007) {
     m_fR0 = 0.565f * std::sqrt(A);
     Report(report, "\t根据《北京基坑规程》(2007)7.3.3 确定基坑等效半径 r0 = %.3f(m)\n", m_fR0);
-  } else if (d.m_nGuiFan == kJGJ120_2012) {
+  } else if (m_nGuiFan == kJGJ120_2012) {
     m_fR0 = std::sqrt(A / kPi);
     Report(report, "\t根据《建筑基坑规程》(2012)附录E 确定基坑等效半径 r0 = %.3f(m)\n", m_fR0);
   } else {
@@ -65,7 +140,7 @@ int CDewaterCalc::CalcRadius(FILE* report) {
       if (rectangle) m_fR0 = 0.29f * (len(0, 1) + len(1, 2));
     }
     if (!rectangle) m_fR0 = std::sqrt(A / kPi);
-    if (d.m_nGuiFan == kJGJ167_2009)
+    if (m_nGuiFan == kJGJ167_2009)
       Report(report, "\t根据《黄土基坑规程》(2009)D.0.6 确定基坑等效半径 r0 = %.3f(m)\n", m_fR0);
     else
       Report(report, "\t根据《建筑基坑规程》(99)F.0.7 确定基坑等效半径 r0 = %.3f(m)\n", m_fR0);
@@ -79,22 +154,22 @@ float CDewaterCalc::NoModel() {
 }
 
 bool CDewaterCalc::IsBeijingUnsteady() const {
-  return d.m_nGuiFan == kDB11_489_2007 && d.m_nBoundary == 0 && d.m_nFlow == 1 &&
-         d.m_nWaterType != kConfinedPhreatic && d.m_nWellType == 1;
+  return m_nGuiFan == kDB11_489_2007 && m_nBoundary == 0 && m_nFlow == 1 &&
+         m_nWaterType != kConfinedPhreatic && m_nWellType == 1;
 }
 
 float CDewaterCalc::CalcInflow(FILE* report) {
   const float R = m_fRadius, r0 = m_fR0;
   float Q = 0;
-  const bool full = d.m_nWellType == 1;
-  switch (d.m_nWaterType) {
+  const bool full = m_nWellType == 1;
+  switch (m_nWaterType) {
     case kPhreatic: Q = full ? InflowPhreaticComplete(R, r0) : InflowPhreaticPartial(R, r0); break;
     case kConfined: Q = full ? InflowConfinedComplete(R, r0) : InflowConfinedPartial(R, r0); break;
     default: Q = full ? InflowMixedComplete(R, r0) : InflowMixedPartial(R, r0); break;
   }
   if (IsBeijingUnsteady()) {
     Report(report, "       按照《建筑基坑规程》(99)稳定流计算基坑涌水量 = %.3f(m3/d)\n", Q);
-    Report(report, "\t基坑涌水量实际采用值 = %.3f(m3/d)\n", d.m_fQTotal);
+    Report(report, "\t基坑涌水量实际采用值 = %.3f(m3/d)\n", m_fQTotal);
   } else {
     Report(report, "\t基坑涌水量 = %.3f(m3/d)\n", Q);
   }
@@ -107,33 +182,33 @@ static float TwoBodiesTerm(float b1, float b2, float r0) {
 }
 
 float CDewaterCalc::InflowPhreaticComplete(float R, float r0) {
-  const float k = d.m_fK, H = d.m_fH, S = d.m_fSd, b = d.m_fB1;
-  switch (d.m_nBoundary) {
+  const float k = m_fK, H = m_fH, S = m_fSd, b = m_fB1;
+  switch (m_nBoundary) {
     case 0:
-      if (d.m_nShape == 1) {
-        const float L = d.m_fPitLength, h2 = H - S / 2;
+      if (m_nShape == 1) {
+        const float L = m_fPitLength, h2 = H - S / 2;
         return k * L * (H * H - h2 * h2) / R;
       }
-      if (d.m_nGuiFan == kJGJ120_2012) return kPi * k * (2 * H - S) * S / std::log((R + r0) / r0);  // E.0.1
+      if (m_nGuiFan == kJGJ120_2012) return kPi * k * (2 * H - S) * S / std::log((R + r0) / r0);  // E.0.1
       return 1.366f * k * (2 * H - S) * S / lg((R + r0) / r0);
     case 1: return 1.366f * k * (2 * H - S) * S / lg(2 * b / r0);
-    case 2: return 1.366f * k * (2 * H - S) * S / lg(TwoBodiesTerm(d.m_fB1, d.m_fB2, r0));
+    case 2: return 1.366f * k * (2 * H - S) * S / lg(TwoBodiesTerm(m_fB1, m_fB2, r0));
     case 3: return 1.366f * k * (2 * H - S) * S / lg((R + r0) * (R + r0) / (r0 * (r0 + 2 * b)));
     default: return NoModel();
   }
 }
 
 float CDewaterCalc::InflowPhreaticPartial(float R, float r0) {
-  const float k = d.m_fK, H = d.m_fH, S = d.m_fSd, l = d.m_fL, b = d.m_fB1;
+  const float k = m_fK, H = m_fH, S = m_fSd, l = m_fL, b = m_fB1;
   const float h = H - S, hm = (H + h) / 2, hbar = H - S - l / 2;
-  switch (d.m_nBoundary) {
+  switch (m_nBoundary) {
     case 0:
-      if (d.m_nGuiFan == kJGJ120_2012)  // E.0.2
+      if (m_nGuiFan == kJGJ120_2012)  // E.0.2
         return kPi * k * (H * H - h * h) /
                (std::log((R + r0) / r0) + ((hm - l) / l) * std::log(1 + 0.2f * hm / r0));
       return 1.366f * k * (H * H - hm * hm) / (lg((R + r0) / r0) + ((hm - l) / l) * lg(1 + 0.2f * hm / r0));
     case 1:
-      if (d.m_nThickAquifer == 0)
+      if (m_nThickAquifer == 0)
         return 1.366f * k * S *
                ((l + S) / lg(2 * b / r0) +
                 l / (lg(0.66f * l / r0) + 0.25f * (l / hbar) * lg(b * b / (hbar * hbar - 0.14f * l * l))));
@@ -153,24 +228,24 @@ float CDewaterCalc::InflowPhreaticPartial(float R, float r0) {
 }
 
 float CDewaterCalc::InflowConfinedComplete(float R, float r0) {
-  const float k = d.m_fK, M = d.m_fM, S = d.m_fSd, b = d.m_fB1;
-  switch (d.m_nBoundary) {
+  const float k = m_fK, M = m_fM, S = m_fSd, b = m_fB1;
+  switch (m_nBoundary) {
     case 0:
-      if (d.m_nShape == 1) return 2 * k * d.m_fPitLength * M * S / R;
-      if (d.m_nGuiFan == kJGJ120_2012) return 2 * kPi * k * M * S / std::log((R + r0) / r0);  // E.0.3
+      if (m_nShape == 1) return 2 * k * m_fPitLength * M * S / R;
+      if (m_nGuiFan == kJGJ120_2012) return 2 * kPi * k * M * S / std::log((R + r0) / r0);  // E.0.3
       return 2.73f * k * M * S / lg((R + r0) / r0);
     case 1: return 2.73f * k * M * S / lg(2 * b / r0);
-    case 2: return 2.73f * k * M * S / lg(TwoBodiesTerm(d.m_fB1, d.m_fB2, r0));
+    case 2: return 2.73f * k * M * S / lg(TwoBodiesTerm(m_fB1, m_fB2, r0));
     case 3: return 2.73f * k * M * S / lg((R + r0) * (R + r0) / (2 * b * r0));
     default: return NoModel();
   }
 }
 
 float CDewaterCalc::InflowConfinedPartial(float R, float r0) {
-  const float k = d.m_fK, M = d.m_fM, S = d.m_fSd, l = d.m_fL, b = d.m_fB1;
-  switch (d.m_nBoundary) {
+  const float k = m_fK, M = m_fM, S = m_fSd, l = m_fL, b = m_fB1;
+  switch (m_nBoundary) {
     case 0:
-      if (d.m_nGuiFan == kJGJ120_2012)  // E.0.4
+      if (m_nGuiFan == kJGJ120_2012)  // E.0.4
         return 2 * kPi * k * M * S / (std::log((R + r0) / r0) + ((M - l) / l) * std::log(1 + 0.2f * M / r0));
       return 2.73f * k * M * S / (lg((R + r0) / r0) + ((M - l) / l) * lg(1 + 0.2f * M / r0));
     case 1: {
@@ -187,12 +262,12 @@ float CDewaterCalc::InflowConfinedPartial(float R, float r0) {
 }
 
 float CDewaterCalc::InflowMixedComplete(float R, float r0) {
-  const float k = d.m_fK, M = d.m_fM, S = d.m_fSd, H = d.m_fH, b = d.m_fB1;
+  const float k = m_fK, M = m_fM, S = m_fSd, H = m_fH, b = m_fB1;
   const float h = H - S;
   const float head = (2 * H - M) * M - h * h;
-  switch (d.m_nBoundary) {
+  switch (m_nBoundary) {
     case 0:
-      if (d.m_nGuiFan == kJGJ120_2012) return kPi * k * head / std::log((R + r0) / r0);  // E.0.5
+      if (m_nGuiFan == kJGJ120_2012) return kPi * k * head / std::log((R + r0) / r0);  // E.0.5
       return 1.366f * k * head / lg((R + r0) / r0);
     case 3: return 2.73f * k * head / lg((R + r0) * (R + r0) / (2 * b * r0));
     default: return NoModel();
@@ -200,10 +275,10 @@ float CDewaterCalc::InflowMixedComplete(float R, float r0) {
 }
 
 float CDewaterCalc::InflowMixedPartial(float R, float r0) {
-  const float k = d.m_fK, M = d.m_fM, S = d.m_fSd, H = d.m_fH, l = d.m_fL, b = d.m_fB1;
+  const float k = m_fK, M = m_fM, S = m_fSd, H = m_fH, l = m_fL, b = m_fB1;
   const float c = S + l / 2, e = c - (H - M), hbar = H - c;
   const float upper = kPi * ((2 * c - e) * e - (l / 2) * (l / 2));
-  switch (d.m_nBoundary) {
+  switch (m_nBoundary) {
     case 1: {
       const float zeta = ResistanceTerm(2, r0, l, hbar);
       return k * (upper / lg(2 * b / r0) + 2 * kPi * hbar * S / (std::log(2 * b / hbar) + zeta));
@@ -227,22 +302,22 @@ float CDewaterCalc::ResistanceTerm(int mode, float r0, float l, float m) const {
 }
 
 int CDewaterCalc::WellCount(float Q) const {
-  if (d.m_fQWell <= 0) return 1;
-  return std::max(1, static_cast<int>(1.1f * Q / d.m_fQWell + 0.999f));
+  if (m_fQWell <= 0) return 1;
+  return std::max(1, static_cast<int>(1.1f * Q / m_fQWell + 0.999f));
 }
 
 float CDewaterCalc::CheckFilterLength(float Q, FILE* report) {
   constexpr float k120Pi = 376.99112f;
-  const float q = d.m_fQWell, rs = d.m_fRw, k = d.m_fK, H = d.m_fH, M = d.m_fM;
+  const float q = m_fQWell, rs = m_fRw, k = m_fK, H = m_fH, M = m_fM;
   const float R = m_fRadius, r0 = m_fR0;
-  const bool base = d.m_nWellType == 1 && d.m_nBoundary == 0;
+  const bool base = m_nWellType == 1 && m_nBoundary == 0;
   float value = 0;
-  if (d.m_nGuiFan == kJGJ120_2012) {
+  if (m_nGuiFan == kJGJ120_2012) {
     value = q / (k120Pi * rs * std::cbrt(k));  // 7.3.16
-  } else if (base && (d.m_nWaterType == kPhreatic || d.m_nWaterType == kConfined)) {
+  } else if (base && (m_nWaterType == kPhreatic || m_nWaterType == kConfined)) {
     const float n = static_cast<float>(WellCount(Q));
     const float X = lg(R + r0) - (lg(rs) + (n - 1) * lg(r0) + lg(n)) / n;
-    if (d.m_nWaterType == kPhreatic) {
+    if (m_nWaterType == kPhreatic) {
       const float radicand = H * H - 0.732f * (Q / k) * X;
       value = radicand < 0 ? 0 : std::sqrt(radicand);
     } else {

@@ -11,91 +11,91 @@
 namespace wellpoint {
 
 float CDewaterCalc::DrawdownByCode(float Q, float x, float y) const {
-  const int n = std::clamp(d.m_nWells, 0, CDewaterItem::kMaxWells);
+  const int n = std::clamp(m_nWells, 0, CDewaterItem::kMaxWells);
   if (n == 0) return 0;
   const float R = m_fRadius, r0 = m_fR0;
   float sumLg = 0;
   for (int i = 0; i < n; ++i) {
-    float r = get_dist(x, y, d.m_Wells[i].x, d.m_Wells[i].y);
-    if (r < d.m_fRw) r = d.m_fRw;
-    if (d.m_nGuiFan == kJGJ120_2012 && r > R) r = R;
+    float r = get_dist(x, y, m_fWellX[i], m_fWellY[i]);
+    if (r < m_fRw) r = m_fRw;
+    if (m_nGuiFan == kJGJ120_2012 && r > R) r = R;
     sumLg += std::log10(r);
   }
   const float L = std::log10(R + r0) - (1.0f / static_cast<float>(n)) * sumLg;
   float s;
-  if (d.m_nWaterType == kPhreatic) {
-    const float H = d.m_fH;
-    s = H - std::sqrt(std::max(0.0f, H * H - Q * L / (1.366f * d.m_fK)));
+  if (m_nWaterType == kPhreatic) {
+    const float H = m_fH;
+    s = H - std::sqrt(std::max(0.0f, H * H - Q * L / (1.366f * m_fK)));
   } else {
-    s = 0.366f * Q * L / (d.m_fM * d.m_fK);
+    s = 0.366f * Q * L / (m_fM * m_fK);
   }
   return std::max(s, 0.0f);
 }
 
 float CDewaterCalc::DrawdownByWells(float x, float y) const {
-  const int n = std::clamp(d.m_nWells, 0, CDewaterItem::kMaxWells);
-  const bool bank = d.m_nBoundary == 1;
-  const float R = m_fRadius, k = d.m_fK;
+  const int n = std::clamp(m_nWells, 0, CDewaterItem::kMaxWells);
+  const bool bank = m_nBoundary == 1;
+  const float R = m_fRadius, k = m_fK;
   // The image well of a river bank: the well's offset from the recharge
   // line's start turned into the line's axes, its cross-line part negated,
   // turned back.
-  const float angle = get_line_angle(d.m_fLineX1, d.m_fLineY1, d.m_fLineX2, d.m_fLineY2);
+  const float angle = get_line_angle(m_fLineX1, m_fLineY1, m_fLineX2, m_fLineY2);
   float S = 0;
   for (int j = 0; j < n; ++j) {
-    const PlanPointRec& w = d.m_Wells[j];
-    float r = get_dist(x, y, w.x, w.y);
-    if (r < d.m_fRw) r = d.m_fRw;
+    const float wx = m_fWellX[j], wy = m_fWellY[j], q = m_fWellQ[j];
+    float r = get_dist(x, y, wx, wy);
+    if (r < m_fRw) r = m_fRw;
     if (bank) {
-      float ox = w.x - d.m_fLineX1, oy = w.y - d.m_fLineY1;
+      float ox = wx - m_fLineX1, oy = wy - m_fLineY1;
       rotate_coordinate(ox, oy, angle);
       oy = -oy;
       rotate_coordinate(ox, oy, -angle);
-      const float ix = ox + d.m_fLineX1, iy = oy + d.m_fLineY1;
+      const float ix = ox + m_fLineX1, iy = oy + m_fLineY1;
       const float rho = get_dist(x, y, ix, iy);
-      S += w.q * (std::log(rho) - std::log(r));
+      S += q * (std::log(rho) - std::log(r));
     } else {
-      S += w.q * std::max(0.0f, std::log(R) - std::log(r));
+      S += q * std::max(0.0f, std::log(R) - std::log(r));
     }
   }
   float s;
-  if (d.m_nWaterType == kPhreatic) {
-    const float H = d.m_fH;
+  if (m_nWaterType == kPhreatic) {
+    const float H = m_fH;
     s = H - std::sqrt(std::max(0.0f, H * H - S / (kPi * k)));
   } else {
-    s = S / (2 * kPi * k * d.m_fM);
+    s = S / (2 * kPi * k * m_fM);
   }
   return std::max(s, 0.0f);
 }
 
 float CDewaterCalc::DrawdownUnsteady(float Q, float x, float y) const {
-  const int n = std::clamp(d.m_nWells, 0, CDewaterItem::kMaxWells);
+  const int n = std::clamp(m_nWells, 0, CDewaterItem::kMaxWells);
   if (n == 0) return 0;
   float G = 1;
   for (int i = 0; i < n; ++i) {
-    const float r = std::max(get_dist(x, y, d.m_Wells[i].x, d.m_Wells[i].y), d.m_fRw);
+    const float r = std::max(get_dist(x, y, m_fWellX[i], m_fWellY[i]), m_fRw);
     const float root = std::pow(r, 1.0f / static_cast<float>(n));
     G *= root * root;
   }
-  const float lambda = std::log(2.25f * d.m_fTrans * d.m_fTime / G);  // Cooper–Jacob
+  const float lambda = std::log(2.25f * m_fTrans * m_fTime / G);  // Cooper–Jacob
   float s;
-  if (d.m_nWaterType == kPhreatic) {
-    const float H = d.m_fH;
-    s = H - std::sqrt(std::max(0.0f, H * H - Q * lambda / (2 * kPi * d.m_fK)));
+  if (m_nWaterType == kPhreatic) {
+    const float H = m_fH;
+    s = H - std::sqrt(std::max(0.0f, H * H - Q * lambda / (2 * kPi * m_fK)));
   } else {
-    s = Q * lambda / (4 * kPi * d.m_fK * d.m_fM);
+    s = Q * lambda / (4 * kPi * m_fK * m_fM);
   }
   return std::max(s, 0.0f);
 }
 
 float CDewaterCalc::CalcSettlement(float x, float y, float s, float z) {
-  const float zl = std::max(z, d.m_fDw);
+  const float zl = std::max(z, m_fDw);
   float S;
-  if (d.m_nSettleMethod != 0)
+  if (m_nSettleMethod != 0)
     S = SettleGB2011(x, y, s, zl);
-  else if (d.m_nGuiFan == kJGJ120_2012)
+  else if (m_nGuiFan == kJGJ120_2012)
     S = SettleJGJ2012(s, zl);
   else
-    S = SettleByLevel(d.m_fDw + s, zl) - SettleByLevel(d.m_fDw, zl);
+    S = SettleByLevel(m_fDw + s, zl) - SettleByLevel(m_fDw, zl);
   tell_error1(0, "(%.3f,%.3f)沉降 = %.3f(cm)", x, y, S * 100);
   return S;
 }
@@ -104,14 +104,14 @@ float CDewaterCalc::SettleByLevel(float a, float b) const {
   // Effective stress of a water level at depth a: 20 kN/m3 above it, 19 below
   // (γw = 10 between two such profiles).
   auto sigma = [a](float z) { return 200 * std::min(z, a) + 190 * std::max(0.0f, z - a); };
-  const int n = std::clamp(d.m_nLayers, 0, CDewaterItem::kMaxLayers);
+  const int n = std::clamp(m_nLayers, 0, CDewaterItem::kMaxLayers);
   float total = 0, top = 0;
   for (int i = 0; i < n; ++i) {
-    float bottom = top + d.m_Layers[i].fThick;
+    float bottom = top + m_fThick[i];
     const bool last = bottom >= b - 0.001f;
     if (last) bottom = b;
     if (bottom > top) {
-      const float es = 1000 * d.m_Layers[i].fEs;
+      const float es = 1000 * m_fEs[i];
       auto piece = [&](float z1, float z2) { return (z2 - z1) * (sigma(z1) + sigma(z2)) / (2 * es); };
       if (top + 0.001f < a && a < bottom)
         total += piece(top, a) + piece(a, bottom);
@@ -125,14 +125,14 @@ float CDewaterCalc::SettleByLevel(float a, float b) const {
 }
 
 float CDewaterCalc::SettleJGJ2012(float s, float z) const {
-  const float dw = d.m_fDw, f = dw + s;
-  const int n = std::clamp(d.m_nLayers, 0, CDewaterItem::kMaxLayers);
+  const float dw = m_fDw, f = dw + s;
+  const int n = std::clamp(m_nLayers, 0, CDewaterItem::kMaxLayers);
   float total = 0, e = 0;
   for (int i = 0; i < n; ++i) {
-    float r = e + d.m_Layers[i].fThick;
+    float r = e + m_fThick[i];
     const bool last = r >= z - 0.001f;
     if (last) r = e <= z ? z : e;
-    const float lambda = d.m_Layers[i].fCoef;
+    const float lambda = m_fCoef[i];
     float C;
     if (r <= dw)
       C = 0;
@@ -144,7 +144,7 @@ float CDewaterCalc::SettleJGJ2012(float s, float z) const {
       C = ((f - e) / 2 + e - dw) * 10 * (f - e) + lambda * 10 * s * (r - f);
     else
       C = 10 * (f - dw) * (f - dw) / 2 + lambda * 10 * s * (r - f);
-    total += C / (1000 * d.m_Layers[i].fEs);
+    total += C / (1000 * m_fEs[i]);
     if (last) break;
     e = r;
   }
@@ -152,16 +152,16 @@ float CDewaterCalc::SettleJGJ2012(float s, float z) const {
 }
 
 float CDewaterCalc::SettleGB2011(float x, float y, float s, float z) {
-  const float dw = d.m_fDw, Rs = d.m_fRs;
+  const float dw = m_fDw, Rs = m_fRs;
   soil_date_xy P;
   P.fTop = 0;
   P.fWater = -1000;
-  const int n = std::max(1, std::clamp(d.m_nLayers, 0, CDewaterItem::kMaxLayers));
+  const int n = std::max(1, std::clamp(m_nLayers, 0, CDewaterItem::kMaxLayers));
   for (int i = 0; i < n; ++i) {
     SettleLayer l;
-    l.fThick = d.m_Layers[i].fThick;
+    l.fThick = m_fThick[i];
     l.fGamma = l.fGammaF = 18.0f;
-    l.fEs = l.fEs2 = d.m_Layers[i].fEs * 1000;
+    l.fEs = l.fEs2 = m_fEs[i] * 1000;
     P.layers.push_back(l);
   }
   soil_date_xy below;
@@ -179,7 +179,7 @@ float CDewaterCalc::SettleGB2011(float x, float y, float s, float z) {
   for (int i = 0; i < 10; ++i)
     for (int j = 0; j < 10; ++j) {
       const float xc = x + (i - 5) * c + c / 2, yc = y + (j - 5) * c + c / 2;
-      const float sc = d.m_nDrawdownFormula ? DrawdownByWells(xc, yc) : DrawdownByCode(CalcInflow(nullptr), xc, yc);
+      const float sc = m_nDrawdownFormula ? DrawdownByWells(xc, yc) : DrawdownByCode(CalcInflow(nullptr), xc, yc);
       total += CellSettlement(U, xc, yc, sc, x, y, s);
     }
   const float zt = std::min(dw + s, z);
@@ -192,10 +192,10 @@ float CDewaterCalc::CellSettlement(const soil_date_xy& U, float xc, float yc, fl
   soil_date_xy W;
   get_soil_date_down(U, W, -s);
   CAL_TXDEFO tx;
-  tx.m_bIncrementFlag = d.m_nSettleMethod == 1;
+  tx.m_bIncrementFlag = m_nSettleMethod == 1;
   // The load is the cell's share of the 2·Rs square even where the cells are
   // spread wider than that (their least size is 0.1 m).
-  const float side = 2 * d.m_fRs / 10;
+  const float side = 2 * m_fRs / 10;
   return tx.CalcLayerSettlement(W, side, side, 10 * sc, x - xc, y - yc);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -61,7 +62,7 @@ TEST(Book, DefaultItemWritesItsNumbersAndAllEightDrawings) {
   const std::string book = Book(item, dir);
   for (const char* part : {"依据标准:", "《建筑基坑规程》(2012)", "R = 288.167(m)", "r0 = 16.926(m)",
                            "基坑涌水量 = 1785.4", "需要降水井的数量 = 40",
-                           "布置的降水井数 4 < 需要降水井的数量 40，降水井数量不满足!", "单井过滤器进水长度 = 6.41",
+                           "单井过滤器进水长度 = 6.41",
                            "4.各点降深与地表沉降计算:", "5.建筑物各角点降深与沉降计算:", "建筑各角点之间最大倾斜率",
                            "6.观察剖面上各点降深与沉降计算:", "观察剖面上,建筑物埋深平面"})
     EXPECT_TRUE(Has(book, part)) << part << "\n" << book;
@@ -142,24 +143,27 @@ TEST(Book, GridFilesAreTheRunsOwnAndTheContoursReadThem) {
   }
 }
 
-// The wells the item has are weighed against the count its inflow asks for.
-TEST(Book, TheWellCountIsJudgedAgainstTheWellsTheItemHas) {
+// The count is 1.1·Q/q rounded up, never below one well, and the book goes
+// straight on to the filter length after it: the wells the item has are the
+// engineer's to weigh.
+TEST(Book, WellCountIsRoundedUpAndTheFilterSectionFollows) {
   struct Case {
     float qWell;  // m3/d of one well
-    const char* verdict;
+    int count;
   };
-  const Case cases[] = {
-      {50.0f, "布置的降水井数 4 < 需要降水井的数量 40，降水井数量不满足!"},
-      {500.0f, "布置的降水井数 4 ≥ 需要降水井的数量 4，满足"},
-      {2000.0f, "布置的降水井数 4 ≥ 需要降水井的数量 1，满足"},
-  };
+  const Case cases[] = {{50.0f, 40}, {500.0f, 4}, {2000.0f, 1}, {1.0e6f, 1}};
   for (const Case& c : cases) {
     TempDir dir;
     JS_ERROR_CODE = 0;
     CDewaterItem item = Small();
     item.m_fQWell = c.qWell;
     ASSERT_EQ(RunDewaterCalculation(item, dir.Folder()), RunStatus::Done) << c.qWell;
-    EXPECT_TRUE(Has(Book(item, dir), c.verdict)) << c.qWell << "\n" << Book(item, dir);
+    const std::string book = Book(item, dir);
+    char line[160];
+    std::snprintf(line, sizeof line, "单井出水量按%.3f(m3/d)计算，需要降水井的数量 = %d\n\n3.单井过滤器进水长度计算:\n",
+                  c.qWell, c.count);
+    EXPECT_TRUE(Has(book, line)) << c.qWell << "\n" << book;
+    EXPECT_FALSE(Has(book, "布置的降水井数")) << c.qWell;
   }
 }
 

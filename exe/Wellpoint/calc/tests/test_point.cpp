@@ -19,6 +19,43 @@ CDewaterCalc Ready(const CDewaterItem& item) {
 }
 }  // namespace
 
+// The object works from its own copies: the item edited after the copy does
+// not move a result, and the results of the last run (R, r0, the extremes)
+// are not the item's to reset.
+TEST(CalcObject, WorksFromTheFieldsItCopiedUpToTheItemsCounts) {
+  CDewaterItem item;
+  item.m_nWells = 2;
+  item.m_Wells[0] = {1, 2, 30};
+  item.m_Wells[1] = {4, 5, 60};
+  item.m_Wells[2] = {7, 8, 90};  // beyond the count
+  item.m_nLayers = 1;
+  item.m_Layers[0] = {6, 18, 12, 0.8f};
+  item.m_nBuildingPoints = 1;
+  item.m_BuildingPoints[0] = {3, 9, 0};
+  CDewaterCalc calc;
+  calc.m_fRadius = 7, calc.m_fR0 = 8, calc.m_fSMax = 9;
+  ASSERT_EQ(calc.CopyFromItem(&item), 1);
+  EXPECT_EQ(calc.m_pItem, &item);
+  EXPECT_EQ(calc.m_nWells, 2);
+  EXPECT_FLOAT_EQ(calc.m_fWellX[1], 4);
+  EXPECT_FLOAT_EQ(calc.m_fWellY[1], 5);
+  EXPECT_FLOAT_EQ(calc.m_fWellQ[1], 60);
+  EXPECT_FLOAT_EQ(calc.m_fWellQ[2], 0) << "wells past the count are not taken";
+  EXPECT_FLOAT_EQ(calc.m_fThick[0], 6);
+  EXPECT_FLOAT_EQ(calc.m_fEs[0], 12);
+  EXPECT_FLOAT_EQ(calc.m_fCoef[0], 0.8f);
+  EXPECT_FLOAT_EQ(calc.m_fBldY[0], 9);
+  EXPECT_FLOAT_EQ(calc.m_fRadius, 7);
+  EXPECT_FLOAT_EQ(calc.m_fR0, 8);
+  EXPECT_FLOAT_EQ(calc.m_fSMax, 9);
+
+  calc.CalcRadius(nullptr);
+  const float before = calc.DrawdownByWells(10, 10);
+  item.m_Wells[0] = {10, 10, 5000};
+  item.m_fK *= 10;
+  EXPECT_FLOAT_EQ(calc.DrawdownByWells(10, 10), before);
+}
+
 TEST(Drawdown, DefaultWellsAtThePitCentre) {
   CDewaterItem item;
   CDewaterCalc calc = Ready(item);

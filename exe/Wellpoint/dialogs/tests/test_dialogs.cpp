@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -325,6 +327,56 @@ TEST(BaseHeaveDialog, TheCheckRunsOnTheTypedValuesAndTheBoxDecides) {
   }
   EXPECT_EQ(item.m_bHeaveCheck, 0);
   G_strWorkPath = old;
+}
+
+// The result box shows the note the check wrote into the work folder, in its
+// colours: the verdict blue when the pit bottom holds, red when it does not,
+// the explanation black; the box stays read-only.
+TEST(BaseHeaveDialog, TheResultBoxShowsTheColouredNoteOfTheCheck) {
+  struct Case {
+    const char* hp;
+    const char* verdict;
+    QColor colour;
+  } cases[] = {{"4.8", "抗突涌不满足!", QColor(255, 0, 0)}, {"10", "抗突涌满足!", QColor(0, 0, 255)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hp);
+    CDewaterItem item;
+    item.m_nGuiFan = 3;
+    item.m_nWaterType = kConfined;
+    suite_test::TempDir work("wellpoint_heave_note");
+    const CString old = G_strWorkPath;
+    G_strWorkPath = work.Folder().c_str();
+    QString first, rest;
+    QColor verdictColour, restColour;
+    bool readOnly = false;
+    ModalScope hook([&](CDialog& d) -> int {
+      suite_test::ShowForInput(d.m_hWnd);
+      d.SetDlgItemText(CBaseHeaveDlg::IDC_HP, c.hp);
+      ClickButtonThroughWindow(d, IDOK);
+      if (auto* box = qobject_cast<QTextEdit*>(d.GetDlgItem(CBaseHeaveDlg::IDC_RESULT)->m_hWnd)) {
+        readOnly = box->isReadOnly();
+        QTextBlock b = box->document()->begin();
+        first = b.text();
+        if (b.begin() != b.end()) verdictColour = b.begin().fragment().charFormat().foreground().color();
+        for (b = b.next(); b.isValid(); b = b.next())
+          if (!b.text().trimmed().isEmpty()) {
+            rest = b.text();
+            restColour = b.begin().fragment().charFormat().foreground().color();
+            break;
+          }
+      }
+      ClickButtonThroughWindow(d, IDCANCEL);
+      return d.GetModalResult();
+    });
+    CBaseHeaveDlg dlg(item);
+    dlg.DoModal();
+    G_strWorkPath = old;
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(first.toStdString(), c.verdict);
+    EXPECT_EQ(verdictColour, c.colour) << verdictColour.name().toStdString();
+    EXPECT_NE(rest.indexOf("Kb = 1.100"), -1) << rest.toStdString();
+    EXPECT_EQ(restColour, QColor(0, 0, 0)) << restColour.name().toStdString();
+  }
 }
 
 // The check's picture names the soil left under the pit and the head as the

@@ -19,10 +19,12 @@
 
 #include "drawkit3d/gui/dxf_render.h"
 #include "drawkit3d/gui/rtf_document.h"
+#include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/wmf_file.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/file.h"
+#include "mfc/gui/dialog.h"
 #include "mfc/paths.h"
 
 namespace {
@@ -99,6 +101,12 @@ int LoadReportFile(const CString& path, QTextDocument* doc, int* isRtf) {
   else
     TextToDocument(bytes, doc);
   return 1;
+}
+
+int LoadTextToRichEdit(CRichEditCtrl* edit, const char* name) {
+  if (!edit || !name || !*name) return 0;
+  const CString path = paths::IsBareName(name) ? paths::FindNoCase(G_strWorkPath, name) : CString(name);
+  return LoadReportFile(path, edit->Document());
 }
 
 QImage ReportDxfPicture(const DXF& dxf, QSizeF* size) {

@@ -24,6 +24,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QToolButton>
@@ -165,6 +166,16 @@ std::unique_ptr<CWnd> MakeControl(const CControlDesc& d, CWnd* owner, QWidget* h
         w = e;
       }
       wnd = std::make_unique<CEdit>();
+      break;
+    }
+    case CtlKind::RichEdit: {
+      auto* e = new QTextEdit(host);
+      e->setAcceptRichText(true);
+      e->setPlainText(text);
+      e->setReadOnly(d.style & ES_READONLY);
+      QObject::connect(e, &QTextEdit::textChanged, e, [e]() { Notify(e, EN_CHANGE); });
+      w = e;
+      wnd = std::make_unique<CRichEditCtrl>();
       break;
     }
     case CtlKind::Button:
@@ -516,6 +527,23 @@ void CEdit::SetLimitText(int maxChars) {
 int CEdit::GetLineCount() const {
   if (auto* p = qobject_cast<QPlainTextEdit*>(m_hWnd)) return p->document()->blockCount();
   return m_hWnd ? 1 : 0;
+}
+
+BOOL CRichEditCtrl::SetReadOnly(BOOL ro) {
+  auto* e = qobject_cast<QTextEdit*>(m_hWnd);
+  if (!e) return FALSE;
+  e->setReadOnly(ro);
+  return TRUE;
+}
+
+BOOL CRichEditCtrl::IsReadOnly() const {
+  auto* e = qobject_cast<QTextEdit*>(m_hWnd);
+  return e && e->isReadOnly();
+}
+
+QTextDocument* CRichEditCtrl::Document() const {
+  auto* e = qobject_cast<QTextEdit*>(m_hWnd);
+  return e ? e->document() : nullptr;
 }
 
 #define COMBO(c) auto* c = qobject_cast<QComboBox*>(m_hWnd)

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVariant>
 #include <algorithm>
 
@@ -782,6 +783,7 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count) {
     QAction* a = tb->addAction(caption.isEmpty() ? QString::number(id) : caption);
     a->setData(id);
     QObject::connect(a, &QAction::triggered, a, [frameWidget, id]() { SendCommand(frameWidget, id); });
+    if (auto* button = qobject_cast<QToolButton*>(tb->widgetForAction(a))) button->setAutoRaise(m_dwCtrlStyle & TBSTYLE_FLAT);
     m_actions.push_back(a);
   }
   return TRUE;

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -554,6 +555,7 @@ void CWnd::SetWindowText(const char* text) {
   if (auto* b = qobject_cast<QAbstractButton*>(m_hWnd)) b->setText(t);
   else if (auto* e = qobject_cast<QLineEdit*>(m_hWnd)) e->setText(t);
   else if (auto* p = qobject_cast<QPlainTextEdit*>(m_hWnd)) p->setPlainText(t);
+  else if (auto* r = qobject_cast<QTextEdit*>(m_hWnd)) r->setPlainText(t);
   else if (auto* l = qobject_cast<QLabel*>(m_hWnd)) l->setText(t);
   else if (auto* g = qobject_cast<QGroupBox*>(m_hWnd)) g->setTitle(t);
   else if (auto* c = qobject_cast<QComboBox*>(m_hWnd)) {
@@ -571,6 +573,7 @@ void CWnd::GetWindowText(CString& text) const {
   if (auto* b = qobject_cast<QAbstractButton*>(m_hWnd)) t = b->text();
   else if (auto* e = qobject_cast<QLineEdit*>(m_hWnd)) t = e->text();
   else if (auto* p = qobject_cast<QPlainTextEdit*>(m_hWnd)) t = p->toPlainText();
+  else if (auto* r = qobject_cast<QTextEdit*>(m_hWnd)) t = r->toPlainText();
   else if (auto* l = qobject_cast<QLabel*>(m_hWnd)) t = l->text();
   else if (auto* g = qobject_cast<QGroupBox*>(m_hWnd)) t = g->title();
   else if (auto* c = qobject_cast<QComboBox*>(m_hWnd)) t = c->currentText();
@@ -695,6 +698,13 @@ BOOL CWnd::KillTimer(UINT_PTR id) {
   delete it->second;
   m_timers.erase(it);
   return TRUE;
+}
+
+int CWnd::GetTimerInterval(UINT_PTR id) const {
+  auto it = m_timers.find(id);
+  if (it == m_timers.end()) return -1;
+  auto* t = static_cast<QTimer*>(it->second);
+  return t->isActive() ? t->interval() : -1;
 }
 
 int CWnd::MessageBox(const char* text, const char* caption, UINT type) { return ::MessageBox(text, caption, type); }

@@ -95,8 +95,39 @@ class CDewaterCalc {
   // The folder the drawings go to (the work folder unless a caller stages them).
   std::string m_strOutDir;
 
+  // The item (not owned) and the copies of its fields the calculation reads:
+  // a run sees the item as it was when CopyFromItem took it.
   const CDewaterItem* m_pItem = nullptr;
-  CDewaterItem d;  // the copy the calculation reads
+  int m_nGuiFan = 0, m_nShape = 0, m_nFlow = 0, m_nWellKind = 0;
+  int m_bQTotalByFormula = 0, m_bQWellByFormula = 0, m_bHeaveCheck = 0;
+  float m_fQTotal = 0;
+  int m_nPipes = 0;
+  float m_fPipeArea = 0, m_fPitLength = 0;
+  float m_fGamma = 0, m_fGammaW = 0, m_fD = 0;
+  float m_fTrans = 0, m_fTime = 0, m_fKh = 0, m_fSw = 0;
+  int m_nWaterType = 0, m_nWellType = 0, m_nBoundary = 0, m_nThickAquifer = 0;
+  float m_fSd = 0, m_fRw = 0, m_fL = 0, m_fH = 0, m_fK = 0, m_fM = 0, m_fB1 = 0, m_fB2 = 0;
+  float m_fQWell = 0, m_fPsi = 0;
+  int m_nRMode = 0;
+  float m_fR = 0;
+  int m_nDrawdownFormula = 0, m_nSettleMethod = 0;
+  float m_fRs = 0;
+  int m_nLayers = 0;
+  float m_fDw = 0;
+  float m_fThick[CDewaterItem::kMaxLayers] = {}, m_fEs[CDewaterItem::kMaxLayers] = {},
+        m_fCoef[CDewaterItem::kMaxLayers] = {};
+  int m_nPitPoints = 0;
+  float m_fPitX[CDewaterItem::kMaxPitPoints] = {}, m_fPitY[CDewaterItem::kMaxPitPoints] = {};
+  int m_nWells = 0;
+  float m_fWellX[CDewaterItem::kMaxWells] = {}, m_fWellY[CDewaterItem::kMaxWells] = {},
+        m_fWellQ[CDewaterItem::kMaxWells] = {};
+  int m_nGridX = 0, m_nGridY = 0;
+  float m_fXMin = 0, m_fXMax = 0, m_fYMin = 0, m_fYMax = 0;
+  float m_fLineX1 = 0, m_fLineY1 = 0, m_fLineX2 = 0, m_fLineY2 = 0;
+  int m_nBuildingPoints = 0;
+  float m_fBldX[CDewaterItem::kMaxBuildingPoints] = {}, m_fBldY[CDewaterItem::kMaxBuildingPoints] = {};
+  float m_fBaseDepth = 0;
+  float m_fSectX1 = 0, m_fSectY1 = 0, m_fSectX2 = 0, m_fSectY2 = 0;
   float m_fRadius = 0, m_fR0 = 0;
   float m_fSMin = 0, m_fSMax = 0, m_fSetMin = 0, m_fSetMax = 0, m_fBaseMin = 0, m_fBaseMax = 0;
   // The two fields of the last grid sweep (drawdown m, settlement cm).

@@ -41,6 +41,13 @@ class QPainter;
 // given, tells which reader was used.
 int LoadReportFile(const CString& path, QTextDocument* doc, int* isRtf = nullptr);
 
+class CRichEditCtrl;
+// Shows a file in a rich edit of a dialog, read as LoadReportFile reads it. A
+// bare name (no folder part) is taken in the work folder G_strWorkPath, where
+// the programs write their notes. 0 when there is no control or the file
+// cannot be read: the control then keeps what it showed.
+int LoadTextToRichEdit(CRichEditCtrl* edit, const char* name);
+
 struct ReportExpandStats {
   int pictures = 0;  // InsertDxf blocks replaced by pictures
   int styled = 0;    // TextStyle blocks replaced by styled text

@@ -58,6 +58,7 @@ enum class CtlKind {
   Tab,        // CTabCtrl (tabs only)
   Progress,
   ListView,   // CListCtrl (report style: columns under a header)
+  RichEdit,   // CRichEditCtrl: formatted text (colours, sizes) that a program loads into it
   Frame,      // an empty placeholder window: a CWnd other code places its windows into
   Custom,     // made by the description's factory
 };
@@ -135,6 +136,16 @@ class CEdit : public CWnd {
   void SetLimitText(int maxChars);
   void LimitText(int maxChars) { SetLimitText(maxChars); }
   int GetLineCount() const;
+};
+
+// Formatted text: the document's owner fills it (a book or a note read from a
+// file); the window text is its plain text.
+class QTextDocument;
+class CRichEditCtrl : public CWnd {
+ public:
+  BOOL SetReadOnly(BOOL readOnly = TRUE);
+  BOOL IsReadOnly() const;
+  QTextDocument* Document() const;  // nullptr before the control exists
 };
 
 class CComboBox : public CWnd {

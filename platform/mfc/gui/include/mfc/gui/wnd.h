@@ -229,6 +229,8 @@ class CWnd : public CCmdTarget {
   void SendMessageToDescendants(UINT message, WPARAM wp = 0, LPARAM lp = 0, BOOL deep = TRUE);
   UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs, void* proc = nullptr);
   BOOL KillTimer(UINT_PTR id);
+  // The period of a running timer in ms; -1 when the window runs none by that id.
+  int GetTimerInterval(UINT_PTR id) const;
   int MessageBox(const char* text, const char* caption = nullptr, UINT type = 0);
 
   // What SendMessage runs: WM_COMMAND -> OnCommand, WM_NOTIFY -> OnNotify, WM_TIMER ->
@@ -360,10 +362,13 @@ class CControlBar : public CWnd {
 class CToolBar : public CControlBar {
  public:
   BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = ID_VIEW_TOOLBAR);
+  // A flat bar's buttons rise only under the pointer; an ordinary bar's stand raised.
   BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = TBSTYLE_FLAT, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP,
                 CRect borders = CRect(), UINT id = ID_VIEW_TOOLBAR) {
+    m_dwCtrlStyle = ctrlStyle;
     return Create(parent, style, id);
   }
+  DWORD GetCtrlStyle() const { return m_dwCtrlStyle; }
   // Buttons by command id in order; ID_SEPARATOR makes a gap.
   BOOL SetButtons(const UINT* ids, int count);
   void SetButtonText(UINT id, const char* text);
@@ -382,6 +387,7 @@ class CToolBar : public CControlBar {
  private:
   std::vector<UINT> m_ids;
   std::vector<QAction*> m_actions;
+  DWORD m_dwCtrlStyle = TBSTYLE_FLAT;
 };
 
 enum : UINT { SBPS_NORMAL = 0, SBPS_NOBORDERS = 0x100, SBPS_STRETCH = 0x800 };
