@@ -196,6 +196,7 @@ int CSoilLayerTable::ReSetCellData() {
   const int wide[] = {0, 40, 120, 200, 270, -1};
   IniEasyTable(0, 0, wide, kTitles);
   ReactToEveryEdit();
+  SetTitleHeight(40);
   const bool coef = m.m_nGuiFan == kJGJ120_2012 && m.m_nSettleMethod == 0;
   const int n = std::clamp(m.m_nLayers, 0, CDewaterItem::kMaxLayers);
   for (int i = 0; i < n; ++i) {
@@ -223,6 +224,8 @@ int CWellTable::ReSetCellData() {
                                 m.m_nGuiFan == kJGJ120_2012 ? "抽水量(m^3~/d)" : "抽水量(m^3~/d)\n仅《手册》法用"};
   const int pos[] = {0, 47, 128, 205, 300, -1};
   IniEasyTable(0, 0, pos, titles);
+  // Two lines tall under every code, so the rows stand where they stood when the code changes.
+  SetTitleHeight(36);
   ReactToEveryEdit();
   const int n = std::clamp(m.m_nWells, 0, CDewaterItem::kMaxWells);
   for (int i = 0; i < n; ++i) {

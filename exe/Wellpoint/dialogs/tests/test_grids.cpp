@@ -229,4 +229,25 @@ TEST_F(DewaterGridCells, EveryCellListGridAsksForARefreshThenARedrawAfterAnEdit)
   }
 }
 
+// The title rows keep their own heights whatever their captions wrap to: the
+// layer list's 40, the well list's 36 also under the 2012 code, whose pumping
+// rate caption has one line only.
+template <class Grid>
+struct TitleOf : Grid {
+  int Height() const { return this->m_nTitleHeight; }
+};
+TEST_F(DewaterGridCells, TheLayerAndWellListsKeepTheirTitleHeights) {
+  for (int code : {kJGJ120_99, kJGJ120_2012}) {
+    item.m_nGuiFan = code;
+    TitleOf<CSoilLayerTable> soil;
+    TitleOf<CWellTable> wells;
+    Place(soil), Place(wells);
+    EXPECT_EQ(soil.Height(), 40) << code;
+    EXPECT_EQ(wells.Height(), 36) << code;
+    soil.UpdateTable(), wells.UpdateTable();
+    EXPECT_EQ(soil.Height(), 40) << code << " after a rebuild";
+    EXPECT_EQ(wells.Height(), 36) << code << " after a rebuild";
+  }
+}
+
 SUITE_GUI_TEST_MAIN_PRIVATE("wellpoint-grids")
