@@ -1,7 +1,7 @@
 // The input grids of the dewatering window. Each grid writes an edited value
-// straight into the item's field and tells the page that owns it: 0x1601 when
-// what other grids show changed (a count, a model choice), then 0x1610 for the
-// sketch and picture. A value beyond a cell's limits is refused with the
+// straight into the item's field and tells the page that owns it: 0x1601 so
+// that the grids depending on it are refreshed (a fixed-row grid only when a
+// count changed), then 0x1610 for the sketch and picture. A value beyond a cell's limits is refused with the
 // limits shown; a count is brought into its range instead, and a length of the
 // fixed-row grids is taken as typed.
 #pragma once
@@ -29,18 +29,15 @@ class CDewaterTable : public CEasyTableWnd {
   CString Text(int hang, int lie);
 
  protected:
-  // Whether an edit of this cell changes what other grids show.
-  virtual bool ChangesRows(int hang, int lie) const;
-  void Notify(bool rows);
+  // Every stored edit asks the page for a refresh (0x1601, wParam 1) and then a
+  // redraw (0x1610): the grid's own reactions, kept over each rebuild of the cells.
+  void ReactToEveryEdit();
 };
 
 // 基本: the code, the model and the parameters the model needs.
 class CDewaterParamTable : public CDewaterTable {
  public:
   int ReSetCellData() override;
-
- protected:
-  bool ChangesRows(int, int) const override { return true; }
 };
 
 // 地基: thickness, modulus and (2012 method) coefficient of every layer.
@@ -183,7 +180,4 @@ class CRangeTable : public CDewaterFixedTable {
 class CWellKindTable : public CDewaterTable {
  public:
   int ReSetCellData() override;
-
- protected:
-  bool ChangesRows(int, int) const override { return true; }
 };

@@ -22,18 +22,13 @@ const char* const kCodeValues[] = {"3", "0", "1", "2"};
 
 CString CDewaterTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
 
-bool CDewaterTable::ChangesRows(int, int) const { return false; }
-
-void CDewaterTable::AfterDataChange(int hang, int lie) {
+void CDewaterTable::AfterDataChange(int, int) {
   if (m_pItem) m_pItem->ApplyModelRules();
-  Notify(ChangesRows(hang, lie));
 }
 
-void CDewaterTable::Notify(bool rows) {
-  CWnd* parent = m_hWnd ? GetParent() : nullptr;
-  if (!parent) return;
-  if (rows) parent->SendMessage(kRebuild, 1, 0);
-  parent->SendMessage(kDataChanged, 0, 0);
+void CDewaterTable::ReactToEveryEdit() {
+  AddReact(ETCELL_REACT_MESSAGE, kRebuild, 1, 0);
+  AddReact(ETCELL_REACT_MESSAGE, kDataChanged, 0, 0);
 }
 
 // The three tables of the settlement factor the engineer chooses from, in the
@@ -69,6 +64,7 @@ int CDewaterParamTable::ReSetCellData() {
   CDewaterItem& m = *m_pItem;
   m.ApplyModelRules();
   IniEasyTable(0, 0, kFormWide, nullptr);
+  ReactToEveryEdit();
   const bool code3 = m.m_nGuiFan == kJGJ120_2012, beijing = m.m_nGuiFan == kDB11_489_2007;
   int r = 0;
   auto label = [&](const char* text) { AddText(++r, 1, "%s", text); };
@@ -199,6 +195,8 @@ int CSoilLayerTable::ReSetCellData() {
   static const char* const kTitles[] = {"土层号", "地层厚度\n(m)", "压缩模量\n(MPa)", "计算参数"};
   const int wide[] = {0, 40, 120, 200, 270, -1};
   IniEasyTable(0, 0, wide, kTitles);
+  ReactToEveryEdit();
+  SetTitleHeight(40);
   const bool coef = m.m_nGuiFan == kJGJ120_2012 && m.m_nSettleMethod == 0;
   const int n = std::clamp(m.m_nLayers, 0, CDewaterItem::kMaxLayers);
   for (int i = 0; i < n; ++i) {
@@ -226,6 +224,9 @@ int CWellTable::ReSetCellData() {
                                 m.m_nGuiFan == kJGJ120_2012 ? "抽水量(m^3~/d)" : "抽水量(m^3~/d)\n仅《手册》法用"};
   const int pos[] = {0, 47, 128, 205, 300, -1};
   IniEasyTable(0, 0, pos, titles);
+  // Two lines tall under every code, so the rows stand where they stood when the code changes.
+  SetTitleHeight(36);
+  ReactToEveryEdit();
   const int n = std::clamp(m.m_nWells, 0, CDewaterItem::kMaxWells);
   for (int i = 0; i < n; ++i) {
     AddText(i + 1, 1, " %d ", i + 1);
@@ -565,6 +566,7 @@ int CWellKindTable::ReSetCellData() {
   CDewaterItem& m = *m_pItem;
   const int pos[] = {0, 150, 270, -1};
   IniEasyTable(0, 0, pos, nullptr);
+  ReactToEveryEdit();
   static const char* const kKinds[] = {"管井", "辐射井"};
   AddText(1, 1, "降水井种类");
   AddInt(1, 2, &m.m_nWellKind, 2, kKinds);

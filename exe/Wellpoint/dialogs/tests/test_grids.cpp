@@ -2,6 +2,7 @@
 // after an edit or a row command.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -192,6 +193,61 @@ TEST_F(DewaterGridCells, TheDrawdownRowIsEmptyUnderUnsteadyFlow) {
   ASSERT_NE(param.GetCell(row, 2), nullptr);
   EXPECT_EQ(std::string(param.Text(row, 2).GetString()), "");
   EXPECT_EQ(item.m_nDrawdownFormula, 0);
+}
+
+// Every cell-list grid asks its page for a refresh and then a redraw after any
+// stored edit, whichever cell it was: a layer or a well edit too, not only a choice.
+TEST_F(DewaterGridCells, EveryCellListGridAsksForARefreshThenARedrawAfterAnEdit) {
+  item.m_nLayers = 2;
+  item.m_nWellKind = 0;
+  CDewaterParamTable param;
+  CSoilLayerTable soil;
+  CWellTable wells;
+  CWellKindTable kinds;
+  Place(param), Place(soil), Place(wells), Place(kinds);
+  int depthRow = 0;
+  for (int r = 1; r <= param.GetHangNum() && !depthRow; ++r)
+    if (std::string(param.Text(r, 1).GetString()) == "地下水埋深 (m)") depthRow = r;
+  ASSERT_NE(depthRow, 0);
+  struct Case {
+    const char* grid;
+    CEasyTableWnd& table;
+    int hang, lie;
+    const char* typed;
+    float* field;
+  } cases[] = {
+      {"parameters", param, depthRow, 2, "1.75", &item.m_fDw},
+      {"layers", soil, 2, 2, "3.5", &item.m_Layers[1].fThick},
+      {"wells", wells, 2, 3, "-4.25", &item.m_Wells[1].y},
+      {"well kind", kinds, 3, 2, "2.5", &item.m_fL},
+  };
+  for (const Case& c : cases) {
+    page.got.clear();
+    c.table.DealChangeData(c.hang, c.lie, c.typed);
+    EXPECT_FLOAT_EQ(*c.field, static_cast<float>(std::atof(c.typed))) << c.grid;
+    EXPECT_EQ(page.got, (Notices{kRows, kData})) << c.grid;
+  }
+}
+
+// The title rows keep their own heights whatever their captions wrap to: the
+// layer list's 40, the well list's 36 also under the 2012 code, whose pumping
+// rate caption has one line only.
+template <class Grid>
+struct TitleOf : Grid {
+  int Height() const { return this->m_nTitleHeight; }
+};
+TEST_F(DewaterGridCells, TheLayerAndWellListsKeepTheirTitleHeights) {
+  for (int code : {kJGJ120_99, kJGJ120_2012}) {
+    item.m_nGuiFan = code;
+    TitleOf<CSoilLayerTable> soil;
+    TitleOf<CWellTable> wells;
+    Place(soil), Place(wells);
+    EXPECT_EQ(soil.Height(), 40) << code;
+    EXPECT_EQ(wells.Height(), 36) << code;
+    soil.UpdateTable(), wells.UpdateTable();
+    EXPECT_EQ(soil.Height(), 40) << code << " after a rebuild";
+    EXPECT_EQ(wells.Height(), 36) << code << " after a rebuild";
+  }
 }
 
 SUITE_GUI_TEST_MAIN_PRIVATE("wellpoint-grids")
