@@ -21,6 +21,28 @@ float OnPlane(float ax, float ay, float bx, float by, float x) {
 }
 }  // namespace
 
+void WriteStripLines(FILE* book, const StripLines& s) {
+  fprintf(book, "        本块始点X = %.3f 末点X = %.3f\n", s.x1, s.x2);
+  fprintf(book, "        上块传递推力   = %.3f(kN)   推力角度   = %.3f(度)\n", s.Pin, s.thIn * kDeg);
+  fprintf(book, "        本块滑面粘聚力 = %.3f(kPa)  滑面摩擦角 = %.3f(度)\n", s.c, s.fai);
+  fprintf(book, "        本块总重(包括水)     = %.3f(kN)\n", s.W);
+  fprintf(book, "        本块总附加力   Px= %.3f(kN)   Py = %.3f(kN)\n", s.Px, s.Py);
+  fprintf(book, "        本块筋带在滑面切向力   Pt= %.3f(kN)\n", s.Pt);
+  fprintf(book, "        本块渗透水压力     = %.3f(kN)\n", s.J);
+  if (s.totalPressure)
+    fprintf(book, "        本块总水压力       = %.3f(kN)\n", s.water);
+  else
+    fprintf(book, "        本块水浮力         = %.3f(kN)\n", s.water);
+  fprintf(book, "        本块水平地震力     = %.3f(kN)\n", s.Eh);
+  fprintf(book, "        本块竖向地震力     = %.3f(kN)\n", s.Ev);
+  fprintf(book, "        有效的滑动面长度   = %.3f(m)\n", s.L);
+  fprintf(book, "        下滑力 = %.3f(kN)\n", s.S);
+  fprintf(book, "        滑床反力   R= %.3f(kN) 滑面抗滑力 = %.3f(kN) 粘聚力抗滑力 =%.3f(kN)\n", s.N, s.F, s.cL);
+  fprintf(book, "        本块剩余下滑力 = %.3f(kN)\n", s.E);
+  fprintf(book, "        本块下滑力角度   = %.3f(度)\n", s.alpha * kDeg);
+  fputs("_____________________________________________\n", book);
+}
+
 void CXiaHuaLiBase::CopyFromData() {
   CSlipcalData& d = *m_pData;
   if (!d.m_bPrepared) d.Prepare();
@@ -459,6 +481,89 @@ void CXiaHuaLiBase::Out_TiaoFenBiaoTou(FILE* fp) const {
     fputs("   (m)     (m)     (kPa) (度) (kN)  压力(kPa) (kN)      (m)    (kN)    (kN)    (kN)   (kN)   (kN)\n", fp);
   }
   fputs("  ---------------------------------------------------------------------------------------\n", fp);
+}
+
+
+void CXiaHuaLiBase::Get_JinDaiLi_Kuai(float ax, float ay, float bx, float by, float* pt, float* pn) {
+  m_fKuaiJinDaiQieXiang = m_fKuaiJinDaiFaXiang = 0.0f;
+  Cal_JinDaiLi(ax, ay, bx, by, 0, 0.0f, 0.0f, 1);
+  *pt = m_fKuaiJinDaiQieXiang, *pn = m_fKuaiJinDaiFaXiang;
+}
+
+int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, float xs, float xe, float K,
+                                       float angleIn, float Pin, float* angle, float* P) {
+  *angle = angleIn, *P = Pin;
+  if (xs >= xe || xe <= ax) return 0;
+  CSlipcalData& d = *m_pData;
+  const float alpha = std::atan2(by - ay, bx - ax);
+  const float ys = OnPlane(ax, ay, bx, by, xs), ye = OnPlane(ax, ay, bx, by, xe);
+  const float L = std::hypot(xe - xs, ye - ys), xm = 0.5f * (xs + xe), ym = 0.5f * (ys + ye);
+  const float c = m_bGuDingCFai ? m_fGuDingC : GetC(xm, ym);
+  const float faiDeg = m_bGuDingCFai ? m_fGuDingFai : GetFai(xm, ym), fai = faiDeg / kDeg;
+  CWDTuTiaoLi rec;
+  GetTuTiaoHeZai(xs, ys, xe, ye, &rec);
+  const float W = rec.v[0], Eh = rec.v[2], J = rec.v[3], thJ = rec.v[4], Px = rec.v[5], Py = rec.v[6];
+  const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
+  const float Ev = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
+  // Outside water standing on the ground presses the base through its pore
+  // pressure; only the surcharge adds to the normal force.
+  const float Q = Py - rec.v[12];
+  // Only a horizontal load pointing out of the slope is taken; one pointing in
+  // is left out, on the safe side.
+  const float PxOut = -Px > 0.0f ? -Px : 0.0f;
+  float Pt = 0.0f, Pn = 0.0f;
+  Get_JinDaiLi_Kuai(xs, ys, xe, ye, &Pt, &Pn);
+  if (m_pSGT) m_pSGT->Draw_Line(xs * 1000.0f, ys * 1000.0f, xs * 1000.0f, d.Get_XsY(xs, 1) * 1000.0f);
+  const float Pi = std::max(Pin, 0.0f);  // a block does not pull on the one above
+  *angle = alpha;
+  const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
+  const float ca = std::cos(alpha), sa = std::sin(alpha);
+  const float Wd = buoyant ? W - U : W;
+  const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
+  float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
+  N += -PxOut * sa - Pi * std::sin(alpha - angleIn);
+  if (Pn > 0.0f) N += Pn;
+  if (buoyant) N += J * std::sin(thJ - alpha);
+  const int rk = d.m_nAnQuanFangFa == 1;
+  const float KT = rk ? 1.0f : K;
+  const float F = std::max(N * std::tan(fai), 0.0f);
+  auto drive = [&](float x) { return x > 0.0f ? x * KT : x; };
+  const float T = (buoyant ? std::cos(thJ - alpha) : 1.0f) * (J > 0.0f ? J * KT : J) + drive(Eh) +
+                  drive(PxOut * ca) + drive(Wd * sa) + drive(Py * sa) + drive(Ev * sa) +
+                  Pi * std::cos(alpha - angleIn);
+  // Strength divided by a factor of 0 or less means nothing: such a trial
+  // factor leaves the strip no residual of its own.
+  const float R = !rk ? c * L + F : K > 0.00001f ? (c * L + F) / K : T;
+  const float E = T - R - std::max(Pt, 0.0f);
+  if (m_nStrips++ == 0) {
+    const float t = std::tan(fai);
+    m_fStripPsi = std::cos(angleIn - alpha) - std::sin(angleIn - alpha) * (rk ? t / K : t);
+  }
+  m_fStripW += W + Py, m_fStripC = c, m_fStripFai = faiDeg;
+  if (m_fpOut)
+    WriteStripLines(m_fpOut, {xs, xe, Pi, angleIn, c, faiDeg, W, PxOut, Py, Pt, J, totalPressure,
+                              totalPressure ? Ub : U, Eh, Ev, L, R + E, N, F, c * L, E, alpha});
+  *P = E;
+  return 1;
+}
+
+int CXiaHuaLiBase::Cal_XiaHuaLi_ZhiXian(float ax, float ay, float bx, float by, float K, float angleIn, float Pin,
+                                        float* angle, float* P) {
+  CSlipcalData& d = *m_pData;
+  *angle = angleIn, *P = Pin;
+  m_arrFenJieX.clear();
+  for (int i = 0; i < m_nPoXianNum; ++i) AddFenJieX(m_fPoXianX[i]);
+  AddFenJieDian(ax, ay, bx, by);
+  AddFenJieX(ax), AddFenJieX(bx);
+  m_fFuJiaLi[0] = m_fFuJiaLi[1] = m_fFuJiaLi[2] = 0.0f;
+  for (size_t j = m_arrFenJieX.size(); j-- > 1;) {
+    const float x1 = m_arrFenJieX[j - 1], x2 = m_arrFenJieX[j];
+    if (x1 < ax - 0.001f || x1 > bx + 0.001f || x2 < ax - 0.001f || x2 > bx + 0.001f) continue;
+    float xs = 0, xe = 0;
+    if (!Get_HuaMianDuan(ax, ay, bx, by, x1, d.Get_XsY(x1, 1), x2, d.Get_XsY(x2, 0), &xs, &xe)) continue;
+    Cal_XiaHuaLi_TuTiao(ax, ay, bx, by, xs, xe, K, *angle, *P, angle, P);
+  }
+  return 1;
 }
 
 }  // namespace slipcal

@@ -66,6 +66,18 @@ class CXiaHuaLiBase {
   float SearchGaoDu(float* h, float* angle);
   void Draw_Result(float ox, float oy, float ax, float ay, float bx, float by, int strips);
   void Out_TiaoFenBiaoTou(FILE* fp) const;
+  // One straight block A-B of the residual thrust: its strips from the upper
+  // end down, each passing its residual to the next; the thrust comes in at
+  // (*angle, *P) and leaves the same way. K enlarges the driving terms, or
+  // divides the strength under the data's R/K model.
+  int Cal_XiaHuaLi_ZhiXian(float ax, float ay, float bx, float by, float K, float angleIn, float Pin, float* angle,
+                           float* P);
+  // One strip xs..xe of a straight block; 0 (outputs = inputs) when there is none.
+  int Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, float xs, float xe, float K, float angleIn,
+                          float Pin, float* angle, float* P);
+  // The reinforcement holding one strip of a straight block: along the base
+  // (*pt) and across it, each line's part times its normal-force coefficient (*pn).
+  void Get_JinDaiLi_Kuai(float ax, float ay, float bx, float by, float* pt, float* pn);
 
   CSlipcalData* m_pData;
   FILE* m_fpOut = nullptr;
@@ -105,6 +117,11 @@ class CXiaHuaLiBase {
   std::function<void(long tried, long total, float best)> m_Progress;
   bool m_bStopped = false;
   int m_bTrace = 0;
+  // What the last strip of a straight block weighed and held by, for the
+  // block's summary: weight with the vertical extra force, strength (degrees)
+  // and how much of the incoming thrust its first strip passed on.
+  int m_nStrips = 0;
+  float m_fStripW = 0.0f, m_fStripC = 0.0f, m_fStripFai = 0.0f, m_fStripPsi = 0.0f;
 
  protected:
   // Line i's parts through GetJinDaiLi, with a block's sums.
@@ -143,6 +160,14 @@ class CXiaHuaLi_T : public CXiaHuaLiBase {
 using CXiaHuaLi_DengHou = CXiaHuaLi_T<CSlipcalData_DengHou>;
 using CXiaHuaLi_QingXie = CXiaHuaLi_T<CSlipcalData_QingXie>;
 using CXiaHuaLi_FuZa = CXiaHuaLi_T<CSlipcalData_FuZa>;
+
+// What the book states of one strip or slice of a residual block.
+struct StripLines {
+  float x1, x2, Pin, thIn, c, fai, W, Px, Py, Pt, J;
+  int totalPressure;
+  float water, Eh, Ev, L, S, N, F, cL, E, alpha;
+};
+void WriteStripLines(FILE* book, const StripLines& s);
 
 // The straight slip-surface engine of the item's own kind.
 std::unique_ptr<CXiaHuaLiBase> MakePlaneEngine(CSlipcalData* data);

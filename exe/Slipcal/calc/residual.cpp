@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "calc/plane_engine.h"
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 
@@ -13,35 +14,6 @@ namespace slipcal {
 namespace {
 constexpr float kDeg = 57.2957763671875f;
 constexpr float kPi = 3.14159265f;
-
-// What the book states of one strip or slice of a block.
-struct StripLines {
-  float x1, x2, Pin, thIn, c, fai, W, Px, Py, Pt, J;
-  int totalPressure;
-  float water, Eh, Ev, L, S, N, F, cL, E, alpha;
-};
-
-void WriteStripLines(FILE* book, const StripLines& s) {
-  fprintf(book, "        本块始点X = %.3f 末点X = %.3f\n", s.x1, s.x2);
-  fprintf(book, "        上块传递推力   = %.3f(kN)   推力角度   = %.3f(度)\n", s.Pin, s.thIn * kDeg);
-  fprintf(book, "        本块滑面粘聚力 = %.3f(kPa)  滑面摩擦角 = %.3f(度)\n", s.c, s.fai);
-  fprintf(book, "        本块总重(包括水)     = %.3f(kN)\n", s.W);
-  fprintf(book, "        本块总附加力   Px= %.3f(kN)   Py = %.3f(kN)\n", s.Px, s.Py);
-  fprintf(book, "        本块筋带在滑面切向力   Pt= %.3f(kN)\n", s.Pt);
-  fprintf(book, "        本块渗透水压力     = %.3f(kN)\n", s.J);
-  if (s.totalPressure)
-    fprintf(book, "        本块总水压力       = %.3f(kN)\n", s.water);
-  else
-    fprintf(book, "        本块水浮力         = %.3f(kN)\n", s.water);
-  fprintf(book, "        本块水平地震力     = %.3f(kN)\n", s.Eh);
-  fprintf(book, "        本块竖向地震力     = %.3f(kN)\n", s.Ev);
-  fprintf(book, "        有效的滑动面长度   = %.3f(m)\n", s.L);
-  fprintf(book, "        下滑力 = %.3f(kN)\n", s.S);
-  fprintf(book, "        滑床反力   R= %.3f(kN) 滑面抗滑力 = %.3f(kN) 粘聚力抗滑力 =%.3f(kN)\n", s.N, s.F, s.cL);
-  fprintf(book, "        本块剩余下滑力 = %.3f(kN)\n", s.E);
-  fprintf(book, "        本块下滑力角度   = %.3f(度)\n", s.alpha * kDeg);
-  fputs("_____________________________________________\n", book);
-}
 
 // The part of [x1, x2] over which the lower arc runs below the ground line
 // from (x1, y1) to (x2, y2); 0 when it is shorter than 0.001. The ground less
@@ -66,32 +38,6 @@ int ArcUnderGround(float xc, float yc, float r, float x1, float y1, float x2, fl
     return *xb - *xa >= 0.001f;
   }
   return 0;
-}
-
-// The part of the ground from (x1, y1) to (x2, y2) that stands above the
-// straight block line A-B, within the block; 0 when none of 0.001 or more.
-int LineUnderGround(float ax, float ay, float bx, float by, float x1, float y1, float x2, float y2, float* xs,
-                    float* xe) {
-  auto above = [&](float x, float y) { return (bx - ax) * (y - ay) - (by - ay) * (x - ax) > 0.0f; };
-  const bool pAbove = above(x1, y1), qAbove = above(x2, y2);
-  float px, py;
-  if (JH_GetInterPoint_LineSection(ax, ay, bx, by, x1, y1, x2, y2, px, py, 0.001f)) {
-    if (std::fabs(px - x1) < 0.001f) {
-      if (!qAbove) return 0;
-      *xs = px, *xe = x2;
-    } else if (std::fabs(px - x2) < 0.001f) {
-      if (!pAbove) return 0;
-      *xs = x1, *xe = px;
-    } else {
-      *xs = pAbove ? x1 : px, *xe = pAbove ? px : x2;
-    }
-  } else {
-    if (!pAbove) return 0;
-    *xs = x1, *xe = x2;
-  }
-  if (*xs > bx || *xe < ax) return 0;
-  *xs = std::max(*xs, ax), *xe = std::min(*xe, bx);
-  return *xe - *xs >= 0.001f;
 }
 
 // Angles of a slice's base ends on the arc, from the lowest point; the ends
@@ -230,8 +176,17 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
   }
   float gx[CSlipcalData::kMaxSegments + 3], gy[CSlipcalData::kMaxSegments + 3];
   const int ng = d.GetPoMianPoints(gx, gy);
-  const float KT = model == 1 ? 1.0f : K;
-  if (d.m_nJinDaiShu > 0) d.CalcJinDaiDuanDian();  // once: the strips keep their lengths here
+  // The straight blocks run on the straight engine, which reads the model
+  // from the item: the evaluation's own model holds while it runs.
+  std::unique_ptr<CXiaHuaLiBase> plane = MakePlaneEngine(&d);
+  if (!plane) return res;
+  plane->m_fpOut = book, plane->m_pSGT = canvas;
+  struct ModelHold {
+    CSlipcalData& d;
+    int saved;
+    ~ModelHold() { d.m_nAnQuanFangFa = saved; }
+  } hold{d, d.m_nAnQuanFangFa};
+  d.m_nAnQuanFangFa = model;
   float P = 0.0f, thetaP = 0.0f;
   // The top block first: each passes what is left of its thrust to the one below.
   for (int seg = n - 1; seg >= 0; --seg) {
@@ -263,75 +218,12 @@ ResidualResult BlockTransferThrust(CTiaoFenFaBase& engine, float K, int model, F
       res.blocks.push_back(blk);
       continue;
     }
-    std::vector<float> cuts{ax};
-    std::vector<float> breaks(gx, gx + ng);
-    // Water and layer crossings of the base split the strips, so that each
-    // strip's pore force and strength follow one law.
-    engine.AddFenJieDian_Line(breaks, ax, ay, bx, by);
-    std::sort(breaks.begin(), breaks.end());
-    for (float x : breaks)
-      if (x > cuts.back() + 0.001f && x < bx - 0.001f) cuts.push_back(x);
-    cuts.push_back(bx);
-    auto baseY = [&](float x) { return ay + (by - ay) * (x - ax) / (bx - ax); };
-    float psiFirst = 0.0f;
-    int firstStrip = 1;
-    // Strips from the upper end down, each where the ground stands above the
-    // block line: a base out in the air holds nothing back.
-    for (size_t k = cuts.size() - 1; k >= 1; --k) {
-      float x1 = 0, x2 = 0;
-      if (!LineUnderGround(ax, ay, bx, by, cuts[k - 1], d.Get_XsY(cuts[k - 1], 1), cuts[k], d.Get_XsY(cuts[k], 0),
-                           &x1, &x2))
-        continue;
-      const float y1 = baseY(x1), y2 = baseY(x2);
-      const float alpha = chord, L = std::hypot(x2 - x1, y2 - y1);
-      if (canvas) canvas->Draw_Line(x1 * 1000.0f, y1 * 1000.0f, x1 * 1000.0f, d.Get_XsY(x1, 1) * 1000.0f);
-      CWDTuTiaoLi rec;
-      d.GetPorePressure(x1, y1, x2, y2, &rec);
-      const float W = rec.v[0], Eh = rec.v[2], J = rec.v[3], thJ = rec.v[4], Px = rec.v[5], Py = rec.v[6];
-      const float Ev = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
-      const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
-      float c = hs.m_fC, fai = hs.m_fFai;
-      if (!hs.m_bQiangDu) engine.GetCFai(0.5f * (x1 + x2), 0.5f * (y1 + y2), &c, &fai);
-      const float t = std::tan(fai / kDeg);
-      const float ca = std::cos(alpha), sa = std::sin(alpha);
-      // Only a horizontal load pointing out of the slope is taken; one pointing in
-      // is left out, on the safe side.
-      const float PxOut = Px < 0.0f ? -Px : 0.0f;
-      float Pt = 0.0f, Pn = 0.0f;
-      engine.Cal_JinDaiLi_Line(x1, y1, x2, y2, &Pt, &Pn, 0);
-      if (P < 0.0f) P = 0.0f;  // a block does not pull on the one above
-      const int buoyant = d.IsBianPo2002OrPaiTu(), totalPressure = d.IsJianZhuBianPo2013();
-      const float Ub = totalPressure && std::fabs(ca) > 0.00001f ? U / ca : U;
-      // Outside water standing on the ground presses the base through its pore
-      // pressure; only the surcharge adds to the normal force.
-      const float Q = Py - rec.v[12];
-      float N = totalPressure ? (Ev + W + Q) * ca - Ub : (Ev + W + Q - U) * ca;
-      // The seismic force is taken whole as a sliding force along the base, as
-      // on an arc's slice, so it has no part across the base.
-      N += -PxOut * sa - P * std::sin(alpha - thetaP) + std::max(Pn, 0.0f);
-      if (buoyant) N += J * std::sin(thJ - alpha);
-      const float Ffr = std::max(N * t, 0.0f);
-      auto drive = [&](float x) { return x > 0.0f ? x * KT : x; };
-      const float Wd = buoyant ? W - U : W;
-      const float T = (buoyant ? std::cos(thJ - alpha) : 1.0f) * (J > 0.0f ? J * KT : J) + drive(Eh) +
-                      drive(PxOut * ca) + drive(Wd * sa) + drive(Py * sa) + drive(Ev * sa) +
-                      P * std::cos(alpha - thetaP);
-      // Strength divided by a factor of 0 or less means nothing: such a trial
-      // factor leaves the strip no residual of its own.
-      const float R = model != 1 ? c * L + Ffr : K > 0.00001f ? (c * L + Ffr) / K : T;
-      const float E = T - R - std::max(Pt, 0.0f);
-      const float psi = std::cos(thetaP - alpha) - std::sin(thetaP - alpha) * (model == 1 ? t / K : t);
-      if (firstStrip) psiFirst = psi, firstStrip = 0;
-      blk.W += W + Py;
-      blk.c = c;
-      blk.fai = fai;
-      if (book)
-        WriteStripLines(book, {x1, x2, P, thetaP, c, fai, W, PxOut, Py, Pt, J, totalPressure, totalPressure ? Ub : U, Eh,
-                               Ev, L, R + E, N, Ffr, c * L, E, alpha});
-      P = E;
-      thetaP = alpha;
-    }
-    blk.psi = psiFirst;
+    // The straight engine takes the segment's own strength when it has one.
+    plane->m_bGuDingCFai = hs.m_bQiangDu, plane->m_fGuDingC = hs.m_fC, plane->m_fGuDingFai = hs.m_fFai;
+    plane->m_nStrips = 0, plane->m_fStripW = plane->m_fStripC = plane->m_fStripFai = plane->m_fStripPsi = 0.0f;
+    plane->Cal_XiaHuaLi_ZhiXian(ax, ay, bx, by, K, thetaP, P, &thetaP, &P);
+    blk.W = plane->m_fStripW, blk.c = plane->m_fStripC, blk.fai = plane->m_fStripFai;
+    blk.psi = plane->m_fStripPsi;
     blk.E = P;
     res.blocks.push_back(blk);
   }

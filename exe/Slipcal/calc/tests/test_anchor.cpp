@@ -129,6 +129,48 @@ TEST(Reinforcement, StripTableAngleAgainstTheCircle) {
   EXPECT_EQ(e.GetJinDaiJiaoDu(0, xc, yc, 0.0f, 0, 5, 3, 4), 0.0f);
 }
 
+// The book of a straight block states, before each strip's lines, the bars
+// that hold it: a row per bar with the part along the base that the strip's
+// lines then take off its thrust; a strip the bar does not cross shows zeros.
+TEST(Reinforcement, StraightBlockBookShowsEachStripsBars) {
+  CSlipcalData_DengHou d = Anchored(50.0f);
+  d.m_JinDai[0].m_fFaXiangXiShu = 0.5f;
+  d.m_nHuaMianXianShu = 1;
+  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+  CWDHuaMianXianDuan& seg = d.m_HuaMianXian[0];
+  seg.m_fDx = 30, seg.m_fDy = 10, seg.m_fShiGao = 0, seg.m_bQiangDu = 0;
+  CTiaoFenFa_DengHou e(&d);
+  FILE* fp = std::tmpfile();
+  ASSERT_TRUE(fp);
+  ASSERT_TRUE(ResidualThrust(e, 1.0f, 0, fp).ok);
+  std::rewind(fp);
+  std::string text;
+  for (int ch; (ch = std::fgetc(fp)) != EOF;) text += static_cast<char>(ch);
+  std::fclose(fp);
+  const std::string head = "\n 筋带号    锚固抗拔   材料抗拉   计算采用  有效锚固   滑面角    切向抗    法向抗\n";
+  size_t strips = 0, tables = 0, crossed = 0;
+  for (size_t at = 0; (at = text.find("本块始点X", at)) != std::string::npos; ++at) ++strips;
+  for (size_t at = 0; (at = text.find(head, at)) != std::string::npos; ++at) {
+    ++tables;
+    // The strip's own lines follow its table, with the bar's part along the base.
+    const size_t row = text.find("\n   1 ", at + 1), lines = text.find("本块始点X", at);
+    ASSERT_NE(row, std::string::npos);
+    ASSERT_LT(row, lines);
+    float pull = 0, tensile = 0, length = 0, angle = 0, along = 0, across = 0;
+    char which[16] = {};
+    ASSERT_EQ(std::sscanf(text.c_str() + row + 1, "%*d %f %f %15s %f %f %f %f", &pull, &tensile, which, &length,
+                          &angle, &along, &across),
+              7);
+    const size_t pt = text.find("Pt= ", lines);
+    ASSERT_NE(pt, std::string::npos);
+    EXPECT_NEAR(std::strtof(text.c_str() + pt + 4, nullptr), along, 0.001f);
+    if (along > 0.0f) ++crossed;
+  }
+  EXPECT_GE(strips, 2u);
+  EXPECT_EQ(tables, strips);
+  EXPECT_EQ(crossed, 1u);  // one bar crosses the base in one strip only
+}
+
 // A bar crossing a straight base: its force splits along the base (held
 // against the slide) and across it (times the normal factor, pressing the base).
 // On the residual thrust of that base both come off what the block passes on.
