@@ -364,12 +364,17 @@ TEST(RigidCap, NetBaseLoadLessSideResistanceSpreadThroughTheTipLayer) {
     float pk;
     int type;
     float tipLayer, length, expected;
+    float b = 4.0f, l = 4.0f, cushion = 0.0f, tipTheta = 20.0f;
   } cases[] = {
       {250.0f, 1, 7.0f, 6.0f, 38.198f},   // side 30·1 + 50·5 = 280 kN/m
       {375.0f, 1, 7.0f, 6.0f, 62.373f},   //
       {250.0f, 0, 7.0f, 6.0f, 10.680f},   // strip: F = 214·4 per metre
       {250.0f, 1, 2.0f, 2.0f, 112.495f},  // tip in a 2 m layer: a = 1.4559 m
       {40.0f, 1, 7.0f, 6.0f, -2.416f},    // the sides carry more than F
+      // 3 × 5 m, 150 mm cushion, piles 2.15–14.15 m through all three layers,
+      // tip layer 10 m at 25°: Q = π·0.2·(30·0.85 + 50·7 + 20·4.15) = 288.08 kN,
+      // F = 214·15 = 3210 kN, a = 9.3262 m
+      {250.0f, 1, 7.0f, 12.0f, 15.731f, 3.0f, 5.0f, 0.15f, 25.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pk << " type " << c.type << " h " << c.tipLayer);
@@ -377,8 +382,12 @@ TEST(RigidCap, NetBaseLoadLessSideResistanceSpreadThroughTheTipLayer) {
     CTreatItem item;
     CMicroPileMethod& m = RigidCapItem(item, c.pk);
     item.m_Foundation.m_nType = c.type;
+    item.m_Foundation.m_fB = c.b;
+    item.m_Foundation.m_fL = c.l;
     item.m_SoilLayers.m_CalcLayers[1].m_fThick = c.tipLayer;
     m.m_fLength = c.length;
+    m.m_nCushionThick = static_cast<int>(c.cushion * 1000.0f + 0.5f);
+    m.m_fTheta[2] = c.tipTheta;
     EXPECT_NEAR(m.GetCompositeBearing(2.0f, 0), c.expected, 0.01f);
     EXPECT_EQ(JS_ERROR_CODE, 0);
   }
