@@ -274,6 +274,7 @@ void CDlgCPTY::BuildWedgeDrawing(bool leaveEmpty) {
   m_pWedge->New_MemDxf();
   m_pWedge->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   m_pWedge->Write_Tables();
+  m_pWedge->SetCurStyle("HZ");
   // The window shows plane drawings: the wedge in space is seen from the viewpoint.
   if (!leaveEmpty && m_pCalc && m_pCalc->Draw_Wedge(m_pWedge.get())) {
     m_pWedgeShown = std::make_unique<CBase_SGT>();

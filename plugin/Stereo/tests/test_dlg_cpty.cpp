@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
@@ -651,6 +652,21 @@ TEST_F(StereoDialog, WedgeDrawingIsLeftEmptyWhenAsked) {
   EXPECT_TRUE(drawn);
   EXPECT_TRUE(emptied);
   EXPECT_TRUE(again);
+}
+
+// The wedge's corner names are written in the drawing's Chinese text style, as
+// the net's texts are: in the plain style they stand a third wider.
+TEST_F(StereoDialog, WedgeNamesTakeTheNetsTextStyle) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  std::vector<std::string> styles;
+  Run(d, [&](CDlgCPTY& dlg) {
+    ASSERT_NE(dlg.WedgeDrawing(), nullptr);
+    for (const DxfEntity* e = dlg.WedgeDrawing()->m_pHead; e; e = e->m_pNext)
+      if (auto* t = dynamic_cast<const DxfText*>(e)) styles.push_back(S(t->m_strStyle) + " " + std::to_string(t->m_fWidthFactor));
+  });
+  ASSERT_EQ(styles.size(), 4u) << "O, P1, P2, P3";
+  for (const std::string& s : styles) EXPECT_EQ(s, "HZ " + std::to_string(0.75f));
 }
 
 // Reading planes: TRUE only for a file the data object takes; a cancelled
