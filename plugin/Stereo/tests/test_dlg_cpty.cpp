@@ -439,7 +439,7 @@ TEST_F(StereoDialog, TheReadOutIsPaintedBesideThePointer) {
   CWedge_TYEXT d;
   SlidingWedge(d);
   d.m_nKind = 0;
-  bool boxed = false, plainAfter = true, blueText = false;
+  bool boxed = false, plainAfter = true, blueText = false, clearBelow = false;
   Run(d, [&](CDlgCPTY& dlg) {
     QWidget* w = dlg.m_projectionWnd.m_hWnd;
     QWindow* win = suite_test::ShowForInput(dlg.m_hWnd);
@@ -450,6 +450,9 @@ TEST_F(StereoDialog, TheReadOutIsPaintedBesideThePointer) {
     // Light yellow between the box's edge and the text, just right of and above the pointer.
     const QImage shown = w->grab().toImage();
     boxed = shown.pixelColor(centre.x + 2, centre.y - 8) == QColor(255, 255, 192);
+    // The box's lower left corner sits on the pointer: nothing of it below.
+    clearBelow = true;
+    for (int y = centre.y + 1; y <= centre.y + 3; ++y) clearBelow &= shown.pixelColor(centre.x + 8, y) != QColor(255, 255, 192);
     blueText = false;
     for (int x = centre.x + 3; x < centre.x + 40; ++x)
       for (int y = centre.y - 20; y < centre.y; ++y) blueText |= shown.pixelColor(x, y).blue() > 200 && shown.pixelColor(x, y).red() < 100;
@@ -459,6 +462,7 @@ TEST_F(StereoDialog, TheReadOutIsPaintedBesideThePointer) {
   });
   EXPECT_TRUE(boxed);
   EXPECT_TRUE(blueText);
+  EXPECT_TRUE(clearBelow);
   EXPECT_TRUE(plainAfter) << "leaving the net removes the box";
 }
 
