@@ -254,7 +254,9 @@ void CReadoutDxfWnd::OnDraw(CDC* dc) {
   CBrush fill(RGB(255, 255, 192));
   CPen* oldPen = dc->SelectObject(&pen);
   CBrush* oldBrush = dc->SelectObject(&fill);
-  RoundedBox(dc, CRect(left - 3, top - 3, left + w + 3, top + h + 3));
+  // The box reaches 3 pixels beyond the block above and to the left only, so
+  // its lower left corner sits on the pointer.
+  RoundedBox(dc, CRect(left - 3, top - 3, left + w, top + h));
   dc->SelectObject(oldBrush);
   dc->SelectObject(oldPen);
   dc->SetBkMode(TRANSPARENT);
@@ -274,6 +276,7 @@ void CDlgCPTY::BuildWedgeDrawing(bool leaveEmpty) {
   m_pWedge->New_MemDxf();
   m_pWedge->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
   m_pWedge->Write_Tables();
+  m_pWedge->SetCurStyle("HZ");
   // The window shows plane drawings: the wedge in space is seen from the viewpoint.
   if (!leaveEmpty && m_pCalc && m_pCalc->Draw_Wedge(m_pWedge.get())) {
     m_pWedgeShown = std::make_unique<CBase_SGT>();

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/globals.h"
@@ -470,7 +471,7 @@ TEST_F(StereoDialog, TheReadOutIsPaintedBesideThePointer) {
   CWedge_TYEXT d;
   SlidingWedge(d);
   d.m_nKind = 0;
-  bool boxed = false, plainAfter = true, blueText = false;
+  bool boxed = false, plainAfter = true, blueText = false, clearBelow = false;
   Run(d, [&](CDlgCPTY& dlg) {
     QWidget* w = dlg.m_projectionWnd.m_hWnd;
     QWindow* win = suite_test::ShowForInput(dlg.m_hWnd);
@@ -481,6 +482,9 @@ TEST_F(StereoDialog, TheReadOutIsPaintedBesideThePointer) {
     // Light yellow between the box's edge and the text, just right of and above the pointer.
     const QImage shown = w->grab().toImage();
     boxed = shown.pixelColor(centre.x + 2, centre.y - 8) == QColor(255, 255, 192);
+    // The box's lower left corner sits on the pointer: nothing of it below.
+    clearBelow = true;
+    for (int y = centre.y + 1; y <= centre.y + 3; ++y) clearBelow &= shown.pixelColor(centre.x + 8, y) != QColor(255, 255, 192);
     blueText = false;
     for (int x = centre.x + 3; x < centre.x + 40; ++x)
       for (int y = centre.y - 20; y < centre.y; ++y) blueText |= shown.pixelColor(x, y).blue() > 200 && shown.pixelColor(x, y).red() < 100;
@@ -490,6 +494,7 @@ TEST_F(StereoDialog, TheReadOutIsPaintedBesideThePointer) {
   });
   EXPECT_TRUE(boxed);
   EXPECT_TRUE(blueText);
+  EXPECT_TRUE(clearBelow);
   EXPECT_TRUE(plainAfter) << "leaving the net removes the box";
 }
 
@@ -683,6 +688,21 @@ TEST_F(StereoDialog, WedgeDrawingIsLeftEmptyWhenAsked) {
   EXPECT_TRUE(drawn);
   EXPECT_TRUE(emptied);
   EXPECT_TRUE(again);
+}
+
+// The wedge's corner names are written in the drawing's Chinese text style, as
+// the net's texts are: in the plain style they stand a third wider.
+TEST_F(StereoDialog, WedgeNamesTakeTheNetsTextStyle) {
+  CWedge_TYEXT d;
+  SlidingWedge(d);
+  std::vector<std::string> styles;
+  Run(d, [&](CDlgCPTY& dlg) {
+    ASSERT_NE(dlg.WedgeDrawing(), nullptr);
+    for (const DxfEntity* e = dlg.WedgeDrawing()->m_pHead; e; e = e->m_pNext)
+      if (auto* t = dynamic_cast<const DxfText*>(e)) styles.push_back(S(t->m_strStyle) + " " + std::to_string(t->m_fWidthFactor));
+  });
+  ASSERT_EQ(styles.size(), 4u) << "O, P1, P2, P3";
+  for (const std::string& s : styles) EXPECT_EQ(s, "HZ " + std::to_string(0.75f));
 }
 
 // Reading planes: TRUE only for a file the data object takes; a cancelled
