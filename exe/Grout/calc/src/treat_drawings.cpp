@@ -388,7 +388,7 @@ int CTreatCushion::Draw(CBase_SGT& d, int plan, float x, float y, int constructi
   const float xs[5] = {-B1 / 2 * k, -B2 / 2 * k, B2 / 2 * k, B1 / 2 * k, -B1 / 2 * k};
   const float ys[5] = {-D * k, -(D + z) * k, -(D + z) * k, -D * k, -D * k};
   d.Draw_Lines(5, xs, ys);
-  const float yb = -(D + z) * k - 2 * h;
+  const float yb = -(D + z) * k;
   const float wmax = std::max(B1, B2), wmin = std::min(B1, B2);
   if (std::fabs(B1 - B2) >= 0.001f) {
     d.Draw_Dim_Points(-wmax / 2 * k, yb, -wmin / 2 * k, yb, Mm((wmax - wmin) / 2).c_str(), 0, 1);
@@ -397,7 +397,7 @@ int CTreatCushion::Draw(CBase_SGT& d, int plan, float x, float y, int constructi
   } else {
     d.Draw_Dim_Points(-B2 / 2 * k, yb, B2 / 2 * k, yb, Mm(B2).c_str(), 0, 1);
   }
-  const float xd = -wmax / 2 * k - 2 * h;
+  const float xd = -wmax / 2 * k;
   d.Draw_Dim_Points(xd, -D * k, xd, -(D + z) * k, Mm(z).c_str(), 1, 1);
   d.Draw_Dim_Points(xd, 0, xd, -D * k, Mm(D).c_str(), 1, 1);
   if (sheet) {
@@ -417,7 +417,13 @@ int CTreatCushion::Draw(CBase_SGT& d, int plan, float x, float y, int constructi
       }
     }
     const float half = f.IsStrip() ? 1.0f : std::max({c.m_fL1, c.m_fL2, f.m_fL}) / 2;
-    const float ym = -lowest * k - (sheet ? 10 : 6) * h - half * k;
+    float ym = -lowest * k - (sheet ? 10 : 6) * h - half * k;
+    // On the sheet the section's ground stands a fifth up the sheet, so a deep
+    // section or a long plan would put the plan's title and dimensions below
+    // the sheet's edge; such a plan stands above the ground line instead, clear
+    // of the ground's elevation mark. The sheet's corner is the pen's origin.
+    const float titleDrop = 6.55f * h, floor = -y + 10.0f;
+    if (sheet && ym - half * k - titleDrop < floor) ym = 6 * h + titleDrop + half * k;
     if (sheet) {
       d.SetCurColor("7");
       item.DrawViewTitle(&d, 0, ym - half * k - 6 * h, "平面图", item.m_nDrawScale, h);
@@ -849,7 +855,8 @@ int CTreatCushion::DrawConstructionDrawing(const char* path) {
   Prepare(b, true);
   b.SetBiLiChi(1);
   const int sheet = std::clamp(m_pItem->m_nSheet, 0, 4);
-  b.Draw_TuKuang(0, 0, sheet, 0, 0);
+  // The sheet stands with its first side across, the drawing centred on it.
+  b.Draw_TuKuang(0, 0, sheet, 1, 0);
   b.SetCurStyle("HZ");
   Draw(b, 1, kSheetSides[sheet][0] / 2, 0.2f * kSheetSides[sheet][1], 1);
   return b.Write_MemDxf_To_File(path) ? 1 : 0;

@@ -473,26 +473,86 @@ TEST(Drawings, CushionStressDrawingLabelsTheBearingAtTheLeftEnd) {
 
 // The cushion's construction drawing stands its section's ground point at half
 // the sheet's short side and a fifth of its long side, the plan below the section.
+// The section's ground stands at half the sheet's width and a fifth of its
+// height on an upright sheet; the plan stands below the section where it fits
+// on the sheet (A0), else above the ground line (A1, whose fifth leaves the
+// default plan's title 30 mm below the sheet's edge).
 TEST(Drawings, CushionConstructionDrawingStandsOnTheSheetWithThePlanBelow) {
-  suite_test::TempDir dir("grout_draw");
-  CTreatItem item;
-  grout_test::Prepare(item);
-  item.m_nSheet = 1;
-  const std::string file = dir.Folder() + "sheet.DXF";
-  ASSERT_EQ(DrawSheet(item, file), 1);
-  const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(file);
-  ASSERT_TRUE(d.read);
-  const DxfText* section = nullptr;
-  const DxfText* plan = nullptr;
-  for (const DxfText& t : d.texts) {
-    if (std::string(t.m_strText.GetString()) == "剖面图") section = &t;
-    if (std::string(t.m_strText.GetString()) == "平面图") plan = &t;
+  struct Case {
+    int sheet;
+    float width, height;
+    bool planBelow;
+  } cases[] = {{0, 841, 1189, true}, {1, 594, 841, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    suite_test::TempDir dir("grout_draw");
+    CTreatItem item;
+    grout_test::Prepare(item);
+    item.m_nSheet = c.sheet;
+    const std::string file = dir.Folder() + "sheet.DXF";
+    ASSERT_EQ(DrawSheet(item, file), 1);
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(file);
+    ASSERT_TRUE(d.read);
+    const DxfText* section = nullptr;
+    const DxfText* plan = nullptr;
+    for (const DxfText& t : d.texts) {
+      if (std::string(t.m_strText.GetString()) == "剖面图") section = &t;
+      if (std::string(t.m_strText.GetString()) == "平面图") plan = &t;
+    }
+    ASSERT_TRUE(section && plan);
+    const float h = 7.0f, k = 1000.0f / item.m_nDrawScale, ground = 0.2f * c.height;
+    EXPECT_NEAR(section->m_fX, c.width / 2 - 1.5f * h, 0.01f);
+    EXPECT_NEAR(section->m_fY, ground - (item.m_Foundation.m_fD + item.m_Cushion.m_fZ) * k - 5 * h, 0.01f);
+    if (c.planBelow) EXPECT_LT(plan->m_fY, section->m_fY);
+    else EXPECT_GT(plan->m_fY, ground);
   }
-  ASSERT_TRUE(section && plan);
-  const float h = 7.0f, k = 1000.0f / item.m_nDrawScale;
-  EXPECT_NEAR(section->m_fX, 594.0f / 2 - 1.5f * h, 0.01f);
-  EXPECT_NEAR(section->m_fY, 0.2f * 841.0f - (item.m_Foundation.m_fD + item.m_Cushion.m_fZ) * k - 5 * h, 0.01f);
-  EXPECT_LT(plan->m_fY, section->m_fY);
+}
+
+// Every point and text of the cushion's construction drawing lies on its
+// sheet, within the frame: the sheet stands upright with its first side
+// across, and a plan that would run off the sheet's lower edge is moved.
+TEST(Drawings, CushionConstructionDrawingLiesWithinItsFrame) {
+  struct Case {
+    int sheet;
+    bool strip;
+    float width, height;
+  } cases[] = {{0, false, 841, 1189}, {1, false, 594, 841}, {1, true, 594, 841}, {2, false, 420, 594},
+               {3, false, 297, 420}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "sheet " << c.sheet << (c.strip ? " strip" : ""));
+    suite_test::TempDir dir("grout_frame");
+    CTreatItem item;
+    if (c.strip) item.m_Foundation.m_nType = 0;
+    grout_test::Prepare(item);
+    item.m_nSheet = c.sheet;
+    const std::string file = dir.Folder() + "sheet.DXF";
+    ASSERT_EQ(DrawSheet(item, file), 1);
+    const float margin = c.sheet <= 2 ? 10.0f : 5.0f;
+    auto inside = [&](float x, float y) {
+      return x >= 25.0f - 0.01f && x <= c.width - margin + 0.01f && y >= margin - 0.01f &&
+             y <= c.height - margin + 0.01f;
+    };
+    auto onEdge = [&](float x, float y) {
+      return std::fabs(x) < 0.01f || std::fabs(x - c.width) < 0.01f || std::fabs(y) < 0.01f ||
+             std::fabs(y - c.height) < 0.01f;
+    };
+    int points = 0;
+    for (const Stroke& st : Strokes(file))
+      for (const auto& [x, y] : st.points) {
+        ++points;
+        EXPECT_TRUE(inside(x, y) || onEdge(x, y)) << x << ", " << y;
+      }
+    EXPECT_GT(points, 40);
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(file);
+    ASSERT_TRUE(d.read);
+    for (const DxfText& t : d.texts) {
+      const CFRect b = t.GetBox();
+      EXPECT_TRUE(inside(b.left, b.top) && inside(b.right, b.bottom)) << t.m_strText.GetString() << " at " << t.m_fX
+                                                                      << ", " << t.m_fY;
+    }
+    const std::vector<std::string> over = suite_test::OverlappingTexts(d.texts);
+    EXPECT_TRUE(over.empty()) << over.size() << " pairs, the first " << over.front();
+  }
 }
 
 
@@ -812,5 +872,39 @@ TEST(Drawings, DimensionTextsFollowThePenInSketchAndSheet) {
     }
     EXPECT_GT(dims, 0);
     EXPECT_EQ(title, c.sheet);
+  }
+}
+
+// The cushion's depth dimensions stand on its widest edge, and its width
+// dimensions on its bottom, with no text over another in the sketch, the
+// water level drawn within the cushion's depth or not.
+TEST(Drawings, CushionDimensionsStandOnItsOutline) {
+  for (float water : {50.0f, 2.0f}) {
+    SCOPED_TRACE(water);
+    suite_test::TempDir dir("grout_dims");
+    CTreatItem item;
+    grout_test::Prepare(item);
+    item.m_SoilLayers.m_fWaterDepth = water;
+    const std::string file = dir.Folder() + "sketch.DXF";
+    ASSERT_EQ(item.DrawSketch(file.c_str()), 1);
+    const CTreatCushion& c = item.m_Cushion;
+    const float k = c.m_fDrawScale, D = item.m_Foundation.m_fD;
+    const float x = -std::max(c.m_fB1, c.m_fB2) / 2 * k, yb = -(D + c.m_fZ) * k;
+    bool depth = false, thickness = false;
+    for (const Stroke& st : Strokes(file)) {
+      if (st.points.size() != 2 || std::fabs(st.points[0].first - x) > 0.01f ||
+          std::fabs(st.points[1].first - x) > 0.01f)
+        continue;
+      const float top = std::max(st.points[0].second, st.points[1].second);
+      const float bottom = std::min(st.points[0].second, st.points[1].second);
+      depth = depth || (std::fabs(top) < 0.01f && std::fabs(bottom + D * k) < 0.01f);
+      thickness = thickness || (std::fabs(top + D * k) < 0.01f && std::fabs(bottom - yb) < 0.01f);
+    }
+    EXPECT_TRUE(depth) << "the foundation depth's dimension line at x " << x;
+    EXPECT_TRUE(thickness) << "the cushion thickness's dimension line";
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(file);
+    ASSERT_TRUE(d.read);
+    const std::vector<std::string> over = suite_test::OverlappingTexts(d.texts);
+    EXPECT_TRUE(over.empty()) << over.size() << " pairs, the first " << over.front();
   }
 }

@@ -271,10 +271,12 @@ void CBase_SGT::Draw_Cut_Sym(float x1, float y1, float x2, float y2) {
              static_cast<float>(pts[i + 1].y));
 }
 
-int CBase_SGT::Draw_TuKuang(float x, float y, int sheet, int, int) {
+// The first reserved argument stands the sheet upright (its short side across)
+// for a drawing laid out on a standing sheet.
+int CBase_SGT::Draw_TuKuang(float x, float y, int sheet, int upright, int) {
   static const float kSize[5][2] = {{1189, 841}, {841, 594}, {594, 420}, {420, 297}, {297, 210}};
   if (sheet < 0 || sheet > 4) return 0;
-  const float k = m_fBiLiChi, W = kSize[sheet][0] * k, H = kSize[sheet][1] * k;
+  const float k = m_fBiLiChi, W = kSize[sheet][upright ? 1 : 0] * k, H = kSize[sheet][upright ? 0 : 1] * k;
   const float X = PX(x), Y = PY(y);
   const float margin = (sheet <= 2 ? 10.0f : 5.0f) * k, bind = 25.0f * k;
   auto rect = [&](float x0, float y0, float x1, float y1, float width) {
