@@ -290,12 +290,6 @@ class CTiaoFenFaBase {
   // circle's vertical sides above its centre (both may be crossed); the count,
   // 0 when it crosses neither. The strips' ends must be worked out (CalcJinDaiDuanDian).
   int JinDaiCrossings(int i, float xc, float yc, float r, float p[2][4]) const;
-  // Reinforcement crossing one straight base from (x1, y1) to (x2, y2): the
-  // tangential forces Pt and the normal ones Pn (times each strip's normal factor);
-  // PnFriction, when given, the friction the normal ones mobilise, each at the
-  // soil of its own crossing. prepare 0: the strips' ends are already worked out.
-  int Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare = 1,
-                        float* PnFriction = nullptr);
   // Force of strip i crossing at (px, py), anchored towards (ox, oy), split along
   // the surface of direction `tangent` (returned) and normal to it (*normal).
   // With a row, the strip's forces and anchorage go there too.

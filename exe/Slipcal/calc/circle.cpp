@@ -275,43 +275,6 @@ float CTiaoFenFaBase::StripForce(int i, float px, float py, float ox, float oy, 
   return T1;
 }
 
-int CTiaoFenFaBase::Cal_JinDaiLi_Line(float x1, float y1, float x2, float y2, float* Pt, float* Pn, int prepare,
-                                      float* PnFriction) {
-  CSlipcalData& d = *m_pData;
-  *Pt = *Pn = 0.0f;
-  if (PnFriction) *PnFriction = 0.0f;
-  const int n = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
-  if (n == 0) return 0;
-  if (prepare) d.CalcJinDaiDuanDian();
-  const float bx = x2 - x1, by = y2 - y1;
-  for (int i = 0; i < n; ++i) {
-    const float hx = d.m_fJinDaiTouX[i], hy = d.m_fJinDaiTouY[i], ex = d.m_fJinDaiWeiX[i], ey = d.m_fJinDaiWeiY[i];
-    const float sx = ex - hx, sy = ey - hy;
-    const float den = sx * by - sy * bx;
-    if (std::fabs(den) <= kTol) continue;
-    // Parameters of the crossing along the strip (t) and along the base (u).
-    const float t = ((x1 - hx) * by - (y1 - hy) * bx) / den, u = ((x1 - hx) * sy - (y1 - hy) * sx) / den;
-    if (t < 0.0f || t > 1.0f || u < 0.0f || u > 1.0f) continue;
-    const float px = hx + t * sx, py = hy + t * sy;
-    // A bar that meets the line only where the line begins lies outside the
-    // mass above it.
-    if (std::hypot(px - x1, py - y1) <= 0.00001f) continue;
-    // Anchored in the end that lies below the base, outside the sliding mass.
-    const bool endBelow = bx * (ey - y1) - by * (ex - x1) < 0.0f;
-    const float ox = endBelow ? ex : hx, oy = endBelow ? ey : hy;
-    float T2 = 0.0f;
-    JinDaiRow* row = static_cast<size_t>(i) < m_vecJinDai.size() ? &m_vecJinDai[i] : nullptr;
-    *Pt += StripForce(i, px, py, ox, oy, std::atan2(by, bx), &T2, row);
-    *Pn += d.m_JinDai[i].m_fFaXiangXiShu * T2;
-    if (PnFriction) {
-      float c = 0, fai = 0;
-      GetCFai(px, py, &c, &fai);
-      *PnFriction += d.m_JinDai[i].m_fFaXiangXiShu * T2 * std::tan(fai / 57.2957763671875f);
-    }
-  }
-  return 1;
-}
-
 int CTiaoFenFaBase::IsShallowArc(float xc, float yc, float r) {
   std::vector<std::pair<float, float>> pieces;
   if (!ArcPieces(xc, yc, r, pieces)) return 1;

@@ -506,8 +506,9 @@ int CXiaHuaLiBase::Cal_XiaHuaLi_TuTiao(float ax, float ay, float bx, float by, f
   const float U = d.m_bZongYingLi ? 0.0f : rec.v[1];
   const float Ev = d.m_bShuXiangDiZhen ? rec.v[14] : 0.0f;
   // Outside water standing on the ground presses the base through its pore
-  // pressure; only the surcharge adds to the normal force.
-  const float Q = Py - rec.v[12];
+  // pressure; only the surcharge on the strip's top adds to the normal force.
+  float Qx = 0.0f, Q = 0.0f, Qs = 0.0f;
+  d.GetChaoZaiLi(xs, ys, xe, ye, &Qx, &Q, &Qs);
   // Only a horizontal load pointing out of the slope is taken; one pointing in
   // is left out, on the safe side.
   const float PxOut = -Px > 0.0f ? -Px : 0.0f;

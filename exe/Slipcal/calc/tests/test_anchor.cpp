@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/plane_engine.h"
 #include "calc_fixture.h"
 #include "drawkit3d/dxf_entity.h"
 #include "mfc/msgbox.h"
@@ -182,14 +183,15 @@ TEST(Reinforcement, BarOnAStraightBaseSplitsAlongAndAcrossIt) {
   CWDHuaMianXianDuan& seg = d.m_HuaMianXian[0];
   seg.m_fDx = 30, seg.m_fDy = 10, seg.m_fShiGao = 0, seg.m_bQiangDu = 0;
   CTiaoFenFa_DengHou e(&d);
+  CXiaHuaLi_DengHou strip(&d);
   const double base = std::atan2(10.0, 30.0), bar = -15.0 * 3.14159265358979 / 180.0;
   const double beta = base - bar;  // the bar dips below the base it crosses
   float Pt = 0, Pn = 0;
-  e.Cal_JinDaiLi_Line(0, 0, 30, 10, &Pt, &Pn);
+  strip.Get_JinDaiLi_Kuai(0, 0, 30, 10, &Pt, &Pn);
   EXPECT_NEAR(Pt, 50.0 * std::cos(beta), 0.05);
   EXPECT_NEAR(Pn, 0.5 * 50.0 * std::sin(beta), 0.05);
   // A base the bar does not reach takes nothing.
-  e.Cal_JinDaiLi_Line(20, 20, 30, 25, &Pt, &Pn);
+  strip.Get_JinDaiLi_Kuai(20, 20, 30, 25, &Pt, &Pn);
   EXPECT_EQ(Pt, 0.0f);
   EXPECT_EQ(Pn, 0.0f);
 
@@ -204,12 +206,12 @@ TEST(Reinforcement, BarOnAStraightBaseSplitsAlongAndAcrossIt) {
   // A geotextile pulling along the surface gives all its force along it; one
   // set to pull along itself is split like a bar.
   d.m_nJinDaiLeiXing = 0, d.m_bJinDaiFangXiang = 0;
-  e.Cal_JinDaiLi_Line(0, 0, 30, 10, &Pt, &Pn);
+  strip.Get_JinDaiLi_Kuai(0, 0, 30, 10, &Pt, &Pn);
   EXPECT_GT(Pt, 0.0f);
   EXPECT_EQ(Pn, 0.0f);
   const float whole = Pt;
   d.m_bJinDaiFangXiang = 1;
-  e.Cal_JinDaiLi_Line(0, 0, 30, 10, &Pt, &Pn);
+  strip.Get_JinDaiLi_Kuai(0, 0, 30, 10, &Pt, &Pn);
   EXPECT_NEAR(Pt, whole * std::cos(beta), 0.01f * whole);
   EXPECT_NEAR(Pn, 0.5f * whole * std::sin(beta), 0.01f * whole);
 }

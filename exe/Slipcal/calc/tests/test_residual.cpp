@@ -936,39 +936,53 @@ TEST(ResidualThrust, StripsAndArcPiecesDrawTheirLeftSides) {
 // by hand strip by strip from the book's loads: the water's push into the
 // slope is left out, its weight drives, and the base carries it as pore
 // pressure only.
+// A surcharge standing in the water on the face: it presses the base, the
+// water's weight over the face reaches it only as pore pressure; both drive.
 TEST(ResidualThrust, OutsideWaterOnAStraightBlockPressesItsBaseAsPorePressureOnly) {
-  CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 2, 10);
-  d.m_nHuaMianXianShu = 1;
-  d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
-  CWDHuaMianXianDuan& s = d.m_HuaMianXian[0];
-  s.m_fDx = 26, s.m_fDy = 10, s.m_fShiGao = 0, s.m_bQiangDu = 1, s.m_fC = 2, s.m_fFai = 10;
-  d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1;
-  d.m_nShuiXianShu = 3;
-  d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 3;
-  const float w[3][2] = {{100, 0}, {25, 0}, {300, 0}};
-  for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
-  d.m_bPrepared = 0;
-  d.Prepare();
-  CTiaoFenFa_DengHou e(&d);
-  ResidualResult r;
-  const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.2f, 0, &r));
-  ASSERT_GE(book.size(), 3u);
-  const double a = std::atan2(10.0, 26.0), t = std::tan(10 * kRad), K = 1.2;
-  double P = 0, th = 0, standing = 0;
-  for (const std::vector<double>& b : book) {
-    const double d1 = std::max(3 - Ground(b[0]), 0.0), d2 = std::max(3 - Ground(b[1]), 0.0);
-    const double Pwy = 10 * (b[1] - b[0]) * (d1 + d2) / 2, W = b[6], Py = b[8], U = b[11], L = b[14];
-    EXPECT_EQ(b[7], 0.0) << b[0];  // the push into the slope
-    standing += Pwy;
-    P = std::max(P, 0.0);
-    const double N = (W + Py - Pwy - U) * std::cos(a) - P * std::sin(a - th);
-    const double T = K * W * std::sin(a) + K * Py * std::sin(a) + P * std::cos(a - th);
-    P = T - 2 * L - std::max(N * t, 0.0);
-    th = a;
-    EXPECT_NEAR(b[19], P, 0.02) << b[0];
+  for (const float surcharge : {0.0f, 50.0f}) {
+    SCOPED_TRACE(surcharge);
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 2, 10);
+    if (surcharge > 0.0f) {
+      // 4 m along the face from 1 m up it, all of it under the water (x 0.89 to 4.47).
+      d.m_PoXian[0].m_nChaoZaiShu = 1;
+      CWDChaoZai& q = d.m_PoXian[0].m_ChaoZai[0];
+      q.m_fJuLi = 1, q.m_fKuanDu = 4, q.m_fQ1 = q.m_fQ2 = surcharge, q.m_fJiaoDu = 270, q.m_bDiZhenLi = 0;
+    }
+    d.m_nHuaMianXianShu = 1;
+    d.m_fHuaMianX0 = 0, d.m_fHuaMianY0 = 0;
+    CWDHuaMianXianDuan& s = d.m_HuaMianXian[0];
+    s.m_fDx = 26, s.m_fDy = 10, s.m_fShiGao = 0, s.m_bQiangDu = 1, s.m_fC = 2, s.m_fFai = 10;
+    d.m_bKaoLvShui = 1, d.m_bZongYingLi = 0, d.m_bBuKaoLvShenTouLi = 1, d.m_bWaiCeJingShuiYa = 1;
+    d.m_nShuiXianShu = 3;
+    d.m_fShuiXianX0 = -100, d.m_fShuiXianY0 = 3;
+    const float w[3][2] = {{100, 0}, {25, 0}, {300, 0}};
+    for (int i = 0; i < 3; ++i) d.m_ShuiXian[i].m_fDx = w[i][0], d.m_ShuiXian[i].m_fDy = w[i][1];
+    d.m_bPrepared = 0;
+    d.Prepare();
+    CTiaoFenFa_DengHou e(&d);
+    ResidualResult r;
+    const std::vector<std::vector<double>> book = BookSlices(BookOf(e, 1.2f, 0, &r));
+    ASSERT_GE(book.size(), 3u);
+    const double a = std::atan2(10.0, 26.0), t = std::tan(10 * kRad), K = 1.2;
+    double P = 0, th = 0, standing = 0, pressing = 0;
+    for (const std::vector<double>& b : book) {
+      const double d1 = std::max(3 - Ground(b[0]), 0.0), d2 = std::max(3 - Ground(b[1]), 0.0);
+      const double Pwy = 10 * (b[1] - b[0]) * (d1 + d2) / 2, W = b[6], Py = b[8], U = b[11], L = b[14];
+      EXPECT_EQ(b[7], 0.0) << b[0];  // the push into the slope
+      standing += Pwy;
+      pressing += Py - Pwy;
+      P = std::max(P, 0.0);
+      const double N = (W + Py - Pwy - U) * std::cos(a) - P * std::sin(a - th);
+      const double T = K * W * std::sin(a) + K * Py * std::sin(a) + P * std::cos(a - th);
+      P = T - 2 * L - std::max(N * t, 0.0);
+      th = a;
+      EXPECT_NEAR(b[16], N, 0.02) << b[0];
+      EXPECT_NEAR(b[19], P, 0.02) << b[0];
+    }
+    ASSERT_GT(standing, 50.0);
+    EXPECT_NEAR(pressing, 4 * surcharge, 0.01);
+    EXPECT_NEAR(r.E, P, 0.05);
   }
-  ASSERT_GT(standing, 50.0);
-  EXPECT_NEAR(r.E, P, 0.05);
 }
 
 // A straight block from the toe to (30, 11) rises out of the ground at
