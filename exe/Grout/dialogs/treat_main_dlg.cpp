@@ -470,7 +470,12 @@ LRESULT CTreatMainDlg::OnSketchChanged(WPARAM, LPARAM) {
 }
 
 void CTreatMainDlg::RedrawSketch() {
+  // The window keeps pointing at the old drawing until the new one is ready.
   auto sketch = std::make_unique<CBase_SGT>();
+  sketch->New_MemDxf();
+  sketch->Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  sketch->Write_Tables();
+  SetTreatPenSizes(*sketch);
   m_item.DrawSketch(*sketch);
   m_sketchWnd.SetDxf(sketch.get());
   m_pSketch = std::move(sketch);

@@ -545,19 +545,27 @@ int CTreatFoundation::DrawSymbol(CBase_SGT& d, float k, float x, float y) const 
   return 1;
 }
 
+void SetTreatPenSizes(CBase_SGT& d, bool sheet) { PenSizes(d, sheet); }
+
 int CTreatItem::DrawSketch(const char* path) {
+  // The canvas as the input dialog prepares it, so a calculation run without
+  // the dialog writes the very sketch the dialog would have shown.
   CBase_SGT d;
+  d.New_MemDxf();
+  d.Add_STyle("HZ", "txt", "hztxt", 0, 0.75f);
+  d.Write_Tables();
+  SetTreatPenSizes(d);
   DrawSketch(d);
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
-void CTreatItem::DrawSketch(CBase_SGT& d) {
-  Prepare(d);
+int CTreatItem::DrawSketch(CBase_SGT& d) {
   d.Push_ENV();
   d.SetCurStyle("HZ");
   if (m_nMethod == 0) m_Cushion.Draw(d, 1, 0, 0, 0);
   else if (CTreatMethod* m = GetMethod()) m->DrawTreatment(d, 1, 0, 0, 0);
   d.Pop_ENV();
+  return 1;
 }
 
 void CTreatItem::DrawLayoutPicture(CBase_SGT& d) {

@@ -275,6 +275,27 @@ TEST_F(MainDialog, TwoPilePageKindsFollowThePileTypesAndReachTheCalculation) {
   EXPECT_FLOAT_EQ(m.m_fLength1, 6.0f);
 }
 
+// The dialog prepares the canvas the item draws its sketch on, and the
+// calculation writes what the dialog shows; a run without the dialog prepares
+// its own. Both must give the same file, or the book's sketch would depend on
+// where the calculation was started.
+TEST_F(MainDialog, ShownSketchIsTheSketchTheItemDrawsAlone) {
+  for (const int method : {0, 1, 11}) {
+    SCOPED_TRACE(method);
+    item.m_nMethod = method;
+    const int r = Run([&](CTreatMainDlg& d) {
+      ASSERT_NE(d.m_pSketch, nullptr);
+      d.ClickButton(CTreatMainDlg::IDC_CALC);
+    });
+    ASSERT_EQ(r, 0);
+    const std::string shown = suite_test::ReadFile(work.File("&GQTX_0001_GQTX_JT.DXF"));
+    ASSERT_FALSE(shown.empty());
+    const std::string alone = work.File("alone.DXF");
+    ASSERT_EQ(item.DrawSketch(alone.c_str()), 1);
+    EXPECT_EQ(shown, suite_test::ReadFile(alone));
+  }
+}
+
 TEST_F(MainDialog, TreatedLayerTableEditsTheLayersTheCalculationUses) {
   item.m_nMethod = 3;
   Run([&](CTreatMainDlg& d) {

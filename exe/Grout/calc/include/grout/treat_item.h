@@ -395,8 +395,9 @@ class CTreatItem : public CJsBaseData {
 
   // Drawings: the calculation sketch and the three result drawings; 1 when written.
   int DrawSketch(const char* path);
-  // The sketch on a new in-memory drawing (the input dialog shows it as it is edited).
-  void DrawSketch(CBase_SGT& d);
+  // The sketch on a canvas its caller has prepared (new drawing, style "HZ",
+  // tables, the program's pens); 1. The input dialog shows it as it is edited.
+  int DrawSketch(CBase_SGT& d);
   // The plan that names the foundation's and the layout's symbols.
   void DrawLayoutPicture(CBase_SGT& d);
   // The groundwater symbol at (x, y) with its level; 1.
@@ -436,6 +437,10 @@ class CTreatItem : public CJsBaseData {
   void CopyFrom(const CTreatItem& other);
   int ReadBody(FILE* fp, int oldMethod);
 };
+
+// The program's pen sizes for a sketch (or, with sheet, a construction sheet in
+// paper millimetres); a caller preparing a sketch canvas sets them after the tables.
+void SetTreatPenSizes(CBase_SGT& d, bool sheet = false);
 
 // The formula picture a book names by its number ("InsertBmp=" blocks), drawn
 // on a new in-memory drawing; 0 when the program has no picture of that number.
