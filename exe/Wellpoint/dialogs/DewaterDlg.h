@@ -200,6 +200,8 @@ class CWellYieldDlg : public CDialog {
   void OnApply();
   void OnCancel() override;
   LRESULT OnRefresh(WPARAM, LPARAM);
+  LRESULT OnDataChanged(WPARAM, LPARAM);
+  LRESULT PassAbove(UINT message, WPARAM wp, LPARAM lp);
   CString m_strResult = "---";
   CWellKindTable m_table;
   wellpoint::CDewaterItem& m_item;

@@ -651,7 +651,7 @@ void CBaseHeaveDlg::OnCancel() {
 BEGIN_MESSAGE_MAP(CWellYieldDlg, CDialog)
 ON_BN_CLICKED(CWellYieldDlg::IDC_APPLY, OnApply)
 ON_MESSAGE(wellpoint_gui::kRebuild, OnRefresh)
-ON_MESSAGE(wellpoint_gui::kDataChanged, OnRefresh)
+ON_MESSAGE(wellpoint_gui::kDataChanged, OnDataChanged)
 END_MESSAGE_MAP()
 
 CWellYieldDlg::CWellYieldDlg(CDewaterItem& item, CWnd* parent) : CDialog(IDD, parent), m_item(item) {}
@@ -676,9 +676,21 @@ BOOL CWellYieldDlg::OnInitDialog() {
   return TRUE;
 }
 
-LRESULT CWellYieldDlg::OnRefresh(WPARAM, LPARAM) {
+LRESULT CWellYieldDlg::OnRefresh(WPARAM wp, LPARAM lp) {
   m_table.UpdateTable();
-  return 0;
+  return PassAbove(kRebuild, wp, lp);
+}
+
+LRESULT CWellYieldDlg::OnDataChanged(WPARAM wp, LPARAM lp) {
+  m_table.UpdateTable();
+  return PassAbove(kDataChanged, wp, lp);
+}
+
+// The dialog is opened from a page, and the window holding that page redraws from
+// the item, so it hears of an edit here while the dialog is still open.
+LRESULT CWellYieldDlg::PassAbove(UINT message, WPARAM wp, LPARAM lp) {
+  CWnd* above = m_pParentWnd ? m_pParentWnd->GetParent() : nullptr;
+  return above ? above->SendMessage(message, wp, lp) : 0;
 }
 
 void CWellYieldDlg::OnOK() {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/DewaterDlg.h"
@@ -274,6 +275,43 @@ TEST(WellYieldDialog, CalculateShowsTheYieldAndOnlyApplyStoresIt) {
   again.DoModal();
   EXPECT_EQ(item.m_bQWellByFormula, 0);
   EXPECT_NEAR(item.m_fQWell, 527.788f, 0.001f);
+}
+
+// Keeps the grid notices that reach it, in order.
+class NoticeWindow : public CWnd {
+ public:
+  std::vector<std::pair<UINT, WPARAM>> got;
+  LRESULT WindowProc(UINT message, WPARAM wp, LPARAM lp) override {
+    if (message == 0x1601 || message == 0x1610) {
+      got.emplace_back(message, wp);
+      return 0;
+    }
+    return CWnd::WindowProc(message, wp, lp);
+  }
+};
+
+TEST(WellYieldDialog, AnEditInItsGridReachesTheWindowAboveItsOwner) {
+  NoticeWindow above, owner;
+  ASSERT_TRUE(above.Create(nullptr, "窗", WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0));
+  ASSERT_TRUE(owner.Create(nullptr, "页", WS_CHILD | WS_VISIBLE, CRect(10, 10, 500, 400), &above, 1266));
+  CDewaterItem item;
+  item.m_fL = 3.5f;
+  std::vector<std::pair<UINT, WPARAM>> whileOpen;
+  ModalScope hook([&](CDialog& d) -> int {
+    auto* y = dynamic_cast<CWellYieldDlg*>(&d);
+    if (!y) return IDCANCEL;
+    suite_test::ShowForInput(d.m_hWnd);
+    TypeInto(y->m_table, 3, 2, "7");
+    whileOpen = above.got;
+    ClickButtonThroughWindow(d, IDCANCEL);
+    return d.GetModalResult();
+  });
+  CWellYieldDlg dlg(item, &owner);
+  dlg.DoModal();
+  EXPECT_FLOAT_EQ(item.m_fL, 7.0f);
+  const std::vector<std::pair<UINT, WPARAM>> expected = {{0x1601, 1}, {0x1610, 0}};
+  EXPECT_EQ(whileOpen, expected) << "the window above hears of the edit while the dialog is open";
+  EXPECT_TRUE(owner.got.empty()) << "the page itself is passed over";
 }
 
 TEST(BaseHeaveDialog, TheCheckRunsOnTheTypedValuesAndTheBoxDecides) {
