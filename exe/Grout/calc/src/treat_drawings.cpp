@@ -659,6 +659,26 @@ void StressFrame(CBase_SGT& d, float labels, float h, float x0, float perKpa, fl
   }
 }
 
+// Where a stress drawing puts its values: the value axis at x0 with perKpa a
+// kPa, depths scaled by k, the labels' column, the text size and the depth drawn.
+struct StressAxes {
+  float x0, perKpa, k, labels, h, T;
+};
+
+// The additional pressure with its labels, its sum with the self-weight
+// stress, and the frame: the part every stress drawing shares.
+void PressureLinesAndFrame(CBase_SGT& d, const CTreatSoilLayers& layers, const std::vector<float>& pz, const std::vector<float>& zs,
+                           const StressAxes& a, float labelHeight, const char* pczColour) {
+  d.SetCurColor("4");
+  for (size_t i = 0; i < pz.size(); ++i) d.Draw_Text(a.labels + 5 * a.h, -zs[i] * a.k, labelHeight, 0, Format("%6.1f", pz[i]).c_str());
+  StressLine(d, a.x0, a.perKpa, a.k, pz, zs);
+  std::vector<float> sum;
+  for (size_t i = 0; i < pz.size(); ++i) sum.push_back(pz[i] + layers.GetSelfWeightStress(0.0f, zs[i], 0));
+  d.SetCurColor("6");
+  StressLine(d, a.x0, a.perKpa, a.k, sum, zs);
+  StressFrame(d, a.labels, a.h, a.x0, a.perKpa, a.k, a.T, pczColour);
+}
+
 // The cumulative settlement down the rows, from the base: a polyline with
 // each point's value and the curve's caption at its end.
 void SettlementCurve(CBase_SGT& d, float x0, float perMm, float k, float base, float labelHeight, float h,
@@ -728,15 +748,7 @@ int CTreatCushion::DrawStressDistribution(const char* path) {
     add(zz, layers.GetCorrectedBearing(layers.m_fB0, zz, 0));
   }
   StressLine(d, x0, perKpa, k, fz, fzDepth);
-  // Additional pressure, and with the self-weight stress.
-  d.SetCurColor("4");
-  for (size_t i = 0; i < pz.size(); ++i) label(labels + 5 * h, zs[i], pz[i]);
-  StressLine(d, x0, perKpa, k, pz, zs);
-  std::vector<float> sum;
-  for (size_t i = 0; i < pz.size(); ++i) sum.push_back(pz[i] + layers.GetSelfWeightStress(0.0f, zs[i], 0));
-  d.SetCurColor("6");
-  StressLine(d, x0, perKpa, k, sum, zs);
-  StressFrame(d, labels, h, x0, perKpa, k, T, "3");
+  PressureLinesAndFrame(d, layers, pz, zs, StressAxes{x0, perKpa, k, labels, h, T}, h / 2, "3");
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
@@ -799,14 +811,7 @@ int CTreatMethod::DrawStressDiagram(const char* path) {
     add(z, layers.GetCorrectedBearing(layers.m_fB0, z, 0), true);
   }
   StressLine(d, x0, perKpa, k, fz, fzDepth);
-  d.SetCurColor("4");
-  for (size_t i = 0; i < pz.size(); ++i) label(labels + 5 * h, zs[i], pz[i]);
-  StressLine(d, x0, perKpa, k, pz, zs);
-  std::vector<float> sum;
-  for (size_t i = 0; i < pz.size(); ++i) sum.push_back(pz[i] + layers.GetSelfWeightStress(0.0f, zs[i], 0));
-  d.SetCurColor("6");
-  StressLine(d, x0, perKpa, k, sum, zs);
-  StressFrame(d, labels, h, x0, perKpa, k, T, "5");
+  PressureLinesAndFrame(d, layers, pz, zs, StressAxes{x0, perKpa, k, labels, h, T}, h, "5");
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
