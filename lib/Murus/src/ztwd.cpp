@@ -1045,6 +1045,25 @@ int GridEdge(int bi, int bj, int nx, int ny) {
   if (bj == 0) edge = 4;
   return edge;
 }
+// The least factor of one centre over its radii from lo to hi: while the
+// largest radius wins, the least factor may lie beyond the range, which then
+// moves on by a fifth of its first span D (at most 100 times). r comes in as
+// the first trial radius and goes out as the least factor's.
+template <class Search>
+float LeastOverRadii(Search search, float lo, float hi, float D, float& r) {
+  float least = CDTQ_ZTWD_Base::kNoCircle, r_least = r;
+  for (int t = 0; t < 100; ++t) {
+    float trial = r_least;
+    int flag = -1;
+    const float K = search(lo, hi, trial, flag);
+    if (K > CDTQ_ZTWD_Base::kInvalid) break;
+    if (K < least) least = K, r_least = trial;
+    if (flag != 1) break;
+    lo = hi, hi += 0.2f * D;
+  }
+  r = r_least;
+  return least;
+}
 }  // namespace
 
 float CDTQ_ZTWD_Base::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, float& xc, float& yc, float& R,
@@ -1070,17 +1089,9 @@ float CDTQ_ZTWD_Base::SouSuo_FanWei(float xmin, float ymin, float xmax, float ym
       // The radii reach the far end of the outline's box.
       float lo = 1, hi = std::hypot(bx1 - x, by0 - y);
       const float D = hi - 1;
-      float least = kNoCircle, r_least = R;
-      for (int t = 0; t < 100; ++t) {
-        float r = r_least;
-        int flag = -1;
-        const float K = SouSuo_BanJing(x, y, lo, hi, r, flag);
-        if (K > kInvalid) break;
-        if (K < least) least = K, r_least = r;
-        if (flag != 1) break;
-        // The largest radius won: the least factor may lie beyond the range.
-        lo = hi, hi += 0.2f * D;
-      }
+      float r_least = R;
+      const float least = LeastOverRadii(
+          [&](float a, float b, float& r, int& flag) { return SouSuo_BanJing(x, y, a, b, r, flag); }, lo, hi, D, r_least);
       if (least > kInvalid) continue;
       greatest = std::max(greatest, least);
       FactorText(m_pSGT, x, y, least, m_fYuanXinBuChang);
@@ -1172,16 +1183,9 @@ float CDTQ_ZTWD::SouSuo_FanWei(float xmin, float ymin, float xmax, float ymax, f
       if (!(Get_DiMian_Y(x) < y)) continue;
       float lo = 1, hi = std::hypot(far_x - x, by0 - y);
       const float D = hi - 1;
-      float least = kNoCircle, r_least = R;
-      for (int t = 0; t < 100; ++t) {
-        float r = r_least;
-        int flag = -1;
-        const float K = SouSuo_BanJing(x, y, lo, hi, r, flag);
-        if (K > kInvalid) break;
-        if (K < least) least = K, r_least = r;
-        if (flag != 1) break;
-        lo = hi, hi += 0.2f * D;
-      }
+      float r_least = R;
+      const float least = LeastOverRadii(
+          [&](float a, float b, float& r, int& flag) { return SouSuo_BanJing(x, y, a, b, r, flag); }, lo, hi, D, r_least);
       if (least > kInvalid) continue;
       greatest = std::max(greatest, least);
       FactorText(m_pSGT, x, y, least, m_fYuanXinBuChang);
