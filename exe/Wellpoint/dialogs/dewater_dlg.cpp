@@ -242,6 +242,7 @@ BOOL CDewaterDlg::OnInitDialog() {
   KeepResultNames();
   m_strShuoMing = m_item.m_strName;
   CDialog::OnInitDialog();
+  m_tab.SetMinTabWidth(40);
   CreateDxfWnd(this, &m_sketchWnd, IDC_SKETCH, SW_SHOW);
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   for (UINT id : {IDC_TARGET_CHECK, IDC_TARGET_DESIGN, IDC_READ, IDC_SAVE, IDC_TEMPLATE, IDC_VIEW_REPORT, IDC_VIEW_DRAWING})
@@ -309,7 +310,9 @@ void CDewaterDlg::ShowPage(int page) {
 void CDewaterDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   ShowPage(page);
-  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->UpdateTables();
+  if (page >= 0 && page < kPages && m_pages[page]) m_pages[page]->SetFocus();
+  // The other pages' grids are kept current by the refresh notices; the pit outline's are read afresh here.
+  if (page == kPit) m_pages[kPit]->UpdateTables();
   m_param.UpdateTable();
   RedrawSketch();
   UpdatePicture();

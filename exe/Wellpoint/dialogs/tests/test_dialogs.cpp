@@ -186,6 +186,36 @@ TEST(DewaterPages, ARefreshReachesTheGridsItsPageNames) {
   });
 }
 
+// Choosing a tab shows and focuses its page; of the pages' grids only the pit's
+// are read afresh, and the basic page's grid, which follows the model, every time.
+TEST(DewaterPages, ChoosingATabRefreshesThePitGridsAndTheParametersAndFocusesThePage) {
+  CDewaterItem item;
+  WithWindow(item, [&](CDewaterDlg& d) {
+    EXPECT_EQ(d.m_tab.SetMinTabWidth(40), 40) << "the tabs are at least 40 wide";
+    struct Case {
+      int page;
+      CTableWnd* grid;
+      bool refreshed;
+    };
+    const Case cases[] = {{CDewaterDlg::kPit, &d.m_pit, true},          {CDewaterDlg::kPit, &d.m_pitCount, true},
+                          {CDewaterDlg::kBuilding, &d.m_buildingPoints, false}, {CDewaterDlg::kOther, &d.m_range, false},
+                          {CDewaterDlg::kWells, &d.m_wells, false},     {CDewaterDlg::kSoil, &d.m_layers, false}};
+    for (const Case& c : cases) {
+      d.m_tab.UserSelect(c.page == CDewaterDlg::kBasic ? 1 : 0);
+      Pump();
+      const int grid = c.grid->GetUpdateCount(), param = d.m_param.GetUpdateCount();
+      d.m_tab.UserSelect(c.page);
+      Pump();
+      EXPECT_EQ(c.grid->GetUpdateCount() > grid, c.refreshed) << "page " << c.page;
+      EXPECT_GT(d.m_param.GetUpdateCount(), param) << "page " << c.page;
+      EXPECT_TRUE(d.m_pages[c.page]->m_hWnd->isVisible());
+      QWidget* focus = QApplication::focusWidget();
+      EXPECT_TRUE(focus && (focus == d.m_pages[c.page]->m_hWnd || d.m_pages[c.page]->m_hWnd->isAncestorOf(focus)))
+          << "page " << c.page;
+    }
+  });
+}
+
 // After the total-inflow button the cell shows the inflow worked out and its edit is open again.
 TEST(DewaterPages, TheTotalInflowButtonShowsQInItsCellAndLeavesTheEditThere) {
   CDewaterItem item;
