@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "calcore/JuXingBanData.h"
-#include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
 
 void CJuXingBanData::StaticLoad() {
@@ -10,10 +9,7 @@ void CJuXingBanData::StaticLoad() {
   if (std::all_of(m_nEdgeSupport, m_nEdgeSupport + 4, [](int c) { return c == 1; })) supportClass = 1;
   else if (std::all_of(m_nEdgeSupport, m_nEdgeSupport + 4, [](int c) { return c == 2; })) supportClass = 2;
   float gT = 0, qT = 0, gL = 0, qL = 0, gP = 0, qP = 0, x0 = 0, y0 = 0;
-  bool firstLocal = true, dropped = false;
-  // Force of a local row: a row with both extents is an intensity over them,
-  // one without is a force already.
-  auto force = [](float value, float ax, float ay) { return ax > 0 && ay > 0 ? value * ax * ay : value; };
+  bool firstLocal = true;
   const int count = std::clamp(m_nLoadCount, 0, kMaxLoads);
   for (int i = 0; i < count; ++i) {
     const float v = m_fLoadValue[i];
@@ -21,30 +17,20 @@ void CJuXingBanData::StaticLoad() {
     if (m_nLoadKind[i] == 0) {
       (dead ? gT : qT) += v;
     } else if (supportClass == 1 && m_nLoadKind[i] == 1) {
+      // The local loads act over one patch, the first row's; a row placed
+      // otherwise is told to the engineer and summed all the same.
       if (firstLocal) {
         x0 = m_fLoadAx[i];
         y0 = m_fLoadAy[i];
         firstLocal = false;
-        (dead ? gL : qL) += v;
-      } else {
-        float value = v;
-        if (std::fabs(m_fLoadAx[i] - x0) > 0.5f || std::fabs(m_fLoadAy[i] - y0) > 0.5f) {
-          AfxMessageBox("局部布置荷载的分布位置不一致");
-          // Summed over the first row's extents, the row keeps its own total
-          // force rather than its intensity.
-          const float f = force(v, m_fLoadAx[i], m_fLoadAy[i]);
-          value = x0 > 0 && y0 > 0 ? f / (x0 * y0) : f;
-        }
-        (dead ? gL : qL) += value;
+      } else if (std::fabs(m_fLoadAx[i] - x0) > 0.5f || std::fabs(m_fLoadAy[i] - y0) > 0.5f) {
+        AfxMessageBox("局部布置荷载的分布位置不一致");
       }
+      (dead ? gL : qL) += v;
     } else if (supportClass == 2 && m_nLoadKind[i] != 0) {
       (dead ? gP : qP) += v;
-    } else {
-      dropped = true;
     }
   }
-  if (dropped)
-    tell_error(201, "局部荷载和集中荷载只能用于四边简支（局部荷载）或四边固定（集中荷载）的板，未计入这些荷载!");
   if (m_bUseAxisSpan == 1) {
     m_fLocalLoadAx = x0;
     m_fLocalLoadAy = y0;
@@ -64,6 +50,7 @@ void CJuXingBanData::StaticLoad() {
 }
 
 void CJuXingBanData::SetLoadCase(int c) {
+  m_nLoadCase = c;
   float dead, live;
   switch (c) {
     case 0: dead = m_fGammaG, live = m_fGammaQ; break;
@@ -73,7 +60,6 @@ void CJuXingBanData::SetLoadCase(int c) {
       AfxMessageBox(c == 1 ? "恒载" : "未知工况号");
       return;
   }
-  m_nLoadCase = c;
   const float sw = m_bSelfWeight ? m_fUnitWeight * m_fThick / 1000 : 0.0f;
   m_fLocalLoad = dead * m_fLocalDead + live * m_fLocalLive;
   m_fTriangleLoad = dead * m_fTriangleDead + live * m_fTriangleLive;

@@ -93,26 +93,31 @@ TEST(SlabLoads, LocalRowsOnAHingedSlab) {
   EXPECT_FLOAT_EQ(d.m_fLocalLoadAy, 1.0f);
 }
 
-// A row placed unlike the first keeps its own total force when it is summed
-// over the first row's extents: 5 kN then 10 kN/m2 on 2 m x 2 m make 45 kN.
-TEST(SlabLoads, UnlikeLocalRowsKeepTheirForce) {
-  Boxes boxes;
-  CJuXingBanData d;
-  AddRow(d, 1, 0, 5.0f, 0.0f, 0.0f);
-  AddRow(d, 1, 0, 10.0f, 2.0f, 2.0f);
-  d.StaticLoad();
-  ASSERT_EQ(boxes.texts.size(), 1u);
-  EXPECT_EQ(boxes.texts[0], "局部布置荷载的分布位置不一致");
-  EXPECT_NEAR(d.m_fLocalDead, 45.0f, 1e-4f);
-  // Patch first: the point force spreads over the patch.
-  CJuXingBanData e;
-  AddRow(e, 1, 0, 10.0f, 2.0f, 2.0f);
-  AddRow(e, 1, 0, 8.0f, 0.0f, 0.0f);
-  e.StaticLoad();
-  EXPECT_NEAR(e.m_fLocalDead * 4, 48.0f, 1e-4f);
+// A row placed unlike the first is told once and summed as typed: the local
+// loads act over the first row's patch.
+TEST(SlabLoads, UnlikeLocalRowsAreToldAndSummedAsTyped) {
+  struct Case {
+    float ax2, ay2;
+    size_t boxes;
+  };
+  for (const Case& c : {Case{1.0f, 1.6f, 1u}, Case{1.6f, 1.0f, 1u}, Case{1.5f, 1.5f, 0u}, Case{0.0f, 0.0f, 1u}}) {
+    Boxes boxes;
+    CJuXingBanData d;
+    AddRow(d, 1, 0, 4.0f, 1.0f, 1.0f);
+    AddRow(d, 1, 1, 2.0f, c.ax2, c.ay2);
+    d.StaticLoad();
+    EXPECT_EQ(boxes.texts.size(), c.boxes) << c.ax2 << "x" << c.ay2;
+    if (!boxes.texts.empty()) {
+      EXPECT_EQ(boxes.texts[0], "局部布置荷载的分布位置不一致");
+    }
+    EXPECT_NEAR(d.m_fLocalLoad, 2 * 1.4f + 4 * 1.2f, 1e-5f) << c.ax2 << "x" << c.ay2;  // 7.60
+    EXPECT_FLOAT_EQ(d.m_fLocalLive, 2.0f);
+    EXPECT_FLOAT_EQ(d.m_fLocalLoadAx, 1.0f);
+    EXPECT_FLOAT_EQ(d.m_fLocalLoadAy, 1.0f);
+  }
 }
 
-TEST(SlabLoads, RowsASlabCannotTakeAreReported) {
+TEST(SlabLoads, RowsASlabCannotTakeAreLeftOut) {
   Boxes boxes;
   CJuXingBanData d;
   d.m_nEdgeSupport[1] = 2;  // mixed supports
@@ -122,10 +127,9 @@ TEST(SlabLoads, RowsASlabCannotTakeAreReported) {
   EXPECT_FLOAT_EQ(d.m_fLocalDead, 0.0f);
   EXPECT_FLOAT_EQ(d.m_fPointDead, 0.0f);
   EXPECT_FLOAT_EQ(d.m_fTriangleLive, 3.0f);
-  ASSERT_EQ(MessageLog().size(), 1u);
-  EXPECT_EQ(MessageLog()[0].level, 201);
+  EXPECT_TRUE(MessageLog().empty());
+  EXPECT_TRUE(boxes.texts.empty());
   // Fixed on all four: the same row is a concentrated load.
-  ClearMessageLog();
   CJuXingBanData f;
   for (int& e : f.m_nEdgeSupport) e = 2;
   AddRow(f, 1, 1, 6.0f, 0.0f, 0.0f);
@@ -144,7 +148,7 @@ TEST(SlabLoads, UnknownCasesChangeNothingAndIgnoredLoads) {
   d.SetLoadCase(7);
   EXPECT_EQ(boxes.texts, (std::vector<std::string>{"恒载", "未知工况号"}));
   EXPECT_FLOAT_EQ(d.m_fUniformLoad, before);
-  EXPECT_EQ(d.m_nLoadCase, -1);
+  EXPECT_EQ(d.m_nLoadCase, 7);  // the case is taken, its loads are not
   d.m_fLocalDead = d.m_fTriangleDead = d.m_fPointDead = 2.0f;
   d.m_nDataSource = 1000;
   d.SetLoadCase(0);
