@@ -404,7 +404,8 @@ int CRepairCalc::DesignPiles(const CRepairItem& item, std::string* report) {
   Say(report, "    单位米宽滑坡推力的水平分量       = %.3f(kN)", m_fEh);
   const float Eh = m_fEh < 1e-5f ? 0.0001f : m_fEh;
   for (int k = 0; k < std::clamp(item.m_nZhuangZhongNum, 0, kMaxPileKinds); ++k) {
-    Say(report, "\n    采用第 %d 种桩时\n", k + 1);
+    // The kind's head carries its own line breaks: one blank line before it, none after.
+    Say(report, "\n    采用第 %d 种桩时", k + 1);
     const float smin = std::max(item.m_fMinJianJu, 0.001f);
     const float Q = item.m_Zhuang[k].m_fChengZaiLi;
     PileDesign design;

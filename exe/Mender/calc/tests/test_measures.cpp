@@ -155,6 +155,8 @@ TEST(MenderDesign, PilesOfTheDefaultItem) {
   EXPECT_NEAR(calc.m_PileDesigns[0].resistance, 272.727, 0.01);
   EXPECT_EQ(calc.m_PileDesigns[0].piles, 1365);
   EXPECT_NE(report.find("布置 3 排，桩间距 1.100(m)"), std::string::npos) << report;
+  // The kind's head stands one blank line below the thrust and straight above its rows.
+  EXPECT_NE(report.find("(kN)\n\n    采用第 1 种桩时\n    布置 3 排"), std::string::npos) << report;
 }
 
 // Rounding down to the 50 mm module must not leave the spacing below the
