@@ -9,6 +9,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
+#include "mfc/msgbox.h"
 #include "murmsh/Hpz.h"
 #include "murmsh/ShuJu.h"
 
@@ -450,7 +451,7 @@ int CRepairCalc::DesignMeasure(const CRepairItem& item, std::string* report, boo
   m_bToe = toe;
   if (toe && item.m_nYouZhuang) {
     m_strError = "有桩情况下自动设计反压码的定位坐标X0无意义 !";
-    tell_error(201, m_strError);
+    AfxMessageBox(m_strError, MB_OK | MB_ICONWARNING);
     return 0;
   }
   const CRepairRange& range = cut ? item.m_ShuaFangY : toe ? item.m_FanYaX0 : item.m_FanYaH;

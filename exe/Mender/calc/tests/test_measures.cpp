@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "mender/repair_calc.h"
 #include "mender/repair_item.h"
+#include "mfc/msgbox.h"
 #include "murmsh/ShuJu.h"
 
 namespace {
@@ -226,7 +228,14 @@ TEST(MenderDesign, TrialCountsAndTheRefusedToeSearch) {
   it.m_nFanYaSheJi = 1;
   CRepairCalc calc;
   std::string report;
+  std::vector<std::string> boxes;
+  const MessageBoxHandler previous = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+    boxes.emplace_back(text.GetString());
+    return IDOK;
+  });
   EXPECT_EQ(calc.DesignBerm(it, &report), 0);
+  SetMessageBoxHandler(previous);
+  EXPECT_EQ(boxes, std::vector<std::string>{"有桩情况下自动设计反压码的定位坐标X0无意义 !"});
   EXPECT_TRUE(calc.m_Trials.empty());
   EXPECT_EQ(report.find("满足要求"), std::string::npos);
 }
