@@ -414,3 +414,44 @@ TEST(MenderBook, DesignCurvesMarkEveryTrialPointUnderTheirLine) {
   }
 }
 }  // namespace
+
+namespace {
+
+const DxfText* TextOf(CBase_SGT& cv, const char* text) { return cv.FindText(text); }
+
+// The drawings' titles stand centred on what they head.
+TEST(MenderDrawings, TitlesStandCentred) {
+  CRepairItem it;
+  it.m_nYanSuanMuBiao = 2;
+  it.AdjustFlags();
+  CRepairCalc calc;
+  std::string report;
+  ASSERT_EQ(calc.Run(it, report, "a.DXF"), 1);
+
+  CBase_SGT curve;
+  DrawThrustCurve(it, curve);
+  float xs[mender::kMaxSegments + 3], ys[mender::kMaxSegments + 3];
+  const int n = it.GetLinePoints(mender::kSlipLine, xs, ys);
+  const DxfText* t = TextOf(curve, "剩余下滑力曲线");
+  ASSERT_NE(t, nullptr);
+  EXPECT_NEAR(t->m_fX + curve.TextWidth("剩余下滑力曲线", 2000) / 2, (xs[n - 1] - xs[0]) * 1000 / 2, 1.0f);
+
+  CBase_SGT forces;
+  calc.DrawResults(it, forces);
+  const DxfText* title = TextOf(forces, "内力计算结果");
+  ASSERT_NE(title, nullptr);
+  // Four curves 4000 wide, 5000 apart: their middle is at 9500.
+  const float w = forces.TextWidth("内力计算结果", 400);
+  EXPECT_NEAR(title->m_fX + w / 2, 9500, 1.0f);
+  bool underline = false;
+  for (DxfEntity* e = forces.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    if (std::fabs(l->m_fY1 - l->m_fY2) < 0.5f && l->m_fY1 < title->m_fY && l->m_fY1 > title->m_fY - 400 &&
+        std::fabs((l->m_fX1 + l->m_fX2) / 2 - 9500) < 1.0f && std::fabs(l->m_fX2 - l->m_fX1) >= w)
+      underline = true;
+  }
+  EXPECT_TRUE(underline);
+}
+
+}  // namespace
