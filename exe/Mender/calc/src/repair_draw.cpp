@@ -242,7 +242,7 @@ namespace {
 // still gets a span, so its scale stays finite.
 void SpanWithMargin(const std::vector<float>& v, float& lo, float& hi) {
   lo = *std::min_element(v.begin(), v.end()), hi = *std::max_element(v.begin(), v.end());
-  const float margin = std::max(0.1f * (hi - lo), 0.001f + 0.1f * std::fabs(hi));
+  const float margin = hi > lo ? 0.1f * (hi - lo) : 0.001f + 0.1f * std::fabs(hi);
   lo -= margin, hi += margin;
 }
 

@@ -454,4 +454,32 @@ TEST(MenderDrawings, TitlesStandCentred) {
   EXPECT_TRUE(underline);
 }
 
+// Each internal-force curve spans its own extremes with a tenth of their span
+// to spare each side, also where all its values have one sign.
+TEST(MenderDrawings, PileForceCurvesKeepATenthOfTheirSpanEachSide) {
+  CRepairItem it;
+  CRepairCalc calc;
+  const float disp[3] = {5, 7.5f, 10};
+  for (int i = 0; i < 3; ++i) {
+    CRepairCalc::PilePoint p;
+    p.depth = float(i), p.M = 10.0f * i - 5, p.V = 1, p.disp = disp[i], p.react = 0;
+    calc.m_PilePoints.push_back(p);
+  }
+  CBase_SGT cv;
+  calc.DrawResults(it, cv);
+  // The displacement curve is the third, from x = 10000, 4000 wide: 5 mm at
+  // a twelfth of its width, 10 mm at eleven twelfths.
+  const DxfPolyline* line = nullptr;
+  for (DxfEntity* e = cv.m_pHead; e; e = e->m_pNext) {
+    const auto* p = static_cast<const DxfPolyline*>(e);
+    if (e->m_nType == DXF_POLYLINE && p->m_aVertex.size() == 3 && p->m_aVertex[0].x >= 10000 && p->m_aVertex[0].x <= 14000)
+      line = p;
+  }
+  ASSERT_NE(line, nullptr);
+  float xmin = 1e30f, xmax = -1e30f;
+  for (const auto& v : line->m_aVertex) xmin = std::min(xmin, v.x), xmax = std::max(xmax, v.x);
+  EXPECT_NEAR(xmin, 10000 + 4000.0f / 12, 2.0f);
+  EXPECT_NEAR(xmax, 10000 + 4000.0f * 11 / 12, 2.0f);
+}
+
 }  // namespace
