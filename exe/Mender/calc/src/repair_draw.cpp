@@ -71,7 +71,7 @@ void DrawRepairSketch(const CRepairItem& it, CBase_SGT& cv) {
   const float slipEnd = xs[ns - 1];
   cv.Push_ENV();
   cv.SetCurColor(2);
-  Polyline(cv, std::vector<float>(xs, xs + ns), std::vector<float>(ys, ys + ns), 100);
+  for (int i = 0; i + 1 < ns; ++i) Polyline(cv, {xs[i], xs[i + 1]}, {ys[i], ys[i + 1]}, 100);
   // The blocks: a boundary at each segment's lower end, and at the top of the
   // last, from the slip line up to the ground where the ground lies higher.
   for (int i = 0; i < ns; ++i) {

@@ -482,4 +482,29 @@ TEST(MenderDrawings, PileForceCurvesKeepATenthOfTheirSpanEachSide) {
   EXPECT_NEAR(xmax, 10000 + 4000.0f * 11 / 12, 2.0f);
 }
 
+// The slip line is drawn segment by segment, each a thick polyline of its own.
+TEST(MenderSketch, SlipLineIsOneThickPolylineASegment) {
+  CRepairItem it;
+  CBase_SGT cv;
+  DrawRepairSketch(it, cv);
+  float xs[mender::kMaxSegments + 3], ys[mender::kMaxSegments + 3];
+  const int n = it.GetLinePoints(mender::kSlipLine, xs, ys);
+  ASSERT_GT(n, 2);
+  int found = 0, longer = 0;
+  for (DxfEntity* e = cv.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_POLYLINE || e->m_nColor != 2) continue;
+    const auto* p = static_cast<const DxfPolyline*>(e);
+    if (p->m_aVertex.size() != 2) {
+      ++longer;
+      continue;
+    }
+    for (int i = 0; i + 1 < n; ++i)
+      if (std::fabs(p->m_aVertex[0].x - xs[i] * 1000) < 0.5f && std::fabs(p->m_aVertex[1].x - xs[i + 1] * 1000) < 0.5f &&
+          std::fabs(p->m_aVertex[0].startWidth - 100) < 0.5f)
+        ++found;
+  }
+  EXPECT_EQ(found, n - 1);
+  EXPECT_EQ(longer, 0);
+}
+
 }  // namespace
