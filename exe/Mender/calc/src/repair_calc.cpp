@@ -9,6 +9,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/numerics.h"
+#include "mfc/msgbox.h"
 #include "murmsh/Hpz.h"
 #include "murmsh/ShuJu.h"
 
@@ -404,7 +405,8 @@ int CRepairCalc::DesignPiles(const CRepairItem& item, std::string* report) {
   Say(report, "    单位米宽滑坡推力的水平分量       = %.3f(kN)", m_fEh);
   const float Eh = m_fEh < 1e-5f ? 0.0001f : m_fEh;
   for (int k = 0; k < std::clamp(item.m_nZhuangZhongNum, 0, kMaxPileKinds); ++k) {
-    Say(report, "\n    采用第 %d 种桩时\n", k + 1);
+    // The kind's head carries its own line breaks: one blank line before it, none after.
+    Say(report, "\n    采用第 %d 种桩时", k + 1);
     const float smin = std::max(item.m_fMinJianJu, 0.001f);
     const float Q = item.m_Zhuang[k].m_fChengZaiLi;
     PileDesign design;
@@ -449,7 +451,7 @@ int CRepairCalc::DesignMeasure(const CRepairItem& item, std::string* report, boo
   m_bToe = toe;
   if (toe && item.m_nYouZhuang) {
     m_strError = "有桩情况下自动设计反压码的定位坐标X0无意义 !";
-    tell_error(201, m_strError);
+    AfxMessageBox(m_strError, MB_OK | MB_ICONWARNING);
     return 0;
   }
   const CRepairRange& range = cut ? item.m_ShuaFangY : toe ? item.m_FanYaX0 : item.m_FanYaH;

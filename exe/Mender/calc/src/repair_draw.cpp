@@ -71,7 +71,7 @@ void DrawRepairSketch(const CRepairItem& it, CBase_SGT& cv) {
   const float slipEnd = xs[ns - 1];
   cv.Push_ENV();
   cv.SetCurColor(2);
-  Polyline(cv, std::vector<float>(xs, xs + ns), std::vector<float>(ys, ys + ns), 100);
+  for (int i = 0; i + 1 < ns; ++i) Polyline(cv, {xs[i], xs[i + 1]}, {ys[i], ys[i + 1]}, 100);
   // The blocks: a boundary at each segment's lower end, and at the top of the
   // last, from the slip line up to the ground where the ground lies higher.
   for (int i = 0; i < ns; ++i) {
@@ -233,43 +233,44 @@ void DrawThrustCurve(const CRepairItem& it, CBase_SGT& cv) {
     std::snprintf(buf, sizeof buf, "(%.2f,%.2f)", dist[k], value[k]);
     cv.Draw_Text(dist[k] * kMm, value[k] * f, 100, 0, buf);
   }
-  cv.Draw_Text(len * kMm / 2, -h - 5000, 2000, 0, "剩余下滑力曲线");
+  cv.Draw_Text(len * kMm / 2 - cv.TextWidth("剩余下滑力曲线", 2000) / 2, -h - 5000, 2000, 0, "剩余下滑力曲线");
   cv.Pop_ENV();
 }
 
-void CRepairCalc::DrawResults(const CRepairItem& item, CBase_SGT& cv) const {
-  Start(cv);
-  auto range = [](const std::vector<float>& v, float& lo, float& hi) {
-    lo = *std::min_element(v.begin(), v.end()), hi = *std::max_element(v.begin(), v.end());
-    // A curve of one value still gets a span, so its scale stays finite.
-    const float margin = std::max(0.1f * (hi - lo), 0.001f + 0.1f * std::fabs(hi));
-    lo -= margin, hi += margin;
-  };
-  if (!m_Trials.empty()) {
-    std::vector<float> v, h, a;
-    for (const Trial& t : m_Trials) v.push_back(t.v), h.push_back(t.h), a.push_back(t.area);
-    const bool cut = m_nLastKind == 2;
-    const char* xlabel = cut ? "刷方定位高度(m)" : m_bToe ? "反压码定位距离X0(m)" : "反压码高度(m)";
-    float vlo = v.front(), vhi = v.back();
-    if (vhi <= vlo) vhi = vlo + 1;
-    // Each curve twice in two colours: first its trial points with the frame,
-    // numbers and titles (drawn once), then the line through them.
-    auto curve = [&](float y0, const std::vector<float>& r, const char* ylabel) {
-      float lo, hi;
-      range(r, lo, hi);
-      cv.SetCurColor(3);
-      cv.Draw_Curve(0, y0, static_cast<int>(v.size()), v.data(), r.data(), vlo, vhi, lo, hi, 8000, 5000, 10, 8,
-                    xlabel, ylabel, 1, 0, 0);
-      for (size_t i = 0; i < v.size(); ++i)
-        cv.Draw_YuanDian(8000 * (v[i] - vlo) / (vhi - vlo), y0 + 5000 * (r[i] - lo) / (hi - lo), kTrialDot);
-      cv.SetCurColor(1);
-      cv.Draw_Curve(0, y0, static_cast<int>(v.size()), v.data(), r.data(), vlo, vhi, lo, hi, 8000, 5000, 10, 8,
-                    xlabel, ylabel, 0, 1, 0);
-    };
-    curve(0, h, "水平推力kN");
-    curve(-8000, a, cut ? "单位宽刷方体积m3" : "单位宽反压码体积m3");
-    return;
-  }
+namespace {
+// A curve's extremes with a tenth of their span each side; a curve of one value
+// still gets a span, so its scale stays finite.
+void SpanWithMargin(const std::vector<float>& v, float& lo, float& hi) {
+  lo = *std::min_element(v.begin(), v.end()), hi = *std::max_element(v.begin(), v.end());
+  const float margin = hi > lo ? 0.1f * (hi - lo) : 0.001f + 0.1f * std::fabs(hi);
+  lo -= margin, hi += margin;
+}
+
+// A text centred on x with its lower edge at y.
+void CentredText(CBase_SGT& cv, float x, float y, float height, const char* text) {
+  cv.Draw_Text(x - cv.TextWidth(text, height) / 2, y, height, 0, text);
+}
+}  // namespace
+
+void DrawDesignCurve(float x, float y, CBase_SGT& cv, int n, const float* values, const float* results,
+                     const char* xlabel, const char* ylabel) {
+  if (n <= 0) return;
+  float vlo = values[0], vhi = values[n - 1];
+  if (vhi <= vlo) vhi = vlo + 1;
+  float lo = *std::min_element(results, results + n), hi = *std::max_element(results, results + n);
+  const float margin = std::max(0.1f * (hi - lo), 0.001f + 0.1f * std::fabs(hi));
+  lo -= margin, hi += margin;
+  // Twice in two colours: first the trial points with the frame, numbers and
+  // titles (drawn once), then the line through them.
+  cv.SetCurColor(3);
+  cv.Draw_Curve(x, y, n, values, results, vlo, vhi, lo, hi, 8000, 5000, 10, 8, xlabel, ylabel, 1, 0, 0);
+  for (int i = 0; i < n; ++i)
+    cv.Draw_YuanDian(x + 8000 * (values[i] - vlo) / (vhi - vlo), y + 5000 * (results[i] - lo) / (hi - lo), kTrialDot);
+  cv.SetCurColor(1);
+  cv.Draw_Curve(x, y, n, values, results, vlo, vhi, lo, hi, 8000, 5000, 10, 8, xlabel, ylabel, 0, 1, 0);
+}
+
+void CRepairCalc::DrawPileForces(const CRepairItem& item, CBase_SGT& cv) const {
   if (m_PilePoints.empty()) return;
   const size_t n = std::min<size_t>(m_PilePoints.size(), 1000);
   std::vector<float> z(n), cols[4];
@@ -281,15 +282,33 @@ void CRepairCalc::DrawResults(const CRepairItem& item, CBase_SGT& cv) const {
     cols[3].push_back(std::fabs(p.depth - Lf) < 0.01f ? 0.0f : p.react);
   }
   static constexpr const char* kTitles[4] = {"弯矩(kN-m)", "剪力(kN)", "位移(mm)", "土反力(kPa)"};
+  constexpr float kPitch = 5000, kWidth = 4000, kHeight = 8000;
   for (int c = 0; c < 4; ++c) {
     float lo, hi;
-    range(cols[c], lo, hi);
+    SpanWithMargin(cols[c], lo, hi);
     cv.SetCurColor(c + 1);
-    cv.Draw_Curve(c * 5000.0f, 0, static_cast<int>(n), z.data(), cols[c].data(), z.front(), std::max(z.back(), z.front() + 0.01f),
-                  lo, hi, 4000, 8000, 5, 5, "距桩顶(m)", kTitles[c], 1, 1, 1);
+    cv.Draw_Curve(c * kPitch, 0, static_cast<int>(n), z.data(), cols[c].data(), z.front(),
+                  std::max(z.back(), z.front() + 0.01f), lo, hi, kWidth, kHeight, 5, 5, "距桩顶(m)", kTitles[c], 1, 1, 1);
   }
-  cv.Draw_Text(8000, 9000, 400, 0, "内力计算结果");
-  cv.Draw_Line(6000, 8900, 10000, 8900);
+  const char* title = "内力计算结果";
+  const float mid = (3 * kPitch + kWidth) / 2, half = cv.TextWidth(title, 400) / 2 + 200;
+  CentredText(cv, mid, kHeight + 1000, 400, title);
+  cv.Draw_Line(mid - half, kHeight + 900, mid + half, kHeight + 900);
+}
+
+void CRepairCalc::DrawResults(const CRepairItem& item, CBase_SGT& cv) const {
+  Start(cv);
+  if (m_Trials.empty()) {
+    DrawPileForces(item, cv);
+    return;
+  }
+  std::vector<float> v, h, a;
+  for (const Trial& t : m_Trials) v.push_back(t.v), h.push_back(t.h), a.push_back(t.area);
+  const bool cut = m_nLastKind == 2;
+  const char* xlabel = cut ? "刷方定位高度(m)" : m_bToe ? "反压码定位距离X0(m)" : "反压码高度(m)";
+  const int n = static_cast<int>(v.size());
+  DrawDesignCurve(0, 0, cv, n, v.data(), h.data(), xlabel, "水平推力kN");
+  DrawDesignCurve(0, -8000, cv, n, v.data(), a.data(), xlabel, cut ? "单位宽刷方体积m3" : "单位宽反压码体积m3");
 }
 
 namespace mender {

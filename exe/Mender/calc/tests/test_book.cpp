@@ -414,3 +414,97 @@ TEST(MenderBook, DesignCurvesMarkEveryTrialPointUnderTheirLine) {
   }
 }
 }  // namespace
+
+namespace {
+
+const DxfText* TextOf(CBase_SGT& cv, const char* text) { return cv.FindText(text); }
+
+// The drawings' titles stand centred on what they head.
+TEST(MenderDrawings, TitlesStandCentred) {
+  CRepairItem it;
+  it.m_nYanSuanMuBiao = 2;
+  it.AdjustFlags();
+  CRepairCalc calc;
+  std::string report;
+  ASSERT_EQ(calc.Run(it, report, "a.DXF"), 1);
+
+  CBase_SGT curve;
+  DrawThrustCurve(it, curve);
+  float xs[mender::kMaxSegments + 3], ys[mender::kMaxSegments + 3];
+  const int n = it.GetLinePoints(mender::kSlipLine, xs, ys);
+  const DxfText* t = TextOf(curve, "剩余下滑力曲线");
+  ASSERT_NE(t, nullptr);
+  EXPECT_NEAR(t->m_fX + curve.TextWidth("剩余下滑力曲线", 2000) / 2, (xs[n - 1] - xs[0]) * 1000 / 2, 1.0f);
+
+  CBase_SGT forces;
+  calc.DrawResults(it, forces);
+  const DxfText* title = TextOf(forces, "内力计算结果");
+  ASSERT_NE(title, nullptr);
+  // Four curves 4000 wide, 5000 apart: their middle is at 9500.
+  const float w = forces.TextWidth("内力计算结果", 400);
+  EXPECT_NEAR(title->m_fX + w / 2, 9500, 1.0f);
+  bool underline = false;
+  for (DxfEntity* e = forces.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    if (std::fabs(l->m_fY1 - l->m_fY2) < 0.5f && l->m_fY1 < title->m_fY && l->m_fY1 > title->m_fY - 400 &&
+        std::fabs((l->m_fX1 + l->m_fX2) / 2 - 9500) < 1.0f && std::fabs(l->m_fX2 - l->m_fX1) >= w)
+      underline = true;
+  }
+  EXPECT_TRUE(underline);
+}
+
+// Each internal-force curve spans its own extremes with a tenth of their span
+// to spare each side, also where all its values have one sign.
+TEST(MenderDrawings, PileForceCurvesKeepATenthOfTheirSpanEachSide) {
+  CRepairItem it;
+  CRepairCalc calc;
+  const float disp[3] = {5, 7.5f, 10};
+  for (int i = 0; i < 3; ++i) {
+    CRepairCalc::PilePoint p;
+    p.depth = float(i), p.M = 10.0f * i - 5, p.V = 1, p.disp = disp[i], p.react = 0;
+    calc.m_PilePoints.push_back(p);
+  }
+  CBase_SGT cv;
+  calc.DrawResults(it, cv);
+  // The displacement curve is the third, from x = 10000, 4000 wide: 5 mm at
+  // a twelfth of its width, 10 mm at eleven twelfths.
+  const DxfPolyline* line = nullptr;
+  for (DxfEntity* e = cv.m_pHead; e; e = e->m_pNext) {
+    const auto* p = static_cast<const DxfPolyline*>(e);
+    if (e->m_nType == DXF_POLYLINE && p->m_aVertex.size() == 3 && p->m_aVertex[0].x >= 10000 && p->m_aVertex[0].x <= 14000)
+      line = p;
+  }
+  ASSERT_NE(line, nullptr);
+  float xmin = 1e30f, xmax = -1e30f;
+  for (const auto& v : line->m_aVertex) xmin = std::min(xmin, v.x), xmax = std::max(xmax, v.x);
+  EXPECT_NEAR(xmin, 10000 + 4000.0f / 12, 2.0f);
+  EXPECT_NEAR(xmax, 10000 + 4000.0f * 11 / 12, 2.0f);
+}
+
+// The slip line is drawn segment by segment, each a thick polyline of its own.
+TEST(MenderSketch, SlipLineIsOneThickPolylineASegment) {
+  CRepairItem it;
+  CBase_SGT cv;
+  DrawRepairSketch(it, cv);
+  float xs[mender::kMaxSegments + 3], ys[mender::kMaxSegments + 3];
+  const int n = it.GetLinePoints(mender::kSlipLine, xs, ys);
+  ASSERT_GT(n, 2);
+  int found = 0, longer = 0;
+  for (DxfEntity* e = cv.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_POLYLINE || e->m_nColor != 2) continue;
+    const auto* p = static_cast<const DxfPolyline*>(e);
+    if (p->m_aVertex.size() != 2) {
+      ++longer;
+      continue;
+    }
+    for (int i = 0; i + 1 < n; ++i)
+      if (std::fabs(p->m_aVertex[0].x - xs[i] * 1000) < 0.5f && std::fabs(p->m_aVertex[1].x - xs[i + 1] * 1000) < 0.5f &&
+          std::fabs(p->m_aVertex[0].startWidth - 100) < 0.5f)
+        ++found;
+  }
+  EXPECT_EQ(found, n - 1);
+  EXPECT_EQ(longer, 0);
+}
+
+}  // namespace

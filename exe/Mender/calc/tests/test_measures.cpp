@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "mender/repair_calc.h"
 #include "mender/repair_item.h"
+#include "mfc/msgbox.h"
 #include "murmsh/ShuJu.h"
 
 namespace {
@@ -155,6 +157,8 @@ TEST(MenderDesign, PilesOfTheDefaultItem) {
   EXPECT_NEAR(calc.m_PileDesigns[0].resistance, 272.727, 0.01);
   EXPECT_EQ(calc.m_PileDesigns[0].piles, 1365);
   EXPECT_NE(report.find("布置 3 排，桩间距 1.100(m)"), std::string::npos) << report;
+  // The kind's head stands one blank line below the thrust and straight above its rows.
+  EXPECT_NE(report.find("(kN)\n\n    采用第 1 种桩时\n    布置 3 排"), std::string::npos) << report;
 }
 
 // Rounding down to the 50 mm module must not leave the spacing below the
@@ -224,7 +228,14 @@ TEST(MenderDesign, TrialCountsAndTheRefusedToeSearch) {
   it.m_nFanYaSheJi = 1;
   CRepairCalc calc;
   std::string report;
+  std::vector<std::string> boxes;
+  const MessageBoxHandler previous = SetMessageBoxHandler([&](const CString& text, const CString&, UINT) {
+    boxes.emplace_back(text.GetString());
+    return IDOK;
+  });
   EXPECT_EQ(calc.DesignBerm(it, &report), 0);
+  SetMessageBoxHandler(previous);
+  EXPECT_EQ(boxes, std::vector<std::string>{"有桩情况下自动设计反压码的定位坐标X0无意义 !"});
   EXPECT_TRUE(calc.m_Trials.empty());
   EXPECT_EQ(report.find("满足要求"), std::string::npos);
 }

@@ -47,6 +47,8 @@ class CRepairCalc {
 
   // The results drawing of the last calculation: pile forces or design curves; empty when it has none.
   void DrawResults(const CRepairItem& item, CBase_SGT& canvas) const;
+  // The four curves of the pile's internal forces along its depth.
+  void DrawPileForces(const CRepairItem& item, CBase_SGT& canvas) const;
   bool HasResultsDrawing() const { return !m_PilePoints.empty() || !m_Trials.empty(); }
 
   // Moment of inertia (m4) and base width (m) of a rail type; 0 for a type not in the table.

@@ -11,6 +11,10 @@ class CRepairCalc;
 
 void DrawRepairSketch(const CRepairItem& item, CBase_SGT& canvas);
 void DrawThrustCurve(const CRepairItem& item, CBase_SGT& canvas);
+// One design curve, 8000 by 5000 units from (x, y): the trial values against
+// their results, marked point by point under the line through them.
+void DrawDesignCurve(float x, float y, CBase_SGT& canvas, int n, const float* values, const float* results,
+                     const char* xlabel, const char* ylabel);
 
 namespace mender {
 // Runs the item's selected calculation and, when it succeeded, replaces the
