@@ -281,6 +281,20 @@ TEST(Settlement, ACellLoadsItsShareOfTheInfluenceSquare) {
   }
 }
 
+// A point whose drawdown ends within 0.00001 of a layer boundary cuts the
+// layer above it, which keeps 0.0001 m: under a very soft upper layer that
+// sliver shows in the settlement.
+TEST(Settlement, ADrawdownEndingAtABoundaryKeepsASliverOfTheLayerAbove) {
+  CDewaterItem item;
+  CDewaterCalc calc = Ready(item);
+  soil_date_xy U = Column({{1.0f, 1.0f}, {4.0f, 5000.0f}});
+  const float atBoundary = calc.CellSettlement(U, 0, 0, 2, 0, 0, 1.000005f);
+  const float inside = calc.CellSettlement(U, 0, 0, 2, 0, 0, 1.001f);
+  // 20 kPa on 0.0001 m of 1 kPa soil under the cell's centre: about 0.002 m.
+  EXPECT_NEAR(atBoundary - inside, 0.002f, 0.0003f);
+  EXPECT_GT(inside, 0.0f);
+}
+
 // The image of a well in a slanted recharge line is its mirror image: the
 // drawdown vanishes all along the line.
 TEST(Drawdown, ImageWellsOfASlantedBankHoldTheBankAtZero) {
