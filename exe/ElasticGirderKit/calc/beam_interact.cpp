@@ -270,8 +270,8 @@ float CBeamInteractItem::TotalLength() const {
 int CBeamInteractItem::BuildSoilColumn(settlement::soil_date_xy& column, bool toDepth) const {
   const int n = std::clamp(base.layerCount, 1, kBeamMaxLayers);
   settlement::soil_date_xy whole;
-  whole.top = 0;
-  if (!whole.Prepare_Memery(n)) {
+  whole.dmbg = 0;
+  if (!whole.SetLayers(n)) {
     tell_error(301, "申请土层信息时内存不足 !");
     return 0;
   }
@@ -281,11 +281,15 @@ int CBeamInteractItem::BuildSoilColumn(settlement::soil_date_xy& column, bool to
       tell_error1(301, "第 %d 层土的压缩模量或厚度错误 !", k + 1);
       return 0;
     }
-    whole[k].thick = base.layerThickness[k];
-    whole[k].Es = whole[k].E2 = 1000 * base.layerEs[k];
-    total += whole[k].thick;
+    settlement::soil_layer_xy& layer = whole.m_pLayer[static_cast<size_t>(k)];
+    layer.Thick = base.layerThickness[k];
+    layer.Es = layer.Es1 = 1000 * base.layerEs[k];
+    // The settlement object sums into these; the rest keep the layer defaults.
+    layer.e = layer.w = layer.f = 0;
+    layer.m_fGamaFu = std::max(layer.m_fGamaFu, 0.0f);
+    total += layer.Thick;
   }
-  whole.water = -(total + 1000000.0f);
+  whole.dxsbg = -(total + 1000000.0f);
   if (!toDepth) {
     column = whole;
     return 1;
@@ -296,17 +300,17 @@ int CBeamInteractItem::BuildSoilColumn(settlement::soil_date_xy& column, bool to
     tell_error1(301, "压缩层深度 %.3f m 不大于零 !", depth);
     return 0;
   }
-  if (depth > total + 1e-6f) whole[n - 1].thick += depth - total, total = depth;
+  if (depth > total + 1e-6f) whole.m_pLayer[static_cast<size_t>(n - 1)].Thick += depth - total, total = depth;
   if (depth >= total - 1e-6f) {
     column = whole;
   } else {
-    settlement::get_soil_date_up(whole, column, -depth);
-    if (column.num < 1) {
+    whole.get_soil_date_up(column, -depth);
+    if (column.Layer_num < 1) {
       tell_error1(301, "压缩层深度 %.3f m 不能截取土层 !", depth);
       return 0;
     }
   }
-  column.water = -(column.Get_Total_Thick() + 1);
+  column.dxsbg = -(column.Get_Total_Thick() + 1);
   return 1;
 }
 
@@ -582,7 +586,7 @@ float CBeamInteractItem::CalcCompressionDepth() const {
     if (JS_ERROR_CODE) break;
     if (result >= 1e-6f) break;
     if (column.Get_Total_Thick() - result > kMaxCompressionColumn) break;
-    column[column.num - 1].thick -= result;
+    column.m_pLayer[static_cast<size_t>(column.Layer_num - 1)].Thick -= result;
   }
   if (JS_ERROR_CODE || !(result >= 1e-6f)) {
     tell_error1(201, "在 %.0f m 深度以内找不到压缩层深度，请检查土层数据!", kMaxCompressionColumn);

@@ -14,7 +14,7 @@
 #include "calc/beam_section.h"
 #include "drawkit3d/jsbasedata.h"
 #include "mfc/collections.h"
-#include "settlement/soil_column.h"
+#include "settlement/layer_defo.h"
 
 extern const char* const kInteractModelNames[4];  // "文克尔模型", "弹性半空间", "分层总和法", "弹性半平面"
 extern const char* const kSoilKindNames[17];

@@ -55,10 +55,10 @@ float DepthIntegral(float (*f)(float), float m, float n, bool stopOnError) {
 }
 
 // The modulus E' that pE2 acts with.
-float SecondModulus(const soil_layer_date& layer) { return layer.E2 > 0.00001f ? layer.E2 : layer.Es; }
+float SecondModulus(const soil_layer_xy& layer) { return layer.Es1 > 0.00001f ? layer.Es1 : layer.Es; }
 
 // false after the modulus message when it set the error code.
-bool ModulusOk(const soil_layer_date& layer) {
+bool ModulusOk(const soil_layer_xy& layer) {
   if (layer.Es > 0.00001f) return true;
   tell_error(301, "地基土的压缩模量错误 !");
   return !JS_ERROR_CODE;
@@ -78,10 +78,10 @@ float CAL_LAYERDEFO::PointLoadSettlement(float pEs, float pE2, soil_date_xy* lay
   float z = 0.0f;
   float prev = PointLoadStressIntegral(xL, yL, xP, yP, z);
   float s = 0.0f;
-  for (int i = 0; i < layers->num; ++i) {
-    const soil_layer_date& layer = layers->layers[i];
+  for (int i = 0; i < layers->Layer_num; ++i) {
+    const soil_layer_xy& layer = layers->m_pLayer[static_cast<size_t>(i)];
     if (!ModulusOk(layer)) return 0.0f;
-    z += layer.thick;
+    z += layer.Thick;
     const float F = PointLoadStressIntegral(xL, yL, xP, yP, z);
     s += (F - prev) * (pE2 / SecondModulus(layer) + pEs / layer.Es);
     prev = F;
@@ -103,18 +103,18 @@ float CAL_LAYERDEFO::CornerSum(float pEs, float pE2, soil_date_xy* layers, float
   if (JS_ERROR_CODE) return 0.0f;
   float z = 0.0f;
   float s = 0.0f;
-  for (int i = 0; i < layers->num; ++i) {
-    soil_layer_date& layer = layers->layers[i];
+  for (int i = 0; i < layers->Layer_num; ++i) {
+    soil_layer_xy& layer = layers->m_pLayer[static_cast<size_t>(i)];
     if (!ModulusOk(layer)) return 0.0f;
-    z += layer.thick;
+    z += layer.Thick;
     const float next = DepthIntegral(f, m, z / B, !triangle);
     if (JS_ERROR_CODE) return 0.0f;
     const float delta = next - prev;
     const float share = delta * B * (pE2 / SecondModulus(layer) + pEs / layer.Es);
     s += share;
     if (m_fRecordSign != 0.0f) {
-      layer.compression += m_fRecordSign * share;
-      layer.integral += m_fRecordSign * delta * B * (pEs + pE2) / m_fRecordRef;
+      layer.e += m_fRecordSign * share;
+      layer.w += m_fRecordSign * delta * B * (pEs + pE2) / m_fRecordRef;
     }
     prev = next;
   }
@@ -159,7 +159,7 @@ float CAL_LAYERDEFO::CalcLayerSettlement(soil_date_xy* layers, float a, float b,
     tell_error(201, "沉降计算时尺寸错误 !");
     return 0.0f;
   }
-  for (int i = 0; i < layers->num; ++i) layers->layers[i].compression = layers->layers[i].integral = 0.0f;
+  for (int i = 0; i < layers->Layer_num; ++i) layers->m_pLayer[static_cast<size_t>(i)].e = layers->m_pLayer[static_cast<size_t>(i)].w = 0.0f;
   const float qx = (P[1] - P[0]) / a, qy = (P[3] - P[0]) / b;
   const float t = a / 2.0f + dX, u = b / 2.0f + dY;
   auto load = [&](float x, float y) { return P[0] + x * qx + y * qy; };
@@ -208,7 +208,7 @@ float CAL_LAYERDEFO::CalcCompressionDepth(soil_date_xy* layers, float a, float b
                                           float dY, float ratio) {
   const float dz = CompressionDepthStep(std::min(a, b), m_bWideStepsOfOneMetre);
   const float T = layers->Get_Total_Thick();
-  const float zTop = layers->top;
+  const float zTop = layers->dmbg;
   m_bFound = 0;
   m_fStep = dz;
   m_fLastIncrement = m_fLastSettlement = m_fIncrementShare = 0.0f;
@@ -218,7 +218,7 @@ float CAL_LAYERDEFO::CalcCompressionDepth(soil_date_xy* layers, float a, float b
   for (int i = 0; i < steps; ++i) {
     const float z = zTop - (i + 1) * dz;
     soil_date_xy part;
-    get_soil_date_up(*layers, part, z + 0.001f, m_cutRule);
+    layers->get_soil_date_up(part, z + 0.001f, m_cutRule);
     const float s = CalcLayerSettlement(&part, a, b, P, pE2, dX, dY);
     part.free();
     m_fPrevSettlement = sPrev;

@@ -104,37 +104,82 @@ int soil_date_xy::Get_Z1_Z2(int n, float& top, float& bottom) const {
   return 0;
 }
 
-void soil_date_xy::get_soil_date_down(soil_date_xy& out, float z) const {
+namespace {
+
+constexpr float kDewaterTol = 0.00001f;
+constexpr float kDewaterLeast = 0.0001f;
+
+// Whether layer [bottom, top] holds z for a cut: strictly inside, or within
+// the tolerance of the boundary the cut's direction names; the dewatering
+// rule takes either boundary in both directions.
+bool Holds(float z, float top, float bottom, bool upperBoundary, CutRule rule) {
+  if (bottom < z && z < top) return true;
+  if (rule == CutRule::Dewatering) return std::fabs(z - top) < kDewaterTol || std::fabs(z - bottom) < kDewaterTol;
+  return std::fabs(z - (upperBoundary ? top : bottom)) < kTol;
+}
+
+float CutThick(float thick, CutRule rule) {
+  return rule == CutRule::Dewatering && thick < kDewaterLeast ? kDewaterLeast : thick;
+}
+
+}  // namespace
+
+void soil_date_xy::get_soil_date_down(soil_date_xy& out, float z, CutRule rule) const {
   float top = dmbg;
   for (int i = 0; i < Layer_num; ++i) {
     const float bottom = top - m_pLayer[static_cast<size_t>(i)].Thick;
-    if ((bottom < z && z < top) || std::fabs(z - top) < kTol) {
+    if (Holds(z, top, bottom, true, rule)) {
       soil_date_xy cut = *this;
       cut.dmbg = z;
       cut.m_pLayer.assign(m_pLayer.begin() + i, m_pLayer.begin() + Layer_num);
       cut.Layer_num = Layer_num - i;
-      cut.m_pLayer[0].Thick = z - bottom;
+      cut.m_pLayer[0].Thick = CutThick(z - bottom, rule);
       out = cut;
       return;
     }
     top = bottom;
   }
+  if (rule == CutRule::Dewatering) {
+    // Outside the column the dewatering program still cuts: above the top
+    // the first layer reaches up to z, below the bottom every layer stays
+    // and the first is all but gone.
+    soil_date_xy cut = *this;
+    cut.dmbg = z;
+    if (Layer_num > 0) {
+      const float firstBottom = dmbg - m_pLayer[0].Thick;
+      cut.m_pLayer[0].Thick = CutThick(z > dmbg ? z - firstBottom : kDewaterLeast, rule);
+    }
+    out = cut;
+    return;
+  }
   tell_error(301, "Error in get_soil_date_down");
 }
 
-void soil_date_xy::get_soil_date_up(soil_date_xy& out, float z) const {
+void soil_date_xy::get_soil_date_up(soil_date_xy& out, float z, CutRule rule) const {
   float top = dmbg;
   for (int i = 0; i < Layer_num; ++i) {
     const float bottom = top - m_pLayer[static_cast<size_t>(i)].Thick;
-    if ((bottom < z && z < top) || std::fabs(z - bottom) < kTol) {
+    if (Holds(z, top, bottom, false, rule)) {
       soil_date_xy cut = *this;
       cut.m_pLayer.assign(m_pLayer.begin(), m_pLayer.begin() + i + 1);
       cut.Layer_num = i + 1;
-      cut.m_pLayer[static_cast<size_t>(i)].Thick = top - z;
+      cut.m_pLayer[static_cast<size_t>(i)].Thick = CutThick(top - z, rule);
       out = cut;
       return;
     }
     top = bottom;
+  }
+  if (rule == CutRule::Dewatering) {
+    // Above the top the column keeps a sliver of its first layer; below the
+    // bottom it stays whole.
+    soil_date_xy cut = *this;
+    if (Layer_num > 0 && z > dmbg) {
+      cut.m_pLayer.assign(m_pLayer.begin(), m_pLayer.begin() + 1);
+      cut.Layer_num = 1;
+      cut.m_pLayer[0].Thick = kDewaterLeast;
+    }
+    out = cut;
+    return;
   }
   tell_error(301, "Error in get_soil_date_up");
 }

@@ -6,19 +6,19 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
-#include "settlement/soil_column.h"
+#include "settlement/layer_defo.h"
 
 namespace settlement_test {
 
 // Layers (thickness m, Es kPa) from the top at elevation 0.
 inline void MakeColumn(settlement::soil_date_xy& column, std::initializer_list<std::pair<float, float>> layers) {
-  column.Prepare_Memery(static_cast<int>(layers.size()));
-  column.top = 0.0f;
+  column.SetLayers(static_cast<int>(layers.size()));
+  column.dmbg = 0.0f;
   int i = 0;
   for (const auto& [thick, es] : layers) {
-    column.layers[i].thick = thick;
-    column.layers[i].Es = es;
-    column.layers[i].E2 = es;
+    column.m_pLayer[i].Thick = thick;
+    column.m_pLayer[i].Es = es;
+    column.m_pLayer[i].Es1 = es;
     ++i;
   }
 }

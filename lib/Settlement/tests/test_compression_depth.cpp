@@ -6,8 +6,6 @@
 
 using settlement::CAL_LAYERDEFO;
 using settlement::CutRule;
-using settlement::get_soil_date_down;
-using settlement::get_soil_date_up;
 using settlement::soil_date_xy;
 using settlement_test::LogHas;
 using settlement_test::MakeColumn;
@@ -40,7 +38,7 @@ TEST(CompressionDepth, StopsAtTheFirstStepWhoseIncrementIsSmall) {
   // The rule holds at the depth found and not one step above it.
   auto settlementAbove = [&](float z) {
     soil_date_xy part;
-    get_soil_date_up(column, part, -z + 0.001f);
+    column.get_soil_date_up(part, -z + 0.001f);
     return calc.CalcLayerSettlement(&part, 2.0f, 3.0f, P, 0.0f, 0.0f, 0.0f);
   };
   const float s = settlementAbove(depth), s1 = settlementAbove(depth - 0.3f), s2 = settlementAbove(depth - 0.6f);
@@ -81,7 +79,7 @@ TEST(CompressionDepth, CutsEachStepByTheCallersRule) {
     calc.m_cutRule = rules[k];
     EXPECT_FLOAT_EQ(calc.CalcCompressionDepth(&column, 2.0f, 2.0f, P, 0.0f, 0.0f, 0.0f, 0.025f), -0.79895f);
     soil_date_xy part;
-    get_soil_date_up(column, part, cut, rules[k]);
+    column.get_soil_date_up(part, cut, rules[k]);
     CAL_LAYERDEFO direct;
     EXPECT_FLOAT_EQ(calc.m_fLastSettlement, direct.CalcLayerSettlement(&part, 2.0f, 2.0f, P, 0.0f, 0.0f, 0.0f));
     found[k] = calc.m_fLastSettlement;
@@ -94,26 +92,26 @@ TEST(SoilColumnCuts, BoundariesWithinTheToleranceBelongWhereTheRulesSay) {
   ResetMessages();
   soil_date_xy column;
   MakeColumn(column, {{2.0f, 1.0f}, {3.0f, 2.0f}, {4.0f, 3.0f}});
-  column.water = -1.5f;
+  column.dxsbg = -1.5f;
 
   soil_date_xy down;
-  get_soil_date_down(column, down, -3.0f);
-  ASSERT_EQ(down.num, 2);
-  EXPECT_FLOAT_EQ(down.top, -3.0f);
-  EXPECT_FLOAT_EQ(down.water, -1.5f);
-  EXPECT_FLOAT_EQ(down.layers[0].thick, 2.0f);
-  EXPECT_FLOAT_EQ(down.layers[0].Es, 2.0f);
-  get_soil_date_down(column, down, -5.0f);  // on a boundary: the lower layer whole
-  ASSERT_EQ(down.num, 1);
-  EXPECT_FLOAT_EQ(down.layers[0].thick, 4.0f);
+  column.get_soil_date_down(down, -3.0f);
+  ASSERT_EQ(down.Layer_num, 2);
+  EXPECT_FLOAT_EQ(down.dmbg, -3.0f);
+  EXPECT_FLOAT_EQ(down.dxsbg, -1.5f);
+  EXPECT_FLOAT_EQ(down.m_pLayer[0].Thick, 2.0f);
+  EXPECT_FLOAT_EQ(down.m_pLayer[0].Es, 2.0f);
+  column.get_soil_date_down(down, -5.0f);  // on a boundary: the lower layer whole
+  ASSERT_EQ(down.Layer_num, 1);
+  EXPECT_FLOAT_EQ(down.m_pLayer[0].Thick, 4.0f);
 
   soil_date_xy up;
-  get_soil_date_up(column, up, -5.0f);  // on a boundary: the upper layer whole
-  ASSERT_EQ(up.num, 2);
-  EXPECT_FLOAT_EQ(up.layers[1].thick, 3.0f);
-  get_soil_date_up(column, up, -6.5f);
-  ASSERT_EQ(up.num, 3);
-  EXPECT_FLOAT_EQ(up.layers[2].thick, 1.5f);
+  column.get_soil_date_up(up, -5.0f);  // on a boundary: the upper layer whole
+  ASSERT_EQ(up.Layer_num, 2);
+  EXPECT_FLOAT_EQ(up.m_pLayer[1].Thick, 3.0f);
+  column.get_soil_date_up(up, -6.5f);
+  ASSERT_EQ(up.Layer_num, 3);
+  EXPECT_FLOAT_EQ(up.m_pLayer[2].Thick, 1.5f);
   EXPECT_FLOAT_EQ(up.Get_Total_Thick(), 6.5f);
 
   float z1 = 0, z2 = 0;
@@ -132,37 +130,45 @@ TEST(SoilColumnCuts, CutBelowTheLastLayerIsReportedAndLeavesTheTargetAlone) {
   MakeColumn(column, {{2.0f, 1.0f}, {3.0f, 2.0f}});
   soil_date_xy out;
   MakeColumn(out, {{7.0f, 7.0f}});
-  get_soil_date_down(column, out, -6.0f);
+  column.get_soil_date_down(out, -6.0f);
   EXPECT_TRUE(LogHas("Error in get_soil_date_down"));
-  get_soil_date_up(column, out, -6.0f);
+  column.get_soil_date_up(out, -6.0f);
   EXPECT_TRUE(LogHas("Error in get_soil_date_up"));
-  ASSERT_EQ(out.num, 1);
-  EXPECT_FLOAT_EQ(out.layers[0].thick, 7.0f);
+  ASSERT_EQ(out.Layer_num, 1);
+  EXPECT_FLOAT_EQ(out.m_pLayer[0].Thick, 7.0f);
 
   // The dewatering rule: no report, all layers, the first one all but gone.
   ResetMessages();
-  get_soil_date_down(column, out, -6.0f, CutRule::Dewatering);
+  column.get_soil_date_down(out, -6.0f, CutRule::Dewatering);
   EXPECT_TRUE(MessageLog().empty());
-  ASSERT_EQ(out.num, 2);
-  EXPECT_FLOAT_EQ(out.layers[0].thick, 0.0001f);
-  get_soil_date_up(column, out, -2.00002f, CutRule::Dewatering);
-  ASSERT_EQ(out.num, 2);
-  EXPECT_FLOAT_EQ(out.layers[1].thick, 0.0001f);
-  get_soil_date_down(column, out, -1.999995f, CutRule::Dewatering);
-  ASSERT_EQ(out.num, 1);  // within 0.00001 of the boundary: the lower layer whole
-  EXPECT_FLOAT_EQ(out.layers[0].thick, 3.0f);
+  ASSERT_EQ(out.Layer_num, 2);
+  EXPECT_FLOAT_EQ(out.m_pLayer[0].Thick, 0.0001f);
+  column.get_soil_date_up(out, -2.00002f, CutRule::Dewatering);
+  ASSERT_EQ(out.Layer_num, 2);
+  EXPECT_FLOAT_EQ(out.m_pLayer[1].Thick, 0.0001f);
+  // Within 0.00001 of a boundary, from either side, the upper layer is the
+  // one cut: a sliver of it stays on top of the lower layer.
+  for (float z : {-1.999995f, -2.000005f}) {
+    SCOPED_TRACE(z);
+    column.get_soil_date_down(out, z, CutRule::Dewatering);
+    ASSERT_EQ(out.Layer_num, 2);
+    EXPECT_FLOAT_EQ(out.m_pLayer[0].Thick, 0.0001f);
+    EXPECT_FLOAT_EQ(out.m_pLayer[1].Thick, 3.0f);
+    EXPECT_FLOAT_EQ(out.dmbg, z);
+  }
+  EXPECT_TRUE(MessageLog().empty());
 }
 
 TEST(SoilColumnCuts, CopiesOwnTheirLayers) {
   soil_date_xy column;
   MakeColumn(column, {{2.0f, 1.0f}});
   soil_date_xy copy(column);
-  copy.layers[0].thick = 9.0f;
-  EXPECT_FLOAT_EQ(column.layers[0].thick, 2.0f);
+  copy.m_pLayer[0].Thick = 9.0f;
+  EXPECT_FLOAT_EQ(column.m_pLayer[0].Thick, 2.0f);
   soil_date_xy fresh;
-  EXPECT_EQ(fresh.num, 0);
-  EXPECT_FLOAT_EQ(fresh.top, 1.0f);
-  EXPECT_FLOAT_EQ(fresh.water, -100.0f);
+  EXPECT_EQ(fresh.Layer_num, 0);
+  EXPECT_FLOAT_EQ(fresh.dmbg, 1.0f);
+  EXPECT_FLOAT_EQ(fresh.dxsbg, -100.0f);
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ TEST_F(LayerSettlement, SquareCentreSumsFourEqualCorners) {
   const float corner = calc.UniformCornerSettlement(100.0f, 0.0f, &column, 1.0f, 1.0f);
   EXPECT_NEAR(s, 4.0f * corner, 1e-6f);
   // The layer's record: its compression and 4 (z2 a2 - z1 a1) of the corner.
-  EXPECT_NEAR(column.layers[0].compression, s, 1e-6f);
-  EXPECT_NEAR(column.layers[0].integral, 4.0f * 2.0f * 0.1746f, 0.0005f);
+  EXPECT_NEAR(column.m_pLayer[0].e, s, 1e-6f);
+  EXPECT_NEAR(column.m_pLayer[0].w, 4.0f * 2.0f * 0.1746f, 0.0005f);
 }
 
 TEST_F(LayerSettlement, LayersSumTheirOwnStressIntegralsOverTheirOwnModuli) {
@@ -63,19 +63,19 @@ TEST_F(LayerSettlement, LayersSumTheirOwnStressIntegralsOverTheirOwnModuli) {
   const float s = calc.CalcLayerSettlement(&column, 2.0f, 2.0f, P, 0.0f, 0.0f, 0.0f);
   // 4 * 100 * (0.2252 / 5000 + (2 * 0.1746 - 0.2252) / 10000)
   EXPECT_NEAR(s, 0.022976f, 0.00002f);
-  EXPECT_NEAR(column.layers[0].compression, 4 * 100 * 0.2252f / 5000, 0.00001f);
-  EXPECT_NEAR(column.layers[1].integral, 4 * (2 * 0.1746f - 0.2252f), 0.0005f);
-  EXPECT_NEAR(column.layers[0].compression + column.layers[1].compression, s, 1e-6f);
+  EXPECT_NEAR(column.m_pLayer[0].e, 4 * 100 * 0.2252f / 5000, 0.00001f);
+  EXPECT_NEAR(column.m_pLayer[1].w, 4 * (2 * 0.1746f - 0.2252f), 0.0005f);
+  EXPECT_NEAR(column.m_pLayer[0].e + column.m_pLayer[1].e, s, 1e-6f);
 }
 
 TEST_F(LayerSettlement, SecondModulusCarriesItsOwnPressure) {
   soil_date_xy column;
   MakeColumn(column, {{2.0f, 5000.0f}});
-  column.layers[0].E2 = 10000.0f;
+  column.m_pLayer[0].Es1 = 10000.0f;
   const float withBoth = calc.UniformCornerSettlement(100.0f, 100.0f, &column, 1.0f, 1.0f);
   const float esOnly = calc.UniformCornerSettlement(100.0f, 0.0f, &column, 1.0f, 1.0f);
   EXPECT_NEAR(withBoth, 1.5f * esOnly, 1e-6f);
-  column.layers[0].E2 = 0.0f;  // no second modulus: Es stands in
+  column.m_pLayer[0].Es1 = 0.0f;  // no second modulus: Es stands in
   EXPECT_NEAR(calc.UniformCornerSettlement(100.0f, 100.0f, &column, 1.0f, 1.0f), 2.0f * esOnly, 1e-6f);
 }
 
@@ -95,7 +95,7 @@ TEST_F(LayerSettlement, PointsOutsideAndLinearLoadsMatchAnIndependentIntegration
     MakeColumn(column, {{1.0f, 5000.0f}, {1.0f, 10000.0f}});
     const float P[4] = {0, 200, 200, 0};  // rising across the width
     EXPECT_NEAR(calc.CalcLayerSettlement(&column, 2.0f, 2.0f, P, 0.0f, 0.5f, 0.3f), 0.0294647f, 0.00003f);
-    EXPECT_NEAR(column.layers[0].compression, 0.0241924f, 0.00003f);
+    EXPECT_NEAR(column.m_pLayer[0].e, 0.0241924f, 0.00003f);
   }
 }
 

@@ -270,15 +270,27 @@ TEST(InteractItem, SoilColumnFollowsTheCompressionDepth) {
   settlement::soil_date_xy c;
   item.base.compressionDepth = 3;
   ASSERT_EQ(item.BuildSoilColumn(c), 1);
-  ASSERT_EQ(c.num, 2);
+  ASSERT_EQ(c.Layer_num, 2);
   EXPECT_NEAR(c.Get_Total_Thick(), 3, 1e-6);
-  EXPECT_FLOAT_EQ(c[0].Es, 10000);
-  EXPECT_FLOAT_EQ(c[1].Es, 30000);
-  EXPECT_LT(c.water, -3);
+  EXPECT_FLOAT_EQ(c.m_pLayer[0].Es, 10000);
+  EXPECT_FLOAT_EQ(c.m_pLayer[0].Es1, 10000);
+  EXPECT_FLOAT_EQ(c.m_pLayer[1].Es, 30000);
+  EXPECT_LT(c.dxsbg, -3);
+  // The sums' fields start cleared; what the item does not fill keeps the
+  // layer record's own values.
+  for (const settlement::soil_layer_xy& l : c.m_pLayer) {
+    EXPECT_EQ(l.e, 0.0f);
+    EXPECT_EQ(l.w, 0.0f);
+    EXPECT_EQ(l.f, 0.0f);
+    EXPECT_FLOAT_EQ(l.Gama, 18.0f);
+    EXPECT_FLOAT_EQ(l.m_fGamaFu, 10.0f);
+    EXPECT_FLOAT_EQ(l.fk, 150.0f);
+    EXPECT_FLOAT_EQ(l.sita, 25.0f);
+  }
   item.base.compressionDepth = 9;
   ASSERT_EQ(item.BuildSoilColumn(c), 1);
   EXPECT_NEAR(c.Get_Total_Thick(), 9, 1e-6);
-  EXPECT_NEAR(c[1].thick, 7, 1e-6);
+  EXPECT_NEAR(c.m_pLayer[1].Thick, 7, 1e-6);
   item.base.layerEs[1] = 0;
   EXPECT_EQ(item.BuildSoilColumn(c), 0);
   item.model = 2;
@@ -293,9 +305,10 @@ TEST(InteractItem, SoilColumnFollowsTheCompressionDepth) {
   // A layer without modulus fails the sums rather than settling 0.
   {
     settlement::soil_date_xy soft;
-    soft.top = 0;
-    soft.Prepare_Memery(1);
-    soft[0].thick = 2;
+    soft.dmbg = 0;
+    soft.SetLayers(1);
+    soft.m_pLayer[0].Thick = 2;
+    soft.m_pLayer[0].Es = soft.m_pLayer[0].Es1 = 0;
     // The item refuses such a layer before the sums (above); the sums the
     // layered flexibility runs flag it too, which the flexibility turns
     // into a refusal.

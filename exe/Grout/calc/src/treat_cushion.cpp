@@ -212,7 +212,7 @@ void CTreatCushion::BuildSettlementLayers(settlement::soil_date_xy& list, int tr
   const float D = item.m_Foundation.m_fD;
   settlement::soil_date_xy all, below;
   item.ToSettlementLayers(BuildCushionLayers(treated), all);
-  settlement::get_soil_date_down(all, below, -D);
+  all.get_soil_date_down(below, -D);
   if (whole) {
     list = below;
     return;
@@ -223,14 +223,14 @@ void CTreatCushion::BuildSettlementLayers(settlement::soil_date_xy& list, int tr
     tell_error1(101, "警告：压缩层底深度太浅！由%.3f改为%.3f。", zc, t);
     zc = t;
   }
-  float cut = below.top - (zc - D);
+  float cut = below.dmbg - (zc - D);
   float z1 = 0, z2 = 0;
-  below.Get_Z1_Z2(below.num - 1, z1, z2);
+  below.Get_Z1_Z2(below.Layer_num - 1, z1, z2);
   if (cut < z2) {
     tell_error(101, "输入的土层未达到规范要求的压缩层深度 !");
     cut = z2 + 0.0001f;
   }
-  settlement::get_soil_date_up(below, list, cut);
+  below.get_soil_date_up(list, cut);
 }
 
 float CTreatCushion::GetCushionBearing() const {

@@ -396,20 +396,21 @@ void CTreatItem::BuildSettlementLayers(settlement::soil_date_xy& list, int treat
 
 int CTreatItem::ToSettlementLayers(const CTreatSoilLayers& set, settlement::soil_date_xy& list) const {
   list.free();
-  list.top = 0.0f;
-  list.water = -m_SoilLayers.m_fWaterDepth;
-  if (!list.Prepare_Memery(set.m_nCalcLayers)) {
+  list.dmbg = 0.0f;
+  list.dxsbg = -m_SoilLayers.m_fWaterDepth;
+  if (!list.SetLayers(set.m_nCalcLayers)) {
     tell_error(301, "申请土层信息时内存不足 !");
     return 0;
   }
   for (int i = 0; i < set.m_nCalcLayers; ++i) {
     const CTreatSoilLayer& l = set.m_CalcLayers[i];
-    settlement::soil_layer_date& r = list.layers[i];
-    r.thick = l.m_fThick;
-    r.gama = l.m_fGama;
-    r.gama_f = std::max(l.m_fGamaSat - 10.0f, 0.0f);
-    r.Es = r.E2 = l.m_fEs * 1000.0f;
-    r.compression = r.integral = r.reserved = 0.0f;
+    settlement::soil_layer_xy& r = list.m_pLayer[static_cast<size_t>(i)];
+    r.Thick = l.m_fThick;
+    r.Gama = l.m_fGama;
+    r.m_fGamaFu = std::max(l.m_fGamaSat - 10.0f, 0.0f);
+    r.Es = r.Es1 = l.m_fEs * 1000.0f;
+    // The settlement sums keep the layer's compression and integral here.
+    r.e = r.w = 0.0f;
     if (std::fabs(l.m_fEs) < 1e-5f) {
       tell_error(301, "压缩模量错  !");
       if (JS_ERROR_CODE) return 0;
@@ -421,9 +422,9 @@ int CTreatItem::ToSettlementLayers(const CTreatSoilLayers& set, settlement::soil
 float CTreatItem::GetEquivalentModulus(const settlement::soil_date_xy& list) const {
   if (JS_ERROR_CODE) return -1.0f;
   double a = 0, b = 0;
-  for (int i = 0; i < list.num; ++i) {
-    a += list.layers[i].integral;
-    if (list.layers[i].Es > 0) b += list.layers[i].integral / list.layers[i].Es;
+  for (const settlement::soil_layer_xy& l : list.m_pLayer) {
+    a += l.w;
+    if (l.Es > 0) b += l.w / l.Es;
   }
   if (b < 1e-7) {
     tell_error(1, "警告：因沉降值很小，压缩模量的当量值计算误差将较大 !");
@@ -450,11 +451,11 @@ float CTreatItem::WriteSettlement(FILE* fp, std::vector<float>* depth, std::vect
   }
   const bool twoZones = HasTwoPileZones() != 0;
   const float longTip = twoZones ? D + GetMethod()->CushionThick() + GetMethod()->m_fLength : 0.0f;
-  for (int i = 0; i < layers.num; ++i) {
+  for (int i = 0; i < layers.Layer_num; ++i) {
     float e1 = 0, e2 = 0;
     layers.Get_Z1_Z2(i, e1, e2);
-    const float z1 = layers.top - e1, z2 = layers.top - e2;
-    const settlement::soil_layer_date& l = layers.layers[i];
+    const float z1 = layers.dmbg - e1, z2 = layers.dmbg - e2;
+    const settlement::soil_layer_xy& l = layers.m_pLayer[static_cast<size_t>(i)];
     if (fp) {
       if (twoZones) {
         // Each row names the calculation layer it lies in: above the short
@@ -467,16 +468,16 @@ float CTreatItem::WriteSettlement(FILE* fp, std::vector<float>* depth, std::vect
         if (top >= longTip - 0.001f) std::snprintf(label, sizeof label, "%d(原土区)", src + 1);
         else std::snprintf(label, sizeof label, "%d(%s)", src + 1, src == k ? "联合区" : "长桩区");
         std::fprintf(fp, "    %s %8.2f %8.3f %8.2f %8.2f %8.2f %12.4f\n", label, z2 - z1, l.Es / 1000.0f, z1, z2,
-                     l.compression * 1000.0f, l.integral);
+                     l.e * 1000.0f, l.w);
       } else {
         const int k = m_SoilLayers.Get_TuCeng_id(D + (z1 + z2) / 2.0f, 1);
         std::fprintf(fp, "    %3d %8.2f %8.3f %8.2f %8.2f %8.2f %12.4f\n", k + 1, z2 - z1, l.Es / 1000.0f, z1, z2,
-                     l.compression * 1000.0f, l.integral);
+                     l.e * 1000.0f, l.w);
       }
     }
     if (depth && settle) {
       depth->push_back(z2);
-      settle->push_back(psi * l.compression * 1000.0f);
+      settle->push_back(psi * l.e * 1000.0f);
     }
   }
   if (fp) {

@@ -314,7 +314,7 @@ void CTreatMethod::GetSettlementSoil(settlement::soil_date_xy& out, int treated,
   BuildCompositeLayers(L, treated);
   settlement::soil_date_xy Q, R;
   item.ToSettlementLayers(L, Q);
-  settlement::get_soil_date_down(Q, R, -d);
+  Q.get_soil_date_down(R, -d);
   if (whole) {
     out = R;
     return;
@@ -325,14 +325,14 @@ void CTreatMethod::GetSettlementSoil(settlement::soil_date_xy& out, int treated,
     tell_error1(101, "警告：压缩层深度太浅！由%.3f改为%.3f。", f, e);
     f = e;
   }
-  float zc = R.top - (f - d);
+  float zc = R.dmbg - (f - d);
   float z1 = 0, z2 = 0;
-  R.Get_Z1_Z2(R.num - 1, z1, z2);
+  R.Get_Z1_Z2(R.Layer_num - 1, z1, z2);
   if (zc < z2) {
     tell_error(101, "输入的土层未达到规范要求的压缩层深度 !");
     zc = z2 + 0.0001f;
   }
-  settlement::get_soil_date_up(R, out, zc);
+  R.get_soil_date_up(out, zc);
 }
 
 void CTreatMethod::InitCompositeAngles(float* values, int store) {

@@ -540,21 +540,21 @@ void CMixingPileMethod::GetSettlementSoil(settlement::soil_date_xy& out, int tre
   settlement::soil_date_xy Q, R;
   item.ToSettlementLayers(Lc, Q);
   const float zs = item.m_nMethod == 5 ? TipDepth() : item.m_Foundation.m_fD;
-  settlement::get_soil_date_down(Q, R, -zs);
+  Q.get_soil_date_down(R, -zs);
   float& f = item.m_fCalcCompressDepth;
   const float e = item.GetTreatmentDepth();
   if (f - e < 0.001f) {
     tell_error1(101, "警告：压缩层底深度太浅！由%.3f改为%.3f。", f, e);
     f = e;
   }
-  float zc = R.top - (f - zs);
+  float zc = R.dmbg - (f - zs);
   float z1 = 0, z2 = 0;
-  R.Get_Z1_Z2(R.num - 1, z1, z2);
+  R.Get_Z1_Z2(R.Layer_num - 1, z1, z2);
   if (zc < z2) {
     tell_error(101, "输入的土层未达到规范要求的压缩层深度 !");
     zc = z2 + 0.0001f;
   }
-  settlement::get_soil_date_up(R, out, zc);
+  R.get_soil_date_up(out, zc);
 }
 
 int CMixingPileMethod::WriteParameters(FILE* fp) {

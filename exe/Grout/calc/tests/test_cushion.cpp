@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "grout_fixtures.h"
-#include "settlement/layer_defo.h"
+#include "settlement/edge_defo.h"
 #include "suite/test_support.h"
 
 using grout_test::LogHas;
@@ -258,6 +258,68 @@ TEST(CompressionDepthTool, StoresTheDepthFoundOrSaysTheLayersEndFirst) {
   ASSERT_EQ(shallow.CalcCompressionDepth(), 0);
   EXPECT_TRUE(grout_test::LogHas("输入的土层未达到规范要求的压缩层深度 !"));
   EXPECT_FLOAT_EQ(shallow.m_SoilLayers.m_fCompressDepth, 40.0f);
+  EXPECT_EQ(JS_ERROR_CODE, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The settlement column of a treated item: the values the conversion names
+// come from the layers, the sums' two fields start cleared and take the
+// compression and the integral, and every other field is a fresh layer's,
+// never what a reused column held before.
+TEST(SettlementLayers, ConversionFillsItsFieldsAndLeavesTheRestAtTheLayerDefaults) {
+  ResetMessages();
+  CTreatItem item;
+  item.m_SoilLayers.m_fWaterDepth = 1.5f;
+  grout_test::Prepare(item);
+  CTreatSoilLayers set = item.m_SoilLayers;
+  set.m_CalcLayers[0].m_fGama = 17.5f;
+  set.m_CalcLayers[0].m_fGamaSat = 19.5f;
+  set.m_CalcLayers[0].m_fEs = 4.2f;
+  set.m_CalcLayers[1].m_fGamaSat = 8.0f;  // below water weight: no negative buoyant weight
+
+  settlement::soil_date_xy list;
+  list.SetLayers(2);
+  for (settlement::soil_layer_xy& l : list.m_pLayer) l.f = 7.0f, l.c = 99.0f, l.e = l.w = 3.0f;
+  ASSERT_EQ(item.ToSettlementLayers(set, list), 1);
+  ASSERT_EQ(list.Layer_num, set.m_nCalcLayers);
+  EXPECT_EQ(list.dmbg, 0.0f);
+  EXPECT_FLOAT_EQ(list.dxsbg, -1.5f);
+  const settlement::soil_layer_xy& first = list.m_pLayer[0];
+  EXPECT_FLOAT_EQ(first.Thick, set.m_CalcLayers[0].m_fThick);
+  EXPECT_FLOAT_EQ(first.Gama, 17.5f);
+  EXPECT_FLOAT_EQ(first.m_fGamaFu, 9.5f);
+  EXPECT_FLOAT_EQ(first.Es, 4200.0f);
+  EXPECT_FLOAT_EQ(first.Es1, 4200.0f);
+  EXPECT_EQ(list.m_pLayer[1].m_fGamaFu, 0.0f);
+  const settlement::soil_layer_xy fresh;
+  for (const settlement::soil_layer_xy& l : list.m_pLayer) {
+    EXPECT_EQ(l.e, 0.0f);
+    EXPECT_EQ(l.w, 0.0f);
+    EXPECT_EQ(l.Type, fresh.Type);
+    EXPECT_EQ(l.fk, fresh.fk);
+    EXPECT_EQ(l.c, fresh.c);
+    EXPECT_EQ(l.sita, fresh.sita);
+    EXPECT_EQ(l.f, fresh.f);
+    EXPECT_EQ(l.m_fCoefC, fresh.m_fCoefC);
+  }
+
+  // The sum leaves each layer's share in e and its integral in w.
+  float p[4], width = 0, length = 0;
+  item.GetBaseAddedPressure(p, width, length);
+  settlement::soil_date_xy layers;
+  item.BuildSettlementLayers(layers, 1, 0);
+  settlement::CAL_TXDEFO calc;
+  const float s = calc.CalcLayerSettlement(&layers, width, length, p, 0.0f, 0.0f, 0.0f);
+  ASSERT_GT(s, 0.0f);
+  float shares = 0;
+  for (const settlement::soil_layer_xy& l : layers.m_pLayer) {
+    shares += l.e;
+    EXPECT_GT(l.w, 0.0f);
+  }
+  EXPECT_NEAR(shares, s, 1e-5f * s);
   EXPECT_EQ(JS_ERROR_CODE, 0);
 }
 

@@ -6,7 +6,7 @@
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
 #include "wellpoint/DewaterCalc.h"
-#include "wellpoint/Settlement.h"
+#include "settlement/edge_defo.h"
 
 namespace wellpoint {
 
@@ -153,26 +153,29 @@ float CDewaterCalc::SettleJGJ2012(float s, float z) const {
 
 float CDewaterCalc::SettleGB2011(float x, float y, float s, float z) {
   const float dw = m_fDw, Rs = m_fRs;
-  soil_date_xy P;
-  P.fTop = 0;
-  P.fWater = -1000;
+  settlement::soil_date_xy P;
+  P.dmbg = 0;
+  P.dxsbg = -1000;
   const int n = std::max(1, std::clamp(m_nLayers, 0, CDewaterItem::kMaxLayers));
+  P.SetLayers(n);
   for (int i = 0; i < n; ++i) {
-    SettleLayer l;
-    l.fThick = m_fThick[i];
-    l.fGamma = l.fGammaF = 18.0f;
-    l.fEs = l.fEs2 = m_fEs[i] * 1000;
-    P.layers.push_back(l);
+    settlement::soil_layer_xy& l = P.m_pLayer[static_cast<size_t>(i)];
+    l.Thick = m_fThick[i];
+    l.Gama = l.m_fGamaFu = 18.0f;
+    l.Es = l.Es1 = m_fEs[i] * 1000;
   }
-  soil_date_xy below;
-  get_soil_date_down(P, below, -(dw + s));
-  CAL_TXDEFO depth;
-  depth.m_bIncrementFlag = 1;
-  float zc = depth.CalcCompressionDepth(below, 2 * Rs, 2 * Rs, 10 * s, 0, 0, 0.025f);
+  settlement::soil_date_xy below;
+  P.get_soil_date_down(below, -(dw + s), settlement::CutRule::Dewatering);
+  settlement::CAL_TXDEFO depth;
+  depth.m_bWideStepsOfOneMetre = true;
+  depth.m_cutRule = settlement::CutRule::Dewatering;
+  // The drawdown's load is the same at every corner and has no second pressure.
+  const float load[4] = {10 * s, 10 * s, 10 * s, 10 * s};
+  float zc = depth.CalcCompressionDepth(&below, 2 * Rs, 2 * Rs, load, 0, 0, 0, 0.025f);
   if (zc < 0) zc = P.Get_Total_Thick() - dw - s;
   const float zb = std::min(zc + s + dw, z);
-  soil_date_xy U;
-  get_soil_date_up(P, U, -zb);
+  settlement::soil_date_xy U;
+  P.get_soil_date_up(U, -zb, settlement::CutRule::Dewatering);
 
   const float c = std::max(2 * Rs / 10, 0.1f);
   float total = 0;
@@ -187,16 +190,18 @@ float CDewaterCalc::SettleGB2011(float x, float y, float s, float z) {
   return total;
 }
 
-float CDewaterCalc::CellSettlement(const soil_date_xy& U, float xc, float yc, float sc, float x, float y,
+float CDewaterCalc::CellSettlement(const settlement::soil_date_xy& U, float xc, float yc, float sc, float x, float y,
                                    float s) const {
-  soil_date_xy W;
-  get_soil_date_down(U, W, -s);
-  CAL_TXDEFO tx;
-  tx.m_bIncrementFlag = m_nSettleMethod == 1;
+  settlement::soil_date_xy W;
+  U.get_soil_date_down(W, -s, settlement::CutRule::Dewatering);
+  settlement::CAL_TXDEFO tx;
+  tx.m_bWideStepsOfOneMetre = m_nSettleMethod == 1;
+  tx.m_cutRule = settlement::CutRule::Dewatering;
   // The load is the cell's share of the 2·Rs square even where the cells are
   // spread wider than that (their least size is 0.1 m).
   const float side = 2 * m_fRs / 10;
-  return tx.CalcLayerSettlement(W, side, side, 10 * sc, x - xc, y - yc);
+  const float load[4] = {10 * sc, 10 * sc, 10 * sc, 10 * sc};
+  return tx.CalcLayerSettlement(&W, side, side, load, 0, x - xc, y - yc);
 }
 
 }  // namespace wellpoint

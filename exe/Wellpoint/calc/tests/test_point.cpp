@@ -2,15 +2,50 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "wellpoint/DewaterCalc.h"
-#include "wellpoint/Settlement.h"
+#include "settlement/edge_defo.h"
 
 using namespace wellpoint;
+using settlement::CAL_TXDEFO;
+using settlement::CutRule;
+using settlement::soil_date_xy;
 
 namespace {
+
+// A column of the dewatering program's kind: top 0, layers (thickness m,
+// Es kPa in both moduli).
+soil_date_xy Column(std::initializer_list<std::pair<float, float>> layers) {
+  soil_date_xy col;
+  col.dmbg = 0;
+  col.dxsbg = -1000;
+  col.SetLayers(static_cast<int>(layers.size()));
+  int i = 0;
+  for (const auto& [thick, es] : layers) {
+    col.m_pLayer[static_cast<size_t>(i)].Thick = thick;
+    col.m_pLayer[static_cast<size_t>(i)].Es = col.m_pLayer[static_cast<size_t>(i)].Es1 = es;
+    ++i;
+  }
+  return col;
+}
+
+// A uniformly loaded rectangle's corner coefficient averaged down to depth z:
+// one layer of unit modulus under a unit load compresses by the integral.
+double CornerAverageCoefficient(double l, double b, double z) {
+  if (z <= 0) return 0.25;
+  soil_date_xy col = Column({{static_cast<float>(z), 1.0f}});
+  CAL_TXDEFO tx;
+  return tx.UniformCornerSettlement(1, 0, &col, static_cast<float>(l), static_cast<float>(b)) / z;
+}
+
+float Uniform(CAL_TXDEFO& tx, soil_date_xy& col, float B, float L, float p, float X0, float Y0) {
+  const float P[4] = {p, p, p, p};
+  return tx.CalcLayerSettlement(&col, B, L, P, 0, X0, Y0);
+}
 CDewaterCalc Ready(const CDewaterItem& item) {
   CDewaterCalc calc;
   calc.CopyFromItem(&item);
@@ -152,70 +187,63 @@ TEST(Settlement, CornerCoefficientsOfTheUniformRectangle) {
   EXPECT_NEAR(CornerAverageCoefficient(1, 1, 2.0), 0.1746, 0.00005);
   EXPECT_NEAR(CornerAverageCoefficient(2, 1, 0.0), 0.25, 1e-9);
   // A 2 m square at its centre, 100 kPa, 2 m of soil at Es 5 MPa.
-  soil_date_xy col;
-  col.layers.push_back({});
-  col.layers[0].fThick = 2;
-  col.layers[0].fEs = 5000;
+  soil_date_xy col = Column({{2.0f, 5000.0f}});
   CAL_TXDEFO tx;
-  EXPECT_NEAR(tx.CalcLayerSettlement(col, 2, 2, 100, 0, 0) * 1000, 27.94f, 0.01f);
+  EXPECT_NEAR(Uniform(tx, col, 2, 2, 100, 0, 0) * 1000, 27.94f, 0.01f);
   // Outside the loaded area the far sub-rectangles are taken off: a point
   // beyond the edge settles less than one at the edge, more than nothing.
-  const float edge = tx.CalcLayerSettlement(col, 2, 2, 100, 1, 0);
-  const float outside = tx.CalcLayerSettlement(col, 2, 2, 100, 2, 0);
+  const float edge = Uniform(tx, col, 2, 2, 100, 1, 0);
+  const float outside = Uniform(tx, col, 2, 2, 100, 2, 0);
   EXPECT_GT(edge, outside);
   EXPECT_GT(outside, 0.0f);
   ClearMessageLog();
-  EXPECT_EQ(tx.CalcLayerSettlement(col, 0, 2, 100, 0, 0), 0.0f);
+  EXPECT_EQ(Uniform(tx, col, 0, 2, 100, 0, 0), 0.0f);
   EXPECT_EQ(std::string(MessageLog().back().text.GetString()), "沉降计算时尺寸错误 !");
 }
 
 TEST(Settlement, CompressionDepthStopsWhereTheLastStepAddsLittle) {
-  soil_date_xy col;
-  col.layers.push_back({});
-  col.layers[0].fThick = 60;
-  col.layers[0].fEs = 10000;
+  soil_date_xy col = Column({{60.0f, 10000.0f}});
+  const float load[4] = {50, 50, 50, 50};
   CAL_TXDEFO tx;
-  tx.m_bIncrementFlag = 1;
-  const float z = tx.CalcCompressionDepth(col, 20, 20, 50, 0, 0, 0.025f);
+  tx.m_bWideStepsOfOneMetre = true;
+  tx.m_cutRule = CutRule::Dewatering;
+  const float z = tx.CalcCompressionDepth(&col, 20, 20, load, 0, 0, 0, 0.025f);
   ASSERT_GT(z, 0.0f);
   EXPECT_FLOAT_EQ(tx.m_fStep, 1.0f) << "sides above 8 m step by 1 m with the flag";
   auto S = [&](float depth) {
     soil_date_xy part;
-    get_soil_date_up(col, part, -(depth - 0.001f));
+    col.get_soil_date_up(part, -(depth - 0.001f), CutRule::Dewatering);
     CAL_TXDEFO t;
-    return t.CalcLayerSettlement(part, 20, 20, 50, 0, 0);
+    return Uniform(t, part, 20, 20, 50, 0, 0);
   };
   EXPECT_GT(0.025f * S(z), S(z) - S(z - 1));
   EXPECT_LE(0.025f * S(z - 1), S(z - 1) - S(z - 2));
   CAL_TXDEFO plain;
-  plain.CalcCompressionDepth(col, 20, 20, 50, 0, 0, 0.025f);
+  plain.CalcCompressionDepth(&col, 20, 20, load, 0, 0, 0, 0.025f);
   EXPECT_FLOAT_EQ(plain.m_fStep, 1.2f);
 }
 
 TEST(Settlement, ColumnCutsOfTheDewateringVariant) {
-  soil_date_xy col;
-  for (float t : {2.0f, 3.0f}) {
-    SettleLayer l;
-    l.fThick = t;
-    l.fEs = 1000;
-    col.layers.push_back(l);
-  }
+  soil_date_xy col = Column({{2.0f, 1000.0f}, {3.0f, 1000.0f}});
   soil_date_xy out;
-  get_soil_date_down(col, out, -1);
-  ASSERT_EQ(out.Count(), 2);
-  EXPECT_FLOAT_EQ(out.layers[0].fThick, 1);
-  get_soil_date_down(col, out, -2.000005f);  // on the boundary: the lower layer whole
-  ASSERT_EQ(out.Count(), 1);
-  EXPECT_FLOAT_EQ(out.layers[0].fThick, 3);
-  get_soil_date_down(col, out, -9);  // below the last layer
-  ASSERT_EQ(out.Count(), 2);
-  EXPECT_FLOAT_EQ(out.layers[0].fThick, 0.0001f);
-  get_soil_date_up(col, out, -4);
-  ASSERT_EQ(out.Count(), 2);
-  EXPECT_FLOAT_EQ(out.layers[1].fThick, 2);
-  get_soil_date_up(col, out, -2);
-  ASSERT_EQ(out.Count(), 1);
-  EXPECT_FLOAT_EQ(out.layers[0].fThick, 2);
+  col.get_soil_date_down(out, -1, CutRule::Dewatering);
+  ASSERT_EQ(out.Layer_num, 2);
+  EXPECT_FLOAT_EQ(out.m_pLayer[0].Thick, 1);
+  // Near the boundary the upper layer is the one cut, down to its least
+  // thickness, and the lower one follows whole.
+  col.get_soil_date_down(out, -2.000005f, CutRule::Dewatering);
+  ASSERT_EQ(out.Layer_num, 2);
+  EXPECT_FLOAT_EQ(out.m_pLayer[0].Thick, 0.0001f);
+  EXPECT_FLOAT_EQ(out.m_pLayer[1].Thick, 3);
+  col.get_soil_date_down(out, -9, CutRule::Dewatering);  // below the last layer
+  ASSERT_EQ(out.Layer_num, 2);
+  EXPECT_FLOAT_EQ(out.m_pLayer[0].Thick, 0.0001f);
+  col.get_soil_date_up(out, -4, CutRule::Dewatering);
+  ASSERT_EQ(out.Layer_num, 2);
+  EXPECT_FLOAT_EQ(out.m_pLayer[1].Thick, 2);
+  col.get_soil_date_up(out, -2, CutRule::Dewatering);
+  ASSERT_EQ(out.Layer_num, 1);
+  EXPECT_FLOAT_EQ(out.m_pLayer[0].Thick, 2);
 }
 
 TEST(Settlement, AttenuatedMethodGrowsWithTheDrawdownAndStaysBelowTheUnattenuated) {
@@ -243,11 +271,7 @@ TEST(Settlement, ACellLoadsItsShareOfTheInfluenceSquare) {
     CDewaterItem item;
     item.m_fRs = c.Rs;
     CDewaterCalc calc = Ready(item);
-    soil_date_xy U;
-    SettleLayer l;
-    l.fThick = 5;
-    l.fEs = l.fEs2 = 5000;
-    U.layers.push_back(l);
+    soil_date_xy U = Column({{5.0f, 5000.0f}});
     // 1 m of drawdown at the point leaves 4 m below it; the cell's 2 m of
     // drawdown loads it with 20 kPa under its centre.
     const float S = calc.CellSettlement(U, 0, 0, 2, 0, 0, 1);
@@ -255,6 +279,20 @@ TEST(Settlement, ACellLoadsItsShareOfTheInfluenceSquare) {
     const double expected = 20.0 * 4 * 4 * CornerAverageCoefficient(half, half, 4) / 5000;
     EXPECT_NEAR(S, expected, 1e-3 * expected);
   }
+}
+
+// A point whose drawdown ends within 0.00001 of a layer boundary cuts the
+// layer above it, which keeps 0.0001 m: under a very soft upper layer that
+// sliver shows in the settlement.
+TEST(Settlement, ADrawdownEndingAtABoundaryKeepsASliverOfTheLayerAbove) {
+  CDewaterItem item;
+  CDewaterCalc calc = Ready(item);
+  soil_date_xy U = Column({{1.0f, 1.0f}, {4.0f, 5000.0f}});
+  const float atBoundary = calc.CellSettlement(U, 0, 0, 2, 0, 0, 1.000005f);
+  const float inside = calc.CellSettlement(U, 0, 0, 2, 0, 0, 1.001f);
+  // 20 kPa on 0.0001 m of 1 kPa soil under the cell's centre: about 0.002 m.
+  EXPECT_NEAR(atBoundary - inside, 0.002f, 0.0003f);
+  EXPECT_GT(inside, 0.0f);
 }
 
 // The image of a well in a slanted recharge line is its mirror image: the

@@ -11,9 +11,14 @@
 // one calculation at a time.
 #pragma once
 
-#include "settlement/soil_column.h"
+#include "settlement/soil_set.h"
 
 namespace settlement {
+
+// The routines sum over the foundation programs' soil layer set.
+using soilset::CutRule;
+using soilset::soil_date_xy;
+using soilset::soil_layer_xy;
 
 class CAL_LAYERDEFO {
  public:
@@ -35,7 +40,7 @@ class CAL_LAYERDEFO {
   float LinearCornerSettlement(soil_date_xy* layers, float s1, float s2, const float G[4], float pE2);
   // At (dX, dY) from the centre of an a x b rectangle loaded P[0] at (0, 0),
   // P[1] at (a, 0), P[3] at (0, b), linear in between. Leaves each layer's
-  // compression and stress-coefficient integral in its record. a or b not
+  // compression (in e) and stress-coefficient integral (in w) in its record. a or b not
   // above 0.00001: "沉降计算时尺寸错误 !" (201) and 0.
   float CalcLayerSettlement(soil_date_xy* layers, float a, float b, const float P[4], float pE2, float dX, float dY);
   // Depth below the column's top of the compression layer: the first step

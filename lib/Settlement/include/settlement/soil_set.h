@@ -7,8 +7,9 @@
 // which layer sets are kept. Elevations in m, falling downward; unit
 // weights kN/m^3; stresses and pressures kPa.
 //
-// The settlement sums use the leaner settlement::soil_date_xy; this set
-// carries every value a layer record holds, 72 bytes in its binary form.
+// The settlement sums work over this set too: they read Es and Es1 and keep
+// a layer's compression in e, its stress-coefficient integral in w and
+// leave f to the callers, who clear it.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,12 @@ struct soil_layer_xy {
 
 constexpr int kSoilLayerBytes = 72;
 
+// How a cut treats boundaries near the cut level. The dewatering program's
+// columns take an elevation within 0.00001 of either boundary of a layer as
+// in that layer, keep a cut layer at least 0.0001 thick and cut without a
+// report outside the column.
+enum class CutRule { Standard, Dewatering };
+
 class soil_date_xy {
  public:
   int32_t Layer_num = 0;
@@ -66,8 +73,8 @@ class soil_date_xy {
   int Get_Z1_Z2(int n, float& top, float& bottom) const;
   // The part below or above z into out, which is left unchanged after
   // "Error in get_soil_date_down" / "..._up" (301) when no layer holds z.
-  void get_soil_date_down(soil_date_xy& out, float z) const;
-  void get_soil_date_up(soil_date_xy& out, float z) const;
+  void get_soil_date_down(soil_date_xy& out, float z, CutRule rule = CutRule::Standard) const;
+  void get_soil_date_up(soil_date_xy& out, float z, CutRule rule = CutRule::Standard) const;
 
   // Vertical self-weight stress at z (0 at or above the top, and below the
   // column after the cut's report), and at the column's bottom.

@@ -12,7 +12,7 @@
 #include "drawkit3d/jsbasedata.h"
 #include "grout/treat_soil.h"
 #include "mfc/cstring.h"
-#include "settlement/soil_column.h"
+#include "settlement/layer_defo.h"
 
 class CTreatItem;
 class CBase_SGT;

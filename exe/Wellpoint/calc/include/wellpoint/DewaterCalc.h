@@ -16,11 +16,14 @@
 
 class CBase_SGT;
 
+namespace soilset {
+class soil_date_xy;
+}
+
 namespace wellpoint {
 
 constexpr float kPi = 3.1415927f;
 
-class soil_date_xy;
 
 // The grid files of the sweep: drawdown (m) and surface settlement (cm).
 constexpr const char* kDrawdownGridFile = "temp1.dat";
@@ -61,7 +64,7 @@ class CDewaterCalc {
   float SettleByLevel(float a, float b) const;
   float SettleJGJ2012(float s, float z) const;
   float SettleGB2011(float x, float y, float s, float z);
-  float CellSettlement(const soil_date_xy& U, float xc, float yc, float sc, float x, float y, float s) const;
+  float CellSettlement(const soilset::soil_date_xy& U, float xc, float yc, float sc, float x, float y, float s) const;
 
   // --- grid, iso-lines ----------------------------------------------------
   int GridByCode(float Q, FILE* report, CBase_SGT* drawdown, CBase_SGT* settlement);
