@@ -127,9 +127,11 @@ TEST(SlabDataFile, RoundTripKeepsTheMembers) {
   ClearMessageLog();
   CJuXingBanData e;
   ASSERT_EQ(e.LoadData(path.data()), 1);
-  // The local row cannot act on a slab with a free edge: said, not dropped silently.
-  ASSERT_EQ(MessageLog().size(), 1u);
-  EXPECT_EQ(MessageLog()[0].level, 201);
+  // The local row cannot act on a slab with a free edge: the sums leave it out
+  // while the table keeps it.
+  EXPECT_TRUE(MessageLog().empty());
+  EXPECT_FLOAT_EQ(e.m_fLocalDead + e.m_fLocalLive, 0.0f);
+  EXPECT_EQ(e.m_nLoadCount, 2);
 }
 
 TEST(SlabDataFile, OldLayoutIsConvertedOnce) {
