@@ -908,3 +908,46 @@ TEST(Drawings, CushionDimensionsStandOnItsOutline) {
     EXPECT_TRUE(over.empty()) << over.size() << " pairs, the first " << over.front();
   }
 }
+
+// The plan of the construction drawing sizes every outline it draws: the
+// cushion's larger and smaller rectangles and the footing, or a strip's
+// footing, top and (where it differs) bottom widths. The section adds its
+// own widths (half differences and the bottom, or one width when equal).
+TEST(Drawings, CushionPlanSizesEveryOutlineItDraws) {
+  struct Case {
+    const char* name;
+    bool strip;
+    float b1, b2, l1, l2;
+    std::vector<std::pair<std::string, int>> counts;
+  } cases[] = {
+      {"rectangle", false, 6.6f, 5.6f, 5.4f, 4.4f,
+       {{"6600", 1}, {"5400", 1}, {"5600", 2}, {"4400", 1}, {"3600", 1}, {"2400", 1}}},
+      {"equal outlines", false, 6.6f, 6.6f, 5.4f, 5.4f, {{"6600", 2}, {"5400", 1}, {"3600", 1}, {"2400", 1}}},
+      {"strip", true, 6.6f, 5.6f, 5.4f, 4.4f, {{"6600", 1}, {"5600", 2}, {"3600", 1}, {"5400", 0}}},
+      {"strip of one width", true, 6.6f, 6.6f, 5.4f, 4.4f, {{"6600", 2}, {"3600", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    suite_test::TempDir dir("grout_plan");
+    CTreatItem item;
+    if (c.strip) item.m_Foundation.m_nType = 0;
+    CTreatCushion& cu = item.m_Cushion;
+    cu.m_fB1 = c.b1;
+    cu.m_fB2 = c.b2;
+    cu.m_fL1 = c.l1;
+    cu.m_fL2 = c.l2;
+    grout_test::Prepare(item);
+    item.m_nSheet = 1;
+    const std::string file = dir.Folder() + "sheet.DXF";
+    ASSERT_EQ(DrawSheet(item, file), 1);
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(file);
+    ASSERT_TRUE(d.read);
+    for (const auto& [text, n] : c.counts) {
+      const auto found = std::count_if(d.texts.begin(), d.texts.end(),
+                                       [&](const DxfText& t) { return std::string(t.m_strText.GetString()) == text; });
+      EXPECT_EQ(found, n) << text;
+    }
+    const std::vector<std::string> over = suite_test::OverlappingTexts(d.texts);
+    EXPECT_TRUE(over.empty()) << over.size() << " pairs, the first " << over.front();
+  }
+}
