@@ -951,3 +951,27 @@ TEST(Drawings, CushionPlanSizesEveryOutlineItDraws) {
     EXPECT_TRUE(over.empty()) << over.size() << " pairs, the first " << over.front();
   }
 }
+
+// A sheet size beyond the sizes there are takes the nearest one: below A0 the
+// cushion stands on an upright A0 sheet, beyond A4 on an A4 sheet.
+TEST(Drawings, CushionConstructionSheetBeyondTheSizesTakesTheNearest) {
+  struct Case {
+    int sheet;
+    float width, height;
+  } cases[] = {{-1, 841, 1189}, {7, 210, 297}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    suite_test::TempDir dir("grout_clamp");
+    CTreatItem item;
+    grout_test::Prepare(item);
+    item.m_nSheet = c.sheet;
+    const std::string file = dir.Folder() + "sheet.DXF";
+    ASSERT_EQ(DrawSheet(item, file), 1);
+    // The frame's outer corner: an upright sheet of the nearest size. (A small
+    // sheet at a large scale may still hold a section wider than itself.)
+    bool corner = false;
+    for (const Stroke& st : Strokes(file))
+      for (const auto& [x, y] : st.points) corner = corner || (std::fabs(x - c.width) < 0.01f && std::fabs(y - c.height) < 0.01f);
+    EXPECT_TRUE(corner) << "no frame corner at " << c.width << ", " << c.height;
+  }
+}
