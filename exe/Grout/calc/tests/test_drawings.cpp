@@ -949,6 +949,13 @@ TEST(Drawings, CushionPlanSizesEveryOutlineItDraws) {
     }
     const std::vector<std::string> over = suite_test::OverlappingTexts(d.texts);
     EXPECT_TRUE(over.empty()) << over.size() << " pairs, the first " << over.front();
+    // The sketch draws the same plan under its layers: its sizes keep clear too.
+    const std::string sketch = dir.Folder() + "sketch.DXF";
+    ASSERT_EQ(item.DrawSketch(sketch.c_str()), 1);
+    const suite_test::DrawingTexts ds = suite_test::ReadDrawingTexts(sketch);
+    ASSERT_TRUE(ds.read);
+    const std::vector<std::string> overSketch = suite_test::OverlappingTexts(ds.texts);
+    EXPECT_TRUE(overSketch.empty()) << overSketch.size() << " pairs in the sketch, the first " << overSketch.front();
   }
 }
 
