@@ -438,6 +438,15 @@ int CTreatCushion::Draw(CBase_SGT& d, int plan, float x, float y, int constructi
       d.SetCurColor("7");
       d.Draw_Dim_Points(-wmax / 2 * k, ym - lmax / 2 * k - 2 * h, wmax / 2 * k, ym - lmax / 2 * k - 2 * h, Mm(wmax).c_str(), 0, 1);
       d.Draw_Dim_Points(wmax / 2 * k + 2 * h, ym - lmax / 2 * k, wmax / 2 * k + 2 * h, ym + lmax / 2 * k, Mm(lmax).c_str(), 0, 1);
+      // The smaller outline's sizes stand outside the larger's, the footing's
+      // on the other two sides, so that no two texts meet.
+      if (wmax - wmin >= 0.001f || lmax - lmin >= 0.001f) {
+        d.Draw_Dim_Points(-wmin / 2 * k, ym - lmax / 2 * k - 4 * h, wmin / 2 * k, ym - lmax / 2 * k - 4 * h, Mm(wmin).c_str(), 0, 1);
+        d.Draw_Dim_Points(wmax / 2 * k + 4 * h, ym - lmin / 2 * k, wmax / 2 * k + 4 * h, ym + lmin / 2 * k, Mm(lmin).c_str(), 0, 1);
+      }
+      const float xf = -std::max(wmax, f.m_fB) / 2 * k - 2 * h, yf = ym + half * k + 2 * h;
+      d.Draw_Dim_Points(-f.m_fB / 2 * k, yf, f.m_fB / 2 * k, yf, Mm(f.m_fB).c_str(), 1, 1);
+      d.Draw_Dim_Points(xf, ym - f.m_fL / 2 * k, xf, ym + f.m_fL / 2 * k, Mm(f.m_fL).c_str(), 1, 1);
     } else {
       const float run = half * k;
       auto edges = [&](float w) {
@@ -451,6 +460,8 @@ int CTreatCushion::Draw(CBase_SGT& d, int plan, float x, float y, int constructi
       if (std::fabs(B1 - B2) > 0.01f) edges(B2);
       d.Draw_Dim_Points(-B1 / 2 * k, ym - run - 2 * h, B1 / 2 * k, ym - run - 2 * h, Mm(B1).c_str(), 0, 1);
       d.Draw_Dim_Points(-f.m_fB / 2 * k, ym - run - 4 * h, f.m_fB / 2 * k, ym - run - 4 * h, Mm(f.m_fB).c_str(), 0, 1);
+      if (std::fabs(B1 - B2) > 0.01f)
+        d.Draw_Dim_Points(-B2 / 2 * k, ym + run + 2 * h, B2 / 2 * k, ym + run + 2 * h, Mm(B2).c_str(), 1, 1);
     }
   }
   d.Pop_ENV();

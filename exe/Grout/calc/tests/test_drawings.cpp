@@ -908,3 +908,77 @@ TEST(Drawings, CushionDimensionsStandOnItsOutline) {
     EXPECT_TRUE(over.empty()) << over.size() << " pairs, the first " << over.front();
   }
 }
+
+// The plan of the construction drawing sizes every outline it draws: the
+// cushion's larger and smaller rectangles and the footing, or a strip's
+// footing, top and (where it differs) bottom widths. The section adds its
+// own widths (half differences and the bottom, or one width when equal).
+TEST(Drawings, CushionPlanSizesEveryOutlineItDraws) {
+  struct Case {
+    const char* name;
+    bool strip;
+    float b1, b2, l1, l2;
+    std::vector<std::pair<std::string, int>> counts;
+  } cases[] = {
+      {"rectangle", false, 6.6f, 5.6f, 5.4f, 4.4f,
+       {{"6600", 1}, {"5400", 1}, {"5600", 2}, {"4400", 1}, {"3600", 1}, {"2400", 1}}},
+      {"equal outlines", false, 6.6f, 6.6f, 5.4f, 5.4f, {{"6600", 2}, {"5400", 1}, {"3600", 1}, {"2400", 1}}},
+      {"strip", true, 6.6f, 5.6f, 5.4f, 4.4f, {{"6600", 1}, {"5600", 2}, {"3600", 1}, {"5400", 0}}},
+      {"strip of one width", true, 6.6f, 6.6f, 5.4f, 4.4f, {{"6600", 2}, {"3600", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    suite_test::TempDir dir("grout_plan");
+    CTreatItem item;
+    if (c.strip) item.m_Foundation.m_nType = 0;
+    CTreatCushion& cu = item.m_Cushion;
+    cu.m_fB1 = c.b1;
+    cu.m_fB2 = c.b2;
+    cu.m_fL1 = c.l1;
+    cu.m_fL2 = c.l2;
+    grout_test::Prepare(item);
+    item.m_nSheet = 1;
+    const std::string file = dir.Folder() + "sheet.DXF";
+    ASSERT_EQ(DrawSheet(item, file), 1);
+    const suite_test::DrawingTexts d = suite_test::ReadDrawingTexts(file);
+    ASSERT_TRUE(d.read);
+    for (const auto& [text, n] : c.counts) {
+      const auto found = std::count_if(d.texts.begin(), d.texts.end(),
+                                       [&](const DxfText& t) { return std::string(t.m_strText.GetString()) == text; });
+      EXPECT_EQ(found, n) << text;
+    }
+    const std::vector<std::string> over = suite_test::OverlappingTexts(d.texts);
+    EXPECT_TRUE(over.empty()) << over.size() << " pairs, the first " << over.front();
+    // The sketch draws the same plan under its layers: its sizes keep clear too.
+    const std::string sketch = dir.Folder() + "sketch.DXF";
+    ASSERT_EQ(item.DrawSketch(sketch.c_str()), 1);
+    const suite_test::DrawingTexts ds = suite_test::ReadDrawingTexts(sketch);
+    ASSERT_TRUE(ds.read);
+    const std::vector<std::string> overSketch = suite_test::OverlappingTexts(ds.texts);
+    EXPECT_TRUE(overSketch.empty()) << overSketch.size() << " pairs in the sketch, the first " << overSketch.front();
+  }
+}
+
+// A sheet size beyond the sizes there are takes the nearest one: below A0 the
+// cushion stands on an upright A0 sheet, beyond A4 on an A4 sheet.
+TEST(Drawings, CushionConstructionSheetBeyondTheSizesTakesTheNearest) {
+  struct Case {
+    int sheet;
+    float width, height;
+  } cases[] = {{-1, 841, 1189}, {7, 210, 297}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    suite_test::TempDir dir("grout_clamp");
+    CTreatItem item;
+    grout_test::Prepare(item);
+    item.m_nSheet = c.sheet;
+    const std::string file = dir.Folder() + "sheet.DXF";
+    ASSERT_EQ(DrawSheet(item, file), 1);
+    // The frame's outer corner: an upright sheet of the nearest size. (A small
+    // sheet at a large scale may still hold a section wider than itself.)
+    bool corner = false;
+    for (const Stroke& st : Strokes(file))
+      for (const auto& [x, y] : st.points) corner = corner || (std::fabs(x - c.width) < 0.01f && std::fabs(y - c.height) < 0.01f);
+    EXPECT_TRUE(corner) << "no frame corner at " << c.width << ", " << c.height;
+  }
+}
