@@ -76,6 +76,8 @@ CModuleSettings& WellpointSettings() {
     m.toolbarGripper = false;
     m.stopTimerOnClose = true;
     m.cmdTableTips = 32846;
+    m.calcItemId = 1004;
+    m.standardLabel = "降水设计执行标准：";
     m.tableTipKeyFirst = true;
     m.oneTypeChoiceUnmodified = true;
     m.typeCount = 1;

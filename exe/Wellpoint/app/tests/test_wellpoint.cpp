@@ -12,7 +12,9 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <functional>
 
 #include "../wellpoint_module.h"
@@ -20,6 +22,7 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "framework/mainframe.h"
+#include "framework/moduleapp.h"
 #include "framework/project.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
@@ -77,6 +80,41 @@ TEST(WellpointProgram, SettingsNameTheProgramItsOneItemTypeAndAllowTwoRuns) {
   EXPECT_EQ(std::string(m.ItemFileName(1).GetString()), "&WLQ_0001.DAT");
   EXPECT_EQ(std::string(m.projectHeader.GetString()), "Varnoth Wellpoint Project v1.0");
   EXPECT_EQ(std::string(m.templateHeader.GetString()), "Varnoth Wellpoint MoBan v1.0");
+}
+
+// The item bar's "算" and the menu's "当前项目计算" run command 1004; the work-path
+// dialog keeps the dewatering program's own standard label, hidden and disabled
+// like the list it names.
+TEST(WellpointProgram, TheItemCommandsAndTheWorkPathDialogCarryTheProgramsOwnNumbersAndLabel) {
+  const struct Entry {
+    const char* text;
+    UINT id;
+  } expected[] = {{"增加项目", 1002}, {"删除当前项目", 1003}, {"当前项目计算", 1004}};
+  const CMenuTable menu = ItemDocumentMenu();
+  const auto project =
+      std::find_if(menu.begin(), menu.end(), [](const CMenuItem& m) { return std::string(m.text.GetString()) == "工程操作[&E]"; });
+  ASSERT_NE(project, menu.end());
+  ASSERT_GE(project->items.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(std::string(project->items[i].text.GetString()), expected[i].text) << i;
+    EXPECT_EQ(project->items[i].id, expected[i].id) << expected[i].text;
+  }
+  EXPECT_EQ(WellpointSettings().calcItemId, 1004u) << "the item bar's 算";
+
+  CString label;
+  bool shown = true, enabled = true;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    auto* w = dynamic_cast<CWorkPathDlg*>(&d);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->GetDlgItemText(1103, label);
+    if (CWnd* c = w->GetDlgItem(1103)) shown = c->IsWindowVisible(), enabled = c->IsWindowEnabled();
+    return static_cast<int>(IDCANCEL);
+  });
+  CProjectInfo info;
+  ChooseWorkPath(nullptr, info);
+  EXPECT_EQ(std::string(label.GetString()), "降水设计执行标准：");
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(enabled);
 }
 
 // Two engineers' designs side by side: a second start does not end.
