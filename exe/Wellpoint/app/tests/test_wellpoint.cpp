@@ -24,6 +24,7 @@
 #include "framework/mainframe.h"
 #include "framework/moduleapp.h"
 #include "framework/project.h"
+#include "framework/templates.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
@@ -471,6 +472,30 @@ TEST(WellpointProgram, AnItemLeftWithEscKeepsItsFileAndACutOneIsRefused) {
   EXPECT_EQ(left, 0);
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes[0].find("不完整"), std::string::npos) << boxes[0];
+}
+
+// An item stored as a template from its window is named in the message by
+// the item's title in the project ("降水计算 1"), not by the description
+// typed for it.
+TEST(WellpointProgram, AStoredTemplateIsNamedByTheItemsTitle) {
+  TempDir work("wellpoint_tpl"), cfg("wellpoint_tpl_cfg"), templates("wellpoint_tpl_lib");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  fs::copy(Examples(), work.Path(), fs::copy_options::recursive);
+  std::vector<std::string> boxes, asked;
+  auto store = [&](CDialog& d) {
+    if (auto* w = dynamic_cast<CDewaterDlg*>(&d)) w->ClickButton(CDewaterDlg::IDC_TEMPLATE);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), [&](CBbDoc& doc) {
+    const MessageBoxHandler answer = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      asked.push_back(t.GetString());
+      return static_cast<int>(IDYES);
+    });
+    suite_test::CalculateEveryItem(doc);
+    SetMessageBoxHandler(answer);
+  }, boxes, nullptr, store));
+  CTemplateLibrary::SetFolders(nullptr, nullptr);
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "保存模板成功，此例题对应的模板名字为：\n     降水计算 1"), asked.end())
+      << ::testing::PrintToString(asked);
 }
 
 // Opening a project shows the one item type without changing the project: a
