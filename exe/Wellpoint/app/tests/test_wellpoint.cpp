@@ -204,6 +204,50 @@ TEST(WellpointWindow, AModelWithoutFormulaIsRefusedAndTheWindowStays) {
   EXPECT_TRUE(fs::is_empty(work.Path()));
 }
 
+// A drawdown down to the head, a confined aquifer thicker than the water left
+// over it, or a filter reaching the aquifer's floor are the data check's to
+// tell: the engineer reads its words, with the model to choose instead, and
+// the window stays for the mend.
+TEST(WellpointWindow, TheDataCheckTellsTheDrawdownAquiferAndFilterFaultsInItsOwnWords) {
+  const struct {
+    const char* what;
+    std::function<void(CDewaterItem&)> change;
+    const char* said;
+  } cases[] = {
+      {"drawdown beyond the head", [](CDewaterItem& d) { d.m_fSd = 12.5f; }, "数据错误: 降深Sd=12.500(m) > 水头高H=12.000(m)"},
+      {"confined aquifer thicker than its head",
+       [](CDewaterItem& d) {
+         d.m_nWaterType = wellpoint::kConfined;
+         d.m_fM = 13;
+       },
+       "数据错误: H(水头高)-Sd(井深)=7.000(m) < M(含水层厚度)=13.000(m)，应选择承压--潜水完整井模型 !"},
+      {"partial well's filter down to the aquifer's floor",
+       [](CDewaterItem& d) {
+         d.m_nWellType = 0;
+         d.m_fL = 8;
+       },
+       "数据错误: 井深Sd+L=13.000(m) > 水头高H=12.000(m)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir work("wellpoint_check");
+    CDewaterItem item;
+    c.change(item);
+    bool stayed = false;
+    std::vector<std::string> boxes;
+    WithWindow(
+        item, work.Folder(),
+        [&](CDewaterDlg& d) {
+          d.ClickButton(CDewaterDlg::IDC_CALC);
+          stayed = !d.IsEnded();
+        },
+        nullptr, &boxes);
+    EXPECT_TRUE(stayed);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find(c.said), std::string::npos) << boxes.back();
+  }
+}
+
 TEST(WellpointWindow, CodeChoicesShowOnlyTheRowsTheCodeHas) {
   TempDir work("wellpoint_rows");
   CDewaterItem item;
