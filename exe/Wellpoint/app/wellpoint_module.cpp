@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dialogs/DewaterDlg.h"
+#include "framework/template_naming.h"
 #include "wellpoint/DewaterLimits.h"
 
 namespace {
@@ -76,6 +77,8 @@ CModuleSettings& WellpointSettings() {
     m.toolbarGripper = false;
     m.stopTimerOnClose = true;
     m.cmdTableTips = 32846;
+    m.calcItemId = 1004;
+    m.standardLabel = "降水设计执行标准：";
     m.tableTipKeyFirst = true;
     m.oneTypeChoiceUnmodified = true;
     m.typeCount = 1;
@@ -91,6 +94,11 @@ CModuleSettings& WellpointSettings() {
   return s;
 }
 
-CWellpointApp::CWellpointApp() : CModuleApp("Wellpoint") { SetModuleSettings(&WellpointSettings()); }
+CWellpointApp::CWellpointApp() : CModuleApp("Wellpoint") {
+  SetModuleSettings(&WellpointSettings());
+  // The message after storing an example names it by the item's title in the
+  // project ("降水计算 1"), whatever description was typed for the item.
+  SetTemplateSavedNamesTitle(true);
+}
 
 CWellpointApp theApp;

@@ -12,7 +12,9 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <functional>
 
 #include "../wellpoint_module.h"
@@ -20,7 +22,9 @@
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "framework/mainframe.h"
+#include "framework/moduleapp.h"
 #include "framework/project.h"
+#include "framework/templates.h"
 #include "mfc/encoding.h"
 #include "mfc/paths.h"
 #include "suite/gui_test.h"
@@ -77,6 +81,41 @@ TEST(WellpointProgram, SettingsNameTheProgramItsOneItemTypeAndAllowTwoRuns) {
   EXPECT_EQ(std::string(m.ItemFileName(1).GetString()), "&WLQ_0001.DAT");
   EXPECT_EQ(std::string(m.projectHeader.GetString()), "Varnoth Wellpoint Project v1.0");
   EXPECT_EQ(std::string(m.templateHeader.GetString()), "Varnoth Wellpoint MoBan v1.0");
+}
+
+// The item bar's "算" and the menu's "当前项目计算" run command 1004; the work-path
+// dialog keeps the dewatering program's own standard label, hidden and disabled
+// like the list it names.
+TEST(WellpointProgram, TheItemCommandsAndTheWorkPathDialogCarryTheProgramsOwnNumbersAndLabel) {
+  const struct Entry {
+    const char* text;
+    UINT id;
+  } expected[] = {{"增加项目", 1002}, {"删除当前项目", 1003}, {"当前项目计算", 1004}};
+  const CMenuTable menu = ItemDocumentMenu();
+  const auto project =
+      std::find_if(menu.begin(), menu.end(), [](const CMenuItem& m) { return std::string(m.text.GetString()) == "工程操作[&E]"; });
+  ASSERT_NE(project, menu.end());
+  ASSERT_GE(project->items.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(std::string(project->items[i].text.GetString()), expected[i].text) << i;
+    EXPECT_EQ(project->items[i].id, expected[i].id) << expected[i].text;
+  }
+  EXPECT_EQ(WellpointSettings().calcItemId, 1004u) << "the item bar's 算";
+
+  CString label;
+  bool shown = true, enabled = true;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    auto* w = dynamic_cast<CWorkPathDlg*>(&d);
+    if (!w) return static_cast<int>(IDCANCEL);
+    w->GetDlgItemText(1103, label);
+    if (CWnd* c = w->GetDlgItem(1103)) shown = c->IsWindowVisible(), enabled = c->IsWindowEnabled();
+    return static_cast<int>(IDCANCEL);
+  });
+  CProjectInfo info;
+  ChooseWorkPath(nullptr, info);
+  EXPECT_EQ(std::string(label.GetString()), "降水设计执行标准：");
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(enabled);
 }
 
 // Two engineers' designs side by side: a second start does not end.
@@ -163,6 +202,50 @@ TEST(WellpointWindow, AModelWithoutFormulaIsRefusedAndTheWindowStays) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes.back(), "规范无此模型 !");
   EXPECT_TRUE(fs::is_empty(work.Path()));
+}
+
+// A drawdown down to the head, a confined aquifer thicker than the water left
+// over it, or a filter reaching the aquifer's floor are the data check's to
+// tell: the engineer reads its words, with the model to choose instead, and
+// the window stays for the mend.
+TEST(WellpointWindow, TheDataCheckTellsTheDrawdownAquiferAndFilterFaultsInItsOwnWords) {
+  const struct {
+    const char* what;
+    std::function<void(CDewaterItem&)> change;
+    const char* said;
+  } cases[] = {
+      {"drawdown beyond the head", [](CDewaterItem& d) { d.m_fSd = 12.5f; }, "数据错误: 降深Sd=12.500(m) > 水头高H=12.000(m)"},
+      {"confined aquifer thicker than its head",
+       [](CDewaterItem& d) {
+         d.m_nWaterType = wellpoint::kConfined;
+         d.m_fM = 13;
+       },
+       "数据错误: H(水头高)-Sd(井深)=7.000(m) < M(含水层厚度)=13.000(m)，应选择承压--潜水完整井模型 !"},
+      {"partial well's filter down to the aquifer's floor",
+       [](CDewaterItem& d) {
+         d.m_nWellType = 0;
+         d.m_fL = 8;
+       },
+       "数据错误: 井深Sd+L=13.000(m) > 水头高H=12.000(m)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir work("wellpoint_check");
+    CDewaterItem item;
+    c.change(item);
+    bool stayed = false;
+    std::vector<std::string> boxes;
+    WithWindow(
+        item, work.Folder(),
+        [&](CDewaterDlg& d) {
+          d.ClickButton(CDewaterDlg::IDC_CALC);
+          stayed = !d.IsEnded();
+        },
+        nullptr, &boxes);
+    EXPECT_TRUE(stayed);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.back().find(c.said), std::string::npos) << boxes.back();
+  }
 }
 
 TEST(WellpointWindow, CodeChoicesShowOnlyTheRowsTheCodeHas) {
@@ -433,6 +516,30 @@ TEST(WellpointProgram, AnItemLeftWithEscKeepsItsFileAndACutOneIsRefused) {
   EXPECT_EQ(left, 0);
   ASSERT_FALSE(boxes.empty());
   EXPECT_NE(boxes[0].find("不完整"), std::string::npos) << boxes[0];
+}
+
+// An item stored as a template from its window is named in the message by
+// the item's title in the project ("降水计算 1"), not by the description
+// typed for it.
+TEST(WellpointProgram, AStoredTemplateIsNamedByTheItemsTitle) {
+  TempDir work("wellpoint_tpl"), cfg("wellpoint_tpl_cfg"), templates("wellpoint_tpl_lib");
+  CTemplateLibrary::SetFolders(templates.Folder().c_str(), templates.Folder().c_str());
+  fs::copy(Examples(), work.Path(), fs::copy_options::recursive);
+  std::vector<std::string> boxes, asked;
+  auto store = [&](CDialog& d) {
+    if (auto* w = dynamic_cast<CDewaterDlg*>(&d)) w->ClickButton(CDewaterDlg::IDC_TEMPLATE);
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), [&](CBbDoc& doc) {
+    const MessageBoxHandler answer = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      asked.push_back(t.GetString());
+      return static_cast<int>(IDYES);
+    });
+    suite_test::CalculateEveryItem(doc);
+    SetMessageBoxHandler(answer);
+  }, boxes, nullptr, store));
+  CTemplateLibrary::SetFolders(nullptr, nullptr);
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "保存模板成功，此例题对应的模板名字为：\n     降水计算 1"), asked.end())
+      << ::testing::PrintToString(asked);
 }
 
 // Opening a project shows the one item type without changing the project: a

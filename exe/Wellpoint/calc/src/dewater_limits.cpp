@@ -14,18 +14,16 @@ CInputLimits DewaterLimits(const CDewaterItem& d) {
   if (beijing && d.m_nShape == 1) t.push_back(Above("基坑长度L (m)", d.m_fPitLength, 0));
   t.push_back(AtLeast("地下水埋深 (m)", d.m_fDw, 0));
   t.push_back(Above(h, d.m_fH, 0));
+  // A drawdown down to the head, a confined aquifer thicker than the water
+  // left over it and a filter reaching the floor are the data check's to tell,
+  // with the model to choose instead.
   t.push_back(Above(sd, d.m_fSd, 0));
-  t.push_back(Below(sd, d.m_fSd, d.m_fH, head));
   t.push_back(Above("过滤管半径rs (m)", d.m_fRw, 0));
-  if (d.m_nWellType == 0) {
-    // The filter of a partial well hangs below the lowered water in the aquifer.
-    t.push_back(Above("过滤器工作长度L (m)", d.m_fL, 0));
-    t.push_back(Below("过滤器工作长度L (m)", d.m_fL, d.m_fH - d.m_fSd, "水头高H减降深"));
-  }
-  if (!phreatic) {
-    t.push_back(Above("含水层厚度M (m)", d.m_fM, 0));
-    t.push_back(AtMost("含水层厚度M (m)", d.m_fM, d.m_fH, head));
-  }
+  if (d.m_nWellType == 0) t.push_back(Above("过滤器工作长度L (m)", d.m_fL, 0));
+  if (!phreatic) t.push_back(Above("含水层厚度M (m)", d.m_fM, 0));
+  // Water under pressure stands above its aquifer's top, which the check
+  // leaves open for the confined–phreatic model.
+  if (d.m_nWaterType == kConfinedPhreatic) t.push_back(AtMost("含水层厚度M (m)", d.m_fM, d.m_fH, head));
   t.push_back(Above("渗透系数k (m/d)", d.m_fK, 0));
   if (d.m_nBoundary == 1 || d.m_nBoundary == 2 || d.m_nBoundary == 3)
     t.push_back(Above(d.m_nBoundary == 2 ? "距河岸边距离b1 (m)" : d.m_nBoundary == 1 ? "距河岸边距离b (m)" : "距隔水边界距离b (m)",

@@ -36,12 +36,19 @@ TEST(DewaterLimits, EachValueTheModelUsesIsHeldToWhatItsAquiferAllows) {
          d.m_nRMode = 0;
          d.m_fR = 0.005f;
        }, "降水影响半径"},
-      {"design drawdown beyond the head", [](CDewaterItem& d) { d.m_fSd = 12.5f; }, "水位设计降深sd"},
+      // The data check tells these in its own words, with the model to choose.
+      {"design drawdown beyond the head is the data check's", [](CDewaterItem& d) { d.m_fSd = 12.5f; }, ""},
       {"design drawdown of nothing", [](CDewaterItem& d) { d.m_fSd = 0; }, "水位设计降深sd"},
-      {"partial well's filter reaching below the aquifer",
+      {"partial well's filter reaching below the aquifer is the data check's",
        [](CDewaterItem& d) {
          d.m_nWellType = 0;
          d.m_fL = 8;
+       },
+       ""},
+      {"partial well without a filter",
+       [](CDewaterItem& d) {
+         d.m_nWellType = 0;
+         d.m_fL = 0;
        },
        "过滤器工作长度L"},
       {"partial well's filter within it",
@@ -50,9 +57,15 @@ TEST(DewaterLimits, EachValueTheModelUsesIsHeldToWhatItsAquiferAllows) {
          d.m_fL = 6.9f;
        },
        ""},
-      {"confined aquifer thicker than its head",
+      {"confined aquifer thicker than its head is the data check's",
        [](CDewaterItem& d) {
          d.m_nWaterType = kConfined;
+         d.m_fM = 13;
+       },
+       ""},
+      {"confined–phreatic aquifer thicker than its head",
+       [](CDewaterItem& d) {
+         d.m_nWaterType = kConfinedPhreatic;
          d.m_fM = 13;
        },
        "含水层厚度M"},
