@@ -239,11 +239,7 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
   d.m_nGrade = 10 + 5 * std::clamp(p.m_nHunNingTu, 0, 10);
   d.m_nBottom = std::clamp(item.m_nZhuangDi, 0, 2);
   d.m_nMaoNum = 0;
-  if (item.m_fMaoSuoGangDu > 1e-5f) {
-    CMaoGan& a = d.m_MaoGan[d.m_nMaoNum++];
-    a.m_fSpace = item.m_fZhuangJianJu, a.m_fDist = 0.01f, a.m_fStiff = item.m_fMaoSuoGangDu, a.m_fOverDig = 0.5f;
-    a.m_fValue5 = 0, a.m_fPreForce = 0;
-  }
+  if (item.m_fMaoSuoGangDu > 1e-5f) d.m_bCapBeam = 1, d.m_fCapStiff = item.m_fMaoSuoGangDu;
   float width = 0;
   if (p.m_nCaiLiao == 1) {
     float I = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "mender/repair_calc.h"
@@ -131,6 +132,36 @@ TEST(MenderPiles, InternalForcesThroughThePileOnElasticSupports) {
     // The layers are handed over with the unit weights the engineer entered.
     ASSERT_NE(calc.Record(), nullptr);
     EXPECT_FLOAT_EQ(calc.Record()->m_Soil[0].m_fGama, 21.5f);
+  }
+}
+
+// An anchor cable at the pile top is the pile's own top spring in the one
+// excavation step; handed over as an anchor record it would be set 0.01 m down
+// and installed after a first dig of its own, which shifts the result points
+// and lets the top move before the cable holds it.
+TEST(MenderPiles, AnchorCableHoldsThePileTop) {
+  CRepairItem it;
+  it.m_nYanSuanMuBiao = 2;
+  it.AdjustFlags();
+  CRepairCalc bare;
+  ASSERT_EQ(bare.CalcPileForces(it, nullptr), 1);
+  for (float k : {50.0f, 1e5f}) {
+    it.m_fMaoSuoGangDu = k;
+    CRepairCalc calc;
+    std::string report;
+    ASSERT_EQ(calc.CalcPileForces(it, &report), 1) << k;
+    ASSERT_NE(calc.Record(), nullptr);
+    EXPECT_EQ(calc.Record()->m_nMaoNum, 0) << k;
+    EXPECT_EQ(calc.Record()->m_bCapBeam, 1) << k;
+    EXPECT_FLOAT_EQ(calc.Record()->m_fCapStiff, k);
+    ASSERT_EQ(calc.m_PilePoints.size(), bare.m_PilePoints.size()) << k;
+    for (size_t i = 0; i < calc.m_PilePoints.size(); ++i)
+      EXPECT_FLOAT_EQ(calc.m_PilePoints[i].depth, bare.m_PilePoints[i].depth) << k << " " << i;
+    // The cable takes part of the thrust: the top moves far less than the free pile's.
+    EXPECT_LT(std::fabs(calc.m_fTopDisp), 0.05f * std::fabs(bare.m_fTopDisp)) << k;
+    char line[128];
+    std::snprintf(line, sizeof line, "    锚索水平拉力 = %.3f(kN)   ", k * calc.m_fTopDisp);
+    EXPECT_NE(report.find(line), std::string::npos) << line;
   }
 }
 
