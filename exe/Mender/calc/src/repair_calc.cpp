@@ -231,7 +231,9 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
     L.m_nType = 0;
     L.m_fThick = item.m_fTuCengHou[i] + (i == 0 ? Lf : 0.0f);
     if (i == layers - 1) L.m_fThick = 1000.0f;
-    L.m_fGama = item.m_fTuCengGama[i];
+    // The loads are handed over as given, so the springs take no weight of the
+    // soil: every layer goes over at one unit weight.
+    L.m_fGama = 18.0f;
     L.m_fM = item.m_fTuCengM[i], L.m_fCValue = item.m_fTuCengC[i], L.m_fK = item.m_fTuCengK[i];
     L.m_nMethod = d.m_nMethod;
   }

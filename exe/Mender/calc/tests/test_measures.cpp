@@ -129,9 +129,16 @@ TEST(MenderPiles, InternalForcesThroughThePileOnElasticSupports) {
       }
     }
     EXPECT_NE(report.find("计算方法: m 法"), std::string::npos);
-    // The layers are handed over with the unit weights the engineer entered.
+    // Every layer goes over at 18 kN/m3 whatever the table holds: the thrust
+    // is handed over as a load, so the unit weight moves no result.
     ASSERT_NE(calc.Record(), nullptr);
-    EXPECT_FLOAT_EQ(calc.Record()->m_Soil[0].m_fGama, 21.5f);
+    EXPECT_FLOAT_EQ(calc.Record()->m_Soil[0].m_fGama, 18.0f);
+    CRepairItem light(it);
+    light.m_fTuCengGama[0] = 12.0f;
+    CRepairCalc other;
+    ASSERT_EQ(other.CalcPileForces(light, nullptr), 1);
+    EXPECT_FLOAT_EQ(other.m_fMaxMIn, calc.m_fMaxMIn) << c.kind;
+    EXPECT_FLOAT_EQ(other.m_fTopDisp, calc.m_fTopDisp) << c.kind;
   }
 }
 
