@@ -11,6 +11,7 @@
 #include "drawkit3d/numerics.h"
 #include "murmsh/Hpz.h"
 #include "murmsh/ShuJu.h"
+#include "mfc/msgbox.h"
 
 using namespace mender;
 
@@ -246,7 +247,7 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
   if (p.m_nCaiLiao == 1) {
     float I = 0;
     if (!RailSection(p.m_fChiCun1, I, width))
-      tell_error(201, "钢轨型号输入错误(本软件接受的型号为 33, 38, 43, 50)");
+      AfxMessageBox("钢轨型号输入错误(本软件接受的型号为 33, 38, 43, 50)");
     d.m_bRect = 1, d.m_fRectB = d.m_fRectH = width;
     d.m_bGivenI = 1, d.m_fGivenI = I;
     d.m_bGivenE = 1, d.m_fGivenE = 2.06e8f;

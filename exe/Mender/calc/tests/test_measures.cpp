@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "mender/repair_calc.h"
 #include "mender/repair_item.h"
 #include "murmsh/ShuJu.h"
+#include "mfc/msgbox.h"
 
 namespace {
 
@@ -169,6 +171,36 @@ TEST(MenderPiles, AnchorCableHoldsThePileTop) {
     char line[128];
     std::snprintf(line, sizeof line, "    锚索水平拉力 = %.3f(kN)   ", k * calc.m_fTopDisp);
     EXPECT_NE(report.find(line), std::string::npos) << line;
+  }
+}
+
+// A rail type outside the table is told once in a box the engineer must answer,
+// and the pile is still calculated with the 50 kg/m rail.
+TEST(MenderPiles, UnknownRailIsToldInABoxAndCalculatedAsTheLargest) {
+  struct Case {
+    float type;
+    int boxes;
+  } cases[] = {{40, 1}, {43, 0}, {30, 0}};
+  for (const Case& c : cases) {
+    CRepairItem it;
+    it.m_nYanSuanMuBiao = 2;
+    it.AdjustFlags();
+    it.m_Zhuang[0].m_nCaiLiao = 1, it.m_Zhuang[0].m_nJieMian = 2, it.m_Zhuang[0].m_fChiCun1 = c.type;
+    std::vector<CString> boxes;
+    auto old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      boxes.push_back(t);
+      return 1;
+    });
+    CRepairCalc calc;
+    const int rc = calc.CalcPileForces(it, nullptr);
+    SetMessageBoxHandler(old);
+    EXPECT_EQ(rc, 1) << c.type;
+    ASSERT_EQ(int(boxes.size()), c.boxes) << c.type;
+    if (c.boxes) {
+      EXPECT_EQ(std::string(boxes[0].GetString()), "钢轨型号输入错误(本软件接受的型号为 33, 38, 43, 50)");
+    }
+    ASSERT_NE(calc.Record(), nullptr);
+    EXPECT_NEAR(calc.Record()->m_fRectB * 1000, c.type == 40 ? 132 : c.type == 43 ? 114 : 110, 1e-3) << c.type;
   }
 }
 
