@@ -12,6 +12,7 @@
 #include "mfc/msgbox.h"
 #include "murmsh/Hpz.h"
 #include "murmsh/ShuJu.h"
+#include "mfc/msgbox.h"
 
 using namespace mender;
 
@@ -232,7 +233,9 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
     L.m_nType = 0;
     L.m_fThick = item.m_fTuCengHou[i] + (i == 0 ? Lf : 0.0f);
     if (i == layers - 1) L.m_fThick = 1000.0f;
-    L.m_fGama = item.m_fTuCengGama[i];
+    // The loads are handed over as given, so the springs take no weight of the
+    // soil: every layer goes over at one unit weight.
+    L.m_fGama = 18.0f;
     L.m_fM = item.m_fTuCengM[i], L.m_fCValue = item.m_fTuCengC[i], L.m_fK = item.m_fTuCengK[i];
     L.m_nMethod = d.m_nMethod;
   }
@@ -240,16 +243,12 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
   d.m_nGrade = 10 + 5 * std::clamp(p.m_nHunNingTu, 0, 10);
   d.m_nBottom = std::clamp(item.m_nZhuangDi, 0, 2);
   d.m_nMaoNum = 0;
-  if (item.m_fMaoSuoGangDu > 1e-5f) {
-    CMaoGan& a = d.m_MaoGan[d.m_nMaoNum++];
-    a.m_fSpace = item.m_fZhuangJianJu, a.m_fDist = 0.01f, a.m_fStiff = item.m_fMaoSuoGangDu, a.m_fOverDig = 0.5f;
-    a.m_fValue5 = 0, a.m_fPreForce = 0;
-  }
+  if (item.m_fMaoSuoGangDu > 1e-5f) d.m_bCapBeam = 1, d.m_fCapStiff = item.m_fMaoSuoGangDu;
   float width = 0;
   if (p.m_nCaiLiao == 1) {
     float I = 0;
     if (!RailSection(p.m_fChiCun1, I, width))
-      tell_error(201, "钢轨型号输入错误(本软件接受的型号为 33, 38, 43, 50)");
+      AfxMessageBox("钢轨型号输入错误(本软件接受的型号为 33, 38, 43, 50)");
     d.m_bRect = 1, d.m_fRectB = d.m_fRectH = width;
     d.m_bGivenI = 1, d.m_fGivenI = I;
     d.m_bGivenE = 1, d.m_fGivenE = 2.06e8f;

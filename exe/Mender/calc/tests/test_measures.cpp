@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "mender/repair_item.h"
 #include "mfc/msgbox.h"
 #include "murmsh/ShuJu.h"
+#include "mfc/msgbox.h"
 
 namespace {
 
@@ -130,9 +132,76 @@ TEST(MenderPiles, InternalForcesThroughThePileOnElasticSupports) {
       }
     }
     EXPECT_NE(report.find("计算方法: m 法"), std::string::npos);
-    // The layers are handed over with the unit weights the engineer entered.
+    // Every layer goes over at 18 kN/m3 whatever the table holds: the thrust
+    // is handed over as a load, so the unit weight moves no result.
     ASSERT_NE(calc.Record(), nullptr);
-    EXPECT_FLOAT_EQ(calc.Record()->m_Soil[0].m_fGama, 21.5f);
+    EXPECT_FLOAT_EQ(calc.Record()->m_Soil[0].m_fGama, 18.0f);
+    CRepairItem light(it);
+    light.m_fTuCengGama[0] = 12.0f;
+    CRepairCalc other;
+    ASSERT_EQ(other.CalcPileForces(light, nullptr), 1);
+    EXPECT_FLOAT_EQ(other.m_fMaxMIn, calc.m_fMaxMIn) << c.kind;
+    EXPECT_FLOAT_EQ(other.m_fTopDisp, calc.m_fTopDisp) << c.kind;
+  }
+}
+
+// An anchor cable at the pile top is the pile's own top spring in the one
+// excavation step; handed over as an anchor record it would be set 0.01 m down
+// and installed after a first dig of its own, which shifts the result points
+// and lets the top move before the cable holds it.
+TEST(MenderPiles, AnchorCableHoldsThePileTop) {
+  CRepairItem it;
+  it.m_nYanSuanMuBiao = 2;
+  it.AdjustFlags();
+  CRepairCalc bare;
+  ASSERT_EQ(bare.CalcPileForces(it, nullptr), 1);
+  for (float k : {50.0f, 1e5f}) {
+    it.m_fMaoSuoGangDu = k;
+    CRepairCalc calc;
+    std::string report;
+    ASSERT_EQ(calc.CalcPileForces(it, &report), 1) << k;
+    ASSERT_NE(calc.Record(), nullptr);
+    EXPECT_EQ(calc.Record()->m_nMaoNum, 0) << k;
+    EXPECT_EQ(calc.Record()->m_bCapBeam, 1) << k;
+    EXPECT_FLOAT_EQ(calc.Record()->m_fCapStiff, k);
+    ASSERT_EQ(calc.m_PilePoints.size(), bare.m_PilePoints.size()) << k;
+    for (size_t i = 0; i < calc.m_PilePoints.size(); ++i)
+      EXPECT_FLOAT_EQ(calc.m_PilePoints[i].depth, bare.m_PilePoints[i].depth) << k << " " << i;
+    // The cable takes part of the thrust: the top moves far less than the free pile's.
+    EXPECT_LT(std::fabs(calc.m_fTopDisp), 0.05f * std::fabs(bare.m_fTopDisp)) << k;
+    char line[128];
+    std::snprintf(line, sizeof line, "    锚索水平拉力 = %.3f(kN)   ", k * calc.m_fTopDisp);
+    EXPECT_NE(report.find(line), std::string::npos) << line;
+  }
+}
+
+// A rail type outside the table is told once in a box the engineer must answer,
+// and the pile is still calculated with the 50 kg/m rail.
+TEST(MenderPiles, UnknownRailIsToldInABoxAndCalculatedAsTheLargest) {
+  struct Case {
+    float type;
+    int boxes;
+  } cases[] = {{40, 1}, {43, 0}, {30, 0}};
+  for (const Case& c : cases) {
+    CRepairItem it;
+    it.m_nYanSuanMuBiao = 2;
+    it.AdjustFlags();
+    it.m_Zhuang[0].m_nCaiLiao = 1, it.m_Zhuang[0].m_nJieMian = 2, it.m_Zhuang[0].m_fChiCun1 = c.type;
+    std::vector<CString> boxes;
+    auto old = SetMessageBoxHandler([&](const CString& t, const CString&, UINT) {
+      boxes.push_back(t);
+      return 1;
+    });
+    CRepairCalc calc;
+    const int rc = calc.CalcPileForces(it, nullptr);
+    SetMessageBoxHandler(old);
+    EXPECT_EQ(rc, 1) << c.type;
+    ASSERT_EQ(int(boxes.size()), c.boxes) << c.type;
+    if (c.boxes) {
+      EXPECT_EQ(std::string(boxes[0].GetString()), "钢轨型号输入错误(本软件接受的型号为 33, 38, 43, 50)");
+    }
+    ASSERT_NE(calc.Record(), nullptr);
+    EXPECT_NEAR(calc.Record()->m_fRectB * 1000, c.type == 40 ? 132 : c.type == 43 ? 114 : 110, 1e-3) << c.type;
   }
 }
 
