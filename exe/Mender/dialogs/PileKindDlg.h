@@ -71,7 +71,7 @@ class CRepairPileKindBase : public CDialog {
   CRepairItem& m_item;
   CRepairPileKindCountTable m_countModel;
   CRepairPileKindTable m_kindModel;
-  CRepairGrid m_gridCount{m_countModel, 220, 100};
+  CRepairGrid m_gridCount{m_countModel, 190, 100};
   CRepairListGrid m_gridKinds{m_kindModel};
 
  protected:

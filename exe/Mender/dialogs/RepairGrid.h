@@ -29,7 +29,7 @@ void Notify(CWnd* owner, const Notices& notices, int code);
 
 class CRepairGrid : public CTableWnd {
  public:
-  explicit CRepairGrid(CRepairParamTable& model, int nameWidth = 200, int valueWidth = 140)
+  CRepairGrid(CRepairParamTable& model, int nameWidth, int valueWidth)
       : m_model(model), m_nNameWidth(nameWidth), m_nValueWidth(valueWidth) {}
   ~CRepairGrid() override;
   CRepairParamTable& Model() { return m_model; }

@@ -70,8 +70,8 @@ class CRepairControlPage : public CRepairPage {
   CRepairControlPage();
   CRepairControlTable m_controlModel;
   CRepairBasicTable m_basicModel;
-  CRepairGrid m_gridControl{m_controlModel};
-  CRepairGrid m_gridBasic{m_basicModel};
+  CRepairGrid m_gridControl{m_controlModel, 190, 120};
+  CRepairGrid m_gridBasic{m_basicModel, 190, 120};
 
  protected:
   void OnNeighbour(int param) override;
@@ -123,7 +123,7 @@ class CRepairPilePage : public CRepairPage {
   CRepairPileTable m_pileModel;
   CRepairSoilLayerTable m_soilModel;
   CRepairRowFactorTable m_rowFactorModel;
-  CRepairGrid m_gridPile{m_pileModel, 220, 110};
+  CRepairGrid m_gridPile{m_pileModel, 150, 60};
   CRepairListGrid m_gridSoil{m_soilModel};
   CRepairListGrid m_gridRowFactor{m_rowFactorModel};
 

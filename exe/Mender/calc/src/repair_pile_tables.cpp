@@ -283,8 +283,12 @@ CString CRepairPileKindTable::GetHangLieString(int row, int col) const {
   const bool design = mender::PileDesign(*m_pItem);
   if (row == 0) return col == 1 ? (design ? "序号" : " ") : kHead[col - 1];
   if (row > RowCount()) return "";
-  const CRepairPile& p = m_pItem->m_Zhuang[row - 1];
-  const bool rail = std::clamp(p.m_nCaiLiao, 0, 3) == kRail;
+  CRepairPile& p = m_pItem->m_Zhuang[row - 1];
+  // The kind is mended to what it shows: the calculation then takes the pile the engineer sees.
+  p.m_nCaiLiao = std::clamp(p.m_nCaiLiao, 0, static_cast<int>(kMaterial.size()) - 1);
+  p.m_nJieMian = std::clamp(p.m_nJieMian, 0, static_cast<int>(kSection.size()) - 1);
+  p.m_nHunNingTu = std::clamp(p.m_nHunNingTu, 0, static_cast<int>(kGrade.size()) - 1);
+  const bool rail = p.m_nCaiLiao == kRail;
   switch (col) {
     case 1: return design ? Whole(row) : CString(" ");
     case 2: return Shown(p.m_nCaiLiao, kMaterial);

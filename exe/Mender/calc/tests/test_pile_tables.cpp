@@ -199,6 +199,35 @@ TEST(MenderPileKindTables, SizesFollowMaterialAndSection) {
   EXPECT_FLOAT_EQ(it.m_Zhuang[0].m_fQianRu, 4.5f);
 }
 
+// A kind's material, section and grade outside their lists are stored as the
+// list entries the table shows, so that the calculation takes the pile the
+// engineer sees (a material of 7 shown as "钢桩" was calculated as concrete).
+TEST(MenderPileKindTables, IndicesOutsideTheirListsAreStoredAsShown) {
+  struct Case {
+    int material, section, grade;
+    int storedMaterial, storedSection, storedGrade;
+    const char *col2, *col12;
+  } cases[] = {
+      {7, 5, 15, 3, 2, 10, "钢桩", "C60"},
+      {-1, -3, -2, 0, 0, 0, "钢筋混凝土", "C10"},
+      {2, 1, 4, 2, 1, 4, "木桩", "C30"},  // inside the lists: kept
+  };
+  for (const Case& c : cases) {
+    CRepairItem it;
+    it.m_nYanSuanMuBiao = 2;  // the grade column is shown for the internal-force check
+    CRepairPile& p = it.m_Zhuang[0];
+    p.m_nCaiLiao = c.material, p.m_nJieMian = c.section, p.m_nHunNingTu = c.grade;
+    CRepairPileKindTable kinds;
+    kinds.m_pItem = &it;
+    const std::string tag = std::to_string(c.material);
+    EXPECT_EQ(S(kinds.GetHangLieString(1, 2)), c.col2) << tag;
+    EXPECT_EQ(S(kinds.GetHangLieString(1, 12)), c.col12) << tag;
+    EXPECT_EQ(p.m_nCaiLiao, c.storedMaterial) << tag;
+    EXPECT_EQ(p.m_nJieMian, c.storedSection) << tag;
+    EXPECT_EQ(p.m_nHunNingTu, c.storedGrade) << tag;
+  }
+}
+
 TEST(MenderPileKindTables, KindCountIsLimitedAndShowsTheKindsItHeld) {
   CRepairItem it;
   Apply(it, {"设计桩", 1, 0, 0, 1});

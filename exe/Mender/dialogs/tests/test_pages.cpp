@@ -179,6 +179,35 @@ TEST(MenderPages, TheDialogAnswersThePagesNotices) {
   }
 }
 
+// Every parameter table lays out its name and value columns at its own
+// widths: a wider name column pushes the values out of a narrow page.
+TEST(MenderPages, EachParameterTableHasItsOwnColumnWidths) {
+  using Grid = std::function<CTableWnd&(CRepairMainDlg&)>;
+  struct Case {
+    const char* name;
+    Grid grid;
+    std::vector<int> widths;
+  } cases[] = {
+      {"控制", [](CRepairMainDlg& d) -> CTableWnd& { return d.m_controlPage.m_gridControl; }, {190, 120}},
+      {"基本", [](CRepairMainDlg& d) -> CTableWnd& { return d.m_controlPage.m_gridBasic; }, {190, 120}},
+      {"滑面线段数", [](CRepairMainDlg& d) -> CTableWnd& { return d.m_slipPage.m_gridSlipCount; }, {130, 100}},
+      {"水面线段数", [](CRepairMainDlg& d) -> CTableWnd& { return d.m_slipPage.m_gridWaterCount; }, {130, 100}},
+      {"坡面线段数", [](CRepairMainDlg& d) -> CTableWnd& { return d.m_slopePage.m_gridSlopeCount; }, {130, 100}},
+      {"抗滑桩", [](CRepairMainDlg& d) -> CTableWnd& { return d.m_pilePage.m_gridPile; }, {150, 60}},
+      {"反压码", [](CRepairMainDlg& d) -> CTableWnd& { return d.m_bermPage.m_gridBerm; }, {190, 120}},
+      {"刷方", [](CRepairMainDlg& d) -> CTableWnd& { return d.m_cutPage.m_gridCut; }, {190, 100}},
+  };
+  CRepairItem item;
+  std::vector<std::string> faults;
+  WithMainDialog(item, [&](CRepairMainDlg& d) {
+    for (const Case& c : cases)
+      if (c.grid(d).m_LieWidth != c.widths)
+        faults.push_back(std::string(c.name) + " " + std::to_string(c.grid(d).m_LieWidth.at(0)) + "/" +
+                         std::to_string(c.grid(d).m_LieWidth.at(1)));
+  });
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 // Enter typed in any page, outside an edit, and Enter in the description box
 // leave the dialog and the page open.
 TEST(MenderPages, EnterClosesNothing) {

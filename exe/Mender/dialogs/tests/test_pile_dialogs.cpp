@@ -231,14 +231,17 @@ TEST_F(MenderPileDialogs, LibraryPilesBecomeKindsOnce) {
   EXPECT_EQ(kindsShown, 2);
 }
 
-// The kind count typed in the design's dialog shows that many rows at once.
+// The kind count typed in the design's dialog shows that many rows at once;
+// its table keeps its own name and value widths.
 TEST_F(MenderPileDialogs, KindCountTypedShowsTheRowsAtOnce) {
   CRepairItem item;
   item.m_nJiSuanMuBiao = 1, item.m_nSheJiMuBiao = 0;
   int rows = -1;
+  std::vector<int> widths;
   suite_test::ModalScope hook([&](CDialog& d) -> int {
     auto* kinds = dynamic_cast<CRepairPileKindsDlg*>(&d);
     if (!kinds) return static_cast<int>(IDCANCEL);
+    widths = kinds->m_gridCount.m_LieWidth;
     TypeIntoCell(kinds->m_gridCount, 1, 2, "3");
     rows = kinds->m_gridKinds.GetHangNum();
     QTest::keyClick(d.m_hWnd->windowHandle(), Qt::Key_Return);  // Enter closes as "返回"
@@ -249,6 +252,7 @@ TEST_F(MenderPileDialogs, KindCountTypedShowsTheRowsAtOnce) {
   dlg.DoModal();
   EXPECT_EQ(item.m_nZhuangZhongNum, 3);
   EXPECT_EQ(rows, 3);
+  EXPECT_EQ(widths, (std::vector<int>{190, 100}));
 }
 
 // "编辑试验资料库" hands the file to the desktop's opener and goes on at once
