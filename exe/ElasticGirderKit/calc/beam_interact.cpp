@@ -277,8 +277,13 @@ int CBeamInteractItem::BuildSoilColumn(settlement::soil_date_xy& column, bool to
   }
   float total = 0;
   for (int k = 0; k < n; ++k) {
-    if (!(std::fabs(base.layerEs[k]) >= 1e-5f) || !(base.layerThickness[k] > 0)) {
-      tell_error1(301, "第 %d 层土的压缩模量或厚度错误 !", k + 1);
+    if (!(std::fabs(base.layerEs[k]) >= 1e-5f)) {
+      tell_error(301, "压缩模量错  !");
+      return 0;
+    }
+    // A layer of no thickness would cut the column above its own top.
+    if (!(base.layerThickness[k] > 0)) {
+      tell_error1(301, "第 %d 层土层厚(m)不大于零 !", k + 1);
       return 0;
     }
     settlement::soil_layer_xy& layer = whole.m_pLayer[static_cast<size_t>(k)];

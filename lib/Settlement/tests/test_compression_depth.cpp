@@ -159,6 +159,48 @@ TEST(SoilColumnCuts, CutBelowTheLastLayerIsReportedAndLeavesTheTargetAlone) {
   EXPECT_TRUE(MessageLog().empty());
 }
 
+// The dewatering rule near the boundaries of a 2 m over 3 m column (top 0,
+// bottom -5): within 0.00001 of either boundary the walk from the top stops
+// at the layer it meets first, whichever way the cut goes; the standard rule
+// takes a level just below a boundary into the lower layer.
+struct DewaterCut {
+  bool up;
+  float z;
+  int layers;
+  float cutThick;  // the cut layer: the last of an upward cut, the first of a downward one
+  float wholeThick;  // the whole column that is left
+};
+
+TEST(SoilColumnCuts, DewateringCutsNearABoundarySelectTheLayerMetFirst) {
+  const DewaterCut cases[] = {
+      {true, -1.999995f, 1, 1.999995f, 1.999995f},
+      {true, -2.000005f, 1, 2.000005f, 2.000005f},  // the lower layer not touched
+      {true, 0.0f, 1, 0.0001f, 0.0001f},             // at the top: a sliver, no report
+      {true, -5.000005f, 2, 3.000005f, 5.000005f},
+      {false, -2.000005f, 2, 0.0001f, 3.0001f},      // a sliver of the upper layer first
+      {false, -5.000005f, 1, 0.0001f, 0.0001f},
+      {false, 0.000005f, 2, 2.000005f, 5.000005f},
+  };
+  soil_date_xy column;
+  MakeColumn(column, {{2.0f, 1.0f}, {3.0f, 2.0f}});
+  for (const DewaterCut& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.up ? "up " : "down ") << c.z);
+    ResetMessages();
+    soil_date_xy out;
+    if (c.up) column.get_soil_date_up(out, c.z, CutRule::Dewatering);
+    else column.get_soil_date_down(out, c.z, CutRule::Dewatering);
+    EXPECT_TRUE(MessageLog().empty());
+    ASSERT_EQ(out.Layer_num, c.layers);
+    EXPECT_NEAR(out.m_pLayer[c.up ? c.layers - 1 : 0].Thick, c.cutThick, 1e-6f);
+    EXPECT_NEAR(out.Get_Total_Thick(), c.wholeThick, 1e-6f);
+    EXPECT_FLOAT_EQ(out.dmbg, c.up ? 0.0f : c.z);
+  }
+  soil_date_xy out;
+  column.get_soil_date_up(out, -2.000005f);
+  ASSERT_EQ(out.Layer_num, 2);
+  EXPECT_NEAR(out.m_pLayer[1].Thick, 0.000005f, 1e-6f);
+}
+
 TEST(SoilColumnCuts, CopiesOwnTheirLayers) {
   soil_date_xy column;
   MakeColumn(column, {{2.0f, 1.0f}});

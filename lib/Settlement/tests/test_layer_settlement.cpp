@@ -42,18 +42,33 @@ TEST_F(LayerSettlement, CornerAverageCoefficientsMatchTheCodeTable) {
   EXPECT_EQ(JS_ERROR_CODE, 0);
 }
 
+// 100 kPa on a 2 x 2 m square over one layer of Es 5 MPa, at the centre:
+// four 1 x 1 m corners, s = 4 p z a-bar / Es with the code table's a-bar at
+// l/b = 1 (z/b 2: 0.1746 -> 27.94 mm; z/b 5: 0.0935, 0.09353 by a midpoint
+// integration of the corner coefficient -> 37.41 mm).
+struct CentreCase {
+  float thick;
+  float abar;
+  float mm;
+};
+
 TEST_F(LayerSettlement, SquareCentreSumsFourEqualCorners) {
-  soil_date_xy column;
-  MakeColumn(column, {{2.0f, 5000.0f}});
-  const float P[4] = {100, 100, 100, 100};
-  const float s = calc.CalcLayerSettlement(&column, 2.0f, 2.0f, P, 0.0f, 0.0f, 0.0f);
-  EXPECT_NEAR(s * 1000.0f, 27.94f, 0.01f);
-  EXPECT_NEAR(calc.UniformRectSettlement(100.0f, 0.0f, &column, 0.0f, 0.0f, 2.0f, 2.0f, 0.0f, 0.0f), s, 1e-6f);
-  const float corner = calc.UniformCornerSettlement(100.0f, 0.0f, &column, 1.0f, 1.0f);
-  EXPECT_NEAR(s, 4.0f * corner, 1e-6f);
-  // The layer's record: its compression and 4 (z2 a2 - z1 a1) of the corner.
-  EXPECT_NEAR(column.m_pLayer[0].e, s, 1e-6f);
-  EXPECT_NEAR(column.m_pLayer[0].w, 4.0f * 2.0f * 0.1746f, 0.0005f);
+  const CentreCase cases[] = {{2.0f, 0.1746f, 27.94f}, {5.0f, 0.09353f, 37.41f}};
+  for (const CentreCase& c : cases) {
+    SCOPED_TRACE(c.thick);
+    soil_date_xy column;
+    MakeColumn(column, {{c.thick, 5000.0f}});
+    const float P[4] = {100, 100, 100, 100};
+    const float s = calc.CalcLayerSettlement(&column, 2.0f, 2.0f, P, 0.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(s * 1000.0f, c.mm, 0.01f);
+    EXPECT_NEAR(s, 4.0f * 100.0f * c.thick * c.abar / 5000.0f, 0.00001f);
+    EXPECT_NEAR(calc.UniformRectSettlement(100.0f, 0.0f, &column, 0.0f, 0.0f, 2.0f, 2.0f, 0.0f, 0.0f), s, 1e-6f);
+    const float corner = calc.UniformCornerSettlement(100.0f, 0.0f, &column, 1.0f, 1.0f);
+    EXPECT_NEAR(s, 4.0f * corner, 1e-6f);
+    // The layer's record: its compression and 4 (z2 a2 - z1 a1) of the corner.
+    EXPECT_NEAR(column.m_pLayer[0].e, s, 1e-6f);
+    EXPECT_NEAR(column.m_pLayer[0].w, 4.0f * c.thick * c.abar, 0.0005f);
+  }
 }
 
 TEST_F(LayerSettlement, LayersSumTheirOwnStressIntegralsOverTheirOwnModuli) {

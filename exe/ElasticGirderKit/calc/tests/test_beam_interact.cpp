@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "settlement/layer_defo.h"
 
 #include <cmath>
@@ -291,8 +292,27 @@ TEST(InteractItem, SoilColumnFollowsTheCompressionDepth) {
   ASSERT_EQ(item.BuildSoilColumn(c), 1);
   EXPECT_NEAR(c.Get_Total_Thick(), 9, 1e-6);
   EXPECT_NEAR(c.m_pLayer[1].Thick, 7, 1e-6);
-  item.base.layerEs[1] = 0;
-  EXPECT_EQ(item.BuildSoilColumn(c), 0);
+  // A layer without modulus stops the build with the sums' own refusal; one
+  // without thickness names its layer.
+  struct Refused {
+    float es, thick;
+    const char* text;
+  };
+  for (const Refused& r : {Refused{0.0f, 4.0f, "压缩模量错  !"}, Refused{-0.000001f, 4.0f, "压缩模量错  !"},
+                           Refused{30.0f, 0.0f, "第 2 层土层厚(m)不大于零 !"}}) {
+    SCOPED_TRACE(r.text);
+    item.base.layerEs[1] = r.es, item.base.layerThickness[1] = r.thick;
+    JS_ERROR_CODE = 0;
+    ClearMessageLog();
+    EXPECT_EQ(item.BuildSoilColumn(c), 0);
+    const std::vector<JsMessage> log = MessageLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log[0].text == r.text);
+    EXPECT_EQ(log[0].level, 301);
+  }
+  JS_ERROR_CODE = 0;
+  ClearMessageLog();
+  item.base.layerEs[1] = 0, item.base.layerThickness[1] = 4;
   item.model = 2;
   {
     const double x = 0, y = 0, area = 1, length = 1;
