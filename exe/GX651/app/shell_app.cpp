@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
-#include <QStyle>
+#include <QIcon>
 #include <QSystemTrayIcon>
 #include <cstdlib>
 
@@ -20,6 +20,7 @@ CShellApp::~CShellApp() {
   m_tray.reset();
   m_trayMenu.reset();
   m_pMainDlg.reset();
+  m_frame.reset();
   if (m_bOwnsInstance) AfxReleaseInstance(kShellClass);
 }
 
@@ -28,8 +29,10 @@ CString CShellApp::ProgramPath() const {
   return self.isEmpty() ? paths::ExeFolder() + "GX651" : CString(self.toUtf8().constData());
 }
 
+bool CShellApp::TrayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
 BOOL CShellApp::InitInstance() {
-  m_state.workPath = paths::Normalize(GetProfileString(kSection, "CurWorkPath", ""));
+  m_state.workPath = GetProfileString(kSection, "CurWorkPath", "");
   m_state.autoRun = GetProfileInt(kSection, "AutoRun", 0) == 1 ? 1 : 0;
   CString token = m_lpCmdLine;
   token.Trim();
@@ -44,17 +47,11 @@ BOOL CShellApp::InitInstance() {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) app->setQuitOnLastWindowClosed(false);
 
   m_launcher = std::make_unique<gx651::CModuleLauncher>(paths::ExeFolder());
-  m_pMainDlg = std::make_unique<gx651::CDlgMain>(m_state, *m_launcher);
-  m_pMainDlg->m_saveWorkPath = [this](const CString& p) { WriteProfileString(kSection, "CurWorkPath", p); };
-  m_pMainDlg->m_onClose = [] { QCoreApplication::quit(); };
-  if (!m_pMainDlg->Create(gx651::CDlgMain::IDD)) {
-    AfxMessageBox("主对话框创建失败，可能是资源读取出错!");
-    return FALSE;
-  }
-  m_pMainWnd = m_pMainDlg.get();
-  AfxListenForActivation(kShellClass, m_pMainDlg->GetSafeHwnd());
+  m_frame = std::make_unique<QWidget>();
+  m_frame->setWindowTitle("GX30 MainWnd");
+  AfxListenForActivation(kShellClass, m_frame.get(), [this] { ShowLauncher(); });
 
-  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+  if (TrayAvailable()) {
     m_trayMenu = std::make_unique<QMenu>();
     QAction* show = m_trayMenu->addAction(QString::fromUtf8("显示岩土计算主窗口"));
     QFont bold = show->font();
@@ -67,20 +64,32 @@ BOOL CShellApp::InitInstance() {
     QObject::connect(m_autoRunItem, &QAction::triggered, [this] { ToggleAutoRun(); });
     QAction* quit = m_trayMenu->addAction(QString::fromUtf8("退出"));
     QObject::connect(quit, &QAction::triggered, [] { QCoreApplication::quit(); });
-    m_tray = std::make_unique<QSystemTrayIcon>(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon));
+    m_tray = std::make_unique<QSystemTrayIcon>(gx651::ProgramIcon());
     m_tray->setToolTip(QString::fromUtf8(gx651::kSuiteTitle));
     m_tray->setContextMenu(m_trayMenu.get());
     QObject::connect(m_tray.get(), &QSystemTrayIcon::activated,
                      [this](QSystemTrayIcon::ActivationReason r) { OnTrayActivated(r); });
     m_tray->show();
   }
-  m_pMainDlg->m_bTrayShown = m_tray != nullptr;
   if (!gx651::SyncAutostartEntry(m_state.autoRun == 1, ProgramPath())) ReportAutostartFailure();
   if (m_autoRunItem) m_autoRunItem->setChecked(m_state.autoRun == 1);
 
-  if (!m_bStartedInTray) ShowLauncher();
-  else if (!m_tray) m_pMainDlg->GetSafeHwnd()->showMinimized();
+  if (!m_bStartedInTray || !m_tray) {
+    if (!ShowLauncher() && !m_tray) return FALSE;
+    if (m_bStartedInTray) m_pMainDlg->GetSafeHwnd()->showMinimized();
+  }
   return TRUE;
+}
+
+bool CShellApp::CreateLauncher() {
+  auto dlg = std::make_unique<gx651::CDlgMain>(m_state, *m_launcher);
+  dlg->m_saveWorkPath = [this](const CString& p) { WriteProfileString(kSection, "CurWorkPath", p); };
+  dlg->m_onClose = [] { QCoreApplication::quit(); };
+  dlg->m_bTrayShown = m_tray != nullptr;
+  if (!dlg->Create(gx651::CDlgMain::IDD)) return false;
+  m_pMainDlg = std::move(dlg);
+  m_pMainWnd = m_pMainDlg.get();
+  return true;
 }
 
 void CShellApp::OnTrayActivated(QSystemTrayIcon::ActivationReason reason) {
@@ -92,8 +101,13 @@ void CShellApp::OnTrayActivated(QSystemTrayIcon::ActivationReason reason) {
   if (reason == QSystemTrayIcon::Trigger && m_trayMenu) m_trayMenu->popup(QCursor::pos());
 }
 
-void CShellApp::ShowLauncher() {
-  if (m_pMainDlg) m_pMainDlg->ShowAgain();
+bool CShellApp::ShowLauncher() {
+  if (!m_pMainDlg && !CreateLauncher()) {
+    AfxMessageBox("主对话框创建失败，可能是资源读取出错!");
+    return false;
+  }
+  m_pMainDlg->ShowAgain();
+  return true;
 }
 
 void CShellApp::ReportAutostartFailure() {

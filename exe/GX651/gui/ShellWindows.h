@@ -23,6 +23,8 @@
 
 #include <sys/types.h>
 
+#include <QIcon>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -183,5 +185,9 @@ class CDlgMain : public CSkinDialog {
 
 // The suite's title as the launcher paints it.
 extern const char* const kSuiteTitle;
+
+// The program's icon (32 by 32 and 16 by 16): the tray, the launcher's corner
+// and the about box show it.
+QIcon ProgramIcon();
 
 }  // namespace gx651

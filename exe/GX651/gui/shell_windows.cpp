@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -29,6 +31,28 @@
 namespace gx651 {
 
 const char* const kSuiteTitle = "岩土工程计算系统";
+
+QIcon ProgramIcon() {
+  // A slope under a sky, drawn for each size so that the small one stays sharp.
+  QIcon icon;
+  for (const int size : {32, 16}) {
+    QPixmap pm(size, size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size / 32.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 130, 200));
+    p.drawRoundedRect(QRectF(0, 0, size, size), 5 * s, 5 * s);
+    const QPointF slope[] = {{0, 32 * s}, {0, 22 * s}, {10 * s, 22 * s}, {22 * s, 8 * s}, {32 * s, 8 * s}, {32 * s, 32 * s}};
+    p.setBrush(QColor(150, 105, 60));
+    p.drawPolygon(slope, 6);
+    p.setPen(QPen(QColor(255, 255, 255), 1.5 * s));
+    p.drawLine(QPointF(10 * s, 22 * s), QPointF(22 * s, 8 * s));
+    icon.addPixmap(pm);
+  }
+  return icon;
+}
 
 // ---- starting modules ----
 
@@ -294,7 +318,7 @@ BOOL CDlgAbout::OnInitDialog() {
   if (QWidget* w = GetSafeHwnd()) {
     const CRect r = CDialogLayout::Dlu(3, 4, 20, 20);
     auto* icon = new QLabel(w);
-    icon->setPixmap(w->style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(std::min(r.Width(), r.Height())));
+    icon->setPixmap(ProgramIcon().pixmap(std::min(r.Width(), r.Height())));
     icon->setGeometry(r.left, r.top, r.Width(), r.Height());
     icon->show();
   }
@@ -469,7 +493,7 @@ BOOL CDlgMain::OnInitDialog() {
     w->setPalette(pal);
     w->setAutoFillBackground(true);
     auto* icon = new QLabel(w);
-    icon->setPixmap(w->style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(kIconRight - kIconLeft, kIconBottom - kIconTop - 6));
+    icon->setPixmap(ProgramIcon().pixmap(kIconRight - kIconLeft, kIconBottom - kIconTop - 6));
     icon->setGeometry(kIconLeft, kIconTop, kIconRight - kIconLeft, kIconBottom - kIconTop);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_mouse = std::make_unique<CLauncherMouse>(*this);

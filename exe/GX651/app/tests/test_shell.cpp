@@ -7,10 +7,12 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "ShellApp.h"
@@ -44,7 +46,84 @@ bool LauncherShown(CShellApp& app) {
   return w && w->isVisible() && !w->isMinimized();
 }
 
+// A shell on a desktop with a tray; canMake false: its launcher's window cannot be made.
+class TrayShell : public CShellApp {
+ public:
+  bool canMake = true;
+  bool TrayAvailable() const override { return true; }
+  bool CreateLauncher() override { return canMake && CShellApp::CreateLauncher(); }
+};
+
 }  // namespace
+
+TEST(ShellStart, AStartIntoTheTrayMakesTheLauncherOnlyWhenItIsAskedFor) {
+  UserFolders user;
+  TrayShell app;
+  app.m_lpCmdLine = "1 more words";
+  ASSERT_TRUE(app.InitInstance());
+  suite_test::Pump();
+  EXPECT_EQ(app.m_pMainDlg, nullptr) << "nothing but the tray icon at start";
+  ASSERT_NE(app.m_tray, nullptr);
+  EXPECT_EQ(app.m_tray->icon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}))
+      << "the program's own icon, not a generic one";
+  ASSERT_TRUE(app.ShowLauncher());
+  suite_test::Pump();
+  EXPECT_TRUE(LauncherShown(app));
+  gx651::CDlgMain* first = app.m_pMainDlg.get();
+  app.m_pMainDlg->GetSafeHwnd()->hide();
+  ASSERT_TRUE(app.ShowLauncher());
+  EXPECT_EQ(app.m_pMainDlg.get(), first) << "made once and shown again";
+  app.ExitInstance();
+}
+
+// The launcher's window cannot be made: the shell tells it and stays in the
+// tray, whose menu tries again; without a tray nothing would be left to use.
+TEST(ShellStart, ALauncherThatCannotBeMadeIsToldAndTheTrayStays) {
+  UserFolders user;
+  {
+    suite_test::BoxRecorder boxes;
+    TrayShell app;
+    app.canMake = false;
+    app.m_lpCmdLine = "";
+    ASSERT_TRUE(app.InitInstance()) << "the shell goes on in the tray";
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], "主对话框创建失败，可能是资源读取出错!");
+    EXPECT_EQ(app.m_pMainDlg, nullptr);
+    ASSERT_NE(app.m_trayMenu, nullptr);
+    QAction* show = app.m_trayMenu->actions().value(0);
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->text(), QString::fromUtf8("显示岩土计算主窗口"));
+    show->trigger();
+    EXPECT_EQ(boxes.texts.size(), 2u) << "each try is told";
+    app.canMake = true;
+    show->trigger();
+    suite_test::Pump();
+    EXPECT_TRUE(LauncherShown(app));
+    EXPECT_EQ(boxes.texts.size(), 2u);
+    app.ExitInstance();
+  }
+  struct NoTrayShell : CShellApp {
+    bool CreateLauncher() override { return false; }
+    bool TrayAvailable() const override { return false; }
+  };
+  suite_test::BoxRecorder boxes;
+  NoTrayShell app;
+  app.m_lpCmdLine = "1";
+  EXPECT_FALSE(app.InitInstance()) << "no tray and no launcher: the shell ends";
+  EXPECT_EQ(boxes.texts.size(), 1u);
+  app.ExitInstance();
+}
+
+TEST(ShellStart, TheWorkPathIsKeptAsTheProfileHoldsIt) {
+  UserFolders user;
+  WriteFile(user.Profile(), "[CurWorkSeting]\nCurWorkPath=/data/a\\b/\n");
+  CShellApp app;
+  app.m_lpCmdLine = "1";
+  ASSERT_TRUE(app.InitInstance());
+  EXPECT_EQ(std::string(app.m_state.workPath.GetString()), "/data/a\\b/") << "a backslash is a name's own letter here";
+  app.ExitInstance();
+  EXPECT_NE(ReadFile(user.Profile()).find("CurWorkPath=/data/a\\b/"), std::string::npos) << ReadFile(user.Profile());
+}
 
 TEST(ShellStart, AnEmptyProfileShowsTheLauncherAndExitKeepsTheSettings) {
   UserFolders user;
@@ -159,34 +238,40 @@ TEST(ShellStart, AnAutostartEntryThatCannotBeWrittenIsToldAndTheSettingKept) {
   }
 }
 
+// With a tray the first shell has no launcher yet; without one its launcher is hidden.
 TEST(ShellStart, ASecondStartShowsTheFirstOnesLauncherAndEndsWithoutWriting) {
-  UserFolders user;
-  const CString exe = paths::ExeFolder() + "../bin/GX651";
-  ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
-  CShellApp app;
-  app.m_lpCmdLine = "1";
-  ASSERT_TRUE(app.InitInstance());
-  app.m_pMainDlg->GetSafeHwnd()->hide();
-  suite_test::Pump();
-  ASSERT_FALSE(LauncherShown(app));
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    execl(exe, exe, static_cast<char*>(nullptr));
-    _exit(127);
+  for (const bool tray : {false, true}) {
+    SCOPED_TRACE(tray ? "tray" : "no tray");
+    UserFolders user;
+    const CString exe = paths::ExeFolder() + "../bin/GX651";
+    ASSERT_TRUE(paths::FileExists(exe)) << exe.GetString();
+    std::unique_ptr<CShellApp> app = tray ? std::make_unique<TrayShell>() : std::make_unique<CShellApp>();
+    app->m_lpCmdLine = "1";
+    ASSERT_TRUE(app->InitInstance());
+    if (app->m_pMainDlg) app->m_pMainDlg->GetSafeHwnd()->hide();
+    EXPECT_EQ(app->m_pMainDlg == nullptr, tray);
+    suite_test::Pump();
+    ASSERT_FALSE(LauncherShown(*app));
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      execl(exe, exe, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    QElapsedTimer t;
+    t.start();
+    int status = -1;
+    while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 10000) suite_test::Pump(20);
+    if (t.elapsed() >= 10000) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 127) << "the second start ends by itself";
+    suite_test::Pump();
+    EXPECT_TRUE(LauncherShown(*app)) << "the first shell shows its launcher";
+    EXPECT_FALSE(paths::FileExists(user.Profile().c_str())) << "the second start writes no settings";
+    app->ExitInstance();
   }
-  QElapsedTimer t;
-  t.start();
-  int status = -1;
-  while (waitpid(pid, &status, WNOHANG) == 0 && t.elapsed() < 10000) suite_test::Pump(20);
-  if (t.elapsed() >= 10000) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-  }
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 127) << "the second start ends by itself";
-  EXPECT_TRUE(LauncherShown(app)) << "the first shell shows its launcher";
-  EXPECT_FALSE(paths::FileExists(user.Profile().c_str())) << "the second start writes no settings";
-  app.ExitInstance();
 }
 
 SUITE_GUI_TEST_MAIN()

@@ -288,8 +288,14 @@ void BringToFront(QWidget* w) {
 }  // namespace
 
 void AfxListenForActivation(const char* windowClass, QWidget* window) {
+  if (!window) return;
+  QPointer<QWidget> target(window);
+  AfxListenForActivation(windowClass, window, [target] { BringToFront(target.data()); });
+}
+
+void AfxListenForActivation(const char* windowClass, QObject* window, std::function<void()> onActivate) {
   const std::string lock = AfxInstanceLockPath(windowClass).str();
-  if (!HeldLocks().count(lock) || !window) return;
+  if (!HeldLocks().count(lock) || !window || !onActivate) return;
   if (auto l = Listeners().find(lock); l != Listeners().end()) {
     if (l->second.notifier) return;
     // The window that listened is gone; the new one takes its socket's place.
@@ -308,18 +314,20 @@ void AfxListenForActivation(const char* windowClass, QWidget* window) {
     return;
   }
   auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, window);
-  QPointer<QWidget> target(window);
-  QObject::connect(notifier, &QSocketNotifier::activated, [fd, target](QSocketDescriptor, QSocketNotifier::Type) {
+  QObject::connect(notifier, &QSocketNotifier::activated, [fd, onActivate](QSocketDescriptor, QSocketNotifier::Type) {
     const int client = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) return;
     char byte = 0;
     // The caller writes one byte and waits for the answer; nothing else is read.
-    if (recv(client, &byte, 1, 0) == 1) {
-      BringToFront(target.data());
+    // The caller is answered first: what the answer does may wait for the user
+    // (a message box), and the caller must not wait with it.
+    const bool asked = recv(client, &byte, 1, 0) == 1;
+    if (asked) {
       const char ok = 'k';
       send(client, &ok, 1, MSG_NOSIGNAL);
     }
     close(client);
+    if (asked) onActivate();
   });
   Listeners()[lock] = {fd, notifier};
 }

@@ -101,6 +101,9 @@ void AfxReleaseInstance(const char* windowClass);
 // its lock, and a second start asks it to come to the front (restored from an
 // icon, raised and activated) before it ends. FALSE when nobody answered.
 void AfxListenForActivation(const char* windowClass, QWidget* window);
+// The same for a program whose answer is its own (a hidden window that shows
+// another): onActivate runs instead, for as long as owner lives.
+void AfxListenForActivation(const char* windowClass, QObject* owner, std::function<void()> onActivate);
 BOOL AfxActivateRunningInstance(const char* windowClass);
 
 DWORD GetTickCount();
