@@ -236,9 +236,11 @@ int CLiangJMJiSuan::DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged,
     if (flanged) {
       switch (d.m_nJieMian) {
         case 1: hw = d.m_fH - tfh - cfh; break;
+        // The thicknesses are those of the flange pair the design was given;
+        // a side the design takes as the web alone counts none.
         case 2:
-        case 4: hw = d.m_fH - (bottomTension ? cfh : tfh) - d.m_fAsXia; break;
-        case 3: hw = d.m_fH - (bottomTension ? tfh : cfh) - d.m_fAsShang; break;
+        case 4: hw = d.m_fH - cfh - d.m_fAsXia; break;
+        case 3: hw = d.m_fH - tfh - d.m_fAsShang; break;
         default: break;
       }
     }

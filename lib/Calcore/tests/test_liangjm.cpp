@@ -595,3 +595,40 @@ TEST(LiangJMDriver, CallersSettingsStayAsTheyWere) {
   EXPECT_EQ(res.m_pData, &d);
   EXPECT_EQ(calc.m_pData, &d);
 }
+
+// A flanged section's web height counts the flange thicknesses that the
+// design is handed for its tension and compression sides: a T or inverted L
+// under a hogging moment gives the web alone to the compression side, so its
+// web height is h - a_s of the bottom bars, and an L-section (flange at the
+// bottom) under hogging likewise gives the web alone to the tension side.
+TEST(LiangJMAreas, FlangedTorsionSteelFollowsTheDesignFlangePair) {
+  Edition ed(2010);
+  struct Case {
+    const char* what;
+    int jieMian;
+    float M, hw;
+  } cases[] = {
+      {"T sagging", 2, 20, 300 - 100 - 35},    {"T hogging", 2, -20, 300 - 0 - 35},
+      {"inverted L hogging", 4, -20, 300 - 35}, {"L sagging", 3, 20, 300 - 100 - 35},
+      {"L hogging", 3, -20, 300 - 0 - 35},     {"I hogging", 1, -20, 300 - 100 - 100},
+  };
+  for (const Case& c : cases) {
+    CLiangJMData d;
+    d.m_nJieMian = c.jieMian;
+    d.m_fH = 300, d.m_fB = 250;
+    d.m_fBfShang = d.m_fBfXia = 600, d.m_fHfShang = d.m_fHfXia = 100, d.m_fDhShang = d.m_fDhXia = 0;
+    d.m_fT = 8, d.m_fV = 60, d.m_fM = c.M;
+    Section run(d);
+    ASSERT_EQ(run.calc.JiSuan_MianJi(), 1) << c.what;
+    const CLiangJMResult& r = run.res;
+    ASSERT_GT(r.m_fAst, 0) << c.what;
+    if (c.hw > 200) {
+      EXPECT_NEAR(r.m_fAsYao, r.m_fAst * 300 / (250 + 300), 0.01f) << c.what;
+      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsXiaWan - r.m_fAsYiXiaHalf, r.m_fAst * 250 / (250 + 300) / 2, 0.01f)
+          << c.what;
+    } else {
+      EXPECT_FLOAT_EQ(r.m_fAsYao, 0) << c.what;
+      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsXiaWan - r.m_fAsYiXiaHalf, r.m_fAst / 2, 0.01f) << c.what;
+    }
+  }
+}
