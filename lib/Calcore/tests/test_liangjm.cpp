@@ -632,3 +632,23 @@ TEST(LiangJMAreas, FlangedTorsionSteelFollowsTheDesignFlangePair) {
     }
   }
 }
+
+// Hand values of a 300x600 C30 section with HRB400 bars at a_s 40 (h0 560)
+// under 250 kN·m: GB 50010-2010 αs = M/(fc b h0²) = 0.1858, ξ = 0.2073,
+// As = fc b ξ h0/fy = 1383.5 mm²; SL 191-2008 (class 2, K 1.2) with K·M:
+// αs = 0.2230, ξ = 0.2557, As = 1706.2 mm².
+TEST(LiangJMAreas, RectangleBendingMatchesTheCodeByHand) {
+  struct Case {
+    int edition;
+    float As;
+  } cases[] = {{2010, 1383.5f}, {2008, 1706.2f}};
+  for (const Case& c : cases) {
+    Edition ed(c.edition);
+    CLiangJMData d;
+    d.m_fB = 300, d.m_fH = 600, d.m_nHNT = 30, d.m_nZJJiBie = 3;
+    d.m_fM = 250, d.m_fV = 10, d.m_fAsXia = d.m_fAsShang = 40;
+    Section run(d);
+    ASSERT_EQ(run.calc.JiSuan_MianJi(), 1) << c.edition;
+    EXPECT_NEAR(run.res.m_fAsXiaWan, c.As, 2.0f) << c.edition;
+  }
+}
