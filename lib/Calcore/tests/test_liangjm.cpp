@@ -652,3 +652,37 @@ TEST(LiangJMAreas, RectangleBendingMatchesTheCodeByHand) {
     EXPECT_NEAR(run.res.m_fAsXiaWan, c.As, 2.0f) << c.edition;
   }
 }
+
+// Assigning a calculation hands over its working state, never its documents;
+// a copy of a whole calculation works on the copied documents, so running it
+// leaves the source's result untouched.
+TEST(LiangJMCalc, AssignmentKeepsItsDocumentsAndACopyRunsOnItsOwn) {
+  Edition ed(2010);
+  Section src;
+  src.calc.m_nMaxFangAn = 5;
+  src.calc.m_bXuanYaoJin = 0;
+  ASSERT_EQ(src.calc.JiSuan_MianJi(), 1);
+  const float srcBottom = src.res.m_fAsXiaZong;
+
+  Section other;
+  EXPECT_EQ(other.calc = src.calc, 1);
+  EXPECT_EQ(other.calc.m_pData, &other.d);
+  EXPECT_EQ(other.calc.m_pResult, &other.res);
+  EXPECT_EQ(other.calc.m_nMaxFangAn, 5);
+  EXPECT_EQ(other.calc.m_bXuanYaoJin, 0);
+
+  CLiangJMData dstData;
+  CLiangJMResult dstResult;
+  CLiangJMJiSuan copy;
+  EXPECT_EQ(copy.CopyJisuanData(src.d, src.res, src.calc, dstData, dstResult), 1);
+  EXPECT_EQ(copy.m_pData, &dstData);
+  EXPECT_EQ(copy.m_pResult, &dstResult);
+  EXPECT_EQ(dstResult.m_pData, &dstData);
+  EXPECT_FLOAT_EQ(dstResult.m_fAsXiaZong, srcBottom);
+  EXPECT_EQ(copy.m_nMaxFangAn, 5);
+  dstData.m_fM = 120;
+  ASSERT_EQ(copy.JiSuan_MianJi(), 1);
+  EXPECT_GT(dstResult.m_fAsXiaZong, srcBottom);
+  EXPECT_FLOAT_EQ(src.res.m_fAsXiaZong, srcBottom);
+  EXPECT_EQ(src.calc.m_pData, &src.d);
+}
