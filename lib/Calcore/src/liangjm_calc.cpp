@@ -17,6 +17,39 @@ BEAM_TYPE BeamTypeOf(int gouJian) {
   return BEAM_ORDINARY;
 }
 
+int CLiangJMJiSuan::operator=(const CLiangJMJiSuan& o) {
+  if (this == &o) return 1;
+  m_fReqAsv = o.m_fReqAsv;
+  m_fReqAst1 = o.m_fReqAst1;
+  m_Result = o.m_Result;
+  m_nMaxFangAn = o.m_nMaxFangAn;
+  m_bAlwaysPJ = o.m_bAlwaysPJ;
+  m_bMinPJ = o.m_bMinPJ;
+  m_arrZJD = o.m_arrZJD;
+  m_arrGJD = o.m_arrGJD;
+  m_arrGJS = o.m_arrGJS;
+  m_bBoardStrict = o.m_bBoardStrict;
+  m_bXuanYaoJin = o.m_bXuanYaoJin;
+  m_nGuJinZhiShu = o.m_nGuJinZhiShu;
+  m_bFrameData = o.m_bFrameData;
+  m_bWide = o.m_bWide;
+  m_nEdition = o.m_nEdition;
+  m_Beam = o.m_Beam;
+  m_BeamI = o.m_BeamI;
+  return 1;
+}
+
+int CLiangJMJiSuan::CopyJisuanData(CLiangJMData& srcData, CLiangJMResult& srcResult, CLiangJMJiSuan& srcCalc,
+                                   CLiangJMData& dstData, CLiangJMResult& dstResult) {
+  dstData = srcData;
+  dstResult = srcResult;
+  *this = srcCalc;
+  dstResult.m_pData = &dstData;
+  m_pData = &dstData;
+  m_pResult = &dstResult;
+  return 1;
+}
+
 int CLiangJMJiSuan::CheckDataBase() {
   const CLiangJMData& d = *m_pData;
   if (d.m_fH < 0 || d.m_fB < 0 || d.m_fBfXia < 0 || d.m_fBfShang < 0 || d.m_fHfXia < 0 || d.m_fHfShang < 0 ||
@@ -236,9 +269,11 @@ int CLiangJMJiSuan::DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged,
     if (flanged) {
       switch (d.m_nJieMian) {
         case 1: hw = d.m_fH - tfh - cfh; break;
+        // The thicknesses are those of the flange pair the design was given;
+        // a side the design takes as the web alone counts none.
         case 2:
-        case 4: hw = d.m_fH - (bottomTension ? cfh : tfh) - d.m_fAsXia; break;
-        case 3: hw = d.m_fH - (bottomTension ? tfh : cfh) - d.m_fAsShang; break;
+        case 4: hw = d.m_fH - cfh - d.m_fAsXia; break;
+        case 3: hw = d.m_fH - tfh - d.m_fAsShang; break;
         default: break;
       }
     }

@@ -595,3 +595,94 @@ TEST(LiangJMDriver, CallersSettingsStayAsTheyWere) {
   EXPECT_EQ(res.m_pData, &d);
   EXPECT_EQ(calc.m_pData, &d);
 }
+
+// A flanged section's web height counts the flange thicknesses that the
+// design is handed for its tension and compression sides: a T or inverted L
+// under a hogging moment gives the web alone to the compression side, so its
+// web height is h - a_s of the bottom bars, and an L-section (flange at the
+// bottom) under hogging likewise gives the web alone to the tension side.
+TEST(LiangJMAreas, FlangedTorsionSteelFollowsTheDesignFlangePair) {
+  Edition ed(2010);
+  struct Case {
+    const char* what;
+    int jieMian;
+    float M, hw;
+  } cases[] = {
+      {"T sagging", 2, 20, 300 - 100 - 35},    {"T hogging", 2, -20, 300 - 0 - 35},
+      {"inverted L hogging", 4, -20, 300 - 35}, {"L sagging", 3, 20, 300 - 100 - 35},
+      {"L hogging", 3, -20, 300 - 0 - 35},     {"I hogging", 1, -20, 300 - 100 - 100},
+  };
+  for (const Case& c : cases) {
+    CLiangJMData d;
+    d.m_nJieMian = c.jieMian;
+    d.m_fH = 300, d.m_fB = 250;
+    d.m_fBfShang = d.m_fBfXia = 600, d.m_fHfShang = d.m_fHfXia = 100, d.m_fDhShang = d.m_fDhXia = 0;
+    d.m_fT = 8, d.m_fV = 60, d.m_fM = c.M;
+    Section run(d);
+    ASSERT_EQ(run.calc.JiSuan_MianJi(), 1) << c.what;
+    const CLiangJMResult& r = run.res;
+    ASSERT_GT(r.m_fAst, 0) << c.what;
+    if (c.hw > 200) {
+      EXPECT_NEAR(r.m_fAsYao, r.m_fAst * 300 / (250 + 300), 0.01f) << c.what;
+      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsXiaWan - r.m_fAsYiXiaHalf, r.m_fAst * 250 / (250 + 300) / 2, 0.01f)
+          << c.what;
+    } else {
+      EXPECT_FLOAT_EQ(r.m_fAsYao, 0) << c.what;
+      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsXiaWan - r.m_fAsYiXiaHalf, r.m_fAst / 2, 0.01f) << c.what;
+    }
+  }
+}
+
+// Hand values of a 300x600 C30 section with HRB400 bars at a_s 40 (h0 560)
+// under 250 kN·m: GB 50010-2010 αs = M/(fc b h0²) = 0.1858, ξ = 0.2073,
+// As = fc b ξ h0/fy = 1383.5 mm²; SL 191-2008 (class 2, K 1.2) with K·M:
+// αs = 0.2230, ξ = 0.2557, As = 1706.2 mm².
+TEST(LiangJMAreas, RectangleBendingMatchesTheCodeByHand) {
+  struct Case {
+    int edition;
+    float As;
+  } cases[] = {{2010, 1383.5f}, {2008, 1706.2f}};
+  for (const Case& c : cases) {
+    Edition ed(c.edition);
+    CLiangJMData d;
+    d.m_fB = 300, d.m_fH = 600, d.m_nHNT = 30, d.m_nZJJiBie = 3;
+    d.m_fM = 250, d.m_fV = 10, d.m_fAsXia = d.m_fAsShang = 40;
+    Section run(d);
+    ASSERT_EQ(run.calc.JiSuan_MianJi(), 1) << c.edition;
+    EXPECT_NEAR(run.res.m_fAsXiaWan, c.As, 2.0f) << c.edition;
+  }
+}
+
+// Assigning a calculation hands over its working state, never its documents;
+// a copy of a whole calculation works on the copied documents, so running it
+// leaves the source's result untouched.
+TEST(LiangJMCalc, AssignmentKeepsItsDocumentsAndACopyRunsOnItsOwn) {
+  Edition ed(2010);
+  Section src;
+  src.calc.m_nMaxFangAn = 5;
+  src.calc.m_bXuanYaoJin = 0;
+  ASSERT_EQ(src.calc.JiSuan_MianJi(), 1);
+  const float srcBottom = src.res.m_fAsXiaZong;
+
+  Section other;
+  EXPECT_EQ(other.calc = src.calc, 1);
+  EXPECT_EQ(other.calc.m_pData, &other.d);
+  EXPECT_EQ(other.calc.m_pResult, &other.res);
+  EXPECT_EQ(other.calc.m_nMaxFangAn, 5);
+  EXPECT_EQ(other.calc.m_bXuanYaoJin, 0);
+
+  CLiangJMData dstData;
+  CLiangJMResult dstResult;
+  CLiangJMJiSuan copy;
+  EXPECT_EQ(copy.CopyJisuanData(src.d, src.res, src.calc, dstData, dstResult), 1);
+  EXPECT_EQ(copy.m_pData, &dstData);
+  EXPECT_EQ(copy.m_pResult, &dstResult);
+  EXPECT_EQ(dstResult.m_pData, &dstData);
+  EXPECT_FLOAT_EQ(dstResult.m_fAsXiaZong, srcBottom);
+  EXPECT_EQ(copy.m_nMaxFangAn, 5);
+  dstData.m_fM = 120;
+  ASSERT_EQ(copy.JiSuan_MianJi(), 1);
+  EXPECT_GT(dstResult.m_fAsXiaZong, srcBottom);
+  EXPECT_FLOAT_EQ(src.res.m_fAsXiaZong, srcBottom);
+  EXPECT_EQ(src.calc.m_pData, &src.d);
+}

@@ -474,8 +474,16 @@ class CLiangJMJiSuan : public CJiSuanBase {
  public:
   CLiangJMJiSuan() = default;
   CLiangJMJiSuan(const CLiangJMJiSuan&) = default;
-  CLiangJMJiSuan& operator=(const CLiangJMJiSuan&) = default;
+  // Takes the other calculation's working state, lists and switches; the
+  // documents this one works on stay its own. 1.
+  int operator=(const CLiangJMJiSuan& o);
   virtual ~CLiangJMJiSuan() = default;
+
+  // An independent copy of a whole calculation: the destination documents
+  // take the source's, this takes srcCalc's state and then works on the
+  // destination documents. 1.
+  int CopyJisuanData(CLiangJMData& srcData, CLiangJMResult& srcResult, CLiangJMJiSuan& srcCalc,
+                     CLiangJMData& dstData, CLiangJMResult& dstResult);
 
   int CheckData() override { return 1; }
   // The full calculation; its real result (0 when the input was refused).
