@@ -176,7 +176,7 @@ void DrawRepairSketch(const CRepairItem& it, CBase_SGT& cv) {
       const CRepairRange& r = it.m_ShuaFangY;
       const float step = std::max(r.m_fStep, 0.001f);
       const int n = std::max(2, static_cast<int>(std::floor((r.m_fMax - r.m_fMin + 0.001f) / step)) + 1);
-      for (int k = 0; k < std::min(n, 2000); ++k) {
+      for (int k = 0; k < n; ++k) {
         const float y = r.m_fMin + k * step;
         cv.Draw_Circle(it.GetLineX(y, kSlopeLine, 1) * kMm, y * kMm, 200);
       }

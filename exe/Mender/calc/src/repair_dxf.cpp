@@ -10,11 +10,6 @@
 
 namespace mender {
 
-float DxfUnitFactor(int choice) {
-  static constexpr float kFactor[4] = {1.0f, 0.001f, 0.01f, 0.3048f};
-  return kFactor[std::clamp(choice, 0, 3)];
-}
-
 int ImportRepairLines(CRepairItem& item, const char* path, float factor, CString& error) {
   DXF dxf;
   if (!path || !dxf.Read_FileDxf_To_Mem(path)) {
@@ -32,7 +27,7 @@ int ImportRepairLines(CRepairItem& item, const char* path, float factor, CString
       if (const DxfLayer* l = std::as_const(dxf).FindLayer(e->m_strLayer)) colour = std::abs(l->color);
     const int k = colour == 2 ? 0 : colour == 3 ? 1 : colour == 5 ? 2 : -1;
     const auto* p = static_cast<const DxfPolyline*>(e);
-    if (k < 0 || p->m_aVertex.size() < 2) continue;
+    if (k < 0 || p->m_aVertex.empty()) continue;
     lines[k] = p->m_aVertex, found[k] = true;
   }
   if (!found[0] && !found[1] && !found[2]) {

@@ -89,8 +89,16 @@ CInputLimits RepairLimits(const CRepairItem& m) {
       AddRange(t, m.m_FanYaH, "自动设计H的最小值", "自动设计H的最大值(m)", "自动设计H的每步增量(m)");
     }
   }
-  if (m.m_nYouShuaFang && design && m.m_nSheJiMuBiao == 2)
+  if (m.m_nYouShuaFang && design && m.m_nSheJiMuBiao == 2) {
+    // A cut starts on the slope line: a start height above its crest or below
+    // its foot is no cut, and the sketch would mark every step of it.
+    float xs[kMaxSegments + 3], ys[kMaxSegments + 3];
+    const int n = m.GetLinePoints(kSlopeLine, xs, ys);
+    const float low = n > 0 ? *std::min_element(ys, ys + n) : 0, high = n > 0 ? *std::max_element(ys, ys + n) : 0;
+    t.push_back(AtLeast("最小的起始定位坐标Y(m)", m.m_ShuaFangY.m_fMin, low, "坡面线最低点"));
     AddRange(t, m.m_ShuaFangY, "最小的起始定位坐标Y", "最大的起始定位坐标Y(m)", "Y坐标的变化步长(m)");
+    t.push_back(AtMost("最大的起始定位坐标Y(m)", m.m_ShuaFangY.m_fMax, high, "坡面线最高点"));
+  }
   return t;
 }
 

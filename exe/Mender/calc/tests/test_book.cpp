@@ -507,4 +507,23 @@ TEST(MenderSketch, SlipLineIsOneThickPolylineASegment) {
   EXPECT_EQ(longer, 0);
 }
 
+// The cut design marks every start height it may try on the slope, however
+// many the step gives.
+TEST(MenderSketch, CutDesignMarksEveryTrialStartHeight) {
+  CRepairItem it;
+  it.m_nJiSuanMuBiao = 1, it.m_nSheJiMuBiao = 2, it.AdjustFlags();
+  ASSERT_TRUE(it.m_nYouShuaFang);
+  it.m_ShuaFangY.m_fMin = 15, it.m_ShuaFangY.m_fMax = 25, it.m_ShuaFangY.m_fStep = 0.004f;
+  CBase_SGT cv;
+  DrawRepairSketch(it, cv);
+  std::vector<const DxfCircle*> circles;
+  for (DxfEntity* e = cv.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_CIRCLE) circles.push_back(static_cast<const DxfCircle*>(e));
+  ASSERT_EQ(circles.size(), 2501u);  // 15, 15.004, ... 25.000
+  float lowest = 1e9f, highest = -1e9f;
+  for (const DxfCircle* c : circles) lowest = std::min(lowest, c->m_fCY), highest = std::max(highest, c->m_fCY);
+  EXPECT_NEAR(lowest, 15000, 0.5f);
+  EXPECT_NEAR(highest, 25000, 1.0f);
+}
+
 }  // namespace

@@ -35,7 +35,7 @@ TEST(MenderDxfImport, ColouredPolylinesInMillimetres) {
 
   CRepairItem it;
   CString error;
-  ASSERT_EQ(mender::ImportRepairLines(it, path.c_str(), mender::DxfUnitFactor(1), error), 1) << error.GetString();
+  ASSERT_EQ(mender::ImportRepairLines(it, path.c_str(), 0.001f, error), 1) << error.GetString();
   EXPECT_EQ(it.m_nHuaMianNum, 2);
   EXPECT_NEAR(it.m_HuaMian[0].m_fDx, 10, 1e-3);
   EXPECT_NEAR(it.m_HuaMian[0].m_fDy, 1, 1e-3);
@@ -48,10 +48,31 @@ TEST(MenderDxfImport, ColouredPolylinesInMillimetres) {
   EXPECT_NEAR(it.m_fShuiMianY0, -1, 1e-3);
 }
 
-TEST(MenderDxfImport, UnitsAndRefusals) {
-  const float factors[] = {1.0f, 0.001f, 0.01f, 0.3048f};
-  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(mender::DxfUnitFactor(i), factors[i]);
+// A polyline of one vertex is a line of no segments, its start still taken;
+// the sketch of such an item draws without the line.
+TEST(MenderDxfImport, OneVertexGivesALineOfNoSegments) {
+  TempDir dir;
+  auto pline = [](int colour, std::initializer_list<std::pair<int, int>> pts) {
+    std::string t = "  0\nPOLYLINE\n  8\n0\n 62\n" + std::to_string(colour) + "\n 66\n1\n";
+    for (const auto& p : pts)
+      t += "  0\nVERTEX\n  8\n0\n 10\n" + std::to_string(p.first) + "\n 20\n" + std::to_string(p.second) + "\n";
+    return t + "  0\nSEQEND\n";
+  };
+  const std::string path = dir.File("point.dxf");
+  WriteFile(path, "  0\nSECTION\n  2\nENTITIES\n" + pline(2, {{10, 5}, {20, 6}}) + pline(5, {{4, 3}}) +
+                      "  0\nENDSEC\n  0\nEOF\n");
+  CRepairItem it;
+  CString error;
+  ASSERT_EQ(mender::ImportRepairLines(it, path.c_str(), 1, error), 1) << error.GetString();
+  EXPECT_EQ(it.m_nHuaMianNum, 1);
+  EXPECT_EQ(it.m_nShuiMianNum, 0);
+  EXPECT_NEAR(it.m_fShuiMianX0, -6, 1e-4);
+  EXPECT_NEAR(it.m_fShuiMianY0, -2, 1e-4);
+  CBase_SGT sketch;
+  DrawRepairSketch(it, sketch);
+}
 
+TEST(MenderDxfImport, Refusals) {
   TempDir dir;
   CRepairItem it;
   const CRepairItem before = it;

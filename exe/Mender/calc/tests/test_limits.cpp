@@ -48,6 +48,18 @@ TEST(MenderLimits, ImpossibleValuesAreRefusedWithTheirFieldNamed) {
          m.m_FanYaX0.m_fMin = 5, m.m_FanYaX0.m_fMax = 2;
        },
        "自动设计X0的最大值"},
+      {"a cut design searching start heights above the slope's crest",
+       [](CRepairItem& m) {
+         m.m_nJiSuanMuBiao = 1, m.m_nSheJiMuBiao = 2, m.AdjustFlags();
+         m.m_ShuaFangY.m_fMax = 1e6f, m.m_ShuaFangY.m_fStep = 0.1f;
+       },
+       "坡面线最高点"},
+      {"a cut design searching start heights below the slope's foot",
+       [](CRepairItem& m) {
+         m.m_nJiSuanMuBiao = 1, m.m_nSheJiMuBiao = 2, m.AdjustFlags();
+         m.m_ShuaFangY.m_fMin = -1e6f;
+       },
+       "坡面线最低点"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -67,6 +79,9 @@ TEST(MenderLimits, ValuesOfMeasuresNotTakenAreNotJudged) {
   item.m_nDongShuiYaLi = 0, item.m_fKongXiDu = 0;
   item.m_nDiZhen = 0, item.m_fDiZhenZongHe = 0;
   EXPECT_EQ(FirstImpossibleInput(mender::RepairLimits(item)), "");
+  CRepairItem cut;
+  cut.m_nJiSuanMuBiao = 1, cut.m_nSheJiMuBiao = 2, cut.AdjustFlags();
+  EXPECT_EQ(FirstImpossibleInput(mender::RepairLimits(cut)), "") << "the new item's cut range lies on its slope";
 }
 
 // What some soil or some design can have holds: peat lighter than water, and

@@ -26,8 +26,6 @@ int RunRepairCalculation(CRepairItem& item, const std::string& folder, CRepairCa
 }  // namespace mender
 
 namespace mender {
-// Drawing units per metre of the DXF unit dialog's four choices (m, mm, cm, ft).
-float DxfUnitFactor(int choice);
 // Slip, slope and water lines from the polylines of a DXF drawing coloured 2
 // (yellow), 3 (green) and 5 (blue), their vertices times factor giving metres;
 // the starts are taken relative to the slip line's first vertex. A later
