@@ -311,7 +311,6 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
     m_PilePoints.push_back(pt);
   }
   m_fTopDisp = m_PilePoints.front().disp;
-  m_fSpringWidth = h.calc_width / 1000.0f, m_bRectPile = d.m_bRect != 0;
   WritePileForces(item, report);
   return 1;
 }
@@ -319,9 +318,6 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
 int CRepairCalc::WritePileForces(const CRepairItem& item, std::string* report) const {
   static constexpr const char* kMethod[3] = {"m 法", "C 法", "K 法"};
   Say(report, "    计算方法: %s", kMethod[std::clamp(item.m_nJiSuanFangFa, 0, 2)]);
-  Say(report, m_bRectPile ? "    桩的计算宽度 b0 = min(b + 1, 桩间距) = %.3f(m)"
-                          : "    桩的计算宽度 b0 = min(0.9(d + 1), 桩间距) = %.3f(m)",
-      m_fSpringWidth);
   Say(report, "    内侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)", m_fMaxMIn, m_fMaxMInDepth);
   Say(report, "    外侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)", m_fMaxMOut, m_fMaxMOutDepth);
   Say(report, "    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)", m_fMaxV, m_fMaxVDepth);
