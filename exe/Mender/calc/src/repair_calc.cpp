@@ -294,8 +294,6 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
     m_strError = "桩的弹性支点法计算失败，无法得到桩身内力。";
     return 0;
   }
-  m_fMaxMIn = m_fMaxMOut = m_fMaxV = 0;
-  m_fMaxMInDepth = m_fMaxMOutDepth = m_fMaxVDepth = 0;
   for (int i = 0; i < h.node_num; ++i) {
     const HPZ_NODE& nd = h.node[i];
     PilePoint pt;
@@ -305,12 +303,17 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
     pt.disp = -nd.disp[0];
     // Above the slip surface the pile stands free of the soil.
     pt.react = nd.depth <= Lf - 0.01f ? 0.0f : -nd.react[0];
-    if (pt.M > m_fMaxMIn) m_fMaxMIn = pt.M, m_fMaxMInDepth = pt.depth;
-    if (pt.M < m_fMaxMOut) m_fMaxMOut = pt.M, m_fMaxMOutDepth = pt.depth;
-    if (std::fabs(pt.V) > std::fabs(m_fMaxV)) m_fMaxV = pt.V, m_fMaxVDepth = pt.depth;
     m_PilePoints.push_back(pt);
   }
-  m_fTopDisp = m_PilePoints.front().disp;
+  // The summary is the library's own, in its signs: the inner side is its
+  // largest negative moment (as a magnitude), the outer side its largest
+  // positive one, and the top displacement is positive toward the slide mass.
+  using S = CLiMian_ZQSNTShuJu;
+  auto first = [&](int what) { return d.m_fStage[what][0][0] + 0.0f; };  // a top at -0 reads 0
+  m_fMaxMIn = first(S::kMNeg), m_fMaxMInDepth = first(S::kMNegDepth);
+  m_fMaxMOut = first(S::kMPos), m_fMaxMOutDepth = first(S::kMPosDepth);
+  m_fMaxV = first(S::kQ), m_fMaxVDepth = first(S::kQDepth);
+  m_fTopDisp = first(S::kDispTop);
   WritePileForces(item, report);
   return 1;
 }

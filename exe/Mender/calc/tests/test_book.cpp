@@ -509,3 +509,33 @@ TEST(MenderSketch, SlipLineIsOneThickPolylineASegment) {
 }
 
 }  // namespace
+
+// The summary lines are the pile library's own extremes: the inner side its
+// largest negative moment as a magnitude, the outer side its largest positive
+// moment, the top displacement (and the cable's pull from it) in the library's
+// sign, which the point table shows negated.
+TEST(MenderBook, PileForcesSummaryIsTheLibrarysOwn) {
+  struct Case {
+    float cable;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {0.0f,
+       {"    内侧最大弯矩 = 0.000(kN-m) 距离桩顶 0.000(m)", "    外侧最大弯矩 = 1512.557(kN-m) 距离桩顶 5.400(m)",
+        "    最 大  剪 力 = 524.180(kN)   距离桩顶 4.000(m)", "    桩 顶  位 移 = -218(mm)   ",
+        "        1     -0.000      0.000      0.000        218      0.000"}},
+      {50.0f,
+       {"    内侧最大弯矩 = 352.034(kN-m) 距离桩顶 2.400(m)", "    外侧最大弯矩 = 166.155(kN-m) 距离桩顶 6.600(m)",
+        "    最 大  剪 力 = 303.935(kN)   距离桩顶 0.000(m)", "    桩 顶  位 移 = -6(mm)   ",
+        "    锚索水平拉力 = -303.935(kN)   ", "        1     -0.000     -0.000   -303.935          6      0.000"}}};
+  for (const Case& c : cases) {
+    CRepairItem it;
+    it.m_nYanSuanMuBiao = 2;
+    it.AdjustFlags();
+    it.m_fMaoSuoGangDu = c.cable;
+    CRepairCalc calc;
+    std::string report;
+    ASSERT_EQ(calc.Run(it, report, "a.DXF"), 1);
+    for (const std::string& line : c.lines)
+      EXPECT_NE(report.find(line + "\n"), std::string::npos) << c.cable << ": " << line;
+  }
+}
