@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 
 #include "drawkit3d/geometry.h"
@@ -146,9 +147,11 @@ int CRepairItem::LoadData(char* path) {
   if (!fp) return 0;
   // Read into a copy so that a foreign or damaged file leaves the item as it was.
   CRepairItem read(*this);
+  read.m_strLoadError = "";
   const bool ok = read.CheckBiaoShi(fp, kTag) && read.LoadBody(fp);
   std::fclose(fp);
   --JS_OpenFileNum;
+  m_strLoadError = read.m_strLoadError;
   if (!ok) return 0;
   read.SetFileName_(path);
   *this = read;
@@ -157,6 +160,15 @@ int CRepairItem::LoadData(char* path) {
 
 int CRepairItem::LoadBody(FILE* fp) {
   char buf[kLine];
+  // An option outside its list is no item anyone made: the file is damaged,
+  // and guessing a neighbouring option would calculate another slope.
+  auto option = [&](int v, int last, const char* field) {
+    if (v >= 0 && v <= last) return true;
+    char text[160];
+    std::snprintf(text, sizeof text, "%s = %d 不在可选范围(0~%d)内", field, v, last);
+    m_strLoadError = text;
+    return false;
+  };
   if (!Next(fp, buf)) return 0;
   vsscanf(buf, "%d,%d,%d,%f", &m_nJiSuanMuBiao, &m_nSheJiMuBiao, &m_nYanSuanMuBiao, &m_fZongXiangChangDu);
   m_nJiSuanMuBiao = std::clamp(m_nJiSuanMuBiao, 0, 1);
@@ -166,7 +178,7 @@ int CRepairItem::LoadBody(FILE* fp) {
   vsscanf(buf, "%f,%f,%f,%d,%f,%d,%f,%d,%f,%f,%f,%f,%d", &m_fGama, &m_fGamaSat, &m_fAnQuanXiShu, &m_nDongShuiYaLi,
           &m_fKongXiDu, &m_nChengYaShui, &m_fChengYaShuiTou, &m_nDiZhen, &m_fDiZhenZongHe, &m_fDiZhenZhongYao,
           &m_fMaxC, &m_fMaxPhi, &m_nJingShuiYaLi);
-  m_nDiZhen = std::clamp(m_nDiZhen, 0, 3);
+  if (!option(m_nDiZhen, 3, "地震烈度")) return 0;
   if (!Next(fp, buf)) return 0;
   vsscanf(buf, "%d,%d,%d,%f,%f,%f", &m_nHuaMianNum, &m_nPoMianNum, &m_nShuiMianNum, &m_fPoMianX0, &m_fShuiMianX0,
           &m_fShuiMianY0);
@@ -184,9 +196,9 @@ int CRepairItem::LoadBody(FILE* fp) {
             &m_fTuCengK[i]);
   }
   m_nZhuangPaiShu = std::clamp(m_nZhuangPaiShu, 1, kMaxRows);
-  m_nZhuangDi = std::clamp(m_nZhuangDi, 0, 2);
-  m_nJiSuanFangFa = std::clamp(m_nJiSuanFangFa, 0, 2);
-  m_nTuiLiFenBu = std::clamp(m_nTuiLiFenBu, 0, 2);
+  if (!option(m_nZhuangDi, 2, "桩底支承条件") || !option(m_nJiSuanFangFa, 2, "计算方法") ||
+      !option(m_nTuiLiFenBu, 2, "滑坡推力分布类型"))
+    return 0;
   if (!Next(fp, buf)) return 0;
   sscanf_next_begin();
   for (float& f : m_fFaHuiXiShu) sscanf_next(buf, "%f", &f);
@@ -199,7 +211,9 @@ int CRepairItem::LoadBody(FILE* fp) {
     vsscanf(buf, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f,%d", &p.m_nCaiLiao, &p.m_nJieMian, &p.m_fChiCun1, &p.m_fChiCun2,
             &p.m_fZongChang, &p.m_fQianRu, &p.m_fChengZaiLi, &p.m_fCaiLiaoZaoJia, &p.m_fShiGongZaoJia, &p.m_fGongQi,
             &p.m_nHunNingTu);
-    p.m_nHunNingTu = std::clamp(p.m_nHunNingTu, 0, 10);
+    char field[64];
+    std::snprintf(field, sizeof field, "第%d种桩的混凝土强度等级", i + 1);
+    if (!option(p.m_nHunNingTu, 10, field)) return 0;
   }
   if (!Next(fp, buf)) return 0;
   vsscanf(buf, "%d,%f,%f,%f,%f,%f,%f,%d,%f", &m_nYouFanYa, &m_fFanYaX0, &m_fFanYaH, &m_fFanYaPoDu, &m_fFanYaGama,

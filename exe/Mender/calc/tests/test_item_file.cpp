@@ -167,6 +167,53 @@ TEST(MenderFile, TargetsAndOtherFlagsAreClampedOnReading) {
   EXPECT_EQ(it.m_nYanSuanMuBiao, 4);
 }
 
+// An option outside its list is no item's: the file is refused as damaged,
+// the field named, and the item keeps what it had (an earthquake of 5 is not
+// read as intensity 9).
+TEST(MenderFile, OptionOutsideItsListIsADamagedFile) {
+  TempDir dir;
+  const std::string good = dir.File("g.MQ");
+  CRepairItem().SaveData(const_cast<char*>(good.c_str()));
+  const std::vector<std::string> lines = Lines(ReadFile(good));
+  ASSERT_EQ(lines[23].rfind("1,6.", 0), 0u) << lines[23];  // the pile line
+  ASSERT_EQ(lines[27].rfind("0,1,50.", 0), 0u) << lines[27];  // pile kind 1
+  struct Case {
+    size_t line, field;
+    const char* value;
+    const char* error;
+  } cases[] = {{2, 7, "5", "地震烈度 = 5 不在可选范围(0~3)内"},
+               {2, 7, "-1", "地震烈度 = -1 不在可选范围(0~3)内"},
+               {23, 6, "3", "桩底支承条件 = 3 不在可选范围(0~2)内"},
+               {23, 7, "-1", "计算方法 = -1 不在可选范围(0~2)内"},
+               {23, 11, "4", "滑坡推力分布类型 = 4 不在可选范围(0~2)内"},
+               {27, 10, "11", "第1种桩的混凝土强度等级 = 11 不在可选范围(0~10)内"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> edited = lines;
+    std::vector<std::string> f;
+    size_t start = 0;
+    for (size_t comma; (comma = edited[c.line].find(',', start)) != std::string::npos; start = comma + 1)
+      f.push_back(edited[c.line].substr(start, comma - start));
+    f.push_back(edited[c.line].substr(start));
+    ASSERT_LT(c.field, f.size());
+    f[c.field] = c.value;
+    std::string joined;
+    for (size_t i = 0; i < f.size(); ++i) joined += (i ? "," : "") + f[i];
+    edited[c.line] = joined;
+    const std::string path = dir.File("o.MQ");
+    WriteFile(path, Join(edited));
+    CRepairItem it;
+    it.m_fGama = 17, it.m_nDiZhen = 2;
+    EXPECT_EQ(it.LoadData(const_cast<char*>(path.c_str())), 0) << c.error;
+    EXPECT_EQ(std::string(it.m_strLoadError.GetString()), c.error);
+    EXPECT_FLOAT_EQ(it.m_fGama, 17) << c.error;
+    EXPECT_EQ(it.m_nDiZhen, 2) << c.error;
+  }
+  // The file as written reads, and says nothing.
+  CRepairItem it;
+  EXPECT_EQ(it.LoadData(const_cast<char*>(good.c_str())), 1);
+  EXPECT_TRUE(it.m_strLoadError.IsEmpty());
+}
+
 TEST(MenderItem, PileKindsFromTheTestLibraryAreAddedOnce) {
   CRepairItem it;
   std::vector<RepairPileEntry> ticked(3);
