@@ -163,7 +163,7 @@ int CRepairCalc::WriteQuantities(const CRepairItem& item, std::string* report, i
     const float s = std::max(item.m_fZhuangJianJu, 0.0001f);
     const int m = static_cast<int>(std::floor(Lc / s));
     const int perRow = Lc - 0.001f > s * m ? m + 1 : m;
-    const int N = std::clamp(item.m_nZhuangPaiShu, 1, kMaxRows) * perRow;
+    const int N = std::clamp(item.m_nZhuangPaiShu, 0, kMaxRows) * perRow;
     m_nLastPiles = N;
     Say(report, "    滑坍纵向宽度 = %.3fm 范围内，第%d种桩：", Lc, kind + 1);
     Say(report, "        共需要抗滑桩 %d 根", N);
@@ -209,6 +209,12 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
   Say(report, "    单位米宽滑坡推力的水平分量       = %.3f(kN)", m_fEh);
   const CRepairPile& p = item.m_Zhuang[0];
   const float Lf = p.m_fZongChang - p.m_fQianRu;
+  // A pile with no layer to stand in has no springs to hold it.
+  if (item.m_nTuCengNum < 1) {
+    m_strError = "嵌入段土层数应大于0 !";
+    tell_error(301, m_strError);
+    return 0;
+  }
   // The thrust is spread over the free length: a pile not standing out of the slip surface carries nothing.
   if (Lf <= 0.01f) {
     m_strError = "桩长应大于嵌入深度(滑面以上的桩长不能为零) !";
@@ -226,7 +232,7 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
   d.m_fQRCD = p.m_fQianRu;
   d.m_fZDBG = 0;
   d.m_nMethod = std::clamp(item.m_nJiSuanFangFa, 0, 2);
-  const int layers = std::clamp(item.m_nTuCengNum, 1, kMaxLayers);
+  const int layers = std::min(item.m_nTuCengNum, kMaxLayers);
   d.m_nSoilNum = layers;
   for (int i = 0; i < layers; ++i) {
     CSoil_Layer& L = d.m_Soil[i];

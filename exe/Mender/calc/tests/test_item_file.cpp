@@ -119,13 +119,14 @@ TEST(MenderFile, CountsAreClampedAndStored) {
   struct Case {
     const char* counts;  // slip, slope, water
     int slip, slope, water;
-  } cases[] = {{"0,9,4", 1, 9, 4}, {"-3,9,4", 1, 9, 4}, {"6,9,-2", 6, 9, 0}};
+  } cases[] = {{"0,9,4", 0, 9, 4}, {"-3,9,4", 0, 9, 4}, {"6,9,-2", 6, 9, 0}, {"6,0,4", 6, 0, 4}};
   for (const Case& c : cases) {
     std::vector<std::string> edited = lines;
     // The count line keeps its starts; a count of 0 or below stands for no records in the file.
     edited[3] = std::string(c.counts) + edited[3].substr(edited[3].find(',', edited[3].find(',', edited[3].find(',') + 1) + 1));
     if (c.slip != 6) edited.erase(edited.begin() + 4, edited.begin() + 10);
     if (c.water == 0) edited.erase(edited.begin() + 4 + 6 + 9, edited.begin() + 4 + 6 + 9 + 4);
+    if (c.slope == 0) edited.erase(edited.begin() + 4 + 6, edited.begin() + 4 + 6 + 9);
     const std::string path = dir.File("c.MQ");
     WriteFile(path, Join(edited));
     CRepairItem it;
@@ -133,6 +134,13 @@ TEST(MenderFile, CountsAreClampedAndStored) {
     EXPECT_EQ(it.m_nHuaMianNum, c.slip) << c.counts;
     EXPECT_EQ(it.m_nPoMianNum, c.slope) << c.counts;
     EXPECT_EQ(it.m_nShuiMianNum, c.water) << c.counts;
+    // With no slip or no slope segment there is no slide: refused, never calculated.
+    if (c.slip == 0 || c.slope == 0) {
+      CRepairCalc calc;
+      std::string report;
+      EXPECT_EQ(calc.Run(it, report, "a.DXF"), 0) << c.counts;
+      EXPECT_EQ(std::string(calc.m_strError.GetString()), c.slip == 0 ? "滑动面线段数应大于0 !" : "坡面线段数应大于0 !");
+    }
   }
   // 150 slip segments said, 100 written: the first 100 are read and the count says 100.
   CRepairItem big;
@@ -150,6 +158,43 @@ TEST(MenderFile, CountsAreClampedAndStored) {
   CRepairCalc calc;
   float a, ab, ac;
   calc.CalcThrust(it, nullptr, a, ab, ac);  // reads nothing past the segments
+}
+
+// Rows, layers and cut segments are limited from above only: a count of 0
+// reads back as 0 and no records, and the calculation that needs them refuses
+// the item naming the field.
+TEST(MenderFile, ZeroRowsLayersAndCutsReadBackAsNone) {
+  TempDir dir;
+  CRepairItem it;
+  it.m_nZhuangPaiShu = 0, it.m_nTuCengNum = 0, it.m_nShuaFangNum = 0;
+  const std::string path = dir.File("z.MQ");
+  ASSERT_EQ(it.SaveData(const_cast<char*>(path.c_str())), 1);
+  CRepairItem back;
+  ASSERT_EQ(back.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(back.m_nZhuangPaiShu, 0);
+  EXPECT_EQ(back.m_nTuCengNum, 0);
+  EXPECT_EQ(back.m_nShuaFangNum, 0);
+  struct Case {
+    int check, cut;
+    const char* error;
+  } cases[] = {{2, 0, "嵌入段土层数应大于0 !"}, {1, 1, "刷方线段数应大于0 !"}};
+  for (const Case& c : cases) {
+    CRepairItem run = back;
+    run.m_nYanSuanMuBiao = c.check;
+    run.m_nYouShuaFang = c.cut;
+    CRepairCalc calc;
+    std::string report;
+    EXPECT_EQ(calc.Run(run, report, "a.DXF"), 0) << c.error;
+    EXPECT_EQ(std::string(calc.m_strError.GetString()), c.error);
+  }
+  // No rows of piles: none to count, so none to pay for.
+  CRepairItem rows = back;
+  rows.m_nTuCengNum = 1, rows.m_nShuaFangNum = 2;
+  rows.m_nYanSuanMuBiao = 0;
+  CRepairCalc calc;
+  std::string report;
+  ASSERT_EQ(calc.Run(rows, report, "a.DXF"), 1);
+  EXPECT_NE(report.find("        共需要抗滑桩 0 根"), std::string::npos);
 }
 
 TEST(MenderFile, TargetsAndOtherFlagsAreClampedOnReading) {
