@@ -17,7 +17,8 @@ class CRepairItemOps : public CItemTypeOps {
   int LoadFile(const char* path) override {
     std::string p = path ? path : "";
     if (G_RepairItem().LoadData(p.data())) return 1;
-    AfxMessageBox(("项目文件读不出 : " + p).c_str(), MB_OK | MB_ICONWARNING);
+    std::string why = G_RepairItem().m_strLoadError.GetString();
+    AfxMessageBox(("项目文件读不出 : " + p + (why.empty() ? "" : "\n" + why)).c_str(), MB_OK | MB_ICONWARNING);
     return 0;
   }
   int SaveFile(const char* path) override {

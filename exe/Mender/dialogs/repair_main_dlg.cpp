@@ -210,7 +210,8 @@ void CRepairMainDlg::OnReadFile() {
   const CString name = m_item.m_strName, base = m_item.m_strBaseName;
   std::string p = path.GetString();
   if (!m_item.LoadData(p.data())) {
-    AfxMessageBox("数据文件读不出 : " + path, MB_OK | MB_ICONWARNING);
+    const CString why = m_item.m_strLoadError;
+    AfxMessageBox("数据文件读不出 : " + path + (why.IsEmpty() ? CString("") : "\n" + why), MB_OK | MB_ICONWARNING);
     return;
   }
   m_item.SetFileName(m_base.empty() ? base : CString(m_base.c_str()));

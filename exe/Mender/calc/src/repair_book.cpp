@@ -167,7 +167,7 @@ void CRepairItem::WritePileEcho(std::string& r) const {
     if (m_nTuiLiFenBu == 2) Say(r, "    梯形荷载(q1/q2)%18.3f", m_fTiXingBi);
   } else {
     std::string line = "    每排桩的承载力发挥系数: ";
-    for (int i = 0; i < std::clamp(m_nZhuangPaiShu, 1, kMaxRows); ++i) {
+    for (int i = 0; i < std::clamp(m_nZhuangPaiShu, 0, kMaxRows); ++i) {
       char buf[32];
       std::snprintf(buf, sizeof buf, "%.3f,", m_fFaHuiXiShu[i]);
       line += buf;

@@ -163,7 +163,7 @@ int CRepairCalc::WriteQuantities(const CRepairItem& item, std::string* report, i
     const float s = std::max(item.m_fZhuangJianJu, 0.0001f);
     const int m = static_cast<int>(std::floor(Lc / s));
     const int perRow = Lc - 0.001f > s * m ? m + 1 : m;
-    const int N = std::clamp(item.m_nZhuangPaiShu, 1, kMaxRows) * perRow;
+    const int N = std::clamp(item.m_nZhuangPaiShu, 0, kMaxRows) * perRow;
     m_nLastPiles = N;
     Say(report, "    滑坍纵向宽度 = %.3fm 范围内，第%d种桩：", Lc, kind + 1);
     Say(report, "        共需要抗滑桩 %d 根", N);
@@ -209,6 +209,12 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
   Say(report, "    单位米宽滑坡推力的水平分量       = %.3f(kN)", m_fEh);
   const CRepairPile& p = item.m_Zhuang[0];
   const float Lf = p.m_fZongChang - p.m_fQianRu;
+  // A pile with no layer to stand in has no springs to hold it.
+  if (item.m_nTuCengNum < 1) {
+    m_strError = "嵌入段土层数应大于0 !";
+    tell_error(301, m_strError);
+    return 0;
+  }
   // The thrust is spread over the free length: a pile not standing out of the slip surface carries nothing.
   if (Lf <= 0.01f) {
     m_strError = "桩长应大于嵌入深度(滑面以上的桩长不能为零) !";
@@ -226,7 +232,7 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
   d.m_fQRCD = p.m_fQianRu;
   d.m_fZDBG = 0;
   d.m_nMethod = std::clamp(item.m_nJiSuanFangFa, 0, 2);
-  const int layers = std::clamp(item.m_nTuCengNum, 1, kMaxLayers);
+  const int layers = std::min(item.m_nTuCengNum, kMaxLayers);
   d.m_nSoilNum = layers;
   for (int i = 0; i < layers; ++i) {
     CSoil_Layer& L = d.m_Soil[i];
@@ -294,8 +300,6 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
     m_strError = "桩的弹性支点法计算失败，无法得到桩身内力。";
     return 0;
   }
-  m_fMaxMIn = m_fMaxMOut = m_fMaxV = 0;
-  m_fMaxMInDepth = m_fMaxMOutDepth = m_fMaxVDepth = 0;
   for (int i = 0; i < h.node_num; ++i) {
     const HPZ_NODE& nd = h.node[i];
     PilePoint pt;
@@ -305,13 +309,17 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
     pt.disp = -nd.disp[0];
     // Above the slip surface the pile stands free of the soil.
     pt.react = nd.depth <= Lf - 0.01f ? 0.0f : -nd.react[0];
-    if (pt.M > m_fMaxMIn) m_fMaxMIn = pt.M, m_fMaxMInDepth = pt.depth;
-    if (pt.M < m_fMaxMOut) m_fMaxMOut = pt.M, m_fMaxMOutDepth = pt.depth;
-    if (std::fabs(pt.V) > std::fabs(m_fMaxV)) m_fMaxV = pt.V, m_fMaxVDepth = pt.depth;
     m_PilePoints.push_back(pt);
   }
-  m_fTopDisp = m_PilePoints.front().disp;
-  m_fSpringWidth = h.calc_width / 1000.0f, m_bRectPile = d.m_bRect != 0;
+  // The summary is the library's own, in its signs: the inner side is its
+  // largest negative moment (as a magnitude), the outer side its largest
+  // positive one, and the top displacement is positive toward the slide mass.
+  using S = CLiMian_ZQSNTShuJu;
+  auto first = [&](int what) { return d.m_fStage[what][0][0] + 0.0f; };  // a top at -0 reads 0
+  m_fMaxMIn = first(S::kMNeg), m_fMaxMInDepth = first(S::kMNegDepth);
+  m_fMaxMOut = first(S::kMPos), m_fMaxMOutDepth = first(S::kMPosDepth);
+  m_fMaxV = first(S::kQ), m_fMaxVDepth = first(S::kQDepth);
+  m_fTopDisp = first(S::kDispTop);
   WritePileForces(item, report);
   return 1;
 }
@@ -319,9 +327,6 @@ int CRepairCalc::CalcPileForces(CRepairItem& item, std::string* report) {
 int CRepairCalc::WritePileForces(const CRepairItem& item, std::string* report) const {
   static constexpr const char* kMethod[3] = {"m 法", "C 法", "K 法"};
   Say(report, "    计算方法: %s", kMethod[std::clamp(item.m_nJiSuanFangFa, 0, 2)]);
-  Say(report, m_bRectPile ? "    桩的计算宽度 b0 = min(b + 1, 桩间距) = %.3f(m)"
-                          : "    桩的计算宽度 b0 = min(0.9(d + 1), 桩间距) = %.3f(m)",
-      m_fSpringWidth);
   Say(report, "    内侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)", m_fMaxMIn, m_fMaxMInDepth);
   Say(report, "    外侧最大弯矩 = %.3f(kN-m) 距离桩顶 %.3f(m)", m_fMaxMOut, m_fMaxMOutDepth);
   Say(report, "    最 大  剪 力 = %.3f(kN)   距离桩顶 %.3f(m)", m_fMaxV, m_fMaxVDepth);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 
 #include "drawkit3d/geometry.h"
@@ -47,11 +48,11 @@ bool LoadSegment(FILE* fp, CRepairSegment& s) {
   return true;
 }
 
-bool LoadSegments(FILE* fp, CRepairSegment* segs, int& count, int lowest) {
+bool LoadSegments(FILE* fp, CRepairSegment* segs, int& count) {
   const int n = std::clamp(count, 0, kMaxSegments);
   for (int i = 0; i < n; ++i)
     if (!LoadSegment(fp, segs[i])) return false;
-  count = std::clamp(count, lowest, kMaxSegments);
+  count = n;
   return true;
 }
 
@@ -107,8 +108,8 @@ int CRepairItem::SaveData(char* path) {
   for (int i = 0; i < std::clamp(m_nHuaMianNum, 0, kMaxSegments); ++i) SaveSegment(fp, m_HuaMian[i]);
   for (int i = 0; i < std::clamp(m_nPoMianNum, 0, kMaxSegments); ++i) SaveSegment(fp, m_PoMian[i]);
   for (int i = 0; i < std::clamp(m_nShuiMianNum, 0, kMaxSegments); ++i) SaveSegment(fp, m_ShuiMian[i]);
-  m_nZhuangPaiShu = std::clamp(m_nZhuangPaiShu, 1, kMaxRows);
-  m_nTuCengNum = std::clamp(m_nTuCengNum, 1, kMaxLayers);
+  m_nZhuangPaiShu = std::min(m_nZhuangPaiShu, kMaxRows);
+  m_nTuCengNum = std::min(m_nTuCengNum, kMaxLayers);
   fprintf_exact(fp, "%d,%f,%f,%d,%f,%d,%d,%d,%f,%f,%f,%d,%f,%f\n", m_nYouZhuang, m_fZhuangX0, m_fZhuangJianJu,
                 m_nZhuangPaiShu, m_fZhuangPaiJu, m_nTuCengNum, m_nZhuangDi, m_nJiSuanFangFa, m_fA1, m_fA,
                 m_fMaoSuoGangDu, m_nTuiLiFenBu, m_fTuiLiTiaoZheng, m_fTiXingBi);
@@ -129,7 +130,7 @@ int CRepairItem::SaveData(char* path) {
                 m_fFanYaZaoJia, m_fFanYaGongQi, m_nFanYaSheJi, m_fFanYaGamaSat);
   fprintf_exact(fp, "%f,%f,%f\n", m_FanYaH.m_fMin, m_FanYaH.m_fMax, m_FanYaH.m_fStep);
   fprintf_exact(fp, "%f,%f,%f\n", m_FanYaX0.m_fMin, m_FanYaX0.m_fMax, m_FanYaX0.m_fStep);
-  m_nShuaFangNum = std::clamp(m_nShuaFangNum, 1, kMaxCutSegments);
+  m_nShuaFangNum = std::min(m_nShuaFangNum, kMaxCutSegments);
   fprintf_exact(fp, "%d,%f,%f,%d,%f,%f\n", m_nYouShuaFang, m_fShuaFangBaoLiu, m_fShuaFangY0, m_nShuaFangNum,
                 m_fShuaFangZaoJia, m_fShuaFangGongQi);
   for (int i = 0; i < m_nShuaFangNum; ++i) SaveSegment(fp, m_ShuaFang[i]);
@@ -146,9 +147,11 @@ int CRepairItem::LoadData(char* path) {
   if (!fp) return 0;
   // Read into a copy so that a foreign or damaged file leaves the item as it was.
   CRepairItem read(*this);
+  read.m_strLoadError = "";
   const bool ok = read.CheckBiaoShi(fp, kTag) && read.LoadBody(fp);
   std::fclose(fp);
   --JS_OpenFileNum;
+  m_strLoadError = read.m_strLoadError;
   if (!ok) return 0;
   read.SetFileName_(path);
   *this = read;
@@ -157,6 +160,15 @@ int CRepairItem::LoadData(char* path) {
 
 int CRepairItem::LoadBody(FILE* fp) {
   char buf[kLine];
+  // An option outside its list is no item anyone made: the file is damaged,
+  // and guessing a neighbouring option would calculate another slope.
+  auto option = [&](int v, int last, const char* field) {
+    if (v >= 0 && v <= last) return true;
+    char text[160];
+    std::snprintf(text, sizeof text, "%s = %d 不在可选范围(0~%d)内", field, v, last);
+    m_strLoadError = text;
+    return false;
+  };
   if (!Next(fp, buf)) return 0;
   vsscanf(buf, "%d,%d,%d,%f", &m_nJiSuanMuBiao, &m_nSheJiMuBiao, &m_nYanSuanMuBiao, &m_fZongXiangChangDu);
   m_nJiSuanMuBiao = std::clamp(m_nJiSuanMuBiao, 0, 1);
@@ -166,27 +178,28 @@ int CRepairItem::LoadBody(FILE* fp) {
   vsscanf(buf, "%f,%f,%f,%d,%f,%d,%f,%d,%f,%f,%f,%f,%d", &m_fGama, &m_fGamaSat, &m_fAnQuanXiShu, &m_nDongShuiYaLi,
           &m_fKongXiDu, &m_nChengYaShui, &m_fChengYaShuiTou, &m_nDiZhen, &m_fDiZhenZongHe, &m_fDiZhenZhongYao,
           &m_fMaxC, &m_fMaxPhi, &m_nJingShuiYaLi);
-  m_nDiZhen = std::clamp(m_nDiZhen, 0, 3);
+  if (!option(m_nDiZhen, 3, "地震烈度")) return 0;
   if (!Next(fp, buf)) return 0;
   vsscanf(buf, "%d,%d,%d,%f,%f,%f", &m_nHuaMianNum, &m_nPoMianNum, &m_nShuiMianNum, &m_fPoMianX0, &m_fShuiMianX0,
           &m_fShuiMianY0);
-  if (!LoadSegments(fp, m_HuaMian, m_nHuaMianNum, 1) || !LoadSegments(fp, m_PoMian, m_nPoMianNum, 1) ||
-      !LoadSegments(fp, m_ShuiMian, m_nShuiMianNum, 0))
+  if (!LoadSegments(fp, m_HuaMian, m_nHuaMianNum) || !LoadSegments(fp, m_PoMian, m_nPoMianNum) ||
+      !LoadSegments(fp, m_ShuiMian, m_nShuiMianNum))
     return 0;
   if (!Next(fp, buf)) return 0;
   vsscanf(buf, "%d,%f,%f,%d,%f,%d,%d,%d,%f,%f,%f,%d,%f,%f", &m_nYouZhuang, &m_fZhuangX0, &m_fZhuangJianJu,
           &m_nZhuangPaiShu, &m_fZhuangPaiJu, &m_nTuCengNum, &m_nZhuangDi, &m_nJiSuanFangFa, &m_fA1, &m_fA,
           &m_fMaoSuoGangDu, &m_nTuiLiFenBu, &m_fTuiLiTiaoZheng, &m_fTiXingBi);
-  m_nTuCengNum = std::clamp(m_nTuCengNum, 1, kMaxLayers);
+  // Counts are limited from above; one below 0 reads no records and stands as none.
+  m_nTuCengNum = std::clamp(m_nTuCengNum, 0, kMaxLayers);
   for (int i = 0; i < m_nTuCengNum; ++i) {
     if (!Next(fp, buf)) return 0;
     vsscanf(buf, "%f,%f,%f,%f,%f", &m_fTuCengHou[i], &m_fTuCengGama[i], &m_fTuCengM[i], &m_fTuCengC[i],
             &m_fTuCengK[i]);
   }
-  m_nZhuangPaiShu = std::clamp(m_nZhuangPaiShu, 1, kMaxRows);
-  m_nZhuangDi = std::clamp(m_nZhuangDi, 0, 2);
-  m_nJiSuanFangFa = std::clamp(m_nJiSuanFangFa, 0, 2);
-  m_nTuiLiFenBu = std::clamp(m_nTuiLiFenBu, 0, 2);
+  m_nZhuangPaiShu = std::clamp(m_nZhuangPaiShu, 0, kMaxRows);
+  if (!option(m_nZhuangDi, 2, "桩底支承条件") || !option(m_nJiSuanFangFa, 2, "计算方法") ||
+      !option(m_nTuiLiFenBu, 2, "滑坡推力分布类型"))
+    return 0;
   if (!Next(fp, buf)) return 0;
   sscanf_next_begin();
   for (float& f : m_fFaHuiXiShu) sscanf_next(buf, "%f", &f);
@@ -199,7 +212,9 @@ int CRepairItem::LoadBody(FILE* fp) {
     vsscanf(buf, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f,%d", &p.m_nCaiLiao, &p.m_nJieMian, &p.m_fChiCun1, &p.m_fChiCun2,
             &p.m_fZongChang, &p.m_fQianRu, &p.m_fChengZaiLi, &p.m_fCaiLiaoZaoJia, &p.m_fShiGongZaoJia, &p.m_fGongQi,
             &p.m_nHunNingTu);
-    p.m_nHunNingTu = std::clamp(p.m_nHunNingTu, 0, 10);
+    char field[64];
+    std::snprintf(field, sizeof field, "第%d种桩的混凝土强度等级", i + 1);
+    if (!option(p.m_nHunNingTu, 10, field)) return 0;
   }
   if (!Next(fp, buf)) return 0;
   vsscanf(buf, "%d,%f,%f,%f,%f,%f,%f,%d,%f", &m_nYouFanYa, &m_fFanYaX0, &m_fFanYaH, &m_fFanYaPoDu, &m_fFanYaGama,
@@ -214,7 +229,7 @@ int CRepairItem::LoadBody(FILE* fp) {
   const int cuts = std::clamp(m_nShuaFangNum, 0, kMaxCutSegments);
   for (int i = 0; i < cuts; ++i)
     if (!LoadSegment(fp, m_ShuaFang[i])) return 0;
-  m_nShuaFangNum = std::clamp(m_nShuaFangNum, 1, kMaxCutSegments);
+  m_nShuaFangNum = cuts;
   if (!Next(fp, buf)) return 0;
   vsscanf(buf, "%f,%f,%f", &m_ShuaFangY.m_fMin, &m_ShuaFangY.m_fMax, &m_ShuaFangY.m_fStep);
   return CJsBaseData::LoadData(fp);
@@ -423,6 +438,10 @@ float CRepairItem::GetThrustStopX() const {
 
 CString CRepairItem::CheckInput() const {
   if (!(m_fAnQuanXiShu > 0)) return "计算滑坡推力时的安全系数应大于0 !";
+  // A file may hold no segments of a line; there is then no slide to calculate.
+  if (m_nHuaMianNum < 1) return "滑动面线段数应大于0 !";
+  if (m_nPoMianNum < 1) return "坡面线段数应大于0 !";
+  if (m_nYouShuaFang && m_nShuaFangNum < 1) return "刷方线段数应大于0 !";
   return CheckGeometry();
 }
 

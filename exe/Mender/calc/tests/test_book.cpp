@@ -133,26 +133,27 @@ TEST(MenderBook, SafetyFactorAtOrBelowZeroIsRefusedWithTheFieldNamed) {
     }
 }
 
-// The pile springs take the calculation width b0 (b + 1 for a rectangular
-// pile, capped at the spacing): the book says which width it took.
-TEST(MenderBook, PileForcesNameTheSpringWidth) {
-  // The default pile is a 0.5 m square one: b + 1 = 1.5 m.
+// The pile-forces block goes from the method straight to the maxima, for a
+// round pile as for a square one: the book names no spring width.
+TEST(MenderBook, PileForcesBlockGoesFromTheMethodToTheMaxima) {
   struct Case {
-    float spacing;
+    int section, method;
     const char* line;
-  } cases[] = {{6.0f, "    桩的计算宽度 b0 = min(b + 1, 桩间距) = 1.500(m)"},
-               {1.2f, "    桩的计算宽度 b0 = min(b + 1, 桩间距) = 1.200(m)"}};
+  } cases[] = {{1, 0, "    计算方法: m 法\n    内侧最大弯矩 = "},
+               {0, 1, "    计算方法: C 法\n    内侧最大弯矩 = "},
+               {1, 2, "    计算方法: K 法\n    内侧最大弯矩 = "}};
   for (const Case& c : cases) {
     CRepairItem it;
     it.m_nYanSuanMuBiao = 2;
     it.AdjustFlags();
-    ASSERT_EQ(it.m_Zhuang[0].m_nJieMian, 1);
-    ASSERT_FLOAT_EQ(it.m_Zhuang[0].m_fChiCun1, 50.0f);
-    it.m_fZhuangJianJu = c.spacing;
+    it.m_Zhuang[0].m_nJieMian = c.section;
+    it.m_nJiSuanFangFa = c.method;
+    it.m_fZhuangJianJu = 1.2f;
     CRepairCalc calc;
     std::string report;
     ASSERT_EQ(calc.Run(it, report, "a.DXF"), 1);
     EXPECT_NE(report.find(c.line), std::string::npos) << c.line;
+    EXPECT_EQ(report.find("b0"), std::string::npos);
   }
 }
 
@@ -527,3 +528,33 @@ TEST(MenderSketch, CutDesignMarksEveryTrialStartHeight) {
 }
 
 }  // namespace
+
+// The summary lines are the pile library's own extremes: the inner side its
+// largest negative moment as a magnitude, the outer side its largest positive
+// moment, the top displacement (and the cable's pull from it) in the library's
+// sign, which the point table shows negated.
+TEST(MenderBook, PileForcesSummaryIsTheLibrarysOwn) {
+  struct Case {
+    float cable;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {0.0f,
+       {"    内侧最大弯矩 = 0.000(kN-m) 距离桩顶 0.000(m)", "    外侧最大弯矩 = 1512.557(kN-m) 距离桩顶 5.400(m)",
+        "    最 大  剪 力 = 524.180(kN)   距离桩顶 4.000(m)", "    桩 顶  位 移 = -218(mm)   ",
+        "        1     -0.000      0.000      0.000        218      0.000"}},
+      {50.0f,
+       {"    内侧最大弯矩 = 352.034(kN-m) 距离桩顶 2.400(m)", "    外侧最大弯矩 = 166.155(kN-m) 距离桩顶 6.600(m)",
+        "    最 大  剪 力 = 303.935(kN)   距离桩顶 0.000(m)", "    桩 顶  位 移 = -6(mm)   ",
+        "    锚索水平拉力 = -303.935(kN)   ", "        1     -0.000     -0.000   -303.935          6      0.000"}}};
+  for (const Case& c : cases) {
+    CRepairItem it;
+    it.m_nYanSuanMuBiao = 2;
+    it.AdjustFlags();
+    it.m_fMaoSuoGangDu = c.cable;
+    CRepairCalc calc;
+    std::string report;
+    ASSERT_EQ(calc.Run(it, report, "a.DXF"), 1);
+    for (const std::string& line : c.lines)
+      EXPECT_NE(report.find(line + "\n"), std::string::npos) << c.cable << ": " << line;
+  }
+}

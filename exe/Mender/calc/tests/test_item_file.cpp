@@ -119,13 +119,14 @@ TEST(MenderFile, CountsAreClampedAndStored) {
   struct Case {
     const char* counts;  // slip, slope, water
     int slip, slope, water;
-  } cases[] = {{"0,9,4", 1, 9, 4}, {"-3,9,4", 1, 9, 4}, {"6,9,-2", 6, 9, 0}};
+  } cases[] = {{"0,9,4", 0, 9, 4}, {"-3,9,4", 0, 9, 4}, {"6,9,-2", 6, 9, 0}, {"6,0,4", 6, 0, 4}};
   for (const Case& c : cases) {
     std::vector<std::string> edited = lines;
     // The count line keeps its starts; a count of 0 or below stands for no records in the file.
     edited[3] = std::string(c.counts) + edited[3].substr(edited[3].find(',', edited[3].find(',', edited[3].find(',') + 1) + 1));
     if (c.slip != 6) edited.erase(edited.begin() + 4, edited.begin() + 10);
     if (c.water == 0) edited.erase(edited.begin() + 4 + 6 + 9, edited.begin() + 4 + 6 + 9 + 4);
+    if (c.slope == 0) edited.erase(edited.begin() + 4 + 6, edited.begin() + 4 + 6 + 9);
     const std::string path = dir.File("c.MQ");
     WriteFile(path, Join(edited));
     CRepairItem it;
@@ -133,6 +134,13 @@ TEST(MenderFile, CountsAreClampedAndStored) {
     EXPECT_EQ(it.m_nHuaMianNum, c.slip) << c.counts;
     EXPECT_EQ(it.m_nPoMianNum, c.slope) << c.counts;
     EXPECT_EQ(it.m_nShuiMianNum, c.water) << c.counts;
+    // With no slip or no slope segment there is no slide: refused, never calculated.
+    if (c.slip == 0 || c.slope == 0) {
+      CRepairCalc calc;
+      std::string report;
+      EXPECT_EQ(calc.Run(it, report, "a.DXF"), 0) << c.counts;
+      EXPECT_EQ(std::string(calc.m_strError.GetString()), c.slip == 0 ? "滑动面线段数应大于0 !" : "坡面线段数应大于0 !");
+    }
   }
   // 150 slip segments said, 100 written: the first 100 are read and the count says 100.
   CRepairItem big;
@@ -152,6 +160,43 @@ TEST(MenderFile, CountsAreClampedAndStored) {
   calc.CalcThrust(it, nullptr, a, ab, ac);  // reads nothing past the segments
 }
 
+// Rows, layers and cut segments are limited from above only: a count of 0
+// reads back as 0 and no records, and the calculation that needs them refuses
+// the item naming the field.
+TEST(MenderFile, ZeroRowsLayersAndCutsReadBackAsNone) {
+  TempDir dir;
+  CRepairItem it;
+  it.m_nZhuangPaiShu = 0, it.m_nTuCengNum = 0, it.m_nShuaFangNum = 0;
+  const std::string path = dir.File("z.MQ");
+  ASSERT_EQ(it.SaveData(const_cast<char*>(path.c_str())), 1);
+  CRepairItem back;
+  ASSERT_EQ(back.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(back.m_nZhuangPaiShu, 0);
+  EXPECT_EQ(back.m_nTuCengNum, 0);
+  EXPECT_EQ(back.m_nShuaFangNum, 0);
+  struct Case {
+    int check, cut;
+    const char* error;
+  } cases[] = {{2, 0, "嵌入段土层数应大于0 !"}, {1, 1, "刷方线段数应大于0 !"}};
+  for (const Case& c : cases) {
+    CRepairItem run = back;
+    run.m_nYanSuanMuBiao = c.check;
+    run.m_nYouShuaFang = c.cut;
+    CRepairCalc calc;
+    std::string report;
+    EXPECT_EQ(calc.Run(run, report, "a.DXF"), 0) << c.error;
+    EXPECT_EQ(std::string(calc.m_strError.GetString()), c.error);
+  }
+  // No rows of piles: none to count, so none to pay for.
+  CRepairItem rows = back;
+  rows.m_nTuCengNum = 1, rows.m_nShuaFangNum = 2;
+  rows.m_nYanSuanMuBiao = 0;
+  CRepairCalc calc;
+  std::string report;
+  ASSERT_EQ(calc.Run(rows, report, "a.DXF"), 1);
+  EXPECT_NE(report.find("        共需要抗滑桩 0 根"), std::string::npos);
+}
+
 TEST(MenderFile, TargetsAndOtherFlagsAreClampedOnReading) {
   TempDir dir;
   const std::string good = dir.File("g.MQ");
@@ -165,6 +210,53 @@ TEST(MenderFile, TargetsAndOtherFlagsAreClampedOnReading) {
   EXPECT_EQ(it.m_nJiSuanMuBiao, 1);
   EXPECT_EQ(it.m_nSheJiMuBiao, 0);
   EXPECT_EQ(it.m_nYanSuanMuBiao, 4);
+}
+
+// An option outside its list is no item's: the file is refused as damaged,
+// the field named, and the item keeps what it had (an earthquake of 5 is not
+// read as intensity 9).
+TEST(MenderFile, OptionOutsideItsListIsADamagedFile) {
+  TempDir dir;
+  const std::string good = dir.File("g.MQ");
+  CRepairItem().SaveData(const_cast<char*>(good.c_str()));
+  const std::vector<std::string> lines = Lines(ReadFile(good));
+  ASSERT_EQ(lines[23].rfind("1,6.", 0), 0u) << lines[23];  // the pile line
+  ASSERT_EQ(lines[27].rfind("0,1,50.", 0), 0u) << lines[27];  // pile kind 1
+  struct Case {
+    size_t line, field;
+    const char* value;
+    const char* error;
+  } cases[] = {{2, 7, "5", "地震烈度 = 5 不在可选范围(0~3)内"},
+               {2, 7, "-1", "地震烈度 = -1 不在可选范围(0~3)内"},
+               {23, 6, "3", "桩底支承条件 = 3 不在可选范围(0~2)内"},
+               {23, 7, "-1", "计算方法 = -1 不在可选范围(0~2)内"},
+               {23, 11, "4", "滑坡推力分布类型 = 4 不在可选范围(0~2)内"},
+               {27, 10, "11", "第1种桩的混凝土强度等级 = 11 不在可选范围(0~10)内"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> edited = lines;
+    std::vector<std::string> f;
+    size_t start = 0;
+    for (size_t comma; (comma = edited[c.line].find(',', start)) != std::string::npos; start = comma + 1)
+      f.push_back(edited[c.line].substr(start, comma - start));
+    f.push_back(edited[c.line].substr(start));
+    ASSERT_LT(c.field, f.size());
+    f[c.field] = c.value;
+    std::string joined;
+    for (size_t i = 0; i < f.size(); ++i) joined += (i ? "," : "") + f[i];
+    edited[c.line] = joined;
+    const std::string path = dir.File("o.MQ");
+    WriteFile(path, Join(edited));
+    CRepairItem it;
+    it.m_fGama = 17, it.m_nDiZhen = 2;
+    EXPECT_EQ(it.LoadData(const_cast<char*>(path.c_str())), 0) << c.error;
+    EXPECT_EQ(std::string(it.m_strLoadError.GetString()), c.error);
+    EXPECT_FLOAT_EQ(it.m_fGama, 17) << c.error;
+    EXPECT_EQ(it.m_nDiZhen, 2) << c.error;
+  }
+  // The file as written reads, and says nothing.
+  CRepairItem it;
+  EXPECT_EQ(it.LoadData(const_cast<char*>(good.c_str())), 1);
+  EXPECT_TRUE(it.m_strLoadError.IsEmpty());
 }
 
 TEST(MenderItem, PileKindsFromTheTestLibraryAreAddedOnce) {

@@ -79,10 +79,6 @@ class CRepairCalc {
   std::vector<PilePoint> m_PilePoints;
   float m_fMaxMIn = 0, m_fMaxMInDepth = 0, m_fMaxMOut = 0, m_fMaxMOutDepth = 0, m_fMaxV = 0, m_fMaxVDepth = 0;
   float m_fTopDisp = 0;
-  // The width the soil springs of the pile take (m): b + 1 of a rectangular
-  // pile, 0.9 (d + 1) of a round one, never more than the pile spacing.
-  float m_fSpringWidth = 0;
-  bool m_bRectPile = true;
   float m_fLoadTop = 0, m_fLoadBottom = 0;  // kN/m at the pile top and at the slip surface
   CString m_strError;                       // why the last operation answered 0
   // The pile exchange record of the last internal-force check (none before one).

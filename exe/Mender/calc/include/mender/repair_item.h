@@ -89,6 +89,9 @@ class CRepairItem : public CJsBaseData {
 
   int LoadData(char* path) override;
   int SaveData(char* path) override;
+  // Why the last LoadData refused its file: the field whose value no item can
+  // have, or empty for a missing, foreign or short file. Not part of the file.
+  CString m_strLoadError;
   int SetFileName(CString name) override;
 
   int AdjustFlags();
