@@ -1481,10 +1481,13 @@ int CounterfortSection(CDTQ_JiSuan_FuBi_ZP& j, PJ& pj, Set set, float V, float M
     jian = j.m_nJianOK = pj.JiSuan_Jian();
   }
   Line(j.m_pFile, "      计算裂缝用截面弯矩: M' = %.3f(kN-m)\n", Mk);
-  set(j.m_nZongJin, Mk, 0.0f);
-  if (Mk > 0.00001f) pj.JiSuan_LieFeng();
+  // A negative moment tensions the other face; its crack width is checked all the same, for
+  // the moment's size, so that no tensioned face goes without a width.
+  const float crack = std::fabs(Mk);
+  set(j.m_nZongJin, crack, 0.0f);
+  if (crack > 0.00001f) pj.JiSuan_LieFeng();
   As = std::max(pj.m_fAsWan, pj.m_fAsXie);
-  SectionFindings(j, j.m_pFile, *j.m_pWall, pj, V > 0.00001f ? 1 : 0, Mk > 0.00001f ? 1 : 0);
+  SectionFindings(j, j.m_pFile, *j.m_pWall, pj, V > 0.00001f ? 1 : 0, crack > 0.00001f ? 1 : 0);
   // The section's verdict is its shear result; the design tells of over-limit steel in its own lines.
   return jian;
 }
@@ -2015,7 +2018,7 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
            .c_str());
   const float hRoot = w.m_fZhongGenGao, hEnd = w.m_fZhongDuanGao, L = w.m_fBx - w.m_fT1;
   // Between the ribs the slab carries the whole depth of fill, also where a rib displaces it elsewhere.
-  const float qs = w.m_nTuYaLiFangFa == 1 ? w.m_fTianTu_Gama * w.m_fHs : m_fWSoil2 / B2, qc = m_fWCol / B2;
+  const float qs = w.m_nTuYaLiFangFa == 1 ? w.m_fTianTu_Gama * w.m_fHs : m_fWSoil / B2, qc = m_fWCol / B2;
   const float qw = (hRoot + hEnd) / 2 * gc, gC = ColumnFactor();
   float sd, sk;
   const bool southwest = w.m_nZhongYaLiFangFa == 1;
@@ -2050,7 +2053,7 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
     m_fM_ZhongBan[k][slot] = M, m_fQ_ZhongBan[k][slot] = V;
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
-    ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, h, V, std::fabs(M), V, std::fabs(Mk), As) && ok;
+    ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, h, V, M, V, Mk, As) && ok;
     if (slot == 0) m_fAsQiangZhong = As;
     if (slot == 1) m_fAsQiangZhongKua = As;
   };

@@ -18,6 +18,7 @@
 #include "drawkit3d/numerics.h"
 #include "drawkit3d/textfile.h"
 #include "murus/jisuan_qiangti.h"
+#include "murus/materials.h"
 #include "murus/slope_sections.h"
 #include "murus/tuyali.h"
 #include "murus/wall_output.h"
@@ -44,7 +45,21 @@ using namespace murus::calc;
 int CDTQ_JiSuan_ZhongLi::Set_RongXuYingLi(CDTQ_ZhongLi* m) {
   m_fRongXu_Ya = m->m_fRongXu_Ya, m_fRongXu_Jian = m->m_fRongXu_Jian, m_fRongXu_La = m->m_fRongXu_La,
   m_fRongXu_4 = m->m_fRongXu_WanLa;
-  if (m->m_nBiaoZhun == BZ_GONGLU || m->m_nBiaoZhun == 4) m_bShaJiang_M5 = m->m_nShaJiang == 0;
+  // The wall keeps its strength tables' grades, not whether they reduced its strengths: the
+  // tables' own rule on the wall's masonry and mortar tells, with cement mortar as they assume.
+  if (m->m_nBiaoZhun == BZ_GONGLU) {
+    CMtrlPara tables;
+    tables.m_pDTQ = m, tables.m_nBiaoMoShi = 0;
+    tables.In_Para();
+    tables.Get_SheJiCanShu(0);
+    m_bShaJiang_M5 = tables.m_bZheJian;
+  } else if (m->m_nBiaoZhun == 4) {
+    CMtrlBuild tables;
+    tables.m_pDTQ = m;
+    tables.In_Para();
+    tables.Get_SheJiCanShu(0);
+    m_bShaJiang_M5 = tables.m_bZheJian;
+  }
   if (m->m_nBiaoZhun == BZ_TIELU) {
     // A grade beyond the table (only a direct caller can bring one) takes the weakest, M5.
     const int k = m->m_nQiTiZhongLei, g = m->m_nShaJiang >= 0 && m->m_nShaJiang <= 4 ? m->m_nShaJiang : 0;

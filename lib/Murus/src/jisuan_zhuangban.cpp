@@ -635,9 +635,10 @@ int CDTQ_JiSuan_ZhuangBan::JiSuan(CDTQ_ZhuangBan* p) {
   m_nGK = Get_GongKuang(own.get(), m_nCode, m_strGK);
   if (!Check_GongKuangShu(m_nGK)) return 0;
   m_nGK = std::min(m_nGK, static_cast<int>(kMaxGK));
-  CString book = m_strBook;
+  // The book is named from a plain item stem only; any other stem writes none.
+  CString book;
   const std::string stem = own->m_strBaseName.GetString();
-  if (book.IsEmpty() && !stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
+  if (!stem.empty() && stem.find_first_of("/\\:") == std::string::npos &&
       stem.find("..") == std::string::npos)
     book = own->m_strBaseName + "_ZB.TXT";
   // A run that does not reach its end leaves the book and the drawings of the last good run.

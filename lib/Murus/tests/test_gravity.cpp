@@ -204,6 +204,36 @@ TEST(GravityWall, AllowableStressesByStandard) {
   }
 }
 
+// Under the highway and building-slope codes the shear key's strength note tells of a mortar
+// weaker than M5, by the strength tables' mortar grade of the wall (highway list M20 .. M5,
+// M2.5, M1.5, "0"; building list M7.5, M5, M2.5, "0"), for the mortar masonries only. The
+// railway's own grade, which these codes do not use, does not set it.
+TEST(GravityWall, WeakMortarNoteFollowsTheStrengthTablesMortarGrade) {
+  struct Case {
+    int bz, kindGL, kindJZ, mortarGL, railway;
+    int weak;
+  } cases[] = {
+      {BZ_GONGLU, 0, 0, 5, 1, 1},    // rubble masonry in M2.5
+      {BZ_GONGLU, 5, 0, 7, 1, 1},    // precast blocks in mortar "0"
+      {BZ_GONGLU, 0, 0, 4, 0, 0},    // M5 itself, whatever the railway grade says
+      {BZ_GONGLU, 8, 0, 7, 1, 0},    // concrete: no mortar
+      {4, 0, 0, 2, 1, 1},            // building code, M2.5
+      {4, 0, 0, 1, 0, 0},            // building code, M5
+      {4, 0, 5, 3, 1, 0},            // building code, concrete
+      {BZ_TONGYONG, 0, 0, 7, 0, 0},  // the general code reduces nothing
+  };
+  for (const Case& c : cases) {
+    CDTQ_ZhongLi w = Block();
+    w.m_nBiaoZhun = c.bz, w.m_nCaiLiao_GL = c.kindGL, w.m_nCaiLiao_JZ = c.kindJZ;
+    w.m_nShaJiang_GL = c.mortarGL, w.m_nShaJiang = c.railway;
+    CDTQ_JiSuan_ZhongLi j;
+    j.Set_RongXuYingLi(&w);
+    EXPECT_EQ(j.m_bShaJiang_M5, c.weak) << c.bz << " " << c.kindGL << "/" << c.kindJZ << " " << c.mortarGL;
+    // The allowable stresses stay as entered.
+    EXPECT_NEAR(j.m_fRongXu_Ya, w.m_fRongXu_Ya, 0.01);
+  }
+}
+
 TEST(GravityWall, EccentricityCoefficient) {
   EXPECT_FLOAT_EQ(CDTQ_JiSuan_ZhongLi::Get_alfak(0, 1), 1);
   EXPECT_NEAR(CDTQ_JiSuan_ZhongLi::Get_alfak(0.25f, 1), 0.569196, 1e-5);

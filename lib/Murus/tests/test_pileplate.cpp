@@ -45,7 +45,6 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   const int edition = G_guifan;
   G_guifan = 2002;
   CDTQ_JiSuan_ZhuangBan j;
-  j.m_strBook = "";
   wall_test::Calculate(j, &w);
   // The general standard's bars are the 2010 code's, and the run leaves that edition behind.
   EXPECT_EQ(G_guifan, 2010);
@@ -105,7 +104,6 @@ TEST(PilePlateWall, TheRunLeavesTheEditionOfItsStandard) {
     z.m_fZuHeXiShu = 1;
     G_guifan = c.before;
     CDTQ_JiSuan_ZhuangBan j;
-    j.m_strBook = "";
     ASSERT_EQ(j.JiSuan(&w), 1) << c.standard << " " << j.m_strError.GetString();
     EXPECT_EQ(G_guifan, c.after) << c.standard;
   }
@@ -183,7 +181,6 @@ TEST(PilePlateWall, EmbeddedPileLateralCapacityWithItsVerdicts) {
     w.m_Soil.m_Layer[0].m_fV2 = 0.5f, w.m_Soil.m_Layer[0].m_fV3 = 0.3f, w.m_Soil.m_Layer[0].m_fV4 = 10;
     G_guifan = 2010;
     CDTQ_JiSuan_ZhuangBan j;
-    j.m_strBook = "";
     RecordedBook book;
     j.m_pRTF = &book;
     wall_test::Calculate(j, &w);
@@ -241,7 +238,6 @@ TEST(PilePlateWall, RefusesWhatItCannotCalculate) {
     CDTQ_ZhuangBan w = Wall();
     c.set(w);
     CDTQ_JiSuan_ZhuangBan j;
-    j.m_strBook = "";
     EXPECT_EQ(wall_test::Calculate(j, &w), 0);
     EXPECT_NE(std::string(j.m_strError.GetString()).find(c.what), std::string::npos) << c.what;
     EXPECT_EQ(j.m_nGK, 0);
@@ -255,7 +251,6 @@ TEST(PilePlateWall, PlatesAndPileBarsFromTheirLoads) {
   w.m_nBanLeiXingNum = 2;
   w.m_Ban[0] = {0.15f, 0.6f, 8}, w.m_Ban[1] = {0.2f, 0.5f, 20};  // the second would pass the excavation
   CDTQ_JiSuan_ZhuangBan j;
-  j.m_strBook = "";
   RecordedBook rich;
   j.m_pRTF = &rich;
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
@@ -290,7 +285,6 @@ TEST(PilePlateWall, RoundPileBarsFollowTheMoment) {
   CDTQ_ZhuangBan w = Wall();
   w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 1.5f, w.m_nPeiJinXingShi = 1;
   CDTQ_JiSuan_ZhuangBan j;
-  j.m_strBook = "";
   RecordedBook rich;
   j.m_pRTF = &rich;
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
@@ -319,7 +313,6 @@ TEST(PilePlateWall, WaterBehindThePilesJoinsTheLoad) {
   w.m_fTianTu_GamaF = 8;
   w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 96, w.m_fShuiWei_Wai = 80;
   CDTQ_JiSuan_ZhuangBan j;
-  j.m_strBook = "";
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
   const HPZ& h = j.m_HPZ;
   int at = -1;
@@ -340,7 +333,6 @@ TEST(PilePlateWall, ThePlatesCarryTheFillAndTheNetWaterAtTheirLowerEdge) {
     w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 100, w.m_fShuiWei_Nei = 80, w.m_fShuiWei_Wai = 98;
     w.m_nBanLeiXingNum = 3, w.m_Ban[0] = {0.2f, 0.5f, 2}, w.m_Ban[1] = {0.2f, 0.5f, 4}, w.m_Ban[2] = {0.2f, 0.5f, 20};
     CDTQ_JiSuan_ZhuangBan j;
-    j.m_strBook = "";
     RecordedBook rich;
     j.m_pRTF = &rich;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << method << j.m_strError.GetString();
@@ -369,7 +361,6 @@ TEST(PilePlateWall, RoundPileBarsByTheCodeAndTheLayout) {
     w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 1.5f, w.m_nPeiJinXingShi = c.uniform;
     w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
     CDTQ_JiSuan_ZhuangBan j;
-    j.m_strBook = "";
     RecordedBook rich;
     j.m_pRTF = &rich;
     wall_test::Calculate(j, &w);
@@ -447,7 +438,6 @@ TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
   auto run = [&](int loads, CDTQ_JiSuan_ZhuangBan& j) {
     CDTQ_ZhuangBan v = w;
     v.m_PoXian[0].m_nTuZhuNum = loads;
-    j.m_strBook = "";
     wall_test::Calculate(j, &v);
     EXPECT_EQ(j.m_nGK, 1 + loads) << j.m_strError.GetString();  // without the load, then with it
   };
@@ -472,9 +462,9 @@ TEST(PilePlateWall, BookEchoesTheInputThenTheEarthPressuresPartialFactor) {
   wall_test::WorkFolder work;
   CDTQ_ZhuangBan w = Wall();
   CDTQ_JiSuan_ZhuangBan j;
-  j.m_strBook = "zb.txt";
+  w.m_strBaseName = "zb";
   wall_test::Calculate(j, &w);
-  std::ifstream in(work.File("zb.txt"), std::ios::binary);
+  std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   const std::string t = enc::GbkToUtf8(ss.str());
@@ -489,9 +479,9 @@ TEST(PilePlateWall, BookEchoesTheInputThenTheEarthPressuresPartialFactor) {
 namespace {
 std::string PilePlateBook(const wall_test::WorkFolder& work, CDTQ_ZhuangBan w) {
   CDTQ_JiSuan_ZhuangBan j;
-  j.m_strBook = "zb.txt";
+  w.m_strBaseName = "zb";
   wall_test::Calculate(j, &w);
-  std::ifstream in(work.File("zb.txt"), std::ios::binary);
+  std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   return enc::GbkToUtf8(ss.str());
@@ -611,9 +601,9 @@ TEST(PilePlateWall, PileDesignMessagesFollowTheirPointsRow) {
   CDTQ_ZhuangBan w = Wall();
   w.m_nJieMianXingZhuang = 1, w.m_fZhuangKuan = 0.4f, w.m_fZhuangGao = 0.4f;
   CDTQ_JiSuan_ZhuangBan j;
-  j.m_strBook = "zb.txt";
+  w.m_strBaseName = "zb";
   wall_test::Calculate(j, &w);
-  std::ifstream in(work.File("zb.txt"), std::ios::binary);
+  std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   const std::string t = enc::GbkToUtf8(ss.str());
@@ -731,7 +721,6 @@ TEST(PilePlateWall, AnEndOfThePileTakesTheMomentOfItsOneElement) {
     CDTQ_ZhuangBan w = Wall();
     w.m_nZhuDiZhiCheng = c.bottom;
     CDTQ_JiSuan_ZhuangBan j;
-    j.m_strBook = "";
     wall_test::Calculate(j, &w);
     ASSERT_FALSE(j.m_fM.empty()) << c.bottom;
     const size_t last = j.m_fM.size() - 1;
@@ -964,7 +953,6 @@ TEST(PilePlateWall, TheInitialElasticCoefficientStiffensTheEmbeddedSoil) {
   auto run = [](float A, CDTQ_JiSuan_ZhuangBan& j) {
     CDTQ_ZhuangBan w = Wall();
     w.m_fA = A, w.m_fA1 = A;
-    j.m_strBook = "";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
     ASSERT_FALSE(j.m_fU.empty());
   };
@@ -1156,7 +1144,6 @@ TEST(PilePlateWall, TheRoundPilesUnloadedTopHasItsCompressedBarsOnTheFace) {
     w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 1.5f, w.m_nPeiJinXingShi = 0;
     w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
     CDTQ_JiSuan_ZhuangBan j;
-    j.m_strBook = "";
     RecordedBook rich;
     j.m_pRTF = &rich;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
@@ -1203,9 +1190,9 @@ TEST(PilePlateWall, TheRoundPilesDesignMessagesFollowTheirPointsRow) {
     w.m_nJieMianXingZhuang = 0, w.m_fZhuangJing = 0.3f, w.m_nPeiJinXingShi = uniform;
     w.m_fLaQuFanWei = 90, w.m_fYaLaBi = 0.5f;
     CDTQ_JiSuan_ZhuangBan j;
-    j.m_strBook = "zb.txt";
+    w.m_strBaseName = "zb";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-    std::ifstream in(work.File("zb.txt"), std::ios::binary);
+    std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     const std::string t = enc::GbkToUtf8(ss.str());
@@ -1243,7 +1230,6 @@ TEST(PilePlateWall, APileWithoutAnEmbeddedLayerIsNotCalculated) {
   CDTQ_ZhuangBan w = Wall();
   w.m_nQianRuTuCengNum = 0;
   CDTQ_JiSuan_ZhuangBan j;
-  j.m_strBook = "";
   EXPECT_EQ(wall_test::Calculate(j, &w), 0);
   EXPECT_NE(std::string(j.m_strError.GetString()).find("弹性地基梁模型"), std::string::npos) << j.m_strError.GetString();
 }

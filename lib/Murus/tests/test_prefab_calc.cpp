@@ -1661,6 +1661,39 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
   }
 }
 
+// A heel pressed down harder than the base pushes it up has negative moments between the ribs
+// (the book's own sign notes tell which face is in tension). The section lines keep that sign;
+// the crack width is still checked, on whichever face the moment puts in tension.
+TEST(PrefabWall, CounterfortHeelSectionsKeepTheMomentsSignAndCheckTheCrackEitherWay) {
+  for (int model : {0, 1}) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    // A short heel under a heavy crowd: the base pushes up less than slab, soil and crowd press down.
+    w.m_fH = 5.5f, w.m_fB1 = 1, w.m_fB2 = 1.6f, w.m_fBx = 6, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
+    w.m_bZuHe1_CheLiang = 0, w.m_PoXian[0].m_fRenQunQ = 80;
+    w.m_nZhongBanMoXing = model, w.m_nZhongYaLiFangFa = 1, w.m_strBaseName = "neg";
+    CDTQ_JiSuan_FuBi_ZP j;
+    wall_test::Calculate(j, &w);
+    ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
+    ASSERT_LT(j.m_fSigmaEnd[0], -1) << "the fixture needs a heel pressed down";
+    const float M = j.m_fM_ZhongBan[0][0];
+    ASSERT_LT(M, -1);
+    const std::string book = ReadBook(work, "neg_FBZP.TXT");
+    const size_t at = book.find(model == 0 ? "\n      支座弯矩:" : "\n    最大弯矩:");
+    ASSERT_NE(at, std::string::npos);
+    char line[96];
+    std::snprintf(line, sizeof line, "      截面弯矩:       M   = %.3f(kN-m)\n", M);
+    const size_t sec = book.find("      截面弯矩:       M   = ", at);
+    ASSERT_NE(sec, std::string::npos);
+    EXPECT_EQ(book.substr(sec, std::strlen(line)), line) << model;
+    const size_t crack = book.find("      计算裂缝用截面弯矩: M' = -", sec);
+    EXPECT_NE(crack, std::string::npos) << model;
+    // The face in tension under a negative moment has its crack width checked as well.
+    const size_t next = book.find("截面高度", sec);
+    EXPECT_NE(book.substr(sec, next - sec).find("裂缝宽度"), std::string::npos) << book.substr(sec, next - sec);
+  }
+}
+
 // Under Coulomb pressure a combination has no surcharge item of its own: the converted column
 // standing on the heel is effective soil there and takes the soil's factor, never 1.0. A 4 m
 // heel under a crowd gives a second rupture plane and a column over the heel.

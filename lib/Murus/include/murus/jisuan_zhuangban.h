@@ -52,7 +52,6 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   CPile_ShuJu m_PileShuJu;
   HPZ_ZM m_HPZ;
   CDTQ_ZhuangBan* m_pZhuangBan = nullptr;  // the run's own copy
-  CString m_strBook;  // empty: "<stem>_ZB.TXT" from a plain item stem, otherwise no book
 
   // The thrust of the case is the core's m_fEa, m_fEx, m_fEy, m_fZy.
   // Points of the pile of the last case from its top down: depth (m), moment (kN·m, positive
