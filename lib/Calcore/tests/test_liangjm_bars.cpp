@@ -756,6 +756,43 @@ TEST(LiangJMCheckGouZao, BrokenRulesAreReported) {
   EXPECT_STREQ(notices.GetString(), "钢筋格式错误!");
 }
 
+// The web of the side-bar rules is that of the bars checked: their own
+// distance from the face, not the one the last design pass assumed.
+TEST(LiangJMCheckGouZao, WebOfTheCheckedBars) {
+  Edition ed(2010);
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  x.m_YaoJin.m_szPJ.Empty();
+  x.m_pData = nullptr;
+  const float as = x.m_ZongJinXia.m_fas;
+  s.d.m_fH = as + 460;
+  // The design's distance would leave a web of 440 and no rule to break.
+  s.d.m_fAsXia = as + 20;
+  ClearMessageLog();
+  CString notices;
+  EXPECT_EQ(s.calc.CheckGouZao(&notices), 0);
+  EXPECT_TRUE(LogHas("hw=460,无腰筋,按规范hw>=450需配腰筋")) << notices.GetString();
+  EXPECT_EQ(x.m_pData, &s.d);
+}
+
+// The torsion limit on hw/b reads the same web: a section the chosen bars
+// leave over six widths high is told so.
+TEST(LiangJMResetPeiJinMsg, TorsionWebOfTheChosenBars) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_fT = 5;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  const float as = x.m_ZongJinXia.m_fas;
+  s.d.m_fH = as + 6 * s.d.m_fB + 10;
+  s.d.m_fAsXia = as + 20;
+  s.res.m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", "", "%s", "V<0.25fcbh0");
+  ASSERT_EQ(s.calc.ResetPeiJinMsg(), 1);
+  EXPECT_STREQ(s.res.m_vsJianNiu.GetValue("JianNiu.RTF.JieMian").GetString(),
+               "\x01" "06hw/b > 6 抗扭截面超出规范要求!~ V<0.25fcbh0。");
+}
+
 // ------------------------------------------------------------ crack width
 
 // d_eq = sum(n d^2) / sum(n nu d). GB 50010 (2002, 2010) takes nu = 0.7 for
