@@ -12,9 +12,14 @@
 #include "drawkit3d/messages.h"
 
 BEAM_TYPE BeamTypeOf(int gouJian) {
-  if (gouJian == 1) return BEAM_SLAB;
-  if (gouJian == 2) return BEAM_FRAME;
-  return BEAM_ORDINARY;
+  switch (gouJian) {
+    case 1: return BEAM_SLAB;
+    case 0:
+    case 3:
+    case 4: return BEAM_ORDINARY;
+    // An unknown member kind is designed under the stricter frame-beam rules.
+    default: return BEAM_FRAME;
+  }
 }
 
 int CLiangJMJiSuan::CheckDataBase() {
