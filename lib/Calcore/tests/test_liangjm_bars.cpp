@@ -609,6 +609,17 @@ TEST(LiangJMSafetyFactor, TheTensionFaceDecides) {
   EXPECT_FLOAT_EQ(s.calc.GetK2008(), 2.0f);
 }
 
+// The member kind handed to the design: a kind the program does not know
+// is designed as a frame beam.
+TEST(LiangJMAreas, BeamKindForTheDesign) {
+  const struct {
+    int gouJian;
+    BEAM_TYPE type;
+  } cases[] = {{0, BEAM_ORDINARY}, {1, BEAM_SLAB},  {2, BEAM_FRAME}, {3, BEAM_ORDINARY},
+               {4, BEAM_ORDINARY}, {5, BEAM_FRAME}, {-1, BEAM_FRAME}};
+  for (const auto& c : cases) EXPECT_EQ(BeamTypeOf(c.gouJian), c.type) << c.gouJian;
+}
+
 // ------------------------------------------------------------ slab strip bars
 
 TEST(LiangJMSlabBars, BarsAtASpacingOnTheTensionFace) {
@@ -643,6 +654,21 @@ TEST(LiangJMSlabBars, BarsAtASpacingOnTheTensionFace) {
       }
     }
   }
+}
+
+// The chosen slab scheme knows its input, as a beam's does, so that its
+// derived values can be recomputed from it at once.
+TEST(LiangJMSlabBars, ChosenSchemeIsLinkedToItsInput) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = 12;
+  s.d.m_fCXia = s.d.m_fCShang = 15;
+  s.d.m_nZJMinD = 10, s.d.m_nZJPreD = 10, s.d.m_nZJMaxD = 16;
+  s.d.m_nGJMinS = 70, s.d.m_nGJMaxS = 300;
+  s.res.m_fAsXiaZong = 400;
+  s.res.m_XuanJin.m_pData = nullptr;
+  ASSERT_EQ(s.calc.BoardJMFangAn(s.res), 1);
+  EXPECT_EQ(s.res.m_XuanJin.m_pData, &s.d);
 }
 
 // A slab strip goes through the same loop as a beam: by the assumed distance
