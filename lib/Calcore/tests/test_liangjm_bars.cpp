@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "calcore/JssItem.h"
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
 #include "codebook/gangjin.h"
@@ -669,6 +670,24 @@ TEST(LiangJMSlabBars, ChosenSchemeIsLinkedToItsInput) {
   s.res.m_XuanJin.m_pData = nullptr;
   ASSERT_EQ(s.calc.BoardJMFangAn(s.res), 1);
   EXPECT_EQ(s.res.m_XuanJin.m_pData, &s.d);
+}
+
+// The strip's shear check is the book's first numbered item after its
+// bending: it takes number 1 and leaves the shared counter at 2.
+TEST(LiangJMSlabBars, ShearCheckNumbersItsBookItem) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = 12, s.d.m_fV = 20;
+  s.d.m_fCXia = s.d.m_fCShang = 15;
+  s.d.m_nZJMinD = 10, s.d.m_nZJPreD = 10, s.d.m_nZJMaxD = 16;
+  s.d.m_nGJMinS = 70, s.d.m_nGJMaxS = 300;
+  s.d.m_bLieFeng = 0;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  EXPECT_EQ(g_nJssItem, 2);
+  bool found = false;
+  for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i)
+    found |= G_vsNewJss.GetEntry(i).GetValue("JIAN") == "　(1)截面验算，按混凝土规范公式(6.3.3)";
+  EXPECT_TRUE(found);
 }
 
 // A slab strip goes through the same loop as a beam: by the assumed distance
