@@ -12,9 +12,14 @@
 #include "drawkit3d/messages.h"
 
 BEAM_TYPE BeamTypeOf(int gouJian) {
-  if (gouJian == 1) return BEAM_SLAB;
-  if (gouJian == 2) return BEAM_FRAME;
-  return BEAM_ORDINARY;
+  switch (gouJian) {
+    case 1: return BEAM_SLAB;
+    case 0:
+    case 3:
+    case 4: return BEAM_ORDINARY;
+    // An unknown member kind is designed under the stricter frame-beam rules.
+    default: return BEAM_FRAME;
+  }
 }
 
 int CLiangJMJiSuan::operator=(const CLiangJMJiSuan& o) {
@@ -355,9 +360,8 @@ void CLiangJMJiSuan::SlabShear(CLiangJMResult& res) {
   const float h0c = h0 < 800 ? 800 : h0 > 2000 ? 2000 : h0;
   const float betaH = std::pow(800 / h0c, 0.25f);
   const float Vc = 0.7f * betaH * ft * d.m_fB * h0;
-  G_vsNewJss.SetIndex("LIANGJM_1", 1);
-  G_vsNewJss.AddVar("JIAN", "InsertText", "　(%d)截面验算，按混凝土规范公式(6.3.3)", 1);
-  G_vsNewJss.SetIndex("LIANGJM_1", 2);
+  g_nJssItem = 1;
+  G_vsNewJss.AddVar("JIAN", "InsertText", "　(%d)截面验算，按混凝土规范公式(6.3.3)", g_nJssItem++);
   G_vsNewJss.AddVar("JIAN", "InsertText", "　　β`h~=(800/%.0f)^1/4~=%.3f", h0c, betaH);
   res.m_vsJianNiu.SetVar("JianNiu.bChaoJM", "板截面不足", "%d", 0);
   const bool k2008 = m_nEdition == 2008;

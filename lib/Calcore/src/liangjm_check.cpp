@@ -100,7 +100,10 @@ int CLiangJMJiSuan::CheckGouZao(CString* notices) {
          note.GetString());
   if (topFlange && fgsTop > gMax) fail("上翼缘箍筋间距大于构造要求最大间距%d", gMax);
   if (bottomFlange && fgsBot > gMax) fail("下翼缘箍筋间距大于构造要求最大间距%d", gMax);
-  const float hw = Get_hw();
+  // The web is that of the bars being checked, whose distances may differ
+  // from the ones the last design pass assumed.
+  m_pResult->m_XuanJin.m_pData = m_pData;
+  const float hw = x.Get_hw();
   if (hw >= 450) {
     if (!x.m_YaoJin.m_szPJ.IsEmpty()) {
       if (x.m_YaoJin.m_nJianJu > 200) fail("腰筋间距%d,按规范不宜大于200", x.m_YaoJin.m_nJianJu);

@@ -89,7 +89,8 @@ int CLiangJMJiSuan::ResetPeiJinMsg() {
       jn.RemoveVar(name);
   }
   if (torsion && d.m_fB > 0) {
-    const float hw = Get_hw();
+    r.m_XuanJin.m_pData = m_pData;
+    const float hw = r.m_XuanJin.Get_hw();
     if (hw / d.m_fB > 6) {
       const CString before = r.m_vsJianNiu.GetValue("JianNiu.RTF.JieMian");
       r.m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", "抗剪截面限制判断式", "\x01" "06hw/b > 6 抗扭截面超出规范要求!~ %s。",

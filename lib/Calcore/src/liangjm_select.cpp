@@ -421,6 +421,7 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
   }
   if (res.m_arrXuanJin.GetSize() == 0) return 0;
   res.m_XuanJin = res.m_arrXuanJin[0];
+  res.m_XuanJin.m_pData = m_pData;
   return 1;
 }
 

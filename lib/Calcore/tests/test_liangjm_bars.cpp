@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "calcore/JssItem.h"
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
 #include "codebook/gangjin.h"
@@ -609,6 +610,17 @@ TEST(LiangJMSafetyFactor, TheTensionFaceDecides) {
   EXPECT_FLOAT_EQ(s.calc.GetK2008(), 2.0f);
 }
 
+// The member kind handed to the design: a kind the program does not know
+// is designed as a frame beam.
+TEST(LiangJMAreas, BeamKindForTheDesign) {
+  const struct {
+    int gouJian;
+    BEAM_TYPE type;
+  } cases[] = {{0, BEAM_ORDINARY}, {1, BEAM_SLAB},  {2, BEAM_FRAME}, {3, BEAM_ORDINARY},
+               {4, BEAM_ORDINARY}, {5, BEAM_FRAME}, {-1, BEAM_FRAME}};
+  for (const auto& c : cases) EXPECT_EQ(BeamTypeOf(c.gouJian), c.type) << c.gouJian;
+}
+
 // ------------------------------------------------------------ slab strip bars
 
 TEST(LiangJMSlabBars, BarsAtASpacingOnTheTensionFace) {
@@ -643,6 +655,39 @@ TEST(LiangJMSlabBars, BarsAtASpacingOnTheTensionFace) {
       }
     }
   }
+}
+
+// The chosen slab scheme knows its input, as a beam's does, so that its
+// derived values can be recomputed from it at once.
+TEST(LiangJMSlabBars, ChosenSchemeIsLinkedToItsInput) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = 12;
+  s.d.m_fCXia = s.d.m_fCShang = 15;
+  s.d.m_nZJMinD = 10, s.d.m_nZJPreD = 10, s.d.m_nZJMaxD = 16;
+  s.d.m_nGJMinS = 70, s.d.m_nGJMaxS = 300;
+  s.res.m_fAsXiaZong = 400;
+  s.res.m_XuanJin.m_pData = nullptr;
+  ASSERT_EQ(s.calc.BoardJMFangAn(s.res), 1);
+  EXPECT_EQ(s.res.m_XuanJin.m_pData, &s.d);
+}
+
+// The strip's shear check is the book's first numbered item after its
+// bending: it takes number 1 and leaves the shared counter at 2.
+TEST(LiangJMSlabBars, ShearCheckNumbersItsBookItem) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = 12, s.d.m_fV = 20;
+  s.d.m_fCXia = s.d.m_fCShang = 15;
+  s.d.m_nZJMinD = 10, s.d.m_nZJPreD = 10, s.d.m_nZJMaxD = 16;
+  s.d.m_nGJMinS = 70, s.d.m_nGJMaxS = 300;
+  s.d.m_bLieFeng = 0;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  EXPECT_EQ(g_nJssItem, 2);
+  bool found = false;
+  for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i)
+    found |= G_vsNewJss.GetEntry(i).GetValue("JIAN") == "　(1)截面验算，按混凝土规范公式(6.3.3)";
+  EXPECT_TRUE(found);
 }
 
 // A slab strip goes through the same loop as a beam: by the assumed distance
@@ -754,6 +799,43 @@ TEST(LiangJMCheckGouZao, BrokenRulesAreReported) {
   notices.Empty();
   EXPECT_EQ(z.calc.CheckGouZao(&notices), 0);
   EXPECT_STREQ(notices.GetString(), "钢筋格式错误!");
+}
+
+// The web of the side-bar rules is that of the bars checked: their own
+// distance from the face, not the one the last design pass assumed.
+TEST(LiangJMCheckGouZao, WebOfTheCheckedBars) {
+  Edition ed(2010);
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  x.m_YaoJin.m_szPJ.Empty();
+  x.m_pData = nullptr;
+  const float as = x.m_ZongJinXia.m_fas;
+  s.d.m_fH = as + 460;
+  // The design's distance would leave a web of 440 and no rule to break.
+  s.d.m_fAsXia = as + 20;
+  ClearMessageLog();
+  CString notices;
+  EXPECT_EQ(s.calc.CheckGouZao(&notices), 0);
+  EXPECT_TRUE(LogHas("hw=460,无腰筋,按规范hw>=450需配腰筋")) << notices.GetString();
+  EXPECT_EQ(x.m_pData, &s.d);
+}
+
+// The torsion limit on hw/b reads the same web: a section the chosen bars
+// leave over six widths high is told so.
+TEST(LiangJMResetPeiJinMsg, TorsionWebOfTheChosenBars) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_fT = 5;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  const float as = x.m_ZongJinXia.m_fas;
+  s.d.m_fH = as + 6 * s.d.m_fB + 10;
+  s.d.m_fAsXia = as + 20;
+  s.res.m_vsJianNiu.SetVar("JianNiu.RTF.JieMian", "", "%s", "V<0.25fcbh0");
+  ASSERT_EQ(s.calc.ResetPeiJinMsg(), 1);
+  EXPECT_STREQ(s.res.m_vsJianNiu.GetValue("JianNiu.RTF.JieMian").GetString(),
+               "\x01" "06hw/b > 6 抗扭截面超出规范要求!~ V<0.25fcbh0。");
 }
 
 // ------------------------------------------------------------ crack width
