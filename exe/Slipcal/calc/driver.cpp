@@ -385,7 +385,8 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   const float x0 = d.Get_YsX(out->planeHeight, 1);
   float x = x0, y = out->planeHeight;
   fz->IntersectSlipLine(x0, out->planeHeight, out->planeAngle, &x, &y);
-  out->F = fz->Cal_K(x0, out->planeHeight, x, y);
+  out->F = sj->m_fSheJiHouK = fz->Cal_K(x0, out->planeHeight, x, y);
+  sj->m_fSheJiQianK = out->kBefore;
   // Only a design the designer gave up on lists its failed planes; a redesign
   // that still falls short says so by its factor alone.
   out->anchorFailed = target == 2 ? out->F < d.m_fKo : result == 0;
@@ -733,43 +734,33 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     CircleBlock(fp, d, o);
   } else if (d.m_nHuaMian == 1) {
     const bool fuza = dynamic_cast<CSlipcalData_FuZa*>(&d) != nullptr;
-    // An anchor design names the plane it designed, not the most dangerous one.
-    if (fuza) fputs(d.m_nMuBiao == 2 ? "   破裂面:\n" : "   最不利破裂面:\n", fp);
-    else fputs(d.m_nZhiXianMuBiao == 2 ? "破裂面:\n" : "最不利破裂面:\n", fp);
-    const char* pad = fuza ? "   " : "";
-    fprintf(fp, "%s定位高度: %.3f(m)\n", pad, o.planeHeight);
-    fprintf(fp, "%s破裂面仰角: %.3f(度)\n", pad, o.planeAngle);
-    if (d.m_nMuBiao == 2) {
-      fprintf(fp, "   设计前安全系数: %.3f\n", o.kBefore);
-      fprintf(fp, "   交 互 安全系数: %.3f\n", d.m_fKo);
-      if (o.F < d.m_fKo) {
-        char line[128];
-        std::snprintf(line, sizeof line, "  设计后安全系数: %.3f, 锚杆设计失败!\n", o.F);
-        VarnothScript_Text(fp, line, 255, 1.0f);
-      } else {
-        fprintf(fp, "   设计后安全系数: %.3f\n", o.F);
-      }
-      if (o.anchorFailed && o.designer) o.designer->WriteFailedSurfaces(fp);
+    if (fuza && d.m_nMuBiao == 2) {
+      // The design's engine is gone with its run; the book's engine of the
+      // kind takes its designer, whose factors and failed planes it holds.
+      CXiaHuaLi_FuZa book(static_cast<CSlipcalData_FuZa*>(&d));
+      book.m_pMaoGanSheJi = o.designer.get();
+      if (o.designer) book.Out_MaoGanSheJi(fp, o.planeHeight, o.planeAngle, o.anchorFailed);
     } else {
+      if (fuza) fputs("   最不利破裂面:\n", fp);
+      else fputs(d.m_nZhiXianMuBiao == 2 ? "破裂面:\n" : "最不利破裂面:\n", fp);
+      const char* pad = fuza ? "   " : "";
+      fprintf(fp, "%s定位高度: %.3f(m)\n", pad, o.planeHeight);
+      fprintf(fp, "%s破裂面仰角: %.3f(度)\n", pad, o.planeAngle);
       fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
-    }
-    // The strips and sums of the plane found, from a fresh engine.
-    if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) {
-      fputs("\n", fp);
-      e->m_fpOut = fp;
-      PlaneFactor(*e, o.planeHeight, o.planeAngle, 1);
-      e->m_fpOut = nullptr;
-      fputs("\n", fp);
-      fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
-      fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
-      fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
-      fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", e->m_fTuKangLi);
-      fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
-      fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
-    }
-    if (d.m_nMuBiao == 2) {
-      d.CalcPeiJinMianJi();
-      d.Out_MaoGanSheJi(fp, o.anchorFailed, o.kBefore);
+      // The strips and sums of the plane found, from a fresh engine.
+      if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) {
+        fputs("\n", fp);
+        e->m_fpOut = fp;
+        PlaneFactor(*e, o.planeHeight, o.planeAngle, 1);
+        e->m_fpOut = nullptr;
+        fputs("\n", fp);
+        fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
+        fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
+        fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
+        fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", e->m_fTuKangLi);
+        fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
+        fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
+      }
     }
   } else {
     PolylineBlock(fp, d, o);

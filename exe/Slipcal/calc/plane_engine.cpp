@@ -6,6 +6,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/varscript.h"
 #include "mfc/encoding.h"
 
 namespace slipcal {
@@ -156,6 +157,43 @@ void CXiaHuaLi_FuZa::EndAnchorDesign() {
     m_fJinDaiX2[i] = m_fJinDaiX1[i] + L * std::cos(b);
     m_fJinDaiY2[i] = m_fJinDaiY1[i] - L * std::sin(b);
   }
+}
+
+int CXiaHuaLi_FuZa::Out_MaoGanSheJi(FILE* fp, float h, float angle, int failed) {
+  if (!fp || !m_pMaoGanSheJi) return 1;
+  CMaoGanSheJi& sj = *m_pMaoGanSheJi;
+  CSlipcalData& d = *m_pData;
+  fputs("   破裂面:\n", fp);
+  fprintf(fp, "   定位高度: %.3f(m)\n", h);
+  fprintf(fp, "   破裂面仰角: %.3f(度)\n", angle);
+  fprintf(fp, "   设计前安全系数: %.3f\n", sj.m_fSheJiQianK);
+  fprintf(fp, "   交 互 安全系数: %.3f\n", d.m_fKo);
+  if (sj.m_fSheJiHouK >= d.m_fKo) {
+    fprintf(fp, "   设计后安全系数: %.3f\n", sj.m_fSheJiHouK);
+  } else {
+    char line[128];
+    std::snprintf(line, sizeof line, "  设计后安全系数: %.3f, 锚杆设计失败!\n", sj.m_fSheJiHouK);
+    VarnothScript_Text(fp, line, 255, 1.0f);
+  }
+  if (failed) sj.WriteFailedSurfaces(fp);
+  CXiaHuaLi_FuZa book(m_pDataKind);
+  book.m_fpOut = fp;
+  const float x0 = d.Get_YsX(h, 1);
+  float x = x0, y = h;
+  book.IntersectSlipLine(x0, h, angle, &x, &y);
+  fputs("\n", fp);
+  book.Out_TiaoFenBiaoTou(fp);
+  book.Cal_K(x0, h, x, y);
+  fputs("\n", fp);
+  fprintf(fp, "      总的下滑力      = %.3f(kN)\n", book.m_fZongXiaHuaLi);
+  fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", book.m_fZongKangLi);
+  fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", book.m_fTuXiaHuaLi);
+  fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", book.m_fTuKangLi);
+  fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", book.m_fJinDaiQieXiang);
+  fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", book.m_fJinDaiFaXiang);
+  d.CalcPeiJinMianJi();
+  d.Out_MaoGanSheJi(fp, failed, sj.m_fSheJiQianK);
+  return 1;
 }
 
 int CXiaHuaLi_FuZa::Draw_Extra(CBase_SGT* c, float) {

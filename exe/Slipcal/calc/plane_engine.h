@@ -181,6 +181,10 @@ class CXiaHuaLi_FuZa : public CXiaHuaLi_T<CSlipcalData_FuZa> {
   // The designed lengths into the item, and each anchor's end moved to them.
   void EndAnchorDesign() override;
   int Draw_Extra(CBase_SGT* c, float value) override;
+  // The design's part of the book for the plane (h, angle): the factors
+  // before, asked and after, the failed planes when failed is set, the
+  // plane's strips and sums on the designed lengths, and the anchor table.
+  virtual int Out_MaoGanSheJi(FILE* fp, float h, float angle, int failed);
 };
 
 // What the book states of one strip or slice of a residual block.
