@@ -380,6 +380,12 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
     }
   }
   out->status = SearchStatus::Found;
+  // The factor curve under the drawing is the last search's, over its heights
+  // or, through a given point, its angles.
+  if (target == 0)
+    for (int i = 0; i <= fz->m_nGaoDuNum; ++i) out->curveR.push_back(fz->m_fGaoDu[i]), out->curveK.push_back(fz->m_fGaoDuK[i]);
+  else if (target == 1)
+    for (int i = 0; i < fz->m_nJiaoDuNum; ++i) out->curveR.push_back(fz->m_fJiaoDu[i]), out->curveK.push_back(fz->m_fJiaoDuK[i]);
   // The factor after design is the named plane's under the design, as the
   // book's strip table of it shows.
   const float x0 = d.Get_YsX(out->planeHeight, 1);

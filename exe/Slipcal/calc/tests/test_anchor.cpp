@@ -1064,6 +1064,24 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     check.m_bPrepared = 0;
     CTiaoFenFa_FuZa ec(&check);
     EXPECT_NEAR(PlaneFactor(ec, out.planeHeight, out.planeAngle, 1), out.F, 1e-4f);
+    // The curve under the drawing is the last search's: a plain factor search
+    // on the designed lengths.
+    CSlipcalData_FuZa plain = check;
+    plain.m_nMuBiao = 0;
+    CXiaHuaLi_FuZa ep(&plain);
+    float h = 0, a = 0;
+    std::vector<float> xs, ks;
+    if (c.target == 0) {
+      ep.SearchGaoDu(&h, &a);
+      xs.assign(ep.m_fGaoDu, ep.m_fGaoDu + ep.m_nGaoDuNum + 1), ks.assign(ep.m_fGaoDuK, ep.m_fGaoDuK + ep.m_nGaoDuNum + 1);
+    } else {
+      ep.SearchJiaoDu(0, &a);
+      xs.assign(ep.m_fJiaoDu, ep.m_fJiaoDu + ep.m_nJiaoDuNum), ks.assign(ep.m_fJiaoDuK, ep.m_fJiaoDuK + ep.m_nJiaoDuNum);
+    }
+    ASSERT_GE(xs.size(), 2u);
+    EXPECT_EQ(out.curveR, xs);
+    ASSERT_EQ(out.curveK.size(), ks.size());
+    for (size_t i = 0; i < ks.size(); ++i) EXPECT_NEAR(out.curveK[i], ks[i], 1e-4f) << i;
     char line[96];
     std::snprintf(line, sizeof line, "   设计后安全系数: %.3f\n", out.F);
     EXPECT_NE(book.find(line), std::string::npos) << book;
