@@ -112,6 +112,8 @@ int CXiaHuaLiBase::MaoGanSheJi(float K, float h, float angle) {
   sj->m_fSheJiQianK = K;
   float h2 = 0, a2 = 0;
   const float x = SearchWithoutMaoGan(&h2, &a2);
+  // A search stopped from the window designs nothing more.
+  if (m_bStopped) return 0;
   m_fSheJiGaoDu = h2, m_fSheJiJiaoDu = a2;
   if (m_nSheJiShiBai) {
     if (x >= target) return 1;
