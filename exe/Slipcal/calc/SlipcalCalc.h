@@ -996,6 +996,11 @@ class CMaoGanSheJi {
   // Attaches to the engine: every anchor of the data at length 0, the results
   // starting from the records. single: a given circle, not a search.
   void Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single);
+  // The same for a plane calculation: the designer weighs each trial length
+  // through that engine's own factor of the plane and moves the engine's
+  // anchor ends as it lengthens them (the engine's ends at the heads are the
+  // caller's to set).
+  void BeginPlane(CSlipcalData* d, class CXiaHuaLiBase* e, int single);
   // Detaches and gives the data the designed lengths and tensile forces (the
   // forces rounded up to 0.5 kN).
   void End();
@@ -1004,8 +1009,8 @@ class CMaoGanSheJi {
   void TakeBack();
   int NeedsDesign(float K) const { return m_pData && m_pData->m_nMuBiao == 2 && K < m_pData->m_fKo; }
   void SetCircle(float x, float y, float r) { m_fX = x, m_fY = y, m_fR = r, m_bPlane = 0; }
-  // A plane from the face at height h rising at angle (degrees) into the slope.
-  int SetPlane(float h, float angle);
+  // The plane as the straight-line engine holds it: from the face point to its end.
+  void SetPlanePoints(float x1, float y1, float x2, float y2);
   // 0 the target was reached, 1 no anchor crosses, 2 the greatest length falls short.
   int Design(float K);
   int FindCrossings();
@@ -1016,6 +1021,7 @@ class CMaoGanSheJi {
   std::vector<CWDMaoGan> m_Result;
   std::vector<AnchorFailure> m_Failed;
   float m_fSheJiHouK = 100000.0f;  // the least factor a design ended with
+  float m_fSheJiQianK = 0.0f;      // a plane design's factor before it
   // Set once a found surface is designed again, never cleared; no design
   // starts from other lengths for it.
   int m_bStartFromData = 0;
@@ -1026,6 +1032,7 @@ class CMaoGanSheJi {
   void RestoreAnchors();
   CSlipcalData* m_pData = nullptr;
   CTiaoFenFaBase* m_pEngine = nullptr;
+  class CXiaHuaLiBase* m_pPlaneEngine = nullptr;
   int m_bSingle = 0;
   float m_fX = 0, m_fY = 0, m_fR = 0;
   int m_bPlane = 0;

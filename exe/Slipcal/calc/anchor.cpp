@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calc/SlipcalCalc.h"
+#include "calc/plane_engine.h"
 #include "drawkit3d/messages.h"
 
 namespace slipcal {
@@ -25,6 +26,7 @@ float CTiaoFenFaBase::Get_K(float xc, float yc, float r) {
 void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
   m_pData = d;
   m_pEngine = e;
+  m_pPlaneEngine = nullptr;
   m_bSingle = single;
   m_fSheJiHouK = 100000.0f;
   m_Failed.clear();
@@ -39,6 +41,23 @@ void CMaoGanSheJi::Begin(CSlipcalData* d, CTiaoFenFaBase* e, int single) {
   d->CalcJinDaiDuanDian();
   e->m_pMaoGanSheJi = this;
   e->m_nMaoGanSheJiJieGuo = 0;
+}
+
+void CMaoGanSheJi::BeginPlane(CSlipcalData* d, CXiaHuaLiBase* e, int single) {
+  m_pData = d;
+  m_pEngine = nullptr;
+  m_pPlaneEngine = e;
+  m_bSingle = single;
+  m_fSheJiHouK = 100000.0f;
+  m_Failed.clear();
+  m_strMessage.clear();
+  const int n = std::clamp(d->m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  for (int i = 0; i < n; ++i) {
+    d->m_JinDai[i].m_fZongChang = d->m_JinDai[i].m_fMaoGuChang = 0.0f;
+    d->m_fJinDaiZuiDaLi[i] = 0.0f;
+  }
+  m_Result.assign(d->m_JinDai, d->m_JinDai + n);
+  d->CalcJinDaiDuanDian();
 }
 
 void CMaoGanSheJi::End() {
@@ -58,14 +77,16 @@ void CMaoGanSheJi::TakeBack() {
   m_pData->CalcJinDaiDuanDian();
 }
 
-int CMaoGanSheJi::SetPlane(float h, float angle) {
+void CMaoGanSheJi::SetPlanePoints(float x1, float y1, float x2, float y2) {
   m_bPlane = 1;
-  m_fH = h, m_fAngle = angle;
-  return PlaneLine(*m_pData, h, angle, &m_Plane);
+  m_Plane.xs = {x1, x2};
+  m_Plane.ys = {y1, y2};
+  m_fH = y1;
+  m_fAngle = std::fabs(x1 - x2) < 0.001f ? 90.0f : std::atan((y2 - y1) / (x2 - x1)) * 180.0f / kPi;
 }
 
 float CMaoGanSheJi::Evaluate() {
-  if (m_bPlane) return PlaneStripFactor(*m_pEngine, m_Plane);
+  if (m_bPlane) return m_pPlaneEngine ? m_pPlaneEngine->Cal_K(m_Plane.xs[0], m_Plane.ys[0], m_Plane.xs[1], m_Plane.ys[1]) : kNoSliding;
   return m_pEngine->Cal_AQXS(m_fX, m_fY, m_fR);
 }
 
@@ -114,6 +135,11 @@ void CMaoGanSheJi::SetAnchorLength(int i) {
   CWDMaoGan& s = m_pData->m_JinDai[i];
   s.m_fZongChang = m_L[i];
   s.m_fMaoGuChang = std::max(m_L[i] - m_B[i], 0.0f);
+  if (CXiaHuaLiBase* e = m_pPlaneEngine; e && i < e->m_nJinDaiNum) {
+    const float t = s.m_fQingJiao * kPi / 180.0f;
+    e->m_fJinDaiX2[i] = e->m_fJinDaiX1[i] + m_L[i] * std::cos(t);
+    e->m_fJinDaiY2[i] = e->m_fJinDaiY1[i] - m_L[i] * std::sin(t);
+  }
 }
 
 void CMaoGanSheJi::RestoreAnchors() {
@@ -122,6 +148,8 @@ void CMaoGanSheJi::RestoreAnchors() {
     s.m_fZongChang = s.m_fMaoGuChang = 0.0f;
     // The force the anchorage developed: the one the anchor must carry.
     m_Result[i].m_fKangLaLi = std::max(m_Result[i].m_fKangLaLi, m_pData->m_fJinDaiZuiDaLi[i]);
+    if (CXiaHuaLiBase* e = m_pPlaneEngine; e && static_cast<int>(i) < e->m_nJinDaiNum)
+      e->m_fJinDaiX2[i] = e->m_fJinDaiX1[i], e->m_fJinDaiY2[i] = e->m_fJinDaiY1[i];
   }
   m_pData->CalcJinDaiDuanDian();
 }

@@ -308,102 +308,94 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   return 1;
 }
 
-PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
-                        const ProgressHook& progress);
+bool KnownPlaneTarget(const CSlipcalData& d);
 
-// Anchor design on a plane, as on a circle: a given plane at once, a search
-// designing every plane that falls short and then searching again.
+// Anchor design on a plane: one complex-layer engine carries the search, the
+// designer's trial lengths and the designed lengths between the planes.
 int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
                       const ProgressHook& progress, CalcOutcome* out) {
   auto sj = std::make_shared<CMaoGanSheJi>();
   out->designer = sj;
-  const int single = d.m_nZhiXianMuBiao == 2;
-  sj->Begin(&d, &e, single);
-  if (single) e.m_pMaoGanSheJi = nullptr;  // designed here, not by the factor's hook
-  const PlaneResult first = PlaneTarget(e, d, stop, progress);
-  out->status = first.status;
-  out->planeHeight = first.height, out->planeAngle = first.angle;
-  out->message = first.message;
-  out->F = out->kBefore = first.F;
-  if (first.status != SearchStatus::Found) {
-    sj->End();
-    if (out->message.empty()) out->message = "没有找到有效的滑动面";
-    return first.status == SearchStatus::Stopped ? 101 : 0;
+  // A target the straight line does not know calculates nothing and writes no result.
+  if (!KnownPlaneTarget(d)) return 1;
+  const int target = d.m_nZhiXianMuBiao;
+  if (target != 2 && (d.m_fJiaoBuChang <= 0.0f || (target == 0 && d.m_fYBuChang <= 0.0f))) {
+    out->status = SearchStatus::InputRefused;
+    out->message = "搜索步长必须大于0，范围的下限不能大于上限";
+    return 0;
   }
-  if (single && sj->NeedsDesign(first.F)) {
-    sj->SetPlane(first.height, first.angle);
-    if (sj->Design(first.F)) {
-      sj->End();
-      out->message = sj->m_strMessage;
+  std::unique_ptr<CXiaHuaLiBase> engine = MakePlaneEngine(&d);
+  auto* fz = dynamic_cast<CXiaHuaLi_FuZa*>(engine.get());
+  if (!fz) return 0;
+  fz->m_pStop = stop;
+  fz->m_Progress = progress;
+  fz->m_bTrace = e.m_bSearchLog;
+  fz->BeginAnchorDesign(*sj, target == 2);
+  float K = kNoSliding, h = 0.0f, angle = 0.0f;
+  int result = 1;
+  if (target == 2) {
+    h = d.m_fPoLieDianGao, angle = d.m_fPoLieJiao;
+    const float x0 = d.Get_YsX(h, 1);
+    float x = x0, y = h;
+    fz->IntersectSlipLine(x0, h, angle, &x, &y);
+    K = fz->Cal_K(x0, h, x, y);
+    out->kBefore = out->F = K;
+    out->planeHeight = h, out->planeAngle = angle;
+    if (K >= d.m_fKo) {
+      sj->m_fSheJiHouK = K;
+    } else {
+      sj->SetPlanePoints(x0, h, x, y);
+      if (sj->Design(K)) {
+        out->status = SearchStatus::Found;
+        out->message = sj->m_strMessage;
+        return 101;
+      }
+    }
+    sj->m_fSheJiQianK = K;
+    fz->EndAnchorDesign();
+  } else {
+    if (target == 0) {
+      K = fz->SearchGaoDu(&h, &angle);
+    } else {
+      h = fz->m_fPoLieGaoDu;
+      K = fz->SearchJiaoDu(h, &angle);
+    }
+    out->kBefore = out->F = K;
+    out->planeHeight = h, out->planeAngle = angle;
+    if (!fz->m_bStopped && K >= d.m_fKo) {
+      sj->m_fSheJiQianK = sj->m_fSheJiHouK = K;
+      fz->EndAnchorDesign();
+    } else if (!fz->m_bStopped) {
+      result = fz->MaoGanSheJi(K, h, angle);
+      // The book names the plane the last search on the designed lengths
+      // found, where one found a plane that slides.
+      if (!fz->m_bStopped && (fz->m_fSheJiGaoDu != 0.0f || fz->m_fSheJiJiaoDu != 0.0f))
+        out->planeHeight = fz->m_fSheJiGaoDu, out->planeAngle = fz->m_fSheJiJiaoDu;
+    }
+    if (fz->m_bStopped) {
+      fz->EndAnchorDesign();
+      out->status = SearchStatus::Stopped;
+      out->message = "搜索已中止，结果为中止前找到的最危险滑动面";
       return 101;
     }
   }
-  if (single) {
-    sj->End();
-    if (first.F < d.m_fKo) {
-      const PlaneResult again = PlaneTarget(e, d, stop, progress);
-      if (again.status == SearchStatus::Stopped) {
-        out->status = again.status;
-        out->message = again.message;
-        return 101;
-      }
-      if (again.F < kNoPlaneResult) out->F = again.F, out->planeHeight = again.height, out->planeAngle = again.angle;
-      out->anchorFailed = out->F < d.m_fKo;
-    }
-    return 1;
-  }
-  if (first.F >= d.m_fKo) {
-    sj->End();
-    return 1;
-  }
-  // The search again as a plain factor calculation with the lengths designed so
-  // far: an anchor then carries no more than the tensile force designed for it.
-  // False when stopped.
-  const auto searchWithout = [&]() {
-    sj->TakeBack();
-    e.m_pMaoGanSheJi = nullptr;
-    d.m_nMuBiao = 0;
-    const PlaneResult again = PlaneTarget(e, d, stop, progress);
-    d.m_nMuBiao = 2;
-    e.m_pMaoGanSheJi = sj.get();
-    if (again.status == SearchStatus::Stopped) {
-      out->status = again.status;
-      out->message = again.message;
-      return false;
-    }
-    if (again.F < kNoPlaneResult) out->F = again.F, out->planeHeight = again.height, out->planeAngle = again.angle;
-    return true;
-  };
-  // 0 the design failed; 1 the plane found reaches the target; 11 it still
-  // falls short after the plane the search found was designed as well.
-  int result;
-  const int failedInSearch = e.m_nMaoGanSheJiJieGuo != 0;
-  if (!searchWithout()) {
-    sj->End();
-    return 101;
-  }
-  if (failedInSearch || out->F >= d.m_fKo) {
-    result = out->F >= d.m_fKo ? 1 : 0;
-  } else {
-    sj->m_bStartFromData = 1;
-    sj->SetPlane(out->planeHeight, out->planeAngle);
-    if (sj->Design(out->F)) {
-      result = 0;
-    } else {
-      if (!searchWithout()) {
-        sj->End();
-        return 101;
-      }
-      result = out->F >= d.m_fKo ? 1 : 11;
-    }
-  }
-  sj->End();
-  // The factor after design is the found plane's under the design, as the
+  out->status = SearchStatus::Found;
+  // The factor curve under the drawing is the last search's, over its heights
+  // or, through a given point, its angles.
+  if (target == 0)
+    for (int i = 0; i <= fz->m_nGaoDuNum; ++i) out->curveR.push_back(fz->m_fGaoDu[i]), out->curveK.push_back(fz->m_fGaoDuK[i]);
+  else if (target == 1)
+    for (int i = 0; i < fz->m_nJiaoDuNum; ++i) out->curveR.push_back(fz->m_fJiaoDu[i]), out->curveK.push_back(fz->m_fJiaoDuK[i]);
+  // The factor after design is the named plane's under the design, as the
   // book's strip table of it shows.
-  out->F = PlaneFactor(e, out->planeHeight, out->planeAngle, 1);
+  const float x0 = d.Get_YsX(out->planeHeight, 1);
+  float x = x0, y = out->planeHeight;
+  fz->IntersectSlipLine(x0, out->planeHeight, out->planeAngle, &x, &y);
+  out->F = sj->m_fSheJiHouK = fz->Cal_K(x0, out->planeHeight, x, y);
+  sj->m_fSheJiQianK = out->kBefore;
   // Only a design the designer gave up on lists its failed planes; a redesign
   // that still falls short says so by its factor alone.
-  out->anchorFailed = result == 0;
+  out->anchorFailed = target == 2 ? out->F < d.m_fKo : result == 0;
   return 1;
 }
 
@@ -417,17 +409,6 @@ PlaneResult PlaneTarget(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bo
     res.F = PlaneFactor(e, d.m_fPoLieDianGao, d.m_fPoLieJiao, method);
     res.height = d.m_fPoLieDianGao, res.angle = d.m_fPoLieJiao;
     res.status = SearchStatus::Found;
-  } else if (d.m_nMuBiao == 2) {
-    // Target 1 searches the angles through the given failure point only.
-    const float h0 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : 0.0f;
-    const float h1 = d.m_nZhiXianMuBiao == 1 ? d.m_fPoLieDianGao : d.GetMaxSurfaceY();
-    res = SearchPlane(e, h0, h1, d.m_fYBuChang, d.m_fJiaoMin, d.m_fJiaoMax, d.m_fJiaoBuChang, method, stop, progress);
-    // A search where no plane slides answers 10001 on the level of the toe.
-    if (res.status == SearchStatus::NoValidSurface) {
-      res.status = SearchStatus::Found;
-      res.F = kNoSliding, res.height = 0.0f, res.angle = 0.0f;
-      res.message.clear();
-    }
   } else {
     // A step of nothing divides no range.
     if (d.m_fJiaoBuChang <= 0.0f || (d.m_nZhiXianMuBiao == 0 && d.m_fYBuChang <= 0.0f)) {
@@ -759,43 +740,33 @@ void Report(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
     CircleBlock(fp, d, o);
   } else if (d.m_nHuaMian == 1) {
     const bool fuza = dynamic_cast<CSlipcalData_FuZa*>(&d) != nullptr;
-    // An anchor design names the plane it designed, not the most dangerous one.
-    if (fuza) fputs(d.m_nMuBiao == 2 ? "   破裂面:\n" : "   最不利破裂面:\n", fp);
-    else fputs(d.m_nZhiXianMuBiao == 2 ? "破裂面:\n" : "最不利破裂面:\n", fp);
-    const char* pad = fuza ? "   " : "";
-    fprintf(fp, "%s定位高度: %.3f(m)\n", pad, o.planeHeight);
-    fprintf(fp, "%s破裂面仰角: %.3f(度)\n", pad, o.planeAngle);
-    if (d.m_nMuBiao == 2) {
-      fprintf(fp, "   设计前安全系数: %.3f\n", o.kBefore);
-      fprintf(fp, "   交 互 安全系数: %.3f\n", d.m_fKo);
-      if (o.F < d.m_fKo) {
-        char line[128];
-        std::snprintf(line, sizeof line, "  设计后安全系数: %.3f, 锚杆设计失败!\n", o.F);
-        VarnothScript_Text(fp, line, 255, 1.0f);
-      } else {
-        fprintf(fp, "   设计后安全系数: %.3f\n", o.F);
-      }
-      if (o.anchorFailed && o.designer) o.designer->WriteFailedSurfaces(fp);
+    if (fuza && d.m_nMuBiao == 2) {
+      // The design's engine is gone with its run; the book's engine of the
+      // kind takes its designer, whose factors and failed planes it holds.
+      CXiaHuaLi_FuZa book(static_cast<CSlipcalData_FuZa*>(&d));
+      book.m_pMaoGanSheJi = o.designer.get();
+      if (o.designer) book.Out_MaoGanSheJi(fp, o.planeHeight, o.planeAngle, o.anchorFailed);
     } else {
+      if (fuza) fputs("   最不利破裂面:\n", fp);
+      else fputs(d.m_nZhiXianMuBiao == 2 ? "破裂面:\n" : "最不利破裂面:\n", fp);
+      const char* pad = fuza ? "   " : "";
+      fprintf(fp, "%s定位高度: %.3f(m)\n", pad, o.planeHeight);
+      fprintf(fp, "%s破裂面仰角: %.3f(度)\n", pad, o.planeAngle);
       fprintf(fp, "%s安全系数 = %.3f\n", pad, o.F);
-    }
-    // The strips and sums of the plane found, from a fresh engine.
-    if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) {
-      fputs("\n", fp);
-      e->m_fpOut = fp;
-      PlaneFactor(*e, o.planeHeight, o.planeAngle, 1);
-      e->m_fpOut = nullptr;
-      fputs("\n", fp);
-      fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
-      fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
-      fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
-      fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", e->m_fTuKangLi);
-      fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
-      fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
-    }
-    if (d.m_nMuBiao == 2) {
-      d.CalcPeiJinMianJi();
-      d.Out_MaoGanSheJi(fp, o.anchorFailed, o.kBefore);
+      // The strips and sums of the plane found, from a fresh engine.
+      if (std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d)) {
+        fputs("\n", fp);
+        e->m_fpOut = fp;
+        PlaneFactor(*e, o.planeHeight, o.planeAngle, 1);
+        e->m_fpOut = nullptr;
+        fputs("\n", fp);
+        fprintf(fp, "      总的下滑力      = %.3f(kN)\n", e->m_fZongXiaHuaLi);
+        fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", e->m_fZongKangLi);
+        fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", e->m_fTuXiaHuaLi);
+        fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", e->m_fTuKangLi);
+        fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", e->m_fJinDaiQieXiang);
+        fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
+      }
     }
   } else {
     PolylineBlock(fp, d, o);

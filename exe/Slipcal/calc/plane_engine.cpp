@@ -6,6 +6,7 @@
 
 #include "drawkit3d/geometry.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/varscript.h"
 #include "mfc/encoding.h"
 
 namespace slipcal {
@@ -76,16 +77,138 @@ void CXiaHuaLiBase::CopyFromData() {
   }
 }
 
+void CXiaHuaLiBase::DesignInSearch(float K, float x0, float h, float x, float y) {
+  CMaoGanSheJi* sj = m_pMaoGanSheJi;
+  if (!sj) return;
+  if (K >= m_pData->m_fKo) {
+    sj->m_fSheJiHouK = K;
+  } else {
+    sj->SetPlanePoints(x0, h, x, y);
+    if (const int res = sj->Design(K)) m_nSheJiShiBai = res;
+  }
+  sj->m_fSheJiQianK = K;
+  EndAnchorDesign();
+}
+
+float CXiaHuaLiBase::SearchWithoutMaoGan(float* h, float* angle) {
+  CSlipcalData& d = *m_pData;
+  d.m_nMuBiao = 0;
+  EndAnchorDesign();
+  float K = kNoSliding;
+  if (m_nZhiXianMuBiao == 0) {
+    K = SearchGaoDu(h, angle);
+  } else {
+    *h = m_fPoLieGaoDu;
+    K = SearchJiaoDu(*h, angle);
+  }
+  d.m_nMuBiao = 2;
+  return K;
+}
+
 int CXiaHuaLiBase::MaoGanSheJi(float K, float h, float angle) {
   CMaoGanSheJi* sj = m_pMaoGanSheJi;
   if (!sj) return 0;
-  int res = 0;
-  if (K < kNoPlaneResult && sj->NeedsDesign(K)) {
-    sj->SetPlane(h, angle);
-    res = sj->Design(K);
+  const float target = m_pData->m_fKo;
+  sj->m_fSheJiQianK = K;
+  float h2 = 0, a2 = 0;
+  const float x = SearchWithoutMaoGan(&h2, &a2);
+  // A search stopped from the window designs nothing more.
+  if (m_bStopped) return 0;
+  m_fSheJiGaoDu = h2, m_fSheJiJiaoDu = a2;
+  if (m_nSheJiShiBai) {
+    if (x >= target) return 1;
+    sj->m_fSheJiHouK = x;
+    return 0;
   }
+  if (x >= target) {
+    sj->m_fSheJiHouK = x;
+    return 1;
+  }
+  return MaoGanSheJiZhiXian(x, h2, a2);
+}
+
+int CXiaHuaLiBase::MaoGanSheJiZhiXian(float K, float h, float angle) {
+  CMaoGanSheJi* sj = m_pMaoGanSheJi;
+  if (!sj) return 0;
+  const float x0 = m_pData->Get_YsX(h, 1);
+  float x = x0, y = h;
+  IntersectSlipLine(x0, h, angle, &x, &y);
+  sj->SetPlanePoints(x0, h, x, y);
+  sj->m_bStartFromData = 1;
+  if (sj->Design(K)) return 0;
+  float h2 = 0, a2 = 0;
+  const float again = SearchWithoutMaoGan(&h2, &a2);
+  m_fSheJiGaoDu = h2, m_fSheJiJiaoDu = a2;
+  return again >= m_pData->m_fKo ? 1 : 11;
+}
+
+void CXiaHuaLi_FuZa::BeginAnchorDesign(CMaoGanSheJi& sj, int single) {
+  m_pMaoGanSheJi = &sj;
+  m_nSheJiShiBai = 0;
+  sj.BeginPlane(m_pData, this, single);
+  for (int i = 0; i < m_nJinDaiNum; ++i) m_fJinDaiX2[i] = m_fJinDaiX1[i], m_fJinDaiY2[i] = m_fJinDaiY1[i];
+}
+
+void CXiaHuaLi_FuZa::EndAnchorDesign() {
+  CMaoGanSheJi* sj = m_pMaoGanSheJi;
+  if (!sj) return;
   sj->TakeBack();
-  return res;
+  const int n = std::min<int>(m_nJinDaiNum, static_cast<int>(sj->m_Result.size()));
+  for (int i = 0; i < n; ++i) {
+    const float b = m_pData->m_JinDai[i].m_fQingJiao / kDeg, L = sj->m_Result[i].m_fZongChang;
+    m_fJinDaiX2[i] = m_fJinDaiX1[i] + L * std::cos(b);
+    m_fJinDaiY2[i] = m_fJinDaiY1[i] - L * std::sin(b);
+  }
+}
+
+int CXiaHuaLi_FuZa::Out_MaoGanSheJi(FILE* fp, float h, float angle, int failed) {
+  if (!fp || !m_pMaoGanSheJi) return 1;
+  CMaoGanSheJi& sj = *m_pMaoGanSheJi;
+  CSlipcalData& d = *m_pData;
+  fputs("   破裂面:\n", fp);
+  fprintf(fp, "   定位高度: %.3f(m)\n", h);
+  fprintf(fp, "   破裂面仰角: %.3f(度)\n", angle);
+  fprintf(fp, "   设计前安全系数: %.3f\n", sj.m_fSheJiQianK);
+  fprintf(fp, "   交 互 安全系数: %.3f\n", d.m_fKo);
+  if (sj.m_fSheJiHouK >= d.m_fKo) {
+    fprintf(fp, "   设计后安全系数: %.3f\n", sj.m_fSheJiHouK);
+  } else {
+    char line[128];
+    std::snprintf(line, sizeof line, "  设计后安全系数: %.3f, 锚杆设计失败!\n", sj.m_fSheJiHouK);
+    VarnothScript_Text(fp, line, 255, 1.0f);
+  }
+  if (failed) sj.WriteFailedSurfaces(fp);
+  CXiaHuaLi_FuZa book(m_pDataKind);
+  book.m_fpOut = fp;
+  const float x0 = d.Get_YsX(h, 1);
+  float x = x0, y = h;
+  book.IntersectSlipLine(x0, h, angle, &x, &y);
+  fputs("\n", fp);
+  book.Out_TiaoFenBiaoTou(fp);
+  book.Cal_K(x0, h, x, y);
+  fputs("\n", fp);
+  fprintf(fp, "      总的下滑力      = %.3f(kN)\n", book.m_fZongXiaHuaLi);
+  fprintf(fp, "      总的抗滑力      = %.3f(kN)\n", book.m_fZongKangLi);
+  fprintf(fp, "      土体部分下滑力  = %.3f(kN)\n", book.m_fTuXiaHuaLi);
+  fprintf(fp, "      土体部分抗滑力  = %.3f(kN)\n", book.m_fTuKangLi);
+  fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", book.m_fJinDaiQieXiang);
+  fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", book.m_fJinDaiFaXiang);
+  d.CalcPeiJinMianJi();
+  d.Out_MaoGanSheJi(fp, failed, sj.m_fSheJiQianK);
+  return 1;
+}
+
+int CXiaHuaLi_FuZa::Draw_Extra(CBase_SGT* c, float) {
+  if (!c) return 1;
+  c->Push_ENV();
+  c->SetCurColor(0);
+  for (int i = 0; i < m_nJinDaiNum; ++i) {
+    const float b = m_pData->m_JinDai[i].m_fQingJiao / kDeg;
+    const float x1 = m_fJinDaiX1[i], y1 = m_fJinDaiY1[i];
+    c->Draw_Line(1000.0f * x1, 1000.0f * y1, 1000.0f * (x1 + 4.0f * std::cos(b)), 1000.0f * (y1 - 4.0f * std::sin(b)));
+  }
+  c->Pop_ENV();
+  return 1;
 }
 
 int CXiaHuaLiBase::GetTuTiaoHeZai(float, float, float, float, CWDTuTiaoLi* rec) {
@@ -393,8 +516,7 @@ float CXiaHuaLiBase::SearchJiaoDu(float h, float* angle) {
     float x = 0, y = 0;
     IntersectSlipLine(x0, h, a, &x, &y);
     const float K = Cal_K(x0, h, x, y);
-    if (m_pData->m_nMuBiao == 2)
-      if (const int res = MaoGanSheJi(K, h, a)) m_nSheJiShiBai = res;
+    if (m_pData->m_nMuBiao == 2) DesignInSearch(K, x0, h, x, y);
     m_fJiaoDu[i] = a, m_fJiaoDuK[i] = K;
     if (K <= best) best = K, *angle = a;
     m_fShownBest = std::min(m_fShownBest, K);

@@ -24,8 +24,10 @@ class CXiaHuaLiBase {
 
   virtual void EndAnchorDesign() {}
   virtual void Draw_KCurve(CBase_SGT* /*c*/) {}
-  // The anchor designer's turn for one plane that falls short; 0 when it ran
-  // without a fault, else the designer's code.
+  // The design's last turn on the plane (h, angle) a search found with factor
+  // K: a search again on the lengths designed so far, and a design of the
+  // plane it finds when that still falls short. 1 the target is reached, 0
+  // the design failed, 11 the redesigned plane still falls short.
   virtual int MaoGanSheJi(float K, float h, float angle);
   virtual int CheckSearch() { return 1; }
   virtual int Draw_Extra(CBase_SGT* /*c*/, float /*value*/) { return 1; }
@@ -66,6 +68,12 @@ class CXiaHuaLiBase {
   float SearchGaoDu(float* h, float* angle);
   void Draw_Result(float ox, float oy, float ax, float ay, float bx, float by, int strips);
   void Out_TiaoFenBiaoTou(FILE* fp) const;
+  // The straight-line search as a plain factor calculation on the lengths
+  // designed so far; its smallest factor and plane.
+  float SearchWithoutMaoGan(float* h, float* angle);
+  // A design of the plane (h, angle) from the lengths designed so far, and
+  // the search again; 0 the design failed, 1 the target is reached, 11 not.
+  int MaoGanSheJiZhiXian(float K, float h, float angle);
   // One straight block A-B of the residual thrust: its strips from the upper
   // end down, each passing its residual to the next; the thrust comes in at
   // (*angle, *P) and leaves the same way. K enlarges the driving terms, or
@@ -105,7 +113,7 @@ class CXiaHuaLiBase {
   float m_fKuaiJinDaiQieXiang = 0.0f, m_fKuaiJinDaiFaXiang = 0.0f;
   int m_nSheJiShiBai = 0;
   float m_fSheJiGaoDu = 0.0f, m_fSheJiJiaoDu = 0.0f;
-  class CMaoGanSheJi* m_pMaoGanSheJi = nullptr;
+  CMaoGanSheJi* m_pMaoGanSheJi = nullptr;
   int m_bGuDingCFai = 0;
   float m_fGuDingC = 0.0f, m_fGuDingFai = 0.0f;
 
@@ -124,6 +132,10 @@ class CXiaHuaLiBase {
   float m_fStripW = 0.0f, m_fStripC = 0.0f, m_fStripFai = 0.0f, m_fStripPsi = 0.0f;
 
  protected:
+  // A search's turn for one plane under anchor design: a plane that falls
+  // short is designed; either way the engine then stands on the lengths
+  // designed so far.
+  void DesignInSearch(float K, float x0, float h, float x, float y);
   // Line i's parts through GetJinDaiLi, with a block's sums.
   float GetJinDaiLi_Sum(int i, float ax, float ay, float bx, float by, float px, float py, float ex, float ey,
                         float* t1, float* t2, int block);
@@ -159,7 +171,21 @@ class CXiaHuaLi_T : public CXiaHuaLiBase {
 
 using CXiaHuaLi_DengHou = CXiaHuaLi_T<CSlipcalData_DengHou>;
 using CXiaHuaLi_QingXie = CXiaHuaLi_T<CSlipcalData_QingXie>;
-using CXiaHuaLi_FuZa = CXiaHuaLi_T<CSlipcalData_FuZa>;
+// The complex layers carry the anchor design.
+class CXiaHuaLi_FuZa : public CXiaHuaLi_T<CSlipcalData_FuZa> {
+ public:
+  using CXiaHuaLi_T::CXiaHuaLi_T;
+  // Takes the designer: every anchor at length 0, its end at its head.
+  // single: a given plane, not a search.
+  virtual void BeginAnchorDesign(CMaoGanSheJi& sj, int single);
+  // The designed lengths into the item, and each anchor's end moved to them.
+  void EndAnchorDesign() override;
+  int Draw_Extra(CBase_SGT* c, float value) override;
+  // The design's part of the book for the plane (h, angle): the factors
+  // before, asked and after, the failed planes when failed is set, the
+  // plane's strips and sums on the designed lengths, and the anchor table.
+  virtual int Out_MaoGanSheJi(FILE* fp, float h, float angle, int failed);
+};
 
 // What the book states of one strip or slice of a residual block.
 struct StripLines {

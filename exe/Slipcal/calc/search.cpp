@@ -957,18 +957,7 @@ float PlaneFactor(CTiaoFenFaBase& engine, float h, float theta, int method) {
   CHuaMian line;
   PlaneLine(*engine.m_pData, h, theta, &line);
   if (method != 1) return line.Solve(engine, method, 0).F;
-  const float K = PlaneStripFactor(engine, line);
-  // A search under anchor design designs every plane that falls short; the
-  // lengths designed so far go back into the data after every plane, so that
-  // the planes after it stand on them.
-  if (CMaoGanSheJi* sj = engine.m_pMaoGanSheJi) {
-    if (K < kNoPlaneResult && sj->NeedsDesign(K)) {
-      sj->SetPlane(h, theta);
-      if (const int res = sj->Design(K)) engine.m_nMaoGanSheJiJieGuo = res;
-    }
-    sj->TakeBack();
-  }
-  return K;
+  return PlaneStripFactor(engine, line);
 }
 
 float PlaneStripFactor(CTiaoFenFaBase& engine, const CHuaMian& line) {

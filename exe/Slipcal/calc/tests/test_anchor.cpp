@@ -910,34 +910,119 @@ TEST(AnchorDesigner, SearchedDesignDrawsTheLastSearchsLabelsWithoutRings) {
   }
   unsetenv("SEARCH_THREADS");
 }
+namespace {
+// The plane from the face at height h rising at angle into the slope, as the engine ends it.
+struct PlanePts {
+  float x0, y0, x, y;
+};
+PlanePts PlaneOf(CXiaHuaLiBase& e, float h, float angle) {
+  PlanePts p{e.m_pData->Get_YsX(h, 1), h, 0, 0};
+  e.IntersectSlipLine(p.x0, p.y0, angle, &p.x, &p.y);
+  return p;
+}
+float FactorOf(CXiaHuaLiBase& e, const PlanePts& p) { return e.Cal_K(p.x0, p.y0, p.x, p.y); }
+}  // namespace
+
+// One complex-layer engine carries a plane's design: the design starts every
+// anchor at its head, lengthens the crossing ones on the engine's own ends,
+// and the designed lengths move the engine's ends, so that its next factor
+// stands on them.
+TEST(AnchorDesigner, OnePlaneEngineCarriesTheDesignOnItsOwnAnchorEnds) {
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
+  CXiaHuaLi_FuZa eb(&bare);
+  const float K0 = FactorOf(eb, PlaneOf(eb, 0, 18));
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nHuaMian = 1, d.m_fKo = K0 + 0.5f;
+  CXiaHuaLi_FuZa e(&d);
+  CMaoGanSheJi sj;
+  e.BeginAnchorDesign(sj, 1);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(d.m_JinDai[i].m_fZongChang, 0.0f) << i;
+    EXPECT_EQ(e.m_fJinDaiX2[i], e.m_fJinDaiX1[i]) << i;
+    EXPECT_EQ(e.m_fJinDaiY2[i], e.m_fJinDaiY1[i]) << i;
+  }
+  const PlanePts p = PlaneOf(e, 0, 18);
+  EXPECT_NEAR(FactorOf(e, p), K0, 1e-4f);  // anchors of no length hold nothing
+  sj.SetPlanePoints(p.x0, p.y0, p.x, p.y);
+  ASSERT_EQ(sj.Design(K0), 0) << sj.m_strMessage;
+  // The design leaves the engine as it found it: every end at its head.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(e.m_fJinDaiX2[i], e.m_fJinDaiX1[i]) << i;
+  e.EndAnchorDesign();
+  const double tp = std::tan(18 * 3.14159265358979 / 180), ta = std::tan(15 * 3.14159265358979 / 180);
+  for (int i = 0; i < 2; ++i) {
+    // The anchor from (2 h, h) down at 15 degrees meets y = x tan 18 after s
+    // along x; it is 1 m free beyond, 4 m anchored and whole steps of 0.5 m.
+    const double h = d.m_JinDai[i].m_fGaoDu, s = (h - 2 * h * tp) / (tp + ta);
+    const double L = d.m_JinDai[i].m_fZongChang, steps = (L - s / std::cos(15 * 3.14159265358979 / 180) - 5.0) / 0.5;
+    EXPECT_GE(steps, -0.01) << i;
+    EXPECT_NEAR(steps, std::round(steps), 0.01) << i;
+    EXPECT_NEAR(e.m_fJinDaiX2[i], 2 * h + L * std::cos(15 * 3.14159265358979 / 180), 1e-4) << i;
+    EXPECT_NEAR(e.m_fJinDaiY2[i], h - L * std::sin(15 * 3.14159265358979 / 180), 1e-4) << i;
+  }
+  const float designed = FactorOf(e, p);
+  EXPECT_GE(designed, d.m_fKo);
+  CSlipcalData_FuZa check = d;
+  check.m_bPrepared = 0;
+  CXiaHuaLi_FuZa ec(&check);
+  EXPECT_NEAR(FactorOf(ec, p), designed, 1e-4f);
+}
+
+// The complex layers mark each anchor's direction: 4 m from its head down its
+// inclination, whatever its length, in colour 0.
+TEST(AnchorDesigner, PlaneEngineMarksEachAnchorsDirection) {
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nHuaMian = 1;
+  CXiaHuaLi_FuZa e(&d);
+  CBase_SGT c;
+  EXPECT_EQ(e.Draw_Extra(&c, 0), 1);
+  std::vector<const DxfLine*> marks;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext)
+    if (x->m_nType == DXF_LINE) marks.push_back(static_cast<const DxfLine*>(x));
+  ASSERT_EQ(marks.size(), 2u);
+  const double a = 15 * 3.14159265358979 / 180;
+  for (int i = 0; i < 2; ++i) {
+    const double h = d.m_JinDai[i].m_fGaoDu;
+    EXPECT_EQ(marks[i]->m_nColor, 0) << i;
+    EXPECT_NEAR(marks[i]->m_fX1, 2000 * h, 0.5) << i;
+    EXPECT_NEAR(marks[i]->m_fY1, 1000 * h, 0.5) << i;
+    EXPECT_NEAR(marks[i]->m_fX2, 2000 * h + 4000 * std::cos(a), 0.5) << i;
+    EXPECT_NEAR(marks[i]->m_fY2, 1000 * h - 4000 * std::sin(a), 0.5) << i;
+  }
+}
+
 // A plane search under anchor design stands every plane after a design on the
-// lengths designed so far: they are in the data as soon as the plane is
-// designed, and the next plane's factor holds them.
+// lengths designed so far: they are in the data and the engine's ends as soon
+// as the plane is designed, and the next plane's factor holds them.
 TEST(AnchorDesigner, PlaneSearchStandsEachPlaneOnTheLengthsDesignedBeforeIt) {
   CSlipcalData_FuZa bare = TwoAnchors();
   bare.m_nJinDaiShu = 0, bare.m_nHuaMian = 1;
-  CTiaoFenFa_FuZa eb(&bare);
-  const float K16 = PlaneFactor(eb, 0, 16, 1), K17 = PlaneFactor(eb, 0, 17, 1);
+  CXiaHuaLi_FuZa eb(&bare);
+  const float K16 = FactorOf(eb, PlaneOf(eb, 0, 16)), K17 = FactorOf(eb, PlaneOf(eb, 0, 17));
   CSlipcalData_FuZa d = TwoAnchors();
   d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 1, d.m_fPoLieDianGao = 0;
+  d.m_fJiaoMin = 16, d.m_fJiaoMax = 17, d.m_fJiaoBuChang = 1;  // the plane at 16 degrees alone
   d.m_fKo = std::max(K16, K17) + 0.3f;
-  CTiaoFenFa_FuZa e(&d);
+  CXiaHuaLi_FuZa e(&d);
   CMaoGanSheJi sj;
-  sj.Begin(&d, &e, 0);
-  EXPECT_NEAR(PlaneFactor(e, 0, 16, 1), K16, 1e-4f);  // nothing designed before it
+  e.BeginAnchorDesign(sj, 0);
+  float angle = 0;
+  EXPECT_NEAR(e.SearchJiaoDu(0, &angle), K16, 1e-4f);  // nothing designed before it
+  EXPECT_EQ(angle, 16.0f);
+  EXPECT_EQ(e.m_nSheJiShiBai, 0);
+  EXPECT_NEAR(sj.m_fSheJiQianK, K16, 1e-4f);
   for (int i = 0; i < 2; ++i) {
     EXPECT_GT(d.m_JinDai[i].m_fZongChang, 0.0f) << i;
     EXPECT_EQ(d.m_JinDai[i].m_fZongChang, sj.m_Result[i].m_fZongChang) << i;
     EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, sj.m_Result[i].m_fMaoGuChang) << i;
   }
   // The next plane meets the anchors designed for the first.
-  const float held = PlaneFactor(e, 0, 17, 1);
+  const float held = FactorOf(e, PlaneOf(e, 0, 17));
   EXPECT_GT(held, K17 + 0.05f);
   CSlipcalData_FuZa check = d;
   check.m_bPrepared = 0;
-  CTiaoFenFa_FuZa ec(&check);
-  EXPECT_NEAR(PlaneFactor(ec, 0, 17, 1), held, 1e-4f);
-  sj.End();
+  CXiaHuaLi_FuZa ec(&check);
+  EXPECT_NEAR(FactorOf(ec, PlaneOf(ec, 0, 17)), held, 1e-4f);
 }
 
 // After the search with the designed anchors (a plain factor calculation, each
@@ -979,6 +1064,24 @@ TEST(AnchorDesigner, PlaneFoundShortAfterTheDesignIsDesignedAndSearchedAgain) {
     check.m_bPrepared = 0;
     CTiaoFenFa_FuZa ec(&check);
     EXPECT_NEAR(PlaneFactor(ec, out.planeHeight, out.planeAngle, 1), out.F, 1e-4f);
+    // The curve under the drawing is the last search's: a plain factor search
+    // on the designed lengths.
+    CSlipcalData_FuZa plain = check;
+    plain.m_nMuBiao = 0;
+    CXiaHuaLi_FuZa ep(&plain);
+    float h = 0, a = 0;
+    std::vector<float> xs, ks;
+    if (c.target == 0) {
+      ep.SearchGaoDu(&h, &a);
+      xs.assign(ep.m_fGaoDu, ep.m_fGaoDu + ep.m_nGaoDuNum + 1), ks.assign(ep.m_fGaoDuK, ep.m_fGaoDuK + ep.m_nGaoDuNum + 1);
+    } else {
+      ep.SearchJiaoDu(0, &a);
+      xs.assign(ep.m_fJiaoDu, ep.m_fJiaoDu + ep.m_nJiaoDuNum), ks.assign(ep.m_fJiaoDuK, ep.m_fJiaoDuK + ep.m_nJiaoDuNum);
+    }
+    ASSERT_GE(xs.size(), 2u);
+    EXPECT_EQ(out.curveR, xs);
+    ASSERT_EQ(out.curveK.size(), ks.size());
+    for (size_t i = 0; i < ks.size(); ++i) EXPECT_NEAR(out.curveK[i], ks[i], 1e-4f) << i;
     char line[96];
     std::snprintf(line, sizeof line, "   设计后安全系数: %.3f\n", out.F);
     EXPECT_NE(book.find(line), std::string::npos) << book;
