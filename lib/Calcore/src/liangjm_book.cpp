@@ -30,6 +30,15 @@ CString CLiangJMJiSuan::PromptText() const {
   const CString section =
       r.m_vsJianNiu.GetValue("JianNiu.bChaoJM") == "1" ? CString(MARK "截面不足~") : CString("截面满足");
   const bool selected = r.m_bXuanJinOK == 1;
+  // A slab strip's summary ends with its crack width as a beam's does.
+  auto CrackLine = [&](int& n) {
+    CString text;
+    // A width never checked keeps the placeholder of the fresh store.
+    const CString width = r.m_vsWan.GetValue("Wan.RTF.LieFeng");
+    if (d.m_bLieFeng == 1 && selected && !chao && !width.IsEmpty() && width != "0")
+      text.Format("\n(%d)裂缝宽度:%s", n++, width.GetString());
+    return text;
+  };
   // The summary leaves no margin: bars that only just provide the required
   // area are reported short here, though the reinforcement section of the
   // book counts them as sufficient.
@@ -56,6 +65,7 @@ CString CLiangJMJiSuan::PromptText() const {
       line.Format("\n(%d)%s:%s > As=%.0fmm^2~/m %s", k++, name, bars.GetString(), required,
                   (sagging ? bottom : top).GetString());
     out += line;
+    out += CrackLine(k);
     return out;
   }
   if (d.m_nGouJian == 1 || !selected) {
@@ -96,12 +106,7 @@ CString CLiangJMJiSuan::PromptText() const {
       line.Format("\n(%d)腰筋:%s ρ> ρ`min~=0.2%% 满足", k++, xj.m_YaoJin.m_szPJ.GetString());
     out += line;
   }
-  // A width never checked keeps the placeholder of the fresh store.
-  const CString width = r.m_vsWan.GetValue("Wan.RTF.LieFeng");
-  if (d.m_bLieFeng && !chao && !width.IsEmpty() && width != "0") {
-    line.Format("\n(%d)裂缝宽度:%s", k++, r.m_vsWan.GetValue("Wan.RTF.LieFeng").GetString());
-    out += line;
-  }
+  out += CrackLine(k);
   return out;
 }
 

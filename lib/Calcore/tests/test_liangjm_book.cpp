@@ -95,6 +95,24 @@ TEST(LiangJMSummary, SlabStripShowsTheSelectionsPerMetreText) {
   }
 }
 
+// A slab strip's summary ends with its crack width, as a beam's does.
+TEST(LiangJMSummary, SlabStripSummaryShowsItsCrackWidth) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nGouJian = 1;
+  s.d.m_fB = 1000, s.d.m_fH = 150, s.d.m_fM = 20, s.d.m_fMk = 14, s.d.m_bLieFeng = 1;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  ASSERT_EQ(s.res.m_bXuanJinOK, 1);
+  const CString width = s.res.m_vsWan.GetValue("Wan.RTF.LieFeng");
+  ASSERT_FALSE(width.IsEmpty());
+  ASSERT_NE(width, "0");
+  const std::string expected = std::string("\n(3)裂缝宽度:") + width.GetString();
+  const CString text = s.calc.PromptText();
+  EXPECT_TRUE(Has(text, expected.c_str())) << text.GetString();
+  s.d.m_bLieFeng = 0;
+  EXPECT_FALSE(Has(s.calc.PromptText(), "裂缝宽度"));
+}
+
 TEST(LiangJMSummary, FailedSelectionIsReported) {
   Edition ed(2010);
   Section s;
