@@ -350,8 +350,8 @@ TEST(LiangJMResultFile, ForeignCutAndDamagedFilesAreRefused) {
   G_vsNewJss.Disable();
 }
 
-// The input and the result of a section carry different identifier lines,
-// so that neither loader takes the other's file for its own.
+// The input and the result of a section share their identifier line; their
+// bodies differ, and neither loader takes the other's file for its own.
 TEST(LiangJMResultFile, InputAndResultFilesAreNotTakenForEachOther) {
   Edition ed(2010);
   suite_test::TempDir dir;
@@ -360,6 +360,8 @@ TEST(LiangJMResultFile, InputAndResultFilesAreNotTakenForEachOther) {
   res.m_pData = &d;
   ASSERT_EQ(d.SaveData(dir.File("in.dat").data()), 1);
   ASSERT_EQ(res.SaveData(dir.File("res.dat").c_str()), 1);
+  EXPECT_EQ(suite_test::ReadFile(dir.File("res.dat")).rfind("LiangJM20\n", 0), 0u);
+  EXPECT_EQ(suite_test::ReadFile(dir.File("in.dat")).rfind("LiangJM20\n", 0), 0u);
   CLiangJMResult asResult;
   asResult.m_pData = &d;
   EXPECT_EQ(asResult.LoadData(dir.File("in.dat").c_str()), 0);
