@@ -498,3 +498,28 @@ TEST(LiangJMResultAssign, ReaderHandsOverEverything) {
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
 }
+
+// A slab strip's result, whose stirrup record holds what the strip was
+// given, is read back as written.
+TEST(LiangJMResultFile, SlabStripResultReadsBack) {
+  for (float M : {20.0f, -20.0f}) {
+    Edition ed(2010);
+    Section s;
+    s.d.m_nGouJian = 1;
+    s.d.m_fB = 1000, s.d.m_fH = 150, s.d.m_fM = M;
+    ASSERT_EQ(s.calc.JiSuan(), 1) << M;
+    suite_test::TempDir dir;
+    const std::string path = dir.File("slab_res.dat");
+    ASSERT_EQ(s.res.SaveData(path.c_str()), 1) << M;
+    CLiangJMData d(s.d);
+    CLiangJMResult back;
+    back.m_pData = &d;
+    ASSERT_EQ(back.LoadData(path.c_str()), 1) << M << "\n" << suite_test::ReadFile(path);
+    const bool sagging = M > 0;
+    EXPECT_STREQ((sagging ? back.m_XuanJin.m_ZongJinXia : back.m_XuanJin.m_ZongJinShang).m_szPaiPJ[0].GetString(),
+                 (sagging ? s.res.m_XuanJin.m_ZongJinXia : s.res.m_XuanJin.m_ZongJinShang).m_szPaiPJ[0].GetString())
+        << M;
+    G_vsNewJss.ClearEx();
+  }
+  G_vsNewJss.Disable();
+}
