@@ -30,10 +30,20 @@ CString CLiangJMJiSuan::PromptText() const {
   const CString section =
       r.m_vsJianNiu.GetValue("JianNiu.bChaoJM") == "1" ? CString(MARK "截面不足~") : CString("截面满足");
   const bool selected = r.m_bXuanJinOK == 1;
-  // Bars are sufficient when they provide at least the required area; the
-  // reinforcement section of the book counts the same way.
+  // A slab strip's summary ends with its crack width as a beam's does.
+  auto CrackLine = [&](int& n) {
+    CString text;
+    // A width never checked keeps the placeholder of the fresh store.
+    const CString width = r.m_vsWan.GetValue("Wan.RTF.LieFeng");
+    if (d.m_bLieFeng == 1 && selected && !chao && !width.IsEmpty() && width != "0")
+      text.Format("\n(%d)裂缝宽度:%s", n++, width.GetString());
+    return text;
+  };
+  // The summary leaves no margin: bars that only just provide the required
+  // area are reported short here, though the reinforcement section of the
+  // book counts them as sufficient.
   auto edge = [&](const char* name, const CZongJinOneEdge& e, float required, bool exceeded, const CString& state) {
-    if (e.m_fAs < required)
+    if (e.m_fAs <= required)
       line.Format("\n(%d)%s:" MARK "%s < As=%.0fmm^2~ " MARK "配筋不足~", k++, name, e.m_szPJ.GetString(), required);
     else if (exceeded)
       line.Format("\n(%d)%s:" MARK "超筋!", k++, name);
@@ -47,7 +57,7 @@ CString CLiangJMJiSuan::PromptText() const {
     const char* name = sagging ? "下部纵筋" : "上部纵筋";
     // A strip's bars are shown per metre run, as the selection reports them.
     const CString bars = r.m_XuanJin.m_vsZongJin.GetValue(sagging ? "XuanJin.RTF.XiaZJ" : "XuanJin.RTF.ShangZJ");
-    if (e.m_fAs < required)
+    if (e.m_fAs <= required)
       line.Format("\n(%d)%s:" MARK "%s < As=%.0fmm^2~/m " MARK "配筋不足~", k++, name, bars.GetString(), required);
     else if (chao)
       line.Format("\n(%d)%s:" MARK "超筋!", k++, name);
@@ -55,6 +65,7 @@ CString CLiangJMJiSuan::PromptText() const {
       line.Format("\n(%d)%s:%s > As=%.0fmm^2~/m %s", k++, name, bars.GetString(), required,
                   (sagging ? bottom : top).GetString());
     out += line;
+    out += CrackLine(k);
     return out;
   }
   if (d.m_nGouJian == 1 || !selected) {
@@ -77,7 +88,7 @@ CString CLiangJMJiSuan::PromptText() const {
   edge("上部纵筋", xj.m_ZongJinShang, r.m_fAsShangZong, chao && !sagging, top);
   edge("下部纵筋", xj.m_ZongJinXia, r.m_fAsXiaZong, chao && sagging, bottom);
   const float asv = xj.m_GuJin.Asv_s();
-  if (asv < r.m_fAsvZong)
+  if (asv <= r.m_fAsvZong)
     line.Format("\n(%d)箍筋:" MARK "%s < Asv/s=%.0fmm^2~/m " MARK "配筋不足~", k++, xj.m_GuJin.m_szPJ.GetString(),
                 r.m_fAsvZong);
   else
@@ -86,7 +97,7 @@ CString CLiangJMJiSuan::PromptText() const {
   out += line;
   if (!xj.m_YaoJin.m_szPJ.IsEmpty()) {
     const float a = 2 * xj.m_YaoJin.m_nNum * kPi * xj.m_YaoJin.m_nYaoD * xj.m_YaoJin.m_nYaoD / 4;
-    if (a < r.m_fAsYao)
+    if (a <= r.m_fAsYao)
       line.Format("\n(%d)腰筋:" MARK "%s < Asn=%.0fmm^2~ " MARK "配筋不足~", k++, xj.m_YaoJin.m_szPJ.GetString(),
                   r.m_fAsYao);
     else if (r.m_fAsYao >= 0.01f)
@@ -95,12 +106,7 @@ CString CLiangJMJiSuan::PromptText() const {
       line.Format("\n(%d)腰筋:%s ρ> ρ`min~=0.2%% 满足", k++, xj.m_YaoJin.m_szPJ.GetString());
     out += line;
   }
-  // A width never checked keeps the placeholder of the fresh store.
-  const CString width = r.m_vsWan.GetValue("Wan.RTF.LieFeng");
-  if (d.m_bLieFeng && !chao && !width.IsEmpty() && width != "0") {
-    line.Format("\n(%d)裂缝宽度:%s", k++, r.m_vsWan.GetValue("Wan.RTF.LieFeng").GetString());
-    out += line;
-  }
+  out += CrackLine(k);
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include "calcore/VarStoreEx.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/rtf.h"
+#include "suite/recording_rtf.h"
 #include "suite/test_support.h"
 #include "liangjm_fixture.h"
 
@@ -41,17 +42,36 @@ TEST(LiangJMSummary, OlderEditionsSummariseEveryKindOfBars) {
   }
 }
 
-// Bars that provide exactly the required area suffice, in the summary as in
-// the reinforcement section; less is reported.
-TEST(LiangJMSummary, EqualAreasSuffice) {
+// The summary leaves no margin: bars that provide exactly the required area
+// are reported short there, while the reinforcement section of the book
+// counts them as sufficient; more than required suffices in both.
+TEST(LiangJMSummary, EqualAreasAreShortInTheSummaryOnly) {
   Edition ed(2010);
   Section s;
   ASSERT_EQ(s.calc.JiSuan(), 1);
-  s.res.m_fAsXiaZong = s.res.m_XuanJin.m_ZongJinXia.m_fAs;
-  s.res.m_fAsvZong = s.res.m_XuanJin.m_GuJin.Asv_s();
-  EXPECT_FALSE(Has(s.calc.PromptText(), "配筋不足"));
-  s.res.m_fAsXiaZong += 1;
-  EXPECT_TRUE(Has(s.calc.PromptText(), "配筋不足"));
+  const CLiangXuanJinRes& xj = s.res.m_XuanJin;
+  struct Case {
+    const char* what;
+    float* required;
+    float provided;
+    const char* summaryShort;
+  };
+  const Case cases[] = {
+      {"bottom", &s.res.m_fAsXiaZong, xj.m_ZongJinXia.m_fAs, "下部纵筋:\x01" "06"},
+      {"top", &s.res.m_fAsShangZong, xj.m_ZongJinShang.m_fAs, "上部纵筋:\x01" "06"},
+      {"stirrups", &s.res.m_fAsvZong, xj.m_GuJin.Asv_s(), "箍筋:\x01" "06"},
+  };
+  for (const Case& c : cases) {
+    const float saved = *c.required;
+    *c.required = c.provided - 1;
+    EXPECT_FALSE(Has(s.calc.PromptText(), c.summaryShort)) << c.what;
+    *c.required = c.provided;
+    EXPECT_TRUE(Has(s.calc.PromptText(), c.summaryShort)) << c.what;
+    suite_test::RecordingRtf rtf;
+    s.calc.CreateJss_Res(0, &rtf, 4, 0);
+    EXPECT_FALSE(Has(rtf.text.c_str(), "配筋不满足")) << c.what;
+    *c.required = saved;
+  }
 }
 
 // A slab strip's summary names its bars as the selection reports them per
@@ -73,6 +93,24 @@ TEST(LiangJMSummary, SlabStripShowsTheSelectionsPerMetreText) {
     EXPECT_TRUE(Has(text, expected.c_str())) << M << ": " << text.GetString();
     EXPECT_FALSE(Has(text, sagging ? "上部纵筋" : "下部纵筋")) << M;
   }
+}
+
+// A slab strip's summary ends with its crack width, as a beam's does.
+TEST(LiangJMSummary, SlabStripSummaryShowsItsCrackWidth) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nGouJian = 1;
+  s.d.m_fB = 1000, s.d.m_fH = 150, s.d.m_fM = 20, s.d.m_fMk = 14, s.d.m_bLieFeng = 1;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  ASSERT_EQ(s.res.m_bXuanJinOK, 1);
+  const CString width = s.res.m_vsWan.GetValue("Wan.RTF.LieFeng");
+  ASSERT_FALSE(width.IsEmpty());
+  ASSERT_NE(width, "0");
+  const std::string expected = std::string("\n(3)裂缝宽度:") + width.GetString();
+  const CString text = s.calc.PromptText();
+  EXPECT_TRUE(Has(text, expected.c_str())) << text.GetString();
+  s.d.m_bLieFeng = 0;
+  EXPECT_FALSE(Has(s.calc.PromptText(), "裂缝宽度"));
 }
 
 TEST(LiangJMSummary, FailedSelectionIsReported) {

@@ -350,8 +350,8 @@ TEST(LiangJMResultFile, ForeignCutAndDamagedFilesAreRefused) {
   G_vsNewJss.Disable();
 }
 
-// The input and the result of a section carry different identifier lines,
-// so that neither loader takes the other's file for its own.
+// The input and the result of a section share their identifier line; their
+// bodies differ, and neither loader takes the other's file for its own.
 TEST(LiangJMResultFile, InputAndResultFilesAreNotTakenForEachOther) {
   Edition ed(2010);
   suite_test::TempDir dir;
@@ -360,6 +360,8 @@ TEST(LiangJMResultFile, InputAndResultFilesAreNotTakenForEachOther) {
   res.m_pData = &d;
   ASSERT_EQ(d.SaveData(dir.File("in.dat").data()), 1);
   ASSERT_EQ(res.SaveData(dir.File("res.dat").c_str()), 1);
+  EXPECT_EQ(suite_test::ReadFile(dir.File("res.dat")).rfind("LiangJM20\n", 0), 0u);
+  EXPECT_EQ(suite_test::ReadFile(dir.File("in.dat")).rfind("LiangJM20\n", 0), 0u);
   CLiangJMResult asResult;
   asResult.m_pData = &d;
   EXPECT_EQ(asResult.LoadData(dir.File("in.dat").c_str()), 0);
@@ -494,5 +496,30 @@ TEST(LiangJMResultAssign, ReaderHandsOverEverything) {
   EXPECT_EQ(back.m_nGuZhi, 4);
   EXPECT_EQ(back.m_bFromFile, 1);
   G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
+// A slab strip's result, whose stirrup record holds what the strip was
+// given, is read back as written.
+TEST(LiangJMResultFile, SlabStripResultReadsBack) {
+  for (float M : {20.0f, -20.0f}) {
+    Edition ed(2010);
+    Section s;
+    s.d.m_nGouJian = 1;
+    s.d.m_fB = 1000, s.d.m_fH = 150, s.d.m_fM = M;
+    ASSERT_EQ(s.calc.JiSuan(), 1) << M;
+    suite_test::TempDir dir;
+    const std::string path = dir.File("slab_res.dat");
+    ASSERT_EQ(s.res.SaveData(path.c_str()), 1) << M;
+    CLiangJMData d(s.d);
+    CLiangJMResult back;
+    back.m_pData = &d;
+    ASSERT_EQ(back.LoadData(path.c_str()), 1) << M << "\n" << suite_test::ReadFile(path);
+    const bool sagging = M > 0;
+    EXPECT_STREQ((sagging ? back.m_XuanJin.m_ZongJinXia : back.m_XuanJin.m_ZongJinShang).m_szPaiPJ[0].GetString(),
+                 (sagging ? s.res.m_XuanJin.m_ZongJinXia : s.res.m_XuanJin.m_ZongJinShang).m_szPaiPJ[0].GetString())
+        << M;
+    G_vsNewJss.ClearEx();
+  }
   G_vsNewJss.Disable();
 }

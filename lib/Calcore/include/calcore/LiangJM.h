@@ -384,8 +384,9 @@ struct CLiangJMResultValues {
 // Required areas (mm2, per metre mm2/m) and the report stores of one design.
 class CLiangJMResult : public CJsResultBase, public CLiangJMResultValues {
  public:
-  // Not the input's identifier: neither loader may take the other's file.
-  static constexpr const char* kFileTag = "LiangJM20R";
+  // The input's identifier as well: which of the two a file holds shows in
+  // its body, which each loader refuses when it is not its own.
+  static constexpr const char* kFileTag = "LiangJM20";
 
   CLiangJMResult() { IniVarStore(); }
   CLiangJMResult(const CLiangJMResult&) = default;
