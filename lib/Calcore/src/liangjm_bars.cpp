@@ -227,6 +227,7 @@ int CLiangJMJiSuan::XuanGuJin() {
   CLiangJMData& d = *m_pData;
   d.m_nGJWorkS = d.m_nGJMaxS;
   int n = d.m_fB < 300 ? 2 : 4;
+  if (m_pResult) m_pResult->m_nGuZhi = n;
   bool found = false;
   for (;;) {
     for (int i = 0; i < m_arrGJD.GetSize() && !found; ++i)
@@ -234,8 +235,8 @@ int CLiangJMJiSuan::XuanGuJin() {
     if (found || d.m_bAddZhiShu == 0 || n >= 4) break;
     n = NextLegs(n);
   }
-  // Every candidate starts from this count; it never exceeds the four legs
-  // a stirrup can have.
+  // The first candidate starts from this count; a search that found none
+  // stops at the four legs the drawings and the bar placement know.
   m_nGuJinZhiShu = LegsBySpacing(d, n, 8, false);
   return found ? 1 : 0;
 }
@@ -284,9 +285,14 @@ int CLiangJMJiSuan::XuanGuJin(CGuJin& gj, int minZJD) {
     if (found || d.m_bAddZhiShu == 0 || legs >= 4) break;
     legs = NextLegs(legs);
   }
+  // The count goes on to the next candidate, which starts from it: legs one
+  // candidate needed are not tried without again. A search that found none
+  // leaves four, never a fifth leg no drawing shows.
   gj.m_nZhiShu = legs;
+  m_nGuJinZhiShu = legs;
   if (found) gj.m_szPJ = BarText(2, d.m_nGJJiBie, 1, gj.m_nGuD, gj.m_nJianJu);
-  gj.m_nZhiShu = LegsBySpacing(d, gj.m_nZhiShu, found ? gj.m_nGuD : 8, true);
+  gj.m_nZhiShu = LegsBySpacing(d, gj.m_nZhiShu, gj.m_nGuD, true);
+  m_nGuJinZhiShu = gj.m_nZhiShu;
   return found ? 1 : 0;
 }
 

@@ -216,9 +216,10 @@ TEST(LiangJMStirrups, StartingLegsAndTheirIncrease) {
   }
 }
 
-// A candidate whose stirrups did not fit leaves no leg count behind: the next
-// candidate starts from the pre-check's count, never from five legs.
-TEST(LiangJMStirrups, LegCountIsResetPerCandidateAndCappedAtFour) {
+// Each candidate starts from the legs the one before it left: four legs one
+// candidate needed stay for the next, where two would do again. A candidate
+// whose stirrups did not fit leaves four, never a fifth leg.
+TEST(LiangJMStirrups, LegCountIsCarriedFromCandidateToCandidateUpToFour) {
   // GB 50010 gives these rules alike in 2002 and 2010.
   for (int edition : {2002, 2010}) {
   Edition ed(edition);
@@ -228,14 +229,22 @@ TEST(LiangJMStirrups, LegCountIsResetPerCandidateAndCappedAtFour) {
   s.calc.m_fReqAsv = 500;
   ASSERT_EQ(s.calc.XuanGuJin(), 1);
   ASSERT_EQ(s.calc.m_nGuJinZhiShu, 2);
+  EXPECT_EQ(s.res.m_nGuZhi, 2);
   CGuJin gj;
-  s.calc.m_fReqAsv = 5000;  // more than four legs of 8 mm at 100 carry
-  EXPECT_EQ(s.calc.XuanGuJin(gj), 0);
-  EXPECT_LE(gj.m_nZhiShu, 4);
-  EXPECT_EQ(s.calc.m_nGuJinZhiShu, 2);
-  s.calc.m_fReqAsv = 500;
+  s.calc.m_fReqAsv = 1500;  // two legs of 8 mm at 100 carry 1005 mm2/m
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
-  EXPECT_EQ(gj.m_nZhiShu, 2);
+  EXPECT_EQ(gj.m_nZhiShu, 4);
+  EXPECT_EQ(s.calc.m_nGuJinZhiShu, 4);
+  s.calc.m_fReqAsv = 500;
+  CGuJin next;
+  ASSERT_EQ(s.calc.XuanGuJin(next), 1);
+  EXPECT_EQ(next.m_nZhiShu, 4);
+  EXPECT_EQ(next.m_nJianJu, 200);  // four legs of 8 at 200: 1005 >= 500
+  s.calc.m_fReqAsv = 5000;  // more than four legs of 8 mm at 100 carry
+  CGuJin none;
+  EXPECT_EQ(s.calc.XuanGuJin(none), 0);
+  EXPECT_EQ(none.m_nZhiShu, 4);
+  EXPECT_EQ(s.calc.m_nGuJinZhiShu, 4);
   }
 }
 

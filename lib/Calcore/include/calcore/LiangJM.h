@@ -609,8 +609,8 @@ class CLiangJMJiSuan : public CJiSuanBase {
 
   // Stirrups. The pre-check finds whether any stirrup of the lists carries
   // the required Asv (and the single-leg torsion share Ast1) and sets the
-  // leg count every candidate starts from; XuanGuJin fills one candidate's
-  // stirrups. 1 found, 0 none.
+  // leg count the first candidate starts from; XuanGuJin fills one
+  // candidate's stirrups and leaves its legs for the next. 1 found, 0 none.
   int XuanGuJin();
   int XuanGuJin(CGuJin& gj, int minZJD = 50);
   // Side bars for the result's required side-bar area (constructional ones
