@@ -26,14 +26,6 @@ CString BarText(int kind, int grade, int count, int d, int spacing) {
   return g.ToString(0);
 }
 
-// Index of the list value nearest to v, the lower on a tie; -1 for an empty list.
-int NearestIndex(const CArray<int, int>& list, int v) {
-  int best = -1;
-  for (int i = 0; i < list.GetSize(); ++i)
-    if (best < 0 || std::abs(list[i] - v) < std::abs(list[best] - v)) best = i;
-  return best;
-}
-
 int IndexOf(const CArray<int, int>& list, int v) {
   for (int i = 0; i < list.GetSize(); ++i)
     if (list[i] == v) return i;
@@ -264,9 +256,14 @@ int CLiangJMJiSuan::XuanGuJin(CGuJin& gj, int minZJD) {
     const int s = Get_GJ_GouZaoMaxS(minZJD, nullptr) / 10 * 10;
     if (s < d.m_nGJWorkS) d.m_nGJWorkS = s;
   }
-  // A diameter or spacing off the lists starts from the nearest one.
+  // A diameter off the list starts the search from the smallest one, which
+  // the input then prefers. A largest spacing off the list starts from the
+  // largest listed spacing below it: a wider one would exceed it.
   int q = IndexOf(m_arrGJD, d0);
-  if (q < 0) q = NearestIndex(m_arrGJD, d0);
+  if (q < 0) {
+    d.m_nGJPreD = m_arrGJD[0];
+    q = 0;
+  }
   int r = IndexOf(m_arrGJS, d.m_nGJWorkS);
   if (r < 0) {
     r = 0;

@@ -248,9 +248,11 @@ TEST(LiangJMStirrups, LegCountIsCarriedFromCandidateToCandidateUpToFour) {
   }
 }
 
-// A preferred diameter or a largest spacing that is not on the lists starts
-// the search from the nearest entry; the spacing never exceeds the largest.
-TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheNearestEntry) {
+// A largest spacing that is not on the list starts the search from the
+// listed spacing below it, never above the largest; a start diameter off the
+// list (the preferred 11 mm) starts from the smallest diameter, which the
+// input then prefers.
+TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheSmallestDiameter) {
   // GB 50010 gives these rules alike in 2002 and 2010.
   for (int edition : {2002, 2010}) {
   Edition ed(edition);
@@ -264,6 +266,16 @@ TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheNearestEntry) {
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nGuD, 10);
   EXPECT_EQ(gj.m_nJianJu, 250);
+  EXPECT_EQ(s.d.m_nGJPreD, 11);
+  // 600 mm2/m: d0 = int(sqrt(4 x 600 x 275 / (1000 x 2 x pi))) + 1 = 11, the
+  // preferred diameter, which is not listed: 8 mm takes 2 x 50.3 x 1000 / 600
+  // = 167 mm at most, so 150.
+  s.calc.m_fReqAsv = 600;
+  CGuJin off;
+  ASSERT_EQ(s.calc.XuanGuJin(off), 1);
+  EXPECT_EQ(off.m_nGuD, 8);
+  EXPECT_EQ(off.m_nJianJu, 150);
+  EXPECT_EQ(s.d.m_nGJPreD, 8);
   }
 }
 
