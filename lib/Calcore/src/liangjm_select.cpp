@@ -236,12 +236,13 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   // Bars of a section taken over from a column stand at the stirrup legs
   // and in the flange zones; a beam's own spread over the edge's width.
   const bool fromColumn = d.m_bFromZhu == 1;
-  auto legMatched = [&](int bottom) {
+  // The compression bars stand at the legs over each tension scheme's row 1,
+  // for the compression area as the seismic share raised it.
+  auto legMatched = [&](int bottom, float area) {
     CArray<CFangAn, const CFangAn&> temp;
     const CArray<CFangAn, const CFangAn&>& tension = search.m_FangAn[bottom ? 1 : 0];
     CArray<CFangAn, const CFangAn&>& mine = search.m_FangAn[bottom ? 0 : 1];
     mine.RemoveAll();
-    const float area = std::fabs(bottom ? m_Result.m_fAsXiaZong : m_Result.m_fAsShangZong);
     int r = 0;
     for (int i = 0; i < tension.GetSize(); ++i) {
       float zones[3];
@@ -261,7 +262,7 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
     if (fromColumn && flange)
       r = search.XuanJinDivEdgeI(area, bottom ? d.m_fBfXia : d.m_fBfShang, m_nGuJinZhiShu, bottom);
     else if (fromColumn && !tension && shape == 0 && m_nGuJinZhiShu == 4)
-      r = legMatched(bottom);
+      r = legMatched(bottom, area);
     else
       r = search.XuanJinOneEdge(area, fromColumn ? d.m_fB : bottom ? bottomWidth : topWidth, m_nGuJinZhiShu, bottom, 9);
     if (r == 1) return 1;

@@ -563,6 +563,25 @@ TEST(LiangJMSelection, CompressionEdgeShareOfTheTensionBars) {
   }
 }
 
+// A column's rectangular section with four legs puts its compression bars
+// at the legs; under hogging with seismic grade 1 they still carry half of
+// the tension bars, as every other section's compression edge does.
+TEST(LiangJMSelection, LegMatchedCompressionBarsTakeTheSeismicShare) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_bFromZhu = 1;
+  s.d.m_nKangZhen = 1;
+  s.d.m_fB = 400, s.d.m_fH = 700;
+  s.d.m_fM = -400;
+  s.d.m_fV = 100;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+  // The first choice pairs the two best schemes.
+  const CLiangXuanJinRes& xj = s.res.m_XuanJin;
+  EXPECT_GE(xj.m_ZongJinXia.m_fAs + 0.01f, xj.m_ZongJinShang.m_fAs / 2);
+  EXPECT_EQ(xj.m_GuJin.m_nZhiShu, 4);
+}
+
 TEST(LiangJMSelection, StirrupLegsNeedAsManyBarsInRowOne) {
   Section s;
   CLiangXuanJinRes xj;
