@@ -73,10 +73,8 @@ float CLiangJMJiSuan::GetK2008() const {
 
 int CLiangJMJiSuan::IsWide() const {
   const CLiangJMData& d = *m_pData;
-  const int shape = d.m_nJieMian;
-  const bool topFlange = shape == 1 || shape == 2 || shape == 4, bottomFlange = shape == 1 || shape == 3;
-  return m_bWide || d.m_nZJMaxD == d.m_nZJMinD || d.m_fB > 599.999f || (bottomFlange && d.m_fBfXia > 599.999f) ||
-         (topFlange && d.m_fBfShang > 599.999f);
+  return m_bWide || d.m_nZJMaxD == d.m_nZJMinD || d.m_fB > 599.999f || d.m_fBfXia > 599.999f ||
+         d.m_fBfShang > 599.999f;
 }
 
 float CLiangJMJiSuan::CompressionArea(float required, float tensionBars, bool sagging) const {

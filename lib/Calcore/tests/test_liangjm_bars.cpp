@@ -596,17 +596,18 @@ TEST(LiangJMSelection, StirrupLegsNeedAsManyBarsInRowOne) {
   EXPECT_EQ(s.calc.TestLeague(xj, 0), 1);
 }
 
-// The wide mode looks at the flanges the shape has: a T's unused bottom
-// flange width does not make it wide.
-TEST(LiangJMSelection, WideModeByTheSectionsOwnFlanges) {
+// The wide mode looks at the web and both flange widths, whatever the shape:
+// a rectangle keeping a 700 mm flange width from an earlier T is wide too.
+TEST(LiangJMSelection, WideModeByWebAndFlangeWidths) {
   struct Case {
     int shape;
     float b, bfXia, bfShang;
     int zjMin, zjMax, wide;
   };
   const Case cases[] = {
-      {2, 250, 700, 500, 12, 50, 0}, {3, 250, 700, 500, 12, 50, 1}, {0, 250, 700, 700, 12, 50, 0},
+      {2, 250, 700, 500, 12, 50, 1}, {3, 250, 700, 500, 12, 50, 1}, {0, 250, 700, 700, 12, 50, 1},
       {2, 250, 400, 600, 12, 50, 1}, {0, 600, 400, 500, 12, 50, 1}, {0, 250, 400, 500, 20, 20, 1},
+      {1, 250, 599.999f, 599.999f, 12, 50, 0}, {0, 599.999f, 400, 500, 12, 50, 0},
   };
   for (const Case& c : cases) {
     Section s;

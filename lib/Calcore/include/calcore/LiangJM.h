@@ -655,8 +655,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // K of the 2008 code for the designed section: the face in tension
   // decides whether the section counts as reinforced.
   float GetK2008() const;
-  // Many bars a row and one diameter: wide members by their web or their
-  // own flanges, or a single candidate diameter.
+  // Many bars a row and one diameter: wide members by their web or either
+  // flange width (whether or not the shape uses it), or a single candidate
+  // diameter.
   int IsWide() const;
   // The largest spacing for diameter d with n legs.
   int GuJinMaxS(int d, int n) const;
