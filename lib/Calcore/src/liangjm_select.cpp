@@ -93,17 +93,23 @@ int CLiangJMJiSuan::TestLeague(CLiangXuanJinRes& xj, int correct) {
   const int n = xj.m_GuJin.m_nZhiShu;
   const int t = xj.m_ZongJinShang.m_nNum[0], u = xj.m_ZongJinXia.m_nNum[0];
   if (n < 1 || n > 4) return 1;
-  auto defaults = [&] { xj.m_GuJin.m_nZhiShu = m_pData->m_fB < 300 ? 2 : 4; };
   if (n == 1) {
-    if ((t > 1 || u > 1) && correct) defaults();
+    if ((t > 1 || u > 1) && correct) SetGuJinZhi(xj);
     return 1;
   }
   if (t >= n && u >= n) return 1;
   if (correct) {
-    defaults();
+    SetGuJinZhi(xj);
     return 1;
   }
   return 0;
+}
+
+int CLiangJMJiSuan::SetGuJinZhi(CLiangXuanJinRes& xj) const {
+  const float b = m_pData->m_fB;
+  const bool single = xj.m_ZongJinXia.m_nNum[0] == 1 && xj.m_ZongJinShang.m_nNum[0] == 1;
+  xj.m_GuJin.m_nZhiShu = b < 100 && single ? 1 : b < 300 ? 2 : 4;
+  return 1;
 }
 
 int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {

@@ -596,6 +596,36 @@ TEST(LiangJMSelection, StirrupLegsNeedAsManyBarsInRowOne) {
   EXPECT_EQ(s.calc.TestLeague(xj, 0), 1);
 }
 
+// The legs a corrected selection gets: a web too narrow for two legs with a
+// single bar at each face takes one.
+TEST(LiangJMSelection, DefaultStirrupLegs) {
+  struct Case {
+    float b;
+    int bottomRow1, topRow1, legs;
+  };
+  const Case cases[] = {{90, 1, 1, 1}, {90, 1, 2, 2}, {99.9f, 2, 1, 2}, {100, 1, 1, 2},
+                        {299.9f, 1, 1, 2}, {300, 1, 1, 4}, {300, 4, 4, 4}};
+  for (const Case& c : cases) {
+    Section s;
+    s.d.m_fB = c.b;
+    CLiangXuanJinRes xj;
+    xj.m_ZongJinXia.m_nNum[0] = c.bottomRow1;
+    xj.m_ZongJinShang.m_nNum[0] = c.topRow1;
+    xj.m_GuJin.m_nZhiShu = 3;
+    EXPECT_EQ(s.calc.SetGuJinZhi(xj), 1);
+    EXPECT_EQ(xj.m_GuJin.m_nZhiShu, c.legs) << c.b << " " << c.bottomRow1 << " " << c.topRow1;
+  }
+  // One leg over two bars in the top row is corrected to the default.
+  Section s;
+  s.d.m_fB = 90;
+  CLiangXuanJinRes xj;
+  xj.m_GuJin.m_nZhiShu = 1;
+  xj.m_ZongJinXia.m_nNum[0] = 1;
+  xj.m_ZongJinShang.m_nNum[0] = 2;
+  EXPECT_EQ(s.calc.TestLeague(xj, 1), 1);
+  EXPECT_EQ(xj.m_GuJin.m_nZhiShu, 2);
+}
+
 // The wide mode looks at the web and both flange widths, whatever the shape:
 // a rectangle keeping a 700 mm flange width from an earlier T is wide too.
 TEST(LiangJMSelection, WideModeByWebAndFlangeWidths) {

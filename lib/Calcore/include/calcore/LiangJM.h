@@ -645,6 +645,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int SetGuJinWei(CLiangXuanJinRes& xj, int bottom) const;
   // The stirrup legs need as many bars in row 1 of each edge.
   int TestLeague(CLiangXuanJinRes& xj, int correct);
+  // The usual legs of the section: one for a web under 100 mm with a single
+  // bar in row 1 of each edge, two under 300 mm, else four. 1.
+  int SetGuJinZhi(CLiangXuanJinRes& xj) const;
   // The compression edge's area: at least the share of the tension bars
   // the seismic rules ask of frame beams (a quarter; a third for grades 2
   // and 3 and a half for grade 1 at hogging sections).
