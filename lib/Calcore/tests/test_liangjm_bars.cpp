@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "calcore/BeamXuanJin.h"
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
 #include "codebook/gangjin.h"
@@ -624,6 +625,30 @@ TEST(LiangJMSelection, DefaultStirrupLegs) {
   xj.m_ZongJinShang.m_nNum[0] = 2;
   EXPECT_EQ(s.calc.TestLeague(xj, 1), 1);
   EXPECT_EQ(xj.m_GuJin.m_nZhiShu, 2);
+}
+
+// The inner legs of a beam's four-leg stirrups stand at widths drawn at the
+// input's own drawing scale: at 1:40 the bar dots and pen offsets are those
+// of that scale, not of 1:20.
+TEST(LiangJMSelection, InnerLegWidthsFollowTheDrawingScale) {
+  for (float scale : {20.0f, 40.0f}) {
+    Section s;
+    s.d.m_fB = 400;
+    s.d.m_fDrawScale = scale;
+    CLiangXuanJinRes xj;
+    xj.m_GuJin.m_nZhiShu = 4;
+    xj.m_ZongJinXia.m_szPaiPJ[0] = CGangJin(0, 6, 2, 20).ToString(0);
+    xj.m_ZongJinXia.m_nNum[0] = 6;
+    ASSERT_EQ(s.calc.SetGuJinWei(xj, 1), 1);
+    float a, v, c, unused;
+    GetDrawGangJin(a, v, c, unused, scale);
+    const float u = 400 - 2 * c + v;
+    EXPECT_EQ(xj.m_GuJin.m_nNeiZhi1, 3);
+    EXPECT_EQ(xj.m_GuJin.m_nNeiZhi2, 2);
+    EXPECT_FLOAT_EQ(xj.m_GuJin.m_fDuanKuan[0], u / 3) << scale;
+    EXPECT_FLOAT_EQ(xj.m_GuJin.m_fDuanKuan[1], u / 3 - a - v) << scale;
+    EXPECT_FLOAT_EQ(xj.m_GuJin.m_fDuanKuan[2], u / 3) << scale;
+  }
 }
 
 // The wide mode looks at the web and both flange widths, whatever the shape:
