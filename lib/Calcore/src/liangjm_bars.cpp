@@ -26,14 +26,6 @@ CString BarText(int kind, int grade, int count, int d, int spacing) {
   return g.ToString(0);
 }
 
-// Index of the list value nearest to v, the lower on a tie; -1 for an empty list.
-int NearestIndex(const CArray<int, int>& list, int v) {
-  int best = -1;
-  for (int i = 0; i < list.GetSize(); ++i)
-    if (best < 0 || std::abs(list[i] - v) < std::abs(list[best] - v)) best = i;
-  return best;
-}
-
 int IndexOf(const CArray<int, int>& list, int v) {
   for (int i = 0; i < list.GetSize(); ++i)
     if (list[i] == v) return i;
@@ -227,6 +219,7 @@ int CLiangJMJiSuan::XuanGuJin() {
   CLiangJMData& d = *m_pData;
   d.m_nGJWorkS = d.m_nGJMaxS;
   int n = d.m_fB < 300 ? 2 : 4;
+  if (m_pResult) m_pResult->m_nGuZhi = n;
   bool found = false;
   for (;;) {
     for (int i = 0; i < m_arrGJD.GetSize() && !found; ++i)
@@ -234,8 +227,8 @@ int CLiangJMJiSuan::XuanGuJin() {
     if (found || d.m_bAddZhiShu == 0 || n >= 4) break;
     n = NextLegs(n);
   }
-  // Every candidate starts from this count; it never exceeds the four legs
-  // a stirrup can have.
+  // The first candidate starts from this count; a search that found none
+  // stops at the four legs the drawings and the bar placement know.
   m_nGuJinZhiShu = LegsBySpacing(d, n, 8, false);
   return found ? 1 : 0;
 }
@@ -263,9 +256,14 @@ int CLiangJMJiSuan::XuanGuJin(CGuJin& gj, int minZJD) {
     const int s = Get_GJ_GouZaoMaxS(minZJD, nullptr) / 10 * 10;
     if (s < d.m_nGJWorkS) d.m_nGJWorkS = s;
   }
-  // A diameter or spacing off the lists starts from the nearest one.
+  // A diameter off the list starts the search from the smallest one, which
+  // the input then prefers. A largest spacing off the list starts from the
+  // largest listed spacing below it: a wider one would exceed it.
   int q = IndexOf(m_arrGJD, d0);
-  if (q < 0) q = NearestIndex(m_arrGJD, d0);
+  if (q < 0) {
+    d.m_nGJPreD = m_arrGJD[0];
+    q = 0;
+  }
   int r = IndexOf(m_arrGJS, d.m_nGJWorkS);
   if (r < 0) {
     r = 0;
@@ -284,9 +282,14 @@ int CLiangJMJiSuan::XuanGuJin(CGuJin& gj, int minZJD) {
     if (found || d.m_bAddZhiShu == 0 || legs >= 4) break;
     legs = NextLegs(legs);
   }
+  // The count goes on to the next candidate, which starts from it: legs one
+  // candidate needed are not tried without again. A search that found none
+  // leaves four, never a fifth leg no drawing shows.
   gj.m_nZhiShu = legs;
+  m_nGuJinZhiShu = legs;
   if (found) gj.m_szPJ = BarText(2, d.m_nGJJiBie, 1, gj.m_nGuD, gj.m_nJianJu);
-  gj.m_nZhiShu = LegsBySpacing(d, gj.m_nZhiShu, found ? gj.m_nGuD : 8, true);
+  gj.m_nZhiShu = LegsBySpacing(d, gj.m_nZhiShu, gj.m_nGuD, true);
+  m_nGuJinZhiShu = gj.m_nZhiShu;
   return found ? 1 : 0;
 }
 

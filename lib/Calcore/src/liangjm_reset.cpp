@@ -45,7 +45,7 @@ int CLiangJMJiSuan::SetGuJinWei(CLiangXuanJinRes& xj, int bottom) const {
   const CLiangJMData& d = *m_pData;
   const CZongJinOneEdge edge = bottom == 1 ? xj.m_ZongJinXia : xj.m_ZongJinShang;
   float a, v, c, unused;
-  GetDrawGangJin(a, v, c, unused, kScale);
+  GetDrawGangJin(a, v, c, unused, d.m_fDrawScale);
   const float w = d.m_fB - 2 * c - a;
   CGangJin g;
   const int n = Parse(edge.m_szPaiPJ[0], 0, d.m_nZJJiBie, g) == 1 ? g.m_nCount1 + g.m_nCount2 : edge.m_nNum[0];

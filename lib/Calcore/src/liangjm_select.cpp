@@ -73,10 +73,8 @@ float CLiangJMJiSuan::GetK2008() const {
 
 int CLiangJMJiSuan::IsWide() const {
   const CLiangJMData& d = *m_pData;
-  const int shape = d.m_nJieMian;
-  const bool topFlange = shape == 1 || shape == 2 || shape == 4, bottomFlange = shape == 1 || shape == 3;
-  return m_bWide || d.m_nZJMaxD == d.m_nZJMinD || d.m_fB > 599.999f || (bottomFlange && d.m_fBfXia > 599.999f) ||
-         (topFlange && d.m_fBfShang > 599.999f);
+  return m_bWide || d.m_nZJMaxD == d.m_nZJMinD || d.m_fB > 599.999f || d.m_fBfXia > 599.999f ||
+         d.m_fBfShang > 599.999f;
 }
 
 float CLiangJMJiSuan::CompressionArea(float required, float tensionBars, bool sagging) const {
@@ -95,17 +93,23 @@ int CLiangJMJiSuan::TestLeague(CLiangXuanJinRes& xj, int correct) {
   const int n = xj.m_GuJin.m_nZhiShu;
   const int t = xj.m_ZongJinShang.m_nNum[0], u = xj.m_ZongJinXia.m_nNum[0];
   if (n < 1 || n > 4) return 1;
-  auto defaults = [&] { xj.m_GuJin.m_nZhiShu = m_pData->m_fB < 300 ? 2 : 4; };
   if (n == 1) {
-    if ((t > 1 || u > 1) && correct) defaults();
+    if ((t > 1 || u > 1) && correct) SetGuJinZhi(xj);
     return 1;
   }
   if (t >= n && u >= n) return 1;
   if (correct) {
-    defaults();
+    SetGuJinZhi(xj);
     return 1;
   }
   return 0;
+}
+
+int CLiangJMJiSuan::SetGuJinZhi(CLiangXuanJinRes& xj) const {
+  const float b = m_pData->m_fB;
+  const bool single = xj.m_ZongJinXia.m_nNum[0] == 1 && xj.m_ZongJinShang.m_nNum[0] == 1;
+  xj.m_GuJin.m_nZhiShu = b < 100 && single ? 1 : b < 300 ? 2 : 4;
+  return 1;
 }
 
 int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
@@ -236,12 +240,13 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   // Bars of a section taken over from a column stand at the stirrup legs
   // and in the flange zones; a beam's own spread over the edge's width.
   const bool fromColumn = d.m_bFromZhu == 1;
-  auto legMatched = [&](int bottom) {
+  // The compression bars stand at the legs over each tension scheme's row 1,
+  // for the compression area as the seismic share raised it.
+  auto legMatched = [&](int bottom, float area) {
     CArray<CFangAn, const CFangAn&> temp;
     const CArray<CFangAn, const CFangAn&>& tension = search.m_FangAn[bottom ? 1 : 0];
     CArray<CFangAn, const CFangAn&>& mine = search.m_FangAn[bottom ? 0 : 1];
     mine.RemoveAll();
-    const float area = std::fabs(bottom ? m_Result.m_fAsXiaZong : m_Result.m_fAsShangZong);
     int r = 0;
     for (int i = 0; i < tension.GetSize(); ++i) {
       float zones[3];
@@ -261,7 +266,7 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
     if (fromColumn && flange)
       r = search.XuanJinDivEdgeI(area, bottom ? d.m_fBfXia : d.m_fBfShang, m_nGuJinZhiShu, bottom);
     else if (fromColumn && !tension && shape == 0 && m_nGuJinZhiShu == 4)
-      r = legMatched(bottom);
+      r = legMatched(bottom, area);
     else
       r = search.XuanJinOneEdge(area, fromColumn ? d.m_fB : bottom ? bottomWidth : topWidth, m_nGuJinZhiShu, bottom, 9);
     if (r == 1) return 1;

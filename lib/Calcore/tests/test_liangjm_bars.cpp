@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "calcore/BeamXuanJin.h"
 #include "calcore/JssItem.h"
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
@@ -217,9 +218,10 @@ TEST(LiangJMStirrups, StartingLegsAndTheirIncrease) {
   }
 }
 
-// A candidate whose stirrups did not fit leaves no leg count behind: the next
-// candidate starts from the pre-check's count, never from five legs.
-TEST(LiangJMStirrups, LegCountIsResetPerCandidateAndCappedAtFour) {
+// Each candidate starts from the legs the one before it left: four legs one
+// candidate needed stay for the next, where two would do again. A candidate
+// whose stirrups did not fit leaves four, never a fifth leg.
+TEST(LiangJMStirrups, LegCountIsCarriedFromCandidateToCandidateUpToFour) {
   // GB 50010 gives these rules alike in 2002 and 2010.
   for (int edition : {2002, 2010}) {
   Edition ed(edition);
@@ -229,20 +231,30 @@ TEST(LiangJMStirrups, LegCountIsResetPerCandidateAndCappedAtFour) {
   s.calc.m_fReqAsv = 500;
   ASSERT_EQ(s.calc.XuanGuJin(), 1);
   ASSERT_EQ(s.calc.m_nGuJinZhiShu, 2);
+  EXPECT_EQ(s.res.m_nGuZhi, 2);
   CGuJin gj;
-  s.calc.m_fReqAsv = 5000;  // more than four legs of 8 mm at 100 carry
-  EXPECT_EQ(s.calc.XuanGuJin(gj), 0);
-  EXPECT_LE(gj.m_nZhiShu, 4);
-  EXPECT_EQ(s.calc.m_nGuJinZhiShu, 2);
-  s.calc.m_fReqAsv = 500;
+  s.calc.m_fReqAsv = 1500;  // two legs of 8 mm at 100 carry 1005 mm2/m
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
-  EXPECT_EQ(gj.m_nZhiShu, 2);
+  EXPECT_EQ(gj.m_nZhiShu, 4);
+  EXPECT_EQ(s.calc.m_nGuJinZhiShu, 4);
+  s.calc.m_fReqAsv = 500;
+  CGuJin next;
+  ASSERT_EQ(s.calc.XuanGuJin(next), 1);
+  EXPECT_EQ(next.m_nZhiShu, 4);
+  EXPECT_EQ(next.m_nJianJu, 200);  // four legs of 8 at 200: 1005 >= 500
+  s.calc.m_fReqAsv = 5000;  // more than four legs of 8 mm at 100 carry
+  CGuJin none;
+  EXPECT_EQ(s.calc.XuanGuJin(none), 0);
+  EXPECT_EQ(none.m_nZhiShu, 4);
+  EXPECT_EQ(s.calc.m_nGuJinZhiShu, 4);
   }
 }
 
-// A preferred diameter or a largest spacing that is not on the lists starts
-// the search from the nearest entry; the spacing never exceeds the largest.
-TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheNearestEntry) {
+// A largest spacing that is not on the list starts the search from the
+// listed spacing below it, never above the largest; a start diameter off the
+// list (the preferred 11 mm) starts from the smallest diameter, which the
+// input then prefers.
+TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheSmallestDiameter) {
   // GB 50010 gives these rules alike in 2002 and 2010.
   for (int edition : {2002, 2010}) {
   Edition ed(edition);
@@ -256,6 +268,16 @@ TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheNearestEntry) {
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nGuD, 10);
   EXPECT_EQ(gj.m_nJianJu, 250);
+  EXPECT_EQ(s.d.m_nGJPreD, 11);
+  // 600 mm2/m: d0 = int(sqrt(4 x 600 x 275 / (1000 x 2 x pi))) + 1 = 11, the
+  // preferred diameter, which is not listed: 8 mm takes 2 x 50.3 x 1000 / 600
+  // = 167 mm at most, so 150.
+  s.calc.m_fReqAsv = 600;
+  CGuJin off;
+  ASSERT_EQ(s.calc.XuanGuJin(off), 1);
+  EXPECT_EQ(off.m_nGuD, 8);
+  EXPECT_EQ(off.m_nJianJu, 150);
+  EXPECT_EQ(s.d.m_nGJPreD, 8);
   }
 }
 
@@ -543,6 +565,25 @@ TEST(LiangJMSelection, CompressionEdgeShareOfTheTensionBars) {
   }
 }
 
+// A column's rectangular section with four legs puts its compression bars
+// at the legs; under hogging with seismic grade 1 they still carry half of
+// the tension bars, as every other section's compression edge does.
+TEST(LiangJMSelection, LegMatchedCompressionBarsTakeTheSeismicShare) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_bFromZhu = 1;
+  s.d.m_nKangZhen = 1;
+  s.d.m_fB = 400, s.d.m_fH = 700;
+  s.d.m_fM = -400;
+  s.d.m_fV = 100;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+  // The first choice pairs the two best schemes.
+  const CLiangXuanJinRes& xj = s.res.m_XuanJin;
+  EXPECT_GE(xj.m_ZongJinXia.m_fAs + 0.01f, xj.m_ZongJinShang.m_fAs / 2);
+  EXPECT_EQ(xj.m_GuJin.m_nZhiShu, 4);
+}
+
 TEST(LiangJMSelection, StirrupLegsNeedAsManyBarsInRowOne) {
   Section s;
   CLiangXuanJinRes xj;
@@ -557,17 +598,72 @@ TEST(LiangJMSelection, StirrupLegsNeedAsManyBarsInRowOne) {
   EXPECT_EQ(s.calc.TestLeague(xj, 0), 1);
 }
 
-// The wide mode looks at the flanges the shape has: a T's unused bottom
-// flange width does not make it wide.
-TEST(LiangJMSelection, WideModeByTheSectionsOwnFlanges) {
+// The legs a corrected selection gets: a web too narrow for two legs with a
+// single bar at each face takes one.
+TEST(LiangJMSelection, DefaultStirrupLegs) {
+  struct Case {
+    float b;
+    int bottomRow1, topRow1, legs;
+  };
+  const Case cases[] = {{90, 1, 1, 1}, {90, 1, 2, 2}, {99.9f, 2, 1, 2}, {100, 1, 1, 2},
+                        {299.9f, 1, 1, 2}, {300, 1, 1, 4}, {300, 4, 4, 4}};
+  for (const Case& c : cases) {
+    Section s;
+    s.d.m_fB = c.b;
+    CLiangXuanJinRes xj;
+    xj.m_ZongJinXia.m_nNum[0] = c.bottomRow1;
+    xj.m_ZongJinShang.m_nNum[0] = c.topRow1;
+    xj.m_GuJin.m_nZhiShu = 3;
+    EXPECT_EQ(s.calc.SetGuJinZhi(xj), 1);
+    EXPECT_EQ(xj.m_GuJin.m_nZhiShu, c.legs) << c.b << " " << c.bottomRow1 << " " << c.topRow1;
+  }
+  // One leg over two bars in the top row is corrected to the default.
+  Section s;
+  s.d.m_fB = 90;
+  CLiangXuanJinRes xj;
+  xj.m_GuJin.m_nZhiShu = 1;
+  xj.m_ZongJinXia.m_nNum[0] = 1;
+  xj.m_ZongJinShang.m_nNum[0] = 2;
+  EXPECT_EQ(s.calc.TestLeague(xj, 1), 1);
+  EXPECT_EQ(xj.m_GuJin.m_nZhiShu, 2);
+}
+
+// The inner legs of a beam's four-leg stirrups stand at widths drawn at the
+// input's own drawing scale: at 1:40 the bar dots and pen offsets are those
+// of that scale, not of 1:20.
+TEST(LiangJMSelection, InnerLegWidthsFollowTheDrawingScale) {
+  for (float scale : {20.0f, 40.0f}) {
+    Section s;
+    s.d.m_fB = 400;
+    s.d.m_fDrawScale = scale;
+    CLiangXuanJinRes xj;
+    xj.m_GuJin.m_nZhiShu = 4;
+    xj.m_ZongJinXia.m_szPaiPJ[0] = CGangJin(0, 6, 2, 20).ToString(0);
+    xj.m_ZongJinXia.m_nNum[0] = 6;
+    ASSERT_EQ(s.calc.SetGuJinWei(xj, 1), 1);
+    float a, v, c, unused;
+    GetDrawGangJin(a, v, c, unused, scale);
+    const float u = 400 - 2 * c + v;
+    EXPECT_EQ(xj.m_GuJin.m_nNeiZhi1, 3);
+    EXPECT_EQ(xj.m_GuJin.m_nNeiZhi2, 2);
+    EXPECT_FLOAT_EQ(xj.m_GuJin.m_fDuanKuan[0], u / 3) << scale;
+    EXPECT_FLOAT_EQ(xj.m_GuJin.m_fDuanKuan[1], u / 3 - a - v) << scale;
+    EXPECT_FLOAT_EQ(xj.m_GuJin.m_fDuanKuan[2], u / 3) << scale;
+  }
+}
+
+// The wide mode looks at the web and both flange widths, whatever the shape:
+// a rectangle keeping a 700 mm flange width from an earlier T is wide too.
+TEST(LiangJMSelection, WideModeByWebAndFlangeWidths) {
   struct Case {
     int shape;
     float b, bfXia, bfShang;
     int zjMin, zjMax, wide;
   };
   const Case cases[] = {
-      {2, 250, 700, 500, 12, 50, 0}, {3, 250, 700, 500, 12, 50, 1}, {0, 250, 700, 700, 12, 50, 0},
+      {2, 250, 700, 500, 12, 50, 1}, {3, 250, 700, 500, 12, 50, 1}, {0, 250, 700, 700, 12, 50, 1},
       {2, 250, 400, 600, 12, 50, 1}, {0, 600, 400, 500, 12, 50, 1}, {0, 250, 400, 500, 20, 20, 1},
+      {1, 250, 599.999f, 599.999f, 12, 50, 0}, {0, 599.999f, 400, 500, 12, 50, 0},
   };
   for (const Case& c : cases) {
     Section s;

@@ -610,8 +610,8 @@ class CLiangJMJiSuan : public CJiSuanBase {
 
   // Stirrups. The pre-check finds whether any stirrup of the lists carries
   // the required Asv (and the single-leg torsion share Ast1) and sets the
-  // leg count every candidate starts from; XuanGuJin fills one candidate's
-  // stirrups. 1 found, 0 none.
+  // leg count the first candidate starts from; XuanGuJin fills one
+  // candidate's stirrups and leaves its legs for the next. 1 found, 0 none.
   int XuanGuJin();
   int XuanGuJin(CGuJin& gj, int minZJD = 50);
   // Side bars for the result's required side-bar area (constructional ones
@@ -646,6 +646,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int SetGuJinWei(CLiangXuanJinRes& xj, int bottom) const;
   // The stirrup legs need as many bars in row 1 of each edge.
   int TestLeague(CLiangXuanJinRes& xj, int correct);
+  // The usual legs of the section: one for a web under 100 mm with a single
+  // bar in row 1 of each edge, two under 300 mm, else four. 1.
+  int SetGuJinZhi(CLiangXuanJinRes& xj) const;
   // The compression edge's area: at least the share of the tension bars
   // the seismic rules ask of frame beams (a quarter; a third for grades 2
   // and 3 and a half for grade 1 at hogging sections).
@@ -656,8 +659,9 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // K of the 2008 code for the designed section: the face in tension
   // decides whether the section counts as reinforced.
   float GetK2008() const;
-  // Many bars a row and one diameter: wide members by their web or their
-  // own flanges, or a single candidate diameter.
+  // Many bars a row and one diameter: wide members by their web or either
+  // flange width (whether or not the shape uses it), or a single candidate
+  // diameter.
   int IsWide() const;
   // The largest spacing for diameter d with n legs.
   int GuJinMaxS(int d, int n) const;
