@@ -690,6 +690,25 @@ TEST(LiangJMSlabBars, ShearCheckNumbersItsBookItem) {
   EXPECT_TRUE(found);
 }
 
+// Each pass designs again; the book carries the shear check of the last
+// design once, not one copy per pass.
+TEST(LiangJMSlabBars, BookTellsTheShearCheckOnceAfterManyPasses) {
+  Edition ed(2010);
+  for (int real : {0, 1}) {
+    SCOPED_TRACE(real);
+    Section s;
+    s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = 12, s.d.m_fV = 20;
+    s.d.m_fCXia = s.d.m_fCShang = 15;
+    s.d.m_bLieFeng = 0;
+    s.d.m_bRealAs = real;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    int copies = 0;
+    for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i)
+      copies += G_vsNewJss.GetEntry(i).GetValue("JIAN") == "　(1)截面验算，按混凝土规范公式(6.3.3)";
+    EXPECT_EQ(copies, 1);
+  }
+}
+
 // A slab strip goes through the same loop as a beam: by the assumed distance
 // its schemes are all taken in the first pass, as many as are kept; by the
 // real one the areas end designed for the centroid of the bars chosen.
