@@ -1050,3 +1050,18 @@ TEST(LiangJMSelection, FailedSelectionLeavesNoBars) {
     for (const CString& row : e->m_szPaiPJ) EXPECT_TRUE(row.IsEmpty()) << row.GetString();
   }
 }
+
+
+// A slab strip of a flanged shape under torsion has its torsion texts by
+// face like a beam of that shape: the book reads the bottom/top names.
+TEST(LiangJMResetPeiJinMsg, FlangedSlabStripTorsionTextsByFace) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nGouJian = 1, s.d.m_nJieMian = 2, s.d.m_fT = 5, s.d.m_fM = 12;
+  s.res.m_vsJianNiu.SetVar("JianNiu.RTF.Avt3", "", "%s", "top flange stirrups");
+  s.res.m_vsJianNiu.SetVar("JianNiu.RTF.Ast2", "", "%s", "web bars");
+  ASSERT_EQ(s.calc.ResetPeiJinMsg(), 1);
+  EXPECT_EQ(s.res.m_vsJianNiu.GetValue("JianNiu.RTF.AvtShang"), "top flange stirrups");
+  EXPECT_EQ(s.res.m_vsJianNiu.GetValue("JianNiu.RTF.Ast"), "web bars");
+  EXPECT_FALSE(s.res.m_vsJianNiu.HasVar("JianNiu.RTF.Avt3"));
+}
