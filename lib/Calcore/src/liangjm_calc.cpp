@@ -391,6 +391,9 @@ void CLiangJMJiSuan::SlabShear(CLiangJMResult& res) {
 
 int CLiangJMJiSuan::BeamJMJiSuan(CLiangJMResult& res) {
   CLiangJMData& d = *m_pData;
+  // The book tells the last design only: a pass designed again for other
+  // bar distances replaces the lines of the one before.
+  G_vsNewJss.ClearEx();
   res.IniVarStore();
   res.m_vsWan2.Clear();
   res.m_vsJianNiu2.Clear();

@@ -39,11 +39,9 @@ int CLiangJMJiSuan::CheckGouZao(CString* notices) {
     ok = 0;
   };
   const bool sagging = d.m_fM > -0.0001f;
-  const bool hydraulic = m_nEdition == 96 || m_nEdition == 2008;
-  auto ratio = [&](const CZongJinOneEdge& e) {
-    const float h = hydraulic ? d.m_fH - e.m_fas : d.m_fH;
-    return d.m_fB > 0 && h > 0 ? e.m_fAs / (d.m_fB * h) : 0;
-  };
+  // The ratio is the one the bars carry, on the section their design counts
+  // (the tension flange and the effective depth where the code takes them).
+  auto ratio = [](const CZongJinOneEdge& e) { return e.m_fRou; };
   int dia = 0, sp = 0;
   if (d.m_nGouJian == 1) {
     const CZongJinOneEdge& t = sagging ? x.m_ZongJinXia : x.m_ZongJinShang;
@@ -51,7 +49,6 @@ int CLiangJMJiSuan::CheckGouZao(CString* notices) {
       fail("%s", "钢筋格式错误!");
     else if (sp > Get_Board_ZJ_GouZaoMaxS())
       fail("纵筋间距大于构造要求最大间距%d", Get_Board_ZJ_GouZaoMaxS());
-    // A strip's ratios are per metre of its width.
     if (ratio(x.m_ZongJinXia) > 0.025f) fail("%s", "下部纵筋配筋率 > 2.5%");
     if (ratio(x.m_ZongJinShang) > 0.025f) fail("%s", "上部纵筋配筋率 > 2.5%");
     return ok;

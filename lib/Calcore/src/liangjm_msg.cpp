@@ -52,7 +52,7 @@ int CLiangJMJiSuan::ResetPeiJinMsg() {
   BendingByFace(d, r.m_vsWan, sagging, A0);
 
   const bool torsion = std::fabs(d.m_fT) > 0.0001f;
-  if (d.m_nJieMian != 0 && d.m_nGouJian != 1 && torsion) {
+  if (d.m_nJieMian != 0 && torsion) {
     CVarStore& jn = r.m_vsJianNiu;
     struct Row {
       const char* target;

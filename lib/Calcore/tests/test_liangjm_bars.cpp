@@ -786,6 +786,25 @@ TEST(LiangJMSlabBars, ShearCheckNumbersItsBookItem) {
   EXPECT_TRUE(found);
 }
 
+// Each pass designs again; the book carries the shear check of the last
+// design once, not one copy per pass.
+TEST(LiangJMSlabBars, BookTellsTheShearCheckOnceAfterManyPasses) {
+  Edition ed(2010);
+  for (int real : {0, 1}) {
+    SCOPED_TRACE(real);
+    Section s;
+    s.d.m_nGouJian = 1, s.d.m_fB = 1000, s.d.m_fH = 120, s.d.m_fM = 12, s.d.m_fV = 20;
+    s.d.m_fCXia = s.d.m_fCShang = 15;
+    s.d.m_bLieFeng = 0;
+    s.d.m_bRealAs = real;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    int copies = 0;
+    for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i)
+      copies += G_vsNewJss.GetEntry(i).GetValue("JIAN") == "　(1)截面验算，按混凝土规范公式(6.3.3)";
+    EXPECT_EQ(copies, 1);
+  }
+}
+
 // A slab strip goes through the same loop as a beam: by the assumed distance
 // its schemes are all taken in the first pass, as many as are kept; by the
 // real one the areas end designed for the centroid of the bars chosen.
@@ -860,7 +879,7 @@ TEST(LiangJMCheckGouZao, BrokenRulesAreReported) {
        "箍筋直径小于构造要求最小直径8"},
       {"one bar in row 1", [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinShang.m_nNum[0] = 1; },
        "梁宽b>=100,纵筋根数小于构造要求根数2根"},
-      {"bottom ratio above 2.5%", [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinXia.m_fAs = 3200; },
+      {"bottom ratio above 2.5%", [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinXia.m_fRou = 0.0251f; },
        "下部纵筋配筋率 > 2.5%"},
       {"a web of 450 without side bars",
        [](CLiangJMData& d, CLiangXuanJinRes& x) {
@@ -895,6 +914,35 @@ TEST(LiangJMCheckGouZao, BrokenRulesAreReported) {
   notices.Empty();
   EXPECT_EQ(z.calc.CheckGouZao(&notices), 0);
   EXPECT_STREQ(notices.GetString(), "钢筋格式错误!");
+}
+
+// The 2.5 % limits read the ratio the bars carry, which counts a tension
+// flange: 3000 mm2 in an L beam of 200 x 500 with a 600 x 100 bottom flange
+// is 2.14 % of its 140000 mm2, though 3.0 % of the web's b*h.
+TEST(LiangJMCheckGouZao, RatioLimitsReadTheBarsOwnRatio) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nJieMian = 3;
+  s.d.m_fB = 200, s.d.m_fH = 500;
+  s.d.m_fBfXia = 600, s.d.m_fHfXia = 100;
+  s.d.m_fM = 150;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  x.m_ZongJinXia.m_fAs = 3000;
+  x.m_ZongJinXia.m_fRou = 3000.0f / 140000;
+  ClearMessageLog();
+  CString notices;
+  s.calc.CheckGouZao(&notices);
+  EXPECT_FALSE(LogHas("下部纵筋配筋率 > 2.5%")) << notices.GetString();
+  // A slab strip's limit reads its stored ratio the same way.
+  Section slab;
+  slab.d.m_nGouJian = 1, slab.d.m_fB = 1000, slab.d.m_fH = 120, slab.d.m_fM = 12;
+  slab.d.m_fCXia = slab.d.m_fCShang = 15;
+  ASSERT_EQ(slab.calc.JiSuan(), 1);
+  slab.res.m_XuanJin.m_ZongJinXia.m_fRou = 0.026f;
+  ClearMessageLog();
+  EXPECT_EQ(slab.calc.CheckGouZao(), 0);
+  EXPECT_TRUE(LogHas("下部纵筋配筋率 > 2.5%"));
 }
 
 // The web of the side-bar rules is that of the bars checked: their own
@@ -1097,4 +1145,19 @@ TEST(LiangJMSelection, FailedSelectionLeavesNoBars) {
     EXPECT_TRUE(e->m_szPJ.IsEmpty()) << e->m_szPJ.GetString();
     for (const CString& row : e->m_szPaiPJ) EXPECT_TRUE(row.IsEmpty()) << row.GetString();
   }
+}
+
+
+// A slab strip of a flanged shape under torsion has its torsion texts by
+// face like a beam of that shape: the book reads the bottom/top names.
+TEST(LiangJMResetPeiJinMsg, FlangedSlabStripTorsionTextsByFace) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nGouJian = 1, s.d.m_nJieMian = 2, s.d.m_fT = 5, s.d.m_fM = 12;
+  s.res.m_vsJianNiu.SetVar("JianNiu.RTF.Avt3", "", "%s", "top flange stirrups");
+  s.res.m_vsJianNiu.SetVar("JianNiu.RTF.Ast2", "", "%s", "web bars");
+  ASSERT_EQ(s.calc.ResetPeiJinMsg(), 1);
+  EXPECT_EQ(s.res.m_vsJianNiu.GetValue("JianNiu.RTF.AvtShang"), "top flange stirrups");
+  EXPECT_EQ(s.res.m_vsJianNiu.GetValue("JianNiu.RTF.Ast"), "web bars");
+  EXPECT_FALSE(s.res.m_vsJianNiu.HasVar("JianNiu.RTF.Avt3"));
 }
