@@ -49,7 +49,7 @@ class CModuleLauncher {
   bool IsRunning(int cmdId) const;
   // What a failed start tells: the program file it tried, and that the module
   // is not installed when there is no such file.
-  CString FailureText(const ModuleEntry& module, const char* workPath) const;
+  CString FailureText() const;
 
  private:
   struct Started {

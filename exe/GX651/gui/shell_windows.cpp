@@ -90,12 +90,7 @@ bool CModuleLauncher::IsRunning(int cmdId) const {
   return now != 0 && now == it->second.startTime;
 }
 
-CString CModuleLauncher::FailureText(const ModuleEntry& module, const char* workPath) const {
-  const CString program = CommandFor(module, m_exeFolder, workPath).program;
-  CString text = CString("不能运行文件 : ") + program;
-  if (!paths::FileExists(program)) text += CString("\n") + module.caption + "程序 " + module.program + " 没有安装。";
-  return text;
-}
+CString CModuleLauncher::FailureText() const { return "不能运行文件"; }
 
 CModuleLauncher::Result CModuleLauncher::Launch(const ModuleEntry& module, const char* workPath) {
   if (IsRunning(module.cmdId))
