@@ -85,7 +85,7 @@ class CDlgWorkPath : public CDialog {
 
  private:
   void ShowInfo();
-  bool ReadInfo(const char* folder, int keepStandard);
+  bool ReadInfo(const char* folder, int keepStandard, bool* found = nullptr);
   bool m_bFilling = false;
 };
 

@@ -149,10 +149,15 @@ constexpr const char* kBoxDamaged = "工程信息文件不完整或已损坏，�
 constexpr const char* kBoxKept = "工程信息文件不完整或已损坏，未被改写 : ";
 }  // namespace
 
+// The standard list holds three entries; a stored index outside it leaves the
+// list without a selection, which is written back as -1.
+static int StandardSelection(int stored) { return stored >= 0 && stored < kStandardCount ? stored : -1; }
+
 // The folder's information, or the defaults; true when its file is a damaged one.
-bool CDlgWorkPath::ReadInfo(const char* folder, int keepStandard) {
+bool CDlgWorkPath::ReadInfo(const char* folder, int keepStandard, bool* found) {
   bool damaged = false;
-  m_info = ReadProjectInfo(folder, keepStandard, nullptr, &damaged);
+  m_info = ReadProjectInfo(folder, keepStandard, found, &damaged);
+  m_info.standard = StandardSelection(m_info.standard);
   return damaged;
 }
 
@@ -612,7 +617,7 @@ void CDlgMain::OnModuleButton(UINT id) {
   // click leaves the launcher with a work path it can start the next module on.
   if (CheckWorkPath() != 1) return;
   if (m_launcher.Launch(*m, m_state.workPath) == CModuleLauncher::Result::Failed)
-    MessageBox(m_launcher.FailureText(*m, m_state.workPath), CString(kSuiteTitle) + "  ", MB_OK);
+    MessageBox(m_launcher.FailureText(), CString(kSuiteTitle) + "  ", MB_OK);
 }
 
 void CDlgMain::OnModuleHelpMenu() {

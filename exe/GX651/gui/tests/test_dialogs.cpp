@@ -138,15 +138,25 @@ TEST(WorkPathDialog, ADamagedFileIsToldWhenBrowsedToAndNotWhileTyping) {
   EXPECT_EQ(ReadFile(b.File("GCXX.BOX")), damaged) << "确认 leaves it as it was";
 }
 
-TEST(WorkPathDialog, OkKeepsTheEditsAndWritesAKnownStandard) {
-  TempDir a("gx651_a");
-  WriteFile(a.File("GCXX.BOX"), enc::Utf8ToGbk("甲工程\nA-01\n2020年1月1日 10:00:00\n5\n"));
-  const int r = RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
-    TypeInto(d, CDlgWorkPath::IDC_NUMBER, "B-2");
-    ClickIn(d, IDOK);
-  });
-  EXPECT_EQ(r, IDOK);
-  EXPECT_EQ(enc::GbkToUtf8(ReadFile(a.File("GCXX.BOX"))), "甲工程\nB-2\n2020年1月1日 10:00:00\n2\n");
+// A standard outside the three leaves the list without a selection, and 确认
+// writes that as -1; one of the three is written back as it was.
+TEST(WorkPathDialog, OkKeepsTheEditsAndWritesTheStandardAsTheListHoldsIt) {
+  struct Case {
+    const char* stored;
+    const char* written;
+  } cases[] = {{"5", "-1"}, {"-1", "-1"}, {"3", "-1"}, {"4294967297", "-1"}, {"2", "2"}, {"0", "0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    TempDir a("gx651_a");
+    WriteFile(a.File("GCXX.BOX"), enc::Utf8ToGbk(std::string("甲工程\nA-01\n2020年1月1日 10:00:00\n") + c.stored + "\n"));
+    const int r = RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
+      TypeInto(d, CDlgWorkPath::IDC_NUMBER, "B-2");
+      ClickIn(d, IDOK);
+    });
+    EXPECT_EQ(r, IDOK);
+    EXPECT_EQ(enc::GbkToUtf8(ReadFile(a.File("GCXX.BOX"))),
+              std::string("甲工程\nB-2\n2020年1月1日 10:00:00\n") + c.written + "\n");
+  }
 }
 
 TEST(WorkPathDialog, OkRefusesAPathThatNamesNoFolderAndStaysOpen) {
