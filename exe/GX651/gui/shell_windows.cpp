@@ -187,14 +187,23 @@ void CDlgWorkPath::OnBrowse() {
   GetDlgItemText(IDC_PATH, path);
   CFolderDialog dlg("选择目录", paths::Normalize(path), this);
   if (dlg.DoModal() != IDOK) return;
-  // Setting the text reads the chosen folder's information as typing it would,
-  // so the fields never carry another folder's project into this one.
-  SetDlgItemText(IDC_PATH, dlg.GetFolderPath());
-  OnPathChange();
-  if (ReadInfo(dlg.GetFolderPath(), m_info.standard)) {
-    ShowInfo();
-    AfxMessageBox(CString(kBoxDamaged) + ProjectInfoPath(dlg.GetFolderPath()), MB_OK | MB_ICONWARNING);
+  const CString chosen = dlg.GetFolderPath();
+  m_bFilling = true;
+  SetDlgItemText(IDC_PATH, chosen);
+  m_bFilling = false;
+  m_strWorkPath = chosen;
+  // A chosen folder without project information takes over the name, number
+  // and time as they stand, edits included; a damaged one is told and taken
+  // over the same way.
+  const ProjectInfo shown = m_info;
+  bool found = false;
+  const bool damaged = ReadInfo(chosen, m_info.standard, &found);
+  if (!found || damaged) {
+    m_info = shown;
+    if (damaged) AfxMessageBox(CString(kBoxDamaged) + ProjectInfoPath(chosen), MB_OK | MB_ICONWARNING);
+    return;
   }
+  ShowInfo();
 }
 
 void CDlgWorkPath::OnOK() {
