@@ -1,11 +1,7 @@
 #include "ShellApp.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCursor>
-#include <QMenu>
-#include <QIcon>
-#include <QSystemTrayIcon>
+#include <QWidget>
 #include <cstdlib>
 
 #include "mfc/paths.h"
@@ -17,10 +13,7 @@ const char kSection[] = "CurWorkSeting";
 CShellApp::CShellApp() : CWinApp("GX651") {}
 
 CShellApp::~CShellApp() {
-  m_tray.reset();
-  m_trayMenu.reset();
-  m_pMainDlg.reset();
-  m_frame.reset();
+  m_pFrame.reset();
   if (m_bOwnsInstance) AfxReleaseInstance(kShellClass);
 }
 
@@ -29,7 +22,9 @@ CString CShellApp::ProgramPath() const {
   return self.isEmpty() ? paths::ExeFolder() + "GX651" : CString(self.toUtf8().constData());
 }
 
-bool CShellApp::TrayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+std::unique_ptr<CTrayFrame> CShellApp::NewFrame() {
+  return std::make_unique<CTrayFrame>(m_state, *m_launcher, ProgramPath());
+}
 
 BOOL CShellApp::InitInstance() {
   m_state.workPath = GetProfileString(kSection, "CurWorkPath", "");
@@ -47,79 +42,22 @@ BOOL CShellApp::InitInstance() {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) app->setQuitOnLastWindowClosed(false);
 
   m_launcher = std::make_unique<gx651::CModuleLauncher>(paths::ExeFolder());
-  m_frame = std::make_unique<QWidget>();
-  m_frame->setWindowTitle("GX30 MainWnd");
-  AfxListenForActivation(kShellClass, m_frame.get(), [this] { ShowLauncher(); });
+  m_pFrame = NewFrame();
+  m_pFrame->m_saveWorkPath = [this](const CString& p) { WriteProfileString(kSection, "CurWorkPath", p); };
+  // The launcher's close closes the frame, which ends the shell.
+  m_pFrame->m_onClose = [this] { m_pFrame->PostMessage(WM_CLOSE); };
+  if (!m_pFrame->CreateFrame()) return FALSE;
+  m_pMainWnd = m_pFrame.get();
+  m_pFrame->ShowWindow(SW_HIDE);
+  CTrayFrame* frame = m_pFrame.get();
+  AfxListenForActivation(kShellClass, static_cast<QObject*>(frame->GetSafeHwnd()),
+                         [frame] { frame->SendMessage(WM_COMMAND, CTrayFrame::ID_SHOW_MAIN); });
 
-  if (TrayAvailable()) {
-    m_trayMenu = std::make_unique<QMenu>();
-    QAction* show = m_trayMenu->addAction(QString::fromUtf8("显示岩土计算主窗口"));
-    QFont bold = show->font();
-    bold.setBold(true);
-    show->setFont(bold);
-    QObject::connect(show, &QAction::triggered, [this] { ShowLauncher(); });
-    m_trayMenu->addSeparator();
-    m_autoRunItem = m_trayMenu->addAction(QString::fromUtf8("系统启动时自动加载"));
-    m_autoRunItem->setCheckable(true);
-    QObject::connect(m_autoRunItem, &QAction::triggered, [this] { ToggleAutoRun(); });
-    QAction* quit = m_trayMenu->addAction(QString::fromUtf8("退出"));
-    QObject::connect(quit, &QAction::triggered, [] { QCoreApplication::quit(); });
-    m_tray = std::make_unique<QSystemTrayIcon>(gx651::ProgramIcon());
-    m_tray->setToolTip(QString::fromUtf8(gx651::kSuiteTitle));
-    m_tray->setContextMenu(m_trayMenu.get());
-    QObject::connect(m_tray.get(), &QSystemTrayIcon::activated,
-                     [this](QSystemTrayIcon::ActivationReason r) { OnTrayActivated(r); });
-    m_tray->show();
-  }
-  if (!gx651::SyncAutostartEntry(m_state.autoRun == 1, ProgramPath())) ReportAutostartFailure();
-  if (m_autoRunItem) m_autoRunItem->setChecked(m_state.autoRun == 1);
-
-  if (!m_bStartedInTray || !m_tray) {
-    if (!ShowLauncher() && !m_tray) return FALSE;
-    if (m_bStartedInTray) m_pMainDlg->GetSafeHwnd()->showMinimized();
+  if (!m_bStartedInTray || !m_pFrame->m_trayIcon) {
+    if (!m_pFrame->ShowLauncher() && !m_pFrame->m_trayIcon) return FALSE;
+    if (m_bStartedInTray) m_pFrame->m_pMainDlg->GetSafeHwnd()->showMinimized();
   }
   return TRUE;
-}
-
-bool CShellApp::CreateLauncher() {
-  auto dlg = std::make_unique<gx651::CDlgMain>(m_state, *m_launcher);
-  dlg->m_saveWorkPath = [this](const CString& p) { WriteProfileString(kSection, "CurWorkPath", p); };
-  dlg->m_onClose = [] { QCoreApplication::quit(); };
-  dlg->m_bTrayShown = m_tray != nullptr;
-  if (!dlg->Create(gx651::CDlgMain::IDD)) return false;
-  m_pMainDlg = std::move(dlg);
-  m_pMainWnd = m_pMainDlg.get();
-  return true;
-}
-
-void CShellApp::OnTrayActivated(QSystemTrayIcon::ActivationReason reason) {
-  if (reason == QSystemTrayIcon::DoubleClick) {
-    ShowLauncher();
-    return;
-  }
-  // The right button brings the menu up by itself; the left one asks for it here.
-  if (reason == QSystemTrayIcon::Trigger && m_trayMenu) m_trayMenu->popup(QCursor::pos());
-}
-
-bool CShellApp::ShowLauncher() {
-  if (!m_pMainDlg && !CreateLauncher()) {
-    AfxMessageBox("主对话框创建失败，可能是资源读取出错!");
-    return false;
-  }
-  m_pMainDlg->ShowAgain();
-  return true;
-}
-
-void CShellApp::ReportAutostartFailure() {
-  AfxMessageBox(CString("系统启动项不能写入 : ") + gx651::AutostartEntryPath(), MB_OK | MB_ICONWARNING);
-}
-
-void CShellApp::ToggleAutoRun() {
-  // The setting changes only with the entry: the check mark always tells what the session will do.
-  const int wanted = m_state.autoRun ? 0 : 1;
-  if (gx651::SyncAutostartEntry(wanted == 1, ProgramPath())) m_state.autoRun = wanted;
-  else ReportAutostartFailure();
-  if (m_autoRunItem) m_autoRunItem->setChecked(m_state.autoRun == 1);
 }
 
 int CShellApp::ExitInstance() {

@@ -11,7 +11,8 @@
 //   touched by it.
 // - The project information of a folder is read into fresh defaults: fields the
 //   file does not hold (or a missing file) take the defaults, never what another
-//   folder showed before. The design standard is clamped to the three known ones.
+//   folder showed before. The design standard is taken as the number the file
+//   holds; what the dialog makes of one outside the list is the dialog's.
 // - "GCXX.BOX" is GBK on disk, as the module programs read it; lines that are
 //   well-formed UTF-8 are taken as such.
 // - Paths are absolute and use '/'; a folder ends in '/'.

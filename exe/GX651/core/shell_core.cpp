@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <cstdlib>
 #include <string>
 
@@ -78,8 +79,6 @@ CString FromStored(const std::string& line) {
   return CString(enc::IsValidUtf8(line) ? line : enc::GbkToUtf8(line));
 }
 
-int ClampedStandard(int v) { return v < 0 ? 0 : (v >= kStandardCount ? kStandardCount - 1 : v); }
-
 }  // namespace
 
 CString ProjectInfoPath(const char* folder) { return BoxPath(folder); }
@@ -88,7 +87,7 @@ CString ProjectInfoPath(const char* folder) { return BoxPath(folder); }
 // written back, but other control bytes are no name, number or time anyone typed.
 // A line kept to its first 289 bytes may end inside a character.
 ProjectInfo ReadProjectInfo(const char* folder, int keepStandard, bool* found, bool* damaged) {
-  ProjectInfo info = DefaultProjectInfo(ClampedStandard(keepStandard));
+  ProjectInfo info = DefaultProjectInfo(keepStandard);
   if (found) *found = false;
   if (damaged) *damaged = false;
   if (!folder || !*folder) return info;
@@ -133,8 +132,9 @@ ProjectInfo ReadProjectInfo(const char* folder, int keepStandard, bool* found, b
   if (present[3]) {
     char* end = nullptr;
     const long v = std::strtol(lines[3].c_str(), &end, 10);
-    // Clamped as the number it reads, before it is made an int: 4294967297 is above the list, not 1.
-    if (end != lines[3].c_str()) info.standard = ClampedStandard(static_cast<int>(std::clamp(v, -1L, long{kStandardCount})));
+    // Limited as the number it reads, before it is made an int: 4294967297 stays above the list, not 1.
+    if (end != lines[3].c_str())
+      info.standard = static_cast<int>(std::clamp(v, long{std::numeric_limits<int>::min()}, long{std::numeric_limits<int>::max()}));
   }
   return info;
 }
@@ -145,7 +145,7 @@ bool WriteProjectInfo(const char* folder, const ProjectInfo& info) {
   if (!fp) return false;
   CString text;
   text.Format("%s\n%s\n%s\n%d\n", info.name.GetString(), info.number.GetString(), info.time.GetString(),
-              ClampedStandard(info.standard));
+              info.standard);
   const std::string gbk = enc::Utf8ToGbk(text.str());
   std::fwrite(gbk.data(), 1, gbk.size(), fp);
   return out.Commit() == TRUE;

@@ -49,7 +49,7 @@ class CModuleLauncher {
   bool IsRunning(int cmdId) const;
   // What a failed start tells: the program file it tried, and that the module
   // is not installed when there is no such file.
-  CString FailureText(const ModuleEntry& module, const char* workPath) const;
+  CString FailureText() const;
 
  private:
   struct Started {
@@ -85,7 +85,7 @@ class CDlgWorkPath : public CDialog {
 
  private:
   void ShowInfo();
-  bool ReadInfo(const char* folder, int keepStandard);
+  bool ReadInfo(const char* folder, int keepStandard, bool* found = nullptr);
   bool m_bFilling = false;
 };
 

@@ -90,12 +90,7 @@ bool CModuleLauncher::IsRunning(int cmdId) const {
   return now != 0 && now == it->second.startTime;
 }
 
-CString CModuleLauncher::FailureText(const ModuleEntry& module, const char* workPath) const {
-  const CString program = CommandFor(module, m_exeFolder, workPath).program;
-  CString text = CString("不能运行文件 : ") + program;
-  if (!paths::FileExists(program)) text += CString("\n") + module.caption + "程序 " + module.program + " 没有安装。";
-  return text;
-}
+CString CModuleLauncher::FailureText() const { return "不能运行文件"; }
 
 CModuleLauncher::Result CModuleLauncher::Launch(const ModuleEntry& module, const char* workPath) {
   if (IsRunning(module.cmdId))
@@ -154,10 +149,15 @@ constexpr const char* kBoxDamaged = "工程信息文件不完整或已损坏，�
 constexpr const char* kBoxKept = "工程信息文件不完整或已损坏，未被改写 : ";
 }  // namespace
 
+// The standard list holds three entries; a stored index outside it leaves the
+// list without a selection, which is written back as -1.
+static int StandardSelection(int stored) { return stored >= 0 && stored < kStandardCount ? stored : -1; }
+
 // The folder's information, or the defaults; true when its file is a damaged one.
-bool CDlgWorkPath::ReadInfo(const char* folder, int keepStandard) {
+bool CDlgWorkPath::ReadInfo(const char* folder, int keepStandard, bool* found) {
   bool damaged = false;
-  m_info = ReadProjectInfo(folder, keepStandard, nullptr, &damaged);
+  m_info = ReadProjectInfo(folder, keepStandard, found, &damaged);
+  m_info.standard = StandardSelection(m_info.standard);
   return damaged;
 }
 
@@ -187,14 +187,23 @@ void CDlgWorkPath::OnBrowse() {
   GetDlgItemText(IDC_PATH, path);
   CFolderDialog dlg("选择目录", paths::Normalize(path), this);
   if (dlg.DoModal() != IDOK) return;
-  // Setting the text reads the chosen folder's information as typing it would,
-  // so the fields never carry another folder's project into this one.
-  SetDlgItemText(IDC_PATH, dlg.GetFolderPath());
-  OnPathChange();
-  if (ReadInfo(dlg.GetFolderPath(), m_info.standard)) {
-    ShowInfo();
-    AfxMessageBox(CString(kBoxDamaged) + ProjectInfoPath(dlg.GetFolderPath()), MB_OK | MB_ICONWARNING);
+  const CString chosen = dlg.GetFolderPath();
+  m_bFilling = true;
+  SetDlgItemText(IDC_PATH, chosen);
+  m_bFilling = false;
+  m_strWorkPath = chosen;
+  // A chosen folder without project information takes over the name, number
+  // and time as they stand, edits included; a damaged one is told and taken
+  // over the same way.
+  const ProjectInfo shown = m_info;
+  bool found = false;
+  const bool damaged = ReadInfo(chosen, m_info.standard, &found);
+  if (!found || damaged) {
+    m_info = shown;
+    if (damaged) AfxMessageBox(CString(kBoxDamaged) + ProjectInfoPath(chosen), MB_OK | MB_ICONWARNING);
+    return;
   }
+  ShowInfo();
 }
 
 void CDlgWorkPath::OnOK() {
@@ -617,7 +626,7 @@ void CDlgMain::OnModuleButton(UINT id) {
   // click leaves the launcher with a work path it can start the next module on.
   if (CheckWorkPath() != 1) return;
   if (m_launcher.Launch(*m, m_state.workPath) == CModuleLauncher::Result::Failed)
-    MessageBox(m_launcher.FailureText(*m, m_state.workPath), CString(kSuiteTitle) + "  ", MB_OK);
+    MessageBox(m_launcher.FailureText(), CString(kSuiteTitle) + "  ", MB_OK);
 }
 
 void CDlgMain::OnModuleHelpMenu() {

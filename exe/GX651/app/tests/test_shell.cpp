@@ -42,17 +42,37 @@ class UserFolders {
 };
 
 bool LauncherShown(CShellApp& app) {
-  QWidget* w = app.m_pMainDlg ? app.m_pMainDlg->GetSafeHwnd() : nullptr;
+  QWidget* w = app.m_pFrame && app.m_pFrame->m_pMainDlg ? app.m_pFrame->m_pMainDlg->GetSafeHwnd() : nullptr;
   return w && w->isVisible() && !w->isMinimized();
 }
 
-// A shell on a desktop with a tray; canMake false: its launcher's window cannot be made.
-class TrayShell : public CShellApp {
+// A frame that stands in for the desktop's tray (or its absence) and, with
+// canMake false, cannot make its launcher's window.
+class TestFrame : public CTrayFrame {
  public:
+  using CTrayFrame::CTrayFrame;
+  bool tray = true;
   bool canMake = true;
-  bool TrayAvailable() const override { return true; }
-  bool CreateLauncher() override { return canMake && CShellApp::CreateLauncher(); }
+  bool TrayAvailable() const override { return tray; }
+  bool CreateLauncher() override { return canMake && CTrayFrame::CreateLauncher(); }
 };
+
+class TestShell : public CShellApp {
+ public:
+  bool tray = true;
+  bool canMake = true;
+  std::unique_ptr<CTrayFrame> NewFrame() override {
+    auto f = std::make_unique<TestFrame>(m_state, *m_launcher, ProgramPath());
+    f->tray = tray;
+    f->canMake = canMake;
+    frame = f.get();
+    return f;
+  }
+  TestFrame* frame = nullptr;
+};
+
+// A shell on a desktop with a tray.
+class TrayShell : public TestShell {};
 
 }  // namespace
 
@@ -62,17 +82,17 @@ TEST(ShellStart, AStartIntoTheTrayMakesTheLauncherOnlyWhenItIsAskedFor) {
   app.m_lpCmdLine = "1 more words";
   ASSERT_TRUE(app.InitInstance());
   suite_test::Pump();
-  EXPECT_EQ(app.m_pMainDlg, nullptr) << "nothing but the tray icon at start";
-  ASSERT_NE(app.m_tray, nullptr);
-  EXPECT_EQ(app.m_tray->icon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}))
+  EXPECT_EQ(app.m_pFrame->m_pMainDlg, nullptr) << "nothing but the tray icon at start";
+  ASSERT_NE(app.m_pFrame->m_trayIcon, nullptr);
+  EXPECT_EQ(app.m_pFrame->m_trayIcon->icon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}))
       << "the program's own icon, not a generic one";
-  ASSERT_TRUE(app.ShowLauncher());
+  ASSERT_TRUE(app.m_pFrame->ShowLauncher());
   suite_test::Pump();
   EXPECT_TRUE(LauncherShown(app));
-  gx651::CDlgMain* first = app.m_pMainDlg.get();
-  app.m_pMainDlg->GetSafeHwnd()->hide();
-  ASSERT_TRUE(app.ShowLauncher());
-  EXPECT_EQ(app.m_pMainDlg.get(), first) << "made once and shown again";
+  gx651::CDlgMain* first = app.m_pFrame->m_pMainDlg.get();
+  app.m_pFrame->m_pMainDlg->GetSafeHwnd()->hide();
+  ASSERT_TRUE(app.m_pFrame->ShowLauncher());
+  EXPECT_EQ(app.m_pFrame->m_pMainDlg.get(), first) << "made once and shown again";
   app.ExitInstance();
 }
 
@@ -83,31 +103,29 @@ TEST(ShellStart, ALauncherThatCannotBeMadeIsToldAndTheTrayStays) {
   {
     suite_test::BoxRecorder boxes;
     TrayShell app;
-    app.canMake = false;
+    app.canMake = false;  // read when the frame is made
     app.m_lpCmdLine = "";
     ASSERT_TRUE(app.InitInstance()) << "the shell goes on in the tray";
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0], "主对话框创建失败，可能是资源读取出错!");
-    EXPECT_EQ(app.m_pMainDlg, nullptr);
-    ASSERT_NE(app.m_trayMenu, nullptr);
-    QAction* show = app.m_trayMenu->actions().value(0);
+    EXPECT_EQ(app.m_pFrame->m_pMainDlg, nullptr);
+    ASSERT_NE(app.m_pFrame->m_trayMenu, nullptr);
+    QAction* show = app.m_pFrame->m_trayMenu->actions().value(0);
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->text(), QString::fromUtf8("显示岩土计算主窗口"));
     show->trigger();
     EXPECT_EQ(boxes.texts.size(), 2u) << "each try is told";
-    app.canMake = true;
+    app.frame->canMake = true;
     show->trigger();
     suite_test::Pump();
     EXPECT_TRUE(LauncherShown(app));
     EXPECT_EQ(boxes.texts.size(), 2u);
     app.ExitInstance();
   }
-  struct NoTrayShell : CShellApp {
-    bool CreateLauncher() override { return false; }
-    bool TrayAvailable() const override { return false; }
-  };
   suite_test::BoxRecorder boxes;
-  NoTrayShell app;
+  TestShell app;
+  app.tray = false;
+  app.canMake = false;
   app.m_lpCmdLine = "1";
   EXPECT_FALSE(app.InitInstance()) << "no tray and no launcher: the shell ends";
   EXPECT_EQ(boxes.texts.size(), 1u);
@@ -148,7 +166,7 @@ TEST(ShellStart, AnEmptyProfileShowsTheLauncherAndExitKeepsTheSettings) {
   ASSERT_TRUE(again.InitInstance());
   EXPECT_EQ(std::string(again.m_state.workPath.GetString()), "/data/projects/a/");
   CString shown;
-  again.m_pMainDlg->GetDlgItemText(gx651::CDlgMain::IDC_PATHTEXT, shown);
+  again.m_pFrame->m_pMainDlg->GetDlgItemText(gx651::CDlgMain::IDC_PATHTEXT, shown);
   EXPECT_EQ(std::string(shown.GetString()), "/data/projects/a/");
   again.ExitInstance();
 }
@@ -160,7 +178,7 @@ TEST(ShellStart, TheSessionsStartWithOneStaysOutOfTheWay) {
   ASSERT_TRUE(app.InitInstance());
   suite_test::Pump();
   EXPECT_FALSE(LauncherShown(app)) << "in the tray, or minimised where no tray is";
-  app.ShowLauncher();
+  app.m_pFrame->ShowLauncher();
   suite_test::Pump();
   EXPECT_TRUE(LauncherShown(app));
   app.ExitInstance();
@@ -172,10 +190,10 @@ TEST(ShellStart, OnlyADoubleClickOnTheTrayIconShowsTheLauncher) {
   app.m_lpCmdLine = "1";
   ASSERT_TRUE(app.InitInstance());
   suite_test::Pump();
-  app.OnTrayActivated(QSystemTrayIcon::Trigger);
+  app.m_pFrame->OnTrayNotify(QSystemTrayIcon::Trigger);
   suite_test::Pump();
   EXPECT_FALSE(LauncherShown(app)) << "a single click opens the tray menu";
-  app.OnTrayActivated(QSystemTrayIcon::DoubleClick);
+  app.m_pFrame->OnTrayNotify(QSystemTrayIcon::DoubleClick);
   suite_test::Pump();
   EXPECT_TRUE(LauncherShown(app));
   app.ExitInstance();
@@ -190,11 +208,11 @@ TEST(ShellStart, TheAutostartEntryFollowsTheSettingAtStartAndAtEachToggle) {
   ASSERT_TRUE(app.InitInstance());
   EXPECT_EQ(ReadFile(user.Entry()), std::string(gx651::AutostartEntryText(app.ProgramPath()).GetString()))
       << "a moved program's entry is replaced at start";
-  app.ToggleAutoRun();
+  app.m_pFrame->OnAutoRun();
   EXPECT_FALSE(paths::FileExists(user.Entry().c_str()));
-  app.ToggleAutoRun();
+  app.m_pFrame->OnAutoRun();
   EXPECT_TRUE(paths::FileExists(user.Entry().c_str()));
-  app.ToggleAutoRun();
+  app.m_pFrame->OnAutoRun();
   app.ExitInstance();
   EXPECT_NE(ReadFile(user.Profile()).find("AutoRun=0"), std::string::npos);
 }
@@ -220,19 +238,19 @@ TEST(ShellStart, AnAutostartEntryThatCannotBeWrittenIsToldAndTheSettingKept) {
       continue;
     }
     EXPECT_TRUE(boxes.texts.empty()) << "nothing to write while the setting is off";
-    app.ToggleAutoRun();
+    app.m_pFrame->OnAutoRun();
     EXPECT_EQ(app.m_state.autoRun, 0) << "the setting follows the entry";
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].find("系统启动项不能写入"), std::string::npos) << boxes.texts[0];
-    if (app.m_autoRunItem) {
-      EXPECT_FALSE(app.m_autoRunItem->isChecked());
+    if (app.m_pFrame->m_autoRunItem) {
+      EXPECT_FALSE(app.m_pFrame->m_autoRunItem->isChecked());
     }
     std::remove(folder.c_str());
-    app.ToggleAutoRun();  // the folder can be made now
+    app.m_pFrame->OnAutoRun();  // the folder can be made now
     EXPECT_EQ(app.m_state.autoRun, 1);
     EXPECT_TRUE(paths::FileExists(user.Entry().c_str()));
     EXPECT_EQ(boxes.texts.size(), 1u);
-    app.ToggleAutoRun();
+    app.m_pFrame->OnAutoRun();
     app.ExitInstance();
     EXPECT_NE(ReadFile(user.Profile()).find("AutoRun=0"), std::string::npos);
   }
@@ -248,8 +266,8 @@ TEST(ShellStart, ASecondStartShowsTheFirstOnesLauncherAndEndsWithoutWriting) {
     std::unique_ptr<CShellApp> app = tray ? std::make_unique<TrayShell>() : std::make_unique<CShellApp>();
     app->m_lpCmdLine = "1";
     ASSERT_TRUE(app->InitInstance());
-    if (app->m_pMainDlg) app->m_pMainDlg->GetSafeHwnd()->hide();
-    EXPECT_EQ(app->m_pMainDlg == nullptr, tray);
+    if (app->m_pFrame->m_pMainDlg) app->m_pFrame->m_pMainDlg->GetSafeHwnd()->hide();
+    EXPECT_EQ(app->m_pFrame->m_pMainDlg == nullptr, tray);
     suite_test::Pump();
     ASSERT_FALSE(LauncherShown(*app));
     const pid_t pid = fork();
@@ -272,6 +290,38 @@ TEST(ShellStart, ASecondStartShowsTheFirstOnesLauncherAndEndsWithoutWriting) {
     EXPECT_FALSE(paths::FileExists(user.Profile().c_str())) << "the second start writes no settings";
     app->ExitInstance();
   }
+}
+
+// The hidden frame is the shell's main window: the show and toggle commands
+// reach it as messages, and the launcher's close ends it and the tray icon with it.
+TEST(ShellStart, TheHiddenFrameAnswersTheShowAndToggleCommands) {
+  UserFolders user;
+  auto app = std::make_unique<TrayShell>();
+  app->m_lpCmdLine = "1";
+  ASSERT_TRUE(app->InitInstance());
+  CTrayFrame* frame = app->m_pFrame.get();
+  ASSERT_NE(frame->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(app->m_pMainWnd, frame);
+  EXPECT_EQ(frame->GetSafeHwnd()->windowTitle(), QString("GX30 MainWnd"));
+  EXPECT_FALSE(frame->GetSafeHwnd()->isVisible());
+  EXPECT_EQ(frame->m_pMainDlg, nullptr);
+  frame->SendMessage(WM_COMMAND, CTrayFrame::ID_SHOW_MAIN);
+  suite_test::Pump();
+  EXPECT_TRUE(LauncherShown(*app));
+  EXPECT_FALSE(frame->GetSafeHwnd()->isVisible()) << "the frame itself is never shown";
+  frame->SendMessage(WM_COMMAND, CTrayFrame::ID_AUTORUN);
+  EXPECT_EQ(app->m_state.autoRun, 1);
+  EXPECT_TRUE(paths::FileExists(user.Entry().c_str()));
+  ASSERT_NE(frame->m_autoRunItem, nullptr);
+  EXPECT_TRUE(frame->m_autoRunItem->isChecked());
+  frame->SendMessage(WM_COMMAND, CTrayFrame::ID_AUTORUN);
+  EXPECT_EQ(app->m_state.autoRun, 0);
+  EXPECT_FALSE(paths::FileExists(user.Entry().c_str()));
+  frame->m_onClose();  // what the launcher's close does
+  suite_test::Pump();
+  EXPECT_EQ(frame->GetSafeHwnd(), nullptr) << "the launcher's close closes the frame";
+  EXPECT_EQ(frame->m_trayIcon, nullptr) << "the tray icon goes with the frame";
+  app->ExitInstance();
 }
 
 SUITE_GUI_TEST_MAIN()

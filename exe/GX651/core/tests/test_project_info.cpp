@@ -1,6 +1,8 @@
 // The project information file of a work folder as the shell reads and writes it.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 #include "ShellCore.h"
@@ -49,7 +51,7 @@ TEST(ProjectInfoFile, DefaultsCarryTheLocalDateWithFourDigitYearAndClock) {
 }
 
 // What a damaged or short file gives: missing fields take the defaults, never
-// what was shown before; the standard is one of the three.
+// what was shown before; the standard is the number the file holds.
 TEST(ProjectInfoFile, ShortAndOddFilesFallBackFieldByField) {
   struct Case {
     const char* bytes;
@@ -59,14 +61,14 @@ TEST(ProjectInfoFile, ShortAndOddFilesFallBackFieldByField) {
   } cases[] = {
       {"", "****工程计算", "20020001", 0},
       {"只有名称\n", "只有名称", "20020001", 0},
-      {"甲\n乙\n丙\n5\n", "甲", "乙", 2},
-      {"甲\n乙\n丙\n-1\n", "甲", "乙", 0},
+      {"甲\n乙\n丙\n5\n", "甲", "乙", 5},
+      {"甲\n乙\n丙\n-1\n", "甲", "乙", -1},
       {"甲\n乙\n丙\nabc\n", "甲", "乙", 0},
       {"甲\r\n乙\r\n丙\r\n1\r\n", "甲", "乙", 1},
       // Beyond an int the value is still above or below the list, never folded into it.
-      {"甲\n乙\n丙\n4294967297\n", "甲", "乙", 2},
-      {"甲\n乙\n丙\n-4294967295\n", "甲", "乙", 0},
-      {"甲\n乙\n丙\n99999999999999999999\n", "甲", "乙", 2},
+      {"甲\n乙\n丙\n4294967297\n", "甲", "乙", std::numeric_limits<int>::max()},
+      {"甲\n乙\n丙\n-4294967295\n", "甲", "乙", std::numeric_limits<int>::min()},
+      {"甲\n乙\n丙\n99999999999999999999\n", "甲", "乙", std::numeric_limits<int>::max()},
   };
   for (const Case& c : cases) {
     TempDir dir("gx651_box");

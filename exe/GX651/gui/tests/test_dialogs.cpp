@@ -72,9 +72,10 @@ TEST(WorkPathDialog, TypingAPathShowsThatFoldersInformationOrTheDefaults) {
   EXPECT_FALSE(std::filesystem::exists(b.File("GCXX.BOX"))) << "cancel writes nothing";
 }
 
-TEST(WorkPathDialog, BrowsingToAnotherFolderNeverCarriesTheFirstProjectIntoIt) {
+TEST(WorkPathDialog, BrowsingToAFolderWithItsOwnProjectShowsThatOne) {
   TempDir a("gx651_a"), b("gx651_b");
   WriteFile(a.File("GCXX.BOX"), enc::Utf8ToGbk("甲工程\nA-01\n2020年1月1日 10:00:00\n1\n"));
+  WriteFile(b.File("GCXX.BOX"), enc::Utf8ToGbk("乙工程\nB-01\n2021年2月2日 11:00:00\n2\n"));
   std::string taken;
   CDlgWorkPath* seen = nullptr;
   const int r = RunWorkPath(
@@ -92,7 +93,8 @@ TEST(WorkPathDialog, BrowsingToAnotherFolderNeverCarriesTheFirstProjectIntoIt) {
         suite_test::ShowForInput(d.GetSafeHwnd());
         ClickIn(d, CDlgWorkPath::IDC_BROWSE);
         EXPECT_EQ(Text(d, CDlgWorkPath::IDC_PATH), b.Folder());
-        EXPECT_EQ(Text(d, CDlgWorkPath::IDC_NAME), "****工程计算");
+        EXPECT_EQ(Text(d, CDlgWorkPath::IDC_NAME), "乙工程");
+        EXPECT_EQ(Text(d, CDlgWorkPath::IDC_NUMBER), "B-01");
         ClickIn(d, IDOK);
       },
       &taken);
@@ -100,9 +102,7 @@ TEST(WorkPathDialog, BrowsingToAnotherFolderNeverCarriesTheFirstProjectIntoIt) {
   EXPECT_EQ(r, IDOK);
   EXPECT_EQ(taken, b.Folder());
   const std::string box = enc::GbkToUtf8(ReadFile(b.File("GCXX.BOX")));
-  EXPECT_EQ(box.find("甲工程"), std::string::npos) << box;
-  EXPECT_EQ(box.substr(0, std::string("****工程计算\n20020001\n").size()), "****工程计算\n20020001\n");
-  EXPECT_EQ(box.substr(box.size() - 2), "1\n") << "the standard shown stays";
+  EXPECT_EQ(box, "乙工程\nB-01\n2021年2月2日 11:00:00\n2\n") << "nothing of the first folder's project";
 }
 
 // A damaged file is told of where the person chose its folder (browsing), not
@@ -138,15 +138,62 @@ TEST(WorkPathDialog, ADamagedFileIsToldWhenBrowsedToAndNotWhileTyping) {
   EXPECT_EQ(ReadFile(b.File("GCXX.BOX")), damaged) << "确认 leaves it as it was";
 }
 
-TEST(WorkPathDialog, OkKeepsTheEditsAndWritesAKnownStandard) {
-  TempDir a("gx651_a");
-  WriteFile(a.File("GCXX.BOX"), enc::Utf8ToGbk("甲工程\nA-01\n2020年1月1日 10:00:00\n5\n"));
+// A standard outside the three leaves the list without a selection, and 确认
+// writes that as -1; one of the three is written back as it was.
+TEST(WorkPathDialog, OkKeepsTheEditsAndWritesTheStandardAsTheListHoldsIt) {
+  struct Case {
+    const char* stored;
+    const char* written;
+  } cases[] = {{"5", "-1"}, {"-1", "-1"}, {"3", "-1"}, {"4294967297", "-1"}, {"2", "2"}, {"0", "0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    TempDir a("gx651_a");
+    WriteFile(a.File("GCXX.BOX"), enc::Utf8ToGbk(std::string("甲工程\nA-01\n2020年1月1日 10:00:00\n") + c.stored + "\n"));
+    const int r = RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
+      TypeInto(d, CDlgWorkPath::IDC_NUMBER, "B-2");
+      ClickIn(d, IDOK);
+    });
+    EXPECT_EQ(r, IDOK);
+    EXPECT_EQ(enc::GbkToUtf8(ReadFile(a.File("GCXX.BOX"))),
+              std::string("甲工程\nB-2\n2020年1月1日 10:00:00\n") + c.written + "\n");
+  }
+}
+
+// Browsing to a folder without project information carries the name, number
+// and time on the screen into it, a typed edit too; typing the same path
+// shows the defaults.
+TEST(WorkPathDialog, BrowsingToAFolderWithoutTheFileKeepsTheFieldsShown) {
+  suite_test::FakeClock clock("UTC", 2030, 5, 6, 7, 8);
+  TempDir a("gx651_a"), b("gx651_b");
+  WriteFile(a.File("GCXX.BOX"), enc::Utf8ToGbk("甲工程\nA-01\n2020年1月1日 10:00:00\n1\n"));
+  std::string afterBrowse[3], afterTyping;
   const int r = RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
-    TypeInto(d, CDlgWorkPath::IDC_NUMBER, "B-2");
+    suite_test::ModalScope inner([&](CDialog& f) -> int {
+      if (auto* folder = dynamic_cast<CFolderDialog*>(&f)) {
+        folder->SetFolderPath(b.Folder().c_str());
+        return IDOK;
+      }
+      return IDCANCEL;
+    });
+    TypeInto(d, CDlgWorkPath::IDC_NUMBER, "A-02");
+    ClickIn(d, CDlgWorkPath::IDC_BROWSE);
+    afterBrowse[0] = Text(d, CDlgWorkPath::IDC_NAME);
+    afterBrowse[1] = Text(d, CDlgWorkPath::IDC_NUMBER);
+    afterBrowse[2] = Text(d, CDlgWorkPath::IDC_TIME);
     ClickIn(d, IDOK);
   });
   EXPECT_EQ(r, IDOK);
-  EXPECT_EQ(enc::GbkToUtf8(ReadFile(a.File("GCXX.BOX"))), "甲工程\nB-2\n2020年1月1日 10:00:00\n2\n");
+  EXPECT_EQ(afterBrowse[0], "甲工程");
+  EXPECT_EQ(afterBrowse[1], "A-02");
+  EXPECT_EQ(afterBrowse[2], "2020年1月1日 10:00:00");
+  EXPECT_EQ(enc::GbkToUtf8(ReadFile(b.File("GCXX.BOX"))), "甲工程\nA-02\n2020年1月1日 10:00:00\n1\n");
+  RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
+    std::filesystem::remove(b.File("GCXX.BOX"));
+    TypeInto(d, CDlgWorkPath::IDC_PATH, b.Folder());
+    afterTyping = Text(d, CDlgWorkPath::IDC_NAME);
+    ClickIn(d, IDCANCEL);
+  });
+  EXPECT_EQ(afterTyping, "****工程计算");
 }
 
 TEST(WorkPathDialog, OkRefusesAPathThatNamesNoFolderAndStaysOpen) {

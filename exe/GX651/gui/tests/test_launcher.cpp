@@ -217,8 +217,8 @@ TEST(LauncherWindow, CancellingTheWorkPathDialogCancelsTheStart) {
   EXPECT_TRUE(l.state.workPath.IsEmpty());
 }
 
-// A start that fails names the program file it tried; a file that is not
-// there is a module not installed, and the box says which.
+// A start that fails, whether the file is missing or cannot be run, is told
+// in the one short text under the suite's title, and the next click tries again.
 TEST(LauncherWindow, AMissingProgramIsReportedAndTheModuleNotTakenForRunning) {
   ModuleFolder bin;
   TempDir work("gx651_work");
@@ -226,19 +226,14 @@ TEST(LauncherWindow, AMissingProgramIsReportedAndTheModuleNotTakenForRunning) {
   WriteFile(bin.Folder() + "Bankwall", "not a program");
   struct Case {
     UINT button;
-    std::string said;
-  } cases[] = {
-      {1041, "不能运行文件 : " + bin.Folder() + "Holdfast\n挡土墙设计程序 Holdfast 没有安装。"},
-      {1042, "不能运行文件 : " + bin.Folder() + "Pinwall\n抗滑桩设计程序 Pinwall 没有安装。"},
-      {1055, "不能运行文件 : " + bin.Folder() + "Bankwall"},
-  };
+  } cases[] = {{1041}, {1042}, {1055}};
   Launcher l(bin.Folder(), work.Folder());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     suite_test::BoxRecorder boxes;
     l.Click(c.button);
     ASSERT_EQ(boxes.texts.size(), 1u);
-    EXPECT_EQ(boxes.texts[0], c.said);
+    EXPECT_EQ(boxes.texts[0], "不能运行文件");
     EXPECT_FALSE(l.launcher.IsRunning(c.button));
   }
   EXPECT_EQ(bin.Starts(), 0);
