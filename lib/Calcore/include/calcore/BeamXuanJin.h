@@ -20,6 +20,8 @@ struct CZongJin {
 // Drawn sizes of the bars at a drawing scale: A a bar dot, B the stirrup
 // offset, C the distance of the outer bar line from the face, D twice A.
 void GetDrawGangJin(float& A, float& B, float& C, float& D, float scale);
+// The scale a section is drawn at: its input's, 20 where none is set.
+inline float DrawScaleOf(const CLiangJMData& d) { return d.m_fDrawScale > 0 ? d.m_fDrawScale : 20; }
 
 class CFangAn {
  public:
@@ -40,8 +42,9 @@ class CFangAn {
   // stirrup legs and the three zone widths (a rectangle's stirrup segments,
   // a flanged edge's overhangs and web) into m_GangJin: 1 placed, 0 not
   // placeable (positions left as they were), -100 placed with row 1's first
-  // group not at the corners. `input` gives the shape and widths.
-  int GJPaiWei(int legs, const float widths[3], const CLiangJMData& input, float scale = 20);
+  // group not at the corners. `input` gives the shape, the widths and the
+  // drawing scale whose drawn bar sizes the positions keep clear of.
+  int GJPaiWei(int legs, const float widths[3], const CLiangJMData& input);
   // Even placement of each row over [-half, half].
   static int GJPaiWeiAverage(const int counts[3], float positions[3][200], float half);
   // Zone counts of row `row` (the corner bars not counted): the column
