@@ -465,8 +465,8 @@ int CFangAn::GJPaiWei(int legs, const float widths[3], const CLiangJMData& input
   } else {
     if (symmetricI)
       average();
-    else if (legs == 4 || flanged)
-      zones(false);
+    else if ((legs == 4 || flanged) && !zones(false))
+      return 0;
     if (legs == 5 && !flanged && !fiveLegs()) return 0;
   }
   // Rows no rule places (more legs than the rules know) are spread evenly

@@ -238,3 +238,30 @@ TEST(BeamBarPositions, PlacedAtTheDrawingScale) {
     EXPECT_FLOAT_EQ(zones[2], 200) << scale;
   }
 }
+
+// A flanged edge whose first row cannot be divided among its zones is not
+// placeable under either rule set when further rows follow; as the last row
+// it stands on its corners alone.
+TEST(BeamBarPositions, UndividableFirstRowOfSeveral) {
+  const float widths[3] = {100, 200, 100};
+  for (const int fromColumn : {0, 1})
+    for (const int rows : {1, 2}) {
+      CLiangJMData d;
+      d.m_nJieMian = 1;
+      d.m_bFromZhu = fromColumn;
+      CFangAn f;
+      f.m_nPaiShu = rows;
+      // Three legs need a middle bar; four bars are all corners.
+      f.m_Pai1 = RowOf(4, 20);
+      f.m_Pai23[0] = RowOf(2, 20);
+      f.m_GangJin[0][0].m_fX = 123;
+      const int got = f.GJPaiWei(3, widths, d);
+      if (rows == 2) {
+        EXPECT_EQ(got, 0) << "rules " << fromColumn;
+        EXPECT_EQ(f.m_GangJin[0][0].m_fX, 123) << "rules " << fromColumn;
+      } else {
+        ASSERT_NE(got, 0) << "rules " << fromColumn;
+        ExpectNear(Positions(f, 0, 4), {-200, -100, 100, 200}, "corners");
+      }
+    }
+}
