@@ -265,3 +265,25 @@ TEST(BeamBarPositions, UndividableFirstRowOfSeveral) {
       }
     }
 }
+
+// A four-leg stirrup's segments, on which the bars are placed, are taken at
+// the same drawing scale as the bars (the beam's own rule: three equal
+// pitches between the drawn stirrup's sides).
+TEST(BeamBarPositions, StirrupSegmentsAtTheDrawingScale) {
+  for (const float scale : {20.0f, 50.0f}) {
+    CLiangJMData d;
+    d.m_fDrawScale = scale;
+    CLiangJMJiSuan calc;
+    calc.m_pData = &d;
+    CLiangXuanJinRes x;
+    x.m_GuJin.m_nZhiShu = 4;
+    x.m_ZongJinXia.m_szPaiPJ[0] = "4C20";
+    x.m_ZongJinXia.m_nNum[0] = 4;
+    ASSERT_EQ(calc.SetGuJinWei(x, 1), 1);
+    float A, B, C, D;
+    GetDrawGangJin(A, B, C, D, scale);
+    const float u = d.m_fB - 2 * C + B;
+    EXPECT_FLOAT_EQ(x.m_GuJin.m_fDuanKuan[0], u / 3) << scale;
+    EXPECT_FLOAT_EQ(x.m_GuJin.m_fDuanKuan[1], u / 3 - A - B) << scale;
+  }
+}
