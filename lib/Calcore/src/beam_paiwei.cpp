@@ -399,8 +399,10 @@ int CFangAn::GJPaiWei5Zhi(int row, float positions[200], const CLiangJMData& inp
   return 1;
 }
 
-int CFangAn::GJPaiWei(int legs, const float widths[3], const CLiangJMData& input, float scale) {
-  GetDrawGangJin(m_fDotD, m_fPenOff, m_fBian, m_fDotD2, scale);
+int CFangAn::GJPaiWei(int legs, const float widths[3], const CLiangJMData& input) {
+  // The bars must sit where the drawing puts its dots and stirrup at the
+  // section's own scale, or the drawn bars and the spacing check disagree.
+  GetDrawGangJin(m_fDotD, m_fPenOff, m_fBian, m_fDotD2, DrawScaleOf(input));
   m_nGuZhi = legs;
   const int shape = input.m_nGouJian == 1 ? 0 : input.m_nJieMian;
   const bool flanged = shape != 0;
@@ -463,8 +465,8 @@ int CFangAn::GJPaiWei(int legs, const float widths[3], const CLiangJMData& input
   } else {
     if (symmetricI)
       average();
-    else if (legs == 4 || flanged)
-      zones(false);
+    else if ((legs == 4 || flanged) && !zones(false))
+      return 0;
     if (legs == 5 && !flanged && !fiveLegs()) return 0;
   }
   // Rows no rule places (more legs than the rules know) are spread evenly

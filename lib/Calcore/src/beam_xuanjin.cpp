@@ -209,13 +209,9 @@ int CBeamXuanJin::XuanJinOneEdge(float area, float width, int legs, int bottom, 
     return 0;
   }
   int lowest = 0, highest = m_arrD.GetSize() - 1;
+  // A preferred diameter off the list (-1) is raised to the lowest usable
+  // index below, before anything reads it.
   int pref = FindD(m_Data.m_nZJPreD);
-  if (pref < 0) {
-    // A preferred diameter off the list starts from the nearest one.
-    pref = 0;
-    for (int i = 1; i < m_arrD.GetSize(); ++i)
-      if (std::abs(m_arrD[i] - m_Data.m_nZJPreD) < std::abs(m_arrD[pref] - m_Data.m_nZJPreD)) pref = i;
-  }
   int dMax = m_arrD[highest];
   const int s = JinJu(dMax, bottom);
   const int nRowRaw = static_cast<int>((width - 2 * m_fBaoHu + s) / (dMax + s));

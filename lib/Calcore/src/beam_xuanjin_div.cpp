@@ -56,7 +56,8 @@ int CBeamXuanJin::Get3B(float zones[3], const CFangAn& scheme) const {
   return 0;
 }
 
-float CBeamXuanJin::GetMaxAsOnePai(const float zones[3], int bottom, int legs) const {
+float CBeamXuanJin::GetMaxAsOnePai(const float zones[3], int bottom) const {
+  const int legs = m_nMinNum;
   const bool flanged = m_Data.m_nJieMian != 0, twoSides = zones[0] != 0;
   float best = 0;
   for (int i = m_arrD.GetSize() - 1; i >= 0; --i) {
@@ -73,7 +74,8 @@ float CBeamXuanJin::GetMaxAsOnePai(const float zones[3], int bottom, int legs) c
 }
 
 int CBeamXuanJin::XuanJinDiv(int j, int, int preferred, int highest, const float zones[3], const float rowAreas[3],
-                             int bottom, int legs) {
+                             int bottom) {
+  const int legs = m_nMinNum;
   const int maxBars = m_bManyBars ? 200 : 9;
   const bool twoSides = zones[0] != 0, flanged = m_Data.m_nJieMian != 0;
   const int corners = twoSides ? 4 : 3;
@@ -157,7 +159,7 @@ int CBeamXuanJin::XuanJinDivEdgeI(float area, float width, int legs, int bottom)
     for (int j = start; j <= highest && !done; ++j) {
       float zones[3];
       if (!Get3B(zones, m_arrD[j], width, bottom)) continue;
-      const float capacity = GetMaxAsOnePai(zones, bottom, legs);
+      const float capacity = GetMaxAsOnePai(zones, bottom);
       if (capacity <= 0) {
         tell_error(0, "未选出合适的第一排钢筋");
         return -100;
@@ -166,7 +168,7 @@ int CBeamXuanJin::XuanJinDivEdgeI(float area, float width, int legs, int bottom)
         tell_error(0, full);
         return -100;
       }
-      XuanJinDiv(j, 0, p, highest, zones, rowAreas, bottom, legs);
+      XuanJinDiv(j, 0, p, highest, zones, rowAreas, bottom);
       done = List().GetSize() >= m_nMaxFangAn;
     }
     if (done) break;
@@ -192,7 +194,7 @@ int CBeamXuanJin::XuanJinDivEdge(float area, const float zones[3], int legs, int
   }
   const int highest = m_arrD.GetSize() - 1;
   const int p = std::max(0, FindD(m_Data.m_nZJPreD));
-  const float capacity = GetMaxAsOnePai(zones, bottom, legs);
+  const float capacity = GetMaxAsOnePai(zones, bottom);
   if (capacity <= 0) {
     tell_error(0, "未选出合适的第一排钢筋");
     return -100;
@@ -204,7 +206,7 @@ int CBeamXuanJin::XuanJinDivEdge(float area, const float zones[3], int legs, int
     return -100;
   }
   for (int j = 0; j <= highest && List().GetSize() < m_nMaxFangAn; ++j)
-    XuanJinDiv(j, 0, p, highest, zones, rowAreas, bottom, legs);
+    XuanJinDiv(j, 0, p, highest, zones, rowAreas, bottom);
   CArray<CFangAn, const CFangAn&>& list = List();
   if (list.GetSize() == 0) {
     tell_error(0, "未选出合适的第一排钢筋");

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr float kScale = 20;  // the section drawing's scale
 
 int Parse(const CString& text, int kind, int grade, CGangJin& g) {
   g = CGangJin(kind, 0, grade, 0);
@@ -26,7 +25,7 @@ bool OutsideSettings(int grade, int d) {
 
 int CBeamXuanJin::Get3BPaiWei(float zones[3], float width) const {
   float A, B, C, D;
-  GetDrawGangJin(A, B, C, D, kScale);
+  GetDrawGangJin(A, B, C, D, DrawScaleOf(m_Data));
   const int shape = m_Data.m_nJieMian;
   if (shape == 3 || shape == 4) {
     zones[0] = 0;
@@ -45,7 +44,7 @@ int CLiangJMJiSuan::SetGuJinWei(CLiangXuanJinRes& xj, int bottom) const {
   const CLiangJMData& d = *m_pData;
   const CZongJinOneEdge edge = bottom == 1 ? xj.m_ZongJinXia : xj.m_ZongJinShang;
   float a, v, c, unused;
-  GetDrawGangJin(a, v, c, unused, d.m_fDrawScale);
+  GetDrawGangJin(a, v, c, unused, DrawScaleOf(d));
   const float w = d.m_fB - 2 * c - a;
   CGangJin g;
   const int n = Parse(edge.m_szPaiPJ[0], 0, d.m_nZJJiBie, g) == 1 ? g.m_nCount1 + g.m_nCount2 : edge.m_nNum[0];

@@ -223,6 +223,8 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   m_fReqAsv = m_Result.m_fAsvZong;
   m_fReqAst1 = m_Result.m_fAstv;
   for (int i = 0; i < m_arrZJD.GetSize(); ++i) search.m_arrD.Add(m_arrZJD[i]);
+  for (int i = 0; i < m_arrGJD.GetSize(); ++i) search.m_arrGJD.Add(m_arrGJD[i]);
+  for (int i = 0; i < m_arrGJS.GetSize(); ++i) search.m_arrGJS.Add(m_arrGJS[i]);
 
   if (!XuanGuJin()) {
     tell_error1(0, "计算箍筋面积%.0fmm2/m。程序未选出合适的箍筋!\n*考虑调整箍筋间距、直径取值范围,或加大截面尺寸。",

@@ -99,6 +99,7 @@ CString CZhuXuanJinRes::LayOutBars() {
   const CZhuJMData& d = *m_pData;
   CLiangJMData beam;
   if (!d.GetLiangDataFromZhu(beam)) return "截面形式错误";
+  beam.m_fDrawScale = kScale;
   CZhuJMJiSuan::SetGuJinWei(*this);
   CZongJinOneEdge* faces[4] = {&m_ZJXia, &m_ZJShang, &m_ZJZuo, &m_ZJYou};
   CFangAn f[4];
@@ -122,11 +123,11 @@ CString CZhuXuanJinRes::LayOutBars() {
     CLiangJMData& mainIn = tb ? across : deep;
     CLiangJMData& sideIn = tb ? deep : across;
     zonesOf(m_GuJin1, z);
-    if (f[m1].GJPaiWei(legsOf(m_GuJin1), z, mainIn, kScale) == 0) return failed[m1];
-    if (f[m2].GJPaiWei(legsOf(m_GuJin1), z, mainIn, kScale) == 0) return failed[m2];
+    if (f[m1].GJPaiWei(legsOf(m_GuJin1), z, mainIn) == 0) return failed[m1];
+    if (f[m2].GJPaiWei(legsOf(m_GuJin1), z, mainIn) == 0) return failed[m2];
     if (!Corners(f[s1], 2)) return "侧纵筋超过可处理根数";
     zonesOf(m_GuJin2, z);
-    const int got = f[s1].GJPaiWei(legsOf(m_GuJin2), z, sideIn, kScale);
+    const int got = f[s1].GJPaiWei(legsOf(m_GuJin2), z, sideIn);
     Corners(f[s1], -2);
     if (got == 0) return failed[s1];
     f[s2] = f[s1];
@@ -139,7 +140,7 @@ CString CZhuXuanJinRes::LayOutBars() {
       search.GetPaiWeiOffset(z, width);
       CLiangJMData in = beam;
       in.m_fB = width;
-      if (f[i].GJPaiWei(legsOf(m_GuJin1), z, in, kScale) == 0) return failed[i];
+      if (f[i].GJPaiWei(legsOf(m_GuJin1), z, in) == 0) return failed[i];
     }
     if (m_ZJZuo.m_nNum[0] > 0) {
       float dd, w, o, unused;
@@ -150,7 +151,7 @@ CString CZhuXuanJinRes::LayOutBars() {
       if (!Corners(f[2], 2)) return "侧纵筋超过可处理根数";
       f[2].m_bDaJinXian = 0;
       zonesOf(m_GuJin1, z);
-      const int got = f[2].GJPaiWei(2, z, in, kScale);
+      const int got = f[2].GJPaiWei(2, z, in);
       f[2].m_bDaJinXian = 1;
       Corners(f[2], -2);
       if (got == 0) return failed[2];

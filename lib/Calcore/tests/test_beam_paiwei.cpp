@@ -196,3 +196,94 @@ TEST(BeamBarPositions, FlangedZones) {
     for (int j = 1; j < c.n; ++j) EXPECT_GT(p[j], p[j - 1]) << c.shape << " bar " << j;
   }
 }
+
+// The bars stand where the section drawing puts them at its own scale: the
+// outer bar centres lie C + A/2 inside the faces, and C and A grow with the
+// scale, so a 250 mm beam drawn at 1:50 has its four bars closer together
+// than at 1:20 (and its clear-spacing check follows them).
+TEST(BeamBarPositions, PlacedAtTheDrawingScale) {
+  struct Case {
+    float scale;
+    float outer, inner;  // right half of a row of four, mm from the centre line
+  };
+  const Case cases[] = {{20, 99, 33}, {50, 60, 20}};
+  const float none[3] = {0, 0, 0};
+  for (const Case& c : cases) {
+    CLiangJMData d;
+    d.m_fDrawScale = c.scale;
+    CFangAn f;
+    f.m_nPaiShu = 1;
+    f.m_Pai1 = RowOf(4, 20);
+    ASSERT_EQ(f.GJPaiWei(2, none, d), 1) << c.scale;
+    float A, B, C, D;
+    GetDrawGangJin(A, B, C, D, c.scale);
+    EXPECT_FLOAT_EQ(f.m_fBian, C) << c.scale;
+    const float h = (d.m_fB - 2 * C - A) / 2;
+    ExpectNear(Positions(f, 0, 4), {-h, -h / 3, h / 3, h}, "row 1");
+    EXPECT_NEAR(f.m_GangJin[0][3].m_fX, c.outer, 1) << c.scale;
+    EXPECT_NEAR(f.m_GangJin[0][2].m_fX, c.inner, 1) << c.scale;
+  }
+
+  // A flanged edge's web zone keeps clear of the drawn faces the same way.
+  for (const float scale : {20.0f, 50.0f}) {
+    CBeamXuanJin search;
+    search.m_Data.m_nJieMian = 2;
+    search.m_Data.m_fDrawScale = scale;
+    float zones[3] = {0, 0, 0};
+    ASSERT_EQ(search.Get3BPaiWei(zones, 650), 1);
+    float A, B, C, D;
+    GetDrawGangJin(A, B, C, D, scale);
+    EXPECT_FLOAT_EQ(zones[0], 200) << scale;
+    EXPECT_FLOAT_EQ(zones[1], 650 - 2 * C - 400 - A) << scale;
+    EXPECT_FLOAT_EQ(zones[2], 200) << scale;
+  }
+}
+
+// A flanged edge whose first row cannot be divided among its zones is not
+// placeable under either rule set when further rows follow; as the last row
+// it stands on its corners alone.
+TEST(BeamBarPositions, UndividableFirstRowOfSeveral) {
+  const float widths[3] = {100, 200, 100};
+  for (const int fromColumn : {0, 1})
+    for (const int rows : {1, 2}) {
+      CLiangJMData d;
+      d.m_nJieMian = 1;
+      d.m_bFromZhu = fromColumn;
+      CFangAn f;
+      f.m_nPaiShu = rows;
+      // Three legs need a middle bar; four bars are all corners.
+      f.m_Pai1 = RowOf(4, 20);
+      f.m_Pai23[0] = RowOf(2, 20);
+      f.m_GangJin[0][0].m_fX = 123;
+      const int got = f.GJPaiWei(3, widths, d);
+      if (rows == 2) {
+        EXPECT_EQ(got, 0) << "rules " << fromColumn;
+        EXPECT_EQ(f.m_GangJin[0][0].m_fX, 123) << "rules " << fromColumn;
+      } else {
+        ASSERT_NE(got, 0) << "rules " << fromColumn;
+        ExpectNear(Positions(f, 0, 4), {-200, -100, 100, 200}, "corners");
+      }
+    }
+}
+
+// A four-leg stirrup's segments, on which the bars are placed, are taken at
+// the same drawing scale as the bars (the beam's own rule: three equal
+// pitches between the drawn stirrup's sides).
+TEST(BeamBarPositions, StirrupSegmentsAtTheDrawingScale) {
+  for (const float scale : {20.0f, 50.0f}) {
+    CLiangJMData d;
+    d.m_fDrawScale = scale;
+    CLiangJMJiSuan calc;
+    calc.m_pData = &d;
+    CLiangXuanJinRes x;
+    x.m_GuJin.m_nZhiShu = 4;
+    x.m_ZongJinXia.m_szPaiPJ[0] = "4C20";
+    x.m_ZongJinXia.m_nNum[0] = 4;
+    ASSERT_EQ(calc.SetGuJinWei(x, 1), 1);
+    float A, B, C, D;
+    GetDrawGangJin(A, B, C, D, scale);
+    const float u = d.m_fB - 2 * C + B;
+    EXPECT_FLOAT_EQ(x.m_GuJin.m_fDuanKuan[0], u / 3) << scale;
+    EXPECT_FLOAT_EQ(x.m_GuJin.m_fDuanKuan[1], u / 3 - A - B) << scale;
+  }
+}

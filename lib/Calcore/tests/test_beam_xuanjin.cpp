@@ -100,6 +100,26 @@ TEST(BeamXuanJin, WorkedCaseOfAThousandSquareMillimetres) {
   }
 }
 
+// A preferred diameter that is not a candidate starts the search from the
+// smallest diameter whose bars go in the row (16 mm in the worked case),
+// whatever value it has.
+TEST(BeamXuanJin, PreferredOffTheListStartsFromTheLowestUsable) {
+  Edition ed(2010);
+  CBeamXuanJin from16 = Search(250, {12, 14, 16, 18, 20, 22, 25}, 16, 3);
+  ASSERT_EQ(from16.XuanJinOneEdge(1000, 250, 2, 1, 9), 1);
+  for (const int preferred : {19, 8, 40}) {
+    CBeamXuanJin s = Search(250, {12, 14, 16, 18, 20, 22, 25}, preferred, 3);
+    ASSERT_EQ(s.XuanJinOneEdge(1000, 250, 2, 1, 9), 1) << preferred;
+    EXPECT_EQ(s.m_nXiaD, 16) << preferred;
+    ASSERT_EQ(s.m_FangAn[0].GetSize(), from16.m_FangAn[0].GetSize()) << preferred;
+    for (int i = 0; i < s.m_FangAn[0].GetSize(); ++i) {
+      const CZongJin &r = s.m_FangAn[0][i].m_Pai1, &w = from16.m_FangAn[0][i].m_Pai1;
+      EXPECT_TRUE(r.m_nD1 == w.m_nD1 && r.m_nNum1 == w.m_nNum1 && r.m_nD2 == w.m_nD2 && r.m_nNum2 == w.m_nNum2)
+          << preferred << " scheme " << i;
+    }
+  }
+}
+
 // The default section's 376.9 mm2 over the whole 12-50 list.
 TEST(BeamXuanJin, DefaultSectionArea) {
   // GB 50010 gives these rules alike in 2002 and 2010.

@@ -20,6 +20,8 @@ struct CZongJin {
 // Drawn sizes of the bars at a drawing scale: A a bar dot, B the stirrup
 // offset, C the distance of the outer bar line from the face, D twice A.
 void GetDrawGangJin(float& A, float& B, float& C, float& D, float scale);
+// The scale a section is drawn at: its input's, 20 where none is set.
+inline float DrawScaleOf(const CLiangJMData& d) { return d.m_fDrawScale > 0 ? d.m_fDrawScale : 20; }
 
 class CFangAn {
  public:
@@ -40,8 +42,9 @@ class CFangAn {
   // stirrup legs and the three zone widths (a rectangle's stirrup segments,
   // a flanged edge's overhangs and web) into m_GangJin: 1 placed, 0 not
   // placeable (positions left as they were), -100 placed with row 1's first
-  // group not at the corners. `input` gives the shape and widths.
-  int GJPaiWei(int legs, const float widths[3], const CLiangJMData& input, float scale = 20);
+  // group not at the corners. `input` gives the shape, the widths and the
+  // drawing scale whose drawn bar sizes the positions keep clear of.
+  int GJPaiWei(int legs, const float widths[3], const CLiangJMData& input);
   // Even placement of each row over [-half, half].
   static int GJPaiWeiAverage(const int counts[3], float positions[3][200], float half);
   // Zone counts of row `row` (the corner bars not counted): the column
@@ -85,7 +88,7 @@ class CBeamXuanJin {
   int XuanJinDivEdge(float area, const float zones[3], int legs, int bottom);
   // Zone schemes with corner bars of the diameter at index j; 1 or 0.
   int XuanJinDiv(int j, int lowest, int preferred, int highest, const float zones[3], const float rowAreas[3],
-                 int bottom, int legs);
+                 int bottom);
   // Zones of a flanged edge for bars of d; 0 when a zone cannot take a bar.
   int Get3B(float zones[3], int d, float width, int bottom) const;
   // Leg-to-leg zones over a four-leg rectangle's tension row; 0 for a count
@@ -93,8 +96,8 @@ class CBeamXuanJin {
   int Get3B(float zones[3], const CFangAn& scheme) const;
   // Bars of d2 a zone takes beside a bar of d1 (-1: not even that one).
   static int GetMaxNum(int d1, int d2, float zone, int bottom);
-  // The largest row-1 area the zones hold with `legs` legs.
-  float GetMaxAsOnePai(const float zones[3], int bottom, int legs) const;
+  // The largest row-1 area the zones hold with the search's legs (m_nMinNum).
+  float GetMaxAsOnePai(const float zones[3], int bottom) const;
 
   // Placement zones of a flanged edge of `width` (overhangs and web).
   int Get3BPaiWei(float zones[3], float width) const;
@@ -112,8 +115,10 @@ class CBeamXuanJin {
   static int GetPai_As(float rowAreas[3], int& rows, float rowCapacity, float area);
   int Get23Pai(int rows, const float rowAreas[3], float area);
   int AddOneFangAn(const CFangAn& scheme, int maxBars);
-  int AddOneFangAn1(float area, int index, int lowest, int highest, int bottom, int minNum, float width, int maxBars);
-  int AddOneFangAn2(float area, int index1, int index2, int lowest, int highest, int bottom, int minNum, float width);
+  virtual int AddOneFangAn1(float area, int index, int lowest, int highest, int bottom, int minNum, float width,
+                            int maxBars);
+  virtual int AddOneFangAn2(float area, int index1, int index2, int lowest, int highest, int bottom, int minNum,
+                            float width);
   // Orders by total area, keeps m_nMaxFangAn and puts the first economical
   // single-diameter scheme first; 0 for fewer than two schemes.
   int SortArray(CArray<CFangAn, const CFangAn&>& list, float area);
@@ -127,11 +132,15 @@ class CBeamXuanJin {
   CLiangJMData m_Data;
   int m_nMaxFangAn = 10;
   CArray<int, int> m_arrD;
+  CArray<int, int> m_arrGJD;  // stirrup diameters and spacings the selection works with
+  CArray<int, int> m_arrGJS;
   float m_fBaoHu = 25;
   int m_nMaxInsert = 10;
   CArray<CFangAn, const CFangAn&>* m_pFangAn = nullptr;
   CArray<CFangAn, const CFangAn&> m_FangAn[4];
   int m_nMinNum = 1;
+  int m_nRes1 = 1;
+  int m_nRes2 = 0;
   int m_nShangD = 14;
   int m_nXiaD = 14;
   int m_bManyBars = 0;
