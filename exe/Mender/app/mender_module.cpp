@@ -58,11 +58,10 @@ CRepairItem& G_RepairItem() {
 
 const std::string& MenderItemBase() { return Ops()->Base(); }
 
+// The tables store each edit as it is typed, and the item is saved after the
+// dialog however it was left: Esc must not throw away what was typed.
 int RunRepairDesign(CRepairItem& item, const std::string& baseName, CWnd* owner) {
-  const CRepairItem before(item);
-  const int r = RunRepairMainDialog(item, baseName, owner);
-  if (r == IDCANCEL) item = before;
-  return r;
+  return RunRepairMainDialog(item, baseName, owner);
 }
 
 CModuleSettings& MenderSettings() {

@@ -13,9 +13,11 @@
 //   there is begun empty first; one that nothing can open is told.
 #pragma once
 
+#include <QPixmap>
 #include <QPointer>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/RepairGrid.h"
 #include "mender/pile_library.h"
@@ -52,6 +54,10 @@ class CPileLibraryDlg : public CDialog {
   CPileTestLibrary& m_library;
   std::string m_path;
   QTreeWidget* m_pList = nullptr;
+  // The list's image lists: large (32 pixels), small (16) and state pictures.
+  struct Images {
+    std::vector<QPixmap> large, small, state;
+  } m_images;
   QPointer<QFileSystemWatcher> m_pWatcher;  // owned by the list; ended with the dialog
   void WatchLibrary();
 };

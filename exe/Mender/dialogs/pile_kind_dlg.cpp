@@ -2,6 +2,8 @@
 
 #include <QFileSystemWatcher>
 #include <QHeaderView>
+#include <QPainter>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <cstdio>
 
@@ -31,6 +33,41 @@ QString Fixed(const char* format, double v) {
   return QString::fromUtf8(buf);
 }
 QString Q(const CString& s) { return QString::fromUtf8(s.GetString()); }
+
+// The list's pictures, drawn here rather than shipped as bitmaps: a tested
+// pile standing in the ground, at 32 and 16 pixels, and the state pictures
+// (an empty and a ticked box) that a row's state bits choose.
+QPixmap TestedPile(int size) {
+  QPixmap pm(size, size);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 16.0, size / 16.0);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(176, 124, 72));
+  p.drawRect(QRectF(0, 9, 16, 7));  // the ground
+  p.setBrush(QColor(90, 96, 110));
+  p.drawRect(QRectF(6, 2, 4, 13));  // the pile
+  p.setPen(QPen(QColor(200, 30, 30), 1.4));
+  p.drawLine(QPointF(1, 4.5), QPointF(5, 4.5));  // the test load against its head
+  p.drawLine(QPointF(3.5, 3), QPointF(5, 4.5));
+  p.drawLine(QPointF(3.5, 6), QPointF(5, 4.5));
+  return pm;
+}
+QPixmap StateBox(bool ticked) {
+  QPixmap pm(16, 16);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(2.5, 2.5, 11, 11));
+  if (ticked) {
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(QPointF(4.5, 8), QPointF(7, 11));
+    p.drawLine(QPointF(7, 11), QPointF(12, 5));
+  }
+  return pm;
+}
 
 // A list window the dialog's layout places; the tree inside is the dialog's.
 class CListHost : public CWnd {};
@@ -88,6 +125,8 @@ BOOL CPileLibraryDlg::OnInitDialog() {
     m_pList->headerItem()->setTextAlignment(i, kColumns[i].align | Qt::AlignVCenter);
   }
   for (CPileTestRecord& r : m_library.m_Records) r.m_nXuanZhong = 0;
+  m_images = {{TestedPile(32)}, {TestedPile(16)}, {StateBox(false), StateBox(true)}};
+  m_pList->setIconSize(QSize(16, 16));
   FillList();
   return TRUE;
 }
@@ -103,6 +142,9 @@ void CPileLibraryDlg::FillList() {
                                Fixed("%.2f", r.m_fJiXianChengZai), Fixed("%.2f", r.m_fPingJunChengZai)};
     auto* item = new QTreeWidgetItem(m_pList, texts);
     for (int i = 0; i < texts.size(); ++i) item->setTextAlignment(i, kColumns[i].align | Qt::AlignVCenter);
+    // Before the first column: the row's small picture 0. Rows are listed with
+    // state 0, which has no state picture.
+    item->setIcon(0, QIcon(m_images.small[0]));
   }
 }
 

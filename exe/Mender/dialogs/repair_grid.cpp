@@ -65,8 +65,17 @@ CComboBox* CRepairGrid::GetComboPtr(int hang, int lie) {
   return m_pCombo;
 }
 
+namespace {
+// "---" typed over a value, or a cell outside the table, is no edit: the owner
+// hears nothing of it.
+bool NoEdit(const CString& str, int hang, int lie, int rows, int cols) {
+  return std::string(str.GetString()) == mender::kNotApplicable || hang < 1 || hang > rows || lie < 1 || lie > cols;
+}
+}  // namespace
+
 void CRepairGrid::DealChangeData(int hang, int lie, CString str) {
   if (!m_model.m_pItem || !m_model.CanEdit(hang, lie)) return;
+  if (NoEdit(str, hang, lie, m_model.RowCount(), m_model.ColumnCount())) return;
   const int neighbour = m_model.DealChangeData(hang, lie, str.GetString());
   Invalidate();
   repair_grid::Notify(GetParent(), m_notices, neighbour);
@@ -128,6 +137,7 @@ CString CRepairListGrid::GetHangLieTiShi(int hang, int lie) { return m_model.Get
 
 void CRepairListGrid::DealChangeData(int hang, int lie, CString str) {
   if (!m_model.CanEdit(hang, lie)) return;
+  if (NoEdit(str, hang, lie, m_model.RowCount(), m_model.ColumnCount())) return;
   const int neighbour = m_model.DealChangeData(hang, lie, str.GetString());
   Invalidate();
   repair_grid::Notify(GetParent(), m_notices, neighbour);

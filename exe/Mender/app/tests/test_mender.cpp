@@ -114,27 +114,26 @@ TEST_F(Mender, ItemKeepsThroughItsFileAndAForeignFileIsRefused) {
   EXPECT_NE(boxes.back().find("项目文件读不出"), std::string::npos);
 }
 
-// Edits typed into the dialog are kept on "返回" and dropped on Esc: the
-// framework saves whatever the item holds after the dialog.
-TEST_F(Mender, CancelPutsTheItemBackAndOkKeepsTheEdits) {
-  for (const bool ok : {false, true}) {
+// The tables store each edit as it is typed and the item is saved however
+// the dialog was left: an edit followed by Esc is kept as one followed by "返回".
+TEST_F(Mender, EditsAreKeptWhetherTheDialogIsLeftByEscOrByReturn) {
+  for (const bool back : {false, true}) {
     G_RepairItem() = CRepairItem();
-    const float before = G_RepairItem().m_fAnQuanXiShu;
-    SetModalHook([ok](CDialog& dlg) {
+    SetModalHook([back](CDialog& dlg) {
       auto* d = dynamic_cast<CRepairMainDlg*>(&dlg);
       if (!d) return static_cast<int>(IDCANCEL);
       // The safety factor row of the basic table, typed through its grid.
       d->m_controlPage.m_gridBasic.DealChangeData(3, 2, "1.4");
-      if (ok) {
+      if (back) {
         suite_test::ShowForInput(dlg.m_hWnd);
-        QWidget* back = d->GetDlgItem(CRepairMainDlg::IDC_RETURN)->m_hWnd;
-        suite_test::ClickThroughWindow(back, back->rect().center());  // "返回"
+        QWidget* button = d->GetDlgItem(CRepairMainDlg::IDC_RETURN)->m_hWnd;
+        suite_test::ClickThroughWindow(button, button->rect().center());  // "返回"
       }
       return static_cast<int>(IDCANCEL);  // Esc
     });
     RunRepairDesign(G_RepairItem(), "&MNDR_0001", nullptr);
     SetModalHook(nullptr);
-    EXPECT_FLOAT_EQ(G_RepairItem().m_fAnQuanXiShu, ok ? 1.4f : before) << (ok ? "OK" : "Cancel");
+    EXPECT_FLOAT_EQ(G_RepairItem().m_fAnQuanXiShu, 1.4f) << (back ? "返回" : "Esc");
   }
 }
 

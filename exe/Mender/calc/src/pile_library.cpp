@@ -93,8 +93,10 @@ int CPileTestLibrary::Load(const char* path, int* damagedLine) {
     ++lineNo;
     std::string line(buf);
     if (line.rfind(kCommentMark, 0) == 0) continue;
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    // The line end the reader keeps counts: "1,23" on a line of its own is a
+    // record of two numbers, "1,2" is too short to be one.
     if (line.size() < 5) continue;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     // The reader hands lines over as UTF-8; control bytes in one are no record anyone typed.
     if (!enc::IsTextLine(line)) {
       damaged = lineNo;

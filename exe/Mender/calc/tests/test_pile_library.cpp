@@ -59,6 +59,35 @@ TEST(MenderPileLibrary, ReadsRecordsSkipsShortLinesAndKeepsDefaults) {
   EXPECT_NEAR(it.m_Zhuang[3].m_fChiCun1, 50, 1e-4);
 }
 
+// A line is short by its length with its line end, as the reader hands it.
+TEST(MenderPileLibrary, FourCharactersWithTheirLineEndAreARecord) {
+  struct Case {
+    const char* bytes;
+    size_t records;
+    int bianHao;  // of the first record
+  } cases[] = {
+      {"1,23\n", 1, 23},
+      {"1,23\r\n", 1, 23},
+      {"1,2\n", 0, 0},
+      {"\n\n1,2\r\n", 0, 0},
+      {"1,2\n7,23\n", 1, 23},
+      {"1,23", 0, 0},  // the last line, with no line end to count
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    TempDir dir;
+    const std::string path = dir.File("MenderPile.Dat");
+    WriteFile(path, c.bytes);
+    CPileTestLibrary lib;
+    ASSERT_EQ(lib.Load(path.c_str()), 1);
+    ASSERT_EQ(lib.m_Records.size(), c.records);
+    if (c.records) {
+      EXPECT_EQ(lib.m_Records[0].m_nBianHao, c.bianHao);
+      EXPECT_FLOAT_EQ(lib.m_Records[0].m_fPingJunChengZai, 47.43f) << "the fields it lacks keep their defaults";
+    }
+  }
+}
+
 TEST(MenderPileLibrary, MissingFileKeepsTheList) {
   CPileTestLibrary lib;
   lib.m_Records.resize(2);

@@ -179,6 +179,37 @@ TEST(MenderPages, TheDialogAnswersThePagesNotices) {
   }
 }
 
+// Only an edit the table takes tells the dialog the item changed: a list
+// text with no entry leaves the value but still counts as an edit, while "---"
+// and a row beyond the table are passed over without a word.
+TEST(MenderPages, TheControlTableTellsTheDialogOfEveryEditItTakes) {
+  struct Case {
+    int row;
+    const char* typed;
+    int calcType;  // m_nJiSuanMuBiao after the edit
+    bool told;
+  } cases[] = {
+      {1, "自动设计", 1, true},
+      {1, "自动设计 ", 0, true},  // no entry matches: the value stays
+      {7, "---", 0, false},
+      {8, "1", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + " " + c.typed);
+    CRepairItem item;
+    const float length = item.m_fZongXiangChangDu;
+    bool told = false;
+    WithMainDialog(item, [&](CRepairMainDlg& d) {
+      d.m_sketchWnd.m_pDxf = nullptr;
+      d.m_controlPage.m_gridControl.DealChangeData(c.row, 2, c.typed);
+      told = d.m_sketchWnd.m_pDxf != nullptr;
+    });
+    EXPECT_EQ(told, c.told);
+    EXPECT_EQ(item.m_nJiSuanMuBiao, c.calcType);
+    EXPECT_FLOAT_EQ(item.m_fZongXiangChangDu, length);
+  }
+}
+
 // Every parameter table lays out its name and value columns at its own
 // widths: a wider name column pushes the values out of a narrow page.
 TEST(MenderPages, EachParameterTableHasItsOwnColumnWidths) {

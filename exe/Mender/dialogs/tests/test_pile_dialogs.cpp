@@ -258,6 +258,33 @@ TEST_F(MenderPileDialogs, KindCountTypedShowsTheRowsAtOnce) {
 // "编辑试验资料库" hands the file to the desktop's opener and goes on at once
 // (the dialog stays open and takes clicks while the editor runs); the list
 // follows the file when the editor saves it; "取消" takes nothing.
+// Each row carries the list's small picture before its first column, and no
+// other cell does.
+TEST_F(MenderPileDialogs, LibraryRowsShowTheirSmallPictureFirst) {
+  CPileTestLibrary library;
+  ASSERT_EQ(library.Load(CPileLibraryDlg::LibraryPath().c_str()), 1);
+  std::vector<std::string> faults;
+  int rows = 0;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    auto* lib = dynamic_cast<CPileLibraryDlg*>(&d);
+    if (!lib) return static_cast<int>(IDCANCEL);
+    QTreeWidget* list = lib->List();
+    rows = list->topLevelItemCount();
+    if (list->iconSize() != QSize(16, 16)) faults.push_back("pictures not at 16 pixels");
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < list->columnCount(); ++c) {
+        const QIcon icon = list->topLevelItem(r)->icon(c);
+        const bool has = !icon.isNull() && !icon.pixmap(16, 16).toImage().isNull();
+        if (has != (c == 0)) faults.push_back("row " + std::to_string(r) + " column " + std::to_string(c));
+      }
+    return static_cast<int>(IDCANCEL);
+  });
+  CPileLibraryDlg dlg(library, CPileLibraryDlg::LibraryPath());
+  dlg.DoModal();
+  EXPECT_EQ(rows, 2);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 TEST_F(MenderPileDialogs, LibraryOpensInTheDesktopsEditorWithoutWaiting) {
   const std::string path = CPileLibraryDlg::LibraryPath();
   std::vector<std::string> opened;
