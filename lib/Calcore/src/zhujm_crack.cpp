@@ -18,6 +18,9 @@ constexpr float kTiny = 0.0001f;
 // The report writer's highlight for a failed check.
 const char* const kAlarm = "\xe3\x80\x80\x01"
                            "06";
+// The book's verdict lines bring their own indent: the mark alone.
+const char* const kMark = "\x01"
+                          "06";
 
 struct Group {
   int n, d;
@@ -245,7 +248,7 @@ int CZhuJMJiSuan::JiSuan_LieFeng() {
                           b, w, l);
       else
         G_vsNewJss.AddVar("LIEFENG", "InsertText", "%sW`max~=max{%.3f, %.3f}=%.3fmm > W`lim~=%.3fmm, %s不满足!~",
-                          lead, a, b, w, l, kAlarm);
+                          lead, a, b, w, l, kMark);
     }
     const double w = res.m_fLieFeng, l = wlim;
     if (res.m_fLieFeng <= wlim)
@@ -257,7 +260,7 @@ int CZhuJMJiSuan::JiSuan_LieFeng() {
       if (res.m_fLieFeng <= wlim)
         G_vsNewJss.AddVar("LIEFENG", "InsertText", "%sW`max~=%.3fmm < W`lim~=%.3fmm, 满足。", lead, w, l);
       else
-        G_vsNewJss.AddVar("LIEFENG", "InsertText", "%sW`max~=%.3fmm > W`lim~=%.3fmm, %s不满足!~", lead, w, l, kAlarm);
+        G_vsNewJss.AddVar("LIEFENG", "InsertText", "%sW`max~=%.3fmm > W`lim~=%.3fmm, %s不满足!~", lead, w, l, kMark);
     }
   }
   // The bar stress of the governing check against fyk.

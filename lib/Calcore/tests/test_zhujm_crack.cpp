@@ -214,3 +214,43 @@ TEST(ZhuJMCrackDiameter, EquivalentDiameterAndItsFormula) {
 }
 
 }  // namespace
+
+// The book's verdict line of a failed crack check carries the highlight
+// right after its comma: the indent belongs to the line's own lead-in, not
+// to the mark, so the marked tail reads "不满足" without a gap.
+TEST_F(ZhuJMCrack, FailedCheckBookLineMarksTheVerdictAfterTheComma) {
+  struct Case {
+    const char* what;
+    int shape;
+    const char* tail;
+  } cases[] = {
+      {"rectangle", 0, "=0.100mm, \x01" "06不满足!~"},
+      {"I-section", 1, "=0.100mm, \x01" "06不满足!~"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Edition e(2002);
+    G_vsNewJss.ClearEx();
+    G_vsNewJss.Enable();
+    Column col;
+    col.d.m_nJMType = c.shape;
+    col.d.m_fBf = col.d.m_fBf1 = 500, col.d.m_fHf = col.d.m_fHf1 = 100;
+    col.d.m_fWlim = 0.1f;
+    col.d.m_fMxk = 200;
+    ASSERT_EQ(col.calc.JiSuan_LieFeng(), 1);
+    ASSERT_GT(col.r.m_fLieFeng, 0.1f);
+    std::string verdict;
+    for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i) {
+      const CVarStore& entry = G_vsNewJss.GetEntry(i);
+      if (!CVarStore_Ex::TypeMatches(entry, "LIEFENG")) continue;
+      for (int k = 0; k < entry.GetCount(); ++k)
+        if (entry.GetValueAt(k).str().find("不满足") != std::string::npos) verdict = entry.GetValueAt(k).str();
+    }
+    ASSERT_FALSE(verdict.empty());
+    EXPECT_EQ(verdict.rfind("\xe3\x80\x80  \xe3\x80\x80W`max~=", 0), 0u) << verdict;
+    const std::string tail = c.tail;
+    ASSERT_GE(verdict.size(), tail.size());
+    EXPECT_EQ(verdict.substr(verdict.size() - tail.size()), tail) << verdict;
+  }
+  G_vsNewJss.ClearEx();
+}
