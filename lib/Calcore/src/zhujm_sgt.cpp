@@ -83,7 +83,7 @@ int CZhuJMJiSuan::DrawSGT(CPenSGT* pen, int, int skipSection) {
   return 1;
 }
 
-int CZhuJMJiSuan::CreateJt(int kind, CBase_SGT* drawing) {
+int CZhuJMJiSuan::CreateJt(int kind, CBase_SGT* drawing, CChang*) {
   if (!drawing || !BindData() || !m_pResult) return 1;
   CZhuJMResult& r = *m_pResult;
   r.m_pData = m_pData;

@@ -692,7 +692,7 @@ TEST(ZhuJMConstructionDrawing, EntriesByState) {
   for (int kind : {0, 1, 2}) {
     SCOPED_TRACE(kind);
     CountingPen sheet;
-    EXPECT_EQ(calc.CreateJt(kind, &sheet), 1);
+    EXPECT_EQ(calc.CreateJt(kind, &sheet, nullptr), 1);
     const Written w = Write(sheet);
     EXPECT_EQ(w.audit.entities > 0, kind != 2);
   }

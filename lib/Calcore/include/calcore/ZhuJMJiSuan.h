@@ -13,6 +13,7 @@
 #include "mfc/collections.h"
 
 class CBase_SGT;
+class CChang;
 
 class CRTF;
 
@@ -128,8 +129,9 @@ class CZhuJMJiSuan {
   // result keeps its design.
   int DrawSGT(CPenSGT* pen, int unused, int skipSection);
   // Book picture 0 (bars and areas) or 1 (sizes and forces) inserted into
-  // the drawing; 1.
-  int CreateJt(int kind, CBase_SGT* drawing);
+  // the drawing; 1. The colour field is not read: the pictures are drawn
+  // in the pens' own colours.
+  int CreateJt(int kind, CBase_SGT* drawing, CChang* field);
   CString m_strSectionName;   // written under the construction drawing
   int m_bDefaultDrawing = 0;  // draw default bars when the stored ones fail
 
