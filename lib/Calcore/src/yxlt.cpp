@@ -48,7 +48,11 @@ int CYXLTPeiJin::XuanJin() {
   d.m_nGJMaxD = m_nGJMaxD, d.m_nGJMinD = m_nGJMinD, d.m_nGJPreD = m_nGJD;
   d.m_nGJMinS = m_nGJMinS, d.m_nGJMaxS = m_nGJMaxS;
   d.m_fCXia = d.m_fCShang = m_fBaoHuCeng;
+  // The document may come from a data block or an earlier drawing; the
+  // selection always runs with the detailing check and the member's scale.
+  d.m_fDrawScale = m_fBiLi;
   d.m_nJieMian = 0, d.m_nGouJian = 0;
+  d.m_bCheckPeiJin = 1;
   d.m_fM = 0, d.m_fV = 0, d.m_fT = 0;
   auto select = [&](float width, float depth, float faceArea, float av, float avt, float asv) {
     d.m_fB = width, d.m_fH = depth;

@@ -210,6 +210,32 @@ TEST(YXLTPeiJin, BarsForTheCombinedAreas) {
   EXPECT_NE(rtf.text.find("选筋失败!"), std::string::npos);
 }
 
+// The selection runs on the beam document as the member sets it, whatever
+// the document held before (a data block read back, an earlier drawing):
+// the detailing check on, the member's drawing scale.
+TEST(YXLTPeiJin, SelectionSettlesTheBeamDocument) {
+  Edition ed(2002);
+  struct Case {
+    const char* what;
+    float b, h, Vn, T;
+  } cases[] = {{"wide", 1200, 200, 100e3f, 20e6f}, {"square", 300, 500, 100e3f, 10e6f}, {"narrow", 250, 600, 150e3f, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto fresh = Member(k.b, k.h, k.Vn, 0, k.T), stale = Member(k.b, k.h, k.Vn, 0, k.T);
+    fresh->m_fBiLi = stale->m_fBiLi = 25;
+    stale->m_LiangData.m_bCheckPeiJin = 0;
+    stale->m_LiangData.m_fDrawScale = 50;
+    fresh->JiSuan();
+    stale->JiSuan();
+    EXPECT_EQ(stale->m_LiangData.m_bCheckPeiJin, 1);
+    EXPECT_FLOAT_EQ(stale->m_LiangData.m_fDrawScale, 25);
+    EXPECT_FLOAT_EQ(fresh->m_LiangData.m_fDrawScale, 25);
+    EXPECT_EQ(std::string(stale->m_GuJin.m_szPJ.GetString()), fresh->m_GuJin.m_szPJ.GetString());
+    EXPECT_EQ(stale->m_GuJin.m_nZhiShu, fresh->m_GuJin.m_nZhiShu);
+    EXPECT_EQ(std::string(stale->m_ZJShangXia.m_szPJ.GetString()), fresh->m_ZJShangXia.m_szPJ.GetString());
+  }
+}
+
 
 // The detailed book: the section check and the results as in the short
 // one, between them the bending, shear and shear-torsion designs as the
