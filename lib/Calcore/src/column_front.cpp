@@ -5,6 +5,7 @@
 #include "calcore/Column2002.h"
 #include "calcore/Column2010.h"
 #include "calcore/ColumnFrontEnd.h"
+#include "calcore/ColumnHydro.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "mfc/msgbox.h"
@@ -57,6 +58,48 @@ PJ_COLUMN::~PJ_COLUMN() {
   delete p2010;
   p2010 = nullptr;
   Hydraulic_Destroy();
+}
+
+namespace {
+template <class T>
+T* CopyOf(const T* p) {
+  return p ? new T(*p) : nullptr;
+}
+}  // namespace
+
+PJ_COLUMN& PJ_COLUMN::operator=(const PJ_COLUMN& o) {
+  if (this == &o) return *this;
+  PJ_COLUMN_OLD* old89 = CopyOf(o.pOld);
+  PJ_COLUMN_SG* old96 = CopyOf(o.pSG);
+  PJ_COLUMN_2002* old02 = CopyOf(o.p2002);
+  PJ_COLUMN_SG2008* old08 = CopyOf(o.pSG2008);
+  PJ_COLUMN_2010* old10 = CopyOf(o.p2010);
+  delete pOld;
+  delete p2002;
+  delete p2010;
+  Hydraulic_Destroy();
+  PJ_VARS::operator=(o);
+  bSeismic = o.bSeismic;
+  Mx = o.Mx, Vx = o.Vx, My = o.My, Vy = o.Vy, N = o.N;
+  Mx_in = o.Mx_in, Vx_in = o.Vx_in, My_in = o.My_in, Vy_in = o.Vy_in, N_in = o.N_in;
+  b = o.b, h = o.h, l0 = o.l0, as = o.as;
+  iConGrade = o.iConGrade, iBarGrade = o.iBarGrade, iStirGrade = o.iStirGrade, iSeisGrade = o.iSeisGrade;
+  type = o.type;
+  Es = o.Es, fc = o.fc, fcm = o.fcm, ft = o.ft, fy = o.fy, fyv = o.fyv;
+  xib = o.xib, alpha_sb = o.alpha_sb, n_max = o.n_max;
+  rho_min = o.rho_min, rho_max = o.rho_max, rho_v_min = o.rho_v_min, rho_min_axial = o.rho_min_axial;
+  rho_min_side = o.rho_min_side, rho_min_t = o.rho_min_t;
+  gamma_RE = o.gamma_RE, gamma_RE_t = o.gamma_RE_t, gamma_RE_v = o.gamma_RE_v;
+  As_all = o.As_all, As_x = o.As_x, As_y = o.As_y, Asv_x = o.Asv_x, Asv_y = o.Asv_y;
+  n = o.n;
+  std::memcpy(flags, o.flags, sizeof flags);
+  std::memcpy(msg, o.msg, sizeof msg);
+  std::memcpy(ExtRes, o.ExtRes, sizeof ExtRes);
+  gamma_d = o.gamma_d, psi_seis = o.psi_seis, StructGrade = o.StructGrade, K = o.K;
+  std::memcpy(Set2010, o.Set2010, sizeof Set2010);
+  pOld = old89, pSG = old96, p2002 = old02, pSG2008 = old08, p2010 = old10;
+  m_nEdition = o.m_nEdition;
+  return *this;
 }
 
 PJ_COLUMN_OLD* PJ_COLUMN::Active() {

@@ -23,10 +23,57 @@ const char kMark[] = "\x01" "06";
 const char* Str(const CString& s) { return s.GetString(); }
 }  // namespace
 
+namespace {
+void Link(CLiangJMData& d, CLiangJMJiSuan& c, CLiangJMResult& r) {
+  r.m_pData = &d;
+  r.m_XuanJin.m_pData = &d;
+  c.m_pData = &d;
+  c.m_pResult = &r;
+}
+}  // namespace
+
 CYXLTPeiJin::CYXLTPeiJin() {
   m_fas = m_fBaoHuCeng + 10;
   m_fh0 = m_fH - m_fas;
   m_fb0 = m_fB - m_fas;
+  Link(m_LiangData, m_LiangJiSuan, m_LiangResult);
+  Link(m_LiangDataWan, m_LiangJiSuanWan, m_LiangResultWan);
+  Link(m_LiangDataJian, m_LiangJiSuanJian, m_LiangResultJian);
+}
+
+CYXLTPeiJin& CYXLTPeiJin::operator=(const CYXLTPeiJin& o) {
+  if (this == &o) return *this;
+  m_fMr = o.m_fMr, m_fMn = o.m_fMn, m_fVr = o.m_fVr, m_fVn = o.m_fVn, m_fT = o.m_fT, m_fN = o.m_fN;
+  m_nHNTDengJi = o.m_nHNTDengJi, m_nZJJiBie = o.m_nZJJiBie, m_nGJJiBie = o.m_nGJJiBie;
+  m_fH = o.m_fH, m_fB = o.m_fB, m_fBaoHuCeng = o.m_fBaoHuCeng, m_fL = o.m_fL, m_fFangDa = o.m_fFangDa;
+  m_nZJMaxD = o.m_nZJMaxD, m_nZJMinD = o.m_nZJMinD, m_nZJD = o.m_nZJD;
+  m_nGJMaxD = o.m_nGJMaxD, m_nGJMinD = o.m_nGJMinD, m_nGJD = o.m_nGJD;
+  m_nGJMinS = o.m_nGJMinS, m_nGJMaxS = o.m_nGJMaxS;
+  m_fAsX = o.m_fAsX, m_fAsn = o.m_fAsn, m_fAsv = o.m_fAsv, m_fAvt = o.m_fAvt, m_fAv = o.m_fAv;
+  m_fAsr = o.m_fAsr, m_fAst = o.m_fAst;
+  m_bJieMianBuZu = o.m_bJieMianBuZu, m_bMnChaoJin = o.m_bMnChaoJin, m_bJianJieMian = o.m_bJianJieMian;
+  m_bShuangXiang = o.m_bShuangXiang, m_bJianFlag = o.m_bJianFlag, m_bChaoPeiJin = o.m_bChaoPeiJin;
+  m_nMnFlag = o.m_nMnFlag;
+  m_ZJShangXia = o.m_ZJShangXia, m_ZJZuoYou = o.m_ZJZuoYou, m_GuJin = o.m_GuJin;
+  m_nGuJinZhi = o.m_nGuJinZhi;
+  m_Beam = o.m_Beam;
+  m_Column = o.m_Column;
+  m_LiangData = o.m_LiangData, m_LiangJiSuan = o.m_LiangJiSuan, m_LiangResult.AssignWhole(o.m_LiangResult);
+  m_LiangDataWan = o.m_LiangDataWan, m_LiangJiSuanWan = o.m_LiangJiSuanWan;
+  m_LiangResultWan.AssignWhole(o.m_LiangResultWan);
+  m_LiangDataJian = o.m_LiangDataJian, m_LiangJiSuanJian = o.m_LiangJiSuanJian;
+  m_LiangResultJian.AssignWhole(o.m_LiangResultJian);
+  m_LiangResultDraw.AssignWhole(o.m_LiangResultDraw);
+  m_fBiLi = o.m_fBiLi;
+  std::memcpy(m_szTuMing, o.m_szTuMing, sizeof m_szTuMing);
+  m_bXiangXi = o.m_bXiangXi;
+  m_fh0 = o.m_fh0, m_fb0 = o.m_fb0, m_fas = o.m_fas;
+  Link(m_LiangData, m_LiangJiSuan, m_LiangResult);
+  Link(m_LiangDataWan, m_LiangJiSuanWan, m_LiangResultWan);
+  Link(m_LiangDataJian, m_LiangJiSuanJian, m_LiangResultJian);
+  m_LiangResultDraw.m_pData = &m_LiangData;
+  m_LiangResultDraw.m_XuanJin.m_pData = &m_LiangData;
+  return *this;
 }
 
 int CYXLTPeiJin::JiSuan() {
@@ -34,6 +81,7 @@ int CYXLTPeiJin::JiSuan() {
     G_vsNewJss.ClearEx();
     G_vsNewJss.Enable();
   }
+  Link(m_LiangData, m_LiangJiSuan, m_LiangResult);
   CalPeiJin();
   JieMianYanSuan();
   XuanJin();
@@ -48,7 +96,11 @@ int CYXLTPeiJin::XuanJin() {
   d.m_nGJMaxD = m_nGJMaxD, d.m_nGJMinD = m_nGJMinD, d.m_nGJPreD = m_nGJD;
   d.m_nGJMinS = m_nGJMinS, d.m_nGJMaxS = m_nGJMaxS;
   d.m_fCXia = d.m_fCShang = m_fBaoHuCeng;
+  // The document may come from a data block or an earlier drawing; the
+  // selection always runs with the detailing check and the member's scale.
+  d.m_fDrawScale = m_fBiLi;
   d.m_nJieMian = 0, d.m_nGouJian = 0;
+  d.m_bCheckPeiJin = 1;
   d.m_fM = 0, d.m_fV = 0, d.m_fT = 0;
   auto select = [&](float width, float depth, float faceArea, float av, float avt, float asv) {
     d.m_fB = width, d.m_fH = depth;
@@ -57,9 +109,8 @@ int CYXLTPeiJin::XuanJin() {
     r.m_pData = &d;
     r.m_fAsXiaZong = r.m_fAsShangZong = faceArea;
     r.m_fAsv = av, r.m_fAstv = avt, r.m_fAsvZong = asv, r.m_fAst = 0;
-    CLiangJMJiSuan calc;
-    calc.m_pData = &d, calc.m_pResult = &r;
-    return calc.JiSuan_XuanJin() == 1;
+    Link(d, m_LiangJiSuan, r);
+    return m_LiangJiSuan.JiSuan_XuanJin() == 1;
   };
   // The side faces span the depth: the beam is h wide and b deep.
   const bool sides = select(m_fH, m_fB, m_fAsn, 0, 0, 1.0f);
@@ -86,6 +137,11 @@ int CYXLTPeiJin::CalPeiJin() {
   m_fAsn = b.m_fAs;
   m_bMnChaoJin = b.m_bMsg[0];
   m_nMnFlag = b.m_bMsg[1];
+  if (m_bXiangXi) {
+    m_LiangDataWan = m_LiangData;
+    m_LiangResultWan.AssignWhole(m_LiangResult);
+    Link(m_LiangDataWan, m_LiangJiSuanWan, m_LiangResultWan);
+  }
 
   b.set_value(0, std::fabs(m_fVn), std::fabs(m_fT), m_fB, m_fH, 0, 1.2f, 0, 2, 1.0f);
   if (std::fabs(m_fT) > 0.00001f) {
@@ -116,6 +172,11 @@ int CYXLTPeiJin::CalPeiJin() {
     m_bJianFlag = m_fAv > 0 ? 1 : 0;
   }
   m_bJianJieMian = b.m_bMsg[0];
+  if (m_bXiangXi) {
+    m_LiangDataJian = m_LiangData;
+    m_LiangResultJian.AssignWhole(m_LiangResult);
+    Link(m_LiangDataJian, m_LiangJiSuanJian, m_LiangResultJian);
+  }
 
   PJ_COLUMN& c = m_Column;
   c.Ini(m_nHNTDengJi, m_nZJJiBie, m_nGJJiBie, 0, as, 1, 1, 0, 0, 0);
@@ -312,25 +373,19 @@ int CYXLTPeiJin::CreateXiangXiJss_Asy(CRTF* rtf) {
   if (!m_bXiangXi) return 0;
   // The beam calculation's detailed section replays what the member's
   // beam design recorded.
-  CLiangJMJiSuan calc;
-  calc.m_pData = &m_LiangData, calc.m_pResult = &m_LiangResult;
-  calc.CreateXiangXiJss_Wan(rtf);
+  m_LiangJiSuanWan.CreateXiangXiJss_Wan(rtf);
   return 1;
 }
 
 int CYXLTPeiJin::CreateXiangXiJss_Asv(CRTF* rtf) {
   if (!m_bXiangXi) return 0;
-  CLiangJMJiSuan calc;
-  calc.m_pData = &m_LiangData, calc.m_pResult = &m_LiangResult;
-  calc.CreateXiangXiJss_Jian(rtf);
+  m_LiangJiSuanJian.CreateXiangXiJss_Jian(rtf);
   return 1;
 }
 
 int CYXLTPeiJin::CreateXiangXiJss_Asvt(CRTF* rtf) {
   if (!m_bXiangXi) return 0;
-  CLiangJMJiSuan calc;
-  calc.m_pData = &m_LiangData, calc.m_pResult = &m_LiangResult;
-  calc.CreateXiangXiJss_JianNiu(rtf);
+  m_LiangJiSuanJian.CreateXiangXiJss_JianNiu(rtf);
   return 1;
 }
 

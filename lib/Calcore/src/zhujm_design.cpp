@@ -66,10 +66,12 @@ CZhuJMJiSuan::CZhuJMJiSuan() {
 int CZhuJMJiSuan::JiSuan() {
   if (!BindData() || !m_pResult) return 0;
   G_vsNewJss.Enable();
+  // Bars that cannot be chosen still leave designed areas, shown with the
+  // selection's own message and status, so the run counts as calculated. A
+  // run that designed no area at all (an edition without the case, a case
+  // the design does not cover) is as empty as a refused input, and says so.
   const int r = Cal_ZhuJM(nullptr);
-  // A section without bars is not a design: the caller is told so, and the
-  // reason has already been shown.
-  return r == 1 ? 1 : 0;
+  return r == -1000 || m_pResult->m_nMianJiOK == 0 ? 0 : 1;
 }
 
 int CZhuJMJiSuan::Cal_ZhuJM(FILE*) {

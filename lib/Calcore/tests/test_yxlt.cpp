@@ -210,6 +210,32 @@ TEST(YXLTPeiJin, BarsForTheCombinedAreas) {
   EXPECT_NE(rtf.text.find("选筋失败!"), std::string::npos);
 }
 
+// The selection runs on the beam document as the member sets it, whatever
+// the document held before (a data block read back, an earlier drawing):
+// the detailing check on, the member's drawing scale.
+TEST(YXLTPeiJin, SelectionSettlesTheBeamDocument) {
+  Edition ed(2002);
+  struct Case {
+    const char* what;
+    float b, h, Vn, T;
+  } cases[] = {{"wide", 1200, 200, 100e3f, 20e6f}, {"square", 300, 500, 100e3f, 10e6f}, {"narrow", 250, 600, 150e3f, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto fresh = Member(k.b, k.h, k.Vn, 0, k.T), stale = Member(k.b, k.h, k.Vn, 0, k.T);
+    fresh->m_fBiLi = stale->m_fBiLi = 25;
+    stale->m_LiangData.m_bCheckPeiJin = 0;
+    stale->m_LiangData.m_fDrawScale = 50;
+    fresh->JiSuan();
+    stale->JiSuan();
+    EXPECT_EQ(stale->m_LiangData.m_bCheckPeiJin, 1);
+    EXPECT_FLOAT_EQ(stale->m_LiangData.m_fDrawScale, 25);
+    EXPECT_FLOAT_EQ(fresh->m_LiangData.m_fDrawScale, 25);
+    EXPECT_EQ(std::string(stale->m_GuJin.m_szPJ.GetString()), fresh->m_GuJin.m_szPJ.GetString());
+    EXPECT_EQ(stale->m_GuJin.m_nZhiShu, fresh->m_GuJin.m_nZhiShu);
+    EXPECT_EQ(std::string(stale->m_ZJShangXia.m_szPJ.GetString()), fresh->m_ZJShangXia.m_szPJ.GetString());
+  }
+}
+
 
 // The detailed book: the section check and the results as in the short
 // one, between them the bending, shear and shear-torsion designs as the
@@ -308,6 +334,54 @@ int Bars(const CZongJinOneEdge& e) { return e.m_nNum[0] + e.m_nNum[1] + e.m_nNum
 // stirrups and each side, the two sizes and the title; the design keeps its
 // bars. Bars that were not selected draw nothing; bars that cannot be
 // placed give 0 and their message.
+// An assigned member is a design of its own: it writes the same book and
+// draws the same section once the original is gone, and its column design
+// runs again on its own design object.
+TEST(YXLTPeiJin, AssignedMemberStandsAlone) {
+  for (int edition : {2002, 2010}) {
+    SCOPED_TRACE(edition);
+    Edition ed(edition);
+    CYXLTPeiJin copy;
+    std::string book;
+    size_t leaders = 0;
+    {
+      auto m = Member(300, 500, 100e3f, 50e3f, 10e6f);
+      m->m_bXiangXi = 1;
+      std::snprintf(m->m_szTuMing, sizeof m->m_szTuMing, "%s", "3-3");
+      m->JiSuan();
+      suite_test::RecordingRtf rtf;
+      int n = 1;
+      m->CreateJss(&rtf, n);
+      book = rtf.text;
+      CountingPen pen;
+      ASSERT_EQ(m->DrawJM_SGT(&pen), 1);
+      leaders = pen.leaders.size();
+      copy = *m;
+    }
+    EXPECT_EQ(copy.m_fB, 300);
+    EXPECT_EQ(copy.m_bXiangXi, 1);
+    EXPECT_STREQ(copy.m_szTuMing, "3-3");
+    EXPECT_EQ(copy.m_LiangResult.m_pData, &copy.m_LiangData);
+    EXPECT_EQ(copy.m_LiangJiSuan.m_pResult, &copy.m_LiangResult);
+    EXPECT_EQ(copy.m_LiangJiSuanWan.m_pData, &copy.m_LiangDataWan);
+    EXPECT_EQ(copy.m_LiangJiSuanJian.m_pResult, &copy.m_LiangResultJian);
+    suite_test::RecordingRtf rtf;
+    int n = 1;
+    copy.CreateJss(&rtf, n);
+    EXPECT_EQ(rtf.text, book);
+    CountingPen pen;
+    ASSERT_EQ(copy.DrawJM_SGT(&pen), 1);
+    EXPECT_EQ(pen.leaders.size(), leaders);
+    EXPECT_TRUE(pen.HasText("3-3"));
+    const float asr = copy.m_fAsr;
+    copy.CalPeiJin();
+    EXPECT_FLOAT_EQ(copy.m_fAsr, asr);
+    EXPECT_GT(asr, 0);
+  }
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
 TEST(YXLTPeiJin, SectionDrawing) {
   Edition ed(2010);
   suite_test::TempDir dir;

@@ -81,7 +81,8 @@ TEST(ZhuJMPrompt, LinesByCase) {
 TEST(ZhuJMPrompt, FailedSelectionListsTheAreas) {
   Column c;
   c.d.m_fMx = 900;
-  ASSERT_EQ(c.calc->JiSuan(), 0);
+  ASSERT_EQ(c.calc->JiSuan(), 1);
+  ASSERT_NE(c.res.m_nXuanJinOK, 1);
   const std::vector<std::string> lines = c.Prompt();
   ASSERT_FALSE(lines.empty());
   bool areas = false;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "calcore/VarStoreEx.h"
 #include "calcore/ZhuJMJiSuan.h"
 #include "codebook/gangjin.h"
 #include "drawkit3d/messages.h"
@@ -320,11 +321,22 @@ TEST(ZhuJMDesign, BarsThatCannotBeChosenFailTheDesign) {
     for (const JsMessage& m : MessageLog())
       if (std::string(m.text.GetString()).find(std::string(k.message).substr(0, 12)) != std::string::npos) said = true;
     EXPECT_TRUE(said);
+    // Through the entry the engineer's program calls, the run still counts
+    // as calculated: the areas are there to show, the status and the message
+    // tell that no bars were chosen, and the crack check is told it cannot run.
     Column again;
     again.d = c.d;
     again.d.m_bPeiJinOK = 1;
     again.Bind();
-    EXPECT_EQ(again.calc->JiSuan(), 0);
+    EXPECT_EQ(again.calc->JiSuan(), 1);
+    EXPECT_EQ(again.res.m_nXuanJinOK, k.code);
+    EXPECT_GT(again.res.m_fAsShang, 0);
+    bool told = false;
+    for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i)
+      if (std::string(G_vsNewJss.GetEntry(i).GetValue("LIEFENG").GetString()).find("选筋失败, 无法计算裂缝!") !=
+          std::string::npos)
+        told = true;
+    EXPECT_EQ(told, k.code == 0);
   }
 }
 

@@ -60,7 +60,9 @@ class PJ_COLUMN : public PJ_VARS {
  public:
   PJ_COLUMN();
   PJ_COLUMN(const PJ_COLUMN&) = delete;
-  PJ_COLUMN& operator=(const PJ_COLUMN&) = delete;
+  // Takes the other's edition, record, stores and a copy of its design
+  // object; a member design copied with the front end it holds.
+  PJ_COLUMN& operator=(const PJ_COLUMN& o);
   virtual ~PJ_COLUMN();
 
   // Grades, seismic grade, cover, the two switches, then three settings of a
@@ -172,6 +174,9 @@ int ColumnEditionKnown(int edition);
 class PJ_COLUMN_FDC : public PJ_COLUMN {
  public:
   PJ_COLUMN_FDC();
+  // The variants own design objects of their own kinds; they are not
+  // copied.
+  PJ_COLUMN_FDC& operator=(const PJ_COLUMN_FDC&) = delete;
   ~PJ_COLUMN_FDC() override;
 
   // Arguments 6 and 7 are ignored: the object gets both switches 1.
@@ -222,6 +227,9 @@ class PJ_COLUMN_FDC : public PJ_COLUMN {
 class PJ_COLUMN_I : public PJ_COLUMN {
  public:
   PJ_COLUMN_I();
+  // The variants own design objects of their own kinds; they are not
+  // copied.
+  PJ_COLUMN_I& operator=(const PJ_COLUMN_I&) = delete;
   ~PJ_COLUMN_I() override;
 
   void Re_Ini() override;
@@ -322,6 +330,9 @@ class PJ_COLUMN_I_FDC : public PJ_COLUMN_I {
 class PJ_COLUMN_SPY : public PJ_COLUMN {
  public:
   PJ_COLUMN_SPY();
+  // The variants own design objects of their own kinds; they are not
+  // copied.
+  PJ_COLUMN_SPY& operator=(const PJ_COLUMN_SPY&) = delete;
   ~PJ_COLUMN_SPY() override;
 
   void Re_Ini() override;

@@ -20,7 +20,10 @@ class CYXLTPeiJin {
   // G_guifan must be set first: the front ends take their edition from it.
   CYXLTPeiJin();
   CYXLTPeiJin(const CYXLTPeiJin&) = delete;
-  CYXLTPeiJin& operator=(const CYXLTPeiJin&) = delete;
+  // Inputs, results, bars, both front ends, every beam section object, the
+  // scale, title, detail switch and depths; the copies point at their own
+  // documents, never at the other's.
+  CYXLTPeiJin& operator=(const CYXLTPeiJin& o);
   virtual ~CYXLTPeiJin() = default;
 
   // The member designs, the section check and the bars; 1.
@@ -103,7 +106,15 @@ class CYXLTPeiJin {
   float m_fh0 = 0, m_fb0 = 0, m_fas = 0;
   // The beam section the bars were selected on (the last selection).
   CLiangJMData m_LiangData;
+  CLiangJMJiSuan m_LiangJiSuan;
   CLiangJMResult m_LiangResult;
+  // What the detailed book shows of the bending and of the shear design.
+  CLiangJMData m_LiangDataWan;
+  CLiangJMJiSuan m_LiangJiSuanWan;
+  CLiangJMResult m_LiangResultWan;
+  CLiangJMData m_LiangDataJian;
+  CLiangJMJiSuan m_LiangJiSuanJian;
+  CLiangJMResult m_LiangResultJian;
   // The copy of the result the drawing places and draws.
   CLiangJMResult m_LiangResultDraw;
 };
