@@ -26,6 +26,7 @@
 #include "ShellCore.h"
 #include "mfc/gui/afxgui.h"
 
+class QPainter;
 class QPushButton;
 
 namespace gx651 {
@@ -94,9 +95,14 @@ class CImageButton : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The face under the image and the text: colour 0 hovered or pressed, 4 focused, 2 otherwise.
+  virtual void OnDrawBackground(CDC* dc, const CRect& rect);
+  // The flat look's border: none for a plain button, else sunken while pressed, raised otherwise.
+  virtual void OnDrawBorder(CDC* dc, const CRect& rect);
 
  private:
   void Paint();
+  static void Frame3d(QPainter& p, const QRect& f, const QColor& topLeft, const QColor& bottomRight);
   void Repaint(bool repaint);
   void CancelHover();
   void Clicked();
@@ -112,6 +118,7 @@ class CImageButton : public QObject {
   std::unique_ptr<CMenu> m_pMenu;
   CWnd* m_pMenuOwner = nullptr;
   bool m_bMenuShown = false;
+  bool m_bIcon = false;  // the pair is icons (always gray while disabled), not bitmaps
 };
 
 }  // namespace gx651

@@ -16,9 +16,8 @@
 //   drags it, and the icon at its top-left corner opens its window menu. Its
 //   skin and the pictures of its small buttons are not supplied as bitmaps:
 //   the skin is a plain shaded background and the buttons show their captions.
-// - The about box zooms open from the launcher's top-left corner and back by
-//   moving its own window through the frames; nothing is drawn on the screen
-//   outside it.
+// - The about box's tab control is a row of tabs over the pages' area, which
+//   it leaves without a border.
 #pragma once
 
 #include <sys/types.h>
@@ -33,6 +32,7 @@
 #include "ImageButton.h"
 #include "ShellCore.h"
 #include "SkinDialog.h"
+#include "ZoomDialog.h"
 #include "mfc/gui/afxgui.h"
 
 namespace gx651 {
@@ -89,37 +89,34 @@ class CDlgWorkPath : public CDialog {
   bool m_bFilling = false;
 };
 
-class CDlgAbout : public CDialog {
+// The maker's contact data, the about box's one page.
+class CDlgContact : public CDialog {
+ public:
+  enum : UINT { IDD = 289 };
+  CDlgContact() : CDialog(IDD) {}
+  void BuildLayout(CDialogLayout& l) override;
+};
+
+class CDlgAbout : public CZoomDialog {
   DECLARE_MESSAGE_MAP()
  public:
   enum : UINT { IDD = 259, IDC_VERSION = 1081, IDC_TABS = 1079 };
+  static constexpr int kMaxPages = 30, kPageNameSize = 50;
   // With a parent the box grows from the parent's top-left corner moved by (15, 35).
   explicit CDlgAbout(CWnd* parent = nullptr);
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
-  void OnOK() override;
-  void OnCancel() override;
   void OnTabChange(NMHDR*, LRESULT*);
-  // The zoom: frames, the pause between them, the effects (CollapsedRect) and the origin.
-  int m_bAnimate = 1;
-  int m_nSteps = 25;
-  int m_nStepDelay = 10;
-  int m_nOpenEffect = 0, m_nCloseEffect = 0;
-  int m_nOriginX = 0, m_nOriginY = 0;
-  // The window rectangles the last opening and closing went through.
-  std::vector<WindowRect> m_openFrames, m_closeFrames;
-  CTabCtrl m_tabs;
-  CDialog* Page(int i) { return i >= 0 && i < static_cast<int>(m_pages.size()) ? m_pages[i] : nullptr; }
+  // Appends a page under this tab text (at most 49 bytes kept); FALSE when
+  // the box has its 30 pages.
+  BOOL AddPage(const char* name, CDialog* page);
+  CDialog* Page(int i) { return i >= 0 && i < m_nPageCount ? m_pPages[i] : nullptr; }
 
- private:
-  std::vector<CDialog*> m_pages;  // owned through m_ownedPages
-  std::vector<std::unique_ptr<CDialog>> m_ownedPages;
-  CWnd* m_pParentWnd = nullptr;
-  bool Zooms() const { return m_bAnimate && m_nSteps > 0 && m_nStepDelay > 0; }
-  void ZoomOpen();
-  void ZoomClosed(int result);
-  // Moves the window from a to b through the frames; the window ends at b.
-  void Zoom(const WindowRect& a, const WindowRect& b, std::vector<WindowRect>& frames);
+  CTabCtrl m_tabs;
+  CDlgContact m_dlgContact;
+  CDialog* m_pPages[kMaxPages] = {};
+  char m_szPageNames[kMaxPages][kPageNameSize] = {};
+  int m_nPageCount = 0;
 };
 
 class CDlgMain : public CSkinDialog {

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
@@ -59,6 +60,18 @@ bool CImageButton::SubclassDlgItem(UINT id, CWnd* parent, bool checkBox) {
   button->setAttribute(Qt::WA_Hover, true);
   button->setMouseTracking(true);
   button->installEventFilter(this);
+  // In check mode the state turns as the button's own check state does, which
+  // comes before the click that the dialog answers reads it.
+  button->setCheckable(m_bCheckMode);
+  if (m_bCheckMode) {
+    QSignalBlocker block(button);
+    button->setChecked(m_bChecked);
+  }
+  QObject::connect(button, &QPushButton::toggled, this, [this](bool) {
+    if (!m_bCheckMode) return;
+    m_bChecked = !m_bChecked;
+    Repaint(true);
+  });
   QObject::connect(button, &QPushButton::clicked, this, [this] { Clicked(); });
   QObject::connect(button, &QObject::destroyed, this, [this] { m_pButton = nullptr; });
   Repaint(true);
@@ -74,6 +87,7 @@ int CImageButton::SetIconPair(const QIcon& hovered, const QIcon& other) {
   }
   m_images[0] = first;
   m_images[1] = ImageOf(other);
+  m_bIcon = true;
   Repaint(true);
   return 0;
 }
@@ -93,6 +107,7 @@ int CImageButton::SetBitmapPair(const QImage& hovered, QColor transparent, const
     return 1;
   }
   m_images[0] = Masked(hovered, transparent);
+  m_bIcon = false;
   if (!other.isNull()) m_images[1] = Masked(other, otherTransparent);
   Repaint(true);
   return 0;
@@ -100,7 +115,6 @@ int CImageButton::SetBitmapPair(const QImage& hovered, QColor transparent, const
 
 void CImageButton::SetFlat(bool flat, bool repaint) {
   m_bFlat = flat;
-  if (!flat) m_bHover = false;
   Repaint(repaint);
 }
 
@@ -120,6 +134,10 @@ void CImageButton::SetTextLayout(int layout, bool repaint) {
 void CImageButton::SetCheck(int checked, bool repaint) {
   if (!m_bCheckMode) return;
   m_bChecked = checked != 0;
+  if (m_pButton) {
+    QSignalBlocker block(m_pButton);
+    m_pButton->setChecked(m_bChecked);
+  }
   Repaint(repaint);
 }
 
@@ -271,11 +289,7 @@ void CImageButton::CancelHover() {
 }
 
 void CImageButton::Clicked() {
-  if (m_bCheckMode) {
-    m_bChecked = !m_bChecked;
-    Repaint(true);
-    return;
-  }
+  if (m_bCheckMode) return;  // toggled already
   if (m_pMenu) {
     CMenu* popup = m_pMenu->GetSubMenu(0);
     if (!popup || !m_pButton) return;
@@ -328,6 +342,30 @@ bool CImageButton::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+void CImageButton::Frame3d(QPainter& p, const QRect& f, const QColor& topLeft, const QColor& bottomRight) {
+  p.setPen(topLeft);
+  p.drawLine(f.topLeft(), f.topRight());
+  p.drawLine(f.topLeft(), f.bottomLeft());
+  p.setPen(bottomRight);
+  p.drawLine(f.bottomLeft(), f.bottomRight());
+  p.drawLine(f.topRight(), f.bottomRight());
+}
+
+void CImageButton::OnDrawBackground(CDC* dc, const CRect& rect) {
+  if (!dc || !dc->GetPainter() || !m_pButton) return;
+  const bool lit = m_bHover || Pressed();
+  const QColor c = lit ? m_colours[kBackHover] : m_pButton->hasFocus() ? m_colours[kBackFocus] : m_colours[kBackOut];
+  dc->GetPainter()->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), c);
+}
+
+void CImageButton::OnDrawBorder(CDC* dc, const CRect& rect) {
+  if (m_bPlain || !dc || !dc->GetPainter() || !m_pButton) return;
+  const QPalette pal = m_pButton->palette();
+  const QRect r(rect.left, rect.top, rect.Width(), rect.Height());
+  if (Pressed()) Frame3d(*dc->GetPainter(), r, pal.color(QPalette::Dark), pal.color(QPalette::Light));
+  else Frame3d(*dc->GetPainter(), r, pal.color(QPalette::Light), pal.color(QPalette::Dark));
+}
+
 void CImageButton::Paint() {
   QPushButton* b = m_pButton;
   QPainter p(b);
@@ -340,28 +378,22 @@ void CImageButton::Paint() {
     p.drawRect(r.adjusted(0, 0, -1, -1));
     r.adjust(1, 1, -1, -1);
   }
-  if (!m_bTransparent) p.fillRect(r, lit ? m_colours[kBackHover] : focused ? m_colours[kBackFocus] : m_colours[kBackOut]);
-  auto frame3d = [&](QRect f, QColor topLeft, QColor bottomRight) {
-    p.setPen(topLeft);
-    p.drawLine(f.topLeft(), f.topRight());
-    p.drawLine(f.topLeft(), f.bottomLeft());
-    p.setPen(bottomRight);
-    p.drawLine(f.bottomLeft(), f.bottomRight());
-    p.drawLine(f.topRight(), f.bottomRight());
-  };
-  const bool border = !m_bPlain;
+  CDC dc(&p);
+  p.setBrush(Qt::NoBrush);  // the device context brings its own brush; frames here are outlines
+  const CRect item(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+  if (!m_bTransparent) OnDrawBackground(&dc, item);
   if (pressed) {
     if (!m_bFlat) {
       p.setPen(pal.color(QPalette::Dark));
       p.drawRect(r.adjusted(0, 0, -1, -1));
-    } else if (m_bBorderOnHover && border) {
-      frame3d(r, pal.color(QPalette::Dark), pal.color(QPalette::Light));
+    } else if (m_bBorderOnHover) {
+      OnDrawBorder(&dc, item);
     }
   } else if (!m_bFlat) {
-    frame3d(r, pal.color(QPalette::Light), pal.color(QPalette::Shadow));
-    frame3d(r.adjusted(1, 1, -1, -1), pal.color(QPalette::Midlight), pal.color(QPalette::Dark));
-  } else if (m_bHover && m_bBorderOnHover && border) {
-    frame3d(r, pal.color(QPalette::Light), pal.color(QPalette::Dark));
+    Frame3d(p, r, pal.color(QPalette::Light), pal.color(QPalette::Shadow));
+    Frame3d(p, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Midlight), pal.color(QPalette::Dark));
+  } else if (m_bHover && m_bBorderOnHover) {
+    OnDrawBorder(&dc, item);
   }
   const QString text = b->text();
   QRect textRect = r;
@@ -370,10 +402,18 @@ void CImageButton::Paint() {
     const QImage& image = m_images[static_cast<size_t>(shown)];
     const QRect at = PlaceImage(b->rect(), image.width(), image.height(), m_nImageAlign, !text.isEmpty(),
                                 pressed && !m_bCheckMode, textRect);
-    if (disabled && m_bGrayDisabled) {
+    if (disabled && (m_bIcon || m_bGrayDisabled)) {
+      QImage shown = image;
+      if (!m_bIcon) {
+        // The disabled look of a bitmap is taken from it laid on white.
+        shown = QImage(image.size(), QImage::Format_ARGB32);
+        shown.fill(Qt::white);
+        QPainter onWhite(&shown);
+        onWhite.drawImage(0, 0, image);
+      }
       QStyleOption option;
       option.initFrom(b);
-      p.drawPixmap(at.topLeft(), b->style()->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(image), &option));
+      p.drawPixmap(at.topLeft(), b->style()->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(shown), &option));
     } else {
       p.drawImage(at.topLeft(), image);
     }

@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -237,73 +238,36 @@ void CDlgWorkPath::OnOK() {
 
 // ---- about box ----
 
-namespace {
+void CDlgContact::BuildLayout(CDialogLayout& l) {
+  l.child = true;
+  l.At(0, 0).Static("程序:");
+  l.Static("岩土工程计算系统 GX651");
+  l.NextRow().Static("说明:");
+  l.Static("各计算模块的帮助文件位于程序目录。");
+}
 
-class CDlgContact : public CDialog {
- public:
-  CDlgContact() : CDialog(289) {}
-  void BuildLayout(CDialogLayout& l) override {
-    l.child = true;
-    l.At(0, 0).Static("程序:");
-    l.Static("岩土工程计算系统 GX651");
-    l.NextRow().Static("说明:");
-    l.Static("各计算模块的帮助文件位于程序目录。");
-  }
-};
-
-}  // namespace
-
-BEGIN_MESSAGE_MAP(CDlgAbout, CDialog)
+BEGIN_MESSAGE_MAP(CDlgAbout, CZoomDialog)
 ON_NOTIFY(TCN_SELCHANGE, IDC_TABS, OnTabChange)
 END_MESSAGE_MAP()
 
-CDlgAbout::CDlgAbout(CWnd* parent) : CDialog(IDD, parent), m_pParentWnd(parent) {
+CDlgAbout::CDlgAbout(CWnd* parent) : CZoomDialog(IDD, parent) {
   if (parent && parent->GetSafeHwnd()) {
     const QRect g = parent->GetSafeHwnd()->frameGeometry();
-    m_nOriginX = g.x() + 15;
-    m_nOriginY = g.y() + 35;
+    SetOrigin(g.x() + 15, g.y() + 35);
   }
 }
 
-void CDlgAbout::Zoom(const WindowRect& a, const WindowRect& b, std::vector<WindowRect>& frames) {
-  QWidget* w = GetSafeHwnd();
-  frames.clear();
-  if (!w) return;
-  QCoreApplication::processEvents();
-  QThread::msleep(50);
-  for (int i = 0; i < m_nSteps; ++i) {
-    const WindowRect r = ZoomFrame(a, b, i, m_nSteps);
-    frames.push_back(r);
-    w->setGeometry(r.x, r.y, std::max(r.w, 1), std::max(r.h, 1));
-    w->repaint();
-    QCoreApplication::processEvents();
-    QThread::msleep(static_cast<unsigned long>(m_nStepDelay));
-  }
-  w->setGeometry(b.x, b.y, b.w, b.h);
+BOOL CDlgAbout::AddPage(const char* name, CDialog* page) {
+  if (m_nPageCount >= kMaxPages || !page) return FALSE;
+  // At most 49 bytes, never a split character.
+  const std::string text = name ? name : "";
+  size_t n = std::min(text.size(), static_cast<size_t>(kPageNameSize - 1));
+  while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  std::memcpy(m_szPageNames[m_nPageCount], text.data(), n);
+  m_szPageNames[m_nPageCount][n] = '\0';
+  m_pPages[m_nPageCount++] = page;
+  return TRUE;
 }
-
-void CDlgAbout::ZoomOpen() {
-  QWidget* w = GetSafeHwnd();
-  if (!w || !Zooms()) return;
-  // Centred on the launcher, grown from the point (or edge) of the opening effect.
-  QRect g = w->geometry();
-  if (m_pParentWnd && m_pParentWnd->GetSafeHwnd()) g.moveCenter(m_pParentWnd->GetSafeHwnd()->geometry().center());
-  const WindowRect target{g.x(), g.y(), g.width(), g.height()};
-  Zoom(CollapsedRect(m_nOpenEffect, target, m_nOriginX, m_nOriginY), target, m_openFrames);
-}
-
-void CDlgAbout::ZoomClosed(int result) {
-  QWidget* w = GetSafeHwnd();
-  if (w && Zooms() && w->isVisible()) {
-    const QRect g = w->geometry();
-    const WindowRect from{g.x(), g.y(), g.width(), g.height()};
-    Zoom(from, CollapsedRect(m_nCloseEffect, from, m_nOriginX, m_nOriginY), m_closeFrames);
-  }
-  EndDialog(result);
-}
-
-void CDlgAbout::OnOK() { ZoomClosed(IDOK); }
-void CDlgAbout::OnCancel() { ZoomClosed(IDCANCEL); }
 
 void CDlgAbout::BuildLayout(CDialogLayout& l) {
   l.caption = CString("关于") + kSuiteTitle;
@@ -313,13 +277,13 @@ void CDlgAbout::BuildLayout(CDialogLayout& l) {
   l.Place(CtlKind::Static, IDC_STATIC, kSuiteTitle, CDialogLayout::Dlu(30, 5, 126, 8));
   l.Place(CtlKind::Static, IDC_VERSION, "版本:", CDialogLayout::Dlu(30, 17, 126, 8));
   l.Place(CtlKind::Static, IDC_STATIC, "岩土与水工结构计算程序组", CDialogLayout::Dlu(30, 30, 157, 8));
-  l.Place(CtlKind::Tab, IDC_TABS, "", CDialogLayout::Dlu(0, 43, 187, 14));
-  l.Place(CtlKind::Frame, IDC_STATIC, "", CDialogLayout::Dlu(2, 58, 183, 100));
+  const CRect tabs = CDialogLayout::Dlu(0, 43, 187, 115);
+  l.Place(CtlKind::Tab, IDC_TABS, "", tabs);
   l.Place(CtlKind::Button, IDOK, "确定", CDialogLayout::Dlu(59, 161, 43, 14));
 }
 
 BOOL CDlgAbout::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CZoomDialog::OnInitDialog();
   CString version;
   GetDlgItemText(IDC_VERSION, version);
   SetDlgItemText(IDC_VERSION, version + "6.5PB1");
@@ -332,24 +296,26 @@ BOOL CDlgAbout::OnInitDialog() {
     icon->show();
   }
   m_tabs.SubclassDlgItem(IDC_TABS, this);
-  auto contact = std::make_unique<CDlgContact>();
-  if (contact->Create(this)) {
-    contact->MoveWindow(CDialogLayout::Dlu(4, 60, 179, 96));
-    m_pages.push_back(contact.get());
-    m_ownedPages.push_back(std::move(contact));
-    m_tabs.InsertItem(0, "基本");
+  if (m_dlgContact.Create(this)) AddPage("基本", &m_dlgContact);
+  CRect area;
+  m_tabs.GetClientRect(&area);
+  for (int i = 0; i < m_nPageCount; ++i) {
+    m_tabs.InsertItem(m_tabs.GetItemCount(), m_szPageNames[i]);
+    m_pPages[i]->SetParent(&m_tabs);
+    m_pPages[i]->MoveWindow(CRect(2, 30, 2 + area.Width() - 4, 30 + area.Height() - 34));
   }
   m_tabs.SetCurSel(0);
-  for (size_t i = 0; i < m_pages.size(); ++i) m_pages[i]->ShowWindow(i == 0 ? SW_SHOW : SW_HIDE);
-  // The box grows once it stands on the screen.
-  if (QWidget* w = GetSafeHwnd()) QTimer::singleShot(0, w, [this] { ZoomOpen(); });
+  for (int i = 0; i < m_nPageCount; ++i) m_pPages[i]->ShowWindow(i == 0 ? SW_SHOW : SW_HIDE);
   return TRUE;
 }
 
 void CDlgAbout::OnTabChange(NMHDR*, LRESULT*) {
   const int sel = m_tabs.GetCurSel();
-  for (size_t i = 0; i < m_pages.size(); ++i) m_pages[i]->ShowWindow(static_cast<int>(i) == sel ? SW_SHOW : SW_HIDE);
-  if (CDialog* p = Page(sel)) p->SetFocus();
+  for (int i = 0; i < m_nPageCount; ++i) m_pPages[i]->ShowWindow(SW_HIDE);
+  if (CDialog* p = Page(sel)) {
+    p->ShowWindow(SW_SHOW);
+    p->SetFocus();
+  }
 }
 
 // ---- launcher ----

@@ -255,4 +255,28 @@ TEST(AboutBox, TheProgramIconStandsLeftOfTheName) {
   EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
+// The tab control spans the pages' area; the contact page is its child, 2 in
+// and 30 down, 4 narrower and 34 lower than the control.
+TEST(AboutBox, TheContactPageLiesInsideTheTabControl) {
+  CDlgAbout dlg;
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    auto& about = static_cast<CDlgAbout&>(d);
+    suite_test::ShowForInput(d.GetSafeHwnd());
+    QWidget* tabs = about.m_tabs.GetSafeHwnd();
+    const CRect t = CDialogLayout::Dlu(0, 43, 187, 115);
+    EXPECT_EQ(tabs->geometry(), QRect(t.left, t.top, t.Width(), t.Height()));
+    QWidget* page = about.m_dlgContact.GetSafeHwnd();
+    EXPECT_TRUE(page && page->parentWidget() == tabs) << "the page is the tab control's child";
+    if (page) EXPECT_EQ(page->geometry(), QRect(2, 30, t.Width() - 4, t.Height() - 34));
+    CRect tab;
+    EXPECT_TRUE(about.m_tabs.GetItemRect(0, &tab));
+    EXPECT_LE(tab.bottom, 30) << "the page leaves the row of tabs free";
+    EXPECT_EQ(about.Page(0), &about.m_dlgContact);
+    EXPECT_EQ(about.m_nPageCount, 1);
+    ClickIn(d, IDOK);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 SUITE_GUI_TEST_MAIN_PRIVATE("gx651_dialogs")

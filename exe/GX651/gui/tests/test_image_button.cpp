@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
@@ -27,7 +28,11 @@ class CButtonsDlg : public CDialog {
   CButtonsDlg() : CDialog(IDD) {}
   void OnOne() { m_chosen = ID_ONE; }
   void OnTwo() { m_chosen = ID_TWO; }
+  void OnA() {
+    if (m_onA) m_onA();
+  }
   UINT m_chosen = 0;
+  std::function<void()> m_onA;
   void BuildLayout(CDialogLayout& l) override {
     l.caption = "buttons";
     l.absolute = true;
@@ -40,6 +45,7 @@ class CButtonsDlg : public CDialog {
 BEGIN_MESSAGE_MAP(CButtonsDlg, CDialog)
 ON_COMMAND(CButtonsDlg::ID_ONE, OnOne)
 ON_COMMAND(CButtonsDlg::ID_TWO, OnTwo)
+ON_BN_CLICKED(CButtonsDlg::IDC_A, OnA)
 END_MESSAGE_MAP()
 
 // Runs the dialog; act works it while it is shown.
@@ -277,5 +283,78 @@ TEST(ImageButton, GrayCopyKeepsBlackAndTheAlpha) {
 }
 
 }  // namespace
+
+// The dialog answering a check button's click reads the state the click gave.
+TEST(ImageButton, TheDialogsClickHandlerReadsTheNewCheckState) {
+  WithButtons([](CButtonsDlg& d) {
+    CImageButton check;
+    ASSERT_TRUE(check.SubclassDlgItem(CButtonsDlg::IDC_A, &d, true));
+    std::vector<int> seen;
+    d.m_onA = [&] { seen.push_back(check.GetCheck()); };
+    Click(check.Button());
+    Click(check.Button());
+    d.ClickButton(CButtonsDlg::IDC_A);
+    EXPECT_EQ(seen, (std::vector<int>{1, 0, 1}));
+    check.SetCheck(0);
+    EXPECT_EQ(check.GetCheck(), 0);
+    Click(check.Button());
+    EXPECT_EQ(check.GetCheck(), 1) << "a set state is where the next click starts";
+  });
+}
+
+// Turning the flat look off leaves a hover as it is; only flat mode tracks a new one.
+TEST(ImageButton, TurningFlatOffKeepsTheHover) {
+  WithButtons([](CButtonsDlg& d) {
+    CImageButton a;
+    ASSERT_TRUE(a.SubclassDlgItem(CButtonsDlg::IDC_B, &d));
+    MoveOnto(a.Button());
+    ASSERT_TRUE(a.IsHovered());
+    a.SetFlat(false);
+    EXPECT_TRUE(a.IsHovered());
+  });
+}
+
+// A disabled button's icon is always drawn gray; a bitmap only while the gray
+// look for disabled images is on.
+TEST(ImageButton, DisabledIconsAreAlwaysGrayAndBitmapsByTheSetting) {
+  struct Case {
+    bool icon;
+    int grayDisabled;
+    bool drawnAsIs;
+  };
+  for (const Case c : {Case{true, 0, false}, Case{true, 1, false}, Case{false, 0, true}, Case{false, 1, false}}) {
+    WithButtons([&](CButtonsDlg& d) {
+      CImageButton a;
+      ASSERT_TRUE(a.SubclassDlgItem(CButtonsDlg::IDC_B, &d));
+      a.m_bGrayDisabled = c.grayDisabled;
+      const QImage lit = Solid(QColor(200, 40, 40));
+      if (c.icon) a.SetIconPair(QIcon(QPixmap::fromImage(lit)));
+      else a.SetBitmapPair(lit, QColor());
+      a.Button()->setEnabled(false);
+      suite_test::Pump();
+      const bool asIs = PixelAt(a.Button(), a.Button()->rect().center()) == QColor(200, 40, 40).rgb();
+      EXPECT_EQ(asIs, c.drawnAsIs) << (c.icon ? "icon" : "bitmap") << " gray " << c.grayDisabled;
+    });
+  }
+}
+
+namespace {
+class CMagentaFace : public CImageButton {
+ protected:
+  void OnDrawBackground(CDC* dc, const CRect& r) override {
+    dc->GetPainter()->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), Qt::magenta);
+  }
+};
+}  // namespace
+
+// A button of its own look paints its face through the background operation.
+TEST(ImageButton, ADerivedButtonPaintsItsOwnFace) {
+  WithButtons([](CButtonsDlg& d) {
+    CMagentaFace a;
+    ASSERT_TRUE(a.SubclassDlgItem(CButtonsDlg::IDC_B, &d));
+    MoveAway(a.Button());
+    EXPECT_EQ(PixelAt(a.Button(), QPoint(5, a.Button()->height() / 2)), QColor(Qt::magenta).rgb());
+  });
+}
 
 SUITE_GUI_TEST_MAIN()

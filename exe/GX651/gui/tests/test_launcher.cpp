@@ -374,7 +374,7 @@ TEST(LauncherWindow, TheIconCornerMenuOpensTheAboutBoxThatZoomsFromTheLaunchersC
     opening = about->m_openFrames;
     const QRect g = d.GetSafeHwnd()->geometry();
     target = {g.x(), g.y(), g.width(), g.height()};
-    originX = about->m_nOriginX, originY = about->m_nOriginY;
+    originX = about->GetOrigin().x, originY = about->GetOrigin().y;
     ClickIn(d, IDOK);
     closing = about->m_closeFrames;
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
