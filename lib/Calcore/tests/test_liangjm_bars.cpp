@@ -389,6 +389,7 @@ TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
   {
     Section s;
     s.d.m_fH = 535;  // hw 500 in a 250 wide rectangle: 0.001 x 250 x 500 = 250 mm2
+    s.res.m_nZJPreDXia = s.res.m_nZJPreDShang = 20;  // as the longitudinal search leaves them
     CYaoJin yj;
     ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
     EXPECT_FLOAT_EQ(s.res.m_fAsYao, 250);
@@ -402,11 +403,35 @@ TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
     Section s;
     s.d.m_fH = h;  // H = h - 50: 400 takes one bar a face, 400.5 two at 200
     s.d.m_fAsXia = h - 460;  // hw 460: constructional side bars
+    s.res.m_nZJPreDXia = s.res.m_nZJPreDShang = 20;
     CYaoJin yj;
     ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
     EXPECT_EQ(yj.m_nNum, h < 450.2f ? 1 : 2) << h;
     EXPECT_LE(yj.m_nJianJu, 200) << h;
   }
+  }
+}
+
+// Detailing side bars stay below the thinner edge's preferred bars: an edge
+// without one (0) leaves no even diameter under the first two pitches, and
+// the third, 125 mm, takes three plain bars of 8 a face (H 485, 125 mm2 a
+// face); with 20 and 25 the first pitch takes two of 10 at 200.
+TEST(LiangJMSideBars, DetailingBarsBelowTheThinnerEdgesPreferredBars) {
+  struct Case {
+    int xia, shang, num, pitch, dia;
+  } const cases[] = {{0, 20, 3, 125, 8}, {25, 20, 2, 200, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.xia) + "/" + std::to_string(c.shang));
+    Section s;
+    s.d.m_fH = 535;
+    s.res.m_nZJPreDXia = c.xia, s.res.m_nZJPreDShang = c.shang;
+    CYaoJin yj;
+    ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
+    EXPECT_EQ(s.res.m_bYaoGouZao, 1);
+    EXPECT_EQ(yj.m_nNum, c.num);
+    EXPECT_EQ(yj.m_nJianJu, c.pitch);
+    EXPECT_EQ(yj.m_nYaoD, c.dia);
+    EXPECT_EQ(yj.m_nJiBie, 1);
   }
 }
 
