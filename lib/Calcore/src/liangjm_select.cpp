@@ -122,7 +122,6 @@ int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
     for (int i = 0; i < m_arrZJD.GetSize(); ++i)
       if (m_arrZJD[i] > dreq) {
         const int dd = m_arrZJD[i];
-        r.m_nNum = 2;
         r.m_fAs = 2 * kPi * dd * dd / 4;
         r.m_szZJ = CGangJin(0, 2, d.m_nZJJiBie, dd).ToString(0);
         return true;
@@ -138,7 +137,6 @@ int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
         if (m_arrGJD[i] > dreq) {
           r.m_nGJ_D = m_arrGJD[i];
           r.m_nGJ_JianJu = s;
-          r.m_fGJAsv_s = 2 * kPi * r.m_nGJ_D * r.m_nGJ_D / 4 * 1000 / s;
           CGangJin g(2, 2, d.m_nGJJiBie, r.m_nGJ_D);
           g.m_nSpacing = s;
           r.m_szGJ = g.ToString(0);
@@ -159,15 +157,13 @@ int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
   CYiYuanJin& in = xj.m_YiYuanJinInput;
   const CYiYuanJin& s = xj.m_YiYuanJinShang;
   const CYiYuanJin& x = xj.m_YiYuanJinXia;
-  if (shape == 1) {
-    auto density = [](const CYiYuanJin& r) { return r.m_nGJ_JianJu > 0 ? r.m_nGJ_D * r.m_nGJ_D / r.m_nGJ_JianJu : 0; };
-    const CYiYuanJin& g = density(s) > density(x) ? s : x;
-    in.m_szGJ = g.m_szGJ, in.m_nGJ_D = g.m_nGJ_D, in.m_nGJ_JianJu = g.m_nGJ_JianJu, in.m_fGJAsv_s = g.m_fGJAsv_s;
-    const CYiYuanJin& z = s.m_fAs > x.m_fAs ? s : x;
-    in.m_szZJ = z.m_szZJ, in.m_fAs = z.m_fAs, in.m_nNum = z.m_nNum;
-  } else {
-    in = shape == 3 ? x : s;
-  }
+  // The chosen flange's texts, diameter, spacing and area; the count and the
+  // stirrups per metre are the re-arrangement's to derive from the texts.
+  auto density = [](const CYiYuanJin& r) { return r.m_nGJ_JianJu > 0 ? r.m_nGJ_D * r.m_nGJ_D / r.m_nGJ_JianJu : 0; };
+  const CYiYuanJin& g = shape == 1 ? (density(s) > density(x) ? s : x) : shape == 3 ? x : s;
+  const CYiYuanJin& z = shape == 1 ? (s.m_fAs > x.m_fAs ? s : x) : shape == 3 ? x : s;
+  in.m_szGJ = g.m_szGJ, in.m_nGJ_D = g.m_nGJ_D, in.m_nGJ_JianJu = g.m_nGJ_JianJu;
+  in.m_szZJ = z.m_szZJ, in.m_fAs = z.m_fAs;
   return 1;
 }
 
