@@ -259,6 +259,9 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   };
   auto edge = [&](int bottom, bool tension, float area) {
     search.m_pFangAn = &search.m_FangAn[bottom ? 0 : 1];
+    // A section that is neither a beam's nor a column's gets no bars on the
+    // edge; the pairing then finds nothing to pair.
+    if (d.m_bFromZhu != 0 && d.m_bFromZhu != 1) return 1;
     const bool flange = bottom ? bottomFlange : topFlange;
     int r;
     if (fromColumn && flange)
@@ -299,9 +302,16 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   auto tryPair = [&](int i, int j) {
     SchemeIntoEdge(B[i], texts, work.m_ZongJinXia);
     SchemeIntoEdge(T[j], texts, work.m_ZongJinShang);
-    const auto as = [](float c, int rows) { return c + (rows >= 3 ? 60 : rows == 2 ? 35 : 10); };
-    work.m_ZongJinXia.m_fas = as(d.m_fCXia, work.m_ZongJinXia.m_nPaiShu);
-    work.m_ZongJinShang.m_fas = as(d.m_fCShang, work.m_ZongJinShang.m_nPaiShu);
+    {
+      // The candidates outlive this working input: they keep no link to it.
+      CLiangJMData* const link = work.m_pData;
+      work.m_pData = &d;
+      if (d.m_bRealAs == 1)
+        work.Get_A_as();
+      else
+        work.GetOnly_as();
+      work.m_pData = link;
+    }
     // The densified zone's stirrup spacing is bound by the pair's own
     // smallest longitudinal bar.
     int minZJD = 50;
@@ -312,7 +322,6 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
       if (g.m_nDiameter2 > 0) minZJD = std::min(minZJD, g.m_nDiameter2);
     }
     if (!XuanGuJin(work.m_GuJin, minZJD)) return;
-    // The candidates outlive this working input: they keep no link to it.
     CLiangJMData* const link = work.m_pData;
     work.m_pData = &d;
     const float hw = work.Get_hw();

@@ -609,6 +609,53 @@ TEST(LiangJMSelection, LegMatchedCompressionBarsTakeTheSeismicShare) {
   EXPECT_EQ(xj.m_GuJin.m_nZhiShu, 4);
 }
 
+// The bar selection alone, on areas set by hand: one diameter of 25 mm on
+// both edges, 1400 mm2 at the bottom, the default 250 x h rectangle.
+struct SelectionOnly : Section {
+  explicit SelectionOnly(float h) {
+    d.m_fH = h;
+    d.m_nZJMinD = d.m_nZJMaxD = d.m_nZJPreD = 25;
+    calc.SetZJList();
+    calc.SetGJList();
+    res.m_fAsXiaZong = 1400;
+    res.m_fAsShangZong = 100;
+    res.m_fAsvZong = 300;
+  }
+};
+
+// The web the side bars fill is the candidate's own: under the real-distance
+// flag its distances come from its bars (25 mm: 25 + 12.5), else from the
+// rule of thumb (25 + 10). At h 486 the web is 448.5 mm, too low for
+// detailing side bars, by the bars and 451 mm by the rule.
+TEST(LiangJMSelection, CandidateDistancesFollowTheRealDistanceFlag) {
+  for (int real : {0, 1}) {
+    SCOPED_TRACE(real);
+    SelectionOnly s(486);
+    s.d.m_bRealAs = real;
+    ASSERT_EQ(s.calc.XuanZongJin(s.res), 1);
+    ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+    for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
+      const CLiangXuanJinRes& c = s.res.m_arrXuanJin[i];
+      ASSERT_EQ(c.m_ZongJinXia.m_nPaiShu, 1) << i;
+      EXPECT_FLOAT_EQ(c.m_ZongJinXia.m_fas, real ? 37.5f : 35.0f) << i;
+      EXPECT_EQ(c.m_YaoJin.m_nNum > 0, real == 0) << i;
+    }
+  }
+}
+
+// A from-column flag that is neither a beam's (0) nor a column's (1) puts no
+// bars on either edge: nothing is selected and no edge reports a failure.
+TEST(LiangJMSelection, UnknownFromColumnFlagSelectsNothing) {
+  SelectionOnly s(600);
+  ASSERT_EQ(s.calc.XuanZongJin(s.res), 1);
+  s.d.m_bFromZhu = 2;
+  ClearMessageLog();
+  EXPECT_EQ(s.calc.XuanZongJin(s.res), 0);
+  EXPECT_FALSE(LogHas("下部受拉钢筋未选出！"));
+  EXPECT_FALSE(LogHas("上部受压钢筋未选出！"));
+  EXPECT_GT(s.res.m_arrXuanJin.GetSize(), 0);  // the list was left as it was
+}
+
 TEST(LiangJMSelection, StirrupLegsNeedAsManyBarsInRowOne) {
   Section s;
   CLiangXuanJinRes xj;
