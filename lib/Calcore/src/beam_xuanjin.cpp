@@ -265,8 +265,8 @@ int CBeamXuanJin::XuanJinOneEdge(float area, float width, int legs, int bottom, 
   }
 
   // The smallest diameter whose bars fit the width in one row.
-  lowest = highest;
-  for (int i = 0; i <= highest; ++i)
+  lowest = m_arrD.GetSize() - 1;
+  for (int i = 0; i < m_arrD.GetSize(); ++i)
     if (LiangKuan(rowAreas[0], m_arrD[i], m_fBaoHu, bottom, 0) <= width) {
       lowest = i;
       break;
