@@ -93,13 +93,14 @@ int CBeamXuanJin::GetPai_As(float rowAreas[3], int& rows, float rowCapacity, flo
   return 1;
 }
 
-int CBeamXuanJin::Get23Pai(int rows, const float rowAreas[3], float area) {
-  (void)rowAreas;
+int CBeamXuanJin::Get23Pai(int rows, float rowAreas[3], float area) {
   CArray<CFangAn, const CFangAn&>& list = List();
   for (int i = 0; i < list.GetSize(); ++i) {
     CFangAn& f = list[i];
+    // The row areas end as the last scheme split them.
     if (rows == 2) {
       const float rest = area - f.m_Pai1.m_fAs;
+      rowAreas[1] = rest;
       if (rest > 0)
         f.Deal23Pai(rest, 2, 2);
       else
@@ -107,6 +108,8 @@ int CBeamXuanJin::Get23Pai(int rows, const float rowAreas[3], float area) {
     } else if (rows == 3) {
       f.Deal23Pai(f.m_Pai1.m_fAs, 3, 2);
       const float rest = area - f.m_Pai1.m_fAs - f.m_Pai23[0].m_fAs;
+      rowAreas[1] = f.m_Pai1.m_fAs;
+      rowAreas[2] = rest;
       if (rest > 0)
         f.Deal23Pai(rest, 3, 3);
       else
@@ -262,8 +265,8 @@ int CBeamXuanJin::XuanJinOneEdge(float area, float width, int legs, int bottom, 
   }
 
   // The smallest diameter whose bars fit the width in one row.
-  lowest = highest;
-  for (int i = 0; i <= highest; ++i)
+  lowest = m_arrD.GetSize() - 1;
+  for (int i = 0; i < m_arrD.GetSize(); ++i)
     if (LiangKuan(rowAreas[0], m_arrD[i], m_fBaoHu, bottom, 0) <= width) {
       lowest = i;
       break;

@@ -330,11 +330,8 @@ int CLiangJMJiSuan::XuanYaoJin(CYaoJin& yj, float webHeight) {
     default: break;
   }
   const int dmax1 = G_QkEnv.m_nMaxPlainD;
-  int m = 0;
-  if (res.m_nZJPreDXia > 0 && res.m_nZJPreDShang > 0)
-    m = std::min(res.m_nZJPreDXia, res.m_nZJPreDShang);
-  else
-    m = std::max(res.m_nZJPreDXia, res.m_nZJPreDShang);
+  // Detailing side bars stay below the thinner edge's preferred bars.
+  const int m = std::min(res.m_nZJPreDXia, res.m_nZJPreDShang);
   // The code spaces side bars 200 mm apart at most, so the widest pitch
   // tried is 200 mm: a wider one would give bars the constructional check
   // refuses.
@@ -350,8 +347,8 @@ int CLiangJMJiSuan::XuanYaoJin(CYaoJin& yj, float webHeight) {
     int dia = 0, grade = d.m_nZJJiBie;
     if (res.m_bYaoGouZao) {
       int cap = dmax1 + 2;
-      if (t == 0 && m > 0 && cap > m - 2) cap = m - 2;
-      if (t == 1 && m > 0 && cap > m) cap = m;
+      if (t == 0 && cap > m - 2) cap = m - 2;
+      if (t == 1 && cap > m) cap = m;
       reachedCap = true;
       for (int dd = 8; dd < cap; dd += 2)
         if (dd > dreq) {

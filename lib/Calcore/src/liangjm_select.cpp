@@ -122,7 +122,6 @@ int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
     for (int i = 0; i < m_arrZJD.GetSize(); ++i)
       if (m_arrZJD[i] > dreq) {
         const int dd = m_arrZJD[i];
-        r.m_nNum = 2;
         r.m_fAs = 2 * kPi * dd * dd / 4;
         r.m_szZJ = CGangJin(0, 2, d.m_nZJJiBie, dd).ToString(0);
         return true;
@@ -138,7 +137,6 @@ int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
         if (m_arrGJD[i] > dreq) {
           r.m_nGJ_D = m_arrGJD[i];
           r.m_nGJ_JianJu = s;
-          r.m_fGJAsv_s = 2 * kPi * r.m_nGJ_D * r.m_nGJ_D / 4 * 1000 / s;
           CGangJin g(2, 2, d.m_nGJJiBie, r.m_nGJ_D);
           g.m_nSpacing = s;
           r.m_szGJ = g.ToString(0);
@@ -159,15 +157,13 @@ int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
   CYiYuanJin& in = xj.m_YiYuanJinInput;
   const CYiYuanJin& s = xj.m_YiYuanJinShang;
   const CYiYuanJin& x = xj.m_YiYuanJinXia;
-  if (shape == 1) {
-    auto density = [](const CYiYuanJin& r) { return r.m_nGJ_JianJu > 0 ? r.m_nGJ_D * r.m_nGJ_D / r.m_nGJ_JianJu : 0; };
-    const CYiYuanJin& g = density(s) > density(x) ? s : x;
-    in.m_szGJ = g.m_szGJ, in.m_nGJ_D = g.m_nGJ_D, in.m_nGJ_JianJu = g.m_nGJ_JianJu, in.m_fGJAsv_s = g.m_fGJAsv_s;
-    const CYiYuanJin& z = s.m_fAs > x.m_fAs ? s : x;
-    in.m_szZJ = z.m_szZJ, in.m_fAs = z.m_fAs, in.m_nNum = z.m_nNum;
-  } else {
-    in = shape == 3 ? x : s;
-  }
+  // The chosen flange's texts, diameter, spacing and area; the count and the
+  // stirrups per metre are the re-arrangement's to derive from the texts.
+  auto density = [](const CYiYuanJin& r) { return r.m_nGJ_JianJu > 0 ? r.m_nGJ_D * r.m_nGJ_D / r.m_nGJ_JianJu : 0; };
+  const CYiYuanJin& g = shape == 1 ? (density(s) > density(x) ? s : x) : shape == 3 ? x : s;
+  const CYiYuanJin& z = shape == 1 ? (s.m_fAs > x.m_fAs ? s : x) : shape == 3 ? x : s;
+  in.m_szGJ = g.m_szGJ, in.m_nGJ_D = g.m_nGJ_D, in.m_nGJ_JianJu = g.m_nGJ_JianJu;
+  in.m_szZJ = z.m_szZJ, in.m_fAs = z.m_fAs;
   return 1;
 }
 
@@ -263,6 +259,9 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   };
   auto edge = [&](int bottom, bool tension, float area) {
     search.m_pFangAn = &search.m_FangAn[bottom ? 0 : 1];
+    // A section that is neither a beam's nor a column's gets no bars on the
+    // edge; the pairing then finds nothing to pair.
+    if (d.m_bFromZhu != 0 && d.m_bFromZhu != 1) return 1;
     const bool flange = bottom ? bottomFlange : topFlange;
     int r;
     if (fromColumn && flange)
@@ -303,9 +302,16 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   auto tryPair = [&](int i, int j) {
     SchemeIntoEdge(B[i], texts, work.m_ZongJinXia);
     SchemeIntoEdge(T[j], texts, work.m_ZongJinShang);
-    const auto as = [](float c, int rows) { return c + (rows >= 3 ? 60 : rows == 2 ? 35 : 10); };
-    work.m_ZongJinXia.m_fas = as(d.m_fCXia, work.m_ZongJinXia.m_nPaiShu);
-    work.m_ZongJinShang.m_fas = as(d.m_fCShang, work.m_ZongJinShang.m_nPaiShu);
+    {
+      // The candidates outlive this working input: they keep no link to it.
+      CLiangJMData* const link = work.m_pData;
+      work.m_pData = &d;
+      if (d.m_bRealAs == 1)
+        work.Get_A_as();
+      else
+        work.GetOnly_as();
+      work.m_pData = link;
+    }
     // The densified zone's stirrup spacing is bound by the pair's own
     // smallest longitudinal bar.
     int minZJD = 50;
@@ -316,7 +322,6 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
       if (g.m_nDiameter2 > 0) minZJD = std::min(minZJD, g.m_nDiameter2);
     }
     if (!XuanGuJin(work.m_GuJin, minZJD)) return;
-    // The candidates outlive this working input: they keep no link to it.
     CLiangJMData* const link = work.m_pData;
     work.m_pData = &d;
     const float hw = work.Get_hw();

@@ -450,3 +450,29 @@ TEST(BeamXuanJin, CentroidsByTheRuleOfThumb) {
     EXPECT_FLOAT_EQ(x.m_ZongJinShang.m_fas, k.top);
   }
 }
+
+// Rows 2 and 3 take what row 1 leaves; the row areas passed in end with that
+// split (of the last scheme): row 2's share and the rest for row 3.
+TEST(BeamXuanJinRows, RowAreasEndWithTheRestOfRowOne) {
+  const float bar20 = 3.1415927f * 20 * 20 / 4, row1 = 4 * bar20;
+  struct Case {
+    int rows;
+    float area, row2, row3;
+  } const cases[] = {{2, 1800, 1800 - row1, 0}, {3, 3000, row1, 3000 - 2 * row1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    CBeamXuanJin s = Search(250, {20}, 20, 3);
+    CFangAn f;
+    f.m_Pai1.m_nD1 = 20, f.m_Pai1.m_nNum1 = 4, f.m_Pai1.m_fAs = row1;
+    f.m_nPaiShu = c.rows;
+    s.m_FangAn[0].Add(f);
+    float rowAreas[3] = {row1, 0, 0};
+    ASSERT_EQ(s.Get23Pai(c.rows, rowAreas, c.area), 1);
+    EXPECT_FLOAT_EQ(rowAreas[0], row1);
+    EXPECT_NEAR(rowAreas[1], c.row2, 0.01f);
+    EXPECT_NEAR(rowAreas[2], c.row3, 0.01f);
+    const CFangAn& g = s.m_FangAn[0][0];
+    EXPECT_EQ(g.m_nPaiShu, c.rows);
+    EXPECT_GE(g.GetAsAll() + 0.01f, c.area);
+  }
+}

@@ -389,6 +389,7 @@ TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
   {
     Section s;
     s.d.m_fH = 535;  // hw 500 in a 250 wide rectangle: 0.001 x 250 x 500 = 250 mm2
+    s.res.m_nZJPreDXia = s.res.m_nZJPreDShang = 20;  // as the longitudinal search leaves them
     CYaoJin yj;
     ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
     EXPECT_FLOAT_EQ(s.res.m_fAsYao, 250);
@@ -402,11 +403,35 @@ TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
     Section s;
     s.d.m_fH = h;  // H = h - 50: 400 takes one bar a face, 400.5 two at 200
     s.d.m_fAsXia = h - 460;  // hw 460: constructional side bars
+    s.res.m_nZJPreDXia = s.res.m_nZJPreDShang = 20;
     CYaoJin yj;
     ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
     EXPECT_EQ(yj.m_nNum, h < 450.2f ? 1 : 2) << h;
     EXPECT_LE(yj.m_nJianJu, 200) << h;
   }
+  }
+}
+
+// Detailing side bars stay below the thinner edge's preferred bars: an edge
+// without one (0) leaves no even diameter under the first two pitches, and
+// the third, 125 mm, takes three plain bars of 8 a face (H 485, 125 mm2 a
+// face); with 20 and 25 the first pitch takes two of 10 at 200.
+TEST(LiangJMSideBars, DetailingBarsBelowTheThinnerEdgesPreferredBars) {
+  struct Case {
+    int xia, shang, num, pitch, dia;
+  } const cases[] = {{0, 20, 3, 125, 8}, {25, 20, 2, 200, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.xia) + "/" + std::to_string(c.shang));
+    Section s;
+    s.d.m_fH = 535;
+    s.res.m_nZJPreDXia = c.xia, s.res.m_nZJPreDShang = c.shang;
+    CYaoJin yj;
+    ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
+    EXPECT_EQ(s.res.m_bYaoGouZao, 1);
+    EXPECT_EQ(yj.m_nNum, c.num);
+    EXPECT_EQ(yj.m_nJianJu, c.pitch);
+    EXPECT_EQ(yj.m_nYaoD, c.dia);
+    EXPECT_EQ(yj.m_nJiBie, 1);
   }
 }
 
@@ -582,6 +607,53 @@ TEST(LiangJMSelection, LegMatchedCompressionBarsTakeTheSeismicShare) {
   const CLiangXuanJinRes& xj = s.res.m_XuanJin;
   EXPECT_GE(xj.m_ZongJinXia.m_fAs + 0.01f, xj.m_ZongJinShang.m_fAs / 2);
   EXPECT_EQ(xj.m_GuJin.m_nZhiShu, 4);
+}
+
+// The bar selection alone, on areas set by hand: one diameter of 25 mm on
+// both edges, 1400 mm2 at the bottom, the default 250 x h rectangle.
+struct SelectionOnly : Section {
+  explicit SelectionOnly(float h) {
+    d.m_fH = h;
+    d.m_nZJMinD = d.m_nZJMaxD = d.m_nZJPreD = 25;
+    calc.SetZJList();
+    calc.SetGJList();
+    res.m_fAsXiaZong = 1400;
+    res.m_fAsShangZong = 100;
+    res.m_fAsvZong = 300;
+  }
+};
+
+// The web the side bars fill is the candidate's own: under the real-distance
+// flag its distances come from its bars (25 mm: 25 + 12.5), else from the
+// rule of thumb (25 + 10). At h 486 the web is 448.5 mm, too low for
+// detailing side bars, by the bars and 451 mm by the rule.
+TEST(LiangJMSelection, CandidateDistancesFollowTheRealDistanceFlag) {
+  for (int real : {0, 1}) {
+    SCOPED_TRACE(real);
+    SelectionOnly s(486);
+    s.d.m_bRealAs = real;
+    ASSERT_EQ(s.calc.XuanZongJin(s.res), 1);
+    ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+    for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
+      const CLiangXuanJinRes& c = s.res.m_arrXuanJin[i];
+      ASSERT_EQ(c.m_ZongJinXia.m_nPaiShu, 1) << i;
+      EXPECT_FLOAT_EQ(c.m_ZongJinXia.m_fas, real ? 37.5f : 35.0f) << i;
+      EXPECT_EQ(c.m_YaoJin.m_nNum > 0, real == 0) << i;
+    }
+  }
+}
+
+// A from-column flag that is neither a beam's (0) nor a column's (1) puts no
+// bars on either edge: nothing is selected and no edge reports a failure.
+TEST(LiangJMSelection, UnknownFromColumnFlagSelectsNothing) {
+  SelectionOnly s(600);
+  ASSERT_EQ(s.calc.XuanZongJin(s.res), 1);
+  s.d.m_bFromZhu = 2;
+  ClearMessageLog();
+  EXPECT_EQ(s.calc.XuanZongJin(s.res), 0);
+  EXPECT_FALSE(LogHas("下部受拉钢筋未选出！"));
+  EXPECT_FALSE(LogHas("上部受压钢筋未选出！"));
+  EXPECT_GT(s.res.m_arrXuanJin.GetSize(), 0);  // the list was left as it was
 }
 
 TEST(LiangJMSelection, StirrupLegsNeedAsManyBarsInRowOne) {

@@ -113,7 +113,7 @@ class CBeamXuanJin {
   // Rows needed for `area` at `rowCapacity` a row and row areas; 1, or -100
   // beyond two and a half rows.
   static int GetPai_As(float rowAreas[3], int& rows, float rowCapacity, float area);
-  int Get23Pai(int rows, const float rowAreas[3], float area);
+  int Get23Pai(int rows, float rowAreas[3], float area);
   int AddOneFangAn(const CFangAn& scheme, int maxBars);
   virtual int AddOneFangAn1(float area, int index, int lowest, int highest, int bottom, int minNum, float width,
                             int maxBars);
