@@ -160,7 +160,9 @@ int CZhuJMData::Draw_JianTu_JH_GZX(float x, float y, CPenSGT* pen, float) const 
   EdgeDims(pen, x, y, f, m_fBf, rx, xl, sy, h, m_fZhouXianX, m_fZhouXianY);
   const float mid = y + (t + dd + kDepth - t1 - dd1) / 2;
   Dim(pen, x + (f - w) / 2, y + t + dd, x + (f + w) / 2, y + t + dd, x, mid, m_fB);
-  const float xr = x + std::max(f, f1);
+  // The top flange is centred on the bottom one: its right end lies half its
+  // overhang out, and the thickness dimensions follow the outline's right edge.
+  const float xr = x + std::max(f, (f + f1) / 2);
   if (t > 0.0001f) Dim(pen, xr + 80, y, xr + 80, y + t, xr + 320, y, m_fHf);
   if (dd > 0.0001f) Dim(pen, xr + 80, y + t, xr + 80, y + t + dd, xr + 320, y, m_fDh);
   if (dd1 > 0.0001f) Dim(pen, xr + 80, y + kDepth - t1 - dd1, xr + 80, y + kDepth - t1, xr + 320, y, m_fDh1);
