@@ -347,7 +347,7 @@ int CZhuJMData::GetAutoSizeYX() {
     PJ_COLUMN col;
     for (; D <= 3000; D += 50) {
       col.Ini(m_nHNTDengJi, m_nZJJiBie, m_nGJJiBie, m_nKangZhen, static_cast<int>(m_fasXia), 1, 1, 0, 0, 0);
-      col.set_value(M * 1e6f, 0, 0, 0, -N * 1000, D / 2, D / 2, m_fL0 * 1000, COLUMN_ROUND, m_bDiZhen, 2);
+      col.set_value(M * 1e6f, 0, 0, 0, -N * 1000, D / 2, 0, m_fL0 * 1000, COLUMN_ROUND, m_bDiZhen, 2);
       if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoZYB")) continue;
       col.PianLaYa();
       if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoChangXiBi")) continue;
@@ -382,7 +382,7 @@ int CZhuJMData::GetAutoSizeGZX() {
         break;
       }
       col.Ini(m_nHNTDengJi, m_nZJJiBie, m_nGJJiBie, m_nKangZhen, static_cast<int>(m_fasXia), 0, 0, 0);
-      col.set_value(M, m_fVy * 1000, 0, 0, -N, bw, h, bf, hf, bf, hf, m_fL0 * 1000, COLUMN_RECT, m_bDiZhen, 2);
+      col.set_value(M, 0, 0, m_fVy * 1000, -N, bw, h, bf, hf, bf, hf, m_fL0 * 1000, COLUMN_RECT, m_bDiZhen, 2);
       if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoZYB")) continue;
       col.PianLaYa();
       if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoChangXiBi")) continue;
