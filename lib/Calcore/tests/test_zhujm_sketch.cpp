@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "calcore/ZhuJM.h"
 #include "calcore/ZhuJMResult.h"
@@ -134,6 +135,28 @@ TEST(ZhuJMSketch, IThicknessesBesideTheOutline) {
     EXPECT_NEAR(centreX(d, "100") - k.right, equalBottom, 0.5f);
     EXPECT_NEAR(centreX(d, "150") - k.right, equalTop, 0.5f);
   }
+}
+
+// The sketch is drawn in its steps: the vertical axis and the widths below,
+// then the horizontal axis and the depths beside, then (I-section) the web,
+// the thicknesses and the top flange; the texts follow that order.
+TEST(ZhuJMSketch, DrawnInItsSteps) {
+  auto texts = [](const CZhuJMData& d) {
+    CPenSGT pen;
+    EXPECT_EQ(d.Draw_JianTu_JH(0, 0, &pen, 1.0f), 1);
+    std::vector<std::string> out;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) out.emplace_back(static_cast<DxfText*>(e)->m_strText.GetString());
+    return out;
+  };
+  CZhuJMData r;
+  r.m_fB = 400, r.m_fH = 600, r.m_fZhouXianX = 100, r.m_fZhouXianY = 250;
+  EXPECT_EQ(texts(r), (std::vector<std::string>{"1", "100", "300", "400", "A", "250", "350", "600"}));
+  CZhuJMData i;
+  i.m_nJMType = 1, i.m_fB = 200, i.m_fH = 800, i.m_fBf = 400, i.m_fBf1 = 500, i.m_fHf = 100, i.m_fHf1 = 150;
+  i.m_fDh = 40, i.m_fDh1 = 0, i.m_fZhouXianX = 150, i.m_fZhouXianY = 300;
+  EXPECT_EQ(texts(i), (std::vector<std::string>{"1", "150", "250", "400", "A", "300", "500", "800", "200", "100", "40",
+                                                "150", "500"}));
 }
 
 // The forces picture labels every design force that is present, with its
