@@ -240,8 +240,11 @@ int CColumnXuanJin::XuanZhuOneEdge(float area, float width, int legs, float dept
     tell_error(0, "未选出合适的第一排钢筋");
     return 0;
   }
+  // An accepted scheme is marked, so that its further rows take the parity
+  // of the first row's count and the face stays symmetric.
   for (int i = 0; i < list.GetSize(); ++i) {
     list[i].m_nPaiShu = n;
+    list[i].m_bDuiCheng = 1;
     if (shared) list[i].m_Pai1.m_fAs -= BarArea(list[i].m_Pai1.m_nD1);
   }
   Get23Pai(n, rows, area);

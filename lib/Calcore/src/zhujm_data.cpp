@@ -12,6 +12,7 @@
 #include "calcore/VarStoreEx.h"
 #include "calcore/ZhuJM.h"
 #include "codebook/material.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "liangjm_io.h"
@@ -73,7 +74,7 @@ int CZhuNeiLi::LoadData(FILE* fp) {
 
 int CZhuNeiLi::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m_fN, m_fMy, m_fMx, m_fVx, m_fVy, m_fT);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", m_fN, m_fMy, m_fMx, m_fVx, m_fVy, m_fT);
   return 1;
 }
 
@@ -144,20 +145,22 @@ int CZhuJMData::SaveData(FILE* fp) const {
   if (!fp || !LabelStorable(m_szZhouHaoY) || !LabelStorable(m_szZhouHaoX) || m_nNeiLiNum < 0 ||
       m_nNeiLiNum > kMaxNeiLi)
     return 0;
-  fprintf(fp, "%d,%d,%d\n", m_nReserve2, m_nReserve3, m_bLieFeng);
-  fprintf(fp, "%d,%d,%d,%d,%d,%d,%d\n", m_nGuiFan, m_bDuoZhiGu, m_bDanXiangOpt, m_bFangXiangOpt, m_nJianZhuWuJiBie,
+  // Six decimals where they hold the value, as the file has always read;
+  // a value they would cut is written in full.
+  fprintf_exact(fp, "%d,%d,%d\n", m_nReserve2, m_nReserve3, m_bLieFeng);
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%d,%d\n", m_nGuiFan, m_bDuoZhiGu, m_bDanXiangOpt, m_bFangXiangOpt, m_nJianZhuWuJiBie,
           m_nJieGouLeiXing, m_nZhuWeiZhi);
-  fprintf(fp, "%d,%d,%d,%d,%d,%f,%d\n", m_nZhuType, m_nJMType, m_nKangZhen, m_nLieDu, m_bDuiCheng, m_fL0, m_bJiaMi);
-  fprintf(fp, "%f\n", m_fBaoHuCeng);
-  fprintf(fp, "%d,%d,%d\n", m_nZJJiBie, m_nGJJiBie, m_nHNTDengJi);
-  fprintf(fp, "%d,%f,%f,%f,%f,%f,%d,%f,%f,%d,%f,%f,%d,%d\n", m_bDiZhen, m_fN, m_fMy, m_fMx, m_fVx, m_fVy, m_nNeiLiNum,
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%f,%d\n", m_nZhuType, m_nJMType, m_nKangZhen, m_nLieDu, m_bDuiCheng, m_fL0, m_bJiaMi);
+  fprintf_exact(fp, "%f\n", m_fBaoHuCeng);
+  fprintf_exact(fp, "%d,%d,%d\n", m_nZJJiBie, m_nGJJiBie, m_nHNTDengJi);
+  fprintf_exact(fp, "%d,%f,%f,%f,%f,%f,%d,%f,%f,%d,%f,%f,%d,%d\n", m_bDiZhen, m_fN, m_fMy, m_fMx, m_fVx, m_fVy, m_nNeiLiNum,
           m_fNk, m_fMxk, m_nReserve6, m_fMyk, m_fWlim, m_nReserve7, m_nSPYOption);
-  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%d,%f,%f,%s,%s,%d\n", m_fB, m_fH, m_fBf1, m_fHf1, m_fDh1, m_fBf, m_fHf, m_fDh,
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%d,%f,%f,%s,%s,%d\n", m_fB, m_fH, m_fBf1, m_fHf1, m_fDh1, m_fBf, m_fHf, m_fDh,
           m_nReserve4, m_fZhouXianX, m_fZhouXianY, enc::Utf8ToGbk(m_szZhouHaoY).c_str(),
           enc::Utf8ToGbk(m_szZhouHaoX).c_str(), m_bDanXiang);
-  fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%f,%d,%d\n", m_nZJMinD, m_nZJD, m_nZJMaxD, m_nGJMinD, m_nGJD, m_nGJMaxD,
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%f,%d,%d\n", m_nZJMinD, m_nZJD, m_nZJMaxD, m_nGJMinD, m_nGJD, m_nGJMaxD,
           m_nGJMinS, m_nGJS, m_nGJMaxS, m_fFangDa, m_nFangXiang, m_bLieFengPeiJin);
-  fprintf(fp, "%d,%d,%d,%d,%f,%d,%f\n", m_nGZType, m_nCengShu, m_nBuWei, m_nChangDi, m_fT, m_nNiuGouZao, m_fZeta);
+  fprintf_exact(fp, "%d,%d,%d,%d,%f,%d,%f\n", m_nGZType, m_nCengShu, m_nBuWei, m_nChangDi, m_fT, m_nNiuGouZao, m_fZeta);
   for (int i = 0; i < m_nNeiLiNum; ++i) {
     m_NeiLi[i].SaveData(fp);
     m_NeiLiK[i].SaveData(fp);
@@ -344,7 +347,7 @@ int CZhuJMData::GetAutoSizeYX() {
     PJ_COLUMN col;
     for (; D <= 3000; D += 50) {
       col.Ini(m_nHNTDengJi, m_nZJJiBie, m_nGJJiBie, m_nKangZhen, static_cast<int>(m_fasXia), 1, 1, 0, 0, 0);
-      col.set_value(M * 1e6f, 0, 0, 0, -N * 1000, D / 2, D / 2, m_fL0 * 1000, COLUMN_ROUND, m_bDiZhen, 2);
+      col.set_value(M * 1e6f, 0, 0, 0, -N * 1000, D / 2, 0, m_fL0 * 1000, COLUMN_ROUND, m_bDiZhen, 2);
       if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoZYB")) continue;
       col.PianLaYa();
       if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoChangXiBi")) continue;
@@ -379,7 +382,7 @@ int CZhuJMData::GetAutoSizeGZX() {
         break;
       }
       col.Ini(m_nHNTDengJi, m_nZJJiBie, m_nGJJiBie, m_nKangZhen, static_cast<int>(m_fasXia), 0, 0, 0);
-      col.set_value(M, m_fVy * 1000, 0, 0, -N, bw, h, bf, hf, bf, hf, m_fL0 * 1000, COLUMN_RECT, m_bDiZhen, 2);
+      col.set_value(M, 0, 0, m_fVy * 1000, -N, bw, h, bf, hf, bf, hf, m_fL0 * 1000, COLUMN_RECT, m_bDiZhen, 2);
       if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoZYB")) continue;
       col.PianLaYa();
       if (IsSet(col.m_vsWan, "Zhu.Wan.bChaoChangXiBi")) continue;

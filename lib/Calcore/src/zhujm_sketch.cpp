@@ -50,11 +50,10 @@ int CZhuJMData::DrawJianTu(CBase_SGT* canvas) const {
   return 1;
 }
 
-// The width dimensions below a bottom edge from x0 to x0 + len, and the
-// depth dimensions left of x = xl, shared by the rectangle and the I-section.
-static void EdgeDims(CPenSGT* pen, float x0, float y, float len, float W, float rx, float xl, float sy, float h,
-                     float X, float Y) {
-  const float ax = std::fabs(X), ay = std::fabs(Y);
+// The width dimensions below a bottom edge from x0 to x0 + len, shared by the
+// rectangle and the I-section.
+static void WidthDims(CPenSGT* pen, float x0, float y, float len, float W, float rx, float X) {
+  const float ax = std::fabs(X);
   switch (Where(rx, len)) {
     case Side::Inside:
       Dim(pen, x0, y - 80, x0 + rx, y - 80, x0, y - 320, ax);
@@ -70,6 +69,11 @@ static void EdgeDims(CPenSGT* pen, float x0, float y, float len, float W, float 
       break;
   }
   Dim(pen, x0, y - 80, x0 + len, y - 80, x0, y - 560, W);
+}
+
+// The depth dimensions left of x = xl.
+static void DepthDims(CPenSGT* pen, float y, float xl, float sy, float h, float Y) {
+  const float ay = std::fabs(Y);
   switch (Where(sy, kDepth)) {
     case Side::Inside:
       Dim(pen, xl - 80, y, xl - 80, y + sy, xl - 320, y, ay);
@@ -92,8 +96,9 @@ int CZhuJMData::Draw_JianTu_JH_JX(float x, float y, CPenSGT* pen, float) const {
   const float p = b / h * kDepth;
   const float rx = b > 0 ? m_fZhouXianX / b * p : 0, sy = m_fZhouXianY / h * kDepth;
   pen->Draw_AxisLine(x + rx, y - kDepth / 1.3f, 0, 2000, m_szZhouHaoX, false, true, nullptr, nullptr);
+  WidthDims(pen, x, y, p, b, rx, m_fZhouXianX);
   pen->Draw_AxisLine(x - kDepth / 1.2f, y + sy, kDepth + p, 0, m_szZhouHaoY, false, true, nullptr, nullptr);
-  EdgeDims(pen, x, y, p, b, rx, x, sy, h, m_fZhouXianX, m_fZhouXianY);
+  DepthDims(pen, y, x, sy, h, m_fZhouXianY);
   const float xs[5] = {x, x + p, x + p, x, x}, ys[5] = {y, y, y + kDepth, y + kDepth, y};
   const float w[5] = {0, 0, 0, 0, 0};
   pen->Draw_PLine(6, 5, xs, ys, w, 1, nullptr, nullptr);
@@ -154,13 +159,16 @@ int CZhuJMData::Draw_JianTu_JH_GZX(float x, float y, CPenSGT* pen, float) const 
   for (int i = 0; i < 13; ++i) xs[i] = x + px[i], ys[i] = y + py[i];
   const float rx = m_fBf > 0 ? m_fZhouXianX / m_fBf * f : 0, sy = m_fZhouXianY / h * kDepth;
   pen->Draw_AxisLine(x + rx, y - kDepth / 1.3f, 0, 2000, m_szZhouHaoX, false, true, nullptr, nullptr);
+  WidthDims(pen, x, y, f, m_fBf, rx, m_fZhouXianX);
   const float xl = std::min(x, x + (f - f1) / 2);
   pen->Draw_AxisLine(xl - kDepth / 1.2f, y + sy, kDepth + std::max(f, f1), 0, m_szZhouHaoY, false, true, nullptr,
                      nullptr);
-  EdgeDims(pen, x, y, f, m_fBf, rx, xl, sy, h, m_fZhouXianX, m_fZhouXianY);
+  DepthDims(pen, y, xl, sy, h, m_fZhouXianY);
   const float mid = y + (t + dd + kDepth - t1 - dd1) / 2;
   Dim(pen, x + (f - w) / 2, y + t + dd, x + (f + w) / 2, y + t + dd, x, mid, m_fB);
-  const float xr = x + std::max(f, f1);
+  // The top flange is centred on the bottom one: its right end lies half its
+  // overhang out, and the thickness dimensions follow the outline's right edge.
+  const float xr = x + std::max(f, (f + f1) / 2);
   if (t > 0.0001f) Dim(pen, xr + 80, y, xr + 80, y + t, xr + 320, y, m_fHf);
   if (dd > 0.0001f) Dim(pen, xr + 80, y + t, xr + 80, y + t + dd, xr + 320, y, m_fDh);
   if (dd1 > 0.0001f) Dim(pen, xr + 80, y + kDepth - t1 - dd1, xr + 80, y + kDepth - t1, xr + 320, y, m_fDh1);

@@ -310,3 +310,34 @@ TEST(ColumnXuanJin, SideBeyondTwoRowsIsReported) {
 }
 
 }  // namespace
+
+// A face keeps its bars symmetric: a second or third row takes the parity of
+// the first row's count, one bar more where the area alone would leave it
+// odd against even (As 5500 on 400 mm: 3 bars of 40 in the first row leave
+// 1730 mm2, 1.4 bars, for the second: 3, not 2).
+TEST(ColumnXuanJin, FurtherRowsTakeTheFirstRowsParity) {
+  struct Case {
+    float area, width;
+    int first, rows, second, third;  // bars of 40 in each row
+  } cases[] = {
+      {5500, 400, 3, 2, 3, 0},
+      {5500, 400, 4, 2, 2, 0},   // 474 mm2 left: one bar, made even
+      {11000, 400, 4, 3, 4, 2},  // a full first and second row, 947 mm2 left
+      {11000, 500, 5, 2, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.area) + " on " + std::to_string(c.width) + ", " + std::to_string(c.first));
+    Search f;
+    ASSERT_EQ(f.s.XuanZhuOneEdge(c.area, c.width, 2, 300), 1);
+    const CFangAn* found = nullptr;
+    for (int i = 0; i < f.s.m_FangAn[0].GetSize(); ++i) {
+      const CFangAn& s = f.s.m_FangAn[0][i];
+      if (!s.m_Pai1.m_bTwoD && s.m_Pai1.m_nD1 == 40 && s.m_Pai1.m_nNum1 == c.first) found = &s;
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->m_nPaiShu, c.rows);
+    EXPECT_EQ(found->m_Pai23[0].m_nNum1, c.second);
+    EXPECT_EQ(found->m_Pai23[0].m_nD1, 40);
+    EXPECT_EQ(c.rows == 3 ? found->m_Pai23[1].m_nNum1 : 0, c.third);
+  }
+}

@@ -114,6 +114,42 @@ TEST(ZhuJMFile, WriteReadWriteIsIdenticalWithThreeForceSets) {
   EXPECT_FLOAT_EQ(back.m_fFangDa, 1.25f);
 }
 
+// Six decimals would cut these values: each reads back as it was typed,
+// while the ordinary numbers of the same lines keep their six decimals.
+TEST(ZhuJMFile, ValuesBeyondSixDecimalsReadBackAsWritten) {
+  Edition ed(2010);
+  struct Case {
+    const char* what;
+    float CZhuJMData::*member;
+    float value;
+    int line;
+    const char* ordinary;  // a neighbour on the same line
+  } cases[] = {
+      {"width moment", &CZhuJMData::m_fMy, 0.0000125f, 6, ",200.000000,"},
+      {"crack limit", &CZhuJMData::m_fWlim, 0.0000375f, 6, ",150.000000,"},
+      {"calculation length", &CZhuJMData::m_fL0, 0.0000015f, 3, nullptr},
+      {"torque", &CZhuJMData::m_fT, 0.0000625f, 9, ",1.200000"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    suite_test::TempDir dir;
+    CZhuJMData d;
+    d.*k.member = k.value;
+    d.m_nNeiLiNum = 1;
+    d.m_NeiLi[0] = {100, 0.0000125f, 0, 0, 0, 0};
+    ASSERT_EQ(d.SaveData(dir.File("a.zjm").data()), 1);
+    CZhuJMData back;
+    ASSERT_EQ(back.LoadData(dir.File("a.zjm").data()), 1);
+    EXPECT_EQ(back.*k.member, k.value);
+    EXPECT_EQ(back.m_NeiLi[0].m_fMx, 0.0000125f);
+    const std::vector<std::string> lines = Lines(suite_test::ReadFile(dir.File("a.zjm")));
+    ASSERT_GT(lines.size(), static_cast<size_t>(k.line));
+    if (k.ordinary) {
+      EXPECT_NE(lines[k.line].find(k.ordinary), std::string::npos) << lines[k.line];
+    }
+  }
+}
+
 TEST(ZhuJMFile, LoadingTakesTheCurrentEditionAndKeepsWhatTheFileDoesNotHold) {
   suite_test::TempDir dir;
   {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "calcore/ZhuJM.h"
 #include "calcore/ZhuJMResult.h"
@@ -102,6 +103,60 @@ TEST(ZhuJMSketch, RoundAndISections) {
   if (!flanged.audit.skipped) {
     EXPECT_TRUE(flanged.audit.Clean()) << flanged.audit.output;
   }
+}
+
+// The flange thicknesses stand beside the outline's right edge whichever
+// flange is wider: a wider top flange, centred on the bottom one, reaches out
+// only half its overhang, and a dimension set beyond its full width would
+// float clear of the section.
+TEST(ZhuJMSketch, IThicknessesBesideTheOutline) {
+  auto centreX = [](const CZhuJMData& d, const char* text) {
+    CPenSGT pen;
+    EXPECT_EQ(d.Draw_JianTu_JH(0, 0, &pen, 1.0f), 1);
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == text) {
+        const CFRect box = static_cast<DxfText*>(e)->GetBox();
+        return (box.left + box.right) / 2;
+      }
+    ADD_FAILURE() << "no text " << text;
+    return 0.0f;
+  };
+  CZhuJMData d;
+  d.m_nJMType = 1, d.m_fB = 200, d.m_fH = 800, d.m_fBf = d.m_fBf1 = 400;
+  d.m_fHf = 100, d.m_fHf1 = 150, d.m_fDh = d.m_fDh1 = 0, d.m_fZhouXianX = 200, d.m_fZhouXianY = 400;
+  // Drawn 1000 deep: the bottom flange is 500 wide.
+  const float equalBottom = centreX(d, "100") - 500, equalTop = centreX(d, "150") - 500;
+  struct Case {
+    float bf, bf1, right;  // the outline's right edge, drawn
+  } cases[] = {{400, 800, 750}, {400, 1200, 1000}, {800, 400, 1000}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.bf) + " / " + std::to_string(k.bf1));
+    d.m_fBf = k.bf, d.m_fBf1 = k.bf1;
+    EXPECT_NEAR(centreX(d, "100") - k.right, equalBottom, 0.5f);
+    EXPECT_NEAR(centreX(d, "150") - k.right, equalTop, 0.5f);
+  }
+}
+
+// The sketch is drawn in its steps: the vertical axis and the widths below,
+// then the horizontal axis and the depths beside, then (I-section) the web,
+// the thicknesses and the top flange; the texts follow that order.
+TEST(ZhuJMSketch, DrawnInItsSteps) {
+  auto texts = [](const CZhuJMData& d) {
+    CPenSGT pen;
+    EXPECT_EQ(d.Draw_JianTu_JH(0, 0, &pen, 1.0f), 1);
+    std::vector<std::string> out;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT) out.emplace_back(static_cast<DxfText*>(e)->m_strText.GetString());
+    return out;
+  };
+  CZhuJMData r;
+  r.m_fB = 400, r.m_fH = 600, r.m_fZhouXianX = 100, r.m_fZhouXianY = 250;
+  EXPECT_EQ(texts(r), (std::vector<std::string>{"1", "100", "300", "400", "A", "250", "350", "600"}));
+  CZhuJMData i;
+  i.m_nJMType = 1, i.m_fB = 200, i.m_fH = 800, i.m_fBf = 400, i.m_fBf1 = 500, i.m_fHf = 100, i.m_fHf1 = 150;
+  i.m_fDh = 40, i.m_fDh1 = 0, i.m_fZhouXianX = 150, i.m_fZhouXianY = 300;
+  EXPECT_EQ(texts(i), (std::vector<std::string>{"1", "150", "250", "400", "A", "300", "500", "800", "200", "100", "40",
+                                                "150", "500"}));
 }
 
 // The forces picture labels every design force that is present, with its
