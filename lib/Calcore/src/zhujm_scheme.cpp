@@ -330,6 +330,8 @@ CString CZhuXuanJinRes::ResetGangJinPos(int bCheck) {
       if (badD(g.m_nDiameter1)) return "翼缘箍筋直径与总设置不符";
       y->m_nGJ_D = g.m_nDiameter1, y->m_nGJ_JianJu = g.m_nSpacing;
       if (y->m_nGJ_JianJu < y->m_nGJ_D) return "箍筋间距太小";
+      // Two legs close each flange stirrup.
+      y->m_fGJAsv_s = 2 * kPi * y->m_nGJ_D * y->m_nGJ_D / 4 * 1000 / y->m_nGJ_JianJu;
     }
   }
   return CheckGangJinUp2();

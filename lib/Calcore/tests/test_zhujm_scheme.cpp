@@ -227,3 +227,20 @@ TEST(ZhuJMScheme, GradesAndSizesOfTheFirstRows) {
 
 }  // namespace
 
+// The flange records of an I-section: bars inside the flange and the flange
+// stirrups, whose two legs give the area per metre the flange call-outs show.
+TEST(ZhuJMScheme, FlangeValuesFromTheirTexts) {
+  Scheme t;
+  t.d.m_nJMType = 1, t.d.m_nFangXiang = 1;
+  t.d.m_fB = 200, t.d.m_fH = 800, t.d.m_fBf = t.d.m_fBf1 = 500, t.d.m_fHf = t.d.m_fHf1 = 120;
+  Row(t.s.m_ZJXia, 0, "4E25");
+  Row(t.s.m_ZJShang, 0, "4E25");
+  t.s.m_GuJin1.m_szPJ = "d8@200";
+  t.s.m_YYJXia.m_szZJ = "2E16", t.s.m_YYJXia.m_szGJ = "d8@150";
+  t.s.m_YYJShang.m_szZJ = "2E14", t.s.m_YYJShang.m_szGJ = "d10@200";
+  ASSERT_STREQ(t.s.ResetGangJinPos(0).GetString(), "");
+  EXPECT_EQ(t.s.m_YYJXia.m_nNum, 2);
+  EXPECT_NEAR(t.s.m_YYJXia.m_fAs, 2 * 201.06f, 0.05f);
+  EXPECT_NEAR(t.s.m_YYJXia.m_fGJAsv_s, 2 * 50.265f * 1000 / 150, 0.1f);   // 670.2
+  EXPECT_NEAR(t.s.m_YYJShang.m_fGJAsv_s, 2 * 78.540f * 1000 / 200, 0.1f);  // 785.4
+}
