@@ -257,12 +257,15 @@ CString CZhuXuanJinRes::ResetGangJinPos(int bCheck) {
   const bool round = IsRound(d);
   const bool tb = d.m_nFangXiang == 1;
   if (!round) {
+    // Every face is rebuilt before a main face is refused: what the refusal
+    // leaves is the same scheme whichever face is at fault.
+    int mA[4][3], mB[4][3];
+    for (int i = 0; i < 4; ++i) SetZongJinOneEdge(*Faces(*this, i), mA[i], mB[i], dA, dB);
     for (int i = 0; i < 4; ++i) {
-      SetZongJinOneEdge(*Faces(*this, i), nA, nB, dA, dB);
       const bool main = tb ? (i == 0 || i == 1) : (i == 2 || i == 3);
       if (!main) continue;
       for (int r = 0; r < 3; ++r)
-        if (nA[r] < 2 && nB[r] >= 1) return "第一种钢筋不得少于2根!";
+        if (mA[i][r] < 2 && mB[i][r] >= 1) return "第一种钢筋不得少于2根!";
     }
   } else {
     SetZongJinOneEdge(m_ZJAll, nA, nB, dA, dB);

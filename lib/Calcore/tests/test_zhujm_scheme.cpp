@@ -244,3 +244,21 @@ TEST(ZhuJMScheme, FlangeValuesFromTheirTexts) {
   EXPECT_NEAR(t.s.m_YYJXia.m_fGJAsv_s, 2 * 50.265f * 1000 / 150, 0.1f);   // 670.2
   EXPECT_NEAR(t.s.m_YYJShang.m_fGJAsv_s, 2 * 78.540f * 1000 / 200, 0.1f);  // 785.4
 }
+
+// A refused main face leaves every face rebuilt from its group texts, not
+// only the faces met before it.
+TEST(ZhuJMScheme, RefusedFaceLeavesEveryFaceRebuilt) {
+  Scheme t;
+  t.d.m_nFangXiang = 1;
+  t.d.m_nReserve1 = 1;  // the group texts are the ones to keep
+  Row(t.s.m_ZJXia, 0, "1E25+2E20");
+  t.s.m_ZJXia.m_Pai[0].m_szPJ1 = "1E25", t.s.m_ZJXia.m_Pai[0].m_szPJ2 = "2E20";
+  Row(t.s.m_ZJShang, 0, "4E25");
+  t.s.m_ZJShang.m_Pai[0].m_szPJ1 = "3E22", t.s.m_ZJShang.m_Pai[0].m_szPJ2 = "2E18";
+  Row(t.s.m_ZJZuo, 0, "2E16");
+  t.s.m_ZJZuo.m_Pai[0].m_szPJ1 = "2E18";
+  t.s.m_GuJin1.m_szPJ = "d8@200";
+  EXPECT_STREQ(t.s.ResetGangJinPos(0).GetString(), "第一种钢筋不得少于2根!");
+  EXPECT_STREQ(t.s.m_ZJShang.m_szPaiPJ[0].GetString(), "3E22+2E18");
+  EXPECT_STREQ(t.s.m_ZJZuo.m_szPaiPJ[0].GetString(), "2E18");
+}
