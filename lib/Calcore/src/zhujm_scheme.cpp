@@ -145,9 +145,11 @@ int CZhuXuanJinRes::Get_A_as() {
     e.m_fAs = 0;
     for (int r = 0; r < 3; ++r) {
       if (e.m_szPaiPJ[r].IsEmpty()) continue;
+      // A row that is there counts for the row distance even when its text
+      // gives no area.
+      e.m_nPaiShu = r + 1;
       CGangJin g;
       if (g.FromString(e.m_szPaiPJ[r]) != 1) continue;
-      e.m_nPaiShu = r + 1;
       float a = g.Area();
       if ((g.m_nGrade == 1) != (d.m_nZJJiBie == 1)) a *= k;
       e.m_fAs += a;

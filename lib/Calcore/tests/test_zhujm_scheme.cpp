@@ -262,3 +262,17 @@ TEST(ZhuJMScheme, RefusedFaceLeavesEveryFaceRebuilt) {
   EXPECT_STREQ(t.s.m_ZJShang.m_szPaiPJ[0].GetString(), "3E22+2E18");
   EXPECT_STREQ(t.s.m_ZJZuo.m_szPaiPJ[0].GetString(), "2E18");
 }
+
+// The row count follows the last row that has a text, so the centroid
+// distance of the top and bottom faces counts a row whose text reads as no
+// bars.
+TEST(ZhuJMScheme, RowCountFollowsTheLastRowWithAText) {
+  Scheme t;
+  Row(t.s.m_ZJShang, 0, "4E25");
+  Row(t.s.m_ZJShang, 1, "4X");
+  Row(t.s.m_ZJXia, 0, "4E25");
+  ASSERT_EQ(t.s.Get_A_as(), 1);
+  EXPECT_EQ(t.s.m_ZJShang.m_nPaiShu, 2);
+  EXPECT_FLOAT_EQ(t.s.m_ZJShang.m_fas, 25 + 35);
+  EXPECT_NEAR(t.s.m_ZJShang.m_fAs, 4 * 490.87f, 0.5f);
+}
