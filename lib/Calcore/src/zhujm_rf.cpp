@@ -85,7 +85,7 @@ int CZhuJMJiSuan_RF::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
     const int over = pj.flags[2];
     r.m_fAsShang = r.m_fAsXia = pj.As_x;
     r.m_fAsZuo = r.m_fAsYou = pj.As_y;
-    r.m_fAsAll = 2 * pj.As_x + 2 * pj.As_y;
+    r.m_fAsAll = r.m_fAsShang + r.m_fAsXia + r.m_fAsZuo + r.m_fAsYou;
     Shear(pj, d, r);
     r.m_vsWan = pj.m_vsWan;
     r.m_vsJian = pj.m_vsJianNiu;

@@ -145,9 +145,11 @@ int CZhuXuanJinRes::Get_A_as() {
     e.m_fAs = 0;
     for (int r = 0; r < 3; ++r) {
       if (e.m_szPaiPJ[r].IsEmpty()) continue;
+      // A row that is there counts for the row distance even when its text
+      // gives no area.
+      e.m_nPaiShu = r + 1;
       CGangJin g;
       if (g.FromString(e.m_szPaiPJ[r]) != 1) continue;
-      e.m_nPaiShu = r + 1;
       float a = g.Area();
       if ((g.m_nGrade == 1) != (d.m_nZJJiBie == 1)) a *= k;
       e.m_fAs += a;
@@ -257,12 +259,15 @@ CString CZhuXuanJinRes::ResetGangJinPos(int bCheck) {
   const bool round = IsRound(d);
   const bool tb = d.m_nFangXiang == 1;
   if (!round) {
+    // Every face is rebuilt before a main face is refused: what the refusal
+    // leaves is the same scheme whichever face is at fault.
+    int mA[4][3], mB[4][3];
+    for (int i = 0; i < 4; ++i) SetZongJinOneEdge(*Faces(*this, i), mA[i], mB[i], dA, dB);
     for (int i = 0; i < 4; ++i) {
-      SetZongJinOneEdge(*Faces(*this, i), nA, nB, dA, dB);
       const bool main = tb ? (i == 0 || i == 1) : (i == 2 || i == 3);
       if (!main) continue;
       for (int r = 0; r < 3; ++r)
-        if (nA[r] < 2 && nB[r] >= 1) return "第一种钢筋不得少于2根!";
+        if (mA[i][r] < 2 && mB[i][r] >= 1) return "第一种钢筋不得少于2根!";
     }
   } else {
     SetZongJinOneEdge(m_ZJAll, nA, nB, dA, dB);
@@ -330,6 +335,8 @@ CString CZhuXuanJinRes::ResetGangJinPos(int bCheck) {
       if (badD(g.m_nDiameter1)) return "翼缘箍筋直径与总设置不符";
       y->m_nGJ_D = g.m_nDiameter1, y->m_nGJ_JianJu = g.m_nSpacing;
       if (y->m_nGJ_JianJu < y->m_nGJ_D) return "箍筋间距太小";
+      // Two legs close each flange stirrup.
+      y->m_fGJAsv_s = 2 * kPi * y->m_nGJ_D * y->m_nGJ_D / 4 * 1000 / y->m_nGJ_JianJu;
     }
   }
   return CheckGangJinUp2();

@@ -233,7 +233,7 @@ TEST(ZhuJMFile, ForeignCutAndDamagedFilesAreRefused) {
     std::string text;
   } cases[] = {
       {"beam input", "LiangJM20\n" + Joined(std::vector<std::string>(lines.begin() + 1, lines.end()))},
-      {"the result's identifier", with(0, "ZhuJM20R")},
+      {"a neighbouring identifier", with(0, "ZhuJM20R")},
       {"cut before the sets", cut(10)},
       {"cut inside the sets", cut(13)},
       {"eleven sets", count("11")},

@@ -99,7 +99,7 @@ TEST_F(ZhuJMResultFile, TheResultTableReachesTheResultsOwnFile) {
   CZhuJMResult r = Designed();
   CJsResultBase& saved = r;
   ASSERT_EQ(saved.SaveData(a.data()), 1);
-  EXPECT_EQ(suite_test::ReadFile(a).rfind(CZhuJMResult::kFileTag, 0), 0u);
+  EXPECT_EQ(suite_test::ReadFile(a).rfind("ZhuJM20\n", 0), 0u);
   EXPECT_EQ(saved.SaveData_Ex(ex.data()), 0);
   EXPECT_FALSE(std::filesystem::exists(ex));
   EXPECT_EQ(saved.bModified(), r.bModified());

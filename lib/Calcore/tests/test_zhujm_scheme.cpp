@@ -227,3 +227,52 @@ TEST(ZhuJMScheme, GradesAndSizesOfTheFirstRows) {
 
 }  // namespace
 
+// The flange records of an I-section: bars inside the flange and the flange
+// stirrups, whose two legs give the area per metre the flange call-outs show.
+TEST(ZhuJMScheme, FlangeValuesFromTheirTexts) {
+  Scheme t;
+  t.d.m_nJMType = 1, t.d.m_nFangXiang = 1;
+  t.d.m_fB = 200, t.d.m_fH = 800, t.d.m_fBf = t.d.m_fBf1 = 500, t.d.m_fHf = t.d.m_fHf1 = 120;
+  Row(t.s.m_ZJXia, 0, "4E25");
+  Row(t.s.m_ZJShang, 0, "4E25");
+  t.s.m_GuJin1.m_szPJ = "d8@200";
+  t.s.m_YYJXia.m_szZJ = "2E16", t.s.m_YYJXia.m_szGJ = "d8@150";
+  t.s.m_YYJShang.m_szZJ = "2E14", t.s.m_YYJShang.m_szGJ = "d10@200";
+  ASSERT_STREQ(t.s.ResetGangJinPos(0).GetString(), "");
+  EXPECT_EQ(t.s.m_YYJXia.m_nNum, 2);
+  EXPECT_NEAR(t.s.m_YYJXia.m_fAs, 2 * 201.06f, 0.05f);
+  EXPECT_NEAR(t.s.m_YYJXia.m_fGJAsv_s, 2 * 50.265f * 1000 / 150, 0.1f);   // 670.2
+  EXPECT_NEAR(t.s.m_YYJShang.m_fGJAsv_s, 2 * 78.540f * 1000 / 200, 0.1f);  // 785.4
+}
+
+// A refused main face leaves every face rebuilt from its group texts, not
+// only the faces met before it.
+TEST(ZhuJMScheme, RefusedFaceLeavesEveryFaceRebuilt) {
+  Scheme t;
+  t.d.m_nFangXiang = 1;
+  t.d.m_nReserve1 = 1;  // the group texts are the ones to keep
+  Row(t.s.m_ZJXia, 0, "1E25+2E20");
+  t.s.m_ZJXia.m_Pai[0].m_szPJ1 = "1E25", t.s.m_ZJXia.m_Pai[0].m_szPJ2 = "2E20";
+  Row(t.s.m_ZJShang, 0, "4E25");
+  t.s.m_ZJShang.m_Pai[0].m_szPJ1 = "3E22", t.s.m_ZJShang.m_Pai[0].m_szPJ2 = "2E18";
+  Row(t.s.m_ZJZuo, 0, "2E16");
+  t.s.m_ZJZuo.m_Pai[0].m_szPJ1 = "2E18";
+  t.s.m_GuJin1.m_szPJ = "d8@200";
+  EXPECT_STREQ(t.s.ResetGangJinPos(0).GetString(), "第一种钢筋不得少于2根!");
+  EXPECT_STREQ(t.s.m_ZJShang.m_szPaiPJ[0].GetString(), "3E22+2E18");
+  EXPECT_STREQ(t.s.m_ZJZuo.m_szPaiPJ[0].GetString(), "2E18");
+}
+
+// The row count follows the last row that has a text, so the centroid
+// distance of the top and bottom faces counts a row whose text reads as no
+// bars.
+TEST(ZhuJMScheme, RowCountFollowsTheLastRowWithAText) {
+  Scheme t;
+  Row(t.s.m_ZJShang, 0, "4E25");
+  Row(t.s.m_ZJShang, 1, "4X");
+  Row(t.s.m_ZJXia, 0, "4E25");
+  ASSERT_EQ(t.s.Get_A_as(), 1);
+  EXPECT_EQ(t.s.m_ZJShang.m_nPaiShu, 2);
+  EXPECT_FLOAT_EQ(t.s.m_ZJShang.m_fas, 25 + 35);
+  EXPECT_NEAR(t.s.m_ZJShang.m_fAs, 4 * 490.87f, 0.5f);
+}

@@ -31,8 +31,8 @@ class CZhuNeiLi {
 
 class CZhuJMData : public CJsBaseData {
  public:
-  // The input file's identifier line; the result file has its own
-  // ("ZhuJM20R"), so that neither loader takes the other's file.
+  // The input file's identifier line, shared with the result file, whose
+  // body no input reader takes.
   static constexpr const char* kFileTag = "ZhuJM20";
   static constexpr int kMaxNeiLi = 10;
   static constexpr int kLabelSize = 10;

@@ -95,8 +95,9 @@ class CZhuXuanJinRes {
 
 class CZhuJMResult : public CJsResultBase {
  public:
-  // Not the input's identifier: neither loader may take the other's file.
-  static constexpr const char* kFileTag = "ZhuJM20R";
+  // The input's identifier too: the two bodies differ from their first
+  // record, so each loader still refuses the other's file as damaged.
+  static constexpr const char* kFileTag = "ZhuJM20";
   // More candidates than a selection ever keeps mean a damaged file.
   static constexpr int kMaxFangAn = 100;
 
