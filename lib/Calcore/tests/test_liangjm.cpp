@@ -156,6 +156,24 @@ TEST(LiangJMFile, HydraulicClassOutsideOneToFiveReadsAsTwo) {
   }
 }
 
+// Numbers are written as "%f" writes them, but a value whose six decimals
+// would cut it is written so that it reads back as typed.
+TEST(LiangJMFile, ValuesFinerThanSixDecimalsReadBackAsTyped) {
+  suite_test::TempDir dir;
+  const std::string path = Path(dir, "fine.dat");
+  CLiangJMData d;
+  d.m_fZeta = 0.1234567f, d.m_fWlim = 0.0000125f, d.m_fAsXiShu = 1.0000001f;
+  ASSERT_EQ(d.SaveData(const_cast<char*>(path.c_str())), 1);
+  const std::string text = suite_test::ReadFile(path);
+  EXPECT_NE(text.find("\n25.000000,25.000000,3.000000\n"), std::string::npos) << text;  // ordinary values
+  EXPECT_NE(text.find("60.000000,0.000000,10.000000"), std::string::npos) << text;
+  CLiangJMData back;
+  ASSERT_EQ(back.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(back.m_fZeta, 0.1234567f);
+  EXPECT_EQ(back.m_fWlim, 0.0000125f);
+  EXPECT_EQ(back.m_fAsXiShu, 1.0000001f);
+}
+
 // A foreign, cut or damaged file is refused and the document keeps its data.
 TEST(LiangJMFile, ForeignCutAndDamagedFilesAreRefused) {
   suite_test::TempDir dir;
