@@ -453,9 +453,6 @@ int CLiangJMJiSuan::Cal_LiangJM(FILE*) {
   m_pData = &work;
   int r = JiSuan_MianJi_XuanJin();
   m_pData = caller;
-  // Bar distances are the only input the calculation hands back.
-  caller->m_fAsXia = work.m_fAsXia;
-  caller->m_fAsShang = work.m_fAsShang;
   caller->m_nOption = work.m_nOption;
   m_pResult->m_pData = caller;
   if (m_pResult->m_bXuanJinOK == 1) {

@@ -154,8 +154,6 @@ int CLiangJMJiSuan::SetDefPeiJin() {
   m_pData = &work;
   const int r = JiSuan_MianJi_XuanJin();
   m_pData = caller;
-  caller->m_fAsXia = work.m_fAsXia;
-  caller->m_fAsShang = work.m_fAsShang;
   m_pResult->m_pData = caller;
   if (r == 0) {
     m_pResult->m_XuanJin = CLiangXuanJinRes();

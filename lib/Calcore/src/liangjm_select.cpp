@@ -469,9 +469,9 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   }
   // The crack width belongs to the design of bars that were chosen.
   if (r == 1 && m_pResult->m_bXuanJinOK == 1 && work.m_bLieFeng) JiSuan_LieFeng();
+  // The caller's input comes back whole, its bar distances too: only a
+  // selection for given areas hands them back.
   m_pData = caller;
-  caller->m_fAsXia = work.m_fAsXia;
-  caller->m_fAsShang = work.m_fAsShang;
   chosen.m_pData = caller;
   if (r == 1) chosen.GetGangJinBianHao();
   return r;

@@ -601,6 +601,7 @@ TEST(LiangJMDriver, CallersSettingsStayAsTheyWere) {
   d.m_nGuiFan = 2010;
   d.m_nGouJian = 0, d.m_nJieMian = 0, d.m_nKangZhen = 0, d.m_nHNT = 30;
   d.m_fB = 300, d.m_fH = 700, d.m_fT = 0;
+  d.m_fAsXia = 47, d.m_fAsShang = 52;
   const CLiangJMData before(d);
   CLiangJMResult res;
   CLiangJMJiSuan calc;
@@ -612,6 +613,12 @@ TEST(LiangJMDriver, CallersSettingsStayAsTheyWere) {
   EXPECT_EQ(d.m_bAddZhiShu, 0);
   EXPECT_EQ(res.m_pData, &d);
   EXPECT_EQ(calc.m_pData, &d);
+  // The bar distances the design took are the result's; the input keeps its own.
+  EXPECT_GE(res.m_fasXia, d.m_fCXia + 10);
+  EXPECT_FLOAT_EQ(d.m_fAsXia, 47);
+  EXPECT_FLOAT_EQ(d.m_fAsShang, 52);
+  ASSERT_EQ(calc.SetDefPeiJin(), 1);
+  EXPECT_FLOAT_EQ(d.m_fAsXia, 47);
 }
 
 // A flanged section's web height counts the flange thicknesses that the
