@@ -442,6 +442,8 @@ int CLiangJMJiSuan::Cal_LiangJM(FILE*) {
   // A result designed anew is no longer the one a file held: the drawing
   // title of a file's result must not follow it.
   m_pResult->m_bFromFile = 0;
+  m_pResult->m_nDrawFlag = 1;
+  m_pResult->m_nDrawMode = 1;
   m_nMaxFangAn = 3;
   // One moment pair and legs that may grow for this run only: the caller's
   // own settings are neither changed nor saved.

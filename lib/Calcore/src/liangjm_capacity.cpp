@@ -147,6 +147,7 @@ int CLiangJMJiSuan::SetDefPeiJin() {
   CLiangJMResult fresh;
   fresh.m_pData = caller;
   fresh.m_nDrawMode = m_pResult->m_nDrawMode;
+  fresh.m_nDrawFlag = m_pResult->m_nDrawFlag;
   fresh.m_nBiaoZhuFangShi = m_pResult->m_nBiaoZhuFangShi;
   // A new design owes nothing to the one before, not even its stress or origin.
   m_pResult->AssignWhole(fresh);

@@ -617,7 +617,12 @@ TEST(LiangJMDriver, CallersSettingsStayAsTheyWere) {
   EXPECT_GE(res.m_fasXia, d.m_fCXia + 10);
   EXPECT_FLOAT_EQ(d.m_fAsXia, 47);
   EXPECT_FLOAT_EQ(d.m_fAsShang, 52);
+  // The calculation switches the result's drawings on; the default bars keep them.
+  EXPECT_EQ(res.m_nDrawFlag, 1);
+  EXPECT_EQ(res.m_nDrawMode, 1);
   ASSERT_EQ(calc.SetDefPeiJin(), 1);
+  EXPECT_EQ(res.m_nDrawFlag, 1);
+  EXPECT_EQ(res.m_nDrawMode, 1);
   EXPECT_FLOAT_EQ(d.m_fAsXia, 47);
 }
 

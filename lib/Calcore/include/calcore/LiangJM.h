@@ -348,6 +348,7 @@ struct CLiangJMResultValues {
   CLiangXuanJinRes m_XuanJin;  // the chosen one
 
   int m_nDrawMode = 0;       // drawing settings kept with the results; 2 hides the bar marks
+  int m_nDrawFlag = 0;       // read by the error and slab drawings; a calculation sets it
   float m_fBiaoZhuJu = 0;
   int m_nBiaoZhuFangShi = 0;
   int m_nRes1 = 0;
