@@ -427,11 +427,9 @@ int CLiangJMJiSuan::JiSuan_MianJi() {
   CLiangJMData work(*caller);
   m_pData = &work;
   int r = 0;
-  if (CheckDataBase()) {
-    r = BeamJMJiSuan(*m_pResult);
-    m_pResult->m_bMianJiOK = r != 0;
-    if (r != 0) ResetPeiJinMsg();
-  }
+  // Areas only: the book's texts by face and the result's status belong to
+  // the full calculation.
+  if (CheckDataBase()) r = BeamJMJiSuan(*m_pResult);
   m_pData = caller;
   return r;
 }

@@ -427,7 +427,7 @@ TEST(LiangJMAreas, HandCalculatedBendingAreasUnder2002And2010) {
       if (c.top > 0) {
         EXPECT_NEAR(run.res.m_fAsShangWan, c.top, 0.6f) << c.what << " " << edition;
       }
-      EXPECT_EQ(run.res.m_bMianJiOK, 1);
+      EXPECT_EQ(run.res.m_bMianJiOK, 0) << "the status is the full calculation's";
     }
   }
 }
@@ -551,6 +551,22 @@ TEST(LiangJMDriver, JiSuanReturnsTheCalculationsResult) {
   EXPECT_EQ(run.calc.JiSuan(), 0);
   EXPECT_EQ(run.res.m_bMianJiOK, 0);
   EXPECT_EQ(run.res.m_bXuanJinOK, 0);
+}
+
+// Required areas alone: the areas are the full calculation's, but its
+// status and its texts by face are left to it.
+TEST(LiangJMDriver, AreasAloneLeaveTheStatusAndTheFaceTexts) {
+  Edition ed(2010);
+  Section areas, full;
+  for (Section* s : {&areas, &full}) s->d.m_fM = -180, s->d.m_fV = 120;
+  areas.res.m_bMianJiOK = 7;
+  ASSERT_EQ(areas.calc.JiSuan_MianJi(), 1);
+  ASSERT_EQ(full.calc.JiSuan(), 1);
+  EXPECT_FLOAT_EQ(areas.res.m_fAsShangZong, full.res.m_fAsShangZong);
+  EXPECT_GT(areas.res.m_fAsShangZong, 0);
+  EXPECT_EQ(areas.res.m_bMianJiOK, 7);
+  EXPECT_EQ(areas.res.m_vsWan.GetValue("Wan.RTF.AsShang").str().find("As="), std::string::npos);
+  EXPECT_NE(full.res.m_vsWan.GetValue("Wan.RTF.AsShang").str().find("As="), std::string::npos);
 }
 
 // A bar range that holds no standard diameter leaves the candidate list
