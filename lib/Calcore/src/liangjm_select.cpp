@@ -467,8 +467,6 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
     if (!msg.IsEmpty()) tell_error(0, msg.GetString());
     if (m_pResult->m_bXuanJinOK == 1) chosen.Get_vs();
   }
-  // The crack width belongs to the design of bars that were chosen.
-  if (r == 1 && m_pResult->m_bXuanJinOK == 1 && work.m_bLieFeng) JiSuan_LieFeng();
   // The caller's input comes back whole, its bar distances too: only a
   // selection for given areas hands them back.
   m_pData = caller;

@@ -108,11 +108,25 @@ TEST(LiangJMEditedBars, ModifiedOnlyWhenTheChosenBarsDifferFromTheFirstCandidate
   EXPECT_TRUE(a == b);
 }
 
+// The full calculation designs and chooses the bars; the crack width of the
+// chosen bars is the caller's next request, and its book line comes with it.
+TEST(LiangJMEditedBars, TheCrackWidthIsAskedForAfterTheFullCalculation) {
+  Edition ed(2010);
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  EXPECT_EQ(s.res.m_fWmax, 0);
+  EXPECT_FALSE(Has(s.res.m_vsWan.GetValue("Wan.RTF.LieFeng"), "满足"));
+  ASSERT_EQ(s.calc.JiSuan_LieFeng(), 1);
+  EXPECT_GT(s.res.m_fWmax, 0);
+  EXPECT_TRUE(Has(s.res.m_vsWan.GetValue("Wan.RTF.LieFeng"), "满足"));
+}
+
 // After an edit the book's texts and the crack width follow the edited bars.
 TEST(LiangJMEditedBars, AfterAnEditTheTextsAndTheCrackWidthFollowTheBars) {
   Edition ed(2010);
   Section s;
   ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.calc.JiSuan_LieFeng();
   const float before = s.res.m_fWmax;
   s.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0] = "4E22";
   s.res.m_XuanJin.m_ZongJinXia.m_szPJ = "4E22";
@@ -134,6 +148,7 @@ TEST(LiangJMEditedBars, CrackControlledReinforcement) {
   G_vsNewJss.ClearEx();
   G_vsNewJss.Enable();
   ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.calc.JiSuan_LieFeng();
   ASSERT_GT(s.res.m_fWmax, 0.2f);
   const float area = s.res.m_XuanJin.m_ZongJinXia.m_fAs;
   EXPECT_EQ(s.calc.JiSuan_LieFengPeiJin(), 2);
