@@ -48,7 +48,7 @@ int CLiangJMJiSuan::BeamJMChengZai(CLiangXuanJinRes xj, float& Mu, float& Vu, fl
   rec.nSeismicGrade = d.m_nKangZhen;
   rec.bKangZhen = d.m_bDiZhen;
   rec.bSpan = d.m_bNoDuanBuXb;
-  LCHZLJS check;
+  LCHZLJS& check = m_ChengZai;
   check.Ini(&rec);
   check.SetSpan(d.m_fL);
   if (rec.nJieMian == 1) {
@@ -172,6 +172,7 @@ int CLiangJMJiSuan::JiSuan_XuanJin() {
   if (!m_pData || !m_pResult) return 0;
   m_pResult->m_bFromFile = 0;
   CLiangJMData* caller = m_pData;
+  m_DataBak = *caller;
   CLiangJMData work(*caller);
   m_pData = &work;
   // The side-bar area stays: a design's torsion demand must be met by the

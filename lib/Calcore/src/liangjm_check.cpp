@@ -39,7 +39,7 @@ int CLiangJMJiSuan::CheckGouZao(CString* notices) {
     ok = 0;
   };
   const bool sagging = d.m_fM > -0.0001f;
-  const bool hydraulic = m_nEdition == 96 || m_nEdition == 2008;
+  const bool hydraulic = G_guifan == 96 || G_guifan == 2008;
   auto ratio = [&](const CZongJinOneEdge& e) {
     const float h = hydraulic ? d.m_fH - e.m_fas : d.m_fH;
     return d.m_fB > 0 && h > 0 ? e.m_fAs / (d.m_fB * h) : 0;

@@ -216,8 +216,6 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
                    &m_Result.m_fAsXiaWan, &m_Result.m_fAsShangWan, &m_Result.m_fAst, &m_Result.m_fAsv,
                    &m_Result.m_fAstv, &m_Result.m_fAsYiXiaHalf, &m_Result.m_fAsYiShangHalf})
     *a *= k;
-  m_fReqAsv = m_Result.m_fAsvZong;
-  m_fReqAst1 = m_Result.m_fAstv;
   for (int i = 0; i < m_arrZJD.GetSize(); ++i) search.m_arrD.Add(m_arrZJD[i]);
 
   if (!XuanGuJin()) {
@@ -428,6 +426,7 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   if (!m_pData || !m_pResult) return 0;
   m_pResult->m_bFromFile = 0;
   CLiangJMData* caller = m_pData;
+  m_DataBak = *caller;
   CLiangJMData work(*caller);
   m_pData = &work;
   m_pResult->m_fAsYao = 0;
@@ -564,8 +563,6 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
     for (int j = s; j <= n - i - 2; ++j)
       if (total(kept[j]) > total(kept[j + 1])) std::swap(kept[j], kept[j + 1]);
   CommitAccepted(*real, accepted, kept, work);
-  m_fReqAsv = accepted.m_fAsvZong * work.m_fAsXiShu;
-  m_fReqAst1 = accepted.m_fAstv * work.m_fAsXiShu;
   return 1;
 }
 
@@ -667,8 +664,5 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     return 0;
   }
   CommitAccepted(*real, accepted, kept, work);
-  // The stirrup search of later steps works to the accepted design.
-  m_fReqAsv = accepted.m_fAsvZong * work.m_fAsXiShu;
-  m_fReqAst1 = accepted.m_fAstv * work.m_fAsXiShu;
   return 1;
 }

@@ -707,6 +707,8 @@ TEST(LiangJMCalc, AssignmentKeepsItsDocumentsAndACopyRunsOnItsOwn) {
   Section src;
   src.calc.m_nMaxFangAn = 5;
   src.calc.m_bXuanYaoJin = 0;
+  src.calc.m_fBiLi = 25, src.calc.m_fBiLi2 = 75;
+  src.d.m_fM = 75;
   ASSERT_EQ(src.calc.JiSuan_MianJi(), 1);
   const float srcBottom = src.res.m_fAsXiaZong;
 
@@ -716,6 +718,9 @@ TEST(LiangJMCalc, AssignmentKeepsItsDocumentsAndACopyRunsOnItsOwn) {
   EXPECT_EQ(other.calc.m_pResult, &other.res);
   EXPECT_EQ(other.calc.m_nMaxFangAn, 5);
   EXPECT_EQ(other.calc.m_bXuanYaoJin, 0);
+  EXPECT_EQ(other.calc.m_fBiLi, 25);
+  EXPECT_EQ(other.calc.m_fBiLi2, 75);
+  EXPECT_EQ(other.calc.m_DataBak.m_fM, 75);  // the input the source's entry point found
 
   CLiangJMData dstData;
   CLiangJMResult dstResult;
