@@ -569,6 +569,19 @@ TEST(LiangJMDriver, AreasAloneLeaveTheStatusAndTheFaceTexts) {
   EXPECT_NE(full.res.m_vsWan.GetValue("Wan.RTF.AsShang").str().find("As="), std::string::npos);
 }
 
+// A seismic frame beam's shear section limit is 0.20 fc b h0 / 0.85 for a
+// span over 2.5 h (391 kN for 250x500 C30, h0 465): the design reads the span.
+TEST(LiangJMAreas, SeismicShearSectionLimitTakesTheSpan) {
+  Edition ed(2010);
+  for (const auto& [V, over] : {std::pair{350.0f, false}, std::pair{400.0f, true}}) {
+    Section s;
+    s.d.m_nGouJian = 2, s.d.m_nKangZhen = 2, s.d.m_bDiZhen = 1, s.d.m_nHNT = 30;
+    s.d.m_fB = 250, s.d.m_fH = 500, s.d.m_fL = 6, s.d.m_fV = V, s.d.m_fM = 100;
+    ASSERT_NE(s.calc.JiSuan_MianJi(), 0) << V;
+    EXPECT_EQ(s.res.m_vsJianNiu.GetValue("JianNiu.bChaoJM") == "1", over) << V;
+  }
+}
+
 // A bar range that holds no standard diameter leaves the candidate list
 // empty: the areas are still designed, the selection tells which list is
 // empty and fails; a slab strip tells its own spacing list.
