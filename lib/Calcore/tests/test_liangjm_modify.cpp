@@ -121,6 +121,25 @@ TEST(LiangJMEditedBars, TheCrackWidthIsAskedForAfterTheFullCalculation) {
   EXPECT_TRUE(Has(s.res.m_vsWan.GetValue("Wan.RTF.LieFeng"), "满足"));
 }
 
+// Under a hogging moment the flange of a T lies in the tension zone: it
+// belongs to the effective tension area, so the same top bars crack wider
+// than in the web alone would show (rho_te on 0.5bh + (bf'-b)hf').
+TEST(LiangJMEditedBars, AHoggingTsTensionFlangeWidensTheCrack) {
+  Edition ed(2010);
+  Section web, tee;
+  for (Section* s : {&web, &tee}) s->d.m_fM = -150, s->d.m_fMk = -120;
+  tee.d.m_nJieMian = 2, tee.d.m_fBfShang = 800, tee.d.m_fHfShang = 100;
+  ASSERT_EQ(web.calc.JiSuan(), 1);
+  tee.res.m_XuanJin = web.res.m_XuanJin;
+  tee.res.m_bXuanJinOK = 1;
+  tee.res.m_XuanJin.m_pData = &tee.d;
+  tee.res.m_XuanJin.Get_A_as();
+  web.calc.JiSuan_LieFeng();
+  tee.calc.JiSuan_LieFeng();
+  EXPECT_GT(web.res.m_fWmax, 0);
+  EXPECT_GT(tee.res.m_fWmax, web.res.m_fWmax * 1.05f) << web.res.m_fWmax;
+}
+
 // After an edit the book's texts and the crack width follow the edited bars.
 TEST(LiangJMEditedBars, AfterAnEditTheTextsAndTheCrackWidthFollowTheBars) {
   Edition ed(2010);
