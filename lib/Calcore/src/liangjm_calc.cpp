@@ -455,12 +455,7 @@ int CLiangJMJiSuan::Cal_LiangJM(FILE*) {
   m_pData = caller;
   caller->m_nOption = work.m_nOption;
   m_pResult->m_pData = caller;
-  if (m_pResult->m_bXuanJinOK == 1) {
-    // The book reads the chosen bars' own areas, ratios and texts.
-    m_pResult->m_XuanJin.m_pData = caller;
-    m_pResult->m_XuanJin.Get_A_as();
-    m_pResult->m_XuanJin.Get_vs();
-  }
+  m_pResult->m_XuanJin.m_pData = caller;
   if (r == 0) {
     m_pResult->m_bMianJiOK = 0;
     m_pResult->m_bXuanJinOK = 0;

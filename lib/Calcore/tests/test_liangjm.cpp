@@ -582,6 +582,20 @@ TEST(LiangJMAreas, SeismicShearSectionLimitTakesTheSpan) {
   }
 }
 
+// Under the hydraulic code the chosen bars' ratio is taken on h - a_s with
+// the distance the design used (two rows: cover + 35), not the input's.
+TEST(LiangJMDriver, HydraulicBarRatioOnTheDesignsDistance) {
+  Edition ed(2008);
+  Section s;
+  s.d.m_fM = 200, s.d.m_nZJMaxD = 20, s.d.m_bDanJin = 0;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  const CZongJinOneEdge& bottom = s.res.m_XuanJin.m_ZongJinXia;
+  ASSERT_FALSE(bottom.m_szPaiPJ[1].IsEmpty()) << "two rows";
+  EXPECT_FLOAT_EQ(s.res.m_fasXia, s.d.m_fCXia + 35);
+  EXPECT_FLOAT_EQ(s.d.m_fAsXia, 35);
+  EXPECT_NEAR(bottom.m_fRou, bottom.m_fAs / (s.d.m_fB * (s.d.m_fH - s.res.m_fasXia)), 1e-6f);
+}
+
 // A bar range that holds no standard diameter leaves the candidate list
 // empty: the areas are still designed, the selection tells which list is
 // empty and fails; a slab strip tells its own spacing list.
