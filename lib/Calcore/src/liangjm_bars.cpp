@@ -192,8 +192,8 @@ int CLiangJMJiSuan::SetGJList(bool withSpacings) {
 }
 
 int CLiangJMJiSuan::GuJinMaxS(int d, int n) const {
-  int s = m_fReqAsv > 0.0001f ? static_cast<int>(n * kPi * d * d * 1000 / m_fReqAsv / 4) : 10000;
-  if (m_fReqAst1 > 0.0001f) s = std::min(s, static_cast<int>(kPi * d * d / 4 * 1000 / m_fReqAst1));
+  int s = m_Result.m_fAsvZong > 0.0001f ? static_cast<int>(n * kPi * d * d * 1000 / m_Result.m_fAsvZong / 4) : 10000;
+  if (m_Result.m_fAstv > 0.0001f) s = std::min(s, static_cast<int>(kPi * d * d / 4 * 1000 / m_Result.m_fAstv));
   return s;
 }
 
@@ -239,7 +239,7 @@ int CLiangJMJiSuan::XuanGuJin(CGuJin& gj, int minZJD) {
   d.m_nGJWorkS = d.m_nGJMaxS;
   int legs = m_nGuJinZhiShu;
   gj.m_nZhiShu = legs;
-  int d0 = static_cast<int>(std::sqrt(4 * m_fReqAsv * d.m_nGJMaxS / (1000 * legs * kPi))) + 1;
+  int d0 = static_cast<int>(std::sqrt(4 * m_Result.m_fAsvZong * d.m_nGJMaxS / (1000 * legs * kPi))) + 1;
   if (d0 >= d.m_nGJPreD)
     d0 = d.m_nGJPreD;
   else if (d0 >= d.m_nGJMaxD)

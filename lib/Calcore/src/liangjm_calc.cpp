@@ -24,10 +24,16 @@ BEAM_TYPE BeamTypeOf(int gouJian) {
 
 int CLiangJMJiSuan::operator=(const CLiangJMJiSuan& o) {
   if (this == &o) return 1;
-  m_fReqAsv = o.m_fReqAsv;
-  m_fReqAst1 = o.m_fReqAst1;
   m_Result = o.m_Result;
+  m_nGuJinZhiShu = o.m_nGuJinZhiShu;
   m_nMaxFangAn = o.m_nMaxFangAn;
+  m_fBiLi2 = o.m_fBiLi2;
+  m_fBiLi = o.m_fBiLi;
+  m_DataBak = o.m_DataBak;
+  m_Beam = o.m_Beam;
+  m_BeamI = o.m_BeamI;
+  m_ChengZai = o.m_ChengZai;
+  m_XuanJinRes = o.m_XuanJinRes;
   m_bAlwaysPJ = o.m_bAlwaysPJ;
   m_bMinPJ = o.m_bMinPJ;
   m_arrZJD = o.m_arrZJD;
@@ -35,12 +41,8 @@ int CLiangJMJiSuan::operator=(const CLiangJMJiSuan& o) {
   m_arrGJS = o.m_arrGJS;
   m_bBoardStrict = o.m_bBoardStrict;
   m_bXuanYaoJin = o.m_bXuanYaoJin;
-  m_nGuJinZhiShu = o.m_nGuJinZhiShu;
-  m_bFrameData = o.m_bFrameData;
   m_bWide = o.m_bWide;
-  m_nEdition = o.m_nEdition;
-  m_Beam = o.m_Beam;
-  m_BeamI = o.m_BeamI;
+  m_bFrameData = o.m_bFrameData;
   return 1;
 }
 
@@ -184,7 +186,7 @@ int CLiangJMJiSuan::DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged,
     }
   } else if (d.m_bDanJin) {
     fe.Bent_DJ();
-    const bool hydraulic = m_nEdition == 96 || m_nEdition == 2008;
+    const bool hydraulic = G_guifan == 96 || G_guifan == 2008;
     const float a = bottomTension ? d.m_fAsShang : d.m_fAsXia;
     asCompression = (slab && !flanged) ? 0 : fe.m_fRouMinYa * d.m_fB * (hydraulic ? d.m_fH - a : d.m_fH);
     if (fe.m_bMsg[0]) {
@@ -364,7 +366,7 @@ void CLiangJMJiSuan::SlabShear(CLiangJMResult& res) {
   G_vsNewJss.AddVar("JIAN", "InsertText", "　(%d)截面验算，按混凝土规范公式(6.3.3)", g_nJssItem++);
   G_vsNewJss.AddVar("JIAN", "InsertText", "　　β`h~=(800/%.0f)^1/4~=%.3f", h0c, betaH);
   res.m_vsJianNiu.SetVar("JianNiu.bChaoJM", "板截面不足", "%d", 0);
-  const bool k2008 = m_nEdition == 2008;
+  const bool k2008 = G_guifan == 2008;
   const float V = std::fabs(d.m_fV) * (k2008 ? m_Beam.m_fK : 1.0f);
   res.m_fVc = Vc / 1000;
   if (Vc >= 1000 * V) {
@@ -419,9 +421,6 @@ int CLiangJMJiSuan::BeamJMJiSuan(CLiangJMResult& res) {
     res.m_vsJianNiu2 = second.m_vsJianNiu;
   }
   if (d.m_nGouJian == 1) SlabShear(res);
-  // The stirrup search works to the factored demand.
-  m_fReqAsv = res.m_fAsvZong * d.m_fAsXiShu;
-  m_fReqAst1 = res.m_fAstv * d.m_fAsXiShu;
   return r;
 }
 
@@ -431,14 +430,13 @@ int CLiangJMJiSuan::JiSuan_MianJi() {
   // The design works on a copy of the input, so the caller's document is
   // left exactly as it was.
   CLiangJMData* caller = m_pData;
+  m_DataBak = *caller;
   CLiangJMData work(*caller);
   m_pData = &work;
   int r = 0;
-  if (CheckDataBase()) {
-    r = BeamJMJiSuan(*m_pResult);
-    m_pResult->m_bMianJiOK = r != 0;
-    if (r != 0) ResetPeiJinMsg();
-  }
+  // Areas only: the book's texts by face and the result's status belong to
+  // the full calculation.
+  if (CheckDataBase()) r = BeamJMJiSuan(*m_pResult);
   m_pData = caller;
   return r;
 }
@@ -449,6 +447,8 @@ int CLiangJMJiSuan::Cal_LiangJM(FILE*) {
   // A result designed anew is no longer the one a file held: the drawing
   // title of a file's result must not follow it.
   m_pResult->m_bFromFile = 0;
+  m_pResult->m_nDrawFlag = 1;
+  m_pResult->m_nDrawMode = 1;
   m_nMaxFangAn = 3;
   // One moment pair and legs that may grow for this run only: the caller's
   // own settings are neither changed nor saved.
@@ -460,17 +460,9 @@ int CLiangJMJiSuan::Cal_LiangJM(FILE*) {
   m_pData = &work;
   int r = JiSuan_MianJi_XuanJin();
   m_pData = caller;
-  // Bar distances are the only input the calculation hands back.
-  caller->m_fAsXia = work.m_fAsXia;
-  caller->m_fAsShang = work.m_fAsShang;
   caller->m_nOption = work.m_nOption;
   m_pResult->m_pData = caller;
-  if (m_pResult->m_bXuanJinOK == 1) {
-    // The book reads the chosen bars' own areas, ratios and texts.
-    m_pResult->m_XuanJin.m_pData = caller;
-    m_pResult->m_XuanJin.Get_A_as();
-    m_pResult->m_XuanJin.Get_vs();
-  }
+  m_pResult->m_XuanJin.m_pData = caller;
   if (r == 0) {
     m_pResult->m_bMianJiOK = 0;
     m_pResult->m_bXuanJinOK = 0;

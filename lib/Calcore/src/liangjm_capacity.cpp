@@ -48,7 +48,7 @@ int CLiangJMJiSuan::BeamJMChengZai(CLiangXuanJinRes xj, float& Mu, float& Vu, fl
   rec.nSeismicGrade = d.m_nKangZhen;
   rec.bKangZhen = d.m_bDiZhen;
   rec.bSpan = d.m_bNoDuanBuXb;
-  LCHZLJS check;
+  LCHZLJS& check = m_ChengZai;
   check.Ini(&rec);
   check.SetSpan(d.m_fL);
   if (rec.nJieMian == 1) {
@@ -147,6 +147,7 @@ int CLiangJMJiSuan::SetDefPeiJin() {
   CLiangJMResult fresh;
   fresh.m_pData = caller;
   fresh.m_nDrawMode = m_pResult->m_nDrawMode;
+  fresh.m_nDrawFlag = m_pResult->m_nDrawFlag;
   fresh.m_nBiaoZhuFangShi = m_pResult->m_nBiaoZhuFangShi;
   // A new design owes nothing to the one before, not even its stress or origin.
   m_pResult->AssignWhole(fresh);
@@ -154,8 +155,6 @@ int CLiangJMJiSuan::SetDefPeiJin() {
   m_pData = &work;
   const int r = JiSuan_MianJi_XuanJin();
   m_pData = caller;
-  caller->m_fAsXia = work.m_fAsXia;
-  caller->m_fAsShang = work.m_fAsShang;
   m_pResult->m_pData = caller;
   if (r == 0) {
     m_pResult->m_XuanJin = CLiangXuanJinRes();
@@ -173,6 +172,7 @@ int CLiangJMJiSuan::JiSuan_XuanJin() {
   if (!m_pData || !m_pResult) return 0;
   m_pResult->m_bFromFile = 0;
   CLiangJMData* caller = m_pData;
+  m_DataBak = *caller;
   CLiangJMData work(*caller);
   m_pData = &work;
   // The side-bar area stays: a design's torsion demand must be met by the

@@ -4,6 +4,7 @@
 #include "calcore/LiangJM.h"
 #include "calcore/SectionSketch.h"
 #include "calcore/VarStoreEx.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "liangjm_io.h"
@@ -60,18 +61,19 @@ int CLiangJMData::LoadData(FILE* fp) {
 
 int CLiangJMData::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  fprintf(fp, "%d,%d,%d,%d\n", m_bJian, m_bLieFeng, m_bNiu, m_bWan);
-  fprintf(fp, "%d,%d,%d\n", m_nGuiFan, m_nFileInt, m_bAddZhiShu);
-  fprintf(fp, "%d,%d,%d,%d,%d,%f,%f,%d,%d,%f\n", m_nGouJian, m_nJieMian, m_nKangZhen, m_nKangZhenEx, m_bDanJin,
-          m_fZeta, m_fL, m_bNoDuanBuXb, m_bJiaMiQu, m_fWlim);
-  fprintf(fp, "%f,%f,%f\n", m_fCXia, m_fCShang, m_fBiaoGao);
-  fprintf(fp, "%d,%d,%d\n", m_nZJJiBie, m_nGJJiBie, m_nHNT);
-  fprintf(fp, "%d,%d,%f,%f,%f,%f,%f,%f,%d,%d\n", m_bDanWanJu, m_bDiZhen, m_fM, m_fM2, m_fV, m_fT, m_fMk, m_fMk2,
-          m_bDiaoChe, m_bChongFu);
-  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fB, m_fH, m_fBfShang, m_fHfShang, m_fDhShang, m_fBfXia, m_fHfXia,
-          m_fDhXia);
-  fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%f,%d,%d\n", m_nZJMinD, m_nZJPreD, m_nZJMaxD, m_nGJMinD, m_nGJPreD,
-          m_nGJMaxD, m_nGJMinS, m_nGJWorkS, m_nGJMaxS, m_fAsXiShu, m_bLieFengPeiJin, m_nJianZhuWuJiBie);
+  // A typed value finer than six decimals must read back as typed.
+  fprintf_exact(fp, "%d,%d,%d,%d\n", m_bJian, m_bLieFeng, m_bNiu, m_bWan);
+  fprintf_exact(fp, "%d,%d,%d\n", m_nGuiFan, m_nFileInt, m_bAddZhiShu);
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%f,%f,%d,%d,%f\n", m_nGouJian, m_nJieMian, m_nKangZhen, m_nKangZhenEx, m_bDanJin,
+                m_fZeta, m_fL, m_bNoDuanBuXb, m_bJiaMiQu, m_fWlim);
+  fprintf_exact(fp, "%f,%f,%f\n", m_fCXia, m_fCShang, m_fBiaoGao);
+  fprintf_exact(fp, "%d,%d,%d\n", m_nZJJiBie, m_nGJJiBie, m_nHNT);
+  fprintf_exact(fp, "%d,%d,%f,%f,%f,%f,%f,%f,%d,%d\n", m_bDanWanJu, m_bDiZhen, m_fM, m_fM2, m_fV, m_fT, m_fMk, m_fMk2,
+                m_bDiaoChe, m_bChongFu);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fB, m_fH, m_fBfShang, m_fHfShang, m_fDhShang, m_fBfXia, m_fHfXia,
+                m_fDhXia);
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%f,%d,%d\n", m_nZJMinD, m_nZJPreD, m_nZJMaxD, m_nGJMinD, m_nGJPreD,
+                m_nGJMaxD, m_nGJMinS, m_nGJWorkS, m_nGJMaxS, m_fAsXiShu, m_bLieFengPeiJin, m_nJianZhuWuJiBie);
   return 1;
 }
 

@@ -424,7 +424,9 @@ int CLiangJMJiSuan::DrawSGT(DXF* target, int, int mode) {
   CLiangJMData& d = *m_pData;
   CLiangJMResult& res = *m_pResult;
   res.m_pData = m_pData;
-  const float s = d.m_fDrawScale > 0 ? d.m_fDrawScale : 20;
+  m_fBiLi = d.m_fDrawScale;
+  m_fBiLi2 = d.m_fDrawScale2;
+  const float s = m_fBiLi > 0 ? m_fBiLi : 20;
   if (res.m_bSGTGroups == 1) {
     pen->AddGouJian(2);
     pen->AddXiangTu(8);

@@ -216,8 +216,6 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
                    &m_Result.m_fAsXiaWan, &m_Result.m_fAsShangWan, &m_Result.m_fAst, &m_Result.m_fAsv,
                    &m_Result.m_fAstv, &m_Result.m_fAsYiXiaHalf, &m_Result.m_fAsYiShangHalf})
     *a *= k;
-  m_fReqAsv = m_Result.m_fAsvZong;
-  m_fReqAst1 = m_Result.m_fAstv;
   for (int i = 0; i < m_arrZJD.GetSize(); ++i) search.m_arrD.Add(m_arrZJD[i]);
   for (int i = 0; i < m_arrGJD.GetSize(); ++i) search.m_arrGJD.Add(m_arrGJD[i]);
   for (int i = 0; i < m_arrGJS.GetSize(); ++i) search.m_arrGJS.Add(m_arrGJS[i]);
@@ -441,6 +439,7 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   if (!m_pData || !m_pResult) return 0;
   m_pResult->m_bFromFile = 0;
   CLiangJMData* caller = m_pData;
+  m_DataBak = *caller;
   CLiangJMData work(*caller);
   m_pData = &work;
   m_pResult->m_fAsYao = 0;
@@ -480,11 +479,9 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
     if (!msg.IsEmpty()) tell_error(0, msg.GetString());
     if (m_pResult->m_bXuanJinOK == 1) chosen.Get_vs();
   }
-  // The crack width belongs to the design of bars that were chosen.
-  if (r == 1 && m_pResult->m_bXuanJinOK == 1 && work.m_bLieFeng) JiSuan_LieFeng();
+  // The caller's input comes back whole, its bar distances too: only a
+  // selection for given areas hands them back.
   m_pData = caller;
-  caller->m_fAsXia = work.m_fAsXia;
-  caller->m_fAsShang = work.m_fAsShang;
   chosen.m_pData = caller;
   if (r == 1) chosen.GetGangJinBianHao();
   return r;
@@ -579,8 +576,6 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
     for (int j = s; j <= n - i - 2; ++j)
       if (total(kept[j]) > total(kept[j + 1])) std::swap(kept[j], kept[j + 1]);
   CommitAccepted(*real, accepted, kept, work);
-  m_fReqAsv = accepted.m_fAsvZong * work.m_fAsXiShu;
-  m_fReqAst1 = accepted.m_fAstv * work.m_fAsXiShu;
   return 1;
 }
 
@@ -682,8 +677,5 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     return 0;
   }
   CommitAccepted(*real, accepted, kept, work);
-  // The stirrup search of later steps works to the accepted design.
-  m_fReqAsv = accepted.m_fAsvZong * work.m_fAsXiShu;
-  m_fReqAst1 = accepted.m_fAstv * work.m_fAsXiShu;
   return 1;
 }

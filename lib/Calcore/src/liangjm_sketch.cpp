@@ -33,7 +33,8 @@ int CLiangJMData::Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float k) cons
   const float b = m_fB * k, h = m_fH * k, bf1 = m_fBfShang * k, hf1 = m_fHfShang * k, dh1 = m_fDhShang * k,
               bf = m_fBfXia * k, hf = m_fHfXia * k, dh = m_fDhXia * k;
   const float off = 80, txt = 400;
-  float left = x0;  // left end of the top, where the height and the level mark stand
+  // The level mark stands left of the outline's top-left corner.
+  auto mark = [&](float cornerX) { pen->Draw_LevelMark(cornerX - 160, y0 + h, m_fBiaoGao, 0); };
   switch (m_nGouJian == 1 ? -1 : m_nJieMian) {
     case -1: {
       // A strip four times its height long, broken at both ends.
@@ -41,18 +42,19 @@ int CLiangJMData::Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float k) cons
       const float saved = pen->m_fBreakSize;
       pen->m_fBreakSize = (saved > 0 ? saved : 3.0f) / 2;
       Dim(pen, x0, y0 - off, x0 + L, y0 - off, x0, y0 - txt, tb);
+      Dim(pen, x0 - off, y0, x0 - off, y0 + h, x0 - txt, y0, th);
+      mark(x0);
       pen->Draw_Line(6, x0, y0, x0 + L, y0, true);
       pen->Draw_Line(6, x0, y0 + h, x0 + L, y0 + h, true);
       pen->Draw_BreakLine(x0, y0, x0, y0 + h);
       pen->Draw_BreakLine(x0 + L, y0, x0 + L, y0 + h);
       pen->m_fBreakSize = saved;
-      Dim(pen, x0 - off, y0, x0 - off, y0 + h, x0 - txt, y0, th);
-      pen->Draw_LevelMark(x0 - 160, y0 + h, m_fBiaoGao, 0);
       return 1;
     }
     case 0:
       Dim(pen, x0, y0 - 2 * off, x0 + b, y0 - 2 * off, x0, y0 - txt, tb);
       Dim(pen, x0 - off, y0, x0 - off, y0 + h, x0 - txt, y0, th);
+      mark(x0);
       Outline(pen, 6, {{x0, y0}, {x0 + b, y0}, {x0 + b, y0 + h}, {x0, y0 + h}}, 1);
       break;
     case 2: {
@@ -63,6 +65,7 @@ int CLiangJMData::Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float k) cons
       if (m_fHfShang > 0.001f) Dim(pen, x0 + bf1 + off, y0 + h - hf1, x0 + bf1 + off, y0 + h, x0 + bf1 + txt, y0 + h, thf1);
       if (m_fDhShang > 0.0001f)
         Dim(pen, xw + b + off, y0 + h - hf1 - dh1, xw + b + off, y0 + h - hf1, xw + b + txt, y0 + h - hf1, tdh1);
+      mark(x0);
       Outline(pen, 6,
               {{xw, y0}, {xw + b, y0}, {xw + b, y0 + h - hf1 - dh1}, {x0 + bf1, y0 + h - hf1}, {x0 + bf1, y0 + h},
                {x0, y0 + h}, {x0, y0 + h - hf1}, {xw, y0 + h - hf1 - dh1}},
@@ -71,7 +74,7 @@ int CLiangJMData::Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float k) cons
     }
     case 1: {
       const float xw = x0 + (bf - b) / 2, xt = x0 + (bf - bf1) / 2;
-      left = xt < x0 ? xt : x0;
+      const float left = xt < x0 ? xt : x0;  // the height stands beside the wider flange
       Dim(pen, x0, y0 - off, x0 + bf, y0 - off, x0, y0 - txt, tbf);
       Dim(pen, xt, y0 + h + off, xt + bf1, y0 + h + off, xt, y0 + h + txt, tbf1);
       Dim(pen, left - off, y0, left - off, y0 + h, left - txt, y0, th);
@@ -81,6 +84,7 @@ int CLiangJMData::Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float k) cons
       if (m_fDhXia > 0.0001f) Dim(pen, xw + b + off, y0 + hf, xw + b + off, y0 + hf + dh, xw + b + txt, y0 + hf, tdh);
       if (m_fDhShang > 0.0001f)
         Dim(pen, xw + b + off, y0 + h - hf1 - dh1, xw + b + off, y0 + h - hf1, xw + b + txt, y0 + h - hf1, tdh1);
+      mark(xt);
       Outline(pen, 6,
               {{x0, y0}, {x0 + bf, y0}, {x0 + bf, y0 + hf}, {xw + b, y0 + hf + dh}, {xw + b, y0 + h - hf1 - dh1},
                {xt + bf1, y0 + h - hf1}, {xt + bf1, y0 + h}, {xt, y0 + h}, {xt, y0 + h - hf1}, {xw, y0 + h - hf1 - dh1},
@@ -94,6 +98,7 @@ int CLiangJMData::Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float k) cons
       Dim(pen, x0 - off, y0, x0 - off, y0 + h, x0 - txt, y0, th);
       if (m_fHfXia > 0.0001f) Dim(pen, x0 + bf + off, y0, x0 + bf + off, y0 + hf, x0 + bf + txt, y0, thf);
       if (m_fDhXia > 0.0001f) Dim(pen, x0 + b + off, y0 + hf, x0 + b + off, y0 + hf + dh, x0 + b + txt, y0 + hf, tdh);
+      mark(x0);
       Outline(pen, 6, {{x0, y0}, {x0 + bf, y0}, {x0 + bf, y0 + hf}, {x0 + b, y0 + hf + dh}, {x0 + b, y0 + h}, {x0, y0 + h}}, 1);
       break;
     case 4:
@@ -103,6 +108,7 @@ int CLiangJMData::Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float k) cons
       if (m_fHfShang > 0.0001f) Dim(pen, x0 + bf1 + off, y0 + h - hf1, x0 + bf1 + off, y0 + h, x0 + bf1 + txt, y0 + h, thf1);
       if (m_fDhShang > 0.0001f)
         Dim(pen, x0 + b + off, y0 + h - hf1 - dh1, x0 + b + off, y0 + h - hf1, x0 + b + txt, y0 + h - hf1, tdh1);
+      mark(x0);
       Outline(pen, 6,
               {{x0, y0}, {x0 + b, y0}, {x0 + b, y0 + h - hf1 - dh1}, {x0 + bf1, y0 + h - hf1}, {x0 + bf1, y0 + h},
                {x0, y0 + h}},
@@ -110,7 +116,6 @@ int CLiangJMData::Draw_JianTu_JH(float x0, float y0, CPenSGT* pen, float k) cons
       break;
     default: return 1;
   }
-  pen->Draw_LevelMark(left - 160, y0 + h, m_fBiaoGao, 0);
   return 1;
 }
 

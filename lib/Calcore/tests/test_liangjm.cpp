@@ -156,6 +156,24 @@ TEST(LiangJMFile, HydraulicClassOutsideOneToFiveReadsAsTwo) {
   }
 }
 
+// Numbers are written as "%f" writes them, but a value whose six decimals
+// would cut it is written so that it reads back as typed.
+TEST(LiangJMFile, ValuesFinerThanSixDecimalsReadBackAsTyped) {
+  suite_test::TempDir dir;
+  const std::string path = Path(dir, "fine.dat");
+  CLiangJMData d;
+  d.m_fZeta = 0.1234567f, d.m_fWlim = 0.0000125f, d.m_fAsXiShu = 1.0000001f;
+  ASSERT_EQ(d.SaveData(const_cast<char*>(path.c_str())), 1);
+  const std::string text = suite_test::ReadFile(path);
+  EXPECT_NE(text.find("\n25.000000,25.000000,3.000000\n"), std::string::npos) << text;  // ordinary values
+  EXPECT_NE(text.find("60.000000,0.000000,10.000000"), std::string::npos) << text;
+  CLiangJMData back;
+  ASSERT_EQ(back.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(back.m_fZeta, 0.1234567f);
+  EXPECT_EQ(back.m_fWlim, 0.0000125f);
+  EXPECT_EQ(back.m_fAsXiShu, 1.0000001f);
+}
+
 // A foreign, cut or damaged file is refused and the document keeps its data.
 TEST(LiangJMFile, ForeignCutAndDamagedFilesAreRefused) {
   suite_test::TempDir dir;
@@ -409,7 +427,7 @@ TEST(LiangJMAreas, HandCalculatedBendingAreasUnder2002And2010) {
       if (c.top > 0) {
         EXPECT_NEAR(run.res.m_fAsShangWan, c.top, 0.6f) << c.what << " " << edition;
       }
-      EXPECT_EQ(run.res.m_bMianJiOK, 1);
+      EXPECT_EQ(run.res.m_bMianJiOK, 0) << "the status is the full calculation's";
     }
   }
 }
@@ -535,6 +553,49 @@ TEST(LiangJMDriver, JiSuanReturnsTheCalculationsResult) {
   EXPECT_EQ(run.res.m_bXuanJinOK, 0);
 }
 
+// Required areas alone: the areas are the full calculation's, but its
+// status and its texts by face are left to it.
+TEST(LiangJMDriver, AreasAloneLeaveTheStatusAndTheFaceTexts) {
+  Edition ed(2010);
+  Section areas, full;
+  for (Section* s : {&areas, &full}) s->d.m_fM = -180, s->d.m_fV = 120;
+  areas.res.m_bMianJiOK = 7;
+  ASSERT_EQ(areas.calc.JiSuan_MianJi(), 1);
+  ASSERT_EQ(full.calc.JiSuan(), 1);
+  EXPECT_FLOAT_EQ(areas.res.m_fAsShangZong, full.res.m_fAsShangZong);
+  EXPECT_GT(areas.res.m_fAsShangZong, 0);
+  EXPECT_EQ(areas.res.m_bMianJiOK, 7);
+  EXPECT_EQ(areas.res.m_vsWan.GetValue("Wan.RTF.AsShang").str().find("As="), std::string::npos);
+  EXPECT_NE(full.res.m_vsWan.GetValue("Wan.RTF.AsShang").str().find("As="), std::string::npos);
+}
+
+// A seismic frame beam's shear section limit is 0.20 fc b h0 / 0.85 for a
+// span over 2.5 h (391 kN for 250x500 C30, h0 465): the design reads the span.
+TEST(LiangJMAreas, SeismicShearSectionLimitTakesTheSpan) {
+  Edition ed(2010);
+  for (const auto& [V, over] : {std::pair{350.0f, false}, std::pair{400.0f, true}}) {
+    Section s;
+    s.d.m_nGouJian = 2, s.d.m_nKangZhen = 2, s.d.m_bDiZhen = 1, s.d.m_nHNT = 30;
+    s.d.m_fB = 250, s.d.m_fH = 500, s.d.m_fL = 6, s.d.m_fV = V, s.d.m_fM = 100;
+    ASSERT_NE(s.calc.JiSuan_MianJi(), 0) << V;
+    EXPECT_EQ(s.res.m_vsJianNiu.GetValue("JianNiu.bChaoJM") == "1", over) << V;
+  }
+}
+
+// Under the hydraulic code the chosen bars' ratio is taken on h - a_s with
+// the distance the design used (two rows: cover + 35), not the input's.
+TEST(LiangJMDriver, HydraulicBarRatioOnTheDesignsDistance) {
+  Edition ed(2008);
+  Section s;
+  s.d.m_fM = 200, s.d.m_nZJMaxD = 20, s.d.m_bDanJin = 0;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  const CZongJinOneEdge& bottom = s.res.m_XuanJin.m_ZongJinXia;
+  ASSERT_FALSE(bottom.m_szPaiPJ[1].IsEmpty()) << "two rows";
+  EXPECT_FLOAT_EQ(s.res.m_fasXia, s.d.m_fCXia + 35);
+  EXPECT_FLOAT_EQ(s.d.m_fAsXia, 35);
+  EXPECT_NEAR(bottom.m_fRou, bottom.m_fAs / (s.d.m_fB * (s.d.m_fH - s.res.m_fasXia)), 1e-6f);
+}
+
 // A bar range that holds no standard diameter leaves the candidate list
 // empty: the areas are still designed, the selection tells which list is
 // empty and fails; a slab strip tells its own spacing list.
@@ -583,6 +644,7 @@ TEST(LiangJMDriver, CallersSettingsStayAsTheyWere) {
   d.m_nGuiFan = 2010;
   d.m_nGouJian = 0, d.m_nJieMian = 0, d.m_nKangZhen = 0, d.m_nHNT = 30;
   d.m_fB = 300, d.m_fH = 700, d.m_fT = 0;
+  d.m_fAsXia = 47, d.m_fAsShang = 52;
   const CLiangJMData before(d);
   CLiangJMResult res;
   CLiangJMJiSuan calc;
@@ -594,6 +656,17 @@ TEST(LiangJMDriver, CallersSettingsStayAsTheyWere) {
   EXPECT_EQ(d.m_bAddZhiShu, 0);
   EXPECT_EQ(res.m_pData, &d);
   EXPECT_EQ(calc.m_pData, &d);
+  // The bar distances the design took are the result's; the input keeps its own.
+  EXPECT_GE(res.m_fasXia, d.m_fCXia + 10);
+  EXPECT_FLOAT_EQ(d.m_fAsXia, 47);
+  EXPECT_FLOAT_EQ(d.m_fAsShang, 52);
+  // The calculation switches the result's drawings on; the default bars keep them.
+  EXPECT_EQ(res.m_nDrawFlag, 1);
+  EXPECT_EQ(res.m_nDrawMode, 1);
+  ASSERT_EQ(calc.SetDefPeiJin(), 1);
+  EXPECT_EQ(res.m_nDrawFlag, 1);
+  EXPECT_EQ(res.m_nDrawMode, 1);
+  EXPECT_FLOAT_EQ(d.m_fAsXia, 47);
 }
 
 // A flanged section's web height counts the flange thicknesses that the
@@ -661,6 +734,8 @@ TEST(LiangJMCalc, AssignmentKeepsItsDocumentsAndACopyRunsOnItsOwn) {
   Section src;
   src.calc.m_nMaxFangAn = 5;
   src.calc.m_bXuanYaoJin = 0;
+  src.calc.m_fBiLi = 25, src.calc.m_fBiLi2 = 75;
+  src.d.m_fM = 75;
   ASSERT_EQ(src.calc.JiSuan_MianJi(), 1);
   const float srcBottom = src.res.m_fAsXiaZong;
 
@@ -670,6 +745,9 @@ TEST(LiangJMCalc, AssignmentKeepsItsDocumentsAndACopyRunsOnItsOwn) {
   EXPECT_EQ(other.calc.m_pResult, &other.res);
   EXPECT_EQ(other.calc.m_nMaxFangAn, 5);
   EXPECT_EQ(other.calc.m_bXuanYaoJin, 0);
+  EXPECT_EQ(other.calc.m_fBiLi, 25);
+  EXPECT_EQ(other.calc.m_fBiLi2, 75);
+  EXPECT_EQ(other.calc.m_DataBak.m_fM, 75);  // the input the source's entry point found
 
   CLiangJMData dstData;
   CLiangJMResult dstResult;

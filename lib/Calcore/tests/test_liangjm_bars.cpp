@@ -171,7 +171,7 @@ TEST(LiangJMStirrups, SpacingFromTheRequiredArea) {
   SCOPED_TRACE(edition);
   Section s;
   s.Lists({8}, {100, 150, 200, 250, 300});
-  s.calc.m_fReqAsv = 500;
+  s.calc.m_Result.m_fAsvZong = 500;
   // 2 x pi x 8^2/4 x 1000 / 500 = 201.06: 200 is taken.
   EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 201);
   ASSERT_EQ(s.calc.XuanGuJin(), 1);
@@ -183,12 +183,12 @@ TEST(LiangJMStirrups, SpacingFromTheRequiredArea) {
   EXPECT_NEAR(gj.Asv_s(), 502.65f, 0.01f);
   EXPECT_FALSE(gj.m_szPJ.IsEmpty());
   // One leg of torsion stirrups 300 mm2/m: pi x 64/4 x 1000/300 = 167.55.
-  s.calc.m_fReqAst1 = 300;
+  s.calc.m_Result.m_fAstv = 300;
   EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 167);
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nJianJu, 150);
   // Nothing required: the largest spacing the search may use.
-  s.calc.m_fReqAsv = s.calc.m_fReqAst1 = 0;
+  s.calc.m_Result.m_fAsvZong = s.calc.m_Result.m_fAstv = 0;
   EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 10000);
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nJianJu, 300);
@@ -210,7 +210,7 @@ TEST(LiangJMStirrups, StartingLegsAndTheirIncrease) {
   // Two legs of 8 mm at 100 carry 1005 mm2/m; 1500 needs four (never three).
   Section s;
   s.Lists({8}, {100, 200});
-  s.calc.m_fReqAsv = 1500;
+  s.calc.m_Result.m_fAsvZong = 1500;
   ASSERT_EQ(s.calc.XuanGuJin(), 1);
   EXPECT_EQ(s.calc.m_nGuJinZhiShu, 4);
   s.d.m_bAddZhiShu = 0;
@@ -228,21 +228,21 @@ TEST(LiangJMStirrups, LegCountIsCarriedFromCandidateToCandidateUpToFour) {
   SCOPED_TRACE(edition);
   Section s;
   s.Lists({8}, {100, 200});
-  s.calc.m_fReqAsv = 500;
+  s.calc.m_Result.m_fAsvZong = 500;
   ASSERT_EQ(s.calc.XuanGuJin(), 1);
   ASSERT_EQ(s.calc.m_nGuJinZhiShu, 2);
   EXPECT_EQ(s.res.m_nGuZhi, 2);
   CGuJin gj;
-  s.calc.m_fReqAsv = 1500;  // two legs of 8 mm at 100 carry 1005 mm2/m
+  s.calc.m_Result.m_fAsvZong = 1500;  // two legs of 8 mm at 100 carry 1005 mm2/m
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nZhiShu, 4);
   EXPECT_EQ(s.calc.m_nGuJinZhiShu, 4);
-  s.calc.m_fReqAsv = 500;
+  s.calc.m_Result.m_fAsvZong = 500;
   CGuJin next;
   ASSERT_EQ(s.calc.XuanGuJin(next), 1);
   EXPECT_EQ(next.m_nZhiShu, 4);
   EXPECT_EQ(next.m_nJianJu, 200);  // four legs of 8 at 200: 1005 >= 500
-  s.calc.m_fReqAsv = 5000;  // more than four legs of 8 mm at 100 carry
+  s.calc.m_Result.m_fAsvZong = 5000;  // more than four legs of 8 mm at 100 carry
   CGuJin none;
   EXPECT_EQ(s.calc.XuanGuJin(none), 0);
   EXPECT_EQ(none.m_nZhiShu, 4);
@@ -263,7 +263,7 @@ TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheSmallestDiameter) {
   s.Lists({8, 10, 12}, {100, 150, 200, 250, 300});
   s.d.m_nGJMinD = 8, s.d.m_nGJPreD = 11, s.d.m_nGJMaxD = 12;
   s.d.m_nGJMaxS = 275;
-  s.calc.m_fReqAsv = 400;
+  s.calc.m_Result.m_fAsvZong = 400;
   CGuJin gj;
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nGuD, 10);
@@ -272,7 +272,7 @@ TEST(LiangJMStirrups, ValuesOffTheListsStartFromTheSmallestDiameter) {
   // 600 mm2/m: d0 = int(sqrt(4 x 600 x 275 / (1000 x 2 x pi))) + 1 = 11, the
   // preferred diameter, which is not listed: 8 mm takes 2 x 50.3 x 1000 / 600
   // = 167 mm at most, so 150.
-  s.calc.m_fReqAsv = 600;
+  s.calc.m_Result.m_fAsvZong = 600;
   CGuJin off;
   ASSERT_EQ(s.calc.XuanGuJin(off), 1);
   EXPECT_EQ(off.m_nGuD, 8);

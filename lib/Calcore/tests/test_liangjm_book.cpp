@@ -30,6 +30,7 @@ TEST(LiangJMSummary, OlderEditionsSummariseEveryKindOfBars) {
     s.d.m_fV = 120;
     s.d.m_fH = 600;
     ASSERT_EQ(s.calc.JiSuan(), 1) << edition;
+    s.calc.JiSuan_LieFeng();  // the caller asks for the crack width
     const CString text = s.calc.PromptText();
     EXPECT_TRUE(Has(text, "(1)截面验算:")) << edition;
     EXPECT_TRUE(Has(text, "(2)上部纵筋:")) << edition;

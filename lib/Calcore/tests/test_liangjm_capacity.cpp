@@ -222,7 +222,9 @@ TEST(LiangJMRealDistances, DesignDistancesCoverTheBars) {
         g.FromString(bottom.m_szPaiPJ[0].GetString());
         EXPECT_NEAR(bars, real.d.m_fCXia + std::max(g.m_nDiameter1, g.m_nDiameter2) / 2.0f, 1e-3f);
       }
-      EXPECT_EQ(real.d.m_fAsXia, real.res.m_fasXia) << "the distance is handed back";
+      // The design's distance is the result's; the input keeps the one it had.
+      EXPECT_EQ(real.d.m_fAsXia, 35) << edition << " " << c.M;
+      EXPECT_GE(real.res.m_fasXia, real.d.m_fCXia + 10) << edition << " " << c.M;
     }
   }
 }

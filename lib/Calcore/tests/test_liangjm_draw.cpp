@@ -92,6 +92,22 @@ void Shape(Section& s, int shape) {
 
 }  // namespace
 
+// The construction drawing takes both drawing scales of the input into the
+// calculation, and draws at the first.
+TEST(LiangJMDrawing, TakesTheInputsTwoScales) {
+  Edition ed(2010);
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  EXPECT_EQ(s.calc.m_fBiLi, 20);
+  EXPECT_EQ(s.calc.m_fBiLi2, 100);
+  s.d.m_fDrawScale = 30, s.d.m_fDrawScale2 = 60;
+  CountingPen pen;
+  ASSERT_EQ(s.calc.DrawSGT(&pen, 0, 0), 1);
+  EXPECT_EQ(s.calc.m_fBiLi, 30);
+  EXPECT_EQ(s.calc.m_fBiLi2, 60);
+  EXPECT_EQ(pen.GetCurBiLi(), 30);
+}
+
 // Every shape designed and drawn: a dot for every bar of both edges, two for
 // each side-bar level and each flange, the web stirrup with the flange
 // stirrups, a tie for every side-bar level; the file audits clean.

@@ -289,8 +289,8 @@ TEST(LiangJMJss, ChosenBarsCarryTheirReportTexts) {
   }
 }
 
-// The design's texts by face: the tension side's text goes to the face in
-// tension, the compression side's to the other, and the side names go.
+// The full calculation's texts by face: the tension side's text goes to the
+// face in tension, the compression side's to the other, and the side names go.
 TEST(LiangJMJss, BendingTextsByFace) {
   struct Case {
     int edition;
@@ -307,7 +307,7 @@ TEST(LiangJMJss, BendingTextsByFace) {
     Edition ed(c.edition);
     Section s;
     s.d.m_fM = c.M;
-    ASSERT_EQ(s.calc.JiSuan_MianJi(), 1) << c.M;
+    ASSERT_EQ(s.calc.JiSuan(), 1) << c.M;
     const CVarStore& w = s.res.m_vsWan;
     EXPECT_TRUE(Has(w.GetValue(c.tensionFace).str(), "As")) << c.M;
     EXPECT_FALSE(Has(w.GetValue(c.tensionFace).str(), "按构造配筋As=")) << c.M;
@@ -329,7 +329,7 @@ TEST(LiangJMJss, TheGoverningSecondMomentGivesItsFaceTexts) {
   s.d.m_bDanWanJu = 0;
   s.d.m_fM = -30;
   s.d.m_fM2 = 120;
-  ASSERT_EQ(s.calc.JiSuan_MianJi(), 1);
+  ASSERT_EQ(s.calc.JiSuan_MianJi_XuanJin(), 1);
   ASSERT_EQ(s.res.m_bXiaKongZhi, 0);
   EXPECT_EQ(s.res.m_vsWan.GetValue("Wan.RTF.AsXia"), s.res.m_vsWan2.GetValue("Wan.RTF.AsXia"));
   EXPECT_FALSE(Has(s.res.m_vsWan.GetValue("Wan.RTF.AsXia").str(), "按构造配筋"));

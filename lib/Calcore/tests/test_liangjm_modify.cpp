@@ -108,11 +108,44 @@ TEST(LiangJMEditedBars, ModifiedOnlyWhenTheChosenBarsDifferFromTheFirstCandidate
   EXPECT_TRUE(a == b);
 }
 
+// The full calculation designs and chooses the bars; the crack width of the
+// chosen bars is the caller's next request, and its book line comes with it.
+TEST(LiangJMEditedBars, TheCrackWidthIsAskedForAfterTheFullCalculation) {
+  Edition ed(2010);
+  Section s;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  EXPECT_EQ(s.res.m_fWmax, 0);
+  EXPECT_FALSE(Has(s.res.m_vsWan.GetValue("Wan.RTF.LieFeng"), "满足"));
+  ASSERT_EQ(s.calc.JiSuan_LieFeng(), 1);
+  EXPECT_GT(s.res.m_fWmax, 0);
+  EXPECT_TRUE(Has(s.res.m_vsWan.GetValue("Wan.RTF.LieFeng"), "满足"));
+}
+
+// Under a hogging moment the flange of a T lies in the tension zone: it
+// belongs to the effective tension area, so the same top bars crack wider
+// than in the web alone would show (rho_te on 0.5bh + (bf'-b)hf').
+TEST(LiangJMEditedBars, AHoggingTsTensionFlangeWidensTheCrack) {
+  Edition ed(2010);
+  Section web, tee;
+  for (Section* s : {&web, &tee}) s->d.m_fM = -150, s->d.m_fMk = -120;
+  tee.d.m_nJieMian = 2, tee.d.m_fBfShang = 800, tee.d.m_fHfShang = 100;
+  ASSERT_EQ(web.calc.JiSuan(), 1);
+  tee.res.m_XuanJin = web.res.m_XuanJin;
+  tee.res.m_bXuanJinOK = 1;
+  tee.res.m_XuanJin.m_pData = &tee.d;
+  tee.res.m_XuanJin.Get_A_as();
+  web.calc.JiSuan_LieFeng();
+  tee.calc.JiSuan_LieFeng();
+  EXPECT_GT(web.res.m_fWmax, 0);
+  EXPECT_GT(tee.res.m_fWmax, web.res.m_fWmax * 1.05f) << web.res.m_fWmax;
+}
+
 // After an edit the book's texts and the crack width follow the edited bars.
 TEST(LiangJMEditedBars, AfterAnEditTheTextsAndTheCrackWidthFollowTheBars) {
   Edition ed(2010);
   Section s;
   ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.calc.JiSuan_LieFeng();
   const float before = s.res.m_fWmax;
   s.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0] = "4E22";
   s.res.m_XuanJin.m_ZongJinXia.m_szPJ = "4E22";
@@ -134,6 +167,7 @@ TEST(LiangJMEditedBars, CrackControlledReinforcement) {
   G_vsNewJss.ClearEx();
   G_vsNewJss.Enable();
   ASSERT_EQ(s.calc.JiSuan(), 1);
+  s.calc.JiSuan_LieFeng();
   ASSERT_GT(s.res.m_fWmax, 0.2f);
   const float area = s.res.m_XuanJin.m_ZongJinXia.m_fAs;
   EXPECT_EQ(s.calc.JiSuan_LieFengPeiJin(), 2);

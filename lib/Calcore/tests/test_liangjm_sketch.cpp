@@ -125,6 +125,45 @@ TEST(LiangJMSketches, SizesOfEveryShape) {
   }
 }
 
+// The level mark stands 160 left of the outline's top-left corner, at the
+// top, and is drawn before the outline (a slab strip: before its faces).
+TEST(LiangJMSketches, LevelMarkBeforeTheOutline) {
+  struct Case {
+    int slab, shape;
+    float bfXia;  // an I-section whose bottom flange is the wider one
+    float cornerX;
+  };
+  const std::vector<Case> cases = {
+      {0, 0, 400, 0}, {0, 1, 400, -50}, {0, 1, 700, 100}, {0, 2, 400, 0}, {0, 3, 400, 0}, {0, 4, 400, 0}, {1, 0, 400, 0},
+  };
+  for (const Case& c : cases) {
+    Section s;
+    s.d.m_nGouJian = c.slab, s.d.m_nJieMian = c.shape, s.d.m_fBfXia = c.bfXia, s.d.m_fBiaoGao = 7.25f;
+    if (c.slab) s.d.m_fB = 1000, s.d.m_fH = 120;
+    CPenSGT pen;
+    ASSERT_EQ(s.d.Draw_JianTu_JH(0, 0, &pen, 1.0f), 1);
+    int i = 0, mark = -1, outline = -1;
+    float tipX = 1e9f, tipY = 1e9f;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext, ++i) {
+      if (e->m_nType == DXF_TEXT && std::string(static_cast<DxfText*>(e)->m_strText.GetString()) == "7.250" && mark < 0) mark = i;
+      if (e->m_nType == DXF_POLYLINE) {
+        const auto* p = static_cast<DxfPolyline*>(e);
+        if (p->IsClosed() && outline < 0) outline = i;
+        if (!p->IsClosed() && p->m_aVertex.size() == 4 && tipX > 1e8f) tipX = p->m_aVertex[0].x, tipY = p->m_aVertex[0].y;
+      }
+      if (c.slab && e->m_nType == DXF_LINE && outline < 0) {
+        const auto* l = static_cast<DxfLine*>(e);
+        if (l->m_fY1 == 0 && l->m_fY2 == 0 && l->m_fX2 - l->m_fX1 == 480) outline = i;
+      }
+    }
+    ASSERT_GE(mark, 0) << c.shape;
+    ASSERT_GE(outline, 0) << c.shape;
+    EXPECT_LT(mark, outline) << c.slab << c.shape << " bf " << c.bfXia;
+    EXPECT_FLOAT_EQ(tipX, c.cornerX - 160) << c.slab << c.shape << " bf " << c.bfXia;
+    EXPECT_FLOAT_EQ(tipY, s.d.m_fH) << c.shape;
+  }
+}
+
 // The book asks for its sketches by number: the canvas takes the pen's
 // drawing as it is; an unknown number leaves the canvas alone.
 TEST(LiangJMSketches, TheBookTakesThemByNumber) {

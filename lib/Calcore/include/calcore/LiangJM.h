@@ -348,6 +348,7 @@ struct CLiangJMResultValues {
   CLiangXuanJinRes m_XuanJin;  // the chosen one
 
   int m_nDrawMode = 0;       // drawing settings kept with the results; 2 hides the bar marks
+  int m_nDrawFlag = 0;       // read by the error and slab drawings; a calculation sets it
   float m_fBiaoZhuJu = 0;
   int m_nBiaoZhuFangShi = 0;
   int m_nRes1 = 0;
@@ -666,15 +667,18 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // The largest spacing for diameter d with n legs.
   int GuJinMaxS(int d, int n) const;
 
-  // Required areas per metre the stirrup search works to; set by the areas
-  // step (times the area factor), open to the callers that set their own.
-  float m_fReqAsv = 0;
-  float m_fReqAst1 = 0;
-
   CLiangJMData* m_pData = nullptr;
   CLiangJMResult* m_pResult = nullptr;
   CLiangJMResult m_Result;  // working copy the bar selection reads its (factored) areas from
+  int m_nGuJinZhiShu = 2;   // legs every stirrup candidate starts from
   int m_nMaxFangAn = 3;
+  float m_fBiLi2 = 100;     // the input's drawing scales, taken by the construction drawing
+  float m_fBiLi = 20;
+  CLiangJMData m_DataBak;   // the caller's input as an entry point found it
+  PJ_BEAM m_Beam;
+  PJ_BEAM_I m_BeamI;
+  LCHZLJS m_ChengZai;       // capacity of chosen bars
+  CLiangXuanJinRes m_XuanJinRes;
   int m_bAlwaysPJ = 1;
   int m_bMinPJ = 1;
   CArray<int, int> m_arrZJD;  // candidate longitudinal diameters
@@ -682,14 +686,8 @@ class CLiangJMJiSuan : public CJiSuanBase {
   CArray<int, int> m_arrGJS;  // candidate spacings (a slab's bar spacings)
   int m_bBoardStrict = 0;     // slab bars at least 10 mm, at most 200 mm apart
   int m_bXuanYaoJin = 1;      // side bars are chosen
-  int m_nGuJinZhiShu = 2;     // legs every stirrup candidate starts from
-  int m_bFrameData = 0;       // the construction drawing drives the run: no range notices
   int m_bWide = 0;            // wide members: many bars a row, one diameter
-
-  // The edition the front ends were built for.
-  int m_nEdition = G_guifan;
-  PJ_BEAM m_Beam;
-  PJ_BEAM_I m_BeamI;
+  int m_bFrameData = 0;       // the construction drawing drives the run: no range notices
 
  private:
   int DesignOnce(CLiangJMResult& res);
