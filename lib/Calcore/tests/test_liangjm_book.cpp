@@ -104,6 +104,7 @@ TEST(LiangJMSummary, SlabStripSummaryShowsItsCrackWidth) {
   s.d.m_fB = 1000, s.d.m_fH = 150, s.d.m_fM = 20, s.d.m_fMk = 14, s.d.m_bLieFeng = 1;
   ASSERT_EQ(s.calc.JiSuan(), 1);
   ASSERT_EQ(s.res.m_bXuanJinOK, 1);
+  ASSERT_EQ(s.calc.JiSuan_LieFeng(), 1);  // the caller asks for the crack check
   const CString width = s.res.m_vsWan.GetValue("Wan.RTF.LieFeng");
   ASSERT_FALSE(width.IsEmpty());
   ASSERT_NE(width, "0");
