@@ -991,6 +991,32 @@ TEST(AnchorDesigner, PlaneEngineMarksEachAnchorsDirection) {
   }
 }
 
+// The result drawing of a plane shows the plane, its strips and every bar
+// whole; no 4 m direction mark stands at a head (the marks are the engine's
+// own drawing, which no plane result calls).
+TEST(AnchorDesigner, PlaneResultDrawingCarriesNoDirectionMarks) {
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  CBase_SGT c;
+  DrawCalcResult(d, out, &c);
+  int marks = 0, bars = 0;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(x);
+    for (int i = 0; i < 2; ++i) {
+      const double h = d.m_JinDai[i].m_fGaoDu;
+      if (std::fabs(l->m_fX1 - 2000 * h) > 0.5 || std::fabs(l->m_fY1 - 1000 * h) > 0.5) continue;
+      const double length = std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1);
+      if (std::fabs(length - 4000) < 0.5) ++marks;
+      if (std::fabs(length - 1000 * d.m_JinDai[i].m_fZongChang) < 0.5) ++bars;
+    }
+  }
+  EXPECT_EQ(marks, 0);
+  EXPECT_GE(bars, 2);
+}
+
 // A plane search under anchor design stands every plane after a design on the
 // lengths designed so far: they are in the data and the engine's ends as soon
 // as the plane is designed, and the next plane's factor holds them.
