@@ -316,6 +316,11 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
                       const ProgressHook& progress, CalcOutcome* out) {
   auto sj = std::make_shared<CMaoGanSheJi>();
   out->designer = sj;
+  // Nothing to lengthen: refused before anything is calculated.
+  if (dynamic_cast<CSlipcalData_FuZa*>(&d) && d.CheckMaoGanShu()) {
+    out->message = "锚杆数为零，请重新输入!";
+    return 101;
+  }
   // A target the straight line does not know calculates nothing and writes no result.
   if (!KnownPlaneTarget(d)) return 1;
   const int target = d.m_nZhiXianMuBiao;

@@ -1017,6 +1017,26 @@ TEST(AnchorDesigner, PlaneResultDrawingCarriesNoDirectionMarks) {
   EXPECT_GE(bars, 2);
 }
 
+// An anchor design of a plane with no anchor is refused before anything is
+// calculated, whatever the plane target; the factor target of the same slope
+// still calculates.
+TEST(AnchorDesigner, PlaneDesignWithoutAnchorsIsRefused) {
+  struct Case {
+    int muBiao, planeTarget, code;
+  };
+  for (const Case c : {Case{2, 0, 101}, Case{2, 1, 101}, Case{2, 2, 101}, Case{0, 2, 1}}) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nJinDaiShu = 0, d.m_nHuaMian = 1, d.m_nMuBiao = c.muBiao, d.m_nZhiXianMuBiao = c.planeTarget;
+    d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18, d.m_fKo = 50.0f;
+    d.m_fYBuChang = 5, d.m_fJiaoMin = 16, d.m_fJiaoMax = 20, d.m_fJiaoBuChang = 2;
+    CalcOutcome out;
+    EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), c.code) << c.muBiao << " " << c.planeTarget;
+    if (c.code == 101) {
+      EXPECT_EQ(out.message, "锚杆数为零，请重新输入!") << c.planeTarget;
+    }
+  }
+}
+
 // A plane search under anchor design stands every plane after a design on the
 // lengths designed so far: they are in the data and the engine's ends as soon
 // as the plane is designed, and the next plane's factor holds them.
