@@ -1037,6 +1037,48 @@ TEST(AnchorDesigner, PlaneDesignWithoutAnchorsIsRefused) {
   }
 }
 
+// A given plane designed by hand. The wedge above y = x tan 18 under the face
+// of 1:2 and the crest at 10 m: 53.885 m2, W = 1077.7 kN; T = W sin 18 and
+// R = c L + W cos 18 tan 20 over L = 10 / sin 18. Each bar from (2h, h) down at
+// 15 degrees develops pi 0.4 m x 120 kPa / 1.4 (the pull-out factor of the
+// code's current edition) per metre of anchorage, 33 degrees off the plane. The design gives each bar its free length to the plane and
+// 1 m beyond, 4 m of anchorage and whole 0.5 m steps, and stops at the first
+// step that reaches the target: one step less falls short. Each bar takes the
+// force its anchorage develops, raised to the next 0.5 kN.
+TEST(AnchorDesigner, GivenPlaneDesignedByHand) {
+  const double pi = 3.14159265358979, tp = std::tan(18 * pi / 180), ta = std::tan(15 * pi / 180);
+  const double W = 20 * 0.5 * (10 * 10 / tp - 20 * 10), T = W * std::sin(18 * pi / 180);
+  const double R = 10 * 10 / std::sin(18 * pi / 180) + W * std::cos(18 * pi / 180) * std::tan(20 * pi / 180);
+  const double perMetre = pi * 0.4 * 120 / 1.4 * std::cos(33 * pi / 180);
+  auto K = [&](double anchored) { return (R + perMetre * anchored) / T; };
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+  d.m_fKo = 6.0f;  // beyond the 8 m of the least anchorages (K 5.13)
+  ASSERT_GT(d.m_fKo, K(8));
+  CalcOutcome out;
+  FILE* fp = std::tmpfile();
+  ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+  const std::string book = StreamText(fp);
+  double anchored = 0;
+  for (int i = 0; i < 2; ++i) {
+    const double h = d.m_JinDai[i].m_fGaoDu, s = (h - 2 * h * tp) / (tp + ta);
+    const double free = s / std::cos(15 * pi / 180) + 1, La = d.m_JinDai[i].m_fMaoGuChang;
+    EXPECT_NEAR(d.m_JinDai[i].m_fZongChang, free + La, 1e-3) << i;
+    EXPECT_GE(La, 4 - 1e-4) << i;
+    EXPECT_NEAR((La - 4) / 0.5, std::round((La - 4) / 0.5), 1e-3) << i;
+    // The tensile force the anchorage calls for, raised to the next 0.5 kN.
+    EXPECT_EQ(d.m_JinDai[i].m_fKangLaLi, std::ceil(2 * pi * 0.4 * 120 / 1.4 * La) / 2) << i;
+    anchored += La;
+  }
+  EXPECT_GE(K(anchored), d.m_fKo - 1e-3);
+  EXPECT_LT(K(anchored - 0.5), d.m_fKo);
+  char line[96];
+  std::snprintf(line, sizeof line, "   设计前安全系数: %.3f\n", K(0));
+  EXPECT_NE(book.find(line), std::string::npos) << line << book;
+  std::snprintf(line, sizeof line, "   设计后安全系数: %.3f\n", K(anchored));
+  EXPECT_NE(book.find(line), std::string::npos) << line;
+}
+
 // A plane search under anchor design stands every plane after a design on the
 // lengths designed so far: they are in the data and the engine's ends as soon
 // as the plane is designed, and the next plane's factor holds them.
