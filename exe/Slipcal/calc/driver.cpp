@@ -335,6 +335,17 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   fz->m_pStop = stop;
   fz->m_Progress = progress;
   fz->m_bTrace = e.m_bSearchLog;
+  // A run that ends without a result (the designer gave up on the given plane,
+  // or the engineer stopped the search) gives the item back its anchors as the
+  // last good run left them: the design starts every anchor from nothing.
+  const int count = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  const std::vector<CWDMaoGan> keptAnchors(d.m_JinDai, d.m_JinDai + count);
+  const std::vector<float> keptForces(d.m_fJinDaiZuiDaLi, d.m_fJinDaiZuiDaLi + count);
+  auto giveBackAnchors = [&] {
+    std::copy(keptAnchors.begin(), keptAnchors.end(), d.m_JinDai);
+    std::copy(keptForces.begin(), keptForces.end(), d.m_fJinDaiZuiDaLi);
+    d.CalcJinDaiDuanDian();
+  };
   fz->BeginAnchorDesign(*sj, target == 2);
   float K = kNoSliding, h = 0.0f, angle = 0.0f;
   int result = 1;
@@ -353,6 +364,7 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
       if (sj->Design(K)) {
         out->status = SearchStatus::Found;
         out->message = sj->m_strMessage;
+        giveBackAnchors();
         return 101;
       }
     }
@@ -378,7 +390,7 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
         out->planeHeight = fz->m_fSheJiGaoDu, out->planeAngle = fz->m_fSheJiJiaoDu;
     }
     if (fz->m_bStopped) {
-      fz->EndAnchorDesign();
+      giveBackAnchors();
       out->status = SearchStatus::Stopped;
       out->message = "搜索已中止，结果为中止前找到的最危险滑动面";
       return 101;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -1077,6 +1078,28 @@ TEST(AnchorDesigner, GivenPlaneDesignedByHand) {
   EXPECT_NE(book.find(line), std::string::npos) << line << book;
   std::snprintf(line, sizeof line, "   设计后安全系数: %.3f\n", K(anchored));
   EXPECT_NE(book.find(line), std::string::npos) << line;
+}
+
+// A plane design that ends without a result (the designer gives up on the
+// given plane, or the engineer stops the search) leaves every anchor record
+// as it was: the last good design stays the item's.
+TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
+  for (int target : {2, 0}) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+    d.m_fYBuChang = 5, d.m_fJiaoMin = 16, d.m_fJiaoMax = 20, d.m_fJiaoBuChang = 2;
+    d.m_fKo = 50.0f;  // out of reach of the greatest length
+    d.m_JinDai[1].m_fZongChang = 9.5f, d.m_JinDai[1].m_fMaoGuChang = 5.0f, d.m_JinDai[1].m_fKangLaLi = 420.5f;
+    const CSlipcalData_FuZa before = d;
+    std::atomic<bool> stop{target != 2};
+    CalcOutcome out;
+    EXPECT_EQ(JiSuan(&d, nullptr, &stop, nullptr, &out), 101) << target;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(d.m_JinDai[i].m_fZongChang, before.m_JinDai[i].m_fZongChang) << target << " " << i;
+      EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, before.m_JinDai[i].m_fMaoGuChang) << target << " " << i;
+      EXPECT_EQ(d.m_JinDai[i].m_fKangLaLi, before.m_JinDai[i].m_fKangLaLi) << target << " " << i;
+    }
+  }
 }
 
 // A plane search under anchor design stands every plane after a design on the
