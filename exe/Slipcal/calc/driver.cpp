@@ -341,9 +341,11 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   const int count = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
   const std::vector<CWDMaoGan> keptAnchors(d.m_JinDai, d.m_JinDai + count);
   const std::vector<float> keptForces(d.m_fJinDaiZuiDaLi, d.m_fJinDaiZuiDaLi + count);
+  const float keptBefore = d.m_fSheJiQianK, keptAfter = d.m_fSheJiHouK;
   auto giveBackAnchors = [&] {
     std::copy(keptAnchors.begin(), keptAnchors.end(), d.m_JinDai);
     std::copy(keptForces.begin(), keptForces.end(), d.m_fJinDaiZuiDaLi);
+    d.m_fSheJiQianK = keptBefore, d.m_fSheJiHouK = keptAfter;
     d.CalcJinDaiDuanDian();
   };
   fz->BeginAnchorDesign(*sj, target == 2);
@@ -410,6 +412,7 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   fz->IntersectSlipLine(x0, out->planeHeight, out->planeAngle, &x, &y);
   out->F = sj->m_fSheJiHouK = fz->Cal_K(x0, out->planeHeight, x, y);
   sj->m_fSheJiQianK = out->kBefore;
+  d.m_fSheJiQianK = sj->m_fSheJiQianK, d.m_fSheJiHouK = sj->m_fSheJiHouK;
   // Only a design the designer gave up on lists its failed planes; a redesign
   // that still falls short says so by its factor alone.
   out->anchorFailed = target == 2 ? out->F < d.m_fKo : result == 0;

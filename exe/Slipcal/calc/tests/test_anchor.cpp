@@ -1073,6 +1073,9 @@ TEST(AnchorDesigner, GivenPlaneDesignedByHand) {
   }
   EXPECT_GE(K(anchored), d.m_fKo - 1e-3);
   EXPECT_LT(K(anchored - 0.5), d.m_fKo);
+  // The item keeps the factors before and after the design with its lengths.
+  EXPECT_NEAR(d.m_fSheJiQianK, K(0), 1e-3);
+  EXPECT_NEAR(d.m_fSheJiHouK, K(anchored), 1e-3);
   char line[96];
   std::snprintf(line, sizeof line, "   设计前安全系数: %.3f\n", K(0));
   EXPECT_NE(book.find(line), std::string::npos) << line << book;
@@ -1090,6 +1093,7 @@ TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
     d.m_fYBuChang = 5, d.m_fJiaoMin = 16, d.m_fJiaoMax = 20, d.m_fJiaoBuChang = 2;
     d.m_fKo = 50.0f;  // out of reach of the greatest length
     d.m_JinDai[1].m_fZongChang = 9.5f, d.m_JinDai[1].m_fMaoGuChang = 5.0f, d.m_JinDai[1].m_fKangLaLi = 420.5f;
+    d.m_fSheJiQianK = 1.125f, d.m_fSheJiHouK = 1.375f;  // the last good design's
     const CSlipcalData_FuZa before = d;
     std::atomic<bool> stop{target != 2};
     CalcOutcome out;
@@ -1099,6 +1103,8 @@ TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
       EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, before.m_JinDai[i].m_fMaoGuChang) << target << " " << i;
       EXPECT_EQ(d.m_JinDai[i].m_fKangLaLi, before.m_JinDai[i].m_fKangLaLi) << target << " " << i;
     }
+    EXPECT_EQ(d.m_fSheJiQianK, 1.125f) << target;
+    EXPECT_EQ(d.m_fSheJiHouK, 1.375f) << target;
   }
 }
 
