@@ -462,8 +462,9 @@ void DrawCalcResult(CSlipcalData& d, const CalcOutcome& out, CBase_SGT* c) {
   if (out.F >= NoResultFor(d)) return;
   std::unique_ptr<CTiaoFenFaBase> e = MakeEngine(&d);
   if (!e) return;
-  // Complex layers show each anchor's direction at its head.
-  if (dynamic_cast<CSlipcalData_FuZa*>(&d) && d.m_nHuaMian != 2) DrawAnchorMarks(d, c, 0, 0);
+  // Complex layers show each anchor's direction at the head of a circle's
+  // anchors; a plane's result shows its bars whole instead.
+  if (dynamic_cast<CSlipcalData_FuZa*>(&d) && d.m_nHuaMian == 0) DrawAnchorMarks(d, c, 0, 0);
   if (circle) {
     const YuanHuJiLu& k = out.circle;
     // A given circle is the sketch's own, drawn there with its labels and

@@ -316,6 +316,11 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
                       const ProgressHook& progress, CalcOutcome* out) {
   auto sj = std::make_shared<CMaoGanSheJi>();
   out->designer = sj;
+  // Nothing to lengthen: refused before anything is calculated.
+  if (dynamic_cast<CSlipcalData_FuZa*>(&d) && d.CheckMaoGanShu()) {
+    out->message = "锚杆数为零，请重新输入!";
+    return 101;
+  }
   // A target the straight line does not know calculates nothing and writes no result.
   if (!KnownPlaneTarget(d)) return 1;
   const int target = d.m_nZhiXianMuBiao;
@@ -330,6 +335,19 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   fz->m_pStop = stop;
   fz->m_Progress = progress;
   fz->m_bTrace = e.m_bSearchLog;
+  // A run that ends without a result (the designer gave up on the given plane,
+  // or the engineer stopped the search) gives the item back its anchors as the
+  // last good run left them: the design starts every anchor from nothing.
+  const int count = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
+  const std::vector<CWDMaoGan> keptAnchors(d.m_JinDai, d.m_JinDai + count);
+  const std::vector<float> keptForces(d.m_fJinDaiZuiDaLi, d.m_fJinDaiZuiDaLi + count);
+  const float keptBefore = d.m_fSheJiQianK, keptAfter = d.m_fSheJiHouK;
+  auto giveBackAnchors = [&] {
+    std::copy(keptAnchors.begin(), keptAnchors.end(), d.m_JinDai);
+    std::copy(keptForces.begin(), keptForces.end(), d.m_fJinDaiZuiDaLi);
+    d.m_fSheJiQianK = keptBefore, d.m_fSheJiHouK = keptAfter;
+    d.CalcJinDaiDuanDian();
+  };
   fz->BeginAnchorDesign(*sj, target == 2);
   float K = kNoSliding, h = 0.0f, angle = 0.0f;
   int result = 1;
@@ -348,6 +366,7 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
       if (sj->Design(K)) {
         out->status = SearchStatus::Found;
         out->message = sj->m_strMessage;
+        giveBackAnchors();
         return 101;
       }
     }
@@ -373,7 +392,7 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
         out->planeHeight = fz->m_fSheJiGaoDu, out->planeAngle = fz->m_fSheJiJiaoDu;
     }
     if (fz->m_bStopped) {
-      fz->EndAnchorDesign();
+      giveBackAnchors();
       out->status = SearchStatus::Stopped;
       out->message = "搜索已中止，结果为中止前找到的最危险滑动面";
       return 101;
@@ -393,6 +412,7 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   fz->IntersectSlipLine(x0, out->planeHeight, out->planeAngle, &x, &y);
   out->F = sj->m_fSheJiHouK = fz->Cal_K(x0, out->planeHeight, x, y);
   sj->m_fSheJiQianK = out->kBefore;
+  d.m_fSheJiQianK = sj->m_fSheJiQianK, d.m_fSheJiHouK = sj->m_fSheJiHouK;
   // Only a design the designer gave up on lists its failed planes; a redesign
   // that still falls short says so by its factor alone.
   out->anchorFailed = target == 2 ? out->F < d.m_fKo : result == 0;

@@ -145,6 +145,7 @@ int CXiaHuaLiBase::MaoGanSheJiZhiXian(float K, float h, float angle) {
 void CXiaHuaLi_FuZa::BeginAnchorDesign(CMaoGanSheJi& sj, int single) {
   m_pMaoGanSheJi = &sj;
   m_nSheJiShiBai = 0;
+  m_pData->m_fSheJiHouK = 100000.0f;
   sj.BeginPlane(m_pData, this, single);
   for (int i = 0; i < m_nJinDaiNum; ++i) m_fJinDaiX2[i] = m_fJinDaiX1[i], m_fJinDaiY2[i] = m_fJinDaiY1[i];
 }
@@ -168,13 +169,13 @@ int CXiaHuaLi_FuZa::Out_MaoGanSheJi(FILE* fp, float h, float angle, int failed) 
   fputs("   破裂面:\n", fp);
   fprintf(fp, "   定位高度: %.3f(m)\n", h);
   fprintf(fp, "   破裂面仰角: %.3f(度)\n", angle);
-  fprintf(fp, "   设计前安全系数: %.3f\n", sj.m_fSheJiQianK);
+  fprintf(fp, "   设计前安全系数: %.3f\n", d.m_fSheJiQianK);
   fprintf(fp, "   交 互 安全系数: %.3f\n", d.m_fKo);
-  if (sj.m_fSheJiHouK >= d.m_fKo) {
-    fprintf(fp, "   设计后安全系数: %.3f\n", sj.m_fSheJiHouK);
+  if (d.m_fSheJiHouK >= d.m_fKo) {
+    fprintf(fp, "   设计后安全系数: %.3f\n", d.m_fSheJiHouK);
   } else {
     char line[128];
-    std::snprintf(line, sizeof line, "  设计后安全系数: %.3f, 锚杆设计失败!\n", sj.m_fSheJiHouK);
+    std::snprintf(line, sizeof line, "  设计后安全系数: %.3f, 锚杆设计失败!\n", d.m_fSheJiHouK);
     VarnothScript_Text(fp, line, 255, 1.0f);
   }
   if (failed) sj.WriteFailedSurfaces(fp);
@@ -194,7 +195,7 @@ int CXiaHuaLi_FuZa::Out_MaoGanSheJi(FILE* fp, float h, float angle, int failed) 
   fprintf(fp, "      筋带在直线轴向产生的抗滑力    = %.3f(kN)\n", book.m_fJinDaiQieXiang);
   fprintf(fp, "      筋带在直线法向产生的抗滑力\t= %.3f(kN)\n", book.m_fJinDaiFaXiang);
   d.CalcPeiJinMianJi();
-  d.Out_MaoGanSheJi(fp, failed, sj.m_fSheJiQianK);
+  d.Out_MaoGanSheJi(fp, failed, d.m_fSheJiQianK);
   return 1;
 }
 

@@ -78,53 +78,57 @@ int CZhuJMResult::Draw_JianTu_JB(float x, float y, CPenSGT* pen, float m) const 
   } else {
     return 1;
   }
+  // The sketch's widths and symbol sizes are lengths of the sketch, whose
+  // section is 1000 deep; the pen takes them on paper.
+  const float paper = pen->GetCurBiLi() > 0 ? 1 / pen->GetCurBiLi() : 1;
+  const float head = 100 * paper, wing = 80 * paper;
   pen->SetJTState(1);
   pen->SetCurColor("4");
-  pen->SetCurBiKuan(20);
+  pen->SetCurBiKuan(20 * paper);
   pen->m_fSymbolFactor = 0.65f;
   auto text = [&](float tx, float ty, float v, const char* key) {
     pen->Draw_Text(0, tx, ty, 0, Value(v).GetString(), key, nullptr, nullptr);
   };
   if (std::fabs(d.m_fN) > kPresent) {
     pen->Draw_DoNut(cx, cy, 0, 30);
-    pen->Draw_ForceSymbol(cx - 200, cy, cx - 200, cy, "", 0.1f, 0.1f, 0);
+    pen->Draw_ForceSymbol(cx - 200, cy, cx - 200, cy, "", 0.1f * paper, 0.1f * paper, 0);
     text(cx - 200, cy - 50, d.m_fN, "TC");
   }
   if (shape != 1 && std::fabs(d.m_fVx) > kPresent) {
     if (d.m_fVx > 0)
-      pen->Draw_ForceSymbol(cx - 200, cy + 240, cx + 250, cy + 240, "", 100, 80, 0);
+      pen->Draw_ForceSymbol(cx - 200, cy + 240, cx + 250, cy + 240, "", head, wing, 0);
     else
-      pen->Draw_ForceSymbol(cx + 250, cy + 240, cx - 200, cy + 240, "", 100, 80, 0);
+      pen->Draw_ForceSymbol(cx + 250, cy + 240, cx - 200, cy + 240, "", head, wing, 0);
     text(cx, cy + 220, std::fabs(d.m_fVx), "TC");
   }
   if (shape != 1 && std::fabs(d.m_fMy) > kPresent) {
     if (d.m_fMy > 0)
-      pen->Draw_MomentSymbol(cx, cy + 170, 180, 145, 35, "", 100, 80, 0);
+      pen->Draw_MomentSymbol(cx, cy + 170, 180, 145, 35, "", head, wing, 0);
     else
-      pen->Draw_MomentSymbol(cx, cy + 170, 180, 35, 145, "", 100, 80, 0);
+      pen->Draw_MomentSymbol(cx, cy + 170, 180, 35, 145, "", head, wing, 0);
     text(cx, cy + 380, std::fabs(d.m_fMy), "BC");
   }
   if (std::fabs(d.m_fVy) > kPresent) {
     if (d.m_fVy > 0)
-      pen->Draw_ForceSymbol(cx + 150, cy - 300, cx + 150, cy + 100, "", 100, 80, 0);
+      pen->Draw_ForceSymbol(cx + 150, cy - 300, cx + 150, cy + 100, "", head, wing, 0);
     else
-      pen->Draw_ForceSymbol(cx + 150, cy + 100, cx + 150, cy - 300, "", 100, 80, 0);
+      pen->Draw_ForceSymbol(cx + 150, cy + 100, cx + 150, cy - 300, "", head, wing, 0);
     text(cx, cy - 350, std::fabs(d.m_fVy), "TL");
   }
   if (std::fabs(d.m_fMx) > kPresent) {
     if (d.m_fMx > 0)
-      pen->Draw_MomentSymbol(cx + 200, cy - 10, 200, 55, -55, "", 100, 80, 0);
+      pen->Draw_MomentSymbol(cx + 200, cy - 10, 200, 55, -55, "", head, wing, 0);
     else
-      pen->Draw_MomentSymbol(cx + 200, cy - 10, 200, -55, 55, "", 100, 80, 0);
+      pen->Draw_MomentSymbol(cx + 200, cy - 10, 200, -55, 55, "", head, wing, 0);
     text(cx + 200, cy - 240, std::fabs(d.m_fMx), "ML");
   }
   if (shape != 1 && d.m_fT > kPresent) {
     if (shape == 0) {
       const float s = std::min(w, 1000.0f);
-      pen->Draw_MomentSymbol(x + s / 10, y + s / 10, 200, 125, 325, "", 100, 80, 0);
+      pen->Draw_MomentSymbol(x + s / 10, y + s / 10, 200, 125, 325, "", head, wing, 0);
       text(x, y - 180, d.m_fT, "TC");
     } else {
-      pen->Draw_MomentSymbol(cx, cy, 600, 200, 250, "", 100, 80, 0);
+      pen->Draw_MomentSymbol(cx, cy, 600, 200, 250, "", head, wing, 0);
       text(x - 500 + 100, cy - 600, d.m_fT, "TC");
     }
   }

@@ -198,8 +198,7 @@ int CZhuJMResult::Draw_JianTu_PJ_JieMian_YX(float x, float y, char labels[][kLab
   pen->Draw_Circle(6, x, y, Dm / 2, true);
   CString dia;
   dia.Format("%.0f", Dm);
-  pen->Draw_AlignedDim(2, x - Dm / 2, y - Dm / 2 - 200 * k, x + Dm / 2, y - Dm / 2 - 200 * k, x - Dm / 2,
-                       y - Dm / 2 - 200 * k, "TC", dia.GetString(), nullptr, nullptr);
+  pen->Draw_AlignedDim(2, x - Dm / 2, y - Dm / 2 - 200 * k, Dm, 0, "TC", dia.GetString(), nullptr, nullptr);
   pen->m_nBinderMode = 0;
   pen->Draw_CircularBinder(x, y, Dm / 2 - 25 * k);
   int result = 1;

@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "calcore/ZhuJM.h"
 #include "calcore/ZhuJMResult.h"
 #include "codebook/pen.h"
+#include "drawkit3d/dxf_entity.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
 
@@ -195,6 +198,39 @@ TEST(ZhuJMSketch, ForcesBesideTheDimensions) {
     if (!a.skipped) {
       EXPECT_TRUE(a.Clean()) << a.output;
     }
+  }
+}
+
+// The force symbols are sized for a section drawn 1000 deep: strokes 20
+// wide and arrow heads about a tenth of the depth, whatever the pen's scale.
+TEST(ZhuJMSketch, ForceSymbolsKeepTheSketchSizes) {
+  for (int shape : {0, 2}) {
+    SCOPED_TRACE(shape);
+    CZhuJMData d;
+    d.m_nJMType = shape, d.m_fB = 400, d.m_fH = shape == 2 ? 400 : 600;
+    d.m_fN = 200, d.m_fMx = 100, d.m_fMy = -40, d.m_fVx = 30, d.m_fVy = 50, d.m_fT = 10;
+    CZhuJMResult r;
+    r.m_pData = &d;
+    CPenSGT pen;
+    ASSERT_EQ(r.Draw_JianTu_SY(&pen), 1);
+    std::set<int> widths;  // the axial force's dot is a ring 30 wide
+    float largestHead = 0;
+    int heads = 0;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_POLYLINE)
+        for (const DxfVertex& v : static_cast<DxfPolyline*>(e)->m_aVertex)
+          widths.insert(static_cast<int>(std::lround(std::max(v.startWidth, v.endWidth))));
+      if (e->m_nType == DXF_SOLID) {
+        const auto* h = static_cast<DxfSolid*>(e);
+        const auto [x0, x1] = std::minmax_element(h->m_fX, h->m_fX + 4);
+        const auto [y0, y1] = std::minmax_element(h->m_fY, h->m_fY + 4);
+        largestHead = std::max({largestHead, *x1 - *x0, *y1 - *y0});
+        ++heads;
+      }
+    }
+    EXPECT_EQ(widths, (std::set<int>{0, 20, 30}));
+    EXPECT_GE(heads, 5);
+    EXPECT_LE(largestHead, 100);
   }
 }
 

@@ -352,6 +352,32 @@ TEST(InteractItem, SoilColumnFollowsTheCompressionDepth) {
   EXPECT_LT(shallow, deep);
 }
 
+// A depth typed as the layers' sum can lie a rounding below the base the
+// single-precision layers reach (1.1 + 1.1 + 4.2 ends at -6.3999996, the
+// typed 6.4 is -6.4000001): the column is then the whole column, not a cut
+// that finds no layer and leaves the foundation without soil.
+TEST(InteractItem, ADepthAtTheColumnsBaseTakesTheWholeColumn) {
+  CBeamInteractItem item;
+  item.base.layerCount = 3;
+  const float thick[] = {1.1f, 1.1f, 4.2f};
+  for (int k = 0; k < 3; ++k) item.base.layerEs[k] = 10, item.base.layerThickness[k] = thick[k];
+  item.base.compressionDepth = 6.4f;
+  JS_ERROR_CODE = 0;
+  ClearMessageLog();
+  settlement::soil_date_xy c;
+  ASSERT_EQ(item.BuildSoilColumn(c), 1);
+  EXPECT_TRUE(MessageLog().empty());
+  ASSERT_EQ(c.Layer_num, 3);
+  EXPECT_FLOAT_EQ(c.m_pLayer[2].Thick, 4.2f);
+  item.model = 2;
+  const double x = 0, y = 0, area = 1, length = 1;
+  double F = 0;
+  item.tributaryLengths = &length;
+  EXPECT_EQ(item.BuildFlexibility(1, &x, &y, &area, &F), 1);
+  item.tributaryLengths = nullptr;
+  EXPECT_GT(F, 0);
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -988,6 +989,122 @@ TEST(AnchorDesigner, PlaneEngineMarksEachAnchorsDirection) {
     EXPECT_NEAR(marks[i]->m_fY1, 1000 * h, 0.5) << i;
     EXPECT_NEAR(marks[i]->m_fX2, 2000 * h + 4000 * std::cos(a), 0.5) << i;
     EXPECT_NEAR(marks[i]->m_fY2, 1000 * h - 4000 * std::sin(a), 0.5) << i;
+  }
+}
+
+// The result drawing of a plane shows the plane, its strips and every bar
+// whole; no 4 m direction mark stands at a head (the marks are the engine's
+// own drawing, which no plane result calls).
+TEST(AnchorDesigner, PlaneResultDrawingCarriesNoDirectionMarks) {
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nMuBiao = 0, d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+  CalcOutcome out;
+  ASSERT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), 1) << out.message;
+  CBase_SGT c;
+  DrawCalcResult(d, out, &c);
+  int marks = 0, bars = 0;
+  for (const DxfEntity* x = c.m_pHead; x; x = x->m_pNext) {
+    if (x->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(x);
+    for (int i = 0; i < 2; ++i) {
+      const double h = d.m_JinDai[i].m_fGaoDu;
+      if (std::fabs(l->m_fX1 - 2000 * h) > 0.5 || std::fabs(l->m_fY1 - 1000 * h) > 0.5) continue;
+      const double length = std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1);
+      if (std::fabs(length - 4000) < 0.5) ++marks;
+      if (std::fabs(length - 1000 * d.m_JinDai[i].m_fZongChang) < 0.5) ++bars;
+    }
+  }
+  EXPECT_EQ(marks, 0);
+  EXPECT_GE(bars, 2);
+}
+
+// An anchor design of a plane with no anchor is refused before anything is
+// calculated, whatever the plane target; the factor target of the same slope
+// still calculates.
+TEST(AnchorDesigner, PlaneDesignWithoutAnchorsIsRefused) {
+  struct Case {
+    int muBiao, planeTarget, code;
+  };
+  for (const Case c : {Case{2, 0, 101}, Case{2, 1, 101}, Case{2, 2, 101}, Case{0, 2, 1}}) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nJinDaiShu = 0, d.m_nHuaMian = 1, d.m_nMuBiao = c.muBiao, d.m_nZhiXianMuBiao = c.planeTarget;
+    d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18, d.m_fKo = 50.0f;
+    d.m_fYBuChang = 5, d.m_fJiaoMin = 16, d.m_fJiaoMax = 20, d.m_fJiaoBuChang = 2;
+    CalcOutcome out;
+    EXPECT_EQ(JiSuan(&d, nullptr, nullptr, nullptr, &out), c.code) << c.muBiao << " " << c.planeTarget;
+    if (c.code == 101) {
+      EXPECT_EQ(out.message, "锚杆数为零，请重新输入!") << c.planeTarget;
+    }
+  }
+}
+
+// A given plane designed by hand. The wedge above y = x tan 18 under the face
+// of 1:2 and the crest at 10 m: 53.885 m2, W = 1077.7 kN; T = W sin 18 and
+// R = c L + W cos 18 tan 20 over L = 10 / sin 18. Each bar from (2h, h) down at
+// 15 degrees develops pi 0.4 m x 120 kPa / 1.4 (the pull-out factor of the
+// code's current edition) per metre of anchorage, 33 degrees off the plane. The design gives each bar its free length to the plane and
+// 1 m beyond, 4 m of anchorage and whole 0.5 m steps, and stops at the first
+// step that reaches the target: one step less falls short. Each bar takes the
+// force its anchorage develops, raised to the next 0.5 kN.
+TEST(AnchorDesigner, GivenPlaneDesignedByHand) {
+  const double pi = 3.14159265358979, tp = std::tan(18 * pi / 180), ta = std::tan(15 * pi / 180);
+  const double W = 20 * 0.5 * (10 * 10 / tp - 20 * 10), T = W * std::sin(18 * pi / 180);
+  const double R = 10 * 10 / std::sin(18 * pi / 180) + W * std::cos(18 * pi / 180) * std::tan(20 * pi / 180);
+  const double perMetre = pi * 0.4 * 120 / 1.4 * std::cos(33 * pi / 180);
+  auto K = [&](double anchored) { return (R + perMetre * anchored) / T; };
+  CSlipcalData_FuZa d = TwoAnchors();
+  d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = 2, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+  d.m_fKo = 6.0f;  // beyond the 8 m of the least anchorages (K 5.13)
+  ASSERT_GT(d.m_fKo, K(8));
+  CalcOutcome out;
+  FILE* fp = std::tmpfile();
+  ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << out.message;
+  const std::string book = StreamText(fp);
+  double anchored = 0;
+  for (int i = 0; i < 2; ++i) {
+    const double h = d.m_JinDai[i].m_fGaoDu, s = (h - 2 * h * tp) / (tp + ta);
+    const double free = s / std::cos(15 * pi / 180) + 1, La = d.m_JinDai[i].m_fMaoGuChang;
+    EXPECT_NEAR(d.m_JinDai[i].m_fZongChang, free + La, 1e-3) << i;
+    EXPECT_GE(La, 4 - 1e-4) << i;
+    EXPECT_NEAR((La - 4) / 0.5, std::round((La - 4) / 0.5), 1e-3) << i;
+    // The tensile force the anchorage calls for, raised to the next 0.5 kN.
+    EXPECT_EQ(d.m_JinDai[i].m_fKangLaLi, std::ceil(2 * pi * 0.4 * 120 / 1.4 * La) / 2) << i;
+    anchored += La;
+  }
+  EXPECT_GE(K(anchored), d.m_fKo - 1e-3);
+  EXPECT_LT(K(anchored - 0.5), d.m_fKo);
+  // The item keeps the factors before and after the design with its lengths.
+  EXPECT_NEAR(d.m_fSheJiQianK, K(0), 1e-3);
+  EXPECT_NEAR(d.m_fSheJiHouK, K(anchored), 1e-3);
+  char line[96];
+  std::snprintf(line, sizeof line, "   设计前安全系数: %.3f\n", K(0));
+  EXPECT_NE(book.find(line), std::string::npos) << line << book;
+  std::snprintf(line, sizeof line, "   设计后安全系数: %.3f\n", K(anchored));
+  EXPECT_NE(book.find(line), std::string::npos) << line;
+}
+
+// A plane design that ends without a result (the designer gives up on the
+// given plane, or the engineer stops the search) leaves every anchor record
+// as it was: the last good design stays the item's.
+TEST(AnchorDesigner, PlaneDesignWithoutResultKeepsTheAnchors) {
+  for (int target : {2, 0}) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nHuaMian = 1, d.m_nZhiXianMuBiao = target, d.m_fPoLieDianGao = 0, d.m_fPoLieJiao = 18;
+    d.m_fYBuChang = 5, d.m_fJiaoMin = 16, d.m_fJiaoMax = 20, d.m_fJiaoBuChang = 2;
+    d.m_fKo = 50.0f;  // out of reach of the greatest length
+    d.m_JinDai[1].m_fZongChang = 9.5f, d.m_JinDai[1].m_fMaoGuChang = 5.0f, d.m_JinDai[1].m_fKangLaLi = 420.5f;
+    d.m_fSheJiQianK = 1.125f, d.m_fSheJiHouK = 1.375f;  // the last good design's
+    const CSlipcalData_FuZa before = d;
+    std::atomic<bool> stop{target != 2};
+    CalcOutcome out;
+    EXPECT_EQ(JiSuan(&d, nullptr, &stop, nullptr, &out), 101) << target;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(d.m_JinDai[i].m_fZongChang, before.m_JinDai[i].m_fZongChang) << target << " " << i;
+      EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, before.m_JinDai[i].m_fMaoGuChang) << target << " " << i;
+      EXPECT_EQ(d.m_JinDai[i].m_fKangLaLi, before.m_JinDai[i].m_fKangLaLi) << target << " " << i;
+    }
+    EXPECT_EQ(d.m_fSheJiQianK, 1.125f) << target;
+    EXPECT_EQ(d.m_fSheJiHouK, 1.375f) << target;
   }
 }
 

@@ -335,6 +335,9 @@ class CSlipcalData : public CJsBaseData {
   float m_fChaoZaiDiZhenLi = 0.0f;
   float m_fChaoZaiLiJu = 0.0f;
   float m_fKo = 1.3f;
+  // An anchor design's factors before and after it, kept with the designed
+  // lengths for the book and the window; not in the file.
+  float m_fSheJiQianK = 0.0f, m_fSheJiHouK = 0.0f;
   float m_fAnQuanXiShu = 0.0f;
   // Divisor of every safety factor (the code's structural factor); not in the file, the calculation refuses <= 0.
   float m_fAnQuanXiShuChuShu = 1.0f;
