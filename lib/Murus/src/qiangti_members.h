@@ -1,8 +1,7 @@
 // The sliding, overturning and base checks of the walls that act as one body on their base,
-// defined for the class QIANGTI_CALC names: the counterfort and relief-shelf calculations compile
-// them as their own operations (jisuan_fubi.cpp, jisuan_xieheban.cpp), over the members that
-// jisuan_qiangti.inc gives them; the semi-gravity wall writes its own. No include guard: it is
-// read once per class.
+// defined for the class QIANGTI_CALC names: the relief-shelf calculation compiles them as its own
+// operations (jisuan_xieheban.cpp), over the members that jisuan_qiangti.inc gives it; the
+// semi-gravity and counterfort walls write their own. No include guard: it is read once per class.
 #ifndef QIANGTI_CALC
 #error "QIANGTI_CALC names the wall calculation these operations belong to"
 #endif
