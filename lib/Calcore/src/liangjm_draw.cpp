@@ -354,14 +354,15 @@ int CLiangJMResult::Draw_JieMian_DX_BOARD(float X, float Y, CPenSGT* pen, float 
     for (float xk = X; std::fabs(xk - X) <= b / 2; xk -= a) xs.push_back(xk);
     for (float xk = X + a; std::fabs(xk - X) <= b / 2; xk += a) xs.push_back(xk);
     for (float xk : xs) pen->Draw_DotSteel(xk, yb, 0, 0, nullptr);
+    // One call-out names every bar: the leader leaves the leftmost and
+    // each further bar is joined to it.
     std::sort(xs.begin(), xs.end());
-    std::vector<float> gaps;
-    for (size_t i = 1; i < xs.size(); ++i) gaps.push_back(xs[i] - xs[i - 1]);
-    const int mark = m_pData->m_nFirstBH > 0 ? m_pData->m_nFirstBH : -100000;
+    const std::vector<float> fx(xs.begin() + 1, xs.end()), fy(fx.size(), yb);
+    const int mark = m_pData->m_nFirstBH != 0 ? m_pData->m_nFirstBH : -100000;
     const CString callout = bars.ToString(1);
-    pen->Draw_LeaderSteelDim(xs.front(), yb, 0, bottom ? -u5 : u5, b + u5, 0, static_cast<int>(gaps.size()),
-                             gaps.empty() ? nullptr : gaps.data(), callout.GetString(), bottom ? "BR" : "TR", mark, 1,
-                             0, "");
+    pen->Draw_LeaderSteelDimList(xs.front(), yb, 0, bottom ? -u5 : u5, b + u5, 0, static_cast<int>(fx.size()),
+                                 fx.empty() ? nullptr : fx.data(), fy.empty() ? nullptr : fy.data(),
+                                 callout.GetString(), bottom ? "BR" : "TR", mark, 0, "");
     const float yl = bottom ? yb + 7 * d / 8 : yb - 7 * d / 8;
     const float lx[2] = {X - b / 2, X + b / 2}, ly[2] = {yl, yl};
     pen->Draw_PLineSteel(static_cast<float>(in.m_nZJJiBie), 2, lx, ly, nullptr, 0, 0, 0, 2);
