@@ -46,9 +46,21 @@ class CountingPen : public CPenSGT {
     CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, n, spacings, text, key, mark, rowLine, flag2, text2, layer,
                                  color);
   }
+  void Draw_LeaderSteelDimList(float x, float y, float p1, float p2, float p3, float angle, int n, const float* xs,
+                               const float* ys, const char* text, const char* key, int mark, int flag2,
+                               const char* text2, const char* layer, const char* color) override {
+    lists.push_back({x, y, std::vector<float>(xs, xs + n), std::vector<float>(ys, ys + n), mark});
+    CPenSGT::Draw_LeaderSteelDimList(x, y, p1, p2, p3, angle, n, xs, ys, text, key, mark, flag2, text2, layer, color);
+  }
   struct Binder {
     float x, w;
   };
+  struct List {
+    float x, y;
+    std::vector<float> xs, ys;
+    int mark;
+  };
+  std::vector<List> lists;
   struct Leader {
     float x;
     int further;
@@ -129,9 +141,9 @@ TEST(LiangJMDrawing, EveryShapeDrawsItsBars) {
         ASSERT_EQ(g.FromString(x.m_ZongJinXia.m_szPaiPJ[0].GetString()), 1);
         const int half = static_cast<int>(500 / g.m_nSpacing);
         EXPECT_EQ(pen.dots, 2 * half + 1);
-        ASSERT_EQ(pen.leaders.size(), 1u);
-        EXPECT_EQ(pen.leaders[0].further, 2 * half);
-        EXPECT_FLOAT_EQ(pen.leaders[0].x, -static_cast<float>(half * g.m_nSpacing));
+        ASSERT_EQ(pen.lists.size(), 1u);
+        EXPECT_EQ(pen.lists[0].xs.size(), static_cast<size_t>(2 * half));
+        EXPECT_FLOAT_EQ(pen.lists[0].x, -static_cast<float>(half * g.m_nSpacing));
         EXPECT_TRUE(pen.binders.empty());
       } else {
         const int flanges = shape == 0 ? 0 : shape == 1 ? 2 : 1;
@@ -195,9 +207,24 @@ TEST(LiangJMDrawing, SlabStripDots) {
   s.res.m_fDrawA = 20;
   ASSERT_EQ(s.res.Draw_JieMian(0, 0, &pen, 20), 1);
   EXPECT_EQ(pen.dots, 7);
-  ASSERT_EQ(pen.leaders.size(), 1u);
-  EXPECT_FLOAT_EQ(pen.leaders[0].x, -450);
-  EXPECT_EQ(pen.leaders[0].further, 6);
+  // One call-out names all seven bars: from the leftmost, each further bar
+  // joined to its leader at the bars' own level.
+  EXPECT_TRUE(pen.leaders.empty());
+  ASSERT_EQ(pen.lists.size(), 1u);
+  const CountingPen::List& call = pen.lists[0];
+  EXPECT_FLOAT_EQ(call.x, -450);
+  EXPECT_FLOAT_EQ(call.y, 20);
+  EXPECT_EQ(call.xs, (std::vector<float>{-300, -150, 0, 150, 300, 450}));
+  EXPECT_EQ(call.ys, std::vector<float>(6, 20.0f));
+  // The strip's mark is the document's first bar number; 0 means none.
+  const int marks[][2] = {{0, -100000}, {7, 7}, {-3, -3}};
+  for (const auto& [first, drawn] : marks) {
+    s.d.m_nFirstBH = first;
+    CountingPen again;
+    ASSERT_EQ(s.res.Draw_JieMian(0, 0, &again, 20), 1);
+    ASSERT_EQ(again.lists.size(), 1u);
+    EXPECT_EQ(again.lists[0].mark, drawn) << first;
+  }
   // The row checks belong to beams: a strip without rows is still drawn.
   Section empty;
   Shape(empty, 5);
