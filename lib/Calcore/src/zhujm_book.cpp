@@ -180,6 +180,9 @@ int CZhuJMJiSuan::CreateJss_Data(CRTF* rtf) {
   rtf->InsertText("%s", kDivLine);
   static const char* kinds[] = {"柱", "框架柱", "单层厂房柱", "抗风柱", "构造柱"};
   const char* kind = d.m_nZhuType >= 0 && d.m_nZhuType <= 4 ? kinds[d.m_nZhuType] : "柱";
+  // Materials the edition in force does not know are flagged before the
+  // conditions that use them.
+  rtf->InsertText("%s", check_date_guifan(d.m_nHNTDengJi, d.m_nZJJiBie, "纵筋", d.m_nGJJiBie, "箍筋").GetString());
   Heading(rtf);
   rtf->InsertText("\n%d 已知条件及计算要求：\n", 1);
   Body(rtf);

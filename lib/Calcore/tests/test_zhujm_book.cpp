@@ -132,6 +132,22 @@ TEST(ZhuJMBook, HeadingsByFormAndEdition) {
   }
 }
 
+// A material the edition does not know is flagged at the head of the
+// conditions, and a known one adds nothing there.
+TEST(ZhuJMBook, UnknownMaterialsAreFlaggedBeforeTheConditions) {
+  Column c;
+  ASSERT_EQ(c.calc->JiSuan(), 1);
+  std::string book = c.Book(1);
+  const size_t conditions = book.find("\n1 已知条件及计算要求：");
+  ASSERT_NE(conditions, std::string::npos);
+  EXPECT_EQ(book.find("不属于"), std::string::npos);
+  c.d.m_nHNTDengJi = 7;
+  book = c.Book(1);
+  const size_t note = book.find("混凝土强度等级C7不属于");
+  ASSERT_NE(note, std::string::npos);
+  EXPECT_LT(note, book.find("\n1 已知条件及计算要求："));
+}
+
 // The book's two sketches are the item's own files of the work folder, the
 // ones its result list names.
 TEST(ZhuJMBook, SketchesAreTheItemsOwnFiles) {
