@@ -307,14 +307,13 @@ int CZhuJMJiSuan::CreateJss_M(CRTF* rtf, int n, float A, const char* top, const 
   }
   if (d.m_fN > kPresent) rtf->InsertText("\n  (%d)轴压比验算：%s\n", ++m, Str(w.GetValue("Zhu.Wan.RTF.ZhouYaBi")));
   const bool noMoments = std::fabs(d.m_fMx) < kPresent && std::fabs(d.m_fMy) < kPresent;
-  // The slenderness verdict is the design's (it stands in the stores); the
-  // book reports it without changing the result.
-  bool slender = false;
+  // Areas found with a stability factor beyond its table are no design: the
+  // result says so from here on, for every later reader of it.
   if (d.m_fN > kPresent && (d.m_bDanXiang == 1 || noMoments) && Flag(w, "Zhu.Wan.bChaoChangXiBi") == 1) {
     rtf->InsertText("\n  %s(%d)按轴心受压构件计算的长细比太大，稳定系数超出规范GB50010-2002表7.3.1范围!\n", kMark, ++m);
-    slender = true;
+    r.m_nMianJiOK = 0;
   }
-  if (r.m_nMianJiOK != 1 || slender) {
+  if (r.m_nMianJiOK != 1) {
     rtf->InsertText("\n  %s(%d)计算失败!\n", kMark, ++m);
     return 1;
   }

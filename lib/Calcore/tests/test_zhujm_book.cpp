@@ -175,8 +175,9 @@ TEST(ZhuJMBook, SketchesAreTheItemsOwnFiles) {
   G_strWorkPath = saved;
 }
 
-// The book reports; it never changes the design it reports on.
-TEST(ZhuJMBook, WritingTheBookLeavesTheResult) {
+// A column beyond the stability table is a failed area design for every
+// later reader of the result; its areas and bars stay as designed.
+TEST(ZhuJMBook, SlendernessBeyondTheTableFailsTheAreaDesign) {
   Column c;
   c.d.m_fMx = 0, c.d.m_fN = 50, c.d.m_fL0 = 22;  // l0/b 55: beyond the stability table
   ASSERT_EQ(c.calc->JiSuan(), 1);
@@ -185,7 +186,9 @@ TEST(ZhuJMBook, WritingTheBookLeavesTheResult) {
   const float top = c.res.m_fAsShang;
   const std::string book = c.Book(1);
   EXPECT_NE(book.find("长细比太大"), std::string::npos);
-  EXPECT_EQ(c.res.m_nMianJiOK, mianJi);
+  EXPECT_NE(book.find("计算失败!"), std::string::npos);
+  EXPECT_EQ(mianJi, 1);
+  EXPECT_EQ(c.res.m_nMianJiOK, 0);
   EXPECT_EQ(c.res.m_nXuanJinOK, xuanJin);
   EXPECT_FLOAT_EQ(c.res.m_fAsShang, top);
   EXPECT_EQ(c.Book(1), book);
