@@ -61,6 +61,20 @@ TEST(ZhuJMStirrups, MoreLegsWhenTheStirrupsCannotCover) {
   EXPECT_EQ(col.calc.XuanGuJin(), 0);
 }
 
+// The web's largest spacing squares the diameter first: 22 mm with 2 legs
+// over 8944.3 mm2/m allows 84.99999 -> 84 mm, so 85 mm needs a third leg
+// (the other order rounds to 85.0 and would pass with two).
+TEST(ZhuJMStirrups, WebSpacingKeepsItsOrderOfProducts) {
+  Column col;
+  col.d.m_nJMType = 1, col.d.m_fB = 200, col.d.m_fH = 800;
+  col.calc.m_arGJD.RemoveAll(), col.calc.m_arGJS.RemoveAll();
+  col.calc.m_arGJD.Add(22), col.calc.m_arGJS.Add(85);
+  col.calc.m_WorkResult.m_fAsvY = 8944.3f;
+  EXPECT_EQ(col.calc.XuanGuJin(), 1);
+  EXPECT_EQ(col.calc.m_nGJZhi1, 3);
+  EXPECT_EQ(col.calc.m_nGJZhi2, 2);
+}
+
 TEST(ZhuJMStirrups, WideSectionWarns) {
   ClearMessageLog();
   Column col;
