@@ -236,24 +236,21 @@ int CZhuJMJiSuan::DataTransfer(CArray<CFangAn, const CFangAn&>* lists,
                        f.m_Pai23[1].m_nD1, f.m_Pai23[1].m_nD2});
     }
     if (!SetGJList(true, dmax)) return 0;
-    // A heavily reinforced candidate holds its bars with closer stirrups:
-    // its spacings are those its own ratio leaves, and the next candidate
-    // starts again from the document's range.
-    const CArray<int, int> spacings = m_arGJS;
-    int sMin = d.m_nGJMinS, sMax = d.m_nGJMaxS;
+    // A heavily reinforced candidate holds its bars with closer stirrups; the
+    // range it tightens stays tightened for the candidates after it in this
+    // run (the entry operation gives the caller back its own range).
+    CZhuJMData& doc = *m_pData;
     char note[100] = "";
-    calcore_lists::BuildSpacingList(Get_GJ_GouZaoMaxS(0, note, 50, SchemeRatio(d, R)), sMin, sMax,
-                                    d.m_bFrameData != 0, true, m_arGJS, *m_pData);
+    calcore_lists::BuildSpacingList(Get_GJ_GouZaoMaxS(0, note, 50, SchemeRatio(d, R)), doc.m_nGJMinS, doc.m_nGJMaxS,
+                                    d.m_bFrameData != 0, true, m_arGJS, doc);
     if (m_arGJS.GetSize() == 0) {
       if (d.m_bFrameData == 0) {
         tell_error(0, "箍筋间距范围不合适!");
-        m_arGJS = spacings;
         return 0;
       }
-      m_arGJS.Add(sMax);
+      m_arGJS.Add(doc.m_nGJMaxS);
     }
     const int chosen = XuanGuJin(R);
-    m_arGJS = spacings;
     if (!chosen) {
       tell_error1(0, "计算箍筋面积Avx=%.0f, Avy=%.0f。\n箍筋最大直径%d,箍筋未选出!", m_WorkResult.m_fAsvX,
                   m_WorkResult.m_fAsvY, d.m_nGJMaxD);
