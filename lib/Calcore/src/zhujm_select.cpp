@@ -362,9 +362,16 @@ int CZhuJMJiSuan::XuanGuJin(CZhuXuanJinRes& res) {
   for (int k = m_arGJS.GetSize() - 1; k >= 0 && j < 0; --k)
     if (m_arGJS[k] <= d.m_nGJS) j = k;
   if (j < 0) j = 0;
+  // The diameter is squared before pi takes it, in the shear limit, the
+  // torsion limit and the other direction's area alike.
   auto sMax = [&](int dia, int legs, float A, bool torsion) {
-    int s = GuJinMaxS(dia, legs, A);
-    if (torsion && w.m_fAvt > 0.0001f) s = std::min(s, static_cast<int>(kPi * dia * dia / 4 * 1000 / w.m_fAvt));
+    const float sq = static_cast<float>(dia * dia);
+    int s = INT_MAX;
+    if (A > 0) {
+      const float v = kPi * sq * legs * 1000 / A / 4;
+      s = v >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(v);
+    }
+    if (torsion && w.m_fAvt > 0.0001f) s = std::min(s, static_cast<int>(kPi * sq / 4 * 1000 / w.m_fAvt));
     return s;
   };
   auto pick = [&](int from, int sFrom, int legs, float A, bool torsion, int* dOut, int* sOut) {
@@ -398,7 +405,7 @@ int CZhuJMJiSuan::XuanGuJin(CZhuXuanJinRes& res) {
       // diameter that covers it: a stirrup off the list cannot be bought.
       for (int a = IndexOf(m_arGJD, dS); a >= 0 && a < m_arGJD.GetSize(); ++a) {
         const int dia = m_arGJD[a];
-        if (other.m_nZhiShu * kPi * dia * dia * 1000 / sS / 4 - Aother > 0.0001f) {
+        if (other.m_nZhiShu * kPi * static_cast<float>(dia * dia) * 1000 / sS / 4 - Aother > 0.0001f) {
           gov.m_nGuD = other.m_nGuD = dia;
           other.m_nJianJu = sS;
           ok = true;

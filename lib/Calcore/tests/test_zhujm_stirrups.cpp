@@ -75,6 +75,22 @@ TEST(ZhuJMStirrups, WebSpacingKeepsItsOrderOfProducts) {
   EXPECT_EQ(col.calc.m_nGJZhi2, 2);
 }
 
+// A scheme's stirrups take the same order: 2 legs of 22 over 8944.3 mm2/m
+// allow 84 mm, so 85 is passed over for 80.
+TEST(ZhuJMStirrups, SchemeSpacingSquaresTheDiameterFirst) {
+  Column col;
+  col.d.m_nJMType = 1, col.d.m_fB = 200, col.d.m_fH = 800, col.d.m_nGJD = 22, col.d.m_nGJMaxS = 85;
+  col.calc.m_arGJD.RemoveAll(), col.calc.m_arGJS.RemoveAll();
+  col.calc.m_arGJD.Add(22), col.calc.m_arGJS.Add(80), col.calc.m_arGJS.Add(85);
+  col.calc.m_WorkResult.m_fAsvY = 8944.3f;
+  col.calc.m_nGJZhi1 = col.calc.m_nGJZhi2 = 2;
+  CZhuXuanJinRes res;
+  res.m_pData = &col.d;
+  ASSERT_EQ(col.calc.XuanGuJin(res), 1);
+  EXPECT_EQ(res.m_GuJin1.m_nGuD, 22);
+  EXPECT_EQ(res.m_GuJin1.m_nJianJu, 80);
+}
+
 TEST(ZhuJMStirrups, WideSectionWarns) {
   ClearMessageLog();
   Column col;
