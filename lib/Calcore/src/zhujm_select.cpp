@@ -159,7 +159,7 @@ int CZhuJMJiSuan::XuanZongJin(CZhuJMResult& r) {
     if (hw >= 600 && d.m_fB > 60.001f) {
       web.m_Pai1.m_nNum1 = static_cast<int>(hw / 300);
       web.m_Pai1.m_nD1 = d.m_nZJMinD < 13 ? 12 : d.m_nZJMinD;
-      web.m_Pai1.m_fAs = web.m_Pai1.m_nNum1 * kPi * web.m_Pai1.m_nD1 * web.m_Pai1.m_nD1 / 4;
+      web.m_Pai1.m_fAs = web.m_Pai1.m_nNum1 * kPi * static_cast<float>(web.m_Pai1.m_nD1 * web.m_Pai1.m_nD1) / 4;
     }
     L[2].RemoveAll(), L[3].RemoveAll();
     for (int i = 0; i < L[0].GetSize(); ++i) L[2].Add(web), L[3].Add(web);
