@@ -213,7 +213,7 @@ TEST(ZhuJMBook, CrackExemptionOnlyInCompression) {
     ASSERT_EQ(c.calc->JiSuan(), 1);
     c.calc->JiSuan_LieFeng();
     RecordingRtf rtf;
-    c.calc->CreateJss_LF(&rtf, 6);
+    c.calc->CreateJss_LF(1, &rtf, 6, 0);
     EXPECT_NE(rtf.text.find("7 裂缝计算(上下侧)："), std::string::npos);
     EXPECT_EQ(rtf.text.find("不需要验算裂缝") != std::string::npos, k.exempt);
     EXPECT_EQ(rtf.text.find("受拉钢筋应力") != std::string::npos, !k.exempt);
@@ -231,6 +231,35 @@ TEST(ZhuJMBook, ReplayKeepsPercentSigns) {
   c.calc->CreateXiangXiJss_(&rtf, "LAYA");
   const std::vector<std::string> want = {"T:ρ=0.80%\n", "T:　　", "F:N<=N`u"};
   EXPECT_EQ(rtf.calls, want);
+  G_vsNewJss.ClearEx();
+}
+
+// Each front end's replay writes its own kind's lines; the crack lines wait
+// for the crack check.
+TEST(ZhuJMBook, ReplaysByFrontEnd) {
+  Column c;
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Enable();
+  for (const char* key : {"WAN", "JIAN", "JIANNIU", "LIEFENG", "LAYA"}) G_vsNewJss.AddVar(key, "InsertText", "%s", key);
+  using Replay = int (CZhuJMJiSuan::*)(CRTF*) const;
+  struct Case {
+    Replay replay;
+    int crack;
+    int result;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {&CZhuJMJiSuan::CreateXiangXiJss_Wan, 0, 1, {"T:WAN\n"}},
+      {&CZhuJMJiSuan::CreateXiangXiJss_Jian, 0, 1, {"T:JIAN\n"}},
+      {&CZhuJMJiSuan::CreateXiangXiJss_JianNiu, 0, 1, {"T:JIANNIU\n"}},
+      {&CZhuJMJiSuan::CreateXiangXiJss_LieFeng, 1, 1, {"T:LIEFENG\n"}},
+      {&CZhuJMJiSuan::CreateXiangXiJss_LieFeng, 0, 0, {}},
+  };
+  for (const Case& k : cases) {
+    c.d.m_bLieFeng = k.crack;
+    RecordingRtfCalls rtf;
+    EXPECT_EQ(((*c.calc).*k.replay)(&rtf), k.result);
+    EXPECT_EQ(rtf.calls, k.calls);
+  }
   G_vsNewJss.ClearEx();
 }
 
