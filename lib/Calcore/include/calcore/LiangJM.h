@@ -228,6 +228,7 @@ struct CZongJinOneEdge {
   int m_nNum[3] = {0, 0, 0};  // bars of each row
   CString m_szPaiPJ[3];  // designation of each row
   CString m_szPJ;        // designation of the edge, rows joined by "/"
+  float m_fBaoHuCeng = 0;  // cover of the face the rows stand on, as the last area run took it, mm
   CZongJinPai m_Pai[3];  // rows with their groups (column faces)
   float m_fRou = 0;      // reinforcement ratio of the face
 };
