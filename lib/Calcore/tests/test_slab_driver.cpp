@@ -322,6 +322,45 @@ TEST(SlabDriver, ServiceChecksFollowTheBarsAndKeepTheirVerdicts) {
   EXPECT_STREQ(CJuXingBanJiSuan::CrackVerdictText(s.result.m_nCrackSupportVerdict), "裂缝未计算");
 }
 
+// The deflection limit of a slab the one-way test turns into a cantilever:
+// a strip fixed at one edge whose side supports the test frees is judged
+// against 2 L / C (20 mm for 2 m at C = 200), not against its span / C
+// (10 mm), so a deflection of 12 mm passes.
+TEST(SlabDriver, DeflectionLimitOfTheSlabAsTheOneWayTestSeesIt) {
+  struct Case {
+    const char* what;
+    int edges[4], columns[4];
+    float lx, ly;
+    int cantilever;
+    float limit;
+    int verdict;
+  } cases[] = {
+      {"fixed bottom, hinged sides, long in x", {2, 1, 0, 1}, {0, 0, 0, 0}, 6, 2, 1, 20, 1},
+      {"fixed bottom, hinged sides, short in x", {2, 1, 0, 1}, {0, 0, 0, 0}, 4, 2, 0, 10, 0},
+      {"fixed right, hinged bottom and top, long in y", {1, 2, 1, 0}, {0, 0, 0, 0}, 2, 6, 1, 20, 1},
+      {"fixed bottom, three free edges", {2, 0, 0, 0}, {0, 0, 0, 0}, 6, 2, 1, 20, 1},
+      {"fixed bottom, a column at a far corner", {2, 0, 0, 0}, {0, 0, 1, 0}, 6, 2, 0, 10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Setting setting;
+    Slab s;
+    for (int k = 0; k < 4; ++k) s.data.m_nEdgeSupport[k] = c.edges[k], s.data.m_nCornerColumn[k] = c.columns[k];
+    s.data.m_fLx = c.lx;
+    s.data.m_fLy = c.ly;
+    s.result.m_bDeflectionDone = s.result.m_bDeflectionValid = s.result.m_bBarsOK = 1;
+    s.result.m_fDeflection = 12;
+    s.result.m_fDeflectionSpan = 2000;
+    float limit = 0;
+    int cantilever = -1;
+    EXPECT_EQ(s.calc.DeflectionVerdict(limit, cantilever), c.verdict);
+    EXPECT_EQ(cantilever, c.cantilever);
+    EXPECT_FLOAT_EQ(limit, c.limit);
+    // The slab's own codes are left as they were.
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(s.data.m_nEdgeSupport[k], c.edges[k]) << k;
+  }
+}
+
 // The free edge's strip: its middle moment enters the crack check of the
 // bottom support section as it stood in the standard case (a uniform load
 // alone: 11 / 13.4 of the design moment), not as the design case left it.
