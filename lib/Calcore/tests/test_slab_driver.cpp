@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -87,6 +88,17 @@ struct Slab {
     return rtf.text;
   }
 };
+
+// A result as its file holds it.
+std::string Saved(CJuXingBanResult& r) {
+  std::FILE* fp = std::tmpfile();
+  r.SaveData(fp);
+  std::string out;
+  std::rewind(fp);
+  for (int ch; (ch = std::fgetc(fp)) != EOF;) out += char(ch);
+  std::fclose(fp);
+  return out;
+}
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -419,17 +431,29 @@ TEST(SlabDriver, ChecksOfAnEarlierRunDoNotSurviveARecalculation) {
   EXPECT_TRUE(Has(prompt, kOver)) << prompt;
   EXPECT_FALSE(Has(prompt, "满足")) << prompt;
 
-  // A document the input checks refuse keeps no verdict either.
+  // A document the input checks refuse is not calculated: the refusal is
+  // told, and the last good results stay byte for byte with their verdicts
+  // and crack states.
   s.data.m_fThick = 200;
   s.data.m_fDeadLoad = 5;
+  s.data.m_bCrackControlBars = 1;
+  s.data.m_fCrackLimit = 0.1f;
   s.calc.JiSuan();
   ASSERT_EQ(s.result.m_bDeflectionDone, 1);
+  const std::string before = Saved(s.result), kept = Saved(s.calc.m_Result), prompt0 = s.Prompt();
+  int states[6];
+  std::copy(s.calc.m_nCrackState, s.calc.m_nCrackState + 6, states);
+  ClearMessageLog();
   s.data.m_nDeflectionLimit = 0;
   EXPECT_EQ(s.calc.JiSuan(), 0);
-  EXPECT_EQ(s.result.m_bCalcOK, 0);
-  EXPECT_EQ(s.result.m_bDeflectionDone, 0);
-  EXPECT_EQ(s.result.m_nDeflectionVerdict, -1);
-  EXPECT_EQ(s.calc.CreatePrompt_rtf(nullptr), 0);
+  EXPECT_TRUE(Setting::Said("挠度限值L0/C中的C必须大于0!"));
+  EXPECT_EQ(Saved(s.result), before);
+  EXPECT_EQ(Saved(s.calc.m_Result), kept);
+  EXPECT_EQ(s.result.m_nDeflectionVerdict, s.calc.m_Result.m_nDeflectionVerdict);
+  EXPECT_EQ(s.result.m_nCrackMidVerdict, s.calc.m_Result.m_nCrackMidVerdict);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(s.calc.m_nCrackState[k], states[k]) << k;
+  s.data.m_nDeflectionLimit = 200;
+  EXPECT_EQ(s.Prompt(), prompt0);
 }
 
 // After E12@100 in both mid-spans (1131 mm2): sigma_sq 96.94, rho_te 0.01131,
