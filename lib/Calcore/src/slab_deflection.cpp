@@ -515,8 +515,12 @@ int CJuXingBanJiSuan::DeflectionVerdict(float& limit, int& cantilever) const {
   const CJuXingBanResult& r = *m_pResult;
   if (r.m_bDeflectionDone != 1 || r.m_bDeflectionValid != 1 || r.m_bBarsOK != 1 || d.m_nDeflectionLimit <= 0)
     return -1;
-  const int* e = d.m_nEdgeSupport;
-  const int* c = d.m_nCornerColumn;
+  // The slab is judged as the one-way test sees it: a strip that test frees
+  // of its side supports counts as the cantilever it then is.
+  int e[4], c[4];
+  std::copy(d.m_nEdgeSupport, d.m_nEdgeSupport + 4, e);
+  std::copy(d.m_nCornerColumn, d.m_nCornerColumn + 4, c);
+  BEM_PLT().GetDanXiangBan(d.m_fLx, d.m_fLy, e, c);
   // One fixed edge, the other three free, no column at the far corners.
   const bool isCantilever = (e[0] == 2 && !e[1] && !e[2] && !e[3] && !c[2] && !c[3]) ||
                             (e[1] == 2 && !e[0] && !e[2] && !e[3] && !c[0] && !c[3]) ||
@@ -524,7 +528,7 @@ int CJuXingBanJiSuan::DeflectionVerdict(float& limit, int& cantilever) const {
                             (e[3] == 2 && !e[0] && !e[1] && !e[2] && !c[1] && !c[2]);
   if (isCantilever) {
     cantilever = 1;
-    const float L = (e[0] == 2 || e[2] == 2) ? d.m_fLy : d.m_fLx;
+    const float L = (d.m_nEdgeSupport[0] == 2 || d.m_nEdgeSupport[2] == 2) ? d.m_fLy : d.m_fLx;
     limit = 2 * L * 1000 / d.m_nDeflectionLimit;
   } else {
     limit = r.m_fDeflectionSpan / d.m_nDeflectionLimit;
