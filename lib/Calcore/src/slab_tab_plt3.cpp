@@ -14,7 +14,6 @@ using namespace slabtables;
 
 namespace {
 const char kUnsupported[] = "三角形荷载查表时，此种支撑条件不能计算 !";
-const char kStripUnstable[] = "单向板按梁计算时，此种支撑条件不能计算 !";
 
 bool Codes(const int* e, int e0, int e1, int e2, int e3) { return e[0] == e0 && e[1] == e1 && e[2] == e2 && e[3] == e3; }
 }  // namespace
@@ -92,10 +91,7 @@ void TAB_PLT3::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float
       if (ok && saved[1] == 0) D[1] = B[0], F[1] = B[2], E[1] = My;
       if (ok && saved[3] == 0) D[3] = B[2], F[3] = B[0], E[3] = My;
     }
-    if (!ok) {
-      tell_error(301, kStripUnstable);
-      JS_ERROR_CODE = 1;
-    }
+    if (!ok) JS_ERROR_CODE = 1;
     return;
   }
 

@@ -156,6 +156,21 @@ TEST(TriangularPlate, OneWayPlatesGoToTheBeamStrip) {
   EXPECT_EQ(JS_ERROR_CODE, 0);
 }
 
+// A strip the beam routine cannot carry (here an edge code no support has)
+// is told to the caller by the error code alone: the slab calculation then
+// fails, and a second line in the message window would name a cause of the
+// beam routine's, not the engineer's input.
+TEST(TriangularPlate, StripTheBeamRoutineRefusesSetsTheErrorCodeOnly) {
+  CleanErrors clean;
+  int e[4];
+  const Plate_force f = Triangle(5.0f, 1.0f, {3, 1, 1, 1}, 10.0f, 0.2f, e);
+  EXPECT_EQ(JS_ERROR_CODE, 1);
+  EXPECT_TRUE(MessageLog().empty());
+  EXPECT_EQ(f.m_fMy, 0.0f);
+  EXPECT_EQ(e[0], 3);
+  EXPECT_EQ(e[1], 1);
+}
+
 // Free top edge: the tables hold Poisson's ratio (no correction added), the
 // reference length is the width a.
 TEST(TriangularPlate, FreeTopEdgeFromTheTables) {
