@@ -156,6 +156,43 @@ TEST(TriangularPlate, OneWayPlatesGoToTheBeamStrip) {
   EXPECT_EQ(JS_ERROR_CODE, 0);
 }
 
+// Fixed bottom and sides with a loaded height: the triangular band tables,
+// read at a / b and routed to the edges (the printed columns at a = b).
+TEST(TriangularPlate, LoadedHeightOnAPlateFixedOnThreeEdges) {
+  struct Case {
+    const char* name;
+    int top;
+    float h;                           // loaded height, b = 4
+    float mx, my, b0, b1, b2, e2, f2;  // coefficients of q a^2
+  };
+  const Case cases[] = {
+      {"top fixed, full height", 2, 4.0f, 0.01080f, 0.01176f, -0.03340f, -0.02570f, -0.01790f, 0, 0},
+      {"top fixed, three quarters", 2, 3.0f, 0.00766f, 0.00931f, -0.02743f, -0.01976f, -0.00916f, 0, 0},
+      {"top free, full height", 0, 4.0f, 0.01322f, 0.01042f, -0.03498f, -0.02993f, 0, 0.00939f, -0.00961f},
+      {"top hinged, half height", 1, 2.0f, 0.00395f, 0.00583f, -0.01862f, -0.01103f, 0, 0, 0},
+  };
+  const float a = 4.0f, b = 4.0f, q = 10.0f, qa2 = q * a * a;
+  for (const Case& c : cases) {
+    CleanErrors clean;
+    int e[4] = {2, 2, c.top, 2}, p[4] = {0, 0, 0, 0};
+    Plate_force f;
+    float out4[4] = {7, 7, 7, 7}, out1 = 7;
+    TAB_PLT3().Cal_Plate_Force_Use_Table(a, b, e, p, q, 0.3f, &f, out4, &out1, c.h);
+    EXPECT_NEAR(f.m_fMx, c.mx * qa2, 1e-4f) << c.name;  // no Poisson correction: the tables hold it
+    EXPECT_NEAR(f.m_fMy, c.my * qa2, 1e-4f) << c.name;
+    EXPECT_NEAR(f.m_fEdgeMoment[0], c.b0 * qa2, 1e-4f) << c.name;
+    EXPECT_NEAR(f.m_fEdgeMoment[1], c.b1 * qa2, 1e-4f) << c.name;
+    EXPECT_EQ(f.m_fEdgeMoment[3], f.m_fEdgeMoment[1]) << c.name;
+    EXPECT_NEAR(f.m_fEdgeMoment[2], c.b2 * qa2, 1e-4f) << c.name;
+    EXPECT_NEAR(f.m_fFreeMidMoment[2], c.e2 * qa2, 1e-4f) << c.name;
+    EXPECT_NEAR(f.m_fFreeEndMoment[2], c.f2 * qa2, 1e-4f) << c.name;
+    EXPECT_EQ(f.m_fFreeStartMoment[2], f.m_fFreeEndMoment[2]) << c.name;
+    EXPECT_EQ(out4[0], 7.0f) << c.name;  // the band path leaves the caller's extras alone
+    EXPECT_EQ(out1, 7.0f) << c.name;
+    EXPECT_EQ(JS_ERROR_CODE, 0) << c.name;
+  }
+}
+
 // A strip the beam routine cannot carry (here an edge code no support has)
 // is told to the caller by the error code alone: the slab calculation then
 // fails, and a second line in the message window would name a cause of the
