@@ -215,7 +215,7 @@ void TAB_PLT3::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float
   else if (Codes(e, 1, 0, 1, 0)) My = qb2 / (9 * std::sqrt(3.0f)), E[1] = E[3] = My;
   else if (Codes(e, 0, 1, 0, 1)) Mx = qa2 / 8, E[0] = E[2] = Mx;
   else if (Codes(e, 2, 0, 2, 0)) {
-    My = 0.0214f * qb2;
+    My = 0.0214f * q * b * b;
     B[0] = -qb2 / 20;
     B[2] = -qb2 / 30;
     D[1] = F[3] = B[0];
@@ -227,22 +227,22 @@ void TAB_PLT3::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float
     D[0] = F[0] = D[2] = F[2] = B[3];
     E[0] = E[2] = Mx;
   } else if (Codes(e, 2, 0, 1, 0)) {
-    My = 0.0298f * qb2;
+    My = 0.0298f * q * b * b;
     B[0] = -qb2 / 15;
     D[1] = F[3] = B[0];
     E[1] = E[3] = My;
   } else if (Codes(e, 1, 0, 2, 0)) {
-    My = 0.0423f * qb2;
-    B[2] = -7 * qb2 / 120;
+    My = 0.0423f * q * b * b;
+    B[2] = -7 * q * b * b / 120;
     F[1] = D[3] = B[2];
     E[1] = E[3] = My;
   } else if (Codes(e, 0, 2, 0, 1)) {
-    Mx = 0.0703125f * qa2;
+    Mx = 0.0703125f * (q / 2) * a * a;
     B[1] = -qa2 / 8;
     F[0] = D[2] = B[1];
     E[0] = E[2] = Mx;
   } else if (Codes(e, 0, 1, 0, 2)) {
-    Mx = 0.0703125f * qa2;
+    Mx = 0.0703125f * (q / 2) * a * a;
     B[3] = -qa2 / 8;
     D[0] = F[2] = B[3];
     E[0] = E[2] = Mx;

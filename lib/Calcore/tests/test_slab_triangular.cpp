@@ -139,6 +139,29 @@ TEST(TriangularPlate, StripsAndCantilevers) {
   EXPECT_NEAR(f.m_fEdgeMoment[3], -qa2 / 2, 1e-4f);
 }
 
+// The strip rules are evaluated as written, product by product from the
+// left: a regrouped product differs in the last bit, and the shipped books
+// compare the moments digit for digit.
+TEST(TriangularPlate, StripRulesKeepTheOrderOfTheirProducts) {
+  struct Case {
+    float q, l;
+  };
+  for (const Case& c : {Case{10.0f, 3.0f}, Case{10.0f, 5.3f}, Case{7.3f, 4.1f}, Case{12.5f, 5.3f}}) {
+    volatile float q = c.q, l = c.l;
+    Plate_force f = Triangle(c.l, c.l, {2, 0, 2, 0}, c.q, 0.2f);
+    EXPECT_EQ(f.m_fMy, 0.0214f * q * l * l) << c.q << " " << c.l;
+    f = Triangle(c.l, c.l, {2, 0, 1, 0}, c.q, 0.2f);
+    EXPECT_EQ(f.m_fMy, 0.0298f * q * l * l) << c.q << " " << c.l;
+    f = Triangle(c.l, c.l, {1, 0, 2, 0}, c.q, 0.2f);
+    EXPECT_EQ(f.m_fMy, 0.0423f * q * l * l) << c.q << " " << c.l;
+    EXPECT_EQ(f.m_fEdgeMoment[2], -7 * q * l * l / 120) << c.q << " " << c.l;
+    f = Triangle(c.l, c.l, {0, 2, 0, 1}, c.q, 0.2f);
+    EXPECT_EQ(f.m_fMx, 0.0703125f * (q / 2) * l * l) << c.q << " " << c.l;
+    f = Triangle(c.l, c.l, {0, 1, 0, 2}, c.q, 0.2f);
+    EXPECT_EQ(f.m_fMx, 0.0703125f * (q / 2) * l * l) << c.q << " " << c.l;
+  }
+}
+
 TEST(TriangularPlate, OneWayPlatesGoToTheBeamStrip) {
   CleanErrors clean;
   const float q = 10.0f;
