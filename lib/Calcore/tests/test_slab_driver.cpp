@@ -374,9 +374,10 @@ TEST(SlabDriver, DeflectionLimitOfTheSlabAsTheOneWayTestSeesIt) {
 }
 
 // The free edge's strip: its middle moment enters the crack check of the
-// bottom support section as it stood in the standard case (a uniform load
-// alone: 11 / 13.4 of the design moment), not as the design case left it.
-TEST(SlabDriver, CrackCheckTakesTheStandardCaseMoments) {
+// bottom support section as the calculation model holds it after the last
+// load case, the design one; the mid-span keeps its standard moment (a
+// uniform load alone: 11 / 13.4 of the design moment).
+TEST(SlabDriver, CrackCheckTakesTheFreeStripMomentOfTheModel) {
   Setting setting;
   Slab s;
   s.data.m_bCheckService = 1;
@@ -385,7 +386,8 @@ TEST(SlabDriver, CrackCheckTakesTheStandardCaseMoments) {
   const CJuXingBanResult& r = s.result;
   ASSERT_EQ(r.m_bServiceChecked, 1);
   EXPECT_NEAR(r.m_fMFreeMid[0], 52.65f, 0.01f);
-  EXPECT_NEAR(r.m_fMStandard[3], 52.65f * 11 / 13.4f, 0.01f);
+  EXPECT_NEAR(r.m_fMStandard[3], 52.65f, 0.01f);
+  EXPECT_FLOAT_EQ(r.m_fFreeEdgeMidMoment[0], s.data.m_JsModel.m_fMFreeEdge[0][1]);
   EXPECT_NEAR(r.m_fMStandard[1], r.m_fMx * 11 / 13.4f, 0.01f);
   EXPECT_GT(r.m_fCrack[3], 0);
 }
