@@ -193,8 +193,6 @@ void CSingleQuadPlate::FillSteelStringData(const char* bottomX, const char* bott
 
 void CSingleQuadPlate::FillSteelStringData() {
   CFloorPlate fp;
-  // The selection's limits follow the slab thickness, so it is the panel's.
-  fp.SetSize(m_fAxisX, m_fAxisY, m_fThickness);
   fp.SetSteelDistance(m_nMinDistance, m_nMaxDistance);
   fp.SetMaterialGrade(m_nTopGrade, m_nAssistBottomGrade, m_nConcreteGrade);
   const float as[6] = {m_fAsBottomX, m_fAsBottomY, m_fAsTopUp, m_fAsTopDown, m_fAsTopLeft, m_fAsTopRight};

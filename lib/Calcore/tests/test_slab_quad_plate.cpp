@@ -192,6 +192,30 @@ TEST(QuadPlate, BarKindsAndNumbers) {
   EXPECT_EQ(p.m_nSteelKindNum, 500);
 }
 
+// The panel hands the selection only spacings, grades and diameters: a
+// thick panel gets the same bars as a thin one, not the limits the floor
+// plate keeps for slabs thicker than 150 mm (ten millimetre bars, 250 mm).
+TEST(QuadPlate, BarSelectionDoesNotTakeThePanelThickness) {
+  auto texts = [](float thickness) {
+    CSingleQuadPlate p;
+    p.SetAxisGrid(3600, 4200);
+    p.SetThickness(thickness);
+    p.m_nMinDistance = 70;
+    p.m_nMaxDistance = 300;
+    p.m_nTopGrade = 3;
+    p.m_nAssistBottomGrade = 1;
+    p.m_nConcreteGrade = 25;
+    p.m_nTopDiameter[0] = 8, p.m_nTopDiameter[1] = 8, p.m_nTopDiameter[2] = 14;
+    p.m_nBottomDiameter[0] = 8, p.m_nBottomDiameter[1] = 8, p.m_nBottomDiameter[2] = 12;
+    p.m_fAsBottomX = 260, p.m_fAsBottomY = 200;
+    p.m_fAsTopUp = 260, p.m_fAsTopDown = 260, p.m_fAsTopLeft = 260, p.m_fAsTopRight = 260;
+    p.FillSteelStringData();
+    return std::string(p.m_szBottomXSteel) + " " + p.m_szBottomYSteel + " " + p.m_szTopUpSteel;
+  };
+  EXPECT_EQ(texts(250), texts(120));
+  EXPECT_EQ(texts(250), "d8@190 d8@200 E8@190");
+}
+
 TEST(QuadPlate, BarTextsFromTheRequiredAreas) {
   CSingleQuadPlate p;
   p.SetAxisGrid(3600, 4200);
