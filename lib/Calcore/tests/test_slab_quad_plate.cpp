@@ -309,6 +309,27 @@ TEST(QuadPlate, ReadsTheExchangeFilesOfTheConfiguredFolder) {
   EXPECT_EQ(p.m_nScaleOption, 2);
 }
 
+// A number file that is there but holds no number is no missing file: what
+// it did not reach keeps its value, it does not fall back to the defaults.
+TEST(QuadPlate, UnreadableNumberFilesKeepTheValuesTheyDidNotReach) {
+  suite_test::TempDir home, work;
+  ASSERT_TRUE(home.Ok() && work.Ok());
+  Write(home.File("QK50.INI"), "[CurWorkSeting]\nCurWorkPath=" + work.Path() + "\n");
+  Write(work.File("JB_Data.txt"), kJBData);
+  Write(work.File("JBFirst.txt"), "none\n");
+  Write(work.File("B3_Scale.txt"), "75 x\n");
+  InFolder in(home.Path());
+  ASSERT_TRUE(in.ok);
+  CSingleQuadPlate p;
+  p.m_nFirstSteelNo = 9;
+  p.m_nDrawScale = 200, p.m_fScaleFactor = 2.0f, p.m_nScaleOption = 3;
+  EXPECT_TRUE(p.FillDataFromDiskFile("", ""));
+  EXPECT_EQ(p.m_nFirstSteelNo, 9);
+  EXPECT_EQ(p.m_nDrawScale, 75);  // read before the text that stops the line
+  EXPECT_EQ(p.m_fScaleFactor, 2.0f);
+  EXPECT_EQ(p.m_nScaleOption, 3);
+}
+
 // The suite writes its profile in GBK: a work folder with a Chinese name is
 // found as the user named it.
 TEST(QuadPlate, AProfileStoredInGbkNamesAFolderWithAChineseName) {
