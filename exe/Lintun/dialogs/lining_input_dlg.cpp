@@ -356,14 +356,12 @@ void CLiningInputDlg::OnCalculate() {
       outcome = m_pItem->Calculate(book);
       if (outcome != lining::kRunBadInput) {
         // One line per load combination that ran; a run that never agreed is
-        // not a success. Told in the log and in a box, as the log may be out
-        // of sight.
+        // not a success.
         const std::string told = OutcomeText(*m_pItem);
         if (CrackWidthsComputed())
           tell_error1(201, "%s", told.c_str());
         else
           tell_error(201, told.c_str());
-        AfxMessageBox(told.c_str(), MB_OK | (outcome == 0 ? MB_ICONINFORMATION : MB_ICONWARNING));
       }
       if (button) button->EnableWindow(TRUE);
     }

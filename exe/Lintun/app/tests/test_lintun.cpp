@@ -27,6 +27,7 @@
 #include "sections/LiningSection.h"
 #include "mfc/paths.h"
 #include "sections/LiningShapes.h"
+#include "drawkit3d/messages.h"
 #include "sections/tests/line_values.h"
 #include "suite/gui_test.h"
 #include "suite/program_items.h"
@@ -41,6 +42,13 @@ using suite_test::ReadFile;
 using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+// Whether the calculation-message window holds the text at that level.
+bool LogHolds(int level, const std::string& text) {
+  for (const JsMessage& m : MessageLog())
+    if (m.level == level && S(m.text) == text) return true;
+  return false;
+}
 
 std::string Examples() {
   return std::filesystem::path(std::string(SUITE_TEST_DATA) + "../../../../../examples/Lintun/").lexically_normal().string();
@@ -301,9 +309,10 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   Pump();
   EXPECT_EQ(result, IDOK) << "the calculation ran and closed its dialog";
   ASSERT_EQ(g_project.Count(0), 1);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("设计荷载组合计算成功!"), std::string::npos);
-  EXPECT_NE(boxes[0].find("标准荷载组合计算成功!"), std::string::npos);
+  for (const std::string& box : boxes) ADD_FAILURE() << "the outcome belongs in the message window: " << box;
+  ASSERT_FALSE(MessageLog().empty());
+  EXPECT_EQ(S(MessageLog().back().text), "完成计算书");
+  EXPECT_TRUE(LogHolds(201, "设计荷载组合计算成功!\n标准荷载组合计算成功!"));
 
   const std::string itemFile = work.File("&LQTN_0001.DAT");
   CString name;
@@ -338,10 +347,11 @@ TEST_F(Lintun, NewItemIsDesignedCalculatedAndShown) {
   content->SetCurSel(3);
   edit = [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); };
   boxes.clear();
+  ClearMessageLog();
   static_cast<CButton*>(frame->m_wndBar.GetDlgItem(kCalcItem))->Click();
   Pump();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("设计荷载组合计算成功!"), std::string::npos);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(LogHolds(201, "设计荷载组合计算成功!\n标准荷载组合计算成功!"));
   EXPECT_EQ(content->GetCurSel(), 0);
   f->MDIGetActive()->MDIMaximize();
   Pump(150);

@@ -15,6 +15,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/report_book.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "item/LiningItem.h"
 #include "mfc/paths.h"
 #include "suite/test_support.h"
@@ -77,6 +78,7 @@ TEST(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
   CLiningItem item;
   std::string path = work.File(base + ".DAT");
   ASSERT_EQ(item.LoadData(path.data()), 1) << item.LastFileError();
+  ClearMessageLog();
   EXPECT_EQ(RunLiningInputDialog(item, base, nullptr), IDOK) << "the calculation ran to its end and closed the dialog";
   ASSERT_EQ(item.SaveData(path.data()), 1);
   SetModalHook(nullptr);
@@ -84,8 +86,12 @@ TEST(ShippedExample, RecalculatedItEqualsWhatIsShipped) {
   SetCurrentViews(nullptr, nullptr);
   host.DestroyWindow();
   delete doc;
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("计算成功"), std::string::npos) << boxes[0];
+  // The outcome is told in the calculation-message window, not in a box.
+  for (const std::string& box : boxes) ADD_FAILURE() << box;
+  int told = 0;
+  for (const JsMessage& m : MessageLog())
+    told += m.level == 201 && std::string(m.text.GetString()).find("荷载组合计算成功!") != std::string::npos;
+  EXPECT_EQ(told, 1);
 
   // The result drawing as the engineer sees it, beside the tests.
   {

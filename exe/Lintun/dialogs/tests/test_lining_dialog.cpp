@@ -23,6 +23,7 @@
 #include "framework/bbdoc.h"
 #include "framework/views.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/messages.h"
 #include "item/LiningItem.h"
 #include "mfc/paths.h"
 #include "sections/LiningShapes.h"
@@ -35,6 +36,15 @@ using suite_test::ReadFile;
 using suite_test::TempDir;
 
 std::string S(const CString& s) { return s.GetString(); }
+
+// The calculate command's outcome entries in the calculation-message window,
+// oldest first (the passes tell their own lines at the same level).
+std::vector<std::string> Outcomes() {
+  std::vector<std::string> told;
+  for (const JsMessage& m : MessageLog())
+    if (m.level == 201 && S(m.text).find("荷载组合计算") != std::string::npos) told.push_back(S(m.text));
+  return told;
+}
 
 // The program's report and drawing panes, through which the calculate command
 // turns its book into rich text and shows its sketch.
@@ -64,6 +74,7 @@ class LiningDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     G_strWorkPath = work.Folder().c_str();
+    ClearMessageLog();
     oldBoxes = SetMessageBoxHandler([this](const CString& t, const CString&, UINT type) {
       boxes.push_back(S(t));
       return (type & 0xF) == MB_YESNO ? answer : static_cast<int>(IDOK);
@@ -547,8 +558,9 @@ TEST_P(CalculateEveryType, WritesTheBookAndTheDrawingsAndCloses) {
     result = d.IsEnded() ? d.GetModalResult() : -1;
   });
   EXPECT_EQ(result, IDOK) << "the calculation ran and closed the dialog";
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_NE(boxes.back().find("计算成功"), std::string::npos) << boxes.back();
+  for (const std::string& box : boxes) ADD_FAILURE() << "the outcome belongs in the message window: " << box;
+  ASSERT_EQ(Outcomes().size(), 1u);
+  EXPECT_NE(Outcomes()[0].find("计算成功"), std::string::npos) << Outcomes()[0];
   EXPECT_EQ(S(item.m_strName), "衬砌端到端");
   ASSERT_EQ(item.GetResultNum(), 11);
   EXPECT_EQ(S(item.GetRtfFileName(0)), "&LQTN_0001_HTL_JT.RTF");
@@ -689,9 +701,11 @@ TEST_F(LiningDialog, GradesBeyondTheCodeAreSettledForTheRunOnly) {
     item.m_Reinforcement.m_nBarGrade = c.bar;
     item.m_Reinforcement.m_nTieGrade = c.tie;
     boxes.clear();
+    ClearMessageLog();
     Run(item, [](CLiningInputDlg& d) { d.ClickButton(CLiningInputDlg::IDC_CALC); });
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].rfind("设计荷载组合计算成功!", 0), 0u) << boxes[0];
+    EXPECT_TRUE(boxes.empty()) << "clamps are silent";
+    ASSERT_EQ(Outcomes().size(), 1u);
+    EXPECT_EQ(Outcomes()[0].rfind("设计荷载组合计算成功!", 0), 0u) << Outcomes()[0];
     const std::string book = ReadFile(work.File("&LQTN_0001_HTL_JT.RTF"));
     ASSERT_FALSE(book.empty()) << "the run went on";
     EXPECT_NE(book.find(c.bookConcrete), std::string::npos);
@@ -809,14 +823,15 @@ TEST_F(LiningDialog, ARunWithoutAResultLeavesTheLastGoodFiles) {
   metro.SetValue(1, 0.1);    // and its half central angle
   metro.SetValue(4, 0.001);  // its thickness
   boxes.clear();
+  ClearMessageLog();
   bool ended = true;
   Run(item, [&](CLiningInputDlg& d) {
     d.ClickButton(CLiningInputDlg::IDC_CALC);
     ended = d.IsEnded();
   });
   EXPECT_FALSE(ended);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("不成功"), std::string::npos) << boxes[0];
+  ASSERT_EQ(Outcomes().size(), 1u);
+  EXPECT_NE(Outcomes()[0].find("不成功"), std::string::npos) << Outcomes()[0];
   std::map<std::string, std::string> after;
   for (const auto& e : std::filesystem::directory_iterator(work.Path()))
     if (e.path().filename().string().rfind("&LQTN_0001_", 0) == 0) after[e.path().filename().string()] = ReadFile(e.path().string());
@@ -868,6 +883,7 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
     Prepare(item, c.trials, c.fails);
     item.m_Seismic.m_bSeismic = c.seismic;
     boxes.clear();
+    ClearMessageLog();
     bool ended = false;
     std::optional<Panes> panes(std::in_place);
     CCxView* draw = panes->draw;
@@ -881,8 +897,18 @@ TEST_F(LiningDialog, TheOutcomeIsToldPerLoadCombination) {
     const bool booked = !doc->Report()->toPlainText().isEmpty();
     panes.reset();
     const bool success = std::string(c.told).find("不成功") == std::string::npos;
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], c.told);
+    // One entry of the message window; the log drops the text's last line break.
+    std::string told = c.told;
+    told.pop_back();
+    EXPECT_EQ(Outcomes(), std::vector<std::string>{told});
+    // No box tells the outcome; a run left without any result is the calculation
+    // route's to tell, that the last good results stay.
+    if (success) {
+      for (const std::string& box : boxes) ADD_FAILURE() << "the outcome belongs in the message window: " << box;
+    } else {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].rfind("截面参数不能计算，请查看计算信息!\n", 0), 0u) << boxes[0];
+    }
     EXPECT_EQ(ended, success);
     // A failed pass shows neither the book nor the sketch.
     EXPECT_EQ(drawn, success);
