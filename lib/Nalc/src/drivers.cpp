@@ -29,6 +29,23 @@ void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
   DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString());
 }
 
+// What the wall kept of condition k's stability run, as the run's drawings and the
+// engineer's review take it.
+NeiBuResult StageKept(const CTDQData& w, int k, bool design) {
+  NeiBuResult r;
+  if (k < 1 || k > CTDQData::kMaxStageResults) return r;
+  const float* v = (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[k - 1].v;
+  r.K = v[0], r.x0 = v[1], r.y0 = v[2], r.R = v[3];
+  r.ok = r.K < 10000;
+  r.target = w.Get_k_NeiBuSlipcalSheJi(k);
+  r.reached = design ? r.K >= r.target : r.K >= r.target - 0.0001f;
+  const float* len = design ? w.m_fSheJiLength[k - 1] : w.m_fYanSuanLength[k - 1];
+  const float* force = design ? w.m_fSheJiForce[k - 1] : w.m_fYanSuanForce[k - 1];
+  for (int i = 0; i < std::min({w.GetGongKuangNailer(k), w.m_nNailerNum, CTDQData::kMaxStageNails}); ++i)
+    r.lengths.push_back(len[i]), r.forces.push_back(force[i]);
+  return r;
+}
+
 // The bars of an automatic run: a step starts at 0 and ends at 100, and each end moves
 // the whole run's bar to the share of the chosen steps done.
 class ProgressSteps {
@@ -197,33 +214,6 @@ int Out_TiaoJian_YanSuan(const CTDQData& w, FILE* fp) {
   return 1;
 }
 
-int OutNeiBuSlipcalSheJiResult(const CTDQData& w, const std::vector<NeiBuResult>& st, FILE* fp) {
-  if (!fp) return -1;
-  std::fprintf(fp, "\n[ 内部稳定设计结果 ]\n\n工况号 安全系数 圆心坐标x(m) 圆心坐标y(m) 半径(m) 土钉号 土钉长度\n");
-  for (size_t k = 0; k < st.size(); ++k) {
-    const NeiBuResult& r = st[k];
-    std::fprintf(fp, "%4d %9.3f %9.3f %10.3f %9.3f\n", static_cast<int>(k) + 1, r.K, r.x0, r.y0, r.R);
-    for (size_t i = 0; i < r.lengths.size(); ++i) std::fprintf(fp, "%48s%3d %9.3f\n", "", static_cast<int>(i) + 1, r.lengths[i]);
-  }
-  return 1;
-}
-
-int OutNeiBuSlipcalYanSuanResult(const CTDQData& w, const std::vector<NeiBuResult>& st, FILE* fp) {
-  if (!fp) return -1;
-  std::fprintf(fp, "\n[ 内部稳定验算结果 ]\n\n工况号 安全系数 圆心坐标x(m) 圆心坐标y(m) 半径(m)\n");
-  // The code's own factor: the checked factor has already been divided by γ0, and the
-  // stage factor only steers the design.
-  const float code = (w.m_nMethod == 0 || w.m_nMethod == 3) ? w.m_fGamaK : Get_k_NeiBuSlipcalSheJi(w, w.GetNumGongKuang(0));
-  for (size_t k = 0; k < st.size(); ++k) {
-    const NeiBuResult& r = st[k];
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "%4d %9.3f %9.3f %10.3f %9.3f\n", static_cast<int>(k) + 1, r.K, r.x0, r.y0, r.R);
-    if (r.K < code - 0.0001f) VarnothScript_Text(fp, buf, 255, 1);
-    else std::fputs(buf, fp);
-  }
-  return 1;
-}
-
 int JSS_JubuKangLaSheJi(const CTDQData& w, FILE* fp) {
   if (!fp) return 1;
   std::fputs("\n[ 局部抗拉设计结果 ]\n", fp);
@@ -360,13 +350,13 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     const int stages = w.GetNumGongKuang(0);
     for (int k = 1; go && k <= stages; ++k) {
       bar.Step((k - 1) * 100 / std::max(stages, 1));
-      NeiBuResult r = NeiBuSlipcalSheJi(w, k);
-      for (size_t i = 0; i < r.forces.size(); ++i) w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, r.forces[i]);
-      run.stages.push_back(std::move(r));
+      if (w.m_bJiaJin) w.NeiBuSlipcalSheJi_KOVA(k, nullptr, nullptr);
+      else w.NeiBuSlipcalSheJi(k, nullptr, nullptr);
+      run.stages.push_back(StageKept(w, k, true));
     }
     // A declined choice of starting lengths skips the design and all its results.
     if (go) {
-      OutNeiBuSlipcalSheJiResult(w, run.stages, fp);
+      w.OutNeiBuSlipcalSheJiResult(stages, fp);
       DrawStages(w, run.stages);
       tell_error(-9999, "");
     }
@@ -437,11 +427,11 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     const int stages = w.GetNumGongKuang(0);
     for (int k = 1; k <= stages; ++k) {
       bar.Step((k - 1) * 100 / std::max(stages, 1));
-      NeiBuResult r = NeiBuSlipcalYanSuan(w, k);
-      for (size_t i = 0; i < r.forces.size(); ++i) w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, r.forces[i]);
-      run.stages.push_back(std::move(r));
+      if (w.m_bJiaJin) w.NeiBuSlipcalYanSuan_KOVA(k, nullptr, nullptr);
+      else w.NeiBuSlipcalYanSuan(k, nullptr, nullptr);
+      run.stages.push_back(StageKept(w, k, false));
     }
-    OutNeiBuSlipcalYanSuanResult(w, run.stages, fp);
+    w.OutNeiBuSlipcalYanSuanResult(stages, fp);
     DrawStages(w, run.stages);
     tell_error(-9999, "");
     bar.End();

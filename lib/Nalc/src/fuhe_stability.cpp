@@ -399,7 +399,7 @@ int CFuHeTDQData::NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const {
   w.UpdateInvariants();
   const bool design = w.m_bSheJi != 0;
   FuHeEngine e(w, n, w.m_fEta, design);
-  AddNeiBuSlipcalHuaHuPoint(w, n, e);
+  nalc::AddNeiBuSlipcalHuaHuPoint(w, n, e);
   float cx = 0, cy = 0, r = 0;
   const float K1 = e.SearchMinK(cx, cy, r);
   // Also after a search that found no circle: the engine marks the circle it left.

@@ -6,6 +6,7 @@
 #include "nalc/classic.h"
 #include "nalc/drawings.h"
 #include "nalc/slice.h"
+#include "drawkit3d/varscript.h"
 
 namespace nalc {
 namespace {
@@ -98,15 +99,16 @@ void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e) {
   }
 }
 
-NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n) {
+NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle) {
   NeiBuResult r;
   if (w.m_fLengthStep < 0.01f) return r;  // a step that lengthens nothing would never end
   w.m_bSheJi = 1;
   w.UpdateInvariants();
   const int m = w.GetGongKuangNailer(n);
   r.target = Get_k_NeiBuSlipcalSheJi(w, n);
+  const bool fixed = fixedCircle < 0 ? w.m_bJiaJin != 0 : fixedCircle != 0;
   float x0 = 0, y0 = 0, R = 0;
-  if (w.m_bJiaJin) {
+  if (fixed) {
     // The circle of the unreinforced stage stays while the nails grow.
     const CTDQData bare = Unreinforced(w);
     CTiaoFenFa_Nailer e(bare, n, false);
@@ -117,7 +119,7 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n) {
   float K = 10001;
   for (int pass = 0; pass <= passes; ++pass) {
     CTiaoFenFa_Nailer e(w, n);
-    if (w.m_bJiaJin) {
+    if (fixed) {
       K = e.Cal_AQXS(x0, y0, R);
     } else {
       AddNeiBuSlipcalHuaHuPoint(w, n, e);
@@ -133,7 +135,7 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n) {
   return r;
 }
 
-NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas) {
+NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas, int fixedCircle) {
   NeiBuResult r;
   CTDQData w = src;
   w.m_bSheJi = 0;
@@ -144,7 +146,8 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas) {
   e.m_pSGT = canvas;
   if (canvas) CreateGongKuangTDQData(w, n, &e.m_fFrameX, &e.m_fFrameY);
   float K = 10001, x0 = w.m_fCenterX, y0 = w.m_fCenterY, R = w.m_fRadius;
-  if (w.m_bJiaJin) {
+  const bool fixed = fixedCircle < 0 ? w.m_bJiaJin != 0 : fixedCircle != 0;
+  if (fixed) {
     // The reinforced stage is checked on the critical circle of the stage without its
     // reinforcement (the given circle when one is given).
     if (w.m_nJsType != 2) {
@@ -173,7 +176,7 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas) {
   if (w.m_nMethod == 0 || w.m_nMethod == 3) K /= std::max(w.m_fGama0, 0.001f);
   if (canvas) {
     e.ColourKLabels();
-    DrawNeiBuSlipcalCheck(e, w, n, false, !w.m_bJiaJin && w.m_nJsType == 3, x0, y0, R);
+    DrawNeiBuSlipcalCheck(e, w, n, false, !fixed && w.m_nJsType == 3, x0, y0, R);
   }
   r.ok = found, r.K = K, r.x0 = x0, r.y0 = y0, r.R = R;
   r.reached = K >= r.target - 0.0001f;
@@ -236,6 +239,180 @@ void OutNeiBuSlipcalSlices(CTiaoFenFa& e, float x0, float y0, float R, FILE* fp)
   std::fprintf(fp, "      土体部分下滑力        = %.3f(kN)\n", e.m_fSoilDrive);
   std::fprintf(fp, "      土体部分抗滑力        = %.3f(kN)\n", e.m_fSoilResist);
   std::fprintf(fp, "      筋带的抗滑力          = %.3f(kN)\n", e.m_fBars);
+}
+
+namespace {
+float ImportanceFactor(const CTDQData& w) { return (w.m_nMethod == 0 || w.m_nMethod == 3) ? w.m_fGama0 : 1.0f; }
+
+// What a design of condition n leaves in the wall: the circle in its record and, per
+// installed nail, the reached length as its stability length, its largest pull-out force
+// and the condition's length and force. With a report, the condition's line and its nails.
+void KeepDesign(CTDQData& w, int n, const NeiBuResult& r, FILE* fp) {
+  if (fp) std::fprintf(fp, "%4d %9.3f %9.3f %10.3f %9.3f\n", n, r.K, r.x0, r.y0, r.R);
+  if (n < 1 || n > CTDQData::kMaxStageResults) return;
+  float* v = w.m_SheJiJieGuo[n - 1].v;
+  v[0] = r.K, v[1] = r.x0, v[2] = r.y0, v[3] = r.R;
+  for (size_t i = 0; i < r.lengths.size() && static_cast<int>(i) < w.m_nNailerNum && i < CTDQData::kMaxStageNails; ++i) {
+    CNailer& nail = w.m_Nailer[i];
+    const float L = r.lengths[i], T = r.forces[i];
+    nail.m_fNeiBuLength = nail.m_fCalLength = L;
+    if (fp) std::fprintf(fp, "%48s%3d %9.3f\n", "", static_cast<int>(i) + 1, L);
+    nail.m_fRes8 = std::max(nail.m_fRes8, T);
+    w.m_fSheJiLength[n - 1][i] = L, w.m_fSheJiForce[n - 1][i] = T;
+  }
+}
+
+// What a check of condition n leaves: each nail's largest pull-out force, the condition's
+// lengths and forces and the circle in its check record. With a report, the circle block
+// (none for a given circle) and the circle's slices.
+void KeepCheck(CTDQData& w, int n, const NeiBuResult& r, FILE* fp) {
+  if (fp) {
+    if (w.m_nJsType != 2) {
+      std::fputs("   最不利滑动面:\n", fp);
+      std::fprintf(fp, "      滑动圆心              = (%.3f,%.3f)(m)\n", r.x0, r.y0);
+      std::fprintf(fp, "      滑动半径              = %.3f(m)\n", r.R);
+      std::fprintf(fp, "      基坑侧壁重要性系数    = %.3f\n", ImportanceFactor(w));
+      std::fprintf(fp, "      滑动安全系数          = %.3f\n", r.K);
+    }
+    CTDQData c = w;
+    c.m_bSheJi = 0;
+    c.UpdateInvariants();
+    CTiaoFenFa_Nailer e(c, n);
+    OutNeiBuSlipcalSlices(e, r.x0, r.y0, r.R, fp);
+  }
+  if (n < 1 || n > CTDQData::kMaxStageResults) return;
+  for (size_t i = 0; i < r.lengths.size() && static_cast<int>(i) < w.m_nNailerNum && i < CTDQData::kMaxStageNails; ++i) {
+    w.m_Nailer[i].m_fRes8 = std::max(w.m_Nailer[i].m_fRes8, r.forces[i]);
+    w.m_fYanSuanLength[n - 1][i] = r.lengths[i], w.m_fYanSuanForce[n - 1][i] = r.forces[i];
+  }
+  float* v = w.m_YanSuanJieGuo[n - 1].v;
+  v[0] = r.K, v[1] = r.x0, v[2] = r.y0, v[3] = r.R;
+}
+
+// The whole-wall runs lay the conditions' sketches out in rows of trunc(sqrt(N)) cells,
+// each labelled by its condition.
+struct Cells {
+  explicit Cells(const CTDQData& w) : s(ResultSheet(w).S), perRow(std::max(1, static_cast<int>(std::sqrt(static_cast<double>(w.GetNumGongKuang(0)))))) {}
+  float x() const { return 1.5f * s * col; }
+  float y() const { return -1.5f * s * row; }
+  void Label(CBase_SGT* d, int n) const {
+    if (!d) return;
+    char t[32];
+    std::snprintf(t, sizeof t, "工况%d", n);
+    d->Push_ENV();
+    d->SetCurStyle("HZ");
+    d->SetCurColor("7");
+    d->Draw_Text(x() + 0.5f * s, y() - 0.1f * s, 0.05f * s, 0, t);
+    d->Pop_ENV();
+  }
+  void Next() {
+    if (++col >= perRow) col = 0, ++row;
+  }
+  float s;
+  int perRow, col = 0, row = 0;
+};
+
+StageCircle StageOf(const CTDQData& w, int n, bool design) {
+  const SWDYSJieGuo& rec = (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[n - 1];
+  StageCircle c{n, rec.v[1], rec.v[2], rec.v[0] < 10000 ? rec.v[3] : 0, rec.v[0]};
+  if (design) c.lengths = w.m_fSheJiLength[n - 1], c.count = std::min(w.GetGongKuangNailer(n), CTDQData::kMaxStageNails);
+  return c;
+}
+}  // namespace
+
+float CTDQData::Get_k_NeiBuSlipcalSheJi(int n) const { return nalc::Get_k_NeiBuSlipcalSheJi(*this, n); }
+
+int CTDQData::NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT*) {
+  const NeiBuResult r = nalc::NeiBuSlipcalSheJi(*this, n, 0);
+  KeepDesign(*this, n, r, fp);
+  return m_fLengthStep < 0.01f ? 0 : 1;
+}
+
+int CTDQData::NeiBuSlipcalSheJi_KOVA(int n, FILE* fp, CBase_SGT*) {
+  const NeiBuResult r = nalc::NeiBuSlipcalSheJi(*this, n, 1);
+  KeepDesign(*this, n, r, fp);
+  return m_fLengthStep < 0.01f ? 0 : 1;
+}
+
+int CTDQData::NeiBuSlipcalSheJi(FILE* fp, CBase_SGT* canvas) {
+  if (fp) std::fputs("\n[ 内部稳定设计结果 ]\n\n工况号 安全系数 圆心坐标x(m) 圆心坐标y(m) 半径(m) 土钉号 土钉长度\n", fp);
+  const int N = std::min(GetNumGongKuang(0), kMaxStageResults);
+  Cells cells(*this);
+  for (int n = 1; n <= N; ++n) {
+    cells.Label(canvas, n);
+    if (m_bJiaJin) NeiBuSlipcalSheJi_KOVA(n, fp, canvas);
+    else NeiBuSlipcalSheJi(n, fp, canvas);
+    if (canvas) DrawStageCircle(*canvas, *this, StageOf(*this, n, true), cells.x(), cells.y());
+    cells.Next();
+  }
+  for (int i = 0; i < m_nNailerNum; ++i) {
+    CNailer& nail = m_Nailer[i];
+    nail.m_fRes7 = std::max(nail.m_fRes7, nail.m_fNeiBuLength);
+    if (m_bWriteBackLength) nail.m_fLength = std::max(nail.m_fLength, nail.m_fRes7);
+  }
+  return 1;
+}
+
+int CTDQData::AddNeiBuSlipcalHuaHuPoint(CTDQData* copy, int n, CTiaoFenFa_Nailer* engine) {
+  // The engine reckons in the finished wall's frame, so the points are the wall's own.
+  if (engine) nalc::AddNeiBuSlipcalHuaHuPoint(copy ? *copy : *this, n, *engine);
+  return 1;
+}
+
+int CTDQData::NeiBuSlipcalYanSuan(int n, CBase_SGT* canvas, FILE* fp) {
+  KeepCheck(*this, n, nalc::NeiBuSlipcalYanSuan(*this, n, canvas, 0), fp);
+  return 1;
+}
+
+int CTDQData::NeiBuSlipcalYanSuan_KOVA(int n, CBase_SGT* canvas, FILE* fp) {
+  KeepCheck(*this, n, nalc::NeiBuSlipcalYanSuan(*this, n, canvas, 1), fp);
+  return 1;
+}
+
+int CTDQData::NeiBuSlipcalYanSuan(FILE* fp, CBase_SGT* canvas) {
+  if (fp) std::fputs("\n[ 内部稳定验算结果 ]\n\n工况号 安全系数 圆心坐标x(m) 圆心坐标y(m) 半径(m)\n", fp);
+  const int N = std::min(GetNumGongKuang(0), kMaxStageResults);
+  Cells cells(*this);
+  for (int n = 1; n <= N; ++n) {
+    cells.Label(canvas, n);
+    if (m_bSheJi) NeiBuSlipcalSheJiYanSuan(n, fp);
+    else NeiBuSlipcalYanSuan(n, nullptr, fp);
+    if (canvas) DrawStageCircle(*canvas, *this, StageOf(*this, n, false), cells.x(), cells.y());
+    cells.Next();
+  }
+  return 1;
+}
+
+int CTDQData::NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const { return nalc::NeiBuSlipcalSheJiYanSuan(*this, n, fp); }
+
+int CTDQData::OutNeiBuSlipcalSheJiResult(int count, FILE* fp) const {
+  if (!fp || count < 0) return -1;
+  std::fputs("\n[ 内部稳定设计结果 ]\n\n工况号 安全系数 圆心坐标x(m) 圆心坐标y(m) 半径(m) 土钉号 土钉长度\n", fp);
+  const int N = std::min({count, GetNumGongKuang(0), kMaxStageResults});
+  for (int n = 1; n <= N; ++n) {
+    const float* v = m_SheJiJieGuo[n - 1].v;
+    std::fprintf(fp, "%4d %9.3f %9.3f %10.3f %9.3f\n", n, v[0], v[1], v[2], v[3]);
+    for (int j = 0; j < GetGongKuangNailer(n) && j < m_nNailerNum && j < kMaxStageNails; ++j)
+      std::fprintf(fp, "%48s%3d %9.3f\n", "", j + 1, m_fSheJiLength[n - 1][j]);
+  }
+  return 1;
+}
+
+int CTDQData::OutNeiBuSlipcalYanSuanResult(int count, FILE* fp) const {
+  if (!fp || count < 0) return -1;
+  std::fputs("\n[ 内部稳定验算结果 ]\n\n工况号 安全系数 圆心坐标x(m) 圆心坐标y(m) 半径(m)\n", fp);
+  // The code's own factor: the checked factor has already been divided by γ0, and the
+  // stage factor only steers the design.
+  const float code = (m_nMethod == 0 || m_nMethod == 3) ? m_fGamaK : nalc::Get_k_NeiBuSlipcalSheJi(*this, GetNumGongKuang(0));
+  const int N = std::min({count, GetNumGongKuang(0), kMaxStageResults});
+  for (int n = 1; n <= N; ++n) {
+    const float* v = m_YanSuanJieGuo[n - 1].v;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%4d %9.3f %9.3f %10.3f %9.3f\n", n, v[0], v[1], v[2], v[3]);
+    if (v[0] < code - 0.0001f) VarnothScript_Text(fp, buf, 255, 1);
+    else std::fputs(buf, fp);
+  }
+  return 1;
 }
 
 }  // namespace nalc

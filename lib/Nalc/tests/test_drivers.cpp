@@ -330,14 +330,14 @@ TEST(ClassicRun, CheckTableMarksStagesShortOfTheCodesFactor) {
   for (const auto& c : cases) {
     CTDQData w;
     w.m_nMethod = c.code, w.m_fGama0 = 1.1f, w.m_fGamaK = 1.3f, w.m_fFs = 1.3f, w.m_fKNeiBu_W = 1.1f, w.m_fNBZheJian = 1.2f;
-    NeiBuResult r;
-    r.ok = 1, r.K = c.K, r.x0 = 1, r.y0 = 9, r.R = 9;
+    float* v = w.m_YanSuanJieGuo[0].v;
+    v[0] = c.K, v[1] = 1, v[2] = 9, v[3] = 9;
     suite_test::TempDir tmp("nalc_check_table");
     std::filesystem::create_directories(tmp.Folder());
     const std::string path = tmp.Folder() + "t.txt";
     FILE* fp = std::fopen(path.c_str(), "wb");
     ASSERT_NE(fp, nullptr);
-    ASSERT_EQ(OutNeiBuSlipcalYanSuanResult(w, {r}, fp), 1);
+    ASSERT_EQ(w.OutNeiBuSlipcalYanSuanResult(1, fp), 1);
     std::fclose(fp);
     const std::string text = Read(path);
     char row[96];

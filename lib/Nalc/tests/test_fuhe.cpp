@@ -1929,6 +1929,39 @@ TEST(CompositeStability, TheWallKeepsEachConditionsDesignAndCheckResults) {
   }
 }
 
+// A composite wall handed on as a soil-nail wall still reckons as the composite wall: its
+// own target and both factors per condition, and the whole-wall runs (the soil-nail wall's)
+// run its conditions and write its own tables.
+TEST(CompositeStability, AsASoilNailWallItKeepsItsOwnOperations) {
+  CFuHeTDQData f = Wall();
+  f.m_nMethod = 1, f.m_fFs = 1.7f, f.m_fKZhengTi = 1.25f;
+  CTDQData& w = f;
+  EXPECT_FLOAT_EQ(w.Get_k_NeiBuSlipcalSheJi(1), 1.25f) << "the composite factor, not the code's Fs";
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_EQ(w.NeiBuSlipcalSheJi(nullptr, nullptr), 1);
+  for (int k = 1; k <= N; ++k) {
+    const float* v = f.m_SheJiJieGuo[k - 1].v;
+    EXPECT_GT(v[4], 0.0f) << "condition " << k << " has its second factor";
+    EXPECT_GT(v[10], 0.0f) << "condition " << k << " has its soil's driving force";
+  }
+  FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  ASSERT_EQ(w.OutNeiBuSlipcalYanSuanResult(N, fp), 1);
+  std::rewind(fp);
+  char line[256] = {};
+  std::string text;
+  while (std::fgets(line, sizeof line, fp)) text += line;
+  std::fclose(fp);
+  EXPECT_NE(text.find("“安全系数2”对应《土钉规范》5.3.5条规定"), std::string::npos) << text;
+  // The through points are the soil-nail wall's, whoever asks.
+  CFuHeTDQData copy = f;
+  CTiaoFenFa_Nailer mine(copy, N), classic(copy, N);
+  EXPECT_EQ(w.AddNeiBuSlipcalHuaHuPoint(&copy, N, &mine), 1);
+  AddNeiBuSlipcalHuaHuPoint(copy, N, classic);
+  ASSERT_EQ(mine.m_Through.size(), classic.m_Through.size());
+  ASSERT_FALSE(mine.m_Through.empty());
+}
+
 TEST(CompositeStability, TheSecondFactorTakesItsOwnReductionFactors) {
   // The 8 m cut with 9 m nails, a curtain and micro-piles, on one circle through the toe.
   CFuHeTDQData w = Wall();

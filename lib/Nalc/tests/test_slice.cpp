@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
 #include "nalc/slice.h"
+#include "nalc_fixtures.h"
 
 using namespace nalc;
 
@@ -253,6 +256,98 @@ TEST(ClassicInternalStability, SearchAfterDesignWritesTheStagesLine) {
   std::fclose(fp);
   std::snprintf(want, sizeof want, "%4d %9.3f %9.3f %10.3f %9.3f\n", N, r.K, r.x0, r.y0, r.R);
   EXPECT_STREQ(got, want);
+}
+
+namespace {
+std::string ReadAll(FILE* fp) {
+  std::string s;
+  std::rewind(fp);
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, fp)) > 0;) s.append(buf, n);
+  return s;
+}
+
+// 7 m in soft clay, three stages, five 2 m nails that must grow to meet the target.
+CTDQData SoftClayWall() {
+  CTDQData w = Cut(7, 0.7f, 19, 14, 12);
+  w.m_nMethod = 1, w.m_nYuanHuFa = 1;
+  w.m_nNailerNum = 5;
+  for (int i = 0; i < 5; ++i) {
+    CNailer& n = w.m_Nailer[i];
+    n.m_fSpaceV = i == 0 ? 1.0f : 1.4f, n.m_fSpaceH = 1.2f, n.m_fLength = n.m_fCalLength = 2, n.m_nHoleDia = 100;
+    n.m_GangJin = CGangJin_T(1, 28, 3);
+  }
+  w.m_nStepNum = 3, w.m_fStep[0] = 2.5f, w.m_fStep[1] = 2.5f, w.m_fStep[2] = 2;
+  w.m_fMaxNailerLength = 14, w.m_fLengthStep = 0.5f, w.m_fCenterStep = 1, w.m_fSliceWidth = 0.4f;
+  w.UpdateInvariants();
+  return w;
+}
+}  // namespace
+
+// The whole-wall design reports each condition as it is designed and keeps what it
+// reported: its table rebuilt from the wall's records afterwards is the same text. Each
+// condition's sketch gets its own labelled cell, and the given lengths take the designed ones.
+TEST(ClassicInternalStability, WholeWallDesignKeepsWhatItReports) {
+  for (int fixedCircle : {0, 1}) {
+    CTDQData w = SoftClayWall();
+    w.m_bJiaJin = fixedCircle, w.m_bWriteBackLength = 1;
+    const int N = w.GetNumGongKuang(0);
+    FILE* run = std::tmpfile();
+    FILE* table = std::tmpfile();
+    ASSERT_TRUE(run && table);
+    CBase_SGT canvas;
+    ASSERT_EQ(w.NeiBuSlipcalSheJi(run, &canvas), 1);
+    ASSERT_EQ(w.OutNeiBuSlipcalSheJiResult(N, table), 1);
+    const std::string reported = ReadAll(run), kept = ReadAll(table);
+    std::fclose(run), std::fclose(table);
+    EXPECT_EQ(reported, kept) << "fixed circle " << fixedCircle;
+    EXPECT_EQ(reported.rfind("\n[ 内部稳定设计结果 ]\n", 0), 0u);
+    for (int k = 1; k <= N; ++k)
+      EXPECT_GE(w.m_SheJiJieGuo[k - 1].v[0], w.Get_k_NeiBuSlipcalSheJi(k) - 1e-3f) << "condition " << k << " fixed " << fixedCircle;
+    float longest = 0;
+    for (int i = 0; i < w.m_nNailerNum; ++i) {
+      const CNailer& n = w.m_Nailer[i];
+      longest = std::max(longest, n.m_fNeiBuLength);
+      EXPECT_GE(n.m_fRes7, n.m_fNeiBuLength) << "nail " << i + 1;
+      EXPECT_GE(n.m_fLength, n.m_fRes7) << "nail " << i + 1 << ": the design adopts its lengths";
+    }
+    EXPECT_GT(longest, 2.0f) << "the nails had to grow";
+    const std::vector<std::string> labels = nalc_test::TextsFrom(canvas, "工况");
+    ASSERT_EQ(labels.size(), static_cast<size_t>(N));
+    EXPECT_EQ(labels.front(), "工况1");
+  }
+}
+
+// The whole-wall check writes each condition's circle, with the importance factor that
+// divided its factor, and its slices; the check record holds the factor printed.
+TEST(ClassicInternalStability, WholeWallCheckReportsEachConditionsCircle) {
+  CTDQData w = SoftClayWall();
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fLength = 8;
+  w.m_bSheJi = 0, w.m_bJiaJin = 0, w.m_nJsType = 0, w.m_nMethod = 0, w.m_fGama0 = 1.1f;
+  const int N = w.GetNumGongKuang(0);
+  FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  ASSERT_EQ(w.NeiBuSlipcalYanSuan(fp, nullptr), 1);
+  const std::string text = ReadAll(fp);
+  std::fclose(fp);
+  EXPECT_EQ(text.rfind("\n[ 内部稳定验算结果 ]\n\n工况号 安全系数 圆心坐标x(m) 圆心坐标y(m) 半径(m)\n", 0), 0u);
+  size_t at = 0;
+  for (int k = 1; k <= N; ++k) {
+    at = text.find("   最不利滑动面:\n", at);
+    ASSERT_NE(at, std::string::npos) << "condition " << k;
+    char line[128];
+    std::snprintf(line, sizeof line, "      滑动安全系数          = %.3f\n", w.m_YanSuanJieGuo[k - 1].v[0]);
+    EXPECT_NE(text.find("      基坑侧壁重要性系数    = 1.100\n", at), std::string::npos);
+    EXPECT_NE(text.find(line, at), std::string::npos) << "condition " << k;
+    EXPECT_NE(text.find("      筋带的抗滑力          = ", at), std::string::npos) << "condition " << k;
+    ++at;
+  }
+  // The nails' largest pull-out force over the conditions is what the check leaves.
+  for (int i = 0; i < 5; ++i) {
+    float most = 0;
+    for (int k = 1; k <= N; ++k) most = std::max(most, w.m_fYanSuanForce[k - 1][i]);
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes8, most) << "nail " << i + 1;
+  }
 }
 
 // The wall's services to a slip circle, against hand calculations on a 6 m cut: the bond

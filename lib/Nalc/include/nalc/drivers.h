@@ -45,8 +45,6 @@ int Out_TiaoJian_YanSuan(const CTDQData& w, FILE* fp);
 // code's factor marked); 1, nothing written for a null stream.
 int JSS_JubuKangLaSheJi(const CTDQData& w, FILE* fp);
 int JSS_JubuKangLaYanSuan(const CTDQData& w, FILE* fp);
-int OutNeiBuSlipcalSheJiResult(const CTDQData& w, const std::vector<NeiBuResult>& stages, FILE* fp);
-int OutNeiBuSlipcalYanSuanResult(const CTDQData& w, const std::vector<NeiBuResult>& stages, FILE* fp);
 
 // 1 when the run went to its end; 0 on invalid data, a cancelled wizard or (design)
 // a book that cannot be opened. The book is the item's "_TD_JT.RTF" in the work folder.

@@ -102,28 +102,35 @@ class CFuHeTDQData : public CTDQData {
                                 FILE* fp);
   // The overall stability's target for work condition n: 1.0 before the first condition,
   // else the wall's factor whatever the code, the importance or the stage.
-  float Get_k_NeiBuSlipcalSheJi(int n) const;
+  float Get_k_NeiBuSlipcalSheJi(int n) const override;
   // Designs work condition n: its nails grow on a copy until K1 reaches the target and K2
   // 1.0, by the automatic search of each pass, or on the circle of the condition without
   // its nails, pipes and anchors (_KOVA); the wall keeps what AfterNeiBuSlipcalSheJi takes.
   // 0 (refused, nothing kept) for a step or slice width that would not end; else 1.
-  int NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT* canvas);
-  int NeiBuSlipcalSheJi_KOVA(int n, FILE* fp, CBase_SGT* canvas);
+  int NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT* canvas) override;
+  int NeiBuSlipcalSheJi_KOVA(int n, FILE* fp, CBase_SGT* canvas) override;
+  // The whole-wall runs and the through points are the classic wall's; the conditions they
+  // run are this wall's own.
+  int NeiBuSlipcalSheJi(FILE* fp, CBase_SGT* canvas) override { return CTDQData::NeiBuSlipcalSheJi(fp, canvas); }
+  int AddNeiBuSlipcalHuaHuPoint(CTDQData* copy, int n, CTiaoFenFa_Nailer* engine) override {
+    return CTDQData::AddNeiBuSlipcalHuaHuPoint(copy, n, engine);
+  }
+  int NeiBuSlipcalYanSuan(FILE* fp, CBase_SGT* canvas) override { return CTDQData::NeiBuSlipcalYanSuan(fp, canvas); }
   // Checks work condition n by the wall's stability target (or on the circle of the
   // condition without its nails, pipes and anchors, _KOVA); with a canvas the condition's
   // picture is drawn on it. The wall keeps what AfterNeiBuSlipcalYanSuan takes; 0 as above.
-  int NeiBuSlipcalYanSuan(int n, CBase_SGT* canvas, FILE* fp);
-  int NeiBuSlipcalYanSuan_KOVA(int n, CBase_SGT* canvas, FILE* fp);
+  int NeiBuSlipcalYanSuan(int n, CBase_SGT* canvas, FILE* fp) override;
+  int NeiBuSlipcalYanSuan_KOVA(int n, CBase_SGT* canvas, FILE* fp) override;
   // The critical circle of the designed wall by the automatic search, one line of condition,
   // both factors and the circle; nothing is kept. 1.
-  int NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const;
+  int NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const override;
   // K2 of the circle on the engine built on `copy`: the copy's reduction factors are 1.0,
   // 0.5, 0 and 0 for the evaluation and are given back afterwards.
   float Get_K_535(CFuHeTDQData* copy, CTiaoFenFa_Nailer* engine, float x0, float y0, float R);
   // The design and the check tables of the first `count` work conditions, from the records
   // the runs kept; -1 without a file or for a negative count.
-  int OutNeiBuSlipcalSheJiResult(int count, FILE* fp) const;
-  int OutNeiBuSlipcalYanSuanResult(int count, FILE* fp) const;
+  int OutNeiBuSlipcalSheJiResult(int count, FILE* fp) const override;
+  int OutNeiBuSlipcalYanSuanResult(int count, FILE* fp) const override;
   // K1 = R / N and K2 = Rd / N / γ0 / γF; 999 for both when the action is below 0.01 kN.
   int CalAQXS_KangBaLa(float R, float Rd, float N, float& K1, float& K2) const;
 

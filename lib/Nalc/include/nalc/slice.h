@@ -229,11 +229,12 @@ int IncrementNailerLen(CTDQData& w, int installed);
 void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e);
 // Lengthens the installed nails until the stage's least factor reaches its target
 // (or its circle of the unreinforced stage, with m_bJiaJin); the lengths carry over.
-NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n);
+// `fixedCircle`: 1 the circle of the unreinforced stage, 0 a search each pass, -1 as m_bJiaJin.
+NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle = -1);
 // The factor of the stage by the wall's stability target (γ0 divides it for its codes).
 // With a canvas the check also draws its picture of the condition on it (millimetres
 // of the condition's own frame).
-NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& w, int n, CBase_SGT* canvas = nullptr);
+NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& w, int n, CBase_SGT* canvas = nullptr, int fixedCircle = -1);
 // The check's picture of work condition n on the engine's canvas: the wall's section and
 // the condition's (`stageFirst` the condition's first), the circle with its centre and
 // radius, the bars across it, and after a radius scan (`scan`) its curve.

@@ -13,6 +13,8 @@ class CBase_SGT;
 
 namespace nalc {
 
+class CTiaoFenFa_Nailer;
+
 class CTuCengData {
  public:
   static constexpr int kMaxLayers = 50;
@@ -191,6 +193,34 @@ class CTDQData : public CYXYData {
   // method field. The base block of the item file is CJsBaseData's own.
   int LoadData(FILE* fp, bool anyMethod = false);
   int SaveData(FILE* fp);
+
+  // Internal stability, work condition n from 1. The composite wall reckons its own targets
+  // and factors and keeps its own records, so it overrides these; a null report or canvas
+  // writes or draws nothing.
+  virtual float Get_k_NeiBuSlipcalSheJi(int n) const;
+  // Designs work condition n: its installed nails grow until the condition's least factor
+  // reaches its target; the wall keeps the circle in its design record and, per nail, the
+  // reached length and its pull-out force. 0 (nothing kept) for a step that would not end.
+  virtual int NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT* canvas);
+  // Every work condition, its table in the report and its sketch in a cell of the canvas;
+  // the design lengths then take the stability lengths (and the given lengths them, when
+  // the design adopts its lengths).
+  virtual int NeiBuSlipcalSheJi(FILE* fp, CBase_SGT* canvas);
+  // The through points of `copy`, the wall cut to work condition n, into the engine's list.
+  virtual int AddNeiBuSlipcalHuaHuPoint(CTDQData* copy, int n, CTiaoFenFa_Nailer* engine);
+  // The design table of the first `count` conditions from the records; -1 without a file
+  // or for a negative count.
+  virtual int OutNeiBuSlipcalSheJiResult(int count, FILE* fp) const;
+  // As the design of n, on the critical circle of the condition without its reinforcement.
+  virtual int NeiBuSlipcalSheJi_KOVA(int n, FILE* fp, CBase_SGT* canvas);
+  // Checks work condition n by the wall's stability target, its picture on the canvas; the
+  // wall keeps the circle in its check record and each nail's force on it.
+  virtual int NeiBuSlipcalYanSuan(int n, CBase_SGT* canvas, FILE* fp);
+  virtual int NeiBuSlipcalYanSuan(FILE* fp, CBase_SGT* canvas);
+  // The automatic search of n with the lengths as they stand; one report line, nothing kept.
+  virtual int NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const;
+  virtual int NeiBuSlipcalYanSuan_KOVA(int n, CBase_SGT* canvas, FILE* fp);
+  virtual int OutNeiBuSlipcalYanSuanResult(int count, FILE* fp) const;
 
   int m_nFuHeFlag = 0;
   int m_nMethod = 1;
