@@ -6,6 +6,7 @@
 #include "calcore/LiangJM.h"
 #include "calcore/VarStoreEx.h"
 #include "codebook/gangjin.h"
+#include "drawkit3d/exactprint.h"
 #include "liangjm_io.h"
 
 using liangjm_io::Fields;
@@ -43,7 +44,7 @@ void SaveEdge(FILE* fp, const CZongJinOneEdge& e) {
     SplitRow(e.m_szPaiPJ[r], g1, g2);
     // The marks travel with the bars: a drawing of a result read back numbers them as before.
     const CZongJinPai& p = e.m_Pai[r];
-    fprintf(fp, "%d,%f,%d,%d,%s,%s,%d,%d\n", e.m_nNum[r], static_cast<double>(p.m_fValue), p.m_nBH1, p.m_nBH2, T(g1),
+    fprintf_exact(fp, "%d,%f,%d,%d,%s,%s,%d,%d\n", e.m_nNum[r], static_cast<double>(p.m_fValue), p.m_nBH1, p.m_nBH2, T(g1),
             T(g2), p.m_nValue1, p.m_nValue2);
   }
 }
@@ -139,15 +140,15 @@ int CLiangJMResult::SaveData(FILE* fp) const {
   // The flanges' shares placed by the bar selection (half of each flange's
   // torsion bars) stand with the other placed areas; their whole torsion
   // areas stand with the design's in the third line.
-  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaZong, m_fAsShangZong, m_fAsvZong, m_fAsYiShangHalf, m_fAsvYiShang,
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaZong, m_fAsShangZong, m_fAsvZong, m_fAsYiShangHalf, m_fAsvYiShang,
           m_fAsYiXiaHalf, m_fAsvYiXia, m_fAsYao);
   // The slab beside the beam's top is part of its drawing: it travels with
   // the result.
-  fprintf(fp, "%f,%f,%d,%d,%d,%f,%d\n", m_fasXia, m_fasShang, m_bMianJiOK, m_bXuanJinOK, m_nDrawMode, m_fBanHou,
+  fprintf_exact(fp, "%f,%f,%d,%d,%d,%f,%d\n", m_fasXia, m_fasShang, m_bMianJiOK, m_bXuanJinOK, m_nDrawMode, m_fBanHou,
           m_nBanPos);
-  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaWan, m_fAsShangWan, m_fAsv, m_fAsYiXia, m_fAst, m_fAsYiShang,
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaWan, m_fAsShangWan, m_fAsv, m_fAsYiXia, m_fAst, m_fAsYiShang,
           m_fAstv);
-  fprintf(fp, "%d,%d,%d,%f,%f,%f,%f,%f\n", m_arrXuanJin.GetSize(), m_nRes1, m_nRes2, m_fMu, m_fVu, m_fRes3, m_fWmax,
+  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f,%f,%f\n", m_arrXuanJin.GetSize(), m_nRes1, m_nRes2, m_fMu, m_fVu, m_fRes3, m_fWmax,
           m_fSigmaSk);
   for (int i = 0; i < m_arrXuanJin.GetSize(); ++i) SaveSelection(fp, m_arrXuanJin[i]);
   SaveSelection(fp, m_XuanJin);

@@ -182,7 +182,7 @@ int CZhuJMResult::Draw_JieMian_JX(float t, float u, CPenSGT* pen, float) const {
       stirrup(pv, pS, 3 * pE / 4);
       stirrup(pv, pS + pE / 4, 3 * pE / 4);
       break;
-    default: return 1;  // no stirrup form for this count
+    default: break;  // no primary form for this count; the other direction still gets its own
   }
   // Secondary elements: ties (horizontal when the primary ones are vertical)
   // or stirrups over the middle of the other extent.

@@ -26,14 +26,13 @@ int FirstDiameter(const CZongJinOneEdge& e) {
   return g.m_nDiameter1;
 }
 
-// A coloured bar line of the sketch.
+// A coloured bar line of the sketch; its width stays for the leaders after it.
 void BarLine(CPenSGT* pen, float k, float x1, float y1, float x2, float y2) {
   pen->SetJTState(1);
   pen->SetCurColor("4");
   pen->SetCurBiKuan(10 * k / pen->GetCurBiLi());
   pen->Draw_Line(0, x1, y1, x2, y2, true);
   pen->SetCurColor("7");
-  pen->SetCurBiKuan(0);
   pen->SetJTState(0);
 }
 

@@ -275,6 +275,31 @@ TEST(LiangJMResultFile, FlangeTorsionAreasStandInTheirLines) {
   G_vsNewJss.Disable();
 }
 
+// A value six decimals would cut reads back as written; an ordinary one
+// keeps its six decimals in the file.
+TEST(LiangJMResultFile, ValuesSixDecimalsWouldCutReadBackExactly) {
+  Edition ed(2010);
+  CLiangJMData d;
+  CLiangJMResult r;
+  r.m_pData = &d;
+  const float third = 1.0f / 3, small = 0.0000125f;
+  r.m_fAsXiaZong = third, r.m_fasXia = small, r.m_fAsv = third, r.m_fMu = small, r.m_fSigmaSk = 180;
+  suite_test::TempDir dir;
+  const std::string path = dir.File("exact.res");
+  ASSERT_EQ(r.SaveData(path.c_str()), 1);
+  EXPECT_NE(suite_test::ReadFile(path).find(",180.000000\n"), std::string::npos);
+  CLiangJMResult back;
+  back.m_pData = &d;
+  ASSERT_EQ(back.LoadData(path.c_str()), 1);
+  EXPECT_EQ(back.m_fAsXiaZong, third);
+  EXPECT_EQ(back.m_fasXia, small);
+  EXPECT_EQ(back.m_fAsv, third);
+  EXPECT_EQ(back.m_fMu, small);
+  EXPECT_EQ(back.m_fSigmaSk, 180);
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Disable();
+}
+
 TEST(LiangJMResultFile, AnotherDocumentsRecordsAreLeftToIt) {
   Edition ed(2010);
   suite_test::TempDir dir;

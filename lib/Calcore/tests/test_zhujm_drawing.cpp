@@ -231,6 +231,9 @@ TEST(ZhuJMSectionDrawing, RectangleEntitiesByCase) {
       {"polygonal option, five by five: both centre ties", 1, 0, 1, 5, 5, 1, 1, 2},
       {"polygonal option with two legs: rectangular layout", 1, 0, 1, 2, 4, 1, 0, 2},
       {"six legs: no stirrup form", 1, 0, 0, 6, 2, 0, 0, 0},
+      {"six legs, one-way: the other direction's centre tie stays", 1, 0, 0, 6, 3, 0, 0, 1},
+      {"six legs, one-way: the other direction's two ties stay", 1, 0, 0, 6, 4, 0, 0, 2},
+      {"six legs, biaxial: the other direction's middle third stays", 1, 1, 0, 6, 4, 1, 0, 0},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);

@@ -235,3 +235,34 @@ TEST(ZhuJMSketch, ForceSymbolsKeepTheSketchSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bar lines' width stays on the pen for what the sketch draws next: the
+// leaders to the labels are as heavy as the bars they point at.
+TEST(ZhuJMSketch, LeadersTakeTheBarLinesWidth) {
+  CZhuJMData d;
+  d.m_nJMType = 0, d.m_fB = 400, d.m_fH = 540, d.m_nFangXiang = 1;
+  CZhuJMResult r;
+  r.m_pData = &d;
+  r.m_nXuanJinOK = 0;  // the area sketch alone
+  r.m_fAsShang = r.m_fAsXia = 900, r.m_fAsZuo = r.m_fAsYou = 400, r.m_fAsvY = 500;
+  CPenSGT pen;
+  ASSERT_EQ(r.Draw_JianTu_PJ(&pen), 1);
+  const float k = 540.0f / 18 / 30;  // 1 unit of the 1000-deep sketch
+  int heavyBars = 0, heavyLeaders = 0;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_POLYLINE) continue;
+    const auto& v = static_cast<DxfPolyline*>(e)->m_aVertex;
+    if (v.size() != 2 || std::fabs(v[0].startWidth - 10 * k) > 0.01f) continue;
+    const bool vertical = std::fabs(v[0].x - v[1].x) < 0.01f;
+    const float len = std::hypot(v[1].x - v[0].x, v[1].y - v[0].y);
+    if (vertical && std::fabs(v[0].x) < 0.01f && std::fabs(len - 125 * k) < 0.01f) ++heavyLeaders;
+    if (!vertical && std::fabs(len - (400 - 90 * k)) < 0.01f) ++heavyBars;
+  }
+  EXPECT_EQ(heavyBars, 2);
+  // Below the bottom bars and above the top bars, 125 units each.
+  EXPECT_EQ(heavyLeaders, 2);
+}
+
+}  // namespace
