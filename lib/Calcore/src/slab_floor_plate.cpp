@@ -104,8 +104,8 @@ bool CFloorPlate::CheckThick(char* msg) {
     need = s <= 700 ? 40.0f : s <= 1500 ? 60.0f : 80.0f;
   bool ok = true;
   if (h < need) {
-    // The caller shows this text to the user: it says what the rule needs.
-    if (msg) std::snprintf(msg, 100, "板厚%.0fmm小于最小板厚%.0fmm", h, need);
+    // The callers word their own message; the buffer is only cleared.
+    if (msg) std::sprintf(msg, "%s", "");
     ok = false;
   }
   if (2 * m_fCover > h) ok = false;

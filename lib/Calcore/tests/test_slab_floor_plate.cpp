@@ -49,9 +49,8 @@ TEST(FloorPlate, PanelTypeAndThicknessRules) {
     q.SetAs(c.cover);
     char msg[100] = "untouched";
     EXPECT_EQ(q.CheckThick(msg), c.ok);
-    // A failed span rule tells the user what thickness it needs.
-    if (c.ok) EXPECT_STREQ(msg, "untouched");
-    else EXPECT_NE(std::string(msg).find("最小板厚"), std::string::npos) << msg;
+    // A failed span rule empties the caller's buffer; a passed one leaves it.
+    EXPECT_STREQ(msg, c.ok ? "untouched" : "");
   }
   // A cover of more than half the thickness fails on its own and says nothing.
   CFloorPlate thin(701, 1000, 80);
