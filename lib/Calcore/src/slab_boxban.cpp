@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calcore/BoxBanData.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -35,17 +36,17 @@ int CBoxBanData::SaveData(char* path) {
   FILE* fp = open_file(path, "wt");
   if (!fp) return 0;
   SetBiaoShi(fp, kTag);
-  std::fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d\n", m_nEdgeSupport[0], m_nEdgeSupport[1], m_nEdgeSupport[2],
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%d,%d,%d\n", m_nEdgeSupport[0], m_nEdgeSupport[1], m_nEdgeSupport[2],
                m_nEdgeSupport[3], m_nCornerColumn[0], m_nCornerColumn[1], m_nCornerColumn[2], m_nCornerColumn[3]);
-  std::fprintf(fp, "%d,%f,%f,%f,%d,%f,%f,%f\n", m_nConcreteGrade, m_fUniformLoad, m_fLx, m_fLy, m_nThick, m_fPoisson,
+  fprintf_exact(fp, "%d,%f,%f,%f,%d,%f,%f,%f\n", m_nConcreteGrade, m_fUniformLoad, m_fLx, m_fLy, m_nThick, m_fPoisson,
                m_fBeta, m_fTriangleLoad);
-  std::fprintf(fp, "%d,%d,%d,%f,%f,%f,%f,%f,%f,%d,%f\n", m_nReserved4a, m_nAsBottom, m_nSupportSteelGrade,
+  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f,%f,%f,%f,%d,%f\n", m_nReserved4a, m_nAsBottom, m_nSupportSteelGrade,
                m_fReserved4[0], m_fReserved4[1], m_fReserved4[2], m_fReserved4[3], m_fReserved4[4], m_fReserved4[5],
                m_nReserved4b, m_fReserved4c);
   const float* r = m_fReserved5;
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", r[0], r[1], r[3], r[4], r[5], r[6], r[7], r[2]);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", r[0], r[1], r[3], r[4], r[5], r[6], r[7], r[2]);
   const float* s = m_fReserved6;
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%d,%d,%d,%f\n", s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7],
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%d,%d,%d,%f\n", s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7],
                m_nReserved6[0], m_nReserved6[1], m_nBarDia[0], m_nBarDia[1], m_nBarDia[2], m_fBarFactor);
   SetFileName_(path);
   CJsBaseData::SaveData(fp);

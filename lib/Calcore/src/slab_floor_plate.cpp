@@ -104,8 +104,8 @@ bool CFloorPlate::CheckThick(char* msg) {
     need = s <= 700 ? 40.0f : s <= 1500 ? 60.0f : 80.0f;
   bool ok = true;
   if (h < need) {
-    // The caller shows this text to the user: it says what the rule needs.
-    if (msg) std::snprintf(msg, 100, "板厚%.0fmm小于最小板厚%.0fmm", h, need);
+    // The callers word their own message; the buffer is only cleared.
+    if (msg) std::sprintf(msg, "%s", "");
     ok = false;
   }
   if (2 * m_fCover > h) ok = false;
@@ -308,8 +308,6 @@ bool CFloorPlate::SelectSteelSolution(float as, float width, int& dia, int& spac
 }
 
 int CFloorPlate::SelectSteelSolution() {
-  // Each run tightens from the caller's limits, not from an earlier run's.
-  const int minD = m_nMinDiameter, maxD = m_nMaxDiameter, minS = m_nMinDistance, maxS = m_nMaxDistance;
   int result = 1;
   if (m_nLimitMode != 1) UpDateDiameterAndDistanceEx();
   const float width = DesignWidth();
@@ -329,10 +327,6 @@ int CFloorPlate::SelectSteelSolution() {
     m_fAsReal[i] = GetSteelAreaFromString(m_strSteel[i]);
     m_fRatio[i] = m_fThick > 0 ? m_fAsReal[i] / (m_fThick * 1000.0f) : 0.0f;
   }
-  m_nMinDiameter = minD;
-  m_nMaxDiameter = maxD;
-  m_nMinDistance = minS;
-  m_nMaxDistance = maxS;
   return result;
 }
 

@@ -79,6 +79,24 @@ TEST(BoxSlabFile, RoundTripKeepsEveryStoredValue) {
   EXPECT_EQ(Slurp(again), text);
 }
 
+// Six decimals would cut a small load or a finely typed span: such a value
+// is written so that it reads back; an ordinary value keeps its six decimals.
+TEST(BoxSlabFile, SmallOrFineValuesReadBackAsWritten) {
+  TempDir dir;
+  CBoxBanData a;
+  a.m_fTriangleLoad = 0.0000125f;
+  a.m_fLx = 6.0000005f;
+  a.m_fUniformLoad = 1.8f;
+  std::string path = dir.File("fine.txt");
+  ASSERT_EQ(a.SaveData(path.data()), 1);
+  EXPECT_NE(Slurp(path).find(",1.800000,"), std::string::npos);
+  CBoxBanData b;
+  ASSERT_EQ(b.LoadData(path.data()), 1);
+  EXPECT_EQ(b.m_fTriangleLoad, 0.0000125f);
+  EXPECT_EQ(b.m_fLx, 6.0000005f);
+  EXPECT_EQ(b.m_fUniformLoad, 1.8f);
+}
+
 TEST(BoxSlabFile, ReadingRaisesSmallBarsAndFactors) {
   struct Raise {
     int grade;

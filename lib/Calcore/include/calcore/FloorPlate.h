@@ -35,15 +35,15 @@ class CFloorPlate {
 
   // 1 one-way (long / short side at least 2), 2 two-way.
   int TakeType();
-  // The thickness against the span rules and the cover; on a failed span
-  // rule msg (at least 100 bytes) says why.
+  // The thickness against the span rules and the cover; a failed span rule
+  // leaves msg empty, a failed cover rule leaves it alone.
   bool CheckThick(char* msg);
   // The whole design: 1 when the three sections were designed, else 0.
   int Compute();
   void ComputeForceSteel();
   void ComputeConstructSteel();
-  // Bars for all six positions: 1, or -10 when a position has none. Every
-  // run starts from the limits the caller set.
+  // Bars for all six positions: 1, or -10 when a position has none. The
+  // limits stay as tightened, so a later run starts from them.
   int SelectSteelSolution();
   bool SelectSteelSolution(float as, float width, int& dia, int& spacing);
   void UpDateDiameterAndDistance(int position);
