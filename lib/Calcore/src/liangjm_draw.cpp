@@ -354,14 +354,15 @@ int CLiangJMResult::Draw_JieMian_DX_BOARD(float X, float Y, CPenSGT* pen, float 
     for (float xk = X; std::fabs(xk - X) <= b / 2; xk -= a) xs.push_back(xk);
     for (float xk = X + a; std::fabs(xk - X) <= b / 2; xk += a) xs.push_back(xk);
     for (float xk : xs) pen->Draw_DotSteel(xk, yb, 0, 0, nullptr);
+    // One call-out names every bar: the leader leaves the leftmost and
+    // each further bar is joined to it.
     std::sort(xs.begin(), xs.end());
-    std::vector<float> gaps;
-    for (size_t i = 1; i < xs.size(); ++i) gaps.push_back(xs[i] - xs[i - 1]);
-    const int mark = m_pData->m_nFirstBH > 0 ? m_pData->m_nFirstBH : -100000;
+    const std::vector<float> fx(xs.begin() + 1, xs.end()), fy(fx.size(), yb);
+    const int mark = m_pData->m_nFirstBH != 0 ? m_pData->m_nFirstBH : -100000;
     const CString callout = bars.ToString(1);
-    pen->Draw_LeaderSteelDim(xs.front(), yb, 0, bottom ? -u5 : u5, b + u5, 0, static_cast<int>(gaps.size()),
-                             gaps.empty() ? nullptr : gaps.data(), callout.GetString(), bottom ? "BR" : "TR", mark, 1,
-                             0, "");
+    pen->Draw_LeaderSteelDimList(xs.front(), yb, 0, bottom ? -u5 : u5, b + u5, 0, static_cast<int>(fx.size()),
+                                 fx.empty() ? nullptr : fx.data(), fy.empty() ? nullptr : fy.data(),
+                                 callout.GetString(), bottom ? "BR" : "TR", mark, 0, "");
     const float yl = bottom ? yb + 7 * d / 8 : yb - 7 * d / 8;
     const float lx[2] = {X - b / 2, X + b / 2}, ly[2] = {yl, yl};
     pen->Draw_PLineSteel(static_cast<float>(in.m_nZJJiBie), 2, lx, ly, nullptr, 0, 0, 0, 2);
@@ -499,107 +500,55 @@ void Colored(CPenSGT* pen, float u, const std::function<void()>& draw) {
 
 }  // namespace
 
-int CLiangJMResult::Draw_JianTu_PJ_JieMian(float X, float Y, Labels labels, CPenSGT* pen) {
-  const CLiangJMData& in = *m_pData;
-  const float S = in.m_fH / 18, u = S / 30;
-  pen->SetCurBiLi(S, false);
-  const bool sideBars = m_XuanJin.m_YaoJin.m_fAs > 0.0001f || m_fAsYao > 0.0001f;
-  const int shape = in.m_nGouJian == 1 ? 0 : in.m_nJieMian;
+namespace {
+
+// What a flanged shape's sketch takes of its own outline: the ends of its top
+// and bottom edges, the web's straight part, the flange stirrups and the
+// flange call-outs.
+struct FlangedSketch {
+  float tl, tr, bl, br;  // top and bottom edge ends
+  float yw0, yw1;        // the web's straight part
+  float xm;              // where the height dimension stands off
+  float ySide;           // the side bars' level
+  struct Flange {
+    float x0, x1, y0, y1;     // its stirrup
+    float lx, ly, tx, ty;     // its leader's start and its label
+    int label;
+  };
+  std::vector<Flange> flanges;  // in drawing order
+};
+
+void DrawFlangedSketch(CLiangJMResult& r, float X, float Y, Labels labels, CPenSGT* pen, float u,
+                       const FlangedSketch& f) {
+  const CLiangJMData& in = *r.m_pData;
+  const float b = in.m_fB, h = in.m_fH, xw = X + b / 2;
+  const bool sideBars = r.m_XuanJin.m_YaoJin.m_fAs > 0.0001f || r.m_fAsYao > 0.0001f;
   auto text = [&](float x, float y, const char* t, const char* key) { pen->Draw_Text(0, x, y, 0, t, key); };
   auto leader = [&](float x1, float y1, float x2, float y2) { pen->Draw_Line(6, x1, y1, x2, y2, true); };
-  if (shape == 0) {
-    const bool slab = in.m_nGouJian == 1;
-    const float bd = slab ? 5 * in.m_fH / 3 : in.m_fB, hd = slab ? in.m_fH / 3 : in.m_fH;
-    const float xl = X - bd / 2, xr = X + bd / 2, yt = Y + hd;
-    CString tb, th;
-    tb.Format("%.0f", in.m_fB);
-    th.Format("%.0f", in.m_fH);
-    PLine(pen, {{xl, Y}, {xr, Y}, {xr, yt}, {xl, yt}, {xl, Y}}, 1);
-    pen->Draw_AlignedDim(2, xl, Y - 210 * u, xr, Y - 210 * u, xl, Y - 320 * u, "TC", tb.GetString());
-    pen->Draw_AlignedDim(2, xl - 100 * u, Y, xl - 100 * u, yt, xl - 300 * u, Y, "TC", th.GetString());
-    if (!slab) {
-      pen->m_nBinderMode = 0;
-      pen->Draw_RectBinder(xl + 20 * u, Y + 20 * u, bd - 40 * u, hd - 40 * u, 0, 1, 0);
-    }
-    Colored(pen, u, [&] {
-      if (slab) {
-        const float y0 = in.m_fM <= -0.0001f ? yt - 45 * u : Y + 45 * u, len = bd - 90 * u, angle = 0;
-        pen->Draw_PLineSteel(1, xl + 45 * u, y0, 1, &len, &angle, nullptr, 0, 0, 1, 0, 2);
-      } else {
-        pen->Draw_Line(0, xl + 45 * u, Y + 45 * u, xr - 45 * u, Y + 45 * u, true);
-        pen->Draw_Line(0, xl + 45 * u, yt - 45 * u, xr - 45 * u, yt - 45 * u, true);
-      }
-    });
-    leader(X, yt - 45 * u, X, yt + 80 * u);
-    text(X, yt + 110 * u, labels[0], "BC");
-    leader(X, Y + 45 * u, X, Y - 80 * u);
-    text(X, Y - 160 * u, labels[1], "BC");
-    if (!slab) {
-      const float f = m_XuanJin.m_YaoJin.m_nNum > 0 || m_fAsYao >= 0.1f ? 0.75f : 0.5f;
-      const float ys = Y + 20 * u + f * (hd - 40 * u);
-      leader(xr - 20 * u, ys, xr + 180 * u, ys);
-      text(xr + 30 * u, ys + 10 * u, labels[2], "BL");
-    }
-    if (sideBars) {
-      const float ym = Y + hd / 2;
-      Colored(pen, u, [&] {
-        pen->Draw_Line(0, xl + 45 * u, ym - 50 * u, xl + 45 * u, ym + 50 * u, true);
-        pen->Draw_Line(0, xr - 45 * u, ym - 50 * u, xr - 45 * u, ym + 50 * u, true);
-      });
-      leader(xl + 45 * u, ym, xr + 180 * u, ym);
-      text(xr + 30 * u, ym + 10 * u, labels[3], "BL");
-    }
-    return 1;
-  }
-  const Sizes z = SizesOf(in, *this);
-  const float b = z.b, h = z.h;
-  float tl, tr, bl, br, yw0, yw1;
-  switch (shape) {
-    case 1: tl = X - z.bf1 / 2, tr = X + z.bf1 / 2, bl = X - z.bf / 2, br = X + z.bf / 2; yw0 = Y + z.hf + z.dh, yw1 = Y + h - z.hf1 - z.dh1; break;
-    case 2: tl = X - z.bf1 / 2, tr = X + z.bf1 / 2, bl = X - b / 2, br = X + b / 2; yw0 = Y, yw1 = Y + h - z.hf1 - z.dh1; break;
-    case 3: tl = X - b / 2, tr = X + b / 2, bl = X - b / 2, br = X - b / 2 + z.bf; yw0 = Y + z.hf + z.dh, yw1 = Y + h; break;
-    case 4: tl = X - b / 2, tr = X - b / 2 + z.bf1, bl = X - b / 2, br = X + b / 2; yw0 = Y, yw1 = Y + h - z.hf1 - z.dh1; break;
-    default: return 1;
-  }
-  const float xw = X + b / 2;
-  g_nOutlineKind = 6;
-  Outline(pen, shape, X, Y, z);
-  g_nOutlineKind = 4;
-  const float xm = shape == 1 ? std::min(X - z.bf / 2, X - z.bf1 / 2) : tl;
-  pen->Draw_AlignedDim(2, bl, Y - 210 * u, br, Y - 210 * u, bl, Y - 320 * u, "TC", nullptr);
-  pen->Draw_AlignedDim(2, tr, Y + h + 210 * u, tl, Y + h + 210 * u, tr, Y + h + 320 * u, "TC", nullptr);
-  pen->Draw_AlignedDim(2, xm - 100 * u, Y + h, xm - 100 * u, Y, xm - 220 * u, Y + h, "TC", nullptr);
-  pen->m_nBinderMode = 0;
-  auto binder = [&](float x0, float x1, float y0, float y1) { pen->Draw_RectBinder(x0, y0, x1 - x0, y1 - y0, 0, 1, 0); };
-  const bool topFlange = shape != 3, bottomFlange = shape == 1 || shape == 3;
-  const float ymTop = Y + h - z.hf1 / 2, ymBot = Y + z.hf / 2;
-  if (topFlange) {
-    const float y0 = shape == 4 ? Y + h - z.hf1 - z.dh1 + 20 * u : Y + h - z.hf1 + 20 * u;
-    binder(tl + 20 * u, tr - 20 * u, y0, Y + h - 20 * u);
-  }
-  if (bottomFlange) binder(bl + 20 * u, br - 20 * u, Y + 20 * u, Y + z.hf - 20 * u);
+  auto binder = [&](float x0, float x1, float y0, float y1) {
+    pen->m_nBinderMode = 0;
+    pen->Draw_RectBinder(x0, y0, x1 - x0, y1 - y0, 0, 1, 0);
+  };
+  pen->Draw_AlignedDim(2, f.bl, Y - 210 * u, f.br, Y - 210 * u, f.bl, Y - 320 * u, "TC", nullptr);
+  pen->Draw_AlignedDim(2, f.tr, Y + h + 210 * u, f.tl, Y + h + 210 * u, f.tr, Y + h + 320 * u, "TC", nullptr);
+  pen->Draw_AlignedDim(2, f.xm - 100 * u, Y + h, f.xm - 100 * u, Y, f.xm - 220 * u, Y + h, "TC", nullptr);
+  for (const FlangedSketch::Flange& g : f.flanges) binder(g.x0, g.x1, g.y0, g.y1);
   binder(X - b / 2 + 20 * u, X + b / 2 - 20 * u, Y + 20 * u, Y + h - 20 * u);
   Colored(pen, u, [&] {
-    pen->Draw_Line(0, bl + 35 * u, Y + 35 * u, br - 35 * u, Y + 35 * u, true);
-    pen->Draw_Line(0, tl + 35 * u, Y + h - 35 * u, tr - 35 * u, Y + h - 35 * u, true);
+    pen->Draw_Line(0, f.bl + 35 * u, Y + 35 * u, f.br - 35 * u, Y + 35 * u, true);
+    pen->Draw_Line(0, f.tl + 35 * u, Y + h - 35 * u, f.tr - 35 * u, Y + h - 35 * u, true);
   });
-  const float ys = yw0 + (yw1 - yw0) / (sideBars ? 5 : 2);
+  const float ys = f.yw0 + (f.yw1 - f.yw0) / (sideBars ? 5 : 2);
   leader(X, Y + 35 * u, X, Y - 100 * u);
   leader(X, Y + h - 35 * u, X, Y + h + 100 * u);
   leader(xw - 20 * u, ys, xw + 200 * u, ys);
+  for (const FlangedSketch::Flange& g : f.flanges) leader(g.lx, g.ly, g.lx + 220 * u, g.ly);
   text(X, Y - 180 * u, labels[1], "BC");
   text(X, Y + h + 130 * u, labels[0], "BC");
   text(xw + 50 * u, ys + 10 * u, labels[2], "BL");
-  if (topFlange) {
-    leader(tr - 20 * u, ymTop, tr + 200 * u, ymTop);
-    text(tr + 30 * u, ymTop + 10 * u, labels[4], "BL");
-  }
-  if (bottomFlange) {
-    leader(br - 20 * u, ymBot, br + 200 * u, ymBot);
-    text(br + 30 * u, shape == 3 ? ymBot : ymBot + 10 * u, labels[5], "BL");
-  }
+  for (const FlangedSketch::Flange& g : f.flanges) text(g.tx, g.ty, labels[g.label], "BL");
   if (sideBars) {
-    const float ym = (shape == 2 || shape == 4) ? Y + (h - z.hf1 - z.dh1) / 2 : yw0 + (yw1 - yw0) / 2;
+    const float ym = f.ySide;
     Colored(pen, u, [&] {
       pen->Draw_Line(0, X - b / 2 + 35 * u, ym - 50 * u, X - b / 2 + 35 * u, ym + 50 * u, true);
       pen->Draw_Line(0, X + b / 2 - 35 * u, ym - 50 * u, X + b / 2 - 35 * u, ym + 50 * u, true);
@@ -607,6 +556,131 @@ int CLiangJMResult::Draw_JianTu_PJ_JieMian(float X, float Y, Labels labels, CPen
     leader(X - b / 2 + 35 * u, ym, xw + 200 * u, ym);
     text(xw + 50 * u, ym + 10 * u, labels[3], "BL");
   }
+}
+
+// A section sketch is drawn at a scale of an eighteenth of its height, in
+// units of a thirtieth of that scale, whatever its size.
+float SketchUnit(const CLiangJMData& in, CPenSGT* pen) {
+  const float S = in.m_fH / 18;
+  pen->SetCurBiLi(S, false);
+  return S / 30;
+}
+
+void SketchOutline(CPenSGT* pen, int shape, float X, float Y, const CLiangJMData& in, const CLiangJMResult& r) {
+  g_nOutlineKind = 6;
+  Outline(pen, shape, X, Y, SizesOf(in, r));
+  g_nOutlineKind = 4;
+}
+
+}  // namespace
+
+int CLiangJMResult::Draw_JianTu_PJ_JieMian_JX(float X, float Y, Labels labels, CPenSGT* pen) {
+  const CLiangJMData& in = *m_pData;
+  const float u = SketchUnit(in, pen);
+  const bool sideBars = m_XuanJin.m_YaoJin.m_fAs > 0.0001f || m_fAsYao > 0.0001f;
+  auto text = [&](float x, float y, const char* t, const char* key) { pen->Draw_Text(0, x, y, 0, t, key); };
+  auto leader = [&](float x1, float y1, float x2, float y2) { pen->Draw_Line(6, x1, y1, x2, y2, true); };
+  const bool slab = in.m_nGouJian == 1;
+  const float bd = slab ? 5 * in.m_fH / 3 : in.m_fB, hd = slab ? in.m_fH / 3 : in.m_fH;
+  const float xl = X - bd / 2, xr = X + bd / 2, yt = Y + hd;
+  CString tb, th;
+  tb.Format("%.0f", in.m_fB);
+  th.Format("%.0f", in.m_fH);
+  PLine(pen, {{xl, Y}, {xr, Y}, {xr, yt}, {xl, yt}, {xl, Y}}, 1);
+  pen->Draw_AlignedDim(2, xl, Y - 210 * u, xr, Y - 210 * u, xl, Y - 320 * u, "TC", tb.GetString());
+  pen->Draw_AlignedDim(2, xl - 100 * u, Y, xl - 100 * u, yt, xl - 300 * u, Y, "TC", th.GetString());
+  if (!slab) {
+    pen->m_nBinderMode = 0;
+    pen->Draw_RectBinder(xl + 20 * u, Y + 20 * u, bd - 40 * u, hd - 40 * u, 0, 1, 0);
+  }
+  Colored(pen, u, [&] {
+    if (slab) {
+      const float y0 = in.m_fM <= -0.0001f ? yt - 45 * u : Y + 45 * u, len = bd - 90 * u, angle = 0;
+      pen->Draw_PLineSteel(1, xl + 45 * u, y0, 1, &len, &angle, nullptr, 0, 0, 1, 0, 2);
+    } else {
+      pen->Draw_Line(0, xl + 45 * u, Y + 45 * u, xr - 45 * u, Y + 45 * u, true);
+      pen->Draw_Line(0, xl + 45 * u, yt - 45 * u, xr - 45 * u, yt - 45 * u, true);
+    }
+  });
+  leader(X, yt - 45 * u, X, yt + 80 * u);
+  text(X, yt + 110 * u, labels[0], "BC");
+  leader(X, Y + 45 * u, X, Y - 80 * u);
+  text(X, Y - 160 * u, labels[1], "BC");
+  if (!slab) {
+    const float f = m_XuanJin.m_YaoJin.m_nNum > 0 || m_fAsYao >= 0.1f ? 0.75f : 0.5f;
+    const float ys = Y + 20 * u + f * (hd - 40 * u);
+    leader(xr - 20 * u, ys, xr + 180 * u, ys);
+    text(xr + 30 * u, ys + 10 * u, labels[2], "BL");
+  }
+  if (sideBars) {
+    const float ym = Y + hd / 2;
+    Colored(pen, u, [&] {
+      pen->Draw_Line(0, xl + 45 * u, ym - 50 * u, xl + 45 * u, ym + 50 * u, true);
+      pen->Draw_Line(0, xr - 45 * u, ym - 50 * u, xr - 45 * u, ym + 50 * u, true);
+    });
+    leader(xl + 45 * u, ym, xr + 180 * u, ym);
+    text(xr + 30 * u, ym + 10 * u, labels[3], "BL");
+  }
+  return 1;
+}
+
+int CLiangJMResult::Draw_JianTu_PJ_JieMian_TX(float X, float Y, Labels labels, CPenSGT* pen) {
+  const CLiangJMData& in = *m_pData;
+  const float u = SketchUnit(in, pen);
+  const float b = in.m_fB, h = in.m_fH, bf1 = in.m_fBfShang, hf1 = in.m_fHfShang, dh1 = in.m_fDhShang;
+  SketchOutline(pen, 2, X, Y, in, *this);
+  FlangedSketch f{X - bf1 / 2, X + bf1 / 2, X - b / 2, X + b / 2, Y, Y + h - hf1 - dh1, X - bf1 / 2,
+                  Y + (h - hf1 - dh1) / 2, {}};
+  const float ym1 = Y + h - hf1 / 2;
+  f.flanges.push_back({X - bf1 / 2 + 20 * u, X + bf1 / 2 - 20 * u, Y + h - hf1 + 20 * u, Y + h - 20 * u,
+                       X + bf1 / 2 - 20 * u, ym1, X + bf1 / 2 + 30 * u, ym1 + 10 * u, 4});
+  DrawFlangedSketch(*this, X, Y, labels, pen, u, f);
+  return 1;
+}
+
+int CLiangJMResult::Draw_JianTu_PJ_JieMian_DLX(float X, float Y, Labels labels, CPenSGT* pen) {
+  const CLiangJMData& in = *m_pData;
+  const float u = SketchUnit(in, pen);
+  const float b = in.m_fB, h = in.m_fH, bf1 = in.m_fBfShang, hf1 = in.m_fHfShang, dh1 = in.m_fDhShang;
+  SketchOutline(pen, 4, X, Y, in, *this);
+  FlangedSketch f{X - b / 2, X - b / 2 + bf1, X - b / 2, X + b / 2, Y, Y + h - hf1 - dh1, X - b / 2,
+                  Y + (h - hf1 - dh1) / 2, {}};
+  const float ym1 = Y + h - hf1 / 2;
+  f.flanges.push_back({X - b / 2 + 20 * u, X - b / 2 + bf1 - 20 * u, Y + h - hf1 - dh1 + 20 * u, Y + h - 20 * u,
+                       X - b / 2 + bf1 - 20 * u, ym1, X - b / 2 + bf1 + 30 * u, ym1 + 10 * u, 4});
+  DrawFlangedSketch(*this, X, Y, labels, pen, u, f);
+  return 1;
+}
+
+int CLiangJMResult::Draw_JianTu_PJ_JieMian_LX(float X, float Y, Labels labels, CPenSGT* pen) {
+  const CLiangJMData& in = *m_pData;
+  const float u = SketchUnit(in, pen);
+  const float b = in.m_fB, h = in.m_fH, bf = in.m_fBfXia, hf = in.m_fHfXia, dh = in.m_fDhXia;
+  SketchOutline(pen, 3, X, Y, in, *this);
+  const float yw0 = Y + hf + dh, yw1 = Y + h;
+  FlangedSketch f{X - b / 2, X + b / 2, X - b / 2, X - b / 2 + bf, yw0, yw1, X - b / 2, yw0 + (yw1 - yw0) / 2, {}};
+  const float ym2 = Y + hf / 2;
+  f.flanges.push_back({X - b / 2 + 20 * u, X - b / 2 + bf - 20 * u, Y + 20 * u, Y + hf - 20 * u,
+                       X - b / 2 + bf - 20 * u, ym2, X - b / 2 + bf + 30 * u, ym2, 5});
+  DrawFlangedSketch(*this, X, Y, labels, pen, u, f);
+  return 1;
+}
+
+int CLiangJMResult::Draw_JianTu_PJ_JieMian_GZX(float X, float Y, Labels labels, CPenSGT* pen) {
+  const CLiangJMData& in = *m_pData;
+  const float u = SketchUnit(in, pen);
+  const float b = in.m_fB, h = in.m_fH, bf1 = in.m_fBfShang, hf1 = in.m_fHfShang, dh1 = in.m_fDhShang,
+              bf = in.m_fBfXia, hf = in.m_fHfXia, dh = in.m_fDhXia;
+  SketchOutline(pen, 1, X, Y, in, *this);
+  const float yw0 = Y + hf + dh, yw1 = Y + h - hf1 - dh1;
+  FlangedSketch f{X - bf1 / 2, X + bf1 / 2, X - bf / 2, X + bf / 2, yw0, yw1, std::min(X - bf / 2, X - bf1 / 2),
+                  yw0 + (yw1 - yw0) / 2, {}};
+  const float ym1 = Y + h - hf1 / 2, ym2 = Y + hf / 2;
+  f.flanges.push_back({X - bf1 / 2 + 20 * u, X + bf1 / 2 - 20 * u, Y + h - hf1 + 20 * u, Y + h - 20 * u,
+                       X + bf1 / 2 - 20 * u, ym1, X + bf1 / 2 + 30 * u, ym1 + 10 * u, 4});
+  f.flanges.push_back({X - bf / 2 + 20 * u, X + bf / 2 - 20 * u, Y + 20 * u, Y + hf - 20 * u, X + bf / 2 - 20 * u,
+                       ym2, X + bf / 2 + 30 * u, ym2 + 10 * u, 5});
+  DrawFlangedSketch(*this, X, Y, labels, pen, u, f);
   return 1;
 }
 
@@ -622,6 +696,16 @@ int CLiangJMResult::Draw_JianTu_PJ(CPenSGT* pen) {
   float At = bh, Ab = bh;
   if (in.m_nJieMian != 0 && in.m_nGouJian != 1) (sagging ? Ab : At) = area;
   Labels labels = {};
+  auto sketch = [&](float x, float y) {
+    switch (in.m_nGouJian == 1 ? 0 : in.m_nJieMian) {
+      case 0: Draw_JianTu_PJ_JieMian_JX(x, y, labels, pen); break;
+      case 1: Draw_JianTu_PJ_JieMian_GZX(x, y, labels, pen); break;
+      case 2: Draw_JianTu_PJ_JieMian_TX(x, y, labels, pen); break;
+      case 3: Draw_JianTu_PJ_JieMian_LX(x, y, labels, pen); break;
+      case 4: Draw_JianTu_PJ_JieMian_DLX(x, y, labels, pen); break;
+      default: break;
+    }
+  };
   if (m_bXuanJinOK == 1 && chao == 0) {
     CLiangXuanJinRes& x = m_XuanJin;
     x.m_pData = m_pData;
@@ -635,7 +719,7 @@ int CLiangJMResult::Draw_JianTu_PJ(CPenSGT* pen) {
     snprintf(labels[3], 100, "%s(%.0f, %.2f%%)", x.m_YaoJin.m_szPJ.GetString(), 2 * x.m_YaoJin.m_fAs, 2 * x.m_YaoJin.m_fRou * 100);
     snprintf(labels[4], 100, "%s(%.0f)", x.m_YiYuanJinShang.m_szGJ.GetString(), x.m_YiYuanJinShang.m_fGJAsv_s / 2);
     snprintf(labels[5], 100, "%s(%.0f)", x.m_YiYuanJinXia.m_szGJ.GetString(), x.m_YiYuanJinXia.m_fGJAsv_s / 2);
-    Draw_JianTu_PJ_JieMian(0, 0, labels, pen);
+    sketch(0, 0);
     pen->SetJTState(1);
     pen->Draw_DrawingName(0, -700 * u, "配筋简图", false, 'R');
     pen->SetJTState(0);
@@ -649,8 +733,9 @@ int CLiangJMResult::Draw_JianTu_PJ(CPenSGT* pen) {
   snprintf(labels[3], 100, "%.0f, %.2f%%", m_fAsYao, 100 * m_fAsYao / bh);
   snprintf(labels[4], 100, "%.0f", m_fAsvYiShang);
   snprintf(labels[5], 100, "%.0f", m_fAsvYiXia);
-  if (chao == 1) snprintf(labels[sagging ? 1 : 0], 100, "?");
-  Draw_JianTu_PJ_JieMian(0, 1100 * u, labels, pen);
+  // The tension side's area is unknown when the section is over-reinforced.
+  if (chao == 1) snprintf(labels[in.m_fM >= -0.0001f ? 1 : 0], 100, "?");
+  sketch(0, 1100 * u);
   pen->SetJTState(1);
   pen->Draw_DrawingName(0, 400 * u, "计算钢筋面积简图", false, 'R');
   pen->SetJTState(0);

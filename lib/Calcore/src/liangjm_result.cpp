@@ -267,7 +267,12 @@ CLiangJMResult& CLiangJMResult::operator=(const CLiangJMResult& o) {
   const int yaoGouZao = m_bYaoGouZao, fromFile = m_bFromFile, drawMode = m_nDrawMode, groups = m_bSGTGroups,
             legs = m_nGuZhi;
   const float a = m_fDrawA, b = m_fDrawB, c = m_fDrawC, d = m_fDrawD, work = m_fDrawYaoJinJu, sigma = m_fSigmaSk;
+  char width[sizeof m_szReserve1], height[sizeof m_szReserve2];
+  memcpy(width, m_szReserve1, sizeof width);
+  memcpy(height, m_szReserve2, sizeof height);
   AssignWhole(o);
+  memcpy(m_szReserve1, width, sizeof width);
+  memcpy(m_szReserve2, height, sizeof height);
   m_bYaoGouZao = yaoGouZao, m_bFromFile = fromFile, m_nDrawMode = drawMode, m_bSGTGroups = groups, m_nGuZhi = legs;
   m_fDrawA = a, m_fDrawB = b, m_fDrawC = c, m_fDrawD = d, m_fDrawYaoJinJu = work, m_fSigmaSk = sigma;
   return *this;

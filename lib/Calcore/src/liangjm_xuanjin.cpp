@@ -100,6 +100,10 @@ int CLiangXuanJinRes::Get_A_as() {
     }
     return 1;
   }
+  // The edges carry the covers their centroids were measured from, so that
+  // whoever reads an edge later sees the face its rows stand on.
+  m_ZongJinXia.m_fBaoHuCeng = d.m_fCXia;
+  m_ZongJinShang.m_fBaoHuCeng = d.m_fCShang;
   const float fy = Fy(d.m_nZJJiBie);
   const float k = fy > 0 ? Fy(1) / fy : 1.0f;
   float rawXia = 0, rawShang = 0;

@@ -4,6 +4,7 @@
 
 #include "bar_records.h"
 #include "calcore/LiangSGT.h"
+#include "drawkit3d/exactprint.h"
 #include "liangjm_io.h"
 
 using liangjm_io::Reader;
@@ -39,10 +40,10 @@ bool LoadYaoJin(Reader& rd, CYaoJin& y) {
 
 int LiangSGT_Kua::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  fprintf(fp, "%f,%d,%f,%f,%f,%f,%f,%f\n", m_fJingKua, m_nShangJinState, m_fKuaChang, m_fH, m_fB, m_fValue4, m_fSpare1,
-          m_fSpare2);
-  fprintf(fp, "%f,%f,%f,%d,%f,%f\n", m_fAsXiaJiSuan, m_fAsShangJiSuan, m_fAvJiSuan, m_nJiaMiJianJu, m_fExtraStart,
-          m_fExtraWidth);
+  fprintf_exact(fp, "%f,%d,%f,%f,%f,%f,%f,%f\n", m_fJingKua, m_nShangJinState, m_fKuaChang, m_fH, m_fB, m_fValue4,
+                m_fSpare1, m_fSpare2);
+  fprintf_exact(fp, "%f,%f,%f,%d,%f,%f\n", m_fAsXiaJiSuan, m_fAsShangJiSuan, m_fAvJiSuan, m_nJiaMiJianJu,
+                m_fExtraStart, m_fExtraWidth);
   bar_records::SaveFace(fp, m_ShangJinDesign);
   bar_records::SaveFace(fp, m_XiaJinDesign);
   SaveGuJin(fp, m_GuJinDesign);
@@ -76,8 +77,8 @@ int LiangSGT_ZhiZuo::SaveData(FILE* fp) const {
   if (!fp) return 0;
   const size_t len = strnlen(m_szZhouHao, kLabelSize);
   if (len >= kLabelSize || std::memchr(m_szZhouHao, ',', len)) return 0;
-  fprintf(fp, "%d,%d,%s,%f,%f,%d,%d,%f\n", m_nLianXuState, m_nKind, m_szZhouHao, m_fLeft, m_fWidth, m_nTongMode,
-          m_nLink, m_fAsJiSuan);
+  fprintf_exact(fp, "%d,%d,%s,%f,%f,%d,%d,%f\n", m_nLianXuState, m_nKind, m_szZhouHao, m_fLeft, m_fWidth,
+                m_nTongMode, m_nLink, m_fAsJiSuan);
   bar_records::SaveFace(fp, m_ShangJinDesign);
   bar_records::SaveFace(fp, m_ShangJin);
   return 1;
@@ -100,9 +101,9 @@ int LiangSGT_ZhiZuo::LoadData(FILE* fp) {
 
 int LiangSGT_GangJin::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%f,%d,%d,%f,%f,%f,%f,%f,%f\n", m_nD, m_nNum, m_nBH, m_nBHMerged, m_nWeiZhi,
-          m_nQu, m_nPai, m_nIndex, m_fStart, m_nJiBie, m_bGou, m_fLength, m_fStartLeg, m_fHorizontal, m_fRise,
-          m_fEndLeg, m_fGou);
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%f,%d,%d,%f,%f,%f,%f,%f,%f\n", m_nD, m_nNum, m_nBH, m_nBHMerged,
+                m_nWeiZhi, m_nQu, m_nPai, m_nIndex, m_fStart, m_nJiBie, m_bGou, m_fLength, m_fStartLeg, m_fHorizontal,
+                m_fRise, m_fEndLeg, m_fGou);
   return 1;
 }
 

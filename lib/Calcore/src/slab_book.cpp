@@ -299,7 +299,6 @@ int WriteBook(CJuXingBanJiSuan& js, CRTF* rtf, bool detail) {
   if (d.m_bCheckService == 1 && !plastic) {
     if (r.m_bDeflectionDone == 0) {
       rtf->InsertText("         无法查出挠度 \n");
-      DeflectionCheck(js, rtf, "\t   ", false);
     } else if (direction == 1 && r.m_bDeflectionValid == 1) {
       rtf->InsertText("       (%d)挠度结果(按单向板计算): \n", ++item);
       DeflectionCheck(js, rtf, "\t   ", IsCantilever(d.m_nEdgeSupport, d.m_nCornerColumn));
@@ -335,7 +334,6 @@ int WriteBook(CJuXingBanJiSuan& js, CRTF* rtf, bool detail) {
     } else {
       rtf->InsertText("       (%d)挠度结果(按双向板计算): \n", ++item);
       rtf->InsertText("         无法找到对应的表格\n");
-      DeflectionCheck(js, rtf, "\t    ", false);
     }
     auto crack = [&](float width, const char* name) {
       if (!(width > 0.00001f)) return;

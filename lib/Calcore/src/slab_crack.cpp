@@ -76,9 +76,11 @@ int CJuXingBanJiSuan::CrackCaculate() {
                           r.m_fMSupportElastic[0], r.m_fMyElastic, r.m_fMSupportElastic[2]};
       std::copy(m, m + 6, r.m_fMStandard);
     } else {
-      // The free-edge moments are those of the standard case, kept when it
-      // was calculated; the model holds the design case by now.
+      // The free-edge strip's middle moment is taken as the model holds it,
+      // which after a full calculation is the design case: the free edge is
+      // checked under the larger moment.
       const int at[4] = {3, 2, 5, 0};
+      for (int i = 0; i < 4; ++i) r.m_fFreeEdgeMidMoment[i] = model.m_fMFreeEdge[i][1];
       for (int i = 0; i < 4; ++i)
         if (model.m_nEdgeSupport[i] == 0) r.m_fMStandard[at[i]] = r.m_fFreeEdgeMidMoment[i];
       if (model.m_nEdgeSupport[0] == 0 && model.m_nEdgeSupport[2] == 0) r.m_fMStandard[3] = r.m_fMStandard[5] = 0;

@@ -347,7 +347,7 @@ int NAODU_PLT::CalNaoDu(const int* edge, const int* cornerIn, float lx, float ly
   if (m_nTableRow < 0) {
     tell_error(100, "该种约束条件的板无法查表计算挠度,参见<<结构静力手册>>");
     m_fCoef = 0.0f;
-    return 0;
+    return 1;
   }
   float alpha = 0, l = 0;
   RowCoefficient(m_nTableRow, lx, ly, alpha, l);
@@ -390,8 +390,7 @@ int CJuXingBanJiSuan::FlexCaculate() {
   if (TellDirection() == 1) {
     m_pData->SetLoadCase(DeflectionLoadCase(*m_pData, true));
     ok = SingleFlexCaculate(f);
-    r.m_bDeflectionDone = ok;
-    if (!ok) r.m_bDeflectionValid = 0;
+    r.m_bDeflectionDone = 1;
   } else {
     ok = DoubleFlexCaculate(1.0f);
   }
@@ -433,23 +432,27 @@ int CJuXingBanJiSuan::SingleFlexCaculate(float f) {
     beam.m_fLoadPos = 0;
     beam.m_fLoadLen = span * 1000;
     beam.SetSupport(endCode(start), endCode(end));
-    if (beam.m_bMobile) return false;
     beam.CalMaxNaoDu();
+    if (beam.m_bMobile) return false;
     r.m_fDeflection += beam.m_fMaxNaoDu;
     return true;
   };
   // The standard uniform load already holds the slab's weight when the data
   // counts it; adding it again here would count it twice.
   const float w = d.m_fUniformLoad;
+  // A mechanism adds nothing; a zero sum judged against the limit would read
+  // as a pass, so such a strip gives no deflection at all.
+  bool mobile = false;
   if (std::fabs(w) > 0.1f) {
-    if (!solve(2, w)) return 0;
+    if (!solve(2, w)) mobile = true;
     any = true;
   }
   if (std::fabs(d.m_fTriangleLoad) > 0.1f) {
-    if (!solve(alongY ? 4 : 2, alongY ? d.m_fTriangleLoad : d.m_fTriangleLoad / 2)) return 0;
+    if (!solve(alongY ? 4 : 2, alongY ? d.m_fTriangleLoad : d.m_fTriangleLoad / 2)) mobile = true;
     any = true;
   }
-  r.m_bDeflectionValid = any ? 1 : 0;
+  if (mobile) r.m_fDeflection = 0.0f;
+  r.m_bDeflectionValid = any && !mobile ? 1 : 0;
   return 1;
 }
 
@@ -482,7 +485,7 @@ int CJuXingBanJiSuan::DoubleFlexCaculate(float f) {
     int spare = 0;
     // The table object may rerun the slab and leave another load case set.
     d.SetLoadCase(loadCase);
-    if (table.CalNaoDu(edge, corner, lx, ly, q, kind, E, d.m_fPoisson, h, y, spare)) {
+    if (table.CalNaoDu(edge, corner, lx, ly, q, kind, E, d.m_fPoisson, h, y, spare) && table.m_nTableRow > 0) {
       r.m_fDeflection += y;
       any = true;
     } else {
@@ -495,11 +498,12 @@ int CJuXingBanJiSuan::DoubleFlexCaculate(float f) {
   if (std::fabs(qt) > 0.1f) part(1, qt);
   r.m_nDeflectionRow = table.m_nTableRow;
   r.m_fDeflectionCoef = table.m_fCoef;
-  // A sum of which one part failed would understate the deflection.
-  r.m_bDeflectionDone = all ? 1 : 0;
+  // A sum of which one part was not found would understate the deflection:
+  // the slab then reads as one the tables do not cover.
+  r.m_bDeflectionDone = 1;
   r.m_bDeflectionValid = all && any ? 1 : 0;
   if (!all) r.m_fDeflection = 0.0f;
-  return all ? 1 : 0;
+  return 1;
 }
 
 int CJuXingBanJiSuan::DeflectionVerdict(float& limit) const {
@@ -515,8 +519,12 @@ int CJuXingBanJiSuan::DeflectionVerdict(float& limit, int& cantilever) const {
   const CJuXingBanResult& r = *m_pResult;
   if (r.m_bDeflectionDone != 1 || r.m_bDeflectionValid != 1 || r.m_bBarsOK != 1 || d.m_nDeflectionLimit <= 0)
     return -1;
-  const int* e = d.m_nEdgeSupport;
-  const int* c = d.m_nCornerColumn;
+  // The slab is judged as the one-way test sees it: a strip that test frees
+  // of its side supports counts as the cantilever it then is.
+  int e[4], c[4];
+  std::copy(d.m_nEdgeSupport, d.m_nEdgeSupport + 4, e);
+  std::copy(d.m_nCornerColumn, d.m_nCornerColumn + 4, c);
+  BEM_PLT().GetDanXiangBan(d.m_fLx, d.m_fLy, e, c);
   // One fixed edge, the other three free, no column at the far corners.
   const bool isCantilever = (e[0] == 2 && !e[1] && !e[2] && !e[3] && !c[2] && !c[3]) ||
                             (e[1] == 2 && !e[0] && !e[2] && !e[3] && !c[0] && !c[3]) ||
@@ -524,7 +532,7 @@ int CJuXingBanJiSuan::DeflectionVerdict(float& limit, int& cantilever) const {
                             (e[3] == 2 && !e[0] && !e[1] && !e[2] && !c[1] && !c[2]);
   if (isCantilever) {
     cantilever = 1;
-    const float L = (e[0] == 2 || e[2] == 2) ? d.m_fLy : d.m_fLx;
+    const float L = (d.m_nEdgeSupport[0] == 2 || d.m_nEdgeSupport[2] == 2) ? d.m_fLy : d.m_fLx;
     limit = 2 * L * 1000 / d.m_nDeflectionLimit;
   } else {
     limit = r.m_fDeflectionSpan / d.m_nDeflectionLimit;

@@ -5,6 +5,7 @@
 
 #include "calcore/JuXingBanData.h"
 #include "codebook/material.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -85,35 +86,35 @@ int CJuXingBanData::SaveData(char* path) {
 }
 
 int CJuXingBanData::SaveData(FILE* fp) {
-  std::fprintf(fp, "%d\n", m_nCalMethod);
-  std::fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d\n", m_nEdgeSupport[0], m_nEdgeSupport[1], m_nEdgeSupport[2],
+  fprintf_exact(fp, "%d\n", m_nCalMethod);
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%d,%d,%d\n", m_nEdgeSupport[0], m_nEdgeSupport[1], m_nEdgeSupport[2],
                m_nEdgeSupport[3], m_nCornerColumn[0], m_nCornerColumn[1], m_nCornerColumn[2], m_nCornerColumn[3]);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAxisLx, m_fAxisLy, m_fThick, m_fOldUniformDesign,
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAxisLx, m_fAxisLy, m_fThick, m_fOldUniformDesign,
                m_fOldTriangleDesign, m_fPoisson, m_fBeta, m_fAsBottom, m_fCoverBottom, m_fAsTop, m_fCoverTop);
-  std::fprintf(fp, "%d,%d\n", m_nConcreteGrade, m_nSupportSteelGrade);
-  std::fprintf(fp, "%d,%d,%d,%d,%d,%f,%d\n", m_nSupportDiaMin, m_nSupportDiaPref, m_nSupportDiaMax, m_nSpacingMin,
+  fprintf_exact(fp, "%d,%d\n", m_nConcreteGrade, m_nSupportSteelGrade);
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%f,%d\n", m_nSupportDiaMin, m_nSupportDiaPref, m_nSupportDiaMax, m_nSpacingMin,
                m_nSpacingMax, m_fAreaFactor, m_bCrackControlBars);
-  std::fprintf(fp, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f\n", 1, 1, m_fLocalLoadAx, m_fLocalLoadAy, m_fLocalLoad, m_fPointLoad,
+  fprintf_exact(fp, "%d,%d,%f,%f,%f,%f,%f,%f,%f,%f\n", 1, 1, m_fLocalLoadAx, m_fLocalLoadAy, m_fLocalLoad, m_fPointLoad,
                m_fUnitWeight, m_fGammaG, m_fGammaQ, m_fPsiQ);
-  std::fprintf(fp, "%f,%f\n", m_fDeadLoad, m_fLiveLoad);
-  for (auto& beam : m_fBeamSize) std::fprintf(fp, "%f,%f\n", beam[0], beam[1]);
-  for (auto& c : m_fColumnSize) std::fprintf(fp, "%f,%f,%f,%f\n", c[0], c[1], c[2], c[3]);
-  std::fprintf(fp, "%d,%d,%d,%d\n", m_nCornerColumnDraw[0], m_nCornerColumnDraw[1], m_nCornerColumnDraw[2],
+  fprintf_exact(fp, "%f,%f\n", m_fDeadLoad, m_fLiveLoad);
+  for (auto& beam : m_fBeamSize) fprintf_exact(fp, "%f,%f\n", beam[0], beam[1]);
+  for (auto& c : m_fColumnSize) fprintf_exact(fp, "%f,%f,%f,%f\n", c[0], c[1], c[2], c[3]);
+  fprintf_exact(fp, "%d,%d,%d,%d\n", m_nCornerColumnDraw[0], m_nCornerColumnDraw[1], m_nCornerColumnDraw[2],
                m_nCornerColumnDraw[3]);
   const int count = m_nLoadCount < 0 ? 0 : (m_nLoadCount > kMaxLoads ? kMaxLoads : m_nLoadCount);
-  std::fprintf(fp, "%d\n", count);
+  fprintf_exact(fp, "%d\n", count);
   for (int i = 0; i < count; ++i)
-    std::fprintf(fp, "%d,%d,%f,%f,%f\n", m_nLoadKind[i], m_nLoadNature[i], m_fLoadValue[i], m_fLoadAx[i], m_fLoadAy[i]);
-  std::fprintf(fp, "%f\n", m_fRoundModulus);
-  std::fprintf(fp, "%f,%f\n", m_fInsertX, m_fInsertY);
-  std::fprintf(fp, "%f\n", m_fInsertScale);
-  std::fprintf(fp, "%d,%f\n", m_nDeflectionLimit, m_fCrackLimit);
-  std::fprintf(fp, "%d,%d\n", m_bAssistRead, m_bCheckService);
-  std::fprintf(fp, "%d,%d,%d,%d\n", m_nBottomSteelGrade, m_nBottomDiaMin, m_nBottomDiaPref, m_nBottomDiaMax);
-  std::fprintf(fp, "%d\n", m_nFormatMark);
-  std::fprintf(fp, "%d\n", m_bLiveLoadPattern);
-  std::fprintf(fp, "%d\n", m_bSelfWeight);
-  std::fprintf(fp, "%d,%d,%f,%f,%f,%d\n", m_nDeflectionOption, m_nSpanRule, m_fSupportWidthA, m_fSupportWidthB,
+    fprintf_exact(fp, "%d,%d,%f,%f,%f\n", m_nLoadKind[i], m_nLoadNature[i], m_fLoadValue[i], m_fLoadAx[i], m_fLoadAy[i]);
+  fprintf_exact(fp, "%f\n", m_fRoundModulus);
+  fprintf_exact(fp, "%f,%f\n", m_fInsertX, m_fInsertY);
+  fprintf_exact(fp, "%f\n", m_fInsertScale);
+  fprintf_exact(fp, "%d,%f\n", m_nDeflectionLimit, m_fCrackLimit);
+  fprintf_exact(fp, "%d,%d\n", m_bAssistRead, m_bCheckService);
+  fprintf_exact(fp, "%d,%d,%d,%d\n", m_nBottomSteelGrade, m_nBottomDiaMin, m_nBottomDiaPref, m_nBottomDiaMax);
+  fprintf_exact(fp, "%d\n", m_nFormatMark);
+  fprintf_exact(fp, "%d\n", m_bLiveLoadPattern);
+  fprintf_exact(fp, "%d\n", m_bSelfWeight);
+  fprintf_exact(fp, "%d,%d,%f,%f,%f,%d\n", m_nDeflectionOption, m_nSpanRule, m_fSupportWidthA, m_fSupportWidthB,
                m_fClearSpan, m_nHydroGrade);
   return 1;
 }

@@ -5,6 +5,7 @@
 
 #include "calcore/JuXingBanData.h"
 #include "calcore/JuXingBanResult.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "drawkit3d/textfile.h"
@@ -44,44 +45,47 @@ int CJuXingBanResult::SaveData(char* path) {
 int CJuXingBanResult::SaveData(FILE* fp) {
   if (!m_pData) return 0;
   const CBoxBanData& m = m_pData->m_JsModel;
-  std::fprintf(fp, "%d,%d,%d,%f,%f,%f\n", m_bCalcOK, m_bBarsOK, m_bDrawLoads, m_fTextHeight, m_fMx, m_fMy);
+  // A ratio such as 0.0021375 would lose its last digits to six decimals.
+  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f\n", m_bCalcOK, m_bBarsOK, m_bDrawLoads, m_fTextHeight, m_fMx, m_fMy);
   for (int i = 0; i < 4; ++i)
-    std::fprintf(fp, "%f,%f,%f,%f\n", m_fMSupport[i], m_fMFreeStart[i], m_fMFreeMid[i], m_fMFreeEnd[i]);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m_fAsX[0], m_fAsY[0], m_fAsX[1], m_fAsY[1]);
+    fprintf_exact(fp, "%f,%f,%f,%f\n", m_fMSupport[i], m_fMFreeStart[i], m_fMFreeMid[i], m_fMFreeEnd[i]);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m_fAsX[0], m_fAsY[0], m_fAsX[1], m_fAsY[1]);
   for (int i = 0; i < 4; ++i)
-    std::fprintf(fp, "%f,%f,%f,%f,%f\n", m_fAsSupport[i][0], m_fAsSupport[i][1], m_fAsFreeStart[i], m_fAsFreeMid[i],
+    fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m_fAsSupport[i][0], m_fAsSupport[i][1], m_fAsFreeStart[i], m_fAsFreeMid[i],
                  m_fAsFreeEnd[i]);
-  std::fprintf(fp, "%s,%s\n", m_strBarX, m_strBarY);
+  fprintf_exact(fp, "%s,%s\n", m_strBarX, m_strBarY);
   for (int i = 0; i < 4; ++i)
-    std::fprintf(fp, "%s,%s,%s,%s\n", m_strBarSupport[i], m_strBarFreeStart[i], m_strBarFreeMid[i], m_strBarFreeEnd[i]);
-  std::fprintf(fp, "%s,%s,%s,%s\n", m_strBarSupport[0], m_strBarSupport[1], m_strBarSupport[2], m_strBarSupport[3]);
+    fprintf_exact(fp, "%s,%s,%s,%s\n",
+                  m_strBarSupport[i], m_strBarFreeStart[i], m_strBarFreeMid[i], m_strBarFreeEnd[i]);
+  fprintf_exact(fp, "%s,%s,%s,%s\n", m_strBarSupport[0], m_strBarSupport[1], m_strBarSupport[2], m_strBarSupport[3]);
   const float* s = m_fMStandard;
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", s[0], s[1], s[2], s[3], s[4], s[5]);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", s[0], s[1], s[2], s[3], s[4], s[5]);
   const float* e = m_fMSupportElastic;
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m_fMxElastic, m_fMyElastic, e[0], e[1], e[2], e[3]);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m.m_fMx, m.m_fMy, m.m_fMSupport[0], m.m_fMSupport[1], m.m_fMSupport[2],
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", m_fMxElastic, m_fMyElastic, e[0], e[1], e[2], e[3]);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", m.m_fMx, m.m_fMy, m.m_fMSupport[0], m.m_fMSupport[1], m.m_fMSupport[2],
                m.m_fMSupport[3]);
   for (int k = 0; k < 3; ++k)
-    std::fprintf(fp, "%f,%f,%f,%f\n", m.m_fMFreeEdge[0][k], m.m_fMFreeEdge[1][k], m.m_fMFreeEdge[2][k],
+    fprintf_exact(fp, "%f,%f,%f,%f\n", m.m_fMFreeEdge[0][k], m.m_fMFreeEdge[1][k], m.m_fMFreeEdge[2][k],
                  m.m_fMFreeEdge[3][k]);
-  std::fprintf(fp, "%f,%f,%f,%f,%f,%f\n", m.m_fUniformLoad, m.m_fTriangleLoad, m.m_fLx, m.m_fLy, m_pData->m_fLx,
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f\n", m.m_fUniformLoad, m.m_fTriangleLoad, m.m_fLx, m.m_fLy, m_pData->m_fLx,
                m_pData->m_fLy);
-  std::fprintf(fp, "%f,%f,%f,%f,%f\n", m.m_fAsMid[0][0], m.m_fAsMid[0][1], m.m_fAsMid[1][0], m.m_fAsMid[1][1],
+  fprintf_exact(fp, "%f,%f,%f,%f,%f\n", m.m_fAsMid[0][0], m.m_fAsMid[0][1], m.m_fAsMid[1][0], m.m_fAsMid[1][1],
                m_fRhoMin);
   for (int k = 0; k < 2; ++k)
-    std::fprintf(fp, "%f,%f,%f,%f\n", m.m_fAsSupport[0][k], m.m_fAsSupport[1][k], m.m_fAsSupport[2][k],
+    fprintf_exact(fp, "%f,%f,%f,%f\n", m.m_fAsSupport[0][k], m.m_fAsSupport[1][k], m.m_fAsSupport[2][k],
                  m.m_fAsSupport[3][k]);
   for (int k = 0; k < 3; ++k)
-    std::fprintf(fp, "%f,%f,%f,%f\n", m.m_fAsFreeEdgeBottom[0][k], m.m_fAsFreeEdgeBottom[1][k],
+    fprintf_exact(fp, "%f,%f,%f,%f\n", m.m_fAsFreeEdgeBottom[0][k], m.m_fAsFreeEdgeBottom[1][k],
                  m.m_fAsFreeEdgeBottom[2][k], m.m_fAsFreeEdgeBottom[3][k]);
   for (int k = 0; k < 3; ++k)
-    std::fprintf(fp, "%f,%f,%f,%f\n", m.m_fAsFreeEdgeTop[0][k], m.m_fAsFreeEdgeTop[1][k], m.m_fAsFreeEdgeTop[2][k],
+    fprintf_exact(fp, "%f,%f,%f,%f\n", m.m_fAsFreeEdgeTop[0][k], m.m_fAsFreeEdgeTop[1][k], m.m_fAsFreeEdgeTop[2][k],
                  m.m_fAsFreeEdgeTop[3][k]);
-  for (int i = 0; i < 4; ++i) std::fprintf(fp, "%d,%d\n", m.m_nEdgeSupport[i], m.m_nCornerColumn[i]);
-  std::fprintf(fp, "%f,%f,%f,%f\n", m.m_fBeamSize[0], m.m_fBeamSize[3], m.m_fBeamSize[5], m.m_fBeamSize[6]);
-  std::fprintf(fp, "%f,%f\n", m_fAsSelX, m_fAsSelY);
+  for (int i = 0; i < 4; ++i) fprintf_exact(fp, "%d,%d\n", m.m_nEdgeSupport[i], m.m_nCornerColumn[i]);
+  fprintf_exact(fp, "%f,%f,%f,%f\n", m.m_fBeamSize[0], m.m_fBeamSize[3], m.m_fBeamSize[5], m.m_fBeamSize[6]);
+  fprintf_exact(fp, "%f,%f\n", m_fAsSelX, m_fAsSelY);
   for (int i = 0; i < 4; ++i)
-    std::fprintf(fp, "%f,%f,%f,%f\n", m_fAsSelSupport[i], m_fAsSelFreeStart[i], m_fAsSelFreeMid[i], m_fAsSelFreeEnd[i]);
+    fprintf_exact(fp, "%f,%f,%f,%f\n",
+                  m_fAsSelSupport[i], m_fAsSelFreeStart[i], m_fAsSelFreeMid[i], m_fAsSelFreeEnd[i]);
   return 1;
 }
 

@@ -193,8 +193,6 @@ void CSingleQuadPlate::FillSteelStringData(const char* bottomX, const char* bott
 
 void CSingleQuadPlate::FillSteelStringData() {
   CFloorPlate fp;
-  // The selection's limits follow the slab thickness, so it is the panel's.
-  fp.SetSize(m_fAxisX, m_fAxisY, m_fThickness);
   fp.SetSteelDistance(m_nMinDistance, m_nMaxDistance);
   fp.SetMaterialGrade(m_nTopGrade, m_nAssistBottomGrade, m_nConcreteGrade);
   const float as[6] = {m_fAsBottomX, m_fAsBottomY, m_fAsTopUp, m_fAsTopDown, m_fAsTopLeft, m_fAsTopRight};
@@ -325,31 +323,30 @@ bool CSingleQuadPlate::FillDataFromDiskFile(const char*, const char*) {
     }
   }
 
-  m_nFirstSteelNo = 1;
+  // A missing file gives the defaults; one that is there but unreadable
+  // leaves the values it did not reach as they were.
   const CString first = file("JBFirst.txt");
-  if (!first.IsEmpty())
-    if (std::FILE* fp = std::fopen(first.GetString(), "rt")) {
-      if (std::fscanf(fp, "%d", &m_nFirstSteelNo) != 1) m_nFirstSteelNo = 1;
-      std::fclose(fp);
-    }
+  std::FILE* firstFile = first.IsEmpty() ? nullptr : std::fopen(first.GetString(), "rt");
+  if (firstFile) {
+    (void)std::fscanf(firstFile, "%d", &m_nFirstSteelNo);
+    std::fclose(firstFile);
+  } else {
+    m_nFirstSteelNo = 1;
+  }
 
-  m_nDrawScale = 100;
-  m_fScaleFactor = 1.0f;
   // The scale file is named after the panel: only a plain name may form it.
   CString scale;
   if (m_szPlateName[0] && paths::IsBareName(m_szPlateName)) {
     const std::string name = std::string(m_szPlateName) + "_Scale.txt";
     scale = file(name.c_str());
   }
-  if (!scale.IsEmpty())
-    if (std::FILE* fp = std::fopen(scale.GetString(), "rt")) {
-      int ds = 100, opt = m_nScaleOption;
-      float sf = 1.0f;
-      const int r = std::fscanf(fp, "%d %f %d", &ds, &sf, &opt);
-      if (r >= 1) m_nDrawScale = ds;
-      if (r >= 2) m_fScaleFactor = sf;
-      if (r >= 3) m_nScaleOption = opt;
-      std::fclose(fp);
-    }
+  std::FILE* scaleFile = scale.IsEmpty() ? nullptr : std::fopen(scale.GetString(), "rt");
+  if (scaleFile) {
+    (void)std::fscanf(scaleFile, "%d %f %d", &m_nDrawScale, &m_fScaleFactor, &m_nScaleOption);
+    std::fclose(scaleFile);
+  } else {
+    m_nDrawScale = 100;
+    m_fScaleFactor = 1.0f;
+  }
   return found;
 }

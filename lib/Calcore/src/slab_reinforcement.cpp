@@ -423,14 +423,11 @@ int CJuXingBanJiSuan::Cal_JuXingBan(FILE*) {
 
 int CJuXingBanJiSuan::JiSuan() {
   if (!m_pData || !m_pResult) return 0;
+  // A document the checks refuse is not calculated at all, and the results
+  // of the last calculation stay as they were.
+  if (!CheckData()) return 0;
   // Checks of an earlier calculation must not stand beside this one's bars.
   ResetServiceResults();
-  // A document the checks refuse is not calculated at all: its result says
-  // so rather than holding numbers from divisions by zero.
-  if (!CheckData()) {
-    m_pResult->m_bCalcOK = 0;
-    return 0;
-  }
   CJuXingBanData& d = *m_pData;
   CJuXingBanResult& r = *m_pResult;
   if (d.m_bUseAxisSpan) {

@@ -41,12 +41,12 @@ void Strip(float span, int c0, int c2, float q, float beta, float& M, float& B0,
     M = S / (beta + 1);
     B0 = B2 = S - M;
   } else if (c0 == 2 && c2 == 1) {
-    const float S = 0.0703125f * qb2 + qb2 / 8;
+    const float S = 0.0703125f * q * span * span + qb2 / 8;
     B2 = 0.0f;
     M = S / (beta + 1);
     B0 = S - M;
   } else if (c0 == 1 && c2 == 2) {
-    const float S = 0.0703125f * qb2 + qb2 / 8;
+    const float S = 0.0703125f * q * span * span + qb2 / 8;
     B0 = 0.0f;
     M = S / (beta + 1);
     B2 = S - M;

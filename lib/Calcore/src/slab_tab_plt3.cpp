@@ -14,7 +14,6 @@ using namespace slabtables;
 
 namespace {
 const char kUnsupported[] = "三角形荷载查表时，此种支撑条件不能计算 !";
-const char kStripUnstable[] = "单向板按梁计算时，此种支撑条件不能计算 !";
 
 bool Codes(const int* e, int e0, int e1, int e2, int e3) { return e[0] == e0 && e[1] == e1 && e[2] == e2 && e[3] == e3; }
 }  // namespace
@@ -54,10 +53,105 @@ int TAB_PLT3::GetBanType(float a, float b, int* e, int* p, float h) {
   return (e[0] == 0 && e[2] == 0) ? 1 : 2;
 }
 
-void TAB_PLT3::FourEdges(float a, float b, float q, const float* const* columns, int count, float* out) {
+namespace {
+// Column j of a four-edge table at r = b / a, times q * l^2.
+float FourEdgeValue(const float* column, float a, float b, float q) {
   const float r = b / a;
   const float l = a < b ? a : b;
-  for (int i = 0; i < count; ++i) out[i] = liner_inter(kRatioA21, columns[i], 21, r) * l * l * q;
+  return liner_inter(kRatioA21, column, 21, r) * l * l * q;
+}
+}  // namespace
+
+void TAB_PLT3::J4(float a, float b, float q, float& Mx, float& My) {
+  Mx = FourEdgeValue(kTri_J4_mx, a, b, q);
+  My = FourEdgeValue(kTri_J4_my, a, b, q);
+}
+void TAB_PLT3::J3_G1_S(float a, float b, float q, float& Mx, float& My, float& B2) {
+  Mx = FourEdgeValue(kTri_J3_G1_S_mx, a, b, q);
+  My = FourEdgeValue(kTri_J3_G1_S_my, a, b, q);
+  B2 = FourEdgeValue(kTri_J3_G1_S_top, a, b, q);
+}
+void TAB_PLT3::J3_G1_X(float a, float b, float q, float& Mx, float& My, float& B0) {
+  Mx = FourEdgeValue(kTri_J3_G1_X_mx, a, b, q);
+  My = FourEdgeValue(kTri_J3_G1_X_my, a, b, q);
+  B0 = FourEdgeValue(kTri_J3_G1_X_bottom, a, b, q);
+}
+void TAB_PLT3::J2_G2_D_SX(float a, float b, float q, float& Mx, float& My, float& B0, float& B2) {
+  Mx = FourEdgeValue(kTri_J2_G2_D_SX_mx, a, b, q);
+  My = FourEdgeValue(kTri_J2_G2_D_SX_my, a, b, q);
+  B0 = FourEdgeValue(kTri_J2_G2_D_SX_bottom, a, b, q);
+  B2 = FourEdgeValue(kTri_J2_G2_D_SX_top, a, b, q);
+}
+void TAB_PLT3::J2_G2_D_ZY(float a, float b, float q, float& Mx, float& My, float& B1) {
+  Mx = FourEdgeValue(kTri_J2_G2_D_ZY_mx, a, b, q);
+  My = FourEdgeValue(kTri_J2_G2_D_ZY_my, a, b, q);
+  B1 = FourEdgeValue(kTri_J2_G2_D_ZY_side, a, b, q);
+}
+void TAB_PLT3::J1_G3_S(float a, float b, float q, float& Mx, float& My, float& B1, float& B0) {
+  Mx = FourEdgeValue(kTri_J1_G3_S_mx, a, b, q);
+  My = FourEdgeValue(kTri_J1_G3_S_my, a, b, q);
+  B1 = FourEdgeValue(kTri_J1_G3_S_side, a, b, q);
+  B0 = FourEdgeValue(kTri_J1_G3_S_bottom, a, b, q);
+}
+void TAB_PLT3::J1_G3_X(float a, float b, float q, float& Mx, float& My, float& B1, float& B2) {
+  Mx = FourEdgeValue(kTri_J1_G3_X_mx, a, b, q);
+  My = FourEdgeValue(kTri_J1_G3_X_my, a, b, q);
+  B1 = FourEdgeValue(kTri_J1_G3_X_side, a, b, q);
+  B2 = FourEdgeValue(kTri_J1_G3_X_top, a, b, q);
+}
+void TAB_PLT3::G4(float a, float b, float q, float& Mx, float& My, float& B3, float& B0, float& B2) {
+  Mx = FourEdgeValue(kTri_G4_mx, a, b, q);
+  My = FourEdgeValue(kTri_G4_my, a, b, q);
+  B3 = FourEdgeValue(kTri_G4_side, a, b, q);
+  B0 = FourEdgeValue(kTri_G4_bottom, a, b, q);
+  B2 = FourEdgeValue(kTri_G4_top, a, b, q);
+}
+
+void TAB_PLT3::Z1_J3_S(float a, float b, float q, float nu, float& Mx, float& My, float& E2) {
+  const float r = b / a;
+  Mx = FreeCoefficient(kFree_T_Z1_J3_S, kRatioA22, 0, r, nu) * a * a * q;
+  My = FreeCoefficient(kFree_T_Z1_J3_S, kRatioA22, 1, r, nu) * a * a * q;
+  E2 = FreeCoefficient(kFree_T_Z1_J3_S, kRatioA22, 2, r, nu) * a * a * q;
+}
+void TAB_PLT3::Z1_J2_G1(float a, float b, float q, float nu, float& Mx, float& My, float& E2, float& B0) {
+  const float r = b / a;
+  Mx = FreeCoefficient(kFree_T_Z1_J2_G1, kRatioA22, 0, r, nu) * a * a * q;
+  My = FreeCoefficient(kFree_T_Z1_J2_G1, kRatioA22, 1, r, nu) * a * a * q;
+  E2 = FreeCoefficient(kFree_T_Z1_J2_G1, kRatioA22, 2, r, nu) * a * a * q;
+  B0 = FreeCoefficient(kFree_T_Z1_J2_G1, kRatioA22, 3, r, nu) * a * a * q;
+}
+void TAB_PLT3::Z1_G2_J1(float a, float b, float q, float nu, float& Mx, float& My, float& B1, float& E2,
+                        float& D2) {
+  const float r = b / a;
+  Mx = FreeCoefficient(kFree_T_Z1_G2_J1, kRatioA22, 0, r, nu) * a * a * q;
+  My = FreeCoefficient(kFree_T_Z1_G2_J1, kRatioA22, 1, r, nu) * a * a * q;
+  B1 = FreeCoefficient(kFree_T_Z1_G2_J1, kRatioA22, 2, r, nu) * a * a * q;
+  E2 = FreeCoefficient(kFree_T_Z1_G2_J1, kRatioA22, 3, r, nu) * a * a * q;
+  D2 = FreeCoefficient(kFree_T_Z1_G2_J1, kRatioA22, 4, r, nu) * a * a * q;
+}
+void TAB_PLT3::Z1_G3_S(float a, float b, float q, float nu, float& Mx, float& My, float& B1, float& B0, float& E2,
+                       float& D2) {
+  const float r = b / a;
+  Mx = FreeCoefficient(kFree_T_Z1_G3_S, kRatioA22, 0, r, nu) * a * a * q;
+  My = FreeCoefficient(kFree_T_Z1_G3_S, kRatioA22, 1, r, nu) * a * a * q;
+  B1 = FreeCoefficient(kFree_T_Z1_G3_S, kRatioA22, 2, r, nu) * a * a * q;
+  B0 = FreeCoefficient(kFree_T_Z1_G3_S, kRatioA22, 3, r, nu) * a * a * q;
+  E2 = FreeCoefficient(kFree_T_Z1_G3_S, kRatioA22, 4, r, nu) * a * a * q;
+  D2 = FreeCoefficient(kFree_T_Z1_G3_S, kRatioA22, 5, r, nu) * a * a * q;
+}
+
+// The band tables already hold Poisson's ratio: nu is not read.
+void TAB_PLT3::PartLoad3G(float a, float b, int topCode, float q, float, float h, float& o1, float& o2, float& o3,
+                          float& o4, float& o5, float& o6, float& o7) {
+  float o[7];
+  slabpart::PartLoad3G(0, a, b, topCode, q, h, o);
+  o1 = o[0];
+  o2 = o[1];
+  o3 = o[2];
+  o4 = o[3];
+  o5 = o[4];
+  o6 = o[5];
+  o7 = o[6];
 }
 
 void TAB_PLT3::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float q, float nu, Plate_force* result,
@@ -92,67 +186,36 @@ void TAB_PLT3::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float
       if (ok && saved[1] == 0) D[1] = B[0], F[1] = B[2], E[1] = My;
       if (ok && saved[3] == 0) D[3] = B[2], F[3] = B[0], E[3] = My;
     }
-    if (!ok) {
-      tell_error(301, kStripUnstable);
-      JS_ERROR_CODE = 1;
-    }
+    if (!ok) JS_ERROR_CODE = 1;
     return;
   }
 
   restore();
   if (h >= 0.001f && saved[0] == 2 && saved[1] == 2 && saved[3] == 2) {
-    float o[7];
-    slabpart::PartLoad3G(0, a, b, e[2], q, h, o);
-    R.m_fMx = o[0];
-    R.m_fMy = o[1];
-    R.m_fFreeMidMoment[2] = o[2];
-    R.m_fEdgeMoment[0] = o[3];
-    R.m_fEdgeMoment[1] = o[4];
-    R.m_fFreeEndMoment[2] = o[5];
-    R.m_fEdgeMoment[2] = o[6];
-    R.m_fEdgeMoment[3] = R.m_fEdgeMoment[1];
-    R.m_fFreeStartMoment[2] = R.m_fFreeEndMoment[2];
+    PartLoad3G(a, b, e[2], q, nu, h, Mx, My, E[2], B[0], B[1], F[2], B[2]);
+    B[3] = B[1];
+    D[2] = F[2];
     return;
   }
 
-  float v[5] = {0, 0, 0, 0, 0};
-  auto table = [&](std::initializer_list<const float*> cols) {
-    const float* c[5];
-    int n = 0;
-    for (const float* col : cols) c[n++] = col;
-    FourEdges(a, b, q, c, n, v);
-    Mx = v[0];
-    My = v[1];
-  };
-  // Free top edge: the tables hold Poisson's ratio; reference length a.
-  auto freeTop = [&](const auto& table, std::initializer_list<float*> outs) {
-    int j = 0;
-    for (float* o : outs) *o = FreeCoefficient(table, kRatioA22, j++, b / a, nu) * a * a * q;
-  };
   const float qb2 = q * b * b, qa2 = 0.5f * q * a * a;  // a horizontal strip carries the mean q/2
   bool known = true;
-  if (Codes(e, 1, 1, 1, 1)) table({kTri_J4_mx, kTri_J4_my});
-  else if (Codes(e, 2, 1, 1, 1)) table({kTri_J3_G1_X_mx, kTri_J3_G1_X_my, kTri_J3_G1_X_bottom}), B[0] = v[2];
-  else if (Codes(e, 1, 1, 2, 1)) table({kTri_J3_G1_S_mx, kTri_J3_G1_S_my, kTri_J3_G1_S_top}), B[2] = v[2];
-  else if (Codes(e, 1, 2, 1, 2)) table({kTri_J2_G2_D_ZY_mx, kTri_J2_G2_D_ZY_my, kTri_J2_G2_D_ZY_side}), B[1] = B[3] = v[2];
-  else if (Codes(e, 2, 1, 2, 1))
-    table({kTri_J2_G2_D_SX_mx, kTri_J2_G2_D_SX_my, kTri_J2_G2_D_SX_bottom, kTri_J2_G2_D_SX_top}), B[0] = v[2], B[2] = v[3];
-  else if (Codes(e, 2, 2, 1, 2))
-    table({kTri_J1_G3_S_mx, kTri_J1_G3_S_my, kTri_J1_G3_S_side, kTri_J1_G3_S_bottom}), B[1] = B[3] = v[2], B[0] = v[3];
-  else if (Codes(e, 1, 2, 2, 2))
-    table({kTri_J1_G3_X_mx, kTri_J1_G3_X_my, kTri_J1_G3_X_side, kTri_J1_G3_X_top}), B[1] = B[3] = v[2], B[2] = v[3];
-  else if (Codes(e, 2, 2, 2, 2))
-    table({kTri_G4_mx, kTri_G4_my, kTri_G4_side, kTri_G4_bottom, kTri_G4_top}), B[1] = B[3] = v[2], B[0] = v[3],
-                                                                                B[2] = v[4];
-  else if (Codes(e, 1, 1, 0, 1)) freeTop(kFree_T_Z1_J3_S, {&Mx, &My, &E[2]});
-  else if (Codes(e, 2, 1, 0, 1)) freeTop(kFree_T_Z1_J2_G1, {&Mx, &My, &E[2], &B[0]});
-  else if (Codes(e, 1, 2, 0, 2)) freeTop(kFree_T_Z1_G2_J1, {&Mx, &My, &B[1], &E[2], &D[2]}), F[2] = D[2], B[3] = B[1];
-  else if (Codes(e, 2, 2, 0, 2))
-    freeTop(kFree_T_Z1_G3_S, {&Mx, &My, &B[1], &B[0], &E[2], &D[2]}), F[2] = D[2], B[3] = B[1];
+  if (Codes(e, 1, 1, 1, 1)) J4(a, b, q, Mx, My);
+  else if (Codes(e, 2, 1, 1, 1)) J3_G1_X(a, b, q, Mx, My, B[0]);
+  else if (Codes(e, 1, 1, 2, 1)) J3_G1_S(a, b, q, Mx, My, B[2]);
+  else if (Codes(e, 1, 2, 1, 2)) J2_G2_D_ZY(a, b, q, Mx, My, B[1]), B[3] = B[1];
+  else if (Codes(e, 2, 1, 2, 1)) J2_G2_D_SX(a, b, q, Mx, My, B[0], B[2]);
+  else if (Codes(e, 2, 2, 1, 2)) J1_G3_S(a, b, q, Mx, My, B[1], B[0]), B[3] = B[1];
+  else if (Codes(e, 1, 2, 2, 2)) J1_G3_X(a, b, q, Mx, My, B[1], B[2]), B[3] = B[1];
+  else if (Codes(e, 2, 2, 2, 2)) G4(a, b, q, Mx, My, B[3], B[0], B[2]), B[1] = B[3];
+  else if (Codes(e, 1, 1, 0, 1)) Z1_J3_S(a, b, q, nu, Mx, My, E[2]);
+  else if (Codes(e, 2, 1, 0, 1)) Z1_J2_G1(a, b, q, nu, Mx, My, E[2], B[0]);
+  else if (Codes(e, 1, 2, 0, 2)) Z1_G2_J1(a, b, q, nu, Mx, My, B[1], E[2], D[2]), F[2] = D[2], B[3] = B[1];
+  else if (Codes(e, 2, 2, 0, 2)) Z1_G3_S(a, b, q, nu, Mx, My, B[1], B[0], E[2], D[2]), F[2] = D[2], B[3] = B[1];
   else if (Codes(e, 1, 0, 1, 0)) My = qb2 / (9 * std::sqrt(3.0f)), E[1] = E[3] = My;
   else if (Codes(e, 0, 1, 0, 1)) Mx = qa2 / 8, E[0] = E[2] = Mx;
   else if (Codes(e, 2, 0, 2, 0)) {
-    My = 0.0214f * qb2;
+    My = 0.0214f * q * b * b;
     B[0] = -qb2 / 20;
     B[2] = -qb2 / 30;
     D[1] = F[3] = B[0];
@@ -164,22 +227,22 @@ void TAB_PLT3::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float
     D[0] = F[0] = D[2] = F[2] = B[3];
     E[0] = E[2] = Mx;
   } else if (Codes(e, 2, 0, 1, 0)) {
-    My = 0.0298f * qb2;
+    My = 0.0298f * q * b * b;
     B[0] = -qb2 / 15;
     D[1] = F[3] = B[0];
     E[1] = E[3] = My;
   } else if (Codes(e, 1, 0, 2, 0)) {
-    My = 0.0423f * qb2;
-    B[2] = -7 * qb2 / 120;
+    My = 0.0423f * q * b * b;
+    B[2] = -7 * q * b * b / 120;
     F[1] = D[3] = B[2];
     E[1] = E[3] = My;
   } else if (Codes(e, 0, 2, 0, 1)) {
-    Mx = 0.0703125f * qa2;
+    Mx = 0.0703125f * (q / 2) * a * a;
     B[1] = -qa2 / 8;
     F[0] = D[2] = B[1];
     E[0] = E[2] = Mx;
   } else if (Codes(e, 0, 1, 0, 2)) {
-    Mx = 0.0703125f * qa2;
+    Mx = 0.0703125f * (q / 2) * a * a;
     B[3] = -qa2 / 8;
     D[0] = F[2] = B[3];
     E[0] = E[2] = Mx;

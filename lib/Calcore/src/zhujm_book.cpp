@@ -165,13 +165,21 @@ int CZhuJMJiSuan::CreatePrompt() {
   return rtf.Close() ? 1 : 0;
 }
 
-int CZhuJMJiSuan::CreateXiangXiJss_(CRTF* rtf, const char* key) const {
+int CZhuJMJiSuan::CreateXiangXiJss_(CRTF* rtf, CString key) const {
   if (!rtf) return 0;
   Body(rtf);
-  return ReplayRecordedBook(rtf, key);
+  return ReplayRecordedBook(rtf, key.GetString());
 }
 
-int CZhuJMJiSuan::CreateJss_Data(CRTF* rtf) {
+int CZhuJMJiSuan::CreateXiangXiJss_Wan(CRTF* rtf) const { return CreateXiangXiJss_(rtf, "WAN"); }
+int CZhuJMJiSuan::CreateXiangXiJss_Jian(CRTF* rtf) const { return CreateXiangXiJss_(rtf, "JIAN"); }
+int CZhuJMJiSuan::CreateXiangXiJss_JianNiu(CRTF* rtf) const { return CreateXiangXiJss_(rtf, "JIANNIU"); }
+int CZhuJMJiSuan::CreateXiangXiJss_LieFeng(CRTF* rtf) const {
+  if (!m_pData || !m_pData->m_bLieFeng) return 0;
+  return CreateXiangXiJss_(rtf, "LIEFENG");
+}
+
+int CZhuJMJiSuan::CreateJss_Data(int, CRTF* rtf, int, int) {
   const CZhuJMData& d = *m_pData;
   Block(rtf);
   if (g_frame.name) g_frame.name(rtf, d.m_strTitle);
@@ -180,6 +188,9 @@ int CZhuJMJiSuan::CreateJss_Data(CRTF* rtf) {
   rtf->InsertText("%s", kDivLine);
   static const char* kinds[] = {"柱", "框架柱", "单层厂房柱", "抗风柱", "构造柱"};
   const char* kind = d.m_nZhuType >= 0 && d.m_nZhuType <= 4 ? kinds[d.m_nZhuType] : "柱";
+  // Materials the edition in force does not know are flagged before the
+  // conditions that use them.
+  rtf->InsertText("%s", check_date_guifan(d.m_nHNTDengJi, d.m_nZJJiBie, "纵筋", d.m_nGJJiBie, "箍筋").GetString());
   Heading(rtf);
   rtf->InsertText("\n%d 已知条件及计算要求：\n", 1);
   Body(rtf);
@@ -257,7 +268,7 @@ int CZhuJMJiSuan::CreateJss_Data(CRTF* rtf) {
   return 1;
 }
 
-int CZhuJMJiSuan::CreateJss_BH(CRTF* rtf, int n) {
+int CZhuJMJiSuan::CreateJss_BH(int, CRTF* rtf, int n, int) {
   const CZhuJMData& d = *m_pData;
   if (std::fabs(d.m_fVx) <= kPresent && std::fabs(d.m_fVy) <= kPresent) return 1;
   const CVarStore& v = m_pResult->m_vsJian;
@@ -273,7 +284,7 @@ int CZhuJMJiSuan::CreateJss_BH(CRTF* rtf, int n) {
   return 1;
 }
 
-int CZhuJMJiSuan::CreateJss_M(CRTF* rtf, int n, float A, const char* top, const char* bottom, const char* left,
+int CZhuJMJiSuan::CreateJss_M(int, CRTF* rtf, int n, int, float A, const char* top, const char* bottom, const char* left,
                               const char* right) {
   const CZhuJMData& d = *m_pData;
   CZhuJMResult& r = *m_pResult;
@@ -304,14 +315,13 @@ int CZhuJMJiSuan::CreateJss_M(CRTF* rtf, int n, float A, const char* top, const 
   }
   if (d.m_fN > kPresent) rtf->InsertText("\n  (%d)轴压比验算：%s\n", ++m, Str(w.GetValue("Zhu.Wan.RTF.ZhouYaBi")));
   const bool noMoments = std::fabs(d.m_fMx) < kPresent && std::fabs(d.m_fMy) < kPresent;
-  // The slenderness verdict is the design's (it stands in the stores); the
-  // book reports it without changing the result.
-  bool slender = false;
+  // Areas found with a stability factor beyond its table are no design: the
+  // result says so from here on, for every later reader of it.
   if (d.m_fN > kPresent && (d.m_bDanXiang == 1 || noMoments) && Flag(w, "Zhu.Wan.bChaoChangXiBi") == 1) {
     rtf->InsertText("\n  %s(%d)按轴心受压构件计算的长细比太大，稳定系数超出规范GB50010-2002表7.3.1范围!\n", kMark, ++m);
-    slender = true;
+    r.m_nMianJiOK = 0;
   }
-  if (r.m_nMianJiOK != 1 || slender) {
+  if (r.m_nMianJiOK != 1) {
     rtf->InsertText("\n  %s(%d)计算失败!\n", kMark, ++m);
     return 1;
   }
@@ -397,7 +407,7 @@ int CZhuJMJiSuan::CreateJss_M(CRTF* rtf, int n, float A, const char* top, const 
   return 1;
 }
 
-int CZhuJMJiSuan::CreateJss_V(CRTF* rtf, int n) {
+int CZhuJMJiSuan::CreateJss_V(int, CRTF* rtf, int n, int) {
   const CZhuJMData& d = *m_pData;
   const CZhuJMResult& r = *m_pResult;
   const CVarStore& v = r.m_vsJian;
@@ -434,7 +444,7 @@ int CZhuJMJiSuan::CreateJss_V(CRTF* rtf, int n) {
   return 1;
 }
 
-int CZhuJMJiSuan::CreateJss_Res(CRTF* rtf, float A) {
+int CZhuJMJiSuan::CreateJss_Res(int, CRTF* rtf, int, int, float A) {
   const CZhuJMData& d = *m_pData;
   const CZhuJMResult& r = *m_pResult;
   const CZhuXuanJinRes& x = r.m_XuanJinRes;
@@ -522,7 +532,7 @@ int CZhuJMJiSuan::CreateJss_Res(CRTF* rtf, float A) {
   return 1;
 }
 
-int CZhuJMJiSuan::CreateJss_LF(CRTF* rtf, int n) {
+int CZhuJMJiSuan::CreateJss_LF(int, CRTF* rtf, int n, int) {
   const CZhuJMData& d = *m_pData;
   const CZhuJMResult& r = *m_pResult;
   if (d.m_bLieFeng != 1 || r.m_nXuanJinOK != 1) return 1;
@@ -556,7 +566,7 @@ int CZhuJMJiSuan::CreateJss_LF(CRTF* rtf, int n) {
   return 1;
 }
 
-int CZhuJMJiSuan::CreateJss_JT(CRTF* rtf, int end) {
+int CZhuJMJiSuan::CreateJss_JT(int, CRTF* rtf, int, int end) {
   const CZhuJMData& d = *m_pData;
   Body(rtf);
   const bool gz = d.m_nZhuType == 4;
@@ -574,8 +584,9 @@ int CZhuJMJiSuan::CreateJss_JT(CRTF* rtf, int end) {
   return 1;
 }
 
-int CZhuJMJiSuan::CreateXiangXiJss(CRTF* rtf, float A) {
+int CZhuJMJiSuan::CreateXiangXiJss(CRTF* rtf) {
   const CZhuJMData& d = *m_pData;
+  const float A = GrossArea(d);
   const int t = std::fabs(d.m_fT) >= 0.00001f ? 1 : 0;
   const bool gz = d.m_nZhuType == 4;
   rtf->InsertText("\n");
@@ -594,7 +605,7 @@ int CZhuJMJiSuan::CreateXiangXiJss(CRTF* rtf, float A) {
   }
   Heading(rtf);
   rtf->InsertText("\n%d 配置钢筋", gz ? 2 : 4 + t);
-  CreateJss_Res(rtf, A);
+  CreateJss_Res(1, rtf, 3 + t, 1, A);
   if (!gz && d.m_bLieFeng) {
     Heading(rtf);
     rtf->InsertText("\n%d 裂缝计算\n", 5 + t);
@@ -627,25 +638,23 @@ int CZhuJMJiSuan::CreateJss(int form, CRTF* rtf) {
     if (d.m_fMy < -kPresent) left = faceLine(r.m_fAsZuo, ya);
   }
   int n = 1;
-  CreateJss_Data(rtf);
-  CreateJss_JT(rtf, 0);
-  n = 2;
+  CreateJss_Data(form, rtf, 0, 0);
+  CreateJss_JT(form, rtf, n++, 0);
   rtf->InsertText("\n");
   if (G_guifan == 2002 || G_guifan == 2010) {
     if (form != 0) {
       if (d.m_nZhuType != 4) {
-        CreateJss_BH(rtf, n++);
-        CreateJss_M(rtf, n++, A, top.GetString(), bottom.GetString(), left.GetString(), right.GetString());
+        CreateJss_BH(form, rtf, n++, 0);
+        CreateJss_M(form, rtf, n++, 0, A, top.GetString(), bottom.GetString(), left.GetString(), right.GetString());
         rtf->InsertText("%s", kDivLine);
-        CreateJss_V(rtf, n++);
+        CreateJss_V(form, rtf, n++, 0);
         rtf->InsertText("%s", kDivLine);
       }
-      CreateJss_Res(rtf, A);
-      ++n;
+      CreateJss_Res(form, rtf, n++, 0, A);
       rtf->InsertText("%s", kDivLine);
-      CreateJss_LF(rtf, n++);
+      CreateJss_LF(form, rtf, n++, 0);
     } else {
-      CreateXiangXiJss(rtf, A);
+      CreateXiangXiJss(rtf);
     }
   } else {
     Block(rtf);
@@ -661,7 +670,7 @@ int CZhuJMJiSuan::CreateJss(int form, CRTF* rtf) {
                       limit * 100);
     rtf->InsertText("%s", kDivLine);
   }
-  CreateJss_JT(rtf, 1);
+  CreateJss_JT(form, rtf, n, 1);
   if (g_frame.version) g_frame.version(rtf);
   return 1;
 }

@@ -234,7 +234,7 @@ int CZhuJMJiSuan::GetPeiJinFangXiang() {
       dir = (d.m_bFrameData == 1 || wide) ? 1 : 0;
   }
   d.m_nFangXiang = dir;
-  return dir;
+  return 1;
 }
 
 int CZhuJMJiSuan::IsSPY() const {

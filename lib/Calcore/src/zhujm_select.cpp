@@ -159,7 +159,7 @@ int CZhuJMJiSuan::XuanZongJin(CZhuJMResult& r) {
     if (hw >= 600 && d.m_fB > 60.001f) {
       web.m_Pai1.m_nNum1 = static_cast<int>(hw / 300);
       web.m_Pai1.m_nD1 = d.m_nZJMinD < 13 ? 12 : d.m_nZJMinD;
-      web.m_Pai1.m_fAs = web.m_Pai1.m_nNum1 * kPi * web.m_Pai1.m_nD1 * web.m_Pai1.m_nD1 / 4;
+      web.m_Pai1.m_fAs = web.m_Pai1.m_nNum1 * kPi * static_cast<float>(web.m_Pai1.m_nD1 * web.m_Pai1.m_nD1) / 4;
     }
     L[2].RemoveAll(), L[3].RemoveAll();
     for (int i = 0; i < L[0].GetSize(); ++i) L[2].Add(web), L[3].Add(web);
@@ -236,24 +236,21 @@ int CZhuJMJiSuan::DataTransfer(CArray<CFangAn, const CFangAn&>* lists,
                        f.m_Pai23[1].m_nD1, f.m_Pai23[1].m_nD2});
     }
     if (!SetGJList(true, dmax)) return 0;
-    // A heavily reinforced candidate holds its bars with closer stirrups:
-    // its spacings are those its own ratio leaves, and the next candidate
-    // starts again from the document's range.
-    const CArray<int, int> spacings = m_arGJS;
-    int sMin = d.m_nGJMinS, sMax = d.m_nGJMaxS;
+    // A heavily reinforced candidate holds its bars with closer stirrups; the
+    // range it tightens stays tightened for the candidates after it in this
+    // run (the entry operation gives the caller back its own range).
+    CZhuJMData& doc = *m_pData;
     char note[100] = "";
-    calcore_lists::BuildSpacingList(Get_GJ_GouZaoMaxS(0, note, 50, SchemeRatio(d, R)), sMin, sMax,
-                                    d.m_bFrameData != 0, true, m_arGJS, *m_pData);
+    calcore_lists::BuildSpacingList(Get_GJ_GouZaoMaxS(0, note, 50, SchemeRatio(d, R)), doc.m_nGJMinS, doc.m_nGJMaxS,
+                                    d.m_bFrameData != 0, true, m_arGJS, doc);
     if (m_arGJS.GetSize() == 0) {
       if (d.m_bFrameData == 0) {
         tell_error(0, "箍筋间距范围不合适!");
-        m_arGJS = spacings;
         return 0;
       }
-      m_arGJS.Add(sMax);
+      m_arGJS.Add(doc.m_nGJMaxS);
     }
     const int chosen = XuanGuJin(R);
-    m_arGJS = spacings;
     if (!chosen) {
       tell_error1(0, "计算箍筋面积Avx=%.0f, Avy=%.0f。\n箍筋最大直径%d,箍筋未选出!", m_WorkResult.m_fAsvX,
                   m_WorkResult.m_fAsvY, d.m_nGJMaxD);
@@ -365,9 +362,16 @@ int CZhuJMJiSuan::XuanGuJin(CZhuXuanJinRes& res) {
   for (int k = m_arGJS.GetSize() - 1; k >= 0 && j < 0; --k)
     if (m_arGJS[k] <= d.m_nGJS) j = k;
   if (j < 0) j = 0;
+  // The diameter is squared before pi takes it, in the shear limit, the
+  // torsion limit and the other direction's area alike.
   auto sMax = [&](int dia, int legs, float A, bool torsion) {
-    int s = GuJinMaxS(dia, legs, A);
-    if (torsion && w.m_fAvt > 0.0001f) s = std::min(s, static_cast<int>(kPi * dia * dia / 4 * 1000 / w.m_fAvt));
+    const float sq = static_cast<float>(dia * dia);
+    int s = INT_MAX;
+    if (A > 0) {
+      const float v = kPi * sq * legs * 1000 / A / 4;
+      s = v >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(v);
+    }
+    if (torsion && w.m_fAvt > 0.0001f) s = std::min(s, static_cast<int>(kPi * sq / 4 * 1000 / w.m_fAvt));
     return s;
   };
   auto pick = [&](int from, int sFrom, int legs, float A, bool torsion, int* dOut, int* sOut) {
@@ -401,7 +405,7 @@ int CZhuJMJiSuan::XuanGuJin(CZhuXuanJinRes& res) {
       // diameter that covers it: a stirrup off the list cannot be bought.
       for (int a = IndexOf(m_arGJD, dS); a >= 0 && a < m_arGJD.GetSize(); ++a) {
         const int dia = m_arGJD[a];
-        if (other.m_nZhiShu * kPi * dia * dia * 1000 / sS / 4 - Aother > 0.0001f) {
+        if (other.m_nZhiShu * kPi * static_cast<float>(dia * dia) * 1000 / sS / 4 - Aother > 0.0001f) {
           gov.m_nGuD = other.m_nGuD = dia;
           other.m_nJianJu = sS;
           ok = true;

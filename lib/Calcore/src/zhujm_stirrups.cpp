@@ -63,9 +63,17 @@ int CZhuJMJiSuan::XuanGuJin() {
   const int g = GetGuJinMaxZhiJu();
   // The first candidate spacing from the largest down that `legs` legs of
   // some diameter cover `area` with; the diameters ascend.
+  // An I-section's web squares the diameter before it takes pi; the float
+  // products keep that order, which can move a truncated spacing by 1 mm.
+  auto webMaxS = [](int d, int legs, float area) {
+    if (!(area > 0)) return INT_MAX;
+    const float s = static_cast<float>(d * d) * kPi * legs * 1000 / area / 4;
+    return s >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(s);
+  };
+  const bool web = d.m_nJMType == 1;
   auto covers = [&](int legs, float area, int* dOut, int* sOut) {
     for (int i = 0; i < m_arGJD.GetSize(); ++i) {
-      const int smax = GuJinMaxS(m_arGJD[i], legs, area);
+      const int smax = web ? webMaxS(m_arGJD[i], legs, area) : GuJinMaxS(m_arGJD[i], legs, area);
       for (int k = m_arGJS.GetSize() - 1; k >= 0; --k)
         if (m_arGJS[k] <= smax) {
           if (dOut) *dOut = m_arGJD[i];

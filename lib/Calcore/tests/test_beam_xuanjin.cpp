@@ -246,6 +246,39 @@ TEST(BeamXuanJin, AreasAndCentroidsOfTheRows) {
   }
 }
 
+// Each edge keeps the cover its centroid was measured from, whether its
+// rows are real, counted or absent; a slab strip's run leaves the edges'
+// covers as they were.
+TEST(BeamXuanJin, EdgesCarryTheirCovers) {
+  struct Case {
+    int slab, real;
+    const char* bottom;
+    const char* top;
+    float bottomCover, topCover;  // expected after the run
+  } const cases[] = {
+      {0, 1, "4E25", "2E16", 25, 30},
+      {0, 0, "4E25", "2E16", 25, 30},
+      {0, 1, "", "", 25, 30},
+      {1, 1, "E10@200", "", -7, -7},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.slab) + " " + std::to_string(k.real) + " " + k.bottom + "/" + k.top);
+    CLiangJMData d;
+    d.m_nGouJian = k.slab, d.m_bRealAs = k.real, d.m_fCXia = 25, d.m_fCShang = 30;
+    CLiangXuanJinRes x;
+    x.m_pData = &d;
+    x.m_ZongJinXia.m_szPaiPJ[0] = k.bottom;
+    x.m_ZongJinShang.m_szPaiPJ[0] = k.top;
+    x.m_ZongJinXia.m_fBaoHuCeng = x.m_ZongJinShang.m_fBaoHuCeng = -7;
+    EXPECT_EQ(x.Get_A_as(), 1);
+    EXPECT_FLOAT_EQ(x.m_ZongJinXia.m_fBaoHuCeng, k.bottomCover);
+    EXPECT_FLOAT_EQ(x.m_ZongJinShang.m_fBaoHuCeng, k.topCover);
+    // A copy of the scheme keeps them.
+    const CLiangXuanJinRes copy = x;
+    EXPECT_FLOAT_EQ(copy.m_ZongJinXia.m_fBaoHuCeng, k.bottomCover);
+  }
+}
+
 // An edge without bars: the cover itself, row count 0; the rule of thumb
 // still puts its centroid 10 beyond the cover.
 TEST(BeamXuanJin, AnEdgeWithoutBars) {

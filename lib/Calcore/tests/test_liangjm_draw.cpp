@@ -46,9 +46,21 @@ class CountingPen : public CPenSGT {
     CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, n, spacings, text, key, mark, rowLine, flag2, text2, layer,
                                  color);
   }
+  void Draw_LeaderSteelDimList(float x, float y, float p1, float p2, float p3, float angle, int n, const float* xs,
+                               const float* ys, const char* text, const char* key, int mark, int flag2,
+                               const char* text2, const char* layer, const char* color) override {
+    lists.push_back({x, y, std::vector<float>(xs, xs + n), std::vector<float>(ys, ys + n), mark});
+    CPenSGT::Draw_LeaderSteelDimList(x, y, p1, p2, p3, angle, n, xs, ys, text, key, mark, flag2, text2, layer, color);
+  }
   struct Binder {
     float x, w;
   };
+  struct List {
+    float x, y;
+    std::vector<float> xs, ys;
+    int mark;
+  };
+  std::vector<List> lists;
   struct Leader {
     float x;
     int further;
@@ -129,9 +141,9 @@ TEST(LiangJMDrawing, EveryShapeDrawsItsBars) {
         ASSERT_EQ(g.FromString(x.m_ZongJinXia.m_szPaiPJ[0].GetString()), 1);
         const int half = static_cast<int>(500 / g.m_nSpacing);
         EXPECT_EQ(pen.dots, 2 * half + 1);
-        ASSERT_EQ(pen.leaders.size(), 1u);
-        EXPECT_EQ(pen.leaders[0].further, 2 * half);
-        EXPECT_FLOAT_EQ(pen.leaders[0].x, -static_cast<float>(half * g.m_nSpacing));
+        ASSERT_EQ(pen.lists.size(), 1u);
+        EXPECT_EQ(pen.lists[0].xs.size(), static_cast<size_t>(2 * half));
+        EXPECT_FLOAT_EQ(pen.lists[0].x, -static_cast<float>(half * g.m_nSpacing));
         EXPECT_TRUE(pen.binders.empty());
       } else {
         const int flanges = shape == 0 ? 0 : shape == 1 ? 2 : 1;
@@ -195,9 +207,24 @@ TEST(LiangJMDrawing, SlabStripDots) {
   s.res.m_fDrawA = 20;
   ASSERT_EQ(s.res.Draw_JieMian(0, 0, &pen, 20), 1);
   EXPECT_EQ(pen.dots, 7);
-  ASSERT_EQ(pen.leaders.size(), 1u);
-  EXPECT_FLOAT_EQ(pen.leaders[0].x, -450);
-  EXPECT_EQ(pen.leaders[0].further, 6);
+  // One call-out names all seven bars: from the leftmost, each further bar
+  // joined to its leader at the bars' own level.
+  EXPECT_TRUE(pen.leaders.empty());
+  ASSERT_EQ(pen.lists.size(), 1u);
+  const CountingPen::List& call = pen.lists[0];
+  EXPECT_FLOAT_EQ(call.x, -450);
+  EXPECT_FLOAT_EQ(call.y, 20);
+  EXPECT_EQ(call.xs, (std::vector<float>{-300, -150, 0, 150, 300, 450}));
+  EXPECT_EQ(call.ys, std::vector<float>(6, 20.0f));
+  // The strip's mark is the document's first bar number; 0 means none.
+  const int marks[][2] = {{0, -100000}, {7, 7}, {-3, -3}};
+  for (const auto& [first, drawn] : marks) {
+    s.d.m_nFirstBH = first;
+    CountingPen again;
+    ASSERT_EQ(s.res.Draw_JieMian(0, 0, &again, 20), 1);
+    ASSERT_EQ(again.lists.size(), 1u);
+    EXPECT_EQ(again.lists[0].mark, drawn) << first;
+  }
   // The row checks belong to beams: a strip without rows is still drawn.
   Section empty;
   Shape(empty, 5);
@@ -651,5 +678,65 @@ TEST(LiangJMCallOuts, DimensionsCarryTheCallersTexts) {
     EXPECT_TRUE(HasText(named, "H-W"));
     // In place of the measures, not beside them.
     EXPECT_EQ(Count(named, DXF_TEXT), Count(plain, DXF_TEXT));
+  }
+}
+
+// The stirrup call-out's side and level follow the rows, the side bars and
+// the room the section leaves; a left-hand one moves the height dimensions
+// out past it. Drawn at (100, 50), scale 20 (reach 280), T 50, stirrup
+// offset 30 and line width 2.
+TEST(LiangJMCallOuts, StirrupCallOutSideAndLevel) {
+  struct Case {
+    int shape, nt, nb, ns, legs;
+    float h;
+    bool right;
+    float Y;  // above the section's bottom
+  } const cases[] = {
+      {0, 1, 1, 0, 2, 500, true, 250},
+      {0, 1, 2, 0, 2, 500, true, 500 / 1.3f},
+      {0, 2, 1, 0, 2, 500, true, 500.0f / 3},
+      {0, 2, 2, 0, 2, 500, true, 250},
+      {0, 1, 2, 2, 2, 500, true, 500 / 1.1f},
+      {0, 2, 2, 1, 2, 500, true, 500 - 150},
+      {0, 2, 2, 1, 2, 300, false, 150 + 75},  // an odd level count shifts it off the middle bar
+      {0, 2, 2, 2, 1, 300, false, 150},       // one leg: from the centre line
+      {2, 1, 2, 0, 2, 600, true, (600 - 120) / 2.0f},
+      {2, 1, 2, 1, 2, 300, false, (300 - 120) / 1.4f},
+      {3, 2, 1, 1, 2, 600, false, 600 - (600 - 120) / 1.4f},
+      {3, 1, 1, 1, 2, 600, true, 600 - 25},
+      {1, 1, 1, 1, 2, 400, false, 120 + 80 + 40},  // web 160 of 400: left, an odd level count
+      {1, 1, 1, 1, 2, 600, true, 600 - 120 - 75},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE("shape " + std::to_string(k.shape) + " rows " + std::to_string(k.nt) + "/" + std::to_string(k.nb) +
+                 " side " + std::to_string(k.ns) + " legs " + std::to_string(k.legs) + " h " + std::to_string(k.h));
+    CLiangJMData d;
+    d.m_nJieMian = k.shape, d.m_fB = 250, d.m_fH = k.h;
+    d.m_fBfShang = d.m_fBfXia = 500, d.m_fHfShang = d.m_fHfXia = 120;
+    CLiangJMResult r;
+    r.m_pData = &d;
+    r.m_fDrawA = 8, r.m_fDrawB = 2, r.m_fDrawC = 30, r.m_fDrawD = 20, r.m_fDrawYaoJinJu = 100;
+    CLiangXuanJinRes& x = r.m_XuanJin;
+    x.m_ZongJinShang.m_nPaiShu = k.nt, x.m_ZongJinXia.m_nPaiShu = k.nb;
+    x.m_YaoJin.m_nNum = k.ns;
+    x.m_GuJin.m_nZhiShu = k.legs, x.m_GuJin.m_nGuD = 8, x.m_GuJin.m_nJianJu = 150, x.m_GuJin.m_nBH = 7;
+    CallOutPen pen;
+    pen.SetCurBiLi(20, false);
+    pen.m_fSpacingLength = 50;
+    ASSERT_EQ(r.Draw_GangJin_BiaoZhu(100, 50, &pen, 20), 1);
+    const CallOutPen::CallOut* st = pen.WithText(StirrupText(d.m_nGJJiBie, 8, 150));
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->mark, 7);
+    EXPECT_NEAR(st->y, 50 + k.Y, 1e-2f);
+    EXPECT_EQ(st->key, k.right ? "TR" : "TL");
+    EXPECT_FLOAT_EQ(st->angle, k.right ? 0 : 180);
+    // Reaches: 280, plus half the flange overhang of an I or T, the whole
+    // overhang (to the right only) of an L.
+    const float overhang = k.shape == 1 || k.shape == 2 ? 125 : k.shape == 3 ? 250 : 0;
+    const float A = 280 + overhang, B = 280 + (k.shape == 3 ? 0 : overhang);
+    const float start = k.legs == 1 ? 100 : k.right ? 100 + 125 - 30 + 1 : 100 - 125 + 30 - 1;
+    EXPECT_NEAR(st->x, start, 1e-2f);
+    // Every stirrup call-out ends the reach beyond its face.
+    EXPECT_NEAR(k.right ? st->x + st->run : st->x - st->run, k.right ? 100 + 125 + A : 100 - 125 - B, 1e-2f);
   }
 }

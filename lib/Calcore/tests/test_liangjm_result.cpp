@@ -437,9 +437,12 @@ TEST(LiangJMResultAssign, TargetKeepsItsOwnDrawingAndSearchValues) {
   src.m_fDrawA = 1, src.m_fDrawB = 2, src.m_fDrawC = 3, src.m_fDrawD = 4, src.m_fDrawYaoJinJu = 5;
   src.m_fSigmaSk = 250, src.m_fWmax = 0.21f, src.m_fBiaoZhuJu = 70, src.m_nBiaoZhuFangShi = 1;
   src.m_nRes1 = 7, src.m_fMu = 321;
+  snprintf(src.m_szReserve1, sizeof src.m_szReserve1, "B=300");
+  snprintf(src.m_szReserve2, sizeof src.m_szReserve2, "H=700");
 
   CLiangJMResult t;
   t.m_nGuZhi = 3, t.m_fSigmaSk = 99, t.m_fDrawYaoJinJu = 44;
+  snprintf(t.m_szReserve1, sizeof t.m_szReserve1, "own width");
   CLiangJMResult& back = (t = src);
   EXPECT_EQ(&back, &t);
   // kept
@@ -454,6 +457,9 @@ TEST(LiangJMResultAssign, TargetKeepsItsOwnDrawingAndSearchValues) {
   EXPECT_FLOAT_EQ(t.m_fDrawC, 10);
   EXPECT_FLOAT_EQ(t.m_fDrawD, 50);
   EXPECT_FLOAT_EQ(t.m_fDrawYaoJinJu, 44);
+  // the texts its own annotation writes for the sizes
+  EXPECT_STREQ(t.m_szReserve1, "own width");
+  EXPECT_STREQ(t.m_szReserve2, "");
   // copied
   EXPECT_EQ(t.m_pData, src.m_pData);
   EXPECT_FLOAT_EQ(t.m_fAsXiaZong, src.m_fAsXiaZong);

@@ -245,7 +245,7 @@ TEST(LiangJMSketches, SectionSketchPlaces) {
   t.res.m_fAsYao = 300;
   char labels[6][100] = {"top", "bottom", "stirrups", "side", "flange", ""};
   CPenSGT pen;
-  ASSERT_EQ(t.res.Draw_JianTu_PJ_JieMian(0, 0, labels, &pen), 1);
+  ASSERT_EQ(t.res.Draw_JianTu_PJ_JieMian_TX(0, 0, labels, &pen), 1);
   const float u = 900.0f / 18 / 30, web = 900 - t.d.m_fHfShang - t.d.m_fDhShang;
   ASSERT_NE(Text(pen, "stirrups"), nullptr);
   EXPECT_NEAR(Text(pen, "stirrups")->m_fY, web / 5 + 10 * u, 0.01f);
@@ -254,7 +254,7 @@ TEST(LiangJMSketches, SectionSketchPlaces) {
   Section slab;
   slab.d.m_nGouJian = 1, slab.d.m_fB = 1000, slab.d.m_fH = 120;
   CPenSGT strip;
-  ASSERT_EQ(slab.res.Draw_JianTu_PJ_JieMian(0, 0, labels, &strip), 1);
+  ASSERT_EQ(slab.res.Draw_JianTu_PJ_JieMian_JX(0, 0, labels, &strip), 1);
   const std::vector<std::string> texts = Texts(strip);
   EXPECT_TRUE(Has(texts, "1000"));
   EXPECT_TRUE(Has(texts, "120"));
@@ -268,4 +268,58 @@ TEST(LiangJMSketches, SectionSketchPlaces) {
                   std::fabs(p->m_aVertex[2].y - p->m_aVertex[1].y - 40) < 0.01f;
     }
   EXPECT_TRUE(outline);
+}
+
+// A flanged sketch draws every leader before any label, the flange leaders
+// with the others, so that each label follows the lines it names.
+TEST(LiangJMSketches, FlangedSketchLeadersBeforeLabels) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nJieMian = 1;
+  s.d.m_fH = 900;
+  s.d.m_fM = 300;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  char labels[6][100] = {"top", "bottom", "stirrups", "side", "upper flange", "lower flange"};
+  CPenSGT pen;
+  ASSERT_EQ(s.res.Draw_JianTu_PJ_JieMian_GZX(0, 0, labels, &pen), 1);
+  const float u = 900.0f / 18 / 30;
+  const float upper = s.d.m_fBfShang / 2 - 20 * u, lower = s.d.m_fBfXia / 2 - 20 * u;
+  int index = 0, firstLabel = -1, lastFlangeLeader = -1, flangeLeaders = 0;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext, ++index) {
+    if (e->m_nType == DXF_TEXT) {
+      const std::string t = static_cast<DxfText*>(e)->m_strText.GetString();
+      if (firstLabel < 0 && (t == "top" || t == "bottom")) firstLabel = index;
+    } else if (e->m_nType == DXF_POLYLINE && static_cast<DxfPolyline*>(e)->m_aVertex.size() == 2) {
+      // A line of the pen is a two-point polyline.
+      const auto& v = static_cast<DxfPolyline*>(e)->m_aVertex;
+      const bool fromFlange = (std::fabs(v[0].x - upper) < 0.01f && std::fabs(v[0].y - (900 - s.d.m_fHfShang / 2)) < 0.01f) ||
+                              (std::fabs(v[0].x - lower) < 0.01f && std::fabs(v[0].y - s.d.m_fHfXia / 2) < 0.01f);
+      if (fromFlange && std::fabs(v[1].x - v[0].x - 220 * u) < 0.01f) lastFlangeLeader = index, ++flangeLeaders;
+    }
+  }
+  EXPECT_EQ(flangeLeaders, 2);
+  ASSERT_GE(firstLabel, 0);
+  EXPECT_LT(lastFlangeLeader, firstLabel);
+}
+
+// An over-reinforced section's unknown area stands on the tension side: the
+// bottom from a moment of -0.0001 up, the top below it.
+TEST(LiangJMSketches, UnknownAreaOnTheTensionSide) {
+  Edition ed(2010);
+  const struct {
+    float M;
+    bool bottom;
+  } cases[] = {{-20, false}, {-0.0001f, true}, {60, true}};
+  for (const auto& c : cases) {
+    Section s;
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    s.d.m_fM = c.M;
+    s.res.m_vsWan.SetVar("Wan.bChaoJM", "", "%d", 1);
+    CPenSGT pen;
+    ASSERT_EQ(s.res.Draw_JianTu_PJ(&pen), 1);
+    const DxfText* mark = Text(pen, "?");
+    ASSERT_NE(mark, nullptr) << c.M;
+    const float u = 500.0f / 18 / 30, middle = 1100 * u + 250;
+    EXPECT_EQ(mark->m_fY < middle, c.bottom) << c.M << " at " << mark->m_fY;
+  }
 }

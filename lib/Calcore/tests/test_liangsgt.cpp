@@ -149,4 +149,34 @@ TEST(LiangSGT, RoundTripAndDamagedRecords) {
   EXPECT_EQ(gb.m_nNum, 3);
 }
 
+// A value whose six decimals would cut it reads back as it was written, so a
+// reopened schedule still merges the bars it merged before; ordinary values
+// keep their six decimals (above).
+TEST(LiangSGT, ValuesReadBackExactly) {
+  suite_test::TempDir dir;
+  const float third = 1.0f / 3, small = 0.0000125f;
+
+  LiangSGT_GangJin g;
+  g.m_nD = 20, g.m_nJiBie = 3, g.m_fHorizontal = 3000, g.m_fStartLeg = third, g.m_fStart = -small;
+  g.CalLength();
+  LiangSGT_GangJin gb;
+  ASSERT_EQ(Loaded(gb, Saved(g, dir), dir), 1);
+  EXPECT_EQ(gb.IsSame(g), 1);
+  EXPECT_EQ(gb.m_fStartLeg, third);
+  EXPECT_EQ(gb.m_fStart, -small);
+
+  LiangSGT_Kua k;
+  k.m_fAsXiaJiSuan = third, k.m_fExtraStart = small;
+  LiangSGT_Kua kb;
+  ASSERT_EQ(Loaded(kb, Saved(k, dir), dir), 1);
+  EXPECT_EQ(kb.m_fAsXiaJiSuan, third);
+  EXPECT_EQ(kb.m_fExtraStart, small);
+
+  LiangSGT_ZhiZuo z;
+  z.m_fAsJiSuan = third;
+  LiangSGT_ZhiZuo zb;
+  ASSERT_EQ(Loaded(zb, Saved(z, dir), dir), 1);
+  EXPECT_EQ(zb.m_fAsJiSuan, third);
+}
+
 }  // namespace

@@ -177,8 +177,6 @@ TEST(SlabBook, DeflectionVerdicts) {
       {"within the limit", 1, 1, 1, 200, 20.0f, "20.00<f`max~=30.00mm,满足"},
       {"equal to the limit", 1, 1, 1, 200, 30.0f, "30.00>f`max~=30.00mm,不满足"},
       {"over the limit", 1, 1, 1, 200, 35.9f, "35.90>f`max~=30.00mm,不满足"},
-      {"not found", 0, 0, 1, 200, 0.0f, "挠度未计算"},
-      {"no table row", 1, 0, 1, 200, 0.0f, "挠度未计算"},
       {"bars not selected", 1, 1, 0, 200, 3.0f, "挠度未计算"},
       {"no limit divisor", 1, 1, 1, 0, 3.0f, "挠度未计算"},
   };
@@ -197,14 +195,26 @@ TEST(SlabBook, DeflectionVerdicts) {
       EXPECT_FALSE(Has(line, "满足")) << c.name;
     }
   }
-  // The two ways a deflection is missing keep their own notes.
-  Setting s;
-  Slab slab;
-  slab.result.m_bDeflectionDone = 0;
-  EXPECT_TRUE(Has(slab.Brief(), "         无法查出挠度 \n"));
-  slab.result.m_bDeflectionDone = 1;
-  slab.result.m_bDeflectionValid = 0;
-  EXPECT_TRUE(Has(slab.Brief(), "         无法找到对应的表格\n"));
+  // The two ways a deflection is missing keep their own notes, which stand
+  // alone: no check line follows them, so nothing there can read as a pass.
+  struct Missing {
+    int done, valid;
+    const char* note;
+  };
+  const Missing missing[] = {{0, 0, "         无法查出挠度 \n"},
+                             {0, 1, "         无法查出挠度 \n"},
+                             {1, 0, "         无法找到对应的表格\n"}};
+  for (const Missing& m : missing) {
+    Setting s;
+    Slab slab;
+    slab.result.m_bDeflectionDone = m.done;
+    slab.result.m_bDeflectionValid = m.valid;
+    slab.result.m_fDeflection = 3.0f;
+    const std::string book = slab.Brief();
+    EXPECT_TRUE(Has(book, m.note)) << m.note;
+    EXPECT_FALSE(Has(book, "挠度验算")) << m.note;
+    EXPECT_FALSE(Has(book, "3.00<")) << m.note;
+  }
 }
 
 TEST(SlabBook, OneWaySlabsAndCantilevers) {

@@ -134,6 +134,41 @@ TEST(SlabDataFile, RoundTripKeepsTheMembers) {
   EXPECT_EQ(e.m_nLoadCount, 2);
 }
 
+// Six decimals would cut these typed values (0.1666667 read back as
+// 0.166667, a load of 0.0000125 as 0.000013): each reads back as typed,
+// while a value the format holds keeps the format's own text.
+TEST(SlabDataFile, TypedValuesReadBackExactly) {
+  Quiet quiet;
+  TempDir dir;
+  CJuXingBanData a;
+  a.m_fPoisson = 0.1666667f;
+  a.m_fAxisLx = 6.0000005f;
+  a.m_fDeadLoad = 3.3333333f;
+  a.m_nLoadCount = 1;
+  a.m_fLoadValue[0] = 0.0000125f;
+  a.m_fCrackLimit = 0.2f;
+  std::string path = dir.File("exact.txt");
+  ASSERT_EQ(a.SaveData(path.data()), 1);
+  const std::vector<std::string> lines = Lines(Slurp(path));
+  ASSERT_GT(lines.size(), 22u);
+  EXPECT_EQ(lines[4], "20,3");
+  EXPECT_EQ(lines[7].substr(lines[7].find(',')), ",1.000000");
+  EXPECT_EQ(lines[22], "200,0.200000");
+  CJuXingBanData b;
+  ASSERT_EQ(b.LoadData(path.data()), 1);
+  struct Case {
+    const char* what;
+    float typed, read;
+  } cases[] = {
+      {"Poisson's ratio", a.m_fPoisson, b.m_fPoisson},
+      {"x span", a.m_fAxisLx, b.m_fAxisLx},
+      {"dead load", a.m_fDeadLoad, b.m_fDeadLoad},
+      {"load row", a.m_fLoadValue[0], b.m_fLoadValue[0]},
+      {"crack limit", a.m_fCrackLimit, b.m_fCrackLimit},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.read, c.typed) << c.what;
+}
+
 TEST(SlabDataFile, OldLayoutIsConvertedOnce) {
   Quiet quiet;
   CJuXingBanData d;

@@ -113,15 +113,16 @@ TEST(SlabDeflection, SlabsNoPatternFitsAreRefused) {
     float nu;
     int level100;
     int boxes;
+    int returned;  // a failed look-up is a finished part worth 0
   };
   const Refusal cases[] = {
       // A triangle keeps its direction: a turned slab is not the same case.
-      {"left fixed, triangle", {2, 1, 1, 1}, {0, 0, 0, 0}, 1, 0.2f, 1, 0},
+      {"left fixed, triangle", {2, 1, 1, 1}, {0, 0, 0, 0}, 1, 0.2f, 1, 0, 1},
       // A column between two supported edges is dropped before the look-up.
-      {"column between supported edges", {0, 1, 1, 0}, {0, 0, 1, 0}, 0, 0.2f, 1, 0},
-      {"local load", {1, 1, 1, 1}, {0, 0, 0, 0}, 2, 0.2f, 0, 1},
-      {"negative Poisson", {1, 1, 1, 1}, {0, 0, 0, 0}, 0, -0.1f, 0, 1},
-      {"Poisson above 0.5", {1, 1, 1, 1}, {0, 0, 0, 0}, 0, 0.6f, 0, 1},
+      {"column between supported edges", {0, 1, 1, 0}, {0, 0, 1, 0}, 0, 0.2f, 1, 0, 1},
+      {"local load", {1, 1, 1, 1}, {0, 0, 0, 0}, 2, 0.2f, 0, 1, 0},
+      {"negative Poisson", {1, 1, 1, 1}, {0, 0, 0, 0}, 0, -0.1f, 0, 1, 0},
+      {"Poisson above 0.5", {1, 1, 1, 1}, {0, 0, 0, 0}, 0, 0.6f, 0, 1, 0},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,8 +130,10 @@ TEST(SlabDeflection, SlabsNoPatternFitsAreRefused) {
     NAODU_PLT table;
     float f = -1;
     int spare = -1;
-    EXPECT_EQ(table.CalNaoDu(c.edge, c.corner, 6, 6, 11, c.load, 25500, c.nu, 0.2f, f, spare), 0);
+    EXPECT_EQ(table.CalNaoDu(c.edge, c.corner, 6, 6, 11, c.load, 25500, c.nu, 0.2f, f, spare), c.returned);
     EXPECT_EQ(f, 0.0f);
+    EXPECT_EQ(table.m_nTableRow, -1);
+    EXPECT_EQ(table.m_fCoef, 0.0f);
     EXPECT_EQ(setting.Count(100), c.level100);
     EXPECT_EQ(static_cast<int>(setting.boxes.size()), c.boxes);
   }
@@ -281,11 +284,14 @@ TEST(SlabDeflection, OneWayStripSpansBetweenItsSupports) {
 }
 
 // Every path that cannot give the whole deflection ends "not computed", and
-// a run that cannot compute leaves no number from an earlier run.
+// a run that cannot compute leaves no number from an earlier run. Only a
+// two-way slab with a local or point load is marked as never tried; the
+// others were tried and found no table or strip (the book says which).
 TEST(SlabDeflection, DeflectionsNotComputedAreNeverAPass) {
   struct Path {
     const char* name;
     void (*setup)(Slab&);
+    int returned = 1, done = 1;
   };
   const Path paths[] = {
       {"triangular part with no pattern",
@@ -298,13 +304,15 @@ TEST(SlabDeflection, DeflectionsNotComputedAreNeverAPass) {
        [](Slab& s) {
          s.data.m_fLocalDead = 3;
          s.data.m_nLoadCount = 0;
-       }},
+       },
+       0, 0},
       {"one-way slab with no carrying pair",
        [](Slab& s) {
          s.data.m_nEdgeSupport[2] = 0;
          s.data.m_fLx = 9;
          s.data.m_fLy = 3;
-       }},
+       },
+       0, 1},
       {"long-term stiffness without bars",
        [](Slab& s) {
          s.data.m_nDeflectionOption = 1;
@@ -321,8 +329,9 @@ TEST(SlabDeflection, DeflectionsNotComputedAreNeverAPass) {
     ASSERT_EQ(s.calc.FlexCaculate(), 1);
     ASSERT_GT(s.result.m_fDeflection, 0.0f);
     p.setup(s);
-    EXPECT_EQ(s.calc.FlexCaculate(), 0);
-    EXPECT_EQ(s.result.m_bDeflectionDone, 0);
+    EXPECT_EQ(s.calc.FlexCaculate(), p.returned);
+    EXPECT_EQ(s.result.m_bDeflectionDone, p.done);
+    EXPECT_EQ(s.result.m_bDeflectionValid, 0);
     EXPECT_EQ(s.result.m_fDeflection, 0.0f);
     float limit = 0;
     const int verdict = s.calc.DeflectionVerdict(limit);

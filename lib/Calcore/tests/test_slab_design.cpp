@@ -155,11 +155,18 @@ TEST(SlabDesign, InputsThatWouldDivideByZeroAreRefused) {
   for (const Bad& c : cases) {
     Setting setting;
     Slab s;
+    ASSERT_EQ(s.calc.JiSuan(), 1) << c.name;
+    const CJuXingBanResult good = s.result;
     c.spoil(s.data);
     EXPECT_EQ(s.calc.CheckData(), 0) << c.name;
     EXPECT_EQ(setting.Count(201), 1) << c.name;
+    // Refused, nothing is calculated: the last good results stay.
     EXPECT_EQ(s.calc.JiSuan(), 0) << c.name;
-    EXPECT_EQ(s.result.m_bCalcOK, 0) << c.name;
+    EXPECT_EQ(s.result.m_bCalcOK, 1) << c.name;
+    EXPECT_EQ(s.result.m_fMx, good.m_fMx) << c.name;
+    EXPECT_EQ(s.result.m_fAsX[1], good.m_fAsX[1]) << c.name;
+    EXPECT_STREQ(s.result.m_strBarX, good.m_strBarX) << c.name;
+    EXPECT_GT(good.m_fMx, 0) << c.name;
   }
   Setting setting;
   Slab s;

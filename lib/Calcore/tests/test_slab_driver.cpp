@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -87,6 +88,17 @@ struct Slab {
     return rtf.text;
   }
 };
+
+// A result as its file holds it.
+std::string Saved(CJuXingBanResult& r) {
+  std::FILE* fp = std::tmpfile();
+  r.SaveData(fp);
+  std::string out;
+  std::rewind(fp);
+  for (int ch; (ch = std::fgetc(fp)) != EOF;) out += char(ch);
+  std::fclose(fp);
+  return out;
+}
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -322,10 +334,50 @@ TEST(SlabDriver, ServiceChecksFollowTheBarsAndKeepTheirVerdicts) {
   EXPECT_STREQ(CJuXingBanJiSuan::CrackVerdictText(s.result.m_nCrackSupportVerdict), "裂缝未计算");
 }
 
+// The deflection limit of a slab the one-way test turns into a cantilever:
+// a strip fixed at one edge whose side supports the test frees is judged
+// against 2 L / C (20 mm for 2 m at C = 200), not against its span / C
+// (10 mm), so a deflection of 12 mm passes.
+TEST(SlabDriver, DeflectionLimitOfTheSlabAsTheOneWayTestSeesIt) {
+  struct Case {
+    const char* what;
+    int edges[4], columns[4];
+    float lx, ly;
+    int cantilever;
+    float limit;
+    int verdict;
+  } cases[] = {
+      {"fixed bottom, hinged sides, long in x", {2, 1, 0, 1}, {0, 0, 0, 0}, 6, 2, 1, 20, 1},
+      {"fixed bottom, hinged sides, short in x", {2, 1, 0, 1}, {0, 0, 0, 0}, 4, 2, 0, 10, 0},
+      {"fixed right, hinged bottom and top, long in y", {1, 2, 1, 0}, {0, 0, 0, 0}, 2, 6, 1, 20, 1},
+      {"fixed bottom, three free edges", {2, 0, 0, 0}, {0, 0, 0, 0}, 6, 2, 1, 20, 1},
+      {"fixed bottom, a column at a far corner", {2, 0, 0, 0}, {0, 0, 1, 0}, 6, 2, 0, 10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Setting setting;
+    Slab s;
+    for (int k = 0; k < 4; ++k) s.data.m_nEdgeSupport[k] = c.edges[k], s.data.m_nCornerColumn[k] = c.columns[k];
+    s.data.m_fLx = c.lx;
+    s.data.m_fLy = c.ly;
+    s.result.m_bDeflectionDone = s.result.m_bDeflectionValid = s.result.m_bBarsOK = 1;
+    s.result.m_fDeflection = 12;
+    s.result.m_fDeflectionSpan = 2000;
+    float limit = 0;
+    int cantilever = -1;
+    EXPECT_EQ(s.calc.DeflectionVerdict(limit, cantilever), c.verdict);
+    EXPECT_EQ(cantilever, c.cantilever);
+    EXPECT_FLOAT_EQ(limit, c.limit);
+    // The slab's own codes are left as they were.
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(s.data.m_nEdgeSupport[k], c.edges[k]) << k;
+  }
+}
+
 // The free edge's strip: its middle moment enters the crack check of the
-// bottom support section as it stood in the standard case (a uniform load
-// alone: 11 / 13.4 of the design moment), not as the design case left it.
-TEST(SlabDriver, CrackCheckTakesTheStandardCaseMoments) {
+// bottom support section as the calculation model holds it after the last
+// load case, the design one; the mid-span keeps its standard moment (a
+// uniform load alone: 11 / 13.4 of the design moment).
+TEST(SlabDriver, CrackCheckTakesTheFreeStripMomentOfTheModel) {
   Setting setting;
   Slab s;
   s.data.m_bCheckService = 1;
@@ -334,7 +386,8 @@ TEST(SlabDriver, CrackCheckTakesTheStandardCaseMoments) {
   const CJuXingBanResult& r = s.result;
   ASSERT_EQ(r.m_bServiceChecked, 1);
   EXPECT_NEAR(r.m_fMFreeMid[0], 52.65f, 0.01f);
-  EXPECT_NEAR(r.m_fMStandard[3], 52.65f * 11 / 13.4f, 0.01f);
+  EXPECT_NEAR(r.m_fMStandard[3], 52.65f, 0.01f);
+  EXPECT_FLOAT_EQ(r.m_fFreeEdgeMidMoment[0], s.data.m_JsModel.m_fMFreeEdge[0][1]);
   EXPECT_NEAR(r.m_fMStandard[1], r.m_fMx * 11 / 13.4f, 0.01f);
   EXPECT_GT(r.m_fCrack[3], 0);
 }
@@ -380,17 +433,29 @@ TEST(SlabDriver, ChecksOfAnEarlierRunDoNotSurviveARecalculation) {
   EXPECT_TRUE(Has(prompt, kOver)) << prompt;
   EXPECT_FALSE(Has(prompt, "满足")) << prompt;
 
-  // A document the input checks refuse keeps no verdict either.
+  // A document the input checks refuse is not calculated: the refusal is
+  // told, and the last good results stay byte for byte with their verdicts
+  // and crack states.
   s.data.m_fThick = 200;
   s.data.m_fDeadLoad = 5;
+  s.data.m_bCrackControlBars = 1;
+  s.data.m_fCrackLimit = 0.1f;
   s.calc.JiSuan();
   ASSERT_EQ(s.result.m_bDeflectionDone, 1);
+  const std::string before = Saved(s.result), kept = Saved(s.calc.m_Result), prompt0 = s.Prompt();
+  int states[6];
+  std::copy(s.calc.m_nCrackState, s.calc.m_nCrackState + 6, states);
+  ClearMessageLog();
   s.data.m_nDeflectionLimit = 0;
   EXPECT_EQ(s.calc.JiSuan(), 0);
-  EXPECT_EQ(s.result.m_bCalcOK, 0);
-  EXPECT_EQ(s.result.m_bDeflectionDone, 0);
-  EXPECT_EQ(s.result.m_nDeflectionVerdict, -1);
-  EXPECT_EQ(s.calc.CreatePrompt_rtf(nullptr), 0);
+  EXPECT_TRUE(Setting::Said("挠度限值L0/C中的C必须大于0!"));
+  EXPECT_EQ(Saved(s.result), before);
+  EXPECT_EQ(Saved(s.calc.m_Result), kept);
+  EXPECT_EQ(s.result.m_nDeflectionVerdict, s.calc.m_Result.m_nDeflectionVerdict);
+  EXPECT_EQ(s.result.m_nCrackMidVerdict, s.calc.m_Result.m_nCrackMidVerdict);
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(s.calc.m_nCrackState[k], states[k]) << k;
+  s.data.m_nDeflectionLimit = 200;
+  EXPECT_EQ(s.Prompt(), prompt0);
 }
 
 // After E12@100 in both mid-spans (1131 mm2): sigma_sq 96.94, rho_te 0.01131,

@@ -102,6 +102,26 @@ TEST(PlasticPlate, TurnedSlabGivesTurnedMoments) {
   EXPECT_NEAR(f.m_fEdgeMoment[3], g.m_fEdgeMoment[0], 1e-4f);
 }
 
+// The strip of a slab fixed at one end is evaluated as written, product by
+// product from the left: a regrouped product differs in the last bit, and the
+// shipped books compare the moments digit for digit.
+TEST(PlasticPlate, ProppedStripKeepsTheOrderOfItsProducts) {
+  struct Case {
+    float q, b;
+  };
+  for (const Case& c : {Case{10.0f, 5.3f}, Case{7.3f, 4.1f}, Case{12.5f, 3.3f}}) {
+    volatile float q = c.q, b = c.b, beta = 1.5f;
+    const float S = 0.0703125f * q * b * b + q * b * b / 8;
+    const float My = S / (beta + 1);
+    SX_PLT plt;
+    int e[4] = {2, 1, 1, 1}, p[4] = {0, 0, 0, 0};
+    Plate_force f;
+    plt.Cal_Plate_Force_Use_Formula(2.5f * c.b, c.b, e, p, c.q, 1.5f, &f, nullptr, nullptr);
+    EXPECT_EQ(f.m_fMy, My) << c.q << " " << c.b;
+    EXPECT_EQ(f.m_fEdgeMoment[0], S - My) << c.q << " " << c.b;
+  }
+}
+
 TEST(PlasticPlate, LongSlabsUseTheStripRule) {
   const float q = 10.0f, b = 2.0f, qb2 = q * b * b;
   SX_PLT plt;

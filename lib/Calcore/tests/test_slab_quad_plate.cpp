@@ -192,6 +192,30 @@ TEST(QuadPlate, BarKindsAndNumbers) {
   EXPECT_EQ(p.m_nSteelKindNum, 500);
 }
 
+// The panel hands the selection only spacings, grades and diameters: a
+// thick panel gets the same bars as a thin one, not the limits the floor
+// plate keeps for slabs thicker than 150 mm (ten millimetre bars, 250 mm).
+TEST(QuadPlate, BarSelectionDoesNotTakeThePanelThickness) {
+  auto texts = [](float thickness) {
+    CSingleQuadPlate p;
+    p.SetAxisGrid(3600, 4200);
+    p.SetThickness(thickness);
+    p.m_nMinDistance = 70;
+    p.m_nMaxDistance = 300;
+    p.m_nTopGrade = 3;
+    p.m_nAssistBottomGrade = 1;
+    p.m_nConcreteGrade = 25;
+    p.m_nTopDiameter[0] = 8, p.m_nTopDiameter[1] = 8, p.m_nTopDiameter[2] = 14;
+    p.m_nBottomDiameter[0] = 8, p.m_nBottomDiameter[1] = 8, p.m_nBottomDiameter[2] = 12;
+    p.m_fAsBottomX = 260, p.m_fAsBottomY = 200;
+    p.m_fAsTopUp = 260, p.m_fAsTopDown = 260, p.m_fAsTopLeft = 260, p.m_fAsTopRight = 260;
+    p.FillSteelStringData();
+    return std::string(p.m_szBottomXSteel) + " " + p.m_szBottomYSteel + " " + p.m_szTopUpSteel;
+  };
+  EXPECT_EQ(texts(250), texts(120));
+  EXPECT_EQ(texts(250), "d8@190 d8@200 E8@190");
+}
+
 TEST(QuadPlate, BarTextsFromTheRequiredAreas) {
   CSingleQuadPlate p;
   p.SetAxisGrid(3600, 4200);
@@ -283,6 +307,27 @@ TEST(QuadPlate, ReadsTheExchangeFilesOfTheConfiguredFolder) {
   EXPECT_EQ(p.m_nDrawScale, 50);
   EXPECT_EQ(p.m_fScaleFactor, 0.5f);
   EXPECT_EQ(p.m_nScaleOption, 2);
+}
+
+// A number file that is there but holds no number is no missing file: what
+// it did not reach keeps its value, it does not fall back to the defaults.
+TEST(QuadPlate, UnreadableNumberFilesKeepTheValuesTheyDidNotReach) {
+  suite_test::TempDir home, work;
+  ASSERT_TRUE(home.Ok() && work.Ok());
+  Write(home.File("QK50.INI"), "[CurWorkSeting]\nCurWorkPath=" + work.Path() + "\n");
+  Write(work.File("JB_Data.txt"), kJBData);
+  Write(work.File("JBFirst.txt"), "none\n");
+  Write(work.File("B3_Scale.txt"), "75 x\n");
+  InFolder in(home.Path());
+  ASSERT_TRUE(in.ok);
+  CSingleQuadPlate p;
+  p.m_nFirstSteelNo = 9;
+  p.m_nDrawScale = 200, p.m_fScaleFactor = 2.0f, p.m_nScaleOption = 3;
+  EXPECT_TRUE(p.FillDataFromDiskFile("", ""));
+  EXPECT_EQ(p.m_nFirstSteelNo, 9);
+  EXPECT_EQ(p.m_nDrawScale, 75);  // read before the text that stops the line
+  EXPECT_EQ(p.m_fScaleFactor, 2.0f);
+  EXPECT_EQ(p.m_nScaleOption, 3);
 }
 
 // The suite writes its profile in GBK: a work folder with a Chinese name is

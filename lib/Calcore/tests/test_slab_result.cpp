@@ -69,6 +69,31 @@ TEST(SlabResultFile, RoundTrip) {
   EXPECT_TRUE(MessageLog().empty());
 }
 
+// A C40 slab of HRB400 bars has a least ratio of 45 * 1.71 / 360 % =
+// 0.0021375; six decimals would bring it back as 0.002138 (or 0.002137), and
+// the book of a reopened result would show another minimum. Values six
+// decimals hold keep their six decimals.
+TEST(SlabResultFile, RatiosComeBackAsWritten) {
+  TempDir dir;
+  Calculated a;
+  a.result.m_fRhoMin = 0.0021375f;
+  a.result.m_fMx = 12.5f;
+  std::string path = dir.File("slab.res");
+  ASSERT_EQ(a.result.SaveData(path.data()), 1);
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  ASSERT_GT(lines.size(), 25u);
+  EXPECT_EQ(lines[1].substr(0, 17), "1,1,1,300.000000,");
+  EXPECT_NE(lines[1].find(",12.500000,"), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[24].substr(lines[24].rfind(',') + 1), "0.0021375") << lines[24];
+  CJuXingBanData data(a.data);
+  CJuXingBanResult b;
+  b.m_pData = &data;
+  ASSERT_EQ(b.LoadData(path.data()), 1);
+  EXPECT_EQ(b.m_fRhoMin, 0.0021375f);
+}
+
 // Through the result documents' table: the slab result's own file, an
 // extended save that writes nothing, and never a modified selection.
 TEST(SlabResultFile, TheResultTableReachesTheResultsOwnFile) {

@@ -139,6 +139,29 @@ TEST(TriangularPlate, StripsAndCantilevers) {
   EXPECT_NEAR(f.m_fEdgeMoment[3], -qa2 / 2, 1e-4f);
 }
 
+// The strip rules are evaluated as written, product by product from the
+// left: a regrouped product differs in the last bit, and the shipped books
+// compare the moments digit for digit.
+TEST(TriangularPlate, StripRulesKeepTheOrderOfTheirProducts) {
+  struct Case {
+    float q, l;
+  };
+  for (const Case& c : {Case{10.0f, 3.0f}, Case{10.0f, 5.3f}, Case{7.3f, 4.1f}, Case{12.5f, 5.3f}}) {
+    volatile float q = c.q, l = c.l;
+    Plate_force f = Triangle(c.l, c.l, {2, 0, 2, 0}, c.q, 0.2f);
+    EXPECT_EQ(f.m_fMy, 0.0214f * q * l * l) << c.q << " " << c.l;
+    f = Triangle(c.l, c.l, {2, 0, 1, 0}, c.q, 0.2f);
+    EXPECT_EQ(f.m_fMy, 0.0298f * q * l * l) << c.q << " " << c.l;
+    f = Triangle(c.l, c.l, {1, 0, 2, 0}, c.q, 0.2f);
+    EXPECT_EQ(f.m_fMy, 0.0423f * q * l * l) << c.q << " " << c.l;
+    EXPECT_EQ(f.m_fEdgeMoment[2], -7 * q * l * l / 120) << c.q << " " << c.l;
+    f = Triangle(c.l, c.l, {0, 2, 0, 1}, c.q, 0.2f);
+    EXPECT_EQ(f.m_fMx, 0.0703125f * (q / 2) * l * l) << c.q << " " << c.l;
+    f = Triangle(c.l, c.l, {0, 1, 0, 2}, c.q, 0.2f);
+    EXPECT_EQ(f.m_fMx, 0.0703125f * (q / 2) * l * l) << c.q << " " << c.l;
+  }
+}
+
 TEST(TriangularPlate, OneWayPlatesGoToTheBeamStrip) {
   CleanErrors clean;
   const float q = 10.0f;
@@ -154,6 +177,58 @@ TEST(TriangularPlate, OneWayPlatesGoToTheBeamStrip) {
   f = Triangle(3.5f, 1.0f, {2, 0, 0, 0}, q, 0.2f);
   EXPECT_NEAR(f.m_fEdgeMoment[0], -q / 6, 1e-3f);
   EXPECT_EQ(JS_ERROR_CODE, 0);
+}
+
+// Fixed bottom and sides with a loaded height: the triangular band tables,
+// read at a / b and routed to the edges (the printed columns at a = b).
+TEST(TriangularPlate, LoadedHeightOnAPlateFixedOnThreeEdges) {
+  struct Case {
+    const char* name;
+    int top;
+    float h;                           // loaded height, b = 4
+    float mx, my, b0, b1, b2, e2, f2;  // coefficients of q a^2
+  };
+  const Case cases[] = {
+      {"top fixed, full height", 2, 4.0f, 0.01080f, 0.01176f, -0.03340f, -0.02570f, -0.01790f, 0, 0},
+      {"top fixed, three quarters", 2, 3.0f, 0.00766f, 0.00931f, -0.02743f, -0.01976f, -0.00916f, 0, 0},
+      {"top free, full height", 0, 4.0f, 0.01322f, 0.01042f, -0.03498f, -0.02993f, 0, 0.00939f, -0.00961f},
+      {"top hinged, half height", 1, 2.0f, 0.00395f, 0.00583f, -0.01862f, -0.01103f, 0, 0, 0},
+  };
+  const float a = 4.0f, b = 4.0f, q = 10.0f, qa2 = q * a * a;
+  for (const Case& c : cases) {
+    CleanErrors clean;
+    int e[4] = {2, 2, c.top, 2}, p[4] = {0, 0, 0, 0};
+    Plate_force f;
+    float out4[4] = {7, 7, 7, 7}, out1 = 7;
+    TAB_PLT3().Cal_Plate_Force_Use_Table(a, b, e, p, q, 0.3f, &f, out4, &out1, c.h);
+    EXPECT_NEAR(f.m_fMx, c.mx * qa2, 1e-4f) << c.name;  // no Poisson correction: the tables hold it
+    EXPECT_NEAR(f.m_fMy, c.my * qa2, 1e-4f) << c.name;
+    EXPECT_NEAR(f.m_fEdgeMoment[0], c.b0 * qa2, 1e-4f) << c.name;
+    EXPECT_NEAR(f.m_fEdgeMoment[1], c.b1 * qa2, 1e-4f) << c.name;
+    EXPECT_EQ(f.m_fEdgeMoment[3], f.m_fEdgeMoment[1]) << c.name;
+    EXPECT_NEAR(f.m_fEdgeMoment[2], c.b2 * qa2, 1e-4f) << c.name;
+    EXPECT_NEAR(f.m_fFreeMidMoment[2], c.e2 * qa2, 1e-4f) << c.name;
+    EXPECT_NEAR(f.m_fFreeEndMoment[2], c.f2 * qa2, 1e-4f) << c.name;
+    EXPECT_EQ(f.m_fFreeStartMoment[2], f.m_fFreeEndMoment[2]) << c.name;
+    EXPECT_EQ(out4[0], 7.0f) << c.name;  // the band path leaves the caller's extras alone
+    EXPECT_EQ(out1, 7.0f) << c.name;
+    EXPECT_EQ(JS_ERROR_CODE, 0) << c.name;
+  }
+}
+
+// A strip the beam routine cannot carry (here an edge code no support has)
+// is told to the caller by the error code alone: the slab calculation then
+// fails, and a second line in the message window would name a cause of the
+// beam routine's, not the engineer's input.
+TEST(TriangularPlate, StripTheBeamRoutineRefusesSetsTheErrorCodeOnly) {
+  CleanErrors clean;
+  int e[4];
+  const Plate_force f = Triangle(5.0f, 1.0f, {3, 1, 1, 1}, 10.0f, 0.2f, e);
+  EXPECT_EQ(JS_ERROR_CODE, 1);
+  EXPECT_TRUE(MessageLog().empty());
+  EXPECT_EQ(f.m_fMy, 0.0f);
+  EXPECT_EQ(e[0], 3);
+  EXPECT_EQ(e[1], 1);
 }
 
 // Free top edge: the tables hold Poisson's ratio (no correction added), the

@@ -132,6 +132,22 @@ TEST(ZhuJMBook, HeadingsByFormAndEdition) {
   }
 }
 
+// A material the edition does not know is flagged at the head of the
+// conditions, and a known one adds nothing there.
+TEST(ZhuJMBook, UnknownMaterialsAreFlaggedBeforeTheConditions) {
+  Column c;
+  ASSERT_EQ(c.calc->JiSuan(), 1);
+  std::string book = c.Book(1);
+  const size_t conditions = book.find("\n1 已知条件及计算要求：");
+  ASSERT_NE(conditions, std::string::npos);
+  EXPECT_EQ(book.find("不属于"), std::string::npos);
+  c.d.m_nHNTDengJi = 7;
+  book = c.Book(1);
+  const size_t note = book.find("混凝土强度等级C7不属于");
+  ASSERT_NE(note, std::string::npos);
+  EXPECT_LT(note, book.find("\n1 已知条件及计算要求："));
+}
+
 // The book's two sketches are the item's own files of the work folder, the
 // ones its result list names.
 TEST(ZhuJMBook, SketchesAreTheItemsOwnFiles) {
@@ -159,8 +175,9 @@ TEST(ZhuJMBook, SketchesAreTheItemsOwnFiles) {
   G_strWorkPath = saved;
 }
 
-// The book reports; it never changes the design it reports on.
-TEST(ZhuJMBook, WritingTheBookLeavesTheResult) {
+// A column beyond the stability table is a failed area design for every
+// later reader of the result; its areas and bars stay as designed.
+TEST(ZhuJMBook, SlendernessBeyondTheTableFailsTheAreaDesign) {
   Column c;
   c.d.m_fMx = 0, c.d.m_fN = 50, c.d.m_fL0 = 22;  // l0/b 55: beyond the stability table
   ASSERT_EQ(c.calc->JiSuan(), 1);
@@ -169,7 +186,9 @@ TEST(ZhuJMBook, WritingTheBookLeavesTheResult) {
   const float top = c.res.m_fAsShang;
   const std::string book = c.Book(1);
   EXPECT_NE(book.find("长细比太大"), std::string::npos);
-  EXPECT_EQ(c.res.m_nMianJiOK, mianJi);
+  EXPECT_NE(book.find("计算失败!"), std::string::npos);
+  EXPECT_EQ(mianJi, 1);
+  EXPECT_EQ(c.res.m_nMianJiOK, 0);
   EXPECT_EQ(c.res.m_nXuanJinOK, xuanJin);
   EXPECT_FLOAT_EQ(c.res.m_fAsShang, top);
   EXPECT_EQ(c.Book(1), book);
@@ -194,7 +213,7 @@ TEST(ZhuJMBook, CrackExemptionOnlyInCompression) {
     ASSERT_EQ(c.calc->JiSuan(), 1);
     c.calc->JiSuan_LieFeng();
     RecordingRtf rtf;
-    c.calc->CreateJss_LF(&rtf, 6);
+    c.calc->CreateJss_LF(1, &rtf, 6, 0);
     EXPECT_NE(rtf.text.find("7 裂缝计算(上下侧)："), std::string::npos);
     EXPECT_EQ(rtf.text.find("不需要验算裂缝") != std::string::npos, k.exempt);
     EXPECT_EQ(rtf.text.find("受拉钢筋应力") != std::string::npos, !k.exempt);
@@ -212,6 +231,35 @@ TEST(ZhuJMBook, ReplayKeepsPercentSigns) {
   c.calc->CreateXiangXiJss_(&rtf, "LAYA");
   const std::vector<std::string> want = {"T:ρ=0.80%\n", "T:　　", "F:N<=N`u"};
   EXPECT_EQ(rtf.calls, want);
+  G_vsNewJss.ClearEx();
+}
+
+// Each front end's replay writes its own kind's lines; the crack lines wait
+// for the crack check.
+TEST(ZhuJMBook, ReplaysByFrontEnd) {
+  Column c;
+  G_vsNewJss.ClearEx();
+  G_vsNewJss.Enable();
+  for (const char* key : {"WAN", "JIAN", "JIANNIU", "LIEFENG", "LAYA"}) G_vsNewJss.AddVar(key, "InsertText", "%s", key);
+  using Replay = int (CZhuJMJiSuan::*)(CRTF*) const;
+  struct Case {
+    Replay replay;
+    int crack;
+    int result;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {&CZhuJMJiSuan::CreateXiangXiJss_Wan, 0, 1, {"T:WAN\n"}},
+      {&CZhuJMJiSuan::CreateXiangXiJss_Jian, 0, 1, {"T:JIAN\n"}},
+      {&CZhuJMJiSuan::CreateXiangXiJss_JianNiu, 0, 1, {"T:JIANNIU\n"}},
+      {&CZhuJMJiSuan::CreateXiangXiJss_LieFeng, 1, 1, {"T:LIEFENG\n"}},
+      {&CZhuJMJiSuan::CreateXiangXiJss_LieFeng, 0, 0, {}},
+  };
+  for (const Case& k : cases) {
+    c.d.m_bLieFeng = k.crack;
+    RecordingRtfCalls rtf;
+    EXPECT_EQ(((*c.calc).*k.replay)(&rtf), k.result);
+    EXPECT_EQ(rtf.calls, k.calls);
+  }
   G_vsNewJss.ClearEx();
 }
 

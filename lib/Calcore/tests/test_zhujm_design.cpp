@@ -293,6 +293,26 @@ TEST(ZhuJMDesign, RoundAndISections) {
   }
 }
 
+// The web bars' area is count x pi x d^2 / 4 with the diameter squared
+// first: 3 bars of 14 on a clear web of 900 mm hold 461.814117 mm2 (the
+// other order's float is 461.814148).
+TEST(ZhuJMDesign, WebBarAreaSquaresTheDiameterFirst) {
+  Column c;
+  c.d.m_nJMType = 1, c.d.m_fB = 200, c.d.m_fH = 1100, c.d.m_nZJMinD = 14;
+  c.d.m_fBf1 = c.d.m_fBf = 500, c.d.m_fHf1 = c.d.m_fHf = 100, c.d.m_fN = 500, c.d.m_fMx = 200;
+  c.calc->m_pData = &c.d, c.calc->m_pResult = &c.res;
+  ASSERT_EQ(c.calc->SetZJList(), 1);
+  ASSERT_EQ(c.calc->SetGJList(), 1);
+  c.calc->m_nMaxFangAn = 1;
+  c.calc->m_WorkResult.m_fAsShang = c.calc->m_WorkResult.m_fAsXia = 800;
+  c.calc->m_WorkResult.m_fAsvX = c.calc->m_WorkResult.m_fAsvY = 300;
+  ASSERT_EQ(c.calc->XuanZongJin(c.res), 1);
+  const CZhuXuanJinRes& s = c.res.m_arFangAn[0];
+  ASSERT_STREQ(s.m_ZJZuo.m_szPaiPJ[0].GetString(), "3E14");
+  EXPECT_EQ(s.m_ZJZuo.m_fAs, 3 * 3.1415927f * 196.0f / 4);
+  EXPECT_EQ(s.m_ZJYou.m_fAs, 3 * 3.1415927f * 196.0f / 4);
+}
+
 // A section whose bars cannot be chosen is a failure for the caller, with
 // the reason shown and the areas kept.
 TEST(ZhuJMDesign, BarsThatCannotBeChosenFailTheDesign) {

@@ -33,7 +33,9 @@ TEST(ZhuJMDirection, MainFacesBySectionAndMoments) {
     d.m_nFangXiang = 1 - c.expected;
     CZhuJMJiSuan calc;
     calc.m_pData = &d;
-    EXPECT_EQ(calc.GetPeiJinFangXiang(), c.expected);
+    // The direction is told through the document; the call itself only
+    // reports that it ran.
+    EXPECT_EQ(calc.GetPeiJinFangXiang(), 1);
     EXPECT_EQ(d.m_nFangXiang, c.expected);
   }
 }

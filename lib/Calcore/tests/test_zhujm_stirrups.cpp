@@ -61,6 +61,36 @@ TEST(ZhuJMStirrups, MoreLegsWhenTheStirrupsCannotCover) {
   EXPECT_EQ(col.calc.XuanGuJin(), 0);
 }
 
+// The web's largest spacing squares the diameter first: 22 mm with 2 legs
+// over 8944.3 mm2/m allows 84.99999 -> 84 mm, so 85 mm needs a third leg
+// (the other order rounds to 85.0 and would pass with two).
+TEST(ZhuJMStirrups, WebSpacingKeepsItsOrderOfProducts) {
+  Column col;
+  col.d.m_nJMType = 1, col.d.m_fB = 200, col.d.m_fH = 800;
+  col.calc.m_arGJD.RemoveAll(), col.calc.m_arGJS.RemoveAll();
+  col.calc.m_arGJD.Add(22), col.calc.m_arGJS.Add(85);
+  col.calc.m_WorkResult.m_fAsvY = 8944.3f;
+  EXPECT_EQ(col.calc.XuanGuJin(), 1);
+  EXPECT_EQ(col.calc.m_nGJZhi1, 3);
+  EXPECT_EQ(col.calc.m_nGJZhi2, 2);
+}
+
+// A scheme's stirrups take the same order: 2 legs of 22 over 8944.3 mm2/m
+// allow 84 mm, so 85 is passed over for 80.
+TEST(ZhuJMStirrups, SchemeSpacingSquaresTheDiameterFirst) {
+  Column col;
+  col.d.m_nJMType = 1, col.d.m_fB = 200, col.d.m_fH = 800, col.d.m_nGJD = 22, col.d.m_nGJMaxS = 85;
+  col.calc.m_arGJD.RemoveAll(), col.calc.m_arGJS.RemoveAll();
+  col.calc.m_arGJD.Add(22), col.calc.m_arGJS.Add(80), col.calc.m_arGJS.Add(85);
+  col.calc.m_WorkResult.m_fAsvY = 8944.3f;
+  col.calc.m_nGJZhi1 = col.calc.m_nGJZhi2 = 2;
+  CZhuXuanJinRes res;
+  res.m_pData = &col.d;
+  ASSERT_EQ(col.calc.XuanGuJin(res), 1);
+  EXPECT_EQ(res.m_GuJin1.m_nGuD, 22);
+  EXPECT_EQ(res.m_GuJin1.m_nJianJu, 80);
+}
+
 TEST(ZhuJMStirrups, WideSectionWarns) {
   ClearMessageLog();
   Column col;
@@ -171,8 +201,8 @@ TEST(ZhuJMStirrups, DensifiedSpacingTakesTheSmallestBarOfTheColumn) {
 }
 
 // Every column, seismic or not, with more than 3 % of bars takes stirrups at
-// 200 mm at most (GB 50010 9.3.2); a lighter candidate after it keeps the
-// document's range. 400 x 400 with four faces of 25 mm bars: 5 + 5 + 3 + 3
+// 200 mm at most (GB 50010 9.3.2); the range it tightens holds for the
+// candidates after it in the same run, a lighter one too. 400 x 400 with four faces of 25 mm bars: 5 + 5 + 3 + 3
 // bars = 7854 mm2 = 4.9 %; 3 + 3 + 2 + 2 = 4909 mm2 = 3.07 %; 2 + 2 + 2 + 2
 // = 3927 mm2 = 2.45 %.
 TEST(ZhuJMStirrups, HeavilyReinforcedCandidatesTakeCloserStirrups) {
@@ -206,8 +236,43 @@ TEST(ZhuJMStirrups, HeavilyReinforcedCandidatesTakeCloserStirrups) {
   ASSERT_EQ(out.GetSize(), 3);
   EXPECT_EQ(out[0].m_GuJin1.m_nJianJu, 200);
   EXPECT_EQ(out[1].m_GuJin1.m_nJianJu, 200);
-  EXPECT_EQ(out[2].m_GuJin1.m_nJianJu, 400);
-  EXPECT_EQ(d.m_nGJMaxS, 400);
+  EXPECT_EQ(out[2].m_GuJin1.m_nJianJu, 200);
+  EXPECT_EQ(d.m_nGJMaxS, 200);
+}
+
+// The lightest candidate first tightens nothing; the heavy one after it
+// still takes its 200 mm.
+TEST(ZhuJMStirrups, ALightFirstCandidateLeavesTheRangeOpen) {
+  liangjm_test::Edition ed(2010);
+  CZhuJMData d;
+  d.m_nGuiFan = 2010;
+  d.m_nKangZhen = 0, d.m_nZhuType = 0, d.m_bJiaMi = 0;
+  d.m_nGJMinS = 100, d.m_nGJMaxS = 400, d.m_nGJS = 400;
+  CZhuJMResult r;
+  CZhuJMJiSuan calc;
+  calc.m_pData = &d, calc.m_pResult = &r;
+  r.m_pData = &d;
+  ASSERT_EQ(calc.SetZJList(), 1);
+  ASSERT_EQ(calc.SetGJList(), 1);
+  calc.m_nGJZhi1 = calc.m_nGJZhi2 = 3;
+  calc.m_WorkResult.m_fAsvX = calc.m_WorkResult.m_fAsvY = 300;
+  auto scheme = [](int n) {
+    CFangAn f;
+    f.m_nPaiShu = 1;
+    f.m_Pai1.m_nNum1 = n, f.m_Pai1.m_nD1 = 25, f.m_Pai1.m_fAs = n * 490.87f;
+    return f;
+  };
+  CArray<CFangAn, const CFangAn&> lists[4];
+  const int main[2] = {2, 5}, side[2] = {2, 3};
+  for (int i = 0; i < 2; ++i) {
+    lists[0].Add(scheme(main[i])), lists[1].Add(scheme(main[i]));
+    lists[2].Add(scheme(side[i])), lists[3].Add(scheme(side[i]));
+  }
+  CArray<CZhuXuanJinRes, const CZhuXuanJinRes&> out;
+  ASSERT_EQ(calc.DataTransfer(lists, out), 1);
+  ASSERT_EQ(out.GetSize(), 2);
+  EXPECT_EQ(out[0].m_GuJin1.m_nJianJu, 400);
+  EXPECT_EQ(out[1].m_GuJin1.m_nJianJu, 200);
 }
 
 }  // namespace

@@ -102,6 +102,9 @@ class CJuXingBanData : public CJsDataBase {
   float m_fInsertAngle = 0.0f;
   int m_bSourceRead = 0;
   float m_fRoundModulus = 10.0f;
+  // The quadrilateral slab that draws the construction drawing and the plan
+  // sketch, filled from this document before every drawing.
+  CSingleQuadPlate m_QuadPlate;
   int m_nDataSource = 0;
   int m_nLoadCount = 0;
   int m_nLoadKind[kMaxLoads] = {};         // 0 triangular, 1 local or point
@@ -127,9 +130,6 @@ class CJuXingBanData : public CJsDataBase {
   int m_bUseUserMoment = 0;
   int m_nHydroGrade = 2;
 
-  // The quadrilateral slab that draws the construction drawing and the plan
-  // sketch, filled from this document before every drawing.
-  CSingleQuadPlate m_QuadPlate;
   // With m_nDataSource 1 the slab is first taken from the exchange files,
   // once; a failed read is reported and tried again next time. 1.
   int FillPlateData();

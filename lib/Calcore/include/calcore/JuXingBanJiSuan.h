@@ -86,11 +86,11 @@ class CJuXingBanJiSuan : public CJiSuanBase {
 
   CJuXingBanData* m_pData = nullptr;
   CJuXingBanResult* m_pResult = nullptr;
+  int m_bCaseDesign = 1, m_bCaseStandard = 1, m_bCaseQuasi = 1;
+  int m_bSelectBars = 1;  // bars after the areas of every case
   int m_bOneWayRatio3 = 0;
   int m_nCrackState[6] = {-5, -5, -5, -5, -5, -5};
   CJuXingBanResult m_Result;  // as it stood after the last calculation
-  int m_bCaseQuasi = 1, m_bCaseStandard = 1, m_bCaseDesign = 1;
-  int m_bSelectBars = 1;  // bars after the areas of every case
 };
 
 // Moments of a central patch or point load on a slab.

@@ -228,6 +228,7 @@ struct CZongJinOneEdge {
   int m_nNum[3] = {0, 0, 0};  // bars of each row
   CString m_szPaiPJ[3];  // designation of each row
   CString m_szPJ;        // designation of the edge, rows joined by "/"
+  float m_fBaoHuCeng = 0;  // cover of the face the rows stand on, as the last area run took it, mm
   CZongJinPai m_Pai[3];  // rows with their groups (column faces)
   float m_fRou = 0;      // reinforcement ratio of the face
 };
@@ -437,9 +438,14 @@ class CLiangJMResult : public CJsResultBase, public CLiangJMResultValues {
   // The chosen bars ("配筋简图", when there are valid bars) and above them
   // the required areas ("计算钢筋面积简图"), at pen scale h/18. 1.
   int Draw_JianTu_PJ(CPenSGT* pen);
-  // One section sketch with the six labels: top, bottom, stirrups, side
-  // bars, top and bottom flange. 1.
-  int Draw_JianTu_PJ_JieMian(float x, float y, char labels[6][100], CPenSGT* pen);
+  // One section sketch of its shape with the six labels: top, bottom,
+  // stirrups, side bars, top and bottom flange; (x, y) is the foot of the
+  // web's centre line. The rectangle also draws the slab strip. 1.
+  int Draw_JianTu_PJ_JieMian_JX(float x, float y, char labels[6][100], CPenSGT* pen);
+  int Draw_JianTu_PJ_JieMian_GZX(float x, float y, char labels[6][100], CPenSGT* pen);
+  int Draw_JianTu_PJ_JieMian_TX(float x, float y, char labels[6][100], CPenSGT* pen);
+  int Draw_JianTu_PJ_JieMian_LX(float x, float y, char labels[6][100], CPenSGT* pen);
+  int Draw_JianTu_PJ_JieMian_DLX(float x, float y, char labels[6][100], CPenSGT* pen);
 
   // 1 when there are candidates and the chosen bars are not the first of them.
   int bModified() override;

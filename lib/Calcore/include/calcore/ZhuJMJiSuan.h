@@ -78,20 +78,30 @@ class CZhuJMJiSuan {
   int CreatePrompt_rtf(CRTF* rtf);
   // The calculation book of the last design: form 0 replays the front ends'
   // lines (2002 and 2010), any other form writes section by section; other
-  // editions get the result list. Writing it changes nothing of the design.
+  // editions get the result list. Writing it leaves the design as it was,
+  // save a column beyond the stability table, whose area design it marks as
+  // failed.
   virtual int CreateJss(int form, CRTF* rtf);
-  int CreateJss_Data(CRTF* rtf);
-  // n: the section counter before the section (its heading is n + 1).
-  int CreateJss_BH(CRTF* rtf, int n);
-  int CreateJss_M(CRTF* rtf, int n, float A, const char* top, const char* bottom, const char* left,
+  // The section writers: the first int is the form (unused), n the section
+  // counter before the section (a heading is n + 1), m an item counter each
+  // writer starts afresh.
+  int CreateJss_Data(int form, CRTF* rtf, int n, int m);
+  int CreateJss_BH(int form, CRTF* rtf, int n, int m);
+  int CreateJss_M(int form, CRTF* rtf, int n, int m, float A, const char* top, const char* bottom, const char* left,
                   const char* right);
-  int CreateJss_V(CRTF* rtf, int n);
-  int CreateJss_Res(CRTF* rtf, float A);
-  int CreateJss_LF(CRTF* rtf, int n);
+  int CreateJss_V(int form, CRTF* rtf, int n, int m);
+  int CreateJss_Res(int form, CRTF* rtf, int n, int m, float A);
+  int CreateJss_LF(int form, CRTF* rtf, int n, int m);
   // end 0: the size-and-force sketch, 1: the reinforcement sketch.
-  int CreateJss_JT(CRTF* rtf, int end);
-  int CreateXiangXiJss(CRTF* rtf, float A);
-  int CreateXiangXiJss_(CRTF* rtf, const char* key) const;
+  int CreateJss_JT(int form, CRTF* rtf, int n, int end);
+  int CreateXiangXiJss(CRTF* rtf);
+  int CreateXiangXiJss_(CRTF* rtf, CString key) const;
+  // The recorded lines of one front end's kind; the crack lines only while
+  // the crack check is on (0 and nothing written otherwise).
+  int CreateXiangXiJss_Wan(CRTF* rtf) const;
+  int CreateXiangXiJss_Jian(CRTF* rtf) const;
+  int CreateXiangXiJss_JianNiu(CRTF* rtf) const;
+  int CreateXiangXiJss_LieFeng(CRTF* rtf) const;
 
   // The outer design loop: areas, bars, and redesigns with deeper bar
   // distances while the schemes need more rows than assumed; the kept
