@@ -90,6 +90,8 @@ void Outline(CPenSGT* pen, int kind, float x0, float y0, float X, float Y) {
 
 void CJuXingBanData::Draw_SupportBeam(CPenSGT* pen, float x0, float y0) {
   if (!pen) return;
+  // The beams are drawn at 1:100 whatever drawing the pen came from.
+  G_QkEnv.m_fScale = 100;
   pen->SetCurBiLi(100, false);
   pen->SetJTState(1);
   const float X = m_fAxisLx * 1000, Y = m_fAxisLy * 1000;

@@ -303,8 +303,13 @@ TEST(SlabSketch, SupportingBeamsByStyleAndHighlight) {
   CJuXingBanData d;
   for (int k = 0; k < 4; ++k) d.m_fBeamSize[k][0] = 150, d.m_fBeamSize[k][1] = 100;
   d.m_nSupportBeamStyle = 0;
+  // A pen and an environment left at another scale are put to 1:100.
   CPenSGT pen;
+  pen.SetCurBiLi(50, false);
+  G_QkEnv.m_fScale = 50;
   d.Draw_SupportBeam(&pen, 0, 0);
+  EXPECT_EQ(pen.GetCurBiLi(), 100);
+  EXPECT_EQ(G_QkEnv.m_fScale, 100);
   std::map<float, int> xs;
   for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
     const auto* l = static_cast<const DxfLine*>(e);
