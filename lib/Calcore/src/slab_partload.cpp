@@ -8,9 +8,6 @@
 
 namespace slabpart {
 
-namespace {
-// The coefficient rows of one band table at r; an index -1 stands for the
-// unloaded plate (all zero). False when a table cannot be read.
 bool BandValues(int load, int topCode, int band, float r, int rows, std::vector<float>& values) {
   values.assign(rows, 0.0f);
   if (band < 0) return true;
@@ -26,7 +23,6 @@ bool BandValues(int load, int topCode, int band, float r, int rows, std::vector<
   }
   return true;
 }
-}  // namespace
 
 void PartLoad3G(int load, float a, float b, int topCode, float q, float h, float o[7]) {
   for (int i = 0; i < 7; ++i) o[i] = 0.0f;

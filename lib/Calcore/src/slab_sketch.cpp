@@ -57,19 +57,20 @@ int CJuXingBanData::Draw_JianTu_F0(float x, float y, CBase_SGT* canvas, float, i
       canvas->Draw_Dim_Points(x - ax / 2, yd, x + ax / 2, yd, CStringFormat("%.0f", ax).GetString(), 1, 1);
     }
     canvas->SetCurColor("3");
+    // The diagram and its value stand beside the slab, which the pictures
+    // draw at the canvas's origin whatever origin the load is given.
     float xl = Lx * 0.4f;
     if (mode == 1) xl = Lx * 0.6f + (m_fTriangleLoad > 0.0001f ? 2500.0f : 1500.0f);
-    xl += x;
     canvas->Draw_Line(xl, yb, xl, yb + ay, 1);
     canvas->Draw_Line(xl - 400, yb, xl - 400, yb + ay, 1);
-    canvas->Draw_Text(xl + 350, y + Ly * 0.4f, 300, 90, CStringFormat("%.1f", m_fLocalLoad).GetString());
+    canvas->Draw_Text(xl + 350, Ly * 0.4f, 300, 90, CStringFormat("%.1f", m_fLocalLoad).GetString());
     for (int k = 0; k <= 4; ++k) canvas->DrawLineArrow(xl, yb + k * ay / 4, xl - 400, yb + k * ay / 4);
     // A load without extent is shown as a point at the centre.
     if (ax < 0.0001f && ay < 0.0001f) canvas->Draw_DoNut(x, y + Ly / 2, 0, 100);
   } else if (m_nCalMethod == 0 && m_bHasPointLoad == 1 && m_fPointLoad > 0.0001f) {
     canvas->SetCurColor("3");
     if (mode == 0) canvas->Draw_DoNut(x, y + Ly / 2, 0, 100);
-    canvas->Draw_Text(x + 1250, y + Ly * 0.4f, 300, 90, CStringFormat("%.1fkN", m_fPointLoad).GetString());
+    canvas->Draw_Text(x + 1250, Ly * 0.4f, 300, 90, CStringFormat("%.1fkN", m_fPointLoad).GetString());
     canvas->DrawLineArrow(x + 900, y + Ly / 2, x + 200, y + Ly / 2);
   }
   return 1;
@@ -89,6 +90,8 @@ void Outline(CPenSGT* pen, int kind, float x0, float y0, float X, float Y) {
 
 void CJuXingBanData::Draw_SupportBeam(CPenSGT* pen, float x0, float y0) {
   if (!pen) return;
+  // The beams are drawn at 1:100 whatever drawing the pen came from.
+  G_QkEnv.m_fScale = 100;
   pen->SetCurBiLi(100, false);
   pen->SetJTState(1);
   const float X = m_fAxisLx * 1000, Y = m_fAxisLy * 1000;

@@ -214,6 +214,58 @@ TEST(SlabSketch, LocalAndConcentratedLoadsByCase) {
   }
 }
 
+// Beside a result picture the slab is drawn at the canvas's origin whatever
+// origin the load is given: the load diagram and the load texts stand beside
+// the slab, the patch and the point at the load's own origin.
+TEST(SlabSketch, LoadDiagramsStandBesideTheSlab) {
+  QuietBoxes quiet;
+  struct Case {
+    const char* what;
+    bool local;
+    int mode;
+    float lineX;  // the diagram's right line, 0 for none
+    const char* text;
+    float textX;
+  } cases[] = {
+      {"local load beside a picture", true, 1, 6000 * 0.6f + 1500, "12.0", 6000 * 0.6f + 1500 + 350},
+      {"local load in the sketch", true, 0, 6000 * 0.4f, "12.0", 6000 * 0.4f + 350},
+      {"concentrated load", false, 0, 0, "12.0kN", 1000 + 1250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CJuXingBanData d = SlabWithRow(10, c.local ? 1 : 0, c.local ? 1.5f : 0);
+    if (!c.local) {
+      for (int& e : d.m_nEdgeSupport) e = 2;
+      d.StaticLoad();
+    }
+    const float Ly = d.m_fLy * 1000;
+    CBase_SGT canvas;
+    canvas.Push_ENV();
+    d.Draw_JianTu_F0(1000, 500, &canvas, 1, c.mode);
+    std::map<float, int> verticals;
+    bool found = false;
+    for (const DxfEntity* e = canvas.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        if (l->m_fX1 == l->m_fX2) ++verticals[l->m_fX1];
+      } else if (e->m_nType == DXF_TEXT) {
+        const auto* t = static_cast<const DxfText*>(e);
+        if (t->m_strText == c.text) {
+          found = true;
+          EXPECT_FLOAT_EQ(t->m_fX, c.textX);
+          EXPECT_FLOAT_EQ(t->m_fY, Ly * 0.4f);
+        }
+      }
+    }
+    EXPECT_TRUE(found);
+    if (c.lineX > 0) {
+      EXPECT_EQ(verticals[c.lineX], 1);
+      EXPECT_EQ(verticals[c.lineX - 400], 1);
+    }
+    canvas.Pop_ENV();
+  }
+}
+
 TEST(SlabSketch, SupportingBeamsByStyleAndHighlight) {
   struct Case {
     const char* what;
@@ -251,8 +303,13 @@ TEST(SlabSketch, SupportingBeamsByStyleAndHighlight) {
   CJuXingBanData d;
   for (int k = 0; k < 4; ++k) d.m_fBeamSize[k][0] = 150, d.m_fBeamSize[k][1] = 100;
   d.m_nSupportBeamStyle = 0;
+  // A pen and an environment left at another scale are put to 1:100.
   CPenSGT pen;
+  pen.SetCurBiLi(50, false);
+  G_QkEnv.m_fScale = 50;
   d.Draw_SupportBeam(&pen, 0, 0);
+  EXPECT_EQ(pen.GetCurBiLi(), 100);
+  EXPECT_EQ(G_QkEnv.m_fScale, 100);
   std::map<float, int> xs;
   for (const DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
     const auto* l = static_cast<const DxfLine*>(e);

@@ -8,6 +8,7 @@
 #include "calcore/TabPlt3.h"
 #include "calcore/TanBanXiShu.h"
 #include "drawkit3d/globals.h"
+#include "drawkit3d/numerics.h"
 
 namespace {
 
@@ -168,6 +169,38 @@ TEST(PartialHeightLoad, InterpolatesBetweenBands) {
   Plate_force tri = bottomMoment(b, 2, true);
   EXPECT_NEAR(tri.m_fEdgeMoment[0], -0.03340f * s, 1e-4f);
   EXPECT_EQ(JS_ERROR_CODE, 0);
+}
+
+// A load between two bands carries the moments of the straight line between
+// the moments of the two band heights, to the last bit: the moments are
+// formed per band and then interpolated, never the other way round.
+TEST(PartialHeightLoad, BetweenBandsLiesOnTheLineOfTheBandMoments) {
+  struct Case {
+    float a, b, q, t1, t2, t;
+    int top;
+  };
+  const Case cases[] = {
+      {3.7f, 4.1f, 13.3f, 0.25f, 0.5f, 0.31f, 0}, {5.3f, 3.9f, 7.7f, 0.5f, 0.75f, 0.61f, 2},
+      {2.9f, 3.3f, 21.1f, 0.75f, 1.0f, 0.87f, 1}, {4.4f, 4.7f, 9.1f, 0.25f, 0.5f, 0.43f, 2},
+  };
+  int exact = 0;
+  for (const Case& c : cases) {
+    auto moments = [&](float t) {
+      int e[4] = {2, 2, c.top, 2}, p[4] = {0, 0, 0, 0};
+      Plate_force f;
+      BEM_PLT().Cal_Plate_Force_Use_Table(c.a, c.b, e, p, c.q, 0.2f, &f, nullptr, nullptr, t * c.b);
+      return std::vector<float>{f.m_fMx, f.m_fMy, f.m_fEdgeMoment[0], f.m_fEdgeMoment[1], f.m_fEdgeMoment[2],
+                                f.m_fFreeMidMoment[2], f.m_fFreeEndMoment[2]};
+    };
+    const std::vector<float> low = moments(c.t1), high = moments(c.t2), at = moments(c.t);
+    for (size_t i = 0; i < at.size(); ++i) {
+      float line = 0;
+      VrJGFunEx::JH_GetLinePointY(c.t1, low[i], c.t2, high[i], c.t, line, 0);
+      EXPECT_EQ(at[i], line) << "case a=" << c.a << " t=" << c.t << " moment " << i;
+      exact += at[i] == line;
+    }
+  }
+  EXPECT_GT(exact, 0);
 }
 
 }  // namespace

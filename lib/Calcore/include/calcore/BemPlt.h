@@ -42,4 +42,8 @@ class BEM_PLT {
   void Z1_J1_G2D(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4, float& o5);
   void Z1_G3(float l1, float l2, float q, float nu, float& o1, float& o2, float& o3, float& o4, float& o5,
              float& o6);
+  // Fixed bottom and side edges, the top edge's code given, the load up to h
+  // from the bottom; nu is held by the tables themselves.
+  void PartLoad3G(float a, float b, int topCode, float q, float nu, float h, float& o1, float& o2, float& o3,
+                  float& o4, float& o5, float& o6, float& o7);
 };

@@ -50,6 +50,7 @@ struct CQkEnv {
   int m_nMaxPlainD = 14;     // largest diameter of plain grade 1 (mm)
   float m_fTitleText = 5.0f;  // paper height of drawing titles (mm)
   int m_bPolygonStirrup = 0;  // inner stirrups drawn as polygons
+  float m_fScale = 100.0f;    // scale 1:n of the drawing the pens are making
 };
 extern CQkEnv G_QkEnv;
 
