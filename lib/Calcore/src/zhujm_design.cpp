@@ -515,7 +515,7 @@ int CZhuJMJiSuan::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
       pj.PianLaYa();
       r.m_fAsShang = r.m_fAsXia = pj.As_x;
       r.m_fAsZuo = r.m_fAsYou = pj.As_y;
-      r.m_fAsAll = 2 * pj.As_x + 2 * pj.As_y - 4 * pj.AsCorner;
+      r.m_fAsAll = r.m_fAsShang + r.m_fAsXia + r.m_fAsZuo + r.m_fAsYou - 4 * pj.AsCorner;
       Stores(pj, r, &ShearStep(pj, m_pjColumn, prepareXY, d, r));
       return 1;
     }
@@ -526,7 +526,7 @@ int CZhuJMJiSuan::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
     pj.PianLaYa();
     r.m_fAsShang = r.m_fAsXia = pj.As_x;
     r.m_fAsZuo = r.m_fAsYou = pj.As_y;
-    r.m_fAsAll = 2 * pj.As_x + 2 * pj.As_y;
+    r.m_fAsAll = r.m_fAsShang + r.m_fAsXia + r.m_fAsZuo + r.m_fAsYou;
     Stores(pj, r, &ShearStep(pj, m_pjColumn, prepareXY, d, r));
     return 1;
   }
