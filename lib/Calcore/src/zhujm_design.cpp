@@ -38,8 +38,10 @@ struct Kept {
   int peiJin, danXiang;
 };
 
+// The ring of a round scheme is not counted: its faces are empty, so round
+// candidates keep the order the bar search delivers them in, best first.
 float FaceSum(const CZhuXuanJinRes& s) {
-  return s.m_ZJShang.m_fAs + s.m_ZJXia.m_fAs + s.m_ZJZuo.m_fAs + s.m_ZJYou.m_fAs + s.m_ZJAll.m_fAs;
+  return s.m_ZJShang.m_fAs + s.m_ZJXia.m_fAs + s.m_ZJZuo.m_fAs + s.m_ZJYou.m_fAs;
 }
 
 bool OneGroup(const CString& text) {
