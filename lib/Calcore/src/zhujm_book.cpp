@@ -60,11 +60,10 @@ int CZhuJMJiSuan::CreatePrompt_rtf(CRTF* rtf) {
   auto face = [&](const char* fmt, const CZongJinOneEdge& e) {
     rtf->InsertText(fmt, ++n, Str(e.m_szPJ), e.m_fAs, e.m_fRou * 100);
   };
-  auto stirrup = [&](const char* fmt, const CGuJin& g, float across) {
+  auto stirrup = [&](const char* fmt, const CGuJin& g) {
     char legs[32] = "";
     CZhuXuanJinRes::GetGJZhiString(g.m_nZhiShu, legs, sizeof legs);
-    const float a = g.Asv_s();
-    rtf->InsertText(fmt, ++n, Str(g.m_szPJ), legs, a, across > 0 ? a / 1000 / across * 100 : 0.0f);
+    rtf->InsertText(fmt, ++n, Str(g.m_szPJ), legs, g.Asv_s(), g.m_fRou * 100);
   };
   const bool tb = d.m_nFangXiang == 1;
   if (d.m_nZhuType == 4) {
@@ -80,16 +79,16 @@ int CZhuJMJiSuan::CreatePrompt_rtf(CRTF* rtf) {
       if (!x.m_ZJZuo.m_szPJ.IsEmpty())
         rtf->InsertText("(%d)左右纵筋:%s(%.0fmm^2~ ρ=%.2f%% %s)\n", ++n, Str(x.m_ZJZuo.m_szPJ), x.m_ZJZuo.m_fAs,
                         x.m_ZJZuo.m_fRou * 100, t);
-      stirrup("(%d)竖向箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin1, d.m_fB);
-      stirrup("(%d)水平箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin2, d.m_fH);
+      stirrup("(%d)竖向箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin1);
+      stirrup("(%d)水平箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin2);
     } else {
       face("(%d)左侧纵筋:%s(%.0fmm^2~ ρ=%.2f%%)\n", x.m_ZJZuo);
       face("(%d)右侧纵筋:%s(%.0fmm^2~ ρ=%.2f%%)\n", x.m_ZJYou);
       if (!x.m_ZJXia.m_szPJ.IsEmpty())
         rtf->InsertText("(%d)上下纵筋:%s(%.0fmm^2~ ρ=%.2f%% %s)\n", ++n, Str(x.m_ZJXia.m_szPJ), x.m_ZJXia.m_fAs,
                         x.m_ZJXia.m_fRou * 100, t);
-      stirrup("(%d)水平箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin1, d.m_fH);
-      stirrup("(%d)竖向箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin2, d.m_fB);
+      stirrup("(%d)水平箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin1);
+      stirrup("(%d)竖向箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin2);
     }
     return 1;
   }

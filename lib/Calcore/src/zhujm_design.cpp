@@ -38,8 +38,10 @@ struct Kept {
   int peiJin, danXiang;
 };
 
+// The ring of a round scheme is not counted: its faces are empty, so round
+// candidates keep the order the bar search delivers them in, best first.
 float FaceSum(const CZhuXuanJinRes& s) {
-  return s.m_ZJShang.m_fAs + s.m_ZJXia.m_fAs + s.m_ZJZuo.m_fAs + s.m_ZJYou.m_fAs + s.m_ZJAll.m_fAs;
+  return s.m_ZJShang.m_fAs + s.m_ZJXia.m_fAs + s.m_ZJZuo.m_fAs + s.m_ZJYou.m_fAs;
 }
 
 bool OneGroup(const CString& text) {
@@ -515,7 +517,7 @@ int CZhuJMJiSuan::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
       pj.PianLaYa();
       r.m_fAsShang = r.m_fAsXia = pj.As_x;
       r.m_fAsZuo = r.m_fAsYou = pj.As_y;
-      r.m_fAsAll = 2 * pj.As_x + 2 * pj.As_y - 4 * pj.AsCorner;
+      r.m_fAsAll = r.m_fAsShang + r.m_fAsXia + r.m_fAsZuo + r.m_fAsYou - 4 * pj.AsCorner;
       Stores(pj, r, &ShearStep(pj, m_pjColumn, prepareXY, d, r));
       return 1;
     }
@@ -526,7 +528,7 @@ int CZhuJMJiSuan::CalColumn(COLUMN_TYPE type, CZhuJMResult& r) {
     pj.PianLaYa();
     r.m_fAsShang = r.m_fAsXia = pj.As_x;
     r.m_fAsZuo = r.m_fAsYou = pj.As_y;
-    r.m_fAsAll = 2 * pj.As_x + 2 * pj.As_y;
+    r.m_fAsAll = r.m_fAsShang + r.m_fAsXia + r.m_fAsZuo + r.m_fAsYou;
     Stores(pj, r, &ShearStep(pj, m_pjColumn, prepareXY, d, r));
     return 1;
   }

@@ -97,6 +97,32 @@ TEST(ZhuJMPrompt, FailedSelectionListsTheAreas) {
   EXPECT_TRUE(r.Prompt().empty());
 }
 
+// A constructional column's stirrup lines print the ratio the stirrup
+// records hold, as the face lines beside them print the faces' own.
+TEST(ZhuJMPrompt, ConstructionalStirrupLinesPrintTheRecordsRatio) {
+  struct Case {
+    const char* what;
+    float b, h;
+  } cases[] = {{"deeper than wide", 240, 360}, {"wider than deep", 360, 240}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Column c;
+    c.d.m_nZhuType = 4, c.d.m_fB = k.b, c.d.m_fH = k.h, c.d.m_fN = 100, c.d.m_fMx = 0, c.d.m_fVy = 0;
+    ASSERT_EQ(c.calc->JiSuan(), 1);
+    ASSERT_EQ(c.res.m_nXuanJinOK, 1);
+    c.res.m_XuanJinRes.m_GuJin1.m_fRou = 0.01234f;
+    c.res.m_XuanJinRes.m_GuJin2.m_fRou = 0.00567f;
+    int seen = 0;
+    for (const std::string& l : c.Prompt()) {
+      if (l.find("箍筋:") == std::string::npos) continue;
+      const bool first = l.find(c.d.m_nFangXiang == 1 ? "竖向箍筋" : "水平箍筋") != std::string::npos;
+      EXPECT_NE(l.find(first ? "=1.23%)" : "=0.57%)"), std::string::npos) << l;
+      ++seen;
+    }
+    EXPECT_EQ(seen, 2);
+  }
+}
+
 TEST(ZhuJMBook, HeadingsByFormAndEdition) {
   struct Case {
     const char* what;

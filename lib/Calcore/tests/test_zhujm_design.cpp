@@ -147,6 +147,38 @@ TEST(ZhuJMDesign, FrontEndChoiceByMoments) {
   }
 }
 
+// The total is the four faces added one after another (less the corners of
+// a biaxial design), so it matches the faces the book prints to the last
+// bit; doubling each pair first rounds differently for some areas.
+TEST(ZhuJMDesign, SymmetricTotalAddsTheFacesInTurn) {
+  struct Case {
+    const char* what;
+    float My;
+    bool biaxial;
+  } cases[] = {{"one direction", 0, false}, {"biaxial", 37, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    int differing = 0;
+    for (float N : {150.f, 433.f, 871.f, 1299.f})
+      for (float Mx : {61.f, 97.f, 143.f, 189.f, 233.f, 317.f}) {
+        SCOPED_TRACE(testing::Message() << "N " << N << " Mx " << Mx);
+        Column c;
+        c.d.m_fN = N, c.d.m_fMx = Mx, c.d.m_fMy = k.My, c.d.m_fB = 430, c.d.m_fH = 570;
+        const CZhuJMResult r = c.Areas();
+        float sum = r.m_fAsShang;
+        sum += r.m_fAsXia;
+        sum += r.m_fAsZuo;
+        sum += r.m_fAsYou;
+        if (k.biaxial) sum -= 4 * c.calc->m_pjColumnSPY.AsCorner;
+        EXPECT_EQ(r.m_fAsAll, sum);
+        const float doubled = 2 * r.m_fAsShang + 2 * r.m_fAsZuo - (k.biaxial ? 4 * c.calc->m_pjColumnSPY.AsCorner : 0);
+        if (doubled != sum) ++differing;
+      }
+    // The grid holds areas where the two orders part, so it guards the order.
+    EXPECT_GT(differing, 0);
+  }
+}
+
 // Unequal bars: the face a moment puts in tension takes the tension area,
 // whichever its sign.
 TEST(ZhuJMDesign, AsymmetricFacesFollowTheMomentSign) {
