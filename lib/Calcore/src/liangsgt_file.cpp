@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calcore/LiangSGT.h"
+#include "drawkit3d/exactprint.h"
 #include "liangjm_io.h"
 
 using liangjm_io::Reader;
@@ -60,16 +61,16 @@ int CLiangSGT::SaveData(FILE* fp) const {
   if (!fp || !InRange(m_nKua, 1, kMaxKua) || !StorableName(m_szName, sizeof m_szName)) return 0;
   const int n = m_nKua;
   fprintf(fp, "%s\n", m_szName);
-  fprintf(fp, "%d,%d,%f\n", m_nPouMianHao, m_nGangJinHao, m_fBiaoGao);
-  fprintf(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%f,%f,%f,%f,%f,%d,%d,%f,%f,%f,%d\n", m_nKua, m_bXuanTiaoZuo, m_bXuanTiaoYou,
+  fprintf_exact(fp, "%d,%d,%f\n", m_nPouMianHao, m_nGangJinHao, m_fBiaoGao);
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%f,%f,%f,%f,%f,%d,%d,%f,%f,%f,%d\n", m_nKua, m_bXuanTiaoZuo, m_bXuanTiaoYou,
           static_cast<int>(m_nType), m_nKangZhen, m_nHunNingTu, m_nZongJinJiBie, m_nGuJinJiBie, m_fXuanTiaoHZuo,
           m_fXuanTiaoHYou, m_fZhuBaoHu, m_fLiangBaoHu, m_fBanHou, m_bBanZuo, m_bBanYou, m_fBiLiXiangTu, m_fBiLiPouMian,
           m_fBiLiTuZhi, m_nOption);
   for (int i = 0; i < n; ++i)
-    fprintf(fp, "%f,%f,%f,%f,%f,%d\n", m_Kua[i].m_fB, m_Kua[i].m_fH, m_Kua[i].m_fKuaChang, m_ZhiZuo[i].m_fLeft,
+    fprintf_exact(fp, "%f,%f,%f,%f,%f,%d\n", m_Kua[i].m_fB, m_Kua[i].m_fH, m_Kua[i].m_fKuaChang, m_ZhiZuo[i].m_fLeft,
             m_ZhiZuo[i].m_fWidth, m_ZhiZuo[i].m_nKind);
-  fprintf(fp, "%f,%f,%d\n", m_ZhiZuo[n].m_fLeft, m_ZhiZuo[n].m_fWidth, m_ZhiZuo[n].m_nKind);
-  fprintf(fp, "%f,%f,%d,%d,%d,%d\n", m_fFuJinXiShu, m_fLaTongJuLi, m_nDaJieFangShi, m_nLaJinHaoMax, m_nZongJinHaoMax,
+  fprintf_exact(fp, "%f,%f,%d\n", m_ZhiZuo[n].m_fLeft, m_ZhiZuo[n].m_fWidth, m_ZhiZuo[n].m_nKind);
+  fprintf_exact(fp, "%f,%f,%d,%d,%d,%d\n", m_fFuJinXiShu, m_fLaTongJuLi, m_nDaJieFangShi, m_nLaJinHaoMax, m_nZongJinHaoMax,
           m_nGuJinHaoMax);
   for (int k = 0; k < kEditFlags; ++k) fprintf(fp, k + 1 < kEditFlags ? "%d," : "%d\n", m_bEdit[k]);
   return 1;
@@ -93,7 +94,7 @@ int CLiangSGT::SaveDataRes(FILE* fp) const {
   for (int i = 0; i <= n; ++i) {
     if (i < n) m_Kua[i].SaveData(fp);
     m_ZhiZuo[i].SaveData(fp);
-    fprintf(fp, "%f\n", m_fZhouX[i]);
+    fprintf_exact(fp, "%f\n", m_fZhouX[i]);
   }
   fprintf(fp, "%d\n", m_aGangJin.GetSize());
   for (int k = 0; k < m_aGangJin.GetSize(); ++k) m_aGangJin[k].SaveData(fp);

@@ -489,7 +489,7 @@ int CLiangSGT::SetZJGouZao(int i) {
   CZongJinOneEdge& A = m_ZhiZuo[i].m_ShangJin;
   CZongJinOneEdge& B = m_ZhiZuo[i + 1].m_ShangJin;
   CZongJinOneEdge& sp = m_Kua[i].m_ShangJin;
-  if ((S == 1 || S == 2) && EntryOf(*this, A, 0, 0) < 0) return 0;
+  if (S >= 0 && S <= 2 && EntryOf(*this, A, 0, 0) < 0) return 0;
   if (S <= -2) {
     const int rows = S == -2 ? 3 : 1;
     const bool leftSecond = S == -2 || S == -4 || S == -6;

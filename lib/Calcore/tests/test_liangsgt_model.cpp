@@ -61,6 +61,33 @@ TEST(LiangSGTModel, NewObjectFileBeginsWithItsDefaults) {
   EXPECT_EQ(l.back(), "0");  // an empty bar list
 }
 
+// The beam's own settings come back as the engineer set them, not cut to
+// six decimals: a cut-off factor of a third or a tiny elevation would
+// otherwise change on every save.
+TEST(LiangSGTModel, BeamSettingsReadBackExactly) {
+  suite_test::TempDir dir;
+  const float third = 1.0f / 3, small = 0.0000125f;
+  CLiangSGT b;
+  b.m_fFuJinXiShu = third;
+  b.m_fBiaoGao = small;
+  b.m_fLiangBaoHu = 22.5f;
+  b.m_Kua[1].m_fKuaChang = 4500 + third;
+  b.m_ZhiZuo[5].m_fLeft = third;
+  b.m_fZhouX[2] = 9000 + third;
+  const std::string path = dir.File("beam.lsg");
+  ASSERT_EQ(b.SaveFile(path.c_str()), 1);
+  CLiangSGT r;
+  ASSERT_EQ(r.LoadFile(path.c_str()), 1);
+  EXPECT_EQ(r.m_fFuJinXiShu, third);
+  EXPECT_EQ(r.m_fBiaoGao, small);
+  EXPECT_EQ(r.m_fLiangBaoHu, 22.5f);
+  EXPECT_EQ(r.m_Kua[1].m_fKuaChang, 4500 + third);
+  EXPECT_EQ(r.m_ZhiZuo[5].m_fLeft, third);
+  EXPECT_EQ(r.m_fZhouX[2], 9000 + third);
+  // A value the six decimals hold keeps the ordinary form.
+  EXPECT_NE(ReadAll(path).find(",30.000000,22.500000,100.000000,"), std::string::npos);
+}
+
 TEST(LiangSGTModel, SetOperationsKeepToTheSpanCount) {
   CLiangSGT b;
   b.SetBaseValue(CLiangSGT::LIANXU_LIANG, 2, 3, 1.5f, 30, 2, 1, 300, 300, 0, 0, 7, 1, 4, 1, 0);

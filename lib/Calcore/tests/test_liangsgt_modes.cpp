@@ -214,6 +214,11 @@ TEST(LiangSGTModes, BadNeighboursAreRefused) {
   through.SetZJDaJieAll(1);
   EXPECT_EQ(through.m_Kua[1].m_nJiaMiJianJu, 100);
   EXPECT_EQ(through.m_ZhiZuo[1].m_nLianXuState, 0);
+  // Back to construction needs the left support's first group, also when
+  // all its bars run through.
+  through.m_ZhiZuo[1].m_ShangJin.m_Pai[0].m_nBH1 = 0;
+  EXPECT_EQ(through.SetZJGouZao(1), 0);
+  EXPECT_EQ(through.m_ZhiZuo[1].m_nLianXuState, 0);
 }
 
 }  // namespace
