@@ -194,7 +194,7 @@ int CLiningArchWall::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}) ||
       !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -326,7 +326,7 @@ int CLiningHorseshoe::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fSideRadius, &c.m_fSideAngle, &c.m_fSideThickness, &c.m_fSideResistK}, true) ||
       !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fCrownThickness, &c.m_fCrownResistK}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -432,7 +432,7 @@ int CLiningHorseshoeFlat::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK}, true) ||
       !ReadShapeLine(fp, {&c.m_fSideFootThickness, &c.m_fCrownFootThickness, &c.m_fCrownThickness}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -498,7 +498,7 @@ int CLiningHighWallArch::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownK, &c.m_fRightCrownK}, true) ||
       !ReadShapeLine(fp, {&c.m_fFootThickness, &c.m_fSpringingThickness, &c.m_fCrownThickness}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -657,7 +657,7 @@ int CLiningHorseshoeOpen::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.crownRadius, &c.crownHalfAngle, &c.crownK, &c.crownKRight}, true) ||
       !ReadShapeLine(fp, {&c.sideFootThickness, &c.crownSpringThickness, &c.crownTopThickness}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -1132,7 +1132,7 @@ int CLiningThreeCentreMetro::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK}, true) ||
       !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK, &c.m_fCrownThickness}, true))
     return -1;
-  if (!c.CheckFileValues().empty()) return -1;
+  if (RefuseRead(c.CheckFileValues())) return -1;
   *this = c;
   return 0;
 }
@@ -1229,7 +1229,7 @@ int CLiningTransition::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fRoofThickness, &c.m_fRoofResistK}, true) ||
       !ReadShapeLine(fp, {&c.m_fFilletRadius, &c.m_fUpperFilletResistK, &c.m_fLowerFilletResistK}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -1507,7 +1507,7 @@ int CLiningArchWallOpen::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fRightCrownAngle, &c.m_fRightSpringThick, &c.m_fRightCrownK}) ||
       !ReadShapeLine(fp, {&c.m_nSupport, &c.m_nRightSupport, &c.m_fSupportK, &c.m_fRightSupportK}))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -1614,7 +1614,7 @@ int CLiningArchWallFillet::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}, true) ||
       !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -1717,7 +1717,7 @@ int CLiningArchWallInvert::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}, true) ||
       !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
