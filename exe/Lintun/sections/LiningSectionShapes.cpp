@@ -556,11 +556,11 @@ std::string CLiningHighWallArch::CheckShape() const {
                                    {m_fSpringingThickness, "顶拱拱脚厚度"},
                                    {m_fCrownThickness, "顶拱拱顶厚度"}},
                                   {{m_fLeftSupportK, "支座弹抗系数"},
-                                   {m_fRightSupportK, ""},
+                                   {m_fRightSupportK, "右支座围岩弹抗系数"},
                                    {m_fSideK, "侧拱围岩弹抗系数"},
-                                   {m_fRightSideK, ""},
+                                   {m_fRightSideK, "右侧拱围岩弹抗系数"},
                                    {m_fCrownK, "顶拱围岩弹抗系数"},
-                                   {m_fRightCrownK, ""}});
+                                   {m_fRightCrownK, "右顶拱围岩弹抗系数"}});
       !r.empty())
     return r;
   if (!(m_fSideAngle > 0 && m_fSideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
@@ -715,11 +715,11 @@ std::string CLiningHorseshoeOpen::CheckShape() const {
                                    {crownSpringThickness, "顶拱拱脚厚度"},
                                    {crownTopThickness, "顶拱拱顶厚度"}},
                                   {{leftSupportK, "支座弹抗系数"},
-                                   {rightSupportK, ""},
+                                   {rightSupportK, "右支座围岩弹抗系数"},
                                    {sideK, "侧拱围岩弹抗系数"},
-                                   {sideKRight, ""},
+                                   {sideKRight, "右侧拱围岩弹抗系数"},
                                    {crownK, "顶拱围岩弹抗系数"},
-                                   {crownKRight, ""}});
+                                   {crownKRight, "右顶拱围岩弹抗系数"}});
       !r.empty())
     return r;
   if (!(sideAngle > 0 && sideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
@@ -1477,17 +1477,17 @@ std::string CLiningArchWallOpen::CheckShape() const {
   if (std::string r = RefuseNamed({{m_fHalfSpan, "半跨"},
                                    {m_fWallHeight, "侧墙高度"},
                                    {m_fWallThick, "侧墙厚度"},
-                                   {m_fRightWallHeight, ""},
-                                   {m_fRightWallThick, ""},
+                                   {m_fRightWallHeight, "右侧墙高度"},
+                                   {m_fRightWallThick, "右侧墙厚度"},
                                    {m_fSpringThick, "顶拱拱脚厚度"},
                                    {m_fCrownThick, "顶拱拱顶厚度"},
-                                   {m_fRightSpringThick, ""}},
+                                   {m_fRightSpringThick, "右顶拱拱脚厚度"}},
                                   {{m_fWallK, "侧墙围岩弹抗系数"},
-                                   {m_fRightWallK, ""},
+                                   {m_fRightWallK, "右侧墙围岩弹抗系数"},
                                    {m_fCrownK, "顶拱围岩弹抗系数"},
-                                   {m_fRightCrownK, ""},
+                                   {m_fRightCrownK, "右顶拱围岩弹抗系数"},
                                    {m_fSupportK, "支座弹抗系数"},
-                                   {m_fRightSupportK, ""}});
+                                   {m_fRightSupportK, "右支座弹抗系数"}});
       !r.empty())
     return r;
   // An arch wider than its walls is still an arch; only a flat or a full
