@@ -1177,8 +1177,8 @@ std::string CLiningThreeCentreMetro::CheckFileValues() const {
                                    {m_fCrownResistK, "顶拱围岩弹抗系数"}});
       !r.empty())
     return r;
-  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90)) return "底部半宽太小，请修改参数再计算！";
-  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 90)) return "顶拱参数不合理，请修改参数再计算！";
+  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90)) return "底拱半中心角超出范围(0~90度)！";
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 90)) return "顶拱半中心角超出范围(0~90度)！";
   return {};
 }
 
