@@ -45,7 +45,9 @@ int dxf_dash_pline3d(CDXF_3D* dxf, CFPoint a, CFPoint b, float dash, float gap, 
   if (c < 2) c = 2;
   const int k = static_cast<int>(std::floor(p / gap + 0.5f));
   const int steps = c * k - 1;
-  if (k < 2 || steps < 1) return -1;
+  // A dash shorter than half its gap rounds to dashes of no length: points
+  // that still mark the line's course, its ends included.
+  if (k < 1 || steps < 1) return -1;
   auto point = [&](int i) {
     const float t = static_cast<float>(i) / steps;
     return At(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);

@@ -100,8 +100,20 @@ TEST(DashedLine, NoGapIsRefused) {
   auto d = Drawing();
   EXPECT_EQ(dxf_dash_pline3d(d.get(), CFPoint(0, 0, 0), CFPoint(1500, 0, 0), 200, 0, 8), -1);
   EXPECT_EQ(dxf_dash_pline3d(d.get(), CFPoint(0, 0, 0), CFPoint(1500, 0, 0), 200, -5, 8), -1);
-  EXPECT_EQ(dxf_dash_pline3d(d.get(), CFPoint(0, 0, 0), CFPoint(1500, 0, 0), 40, 100, 8), -1);  // dashes of no length
   EXPECT_EQ(d->GetEntityCount(), 0);
+}
+
+TEST(DashedLine, ADashBelowHalfItsGapLeavesPointsAlongTheLine) {
+  // dash 40, gap 100: (40 + 100) / 100 rounds to one step, so five dashes of
+  // no length over four steps of 375, from end to end.
+  auto d = Drawing();
+  EXPECT_EQ(dxf_dash_pline3d(d.get(), CFPoint(0, 0, 0), CFPoint(1500, 0, 0), 40, 100, 8), 0);
+  const auto ls = Lines(*d);
+  ASSERT_EQ(ls.size(), 5u);
+  for (size_t i = 0; i < ls.size(); ++i) {
+    EXPECT_NEAR(ls[i].a[0], 375.0 * i, 1e-3) << i;
+    EXPECT_NEAR(ls[i].b[0], 375.0 * i, 1e-3) << i;
+  }
 }
 
 TEST(Loads, ForceArrowEndsAtTheNodeAlongItsAxis) {

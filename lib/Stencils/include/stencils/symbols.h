@@ -12,8 +12,8 @@ class CDXF_3D;
 
 // A dashed wide line from a to b with dashes of length `dash` and gaps of
 // `gap`, beginning and ending with a dash. 0 drawn; -1 (nothing drawn) for a
-// gap not above 0, a dash below 0, or a dash so short against its gap that
-// (dash + gap) / gap rounds to less than 2 steps (a dash of no length).
+// gap not above 0 or a dash below 0. A dash below half its gap rounds to
+// dashes of no length (points along the line).
 int dxf_dash_pline3d(CDXF_3D* dxf, CFPoint a, CFPoint b, float dash, float gap, float width);
 
 class CDrawYueshu {
