@@ -201,10 +201,13 @@ void CDrawHezai::DistribuArrow(CDXF_3D* dxf, float x, float y, const float* M) {
   const float l = m_fDistArrowLen, b = m_fDistArrowHalfW, s = y > 0 ? 1.0f : -1.0f;
   const P3 tip = Transformed(M, At(x, 0, 0));
   dxf->Draw_Line(Transformed(M, At(x, y, 0)).v, tip.v);
-  // An arrow shorter than its head keeps its shaft only.
-  if (l > std::fabs(y)) return;
-  dxf->Draw_Line(tip.v, Transformed(M, At(x - b, s * l, 0)).v);
-  dxf->Draw_Line(tip.v, Transformed(M, At(x + b, s * l, 0)).v);
+  // An arrow shorter than its head would have wings reaching past its tail:
+  // they shrink to the tip.
+  const bool shrunk = l > std::fabs(y);
+  const P3 w1 = shrunk ? tip : Transformed(M, At(x - b, s * l, 0));
+  const P3 w2 = shrunk ? tip : Transformed(M, At(x + b, s * l, 0));
+  dxf->Draw_Line(tip.v, w1.v);
+  dxf->Draw_Line(tip.v, w2.v);
 }
 
 void CDrawHezai::DistribuTransverse(CDXF_3D* dxf, float h, float L, float q1, float q2, const float* M) {

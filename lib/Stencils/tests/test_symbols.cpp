@@ -171,15 +171,28 @@ TEST(Loads, DistributedArrowsEveryHalfMetre) {
   }
 }
 
-TEST(Loads, ShortDistributedArrowKeepsOnlyItsShaft) {
+TEST(Loads, ShortDistributedArrowKeepsItsShaftWithWingsShrunkToTheTip) {
   auto d = Drawing();
   CDrawHezai h;
   const float q1[3] = {0, 0, 200}, q2[3] = {0, 0, 200};
   h.Draw_Distribu(d.get(), 0, 1000, q1, q2);
-  // 3 outline lines, then one shaft per arrow (0, 500, 1000 and the closing point).
+  // 3 outline lines, then per arrow (0, 500, 1000 and the closing point) its
+  // shaft and two wings of no length at the tip on the member.
   const auto ls = Lines(*d);
-  EXPECT_EQ(ls.size(), 3u + 4u);
+  ASSERT_EQ(ls.size(), 3u + 4u * 3u);
   for (const auto& s : ls) EXPECT_FLOAT_EQ(s.a[1], 0);  // the third component lies in x-z
+  for (size_t i = 0; i < 4; ++i) {
+    const Seg& shaft = ls[3 + 3 * i];
+    EXPECT_FLOAT_EQ(shaft.a[2], -200) << i;  // opposite to the load's sign, as drawn
+    EXPECT_FLOAT_EQ(shaft.b[2], 0) << i;
+    for (size_t w = 1; w <= 2; ++w) {
+      const Seg& wing = ls[3 + 3 * i + w];
+      for (int c = 0; c < 3; ++c) {
+        EXPECT_FLOAT_EQ(wing.a[c], shaft.b[c]) << i;
+        EXPECT_FLOAT_EQ(wing.b[c], shaft.b[c]) << i;
+      }
+    }
+  }
 }
 
 TEST(Members, PrismsHaveOneFacePerEdge) {
