@@ -58,6 +58,21 @@ TEST(ColourFieldPainting, ShadesFromTheLowToTheHighEnd) {
   EXPECT_EQ(img.pixelColor(250, 100), QColor(Qt::black));  // beyond the mesh: untouched
 }
 
+TEST(ColourFieldPainting, ATriangleShowingInTheAreaIsPaintedWhole) {
+  // The output area covers the left 100 px of a field 200 px wide: its
+  // triangles show there and are painted past the area's edge as well.
+  App();
+  QImage img(300, 320, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  {
+    CDC dc(&img);
+    CChang98 f = Field();
+    EXPECT_EQ(f.Draw_CaiSeTu(&dc, CRect(0, 0, 100, 320), View()), 1);
+  }
+  EXPECT_NE(img.pixelColor(150, 100), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(250, 100), QColor(Qt::black));  // beyond the mesh
+}
+
 TEST(ColourFieldPainting, OverlayKeepsLinesUnderWhiteParts) {
   App();
   QImage img(300, 320, QImage::Format_RGB32);
