@@ -141,13 +141,35 @@ TEST(IntSet, SubsetAndSupersetAreTrueInclusionTests) {
   EXPECT_TRUE(CVrIntSet(64) <= other);  // the empty set
 }
 
-TEST(IntSet, AssignmentCopiesTheRangeToo) {
-  CVrIntSet a(10), b(0, 100);
-  b.add(99);
+TEST(IntSet, AssignmentCopiesWordsAndKeepsTheRange) {
+  CVrIntSet a(0, 63), b(0, 63);
+  a.add(1);
+  b.add(7);
+  b.add(50);
   a = b;
-  EXPECT_EQ(a.GetHigh(), 100);
-  EXPECT_EQ(a.find(99), 1);
   EXPECT_TRUE(a == b);
+  EXPECT_EQ(a.find(1), 0);
+
+  // Another range: this set's range stays and takes the other's words over
+  // its own word count.
+  CVrIntSet small(10), big(0, 100);
+  big.add(5);
+  big.add(99);
+  small = big;
+  EXPECT_EQ(small.GetLow(), 0);
+  EXPECT_EQ(small.GetHigh(), 31);
+  EXPECT_EQ(small.GetDwCount(), 1);
+  EXPECT_EQ(small.find(5), 1);
+  EXPECT_EQ(small.GetCount(), 1);
+
+  // A shorter other leaves the words it lacks empty.
+  CVrIntSet wide(0, 63), narrow(0, 31);
+  wide.add(40);
+  narrow.add(3);
+  wide = narrow;
+  EXPECT_EQ(wide.GetHigh(), 63);
+  EXPECT_EQ(wide.find(3), 1);
+  EXPECT_EQ(wide.find(40), 0);
 }
 
 TEST(Ring, InsertRemoveAndSplice) {
