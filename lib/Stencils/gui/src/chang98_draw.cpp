@@ -82,11 +82,18 @@ int CChang98::Draw_CaiSeTu(CDC* dc, const CRect& rc, const CFCoor& coor, int, fl
   CFont* oldFont = dc->SelectObject(&font);
   const COLORREF oldText = dc->SetTextColor(dc->IsPrinting() ? RGB(0, 0, 0) : RGB(255, 255, 255));
   const int oldMode = dc->SetBkMode(TRANSPARENT);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.1f", plan.vmin);
-  dc->TextOut(static_cast<int>(50 * f), static_cast<int>(40 * f), buf);
-  std::snprintf(buf, sizeof buf, "%.1f", plan.vmax);
-  dc->TextOut(static_cast<int>(50 * f), static_cast<int>(296 * f), buf);
+  // The legend's letters are three quarters of their height wide.
+  auto legend = [&](double value, double x, double y) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f", value);
+    p->save();
+    p->translate(x, 0);
+    p->scale(0.75, 1);
+    dc->TextOut(0, static_cast<int>(y), buf);
+    p->restore();
+  };
+  legend(plan.vmin, 50 * f, 40 * f);
+  legend(plan.vmax, 50 * f, 296 * f);
   dc->SetBkMode(oldMode);
   dc->SetTextColor(oldText);
   dc->SelectObject(oldFont);
