@@ -6,6 +6,9 @@
 // 1e-6 of zero count as zero.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "calcore/FPoint.h"
 
 class CDXF_3D;
@@ -65,10 +68,18 @@ class CDrawHezai {
   float m_fDistArrowHalfW = 30;
 
  private:
-  int BasicPoints(float h, float L, float q1, float q2, float* xs, float* ys, float& closeX, float& closeY) const;
-  void DistribuTransverse(CDXF_3D* dxf, float h, float L, float q1, float q2, const float* M);
-  void DistribuArrow(CDXF_3D* dxf, float x, float y, const float* M);
-  void DistribuAxial(CDXF_3D* dxf, float h, float L, float q1, float q2);
+  // The wings (-H, -+B, 0) of an arrow ending at the origin along +x for F > 0, (+H, -+B, 0) for F < 0.
+  void Form_Arrow_p(float F, float wings[2][3]) const;
+  // The half circle of a moment above its axis.
+  void Form_Moment_p(std::vector<std::array<float, 3>>& arc) const;
+  void DrawGMoment(CDXF_3D* dxf, const float* M, const std::vector<std::array<float, 3>>& arc, int head,
+                   const float wings[2][3]);
+  int Form_Basic_Point(float h, float L, float q1, float q2, float* xs, float* ys, float& closeX, float& closeY) const;
+  void Draw_Distribu_Force1(CDXF_3D* dxf, float h, float L, float q1, float q2);
+  void Draw_Distribu_Force2(CDXF_3D* dxf, float h, float L, float q1, float q2);
+  void Draw_Distribu_Force3(CDXF_3D* dxf, float h, float L, float q1, float q2);
+  void TransverseDiagram(CDXF_3D* dxf, float h, float L, float q1, float q2, const float* M);
+  void Draw_Distribu_Arrow(CDXF_3D* dxf, float x, float y, const float* M);
 };
 
 // Members as prisms: one 3-D face per section edge, no end faces; the section
