@@ -162,6 +162,9 @@ class CLiningItem : public CJsBaseData {
 
  private:
   int ReadBody(FILE* fp);
+  // One section's block; false when it is refused, the section unchanged.
+  bool ReadSection(int type, FILE* fp);
+  std::string SectionFileError(int type, const std::string& block);
   void WriteBody(FILE* fp) const;
   std::array<std::unique_ptr<lining::CLiningSection>, kSectionTypes> m_sections;
   std::string m_strFileError;

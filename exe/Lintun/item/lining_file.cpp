@@ -52,6 +52,18 @@ bool ReadDesignation(FILE* fp, char (&out)[100]) {
 
 }  // namespace
 
+bool CLiningItem::ReadSection(int type, FILE* fp) {
+  CLiningSection* sec = GetSection(type);
+  sec->m_strReadRefusal.clear();
+  return sec->ReadParams(fp) == 0;
+}
+
+// A section whose values were read but refused names the value after the block.
+std::string CLiningItem::SectionFileError(int type, const std::string& block) {
+  const std::string& why = GetSection(type)->m_strReadRefusal;
+  return why.empty() ? block : block + ": " + why;
+}
+
 int CLiningItem::ReadBody(FILE* fp) {
   char buf[kLineSize];
   auto fail = [this](const char* why) {
@@ -110,20 +122,20 @@ int CLiningItem::ReadBody(FILE* fp) {
     m_Reinforcement = r;
     if (m_Combination.ReadLines(fp) != 1) return fail("荷载组合参数不完整");
     if (!NextLine(fp, buf) || !IsMarker(buf, kMarkSections)) return fail("缺少截面参数标识");
-    if (GetSection(5)->ReadParams(fp) != 0) return fail("截面类型5的参数不完整或不合理");
+    if (!ReadSection(5, fp)) return fail(SectionFileError(5, "截面类型5的参数不完整或不合理").c_str());
     // The two later markers only separate blocks: their line is passed over
     // whatever it says, as files of every writer have been read.
     if (!NextLine(fp, buf)) return fail("缺少三心圆弧截面标识");
     for (int t : {6, 7})
-      if (GetSection(t)->ReadParams(fp) != 0) return fail("三心圆弧截面的参数不完整或不合理");
+      if (!ReadSection(t, fp)) return fail(SectionFileError(t, "三心圆弧截面的参数不完整或不合理").c_str());
     if (!NextLine(fp, buf)) return fail("缺少截面参数标识");
   } else {
     tell_error(6, "读取老版本的数据");
     if (m_Loads.m_bSelfWeight == 0) m_Combination.m_Loads[kLoadSelfWeight].m_bInclude = 0;
   }
   for (int t : kLateOrder)
-    if (GetSection(t)->ReadParams(fp) != 0) {
-      m_strFileError = "截面类型" + std::to_string(t) + "的参数不完整或不合理";
+    if (!ReadSection(t, fp)) {
+      m_strFileError = SectionFileError(t, "截面类型" + std::to_string(t) + "的参数不完整或不合理");
       return 0;
     }
   if (!CJsBaseData::LoadData(fp)) return fail("文件末尾的数据块已损坏");

@@ -23,7 +23,7 @@ int CLiningArch::ReadParams(FILE* fp) {
                        &c.m_fLeftSupportK, &c.m_fRightSupportK))
     return -1;
   if (!ReadSectionLine(fp, "%f,%f", &c.m_fLeftResistK, &c.m_fRightResistK)) return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }

@@ -117,6 +117,15 @@ class CLiningSection {
   // lines after it, reading into a copy of itself that it takes only when
   // every line is complete and valid; −1 otherwise, the section unchanged.
   virtual int ReadParams(FILE* fp);
+  // Why the last ReadParams refused values it could read (the field's own
+  // refusal, so the engineer can find it in the file); "" where it took them.
+  // The item's reader empties it before each section.
+  std::string m_strReadRefusal;
+  // Keeps the refusal of a section just read; true when there is one.
+  bool RefuseRead(std::string why) {
+    m_strReadRefusal = std::move(why);
+    return !m_strReadRefusal.empty();
+  }
   virtual int WriteParams(FILE* fp) const;
   virtual int WriteParamsReport(FILE* fp) const = 0;
   // One calculation for the item's current combination and pass; a RunOutcome.

@@ -194,7 +194,7 @@ int CLiningArchWall::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}) ||
       !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -326,7 +326,7 @@ int CLiningHorseshoe::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fSideRadius, &c.m_fSideAngle, &c.m_fSideThickness, &c.m_fSideResistK}, true) ||
       !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fCrownThickness, &c.m_fCrownResistK}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -432,7 +432,7 @@ int CLiningHorseshoeFlat::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK}, true) ||
       !ReadShapeLine(fp, {&c.m_fSideFootThickness, &c.m_fCrownFootThickness, &c.m_fCrownThickness}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -498,7 +498,7 @@ int CLiningHighWallArch::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownK, &c.m_fRightCrownK}, true) ||
       !ReadShapeLine(fp, {&c.m_fFootThickness, &c.m_fSpringingThickness, &c.m_fCrownThickness}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -556,11 +556,11 @@ std::string CLiningHighWallArch::CheckShape() const {
                                    {m_fSpringingThickness, "顶拱拱脚厚度"},
                                    {m_fCrownThickness, "顶拱拱顶厚度"}},
                                   {{m_fLeftSupportK, "支座弹抗系数"},
-                                   {m_fRightSupportK, ""},
+                                   {m_fRightSupportK, "右支座围岩弹抗系数"},
                                    {m_fSideK, "侧拱围岩弹抗系数"},
-                                   {m_fRightSideK, ""},
+                                   {m_fRightSideK, "右侧拱围岩弹抗系数"},
                                    {m_fCrownK, "顶拱围岩弹抗系数"},
-                                   {m_fRightCrownK, ""}});
+                                   {m_fRightCrownK, "右顶拱围岩弹抗系数"}});
       !r.empty())
     return r;
   if (!(m_fSideAngle > 0 && m_fSideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
@@ -657,7 +657,7 @@ int CLiningHorseshoeOpen::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.crownRadius, &c.crownHalfAngle, &c.crownK, &c.crownKRight}, true) ||
       !ReadShapeLine(fp, {&c.sideFootThickness, &c.crownSpringThickness, &c.crownTopThickness}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -715,11 +715,11 @@ std::string CLiningHorseshoeOpen::CheckShape() const {
                                    {crownSpringThickness, "顶拱拱脚厚度"},
                                    {crownTopThickness, "顶拱拱顶厚度"}},
                                   {{leftSupportK, "支座弹抗系数"},
-                                   {rightSupportK, ""},
+                                   {rightSupportK, "右支座围岩弹抗系数"},
                                    {sideK, "侧拱围岩弹抗系数"},
-                                   {sideKRight, ""},
+                                   {sideKRight, "右侧拱围岩弹抗系数"},
                                    {crownK, "顶拱围岩弹抗系数"},
-                                   {crownKRight, ""}});
+                                   {crownKRight, "右顶拱围岩弹抗系数"}});
       !r.empty())
     return r;
   if (!(sideAngle > 0 && sideAngle <= 90)) return "侧拱角度超出范围(0~90度)！";
@@ -1132,7 +1132,7 @@ int CLiningThreeCentreMetro::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK}, true) ||
       !ReadShapeLine(fp, {&c.m_fCrownRadius, &c.m_fCrownHalfAngle, &c.m_fCrownResistK, &c.m_fCrownThickness}, true))
     return -1;
-  if (!c.CheckFileValues().empty()) return -1;
+  if (RefuseRead(c.CheckFileValues())) return -1;
   *this = c;
   return 0;
 }
@@ -1177,8 +1177,8 @@ std::string CLiningThreeCentreMetro::CheckFileValues() const {
                                    {m_fCrownResistK, "顶拱围岩弹抗系数"}});
       !r.empty())
     return r;
-  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90)) return "底部半宽太小，请修改参数再计算！";
-  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 90)) return "顶拱参数不合理，请修改参数再计算！";
+  if (!(m_fInvertHalfAngle > 0 && m_fInvertHalfAngle < 90)) return "底拱半中心角超出范围(0~90度)！";
+  if (!(m_fCrownHalfAngle > 0 && m_fCrownHalfAngle < 90)) return "顶拱半中心角超出范围(0~90度)！";
   return {};
 }
 
@@ -1229,7 +1229,7 @@ int CLiningTransition::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fRoofThickness, &c.m_fRoofResistK}, true) ||
       !ReadShapeLine(fp, {&c.m_fFilletRadius, &c.m_fUpperFilletResistK, &c.m_fLowerFilletResistK}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -1477,17 +1477,17 @@ std::string CLiningArchWallOpen::CheckShape() const {
   if (std::string r = RefuseNamed({{m_fHalfSpan, "半跨"},
                                    {m_fWallHeight, "侧墙高度"},
                                    {m_fWallThick, "侧墙厚度"},
-                                   {m_fRightWallHeight, ""},
-                                   {m_fRightWallThick, ""},
+                                   {m_fRightWallHeight, "右侧墙高度"},
+                                   {m_fRightWallThick, "右侧墙厚度"},
                                    {m_fSpringThick, "顶拱拱脚厚度"},
                                    {m_fCrownThick, "顶拱拱顶厚度"},
-                                   {m_fRightSpringThick, ""}},
+                                   {m_fRightSpringThick, "右顶拱拱脚厚度"}},
                                   {{m_fWallK, "侧墙围岩弹抗系数"},
-                                   {m_fRightWallK, ""},
+                                   {m_fRightWallK, "右侧墙围岩弹抗系数"},
                                    {m_fCrownK, "顶拱围岩弹抗系数"},
-                                   {m_fRightCrownK, ""},
+                                   {m_fRightCrownK, "右顶拱围岩弹抗系数"},
                                    {m_fSupportK, "支座弹抗系数"},
-                                   {m_fRightSupportK, ""}});
+                                   {m_fRightSupportK, "右支座弹抗系数"}});
       !r.empty())
     return r;
   // An arch wider than its walls is still an arch; only a flat or a full
@@ -1507,7 +1507,7 @@ int CLiningArchWallOpen::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fRightCrownAngle, &c.m_fRightSpringThick, &c.m_fRightCrownK}) ||
       !ReadShapeLine(fp, {&c.m_nSupport, &c.m_nRightSupport, &c.m_fSupportK, &c.m_fRightSupportK}))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -1614,7 +1614,7 @@ int CLiningArchWallFillet::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}, true) ||
       !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -1717,7 +1717,7 @@ int CLiningArchWallInvert::ReadParams(FILE* fp) {
       !ReadShapeLine(fp, {&c.m_fWallHeight, &c.m_fWallThick, &c.m_fWallK}, true) ||
       !ReadShapeLine(fp, {&c.m_fCrownHalfAngle, &c.m_fSpringThick, &c.m_fCrownThick, &c.m_fCrownK}, true))
     return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }

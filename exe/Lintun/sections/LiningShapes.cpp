@@ -53,7 +53,7 @@ int CLiningCircle::ReadParams(FILE* fp) {
   if (c.CLiningSection::ReadParams(fp) != 0) return -1;
   if (!ReadSectionLine(fp, "%f,%f", &c.m_fRadius, &c.m_fThickness)) return -1;
   if (!ReadSectionLine(fp, "%f", &c.m_fResistK)) return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }
@@ -200,7 +200,7 @@ int CLiningRectangle::ReadParams(FILE* fp) {
   if (!ReadSectionLine(fp, "%f,%f,%f", &c.m_fHalfWidth, &c.m_fFloorThickness, &c.m_fFloorResistK)) return -1;
   if (!ReadSectionLine(fp, "%f,%f,%f", &c.m_fWallHeight, &c.m_fWallThickness, &c.m_fWallResistK)) return -1;
   if (!ReadSectionLine(fp, "%f,%f", &c.m_fRoofThickness, &c.m_fRoofResistK)) return -1;
-  if (!c.CheckShape().empty()) return -1;
+  if (RefuseRead(c.CheckShape())) return -1;
   *this = c;
   return 0;
 }

@@ -14,7 +14,6 @@ using namespace slabtables;
 
 namespace {
 const char kUnsupported[] = "均布荷载查表时，此种支撑条件不能计算 !";
-const char kStripUnstable[] = "单向板按梁计算时，此种支撑条件不能计算 !";
 
 float Look(const float* column, float r) { return liner_inter(kRatioA21, column, 21, r); }
 
@@ -284,12 +283,10 @@ void BEM_PLT::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float 
       if (ok && saved[1] == 0) D[1] = B[0], F[1] = B[2], E[1] = R.m_fMy;
       if (ok && saved[3] == 0) D[3] = B[2], F[3] = B[0], E[3] = R.m_fMy;
     }
-    if (!ok) {
-      // A strip with a free or hinged-free pair of ends is a mechanism: say
-      // so rather than hand back zero moments as if they were results.
-      tell_error(301, kStripUnstable);
-      JS_ERROR_CODE = 1;
-    }
+    // A strip with a free or hinged-free pair of ends is a mechanism: the
+    // error code fails the load case, so its zero moments are never taken
+    // for results.
+    if (!ok) JS_ERROR_CODE = 1;
     return;
   }
 

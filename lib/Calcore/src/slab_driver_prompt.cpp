@@ -118,11 +118,11 @@ int CJuXingBanJiSuan::CreatePrompt_rtf(CRTF* rtf) {
   }
 
   if (d.m_bCheckService == 1 && G_guifan != 96 && G_guifan != 2008) {
-    if (r.m_bBarsOK == 1 && d.m_nCalMethod == 0 && r.m_bServiceChecked) {
+    // A deflection the check never reached has no line; one it tried and
+    // could not give in full is said so, never left to read as a pass.
+    if (r.m_bBarsOK == 1 && d.m_nCalMethod == 0 && r.m_bServiceChecked && r.m_bDeflectionDone == 1) {
       const int verdict = r.m_nDeflectionVerdict;
       if (verdict < 0) {
-        // A deflection that could not be computed is said so, never left to
-        // read as a pass.
         rtf->InsertText("(%d)挠度验算: ", ++n);
         Verdict(rtf, false, "挠度未计算\n");
       } else {

@@ -283,7 +283,8 @@ TEST(SlabDriver, ServiceChecksFollowTheBarsAndKeepTheirVerdicts) {
          d.m_fAxisLy = 2;
        },
        1, -1, 20, 1, 1, -1, "=20.00mm,满足(按悬臂[f]=2L/C)\n"},
-      // A local load leaves a two-way slab's deflection uncomputed.
+      // A local load leaves a two-way slab's deflection uncomputed: the
+      // check never ran, so the summary has no deflection line at all.
       {"local load",
        [](CJuXingBanData& d) {
          d.m_nLoadCount = 1;
@@ -291,7 +292,7 @@ TEST(SlabDriver, ServiceChecksFollowTheBarsAndKeepTheirVerdicts) {
          d.m_fLoadValue[0] = 10;
          d.m_fLoadAx[0] = d.m_fLoadAy[0] = 1;
        },
-       -1, -1, 0, 0, -1, 1, "(3)挠度验算: 挠度未计算\n"},
+       -1, -1, 0, 0, -1, 1, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -318,7 +319,11 @@ TEST(SlabDriver, ServiceChecksFollowTheBarsAndKeepTheirVerdicts) {
     float limit = 0;
     EXPECT_EQ(s.calc.DeflectionVerdict(limit), c.deflection);
     const std::string prompt = s.Prompt();
-    EXPECT_TRUE(Has(prompt, c.line)) << prompt;
+    if (c.line) {
+      EXPECT_TRUE(Has(prompt, c.line)) << prompt;
+    } else {
+      EXPECT_FALSE(Has(prompt, "挠度")) << prompt;
+    }
     if (c.deflection != 1) {
       EXPECT_FALSE(Has(prompt, ",满足(") || Has(prompt, "挠度验算: 0.00<")) << prompt;
     }

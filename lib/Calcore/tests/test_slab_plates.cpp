@@ -279,16 +279,18 @@ TEST(ElasticPlate, ThreeHingedEdgesAndAFreeTopByRatio) {
 }
 
 // Above the free-edge limit the strip spans y from a hinged edge to a free
-// one: a mechanism. It is reported, never handed back as zero moments.
-TEST(ElasticPlate, MechanismStripIsReported) {
+// one: a mechanism. The error code fails the load case, so no zero moment is
+// taken for a result; the beam routine's refusal adds no message window line
+// of its own (the slab calculation tells the failure).
+TEST(ElasticPlate, MechanismStripIsReportedByTheErrorCode) {
   CleanErrors clean;
   BEM_PLT plt;
   int e[4] = {1, 1, 0, 1}, p[4] = {0, 0, 0, 0};
   Plate_force f;
   plt.Cal_Plate_Force_Use_Table(3.0f, 1.0f, e, p, 10.0f, 0.2f, &f, nullptr, nullptr, -1);
   EXPECT_EQ(JS_ERROR_CODE, 1);
-  ASSERT_FALSE(MessageLog().empty());
-  EXPECT_EQ(MessageLog().back().level, 301);
+  EXPECT_TRUE(MessageLog().empty());
+  EXPECT_EQ(f.m_fMy, 0.0f);
   EXPECT_EQ(e[2], 0);
   EXPECT_EQ(e[1], 1);
 }

@@ -83,13 +83,15 @@ TEST(QuadPlateDrawing, BarsByEdgeArrangement) {
     int items;
     bool twoX, twoY, bottomX, bottomY;
     int sectionTitles;  // "1-1" of the section beside the plan
+    int cutLabels;      // at least this many "1" of the cut line
   } cases[] = {
-      {"four supported edges", 0, 1, 1, 0, 6, true, true, true, true, 1},
-      {"right and top free", 1, 2, 2, 0, 2, false, false, false, false, 1},
-      {"top and bottom free", 0, 0, 2, 2, 3, true, false, true, false, 1},
-      {"left free", 2, 0, 0, 0, 4, false, true, false, true, 1},
-      {"three free", 1, 2, 2, 2, 1, false, false, false, false, 1},
-      {"four free", 2, 2, 2, 2, 0, false, false, false, false, 0},
+      {"four supported edges", 0, 1, 1, 0, 6, true, true, true, true, 1, 2},
+      {"right and top free", 1, 2, 2, 0, 2, false, false, false, false, 1, 2},
+      {"top and bottom free", 0, 0, 2, 2, 3, true, false, true, false, 1, 2},
+      // its only section is the hatched one without bars
+      {"left free", 2, 0, 0, 0, 4, false, true, false, true, 0, 0},
+      {"three free", 1, 2, 2, 2, 1, false, false, false, false, 1, 2},
+      {"four free", 2, 2, 2, 2, 0, false, false, false, false, 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -102,7 +104,7 @@ TEST(QuadPlateDrawing, BarsByEdgeArrangement) {
     EXPECT_EQ(p.m_bBottomBarY, c.bottomY);
     EXPECT_EQ(d.groups, c.items);  // each bar with its text is one group
     EXPECT_EQ(Count(d, "1-1"), c.sectionTitles);
-    EXPECT_GE(Count(d, "1"), 2);  // the cut line's two labels
+    EXPECT_GE(Count(d, "1"), c.cutLabels);  // the cut line's two labels
     if (!d.audit.skipped) {
       EXPECT_TRUE(d.audit.Clean()) << d.audit.output;
     }
@@ -248,4 +250,28 @@ TEST(QuadPlateDrawing, OutlineOfBeamsColumnsAndFreeEdges) {
   for (DxfEntity* e = bare.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_LINE) ++bareLines;
   EXPECT_EQ(lines - bareLines, 6);  // without beams: their face lines are gone
+}
+
+// With one free edge the panel's bar section is the x section, drawn only when
+// the left and right edges carry the panel; a panel free at its left or right
+// edge gets the y section hatched without bars, so no bar section and no
+// title "1-1" stands beside its plan.
+TEST(QuadPlateDrawing, OneFreeEdgeSectionBesideThePlan) {
+  struct Case {
+    const char* name;
+    int left, right, up, down;
+    int titles;
+  } cases[] = {
+      {"top free", 0, 0, 2, 0, 1},
+      {"bottom free", 0, 0, 0, 2, 1},
+      {"left free", 2, 0, 0, 0, 0},
+      {"right free", 0, 2, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CSingleQuadPlate p = Panel(c.left, c.right, c.up, c.down);
+    p.m_bDrawSection = false;
+    p.m_bDrawSectionSteel = true;
+    const Drawn d = Draw(p, false);
+    EXPECT_EQ(Count(d, "1-1"), c.titles) << c.name;
+  }
 }

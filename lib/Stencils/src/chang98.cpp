@@ -13,14 +13,14 @@ float CChang98::NodeValue(const CChangNode& n) const {
 COLORREF CChang98::ValueColour(double v, double vmin, double range) const {
   // A field of equal values has no spread: every corner takes the lowest
   // step instead of a division by zero.
-  const double t = range > 0 ? (v - vmin) / range : 0.0;
+  auto step = [&](int steps) { return range > 0 ? static_cast<int>(std::trunc((v - vmin) * steps / range)) : 0; };
   int r, g, b;
   if (m_bAcadColor) {
-    const int k = static_cast<int>(std::trunc(t * 19)) + 1;
+    const int k = step(19) + 1;
     Get_AcadRGB(10 * k, r, g, b);
     return RGB(r, g, b);
   }
-  const int s = static_cast<int>(std::trunc(t * 1280));
+  const int s = step(1280);
   const bool custom = m_clrLow != 0 || m_clrHigh != 0xffffff;
   COLORREF c;
   if (custom) {

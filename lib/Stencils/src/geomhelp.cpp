@@ -84,7 +84,6 @@ int get_cross_point(const float* P1, const float* P2, const float* Q1, const flo
   auto cross = [&](int i, int j) {
     return line_point_inter(P1[i], P1[j], P2[i], P2[j], Q1[i], Q1[j], Q2[i], Q2[j], u, v) != 0;
   };
-  bool found = true;
   if (cross(0, 1)) {
     out[0] = u, out[1] = v;
     if (cross(1, 2)) out[2] = v;
@@ -97,10 +96,9 @@ int get_cross_point(const float* P1, const float* P2, const float* Q1, const flo
   } else if (cross(0, 2)) {
     out[0] = u, out[2] = v;
     out[1] = P1[1];
-  } else {
-    found = false;
   }
-  if (!found) return 0;
+  // With no projection crossing (segments on one line) the caller's point is
+  // tested as it stands: a point given on both segments is where they meet.
   auto onSegment = [&](const float* s, const float* e) {
     return std::fabs(d3(s, e) - (d3(out, s) + d3(out, e))) < kTiny;
   };

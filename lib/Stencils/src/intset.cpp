@@ -15,6 +15,12 @@ CVrIntSet::CVrIntSet(int low, int high) {
   m_aBits.assign((span >> 5) + 1, 0u);
 }
 
+CVrIntSet& CVrIntSet::operator=(const CVrIntSet& other) {
+  if (this == &other) return *this;
+  for (size_t i = 0; i < m_aBits.size(); ++i) m_aBits[i] = i < other.m_aBits.size() ? other.m_aBits[i] : 0u;
+  return *this;
+}
+
 unsigned long CVrIntSet::GetDword(int i) const {
   if (i < 0 || i >= GetDwCount()) return 0;
   return m_aBits[static_cast<size_t>(i)];

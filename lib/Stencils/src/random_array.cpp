@@ -1,40 +1,51 @@
 #include "stencils/random_array.h"
 
-#include <random>
-#include <utility>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
 
 namespace {
 
-// mt19937 is fully specified by the standard, and the bounded draw below is
-// our own, so a seed gives the same permutation with every standard library.
-std::mt19937& Engine() {
-  static std::mt19937 engine{std::random_device{}()};
-  return engine;
-}
+struct Keyed {
+  std::int32_t key;
+  int index;
+};
 
-// Uniform in 0 .. bound-1 by rejection of the top partial block.
-std::uint32_t Below(std::mt19937& g, std::uint32_t bound) {
-  const std::uint32_t limit = 0xFFFFFFFFu - (0xFFFFFFFFu % bound + 1u) % bound;
-  std::uint32_t r;
-  do r = static_cast<std::uint32_t>(g());
-  while (r > limit);
-  return r % bound;
-}
-
-int Shuffle(int n, int* out, std::mt19937& g) {
-  if (n < 1 || !out) return 0;
-  for (int i = 0; i < n; ++i) out[i] = i;
-  for (int i = n - 1; i > 0; --i) std::swap(out[i], out[Below(g, static_cast<std::uint32_t>(i) + 1u)]);
-  return 0;
+// Top-down merge sort; the right element is taken only when strictly smaller,
+// so equal keys keep their index order.
+void MergeSort(std::vector<Keyed>& a, int first, int last) {
+  if (first >= last) return;
+  const int mid = (first + last) / 2;
+  MergeSort(a, first, mid);
+  MergeSort(a, mid + 1, last);
+  std::vector<Keyed> merged;
+  merged.reserve(static_cast<size_t>(last - first + 1));
+  int i = first, j = mid + 1;
+  while (i <= mid && j <= last) {
+    if (a[static_cast<size_t>(j)].key < a[static_cast<size_t>(i)].key)
+      merged.push_back(a[static_cast<size_t>(j++)]);
+    else
+      merged.push_back(a[static_cast<size_t>(i++)]);
+  }
+  while (i <= mid) merged.push_back(a[static_cast<size_t>(i++)]);
+  while (j <= last) merged.push_back(a[static_cast<size_t>(j++)]);
+  for (size_t k = 0; k < merged.size(); ++k) a[static_cast<size_t>(first) + k] = merged[k];
 }
 
 }  // namespace
 
-int RandomArray(int n, int* out) { return Shuffle(n, out, Engine()); }
-
-int RandomArray(int n, int* out, std::uint32_t seed) {
-  std::mt19937 g{seed};
-  return Shuffle(n, out, g);
+int RandomArray(int n, int* out) {
+  if (n < 1 || !out) return 0;
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  std::vector<Keyed> keyed(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    // The key wraps in 32 bits as the product does: a large rand() times
+    // n + 1 must not be an overflow of signed arithmetic.
+    const std::uint32_t k = static_cast<std::uint32_t>(std::rand()) * static_cast<std::uint32_t>(n + 1);
+    keyed[static_cast<size_t>(i)] = {static_cast<std::int32_t>(k), i};
+  }
+  MergeSort(keyed, 0, n - 1);
+  for (int i = 0; i < n; ++i) out[i] = keyed[static_cast<size_t>(i)].index;
+  return 0;
 }
-
-void SetRandomArraySeed(std::uint32_t seed) { Engine().seed(seed); }

@@ -17,7 +17,14 @@ CSpeedBench::Clock& TestClock() {
 CSpeedBench::Mark SystemMark() {
   using namespace std::chrono;
   const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-  return {ms / 1000, static_cast<int>(ms % 1000)};
+  CSpeedBench::Mark m{ms / 1000, static_cast<int>(ms % 1000)};
+  tzset();
+  const std::time_t t = static_cast<std::time_t>(m.time);
+  std::tm local{};
+  localtime_r(&t, &local);
+  m.timezone = static_cast<int>(::timezone / 60);
+  m.dstflag = local.tm_isdst > 0 ? 1 : 0;
+  return m;
 }
 
 double Seconds(const CSpeedBench::Mark& m) { return static_cast<double>(m.time) + m.millitm / 1000.0; }

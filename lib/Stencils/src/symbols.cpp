@@ -1,6 +1,7 @@
 #include "stencils/symbols.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -45,7 +46,9 @@ int dxf_dash_pline3d(CDXF_3D* dxf, CFPoint a, CFPoint b, float dash, float gap, 
   if (c < 2) c = 2;
   const int k = static_cast<int>(std::floor(p / gap + 0.5f));
   const int steps = c * k - 1;
-  if (k < 2 || steps < 1) return -1;
+  // A dash shorter than half its gap rounds to dashes of no length: points
+  // that still mark the line's course, its ends included.
+  if (k < 1 || steps < 1) return -1;
   auto point = [&](int i) {
     const float t = static_cast<float>(i) / steps;
     return At(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
@@ -136,12 +139,38 @@ void CDrawHezai::Draw_Force(CDXF_3D* dxf, const float* F) {
     if (IsZero(F[c])) continue;
     float M[9];
     Axes(kAxes[c][0], kAxes[c][1], kAxes[c][2], M);
-    const float hx = F[c] > 0 ? -m_fArrowLen : m_fArrowLen;
+    float wings[2][3];
+    Form_Arrow_p(F[c], wings);
     const P3 tail = Transformed(M, At(-F[c], 0, 0)), tip = At(0, 0, 0);
     Pline(dxf, tail, tip, m_fLineWidth);
-    Pline(dxf, tip, Transformed(M, At(hx, -m_fArrowHalfW, 0)), m_fLineWidth);
-    Pline(dxf, tip, Transformed(M, At(hx, m_fArrowHalfW, 0)), m_fLineWidth);
+    Pline(dxf, tip, Transformed(M, At(wings[0][0], wings[0][1], wings[0][2])), m_fLineWidth);
+    Pline(dxf, tip, Transformed(M, At(wings[1][0], wings[1][1], wings[1][2])), m_fLineWidth);
   }
+}
+
+void CDrawHezai::Form_Arrow_p(float F, float wings[2][3]) const {
+  const float hx = F > 0 ? -m_fArrowLen : m_fArrowLen;
+  wings[0][0] = hx, wings[0][1] = -m_fArrowHalfW, wings[0][2] = 0;
+  wings[1][0] = hx, wings[1][1] = m_fArrowHalfW, wings[1][2] = 0;
+}
+
+void CDrawHezai::Form_Moment_p(std::vector<std::array<float, 3>>& arc) const {
+  const int m = m_nArcPoints;
+  arc.clear();
+  for (int s = 0; s < m; ++s) {
+    const double t = kPi * s / (m - 1);
+    arc.push_back({static_cast<float>(m_fArcR * std::cos(t)), static_cast<float>(m_fArcR * std::sin(t) + m_nArcOffset),
+                   0.0f});
+  }
+}
+
+void CDrawHezai::DrawGMoment(CDXF_3D* dxf, const float* M, const std::vector<std::array<float, 3>>& arc, int head,
+                             const float wings[2][3]) {
+  auto pt = [&](const std::array<float, 3>& a) { return Transformed(M, At(a[0], a[1], a[2])); };
+  for (size_t s = 0; s + 1 < arc.size(); ++s) Pline(dxf, pt(arc[s]), pt(arc[s + 1]), m_fLineWidth);
+  const std::array<float, 3>& h = arc[static_cast<size_t>(head)];
+  for (int k = 0; k < 2; ++k)
+    Pline(dxf, pt(h), pt({h[0] + wings[k][0], h[1] + wings[k][1], h[2] + wings[k][2]}), m_fLineWidth);
 }
 
 void CDrawHezai::Draw_Moment(CDXF_3D* dxf, const float* Mv) {
@@ -154,23 +183,21 @@ void CDrawHezai::Draw_Moment(CDXF_3D* dxf, const float* Mv) {
     if (IsZero(Mv[c])) continue;
     float M[9];
     Axes(kAxes[c][0], kAxes[c][1], kAxes[c][2], M);
-    std::vector<P3> arc;
-    for (int s = 0; s < m; ++s) {
-      const double t = kPi * s / (m - 1);
-      arc.push_back(At(static_cast<float>(m_fArcR * std::cos(t)),
-                       static_cast<float>(m_fArcR * std::sin(t) + m_nArcOffset), 0));
-    }
-    // The force wings (-H, -+B) turned a quarter turn: the head points along the arc's end.
-    const P3 head = Mv[c] > 0 ? arc.back() : arc.front();
-    const P3 w1 = At(head.v[0] - m_fArrowHalfW, head.v[1] + m_fArrowLen, 0);
-    const P3 w2 = At(head.v[0] + m_fArrowHalfW, head.v[1] + m_fArrowLen, 0);
-    for (int s = 0; s + 1 < m; ++s) Pline(dxf, Transformed(M, arc[s]), Transformed(M, arc[s + 1]), m_fLineWidth);
-    Pline(dxf, Transformed(M, head), Transformed(M, w1), m_fLineWidth);
-    Pline(dxf, Transformed(M, head), Transformed(M, w2), m_fLineWidth);
+    std::vector<std::array<float, 3>> arc;
+    Form_Moment_p(arc);
+    // The force wings of the moment's size turned a quarter turn: the head
+    // points along the arc at its end.
+    float wings[2][3];
+    Form_Arrow_p(std::fabs(Mv[c]), wings);
+    static const float q1[3] = {0, 1, 0}, q2[3] = {-1, 0, 0}, q3[3] = {0, 0, 1};
+    float Q[9];
+    Axes(q1, q2, q3, Q);
+    for (auto& w : wings) xyz_to_XYZ(nullptr, Q, w);
+    DrawGMoment(dxf, M, arc, Mv[c] > 0 ? m - 1 : 0, wings);
   }
 }
 
-int CDrawHezai::BasicPoints(float h, float L, float q1, float q2, float* xs, float* ys, float& closeX,
+int CDrawHezai::Form_Basic_Point(float h, float L, float q1, float q2, float* xs, float* ys, float& closeX,
                             float& closeY) const {
   const float g = std::max(m_fDistStep, 500.0f);
   const int N = std::min(static_cast<int>(L / g) + 1, 498);
@@ -194,50 +221,64 @@ int CDrawHezai::BasicPoints(float h, float L, float q1, float q2, float* xs, flo
   return N;
 }
 
-void CDrawHezai::DistribuArrow(CDXF_3D* dxf, float x, float y, const float* M) {
+void CDrawHezai::Draw_Distribu_Arrow(CDXF_3D* dxf, float x, float y, const float* M) {
   if (IsZero(y)) return;
   const float l = m_fDistArrowLen, b = m_fDistArrowHalfW, s = y > 0 ? 1.0f : -1.0f;
   const P3 tip = Transformed(M, At(x, 0, 0));
   dxf->Draw_Line(Transformed(M, At(x, y, 0)).v, tip.v);
-  // An arrow shorter than its head keeps its shaft only.
-  if (l > std::fabs(y)) return;
-  dxf->Draw_Line(tip.v, Transformed(M, At(x - b, s * l, 0)).v);
-  dxf->Draw_Line(tip.v, Transformed(M, At(x + b, s * l, 0)).v);
+  // An arrow shorter than its head would have wings reaching past its tail:
+  // they shrink to the tip.
+  const bool shrunk = l > std::fabs(y);
+  const P3 w1 = shrunk ? tip : Transformed(M, At(x - b, s * l, 0));
+  const P3 w2 = shrunk ? tip : Transformed(M, At(x + b, s * l, 0));
+  dxf->Draw_Line(tip.v, w1.v);
+  dxf->Draw_Line(tip.v, w2.v);
 }
 
-void CDrawHezai::DistribuTransverse(CDXF_3D* dxf, float h, float L, float q1, float q2, const float* M) {
+void CDrawHezai::TransverseDiagram(CDXF_3D* dxf, float h, float L, float q1, float q2, const float* M) {
   if (IsZero(q1) && IsZero(q2)) return;
   dxf->Draw_Line(Transformed(M, At(0, 0, 0)).v, Transformed(M, At(h, q1, 0)).v);
   dxf->Draw_Line(Transformed(M, At(L - h, q2, 0)).v, Transformed(M, At(h, q1, 0)).v);
   dxf->Draw_Line(Transformed(M, At(L - h, q2, 0)).v, Transformed(M, At(L, 0, 0)).v);
   float xs[498], ys[498], cx, cy;
-  const int N = BasicPoints(h, L, q1, q2, xs, ys, cx, cy);
-  for (int i = 0; i < N; ++i) DistribuArrow(dxf, xs[i], ys[i], M);
-  DistribuArrow(dxf, cx, cy, M);
+  const int N = Form_Basic_Point(h, L, q1, q2, xs, ys, cx, cy);
+  for (int i = 0; i < N; ++i) Draw_Distribu_Arrow(dxf, xs[i], ys[i], M);
+  Draw_Distribu_Arrow(dxf, cx, cy, M);
 }
 
-void CDrawHezai::DistribuAxial(CDXF_3D* dxf, float h, float L, float q1, float q2) {
+void CDrawHezai::Draw_Distribu_Force1(CDXF_3D* dxf, float h, float L, float q1, float q2) {
+  static const float a[3] = {1, 0, 0}, b[3] = {0, 1, 0}, c[3] = {0, 0, 1};
+  float M[9];
+  Axes(a, b, c, M);
+  TransverseDiagram(dxf, h, L, q1, q2, M);
+}
+
+void CDrawHezai::Draw_Distribu_Force2(CDXF_3D* dxf, float h, float L, float q1, float q2) {
+  static const float a[3] = {1, 0, 0}, b[3] = {0, 0, -1}, c[3] = {0, 1, 0};
+  float M[9];
+  Axes(a, b, c, M);
+  TransverseDiagram(dxf, h, L, q1, q2, M);
+}
+
+void CDrawHezai::Draw_Distribu_Force3(CDXF_3D* dxf, float h, float L, float q1, float q2) {
   if (IsZero(q1) && IsZero(q2)) return;
-  const float sign = IsZero(q1) ? q2 : q1;
-  const float hx = sign > 0 ? -m_fArrowLen : m_fArrowLen;
+  float wings[2][3];
+  Form_Arrow_p(IsZero(q1) ? q2 : q1, wings);
   float xs[498], ys[498], cx, cy;
-  const int N = BasicPoints(h, L, q1, q2, xs, ys, cx, cy);
+  const int N = Form_Basic_Point(h, L, q1, q2, xs, ys, cx, cy);
   for (int i = 0; i < N; ++i) {
     const float tip[3] = {xs[i], 0, 0};
-    const float w1[3] = {xs[i] + hx, -m_fArrowHalfW, 0}, w2[3] = {xs[i] + hx, m_fArrowHalfW, 0};
+    const float w1[3] = {xs[i] + wings[0][0], wings[0][1], wings[0][2]};
+    const float w2[3] = {xs[i] + wings[1][0], wings[1][1], wings[1][2]};
     dxf->Draw_Line(tip, w1);
     dxf->Draw_Line(tip, w2);
   }
 }
 
 void CDrawHezai::Draw_Distribu(CDXF_3D* dxf, float h, float L, const float* q1, const float* q2) {
-  static const float kPlain[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  static const float a[3] = {1, 0, 0}, b[3] = {0, 0, -1}, c[3] = {0, 1, 0};
-  float M2[9];
-  Axes(a, b, c, M2);
-  DistribuAxial(dxf, h, L, q1[0], q2[0]);
-  DistribuTransverse(dxf, h, L, -q1[1], -q2[1], kPlain);
-  DistribuTransverse(dxf, h, L, -q1[2], -q2[2], M2);
+  Draw_Distribu_Force3(dxf, h, L, q1[0], q2[0]);
+  Draw_Distribu_Force1(dxf, h, L, -q1[1], -q2[1]);
+  Draw_Distribu_Force2(dxf, h, L, -q1[2], -q2[2]);
 }
 
 // --- members ------------------------------------------------------------------

@@ -75,6 +75,18 @@ TEST(CrossPoint, CoplanarCrossingAndItsRefusals) {
   EXPECT_NEAR(far[0], 4, 1e-4);
 }
 
+TEST(CrossPoint, SegmentsOnOneLineTestTheCallersPoint) {
+  // No projection of two segments on one line crosses: the point the caller
+  // gave is kept and tested against both segments.
+  const float P1[3] = {0, 0, 0}, P2[3] = {2, 0, 0}, Q1[3] = {1, 0, 0}, Q2[3] = {3, 0, 0};
+  float shared[3] = {1.5f, 0, 0};
+  EXPECT_EQ(get_cross_point(P1, P2, Q1, Q2, shared, 0.001f), 1);
+  EXPECT_FLOAT_EQ(shared[0], 1.5f);
+  float outside[3] = {2.5f, 0, 0};  // on Q only
+  EXPECT_EQ(get_cross_point(P1, P2, Q1, Q2, outside, 0.001f), 0);
+  EXPECT_FLOAT_EQ(outside[0], 2.5f);
+}
+
 struct CmpCase {
   double a, b, eps;
   int cmp;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <numeric>
 #include <vector>
 
@@ -139,13 +141,35 @@ TEST(IntSet, SubsetAndSupersetAreTrueInclusionTests) {
   EXPECT_TRUE(CVrIntSet(64) <= other);  // the empty set
 }
 
-TEST(IntSet, AssignmentCopiesTheRangeToo) {
-  CVrIntSet a(10), b(0, 100);
-  b.add(99);
+TEST(IntSet, AssignmentCopiesWordsAndKeepsTheRange) {
+  CVrIntSet a(0, 63), b(0, 63);
+  a.add(1);
+  b.add(7);
+  b.add(50);
   a = b;
-  EXPECT_EQ(a.GetHigh(), 100);
-  EXPECT_EQ(a.find(99), 1);
   EXPECT_TRUE(a == b);
+  EXPECT_EQ(a.find(1), 0);
+
+  // Another range: this set's range stays and takes the other's words over
+  // its own word count.
+  CVrIntSet small(10), big(0, 100);
+  big.add(5);
+  big.add(99);
+  small = big;
+  EXPECT_EQ(small.GetLow(), 0);
+  EXPECT_EQ(small.GetHigh(), 31);
+  EXPECT_EQ(small.GetDwCount(), 1);
+  EXPECT_EQ(small.find(5), 1);
+  EXPECT_EQ(small.GetCount(), 1);
+
+  // A shorter other leaves the words it lacks empty.
+  CVrIntSet wide(0, 63), narrow(0, 31);
+  wide.add(40);
+  narrow.add(3);
+  wide = narrow;
+  EXPECT_EQ(wide.GetHigh(), 63);
+  EXPECT_EQ(wide.find(3), 1);
+  EXPECT_EQ(wide.find(40), 0);
 }
 
 TEST(Ring, InsertRemoveAndSplice) {
@@ -198,27 +222,35 @@ TEST(RandomArray, GivesPermutationsOfEverySize) {
   EXPECT_EQ(one, 0);
 }
 
-TEST(RandomArray, SeedFixesThePermutationAndCallsInOneSecondDiffer) {
-  std::vector<int> a(50), b(50), c(50);
-  RandomArray(50, a.data(), 7u);
-  RandomArray(50, b.data(), 7u);
-  EXPECT_EQ(a, b);
-  SetRandomArraySeed(11u);
-  RandomArray(50, a.data());
-  RandomArray(50, b.data());
-  EXPECT_NE(a, b);  // no re-seeding from the clock at each call
-  SetRandomArraySeed(11u);
-  RandomArray(50, c.data());
-  EXPECT_EQ(a, c);
+// Runs f twice within one clock second (retrying across a second's turn).
+template <class F>
+void TwiceInOneSecond(F f) {
+  for (;;) {
+    const std::time_t before = std::time(nullptr);
+    f(0);
+    f(1);
+    if (std::time(nullptr) == before) return;
+  }
 }
 
-TEST(RandomArray, LeavesTheCRunTimeGeneratorAlone) {
-  std::srand(123);
-  const int expected = std::rand();
-  std::srand(123);
-  std::vector<int> out(100);
-  RandomArray(100, out.data());
-  EXPECT_EQ(std::rand(), expected);
+TEST(RandomArray, CallsWithinOneSecondGiveTheSamePermutation) {
+  std::vector<int> a(50), b(50);
+  TwiceInOneSecond([&](int k) { RandomArray(50, (k ? b : a).data()); });
+  EXPECT_EQ(a, b);
+  EXPECT_TRUE(IsPermutation(a));
+  std::vector<int> identity(50);
+  std::iota(identity.begin(), identity.end(), 0);
+  EXPECT_NE(a, identity);
+}
+
+TEST(RandomArray, SeedsTheCRunTimeGeneratorFromTheClock) {
+  // Whatever the caller seeded before, the permutation comes from the clock.
+  std::vector<int> a(100), b(100);
+  TwiceInOneSecond([&](int k) {
+    std::srand(k ? 456u : 123u);
+    RandomArray(100, (k ? b : a).data());
+  });
+  EXPECT_EQ(a, b);
 }
 
 TEST(RandomArray, RefusesNothingToWrite) {

@@ -39,6 +39,17 @@ TEST_F(SpeedBenchTest, RunWritesClockAndElapsedSecondsOnOneLine) {
   EXPECT_STREQ(log[1].text.GetString(), "完成 10时5分8.540秒\t 用时　  1.500秒");
 }
 
+TEST_F(SpeedBenchTest, MarkFromTheClockCarriesItsTimeZone) {
+  CSpeedBench::SetClockForTesting({});
+  setenv("TZ", "CST-8", 1);  // eight hours east of UTC, no daylight saving
+  tzset();
+  CSpeedBench bench(0);
+  bench.full_time_show("z");
+  EXPECT_EQ(bench.GetMark().timezone, -480);
+  EXPECT_EQ(bench.GetMark().dstflag, 0);
+  EXPECT_GT(bench.GetMark().time, 0);
+}
+
 TEST_F(SpeedBenchTest, ModeZeroWritesNothingButStillMarks) {
   CSpeedBench bench(0);
   bench.full_time_show("x");

@@ -100,8 +100,20 @@ TEST(DashedLine, NoGapIsRefused) {
   auto d = Drawing();
   EXPECT_EQ(dxf_dash_pline3d(d.get(), CFPoint(0, 0, 0), CFPoint(1500, 0, 0), 200, 0, 8), -1);
   EXPECT_EQ(dxf_dash_pline3d(d.get(), CFPoint(0, 0, 0), CFPoint(1500, 0, 0), 200, -5, 8), -1);
-  EXPECT_EQ(dxf_dash_pline3d(d.get(), CFPoint(0, 0, 0), CFPoint(1500, 0, 0), 40, 100, 8), -1);  // dashes of no length
   EXPECT_EQ(d->GetEntityCount(), 0);
+}
+
+TEST(DashedLine, ADashBelowHalfItsGapLeavesPointsAlongTheLine) {
+  // dash 40, gap 100: (40 + 100) / 100 rounds to one step, so five dashes of
+  // no length over four steps of 375, from end to end.
+  auto d = Drawing();
+  EXPECT_EQ(dxf_dash_pline3d(d.get(), CFPoint(0, 0, 0), CFPoint(1500, 0, 0), 40, 100, 8), 0);
+  const auto ls = Lines(*d);
+  ASSERT_EQ(ls.size(), 5u);
+  for (size_t i = 0; i < ls.size(); ++i) {
+    EXPECT_NEAR(ls[i].a[0], 375.0 * i, 1e-3) << i;
+    EXPECT_NEAR(ls[i].b[0], 375.0 * i, 1e-3) << i;
+  }
 }
 
 TEST(Loads, ForceArrowEndsAtTheNodeAlongItsAxis) {
@@ -159,15 +171,28 @@ TEST(Loads, DistributedArrowsEveryHalfMetre) {
   }
 }
 
-TEST(Loads, ShortDistributedArrowKeepsOnlyItsShaft) {
+TEST(Loads, ShortDistributedArrowKeepsItsShaftWithWingsShrunkToTheTip) {
   auto d = Drawing();
   CDrawHezai h;
   const float q1[3] = {0, 0, 200}, q2[3] = {0, 0, 200};
   h.Draw_Distribu(d.get(), 0, 1000, q1, q2);
-  // 3 outline lines, then one shaft per arrow (0, 500, 1000 and the closing point).
+  // 3 outline lines, then per arrow (0, 500, 1000 and the closing point) its
+  // shaft and two wings of no length at the tip on the member.
   const auto ls = Lines(*d);
-  EXPECT_EQ(ls.size(), 3u + 4u);
+  ASSERT_EQ(ls.size(), 3u + 4u * 3u);
   for (const auto& s : ls) EXPECT_FLOAT_EQ(s.a[1], 0);  // the third component lies in x-z
+  for (size_t i = 0; i < 4; ++i) {
+    const Seg& shaft = ls[3 + 3 * i];
+    EXPECT_FLOAT_EQ(shaft.a[2], -200) << i;  // opposite to the load's sign, as drawn
+    EXPECT_FLOAT_EQ(shaft.b[2], 0) << i;
+    for (size_t w = 1; w <= 2; ++w) {
+      const Seg& wing = ls[3 + 3 * i + w];
+      for (int c = 0; c < 3; ++c) {
+        EXPECT_FLOAT_EQ(wing.a[c], shaft.b[c]) << i;
+        EXPECT_FLOAT_EQ(wing.b[c], shaft.b[c]) << i;
+      }
+    }
+  }
 }
 
 TEST(Members, PrismsHaveOneFacePerEdge) {

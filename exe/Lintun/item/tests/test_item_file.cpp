@@ -195,6 +195,7 @@ struct DamagedCase {
   const char* what;
   const char* find;     // a line beginning
   const char* replace;  // its replacement
+  const char* named = nullptr;  // the refusal of the value, told after the block
 };
 
 class DamagedItemFile : public ItemFile, public ::testing::WithParamInterface<DamagedCase> {};
@@ -215,6 +216,9 @@ TEST_P(DamagedItemFile, IsRefusedWithTheItemKept) {
   held.m_nSegments = 33;
   EXPECT_EQ(held.LoadData(path.data()), 0) << c.what;
   EXPECT_FALSE(held.LastFileError().empty());
+  if (c.named) {
+    EXPECT_NE(held.LastFileError().find(c.named), std::string::npos) << held.LastFileError();
+  }
   EXPECT_EQ(held.m_nSegments, 33) << c.what;
 }
 
@@ -229,7 +233,11 @@ const DamagedCase kDamaged[] = {
      "0.500000,0.500000,0.500000,1.000000,200.000000,1.000000,0.000000,10,1.000000,1,0.010000,1.000000"},
     {"support kind of the arch beyond its table", "1,0,0,500.000000,500.000000", "1,5,0,500.000000,500.000000"},
     {"transition variant beyond its table", "0\n", "3"},
-    {"circle of no radius", "5.000000,1.000000", "0.000000,1.000000"},
+    {"circle of no radius", "5.000000,1.000000", "0.000000,1.000000", "半径必须大于0!"},
+    {"arch wall floor of no thickness", "3.000000,0.600000,500.000000", "3.000000,0.000000,500.000000",
+     "截面类型3的参数不完整或不合理: 底板厚度必须大于0！"},
+    {"arch wall floor rock below 0", "3.000000,0.600000,500.000000", "3.000000,0.600000,-5.000000",
+     "底板围岩弹抗系数不能小于0！"},
     {"number that is not one", "3.000000,0.600000,500.000000", "3.000000,abc,500.000000"},
 };
 

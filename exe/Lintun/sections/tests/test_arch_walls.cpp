@@ -196,6 +196,40 @@ TEST(LiningArchWalls, AShapeThatCannotBeFormedWritesNoResults) {
   EXPECT_EQ(text.find("侧墙("), std::string::npos);
 }
 
+// A size of no structure or a negative rock coefficient is refused by the
+// label the engineer typed it under, so the field can be found and mended.
+TEST(LiningArchWalls, ArchWallRefusesASizeOrCoefficientByItsLabel) {
+  const struct {
+    float CLiningArchWall::*field;
+    float value;
+    const char* message;
+  } cases[] = {
+      {&CLiningArchWall::m_fFloorHalfWidth, 0, "底板半宽必须大于0！"},
+      {&CLiningArchWall::m_fFloorThick, -0.1f, "底板厚度必须大于0！"},
+      {&CLiningArchWall::m_fWallHeight, 0, "侧墙高度必须大于0！"},
+      {&CLiningArchWall::m_fWallThick, 0, "侧墙厚度必须大于0！"},
+      {&CLiningArchWall::m_fSpringThick, 0, "顶拱拱脚厚度必须大于0！"},
+      {&CLiningArchWall::m_fCrownThick, -1, "顶拱拱顶厚度必须大于0！"},
+      {&CLiningArchWall::m_fFloorK, -1, "底板围岩弹抗系数不能小于0！"},
+      {&CLiningArchWall::m_fWallK, -0.5f, "侧墙围岩弹抗系数不能小于0！"},
+      {&CLiningArchWall::m_fCrownK, -1, "顶拱围岩弹抗系数不能小于0！"},
+      {&CLiningArchWall::m_fCrownK, 0, ""},  // rock that gives no resistance is still rock
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    CLiningItem item;
+    auto& s = *static_cast<CLiningArchWall*>(item.GetSection(3));
+    s.*c.field = c.value;
+    EXPECT_EQ(s.CheckShape(), c.message);
+    BookFile book;
+    const int r = s.Calculate(book);
+    if (*c.message)
+      EXPECT_EQ(r, kRunBadInput);
+    else
+      EXPECT_GE(r, 0);
+  }
+}
+
 // Bottom pressure rising from 0 at the wall axes to 100 kN/m at the centre,
 // nothing else: the floor and fillets take 50·(b + r) upwards on the half and
 // the rock above returns it. A fillet that took the pressure of the centre

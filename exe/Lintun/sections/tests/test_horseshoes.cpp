@@ -686,7 +686,10 @@ TEST(LiningMetro, ASectionTooNarrowForItsFilletsReadsBackAndIsRefusedWhenCalcula
     const char* line;
     int result;
     float a1, B;
-  } cases[] = {{"12.4,9,500,1.5,0.3", 0, 9, 1.5f}, {"12.4,95,500,2.2,0.3", -1, 8, 2.3f}};
+    const char* refusal;  // told for a value no section can have
+  } cases[] = {{"12.4,9,500,1.5,0.3", 0, 9, 1.5f, ""},
+               {"12.4,95,500,2.2,0.3", -1, 8, 2.3f, "底拱半中心角超出范围(0~90度)！"},
+               {"12.4,0,500,2.2,0.3", -1, 8, 2.3f, "底拱半中心角超出范围(0~90度)！"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     std::string text = block;
@@ -701,6 +704,7 @@ TEST(LiningMetro, ASectionTooNarrowForItsFilletsReadsBackAndIsRefusedWhenCalcula
     fclose(in);
     EXPECT_FLOAT_EQ(m.m_fInvertHalfAngle, c.a1);
     EXPECT_FLOAT_EQ(m.m_fHalfWidth, c.B);
+    EXPECT_EQ(m.m_strReadRefusal, c.refusal) << "the refusal names the angle, not the half width";
     if (c.result) continue;
     EXPECT_EQ(m.CheckShape(), "底部半宽太小，请修改参数再计算！");
     BookFile book;

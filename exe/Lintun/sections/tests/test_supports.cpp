@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -881,4 +882,43 @@ TEST(LiningSideArches, HighWallArchDataLinesFillItsFields) {
       {"right crown k", s.m_fRightCrownK, 460},          {"foot", s.m_fFootThickness, 0.7f},
       {"springing", s.m_fSpringingThickness, 0.65f},     {"crown", s.m_fCrownThickness, 0.5f}};
   for (const auto& f : fields) EXPECT_EQ(f.got, f.want) << f.name;
+}
+
+// The right side's values of a two-sided section are refused by their own
+// labels, as the book prints them, so the engineer knows which side to mend.
+TEST(LiningSupports, RightSideValuesAreRefusedByTheirOwnLabels) {
+  const struct {
+    int type;
+    std::function<void(CLiningSection&)> set;
+    const char* message;
+  } cases[] = {
+      {11, [](CLiningSection& s) { static_cast<CLiningHighWallArch&>(s).m_fRightSupportK = -1; },
+       "右支座围岩弹抗系数不能小于0！"},
+      {11, [](CLiningSection& s) { static_cast<CLiningHighWallArch&>(s).m_fRightSideK = -1; },
+       "右侧拱围岩弹抗系数不能小于0！"},
+      {11, [](CLiningSection& s) { static_cast<CLiningHighWallArch&>(s).m_fRightCrownK = -1; },
+       "右顶拱围岩弹抗系数不能小于0！"},
+      {10, [](CLiningSection& s) { static_cast<CLiningHorseshoeOpen&>(s).rightSupportK = -1; },
+       "右支座围岩弹抗系数不能小于0！"},
+      {10, [](CLiningSection& s) { static_cast<CLiningHorseshoeOpen&>(s).sideKRight = -1; },
+       "右侧拱围岩弹抗系数不能小于0！"},
+      {10, [](CLiningSection& s) { static_cast<CLiningHorseshoeOpen&>(s).crownKRight = -1; },
+       "右顶拱围岩弹抗系数不能小于0！"},
+      {2, [](CLiningSection& s) { static_cast<CLiningArchWallOpen&>(s).m_fRightWallHeight = 0; }, "右侧墙高度必须大于0！"},
+      {2, [](CLiningSection& s) { static_cast<CLiningArchWallOpen&>(s).m_fRightWallThick = 0; }, "右侧墙厚度必须大于0！"},
+      {2, [](CLiningSection& s) { static_cast<CLiningArchWallOpen&>(s).m_fRightSpringThick = -1; },
+       "右顶拱拱脚厚度必须大于0！"},
+      {2, [](CLiningSection& s) { static_cast<CLiningArchWallOpen&>(s).m_fRightWallK = -1; },
+       "右侧墙围岩弹抗系数不能小于0！"},
+      {2, [](CLiningSection& s) { static_cast<CLiningArchWallOpen&>(s).m_fRightCrownK = -1; },
+       "右顶拱围岩弹抗系数不能小于0！"},
+      {2, [](CLiningSection& s) { static_cast<CLiningArchWallOpen&>(s).m_fRightSupportK = -1; }, "右支座弹抗系数不能小于0！"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    CLiningItem item;
+    CLiningSection& s = *item.GetSection(c.type);
+    c.set(s);
+    EXPECT_EQ(s.CheckShape(), c.message);
+  }
 }

@@ -53,14 +53,27 @@ int CChang98::Draw_CaiSeTu(CDC* dc, const CRect& rc, const CFCoor& coor, int, fl
   FieldGradient plan;
   if (!PlanCaiSeTu(coor, width, height, plan)) return 0;
 
-  const int w = std::max(1, static_cast<int>(rc.right)), h = std::max(1, static_cast<int>(rc.bottom));
-  QImage img(w, h, QImage::Format_ARGB32);
-  img.fill(m_bDieJia ? Qt::white : Qt::transparent);
-  for (const auto& t : plan.tris) ShadeTriangle(img, plan.vertices[t[0]], plan.vertices[t[1]], plan.vertices[t[2]]);
   QPainter* p = dc->GetPainter();
   p->save();
-  if (m_bDieJia) p->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  p->drawImage(QPoint(rc.left, rc.top), img, QRect(rc.left, rc.top, rc.Width(), rc.Height()));
+  if (m_bDieJia) {
+    // The white memory picture covers the rectangle only; it is laid on by AND.
+    const int w = std::max(1, static_cast<int>(rc.right)), h = std::max(1, static_cast<int>(rc.bottom));
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    for (const auto& t : plan.tris) ShadeTriangle(img, plan.vertices[t[0]], plan.vertices[t[1]], plan.vertices[t[2]]);
+    p->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    p->drawImage(QPoint(rc.left, rc.top), img, QRect(rc.left, rc.top, rc.Width(), rc.Height()));
+  } else {
+    // Straight onto the target: a triangle that shows in the output area is
+    // painted whole, wherever the device reaches.
+    const QPaintDevice* dev = p->device();
+    const int w = std::max(1, dev ? dev->width() : static_cast<int>(rc.right));
+    const int h = std::max(1, dev ? dev->height() : static_cast<int>(rc.bottom));
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    for (const auto& t : plan.tris) ShadeTriangle(img, plan.vertices[t[0]], plan.vertices[t[1]], plan.vertices[t[2]]);
+    p->drawImage(QPoint(0, 0), img);
+  }
   p->restore();
 
   // Legend: the smallest and the largest value, in the pen's colour.
@@ -69,11 +82,18 @@ int CChang98::Draw_CaiSeTu(CDC* dc, const CRect& rc, const CFCoor& coor, int, fl
   CFont* oldFont = dc->SelectObject(&font);
   const COLORREF oldText = dc->SetTextColor(dc->IsPrinting() ? RGB(0, 0, 0) : RGB(255, 255, 255));
   const int oldMode = dc->SetBkMode(TRANSPARENT);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.1f", plan.vmin);
-  dc->TextOut(static_cast<int>(50 * f), static_cast<int>(40 * f), buf);
-  std::snprintf(buf, sizeof buf, "%.1f", plan.vmax);
-  dc->TextOut(static_cast<int>(50 * f), static_cast<int>(296 * f), buf);
+  // The legend's letters are three quarters of their height wide.
+  auto legend = [&](double value, double x, double y) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f", value);
+    p->save();
+    p->translate(x, 0);
+    p->scale(0.75, 1);
+    dc->TextOut(0, static_cast<int>(y), buf);
+    p->restore();
+  };
+  legend(plan.vmin, 50 * f, 40 * f);
+  legend(plan.vmax, 50 * f, 296 * f);
   dc->SetBkMode(oldMode);
   dc->SetTextColor(oldText);
   dc->SelectObject(oldFont);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -56,6 +58,57 @@ TEST(ColourFieldPainting, ShadesFromTheLowToTheHighEnd) {
   // Between the corners the colour runs straight from one corner's to the other's.
   EXPECT_NEAR(mid.red(), (GetRValue(lo) + GetRValue(hi)) / 2, 8);
   EXPECT_EQ(img.pixelColor(250, 100), QColor(Qt::black));  // beyond the mesh: untouched
+}
+
+TEST(ColourFieldPainting, ATriangleShowingInTheAreaIsPaintedWhole) {
+  // The output area covers the left 100 px of a field 200 px wide: its
+  // triangles show there and are painted past the area's edge as well.
+  App();
+  QImage img(300, 320, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  {
+    CDC dc(&img);
+    CChang98 f = Field();
+    EXPECT_EQ(f.Draw_CaiSeTu(&dc, CRect(0, 0, 100, 320), View()), 1);
+  }
+  EXPECT_NE(img.pixelColor(150, 100), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(250, 100), QColor(Qt::black));  // beyond the mesh
+}
+
+// Columns holding any lit pixel in rows y0 .. y0+15 from x = 40 on.
+int InkedWidth(const QImage& img, int y0) {
+  int lo = img.width(), hi = -1;
+  for (int y = y0; y < y0 + 16; ++y)
+    for (int x = 40; x < img.width(); ++x)
+      if (qGray(img.pixel(x, y)) > 128) lo = std::min(lo, x), hi = std::max(hi, x);
+  return hi < lo ? 0 : hi - lo + 1;
+}
+
+TEST(ColourFieldPainting, LegendIsNarrowedToThreeQuarters) {
+  App();
+  CChang98 f = Field();
+  QImage img(300, 320, QImage::Format_RGB32);
+  img.fill(Qt::black);
+  CFCoor view;  // the mesh at x 250 px and on, clear of the legend
+  view.Init(CFPoint(-2500, 2000, 0), 0.1f, 1);
+  {
+    CDC dc(&img);
+    ASSERT_EQ(f.Draw_CaiSeTu(&dc, CRect(0, 0, 300, 320), view), 1);
+  }
+  QImage ref(300, 320, QImage::Format_RGB32);
+  ref.fill(Qt::black);
+  {
+    CDC dc(&ref);
+    CFont font;
+    font.m_pixelHeight = 12;
+    dc.SelectObject(&font);
+    dc.SetTextColor(RGB(255, 255, 255));
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(50, 296, "100.0");
+  }
+  const int wide = InkedWidth(ref, 296), narrow = InkedWidth(img, 296);
+  ASSERT_GT(wide, 10);
+  EXPECT_NEAR(double(narrow) / wide, 0.75, 0.08);
 }
 
 TEST(ColourFieldPainting, OverlayKeepsLinesUnderWhiteParts) {

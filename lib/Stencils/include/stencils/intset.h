@@ -10,7 +10,9 @@
 //   intersection answer null and leave this set unchanged; == is false.
 // - <= and >= are subset and superset tests of sets of one range (false for
 //   different ranges).
-// - Assignment makes an exact copy, range included.
+// - The range never changes after construction: assignment copies the other
+//   set's words over this set's word count (words the other lacks are
+//   cleared), so sets of one range copy exactly.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +26,7 @@ class CVrIntSet {
   explicit CVrIntSet(int n);
   CVrIntSet(int low, int high);
   CVrIntSet(const CVrIntSet& other) = default;
-  CVrIntSet& operator=(const CVrIntSet& other) = default;
+  CVrIntSet& operator=(const CVrIntSet& other);
   ~CVrIntSet() = default;
 
   int GetLow() const { return m_nLow; }

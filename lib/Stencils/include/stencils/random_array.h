@@ -1,14 +1,8 @@
-// Random permutations of 0 .. n-1 from an engine of the library's own, so
-// that no caller's use of the C run-time generator is disturbed and a test
-// can fix the sequence.
+// Random permutations of 0 .. n-1.
 #pragma once
 
-#include <cstdint>
-
-// Writes a random permutation of 0 .. n-1 into out; 0. Nothing is written
-// for n below 1 or a null out. Successive calls give fresh permutations.
+// Writes a random permutation of 0 .. n-1 into out; 0. The C run-time
+// generator is seeded from the clock (whole seconds) at every call, so two
+// calls within one second give the same permutation. Nothing is written for
+// n below 1 or a null out.
 int RandomArray(int n, int* out);
-// The same from an engine started with `seed`: equal seeds, equal permutations.
-int RandomArray(int n, int* out, std::uint32_t seed);
-// Restarts the library's engine with `seed` (a test's fixed sequence).
-void SetRandomArraySeed(std::uint32_t seed);

@@ -13,6 +13,8 @@ class CSpeedBench {
   struct Mark {
     std::int64_t time = 0;  // seconds since 1970
     int millitm = 0;        // milliseconds 0 .. 999
+    int timezone = 0;       // minutes west of UTC, standard time
+    int dstflag = 0;        // nonzero while daylight saving time is in force
   };
   using Clock = std::function<Mark()>;
 

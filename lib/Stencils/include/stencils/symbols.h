@@ -6,14 +6,17 @@
 // 1e-6 of zero count as zero.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "calcore/FPoint.h"
 
 class CDXF_3D;
 
 // A dashed wide line from a to b with dashes of length `dash` and gaps of
 // `gap`, beginning and ending with a dash. 0 drawn; -1 (nothing drawn) for a
-// gap not above 0, a dash below 0, or a dash so short against its gap that
-// (dash + gap) / gap rounds to less than 2 steps (a dash of no length).
+// gap not above 0 or a dash below 0. A dash below half its gap rounds to
+// dashes of no length (points along the line).
 int dxf_dash_pline3d(CDXF_3D* dxf, CFPoint a, CFPoint b, float dash, float gap, float width);
 
 class CDrawYueshu {
@@ -65,10 +68,18 @@ class CDrawHezai {
   float m_fDistArrowHalfW = 30;
 
  private:
-  int BasicPoints(float h, float L, float q1, float q2, float* xs, float* ys, float& closeX, float& closeY) const;
-  void DistribuTransverse(CDXF_3D* dxf, float h, float L, float q1, float q2, const float* M);
-  void DistribuArrow(CDXF_3D* dxf, float x, float y, const float* M);
-  void DistribuAxial(CDXF_3D* dxf, float h, float L, float q1, float q2);
+  // The wings (-H, -+B, 0) of an arrow ending at the origin along +x for F > 0, (+H, -+B, 0) for F < 0.
+  void Form_Arrow_p(float F, float wings[2][3]) const;
+  // The half circle of a moment above its axis.
+  void Form_Moment_p(std::vector<std::array<float, 3>>& arc) const;
+  void DrawGMoment(CDXF_3D* dxf, const float* M, const std::vector<std::array<float, 3>>& arc, int head,
+                   const float wings[2][3]);
+  int Form_Basic_Point(float h, float L, float q1, float q2, float* xs, float* ys, float& closeX, float& closeY) const;
+  void Draw_Distribu_Force1(CDXF_3D* dxf, float h, float L, float q1, float q2);
+  void Draw_Distribu_Force2(CDXF_3D* dxf, float h, float L, float q1, float q2);
+  void Draw_Distribu_Force3(CDXF_3D* dxf, float h, float L, float q1, float q2);
+  void TransverseDiagram(CDXF_3D* dxf, float h, float L, float q1, float q2, const float* M);
+  void Draw_Distribu_Arrow(CDXF_3D* dxf, float x, float y, const float* M);
 };
 
 // Members as prisms: one 3-D face per section edge, no end faces; the section
