@@ -181,10 +181,9 @@ int CDemoJig::Run(int mode) {
   static const int counts[5] = {1, 0, 2, 1, 1};
   if (mode != 1) m_bEraseOnExit = 0;
   if (mode == 0) m_bStandardDrag = 0;
-  if (mode != 1 && !CreateJigEnt()) {
-    m_bEraseOnExit = 1;
-    return 0;
-  }
+  // A reference that could not be made leaves nothing to drag; the point is
+  // still taken.
+  if (mode != 1) CreateJigEnt();
   for (m_nStep = 0;;) {
     char prompt[64] = "";
     if (mode == 1) {

@@ -184,6 +184,19 @@ TEST_F(DemoJig, ModeFourMovesTheGivenEntitiesAndACancelPutsThemBack) {
   EXPECT_EQ(Db().Open(id)->p0, (arx::Point3{before.x + 3, before.y + 3, 0}));
 }
 
+// Without the block there is no reference to drag, but the point is asked
+// for and taken all the same, and nothing is left in the drawing.
+TEST_F(DemoJig, BlockModeWithoutTheBlockStillTakesThePoint) {
+  Ed().Script({ScriptItem::Move(2, 2), ScriptItem::At(7, 8)});
+  CDemoJig jig;
+  EXPECT_EQ(jig.Run(3), 1);
+  EXPECT_NE(Ed().Output().find("Please pick bolck insert point :"), std::string::npos);
+  ASSERT_EQ(jig.m_arrPts.size(), 1u);
+  EXPECT_EQ(jig.m_arrPts[0], (arx::Point3{7, 8, 0}));
+  EXPECT_TRUE(Ed().ScriptEmpty());
+  EXPECT_TRUE(All().empty());
+}
+
 TEST_F(DemoJig, ModeOutsideZeroToFourReturnsAtOnce) {
   CDemoJig jig;
   Ed().Script({ScriptItem::At(1, 1)});
