@@ -516,6 +516,26 @@ TEST_F(DemoCommands, AcXDataStoresChangesRemovesAndReadsBack) {
   SheetlinkModule::CmdAcXData();
   EXPECT_NE(std::find(Ed().Boxes().begin(), Ed().Boxes().end(), "您要删除的数据不存在"), Ed().Boxes().end());
   EXPECT_NE(Ed().Output().find("Direction3d"), std::string::npos);
+  // Followed with the debug switch, every printout is framed by rules; the
+  // first printout with its three values sits between two of them.
+  const std::string rule = "\n" + std::string(54, '=');
+  EXPECT_EQ(Ed().Output().find(rule), std::string::npos);
+  Ed().Reset();
+  VrShareArxFun::G_bOutDebugCmdMsg = 1;
+  Ed().Script({ScriptItem::Choose({id}), ScriptItem::Str("7"), ScriptItem::Str("1"), ScriptItem::Str("2.5"),
+               ScriptItem::Str("2"), ScriptItem::Str("x"), ScriptItem::Str("3"), ScriptItem::Str("MyApp"),
+               ScriptItem::Str("1"), ScriptItem::Str("99")});
+  SheetlinkModule::CmdAcXData();
+  VrShareArxFun::G_bOutDebugCmdMsg = 0;
+  const std::string& traced = Ed().Output();
+  EXPECT_NE(traced.find(rule + "\n\t   APPName     ==\tMyApp\n\t1  Int         ==\t7\n\t2  Double      ==\t2.500000"
+                        "\n\t3  String      ==\tx" + rule),
+            std::string::npos)
+      << traced;
+  EXPECT_NE(traced.find("\n打印所有扩展数据:" + rule + "\n\t1  Double"), std::string::npos) << traced;
+  std::size_t rules = 0;
+  for (std::size_t at = traced.find(rule); at != std::string::npos; at = traced.find(rule, at + 1)) ++rules;
+  EXPECT_EQ(rules, 6u);  // two printouts of the typed values and the all-types one
   // A cancelled pick is reported once and ends the command.
   Ed().Reset();
   Ed().Script({ScriptItem::Esc()});
