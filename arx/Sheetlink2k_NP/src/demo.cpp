@@ -181,10 +181,9 @@ int CDemoJig::Run(int mode) {
   static const int counts[5] = {1, 0, 2, 1, 1};
   if (mode != 1) m_bEraseOnExit = 0;
   if (mode == 0) m_bStandardDrag = 0;
-  if (mode != 1 && !CreateJigEnt()) {
-    m_bEraseOnExit = 1;
-    return 0;
-  }
+  // A reference that could not be made leaves nothing to drag; the point is
+  // still taken.
+  if (mode != 1) CreateJigEnt();
   for (m_nStep = 0;;) {
     char prompt[64] = "";
     if (mode == 1) {
@@ -511,11 +510,16 @@ void ReadBack(const VrShareArxFun::CVrAcXData& x, Values& v) {
   x.GetString(v.textTag, v.s);
 }
 
+// Frames each printout when the course is followed.
+constexpr const char* kRule = "\n======================================================";
+
 void Print(const VrShareArxFun::CVrAcXData& x, const Values& v) {
+  VrShareArxFun::DebugCmdMsg(kRule);
   VrShareArxFun::MsgCmdInfo("\n\t   APPName     ==\t%s", x.GetAppName().c_str());
   if (x.IsExistTag(v.intTag)) VrShareArxFun::MsgCmdInfo("\n\t%d  Int         ==\t%d", v.intTag, v.i);
   if (x.IsExistTag(v.realTag)) VrShareArxFun::MsgCmdInfo("\n\t%d  Double      ==\t%f", v.realTag, v.d);
   if (x.IsExistTag(v.textTag)) VrShareArxFun::MsgCmdInfo("\n\t%d  String      ==\t%s", v.textTag, v.s.c_str());
+  VrShareArxFun::DebugCmdMsg(kRule);
 }
 
 // The first round titles each call; the rounds after a change or a removal
@@ -614,6 +618,7 @@ void SheetlinkModule::CmdAcXData() {
   Box("取出数据链表中的所有类型数据< fun: GetXXX(long tag, XXX value) >");
   Box("打印所有扩展数据");
   DebugCmdMsg("\n打印所有扩展数据:");
+  DebugCmdMsg(kRule);
   double r = 0;
   std::string text;
   int i = 0;
@@ -650,6 +655,7 @@ void SheetlinkModule::CmdAcXData() {
     if (pt.get3 && (x.*pt.get3)(pt.tag, p))
       VrShareArxFun::MsgCmdInfo("\n\t%d  %s==\t(%f, %f, %f)", pt.tag, pt.name, p.x, p.y, p.z);
   }
+  DebugCmdMsg(kRule);
 }
 
 }  // namespace VrArxModules

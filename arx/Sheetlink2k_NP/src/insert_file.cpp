@@ -74,8 +74,10 @@ void SheetlinkModule::CmdInsertFile() {
     const std::unordered_set<std::string> earlier(earlierStyles.begin(), earlierStyles.end());
     for (const auto& name : cur.GetRecsName("DIMSTYLE")) {
       if (earlier.count(name)) continue;
-      if (auto* rec = cur.Db().FindRecord("DIMSTYLE", name))
-        for (const char* key : {"DIMBLK", "DIMBLK1", "DIMBLK2"}) rec->values[key] = kArrowBlock;
+      arx::SymbolRecord* rec = nullptr;
+      if (cur.OpenRecWithEntyName(name.c_str(), "DIMSTYLE", rec, 0, nullptr) != 0 || !rec) continue;
+      for (const char* key : {"DIMBLK", "DIMBLK1", "DIMBLK2"}) rec->values[key] = kArrowBlock;
+      cur.Db().Close(cur.Db().RecordId("DIMSTYLE", name));
     }
   }
   cur.LockAcDbDoc(before);

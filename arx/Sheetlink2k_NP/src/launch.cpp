@@ -176,8 +176,10 @@ int Products::RunProduct(int type, int wanted, const std::vector<std::string>& a
 
 int Products::RunHostWithModule(int wanted, const char* modulePath, const char* extraScript,
                                 const std::string& tempFolder, std::string* scriptPath) {
+  // The choice is not examined here: without an installation the program
+  // stays empty and only the start below fails, after the script is written.
   std::string program;
-  if (GetProductExePath(kHostProduct, wanted, program, nullptr, nullptr) < 0) return 0;
+  GetProductExePath(kHostProduct, wanted, program, nullptr, nullptr);
   std::vector<std::string> argv{program};
   if (modulePath) {
     std::string module = modulePath;
@@ -188,19 +190,24 @@ int Products::RunHostWithModule(int wanted, const char* modulePath, const char* 
     if (folder.back() != '/') folder += '/';
     // A private, fresh file: nobody can plant or link a script in its place.
     std::string path = folder + "RunCad_XXXXXX.SCR";
+    const std::string tried = path;
     const int fd = mkstemps(path.data(), 4);
-    if (fd < 0) return 0;
-    std::string text = "(arxload \"" + module + "\")\n";
-    if (extraScript && std::string(extraScript).size() > 1) text += extraScript;
-    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    if (::close(fd) != 0 || !written) {
-      std::remove(path.c_str());
-      return 0;
+    if (fd >= 0) {
+      std::string text = "(arxload \"" + module + "\")\n";
+      if (extraScript && std::string(extraScript).size() > 1) text += extraScript;
+      const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+      // A script cut short is not left for the host to run half of it.
+      if (::close(fd) != 0 || !written) std::remove(path.c_str());
+    } else {
+      path = tried;
     }
+    // A script that could not be written does not stop the start: the host
+    // comes up without the module, as it would with an empty script.
     if (scriptPath) *scriptPath = path;
     argv.push_back("/b");
     argv.push_back(path);
   }
+  if (program.empty()) return 0;
   return m_launcher.Start(argv) ? 1 : 0;
 }
 

@@ -133,13 +133,19 @@ struct AttachModule {
 int SheetlinkModule::InitModule() {
   RegCmd(nullptr, "SheetlinkTest", "SheetlinkTest", CmdSheetlinkTest, 0);
   RegCmd(nullptr, "VrInFile", "VrInFile", CmdInsertFile, 1);
-  // The host's button and resource libraries have no counterpart here.
+  // The host's button and resource libraries are Windows resource files that
+  // no search path here holds: both handles stay null, as on a host whose
+  // search path lacks them, and the load still succeeds.
+  m_hAcadBtn = nullptr;
+  m_hAcadRes = nullptr;
   return 1;
 }
 
 int SheetlinkModule::UnloadModule() {
   RemoveCmd(nullptr);
   VrShareArxFun::HookMessage(nullptr, 1);
+  m_hAcadBtn = nullptr;
+  m_hAcadRes = nullptr;
   return 1;
 }
 

@@ -184,6 +184,19 @@ TEST_F(DemoJig, ModeFourMovesTheGivenEntitiesAndACancelPutsThemBack) {
   EXPECT_EQ(Db().Open(id)->p0, (arx::Point3{before.x + 3, before.y + 3, 0}));
 }
 
+// Without the block there is no reference to drag, but the point is asked
+// for and taken all the same, and nothing is left in the drawing.
+TEST_F(DemoJig, BlockModeWithoutTheBlockStillTakesThePoint) {
+  Ed().Script({ScriptItem::Move(2, 2), ScriptItem::At(7, 8)});
+  CDemoJig jig;
+  EXPECT_EQ(jig.Run(3), 1);
+  EXPECT_NE(Ed().Output().find("Please pick bolck insert point :"), std::string::npos);
+  ASSERT_EQ(jig.m_arrPts.size(), 1u);
+  EXPECT_EQ(jig.m_arrPts[0], (arx::Point3{7, 8, 0}));
+  EXPECT_TRUE(Ed().ScriptEmpty());
+  EXPECT_TRUE(All().empty());
+}
+
 TEST_F(DemoJig, ModeOutsideZeroToFourReturnsAtOnce) {
   CDemoJig jig;
   Ed().Script({ScriptItem::At(1, 1)});
@@ -503,6 +516,26 @@ TEST_F(DemoCommands, AcXDataStoresChangesRemovesAndReadsBack) {
   SheetlinkModule::CmdAcXData();
   EXPECT_NE(std::find(Ed().Boxes().begin(), Ed().Boxes().end(), "您要删除的数据不存在"), Ed().Boxes().end());
   EXPECT_NE(Ed().Output().find("Direction3d"), std::string::npos);
+  // Followed with the debug switch, every printout is framed by rules; the
+  // first printout with its three values sits between two of them.
+  const std::string rule = "\n" + std::string(54, '=');
+  EXPECT_EQ(Ed().Output().find(rule), std::string::npos);
+  Ed().Reset();
+  VrShareArxFun::G_bOutDebugCmdMsg = 1;
+  Ed().Script({ScriptItem::Choose({id}), ScriptItem::Str("7"), ScriptItem::Str("1"), ScriptItem::Str("2.5"),
+               ScriptItem::Str("2"), ScriptItem::Str("x"), ScriptItem::Str("3"), ScriptItem::Str("MyApp"),
+               ScriptItem::Str("1"), ScriptItem::Str("99")});
+  SheetlinkModule::CmdAcXData();
+  VrShareArxFun::G_bOutDebugCmdMsg = 0;
+  const std::string& traced = Ed().Output();
+  EXPECT_NE(traced.find(rule + "\n\t   APPName     ==\tMyApp\n\t1  Int         ==\t7\n\t2  Double      ==\t2.500000"
+                        "\n\t3  String      ==\tx" + rule),
+            std::string::npos)
+      << traced;
+  EXPECT_NE(traced.find("\n打印所有扩展数据:" + rule + "\n\t1  Double"), std::string::npos) << traced;
+  std::size_t rules = 0;
+  for (std::size_t at = traced.find(rule); at != std::string::npos; at = traced.find(rule, at + 1)) ++rules;
+  EXPECT_EQ(rules, 6u);  // two printouts of the typed values and the all-types one
   // A cancelled pick is reported once and ends the command.
   Ed().Reset();
   Ed().Script({ScriptItem::Esc()});

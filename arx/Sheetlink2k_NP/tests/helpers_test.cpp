@@ -122,6 +122,18 @@ TEST(Module, ApplicationMessages) {
   EXPECT_EQ(Ed().Output(), "\n*** AppMsg(sheetlink_helpers_test) - AcRx::kUnloadAppMsg");
 }
 
+// Without the host's button library (not on this search path) the module
+// still loads, and the handle the preview asks for is null.
+TEST(Module, LoadsWithoutTheHostsLibraries) {
+  auto& m = VrArxModules::G_SheetlinkModule;
+  EXPECT_EQ(m.InitModule(), 1);
+  EXPECT_EQ(m.GetAcadBtnHistance(), nullptr);
+  EXPECT_EQ(m.GetAcadResHistance(), nullptr);
+  EXPECT_EQ(m.CmdGroups(), (std::vector<std::string>{"Sheetlink2k_NP"}));
+  EXPECT_EQ(m.UnloadModule(), 1);
+  EXPECT_TRUE(m.CmdGroups().empty());
+}
+
 // Two callers hooking the same message each keep their own record.
 TEST(Hooks, CallersDoNotTakeEachOthersRecords) {
   static int a = 0, b = 0;

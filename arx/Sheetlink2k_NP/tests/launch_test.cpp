@@ -118,8 +118,6 @@ TEST_F(Launch, NoStartOnWhatCouldRunSomethingElse) {
   } cases[] = {
       {"quote in the module path", -1, "a\") (evil \"", m_dir.Path()},
       {"line break in the module path", -1, "a\n(evil)", m_dir.Path()},
-      {"script cannot be written", -1, "m.arx", m_dir.File("no/such/folder")},
-      {"no installation", 170, "m.arx", m_dir.Path()},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(p.RunHostWithModule(c.wanted, c.module, nullptr, c.temp), 0) << c.what;
@@ -127,6 +125,23 @@ TEST_F(Launch, NoStartOnWhatCouldRunSomethingElse) {
   }
   EXPECT_EQ(p.RunProduct(kHostProduct, 170, {}, nullptr), 0);
   EXPECT_TRUE(m_launcher.starts.empty());
+}
+
+// The start does not hang on the script: an unwritable one still starts the
+// host (without the module), and a missing host fails only the start.
+TEST_F(Launch, TheScriptDoesNotDecideTheStart) {
+  Products p = Make();
+  std::string script;
+  ASSERT_EQ(p.RunHostWithModule(-1, "m.arx", nullptr, m_dir.File("no/such/folder"), &script), 1);
+  ASSERT_EQ(m_launcher.starts.size(), 1u);
+  EXPECT_EQ(m_launcher.starts[0], (std::vector<std::string>{m_dir.File("r162/host.bin"), "/b", script}));
+  EXPECT_EQ(script.rfind(m_dir.File("no/such/folder/RunCad_"), 0), 0u) << script;
+  EXPECT_FALSE(std::filesystem::exists(script));
+
+  std::string written;
+  EXPECT_EQ(p.RunHostWithModule(170, "C:\\m.arx", nullptr, m_dir.Path(), &written), 0);
+  EXPECT_EQ(m_launcher.starts.size(), 1u);
+  EXPECT_EQ(suite_test::ReadFile(written), "(arxload \"C:/m.arx\")\n");
 }
 
 }  // namespace

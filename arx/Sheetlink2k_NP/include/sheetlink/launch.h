@@ -52,8 +52,10 @@ class Products {
   int RunProduct(int type, int wanted, const std::vector<std::string>& arguments, const char* otherProgram);
   // Writes a private start-up script that loads the module and starts the
   // host with it; 0 without a start when the module path holds a quote or a
-  // line break, or when the script cannot be written. The script file is
-  // left for the started host and named in `scriptPath`.
+  // line break, or when no installation fits (the script is written all the
+  // same). A script that cannot be written still starts the host with the
+  // path tried. The script file is left for the started host and named in
+  // `scriptPath`.
   int RunHostWithModule(int wanted, const char* modulePath, const char* extraScript, const std::string& tempFolder,
                         std::string* scriptPath = nullptr);
 

@@ -91,6 +91,11 @@ class SheetlinkModule : public VrShareArxFun::CArxModuleRegManage {
   static void CmdInsertFile();
   static void CmdSheetlinkTest();
 
+  // The host's button and resource libraries, when its search path holds
+  // them; the preview control offers its context menu only with the first.
+  VrShareMfcFun::HINSTANCE GetAcadBtnHistance() const { return m_hAcadBtn; }
+  VrShareMfcFun::HINSTANCE GetAcadResHistance() const { return m_hAcadRes; }
+
   // Exercises of the module's classes for other modules to register; this
   // module registers none of them.
   static void CmdPickPtOnPline();
@@ -120,6 +125,10 @@ class SheetlinkModule : public VrShareArxFun::CArxModuleRegManage {
   static int DoHook(const arx::Message& m);
   // Draws n concentric circles into the database (n the int data points to, 10 without data).
   static arx::ErrorStatus NewAcDbFileFun(arx::Database* db, void* data);
+
+ protected:
+  VrShareMfcFun::HINSTANCE m_hAcadBtn = nullptr;
+  VrShareMfcFun::HINSTANCE m_hAcadRes = nullptr;
 };
 
 // The demonstration jig: 0 a point on a polyline, 1 any number of points,
