@@ -221,6 +221,41 @@ TEST(WorkPathDialog, OkRefusesAPathThatNamesNoFolderAndStaysOpen) {
   }
 }
 
+TEST(WorkPathDialog, ButtonsSitWhereTheTemplatePutsThemAndTheLabelsAreThePictures) {
+  TempDir a("gx651_a");
+  RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
+    struct Place {
+      UINT id;
+      int x, y, cx, cy;
+    } places[] = {{IDOK, 147, 92, 33, 11},
+                  {IDCANCEL, 189, 92, 33, 11},
+                  {CDlgWorkPath::IDC_BROWSE, 187, 21, 33, 11},
+                  {CDlgWorkPath::IDC_CLOSE, 218, 1, 11, 11}};
+    for (const Place& p : places) {
+      const CRect want = CDialogLayout::Dlu(p.x, p.y, p.cx, p.cy);
+      const QRect got = d.GetDlgItem(p.id)->GetSafeHwnd()->geometry();
+      EXPECT_EQ(got, QRect(want.left, want.top, want.Width(), want.Height())) << p.id;
+    }
+    // The five labels and the standard list are there but neither seen nor usable.
+    for (UINT id : {UINT(CDlgWorkPath::IDC_LABEL_PATH), UINT(CDlgWorkPath::IDC_LABEL_NAME),
+                    UINT(CDlgWorkPath::IDC_LABEL_NUMBER), UINT(CDlgWorkPath::IDC_LABEL_TIME),
+                    UINT(CDlgWorkPath::IDC_LABEL_STANDARD), UINT(CDlgWorkPath::IDC_STANDARD)}) {
+      ASSERT_NE(d.GetDlgItem(id), nullptr) << id;
+      EXPECT_FALSE(d.GetDlgItem(id)->IsWindowVisible()) << id;
+      EXPECT_FALSE(d.GetDlgItem(id)->IsWindowEnabled()) << id;
+    }
+    auto* list = static_cast<CComboBox*>(d.GetDlgItem(CDlgWorkPath::IDC_STANDARD));
+    ASSERT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(list->GetLBText(1), "铁路标准");
+    // The picture, not the style's plain face, fills the dialog: the top band's colour.
+    QWidget* w = d.GetSafeHwnd();
+    suite_test::ShowForInput(w);
+    const QImage shot = w->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(w->width() / 2, 4), QColor(0, 62, 139));
+    ClickIn(d, CDlgWorkPath::IDC_CLOSE);
+  });
+}
+
 TEST(AboutBox, OneTabNamedBasicShowingTheContactPageAndTheVersion) {
   CDlgAbout dlg;
   suite_test::ModalScope hook([&](CDialog& d) -> int {
