@@ -87,8 +87,13 @@ class CDlgWorkPath : public CDialog {
   // The picture the dialog is painted with (458×212), the field names drawn on it.
   static QImage Background();
 
+  // A button's picture with its caption drawn on it, on the transparent colour
+  // RGB(0, 62, 139): the hovered or pressed one, or the one shown otherwise.
+  static QImage ButtonPicture(const char* caption, bool hovered, int width, int height);
+
   CString m_strWorkPath;  // given before, taken after OK
   ProjectInfo m_info;
+  CImageButton m_btnOK, m_btnCancel, m_btnBrowse, m_btnClose;
 
  private:
   void ShowInfo();

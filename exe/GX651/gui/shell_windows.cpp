@@ -180,6 +180,22 @@ QImage CDlgWorkPath::Background() {
   return picture;
 }
 
+QImage CDlgWorkPath::ButtonPicture(const char* caption, bool hovered, int width, int height) {
+  QImage picture(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  picture.fill(QColor(0, 62, 139));
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(60, 90, 150));
+  p.setBrush(hovered ? QColor(255, 226, 150) : QColor(236, 242, 251));
+  p.drawRoundedRect(QRectF(0.5, 0.5, picture.width() - 1.0, picture.height() - 1.0), 3, 3);
+  QFont font(QString::fromUtf8("宋体"));
+  font.setPixelSize(std::max(8, picture.height() - 6));
+  p.setFont(font);
+  p.setPen(hovered ? QColor(0, 0, 200) : QColor(0, 0, 96));
+  p.drawText(picture.rect(), Qt::AlignCenter, QString::fromUtf8(caption));
+  return picture;
+}
+
 void CDlgWorkPath::OnPaint() {
   CPaintDC dc(this);
   if (IsIconic() || !dc.GetPainter()) return;
@@ -226,6 +242,28 @@ BOOL CDlgWorkPath::OnInitDialog() {
   SetDlgItemText(IDC_PATH, m_strWorkPath);
   m_bFilling = false;
   ShowInfo();
+  // The pictures carry the captions; the buttons' own texts are emptied.
+  const QColor transparent(0, 62, 139);
+  struct {
+    CImageButton& button;
+    UINT id;
+    const char* tip;
+  } looks[] = {{m_btnOK, IDOK, nullptr}, {m_btnCancel, IDCANCEL, nullptr},
+               {m_btnBrowse, IDC_BROWSE, "选择路径"}, {m_btnClose, IDC_CLOSE, "关闭"}};
+  for (auto& look : looks) {
+    CWnd* item = GetDlgItem(look.id);
+    if (!item || !look.button.SubclassDlgItem(look.id, this)) continue;
+    CString caption;
+    item->GetWindowText(caption);
+    const QSize size = item->GetSafeHwnd() ? item->GetSafeHwnd()->size() : QSize();
+    look.button.SetBitmapPair(ButtonPicture(caption, true, size.width(), size.height()), transparent,
+                              ButtonPicture(caption, false, size.width(), size.height()), transparent);
+    if (look.tip) look.button.SetTipText(look.tip);
+    look.button.m_bPlain = 1;
+    look.button.SetCursorShape(Qt::PointingHandCursor);
+    look.button.SetTransparent();
+    item->SetWindowText("");
+  }
   return TRUE;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <string>
 
@@ -252,6 +253,31 @@ TEST(WorkPathDialog, ButtonsSitWhereTheTemplatePutsThemAndTheLabelsAreThePicture
     suite_test::ShowForInput(w);
     const QImage shot = w->grab().toImage();
     EXPECT_EQ(shot.pixelColor(w->width() / 2, 4), QColor(0, 62, 139));
+    ClickIn(d, CDlgWorkPath::IDC_CLOSE);
+  });
+}
+
+TEST(WorkPathDialog, TheFourButtonsArePlainPicturesWithTheHandCursor) {
+  TempDir a("gx651_a");
+  RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
+    struct Look {
+      gx651::CImageButton* button;
+      UINT id;
+      const char* tip;
+    } looks[] = {{&d.m_btnOK, IDOK, ""},
+                 {&d.m_btnCancel, IDCANCEL, ""},
+                 {&d.m_btnBrowse, CDlgWorkPath::IDC_BROWSE, "选择路径"},
+                 {&d.m_btnClose, CDlgWorkPath::IDC_CLOSE, "关闭"}};
+    for (const Look& l : looks) {
+      ASSERT_NE(l.button->Button(), nullptr) << l.id;
+      EXPECT_EQ(l.button->Button(), d.GetDlgItem(l.id)->GetSafeHwnd()) << l.id;
+      EXPECT_EQ(Text(d, l.id), "") << l.id;
+      EXPECT_EQ(l.button->m_bPlain, 1) << l.id;
+      EXPECT_EQ(l.button->ShownImage(), 1) << l.id;
+      EXPECT_EQ(l.button->Button()->cursor().shape(), Qt::PointingHandCursor) << l.id;
+      EXPECT_EQ(l.button->Button()->toolTip().toStdString(), l.tip) << l.id;
+    }
+    suite_test::ShowForInput(d.GetSafeHwnd());
     ClickIn(d, CDlgWorkPath::IDC_CLOSE);
   });
 }
