@@ -71,7 +71,10 @@ class CDlgWorkPath : public CDialog {
  public:
   enum : UINT {
     IDD = 32653, IDC_PATH = 32642, IDC_NAME = 32666, IDC_NUMBER = 32668, IDC_TIME = 32669,
-    IDC_BROWSE = 32640, IDC_CLOSE = 1080
+    IDC_STANDARD = 32670, IDC_BROWSE = 32640, IDC_CLOSE = 1080,
+    // The field labels: the background picture carries their texts, so the
+    // labels themselves stay hidden.
+    IDC_LABEL_PATH = 32671, IDC_LABEL_NAME, IDC_LABEL_NUMBER, IDC_LABEL_TIME, IDC_LABEL_STANDARD
   };
   explicit CDlgWorkPath(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
@@ -79,9 +82,18 @@ class CDlgWorkPath : public CDialog {
   void OnOK() override;
   void OnPathChange();
   void OnBrowse();
+  // The background picture stretched over the client area; nothing while minimised.
+  void OnPaint() override;
+  // The picture the dialog is painted with (458×212), the field names drawn on it.
+  static QImage Background();
+
+  // A button's picture with its caption drawn on it, on the transparent colour
+  // RGB(0, 62, 139): the hovered or pressed one, or the one shown otherwise.
+  static QImage ButtonPicture(const char* caption, bool hovered, int width, int height);
 
   CString m_strWorkPath;  // given before, taken after OK
   ProjectInfo m_info;
+  CImageButton m_btnOK, m_btnCancel, m_btnBrowse, m_btnClose;
 
  private:
   void ShowInfo();

@@ -118,23 +118,91 @@ ON_BN_CLICKED(IDC_BROWSE, OnBrowse)
 ON_BN_CLICKED(IDC_CLOSE, OnCancel)
 END_MESSAGE_MAP()
 
+namespace {
+// The template's label places, also where the background picture draws their texts.
+struct WorkPathLabel {
+  UINT id;
+  const char* text;
+  int x, y, cx, cy;
+};
+const WorkPathLabel kWorkPathLabels[] = {
+    {CDlgWorkPath::IDC_LABEL_PATH, "工作路径", 4, 36, 36, 10},
+    {CDlgWorkPath::IDC_LABEL_NAME, "工程名称", 4, 51, 36, 10},
+    {CDlgWorkPath::IDC_LABEL_NUMBER, "工程编号", 4, 66, 36, 10},
+    {CDlgWorkPath::IDC_LABEL_TIME, "设计时间", 4, 81, 36, 10},
+    {CDlgWorkPath::IDC_LABEL_STANDARD, "执行标准", 4, 96, 36, 10},
+};
+constexpr int kWorkPathW = 229, kWorkPathH = 113;  // dialog units
+constexpr int kPictureW = 458, kPictureH = 212;    // the background picture's pixels
+}  // namespace
+
 void CDlgWorkPath::BuildLayout(CDialogLayout& l) {
   l.caption = "工作目录";
   l.absolute = true;
-  l.size = CSize(CDialogLayout::Dlu(0, 0, 229, 113).Width(), CDialogLayout::Dlu(0, 0, 229, 113).Height());
-  // The labels stand left of their fields, where the template's picture has them.
-  l.Place(CtlKind::Static, IDC_STATIC, "工作路径", CDialogLayout::Dlu(4, 36, 36, 10));
-  l.Place(CtlKind::Static, IDC_STATIC, "工程名称", CDialogLayout::Dlu(4, 51, 36, 10));
-  l.Place(CtlKind::Static, IDC_STATIC, "工程编号", CDialogLayout::Dlu(4, 66, 36, 10));
-  l.Place(CtlKind::Static, IDC_STATIC, "设计时间", CDialogLayout::Dlu(4, 81, 36, 10));
+  l.size = CSize(CDialogLayout::Dlu(0, 0, kWorkPathW, kWorkPathH).Width(),
+                 CDialogLayout::Dlu(0, 0, kWorkPathW, kWorkPathH).Height());
+  for (const WorkPathLabel& lb : kWorkPathLabels)
+    l.Place(CtlKind::Static, lb.id, lb.text, CDialogLayout::Dlu(lb.x, lb.y, lb.cx, lb.cy), WS_DISABLED);
   l.Place(CtlKind::Edit, IDC_PATH, "", CDialogLayout::Dlu(41, 34, 180, 12), ES_AUTOHSCROLL);
   l.Place(CtlKind::Edit, IDC_NAME, "", CDialogLayout::Dlu(41, 49, 180, 12));
   l.Place(CtlKind::Edit, IDC_NUMBER, "", CDialogLayout::Dlu(41, 64, 180, 12));
   l.Place(CtlKind::Edit, IDC_TIME, "", CDialogLayout::Dlu(41, 79, 180, 12));
-  l.Place(CtlKind::Button, IDOK, "确认", CDialogLayout::Dlu(147, 95, 33, 13));
-  l.Place(CtlKind::Button, IDCANCEL, "取消", CDialogLayout::Dlu(189, 95, 33, 13));
-  l.Place(CtlKind::Button, IDC_BROWSE, "选择>>", CDialogLayout::Dlu(187, 19, 33, 13));
-  l.Place(CtlKind::Button, IDC_CLOSE, "X", CDialogLayout::Dlu(214, 1, 14, 12));
+  l.Place(CtlKind::ComboList, IDC_STANDARD, "", CDialogLayout::Dlu(41, 94, 100, 60), WS_DISABLED).items = {
+      "工民建标准", "铁路标准", "公路标准"};
+  l.Place(CtlKind::Button, IDOK, "确认", CDialogLayout::Dlu(147, 92, 33, 11));
+  l.Place(CtlKind::Button, IDCANCEL, "取消", CDialogLayout::Dlu(189, 92, 33, 11));
+  l.Place(CtlKind::Button, IDC_BROWSE, "选择>>", CDialogLayout::Dlu(187, 21, 33, 11));
+  l.Place(CtlKind::Button, IDC_CLOSE, "X", CDialogLayout::Dlu(218, 1, 11, 11));
+}
+
+QImage CDlgWorkPath::Background() {
+  QImage picture(kPictureW, kPictureH, QImage::Format_RGB32);
+  QPainter p(&picture);
+  QLinearGradient skin(0, 0, 0, kPictureH);
+  skin.setColorAt(0, QColor(0, 62, 139));
+  skin.setColorAt(0.2, QColor(0, 62, 139));
+  skin.setColorAt(0.21, QColor(222, 234, 250));
+  skin.setColorAt(1, QColor(196, 214, 242));
+  p.fillRect(picture.rect(), skin);
+  QFont font(QString::fromUtf8("宋体"));
+  font.setPixelSize(22);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  p.drawText(QRect(12, 0, 300, kPictureH / 113 * 25 + 10), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8("工作目录"));
+  p.setPen(QColor(0, 0, 96));
+  // The standard is kept but not edited here: its name is not drawn.
+  for (const WorkPathLabel& lb : kWorkPathLabels) {
+    if (lb.id == IDC_LABEL_STANDARD) continue;
+    const QRect r(lb.x * kPictureW / kWorkPathW, lb.y * kPictureH / kWorkPathH, lb.cx * kPictureW / kWorkPathW,
+                  lb.cy * kPictureH / kWorkPathH);
+    p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(lb.text));
+  }
+  return picture;
+}
+
+QImage CDlgWorkPath::ButtonPicture(const char* caption, bool hovered, int width, int height) {
+  QImage picture(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  picture.fill(QColor(0, 62, 139));
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(60, 90, 150));
+  p.setBrush(hovered ? QColor(255, 226, 150) : QColor(236, 242, 251));
+  p.drawRoundedRect(QRectF(0.5, 0.5, picture.width() - 1.0, picture.height() - 1.0), 3, 3);
+  QFont font(QString::fromUtf8("宋体"));
+  font.setPixelSize(std::max(8, picture.height() - 6));
+  p.setFont(font);
+  p.setPen(hovered ? QColor(0, 0, 200) : QColor(0, 0, 96));
+  p.drawText(picture.rect(), Qt::AlignCenter, QString::fromUtf8(caption));
+  return picture;
+}
+
+void CDlgWorkPath::OnPaint() {
+  CPaintDC dc(this);
+  if (IsIconic() || !dc.GetPainter()) return;
+  CRect rc;
+  GetClientRect(&rc);
+  static const QImage picture = Background();
+  dc.GetPainter()->drawImage(QRect(0, 0, rc.Width(), rc.Height()), picture);
 }
 
 void CDlgWorkPath::ShowInfo() {
@@ -142,6 +210,7 @@ void CDlgWorkPath::ShowInfo() {
   SetDlgItemText(IDC_NAME, m_info.name);
   SetDlgItemText(IDC_NUMBER, m_info.number);
   SetDlgItemText(IDC_TIME, m_info.time);
+  if (auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) list->SetCurSel(m_info.standard);
   m_bFilling = false;
 }
 
@@ -164,12 +233,37 @@ bool CDlgWorkPath::ReadInfo(const char* folder, int keepStandard, bool* found) {
 
 BOOL CDlgWorkPath::OnInitDialog() {
   CDialog::OnInitDialog();
+  for (const WorkPathLabel& lb : kWorkPathLabels)
+    if (CWnd* label = GetDlgItem(lb.id)) label->ShowWindow(SW_HIDE);
+  if (CWnd* list = GetDlgItem(IDC_STANDARD)) list->ShowWindow(SW_HIDE);
   if (ReadInfo(m_strWorkPath, 0))
     AfxMessageBox(CString(kBoxDamaged) + ProjectInfoPath(m_strWorkPath), MB_OK | MB_ICONWARNING);
   m_bFilling = true;
   SetDlgItemText(IDC_PATH, m_strWorkPath);
   m_bFilling = false;
   ShowInfo();
+  // The pictures carry the captions; the buttons' own texts are emptied.
+  const QColor transparent(0, 62, 139);
+  struct {
+    CImageButton& button;
+    UINT id;
+    const char* tip;
+  } looks[] = {{m_btnOK, IDOK, nullptr}, {m_btnCancel, IDCANCEL, nullptr},
+               {m_btnBrowse, IDC_BROWSE, "选择路径"}, {m_btnClose, IDC_CLOSE, "关闭"}};
+  for (auto& look : looks) {
+    CWnd* item = GetDlgItem(look.id);
+    if (!item || !look.button.SubclassDlgItem(look.id, this)) continue;
+    CString caption;
+    item->GetWindowText(caption);
+    const QSize size = item->GetSafeHwnd() ? item->GetSafeHwnd()->size() : QSize();
+    look.button.SetBitmapPair(ButtonPicture(caption, true, size.width(), size.height()), transparent,
+                              ButtonPicture(caption, false, size.width(), size.height()), transparent);
+    if (look.tip) look.button.SetTipText(look.tip);
+    look.button.m_bPlain = 1;
+    look.button.SetCursorShape(Qt::PointingHandCursor);
+    look.button.SetTransparent();
+    item->SetWindowText("");
+  }
   return TRUE;
 }
 
@@ -222,6 +316,7 @@ void CDlgWorkPath::OnOK() {
   m_info.name = name;
   m_info.number = number;
   m_info.time = time;
+  if (auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) m_info.standard = list->GetCurSel();
   // A damaged file is left for the person to look at: the fields shown are
   // defaults, not what it held, and the path is taken all the same.
   bool damaged = false;

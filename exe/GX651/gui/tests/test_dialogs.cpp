@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <string>
 
@@ -219,6 +220,66 @@ TEST(WorkPathDialog, OkRefusesAPathThatNamesNoFolderAndStaysOpen) {
     ASSERT_EQ(boxes.texts.size(), 1u) << c.typed;
     EXPECT_EQ(boxes.texts[0], c.message);
   }
+}
+
+TEST(WorkPathDialog, ButtonsSitWhereTheTemplatePutsThemAndTheLabelsAreThePictures) {
+  TempDir a("gx651_a");
+  RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
+    struct Place {
+      UINT id;
+      int x, y, cx, cy;
+    } places[] = {{IDOK, 147, 92, 33, 11},
+                  {IDCANCEL, 189, 92, 33, 11},
+                  {CDlgWorkPath::IDC_BROWSE, 187, 21, 33, 11},
+                  {CDlgWorkPath::IDC_CLOSE, 218, 1, 11, 11}};
+    for (const Place& p : places) {
+      const CRect want = CDialogLayout::Dlu(p.x, p.y, p.cx, p.cy);
+      const QRect got = d.GetDlgItem(p.id)->GetSafeHwnd()->geometry();
+      EXPECT_EQ(got, QRect(want.left, want.top, want.Width(), want.Height())) << p.id;
+    }
+    // The five labels and the standard list are there but neither seen nor usable.
+    for (UINT id : {UINT(CDlgWorkPath::IDC_LABEL_PATH), UINT(CDlgWorkPath::IDC_LABEL_NAME),
+                    UINT(CDlgWorkPath::IDC_LABEL_NUMBER), UINT(CDlgWorkPath::IDC_LABEL_TIME),
+                    UINT(CDlgWorkPath::IDC_LABEL_STANDARD), UINT(CDlgWorkPath::IDC_STANDARD)}) {
+      ASSERT_NE(d.GetDlgItem(id), nullptr) << id;
+      EXPECT_FALSE(d.GetDlgItem(id)->IsWindowVisible()) << id;
+      EXPECT_FALSE(d.GetDlgItem(id)->IsWindowEnabled()) << id;
+    }
+    auto* list = static_cast<CComboBox*>(d.GetDlgItem(CDlgWorkPath::IDC_STANDARD));
+    ASSERT_EQ(list->GetCount(), 3);
+    EXPECT_EQ(list->GetLBText(1), "铁路标准");
+    // The picture, not the style's plain face, fills the dialog: the top band's colour.
+    QWidget* w = d.GetSafeHwnd();
+    suite_test::ShowForInput(w);
+    const QImage shot = w->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(w->width() / 2, 4), QColor(0, 62, 139));
+    ClickIn(d, CDlgWorkPath::IDC_CLOSE);
+  });
+}
+
+TEST(WorkPathDialog, TheFourButtonsArePlainPicturesWithTheHandCursor) {
+  TempDir a("gx651_a");
+  RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
+    struct Look {
+      gx651::CImageButton* button;
+      UINT id;
+      const char* tip;
+    } looks[] = {{&d.m_btnOK, IDOK, ""},
+                 {&d.m_btnCancel, IDCANCEL, ""},
+                 {&d.m_btnBrowse, CDlgWorkPath::IDC_BROWSE, "选择路径"},
+                 {&d.m_btnClose, CDlgWorkPath::IDC_CLOSE, "关闭"}};
+    for (const Look& l : looks) {
+      ASSERT_NE(l.button->Button(), nullptr) << l.id;
+      EXPECT_EQ(l.button->Button(), d.GetDlgItem(l.id)->GetSafeHwnd()) << l.id;
+      EXPECT_EQ(Text(d, l.id), "") << l.id;
+      EXPECT_EQ(l.button->m_bPlain, 1) << l.id;
+      EXPECT_EQ(l.button->ShownImage(), 1) << l.id;
+      EXPECT_EQ(l.button->Button()->cursor().shape(), Qt::PointingHandCursor) << l.id;
+      EXPECT_EQ(l.button->Button()->toolTip().toStdString(), l.tip) << l.id;
+    }
+    suite_test::ShowForInput(d.GetSafeHwnd());
+    ClickIn(d, CDlgWorkPath::IDC_CLOSE);
+  });
 }
 
 TEST(AboutBox, OneTabNamedBasicShowingTheContactPageAndTheVersion) {
