@@ -194,7 +194,6 @@ int CLiangSGT_GB::Data2LiangSGT(int bMerge, float fTol) {
     const CLiangJMResult* res = m_Kua[0].JMRes;
     const int k = m_nKangZhen > 0 ? 1 : Largest(res, [](const CLiangJMResult& r) { return r.m_fAsvZong; });
     TakeStirrups(m_ResKua[0], res[k]);
-    TakeStirrups(m_ResKua2[0], res[k]);
     m_GJ1[0] = m_GJ2[0] = res[k].m_XuanJin.m_GuJin;
     m_fAsv1[0] = m_fAsv2[0] = res[k].m_fAsvZong;
   }

@@ -167,4 +167,25 @@ TEST(LiangSGTGB, OneSpanIsNeverEvenedOut) {
   EXPECT_STREQ(gb.m_Sgt.m_Kua[0].m_GuJin.m_szPJ.GetString(), "d8@200");
 }
 
+// A one-span beam takes the stirrups of its most demanding section into the
+// chosen result and both stirrup sets; the evened-out result, which nothing
+// evens out here, keeps the mid-span section's.
+TEST(LiangSGTGB, OneSpanStirrupsFromTheMostDemandingSection) {
+  Edition2002 ed;
+  CLiangSGT_GB gb = Beam(1, CLiangSGT::LIANXU_LIANG);
+  gb.m_Kua[0].JMRes[0] = Section("4D20", "2D20", 1000, 400, "d10@100", 600);
+  gb.m_Kua[0].JMRes[1] = Section("2D14", "4D20", 200, 1200, "d8@200", 250);
+  gb.m_Kua[0].JMRes[2] = Section("4D20", "2D20", 1000, 400, "d8@150", 350);
+  ASSERT_EQ(gb.Data2LiangSGT(0, 5), 1);
+  EXPECT_STREQ(gb.m_ResKua[0].m_XuanJin.m_GuJin.m_szPJ.GetString(), "d10@100");
+  EXPECT_FLOAT_EQ(gb.m_ResKua[0].m_fAsvZong, 600);
+  EXPECT_STREQ(gb.m_GJ1[0].m_szPJ.GetString(), "d10@100");
+  EXPECT_STREQ(gb.m_GJ2[0].m_szPJ.GetString(), "d10@100");
+  EXPECT_FLOAT_EQ(gb.m_fAsv1[0], 600);
+  EXPECT_FLOAT_EQ(gb.m_fAsv2[0], 600);
+  EXPECT_STREQ(gb.m_Sgt.m_Kua[0].m_GuJin.m_szPJ.GetString(), "d10@100");
+  EXPECT_STREQ(gb.m_ResKua2[0].m_XuanJin.m_GuJin.m_szPJ.GetString(), "d8@200");
+  EXPECT_FLOAT_EQ(gb.m_ResKua2[0].m_fAsvZong, 250);
+}
+
 }  // namespace

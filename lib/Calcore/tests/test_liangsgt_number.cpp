@@ -88,7 +88,7 @@ TEST(LiangSGTNumber, StirrupZonesAndCounts) {
   struct Zone {
     int seismic;
     float h, len;
-  } zones[] = {{0, 400, 0}, {2, 400, 600}, {2, 300, 500}, {1, 400, 800}};
+  } zones[] = {{0, 400, 0}, {2, 400, 600}, {2, 300, 500}, {1, 400, 800}, {2, 420, 650}, {3, 300, 500}, {1, 230, 500}};
   for (const Zone& z : zones) {
     CLiangSGT b = Beam(2, CLiangSGT::KJ_ZHU_LIANG, z.seismic);
     b.m_Kua[0].m_fH = z.h;
