@@ -496,7 +496,8 @@ void CSingleQuadPlate::DrawSectionHatchA(CPenSGT* pen, float a, float b, bool wi
       (!L && !R) ? DrawSectionHatchY(pen, a, b, withBars) : DrawSectionHatchX(pen, a, b, withBars);
   } else if (n == 1) {
     if (L && R) DrawSectionHatchX(pen, a, b, withBars);
-    if (U && D) DrawSectionHatchY(pen, a, b, withBars);
+    // With the free edge at a side the y section is only ever shown hatched.
+    if (U && D) DrawSectionHatchY(pen, a, b, false);
   } else {
     along ? DrawSectionHatchY(pen, a, b, withBars) : DrawSectionHatchX(pen, a, b, withBars);
   }

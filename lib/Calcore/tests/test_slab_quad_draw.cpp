@@ -83,13 +83,14 @@ TEST(QuadPlateDrawing, BarsByEdgeArrangement) {
     int items;
     bool twoX, twoY, bottomX, bottomY;
     int sectionTitles;  // "1-1" of the section beside the plan
+    bool cutLine;       // the cut line of that section
   } cases[] = {
-      {"four supported edges", 0, 1, 1, 0, 6, true, true, true, true, 1},
-      {"right and top free", 1, 2, 2, 0, 2, false, false, false, false, 1},
-      {"top and bottom free", 0, 0, 2, 2, 3, true, false, true, false, 1},
-      {"left free", 2, 0, 0, 0, 4, false, true, false, true, 1},
-      {"three free", 1, 2, 2, 2, 1, false, false, false, false, 1},
-      {"four free", 2, 2, 2, 2, 0, false, false, false, false, 0},
+      {"four supported edges", 0, 1, 1, 0, 6, true, true, true, true, 1, true},
+      {"right and top free", 1, 2, 2, 0, 2, false, false, false, false, 1, true},
+      {"top and bottom free", 0, 0, 2, 2, 3, true, false, true, false, 1, true},
+      {"left free", 2, 0, 0, 0, 4, false, true, false, true, 0, false},
+      {"three free", 1, 2, 2, 2, 1, false, false, false, false, 1, true},
+      {"four free", 2, 2, 2, 2, 0, false, false, false, false, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -102,7 +103,8 @@ TEST(QuadPlateDrawing, BarsByEdgeArrangement) {
     EXPECT_EQ(p.m_bBottomBarY, c.bottomY);
     EXPECT_EQ(d.groups, c.items);  // each bar with its text is one group
     EXPECT_EQ(Count(d, "1-1"), c.sectionTitles);
-    EXPECT_GE(Count(d, "1"), 2);  // the cut line's two labels
+    if (c.cutLine) EXPECT_GE(Count(d, "1"), 2);  // the cut line's two labels
+    else EXPECT_EQ(Count(d, "1"), 0);
     if (!d.audit.skipped) {
       EXPECT_TRUE(d.audit.Clean()) << d.audit.output;
     }
@@ -248,4 +250,32 @@ TEST(QuadPlateDrawing, OutlineOfBeamsColumnsAndFreeEdges) {
   for (DxfEntity* e = bare.m_pHead; e; e = e->m_pNext)
     if (e->m_nType == DXF_LINE) ++bareLines;
   EXPECT_EQ(lines - bareLines, 6);  // without beams: their face lines are gone
+}
+
+// A panel whose only free edge is its left or right one is cut along y, and
+// that section is drawn hatched without bars even beside the plan: no cut
+// line, no bars, no call-outs, no title, only the hatched outline.
+TEST(QuadPlateDrawing, SingleFreeSideEdgeSectionHasNoBars) {
+  for (int freeLeft : {1, 0}) {
+    SCOPED_TRACE(freeLeft ? "left free" : "right free");
+    auto drawn = [&](bool sectionBeside) {
+      CSingleQuadPlate p = Panel(freeLeft ? 2 : 0, freeLeft ? 0 : 2, 0, 0);
+      p.m_bDrawSection = false;
+      p.m_bDrawSectionSteel = sectionBeside;
+      CPenSGT pen;
+      pen.New_MemDxf();
+      pen.SetCurBiLi(100);
+      p.DrawSGT(&pen, 0, 0);
+      EXPECT_EQ(pen.FindText("1-1"), nullptr);
+      EXPECT_EQ(pen.FindText("1"), nullptr);
+      return pen.GetEntityCount();
+    };
+    CSingleQuadPlate p = Panel(freeLeft ? 2 : 0, freeLeft ? 0 : 2, 0, 0);
+    CPenSGT hatch;
+    hatch.New_MemDxf();
+    hatch.SetCurBiLi(100);
+    p.DrawSectionHatch(&hatch, 1, 0, 0);
+    ASSERT_GT(hatch.GetEntityCount(), 0);
+    EXPECT_EQ(drawn(true) - drawn(false), hatch.GetEntityCount());
+  }
 }
