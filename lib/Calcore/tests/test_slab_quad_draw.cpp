@@ -275,3 +275,31 @@ TEST(QuadPlateDrawing, OneFreeEdgeSectionBesideThePlan) {
     EXPECT_EQ(Count(d, "1-1"), c.titles) << c.name;
   }
 }
+
+// A panel whose only free edge is its left or right one is cut along y, and
+// that section is drawn hatched without bars even beside the plan: no cut
+// line, no bars, no call-outs, no title, only the hatched outline.
+TEST(QuadPlateDrawing, SingleFreeSideEdgeSectionHasNoBars) {
+  for (int freeLeft : {1, 0}) {
+    SCOPED_TRACE(freeLeft ? "left free" : "right free");
+    auto drawn = [&](bool sectionBeside) {
+      CSingleQuadPlate p = Panel(freeLeft ? 2 : 0, freeLeft ? 0 : 2, 0, 0);
+      p.m_bDrawSection = false;
+      p.m_bDrawSectionSteel = sectionBeside;
+      CPenSGT pen;
+      pen.New_MemDxf();
+      pen.SetCurBiLi(100);
+      p.DrawSGT(&pen, 0, 0);
+      EXPECT_EQ(pen.FindText("1-1"), nullptr);
+      EXPECT_EQ(pen.FindText("1"), nullptr);
+      return pen.GetEntityCount();
+    };
+    CSingleQuadPlate p = Panel(freeLeft ? 2 : 0, freeLeft ? 0 : 2, 0, 0);
+    CPenSGT hatch;
+    hatch.New_MemDxf();
+    hatch.SetCurBiLi(100);
+    p.DrawSectionHatch(&hatch, 1, 0, 0);
+    ASSERT_GT(hatch.GetEntityCount(), 0);
+    EXPECT_EQ(drawn(true) - drawn(false), hatch.GetEntityCount());
+  }
+}
