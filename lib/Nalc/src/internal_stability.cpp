@@ -56,23 +56,42 @@ float Get_k_NeiBuSlipcalSheJi(const CTDQData& w, int n) {
   return f * CodeFactor(w);
 }
 
-int IncrementNailerLen(CTDQData& w, int m) {
-  m = std::min(m, w.m_nNailerNum);
-  const float max = w.m_fMaxNailerLength;
-  if (w.m_nZengChangMode == 0) {
-    int s = -1;
-    for (int i = m - 1; i >= 0; --i)
-      if (s < 0 || w.m_Nailer[i].m_fCalLength < w.m_Nailer[s].m_fCalLength) s = i;
-    if (s < 0 || max - w.m_Nailer[s].m_fCalLength <= 0.1f) return 0;
-    w.m_Nailer[s].m_fCalLength = std::min(w.m_Nailer[s].m_fCalLength + w.m_fLengthStep, max);
-    return 1;
-  }
-  if (w.m_nZengChangMode != 1) return 0;
-  for (int i = m - 1; i >= 0; --i)
-    if (max - w.m_Nailer[i].m_fCalLength > 0.1f) {
-      w.m_Nailer[i].m_fCalLength = std::min(w.m_Nailer[i].m_fCalLength + w.m_fLengthStep, max);
-      return 1;
-    }
+int IncrementNailerLen(CTDQData& w, int installed) {
+  // A work condition's wall holds only the nails installed by then: the others keep their lengths.
+  const int all = w.m_nNailerNum;
+  w.m_nNailerNum = std::clamp(installed, 0, all);
+  const int grew = w.IncrementNailerLen();
+  w.m_nNailerNum = all;
+  return grew;
+}
+
+namespace {
+// A step too small to move a float length would have the design lengthen for ever: such a
+// nail counts as one that could not grow.
+int Lengthen(CNailer& nail, float step, float max) {
+  const float before = nail.m_fCalLength;
+  nail.IncrementLength(step, max);
+  return nail.m_fCalLength > before ? 1 : 0;
+}
+}  // namespace
+
+int CTDQData::IncrementNailerLen() {
+  if (m_nZengChangMode == 0) return IncrementNailerLen_DengChang();
+  if (m_nZengChangMode == 1) return IncrementNailerLen_BuDengChang();
+  return 0;
+}
+
+int CTDQData::IncrementNailerLen_DengChang() {
+  int s = -1;
+  for (int i = m_nNailerNum - 1; i >= 0; --i)
+    if (s < 0 || m_Nailer[i].m_fCalLength < m_Nailer[s].m_fCalLength) s = i;
+  if (s < 0 || m_fMaxNailerLength - m_Nailer[s].m_fCalLength <= 0.1f) return 0;
+  return Lengthen(m_Nailer[s], m_fLengthStep, m_fMaxNailerLength);
+}
+
+int CTDQData::IncrementNailerLen_BuDengChang() {
+  for (int i = m_nNailerNum - 1; i >= 0; --i)
+    if (m_fMaxNailerLength - m_Nailer[i].m_fCalLength > 0.1f) return Lengthen(m_Nailer[i], m_fLengthStep, m_fMaxNailerLength);
   return 0;
 }
 

@@ -221,6 +221,13 @@ class CTDQData : public CYXYData {
   virtual int NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const;
   virtual int NeiBuSlipcalYanSuan_KOVA(int n, CBase_SGT* canvas, FILE* fp);
   virtual int OutNeiBuSlipcalYanSuanResult(int count, FILE* fp) const;
+  // One nail a step longer by the lengthening mode: 1 when a nail grew, 0 when none could
+  // (every nail within 0.1 m of the maximum, or a mode without a rule).
+  int IncrementNailerLen();
+  // The shortest nail, of equal ones the lower, while the maximum lies more than 0.1 m beyond it.
+  int IncrementNailerLen_DengChang();
+  // The lowest nail still more than 0.1 m short of the maximum.
+  int IncrementNailerLen_BuDengChang();
 
   int m_nFuHeFlag = 0;
   int m_nMethod = 1;
