@@ -120,7 +120,6 @@ void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e) {
 
 NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle) {
   NeiBuResult r;
-  if (w.m_fLengthStep < 0.01f) return r;  // a step that lengthens nothing would never end
   w.m_bSheJi = 1;
   w.UpdateInvariants();
   const int m = w.GetGongKuangNailer(n);
@@ -134,9 +133,9 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle) {
     AddNeiBuSlipcalHuaHuPoint(bare, n, e);
     e.SearchMinK(x0, y0, R);
   }
-  const int passes = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep) + 1) * std::max(m, 1);
+  // Every pass that goes on has grown a nail towards the maximum, so the loop ends by itself.
   float K = 10001;
-  for (int pass = 0; pass <= passes; ++pass) {
+  for (;;) {
     CTiaoFenFa_Nailer e(w, n);
     if (fixed) {
       K = e.Cal_AQXS(x0, y0, R);
@@ -344,13 +343,13 @@ float CTDQData::Get_k_NeiBuSlipcalSheJi(int n) const { return nalc::Get_k_NeiBuS
 int CTDQData::NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT*) {
   const NeiBuResult r = nalc::NeiBuSlipcalSheJi(*this, n, 0);
   KeepDesign(*this, n, r, fp);
-  return m_fLengthStep < 0.01f ? 0 : 1;
+  return 1;
 }
 
 int CTDQData::NeiBuSlipcalSheJi_KOVA(int n, FILE* fp, CBase_SGT*) {
   const NeiBuResult r = nalc::NeiBuSlipcalSheJi(*this, n, 1);
   KeepDesign(*this, n, r, fp);
-  return m_fLengthStep < 0.01f ? 0 : 1;
+  return 1;
 }
 
 int CTDQData::NeiBuSlipcalSheJi(FILE* fp, CBase_SGT* canvas) {

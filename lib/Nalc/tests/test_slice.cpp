@@ -335,6 +335,21 @@ TEST(ClassicInternalStability, WholeWallDesignKeepsWhatItReports) {
   }
 }
 
+// Any step the grid takes (above 0) designs: a fine one reaches the target as a coarse one,
+// its factor and circle kept, not a record of zeros.
+TEST(ClassicInternalStability, AFineLengtheningStepStillDesigns) {
+  for (float step : {0.5f, 0.008f}) {
+    CTDQData w = SoftClayWall();
+    w.m_bJiaJin = 1, w.m_fLengthStep = step;
+    const int N = w.GetNumGongKuang(0);
+    ASSERT_EQ(w.NeiBuSlipcalSheJi_KOVA(N, nullptr, nullptr), 1) << step;
+    const float* v = w.m_SheJiJieGuo[N - 1].v;
+    EXPECT_GE(v[0], w.Get_k_NeiBuSlipcalSheJi(N) - 1e-3f) << step;
+    EXPECT_GT(v[3], 0.0f) << step << ": the circle is kept";
+    EXPECT_GT(w.m_fSheJiLength[N - 1][0], 2.0f) << step;
+  }
+}
+
 // The whole-wall check writes each condition's circle, with the importance factor that
 // divided its factor, and its slices; the check record holds the factor printed.
 TEST(ClassicInternalStability, WholeWallCheckReportsEachConditionsCircle) {

@@ -200,7 +200,7 @@ class CTDQData : public CYXYData {
   virtual float Get_k_NeiBuSlipcalSheJi(int n) const;
   // Designs work condition n: its installed nails grow until the condition's least factor
   // reaches its target; the wall keeps the circle in its design record and, per nail, the
-  // reached length and its pull-out force. 0 (nothing kept) for a step that would not end.
+  // reached length and its pull-out force. Always 1.
   virtual int NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT* canvas);
   // Every work condition, its table in the report and its sketch in a cell of the canvas;
   // the design lengths then take the stability lengths (and the given lengths them, when
