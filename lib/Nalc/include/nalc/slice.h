@@ -221,6 +221,9 @@ struct NeiBuResult {
   std::vector<float> lengths, forces;  // the installed nails' working lengths and pull-out beyond the circle
 };
 float Get_k_NeiBuSlipcalSheJi(const CTDQData& w, int n);
+// What the wall kept of condition k's stability run (its design or check record, and per
+// installed nail the length and pull-out force), as the drawings and the step dialogs show it.
+NeiBuResult StageKept(const CTDQData& w, int k, bool design);
 // The wall's lengthening (CTDQData::IncrementNailerLen) over the nails installed by a work
 // condition, the first `installed`: the conditions are reckoned on the wall itself.
 int IncrementNailerLen(CTDQData& w, int installed);
