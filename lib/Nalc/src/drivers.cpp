@@ -29,23 +29,6 @@ void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
   DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString());
 }
 
-// What the wall kept of condition k's stability run, as the run's drawings and the
-// engineer's review take it.
-NeiBuResult StageKept(const CTDQData& w, int k, bool design) {
-  NeiBuResult r;
-  if (k < 1 || k > CTDQData::kMaxStageResults) return r;
-  const float* v = (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[k - 1].v;
-  r.K = v[0], r.x0 = v[1], r.y0 = v[2], r.R = v[3];
-  r.ok = r.K < 10000;
-  r.target = w.Get_k_NeiBuSlipcalSheJi(k);
-  r.reached = design ? r.K >= r.target : r.K >= r.target - 0.0001f;
-  const float* len = design ? w.m_fSheJiLength[k - 1] : w.m_fYanSuanLength[k - 1];
-  const float* force = design ? w.m_fSheJiForce[k - 1] : w.m_fYanSuanForce[k - 1];
-  for (int i = 0; i < std::min({w.GetGongKuangNailer(k), w.m_nNailerNum, CTDQData::kMaxStageNails}); ++i)
-    r.lengths.push_back(len[i]), r.forces.push_back(force[i]);
-  return r;
-}
-
 // The bars of an automatic run: a step starts at 0 and ends at 100, and each end moves
 // the whole run's bar to the share of the chosen steps done.
 class ProgressSteps {

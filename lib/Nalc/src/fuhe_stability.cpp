@@ -288,8 +288,9 @@ FuHeStability StabilityKept(const CFuHeTDQData& w, int k, bool design) {
 
 int DesignCondition(CFuHeTDQData& wall, int k, bool fixedCircle, FILE* fp) {
   CFuHeTDQData& w = wall;
-  if (w.m_fLengthStep < 0.01f) {
-    tell_error(6, "土钉长度增加步长必须大于0.01！");
+  // No wall lengthens its nails by nothing or backwards; any step above 0 designs.
+  if (w.m_fLengthStep <= 0) {
+    tell_error(6, "土钉长度增加步长必须大于0！");
     return 0;
   }
   if (w.m_fCenterStep <= 0.001f || w.m_fSliceWidth <= 0.001f) {
@@ -301,13 +302,13 @@ int DesignCondition(CFuHeTDQData& wall, int k, bool fixedCircle, FILE* fp) {
   CFuHeTDQData c = wall;
   c.m_bSheJi = 1;  // the bars are still to be chosen: their steel limits no nail
   const int m = c.GetGongKuangNailer(k);
-  const int passes = (static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep)) + 1) * std::max(m, 1);
   // With the fixed circle the stage's own critical circle stays while the nails grow.
   float cx = 0, cy = 0, r = 0;
   if (fixedCircle) Critical(c, k, true, true, cx, cy, r);
   auto evaluate = [&] { return fixedCircle ? OnCircle(c, k, cx, cy, r, true) : FuHeSearch(c, k, true); };
   FuHeStability s = evaluate();
-  for (int pass = 0; s.ok && !s.reached && m >= 1 && pass < passes; ++pass) {
+  // Every pass that goes on has grown a nail towards the maximum, so the loop ends by itself.
+  while (s.ok && !s.reached && m >= 1) {
     // One nail a step, by the wall's lengthening mode (the shortest, or the lowest first).
     if (!IncrementNailerLen(c, m)) break;
     s = evaluate();

@@ -56,23 +56,42 @@ float Get_k_NeiBuSlipcalSheJi(const CTDQData& w, int n) {
   return f * CodeFactor(w);
 }
 
-int IncrementNailerLen(CTDQData& w, int m) {
-  m = std::min(m, w.m_nNailerNum);
-  const float max = w.m_fMaxNailerLength;
-  if (w.m_nZengChangMode == 0) {
-    int s = -1;
-    for (int i = m - 1; i >= 0; --i)
-      if (s < 0 || w.m_Nailer[i].m_fCalLength < w.m_Nailer[s].m_fCalLength) s = i;
-    if (s < 0 || max - w.m_Nailer[s].m_fCalLength <= 0.1f) return 0;
-    w.m_Nailer[s].m_fCalLength = std::min(w.m_Nailer[s].m_fCalLength + w.m_fLengthStep, max);
-    return 1;
-  }
-  if (w.m_nZengChangMode != 1) return 0;
-  for (int i = m - 1; i >= 0; --i)
-    if (max - w.m_Nailer[i].m_fCalLength > 0.1f) {
-      w.m_Nailer[i].m_fCalLength = std::min(w.m_Nailer[i].m_fCalLength + w.m_fLengthStep, max);
-      return 1;
-    }
+int IncrementNailerLen(CTDQData& w, int installed) {
+  // A work condition's wall holds only the nails installed by then: the others keep their lengths.
+  const int all = w.m_nNailerNum;
+  w.m_nNailerNum = std::clamp(installed, 0, all);
+  const int grew = w.IncrementNailerLen();
+  w.m_nNailerNum = all;
+  return grew;
+}
+
+namespace {
+// A step too small to move a float length would have the design lengthen for ever: such a
+// nail counts as one that could not grow.
+int Lengthen(CNailer& nail, float step, float max) {
+  const float before = nail.m_fCalLength;
+  nail.IncrementLength(step, max);
+  return nail.m_fCalLength > before ? 1 : 0;
+}
+}  // namespace
+
+int CTDQData::IncrementNailerLen() {
+  if (m_nZengChangMode == 0) return IncrementNailerLen_DengChang();
+  if (m_nZengChangMode == 1) return IncrementNailerLen_BuDengChang();
+  return 0;
+}
+
+int CTDQData::IncrementNailerLen_DengChang() {
+  int s = -1;
+  for (int i = m_nNailerNum - 1; i >= 0; --i)
+    if (s < 0 || m_Nailer[i].m_fCalLength < m_Nailer[s].m_fCalLength) s = i;
+  if (s < 0 || m_fMaxNailerLength - m_Nailer[s].m_fCalLength <= 0.1f) return 0;
+  return Lengthen(m_Nailer[s], m_fLengthStep, m_fMaxNailerLength);
+}
+
+int CTDQData::IncrementNailerLen_BuDengChang() {
+  for (int i = m_nNailerNum - 1; i >= 0; --i)
+    if (m_fMaxNailerLength - m_Nailer[i].m_fCalLength > 0.1f) return Lengthen(m_Nailer[i], m_fLengthStep, m_fMaxNailerLength);
   return 0;
 }
 
@@ -101,7 +120,6 @@ void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e) {
 
 NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle) {
   NeiBuResult r;
-  if (w.m_fLengthStep < 0.01f) return r;  // a step that lengthens nothing would never end
   w.m_bSheJi = 1;
   w.UpdateInvariants();
   const int m = w.GetGongKuangNailer(n);
@@ -115,9 +133,9 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle) {
     AddNeiBuSlipcalHuaHuPoint(bare, n, e);
     e.SearchMinK(x0, y0, R);
   }
-  const int passes = static_cast<int>(std::ceil(w.m_fMaxNailerLength / w.m_fLengthStep) + 1) * std::max(m, 1);
+  // Every pass that goes on has grown a nail towards the maximum, so the loop ends by itself.
   float K = 10001;
-  for (int pass = 0; pass <= passes; ++pass) {
+  for (;;) {
     CTiaoFenFa_Nailer e(w, n);
     if (fixed) {
       K = e.Cal_AQXS(x0, y0, R);
@@ -320,18 +338,33 @@ StageCircle StageOf(const CTDQData& w, int n, bool design) {
 }
 }  // namespace
 
+NeiBuResult StageKept(const CTDQData& w, int k, bool design) {
+  NeiBuResult r;
+  if (k < 1 || k > CTDQData::kMaxStageResults) return r;
+  const float* v = (design ? w.m_SheJiJieGuo : w.m_YanSuanJieGuo)[k - 1].v;
+  r.K = v[0], r.x0 = v[1], r.y0 = v[2], r.R = v[3];
+  r.ok = r.K < 10000;
+  r.target = w.Get_k_NeiBuSlipcalSheJi(k);
+  r.reached = design ? r.K >= r.target : r.K >= r.target - 0.0001f;
+  const float* len = design ? w.m_fSheJiLength[k - 1] : w.m_fYanSuanLength[k - 1];
+  const float* force = design ? w.m_fSheJiForce[k - 1] : w.m_fYanSuanForce[k - 1];
+  for (int i = 0; i < std::min({w.GetGongKuangNailer(k), w.m_nNailerNum, CTDQData::kMaxStageNails}); ++i)
+    r.lengths.push_back(len[i]), r.forces.push_back(force[i]);
+  return r;
+}
+
 float CTDQData::Get_k_NeiBuSlipcalSheJi(int n) const { return nalc::Get_k_NeiBuSlipcalSheJi(*this, n); }
 
 int CTDQData::NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT*) {
   const NeiBuResult r = nalc::NeiBuSlipcalSheJi(*this, n, 0);
   KeepDesign(*this, n, r, fp);
-  return m_fLengthStep < 0.01f ? 0 : 1;
+  return 1;
 }
 
 int CTDQData::NeiBuSlipcalSheJi_KOVA(int n, FILE* fp, CBase_SGT*) {
   const NeiBuResult r = nalc::NeiBuSlipcalSheJi(*this, n, 1);
   KeepDesign(*this, n, r, fp);
-  return m_fLengthStep < 0.01f ? 0 : 1;
+  return 1;
 }
 
 int CTDQData::NeiBuSlipcalSheJi(FILE* fp, CBase_SGT* canvas) {

@@ -850,6 +850,19 @@ TEST(CompositeStability, RefusesAStepThatWouldNotLengthen) {
   EXPECT_EQ(FuHeNeiBuSheJi(w, 2).ok, 0);
 }
 
+// A fine step the grid takes designs as a coarse one: both reach the targets.
+TEST(CompositeStability, AFineLengtheningStepStillDesigns) {
+  for (float step : {0.5f, 0.008f}) {
+    CFuHeTDQData w = Wall();
+    w.m_bJiaJin = 1, w.m_fLengthStep = step;
+    const int N = w.GetNumGongKuang(0);
+    const FuHeStability s = FuHeNeiBuSheJi(w, N);
+    ASSERT_EQ(s.ok, 1) << step;
+    EXPECT_TRUE(s.reached) << step;
+    EXPECT_GE(w.m_SheJiJieGuo[N - 1].v[0], w.Get_k_NeiBuSlipcalSheJi(N) - 1e-3f) << step;
+  }
+}
+
 namespace {
 std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> out;

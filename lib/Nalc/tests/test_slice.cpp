@@ -136,23 +136,40 @@ TEST(ClassicInternalStability, LengtheningOrder) {
   for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fCalLength = L[i];
   w.m_fMaxNailerLength = 9, w.m_fLengthStep = 0.5f;
   w.m_nZengChangMode = 0;
-  ASSERT_EQ(IncrementNailerLen(w, 3), 1);
+  ASSERT_EQ(w.IncrementNailerLen(), 1);
   EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 5.5f) << "the shortest first";
-  ASSERT_EQ(IncrementNailerLen(w, 3), 1);
+  ASSERT_EQ(w.IncrementNailerLen(), 1);
   EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 6.0f);
-  ASSERT_EQ(IncrementNailerLen(w, 3), 1);
+  ASSERT_EQ(w.IncrementNailerLen(), 1);
   EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 6.5f) << "of equal ones the lower";
   int n = 0;
-  while (IncrementNailerLen(w, 3) && n < 100) ++n;
+  while (w.IncrementNailerLen() && n < 100) ++n;
   for (int i = 0; i < 3; ++i) EXPECT_GE(w.m_Nailer[i].m_fCalLength, 8.9f);
   EXPECT_LT(n, 100);
   w.m_nZengChangMode = 1;
   for (int i = 0; i < 3; ++i) w.m_Nailer[i].m_fCalLength = L[i];
-  IncrementNailerLen(w, 3);
+  w.IncrementNailerLen();
   EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 5.5f);
-  for (int i = 0; i < 7; ++i) IncrementNailerLen(w, 3);
+  for (int i = 0; i < 7; ++i) w.IncrementNailerLen();
   EXPECT_FLOAT_EQ(w.m_Nailer[2].m_fCalLength, 9.0f) << "the lowest reaches the maximum first";
   EXPECT_FLOAT_EQ(w.m_Nailer[1].m_fCalLength, 6.0f);
+  // A mode without a rule lengthens nothing.
+  w.m_nZengChangMode = 2;
+  EXPECT_EQ(w.IncrementNailerLen(), 0);
+  EXPECT_FLOAT_EQ(w.m_Nailer[1].m_fCalLength, 6.0f);
+  // A work condition's run grows only the nails installed by then.
+  w.m_nZengChangMode = 1;
+  EXPECT_EQ(IncrementNailerLen(w, 1), 1);
+  EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fCalLength, 6.5f);
+  EXPECT_FLOAT_EQ(w.m_Nailer[1].m_fCalLength, 6.0f);
+  EXPECT_EQ(w.m_nNailerNum, 3) << "the wall keeps all its nails";
+  // A step too small to move the length grows nothing, so a design loop on it ends.
+  for (int mode : {0, 1}) {
+    w.m_nZengChangMode = mode;
+    w.m_fLengthStep = 1e-7f;
+    EXPECT_EQ(w.IncrementNailerLen(), 0) << mode;
+    EXPECT_FLOAT_EQ(w.m_Nailer[1].m_fCalLength, 6.0f) << mode;
+  }
 }
 
 TEST(ClassicInternalStability, TargetsByCode) {
@@ -315,6 +332,21 @@ TEST(ClassicInternalStability, WholeWallDesignKeepsWhatItReports) {
     const std::vector<std::string> labels = nalc_test::TextsFrom(canvas, "工况");
     ASSERT_EQ(labels.size(), static_cast<size_t>(N));
     EXPECT_EQ(labels.front(), "工况1");
+  }
+}
+
+// Any step the grid takes (above 0) designs: a fine one reaches the target as a coarse one,
+// its factor and circle kept, not a record of zeros.
+TEST(ClassicInternalStability, AFineLengtheningStepStillDesigns) {
+  for (float step : {0.5f, 0.008f}) {
+    CTDQData w = SoftClayWall();
+    w.m_bJiaJin = 1, w.m_fLengthStep = step;
+    const int N = w.GetNumGongKuang(0);
+    ASSERT_EQ(w.NeiBuSlipcalSheJi_KOVA(N, nullptr, nullptr), 1) << step;
+    const float* v = w.m_SheJiJieGuo[N - 1].v;
+    EXPECT_GE(v[0], w.Get_k_NeiBuSlipcalSheJi(N) - 1e-3f) << step;
+    EXPECT_GT(v[3], 0.0f) << step << ": the circle is kept";
+    EXPECT_GT(w.m_fSheJiLength[N - 1][0], 2.0f) << step;
   }
 }
 

@@ -513,7 +513,17 @@ void CNeiBuWDStepDlg::Calculate() {
     if (static_cast<int>(m_fuhe.size()) < m_nGK) m_fuhe.resize(m_nGK);
     m_fuhe[m_nGK - 1] = f;
   } else {
-    r = m_bDesign ? NeiBuSlipcalSheJi(*m_pData, m_nGK) : NeiBuSlipcalYanSuan(*m_pData, m_nGK, m_checked.get());
+    // The wall's own run of the condition, the variant its flag chooses; the tables show
+    // what the run left in the wall's records.
+    CTDQData& w = *m_pData;
+    if (m_bDesign) {
+      if (w.m_bJiaJin) w.NeiBuSlipcalSheJi_KOVA(m_nGK, nullptr, nullptr);
+      else w.NeiBuSlipcalSheJi(m_nGK, nullptr, nullptr);
+    } else {
+      if (w.m_bJiaJin) w.NeiBuSlipcalYanSuan_KOVA(m_nGK, m_checked.get(), nullptr);
+      else w.NeiBuSlipcalYanSuan(m_nGK, m_checked.get(), nullptr);
+    }
+    r = StageKept(w, m_nGK, m_bDesign);
   }
   if (m_bDesign) tell_error(-9999, "");
   for (size_t i = 0; i < r.forces.size() && i < 50; ++i)

@@ -178,6 +178,45 @@ TEST(StabilitySteps, ACheckShowsOnlyTheConditionsReachedAndRechecksARetypedLengt
   EXPECT_NEAR(dlg.m_stages[1].K, again.K, 1e-5);
 }
 
+// Each step is the wall's own run of its condition, by the wall's variant: the wall keeps
+// the condition's record, the nails' stability lengths and largest pull-out forces, and the
+// tables show what it kept.
+TEST(StabilitySteps, EachStepIsTheWallsOwnRunAndTheWallKeepsItsRecords) {
+  for (int fixedCircle : {0, 1}) {
+    SCOPED_TRACE(fixedCircle);
+    CTDQData w = Wall();
+    w.m_bJiaJin = fixedCircle;
+    for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fCalLength = 2;
+    CTDQData expected = w;
+    CNeiBuWDSheJiDlg design(&w);
+    std::string shownK;
+    Drive<CNeiBuWDSheJiDlg>(design, [&](CNeiBuWDSheJiDlg& d) {
+      d.ClickButton(CStepDlg::IDC_NEXTGK);
+      shownK = Text(d.m_tabK, 2, 2);
+    });
+    for (int k : {1, 2}) {
+      if (fixedCircle) expected.NeiBuSlipcalSheJi_KOVA(k, nullptr, nullptr);
+      else expected.NeiBuSlipcalSheJi(k, nullptr, nullptr);
+    }
+    EXPECT_FLOAT_EQ(w.m_SheJiJieGuo[1].v[0], expected.m_SheJiJieGuo[1].v[0]);
+    EXPECT_GT(w.m_SheJiJieGuo[1].v[3], 0.0f) << "the circle is in the record";
+    char k2[32];
+    std::snprintf(k2, sizeof k2, "%.3f", w.m_SheJiJieGuo[1].v[0]);
+    EXPECT_EQ(shownK, k2);
+    for (int i = 0; i < w.GetGongKuangNailer(2); ++i) {
+      EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fNeiBuLength, expected.m_Nailer[i].m_fNeiBuLength) << i;
+      EXPECT_GT(w.m_Nailer[i].m_fNeiBuLength, 0.0f) << i;
+      EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes8, expected.m_Nailer[i].m_fRes8) << i;
+    }
+    CTDQData c = Wall();
+    c.m_bJiaJin = fixedCircle;
+    CNeiBuWDYanSuanDlg check(&c);
+    Drive<CNeiBuWDYanSuanDlg>(check, [&](CNeiBuWDYanSuanDlg&) {});
+    EXPECT_GT(c.m_YanSuanJieGuo[0].v[0], 0.0f) << "the check keeps its record";
+    EXPECT_FLOAT_EQ(check.m_stages[0].K, c.m_YanSuanJieGuo[0].v[0]);
+  }
+}
+
 TEST(StabilitySteps, InitialLengthsTypedInMustLieBetweenTheLimits) {
   CTDQData w = Wall();
   w.m_fMinNailerLength = 3, w.m_fMaxNailerLength = 12;

@@ -221,8 +221,11 @@ struct NeiBuResult {
   std::vector<float> lengths, forces;  // the installed nails' working lengths and pull-out beyond the circle
 };
 float Get_k_NeiBuSlipcalSheJi(const CTDQData& w, int n);
-// Lengthens one nail by the step: the shortest (equal lengths) or the lowest not yet
-// at the maximum (unequal); 0 when every installed nail is within 0.1 m of it.
+// What the wall kept of condition k's stability run (its design or check record, and per
+// installed nail the length and pull-out force), as the drawings and the step dialogs show it.
+NeiBuResult StageKept(const CTDQData& w, int k, bool design);
+// The wall's lengthening (CTDQData::IncrementNailerLen) over the nails installed by a work
+// condition, the first `installed`: the conditions are reckoned on the wall itself.
 int IncrementNailerLen(CTDQData& w, int installed);
 // Through points of stage n: the layer bottoms, the slope corners and the water level
 // above the pit, the toe, and below the final toe down to the cut-off depth.

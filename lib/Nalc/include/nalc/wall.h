@@ -200,7 +200,7 @@ class CTDQData : public CYXYData {
   virtual float Get_k_NeiBuSlipcalSheJi(int n) const;
   // Designs work condition n: its installed nails grow until the condition's least factor
   // reaches its target; the wall keeps the circle in its design record and, per nail, the
-  // reached length and its pull-out force. 0 (nothing kept) for a step that would not end.
+  // reached length and its pull-out force. Always 1.
   virtual int NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT* canvas);
   // Every work condition, its table in the report and its sketch in a cell of the canvas;
   // the design lengths then take the stability lengths (and the given lengths them, when
@@ -221,6 +221,13 @@ class CTDQData : public CYXYData {
   virtual int NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const;
   virtual int NeiBuSlipcalYanSuan_KOVA(int n, CBase_SGT* canvas, FILE* fp);
   virtual int OutNeiBuSlipcalYanSuanResult(int count, FILE* fp) const;
+  // One nail a step longer by the lengthening mode: 1 when a nail grew, 0 when none could
+  // (every nail within 0.1 m of the maximum, or a mode without a rule).
+  int IncrementNailerLen();
+  // The shortest nail, of equal ones the lower, while the maximum lies more than 0.1 m beyond it.
+  int IncrementNailerLen_DengChang();
+  // The lowest nail still more than 0.1 m short of the maximum.
+  int IncrementNailerLen_BuDengChang();
 
   int m_nFuHeFlag = 0;
   int m_nMethod = 1;
