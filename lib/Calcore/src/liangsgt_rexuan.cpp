@@ -146,7 +146,8 @@ int CLiangSGT::XuanJin1Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua
     d = GetDiam(d1, step, m_nZongJinJiBie);
     const int S = CBeamXuanJin::JinJu(std::max(d, d1), 0);
     const float W = bNoWidth ? 100000.0f : width - static_cast<float>(c1 * (d1 + S));
-    m = static_cast<int>(fAsNeed / BarArea(d) + 0.999f);
+    // The count takes pi as 3.14159; the areas compared below take it in full.
+    m = static_cast<int>(fAsNeed / (3.14159f * static_cast<float>(d * d) / 4) + 0.999f);
     h = std::min(static_cast<int>((W + static_cast<float>(S)) / static_cast<float>(d + S)), 9 - c1);
   };
   auto oddOdd = [&](int m) {

@@ -64,7 +64,7 @@ float CMaoGuData::GetMaoGuLen_2002() {
   const float La0 = alpha * fy / ft * d;
   m_arrText.Add(CStringFormat("\r\nLa0=a·fy/ft·d\r\n   =%.2f×%.0f/%.2f×%d\r\n   =%.0fd=%.0fmm\r\n", alpha, fy, ft,
                               m_nD, La0 / d, La0));
-  if (m_nMaoGuType != 0 && m_nMaoGuType != 1) {
+  if (m_nMaoGuType == 2) {
     m_arrText.RemoveAll();
     m_arrText.Add(GetLasString());
     float La = La0;
@@ -73,6 +73,11 @@ float CMaoGuData::GetMaoGuLen_2002() {
   }
   float La = La0;
   const bool ribbed = m_nGangJinJiBie > 1;
+  // A type beyond the three keeps the basic length (with its seismic factor).
+  if (m_nMaoGuType != 0 && m_nMaoGuType != 1) {
+    Finish(La);
+    return La;
+  }
   if (!m_bJiXieMaoGu || m_nMaoGuType == 1) {
     CString factors;
     if (ribbed && m_nD > 25) La *= 1.1f, AddFactor(factors, "1.1");
@@ -162,7 +167,9 @@ CString CMaoGuData::GetLasString() const {
 }
 
 CString CMaoGuData::GetLaEString(float& len) const {
-  if ((m_nMaoGuType != 0 && m_nMaoGuType != 1) || m_nKangZhen == 0) return CString();
+  // The 2010 rules take every type other than 0 and 1 as the support anchorage.
+  const bool support = G_guifan == 2010 ? m_nMaoGuType != 0 && m_nMaoGuType != 1 : m_nMaoGuType == 2;
+  if (support || m_nKangZhen == 0) return CString();
   const float zeta = m_nKangZhen <= 2 ? 1.15f : (m_nKangZhen == 3 ? 1.05f : 1.0f);
   len *= zeta;
   CString s;

@@ -142,6 +142,28 @@ TEST(Anchorage, SupportAnchorageLines) {
   }
 }
 
+// Only the older rules give each type its own meaning: there a type beyond the
+// three is no support anchorage and keeps the basic length with its seismic
+// factor; the 2010 rules take every other type as the support anchorage.
+TEST(Anchorage, TypeBeyondTheThreeByEdition) {
+  struct {
+    int edition;
+    bool support;
+  } cases[] = {{2002, false}, {2008, false}, {2010, true}};
+  for (const auto& c : cases) {
+    Edition e(c.edition);
+    CMaoGuData basic, other;
+    basic.m_nMaoGuType = 2;
+    other.m_nMaoGuType = 3, other.m_nKangZhen = 3;
+    const float base = basic.GetMaoGuLen();  // the support path returns the basic length
+    const float len = other.GetMaoGuLen();
+    const std::string text = Joined(other);
+    EXPECT_EQ(Has(text, "Las="), c.support) << c.edition << text;
+    EXPECT_EQ(Has(text, "La0=a·fy/ft·d"), !c.support) << c.edition << text;
+    EXPECT_NEAR(len, c.support ? base : 1.05f * base, 0.01) << c.edition;
+  }
+}
+
 TEST(Anchorage, SeismicFactors) {
   struct {
     int edition, grade;

@@ -67,6 +67,8 @@ TEST(LiangSGTRexuan, SecondGroupBesideTheCarriedFirstGroup) {
       {"2E25", 2000, 1, "7E20", 2100},
       // five of 16 beside three: odd beside odd becomes even
       {"3E20", 942, 1, "6E16", 2100},
+      // just over one bar of 16 by the count's pi of 3.14159 (1.001 bars): two
+      {"2E20", 201.262817f, 1, "2E16", 2100},
   };
   for (const Case& c : cases) {
     CLiangSGT b = Built(c.first);

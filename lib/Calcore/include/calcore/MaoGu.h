@@ -8,7 +8,7 @@
 
 class CMaoGuData {
  public:
-  int m_nMaoGuType = 0;      // 0 tension La, 1 compression, 2 into a support Las
+  int m_nMaoGuType = 0;      // 0 tension La, 1 compression, 2 into a support Las (2010: any other)
   int m_nGangJinJiBie = 2;   // bar grade code; 1 the plain bar
   int m_nD = 20;             // bar diameter d
   int m_nHunNingTu = 25;     // concrete grade (C25: 25)
