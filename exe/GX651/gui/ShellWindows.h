@@ -150,6 +150,7 @@ class CDlgMain : public CSkinDialog {
   void OnOK() override {}
   void OnCancel() override;
   void OnTimer(UINT_PTR id) override;
+  void OnPaint() override;
 
   void OnModuleButton(UINT id);
   int ChooseWorkPath();

@@ -425,8 +425,8 @@ struct ButtonPlace {
 const ButtonPlace kModulePlaces[] = {
     {1041, 173, 51, 60},  {1042, 173, 71, 60},  {1044, 173, 93, 60},  {1049, 173, 116, 60},
     {1047, 173, 139, 60}, {1046, 173, 160, 60}, {1043, 173, 181, 60}, {1045, 173, 202, 60},
-    {1048, 276, 53, 60},  {1051, 276, 75, 60},  {1053, 276, 96, 60},  {1054, 276, 117, 60},
-    {1052, 276, 138, 60}, {1050, 276, 159, 60}, {1055, 276, 180, 60}, {1056, 276, 203, 60},
+    {1048, 276, 53, 54},  {1051, 276, 75, 54},  {1053, 276, 96, 54},  {1054, 276, 117, 54},
+    {1052, 276, 138, 54}, {1050, 276, 159, 54}, {1055, 276, 180, 54}, {1056, 276, 203, 54},
 };
 
 constexpr UINT kHideTimer = 1;
@@ -533,18 +533,17 @@ void CDlgMain::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   const CRect all = CDialogLayout::Dlu(0, 0, 345, 226);
   l.size = CSize(all.Width(), all.Height());
-  l.Place(CtlKind::Static, IDC_STATIC, kSuiteTitle, CDialogLayout::Dlu(18, 4, 150, 10));
   l.Place(CtlKind::Button, IDC_WORKPATH, "工作目录:", CDialogLayout::Dlu(3, 19, 52, 16));
-  l.Place(CtlKind::Static, IDC_PATHTEXT, "", CDialogLayout::Dlu(59, 22, 142, 13));
-  l.Place(CtlKind::Button, IDC_CLOSE, "关闭", CDialogLayout::Dlu(321, 2, 22, 12));
-  l.Place(CtlKind::Button, IDC_HIDE, "最小化", CDialogLayout::Dlu(287, 2, 32, 12));
-  l.Place(CtlKind::Button, IDC_HELP_MODULES, "问题解答", CDialogLayout::Dlu(203, 22, 34, 14));
-  l.Place(CtlKind::Button, IDC_CONTACT, "合作联系", CDialogLayout::Dlu(238, 22, 34, 14));
-  l.Place(CtlKind::Button, IDC_AIDS, "辅助功能", CDialogLayout::Dlu(273, 22, 34, 14));
-  l.Place(CtlKind::Button, IDC_PRODUCTS, "产品介绍", CDialogLayout::Dlu(308, 22, 34, 14));
+  l.Place(CtlKind::Button, IDC_PATHTEXT, "", CDialogLayout::Dlu(59, 20, 142, 13));
+  l.Place(CtlKind::Button, IDC_CLOSE, "关闭", CDialogLayout::Dlu(328, 2, 12, 12));
+  l.Place(CtlKind::Button, IDC_HIDE, "最小化", CDialogLayout::Dlu(316, 2, 12, 12));
+  l.Place(CtlKind::Button, IDC_HELP_MODULES, "问题解答", CDialogLayout::Dlu(241, 22, 15, 15));
+  l.Place(CtlKind::Button, IDC_CONTACT, "合作联系", CDialogLayout::Dlu(259, 22, 15, 15));
+  l.Place(CtlKind::Button, IDC_AIDS, "辅助功能", CDialogLayout::Dlu(277, 22, 15, 15));
+  l.Place(CtlKind::Button, IDC_PRODUCTS, "产品介绍", CDialogLayout::Dlu(295, 22, 16, 15));
   for (const ButtonPlace& p : kModulePlaces) {
     const ModuleEntry* m = FindModule(static_cast<int>(p.id));
-    l.Place(CtlKind::Button, p.id, m ? m->caption : "", CDialogLayout::Dlu(p.x - 110, p.y, p.w + 20, 18));
+    l.Place(CtlKind::Button, p.id, m ? m->caption : "", CDialogLayout::Dlu(p.x, p.y, p.w, 18));
   }
 }
 
@@ -584,14 +583,6 @@ BOOL CDlgMain::OnInitDialog() {
   const char* const tips[] = {"问题解答", "合作联系", "辅助功能", "产品介绍"};
   for (UINT id = IDC_HELP_MODULES; id <= IDC_PRODUCTS; ++id)
     if (CImageButton* b = button(id)) Look(*b, blue, tips[id - IDC_HELP_MODULES], true);
-  if (CWnd* title = GetDlgItem(IDC_STATIC))
-    if (QWidget* t = title->GetSafeHwnd()) {
-      QFont bold(QText("宋体"));
-      bold.setPixelSize(13);
-      bold.setBold(true);
-      t->setFont(bold);
-      t->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
   for (const ModuleEntry& m : Modules())
     if (!m.offered)
       if (CWnd* b = GetDlgItem(m.cmdId)) {
@@ -600,6 +591,28 @@ BOOL CDlgMain::OnInitDialog() {
       }
   ShowWorkPath();
   return TRUE;
+}
+
+void CDlgMain::OnPaint() {
+  CPaintDC dc(this);
+  // The skin first, as erasing the background would leave it.
+  OnEraseBkgnd(&dc);
+  QPainter* p = dc.GetPainter();
+  if (!p) return;
+  QFont bold(QText("宋体"));
+  bold.setPixelSize(13);
+  bold.setBold(true);
+  p->save();
+  p->setFont(bold);
+  const QString title = QText(kSuiteTitle) + ' ';
+  const QSize size = QFontMetrics(bold).size(Qt::TextSingleLine, title);
+  // White over black, one pixel up and left: the title stands out of the skin.
+  const QRect shadow(30, 7, size.width(), size.height());
+  p->setPen(Qt::black);
+  p->drawText(shadow, Qt::AlignCenter, title);
+  p->setPen(Qt::white);
+  p->drawText(shadow.translated(-1, -1), Qt::AlignCenter, title);
+  p->restore();
 }
 
 bool CDlgMain::OnPress(int x, int y, int, int) {

@@ -3,6 +3,7 @@
 // the path cannot be worked in, and the help menu opens a module's help file.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTest>
 #include <unistd.h>
@@ -245,6 +246,38 @@ TEST(LauncherWindow, TheNotShippedModuleHasNoButtonToClick) {
   EXPECT_FALSE(l.dlg->GetDlgItem(1056)->IsWindowVisible());
   EXPECT_FALSE(l.dlg->GetDlgItem(1056)->IsWindowEnabled());
   EXPECT_TRUE(l.dlg->GetDlgItem(1044)->IsWindowVisible());
+}
+
+// Every control stands where the skin's picture leaves room for it; the work
+// path is shown on a plain button, and the title is no control of its own.
+TEST(LauncherWindow, ButtonsSitWhereTheTemplatePutsThem) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "");
+  struct Place {
+    UINT id;
+    int x, y, cx, cy;
+  } places[] = {{1057, 3, 19, 52, 16},   {1071, 59, 20, 142, 13},  {1061, 328, 2, 12, 12},  {1062, 316, 2, 12, 12},
+                {1063, 241, 22, 15, 15}, {1064, 259, 22, 15, 15},  {1065, 277, 22, 15, 15}, {1066, 295, 22, 16, 15},
+                {1041, 173, 51, 60, 18}, {1045, 173, 202, 60, 18}, {1048, 276, 53, 54, 18}, {1056, 276, 203, 54, 18}};
+  for (const Place& p : places) {
+    const CRect want = CDialogLayout::Dlu(p.x, p.y, p.cx, p.cy);
+    const QRect got = l.dlg->GetDlgItem(p.id)->GetSafeHwnd()->geometry();
+    EXPECT_EQ(got, QRect(want.left, want.top, want.Width(), want.Height())) << p.id;
+  }
+  EXPECT_NE(qobject_cast<QAbstractButton*>(l.dlg->GetDlgItem(1071)->GetSafeHwnd()), nullptr) << "the path shows on a button";
+  EXPECT_EQ(l.dlg->GetDlgItem(IDC_STATIC), nullptr) << "the title is painted, not a label";
+  // The title in white over its black copy, from (30, 7) of the client area.
+  const QImage shot = l.dlg->GetSafeHwnd()->grab().toImage();
+  int white = 0, black = 0;
+  for (int y = 5; y < 22; ++y)
+    for (int x = 28; x < 160; ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      white += c == QColor(Qt::white);
+      black += c == QColor(Qt::black);
+    }
+  EXPECT_GT(white, 20);
+  EXPECT_GT(black, 10);
+  for (int x = 0; x < 28; ++x) EXPECT_NE(shot.pixelColor(x, 12), QColor(Qt::white)) << x << ": nothing left of the title";
 }
 
 // The module names and the work-path button read as one left-aligned line,
