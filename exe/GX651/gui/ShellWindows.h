@@ -13,9 +13,7 @@
 //   browsed), that folder's project information or the defaults.
 // - Help files are opened with the desktop's opener.
 // - The launcher has no frame: the band along its top (the first 25 pixels)
-//   drags it, and the icon at its top-left corner opens its window menu. Its
-//   skin and the pictures of its small buttons are not supplied as bitmaps:
-//   the skin is a plain shaded background and the buttons show their captions.
+//   drags it, and the icon at its top-left corner opens its window menu.
 // - The about box's tab control is a row of tabs over the pages' area, which
 //   it leaves without a border.
 #pragma once
@@ -151,6 +149,8 @@ class CDlgMain : public CSkinDialog {
   void OnCancel() override;
   void OnTimer(UINT_PTR id) override;
   void OnPaint() override;
+  // The skin's picture, stretched over the client area.
+  static QImage SkinPicture();
 
   void OnModuleButton(UINT id);
   int ChooseWorkPath();

@@ -433,9 +433,8 @@ constexpr UINT kHideTimer = 1;
 
 QString QText(const char* s) { return QString::fromUtf8(s); }
 
-// The looks of the launcher's buttons. The skin's button pictures are not
-// supplied: a button shows its caption, flat over the skin, in the hover
-// colour while the mouse is on it.
+// The launcher's buttons over the skin: transparent, the hand cursor, the
+// hover colour, and a tooltip where one is given.
 void Look(CImageButton& b, QColor hover, const char* tip, bool plain, bool oneLine = false) {
   b.SetTransparent(false);
   if (oneLine) b.SetTextLayout(1, false);
@@ -444,6 +443,66 @@ void Look(CImageButton& b, QColor hover, const char* tip, bool plain, bool oneLi
   b.SetCursorShape(Qt::PointingHandCursor);
   if (tip) b.SetTipText(tip);
 }
+
+const QColor kPictureTransparent(0, 62, 139);
+
+// The small buttons' pictures (hovered and other), drawn at the button's size
+// on the transparent colour: a sign for each button.
+QImage SmallPicture(char sign, bool hovered, QSize size) {
+  QImage picture(std::max(size.width(), 1), std::max(size.height(), 1), QImage::Format_RGB32);
+  picture.fill(kPictureTransparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box(0.5, 0.5, picture.width() - 1.0, picture.height() - 1.0);
+  p.setPen(QColor(40, 80, 150));
+  p.setBrush(hovered ? QColor(255, 226, 150) : QColor(226, 236, 250));
+  p.drawRoundedRect(box, 3, 3);
+  p.setPen(QPen(hovered ? QColor(0, 0, 200) : QColor(0, 40, 110), std::max(1.5, picture.height() / 9.0)));
+  const QRectF in = box.adjusted(box.width() * 0.28, box.height() * 0.28, -box.width() * 0.28, -box.height() * 0.28);
+  switch (sign) {
+    case 'x':
+      p.drawLine(in.topLeft(), in.bottomRight());
+      p.drawLine(in.topRight(), in.bottomLeft());
+      break;
+    case '-': p.drawLine(QPointF(in.left(), in.bottom()), in.bottomRight()); break;
+    case 'f':
+      // A folder.
+      p.setBrush(hovered ? QColor(250, 200, 60) : QColor(240, 190, 80));
+      p.drawRect(in.adjusted(0, in.height() * 0.2, 0, 0));
+      break;
+    default: {
+      QFont font(QText("宋体"));
+      font.setPixelSize(std::max(8, picture.height() - 4));
+      font.setBold(true);
+      p.setFont(font);
+      p.drawText(picture.rect(), Qt::AlignCenter, QString(QChar(sign)));
+    }
+  }
+  return picture;
+}
+
+void SetPictures(CImageButton& b, char sign, QSize size) {
+  b.SetBitmapPair(SmallPicture(sign, true, size), kPictureTransparent, SmallPicture(sign, false, size),
+                  kPictureTransparent);
+}
+
+}  // namespace
+
+// The skin of the launcher, 606 by 391 pixels: a darker band under the title
+// and a light face below it.
+QImage CDlgMain::SkinPicture() {
+  QImage picture(606, 391, QImage::Format_RGB888);
+  QPainter p(&picture);
+  QLinearGradient skin(0, 0, 0, picture.height());
+  skin.setColorAt(0, QColor(214, 228, 247));
+  skin.setColorAt(0.12, QColor(190, 210, 240));
+  skin.setColorAt(0.13, QColor(236, 242, 251));
+  skin.setColorAt(1, QColor(206, 222, 245));
+  p.fillRect(picture.rect(), skin);
+  return picture;
+}
+
+namespace {
 
 struct MakerEntry {
   UINT id;
@@ -552,15 +611,6 @@ BOOL CDlgMain::OnInitDialog() {
   if (QWidget* w = GetSafeHwnd()) {
     // No frame and no caption: the top band and the icon corner stand in for them.
     w->setWindowFlag(Qt::FramelessWindowHint, true);
-    QPalette pal = w->palette();
-    QLinearGradient skin(0, 0, 0, w->height() > 0 ? w->height() : 400);
-    skin.setColorAt(0, QColor(214, 228, 247));
-    skin.setColorAt(0.12, QColor(190, 210, 240));
-    skin.setColorAt(0.13, QColor(236, 242, 251));
-    skin.setColorAt(1, QColor(206, 222, 245));
-    pal.setBrush(QPalette::Window, skin);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
     auto* icon = new QLabel(w);
     icon->setPixmap(ProgramIcon().pixmap(kIconRight - kIconLeft, kIconBottom - kIconTop - 6));
     icon->setGeometry(kIconLeft, kIconTop, kIconRight - kIconLeft, kIconBottom - kIconTop);
@@ -568,21 +618,47 @@ BOOL CDlgMain::OnInitDialog() {
     m_mouse = std::make_unique<CLauncherMouse>(*this);
     w->installEventFilter(m_mouse.get());
   }
+  m_Background.LoadBackground(SkinPicture());
   auto button = [this](UINT id) -> CImageButton* {
     auto b = std::make_unique<CImageButton>();
     if (!b->SubclassDlgItem(id, this)) return nullptr;
     m_buttons.push_back(std::move(b));
     return m_buttons.back().get();
   };
+  auto size = [this](UINT id) {
+    CWnd* item = GetDlgItem(id);
+    return item && item->GetSafeHwnd() ? item->GetSafeHwnd()->size() : QSize();
+  };
   const QColor blue(10, 120, 255);
+  if (CImageButton* b = button(IDC_PATHTEXT)) {
+    b->m_bPlain = 1;
+    b->SetTransparent(false);
+    b->SetTextLayout(1, false);
+  }
+  if (CImageButton* b = button(IDC_WORKPATH)) {
+    b->SetTextLayout(1, false);
+    const int side = std::max(1, size(IDC_WORKPATH).height() - 2);
+    SetPictures(*b, 'f', QSize(side, side));
+    b->SetTransparent(false);
+    b->SetCursorShape(Qt::PointingHandCursor);
+    b->SetColor(CImageButton::kTextHover, QColor(0, 0, 255), false);
+    b->SetTipText(m_state.workPath);
+  }
   for (const ModuleEntry& m : Modules())
     if (CImageButton* b = button(static_cast<UINT>(m.cmdId))) Look(*b, blue, nullptr, false, true);
-  if (CImageButton* b = button(IDC_WORKPATH)) Look(*b, QColor(0, 0, 255), nullptr, false, true);
-  if (CImageButton* b = button(IDC_CLOSE)) Look(*b, blue, "关闭", true);
-  if (CImageButton* b = button(IDC_HIDE)) Look(*b, blue, "最小化", true);
-  const char* const tips[] = {"问题解答", "合作联系", "辅助功能", "产品介绍"};
-  for (UINT id = IDC_HELP_MODULES; id <= IDC_PRODUCTS; ++id)
-    if (CImageButton* b = button(id)) Look(*b, blue, tips[id - IDC_HELP_MODULES], true);
+  // The small buttons are their pictures alone.
+  const struct {
+    UINT id;
+    char sign;
+    const char* tip;
+  } small[] = {{IDC_CLOSE, 'x', "关闭"},         {IDC_HIDE, '-', "最小化"}, {IDC_HELP_MODULES, '?', "问题解答"},
+               {IDC_CONTACT, '@', "合作联系"}, {IDC_AIDS, '+', "辅助功能"}, {IDC_PRODUCTS, 'i', "产品介绍"}};
+  for (const auto& s : small)
+    if (CImageButton* b = button(s.id)) {
+      Look(*b, blue, s.tip, true);
+      SetPictures(*b, s.sign, size(s.id));
+      GetDlgItem(s.id)->SetWindowText("");
+    }
   for (const ModuleEntry& m : Modules())
     if (!m.offered)
       if (CWnd* b = GetDlgItem(m.cmdId)) {

@@ -280,6 +280,41 @@ TEST(LauncherWindow, ButtonsSitWhereTheTemplatePutsThem) {
   for (int x = 0; x < 28; ++x) EXPECT_NE(shot.pixelColor(x, 12), QColor(Qt::white)) << x << ": nothing left of the title";
 }
 
+// The skin's picture is stretched over the window, and the small buttons are
+// pictures without captions, each named by its tooltip.
+TEST(LauncherWindow, TheSkinAndTheSmallButtonsArePictures) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "/data/work/");
+  EXPECT_EQ(l.dlg->m_Background.m_nWidth, 606);
+  EXPECT_EQ(l.dlg->m_Background.m_nHeight, 391);
+  EXPECT_EQ(l.dlg->m_Background.m_bStretch, 1);
+  QWidget* w = l.dlg->GetSafeHwnd();
+  suite_test::ShowForInput(w);
+  const QImage shot = w->grab().toImage();
+  const QImage skin = CDlgMain::SkinPicture().scaled(w->size());
+  const struct {
+    UINT id;
+    const char* tip;
+  } small[] = {{1061, "关闭"}, {1062, "最小化"}, {1063, "问题解答"}, {1064, "合作联系"}, {1065, "辅助功能"}, {1066, "产品介绍"}};
+  for (const auto& b : small) {
+    QWidget* button = l.dlg->GetDlgItem(b.id)->GetSafeHwnd();
+    CString text;
+    l.dlg->GetDlgItem(b.id)->GetWindowText(text);
+    EXPECT_TRUE(text.IsEmpty()) << b.id;
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.tip)) << b.id;
+    const QRect r = button->geometry();
+    int differs = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) differs += shot.pixelColor(x, y) != skin.pixelColor(x, y);
+    EXPECT_GT(differs, r.width() * r.height() / 3) << b.id << ": a picture, not the bare skin";
+  }
+  // The work-path button carries a picture beside its caption and the whole path as its tooltip.
+  EXPECT_EQ(l.dlg->GetDlgItem(1057)->GetSafeHwnd()->toolTip(), QString("/data/work/"));
+  const QRect r = l.dlg->GetDlgItem(1057)->GetSafeHwnd()->geometry();
+  const QColor folderFace = shot.pixelColor(r.left() + r.height() / 2, r.center().y());
+  EXPECT_NE(folderFace, skin.pixelColor(r.left() + r.height() / 2, r.center().y()));
+}
+
 // The module names and the work-path button read as one left-aligned line,
 // not as a block centred in the button.
 TEST(LauncherWindow, ModuleNamesStandOnOneLineFromTheLeft) {
@@ -287,15 +322,17 @@ TEST(LauncherWindow, ModuleNamesStandOnOneLineFromTheLeft) {
   Launcher l(bin.Folder(), "");
   for (UINT id : {1041u, 1057u}) {
     const QImage face = l.dlg->GetDlgItem(id)->GetSafeHwnd()->grab().toImage();
+    // The work-path button's folder picture stands left of its caption.
+    const int from = id == 1057 ? face.height() + 4 : 0;
     int left = face.width(), right = -1, top = face.height(), bottom = -1;
     for (int y = 0; y < face.height(); ++y)
-      for (int x = 0; x < face.width(); ++x)
+      for (int x = from; x < face.width(); ++x)
         if (qGray(face.pixel(x, y)) < 100) {
           left = std::min(left, x), right = std::max(right, x);
           top = std::min(top, y), bottom = std::max(bottom, y);
         }
     ASSERT_GE(right, 0) << id << ": the name is drawn";
-    EXPECT_LT(left, face.width() - 1 - right - 4) << id << ": more room right of the name than left of it";
+    EXPECT_LT(left - from, face.width() - 1 - right - 4) << id << ": more room right of the name than left of it";
     EXPECT_LT(bottom - top, face.height() / 2 + 4) << id << ": a single line";
   }
 }
