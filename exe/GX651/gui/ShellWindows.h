@@ -74,7 +74,10 @@ class CDlgWorkPath : public CDialog {
     // labels themselves stay hidden.
     IDC_LABEL_PATH = 32671, IDC_LABEL_NAME, IDC_LABEL_NUMBER, IDC_LABEL_TIME, IDC_LABEL_STANDARD
   };
-  explicit CDlgWorkPath(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  explicit CDlgWorkPath(CWnd* parent = nullptr);
+  ~CDlgWorkPath() override;
+  // The band along the top that drags the captionless dialog.
+  static constexpr int kDragBand = 25;
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -97,6 +100,7 @@ class CDlgWorkPath : public CDialog {
   void ShowInfo();
   bool ReadInfo(const char* folder, int keepStandard, bool* found = nullptr);
   bool m_bFilling = false;
+  std::unique_ptr<CLauncherMouse> m_mouse;
 };
 
 // The maker's contact data, the about box's one page.

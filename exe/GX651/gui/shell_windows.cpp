@@ -31,6 +31,52 @@
 
 namespace gx651 {
 
+// A captionless window's mouse on its client area: presses go to the dialog,
+// and a drag that the window system does not take over moves the window here.
+class CLauncherMouse : public QObject {
+ public:
+  // onPress (client x, y) tells whether the press drags the window.
+  CLauncherMouse(CWnd& dlg, std::function<bool(int, int)> onPress) : m_dlg(dlg), m_onPress(std::move(onPress)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    QWidget* w = m_dlg.GetSafeHwnd();
+    if (o != w) return false;
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease) return false;
+    auto* m = static_cast<QMouseEvent*>(e);
+    switch (t) {
+      case QEvent::MouseButtonPress:
+        if (m->button() != Qt::LeftButton) return false;
+        m_grab = m->globalPosition().toPoint() - w->pos();
+        m_dragging = m_onPress(m->position().toPoint().x(), m->position().toPoint().y());
+        return m_dragging;
+      case QEvent::MouseMove:
+        if (!m_dragging || !(m->buttons() & Qt::LeftButton)) return false;
+        w->move(m->globalPosition().toPoint() - m_grab);
+        return true;
+      case QEvent::MouseButtonRelease:
+        if (!m_dragging) return false;
+        m_dragging = false;
+        return true;
+      default: return false;
+    }
+  }
+
+  // A press in the top band drags: the window system's own move where it offers one.
+  static bool DragFromBand(QWidget* w, int y, int band) {
+    if (y > band) return false;
+    if (w && w->windowHandle() && QGuiApplication::platformName() != "offscreen" && w->windowHandle()->startSystemMove())
+      return false;
+    return true;
+  }
+
+ private:
+  CWnd& m_dlg;
+  std::function<bool(int, int)> m_onPress;
+  QPoint m_grab;
+  bool m_dragging = false;
+};
+
+
 const char* const kSuiteTitle = "岩土工程计算系统";
 
 QIcon ProgramIcon() {
@@ -233,6 +279,13 @@ bool CDlgWorkPath::ReadInfo(const char* folder, int keepStandard, bool* found) {
 
 BOOL CDlgWorkPath::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (QWidget* w = GetSafeHwnd()) {
+    // No caption: the picture's top band, 25 pixels high, drags the dialog.
+    w->setWindowFlag(Qt::FramelessWindowHint, true);
+    m_mouse = std::make_unique<CLauncherMouse>(
+        *this, [this](int, int y) { return CLauncherMouse::DragFromBand(GetSafeHwnd(), y, kDragBand); });
+    w->installEventFilter(m_mouse.get());
+  }
   for (const WorkPathLabel& lb : kWorkPathLabels)
     if (CWnd* label = GetDlgItem(lb.id)) label->ShowWindow(SW_HIDE);
   if (CWnd* list = GetDlgItem(IDC_STANDARD)) list->ShowWindow(SW_HIDE);
@@ -519,41 +572,11 @@ const MakerEntry kMakerEntries[] = {
 
 }  // namespace
 
-// The launcher's mouse on its client area: presses go to the dialog, and a
-// drag that the window system does not take over moves the window here.
-class CLauncherMouse : public QObject {
- public:
-  explicit CLauncherMouse(CDlgMain& dlg) : m_dlg(dlg) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    QWidget* w = m_dlg.GetSafeHwnd();
-    if (o != w) return false;
-    const QEvent::Type t = e->type();
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease) return false;
-    auto* m = static_cast<QMouseEvent*>(e);
-    switch (t) {
-      case QEvent::MouseButtonPress:
-        if (m->button() != Qt::LeftButton) return false;
-        m_grab = m->globalPosition().toPoint() - w->pos();
-        m_dragging = m_dlg.OnPress(m->position().toPoint().x(), m->position().toPoint().y(),
-                                   m->globalPosition().toPoint().x(), m->globalPosition().toPoint().y());
-        return m_dragging;
-      case QEvent::MouseMove:
-        if (!m_dragging || !(m->buttons() & Qt::LeftButton)) return false;
-        w->move(m->globalPosition().toPoint() - m_grab);
-        return true;
-      case QEvent::MouseButtonRelease:
-        if (!m_dragging) return false;
-        m_dragging = false;
-        return true;
-      default: return false;
-    }
-  }
+CDlgWorkPath::CDlgWorkPath(CWnd* parent) : CDialog(IDD, parent) {}
 
- private:
-  CDlgMain& m_dlg;
-  QPoint m_grab;
-  bool m_dragging = false;
-};
+CDlgWorkPath::~CDlgWorkPath() {
+  if (QWidget* w = GetSafeHwnd(); w && m_mouse) w->removeEventFilter(m_mouse.get());
+}
 
 CDlgMain::CDlgMain(ShellState& state, CModuleLauncher& launcher)
     : CSkinDialog(IDD), m_state(state), m_launcher(launcher) {
@@ -615,7 +638,7 @@ BOOL CDlgMain::OnInitDialog() {
     icon->setPixmap(ProgramIcon().pixmap(kIconRight - kIconLeft, kIconBottom - kIconTop - 6));
     icon->setGeometry(kIconLeft, kIconTop, kIconRight - kIconLeft, kIconBottom - kIconTop);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_mouse = std::make_unique<CLauncherMouse>(*this);
+    m_mouse = std::make_unique<CLauncherMouse>(*this, [this](int x, int y) { return OnPress(x, y, 0, 0); });
     w->installEventFilter(m_mouse.get());
   }
   m_Background.LoadBackground(SkinPicture());
@@ -696,12 +719,7 @@ bool CDlgMain::OnPress(int x, int y, int, int) {
     ShowIconMenu();
     return false;
   }
-  if (y > kDragBand) return false;
-  // A window system that moves windows itself takes the drag over.
-  QWidget* w = GetSafeHwnd();
-  if (w && w->windowHandle() && QGuiApplication::platformName() != "offscreen" && w->windowHandle()->startSystemMove())
-    return false;
-  return true;
+  return CLauncherMouse::DragFromBand(GetSafeHwnd(), y, kDragBand);
 }
 
 void CDlgMain::ShowIconMenu() {
