@@ -13,9 +13,7 @@
 //   browsed), that folder's project information or the defaults.
 // - Help files are opened with the desktop's opener.
 // - The launcher has no frame: the band along its top (the first 25 pixels)
-//   drags it, and the icon at its top-left corner opens its window menu. Its
-//   skin and the pictures of its small buttons are not supplied as bitmaps:
-//   the skin is a plain shaded background and the buttons show their captions.
+//   drags it, and the icon at its top-left corner opens its window menu.
 // - The about box's tab control is a row of tabs over the pages' area, which
 //   it leaves without a border.
 #pragma once
@@ -76,7 +74,10 @@ class CDlgWorkPath : public CDialog {
     // labels themselves stay hidden.
     IDC_LABEL_PATH = 32671, IDC_LABEL_NAME, IDC_LABEL_NUMBER, IDC_LABEL_TIME, IDC_LABEL_STANDARD
   };
-  explicit CDlgWorkPath(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+  explicit CDlgWorkPath(CWnd* parent = nullptr);
+  ~CDlgWorkPath() override;
+  // The band along the top that drags the captionless dialog.
+  static constexpr int kDragBand = 25;
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -99,6 +100,7 @@ class CDlgWorkPath : public CDialog {
   void ShowInfo();
   bool ReadInfo(const char* folder, int keepStandard, bool* found = nullptr);
   bool m_bFilling = false;
+  std::unique_ptr<CLauncherMouse> m_mouse;
 };
 
 // The maker's contact data, the about box's one page.
@@ -150,6 +152,9 @@ class CDlgMain : public CSkinDialog {
   void OnOK() override {}
   void OnCancel() override;
   void OnTimer(UINT_PTR id) override;
+  void OnPaint() override;
+  // The skin's picture, stretched over the client area.
+  static QImage SkinPicture();
 
   void OnModuleButton(UINT id);
   int ChooseWorkPath();

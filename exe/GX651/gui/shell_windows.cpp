@@ -31,6 +31,52 @@
 
 namespace gx651 {
 
+// A captionless window's mouse on its client area: presses go to the dialog,
+// and a drag that the window system does not take over moves the window here.
+class CLauncherMouse : public QObject {
+ public:
+  // onPress (client x, y) tells whether the press drags the window.
+  CLauncherMouse(CWnd& dlg, std::function<bool(int, int)> onPress) : m_dlg(dlg), m_onPress(std::move(onPress)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    QWidget* w = m_dlg.GetSafeHwnd();
+    if (o != w) return false;
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease) return false;
+    auto* m = static_cast<QMouseEvent*>(e);
+    switch (t) {
+      case QEvent::MouseButtonPress:
+        if (m->button() != Qt::LeftButton) return false;
+        m_grab = m->globalPosition().toPoint() - w->pos();
+        m_dragging = m_onPress(m->position().toPoint().x(), m->position().toPoint().y());
+        return m_dragging;
+      case QEvent::MouseMove:
+        if (!m_dragging || !(m->buttons() & Qt::LeftButton)) return false;
+        w->move(m->globalPosition().toPoint() - m_grab);
+        return true;
+      case QEvent::MouseButtonRelease:
+        if (!m_dragging) return false;
+        m_dragging = false;
+        return true;
+      default: return false;
+    }
+  }
+
+  // A press in the top band drags: the window system's own move where it offers one.
+  static bool DragFromBand(QWidget* w, int y, int band) {
+    if (y > band) return false;
+    if (w && w->windowHandle() && QGuiApplication::platformName() != "offscreen" && w->windowHandle()->startSystemMove())
+      return false;
+    return true;
+  }
+
+ private:
+  CWnd& m_dlg;
+  std::function<bool(int, int)> m_onPress;
+  QPoint m_grab;
+  bool m_dragging = false;
+};
+
+
 const char* const kSuiteTitle = "岩土工程计算系统";
 
 QIcon ProgramIcon() {
@@ -233,6 +279,13 @@ bool CDlgWorkPath::ReadInfo(const char* folder, int keepStandard, bool* found) {
 
 BOOL CDlgWorkPath::OnInitDialog() {
   CDialog::OnInitDialog();
+  if (QWidget* w = GetSafeHwnd()) {
+    // No caption: the picture's top band, 25 pixels high, drags the dialog.
+    w->setWindowFlag(Qt::FramelessWindowHint, true);
+    m_mouse = std::make_unique<CLauncherMouse>(
+        *this, [this](int, int y) { return CLauncherMouse::DragFromBand(GetSafeHwnd(), y, kDragBand); });
+    w->installEventFilter(m_mouse.get());
+  }
   for (const WorkPathLabel& lb : kWorkPathLabels)
     if (CWnd* label = GetDlgItem(lb.id)) label->ShowWindow(SW_HIDE);
   if (CWnd* list = GetDlgItem(IDC_STANDARD)) list->ShowWindow(SW_HIDE);
@@ -425,17 +478,16 @@ struct ButtonPlace {
 const ButtonPlace kModulePlaces[] = {
     {1041, 173, 51, 60},  {1042, 173, 71, 60},  {1044, 173, 93, 60},  {1049, 173, 116, 60},
     {1047, 173, 139, 60}, {1046, 173, 160, 60}, {1043, 173, 181, 60}, {1045, 173, 202, 60},
-    {1048, 276, 53, 60},  {1051, 276, 75, 60},  {1053, 276, 96, 60},  {1054, 276, 117, 60},
-    {1052, 276, 138, 60}, {1050, 276, 159, 60}, {1055, 276, 180, 60}, {1056, 276, 203, 60},
+    {1048, 276, 53, 54},  {1051, 276, 75, 54},  {1053, 276, 96, 54},  {1054, 276, 117, 54},
+    {1052, 276, 138, 54}, {1050, 276, 159, 54}, {1055, 276, 180, 54}, {1056, 276, 203, 54},
 };
 
 constexpr UINT kHideTimer = 1;
 
 QString QText(const char* s) { return QString::fromUtf8(s); }
 
-// The looks of the launcher's buttons. The skin's button pictures are not
-// supplied: a button shows its caption, flat over the skin, in the hover
-// colour while the mouse is on it.
+// The launcher's buttons over the skin: transparent, the hand cursor, the
+// hover colour, and a tooltip where one is given.
 void Look(CImageButton& b, QColor hover, const char* tip, bool plain, bool oneLine = false) {
   b.SetTransparent(false);
   if (oneLine) b.SetTextLayout(1, false);
@@ -444,6 +496,66 @@ void Look(CImageButton& b, QColor hover, const char* tip, bool plain, bool oneLi
   b.SetCursorShape(Qt::PointingHandCursor);
   if (tip) b.SetTipText(tip);
 }
+
+const QColor kPictureTransparent(0, 62, 139);
+
+// The small buttons' pictures (hovered and other), drawn at the button's size
+// on the transparent colour: a sign for each button.
+QImage SmallPicture(char sign, bool hovered, QSize size) {
+  QImage picture(std::max(size.width(), 1), std::max(size.height(), 1), QImage::Format_RGB32);
+  picture.fill(kPictureTransparent);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box(0.5, 0.5, picture.width() - 1.0, picture.height() - 1.0);
+  p.setPen(QColor(40, 80, 150));
+  p.setBrush(hovered ? QColor(255, 226, 150) : QColor(226, 236, 250));
+  p.drawRoundedRect(box, 3, 3);
+  p.setPen(QPen(hovered ? QColor(0, 0, 200) : QColor(0, 40, 110), std::max(1.5, picture.height() / 9.0)));
+  const QRectF in = box.adjusted(box.width() * 0.28, box.height() * 0.28, -box.width() * 0.28, -box.height() * 0.28);
+  switch (sign) {
+    case 'x':
+      p.drawLine(in.topLeft(), in.bottomRight());
+      p.drawLine(in.topRight(), in.bottomLeft());
+      break;
+    case '-': p.drawLine(QPointF(in.left(), in.bottom()), in.bottomRight()); break;
+    case 'f':
+      // A folder.
+      p.setBrush(hovered ? QColor(250, 200, 60) : QColor(240, 190, 80));
+      p.drawRect(in.adjusted(0, in.height() * 0.2, 0, 0));
+      break;
+    default: {
+      QFont font(QText("宋体"));
+      font.setPixelSize(std::max(8, picture.height() - 4));
+      font.setBold(true);
+      p.setFont(font);
+      p.drawText(picture.rect(), Qt::AlignCenter, QString(QChar(sign)));
+    }
+  }
+  return picture;
+}
+
+void SetPictures(CImageButton& b, char sign, QSize size) {
+  b.SetBitmapPair(SmallPicture(sign, true, size), kPictureTransparent, SmallPicture(sign, false, size),
+                  kPictureTransparent);
+}
+
+}  // namespace
+
+// The skin of the launcher, 606 by 391 pixels: a darker band under the title
+// and a light face below it.
+QImage CDlgMain::SkinPicture() {
+  QImage picture(606, 391, QImage::Format_RGB888);
+  QPainter p(&picture);
+  QLinearGradient skin(0, 0, 0, picture.height());
+  skin.setColorAt(0, QColor(214, 228, 247));
+  skin.setColorAt(0.12, QColor(190, 210, 240));
+  skin.setColorAt(0.13, QColor(236, 242, 251));
+  skin.setColorAt(1, QColor(206, 222, 245));
+  p.fillRect(picture.rect(), skin);
+  return picture;
+}
+
+namespace {
 
 struct MakerEntry {
   UINT id;
@@ -460,41 +572,11 @@ const MakerEntry kMakerEntries[] = {
 
 }  // namespace
 
-// The launcher's mouse on its client area: presses go to the dialog, and a
-// drag that the window system does not take over moves the window here.
-class CLauncherMouse : public QObject {
- public:
-  explicit CLauncherMouse(CDlgMain& dlg) : m_dlg(dlg) {}
-  bool eventFilter(QObject* o, QEvent* e) override {
-    QWidget* w = m_dlg.GetSafeHwnd();
-    if (o != w) return false;
-    const QEvent::Type t = e->type();
-    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease) return false;
-    auto* m = static_cast<QMouseEvent*>(e);
-    switch (t) {
-      case QEvent::MouseButtonPress:
-        if (m->button() != Qt::LeftButton) return false;
-        m_grab = m->globalPosition().toPoint() - w->pos();
-        m_dragging = m_dlg.OnPress(m->position().toPoint().x(), m->position().toPoint().y(),
-                                   m->globalPosition().toPoint().x(), m->globalPosition().toPoint().y());
-        return m_dragging;
-      case QEvent::MouseMove:
-        if (!m_dragging || !(m->buttons() & Qt::LeftButton)) return false;
-        w->move(m->globalPosition().toPoint() - m_grab);
-        return true;
-      case QEvent::MouseButtonRelease:
-        if (!m_dragging) return false;
-        m_dragging = false;
-        return true;
-      default: return false;
-    }
-  }
+CDlgWorkPath::CDlgWorkPath(CWnd* parent) : CDialog(IDD, parent) {}
 
- private:
-  CDlgMain& m_dlg;
-  QPoint m_grab;
-  bool m_dragging = false;
-};
+CDlgWorkPath::~CDlgWorkPath() {
+  if (QWidget* w = GetSafeHwnd(); w && m_mouse) w->removeEventFilter(m_mouse.get());
+}
 
 CDlgMain::CDlgMain(ShellState& state, CModuleLauncher& launcher)
     : CSkinDialog(IDD), m_state(state), m_launcher(launcher) {
@@ -533,18 +615,17 @@ void CDlgMain::BuildLayout(CDialogLayout& l) {
   l.absolute = true;
   const CRect all = CDialogLayout::Dlu(0, 0, 345, 226);
   l.size = CSize(all.Width(), all.Height());
-  l.Place(CtlKind::Static, IDC_STATIC, kSuiteTitle, CDialogLayout::Dlu(18, 4, 150, 10));
   l.Place(CtlKind::Button, IDC_WORKPATH, "工作目录:", CDialogLayout::Dlu(3, 19, 52, 16));
-  l.Place(CtlKind::Static, IDC_PATHTEXT, "", CDialogLayout::Dlu(59, 22, 142, 13));
-  l.Place(CtlKind::Button, IDC_CLOSE, "关闭", CDialogLayout::Dlu(321, 2, 22, 12));
-  l.Place(CtlKind::Button, IDC_HIDE, "最小化", CDialogLayout::Dlu(287, 2, 32, 12));
-  l.Place(CtlKind::Button, IDC_HELP_MODULES, "问题解答", CDialogLayout::Dlu(203, 22, 34, 14));
-  l.Place(CtlKind::Button, IDC_CONTACT, "合作联系", CDialogLayout::Dlu(238, 22, 34, 14));
-  l.Place(CtlKind::Button, IDC_AIDS, "辅助功能", CDialogLayout::Dlu(273, 22, 34, 14));
-  l.Place(CtlKind::Button, IDC_PRODUCTS, "产品介绍", CDialogLayout::Dlu(308, 22, 34, 14));
+  l.Place(CtlKind::Button, IDC_PATHTEXT, "", CDialogLayout::Dlu(59, 20, 142, 13));
+  l.Place(CtlKind::Button, IDC_CLOSE, "关闭", CDialogLayout::Dlu(328, 2, 12, 12));
+  l.Place(CtlKind::Button, IDC_HIDE, "最小化", CDialogLayout::Dlu(316, 2, 12, 12));
+  l.Place(CtlKind::Button, IDC_HELP_MODULES, "问题解答", CDialogLayout::Dlu(241, 22, 15, 15));
+  l.Place(CtlKind::Button, IDC_CONTACT, "合作联系", CDialogLayout::Dlu(259, 22, 15, 15));
+  l.Place(CtlKind::Button, IDC_AIDS, "辅助功能", CDialogLayout::Dlu(277, 22, 15, 15));
+  l.Place(CtlKind::Button, IDC_PRODUCTS, "产品介绍", CDialogLayout::Dlu(295, 22, 16, 15));
   for (const ButtonPlace& p : kModulePlaces) {
     const ModuleEntry* m = FindModule(static_cast<int>(p.id));
-    l.Place(CtlKind::Button, p.id, m ? m->caption : "", CDialogLayout::Dlu(p.x - 110, p.y, p.w + 20, 18));
+    l.Place(CtlKind::Button, p.id, m ? m->caption : "", CDialogLayout::Dlu(p.x, p.y, p.w, 18));
   }
 }
 
@@ -553,44 +634,53 @@ BOOL CDlgMain::OnInitDialog() {
   if (QWidget* w = GetSafeHwnd()) {
     // No frame and no caption: the top band and the icon corner stand in for them.
     w->setWindowFlag(Qt::FramelessWindowHint, true);
-    QPalette pal = w->palette();
-    QLinearGradient skin(0, 0, 0, w->height() > 0 ? w->height() : 400);
-    skin.setColorAt(0, QColor(214, 228, 247));
-    skin.setColorAt(0.12, QColor(190, 210, 240));
-    skin.setColorAt(0.13, QColor(236, 242, 251));
-    skin.setColorAt(1, QColor(206, 222, 245));
-    pal.setBrush(QPalette::Window, skin);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
     auto* icon = new QLabel(w);
     icon->setPixmap(ProgramIcon().pixmap(kIconRight - kIconLeft, kIconBottom - kIconTop - 6));
     icon->setGeometry(kIconLeft, kIconTop, kIconRight - kIconLeft, kIconBottom - kIconTop);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_mouse = std::make_unique<CLauncherMouse>(*this);
+    m_mouse = std::make_unique<CLauncherMouse>(*this, [this](int x, int y) { return OnPress(x, y, 0, 0); });
     w->installEventFilter(m_mouse.get());
   }
+  m_Background.LoadBackground(SkinPicture());
   auto button = [this](UINT id) -> CImageButton* {
     auto b = std::make_unique<CImageButton>();
     if (!b->SubclassDlgItem(id, this)) return nullptr;
     m_buttons.push_back(std::move(b));
     return m_buttons.back().get();
   };
+  auto size = [this](UINT id) {
+    CWnd* item = GetDlgItem(id);
+    return item && item->GetSafeHwnd() ? item->GetSafeHwnd()->size() : QSize();
+  };
   const QColor blue(10, 120, 255);
+  if (CImageButton* b = button(IDC_PATHTEXT)) {
+    b->m_bPlain = 1;
+    b->SetTransparent(false);
+    b->SetTextLayout(1, false);
+  }
+  if (CImageButton* b = button(IDC_WORKPATH)) {
+    b->SetTextLayout(1, false);
+    const int side = std::max(1, size(IDC_WORKPATH).height() - 2);
+    SetPictures(*b, 'f', QSize(side, side));
+    b->SetTransparent(false);
+    b->SetCursorShape(Qt::PointingHandCursor);
+    b->SetColor(CImageButton::kTextHover, QColor(0, 0, 255), false);
+    b->SetTipText(m_state.workPath);
+  }
   for (const ModuleEntry& m : Modules())
     if (CImageButton* b = button(static_cast<UINT>(m.cmdId))) Look(*b, blue, nullptr, false, true);
-  if (CImageButton* b = button(IDC_WORKPATH)) Look(*b, QColor(0, 0, 255), nullptr, false, true);
-  if (CImageButton* b = button(IDC_CLOSE)) Look(*b, blue, "关闭", true);
-  if (CImageButton* b = button(IDC_HIDE)) Look(*b, blue, "最小化", true);
-  const char* const tips[] = {"问题解答", "合作联系", "辅助功能", "产品介绍"};
-  for (UINT id = IDC_HELP_MODULES; id <= IDC_PRODUCTS; ++id)
-    if (CImageButton* b = button(id)) Look(*b, blue, tips[id - IDC_HELP_MODULES], true);
-  if (CWnd* title = GetDlgItem(IDC_STATIC))
-    if (QWidget* t = title->GetSafeHwnd()) {
-      QFont bold(QText("宋体"));
-      bold.setPixelSize(13);
-      bold.setBold(true);
-      t->setFont(bold);
-      t->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The small buttons are their pictures alone.
+  const struct {
+    UINT id;
+    char sign;
+    const char* tip;
+  } small[] = {{IDC_CLOSE, 'x', "关闭"},         {IDC_HIDE, '-', "最小化"}, {IDC_HELP_MODULES, '?', "问题解答"},
+               {IDC_CONTACT, '@', "合作联系"}, {IDC_AIDS, '+', "辅助功能"}, {IDC_PRODUCTS, 'i', "产品介绍"}};
+  for (const auto& s : small)
+    if (CImageButton* b = button(s.id)) {
+      Look(*b, blue, s.tip, true);
+      SetPictures(*b, s.sign, size(s.id));
+      GetDlgItem(s.id)->SetWindowText("");
     }
   for (const ModuleEntry& m : Modules())
     if (!m.offered)
@@ -602,17 +692,34 @@ BOOL CDlgMain::OnInitDialog() {
   return TRUE;
 }
 
+void CDlgMain::OnPaint() {
+  CPaintDC dc(this);
+  // The skin first, as erasing the background would leave it.
+  OnEraseBkgnd(&dc);
+  QPainter* p = dc.GetPainter();
+  if (!p) return;
+  QFont bold(QText("宋体"));
+  bold.setPixelSize(13);
+  bold.setBold(true);
+  p->save();
+  p->setFont(bold);
+  const QString title = QText(kSuiteTitle) + ' ';
+  const QSize size = QFontMetrics(bold).size(Qt::TextSingleLine, title);
+  // White over black, one pixel up and left: the title stands out of the skin.
+  const QRect shadow(30, 7, size.width(), size.height());
+  p->setPen(Qt::black);
+  p->drawText(shadow, Qt::AlignCenter, title);
+  p->setPen(Qt::white);
+  p->drawText(shadow.translated(-1, -1), Qt::AlignCenter, title);
+  p->restore();
+}
+
 bool CDlgMain::OnPress(int x, int y, int, int) {
   if (x >= kIconLeft && x <= kIconRight && y >= kIconTop && y <= kIconBottom) {
     ShowIconMenu();
     return false;
   }
-  if (y > kDragBand) return false;
-  // A window system that moves windows itself takes the drag over.
-  QWidget* w = GetSafeHwnd();
-  if (w && w->windowHandle() && QGuiApplication::platformName() != "offscreen" && w->windowHandle()->startSystemMove())
-    return false;
-  return true;
+  return CLauncherMouse::DragFromBand(GetSafeHwnd(), y, kDragBand);
 }
 
 void CDlgMain::ShowIconMenu() {

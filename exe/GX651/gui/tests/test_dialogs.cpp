@@ -222,6 +222,30 @@ TEST(WorkPathDialog, OkRefusesAPathThatNamesNoFolderAndStaysOpen) {
   }
 }
 
+// The dialog has no caption; its top band (25 pixels) drags it, below it a press moves nothing.
+TEST(WorkPathDialog, TheTopBandDragsTheCaptionlessDialog) {
+  TempDir a("gx651_a");
+  RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {
+    QWidget* w = d.GetSafeHwnd();
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    QWindow* win = suite_test::ShowForInput(w);
+    w->move(100, 100);
+    suite_test::Pump();
+    const QPoint before = w->pos();
+    QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, QPoint(60, 25));
+    QTest::mouseMove(win, QPoint(100, 45));
+    QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, QPoint(60, 25));
+    suite_test::Pump();
+    EXPECT_EQ(w->pos() - before, QPoint(40, 20));
+    const QPoint now = w->pos();
+    QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, QPoint(60, 26));
+    QTest::mouseMove(win, QPoint(100, 46));
+    QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, QPoint(100, 46));
+    suite_test::Pump();
+    EXPECT_EQ(w->pos(), now);
+  });
+}
+
 TEST(WorkPathDialog, ButtonsSitWhereTheTemplatePutsThemAndTheLabelsAreThePictures) {
   TempDir a("gx651_a");
   RunWorkPath(a.Folder(), [&](CDlgWorkPath& d) {

@@ -3,6 +3,7 @@
 // the path cannot be worked in, and the help menu opens a module's help file.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTest>
 #include <unistd.h>
@@ -247,6 +248,73 @@ TEST(LauncherWindow, TheNotShippedModuleHasNoButtonToClick) {
   EXPECT_TRUE(l.dlg->GetDlgItem(1044)->IsWindowVisible());
 }
 
+// Every control stands where the skin's picture leaves room for it; the work
+// path is shown on a plain button, and the title is no control of its own.
+TEST(LauncherWindow, ButtonsSitWhereTheTemplatePutsThem) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "");
+  struct Place {
+    UINT id;
+    int x, y, cx, cy;
+  } places[] = {{1057, 3, 19, 52, 16},   {1071, 59, 20, 142, 13},  {1061, 328, 2, 12, 12},  {1062, 316, 2, 12, 12},
+                {1063, 241, 22, 15, 15}, {1064, 259, 22, 15, 15},  {1065, 277, 22, 15, 15}, {1066, 295, 22, 16, 15},
+                {1041, 173, 51, 60, 18}, {1045, 173, 202, 60, 18}, {1048, 276, 53, 54, 18}, {1056, 276, 203, 54, 18}};
+  for (const Place& p : places) {
+    const CRect want = CDialogLayout::Dlu(p.x, p.y, p.cx, p.cy);
+    const QRect got = l.dlg->GetDlgItem(p.id)->GetSafeHwnd()->geometry();
+    EXPECT_EQ(got, QRect(want.left, want.top, want.Width(), want.Height())) << p.id;
+  }
+  EXPECT_NE(qobject_cast<QAbstractButton*>(l.dlg->GetDlgItem(1071)->GetSafeHwnd()), nullptr) << "the path shows on a button";
+  EXPECT_EQ(l.dlg->GetDlgItem(IDC_STATIC), nullptr) << "the title is painted, not a label";
+  // The title in white over its black copy, from (30, 7) of the client area.
+  const QImage shot = l.dlg->GetSafeHwnd()->grab().toImage();
+  int white = 0, black = 0;
+  for (int y = 5; y < 22; ++y)
+    for (int x = 28; x < 160; ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      white += c == QColor(Qt::white);
+      black += c == QColor(Qt::black);
+    }
+  EXPECT_GT(white, 20);
+  EXPECT_GT(black, 10);
+  for (int x = 0; x < 28; ++x) EXPECT_NE(shot.pixelColor(x, 12), QColor(Qt::white)) << x << ": nothing left of the title";
+}
+
+// The skin's picture is stretched over the window, and the small buttons are
+// pictures without captions, each named by its tooltip.
+TEST(LauncherWindow, TheSkinAndTheSmallButtonsArePictures) {
+  ModuleFolder bin;
+  Launcher l(bin.Folder(), "/data/work/");
+  EXPECT_EQ(l.dlg->m_Background.m_nWidth, 606);
+  EXPECT_EQ(l.dlg->m_Background.m_nHeight, 391);
+  EXPECT_EQ(l.dlg->m_Background.m_bStretch, 1);
+  QWidget* w = l.dlg->GetSafeHwnd();
+  suite_test::ShowForInput(w);
+  const QImage shot = w->grab().toImage();
+  const QImage skin = CDlgMain::SkinPicture().scaled(w->size());
+  const struct {
+    UINT id;
+    const char* tip;
+  } small[] = {{1061, "关闭"}, {1062, "最小化"}, {1063, "问题解答"}, {1064, "合作联系"}, {1065, "辅助功能"}, {1066, "产品介绍"}};
+  for (const auto& b : small) {
+    QWidget* button = l.dlg->GetDlgItem(b.id)->GetSafeHwnd();
+    CString text;
+    l.dlg->GetDlgItem(b.id)->GetWindowText(text);
+    EXPECT_TRUE(text.IsEmpty()) << b.id;
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.tip)) << b.id;
+    const QRect r = button->geometry();
+    int differs = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) differs += shot.pixelColor(x, y) != skin.pixelColor(x, y);
+    EXPECT_GT(differs, r.width() * r.height() / 3) << b.id << ": a picture, not the bare skin";
+  }
+  // The work-path button carries a picture beside its caption and the whole path as its tooltip.
+  EXPECT_EQ(l.dlg->GetDlgItem(1057)->GetSafeHwnd()->toolTip(), QString("/data/work/"));
+  const QRect r = l.dlg->GetDlgItem(1057)->GetSafeHwnd()->geometry();
+  const QColor folderFace = shot.pixelColor(r.left() + r.height() / 2, r.center().y());
+  EXPECT_NE(folderFace, skin.pixelColor(r.left() + r.height() / 2, r.center().y()));
+}
+
 // The module names and the work-path button read as one left-aligned line,
 // not as a block centred in the button.
 TEST(LauncherWindow, ModuleNamesStandOnOneLineFromTheLeft) {
@@ -254,15 +322,17 @@ TEST(LauncherWindow, ModuleNamesStandOnOneLineFromTheLeft) {
   Launcher l(bin.Folder(), "");
   for (UINT id : {1041u, 1057u}) {
     const QImage face = l.dlg->GetDlgItem(id)->GetSafeHwnd()->grab().toImage();
+    // The work-path button's folder picture stands left of its caption.
+    const int from = id == 1057 ? face.height() + 4 : 0;
     int left = face.width(), right = -1, top = face.height(), bottom = -1;
     for (int y = 0; y < face.height(); ++y)
-      for (int x = 0; x < face.width(); ++x)
+      for (int x = from; x < face.width(); ++x)
         if (qGray(face.pixel(x, y)) < 100) {
           left = std::min(left, x), right = std::max(right, x);
           top = std::min(top, y), bottom = std::max(bottom, y);
         }
     ASSERT_GE(right, 0) << id << ": the name is drawn";
-    EXPECT_LT(left, face.width() - 1 - right - 4) << id << ": more room right of the name than left of it";
+    EXPECT_LT(left - from, face.width() - 1 - right - 4) << id << ": more room right of the name than left of it";
     EXPECT_LT(bottom - top, face.height() / 2 + 4) << id << ": a single line";
   }
 }
