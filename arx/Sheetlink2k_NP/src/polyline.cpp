@@ -136,11 +136,10 @@ int GetSubPLine(Pts& out, const Pts& pline, double startDist, double endDist) {
 
 int GetPLinesRect(const Pts& pline, double margin, Pts& out) {
   const double m = std::fabs(margin);
-  out.assign(4, {});
-  if (pline.empty()) {
-    out.clear();
-    return 0;
-  }
+  // Callers index the four corners at once; a failed search hands them back
+  // untouched, so the result decides whether they mean anything.
+  out.resize(4);
+  if (pline.empty()) return 0;
   if (pline.size() == 1) {
     const arx::Point2 p = pline[0];
     out = {{p.x, p.y - m}, {p.x, p.y - m}, {p.x, p.y + m}, {p.x, p.y + m}};
@@ -165,8 +164,6 @@ int GetPLinesRect(const Pts& pline, double margin, Pts& out) {
     result = 1;
     if (dy < 0.001) break;
   }
-  // No orientation put the first point on an edge: no corners to hand on.
-  if (!result) out.clear();
   return result;
 }
 

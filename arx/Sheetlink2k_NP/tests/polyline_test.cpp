@@ -33,10 +33,11 @@ TEST(Polyline, EnclosingRectangle) {
   const Case cases[] = {
       {"horizontal pair, margin sign ignored", {{0, 0}, {10, 0}}, -2, 1, {{0, -2}, {10, -2}, {10, 2}, {0, 2}}},
       {"one point", {{5, 5}}, 1, 1, {{5, 4}, {5, 4}, {5, 6}, {5, 6}}},
-      {"nothing", {}, 1, 0, {}},
-      // The first point inside the others' hull: no edge passes through it, and
-      // no stale or default corners are handed on.
-      {"first point inside", {{5, 5}, {0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1, 0, {}},
+      // A failure still leaves four corners: what the array held stays, the
+      // new places are default points.
+      {"nothing", {}, 1, 0, {{99, 99}, {0, 0}, {0, 0}, {0, 0}}},
+      // The first point inside the others' hull: no edge passes through it.
+      {"first point inside", {{5, 5}, {0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1, 0, {{99, 99}, {0, 0}, {0, 0}, {0, 0}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
