@@ -245,7 +245,14 @@ int GetLinePt2D(arx::ObjectId id, Pts& out) {
 
 int SetLinePt2D(arx::ObjectId id, const Pts& pts) {
   arx::Entity* e = arx::Host::Get().Current().Db().Open(id);
-  if (pts.size() < 2 || !e || e->kind != arx::EntityKind::Line) return 0;
+  // The caller learns why its line was not moved; too few points is the
+  // caller's own slip and goes unreported.
+  if (!e || e->kind != arx::EntityKind::Line) {
+    MessageError(static_cast<int>(e ? arx::ErrorStatus::eNotThatKindOfClass : arx::ErrorStatus::eWasErased), 1, 0,
+                 "Error: ");
+    return 0;
+  }
+  if (pts.size() < 2) return 0;
   e->p0 = {pts[0].x, pts[0].y, 0};
   e->p1 = {pts[1].x, pts[1].y, 0};
   return 1;

@@ -162,6 +162,20 @@ TEST(Polyline, LineEndsReadAndWritten) {
   circle.kind = arx::EntityKind::Circle;
   EXPECT_EQ(GetLinePt2D(db.Append(circle), pts), 0);
   EXPECT_NE(arx::Host::Get().Ed().Output().find("Error: eNotThatKindOfClass"), std::string::npos);
+
+  // Writing reports a wrong class or a line that cannot be opened once, and
+  // leaves the entity as it was; too few points stay silent.
+  arx::Host::Get().Ed().Reset();
+  EXPECT_EQ(SetLinePt2D(id, {{1, 1}}), 0);
+  EXPECT_EQ(arx::Host::Get().Ed().Output(), "");
+  const auto circleId = db.Append(circle);
+  EXPECT_EQ(SetLinePt2D(circleId, {{1, 1}, {2, 2}}), 0);
+  EXPECT_NE(arx::Host::Get().Ed().Output().find("Error: eNotThatKindOfClass"), std::string::npos);
+  EXPECT_EQ(db.Open(circleId)->p1, circle.p1);
+  arx::Host::Get().Ed().Reset();
+  db.Erase(id);
+  EXPECT_EQ(SetLinePt2D(id, {{1, 1}, {2, 2}}), 0);
+  EXPECT_NE(arx::Host::Get().Ed().Output().find("Error: "), std::string::npos);
 }
 
 TEST(Polyline, IntersectionOfTwoPolygons) {
