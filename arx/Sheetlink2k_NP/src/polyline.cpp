@@ -172,6 +172,14 @@ int GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double rati
   return 1;
 }
 
+int GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double ratio, double& x, double& y) {
+  arx::Point2 p;
+  GetLineRatioPt(start, end, ratio, p);
+  x = p.x;
+  y = p.y;
+  return 1;
+}
+
 int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist, arx::Point2& out) {
   const double len = Dist(start, end);
   if (len <= kTol) return 0;
@@ -180,6 +188,19 @@ int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist,
 
 void GetLinePtEnd(arx::Point2& out, const arx::Point2& start, const double& length, const double& angle) {
   out = {start.x + length * std::cos(angle), start.y + length * std::sin(angle)};
+}
+
+int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist, double& x, double& y) {
+  arx::Point2 p;
+  const int r = GetLineDistPt(start, end, dist, p);
+  x = r ? p.x : 0;
+  y = r ? p.y : 0;
+  return r;
+}
+
+void GetLinePtEnd(double& x, double& y, const double& x0, const double& y0, const double& length, const double& angle) {
+  x = x0 + length * std::cos(angle);
+  y = y0 + length * std::sin(angle);
 }
 
 int IsPtInLine(const arx::Point2& pt, const arx::Point2& start, const arx::Point2& end, double tol) {
@@ -217,6 +238,17 @@ int IsPtInRect(const arx::Point2& pt, const arx::Point2& base, const double& wid
 int IsPtInExtent(const arx::Point2& pt, const arx::Point2& c0, const arx::Point2& c1) {
   return std::min(c0.x, c1.x) <= pt.x && pt.x <= std::max(c0.x, c1.x) && std::min(c0.y, c1.y) <= pt.y &&
                  pt.y <= std::max(c0.y, c1.y)
+             ? 1
+             : 0;
+}
+
+int IsPtInExtent(const arx::Point2& pt, const Extents& ext) {
+  return IsPtInExtent(pt, arx::Point2{ext.min.x, ext.min.y}, arx::Point2{ext.max.x, ext.max.y});
+}
+
+int IsPtInExtent(const arx::Point3& pt, const Extents& ext) {
+  return IsPtInExtent(arx::Point2{pt.x, pt.y}, ext) && std::min(ext.min.z, ext.max.z) <= pt.z &&
+                 pt.z <= std::max(ext.min.z, ext.max.z)
              ? 1
              : 0;
 }

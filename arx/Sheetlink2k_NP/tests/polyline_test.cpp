@@ -134,6 +134,39 @@ TEST(Polyline, SegmentsAndRectangles) {
   EXPECT_NEAR(p.y, -4, 1e-12);
 }
 
+// The separate-coordinate forms: a segment without length gives (0, 0)
+// there, where the point form keeps what its output held.
+TEST(Polyline, CoordinateFormsOfSegmentPoints) {
+  double x = 9, y = 9;
+  EXPECT_EQ(GetLineDistPt({1, 1}, {1, 1}, 3, x, y), 0);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(GetLineDistPt({0, 0}, {3, 4}, 10, x, y), 1);
+  EXPECT_NEAR(x, 6, 1e-12);
+  EXPECT_NEAR(y, 8, 1e-12);
+  EXPECT_EQ(GetLineRatioPt({2, 2}, {4, 6}, 0.5, x, y), 1);
+  EXPECT_NEAR(x, 3, 1e-12);
+  EXPECT_NEAR(y, 4, 1e-12);
+  GetLinePtEnd(x, y, 1.0, 1.0, 2.0, kPi / 2);
+  EXPECT_NEAR(x, 1, 1e-12);
+  EXPECT_NEAR(y, 3, 1e-12);
+}
+
+TEST(Polyline, PointInExtentsIncludesTheBorder) {
+  VrShareArxFun::Extents e;
+  VrShareArxFun::AddExtents(e, {{0, 0, 0}, {10, 5, 2}});
+  struct Case {
+    arx::Point3 p;
+    int in2d, in3d;
+  };
+  const Case cases[] = {
+      {{10, 5, 2}, 1, 1}, {{0, 0, 0}, 1, 1}, {{5, 2, 3}, 1, 0}, {{10.001, 2, 1}, 0, 0}, {{5, -0.001, 1}, 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsPtInExtent(Point2{c.p.x, c.p.y}, e), c.in2d) << c.p.x << "," << c.p.y << "," << c.p.z;
+    EXPECT_EQ(IsPtInExtent(c.p, e), c.in3d) << c.p.x << "," << c.p.y << "," << c.p.z;
+  }
+}
+
 TEST(Polyline, ArrayElementFillsEveryNewPlace) {
   Pts a;
   SetArrayElement(a, {2, 3}, 3);
