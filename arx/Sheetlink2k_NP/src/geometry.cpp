@@ -146,6 +146,8 @@ void TransMatrix(const arx::Matrix3d& m, double out[4][4]) {
   out[3][3] = 1;
 }
 
+void TransMatrix(const double[4][4], arx::Matrix3d) {}
+
 Extents GetExtents(const std::vector<arx::Point3>& pts) {
   Extents e;
   AddExtents(e, pts);

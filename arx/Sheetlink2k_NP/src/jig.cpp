@@ -216,32 +216,27 @@ bool HookMouseMove(const arx::Message& m) {
 }
 }  // namespace
 
-int CMyHookMove::s_users = 0;
+int CMyHookMove::m_bHookMoveDone = 0;
 int CMyHookMove::s_handle = 0;
 
 void CMyHookMove::LoadHookMouseMove() {
   s_bTyping = false;
-  if (m_loaded) return;
-  if (s_users == 0) {
-    s_handle = arx::Host::Get().Loop().AddFilter(HookMouseMove);
-    if (s_handle <= 0) {
-      s_handle = 0;
-      MessageInfo("Can't register HookMouseMove\n", 1, 0);
-      return;
-    }
+  if (m_bHookMoveDone == 1) return;
+  s_handle = arx::Host::Get().Loop().AddFilter(HookMouseMove);
+  if (s_handle <= 0) {
+    s_handle = 0;
+    MessageInfo("Can't register HookMouseMove\n", 1, 0);
+    return;
   }
-  ++s_users;
-  m_loaded = true;
+  m_bHookMoveDone = 1;
 }
 
 void CMyHookMove::UnLoadHookMouseMove() {
   s_bTyping = false;
-  if (!m_loaded) return;
-  m_loaded = false;
-  if (--s_users == 0) {
-    arx::Host::Get().Loop().RemoveFilter(s_handle);
-    s_handle = 0;
-  }
+  if (m_bHookMoveDone != 1) return;
+  arx::Host::Get().Loop().RemoveFilter(s_handle);
+  s_handle = 0;
+  m_bHookMoveDone = 0;
 }
 
 }  // namespace VrShareArxFun

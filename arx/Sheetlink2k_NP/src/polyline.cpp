@@ -136,11 +136,10 @@ int GetSubPLine(Pts& out, const Pts& pline, double startDist, double endDist) {
 
 int GetPLinesRect(const Pts& pline, double margin, Pts& out) {
   const double m = std::fabs(margin);
-  out.assign(4, {});
-  if (pline.empty()) {
-    out.clear();
-    return 0;
-  }
+  // Callers index the four corners at once; a failed search hands them back
+  // untouched, so the result decides whether they mean anything.
+  out.resize(4);
+  if (pline.empty()) return 0;
   if (pline.size() == 1) {
     const arx::Point2 p = pline[0];
     out = {{p.x, p.y - m}, {p.x, p.y - m}, {p.x, p.y + m}, {p.x, p.y + m}};
@@ -165,13 +164,19 @@ int GetPLinesRect(const Pts& pline, double margin, Pts& out) {
     result = 1;
     if (dy < 0.001) break;
   }
-  // No orientation put the first point on an edge: no corners to hand on.
-  if (!result) out.clear();
   return result;
 }
 
 int GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double ratio, arx::Point2& out) {
   out = {start.x + (end.x - start.x) * ratio, start.y + (end.y - start.y) * ratio};
+  return 1;
+}
+
+int GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double ratio, double& x, double& y) {
+  arx::Point2 p;
+  GetLineRatioPt(start, end, ratio, p);
+  x = p.x;
+  y = p.y;
   return 1;
 }
 
@@ -183,6 +188,19 @@ int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist,
 
 void GetLinePtEnd(arx::Point2& out, const arx::Point2& start, const double& length, const double& angle) {
   out = {start.x + length * std::cos(angle), start.y + length * std::sin(angle)};
+}
+
+int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist, double& x, double& y) {
+  arx::Point2 p;
+  const int r = GetLineDistPt(start, end, dist, p);
+  x = r ? p.x : 0;
+  y = r ? p.y : 0;
+  return r;
+}
+
+void GetLinePtEnd(double& x, double& y, const double& x0, const double& y0, const double& length, const double& angle) {
+  x = x0 + length * std::cos(angle);
+  y = y0 + length * std::sin(angle);
 }
 
 int IsPtInLine(const arx::Point2& pt, const arx::Point2& start, const arx::Point2& end, double tol) {
@@ -224,6 +242,17 @@ int IsPtInExtent(const arx::Point2& pt, const arx::Point2& c0, const arx::Point2
              : 0;
 }
 
+int IsPtInExtent(const arx::Point2& pt, const Extents& ext) {
+  return IsPtInExtent(pt, arx::Point2{ext.min.x, ext.min.y}, arx::Point2{ext.max.x, ext.max.y});
+}
+
+int IsPtInExtent(const arx::Point3& pt, const Extents& ext) {
+  return IsPtInExtent(arx::Point2{pt.x, pt.y}, ext) && std::min(ext.min.z, ext.max.z) <= pt.z &&
+                 pt.z <= std::max(ext.min.z, ext.max.z)
+             ? 1
+             : 0;
+}
+
 void SetArrayElement(Pts& arr, arx::Point2 value, int index) {
   index = std::max(index, 0);
   const auto i = static_cast<std::size_t>(index);
@@ -248,7 +277,14 @@ int GetLinePt2D(arx::ObjectId id, Pts& out) {
 
 int SetLinePt2D(arx::ObjectId id, const Pts& pts) {
   arx::Entity* e = arx::Host::Get().Current().Db().Open(id);
-  if (pts.size() < 2 || !e || e->kind != arx::EntityKind::Line) return 0;
+  // The caller learns why its line was not moved; too few points is the
+  // caller's own slip and goes unreported.
+  if (!e || e->kind != arx::EntityKind::Line) {
+    MessageError(static_cast<int>(e ? arx::ErrorStatus::eNotThatKindOfClass : arx::ErrorStatus::eWasErased), 1, 0,
+                 "Error: ");
+    return 0;
+  }
+  if (pts.size() < 2) return 0;
   e->p0 = {pts[0].x, pts[0].y, 0};
   e->p1 = {pts[1].x, pts[1].y, 0};
   return 1;

@@ -424,23 +424,28 @@ TEST_F(MouseMoveHook, TheViewTakesTheFocusUnlessTheUserIsTyping) {
   EXPECT_TRUE(Ed().ViewHasFocus());
 }
 
-// One filter for all users: it goes with the last of them, not the first.
-TEST_F(MouseMoveHook, TheFilterStaysWhileAnyUserLives) {
+// One filter for the whole module: a second object registers nothing more,
+// and the first object to go takes the filter away from the others too.
+TEST_F(MouseMoveHook, OneFilterForAllObjectsGoesWithTheFirstDestroyed) {
   const std::size_t before = arx::Host::Get().Loop().FilterCount();
   {
     VrShareArxFun::CMyHookMove a;
-    a.LoadHookMouseMove();  // a second load of the same user changes nothing
+    a.LoadHookMouseMove();  // a second load changes nothing
     {
       VrShareArxFun::CMyHookMove b;
       EXPECT_EQ(arx::Host::Get().Loop().FilterCount(), before + 1);
+      Ed().SetCursor({1, 1, 0}, true);
+      Send(kMouseMove);
+      EXPECT_TRUE(Ed().ViewHasFocus());
     }
-    EXPECT_TRUE(VrShareArxFun::CMyHookMove::Registered());
-    Ed().SetCursor({1, 1, 0}, true);
-    Send(kMouseMove);
-    EXPECT_TRUE(Ed().ViewHasFocus());
-    a.UnLoadHookMouseMove();
-    a.UnLoadHookMouseMove();
     EXPECT_FALSE(VrShareArxFun::CMyHookMove::Registered());
+    EXPECT_EQ(arx::Host::Get().Loop().FilterCount(), before);
+    Ed().SetViewFocus(false);
+    Ed().SetCursor({2, 2, 0}, true);
+    Send(kMouseMove);
+    EXPECT_FALSE(Ed().ViewHasFocus());  // a's filter went with b
+    a.UnLoadHookMouseMove();
+    EXPECT_EQ(arx::Host::Get().Loop().FilterCount(), before);
   }
   EXPECT_EQ(arx::Host::Get().Loop().FilterCount(), before);
 }

@@ -84,6 +84,10 @@ TEST(Geometry, SpaceMatrices) {
   const double want[4][4] = {{1, 0, 0, 7}, {0, 1, 0, 8}, {0, 0, 1, 9}, {0, 0, 0, 1}};
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) EXPECT_EQ(a[i][j], want[i][j]) << i << "," << j;
+  // The way back takes its matrix by value: the caller's matrix stays.
+  arx::Matrix3d kept = arx::Matrix3d::Translation(1, 2, 3);
+  G::TransMatrix(want, kept);
+  ExpectPoint3(kept.Apply({0, 0, 0}), {1, 2, 3}, "plain array back to a matrix");
 }
 
 TEST(Geometry, ExtentsOfPointsAndDrawing) {

@@ -33,10 +33,11 @@ TEST(Polyline, EnclosingRectangle) {
   const Case cases[] = {
       {"horizontal pair, margin sign ignored", {{0, 0}, {10, 0}}, -2, 1, {{0, -2}, {10, -2}, {10, 2}, {0, 2}}},
       {"one point", {{5, 5}}, 1, 1, {{5, 4}, {5, 4}, {5, 6}, {5, 6}}},
-      {"nothing", {}, 1, 0, {}},
-      // The first point inside the others' hull: no edge passes through it, and
-      // no stale or default corners are handed on.
-      {"first point inside", {{5, 5}, {0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1, 0, {}},
+      // A failure still leaves four corners: what the array held stays, the
+      // new places are default points.
+      {"nothing", {}, 1, 0, {{99, 99}, {0, 0}, {0, 0}, {0, 0}}},
+      // The first point inside the others' hull: no edge passes through it.
+      {"first point inside", {{5, 5}, {0, 0}, {10, 0}, {10, 10}, {0, 10}}, 1, 0, {{99, 99}, {0, 0}, {0, 0}, {0, 0}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,6 +134,39 @@ TEST(Polyline, SegmentsAndRectangles) {
   EXPECT_NEAR(p.y, -4, 1e-12);
 }
 
+// The separate-coordinate forms: a segment without length gives (0, 0)
+// there, where the point form keeps what its output held.
+TEST(Polyline, CoordinateFormsOfSegmentPoints) {
+  double x = 9, y = 9;
+  EXPECT_EQ(GetLineDistPt({1, 1}, {1, 1}, 3, x, y), 0);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(GetLineDistPt({0, 0}, {3, 4}, 10, x, y), 1);
+  EXPECT_NEAR(x, 6, 1e-12);
+  EXPECT_NEAR(y, 8, 1e-12);
+  EXPECT_EQ(GetLineRatioPt({2, 2}, {4, 6}, 0.5, x, y), 1);
+  EXPECT_NEAR(x, 3, 1e-12);
+  EXPECT_NEAR(y, 4, 1e-12);
+  GetLinePtEnd(x, y, 1.0, 1.0, 2.0, kPi / 2);
+  EXPECT_NEAR(x, 1, 1e-12);
+  EXPECT_NEAR(y, 3, 1e-12);
+}
+
+TEST(Polyline, PointInExtentsIncludesTheBorder) {
+  VrShareArxFun::Extents e;
+  VrShareArxFun::AddExtents(e, {{0, 0, 0}, {10, 5, 2}});
+  struct Case {
+    arx::Point3 p;
+    int in2d, in3d;
+  };
+  const Case cases[] = {
+      {{10, 5, 2}, 1, 1}, {{0, 0, 0}, 1, 1}, {{5, 2, 3}, 1, 0}, {{10.001, 2, 1}, 0, 0}, {{5, -0.001, 1}, 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsPtInExtent(Point2{c.p.x, c.p.y}, e), c.in2d) << c.p.x << "," << c.p.y << "," << c.p.z;
+    EXPECT_EQ(IsPtInExtent(c.p, e), c.in3d) << c.p.x << "," << c.p.y << "," << c.p.z;
+  }
+}
+
 TEST(Polyline, ArrayElementFillsEveryNewPlace) {
   Pts a;
   SetArrayElement(a, {2, 3}, 3);
@@ -161,6 +195,20 @@ TEST(Polyline, LineEndsReadAndWritten) {
   circle.kind = arx::EntityKind::Circle;
   EXPECT_EQ(GetLinePt2D(db.Append(circle), pts), 0);
   EXPECT_NE(arx::Host::Get().Ed().Output().find("Error: eNotThatKindOfClass"), std::string::npos);
+
+  // Writing reports a wrong class or a line that cannot be opened once, and
+  // leaves the entity as it was; too few points stay silent.
+  arx::Host::Get().Ed().Reset();
+  EXPECT_EQ(SetLinePt2D(id, {{1, 1}}), 0);
+  EXPECT_EQ(arx::Host::Get().Ed().Output(), "");
+  const auto circleId = db.Append(circle);
+  EXPECT_EQ(SetLinePt2D(circleId, {{1, 1}, {2, 2}}), 0);
+  EXPECT_NE(arx::Host::Get().Ed().Output().find("Error: eNotThatKindOfClass"), std::string::npos);
+  EXPECT_EQ(db.Open(circleId)->p1, circle.p1);
+  arx::Host::Get().Ed().Reset();
+  db.Erase(id);
+  EXPECT_EQ(SetLinePt2D(id, {{1, 1}, {2, 2}}), 0);
+  EXPECT_NE(arx::Host::Get().Ed().Output().find("Error: "), std::string::npos);
 }
 
 TEST(Polyline, IntersectionOfTwoPolygons) {

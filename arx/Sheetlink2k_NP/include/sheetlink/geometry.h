@@ -30,6 +30,8 @@ arx::Matrix3d GetMatrix3d(const arx::Point3& displacement, double angle, const a
 arx::Matrix3d GetMatrixScale(double sx, double sy, double sz, const arx::Point3& base);
 // Rows of the full 4x4 form, the move in the last column.
 void TransMatrix(const arx::Matrix3d& m, double out[4][4]);
+// Kept for callers of the other direction; it changes nothing.
+void TransMatrix(const double in[4][4], arx::Matrix3d m);
 // Boxes of point sets (plane points at z 0), and of a drawing (null: the
 // current one) as it stands now.
 Extents GetExtents(const std::vector<arx::Point2>& pts);

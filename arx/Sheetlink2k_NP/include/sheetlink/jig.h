@@ -93,11 +93,12 @@ class CMyHookMove {
   CMyHookMove& operator=(const CMyHookMove&) = delete;
   void LoadHookMouseMove();
   void UnLoadHookMouseMove();
-  static bool Registered() { return s_handle != 0; }
+  static bool Registered() { return m_bHookMoveDone != 0; }
 
  private:
-  bool m_loaded = false;
-  static int s_users;
+  // One registration for the whole module: whichever object goes first
+  // removes it for all.
+  static int m_bHookMoveDone;
   static int s_handle;
 };
 

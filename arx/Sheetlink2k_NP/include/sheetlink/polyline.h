@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "objectarx/host.h"
+#include "sheetlink/picking.h"
 
 namespace VrShareArxFun::CArxBaseFun {
 
@@ -37,8 +38,12 @@ int GetPLinesRect(const Pts& pline, double margin, Pts& out);
 int GetIntersectPolygon(const Pts& a, const Pts& b, Pts& out);
 
 int GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double ratio, arx::Point2& out);
+int GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double ratio, double& x, double& y);
 int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist, arx::Point2& out);
+// The coordinate form writes (0, 0) when the segment has no length.
+int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist, double& x, double& y);
 void GetLinePtEnd(arx::Point2& out, const arx::Point2& start, const double& length, const double& angle);
+void GetLinePtEnd(double& x, double& y, const double& x0, const double& y0, const double& length, const double& angle);
 int IsPtInLine(const arx::Point2& pt, const arx::Point2& start, const arx::Point2& end, double tol);
 int IsPtOnLine(const arx::Point2& pt, const arx::Point2& a, const arx::Point2& b, double tol);
 void GetRectPt(Pts& out, const arx::Point2& base, const double& width, const double& height, const double& angle);
@@ -46,6 +51,9 @@ int IsPtInRect(const arx::Point2& pt, const arx::Point2& base, const double& wid
                const double& angle);
 // Both corners given in any order; borders are inside.
 int IsPtInExtent(const arx::Point2& pt, const arx::Point2& c0, const arx::Point2& c1);
+// Both corners of the box included, no tolerance.
+int IsPtInExtent(const arx::Point2& pt, const Extents& ext);
+int IsPtInExtent(const arx::Point3& pt, const Extents& ext);
 // A negative index counts as 0; past the end the value fills every new place.
 void SetArrayElement(Pts& arr, arx::Point2 value, int index);
 // The same freeing of raw elements as the string utilities' list form.
