@@ -333,9 +333,8 @@ void CDlgLiangSGT::OnRefresh() {
   if (!m_pLiang->m_strMsg.IsEmpty()) tell_error(0, m_pLiang->m_strMsg.GetString());
 }
 
-// Six states are kept, the oldest dropped first. A new state ends the states
-// that undo had stepped back over: redo never leads into an edit undone and
-// then replaced.
+// Six states are kept, the oldest dropped first. The states undo stepped back
+// over stay in their slots: redo can still reach them after a new state.
 void CDlgLiangSGT::SaveUndo() {
   if (m_nTop == kUndoSlots - 1) {
     for (int i = 0; i + 1 < kUndoSlots; ++i) m_pUndo[i] = std::move(m_pUndo[i + 1]);
@@ -344,7 +343,6 @@ void CDlgLiangSGT::SaveUndo() {
     ++m_nTop;
     if (!m_pUndo[m_nTop]) m_pUndo[m_nTop] = std::make_unique<CLiangSGT>();
     *m_pUndo[m_nTop] = *m_pLiang;
-    for (int i = m_nTop + 1; i < kUndoSlots; ++i) m_pUndo[i].reset();
   }
   UpdateData(FALSE);
 }

@@ -221,15 +221,21 @@ TEST(BeamDrawingDialog, SixChangedRefreshesDropTheFirstState) {
     EXPECT_TRUE(Enabled(d, CDlgLiangSGT::IDC_REDO));
     Click(d.GetDlgItem(CDlgLiangSGT::IDC_REDO));
     EXPECT_STREQ(b.m_szName, "L-3");
-    // A new state after undo: redo does not lead back into the replaced ones.
+    // A new state after undo takes the next slot only; the later states stay
+    // and redo reaches them.
     std::snprintf(b.m_szName, sizeof b.m_szName, "%s", "KL-9");
     d.ClickButton(CDlgLiangSGT::IDC_REFRESH);
     EXPECT_EQ(d.Top(), 2);
-    EXPECT_FALSE(Enabled(d, CDlgLiangSGT::IDC_REDO));
-    EXPECT_EQ(d.UndoSlot(3), nullptr);
+    EXPECT_STREQ(d.UndoSlot(2)->m_szName, "KL-9");
+    ASSERT_NE(d.UndoSlot(3), nullptr);
+    EXPECT_STREQ(d.UndoSlot(3)->m_szName, "L-5");
     CString top;
     d.GetDlgItemText(CDlgLiangSGT::IDC_TOP, top);
     EXPECT_STREQ(top.GetString(), "2");
+    EXPECT_TRUE(Enabled(d, CDlgLiangSGT::IDC_REDO));
+    Click(d.GetDlgItem(CDlgLiangSGT::IDC_REDO));
+    EXPECT_EQ(d.Top(), 3);
+    EXPECT_STREQ(b.m_szName, "L-5");
   }));
 }
 
