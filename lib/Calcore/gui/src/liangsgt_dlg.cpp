@@ -172,6 +172,7 @@ BOOL CDlgLiangSGT::OnInitDialog() {
     *m_pUndo[0] = b;
     m_LiangBak = b;
   }
+  m_LiangStart = b;
   UpdateData(FALSE);
   return TRUE;
 }
@@ -491,17 +492,21 @@ LRESULT CDlgLiangSGT::OnGeometryChanged(WPARAM, LPARAM) {
 
 int RunModifyLiangSGT(CLiangSGT* beam, CWnd*) {
   if (!beam) return 0;
-  // What the caller handed in, to be put back when the engineer leaves with "返回".
+  // Every edit stays in the caller's beam however the dialog ends; only a
+  // dialog left without one gives the beam back with the bytes it came with
+  // (the start relabels the supports and rebuilds the bar list).
   CLiangSGT before;
   CopyLiangSGTWhole(before, *beam);
   int r = 0;
+  bool edited = true;
   {
     CDlgLiangSGT dlg;
     dlg.m_pLiang = beam;
     r = static_cast<int>(dlg.DoModal());
+    edited = !(*beam == dlg.m_LiangStart);
   }
   if (r == IDOK) return 1;
   if (r == 30) return 30;
-  CopyLiangSGTWhole(*beam, before);
+  if (!edited) CopyLiangSGTWhole(*beam, before);
   return 0;
 }
