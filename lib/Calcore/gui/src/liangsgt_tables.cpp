@@ -361,7 +361,7 @@ CString AreaTip(bool first, float provided, float required, bool alone, const ch
   if (first) t = "只允许两种直径组合,9根以上只允许一种直径\n";
   t.AppendFormat("    实配%s=%.0f", what, provided);
   if (!alone) t.AppendFormat("  计算%s=%.0f", what, required);
-  t += "\n\n";
+  if (first) t += "\n\n";
   return t;
 }
 
