@@ -327,6 +327,19 @@ TEST(BeamBarGrid, TopBarModeFollowsTheSeismicFrame) {
   EXPECT_EQ(c.m_ZhiZuo[1].m_nTongMode, 1);
 }
 
+TEST(BeamBarGrid, DensifiedRowsEqualInputNeedsEverySpan) {
+  CLiangSGT b = Beam(3, CLiangSGT::QIANG_LIANG);
+  b.m_Kua[1].m_fExtraWidth = 1000;  // only the middle span has an opening
+  CTabGJ g(&b);
+  g.ReSetCellData();
+  EXPECT_EQ(g.GetCell(11, 4)->GetState(), ETCELL_STATE_NORMAL);
+  EXPECT_EQ(g.GetCell(11, 3)->GetState(), ETCELL_STATE_DISABLE);
+  EXPECT_EQ(g.GetCell(11, 2)->GetState(), ETCELL_STATE_DISABLE);  // not every span takes the value
+  for (int i = 0; i < 3; ++i) b.m_Kua[i].m_fExtraWidth = 1000;
+  g.ReSetCellData();
+  EXPECT_NE(g.GetCell(11, 2)->GetState(), ETCELL_STATE_DISABLE);
+}
+
 TEST(BeamBarGrid, AreaTips) {
   CLiangSGT b = Beam();
   CTabGJ g(&b);
