@@ -172,6 +172,7 @@ BOOL CDlgLiangSGT::OnInitDialog() {
     *m_pUndo[0] = b;
     m_LiangBak = b;
   }
+  m_LiangStart = b;
   UpdateData(FALSE);
   return TRUE;
 }
@@ -333,9 +334,8 @@ void CDlgLiangSGT::OnRefresh() {
   if (!m_pLiang->m_strMsg.IsEmpty()) tell_error(0, m_pLiang->m_strMsg.GetString());
 }
 
-// Six states are kept, the oldest dropped first. A new state ends the states
-// that undo had stepped back over: redo never leads into an edit undone and
-// then replaced.
+// Six states are kept, the oldest dropped first. The states undo stepped back
+// over stay in their slots: redo can still reach them after a new state.
 void CDlgLiangSGT::SaveUndo() {
   if (m_nTop == kUndoSlots - 1) {
     for (int i = 0; i + 1 < kUndoSlots; ++i) m_pUndo[i] = std::move(m_pUndo[i + 1]);
@@ -344,7 +344,6 @@ void CDlgLiangSGT::SaveUndo() {
     ++m_nTop;
     if (!m_pUndo[m_nTop]) m_pUndo[m_nTop] = std::make_unique<CLiangSGT>();
     *m_pUndo[m_nTop] = *m_pLiang;
-    for (int i = m_nTop + 1; i < kUndoSlots; ++i) m_pUndo[i].reset();
   }
   UpdateData(FALSE);
 }
@@ -493,17 +492,21 @@ LRESULT CDlgLiangSGT::OnGeometryChanged(WPARAM, LPARAM) {
 
 int RunModifyLiangSGT(CLiangSGT* beam, CWnd*) {
   if (!beam) return 0;
-  // What the caller handed in, to be put back when the engineer leaves with "返回".
+  // Every edit stays in the caller's beam however the dialog ends; only a
+  // dialog left without one gives the beam back with the bytes it came with
+  // (the start relabels the supports and rebuilds the bar list).
   CLiangSGT before;
   CopyLiangSGTWhole(before, *beam);
   int r = 0;
+  bool edited = true;
   {
     CDlgLiangSGT dlg;
     dlg.m_pLiang = beam;
     r = static_cast<int>(dlg.DoModal());
+    edited = !(*beam == dlg.m_LiangStart);
   }
   if (r == IDOK) return 1;
   if (r == 30) return 30;
-  CopyLiangSGTWhole(*beam, before);
+  if (!edited) CopyLiangSGTWhole(*beam, before);
   return 0;
 }

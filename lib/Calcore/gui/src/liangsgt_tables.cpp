@@ -361,7 +361,7 @@ CString AreaTip(bool first, float provided, float required, bool alone, const ch
   if (first) t = "只允许两种直径组合,9根以上只允许一种直径\n";
   t.AppendFormat("    实配%s=%.0f", what, provided);
   if (!alone) t.AppendFormat("  计算%s=%.0f", what, required);
-  t += "\n\n";
+  if (first) t += "\n\n";
   return t;
 }
 
@@ -451,7 +451,9 @@ int CTabGJ::ReSetCellData() {
   AddText(11, 1, "加密间距(mm)");
   CETCell* flag = AddCheck(11, 2, &m_bEqual[kDense], kEqualTexts);
   flag->SetTiShi(kEqualTip);
-  bool anyApplies = false;
+  // A span where densifying does not apply takes the row's equal input away:
+  // one value could not stand for every span.
+  bool allApply = true;
   for (int i = 0; i < n; ++i) {
     const LiangSGT_ZhiZuo& left = b.m_ZhiZuo[i];
     CETCell* c = AddInt(11, i + 3, &b.m_Kua[i].m_nJiaMiJianJu);
@@ -463,9 +465,9 @@ int CTabGJ::ReSetCellData() {
     else if (b.m_nType == CLiangSGT::QIANG_LIANG) c->SetTiShi("墙梁洞口处箍筋加密");
     if (!applies || Cantilever(b, i)) c->SetState(ETCELL_STATE_DISABLE);
     else if (lapped || (i > 0 && m_bEqual[kDense])) c->SetState(ETCELL_STATE_READONLY);
-    anyApplies = anyApplies || (applies && !Cantilever(b, i));
+    allApply = allApply && applies;
   }
-  if (!anyApplies) flag->SetState(ETCELL_STATE_DISABLE);
+  if (!allApply) flag->SetState(ETCELL_STATE_DISABLE);
   // Mid-span top bars.
   static const char* const kShangTitles[3] = {"跨中上筋第一排", "        第二排", "        第三排"};
   for (int r = 0; r < 3; ++r) {

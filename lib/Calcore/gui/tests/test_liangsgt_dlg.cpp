@@ -198,7 +198,7 @@ TEST(BeamDrawingDialog, EqualInputCopiesTheFirstColumnThroughTheWindow) {
     for (int j = 0; j <= 3; ++j) EXPECT_EQ(b.m_ZhiZuo[j].m_fWidth, 450) << j;
     EXPECT_EQ(size.GetCell(5, 4)->GetState(), ETCELL_STATE_READONLY);  // drawn again after the edit
   }));
-  EXPECT_EQ(b.m_ZhiZuo[2].m_fWidth, 400);  // left with "返回": the caller's beam as it was
+  EXPECT_EQ(b.m_ZhiZuo[2].m_fWidth, 450);  // left with "返回": the edit stays in the caller's beam
 }
 
 TEST(BeamDrawingDialog, SixChangedRefreshesDropTheFirstState) {
@@ -221,43 +221,56 @@ TEST(BeamDrawingDialog, SixChangedRefreshesDropTheFirstState) {
     EXPECT_TRUE(Enabled(d, CDlgLiangSGT::IDC_REDO));
     Click(d.GetDlgItem(CDlgLiangSGT::IDC_REDO));
     EXPECT_STREQ(b.m_szName, "L-3");
-    // A new state after undo: redo does not lead back into the replaced ones.
+    // A new state after undo takes the next slot only; the later states stay
+    // and redo reaches them.
     std::snprintf(b.m_szName, sizeof b.m_szName, "%s", "KL-9");
     d.ClickButton(CDlgLiangSGT::IDC_REFRESH);
     EXPECT_EQ(d.Top(), 2);
-    EXPECT_FALSE(Enabled(d, CDlgLiangSGT::IDC_REDO));
-    EXPECT_EQ(d.UndoSlot(3), nullptr);
+    EXPECT_STREQ(d.UndoSlot(2)->m_szName, "KL-9");
+    ASSERT_NE(d.UndoSlot(3), nullptr);
+    EXPECT_STREQ(d.UndoSlot(3)->m_szName, "L-5");
     CString top;
     d.GetDlgItemText(CDlgLiangSGT::IDC_TOP, top);
     EXPECT_STREQ(top.GetString(), "2");
+    EXPECT_TRUE(Enabled(d, CDlgLiangSGT::IDC_REDO));
+    Click(d.GetDlgItem(CDlgLiangSGT::IDC_REDO));
+    EXPECT_EQ(d.Top(), 3);
+    EXPECT_STREQ(b.m_szName, "L-5");
   }));
 }
 
 TEST(BeamDrawingDialog, HowItEndsDecidesWhatTheCallerKeeps) {
+  // Every way out keeps the edits in the caller's beam; "返回" without an
+  // edit gives the beam back byte for byte.
   struct Case {
     UINT button;
     int result;
-    bool kept;
+    bool edit;
   };
-  const Case cases[] = {{CDlgLiangSGT::IDC_EXIT, 30, true}, {CDlgLiangSGT::IDC_OK, 1, true}, {IDCANCEL, 0, false}};
+  const Case cases[] = {{CDlgLiangSGT::IDC_EXIT, 30, true},
+                        {CDlgLiangSGT::IDC_OK, 1, true},
+                        {IDCANCEL, 0, true},
+                        {IDCANCEL, 0, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.result);
+    SCOPED_TRACE(testing::Message() << c.result << (c.edit ? " edited" : " left"));
     CLiangSGT b = Beam();
     b.m_bEdit[7] = 1;
     const std::string before = Saved(b);
     int editsBefore[13];
     std::copy(std::begin(b.m_bEdit), std::end(b.m_bEdit), editsBefore);
     const int r = RunDialog(b, Act([&](CDlgLiangSGT& d) {
-      TypeInto(d.m_pagePeiJin.m_tabGJ, 7, 3, "4D22");
-      TypeInto(d.m_pagePeiJin.m_tabHuiTu, 1, 2, "KL-2");
-      suite_test::ChooseTab(Tabs(d), 1);
-      TypeInto(d.m_pageJiHe.m_tabZong, 1, 2, "4");
-      Click(d.GetDlgItem(CDlgLiangSGT::IDC_REFRESH));
+      if (c.edit) {
+        TypeInto(d.m_pagePeiJin.m_tabGJ, 7, 3, "4D22");
+        TypeInto(d.m_pagePeiJin.m_tabHuiTu, 1, 2, "KL-2");
+        suite_test::ChooseTab(Tabs(d), 1);
+        TypeInto(d.m_pageJiHe.m_tabZong, 1, 2, "4");
+        Click(d.GetDlgItem(CDlgLiangSGT::IDC_REFRESH));
+      }
       Click(d.GetDlgItem(c.button));
       EXPECT_TRUE(d.IsEnded());
     }));
     EXPECT_EQ(r, c.result);
-    if (c.kept) {
+    if (c.edit) {
       EXPECT_STREQ(b.m_szName, "KL-2");
       EXPECT_EQ(b.m_nKua, 4);
       EXPECT_EQ(b.m_Kua[0].m_XiaJin.m_szPaiPJ[0], "4D22");
@@ -495,7 +508,8 @@ TEST(BeamDrawingDialog, NationalStandardFrameBeamEndToEnd) {
     EXPECT_EQ(d.Top(), 1);
   }));
   EXPECT_EQ(r, 0);
-  EXPECT_EQ(Saved(beam), before);  // "返回": as it was
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(beam.m_Kua[i].m_XiaJin.m_szPaiPJ[0], "4D22") << i;  // "返回" keeps the edits
+  EXPECT_NE(Saved(beam), before);
   r = RunDialog(beam, Act([&](CDlgLiangSGT& d) {
     TypeInto(d.m_pagePeiJin.m_tabGJ, 7, 3, "4D22");
     Click(d.GetDlgItem(CDlgLiangSGT::IDC_OK));

@@ -327,6 +327,35 @@ TEST(BeamBarGrid, TopBarModeFollowsTheSeismicFrame) {
   EXPECT_EQ(c.m_ZhiZuo[1].m_nTongMode, 1);
 }
 
+TEST(BeamBarGrid, DensifiedRowsEqualInputNeedsEverySpan) {
+  CLiangSGT b = Beam(3, CLiangSGT::QIANG_LIANG);
+  b.m_Kua[1].m_fExtraWidth = 1000;  // only the middle span has an opening
+  CTabGJ g(&b);
+  g.ReSetCellData();
+  EXPECT_EQ(g.GetCell(11, 4)->GetState(), ETCELL_STATE_NORMAL);
+  EXPECT_EQ(g.GetCell(11, 3)->GetState(), ETCELL_STATE_DISABLE);
+  EXPECT_EQ(g.GetCell(11, 2)->GetState(), ETCELL_STATE_DISABLE);  // not every span takes the value
+  for (int i = 0; i < 3; ++i) b.m_Kua[i].m_fExtraWidth = 1000;
+  g.ReSetCellData();
+  EXPECT_NE(g.GetCell(11, 2)->GetState(), ETCELL_STATE_DISABLE);
+}
+
+TEST(BeamBarGrid, AreaTips) {
+  CLiangSGT b = Beam();
+  CTabGJ g(&b);
+  g.ReSetCellData();
+  // Only the first rows carry the two-diameter note and end with blank lines.
+  const std::string first = g.GetHangLieTiShi(7, 3).GetString();
+  EXPECT_EQ(first.rfind("只允许两种直径组合,9根以上只允许一种直径\n", 0), 0u) << first;
+  EXPECT_EQ(first.substr(first.size() - 2), "\n\n");
+  for (int hang : {10, 12}) {
+    const std::string tip = g.GetHangLieTiShi(hang, 3).GetString();
+    EXPECT_EQ(tip.rfind("    实配A", 0), 0u) << tip;
+    EXPECT_EQ(tip.find('\n'), std::string::npos) << tip;
+    EXPECT_NE(tip.find("  计算A"), std::string::npos) << tip;
+  }
+}
+
 TEST(BeamSettingsGrid, MaterialRowsOnlyStandAlone) {
   CLiangSGT b = Beam();
   CTabHuiTu h(&b);

@@ -220,6 +220,9 @@ class CDlgLiangSGT : public CDialog {
 
   CLiangSGT* m_pLiang = nullptr;  // the edited beam (the caller's)
   CLiangSGT m_LiangBak;           // the working copy, reference of IsDataChanged
+  // The beam as the dialog first showed it: a dialog left without an edit
+  // hands the caller's beam back as it came.
+  CLiangSGT m_LiangStart;
   int m_nRadio = 0;
   int m_bLock = 0;
 
