@@ -377,7 +377,9 @@ int CLiangSGT::Draw_GangJin_Biao(CPenSGT* pen, float x, float y) {
     size_t m = i;
     for (size_t j = i + 1; j < t.size(); ++j)
       if (t[j].nD < t[m].nD) m = j;
-    if (m != i) std::swap(t[i], t[m]);
+    // Moved to its place, not swapped: a swap would carry t[i] past a total
+    // of its own diameter, and equal diameters keep their order.
+    if (m != i) std::rotate(t.begin() + i, t.begin() + m, t.begin() + m + 1);
   }
   const int k = static_cast<int>(t.size());
   const float F = totalLine - 3 * u;

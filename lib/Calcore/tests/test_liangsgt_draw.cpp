@@ -812,3 +812,43 @@ TEST(LiangSGTDrawing, CantileverBottomMarksAtTheFreeEnd) {
     }
   }
 }
+
+// The material summary lists its diameters from the thinnest up; two totals
+// of one diameter (a ribbed and a plain bar) keep the order in which the
+// beam's marks first bring them, so the columns do not swap from one beam to
+// the next only because a thinner total came after them.
+TEST(LiangSGTDrawing, SummaryKeepsEqualDiametersInOrder) {
+  CLiangSGT s = Beam(2);
+  for (int i = 0; i < 2; ++i) SetEdge(s.m_Kua[i].m_XiaJin, {"4d12"});
+  for (int j = 0; j <= 2; ++j) SetEdge(s.m_ZhiZuo[j].m_ShangJin, {"2E12"});
+  Build(s);
+  CArray<sGJ_All, const sGJ_All&> all;
+  std::vector<float> none(602, 0.0f);
+  ASSERT_EQ(s.GetGJAll(all, none.data()), 1);
+  // The fixture brings two totals of 12 before the stirrups' 8.
+  std::vector<std::string> first;
+  for (int k = 0; k < all.GetSize(); ++k) {
+    if (all[k].nD == 12) first.push_back("%%" + std::to_string(129 + all[k].nJiBie) + "12");
+  }
+  ASSERT_EQ(first.size(), 2u);
+  ASSERT_EQ(all[all.GetSize() - 1].nD, 8);
+
+  CPenSGT pen;
+  pen.SetCurBiLi(30);
+  ASSERT_EQ(s.Draw_GangJin_Biao(&pen, 0, 0), 1);
+  // The summary's diameter row: the texts of the one line holding "直径".
+  float row = 0;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == "直径") row = static_cast<DxfText*>(e)->m_fY;
+  std::vector<std::pair<float, std::string>> cols;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const DxfText* t = static_cast<DxfText*>(e);
+    if (std::fabs(t->m_fY - row) < 1 && t->m_strText.Find("%%") == 0) cols.push_back({t->m_fX, t->m_strText.GetString()});
+  }
+  std::sort(cols.begin(), cols.end());
+  ASSERT_EQ(cols.size(), static_cast<size_t>(all.GetSize()));
+  EXPECT_EQ(cols[0].second, "%%1308");
+  EXPECT_EQ(cols[1].second, first[0]);
+  EXPECT_EQ(cols[2].second, first[1]);
+}
