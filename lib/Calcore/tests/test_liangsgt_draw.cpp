@@ -852,3 +852,38 @@ TEST(LiangSGTDrawing, SummaryKeepsEqualDiametersInOrder) {
   EXPECT_EQ(cols[1].second, first[0]);
   EXPECT_EQ(cols[2].second, first[1]);
 }
+
+// The stirrup zones are measured on the band under the beam and dimensioned
+// 6 mm of paper below it, so each zone's ends carry extension lines up to the
+// band, where the engineer reads where one spacing gives way to the other.
+TEST(LiangSGTDrawing, StirrupZonesHangBelowTheBand) {
+  CLiangSGT s = Beam(2, CLiangSGT::KJ_ZHU_LIANG, 2);
+  Build(s);
+  CPenSGT pen;
+  ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+  CPenSGT paper;
+  paper.SetCurBiLi(s.m_fBiLiXiangTu, false);
+  const float p = paper.GetAbsLength(1);
+  const float band = -500 - 20 * p;
+  const float z = s.GetGuJinJiaMiQuLen(0);
+  ASSERT_FLOAT_EQ(z, 750);
+  // The first span's clear span runs from the face at 200; its end zones
+  // meet the middle zone at 950 and 5050.
+  for (float at : {200.0f, 950.0f, 5050.0f, 5800.0f}) {
+    SCOPED_TRACE(at);
+    bool extension = false, line = false;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const DxfLine* l = static_cast<DxfLine*>(e);
+      const float top = std::max(l->m_fY1, l->m_fY2), low = std::min(l->m_fY1, l->m_fY2);
+      if (std::fabs(l->m_fX1 - at) < 0.5f && std::fabs(l->m_fX2 - at) < 0.5f && std::fabs(top - (band - 2 * p)) < 1 &&
+          std::fabs(low - (band - 8 * p)) < 1)
+        extension = true;
+      if (std::fabs(l->m_fY1 - (band - 6 * p)) < 1 && std::fabs(l->m_fY2 - (band - 6 * p)) < 1 &&
+          std::min(l->m_fX1, l->m_fX2) < at && std::max(l->m_fX1, l->m_fX2) > at)
+        line = true;
+    }
+    EXPECT_TRUE(extension);
+    EXPECT_TRUE(line);
+  }
+}
