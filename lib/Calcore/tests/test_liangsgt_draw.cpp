@@ -777,38 +777,55 @@ TEST(LiangSGTDrawing, DimensionChains) {
   }
 }
 
-// Under a cantilever the bottom rows are marked at the free end's soffit with
-// their row's factor 0, 1 or 2 along the beam and the leader dropped below the
-// soffit, at a left free end as at a right one.
+// A left cantilever's bottom rows are marked at its sloped soffit with their
+// row's factor 0, 1 or 2 along the beam, the leader dropped 2.5 steps below
+// the soffit; a right cantilever's free end is marked like every right end,
+// by 1, 4 or 6 steps out and one step down, below its row, at the end of a
+// run of the clear span and the support less the two covers.
 TEST(LiangSGTDrawing, CantileverBottomMarksAtTheFreeEnd) {
   liangsgt_test::Edition2002 edition;
-  for (const bool left : {true, false}) {
-    SCOPED_TRACE(left ? "left cantilever" : "right cantilever");
+  struct Case {
+    const char* name;
+    bool left;
+    float f[3], g;
+  } cases[] = {
+      {"left cantilever", true, {0, 1, 2}, -2.5f},
+      {"right cantilever", false, {1, 4, 6}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     CLiangSGT s = Beam(2);
-    const int span = left ? 0 : 1;
+    const int span = c.left ? 0 : 1;
     SetEdge(s.m_Kua[span].m_XiaJin, {"4E25", "2E22", "2E18"});
-    if (left)
+    if (c.left)
       s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = 250;
     else
       s.m_bXuanTiaoYou = 1, s.m_fXuanTiaoHYou = 250;
     Build(s);
     s.GetKuaL0();
     RecordingPen pen;
-    pen.SetCurBiLi(40);
     ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
-    float unit = 0;  // the drawing's row step along the beam, read off row 2
-    for (int r = 1; r < 3; ++r) {
-      const int mark = s.m_Kua[span].m_XiaJin.m_Pai[r].m_nBH1;
-      ASSERT_GT(mark, 0) << "row " << r + 1;
+    CPenSGT paper;
+    paper.SetCurBiLi(s.m_fBiLiXiangTu, false);
+    const float step = paper.GetAbsLength(3), pitch = paper.GetAbsLength(1.2f);
+    for (int r = 0; r < 3; ++r) {
+      SCOPED_TRACE(r + 1);
+      const CZongJinPai& row = s.m_Kua[span].m_XiaJin.m_Pai[r];
+      ASSERT_GT(row.m_nBH1, 0);
       // The free end's leader is the outermost one of the row's mark.
       const RecordingPen::Leader* outer = nullptr;
       for (const RecordingPen::Leader& l : pen.leaders)
-        if (l.mark == mark && (!outer || (left ? l.x < outer->x : l.x > outer->x))) outer = &l;
-      ASSERT_NE(outer, nullptr) << "row " << r + 1;
-      EXPECT_LT(outer->dy, 0) << "row " << r + 1 << " drops below the soffit";
-      if (r == 1) unit = outer->dx;
-      EXPECT_GT(unit, 0);
-      EXPECT_NEAR(outer->dx, unit * static_cast<float>(r), 1e-3f) << "row " << r + 1;
+        if (l.mark == row.m_nBH1 && (!outer || (c.left ? l.x < outer->x : l.x > outer->x))) outer = &l;
+      ASSERT_NE(outer, nullptr);
+      EXPECT_NEAR(outer->dx, c.f[r] * step, 1e-2f);
+      EXPECT_NEAR(outer->dy, c.g * step - (r + 1) * pitch, 1e-2f);
+      EXPECT_LT(outer->dy, 0) << "drops below the soffit";
+      if (!c.left) {
+        // From the bar's start 170 left of axis B: 6000 clear, 400 of support, two covers of 25.
+        const LiangSGT_GangJin& g = s.m_aGangJin[s.GetZongJinIndex(row.m_nValue1)];
+        ASSERT_FLOAT_EQ(g.m_fStart, -170);
+        EXPECT_NEAR(outer->x, 6000 - 170 + 6000 + 400 - 50, 0.5f);
+      }
     }
   }
 }
