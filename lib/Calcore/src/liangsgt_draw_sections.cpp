@@ -382,7 +382,7 @@ int CLiangSGT::Draw_GangJin_Biao(CPenSGT* pen, float x, float y) {
     if (m != i) std::rotate(t.begin() + i, t.begin() + m, t.begin() + m + 1);
   }
   const int k = static_cast<int>(t.size());
-  const float F = totalLine - 3 * u;
+  const float F = sy - rowH - 3 * u;  // three units under the total row's level
   CString st;
   st.Format(" %s材料汇总表 ", m_szName);
   pen->Draw_DrawingName(sx - 3 * u + (k < 3 ? 5 : 8) * u, F + u / 2, st.GetString(), false, 82);

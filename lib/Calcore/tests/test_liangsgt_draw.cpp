@@ -904,3 +904,32 @@ TEST(LiangSGTDrawing, StirrupZonesHangBelowTheBand) {
     EXPECT_TRUE(line);
   }
 }
+
+// The material summary hangs three units (600) below the schedule's total
+// row: its grid's top line and its texts, 50 above their lines, follow that
+// row's level.
+TEST(LiangSGTDrawing, SummaryHangsBelowTheTotalRow) {
+  CLiangSGT s = Beam(2);
+  Build(s);
+  CPenSGT pen;
+  pen.SetCurBiLi(30);
+  ASSERT_EQ(s.Draw_GangJin_Biao(&pen, 0, 0), 1);
+  auto textY = [&](const char* t) {
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == t) return static_cast<DxfText*>(e)->m_fY;
+    ADD_FAILURE() << t;
+    return 0.0f;
+  };
+  // The total row's texts sit half a unit above its level.
+  const float total = textY("合计(kg)") - 100;
+  const float F = total - 600;
+  EXPECT_NEAR(textY("直径"), F - 200 + 50, 0.5f);
+  EXPECT_NEAR(textY("混凝土"), F - 600 + 50, 0.5f);
+  bool top = false;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      const DxfLine* l = static_cast<DxfLine*>(e);
+      top |= std::fabs(l->m_fY1 - F) < 0.5f && std::fabs(l->m_fY2 - F) < 0.5f && std::fabs(std::min(l->m_fX1, l->m_fX2)) < 0.5f;
+    }
+  EXPECT_TRUE(top);
+}
