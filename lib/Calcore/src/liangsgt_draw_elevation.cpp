@@ -7,6 +7,7 @@
 
 #include "calcore/LiangSGT.h"
 #include "codebook/gangjin.h"
+#include "codebook/material.h"
 #include "codebook/pen.h"
 #include "drawkit3d/frect.h"
 #include "liangsgt_draw_internal.h"
@@ -225,7 +226,9 @@ int CLiangSGT::Draw_LiMian_JT(CPenSGT* pen, float x, float y) {
     pen->SetJTState(1);
     const float th = pen->GetTextHight();
     pen->Push_ENV();
-    pen->SetCurTextHight(2 * th / pen->GetCurBiLi());
+    // The pen's height already holds the scale and the text-size factor;
+    // the current height is set on paper before both are applied again.
+    pen->SetCurTextHight(2 * th / (pen->GetCurBiLi() * G_HightText));
     pen->Draw_Text(99, w.Axis(j), y - 600, 0, m_ZhiZuo[j].m_szZhouHao, "BL");
     pen->Pop_ENV();
     pen->SetJTState(0);

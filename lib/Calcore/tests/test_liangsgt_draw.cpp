@@ -12,6 +12,7 @@
 
 #include "calcore/LiangSGT.h"
 #include "calcore/LiangSGTDraw.h"
+#include "codebook/material.h"
 #include "codebook/pen.h"
 #include "liangsgt_fixture.h"
 #include "drawkit3d/dxf_entity.h"
@@ -932,4 +933,31 @@ TEST(LiangSGTDrawing, SummaryHangsBelowTheTotalRow) {
       top |= std::fabs(l->m_fY1 - F) < 0.5f && std::fabs(l->m_fY2 - F) < 0.5f && std::fabs(std::min(l->m_fX1, l->m_fX2)) < 0.5f;
     }
   EXPECT_TRUE(top);
+}
+
+// The bar diagram writes each support's axis label at twice the pen's text
+// height, whatever text-size factor the engineer has set for the drawings.
+TEST(LiangSGTDrawing, DiagramAxisLabelsTwiceTheTextHeight) {
+  CLiangSGT s = Beam(2);
+  Build(s);
+  const float keep = G_HightText;
+  for (float factor : {1.0f, 1.5f}) {
+    SCOPED_TRACE(factor);
+    G_HightText = factor;
+    CPenSGT pen;
+    pen.SetCurBiLi(50, false);
+    const float twice = 2 * pen.GetTextHight();
+    ASSERT_EQ(s.Draw_LiMian_JT(&pen, 0, 0), 1);
+    int labels = 0;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      const DxfText* t = static_cast<DxfText*>(e);
+      if (t->m_strText == "A" || t->m_strText == "B" || t->m_strText == "C") {
+        ++labels;
+        EXPECT_NEAR(t->m_fHeight, twice, 1e-3f * twice) << t->m_strText.GetString();
+      }
+    }
+    EXPECT_EQ(labels, 3);
+  }
+  G_HightText = keep;
 }
