@@ -7,6 +7,7 @@
 
 #include "calcore/LiangSGT.h"
 #include "codebook/gangjin.h"
+#include "codebook/material.h"
 #include "codebook/pen.h"
 #include "drawkit3d/frect.h"
 #include "liangsgt_draw_internal.h"
@@ -77,10 +78,11 @@ void DimFrom(CPenSGT* pen, float x, float y, float length, float angle, const ch
   pen->Draw_AlignedDim(2, x, y, length, angle, key, nullptr);
 }
 
-// A dimension of [x1, x2] with a text under it.
-void Zone(CPenSGT* pen, float x1, float x2, float level, float textLevel, const CString& text) {
+// A stirrup zone [x1, x2] measured on the band at `level`, its dimension line
+// at `lineLevel`, with its stirrups written under it.
+void Zone(CPenSGT* pen, float x1, float x2, float level, float lineLevel, float textLevel, const CString& text) {
   if (!(x2 - x1 > 1)) return;
-  DimH(pen, x1, x2, level, "TC");
+  pen->Draw_AlignedDim(2, x1, level, x2, level, x1, lineLevel, "TC", nullptr);
   pen->Draw_Text(5, (x1 + x2) / 2, textLevel, 0, text.GetString(), "TC");
 }
 
@@ -224,7 +226,9 @@ int CLiangSGT::Draw_LiMian_JT(CPenSGT* pen, float x, float y) {
     pen->SetJTState(1);
     const float th = pen->GetTextHight();
     pen->Push_ENV();
-    pen->SetCurTextHight(2 * th / pen->GetCurBiLi());
+    // The pen's height already holds the scale and the text-size factor;
+    // the current height is set on paper before both are applied again.
+    pen->SetCurTextHight(2 * th / (pen->GetCurBiLi() * G_HightText));
     pen->Draw_Text(99, w.Axis(j), y - 600, 0, m_ZhiZuo[j].m_szZhouHao, "BL");
     pen->Pop_ENV();
     pen->SetJTState(0);
@@ -631,8 +635,9 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
   }
 
   // Stirrup zones under the beam.
-  const float level = y - maxHeight - P(20) - P(6);
-  const float textLevel = y - maxHeight - P(20) - 1.1f * P(6);
+  const float level = y - maxHeight - P(20);
+  const float lineLevel = level - P(6);
+  const float textLevel = level - 1.1f * P(6);
   for (int i = 0; i < n; ++i) {
     LiangSGT_Kua& k = m_Kua[i];
     const float s = static_cast<float>(k.m_GuJin.m_nJianJu);
@@ -647,28 +652,28 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
       const float z = std::min(GetGuJinJiaMiQuLen(i), Ln);
       if (Ln - 2 * z > s || w.Cantilever(i)) {
         if (!w.Cantilever(i)) {
-          Zone(pen, xa, xa + z, level, textLevel, dense);
-          Zone(pen, xb - z, xb, level, textLevel, dense);
+          Zone(pen, xa, xa + z, level, lineLevel, textLevel, dense);
+          Zone(pen, xb - z, xb, level, lineLevel, textLevel, dense);
         }
         if (lapped && !w.Cantilever(i)) {
-          Zone(pen, xa + z, mid - L / 2, level, textLevel, normal);
-          Zone(pen, mid - L / 2, mid + L / 2, level, textLevel, dense);
-          Zone(pen, mid + L / 2, xb - z, level, textLevel, normal);
+          Zone(pen, xa + z, mid - L / 2, level, lineLevel, textLevel, normal);
+          Zone(pen, mid - L / 2, mid + L / 2, level, lineLevel, textLevel, dense);
+          Zone(pen, mid + L / 2, xb - z, level, lineLevel, textLevel, normal);
         } else if (w.Cantilever(i)) {
-          Zone(pen, xa, xb, level, textLevel, normal);
+          Zone(pen, xa, xb, level, lineLevel, textLevel, normal);
         } else {
-          Zone(pen, xa + z, xb - z, level, textLevel, normal);
+          Zone(pen, xa + z, xb - z, level, lineLevel, textLevel, normal);
         }
       } else {
-        Zone(pen, xa, xb, level, textLevel, dense);
+        Zone(pen, xa, xb, level, lineLevel, textLevel, dense);
       }
     } else if (lapped && differ && m_nDaJieFangShi == 0 && k.m_fExtraWidth <= k.m_nJiaMiJianJu) {
       if (mid - L / 2 - xa > s) {
-        Zone(pen, xa, mid - L / 2, level, textLevel, normal);
-        Zone(pen, mid - L / 2, mid + L / 2, level, textLevel, dense);
-        Zone(pen, mid + L / 2, xb, level, textLevel, normal);
+        Zone(pen, xa, mid - L / 2, level, lineLevel, textLevel, normal);
+        Zone(pen, mid - L / 2, mid + L / 2, level, lineLevel, textLevel, dense);
+        Zone(pen, mid + L / 2, xb, level, lineLevel, textLevel, normal);
       } else {
-        Zone(pen, xa, xb, level, textLevel, dense);
+        Zone(pen, xa, xb, level, lineLevel, textLevel, dense);
       }
     } else if (k.m_fExtraWidth > k.m_nJiaMiJianJu && differ) {
       // A zone the engineer placed outside the clear span is brought back
@@ -691,9 +696,9 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
       }
       const float zs = z0 > s ? z0 : 0;
       const float ze = Ln - z1 > s ? z1 : Ln;
-      if (zs > 0) Zone(pen, xa, xa + zs, level, textLevel, normal);
-      Zone(pen, xa + zs, xa + ze, level, textLevel, dense);
-      if (ze < Ln) Zone(pen, xa + ze, xb, level, textLevel, normal);
+      if (zs > 0) Zone(pen, xa, xa + zs, level, lineLevel, textLevel, normal);
+      Zone(pen, xa + zs, xa + ze, level, lineLevel, textLevel, dense);
+      if (ze < Ln) Zone(pen, xa + ze, xb, level, lineLevel, textLevel, normal);
     }
   }
   return 1;

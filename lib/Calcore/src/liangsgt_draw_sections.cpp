@@ -377,10 +377,12 @@ int CLiangSGT::Draw_GangJin_Biao(CPenSGT* pen, float x, float y) {
     size_t m = i;
     for (size_t j = i + 1; j < t.size(); ++j)
       if (t[j].nD < t[m].nD) m = j;
-    if (m != i) std::swap(t[i], t[m]);
+    // Moved to its place, not swapped: a swap would carry t[i] past a total
+    // of its own diameter, and equal diameters keep their order.
+    if (m != i) std::rotate(t.begin() + i, t.begin() + m, t.begin() + m + 1);
   }
   const int k = static_cast<int>(t.size());
-  const float F = totalLine - 3 * u;
+  const float F = sy - rowH - 3 * u;  // three units under the total row's level
   CString st;
   st.Format(" %s材料汇总表 ", m_szName);
   pen->Draw_DrawingName(sx - 3 * u + (k < 3 ? 5 : 8) * u, F + u / 2, st.GetString(), false, 82);
@@ -528,8 +530,11 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
       for (int q = 0; q < 2; ++q)
         if (g[q]) grp[m++] = {g[q], marks[q]};
       auto ends = [&](bool right) {
+        // A right free end is marked where a bar over the support and the
+        // clear span, less the covers at both ends, would end.
+        const float run = right && rightCant ? k.m_fJingKua + m_ZhiZuo[i].m_fWidth - 2 * m_fLiangBaoHu : 0;
         auto at = [&](const Group& e) {
-          return x + m_fZhouX[i] + e.e->m_fStart + (right ? e.e->m_fHorizontal : 0);
+          return x + m_fZhouX[i] + e.e->m_fStart + (right ? (rightCant ? run : e.e->m_fHorizontal) : 0);
         };
         auto leg = [&](const Group& e) { return right ? e.e->m_fEndLeg : e.e->m_fStartLeg; };
         float f = right ? xr[r] : xl[r], gy = -1;
@@ -538,10 +543,10 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
           // Marked at the free end's soffit.
           const float free = right ? m_fXuanTiaoHYou : m_fXuanTiaoHZuo;
           level = y - free + (r + 1) * rowPitch;
-          // Both free ends step their rows' marks outwards along the beam by
-          // the same factors; under a cantilever the leader drops below the
-          // sloped soffit, so it never crosses the bars.
-          f = static_cast<float>(r), gy = -2.5f;
+          // A left free end steps its rows' marks along the beam by 0, 1 or 2
+          // and drops them below the sloped soffit; a right one keeps the
+          // factors of every right end, only its level follows the slope.
+          if (!right) f = static_cast<float>(r), gy = -2.5f;
         }
         const float dy = markDy * gy + drop;
         if (m == 1 || (std::fabs(leg(grp[0]) - leg(grp[1])) < 1 && std::fabs(at(grp[0]) - at(grp[1])) < 1)) {

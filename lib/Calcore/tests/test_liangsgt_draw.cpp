@@ -12,6 +12,7 @@
 
 #include "calcore/LiangSGT.h"
 #include "calcore/LiangSGTDraw.h"
+#include "codebook/material.h"
 #include "codebook/pen.h"
 #include "liangsgt_fixture.h"
 #include "drawkit3d/dxf_entity.h"
@@ -777,38 +778,186 @@ TEST(LiangSGTDrawing, DimensionChains) {
   }
 }
 
-// Under a cantilever the bottom rows are marked at the free end's soffit with
-// their row's factor 0, 1 or 2 along the beam and the leader dropped below the
-// soffit, at a left free end as at a right one.
+// A left cantilever's bottom rows are marked at its sloped soffit with their
+// row's factor 0, 1 or 2 along the beam, the leader dropped 2.5 steps below
+// the soffit; a right cantilever's free end is marked like every right end,
+// by 1, 4 or 6 steps out and one step down, below its row, at the end of a
+// run of the clear span and the support less the two covers.
 TEST(LiangSGTDrawing, CantileverBottomMarksAtTheFreeEnd) {
   liangsgt_test::Edition2002 edition;
-  for (const bool left : {true, false}) {
-    SCOPED_TRACE(left ? "left cantilever" : "right cantilever");
+  struct Case {
+    const char* name;
+    bool left;
+    float f[3], g;
+  } cases[] = {
+      {"left cantilever", true, {0, 1, 2}, -2.5f},
+      {"right cantilever", false, {1, 4, 6}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     CLiangSGT s = Beam(2);
-    const int span = left ? 0 : 1;
+    const int span = c.left ? 0 : 1;
     SetEdge(s.m_Kua[span].m_XiaJin, {"4E25", "2E22", "2E18"});
-    if (left)
+    if (c.left)
       s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = 250;
     else
       s.m_bXuanTiaoYou = 1, s.m_fXuanTiaoHYou = 250;
     Build(s);
     s.GetKuaL0();
     RecordingPen pen;
-    pen.SetCurBiLi(40);
     ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
-    float unit = 0;  // the drawing's row step along the beam, read off row 2
-    for (int r = 1; r < 3; ++r) {
-      const int mark = s.m_Kua[span].m_XiaJin.m_Pai[r].m_nBH1;
-      ASSERT_GT(mark, 0) << "row " << r + 1;
+    CPenSGT paper;
+    paper.SetCurBiLi(s.m_fBiLiXiangTu, false);
+    const float step = paper.GetAbsLength(3), pitch = paper.GetAbsLength(1.2f);
+    for (int r = 0; r < 3; ++r) {
+      SCOPED_TRACE(r + 1);
+      const CZongJinPai& row = s.m_Kua[span].m_XiaJin.m_Pai[r];
+      ASSERT_GT(row.m_nBH1, 0);
       // The free end's leader is the outermost one of the row's mark.
       const RecordingPen::Leader* outer = nullptr;
       for (const RecordingPen::Leader& l : pen.leaders)
-        if (l.mark == mark && (!outer || (left ? l.x < outer->x : l.x > outer->x))) outer = &l;
-      ASSERT_NE(outer, nullptr) << "row " << r + 1;
-      EXPECT_LT(outer->dy, 0) << "row " << r + 1 << " drops below the soffit";
-      if (r == 1) unit = outer->dx;
-      EXPECT_GT(unit, 0);
-      EXPECT_NEAR(outer->dx, unit * static_cast<float>(r), 1e-3f) << "row " << r + 1;
+        if (l.mark == row.m_nBH1 && (!outer || (c.left ? l.x < outer->x : l.x > outer->x))) outer = &l;
+      ASSERT_NE(outer, nullptr);
+      EXPECT_NEAR(outer->dx, c.f[r] * step, 1e-2f);
+      EXPECT_NEAR(outer->dy, c.g * step - (r + 1) * pitch, 1e-2f);
+      EXPECT_LT(outer->dy, 0) << "drops below the soffit";
+      if (!c.left) {
+        // From the bar's start 170 left of axis B: 6000 clear, 400 of support, two covers of 25.
+        const LiangSGT_GangJin& g = s.m_aGangJin[s.GetZongJinIndex(row.m_nValue1)];
+        ASSERT_FLOAT_EQ(g.m_fStart, -170);
+        EXPECT_NEAR(outer->x, 6000 - 170 + 6000 + 400 - 50, 0.5f);
+      }
     }
   }
+}
+
+// The material summary lists its diameters from the thinnest up; two totals
+// of one diameter (a ribbed and a plain bar) keep the order in which the
+// beam's marks first bring them, so the columns do not swap from one beam to
+// the next only because a thinner total came after them.
+TEST(LiangSGTDrawing, SummaryKeepsEqualDiametersInOrder) {
+  CLiangSGT s = Beam(2);
+  for (int i = 0; i < 2; ++i) SetEdge(s.m_Kua[i].m_XiaJin, {"4d12"});
+  for (int j = 0; j <= 2; ++j) SetEdge(s.m_ZhiZuo[j].m_ShangJin, {"2E12"});
+  Build(s);
+  CArray<sGJ_All, const sGJ_All&> all;
+  std::vector<float> none(602, 0.0f);
+  ASSERT_EQ(s.GetGJAll(all, none.data()), 1);
+  // The fixture brings two totals of 12 before the stirrups' 8.
+  std::vector<std::string> first;
+  for (int k = 0; k < all.GetSize(); ++k) {
+    if (all[k].nD == 12) first.push_back("%%" + std::to_string(129 + all[k].nJiBie) + "12");
+  }
+  ASSERT_EQ(first.size(), 2u);
+  ASSERT_EQ(all[all.GetSize() - 1].nD, 8);
+
+  CPenSGT pen;
+  pen.SetCurBiLi(30);
+  ASSERT_EQ(s.Draw_GangJin_Biao(&pen, 0, 0), 1);
+  // The summary's diameter row: the texts of the one line holding "直径".
+  float row = 0;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == "直径") row = static_cast<DxfText*>(e)->m_fY;
+  std::vector<std::pair<float, std::string>> cols;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    const DxfText* t = static_cast<DxfText*>(e);
+    if (std::fabs(t->m_fY - row) < 1 && t->m_strText.Find("%%") == 0) cols.push_back({t->m_fX, t->m_strText.GetString()});
+  }
+  std::sort(cols.begin(), cols.end());
+  ASSERT_EQ(cols.size(), static_cast<size_t>(all.GetSize()));
+  EXPECT_EQ(cols[0].second, "%%1308");
+  EXPECT_EQ(cols[1].second, first[0]);
+  EXPECT_EQ(cols[2].second, first[1]);
+}
+
+// The stirrup zones are measured on the band under the beam and dimensioned
+// 6 mm of paper below it, so each zone's ends carry extension lines up to the
+// band, where the engineer reads where one spacing gives way to the other.
+TEST(LiangSGTDrawing, StirrupZonesHangBelowTheBand) {
+  CLiangSGT s = Beam(2, CLiangSGT::KJ_ZHU_LIANG, 2);
+  Build(s);
+  CPenSGT pen;
+  ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+  CPenSGT paper;
+  paper.SetCurBiLi(s.m_fBiLiXiangTu, false);
+  const float p = paper.GetAbsLength(1);
+  const float band = -500 - 20 * p;
+  const float z = s.GetGuJinJiaMiQuLen(0);
+  ASSERT_FLOAT_EQ(z, 750);
+  // The first span's clear span runs from the face at 200; its end zones
+  // meet the middle zone at 950 and 5050.
+  for (float at : {200.0f, 950.0f, 5050.0f, 5800.0f}) {
+    SCOPED_TRACE(at);
+    bool extension = false, line = false;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const DxfLine* l = static_cast<DxfLine*>(e);
+      const float top = std::max(l->m_fY1, l->m_fY2), low = std::min(l->m_fY1, l->m_fY2);
+      if (std::fabs(l->m_fX1 - at) < 0.5f && std::fabs(l->m_fX2 - at) < 0.5f && std::fabs(top - (band - 2 * p)) < 1 &&
+          std::fabs(low - (band - 8 * p)) < 1)
+        extension = true;
+      if (std::fabs(l->m_fY1 - (band - 6 * p)) < 1 && std::fabs(l->m_fY2 - (band - 6 * p)) < 1 &&
+          std::min(l->m_fX1, l->m_fX2) < at && std::max(l->m_fX1, l->m_fX2) > at)
+        line = true;
+    }
+    EXPECT_TRUE(extension);
+    EXPECT_TRUE(line);
+  }
+}
+
+// The material summary hangs three units (600) below the schedule's total
+// row: its grid's top line and its texts, 50 above their lines, follow that
+// row's level.
+TEST(LiangSGTDrawing, SummaryHangsBelowTheTotalRow) {
+  CLiangSGT s = Beam(2);
+  Build(s);
+  CPenSGT pen;
+  pen.SetCurBiLi(30);
+  ASSERT_EQ(s.Draw_GangJin_Biao(&pen, 0, 0), 1);
+  auto textY = [&](const char* t) {
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == t) return static_cast<DxfText*>(e)->m_fY;
+    ADD_FAILURE() << t;
+    return 0.0f;
+  };
+  // The total row's texts sit half a unit above its level.
+  const float total = textY("合计(kg)") - 100;
+  const float F = total - 600;
+  EXPECT_NEAR(textY("直径"), F - 200 + 50, 0.5f);
+  EXPECT_NEAR(textY("混凝土"), F - 600 + 50, 0.5f);
+  bool top = false;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      const DxfLine* l = static_cast<DxfLine*>(e);
+      top |= std::fabs(l->m_fY1 - F) < 0.5f && std::fabs(l->m_fY2 - F) < 0.5f && std::fabs(std::min(l->m_fX1, l->m_fX2)) < 0.5f;
+    }
+  EXPECT_TRUE(top);
+}
+
+// The bar diagram writes each support's axis label at twice the pen's text
+// height, whatever text-size factor the engineer has set for the drawings.
+TEST(LiangSGTDrawing, DiagramAxisLabelsTwiceTheTextHeight) {
+  CLiangSGT s = Beam(2);
+  Build(s);
+  const float keep = G_HightText;
+  for (float factor : {1.0f, 1.5f}) {
+    SCOPED_TRACE(factor);
+    G_HightText = factor;
+    CPenSGT pen;
+    pen.SetCurBiLi(50, false);
+    const float twice = 2 * pen.GetTextHight();
+    ASSERT_EQ(s.Draw_LiMian_JT(&pen, 0, 0), 1);
+    int labels = 0;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      const DxfText* t = static_cast<DxfText*>(e);
+      if (t->m_strText == "A" || t->m_strText == "B" || t->m_strText == "C") {
+        ++labels;
+        EXPECT_NEAR(t->m_fHeight, twice, 1e-3f * twice) << t->m_strText.GetString();
+      }
+    }
+    EXPECT_EQ(labels, 3);
+  }
+  G_HightText = keep;
 }
