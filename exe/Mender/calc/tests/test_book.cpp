@@ -472,9 +472,9 @@ TEST(MenderDrawings, PileForceCurvesKeepATenthOfTheirSpanEachSide) {
   // a twelfth of its width, 10 mm at eleven twelfths.
   const DxfPolyline* line = nullptr;
   for (DxfEntity* e = cv.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_POLYLINE) continue;
     const auto* p = static_cast<const DxfPolyline*>(e);
-    if (e->m_nType == DXF_POLYLINE && p->m_aVertex.size() == 3 && p->m_aVertex[0].x >= 10000 && p->m_aVertex[0].x <= 14000)
-      line = p;
+    if (p->m_aVertex.size() == 3 && p->m_aVertex[0].x >= 10000 && p->m_aVertex[0].x <= 14000) line = p;
   }
   ASSERT_NE(line, nullptr);
   float xmin = 1e30f, xmax = -1e30f;
