@@ -87,11 +87,18 @@ void CVrFileIO::WriteText(const std::string& s, char sep) {
   std::fputc(sep, m_file);
 }
 
-void CVrFileIO::WriteReal(double v, char sep) {
-  // Six decimals when they give the value back, else as many digits as it takes.
+void CVrFileIO::WriteReal(double v, char sep, bool narrow) {
+  // Six decimals whenever they give the value back as the reader takes it (a
+  // float field is narrowed again); only a value they would cut gets the
+  // shortest text that reads back.
+  auto readsBack = [&](const char* text) {
+    const double r = std::strtod(text, nullptr);
+    return narrow ? static_cast<float>(r) == static_cast<float>(v) : r == v;
+  };
   char buf[64];
   std::snprintf(buf, sizeof buf, "%f", v);
-  if (std::strtod(buf, nullptr) != v) std::snprintf(buf, sizeof buf, "%.17g", v);
+  for (int digits = 1; !readsBack(buf) && digits <= 17; ++digits)
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
   std::fprintf(m_file, "%s%c", buf, sep);
 }
 
@@ -118,7 +125,7 @@ void CVrFileIO::StreamIO(float& v, char sep) {
   if (m_type == eFileIORead)
     v = static_cast<float>(std::strtod(ReadString(sep).c_str(), nullptr));
   else
-    WriteReal(v, sep);
+    WriteReal(v, sep, true);
 }
 
 void CVrFileIO::StreamIO(double& v, char sep) {
@@ -126,7 +133,7 @@ void CVrFileIO::StreamIO(double& v, char sep) {
   if (m_type == eFileIORead)
     v = std::strtod(ReadString(sep).c_str(), nullptr);
   else
-    WriteReal(v, sep);
+    WriteReal(v, sep, false);
 }
 
 void CVrFileIO::StreamIO(std::string& v, char sep) {

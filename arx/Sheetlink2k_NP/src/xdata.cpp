@@ -95,8 +95,9 @@ const arx::ResBuf* CVrAcXData::Value(std::int32_t tag, int code) const {
 }
 
 bool CVrAcXData::SetInteger(std::int32_t tag, int v) {
-  if (v < INT16_MIN || v > INT16_MAX) return false;
-  return SetGeneric(tag, {1070, std::int64_t{v}});
+  // The drawing keeps 16 bits under this code; the callers' stored values rely on
+  // the low bits being what is kept.
+  return SetGeneric(tag, {1070, std::int64_t{static_cast<std::int16_t>(static_cast<std::uint16_t>(v))}});
 }
 
 bool CVrAcXData::GetInteger(std::int32_t tag, int& v) const {

@@ -225,6 +225,50 @@ TEST(FileIO, RecordsReadBackAsWritten) {
   EXPECT_EQ(rest.size(), 100u);
 }
 
+TEST(FileIO, NumbersKeepSixDecimalsWhereTheyReadBack) {
+  suite_test::TempDir dir;
+  const std::string path = dir.File("num.txt");
+  struct Case {
+    bool isFloat;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {true, 0.1f, "0.100000"},  // reads back as the same float
+      {true, 1.8f, "1.800000"},
+      {true, 0.0000125f, "1.25e-05"},
+      {false, 1.8, "1.800000"},
+      {false, 0.0000004, "4e-07"},
+      {false, 0.1 + 0.2, "0.30000000000000004"},
+  };
+  for (const Case& c : cases) {
+    {
+      CVrFileIO io;
+      ASSERT_EQ(io.Open(path.c_str(), CVrFileIO::eFileIOWrite), 1);
+      if (c.isFloat) {
+        float f = static_cast<float>(c.value);
+        io.StreamIO(f, '\n');
+      } else {
+        double d = c.value;
+        io.StreamIO(d, '\n');
+      }
+      ASSERT_EQ(io.Close(), 0);
+    }
+    EXPECT_EQ(suite_test::ReadFile(path), std::string(c.text) + "\n") << c.value;
+    CVrFileIO io;
+    ASSERT_EQ(io.Open(path.c_str(), CVrFileIO::eFileIORead), 1);
+    if (c.isFloat) {
+      float f = 0;
+      io.StreamIO(f, '\n');
+      EXPECT_EQ(f, static_cast<float>(c.value));
+    } else {
+      double d = 0;
+      io.StreamIO(d, '\n');
+      EXPECT_EQ(d, c.value);
+    }
+  }
+}
+
 TEST(FileIO, RefusalsAndPositions) {
   suite_test::TempDir dir;
   const std::string path = dir.File("f.txt");

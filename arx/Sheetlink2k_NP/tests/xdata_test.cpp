@@ -89,18 +89,20 @@ TEST(XData, TagNodes) {
   EXPECT_EQ(x.Chain()[4], (arx::ResBuf{1040, 2.5}));
 }
 
-TEST(XData, ValuesOutOfTheirRoomAreRefused) {
+TEST(XData, IntegersKeepTheirLow16BitsAndTextsTheirBuffer) {
   CVrAcXData x;
   struct Case {
     int value;
-    bool stored;
-  } cases[] = {{32767, true}, {-32768, true}, {70000, false}, {-32769, false}, {0, true}};
+    int readBack;
+  } cases[] = {{32767, 32767}, {-32768, -32768}, {70000, 4464}, {-32769, 32767}, {-1, -1}, {0, 0}};
   for (const auto& c : cases) {
     x.Clear();
-    EXPECT_EQ(x.SetInteger(1, c.value), c.stored) << c.value;
+    EXPECT_TRUE(x.SetInteger(1, c.value)) << c.value;
+    ASSERT_EQ(x.Chain().size(), 3u);
+    EXPECT_EQ(x.Chain()[2].code, 1070);
     int back = 99;
-    EXPECT_EQ(x.GetInteger(1, back), c.stored) << c.value;
-    EXPECT_EQ(back, c.stored ? c.value : 99) << c.value;
+    EXPECT_TRUE(x.GetInteger(1, back)) << c.value;
+    EXPECT_EQ(back, c.readBack) << c.value;
   }
   ASSERT_TRUE(x.SetString(2, "twelve chars"));
   char small[12] = "kept";

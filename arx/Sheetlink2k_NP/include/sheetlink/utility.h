@@ -52,7 +52,7 @@ class CVrFileIO {
 
  private:
   void WriteText(const std::string& s, char sep);
-  void WriteReal(double v, char sep);
+  void WriteReal(double v, char sep, bool narrow);
   FILE* m_file = nullptr;
   EVrFileIOType m_type = eFileIORead;
   std::vector<long> m_positions;

@@ -31,7 +31,7 @@ class CVrAcXData {
   void Clear();
   const arx::ResBufChain& Chain() const { return m_chain; }
 
-  // Refused (false, nothing stored) outside the 16 bits the value is kept in.
+  // Stores the low 16 bits; read back sign-extended.
   bool SetInteger(std::int32_t tag, int v);
   bool GetInteger(std::int32_t tag, int& v) const;
   bool SetLong(std::int32_t tag, std::int32_t v);
