@@ -669,8 +669,8 @@ int CLiangJMResult::Draw_JianTu_PJ_JieMian_LX(float X, float Y, Labels labels, C
 int CLiangJMResult::Draw_JianTu_PJ_JieMian_GZX(float X, float Y, Labels labels, CPenSGT* pen) {
   const CLiangJMData& in = *m_pData;
   const float u = SketchUnit(in, pen);
-  const float b = in.m_fB, h = in.m_fH, bf1 = in.m_fBfShang, hf1 = in.m_fHfShang, dh1 = in.m_fDhShang,
-              bf = in.m_fBfXia, hf = in.m_fHfXia, dh = in.m_fDhXia;
+  const float h = in.m_fH, bf1 = in.m_fBfShang, hf1 = in.m_fHfShang, dh1 = in.m_fDhShang, bf = in.m_fBfXia,
+              hf = in.m_fHfXia, dh = in.m_fDhXia;
   SketchOutline(pen, 1, X, Y, in, *this);
   const float yw0 = Y + hf + dh, yw1 = Y + h - hf1 - dh1;
   FlangedSketch f{X - bf1 / 2, X + bf1 / 2, X - bf / 2, X + bf / 2, yw0, yw1, std::min(X - bf / 2, X - bf1 / 2),

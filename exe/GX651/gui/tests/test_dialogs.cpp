@@ -352,7 +352,9 @@ TEST(AboutBox, TheContactPageLiesInsideTheTabControl) {
     EXPECT_EQ(tabs->geometry(), QRect(t.left, t.top, t.Width(), t.Height()));
     QWidget* page = about.m_dlgContact.GetSafeHwnd();
     EXPECT_TRUE(page && page->parentWidget() == tabs) << "the page is the tab control's child";
-    if (page) EXPECT_EQ(page->geometry(), QRect(2, 30, t.Width() - 4, t.Height() - 34));
+    if (page) {
+      EXPECT_EQ(page->geometry(), QRect(2, 30, t.Width() - 4, t.Height() - 34));
+    }
     CRect tab;
     EXPECT_TRUE(about.m_tabs.GetItemRect(0, &tab));
     EXPECT_LE(tab.bottom, 30) << "the page leaves the row of tabs free";
