@@ -182,10 +182,12 @@ TEST_F(Picking, SetPLinePt2DGivesExactlyTheseVertices) {
   std::vector<arx::Point2> back{{5, 5}};
   EXPECT_EQ(GetPLinePt2D(pl, back), 0);
   EXPECT_EQ(back, (std::vector<arx::Point2>{{7, 7}}));
-  EXPECT_EQ(GetPLinePt2D(AddLine(), back), static_cast<int>(arx::ErrorStatus::eNotThatKindOfClass));
+  // Other modules compare the answer with the number itself.
+  EXPECT_EQ(GetPLinePt2D(AddLine(), back), 46);
   EXPECT_TRUE(back.empty());
   EXPECT_EQ(Ed().Output(), "\nError: eNotThatKindOfClass");
-  EXPECT_EQ(SetPLinePt2D(AddLine(), {{1, 1}}), static_cast<int>(arx::ErrorStatus::eNotThatKindOfClass));
+  EXPECT_EQ(SetPLinePt2D(AddLine(), {{1, 1}}), 46);
+  EXPECT_EQ(SetPLinePt2D(Db().Open(AddLine()), {{1, 1}}), 46);
 }
 
 TEST_F(Picking, KeywordIndex) {

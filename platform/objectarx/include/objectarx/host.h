@@ -16,7 +16,9 @@
 
 namespace arx {
 
-// Statuses a module can see. The numbers are this host's own.
+// Statuses a module can see. Modules compare some of them by number (a wrong
+// class as 46, an entity not open for write as 45), so those keep the host's
+// numbers; the others are this stand-in's own.
 enum class ErrorStatus : int {
   eOk = 0,
   eInvalidInput = 3,
@@ -24,9 +26,9 @@ enum class ErrorStatus : int {
   eDuplicateKey = 15,
   eWasErased = 16,
   eNullObjectId = 34,
-  eWasOpenForWrite = 45,
-  eNotOpenForWrite = 46,
-  eNotThatKindOfClass = 47,
+  eWasOpenForWrite = 44,
+  eNotOpenForWrite = 45,
+  eNotThatKindOfClass = 46,
   eFileNotFound = 51,
   eBadDxfFile = 72,
   eFileWriteError = 124,
