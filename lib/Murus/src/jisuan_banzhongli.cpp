@@ -877,35 +877,6 @@ int CDTQ_JiSuan_BanZhongLi::JiSuan(CDTQ_BanZhongLi* p) {
 // ---------------------------------------------------------------- the wall body on its base
 // The sliding, overturning and base checks of the semi-gravity wall, its own course.
 
-void CDTQ_JiSuan_BanZhongLi::Out_GK_Title(int k, CDTQ_Base& m) const {
-  if (!m_pFile) return;
-  fprintf_stored(m_pFile, "%s\n", std::string(69, '=').c_str());
-  fprintf_stored(m_pFile, "第 %d 种情况:  %s\n", k + 1, m_strGK[std::clamp(k, 0, kMaxGK - 1)].GetString());
-  Out_ZuHeTiaoJian(m_pFile, m, k);
-}
-
-void CDTQ_JiSuan_BanZhongLi::Set_FuJiaLi(CDTQ_Base* m) {
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
-  m_fFj_X = a.Xa, m_fFj_Y = a.Ya, m_fFj_M = a.Mr - a.Mo;
-}
-
-int CDTQ_JiSuan_BanZhongLi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
-  const QuanTuYa Th = Get_QuanTuYa();
-  FILE* f = m_pFile;
-  if (f && !muWritten) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
-  const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W;
-  // The friction is that of the whole normal force: an added load holds down a wall the water
-  // lifts before any resistance is left; only the sum is kept from going below nothing.
-  float R = (G + Th.Ey - ShuiPy()) * mu, T = Th.Ex + m_fDiZhen_Px - ShuiPx_PingHua(m);
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
-  murus::calc::SlideWithAdded(a, mu, T, R);
-  const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
-  const float ER =
-      (m_fFX_TuYaLi * Th.Ey + 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + a.Yd) * mu;
-  const float ET = m_fFX_TuYaLi * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px - ShuiPx_PingHua_SheJi(m) + a.Xd;
-  return HuaYi_Result(m, T, R, ER, ET);
-}
-
 void CDTQ_JiSuan_BanZhongLi::NegativeSliding(const CDTQ_Base* m, FILE* f) {
   murus::calc::SlideLine(*this, *m, f, false, true, "    滑移力为负值，不计算抗滑移稳定安全系数！");
 }
@@ -992,63 +963,6 @@ int CDTQ_JiSuan_BanZhongLi::QingFu_Common(CDTQ_Base* m) {
   return QingFu_Result(m, Mo, Mr, ER, ET);
 }
 
-int CDTQ_JiSuan_BanZhongLi::QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float ER, float ET) {
-  FILE* f = m_pFile;
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  if (f) fprintf_stored(f, "    倾覆力矩= %.3f(kN-m)  抗倾覆力矩= %.3f(kN-m)", Mo, Mr);
-  const float K0 = Mr / NotTiny(Mo);
-  int ok = K0 > m_fK0;
-  if (ok) CheckLine(f, true, "    倾覆验算满足: K0 = %.3f > %.3f", K0, m_fK0);
-  else CheckLine(f, false, "    倾覆验算不满足: K0 = %.3f <= %.3f", K0, m_fK0);
-  if (IsOut_WDFangCheng(m)) {
-    if (f) fprintf_stored(f, "    倾覆稳定方程验算：");
-    if (ER - ET > 1e-5f) {
-      CheckLine(f, true, "    倾覆稳定方程满足: 方程值 = %.3f(kN-m) > 0.0", ER - ET);
-    } else {
-      ok = 0;
-      CheckLine(f, false, "    倾覆稳定方程不满足: 方程值 = %.3f(kN-m) <= 0.0", ER - ET);
-    }
-  }
-  m_fQingFu_ZuHe[0][k] = Mo, m_fQingFu_ZuHe[1][k] = Mr, m_fQingFu_ZuHe[2][k] = K0, m_fQingFuFC[k] = ER - ET;
-  m_fQingFu_JiSuan[0] = Mo, m_fQingFu_JiSuan[1] = Mr, m_fQingFu_JiSuan[2] = K0;
-  return ok;
-}
-
-void CDTQ_JiSuan_BanZhongLi::Get_NM(float& N, float& M) const {
-  const QuanTuYa Th = Get_QuanTuYa();
-  N = m_fQiangShen_W + Th.Ey + m_fW_Tu + m_fW_Tu2;
-  M = (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + Th.Zx * Th.Ey - Th.Zy * Th.Ex +
-      (m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
-  Add_NM_FuJia(N, M);
-}
-
-void CDTQ_JiSuan_BanZhongLi::Add_NM_FuJia(float& N, float& M) const {
-  // The earthquake of this combination, at its own height above the toe.
-  M -= m_fDiZhen_Px * DiZhen_Zs();
-  // Water: a force toward the fill or down on the wall holds it, toward the face or up lifts it.
-  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
-    N -= (*w)[kPy];
-    M += (*w)[kPx] * ((*w)[kYp] - m_fQiangDi_Y2) - (*w)[kPy] * ((*w)[kXp] - m_fQiangDi_X2);
-  }
-  N += m_fFj_Y, M += m_fFj_M;
-}
-
-void CDTQ_JiSuan_BanZhongLi::Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float& M) const {
-  const QuanTuYa Th = Get_QuanTuYa();
-  const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gT = m_fFX_TianTu, gE = m_fFX_DiZhen;
-  N = gG * m_fQiangShen_W + gQ * Th.Ey + gT * (m_fW_Tu + m_fW_Tu2);
-  T = gQ * Th.Ex + gE * m_fDiZhen_Px;
-  M = gG * (m_fQiangShen_X - m_fQiangDi_X2) * m_fQiangShen_W + gQ * (Th.Zx * Th.Ey - Th.Zy * Th.Ex) +
-      gT * ((m_fX_Tu - m_fQiangDi_X2) * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2) - gE * m_fDiZhen_Px * DiZhen_Zs();
-  for (const ShuiLi* w : {&m_ShuiMian, &m_ShuiBei, &m_ShuiDi}) {
-    const float g = w == &m_ShuiDi ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    N -= g * (*w)[kPy], T -= g * (*w)[kPx];
-    M += g * ((*w)[kPx] * ((*w)[kYp] - m_fQiangDi_Y2) - (*w)[kPy] * ((*w)[kXp] - m_fQiangDi_X2));
-  }
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
-  N += a.Yd, T += a.Xd, M += a.Mrd - a.Mod;
-}
-
 float CDTQ_JiSuan_BanZhongLi::ShuiPx() const { return m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx]; }
 
 float CDTQ_JiSuan_BanZhongLi::ShuiPy() const { return m_ShuiMian[kPy] + m_ShuiBei[kPy] + m_ShuiDi[kPy]; }
@@ -1064,16 +978,6 @@ float CDTQ_JiSuan_BanZhongLi::ShuiPx_PingHua_SheJi(const CDTQ_Base* m) const {
 
 float CDTQ_JiSuan_BanZhongLi::FX_DiShui_Px(const CDTQ_Base* m) const {
   return m_fFX_FuLi;
-}
-
-int CDTQ_JiSuan_BanZhongLi::ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean) {
-  return Murus_ChengZai_YanSuan(*this, m, m_pFile, sToe, sHeel, sMean);
-}
-
-int CDTQ_JiSuan_BanZhongLi::DiJi_Common(CDTQ_Base* m, int behindFree) {
-  float N, M;
-  Get_NM(N, M);
-  return DiJi_NM(m, behindFree, m_fQiangDi_B, N, M);
 }
 
 int CDTQ_JiSuan_BanZhongLi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M, int normal) {
@@ -1207,151 +1111,6 @@ Murus_WenDingZuHe CDTQ_JiSuan_BanZhongLi::WenDingZuHe(CDTQ_Base*, float, bool sl
   return d;
 }
 
-int CDTQ_JiSuan_BanZhongLi::Out_Worst_DiJi(CDTQ_Base* m, FILE* fp, bool replacedFill) {
-  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
-  if (!fp || !m || !Check_GongKuangShu(n)) return 0;
-  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, replacedFill ? m_fRongXu_HuanTian : nullptr);
-}
-
-int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n, bool slidingOnly) {
-  return Murus_Out_Worst_WenDing(*this, m, fp, WenDingZuHe(m, n, slidingOnly));
-}
-
-int CDTQ_JiSuan_BanZhongLi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
-  const QuanTuYa Th = Get_QuanTuYa();
-  FILE* f = m_pFile;
-  m_bTuSunQiangDu_OK = 1;
-  if (!m->m_bTuSun) return HuaYi_Common(m, mu);
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  float N, M;
-  Get_NM_TuSun(m, N, M);
-  // The friction heads the section whichever way the key is taken.
-  if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
-  if (m->m_nTuSunSheJi) {
-    // The key is to be sized: the wall slides without it, and the key takes what friction cannot.
-    if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
-    const int ok = HuaYi_Common(m, mu, true);
-    Murus_TuSun_SheJi(*this, m, f, ok, m_fHuaYi_ZuHe[2][k], N, M, m_fQiangDi_B, Th.Ex, m_fDiZhen_Px, ShuiPx_PingHua(m));
-    return ok;
-  }
-  const float B = m_fQiangDi_B;
-  // A moment on the wall's top shifts the base pressures the key stands in.
-  M -= m_fMt;
-  if (f) {
-    fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
-    fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n    墙身重力的力臂 Zw = %.3f (m)\n", B, m_fQiangShen_X - m_fQiangDi_X2);
-    if (!m_bQingFu_ZwOnly) fprintf_stored(f, "    Ey的力臂 Zx = %.3f (m)\n    Ex的力臂 Zy = %.3f (m)\n", Th.Zx, Th.Zy);
-    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-    fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / NotTiny(N));
-  }
-  float R, ER, sp;
-  const int acts = Murus_TuSun(*this, m, f, N, M, B, mu, R, ER, sp);
-  if (acts < 0) return 0;
-  if (!acts) {
-    m->m_bTuSun = 0;
-    return HuaYi_Common(m, mu, true);
-  }
-  float T = Th.Ex + m_fDiZhen_Px - ShuiPx_PingHua(m);
-  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
-  // The key's pressures already hold the added forces' vertical parts.
-  murus::calc::SlideWithAdded(ad, mu, T, R, true);
-  const float ET = m_fFX_TuYaLi * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px - m_fFX_ShuiYaLi * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) + ad.Xd;
-  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
-  float Kc = R / NotTiny(T);
-  int ok;
-  if (Kc < 0) {
-    Kc = 1e8f, ok = 1;
-    NegativeSliding(m, f);
-  } else if (Kc > m_fKc) {
-    ok = 1;
-    murus::calc::SlideLine(*this, *m, f, true, false, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
-  } else {
-    ok = 0;
-    murus::calc::SlideLine(*this, *m, f, false, true, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
-  }
-  m_fHuaYi_ZuHe[0][k] = T, m_fHuaYi_ZuHe[1][k] = R, m_fHuaYi_ZuHe[2][k] = Kc, m_fHuaYiFC[k] = ER - ET;
-  m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
-  m_fTuSun_pp = sp;
-  // The key that breaks fails the sliding with it.
-  m_bHuaYi_GK[k] = ok && m_bTuSunQiangDu_OK;
-  return m_bHuaYi_GK[k];
-}
-
-int CDTQ_JiSuan_BanZhongLi::HuaYi_MaoZhuang(CDTQ_Base* m, float mu) {
-  const QuanTuYa Th = Get_QuanTuYa();
-  float xj;
-  float A;
-  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj, &A);
-  if (m_pFile) fprintf_stored(m_pFile, "    基底摩擦系数   = %.3f\n", mu);
-  const float Ng = Murus_MaoZhuang_Ng(*m, m_pFile, A, Wj), G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + Wj;
-  // As on a level base, the added loads' normal part counts before the resistance is floored.
-  float R = (G + Th.Ey - ShuiPy()) * mu, T = Th.Ex + m_fDiZhen_Px - ShuiPx() - Ng;
-  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
-  murus::calc::SlideWithAdded(ad, mu, T, R);
-  const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
-  const float ER =
-      (1.1f * G + m_fFX_TuYaLi * Th.Ey - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + ad.Yd) * mu + 1.1f * Ng;
-  const float ET =
-      m_fFX_TuYaLi * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px - gw * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) - gu * m_ShuiDi[kPx] + ad.Xd;
-  return HuaYi_Result(m, T, R, ER, ET);
-}
-
-int CDTQ_JiSuan_BanZhongLi::QingFu_MaoZhuang(CDTQ_Base* m) {
-  const QuanTuYa Th = Get_QuanTuYa();
-  const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
-  // The wall turns about the cap's toe, dx in front of and dy below its own.
-  const float dx = p.m_fJinBian, dy = p.m_fGao;
-  float xj, A;
-  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj, &A),
-              Mmao = Murus_MaoZhuang_Mmao(*m, m_pFile, m_fQiangDi_B, A, Wj, xj);
-  const float Ms = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu +
-                   (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + xj) * Wj;
-  float Mr = Ms + (Th.Zx + dx) * Th.Ey + Mmao, Mo = (Th.Zy + dy) * Th.Ex + m_fDiZhen_Px * (DiZhen_Zs() + dy);
-  float ER = 0.8f * Ms + m_fFX_TuYaLi * Th.Ey * (Th.Zx + dx) + Mmao,
-        ET = m_fFX_TuYaLi * (Th.Zy + dy) * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
-  Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
-  for (int i = 0; i < 3; ++i) {
-    const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
-    const float gx = i == 2 ? FX_DiShui_Px(m) : m_fFX_ShuiYaLi, gy = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const auto& [v, g] : {std::pair{w[kPx] * (w[kYp] - m_fQiangDi_Y2 + dy), gx},
-                               std::pair{-w[kPy] * (w[kXp] - m_fQiangDi_X2 + dx), gy}}) {
-      if (v > 0) Mr += v, ER += g * v;
-      else Mo -= v, ET -= g * v;
-    }
-  }
-  if (m_fMt > 1e-6f) Mo += m_fMt, ET += m_fMt;
-  else Mr -= m_fMt, ER -= m_fMt;
-  return QingFu_Result(m, Mo, Mr, ER, ET);
-}
-
-int CDTQ_JiSuan_BanZhongLi::DiJi_MaoZhuang(CDTQ_Base* m) {
-  FILE* f = m_pFile;
-  const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
-  const float c = p.m_fJinBian, b = p.m_fGao;
-  float xj, N, M;
-  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj);
-  Get_NM(N, M);
-  // Moments about the cap's toe, c in front of and b below the wall's toe.
-  M += c * N + (c + xj) * Wj - b * ShuiPingLi(), N += Wj;
-  if (f) fprintf_stored(f, "    基础为锚桩式基础，只验算基础底的偏心距\n");
-  return DiJi_PianXin(m, c + m_fQiangDi_B, N, M);
-}
-
-void CDTQ_JiSuan_BanZhongLi::Set_JiChu(CDTQ_Base* m, float n, float factor) {
-  m_Jc = Murus_JiChuTi();
-  if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fQiangDi_B, n, m_Jc);
-  m_Jc.W *= factor;
-}
-
-int CDTQ_JiSuan_BanZhongLi::HuaYi_TaiJie(CDTQ_Base*) {
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  if (m_pFile) fprintf_stored(m_pFile, "    因基础为台阶式基础，一般用于岩石地基，不验算滑移稳定性\n\n");
-  m_fHuaYi_ZuHe[0][k] = m_fHuaYi_ZuHe[1][k] = 0, m_fHuaYi_ZuHe[2][k] = 1e8f, m_fHuaYiFC[k] = 1e8f, m_bHuaYi_GK[k] = 1;
-  m_fHuaYi_JiSuan[0] = m_fHuaYi_JiSuan[1] = 0, m_fHuaYi_JiSuan[2] = 1e8f;
-  return 1;
-}
-
 int CDTQ_JiSuan_BanZhongLi::DiJi_JiChu(CDTQ_Base* m, float n) {
   FILE* f = m_pFile;
   const int t = m->m_nJiChuLeiXing;
@@ -1390,17 +1149,6 @@ int CDTQ_JiSuan_BanZhongLi::JiChu_YanSuan(CDTQ_Base* m, float n) {
   return Murus_JiChu_YanSuan(*this, *m, m_pFile, m_Jc, n, N, ShuiPingLi(), M, d, Nd, Td, Md, m_DiBan);
 }
 
-float CDTQ_JiSuan_BanZhongLi::DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu,
-                                          float Ht, float& xs, float& ys, Murus_DiZhenXiang* terms,
-                                          float* Wjc) const {
-  const float Wj = m->m_nJiChuLeiXing == 1 ? m_Jc.A * m->m_JcHNTDiBan.m_fGama : 0.0f, Wb = W + Wj;
-  if (Wjc) *Wjc = 0;
-  if (!(Wj > 0) || !(Wb > 1e-6f)) return Murus_DiZhenLi(m, W, xw, yw, Wtu, xtu, ytu, Ht, xs, ys, terms);
-  if (Wjc) *Wjc = Wj;
-  const float xb = (W * xw + Wj * (m_fQiangDi_X2 + m_Jc.xj)) / Wb, yb = (W * yw + Wj * (m_fQiangDi_Y2 + m_Jc.yj)) / Wb;
-  return Murus_DiZhenLi(m, Wb, xb, yb, Wtu, xtu, ytu, Ht + m_Jc.dy, xs, ys, terms);
-}
-
 int CDTQ_JiSuan_BanZhongLi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, float n, float drop) {
   const int t = m->m_nJiChuLeiXing;
   if (t == 4) return HuaYi_MaoZhuang(m, mu);
@@ -1421,10 +1169,6 @@ int CDTQ_JiSuan_BanZhongLi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2
   if (m->IsJinShui() && (m_fQiangDi_Y2 - drop < murus::ShuiWei_Nei(*m) || m_fQiangDi_Y2 < murus::ShuiWei_Wai(*m)))
     gs = m->m_fDiJi_GamaF;
   return HuaYi_QingXie(m, mu, mu2, n, dx * 0.5f * dy * gs);
-}
-
-int CDTQ_JiSuan_BanZhongLi::QingFu_JiChuLeiXing(CDTQ_Base* m) {
-  return m->m_nJiChuLeiXing == 4 ? QingFu_MaoZhuang(m) : QingFu_Common(m);
 }
 
 int CDTQ_JiSuan_BanZhongLi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop) {
@@ -1449,50 +1193,6 @@ int CDTQ_JiSuan_BanZhongLi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop)
   return ok;
 }
 
-int CDTQ_JiSuan_BanZhongLi::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M) {
-  FILE* f = m_pFile;
-  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-  M -= m_fMt;
-  if (!(N > 1e-5f) || !(B > 1e-5f)) {
-    m_strError.Format("基础底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
-    tell_error(1, m_strError.GetString());
-    return 0;
-  }
-  const float Zn = M / N, e = B / 2 - Zn, lim = m_fPianXin_JiDi * B;
-  if (f) {
-    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
-    Write_B_e(0, f, nullptr, B, e);
-    fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n", Zn);
-  }
-  if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
-  const int okE = std::fabs(e) <= lim;
-  if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
-  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
-  // Piles or rock carry the load: the soil's bearing is not checked.
-  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e;
-  m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
-  return okE;
-}
-
-void CDTQ_JiSuan_BanZhongLi::Shui_Row(const float* x, const float* y, std::initializer_list<int> idx, float level,
-                                   ShuiLi& w) {
-  float px[12], py[12];
-  int n = 0;
-  for (int i : idx)
-    if (n < 12) px[n] = x[i], py[n] = y[i], ++n;
-  Get_PxPyXpYp(n, px, py, level, 1.0f, w[kPx], w[kPy], w[kXp], w[kYp]);
-  if (std::fabs(w[kPx]) < 1e-5f && std::fabs(w[kPy]) < 1e-5f) w[kXp] = w[kYp] = 0;
-}
-
-void CDTQ_JiSuan_BanZhongLi::Shui_Di(float* x, float* y, float hf, float hb, float factor) {
-  ShuiLi& u = m_ShuiDi;
-  Get_PxPyXpYp_JiChu(2, x, y, 0, hf, hb, factor, u[kPx], u[kPy], u[kXp], u[kYp]);
-  if (std::fabs(u[kPx]) < 1e-5f && std::fabs(u[kPy]) < 1e-5f) u[kXp] = u[kYp] = 0;
-}
-
-void CDTQ_JiSuan_BanZhongLi::Out_Shui(FILE* f, const CDTQ_Base* m) {
-  Murus_Out_ShuiLi(f, *this, m);
-  // A combination without water pressure or uplift drops that row.
-  if (!m_bZH_ShuiYaLi) ShuiLi_Clear({m_ShuiMian, m_ShuiBei});
-  if (!m_bZH_FuLi) ShuiLi_Clear({m_ShuiDi});
-}
+#define QT_CLASS CDTQ_JiSuan_BanZhongLi
+#include "jisuan_qiangti_courses.inc"
+#undef QT_CLASS
