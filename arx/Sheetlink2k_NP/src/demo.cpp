@@ -287,27 +287,23 @@ int SheetlinkModule::DoHook(const arx::Message& m) {
 }
 
 namespace {
-bool HookThunk(const arx::Message& m) { return SheetlinkModule::DoHook(m) != 0; }
-// A watch hook sees the message and always lets it go on to the host.
-bool WatchThunk(const arx::Message& m) {
-  SheetlinkModule::DoHook(m);
-  return false;
-}
+int HookThunk(void*, const arx::Message* m) { return SheetlinkModule::DoHook(*m); }
 }  // namespace
 
 void SheetlinkModule::CmdHookAcad() {
   VrShareArxFun::DebugCmdMsg("...[钩子]  CmdHookAcad...");
-  // The stand-in's loop has filters only: the two watch hooks are filters
-  // that never swallow what they see.
   static const struct {
+    int type;
     unsigned msg;
-    VrShareArxFun::HookFn fn;
     const char* trace;
-  } hooks[] = {{0x0, WatchThunk, "\n VrAcad::eWatchWinMs WM_NULL(%x)"},
-               {0x209, WatchThunk, "\n VrAcad::eWatchWinMs WM_MBUTTONDBLCLK(%x)"},
-               {0x203, HookThunk, "\n VrAcad::eFilterWinMsg WM_LBUTTONDBLCLK(%x)"}};
+  } hooks[] = {{VrShareArxFun::VrAcad::eWatchWinMs, 0x0, "\n VrAcad::eWatchWinMs WM_NULL(%x)"},
+               {VrShareArxFun::VrAcad::eWatchWinMs, 0x209, "\n VrAcad::eWatchWinMs WM_MBUTTONDBLCLK(%x)"},
+               {VrShareArxFun::VrAcad::eFilterWinMsg, 0x203, "\n VrAcad::eFilterWinMsg WM_LBUTTONDBLCLK(%x)"}};
   for (const auto& h : hooks) {
-    const VrShareArxFun::HookData data{h.msg, h.fn};
+    VrShareMfcFun::VrHookData data;
+    data.type = h.type;
+    data.msg.id = h.msg;
+    data.fn = HookThunk;
     const int es = VrShareArxFun::HookMessage(&data, 0);
     if (es != 0) {
       VrShareArxFun::MessageError(es, 1, 0, "Error: ");

@@ -8,13 +8,13 @@
 #include "drawkit3d/dxf.h"
 #include "drawkit3d/dxf_entity.h"
 #include "objectarx/host.h"
+#include "sheetlink/hooks.h"
 #include "suite/test_support.h"
 
 namespace {
 
 using EntryFn = int (*)(int, void*);
-using HookFn = bool (*)(const arx::Message&);
-using VrHookFn = int (*)(unsigned, HookFn, int);
+using VrHookFn = int (*)(const VrShareMfcFun::VrHookData*, int);
 
 class Bridge : public ::testing::Test {
  protected:
@@ -94,7 +94,10 @@ TEST_F(Bridge, LoadRegistersExactlyTheTwoCommandsAndUnloadRemovesThemAndTheHooks
 
   auto hook = reinterpret_cast<VrHookFn>(dlsym(m_lib, "VrHookMessage"));
   ASSERT_NE(hook, nullptr);
-  ASSERT_EQ(hook(0x200, +[](const arx::Message&) { return false; }, 0), 0);
+  VrShareMfcFun::VrHookData record;
+  record.msg.id = 0x200;
+  record.fn = +[](void*, const arx::Message*) { return 0; };
+  ASSERT_EQ(hook(&record, 0), 0);
   const std::size_t filtersBefore = arx::Host::Get().Loop().FilterCount();
   EXPECT_GE(filtersBefore, 1u);
 

@@ -134,31 +134,72 @@ TEST(Module, LoadsWithoutTheHostsLibraries) {
   EXPECT_TRUE(m.CmdGroups().empty());
 }
 
-// Two callers hooking the same message each keep their own record.
-TEST(Hooks, CallersDoNotTakeEachOthersRecords) {
-  static int a = 0, b = 0;
-  const HookData ha{0x100, [](const arx::Message&) { return ++a, false; }};
-  const HookData hb{0x100, [](const arx::Message&) { return ++b, false; }};
+namespace {
+VrShareMfcFun::VrHookData Hook(int type, unsigned message, VrShareMfcFun::VrHookFn fn, void* user = nullptr) {
+  VrShareMfcFun::VrHookData d;
+  d.type = type;
+  d.msg.id = message;
+  d.fn = fn;
+  d.user = user;
+  return d;
+}
+int Add(const VrShareMfcFun::VrHookData& d) { return HookMessage(&d, 0); }
+int Count(void* user, const arx::Message*) { return ++*static_cast<int*>(user), 0; }
+int Swallow(void* user, const arx::Message*) { return ++*static_cast<int*>(user), 1; }
+}  // namespace
+
+// One record per message number: a later record for it takes the earlier one's place whole.
+TEST(Hooks, OneRecordPerMessageRoutedToFilterOrWatcher) {
   auto& loop = arx::Host::Get().Loop();
+  ASSERT_EQ(HookMessage(nullptr, 1), 0);
   const std::size_t filters = loop.FilterCount();
-  ASSERT_EQ(HookMessage(&ha, 0), 0);
-  ASSERT_EQ(HookMessage(&hb, 0), 0);
-  ASSERT_EQ(HookMessage(&hb, 0), 0);  // the same record once
-  EXPECT_EQ(HookCount(), 2u);
-  EXPECT_EQ(loop.FilterCount(), filters + 1);
-  loop.Dispatch({0x100, 0, 0});
-  loop.Dispatch({0x101, 0, 0});
-  EXPECT_EQ(a, 1);
-  EXPECT_EQ(b, 1);
-  EXPECT_EQ(UnhookMessage(ha), 0);
-  EXPECT_EQ(UnhookMessage(ha), VrAcad::eNoObject);
-  loop.Dispatch({0x100, 0, 0});
-  EXPECT_EQ(a, 1);
-  EXPECT_EQ(b, 2);
-  EXPECT_EQ(loop.FilterCount(), filters + 1);
-  EXPECT_EQ(UnhookMessage(hb), 0);
+  int watched = 0, filtered = 0, other = 0;
+  ASSERT_EQ(Add(Hook(VrAcad::eWatchWinMs, 521, Count, &watched)), 0);
+  ASSERT_EQ(Add(Hook(VrAcad::eFilterWinMsg, 521, Swallow, &filtered)), 0);
+  EXPECT_EQ(HookCount(), 1u) << "the filter record replaced the watch record";
+  EXPECT_TRUE(HookFilterRegistered());
+  EXPECT_TRUE(HookWatchRegistered());
+  EXPECT_EQ(loop.FilterCount(), filters + 2);
+  EXPECT_TRUE(loop.Dispatch({521, 0, 0})) << "swallowed";
+  EXPECT_EQ(filtered, 1);
+  EXPECT_EQ(watched, 0) << "the watch record is gone";
+
+  ASSERT_EQ(Add(Hook(VrAcad::eFilterWinMsg, 0x100, Count, &other)), 0);
+  EXPECT_FALSE(loop.Dispatch({0x100, 0, 0})) << "a callback returning 0 lets the message through";
+  EXPECT_FALSE(loop.Dispatch({0x101, 0, 0}));
+  EXPECT_EQ(other, 1);
+  EXPECT_EQ(filtered, 1) << "consulted for its own message only";
+
+  ASSERT_EQ(Add(Hook(VrAcad::eWatchWinMs, 0x200, Swallow, &watched)), 0);
+  EXPECT_FALSE(loop.Dispatch({0x200, 0, 0})) << "a watcher never swallows";
+  EXPECT_EQ(watched, 1);
+}
+
+TEST(Hooks, RemovingTheHooksKeepsTheRecordsUnlessCleared) {
+  auto& loop = arx::Host::Get().Loop();
+  ASSERT_EQ(HookMessage(nullptr, 1), 0);
+  const std::size_t filters = loop.FilterCount();
+  int n = 0;
+  ASSERT_EQ(Add(Hook(VrAcad::eFilterWinMsg, 0x300, Swallow, &n)), 0);
+  ASSERT_EQ(Add(Hook(VrAcad::eWatchWinMs, 0x301, Count, &n)), 0);
+  EXPECT_EQ(HookMessage(nullptr, 0), 0);
+  EXPECT_FALSE(HookFilterRegistered());
+  EXPECT_FALSE(HookWatchRegistered());
   EXPECT_EQ(loop.FilterCount(), filters);
-  ASSERT_EQ(HookMessage(&ha, 0), 0);
+  EXPECT_EQ(HookCount(), 2u);
+  EXPECT_FALSE(loop.Dispatch({0x300, 0, 0})) << "nothing routes without the filter";
+  EXPECT_EQ(n, 0);
+  ASSERT_EQ(Add(Hook(VrAcad::eFilterWinMsg, 0x302, Swallow, &n)), 0);
+  EXPECT_TRUE(HookFilterRegistered()) << "registered again";
+  EXPECT_FALSE(HookWatchRegistered());
+  EXPECT_TRUE(loop.Dispatch({0x300, 0, 0})) << "the kept record routes again";
+
+  // A record of another type is kept but never called.
+  EXPECT_EQ(Add(Hook(7, 0x303, Swallow, &n)), VrAcad::eWrongHookType);
+  EXPECT_EQ(HookCount(), 4u);
+  n = 0;
+  EXPECT_FALSE(loop.Dispatch({0x303, 0, 0}));
+  EXPECT_EQ(n, 0);
   EXPECT_EQ(HookMessage(nullptr, 1), 0);
   EXPECT_EQ(HookCount(), 0u);
   EXPECT_EQ(loop.FilterCount(), filters);
