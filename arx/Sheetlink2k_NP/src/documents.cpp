@@ -41,10 +41,15 @@ int SetCurrentDoc(arx::Document* doc, int lock) {
   GetAllAcApDocuments(all);
   if (!doc || std::find(all.begin(), all.end(), doc) == all.end()) return 0;
   arx::ErrorStatus s = arx::ErrorStatus::eOk;
-  if (doc != &H().Current()) s = H().SetCurrent(doc);
+  const bool switched = doc != &H().Current();
+  if (switched) s = H().SetCurrent(doc);
   const bool locked = doc->Mode() == arx::LockMode::Write;
+  // A drawing switched to keeps a write lock it already holds (its holder
+  // releases it); only the current drawing is unlocked on request. The
+  // stand-in knows no lock but the write lock, so a drawing not write-locked
+  // has nothing to unlock.
   if (s == arx::ErrorStatus::eOk && lock && !locked) s = doc->Lock(arx::LockMode::Write);
-  if (s == arx::ErrorStatus::eOk && !lock && locked) s = doc->Lock(arx::LockMode::NotLocked);
+  if (s == arx::ErrorStatus::eOk && !lock && locked && !switched) s = doc->Lock(arx::LockMode::NotLocked);
   if (s != arx::ErrorStatus::eOk) {
     MsgCmdInfo("\n 文件管理操作失败! In : %s", VrAcadErrorStatusText(Status(s)).c_str());
     return -1;

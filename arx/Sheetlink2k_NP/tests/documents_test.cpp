@@ -196,6 +196,16 @@ TEST_F(Documents, CurrentDocumentLocksAndClosing) {
   EXPECT_EQ(a->Mode(), arx::LockMode::NotLocked);
   arx::Document stray;
   EXPECT_EQ(SetCurrentDoc(&stray, 1), 0);
+  // A drawing switched to keeps the write lock it holds.
+  arx::Document* other = GetAcApDocument(m_dir.File("b.dxf").c_str());
+  ASSERT_NE(other, a);
+  ASSERT_EQ(other->Lock(arx::LockMode::Write), arx::ErrorStatus::eOk);
+  EXPECT_EQ(SetCurrentDoc(other, 0), 1);
+  EXPECT_EQ(&H().Current(), other);
+  EXPECT_EQ(other->Mode(), arx::LockMode::Write);
+  EXPECT_EQ(SetCurrentDoc(other, 0), 1) << "the current drawing is unlocked on request";
+  EXPECT_EQ(other->Mode(), arx::LockMode::NotLocked);
+  ASSERT_EQ(SetCurrentDoc(a, 0), 1);
   // Saving a drawing with work in it: it reaches its file before the close.
   arx::Entity e;
   a->Db().Append(e);
