@@ -448,6 +448,7 @@ bool CVrAcDbPreviewCtrl::OnCommand(unsigned id) {
     case kOrbiting: OnOrbiting(); return true;
     case kLockZoom: OnLockZoom(); return true;
     case kParallel:
+      if (!m_pView) return true;
       SetChecked(kParallel, 0);
       SetChecked(kPerspective, 1);
       return true;

@@ -83,6 +83,28 @@ TEST_F(AcDraw, EntitiesGoToTheDrawingTogetherAndOnce) {
   EXPECT_TRUE(intoNewBlock.GetEnts().empty());
 }
 
+// A copy draws into the same drawing with the same saved states, and each
+// copy hands over only what it holds.
+TEST_F(AcDraw, CopiesShareTheDrawingAndStatesNotTheHandOver) {
+  CVrAcDraw draw;
+  draw.DrawLine({0, 0, 0}, {1, 0, 0}, 1, nullptr);
+  ASSERT_EQ(draw.PushDrawState(), 0);
+  CVrAcDraw copy(draw);
+  EXPECT_EQ(copy.GetAcDb(), draw.GetAcDb());
+  EXPECT_EQ(copy.StateDepth(), 1u);
+  ASSERT_EQ(copy.GetEnts().size(), 1u);
+  copy.DrawCircle({0, 0, 0}, 2, 1, nullptr);
+  EXPECT_EQ(draw.GetEnts().size(), 1u);
+  EXPECT_EQ(copy.AddEntsToDb(nullptr, nullptr), 0);
+  EXPECT_EQ(Db().SpaceIds().size(), 2u);
+  EXPECT_EQ(draw.GetEnts().size(), 1u) << "the original keeps its own";
+  CVrAcDraw assigned;
+  assigned = draw;
+  EXPECT_EQ(assigned.StateDepth(), 1u);
+  EXPECT_EQ(assigned.PopDrawState(), 0);
+  EXPECT_EQ(draw.StateDepth(), 1u);
+}
+
 // Each way of drawing a text passes its alignment on and aligns the text at
 // its position; the drawing file holds the alignment and the angle in
 // degrees (a text drawn at π/2 once went out as 1.57°). Reading a text into

@@ -213,6 +213,13 @@ TEST(PreviewWithoutDrawing, IgnoresTheMouseButShowsTheMenu) {
   EXPECT_FALSE(c.Captured());
   EXPECT_EQ(c.View(), nullptr);
   EXPECT_EQ(c.OnRButtonUp({1, 1}), 1);
+  // Nor do the menu's commands move a check mark.
+  for (unsigned id : {C::kOrbiting, C::kLockZoom, C::kHideLine, C::kPerspective, C::kParallel}) c.OnCommand(id);
+  EXPECT_TRUE(c.IsChecked(C::kPanning));
+  EXPECT_FALSE(c.IsChecked(C::kOrbiting));
+  EXPECT_FALSE(c.IsChecked(C::kLockZoom));
+  EXPECT_FALSE(c.IsChecked(C::kHideLine));
+  EXPECT_EQ(c.Mode(), C::kModePan);
 }
 
 TEST_F(Preview, ClearOfAnOwnedDrawingShowsNothingUntilTheNextOne) {

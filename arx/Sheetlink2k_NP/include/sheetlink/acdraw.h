@@ -1,6 +1,7 @@
 // Entities built one call at a time and handed to a drawing together. The
-// helper owns what it made until AddEntsToDb gives it to the drawing; it can
-// be moved, never copied, so no entity has two owners.
+// helper owns what it made until AddEntsToDb gives it to the drawing. A copy
+// takes the same drawing and state stack and entities of its own, equal to
+// the original's, so each copy adds or drops only what it holds.
 #pragma once
 
 #include <string>
@@ -29,8 +30,8 @@ class CVrAcDraw {
   explicit CVrAcDraw(arx::Database* db = nullptr);
   CVrAcDraw(CVrAcDraw&&) = default;
   CVrAcDraw& operator=(CVrAcDraw&&) = default;
-  CVrAcDraw(const CVrAcDraw&) = delete;
-  CVrAcDraw& operator=(const CVrAcDraw&) = delete;
+  CVrAcDraw(const CVrAcDraw&) = default;
+  CVrAcDraw& operator=(const CVrAcDraw&) = default;
 
   const std::vector<arx::Entity>& GetEnts() const { return m_ents; }
   arx::Database* GetAcDb() const { return m_db; }
@@ -38,7 +39,7 @@ class CVrAcDraw {
 
   // Null or "*Model_Space": the current space; another name: that block.
   // eOk with every entity handed over (their new ids when asked, in the
-  // space or the block); the first failure otherwise, the entities kept.
+  // space or the block, which is made when missing); the list is empty after.
   int AddEntsToDb(const char* space, std::vector<arx::ObjectId>* ids);
 
   // Layers and linetypes that do not exist are not used: the entity keeps
