@@ -1,5 +1,7 @@
 #include "sheetlink/utility.h"
 
+#include <new>
+
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -235,34 +237,41 @@ void DelReomvePtrArrayObject(std::vector<void*>& list) {
   list.clear();
 }
 
-int Str_MultiByteToWideChar(const char* text, std::u16string& out) {
-  out.clear();
-  if (!text) return 0;
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// A byte that starts no well-formed sequence, or a sequence cut short, stands
+// as one replacement character, as the system's conversion without flags
+// does: the rest of the text still converts.
+std::u16string ToWide(const unsigned char* p) {
   std::u16string r;
-  const auto* p = reinterpret_cast<const unsigned char*>(text);
   while (*p) {
     char32_t c;
     int more;
+    char32_t least;
     if (*p < 0x80) {
-      c = *p;
-      more = 0;
+      c = *p, more = 0, least = 0;
     } else if ((*p & 0xE0) == 0xC0) {
-      c = *p & 0x1F;
-      more = 1;
+      c = *p & 0x1F, more = 1, least = 0x80;
     } else if ((*p & 0xF0) == 0xE0) {
-      c = *p & 0x0F;
-      more = 2;
+      c = *p & 0x0F, more = 2, least = 0x800;
     } else if ((*p & 0xF8) == 0xF0) {
-      c = *p & 0x07;
-      more = 3;
+      c = *p & 0x07, more = 3, least = 0x10000;
     } else {
-      return 0;
+      r.push_back(static_cast<char16_t>(kReplacement));
+      ++p;
+      continue;
     }
-    ++p;
-    for (int i = 0; i < more; ++i, ++p) {
-      if ((*p & 0xC0) != 0x80) return 0;
-      c = (c << 6) | (*p & 0x3F);
+    const unsigned char* q = p + 1;
+    int i = 0;
+    for (; i < more && (*q & 0xC0) == 0x80; ++i, ++q) c = (c << 6) | (*q & 0x3F);
+    if (i < more || c < least || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
+      r.push_back(static_cast<char16_t>(kReplacement));
+      ++p;
+      continue;
     }
+    p = q;
     if (c >= 0x10000) {
       c -= 0x10000;
       r.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
@@ -271,22 +280,18 @@ int Str_MultiByteToWideChar(const char* text, std::u16string& out) {
       r.push_back(static_cast<char16_t>(c));
     }
   }
-  out = std::move(r);
-  return static_cast<int>(out.size());
+  return r;
 }
 
-int Str_WideCharToMultiByte(const char16_t* text, std::string& out) {
-  out.clear();
-  if (!text) return 0;
+// A surrogate without its partner stands as one replacement character.
+std::string ToMultiByte(const unsigned short* p) {
   std::string r;
-  for (const char16_t* p = text; *p; ++p) {
+  for (; *p; ++p) {
     char32_t c = *p;
-    if (c >= 0xD800 && c < 0xDC00) {
-      if (p[1] < 0xDC00 || p[1] >= 0xE000) return 0;
+    if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000)
       c = 0x10000 + ((c - 0xD800) << 10) + (*++p - 0xDC00);
-    } else if (c >= 0xDC00 && c < 0xE000) {
-      return 0;
-    }
+    else if (c >= 0xD800 && c < 0xE000)
+      c = kReplacement;
     if (c < 0x80) {
       r.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -303,8 +308,29 @@ int Str_WideCharToMultiByte(const char16_t* text, std::string& out) {
       r.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
   }
-  out = std::move(r);
-  return static_cast<int>(out.size());
+  return r;
+}
+
+}  // namespace
+
+int Str_MultiByteToWideChar(const char* text, unsigned short*& out) {
+  if (!text) return 0;
+  const std::u16string w = ToWide(reinterpret_cast<const unsigned char*>(text));
+  out = new (std::nothrow) unsigned short[w.size() + 1];
+  if (!out) return 0;
+  std::copy(w.begin(), w.end(), out);
+  out[w.size()] = 0;
+  return static_cast<int>(w.size());
+}
+
+int Str_WideCharToMultiByte(const unsigned short* text, char*& out) {
+  if (!text) return 0;
+  const std::string m = ToMultiByte(text);
+  out = new (std::nothrow) char[m.size() + 1];
+  if (!out) return 0;
+  std::copy(m.begin(), m.end(), out);
+  out[m.size()] = 0;
+  return static_cast<int>(m.size());
 }
 
 std::string Str_Format(const char* format, ...) {
@@ -362,12 +388,13 @@ long SendStrCopyDataToWnd(arx::Window* wnd, const char* text, int wide) {
   arx::CopyData d;
   d.data = 1;
   if (wide) {
-    std::u16string w;
-    Str_MultiByteToWideChar(text, w);
-    for (char16_t c : w) {
-      d.bytes.push_back(static_cast<unsigned char>(c & 0xFF));
-      d.bytes.push_back(static_cast<unsigned char>(c >> 8));
+    unsigned short* w = nullptr;
+    const int n = Str_MultiByteToWideChar(text, w);
+    for (int i = 0; w && i < n; ++i) {
+      d.bytes.push_back(static_cast<unsigned char>(w[i] & 0xFF));
+      d.bytes.push_back(static_cast<unsigned char>(w[i] >> 8));
     }
+    delete[] w;
     d.bytes.insert(d.bytes.end(), 2, 0);
   } else {
     d.bytes.assign(text, text + std::strlen(text) + 1);

@@ -1,6 +1,7 @@
 // The bridge's helpers as other modules call them, linked in.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -669,15 +670,39 @@ TEST(CopyData, ByteCountsAndWideTexts) {
   EXPECT_EQ(wnd.received[0].data, 1u);
   EXPECT_EQ(wnd.received[0].bytes, (std::vector<unsigned char>{'A', 'B', 'C', 'D', 0}));
   EXPECT_EQ(wnd.received[1].bytes, (std::vector<unsigned char>{'A', 0, 'B', 0, 'C', 0, 'D', 0, 0, 0}));
-  std::u16string w;
-  EXPECT_EQ(VrShareMfcFun::Str_MultiByteToWideChar("坝基A", w), 3);
-  EXPECT_EQ(w, u"坝基A");
-  std::string back;
-  EXPECT_EQ(VrShareMfcFun::Str_WideCharToMultiByte(w.c_str(), back), 7);
-  EXPECT_EQ(back, "坝基A");
-  EXPECT_EQ(VrShareMfcFun::Str_MultiByteToWideChar("\xff", w), 0) << "not UTF-8";
-  EXPECT_TRUE(w.empty());
-  EXPECT_EQ(VrShareMfcFun::Str_MultiByteToWideChar(nullptr, w), 0);
+  struct Case {
+    const char* text;
+    std::u16string wide;
+    const char* back;
+  } cases[] = {
+      {"坝基A", u"坝基A", "坝基A"},
+      {"", u"", ""},
+      {"a\xff" "b", u"a\uFFFDb", "a\xEF\xBF\xBD" "b"},  // a stray byte costs one character, not the text
+      {"\xE5\x9D", u"\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // a sequence cut short
+      {"\xF0\x9F\x98\x80", u"\U0001F600", "\xF0\x9F\x98\x80"},
+  };
+  for (const auto& c : cases) {
+    unsigned short* w = nullptr;
+    const int n = VrShareMfcFun::Str_MultiByteToWideChar(c.text, w);
+    ASSERT_NE(w, nullptr) << c.text;
+    EXPECT_EQ(n, static_cast<int>(c.wide.size())) << c.text;
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(w), n), c.wide) << c.text;
+    EXPECT_EQ(w[n], 0) << "terminated";
+    char* back = nullptr;
+    EXPECT_EQ(VrShareMfcFun::Str_WideCharToMultiByte(w, back), static_cast<int>(std::strlen(c.back)));
+    ASSERT_NE(back, nullptr);
+    EXPECT_STREQ(back, c.back);
+    delete[] w;
+    delete[] back;
+  }
+  const unsigned short lone[] = {'x', 0xD800, 0};
+  char* back = nullptr;
+  EXPECT_EQ(VrShareMfcFun::Str_WideCharToMultiByte(lone, back), 4);
+  EXPECT_STREQ(back, "x\xEF\xBF\xBD");
+  delete[] back;
+  unsigned short* none = nullptr;
+  EXPECT_EQ(VrShareMfcFun::Str_MultiByteToWideChar(nullptr, none), 0);
+  EXPECT_EQ(none, nullptr) << "no buffer";
   EXPECT_EQ(VrShareMfcFun::Str_Format("%d%%-%s", 5, "x"), "5%-x");
 }
 

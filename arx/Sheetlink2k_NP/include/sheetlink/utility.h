@@ -78,10 +78,12 @@ class CVrTrace {
 }  // namespace VrShareArxFun
 
 namespace VrShareMfcFun {
-// Texts are UTF-8 inside; wide texts are UTF-16. The count of characters
-// (or bytes) converted, 0 for null or a text that is not well formed.
-int Str_MultiByteToWideChar(const char* text, std::u16string& out);
-int Str_WideCharToMultiByte(const char16_t* text, std::string& out);
+// Texts are UTF-8 inside; wide texts are UTF-16. Each converts into a new
+// terminated buffer (new[]) that the caller frees; the count of characters
+// (or bytes) converted. A null text gives 0 and no buffer; a byte or
+// surrogate that forms no character is one U+FFFD.
+int Str_MultiByteToWideChar(const char* text, unsigned short*& out);
+int Str_WideCharToMultiByte(const unsigned short* text, char*& out);
 std::string Str_Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Sends the text with its terminating zero as a copy-data message (data
 // word 1), as UTF-16 with the wide flag; the window's answer, 0 for none.
