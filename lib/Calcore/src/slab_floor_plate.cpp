@@ -90,7 +90,10 @@ float CFloorPlate::DesignWidth() const { return m_nForceDirection == 1 ? m_fLx :
 
 int CFloorPlate::TakeType() {
   const float s = std::min(m_fLx, m_fLy), l = std::max(m_fLx, m_fLy);
-  m_nType = (s > 0 && l / s >= 2.0f) ? 1 : 2;
+  // A zero short side makes the ratio infinite (one-way) and two zero sides
+  // make it undefined (two-way); Compute refuses such a panel before any of
+  // it is designed.
+  m_nType = l / s >= 2.0f ? 1 : 2;
   return m_nType;
 }
 
@@ -140,13 +143,14 @@ void CFloorPlate::ComputeForceSteel() {
   // The first end's bars are lettered with the second grade (as the second
   // end's are), so they are designed with that grade's strength too.
   struct Design {
-    int k, grade, top, slot;
+    int k, grade, top, slot, span;
     float fallback;
-  } designs[3] = {{0, m_nSteelGrade2, 1, base + 0, 0.01f},
-                  {1, m_nSteelGrade1, 0, base + 2, 0.01f},
-                  {2, m_nSteelGrade2, 1, base + 1, 0.1f}};
+  } designs[3] = {{0, m_nSteelGrade2, 1, base + 0, 0, 0.01f},
+                  {1, m_nSteelGrade1, 0, base + 2, 1, 0.01f},
+                  {2, m_nSteelGrade2, 1, base + 1, 0, 0.1f}};
   for (const Design& g : designs) {
     data.m_nZJJiBie = g.grade;
+    data.m_bNoDuanBuXb = g.span;
     data.m_fM = m_fMoment[g.k];
     data.m_fV = m_fShear[g.k];
     res = CLiangJMResult();
@@ -278,11 +282,14 @@ bool CFloorPlate::SelectSteelSolution(float as, float width, int& dia, int& spac
   int i = FindDiaIndex(d) - 1;
   bool cap = false;
   for (int guard = 0; guard < 64; ++guard) {
-    if (d <= 0) break;
+    // A start diameter of 0 needs infinitely many bars: spacing 0, so the
+    // selection climbs to the list's first diameter. A negative one is no bar.
+    if (d < 0) break;
     const float n = A / (kPi * d * d / 4.0f);
     float s = std::floor(width / n / 10.0f) * 10.0f;
     if (cap && s > m_nMaxDistance) s = static_cast<float>(m_nMaxDistance);
-    if (s >= m_nMinDistance && s <= m_nMaxDistance) {
+    // Bars at no spacing are no arrangement, whatever the smallest spacing.
+    if (s > 0 && s >= m_nMinDistance && s <= m_nMaxDistance) {
       dia = d;
       spacing = static_cast<int>(s);
       return true;
@@ -331,6 +338,11 @@ int CFloorPlate::SelectSteelSolution() {
 }
 
 int CFloorPlate::Compute() {
+  // No panel has a side of zero or less; such a panel is told and left as it was.
+  if (!(m_fLx > 0) || !(m_fLy > 0) || !std::isfinite(m_fLx) || !std::isfinite(m_fLy)) {
+    SetMsg(!(m_fLx > 0) || !std::isfinite(m_fLx) ? "板的x向边长必须大于0" : "板的y向边长必须大于0");
+    return 0;
+  }
   ComputeForceSteel();
   if (m_nStatus[0] != 1 || m_nStatus[1] != 1 || m_nStatus[2] != 1) return 0;
   ComputeConstructSteel();

@@ -107,6 +107,8 @@ void CSingleQuadPlate::DrawSupportBeam(CPenSGT* pen, float a, float b) {
   const float AX = m_fAxisX, AY = m_fAxisY;
   const bool L = m_nLeftConstrain != 2, R = m_nRightConstrain != 2, U = m_nUpConstrain != 2, D = m_nDownConstrain != 2;
   pen->SetJTState(1);
+  // The beams are drawn in half the line width, and the caller's pen keeps it.
+  pen->SetCurBiKuan(pen->GetCurBiKuan() / 2);
   auto line = [&](int code, bool bottom, float x1, float y1, float x2, float y2) {
     pen->SetCurColor("2");
     int kind;
@@ -425,12 +427,11 @@ void CSingleQuadPlate::DrawAlignSteelText(CPenSGT* pen, float x1, float y1, floa
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  float theta = std::atan2(y2 - y1, x2 - x1);
+  // Only the degrees are squared to a vertical; the bar text keeps the bar's
+  // own direction in radians.
+  const float theta = std::atan2(y2 - y1, x2 - x1);
   float deg = theta * 180 / kPi;
-  if (std::fabs(x1 - x2) < 0.1f) {
-    deg = 90;
-    theta = kPi / 2;
-  }
+  if (std::fabs(x1 - x2) < 0.1f) deg = 90;
   const float mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
   float ox = mx, oy = my;
   if (s.empty()) {

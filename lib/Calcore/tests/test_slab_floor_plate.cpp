@@ -32,6 +32,11 @@ TEST(FloorPlate, PanelTypeAndThicknessRules) {
   EXPECT_EQ(p.TakeType(), 1);
   p.SetSize(3000, 5999, 120);
   EXPECT_EQ(p.TakeType(), 2);
+  // A zero short side is an infinite ratio; two zero sides none.
+  p.SetSize(0, 4000, 120);
+  EXPECT_EQ(p.TakeType(), 1);
+  p.SetSize(0, 0, 120);
+  EXPECT_EQ(p.TakeType(), 2);
 
   struct Case {
     float lx, ly, h, cover;
@@ -88,6 +93,9 @@ TEST(FloorPlate, SingleSelectionStepsThroughTheDiameters) {
       {"too few bars: smaller diameters", 300, 12, 100, 200, 6, 50, true, 8, 160, ""},
       {"even the smallest needs a wide spacing", 50, 10, 70, 200, 8, 50, true, 8, 200, "构造配筋"},
       {"start diameter not in the list", 50, 9, 70, 200, 6, 50, true, 6, 200, "构造配筋"},
+      // Diameter 0 gives spacing 0: the selection climbs to the list's first, 8.
+      {"start diameter 0", 300, 0, 100, 200, 6, 50, true, 8, 160, ""},
+      {"start diameter 0 with no smallest spacing", 300, 0, 0, 200, 6, 50, true, 8, 160, ""},
       {"no diameter within the limit", 5000, 8, 70, 200, 6, 12, false, -1, -1, "钢筋选择失败"},
       {"no area", 0, 10, 70, 200, 6, 50, false, -1, -1, "钢筋选择失败"},
       {"negative area", -100, 10, 70, 200, 6, 50, false, -1, -1, "钢筋选择失败"},
@@ -317,5 +325,32 @@ TEST(FloorPlate, SectionsThatCannotBeDesignedStopTheDesign) {
     EXPECT_EQ(p.m_nStatus[1], 0);
     EXPECT_EQ(p.m_fAs[2], 11);  // kept from before
     EXPECT_TRUE(p.m_strSteel[2].IsEmpty());  // no selection ran
+  }
+}
+
+// A panel with a side of zero or less is no panel: it is told which side and
+// nothing of an earlier design changes.
+TEST(FloorPlate, APanelWithoutASideIsRefused) {
+  Edition e(2010);
+  struct Case {
+    float lx, ly;
+    const char* msg;
+  } cases[] = {{0, 4000, "板的x向边长必须大于0"}, {3000, 0, "板的y向边长必须大于0"}, {3000, -1, "板的y向边长必须大于0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lx << " x " << c.ly);
+    CFloorPlate p(c.lx, c.ly, 120);
+    p.SetMaterialGrade(1, 1, 20);
+    p.SetAs(15);
+    p.SetSteelDistance(70, 200);
+    p.SetSteelDiameter(6, 8, 32);
+    p.SetMoment(-8, 8, -8);
+    for (int i = 0; i < 6; ++i) p.m_fAs[i] = 11;
+    EXPECT_EQ(p.Compute(), 0);
+    EXPECT_EQ(Msg(p), c.msg);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(p.m_fAs[i], 11) << i;
+      EXPECT_EQ(p.m_nStatus[i], 0) << i;
+      EXPECT_TRUE(p.m_strSteel[i].IsEmpty()) << i;
+    }
   }
 }

@@ -303,3 +303,45 @@ TEST(QuadPlateDrawing, SingleFreeSideEdgeSectionHasNoBars) {
     EXPECT_EQ(drawn(true) - drawn(false), hatch.GetEntityCount());
   }
 }
+
+// A bar text lies along its bar; only the "---" of a bar without a text is
+// squared to the vertical. A bar drawn downwards reads downwards.
+TEST(QuadPlateDrawing, BarTextsFollowTheirBar) {
+  struct Case {
+    const char* what;
+    float x1, y1, x2, y2;
+    const char* text;
+    float angle;
+  } cases[] = {
+      {"upwards", 100, 0, 100, 2000, "d10@150", 90},
+      {"downwards", 100, 2000, 100, 0, "d10@150", -90},
+      // The end of smaller x starts the bar: (100, 1000) down to (100.05, 0).
+      {"a hair off the vertical", 100.05f, 0, 100, 1000, "d10@150", -89.9971f},
+      {"no text a hair off the vertical", 100.05f, 0, 100, 1000, "", 90},
+      {"horizontal", 0, 500, 3000, 500, "d10@150", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CSingleQuadPlate p;
+    CPenSGT pen;
+    pen.New_MemDxf();
+    pen.SetCurBiLi(100);
+    p.DrawAlignSteelText(&pen, c.x1, c.y1, c.x2, c.y2, -1, c.text);
+    const std::string want = *c.text ? Bar(c.text) : "---";
+    DxfText* t = pen.FindText();
+    while (t && t->m_strText.GetString() != want) t = pen.FindText(nullptr, t);
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->m_fAngle, c.angle, 0.0005f);
+  }
+}
+
+// The beams are drawn in half the pen's line width, which stays with the pen.
+TEST(QuadPlateDrawing, BeamsHalveThePensLineWidth) {
+  CSingleQuadPlate p = Panel(0, 0, 0, 0);
+  CPenSGT pen;
+  pen.New_MemDxf();
+  pen.SetCurBiLi(100);
+  pen.SetCurBiKuan(0.6f);
+  p.DrawSupportBeam(&pen, 0, 0);
+  EXPECT_FLOAT_EQ(pen.GetCurBiKuan(), 0.3f);
+}

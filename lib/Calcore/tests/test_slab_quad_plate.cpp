@@ -415,3 +415,27 @@ TEST(QuadPlate, RefusesFoldersAndNamesItWasNotGiven) {
   EXPECT_EQ(r.m_fAxisX, 555);
   EXPECT_EQ(r.m_fAxisY, 4200);
 }
+
+// What a new panel holds before its owner fills it, and a copy that owns its
+// own bar list: drawing a copy leaves the original's bars as they were.
+TEST(QuadPlate, NewPanelDefaultsAndIndependentCopies) {
+  CSingleQuadPlate p;
+  for (float h : p.m_fBeamHeight) EXPECT_EQ(h, 400);
+  EXPECT_EQ(p.m_fLengthParam, 3600);
+  EXPECT_EQ(p.m_fLengthModulus, 10);
+  EXPECT_EQ(p.m_nDimStyle, 1);
+  EXPECT_TRUE(p.m_bDrawJT && p.m_bDrawSection && p.m_bDrawSectionSteel);
+  EXPECT_FALSE(p.m_bTwoSupportBarsX || p.m_bTwoSupportBarsY || p.m_bBottomBarX || p.m_bBottomBarY);
+  EXPECT_TRUE(p.m_SteelList.empty());
+
+  p.m_SteelList.push_back({"d8@200", 1000, 0});
+  CSingleQuadPlate copy(p);
+  copy.m_SteelList[0].m_fLength = 2000;
+  copy.m_SteelList.push_back({"d8@200", 1000, 1});
+  CSingleQuadPlate assigned;
+  assigned = p;
+  assigned.m_SteelList.clear();
+  ASSERT_EQ(p.m_SteelList.size(), 1u);
+  EXPECT_EQ(p.m_SteelList[0].m_fLength, 1000);
+  EXPECT_EQ(copy.m_SteelList.size(), 2u);
+}

@@ -85,6 +85,7 @@ class CPenJT : public CBase_SGT {
   void SetSteelColor(const char* color);
   // Width of solid lines in paper mm (0 = thin lines).
   void SetCurBiKuan(float paperWidth) { m_fBiKuan = paperWidth > 0 ? paperWidth : 0; }
+  float GetCurBiKuan() const { return m_fBiKuan; }
   // Height in paper mm of texts of a kind without its own height.
   void SetCurTextHight(float paperHeight);
   // Text height of a kind in drawing units (the unit of label offsets).
