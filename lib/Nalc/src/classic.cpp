@@ -384,11 +384,11 @@ float Get_TYRange(const CTDQData& w, int k, float step, float sh, float top, flo
   step = std::max(step, 0.001f);
   const float d = w.GetGongKuangDigDepth(k);
   const int n = static_cast<int>((top - bottom) / step);
-  if (n == 0) return (top - bottom) * sh * Get_eajk(w, (top + bottom) / 2.0f, d, 1, 1);
+  if (n == 0) return (top - bottom) * sh * w.Get_eajk((top + bottom) / 2.0f, d, 1, 1);
   float sum = 0;
-  for (int i = 0; i < n; ++i) sum += step * sh * Get_eajk(w, top - (i + 0.5f) * step, d, 1, 1);
+  for (int i = 0; i < n; ++i) sum += step * sh * w.Get_eajk(top - (i + 0.5f) * step, d, 1, 1);
   const float r = (top - n * step) - bottom;
-  if (r > 0.0001f) sum += r * sh * Get_eajk(w, bottom + r / 2.0f, d, 1, 1);
+  if (r > 0.0001f) sum += r * sh * w.Get_eajk(bottom + r / 2.0f, d, 1, 1);
   return sum;
 }
 

@@ -252,22 +252,25 @@ TEST(CompositePressure, TheWallsQueryLeavesTheSoilColumnOut) {
   // The composite wall's soil weight acts through its rows' trapezoids; its own pressure
   // query, and with it the diagram shown, carries only the surcharges and the water.
   CFuHeTDQData w = OneLayer(18, 0, 30, 9);
-  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), 0, 1e-5) << "no surcharge, no water";
+  EXPECT_NEAR(w.Get_eajk(4, 9, 0, 1), 0, 1e-5) << "no surcharge, no water";
   w.m_nLoadNum = 1;
   w.m_Load[0] = CLoad{};
   w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 20;
   w.m_fWaterDepthOut = 3, w.m_TuCengData.m_TuCeng[0].m_bHeSuan = 0;
   w.UpdateInvariants();
   const double ka = 1 / 3.0;
-  EXPECT_NEAR(Get_eajk(w, 7, 9, 0, 1), 20 * ka, 1e-3) << "above the water";
-  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), 20 * ka + 10 * 2 * (1 - ka), 1e-3) << "2 m below the water";
+  EXPECT_NEAR(w.Get_eajk(7, 9, 0, 1), 20 * ka, 1e-3) << "above the water";
+  EXPECT_NEAR(w.Get_eajk(4, 9, 0, 1), 20 * ka + 10 * 2 * (1 - ka), 1e-3) << "2 m below the water";
+  // The soil-nail calculations that take any wall (the rows' tension) ask it the same.
+  const CTDQData& asSoilNailWall = w;
+  EXPECT_NEAR(asSoilNailWall.Get_eajk(7, 9, 0, 1), 20 * ka, 1e-3);
   std::vector<float> d, a, b;
-  Get_TYL_Points_Result(w, d, a, b);
+  w.Get_TYL_Points_Result(d, a, b);
   ASSERT_GE(d.size(), 2u);
   EXPECT_NEAR(a.back(), 20 * ka + 10 * 6 * (1 - ka), 1e-3) << "at the toe";
   // The classic wall of the same soil keeps its column.
   CTDQData c = w;
-  EXPECT_NEAR(Get_eajk(c, 7, 9, 0, 1), (20 + 18 * 2) * ka, 1e-3);
+  EXPECT_NEAR(c.Get_eajk(7, 9, 0, 1), (20 + 18 * 2) * ka, 1e-3);
 }
 
 TEST(CompositeNailBond, LengthsAndResistances) {

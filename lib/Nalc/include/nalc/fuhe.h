@@ -66,6 +66,9 @@ class CFuHeTDQData : public CTDQData {
   int LoadData(FILE* fp);
   // The composite selector 0 and the curtain and micro-piles reaching below the pit bottom; 0 valid.
   int ValidateData() override;
+  // The surcharges and the slope above by the national code with the soil column left
+  // out (the rows' segment diagrams carry the soil's weight); the water never reduced.
+  float Get_eajk(float y, float depth, int s, int clamp) const override;
   // Curtain and micro-pile centre lines, top (x1, y1) to bottom (x2, y2); all 0 when absent.
   void GetJSWMZuoBiao(float& x1, float& y1, float& x2, float& y2) const;
   void GetWXZZuoBiao(float& x1, float& y1, float& x2, float& y2) const;

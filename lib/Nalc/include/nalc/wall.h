@@ -194,6 +194,39 @@ class CTDQData : public CYXYData {
   int LoadData(FILE* fp, bool anyMethod = false);
   int SaveData(FILE* fp);
 
+  // Active earth pressure at elevation y when the pit is dug to `depth` (kPa), by the
+  // wall's code; at a discontinuity from above (s 1) or below (s 0); `clamp` cuts a
+  // negative soil pressure to 0 (a water term is added after the cut). The composite wall
+  // carries its soil's weight in its rows' segment diagrams and answers without it.
+  virtual float Get_eajk(float y, float depth, int s, int clamp) const;
+  float Get_eajk_JGJ120_99(float y, float depth, int s, int clamp) const;
+  float Get_eajk_GuangZhouGuiFan(float y, float depth, int s, int clamp) const;
+  virtual float Get_qajk_Tu(float y, float depth, int s) const;  // soil column, kPa
+  float Get_qajk_Ld(float y, int s) const;                       // surcharges, kPa
+  float Get_qajk_Po(float y, int s) const;                       // the slope above, kPa
+  // The slope above by JGJ 120-2012, with the strength of the soil below the point (kPa).
+  float Get_qajk_Po_JGJ210_2012(float y, int s) const;
+  // The Shenzhen code: a local load spreads until it falls to a fifth of the soil's own
+  // stress, the slope above along φ and 45° + φ/2; the water term is never reduced.
+  float Get_eai_ShenZhen(float y, float depth, int s, int clamp) const;
+  float Get_qajk_Ld_ShenZhen(float y, int s) const;  // kPa
+  float Get_qajk_Po_ShenZhen(float y, int s) const;  // kPa
+  float Get_pm() const;                                // plateau of the trapezoid, kPa
+  float Get_p1(float y) const;
+  float Get_p(float y, int s) const;
+  float Get_q0_WangBuYunFa() const;
+  float Get_q_WangBuYunFa(float y, int s) const;
+  float Get_Aita_wa() const;
+  // Heights where the diagram changes, ascending; and the diagram there: depths below
+  // the top with the values from above and below (at most 300 entries).
+  int Get_TYL_Points(std::vector<float>& heights) const;
+  // The heights that the slope (by the national code, by the Shenzhen code) and the
+  // surcharges add to the list; each returns 1.
+  int Get_TYL_Points_PoXian(std::vector<float>& heights) const;
+  int Get_TYL_Points_PoXian_ShenZhen(std::vector<float>& heights) const;
+  int Get_TYL_Points_Load(std::vector<float>& heights) const;
+  int Get_TYL_Points_Result(std::vector<float>& depth, std::vector<float>& above, std::vector<float>& below) const;
+
   // Internal stability, work condition n from 1. The composite wall reckons its own targets
   // and factors and keeps its own records, so it overrides these; a null report or canvas
   // writes or draws nothing.
