@@ -278,7 +278,7 @@ bool NailerSlipCrossing(const CTDQData& w, int nail, int condition, float length
   ex = hx + length * std::cos(a), ey = hy - length * std::sin(a);
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   // A circle that does not both enter and leave the ground has no slip surface to cross.
-  if (GetYuanPoXianIntersection(w, condition, cx, cy, r, x1, y1, x2, y2) < 2) return false;
+  if (w.GetYuanPoXianIntersection(condition, cx, cy, r, x1, y1, x2, y2) < 2) return false;
   // A circle that leaves the ground above its centre slides on the arc up to its
   // rightmost point and then on the vertical from there to the ground.
   const bool closed = y2 > cy;
@@ -317,7 +317,7 @@ bool NailerSlipCrossing(const CTDQData& w, int nail, int condition, float length
 float GetNailerChengZaiLi(const CTDQData& w, int nail, int condition, float length, float cx, float cy, float r) {
   float px, py, ex, ey;
   if (!NailerSlipCrossing(w, nail, condition, length, cx, cy, r, px, py, ex, ey)) return 0;
-  return Get_JinDai_Ti(w, nail - 1, px, py, ex, ey) * w.m_Nailer[nail - 1].m_fSpaceH;
+  return w.Get_JinDai_Ti(nail - 1, px, py, ex, ey) * w.m_Nailer[nail - 1].m_fSpaceH;
 }
 
 float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0) {
@@ -384,11 +384,11 @@ float Get_TYRange(const CTDQData& w, int k, float step, float sh, float top, flo
   step = std::max(step, 0.001f);
   const float d = w.GetGongKuangDigDepth(k);
   const int n = static_cast<int>((top - bottom) / step);
-  if (n == 0) return (top - bottom) * sh * Get_eajk(w, (top + bottom) / 2.0f, d, 1, 1);
+  if (n == 0) return (top - bottom) * sh * w.Get_eajk((top + bottom) / 2.0f, d, 1, 1);
   float sum = 0;
-  for (int i = 0; i < n; ++i) sum += step * sh * Get_eajk(w, top - (i + 0.5f) * step, d, 1, 1);
+  for (int i = 0; i < n; ++i) sum += step * sh * w.Get_eajk(top - (i + 0.5f) * step, d, 1, 1);
   const float r = (top - n * step) - bottom;
-  if (r > 0.0001f) sum += r * sh * Get_eajk(w, bottom + r / 2.0f, d, 1, 1);
+  if (r > 0.0001f) sum += r * sh * w.Get_eajk(bottom + r / 2.0f, d, 1, 1);
   return sum;
 }
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "nalc/classic.h"
 
@@ -46,21 +45,21 @@ float HitLine(const CTDQData& w, float x0, float y0, float slope, int from, bool
 }
 }  // namespace
 
-float Get_qajk_Tu(const CTDQData& w, float y, float depth, int s) {
-  const int i = w.GetPoXianID(y, s);
-  float top = i < 0 ? Hw(w) : w.m_PoXian[i].m_fY + w.m_PoXian[i].m_fDy;
-  top = std::max(top, Hw(w) - depth);
+float CTDQData::Get_qajk_Tu(float y, float depth, int s) const {
+  const int i = GetPoXianID(y, s);
+  float top = i < 0 ? Hw(*this) : m_PoXian[i].m_fY + m_PoXian[i].m_fDy;
+  top = std::max(top, Hw(*this) - depth);
   if (top <= y) return 0;
-  return w.m_TuCengData.Get_TuZhong(top, y, 1, 1);
+  return m_TuCengData.Get_TuZhong(top, y, 1, 1);
 }
 
-float Get_qajk_Ld(const CTDQData& w, float y, int s) {
-  const float h = Hw(w);
+float CTDQData::Get_qajk_Ld(float y, int s) const {
+  const float h = Hw(*this);
   if (y > h) return 0;
-  const float crest = w.Get_YsX(h, 0), xf = FaceX(w, y, s);
+  const float crest = Get_YsX(h, 0), xf = FaceX(*this, y, s);
   float sum = 0;
-  for (int i = 0; i < w.m_nLoadNum; ++i) {
-    const CLoad& l = w.m_Load[i];
+  for (int i = 0; i < m_nLoadNum; ++i) {
+    const CLoad& l = m_Load[i];
     if (l.m_nType == 0) {
       sum += l.m_fValue;
       continue;
@@ -83,16 +82,16 @@ float Get_qajk_Ld(const CTDQData& w, float y, int s) {
   return sum;
 }
 
-float Get_qajk_Po(const CTDQData& w, float y, int s) {
-  if (w.m_nPoXianNum <= 1) return 0;
-  const int seg = w.GetPoXianID(y, s);
-  if (seg < 0 || seg == w.m_nPoXianNum - 1) return 0;
-  const float xf = FaceX(w, y, s);
+float CTDQData::Get_qajk_Po(float y, int s) const {
+  if (m_nPoXianNum <= 1) return 0;
+  const int seg = GetPoXianID(y, s);
+  if (seg < 0 || seg == m_nPoXianNum - 1) return 0;
+  const float xf = FaceX(*this, y, s);
   float sum = 0;
-  for (int i = w.m_nPoXianNum - 1; i > seg; --i) {
-    const CPoXian& p = w.m_PoXian[i];
+  for (int i = m_nPoXianNum - 1; i > seg; --i) {
+    const CPoXian& p = m_PoXian[i];
     if (p.m_fDy <= kTol) continue;
-    const float wi = w.m_TuCengData.Get_TuZhong(p.m_fY + p.m_fDy, p.m_fY, 1, 1);
+    const float wi = m_TuCengData.Get_TuZhong(p.m_fY + p.m_fDy, p.m_fY, 1, 1);
     const float t = p.m_fY - (p.m_fX - xf), v = t - p.m_fDx;
     if (p.m_fDx >= kTol) {
       if (y < v) sum += wi;
@@ -108,15 +107,15 @@ float Get_qajk_Po(const CTDQData& w, float y, int s) {
 
 // The slope above by JGJ 120-2012: inside the band where a sloping segment's weight
 // fades out, the soil's own strength below the point adds to the straight fade.
-float Get_qajk_Po_JGJ210_2012(const CTDQData& w, float y, int s) {
-  if (w.m_nPoXianNum <= 1) return 0;
-  const int seg = w.GetPoXianID(y, s);
-  if (seg < 0 || seg == w.m_nPoXianNum - 1) return 0;
-  const CTuCengData& soil = w.m_TuCengData;
-  const float xf = FaceX(w, y, s), ka = KaOf(soil.Get_Even_Fai(y, 0)), c = soil.Get_Even_C(y, 0);
+float CTDQData::Get_qajk_Po_JGJ210_2012(float y, int s) const {
+  if (m_nPoXianNum <= 1) return 0;
+  const int seg = GetPoXianID(y, s);
+  if (seg < 0 || seg == m_nPoXianNum - 1) return 0;
+  const CTuCengData& soil = m_TuCengData;
+  const float xf = FaceX(*this, y, s), ka = KaOf(soil.Get_Even_Fai(y, 0)), c = soil.Get_Even_C(y, 0);
   float sum = 0;
-  for (int i = w.m_nPoXianNum - 1; i > seg; --i) {
-    const CPoXian& p = w.m_PoXian[i];
+  for (int i = m_nPoXianNum - 1; i > seg; --i) {
+    const CPoXian& p = m_PoXian[i];
     if (p.m_fDy <= kTol) continue;
     const float wi = soil.Get_TuZhong(p.m_fY + p.m_fDy, p.m_fY, 1, 1);
     const float t = p.m_fY - (p.m_fX - xf), v = t - p.m_fDx, dy = p.m_fDy;
@@ -140,20 +139,20 @@ float Get_qajk_Po_JGJ210_2012(const CTDQData& w, float y, int s) {
 
 // A local load spreads downward until its added stress falls to a fifth of the soil's
 // own (buoyant below the outside water), which ends its band.
-float Get_qajk_Ld_ShenZhen(const CTDQData& w, float y, int s) {
-  const float h = Hw(w);
+float CTDQData::Get_qajk_Ld_ShenZhen(float y, int s) const {
+  const float h = Hw(*this);
   if (y > h) return 0;
-  const float crest = w.Get_YsX(h, 0), xf = FaceX(w, y, s);
-  const float scz = w.m_TuCengData.Get_TuZhong(h, y, 0, 1);
+  const float crest = Get_YsX(h, 0), xf = FaceX(*this, y, s);
+  const float scz = m_TuCengData.Get_TuZhong(h, y, 0, 1);
   float sum = 0;
-  for (int i = 0; i < w.m_nLoadNum; ++i) {
-    const CLoad& l = w.m_Load[i];
+  for (int i = 0; i < m_nLoadNum; ++i) {
+    const CLoad& l = m_Load[i];
     if (l.m_nType != 1) {
       // The other kinds spread as they do by the national code.
-      CTDQData one = w;
+      CTDQData one = *this;
       one.m_nLoadNum = 1;
       one.m_Load[0] = l;
-      sum += Get_qajk_Ld(one, y, s);
+      sum += one.Get_qajk_Ld(y, s);
       continue;
     }
     const float yLoad = h - l.m_fDepth, z = yLoad - y, a = crest + l.m_fDistance - xf, q = l.m_fValue, b = l.m_fWidth;
@@ -187,17 +186,17 @@ float Get_qajk_Ld_ShenZhen(const CTDQData& w, float y, int s) {
 
 // The slope above spreads along the soil's mean friction angle and along the
 // rupture direction 45° + φ/2, not along 45°.
-float Get_qajk_Po_ShenZhen(const CTDQData& w, float y, int s) {
-  if (w.m_nPoXianNum <= 1) return 0;
-  const int seg = w.GetPoXianID(y, s);
-  if (seg < 0 || seg == w.m_nPoXianNum - 1) return 0;
-  const float xf = FaceX(w, y, s), fai = w.m_TuCengData.Get_Even_Fai(Hw(w), 0);
+float CTDQData::Get_qajk_Po_ShenZhen(float y, int s) const {
+  if (m_nPoXianNum <= 1) return 0;
+  const int seg = GetPoXianID(y, s);
+  if (seg < 0 || seg == m_nPoXianNum - 1) return 0;
+  const float xf = FaceX(*this, y, s), fai = m_TuCengData.Get_Even_Fai(Hw(*this), 0);
   const float tf = std::tan(DegToRad(fai)), tr = std::tan(DegToRad(45.0f + fai / 2.0f));
   float sum = 0;
-  for (int i = w.m_nPoXianNum - 1; i > seg; --i) {
-    const CPoXian& p = w.m_PoXian[i];
+  for (int i = m_nPoXianNum - 1; i > seg; --i) {
+    const CPoXian& p = m_PoXian[i];
     if (p.m_fDy <= kTol) continue;
-    const float wi = w.m_TuCengData.Get_TuZhong(p.m_fY + p.m_fDy, p.m_fY, 1, 1);
+    const float wi = m_TuCengData.Get_TuZhong(p.m_fY + p.m_fDy, p.m_fY, 1, 1);
     const float t = p.m_fY - tf * (p.m_fX - xf), v = p.m_fY - tr * (p.m_fX - xf + p.m_fDx);
     if (p.m_fDx >= kTol) {
       if (y < v) sum += wi;
@@ -226,28 +225,28 @@ float Rankine(const CTDQData& w, float y, float sigma, int s, int clamp, float e
 }
 }  // namespace
 
-float Get_eai_ShenZhen(const CTDQData& w, float y, float depth, int s, int clamp) {
-  if (w.m_TuCengData.Get_TuCeng_id(y, s) < 0) return 0;
-  const float sigma = Get_qajk_Ld_ShenZhen(w, y, s) + Get_qajk_Po_ShenZhen(w, y, s) + Get_qajk_Tu(w, y, depth, s);
-  return Rankine(w, y, sigma, s, clamp, 1.0f);
+float CTDQData::Get_eai_ShenZhen(float y, float depth, int s, int clamp) const {
+  if (m_TuCengData.Get_TuCeng_id(y, s) < 0) return 0;
+  const float sigma = Get_qajk_Ld_ShenZhen(y, s) + Get_qajk_Po_ShenZhen(y, s) + Get_qajk_Tu(y, depth, s);
+  return Rankine(*this, y, sigma, s, clamp, 1.0f);
 }
 
-float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int clamp) {
-  const CTuCengData& p = w.m_TuCengData;
+float CTDQData::Get_eajk_JGJ120_99(float y, float depth, int s, int clamp) const {
+  const CTuCengData& p = m_TuCengData;
   const int i = p.Get_TuCeng_id(y, s);
   if (i < 0) return 0;
-  const float sigma = Get_qajk_Ld(w, y, s) + Get_qajk_Po(w, y, s) + Get_qajk_Tu(w, y, depth, s);
+  const float sigma = Get_qajk_Ld(y, s) + Get_qajk_Po(y, s) + Get_qajk_Tu(y, depth, s);
   // The Guangzhou rules reduce the water where it seeps under the wall's foot.
-  return Rankine(w, y, sigma, s, clamp, w.m_nMethod == 3 ? Get_Aita_wa(w) : 1.0f);
+  return Rankine(*this, y, sigma, s, clamp, m_nMethod == 3 ? Get_Aita_wa() : 1.0f);
 }
 
-float Get_eajk_GuangZhouGuiFan(const CTDQData& w, float y, float depth, int s, int clamp) {
-  return Get_eajk_JGJ120_99(w, y, depth, s, clamp);
+float CTDQData::Get_eajk_GuangZhouGuiFan(float y, float depth, int s, int clamp) const {
+  return Get_eajk_JGJ120_99(y, depth, s, clamp);
 }
 
-float Get_pm(const CTDQData& w) {
-  const CTuCengData& p = w.m_TuCengData;
-  const float h = Hw(w), g = MeanGama(w), c = p.Get_Even_C(h, 0), ka = KaOf(p.Get_Even_Fai(h, 0));
+float CTDQData::Get_pm() const {
+  const CTuCengData& p = m_TuCengData;
+  const float h = Hw(*this), g = MeanGama(*this), c = p.Get_Even_C(h, 0), ka = KaOf(p.Get_Even_Fai(h, 0));
   if (g * h <= kTol) return 0;
   const float cap = 0.55f * ka * g * h;
   if (c / (g * h) <= 0.05f) return cap;
@@ -256,10 +255,10 @@ float Get_pm(const CTDQData& w) {
   return std::max(pm, 0.2f * g * h);
 }
 
-float Get_p1(const CTDQData& w, float y) {
-  const float h = Hw(w);
+float CTDQData::Get_p1(float y) const {
+  const float h = Hw(*this);
   if (y > h) return 0;
-  const float pm = Get_pm(w);
+  const float pm = Get_pm();
   return y < 0.75f * h ? pm : pm * (h - y) / (0.25f * h);
 }
 
@@ -271,40 +270,37 @@ float SeparateWater(const CTDQData& w, float y) {
 float MeanKa(const CTDQData& w) { return KaOf(w.m_TuCengData.Get_Even_Fai(Hw(w), 0)); }
 }  // namespace
 
-float Get_p(const CTDQData& w, float y, int s) {
-  return (Get_qajk_Ld(w, y, s) * MeanKa(w) + Get_p1(w, y) + SeparateWater(w, y)) * w.m_fPoJiaoZheJian;
+float CTDQData::Get_p(float y, int s) const {
+  return (Get_qajk_Ld(y, s) * MeanKa(*this) + Get_p1(y) + SeparateWater(*this, y)) * m_fPoJiaoZheJian;
 }
 
-float Get_q0_WangBuYunFa(const CTDQData& w) {
-  const float h = Hw(w), f = w.m_TuCengData.Get_Even_Fai(h, 0);
-  return w.m_fWorkFactor_W * 0.25f * ((1.0f - std::sin(DegToRad(f))) + KaOf(f)) * MeanGama(w) * h;
+float CTDQData::Get_q0_WangBuYunFa() const {
+  const float h = Hw(*this), f = m_TuCengData.Get_Even_Fai(h, 0);
+  return m_fWorkFactor_W * 0.25f * ((1.0f - std::sin(DegToRad(f))) + KaOf(f)) * MeanGama(*this) * h;
 }
 
-float Get_q_WangBuYunFa(const CTDQData& w, float y, int s) {
-  const float h = Hw(w);
+float CTDQData::Get_q_WangBuYunFa(float y, int s) const {
+  const float h = Hw(*this);
   float q = 0;
-  if (y <= h) q = y <= 0.5f * h ? Get_q0_WangBuYunFa(w) : Get_q0_WangBuYunFa(w) * 2.0f * (h - y) / h;
-  return (q + Get_qajk_Ld(w, y, s) * MeanKa(w) + SeparateWater(w, y)) * w.m_fPoJiaoZheJian;
+  if (y <= h) q = y <= 0.5f * h ? Get_q0_WangBuYunFa() : Get_q0_WangBuYunFa() * 2.0f * (h - y) / h;
+  return (q + Get_qajk_Ld(y, s) * MeanKa(*this) + SeparateWater(*this, y)) * m_fPoJiaoZheJian;
 }
 
-float Get_Aita_wa(const CTDQData& w) {
-  if (!w.m_bWithPile || !w.m_bQiangDiSeep || w.m_nMethod != 3) return 1.0f;
-  const float t = Hw(w) + w.m_fPileBottomDepth - w.m_fWaterDepthIn, dh = w.m_fWaterDepthIn - w.m_fWaterDepthOut;
+float CTDQData::Get_Aita_wa() const {
+  if (!m_bWithPile || !m_bQiangDiSeep || m_nMethod != 3) return 1.0f;
+  const float t = Hw(*this) + m_fPileBottomDepth - m_fWaterDepthIn, dh = m_fWaterDepthIn - m_fWaterDepthOut;
   if (t < 0 || dh + 2 * t < 0.000001f) return 1.0f;
   return std::clamp(2 * t / (dh + 2 * t), 0.0f, 1.0f);
 }
 
-float Get_eajk(const CTDQData& w, float y, float depth, int s, int clamp) {
-  // The composite wall carries its soil's weight in the segment trapezoids of its rows,
-  // so its own query leaves the soil column out.
-  if (std::strcmp(w.GetClassNameA(), "CFuHeTDQData") == 0) return Rankine(w, y, Get_qajk_Ld(w, y, s) + Get_qajk_Po(w, y, s), s, clamp, 1.0f);
-  switch (w.m_nMethod) {
-    case 1: return Get_p(w, y, s);
-    case 5: return Get_q_WangBuYunFa(w, y, s);
+float CTDQData::Get_eajk(float y, float depth, int s, int clamp) const {
+  switch (m_nMethod) {
+    case 1: return Get_p(y, s);
+    case 5: return Get_q_WangBuYunFa(y, s);
     case 0:
     case 2:
-    case 3: return Get_eajk_JGJ120_99(w, y, depth, s, clamp);
-    case 4: return Get_eai_ShenZhen(w, y, depth, s, clamp);
+    case 3: return Get_eajk_JGJ120_99(y, depth, s, clamp);
+    case 4: return Get_eai_ShenZhen(y, depth, s, clamp);
     default: return 0;  // the sliding-wedge method balances its wedge instead
   }
 }
@@ -326,37 +322,37 @@ void SlopePoints(const CTDQData& w, std::vector<float>& ys, float nearSlope, flo
 }
 }  // namespace
 
-int Get_TYL_Points_PoXian(const CTDQData& w, std::vector<float>& ys) {
-  SlopePoints(w, ys, 1.0f, 1.0f);
+int CTDQData::Get_TYL_Points_PoXian(std::vector<float>& ys) const {
+  SlopePoints(*this, ys, 1.0f, 1.0f);
   return 1;
 }
 
-int Get_TYL_Points_PoXian_ShenZhen(const CTDQData& w, std::vector<float>& ys) {
-  const float fai = w.m_TuCengData.Get_Even_Fai(Hw(w), 0);
-  SlopePoints(w, ys, std::max(std::tan(DegToRad(fai)), 0.0001f), std::max(std::tan(DegToRad(45.0f + fai / 2.0f)), 0.0001f));
+int CTDQData::Get_TYL_Points_PoXian_ShenZhen(std::vector<float>& ys) const {
+  const float fai = m_TuCengData.Get_Even_Fai(Hw(*this), 0);
+  SlopePoints(*this, ys, std::max(std::tan(DegToRad(fai)), 0.0001f), std::max(std::tan(DegToRad(45.0f + fai / 2.0f)), 0.0001f));
   return 1;
 }
 
-int Get_TYL_Points_Load(const CTDQData& w, std::vector<float>& ys) {
-  const float h = Hw(w);
-  const bool sz = w.m_nMethod == 4;
-  const float crest = w.Get_YsX(h, 0);
-  for (int i = 0; i < w.m_nLoadNum; ++i) {
-    const CLoad& l = w.m_Load[i];
+int CTDQData::Get_TYL_Points_Load(std::vector<float>& ys) const {
+  const float h = Hw(*this);
+  const bool sz = m_nMethod == 4;
+  const float crest = Get_YsX(h, 0);
+  for (int i = 0; i < m_nLoadNum; ++i) {
+    const CLoad& l = m_Load[i];
     if (l.m_nType == 0) continue;
     const float yl = h - l.m_fDepth, xn = crest + l.m_fDistance;
     const bool local = sz && l.m_nType == 1, rect = local && l.m_nForm == 0;
-    const int at = std::max(w.GetPoXianID(yl, 1), 0);
+    const int at = std::max(GetPoXianID(yl, 1), 0);
     // A load at the pit edge also changes the diagram at its own level and where the
     // line from its far edge comes down to the face.
     if (l.m_fDistance < 0.00001f) {
       if (yl > 0) CBaseData::Add_One_Item(ys, yl);
-      const float yf = HitLine(w, xn + l.m_fWidth, yl, 1.0f, at, false);
+      const float yf = HitLine(*this, xn + l.m_fWidth, yl, 1.0f, at, false);
       if (yf >= 0) CBaseData::Add_One_Item(ys, yf);
     }
-    const float yh = HitLine(w, xn, yl, rect ? 1.0f / 0.57735f : 1.0f, at, false);
+    const float yh = HitLine(*this, xn, yl, rect ? 1.0f / 0.57735f : 1.0f, at, false);
     if (yh < 0) continue;
-    const float a = xn - FaceX(w, yh, 1);
+    const float a = xn - FaceX(*this, yh, 1);
     CBaseData::Add_One_Item(ys, yh);
     const float lower = !local ? yh - 2 * a - l.m_fWidth : (rect ? yh - l.m_fWidth / 0.57735f : yh - l.m_fWidth);
     if (lower >= 0) CBaseData::Add_One_Item(ys, lower);
@@ -364,7 +360,7 @@ int Get_TYL_Points_Load(const CTDQData& w, std::vector<float>& ys) {
       // Down to where the load's added stress is a fifth of the soil's own.
       const float q = l.m_fValue, b = l.m_fWidth, L = l.m_fLength;
       for (float y = lower; y >= 0; y -= 0.001f) {
-        const float z = yl - y, scz = w.m_TuCengData.Get_TuZhong(h, y, 0, 1);
+        const float z = yl - y, scz = m_TuCengData.Get_TuZhong(h, y, 0, 1);
         const float ds = rect ? q * b / (b + 1.1546f * z) * L / (L + 1.1546f * z) : q * b / (b + 2 * z);
         if (0.2f * scz >= ds) {
           CBaseData::Add_One_Item(ys, y);
@@ -376,35 +372,35 @@ int Get_TYL_Points_Load(const CTDQData& w, std::vector<float>& ys) {
   return 1;
 }
 
-int Get_TYL_Points(const CTDQData& w, std::vector<float>& ys) {
-  const float h = Hw(w);
-  if (w.m_nMethod == 4) Get_TYL_Points_PoXian_ShenZhen(w, ys);
-  else Get_TYL_Points_PoXian(w, ys);
+int CTDQData::Get_TYL_Points(std::vector<float>& ys) const {
+  const float h = Hw(*this);
+  if (m_nMethod == 4) Get_TYL_Points_PoXian_ShenZhen(ys);
+  else Get_TYL_Points_PoXian(ys);
   CBaseData::Add_One_Item(ys, h);
-  const CTuCengData& t = w.m_TuCengData;
+  const CTuCengData& t = m_TuCengData;
   float y = h;
   for (int i = 0; i < t.m_nNum; ++i) {
     y -= t.m_TuCeng[i].m_fHd;
     if (y < 0) break;
     CBaseData::Add_One_Item(ys, y);
   }
-  if (WaterLevel(w) >= 0) CBaseData::Add_One_Item(ys, WaterLevel(w));
-  Get_TYL_Points_Load(w, ys);
-  if (w.m_nMethod == 1) CBaseData::Add_One_Item(ys, 0.75f * h);
-  if (w.m_nMethod == 5) CBaseData::Add_One_Item(ys, 0.5f * h);
+  if (WaterLevel(*this) >= 0) CBaseData::Add_One_Item(ys, WaterLevel(*this));
+  Get_TYL_Points_Load(ys);
+  if (m_nMethod == 1) CBaseData::Add_One_Item(ys, 0.75f * h);
+  if (m_nMethod == 5) CBaseData::Add_One_Item(ys, 0.5f * h);
   return static_cast<int>(ys.size());
 }
 
-int Get_TYL_Points_Result(const CTDQData& w, std::vector<float>& depth, std::vector<float>& above, std::vector<float>& below) {
+int CTDQData::Get_TYL_Points_Result(std::vector<float>& depth, std::vector<float>& above, std::vector<float>& below) const {
   std::vector<float> ys;
-  Get_TYL_Points(w, ys);
-  const float h = Hw(w);
+  Get_TYL_Points(ys);
+  const float h = Hw(*this);
   depth.clear(), above.clear(), below.clear();
   for (auto it = ys.rbegin(); it != ys.rend() && depth.size() < 300; ++it) {
     if (*it < 0) continue;
     depth.push_back(h - *it);
-    above.push_back(Get_eajk(w, *it, h, 1, 0));
-    below.push_back(Get_eajk(w, *it, h, 0, 0));
+    above.push_back(Get_eajk(*it, h, 1, 0));
+    below.push_back(Get_eajk(*it, h, 0, 0));
   }
   return 1;
 }

@@ -61,10 +61,10 @@ float Get_q_MianCengSheJi(const CTDQData& w, int k) {
   if (!Panel(w, k, top, bottom, sh) || top - bottom < 0.00001f || w.m_nMethod > 6) return 0;
   const float hp = top - bottom;
   if (w.m_nMethod == 1) {
-    const float ym = (top + bottom) / 2, s = std::max(hp, sh), p1 = Get_p1(w, ym);
+    const float ym = (top + bottom) / 2, s = std::max(hp, sh), p1 = w.Get_p1(ym);
     const int j = std::max(w.m_TuCengData.Get_TuCeng_id(ym, 1), 0);
     const float ka = w.m_TuCengData.m_TuCeng[j].Get_Ka();
-    return (Get_qajk_Po(w, ym, 1) + Get_qajk_Ld(w, ym, 1)) * ka + std::min(0.7f * p1, 0.7f * p1 * (0.5f + (s - 0.5f) / 5.0f));
+    return (w.Get_qajk_Po(ym, 1) + w.Get_qajk_Ld(ym, 1)) * ka + std::min(0.7f * p1, 0.7f * p1 * (0.5f + (s - 0.5f) / 5.0f));
   }
   if (w.m_nMethod == 6) {
     // The wedge's nail force spread over the face: per nail, per spacing, per panel height.

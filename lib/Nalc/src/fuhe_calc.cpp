@@ -392,6 +392,19 @@ float Cut_TuYaLi_ZiZhong(const CFuHeTDQData& w, float y) {
   return 0;
 }
 
+float CFuHeTDQData::Get_eajk(float y, float /*depth*/, int s, int clamp) const {
+  const CTuCengData& p = m_TuCengData;
+  const int m = p.Get_TuCeng_id(y, s);
+  if (m < 0) return 0;
+  const CTuCeng& t = p.m_TuCeng[m];
+  const float ka = t.Get_Ka();
+  float e = (CTDQData::Get_qajk_Ld(y, s) + CTDQData::Get_qajk_Po(y, s)) * ka - 2.0f * t.m_fC * std::sqrt(ka);
+  if (clamp && e < 0) e = 0;
+  const float yw = Hw(*this) - m_fWaterDepthOut;
+  if (y < yw && !t.m_bHeSuan) e += 10.0f * (yw - y) * (1.0f - ka);
+  return e;
+}
+
 // ---- rows and their tributary heights ----
 
 namespace {

@@ -70,7 +70,7 @@ class FuHeEngine : public CTiaoFenFa_Nailer {
     auto pipes = [&](const CHuaGuan* g, int count, int first) {
       for (int i = 0; i < count; ++i)
         each(g[i].m_fX, g[i].m_fY, g[i].m_fAngle, g[i].m_fLength,
-             [&](const BarPart& q) { parts[1] += Get_JinDai_Ti_HuaGuan(w, first + i, q.ax, q.ay, q.bx, q.by); });
+             [&](const BarPart& q) { parts[1] += w.Get_JinDai_Ti_HuaGuan(first + i, q.ax, q.ay, q.bx, q.by); });
     };
     if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum, 0);
     pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_nHuaGuanInNum);
@@ -78,7 +78,7 @@ class FuHeEngine : public CTiaoFenFa_Nailer {
     for (int e = 0; e < na; ++e) {
       const CMaoGan& m = w.m_MaoGan[e];
       each(m.m_fX, m.m_fY, m.m_fAngle, m.m_fLength,
-           [&](const BarPart& q) { parts[1] += m_eta[1] * Get_JinDai_Ti_MaoGan(w, e, q.ax, q.ay, q.bx, q.by); });
+           [&](const BarPart& q) { parts[1] += m_eta[1] * w.Get_JinDai_Ti_MaoGan(e, q.ax, q.ay, q.bx, q.by); });
     }
     // The piles and the curtain shear where the circle cuts them, whatever the point.
     auto member = [&](float x1, float y1, float x2, float y2, float force, float& sum) {
@@ -157,7 +157,24 @@ float CFuHeTDQData::Get_k_NeiBuSlipcalSheJi(int n) const { return n < 1 ? 1.0f :
 float CFuHeTDQData::GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const {
   float px, py, ex, ey;
   if (!NailerSlipCrossing(*this, j, n, L, x0, y0, R, px, py, ex, ey)) return 0;
-  return m_fEta[0] * NailPart(*this, j - 1, px, py, ex, ey, m_bSheJi != 0) * m_Nailer[j - 1].m_fSpaceH;
+  return Get_JinDai_Ti(j - 1, px, py, ex, ey) * m_Nailer[j - 1].m_fSpaceH;
+}
+
+float CFuHeTDQData::Get_JinDai_Ti_Nailer(int i, float x1, float y1, float x2, float y2) const {
+  if (i < 0 || i >= m_nNailerNum) return 0;
+  return NailPart(*this, i, x1, y1, x2, y2, m_bSheJi != 0);
+}
+
+float CFuHeTDQData::Get_JinDai_Ti(int e, float x1, float y1, float x2, float y2) const {
+  const int nails = m_nNailerNum, pipes = m_nHuaGuanInNum + m_nHuaGuanTopNum, anchors = m_nMaoGanNum;
+  if (e < 0) return 0;
+  if (e < nails) return m_fEta[0] * Get_JinDai_Ti_Nailer(e, x1, y1, x2, y2);
+  if ((e -= nails) < pipes) return 1.0f * Get_JinDai_Ti_HuaGuan(e, x1, y1, x2, y2);
+  if ((e -= pipes) < anchors) return m_fEta[1] * Get_JinDai_Ti_MaoGan(e, x1, y1, x2, y2);
+  // The piles and the curtain shear where the circle cuts them, whatever the point.
+  if ((e -= anchors) < m_bWXZ) return m_fEta[3] * GetWXZ_As(0) * m_fWXZTau * 1000.0f / m_fWXZSpace;
+  if ((e -= m_bWXZ) < m_bJSWM) return m_fEta[2] * m_fJSWMTau * m_fJSWMB;
+  return 0;
 }
 
 void CFuHeTDQData::SetNeiBuSlipcalResult(SWDYSJieGuo* rec, CTiaoFenFa_Nailer* e) const {

@@ -58,58 +58,58 @@ bool HorizontalOnSegment(const CTDQData& w, int i, float y, float x1, float x2, 
 }
 }  // namespace
 
-float Get_JinDai_Ti_Nailer(const CTDQData& w, int i, float x1, float y1, float x2, float y2) {
-  if (i < 0 || i >= w.m_nNailerNum) return 0;
-  const CNailer& n = w.m_Nailer[i];
-  float T = Bond(w, y1, n.m_fAngle, Dist(x1, y1, x2, y2), n.m_nHoleDia, &CTuCeng::m_fQsNail);
+float CTDQData::Get_JinDai_Ti_Nailer(int i, float x1, float y1, float x2, float y2) const {
+  if (i < 0 || i >= m_nNailerNum) return 0;
+  const CNailer& n = m_Nailer[i];
+  float T = Bond(*this, y1, n.m_fAngle, Dist(x1, y1, x2, y2), n.m_nHoleDia, &CTuCeng::m_fQsNail);
   // Bars still to be chosen in a design; a checked nail holds no more than its own.
-  if (!w.m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(w.m_nMethod == 1 ? 0 : 1));
+  if (!m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(m_nMethod == 1 ? 0 : 1));
   return n.m_fSpaceH > 0 ? T / n.m_fSpaceH : 0;
 }
 
-float Get_JinDai_Ti_HuaGuan(const CTDQData& w, int j, float x1, float y1, float x2, float y2) {
-  if (j < 0 || j >= w.m_nHuaGuanInNum + w.m_nHuaGuanTopNum) return 0;
-  const CHuaGuan& g = j < w.m_nHuaGuanInNum ? w.m_HuaGuanIn[j] : w.m_HuaGuanTop[j - w.m_nHuaGuanInNum];
+float CTDQData::Get_JinDai_Ti_HuaGuan(int j, float x1, float y1, float x2, float y2) const {
+  if (j < 0 || j >= m_nHuaGuanInNum + m_nHuaGuanTopNum) return 0;
+  const CHuaGuan& g = j < m_nHuaGuanInNum ? m_HuaGuanIn[j] : m_HuaGuanTop[j - m_nHuaGuanInNum];
   const float len = Dist(x1, y1, x2, y2);
   if (len <= 0 || g.m_fSpaceL <= 0) return 0;
-  const float T = std::min(Bond(w, y1, g.m_fAngle, len, g.m_nHoleDia, &CTuCeng::m_fQsNail), g.m_fTy) * g.m_fXiShu;
+  const float T = std::min(Bond(*this, y1, g.m_fAngle, len, g.m_nHoleDia, &CTuCeng::m_fQsNail), g.m_fTy) * g.m_fXiShu;
   return T / g.m_fSpaceL;
 }
 
-float Get_JinDai_Ti_MaoGan(const CTDQData& w, int j, float x1, float y1, float x2, float y2) {
-  if (j < 0 || j >= w.m_nMaoGanNum) return 0;
-  const CMaoGan& m = w.m_MaoGan[j];
+float CTDQData::Get_JinDai_Ti_MaoGan(int j, float x1, float y1, float x2, float y2) const {
+  if (j < 0 || j >= m_nMaoGanNum) return 0;
+  const CMaoGan& m = m_MaoGan[j];
   const float L = m.m_fLength, Lf = L - m.m_fMaoGuLength;
   const float d1 = Dist(m.m_fX, m.m_fY, x1, y1), d2 = Dist(m.m_fX, m.m_fY, x2, y2);
   if (d2 <= Lf || d1 >= L) return 0;  // the cut misses the bonded part
   float sx = x1, sy = y1, ex = x2, ey = y2;
   if (d1 < Lf) sx = m.Get_mx(), sy = m.Get_my();
   if (d2 > L) ex = m.Get_ex(), ey = m.Get_ey();
-  float T = Bond(w, sy, m.m_fAngle, Dist(sx, sy, ex, ey), m.m_nHoleDia, &CTuCeng::m_fQsMaoGan);
+  float T = Bond(*this, sy, m.m_fAngle, Dist(sx, sy, ex, ey), m.m_nHoleDia, &CTuCeng::m_fQsMaoGan);
   // The composite wall takes the limit from the anchor's bars unless it gives the forces.
-  const bool composite = std::string_view(w.GetClassNameA()) == "CFuHeTDQData";
-  T = std::min(T, composite ? m.GetTy(0, w.m_bMaoGanPeiJin == 0 ? 1 : 0) : m.m_fTy);
+  const bool composite = std::string_view(GetClassNameA()) == "CFuHeTDQData";
+  T = std::min(T, composite ? m.GetTy(0, m_bMaoGanPeiJin == 0 ? 1 : 0) : m.m_fTy);
   return m.m_fSpaceH > 0 ? T / m.m_fSpaceH : 0;
 }
 
-float Get_JinDai_Ti(const CTDQData& w, int k, float x1, float y1, float x2, float y2) {
+float CTDQData::Get_JinDai_Ti(int k, float x1, float y1, float x2, float y2) const {
   if (k < 0) return 0;
-  if (k < w.m_nNailerNum) return Get_JinDai_Ti_Nailer(w, k, x1, y1, x2, y2);
-  k -= w.m_nNailerNum;
-  const int pipes = w.m_nHuaGuanInNum + w.m_nHuaGuanTopNum;
-  if (k < pipes) return Get_JinDai_Ti_HuaGuan(w, k, x1, y1, x2, y2);
-  return Get_JinDai_Ti_MaoGan(w, k - pipes, x1, y1, x2, y2);
+  if (k < m_nNailerNum) return Get_JinDai_Ti_Nailer(k, x1, y1, x2, y2);
+  k -= m_nNailerNum;
+  const int pipes = m_nHuaGuanInNum + m_nHuaGuanTopNum;
+  if (k < pipes) return Get_JinDai_Ti_HuaGuan(k, x1, y1, x2, y2);
+  return Get_JinDai_Ti_MaoGan(k - pipes, x1, y1, x2, y2);
 }
 
-float Get_ZiZhong(const CTDQData& w, float x, float yb, int side) {
-  const CTuCengData& p = w.m_TuCengData;
-  const float h = w.Get_XsY(x, side);
+float CTDQData::Get_ZiZhong(float x, float yb, int side) const {
+  const CTuCengData& p = m_TuCengData;
+  const float h = Get_XsY(x, side);
   if (h < yb) return 0;
   if (x >= 0.0001f || (std::fabs(x) < 0.0001f && side == 1)) return p.Get_TuZhong(h, yb, 1, 1);
-  if (!w.m_bJiaGu || x <= -w.m_fJiaGuWidth) return p.Get_TuZhong(h, yb, 1, 0);
+  if (!m_bJiaGu || x <= -m_fJiaGuWidth) return p.Get_TuZhong(h, yb, 1, 0);
   // The reinforced soil in front of the toe, wet below the pit's water.
-  const CTuCeng& r = w.m_JiaGuTu;
-  const float g = WaterIn(w), rb = PitBottom(w) - r.m_fHd;
+  const CTuCeng& r = m_JiaGuTu;
+  const float g = WaterIn(*this), rb = PitBottom(*this) - r.m_fHd;
   auto block = [&](float top, float bottom) {
     if (g >= top) return (top - bottom) * r.m_fGamaSat;
     if (g <= bottom) return (top - bottom) * r.m_fGama;
@@ -119,10 +119,10 @@ float Get_ZiZhong(const CTDQData& w, float x, float yb, int side) {
   return block(h, rb) + p.Get_TuZhong(rb, yb, 1, 0);
 }
 
-int Get_ChaoZai(const CTDQData& w, float x1, float y1, float x2, float /*y2*/, float& /*unused*/, float& Q) {
-  const float h = Hw(w), crest = w.Get_YsX(h, 0);
-  for (int k = 0; k < w.m_nLoadNum; ++k) {
-    const CLoad& L = w.m_Load[k];
+int CTDQData::Get_ChaoZai(float x1, float y1, float x2, float /*y2*/, float& /*unused*/, float& Q) const {
+  const float h = Hw(*this), crest = Get_YsX(h, 0);
+  for (int k = 0; k < m_nLoadNum; ++k) {
+    const CLoad& L = m_Load[k];
     if (L.m_nType == 0) {
       if (crest < x2) Q += L.m_fValue * (x2 - std::max(x1, crest));
       continue;
@@ -137,18 +137,18 @@ int Get_ChaoZai(const CTDQData& w, float x1, float y1, float x2, float /*y2*/, f
   return 1;
 }
 
-int Get_Wi(const CTDQData& w, float x1, float y1, float x2, float y2, float& W, float& zero, float& Q) {
-  W = (Get_ZiZhong(w, x1, y1, 1) + Get_ZiZhong(w, x2, y2, 0)) * (x2 - x1) / 2;
+int CTDQData::Get_Wi(float x1, float y1, float x2, float y2, float& W, float& zero, float& Q) const {
+  W = (Get_ZiZhong(x1, y1, 1) + Get_ZiZhong(x2, y2, 0)) * (x2 - x1) / 2;
   zero = 0, Q = 0;
   float unused = 0;
-  return Get_ChaoZai(w, x1, y1, x2, y2, unused, Q);
+  return Get_ChaoZai(x1, y1, x2, y2, unused, Q);
 }
 
-float Get_Shui_FuLi(const CTDQData& w, float x1, float y1, float x2, float y2) {
-  const float hi = std::max(y1, y2), lo = std::min(y1, y2), yo = WaterOut(w), yi = WaterIn(w);
+float CTDQData::Get_Shui_FuLi(float x1, float y1, float x2, float y2) const {
+  const float hi = std::max(y1, y2), lo = std::min(y1, y2), yo = WaterOut(*this), yi = WaterIn(*this);
   float head = 0;
   if (x1 >= 0) {
-    const float g1 = w.Get_XsY(x1, 1), g2 = w.Get_XsY(x2, 0);
+    const float g1 = Get_XsY(x1, 1), g2 = Get_XsY(x2, 0);
     if (yo >= g2) head = (std::max(g1 - y1, 0.0f) + std::max(g2 - y2, 0.0f)) / 2;
     else if (yo >= hi) head = (std::max(yo - y1, 0.0f) + std::max(yo - y2, 0.0f)) / 2;
   } else if (yi > hi) {
@@ -157,49 +157,49 @@ float Get_Shui_FuLi(const CTDQData& w, float x1, float y1, float x2, float y2) {
   return head * std::fabs(x2 - x1) * 10.0f;
 }
 
-int Get_Wi_FuJiaLi(const CTDQData& w, float x1, float y1, float x2, float y2, float out[7]) {
+int CTDQData::Get_Wi_FuJiaLi(float x1, float y1, float x2, float y2, float out[7]) const {
   std::fill(out, out + 7, 0.0f);
   float zero = 0;
-  Get_Wi(w, x1, y1, x2, y2, out[0], zero, out[6]);
+  Get_Wi(x1, y1, x2, y2, out[0], zero, out[6]);
   // Under total stresses the pore water is in the soil's strength already.
-  out[1] = w.m_nZongYingLi == 1 ? 0.0f : Get_Shui_FuLi(w, x1, y1, x2, y2);
+  out[1] = m_nZongYingLi == 1 ? 0.0f : Get_Shui_FuLi(x1, y1, x2, y2);
   return 1;
 }
 
-float Get_ShuXiang_CiLi(const CTDQData& w, float x, float yb) {
-  return w.m_TuCengData.Get_CiLi(std::min(w.Get_XsY(x, 1), w.Get_XsY(x, 0)), yb);
+float CTDQData::Get_ShuXiang_CiLi(float x, float yb) const {
+  return m_TuCengData.Get_CiLi(std::min(Get_XsY(x, 1), Get_XsY(x, 0)), yb);
 }
 
-int Get_DiCengXianJiaoDianX(const CTDQData& w, std::vector<float>& xs, float xc, float yc, float R, float, float) {
+int CTDQData::Get_DiCengXianJiaoDianX(std::vector<float>& xs, float xc, float yc, float R, float, float) const {
   std::vector<float> bottoms;
-  float y = Hw(w);
-  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) bottoms.push_back(y -= w.m_TuCengData.m_TuCeng[i].m_fHd);
+  float y = Hw(*this);
+  for (int i = 0; i < m_TuCengData.m_nNum; ++i) bottoms.push_back(y -= m_TuCengData.m_TuCeng[i].m_fHd);
   for (float yl : bottoms) {
     if (yc - R > yl || yc < yl) continue;
     const float dx = std::sqrt(std::max(R * R - (yc - yl) * (yc - yl), 0.0f));
     xs.push_back(xc + dx);
     // The left crossing counts only where that boundary runs in the soil.
-    if (yl <= PitBottom(w) || w.Get_YsX(yl, 1) < xc - dx) xs.push_back(xc - dx);
+    if (yl <= PitBottom(*this) || Get_YsX(yl, 1) < xc - dx) xs.push_back(xc - dx);
   }
   for (float yl : bottoms)
-    for (int i = 0; i < w.m_nPoXianNum; ++i) {
+    for (int i = 0; i < m_nPoXianNum; ++i) {
       float x;
-      if (HorizontalOnSegment(w, i, yl, -500, 500, x)) xs.push_back(x);
+      if (HorizontalOnSegment(*this, i, yl, -500, 500, x)) xs.push_back(x);
     }
   return 1;
 }
 
-int Get_ShuiMianXianJiaoDianX(const CTDQData& w, std::vector<float>& xs, float xc, float yc, float R, float a1, float a2) {
-  const float yo = WaterOut(w), yi = WaterIn(w);
-  xs.push_back(w.Get_YsX(yo, 1));
-  if (w.m_fWaterDepthOut < 0 || w.m_fWaterDepthIn < 0) return -1;
+int CTDQData::Get_ShuiMianXianJiaoDianX(std::vector<float>& xs, float xc, float yc, float R, float a1, float a2) const {
+  const float yo = WaterOut(*this), yi = WaterIn(*this);
+  xs.push_back(Get_YsX(yo, 1));
+  if (m_fWaterDepthOut < 0 || m_fWaterDepthIn < 0) return -1;
   ArcSegment(xs, xc, yc, R, a1, a2, 0, yo, 1000, yo);
   ArcSegment(xs, xc, yc, R, a1, a2, 0, yi, -1000, yi);
   return 1;
 }
 
-int Get_JiaGuTuJiaoDianX(const CTDQData& w, std::vector<float>& xs, float xc, float yc, float R, float a1, float a2) {
-  const float wr = w.m_fJiaGuWidth, tr = w.m_JiaGuTu.m_fHd;
+int CTDQData::Get_JiaGuTuJiaoDianX(std::vector<float>& xs, float xc, float yc, float R, float a1, float a2) const {
+  const float wr = m_fJiaGuWidth, tr = m_JiaGuTu.m_fHd;
   xs.push_back(-wr);
   std::vector<float> hits;
   ArcSegment(hits, xc, yc, R, a1, a2, 0, 0, -wr, 0);
@@ -209,11 +209,11 @@ int Get_JiaGuTuJiaoDianX(const CTDQData& w, std::vector<float>& xs, float xc, fl
   return 1;
 }
 
-int GetYuanPoXianIntersection(const CTDQData& w, int n, float xc, float yc, float R, float& x1, float& y1, float& x2, float& y2) {
-  const float h = Hw(w), yn = std::max(h - w.GetGongKuangDigDepth(n), 0.0f);
+int CTDQData::GetYuanPoXianIntersection(int n, float xc, float yc, float R, float& x1, float& y1, float& x2, float& y2) const {
+  const float h = Hw(*this), yn = std::max(h - GetGongKuangDigDepth(n), 0.0f);
   bool entry = false, exit = false;
-  for (int i = std::max(w.GetPoXianID(yn, 1), 0); i < w.m_nPoXianNum; ++i) {
-    const CPoXian& s = w.m_PoXian[i];
+  for (int i = std::max(GetPoXianID(yn, 1), 0); i < m_nPoXianNum; ++i) {
+    const CPoXian& s = m_PoXian[i];
     float p[2][2];
     const int k = CircleSegment(xc, yc, R, s.m_fX, s.m_fY, s.m_fX + s.m_fDx, s.m_fY + s.m_fDy, 0.0001f, p);
     if (k == 1) {
@@ -230,8 +230,8 @@ int GetYuanPoXianIntersection(const CTDQData& w, int n, float xc, float yc, floa
     }
   }
   float p[2][2];
-  if (!entry && CircleSegment(xc, yc, R, -1000, yn, w.Get_YsX(yn, 0), yn, 0.0001f, p) > 0) x1 = p[0][0], y1 = p[0][1], entry = true;
-  if (!exit && CircleSegment(xc, yc, R, w.Get_YsX(h, 0), h, 1000, h, 0.0001f, p) > 0) x2 = p[0][0], y2 = p[0][1], exit = true;
+  if (!entry && CircleSegment(xc, yc, R, -1000, yn, Get_YsX(yn, 0), yn, 0.0001f, p) > 0) x1 = p[0][0], y1 = p[0][1], entry = true;
+  if (!exit && CircleSegment(xc, yc, R, Get_YsX(h, 0), h, 1000, h, 0.0001f, p) > 0) x2 = p[0][0], y2 = p[0][1], exit = true;
   return static_cast<int>(entry) + static_cast<int>(exit);
 }
 

@@ -38,11 +38,11 @@ TEST(EarthPressure, RankineActivePressureOfAHomogeneousLayer) {
   w.m_nMethod = 0;  // the Rankine route of the codes that take the soil column
   const double ka = std::pow(std::tan((45 - 11) * M_PI / 180), 2);
   // at 5 m depth below the top when dug to the bottom
-  EXPECT_NEAR(Get_eajk(w, 1.0f, 6, 1, 1), 19 * 5 * ka - 2 * 8 * std::sqrt(ka), 1e-3);
+  EXPECT_NEAR(w.Get_eajk(1.0f, 6, 1, 1), 19 * 5 * ka - 2 * 8 * std::sqrt(ka), 1e-3);
   // the tension crack: no suction near the top
-  EXPECT_EQ(Get_eajk(w, 5.9f, 6, 1, 1), 0);
+  EXPECT_EQ(w.Get_eajk(5.9f, 6, 1, 1), 0);
   w.m_nLoadNum = 1;  // a uniform surcharge of 15 kPa adds 15 Ka everywhere
-  EXPECT_NEAR(Get_eajk(w, 1.0f, 6, 1, 1) - (19 * 5 * ka - 2 * 8 * std::sqrt(ka)), 15 * ka, 1e-3);
+  EXPECT_NEAR(w.Get_eajk(1.0f, 6, 1, 1) - (19 * 5 * ka - 2 * 8 * std::sqrt(ka)), 15 * ka, 1e-3);
 }
 
 TEST(EarthPressure, AStripOnALayerBoundaryTakesThePressureOfTheSoilAbove) {
@@ -60,9 +60,9 @@ TEST(EarthPressure, AStripOnALayerBoundaryTakesThePressureOfTheSoilAbove) {
   w.UpdateInvariants();
   const int k = w.GetNumGongKuang(1);
   const float d = w.GetGongKuangDigDepth(k);
-  const float upper = Get_eajk(w, 4.5f, d, 1, 1), lower = Get_eajk(w, 4.5f, d, 0, 1);
+  const float upper = w.Get_eajk(4.5f, d, 1, 1), lower = w.Get_eajk(4.5f, d, 0, 1);
   ASSERT_GT(std::fabs(upper - lower), 1.0f) << "the two soils must press differently at the boundary";
-  const double expected = Get_eajk(w, 5.5f, d, 1, 1) + upper + Get_eajk(w, 3.5f, d, 1, 1);
+  const double expected = w.Get_eajk(5.5f, d, 1, 1) + upper + w.Get_eajk(3.5f, d, 1, 1);
   EXPECT_NEAR(Get_TYRange(w, k, 1.0f, 1.0f, 6, 3), expected, 1e-4);
 }
 
@@ -74,7 +74,7 @@ TEST(EarthPressure, TributaryTensionsAddUpToTheResultant) {
   double sum = 0;
   for (int n = 1; n <= 4; ++n) sum += Get_Tjk(w, n, k, 0.01f) * std::cos(15 * M_PI / 180);
   double resultant = 0;
-  for (int i = 0; i < 6000; ++i) resultant += Get_eajk(w, 6 - (i + 0.5f) * 0.001f, 6, 1, 1) * 0.001;
+  for (int i = 0; i < 6000; ++i) resultant += w.Get_eajk(6 - (i + 0.5f) * 0.001f, 6, 1, 1) * 0.001;
   EXPECT_NEAR(sum, resultant, 0.01 * resultant);
   float top, bottom;
   ASSERT_EQ(Get_NailerHeZaiRange(w, 4, k, top, bottom), 1);
@@ -370,11 +370,11 @@ TEST(NailTension, APressureRangeIsIntegratedWhereItLiesAndAShortOneAtItsMidpoint
   const int k = 3;
   const float d = w.GetGongKuangDigDepth(k);
   ASSERT_NEAR(d, 4.5f, 1e-5);
-  const float mid = Get_eajk(w, 0.75f, d, 1, 1);
-  ASSERT_GT(std::fabs(mid - Get_eajk(w, 1.5f, d, 1, 1)), 0.5f);
+  const float mid = w.Get_eajk(0.75f, d, 1, 1);
+  ASSERT_GT(std::fabs(mid - w.Get_eajk(1.5f, d, 1, 1)), 0.5f);
   EXPECT_NEAR(Get_TYRange(w, k, 1.0f, 1.5f, 1.0f, 0.5f), 0.5 * 1.5 * mid, 1e-4) << "shorter than a step";
   // Strips of the step from the top and the remainder at its own midpoint.
-  const double strips = 0.4 * 2 * (Get_eajk(w, 1.3f, d, 1, 1) + Get_eajk(w, 0.9f, d, 1, 1)) + 0.2 * 2 * Get_eajk(w, 0.6f, d, 1, 1);
+  const double strips = 0.4 * 2 * (w.Get_eajk(1.3f, d, 1, 1) + w.Get_eajk(0.9f, d, 1, 1)) + 0.2 * 2 * w.Get_eajk(0.6f, d, 1, 1);
   EXPECT_NEAR(Get_TYRange(w, k, 0.4f, 2.0f, 1.5f, 0.5f), strips, 1e-4);
 }
 

@@ -89,7 +89,7 @@ TEST(FaceLayer, TrapezoidCodeTakesTheReducedSoilPart) {
   w.m_Nailer[0].m_fSpaceV = 1, w.m_Nailer[1].m_fSpaceV = 1;  // panel 2 is 1 m high
   w.UpdateInvariants();
   const float ym = w.m_Nailer[0].m_fY - 0.5f;
-  EXPECT_NEAR(Get_q_MianCengSheJi(w, 2), std::min(0.7f * Get_p1(w, ym), 0.7f * Get_p1(w, ym) * (0.5f + 1.0f / 5)), 1e-4);
+  EXPECT_NEAR(Get_q_MianCengSheJi(w, 2), std::min(0.7f * w.Get_p1(ym), 0.7f * w.Get_p1(ym) * (0.5f + 1.0f / 5)), 1e-4);
   EXPECT_EQ(Get_q_MianCengSheJi(w, 0), 0);
   EXPECT_EQ(Get_q_MianCengSheJi(w, 5), 0);
 }

@@ -252,22 +252,25 @@ TEST(CompositePressure, TheWallsQueryLeavesTheSoilColumnOut) {
   // The composite wall's soil weight acts through its rows' trapezoids; its own pressure
   // query, and with it the diagram shown, carries only the surcharges and the water.
   CFuHeTDQData w = OneLayer(18, 0, 30, 9);
-  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), 0, 1e-5) << "no surcharge, no water";
+  EXPECT_NEAR(w.Get_eajk(4, 9, 0, 1), 0, 1e-5) << "no surcharge, no water";
   w.m_nLoadNum = 1;
   w.m_Load[0] = CLoad{};
   w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 20;
   w.m_fWaterDepthOut = 3, w.m_TuCengData.m_TuCeng[0].m_bHeSuan = 0;
   w.UpdateInvariants();
   const double ka = 1 / 3.0;
-  EXPECT_NEAR(Get_eajk(w, 7, 9, 0, 1), 20 * ka, 1e-3) << "above the water";
-  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), 20 * ka + 10 * 2 * (1 - ka), 1e-3) << "2 m below the water";
+  EXPECT_NEAR(w.Get_eajk(7, 9, 0, 1), 20 * ka, 1e-3) << "above the water";
+  EXPECT_NEAR(w.Get_eajk(4, 9, 0, 1), 20 * ka + 10 * 2 * (1 - ka), 1e-3) << "2 m below the water";
+  // The soil-nail calculations that take any wall (the rows' tension) ask it the same.
+  const CTDQData& asSoilNailWall = w;
+  EXPECT_NEAR(asSoilNailWall.Get_eajk(7, 9, 0, 1), 20 * ka, 1e-3);
   std::vector<float> d, a, b;
-  Get_TYL_Points_Result(w, d, a, b);
+  w.Get_TYL_Points_Result(d, a, b);
   ASSERT_GE(d.size(), 2u);
   EXPECT_NEAR(a.back(), 20 * ka + 10 * 6 * (1 - ka), 1e-3) << "at the toe";
   // The classic wall of the same soil keeps its column.
   CTDQData c = w;
-  EXPECT_NEAR(Get_eajk(c, 7, 9, 0, 1), (20 + 18 * 2) * ka, 1e-3);
+  EXPECT_NEAR(c.Get_eajk(7, 9, 0, 1), (20 + 18 * 2) * ka, 1e-3);
 }
 
 TEST(CompositeNailBond, LengthsAndResistances) {
@@ -2205,4 +2208,44 @@ TEST(CompositeStability, ACheckRaisesEachNailsLargestPullOutForce) {
   }
   EXPECT_GT(seen, 0.0f) << "some nail crosses a checked circle";
   EXPECT_EQ(w.m_Nailer[4].m_fRes8, 1000.0f) << "never lowered";
+}
+
+TEST(CompositeSlipForces, EachElementByItsKindsFactor) {
+  // One horizontal nail, a floor pipe, an anchor, the micro-pile row and the curtain: the
+  // slip-surface force of each element number, each kind by its own reduction.
+  CFuHeTDQData w = OneLayer(18, 0, 30, 9);
+  w.m_nNailerNum = 1;
+  w.m_Nailer[0] = CNailer{};
+  w.m_Nailer[0].m_fAngle = 0, w.m_Nailer[0].m_nHoleDia = 100, w.m_Nailer[0].m_fSpaceH = 1.5f;
+  w.m_nHuaGuanInNum = 1, w.m_nHuaGuanTopNum = 0;
+  w.m_HuaGuanIn[0] = CHuaGuan{};
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0] = CMaoGan{};
+  w.m_bWXZ = 1, w.m_bJSWM = 1;
+  const float eta[4] = {0.8f, 0.5f, 0.3f, 0.1f};
+  std::copy(eta, eta + 4, w.m_fEta);
+  w.m_bSheJi = 1;
+  const CTDQData& classic = static_cast<const CTDQData&>(w);
+  const double nail = M_PI * 0.1 * 60 * 2 / 1.5;  // 2 m of bond beyond the cut, per metre of wall
+  struct Case {
+    int e;
+    double expected;
+    const char* what;
+  } cases[] = {
+      {0, 0.8 * nail, "nail by eta1"},
+      {1, w.Get_JinDai_Ti_HuaGuan(0, 1, 5, 3, 5), "pipe whole"},
+      {2, 0.5 * w.Get_JinDai_Ti_MaoGan(0, 1, 5, 3, 5), "anchor by eta2"},
+      {3, 0.1 * w.GetWXZ_As(0) * w.m_fWXZTau * 1000 / w.m_fWXZSpace, "micro-piles by eta4"},
+      {4, 0.3 * w.m_fJSWMTau * w.m_fJSWMB, "curtain by eta3"},
+      {5, 0, "past the last element"},
+      {-1, 0, "before the first"},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(classic.Get_JinDai_Ti(c.e, 1, 5, 3, 5), c.expected, 1e-3) << c.what;
+  // A checked nail holds no more than its bar's yield force.
+  w.m_bSheJi = 0;
+  w.m_Nailer[0].m_GangJin = CGangJin_T{};
+  const float bar = w.m_Nailer[0].m_GangJin.GetTy(0);
+  ASSERT_LT(bar, M_PI * 0.1 * 60 * 19);
+  EXPECT_NEAR(classic.Get_JinDai_Ti(0, 1, 5, 20, 5), 0.8 * bar / 1.5, 1e-3) << "19 m of bond, held to the bar";
+  EXPECT_NEAR(classic.Get_JinDai_Ti(0, 1, 5, 3, 5), 0.8 * nail, 1e-3) << "a short bond is the bond";
 }

@@ -88,7 +88,7 @@ const Oracle kOracles[] = {
        return double(GetNailerChengZaiLi(w, 5, 10));
      },
      94.25, 0.02},
-    {"Rankine e at 5 m", [] { CTDQData w = OneNailAtFiveMetres(0); return double(Get_eajk(w, 5, 10, 1, 1)); }, 30.0, 1e-3},
+    {"Rankine e at 5 m", [] { CTDQData w = OneNailAtFiveMetres(0); return double(w.Get_eajk(5, 10, 1, 1)); }, 30.0, 1e-3},
     {"Tjk of the nail at 5 m",
      [] {
        CTDQData w = OneNailAtFiveMetres(0);
@@ -99,7 +99,7 @@ const Oracle kOracles[] = {
      [] {
        CTDQData w = OneNailAtFiveMetres(0);  // the Rankine route
        w.m_TuCengData.m_TuCeng[0].m_fC = 10;
-       return double(Get_eajk(w, 5, 10, 1, 1));
+       return double(w.Get_eajk(5, 10, 1, 1));
      },
      18.453, 0.001},
 };
@@ -163,7 +163,7 @@ const Oracle kCompositeOracles[] = {
        w.m_nMethod = 3, w.m_bWithPile = 1, w.m_bQiangDiSeep = 1;
        w.m_fDigDepth = 10, w.m_fPileTopDepth = 7, w.m_fPileBottomDepth = 5;
        w.m_fWaterDepthIn = 9, w.m_fWaterDepthOut = 5;
-       return double(Get_Aita_wa(w));
+       return double(w.Get_Aita_wa());
      },
      0.6, 1e-5},
     {"micro-pile area from 120 mm", [] { CFuHeTDQData w; return double(w.GetWXZ_As(1) * 1e6f); }, 11309.733, 0.01},

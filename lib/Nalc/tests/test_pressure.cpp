@@ -44,7 +44,7 @@ TEST(EarthPressureByCode, HandCalculations) {
   };
   for (const Case& c : cases) {
     const CTDQData w = Cut(c.method, 18, c.c, 30);
-    EXPECT_NEAR(Get_eajk(w, c.y, 10, 0, 1), c.expected, 2e-3) << c.name;
+    EXPECT_NEAR(w.Get_eajk(c.y, 10, 0, 1), c.expected, 2e-3) << c.name;
   }
 }
 
@@ -55,23 +55,23 @@ TEST(EarthPressureByCode, WaterTakenApartAddsItsPressureAfterTheCut) {
   w.m_fWaterDepthOut = 2;
   w.UpdateInvariants();
   // 5 m down, water from 2 m: σ′Ka + u = (36 + 10·3)/3 + 30 = 52.
-  EXPECT_NEAR(Get_eajk(w, 5, 10, 0, 1), 52.0, 1e-3);
+  EXPECT_NEAR(w.Get_eajk(5, 10, 0, 1), 52.0, 1e-3);
   // A cohesive soil whose pressure the cut takes to 0 still carries the water.
   t.m_fC = 40;
   w.UpdateInvariants();
   const double ka = 1.0 / 3, soil = 96 * ka - 2 * 40 * std::sqrt(ka);
   ASSERT_LT(soil, 0);
-  EXPECT_NEAR(Get_eajk(w, 5, 10, 0, 1), 10 * 3 * (1 - ka), 1e-3);
-  EXPECT_NEAR(Get_eajk(w, 5, 10, 0, 0), soil + 10 * 3 * (1 - ka), 1e-3);
+  EXPECT_NEAR(w.Get_eajk(5, 10, 0, 1), 10 * 3 * (1 - ka), 1e-3);
+  EXPECT_NEAR(w.Get_eajk(5, 10, 0, 0), soil + 10 * 3 * (1 - ka), 1e-3);
   // Combined water and soil: the saturated column, no separate term.
   t.m_fC = 0, t.m_bHeSuan = 1;
   w.UpdateInvariants();
-  EXPECT_NEAR(Get_eajk(w, 5, 10, 0, 1), 96.0 / 3, 1e-3);
+  EXPECT_NEAR(w.Get_eajk(5, 10, 0, 1), 96.0 / 3, 1e-3);
   // The trapezoid adds the water pressure when water is taken apart for the nails.
   CTDQData c = Cut(1, 18, 0, 30);
   c.m_fWaterDepthOut = 4, c.m_bFenSuan = 1;
   c.UpdateInvariants();
-  EXPECT_NEAR(Get_eajk(c, 2, 10, 0, 1) - Get_p1(c, 2), 40.0, 1e-3);
+  EXPECT_NEAR(c.Get_eajk(2, 10, 0, 1) - c.Get_p1(2), 40.0, 1e-3);
 }
 
 TEST(EarthPressureByCode, SurchargeBandsAndLayerBoundaries) {
@@ -80,10 +80,10 @@ TEST(EarthPressureByCode, SurchargeBandsAndLayerBoundaries) {
   w.m_nLoadNum = 1;
   w.m_Load[0] = CLoad{};
   w.m_Load[0].m_nType = 1, w.m_Load[0].m_fValue = 30, w.m_Load[0].m_fDistance = 2, w.m_Load[0].m_fWidth = 2, w.m_Load[0].m_nForm = 1;
-  EXPECT_NEAR(Get_qajk_Ld(w, 5, 0), 10, 1e-4);
-  EXPECT_EQ(Get_qajk_Ld(w, 8, 1), 0) << "the band's upper edge seen from above";
-  EXPECT_NEAR(Get_qajk_Ld(w, 8, 0), 10, 1e-4);
-  EXPECT_EQ(Get_qajk_Ld(w, 1.5f, 0), 0);
+  EXPECT_NEAR(w.Get_qajk_Ld(5, 0), 10, 1e-4);
+  EXPECT_EQ(w.Get_qajk_Ld(8, 1), 0) << "the band's upper edge seen from above";
+  EXPECT_NEAR(w.Get_qajk_Ld(8, 0), 10, 1e-4);
+  EXPECT_EQ(w.Get_qajk_Ld(1.5f, 0), 0);
   // Two layers: at their boundary the side decides.
   CTDQData l = Cut(0, 18, 0, 30);
   CTuCengData& p = l.m_TuCengData;
@@ -92,11 +92,11 @@ TEST(EarthPressureByCode, SurchargeBandsAndLayerBoundaries) {
   p.m_TuCeng[1] = p.m_TuCeng[0];
   p.m_TuCeng[1].m_fHd = 30, p.m_TuCeng[1].m_fFai = 20;
   l.UpdateInvariants();
-  EXPECT_NEAR(Get_eajk(l, 6, 10, 1, 1), 72.0 / 3, 1e-3);
-  EXPECT_NEAR(Get_eajk(l, 6, 10, 0, 1), 72.0 * std::pow(std::tan(35 * M_PI / 180), 2), 1e-3);
+  EXPECT_NEAR(l.Get_eajk(6, 10, 1, 1), 72.0 / 3, 1e-3);
+  EXPECT_NEAR(l.Get_eajk(6, 10, 0, 1), 72.0 * std::pow(std::tan(35 * M_PI / 180), 2), 1e-3);
   // The diagram has both values at the boundary, depths from the top.
   std::vector<float> d, a, b;
-  Get_TYL_Points_Result(l, d, a, b);
+  l.Get_TYL_Points_Result(d, a, b);
   ASSERT_GE(d.size(), 3u);
   EXPECT_EQ(d.front(), 0);
   bool found = false;
@@ -122,9 +122,9 @@ TEST(EarthPressureByCode, UpperSlopeSpreadsItsWeight) {
     float y;
     double q;
   } cases[] = {{5, 13.5}, {4, 27}, {2, 54}, {1, 54}};
-  for (const Case& c : cases) EXPECT_NEAR(Get_qajk_Po(w, c.y, 0), c.q, 1e-3) << c.y;
-  EXPECT_EQ(Get_qajk_Po(w, 7, 0), 0) << "a point in the top segment";
-  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), (27 + 18 * 2) / 3.0, 1e-3) << "the column starts at the top of its own segment";
+  for (const Case& c : cases) EXPECT_NEAR(w.Get_qajk_Po(c.y, 0), c.q, 1e-3) << c.y;
+  EXPECT_EQ(w.Get_qajk_Po(7, 0), 0) << "a point in the top segment";
+  EXPECT_NEAR(w.Get_eajk(4, 9, 0, 1), (27 + 18 * 2) / 3.0, 1e-3) << "the column starts at the top of its own segment";
 }
 
 // The newer national code fades the same slope with the strength of the soil below the
@@ -141,9 +141,9 @@ TEST(EarthPressureByCode, TheNewerCodesSlopeAddsTheSoilsStrengthInsideTheBand) {
     float y;
     double q;
   } cases[] = {{4, 28.3013}, {3, 41.1506}, {1, 54}, {7, 0}};
-  for (const Case& c : cases) EXPECT_NEAR(Get_qajk_Po_JGJ210_2012(w, c.y, 0), c.q, 2e-3) << c.y;
+  for (const Case& c : cases) EXPECT_NEAR(w.Get_qajk_Po_JGJ210_2012(c.y, 0), c.q, 2e-3) << c.y;
   w.m_nPoXianNum = 1;
-  EXPECT_EQ(Get_qajk_Po_JGJ210_2012(w, 4, 0), 0) << "a single segment has no slope above";
+  EXPECT_EQ(w.Get_qajk_Po_JGJ210_2012(4, 0), 0) << "a single segment has no slope above";
 }
 
 // The diagram's heights: the Guangzhou pressure is the national one, and an outside water
@@ -153,13 +153,13 @@ TEST(EarthPressureByCode, DiagramHeightsAndTheGuangzhouPressure) {
   w.m_fWaterDepthOut = -1;
   w.UpdateInvariants();
   std::vector<float> ys;
-  Get_TYL_Points(w, ys);
+  w.Get_TYL_Points(ys);
   EXPECT_TRUE(std::any_of(ys.begin(), ys.end(), [](float v) { return std::fabs(v - 11) < 1e-4f; }));
   std::vector<float> part;
-  EXPECT_EQ(Get_TYL_Points_PoXian(w, part), 1);
-  EXPECT_EQ(Get_TYL_Points_PoXian_ShenZhen(w, part), 1);
-  EXPECT_EQ(Get_TYL_Points_Load(w, part), 1);
-  for (float y : {2.0f, 5.0f, 9.0f}) EXPECT_EQ(Get_eajk_GuangZhouGuiFan(w, y, 10, 1, 1), Get_eajk(w, y, 10, 1, 1)) << y;
+  EXPECT_EQ(w.Get_TYL_Points_PoXian(part), 1);
+  EXPECT_EQ(w.Get_TYL_Points_PoXian_ShenZhen(part), 1);
+  EXPECT_EQ(w.Get_TYL_Points_Load(part), 1);
+  for (float y : {2.0f, 5.0f, 9.0f}) EXPECT_EQ(w.Get_eajk_GuangZhouGuiFan(y, 10, 1, 1), w.Get_eajk(y, 10, 1, 1)) << y;
 }
 
 // The Shenzhen code spreads a local load until its stress is a fifth of the soil's
@@ -182,22 +182,22 @@ TEST(EarthPressureByCode, ShenzhenBandsFollowTheSoilsOwnStress) {
       {2, 0, 600 / 18.0, "33.3 kPa against a fifth of 144"},
       {0.5f, 0, 0, "28.6 kPa below a fifth of 171"},
   };
-  for (const Case& c : strip) EXPECT_NEAR(Get_qajk_Ld_ShenZhen(w, c.y, c.s), c.expected, 1e-3) << c.why;
-  EXPECT_EQ(Get_qajk_Ld(w, 0.5f, 0), 0) << "the national band ends 2 m above the toe";
+  for (const Case& c : strip) EXPECT_NEAR(w.Get_qajk_Ld_ShenZhen(c.y, c.s), c.expected, 1e-3) << c.why;
+  EXPECT_EQ(w.Get_qajk_Ld(0.5f, 0), 0) << "the national band ends 2 m above the toe";
   // The diagram changes where the strip's stress falls to a fifth of the soil's:
   // 3.6 z = 600 / (2 + 2z) at z = 8.642 m below the load.
   std::vector<float> ys;
-  Get_TYL_Points(w, ys);
+  w.Get_TYL_Points(ys);
   bool fifth = false;
   for (float y : ys) fifth = fifth || std::fabs(y - (10 - 8.642)) < 2e-3;
   EXPECT_TRUE(fifth);
   // A rectangle 2 m by 4 m spreads at 60°: from 3.46 m below the load level.
   q.m_nForm = 0, q.m_fValue = 100, q.m_fLength = 4;
-  EXPECT_EQ(Get_qajk_Ld_ShenZhen(w, 7, 0), 0);
+  EXPECT_EQ(w.Get_qajk_Ld_ShenZhen(7, 0), 0);
   const double B = (4 + 1.1546 * 5) * (2 + 1.1546 * 5);
-  EXPECT_NEAR(Get_qajk_Ld_ShenZhen(w, 5, 0), 100 * 2 * 4 / B, 1e-3);
+  EXPECT_NEAR(w.Get_qajk_Ld_ShenZhen(5, 0), 100 * 2 * 4 / B, 1e-3);
   // The pressure is the Rankine pressure of these stresses.
-  EXPECT_NEAR(Get_eajk(w, 5, 10, 0, 1), (18 * 5 + 100 * 2 * 4 / B) / 3.0, 1e-3);
+  EXPECT_NEAR(w.Get_eajk(5, 10, 0, 1), (18 * 5 + 100 * 2 * 4 / B) / 3.0, 1e-3);
 }
 
 TEST(EarthPressureByCode, ShenzhenSlopeSpreadsAlongTheFrictionAngle) {
@@ -213,8 +213,8 @@ TEST(EarthPressureByCode, ShenzhenSlopeSpreadsAlongTheFrictionAngle) {
     float y;
     double q;
   } cases[] = {{5, 54 * 1 / span}, {4, 54 * 2 / span}, {6.5f, 0}};
-  for (const Case& c : cases) EXPECT_NEAR(Get_qajk_Po_ShenZhen(w, c.y, 0), c.q, 1e-3) << c.y;
-  EXPECT_NEAR(Get_eajk(w, 4, 9, 0, 1), (54 * 2 / span + 18 * 2) / 3.0, 1e-3);
+  for (const Case& c : cases) EXPECT_NEAR(w.Get_qajk_Po_ShenZhen(c.y, 0), c.q, 1e-3) << c.y;
+  EXPECT_NEAR(w.Get_eajk(4, 9, 0, 1), (54 * 2 / span + 18 * 2) / 3.0, 1e-3);
 }
 
 TEST(EarthPressureByCode, ALoadAtThePitEdgeMarksItsLevelAndItsFarEdgesLine) {
@@ -230,11 +230,11 @@ TEST(EarthPressureByCode, ALoadAtThePitEdgeMarksItsLevelAndItsFarEdgesLine) {
   w.UpdateInvariants();
   std::vector<float> ys;
   auto has = [&](float y) { return std::any_of(ys.begin(), ys.end(), [&](float v) { return std::fabs(v - y) < 1e-3f; }); };
-  Get_TYL_Points(w, ys);
+  w.Get_TYL_Points(ys);
   for (float y : {8.75f, 7.25f, 9.0f, 7.5f}) EXPECT_TRUE(has(y)) << y;
   q.m_fDistance = 0.5f;  // set back from the edge: only the band's two ends
   ys.clear();
-  Get_TYL_Points(w, ys);
+  w.Get_TYL_Points(ys);
   for (float y : {8.125f, 5.375f}) EXPECT_TRUE(has(y)) << y;
   EXPECT_FALSE(has(9.0f));
 }

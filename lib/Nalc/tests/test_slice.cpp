@@ -408,52 +408,52 @@ TEST(SlipSurfaceForces, BondsWeightsWaterAndTheGroundCrossings) {
   // 2 m of the nail in the upper soil (from 4 m down to 3 m), 3 m in the lower: π·0.1·(40·2 + 80·3).
   const float bond = kPi * 0.1f * 320 / 1.5f;
   w.m_bSheJi = 1;
-  EXPECT_NEAR(Get_JinDai_Ti_Nailer(w, 0, 1, 4, 1 + 5 * c30, 1.5f), bond, 1e-3);
+  EXPECT_NEAR(w.Get_JinDai_Ti_Nailer(0, 1, 4, 1 + 5 * c30, 1.5f), bond, 1e-3);
   w.m_bSheJi = 0;
   // The cut's code is CECS 96:97: the bars' characteristic strength.
-  EXPECT_NEAR(Get_JinDai_Ti_Nailer(w, 0, 1, 4, 1 + 5 * c30, 1.5f), n.m_GangJin.GetTy(0) / 1.5f, 1e-4) << "a checked nail holds its bars";
-  EXPECT_EQ(Get_JinDai_Ti(w, 1, 1, 4, 1 + 5 * c30, 1.5f), Get_JinDai_Ti_HuaGuan(w, 0, 1, 4, 1 + 5 * c30, 1.5f)) << "the pipe follows the nails";
-  EXPECT_EQ(Get_JinDai_Ti(w, 3, 0, 0, 1, 1), 0) << "past the last anchor";
+  EXPECT_NEAR(w.Get_JinDai_Ti_Nailer(0, 1, 4, 1 + 5 * c30, 1.5f), n.m_GangJin.GetTy(0) / 1.5f, 1e-4) << "a checked nail holds its bars";
+  EXPECT_EQ(w.Get_JinDai_Ti(1, 1, 4, 1 + 5 * c30, 1.5f), w.Get_JinDai_Ti_HuaGuan(0, 1, 4, 1 + 5 * c30, 1.5f)) << "the pipe follows the nails";
+  EXPECT_EQ(w.Get_JinDai_Ti(3, 0, 0, 1, 1), 0) << "past the last anchor";
   const struct {
     float cut;
     double T;
   } anchors[] = {{2, kPi * 0.15 * 120 * 6 / 2}, {5, kPi * 0.15 * 120 * 5 / 2}, {10.5f, 0}};
-  for (const auto& a : anchors) EXPECT_NEAR(Get_JinDai_Ti(w, 2, a.cut, 4.5f, 10, 4.5f), a.T, 1e-3) << "cut at " << a.cut;
-  EXPECT_EQ(Get_JinDai_Ti_MaoGan(w, 0, 0.5f, 4.5f, 3.5f, 4.5f), 0) << "a cut within the free length";
+  for (const auto& a : anchors) EXPECT_NEAR(w.Get_JinDai_Ti(2, a.cut, 4.5f, 10, 4.5f), a.T, 1e-3) << "cut at " << a.cut;
+  EXPECT_EQ(w.Get_JinDai_Ti_MaoGan(0, 0.5f, 4.5f, 3.5f, 4.5f), 0) << "a cut within the free length";
   // A vertical pipe: 1 m in the upper soil, capped at 20 kN, half of it.
-  EXPECT_NEAR(Get_JinDai_Ti_HuaGuan(w, 0, 2, 5, 2, 4), 0.5 * std::min(kPi * 0.1 * 40 * 1, 20.0), 1e-4);
+  EXPECT_NEAR(w.Get_JinDai_Ti_HuaGuan(0, 2, 5, 2, 4), 0.5 * std::min(kPi * 0.1 * 40 * 1, 20.0), 1e-4);
 
   // The block in front of the toe with the pit's water at its floor: wet all through.
   w.m_bJiaGu = 1, w.m_fJiaGuWidth = 3;
   w.m_JiaGuTu.m_fHd = 2, w.m_JiaGuTu.m_fGama = 19, w.m_JiaGuTu.m_fGamaSat = 21;
   w.m_fWaterDepthIn = 6, w.m_fWaterDepthOut = 2;
   w.UpdateInvariants();
-  EXPECT_NEAR(Get_ZiZhong(w, -1, -1, 0), 21, 1e-4);
-  EXPECT_NEAR(Get_ZiZhong(w, 1, 0, 0), 6 * 18, 1e-3) << "behind the face the retained soil";
+  EXPECT_NEAR(w.Get_ZiZhong(-1, -1, 0), 21, 1e-4);
+  EXPECT_NEAR(w.Get_ZiZhong(1, 0, 0), 6 * 18, 1e-3) << "behind the face the retained soil";
   float out[7];
   w.m_nZongYingLi = 1;
-  Get_Wi_FuJiaLi(w, 1, 1, 2, 1, out);
+  w.Get_Wi_FuJiaLi(1, 1, 2, 1, out);
   EXPECT_EQ(out[1], 0) << "total stresses carry no uplift";
   EXPECT_NEAR(out[0], 6 * 18 - 1 * 18, 1e-3);
   w.m_nZongYingLi = 0;
-  Get_Wi_FuJiaLi(w, 1, 1, 2, 1, out);
+  w.Get_Wi_FuJiaLi(1, 1, 2, 1, out);
   EXPECT_NEAR(out[1], 3 * 1 * 10, 1e-3) << "3 m of head over the 1 m base";
 
   // A circle through the toe enters at the toe and leaves on the ground behind the crest.
   float x1, y1, x2, y2;
   const float R = std::hypot(2.0f, 9.0f);
-  ASSERT_EQ(GetYuanPoXianIntersection(w, w.GetNumGongKuang(0), 2, 9, R, x1, y1, x2, y2), 2);
+  ASSERT_EQ(w.GetYuanPoXianIntersection(w.GetNumGongKuang(0), 2, 9, R, x1, y1, x2, y2), 2);
   EXPECT_NEAR(x1, 0, 1e-3);
   EXPECT_NEAR(y1, 0, 1e-3);
   EXPECT_NEAR(x2, 2 + std::sqrt(76.0f), 1e-3);
   EXPECT_NEAR(y2, 6, 1e-4);
   std::vector<float> xs;
-  EXPECT_EQ(Get_DiCengXianJiaoDianX(w, xs, 2, 9, R, 0, 0), 1);
+  EXPECT_EQ(w.Get_DiCengXianJiaoDianX(xs, 2, 9, R, 0, 0), 1);
   EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [&](float x) { return std::fabs(x - (2 + std::sqrt(R * R - 36))) < 1e-3f; }))
       << "the right crossing of the boundary 3 m up";
   xs.clear();
   w.m_fWaterDepthOut = -1;
-  EXPECT_EQ(Get_ShuiMianXianJiaoDianX(w, xs, 2, 9, R, kPi, 2 * kPi), -1);
+  EXPECT_EQ(w.Get_ShuiMianXianJiaoDianX(xs, 2, 9, R, kPi, 2 * kPi), -1);
   EXPECT_EQ(xs.size(), 1u) << "only the face point";
 }
 

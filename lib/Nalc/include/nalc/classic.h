@@ -10,37 +10,6 @@
 
 namespace nalc {
 
-// Active earth pressure at elevation y when the pit is dug to `depth` (kPa), by the
-// wall's code; at a discontinuity from above (s 1) or below (s 0); `clamp` cuts a
-// negative soil pressure to 0 (a water term is added after the cut).
-float Get_eajk(const CTDQData& w, float y, float depth, int s, int clamp);
-float Get_eajk_JGJ120_99(const CTDQData& w, float y, float depth, int s, int clamp);
-float Get_eajk_GuangZhouGuiFan(const CTDQData& w, float y, float depth, int s, int clamp);
-float Get_qajk_Tu(const CTDQData& w, float y, float depth, int s);  // soil column, kPa
-float Get_qajk_Ld(const CTDQData& w, float y, int s);               // surcharges, kPa
-float Get_qajk_Po(const CTDQData& w, float y, int s);               // the slope above, kPa
-// The slope above by JGJ 120-2012, with the strength of the soil below the point (kPa).
-float Get_qajk_Po_JGJ210_2012(const CTDQData& w, float y, int s);
-// The Shenzhen code: a local load spreads until it falls to a fifth of the soil's own
-// stress, the slope above along φ and 45° + φ/2; the water term is never reduced.
-float Get_eai_ShenZhen(const CTDQData& w, float y, float depth, int s, int clamp);
-float Get_qajk_Ld_ShenZhen(const CTDQData& w, float y, int s);  // kPa
-float Get_qajk_Po_ShenZhen(const CTDQData& w, float y, int s);  // kPa
-float Get_pm(const CTDQData& w);                                    // plateau of the trapezoid, kPa
-float Get_p1(const CTDQData& w, float y);
-float Get_p(const CTDQData& w, float y, int s);
-float Get_q0_WangBuYunFa(const CTDQData& w);
-float Get_q_WangBuYunFa(const CTDQData& w, float y, int s);
-float Get_Aita_wa(const CTDQData& w);
-// Heights where the diagram changes, ascending; and the diagram there: depths below
-// the top with the values from above and below (at most 300 entries).
-int Get_TYL_Points(const CTDQData& w, std::vector<float>& heights);
-// The heights that the slope (by the national code, by the Shenzhen code) and the
-// surcharges add to the list; each returns 1.
-int Get_TYL_Points_PoXian(const CTDQData& w, std::vector<float>& heights);
-int Get_TYL_Points_PoXian_ShenZhen(const CTDQData& w, std::vector<float>& heights);
-int Get_TYL_Points_Load(const CTDQData& w, std::vector<float>& heights);
-int Get_TYL_Points_Result(const CTDQData& w, std::vector<float>& depth, std::vector<float>& above, std::vector<float>& below);
 float GetPoLieJiao(const CTDQData& w, float depth);  // degrees from the horizontal
 void GetPoLieXian(const CTDQData& w, float depth, float yRef, float& x1, float& y1, float& x2, float& y2);
 // The rupture line of the depth as the pictures draw it: the lower and the upper leg

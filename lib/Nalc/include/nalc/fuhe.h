@@ -66,6 +66,9 @@ class CFuHeTDQData : public CTDQData {
   int LoadData(FILE* fp);
   // The composite selector 0 and the curtain and micro-piles reaching below the pit bottom; 0 valid.
   int ValidateData() override;
+  // The surcharges and the slope above by the national code with the soil column left
+  // out (the rows' segment diagrams carry the soil's weight); the water never reduced.
+  float Get_eajk(float y, float depth, int s, int clamp) const override;
   // Curtain and micro-pile centre lines, top (x1, y1) to bottom (x2, y2); all 0 when absent.
   void GetJSWMZuoBiao(float& x1, float& y1, float& x2, float& y2) const;
   void GetWXZZuoBiao(float& x1, float& y1, float& x2, float& y2) const;
@@ -90,6 +93,11 @@ class CFuHeTDQData : public CTDQData {
   // slip surface to its end, over its spacing; 0 when it does not cross. In design mode
   // the bar is still to be chosen and its steel does not limit the force.
   float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const;
+  // The force element e carries across a slip surface (kN/m): the nails by η1, the pipes
+  // whole, the anchors by η2, then the micro-pile row (η4) and the curtain (η3) with their
+  // shear whatever the point. A nail outside a design is held to its steel's yield force.
+  float Get_JinDai_Ti(int e, float x1, float y1, float x2, float y2) const override;
+  float Get_JinDai_Ti_Nailer(int i, float x1, float y1, float x2, float y2) const override;
   // What the design of work condition n leaves in the wall from the copy it lengthened:
   // the circle (x, y, R) and both factors in the design record, and for each of the m
   // installed nails its working length, its largest pull-out force and the condition's

@@ -185,34 +185,6 @@ bool CircleExit(float hx, float hy, float ux, float uy, float cx, float cy, floa
 // direction delta, plus tanφ × its normal part × r when that presses on the surface.
 float AlongSlip(float T, float ax, float ay, float cx, float cy, float delta, float tanFai, float r);
 
-// The wall's own services to a slip circle, in the coordinates of the object (a stage's
-// copy has its own origin). Element k counts the nails, then the pit-floor and the
-// slope-top pipes, then the anchors; (x1, y1) is where the circle cuts it, (x2, y2) its
-// far end; forces per metre of wall (kN/m).
-float Get_JinDai_Ti(const CTDQData& w, int k, float x1, float y1, float x2, float y2);
-float Get_JinDai_Ti_Nailer(const CTDQData& w, int i, float x1, float y1, float x2, float y2);
-float Get_JinDai_Ti_HuaGuan(const CTDQData& w, int j, float x1, float y1, float x2, float y2);
-float Get_JinDai_Ti_MaoGan(const CTDQData& w, int j, float x1, float y1, float x2, float y2);
-// Weight of the soil column standing on (x, yb) a unit of plan area (kPa); side 1 the
-// soil's at the face, 0 the pit's.
-float Get_ZiZhong(const CTDQData& w, float x, float yb, int side);
-// The slice from (x1, y1) to (x2, y2): weight, a zero, and the surcharge on it (kN/m).
-int Get_Wi(const CTDQData& w, float x1, float y1, float x2, float y2, float& W, float& zero, float& Q);
-// Adds the surcharge standing on the slice to Q (kN/m); the first output is left alone.
-int Get_ChaoZai(const CTDQData& w, float x1, float y1, float x2, float y2, float& unused, float& Q);
-float Get_Shui_FuLi(const CTDQData& w, float x1, float y1, float x2, float y2);  // kN/m
-// W, U, four zeros and Q; U is 0 under total stresses.
-int Get_Wi_FuJiaLi(const CTDQData& w, float x1, float y1, float x2, float y2, float out[7]);
-float Get_ShuXiang_CiLi(const CTDQData& w, float x, float yb);  // kN/m
-// Candidate slice boundaries where the circle crosses the layer bottoms, the water
-// levels and the reinforced block; appended unsorted. The water levels give -1 (after
-// the face point) for a negative water depth.
-int Get_DiCengXianJiaoDianX(const CTDQData& w, std::vector<float>& xs, float xc, float yc, float R, float, float);
-int Get_ShuiMianXianJiaoDianX(const CTDQData& w, std::vector<float>& xs, float xc, float yc, float R, float a1, float a2);
-int Get_JiaGuTuJiaoDianX(const CTDQData& w, std::vector<float>& xs, float xc, float yc, float R, float a1, float a2);
-// Where the circle enters and leaves the ground of work condition n; the number found.
-int GetYuanPoXianIntersection(const CTDQData& w, int n, float xc, float yc, float R, float& x1, float& y1, float& x2, float& y2);
-
 // Internal stability of the classic wall, stage by stage (n from 1).
 struct NeiBuResult {
   int ok = 0;

@@ -194,6 +194,68 @@ class CTDQData : public CYXYData {
   int LoadData(FILE* fp, bool anyMethod = false);
   int SaveData(FILE* fp);
 
+  // Active earth pressure at elevation y when the pit is dug to `depth` (kPa), by the
+  // wall's code; at a discontinuity from above (s 1) or below (s 0); `clamp` cuts a
+  // negative soil pressure to 0 (a water term is added after the cut). The composite wall
+  // carries its soil's weight in its rows' segment diagrams and answers without it.
+  virtual float Get_eajk(float y, float depth, int s, int clamp) const;
+  float Get_eajk_JGJ120_99(float y, float depth, int s, int clamp) const;
+  float Get_eajk_GuangZhouGuiFan(float y, float depth, int s, int clamp) const;
+  virtual float Get_qajk_Tu(float y, float depth, int s) const;  // soil column, kPa
+  float Get_qajk_Ld(float y, int s) const;                       // surcharges, kPa
+  float Get_qajk_Po(float y, int s) const;                       // the slope above, kPa
+  // The slope above by JGJ 120-2012, with the strength of the soil below the point (kPa).
+  float Get_qajk_Po_JGJ210_2012(float y, int s) const;
+  // The Shenzhen code: a local load spreads until it falls to a fifth of the soil's own
+  // stress, the slope above along φ and 45° + φ/2; the water term is never reduced.
+  float Get_eai_ShenZhen(float y, float depth, int s, int clamp) const;
+  float Get_qajk_Ld_ShenZhen(float y, int s) const;  // kPa
+  float Get_qajk_Po_ShenZhen(float y, int s) const;  // kPa
+  float Get_pm() const;                                // plateau of the trapezoid, kPa
+  float Get_p1(float y) const;
+  float Get_p(float y, int s) const;
+  float Get_q0_WangBuYunFa() const;
+  float Get_q_WangBuYunFa(float y, int s) const;
+  float Get_Aita_wa() const;
+  // Heights where the diagram changes, ascending; and the diagram there: depths below
+  // the top with the values from above and below (at most 300 entries).
+  int Get_TYL_Points(std::vector<float>& heights) const;
+  // The heights that the slope (by the national code, by the Shenzhen code) and the
+  // surcharges add to the list; each returns 1.
+  int Get_TYL_Points_PoXian(std::vector<float>& heights) const;
+  int Get_TYL_Points_PoXian_ShenZhen(std::vector<float>& heights) const;
+  int Get_TYL_Points_Load(std::vector<float>& heights) const;
+  int Get_TYL_Points_Result(std::vector<float>& depth, std::vector<float>& above, std::vector<float>& below) const;
+
+  // The wall's own services to a slip circle, in the coordinates of the object (a stage's
+  // copy has its own origin). Element k counts the nails, then the pit-floor and the
+  // slope-top pipes, then the anchors; (x1, y1) is where the circle cuts it, (x2, y2) its
+  // far end; forces per metre of wall (kN/m). The composite wall reckons its elements
+  // with its own factors and counts its piles and curtain among them.
+  virtual float Get_JinDai_Ti(int k, float x1, float y1, float x2, float y2) const;
+  virtual float Get_JinDai_Ti_Nailer(int i, float x1, float y1, float x2, float y2) const;
+  float Get_JinDai_Ti_HuaGuan(int j, float x1, float y1, float x2, float y2) const;
+  float Get_JinDai_Ti_MaoGan(int j, float x1, float y1, float x2, float y2) const;
+  // Weight of the soil column standing on (x, yb) a unit of plan area (kPa); side 1 the
+  // soil's at the face, 0 the pit's.
+  float Get_ZiZhong(float x, float yb, int side) const;
+  // The slice from (x1, y1) to (x2, y2): weight, a zero, and the surcharge on it (kN/m).
+  int Get_Wi(float x1, float y1, float x2, float y2, float& W, float& zero, float& Q) const;
+  // Adds the surcharge standing on the slice to Q (kN/m); the first output is left alone.
+  int Get_ChaoZai(float x1, float y1, float x2, float y2, float& unused, float& Q) const;
+  float Get_Shui_FuLi(float x1, float y1, float x2, float y2) const;  // kN/m
+  // W, U, four zeros and Q; U is 0 under total stresses.
+  int Get_Wi_FuJiaLi(float x1, float y1, float x2, float y2, float out[7]) const;
+  float Get_ShuXiang_CiLi(float x, float yb) const;  // kN/m
+  // Candidate slice boundaries where the circle crosses the layer bottoms, the water
+  // levels and the reinforced block; appended unsorted. The water levels give -1 (after
+  // the face point) for a negative water depth.
+  int Get_DiCengXianJiaoDianX(std::vector<float>& xs, float xc, float yc, float R, float, float) const;
+  int Get_ShuiMianXianJiaoDianX(std::vector<float>& xs, float xc, float yc, float R, float a1, float a2) const;
+  int Get_JiaGuTuJiaoDianX(std::vector<float>& xs, float xc, float yc, float R, float a1, float a2) const;
+  // Where the circle enters and leaves the ground of work condition n; the number found.
+  int GetYuanPoXianIntersection(int n, float xc, float yc, float R, float& x1, float& y1, float& x2, float& y2) const;
+
   // Internal stability, work condition n from 1. The composite wall reckons its own targets
   // and factors and keeps its own records, so it overrides these; a null report or canvas
   // writes or draws nothing.
