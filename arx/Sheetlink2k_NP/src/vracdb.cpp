@@ -124,14 +124,20 @@ int CVrAcDb::WBlockCloneObjectsToDb(arx::Database* dest, const std::vector<arx::
   return 0;
 }
 
-int CVrAcDb::EraseObjects(const std::vector<arx::ObjectId>& ids) {
-  int first = 0;
+int CVrAcDb::EraseObjects(const std::vector<arx::ObjectId>& ids, int purge) {
+  // An id that no longer opens is already gone: it is passed over, so the
+  // result tells of the last erasure made.
+  int status = 0;
   for (arx::ObjectId id : ids) {
-    const int es = static_cast<int>(m_db->Erase(id));
-    if (es && !first) first = es;
+    if (m_db->OpenGroup(id)) {
+      status = static_cast<int>(m_db->EraseGroup(id));
+    } else if (m_db->Open(id)) {
+      status = static_cast<int>(m_db->Erase(id));
+    }
   }
-  MessageError(first, 1, 0, "Error: ");
-  return first;
+  if (!purge) return status;
+  std::vector<arx::ObjectId> copy = ids;
+  return PurgeObjects(&copy);
 }
 
 namespace {
@@ -348,17 +354,20 @@ int CVrAcDb::GetLayerStatus(const char* names, bool& off, bool* frozen, bool* lo
   return 0;
 }
 
-int CVrAcDb::EraseObject(arx::ObjectId id, int) {
-  if (!m_db->Open(id)) return 0;
-  return static_cast<int>(m_db->Erase(id));
+int CVrAcDb::EraseObject(arx::ObjectId id, int purge) {
+  int status = 0;
+  if (m_db->Open(id)) status = static_cast<int>(m_db->Erase(id));
+  if (!purge) return status;
+  std::vector<arx::ObjectId> one = {id};
+  return PurgeObjects(&one);
 }
 
-int CVrAcDb::EraseAllEntInBlock(const char* blockName, int, int create) {
-  if (!blockName) return EraseObjects(m_db->SpaceIds());
+int CVrAcDb::EraseAllEntInBlock(const char* blockName, int purge, int create) {
+  if (!blockName) return EraseObjects(m_db->SpaceIds(), purge);
   if (!m_db->FindRecord("BLOCK_RECORD", blockName) && !create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
   // A copy: erasing takes each entity out of the block's own list.
   const std::vector<arx::ObjectId> ids = m_db->Block(blockName);
-  return EraseObjects(ids);
+  return EraseObjects(ids, purge);
 }
 
 int CVrAcDb::SaveAcDbToFile(const char* fileName, int format, int) {
@@ -496,14 +505,11 @@ int CVrAcDb::EraseAllObjectsInGroup(arx::ObjectId groupId, int eraseGroup) {
 
 int CVrAcDb::EraseAllObjectsInGroup(arx::Group*& group, int eraseGroup) {
   if (!group) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
-  const std::vector<arx::ObjectId> ids = group->entities;
-  const arx::ObjectId groupId = group->id;
-  m_db->Close(groupId);
+  std::vector<arx::ObjectId> ids = group->entities;
+  if (eraseGroup == 1) ids.push_back(group->id);
+  m_db->Close(group->id);
   group = nullptr;
-  const int status = EraseObjects(ids);
-  // The group goes only once its entities have gone.
-  if (eraseGroup == 1 && status == 0) return static_cast<int>(m_db->EraseGroup(groupId));
-  return status;
+  return EraseObjects(ids, 1);
 }
 
 int CVrAcDb::GetObjectGroupIds(arx::ObjectId id, std::vector<arx::ObjectId>& groupIds) {

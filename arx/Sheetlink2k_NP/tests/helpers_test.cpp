@@ -400,12 +400,14 @@ TEST(Database, CloneAndEraseStatuses) {
   EXPECT_TRUE(more.empty());
   EXPECT_EQ(to.Db().SpaceIds(), copies) << "a refused copy copies nothing";
 
+  // An id erased already is passed over: the live one goes and its
+  // erasure is the result, with nothing to tell.
   const arx::ObjectId gone = copies[1];
   ASSERT_EQ(to.EraseObjects({gone}), 0);
   Ed().Reset();
-  EXPECT_EQ(to.EraseObjects({copies[0], gone}), static_cast<int>(arx::ErrorStatus::eWasErased));
-  EXPECT_EQ(Ed().Output(), "\nError: eWasErased");
-  EXPECT_EQ(to.Db().Open(copies[0]), nullptr);  // the others still go
+  EXPECT_EQ(to.EraseObjects({gone, copies[0]}), 0);
+  EXPECT_EQ(Ed().Output(), "");
+  EXPECT_EQ(to.Db().Open(copies[0]), nullptr);
   // The mode a document has already changes nothing; no document is 330.
   arx::LockMode before = arx::LockMode::Write;
   EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::NotLocked, &before), 0);
@@ -521,9 +523,11 @@ TEST(DrawingFiles, GroupsAreErasedWithTheirEntities) {
   EXPECT_NE(db.GroupId("PILES"), 0u);
   EXPECT_EQ(acdb.GetObjectGroupIds(a, groups), static_cast<int>(arx::ErrorStatus::eWasErased));
   EXPECT_TRUE(groups.empty());
-  // The erase of an erased entity fails, so the group stays with it.
-  EXPECT_NE(acdb.EraseAllObjectsInGroup(caps, 1), 0);
-  EXPECT_NE(db.GroupId("CAPS"), 0u);
+  // A member erased already is passed over; with 1 the group goes with
+  // its last live member.
+  EXPECT_EQ(acdb.EraseAllObjectsInGroup(caps, 1), 0);
+  EXPECT_EQ(db.GroupId("CAPS"), 0u);
+  EXPECT_EQ(db.Open(c), nullptr);
   const arx::ObjectId d = db.Append(arx::Entity{});
   ASSERT_EQ(acdb.Group("LAST", {d}, &caps), 0);
   ASSERT_EQ(acdb.EraseAllObjectsInGroup(caps, 1), 0);

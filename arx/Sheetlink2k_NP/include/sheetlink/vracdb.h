@@ -46,8 +46,10 @@ class CVrAcDb {
                              std::vector<arx::ObjectId>* outIds);
   // The same into `to`'s current space.
   int WBlockCloneObjectsToDb(CVrAcDb& to, const std::vector<arx::ObjectId>& ids, std::vector<arx::ObjectId>& newIds);
-  // eOk only when every entity was erased; the first failure otherwise.
-  int EraseObjects(const std::vector<arx::ObjectId>& ids);
+  // Ids that do not open (erased already) are passed over; the status of
+  // the last erasure made, eOk when none was. With purge set, the purge
+  // filter's status on the list instead. Groups in the list go too.
+  int EraseObjects(const std::vector<arx::ObjectId>& ids, int purge = 0);
   // The ids of the block's entities (null: the current space), in drawing
   // order, of the kind (any without one) on the layer (letter case aside;
   // any when null). 40000 when none is kept; a block that does not exist is
@@ -109,6 +111,7 @@ class CVrAcDb {
   int GetLayerStatus(const char* names, bool& off, bool* frozen, bool* locked, char sep);
 
   // The erasure's status; an id that does not open is eOk (nothing to erase).
+  // With purge set, the purge filter's status on the id instead.
   int EraseObject(arx::ObjectId id, int purge);
   // Empties the block (null: the current space), making it first when create
   // is set; eKeyNotFound for a block that does not exist.
@@ -152,7 +155,8 @@ class CVrAcDb {
   // eKeyNotFound for a group that is not stored.
   int GetGroupObjectIds(const char* name, std::vector<arx::ObjectId>& ids, arx::ObjectId* groupId);
 
-  // Erases the group's entities, and the group itself when eraseGroup is 1;
+  // Erases the group's entities, and the group itself when eraseGroup is
+  // exactly 1, in one erasing with purge (its status is the result);
   // eWrongObjectType for an entity, eKeyNotFound for an id that is neither.
   int EraseAllObjectsInGroup(arx::ObjectId groupId, int eraseGroup);
   // The same on an open group, which the call closes: group is null after.
