@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "objectarx/host.h"
+#include "sheetlink/drawdata.h"
 #include "sheetlink/entity_ops.h"
 
 namespace VrShareArxFun {
@@ -178,6 +179,50 @@ class CVrAcDb {
   // space without a name. 124 without dest.
   int CloneObjectsToDb(arx::Database* dest, const std::vector<arx::ObjectId>& ids, const char* blockName,
                        std::vector<arx::ObjectId>* outIds);
+
+  // One-call entities and the draw-data exchange on the bound database, as
+  // the DrawData operations do them on the current document's.
+  arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int colorIndex, const char* space,
+                     const char* layer, const char* linetype);
+  arx::ObjectId PLine(const std::vector<arx::Point2>& points, int closed, int colorIndex, const char* space);
+  int PolyLine(const std::vector<arx::Point2>& points, const std::vector<double>* bulges, int colorIndex,
+               const std::vector<double>* startWidths, const std::vector<double>* endWidths, int closed,
+               const char* layer, const char* linetype, const char* space, arx::ObjectId* id,
+               const arx::Point3& normal = {0, 0, 1}, double thickness = 0, double elevation = 0,
+               const double* constantWidth = nullptr);
+  arx::ObjectId Circle(const arx::Point3& center, double radius, int colorIndex, const char* space,
+                       const char* layer, const char* linetype, const arx::Point3& normal = {0, 0, 1},
+                       double thickness = 0);
+  arx::ObjectId Text(const arx::Point3& position, const char* text, double height, double rotation,
+                     double widthFactor, const char* space, const char* style, int colorIndex, const char* layer,
+                     const char* linetype, int horzMode = 0, int vertMode = 0);
+  arx::ObjectId Point(const arx::Point3& position, int colorIndex, const char* space);
+  arx::ObjectId Arc(const arx::Point3& center, double radius, double startAngle, double endAngle, int colorIndex,
+                    const char* space);
+  arx::ObjectId XLine(const arx::Point3& basePoint, const arx::Point3& unitDir, int colorIndex, const char* space);
+  arx::ObjectId Ray(const arx::Point3& basePoint, const arx::Point3& unitDir, int colorIndex, const char* space);
+  int BlockRef(const char* blockName, const arx::Point3& position, const arx::Point3& scale, double rotation,
+               int colorIndex, const char* space, const char* layer, const char* linetype, arx::ObjectId* id);
+  int Block(const char* blockName, const std::vector<arx::ObjectId>& ids, const arx::Point3& basePoint, int flag);
+  int LineExtents(const Extents& ext, int colorIndex, const char* space, std::vector<arx::ObjectId>* ids);
+  int GetAllEntityExtents(Extents& ext, const char* layer);
+  int SetViewportExtents(const char* viewport);
+  int DrawDataEntitys(int count, const CVrDrawData* data, const char* space, std::vector<arx::ObjectId>* ids);
+  int DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const char* space,
+                      std::vector<arx::ObjectId>* ids);
+  // eInvalidInput without data.
+  int DrawDataEntity(const CVrDrawData* data, const char* space, arx::ObjectId* id);
+  int DrawDataPoint(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+  int DrawDataText(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+  int DrawDataLine(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+  int DrawDataCircle(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+  int DrawDataArc(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+  int DrawDataPolyline2d(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+  int SetEntityDrawData(arx::Entity* ent, const CVrDrawData& data);
+  int GetEntityVrData(const arx::Entity* ent, CVrDrawData& data);
+  // Appends a copy of the entity to the space (null: the current one; a
+  // block that does not exist is made); its id through id.
+  int AddEntToSpace(arx::Entity ent, const char* space, arx::ObjectId* id);
 
  private:
   arx::Database* m_db;
