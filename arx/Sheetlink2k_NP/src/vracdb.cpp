@@ -74,6 +74,18 @@ std::vector<std::string> CVrAcDb::GetRecsName(const std::string& table) const {
   return names;
 }
 
+int CVrAcDb::GetRecsName(const std::string& table, std::vector<std::string>& names) {
+  names.clear();
+  std::unique_ptr<arx::SymbolTableIterator> it;
+  if (const int s = NewIterator(table, it)) {
+    MessageError(s, 1, 0, "Error: ");
+    return s;
+  }
+  for (it->Start(); !it->Done(); it->Step())
+    if (const arx::SymbolRecord* r = it->Record()) names.push_back(r->name);
+  return 0;
+}
+
 bool CVrAcDb::IsHasSymbolTabRec(const std::string& table, const char* name) const {
   if (!name) return false;
   const bool has = m_db->FindRecord(table, name) != nullptr;
@@ -407,10 +419,11 @@ int CVrAcDb::DimStyle(const char* name, arx::ObjectId* id, int create) {
 }
 
 int CVrAcDb::AddRecToSymbolTab(const std::string& table, const arx::SymbolRecord& rec) {
+  // Only a table that cannot be had is told; a refused record is the
+  // caller's to judge by the status.
+  if (!KnownTable(table)) return Refused(arx::ErrorStatus::eInvalidInput);
   if (rec.name.empty()) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
-  const int status = static_cast<int>(m_db->AddRecord(table, rec) ? arx::ErrorStatus::eOk : arx::ErrorStatus::eDuplicateKey);
-  MessageError(status, 1, 0, "Error: ");
-  return status;
+  return static_cast<int>(m_db->AddRecord(table, rec) ? arx::ErrorStatus::eOk : arx::ErrorStatus::eDuplicateKey);
 }
 
 long CVrAcDb::SetAcDbMod(long value) {

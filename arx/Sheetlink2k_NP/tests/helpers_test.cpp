@@ -1,6 +1,7 @@
 // The bridge's helpers as other modules call them, linked in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -432,9 +433,24 @@ TEST(SymbolRecords, DimStylesLinetypesAndNewRecords) {
   ASSERT_EQ(acdb.DimStyle("ISO", &id, 1), 0);
   EXPECT_EQ(id, db.RecordId("DIMSTYLE", "ISO"));
 
+  // A refused record is the caller's to judge; only a table that cannot be
+  // had is told on the command line.
+  Ed().Reset();
   EXPECT_EQ(acdb.AddRecToSymbolTab("APPID", {"VRPOLE", {}}), 0);
   EXPECT_EQ(acdb.AddRecToSymbolTab("APPID", {"vrpole", {}}), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
   EXPECT_EQ(acdb.AddRecToSymbolTab("APPID", {"", {}}), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  EXPECT_EQ(Ed().Output(), "");
+  EXPECT_EQ(acdb.AddRecToSymbolTab("GROUPS", {"X", {}}), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  EXPECT_EQ(Ed().Output(), "\nError: eInvalidInput");
+
+  std::vector<std::string> names = {"stale"};
+  ASSERT_EQ(acdb.GetRecsName("APPID", names), 0);
+  EXPECT_EQ(names, acdb.GetRecsName("APPID"));
+  EXPECT_NE(std::find(names.begin(), names.end(), "VRPOLE"), names.end());
+  Ed().Reset();
+  EXPECT_EQ(acdb.GetRecsName("GROUPS", names), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  EXPECT_TRUE(names.empty());
+  EXPECT_EQ(Ed().Output(), "\nError: eInvalidInput\nError: eInvalidInput") << "the iterator tells it, and the names";
 
   suite_test::TempDir dir;
   const std::string lin = dir.File("lines.lin");

@@ -18,6 +18,10 @@ class CVrAcDb {
  public:
   // Null: the current document's drawing.
   explicit CVrAcDb(arx::Database* db = nullptr);
+  // Modules derive their own helpers from it; copies share the database.
+  virtual ~CVrAcDb() = default;
+  CVrAcDb(const CVrAcDb&) = default;
+  CVrAcDb& operator=(const CVrAcDb&) = default;
   arx::Database& Db() { return *m_db; }
 
   // Binds to another database (null: the current document's at this moment).
@@ -29,6 +33,9 @@ class CVrAcDb {
   // (reported) when no document shows the database.
   int LockAcDbDoc(arx::LockMode mode, arx::LockMode* oldMode = nullptr);
   std::vector<std::string> GetRecsName(const std::string& table) const;
+  // The same into names, erased records passed over; eInvalidInput (told
+  // by the iterator and again here) for a table the drawing has none of.
+  int GetRecsName(const std::string& table, std::vector<std::string>& names);
   // A null name is false without a trace.
   bool IsHasSymbolTabRec(const std::string& table, const char* name) const;
   bool IsHasLayer(const char* name) const { return IsHasSymbolTabRec("LAYER", name); }
@@ -129,7 +136,8 @@ class CVrAcDb {
 
   // Opens the dimension style, made with the defaults when create is set.
   int DimStyle(const char* name, arx::ObjectId* id, int create);
-  // eInvalidInput without a record name, eDuplicateKey for a name the table has.
+  // eInvalidInput without a record name or for a table the drawing has none
+  // of (told), eDuplicateKey for a name the table has.
   int AddRecToSymbolTab(const std::string& table, const arx::SymbolRecord& rec);
   // The previous value.
   long SetAcDbMod(long value);
