@@ -382,13 +382,13 @@ int CVrAcDb::EraseAllEntInBlock(const char* blockName, int purge, int create) {
   return EraseObjects(ids, purge);
 }
 
-int CVrAcDb::SaveAcDbToFile(const char* fileName, int format, int) {
+int CVrAcDb::SaveAcDbToFile(const char* fileName, int format, int precision) {
   if (!fileName) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
   switch (format) {
     case 1:
     case 5:
     case 9:
-    case 13: return static_cast<int>(m_db->DxfOut(fileName));
+    case 13: return static_cast<int>(m_db->DxfOut(fileName, precision));
     default: return static_cast<int>(arx::ErrorStatus::eNotApplicable);
   }
 }

@@ -695,6 +695,21 @@ TEST(DrawingFiles, SaveFormatsAndReadingBack) {
   suite_test::WriteFile(dir.File("bad.dxf"), "junk\n");
   EXPECT_EQ(CVrAcDb::ReadFileToNewDb(dir.File("bad.dxf").c_str(), back), static_cast<int>(arx::ErrorStatus::eBadDxfFile));
   EXPECT_EQ(back, nullptr);
+
+  // The caller's decimal places are the file's.
+  arx::Entity fine;
+  fine.p0 = {3.14159265, -0.0004, 0};
+  fine.p1 = {2.5, 1, 0};
+  arx::Database exact;
+  exact.Append(fine);
+  CVrAcDb writer(&exact);
+  const std::string two = dir.File("two.dxf");
+  ASSERT_EQ(writer.SaveAcDbToFile(two.c_str(), 13, 2), 0);
+  ASSERT_EQ(CVrAcDb::ReadFileToNewDb(two.c_str(), back), 0);
+  EXPECT_EQ(back->Open(back->SpaceIds().at(0))->p0, (arx::Point3{3.14, 0, 0}));
+  EXPECT_EQ(back->Open(back->SpaceIds().at(0))->p1, (arx::Point3{2.5, 1, 0}));
+  EXPECT_EQ(writer.SaveAcDbToFile(dir.File("wide.dxf").c_str(), 1, 17), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("wide.dxf")));
 }
 
 TEST(DrawingFiles, ErasingOneObjectAndABlocksEntities) {

@@ -126,7 +126,8 @@ class CVrAcDb {
   int EraseAllEntInBlock(const char* blockName, int purge, int create);
 
   // Save formats: 1, 5, 9, 13 DXF; 4, 8, 12 the host's own format, 14 a
-  // template. DXF is written here as R12 whatever its number; the host's own
+  // template. DXF is written here as R12 whatever its number, its real
+  // values to precision decimal places (0 to 16); the host's own
   // format and templates cannot be written here (eNotApplicable, nothing is
   // written, never a success that wrote nothing).
   int SaveAcDbToFile(const char* fileName, int format, int precision);
