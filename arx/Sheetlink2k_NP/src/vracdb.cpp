@@ -54,9 +54,15 @@ void BringBlock(const arx::Database& from, arx::Database& to, const std::string&
 
 CVrAcDb::CVrAcDb(arx::Database* db) : m_db(db ? db : &arx::Host::Get().Current().Db()) {}
 
+int CVrAcDb::GetAcDbDoc(arx::Document*& doc) { return VrShareArxFun::GetAcDbDoc(m_db, doc); }
+
+int CVrAcDb::GetAcDbFileName(std::string* folder, std::string* name, std::string* ext) {
+  return VrShareArxFun::GetAcDbFileName(m_db, folder, name, ext);
+}
+
 int CVrAcDb::LockAcDbDoc(arx::LockMode mode, arx::LockMode* oldMode) {
   arx::Document* doc = nullptr;
-  if (const int s = GetAcDbDoc(m_db, doc)) {
+  if (const int s = GetAcDbDoc(doc)) {
     MessageError(s, 1, 0, "Error: ");
     return s;
   }

@@ -421,6 +421,18 @@ TEST(Database, CloneAndEraseStatuses) {
   EXPECT_EQ(arx::Host::Get().Current().Mode(), arx::LockMode::NotLocked);
   Ed().Reset();
   EXPECT_EQ(from.LockAcDbDoc(arx::LockMode::Write), 330);
+  // The helper names the file of the document that shows its drawing.
+  arx::Document* doc = nullptr;
+  ASSERT_EQ(to.GetAcDbDoc(doc), 0);
+  EXPECT_EQ(&doc->Db(), &to.Db());
+  std::string folder = "x", title = "x", ext = "x";
+  ASSERT_EQ(to.GetAcDbFileName(&folder, &title, &ext), 0);
+  EXPECT_EQ(folder + title + ext, doc->FileName());
+  Ed().Reset();
+  EXPECT_EQ(from.GetAcDbDoc(doc), 330);
+  EXPECT_EQ(doc, nullptr);
+  EXPECT_EQ(from.GetAcDbFileName(nullptr, &title, nullptr), 330);
+  EXPECT_EQ(Ed().Output(), "\nError: eUnknown") << "told once, in the host's words for 330";
   EXPECT_EQ(Ed().Output(), "\nError: " + VrShareArxFun::VrAcadErrorStatusText(330));
 }
 

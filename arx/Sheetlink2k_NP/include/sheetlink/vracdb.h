@@ -32,6 +32,11 @@ class CVrAcDb {
   // eOk and changes nothing, so giving back oldMode undoes a lock. 330
   // (reported) when no document shows the database.
   int LockAcDbDoc(arx::LockMode mode, arx::LockMode* oldMode = nullptr);
+  // The document that shows the bound database; 330 when none does.
+  int GetAcDbDoc(arx::Document*& doc);
+  // Its file as folder (with its closing '/'), title and extension (with its
+  // dot), each where given; 330 (told) when no document shows it.
+  int GetAcDbFileName(std::string* folder, std::string* name, std::string* ext);
   std::vector<std::string> GetRecsName(const std::string& table) const;
   // The same into names, erased records passed over; eInvalidInput (told
   // by the iterator and again here) for a table the drawing has none of.
