@@ -376,7 +376,7 @@ void SheetlinkModule::CmdExtenst() {
   VrShareArxFun::DebugCmdMsg("\n*** Zoom Extents ...");
   VrShareArxFun::ZoomRect({ext.min.x, ext.min.y}, {ext.max.x, ext.max.y}, 1);
   VrShareArxFun::DebugCmdMsg("\n*** Draw Extents ...");
-  VrShareArxFun::DrawData::LineExtents(ext.min, ext.max, 1, nullptr);
+  VrShareArxFun::DrawData::LineExtents(ext.min, ext.max, 1, nullptr, nullptr);
 }
 
 void SheetlinkModule::CmdJHFunTest() {

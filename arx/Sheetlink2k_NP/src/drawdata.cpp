@@ -15,15 +15,22 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kRadToDeg = 57.29577951308232;
 
-arx::Database& Db() { return arx::Host::Get().Current().Db(); }
+// The database a drawing helper bound to it is running an operation on;
+// otherwise the current document's. The host runs these on its main thread.
+arx::Database* g_target = nullptr;
+arx::Database& Db() { return g_target ? *g_target : arx::Host::Get().Current().Db(); }
 int Status(arx::ErrorStatus s) { return static_cast<int>(s); }
 }  // namespace
+
+BoundTo::BoundTo(arx::Database* db) : m_previous(g_target) { g_target = db; }
+BoundTo::~BoundTo() { g_target = m_previous; }
 
 arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int color) {
   return Line(start, end, color, nullptr, nullptr, nullptr);
 }
 
-int LineExtents(const arx::Point3& min, const arx::Point3& max, int color, std::vector<arx::ObjectId>* ids) {
+int LineExtents(const arx::Point3& min, const arx::Point3& max, int color, const char* space,
+                std::vector<arx::ObjectId>* ids) {
   if (ids) ids->clear();
   const arx::Point3 bottom[4] = {{min.x, min.y, min.z}, {min.x, max.y, min.z}, {max.x, max.y, min.z},
                                  {max.x, min.y, min.z}};
@@ -31,7 +38,9 @@ int LineExtents(const arx::Point3& min, const arx::Point3& max, int color, std::
   for (int i = 0; i < 4; ++i) top[i] = {bottom[i].x, bottom[i].y, max.z};
   for (int i = 0; i < 4; ++i) {
     const int j = (i + 1) % 4;
-    for (auto id : {Line(bottom[i], bottom[j], color), Line(top[i], top[j], color), Line(bottom[i], top[i], color)})
+    for (auto id : {Line(bottom[i], bottom[j], color, space, nullptr, nullptr),
+                    Line(top[i], top[j], color, space, nullptr, nullptr),
+                    Line(bottom[i], top[i], color, space, nullptr, nullptr)})
       if (id && ids) ids->push_back(id);
   }
   return Status(arx::ErrorStatus::eOk);
@@ -226,7 +235,8 @@ int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id, const char* space
     case kDrawText: {
       CVrAcDraw draw(&Db());
       draw.DrawTextA(data.p0, data.text.c_str(), data.radius, data.rotation * kDegToRad, data.widthFactor,
-                     data.style.c_str(), data.color, data.layer.c_str(), nullptr, data.horzMode, data.vertMode);
+                     data.style.c_str(), data.color, data.layer.c_str(), data.linetype.c_str(), data.horzMode,
+                     data.vertMode);
       e = draw.GetEnts().front();
       break;
     }
@@ -283,6 +293,11 @@ int DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const char* spa
 int GetEntityVrData(arx::ObjectId id, CVrDrawData& data) {
   const arx::Entity* e = Db().Open(id);
   if (!e) return Status(arx::ErrorStatus::eWasErased);
+  return GetEntityVrData(e, data);
+}
+
+int GetEntityVrData(const arx::Entity* e, CVrDrawData& data) {
+  if (!e) return Status(arx::ErrorStatus::eInvalidInput);
   const auto wrong = Status(arx::ErrorStatus::eWrongObjectType);
   // The plain code and the drawable code each class answers to.
   int plain = 0, drawable = 0;
@@ -395,15 +410,146 @@ int SetViewportExtents(const char* viewport) {
   return s;
 }
 
-int GetAllEntityExtents(arx::Point3& min, arx::Point3& max, const char* layer) {
+int GetAllEntityExtents(Extents& ext, const char* layer) {
+  ext = Extents{};
   std::vector<arx::ObjectId> ids;
-  CVrAcDb db;
+  CVrAcDb db(&Db());
   if (const int s = db.BlockTableGetEntityIds(ids, std::nullopt, layer)) return s;
-  Extents ext;
-  GetExtents(ext, ids, 0);
-  min = ext.min;
-  max = ext.max;
+  // GetExtents opens ids in the current document's drawing; here ids name
+  // entities of one drawing only, and the bound one may be another.
+  for (arx::ObjectId id : ids) {
+    arx::Point3 lo, hi;
+    if (const arx::Entity* e = Db().Open(id); e && e->Extents(lo, hi)) AddExtents(ext, {lo, hi});
+  }
   return Status(arx::ErrorStatus::eOk);
 }
 
 }  // namespace VrShareArxFun::DrawData
+
+namespace VrShareArxFun {
+
+// The bound database's forms of the one-call entities and the draw-data
+// exchange.
+arx::ObjectId CVrAcDb::Line(const arx::Point3& start, const arx::Point3& end, int colorIndex, const char* space,
+                            const char* layer, const char* linetype) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::Line(start, end, colorIndex, space, layer, linetype);
+}
+arx::ObjectId CVrAcDb::PLine(const std::vector<arx::Point2>& points, int closed, int colorIndex, const char* space) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::PLine(points, closed, colorIndex, space);
+}
+int CVrAcDb::PolyLine(const std::vector<arx::Point2>& points, const std::vector<double>* bulges, int colorIndex,
+                      const std::vector<double>* startWidths, const std::vector<double>* endWidths, int closed,
+                      const char* layer, const char* linetype, const char* space, arx::ObjectId* id,
+                      const arx::Point3& normal, double thickness, double elevation, const double* constantWidth) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::PolyLine(points, bulges, colorIndex, startWidths, endWidths, closed, layer, linetype, space, id,
+                            normal, thickness, elevation, constantWidth);
+}
+arx::ObjectId CVrAcDb::Circle(const arx::Point3& center, double radius, int colorIndex, const char* space,
+                              const char* layer, const char* linetype, const arx::Point3& normal, double thickness) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::Circle(center, radius, colorIndex, space, layer, linetype, normal, thickness);
+}
+arx::ObjectId CVrAcDb::Text(const arx::Point3& position, const char* text, double height, double rotation,
+                            double widthFactor, const char* space, const char* style, int colorIndex,
+                            const char* layer, const char* linetype, int horzMode, int vertMode) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::Text(position, text, height, rotation, widthFactor, space, style, colorIndex, layer, linetype,
+                        horzMode, vertMode);
+}
+arx::ObjectId CVrAcDb::Point(const arx::Point3& position, int colorIndex, const char* space) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::Point(position, colorIndex, space);
+}
+arx::ObjectId CVrAcDb::Arc(const arx::Point3& center, double radius, double startAngle, double endAngle,
+                           int colorIndex, const char* space) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::Arc(center, radius, startAngle, endAngle, colorIndex, space);
+}
+arx::ObjectId CVrAcDb::XLine(const arx::Point3& basePoint, const arx::Point3& unitDir, int colorIndex,
+                             const char* space) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::XLine(basePoint, unitDir, colorIndex, space);
+}
+arx::ObjectId CVrAcDb::Ray(const arx::Point3& basePoint, const arx::Point3& unitDir, int colorIndex,
+                           const char* space) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::Ray(basePoint, unitDir, colorIndex, space);
+}
+int CVrAcDb::BlockRef(const char* blockName, const arx::Point3& position, const arx::Point3& scale, double rotation,
+                      int colorIndex, const char* space, const char* layer, const char* linetype, arx::ObjectId* id) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::BlockRef(blockName, position, scale, rotation, colorIndex, space, layer, linetype, id);
+}
+int CVrAcDb::Block(const char* blockName, const std::vector<arx::ObjectId>& ids, const arx::Point3& basePoint, int) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::Block(blockName ? blockName : "", ids, basePoint);
+}
+int CVrAcDb::LineExtents(const Extents& ext, int colorIndex, const char* space, std::vector<arx::ObjectId>* ids) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::LineExtents(ext.min, ext.max, colorIndex, space, ids);
+}
+int CVrAcDb::GetAllEntityExtents(Extents& ext, const char* layer) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::GetAllEntityExtents(ext, layer);
+}
+int CVrAcDb::SetViewportExtents(const char* viewport) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::SetViewportExtents(viewport);
+}
+int CVrAcDb::DrawDataEntitys(int count, const CVrDrawData* data, const char* space, std::vector<arx::ObjectId>* ids) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::DrawDataEntitys(count, data, space, ids);
+}
+int CVrAcDb::DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const char* space,
+                             std::vector<arx::ObjectId>* ids) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::DrawDataEntitys(list, space, ids);
+}
+int CVrAcDb::DrawDataEntity(const CVrDrawData* data, const char* space, arx::ObjectId* id) {
+  if (!data) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  DrawData::BoundTo bound(m_db);
+  return DrawData::DrawDataEntity(*data, id, space);
+}
+int CVrAcDb::DrawDataPoint(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::DrawDataPoint(data, space, id);
+}
+int CVrAcDb::DrawDataText(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::DrawDataText(data, space, id);
+}
+int CVrAcDb::DrawDataLine(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::DrawDataLine(data, space, id);
+}
+int CVrAcDb::DrawDataCircle(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::DrawDataCircle(data, space, id);
+}
+int CVrAcDb::DrawDataArc(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::DrawDataArc(data, space, id);
+}
+int CVrAcDb::DrawDataPolyline2d(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::DrawDataPolyline2d(data, space, id);
+}
+int CVrAcDb::SetEntityDrawData(arx::Entity* ent, const CVrDrawData& data) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::SetEntityDrawData(ent, data);
+}
+int CVrAcDb::GetEntityVrData(const arx::Entity* ent, CVrDrawData& data) {
+  DrawData::BoundTo bound(m_db);
+  return DrawData::GetEntityVrData(ent, data);
+}
+int CVrAcDb::AddEntToSpace(arx::Entity ent, const char* space, arx::ObjectId* id) {
+  DrawData::BoundTo bound(m_db);
+  const arx::ObjectId added = DrawData::AddEntToSpace(std::move(ent), space);
+  if (id) *id = added;
+  return static_cast<int>(added ? arx::ErrorStatus::eOk : arx::ErrorStatus::eInvalidInput);
+}
+
+}  // namespace VrShareArxFun

@@ -54,9 +54,15 @@ void BringBlock(const arx::Database& from, arx::Database& to, const std::string&
 
 CVrAcDb::CVrAcDb(arx::Database* db) : m_db(db ? db : &arx::Host::Get().Current().Db()) {}
 
+int CVrAcDb::GetAcDbDoc(arx::Document*& doc) { return VrShareArxFun::GetAcDbDoc(m_db, doc); }
+
+int CVrAcDb::GetAcDbFileName(std::string* folder, std::string* name, std::string* ext) {
+  return VrShareArxFun::GetAcDbFileName(m_db, folder, name, ext);
+}
+
 int CVrAcDb::LockAcDbDoc(arx::LockMode mode, arx::LockMode* oldMode) {
   arx::Document* doc = nullptr;
-  if (const int s = GetAcDbDoc(m_db, doc)) {
+  if (const int s = GetAcDbDoc(doc)) {
     MessageError(s, 1, 0, "Error: ");
     return s;
   }
@@ -72,6 +78,18 @@ std::vector<std::string> CVrAcDb::GetRecsName(const std::string& table) const {
   if (const auto* recs = m_db->FindTable(table))
     for (const auto& r : *recs) names.push_back(r.name);
   return names;
+}
+
+int CVrAcDb::GetRecsName(const std::string& table, std::vector<std::string>& names) {
+  names.clear();
+  std::unique_ptr<arx::SymbolTableIterator> it;
+  if (const int s = NewIterator(table, it)) {
+    MessageError(s, 1, 0, "Error: ");
+    return s;
+  }
+  for (it->Start(); !it->Done(); it->Step())
+    if (const arx::SymbolRecord* r = it->Record()) names.push_back(r->name);
+  return 0;
 }
 
 bool CVrAcDb::IsHasSymbolTabRec(const std::string& table, const char* name) const {
@@ -124,14 +142,20 @@ int CVrAcDb::WBlockCloneObjectsToDb(arx::Database* dest, const std::vector<arx::
   return 0;
 }
 
-int CVrAcDb::EraseObjects(const std::vector<arx::ObjectId>& ids) {
-  int first = 0;
+int CVrAcDb::EraseObjects(const std::vector<arx::ObjectId>& ids, int purge) {
+  // An id that no longer opens is already gone: it is passed over, so the
+  // result tells of the last erasure made.
+  int status = 0;
   for (arx::ObjectId id : ids) {
-    const int es = static_cast<int>(m_db->Erase(id));
-    if (es && !first) first = es;
+    if (m_db->OpenGroup(id)) {
+      status = static_cast<int>(m_db->EraseGroup(id));
+    } else if (m_db->Open(id)) {
+      status = static_cast<int>(m_db->Erase(id));
+    }
   }
-  MessageError(first, 1, 0, "Error: ");
-  return first;
+  if (!purge) return status;
+  std::vector<arx::ObjectId> copy = ids;
+  return PurgeObjects(&copy);
 }
 
 namespace {
@@ -348,26 +372,29 @@ int CVrAcDb::GetLayerStatus(const char* names, bool& off, bool* frozen, bool* lo
   return 0;
 }
 
-int CVrAcDb::EraseObject(arx::ObjectId id, int) {
-  if (!m_db->Open(id)) return 0;
-  return static_cast<int>(m_db->Erase(id));
+int CVrAcDb::EraseObject(arx::ObjectId id, int purge) {
+  int status = 0;
+  if (m_db->Open(id)) status = static_cast<int>(m_db->Erase(id));
+  if (!purge) return status;
+  std::vector<arx::ObjectId> one = {id};
+  return PurgeObjects(&one);
 }
 
-int CVrAcDb::EraseAllEntInBlock(const char* blockName, int, int create) {
-  if (!blockName) return EraseObjects(m_db->SpaceIds());
+int CVrAcDb::EraseAllEntInBlock(const char* blockName, int purge, int create) {
+  if (!blockName) return EraseObjects(m_db->SpaceIds(), purge);
   if (!m_db->FindRecord("BLOCK_RECORD", blockName) && !create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
   // A copy: erasing takes each entity out of the block's own list.
   const std::vector<arx::ObjectId> ids = m_db->Block(blockName);
-  return EraseObjects(ids);
+  return EraseObjects(ids, purge);
 }
 
-int CVrAcDb::SaveAcDbToFile(const char* fileName, int format, int) {
+int CVrAcDb::SaveAcDbToFile(const char* fileName, int format, int precision) {
   if (!fileName) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
   switch (format) {
     case 1:
     case 5:
     case 9:
-    case 13: return static_cast<int>(m_db->DxfOut(fileName));
+    case 13: return static_cast<int>(m_db->DxfOut(fileName, precision));
     default: return static_cast<int>(arx::ErrorStatus::eNotApplicable);
   }
 }
@@ -398,10 +425,11 @@ int CVrAcDb::DimStyle(const char* name, arx::ObjectId* id, int create) {
 }
 
 int CVrAcDb::AddRecToSymbolTab(const std::string& table, const arx::SymbolRecord& rec) {
+  // Only a table that cannot be had is told; a refused record is the
+  // caller's to judge by the status.
+  if (!KnownTable(table)) return Refused(arx::ErrorStatus::eInvalidInput);
   if (rec.name.empty()) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
-  const int status = static_cast<int>(m_db->AddRecord(table, rec) ? arx::ErrorStatus::eOk : arx::ErrorStatus::eDuplicateKey);
-  MessageError(status, 1, 0, "Error: ");
-  return status;
+  return static_cast<int>(m_db->AddRecord(table, rec) ? arx::ErrorStatus::eOk : arx::ErrorStatus::eDuplicateKey);
 }
 
 long CVrAcDb::SetAcDbMod(long value) {
@@ -496,14 +524,11 @@ int CVrAcDb::EraseAllObjectsInGroup(arx::ObjectId groupId, int eraseGroup) {
 
 int CVrAcDb::EraseAllObjectsInGroup(arx::Group*& group, int eraseGroup) {
   if (!group) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
-  const std::vector<arx::ObjectId> ids = group->entities;
-  const arx::ObjectId groupId = group->id;
-  m_db->Close(groupId);
+  std::vector<arx::ObjectId> ids = group->entities;
+  if (eraseGroup == 1) ids.push_back(group->id);
+  m_db->Close(group->id);
   group = nullptr;
-  const int status = EraseObjects(ids);
-  // The group goes only once its entities have gone.
-  if (eraseGroup == 1 && status == 0) return static_cast<int>(m_db->EraseGroup(groupId));
-  return status;
+  return EraseObjects(ids, 1);
 }
 
 int CVrAcDb::GetObjectGroupIds(arx::ObjectId id, std::vector<arx::ObjectId>& groupIds) {

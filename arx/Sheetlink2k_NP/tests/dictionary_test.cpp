@@ -271,8 +271,8 @@ TEST_F(Dictionary, GroupCallsOnOpenObjects) {
   EXPECT_FALSE(cur.Open(b));
   EXPECT_EQ(cur.GroupId("PILES"), 0) << "with 1 the group goes too";
   group = cur.OpenGroup(caps);
-  EXPECT_EQ(drawing.EraseAllObjectsInGroup(group, 2), S(arx::ErrorStatus::eWasErased))
-      << "its member went with the other group";
+  EXPECT_EQ(drawing.EraseAllObjectsInGroup(group, 2), kOk)
+      << "its member that went with the other group is passed over";
   EXPECT_NE(cur.GroupId("CAPS"), 0);
   group = nullptr;
   EXPECT_EQ(drawing.EraseAllObjectsInGroup(group, 1), S(arx::ErrorStatus::eInvalidInput));

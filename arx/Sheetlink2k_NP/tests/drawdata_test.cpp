@@ -6,6 +6,8 @@
 #include "objectarx/host.h"
 #include "sheetlink/drawdata.h"
 #include "sheetlink/messages.h"
+#include "sheetlink/picking.h"
+#include "sheetlink/vracdb.h"
 
 using namespace VrShareArxFun;
 
@@ -100,7 +102,7 @@ TEST_F(DrawDataExchange, StatusesReportWhatHappened) {
 
 TEST_F(DrawDataExchange, BoxBecomesTwelveEdges) {
   std::vector<arx::ObjectId> ids = {42};
-  EXPECT_EQ(DrawData::LineExtents({0, 0, 0}, {1, 2, 3}, 1, &ids), 0);
+  EXPECT_EQ(DrawData::LineExtents({0, 0, 0}, {1, 2, 3}, 1, nullptr, &ids), 0);
   ASSERT_EQ(ids.size(), 12u);
   const arx::Entity& bottom0 = *Db().Open(ids[0]);
   const arx::Entity& top0 = *Db().Open(ids[1]);
@@ -296,16 +298,18 @@ TEST_F(DrawDataExchange, TextReadsItsStyleAndCutsLongFields) {
 }
 
 TEST_F(DrawDataExchange, ExtentsOfALayer) {
-  arx::Point3 min{7, 7, 7}, max{7, 7, 7};
-  EXPECT_EQ(DrawData::GetAllEntityExtents(min, max, nullptr), 40000);
+  Extents ext;
+  EXPECT_EQ(DrawData::GetAllEntityExtents(ext, nullptr), 40000);
   Db().AddRecord("LAYER", {"AXIS", {}});
   DrawData::Line({0, 0, 0}, {1, 1, 0}, 1, nullptr, "AXIS", nullptr);
   DrawData::Line({5, 5, 0}, {6, 8, 0}, 1, nullptr, nullptr, nullptr);
-  ASSERT_EQ(DrawData::GetAllEntityExtents(min, max, "axis"), 0);
-  EXPECT_EQ(max, (arx::Point3{1, 1, 0}));
-  ASSERT_EQ(DrawData::GetAllEntityExtents(min, max, nullptr), 0);
-  EXPECT_EQ(max, (arx::Point3{6, 8, 0}));
-  EXPECT_EQ(DrawData::GetAllEntityExtents(min, max, "EMPTY"), 40000);
+  ASSERT_EQ(DrawData::GetAllEntityExtents(ext, "axis"), 0);
+  EXPECT_EQ(ext.max, (arx::Point3{1, 1, 0}));
+  ASSERT_EQ(DrawData::GetAllEntityExtents(ext, nullptr), 0);
+  EXPECT_EQ(ext.max, (arx::Point3{6, 8, 0}));
+  // A layer without entities leaves no box of an earlier call behind.
+  EXPECT_EQ(DrawData::GetAllEntityExtents(ext, "EMPTY"), 40000);
+  EXPECT_TRUE(ext.empty);
 }
 
 }  // namespace
@@ -452,4 +456,46 @@ TEST_F(DrawDataExchange, TypedCallsDrawTheirOwnKind) {
     EXPECT_EQ(id, 0) << c.what;
     EXPECT_EQ(Db().SpaceIds().size(), before) << c.what;
   }
+}
+
+// A helper bound to a drawing that is no document's (one being filled for a
+// file) makes and reads entities there, not in the drawing on screen.
+TEST_F(DrawDataExchange, BoundHelperDrawsIntoItsOwnDrawing) {
+  arx::Database file;
+  file.AddRecord("LAYER", {"AXIS", {}});
+  CVrAcDb acdb(&file);
+  const std::size_t onScreen = Db().SpaceIds().size();
+
+  const arx::ObjectId line = acdb.Line({0, 0, 0}, {4, 3, 0}, 2, nullptr, "AXIS", nullptr);
+  ASSERT_NE(file.Open(line), nullptr);
+  EXPECT_EQ(file.Open(line)->layer, "AXIS");
+  EXPECT_NE(acdb.Circle({1, 1, 0}, 2, 3, "MARK", nullptr, nullptr), 0u);
+  EXPECT_EQ(file.FindBlock("MARK")->size(), 1u) << "the named block is made in the bound drawing";
+  CVrDrawData text;
+  text.code = kDrawText;
+  text.text = "A";
+  text.radius = 2.5;
+  text.rotation = 90;
+  arx::ObjectId id = 0;
+  ASSERT_EQ(acdb.DrawDataEntity(&text, nullptr, &id), 0);
+  EXPECT_NEAR(file.Open(id)->a0, 90, 1e-12);
+  EXPECT_EQ(acdb.DrawDataEntity(nullptr, nullptr, &id), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+
+  Extents ext;
+  ASSERT_EQ(acdb.GetAllEntityExtents(ext, "axis"), 0);
+  EXPECT_EQ(ext.max, (arx::Point3{4, 3, 0}));
+  std::vector<arx::ObjectId> edges;
+  ASSERT_EQ(acdb.LineExtents(ext, 1, "BOX", &edges), 0);
+  EXPECT_EQ(edges.size(), 12u);
+  EXPECT_EQ(file.FindBlock("BOX")->size(), 12u) << "the box goes into the space it is given";
+  CVrDrawData back;
+  back.code = kDrawLine;
+  ASSERT_EQ(acdb.GetEntityVrData(file.Open(line), back), 0);
+  EXPECT_EQ(back.p1, (arx::Point3{4, 3, 0}));
+  EXPECT_EQ(back.layer, "AXIS");
+  EXPECT_EQ(acdb.GetEntityVrData(nullptr, back), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+
+  EXPECT_EQ(Db().SpaceIds().size(), onScreen) << "nothing lands in the current document";
+  EXPECT_EQ(DrawData::Point({0, 0, 0}, 1, nullptr) != 0, true);
+  EXPECT_EQ(Db().SpaceIds().size(), onScreen + 1) << "the free forms still draw on the current document";
 }

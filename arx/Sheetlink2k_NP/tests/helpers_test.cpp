@@ -1,6 +1,7 @@
 // The bridge's helpers as other modules call them, linked in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -442,12 +443,14 @@ TEST(Database, CloneAndEraseStatuses) {
   EXPECT_TRUE(more.empty());
   EXPECT_EQ(to.Db().SpaceIds(), copies) << "a refused copy copies nothing";
 
+  // An id erased already is passed over: the live one goes and its
+  // erasure is the result, with nothing to tell.
   const arx::ObjectId gone = copies[1];
   ASSERT_EQ(to.EraseObjects({gone}), 0);
   Ed().Reset();
-  EXPECT_EQ(to.EraseObjects({copies[0], gone}), static_cast<int>(arx::ErrorStatus::eWasErased));
-  EXPECT_EQ(Ed().Output(), "\nError: eWasErased");
-  EXPECT_EQ(to.Db().Open(copies[0]), nullptr);  // the others still go
+  EXPECT_EQ(to.EraseObjects({gone, copies[0]}), 0);
+  EXPECT_EQ(Ed().Output(), "");
+  EXPECT_EQ(to.Db().Open(copies[0]), nullptr);
   // The mode a document has already changes nothing; no document is 330.
   arx::LockMode before = arx::LockMode::Write;
   EXPECT_EQ(to.LockAcDbDoc(arx::LockMode::NotLocked, &before), 0);
@@ -460,6 +463,18 @@ TEST(Database, CloneAndEraseStatuses) {
   EXPECT_EQ(arx::Host::Get().Current().Mode(), arx::LockMode::NotLocked);
   Ed().Reset();
   EXPECT_EQ(from.LockAcDbDoc(arx::LockMode::Write), 330);
+  // The helper names the file of the document that shows its drawing.
+  arx::Document* doc = nullptr;
+  ASSERT_EQ(to.GetAcDbDoc(doc), 0);
+  EXPECT_EQ(&doc->Db(), &to.Db());
+  std::string folder = "x", title = "x", ext = "x";
+  ASSERT_EQ(to.GetAcDbFileName(&folder, &title, &ext), 0);
+  EXPECT_EQ(folder + title + ext, doc->FileName());
+  Ed().Reset();
+  EXPECT_EQ(from.GetAcDbDoc(doc), 330);
+  EXPECT_EQ(doc, nullptr);
+  EXPECT_EQ(from.GetAcDbFileName(nullptr, &title, nullptr), 330);
+  EXPECT_EQ(Ed().Output(), "\nError: eUnknown") << "told once, in the host's words for 330";
   EXPECT_EQ(Ed().Output(), "\nError: " + VrShareArxFun::VrAcadErrorStatusText(330));
 }
 
@@ -472,9 +487,24 @@ TEST(SymbolRecords, DimStylesLinetypesAndNewRecords) {
   ASSERT_EQ(acdb.DimStyle("ISO", &id, 1), 0);
   EXPECT_EQ(id, db.RecordId("DIMSTYLE", "ISO"));
 
+  // A refused record is the caller's to judge; only a table that cannot be
+  // had is told on the command line.
+  Ed().Reset();
   EXPECT_EQ(acdb.AddRecToSymbolTab("APPID", {"VRPOLE", {}}), 0);
   EXPECT_EQ(acdb.AddRecToSymbolTab("APPID", {"vrpole", {}}), static_cast<int>(arx::ErrorStatus::eDuplicateKey));
   EXPECT_EQ(acdb.AddRecToSymbolTab("APPID", {"", {}}), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  EXPECT_EQ(Ed().Output(), "");
+  EXPECT_EQ(acdb.AddRecToSymbolTab("GROUPS", {"X", {}}), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  EXPECT_EQ(Ed().Output(), "\nError: eInvalidInput");
+
+  std::vector<std::string> names = {"stale"};
+  ASSERT_EQ(acdb.GetRecsName("APPID", names), 0);
+  EXPECT_EQ(names, acdb.GetRecsName("APPID"));
+  EXPECT_NE(std::find(names.begin(), names.end(), "VRPOLE"), names.end());
+  Ed().Reset();
+  EXPECT_EQ(acdb.GetRecsName("GROUPS", names), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  EXPECT_TRUE(names.empty());
+  EXPECT_EQ(Ed().Output(), "\nError: eInvalidInput\nError: eInvalidInput") << "the iterator tells it, and the names";
 
   suite_test::TempDir dir;
   const std::string lin = dir.File("lines.lin");
@@ -563,9 +593,11 @@ TEST(DrawingFiles, GroupsAreErasedWithTheirEntities) {
   EXPECT_NE(db.GroupId("PILES"), 0u);
   EXPECT_EQ(acdb.GetObjectGroupIds(a, groups), static_cast<int>(arx::ErrorStatus::eWasErased));
   EXPECT_TRUE(groups.empty());
-  // The erase of an erased entity fails, so the group stays with it.
-  EXPECT_NE(acdb.EraseAllObjectsInGroup(caps, 1), 0);
-  EXPECT_NE(db.GroupId("CAPS"), 0u);
+  // A member erased already is passed over; with 1 the group goes with
+  // its last live member.
+  EXPECT_EQ(acdb.EraseAllObjectsInGroup(caps, 1), 0);
+  EXPECT_EQ(db.GroupId("CAPS"), 0u);
+  EXPECT_EQ(db.Open(c), nullptr);
   const arx::ObjectId d = db.Append(arx::Entity{});
   ASSERT_EQ(acdb.Group("LAST", {d}, &caps), 0);
   ASSERT_EQ(acdb.EraseAllObjectsInGroup(caps, 1), 0);
@@ -741,6 +773,21 @@ TEST(DrawingFiles, SaveFormatsAndReadingBack) {
   suite_test::WriteFile(dir.File("bad.dxf"), "junk\n");
   EXPECT_EQ(CVrAcDb::ReadFileToNewDb(dir.File("bad.dxf").c_str(), back), static_cast<int>(arx::ErrorStatus::eBadDxfFile));
   EXPECT_EQ(back, nullptr);
+
+  // The caller's decimal places are the file's.
+  arx::Entity fine;
+  fine.p0 = {3.14159265, -0.0004, 0};
+  fine.p1 = {2.5, 1, 0};
+  arx::Database exact;
+  exact.Append(fine);
+  CVrAcDb writer(&exact);
+  const std::string two = dir.File("two.dxf");
+  ASSERT_EQ(writer.SaveAcDbToFile(two.c_str(), 13, 2), 0);
+  ASSERT_EQ(CVrAcDb::ReadFileToNewDb(two.c_str(), back), 0);
+  EXPECT_EQ(back->Open(back->SpaceIds().at(0))->p0, (arx::Point3{3.14, 0, 0}));
+  EXPECT_EQ(back->Open(back->SpaceIds().at(0))->p1, (arx::Point3{2.5, 1, 0}));
+  EXPECT_EQ(writer.SaveAcDbToFile(dir.File("wide.dxf").c_str(), 1, 17), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("wide.dxf")));
 }
 
 TEST(DrawingFiles, ErasingOneObjectAndABlocksEntities) {

@@ -231,17 +231,28 @@ constexpr ValueCode kValueCodes[] = {
 
 const char* const kTableOrder[] = {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE"};
 
-std::string Num(double v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
+// Below 0: the shortest text that reads back as the same value; else that
+// many decimal places, trailing zeros left off.
+std::string Num(double v, int places = -1) {
+  char buf[400];
+  if (places < 0) {
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+  }
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, places);
+  std::string s(buf, r.ptr);
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  return s == "-0" ? "0" : s;
 }
 
 class Writer {
  public:
-  explicit Writer(std::ostream& os) : m_os(os) {}
+  explicit Writer(std::ostream& os, int places = -1) : m_os(os), m_places(places) {}
   void Pair(int code, const std::string& v) { m_os << code << "\n" << v << "\n"; }
-  void Pair(int code, double v) { Pair(code, Num(v)); }
+  void Pair(int code, double v) { Pair(code, Num(v, m_places)); }
   void Point(int code, const Point3& p) {
     Pair(code, p.x);
     Pair(code + 10, p.y);
@@ -250,6 +261,7 @@ class Writer {
 
  private:
   std::ostream& m_os;
+  int m_places;
 };
 
 bool IsPointCode(int c) { return (c >= 10 && c <= 18) || (c >= 1010 && c <= 1013); }
@@ -402,9 +414,10 @@ ResBuf XItem(int code, const std::string& v) {
 
 }  // namespace
 
-ErrorStatus Database::DxfOut(const std::string& path) const {
+ErrorStatus Database::DxfOut(const std::string& path, int precision) const {
+  if (precision > 16) return ErrorStatus::eInvalidInput;
   std::ostringstream os;
-  Writer w(os);
+  Writer w(os, precision);
   w.Pair(0, "SECTION");
   w.Pair(2, "HEADER");
   w.Pair(9, "$ACADVER");

@@ -46,11 +46,28 @@ struct CVrDrawData {
   bool closed = false;
 };
 
+struct Extents;
+
 namespace DrawData {
+// While it lives, the operations below work on db (null: the current
+// document's) rather than on the current document's drawing.
+class BoundTo {
+ public:
+  explicit BoundTo(arx::Database* db);
+  ~BoundTo();
+  BoundTo(const BoundTo&) = delete;
+  BoundTo& operator=(const BoundTo&) = delete;
+
+ private:
+  arx::Database* m_previous;
+};
+
 // The current space's new line, or the null id.
 arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int color);
-// Twelve edges of the box: per corner its bottom, top and vertical edge. eOk.
-int LineExtents(const arx::Point3& min, const arx::Point3& max, int color, std::vector<arx::ObjectId>* ids);
+// Twelve edges of the box into the space: per corner its bottom, top and
+// vertical edge. eOk.
+int LineExtents(const arx::Point3& min, const arx::Point3& max, int color, const char* space,
+                std::vector<arx::ObjectId>* ids);
 // An arc's bulge from its centre angles (radians); eInvalidInput for an arc without chord.
 int ArcBulge(double radius, double a0, double a1, double& bulge);
 // A block of copies of the entities, placed relative to the base point.
@@ -59,6 +76,8 @@ int Block(const std::string& name, const std::vector<arx::ObjectId>& ids, const 
 // A data code of 0 on reading takes the entity's drawable code.
 int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id, const char* space = nullptr);
 int GetEntityVrData(arx::ObjectId id, CVrDrawData& data);
+// The same of an open entity; eInvalidInput without one.
+int GetEntityVrData(const arx::Entity* ent, CVrDrawData& data);
 
 // Null or "*Model_Space": the current space; another name: that block, made
 // empty when missing. The new entity's id.
@@ -123,8 +142,8 @@ int PolyLine(const std::vector<arx::Point2>& points, const std::vector<double>* 
 int SetViewportExtents(const char* viewport);
 
 // The box of the current space's entities on the layer (every layer when
-// null); 40000 when there is none.
-int GetAllEntityExtents(arx::Point3& min, arx::Point3& max, const char* layer);
+// null); 40000 when there is none, the box then empty.
+int GetAllEntityExtents(Extents& ext, const char* layer);
 }  // namespace DrawData
 
 }  // namespace VrShareArxFun

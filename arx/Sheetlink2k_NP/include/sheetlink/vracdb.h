@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "objectarx/host.h"
+#include "sheetlink/drawdata.h"
 #include "sheetlink/entity_ops.h"
 
 namespace VrShareArxFun {
@@ -17,6 +18,10 @@ class CVrAcDb {
  public:
   // Null: the current document's drawing.
   explicit CVrAcDb(arx::Database* db = nullptr);
+  // Modules derive their own helpers from it; copies share the database.
+  virtual ~CVrAcDb() = default;
+  CVrAcDb(const CVrAcDb&) = default;
+  CVrAcDb& operator=(const CVrAcDb&) = default;
   arx::Database& Db() { return *m_db; }
 
   // Binds to another database (null: the current document's at this moment).
@@ -27,7 +32,15 @@ class CVrAcDb {
   // eOk and changes nothing, so giving back oldMode undoes a lock. 330
   // (reported) when no document shows the database.
   int LockAcDbDoc(arx::LockMode mode, arx::LockMode* oldMode = nullptr);
+  // The document that shows the bound database; 330 when none does.
+  int GetAcDbDoc(arx::Document*& doc);
+  // Its file as folder (with its closing '/'), title and extension (with its
+  // dot), each where given; 330 (told) when no document shows it.
+  int GetAcDbFileName(std::string* folder, std::string* name, std::string* ext);
   std::vector<std::string> GetRecsName(const std::string& table) const;
+  // The same into names, erased records passed over; eInvalidInput (told
+  // by the iterator and again here) for a table the drawing has none of.
+  int GetRecsName(const std::string& table, std::vector<std::string>& names);
   // A null name is false without a trace.
   bool IsHasSymbolTabRec(const std::string& table, const char* name) const;
   bool IsHasLayer(const char* name) const { return IsHasSymbolTabRec("LAYER", name); }
@@ -46,8 +59,10 @@ class CVrAcDb {
                              std::vector<arx::ObjectId>* outIds);
   // The same into `to`'s current space.
   int WBlockCloneObjectsToDb(CVrAcDb& to, const std::vector<arx::ObjectId>& ids, std::vector<arx::ObjectId>& newIds);
-  // eOk only when every entity was erased; the first failure otherwise.
-  int EraseObjects(const std::vector<arx::ObjectId>& ids);
+  // Ids that do not open (erased already) are passed over; the status of
+  // the last erasure made, eOk when none was. With purge set, the purge
+  // filter's status on the list instead. Groups in the list go too.
+  int EraseObjects(const std::vector<arx::ObjectId>& ids, int purge = 0);
   // The ids of the block's entities (null: the current space), in drawing
   // order, of the kind (any without one) on the layer (letter case aside;
   // any when null). 40000 when none is kept; a block that does not exist is
@@ -109,13 +124,15 @@ class CVrAcDb {
   int GetLayerStatus(const char* names, bool& off, bool* frozen, bool* locked, char sep);
 
   // The erasure's status; an id that does not open is eOk (nothing to erase).
+  // With purge set, the purge filter's status on the id instead.
   int EraseObject(arx::ObjectId id, int purge);
   // Empties the block (null: the current space), making it first when create
   // is set; eKeyNotFound for a block that does not exist.
   int EraseAllEntInBlock(const char* blockName, int purge, int create);
 
   // Save formats: 1, 5, 9, 13 DXF; 4, 8, 12 the host's own format, 14 a
-  // template. DXF is written here as R12 whatever its number; the host's own
+  // template. DXF is written here as R12 whatever its number, its real
+  // values to precision decimal places (0 to 16); the host's own
   // format and templates cannot be written here (eNotApplicable, nothing is
   // written, never a success that wrote nothing).
   int SaveAcDbToFile(const char* fileName, int format, int precision);
@@ -125,7 +142,8 @@ class CVrAcDb {
 
   // Opens the dimension style, made with the defaults when create is set.
   int DimStyle(const char* name, arx::ObjectId* id, int create);
-  // eInvalidInput without a record name, eDuplicateKey for a name the table has.
+  // eInvalidInput without a record name or for a table the drawing has none
+  // of (told), eDuplicateKey for a name the table has.
   int AddRecToSymbolTab(const std::string& table, const arx::SymbolRecord& rec);
   // The previous value.
   long SetAcDbMod(long value);
@@ -152,7 +170,8 @@ class CVrAcDb {
   // eKeyNotFound for a group that is not stored.
   int GetGroupObjectIds(const char* name, std::vector<arx::ObjectId>& ids, arx::ObjectId* groupId);
 
-  // Erases the group's entities, and the group itself when eraseGroup is 1;
+  // Erases the group's entities, and the group itself when eraseGroup is
+  // exactly 1, in one erasing with purge (its status is the result);
   // eWrongObjectType for an entity, eKeyNotFound for an id that is neither.
   int EraseAllObjectsInGroup(arx::ObjectId groupId, int eraseGroup);
   // The same on an open group, which the call closes: group is null after.
@@ -174,6 +193,50 @@ class CVrAcDb {
   // space without a name. 124 without dest.
   int CloneObjectsToDb(arx::Database* dest, const std::vector<arx::ObjectId>& ids, const char* blockName,
                        std::vector<arx::ObjectId>* outIds);
+
+  // One-call entities and the draw-data exchange on the bound database, as
+  // the DrawData operations do them on the current document's.
+  arx::ObjectId Line(const arx::Point3& start, const arx::Point3& end, int colorIndex, const char* space,
+                     const char* layer, const char* linetype);
+  arx::ObjectId PLine(const std::vector<arx::Point2>& points, int closed, int colorIndex, const char* space);
+  int PolyLine(const std::vector<arx::Point2>& points, const std::vector<double>* bulges, int colorIndex,
+               const std::vector<double>* startWidths, const std::vector<double>* endWidths, int closed,
+               const char* layer, const char* linetype, const char* space, arx::ObjectId* id,
+               const arx::Point3& normal = {0, 0, 1}, double thickness = 0, double elevation = 0,
+               const double* constantWidth = nullptr);
+  arx::ObjectId Circle(const arx::Point3& center, double radius, int colorIndex, const char* space,
+                       const char* layer, const char* linetype, const arx::Point3& normal = {0, 0, 1},
+                       double thickness = 0);
+  arx::ObjectId Text(const arx::Point3& position, const char* text, double height, double rotation,
+                     double widthFactor, const char* space, const char* style, int colorIndex, const char* layer,
+                     const char* linetype, int horzMode = 0, int vertMode = 0);
+  arx::ObjectId Point(const arx::Point3& position, int colorIndex, const char* space);
+  arx::ObjectId Arc(const arx::Point3& center, double radius, double startAngle, double endAngle, int colorIndex,
+                    const char* space);
+  arx::ObjectId XLine(const arx::Point3& basePoint, const arx::Point3& unitDir, int colorIndex, const char* space);
+  arx::ObjectId Ray(const arx::Point3& basePoint, const arx::Point3& unitDir, int colorIndex, const char* space);
+  int BlockRef(const char* blockName, const arx::Point3& position, const arx::Point3& scale, double rotation,
+               int colorIndex, const char* space, const char* layer, const char* linetype, arx::ObjectId* id);
+  int Block(const char* blockName, const std::vector<arx::ObjectId>& ids, const arx::Point3& basePoint, int flag);
+  int LineExtents(const Extents& ext, int colorIndex, const char* space, std::vector<arx::ObjectId>* ids);
+  int GetAllEntityExtents(Extents& ext, const char* layer);
+  int SetViewportExtents(const char* viewport);
+  int DrawDataEntitys(int count, const CVrDrawData* data, const char* space, std::vector<arx::ObjectId>* ids);
+  int DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const char* space,
+                      std::vector<arx::ObjectId>* ids);
+  // eInvalidInput without data.
+  int DrawDataEntity(const CVrDrawData* data, const char* space, arx::ObjectId* id);
+  int DrawDataPoint(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+  int DrawDataText(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+  int DrawDataLine(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+  int DrawDataCircle(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+  int DrawDataArc(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+  int DrawDataPolyline2d(const CVrDrawData& data, const char* space, arx::ObjectId* id);
+  int SetEntityDrawData(arx::Entity* ent, const CVrDrawData& data);
+  int GetEntityVrData(const arx::Entity* ent, CVrDrawData& data);
+  // Appends a copy of the entity to the space (null: the current one; a
+  // block that does not exist is made); its id through id.
+  int AddEntToSpace(arx::Entity ent, const char* space, arx::ObjectId* id);
 
  private:
   arx::Database* m_db;

@@ -361,8 +361,11 @@ class Database {
   bool UndoRecording() const { return m_undo; }
   void SetUndoRecording(bool on) { m_undo = on; }
 
-  // R12-style ASCII DXF with the tables above and every entity's extended data.
-  ErrorStatus DxfOut(const std::string& path) const;
+  // R12-style ASCII DXF with the tables above and every entity's extended
+  // data. precision: the decimal places of the entities' real values, 0 to
+  // 16 (more is eInvalidInput, nothing written); below 0 each value as
+  // short as reads back the same.
+  ErrorStatus DxfOut(const std::string& path, int precision = -1) const;
   // A file with a value its field cannot hold (a colour of 1e20, a text
   // alignment of 9) is eBadDxfFile, the drawing kept; DxfInRefusal then
   // names the field and the value, and is empty after any other reading.
