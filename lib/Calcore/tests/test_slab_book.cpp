@@ -466,13 +466,15 @@ TEST(SlabBook, DetailedBookLeavesTheCalculation) {
   slab.data.m_nDeflectionOption = 1;
   const CJuXingBanResult before = slab.result;
   const CBoxBanData model = slab.data.m_JsModel;
+  float freeMid[4];
+  std::copy(slab.calc.m_fFreeEdgeMidMoment, slab.calc.m_fFreeEdgeMidMoment + 4, freeMid);
   slab.Detail();
   EXPECT_EQ(slab.data.m_nLoadCase, 0);
   EXPECT_FLOAT_EQ(slab.data.m_JsModel.m_fMx, model.m_fMx);
   EXPECT_FLOAT_EQ(slab.data.m_JsModel.m_fMy, model.m_fMy);
   for (int k = 0; k < 4; ++k) {
     EXPECT_FLOAT_EQ(slab.data.m_JsModel.m_fMFreeEdge[k][1], model.m_fMFreeEdge[k][1]) << k;
-    EXPECT_FLOAT_EQ(slab.result.m_fFreeEdgeMidMoment[k], before.m_fFreeEdgeMidMoment[k]) << k;
+    EXPECT_FLOAT_EQ(slab.calc.m_fFreeEdgeMidMoment[k], freeMid[k]) << k;
     EXPECT_FLOAT_EQ(slab.result.m_fMSupport[k], before.m_fMSupport[k]) << k;
   }
   for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(slab.result.m_fMStandard[k], before.m_fMStandard[k]) << k;
