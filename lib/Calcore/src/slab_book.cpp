@@ -441,10 +441,15 @@ int CJuXingBanBook::CreateJss_Blong(CJuXingBanJiSuan& js, CRTF* rtf) {
     CJsNaoDu nd;
     nd.m_bNoRouFloor = 1;
     float Bs = 0, B = 0;
-    // Without bars or a sagging moment there is no stiffness to derive.
-    if (As > 0 && Mk > 0) {
+    // These codes' short-term stiffness is the section's alone, whatever the
+    // moment and the bars; only a section without depth has none. The 1996
+    // ratio of moments has no value where both moments vanish.
+    if (s.h - s.a_s > 0) {
       Bs = nd.dqgd(Mk * 1e6f, &s);
-      B = G_guifan == 2008 ? 0.65f * Bs : nd.cqgd(Mk * 1e6f, Mq * 1e6f, &s);
+      if (G_guifan == 2008)
+        B = 0.65f * Bs;
+      else if (std::fabs(Mk) + std::fabs(Mq) > 0)
+        B = nd.cqgd(Mk * 1e6f, Mq * 1e6f, &s);
     }
     rtf->InsertText("\n         ");
     rtf->InsertText("Mk=%.0fN·mm;\n", Mk * 1e6f);

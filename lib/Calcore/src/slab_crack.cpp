@@ -80,9 +80,9 @@ int CJuXingBanJiSuan::CrackCaculate() {
       // which after a full calculation is the design case: the free edge is
       // checked under the larger moment.
       const int at[4] = {3, 2, 5, 0};
-      for (int i = 0; i < 4; ++i) r.m_fFreeEdgeMidMoment[i] = model.m_fMFreeEdge[i][1];
+      for (int i = 0; i < 4; ++i) m_fFreeEdgeMidMoment[i] = model.m_fMFreeEdge[i][1];
       for (int i = 0; i < 4; ++i)
-        if (model.m_nEdgeSupport[i] == 0) r.m_fMStandard[at[i]] = r.m_fFreeEdgeMidMoment[i];
+        if (model.m_nEdgeSupport[i] == 0) r.m_fMStandard[at[i]] = m_fFreeEdgeMidMoment[i];
       if (model.m_nEdgeSupport[0] == 0 && model.m_nEdgeSupport[2] == 0) r.m_fMStandard[3] = r.m_fMStandard[5] = 0;
       if (model.m_nEdgeSupport[1] == 0 && model.m_nEdgeSupport[3] == 0) r.m_fMStandard[0] = r.m_fMStandard[2] = 0;
     }

@@ -394,8 +394,10 @@ int CJuXingBanJiSuan::FlexCaculate() {
   } else {
     ok = DoubleFlexCaculate(1.0f);
   }
-  // Callers find the standard combination set, whichever one the check took.
-  m_pData->SetLoadCase(-1);
+  // The check leaves the standard combination set, or the design one where
+  // the long-term stiffness reran the slab and its model holds that case;
+  // the quasi-permanent loads it may have taken go.
+  if (m_pData->m_nLoadCase != 0) m_pData->SetLoadCase(-1);
   return ok;
 }
 

@@ -453,7 +453,7 @@ int CJuXingBanJiSuan::JiSuan() {
   if (m_bCaseStandard) {
     d.SetLoadCase(-1);
     Cal_JuXingBan(nullptr);
-    for (int k = 0; k < 4; ++k) r.m_fFreeEdgeMidMoment[k] = d.m_JsModel.m_fMFreeEdge[k][1];
+    for (int k = 0; k < 4; ++k) m_fFreeEdgeMidMoment[k] = d.m_JsModel.m_fMFreeEdge[k][1];
     sections(r.m_fMStandard);
     if (d.m_bUseUserMoment) {
       const int at[6] = {1, 4, 0, 2, 3, 5};

@@ -3,6 +3,7 @@
 // and crack checks, the detailed stiffness derivation, and the time text.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 #include <regex>
@@ -466,17 +467,57 @@ TEST(SlabBook, DetailedBookLeavesTheCalculation) {
   slab.data.m_nDeflectionOption = 1;
   const CJuXingBanResult before = slab.result;
   const CBoxBanData model = slab.data.m_JsModel;
+  float freeMid[4];
+  std::copy(slab.calc.m_fFreeEdgeMidMoment, slab.calc.m_fFreeEdgeMidMoment + 4, freeMid);
   slab.Detail();
   EXPECT_EQ(slab.data.m_nLoadCase, 0);
   EXPECT_FLOAT_EQ(slab.data.m_JsModel.m_fMx, model.m_fMx);
   EXPECT_FLOAT_EQ(slab.data.m_JsModel.m_fMy, model.m_fMy);
   for (int k = 0; k < 4; ++k) {
     EXPECT_FLOAT_EQ(slab.data.m_JsModel.m_fMFreeEdge[k][1], model.m_fMFreeEdge[k][1]) << k;
-    EXPECT_FLOAT_EQ(slab.result.m_fFreeEdgeMidMoment[k], before.m_fFreeEdgeMidMoment[k]) << k;
+    EXPECT_FLOAT_EQ(slab.calc.m_fFreeEdgeMidMoment[k], freeMid[k]) << k;
     EXPECT_FLOAT_EQ(slab.result.m_fMSupport[k], before.m_fMSupport[k]) << k;
   }
   for (int k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(slab.result.m_fMStandard[k], before.m_fMStandard[k]) << k;
   EXPECT_FLOAT_EQ(slab.result.m_fMx, before.m_fMx);
+}
+
+// The hydraulic codes' short-term stiffness depends on the section alone: a
+// slab without bars or without load still has it, and the long-term one
+// follows from it where its moments give a ratio.
+TEST(SlabBook, HydraulicStiffnessNeedsNoMomentNorBars) {
+  struct Case {
+    int edition;
+    bool noBars, noLoad;
+    float bs;  // ×10^12 N·mm²
+    bool bZero;
+  };
+  // Bs of the default bars 4.668; without bars 0.025·Ec·b·h0³.
+  const Case cases[] = {{2008, false, true, 4.668f, false}, {2008, true, false, 0, false},
+                        {96, false, true, 4.668f, true},    {96, true, false, 0, true}};
+  for (const Case& c : cases) {
+    Setting s(c.edition);
+    Slab slab;
+    slab.data.m_nDeflectionOption = 1;
+    if (c.noBars) slab.result.m_fAsSelX = slab.result.m_fAsSelY = 0;
+    if (c.noLoad) {
+      slab.data.m_fDeadLoad = slab.data.m_fLiveLoad = 0;
+      slab.data.m_bSelfWeight = 0;
+    }
+    const std::string book = slab.Detail();
+    if (c.noLoad) {
+      EXPECT_TRUE(Has(book, "Mk=0N·mm;\n")) << c.edition;
+    }
+    const std::regex value("=([0-9.]+)(×10\\^(\\d+)~)?N·mm\\^2~;");
+    std::vector<double> values;
+    for (std::sregex_iterator it(book.begin(), book.end(), value), end; it != end; ++it)
+      values.push_back(std::stod((*it)[1].str()) * ((*it)[3].matched ? std::pow(10.0, std::stoi((*it)[3].str())) : 1.0));
+    ASSERT_EQ(values.size(), 2u) << c.edition << book;
+    const double h0 = slab.data.m_fThick - slab.data.m_fAsBottom;
+    const double expected = c.noBars ? 0.025 * 25500.0 * 1000 * h0 * h0 * h0 : c.bs * 1e12;
+    EXPECT_NEAR(values[0], expected, expected * 2e-4) << c.edition << (c.noBars ? " no bars" : " no load");
+    EXPECT_NEAR(values[1], c.bZero ? 0.0 : 0.65 * values[0], values[0] * 2e-4) << c.edition;
+  }
 }
 
 TEST(SlabBook, DetailedBookOtherStiffnesses) {

@@ -148,12 +148,12 @@ TEST(SlabCrack, FreeEdgesTakeTheModelsStripMoments) {
   const int bottomFree[4] = {0, 1, 1, 1};
   std::copy(bottomFree, bottomFree + 4, one.data.m_JsModel.m_nEdgeSupport);
   one.data.m_JsModel.m_fMFreeEdge[0][1] = 21;  // design case
-  one.result.m_fFreeEdgeMidMoment[0] = 15;     // standard case
+  one.calc.m_fFreeEdgeMidMoment[0] = 15;     // standard case
   std::strcpy(one.result.m_strBarSupport[0], "D12@100");
   std::copy(m, m + 6, one.result.m_fMStandard);
   one.calc.CrackCaculate();
   EXPECT_FLOAT_EQ(one.result.m_fMStandard[3], 21);
-  EXPECT_FLOAT_EQ(one.result.m_fFreeEdgeMidMoment[0], 21);
+  EXPECT_FLOAT_EQ(one.calc.m_fFreeEdgeMidMoment[0], 21);
   EXPECT_NEAR(one.result.m_fCrack[3], kW21Standard, 0.001f);
   EXPECT_NEAR(one.result.m_fAsSelFreeMid[0], 523.6f, 0.1f);
   EXPECT_STREQ(one.result.m_strBarSupport[0], "D12@100");

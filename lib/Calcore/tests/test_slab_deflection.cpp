@@ -165,7 +165,10 @@ TEST(SlabDeflection, LongTermStiffnessByHand) {
   s.data.m_nDeflectionOption = 1;
   ASSERT_EQ(s.calc.FlexCaculate(), 1);
   EXPECT_NEAR(s.result.m_fDeflection, 35.24f, 0.02f);
-  EXPECT_EQ(s.data.m_nLoadCase, -1);
+  // The long-term stiffness reran the slab to the design case; an elastic
+  // check leaves the standard one.
+  EXPECT_EQ(s.data.m_nLoadCase, 0);
+  EXPECT_FLOAT_EQ(s.data.m_JsModel.m_fMx, s.result.m_fMx);
   EXPECT_EQ(s.result.m_nDeflectionRow, 1);
   EXPECT_FLOAT_EQ(s.result.m_fDeflectionSpan, 6000);
   float limit = 0;
@@ -177,6 +180,7 @@ TEST(SlabDeflection, LongTermStiffnessByHand) {
   s.data.m_nDeflectionOption = 0;
   ASSERT_EQ(s.calc.FlexCaculate(), 1);
   EXPECT_NEAR(s.result.m_fDeflection, 3.27f, 0.01f);
+  EXPECT_EQ(s.data.m_nLoadCase, -1);
   EXPECT_EQ(s.calc.DeflectionVerdict(limit), 1);
 }
 
@@ -233,6 +237,7 @@ TEST(SlabDeflection, HydraulicCodeTakesItsShortTermStiffness) {
   s.data.m_nDeflectionOption = 0;
   ASSERT_EQ(s.calc.FlexCaculate(), 1);
   EXPECT_NEAR(s.result.m_fDeflection, 3.27f, 0.01f);
+  EXPECT_EQ(s.data.m_nLoadCase, -1);
 }
 
 TEST(SlabDeflection, OneWayStripSpansBetweenItsSupports) {
@@ -265,6 +270,7 @@ TEST(SlabDeflection, OneWayStripSpansBetweenItsSupports) {
   // GB 50010-2010 takes the quasi-permanent load: 5 + 5 + 0.8 * 1 = 10.8.
   const double EI = 25500.0 * factor * 1000 * 200.0 * 200 * 200 / 12;
   EXPECT_NEAR(s.result.m_fDeflection, 5 * 10.8 * std::pow(3000.0, 4) / (384 * EI), 0.01);
+  EXPECT_EQ(s.data.m_nLoadCase, -1);  // the quasi-permanent loads are not left set
   EXPECT_EQ(s.result.m_bDeflectionDone, 1);
   EXPECT_EQ(s.result.m_bDeflectionValid, 1);
 

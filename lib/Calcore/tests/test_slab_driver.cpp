@@ -392,7 +392,7 @@ TEST(SlabDriver, CrackCheckTakesTheFreeStripMomentOfTheModel) {
   ASSERT_EQ(r.m_bServiceChecked, 1);
   EXPECT_NEAR(r.m_fMFreeMid[0], 52.65f, 0.01f);
   EXPECT_NEAR(r.m_fMStandard[3], 52.65f, 0.01f);
-  EXPECT_FLOAT_EQ(r.m_fFreeEdgeMidMoment[0], s.data.m_JsModel.m_fMFreeEdge[0][1]);
+  EXPECT_FLOAT_EQ(s.calc.m_fFreeEdgeMidMoment[0], s.data.m_JsModel.m_fMFreeEdge[0][1]);
   EXPECT_NEAR(r.m_fMStandard[1], r.m_fMx * 11 / 13.4f, 0.01f);
   EXPECT_GT(r.m_fCrack[3], 0);
 }

@@ -110,6 +110,89 @@ TEST(OneSpanStrip, PartialLoadIsTheSumOfItsParts) {
   EXPECT_NEAR(part.GetNaoDu(1700, 1), sum, sum * 1e-5);
 }
 
+// The deflection by the unit-load method, an independent route to the same
+// elastic line: the line of a unit force at a (fixed end of types 1 and 3 on
+// the right) integrated over the load by many midpoints.
+double UnitLoadLine(int type, double L, double x, double a) {
+  if (a < 0 || a > L) return 0.0;
+  const double b = L - a;
+  switch (type) {
+    case 1:
+      // The load's own tip deflection and slope carried on to the free end.
+      if (x < a) return b * b * b / 3 + b * b * (a - x) / 2;
+      return (L - x) * (L - x) * (3 * b - (L - x)) / 6;
+    case 2:
+      if (x <= a) return b * x * (L * L - b * b - x * x) / (6 * L);
+      return a * (L - x) * (2 * L * x - x * x - a * a) / (6 * L);
+    case 3:
+      return UnitLoadLine(2, L, x, a) - a * (L * L - a * a) / (2 * L * L) * x * (L * L - x * x) / (6 * L);
+    default:
+      if (x <= a) return b * b * x * x * (3 * a * L - 3 * a * x - b * x) / (6 * L * L * L);
+      return a * a * (L - x) * (L - x) * (3 * b * L - 3 * b * (L - x) - a * (L - x)) / (6 * L * L * L);
+  }
+}
+
+TEST(OneSpanStrip, EveryBeamTypeAndLoadKindFollowsTheElasticLine) {
+  struct Ends {
+    int left, right, type;
+    bool mirror;
+  };
+  const Ends ends[] = {{2, 1, 1, false}, {1, 2, 1, true}, {0, 0, 2, false},
+                       {0, 1, 3, false}, {1, 0, 3, true}, {1, 1, 4, false}};
+  struct Placed {
+    int kind;
+    float start, length;
+  };
+  const Placed loads[] = {{1, 0, 0},    {1, 700, 0},     {1, 3000, 0},    {2, 0, 3000},   {2, 500, 1000},
+                          {3, 0, 3000}, {3, 1200, 1800}, {4, 0, 3000},    {4, 400, 900},  {2, 2100, 900},
+                          {3, 0, 2000}, {4, 1000, 2000}};
+  const double L = 3000, EI = 25500.0 * 1000 * 200 * 200 * 200 / 12;
+  for (const Ends& e : ends) {
+    for (const Placed& p : loads) {
+      CDanKuaLiang s = Strip(e.left, e.right, p.kind, p.start, p.length);
+      ASSERT_EQ(s.m_nBeamType, e.type);
+      // The oracle works on the turned beam of a mirrored one.
+      const int kind = s.m_nCaseKind[0];
+      const double start = e.mirror ? L - p.start - p.length : p.start;
+      auto expected = [&](double x) {
+        const double xe = e.mirror ? L - x : x;
+        if (kind == 1) return 11.0 * UnitLoadLine(e.type, L, xe, start) / EI;
+        const int n = 4000;
+        double sum = 0;
+        for (int i = 0; i < n; ++i) {
+          const double t = (i + 0.5) / n, u = start + t * p.length;
+          const double w = kind == 2 ? 1.0 : (kind == 3 ? t : 1 - t);
+          sum += 11.0 * w * p.length / n * UnitLoadLine(e.type, L, xe, u);
+        }
+        return sum / EI;
+      };
+      double peak = 0;
+      for (int i = 0; i <= 30; ++i) peak = std::fmax(peak, std::fabs(expected(i * 100.0)));
+      std::vector<float> xs;
+      for (int i = 0; i <= 40; ++i) xs.push_back(i * 75.0f);
+      for (float b : {p.start, p.start + p.length}) xs.insert(xs.end(), {b - 1, b, b + 1});
+      for (float x : xs) {
+        if (x < 0 || x > L) continue;
+        EXPECT_NEAR(s.GetNaoDu(x, 1), expected(x), peak * 2e-6 + 1e-9)
+            << "ends " << e.left << e.right << " kind " << p.kind << " from " << p.start << " over " << p.length << " at " << x;
+      }
+    }
+  }
+}
+
+// A force placed off the span bears on no support of the strip.
+TEST(OneSpanStrip, PointLoadOffTheSpanDeflectsNothing) {
+  for (auto ends : {std::pair{2, 1}, std::pair{1, 2}, std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}}) {
+    for (float a : {-200.0f, 3400.0f}) {
+      CDanKuaLiang s = Strip(ends.first, ends.second, 1, a, 0);
+      for (float x : {0.0f, 900.0f, 1500.0f, 3000.0f})
+        EXPECT_EQ(s.GetNaoDu(x, 1), 0.0f) << ends.first << ends.second << " load at " << a << " x " << x;
+      s.CalMaxNaoDu();
+      EXPECT_EQ(s.m_fMaxNaoDu, 0.0f);
+    }
+  }
+}
+
 TEST(OneSpanStrip, MechanismsAndUnknownKinds) {
   for (auto ends : {std::pair{0, 2}, std::pair{2, 2}, std::pair{2, 0}, std::pair{3, 1}}) {
     Boxes boxes;

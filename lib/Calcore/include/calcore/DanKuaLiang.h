@@ -23,6 +23,12 @@ class CDanKuaLiang {
   // Deflection at x (mm from the left end) for load case nCase (1-based).
   float GetNaoDu(float x, int nCase);
   float GetNaoDuRel(float r, int nCase) { return GetNaoDu(r * m_fL, nCase); }
+  // The elastic line of each beam type, the fixed end of the cantilever and
+  // of the hinged-fixed beam on the right (a mirrored beam is turned first).
+  float NaoDu_XuanBi(float x, int nCase);
+  float NaoDu_JianZhi(float x, int nCase);
+  float NaoDu_YiDuanGu(float x, int nCase);
+  float NaoDu_LiangDuanGu(float x, int nCase);
   void CalMaxNaoDu();
   // The sketch of the strip with its left end at (x0, y0): axis, supports,
   // load of case 1 with its values, deflection line and dimensions.

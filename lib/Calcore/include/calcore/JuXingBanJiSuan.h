@@ -89,6 +89,9 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   int m_bCaseDesign = 1, m_bCaseStandard = 1, m_bCaseQuasi = 1;
   int m_bSelectBars = 1;  // bars after the areas of every case
   int m_bOneWayRatio3 = 0;
+  // Per edge, the middle moment of the strip along it when it is free, for
+  // the crack check of that edge's section.
+  float m_fFreeEdgeMidMoment[4] = {0, 0, 0, 0};
   int m_nCrackState[6] = {-5, -5, -5, -5, -5, -5};
   CJuXingBanResult m_Result;  // as it stood after the last calculation
 };

@@ -72,7 +72,6 @@ class CJuXingBanResult : public CJsResultBase {
   float m_fMxElastic = 0, m_fMyElastic = 0, m_fMSupportElastic[4] = {0, 0, 0, 0};
   float m_fCrackSupportMax = 0, m_fCrackMidMax = 0;
   float m_fRhoMin = 0;
-  float m_fFreeEdgeMidMoment[4] = {0, 0, 0, 0};  // standard case, for the crack check
 
   // The service checks as the calculation left them, for the summary and the
   // books. Not stored: a result read from its file has not been checked.
