@@ -219,34 +219,6 @@ int DesignOnSearchResult(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi& sj, c
 }  // namespace
 
 namespace {
-// What an anchor design changes in the item: every anchor's record and the
-// force it carried, and the factors before and after the design. A run that
-// ends without a result (refused, given up or stopped) gives them back as
-// the last good run left them: the design starts every anchor from nothing.
-class KeptDesign {
- public:
-  explicit KeptDesign(CSlipcalData& d)
-      : m_d(d),
-        m_count(std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai)),
-        m_anchors(d.m_JinDai, d.m_JinDai + m_count),
-        m_forces(d.m_fJinDaiZuiDaLi, d.m_fJinDaiZuiDaLi + m_count),
-        m_before(d.m_fSheJiQianK),
-        m_after(d.m_fSheJiHouK) {}
-  void GiveBack() const {
-    std::copy(m_anchors.begin(), m_anchors.end(), m_d.m_JinDai);
-    std::copy(m_forces.begin(), m_forces.end(), m_d.m_fJinDaiZuiDaLi);
-    m_d.m_fSheJiQianK = m_before, m_d.m_fSheJiHouK = m_after;
-    m_d.CalcJinDaiDuanDian();
-  }
-
- private:
-  CSlipcalData& m_d;
-  int m_count;
-  std::vector<CWDMaoGan> m_anchors;
-  std::vector<float> m_forces;
-  float m_before, m_after;
-};
-
 // The factor after design lets each anchor carry what its anchorage develops
 // on the kept circle; its record takes that force as its tensile resistance,
 // so that the item calculated again with its anchors has that factor.
