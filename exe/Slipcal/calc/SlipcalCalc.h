@@ -7,6 +7,7 @@
 // is positive where the base rises into the slope (that part drives).
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <functional>
@@ -1110,6 +1111,34 @@ bool SearchesCircles(const CSlipcalData& d);
 bool RunsResidual(const CSlipcalData& d);
 int JiSuan(CSlipcalData* d, FILE* fp, const std::atomic<bool>* stop, const ProgressHook& progress, CalcOutcome* out,
            int maxPasses = 0);
+// What an anchor design changes in the item: every anchor's record and the
+// force it carried, and the factors before and after the design. A run that
+// ends without a result (refused, given up or stopped) gives them back as
+// the last good run left them: the design starts every anchor from nothing.
+class KeptDesign {
+ public:
+  explicit KeptDesign(CSlipcalData& d)
+      : m_d(d),
+        m_count(std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai)),
+        m_anchors(d.m_JinDai, d.m_JinDai + m_count),
+        m_forces(d.m_fJinDaiZuiDaLi, d.m_fJinDaiZuiDaLi + m_count),
+        m_before(d.m_fSheJiQianK),
+        m_after(d.m_fSheJiHouK) {}
+  void GiveBack() const {
+    std::copy(m_anchors.begin(), m_anchors.end(), m_d.m_JinDai);
+    std::copy(m_forces.begin(), m_forces.end(), m_d.m_fJinDaiZuiDaLi);
+    m_d.m_fSheJiQianK = m_before, m_d.m_fSheJiHouK = m_after;
+    m_d.CalcJinDaiDuanDian();
+  }
+
+ private:
+  CSlipcalData& m_d;
+  int m_count;
+  std::vector<CWDMaoGan> m_anchors;
+  std::vector<float> m_forces;
+  float m_before, m_after;
+};
+
 int JiSuan_DengHou(CSlipcalData_DengHou* d, FILE* fp, CalcOutcome* out);
 int JiSuan_QingXie(CSlipcalData_QingXie* d, FILE* fp, CalcOutcome* out);
 int JiSuan_FuZa(CSlipcalData_FuZa* d, FILE* fp, CalcOutcome* out);

@@ -231,15 +231,16 @@ void TakeDevelopedForces(CSlipcalData& d) {
 }
 }  // namespace
 
-// Anchor design on a circle: a given circle is designed at once; a search
-// designs every circle that falls short while it runs, and is then run again
-// with the anchors so designed to find the circle that now decides.
-int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
-                       const ProgressHook& progress, CalcOutcome* out) {
-  auto sj = std::make_shared<CMaoGanSheJi>();
-  out->designer = sj;
+namespace {
+// A given circle is designed at once; a search designs every circle that
+// falls short while it runs, and is then run again with the anchors so
+// designed to find the circle that now decides.
+int DesignCircle(CTiaoFenFaBase& e, CSlipcalData& d, CMaoGanSheJi* sj, const std::atomic<bool>* stop,
+                 const ProgressHook& progress, CalcOutcome* out) {
   const int single = d.m_nYuanHuMuBiao == 2 || d.m_nYuanHuMuBiao == 5;
   sj->Begin(&d, &e, single);
+  // Until a design ends, no factor after it stands.
+  d.m_fSheJiHouK = 100000.0f;
   if (single) {
     e.m_pMaoGanSheJi = nullptr;  // designed here, not by the factor's hook
     float x = d.m_fYuanXinX, y = d.m_fYuanXinY, r = d.m_fBanJing;
@@ -267,6 +268,7 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
     sj->End();
     out->F = out->circle.k = e.Get_K(x, y, r);
     TakeDevelopedForces(d);
+    d.m_fSheJiQianK = out->kBefore, d.m_fSheJiHouK = out->F;
     out->status = SearchStatus::Found;
     out->anchorFailed = out->F < d.m_fKo;
     return 1;
@@ -305,7 +307,26 @@ int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<boo
   // with the force each anchor's anchorage develops.
   out->F = e.Get_K(out->circle.x, out->circle.y, out->circle.r);
   TakeDevelopedForces(d);
+  d.m_fSheJiQianK = out->kBefore, d.m_fSheJiHouK = out->F;
   return 1;
+}
+}  // namespace
+
+// Anchor design on a circle. The item keeps the designed lengths and the
+// factors before and after the design with them.
+int CircleAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool>* stop,
+                       const ProgressHook& progress, CalcOutcome* out) {
+  auto sj = std::make_shared<CMaoGanSheJi>();
+  out->designer = sj;
+  // Nothing to lengthen: refused before anything is calculated.
+  if (d.CheckMaoGanShu()) {
+    out->message = "锚杆数为零，请重新输入!";
+    return 101;
+  }
+  const KeptDesign kept(d);
+  const int code = DesignCircle(e, d, sj.get(), stop, progress, out);
+  if (code != 1) kept.GiveBack();
+  return code;
 }
 
 bool KnownPlaneTarget(const CSlipcalData& d);
@@ -335,19 +356,9 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
   fz->m_pStop = stop;
   fz->m_Progress = progress;
   fz->m_bTrace = e.m_bSearchLog;
-  // A run that ends without a result (the designer gave up on the given plane,
-  // or the engineer stopped the search) gives the item back its anchors as the
-  // last good run left them: the design starts every anchor from nothing.
-  const int count = std::clamp(d.m_nJinDaiShu, 0, CSlipcalData::kMaxJinDai);
-  const std::vector<CWDMaoGan> keptAnchors(d.m_JinDai, d.m_JinDai + count);
-  const std::vector<float> keptForces(d.m_fJinDaiZuiDaLi, d.m_fJinDaiZuiDaLi + count);
-  const float keptBefore = d.m_fSheJiQianK, keptAfter = d.m_fSheJiHouK;
-  auto giveBackAnchors = [&] {
-    std::copy(keptAnchors.begin(), keptAnchors.end(), d.m_JinDai);
-    std::copy(keptForces.begin(), keptForces.end(), d.m_fJinDaiZuiDaLi);
-    d.m_fSheJiQianK = keptBefore, d.m_fSheJiHouK = keptAfter;
-    d.CalcJinDaiDuanDian();
-  };
+  // The designer giving up on the given plane, or the engineer stopping the
+  // search, leaves no result.
+  const KeptDesign kept(d);
   fz->BeginAnchorDesign(*sj, target == 2);
   float K = kNoSliding, h = 0.0f, angle = 0.0f;
   int result = 1;
@@ -366,7 +377,7 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
       if (sj->Design(K)) {
         out->status = SearchStatus::Found;
         out->message = sj->m_strMessage;
-        giveBackAnchors();
+        kept.GiveBack();
         return 101;
       }
     }
@@ -392,7 +403,7 @@ int PlaneAnchorDesign(CTiaoFenFaBase& e, CSlipcalData& d, const std::atomic<bool
         out->planeHeight = fz->m_fSheJiGaoDu, out->planeAngle = fz->m_fSheJiJiaoDu;
     }
     if (fz->m_bStopped) {
-      giveBackAnchors();
+      kept.GiveBack();
       out->status = SearchStatus::Stopped;
       out->message = "搜索已中止，结果为中止前找到的最危险滑动面";
       return 101;
@@ -625,15 +636,16 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   fprintf(fp, "      滑动圆心        = (%.3f,%.3f)(m)\n", o.circle.x, o.circle.y);
   fprintf(fp, "      滑动半径        = %.3f(m)\n", o.circle.r);
   if (d.m_nMuBiao == 2) {
-    fprintf(fp, "      设计前安全系数  = %.3f\n", o.kBefore);
+    // The factors the item keeps with its designed anchors.
+    fprintf(fp, "      设计前安全系数  = %.3f\n", d.m_fSheJiQianK);
     fprintf(fp, "      交 互 安全系数  = %.3f\n", d.m_fKo);
     char line[128];
-    if (o.F < d.m_fKo) {
+    if (d.m_fSheJiHouK < d.m_fKo) {
       // A design that falls short stands out in the book.
-      std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f, 锚杆设计失败!\n", o.F);
+      std::snprintf(line, sizeof line, "      设计后安全系数  = %.3f, 锚杆设计失败!\n", d.m_fSheJiHouK);
       VarnothScript_Text(fp, line, 255, 1.0f);
     } else {
-      fprintf(fp, "      设计后安全系数  = %.3f\n", o.F);
+      fprintf(fp, "      设计后安全系数  = %.3f\n", d.m_fSheJiHouK);
     }
     if (o.anchorFailed && o.designer) o.designer->WriteFailedSurfaces(fp);
   } else {
@@ -642,7 +654,7 @@ void CircleBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   CircleSums(fp, d, o);
   if (d.m_nMuBiao == 2) {
     d.CalcPeiJinMianJi();
-    d.Out_MaoGanSheJi(fp, o.anchorFailed, o.kBefore);
+    d.Out_MaoGanSheJi(fp, o.anchorFailed, d.m_fSheJiQianK);
   }
 }
 

@@ -145,6 +145,9 @@ void CSlopeCalcDlg::OnCalculate() {
   m_nCloseAfterCalc = -1;
   int code = 0;
   slipcal::CalcOutcome out;
+  // An anchor design abandoned at its slices leaves the item's anchors and
+  // factors as the last good design left them, as a failed run does.
+  const slipcal::KeptDesign design(m_data);
   CItemCalculation calc;
   calc.baseName = m_data.m_strBaseName;  // the grids were checked above
   calc.stoppedByPerson = [&] { return code == 101 || m_nCloseAfterCalc >= 0; };
@@ -177,6 +180,7 @@ void CSlopeCalcDlg::OnCalculate() {
     if (button) button->EnableWindow(TRUE);
     if (fuza) m_data.FreeCalcStorage();
     if (code != 1) {
+      if (fuza && m_data.m_nMuBiao == 2) design.GiveBack();
       book.Discard();
       calc.silentFailure = out.message.empty() ? "计算失败 !" : out.message.c_str();
       return false;

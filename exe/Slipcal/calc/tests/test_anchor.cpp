@@ -470,6 +470,128 @@ TEST(AnchorDesigner, ExitEntrySearchDesignsAndSearchesAgain) {
   EXPECT_GE(again.F, d.m_fKo - 1e-4f);
 }
 
+// A circle design with no anchor to lengthen is refused before anything is
+// calculated, whatever the circle target; the factor target of the same slope
+// still calculates.
+TEST(AnchorDesigner, CircleDesignWithoutAnchorsIsRefused) {
+  struct Case {
+    int muBiao, circleTarget, code;
+  } cases[] = {{2, 2, 101}, {2, 0, 101}, {2, 3, 101}, {2, 4, 101}, {0, 2, 1}};
+  for (const Case& c : cases) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nJinDaiShu = 0, d.m_nMuBiao = c.muBiao, d.m_nYuanHuMuBiao = c.circleTarget, d.m_fKo = 50.0f;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    d.m_fBanJingMin = 22, d.m_fBanJingMax = 28, d.m_fBanJingBuChang = 1.0f;
+    d.m_fChuKouX0 = -2, d.m_fChuKouX1 = 2, d.m_fChuKouBuChang = 1;
+    d.m_fRuKouX0 = 22, d.m_fRuKouX1 = 30, d.m_fRuKouBuChang = 2, d.m_fHuDiXia = -20, d.m_fHuDiShang = 5;
+    int searched = 0;
+    g_CircleTargetSearch = [&](CTiaoFenFaBase&, const std::atomic<bool>*, const ProgressHook&) {
+      ++searched;
+      return CircleSearchResult{};
+    };
+    CalcOutcome out;
+    const int code = JiSuan(&d, nullptr, nullptr, nullptr, &out);
+    g_CircleTargetSearch = nullptr;
+    EXPECT_EQ(code, c.code) << c.muBiao << " " << c.circleTarget << ": " << out.message;
+    if (c.code == 101) {
+      EXPECT_EQ(out.message, "锚杆数为零，请重新输入!") << c.circleTarget;
+      EXPECT_EQ(searched, 0) << c.circleTarget;
+      EXPECT_EQ(out.kBefore, CalcOutcome().kBefore) << c.circleTarget;  // no circle was evaluated
+    }
+  }
+}
+
+// The item keeps the factors before and after a circle design with its
+// designed lengths, and the book states them from there: a given circle
+// designed, a radius search designed, and a slope safe enough at once, whose
+// two factors are one.
+TEST(AnchorDesigner, CircleDesignKeepsItsFactorsOnTheItem) {
+  const float r = std::sqrt(650.0f);
+  CSlipcalData_FuZa bare = TwoAnchors();
+  bare.m_nJinDaiShu = 0;
+  CTiaoFenFa_FuZa eb(&bare);
+  const float K0 = eb.Cal_AQXS(5, 25, r);
+  struct Case {
+    const char* name;
+    int circleTarget;
+    float target;
+    bool designed;
+  } cases[] = {{"given", 2, K0 + 0.3f, true}, {"radii", 3, K0 + 0.1f, true}, {"safe", 2, K0 - 0.2f, false}};
+  for (const Case& c : cases) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nYuanHuMuBiao = c.circleTarget, d.m_fKo = c.target;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = r;
+    d.m_fBanJingMin = 22, d.m_fBanJingMax = 28, d.m_fBanJingBuChang = 1.0f;
+    d.m_fSheJiQianK = 7.0f, d.m_fSheJiHouK = 8.0f;  // an earlier design's
+    CalcOutcome out;
+    FILE* fp = std::tmpfile();
+    ASSERT_EQ(JiSuan(&d, fp, nullptr, nullptr, &out), 1) << c.name << ": " << out.message;
+    const std::string book = StreamText(fp);
+    EXPECT_FLOAT_EQ(d.m_fSheJiQianK, out.kBefore) << c.name;
+    EXPECT_FLOAT_EQ(d.m_fSheJiHouK, out.F) << c.name;
+    EXPECT_GE(d.m_fSheJiHouK, d.m_fKo) << c.name;
+    EXPECT_EQ(d.m_fSheJiHouK > d.m_fSheJiQianK + 1e-4f, c.designed) << c.name;
+    if (!c.designed) {
+      EXPECT_NEAR(d.m_fSheJiHouK, d.m_fSheJiQianK, 1e-4f) << c.name;
+    }
+    char line[160];
+    std::snprintf(line, sizeof line, "      设计前安全系数  = %.3f\n      交 互 安全系数  = %.3f\n      设计后安全系数  = %.3f\n",
+                  d.m_fSheJiQianK, d.m_fKo, d.m_fSheJiHouK);
+    EXPECT_NE(book.find(line), std::string::npos) << c.name << "\n" << book;
+  }
+}
+
+// A circle design that ends without a result leaves the item's anchors and
+// factors as the last good design left them: the designer gives up on the
+// given circle, three points make no circle, a search finds no valid circle,
+// the engineer stops the first search, or stops the search with the anchors
+// designed so far.
+TEST(AnchorDesigner, CircleDesignWithoutResultKeepsTheAnchors) {
+  struct Case {
+    const char* name;
+    int circleTarget, code;
+    int stopAt;  // the search that reports itself stopped (0: none)
+  } cases[] = {{"GivenOutOfReach", 2, 101, 0}, {"ThreePointsInALine", 5, 0, 0}, {"NoValidCircle", 3, 0, 0},
+               {"FirstSearchStopped", 1, 101, 1}, {"SearchAgainStopped", 1, 101, 2}};
+  for (const Case& c : cases) {
+    CSlipcalData_FuZa d = TwoAnchors();
+    d.m_nYuanHuMuBiao = c.circleTarget;
+    d.m_fKo = std::string(c.name) == "GivenOutOfReach" ? 50.0f : 2.3f;
+    d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
+    d.m_fBanJingMin = 1, d.m_fBanJingMax = 2, d.m_fBanJingBuChang = 0.5f;  // none reaches the ground
+    d.m_fSanDianX[0] = 0, d.m_fSanDianY[0] = 0, d.m_fSanDianX[1] = 5, d.m_fSanDianY[1] = 5;
+    d.m_fSanDianX[2] = 10, d.m_fSanDianY[2] = 10;
+    d.m_JinDai[1].m_fZongChang = 9.5f, d.m_JinDai[1].m_fMaoGuChang = 5.0f, d.m_JinDai[1].m_fKangLaLi = 420.5f;
+    d.m_fJinDaiZuiDaLi[0] = 12.5f, d.m_fJinDaiZuiDaLi[1] = 310.0f;
+    d.m_fSheJiQianK = 1.125f, d.m_fSheJiHouK = 1.375f;
+    const CSlipcalData_FuZa before = d;
+    int searched = 0;
+    if (c.stopAt)
+      g_CircleTargetSearch = [&](CTiaoFenFaBase& e, const std::atomic<bool>*, const ProgressHook&) {
+        CircleSearchResult res;
+        // The designer attached lengthens the anchors on the circle it is handed.
+        res.best = {5, 25, std::sqrt(650.0f), e.Get_K(5, 25, std::sqrt(650.0f))};
+        res.status = ++searched == c.stopAt ? SearchStatus::Stopped : SearchStatus::Found;
+        return res;
+      };
+    CalcOutcome out;
+    const int code = JiSuan(&d, nullptr, nullptr, nullptr, &out);
+    g_CircleTargetSearch = nullptr;
+    EXPECT_EQ(code, c.code) << c.name << ": " << out.message;
+    if (c.stopAt) {
+      EXPECT_EQ(searched, c.stopAt) << c.name;
+    }
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(d.m_JinDai[i].m_fZongChang, before.m_JinDai[i].m_fZongChang) << c.name << " " << i;
+      EXPECT_EQ(d.m_JinDai[i].m_fMaoGuChang, before.m_JinDai[i].m_fMaoGuChang) << c.name << " " << i;
+      EXPECT_EQ(d.m_JinDai[i].m_fKangLaLi, before.m_JinDai[i].m_fKangLaLi) << c.name << " " << i;
+      EXPECT_EQ(d.m_fJinDaiZuiDaLi[i], before.m_fJinDaiZuiDaLi[i]) << c.name << " " << i;
+    }
+    EXPECT_EQ(d.m_fSheJiQianK, 1.125f) << c.name;
+    EXPECT_EQ(d.m_fSheJiHouK, 1.375f) << c.name;
+  }
+}
+
 // An anchor whose designed circles never needed it keeps its starting length
 // and the tensile force it was given. The search with the designed anchors is a
 // plain factor calculation, where that force caps what the anchor carries: the

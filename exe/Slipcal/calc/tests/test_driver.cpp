@@ -1166,6 +1166,11 @@ TEST(Driver, AnchorDesignIsNotAnnouncedAsASuccess) {
     d.m_fYuanXinX = 5, d.m_fYuanXinY = 25, d.m_fBanJing = std::sqrt(650.0f);
     d.m_nMuBiao = target;
     d.m_fKo = 0.5f;  // reached without lengthening anything
+    // A design needs an anchor to lengthen.
+    d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+    CWDMaoGan& a = d.m_JinDai[0];
+    a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
     ClearMessageLog();
     CalcOutcome out;
     int code = 0;

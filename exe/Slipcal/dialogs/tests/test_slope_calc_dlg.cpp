@@ -814,6 +814,42 @@ TEST_F(SlopeCalcWindow, EachComplexItemIsCalculatedWithItsOwnSoil) {
   EXPECT_NEAR(again.F, b.F, 1e-4f) << "the second item kept the first item's soil columns";
 }
 
+// An anchor design whose slices the engineer leaves with 返回 is abandoned:
+// the item keeps the anchors and factors of its last good design, where a
+// design looked at and finished keeps what it designed.
+TEST_F(SlopeCalcWindow, AnAnchorDesignAbandonedAtItsSlicesKeepsTheItemsAnchors) {
+  for (const int answer : {IDCANCEL, IDOK}) {
+    CSlipcalData_FuZa d = ComplexItem(10);
+    d.SetFileName("&WD_0001");
+    d.m_nMuBiao = 2, d.m_fKo = 1.7f;  // above the bare circle's 1.417
+    d.m_nJinDaiShu = 1, d.m_nJinDaiLeiXing = 1;
+    CWDMaoGan& a = d.m_JinDai[0];
+    a.m_fGaoDu = 3, a.m_fJianJu = 1, a.m_fZongChang = 12, a.m_fQingJiao = 15;
+    a.m_fKangLaLi = 300, a.m_fMaoGuChang = 6, a.m_fMaoGuZhiJing = 0.4f, a.m_fNianJieQiangDu = 40;
+    d.m_fMaoGuBuChang = 0.5f, d.m_fMaoGanMaxChang = 30.0f, d.m_fGouZaoChang = 4.0f, d.m_fZiYouChaoChu = 1.0f;
+    d.m_fSheJiQianK = 1.125f, d.m_fSheJiHouK = 1.375f;
+    int code = -1;
+    SetModalHook([&](CDialog& dlg) {
+      if (dynamic_cast<CTuTiaoChaXunDlg*>(&dlg)) return answer;
+      auto* w = dynamic_cast<CSlopeCalcDlg*>(&dlg);
+      if (!w) return static_cast<int>(IDCANCEL);
+      w->ClickButton(CSlopeCalcDlg::IDC_CALC);
+      code = w->LastCalcResult();
+      return static_cast<int>(IDCANCEL);
+    });
+    RunSlopeCalcDialog(d, SlopeKindOf(d), nullptr);
+    SetModalHook(nullptr);
+    const bool kept = answer == IDCANCEL;
+    EXPECT_EQ(code, kept ? 101 : 1) << answer;
+    EXPECT_EQ(d.m_JinDai[0].m_fZongChang == 12.0f && d.m_JinDai[0].m_fMaoGuChang == 6.0f, kept)
+        << answer << ": " << d.m_JinDai[0].m_fZongChang << " " << d.m_JinDai[0].m_fMaoGuChang;
+    EXPECT_EQ(d.m_fSheJiQianK == 1.125f && d.m_fSheJiHouK == 1.375f, kept) << answer;
+    if (!kept) {
+      EXPECT_GE(d.m_fSheJiHouK, d.m_fKo);
+    }
+  }
+}
+
 // A search that takes its pore pressures from a field the item does not have
 // is told so at once: neither the field nor the column tolerance is asked for.
 TEST_F(SlopeCalcWindow, SearchWithoutItsPorePressureFieldIsToldBeforeAnyQuestion) {
