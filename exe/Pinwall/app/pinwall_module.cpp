@@ -180,6 +180,23 @@ CModuleSettings& PinwallSettings() {
                                "各种验算的安全系数设置(只针对其它行业，铁路和公路不需要)"});
     // "施工图" is the pile-anchor item bar's button, not a menu entry.
     m.extraCommands.push_back({ID_CONSTRUCTION_DRAWING, "施工图", [](CWnd* frame) { RunConstructionDrawing(frame); }, false});
+    // Bar 116 as the resource places it, one row of 328 x 13 dialog units. A
+    // combo's height there is its drop-down list's; the box itself keeps the row.
+    m.itemBar = [] {
+      CDialogLayout l;
+      auto place = [&l](CtlKind kind, UINT id, const char* text, int x, int y, int cx, int cy) {
+        l.Place(kind, id, text, CDialogLayout::Dlu(x, y, cx, cy));
+      };
+      place(CtlKind::ComboList, 32433, "", 2, 0, 147, 12);
+      place(CtlKind::Button, 1002, "增", 148, 0, 13, 12);
+      place(CtlKind::Button, 1003, "删", 161, 0, 13, 12);
+      place(CtlKind::Button, 1004, "算", 174, 0, 13, 12);
+      place(CtlKind::ComboList, 32432, "", 187, 0, 85, 12);
+      place(CtlKind::Button, ID_CONSTRUCTION_DRAWING, "施工图", 274, 1, 33, 11);
+      const CRect bar = CDialogLayout::Dlu(0, 0, 328, 13);
+      l.size = CSize(bar.Width(), bar.Height());
+      return l;
+    };
     m.selectItemsInControlMenu = true;
     m.types[kPileAnchor].barCommands = {ID_CONSTRUCTION_DRAWING};
     m.types[kPileAnchor].frameIcon = PileAnchorIcon;

@@ -196,6 +196,9 @@ struct CModuleSettings {
   // framework's bar.
   std::vector<UINT> toolbarButtons;
   UINT frameResource = 113, docString = 114;
+  // A program whose item bar is its own resource gives its controls placed in
+  // pixels (and the bar's size); none: the framework lays the bar out.
+  std::function<CDialogLayout()> itemBar;
   // The item bar's list of items, list of results and "算" (also the menu's
   // "当前项目计算"): a program whose own bar numbers them otherwise sets them.
   UINT itemComboId = 32833, contentComboId = 32832, calcItemId = 1005;

@@ -76,3 +76,12 @@ CFRect SgtInsertView(CPenSGT* sheet, float sheetScale, float viewScale, const st
 // The A2 border with its title block, centred on what the sheet holds.
 void SgtFitBorder(CPenSGT* sheet);
 }  // namespace pilex
+
+#include <vector>
+
+namespace pilex {
+// The values of one of the anchor block's spacing texts, as the block's own parser reads them.
+struct SgtCableText {
+  static std::vector<int> Values(const CString& text);
+};
+}  // namespace pilex

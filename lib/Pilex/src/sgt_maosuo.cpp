@@ -14,11 +14,17 @@
 #include "pilex/sgt_maosuo.h"
 #include "sgt_io.h"
 
+namespace {
+// Far above the layers the block's own derivation writes out entry by entry (eleven million
+// for a near-vertical anchor), and below what a process can hold.
+constexpr int kMostSpacingValues = 100000000;
+}  // namespace
+
 using pilex::SgtLine;
 using pilex::SgtPositive;
 
-int CZM_SGT_MaoSuo::Form_JianjuArray(std::vector<int>& out, CString text) {
-  out.clear();
+int CZM_SGT_MaoSuo::Form_JianjuArray(CArray<int, int>& out, CString text) {
+  out.RemoveAll();
   // Walked by position, not by cutting the rest off each time: a steep anchor's layer text holds
   // millions of entries, and copying what is left after each would never end.
   const std::string all = text.GetString();
@@ -32,17 +38,23 @@ int CZM_SGT_MaoSuo::Form_JianjuArray(std::vector<int>& out, CString text) {
     if (value.empty()) break;
     const int n = count.empty() ? 1 : std::atoi(count.c_str());
     const int v = std::atoi(value.c_str());
-    // A repeat beyond any block's bar count is a typing slip, not a layout.
-    for (int i = 0; i < std::min(n, 1000); ++i) out.push_back(v);
+    // A repeat is laid out in full, as if written entry by entry; only a text that would
+    // hold more values than memory can (a slip such as "2000000000@1") stops where it is.
+    for (int i = 0; i < n && out.GetSize() < kMostSpacingValues; ++i) out.Add(v);
   }
   return 1;
+}
+
+std::vector<int> pilex::SgtCableText::Values(const CString& text) {
+  CArray<int, int> a;
+  CZM_SGT_MaoSuo::Form_JianjuArray(a, text);
+  return std::vector<int>(a.GetData(), a.GetData() + a.GetSize());
 }
 
 namespace {
 
 bool PositiveSpacings(const CString& text) {
-  std::vector<int> v;
-  CZM_SGT_MaoSuo::Form_JianjuArray(v, text);
+  const std::vector<int> v = pilex::SgtCableText::Values(text);
   return !v.empty() && *std::min_element(v.begin(), v.end()) > 0;
 }
 
@@ -91,7 +103,7 @@ void SplitThirdLine(const std::string& line, CZM_SGT_MaoSuo& t) {
   std::vector<long> run(tok.size() + 1, 0);
   for (size_t k = 0; k < tok.size(); ++k) {
     std::vector<int> v;
-    if (k >= first && k < last) CZM_SGT_MaoSuo::Form_JianjuArray(v, tok[k].c_str());
+    if (k >= first && k < last) v = pilex::SgtCableText::Values(tok[k].c_str());
     long s = 0;
     for (int e : v) s += e;
     run[k + 1] = run[k] + s;
@@ -204,10 +216,10 @@ int CZM_SGT_MaoSuo::IniData_FromZT() {
   CString text = "50", part;
   for (int i = 1; i < n; ++i) part.Format(",%.f", s), text += part;
   m_strCengJu = text;
-  std::vector<int> layers;
+  CArray<int, int> layers;
   Form_JianjuArray(layers, m_strCengJu);
   int sum = 0;
-  for (size_t i = 1; i < layers.size(); ++i) sum += layers[i];
+  for (int i = 1; i < layers.GetSize(); ++i) sum += layers[i];
   m_nJiaLiJinChang = sum + 20;
   m_strJianjuL1 = MeshSpacings(md.m_nN1, m_nWangKuanL1, md.m_fd);
   m_strJianjuL2 = MeshSpacings(md.m_nN2, m_nWangKuanL2, md.m_fd);

@@ -6,6 +6,7 @@
 #include "codebook/pen.h"
 #include "pilex/capdesign.h"
 #include "pilex/sgt_maosuo.h"
+#include "sgt_io.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ constexpr double kSteel = 7.86e-6;  // kg/mm³
 char GradeSign(int grade) { return static_cast<char>(0x81 + grade); }
 
 int Entries(const CString& text) {
-  std::vector<int> v;
-  CZM_SGT_MaoSuo::Form_JianjuArray(v, text);
-  return static_cast<int>(v.size());
+  return static_cast<int>(pilex::SgtCableText::Values(text).size());
 }
 
 struct_MaoDunCL BarRow(int serial, const char* mark, int count, int length, int grade, int d) {

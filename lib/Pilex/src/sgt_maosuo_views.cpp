@@ -50,9 +50,7 @@ void Title(CPenSGT* pen, const char* title) {
 }
 
 std::vector<int> Spacings(const CString& text) {
-  std::vector<int> v;
-  CZM_SGT_MaoSuo::Form_JianjuArray(v, text);
-  return v;
+  return pilex::SgtCableText::Values(text);
 }
 
 float Sum(const std::vector<int>& v) {

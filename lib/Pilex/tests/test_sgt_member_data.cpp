@@ -60,6 +60,16 @@ std::unique_ptr<CCapdesignData> Model() { return std::make_unique<CCapdesignData
 
 // --- anchor cable ---------------------------------------------------------------
 
+// The parser is the block's own; the views and the tables read the texts through it.
+struct CableText : CZM_SGT_MaoSuo {
+  static std::vector<int> Values(const CString& text) {
+    CArray<int, int> a;
+    a.Add(99);
+    EXPECT_EQ(Form_JianjuArray(a, text), 1);
+    return std::vector<int>(a.GetData(), a.GetData() + a.GetSize());
+  }
+};
+
 TEST(SgtCableSpacings, ParserTable) {
   struct Case {
     const char* text;
@@ -67,10 +77,21 @@ TEST(SgtCableSpacings, ParserTable) {
   };
   const Case cases[] = {{"3@100,50", {100, 100, 100, 50}}, {"50,,60", {50}}, {"2@", {}}, {"@60", {60}},
                         {"0@50,60", {60}},                  {"", {}},           {"70,70,120", {70, 70, 120}}};
+  for (const Case& c : cases) EXPECT_EQ(CableText::Values(c.text), c.values) << c.text;
+}
+
+TEST(SgtCableSpacings, ARepeatIsLaidOutInFull) {
+  // The layers of an 89° anchor at 20 mm, written as a repeat, are as many as written out.
+  struct Case {
+    const char* text;
+    size_t count;
+    int last;
+  };
+  const Case cases[] = {{"50,1140@20", 1141, 20}, {"1500@60,30", 1501, 30}, {"-3@60,40", 1, 40}};
   for (const Case& c : cases) {
-    std::vector<int> v{99};
-    EXPECT_EQ(CZM_SGT_MaoSuo::Form_JianjuArray(v, c.text), 1);
-    EXPECT_EQ(v, c.values) << c.text;
+    const std::vector<int> v = CableText::Values(c.text);
+    ASSERT_EQ(v.size(), c.count) << c.text;
+    EXPECT_EQ(v.back(), c.last) << c.text;
   }
 }
 
@@ -122,9 +143,7 @@ TEST(SgtCableData, LayerCountFollowsTheDepthAlongTheAnchor) {
     m->m_MaoGan[0].m_fJiaoDu = c.angle;
     m->m_MaoDun.m_fS = c.spacing;
     s.IniData_FromZT();
-    std::vector<int> v;
-    CZM_SGT_MaoSuo::Form_JianjuArray(v, s.m_strCengJu);
-    EXPECT_EQ(v.size(), c.layers) << c.angle << " " << c.spacing;
+    EXPECT_EQ(CableText::Values(s.m_strCengJu).size(), c.layers) << c.angle << " " << c.spacing;
   }
   m->m_MaoGan[0].m_fJiaoDu = 89;
   m->m_MaoDun.m_fS = 20;

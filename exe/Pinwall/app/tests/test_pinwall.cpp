@@ -404,11 +404,23 @@ TEST_F(Pinwall, PileAnchorItemRunsThePluginLibrary) {
   EXPECT_TRUE(drawing->IsWindowEnabled());
   EXPECT_FALSE(frame->m_hWnd->windowIcon().isNull()) << "the pile-anchor item's frame carries its icon";
   {
-    // At the end of the bar, after the result list.
-    CRect button, results;
-    drawing->GetWindowRect(&button);
-    frame->m_wndBar.GetDlgItem(32432)->GetWindowRect(&results);
-    EXPECT_GE(button.left, results.right);
+    // Bar 116's places, in dialog units: one row, "施工图" at the end after the result list.
+    struct Place {
+      int id, x, y, cx, cy;
+    };
+    const Place places[] = {{32433, 2, 0, 147, 12}, {1002, 148, 0, 13, 12},  {1003, 161, 0, 13, 12},
+                            {1004, 174, 0, 13, 12},  {32432, 187, 0, 85, 12}, {ID_CONSTRUCTION_DRAWING, 274, 1, 33, 11}};
+    CRect bar;
+    frame->m_wndBar.GetWindowRect(&bar);
+    EXPECT_EQ(bar.Height(), CDialogLayout::Dlu(0, 0, 328, 13).Height());
+    for (const Place& p : places) {
+      CWnd* w = frame->m_wndBar.GetDlgItem(p.id);
+      ASSERT_NE(w, nullptr) << p.id;
+      CRect r;
+      w->GetWindowRect(&r);
+      r = CRect(r.left - bar.left, r.top - bar.top, r.right - bar.left, r.bottom - bar.top);
+      EXPECT_EQ(r, CDialogLayout::Dlu(p.x, p.y, p.cx, p.cy)) << p.id;
+    }
   }
   // The bar's controls carry the program's own ids: items 32433, results 32432, "算" 1004.
   EXPECT_NE(dynamic_cast<CComboBox*>(frame->m_wndBar.GetDlgItem(32433)), nullptr);

@@ -7,10 +7,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "mfc/collections.h"
 #include "mfc/cstring.h"
 
 class CCapdesignData;
 class CPenSGT;
+namespace pilex {
+struct SgtCableText;
+}
 
 // One row of the anchor-block schedule.
 struct struct_MaoDunCL {
@@ -35,9 +39,6 @@ class CZM_SGT_MaoSuo {
   int SaveData(FILE* fp) const;
   // Block, mesh and layers from the model's anchor block and first anchor.
   int IniData_FromZT();
-  // Values of a spacing text: "v" or "n@v" entries between commas; an empty
-  // entry ends the text.
-  static int Form_JianjuArray(std::vector<int>& out, CString text);
   // Rows of the two schedules: the block's concrete, sealed head, mesh and
   // erection bars; one row per anchor of the model (steel 7860 kg/m³).
   std::vector<struct_MaoDunCL> Form_MaodunRows() const;
@@ -105,4 +106,11 @@ class CZM_SGT_MaoSuo {
   float m_fBiLi = 20.0f;
   float m_fXiangTuBiLi = 10.0f;
   float m_fZhiJiaBiLi = 10.0f;
+
+ protected:
+  // Values of a spacing text: "v" or "n@v" entries between commas; an empty
+  // entry ends the text.
+  static int Form_JianjuArray(CArray<int, int>& out, CString text);
+  // The views, schedules and block reader outside the class read the texts through it.
+  friend struct pilex::SgtCableText;
 };
