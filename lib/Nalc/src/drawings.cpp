@@ -630,7 +630,12 @@ void Draw_SGT_PouMianTu(CBase_SGT& d, const CTDQData& w, float sx, float sy) {
     const CNailer& n = w.m_Nailer[i];
     Line(d, 1, X(n.m_fX), Y(n.m_fY), X(n.Get_ex(n.m_fLength)), Y(n.Get_ey(n.m_fLength)));
     char text[64];
-    std::snprintf(text, sizeof text, "%sL%d", n.m_GangJin.GetString().GetString(), NailLabelLength(n.m_fLength));
+    // The bar set holds the grade code the bar selection designed with (1 is d): the
+    // label takes it unshifted, or a d18 nail would be drawn as a D18 one.
+    const CGangJin_T& bar = n.m_GangJin;
+    std::snprintf(text, sizeof text, "%sL%d",
+                  d.FormString_GJ_nqd(bar.GetNumber(), bar.GetDegree(), bar.GetDiameter()).GetString(),
+                  NailLabelLength(n.m_fLength));
     d.SetCurColor("7");
     d.Draw_Text(X(n.m_fX) + 2 * h, Y(n.m_fY) + h, h, -n.m_fAngle, text);
   }

@@ -46,6 +46,36 @@ TEST(ConstructionDrawing, NailGridAndLabels) {
   EXPECT_EQ(staggered.GetEntityCount() - zero.GetEntityCount(), static_cast<int>(6 / 1.5f) + 1 - 1);
 }
 
+// A nail's label names the bar set the bar selection designed: the same count, grade and
+// diameter read back from it, so a plain-bar nail is never drawn as a ribbed one.
+TEST(ConstructionDrawing, NailLabelsNameTheDesignedBarSet) {
+  const struct {
+    int number, grade, diameter;
+    const char* label;
+  } cases[] = {{2, 1, 18, "2d18L5010"}, {1, 2, 20, "1D20L5010"}, {3, 3, 25, "3E25L5010"}, {1, 8, 32, "1R32L5010"}};
+  CTDQData w;
+  w.m_fDigDepth = 6;
+  w.m_nNailerNum = 4;
+  for (int i = 0; i < 4; ++i) {
+    CNailer& n = w.m_Nailer[i];
+    n.m_fSpaceV = 1.4f, n.m_fSpaceH = 1.5f, n.m_fLength = 5.0f;
+    n.m_GangJin = CGangJin_T(cases[i].number, cases[i].diameter, cases[i].grade);
+  }
+  w.UpdateInvariants();
+  CBase_SGT d;
+  d.New_MemDxf();
+  Draw_SGT(d, w);
+  for (const auto& c : cases) {
+    EXPECT_NE(d.FindText(c.label), nullptr) << c.label;
+    CGangJin_T back;
+    std::string bars(c.label);
+    ASSERT_EQ(back.ResolveString(bars.substr(0, bars.find('L')).c_str()), 1) << c.label;
+    EXPECT_EQ(back, CGangJin_T(c.number, c.diameter, c.grade)) << c.label;
+  }
+  // A code the tables do not know keeps its count and diameter under the neutral sign.
+  EXPECT_EQ(std::string(CBase_SGT::FormString_GJ_nqd(4, 0, 12).GetString()), "4Φ12");
+}
+
 namespace {
 size_t Texts(CBase_SGT& d, const char* text) {
   size_t n = 0;

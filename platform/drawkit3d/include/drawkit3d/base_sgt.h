@@ -122,6 +122,11 @@ class CBase_SGT : public DXF {
   void DrawArcArrow(float cx, float cy, float r, float a1, float a2);
 
   // --- texts ------------------------------------------------------------------
+  // The label of a set of bars, "2d18": the count, the grade's letter (grade
+  // codes 1..8 as the design-code tables number them, d D E F G P Q R; any
+  // other code the neutral "Φ") and the diameter in mm. The sign table is the
+  // one the designations of the design-code library read back.
+  static CString FormString_GJ_nqd(int number, int grade, int diameter);
   // Lower-left corner at (x, y); height in drawing units; angle°. Character
   // 127 (the callers' degree sign) is written as "%%d".
   DxfText* Draw_Text(float x, float y, float height, float angle, const char* text);

@@ -236,6 +236,11 @@ void CBase_SGT::Draw_ZhouFu(float x1, float y1, float x2, float y2, const char* 
   t->m_fY = static_cast<float>(cy - h / 2);
 }
 
+CString CBase_SGT::FormString_GJ_nqd(int number, int grade, int diameter) {
+  static const char* const kSigns[] = {"d", "D", "E", "F", "G", "P", "Q", "R"};
+  return CStringFormat("%d%s%d", number, grade >= 1 && grade <= 8 ? kSigns[grade - 1] : "Φ", diameter);
+}
+
 void CBase_SGT::Draw_BiaoGao_Text(float x, float y, const char* text, int side) {
   const float s = m_fBiaoGaoSize * m_fBiLiChi, X = PX(x), Y = PY(y);
   const float dir = side ? -1.0f : 1.0f;
