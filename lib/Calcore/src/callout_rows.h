@@ -29,8 +29,8 @@ inline bool GetRowCallOutGroups(const CZongJinOneEdge& face, int row, int grade,
   out.g1 = CGangJin();
   out.g2 = CGangJin();
   out.g1.m_nGrade = out.g2.m_nGrade = grade;
-  out.mark1 = p.m_nBH1;
-  out.mark2 = p.m_nBH2;
+  out.mark1 = p.m_nBianHao1;
+  out.mark2 = p.m_nBianHao2;
   if (!counter) {
     out.g1.FromString(p.m_szPJ1);
     out.g2.FromString(p.m_szPJ2);

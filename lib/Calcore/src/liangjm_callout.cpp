@@ -61,7 +61,7 @@ void Reaches(const CLiangJMResult& r, float scale, float& A, float& B) {
 int RowCallOuts(const CLiangJMResult& r, float x, float y, CPenSGT* pen, float scale, float off1, float off2,
                 const CZongJinOneEdge& face, int row, float rowOffset, int& farSide, int farRequest, int* counter) {
   const CLiangJMData& D = *r.m_pData;
-  if (face.m_nNum[0] < 1 && face.m_Pai[0].m_nNum < 1) return 0;
+  if (face.m_Pai[0].m_nNum < 1) return 0;
   RowCallOutGroups g;
   if (!GetRowCallOutGroups(face, row, D.m_nZJJiBie, off1, off2, counter, g)) return 1;
   float A, B;
@@ -176,11 +176,11 @@ int CLiangJMResult::Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float s
     if (right) {
       X0 = one ? x : x + b / 2 - c + w / 2;
       run = one ? b / 2 + A : A + c - w / 2;
-      pen->Draw_LeaderSteelDim(X0, Y, 0, 0, run, 0, text.GetString(), "TR", S.m_GuJin.m_nBH, 0, "");
+      pen->Draw_LeaderSteelDim(X0, Y, 0, 0, run, 0, text.GetString(), "TR", S.m_GuJin.m_nBianHao, 0, "");
     } else {
       X0 = one ? x : x - b / 2 + c - w / 2;
       run = one ? b / 2 + B : B + c - w / 2;
-      pen->Draw_LeaderSteelDim(X0, Y, 0, 0, run, 180, text.GetString(), "TL", S.m_GuJin.m_nBH, 0, "");
+      pen->Draw_LeaderSteelDim(X0, Y, 0, 0, run, 180, text.GetString(), "TL", S.m_GuJin.m_nBianHao, 0, "");
       farSide = 1;
     }
   }
@@ -189,7 +189,7 @@ int CLiangJMResult::Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float s
   const float rightEnd = x + b / 2 + A;
   auto flangeStirrup = [&](const CYiYuanJin& f, float X0, float Y) {
     pen->Draw_LeaderSteelDim(X0, Y, 0, 0, rightEnd - X0, 0, stirrupText(f.m_nGJ_D, f.m_nGJ_JianJu).GetString(), "TR",
-                             f.m_nBHGJ, 0, "");
+                             f.m_nBianHao2, 0, "");
   };
   if (shape == 3) flangeStirrup(S.m_YiYuanJinXia, x - b / 2 + bf - c + w / 2, y + hf / 2);
   if (shape == 1) flangeStirrup(S.m_YiYuanJinXia, x + bf / 2 - c + w / 2, y + hf / 2);
@@ -201,7 +201,7 @@ int CLiangJMResult::Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float s
     g.m_nGrade = D.m_nZJJiBie;
     g.FromString(f.m_szZJ);
     pen->Draw_LeaderSteelDimList(first.x, first.y, 0, dy, rightEnd - first.x, 0, 1, &further.x, &further.y,
-                                 g.ToString(1).GetString(), "TR", f.m_nBHZJ, 0, "");
+                                 g.ToString(1).GetString(), "TR", f.m_nBianHao1, 0, "");
   };
   switch (shape) {
     case 3:
@@ -229,7 +229,7 @@ int CLiangJMResult::Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float s
     const float p = static_cast<float>(yj.m_nJianJu);
     const float fx = x + b / 2 - r0;
     pen->Draw_LeaderSteelDimList(x - b / 2 + r0, Vs, 0, (1 - ns) * p - T / 2, rightEnd - (x - b / 2 + r0), 0, 1, &fx,
-                                 &Vs, side.ToString(1).GetString(), "TR", yj.m_nBH, 0, "");
+                                 &Vs, side.ToString(1).GetString(), "TR", yj.m_nBianHao, 0, "");
     CGangJin tie(2, 1, D.m_nGJJiBie, S.m_GuJin.m_nGuD);
     tie.m_nSpacing = 2 * S.m_GuJin.m_nJianJu;
     const bool three = S.m_GuJin.m_nZhiShu == 3;
@@ -241,7 +241,7 @@ int CLiangJMResult::Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float s
       if (std::fabs(k - std::round(k)) * sy < T / 8) D0 += T / 4;
     }
     pen->Draw_LeaderSteelDimList(first.x, first.y, 0, D0, b / 2 + A - (three ? b / 5 : 0), 0, 1, &further.x,
-                                 &further.y, tie.ToString(1).GetString(), "TR", yj.m_nLaJinBH, 0, "");
+                                 &further.y, tie.ToString(1).GetString(), "TR", yj.m_nLaJinBianHao, 0, "");
   }
 
   // Widths below the section.

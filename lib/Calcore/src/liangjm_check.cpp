@@ -41,7 +41,7 @@ int CLiangJMJiSuan::CheckGouZao(CString* notices) {
   const bool sagging = d.m_fM > -0.0001f;
   // The ratio is the one the bars carry, on the section their design counts
   // (the tension flange and the effective depth where the code takes them).
-  auto ratio = [](const CZongJinOneEdge& e) { return e.m_fRou; };
+  auto ratio = [](const CZongJinOneEdge& e) { return e.m_fPeiJinLv; };
   int dia = 0, sp = 0;
   if (d.m_nGouJian == 1) {
     const CZongJinOneEdge& t = sagging ? x.m_ZongJinXia : x.m_ZongJinShang;
@@ -118,7 +118,7 @@ int CLiangJMJiSuan::CheckGouZao(CString* notices) {
   if (x.m_ZongJinShang.m_fAs < minShang) fail("上部纵筋小于构造配筋%.0fmm2", minShang);
   const float asvMin = 1000 * d.m_fB * Num(r.m_vsJianNiu, "JianNiu.rou_min");
   if (x.m_GuJin.Asv_s() < asvMin) fail("箍筋小于构造配筋%.0fmm2/m", asvMin);
-  if (d.m_fB >= 100 && (x.m_ZongJinXia.m_nNum[0] < 2 || x.m_ZongJinShang.m_nNum[0] < 2))
+  if (d.m_fB >= 100 && (x.m_ZongJinXia.m_Pai[0].m_nNum < 2 || x.m_ZongJinShang.m_Pai[0].m_nNum < 2))
     fail("%s", "梁宽b>=100,纵筋根数小于构造要求根数2根");
   if (ratio(x.m_ZongJinXia) > 0.025f) fail("%s", "下部纵筋配筋率 > 2.5%");
   if (ratio(x.m_ZongJinShang) > 0.025f) fail("%s", "上部纵筋配筋率 > 2.5%");

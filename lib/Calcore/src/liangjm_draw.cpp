@@ -69,9 +69,9 @@ class HiddenMarks {
  public:
   HiddenMarks(CLiangXuanJinRes& x, bool hide) {
     for (CZongJinOneEdge* e : {&x.m_ZongJinXia, &x.m_ZongJinShang})
-      for (CZongJinPai& r : e->m_Pai) m_marks.push_back(&r.m_nBH1), m_marks.push_back(&r.m_nBH2);
-    for (int* m : {&x.m_GuJin.m_nBH, &x.m_YaoJin.m_nBH, &x.m_YaoJin.m_nLaJinBH, &x.m_YiYuanJinShang.m_nBHZJ,
-                   &x.m_YiYuanJinShang.m_nBHGJ, &x.m_YiYuanJinXia.m_nBHZJ, &x.m_YiYuanJinXia.m_nBHGJ})
+      for (CZongJinPai& r : e->m_Pai) m_marks.push_back(&r.m_nBianHao1), m_marks.push_back(&r.m_nBianHao2);
+    for (int* m : {&x.m_GuJin.m_nBianHao, &x.m_YaoJin.m_nBianHao, &x.m_YaoJin.m_nLaJinBianHao, &x.m_YiYuanJinShang.m_nBianHao1,
+                   &x.m_YiYuanJinShang.m_nBianHao2, &x.m_YiYuanJinXia.m_nBianHao1, &x.m_YiYuanJinXia.m_nBianHao2})
       m_marks.push_back(m);
     for (int* m : m_marks) m_saved.push_back(*m);
     if (hide)
@@ -713,10 +713,10 @@ int CLiangJMResult::Draw_JianTu_PJ(CPenSGT* pen) {
     const CString top = slab ? x.m_ZongJinShang.m_szPaiPJ[0] : x.m_ZongJinShang.m_szPJ;
     const CString bot = slab ? x.m_ZongJinXia.m_szPaiPJ[0] : x.m_ZongJinXia.m_szPJ;
     x.Get_A_as();
-    snprintf(labels[0], 100, "%s(%.0f, %.2f%%)", top.GetString(), x.m_ZongJinShang.m_fAs, x.m_ZongJinShang.m_fRou * 100);
-    snprintf(labels[1], 100, "%s(%.0f, %.2f%%)", bot.GetString(), x.m_ZongJinXia.m_fAs, x.m_ZongJinXia.m_fRou * 100);
-    snprintf(labels[2], 100, "%s(%.0f, %.2f%%)", x.m_GuJin.m_szPJ.GetString(), x.m_GuJin.Asv_s(), x.m_GuJin.m_fRou * 100);
-    snprintf(labels[3], 100, "%s(%.0f, %.2f%%)", x.m_YaoJin.m_szPJ.GetString(), 2 * x.m_YaoJin.m_fAs, 2 * x.m_YaoJin.m_fRou * 100);
+    snprintf(labels[0], 100, "%s(%.0f, %.2f%%)", top.GetString(), x.m_ZongJinShang.m_fAs, x.m_ZongJinShang.m_fPeiJinLv * 100);
+    snprintf(labels[1], 100, "%s(%.0f, %.2f%%)", bot.GetString(), x.m_ZongJinXia.m_fAs, x.m_ZongJinXia.m_fPeiJinLv * 100);
+    snprintf(labels[2], 100, "%s(%.0f, %.2f%%)", x.m_GuJin.m_szPJ.GetString(), x.m_GuJin.Asv_s(), x.m_GuJin.m_fPeiGuLv * 100);
+    snprintf(labels[3], 100, "%s(%.0f, %.2f%%)", x.m_YaoJin.m_szPJ.GetString(), 2 * x.m_YaoJin.m_fAs, 2 * x.m_YaoJin.m_fPeiJinLv * 100);
     snprintf(labels[4], 100, "%s(%.0f)", x.m_YiYuanJinShang.m_szGJ.GetString(), x.m_YiYuanJinShang.m_fGJAsv_s / 2);
     snprintf(labels[5], 100, "%s(%.0f)", x.m_YiYuanJinXia.m_szGJ.GetString(), x.m_YiYuanJinXia.m_fGJAsv_s / 2);
     sketch(0, 0);

@@ -362,7 +362,7 @@ int CLiangJMJiSuan::CreateJss_Res(int, CRTF* rtf, int n, int) {
     if (!enough)
       rtf->InsertText(top ? " " MARK "\n     实配%s" MARK "，配筋不满足!" : " " MARK "\n     实配%s，配筋不满足!",
                       provided.GetString());
-    else if (e.m_fRou > 0.025f)
+    else if (e.m_fPeiJinLv > 0.025f)
       rtf->InsertText("\n     实配%s，" MARK "配筋率超过2.5%%!", provided.GetString());
     else
       rtf->InsertText("\n     实配%s，配筋满足", provided.GetString());

@@ -325,39 +325,39 @@ int CLiangXuanJinRes::GetGangJinBianHao() {
   if (!m_pData || m_pData->m_nFirstBH <= 0) return 0;
   const CLiangJMData& d = *m_pData;
   for (CZongJinOneEdge* e : {&m_ZongJinXia, &m_ZongJinShang})
-    for (CZongJinPai& pai : e->m_Pai) pai.m_nBH1 = pai.m_nBH2 = 0;
-  m_GuJin.m_nBH = 0;
-  m_YaoJin.m_nBH = m_YaoJin.m_nLaJinBH = 0;
-  for (CYiYuanJin* f : {&m_YiYuanJinXia, &m_YiYuanJinShang}) f->m_nBHZJ = f->m_nBHGJ = 0;
+    for (CZongJinPai& pai : e->m_Pai) pai.m_nBianHao1 = pai.m_nBianHao2 = 0;
+  m_GuJin.m_nBianHao = 0;
+  m_YaoJin.m_nBianHao = m_YaoJin.m_nLaJinBianHao = 0;
+  for (CYiYuanJin* f : {&m_YiYuanJinXia, &m_YiYuanJinShang}) f->m_nBianHao1 = f->m_nBianHao2 = 0;
   int k = d.m_nFirstBH;
   for (CZongJinOneEdge* e : {&m_ZongJinXia, &m_ZongJinShang})
     for (CZongJinPai& pai : e->m_Pai) {
-      if (!pai.m_szPJ1.IsEmpty()) pai.m_nBH1 = k++;
-      if (!pai.m_szPJ2.IsEmpty()) pai.m_nBH2 = k++;
+      if (!pai.m_szPJ1.IsEmpty()) pai.m_nBianHao1 = k++;
+      if (!pai.m_szPJ2.IsEmpty()) pai.m_nBianHao2 = k++;
     }
-  m_GuJin.m_nBH = k++;
+  m_GuJin.m_nBianHao = k++;
   if (!m_YaoJin.m_szPJ.IsEmpty()) {
-    m_YaoJin.m_nBH = k++;
-    m_YaoJin.m_nLaJinBH = k++;
+    m_YaoJin.m_nBianHao = k++;
+    m_YaoJin.m_nLaJinBianHao = k++;
   }
   switch (d.m_nJieMian) {
     case 3:
-      m_YiYuanJinXia.m_nBHZJ = k++;
-      m_YiYuanJinXia.m_nBHGJ = k++;
+      m_YiYuanJinXia.m_nBianHao1 = k++;
+      m_YiYuanJinXia.m_nBianHao2 = k++;
       break;
     case 2:
     case 4:
-      m_YiYuanJinShang.m_nBHZJ = k++;
-      m_YiYuanJinShang.m_nBHGJ = k++;
+      m_YiYuanJinShang.m_nBianHao1 = k++;
+      m_YiYuanJinShang.m_nBianHao2 = k++;
       break;
     case 1: {
-      m_YiYuanJinXia.m_nBHZJ = m_YiYuanJinShang.m_nBHZJ = k++;
+      m_YiYuanJinXia.m_nBianHao1 = m_YiYuanJinShang.m_nBianHao1 = k++;
       const bool differ = std::fabs(d.m_fBfXia - d.m_fBfShang) >= 0.0001f || std::fabs(d.m_fHfXia - d.m_fHfShang) >= 0.0001f;
       if (differ) {
-        m_YiYuanJinXia.m_nBHGJ = k++;
-        m_YiYuanJinShang.m_nBHGJ = k++;
+        m_YiYuanJinXia.m_nBianHao2 = k++;
+        m_YiYuanJinShang.m_nBianHao2 = k++;
       } else {
-        m_YiYuanJinXia.m_nBHGJ = m_YiYuanJinShang.m_nBHGJ = k++;
+        m_YiYuanJinXia.m_nBianHao2 = m_YiYuanJinShang.m_nBianHao2 = k++;
       }
       break;
     }

@@ -47,7 +47,7 @@ int CLiangJMJiSuan::SetGuJinWei(CLiangXuanJinRes& xj, int bottom) const {
   GetDrawGangJin(a, v, c, unused, DrawScaleOf(d));
   const float w = d.m_fB - 2 * c - a;
   CGangJin g;
-  const int n = Parse(edge.m_szPaiPJ[0], 0, d.m_nZJJiBie, g) == 1 ? g.m_nCount1 + g.m_nCount2 : edge.m_nNum[0];
+  const int n = Parse(edge.m_szPaiPJ[0], 0, d.m_nZJJiBie, g) == 1 ? g.m_nCount1 + g.m_nCount2 : edge.m_Pai[0].m_nNum;
   const float p = n > 1 ? w / (n - 1) : w;
   CGuJin& gj = xj.m_GuJin;
   if (gj.m_nZhiShu != 4) {
@@ -208,7 +208,7 @@ CString CLiangXuanJinRes::ResetGangJinPos(int check) {
     }
     edge.m_szPJ = text;
     edge.m_nPaiShu = edge.m_szPaiPJ[0].IsEmpty() ? 0 : edge.m_szPaiPJ[1].IsEmpty() ? 1 : edge.m_szPaiPJ[2].IsEmpty() ? 2 : 3;
-    for (int r = 0; r < 3; ++r) edge.m_nNum[r] = counts[r];
+    for (int r = 0; r < 3; ++r) edge.m_Pai[r].m_nNum = counts[r];
     CFangAn& f = schemes[e];
     f.m_nPaiShu = edge.m_nPaiShu;
     CZongJin* rows[3] = {&f.m_Pai1, &f.m_Pai23[0], &f.m_Pai23[1]};
@@ -243,7 +243,7 @@ CString CLiangXuanJinRes::ResetGangJinPos(int check) {
       for (int r = 0; r < 3; ++r) {
         CZongJinPai& pai = edges[e]->m_Pai[r];
         pai.m_arrGangJin.RemoveAll();
-        pai.m_nNum = edges[e]->m_nNum[r];
+        pai.m_nNum = edges[e]->m_Pai[r].m_nNum;
         for (int j = 0; j < pai.m_nNum && j < 200; ++j) pai.m_arrGangJin.Add(schemes[e].m_GangJin[r][j]);
       }
     }

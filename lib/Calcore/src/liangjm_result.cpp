@@ -44,8 +44,8 @@ void SaveEdge(FILE* fp, const CZongJinOneEdge& e) {
     SplitRow(e.m_szPaiPJ[r], g1, g2);
     // The marks travel with the bars: a drawing of a result read back numbers them as before.
     const CZongJinPai& p = e.m_Pai[r];
-    fprintf_exact(fp, "%d,%f,%d,%d,%s,%s,%d,%d\n", e.m_nNum[r], static_cast<double>(p.m_fValue), p.m_nBH1, p.m_nBH2, T(g1),
-            T(g2), p.m_nValue1, p.m_nValue2);
+    fprintf_exact(fp, "%d,%f,%d,%d,%s,%s,%d,%d\n", e.m_Pai[r].m_nNum, static_cast<double>(p.m_fPaiJu), p.m_nBianHao1, p.m_nBianHao2, T(g1),
+            T(g2), p.m_nExt1, p.m_nExt2);
   }
 }
 
@@ -54,12 +54,9 @@ void SaveSelection(FILE* fp, const CLiangXuanJinRes& x) {
   x.m_vsGuJin.SaveData(fp);
   SaveEdge(fp, x.m_ZongJinShang);
   SaveEdge(fp, x.m_ZongJinXia);
-  const CYaoJin& y = x.m_YaoJin;
-  fprintf(fp, "%s,%d,%d,%d,%d,%d,%d\n", T(y.m_szPJ), y.m_nYaoD, y.m_nNum, y.m_nJianJu, y.m_nJiBie, y.m_nBH,
-          y.m_nLaJinBH);
-  fprintf(fp, "%d,%s,%d\n", x.m_GuJin.m_nZhiShu, T(x.m_GuJin.m_szPJ), x.m_GuJin.m_nBH);
-  for (const CYiYuanJin* f : {&x.m_YiYuanJinShang, &x.m_YiYuanJinXia, &x.m_YiYuanJinInput})
-    fprintf(fp, "%d,%s,%s,%d,%d\n", f->m_nKind, T(f->m_szGJ), T(f->m_szZJ), f->m_nBHZJ, f->m_nBHGJ);
+  x.m_YaoJin.SaveData(fp);
+  x.m_GuJin.SaveData(fp);
+  for (const CYiYuanJin* f : {&x.m_YiYuanJinShang, &x.m_YiYuanJinXia, &x.m_YiYuanJinInput}) f->SaveData(fp);
 }
 
 // `texts` joins the rows into the edge text as the selection itself does, so
@@ -73,11 +70,11 @@ bool LoadEdge(Reader& rd, CZongJinOneEdge& e, const CLiangXuanJinRes& texts, flo
   e.m_nPaiShu = rows;
   e.m_fAs = 0;
   e.m_szPJ.Empty();
-  for (int r = 0; r < 3; ++r) e.m_nNum[r] = 0;
+  for (int r = 0; r < 3; ++r) e.m_Pai[r].m_nNum = 0;
   for (int r = 0; r < rows; ++r) {
     CZongJinPai& p = e.m_Pai[r];
-    if (!rd.Next(8) || !ToInt(rd.f[0], e.m_nNum[r]) || !ToFloat(rd.f[1], p.m_fValue) || !ToInt(rd.f[2], p.m_nBH1) ||
-        !ToInt(rd.f[3], p.m_nBH2) || !ToInt(rd.f[6], p.m_nValue1) || !ToInt(rd.f[7], p.m_nValue2))
+    if (!rd.Next(8) || !ToInt(rd.f[0], e.m_Pai[r].m_nNum) || !ToFloat(rd.f[1], p.m_fPaiJu) || !ToInt(rd.f[2], p.m_nBianHao1) ||
+        !ToInt(rd.f[3], p.m_nBianHao2) || !ToInt(rd.f[6], p.m_nExt1) || !ToInt(rd.f[7], p.m_nExt2))
       return false;
     e.m_fAs += TextArea(e.m_szPaiPJ[r]);
   }
@@ -94,13 +91,9 @@ bool LoadSelection(Reader& rd, CLiangXuanJinRes& x, CLiangJMData* data) {
   texts.m_pData = data ? data : &defaults;
   if (!LoadEdge(rd, x.m_ZongJinShang, texts, data ? data->m_fCShang : 0, data != nullptr)) return false;
   if (!LoadEdge(rd, x.m_ZongJinXia, texts, data ? data->m_fCXia : 0, data != nullptr)) return false;
-  CYaoJin& y = x.m_YaoJin;
-  if (!rd.Next(7) || !rd.Text(0, y.m_szPJ) || !ToInt(rd.f[1], y.m_nYaoD) || !ToInt(rd.f[2], y.m_nNum) ||
-      !ToInt(rd.f[3], y.m_nJianJu) || !ToInt(rd.f[4], y.m_nJiBie) || !ToInt(rd.f[5], y.m_nBH) ||
-      !ToInt(rd.f[6], y.m_nLaJinBH))
-    return false;
+  if (!x.m_YaoJin.LoadData(rd.fp)) return false;
   CGuJin& g = x.m_GuJin;
-  if (!rd.Next(3) || !ToInt(rd.f[0], g.m_nZhiShu) || !rd.Text(1, g.m_szPJ) || !ToInt(rd.f[2], g.m_nBH)) return false;
+  if (!g.LoadData(rd.fp)) return false;
   if (g.m_nZhiShu < 1 || g.m_nZhiShu > 4) return false;
   g.m_nGuD = g.m_nJianJu = 0;
   CGangJin parsed;
@@ -111,9 +104,7 @@ bool LoadSelection(Reader& rd, CLiangXuanJinRes& x, CLiangJMData* data) {
     g.m_nJianJu = parsed.m_nSpacing;
   }
   for (CYiYuanJin* f : {&x.m_YiYuanJinShang, &x.m_YiYuanJinXia, &x.m_YiYuanJinInput}) {
-    if (!rd.Next(5) || !ToInt(rd.f[0], f->m_nKind) || !rd.Text(1, f->m_szGJ) || !rd.Text(2, f->m_szZJ) ||
-        !ToInt(rd.f[3], f->m_nBHZJ) || !ToInt(rd.f[4], f->m_nBHGJ))
-      return false;
+    if (!f->LoadData(rd.fp)) return false;
     f->m_fAs = TextArea(f->m_szZJ);
     f->m_nNum = 0;
     f->m_nGJ_D = f->m_nGJ_JianJu = 0;

@@ -33,7 +33,7 @@ void SchemeIntoEdge(const CFangAn& f, const CLiangXuanJinRes& texts, CZongJinOne
   e.m_fAs = 0;
   for (int r = 0; r < 3; ++r) {
     const bool present = r < f.m_nPaiShu;
-    e.m_nNum[r] = present ? rows[r]->m_nNum1 + rows[r]->m_nNum2 : 0;
+    e.m_Pai[r].m_nNum = present ? rows[r]->m_nNum1 + rows[r]->m_nNum2 : 0;
     e.m_szPaiPJ[r] = present ? RowText(grade, *rows[r]) : CString();
     if (present) e.m_fAs += rows[r]->m_fAs;
   }
@@ -91,7 +91,7 @@ float CLiangJMJiSuan::CompressionArea(float required, float tensionBars, bool sa
 int CLiangJMJiSuan::TestLeague(CLiangXuanJinRes& xj, int correct) {
   if (!m_pData->m_bCheckPeiJin) return 1;
   const int n = xj.m_GuJin.m_nZhiShu;
-  const int t = xj.m_ZongJinShang.m_nNum[0], u = xj.m_ZongJinXia.m_nNum[0];
+  const int t = xj.m_ZongJinShang.m_Pai[0].m_nNum, u = xj.m_ZongJinXia.m_Pai[0].m_nNum;
   if (n < 1 || n > 4) return 1;
   if (n == 1) {
     if ((t > 1 || u > 1) && correct) SetGuJinZhi(xj);
@@ -107,7 +107,7 @@ int CLiangJMJiSuan::TestLeague(CLiangXuanJinRes& xj, int correct) {
 
 int CLiangJMJiSuan::SetGuJinZhi(CLiangXuanJinRes& xj) const {
   const float b = m_pData->m_fB;
-  const bool single = xj.m_ZongJinXia.m_nNum[0] == 1 && xj.m_ZongJinShang.m_nNum[0] == 1;
+  const bool single = xj.m_ZongJinXia.m_Pai[0].m_nNum == 1 && xj.m_ZongJinShang.m_Pai[0].m_nNum == 1;
   xj.m_GuJin.m_nZhiShu = b < 100 && single ? 1 : b < 300 ? 2 : 4;
   return 1;
 }
@@ -401,11 +401,11 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
       if ((sagging ? c.m_ZongJinXia : c.m_ZongJinShang).m_szPaiPJ[0] == text) return;
     }
     tension.m_fAs = a1 * d.m_fB / taken;
-    tension.m_fRou = d.m_fB > 0 && d.m_fH > 0 ? tension.m_fAs / d.m_fB / d.m_fH : 0;
+    tension.m_fPeiJinLv = d.m_fB > 0 && d.m_fH > 0 ? tension.m_fAs / d.m_fB / d.m_fH : 0;
     tension.m_fas = static_cast<float>(dd / 2) + cover;
     tension.m_szPaiPJ[0] = text;
     tension.m_szPJ = text;
-    tension.m_nNum[0] = static_cast<int>(d.m_fB / taken) + 1;
+    tension.m_Pai[0].m_nNum = static_cast<int>(d.m_fB / taken) + 1;
     other.m_szPaiPJ[0].Empty();
     other.m_szPJ.Empty();
     res.m_arrXuanJin.Add(tmpl);

@@ -47,8 +47,8 @@ int EdgeAreas(CZongJinOneEdge& e, int grade, float cover, float k, int converted
     // Rows stand a clear distance of one bar and at least 25 mm apart.
     const float p1 = D[0] / 2 + D[1] / 2 + std::max({D[0], D[1], 25.0f});
     const float p2 = D[1] / 2 + D[2] / 2 + std::max({D[1], D[2], 25.0f});
-    e.m_Pai[0].m_fValue = p1;
-    e.m_Pai[1].m_fValue = p2;
+    e.m_Pai[0].m_fPaiJu = p1;
+    e.m_Pai[1].m_fPaiJu = p2;
     const float y1 = D[0] / 2 + cover, y2 = y1 + p1, y3 = y2 + p2;
     e.m_fas = (y1 * Ak[0] + y2 * Ak[1] + y3 * Ak[2]) / As;
   } else {
@@ -93,7 +93,7 @@ int CLiangXuanJinRes::Get_A_as() {
       }
       e.m_fas = static_cast<float>(std::max(g.m_nDiameter1, d2) / 2) + cover;
     }
-    e.m_fRou = ratio(e.m_fAs, hydraulic ? b * (h - r) : b * h);
+    e.m_fPeiJinLv = ratio(e.m_fAs, hydraulic ? b * (h - r) : b * h);
     if (!d.m_bRealAs) {
       m_ZongJinShang.m_fas = d.m_fCShang + 5;
       m_ZongJinXia.m_fas = d.m_fCXia + 5;
@@ -128,11 +128,11 @@ int CLiangXuanJinRes::Get_A_as() {
     if (sagging && bottomFlange) denXia += (d.m_fBfXia - b) * d.m_fHfXia;
     if (!sagging && topFlange) denShang += (d.m_fBfShang - b) * d.m_fHfShang;
   }
-  m_ZongJinXia.m_fRou = ratio(rawXia, denXia);
-  m_ZongJinShang.m_fRou = ratio(rawShang, denShang);
-  m_GuJin.m_fRou = b > 0 ? m_GuJin.Asv_s() / 1000 / b : 0;
+  m_ZongJinXia.m_fPeiJinLv = ratio(rawXia, denXia);
+  m_ZongJinShang.m_fPeiJinLv = ratio(rawShang, denShang);
+  m_GuJin.m_fPeiGuLv = b > 0 ? m_GuJin.Asv_s() / 1000 / b : 0;
   m_YaoJin.m_fAs = m_YaoJin.m_nNum > 0 ? m_YaoJin.m_nNum * kPi * m_YaoJin.m_nYaoD * m_YaoJin.m_nYaoD / 4 : 0;
-  m_YaoJin.m_fRou = ratio(m_YaoJin.m_fAs, b * h);
+  m_YaoJin.m_fPeiJinLv = ratio(m_YaoJin.m_fAs, b * h);
   if (xia == 1) return shang;
   if (shang == 1) return xia;
   return xia + shang;
@@ -160,7 +160,7 @@ int CLiangXuanJinRes::Get_vs() {
   const bool slab = d.m_nGouJian == 1;
   auto edge = [&](const char* name, const char* caption, const CZongJinOneEdge& e) {
     m_vsZongJin.SetVar(name, caption, "%s(%.0fmm^2~%s ρ=%.2f%%)", (slab ? e.m_szPaiPJ[0] : e.m_szPJ).GetString(),
-                       e.m_fAs, slab ? "/m" : "", e.m_fRou * 100);
+                       e.m_fAs, slab ? "/m" : "", e.m_fPeiJinLv * 100);
   };
   edge("XuanJin.RTF.ShangZJ", "上部纵筋选筋结果", m_ZongJinShang);
   edge("XuanJin.RTF.XiaZJ", "下部纵筋选筋结果", m_ZongJinXia);
@@ -172,13 +172,13 @@ int CLiangXuanJinRes::Get_vs() {
   else
     legs.Format("%d肢", n);
   m_vsGuJin.SetVar("XuanJin.RTF.GuJin", "箍筋选筋结果", "%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)", m_GuJin.m_szPJ.GetString(),
-                   legs.GetString(), m_GuJin.Asv_s(), m_GuJin.m_fRou * 100);
+                   legs.GetString(), m_GuJin.Asv_s(), m_GuJin.m_fPeiGuLv * 100);
   if (std::fabs(d.m_fT) > 0)
     m_vsGuJin.SetVar("XuanJin.RTF.YaoJin", "腰筋选筋结果", "%s(%.0fmm^2~ ρ`sn~=%.2f%%)", m_YaoJin.m_szPJ.GetString(),
-                     2 * m_YaoJin.m_fAs, 2 * m_YaoJin.m_fRou * 100);
+                     2 * m_YaoJin.m_fAs, 2 * m_YaoJin.m_fPeiJinLv * 100);
   else
     m_vsGuJin.SetVar("XuanJin.RTF.YaoJin", "腰筋选筋结果", "%s(%.0fmm^2~ ρ=%.2f%%)", m_YaoJin.m_szPJ.GetString(),
-                     2 * m_YaoJin.m_fAs, 2 * m_YaoJin.m_fRou * 100);
+                     2 * m_YaoJin.m_fAs, 2 * m_YaoJin.m_fPeiJinLv * 100);
   return 1;
 }
 

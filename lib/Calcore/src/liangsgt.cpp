@@ -9,49 +9,20 @@
 
 using liangjm_io::Reader;
 
-namespace {
-
-const char* T(const CString& s) { return s.GetString(); }
-
-void SaveGuJin(FILE* fp, const CGuJin& g) { fprintf(fp, "%d,%s,%d\n", g.m_nZhiShu, T(g.m_szPJ), g.m_nBH); }
-
-bool LoadGuJin(Reader& rd, CGuJin& g) {
-  CGuJin n = g;
-  if (!rd.Next(3) || !rd.Int(0, n.m_nZhiShu) || !rd.Text(1, n.m_szPJ) || !rd.Int(2, n.m_nBH)) return false;
-  g = n;
-  return true;
-}
-
-void SaveYaoJin(FILE* fp, const CYaoJin& y) {
-  fprintf(fp, "%s,%d,%d,%d,%d,%d,%d\n", T(y.m_szPJ), y.m_nYaoD, y.m_nNum, y.m_nJianJu, y.m_nJiBie, y.m_nBH,
-          y.m_nLaJinBH);
-}
-
-bool LoadYaoJin(Reader& rd, CYaoJin& y) {
-  CYaoJin n;
-  if (!rd.Next(7) || !rd.Text(0, n.m_szPJ) || !rd.Int(1, n.m_nYaoD) || !rd.Int(2, n.m_nNum) ||
-      !rd.Int(3, n.m_nJianJu) || !rd.Int(4, n.m_nJiBie) || !rd.Int(5, n.m_nBH) || !rd.Int(6, n.m_nLaJinBH))
-    return false;
-  y = n;
-  return true;
-}
-
-}  // namespace
-
 int LiangSGT_Kua::SaveData(FILE* fp) const {
   if (!fp) return 0;
   fprintf_exact(fp, "%f,%d,%f,%f,%f,%f,%f,%f\n", m_fJingKua, m_nShangJinState, m_fKuaChang, m_fH, m_fB, m_fValue4,
                 m_fSpare1, m_fSpare2);
   fprintf_exact(fp, "%f,%f,%f,%d,%f,%f\n", m_fAsXiaJiSuan, m_fAsShangJiSuan, m_fAvJiSuan, m_nJiaMiJianJu,
                 m_fExtraStart, m_fExtraWidth);
-  bar_records::SaveFace(fp, m_ShangJinDesign);
-  bar_records::SaveFace(fp, m_XiaJinDesign);
-  SaveGuJin(fp, m_GuJinDesign);
-  SaveYaoJin(fp, m_YaoJinDesign);
-  bar_records::SaveFace(fp, m_ShangJin);
-  bar_records::SaveFace(fp, m_XiaJin);
-  SaveGuJin(fp, m_GuJin);
-  SaveYaoJin(fp, m_YaoJin);
+  m_ShangJinDesign.SaveData(fp);
+  m_XiaJinDesign.SaveData(fp);
+  m_GuJinDesign.SaveData(fp);
+  m_YaoJinDesign.SaveData(fp);
+  m_ShangJin.SaveData(fp);
+  m_XiaJin.SaveData(fp);
+  m_GuJin.SaveData(fp);
+  m_YaoJin.SaveData(fp);
   return 1;
 }
 
@@ -64,10 +35,10 @@ int LiangSGT_Kua::LoadData(FILE* fp) {
       rd.Float(3, n.m_fH) && rd.Float(4, n.m_fB) && rd.Float(5, n.m_fValue4) && rd.Float(6, n.m_fSpare1) &&
       rd.Float(7, n.m_fSpare2) && rd.Next(6) && rd.Float(0, n.m_fAsXiaJiSuan) && rd.Float(1, n.m_fAsShangJiSuan) &&
       rd.Float(2, n.m_fAvJiSuan) && rd.Int(3, n.m_nJiaMiJianJu) && rd.Float(4, n.m_fExtraStart) &&
-      rd.Float(5, n.m_fExtraWidth) && bar_records::LoadFace(rd, n.m_ShangJinDesign) &&
-      bar_records::LoadFace(rd, n.m_XiaJinDesign) && LoadGuJin(rd, n.m_GuJinDesign) &&
-      LoadYaoJin(rd, n.m_YaoJinDesign) && bar_records::LoadFace(rd, n.m_ShangJin) &&
-      bar_records::LoadFace(rd, n.m_XiaJin) && LoadGuJin(rd, n.m_GuJin) && LoadYaoJin(rd, n.m_YaoJin);
+      rd.Float(5, n.m_fExtraWidth) && n.m_ShangJinDesign.LoadData(fp) &&
+      n.m_XiaJinDesign.LoadData(fp) && n.m_GuJinDesign.LoadData(fp) &&
+      n.m_YaoJinDesign.LoadData(fp) && n.m_ShangJin.LoadData(fp) &&
+      n.m_XiaJin.LoadData(fp) && n.m_GuJin.LoadData(fp) && n.m_YaoJin.LoadData(fp);
   if (!ok) return 0;
   *this = n;
   return 1;
@@ -79,8 +50,8 @@ int LiangSGT_ZhiZuo::SaveData(FILE* fp) const {
   if (len >= kLabelSize || std::memchr(m_szZhouHao, ',', len)) return 0;
   fprintf_exact(fp, "%d,%d,%s,%f,%f,%d,%d,%f\n", m_nLianXuState, m_nKind, m_szZhouHao, m_fLeft, m_fWidth,
                 m_nTongMode, m_nLink, m_fAsJiSuan);
-  bar_records::SaveFace(fp, m_ShangJinDesign);
-  bar_records::SaveFace(fp, m_ShangJin);
+  m_ShangJinDesign.SaveData(fp);
+  m_ShangJin.SaveData(fp);
   return 1;
 }
 
@@ -94,7 +65,7 @@ int LiangSGT_ZhiZuo::LoadData(FILE* fp) {
                   rd.Float(7, n.m_fAsJiSuan);
   if (!ok) return 0;
   std::snprintf(n.m_szZhouHao, kLabelSize, "%s", rd.f[2].c_str());
-  if (!bar_records::LoadFace(rd, n.m_ShangJinDesign) || !bar_records::LoadFace(rd, n.m_ShangJin)) return 0;
+  if (!n.m_ShangJinDesign.LoadData(fp) || !n.m_ShangJin.LoadData(fp)) return 0;
   *this = n;
   return 1;
 }

@@ -541,7 +541,7 @@ int CLiangSGT::Draw_GuJin_PJ(CPenSGT* pen, float x, float y, float rowPitch) {
                            (k.m_fExtraWidth > k.m_nJiaMiJianJu && differ);
     pen->Draw_LeaderSteelDim(xs[0] - pen->GetAbsLength(5), ym, 0, -(pen->GetAbsLength(10) + hs / 2),
                              pen->GetAbsLength(densified ? 6.0f : 15.0f), 180, densified ? "" : normal.GetString(),
-                             "TC", k.m_GuJin.m_nBH, 0, "");
+                             "TC", k.m_GuJin.m_nBianHao, 0, "");
   }
   return 1;
 }
@@ -605,8 +605,8 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
       const float mid = (w.ClearStart(i) + w.ClearEnd(i)) / 2;
       DimH(pen, a0, mid - L / 2, at(20), "TC");
       DimH(pen, mid - L / 2, mid + L / 2, at(20), "TC");
-      if ((st == -3 || st == -5) && left.m_Pai[0].m_nBH1 > 0) DimH(pen, a0, cutR, at(12), "TC");
-      if ((st == -4 || st == -5) && right.m_Pai[0].m_nBH1 > 0) DimH(pen, cutL, a1, at(12), "TC");
+      if ((st == -3 || st == -5) && left.m_Pai[0].m_nBianHao1 > 0) DimH(pen, a0, cutR, at(12), "TC");
+      if ((st == -4 || st == -5) && right.m_Pai[0].m_nBianHao1 > 0) DimH(pen, cutL, a1, at(12), "TC");
       if ((midSecond || !k.m_ShangJin.m_Pai[0].m_szPJ2.IsEmpty()) && erLen > 0) {
         DimH(pen, a0, erStart, at(28), "TC");
         DimH(pen, erStart, erEnd, at(22), "TC");

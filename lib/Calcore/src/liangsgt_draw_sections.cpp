@@ -194,13 +194,13 @@ std::vector<LiangSGT_BiaoRow> LiangSGT_GetBiaoRows(CLiangSGT& s) {
   int counts[31] = {0};
   for (int i = 0; i < n; ++i) {
     const CGuJin& gj = s.m_Kua[i].m_GuJin;
-    char* f = slot(gj.m_nBH);
+    char* f = slot(gj.m_nBianHao);
     if (!f || *f || gj.m_nGuD <= 0) continue;
     *f = 1;
     const StirrupRow st = StirrupOf(s, i);
-    const int count = s.GetGuJinNum(gj.m_nBH, counts);
+    const int count = s.GetGuJinNum(gj.m_nBianHao, counts);
     LiangSGT_BiaoRow r;
-    r.nHao = gj.m_nBH;
+    r.nHao = gj.m_nBianHao;
     r.nKind = 1;
     r.nJiBie = s.m_nGuJinJiBie;
     r.nD = gj.m_nGuD;
@@ -216,19 +216,19 @@ std::vector<LiangSGT_BiaoRow> LiangSGT_GetBiaoRows(CLiangSGT& s) {
   for (int i = 0; i < n; ++i) {
     const CYaoJin& yj = s.m_Kua[i].m_YaoJin;
     if (yj.m_szPJ.IsEmpty()) continue;
-    char* f = slot(yj.m_nLaJinBH);
+    char* f = slot(yj.m_nLaJinBianHao);
     const int d = s.m_Kua[i].m_GuJin.m_nGuD;
     if (!f || *f || d <= 0) continue;
     *f = 1;
     LiangSGT_BiaoRow r;
-    r.nHao = yj.m_nLaJinBH;
+    r.nHao = yj.m_nLaJinBianHao;
     r.nKind = 2;
     r.nJiBie = s.m_nGuJinJiBie;
     r.nD = d;
     r.nSource = i;
     const float w = s.m_Kua[i].m_fB - 2 * s.m_fLiangBaoHu + d;
     r.fLen = w + 16.0f * d;
-    r.nCount = s.GetLaJinNum(yj.m_nLaJinBH, counts);
+    r.nCount = s.GetLaJinNum(yj.m_nLaJinBianHao, counts);
     r.fWeight = r.nCount * r.fLen / 1000 * KgPerMetre(d);
     texts(r);
     rows.push_back(r);
@@ -509,7 +509,7 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
     const bool leftCant = i == 0 && m_bXuanTiaoZuo, rightCant = i == n - 1 && m_bXuanTiaoYou;
     for (int r = 0; r < 3; ++r) {
       const CZongJinPai& pai = k.m_XiaJin.m_Pai[r];
-      const int ids[2] = {pai.m_nValue1, pai.m_nValue2}, marks[2] = {pai.m_nBH1, pai.m_nBH2};
+      const int ids[2] = {pai.m_nExt1, pai.m_nExt2}, marks[2] = {pai.m_nBianHao1, pai.m_nBianHao2};
       const LiangSGT_GangJin* g[2] = {nullptr, nullptr};
       for (int q = 0; q < 2; ++q) {
         const int at = ids[q] > 0 ? GetZongJinIndex(ids[q]) : -1;
@@ -577,7 +577,7 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
     const float ax = x + m_fZhouX[j];
     const CZongJinOneEdge& e = m_ZhiZuo[j].m_ShangJin;
     auto entry = [&](int r, int q) -> const LiangSGT_GangJin* {
-      const int id = q == 0 ? e.m_Pai[r].m_nValue1 : e.m_Pai[r].m_nValue2;
+      const int id = q == 0 ? e.m_Pai[r].m_nExt1 : e.m_Pai[r].m_nExt2;
       const int at = id > 0 ? GetZongJinIndex(id) : -1;
       return at >= 0 ? &m_aGangJin[at] : nullptr;
     };

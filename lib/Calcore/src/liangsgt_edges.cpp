@@ -23,10 +23,9 @@ int ZongJinEdgeReset(CZongJinOneEdge& edge, int bCombine) {
     for (int r = 0; r < 3; ++r) {
       CZongJinPai& p = edge.m_Pai[r];
       p.m_szPJ1.Empty(), p.m_szPJ2.Empty();
-      p.m_nBH1 = p.m_nBH2 = 0;
+      p.m_nBianHao1 = p.m_nBianHao2 = 0;
       p.m_nNum = 0;
-      p.m_fValue = 0;
-      edge.m_nNum[r] = 0;
+      p.m_fPaiJu = 0;
     }
     edge.m_nPaiShu = 0;
     edge.m_fAs = 0;
@@ -50,8 +49,7 @@ int ZongJinEdgeReset(CZongJinOneEdge& edge, int bCombine) {
     if (read <= 0) {
       if (!bCombine) p.m_szPJ1.Empty(), p.m_szPJ2.Empty();
       p.m_nNum = 0;
-      p.m_fValue = 0;
-      edge.m_nNum[r] = 0;
+      p.m_fPaiJu = 0;
       continue;
     }
     if (!bCombine) {
@@ -63,9 +61,8 @@ int ZongJinEdgeReset(CZongJinOneEdge& edge, int bCombine) {
     }
     if (!grade) grade = g.m_nGrade;
     p.m_nNum = g.m_nCount1 + g.m_nCount2;
-    p.m_fValue = g.Area();
-    edge.m_nNum[r] = p.m_nNum;
-    total += p.m_fValue;
+    p.m_fPaiJu = g.Area();
+    total += p.m_fPaiJu;
     rows = r + 1;
   }
   edge.m_nPaiShu = rows;
@@ -81,7 +78,5 @@ int ZongJinEdgeReset(CZongJinOneEdge& edge, int bCombine) {
 int GuJinReset(CGuJin& gj) {
   CGangJin g;
   if (gj.m_szPJ.IsEmpty() || g.FromString(gj.m_szPJ) != 1 || !g.IsSpacingForm() || g.m_nSpacing <= 0) return 0;
-  gj.m_nGuD = g.m_nDiameter1;
-  gj.m_nJianJu = g.m_nSpacing;
-  return 1;
+  return gj.Reset();
 }

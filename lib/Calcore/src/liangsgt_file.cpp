@@ -48,8 +48,8 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool RefsInRange(const CZongJinOneEdge& e, int hi) {
   for (int r = 0; r < 3; ++r) {
     const CZongJinPai& p = e.m_Pai[r];
-    if (!InRange(p.m_nBH1, 0, hi) || !InRange(p.m_nBH2, 0, hi) || !InRange(p.m_nValue1, 0, hi) ||
-        !InRange(p.m_nValue2, 0, hi))
+    if (!InRange(p.m_nBianHao1, 0, hi) || !InRange(p.m_nBianHao2, 0, hi) || !InRange(p.m_nExt1, 0, hi) ||
+        !InRange(p.m_nExt2, 0, hi))
       return false;
   }
   return true;
@@ -181,8 +181,8 @@ int CLiangSGT::LoadDataRes(FILE* fp) {
     if (!RefsInRange(t.m_ZhiZuo[i].m_ShangJin, count)) return 0;
     if (i == n) break;
     const LiangSGT_Kua& k = t.m_Kua[i];
-    if (!RefsInRange(k.m_ShangJin, count) || !RefsInRange(k.m_XiaJin, count) || !InRange(k.m_YaoJin.m_nBH, 0, count) ||
-        !InRange(k.m_GuJin.m_nBH, 0, marks) || !InRange(k.m_YaoJin.m_nLaJinBH, 0, marks))
+    if (!RefsInRange(k.m_ShangJin, count) || !RefsInRange(k.m_XiaJin, count) || !InRange(k.m_YaoJin.m_nBianHao, 0, count) ||
+        !InRange(k.m_GuJin.m_nBianHao, 0, marks) || !InRange(k.m_YaoJin.m_nLaJinBianHao, 0, marks))
       return 0;
   }
   *this = t;

@@ -194,7 +194,8 @@ int CLiangSGT_GB::Data2LiangSGT(int bMerge, float fTol) {
     const CLiangJMResult* res = m_Kua[0].JMRes;
     const int k = m_nKangZhen > 0 ? 1 : Largest(res, [](const CLiangJMResult& r) { return r.m_fAsvZong; });
     TakeStirrups(m_ResKua[0], res[k]);
-    m_GJ1[0] = m_GJ2[0] = res[k].m_XuanJin.m_GuJin;
+    m_GJ1[0] = res[k].m_XuanJin.m_GuJin;
+    m_GJ2[0] = m_GJ1[0];
     m_fAsv1[0] = m_fAsv2[0] = res[k].m_fAsvZong;
   }
   GetSJiaMi();
@@ -537,16 +538,21 @@ int CLiangSGT_GB::Steels2LiangSGT() {
     k.m_fAsXiaJiSuan = m_fAsXia2[i];
     k.m_fAsShangJiSuan = mid.m_fAsShangZong;
     k.m_fAvJiSuan = m_fAsv2[i];
-    k.m_ShangJinDesign = k.m_ShangJin = mid.m_XuanJin.m_ZongJinShang;
-    k.m_XiaJinDesign = k.m_XiaJin = m_ZJXia2[i];
-    k.m_GuJinDesign = k.m_GuJin = m_GJ2[i];
-    k.m_YaoJinDesign = k.m_YaoJin = m_YJ2[i];
+    k.m_ShangJin = mid.m_XuanJin.m_ZongJinShang;
+    k.m_ShangJinDesign = k.m_ShangJin;
+    k.m_XiaJin = m_ZJXia2[i];
+    k.m_XiaJinDesign = k.m_XiaJin;
+    k.m_GuJin = m_GJ2[i];
+    k.m_GuJinDesign = k.m_GuJin;
+    k.m_YaoJin = m_YJ2[i];
+    k.m_YaoJinDesign = k.m_YaoJin;
     k.m_nJiaMiJianJu = m_Kua[i].nJiaMiJianJu;
   }
   for (int i = 0; i <= n; ++i) {
     LiangSGT_ZhiZuo& z = m_Sgt.m_ZhiZuo[i];
     z.m_fAsJiSuan = m_fAsShang2[i];
-    z.m_ShangJinDesign = z.m_ShangJin = m_ZJShang2[i];
+    z.m_ShangJin = m_ZJShang2[i];
+    z.m_ShangJinDesign = z.m_ShangJin;
   }
   return 1;
 }

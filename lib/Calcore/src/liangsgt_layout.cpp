@@ -29,7 +29,7 @@ float TextArea(const CString& text) {
   return g.FromString(text) == 1 ? g.Area() : 0;
 }
 
-int* RefSlot(CZongJinPai& p, int group) { return group == 0 ? &p.m_nBH1 : &p.m_nBH2; }
+int* RefSlot(CZongJinPai& p, int group) { return group == 0 ? &p.m_nBianHao1 : &p.m_nBianHao2; }
 CString& GroupText(CZongJinPai& p, int group) { return group == 0 ? p.m_szPJ1 : p.m_szPJ2; }
 
 }  // namespace liangsgt
@@ -249,7 +249,7 @@ int CLiangSGT::FindZongJinDMax(int i, int bZhiZuo) {
   CZongJinOneEdge& e = bZhiZuo ? m_ZhiZuo[i].m_ShangJin : m_Kua[i].m_XiaJin;
   int dMax = 0;
   for (int r = 0; r < 3; ++r)
-    for (int id : {e.m_Pai[r].m_nBH1, e.m_Pai[r].m_nBH2}) {
+    for (int id : {e.m_Pai[r].m_nBianHao1, e.m_Pai[r].m_nBianHao2}) {
       const int k = id > 0 ? GetZongJinIndex(id) : -1;
       if (k >= 0) dMax = std::max(dMax, m_aGangJin[k].m_nD);
     }
@@ -387,7 +387,7 @@ int CLiangSGT::RemoveZongJinJM(CZongJinOneEdge edge, int nMode) {
 
 int CLiangSGT::AppendEdge(CZongJinOneEdge& edge, int index, int shangXia, int qu, float start, float length) {
   int added = 0;
-  for (int r = 0; r < 3; ++r) edge.m_Pai[r].m_nBH1 = edge.m_Pai[r].m_nBH2 = 0;
+  for (int r = 0; r < 3; ++r) edge.m_Pai[r].m_nBianHao1 = edge.m_Pai[r].m_nBianHao2 = 0;
   for (int r = 0; r < 3; ++r)
     for (int grp = 0; grp < 2; ++grp) {
       LiangSGT_GangJin g;
@@ -424,7 +424,7 @@ int CLiangSGT::AddZongJinKuaShang(int i) {
   const float length = GetKuaShangGJLength(i);
   CZongJinOneEdge& e = m_Kua[i].m_ShangJin;
   if (length == 0) {
-    for (int r = 0; r < 3; ++r) e.m_Pai[r].m_nBH1 = e.m_Pai[r].m_nBH2 = 0;
+    for (int r = 0; r < 3; ++r) e.m_Pai[r].m_nBianHao1 = e.m_Pai[r].m_nBianHao2 = 0;
     return 1;
   }
   AppendEdge(e, i, 0, 1, start, length);
@@ -440,7 +440,7 @@ int CLiangSGT::AddZongJinKuaXia(int i) {
 int CLiangSGT::AddZongJinKuaYao(int i) {
   if (i < 0 || i >= Spans()) return 0;
   CYaoJin& y = m_Kua[i].m_YaoJin;
-  y.m_nBH = 0;
+  y.m_nBianHao = 0;
   LiangSGT_GangJin g;
   int grade = 0;
   if (!ReadGroup(y.m_szPJ, m_nZongJinJiBie, g.m_nNum, g.m_nD, grade)) return 1;
@@ -456,7 +456,7 @@ int CLiangSGT::AddZongJinKuaYao(int i) {
   m_aGangJin.Add(g);
   const int id = m_aGangJin.GetSize();
   m_aGangJin[id - 1].m_nBH = id;
-  y.m_nBH = id;
+  y.m_nBianHao = id;
   return 1;
 }
 

@@ -12,7 +12,7 @@ bool SameEdge(const CZongJinOneEdge& a, const CZongJinOneEdge& b) {
   for (int r = 0; r < 3; ++r) {
     const CZongJinPai& p = a.m_Pai[r];
     const CZongJinPai& q = b.m_Pai[r];
-    if (p.m_szPJ1 != q.m_szPJ1 || p.m_szPJ2 != q.m_szPJ2 || p.m_nBH1 != q.m_nBH1 || p.m_nBH2 != q.m_nBH2) return false;
+    if (p.m_szPJ1 != q.m_szPJ1 || p.m_szPJ2 != q.m_szPJ2 || p.m_nBianHao1 != q.m_nBianHao1 || p.m_nBianHao2 != q.m_nBianHao2) return false;
   }
   return true;
 }

@@ -250,8 +250,8 @@ int CLiangSGT::LaTong(int i, int kind) {
   bool same = kind == 0 ? A.m_szPJ == B.m_szPJ
                         : (kind == 2 ? A.m_szPaiPJ[0] == B.m_szPaiPJ[0] : A.m_Pai[0].m_szPJ1 == B.m_Pai[0].m_szPJ1);
   for (int r = 0; r < (kind == 0 ? 3 : 1) && same; ++r)
-    same = A.m_Pai[r].m_nBH1 == B.m_Pai[r].m_nBH1 && (kind == 1 || A.m_Pai[r].m_nBH2 == B.m_Pai[r].m_nBH2);
-  if (same && A.m_Pai[0].m_nBH1 > 0) return 1;
+    same = A.m_Pai[r].m_nBianHao1 == B.m_Pai[r].m_nBianHao1 && (kind == 1 || A.m_Pai[r].m_nBianHao2 == B.m_Pai[r].m_nBianHao2);
+  if (same && A.m_Pai[0].m_nBianHao1 > 0) return 1;
   const int master = JoinOver(i, kind);
   if (master < 0) return 0;
   const int follower = master == i ? i + 1 : i;
@@ -294,7 +294,7 @@ int CLiangSGT::AdjustLappedNeighbours(int i) {
   const int n = Spans();
   auto stops = [&](int p) {
     const LiangSGT_ZhiZuo& z = m_ZhiZuo[p];
-    return z.m_nLink != -2 || z.m_ShangJin.m_nNum[0] <= m_Kua[p].m_GuJin.m_nZhiShu;
+    return z.m_nLink != -2 || z.m_ShangJin.m_Pai[0].m_nNum <= m_Kua[p].m_GuJin.m_nZhiShu;
   };
   for (int p = i + 1; p < n; ++p) {
     const int s = m_ZhiZuo[p].m_nLianXuState;
@@ -343,7 +343,7 @@ int CLiangSGT::ModifyJMShangZJ(int iSuc, int iDes) {
   const float A = GetZhiZuoLaTongMaxAs(iSuc, iDes);
   const int state = m_ZhiZuo[m].m_nLianXuState;
   if (state == 0) {
-    const bool sucSecond = S.m_Pai[0].m_nBH2 > 0, desSecond = D.m_Pai[0].m_nBH2 > 0;
+    const bool sucSecond = S.m_Pai[0].m_nBianHao2 > 0, desSecond = D.m_Pai[0].m_nBianHao2 > 0;
     if (sucSecond && !desSecond) {
       const int k = EntryOf(*this, S, 0, 1);
       if (k >= 0) {
@@ -353,14 +353,14 @@ int CLiangSGT::ModifyJMShangZJ(int iSuc, int iDes) {
           SetLeftEnd(*this, k, iDes, GetZhiZuoGJLengthZuo(iDes));
       }
     } else if (!sucSecond && desSecond) {
-      RemoveZongJinHao(D.m_Pai[0].m_nBH2);
+      RemoveZongJinHao(D.m_Pai[0].m_nBianHao2);
     }
     D = S;
     bool differ = false;
     for (int r = 0; r < 3; ++r)
       differ = differ || span.m_ShangJin.m_szPaiPJ[r] != S.m_szPaiPJ[r] ||
-               span.m_ShangJin.m_Pai[r].m_nBH1 != S.m_Pai[r].m_nBH1 ||
-               span.m_ShangJin.m_Pai[r].m_nBH2 != S.m_Pai[r].m_nBH2;
+               span.m_ShangJin.m_Pai[r].m_nBianHao1 != S.m_Pai[r].m_nBianHao1 ||
+               span.m_ShangJin.m_Pai[r].m_nBianHao2 != S.m_Pai[r].m_nBianHao2;
     if (differ) {
       RemoveSpanEntries(*this, m);
       span.m_ShangJin = S;
@@ -370,9 +370,9 @@ int CLiangSGT::ModifyJMShangZJ(int iSuc, int iDes) {
   }
   if (state == 1) {
     const bool equal = D.m_Pai[0].m_szPJ1 == S.m_Pai[0].m_szPJ1;
-    if (D.m_Pai[0].m_nBH1 != S.m_Pai[0].m_nBH1 && D.m_Pai[0].m_nBH1 > 0) RemoveZongJinHao(D.m_Pai[0].m_nBH1);
+    if (D.m_Pai[0].m_nBianHao1 != S.m_Pai[0].m_nBianHao1 && D.m_Pai[0].m_nBianHao1 > 0) RemoveZongJinHao(D.m_Pai[0].m_nBianHao1);
     D.m_Pai[0].m_szPJ1 = S.m_Pai[0].m_szPJ1;
-    D.m_Pai[0].m_nBH1 = S.m_Pai[0].m_nBH1;
+    D.m_Pai[0].m_nBianHao1 = S.m_Pai[0].m_nBianHao1;
     ZongJinEdgeReset(D, 1);
     const int flag = equal ? 0 : (TextArea(S.m_Pai[0].m_szPJ1) + kEps >= A ? 2 : 1);
     AfterModifyZJ(iDes, 1, 0, flag, A);
@@ -502,17 +502,17 @@ int CLiangSGT::SetZJGouZao(int i) {
         if (kb >= 0) SetLeftEnd(*this, kb, i + 1, GetZhiZuoGJLengthZuo(i + 1));
       }
     if (S == -2)
-      for (int r = 1; r < 3; ++r) sp.m_Pai[r].m_nBH1 = sp.m_Pai[r].m_nBH2 = 0;
-    sp.m_Pai[0].m_nBH1 = sp.m_Pai[0].m_nBH2 = 0;
+      for (int r = 1; r < 3; ++r) sp.m_Pai[r].m_nBianHao1 = sp.m_Pai[r].m_nBianHao2 = 0;
+    sp.m_Pai[0].m_nBianHao1 = sp.m_Pai[0].m_nBianHao2 = 0;
     if (!sp.m_Pai[0].m_szPJ1.IsEmpty()) {
       LiangSGT_GangJin g = ErectionEntry(*this, i, sp.m_Pai[0].m_szPJ1);
       m_aGangJin.Add(g);
-      sp.m_Pai[0].m_nBH1 = g.m_nBH;
+      sp.m_Pai[0].m_nBianHao1 = g.m_nBH;
     }
     if (!sp.m_Pai[0].m_szPJ2.IsEmpty() && (S == -3 || S == -5)) {
       LiangSGT_GangJin g = ErectionEntry(*this, i, sp.m_Pai[0].m_szPJ2);
       m_aGangJin.Add(g);
-      sp.m_Pai[0].m_nBH2 = g.m_nBH;
+      sp.m_Pai[0].m_nBianHao2 = g.m_nBH;
     }
   } else if (S == 1 || S == 2) {
     for (int g = 0; g < (S == 2 ? 2 : 1); ++g) {

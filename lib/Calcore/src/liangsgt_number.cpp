@@ -31,7 +31,7 @@ int Ceil(float v) { return static_cast<int>(v + 0.99f); }
 int CLiangSGT::IniGuiBingBianHao() {
   for (int k = 0; k < m_aGangJin.GetSize(); ++k) m_aGangJin[k].m_nBHMerged = m_aGangJin[k].m_nBH;
   auto backup = [](CZongJinOneEdge& e) {
-    for (int r = 0; r < 3; ++r) e.m_Pai[r].m_nValue1 = e.m_Pai[r].m_nBH1, e.m_Pai[r].m_nValue2 = e.m_Pai[r].m_nBH2;
+    for (int r = 0; r < 3; ++r) e.m_Pai[r].m_nExt1 = e.m_Pai[r].m_nBianHao1, e.m_Pai[r].m_nExt2 = e.m_Pai[r].m_nBianHao2;
   };
   for (int i = 0; i <= Spans(); ++i) {
     backup(m_ZhiZuo[i].m_ShangJin);
@@ -92,9 +92,9 @@ int CLiangSGT::SetGuJinHao() {
         if (j == 0 && tapered(0)) continue;
         if (StirrupD(gj) == StirrupD(gi) && gj.m_nZhiShu == gi.m_nZhiShu && H(j) == H(i) &&
             m_Kua[j].m_fB == m_Kua[i].m_fB)
-          mark = gj.m_nBH;
+          mark = gj.m_nBianHao;
       }
-    gi.m_nBH = mark ? mark : next++;
+    gi.m_nBianHao = mark ? mark : next++;
   }
   m_nGuJinHaoMax = next - 1;
   for (int i = 0; i < n; ++i) {
@@ -104,8 +104,8 @@ int CLiangSGT::SetGuJinHao() {
     for (int j = 0; j < i && !mark; ++j)
       if (!m_Kua[j].m_YaoJin.m_szPJ.IsEmpty() && StirrupD(m_Kua[j].m_GuJin) == StirrupD(m_Kua[i].m_GuJin) &&
           m_Kua[j].m_fB == m_Kua[i].m_fB)
-        mark = m_Kua[j].m_YaoJin.m_nLaJinBH;
-    yi.m_nLaJinBH = mark ? mark : next++;
+        mark = m_Kua[j].m_YaoJin.m_nLaJinBianHao;
+    yi.m_nLaJinBianHao = mark ? mark : next++;
   }
   m_nLaJinHaoMax = next - 1;
   return m_nLaJinHaoMax;
@@ -122,14 +122,14 @@ int CLiangSGT::SetGangJinStartHao(CLiangSGT& save, int nDir) {
     };
     for (int k = 0; k < m_aGangJin.GetSize(); ++k) m_aGangJin[k].m_nBHMerged += off;
     for (int i = 0; i <= n; ++i) {
-      for (int r = 0; r < 3; ++r) shift(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH1), shift(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH2);
+      for (int r = 0; r < 3; ++r) shift(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao1), shift(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao2);
       if (i == n) break;
       LiangSGT_Kua& k = m_Kua[i];
       for (int r = 0; r < 3; ++r) {
-        shift(k.m_ShangJin.m_Pai[r].m_nBH1), shift(k.m_ShangJin.m_Pai[r].m_nBH2);
-        shift(k.m_XiaJin.m_Pai[r].m_nBH1), shift(k.m_XiaJin.m_Pai[r].m_nBH2);
+        shift(k.m_ShangJin.m_Pai[r].m_nBianHao1), shift(k.m_ShangJin.m_Pai[r].m_nBianHao2);
+        shift(k.m_XiaJin.m_Pai[r].m_nBianHao1), shift(k.m_XiaJin.m_Pai[r].m_nBianHao2);
       }
-      shift(k.m_YaoJin.m_nBH), shift(k.m_GuJin.m_nBH), shift(k.m_YaoJin.m_nLaJinBH);
+      shift(k.m_YaoJin.m_nBianHao), shift(k.m_GuJin.m_nBianHao), shift(k.m_YaoJin.m_nLaJinBianHao);
     }
     return 1;
   }
@@ -140,21 +140,21 @@ int CLiangSGT::SetGangJinStartHao(CLiangSGT& save, int nDir) {
   };
   for (int i = 0; i <= n; ++i) {
     for (int r = 0; r < 3; ++r) {
-      back(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH1, save.m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH1);
-      back(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH2, save.m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH2);
+      back(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao1, save.m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao1);
+      back(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao2, save.m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao2);
     }
     if (i == n) break;
     LiangSGT_Kua& k = m_Kua[i];
     const LiangSGT_Kua& s = save.m_Kua[i];
     for (int r = 0; r < 3; ++r) {
-      back(k.m_ShangJin.m_Pai[r].m_nBH1, s.m_ShangJin.m_Pai[r].m_nBH1);
-      back(k.m_ShangJin.m_Pai[r].m_nBH2, s.m_ShangJin.m_Pai[r].m_nBH2);
-      back(k.m_XiaJin.m_Pai[r].m_nBH1, s.m_XiaJin.m_Pai[r].m_nBH1);
-      back(k.m_XiaJin.m_Pai[r].m_nBH2, s.m_XiaJin.m_Pai[r].m_nBH2);
+      back(k.m_ShangJin.m_Pai[r].m_nBianHao1, s.m_ShangJin.m_Pai[r].m_nBianHao1);
+      back(k.m_ShangJin.m_Pai[r].m_nBianHao2, s.m_ShangJin.m_Pai[r].m_nBianHao2);
+      back(k.m_XiaJin.m_Pai[r].m_nBianHao1, s.m_XiaJin.m_Pai[r].m_nBianHao1);
+      back(k.m_XiaJin.m_Pai[r].m_nBianHao2, s.m_XiaJin.m_Pai[r].m_nBianHao2);
     }
-    back(k.m_YaoJin.m_nBH, s.m_YaoJin.m_nBH);
-    back(k.m_GuJin.m_nBH, s.m_GuJin.m_nBH);
-    back(k.m_YaoJin.m_nLaJinBH, s.m_YaoJin.m_nLaJinBH);
+    back(k.m_YaoJin.m_nBianHao, s.m_YaoJin.m_nBianHao);
+    back(k.m_GuJin.m_nBianHao, s.m_GuJin.m_nBianHao);
+    back(k.m_YaoJin.m_nLaJinBianHao, s.m_YaoJin.m_nLaJinBianHao);
   }
   return 1;
 }
@@ -229,7 +229,7 @@ int CLiangSGT::GetGuJinNum(int nHao, int aCount[]) {
   int total = 0;
   for (int i = 0; i < Spans(); ++i) {
     LiangSGT_Kua& k = m_Kua[i];
-    if (k.m_GuJin.m_nBH != nHao) continue;
+    if (k.m_GuJin.m_nBianHao != nHao) continue;
     const float Ln = k.m_fJingKua;
     const int s = StirrupS(k.m_GuJin);
     const int sJ = GetJiaMiJianJu(i);
@@ -289,7 +289,7 @@ int CLiangSGT::GetLaJinNum(int nHao, int aCount[]) const {
   int total = 0;
   for (int i = 0; i < Spans(); ++i) {
     const CYaoJin& y = m_Kua[i].m_YaoJin;
-    if (y.m_nLaJinBH != nHao || y.m_szPJ.IsEmpty()) continue;
+    if (y.m_nLaJinBianHao != nHao || y.m_szPJ.IsEmpty()) continue;
     total += (aCount ? (aCount[i] + 1) / 2 : 0) * y.m_nNum;
   }
   return total;
@@ -297,14 +297,14 @@ int CLiangSGT::GetLaJinNum(int nHao, int aCount[]) const {
 
 int CLiangSGT::GetGuJinD(int nHao) const {
   for (int i = 0; i < Spans(); ++i)
-    if (m_Kua[i].m_GuJin.m_nBH == nHao) return StirrupD(m_Kua[i].m_GuJin);
+    if (m_Kua[i].m_GuJin.m_nBianHao == nHao) return StirrupD(m_Kua[i].m_GuJin);
   return 0;
 }
 
 int CLiangSGT::GetLaJinD(int nHao) const {
   for (int i = 0; i < Spans(); ++i) {
     const CYaoJin& y = m_Kua[i].m_YaoJin;
-    if (y.m_nNum > 0 && y.m_nLaJinBH == nHao && !y.m_szPJ.IsEmpty()) return StirrupD(m_Kua[i].m_GuJin);
+    if (y.m_nNum > 0 && y.m_nLaJinBianHao == nHao && !y.m_szPJ.IsEmpty()) return StirrupD(m_Kua[i].m_GuJin);
   }
   return 0;
 }

@@ -130,13 +130,13 @@ int CLiangSGT::AddTopEntry(CZongJinOneEdge& edge, int i, int row, int group, int
 int CLiangSGT::XuanJin1Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua, int bNoWidth) {
   CZongJinPai& row = edge.m_Pai[0];
   auto dropSecond = [&] {
-    if (row.m_nBH2 > 0) RemoveZongJinHao(row.m_nBH2);
+    if (row.m_nBianHao2 > 0) RemoveZongJinHao(row.m_nBianHao2);
     row.m_szPJ2.Empty();
-    row.m_nBH2 = 0;
+    row.m_nBianHao2 = 0;
     ZongJinEdgeReset(edge, 1);
   };
   if (fAsNeed <= 0.0001f) {
-    if (!row.m_szPJ2.IsEmpty() || row.m_nBH2 > 0) dropSecond();
+    if (!row.m_szPJ2.IsEmpty() || row.m_nBianHao2 > 0) dropSecond();
     return 1;
   }
   int c1 = 0, d1 = 0, g1 = 0;
@@ -172,11 +172,11 @@ int CLiangSGT::XuanJin1Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua
   m = oddOdd(std::max(std::min(m, h), 0));
   if (m <= 0 || d <= 0) {
     // Nothing fits beside the carried bars.
-    if (!row.m_szPJ2.IsEmpty() || row.m_nBH2 > 0) dropSecond();
+    if (!row.m_szPJ2.IsEmpty() || row.m_nBianHao2 > 0) dropSecond();
     return 1;
   }
   row.m_szPJ2 = Text(m, m_nZongJinJiBie, d);
-  const int k = row.m_nBH2 > 0 ? GetZongJinIndex(row.m_nBH2) : -1;
+  const int k = row.m_nBianHao2 > 0 ? GetZongJinIndex(row.m_nBianHao2) : -1;
   if (k >= 0) {
     m_aGangJin[k].m_nD = d;
     m_aGangJin[k].m_nNum = m;
@@ -185,7 +185,7 @@ int CLiangSGT::XuanJin1Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua
     AddTopEntry(edge, i, 0, 1, d, m, bKua, m_nZongJinJiBie);
     if (!bKua) {
       // A support's bars run on over the spans already through.
-      const int kk = GetZongJinIndex(row.m_nBH2);
+      const int kk = GetZongJinIndex(row.m_nBianHao2);
       int p = i;
       while (p < Spans() && m_ZhiZuo[p].m_nLianXuState == 0) ++p;
       float axis = 0;
@@ -229,21 +229,21 @@ int CLiangSGT::XuanJin23Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKu
     edge.m_szPaiPJ[1] = Text(f, grade, d);
     edge.m_szPaiPJ[2] = Text(m - f, grade, d);
     ZongJinEdgeReset(edge, 0);
-    drop(r2.m_nBH2);
-    drop(r3.m_nBH2);
-    if (!keep(r2.m_nBH1, f)) AddTopEntry(edge, i, 1, 0, d, f, bKua, grade);
-    if (!keep(r3.m_nBH1, m - f)) AddTopEntry(edge, i, 2, 0, d, m - f, bKua, grade);
+    drop(r2.m_nBianHao2);
+    drop(r3.m_nBianHao2);
+    if (!keep(r2.m_nBianHao1, f)) AddTopEntry(edge, i, 1, 0, d, f, bKua, grade);
+    if (!keep(r3.m_nBianHao1, m - f)) AddTopEntry(edge, i, 2, 0, d, m - f, bKua, grade);
   } else {
     edge.m_szPaiPJ[1] = m >= 1 ? Text(m, grade, d) : CString();
     edge.m_szPaiPJ[2].Empty();
     ZongJinEdgeReset(edge, 0);
-    drop(r2.m_nBH2);
-    drop(r3.m_nBH1);
-    drop(r3.m_nBH2);
+    drop(r2.m_nBianHao2);
+    drop(r3.m_nBianHao1);
+    drop(r3.m_nBianHao2);
     if (m >= 1) {
-      if (!keep(r2.m_nBH1, m)) AddTopEntry(edge, i, 1, 0, d, m, bKua, grade);
+      if (!keep(r2.m_nBianHao1, m)) AddTopEntry(edge, i, 1, 0, d, m, bKua, grade);
     } else {
-      drop(r2.m_nBH1);
+      drop(r2.m_nBianHao1);
     }
   }
   return 1;

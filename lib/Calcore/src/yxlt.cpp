@@ -337,7 +337,7 @@ int CYXLTPeiJin::CreateJss_Asx(CRTF* rtf) {
 int CYXLTPeiJin::CreateJss_Res(CRTF* rtf) {
   auto face = [&](const char* fmt, const char* failed, float need, const CZongJinOneEdge& e) {
     if (e.m_fAs > 1)
-      rtf->InsertText(fmt, need, Str(e.m_szPJ), e.m_fAs, e.m_fRou * 100);
+      rtf->InsertText(fmt, need, Str(e.m_szPJ), e.m_fAs, e.m_fPeiJinLv * 100);
     else
       rtf->InsertText(failed, need, kMark);
   };
@@ -524,7 +524,7 @@ int CYXLTPeiJin::Draw_GangJin(float x, float y, CPenSGT* pen, float scale) {
                              "");
   // The side faces' bars stand evenly between the corner bars of both faces.
   int k = 0;
-  for (int i = 0; i < 3; ++i) k += m_ZJZuoYou.m_nNum[i];
+  for (int i = 0; i < 3; ++i) k += m_ZJZuoYou.m_Pai[i].m_nNum;
   if (k < 1) return 1;
   const float xs = b / 2 - c - dd / 2, y0 = y + c + dd / 2, y1 = y + h - c - dd / 2, g = (y1 - y0) / (k + 1);
   for (float side : {-1.0f, 1.0f})

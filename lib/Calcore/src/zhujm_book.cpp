@@ -58,12 +58,12 @@ int CZhuJMJiSuan::CreatePrompt_rtf(CRTF* rtf) {
   };
   auto line = [&](const char* fmt, const char* name) { rtf->InsertText(fmt, ++n, Str(value(name))); };
   auto face = [&](const char* fmt, const CZongJinOneEdge& e) {
-    rtf->InsertText(fmt, ++n, Str(e.m_szPJ), e.m_fAs, e.m_fRou * 100);
+    rtf->InsertText(fmt, ++n, Str(e.m_szPJ), e.m_fAs, e.m_fPeiJinLv * 100);
   };
   auto stirrup = [&](const char* fmt, const CGuJin& g) {
     char legs[32] = "";
     CZhuXuanJinRes::GetGJZhiString(g.m_nZhiShu, legs, sizeof legs);
-    rtf->InsertText(fmt, ++n, Str(g.m_szPJ), legs, g.Asv_s(), g.m_fRou * 100);
+    rtf->InsertText(fmt, ++n, Str(g.m_szPJ), legs, g.Asv_s(), g.m_fPeiGuLv * 100);
   };
   const bool tb = d.m_nFangXiang == 1;
   if (d.m_nZhuType == 4) {
@@ -78,7 +78,7 @@ int CZhuJMJiSuan::CreatePrompt_rtf(CRTF* rtf) {
       face("(%d)下部纵筋:%s(%.0fmm^2~ ρ=%.2f%%)\n", x.m_ZJXia);
       if (!x.m_ZJZuo.m_szPJ.IsEmpty())
         rtf->InsertText("(%d)左右纵筋:%s(%.0fmm^2~ ρ=%.2f%% %s)\n", ++n, Str(x.m_ZJZuo.m_szPJ), x.m_ZJZuo.m_fAs,
-                        x.m_ZJZuo.m_fRou * 100, t);
+                        x.m_ZJZuo.m_fPeiJinLv * 100, t);
       stirrup("(%d)竖向箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin1);
       stirrup("(%d)水平箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin2);
     } else {
@@ -86,7 +86,7 @@ int CZhuJMJiSuan::CreatePrompt_rtf(CRTF* rtf) {
       face("(%d)右侧纵筋:%s(%.0fmm^2~ ρ=%.2f%%)\n", x.m_ZJYou);
       if (!x.m_ZJXia.m_szPJ.IsEmpty())
         rtf->InsertText("(%d)上下纵筋:%s(%.0fmm^2~ ρ=%.2f%% %s)\n", ++n, Str(x.m_ZJXia.m_szPJ), x.m_ZJXia.m_fAs,
-                        x.m_ZJXia.m_fRou * 100, t);
+                        x.m_ZJXia.m_fPeiJinLv * 100, t);
       stirrup("(%d)水平箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin1);
       stirrup("(%d)竖向箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin2);
     }
@@ -465,7 +465,7 @@ int CZhuJMJiSuan::CreateJss_Res(int, CRTF* rtf, int, int, float A) {
       line("\n  (%d)下部纵筋:%s\n", "Zhu.XuanJin.RTF.AsXia");
       if (!x.m_ZJZuo.m_szPJ.IsEmpty())
         rtf->InsertText("\n  (%d)腹板纵筋:%s(%.0fmm^2~ ρ=%.2f%% 构造筋)。\n", ++m, Str(x.m_ZJZuo.m_szPJ), x.m_ZJZuo.m_fAs,
-                        x.m_ZJZuo.m_fRou * 100);
+                        x.m_ZJZuo.m_fPeiJinLv * 100);
       line("\n  (%d)腹板箍筋:%s\n", "Zhu.XuanJin.RTF.Avy");
     } else if (d.m_nJMType == 2) {
       line("\n  (%d)纵筋:%s\n", "Zhu.XuanJin.RTF.AsAll");
@@ -496,7 +496,7 @@ int CZhuJMJiSuan::CreateJss_Res(int, CRTF* rtf, int, int, float A) {
   } else if (d.m_nJMType == 0) {
     const char* t = d.m_bDanXiang == 1 ? "构造筋" : "";
     auto face = [&](const char* fmt, const CZongJinOneEdge& e) {
-      rtf->InsertText(fmt, ++m, Str(e.m_szPJ), e.m_fAs, e.m_fRou * 100);
+      rtf->InsertText(fmt, ++m, Str(e.m_szPJ), e.m_fAs, e.m_fPeiJinLv * 100);
     };
     auto stirrup = [&](const char* fmt, const CGuJin& g, float across) {
       char legs[32] = "";
@@ -509,7 +509,7 @@ int CZhuJMJiSuan::CreateJss_Res(int, CRTF* rtf, int, int, float A) {
       face("\n  (%d)下部纵筋:%s(%.0fmm^2~ ρ=%.2f%%)\n", x.m_ZJXia);
       if (!x.m_ZJZuo.m_szPJ.IsEmpty())
         rtf->InsertText("\n  (%d)左右纵筋:%s(%.0fmm^2~ ρ=%.2f%% %s)\n", ++m, Str(x.m_ZJZuo.m_szPJ), x.m_ZJZuo.m_fAs,
-                        x.m_ZJZuo.m_fRou * 100, t);
+                        x.m_ZJZuo.m_fPeiJinLv * 100, t);
       stirrup("\n  (%d)竖向箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin1, d.m_fB);
       stirrup("\n  (%d)水平箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin2, d.m_fH);
     } else {
@@ -517,7 +517,7 @@ int CZhuJMJiSuan::CreateJss_Res(int, CRTF* rtf, int, int, float A) {
       face("\n  (%d)右侧纵筋:%s(%.0fmm^2~ ρ=%.2f%%)\n", x.m_ZJYou);
       if (!x.m_ZJXia.m_szPJ.IsEmpty())
         rtf->InsertText("\n  (%d)上下纵筋:%s(%.0fmm^2~ ρ=%.2f%% %s)\n", ++m, Str(x.m_ZJXia.m_szPJ), x.m_ZJXia.m_fAs,
-                        x.m_ZJXia.m_fRou * 100, t);
+                        x.m_ZJXia.m_fPeiJinLv * 100, t);
       stirrup("\n  (%d)水平箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin1, d.m_fH);
       stirrup("\n  (%d)竖向箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin2, d.m_fB);
     }

@@ -66,7 +66,7 @@ static int RowCallOuts(const CZhuJMResult& r, float x, float y, CPenSGT* pen, fl
                        bool horizontal, int own, int* counter = nullptr) {
   const CZhuJMData& D = *r.m_pData;
   const float B = D.m_fB, H = D.m_fH;
-  if (face.m_nNum[0] < 1 && face.m_Pai[0].m_nNum < 1) return 0;
+  if (face.m_Pai[0].m_nNum < 1) return 0;
   RowCallOutGroups g;
   if (!GetRowCallOutGroups(face, row, D.m_nZJJiBie, off1, off2, counter, g)) return 1;
   const CZongJinPai& p = face.m_Pai[row];
@@ -121,7 +121,7 @@ int CZhuJMResult::Draw_GangJin_BiaoZhu_1_1(float x, float y, CPenSGT* pen, float
   const CZhuJMData& D = *m_pData;
   float L = 14 * scale;
   if (D.m_nJMType == 1) L += (std::max(D.m_fBf1, D.m_fBf) - D.m_fB) / 2;
-  if (face.m_Pai[0].m_nNum < 1 && face.m_nNum[0] < 1) return 0;
+  if (face.m_Pai[0].m_nNum < 1) return 0;
   if (D.m_nFangXiang != 0)
     return RowCallOuts(*this, x, y, pen, L, off1, off2, face, row, rowOffset, farSide, farRequest, true, 1);
   // The top and bottom faces carry detailing bars: one call-out for both.
@@ -151,7 +151,7 @@ int CZhuJMResult::Draw_GangJin_BiaoZhu_1_1(float x, float y, CPenSGT* pen, float
   };
   column(X0, false);
   if (!formA) column(X1, true);
-  ListCallOut(pen, bars, dx, 0, (y + H + L) - Yb, 90, g.ToString(1), p0.m_nBH1);
+  ListCallOut(pen, bars, dx, 0, (y + H + L) - Yb, 90, g.ToString(1), p0.m_nBianHao1);
   return 1;
 }
 
@@ -160,7 +160,7 @@ int CZhuJMResult::Draw_GangJin_BiaoZhu_2_2(float x, float y, CPenSGT* pen, float
                                            int farRequest) const {
   const CZhuJMData& D = *m_pData;
   float L = 14 * scale;
-  if (face.m_Pai[0].m_nNum < 1 && face.m_nNum[0] < 1) return 0;
+  if (face.m_Pai[0].m_nNum < 1) return 0;
   if (D.m_nFangXiang != 1)
     return RowCallOuts(*this, x, y, pen, L, off1, off2, face, row, rowOffset, farSide, farRequest, false, 0);
   if (D.m_nJMType == 1) L += (std::max(D.m_fBf1, D.m_fBf) - D.m_fB) / 2;
@@ -191,7 +191,7 @@ int CZhuJMResult::Draw_GangJin_BiaoZhu_2_2(float x, float y, CPenSGT* pen, float
   };
   line(Y0, false);
   if (!formA) line(Y1, true);
-  ListCallOut(pen, bars, 0, dy, (x + B / 2 + L) - Xl, 0, g.ToString(1), p0.m_nBH1);
+  ListCallOut(pen, bars, 0, dy, (x + B / 2 + L) - Xl, 0, g.ToString(1), p0.m_nBianHao1);
   return 1;
 }
 
@@ -332,7 +332,7 @@ int CZhuJMResult::Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float sca
     py = y + D.m_fHf + (H - D.m_fHf - D.m_fHf1) / (odd ? 3.2f : 2.1f);
     if (S.m_GuJin1.m_nZhiShu == 1) px = x, R = B / 2 + L;
   }
-  pen->Draw_LeaderSteelDim(px, py, 0, 0, R, dir, stirrup.GetString(), "TR", S.m_GuJin1.m_nBH, 0, "");
+  pen->Draw_LeaderSteelDim(px, py, 0, 0, R, dir, stirrup.GetString(), "TR", S.m_GuJin1.m_nBianHao, 0, "");
 
   if (I) {
     const CYiYuanJin* fl[2] = {&S.m_YYJXia, &S.m_YYJShang};
@@ -342,7 +342,7 @@ int CZhuJMResult::Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float sca
       g.m_nSpacing = f.m_nGJ_JianJu;
       const float fpx = i == 0 ? x + D.m_fBf / 2 - c + w / 2 : x + D.m_fBf1 / 2 - c + w / 2;
       const float fpy = i == 0 ? y + D.m_fHf / 2 : y + H - D.m_fHf1 / 2;
-      pen->Draw_LeaderSteelDim(fpx, fpy, 0, 0, L - (fpx - x - B / 2), 0, g.ToString(1).GetString(), "TR", f.m_nBHGJ,
+      pen->Draw_LeaderSteelDim(fpx, fpy, 0, 0, L - (fpx - x - B / 2), 0, g.ToString(1).GetString(), "TR", f.m_nBianHao2,
                                0, "");
     }
     for (int i = 0; i < 2; ++i) {
@@ -356,7 +356,7 @@ int CZhuJMResult::Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float sca
       const float yy = i == 0 ? y + hf - c - d / 2 : y + H - hf + c + d / 2;
       const float fx = x + bf / 2 - c - d / 2;
       pen->Draw_LeaderSteelDimList(x0, yy, 0, i == 0 ? T / 1.5f : -T / 1.5f, (x + B / 2 + L) - x0, 0, 1, &fx, &yy,
-                                   g.ToString(1).GetString(), "TR", f.m_nBHZJ, 0, "");
+                                   g.ToString(1).GetString(), "TR", f.m_nBianHao1, 0, "");
     }
   }
   return 1;

@@ -43,10 +43,10 @@ class MarkScope {
  public:
   MarkScope(CZhuXuanJinRes& s, bool clear) {
     for (CZongJinOneEdge* e : {&s.m_ZJShang, &s.m_ZJXia, &s.m_ZJZuo, &s.m_ZJYou})
-      for (CZongJinPai& p : e->m_Pai) Keep(p.m_nBH1), Keep(p.m_nBH2);
-    Keep(s.m_GuJin1.m_nBH);
-    for (CYiYuanJin* y : {&s.m_YYJShang, &s.m_YYJXia}) Keep(y->m_nBHZJ), Keep(y->m_nBHGJ);
-    Keep(s.m_ZJAll.m_Pai[0].m_nBH1), Keep(s.m_ZJAll.m_Pai[0].m_nBH2);
+      for (CZongJinPai& p : e->m_Pai) Keep(p.m_nBianHao1), Keep(p.m_nBianHao2);
+    Keep(s.m_GuJin1.m_nBianHao);
+    for (CYiYuanJin* y : {&s.m_YYJShang, &s.m_YYJXia}) Keep(y->m_nBianHao1), Keep(y->m_nBianHao2);
+    Keep(s.m_ZJAll.m_Pai[0].m_nBianHao1), Keep(s.m_ZJAll.m_Pai[0].m_nBianHao2);
     if (clear)
       for (auto& [p, v] : m_kept) *p = kNoMark;
   }
@@ -79,7 +79,7 @@ class LabelScope {
 
 bool RowsHoldBars(const CZongJinOneEdge& e) {
   for (int k = 0; k < e.m_nPaiShu && k < 3; ++k)
-    if (e.m_nNum[k] < 1) return false;
+    if (e.m_Pai[k].m_nNum < 1) return false;
   return true;
 }
 
@@ -288,19 +288,19 @@ int CZhuJMResult::Draw_JieMian_YX(float t, float u, CPenSGT* pen, float scale, i
   }
   if (!withLabels) return 1;
   if (N >= 1) {
-    pen->Draw_LeaderSteelDim(t + Rb, u, 0, 0, L + c + d / 2, 0, textA.GetString(), "TR", row.m_nBH1, 0, "");
+    pen->Draw_LeaderSteelDim(t + Rb, u, 0, 0, L + c + d / 2, 0, textA.GetString(), "TR", row.m_nBianHao1, 0, "");
     if (!row.m_szPJ2.IsEmpty()) {
       const float th = 2 * 3.14159265f / N;
       pen->Draw_LeaderSteelDim(t + Rb * std::cos(th), u - Rb * std::sin(th), 0,
                                -(T / 2 + Rb - Rb * std::sin(th)), R - Rb * std::cos(th) + L, 0, textB.GetString(),
-                               "TR", row.m_nBH2, 0, "");
+                               "TR", row.m_nBianHao2, 0, "");
     }
   }
   // Between 10 and 15 bars a bar sits near 30°: the stirrup is called out at 45°.
   const bool at45 = N > 9 && N <= 15;
   const float kx = at45 ? 1 / std::sqrt(2.0f) : std::sqrt(3.0f) / 2, ky = at45 ? 1 / std::sqrt(2.0f) : 0.5f;
   pen->Draw_LeaderSteelDim(t + Rs * kx, u + Rs * ky, R - Rs * kx, R - Rs * ky, L, 0, stirrup.GetString(), "TR",
-                           s.m_GuJin1.m_nBH, 0, "");
+                           s.m_GuJin1.m_nBianHao, 0, "");
   const float AX = D.m_fZhouXianX, AY = D.m_fZhouXianY;
   if (D.m_szZhouHaoX[0]) {
     const float yd = u - R - 2 * T;

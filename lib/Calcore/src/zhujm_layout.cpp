@@ -63,7 +63,7 @@ void Positions(const CFangAn& f, CZongJinOneEdge& face, int corners) {
   for (int r = 0; r < 3; ++r) {
     CZongJinPai& pai = face.m_Pai[r];
     pai.m_arrGangJin.RemoveAll();
-    const int n = r < f.m_nPaiShu && face.m_nNum[r] > 0 ? std::min(face.m_nNum[r] + corners, 200) : 0;
+    const int n = r < f.m_nPaiShu && face.m_Pai[r].m_nNum > 0 ? std::min(face.m_Pai[r].m_nNum + corners, 200) : 0;
     for (int j = 0; j < n; ++j) pai.m_arrGangJin.Add(f.m_GangJin[r][j]);
   }
 }
@@ -142,7 +142,7 @@ CString CZhuXuanJinRes::LayOutBars() {
       in.m_fB = width;
       if (f[i].GJPaiWei(legsOf(m_GuJin1), z, in) == 0) return failed[i];
     }
-    if (m_ZJZuo.m_nNum[0] > 0) {
+    if (m_ZJZuo.m_Pai[0].m_nNum > 0) {
       float dd, w, o, unused;
       GetDrawGangJin(dd, w, o, unused, kScale);
       CLiangJMData in = beam;

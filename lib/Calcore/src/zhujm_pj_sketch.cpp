@@ -62,20 +62,20 @@ int CZhuJMResult::Draw_JianTu_PJ(CPenSGT* pen) {
     s.m_pData = m_pData, s.m_pResult = this;
     s.Get_A_as();
     auto face = [&](int i, const CZongJinOneEdge& e) {
-      Label(labels[i], "%s(%.0f, %.2f%%)", e.m_szPJ.GetString(), e.m_fAs, e.m_fRou);
+      Label(labels[i], "%s(%.0f, %.2f%%)", e.m_szPJ.GetString(), e.m_fAs, e.m_fPeiJinLv);
     };
     const CGuJin& g = s.m_GuJin1;
-    Label(labels[4], "%s(%.0f, %.2f%%)", g.m_szPJ.GetString(), g.Asv_s(), g.m_fRou);
+    Label(labels[4], "%s(%.0f, %.2f%%)", g.m_szPJ.GetString(), g.Asv_s(), g.m_fPeiGuLv);
     if (D.m_nJMType == 2) {
       face(0, s.m_ZJAll);
     } else if (D.m_nJMType == 1) {
-      if (s.m_ZJShang.m_nNum[0] < 1) return 0;
+      if (s.m_ZJShang.m_Pai[0].m_nNum < 1) return 0;
       face(0, s.m_ZJShang), face(1, s.m_ZJXia), face(2, s.m_ZJZuo), face(3, s.m_ZJYou);
     } else {
       const bool tb = D.m_nFangXiang == 1;
       const CZongJinOneEdge& m1 = tb ? s.m_ZJShang : s.m_ZJZuo;
       const CZongJinOneEdge& m2 = tb ? s.m_ZJXia : s.m_ZJYou;
-      if (m1.m_nNum[0] < 1 || m2.m_nNum[0] < 1) return 0;
+      if (m1.m_Pai[0].m_nNum < 1 || m2.m_Pai[0].m_nNum < 1) return 0;
       if (D.m_bDanXiang != 0) {
         face(0, s.m_ZJShang), face(1, s.m_ZJXia), face(2, s.m_ZJZuo), face(3, s.m_ZJYou);
       } else {
@@ -85,7 +85,7 @@ int CZhuJMResult::Draw_JianTu_PJ(CPenSGT* pen) {
         const float c2 = kPi * std::pow(static_cast<float>(FirstDiameter(m2)), 2.0f) / 4;
         auto withCorner = [&](int i, const CZongJinOneEdge& e, const char* sign, float corner) {
           std::snprintf(labels[i], kLabelLen, "%s(%.0f, %.2f%%, %s%.0f)", e.m_szPJ.GetString(), e.m_fAs,
-                        e.m_fRou * 100, sign, corner);
+                        e.m_fPeiJinLv * 100, sign, corner);
         };
         const int i1 = tb ? 0 : 2, i2 = tb ? 1 : 3, j1 = tb ? 2 : 0, j2 = tb ? 3 : 1;
         withCorner(i1, m1, "-", c1);

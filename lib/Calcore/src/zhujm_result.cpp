@@ -20,8 +20,6 @@ using liangjm_io::ToInt;
 namespace {
 
 
-const char* T(const CString& s) { return s.GetString(); }
-
 void Refuse() { tell_error(201, "柱截面结果文件格式错误!"); }
 
 bool SameTexts(const CZongJinOneEdge& a, const CZongJinOneEdge& b) {
@@ -34,39 +32,6 @@ bool SameFlange(const CYiYuanJin& a, const CYiYuanJin& b) { return a.m_szZJ == b
 
 }  // namespace
 
-namespace bar_records {
-
-void SaveFace(FILE* fp, const CZongJinOneEdge& e) {
-  const int rows = e.m_nPaiShu < 0 ? 0 : (e.m_nPaiShu > 3 ? 3 : e.m_nPaiShu);
-  fprintf(fp, "%s,%s,%s,%d\n", T(e.m_szPaiPJ[0]), T(e.m_szPaiPJ[1]), T(e.m_szPaiPJ[2]), rows);
-  for (int r = 0; r < rows; ++r) {
-    const CZongJinPai& p = e.m_Pai[r];
-    fprintf(fp, "%d,%f,%d,%d,%s,%s,%d,%d\n", p.m_nNum, static_cast<double>(p.m_fValue), p.m_nBH1, p.m_nBH2,
-            T(p.m_szPJ1), T(p.m_szPJ2), p.m_nValue1, p.m_nValue2);
-  }
-}
-
-bool LoadFace(Reader& rd, CZongJinOneEdge& e) {
-  CZongJinOneEdge n;
-  if (!rd.Next(4) || !rd.Text(0, n.m_szPaiPJ[0]) || !rd.Text(1, n.m_szPaiPJ[1]) || !rd.Text(2, n.m_szPaiPJ[2]) ||
-      !rd.Int(3, n.m_nPaiShu) || n.m_nPaiShu < 0 || n.m_nPaiShu > 3)
-    return false;
-  for (int r = 0; r < n.m_nPaiShu; ++r) {
-    CZongJinPai& p = n.m_Pai[r];
-    if (!rd.Next(8) || !rd.Int(0, p.m_nNum) || !rd.Float(1, p.m_fValue) || !rd.Int(2, p.m_nBH1) ||
-        !rd.Int(3, p.m_nBH2) || !rd.Text(4, p.m_szPJ1) || !rd.Text(5, p.m_szPJ2) || !rd.Int(6, p.m_nValue1) ||
-        !rd.Int(7, p.m_nValue2))
-      return false;
-    n.m_nNum[r] = p.m_nNum;
-  }
-  e = n;
-  return true;
-}
-
-}  // namespace bar_records
-
-using bar_records::LoadFace;
-using bar_records::SaveFace;
 
 CZhuXuanJinRes& CZhuXuanJinRes::operator=(const CZhuXuanJinRes& o) {
   if (this == &o) return *this;
@@ -94,28 +59,24 @@ int CZhuXuanJinRes::SaveData(FILE* fp) const {
   if (!fp) return 0;
   m_vsZongJin.SaveData(fp);
   m_vsGuJin.SaveData(fp);
-  for (const CZongJinOneEdge* e : {&m_ZJShang, &m_ZJXia, &m_ZJZuo, &m_ZJYou}) SaveFace(fp, *e);
-  for (const CGuJin* g : {&m_GuJin1, &m_GuJin2}) fprintf(fp, "%d,%s,%d\n", g->m_nZhiShu, T(g->m_szPJ), g->m_nBH);
-  for (const CYiYuanJin* y : {&m_YYJShang, &m_YYJXia})
-    fprintf(fp, "%d,%s,%s,%d,%d\n", y->m_nKind, T(y->m_szGJ), T(y->m_szZJ), y->m_nBHZJ, y->m_nBHGJ);
-  SaveFace(fp, m_ZJAll);
+  for (const CZongJinOneEdge* e : {&m_ZJShang, &m_ZJXia, &m_ZJZuo, &m_ZJYou}) e->SaveData(fp);
+  for (const CGuJin* g : {&m_GuJin1, &m_GuJin2}) g->SaveData(fp);
+  for (const CYiYuanJin* y : {&m_YYJShang, &m_YYJXia}) y->SaveData(fp);
+  m_ZJAll.SaveData(fp);
   return 1;
 }
 
 int CZhuXuanJinRes::LoadData(FILE* fp) {
   if (!fp) return 0;
   CZhuXuanJinRes n;
-  Reader rd{fp, {}, {}};
   if (!n.m_vsZongJin.LoadData(fp) || !n.m_vsGuJin.LoadData(fp)) return 0;
   for (CZongJinOneEdge* e : {&n.m_ZJShang, &n.m_ZJXia, &n.m_ZJZuo, &n.m_ZJYou})
-    if (!LoadFace(rd, *e)) return 0;
+    if (!e->LoadData(fp)) return 0;
   for (CGuJin* g : {&n.m_GuJin1, &n.m_GuJin2})
-    if (!rd.Next(3) || !rd.Int(0, g->m_nZhiShu) || !rd.Text(1, g->m_szPJ) || !rd.Int(2, g->m_nBH)) return 0;
+    if (!g->LoadData(fp)) return 0;
   for (CYiYuanJin* y : {&n.m_YYJShang, &n.m_YYJXia})
-    if (!rd.Next(5) || !rd.Int(0, y->m_nKind) || !rd.Text(1, y->m_szGJ) || !rd.Text(2, y->m_szZJ) ||
-        !rd.Int(3, y->m_nBHZJ) || !rd.Int(4, y->m_nBHGJ))
-      return 0;
-  if (!LoadFace(rd, n.m_ZJAll)) return 0;
+    if (!y->LoadData(fp)) return 0;
+  if (!n.m_ZJAll.LoadData(fp)) return 0;
   n.m_pData = m_pData;
   *this = n;
   return 1;

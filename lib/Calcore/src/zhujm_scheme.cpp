@@ -84,15 +84,15 @@ int CZhuXuanJinRes::GetGangJinBianHao(int k0) {
   if (!m_pData || k0 <= 0) return 0;
   const CZhuJMData& d = *m_pData;
   for (int i = 0; i < 4; ++i)
-    for (CZongJinPai& p : Faces(*this, i)->m_Pai) p.m_nBH1 = p.m_nBH2 = 0;
-  m_ZJAll.m_Pai[0].m_nBH1 = m_ZJAll.m_Pai[0].m_nBH2 = 0;
-  m_GuJin1.m_nBH = 0;
-  m_YYJShang.m_nBHZJ = m_YYJShang.m_nBHGJ = m_YYJXia.m_nBHZJ = m_YYJXia.m_nBHGJ = 0;
+    for (CZongJinPai& p : Faces(*this, i)->m_Pai) p.m_nBianHao1 = p.m_nBianHao2 = 0;
+  m_ZJAll.m_Pai[0].m_nBianHao1 = m_ZJAll.m_Pai[0].m_nBianHao2 = 0;
+  m_GuJin1.m_nBianHao = 0;
+  m_YYJShang.m_nBianHao1 = m_YYJShang.m_nBianHao2 = m_YYJXia.m_nBianHao1 = m_YYJXia.m_nBianHao2 = 0;
   int k = k0;
   if (IsRound(d)) {
     CZongJinPai& p = m_ZJAll.m_Pai[0];
-    if (!p.m_szPJ1.IsEmpty()) p.m_nBH1 = k++;
-    if (!p.m_szPJ2.IsEmpty()) p.m_nBH2 = k++;
+    if (!p.m_szPJ1.IsEmpty()) p.m_nBianHao1 = k++;
+    if (!p.m_szPJ2.IsEmpty()) p.m_nBianHao2 = k++;
   } else {
     const bool tb = d.m_nFangXiang == 1;
     CZongJinOneEdge& m1 = tb ? m_ZJXia : m_ZJZuo;
@@ -101,32 +101,32 @@ int CZhuXuanJinRes::GetGangJinBianHao(int k0) {
     CZongJinOneEdge& s2 = tb ? m_ZJYou : m_ZJShang;
     for (CZongJinOneEdge* e : {&m1, &m2})
       for (CZongJinPai& p : e->m_Pai) {
-        if (!p.m_szPJ1.IsEmpty()) p.m_nBH1 = k++;
-        if (!p.m_szPJ2.IsEmpty()) p.m_nBH2 = k++;
+        if (!p.m_szPJ1.IsEmpty()) p.m_nBianHao1 = k++;
+        if (!p.m_szPJ2.IsEmpty()) p.m_nBianHao2 = k++;
       }
     // Both side faces carry the same bars: one mark for all their rows.
     bool any = false;
     for (int r = 0; r < 3; ++r)
       if (!s1.m_Pai[r].m_szPJ1.IsEmpty()) {
-        s1.m_Pai[r].m_nBH1 = k;
-        s2.m_Pai[r].m_nBH1 = k;
+        s1.m_Pai[r].m_nBianHao1 = k;
+        s2.m_Pai[r].m_nBianHao1 = k;
         any = true;
       }
     if (any) ++k;
   }
-  m_GuJin1.m_nBH = k;
+  m_GuJin1.m_nBianHao = k;
   int r = k + 1;
   if (d.m_nJMType != 1) return r;
   if (d.m_fHf > 99.999f || d.m_fHf1 > 99.999f) {
-    m_YYJShang.m_nBHZJ = m_YYJXia.m_nBHZJ = r;
+    m_YYJShang.m_nBianHao1 = m_YYJXia.m_nBianHao1 = r;
     ++r;
   }
   const bool differ = std::fabs(d.m_fBf - d.m_fBf1) >= 0.0001f || std::fabs(d.m_fHf - d.m_fHf1) >= 0.0001f;
   if (differ) {
-    m_YYJXia.m_nBHGJ = r, m_YYJShang.m_nBHGJ = r + 1;
+    m_YYJXia.m_nBianHao2 = r, m_YYJShang.m_nBianHao2 = r + 1;
     return r + 2;
   }
-  m_YYJXia.m_nBHGJ = m_YYJShang.m_nBHGJ = r;
+  m_YYJXia.m_nBianHao2 = m_YYJShang.m_nBianHao2 = r;
   return r + 1;
 }
 
@@ -166,7 +166,7 @@ int CZhuXuanJinRes::Get_A_as() {
          (d.m_fBf1 - d.m_fB) * d.m_fDh1 / 2;
   for (int i = 0; i < 4; ++i) {
     CZongJinOneEdge& e = *Faces(*this, i);
-    e.m_fRou = A > 0 ? e.m_fAs / A : 0;
+    e.m_fPeiJinLv = A > 0 ? e.m_fAs / A : 0;
   }
   if (IsRound(d)) {
     m_ZJAll.m_fAs = 0;
@@ -176,15 +176,15 @@ int CZhuXuanJinRes::Get_A_as() {
       m_ZJAll.m_fAs = g.Area() * (g.m_nGrade != d.m_nZJJiBie ? k : 1);
     }
     const float ring = kPi * d.m_fB * d.m_fB / 4;
-    m_ZJAll.m_fRou = ring > 0 ? m_ZJAll.m_fAs / ring : 0;
+    m_ZJAll.m_fPeiJinLv = ring > 0 ? m_ZJAll.m_fAs / ring : 0;
   }
   CGangJin s;
   if (s.FromString(m_GuJin1.m_szPJ) == 1 && s.m_nDiameter1 > 0) m_GuJin1.m_nGuD = s.m_nDiameter1, m_GuJin1.m_nJianJu = s.m_nSpacing;
   // Each record's legs cross the faces it holds: the first record's ratio
   // is taken over the main faces' width, the second's over the other.
   const float across1 = d.m_nFangXiang == 1 ? d.m_fB : d.m_fH, across2 = d.m_nFangXiang == 1 ? d.m_fH : d.m_fB;
-  m_GuJin1.m_fRou = across1 > 0 ? m_GuJin1.Asv_s() / 1000 / across1 : 0;
-  m_GuJin2.m_fRou = across2 > 0 ? m_GuJin2.Asv_s() / 1000 / across2 : 0;
+  m_GuJin1.m_fPeiGuLv = across1 > 0 ? m_GuJin1.Asv_s() / 1000 / across1 : 0;
+  m_GuJin2.m_fPeiGuLv = across2 > 0 ? m_GuJin2.Asv_s() / 1000 / across2 : 0;
   return 1;
 }
 
@@ -286,7 +286,7 @@ CString CZhuXuanJinRes::ResetGangJinPos(int bCheck) {
       for (int r = 0; r < 3; ++r) {
         CGangJin g;
         g.FromString(e.m_szPaiPJ[r]);
-        e.m_nNum[r] = e.m_Pai[r].m_nNum = g.m_nCount1 + g.m_nCount2;
+        e.m_Pai[r].m_nNum = g.m_nCount1 + g.m_nCount2;
       }
     }
   } else {
@@ -294,7 +294,7 @@ CString CZhuXuanJinRes::ResetGangJinPos(int bCheck) {
     m_ZJAll.m_nPaiShu = 1;
     CGangJin g;
     g.FromString(m_ZJAll.m_szPaiPJ[0]);
-    m_ZJAll.m_nNum[0] = m_ZJAll.m_Pai[0].m_nNum = g.m_nCount1 + g.m_nCount2;
+    m_ZJAll.m_Pai[0].m_nNum = g.m_nCount1 + g.m_nCount2;
   }
   if (!round) {
     CLiangJMData beam;
@@ -354,12 +354,12 @@ int CZhuXuanJinRes::Get_vs() {
   auto F1 = [&](const char* name, const char* cap, const CZongJinOneEdge& e, float x, float Ar) {
     const bool ok = x >= Ar;
     m_vsZongJin.SetVar(name, cap, "%s%s(%.0fmm^2~ ρ=%.2f%%) %s As=%.0fmm^2~，%s", ok ? "" : kWarn, e.m_szPJ.GetString(),
-                       e.m_fAs, e.m_fRou * 100, ok ? ">" : "<", Ar, ok ? "配筋满足。" : "配筋不满足!");
+                       e.m_fAs, e.m_fPeiJinLv * 100, ok ? ">" : "<", Ar, ok ? "配筋满足。" : "配筋不满足!");
   };
   auto F2 = [&](const char* name, const char* cap, const CZongJinOneEdge& e, float x, float Ar, const char* kind) {
     const bool ok = x >= Ar;
     m_vsZongJin.SetVar(name, cap, "%s%s(%.0fmm^2~ ρ=%.2f%%)%sAs=%.0fmm^2~ %s As=%.0fmm^2~，%s", ok ? "" : kWarn,
-                       e.m_szPJ.GetString(), e.m_fAs, e.m_fRou * 100, kind, x, ok ? ">" : "<", Ar,
+                       e.m_szPJ.GetString(), e.m_fAs, e.m_fPeiJinLv * 100, kind, x, ok ? ">" : "<", Ar,
                        ok ? "配筋满足。" : "配筋不满足!");
   };
   auto F3 = [&](const char* name, const char* cap, float x, float Ar, const char* kind) {
@@ -396,10 +396,10 @@ int CZhuXuanJinRes::Get_vs() {
     const bool ok = m_ZJAll.m_fAs >= r.m_fAsAll;
     if (ok)
       m_vsZongJin.SetVar("Zhu.XuanJin.RTF.AsAll", "全部纵筋", "%s(%.0fmm^2~ ρ=%.2f%%) > As=%.0fmm^2~，配筋满足。",
-                         m_ZJAll.m_szPJ.GetString(), m_ZJAll.m_fAs, m_ZJAll.m_fRou * 100, r.m_fAsAll);
+                         m_ZJAll.m_szPJ.GetString(), m_ZJAll.m_fAs, m_ZJAll.m_fPeiJinLv * 100, r.m_fAsAll);
     else
       m_vsZongJin.SetVar("Zhu.XuanJin.RTF.AsAll", "全部纵筋", "%s%s(%.0fmm^2~ ρ=%.2f%%) < As=%.0fmm^2~，配筋不满足!",
-                         kWarn, m_ZJAll.m_szPJ.GetString(), m_ZJAll.m_fAs, m_ZJAll.m_fRou * 100, r.m_fAsAll);
+                         kWarn, m_ZJAll.m_szPJ.GetString(), m_ZJAll.m_fAs, m_ZJAll.m_fPeiJinLv * 100, r.m_fAsAll);
     stirrup("Zhu.XuanJin.RTF.Avy", "圆箍筋", m_GuJin1, r.m_fAsvY, d.m_fB, false);
     return 1;
   }

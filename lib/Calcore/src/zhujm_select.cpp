@@ -276,7 +276,6 @@ int CZhuJMJiSuan::AddIntoRes(const CFangAn& bottom, const CFangAn& top, const CF
       const bool used = k < std::max(f.m_nPaiShu, 1);
       const int n2 = used && z.m_nD2 > 0 ? z.m_nNum2 : 0;
       const int n1 = used ? z.m_nNum1 : 0;
-      e.m_nNum[k] = n1 + n2;
       e.m_Pai[k].m_nNum = n1 + n2;
       if (used) e.m_fAs += z.m_fAs;
       if (withTexts) {
@@ -293,8 +292,7 @@ int CZhuJMJiSuan::AddIntoRes(const CFangAn& bottom, const CFangAn& top, const CF
     const int n2 = z.m_nD2 > 0 ? z.m_nNum2 : 0;
     e.m_fAs = z.m_fAs;
     e.m_nPaiShu = bottom.m_nPaiShu;
-    e.m_nNum[0] = z.m_nNum1 + n2;
-    e.m_Pai[0].m_nNum = e.m_nNum[0];
+    e.m_Pai[0].m_nNum = z.m_nNum1 + n2;
     if (withTexts) {
       e.m_szPaiPJ[0] = e.m_szPJ = BarText(grade, z.m_nNum1, z.m_nD1, n2, z.m_nD2);
       e.m_Pai[0].m_szPJ1 = BarText(grade, z.m_nNum1, z.m_nD1, 0, 0);

@@ -64,7 +64,7 @@ inline std::string IdProblems(CLiangSGT& b) {
 
 // The entry a row slot refers to.
 inline const LiangSGT_GangJin* Entry(CLiangSGT& b, const CZongJinOneEdge& e, int row, int group) {
-  const int id = group == 0 ? e.m_Pai[row].m_nBH1 : e.m_Pai[row].m_nBH2;
+  const int id = group == 0 ? e.m_Pai[row].m_nBianHao1 : e.m_Pai[row].m_nBianHao2;
   const int k = id > 0 ? b.GetZongJinIndex(id) : -1;
   return k >= 0 ? &b.m_aGangJin[k] : nullptr;
 }

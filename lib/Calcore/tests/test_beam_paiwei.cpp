@@ -278,7 +278,7 @@ TEST(BeamBarPositions, StirrupSegmentsAtTheDrawingScale) {
     CLiangXuanJinRes x;
     x.m_GuJin.m_nZhiShu = 4;
     x.m_ZongJinXia.m_szPaiPJ[0] = "4C20";
-    x.m_ZongJinXia.m_nNum[0] = 4;
+    x.m_ZongJinXia.m_Pai[0].m_nNum = 4;
     ASSERT_EQ(calc.SetGuJinWei(x, 1), 1);
     float A, B, C, D;
     GetDrawGangJin(A, B, C, D, scale);

@@ -237,11 +237,11 @@ TEST(BeamXuanJin, AreasAndCentroidsOfTheRows) {
         EXPECT_NEAR(x.m_ZongJinXia.m_fas, expected, 0.01f);
       }
       if (k.pitch1 >= 0) {
-        EXPECT_FLOAT_EQ(x.m_ZongJinXia.m_Pai[0].m_fValue, k.pitch1);
+        EXPECT_FLOAT_EQ(x.m_ZongJinXia.m_Pai[0].m_fPaiJu, k.pitch1);
       }
       EXPECT_NEAR(x.m_ZongJinShang.m_fas, k.aTop, 0.01f);
       // b 250, h 500: ratios on the whole section.
-      EXPECT_NEAR(x.m_ZongJinXia.m_fRou, x.m_ZongJinXia.m_fAs / (250 * 500), 1e-7f);
+      EXPECT_NEAR(x.m_ZongJinXia.m_fPeiJinLv, x.m_ZongJinXia.m_fAs / (250 * 500), 1e-7f);
     }
   }
 }
@@ -292,7 +292,7 @@ TEST(BeamXuanJin, AnEdgeWithoutBars) {
     EXPECT_EQ(x.Get_A_as(), 1);
     EXPECT_FLOAT_EQ(x.m_ZongJinShang.m_fAs, 0) << real;
     EXPECT_FLOAT_EQ(x.m_ZongJinShang.m_fas, 30) << real;
-    EXPECT_FLOAT_EQ(x.m_ZongJinShang.m_fRou, 0) << real;
+    EXPECT_FLOAT_EQ(x.m_ZongJinShang.m_fPeiJinLv, 0) << real;
     if (!real) {
       EXPECT_EQ(x.m_ZongJinShang.m_nPaiShu, 0);
     }
@@ -335,10 +335,10 @@ TEST(BeamXuanJin, PlainRowsCountByTheirStrength) {
       EXPECT_NEAR(x.m_ZongJinXia.m_fAs, a1 + a2, 0.05f);
       EXPECT_NEAR(x.m_ZongJinXia.m_fas, (35 * a1 + 80 * a2) / (a1 + a2), 0.01f);
       const float raw = 4 * kA20 + (*c.bottom[1] ? 2 * kA20 : 0);
-      EXPECT_NEAR(x.m_ZongJinXia.m_fRou, raw / (250 * 500), 1e-7f);
+      EXPECT_NEAR(x.m_ZongJinXia.m_fPeiJinLv, raw / (250 * 500), 1e-7f);
       const float top = 2 * kA16 * (c.top[1] == 'd' ? k : 1);
       EXPECT_NEAR(x.m_ZongJinShang.m_fAs, top, 0.05f);
-      EXPECT_NEAR(x.m_ZongJinShang.m_fRou, 2 * kA16 / (250 * 500), 1e-7f);
+      EXPECT_NEAR(x.m_ZongJinShang.m_fPeiJinLv, 2 * kA16 / (250 * 500), 1e-7f);
     }
   }
 }
@@ -372,8 +372,8 @@ TEST(BeamXuanJin, RatioDenominators) {
     x.m_ZongJinXia.m_szPaiPJ[0] = "4E20";
     x.m_ZongJinShang.m_szPaiPJ[0] = "4E20";
     ASSERT_EQ(x.Get_A_as(), 1);
-    EXPECT_NEAR(x.m_ZongJinXia.m_fRou, kAs / c.bottomDen, 1e-7f);
-    EXPECT_NEAR(x.m_ZongJinShang.m_fRou, kAs / c.topDen, 1e-7f);
+    EXPECT_NEAR(x.m_ZongJinXia.m_fPeiJinLv, kAs / c.bottomDen, 1e-7f);
+    EXPECT_NEAR(x.m_ZongJinShang.m_fPeiJinLv, kAs / c.topDen, 1e-7f);
   }
 }
 
@@ -393,7 +393,7 @@ TEST(BeamXuanJin, SlabLayerStirrupsAndSideBars) {
       EXPECT_EQ(x.Get_A_as(), 1);
       EXPECT_NEAR(x.m_ZongJinXia.m_fAs, 392.7f, 0.05f);
       EXPECT_FLOAT_EQ(x.m_ZongJinXia.m_fas, 5 + 15);
-      EXPECT_NEAR(x.m_ZongJinXia.m_fRou, 392.7f / (1000 * 120), 1e-7f);
+      EXPECT_NEAR(x.m_ZongJinXia.m_fPeiJinLv, 392.7f / (1000 * 120), 1e-7f);
       x.m_ZongJinXia.m_szPaiPJ[0] = "E10@200+E8@200";
       EXPECT_EQ(x.Get_A_as(), 1);
       EXPECT_NEAR(x.m_ZongJinXia.m_fAs, 392.7f + 251.33f, 0.05f);
@@ -412,9 +412,9 @@ TEST(BeamXuanJin, SlabLayerStirrupsAndSideBars) {
       x.m_YaoJin.m_nNum = 2, x.m_YaoJin.m_nYaoD = 12;
       EXPECT_EQ(x.Get_A_as(), 1);
       EXPECT_NEAR(x.m_GuJin.Asv_s(), 1005.31f, 0.01f);
-      EXPECT_NEAR(x.m_GuJin.m_fRou, 0.00402f, 0.000005f);
+      EXPECT_NEAR(x.m_GuJin.m_fPeiGuLv, 0.00402f, 0.000005f);
       EXPECT_NEAR(x.m_YaoJin.m_fAs, 226.19f, 0.01f);
-      EXPECT_NEAR(x.m_YaoJin.m_fRou, 226.19f / (250 * 500), 1e-7f);
+      EXPECT_NEAR(x.m_YaoJin.m_fPeiJinLv, 226.19f / (250 * 500), 1e-7f);
     }
   }
 }

@@ -593,7 +593,7 @@ TEST(LiangJMDriver, HydraulicBarRatioOnTheDesignsDistance) {
   ASSERT_FALSE(bottom.m_szPaiPJ[1].IsEmpty()) << "two rows";
   EXPECT_FLOAT_EQ(s.res.m_fasXia, s.d.m_fCXia + 35);
   EXPECT_FLOAT_EQ(s.d.m_fAsXia, 35);
-  EXPECT_NEAR(bottom.m_fRou, bottom.m_fAs / (s.d.m_fB * (s.d.m_fH - s.res.m_fasXia)), 1e-6f);
+  EXPECT_NEAR(bottom.m_fPeiJinLv, bottom.m_fAs / (s.d.m_fB * (s.d.m_fH - s.res.m_fasXia)), 1e-6f);
 }
 
 // A bar range that holds no standard diameter leaves the candidate list

@@ -550,7 +550,7 @@ TEST(LiangJMSelection, EveryBeamShapeGetsBars) {
       EXPECT_FALSE(xj.m_ZongJinShang.m_szPJ.IsEmpty());
       EXPECT_FALSE(xj.m_GuJin.m_szPJ.IsEmpty());
       EXPECT_GE(xj.m_GuJin.Asv_s() + 0.01f, s.res.m_fAsvZong) << edition << " " << shape;
-      EXPECT_GE(t.m_nNum[0], xj.m_GuJin.m_nZhiShu);
+      EXPECT_GE(t.m_Pai[0].m_nNum, xj.m_GuJin.m_nZhiShu);
       if (shape != 0) {
         EXPECT_FALSE(xj.m_YiYuanJinInput.m_szGJ.IsEmpty()) << edition << " " << shape;
       }
@@ -660,8 +660,8 @@ TEST(LiangJMSelection, StirrupLegsNeedAsManyBarsInRowOne) {
   Section s;
   CLiangXuanJinRes xj;
   xj.m_GuJin.m_nZhiShu = 4;
-  xj.m_ZongJinXia.m_nNum[0] = 4;
-  xj.m_ZongJinShang.m_nNum[0] = 2;
+  xj.m_ZongJinXia.m_Pai[0].m_nNum = 4;
+  xj.m_ZongJinShang.m_Pai[0].m_nNum = 2;
   EXPECT_EQ(s.calc.TestLeague(xj, 0), 0);
   EXPECT_EQ(s.calc.TestLeague(xj, 1), 1);
   EXPECT_EQ(xj.m_GuJin.m_nZhiShu, 2);  // the default legs of a 250 mm web
@@ -683,8 +683,8 @@ TEST(LiangJMSelection, DefaultStirrupLegs) {
     Section s;
     s.d.m_fB = c.b;
     CLiangXuanJinRes xj;
-    xj.m_ZongJinXia.m_nNum[0] = c.bottomRow1;
-    xj.m_ZongJinShang.m_nNum[0] = c.topRow1;
+    xj.m_ZongJinXia.m_Pai[0].m_nNum = c.bottomRow1;
+    xj.m_ZongJinShang.m_Pai[0].m_nNum = c.topRow1;
     xj.m_GuJin.m_nZhiShu = 3;
     EXPECT_EQ(s.calc.SetGuJinZhi(xj), 1);
     EXPECT_EQ(xj.m_GuJin.m_nZhiShu, c.legs) << c.b << " " << c.bottomRow1 << " " << c.topRow1;
@@ -694,8 +694,8 @@ TEST(LiangJMSelection, DefaultStirrupLegs) {
   s.d.m_fB = 90;
   CLiangXuanJinRes xj;
   xj.m_GuJin.m_nZhiShu = 1;
-  xj.m_ZongJinXia.m_nNum[0] = 1;
-  xj.m_ZongJinShang.m_nNum[0] = 2;
+  xj.m_ZongJinXia.m_Pai[0].m_nNum = 1;
+  xj.m_ZongJinShang.m_Pai[0].m_nNum = 2;
   EXPECT_EQ(s.calc.TestLeague(xj, 1), 1);
   EXPECT_EQ(xj.m_GuJin.m_nZhiShu, 2);
 }
@@ -711,7 +711,7 @@ TEST(LiangJMSelection, InnerLegWidthsFollowTheDrawingScale) {
     CLiangXuanJinRes xj;
     xj.m_GuJin.m_nZhiShu = 4;
     xj.m_ZongJinXia.m_szPaiPJ[0] = CGangJin(0, 6, 2, 20).ToString(0);
-    xj.m_ZongJinXia.m_nNum[0] = 6;
+    xj.m_ZongJinXia.m_Pai[0].m_nNum = 6;
     ASSERT_EQ(s.calc.SetGuJinWei(xj, 1), 1);
     float a, v, c, unused;
     GetDrawGangJin(a, v, c, unused, scale);
@@ -819,7 +819,7 @@ TEST(LiangJMSlabBars, BarsAtASpacingOnTheTensionFace) {
         EXPECT_FLOAT_EQ(e.m_fas, static_cast<float>(g.m_nDiameter1 / 2) + 15) << i;
         // Every scheme offered carries its ratio to the whole 1000 x 120 strip.
         const double perMetre = 3.14159265 * g.m_nDiameter1 * g.m_nDiameter1 / 4 * 1000 / g.m_nSpacing;
-        EXPECT_NEAR(e.m_fRou, perMetre / 1000 / 120, 1e-6) << i;
+        EXPECT_NEAR(e.m_fPeiJinLv, perMetre / 1000 / 120, 1e-6) << i;
       }
     }
   }
@@ -949,9 +949,9 @@ TEST(LiangJMCheckGouZao, BrokenRulesAreReported) {
          x.m_GuJin.m_szPJ = g.ToString(0);
        },
        "箍筋直径小于构造要求最小直径8"},
-      {"one bar in row 1", [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinShang.m_nNum[0] = 1; },
+      {"one bar in row 1", [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinShang.m_Pai[0].m_nNum = 1; },
        "梁宽b>=100,纵筋根数小于构造要求根数2根"},
-      {"bottom ratio above 2.5%", [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinXia.m_fRou = 0.0251f; },
+      {"bottom ratio above 2.5%", [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinXia.m_fPeiJinLv = 0.0251f; },
        "下部纵筋配筋率 > 2.5%"},
       {"a web of 450 without side bars",
        [](CLiangJMData& d, CLiangXuanJinRes& x) {
@@ -1001,7 +1001,7 @@ TEST(LiangJMCheckGouZao, RatioLimitsReadTheBarsOwnRatio) {
   ASSERT_EQ(s.calc.JiSuan(), 1);
   CLiangXuanJinRes& x = s.res.m_XuanJin;
   x.m_ZongJinXia.m_fAs = 3000;
-  x.m_ZongJinXia.m_fRou = 3000.0f / 140000;
+  x.m_ZongJinXia.m_fPeiJinLv = 3000.0f / 140000;
   ClearMessageLog();
   CString notices;
   s.calc.CheckGouZao(&notices);
@@ -1011,7 +1011,7 @@ TEST(LiangJMCheckGouZao, RatioLimitsReadTheBarsOwnRatio) {
   slab.d.m_nGouJian = 1, slab.d.m_fB = 1000, slab.d.m_fH = 120, slab.d.m_fM = 12;
   slab.d.m_fCXia = slab.d.m_fCShang = 15;
   ASSERT_EQ(slab.calc.JiSuan(), 1);
-  slab.res.m_XuanJin.m_ZongJinXia.m_fRou = 0.026f;
+  slab.res.m_XuanJin.m_ZongJinXia.m_fPeiJinLv = 0.026f;
   ClearMessageLog();
   EXPECT_EQ(slab.calc.CheckGouZao(), 0);
   EXPECT_TRUE(LogHas("下部纵筋配筋率 > 2.5%"));

@@ -137,7 +137,7 @@ TEST(LiangJMSelection, BarsForGivenAreasArePlacedAndNumbered) {
   full.d.m_bLieFeng = 0;
   ASSERT_EQ(full.calc.JiSuan(), 1);
   const CLiangXuanJinRes& f = full.res.m_XuanJin;
-  ASSERT_EQ(f.m_ZongJinXia.m_Pai[0].m_nBH1, 1);
+  ASSERT_EQ(f.m_ZongJinXia.m_Pai[0].m_nBianHao1, 1);
 
   Section s(full.d);
   ASSERT_EQ(s.calc.JiSuan_MianJi(), 1);
@@ -148,11 +148,11 @@ TEST(LiangJMSelection, BarsForGivenAreasArePlacedAndNumbered) {
   for (int r = 0; r < 3; ++r) {
     SCOPED_TRACE(r);
     EXPECT_EQ(x.m_ZongJinXia.m_Pai[r].m_szPJ1, f.m_ZongJinXia.m_Pai[r].m_szPJ1);
-    EXPECT_EQ(x.m_ZongJinXia.m_Pai[r].m_nBH1, f.m_ZongJinXia.m_Pai[r].m_nBH1);
-    EXPECT_EQ(x.m_ZongJinShang.m_Pai[r].m_nBH1, f.m_ZongJinShang.m_Pai[r].m_nBH1);
+    EXPECT_EQ(x.m_ZongJinXia.m_Pai[r].m_nBianHao1, f.m_ZongJinXia.m_Pai[r].m_nBianHao1);
+    EXPECT_EQ(x.m_ZongJinShang.m_Pai[r].m_nBianHao1, f.m_ZongJinShang.m_Pai[r].m_nBianHao1);
   }
-  EXPECT_EQ(x.m_GuJin.m_nBH, f.m_GuJin.m_nBH);
-  EXPECT_GT(x.m_GuJin.m_nBH, 0);
+  EXPECT_EQ(x.m_GuJin.m_nBianHao, f.m_GuJin.m_nBianHao);
+  EXPECT_GT(x.m_GuJin.m_nBianHao, 0);
 }
 
 // The civil-air-defence design takes compression bars even when the input

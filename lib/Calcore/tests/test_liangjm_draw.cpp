@@ -85,7 +85,7 @@ int Count(const DXF& dxf, int type) {
 
 int BarsOf(const CZongJinOneEdge& e) {
   int n = 0;
-  for (int r = 0; r < e.m_nPaiShu && r < 3; ++r) n += e.m_nNum[r];
+  for (int r = 0; r < e.m_nPaiShu && r < 3; ++r) n += e.m_Pai[r].m_nNum;
   return n;
 }
 
@@ -243,21 +243,21 @@ TEST(LiangJMDrawing, WhatIsNotDrawn) {
   s.d.m_nFirstBH = 1;
   ASSERT_EQ(s.res.m_XuanJin.ResetGangJinPos(1), CString(""));  // the bars' positions
   ASSERT_GT(s.res.m_XuanJin.GetGangJinBianHao(), 0);
-  const int mark = s.res.m_XuanJin.m_ZongJinXia.m_Pai[0].m_nBH1, stirrupMark = s.res.m_XuanJin.m_GuJin.m_nBH;
+  const int mark = s.res.m_XuanJin.m_ZongJinXia.m_Pai[0].m_nBianHao1, stirrupMark = s.res.m_XuanJin.m_GuJin.m_nBianHao;
   ASSERT_GT(mark, 0);
   s.res.m_nDrawMode = 2;
   CountingPen drawn;
   EXPECT_EQ(s.res.Draw_JieMian(0, 0, &drawn, 20), 1);
   EXPECT_GT(drawn.dots, 0);
-  EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_Pai[0].m_nBH1, mark);
-  EXPECT_EQ(s.res.m_XuanJin.m_GuJin.m_nBH, stirrupMark);
+  EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_Pai[0].m_nBianHao1, mark);
+  EXPECT_EQ(s.res.m_XuanJin.m_GuJin.m_nBianHao, stirrupMark);
 
   CLiangXuanJinRes kept = s.res.m_XuanJin;
   s.res.m_XuanJin.m_ZongJinShang.m_nPaiShu = 0;
   CountingPen none;
   EXPECT_EQ(s.res.Draw_JieMian(0, 0, &none, 20), 0);
   EXPECT_EQ(none.GetEntityCount(), 0);
-  EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_Pai[0].m_nBH1, mark);
+  EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_Pai[0].m_nBianHao1, mark);
 
   s.res.m_XuanJin = kept;
   s.d.m_nJieMian = 5;
@@ -580,7 +580,7 @@ TEST(LiangJMCallOuts, EveryShapeNamesItsBars) {
     EXPECT_EQ(pen.Of('s'), 1 + k.flanges);
     const CallOutPen::CallOut* st = pen.WithText(StirrupText(s.d.m_nGJJiBie, x.m_GuJin.m_nGuD, x.m_GuJin.m_nJianJu));
     ASSERT_NE(st, nullptr);
-    EXPECT_EQ(st->mark, x.m_GuJin.m_nBH);
+    EXPECT_EQ(st->mark, x.m_GuJin.m_nBianHao);
     for (const CallOutPen::CallOut& c : pen.calls) {
       if (c.key == "TR" && c.angle == 0 && c.form != 's') {
         EXPECT_NEAR(c.x + c.run, s.d.m_fB / 2 + k.rightReach, 1e-2f) << c.text;
@@ -719,7 +719,7 @@ TEST(LiangJMCallOuts, StirrupCallOutSideAndLevel) {
     CLiangXuanJinRes& x = r.m_XuanJin;
     x.m_ZongJinShang.m_nPaiShu = k.nt, x.m_ZongJinXia.m_nPaiShu = k.nb;
     x.m_YaoJin.m_nNum = k.ns;
-    x.m_GuJin.m_nZhiShu = k.legs, x.m_GuJin.m_nGuD = 8, x.m_GuJin.m_nJianJu = 150, x.m_GuJin.m_nBH = 7;
+    x.m_GuJin.m_nZhiShu = k.legs, x.m_GuJin.m_nGuD = 8, x.m_GuJin.m_nJianJu = 150, x.m_GuJin.m_nBianHao = 7;
     CallOutPen pen;
     pen.SetCurBiLi(20, false);
     pen.m_fSpacingLength = 50;

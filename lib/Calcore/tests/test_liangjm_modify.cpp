@@ -149,7 +149,7 @@ TEST(LiangJMEditedBars, AfterAnEditTheTextsAndTheCrackWidthFollowTheBars) {
   const float before = s.res.m_fWmax;
   s.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0] = "4E22";
   s.res.m_XuanJin.m_ZongJinXia.m_szPJ = "4E22";
-  s.res.m_XuanJin.m_ZongJinXia.m_nNum[0] = 4;
+  s.res.m_XuanJin.m_ZongJinXia.m_Pai[0].m_nNum = 4;
   ASSERT_EQ(s.calc.JiSuan_AfterModify(), 1);
   EXPECT_NEAR(s.res.m_XuanJin.m_ZongJinXia.m_fAs, 4 * 3.1415927f * 121, 0.5f);
   EXPECT_TRUE(Has(s.res.m_XuanJin.m_vsZongJin.GetValue("XuanJin.RTF.XiaZJ"), "4E22(1521mm^2~"));
@@ -264,7 +264,7 @@ TEST(LiangJMEditedBars, RebuiltFromItsTexts) {
        "",
        [](const CLiangXuanJinRes& x) {
          EXPECT_EQ(x.m_ZongJinXia.m_szPaiPJ[0], CString("3E20+2E18"));
-         EXPECT_EQ(x.m_ZongJinXia.m_nNum[0], 5);
+         EXPECT_EQ(x.m_ZongJinXia.m_Pai[0].m_nNum, 5);
          EXPECT_EQ(x.m_ZongJinXia.m_Pai[0].m_arrGangJin.GetSize(), 5);
        }},
       {"the drawing check comes before the placement",
@@ -425,20 +425,20 @@ TEST(LiangJMEditedBars, BarMarks) {
     x.m_ZongJinXia.m_Pai[0].m_szPJ1 = "4E20";
     x.m_ZongJinShang.m_Pai[0].m_szPJ1 = "2E14";
     EXPECT_EQ(x.GetGangJinBianHao(), c.next) << c.shape;
-    EXPECT_EQ(x.m_ZongJinXia.m_Pai[0].m_nBH1, 1);
-    EXPECT_EQ(x.m_ZongJinShang.m_Pai[0].m_nBH1, 2);
-    EXPECT_EQ(x.m_GuJin.m_nBH, 3);
-    EXPECT_EQ(x.m_YiYuanJinShang.m_nBHZJ, c.topFlangeZJ) << c.shape;
-    EXPECT_EQ(x.m_YiYuanJinShang.m_nBHGJ, c.topFlangeGJ) << c.shape;
-    EXPECT_EQ(x.m_YiYuanJinXia.m_nBHZJ, c.bottomFlangeZJ) << c.shape;
-    EXPECT_EQ(x.m_YiYuanJinXia.m_nBHGJ, c.bottomFlangeGJ) << c.shape;
+    EXPECT_EQ(x.m_ZongJinXia.m_Pai[0].m_nBianHao1, 1);
+    EXPECT_EQ(x.m_ZongJinShang.m_Pai[0].m_nBianHao1, 2);
+    EXPECT_EQ(x.m_GuJin.m_nBianHao, 3);
+    EXPECT_EQ(x.m_YiYuanJinShang.m_nBianHao1, c.topFlangeZJ) << c.shape;
+    EXPECT_EQ(x.m_YiYuanJinShang.m_nBianHao2, c.topFlangeGJ) << c.shape;
+    EXPECT_EQ(x.m_YiYuanJinXia.m_nBianHao1, c.bottomFlangeZJ) << c.shape;
+    EXPECT_EQ(x.m_YiYuanJinXia.m_nBianHao2, c.bottomFlangeGJ) << c.shape;
   }
   CLiangJMData off;
   CLiangXuanJinRes x;
   x.m_pData = &off;
-  x.m_GuJin.m_nBH = 9;
+  x.m_GuJin.m_nBianHao = 9;
   EXPECT_EQ(x.GetGangJinBianHao(), 0);
-  EXPECT_EQ(x.m_GuJin.m_nBH, 9);  // numbering off: nothing changes
+  EXPECT_EQ(x.m_GuJin.m_nBianHao, 9);  // numbering off: nothing changes
 }
 
 // The bars every shape designs are consistent with their own texts: the
@@ -505,7 +505,7 @@ TEST(LiangJMFromColumn, ZonedBarsOfEveryShape) {
       const bool flange = bottom ? (shape == 1 || shape == 3) : (shape == 1 || shape == 2 || shape == 4);
       if (!flange) continue;
       const int corners = (shape == 3 || shape == 4) ? 3 : 4;
-      EXPECT_GE((bottom ? x.m_ZongJinXia : x.m_ZongJinShang).m_nNum[0], corners) << shape << " bottom " << bottom;
+      EXPECT_GE((bottom ? x.m_ZongJinXia : x.m_ZongJinShang).m_Pai[0].m_nNum, corners) << shape << " bottom " << bottom;
     }
   }
 }

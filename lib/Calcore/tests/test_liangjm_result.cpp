@@ -23,7 +23,7 @@ void ExpectEdge(const CZongJinOneEdge& a, const CZongJinOneEdge& b) {
   EXPECT_EQ(a.m_nPaiShu, b.m_nPaiShu);
   for (int r = 0; r < 3; ++r) {
     EXPECT_STREQ(a.m_szPaiPJ[r].GetString(), b.m_szPaiPJ[r].GetString());
-    EXPECT_EQ(a.m_nNum[r], b.m_nNum[r]);
+    EXPECT_EQ(a.m_Pai[r].m_nNum, b.m_Pai[r].m_nNum);
   }
   EXPECT_STREQ(a.m_szPJ.GetString(), b.m_szPJ.GetString());
   EXPECT_NEAR(a.m_fAs, b.m_fAs, 0.01f);
@@ -100,7 +100,7 @@ TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
   EXPECT_EQ(back.m_bFromFile, 1);
   // Positions are not stored; the reader places the chosen bars again.
   const auto& row = back.m_XuanJin.m_ZongJinXia.m_Pai[0].m_arrGangJin;
-  ASSERT_EQ(row.GetSize(), back.m_XuanJin.m_ZongJinXia.m_nNum[0]);
+  ASSERT_EQ(row.GetSize(), back.m_XuanJin.m_ZongJinXia.m_Pai[0].m_nNum);
   EXPECT_NEAR(row[0].m_fX, -row[row.GetSize() - 1].m_fX, 1e-3f);
   EXPECT_EQ(G_vsNewJss.GetEntryCount(), records);  // the book lines of this section came back
   G_vsNewJss.ClearEx();
@@ -115,10 +115,10 @@ TEST(LiangJMResultFile, BarMarksComeBack) {
   s.d.m_nFirstBH = 1;
   ASSERT_EQ(s.calc.JiSuan(), 1);
   const CLiangXuanJinRes& a = s.res.m_XuanJin;
-  ASSERT_EQ(a.m_ZongJinXia.m_Pai[0].m_nBH1, 1);
-  ASSERT_GT(a.m_GuJin.m_nBH, 0);
-  ASSERT_GT(a.m_YaoJin.m_nBH, 0);
-  ASSERT_GT(a.m_YiYuanJinShang.m_nBHZJ, 0);
+  ASSERT_EQ(a.m_ZongJinXia.m_Pai[0].m_nBianHao1, 1);
+  ASSERT_GT(a.m_GuJin.m_nBianHao, 0);
+  ASSERT_GT(a.m_YaoJin.m_nBianHao, 0);
+  ASSERT_GT(a.m_YiYuanJinShang.m_nBianHao1, 0);
   suite_test::TempDir dir;
   const std::string path = dir.File("marks.dat");
   ASSERT_EQ(s.res.SaveData(path.c_str()), 1);
@@ -129,15 +129,15 @@ TEST(LiangJMResultFile, BarMarksComeBack) {
   const CLiangXuanJinRes& b = back.m_XuanJin;
   for (int r = 0; r < 3; ++r) {
     SCOPED_TRACE(r);
-    EXPECT_EQ(b.m_ZongJinXia.m_Pai[r].m_nBH1, a.m_ZongJinXia.m_Pai[r].m_nBH1);
-    EXPECT_EQ(b.m_ZongJinXia.m_Pai[r].m_nBH2, a.m_ZongJinXia.m_Pai[r].m_nBH2);
-    EXPECT_EQ(b.m_ZongJinShang.m_Pai[r].m_nBH1, a.m_ZongJinShang.m_Pai[r].m_nBH1);
+    EXPECT_EQ(b.m_ZongJinXia.m_Pai[r].m_nBianHao1, a.m_ZongJinXia.m_Pai[r].m_nBianHao1);
+    EXPECT_EQ(b.m_ZongJinXia.m_Pai[r].m_nBianHao2, a.m_ZongJinXia.m_Pai[r].m_nBianHao2);
+    EXPECT_EQ(b.m_ZongJinShang.m_Pai[r].m_nBianHao1, a.m_ZongJinShang.m_Pai[r].m_nBianHao1);
   }
-  EXPECT_EQ(b.m_GuJin.m_nBH, a.m_GuJin.m_nBH);
-  EXPECT_EQ(b.m_YaoJin.m_nBH, a.m_YaoJin.m_nBH);
-  EXPECT_EQ(b.m_YaoJin.m_nLaJinBH, a.m_YaoJin.m_nLaJinBH);
-  EXPECT_EQ(b.m_YiYuanJinShang.m_nBHZJ, a.m_YiYuanJinShang.m_nBHZJ);
-  EXPECT_EQ(b.m_YiYuanJinShang.m_nBHGJ, a.m_YiYuanJinShang.m_nBHGJ);
+  EXPECT_EQ(b.m_GuJin.m_nBianHao, a.m_GuJin.m_nBianHao);
+  EXPECT_EQ(b.m_YaoJin.m_nBianHao, a.m_YaoJin.m_nBianHao);
+  EXPECT_EQ(b.m_YaoJin.m_nLaJinBianHao, a.m_YaoJin.m_nLaJinBianHao);
+  EXPECT_EQ(b.m_YiYuanJinShang.m_nBianHao1, a.m_YiYuanJinShang.m_nBianHao1);
+  EXPECT_EQ(b.m_YiYuanJinShang.m_nBianHao2, a.m_YiYuanJinShang.m_nBianHao2);
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
 }
@@ -152,11 +152,11 @@ TEST(LiangJMResultFile, ValuesKeptWithTheBarsComeBack) {
   CLiangXuanJinRes& x = s.res.m_arrXuanJin[0];
   ASSERT_GE(x.m_ZongJinXia.m_nPaiShu, 1);
   CZongJinPai& row = x.m_ZongJinXia.m_Pai[0];
-  row.m_fValue = 47.5f;
-  row.m_nValue1 = 7;
-  row.m_nValue2 = 9;
-  x.m_YiYuanJinShang.m_nKind = 2;
-  x.m_YiYuanJinInput.m_nKind = 5;
+  row.m_fPaiJu = 47.5f;
+  row.m_nExt1 = 7;
+  row.m_nExt2 = 9;
+  x.m_YiYuanJinShang.m_nLeiXing = 2;
+  x.m_YiYuanJinInput.m_nLeiXing = 5;
   suite_test::TempDir dir;
   const std::string path = dir.File("kept.dat");
   ASSERT_EQ(s.res.SaveData(path.c_str()), 1);
@@ -165,12 +165,12 @@ TEST(LiangJMResultFile, ValuesKeptWithTheBarsComeBack) {
   back.m_pData = &d;
   ASSERT_EQ(back.LoadData(path.c_str()), 1);
   const CLiangXuanJinRes& b = back.m_arrXuanJin[0];
-  EXPECT_FLOAT_EQ(b.m_ZongJinXia.m_Pai[0].m_fValue, 47.5f);
-  EXPECT_EQ(b.m_ZongJinXia.m_Pai[0].m_nValue1, 7);
-  EXPECT_EQ(b.m_ZongJinXia.m_Pai[0].m_nValue2, 9);
-  EXPECT_EQ(b.m_YiYuanJinShang.m_nKind, 2);
-  EXPECT_EQ(b.m_YiYuanJinXia.m_nKind, 0);
-  EXPECT_EQ(b.m_YiYuanJinInput.m_nKind, 5);
+  EXPECT_FLOAT_EQ(b.m_ZongJinXia.m_Pai[0].m_fPaiJu, 47.5f);
+  EXPECT_EQ(b.m_ZongJinXia.m_Pai[0].m_nExt1, 7);
+  EXPECT_EQ(b.m_ZongJinXia.m_Pai[0].m_nExt2, 9);
+  EXPECT_EQ(b.m_YiYuanJinShang.m_nLeiXing, 2);
+  EXPECT_EQ(b.m_YiYuanJinXia.m_nLeiXing, 0);
+  EXPECT_EQ(b.m_YiYuanJinInput.m_nLeiXing, 5);
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
 }
@@ -196,7 +196,7 @@ TEST(LiangJMResultFile, EdgeTextOfEveryCandidateNamesAllItsRows) {
       SCOPED_TRACE(e->m_szPJ.GetString());
       CGangJin g;
       EXPECT_EQ(g.FromString(e->m_szPJ), 1);
-      EXPECT_EQ(g.m_nCount1 + g.m_nCount2, e->m_nNum[0] + e->m_nNum[1] + e->m_nNum[2]);
+      EXPECT_EQ(g.m_nCount1 + g.m_nCount2, e->m_Pai[0].m_nNum + e->m_Pai[1].m_nNum + e->m_Pai[2].m_nNum);
       EXPECT_NE(g.m_nDiameter1, g.m_nDiameter2);
       int rows = 0, bars = 0;
       for (const CString& t : e->m_szPaiPJ) {

@@ -196,7 +196,7 @@ TEST(LiangJMSketches, ReinforcementAndRequiredAreas) {
     const CLiangXuanJinRes& x = s.res.m_XuanJin;
     char bottom[100], required[100];
     snprintf(bottom, sizeof bottom, "%s(%.0f, %.2f%%)", x.m_ZongJinXia.m_szPJ.GetString(), x.m_ZongJinXia.m_fAs,
-             x.m_ZongJinXia.m_fRou * 100);
+             x.m_ZongJinXia.m_fPeiJinLv * 100);
     snprintf(required, sizeof required, "%.0f, %.2f%%", s.res.m_fAsXiaZong, 100 * s.res.m_fAsXiaZong / (250 * 500));
     const std::vector<std::string> texts = Texts(pen);
     EXPECT_TRUE(Has(texts, "配筋简图"));

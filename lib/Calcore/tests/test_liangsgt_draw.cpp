@@ -293,10 +293,10 @@ TEST(LiangSGTDrawing, ScheduleQuantities) {
     s.m_nType = c.seismic ? CLiangSGT::KJ_ZHU_LIANG : CLiangSGT::LIANXU_LIANG;
     for (int i = 0; i < 2; ++i) {
       SetStirrups(s.m_Kua[i].m_GuJin, c.stirrups, c.legs);
-      s.m_Kua[i].m_GuJin.m_nBH = 2;
+      s.m_Kua[i].m_GuJin.m_nBianHao = 2;
       s.m_Kua[i].m_YaoJin.m_szPJ = "4E12";
       s.m_Kua[i].m_YaoJin.m_nNum = 2;
-      s.m_Kua[i].m_YaoJin.m_nLaJinBH = 3;
+      s.m_Kua[i].m_YaoJin.m_nLaJinBianHao = 3;
     }
     const std::vector<LiangSGT_BiaoRow> rows = LiangSGT_GetBiaoRows(s);
     ASSERT_EQ(rows.size(), 3u);
@@ -349,15 +349,15 @@ TEST(LiangSGTDrawing, FirstBarNumberLeavesStoredMarks) {
   Build(s);
   std::vector<int> marks;
   for (int p = 0; p < s.m_aGangJin.GetSize(); ++p) marks.push_back(s.m_aGangJin[p].m_nBHMerged);
-  const int stirrup = s.m_Kua[1].m_GuJin.m_nBH;
-  const int ref = s.m_Kua[1].m_XiaJin.m_Pai[0].m_nBH1;
+  const int stirrup = s.m_Kua[1].m_GuJin.m_nBianHao;
+  const int ref = s.m_Kua[1].m_XiaJin.m_Pai[0].m_nBianHao1;
   ASSERT_GT(stirrup, 0);
   s.m_nGangJinHao = 101;
   RecordingPen pen;
   ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
   for (int p = 0; p < s.m_aGangJin.GetSize(); ++p) EXPECT_EQ(s.m_aGangJin[p].m_nBHMerged, marks[p]);
-  EXPECT_EQ(s.m_Kua[1].m_GuJin.m_nBH, stirrup);
-  EXPECT_EQ(s.m_Kua[1].m_XiaJin.m_Pai[0].m_nBH1, ref);
+  EXPECT_EQ(s.m_Kua[1].m_GuJin.m_nBianHao, stirrup);
+  EXPECT_EQ(s.m_Kua[1].m_XiaJin.m_Pai[0].m_nBianHao1, ref);
   EXPECT_EQ(s.m_nGangJinHao, 101);
   // Every mark on the sheet lies from 101 on.
   ASSERT_FALSE(pen.leaders.empty());
@@ -437,7 +437,7 @@ TEST(LiangSGTDrawing, BarListIndicesAreCheckedBeforeUse) {
   s.m_aGangJin.Add(Entry(5, 5, 0, 1, 1, -1, 0, 2000));  // span -1
   s.m_aGangJin.Add(Entry(6, 900, 1, 1, 1, 1, -170, 6340));  // mark past the schedule
   s.m_aGangJin.Add(Entry(7, 7, 0, 0, 1, 2, -2100, 2070));  // top bars of the last support
-  s.m_Kua[0].m_GuJin.m_nBH = 8, s.m_Kua[1].m_GuJin.m_nBH = 8;
+  s.m_Kua[0].m_GuJin.m_nBianHao = 8, s.m_Kua[1].m_GuJin.m_nBianHao = 8;
 
   RecordingPen pen;
   ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
@@ -670,7 +670,7 @@ TEST(LiangSGTDrawing, StirrupLeaders) {
     for (int i = 0; i < 2; ++i) {
       s.m_Kua[i].m_nJiaMiJianJu = c.dense;
       s.m_Kua[i].m_fExtraStart = 1000, s.m_Kua[i].m_fExtraWidth = c.opening;
-      s.m_Kua[i].m_GuJin.m_nBH = 5 + i;
+      s.m_Kua[i].m_GuJin.m_nBianHao = 5 + i;
       s.m_ZhiZuo[i].m_nLianXuState = c.state;
     }
     RecordingPen pen;
@@ -716,7 +716,7 @@ TEST(LiangSGTDrawing, EveryBarIsMarked) {
       EXPECT_TRUE(on(g.m_nBHMerged)) << "mark " << g.m_nBHMerged << " of entry " << p << " (position "
                                      << g.m_nWeiZhi << ", row " << g.m_nPai << ", index " << g.m_nIndex << ")";
     }
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(on(b.m_Kua[i].m_GuJin.m_nBH)) << "stirrups of span " << i;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(on(b.m_Kua[i].m_GuJin.m_nBianHao)) << "stirrups of span " << i;
     EXPECT_TRUE(b.m_strMsg.IsEmpty()) << b.m_strMsg.GetString();
   }
 }
@@ -812,18 +812,18 @@ TEST(LiangSGTDrawing, CantileverBottomMarksAtTheFreeEnd) {
     for (int r = 0; r < 3; ++r) {
       SCOPED_TRACE(r + 1);
       const CZongJinPai& row = s.m_Kua[span].m_XiaJin.m_Pai[r];
-      ASSERT_GT(row.m_nBH1, 0);
+      ASSERT_GT(row.m_nBianHao1, 0);
       // The free end's leader is the outermost one of the row's mark.
       const RecordingPen::Leader* outer = nullptr;
       for (const RecordingPen::Leader& l : pen.leaders)
-        if (l.mark == row.m_nBH1 && (!outer || (c.left ? l.x < outer->x : l.x > outer->x))) outer = &l;
+        if (l.mark == row.m_nBianHao1 && (!outer || (c.left ? l.x < outer->x : l.x > outer->x))) outer = &l;
       ASSERT_NE(outer, nullptr);
       EXPECT_NEAR(outer->dx, c.f[r] * step, 1e-2f);
       EXPECT_NEAR(outer->dy, c.g * step - (r + 1) * pitch, 1e-2f);
       EXPECT_LT(outer->dy, 0) << "drops below the soffit";
       if (!c.left) {
         // From the bar's start 170 left of axis B: 6000 clear, 400 of support, two covers of 25.
-        const LiangSGT_GangJin& g = s.m_aGangJin[s.GetZongJinIndex(row.m_nValue1)];
+        const LiangSGT_GangJin& g = s.m_aGangJin[s.GetZongJinIndex(row.m_nExt1)];
         ASSERT_FLOAT_EQ(g.m_fStart, -170);
         EXPECT_NEAR(outer->x, 6000 - 170 + 6000 + 400 - 50, 0.5f);
       }

@@ -187,15 +187,15 @@ TEST(LiangSGTLayout, BottomBarsAnchorIntoOrThroughTheSupports) {
   for (int i = 0; i <= 2; ++i) b.AddZongJinZhiZuo(i);
   for (int i = 0; i < 2; ++i) b.AddZongJinKuaXia(i);
   b.ResetZongJinLength();
-  const LiangSGT_GangJin& bottom = b.m_aGangJin[b.GetZongJinIndex(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBH1)];
+  const LiangSGT_GangJin& bottom = b.m_aGangJin[b.GetZongJinIndex(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBianHao1)];
   EXPECT_FLOAT_EQ(bottom.m_fStart, -170);
   EXPECT_FLOAT_EQ(bottom.m_fHorizontal, 6670);  // la = 700 past the inner support face
   EXPECT_FLOAT_EQ(bottom.m_fStartLeg, 350);     // 700 - 400 + 25 = 325, bent up
   EXPECT_FLOAT_EQ(bottom.m_fEndLeg, 0);
   EXPECT_FLOAT_EQ(bottom.m_fLength, 7020);
-  const LiangSGT_GangJin& top0 = b.m_aGangJin[b.GetZongJinIndex(b.m_ZhiZuo[0].m_ShangJin.m_Pai[0].m_nBH1)];
+  const LiangSGT_GangJin& top0 = b.m_aGangJin[b.GetZongJinIndex(b.m_ZhiZuo[0].m_ShangJin.m_Pai[0].m_nBianHao1)];
   EXPECT_FLOAT_EQ(top0.m_fStartLeg, -350);
-  const LiangSGT_GangJin& top2 = b.m_aGangJin[b.GetZongJinIndex(b.m_ZhiZuo[2].m_ShangJin.m_Pai[0].m_nBH1)];
+  const LiangSGT_GangJin& top2 = b.m_aGangJin[b.GetZongJinIndex(b.m_ZhiZuo[2].m_ShangJin.m_Pai[0].m_nBianHao1)];
   EXPECT_FLOAT_EQ(top2.m_fEndLeg, -350);  // its right end lies at the outer face
   EXPECT_FLOAT_EQ(top2.m_fStartLeg, 0);
 

@@ -134,7 +134,7 @@ TEST(LiangSGTModel, ComparisonAndAssignmentCoverTheDrawnBeamOnly) {
     void (*apply)(CLiangSGT&);
   } changes[] = {
       {"drawn top bars", [](CLiangSGT& x) { x.m_Kua[1].m_ShangJin.m_Pai[0].m_szPJ1 = "3E20"; }},
-      {"a reference", [](CLiangSGT& x) { x.m_ZhiZuo[2].m_ShangJin.m_Pai[1].m_nBH2 = 4; }},
+      {"a reference", [](CLiangSGT& x) { x.m_ZhiZuo[2].m_ShangJin.m_Pai[1].m_nBianHao2 = 4; }},
       {"stirrups", [](CLiangSGT& x) { x.m_Kua[4].m_GuJin.m_szPJ = "d8@100"; }},
       {"top-bar mode", [](CLiangSGT& x) { x.m_ZhiZuo[4].m_nLink = 0; }},
       {"axis label", [](CLiangSGT& x) { x.m_ZhiZuo[5].m_szZhouHao[0] = 'F'; }},
@@ -189,7 +189,7 @@ TEST(LiangSGTModel, ReaderRefusesDamageAndKeepsTheObject) {
   CLiangSGT src;
   src.m_nKua = 2;
   src.m_Kua[0].m_XiaJin.m_szPaiPJ[0] = "3E20", src.m_Kua[0].m_XiaJin.m_Pai[0].m_szPJ1 = "3E20";
-  src.m_Kua[0].m_XiaJin.m_Pai[0].m_nBH1 = 1, src.m_Kua[0].m_XiaJin.m_nPaiShu = 1;
+  src.m_Kua[0].m_XiaJin.m_Pai[0].m_nBianHao1 = 1, src.m_Kua[0].m_XiaJin.m_nPaiShu = 1;
   LiangSGT_GangJin g;
   g.m_nD = 20, g.m_nNum = 3, g.m_nBH = 1, g.m_nBHMerged = 1, g.m_nWeiZhi = 1, g.m_nQu = 1, g.m_nPai = 1;
   src.m_aGangJin.Add(g);
@@ -281,16 +281,16 @@ TEST(LiangSGTBarRecords, EdgeFollowsItsTexts) {
   CZongJinOneEdge e;
   e.m_szPaiPJ[1] = "2E20";
   e.m_Pai[0].m_szPJ1 = "4E20";
-  e.m_Pai[0].m_nBH1 = 3;
-  e.m_Pai[1].m_nBH1 = 4;
+  e.m_Pai[0].m_nBianHao1 = 3;
+  e.m_Pai[1].m_nBianHao1 = 4;
   EXPECT_EQ(ZongJinEdgeReset(e, 0), 1);
   EXPECT_EQ(e.m_nPaiShu, 0);
   EXPECT_FLOAT_EQ(e.m_fAs, 0);
   for (int r = 0; r < 3; ++r) {
     SCOPED_TRACE(r);
-    EXPECT_EQ(e.m_nNum[r], 0);
+    EXPECT_EQ(e.m_Pai[r].m_nNum, 0);
     EXPECT_TRUE(e.m_Pai[r].m_szPJ1.IsEmpty());
-    EXPECT_EQ(e.m_Pai[r].m_nBH1, 0);
+    EXPECT_EQ(e.m_Pai[r].m_nBianHao1, 0);
   }
   EXPECT_TRUE(e.m_szPJ.IsEmpty());
 
@@ -304,8 +304,8 @@ TEST(LiangSGTBarRecords, EdgeFollowsItsTexts) {
   EXPECT_STREQ(s.m_Pai[0].m_szPJ2.GetString(), "2E18");
   EXPECT_STREQ(s.m_Pai[1].m_szPJ1.GetString(), "2E20");
   EXPECT_TRUE(s.m_Pai[1].m_szPJ2.IsEmpty());
-  EXPECT_EQ(s.m_nNum[0], 5);
-  EXPECT_EQ(s.m_nNum[1], 2);
+  EXPECT_EQ(s.m_Pai[0].m_nNum, 5);
+  EXPECT_EQ(s.m_Pai[1].m_nNum, 2);
   EXPECT_NEAR(s.m_fAs, 5 * kBar20 + 2 * 3.1415927f * 324 / 4, 0.01f);
   EXPECT_STREQ(s.m_szPJ.GetString(), "5E20+2E18");
 
@@ -313,7 +313,7 @@ TEST(LiangSGTBarRecords, EdgeFollowsItsTexts) {
   s.m_Pai[1].m_szPJ1 = "4E20";
   ASSERT_EQ(ZongJinEdgeReset(s, 1), 1);
   EXPECT_STREQ(s.m_szPaiPJ[1].GetString(), "4E20");
-  EXPECT_EQ(s.m_nNum[1], 4);
+  EXPECT_EQ(s.m_Pai[1].m_nNum, 4);
   EXPECT_STREQ(s.m_szPJ.GetString(), "7E20+2E18");
 }
 

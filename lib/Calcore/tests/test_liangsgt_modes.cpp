@@ -37,13 +37,13 @@ TEST(LiangSGTModes, SeismicFrameBeamRunsItsFirstGroupThroughEverySpan) {
   EXPECT_EQ(IdProblems(b), "");
   for (int k = 1; k <= b.m_aGangJin.GetSize(); ++k) EXPECT_EQ(b.GetZongJinIndex(k), k - 1);
   // One first-group bar from the outer face of support 0 to that of support 4.
-  const int id = b.m_ZhiZuo[0].m_ShangJin.m_Pai[0].m_nBH1;
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(b.m_ZhiZuo[i].m_ShangJin.m_Pai[0].m_nBH1, id) << i;
+  const int id = b.m_ZhiZuo[0].m_ShangJin.m_Pai[0].m_nBianHao1;
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(b.m_ZhiZuo[i].m_ShangJin.m_Pai[0].m_nBianHao1, id) << i;
   const LiangSGT_GangJin* run = Entry(b, b.m_ZhiZuo[0].m_ShangJin, 0, 0);
   EXPECT_FLOAT_EQ(run->m_fStart, -170);
   EXPECT_FLOAT_EQ(run->m_fHorizontal, 4 * 6000 + 340);
   // The spans show the run as their first group, with no erection bar of it.
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(b.m_Kua[i].m_ShangJin.m_Pai[0].m_nBH1, id) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(b.m_Kua[i].m_ShangJin.m_Pai[0].m_nBianHao1, id) << i;
   // The second groups stay cut off at each support.
   const LiangSGT_GangJin* second = Entry(b, b.m_ZhiZuo[2].m_ShangJin, 0, 1);
   ASSERT_NE(second, nullptr);
@@ -121,13 +121,13 @@ TEST(LiangSGTModes, AFirstGroupThinnerThanTheStirrupLegsRunsTheFirstRow) {
   ApplyModes(b, modes, kinds);
   EXPECT_EQ(b.m_ZhiZuo[1].m_nLianXuState, 2);
   EXPECT_EQ(b.m_ZhiZuo[1].m_nTongMode, 2);
-  EXPECT_EQ(b.m_ZhiZuo[1].m_ShangJin.m_Pai[0].m_nBH2, b.m_ZhiZuo[2].m_ShangJin.m_Pai[0].m_nBH2);
+  EXPECT_EQ(b.m_ZhiZuo[1].m_ShangJin.m_Pai[0].m_nBianHao2, b.m_ZhiZuo[2].m_ShangJin.m_Pai[0].m_nBianHao2);
   EXPECT_EQ(IdProblems(b), "");
 
   CLiangSGT two = Beam(3, CLiangSGT::LIANXU_LIANG, 0, 2);
   ApplyModes(two, modes, kinds);
   EXPECT_EQ(two.m_ZhiZuo[1].m_nLianXuState, 1);
-  EXPECT_NE(two.m_ZhiZuo[1].m_ShangJin.m_Pai[0].m_nBH2, two.m_ZhiZuo[2].m_ShangJin.m_Pai[0].m_nBH2);
+  EXPECT_NE(two.m_ZhiZuo[1].m_ShangJin.m_Pai[0].m_nBianHao2, two.m_ZhiZuo[2].m_ShangJin.m_Pai[0].m_nBianHao2);
   EXPECT_EQ(IdProblems(two), "");
 }
 
@@ -216,7 +216,7 @@ TEST(LiangSGTModes, BadNeighboursAreRefused) {
   EXPECT_EQ(through.m_ZhiZuo[1].m_nLianXuState, 0);
   // Back to construction needs the left support's first group, also when
   // all its bars run through.
-  through.m_ZhiZuo[1].m_ShangJin.m_Pai[0].m_nBH1 = 0;
+  through.m_ZhiZuo[1].m_ShangJin.m_Pai[0].m_nBianHao1 = 0;
   EXPECT_EQ(through.SetZJGouZao(1), 0);
   EXPECT_EQ(through.m_ZhiZuo[1].m_nLianXuState, 0);
 }

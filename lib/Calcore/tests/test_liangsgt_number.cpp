@@ -30,8 +30,8 @@ TEST(LiangSGTNumber, EqualBarsShareAMarkAndMarksCloseUp) {
   for (int k = 0; k < 6; ++k) b.m_aGangJin.Add(Bar(k + 1, d[k], run[k]));
   for (int k = 0; k < 3; ++k) {
     for (int r = 0; r < 3; ++r) b.m_Kua[k].m_XiaJin.m_Pai[r] = CZongJinPai();
-    b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBH1 = 2 * k + 1;
-    b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBH2 = 2 * k + 2;
+    b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBianHao1 = 2 * k + 1;
+    b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBianHao2 = 2 * k + 2;
     b.m_Kua[k].m_ShangJin = CZongJinOneEdge();
   }
   for (int i = 0; i <= 3; ++i) b.m_ZhiZuo[i].m_ShangJin = CZongJinOneEdge();
@@ -39,9 +39,9 @@ TEST(LiangSGTNumber, EqualBarsShareAMarkAndMarksCloseUp) {
   const int marks[] = {1, 2, 2, 3, 4, 3};
   for (int k = 0; k < 6; ++k) EXPECT_EQ(b.m_aGangJin[k].m_nBHMerged, marks[k]) << k;
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBH1, marks[2 * k]) << k;
-    EXPECT_EQ(b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBH2, marks[2 * k + 1]) << k;
-    EXPECT_EQ(b.m_Kua[k].m_XiaJin.m_Pai[0].m_nValue1, 2 * k + 1);  // the ids are kept beside
+    EXPECT_EQ(b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBianHao1, marks[2 * k]) << k;
+    EXPECT_EQ(b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBianHao2, marks[2 * k + 1]) << k;
+    EXPECT_EQ(b.m_Kua[k].m_XiaJin.m_Pai[0].m_nExt1, 2 * k + 1);  // the ids are kept beside
   }
   EXPECT_EQ(b.m_nZongJinHaoMax, 4);
 }
@@ -56,14 +56,14 @@ TEST(LiangSGTNumber, EqualSpansShareBottomAndStirrupMarks) {
   const int last = b.GJBianHaoGuiBing();
   // Spans 0 and 2 lie at the ends, span 1 between two inner supports: only
   // the end spans' bottom bars are the same.
-  EXPECT_EQ(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBH1, b.m_Kua[2].m_XiaJin.m_Pai[0].m_nBH1);
-  EXPECT_NE(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBH1, b.m_Kua[1].m_XiaJin.m_Pai[0].m_nBH1);
-  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBH, b.m_Kua[1].m_GuJin.m_nBH);
-  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBH, b.m_nZongJinHaoMax + 1);
-  EXPECT_EQ(b.m_Kua[2].m_GuJin.m_nBH, b.m_nZongJinHaoMax + 2);  // four legs
+  EXPECT_EQ(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBianHao1, b.m_Kua[2].m_XiaJin.m_Pai[0].m_nBianHao1);
+  EXPECT_NE(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBianHao1, b.m_Kua[1].m_XiaJin.m_Pai[0].m_nBianHao1);
+  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBianHao, b.m_Kua[1].m_GuJin.m_nBianHao);
+  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBianHao, b.m_nZongJinHaoMax + 1);
+  EXPECT_EQ(b.m_Kua[2].m_GuJin.m_nBianHao, b.m_nZongJinHaoMax + 2);  // four legs
   EXPECT_EQ(b.m_nGuJinHaoMax, b.m_nZongJinHaoMax + 2);
-  EXPECT_EQ(b.m_Kua[1].m_YaoJin.m_nLaJinBH, b.m_nGuJinHaoMax + 1);
-  EXPECT_EQ(b.m_Kua[2].m_YaoJin.m_nLaJinBH, b.m_nGuJinHaoMax + 1);  // same stirrup diameter and width
+  EXPECT_EQ(b.m_Kua[1].m_YaoJin.m_nLaJinBianHao, b.m_nGuJinHaoMax + 1);
+  EXPECT_EQ(b.m_Kua[2].m_YaoJin.m_nLaJinBianHao, b.m_nGuJinHaoMax + 1);  // same stirrup diameter and width
   EXPECT_EQ(last, b.m_nGuJinHaoMax + 1);
   EXPECT_EQ(b.m_nLaJinHaoMax, last);
   // Marks are consecutive and every reference is a mark.
@@ -71,7 +71,7 @@ TEST(LiangSGTNumber, EqualSpansShareBottomAndStirrupMarks) {
     EXPECT_GE(b.m_aGangJin[k].m_nBHMerged, 1);
     EXPECT_LE(b.m_aGangJin[k].m_nBHMerged, b.m_nZongJinHaoMax);
   }
-  EXPECT_EQ(b.GetZongJinNum(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBH1), 8);
+  EXPECT_EQ(b.GetZongJinNum(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBianHao1), 8);
 
   // A tapered left cantilever keeps its own stirrup mark.
   CLiangSGT c = Beam(3);
@@ -79,8 +79,8 @@ TEST(LiangSGTNumber, EqualSpansShareBottomAndStirrupMarks) {
   c.SetKuaValue(0, 1800, 250, 500, 0);
   c.IniZongJinArray();
   c.GJBianHaoGuiBing();
-  EXPECT_NE(c.m_Kua[0].m_GuJin.m_nBH, c.m_Kua[1].m_GuJin.m_nBH);
-  EXPECT_EQ(c.m_Kua[1].m_GuJin.m_nBH, c.m_Kua[2].m_GuJin.m_nBH);
+  EXPECT_NE(c.m_Kua[0].m_GuJin.m_nBianHao, c.m_Kua[1].m_GuJin.m_nBianHao);
+  EXPECT_EQ(c.m_Kua[1].m_GuJin.m_nBianHao, c.m_Kua[2].m_GuJin.m_nBianHao);
 }
 
 TEST(LiangSGTNumber, StirrupZonesAndCounts) {
@@ -109,7 +109,7 @@ TEST(LiangSGTNumber, StirrupZonesAndCounts) {
     b.IniZongJinArray();
     b.GJBianHaoGuiBing();
     int per[30] = {};
-    const int mark = b.m_Kua[0].m_GuJin.m_nBH;
+    const int mark = b.m_Kua[0].m_GuJin.m_nBianHao;
     const int total = b.GetGuJinNum(mark, per);
     EXPECT_EQ(total, per[1] + c.count) << c.seismic << " " << c.opening;
     EXPECT_EQ(per[0], c.count);
@@ -122,7 +122,7 @@ TEST(LiangSGTNumber, StirrupZonesAndCounts) {
   z.IniZongJinArray();
   z.GJBianHaoGuiBing();
   int per[30] = {};
-  EXPECT_EQ(z.GetGuJinNum(z.m_Kua[0].m_GuJin.m_nBH, per), 29);
+  EXPECT_EQ(z.GetGuJinNum(z.m_Kua[0].m_GuJin.m_nBianHao, per), 29);
   EXPECT_EQ(per[0], 0);
 
   struct Lap {
@@ -165,7 +165,7 @@ TEST(LiangSGTNumber, SeismicEndZonesKeepTheirSpacingLimit) {
     b.GJBianHaoGuiBing();
     EXPECT_EQ(b.GetJiaMiJianJu(0), c.drawn) << c.seismic << " " << c.h << " " << c.given;
     int per[30] = {};
-    b.GetGuJinNum(b.m_Kua[0].m_GuJin.m_nBH, per);
+    b.GetGuJinNum(b.m_Kua[0].m_GuJin.m_nBianHao, per);
     EXPECT_EQ(per[0], c.count) << c.seismic << " " << c.h << " " << c.given;
     EXPECT_EQ(b.m_Kua[0].m_nJiaMiJianJu, c.given);  // the engineer's value stays
     EXPECT_EQ(b.m_strMsg.Find("第1跨梁端箍筋加密区") >= 0, c.drawn != c.given) << b.m_strMsg.GetString();
@@ -187,7 +187,7 @@ TEST(LiangSGTNumber, SeismicLappedSpanCountsItsStirrups) {
   ASSERT_EQ(b.m_ZhiZuo[1].m_nLianXuState, -5);
   b.GJBianHaoGuiBing();
   int per[30] = {};
-  b.GetGuJinNum(b.m_Kua[1].m_GuJin.m_nBH, per);
+  b.GetGuJinNum(b.m_Kua[1].m_GuJin.m_nBianHao, per);
   // Ln 5600, end zones 750 at 100: 2 x 8; lap 1.6 x 1.15 x 661 -> 1300 at
   // 100: 14; the two stretches of 1400 between at 200: 2 x 6.
   EXPECT_EQ(per[1], 42);
@@ -205,10 +205,10 @@ TEST(LiangSGTNumber, FirstBarNumberShiftsAndRestoresTheMarks) {
   CLiangSGT save;
   b.SetGangJinStartHao(save, 1);
   EXPECT_EQ(b.m_aGangJin[0].m_nBHMerged, before.m_aGangJin[0].m_nBHMerged + 10);
-  EXPECT_EQ(b.m_Kua[1].m_XiaJin.m_Pai[0].m_nBH1, before.m_Kua[1].m_XiaJin.m_Pai[0].m_nBH1 + 10);
-  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBH, before.m_Kua[0].m_GuJin.m_nBH + 10);
-  EXPECT_EQ(b.m_Kua[0].m_YaoJin.m_nLaJinBH, before.m_Kua[0].m_YaoJin.m_nLaJinBH + 10);
-  EXPECT_EQ(b.m_Kua[1].m_XiaJin.m_Pai[1].m_nBH1, 0);  // no bars, no mark
+  EXPECT_EQ(b.m_Kua[1].m_XiaJin.m_Pai[0].m_nBianHao1, before.m_Kua[1].m_XiaJin.m_Pai[0].m_nBianHao1 + 10);
+  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBianHao, before.m_Kua[0].m_GuJin.m_nBianHao + 10);
+  EXPECT_EQ(b.m_Kua[0].m_YaoJin.m_nLaJinBianHao, before.m_Kua[0].m_YaoJin.m_nLaJinBianHao + 10);
+  EXPECT_EQ(b.m_Kua[1].m_XiaJin.m_Pai[1].m_nBianHao1, 0);  // no bars, no mark
 
   // The material table reads the shifted marks.
   float weight[100] = {};
@@ -228,7 +228,7 @@ TEST(LiangSGTNumber, FirstBarNumberShiftsAndRestoresTheMarks) {
   expect.m_nGangJinHao = 11;
   EXPECT_EQ(b == expect, 1);
   for (int k = 0; k < b.m_aGangJin.GetSize(); ++k) EXPECT_EQ(b.m_aGangJin[k].m_nBHMerged, before.m_aGangJin[k].m_nBHMerged);
-  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBH, before.m_Kua[0].m_GuJin.m_nBH);
+  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBianHao, before.m_Kua[0].m_GuJin.m_nBianHao);
 }
 
 TEST(LiangSGTNumber, CheckOfCorrectBarsIsEmpty) {
@@ -359,8 +359,8 @@ TEST(LiangSGTNumber, FiveSpanBeamInEveryModeRoundTripsByteForByte) {
   EXPECT_EQ(ReadAll(second), ReadAll(first));
   EXPECT_EQ(back == b, 1);
   EXPECT_EQ(back.m_aGangJin.GetSize(), b.m_aGangJin.GetSize());
-  EXPECT_EQ(back.m_Kua[3].m_YaoJin.m_nBH, b.m_Kua[3].m_YaoJin.m_nBH);
-  EXPECT_EQ(back.m_Kua[3].m_YaoJin.m_nLaJinBH, b.m_Kua[3].m_YaoJin.m_nLaJinBH);
+  EXPECT_EQ(back.m_Kua[3].m_YaoJin.m_nBianHao, b.m_Kua[3].m_YaoJin.m_nBianHao);
+  EXPECT_EQ(back.m_Kua[3].m_YaoJin.m_nLaJinBianHao, b.m_Kua[3].m_YaoJin.m_nLaJinBianHao);
   EXPECT_EQ(back.m_nLaJinHaoMax, b.m_nLaJinHaoMax);
 }
 

@@ -85,7 +85,7 @@ TEST(LiangSGTRexuan, SecondGroupBesideTheCarriedFirstGroup) {
     // Nothing more needed: the second group goes again.
     ASSERT_EQ(b.XuanJin1Pai(e, 1, 0.0001f, 0, 0), 1);
     EXPECT_TRUE(e.m_Pai[0].m_szPJ2.IsEmpty());
-    EXPECT_EQ(e.m_Pai[0].m_nBH2, 0);
+    EXPECT_EQ(e.m_Pai[0].m_nBianHao2, 0);
     EXPECT_EQ(b.m_aGangJin.GetSize(), before);
   }
 }
@@ -108,7 +108,7 @@ TEST(LiangSGTRexuan, SecondAndThirdRows) {
   ASSERT_EQ(b.XuanJin23Pai(e, 1, 600, 0), 1);
   EXPECT_STREQ(e.m_szPaiPJ[1].GetString(), "2E20");
   EXPECT_TRUE(e.m_szPaiPJ[2].IsEmpty());
-  EXPECT_EQ(e.m_Pai[2].m_nBH1, 0);
+  EXPECT_EQ(e.m_Pai[2].m_nBianHao1, 0);
   EXPECT_EQ(b.m_aGangJin.GetSize(), withThree - 1);
   EXPECT_EQ(Entry(b, e, 1, 0)->m_nNum, 2);
   EXPECT_EQ(e.m_nPaiShu, 2);

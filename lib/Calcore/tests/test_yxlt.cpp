@@ -327,7 +327,7 @@ class CountingPen : public CPenSGT {
   std::vector<std::string> leaders;
 };
 
-int Bars(const CZongJinOneEdge& e) { return e.m_nNum[0] + e.m_nNum[1] + e.m_nNum[2]; }
+int Bars(const CZongJinOneEdge& e) { return e.m_Pai[0].m_nNum + e.m_Pai[1].m_nNum + e.m_Pai[2].m_nNum; }
 
 // The reinforced section: both faces' rows (with their corner bars), the
 // side bars between them on both sides, a call-out for each face, the
@@ -404,7 +404,7 @@ TEST(YXLTPeiJin, SectionDrawing) {
     const int legs = x.m_GuJin.m_nZhiShu;
     EXPECT_EQ(pen.binders, legs == 4 ? 2 : legs >= 2 ? 1 : 0) << legs << " legs";
     // The bottom face's call-out counts its corner bars.
-    const std::string count = std::to_string(x.m_ZongJinXia.m_nNum[0] + 2);
+    const std::string count = std::to_string(x.m_ZongJinXia.m_Pai[0].m_nNum + 2);
     EXPECT_EQ(pen.leaders[0].rfind(count, 0), 0u) << pen.leaders[0];
     EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(pen.leaders[0][count.size()]))) << pen.leaders[0];
     EXPECT_TRUE(pen.HasText(std::to_string(static_cast<int>(c.b))));

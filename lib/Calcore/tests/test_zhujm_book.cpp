@@ -110,8 +110,8 @@ TEST(ZhuJMPrompt, ConstructionalStirrupLinesPrintTheRecordsRatio) {
     c.d.m_nZhuType = 4, c.d.m_fB = k.b, c.d.m_fH = k.h, c.d.m_fN = 100, c.d.m_fMx = 0, c.d.m_fVy = 0;
     ASSERT_EQ(c.calc->JiSuan(), 1);
     ASSERT_EQ(c.res.m_nXuanJinOK, 1);
-    c.res.m_XuanJinRes.m_GuJin1.m_fRou = 0.01234f;
-    c.res.m_XuanJinRes.m_GuJin2.m_fRou = 0.00567f;
+    c.res.m_XuanJinRes.m_GuJin1.m_fPeiGuLv = 0.01234f;
+    c.res.m_XuanJinRes.m_GuJin2.m_fPeiGuLv = 0.00567f;
     int seen = 0;
     for (const std::string& l : c.Prompt()) {
       if (l.find("箍筋:") == std::string::npos) continue;

@@ -303,7 +303,7 @@ TEST(ZhuJMDesign, RoundAndISections) {
   EXPECT_GT(round.res.m_fAsAll, 0);
   const CZhuXuanJinRes& ring = round.res.m_XuanJinRes;
   EXPECT_GE(ring.m_ZJAll.m_fAs, round.res.m_fAsAll);
-  EXPECT_GE(ring.m_ZJAll.m_nNum[0], 8);  // D 600: at least 8 around the ring
+  EXPECT_GE(ring.m_ZJAll.m_Pai[0].m_nNum, 8);  // D 600: at least 8 around the ring
   EXPECT_TRUE(ring.m_ZJShang.m_szPJ.IsEmpty());
   EXPECT_EQ(ring.m_GuJin1.m_nZhiShu, 2);
 
@@ -318,7 +318,7 @@ TEST(ZhuJMDesign, RoundAndISections) {
     c.d.m_fBf1 = c.d.m_fBf = 500, c.d.m_fHf1 = c.d.m_fHf = 100, c.d.m_fN = 500, c.d.m_fMx = 200;
     ASSERT_EQ(c.calc->JiSuan(), 1);
     const CZhuXuanJinRes& s = c.res.m_XuanJinRes;
-    EXPECT_EQ(s.m_ZJZuo.m_nNum[0], k.webBars);
+    EXPECT_EQ(s.m_ZJZuo.m_Pai[0].m_nNum, k.webBars);
     EXPECT_STREQ(s.m_ZJZuo.m_szPaiPJ[0].GetString(), k.webBars ? "2E12" : "");
     EXPECT_FALSE(s.m_YYJShang.m_szZJ.IsEmpty());  // the flange bars
     EXPECT_EQ(s.m_YYJShang.m_nGJ_D, s.m_GuJin1.m_nGuD);

@@ -323,7 +323,7 @@ TEST(ZhuJMSectionDrawing, MarksAndLabelsRestored) {
   std::snprintf(c.d.m_szZhouHaoY, sizeof c.d.m_szZhouHaoY, "0");
   c.r.m_nDrawMode = 2;
   const CZhuXuanJinRes before = c.s();
-  const int mark = c.s().m_ZJXia.m_Pai[0].m_nBH1;
+  const int mark = c.s().m_ZJXia.m_Pai[0].m_nBianHao1;
   ASSERT_GT(mark, 0);
   {
     CountingPen pen;
@@ -332,15 +332,15 @@ TEST(ZhuJMSectionDrawing, MarksAndLabelsRestored) {
     EXPECT_EQ(Write(pen).texts.count("0"), 0u);  // the label "0" is drawn blank
   }
   EXPECT_STREQ(c.d.m_szZhouHaoY, "0");
-  EXPECT_EQ(c.s().m_ZJXia.m_Pai[0].m_nBH1, mark);
-  EXPECT_EQ(c.s().m_GuJin1.m_nBH, before.m_GuJin1.m_nBH);
+  EXPECT_EQ(c.s().m_ZJXia.m_Pai[0].m_nBianHao1, mark);
+  EXPECT_EQ(c.s().m_GuJin1.m_nBianHao, before.m_GuJin1.m_nBianHao);
   // A scheme without its bottom row is refused, nothing drawn, all restored.
   c.s().m_ZJXia.m_nPaiShu = 0;
   CountingPen pen;
   EXPECT_EQ(c.r.Draw_JieMian(0, 0, &pen, 20), 0);
   EXPECT_EQ(pen.dots + pen.rect + static_cast<int>(pen.callouts.size()), 0);
   EXPECT_STREQ(c.d.m_szZhouHaoY, "0");
-  EXPECT_EQ(c.s().m_ZJXia.m_Pai[0].m_nBH1, mark);
+  EXPECT_EQ(c.s().m_ZJXia.m_Pai[0].m_nBianHao1, mark);
   // Designed the other way, the same faces are enough.
   c.d.m_nFangXiang = 0;
   CountingPen other;
@@ -488,7 +488,7 @@ TEST(ZhuJMFaceCallOuts, CombinedCallOutOfTheDetailingFaces) {
     Section c;
     c.d.m_nFangXiang = 0;
     CZongJinOneEdge& bottom = c.s().m_ZJXia;
-    bottom.m_nPaiShu = 1, bottom.m_nNum[0] = 5, bottom.m_Pai[0].m_nNum = 5;
+    bottom.m_nPaiShu = 1, bottom.m_Pai[0].m_nNum = 5;
     bottom.m_Pai[0].m_szPJ1 = k.group;
     for (float x : {-160.f, -80.f, 0.f, 80.f, 160.f}) bottom.m_Pai[0].m_arrGangJin.Add(CDianGanJin{16, x});
     c.s().m_ZJZuo.m_nPaiShu = k.sideRows;
@@ -571,7 +571,7 @@ TEST(ZhuJMReinforcementSketch, LabelsAndPictures) {
   Section c;
   c.Faces("4E25", "4E20", "2E16", 2, 2);
   ASSERT_STREQ(c.Reset().GetString(), "");
-  c.s().m_ZJXia.m_nNum[0] = 0;
+  c.s().m_ZJXia.m_Pai[0].m_nNum = 0;
   CountingPen pen;
   EXPECT_EQ(c.r.Draw_JianTu_PJ(&pen), 0);
   EXPECT_EQ(pen.rect, 0);

@@ -20,10 +20,10 @@ namespace {
 void Row(CZongJinOneEdge& e, int r, const char* text, const char* g1, const char* g2, int mark1, int mark2) {
   e.m_szPaiPJ[r] = text;
   e.m_Pai[r].m_szPJ1 = g1, e.m_Pai[r].m_szPJ2 = g2;
-  e.m_Pai[r].m_nBH1 = mark1, e.m_Pai[r].m_nBH2 = mark2;
+  e.m_Pai[r].m_nBianHao1 = mark1, e.m_Pai[r].m_nBianHao2 = mark2;
   e.m_Pai[r].m_nNum = 4 + r;
-  e.m_Pai[r].m_fValue = 12.5f * (r + 1);
-  e.m_Pai[r].m_nValue1 = r, e.m_Pai[r].m_nValue2 = 2 * r;
+  e.m_Pai[r].m_fPaiJu = 12.5f * (r + 1);
+  e.m_Pai[r].m_nExt1 = r, e.m_Pai[r].m_nExt2 = 2 * r;
   e.m_nPaiShu = r + 1;
 }
 
@@ -37,10 +37,10 @@ CZhuXuanJinRes Scheme(int v) {
   Row(s.m_ZJXia, 1, "2D20", "2D20", "", 3, 0);
   Row(s.m_ZJZuo, 0, v ? "2D18" : "1D16", v ? "2D18" : "1D16", "", 4, 0);
   Row(s.m_ZJYou, 0, "1D16", "1D16", "", 4, 0);
-  s.m_GuJin1.m_nZhiShu = 4, s.m_GuJin1.m_szPJ = "d8@100", s.m_GuJin1.m_nBH = 5;
-  s.m_GuJin2.m_nZhiShu = 3, s.m_GuJin2.m_szPJ = "d8@150", s.m_GuJin2.m_nBH = 6;
-  s.m_YYJShang.m_nKind = 1, s.m_YYJShang.m_szGJ = "d6@200", s.m_YYJShang.m_szZJ = "2D12";
-  s.m_YYJShang.m_nBHZJ = 7, s.m_YYJShang.m_nBHGJ = 8;
+  s.m_GuJin1.m_nZhiShu = 4, s.m_GuJin1.m_szPJ = "d8@100", s.m_GuJin1.m_nBianHao = 5;
+  s.m_GuJin2.m_nZhiShu = 3, s.m_GuJin2.m_szPJ = "d8@150", s.m_GuJin2.m_nBianHao = 6;
+  s.m_YYJShang.m_nLeiXing = 1, s.m_YYJShang.m_szGJ = "d6@200", s.m_YYJShang.m_szZJ = "2D12";
+  s.m_YYJShang.m_nBianHao1 = 7, s.m_YYJShang.m_nBianHao2 = 8;
   s.m_YYJXia.m_szGJ = "d6@150", s.m_YYJXia.m_szZJ = "2D14";
   return s;
 }
@@ -85,9 +85,9 @@ TEST_F(ZhuJMResultFile, WriteReadWriteIsIdenticalWithTwoSchemes) {
   ASSERT_EQ(back.m_arFangAn.GetSize(), 2);
   EXPECT_TRUE(back.m_arFangAn[1] == Scheme(1));
   EXPECT_FALSE(back.m_arFangAn[0] == Scheme(1));
-  EXPECT_EQ(back.m_XuanJinRes.m_ZJXia.m_Pai[0].m_nBH2, 3);
-  EXPECT_EQ(back.m_XuanJinRes.m_GuJin2.m_nBH, 6);
-  EXPECT_EQ(back.m_XuanJinRes.m_YYJShang.m_nBHGJ, 8);
+  EXPECT_EQ(back.m_XuanJinRes.m_ZJXia.m_Pai[0].m_nBianHao2, 3);
+  EXPECT_EQ(back.m_XuanJinRes.m_GuJin2.m_nBianHao, 6);
+  EXPECT_EQ(back.m_XuanJinRes.m_YYJShang.m_nBianHao2, 8);
   EXPECT_EQ(std::string(back.m_vsWan["Zhu.Wan.RTF.LaYaType"].GetString()), "大偏心受压");
   EXPECT_EQ(std::string(back.m_XuanJinRes.m_vsGuJin["Zhu.XuanJin.RTF.Avy"].GetString()), "d8@101");
 }
@@ -258,7 +258,7 @@ TEST(ZhuJMResult, EveryEditOfTheChosenSchemeCounts) {
   }
   // Marks and derived values are not edits.
   r.m_XuanJinRes = Scheme(0);
-  r.m_XuanJinRes.m_ZJXia.m_Pai[0].m_nBH1 = 42;
+  r.m_XuanJinRes.m_ZJXia.m_Pai[0].m_nBianHao1 = 42;
   r.m_XuanJinRes.m_ZJXia.m_fAs = 999;
   EXPECT_EQ(r.bModified(), 0);
 }

@@ -43,18 +43,18 @@ TEST(ZhuJMScheme, MarksFollowTheFaces) {
   t.s.m_GuJin1.m_szPJ = "d8@200";
   ASSERT_TRUE(t.s.ResetGangJinPos(0).IsEmpty());
   EXPECT_EQ(t.s.GetGangJinBianHao(1), 7);
-  EXPECT_EQ(t.s.m_ZJXia.m_Pai[0].m_nBH1, 1);
-  EXPECT_EQ(t.s.m_ZJXia.m_Pai[0].m_nBH2, 2);
-  EXPECT_EQ(t.s.m_ZJShang.m_Pai[0].m_nBH1, 3);
-  EXPECT_EQ(t.s.m_ZJShang.m_Pai[0].m_nBH2, 4);
+  EXPECT_EQ(t.s.m_ZJXia.m_Pai[0].m_nBianHao1, 1);
+  EXPECT_EQ(t.s.m_ZJXia.m_Pai[0].m_nBianHao2, 2);
+  EXPECT_EQ(t.s.m_ZJShang.m_Pai[0].m_nBianHao1, 3);
+  EXPECT_EQ(t.s.m_ZJShang.m_Pai[0].m_nBianHao2, 4);
   for (int r = 0; r < 2; ++r) {
-    EXPECT_EQ(t.s.m_ZJZuo.m_Pai[r].m_nBH1, 5);
-    EXPECT_EQ(t.s.m_ZJYou.m_Pai[r].m_nBH1, 5);
+    EXPECT_EQ(t.s.m_ZJZuo.m_Pai[r].m_nBianHao1, 5);
+    EXPECT_EQ(t.s.m_ZJYou.m_Pai[r].m_nBianHao1, 5);
   }
-  EXPECT_EQ(t.s.m_GuJin1.m_nBH, 6);
+  EXPECT_EQ(t.s.m_GuJin1.m_nBianHao, 6);
   // No first mark: nothing is numbered, the marks stay.
   EXPECT_EQ(t.s.GetGangJinBianHao(0), 0);
-  EXPECT_EQ(t.s.m_GuJin1.m_nBH, 6);
+  EXPECT_EQ(t.s.m_GuJin1.m_nBianHao, 6);
 }
 
 TEST(ZhuJMScheme, VirtualDiameter) {
@@ -96,10 +96,10 @@ TEST(ZhuJMScheme, ResetFromTexts) {
     const CZongJinOneEdge& top = t.s.m_ZJShang;
     EXPECT_STREQ(top.m_szPJ.GetString(), "6E25+2E20");
     EXPECT_EQ(top.m_nPaiShu, 2);
-    EXPECT_EQ(top.m_nNum[1], 4);
+    EXPECT_EQ(top.m_Pai[1].m_nNum, 4);
     EXPECT_STREQ(top.m_Pai[1].m_szPJ2.GetString(), "2E20");
     EXPECT_NEAR(top.m_fAs, 6 * 490.87f + 2 * 314.16f, 0.5f);
-    EXPECT_NEAR(top.m_fRou, top.m_fAs / (400 * 400), 1e-6f);
+    EXPECT_NEAR(top.m_fPeiJinLv, top.m_fAs / (400 * 400), 1e-6f);
     EXPECT_FLOAT_EQ(top.m_fas, 25 + 35);  // two rows
     EXPECT_FLOAT_EQ(t.s.m_ZJXia.m_fas, 25 + 10);
     EXPECT_EQ(t.s.m_GuJin1.m_nJianJu, 200);
@@ -155,7 +155,7 @@ TEST(ZhuJMScheme, BookLinesCompareProvidedWithRequired) {
   EXPECT_EQ(x.m_vsZongJin.GetValue("Zhu.XuanJin.RTF.AsYou"), x.m_vsZongJin.GetValue("Zhu.XuanJin.RTF.AsZuo"));
   EXPECT_NE(x.m_vsGuJin.GetValue("Zhu.XuanJin.RTF.Avy").Find("三肢箍"), -1);
   // Numbered from 1 after the design.
-  EXPECT_EQ(x.m_ZJXia.m_Pai[0].m_nBH1, 1);
+  EXPECT_EQ(x.m_ZJXia.m_Pai[0].m_nBianHao1, 1);
 
   x.m_ZJShang.m_szPaiPJ[0] = "2E12";
   x.m_GuJin1.m_szPJ = "d6@300";

@@ -15,6 +15,8 @@ struct CZongJin {
   int m_nNum1 = 0;
   int m_nNum2 = 0;
   float m_fAs = 0;
+  // "3D20" or "2D20+1D18".
+  CString GetString() const;
 };
 
 // Drawn sizes of the bars at a drawing scale: A a bar dot, B the stirrup

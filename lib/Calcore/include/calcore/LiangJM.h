@@ -172,81 +172,126 @@ class CLiangJMData_RF : public CLiangJMData {
   int m_nRFOption = 0;
 };
 
+// The bar records of a section and of a construction drawing. Each writes
+// and reads its own comma-separated line at the stream's position; a reader
+// refuses (0) a line that is cut or damaged and leaves the record as it was.
+
 // One bar of a row: its diameter (0: no bar) and the position of its centre
 // across the section, from the web's centre line (negative to the left).
 struct CDianGanJin {
   int m_nD = 0;
   float m_fX = 0;
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
 };
 
 // Stirrups of a bar selection.
 struct CGuJin {
+  CGuJin() = default;
+  CGuJin(const CGuJin&) = default;
+  int operator=(const CGuJin& o);
   int m_nZhiShu = 2;       // legs
   CString m_szPJ;          // designation, e.g. "d8@200"
-  int m_nGuD = 6;          // diameter, mm
-  int m_nJianJu = 200;     // spacing, mm
-  int m_nBH = 0;           // mark on the drawings (column schemes)
-  float m_fRou = 0;        // stirrup ratio Asv/(b·s) (derived)
+  float m_fPeiGuLv = 0;    // stirrup ratio m_fAsv_s / 1000 / b (set by the bar selection)
+  float m_fAsv_s = 0;      // area per metre of all legs, mm2/m
   int m_nNeiZhi1 = 0;      // row-1 bars the inner legs of four-leg stirrups hold
   int m_nNeiZhi2 = 0;
+  int m_nGuD = 6;          // diameter, mm
+  int m_nJianJu = 200;     // spacing, mm
   float m_fDuanKuan[3] = {0, 0, 0};  // widths between the legs, left to right
-  // Area per metre of all legs, mm2/m.
+  int m_nBianHao = 0;      // mark on the drawings
+  // Diameter and spacing from the text, then the area per metre. 1.
+  int Reset();
+  // The area per metre of the legs, diameter and spacing as they stand now.
   float Asv_s() const;
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
 };
 
 // Side bars on the two web faces.
 struct CYaoJin {
+  CYaoJin() = default;
+  CYaoJin(const CYaoJin&) = default;
+  int operator=(const CYaoJin& o);
   CString m_szPJ;      // designation of both faces, e.g. "4D12"
   int m_nJiBie = 0;    // grade
   int m_nJianJu = 250; // vertical spacing, mm
   int m_nNum = 0;      // bars per face
   int m_nYaoD = 8;     // diameter, mm
   float m_fAs = 0;     // area of one face, mm2 (derived)
-  float m_fRou = 0;    // ratio of one face to b·hw (derived)
-  int m_nBH = 0;       // marks of the side bars and their tie bars on the drawings
-  int m_nLaJinBH = 0;
+  float m_fPeiJinLv = 0;  // ratio of one face to b·hw (derived)
+  int m_nBianHao = 0;  // marks of the side bars and their tie bars on the drawings
+  int m_nLaJinBianHao = 0;
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
 };
 
-// One row of a column face: its two bar groups with their marks.
+// One row of an edge: its two bar groups with their marks.
 struct CZongJinPai {
-  int m_nNum = 0;     // bars of the row
-  float m_fValue = 0;  // kept in the file for the drawings
-  int m_nBH1 = 0;     // marks of the two groups
-  int m_nBH2 = 0;
-  CString m_szPJ1;    // first and second group texts
-  CString m_szPJ2;
-  int m_nValue1 = 0;  // kept in the file for the drawings
-  int m_nValue2 = 0;
+  CZongJinPai() = default;
+  CZongJinPai(const CZongJinPai&) = default;
+  int operator=(const CZongJinPai& o);
+  int m_nNum = 0;      // bars of the row, both groups
+  float m_fPaiJu = 0;  // centre distance to the next row inwards, mm
   CArray<CDianGanJin, const CDianGanJin&> m_arrGangJin;  // the row's bars, left to right; not stored
+  CString m_szPJ1;     // first and second group texts
+  CString m_szPJ2;
+  int m_nBianHao1 = 0;  // marks of the two groups
+  int m_nBianHao2 = 0;
+  int m_nExt1 = 0;     // kept with the row for the construction drawing
+  int m_nExt2 = 0;
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
 };
 
 // The longitudinal bars of one edge of a bar selection.
 struct CZongJinOneEdge {
-  float m_fAs = 0;       // bar area, mm2
+  CZongJinOneEdge() = default;
+  CZongJinOneEdge(const CZongJinOneEdge& o) { *this = o; }
+  int operator=(const CZongJinOneEdge& o);
+  // 1 when a row's group texts or marks differ; positions, counts and
+  // areas take no part.
+  int operator!=(const CZongJinOneEdge& o) const;
+  CString m_szPaiPJ[3];  // designation of each row, row 1 next to the face
   float m_fas = 35;      // distance of the bars' centroid from the face, mm
+  float m_fPeiJinLv = 0;  // reinforcement ratio of the face (derived, not stored)
+  float m_fAs = 0;       // bar area, mm2
+  CString m_szPJ;        // designation of the edge, equal diameters added together
   int m_nPaiShu = 0;     // rows
-  int m_nNum[3] = {0, 0, 0};  // bars of each row
-  CString m_szPaiPJ[3];  // designation of each row
-  CString m_szPJ;        // designation of the edge, rows joined by "/"
   float m_fBaoHuCeng = 0;  // cover of the face the rows stand on, as the last area run took it, mm
-  CZongJinPai m_Pai[3];  // rows with their groups (column faces)
-  float m_fRou = 0;      // reinforcement ratio of the face
+  CZongJinPai m_Pai[3];  // rows with their groups
+  // Row texts from the groups (combine nonzero) or groups from the row
+  // texts, then counts, area, row count and the edge text. 1.
+  int Reset(int combine);
+  // Each row text from its two groups. 1.
+  int CombineszPJ();
+  // Each row's two groups from its text; 0 when row 1 has none (every group
+  // text and mark cleared), else 1.
+  int SplitszPJ();
+  // The edge line and its rows' lines.
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
 };
 
 // Flange bars of a bar selection.
 struct CYiYuanJin {
+  CYiYuanJin() = default;
+  CYiYuanJin(const CYiYuanJin&) = default;
+  int operator=(const CYiYuanJin& o);
+  int m_nLeiXing = 0;   // kept, saved and copied; nothing here reads it
   CString m_szZJ;       // longitudinal bars
-  int m_nNum = 0;
-  float m_fAs = 0;
   CString m_szGJ;       // flange stirrups
   int m_nGJ_D = 0;
   int m_nGJ_JianJu = 0;
+  float m_fAs = 0;
   float m_fGJAsv_s = 0;  // flange stirrups per metre, two legs, mm2/m (derived, not stored)
-  int m_nKind = 0;      // kept in the column scheme file
-  int m_nBHZJ = 0;      // marks of the flange bars and stirrups (column schemes)
-  int m_nBHGJ = 0;
+  int m_nNum = 0;
+  CArray<CDianGanJin, const CDianGanJin&> m_arrGangJin;  // positions of the flange bars; not stored
+  int m_nBianHao1 = 0;  // marks of the flange bars and stirrups
+  int m_nBianHao2 = 0;
+  int LoadData(FILE* fp);
+  int SaveData(FILE* fp) const;
 };
-
 // One choice of bars for the whole section.
 struct CLiangXuanJinRes {
   CLiangJMData* m_pData = nullptr;  // the input the bars belong to; not owned, not stored

@@ -277,17 +277,17 @@ class CLiangSGT {
     const int n = Spans();
     for (int i = 0; i <= n; ++i) {
       for (int r = 0; r < 3; ++r) {
-        visit(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH1, i, 0, r, 0);
-        visit(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBH2, i, 0, r, 1);
+        visit(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao1, i, 0, r, 0);
+        visit(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao2, i, 0, r, 1);
       }
       if (i == n) break;
       for (int r = 0; r < 3; ++r) {
-        visit(m_Kua[i].m_ShangJin.m_Pai[r].m_nBH1, i, 1, r, 0);
-        visit(m_Kua[i].m_ShangJin.m_Pai[r].m_nBH2, i, 1, r, 1);
-        visit(m_Kua[i].m_XiaJin.m_Pai[r].m_nBH1, i, 2, r, 0);
-        visit(m_Kua[i].m_XiaJin.m_Pai[r].m_nBH2, i, 2, r, 1);
+        visit(m_Kua[i].m_ShangJin.m_Pai[r].m_nBianHao1, i, 1, r, 0);
+        visit(m_Kua[i].m_ShangJin.m_Pai[r].m_nBianHao2, i, 1, r, 1);
+        visit(m_Kua[i].m_XiaJin.m_Pai[r].m_nBianHao1, i, 2, r, 0);
+        visit(m_Kua[i].m_XiaJin.m_Pai[r].m_nBianHao2, i, 2, r, 1);
       }
-      visit(m_Kua[i].m_YaoJin.m_nBH, i, 3, 0, 0);
+      visit(m_Kua[i].m_YaoJin.m_nBianHao, i, 3, 0, 0);
     }
   }
   // The through operations' common join over span i (kind 0 all bars,
