@@ -1485,6 +1485,9 @@ BOOL CDialogBar::Create(CWnd* parentFrame, const CDialogLayout& layout, UINT sty
   if (!l.absolute) l.margin = std::min(l.margin, 4);
   BuildControls(this, host, l);
   if (l.absolute && l.size.cy > 0) host->setFixedHeight(l.size.cy);
+  // A placed bar has no layout to ask for room: its width is the bar's, so a
+  // narrow frame cannot leave its last controls outside the bar.
+  if (l.absolute && l.size.cx > 0) host->setMinimumWidth(l.size.cx);
   frame->AddControlBar(this, !(style & CBRS_BOTTOM));
   host->show();
   return TRUE;
