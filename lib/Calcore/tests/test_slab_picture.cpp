@@ -266,6 +266,36 @@ TEST(SlabPicture, OutlineAndAreaPlanShareTheGivenBasePoint) {
   EXPECT_FLOAT_EQ(c.m_fOrgY, 700);
 }
 
+// The whole result sheet: the loaded outline and the moments above, the
+// area plan below, one slab height and the spacing the loaded outline has
+// just halved further down; without results only the loaded outline.
+TEST(SlabPicture, WholeSheetPlacesTheAreaPlanByTheHalvedSpacing) {
+  CBoxBanData box;
+  box.m_fLx = 6.0f, box.m_fLy = 4.5f;
+  box.m_fMx = 12.34f;
+  CBase_SGT loaded;
+  DrawBoxOutline(box, &loaded, 0, 0, 1);
+  const int outline = loaded.GetEntityCount();
+
+  CBase_SGT none;
+  DrawBoxResultAll(box, &none, 1, 1, 1);
+  EXPECT_EQ(none.GetEntityCount(), outline);
+  EXPECT_EQ(CountOf(Texts(none), "12.3"), 0);
+
+  CBase_SGT c;
+  const float s = BoxPictureSpacing(&c, 0);
+  DrawBoxResultAll(box, &c, 0, 1, 1);
+  EXPECT_EQ(CountOf(Texts(c), "12.3"), 1);
+  // The strip lines in drawing order: the two mid-span marks, then the area
+  // plan's x strip at half its height.
+  std::vector<const DxfPolyline*> strips;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE) strips.push_back(static_cast<DxfPolyline*>(e));
+  ASSERT_EQ(strips.size(), 2u + 2u);
+  EXPECT_FLOAT_EQ(strips[2]->m_aVertex[0].y, -4500 - s / 2 + 2250);
+  EXPECT_FLOAT_EQ(BoxPictureSpacing(&c, 0), s / 2);
+}
+
 TEST(SlabPicture, PicturesWriteCleanDrawings) {
   suite_test::TempDir dir;
   Slab slab;
