@@ -97,11 +97,9 @@ int CBoxBanData::LoadData(char* path) {
   for (int& d : read.m_nBarDia)
     if (d < smallest) d = smallest;
   if (read.m_fBarFactor < 1.0f) read.m_fBarFactor = 1.0f;
-  // Codes out of their ranges or numbers that are not finite cannot belong
-  // to a slab.
-  for (int k = 0; k < 4; ++k)
-    damaged = damaged || read.m_nEdgeSupport[k] < 0 || read.m_nEdgeSupport[k] > 2 || read.m_nCornerColumn[k] < 0 ||
-              read.m_nCornerColumn[k] > 1;
+  // Numbers that are not finite cannot belong to a slab. A support or corner
+  // code outside its meaning is kept: the outline draws such an edge hinged
+  // and the calculation's tables tell a panel they do not hold.
   for (float v : {read.m_fUniformLoad, read.m_fLx, read.m_fLy, read.m_fPoisson, read.m_fBeta, read.m_fTriangleLoad,
                   read.m_fBarFactor})
     damaged = damaged || !std::isfinite(v);

@@ -63,8 +63,9 @@ void DrawBoxMoments(const CBoxBanData& box, CBase_SGT* canvas, float x0, float y
     EdgeLine(f, i, x1, y1, x2, y2);
     canvas->Draw_Text_Along_Line(x1, y1, x2, y2, 7, 3, Num("%.1f", box.m_fMSupport[i]).GetString(), a, 60);
   }
+  // The elastic picture's mid-span marks stay in the strip moments' colour;
+  // the caller's pen comes back with Pop_ENV.
   if (box.m_nCalMethod == 0) {
-    const CString colour = canvas->GetCurColorText();
     canvas->SetCurColor("2");
     for (int i = 0; i < 4; ++i) {
       if (box.m_nEdgeSupport[i] != 0) continue;
@@ -72,7 +73,6 @@ void DrawBoxMoments(const CBoxBanData& box, CBase_SGT* canvas, float x0, float y
       EdgeLine(f, i, x1, y1, x2, y2);
       StripTexts(canvas, x1, y1, x2, y2, box.m_fMFreeEdge[i], "%.1f", a, -360);
     }
-    canvas->SetCurColor(colour.GetString());
   }
   canvas->Draw_Pline(-0.1f * f.W, f.H / 2, 0.1f * f.W, f.H / 2, 80, 80);
   canvas->Draw_Text(0.1f * f.W, f.H / 2, a, 0, Num("%.1f", box.m_fMx).GetString());

@@ -34,8 +34,10 @@ void DrawBoxEdgeSymbol(CBase_SGT* canvas, int code, float x1, float y1, float x2
 void DrawBoxOutline(const CBoxBanData& panel, CBase_SGT* canvas, float x0, float y0, int withLoads) {
   if (!canvas) return;
   canvas->Push_ENV();
-  canvas->m_fOrgX += x0 * canvas->m_fScale;
-  canvas->m_fOrgY += y0 * canvas->m_fScale;
+  // The base point is set, as every result picture sets it, so that a
+  // picture's outline and its values lie over one panel.
+  canvas->m_fOrgX = x0;
+  canvas->m_fOrgY = y0;
   const float W = panel.m_fLx * 1000, H = panel.m_fLy * 1000;
   canvas->SetCurLayer("4");
   const float left = 100 + panel.m_fBeamSize[0], right = 100 + panel.m_fBeamSize[3];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calcore/BoxBanData.h"
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
 #include "suite/test_support.h"
@@ -151,7 +152,7 @@ TEST(BoxSlabFile, DamagedLinesAreRefused) {
   }
   ASSERT_GT(lines.size(), 6u);
   const std::pair<int, const char*> damage[] = {
-      {1, "1,1,9,1,0,0,0,0"}, {1, "a,b"}, {2, "20,10,nan,6,200,0.2,1,0"}, {2, "20,10,6,x,200,0.2,1,0"}};
+      {1, "a,b"}, {2, "20,10,nan,6,200,0.2,1,0"}, {2, "20,10,6,x,200,0.2,1,0"}};
   for (const auto& [at, text] : damage) {
     ClearMessageLog();
     std::vector<std::string> bad = lines;
@@ -173,6 +174,41 @@ TEST(BoxSlabFile, DamagedLinesAreRefused) {
   EXPECT_FLOAT_EQ(b.m_fLx, 4.4f);
   JS_ERROR_CODE = 0;
   ClearMessageLog();
+}
+
+// A support or corner code outside its meaning is a readable value, not a
+// damaged line: the file reads it as stored (the calculation's own tables
+// tell an unsupported panel) and the outline draws such an edge hinged.
+TEST(BoxSlabFile, CodesOutsideTheirMeaningReadAsStored) {
+  TempDir dir;
+  CBoxBanData saved;
+  saved.m_fLx = 4.4f;
+  const std::string good = dir.File("good.txt");
+  ASSERT_EQ(saved.SaveData(const_cast<char*>(good.c_str())), 1);
+  std::vector<std::string> lines;
+  {
+    std::ifstream in(good);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  ASSERT_GT(lines.size(), 6u);
+  lines[1] = "0,0,9,-1,0,3,0,0";
+  std::string all;
+  for (const std::string& l : lines) all += l + "\n";
+  const std::string path = dir.File("codes.txt");
+  Write(path, all);
+  ClearMessageLog();
+  CBoxBanData b;
+  ASSERT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_TRUE(MessageLog().empty());
+  EXPECT_EQ(b.m_nEdgeSupport[2], 9);
+  EXPECT_EQ(b.m_nEdgeSupport[3], -1);
+  EXPECT_EQ(b.m_nCornerColumn[1], 3);
+  EXPECT_FLOAT_EQ(b.m_fLx, 4.4f);
+  // 4.4 x 6 m: the top edge's 44 dashed steps give 22 dashes, the left
+  // edge's 60 give 30, as a hinged edge of code 1 would.
+  CBase_SGT canvas;
+  DrawBoxOutline(b, &canvas, 0, 0, 0);
+  EXPECT_EQ(canvas.GetEntityCount(), 22 + 30);
 }
 
 TEST(BoxSlabFile, ResultNamesFollowTheName) {

@@ -205,6 +205,97 @@ TEST(SlabPicture, ModelPlans) {
   EXPECT_LT(r.top, -4500.0f - BoxPictureSpacing(&areas, 0) + 1);
 }
 
+// Under the elastic method the free-edge strip moments switch the pen to
+// colour 2 and the mid-span marks that follow keep it; the plastic picture
+// draws its mid-span marks in the caller's colour.
+TEST(SlabPicture, MomentMarksAfterTheFreeEdgeStripsKeepTheirColour) {
+  struct Case {
+    int method;
+    int colour;
+  } cases[] = {{0, 2}, {1, 5}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.method);
+    CBoxBanData box;
+    box.m_nEdgeSupport[0] = 0;
+    box.m_nCalMethod = k.method;
+    box.m_fMx = 12.34f, box.m_fMy = 8.0f;
+    CBase_SGT c;
+    c.SetCurColor(5);
+    DrawBoxMoments(box, &c, 0, 0);
+    int marks = 0;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      const bool mark = e->m_nType == DXF_POLYLINE ||
+                        (e->m_nType == DXF_TEXT && (static_cast<DxfText*>(e)->m_strText.str() == "12.3" ||
+                                                    static_cast<DxfText*>(e)->m_strText.str() == "8.0"));
+      if (!mark) continue;
+      ++marks;
+      EXPECT_EQ(e->m_nColor, k.colour);
+    }
+    EXPECT_EQ(marks, 4);
+    EXPECT_EQ(c.m_nCurColor, 5);  // the pen is the caller's again
+  }
+}
+
+// Every picture is placed by the base point it is given, whatever base
+// point the canvas had: the area plan's outline and its strips lie over one
+// panel on a canvas that was placed elsewhere and scaled.
+TEST(SlabPicture, OutlineAndAreaPlanShareTheGivenBasePoint) {
+  CBoxBanData box;
+  box.m_fLx = 6.0f, box.m_fLy = 4.5f;
+  box.m_nEdgeSupport[1] = box.m_nEdgeSupport[2] = box.m_nEdgeSupport[3] = 0;
+  box.m_nEdgeSupport[0] = 2;  // one fixed bottom edge: its first line is the edge offset 100
+  CBase_SGT c;
+  c.m_fOrgX = 500, c.m_fOrgY = 700, c.m_fScale = 2;
+  const float s = BoxPictureSpacing(&c, 0);
+  DrawBoxResult(box, &c, 0, 1, 1, 1);
+  const DxfLine* edge = nullptr;
+  const DxfPolyline* strip = nullptr;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (!edge && e->m_nType == DXF_LINE) edge = static_cast<DxfLine*>(e);
+    if (!strip && e->m_nType == DXF_POLYLINE) strip = static_cast<DxfPolyline*>(e);
+  }
+  ASSERT_NE(edge, nullptr);
+  ASSERT_NE(strip, nullptr);
+  const float y0 = -4500 - s;
+  // The base point replaces the canvas's; its scale stays.
+  EXPECT_FLOAT_EQ(edge->m_fX1, -3000 * 2);
+  EXPECT_FLOAT_EQ(edge->m_fY1, y0 - 100 * 2);
+  EXPECT_FLOAT_EQ(strip->m_aVertex[0].x, -3000 * 2);
+  EXPECT_FLOAT_EQ(strip->m_aVertex[0].y, y0 + 2250 * 2);
+  EXPECT_FLOAT_EQ(c.m_fOrgX, 500);
+  EXPECT_FLOAT_EQ(c.m_fOrgY, 700);
+}
+
+// The whole result sheet: the loaded outline and the moments above, the
+// area plan below, one slab height and the spacing the loaded outline has
+// just halved further down; without results only the loaded outline.
+TEST(SlabPicture, WholeSheetPlacesTheAreaPlanByTheHalvedSpacing) {
+  CBoxBanData box;
+  box.m_fLx = 6.0f, box.m_fLy = 4.5f;
+  box.m_fMx = 12.34f;
+  CBase_SGT loaded;
+  DrawBoxOutline(box, &loaded, 0, 0, 1);
+  const int outline = loaded.GetEntityCount();
+
+  CBase_SGT none;
+  DrawBoxResultAll(box, &none, 1, 1, 1);
+  EXPECT_EQ(none.GetEntityCount(), outline);
+  EXPECT_EQ(CountOf(Texts(none), "12.3"), 0);
+
+  CBase_SGT c;
+  const float s = BoxPictureSpacing(&c, 0);
+  DrawBoxResultAll(box, &c, 0, 1, 1);
+  EXPECT_EQ(CountOf(Texts(c), "12.3"), 1);
+  // The strip lines in drawing order: the two mid-span marks, then the area
+  // plan's x strip at half its height.
+  std::vector<const DxfPolyline*> strips;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_POLYLINE) strips.push_back(static_cast<DxfPolyline*>(e));
+  ASSERT_EQ(strips.size(), 2u + 2u);
+  EXPECT_FLOAT_EQ(strips[2]->m_aVertex[0].y, -4500 - s / 2 + 2250);
+  EXPECT_FLOAT_EQ(BoxPictureSpacing(&c, 0), s / 2);
+}
+
 TEST(SlabPicture, PicturesWriteCleanDrawings) {
   suite_test::TempDir dir;
   Slab slab;
