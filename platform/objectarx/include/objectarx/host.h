@@ -308,6 +308,12 @@ class Database {
   // The current space as a record. It is in no table: a drawing's spaces
   // are not listed among its blocks here.
   SymbolRecord& CurrentSpaceRecord() { return m_spaceRecord; }
+  // The current space's id, the same for the drawing's life; it is no
+  // record's, so nothing that walks the tables meets it.
+  ObjectId CurrentSpaceId() {
+    if (!m_spaceId) m_spaceId = m_next++;
+    return m_spaceId;
+  }
 
   // What a new entity takes unless told otherwise, besides the current
   // layer: colour index, linetype, text style and text height. A linetype
@@ -400,6 +406,7 @@ class Database {
   std::map<ObjectId, DbObject> m_objects;
   std::map<ObjectId, std::vector<ObjectId>> m_reactors;
   SymbolRecord m_spaceRecord{"*Model_Space", {}};
+  ObjectId m_spaceId = 0;
   int m_ccolor = kColorByLayer;
   std::string m_cltype = "BYLAYER", m_cstyle = "STANDARD";
   double m_ctextsize = 2.5;
