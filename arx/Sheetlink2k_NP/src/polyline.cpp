@@ -264,29 +264,49 @@ void SetArrayElement(Pts& arr, arx::Point2 value, int index) {
 
 void DeleteRemoveAll(std::vector<void*>& list) { VrShareMfcFun::DelReomvePtrArrayObject(list); }
 
-int GetLinePt2D(arx::ObjectId id, Pts& out) {
-  const arx::Entity* e = arx::Host::Get().Current().Db().Open(id);
+void RemoveAll(Pts& arr) { arr.clear(); }
+void RemoveAll(std::vector<arx::Point3>& arr) { arr.clear(); }
+void RemoveAll(std::vector<void*>& arr) { arr.clear(); }
+void RemoveAll(std::vector<arx::ObjectId>& arr) { arr.clear(); }
+
+namespace {
+// The line behind an id, or null after telling why it is not one.
+arx::Entity* OpenLine(arx::ObjectId id) {
+  arx::Entity* e = arx::Host::Get().Current().Db().Open(id);
   if (!e || e->kind != arx::EntityKind::Line) {
     MessageError(static_cast<int>(e ? arx::ErrorStatus::eNotThatKindOfClass : arx::ErrorStatus::eWasErased), 1, 0,
                  "Error: ");
-    return 0;
+    return nullptr;
   }
-  out = {{e->p0.x, e->p0.y}, {e->p1.x, e->p1.y}};
+  return e;
+}
+bool IsLine(const arx::Entity* e) { return e && e->kind == arx::EntityKind::Line; }
+}  // namespace
+
+int GetLinePt2D(arx::ObjectId id, Pts& out) {
+  const arx::Entity* e = OpenLine(id);
+  return e ? GetLinePt2D(e, out) : 0;
+}
+
+int GetLinePt2D(const arx::Entity* line, Pts& out) {
+  // An open line always has its two ends; only the stand-in's untyped
+  // entity can hand over something else.
+  if (!IsLine(line)) return 0;
+  out = {{line->p0.x, line->p0.y}, {line->p1.x, line->p1.y}};
   return 1;
 }
 
 int SetLinePt2D(arx::ObjectId id, const Pts& pts) {
-  arx::Entity* e = arx::Host::Get().Current().Db().Open(id);
   // The caller learns why its line was not moved; too few points is the
   // caller's own slip and goes unreported.
-  if (!e || e->kind != arx::EntityKind::Line) {
-    MessageError(static_cast<int>(e ? arx::ErrorStatus::eNotThatKindOfClass : arx::ErrorStatus::eWasErased), 1, 0,
-                 "Error: ");
-    return 0;
-  }
-  if (pts.size() < 2) return 0;
-  e->p0 = {pts[0].x, pts[0].y, 0};
-  e->p1 = {pts[1].x, pts[1].y, 0};
+  arx::Entity* e = OpenLine(id);
+  return e ? SetLinePt2D(e, pts) : 0;
+}
+
+int SetLinePt2D(arx::Entity* line, const Pts& pts) {
+  if (!IsLine(line) || pts.size() < 2) return 0;
+  line->p0 = {pts[0].x, pts[0].y, 0};
+  line->p1 = {pts[1].x, pts[1].y, 0};
   return 1;
 }
 

@@ -211,6 +211,53 @@ TEST(Polyline, LineEndsReadAndWritten) {
   EXPECT_NE(arx::Host::Get().Ed().Output().find("Error: "), std::string::npos);
 }
 
+// The open forms work on the entity handed over, tell nothing, and leave
+// anything that is not a line alone.
+TEST(Polyline, OpenLineFormsReadAndWriteTheEntityGiven) {
+  arx::Host::Get().Ed().Reset();
+  arx::Entity line;
+  line.p0 = {1, 2, 3};
+  line.p1 = {4, 5, 6};
+  Pts pts = {{9, 9}, {9, 9}, {9, 9}};
+  ASSERT_EQ(GetLinePt2D(&line, pts), 1);
+  ExpectPoints(pts, {{1, 2}, {4, 5}});
+  EXPECT_EQ(SetLinePt2D(&line, {{7, 8}, {9, 10}, {11, 12}}), 1);
+  EXPECT_EQ(line.p0, (arx::Point3{7, 8, 0}));
+  EXPECT_EQ(line.p1, (arx::Point3{9, 10, 0}));
+  EXPECT_EQ(SetLinePt2D(&line, {{1, 1}}), 0);
+  EXPECT_EQ(line.p0, (arx::Point3{7, 8, 0}));
+
+  arx::Entity circle;
+  circle.kind = arx::EntityKind::Circle;
+  circle.p1 = {3, 3, 3};
+  EXPECT_EQ(GetLinePt2D(&circle, pts), 0);
+  EXPECT_EQ(SetLinePt2D(&circle, {{1, 1}, {2, 2}}), 0);
+  EXPECT_EQ(circle.p1, (arx::Point3{3, 3, 3}));
+  EXPECT_EQ(GetLinePt2D(static_cast<const arx::Entity*>(nullptr), pts), 0);
+  EXPECT_EQ(SetLinePt2D(static_cast<arx::Entity*>(nullptr), {{1, 1}, {2, 2}}), 0);
+  ExpectPoints(pts, {{1, 2}, {4, 5}});
+  EXPECT_EQ(arx::Host::Get().Ed().Output(), "");
+}
+
+// Emptying keeps the room, so refilling a working array does not allocate.
+TEST(Polyline, RemoveAllEmptiesAndKeepsTheRoom) {
+  Pts p2(5);
+  std::vector<arx::Point3> p3(6);
+  int cell = 0;
+  std::vector<void*> raw(7, &cell);
+  std::vector<arx::ObjectId> ids(8, 42);
+  RemoveAll(p2);
+  RemoveAll(p3);
+  RemoveAll(raw);
+  RemoveAll(ids);
+  EXPECT_TRUE(p2.empty() && p3.empty() && raw.empty() && ids.empty());
+  EXPECT_GE(p2.capacity(), 5u);
+  EXPECT_GE(p3.capacity(), 6u);
+  EXPECT_GE(raw.capacity(), 7u);
+  EXPECT_GE(ids.capacity(), 8u);
+  EXPECT_EQ(cell, 0) << "the pointed-to memory is not the array's";
+}
+
 TEST(Polyline, IntersectionOfTwoPolygons) {
   auto area = [](const Pts& p) {
     double s = 0;

@@ -58,9 +58,19 @@ int IsPtInExtent(const arx::Point3& pt, const Extents& ext);
 void SetArrayElement(Pts& arr, arx::Point2 value, int index);
 // The same freeing of raw elements as the string utilities' list form.
 void DeleteRemoveAll(std::vector<void*>& list);
+// Empty the array, keeping its room for the next filling.
+void RemoveAll(Pts& arr);
+void RemoveAll(std::vector<arx::Point3>& arr);
+void RemoveAll(std::vector<void*>& arr);
+void RemoveAll(std::vector<arx::ObjectId>& arr);
 
-// A line entity's ends as plane points, and back (z 0).
+// A line entity's ends as plane points, and back (z 0). The id forms open
+// the line (telling a failure once with "Error: ") and use the open forms.
+// The open forms give 0 for no entity or one that is not a line; writing
+// also for fewer than two points (further points are ignored).
 int GetLinePt2D(arx::ObjectId id, Pts& out);
+int GetLinePt2D(const arx::Entity* line, Pts& out);
 int SetLinePt2D(arx::ObjectId id, const Pts& pts);
+int SetLinePt2D(arx::Entity* line, const Pts& pts);
 
 }  // namespace VrShareArxFun::CArxBaseFun
