@@ -137,6 +137,10 @@ arx::Matrix3d GetMatrixScale(double sx, double sy, double sz, const arx::Point3&
   return m;
 }
 
+arx::Matrix2d GetMatrix2dFrom3d(const arx::Matrix3d& m, arx::Point3 normal, double elevation) {
+  return m.ConvertToLocal(normal, elevation);
+}
+
 void TransMatrix(const arx::Matrix3d& m, double out[4][4]) {
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) out[i][j] = m.m[i][j];

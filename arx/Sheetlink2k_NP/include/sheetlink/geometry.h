@@ -3,6 +3,7 @@
 // move, a turn and a scaling.
 #pragma once
 
+#include <concepts>
 #include <vector>
 
 #include "objectarx/host.h"
@@ -14,6 +15,13 @@ namespace VrShareArxFun::CArxBaseFun {
 double NormalizeAngle(double a);
 double GetAngle(double x1, double y1, double x2, double y2);
 double GetAngle(const arx::Point2& p1, const arx::Point2& p2);
+// Space points by their plan (x and y only). A template, so that points
+// written in braces keep meaning plane points.
+template <class P>
+  requires std::same_as<P, arx::Point3>
+double GetAngle(const P& p1, const P& p2) {
+  return GetAngle(p1.x, p1.y, p2.x, p2.y);
+}
 // Counter-clockwise at the vertex from the ray to p1 to the ray to p3.
 double GetAngle3Pt(const arx::Point2& p1, const arx::Point2& vertex, const arx::Point2& p3);
 // Between two lines whatever their directions, in [0, π/2].
@@ -28,6 +36,10 @@ arx::Matrix2d GetMatrixScale(double sx, double sy, const arx::Point2& base);
 arx::Matrix3d GetMatrix3d(const arx::Point3& displacement, double angle, const arx::Point3* axis,
                           const arx::Point3* rotationBase, double scale, const arx::Point3* scalingBase);
 arx::Matrix3d GetMatrixScale(double sx, double sy, double sz, const arx::Point3& base);
+// The plane map the space matrix makes of the plane of the normal at the
+// elevation, in plane coordinates (the host's local conversion); the
+// image plane it also works out is not handed back.
+arx::Matrix2d GetMatrix2dFrom3d(const arx::Matrix3d& m, arx::Point3 normal, double elevation);
 // Rows of the full 4x4 form, the move in the last column.
 void TransMatrix(const arx::Matrix3d& m, double out[4][4]);
 // Kept for callers of the other direction; it changes nothing.

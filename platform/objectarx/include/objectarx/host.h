@@ -75,6 +75,12 @@ struct Matrix3d {
   double t[3] = {0, 0, 0};
   static Matrix3d Translation(double dx, double dy, double dz);
   Point3 Apply(const Point3& p) const;
+  // The map within a plane: the plane of the normal at the elevation, in
+  // its own coordinates (the arbitrary-axis rule for its x axis), onto its
+  // image in the image plane's own coordinates. The normal and elevation
+  // become the image plane's. A normal of no length, or a map that folds
+  // the plane onto a line, gives the identity and changes nothing.
+  Matrix2d ConvertToLocal(Point3& normal, double& elevation) const;
 };
 
 using ObjectId = std::int64_t;  // 0 is the null id
