@@ -4,6 +4,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "sheetlink/arx_base_fun.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/utility.h"
 
@@ -137,7 +138,7 @@ int OpenAcDbFileDoFun(const char* path, void* data, AcDbFileFun fn, int docFlag,
   return result;
 }
 
-namespace CArxBaseFun {
+using CDocOper = CArxBaseFun::CDocOper;
 
 int CDocOper::SetPath(const char* path) {
   if (!path || std::strlen(path) >= sizeof m_szDwgPath) return 0;
@@ -186,7 +187,7 @@ void DocOperFun(void* data) {
 
 }  // namespace
 
-int DocOperContext(CDocOper* oper) {
+int CArxBaseFun::DocOperContext(CDocOper* oper) {
   if (!oper) return 0;
   if (H().IsApplicationContext())
     DocOperFun(oper);
@@ -195,17 +196,15 @@ int DocOperContext(CDocOper* oper) {
   return oper->m_bResult;
 }
 
-arx::Document* ActiveDoc(const char* path) {
+arx::Document* CArxBaseFun::ActiveDoc(const char* path) {
   CDocOper r;
   r.m_nOper = 1;
   if (!r.SetPath(path)) {
-    MsgCmdInfo("\n操作文档 %s 失败!", path ? path : "");
+    VrShareArxFun::MsgCmdInfo("\n操作文档 %s 失败!", path ? path : "");
     return nullptr;
   }
   r.m_bSaveClose = 0;
   return DocOperContext(&r) == 1 ? r.m_pDoc : nullptr;
 }
-
-}  // namespace CArxBaseFun
 
 }  // namespace VrShareArxFun

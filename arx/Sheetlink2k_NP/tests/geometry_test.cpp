@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <type_traits>
 
 #include "sheetlink/geometry.h"
 
-namespace G = VrShareArxFun::CArxBaseFun;
+using G = VrShareArxFun::CArxBaseFun;
 using arx::Point2;
 
 namespace {
@@ -42,6 +44,26 @@ TEST(Geometry, Angles) {
 void ExpectPoint(const Point2& got, const Point2& want, const char* what) {
   EXPECT_NEAR(got.x, want.x, 1e-12) << what;
   EXPECT_NEAR(got.y, want.y, 1e-12) << what;
+}
+
+// Modules keep an object of the helper class, copy it and derive their own
+// helpers from it; it holds nothing but its virtual table.
+TEST(Geometry, HelperClassIsAnObjectWithNothingToKeep) {
+  static_assert(std::has_virtual_destructor_v<G>);
+  static_assert(std::is_copy_constructible_v<G> && std::is_copy_assignable_v<G>);
+  static_assert(sizeof(G) == sizeof(void*), "no data members");
+  struct Own : G {
+    explicit Own(bool& gone) : m_gone(gone) {}
+    ~Own() override { m_gone = true; }
+    bool& m_gone;
+  };
+  bool gone = false;
+  std::unique_ptr<G> held = std::make_unique<Own>(gone);
+  G copy(*held);
+  copy = G{};
+  EXPECT_NEAR(copy.GetAngle({0, 0}, {0, -1}), 3 * kPi / 2, 1e-12);
+  held.reset();
+  EXPECT_TRUE(gone) << "a derived helper is destroyed whole through the base";
 }
 
 TEST(Geometry, Matrices) {
