@@ -167,7 +167,9 @@ void Open(CDocOper& r) {
   H().EnableActivation(true);
 }
 
-void DocOperFun(void* data) {
+}  // namespace
+
+void CArxBaseFun::DocOperFun(void* data) {
   auto* r = static_cast<CDocOper*>(data);
   if (!r) return;
   arx::Document* was = &H().Current();
@@ -182,10 +184,8 @@ void DocOperFun(void* data) {
     }
   }
   if (r->m_pDoc && was) H().SetCurrent(was);
-  if (!r->m_bResult) MsgCmdInfo("\n操作文档 %s 失败!", r->m_szDwgPath);
+  if (!r->m_bResult) VrShareArxFun::MsgCmdInfo("\n操作文档 %s 失败!", r->m_szDwgPath);
 }
-
-}  // namespace
 
 int CArxBaseFun::DocOperContext(CDocOper* oper) {
   if (!oper) return 0;

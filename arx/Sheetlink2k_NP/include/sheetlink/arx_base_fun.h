@@ -219,6 +219,10 @@ class CArxBaseFun {
   static int DocOperContext(CDocOper* oper);
   // The opened document, which stays open; the current one stays current.
   static arx::Document* ActiveDoc(const char* path);
+
+ protected:
+  // The worker run in the host's application context; data is the CDocOper.
+  static void DocOperFun(void* data);
 };
 
 }  // namespace VrShareArxFun
