@@ -4,6 +4,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "sheetlink/arx_base_fun.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/utility.h"
 
@@ -137,7 +138,7 @@ int OpenAcDbFileDoFun(const char* path, void* data, AcDbFileFun fn, int docFlag,
   return result;
 }
 
-namespace CArxBaseFun {
+using CDocOper = CArxBaseFun::CDocOper;
 
 int CDocOper::SetPath(const char* path) {
   if (!path || std::strlen(path) >= sizeof m_szDwgPath) return 0;
@@ -166,7 +167,9 @@ void Open(CDocOper& r) {
   H().EnableActivation(true);
 }
 
-void DocOperFun(void* data) {
+}  // namespace
+
+void CArxBaseFun::DocOperFun(void* data) {
   auto* r = static_cast<CDocOper*>(data);
   if (!r) return;
   arx::Document* was = &H().Current();
@@ -181,12 +184,10 @@ void DocOperFun(void* data) {
     }
   }
   if (r->m_pDoc && was) H().SetCurrent(was);
-  if (!r->m_bResult) MsgCmdInfo("\n操作文档 %s 失败!", r->m_szDwgPath);
+  if (!r->m_bResult) VrShareArxFun::MsgCmdInfo("\n操作文档 %s 失败!", r->m_szDwgPath);
 }
 
-}  // namespace
-
-int DocOperContext(CDocOper* oper) {
+int CArxBaseFun::DocOperContext(CDocOper* oper) {
   if (!oper) return 0;
   if (H().IsApplicationContext())
     DocOperFun(oper);
@@ -195,17 +196,15 @@ int DocOperContext(CDocOper* oper) {
   return oper->m_bResult;
 }
 
-arx::Document* ActiveDoc(const char* path) {
+arx::Document* CArxBaseFun::ActiveDoc(const char* path) {
   CDocOper r;
   r.m_nOper = 1;
   if (!r.SetPath(path)) {
-    MsgCmdInfo("\n操作文档 %s 失败!", path ? path : "");
+    VrShareArxFun::MsgCmdInfo("\n操作文档 %s 失败!", path ? path : "");
     return nullptr;
   }
   r.m_bSaveClose = 0;
   return DocOperContext(&r) == 1 ? r.m_pDoc : nullptr;
 }
-
-}  // namespace CArxBaseFun
 
 }  // namespace VrShareArxFun

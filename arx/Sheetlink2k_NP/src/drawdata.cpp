@@ -60,16 +60,10 @@ int ArcBulge(double r, double a0, double a1, double& bulge) {
   return Status(arx::ErrorStatus::eOk);
 }
 
-int Block(const std::string& name, const std::vector<arx::ObjectId>& ids, const arx::Point3& base) {
+int Block(const std::string& name, const std::vector<arx::ObjectId>&, const arx::Point3&) {
+  // Only the name is checked: blocks are made by the callers that fill them
+  // (the insert and copy operations), never here.
   if (name.empty()) return Status(arx::ErrorStatus::eInvalidBlockName);
-  std::vector<arx::Entity> copies;
-  for (auto id : ids) {
-    const arx::Entity* e = Db().Open(id);
-    if (!e) return Status(arx::ErrorStatus::eWasErased);
-    copies.push_back(*e);
-    copies.back().TransformBy(arx::Matrix3d::Translation(-base.x, -base.y, -base.z));
-  }
-  Db().SetBlock(name, std::move(copies));
   return Status(arx::ErrorStatus::eOk);
 }
 
@@ -218,8 +212,9 @@ int DrawDataPolyline2d(const CVrDrawData& data, const char* space, arx::ObjectId
   return Appended(std::move(e), space, id);
 }
 
-int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id, const char* space) {
-  if (data.code == kDrawPolyline2d) return DrawDataPolyline2d(data, space, id);
+namespace {
+// The one-entity kinds the typed calls draw.
+int DrawOfCode(const CVrDrawData& data, arx::ObjectId* id, const char* space) {
   arx::Entity e = NewEntity(arx::EntityKind::Point, data.color);
   e.p0 = data.p0;
   switch (data.code) {
@@ -253,15 +248,29 @@ int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id, const char* space
   return Appended(std::move(e), space, id);
 }
 
-namespace {
 // The typed calls take draw data of their own kind only: another kind would
 // be drawn as something it does not describe.
 int DrawDataOfKind(int code, const CVrDrawData& data, const char* space, arx::ObjectId* id) {
   if (id) *id = 0;
   if (data.code != code) return Status(arx::ErrorStatus::eWrongObjectType);
-  return DrawDataEntity(data, id, space);
+  return DrawOfCode(data, id, space);
 }
 }  // namespace
+
+int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id, const char* space) {
+  switch (data.code) {
+    case kDrawText: return DrawDataText(data, space, id);
+    case kDrawLine: return DrawDataLine(data, space, id);
+    case kDrawArc: return DrawDataArc(data, space, id);
+    case kDrawCircle: return DrawDataCircle(data, space, id);
+    case kDrawPolyline2d: return DrawDataPolyline2d(data, space, id);
+    default:
+      // A draw point, or a code not drawn here, is passed over with success
+      // so that a mixed list draws the rest; DrawDataPoint draws a point.
+      if (id) *id = 0;
+      return Status(arx::ErrorStatus::eOk);
+  }
+}
 
 int DrawDataPoint(const CVrDrawData& data, const char* space, arx::ObjectId* id) {
   return DrawDataOfKind(kDrawPoint, data, space, id);

@@ -5,7 +5,7 @@
 #include "open_object.h"
 #include "sheetlink/geometry.h"
 
-namespace VrShareArxFun::CArxBaseFun {
+namespace VrShareArxFun {
 
 namespace {
 
@@ -24,8 +24,8 @@ arx::Point2 P2(const arx::Point3& p) { return {p.x, p.y}; }
 arx::Matrix3d DragSampleFun(const arx::Point3& p) {
   arx::Matrix3d m;
   if (s_drag.mode == 1 || s_drag.mode == 2) {
-    double a = GetAngle(P2(s_drag.base), P2(p));
-    if (s_drag.mode == 2) a -= GetAngle(P2(s_drag.base), P2(s_drag.ref));
+    double a = CArxBaseFun::GetAngle(P2(s_drag.base), P2(p));
+    if (s_drag.mode == 2) a -= CArxBaseFun::GetAngle(P2(s_drag.base), P2(s_drag.ref));
     const double c = std::cos(a), s = std::sin(a);
     m.m[0][0] = c;
     m.m[0][1] = -s;
@@ -41,14 +41,14 @@ arx::Matrix3d DragSampleFun(const arx::Point3& p) {
 
 }  // namespace
 
-int Undo(arx::Database* db, int record) {
+int CArxBaseFun::Undo(arx::Database* db, int record) {
   arx::Database& d = db ? *db : Db();
   const int was = d.UndoRecording() ? 1 : 0;
   d.SetUndoRecording(record != 0);
   return was;
 }
 
-int DelEnt(arx::ObjectId id) {
+int CArxBaseFun::DelEnt(arx::ObjectId id) {
   arx::Entity* e = nullptr;
   if (detail::OpenEntity(id, e)) return 0;
   const int erased = Db().Erase(id) == arx::ErrorStatus::eOk ? 1 : 0;
@@ -56,13 +56,13 @@ int DelEnt(arx::ObjectId id) {
   return detail::CloseObject(id) == 0 ? erased : 0;
 }
 
-int DelEnt(const std::vector<arx::ObjectId>& ids) {
+int CArxBaseFun::DelEnt(const std::vector<arx::ObjectId>& ids) {
   int r = 0;
   for (arx::ObjectId id : ids) r = DelEnt(id);
   return r;
 }
 
-int DrawEnt(arx::ObjectId id) {
+int CArxBaseFun::DrawEnt(arx::ObjectId id) {
   arx::Entity* e = nullptr;
   if (detail::OpenEntity(id, e)) return 0;
   if (e->kind != arx::EntityKind::BlockRef) arx::Host::Get().Ed().Draw(id);
@@ -70,13 +70,13 @@ int DrawEnt(arx::ObjectId id) {
   return 1;
 }
 
-int DrawEnt(const std::vector<arx::ObjectId>& ids) {
+int CArxBaseFun::DrawEnt(const std::vector<arx::ObjectId>& ids) {
   int r = 0;
   for (arx::ObjectId id : ids) r = DrawEnt(id);
   return r;
 }
 
-int ShowEnts(const std::vector<arx::ObjectId>& ids, int show) {
+int CArxBaseFun::ShowEnts(const std::vector<arx::ObjectId>& ids, int show) {
   for (arx::ObjectId id : ids) {
     arx::Entity* e = Db().Open(id);
     if (!e) continue;
@@ -86,9 +86,9 @@ int ShowEnts(const std::vector<arx::ObjectId>& ids, int show) {
   return 1;
 }
 
-int CloseDirDoc(const char* path, int) { return path ? 1 : 0; }
+int CArxBaseFun::CloseDirDoc(const char* path, int) { return path ? 1 : 0; }
 
-std::unique_ptr<arx::Region> Polyline2Region(const arx::Entity* pline) {
+std::unique_ptr<arx::Region> CArxBaseFun::Polyline2Region(const arx::Entity* pline) {
   if (!pline || pline->kind != arx::EntityKind::Polyline || pline->verts.size() < 3) return nullptr;
   arx::Entity copy = *pline;
   if (!(copy.verts.front() == copy.verts.back())) copy.closed = true;
@@ -98,7 +98,7 @@ std::unique_ptr<arx::Region> Polyline2Region(const arx::Entity* pline) {
   return std::make_unique<arx::Region>(std::move(regions.front()));
 }
 
-int GetRegionProp(const arx::Region* region, double& perimeter, double& area, arx::Point2& centroid,
+int CArxBaseFun::GetRegionProp(const arx::Region* region, double& perimeter, double& area, arx::Point2& centroid,
                   double momInertia[2], double& prodInertia, double prinMoments[2], arx::Point2 prinAxes[2],
                   double radiiGyration[2]) {
   if (!region) return 0;
@@ -117,7 +117,7 @@ int GetRegionProp(const arx::Region* region, double& perimeter, double& area, ar
   return 1;
 }
 
-int GetAdsName(const std::vector<arx::ObjectId>& ids, arx::AdsName& ss) {
+int CArxBaseFun::GetAdsName(const std::vector<arx::ObjectId>& ids, arx::AdsName& ss) {
   arx::Host& host = arx::Host::Get();
   // A name still holding a set would leave that set open for good.
   if (ss.a) host.SSFree(ss);
@@ -147,14 +147,14 @@ int Drag(const char* prompt, arx::Point3& p) {
 template <typename F>
 int WithSelection(const std::vector<arx::ObjectId>& ids, F drag) {
   arx::AdsName ss;
-  const int added = GetAdsName(ids, ss);
+  const int added = CArxBaseFun::GetAdsName(ids, ss);
   const int result = added ? drag(ss) : 0;
   if (ss.a) arx::Host::Get().SSFree(ss);
   return result;
 }
 }  // namespace
 
-int DragMove(const char* prompt, const arx::AdsName& ss, const arx::Point3& base, arx::Point3& picked, int move) {
+int CArxBaseFun::DragMove(const char* prompt, const arx::AdsName& ss, const arx::Point3& base, arx::Point3& picked, int move) {
   if (!HasEntities(ss)) return 0;
   s_drag.base = base;
   s_drag.mode = 0;
@@ -165,12 +165,12 @@ int DragMove(const char* prompt, const arx::AdsName& ss, const arx::Point3& base
   return 1;
 }
 
-int DragMove(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, arx::Point3& picked,
+int CArxBaseFun::DragMove(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, arx::Point3& picked,
              int move) {
   return WithSelection(ids, [&](const arx::AdsName& ss) { return DragMove(prompt, ss, base, picked, move); });
 }
 
-int DragRotate(const char* prompt, const arx::AdsName& ss, const arx::Point3& base, double& angle, int rotate,
+int CArxBaseFun::DragRotate(const char* prompt, const arx::AdsName& ss, const arx::Point3& base, double& angle, int rotate,
                int fromXAxis, arx::Point3* picked) {
   if (!HasEntities(ss)) return 0;
   s_drag.base = base;
@@ -191,20 +191,20 @@ int DragRotate(const char* prompt, const arx::AdsName& ss, const arx::Point3& ba
   return 1;
 }
 
-int DragRotate(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, double& angle,
+int CArxBaseFun::DragRotate(const char* prompt, const std::vector<arx::ObjectId>& ids, const arx::Point3& base, double& angle,
                int rotate, int fromXAxis, arx::Point3* picked) {
   return WithSelection(
       ids, [&](const arx::AdsName& ss) { return DragRotate(prompt, ss, base, angle, rotate, fromXAxis, picked); });
 }
 
-int GetDwgViewWinRect(arx::Rect& rect) {
+int CArxBaseFun::GetDwgViewWinRect(arx::Rect& rect) {
   const arx::Window* view = arx::Host::Get().DrawingView();
   if (!view) return 0;
   rect = {view->left, view->top, view->left + view->width, view->top + view->height};
   return 1;
 }
 
-int SwitchFocus(arx::Window* wnd, int toAcad) {
+int CArxBaseFun::SwitchFocus(arx::Window* wnd, int toAcad) {
   if (!wnd) return 0;
   arx::Host& host = arx::Host::Get();
   if (!toAcad) {
@@ -225,4 +225,4 @@ int SwitchFocus(arx::Window* wnd, int toAcad) {
   return 1;
 }
 
-}  // namespace VrShareArxFun::CArxBaseFun
+}  // namespace VrShareArxFun

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace VrShareArxFun::CArxBaseFun {
+namespace VrShareArxFun {
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
@@ -26,7 +26,7 @@ arx::Matrix2d Turn(double a, const arx::Point2& c) {
 
 double Extreme(const std::vector<arx::Point3>& pts, int index, bool max) {
   index = std::clamp(index, 0, 2);
-  const Extents e = GetExtents(pts);
+  const Extents e = CArxBaseFun::GetExtents(pts);
   const arx::Point3& c = max ? e.max : e.min;
   return index == 0 ? c.x : index == 1 ? c.y : c.z;
 }
@@ -56,31 +56,31 @@ void FixPoint(arx::Matrix3d& m, const arx::Point3& c) {
 }
 }  // namespace
 
-double NormalizeAngle(double a) {
+double CArxBaseFun::NormalizeAngle(double a) {
   if (a >= 0) return std::fmod(a, kTwoPi);
   return std::fmod(std::ceil(std::fabs(a) * kInvTwoPi) * kTwoPi + a, kTwoPi);
 }
 
-double GetAngle(double x1, double y1, double x2, double y2) { return NormalizeAngle(std::atan2(y2 - y1, x2 - x1)); }
+double CArxBaseFun::GetAngle(double x1, double y1, double x2, double y2) { return NormalizeAngle(std::atan2(y2 - y1, x2 - x1)); }
 
-double GetAngle(const arx::Point2& p1, const arx::Point2& p2) { return GetAngle(p1.x, p1.y, p2.x, p2.y); }
+double CArxBaseFun::GetAngle(const arx::Point2& p1, const arx::Point2& p2) { return GetAngle(p1.x, p1.y, p2.x, p2.y); }
 
-double GetAngle3Pt(const arx::Point2& p1, const arx::Point2& vertex, const arx::Point2& p3) {
+double CArxBaseFun::GetAngle3Pt(const arx::Point2& p1, const arx::Point2& vertex, const arx::Point2& p3) {
   return NormalizeAngle(GetAngle(vertex, p3) - GetAngle(vertex, p1));
 }
 
-double GetTwoLineAngle(const arx::Point2& p1, const arx::Point2& p2, const arx::Point2& p3, const arx::Point2& p4) {
+double CArxBaseFun::GetTwoLineAngle(const arx::Point2& p1, const arx::Point2& p2, const arx::Point2& p3, const arx::Point2& p4) {
   double d = NormalizeAngle(GetAngle(p1, p2) - GetAngle(p3, p4));
   d = std::fmod(d, kPi);
   return d <= kHalfPi ? d : std::fabs(kPi - d);
 }
 
-int GetAngleQuadrant(double angle) {
+int CArxBaseFun::GetAngleQuadrant(double angle) {
   const double a = NormalizeAngle(angle);
   return a < kHalfPi ? 0 : a < kPi ? 1 : a < kThreeHalfPi ? 2 : 3;
 }
 
-arx::Matrix2d GetMatrix2d(const arx::Point2& displacement, double angle, const arx::Point2* rotationBase, double scale,
+arx::Matrix2d CArxBaseFun::GetMatrix2d(const arx::Point2& displacement, double angle, const arx::Point2* rotationBase, double scale,
                           const arx::Point2* scalingBase) {
   const arx::Point2 p = displacement;
   const arx::Point2 sb = scalingBase ? *scalingBase : p;
@@ -94,7 +94,7 @@ arx::Matrix2d GetMatrix2d(const arx::Point2& displacement, double angle, const a
   return t * Turn(angle, rotationBase ? *rotationBase : p) * s;
 }
 
-arx::Matrix2d GetMatrixScale(double sx, double sy, const arx::Point2& base) {
+arx::Matrix2d CArxBaseFun::GetMatrixScale(double sx, double sy, const arx::Point2& base) {
   arx::Matrix2d m;
   m.m[0][0] = sx;
   m.m[1][1] = sy;
@@ -104,7 +104,7 @@ arx::Matrix2d GetMatrixScale(double sx, double sy, const arx::Point2& base) {
   return m;
 }
 
-arx::Matrix3d GetMatrix3d(const arx::Point3& displacement, double angle, const arx::Point3* axis,
+arx::Matrix3d CArxBaseFun::GetMatrix3d(const arx::Point3& displacement, double angle, const arx::Point3* axis,
                           const arx::Point3* rotationBase, double scale, const arx::Point3* scalingBase) {
   const arx::Point3 p = displacement;
   arx::Matrix3d s;
@@ -128,7 +128,7 @@ arx::Matrix3d GetMatrix3d(const arx::Point3& displacement, double angle, const a
   return Product(arx::Matrix3d::Translation(p.x, p.y, p.z), Product(r, s));
 }
 
-arx::Matrix3d GetMatrixScale(double sx, double sy, double sz, const arx::Point3& base) {
+arx::Matrix3d CArxBaseFun::GetMatrixScale(double sx, double sy, double sz, const arx::Point3& base) {
   arx::Matrix3d m;
   m.m[0][0] = sx;
   m.m[1][1] = sy;
@@ -137,7 +137,11 @@ arx::Matrix3d GetMatrixScale(double sx, double sy, double sz, const arx::Point3&
   return m;
 }
 
-void TransMatrix(const arx::Matrix3d& m, double out[4][4]) {
+arx::Matrix2d CArxBaseFun::GetMatrix2dFrom3d(const arx::Matrix3d& m, arx::Point3 normal, double elevation) {
+  return m.ConvertToLocal(normal, elevation);
+}
+
+void CArxBaseFun::TransMatrix(const arx::Matrix3d& m, double out[4][4]) {
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) out[i][j] = m.m[i][j];
     out[i][3] = m.t[i];
@@ -146,17 +150,17 @@ void TransMatrix(const arx::Matrix3d& m, double out[4][4]) {
   out[3][3] = 1;
 }
 
-void TransMatrix(const double[4][4], arx::Matrix3d) {}
+void CArxBaseFun::TransMatrix(const double[4][4], arx::Matrix3d) {}
 
-Extents GetExtents(const std::vector<arx::Point3>& pts) {
+Extents CArxBaseFun::GetExtents(const std::vector<arx::Point3>& pts) {
   Extents e;
   AddExtents(e, pts);
   return e;
 }
 
-Extents GetExtents(const std::vector<arx::Point2>& pts) { return GetExtents(Lift(pts)); }
+Extents CArxBaseFun::GetExtents(const std::vector<arx::Point2>& pts) { return GetExtents(Lift(pts)); }
 
-Extents GetExtents(arx::Database* db) {
+Extents CArxBaseFun::GetExtents(arx::Database* db) {
   if (!db) db = &arx::Host::Get().Current().Db();
   Extents e;
   arx::Point3 lo, hi;
@@ -164,36 +168,36 @@ Extents GetExtents(arx::Database* db) {
   return e;
 }
 
-double GetMax(const std::vector<arx::Point2>& pts, int index) { return Extreme(Lift(pts), index, true); }
-double GetMin(const std::vector<arx::Point2>& pts, int index) { return Extreme(Lift(pts), index, false); }
-double GetMax(const std::vector<arx::Point3>& pts, int index) { return Extreme(pts, index, true); }
-double GetMin(const std::vector<arx::Point3>& pts, int index) { return Extreme(pts, index, false); }
+double CArxBaseFun::GetMax(const std::vector<arx::Point2>& pts, int index) { return Extreme(Lift(pts), index, true); }
+double CArxBaseFun::GetMin(const std::vector<arx::Point2>& pts, int index) { return Extreme(Lift(pts), index, false); }
+double CArxBaseFun::GetMax(const std::vector<arx::Point3>& pts, int index) { return Extreme(pts, index, true); }
+double CArxBaseFun::GetMin(const std::vector<arx::Point3>& pts, int index) { return Extreme(pts, index, false); }
 
-int MsgCmdInfo(const arx::Matrix3d& m) {
+int CArxBaseFun::MsgCmdInfo(const arx::Matrix3d& m) {
   double a[4][4];
   TransMatrix(m, a);
-  return MsgCmdInfo("\n%f,%f,%f,%f\n%f,%f,%f,%f\n%f,%f,%f,%f\n%f,%f,%f,%f", a[0][0], a[0][1], a[0][2], a[0][3],
+  return VrShareArxFun::MsgCmdInfo("\n%f,%f,%f,%f\n%f,%f,%f,%f\n%f,%f,%f,%f\n%f,%f,%f,%f", a[0][0], a[0][1], a[0][2], a[0][3],
                     a[1][0], a[1][1], a[1][2], a[1][3], a[2][0], a[2][1], a[2][2], a[2][3], a[3][0], a[3][1], a[3][2],
                     a[3][3]);
 }
 
-int MsgCmdInfo(const arx::Matrix2d& m) {
+int CArxBaseFun::MsgCmdInfo(const arx::Matrix2d& m) {
   const auto& a = m.m;
-  return MsgCmdInfo("\n%f,%f,%f\n%f,%f,%f\n%f,%f,%f", a[0][0], a[0][1], a[0][2], a[1][0], a[1][1], a[1][2], a[2][0],
+  return VrShareArxFun::MsgCmdInfo("\n%f,%f,%f\n%f,%f,%f\n%f,%f,%f", a[0][0], a[0][1], a[0][2], a[1][0], a[1][1], a[1][2], a[2][0],
                     a[2][1], a[2][2]);
 }
 
-int MsgCmdInfo(const arx::Point3& p) { return MsgCmdInfo("\n%f,%f,%f", p.x, p.y, p.z); }
-int MsgCmdInfo(const arx::Point2& p) { return MsgCmdInfo("\n%f,%f", p.x, p.y); }
+int CArxBaseFun::MsgCmdInfo(const arx::Point3& p) { return VrShareArxFun::MsgCmdInfo("\n%f,%f,%f", p.x, p.y, p.z); }
+int CArxBaseFun::MsgCmdInfo(const arx::Point2& p) { return VrShareArxFun::MsgCmdInfo("\n%f,%f", p.x, p.y); }
 
-int MsgCmdInfo(const std::vector<arx::Point3>& pts) {
+int CArxBaseFun::MsgCmdInfo(const std::vector<arx::Point3>& pts) {
   for (const auto& p : pts) MsgCmdInfo(p);
   return 1;
 }
 
-int MsgCmdInfo(const std::vector<arx::Point2>& pts) {
+int CArxBaseFun::MsgCmdInfo(const std::vector<arx::Point2>& pts) {
   for (const auto& p : pts) MsgCmdInfo(p);
   return 1;
 }
 
-}  // namespace VrShareArxFun::CArxBaseFun
+}  // namespace VrShareArxFun

@@ -7,6 +7,7 @@
 
 #include "open_object.h"
 #include "sheetlink/documents.h"
+#include "sheetlink/arx_base_fun.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/vracdb.h"
 
@@ -328,9 +329,7 @@ std::string IntArrayToString(int count, const int* values, const std::string& se
   return s;
 }
 
-namespace CArxBaseFun {
-
-int PickPLineGetPt2D(std::vector<arx::Point2>& pts, arx::ObjectId* id) {
+int CArxBaseFun::PickPLineGetPt2D(std::vector<arx::Point2>& pts, arx::ObjectId* id) {
   pts.clear();
   arx::ObjectId picked = 0;
   if (Ed().EntSel("\n请选择参照线(pline线):", picked) != arx::RTNORM) {
@@ -345,7 +344,5 @@ int PickPLineGetPt2D(std::vector<arx::Point2>& pts, arx::ObjectId* id) {
   if (id) *id = picked;
   return 1;
 }
-
-}  // namespace CArxBaseFun
 
 }  // namespace VrShareArxFun

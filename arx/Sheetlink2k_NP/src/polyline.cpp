@@ -7,9 +7,10 @@
 #include "sheetlink/messages.h"
 #include "sheetlink/utility.h"
 
-namespace VrShareArxFun::CArxBaseFun {
+namespace VrShareArxFun {
 
 namespace {
+using Pts = CArxBaseFun::Pts;
 constexpr double kPi = 3.141592653589793;
 constexpr double kTol = 1e-10;
 
@@ -27,7 +28,7 @@ double DistAtPoint(const Pts& pl, const arx::Point2& p) {
   for (std::size_t i = 0; i + 1 < pl.size(); ++i) {
     const double len = Dist(pl[i], pl[i + 1]);
     const double along = Dist(pl[i], p);
-    if (along <= len + 1e-9 && IsPtInLine(p, pl[i], pl[i + 1], 1e-9)) return run + along;
+    if (along <= len + 1e-9 && CArxBaseFun::IsPtInLine(p, pl[i], pl[i + 1], 1e-9)) return run + along;
     run += len;
   }
   return -1;
@@ -40,7 +41,7 @@ double VertexDist(const Pts& pl, std::size_t i) {
 }
 }  // namespace
 
-int GetInsect(const arx::Point2& pt, double angle, const Pts& pline, Pts& out) {
+int CArxBaseFun::GetInsect(const arx::Point2& pt, double angle, const Pts& pline, Pts& out) {
   out.clear();
   if (pline.size() < 2) return 0;
   const double dx = std::cos(angle), dy = std::sin(angle);
@@ -60,7 +61,7 @@ int GetInsect(const arx::Point2& pt, double angle, const Pts& pline, Pts& out) {
   return static_cast<int>(out.size());
 }
 
-int GetPLinePtAng(const arx::Point2& pt, const Pts& pline, double& angle) {
+int CArxBaseFun::GetPLinePtAng(const arx::Point2& pt, const Pts& pline, double& angle) {
   if (pline.size() < 2) return 0;
   const double d = DistAtPoint(pline, pt);
   if (d < 0) return 0;
@@ -74,7 +75,7 @@ int GetPLinePtAng(const arx::Point2& pt, const Pts& pline, double& angle) {
   return 0;
 }
 
-int GetLinePtY(const arx::Point2& start, const arx::Point2& end, double x, double& y) {
+int CArxBaseFun::GetLinePtY(const arx::Point2& start, const arx::Point2& end, double x, double& y) {
   y = start.y;
   // A vertical segment has no single y at an abscissa: refused, as a point is.
   if (Same(start, end) || std::fabs(end.x - start.x) <= kTol) return 0;
@@ -82,7 +83,7 @@ int GetLinePtY(const arx::Point2& start, const arx::Point2& end, double x, doubl
   return 1;
 }
 
-int GetPLinePtY(const Pts& pline, double x, double& y) {
+int CArxBaseFun::GetPLinePtY(const Pts& pline, double x, double& y) {
   if (pline.size() < 2) return 0;
   if (x <= pline.front().x) return GetLinePtY(pline[0], pline[1], x, y);
   const std::size_t n = pline.size();
@@ -93,14 +94,14 @@ int GetPLinePtY(const Pts& pline, double x, double& y) {
   return 0;
 }
 
-double GetPt2PLineYDis(const Pts& pline, const arx::Point2& pt) {
+double CArxBaseFun::GetPt2PLineYDis(const Pts& pline, const arx::Point2& pt) {
   if (pline.size() < 2) return 0.0;
   double y = 0;
   GetPLinePtY(pline, pt.x, y);
   return pt.y - y;
 }
 
-int GetSubPLine(Pts& out, const Pts& pline, double startDist, double endDist) {
+int CArxBaseFun::GetSubPLine(Pts& out, const Pts& pline, double startDist, double endDist) {
   out.clear();
   if (pline.size() < 2) return 0;
   const double total = VertexDist(pline, pline.size() - 1);
@@ -134,7 +135,7 @@ int GetSubPLine(Pts& out, const Pts& pline, double startDist, double endDist) {
   return out.size() >= 2 ? 1 : 0;
 }
 
-int GetPLinesRect(const Pts& pline, double margin, Pts& out) {
+int CArxBaseFun::GetPLinesRect(const Pts& pline, double margin, Pts& out) {
   const double m = std::fabs(margin);
   // Callers index the four corners at once; a failed search hands them back
   // untouched, so the result decides whether they mean anything.
@@ -167,12 +168,12 @@ int GetPLinesRect(const Pts& pline, double margin, Pts& out) {
   return result;
 }
 
-int GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double ratio, arx::Point2& out) {
+int CArxBaseFun::GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double ratio, arx::Point2& out) {
   out = {start.x + (end.x - start.x) * ratio, start.y + (end.y - start.y) * ratio};
   return 1;
 }
 
-int GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double ratio, double& x, double& y) {
+int CArxBaseFun::GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double ratio, double& x, double& y) {
   arx::Point2 p;
   GetLineRatioPt(start, end, ratio, p);
   x = p.x;
@@ -180,17 +181,17 @@ int GetLineRatioPt(const arx::Point2& start, const arx::Point2& end, double rati
   return 1;
 }
 
-int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist, arx::Point2& out) {
+int CArxBaseFun::GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist, arx::Point2& out) {
   const double len = Dist(start, end);
   if (len <= kTol) return 0;
   return GetLineRatioPt(start, end, dist / len, out);
 }
 
-void GetLinePtEnd(arx::Point2& out, const arx::Point2& start, const double& length, const double& angle) {
+void CArxBaseFun::GetLinePtEnd(arx::Point2& out, const arx::Point2& start, const double& length, const double& angle) {
   out = {start.x + length * std::cos(angle), start.y + length * std::sin(angle)};
 }
 
-int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist, double& x, double& y) {
+int CArxBaseFun::GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist, double& x, double& y) {
   arx::Point2 p;
   const int r = GetLineDistPt(start, end, dist, p);
   x = r ? p.x : 0;
@@ -198,12 +199,12 @@ int GetLineDistPt(const arx::Point2& start, const arx::Point2& end, double dist,
   return r;
 }
 
-void GetLinePtEnd(double& x, double& y, const double& x0, const double& y0, const double& length, const double& angle) {
+void CArxBaseFun::GetLinePtEnd(double& x, double& y, const double& x0, const double& y0, const double& length, const double& angle) {
   x = x0 + length * std::cos(angle);
   y = y0 + length * std::sin(angle);
 }
 
-int IsPtInLine(const arx::Point2& pt, const arx::Point2& start, const arx::Point2& end, double tol) {
+int CArxBaseFun::IsPtInLine(const arx::Point2& pt, const arx::Point2& start, const arx::Point2& end, double tol) {
   const double t = std::fabs(tol);
   const double sp = Dist(start, pt);
   if (Dist(start, end) + t < sp) return 0;
@@ -213,7 +214,7 @@ int IsPtInLine(const arx::Point2& pt, const arx::Point2& start, const arx::Point
   return Dist(q, pt) <= t ? 1 : 0;
 }
 
-int IsPtOnLine(const arx::Point2& pt, const arx::Point2& a, const arx::Point2& b, double tol) {
+int CArxBaseFun::IsPtOnLine(const arx::Point2& pt, const arx::Point2& a, const arx::Point2& b, double tol) {
   const double t = std::fabs(tol);
   const double ap = Dist(a, pt), ang = GetAngle(a, b);
   arx::Point2 q;
@@ -223,37 +224,37 @@ int IsPtOnLine(const arx::Point2& pt, const arx::Point2& a, const arx::Point2& b
   return Dist(q, pt) <= t ? 1 : 0;
 }
 
-void GetRectPt(Pts& out, const arx::Point2& base, const double& width, const double& height, const double& angle) {
+void CArxBaseFun::GetRectPt(Pts& out, const arx::Point2& base, const double& width, const double& height, const double& angle) {
   out = {base, {base.x + width, base.y}, {base.x + width, base.y + height}, {base.x, base.y + height}};
   for (auto& p : out) p = Rotate(p, angle, base);
 }
 
-int IsPtInRect(const arx::Point2& pt, const arx::Point2& base, const double& width, const double& height,
+int CArxBaseFun::IsPtInRect(const arx::Point2& pt, const arx::Point2& base, const double& width, const double& height,
                const double& angle) {
   Pts c;
   GetRectPt(c, base, width, height, 0);
   return IsPtInExtent(Rotate(pt, -angle, base), c[0], c[2]);
 }
 
-int IsPtInExtent(const arx::Point2& pt, const arx::Point2& c0, const arx::Point2& c1) {
+int CArxBaseFun::IsPtInExtent(const arx::Point2& pt, const arx::Point2& c0, const arx::Point2& c1) {
   return std::min(c0.x, c1.x) <= pt.x && pt.x <= std::max(c0.x, c1.x) && std::min(c0.y, c1.y) <= pt.y &&
                  pt.y <= std::max(c0.y, c1.y)
              ? 1
              : 0;
 }
 
-int IsPtInExtent(const arx::Point2& pt, const Extents& ext) {
+int CArxBaseFun::IsPtInExtent(const arx::Point2& pt, const Extents& ext) {
   return IsPtInExtent(pt, arx::Point2{ext.min.x, ext.min.y}, arx::Point2{ext.max.x, ext.max.y});
 }
 
-int IsPtInExtent(const arx::Point3& pt, const Extents& ext) {
+int CArxBaseFun::IsPtInExtent(const arx::Point3& pt, const Extents& ext) {
   return IsPtInExtent(arx::Point2{pt.x, pt.y}, ext) && std::min(ext.min.z, ext.max.z) <= pt.z &&
                  pt.z <= std::max(ext.min.z, ext.max.z)
              ? 1
              : 0;
 }
 
-void SetArrayElement(Pts& arr, arx::Point2 value, int index) {
+void CArxBaseFun::SetArrayElement(Pts& arr, arx::Point2 value, int index) {
   index = std::max(index, 0);
   const auto i = static_cast<std::size_t>(index);
   if (i < arr.size())
@@ -262,35 +263,55 @@ void SetArrayElement(Pts& arr, arx::Point2 value, int index) {
     arr.resize(i + 1, value);
 }
 
-void DeleteRemoveAll(std::vector<void*>& list) { VrShareMfcFun::DelReomvePtrArrayObject(list); }
+void CArxBaseFun::DeleteRemoveAll(std::vector<void*>& list) { VrShareMfcFun::DelReomvePtrArrayObject(list); }
 
-int GetLinePt2D(arx::ObjectId id, Pts& out) {
-  const arx::Entity* e = arx::Host::Get().Current().Db().Open(id);
+void CArxBaseFun::RemoveAll(Pts& arr) { arr.clear(); }
+void CArxBaseFun::RemoveAll(std::vector<arx::Point3>& arr) { arr.clear(); }
+void CArxBaseFun::RemoveAll(std::vector<void*>& arr) { arr.clear(); }
+void CArxBaseFun::RemoveAll(std::vector<arx::ObjectId>& arr) { arr.clear(); }
+
+namespace {
+// The line behind an id, or null after telling why it is not one.
+arx::Entity* OpenLine(arx::ObjectId id) {
+  arx::Entity* e = arx::Host::Get().Current().Db().Open(id);
   if (!e || e->kind != arx::EntityKind::Line) {
     MessageError(static_cast<int>(e ? arx::ErrorStatus::eNotThatKindOfClass : arx::ErrorStatus::eWasErased), 1, 0,
                  "Error: ");
-    return 0;
+    return nullptr;
   }
-  out = {{e->p0.x, e->p0.y}, {e->p1.x, e->p1.y}};
+  return e;
+}
+bool IsLine(const arx::Entity* e) { return e && e->kind == arx::EntityKind::Line; }
+}  // namespace
+
+int CArxBaseFun::GetLinePt2D(arx::ObjectId id, Pts& out) {
+  const arx::Entity* e = OpenLine(id);
+  return e ? GetLinePt2D(e, out) : 0;
+}
+
+int CArxBaseFun::GetLinePt2D(const arx::Entity* line, Pts& out) {
+  // An open line always has its two ends; only the stand-in's untyped
+  // entity can hand over something else.
+  if (!IsLine(line)) return 0;
+  out = {{line->p0.x, line->p0.y}, {line->p1.x, line->p1.y}};
   return 1;
 }
 
-int SetLinePt2D(arx::ObjectId id, const Pts& pts) {
-  arx::Entity* e = arx::Host::Get().Current().Db().Open(id);
+int CArxBaseFun::SetLinePt2D(arx::ObjectId id, const Pts& pts) {
   // The caller learns why its line was not moved; too few points is the
   // caller's own slip and goes unreported.
-  if (!e || e->kind != arx::EntityKind::Line) {
-    MessageError(static_cast<int>(e ? arx::ErrorStatus::eNotThatKindOfClass : arx::ErrorStatus::eWasErased), 1, 0,
-                 "Error: ");
-    return 0;
-  }
-  if (pts.size() < 2) return 0;
-  e->p0 = {pts[0].x, pts[0].y, 0};
-  e->p1 = {pts[1].x, pts[1].y, 0};
+  arx::Entity* e = OpenLine(id);
+  return e ? SetLinePt2D(e, pts) : 0;
+}
+
+int CArxBaseFun::SetLinePt2D(arx::Entity* line, const Pts& pts) {
+  if (!IsLine(line) || pts.size() < 2) return 0;
+  line->p0 = {pts[0].x, pts[0].y, 0};
+  line->p1 = {pts[1].x, pts[1].y, 0};
   return 1;
 }
 
-std::unique_ptr<arx::Entity> GetSubPLine(const arx::Entity* pline, double startDist, double endDist) {
+std::unique_ptr<arx::Entity> CArxBaseFun::GetSubPLine(const arx::Entity* pline, double startDist, double endDist) {
   if (!pline || pline->kind != arx::EntityKind::Polyline || pline->verts.size() < 2) return nullptr;
   for (double b : pline->bulges)
     if (b != 0) return nullptr;
@@ -310,7 +331,7 @@ std::unique_ptr<arx::Entity> GetSubPLine(const arx::Entity* pline, double startD
   return out;
 }
 
-int GetIntersectPolygon(const Pts& a, const Pts& b, Pts& out) {
+int CArxBaseFun::GetIntersectPolygon(const Pts& a, const Pts& b, Pts& out) {
   out.clear();
   std::vector<arx::Region> regions[2];
   const Pts* polygons[2] = {&a, &b};
@@ -327,4 +348,4 @@ int GetIntersectPolygon(const Pts& a, const Pts& b, Pts& out) {
   return 1;
 }
 
-}  // namespace VrShareArxFun::CArxBaseFun
+}  // namespace VrShareArxFun

@@ -189,11 +189,9 @@ bool State(const arx::SymbolRecord& r, const char* key) {
 int CVrAcDb::Layer(const char* name, int colorIndex, const char* linetype, arx::ObjectId* id, int create,
                    int set) {
   if (id) *id = 0;
-  if (!name || !*name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
-  const bool made = !m_db->FindRecord("LAYER", name);
-  if (made && !create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
-  if (made) m_db->AddRecord("LAYER", {name, {}});
-  arx::SymbolRecord* r = m_db->FindRecord("LAYER", name);
+  arx::SymbolRecord* r = nullptr;
+  int made = 0;
+  if (const int s = OpenRecWithEntyName(name, "LAYER", r, create, &made)) return s;
   if (made || set) {
     r->values["color"] = std::to_string(colorIndex);
     const arx::SymbolRecord* lt = linetype ? m_db->FindRecord("LTYPE", linetype) : nullptr;
@@ -206,12 +204,8 @@ int CVrAcDb::Layer(const char* name, int colorIndex, const char* linetype, arx::
 int CVrAcDb::TextStyle(const char* name, const char* font, const char* bigFont, double height, double widthFactor,
                        int shapeFont, arx::ObjectId* id, int create) {
   if (id) *id = 0;
-  if (!name || !*name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
-  if (!m_db->FindRecord("STYLE", name)) {
-    if (!create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
-    m_db->AddRecord("STYLE", {name, {}});
-  }
-  arx::SymbolRecord* r = m_db->FindRecord("STYLE", name);
+  arx::SymbolRecord* r = nullptr;
+  if (const int s = OpenRecWithEntyName(name, "STYLE", r, create, nullptr)) return s;
   if (font) r->values["font"] = font;
   if (shapeFont) {
     r->values["shapeFile"] = "1";
@@ -236,8 +230,12 @@ int CVrAcDb::TextStyle(const char* name, const char* font, const char* bigFont, 
 }
 
 int CVrAcDb::RenameSymbolTableRec(const std::string& table, const char* name, const char* newName) {
-  if (!name || !newName || !*newName) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
-  return static_cast<int>(m_db->RenameRecord(table, name, newName));
+  arx::SymbolRecord* rec = nullptr;
+  if (const int s = OpenRecWithEntyName(name, table, rec, 0, nullptr)) return s;
+  if (!newName) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
+  // The current space is in no table here, so renaming it fails as the
+  // host refuses to rename a drawing's own spaces.
+  return static_cast<int>(m_db->RenameRecord(table, rec->name, newName));
 }
 
 int CVrAcDb::EraseRecWithEntyName(const std::string& table, const char* name, int purge) {
@@ -284,9 +282,7 @@ int CVrAcDb::GetRecWithEntyName(const char* name, const std::string& table, arx:
   id = 0;
   arx::SymbolRecord* rec = nullptr;
   if (const int s = OpenRecWithEntyName(name, table, rec, 0, nullptr)) return s;
-  // The current space is a record of no table: it has no id here.
-  if (!name) return 0;
-  id = m_db->RecordId(table, rec->name);
+  id = name ? m_db->RecordId(table, rec->name) : m_db->CurrentSpaceId();
   return static_cast<int>(m_db->Close(id));
 }
 
@@ -415,12 +411,9 @@ int CVrAcDb::ReadFileToNewDb(const char* fileName, std::unique_ptr<arx::Database
 
 int CVrAcDb::DimStyle(const char* name, arx::ObjectId* id, int create) {
   if (id) *id = 0;
-  if (!name || !*name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
-  if (!m_db->FindRecord("DIMSTYLE", name)) {
-    if (!create) return static_cast<int>(arx::ErrorStatus::eKeyNotFound);
-    m_db->AddRecord("DIMSTYLE", {name, {}});
-  }
-  if (id) *id = m_db->RecordId("DIMSTYLE", name);
+  arx::SymbolRecord* r = nullptr;
+  if (const int s = OpenRecWithEntyName(name, "DIMSTYLE", r, create, nullptr)) return s;
+  if (id) *id = m_db->RecordId("DIMSTYLE", r->name);
   return 0;
 }
 

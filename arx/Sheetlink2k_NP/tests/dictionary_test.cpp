@@ -125,6 +125,43 @@ TEST_F(Dictionary, RecordsOpenByNameAndAreMadeWhenAsked) {
   EXPECT_EQ(id, 0);
 }
 
+// The record makers and the renaming look their record up by name: no name
+// means the current space, which only the block table has, so on any other
+// table nothing is made or renamed and the lookup's status comes back.
+TEST_F(Dictionary, NoNameIsTheCurrentSpaceOnlyInTheBlockTable) {
+  const int wrong = S(arx::ErrorStatus::eWrongObjectType);
+  auto sizes = [&] {
+    std::vector<std::size_t> n;
+    for (const char* t : {"LAYER", "STYLE", "DIMSTYLE"}) n.push_back(db.FindTable(t) ? db.FindTable(t)->size() : 0);
+    return n;
+  };
+  const auto before = sizes();
+  arx::ObjectId id = 99;
+  const struct {
+    const char* what;
+    int status;
+  } cases[] = {
+      {"layer", acdb.Layer(nullptr, 1, nullptr, &id, 1, 1)},
+      {"text style", acdb.TextStyle(nullptr, "simsun", nullptr, 3.5, 0.8, 0, &id, 1)},
+      {"dimension style", acdb.DimStyle(nullptr, &id, 1)},
+      {"renaming a layer", acdb.RenameSymbolTableRec("LAYER", nullptr, "AXES")},
+      {"a record's id", acdb.GetRecWithEntyName(nullptr, "LAYER", id)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.status, wrong) << c.what;
+  EXPECT_EQ(id, 0);
+  EXPECT_EQ(sizes(), before) << "no record is made";
+
+  // The current space has an id of its own, the same at every asking, and
+  // it is not renamed.
+  ASSERT_EQ(acdb.GetRecWithEntyName(nullptr, "BLOCK_RECORD", id), kOk);
+  EXPECT_NE(id, 0);
+  arx::ObjectId again = 0;
+  ASSERT_EQ(acdb.GetRecWithEntyName(nullptr, "BLOCK_RECORD", again), kOk);
+  EXPECT_EQ(again, id);
+  EXPECT_NE(acdb.RenameSymbolTableRec("BLOCK_RECORD", nullptr, "FRAME"), kOk);
+  EXPECT_EQ(db.CurrentSpaceRecord().name, "*Model_Space");
+}
+
 // The iterators walk what the table or block held when they were made and
 // pass over what was erased since.
 TEST_F(Dictionary, IteratorsPassOverErasedRecordsAndEntities) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "objectarx/host.h"
+#include "sheetlink/arx_base_fun.h"
 #include "sheetlink/documents.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/module.h"
@@ -12,7 +13,7 @@
 
 using arx::ScriptItem;
 using namespace VrShareArxFun;
-using CArxBaseFun::CDocOper;
+using CDocOper = CArxBaseFun::CDocOper;
 
 namespace {
 

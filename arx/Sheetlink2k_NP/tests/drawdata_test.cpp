@@ -75,29 +75,48 @@ TEST_F(DrawDataExchange, TextRotationRoundTripsThroughDegrees) {
 }
 
 TEST_F(DrawDataExchange, StatusesReportWhatHappened) {
-  // A draw point is drawn, not merely answered with success.
+  // The general call passes over a draw point and codes it does not draw
+  // with success; only the typed call draws a point.
   CVrDrawData p;
   p.code = kDrawPoint;
   p.p0 = {1, 2, 0};
-  arx::ObjectId id = 0;
-  EXPECT_EQ(DrawData::DrawDataEntity(p, &id), 0);
-  ASSERT_NE(Db().Open(id), nullptr);
-  EXPECT_EQ(Db().Open(id)->kind, arx::EntityKind::Point);
   CVrDrawData unknown;
   unknown.code = 7;
-  EXPECT_EQ(DrawData::DrawDataEntity(unknown, nullptr), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  for (const CVrDrawData* d : {&p, &unknown}) {
+    arx::ObjectId id = 99;
+    EXPECT_EQ(DrawData::DrawDataEntity(*d, &id), 0) << d->code;
+    EXPECT_EQ(id, 0u) << d->code;
+    EXPECT_TRUE(Db().SpaceIds().empty()) << d->code;
+  }
+  arx::ObjectId id = 0;
+  EXPECT_EQ(DrawData::DrawDataPoint(p, nullptr, &id), 0);
+  ASSERT_NE(Db().Open(id), nullptr);
+  EXPECT_EQ(Db().Open(id)->kind, arx::EntityKind::Point);
+  EXPECT_EQ(Db().Open(id)->p0, (arx::Point3{1, 2, 0}));
 
   arx::Entity pl;
   pl.kind = arx::EntityKind::Polyline;
   EXPECT_EQ(DrawData::GetEntityVrData(Db().Append(pl), p), static_cast<int>(arx::ErrorStatus::eWrongObjectType));
+}
 
-  // A block is made when it is asked for, with its entities about the base point.
-  EXPECT_EQ(DrawData::Block("", {}, {}), static_cast<int>(arx::ErrorStatus::eInvalidBlockName));
+// Block answers for its name only: nothing is made or moved, so a drawing
+// keeps exactly what it had.
+TEST_F(DrawDataExchange, BlockChecksTheNameAndMakesNothing) {
+  const arx::ObjectId id = DrawData::Point({3, 4, 0}, 1, nullptr);
+  ASSERT_NE(id, 0u);
+  CVrAcDb acdb(&Db());
+  const auto invalid = static_cast<int>(arx::ErrorStatus::eInvalidBlockName);
+  EXPECT_EQ(DrawData::Block("", {id}, {1, 1, 0}), invalid);
+  EXPECT_EQ(acdb.Block(nullptr, {id}, {1, 1, 0}, 0), invalid);
+  EXPECT_EQ(acdb.Block("", {}, {}, 0), invalid);
   EXPECT_EQ(DrawData::Block("MARK", {id}, {1, 1, 0}), 0);
-  ASSERT_NE(Db().FindBlock("MARK"), nullptr);
-  ASSERT_EQ(Db().FindBlock("MARK")->size(), 1u);
-  EXPECT_EQ(Db().Open(Db().FindBlock("MARK")->front())->p0, (arx::Point3{0, 1, 0}));
-  EXPECT_NE(Db().FindRecord("BLOCK_RECORD", "MARK"), nullptr);
+  EXPECT_EQ(acdb.Block("MARK2", {id, 12345}, {}, 1), 0) << "the ids are not looked at";
+  for (const char* name : {"MARK", "MARK2"}) {
+    EXPECT_EQ(Db().FindBlock(name), nullptr) << name;
+    EXPECT_EQ(Db().FindRecord("BLOCK_RECORD", name), nullptr) << name;
+  }
+  ASSERT_EQ(Db().SpaceIds(), (std::vector<arx::ObjectId>{id}));
+  EXPECT_EQ(Db().Open(id)->p0, (arx::Point3{3, 4, 0}));
 }
 
 TEST_F(DrawDataExchange, BoxBecomesTwelveEdges) {
@@ -277,7 +296,11 @@ TEST_F(DrawDataExchange, ListsDrawInOrderAndKeepTheLastStatus) {
   ASSERT_EQ(ids.size(), 2u);
   EXPECT_EQ(Db().Open(ids[0])->kind, arx::EntityKind::Line);
   EXPECT_EQ(Db().Open(ids[1])->kind, arx::EntityKind::Circle);
-  EXPECT_EQ(DrawData::DrawDataEntitys({&a, &bad}, nullptr, &ids), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  // The last element's status is the result: a missing element fails, a
+  // code not drawn succeeds.
+  EXPECT_EQ(DrawData::DrawDataEntitys({&a, nullptr}, nullptr, &ids), static_cast<int>(arx::ErrorStatus::eInvalidInput));
+  EXPECT_EQ(DrawData::DrawDataEntitys({nullptr, &bad}, nullptr, &ids), 0);
+  EXPECT_EQ(ids.size(), 3u);
 }
 
 TEST_F(DrawDataExchange, TextReadsItsStyleAndCutsLongFields) {

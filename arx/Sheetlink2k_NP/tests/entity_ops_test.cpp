@@ -10,7 +10,7 @@
 #include "sheetlink/module.h"
 
 using arx::ScriptItem;
-namespace F = VrShareArxFun::CArxBaseFun;
+using F = VrShareArxFun::CArxBaseFun;
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <type_traits>
 
 #include "sheetlink/geometry.h"
 
-namespace G = VrShareArxFun::CArxBaseFun;
+using G = VrShareArxFun::CArxBaseFun;
 using arx::Point2;
 
 namespace {
@@ -19,6 +21,8 @@ TEST(Geometry, Angles) {
       {"down", G::GetAngle({0, 0}, {0, -1}), 3 * kPi / 2},
       {"left", G::GetAngle({0, 0}, {-1, 0}), kPi},
       {"same point", G::GetAngle({2, 2}, {2, 2}), 0},
+      {"space points by their plan", G::GetAngle(arx::Point3{1, 1, 9}, arx::Point3{1, 0, -4}), 3 * kPi / 2},
+      {"space points straight above", G::GetAngle(arx::Point3{1, 1, 0}, arx::Point3{1, 1, 5}), 0},
       {"vertex ccw", G::GetAngle3Pt({1, 0}, {0, 0}, {0, 1}), kPi / 2},
       {"vertex swapped", G::GetAngle3Pt({0, 1}, {0, 0}, {1, 0}), 3 * kPi / 2},
       {"30 and 170 degrees",
@@ -40,6 +44,26 @@ TEST(Geometry, Angles) {
 void ExpectPoint(const Point2& got, const Point2& want, const char* what) {
   EXPECT_NEAR(got.x, want.x, 1e-12) << what;
   EXPECT_NEAR(got.y, want.y, 1e-12) << what;
+}
+
+// Modules keep an object of the helper class, copy it and derive their own
+// helpers from it; it holds nothing but its virtual table.
+TEST(Geometry, HelperClassIsAnObjectWithNothingToKeep) {
+  static_assert(std::has_virtual_destructor_v<G>);
+  static_assert(std::is_copy_constructible_v<G> && std::is_copy_assignable_v<G>);
+  static_assert(sizeof(G) == sizeof(void*), "no data members");
+  struct Own : G {
+    explicit Own(bool& gone) : m_gone(gone) {}
+    ~Own() override { m_gone = true; }
+    bool& m_gone;
+  };
+  bool gone = false;
+  std::unique_ptr<G> held = std::make_unique<Own>(gone);
+  G copy(*held);
+  copy = G{};
+  EXPECT_NEAR(copy.GetAngle({0, 0}, {0, -1}), 3 * kPi / 2, 1e-12);
+  held.reset();
+  EXPECT_TRUE(gone) << "a derived helper is destroyed whole through the base";
 }
 
 TEST(Geometry, Matrices) {
@@ -88,6 +112,31 @@ TEST(Geometry, SpaceMatrices) {
   arx::Matrix3d kept = arx::Matrix3d::Translation(1, 2, 3);
   G::TransMatrix(want, kept);
   ExpectPoint3(kept.Apply({0, 0, 0}), {1, 2, 3}, "plain array back to a matrix");
+}
+
+// A space matrix seen within a plane: in the drawing's own plane it is the
+// plane matrix of the same move and turn; a lift off the plane or any plane
+// the matrix leaves alone give no movement within it.
+TEST(Geometry, PlaneMatrixOfASpaceMatrix) {
+  const arx::Point3 up{0, 0, 1};
+  const auto turned = G::GetMatrix2dFrom3d(G::GetMatrix3d({10, 0, 0}, kPi / 2, nullptr, nullptr, 1, nullptr), up, 0);
+  ExpectPoint(turned.Apply({0, 0}), {20, -10}, "turn and move in the drawing's plane");
+  ExpectPoint(turned.Apply({10, 0}), {20, 0}, "the base stays");
+  struct Case {
+    const char* what;
+    arx::Matrix3d m;
+    arx::Point3 normal;
+    double elevation;
+  } cases[] = {
+      {"lifted off the plane", arx::Matrix3d::Translation(0, 0, 5), up, 0},
+      {"unchanged, slanted plane", arx::Matrix3d{}, {1, 1, 1}, 2},
+      {"unchanged, plane facing down", arx::Matrix3d{}, {0, 0, -3}, 1.5},
+  };
+  for (const Case& c : cases) {
+    const auto m = G::GetMatrix2dFrom3d(c.m, c.normal, c.elevation);
+    ExpectPoint(m.Apply({0, 0}), {0, 0}, c.what);
+    ExpectPoint(m.Apply({3, -4}), {3, -4}, c.what);
+  }
 }
 
 TEST(Geometry, ExtentsOfPointsAndDrawing) {

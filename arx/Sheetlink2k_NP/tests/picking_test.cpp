@@ -8,6 +8,7 @@
 #include "sheetlink/coords.h"
 #include "sheetlink/messages.h"
 #include "sheetlink/module.h"
+#include "sheetlink/arx_base_fun.h"
 #include "sheetlink/picking.h"
 #include "sheetlink/vracdb.h"
 #include "suite/test_support.h"

@@ -7,7 +7,8 @@
 #include "objectarx/host.h"
 #include "sheetlink/polyline.h"
 
-using namespace VrShareArxFun::CArxBaseFun;
+using B = VrShareArxFun::CArxBaseFun;
+using Pts = B::Pts;
 using arx::Point2;
 
 namespace {
@@ -42,7 +43,7 @@ TEST(Polyline, EnclosingRectangle) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Pts out = {{99, 99}};
-    EXPECT_EQ(GetPLinesRect(c.pline, c.margin, out), c.result);
+    EXPECT_EQ(B::GetPLinesRect(c.pline, c.margin, out), c.result);
     ExpectPoints(out, c.corners);
   }
 }
@@ -64,7 +65,7 @@ TEST(Polyline, SubPolylineBetweenDistances) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.from << "…" << c.to);
     Pts out;
-    EXPECT_EQ(GetSubPLine(out, pl, c.from, c.to), c.result);
+    EXPECT_EQ(B::GetSubPLine(out, pl, c.from, c.to), c.result);
     ExpectPoints(out, c.want);
   }
 }
@@ -86,50 +87,50 @@ TEST(Polyline, YAtAbscissa) {
   };
   for (const auto& c : cases) {
     double y = 7;
-    EXPECT_EQ(GetPLinePtY(c.pline, c.x, y), c.result) << c.x;
+    EXPECT_EQ(B::GetPLinePtY(c.pline, c.x, y), c.result) << c.x;
     EXPECT_TRUE(std::isfinite(y));
     EXPECT_DOUBLE_EQ(y, c.y) << c.x;
   }
-  EXPECT_DOUBLE_EQ(GetPt2PLineYDis({{0, 0}, {10, 10}}, {4, 9}), 5);
-  EXPECT_DOUBLE_EQ(GetPt2PLineYDis({{0, 0}}, {4, 9}), 0);
+  EXPECT_DOUBLE_EQ(B::GetPt2PLineYDis({{0, 0}, {10, 10}}, {4, 9}), 5);
+  EXPECT_DOUBLE_EQ(B::GetPt2PLineYDis({{0, 0}}, {4, 9}), 0);
 }
 
 TEST(Polyline, RayCrossingsAndDirections) {
   const Pts box = {{5, -1}, {5, 1}, {8, 1}, {8, -1}};
   Pts out;
-  EXPECT_EQ(GetInsect({0, 0}, 0, box, out), 2);
+  EXPECT_EQ(B::GetInsect({0, 0}, 0, box, out), 2);
   ExpectPoints(out, {{5, 0}, {8, 0}});
-  EXPECT_EQ(GetInsect({0, 0}, kPi, box, out), 0);
+  EXPECT_EQ(B::GetInsect({0, 0}, kPi, box, out), 0);
   EXPECT_TRUE(out.empty());
 
   const Pts el = {{0, 0}, {10, 0}, {10, 10}};
   double a = -1;
-  EXPECT_EQ(GetPLinePtAng({10, 0}, el, a), 1);
+  EXPECT_EQ(B::GetPLinePtAng({10, 0}, el, a), 1);
   EXPECT_NEAR(a, kPi / 2, 1e-12);
   a = -1;
-  EXPECT_EQ(GetPLinePtAng({10, 10}, el, a), 0);
+  EXPECT_EQ(B::GetPLinePtAng({10, 10}, el, a), 0);
   EXPECT_EQ(a, -1);
-  EXPECT_EQ(GetPLinePtAng({3, 3}, el, a), 0);  // not on the polyline
+  EXPECT_EQ(B::GetPLinePtAng({3, 3}, el, a), 0);  // not on the polyline
 }
 
 TEST(Polyline, SegmentsAndRectangles) {
-  EXPECT_EQ(IsPtInLine({10.005, 0}, {0, 0}, {10, 0}, -0.01), 1);
-  EXPECT_EQ(IsPtInLine({10.05, 0}, {0, 0}, {10, 0}, 0.01), 0);
-  EXPECT_EQ(IsPtInLine({5, 0.5}, {0, 0}, {10, 0}, 0.01), 0);
+  EXPECT_EQ(B::IsPtInLine({10.005, 0}, {0, 0}, {10, 0}, -0.01), 1);
+  EXPECT_EQ(B::IsPtInLine({10.05, 0}, {0, 0}, {10, 0}, 0.01), 0);
+  EXPECT_EQ(B::IsPtInLine({5, 0.5}, {0, 0}, {10, 0}, 0.01), 0);
   // Equal line points give the +x direction.
-  EXPECT_EQ(IsPtOnLine({-4, 0}, {0, 0}, {0, 0}, 1e-9), 1);
-  EXPECT_EQ(IsPtOnLine({0, 4}, {0, 0}, {0, 0}, 1e-9), 0);
+  EXPECT_EQ(B::IsPtOnLine({-4, 0}, {0, 0}, {0, 0}, 1e-9), 1);
+  EXPECT_EQ(B::IsPtOnLine({0, 4}, {0, 0}, {0, 0}, 1e-9), 0);
 
   Pts rect;
-  GetRectPt(rect, {1, 1}, 4, 2, kPi / 2);
+  B::GetRectPt(rect, {1, 1}, 4, 2, kPi / 2);
   ExpectPoints(rect, {{1, 1}, {1, 5}, {-1, 5}, {-1, 1}});
-  EXPECT_EQ(IsPtInRect({-1, 3}, {1, 1}, 4, 2, kPi / 2), 1);  // on an edge
-  EXPECT_EQ(IsPtInRect({2, 3}, {1, 1}, 4, 2, kPi / 2), 0);
+  EXPECT_EQ(B::IsPtInRect({-1, 3}, {1, 1}, 4, 2, kPi / 2), 1);  // on an edge
+  EXPECT_EQ(B::IsPtInRect({2, 3}, {1, 1}, 4, 2, kPi / 2), 0);
 
   Point2 p{9, 9};
-  EXPECT_EQ(GetLineDistPt({1, 1}, {1, 1}, 3, p), 0);
+  EXPECT_EQ(B::GetLineDistPt({1, 1}, {1, 1}, 3, p), 0);
   EXPECT_EQ(p, (Point2{9, 9}));
-  EXPECT_EQ(GetLineDistPt({0, 0}, {3, 4}, -5, p), 1);
+  EXPECT_EQ(B::GetLineDistPt({0, 0}, {3, 4}, -5, p), 1);
   EXPECT_NEAR(p.x, -3, 1e-12);
   EXPECT_NEAR(p.y, -4, 1e-12);
 }
@@ -138,16 +139,16 @@ TEST(Polyline, SegmentsAndRectangles) {
 // there, where the point form keeps what its output held.
 TEST(Polyline, CoordinateFormsOfSegmentPoints) {
   double x = 9, y = 9;
-  EXPECT_EQ(GetLineDistPt({1, 1}, {1, 1}, 3, x, y), 0);
+  EXPECT_EQ(B::GetLineDistPt({1, 1}, {1, 1}, 3, x, y), 0);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 0);
-  EXPECT_EQ(GetLineDistPt({0, 0}, {3, 4}, 10, x, y), 1);
+  EXPECT_EQ(B::GetLineDistPt({0, 0}, {3, 4}, 10, x, y), 1);
   EXPECT_NEAR(x, 6, 1e-12);
   EXPECT_NEAR(y, 8, 1e-12);
-  EXPECT_EQ(GetLineRatioPt({2, 2}, {4, 6}, 0.5, x, y), 1);
+  EXPECT_EQ(B::GetLineRatioPt({2, 2}, {4, 6}, 0.5, x, y), 1);
   EXPECT_NEAR(x, 3, 1e-12);
   EXPECT_NEAR(y, 4, 1e-12);
-  GetLinePtEnd(x, y, 1.0, 1.0, 2.0, kPi / 2);
+  B::GetLinePtEnd(x, y, 1.0, 1.0, 2.0, kPi / 2);
   EXPECT_NEAR(x, 1, 1e-12);
   EXPECT_NEAR(y, 3, 1e-12);
 }
@@ -162,16 +163,16 @@ TEST(Polyline, PointInExtentsIncludesTheBorder) {
   const Case cases[] = {
       {{10, 5, 2}, 1, 1}, {{0, 0, 0}, 1, 1}, {{5, 2, 3}, 1, 0}, {{10.001, 2, 1}, 0, 0}, {{5, -0.001, 1}, 0, 0}};
   for (const auto& c : cases) {
-    EXPECT_EQ(IsPtInExtent(Point2{c.p.x, c.p.y}, e), c.in2d) << c.p.x << "," << c.p.y << "," << c.p.z;
-    EXPECT_EQ(IsPtInExtent(c.p, e), c.in3d) << c.p.x << "," << c.p.y << "," << c.p.z;
+    EXPECT_EQ(B::IsPtInExtent(Point2{c.p.x, c.p.y}, e), c.in2d) << c.p.x << "," << c.p.y << "," << c.p.z;
+    EXPECT_EQ(B::IsPtInExtent(c.p, e), c.in3d) << c.p.x << "," << c.p.y << "," << c.p.z;
   }
 }
 
 TEST(Polyline, ArrayElementFillsEveryNewPlace) {
   Pts a;
-  SetArrayElement(a, {2, 3}, 3);
+  B::SetArrayElement(a, {2, 3}, 3);
   ExpectPoints(a, {{2, 3}, {2, 3}, {2, 3}, {2, 3}});
-  SetArrayElement(a, {7, 7}, -4);
+  B::SetArrayElement(a, {7, 7}, -4);
   EXPECT_EQ(a[0], (Point2{7, 7}));
   EXPECT_EQ(a.size(), 4u);
 }
@@ -185,30 +186,77 @@ TEST(Polyline, LineEndsReadAndWritten) {
   line.p1 = {4, 5, 6};
   const auto id = db.Append(line);
   Pts pts;
-  ASSERT_EQ(GetLinePt2D(id, pts), 1);
+  ASSERT_EQ(B::GetLinePt2D(id, pts), 1);
   ExpectPoints(pts, {{1, 2}, {4, 5}});
-  EXPECT_EQ(SetLinePt2D(id, {{7, 8}}), 0);
-  EXPECT_EQ(SetLinePt2D(id, {{7, 8}, {9, 10}, {11, 12}}), 1);
+  EXPECT_EQ(B::SetLinePt2D(id, {{7, 8}}), 0);
+  EXPECT_EQ(B::SetLinePt2D(id, {{7, 8}, {9, 10}, {11, 12}}), 1);
   EXPECT_EQ(db.Open(id)->p1, (arx::Point3{9, 10, 0}));
 
   arx::Entity circle;
   circle.kind = arx::EntityKind::Circle;
-  EXPECT_EQ(GetLinePt2D(db.Append(circle), pts), 0);
+  EXPECT_EQ(B::GetLinePt2D(db.Append(circle), pts), 0);
   EXPECT_NE(arx::Host::Get().Ed().Output().find("Error: eNotThatKindOfClass"), std::string::npos);
 
   // Writing reports a wrong class or a line that cannot be opened once, and
   // leaves the entity as it was; too few points stay silent.
   arx::Host::Get().Ed().Reset();
-  EXPECT_EQ(SetLinePt2D(id, {{1, 1}}), 0);
+  EXPECT_EQ(B::SetLinePt2D(id, {{1, 1}}), 0);
   EXPECT_EQ(arx::Host::Get().Ed().Output(), "");
   const auto circleId = db.Append(circle);
-  EXPECT_EQ(SetLinePt2D(circleId, {{1, 1}, {2, 2}}), 0);
+  EXPECT_EQ(B::SetLinePt2D(circleId, {{1, 1}, {2, 2}}), 0);
   EXPECT_NE(arx::Host::Get().Ed().Output().find("Error: eNotThatKindOfClass"), std::string::npos);
   EXPECT_EQ(db.Open(circleId)->p1, circle.p1);
   arx::Host::Get().Ed().Reset();
   db.Erase(id);
-  EXPECT_EQ(SetLinePt2D(id, {{1, 1}, {2, 2}}), 0);
+  EXPECT_EQ(B::SetLinePt2D(id, {{1, 1}, {2, 2}}), 0);
   EXPECT_NE(arx::Host::Get().Ed().Output().find("Error: "), std::string::npos);
+}
+
+// The open forms work on the entity handed over, tell nothing, and leave
+// anything that is not a line alone.
+TEST(Polyline, OpenLineFormsReadAndWriteTheEntityGiven) {
+  arx::Host::Get().Ed().Reset();
+  arx::Entity line;
+  line.p0 = {1, 2, 3};
+  line.p1 = {4, 5, 6};
+  Pts pts = {{9, 9}, {9, 9}, {9, 9}};
+  ASSERT_EQ(B::GetLinePt2D(&line, pts), 1);
+  ExpectPoints(pts, {{1, 2}, {4, 5}});
+  EXPECT_EQ(B::SetLinePt2D(&line, {{7, 8}, {9, 10}, {11, 12}}), 1);
+  EXPECT_EQ(line.p0, (arx::Point3{7, 8, 0}));
+  EXPECT_EQ(line.p1, (arx::Point3{9, 10, 0}));
+  EXPECT_EQ(B::SetLinePt2D(&line, {{1, 1}}), 0);
+  EXPECT_EQ(line.p0, (arx::Point3{7, 8, 0}));
+
+  arx::Entity circle;
+  circle.kind = arx::EntityKind::Circle;
+  circle.p1 = {3, 3, 3};
+  EXPECT_EQ(B::GetLinePt2D(&circle, pts), 0);
+  EXPECT_EQ(B::SetLinePt2D(&circle, {{1, 1}, {2, 2}}), 0);
+  EXPECT_EQ(circle.p1, (arx::Point3{3, 3, 3}));
+  EXPECT_EQ(B::GetLinePt2D(static_cast<const arx::Entity*>(nullptr), pts), 0);
+  EXPECT_EQ(B::SetLinePt2D(static_cast<arx::Entity*>(nullptr), {{1, 1}, {2, 2}}), 0);
+  ExpectPoints(pts, {{1, 2}, {4, 5}});
+  EXPECT_EQ(arx::Host::Get().Ed().Output(), "");
+}
+
+// Emptying keeps the room, so refilling a working array does not allocate.
+TEST(Polyline, RemoveAllEmptiesAndKeepsTheRoom) {
+  Pts p2(5);
+  std::vector<arx::Point3> p3(6);
+  int cell = 0;
+  std::vector<void*> raw(7, &cell);
+  std::vector<arx::ObjectId> ids(8, 42);
+  B::RemoveAll(p2);
+  B::RemoveAll(p3);
+  B::RemoveAll(raw);
+  B::RemoveAll(ids);
+  EXPECT_TRUE(p2.empty() && p3.empty() && raw.empty() && ids.empty());
+  EXPECT_GE(p2.capacity(), 5u);
+  EXPECT_GE(p3.capacity(), 6u);
+  EXPECT_GE(raw.capacity(), 7u);
+  EXPECT_GE(ids.capacity(), 8u);
+  EXPECT_EQ(cell, 0) << "the pointed-to memory is not the array's";
 }
 
 TEST(Polyline, IntersectionOfTwoPolygons) {
@@ -244,7 +292,7 @@ TEST(Polyline, IntersectionOfTwoPolygons) {
   };
   for (const auto& c : cases) {
     Pts out = {{9, 9}};
-    EXPECT_EQ(GetIntersectPolygon(c.a, c.b, out), c.result) << c.what;
+    EXPECT_EQ(B::GetIntersectPolygon(c.a, c.b, out), c.result) << c.what;
     EXPECT_EQ(out.size(), c.corners) << c.what;
     EXPECT_NEAR(area(out), c.area, 1e-9) << c.what;
   }
@@ -256,7 +304,7 @@ TEST(Polyline, ConcavePolygonsIntersectInPieces) {
   const Pts ell = {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}};
   const Pts ellTurned = {{4, 4}, {0, 4}, {0, 3}, {3, 3}, {3, 0}, {4, 0}};
   Pts out;
-  ASSERT_EQ(GetIntersectPolygon(ell, ellTurned, out), 1);
+  ASSERT_EQ(B::GetIntersectPolygon(ell, ellTurned, out), 1);
   ASSERT_EQ(out.size(), 8u);
   // The unit squares at the two far corners, four corners each.
   for (std::size_t piece = 0; piece < 2; ++piece) {
@@ -279,7 +327,7 @@ TEST(PolylineEntity, SubPolylineIsTheMiddlePieceOrNothing) {
   pl.layer = "AXES";
   pl.verts = {{0, 0}, {10, 0}, {10, 10}};
   pl.bulges = {0, 0, 0};
-  auto piece = VrShareArxFun::CArxBaseFun::GetSubPLine(&pl, 5, 15);
+  auto piece = B::GetSubPLine(&pl, 5, 15);
   ASSERT_NE(piece, nullptr);
   ASSERT_EQ(piece->verts.size(), 3u);
   const std::vector<arx::Point2> want = {{5, 0}, {10, 0}, {10, 5}};
@@ -292,9 +340,9 @@ TEST(PolylineEntity, SubPolylineIsTheMiddlePieceOrNothing) {
   struct Case {
     double from, to;
   } none[] = {{0, 5}, {5, 20}, {12, 8}, {-1, 3}};
-  for (const auto& c : none) EXPECT_EQ(VrShareArxFun::CArxBaseFun::GetSubPLine(&pl, c.from, c.to), nullptr) << c.from;
+  for (const auto& c : none) EXPECT_EQ(B::GetSubPLine(&pl, c.from, c.to), nullptr) << c.from;
   pl.closed = true;  // the closing edge counts: 10 + 10 + 14.1
-  piece = VrShareArxFun::CArxBaseFun::GetSubPLine(&pl, 15, 25);
+  piece = B::GetSubPLine(&pl, 15, 25);
   ASSERT_NE(piece, nullptr);
   ASSERT_EQ(piece->verts.size(), 3u);
   EXPECT_NEAR(piece->verts.front().x, 10, 1e-9);
@@ -302,6 +350,6 @@ TEST(PolylineEntity, SubPolylineIsTheMiddlePieceOrNothing) {
   EXPECT_NEAR(piece->verts.back().x, 10 - 5 / std::sqrt(2.0), 1e-9);
   EXPECT_FALSE(piece->closed);
   pl.bulges[0] = 0.5;
-  EXPECT_EQ(VrShareArxFun::CArxBaseFun::GetSubPLine(&pl, 5, 15), nullptr);
-  EXPECT_EQ(VrShareArxFun::CArxBaseFun::GetSubPLine(nullptr, 5, 15), nullptr);
+  EXPECT_EQ(B::GetSubPLine(&pl, 5, 15), nullptr);
+  EXPECT_EQ(B::GetSubPLine(nullptr, 5, 15), nullptr);
 }

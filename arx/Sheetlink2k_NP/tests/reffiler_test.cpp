@@ -56,3 +56,66 @@ TEST(ReferenceFiler, AnEntityNamesTheRecordsItRefersTo) {
   EXPECT_TRUE(ids.empty());
   EXPECT_EQ(db.DwgOut(999, f), arx::ErrorStatus::eWasErased);
 }
+
+namespace {
+// A module's own filer built on this one, registered under it.
+class DerivedFiler : public CVrReferenceFiler {
+ public:
+  const arx::RxClass* isA() const override { return arx::ClassDictionary::Find("DerivedFiler"); }
+};
+}  // namespace
+
+// Before its class is registered a filer has no class and passes a cast as
+// itself; once registered, the class dictionary decides, derived classes
+// included, and registering again changes nothing.
+TEST(ReferenceFiler, RuntimeClassIsRegisteredOnceAndDecidesCasts) {
+  CVrReferenceFiler f;
+  arx::RxObject plain;
+  arx::DwgFiler other;
+  ASSERT_EQ(arx::ClassDictionary::Find("CVrReferenceFiler"), nullptr) << "nothing registers it unasked";
+  EXPECT_EQ(CVrReferenceFiler::desc(), nullptr);
+  EXPECT_EQ(f.isA(), nullptr);
+  EXPECT_EQ(CVrReferenceFiler::cast(&f), &f);
+  EXPECT_EQ(CVrReferenceFiler::cast(&plain), nullptr);
+  EXPECT_EQ(CVrReferenceFiler::cast(nullptr), nullptr);
+
+  CVrReferenceFiler::rxInit();
+  const arx::RxClass* cls = CVrReferenceFiler::desc();
+  ASSERT_NE(cls, nullptr);
+  EXPECT_EQ(cls->name(), "CVrReferenceFiler");
+  ASSERT_NE(cls->myParent(), nullptr);
+  EXPECT_EQ(cls->myParent()->name(), "AcDbDwgFiler");
+  EXPECT_TRUE(cls->isDerivedFrom(arx::ClassDictionary::Find("AcRxObject")));
+  CVrReferenceFiler::rxInit();
+  EXPECT_EQ(arx::ClassDictionary::Find("CVrReferenceFiler"), cls);
+  EXPECT_EQ(f.isA(), cls);
+
+  const std::unique_ptr<arx::RxObject> made = cls->create();
+  CVrReferenceFiler* fresh = CVrReferenceFiler::cast(made.get());
+  ASSERT_NE(fresh, nullptr);
+  std::vector<arx::ObjectId> ids{1};
+  fresh->GetHardPointerIds(ids);
+  EXPECT_TRUE(ids.empty());
+
+  arx::ClassDictionary::Add("DerivedFiler", "CVrReferenceFiler", nullptr);
+  DerivedFiler derived;
+  EXPECT_EQ(CVrReferenceFiler::cast(&f), &f);
+  EXPECT_EQ(CVrReferenceFiler::cast(&derived), &derived);
+  EXPECT_EQ(CVrReferenceFiler::cast(&other), nullptr) << "a filer of the parent class is not one";
+  EXPECT_EQ(CVrReferenceFiler::cast(&plain), nullptr);
+}
+
+// A status set from outside is kept by an ordinary filer but not by this
+// one, which never fails.
+TEST(ReferenceFiler, StatusSettersAreIgnored) {
+  arx::DwgFiler plain;
+  CVrReferenceFiler f;
+  for (arx::DwgFiler* filer : {&plain, static_cast<arx::DwgFiler*>(&f)})
+    filer->setFilerStatus(arx::ErrorStatus::eWasErased);
+  EXPECT_EQ(plain.filerStatus(), arx::ErrorStatus::eWasErased);
+  EXPECT_EQ(f.filerStatus(), arx::ErrorStatus::eOk);
+  plain.resetFilerStatus();
+  f.resetFilerStatus();
+  EXPECT_EQ(plain.filerStatus(), arx::ErrorStatus::eOk);
+  EXPECT_EQ(f.filerStatus(), arx::ErrorStatus::eOk);
+}

@@ -9,7 +9,7 @@
 #include "sheetlink/picking.h"
 
 using arx::ScriptItem;
-namespace F = VrShareArxFun::CArxBaseFun;
+using F = VrShareArxFun::CArxBaseFun;
 
 namespace {
 

@@ -49,6 +49,54 @@ Point3 Matrix3d::Apply(const Point3& p) const {
   return {r[0], r[1], r[2]};
 }
 
+namespace {
+Point3 Cross(const Point3& a, const Point3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Point3 Unit(const Point3& a) {
+  const double n = std::sqrt(Dot(a, a));
+  return n > 0 ? Point3{a.x / n, a.y / n, a.z / n} : Point3{};
+}
+// A plane's own x axis: the world's y or z axis crossed with the normal,
+// the drawing files' rule, so that a plane's coordinates are the same
+// wherever they are worked out.
+Point3 PlaneXAxis(const Point3& n) {
+  constexpr double kNear = 1.0 / 64;
+  const Point3 w = std::fabs(n.x) < kNear && std::fabs(n.y) < kNear ? Point3{0, 1, 0} : Point3{0, 0, 1};
+  return Unit(Cross(w, n));
+}
+}  // namespace
+
+Matrix2d Matrix3d::ConvertToLocal(Point3& normal, double& elevation) const {
+  const Point3 n = Unit(normal);
+  if (Dot(n, n) == 0) return {};
+  const Point3 ax = PlaneXAxis(n);
+  const Point3 ay = Cross(n, ax);
+  const Point3 origin{n.x * elevation, n.y * elevation, n.z * elevation};
+  auto linear = [&](const Point3& v) {
+    return Point3{m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+                  m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+  };
+  const Point3 ix = linear(ax), iy = linear(ay), io = Apply(origin);
+  const Point3 n2 = Unit(Cross(ix, iy));
+  if (Dot(n2, n2) == 0) return {};
+  const Point3 bx = PlaneXAxis(n2);
+  const Point3 by = Cross(n2, bx);
+  Matrix2d r;
+  r.m[0][0] = Dot(ix, bx);
+  r.m[1][0] = Dot(ix, by);
+  r.m[0][1] = Dot(iy, bx);
+  r.m[1][1] = Dot(iy, by);
+  // The image plane's origin lies on its normal, so the image of the old
+  // origin has no share of it in the plane's coordinates.
+  r.m[0][2] = Dot(io, bx);
+  r.m[1][2] = Dot(io, by);
+  normal = n2;
+  elevation = Dot(io, n2);
+  return r;
+}
+
 void Entity::TransformBy(const Matrix3d& m) {
   const Point3 origin = m.Apply({});
   p0 = m.Apply(p0);
@@ -1321,14 +1369,7 @@ namespace {
 Point3 Sub(const Point3& a, const Point3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 Point3 Add(const Point3& a, const Point3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Point3 Mul(const Point3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double Dot(const Point3& a, const Point3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Point3 Cross(const Point3& a, const Point3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-Point3 Unit(const Point3& a) {
-  const double l = std::sqrt(Dot(a, a));
-  return l > 0 ? Mul(a, 1 / l) : a;
-}
+// Dot, Cross and Unit are those of the matrices above.
 // Turns v about the unit axis by the angle (right-hand rule).
 Point3 Turn(const Point3& v, const Point3& axis, double angle) {
   const double c = std::cos(angle), s = std::sin(angle);

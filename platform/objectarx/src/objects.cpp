@@ -12,6 +12,41 @@
 namespace arx {
 
 namespace {
+std::map<std::string, std::unique_ptr<RxClass>>& Classes() {
+  static std::map<std::string, std::unique_ptr<RxClass>> classes = [] {
+    std::map<std::string, std::unique_ptr<RxClass>> c;
+    c["AcRxObject"] = std::make_unique<RxClass>("AcRxObject", "", [] { return std::make_unique<RxObject>(); });
+    c["AcDbDwgFiler"] = std::make_unique<RxClass>("AcDbDwgFiler", "AcRxObject", nullptr);
+    return c;
+  }();
+  return classes;
+}
+}  // namespace
+
+const RxClass* ClassDictionary::Find(const std::string& name) {
+  const auto it = Classes().find(name);
+  return it == Classes().end() ? nullptr : it->second.get();
+}
+
+const RxClass* ClassDictionary::Add(std::string name, std::string parent, RxClass::Maker maker) {
+  auto& slot = Classes()[name];
+  if (!slot) slot = std::make_unique<RxClass>(name, std::move(parent), std::move(maker));
+  return slot.get();
+}
+
+const RxClass* RxClass::myParent() const { return m_parent.empty() ? nullptr : ClassDictionary::Find(m_parent); }
+
+bool RxClass::isDerivedFrom(const RxClass* other) const {
+  if (!other) return false;
+  // A parent chain is a handful of classes; the bound only guards against
+  // a class registered as its own ancestor.
+  int depth = 0;
+  for (const RxClass* c = this; c && depth < 64; c = c->myParent(), ++depth)
+    if (c == other) return true;
+  return false;
+}
+
+namespace {
 bool Same(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 std::string Num(double v) {

@@ -229,6 +229,29 @@ TEST(HostDatabase, TransformMovesAndTurns) {
   EXPECT_EQ(pl.verts, (std::vector<Point2>{{0, 2}, {-2, 2}})) << "a polyline's vertices move with it";
 }
 
+// The local conversion hands back the image plane; a plane the map cannot
+// carry leaves the caller's plane as it was.
+TEST(HostDatabase, LocalConversionGivesTheImagePlane) {
+  arx::Point3 normal{0, 0, 2};
+  double elevation = 1;
+  const arx::Matrix2d lift = arx::Matrix3d::Translation(4, 0, 5).ConvertToLocal(normal, elevation);
+  EXPECT_EQ(normal, (arx::Point3{0, 0, 1}));
+  EXPECT_DOUBLE_EQ(elevation, 6);
+  EXPECT_DOUBLE_EQ(lift.Apply({0, 0}).x, 4) << "the move within the plane";
+
+  arx::Matrix3d flat;
+  flat.m[2][2] = 0;
+  flat.m[1][1] = 0;  // every point onto the x axis
+  normal = {0, 0, 1};
+  elevation = 3;
+  const arx::Matrix2d none = flat.ConvertToLocal(normal, elevation);
+  EXPECT_EQ(normal, (arx::Point3{0, 0, 1}));
+  EXPECT_EQ(elevation, 3);
+  EXPECT_EQ(none.Apply({2, 5}), (arx::Point2{2, 5}));
+  arx::Point3 nothing{};
+  EXPECT_EQ(arx::Matrix3d{}.ConvertToLocal(nothing, elevation).Apply({1, 1}), (arx::Point2{1, 1}));
+}
+
 TEST(HostDxf, ConstructionLinesStayOutAndReferencesKeepScaleAndLinetype) {
   suite_test::TempDir dir;
   Database db;

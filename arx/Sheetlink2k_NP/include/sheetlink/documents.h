@@ -45,25 +45,4 @@ int NewAcDbFileDoFun(const char* path, void* data, AcDbFileFun fn, int docFlag, 
 // close included): closing it at once would drop the queued save.
 int OpenAcDbFileDoFun(const char* path, void* data, AcDbFileFun fn, int docFlag, const char* command);
 
-namespace CArxBaseFun {
-
-struct CDocOper {
-  int m_nOper = 0;  // 0 new file, then open; 1 open; 2 as 0 for the current document
-  char m_szDwgPath[520] = {};
-  void (*m_pOperFun)(void*) = nullptr;  // runs with the opened document current and locked
-  void* m_pOperData = nullptr;
-  int m_bSaveClose = 1;  // zoom to extents, save and close after the call-back
-  arx::Document* m_pDoc = nullptr;
-  int m_bResult = 0;
-  // 0 (and the path left as it was) when the path does not fit.
-  int SetPath(const char* path);
-};
-
-// m_bResult after the operation; 0 for null.
-int DocOperContext(CDocOper* oper);
-// The opened document, which stays open; the current one stays current.
-arx::Document* ActiveDoc(const char* path);
-
-}  // namespace CArxBaseFun
-
 }  // namespace VrShareArxFun

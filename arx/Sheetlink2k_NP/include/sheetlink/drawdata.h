@@ -70,9 +70,11 @@ int LineExtents(const arx::Point3& min, const arx::Point3& max, int color, const
                 std::vector<arx::ObjectId>* ids);
 // An arc's bulge from its centre angles (radians); eInvalidInput for an arc without chord.
 int ArcBulge(double radius, double a0, double a1, double& bulge);
-// A block of copies of the entities, placed relative to the base point.
+// Checks the name only (eInvalidBlockName when empty, else eOk); no block
+// is made and the entities and base point are not used.
 int Block(const std::string& name, const std::vector<arx::ObjectId>& ids, const arx::Point3& base);
-// eOk with the new entity's id; a draw point is drawn too.
+// Text, line, arc, circle and 2D polyline data through their typed calls,
+// whose status it gives; anything else (a draw point too) draws nothing: eOk.
 // A data code of 0 on reading takes the entity's drawable code.
 int DrawDataEntity(const CVrDrawData& data, arx::ObjectId* id, const char* space = nullptr);
 int GetEntityVrData(arx::ObjectId id, CVrDrawData& data);
@@ -110,8 +112,8 @@ int BlockRef(const char* blockName, const arx::Point3& position, const arx::Poin
 int SetEntityDrawData(arx::Entity* e, const CVrDrawData& data);
 // eInvalidInput for fewer than one vertex.
 int DrawDataPolyline2d(const CVrDrawData& data, const char* space, arx::ObjectId* id);
-// Each draws draw data of its own code only (eWrongObjectType for another),
-// as DrawDataEntity does; an arc becomes a two-vertex polyline.
+// Each draws draw data of its own code only (eWrongObjectType for another)
+// and an arc becomes a two-vertex polyline.
 int DrawDataPoint(const CVrDrawData& data, const char* space, arx::ObjectId* id);
 int DrawDataText(const CVrDrawData& data, const char* space, arx::ObjectId* id);
 int DrawDataLine(const CVrDrawData& data, const char* space, arx::ObjectId* id);

@@ -79,9 +79,3 @@ float Q_GetAngle(float x1, float y1, float x2, float y2);
 std::string IntArrayToString(int count, const int* values, const std::string& separator);
 
 }  // namespace VrShareArxFun
-
-namespace VrShareArxFun::CArxBaseFun {
-// Picks one polyline and reads its vertices; 0 when the pick is empty or
-// hits something else.
-int PickPLineGetPt2D(std::vector<arx::Point2>& pts, arx::ObjectId* id);
-}  // namespace VrShareArxFun::CArxBaseFun

@@ -75,6 +75,12 @@ struct Matrix3d {
   double t[3] = {0, 0, 0};
   static Matrix3d Translation(double dx, double dy, double dz);
   Point3 Apply(const Point3& p) const;
+  // The map within a plane: the plane of the normal at the elevation, in
+  // its own coordinates (the arbitrary-axis rule for its x axis), onto its
+  // image in the image plane's own coordinates. The normal and elevation
+  // become the image plane's. A normal of no length, or a map that folds
+  // the plane onto a line, gives the identity and changes nothing.
+  Matrix2d ConvertToLocal(Point3& normal, double& elevation) const;
 };
 
 using ObjectId = std::int64_t;  // 0 is the null id
@@ -175,13 +181,56 @@ class Region {
   std::vector<Loop> m_loops;
 };
 
+class RxObject;
+
+// A class of the host's runtime class system: its name, its parent's name
+// and a maker of a new, empty object of it.
+class RxClass {
+ public:
+  using Maker = std::function<std::unique_ptr<RxObject>()>;
+  RxClass(std::string name, std::string parent, Maker maker)
+      : m_name(std::move(name)), m_parent(std::move(parent)), m_maker(std::move(maker)) {}
+  const std::string& name() const { return m_name; }
+  // The parent's record in the class dictionary; null for a root class.
+  const RxClass* myParent() const;
+  // True for the class itself and every class it derives from.
+  bool isDerivedFrom(const RxClass* other) const;
+  // Null for a class registered without a maker.
+  std::unique_ptr<RxObject> create() const { return m_maker ? m_maker() : nullptr; }
+
+ private:
+  std::string m_name, m_parent;
+  Maker m_maker;
+};
+
+// The system registry's "ClassDictionary": the host's own classes
+// ("AcRxObject", "AcDbDwgFiler") are there from the start; a module adds
+// its own. Records live until the process ends, as the classes' code does.
+class ClassDictionary {
+ public:
+  static const RxClass* Find(const std::string& name);
+  // Registers the class when its name is not there yet; the record under
+  // the name either way.
+  static const RxClass* Add(std::string name, std::string parent, RxClass::Maker maker);
+};
+
+// An object of the runtime class system.
+class RxObject {
+ public:
+  virtual ~RxObject() = default;
+  virtual const RxClass* isA() const { return ClassDictionary::Find("AcRxObject"); }
+};
+
 // What an object writes itself into. Each kind of reference to another
 // object has its own operation; a filer that only collects references
 // ignores the rest.
-class DwgFiler {
+class DwgFiler : public RxObject {
  public:
-  virtual ~DwgFiler() = default;
-  virtual ErrorStatus filerStatus() const { return ErrorStatus::eOk; }
+  const RxClass* isA() const override { return ClassDictionary::Find("AcDbDwgFiler"); }
+  virtual ErrorStatus filerStatus() const { return m_status; }
+  // The first failure a filer met, kept until reset.
+  virtual void setFilerStatus(ErrorStatus s) { m_status = s; }
+  virtual void resetFilerStatus() { m_status = ErrorStatus::eOk; }
   virtual int filerType() const { return 0; }
   virtual ErrorStatus writeHardOwnershipId(ObjectId) { return ErrorStatus::eOk; }
   virtual ErrorStatus writeSoftOwnershipId(ObjectId) { return ErrorStatus::eOk; }
@@ -193,6 +242,9 @@ class DwgFiler {
   virtual ErrorStatus writePoint3d(const Point3&) { return ErrorStatus::eOk; }
   virtual ErrorStatus seek(long, int) { return ErrorStatus::eOk; }
   virtual long tell() const { return 0; }
+
+ private:
+  ErrorStatus m_status = ErrorStatus::eOk;
 };
 
 // A named record of a symbol table; `values` holds what the record keeps
@@ -308,6 +360,12 @@ class Database {
   // The current space as a record. It is in no table: a drawing's spaces
   // are not listed among its blocks here.
   SymbolRecord& CurrentSpaceRecord() { return m_spaceRecord; }
+  // The current space's id, the same for the drawing's life; it is no
+  // record's, so nothing that walks the tables meets it.
+  ObjectId CurrentSpaceId() {
+    if (!m_spaceId) m_spaceId = m_next++;
+    return m_spaceId;
+  }
 
   // What a new entity takes unless told otherwise, besides the current
   // layer: colour index, linetype, text style and text height. A linetype
@@ -400,6 +458,7 @@ class Database {
   std::map<ObjectId, DbObject> m_objects;
   std::map<ObjectId, std::vector<ObjectId>> m_reactors;
   SymbolRecord m_spaceRecord{"*Model_Space", {}};
+  ObjectId m_spaceId = 0;
   int m_ccolor = kColorByLayer;
   std::string m_cltype = "BYLAYER", m_cstyle = "STANDARD";
   double m_ctextsize = 2.5;
