@@ -68,21 +68,16 @@ struct Place {
   CString areaText, actualText;
 };
 
-// One fixed edge, the other three free and no column at the far corners:
-// the same test the deflection verdict makes.
-bool IsCantilever(const int* e, const int* c) {
-  return (e[0] == 2 && !e[1] && !e[2] && !e[3] && !c[2] && !c[3]) ||
-         (e[1] == 2 && !e[0] && !e[2] && !e[3] && !c[0] && !c[3]) ||
-         (e[2] == 2 && !e[0] && !e[1] && !e[3] && !c[0] && !c[1]) ||
-         (e[3] == 2 && !e[0] && !e[1] && !e[2] && !c[1] && !c[2]);
-}
-
 // The check line of a computed deflection. A deflection that was not
 // computed (or cannot be judged: no bars, no limit) never reads as a pass.
-void DeflectionCheck(CJuXingBanJiSuan& js, CRTF* rtf, const char* indent, bool cantileverNote) {
+// A one-way strip names the cantilever limit where the verdict took it: the
+// slab as the one-way test sees it, which may have freed its side supports.
+void DeflectionCheck(CJuXingBanJiSuan& js, CRTF* rtf, const char* indent, bool oneWay) {
   const CJuXingBanResult& r = *js.m_pResult;
   float limit = 0;
-  const int verdict = js.DeflectionVerdict(limit);
+  int cantilever = 0;
+  const int verdict = js.DeflectionVerdict(limit, cantilever);
+  const bool cantileverNote = oneWay && cantilever;
   if (verdict < 0) {
     rtf->InsertText("%s挠度验算: ", indent);
     rtf->SetCurTextStyle(0, 21, 6, 0, 0, 0);
@@ -301,7 +296,7 @@ int WriteBook(CJuXingBanJiSuan& js, CRTF* rtf, bool detail) {
       rtf->InsertText("         无法查出挠度 \n");
     } else if (direction == 1 && r.m_bDeflectionValid == 1) {
       rtf->InsertText("       (%d)挠度结果(按单向板计算): \n", ++item);
-      DeflectionCheck(js, rtf, "\t   ", IsCantilever(d.m_nEdgeSupport, d.m_nCornerColumn));
+      DeflectionCheck(js, rtf, "\t   ", true);
     } else if (direction == 2 && r.m_bDeflectionValid == 1) {
       rtf->InsertText("       (%d)挠度结果(按双向板计算): \n", ++item);
       if (detail) {

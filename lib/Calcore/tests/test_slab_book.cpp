@@ -242,6 +242,20 @@ TEST(SlabBook, OneWaySlabsAndCantilevers) {
   EXPECT_TRUE(Has(book, "单向板按公式法")) << book;
   EXPECT_TRUE(Has(LineOf(book, "挠度验算"), "14.00<f`max~=15.00mm,满足"));
   EXPECT_FALSE(Has(book, "按悬臂"));
+  // Fixed at the bottom, hinged sides, free top, long in x: the one-way test
+  // frees the sides, so the strip is judged as a cantilever against 2L/C
+  // (20 mm, not the span's 10 mm) and the line says so.
+  Slab freed;
+  const int edges[4] = {2, 1, 0, 1};
+  std::copy(edges, edges + 4, freed.data.m_nEdgeSupport);
+  freed.data.m_fLx = 6.0f;
+  freed.data.m_fLy = 2.0f;
+  freed.result.m_fDeflectionSpan = 2000;
+  freed.result.m_fDeflection = 12.0f;
+  book = freed.Brief();
+  ASSERT_TRUE(Has(book, "按单向板计算")) << book;
+  EXPECT_EQ(LineOf(book, "挠度验算"), "挠度验算: 12.00<f`max~=20.00mm,满足(按悬臂[f]=2L/C)");
+  EXPECT_EQ(std::vector<int>(freed.data.m_nEdgeSupport, freed.data.m_nEdgeSupport + 4), std::vector<int>(edges, edges + 4));
 }
 
 // The verdict words carry their colours: green for a pass, the warning
