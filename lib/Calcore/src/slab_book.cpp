@@ -303,7 +303,7 @@ int WriteBook(CJuXingBanJiSuan& js, CRTF* rtf, bool detail) {
         rtf->InsertText("         经查<<结构静力计算手册>>:\n");
         rtf->InsertText("         挠度计算系数α=%.6f\n", r.m_fDeflectionCoef);
         if (d.m_nDeflectionOption) {
-          CJuXingBanBook::CreateJss_Blong(js, rtf);
+          js.CreateJss_Blong(rtf);
           rtf->InsertText("\n         ");
           rtf->InsertFormula(lx > ly ? "f=greek(a)*(q*mark(l, y, 4)/B)\n" : "f=greek(a)*(q*mark(l, x, 4)/B)\n");
         } else {
@@ -363,28 +363,29 @@ int WriteBook(CJuXingBanJiSuan& js, CRTF* rtf, bool detail) {
 
 }  // namespace
 
-int CJuXingBanBook::CreateJss(CJuXingBanJiSuan& js, int form, CRTF* rtf) {
-  if (!rtf || !js.m_pData || !js.m_pResult) return 0;
+int CJuXingBanJiSuan::CreateJss(int form, CRTF* rtf) {
+  if (!rtf || !m_pData || !m_pResult) return 0;
   if (form == 0)
-    CreateJss_Brief(js, rtf);
+    CreateJss_Brief(rtf);
   else if (form == 1)
-    CreateJss_Detail(js, rtf);
+    CreateJss_Detail(rtf);
   if (JssFrameWriters().version) JssFrameWriters().version(rtf);
   return 1;
 }
 
-int CJuXingBanBook::CreateJss_Brief(CJuXingBanJiSuan& js, CRTF* rtf) {
-  if (!rtf || !js.m_pData || !js.m_pResult) return 0;
-  return WriteBook(js, rtf, false);
+int CJuXingBanJiSuan::CreateJss_Brief(CRTF* rtf) {
+  if (!rtf || !m_pData || !m_pResult) return 0;
+  return WriteBook(*this, rtf, false);
 }
 
-int CJuXingBanBook::CreateJss_Detail(CJuXingBanJiSuan& js, CRTF* rtf) {
-  if (!rtf || !js.m_pData || !js.m_pResult) return 0;
-  return WriteBook(js, rtf, true);
+int CJuXingBanJiSuan::CreateJss_Detail(CRTF* rtf) {
+  if (!rtf || !m_pData || !m_pResult) return 0;
+  return WriteBook(*this, rtf, true);
 }
 
-int CJuXingBanBook::CreateJss_Blong(CJuXingBanJiSuan& js, CRTF* rtf) {
-  if (!rtf || !js.m_pData || !js.m_pResult) return 0;
+int CJuXingBanJiSuan::CreateJss_Blong(CRTF* rtf) {
+  if (!rtf || !m_pData || !m_pResult) return 0;
+  CJuXingBanJiSuan& js = *this;
   // The standard and quasi-permanent moments are found on copies: the slab's
   // own model keeps the design case, and the standard-case moments the crack
   // check reads stay those of the calculation.
