@@ -68,21 +68,16 @@ struct Place {
   CString areaText, actualText;
 };
 
-// One fixed edge, the other three free and no column at the far corners:
-// the same test the deflection verdict makes.
-bool IsCantilever(const int* e, const int* c) {
-  return (e[0] == 2 && !e[1] && !e[2] && !e[3] && !c[2] && !c[3]) ||
-         (e[1] == 2 && !e[0] && !e[2] && !e[3] && !c[0] && !c[3]) ||
-         (e[2] == 2 && !e[0] && !e[1] && !e[3] && !c[0] && !c[1]) ||
-         (e[3] == 2 && !e[0] && !e[1] && !e[2] && !c[1] && !c[2]);
-}
-
 // The check line of a computed deflection. A deflection that was not
 // computed (or cannot be judged: no bars, no limit) never reads as a pass.
-void DeflectionCheck(CJuXingBanJiSuan& js, CRTF* rtf, const char* indent, bool cantileverNote) {
+// A one-way strip names the cantilever limit where the verdict took it: the
+// slab as the one-way test sees it, which may have freed its side supports.
+void DeflectionCheck(CJuXingBanJiSuan& js, CRTF* rtf, const char* indent, bool oneWay) {
   const CJuXingBanResult& r = *js.m_pResult;
   float limit = 0;
-  const int verdict = js.DeflectionVerdict(limit);
+  int cantilever = 0;
+  const int verdict = js.DeflectionVerdict(limit, cantilever);
+  const bool cantileverNote = oneWay && cantilever;
   if (verdict < 0) {
     rtf->InsertText("%s挠度验算: ", indent);
     rtf->SetCurTextStyle(0, 21, 6, 0, 0, 0);
@@ -301,14 +296,14 @@ int WriteBook(CJuXingBanJiSuan& js, CRTF* rtf, bool detail) {
       rtf->InsertText("         无法查出挠度 \n");
     } else if (direction == 1 && r.m_bDeflectionValid == 1) {
       rtf->InsertText("       (%d)挠度结果(按单向板计算): \n", ++item);
-      DeflectionCheck(js, rtf, "\t   ", IsCantilever(d.m_nEdgeSupport, d.m_nCornerColumn));
+      DeflectionCheck(js, rtf, "\t   ", true);
     } else if (direction == 2 && r.m_bDeflectionValid == 1) {
       rtf->InsertText("       (%d)挠度结果(按双向板计算): \n", ++item);
       if (detail) {
         rtf->InsertText("         经查<<结构静力计算手册>>:\n");
         rtf->InsertText("         挠度计算系数α=%.6f\n", r.m_fDeflectionCoef);
         if (d.m_nDeflectionOption) {
-          CJuXingBanBook::CreateJss_Blong(js, rtf);
+          js.CreateJss_Blong(rtf);
           rtf->InsertText("\n         ");
           rtf->InsertFormula(lx > ly ? "f=greek(a)*(q*mark(l, y, 4)/B)\n" : "f=greek(a)*(q*mark(l, x, 4)/B)\n");
         } else {
@@ -368,28 +363,29 @@ int WriteBook(CJuXingBanJiSuan& js, CRTF* rtf, bool detail) {
 
 }  // namespace
 
-int CJuXingBanBook::CreateJss(CJuXingBanJiSuan& js, int form, CRTF* rtf) {
-  if (!rtf || !js.m_pData || !js.m_pResult) return 0;
+int CJuXingBanJiSuan::CreateJss(int form, CRTF* rtf) {
+  if (!rtf || !m_pData || !m_pResult) return 0;
   if (form == 0)
-    CreateJss_Brief(js, rtf);
+    CreateJss_Brief(rtf);
   else if (form == 1)
-    CreateJss_Detail(js, rtf);
+    CreateJss_Detail(rtf);
   if (JssFrameWriters().version) JssFrameWriters().version(rtf);
   return 1;
 }
 
-int CJuXingBanBook::CreateJss_Brief(CJuXingBanJiSuan& js, CRTF* rtf) {
-  if (!rtf || !js.m_pData || !js.m_pResult) return 0;
-  return WriteBook(js, rtf, false);
+int CJuXingBanJiSuan::CreateJss_Brief(CRTF* rtf) {
+  if (!rtf || !m_pData || !m_pResult) return 0;
+  return WriteBook(*this, rtf, false);
 }
 
-int CJuXingBanBook::CreateJss_Detail(CJuXingBanJiSuan& js, CRTF* rtf) {
-  if (!rtf || !js.m_pData || !js.m_pResult) return 0;
-  return WriteBook(js, rtf, true);
+int CJuXingBanJiSuan::CreateJss_Detail(CRTF* rtf) {
+  if (!rtf || !m_pData || !m_pResult) return 0;
+  return WriteBook(*this, rtf, true);
 }
 
-int CJuXingBanBook::CreateJss_Blong(CJuXingBanJiSuan& js, CRTF* rtf) {
-  if (!rtf || !js.m_pData || !js.m_pResult) return 0;
+int CJuXingBanJiSuan::CreateJss_Blong(CRTF* rtf) {
+  if (!rtf || !m_pData || !m_pResult) return 0;
+  CJuXingBanJiSuan& js = *this;
   // The standard and quasi-permanent moments are found on copies: the slab's
   // own model keeps the design case, and the standard-case moments the crack
   // check reads stay those of the calculation.

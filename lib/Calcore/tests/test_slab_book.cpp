@@ -84,12 +84,12 @@ struct Slab {
   }
   std::string Brief() {
     RecordingRtf rtf;
-    CJuXingBanBook::CreateJss(calc, 0, &rtf);
+    calc.CreateJss(0, &rtf);
     return rtf.text;
   }
   std::string Detail() {
     RecordingRtf rtf;
-    CJuXingBanBook::CreateJss(calc, 1, &rtf);
+    calc.CreateJss(1, &rtf);
     return rtf.text;
   }
 };
@@ -242,6 +242,20 @@ TEST(SlabBook, OneWaySlabsAndCantilevers) {
   EXPECT_TRUE(Has(book, "单向板按公式法")) << book;
   EXPECT_TRUE(Has(LineOf(book, "挠度验算"), "14.00<f`max~=15.00mm,满足"));
   EXPECT_FALSE(Has(book, "按悬臂"));
+  // Fixed at the bottom, hinged sides, free top, long in x: the one-way test
+  // frees the sides, so the strip is judged as a cantilever against 2L/C
+  // (20 mm, not the span's 10 mm) and the line says so.
+  Slab freed;
+  const int edges[4] = {2, 1, 0, 1};
+  std::copy(edges, edges + 4, freed.data.m_nEdgeSupport);
+  freed.data.m_fLx = 6.0f;
+  freed.data.m_fLy = 2.0f;
+  freed.result.m_fDeflectionSpan = 2000;
+  freed.result.m_fDeflection = 12.0f;
+  book = freed.Brief();
+  ASSERT_TRUE(Has(book, "按单向板计算")) << book;
+  EXPECT_EQ(LineOf(book, "挠度验算"), "挠度验算: 12.00<f`max~=20.00mm,满足(按悬臂[f]=2L/C)");
+  EXPECT_EQ(std::vector<int>(freed.data.m_nEdgeSupport, freed.data.m_nEdgeSupport + 4), std::vector<int>(edges, edges + 4));
 }
 
 // The verdict words carry their colours: green for a pass, the warning
@@ -275,7 +289,7 @@ TEST(SlabBook, CrackVerdictsAndTheirColours) {
     slab.result.m_fCrackSupportMax = c.width;
     slab.result.m_fCrackMidMax = 0;  // no line for a zero width
     ColourRecorder rtf;
-    CJuXingBanBook::CreateJss(slab.calc, 0, &rtf);
+    slab.calc.CreateJss(0, &rtf);
     size_t at = 0;
     while (at < rtf.calls.size() && !Has(rtf.calls[at].first, c.line)) ++at;
     ASSERT_LT(at + 2, rtf.calls.size()) << c.line;
@@ -372,16 +386,16 @@ TEST(SlabBook, FormsAndFailedCalculations) {
   Setting s;
   Slab slab;
   RecordingRtf other;
-  EXPECT_EQ(CJuXingBanBook::CreateJss(slab.calc, 2, &other), 1);
+  EXPECT_EQ(slab.calc.CreateJss(2, &other), 1);
   EXPECT_EQ(other.text, "<version>");
   // A failed calculation: the conditions only, then the version line.
   slab.result.m_bCalcOK = 0;
   RecordingRtf brief;
-  EXPECT_EQ(CJuXingBanBook::CreateJss_Brief(slab.calc, &brief), 0);
+  EXPECT_EQ(slab.calc.CreateJss_Brief(&brief), 0);
   EXPECT_TRUE(Has(brief.text, "1 计算条件"));
   EXPECT_FALSE(Has(brief.text, "计算结果"));
   RecordingRtf whole;
-  EXPECT_EQ(CJuXingBanBook::CreateJss(slab.calc, 0, &whole), 1);
+  EXPECT_EQ(slab.calc.CreateJss(0, &whole), 1);
   EXPECT_EQ(whole.text.substr(whole.text.size() - 9), "<version>");
 }
 
@@ -394,7 +408,7 @@ TEST(SlabBook, EmbedsTheResultDrawings) {
     slab.data.m_bCheckService = service;
     CRTF rtf;
     ASSERT_EQ(rtf.Open(dir.File("book.rtf").c_str()), 1);
-    CJuXingBanBook::CreateJss(slab.calc, 0, &rtf);
+    slab.calc.CreateJss(0, &rtf);
     EXPECT_EQ(Count(rtf.GetRtfText(), "{\\pict"), service ? 4 : 3);
     rtf.Close();
   }
@@ -427,7 +441,7 @@ TEST(SlabBook, DetailedBookDerivesTheStiffness) {
   EXPECT_TRUE(Has(book, "         =20.000 mm\n"));
 
   RecordingRtfCalls calls;
-  CJuXingBanBook::CreateJss(slab.calc, 1, &calls);
+  slab.calc.CreateJss(1, &calls);
   std::vector<std::string> formulas;
   for (const std::string& c : calls.calls)
     if (c.rfind("F:", 0) == 0) formulas.push_back(c.substr(2));
@@ -450,7 +464,7 @@ TEST(SlabBook, DetailedBookDerivesThe2002Stiffness) {
   EXPECT_TRUE(Has(book, "=3.194×10^12~N·mm^2~;\n"));
   EXPECT_TRUE(Has(book, "=1.612×10^12~N·mm^2~;\n"));
   RecordingRtfCalls calls;
-  CJuXingBanBook::CreateJss(slab.calc, 1, &calls);
+  slab.calc.CreateJss(1, &calls);
   bool mkForm = false;
   for (const std::string& c : calls.calls) mkForm = mkForm || c == "F:B=(M`k/(M`q*(greek(q)-1)+M`k)*B`s";
   EXPECT_TRUE(mkForm);
@@ -527,7 +541,7 @@ TEST(SlabBook, DetailedBookOtherStiffnesses) {
     Slab slab;
     slab.data.m_nDeflectionOption = 1;
     RecordingRtfCalls calls;
-    CJuXingBanBook::CreateJss(slab.calc, 1, &calls);
+    slab.calc.CreateJss(1, &calls);
     std::string text;
     bool formula = false;
     for (const std::string& c : calls.calls) {
@@ -552,7 +566,7 @@ TEST(SlabBook, DetailedBookOtherStiffnesses) {
   EXPECT_TRUE(std::regex_search(book, std::regex("         =177083\\d{5}N/mm\\^2~\n"))) << book;
   EXPECT_FALSE(Has(book, "Mk="));
   RecordingRtfCalls calls;
-  CJuXingBanBook::CreateJss(slab.calc, 1, &calls);
+  slab.calc.CreateJss(1, &calls);
   std::vector<std::string> formulas;
   for (const std::string& c : calls.calls)
     if (c.rfind("F:", 0) == 0) formulas.push_back(c.substr(2));
@@ -562,7 +576,7 @@ TEST(SlabBook, DetailedBookOtherStiffnesses) {
   // A one-way slab shows no formula.
   slab.data.m_fLy = slab.data.m_fAxisLy = 2.5f;
   RecordingRtfCalls oneWay;
-  CJuXingBanBook::CreateJss(slab.calc, 1, &oneWay);
+  slab.calc.CreateJss(1, &oneWay);
   for (const std::string& c : oneWay.calls) EXPECT_NE(c.rfind("F:", 0), 0u) << c;
 }
 
@@ -635,7 +649,7 @@ TEST(SlabBook, StiffnessDerivationLimitsPsi) {
     slab.result.m_fAsSelX = slab.result.m_fAsSelY = c.As;
     slab.data.m_nDeflectionOption = 1;
     RecordingRtfCalls calls;
-    CJuXingBanBook::CreateJss(slab.calc, 1, &calls);
+    slab.calc.CreateJss(1, &calls);
     std::string text, numeric;
     for (const std::string& call : calls.calls) {
       text += call.substr(2);
@@ -661,7 +675,7 @@ TEST(SlabBook, DetailedBookUnderTheOlderHydraulicCode) {
   Slab slab;
   slab.data.m_nDeflectionOption = 1;
   RecordingRtfCalls calls;
-  CJuXingBanBook::CreateJss(slab.calc, 1, &calls);
+  slab.calc.CreateJss(1, &calls);
   std::string text;
   bool formula = false;
   for (const std::string& c : calls.calls) {

@@ -26,6 +26,14 @@ class CJuXingBanJiSuan : public CJiSuanBase {
   // the caller's canvas; 0 when nothing was calculated.
   int CreateJt(int index, CBase_SGT* canvas, CChang*) override;
   int CreateJss(int kind, CRTF* book) override;
+  // The brief and the detailed book; 1, or 0 when the calculation failed (the
+  // book then stops after its conditions).
+  int CreateJss_Brief(CRTF* pRtf);
+  int CreateJss_Detail(CRTF* pRtf);
+  // The short- and long-term stiffness derivation of the detailed book. It
+  // works on copies of the slab and its result, so that nothing the book
+  // prints afterwards, and nothing a later check reads, changes. 1.
+  int CreateJss_Blong(CRTF* pRtf);
   int SetDefPeiJin() override { return 1; }
   // The construction drawing into the caller's drawing; 1.
   int DrawSGT(DXF* dxf, int, int) override;
