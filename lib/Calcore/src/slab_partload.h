@@ -10,8 +10,4 @@ namespace slabpart {
 // False when the table cannot be read or a row's length is not the axis's.
 bool BandValues(int load, int topCode, int band, float r, int rows, std::vector<float>& values);
 
-// load 1 uniform, 0 triangular. o[0..6]: span Mx, span My, along the free top
-// edge at its middle, bottom edge middle, side edges, along the free top edge
-// at its ends, top edge middle when fixed.
-void PartLoad3G(int load, float a, float b, int topCode, float q, float h, float o[7]);
 }  // namespace slabpart
