@@ -1393,6 +1393,57 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
   }
 }
 
+// The body and slope pages make each grid a window of its own over a placeholder that is a
+// hidden, disabled button, so no frame of the template shows or takes a click round a grid;
+// the anchor page's template brings an "OK" and a "Cancel" that are never seen or used.
+TEST_F(KhzDialog, PlaceholdersUnderTheGridsAreHiddenDisabledButtons) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  auto placeholder = [](CWnd* page, UINT id) -> CWnd* {
+    for (CWnd* c : page->GetChildren())
+      if (c->m_hWnd && UINT(c->GetDlgCtrlID()) == id && !dynamic_cast<CTableWnd*>(c)) return c;
+    return nullptr;
+  };
+  struct Case {
+    const char* name;
+    std::function<int()> run;
+    std::vector<UINT> body;
+  };
+  const Case cases[] = {{"pile", [&] { return RunZhuangDialog(pile, "", nullptr); }, {1099, 1101}},
+                        {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); }, {1018}},
+                        {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); }, {1099, 1100, 1101}}};
+  for (const Case& c : cases) {
+    Run(c.run, [&](CDlgKhzJiSuan& d) {
+      if (std::string(c.name) == "anchored") {
+        EXPECT_NE(dynamic_cast<CPageYuYingLiQiangShen*>(d.m_pageBody.get()), nullptr);
+      }
+      std::vector<std::pair<CWnd*, UINT>> places;
+      for (UINT id : c.body) places.push_back({d.m_pageBody.get(), id});
+      for (UINT id : {1020u, 1016u, 1012u}) places.push_back({d.m_pagePoXian.get(), id});
+      for (const auto& [page, id] : places) {
+        CWnd* ph = placeholder(page, id);
+        ASSERT_NE(ph, nullptr) << c.name << " " << id;
+        EXPECT_NE(dynamic_cast<CButton*>(ph), nullptr) << c.name << " " << id;
+        EXPECT_FALSE(ph->IsWindowEnabled()) << c.name << " " << id;
+        EXPECT_FALSE(ph->m_hWnd->isVisibleTo(page->m_hWnd)) << c.name << " " << id;
+      }
+      if (std::string(c.name) == "pile") {
+        CWnd* anchors = static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan.get();
+        const std::pair<int, const char*> buttons[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+        for (const auto& [id, text] : buttons) {
+          CWnd* b = anchors->GetDlgItem(id);
+          ASSERT_NE(b, nullptr) << text;
+          EXPECT_EQ(S(b->GetWindowText()), text);
+          EXPECT_FALSE(b->IsWindowEnabled()) << text;
+          EXPECT_FALSE(b->m_hWnd->isVisibleTo(anchors->m_hWnd)) << text;
+        }
+      }
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    });
+  }
+}
+
 // A design moves the wall's dimensions; the body grid shows them after the run.
 TEST_F(KhzDialog, DesignRefreshesTheBodyGrid) {
   CKHZ_ZhongLi wall;
