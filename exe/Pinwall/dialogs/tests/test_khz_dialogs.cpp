@@ -1127,6 +1127,18 @@ TEST_F(KhzDialog, AnchorDialogPlacementAndTheAngleButton) {
       ASSERT_TRUE(w && w->m_hWnd) << p.id;
       EXPECT_EQ(w->m_hWnd->geometry(), QRect(r.left, r.top, r.Width(), r.Height())) << p.id;
     }
+    // Each view and the sketch stand over a hidden, disabled button that lends its place.
+    for (UINT id : {CDlgMaoGanJiSuan::IDC_SKETCH, CDlgMaoGanJiSuan::IDC_FREE, CDlgMaoGanJiSuan::IDC_PARAMS,
+                    CDlgMaoGanJiSuan::IDC_CASE, CDlgMaoGanJiSuan::IDC_FORCES, CDlgMaoGanJiSuan::IDC_RESULTS}) {
+      int placeholders = 0;
+      for (CWnd* c : a.GetChildren())
+        if (c->m_hWnd && UINT(c->GetDlgCtrlID()) == id && dynamic_cast<CButton*>(c)) {
+          ++placeholders;
+          EXPECT_FALSE(c->IsWindowEnabled()) << id;
+          EXPECT_FALSE(c->m_hWnd->isVisibleTo(a.m_hWnd)) << id;
+        }
+      EXPECT_EQ(placeholders, 1) << id;
+    }
     CMaoGanSheJiTableWnd& free = a.m_views[4];
     pile.m_MaoGanCS.m_fPoLieJiaoJiSuan = -1;
     free.UpdateTable();
