@@ -167,23 +167,21 @@ void CCxView::OnDraw(CDC* dc) {
     G_ConCoor = m_Coor;
     Module().paintField(dc, m_strFieldFile, ClientRect());
   }
-  if (doc && doc->m_pDrawing) {
-    DrawDxf(dc, doc->m_pDrawing);
-    if (s_bCentringMark) {
-      s_bCentringMark = false;
-      if (Module().drawViewCentringMark) {
-        const CPoint c = ClientRect().CenterPoint();
-        CPen pen(PS_SOLID, 3, 0);
-        CPen* old = dc->SelectObject(&pen);
-        const int rop = dc->SetROP2(R2_NOT);
-        dc->MoveTo(c.x - 30, c.y - 30);
-        dc->LineTo(c.x + 30, c.y - 30);
-        dc->LineTo(c.x + 30, c.y + 30);
-        dc->LineTo(c.x - 30, c.y + 30);
-        dc->LineTo(c.x - 30, c.y - 30);
-        dc->SetROP2(rop);
-        dc->SelectObject(old);
-      }
+  if (doc && doc->m_pDrawing) DrawDxf(dc, doc->m_pDrawing);
+  if (s_bCentringMark && (Module().drawViewCentringMarkAlone || (doc && doc->m_pDrawing))) {
+    s_bCentringMark = false;
+    if (Module().drawViewCentringMark) {
+      const CPoint c = ClientRect().CenterPoint();
+      CPen pen(Module().drawViewCentringPen, 3, 0);
+      CPen* old = dc->SelectObject(&pen);
+      const int rop = dc->SetROP2(R2_NOT);
+      dc->MoveTo(c.x - 30, c.y - 30);
+      dc->LineTo(c.x + 30, c.y - 30);
+      dc->LineTo(c.x + 30, c.y + 30);
+      dc->LineTo(c.x - 30, c.y + 30);
+      dc->LineTo(c.x - 30, c.y - 30);
+      dc->SetROP2(rop);
+      dc->SelectObject(old);
     }
   }
   if (m_pOverlay) {

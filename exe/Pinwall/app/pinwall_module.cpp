@@ -198,6 +198,10 @@ CModuleSettings& PinwallSettings() {
       return l;
     };
     m.selectItemsInControlMenu = true;
+    // A view centred on a point marks the centre once, with a dashed square, drawing or none.
+    m.drawViewCentringMark = true;
+    m.drawViewCentringPen = PS_DASH;
+    m.drawViewCentringMarkAlone = true;
     m.types[kPileAnchor].barCommands = {ID_CONSTRUCTION_DRAWING};
     m.types[kPileAnchor].frameIcon = PileAnchorIcon;
     // Once the item types are chosen, the calculation options are set for them.

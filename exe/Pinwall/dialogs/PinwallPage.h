@@ -39,6 +39,8 @@ class CPinwallPage : public CDialog {
   LRESULT ForwardSketch(WPARAM wp, LPARAM lp);
   LRESULT ForwardButton(WPARAM wp, LPARAM lp);
   void UpdateTables();
+  // Each grid in its placeholder's place, in the order Host was called.
+  virtual void CreateTables();
   // The grid hosted n-th (in the order Host was called).
   void UpdateTable(size_t n) {
     if (n < m_grids.size()) m_grids[n].table->UpdateTable();
@@ -62,12 +64,21 @@ class CPinwallPage : public CDialog {
   std::vector<Line> m_notes;
 };
 
+// The pages whose grids are made as windows of their own over the rectangle of their
+// hidden, disabled placeholder buttons, rather than put in the placeholder's place.
+class CPlacedGridPage : public CPinwallPage {
+ public:
+  using CPinwallPage::CPinwallPage;
+  void BuildLayout(CDialogLayout& l) override;
+  void CreateTables() override;
+};
+
 // The slope line with the thrust: a count of segments changes the segment rows and
 // the thrust below them, a count of soil columns the thrust alone; anything else
 // (a level, an angle) changes what the dialog shows, so the dialog hears of it.
-class CPagePoXianTuiLi : public CPinwallPage {
+class CPagePoXianTuiLi : public CPlacedGridPage {
  public:
-  using CPinwallPage::CPinwallPage;
+  using CPlacedGridPage::CPlacedGridPage;
   static constexpr WPARAM kToDialog = 123;
   LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
@@ -75,18 +86,18 @@ class CPagePoXianTuiLi : public CPinwallPage {
 
 // The pile body over its embedded soil layers: a change of the layer count or the
 // method changes the layer rows and nothing outside the page.
-class CPageZhuangShen : public CPinwallPage {
+class CPageZhuangShen : public CPlacedGridPage {
  public:
-  using CPinwallPage::CPinwallPage;
+  using CPlacedGridPage::CPlacedGridPage;
   LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
 };
 
 // The pile-plate wall's pile beside its plate types over its soil layers: the
 // plate-type count changes the plate and layer rows, the layer count the layers;
 // none of it leaves the page.
-class CPageZhuangBanZhuangShen : public CPinwallPage {
+class CPageZhuangBanZhuangShen : public CPlacedGridPage {
  public:
-  using CPinwallPage::CPinwallPage;
+  using CPlacedGridPage::CPlacedGridPage;
   LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
 };
@@ -96,6 +107,10 @@ class CPageZhuangBanZhuangShen : public CPinwallPage {
 class CPageMaoGan : public CPinwallPage {
  public:
   using CPinwallPage::CPinwallPage;
+  // The template carries an "OK" and a "Cancel" of its own, hidden and disabled: Enter
+  // and Esc on the page find a button that does nothing.
+  void BuildLayout(CDialogLayout& l) override;
+  BOOL OnInitDialog() override;
   LRESULT OnTableChanged(WPARAM, LPARAM) override;
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
 };
@@ -110,18 +125,18 @@ class CPageWuLiCanShu : public CPinwallPage {
 
 // The landslide's calculation parameters: the target and the back analysis open
 // or close strength cells on the slip page, which the dialog shows again.
-class CPageHuaPoCanShu : public CPinwallPage {
+class CPageHuaPoCanShu : public CPlacedGridPage {
  public:
-  using CPinwallPage::CPinwallPage;
+  using CPlacedGridPage::CPlacedGridPage;
   LRESULT OnTableChanged(WPARAM, LPARAM) override;
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
 };
 
 // The landslide's ground line with its loads: the segment count changes the
 // segment and load rows, a segment's load count the load rows.
-class CPageHuaPoXian : public CPinwallPage {
+class CPageHuaPoXian : public CPlacedGridPage {
  public:
-  using CPinwallPage::CPinwallPage;
+  using CPlacedGridPage::CPlacedGridPage;
   LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
 };
@@ -147,6 +162,14 @@ class CPageShuiWeiMian : public CPinwallPage {
 class CPageQiangShen : public CPinwallPage {
  public:
   using CPinwallPage::CPinwallPage;
+  LRESULT OnTableChanged(WPARAM, LPARAM) override { return 0; }
+  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+};
+
+// The prestressed-anchor wall's body: its grid changes the sketch only.
+class CPageYuYingLiQiangShen : public CPlacedGridPage {
+ public:
+  using CPlacedGridPage::CPlacedGridPage;
   LRESULT OnTableChanged(WPARAM, LPARAM) override { return 0; }
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
 };

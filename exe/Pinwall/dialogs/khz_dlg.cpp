@@ -337,7 +337,7 @@ std::unique_ptr<CPinwallPage> CDlgZhongLiJiSuan::NewBodyPage(const CRect& area) 
   return std::make_unique<CPageQiangShen>(127, area);
 }
 std::unique_ptr<CPinwallPage> CDlgYuYingLiJiSuan::NewBodyPage(const CRect& area) {
-  return std::make_unique<CPageQiangShen>(142, area);
+  return std::make_unique<CPageYuYingLiQiangShen>(142, area);
 }
 std::unique_ptr<CPinwallPage> CDlgZhuangBanJiSuan::NewBodyPage(const CRect& area) {
   return std::make_unique<CPageZhuangBanZhuangShen>(221, area);

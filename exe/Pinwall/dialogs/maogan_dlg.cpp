@@ -216,19 +216,19 @@ void CDlgMaoGanJiSuan::BuildLayout(CDialogLayout& l) {
   const CRect all = D::Dlu(0, 0, 333, 286);
   l.size = CSize(all.Width(), all.Height());
   l.Place(CtlKind::Static, IDC_STATIC, "自由长度计算", D::Dlu(2, 2, 111, 9));
-  l.Place(CtlKind::Frame, IDC_FREE, "", D::Dlu(2, 12, 111, 34));
-  l.Place(CtlKind::Frame, IDC_SKETCH, "", D::Dlu(2, 50, 111, 136));
+  l.Place(CtlKind::Button, IDC_FREE, "", D::Dlu(2, 12, 111, 34), WS_DISABLED);
+  l.Place(CtlKind::Button, IDC_SKETCH, "", D::Dlu(2, 50, 111, 136), WS_DISABLED);
   l.Place(CtlKind::Static, IDC_STATIC, "锚杆参数", D::Dlu(118, 2, 205, 9));
-  l.Place(CtlKind::Frame, IDC_PARAMS, "", D::Dlu(118, 12, 205, 87));
+  l.Place(CtlKind::Button, IDC_PARAMS, "", D::Dlu(118, 12, 205, 87), WS_DISABLED);
   l.Place(CtlKind::Button, IDC_FORCE_MAX, "内力取最大值", D::Dlu(197, 103, 60, 14));
   l.Place(CtlKind::Button, IDC_FORCE_CASE, "内力取单工况值", D::Dlu(263, 103, 60, 14));
   l.Place(CtlKind::Static, IDC_STATIC, "锚杆水平内力取值", D::Dlu(118, 109, 75, 9));
-  l.Place(CtlKind::Frame, IDC_CASE, "", D::Dlu(118, 120, 205, 13));
-  l.Place(CtlKind::Frame, IDC_FORCES, "", D::Dlu(118, 137, 205, 52));
+  l.Place(CtlKind::Button, IDC_CASE, "", D::Dlu(118, 120, 205, 13), WS_DISABLED);
+  l.Place(CtlKind::Button, IDC_FORCES, "", D::Dlu(118, 137, 205, 52), WS_DISABLED);
   l.Place(CtlKind::Button, IDC_USE_LENGTHS, "长度取计算值", D::Dlu(133, 192, 60, 14));
   l.Place(CtlKind::Button, IDC_USE_STIFFNESS, "应用刚度计算值", D::Dlu(263, 192, 60, 14));
   l.Place(CtlKind::Static, IDC_STATIC, "锚杆计算结果", D::Dlu(2, 197, 120, 9));
-  l.Place(CtlKind::Frame, IDC_RESULTS, "", D::Dlu(2, 208, 321, 52));
+  l.Place(CtlKind::Button, IDC_RESULTS, "", D::Dlu(2, 208, 321, 52), WS_DISABLED);
   l.Place(CtlKind::Button, IDC_RECALC, "重新计算", D::Dlu(6, 265, 50, 14));
   l.Place(CtlKind::Button, IDOK, "确定", D::Dlu(143, 265, 50, 14));
   l.Place(CtlKind::Button, IDCANCEL, "中断计算", D::Dlu(273, 265, 50, 14));
@@ -248,6 +248,10 @@ BOOL CDlgMaoGanJiSuan::OnInitDialog() {
     m_views[mode].m_pData = m_pData;
     CreateEasyTable(this, &m_views[mode], ids[mode], 5);
   }
+  // The placeholders only lend their places; none shows under its view.
+  for (UINT id : {UINT(IDC_SKETCH), ids[0], ids[1], ids[2], ids[3], ids[4]})
+    for (CWnd* c : GetChildren())
+      if (c->m_hWnd && UINT(c->GetDlgCtrlID()) == id && c != &m_dxfWnd && !dynamic_cast<CTableWnd*>(c)) c->ShowWindow(SW_HIDE);
   return TRUE;
 }
 

@@ -22,7 +22,49 @@ void CPinwallPage::BuildLayout(CDialogLayout& l) {
 
 BOOL CPinwallPage::OnInitDialog() {
   CDialog::OnInitDialog();
+  CreateTables();
+  return TRUE;
+}
+
+void CPinwallPage::CreateTables() {
   for (const Grid& g : m_grids) CreateEasyTable(this, g.table, g.id, 5);
+}
+
+void CPlacedGridPage::BuildLayout(CDialogLayout& l) {
+  CPinwallPage::BuildLayout(l);
+  for (CControlDesc& c : l.controls)
+    for (const Grid& g : m_grids)
+      if (c.id == g.id && c.kind == CtlKind::Frame) {
+        c.kind = CtlKind::Button;
+        c.style |= WS_DISABLED;
+      }
+}
+
+void CPlacedGridPage::CreateTables() {
+  CRect client;
+  GetClientRect(&client);
+  ClientToScreen(&client);
+  for (const Grid& g : m_grids) {
+    CWnd* ph = GetDlgItem(int(g.id));
+    if (!ph || g.table->m_hWnd) continue;
+    ph->ShowWindow(SW_HIDE);
+    CRect r;
+    ph->GetWindowRect(&r);
+    r.SetRect(r.left - client.left, r.top - client.top, r.right - client.left, r.bottom - client.top);
+    if (g.table->Create(r, this, g.id)) g.table->ShowWindow(SW_SHOW);
+  }
+}
+
+void CPageMaoGan::BuildLayout(CDialogLayout& l) {
+  CPinwallPage::BuildLayout(l);
+  l.Place(CtlKind::Button, IDOK, "OK", CDialogLayout::Dlu(4, 24, 50, 14), WS_DISABLED);
+  l.Place(CtlKind::Button, IDCANCEL, "Cancel", CDialogLayout::Dlu(60, 24, 50, 14), WS_DISABLED);
+}
+
+BOOL CPageMaoGan::OnInitDialog() {
+  CPinwallPage::OnInitDialog();
+  for (int id : {IDOK, IDCANCEL})
+    if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
   return TRUE;
 }
 

@@ -272,6 +272,10 @@ struct CModuleSettings {
   // After the view was centred on a point, the next paint marks the centre
   // with an inverted square of 30 pixels either side.
   bool drawViewCentringMark = false;
+  // The mark's pen style (3 pixels wide, colour 0), and whether the mark is made
+  // over a view without a drawing too (otherwise it waits for one).
+  int drawViewCentringPen = PS_SOLID;
+  bool drawViewCentringMarkAlone = false;
   // Shows result entry `entry` of the document's current item (item number),
   // chosen in the item bar, in the program's own way and returns 1; 0 leaves
   // the entry to the framework.

@@ -94,7 +94,10 @@ CZM_Ban_ChiCun SgtBanChiCun(const CCapdesignData& model, const CZM_SGT_BanData& 
   r.m_fShiGao = static_cast<float>(f * 1000);
   if (f > 0) {
     const double R = (f * f + L * L / 4) / (2 * f);  // arc of chord L and rise f
-    const double alpha = std::fabs(R - f) <= 1e-6 ? 0.0 : std::atan2(L / 2, R - f);
+    // A half circle has its centre on the chord: its half angle is the right angle the
+    // slightly flatter and deeper arcs approach, not 0, which would put both ends at the
+    // crown and give the elevations an inner chord of 0.
+    const double alpha = std::fabs(R - f) <= 1e-6 ? kPi / 2 : std::atan2(L / 2, R - f);
     const double th1 = 90 - alpha * 180 / kPi, th2 = 90 + alpha * 180 / kPi;
     const double Ri = R - t / 2, Rb = Ri + ci;
     const double phiM = th1 + (c1 / R) * 180 / kPi, phiS = th1 + (c2 / R) * 180 / kPi;

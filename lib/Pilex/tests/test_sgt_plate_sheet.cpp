@@ -292,6 +292,29 @@ TEST(SgtPlateViews, HalfCirclePlateSpansItsHalfCircle) {
   EXPECT_EQ(Bars(br, 2250 * 3.1415927f, 1.0f), 1);
 }
 
+// The elevations of an arched plate stand on its inner chord, 2·Ri·cos θ1. A
+// half-circle plate's end angle θ1 is 0, so its chord is the inner face's whole
+// diameter, 2 × 1875 mm, as the plate a hair flatter gives; an end angle of 90°
+// would draw the front and back views 0 mm long with their bars running backwards.
+TEST(SgtPlateViews, HalfCirclePlateElevationsStandOnItsInnerDiameter) {
+  for (float rise : {1.999f, 2.0f}) {
+    Plates p(1, rise);
+    const CZM_Ban_ChiCun c = p.Record();
+    EXPECT_NEAR(c.m_fNeiXian, 3750, 2) << rise;
+    EXPECT_GT(c.m_fGjJiao2, c.m_fGjJiao1) << rise;
+    CPenSGT pen;
+    ViewOf(c, &pen, 1);
+    // The outline's long edges.
+    int edges = 0;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE) {
+        const DxfLine* l = static_cast<DxfLine*>(e);
+        edges += std::fabs(std::hypot(l->m_fX2 - l->m_fX1, l->m_fY2 - l->m_fY1) - 3750) < 2;
+      }
+    EXPECT_EQ(edges, 2) << rise;
+  }
+}
+
 // A rise past half the length (3 m over a 4 m plate) puts the arc's centre
 // below the chord: R = 13/6 m and the half angle 112.6°, more than a right
 // angle. The dimension texts, the bar arcs and the table's bar lengths follow

@@ -694,6 +694,44 @@ TEST_F(Pinwall, AnItemLeftWithEscKeepsItsFile) {
   boxes.clear();
 }
 
+// After the drawing view was centred on a point its next paint marks the centre
+// once with an inverted dashed square 30 pixels either side, whether or not a
+// drawing is shown; the paint after that shows the view without it.
+TEST_F(Pinwall, TheDrawingViewMarksTheCentreOnceWithADashedSquare) {
+  TempDir work("pinwall_centre"), cfg("pinwall_centre_cfg");
+  std::filesystem::copy(Examples(), work.Path(), std::filesystem::copy_options::recursive);
+  int checked = 0;
+  auto each = [&](CBbDoc& doc) {
+    CCxView* view = doc.DrawView();
+    if (checked || !view) return;
+    QWidget* w = view->m_hWnd;
+    ASSERT_TRUE(w && w->width() > 100 && w->height() > 100);
+    auto paint = [&] {
+      QImage img(w->width(), w->height(), QImage::Format_RGB32);
+      img.fill(Qt::black);
+      CDC dc(&img);
+      view->OnDraw(&dc);
+      return img;
+    };
+    view->CentreOn(1.0f, 2.0f);
+    const QImage marked = paint(), after = paint();
+    const CPoint c = CRect(0, 0, w->width(), w->height()).CenterPoint();
+    int inverted = 0, kept = 0;
+    for (int dx = -24; dx <= 24; ++dx) {
+      const QRgb m = marked.pixel(c.x + dx, c.y - 30), a = after.pixel(c.x + dx, c.y - 30);
+      if ((m & 0xFFFFFF) == (~a & 0xFFFFFF)) ++inverted;
+      else if (m == a) ++kept;
+    }
+    EXPECT_GT(inverted, 10) << "the square's top edge";
+    EXPECT_GT(kept, 5) << "the gaps between its dashes";
+    EXPECT_EQ(marked.pixel(c.x, c.y), after.pixel(c.x, c.y));
+    EXPECT_EQ(paint(), after);
+    ++checked;
+  };
+  ASSERT_TRUE(suite_test::RunProgramOn(theApp, work.Path(), cfg.Folder(), each, boxes));
+  EXPECT_EQ(checked, 1);
+}
+
 // The result files of the item in the data object, each once.
 std::vector<std::string> ResultFiles(CJsBaseData& m) {
   std::vector<std::string> names;

@@ -1127,6 +1127,18 @@ TEST_F(KhzDialog, AnchorDialogPlacementAndTheAngleButton) {
       ASSERT_TRUE(w && w->m_hWnd) << p.id;
       EXPECT_EQ(w->m_hWnd->geometry(), QRect(r.left, r.top, r.Width(), r.Height())) << p.id;
     }
+    // Each view and the sketch stand over a hidden, disabled button that lends its place.
+    for (UINT id : {CDlgMaoGanJiSuan::IDC_SKETCH, CDlgMaoGanJiSuan::IDC_FREE, CDlgMaoGanJiSuan::IDC_PARAMS,
+                    CDlgMaoGanJiSuan::IDC_CASE, CDlgMaoGanJiSuan::IDC_FORCES, CDlgMaoGanJiSuan::IDC_RESULTS}) {
+      int placeholders = 0;
+      for (CWnd* c : a.GetChildren())
+        if (c->m_hWnd && UINT(c->GetDlgCtrlID()) == id && dynamic_cast<CButton*>(c)) {
+          ++placeholders;
+          EXPECT_FALSE(c->IsWindowEnabled()) << id;
+          EXPECT_FALSE(c->m_hWnd->isVisibleTo(a.m_hWnd)) << id;
+        }
+      EXPECT_EQ(placeholders, 1) << id;
+    }
     CMaoGanSheJiTableWnd& free = a.m_views[4];
     pile.m_MaoGanCS.m_fPoLieJiaoJiSuan = -1;
     free.UpdateTable();
@@ -1387,6 +1399,57 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
         page->GetWindowRect(&on);
         EXPECT_EQ(CRect(grid.left - on.left, grid.top - on.top, grid.right - on.left, grid.bottom - on.top), want)
             << c.name << " " << g.id;
+      }
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    });
+  }
+}
+
+// The body and slope pages make each grid a window of its own over a placeholder that is a
+// hidden, disabled button, so no frame of the template shows or takes a click round a grid;
+// the anchor page's template brings an "OK" and a "Cancel" that are never seen or used.
+TEST_F(KhzDialog, PlaceholdersUnderTheGridsAreHiddenDisabledButtons) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  auto placeholder = [](CWnd* page, UINT id) -> CWnd* {
+    for (CWnd* c : page->GetChildren())
+      if (c->m_hWnd && UINT(c->GetDlgCtrlID()) == id && !dynamic_cast<CTableWnd*>(c)) return c;
+    return nullptr;
+  };
+  struct Case {
+    const char* name;
+    std::function<int()> run;
+    std::vector<UINT> body;
+  };
+  const Case cases[] = {{"pile", [&] { return RunZhuangDialog(pile, "", nullptr); }, {1099, 1101}},
+                        {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); }, {1018}},
+                        {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); }, {1099, 1100, 1101}}};
+  for (const Case& c : cases) {
+    Run(c.run, [&](CDlgKhzJiSuan& d) {
+      if (std::string(c.name) == "anchored") {
+        EXPECT_NE(dynamic_cast<CPageYuYingLiQiangShen*>(d.m_pageBody.get()), nullptr);
+      }
+      std::vector<std::pair<CWnd*, UINT>> places;
+      for (UINT id : c.body) places.push_back({d.m_pageBody.get(), id});
+      for (UINT id : {1020u, 1016u, 1012u}) places.push_back({d.m_pagePoXian.get(), id});
+      for (const auto& [page, id] : places) {
+        CWnd* ph = placeholder(page, id);
+        ASSERT_NE(ph, nullptr) << c.name << " " << id;
+        EXPECT_NE(dynamic_cast<CButton*>(ph), nullptr) << c.name << " " << id;
+        EXPECT_FALSE(ph->IsWindowEnabled()) << c.name << " " << id;
+        EXPECT_FALSE(ph->m_hWnd->isVisibleTo(page->m_hWnd)) << c.name << " " << id;
+      }
+      if (std::string(c.name) == "pile") {
+        CWnd* anchors = static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan.get();
+        const std::pair<int, const char*> buttons[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+        for (const auto& [id, text] : buttons) {
+          CWnd* b = anchors->GetDlgItem(id);
+          ASSERT_NE(b, nullptr) << text;
+          EXPECT_EQ(S(b->GetWindowText()), text);
+          EXPECT_FALSE(b->IsWindowEnabled()) << text;
+          EXPECT_FALSE(b->m_hWnd->isVisibleTo(anchors->m_hWnd)) << text;
+        }
       }
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
     });
