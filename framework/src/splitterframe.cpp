@@ -54,8 +54,6 @@ int CSplitterFrame::OnCreate(LPCREATESTRUCT cs) {
   for (UINT id : m_typeCommands) l.Button(id, ExtraCommandOf(id)->menuText);
   if (Module().itemBar) l = Module().itemBar();
   if (!m_wndBar.Create(this, l, CBRS_TOP | CBRS_BORDER_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY, IDD_ITEM_BAR)) return -1;
-  // A bar of fixed places keeps its whole row in the window: no button past the frame's edge.
-  if (Module().itemBar && m_wndBar.m_hWnd) m_wndBar.m_hWnd->setMinimumWidth(l.size.cx);
   ShowTypeButtons(-1);
   if (m_hWnd) {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_hWnd);
