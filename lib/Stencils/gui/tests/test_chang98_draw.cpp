@@ -208,7 +208,7 @@ TEST(ColourFieldPainting, OverlayKeepsLinesUnderWhiteParts) {
   EXPECT_NE(img.pixelColor(100, 120), QColor(Qt::white));
 }
 
-TEST(ColourFieldPainting, NothingVisibleDrawsNothing) {
+TEST(ColourFieldPainting, NothingVisibleOrNoPainterDrawsNothing) {
   App();
   QImage img(100, 100, QImage::Format_RGB32);
   img.fill(Qt::gray);
@@ -221,6 +221,11 @@ TEST(ColourFieldPainting, NothingVisibleDrawsNothing) {
     EXPECT_EQ(f.Draw_CaiSeTu(&dc, CRect(0, 0, 100, 100), far), 0);
   }
   EXPECT_EQ(img, before);
+  // A context with no device to paint on cannot have the gradient painter.
+  CDC none;
+  CChang98 f = Field();
+  EXPECT_EQ(f.Draw_CaiSeTu(&none, CRect(0, 0, 100, 100), View()), -1);
+  EXPECT_EQ(f.Draw_CaiSeTu(nullptr, CRect(0, 0, 100, 100), View()), -1);
 }
 
 }  // namespace
