@@ -3,15 +3,14 @@
 // into an image the size of the output area, which is then laid onto the
 // target; with the overlay the image starts white and is combined by AND,
 // so whatever was drawn under the white parts stays.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
+#include "drawkit3d/shx.h"
 #include "mfc/gui/dc.h"
+#include "mfc/gui/wnd.h"
 #include "stencils/chang98.h"
 
 namespace {
@@ -39,16 +38,17 @@ void ShadeTriangle(QImage& img, const FieldVertex& a, const FieldVertex& b, cons
 
 }  // namespace
 
+CChang98::~CChang98() = default;
+
 int CChang98::Draw_CaiSeTu(CDC* dc, const CRect& rc, const CFCoor& coor, int, float) {
   if (!dc || !dc->GetPainter()) return -1;
   int width = rc.Width(), height = rc.Height();
-  double f = 1;
+  float f = 1;
   if (dc->IsPrinting()) {
     width = dc->GetDeviceCaps(HORZRES);
     height = dc->GetDeviceCaps(VERTRES);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenH = screen ? screen->geometry().height() : 0;
-    if (screenH > 0) f = double(height) / screenH;
+    const int screenH = GetSystemMetrics(SM_CYSCREEN);
+    if (screenH > 0) f = static_cast<float>(height) / static_cast<float>(screenH);
   }
   FieldGradient plan;
   if (!PlanCaiSeTu(coor, width, height, plan)) return 0;
@@ -76,26 +76,17 @@ int CChang98::Draw_CaiSeTu(CDC* dc, const CRect& rc, const CFCoor& coor, int, fl
   }
   p->restore();
 
-  // Legend: the smallest and the largest value, in the pen's colour.
-  CFont font;
-  font.m_pixelHeight = std::max(1, static_cast<int>(std::lround(12 * f)));
-  CFont* oldFont = dc->SelectObject(&font);
-  const COLORREF oldText = dc->SetTextColor(dc->IsPrinting() ? RGB(0, 0, 0) : RGB(255, 255, 255));
-  const int oldMode = dc->SetBkMode(TRANSPARENT);
-  // The legend's letters are three quarters of their height wide.
-  auto legend = [&](double value, double x, double y) {
+  // Legend: the smallest and the largest value in shape-font text, written
+  // with the stock pen that shows on the background (black on paper, white
+  // on the screen).
+  CGdiObject* oldPen = dc->SelectStockObject(dc->IsPrinting() ? BLACK_PEN : WHITE_PEN);
+  auto legend = [&](double value, float x, float y) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.1f", value);
-    p->save();
-    p->translate(x, 0);
-    p->scale(0.75, 1);
-    dc->TextOut(0, static_cast<int>(y), buf);
-    p->restore();
+    G_ShapeFont.DrawTxtShx(dc, buf, x, y, 12 * f, 0, 0.75f);
   };
   legend(plan.vmin, 50 * f, 40 * f);
   legend(plan.vmax, 50 * f, 296 * f);
-  dc->SetBkMode(oldMode);
-  dc->SetTextColor(oldText);
-  dc->SelectObject(oldFont);
+  dc->SelectObject(static_cast<CPen*>(oldPen));
   return 1;
 }

@@ -5,7 +5,8 @@
 //
 // The planning (which triangles show, the corner colours) is here and needs
 // no window; Draw_CaiSeTu, which paints the plan on a device context, is
-// built by StencilsGui.
+// built by StencilsGui, and with it the class's table of virtual
+// operations: a program that makes a CChang98 links StencilsGui.
 #pragma once
 
 #include <array>
@@ -34,7 +35,10 @@ struct FieldGradient {
 class CChang98 : public CChang {
  public:
   CChang98() = default;
-  ~CChang98() = default;
+  CChang98(const CChang98&) = default;
+  CChang98(CChang98&&) = default;
+  CChang98& operator=(const CChang98&) = default;
+  CChang98& operator=(CChang98&&) = default;
 
   // Steps 1 to 6 of the drawing for an output area of width x height device
   // pixels: 1 with the plan, 0 when no triangle shows. Triangles naming a
@@ -46,12 +50,12 @@ class CChang98 : public CChang {
 
   // Paints the field into rc: 1 drawn, 0 nothing visible, -1 when the
   // gradient painter cannot be had. The last two arguments are not used.
-  int Draw_CaiSeTu(CDC* dc, const CRect& rc, const CFCoor& coor, int unused1 = 0, float unused2 = 0);
+  int Draw_CaiSeTu(CDC* dc, const CRect& rc, const CFCoor& coor, int unused1 = 0, float unused2 = 0) override;
+  ~CChang98() override;
 
   int m_bDieJia = 0;            // overlay: white parts leave the target unchanged
   COLORREF m_clrLow = 0;        // custom ramp, low end (0x00BBGGRR)
   COLORREF m_clrHigh = 0xffffff;  // custom ramp, high end; (black, white) = none
-  int m_bAcadColor = 0;         // colours in AutoCAD colour-number steps 10 .. 200
 
  private:
   float NodeValue(const CChangNode& n) const;

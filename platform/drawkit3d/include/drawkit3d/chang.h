@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "mfc/types.h"
+
 class CBase_SGT;
+class CDC;
+class CFCoor;
 
 // `value` is what the drawings show; `v` holds the quantities a stored
 // field carries (a seepage field: pore pressure, then its x and y gradients),
@@ -32,7 +36,25 @@ class CChang {
   std::vector<CChangNode> m_aNode;
   std::vector<CChangTri> m_aTri;
   int m_nValueIndex = 0;  // the slot of `v` that Get_Value answers (0..9)
+  int m_bAcadColor = 0;   // colours in AutoCAD colour-number steps 10 .. 200
   std::vector<CChangLine> m_aLine;  // the lines the last TraceOne found
+
+  CChang() = default;
+  CChang(const CChang&) = default;
+  CChang(CChang&&) = default;
+  CChang& operator=(const CChang&) = default;
+  CChang& operator=(CChang&&) = default;
+
+  // The pictures of the field on a device context, in the order a derived
+  // field overrides them. The plain field draws on a drawing canvas (Fill,
+  // Trace) and paints nothing on a device: each gives 0, nothing drawn; a
+  // derived field paints its own picture in their place.
+  virtual int DrawNet(CDC* dc, const CRect& rc, const CFCoor& coor);
+  virtual int DrawNet3D(CDC* dc, const CRect& rc, const CFCoor& coor);
+  // The colour-filled picture; the trailing int and float are not used.
+  virtual int Draw_CaiSeTu(CDC* dc, const CRect& rc, const CFCoor& coor, int unused1 = 0, float unused2 = 0);
+  virtual int Draw_TuLi(CDC* dc, const CRect& rc, const CFCoor& coor);
+  virtual ~CChang();
 
   void Clear();
   // Text form: "nodes,triangles", one line per node (x, y and up to ten

@@ -14,6 +14,8 @@
 
 #include "mfc/cstring.h"
 
+class CDC;
+
 class CShx {
  public:
   // Remembers the font (folder + file, the file looked up without regard to
@@ -28,6 +30,15 @@ class CShx {
 
   const CString& TxtFontPath() const { return m_strTxtFont; }
   const CString& HzFontPath() const { return m_strHzFont; }
+
+  // Writes the text on a device context in the colour of its current pen,
+  // from the base-left point (x, y) in device pixels, `height` pixels from
+  // the base line to the top of a capital, turned `angle` degrees
+  // counter-clockwise and widened by the width factor; 1, or 0 when there
+  // is nothing to write on. Drawn by the library's windows (Drawkit3DGui):
+  // the letters are the system's own font shaped to these measures, as the
+  // drawing view shows a drawing's texts.
+  int DrawTxtShx(CDC* dc, const char* text, float x, float y, float height, float angle, float widthFactor) const;
 
   // The rule itself, shared by the drawing's text extents.
   static float TextWidth(const char* text, float height, float widthFactor);

@@ -9,6 +9,13 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/messages.h"
 
+CChang::~CChang() = default;
+
+int CChang::DrawNet(CDC*, const CRect&, const CFCoor&) { return 0; }
+int CChang::DrawNet3D(CDC*, const CRect&, const CFCoor&) { return 0; }
+int CChang::Draw_CaiSeTu(CDC*, const CRect&, const CFCoor&, int, float) { return 0; }
+int CChang::Draw_TuLi(CDC*, const CRect&, const CFCoor&) { return 0; }
+
 int CChang::GetMinMax(double& lo, double& hi) const {
   if (m_aNode.empty()) return 0;
   lo = hi = m_aNode[0].value;

@@ -233,6 +233,16 @@ CPen* CDC::SelectObject(CPen* pen) {
   return old;
 }
 
+CGdiObject* CDC::SelectStockObject(int index) {
+  static CPen white(PS_SOLID, 1, RGB(255, 255, 255)), black(PS_SOLID, 1, RGB(0, 0, 0)), none(PS_NULL, 1, 0);
+  switch (index) {
+    case WHITE_PEN: return SelectObject(&white);
+    case BLACK_PEN: return SelectObject(&black);
+    case NULL_PEN: return SelectObject(&none);
+    default: return nullptr;
+  }
+}
+
 CBrush* CDC::SelectObject(CBrush* brush) {
   CBrush* old = m_brush;
   m_brush = brush ? brush : &m_stockBrush;

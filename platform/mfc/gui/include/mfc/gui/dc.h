@@ -26,6 +26,7 @@ enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDO
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 enum : int { R2_BLACK = 1, R2_NOT = 6, R2_XORPEN = 7, R2_MASKPEN = 9, R2_NOTXORPEN = 10, R2_COPYPEN = 13, R2_WHITE = 16 };
 enum : int { LOGPIXELSX = 88, LOGPIXELSY = 90, HORZRES = 8, VERTRES = 10 };
+enum : int { WHITE_PEN = 6, BLACK_PEN = 7, NULL_PEN = 8 };
 enum : int { FW_NORMAL = 400, FW_BOLD = 700 };
 enum : BYTE { DEFAULT_CHARSET = 1, GB2312_CHARSET = 134 };
 enum : UINT { DT_LEFT = 0, DT_CENTER = 1, DT_RIGHT = 2, DT_VCENTER = 4, DT_BOTTOM = 8, DT_SINGLELINE = 0x20 };
@@ -114,6 +115,11 @@ class CDC {
   CPen* SelectObject(CPen* pen);
   CBrush* SelectObject(CBrush* brush);
   CFont* SelectObject(CFont* font);
+  // A stock pen (WHITE_PEN, BLACK_PEN, NULL_PEN), shared by every context;
+  // the previous pen is returned for SelectObject to put back. Any other
+  // index selects nothing and gives null.
+  CGdiObject* SelectStockObject(int index);
+  CPen* GetCurrentPen() const { return m_pen; }
   COLORREF SetTextColor(COLORREF c);
   COLORREF GetTextColor() const { return m_textColor; }
   COLORREF SetBkColor(COLORREF c);

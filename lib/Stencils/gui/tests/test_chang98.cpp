@@ -61,7 +61,8 @@ TEST(ColourField, CustomPairBlackToRed) {
 
 TEST(ColourField, AutoCadStepsFromTenToTwoHundred) {
   CChang98 f = Square();
-  f.m_bAcadColor = 1;
+  CChang& field = f;  // the switch is the plain field's
+  field.m_bAcadColor = 1;
   FieldGradient g;
   f.PlanCaiSeTu(View(), 400, 300, g);
   int r, gr, b;
