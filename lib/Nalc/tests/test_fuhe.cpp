@@ -2190,6 +2190,54 @@ TEST(CompositeStability, ACirclesRecordTakesEachKindsForceBeforeItsReduction) {
   for (int i = 5; i < 10; ++i) EXPECT_EQ(rec.v[i], 999.0f) << i;
 }
 
+namespace {
+// A wall class that gives its elements other forces, each kind by its own factor in
+// the wall's element numbering (nails, pipes, anchors, the pile row, the curtain).
+struct ScaledElements : CFuHeTDQData {
+  float Get_JinDai_Ti(int e, float x1, float y1, float x2, float y2) const override {
+    const int nails = m_nNailerNum, pipes = nails + m_nHuaGuanInNum + m_nHuaGuanTopNum, anchors = pipes + m_nMaoGanNum;
+    const float f = e < nails ? 2.0f : e < anchors ? 3.0f : e < anchors + m_bWXZ ? 5.0f : 7.0f;
+    return f * CFuHeTDQData::Get_JinDai_Ti(e, x1, y1, x2, y2);
+  }
+};
+}  // namespace
+
+// The circle's resistance is the wall's own element forces: the slice engine asks the
+// wall for each element cut, by its number over the whole wall.
+TEST(CompositeStability, TheCirclesResistanceTakesTheWallsOwnElementForces) {
+  CFuHeTDQData w = Wall();
+  w.m_nHuaGuanTopNum = 1;
+  w.m_HuaGuanTop[0] = CHuaGuan{};
+  w.m_HuaGuanTop[0].m_fLength = 12;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fSpaceV = 4, w.m_MaoGan[0].m_fSpaceH = 1.5f, w.m_MaoGan[0].m_fLength = 14, w.m_MaoGan[0].m_fMaoGuLength = 10;
+  w.m_bWXZ = 1, w.m_fWXZLength = 14;
+  w.m_bJSWM = 1, w.m_fJSWMLength = 14;
+  w.m_nJsType = 2, w.m_fCenterX = 2, w.m_fCenterY = 6, w.m_fRadius = 14.5f;
+  w.UpdateInvariants();
+  ScaledElements x;
+  static_cast<CFuHeTDQData&>(x) = w;
+  const int N = w.GetNumGongKuang(0);
+  const FuHeStability plain = FuHeSearch(w, N, false), scaled = FuHeSearch(x, N, false);
+  ASSERT_EQ(plain.ok, 1);
+  ASSERT_EQ(scaled.ok, 1);
+  ASSERT_FLOAT_EQ(scaled.r, plain.r) << "the same circle";
+  CFuHeTDQData noAnchor = w;
+  noAnchor.m_nMaoGanNum = 0;
+  ASSERT_LT(FuHeCircleFactor(noAnchor, N, plain.cx, plain.cy, plain.r, w.m_fEta, false).anchor, plain.rec.v[13] * w.m_fEta[1] - 0.1f)
+      << "the anchor is cut as well as the pipe";
+  struct Kind {
+    int at;
+    float factor;
+    const char* what;
+  } kinds[] = {{12, 2, "nails"}, {13, 3, "pipes and anchors"}, {14, 7, "curtain"}, {15, 5, "micro-piles"}};
+  for (const Kind& k : kinds) {
+    ASSERT_GT(plain.rec.v[k.at], 0.1f) << k.what << " cut by the circle";
+    EXPECT_NEAR(scaled.rec.v[k.at], k.factor * plain.rec.v[k.at], 1e-4f * scaled.rec.v[k.at]) << k.what;
+  }
+  EXPECT_GT(scaled.K1, plain.K1);
+}
+
 TEST(CompositeStability, ACheckRaisesEachNailsLargestPullOutForce) {
   // Each nail keeps the largest force the checked circles ask of it over the conditions.
   CFuHeTDQData w = Wall();
