@@ -1303,32 +1303,63 @@ TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
   CFuHeTDQ_JiSuan run(&w, nullptr, &r, &design);
   ASSERT_EQ(run.JiSuan(), 1);
   EXPECT_EQ(design.overall, (std::vector<int>{33, 66, 100})) << "three design items";
-  w.m_bSheJi = 0;
+  w.m_bSheJi = 0, w.m_bDetailYanSuan = 0;
   Recorder check;
   CFuHeTDQ_JiSuan chk(&w, nullptr, &r, &check);
   ASSERT_EQ(chk.JiSuan(), 1);
   EXPECT_EQ(check.overall, (std::vector<int>{33, 66})) << "the external flag counts but never runs";
+  // A detailed check walks the engineer through its steps and posts no progress.
+  w.m_bDetailYanSuan = 1;
+  Recorder detailed;
+  CFuHeTDQ_JiSuan walked(&w, nullptr, &r, &detailed);
+  ASSERT_EQ(walked.JiSuan(), 1);
+  EXPECT_TRUE(detailed.overall.empty());
 }
 
-// The stability design moves its step bar after each work condition by the share of
-// the excavation steps done before it.
-TEST(CompositeProcess, TheStabilityDesignStepBarFollowsTheWorkConditions) {
+// A check starts from nothing of an earlier check: a condition it does not reckon keeps
+// no length or force of the run before.
+TEST(CompositeProcess, ACheckClearsTheEarlierChecksStabilityLengthsAndForces) {
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 0, w.m_bDetailYanSuan = 0, w.m_bKangLaYanSuan = 0, w.m_bAreaCal = 0;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan first(&w, nullptr, &r);
+  ASSERT_EQ(first.JiSuan(), 1);
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GT(w.m_fYanSuanLength[N - 1][0], 0);
+  ASSERT_GT(*std::max_element(w.m_fYanSuanForce[N - 1], w.m_fYanSuanForce[N - 1] + w.m_nNailerNum), 0);
+  w.m_bZhengTiYanSuan = 0;
+  CFuHeTDQ_JiSuan second(&w, nullptr, &r);
+  ASSERT_EQ(second.JiSuan(), 1);
+  for (int k = 1; k <= w.GetNumGongKuang(1); ++k)
+    for (int i = 0; i < w.m_nNailerNum; ++i) {
+      EXPECT_EQ(w.m_fYanSuanLength[k - 1][i], 0) << k << " " << i;
+      EXPECT_EQ(w.m_fYanSuanForce[k - 1][i], 0) << k << " " << i;
+    }
+}
+
+// The automatic stability design and check move their step bar after each work condition
+// by the share of the excavation steps done before it.
+TEST(CompositeProcess, TheStabilityStepBarFollowsTheWorkConditions) {
   struct Recorder : FuHeWizard {
+    const char* text;
     std::vector<int> bars;
+    explicit Recorder(const char* t) : text(t) {}
     void Progress(const char* step, int bar, int) override {
-      if (std::string(step) == "整体稳定设计...") bars.push_back(bar);
+      if (std::string(step) == text) bars.push_back(bar);
     }
   };
-  CFuHeTDQData w = Wall();
-  w.m_bSheJi = 1, w.m_bDetailSheJi = 0;
-  ASSERT_EQ(w.m_nStepNum, 4);
-  ASSERT_EQ(w.GetNumGongKuang(0), 5);
-  CFuHeTDQResult r;
-  Recorder design;
-  CFuHeTDQ_JiSuan run(&w, nullptr, &r, &design);
-  ASSERT_EQ(run.JiSuan(), 1);
-  // At the start, after each of the five conditions, at the end.
-  EXPECT_EQ(design.bars, (std::vector<int>{0, 0, 25, 50, 75, 100, 100}));
+  for (int design : {1, 0}) {
+    CFuHeTDQData w = Wall();
+    w.m_bSheJi = design, w.m_bDetailSheJi = w.m_bDetailYanSuan = 0;
+    ASSERT_EQ(w.m_nStepNum, 4);
+    ASSERT_EQ(w.GetNumGongKuang(0), 5);
+    CFuHeTDQResult r;
+    Recorder rec(design ? "整体稳定设计..." : "整体稳定验算...");
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r, &rec);
+    ASSERT_EQ(run.JiSuan(), 1);
+    // At the start, after each of the five conditions, at the end.
+    EXPECT_EQ(rec.bars, (std::vector<int>{0, 0, 25, 50, 75, 100, 100})) << rec.text;
+  }
 }
 
 // A detailed check left at an earlier work condition reports the stability of the conditions
