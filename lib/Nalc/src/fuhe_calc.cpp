@@ -161,11 +161,11 @@ CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg) {
   return s;
 }
 
-int Get_TYLTiaoJian_OnePo(const CFuHeTDQData& w, int i, float& h, float& gama, float& fai) {
-  const CPoXian& px = w.m_PoXian[i];
+int CFuHeTDQData::Get_TYLTiaoJian_OnePo(int i, float& h, float& gama, float& fai) const {
+  const CPoXian& px = m_PoXian[i];
   h = px.m_fDy;
-  gama = w.m_TuCengData.Get_Even_Gama(px.m_fY + h, px.m_fY, 1);
-  fai = w.m_TuCengData.Get_Even_Fai(px.m_fY + h, px.m_fY);
+  gama = m_TuCengData.Get_Even_Gama(px.m_fY + h, px.m_fY, 1);
+  fai = m_TuCengData.Get_Even_Fai(px.m_fY + h, px.m_fY);
   return 1;
 }
 
@@ -292,7 +292,8 @@ FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEv
 
 // ---- single-level spread and the simplified diagram ----
 
-float Get_Sigma_Load(const CFuHeTDQData& w, const CLoad* L, float y, float& xHit) {
+float CFuHeTDQData::Get_Sigma_Load(const CLoad* L, float y, float& xHit) const {
+  const CFuHeTDQData& w = *this;
   if (!L) return 0;
   const float q = L->m_fValue, b = L->m_fWidth;
   if (L->m_nType == 0) return q;
@@ -327,13 +328,14 @@ float Get_Sigma_Load(const CFuHeTDQData& w, const CLoad* L, float y, float& xHit
   }
 }
 
-float Get_Sigma_Load(const CFuHeTDQData& w, int load, float y, float& xHit) {
-  if (load < 0 || load >= w.m_nLoadNum) return 0;
-  return Get_Sigma_Load(w, &w.m_Load[load], y, xHit);
+float CFuHeTDQData::Get_Sigma_Load(int load, float y, float& xHit) const {
+  if (load < 0 || load >= m_nLoadNum) return 0;
+  return Get_Sigma_Load(&m_Load[load], y, xHit);
 }
 
-std::vector<CLoad> PoXianToLoad(const CFuHeTDQData& w) {
-  std::vector<CLoad> out;
+int CFuHeTDQData::PoXianToLoad(CArray<CLoad, CLoad&>& out) const {
+  const CFuHeTDQData& w = *this;
+  out.RemoveAll();
   const float hw = Hw(w), crest = w.Get_YsX(hw, 0);
   for (int i = 1; i < w.m_nPoXianNum; ++i) {
     const CPoXian& s = w.m_PoXian[i];
@@ -343,27 +345,29 @@ std::vector<CLoad> PoXianToLoad(const CFuHeTDQData& w) {
     l.m_fValue = q, l.m_fDepth = hw - s.m_fY, l.m_nForm = 1;
     if (s.m_fDx > kTol) {
       l.m_nType = 5, l.m_fDistance = s.m_fX - crest, l.m_fWidth = s.m_fDx;
-      out.push_back(l);
+      out.Add(l);
     }
     l.m_nType = 4, l.m_fDistance = s.m_fX + s.m_fDx - crest, l.m_fWidth = hw + 10000;
-    out.push_back(l);
+    out.Add(l);
   }
-  return out;
+  return out.GetSize();
 }
 
-float Get_TYL_pq(const CFuHeTDQData& w, float xLimit, float y) {
+float CFuHeTDQData::Get_TYL_pq(float xLimit, float y) const {
   float sum = 0;
   auto add = [&](const CLoad& L) {
     float xHit = -1e30f;  // a load over the whole ground meets no line and always counts
-    const float v = Get_Sigma_Load(w, &L, y, xHit);
+    const float v = Get_Sigma_Load(&L, y, xHit);
     if (xHit - kTol <= xLimit) sum += v;
   };
-  for (int i = 0; i < w.m_nLoadNum; ++i) add(w.m_Load[i]);
-  for (const CLoad& L : PoXianToLoad(w)) add(L);
-  return KaMax(w.m_TuCengData, y) * sum;
+  for (int i = 0; i < m_nLoadNum; ++i) add(m_Load[i]);
+  CArray<CLoad, CLoad&> slope;
+  for (int i = 0, n = PoXianToLoad(slope); i < n; ++i) add(slope[i]);
+  return KaMax(m_TuCengData, y) * sum;
 }
 
-int Cal_TuYaLi(CFuHeTDQData& w) {
+int CFuHeTDQData::Cal_TuYaLi() {
+  CFuHeTDQData& w = *this;
   const CTuCengData& p = w.m_TuCengData;
   const float h1 = w.m_nPoXianNum > 0 ? w.m_PoXian[0].m_fDy : 0, H = w.m_fDigDepth;
   float pr = 0;
@@ -377,7 +381,8 @@ int Cal_TuYaLi(CFuHeTDQData& w) {
   return 1;
 }
 
-float Cut_TuYaLi_ZiZhong(const CFuHeTDQData& w, float y) {
+float CFuHeTDQData::Cut_TuYaLi_ZiZhong(float y) const {
+  const CFuHeTDQData& w = *this;
   const float z = w.m_fDigDepth - y;
   const int n = std::clamp(w.m_nTYLNum, 0, 100);
   for (int i = 0; i + 1 < n; ++i) {
@@ -598,7 +603,7 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
     if (k <= CFuHeTDQData::kSlopeStepConditions)
       for (int s = 0; s < c->m_nPoXianNum && s < CFuHeTDQData::kSlopeSteps; ++s) {
         float h, gama, fai;
-        Get_TYLTiaoJian_OnePo(*c, s, h, gama, fai);
+        c->Get_TYLTiaoJian_OnePo(s, h, gama, fai);
         CPoXianTuYaLi p;
         p.Set(h, gama, fai);
         float* v = w.m_fPoXianTYL[k - 1][s];

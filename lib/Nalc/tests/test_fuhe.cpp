@@ -1674,14 +1674,14 @@ TEST(CompositePressure, SingleLevelSpreadSlopeAsSurchargesAndTheSimplifiedDiagra
   CLoad strip;
   strip.m_nType = 1, strip.m_fValue = 30, strip.m_fDistance = 2, strip.m_fWidth = 2, strip.m_nForm = 1;
   float xHit = 99;
-  EXPECT_NEAR(Get_Sigma_Load(w, &strip, 3, xHit), 10, 1e-4);
+  EXPECT_NEAR(w.Get_Sigma_Load(&strip, 3, xHit), 10, 1e-4);
   EXPECT_NEAR(xHit, 0, 1e-5) << "its 45° line meets the face";
-  EXPECT_EQ(Get_Sigma_Load(w, &strip, 4.5f, xHit), 0) << "above the band";
-  EXPECT_EQ(Get_Sigma_Load(w, 3, 3, xHit), 0) << "no such load record";
+  EXPECT_EQ(w.Get_Sigma_Load(&strip, 4.5f, xHit), 0) << "above the band";
+  EXPECT_EQ(w.Get_Sigma_Load(3, 3, xHit), 0) << "no such load record";
   // Only a load whose line meets the slope within the limit counts.
   w.m_nLoadNum = 1, w.m_Load[0] = strip;
-  EXPECT_NEAR(Get_TYL_pq(w, 0.5f, 3), 10.0f / 3, 1e-4);
-  EXPECT_EQ(Get_TYL_pq(w, -0.5f, 3), 0);
+  EXPECT_NEAR(w.Get_TYL_pq(0.5f, 3), 10.0f / 3, 1e-4);
+  EXPECT_EQ(w.Get_TYL_pq(-0.5f, 3), 0);
 
   // A slope of 3 m by 4 m above a 3 m face step: a triangle over its width and a band beyond.
   CFuHeTDQData s = OneLayer(18, 0, 30, 6);
@@ -1689,8 +1689,11 @@ TEST(CompositePressure, SingleLevelSpreadSlopeAsSurchargesAndTheSimplifiedDiagra
   s.m_PoXian[0].m_fDx = 0, s.m_PoXian[0].m_fDy = 3;
   s.m_PoXian[1].m_fDx = 4, s.m_PoXian[1].m_fDy = 3;
   s.UpdateInvariants();
-  const std::vector<CLoad> loads = PoXianToLoad(s);
-  ASSERT_EQ(loads.size(), 2u);
+  CArray<CLoad, CLoad&> loads;
+  CLoad stale;
+  loads.Add(stale);  // a caller's earlier records do not stay
+  ASSERT_EQ(s.PoXianToLoad(loads), 2);
+  ASSERT_EQ(loads.GetSize(), 2);
   EXPECT_EQ(loads[0].m_nType, 5);
   EXPECT_NEAR(loads[0].m_fValue, 54, 1e-3);
   EXPECT_NEAR(loads[0].m_fWidth, 4, 1e-5);
@@ -1698,12 +1701,12 @@ TEST(CompositePressure, SingleLevelSpreadSlopeAsSurchargesAndTheSimplifiedDiagra
   EXPECT_NEAR(loads[1].m_fDistance - loads[0].m_fDistance, 4, 1e-5);
 
   // One trapezoid over the lowest segment: 0.5·Ka·γ·h²/(0.875 h) = 20.57 kPa, raised to 0.2 γ h = 21.6.
-  ASSERT_EQ(Cal_TuYaLi(w), 1);
+  ASSERT_EQ(w.Cal_TuYaLi(), 1);
   EXPECT_EQ(w.m_nTYLNum, 4);
-  EXPECT_NEAR(Cut_TuYaLi_ZiZhong(w, 3), 21.6, 1e-3);
-  EXPECT_NEAR(Cut_TuYaLi_ZiZhong(w, 6 - 0.75f), 10.8, 1e-3) << "halfway up the rise";
-  EXPECT_EQ(Cut_TuYaLi_ZiZhong(w, 0), 21.6f) << "the toe from above";
-  EXPECT_EQ(Cut_TuYaLi_ZiZhong(w, 7), 0) << "above the top";
+  EXPECT_NEAR(w.Cut_TuYaLi_ZiZhong(3), 21.6, 1e-3);
+  EXPECT_NEAR(w.Cut_TuYaLi_ZiZhong(6 - 0.75f), 10.8, 1e-3) << "halfway up the rise";
+  EXPECT_EQ(w.Cut_TuYaLi_ZiZhong(0), 21.6f) << "the toe from above";
+  EXPECT_EQ(w.Cut_TuYaLi_ZiZhong(7), 0) << "above the top";
 }
 
 namespace {
