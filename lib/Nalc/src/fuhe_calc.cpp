@@ -172,9 +172,9 @@ int CFuHeTDQData::Get_TYLTiaoJian_OnePo(int i, float& h, float& gama, float& fai
 namespace {
 // A surcharge spread at 45° down the slope, level by level, read at height y on the
 // face of the row at yRow (kPa of vertical stress).
-float SigmaDuoPo(const CFuHeTDQData& w, int k, const CLoad& L, float yRow, float y) {
+float SigmaDuoPo(const CFuHeTDQData& w, float yb, const CLoad& L, float yRow, float y) {
   if (L.m_nType == 0) return L.m_fValue;
-  const float hw = Hw(w), yb = PitLevel(w, k);
+  const float hw = Hw(w);
   if (y > hw) return 0;
   const float crest = w.Get_YsX(hw, 0);
   float X = crest + L.m_fDistance, Y = hw - L.m_fDepth;
@@ -226,13 +226,13 @@ float SigmaDuoPo(const CFuHeTDQData& w, int k, const CLoad& L, float yRow, float
 }
 
 // The slope above the row's segment acting as a surcharge (vertical stress, kPa).
-float SlopeSigma(const CFuHeTDQData& w, int k, float yRow, float y) {
+float SlopeSigma(const CFuHeTDQData& w, float pit, float yRow, float y) {
   const float hw = Hw(w);
   if (y >= hw) return 0;
   const int r = w.GetPoXianID(yRow, 1);
   if (r < 0 || r == w.m_nPoXianNum - 1 || std::fabs(w.m_PoXian[r].m_fDy) < kTol) return 0;
   const CTuCengData& p = w.m_TuCengData;
-  const float yc = w.m_PoXian[r].m_fY + w.m_PoXian[r].m_fDy, yp = std::max(w.m_PoXian[r].m_fY, PitLevel(w, k));
+  const float yc = w.m_PoXian[r].m_fY + w.m_PoXian[r].m_fDy, yp = std::max(w.m_PoXian[r].m_fY, pit);
   float Y = yc, a = 0, sigma = 0;
   for (int j = r + 1; j < w.m_nPoXianNum; ++j) {
     const CPoXian& s = w.m_PoXian[j];
@@ -284,10 +284,25 @@ FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEv
   }
   const float ka = KaMax(w.m_TuCengData, y);
   float q = 0;
-  for (int i = 0; i < w.m_nLoadNum; ++i) q += SigmaDuoPo(w, k, w.m_Load[i], yRow, y);
+  for (int i = 0; i < w.m_nLoadNum; ++i) q += SigmaDuoPo(w, PitLevel(w, k), w.m_Load[i], yRow, y);
   out.pq = ka * q;
-  out.ppo = ka * SlopeSigma(w, k, yRow, y);
+  out.ppo = ka * SlopeSigma(w, PitLevel(w, k), yRow, y);
   return out;
+}
+
+// On a work condition's own data its pit floor is where its face is dug to.
+float CFuHeTDQData::Get_Sigma_Load_DuoPo(const CLoad* L, float yRow, float y) const {
+  return L ? SigmaDuoPo(*this, Hw(*this) - std::min(m_fDigDepth, Hw(*this)), *L, yRow, y) : 0;
+}
+
+float CFuHeTDQData::Get_TYL_pq_DuoPo(float yRow, float y) const {
+  float q = 0;
+  for (int i = 0; i < m_nLoadNum; ++i) q += Get_Sigma_Load_DuoPo(&m_Load[i], yRow, y);
+  return KaMax(m_TuCengData, y) * q;
+}
+
+float CFuHeTDQData::Get_TYL_pq_Po(float yRow, float y) const {
+  return KaMax(m_TuCengData, y) * SlopeSigma(*this, Hw(*this) - std::min(m_fDigDepth, Hw(*this)), yRow, y);
 }
 
 // ---- single-level spread and the simplified diagram ----
@@ -616,7 +631,22 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
       r.zeta = Zeta(w, k, yRow);
       r.sz = std::fabs(row.top - row.bottom);
       const float ye = std::max(row.kind == 2 ? c->m_MaoGan[row.anchor].m_fY : row.y, 0.0f);
-      r.p = FuHeRowPressure(*c, k, row.y, ye);  // the row's own level picks its slope segment
+      // The row's own level picks its slope segment; a row below the segment's foot is read
+      // at the foot, for the segment's diagram and the surcharges and slope above alike.
+      float yp = ye;
+      if (const int seg = c->GetPoXianID(row.y, 1); seg >= 0) {
+        float h, gama, fai;
+        c->Get_TYLTiaoJian_OnePo(seg, h, gama, fai);
+        CPoXianTuYaLi sp;
+        sp.Set(h, gama, fai);
+        if (sp.h > 0) {
+          const float y1 = c->m_PoXian[seg].m_fY + c->m_PoXian[seg].m_fDy;
+          yp = std::max(yp, y1 - sp.h);
+          r.p.pm = sp.Get_e(y1 - yp);
+        }
+      }
+      r.p.pq = c->Get_TYL_pq_DuoPo(row.y, yp);
+      r.p.ppo = c->Get_TYL_pq_Po(row.y, yp);
       if (row.kind != 1) {
         const int i = row.nail;
         CNailer& n = w.m_Nailer[i];

@@ -155,6 +155,15 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
   // A rectangular load 4 m long also spreads along the wall: × l/(2a + l) = 4/6.
   v.m_Load[0].m_nForm = 0, v.m_Load[0].m_fLength = 4;
   EXPECT_NEAR(FuHeRowPressure(v, kv, 6).pq, 10.0 / 3 * 4 / 6, 1e-4);
+
+  // The wall's own operations on its dug face give the same row terms.
+  EXPECT_NEAR(v.Get_TYL_pq_DuoPo(6, 6), 10.0 / 3 * 4 / 6, 1e-4);
+  EXPECT_NEAR(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 6, 6), 10.0 * 4 / 6, 1e-4);
+  EXPECT_EQ(v.Get_Sigma_Load_DuoPo(nullptr, 6, 6), 0) << "no record";
+  EXPECT_EQ(v.Get_TYL_pq_DuoPo(3.5f, 3.5f), 0) << "below the zone";
+  EXPECT_NEAR(w.Get_TYL_pq_Po(4, 4), 37.125 / 3, 1e-3);
+  EXPECT_NEAR(w.Get_TYL_pq_Po(1.5f, 1.5f), 54.0 / 3, 1e-3);
+  EXPECT_NEAR(w.Get_TYL_pq_DuoPo(4, 4), 5.0, 1e-4);
 }
 
 TEST(CompositePressure, AFlatUpperSlopeTakesTheBermBehindItAsOneSlope) {

@@ -80,6 +80,12 @@ class CFuHeTDQData : public CTDQData {
   // The surcharges and the slope at one level, those whose 45° line meets the slope no
   // farther out than xLimit (kPa of pressure).
   float Get_TYL_pq(float xLimit, float y) const;
+  // On a work condition's own data: a surcharge spread at 45° down the slope level by
+  // level, read at height y on the face of the row at yRow (kPa of vertical stress); the
+  // surcharges' pressure there and that of the slope above the row's segment (kPa).
+  float Get_Sigma_Load_DuoPo(const CLoad* L, float yRow, float y) const;
+  float Get_TYL_pq_DuoPo(float yRow, float y) const;
+  float Get_TYL_pq_Po(float yRow, float y) const;
   // The slope segments above the toe as surcharges: a triangle over each inclined
   // segment's width (kind 5) and a band beyond it (kind 4); the number of records.
   int PoXianToLoad(CArray<CLoad, CLoad&>& loads) const;
