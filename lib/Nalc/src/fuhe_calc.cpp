@@ -211,9 +211,9 @@ float SigmaDuoPo(const CFuHeTDQData& w, float yb, const CLoad& L, float yRow, fl
       else pt *= len / sp, pbv *= len / sp;
       len = sp;
     }
-    if (yp <= yRow + kTol && yRow <= yc + kTol) {
+    if (yp <= yRow && yRow <= yc) {
       y = std::max(y, yp);
-      if (y < zb - kTol || y > zt + kTol) return 0;
+      if (y < zb || y > zt) return 0;
       if (L.m_nType == 1) return pt;
       if (L.m_nType == 4) return L.m_fValue;
       return std::fabs(pt + (pbv - pt) * (zt - y) / (zt - zb));

@@ -161,6 +161,9 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
   EXPECT_NEAR(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 6, 6), 10.0 * 4 / 6, 1e-4);
   EXPECT_EQ(v.Get_Sigma_Load_DuoPo(nullptr, 6, 6), 0) << "no record";
   EXPECT_EQ(v.Get_TYL_pq_DuoPo(3.5f, 3.5f), 0) << "below the zone";
+  // The zone's top edge, 1 m below the load, counts; a hair above it does not.
+  EXPECT_NEAR(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 8, 8), 10.0 * 4 / 6, 1e-4);
+  EXPECT_EQ(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 8.00001f, 8.00001f), 0);
   EXPECT_NEAR(w.Get_TYL_pq_Po(4, 4), 37.125 / 3, 1e-3);
   EXPECT_NEAR(w.Get_TYL_pq_Po(1.5f, 1.5f), 54.0 / 3, 1e-3);
   EXPECT_NEAR(w.Get_TYL_pq_DuoPo(4, 4), 5.0, 1e-4);
