@@ -161,20 +161,20 @@ CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg) {
   return s;
 }
 
-int Get_TYLTiaoJian_OnePo(const CFuHeTDQData& w, int i, float& h, float& gama, float& fai) {
-  const CPoXian& px = w.m_PoXian[i];
+int CFuHeTDQData::Get_TYLTiaoJian_OnePo(int i, float& h, float& gama, float& fai) const {
+  const CPoXian& px = m_PoXian[i];
   h = px.m_fDy;
-  gama = w.m_TuCengData.Get_Even_Gama(px.m_fY + h, px.m_fY, 1);
-  fai = w.m_TuCengData.Get_Even_Fai(px.m_fY + h, px.m_fY);
+  gama = m_TuCengData.Get_Even_Gama(px.m_fY + h, px.m_fY, 1);
+  fai = m_TuCengData.Get_Even_Fai(px.m_fY + h, px.m_fY);
   return 1;
 }
 
 namespace {
 // A surcharge spread at 45° down the slope, level by level, read at height y on the
 // face of the row at yRow (kPa of vertical stress).
-float SigmaDuoPo(const CFuHeTDQData& w, int k, const CLoad& L, float yRow, float y) {
+float SigmaDuoPo(const CFuHeTDQData& w, float yb, const CLoad& L, float yRow, float y) {
   if (L.m_nType == 0) return L.m_fValue;
-  const float hw = Hw(w), yb = PitLevel(w, k);
+  const float hw = Hw(w);
   if (y > hw) return 0;
   const float crest = w.Get_YsX(hw, 0);
   float X = crest + L.m_fDistance, Y = hw - L.m_fDepth;
@@ -211,9 +211,9 @@ float SigmaDuoPo(const CFuHeTDQData& w, int k, const CLoad& L, float yRow, float
       else pt *= len / sp, pbv *= len / sp;
       len = sp;
     }
-    if (yp <= yRow + kTol && yRow <= yc + kTol) {
+    if (yp <= yRow && yRow <= yc) {
       y = std::max(y, yp);
-      if (y < zb - kTol || y > zt + kTol) return 0;
+      if (y < zb || y > zt) return 0;
       if (L.m_nType == 1) return pt;
       if (L.m_nType == 4) return L.m_fValue;
       return std::fabs(pt + (pbv - pt) * (zt - y) / (zt - zb));
@@ -226,13 +226,13 @@ float SigmaDuoPo(const CFuHeTDQData& w, int k, const CLoad& L, float yRow, float
 }
 
 // The slope above the row's segment acting as a surcharge (vertical stress, kPa).
-float SlopeSigma(const CFuHeTDQData& w, int k, float yRow, float y) {
+float SlopeSigma(const CFuHeTDQData& w, float pit, float yRow, float y) {
   const float hw = Hw(w);
   if (y >= hw) return 0;
   const int r = w.GetPoXianID(yRow, 1);
   if (r < 0 || r == w.m_nPoXianNum - 1 || std::fabs(w.m_PoXian[r].m_fDy) < kTol) return 0;
   const CTuCengData& p = w.m_TuCengData;
-  const float yc = w.m_PoXian[r].m_fY + w.m_PoXian[r].m_fDy, yp = std::max(w.m_PoXian[r].m_fY, PitLevel(w, k));
+  const float yc = w.m_PoXian[r].m_fY + w.m_PoXian[r].m_fDy, yp = std::max(w.m_PoXian[r].m_fY, pit);
   float Y = yc, a = 0, sigma = 0;
   for (int j = r + 1; j < w.m_nPoXianNum; ++j) {
     const CPoXian& s = w.m_PoXian[j];
@@ -284,15 +284,31 @@ FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEv
   }
   const float ka = KaMax(w.m_TuCengData, y);
   float q = 0;
-  for (int i = 0; i < w.m_nLoadNum; ++i) q += SigmaDuoPo(w, k, w.m_Load[i], yRow, y);
+  for (int i = 0; i < w.m_nLoadNum; ++i) q += SigmaDuoPo(w, PitLevel(w, k), w.m_Load[i], yRow, y);
   out.pq = ka * q;
-  out.ppo = ka * SlopeSigma(w, k, yRow, y);
+  out.ppo = ka * SlopeSigma(w, PitLevel(w, k), yRow, y);
   return out;
+}
+
+// On a work condition's own data its pit floor is where its face is dug to.
+float CFuHeTDQData::Get_Sigma_Load_DuoPo(const CLoad* L, float yRow, float y) const {
+  return L ? SigmaDuoPo(*this, Hw(*this) - std::min(m_fDigDepth, Hw(*this)), *L, yRow, y) : 0;
+}
+
+float CFuHeTDQData::Get_TYL_pq_DuoPo(float yRow, float y) const {
+  float q = 0;
+  for (int i = 0; i < m_nLoadNum; ++i) q += Get_Sigma_Load_DuoPo(&m_Load[i], yRow, y);
+  return KaMax(m_TuCengData, y) * q;
+}
+
+float CFuHeTDQData::Get_TYL_pq_Po(float yRow, float y) const {
+  return KaMax(m_TuCengData, y) * SlopeSigma(*this, Hw(*this) - std::min(m_fDigDepth, Hw(*this)), yRow, y);
 }
 
 // ---- single-level spread and the simplified diagram ----
 
-float Get_Sigma_Load(const CFuHeTDQData& w, const CLoad* L, float y, float& xHit) {
+float CFuHeTDQData::Get_Sigma_Load(const CLoad* L, float y, float& xHit) const {
+  const CFuHeTDQData& w = *this;
   if (!L) return 0;
   const float q = L->m_fValue, b = L->m_fWidth;
   if (L->m_nType == 0) return q;
@@ -327,13 +343,14 @@ float Get_Sigma_Load(const CFuHeTDQData& w, const CLoad* L, float y, float& xHit
   }
 }
 
-float Get_Sigma_Load(const CFuHeTDQData& w, int load, float y, float& xHit) {
-  if (load < 0 || load >= w.m_nLoadNum) return 0;
-  return Get_Sigma_Load(w, &w.m_Load[load], y, xHit);
+float CFuHeTDQData::Get_Sigma_Load(int load, float y, float& xHit) const {
+  if (load < 0 || load >= m_nLoadNum) return 0;
+  return Get_Sigma_Load(&m_Load[load], y, xHit);
 }
 
-std::vector<CLoad> PoXianToLoad(const CFuHeTDQData& w) {
-  std::vector<CLoad> out;
+int CFuHeTDQData::PoXianToLoad(CArray<CLoad, CLoad&>& out) const {
+  const CFuHeTDQData& w = *this;
+  out.RemoveAll();
   const float hw = Hw(w), crest = w.Get_YsX(hw, 0);
   for (int i = 1; i < w.m_nPoXianNum; ++i) {
     const CPoXian& s = w.m_PoXian[i];
@@ -343,27 +360,29 @@ std::vector<CLoad> PoXianToLoad(const CFuHeTDQData& w) {
     l.m_fValue = q, l.m_fDepth = hw - s.m_fY, l.m_nForm = 1;
     if (s.m_fDx > kTol) {
       l.m_nType = 5, l.m_fDistance = s.m_fX - crest, l.m_fWidth = s.m_fDx;
-      out.push_back(l);
+      out.Add(l);
     }
     l.m_nType = 4, l.m_fDistance = s.m_fX + s.m_fDx - crest, l.m_fWidth = hw + 10000;
-    out.push_back(l);
+    out.Add(l);
   }
-  return out;
+  return out.GetSize();
 }
 
-float Get_TYL_pq(const CFuHeTDQData& w, float xLimit, float y) {
+float CFuHeTDQData::Get_TYL_pq(float xLimit, float y) const {
   float sum = 0;
   auto add = [&](const CLoad& L) {
     float xHit = -1e30f;  // a load over the whole ground meets no line and always counts
-    const float v = Get_Sigma_Load(w, &L, y, xHit);
+    const float v = Get_Sigma_Load(&L, y, xHit);
     if (xHit - kTol <= xLimit) sum += v;
   };
-  for (int i = 0; i < w.m_nLoadNum; ++i) add(w.m_Load[i]);
-  for (const CLoad& L : PoXianToLoad(w)) add(L);
-  return KaMax(w.m_TuCengData, y) * sum;
+  for (int i = 0; i < m_nLoadNum; ++i) add(m_Load[i]);
+  CArray<CLoad, CLoad&> slope;
+  for (int i = 0, n = PoXianToLoad(slope); i < n; ++i) add(slope[i]);
+  return KaMax(m_TuCengData, y) * sum;
 }
 
-int Cal_TuYaLi(CFuHeTDQData& w) {
+int CFuHeTDQData::Cal_TuYaLi() {
+  CFuHeTDQData& w = *this;
   const CTuCengData& p = w.m_TuCengData;
   const float h1 = w.m_nPoXianNum > 0 ? w.m_PoXian[0].m_fDy : 0, H = w.m_fDigDepth;
   float pr = 0;
@@ -377,7 +396,8 @@ int Cal_TuYaLi(CFuHeTDQData& w) {
   return 1;
 }
 
-float Cut_TuYaLi_ZiZhong(const CFuHeTDQData& w, float y) {
+float CFuHeTDQData::Cut_TuYaLi_ZiZhong(float y) const {
+  const CFuHeTDQData& w = *this;
   const float z = w.m_fDigDepth - y;
   const int n = std::clamp(w.m_nTYLNum, 0, 100);
   for (int i = 0; i + 1 < n; ++i) {
@@ -598,7 +618,7 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
     if (k <= CFuHeTDQData::kSlopeStepConditions)
       for (int s = 0; s < c->m_nPoXianNum && s < CFuHeTDQData::kSlopeSteps; ++s) {
         float h, gama, fai;
-        Get_TYLTiaoJian_OnePo(*c, s, h, gama, fai);
+        c->Get_TYLTiaoJian_OnePo(s, h, gama, fai);
         CPoXianTuYaLi p;
         p.Set(h, gama, fai);
         float* v = w.m_fPoXianTYL[k - 1][s];
@@ -611,7 +631,22 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
       r.zeta = Zeta(w, k, yRow);
       r.sz = std::fabs(row.top - row.bottom);
       const float ye = std::max(row.kind == 2 ? c->m_MaoGan[row.anchor].m_fY : row.y, 0.0f);
-      r.p = FuHeRowPressure(*c, k, row.y, ye);  // the row's own level picks its slope segment
+      // The row's own level picks its slope segment; a row below the segment's foot is read
+      // at the foot, for the segment's diagram and the surcharges and slope above alike.
+      float yp = ye;
+      if (const int seg = c->GetPoXianID(row.y, 1); seg >= 0) {
+        float h, gama, fai;
+        c->Get_TYLTiaoJian_OnePo(seg, h, gama, fai);
+        CPoXianTuYaLi sp;
+        sp.Set(h, gama, fai);
+        if (sp.h > 0) {
+          const float y1 = c->m_PoXian[seg].m_fY + c->m_PoXian[seg].m_fDy;
+          yp = std::max(yp, y1 - sp.h);
+          r.p.pm = sp.Get_e(y1 - yp);
+        }
+      }
+      r.p.pq = c->Get_TYL_pq_DuoPo(row.y, yp);
+      r.p.ppo = c->Get_TYL_pq_Po(row.y, yp);
       if (row.kind != 1) {
         const int i = row.nail;
         CNailer& n = w.m_Nailer[i];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "codebook/material.h"
 #include "drawkit3d/base_sgt.h"
@@ -280,66 +281,105 @@ int CFuHeTDQ_JiSuan::YanSuan() {
   w.m_bSheJi = 0;
   if (m_pWizard && !m_pWizard->Check(w)) return 0;
   w.DeleteResultFiles();
+  // A condition this check does not reach shows nothing of an earlier run.
+  for (int k = 1; k <= w.GetNumGongKuang(1) && k <= CTDQData::kMaxStageResults; ++k)
+    for (int i = 0; i < CTDQData::kMaxStageNails; ++i) w.m_fYanSuanLength[k - 1][i] = w.m_fYanSuanForce[k - 1][i] = 0;
   if (w.m_strBaseName.GetLength() > 0) Draw_FuHeJianTu(w, (G_strWorkPath + w.m_strBaseName + "_TD_JT.DXF").GetString());
+  // The largest tensions are those of this check alone.
   for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes1 = w.m_Nailer[i].m_fRes3 = 0;
+  return w.m_bDetailYanSuan && m_pWizard ? YanSuan_Detail() : YanSuan_Auto();
+}
+
+int CFuHeTDQ_JiSuan::JBKangLaYanSuan() {
+  CFuHeTDQData& w = *m_pData;
+  const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w, [this](const CFuHeTDQData& d, int k) { CopyLocal(d, k); });
+  if (!lr.ok) return 0;
+  if (w.m_strBaseName.GetLength() > 0) Draw_JBKL(*m_pResult, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
+  // The check keeps the largest characteristic tension for the steel check.
+  for (const auto& c : lr.conditions)
+    for (const FuHeRowResult& r : c)
+      if (r.row.kind != 1) w.m_Nailer[r.row.nail].m_fRes1 = std::max(w.m_Nailer[r.row.nail].m_fRes1, r.Nk);
+  return 1;
+}
+
+int CFuHeTDQ_JiSuan::StabilityCheck(int n, const std::function<void(int)>& after) {
+  CFuHeTDQData& w = *m_pData;
+  for (int k = 1; k <= n; ++k) {
+    if (!(w.m_bJiaJin ? w.NeiBuSlipcalYanSuan_KOVA(k, nullptr, nullptr) : w.NeiBuSlipcalYanSuan(k, nullptr, nullptr))) return 0;
+    CopyStability(k, false);
+    m_pResult->m_GK[k - 1].stabDone = true;
+    if (after) after(k);
+  }
+  DrawStages(w, *m_pResult);
+  tell_error(-9999, " ");
+  return 1;
+}
+
+void CFuHeTDQ_JiSuan::AreaCheck() {
+  CFuHeTDQData& w = *m_pData;
+  if (!w.m_bAreaCal) return;
+  for (int i = 0; i < w.m_nNailerNum && i < CFuHeTDQResult::kMaxNails; ++i) {
+    CFuHeAreaRes& a = m_pResult->m_Area[i];
+    const CGangGuan& g = w.m_GangGuan[i];
+    const CNailer& n = w.m_Nailer[i];
+    a.Tyj = GetNailerKBL_YanShou(w, i, false);
+    a.Nj = w.m_fGama0 * w.m_fLoadFactor * n.m_fRes1;
+    a.kind = g.IsPipe() ? 1 : 0;
+    if (a.kind) {
+      a.fy = GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 1);
+      const float r = g.m_fD / 2;
+      a.area = std::ceil(kPi * r * r - kPi * (r - g.m_fT) * (r - g.m_fT));  // whole mm²
+    } else {
+      // The design strength of the bar's own grade, read from the code's table: a force
+      // divided back by its area is off in the last digit for some bars.
+      Rein_Prop bar;
+      get_rein_property(n.m_GangJin.GetDegree(), &bar);
+      a.fy = bar.fy;
+      a.area = n.m_GangJin.GetAs();
+      a.bar = n.m_GangJin.GetString();
+    }
+    // A check keeps the section it was given: it needs what it has.
+    a.Areq = a.Aprov = a.area;
+  }
+}
+
+int CFuHeTDQ_JiSuan::YanSuan_Auto() {
+  CFuHeTDQData& w = *m_pData;
   // The overall bar counts the external-stability flag too, which the composite wall never runs.
   const int total = w.m_bKangLaYanSuan + w.m_bZhengTiYanSuan + w.m_bWaiBuYanSuan;
   int done = 0;
   auto report = [&](const char* text, int bar) {
     if (m_pWizard) m_pWizard->Progress(text, bar, total ? done * 100 / total : 0);
   };
-  const bool detail = w.m_bDetailYanSuan && m_pWizard;
   if (w.m_bKangLaYanSuan) {
     report("局部抗拉验算...", 0);
-    if (detail) m_pWizard->LocalSteps(w, false);
-    const FuHeLocalResult lr = FuHeJuBuKangLaYanSuan(w, [this](const CFuHeTDQData& d, int k) { CopyLocal(d, k); });
-    if (!lr.ok) return 0;
-    if (w.m_strBaseName.GetLength() > 0) Draw_JBKL(*m_pResult, (G_strWorkPath + w.m_strBaseName + "_TD_KL.DXF").GetString());
-    // The check keeps the largest characteristic tension for the steel check.
-    for (const auto& c : lr.conditions)
-      for (const FuHeRowResult& r : c)
-        if (r.row.kind != 1) w.m_Nailer[r.row.nail].m_fRes1 = std::max(w.m_Nailer[r.row.nail].m_fRes1, r.Nk);
+    if (!JBKangLaYanSuan()) return 0;
     ++done;
     report("局部抗拉验算...", 100);
   }
   if (w.m_bZhengTiYanSuan) {
     report("整体稳定验算...", 0);
-    const int n = detail ? std::min(m_pWizard->StabilitySteps(w, false), w.GetNumGongKuang(0)) : w.GetNumGongKuang(0);
-    for (int k = 1; k <= n; ++k) {
-      if (!(w.m_bJiaJin ? w.NeiBuSlipcalYanSuan_KOVA(k, nullptr, nullptr) : w.NeiBuSlipcalYanSuan(k, nullptr, nullptr))) return 0;
-      CopyStability(k, false);
-      m_pResult->m_GK[k - 1].stabDone = true;
-    }
-    DrawStages(w, *m_pResult);
-    tell_error(-9999, " ");
+    // The step bar trails by one condition, as the design's does.
+    auto after = [&](int k) { report("整体稳定验算...", (k - 1) * 100 / std::max(w.m_nStepNum, 1)); };
+    if (!StabilityCheck(w.GetNumGongKuang(0), after)) return 0;
     ++done;
     report("整体稳定验算...", 100);
   }
-  if (w.m_bAreaCal) {
-    for (int i = 0; i < w.m_nNailerNum && i < CFuHeTDQResult::kMaxNails; ++i) {
-      CFuHeAreaRes& a = m_pResult->m_Area[i];
-      const CGangGuan& g = w.m_GangGuan[i];
-      const CNailer& n = w.m_Nailer[i];
-      a.Tyj = GetNailerKBL_YanShou(w, i, false);
-      a.Nj = w.m_fGama0 * w.m_fLoadFactor * n.m_fRes1;
-      a.kind = g.IsPipe() ? 1 : 0;
-      if (a.kind) {
-        a.fy = GetGangCaiQiangDu(g.m_fT, g.m_nGrade, 0, 1);
-        const float r = g.m_fD / 2;
-        a.area = std::ceil(kPi * r * r - kPi * (r - g.m_fT) * (r - g.m_fT));  // whole mm²
-      } else {
-        // The design strength of the bar's own grade, read from the code's table: a force
-        // divided back by its area is off in the last digit for some bars.
-        Rein_Prop bar;
-        get_rein_property(n.m_GangJin.GetDegree(), &bar);
-        a.fy = bar.fy;
-        a.area = n.m_GangJin.GetAs();
-        a.bar = n.m_GangJin.GetString();
-      }
-      // A check keeps the section it was given: it needs what it has.
-      a.Areq = a.Aprov = a.area;
-    }
+  AreaCheck();
+  YanSuan_FHTDQ_Item();
+  return 1;
+}
+
+int CFuHeTDQ_JiSuan::YanSuan_Detail() {
+  CFuHeTDQData& w = *m_pData;
+  if (w.m_bKangLaYanSuan && w.m_nMethod != 2) {
+    m_pWizard->LocalSteps(w, false);
+    if (!JBKangLaYanSuan()) return 0;
   }
+  // The steps' conditions are checked again in full: a length retyped on the way holds
+  // for every condition the book reports.
+  if (w.m_bZhengTiYanSuan && !StabilityCheck(std::min(m_pWizard->StabilitySteps(w, false), w.GetNumGongKuang(0)), {})) return 0;
+  AreaCheck();
   YanSuan_FHTDQ_Item();
   return 1;
 }

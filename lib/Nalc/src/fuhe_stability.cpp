@@ -36,16 +36,17 @@ float NailPart(const CFuHeTDQData& w, int i, float ax, float ay, float bx, float
   return T / nl.m_fSpaceH;
 }
 
-// The composite wall's reinforcement on the slice engine: nails with friction, the
-// rest with their whole force along the slip surface, each kind by its factor.
+// The composite wall's reinforcement on the slice engine: each element's force is the
+// wall's own (its factors and its design mode included), the nails with friction, the
+// rest with their whole force along the slip surface.
 class FuHeEngine : public CTiaoFenFa_Nailer {
  public:
-  FuHeEngine(const CFuHeTDQData& w, int k, const float eta[4], bool design)
-      : CTiaoFenFa_Nailer(w, k), m_f(w), m_eta(eta), m_design(design) {}
+  FuHeEngine(const CFuHeTDQData& w, int k) : CTiaoFenFa_Nailer(w, k), m_f(w) {}
 
  protected:
   float BarResistance(float cx, float cy, float r) override {
     const CFuHeTDQData& w = m_f;
+    const CTDQData& data = m_w;  // through the virtual: a wall class may give its elements other forces
     const CTuCengData& p = w.m_TuCengData;
     float* parts = m_fJinDaiSum;
     Reset_JinDaiSum();
@@ -56,39 +57,41 @@ class FuHeEngine : public CTiaoFenFa_Nailer {
       const float a = DEGToRAD(angleDeg);
       for (const BarPart& q : OutsideParts(hx, hy, hx + L * std::cos(a), hy - L * std::sin(a), cx, cy, r, m0)) force(q);
     };
+    auto T = [&](int element, const BarPart& q) { return data.Get_JinDai_Ti(element, q.ax, q.ay, q.bx, q.by); };
+    // The elements are numbered over the whole wall: all its nails, both pipe lists, its
+    // anchors, then the micro-pile row and the curtain.
+    const int nails = w.m_nNailerNum, pipesAll = w.m_nHuaGuanInNum + w.m_nHuaGuanTopNum, anchors = w.m_nMaoGanNum;
+    const bool design = w.m_bSheJi != 0;
     const int nn = w.GetGongKuangNailer(m_nK);
     for (int i = 0; i < nn; ++i) {
       const CNailer& nl = w.m_Nailer[i];
-      each(nl.m_fX, nl.m_fY, nl.m_fAngle, NailLength(nl, m_design), [&](const BarPart& q) {
-        const float T = m_eta[0] * NailPart(w, i, q.ax, q.ay, q.bx, q.by, m_design);
-        parts[0] += AlongSlip(T, q.ax, q.ay, cx, cy, Angle(q.bx - q.ax, q.by - q.ay), std::tan(DEGToRAD(p.Get_Faii(q.ay, 1))), 1.0f);
+      each(nl.m_fX, nl.m_fY, nl.m_fAngle, NailLength(nl, design), [&](const BarPart& q) {
+        parts[0] += AlongSlip(T(i, q), q.ax, q.ay, cx, cy, Angle(q.bx - q.ax, q.by - q.ay), std::tan(DEGToRAD(p.Get_Faii(q.ay, 1))), 1.0f);
       });
     }
     // Pipes, like the anchors, hold with their whole force along the slip surface and
-    // count with them, but whole: the code's reduction factors are for the anchors, the
-    // curtain and the micro-piles, and a pipe's own efficiency factor already reduces it.
+    // count with them.
     auto pipes = [&](const CHuaGuan* g, int count, int first) {
       for (int i = 0; i < count; ++i)
-        each(g[i].m_fX, g[i].m_fY, g[i].m_fAngle, g[i].m_fLength,
-             [&](const BarPart& q) { parts[1] += w.Get_JinDai_Ti_HuaGuan(first + i, q.ax, q.ay, q.bx, q.by); });
+        each(g[i].m_fX, g[i].m_fY, g[i].m_fAngle, g[i].m_fLength, [&](const BarPart& q) { parts[1] += T(nails + first + i, q); });
     };
     if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum, 0);
     pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_nHuaGuanInNum);
     const int na = w.GetGongKuangMaoGan(m_nK);
     for (int e = 0; e < na; ++e) {
       const CMaoGan& m = w.m_MaoGan[e];
-      each(m.m_fX, m.m_fY, m.m_fAngle, m.m_fLength,
-           [&](const BarPart& q) { parts[1] += m_eta[1] * w.Get_JinDai_Ti_MaoGan(e, q.ax, q.ay, q.bx, q.by); });
+      each(m.m_fX, m.m_fY, m.m_fAngle, m.m_fLength, [&](const BarPart& q) { parts[1] += T(nails + pipesAll + e, q); });
     }
     // The piles and the curtain shear where the circle cuts them, whatever the point.
-    auto member = [&](float x1, float y1, float x2, float y2, float force, float& sum) {
-      for (const BarPart& q : OutsideParts(x1, y1, x2, y2, cx, cy, r, m0)) (void)q, sum += force;
+    auto member = [&](float x1, float y1, float x2, float y2, int element, float& sum) {
+      for (const BarPart& q : OutsideParts(x1, y1, x2, y2, cx, cy, r, m0)) sum += T(element, q);
     };
+    const int piles = nails + pipesAll + anchors;
     float x1, y1, x2, y2;
     w.GetWXZZuoBiao(x1, y1, x2, y2);
-    if (w.m_bWXZ) member(x1, y1, x2, y2, m_eta[3] * w.GetWXZ_As(0) * w.m_fWXZTau * 1000.0f / w.m_fWXZSpace, parts[3]);
+    if (w.m_bWXZ) member(x1, y1, x2, y2, piles, parts[3]);
     w.GetJSWMZuoBiao(x1, y1, x2, y2);
-    if (w.m_bJSWM) member(x1, y1, x2, y2, m_eta[2] * w.m_fJSWMTau * w.m_fJSWMB, parts[2]);
+    if (w.m_bJSWM) member(x1, y1, x2, y2, piles + (w.m_bWXZ ? 1 : 0), parts[2]);
     return parts[0] + parts[1] + parts[2] + parts[3];
   }
 
@@ -117,8 +120,6 @@ class FuHeEngine : public CTiaoFenFa_Nailer {
 
  private:
   const CFuHeTDQData& m_f;
-  const float* m_eta;
-  bool m_design;
 };
 }  // namespace
 
@@ -136,7 +137,11 @@ FuHeCircle Sums(const FuHeEngine& e, float K) {
 }  // namespace
 
 FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, float r, const float eta[4], bool design) {
-  FuHeEngine e(w, k, eta, design);
+  // The engine reads the factors and the design mode from the wall: a copy carries the asked ones.
+  CFuHeTDQData c = w;
+  std::copy(eta, eta + 4, c.m_fEta);
+  c.m_bSheJi = design ? 1 : 0;
+  FuHeEngine e(c, k);
   const float K = e.Cal_AQXS(cx, cy, r);
   return Sums(e, K);
 }
@@ -194,7 +199,7 @@ FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K, bool design) {
   s.ok = 1;
   s.K1 = s.K2 = std::max(K, 10001.0f);
   s.rec.v[0] = s.rec.v[4] = s.K1;
-  FuHeEngine none(w, k, w.m_fEta, design);  // evaluated nothing: no slice drives, the ratios are 999
+  FuHeEngine none(w, k);  // evaluated nothing: no slice drives, the ratios are 999
   w.SetNeiBuSlipcalResult(&s.rec, &none);
   s.reached = true;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) s.lengths.push_back(NailLength(w.m_Nailer[i], design)), s.forces.push_back(0);
@@ -206,7 +211,7 @@ FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K, bool design) {
 FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r, bool design) {
   FuHeStability s;
   if (r <= 0) return NoCircle(w, k, 10001, design);
-  FuHeEngine e(w, k, w.m_fEta, design);
+  FuHeEngine e(w, k);
   s.ok = 1;
   s.K1 = e.Cal_AQXS(cx, cy, r), s.cx = cx, s.cy = cy, s.r = r;
   w.SetNeiBuSlipcalResult(&s.rec, &e);
@@ -227,7 +232,8 @@ FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r, bool
 bool Critical(const CFuHeTDQData& w, int k, bool design, bool bare, float& cx, float& cy, float& r) {
   CFuHeTDQData c = w;
   if (bare) c.m_nNailerNum = c.m_nMaoGanNum = c.m_nHuaGuanInNum = c.m_nHuaGuanTopNum = 0;
-  FuHeEngine e(c, k, w.m_fEta, design);
+  c.m_bSheJi = design ? 1 : 0;
+  FuHeEngine e(c, k);
   AddNeiBuSlipcalHuaHuPoint(c, k, e);
   if (e.SearchMinK(cx, cy, r) < 10000) return true;
   cx = cy = r = 0;
@@ -373,7 +379,7 @@ FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas, bool fixedC
     return {};
   }
   float cx = w.m_fCenterX, cy = w.m_fCenterY, r = w.m_fRadius;
-  FuHeEngine e(w, k, w.m_fEta, false);
+  FuHeEngine e(w, k);
   e.m_pSGT = canvas;
   if (canvas) CreateGongKuangTDQData(w, k, &e.m_fFrameX, &e.m_fFrameY);
   // With the fixed circle every target but the given circle takes the critical circle of
@@ -415,8 +421,7 @@ int CFuHeTDQData::NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const {
   CFuHeTDQData w = *this;
   w.m_nJsType = 0;
   w.UpdateInvariants();
-  const bool design = w.m_bSheJi != 0;
-  FuHeEngine e(w, n, w.m_fEta, design);
+  FuHeEngine e(w, n);
   nalc::AddNeiBuSlipcalHuaHuPoint(w, n, e);
   float cx = 0, cy = 0, r = 0;
   const float K1 = e.SearchMinK(cx, cy, r);
@@ -438,7 +443,8 @@ int OutFuHeNeiBuCircle(const CFuHeTDQData& src, int k, const FuHeStability& s, F
     std::fprintf(fp, "      滑动安全系数2          = %.3f\n", s.K2);
   }
   // The slices are those of K1: the wall's own reduction factors, the steel capping the nails.
-  FuHeEngine e(w, k, w.m_fEta, false);
+  w.m_bSheJi = 0;
+  FuHeEngine e(w, k);
   OutNeiBuSlipcalSlices(e, s.cx, s.cy, s.r, fp);
   return 1;
 }

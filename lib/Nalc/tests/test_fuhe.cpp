@@ -155,6 +155,18 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
   // A rectangular load 4 m long also spreads along the wall: × l/(2a + l) = 4/6.
   v.m_Load[0].m_nForm = 0, v.m_Load[0].m_fLength = 4;
   EXPECT_NEAR(FuHeRowPressure(v, kv, 6).pq, 10.0 / 3 * 4 / 6, 1e-4);
+
+  // The wall's own operations on its dug face give the same row terms.
+  EXPECT_NEAR(v.Get_TYL_pq_DuoPo(6, 6), 10.0 / 3 * 4 / 6, 1e-4);
+  EXPECT_NEAR(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 6, 6), 10.0 * 4 / 6, 1e-4);
+  EXPECT_EQ(v.Get_Sigma_Load_DuoPo(nullptr, 6, 6), 0) << "no record";
+  EXPECT_EQ(v.Get_TYL_pq_DuoPo(3.5f, 3.5f), 0) << "below the zone";
+  // The zone's top edge, 1 m below the load, counts; a hair above it does not.
+  EXPECT_NEAR(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 8, 8), 10.0 * 4 / 6, 1e-4);
+  EXPECT_EQ(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 8.00001f, 8.00001f), 0);
+  EXPECT_NEAR(w.Get_TYL_pq_Po(4, 4), 37.125 / 3, 1e-3);
+  EXPECT_NEAR(w.Get_TYL_pq_Po(1.5f, 1.5f), 54.0 / 3, 1e-3);
+  EXPECT_NEAR(w.Get_TYL_pq_DuoPo(4, 4), 5.0, 1e-4);
 }
 
 TEST(CompositePressure, AFlatUpperSlopeTakesTheBermBehindItAsOneSlope) {
@@ -1303,32 +1315,63 @@ TEST(CompositeProcess, OverallProgressOfTheAutomaticRuns) {
   CFuHeTDQ_JiSuan run(&w, nullptr, &r, &design);
   ASSERT_EQ(run.JiSuan(), 1);
   EXPECT_EQ(design.overall, (std::vector<int>{33, 66, 100})) << "three design items";
-  w.m_bSheJi = 0;
+  w.m_bSheJi = 0, w.m_bDetailYanSuan = 0;
   Recorder check;
   CFuHeTDQ_JiSuan chk(&w, nullptr, &r, &check);
   ASSERT_EQ(chk.JiSuan(), 1);
   EXPECT_EQ(check.overall, (std::vector<int>{33, 66})) << "the external flag counts but never runs";
+  // A detailed check walks the engineer through its steps and posts no progress.
+  w.m_bDetailYanSuan = 1;
+  Recorder detailed;
+  CFuHeTDQ_JiSuan walked(&w, nullptr, &r, &detailed);
+  ASSERT_EQ(walked.JiSuan(), 1);
+  EXPECT_TRUE(detailed.overall.empty());
 }
 
-// The stability design moves its step bar after each work condition by the share of
-// the excavation steps done before it.
-TEST(CompositeProcess, TheStabilityDesignStepBarFollowsTheWorkConditions) {
+// A check starts from nothing of an earlier check: a condition it does not reckon keeps
+// no length or force of the run before.
+TEST(CompositeProcess, ACheckClearsTheEarlierChecksStabilityLengthsAndForces) {
+  CFuHeTDQData w = Wall();
+  w.m_bSheJi = 0, w.m_bDetailYanSuan = 0, w.m_bKangLaYanSuan = 0, w.m_bAreaCal = 0;
+  CFuHeTDQResult r;
+  CFuHeTDQ_JiSuan first(&w, nullptr, &r);
+  ASSERT_EQ(first.JiSuan(), 1);
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GT(w.m_fYanSuanLength[N - 1][0], 0);
+  ASSERT_GT(*std::max_element(w.m_fYanSuanForce[N - 1], w.m_fYanSuanForce[N - 1] + w.m_nNailerNum), 0);
+  w.m_bZhengTiYanSuan = 0;
+  CFuHeTDQ_JiSuan second(&w, nullptr, &r);
+  ASSERT_EQ(second.JiSuan(), 1);
+  for (int k = 1; k <= w.GetNumGongKuang(1); ++k)
+    for (int i = 0; i < w.m_nNailerNum; ++i) {
+      EXPECT_EQ(w.m_fYanSuanLength[k - 1][i], 0) << k << " " << i;
+      EXPECT_EQ(w.m_fYanSuanForce[k - 1][i], 0) << k << " " << i;
+    }
+}
+
+// The automatic stability design and check move their step bar after each work condition
+// by the share of the excavation steps done before it.
+TEST(CompositeProcess, TheStabilityStepBarFollowsTheWorkConditions) {
   struct Recorder : FuHeWizard {
+    const char* text;
     std::vector<int> bars;
+    explicit Recorder(const char* t) : text(t) {}
     void Progress(const char* step, int bar, int) override {
-      if (std::string(step) == "整体稳定设计...") bars.push_back(bar);
+      if (std::string(step) == text) bars.push_back(bar);
     }
   };
-  CFuHeTDQData w = Wall();
-  w.m_bSheJi = 1, w.m_bDetailSheJi = 0;
-  ASSERT_EQ(w.m_nStepNum, 4);
-  ASSERT_EQ(w.GetNumGongKuang(0), 5);
-  CFuHeTDQResult r;
-  Recorder design;
-  CFuHeTDQ_JiSuan run(&w, nullptr, &r, &design);
-  ASSERT_EQ(run.JiSuan(), 1);
-  // At the start, after each of the five conditions, at the end.
-  EXPECT_EQ(design.bars, (std::vector<int>{0, 0, 25, 50, 75, 100, 100}));
+  for (int design : {1, 0}) {
+    CFuHeTDQData w = Wall();
+    w.m_bSheJi = design, w.m_bDetailSheJi = w.m_bDetailYanSuan = 0;
+    ASSERT_EQ(w.m_nStepNum, 4);
+    ASSERT_EQ(w.GetNumGongKuang(0), 5);
+    CFuHeTDQResult r;
+    Recorder rec(design ? "整体稳定设计..." : "整体稳定验算...");
+    CFuHeTDQ_JiSuan run(&w, nullptr, &r, &rec);
+    ASSERT_EQ(run.JiSuan(), 1);
+    // At the start, after each of the five conditions, at the end.
+    EXPECT_EQ(rec.bars, (std::vector<int>{0, 0, 25, 50, 75, 100, 100})) << rec.text;
+  }
 }
 
 // A detailed check left at an earlier work condition reports the stability of the conditions
@@ -1643,14 +1686,14 @@ TEST(CompositePressure, SingleLevelSpreadSlopeAsSurchargesAndTheSimplifiedDiagra
   CLoad strip;
   strip.m_nType = 1, strip.m_fValue = 30, strip.m_fDistance = 2, strip.m_fWidth = 2, strip.m_nForm = 1;
   float xHit = 99;
-  EXPECT_NEAR(Get_Sigma_Load(w, &strip, 3, xHit), 10, 1e-4);
+  EXPECT_NEAR(w.Get_Sigma_Load(&strip, 3, xHit), 10, 1e-4);
   EXPECT_NEAR(xHit, 0, 1e-5) << "its 45° line meets the face";
-  EXPECT_EQ(Get_Sigma_Load(w, &strip, 4.5f, xHit), 0) << "above the band";
-  EXPECT_EQ(Get_Sigma_Load(w, 3, 3, xHit), 0) << "no such load record";
+  EXPECT_EQ(w.Get_Sigma_Load(&strip, 4.5f, xHit), 0) << "above the band";
+  EXPECT_EQ(w.Get_Sigma_Load(3, 3, xHit), 0) << "no such load record";
   // Only a load whose line meets the slope within the limit counts.
   w.m_nLoadNum = 1, w.m_Load[0] = strip;
-  EXPECT_NEAR(Get_TYL_pq(w, 0.5f, 3), 10.0f / 3, 1e-4);
-  EXPECT_EQ(Get_TYL_pq(w, -0.5f, 3), 0);
+  EXPECT_NEAR(w.Get_TYL_pq(0.5f, 3), 10.0f / 3, 1e-4);
+  EXPECT_EQ(w.Get_TYL_pq(-0.5f, 3), 0);
 
   // A slope of 3 m by 4 m above a 3 m face step: a triangle over its width and a band beyond.
   CFuHeTDQData s = OneLayer(18, 0, 30, 6);
@@ -1658,8 +1701,11 @@ TEST(CompositePressure, SingleLevelSpreadSlopeAsSurchargesAndTheSimplifiedDiagra
   s.m_PoXian[0].m_fDx = 0, s.m_PoXian[0].m_fDy = 3;
   s.m_PoXian[1].m_fDx = 4, s.m_PoXian[1].m_fDy = 3;
   s.UpdateInvariants();
-  const std::vector<CLoad> loads = PoXianToLoad(s);
-  ASSERT_EQ(loads.size(), 2u);
+  CArray<CLoad, CLoad&> loads;
+  CLoad stale;
+  loads.Add(stale);  // a caller's earlier records do not stay
+  ASSERT_EQ(s.PoXianToLoad(loads), 2);
+  ASSERT_EQ(loads.GetSize(), 2);
   EXPECT_EQ(loads[0].m_nType, 5);
   EXPECT_NEAR(loads[0].m_fValue, 54, 1e-3);
   EXPECT_NEAR(loads[0].m_fWidth, 4, 1e-5);
@@ -1667,12 +1713,12 @@ TEST(CompositePressure, SingleLevelSpreadSlopeAsSurchargesAndTheSimplifiedDiagra
   EXPECT_NEAR(loads[1].m_fDistance - loads[0].m_fDistance, 4, 1e-5);
 
   // One trapezoid over the lowest segment: 0.5·Ka·γ·h²/(0.875 h) = 20.57 kPa, raised to 0.2 γ h = 21.6.
-  ASSERT_EQ(Cal_TuYaLi(w), 1);
+  ASSERT_EQ(w.Cal_TuYaLi(), 1);
   EXPECT_EQ(w.m_nTYLNum, 4);
-  EXPECT_NEAR(Cut_TuYaLi_ZiZhong(w, 3), 21.6, 1e-3);
-  EXPECT_NEAR(Cut_TuYaLi_ZiZhong(w, 6 - 0.75f), 10.8, 1e-3) << "halfway up the rise";
-  EXPECT_EQ(Cut_TuYaLi_ZiZhong(w, 0), 21.6f) << "the toe from above";
-  EXPECT_EQ(Cut_TuYaLi_ZiZhong(w, 7), 0) << "above the top";
+  EXPECT_NEAR(w.Cut_TuYaLi_ZiZhong(3), 21.6, 1e-3);
+  EXPECT_NEAR(w.Cut_TuYaLi_ZiZhong(6 - 0.75f), 10.8, 1e-3) << "halfway up the rise";
+  EXPECT_EQ(w.Cut_TuYaLi_ZiZhong(0), 21.6f) << "the toe from above";
+  EXPECT_EQ(w.Cut_TuYaLi_ZiZhong(7), 0) << "above the top";
 }
 
 namespace {
@@ -2188,6 +2234,54 @@ TEST(CompositeStability, ACirclesRecordTakesEachKindsForceBeforeItsReduction) {
   e.m_fSoilDrive = 0;
   w.SetNeiBuSlipcalResult(&rec, &e);
   for (int i = 5; i < 10; ++i) EXPECT_EQ(rec.v[i], 999.0f) << i;
+}
+
+namespace {
+// A wall class that gives its elements other forces, each kind by its own factor in
+// the wall's element numbering (nails, pipes, anchors, the pile row, the curtain).
+struct ScaledElements : CFuHeTDQData {
+  float Get_JinDai_Ti(int e, float x1, float y1, float x2, float y2) const override {
+    const int nails = m_nNailerNum, pipes = nails + m_nHuaGuanInNum + m_nHuaGuanTopNum, anchors = pipes + m_nMaoGanNum;
+    const float f = e < nails ? 2.0f : e < anchors ? 3.0f : e < anchors + m_bWXZ ? 5.0f : 7.0f;
+    return f * CFuHeTDQData::Get_JinDai_Ti(e, x1, y1, x2, y2);
+  }
+};
+}  // namespace
+
+// The circle's resistance is the wall's own element forces: the slice engine asks the
+// wall for each element cut, by its number over the whole wall.
+TEST(CompositeStability, TheCirclesResistanceTakesTheWallsOwnElementForces) {
+  CFuHeTDQData w = Wall();
+  w.m_nHuaGuanTopNum = 1;
+  w.m_HuaGuanTop[0] = CHuaGuan{};
+  w.m_HuaGuanTop[0].m_fLength = 12;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fSpaceV = 4, w.m_MaoGan[0].m_fSpaceH = 1.5f, w.m_MaoGan[0].m_fLength = 14, w.m_MaoGan[0].m_fMaoGuLength = 10;
+  w.m_bWXZ = 1, w.m_fWXZLength = 14;
+  w.m_bJSWM = 1, w.m_fJSWMLength = 14;
+  w.m_nJsType = 2, w.m_fCenterX = 2, w.m_fCenterY = 6, w.m_fRadius = 14.5f;
+  w.UpdateInvariants();
+  ScaledElements x;
+  static_cast<CFuHeTDQData&>(x) = w;
+  const int N = w.GetNumGongKuang(0);
+  const FuHeStability plain = FuHeSearch(w, N, false), scaled = FuHeSearch(x, N, false);
+  ASSERT_EQ(plain.ok, 1);
+  ASSERT_EQ(scaled.ok, 1);
+  ASSERT_FLOAT_EQ(scaled.r, plain.r) << "the same circle";
+  CFuHeTDQData noAnchor = w;
+  noAnchor.m_nMaoGanNum = 0;
+  ASSERT_LT(FuHeCircleFactor(noAnchor, N, plain.cx, plain.cy, plain.r, w.m_fEta, false).anchor, plain.rec.v[13] * w.m_fEta[1] - 0.1f)
+      << "the anchor is cut as well as the pipe";
+  struct Kind {
+    int at;
+    float factor;
+    const char* what;
+  } kinds[] = {{12, 2, "nails"}, {13, 3, "pipes and anchors"}, {14, 7, "curtain"}, {15, 5, "micro-piles"}};
+  for (const Kind& k : kinds) {
+    ASSERT_GT(plain.rec.v[k.at], 0.1f) << k.what << " cut by the circle";
+    EXPECT_NEAR(scaled.rec.v[k.at], k.factor * plain.rec.v[k.at], 1e-4f * scaled.rec.v[k.at]) << k.what;
+  }
+  EXPECT_GT(scaled.K1, plain.K1);
 }
 
 TEST(CompositeStability, ACheckRaisesEachNailsLargestPullOutForce) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "mfc/collections.h"
 #include "nalc/wall.h"
 
 namespace nalc {
@@ -69,6 +70,28 @@ class CFuHeTDQData : public CTDQData {
   // The surcharges and the slope above by the national code with the soil column left
   // out (the rows' segment diagrams carry the soil's weight); the water never reduced.
   float Get_eajk(float y, float depth, int s, int clamp) const override;
+  // Height and mean unit weight and friction angle (degrees) of slope segment i of the wall
+  // as it stands (a work condition's copy for one stage); always 1.
+  int Get_TYLTiaoJian_OnePo(int i, float& h, float& gama, float& fai) const;
+  // A surcharge spread at 45° onto the slope below it at one level (no level-by-level
+  // transfer), read at height y (kPa); xHit takes where its 45° line meets the slope.
+  float Get_Sigma_Load(const CLoad* L, float y, float& xHit) const;
+  float Get_Sigma_Load(int load, float y, float& xHit) const;
+  // The surcharges and the slope at one level, those whose 45° line meets the slope no
+  // farther out than xLimit (kPa of pressure).
+  float Get_TYL_pq(float xLimit, float y) const;
+  // On a work condition's own data: a surcharge spread at 45° down the slope level by
+  // level, read at height y on the face of the row at yRow (kPa of vertical stress); the
+  // surcharges' pressure there and that of the slope above the row's segment (kPa).
+  float Get_Sigma_Load_DuoPo(const CLoad* L, float yRow, float y) const;
+  float Get_TYL_pq_DuoPo(float yRow, float y) const;
+  float Get_TYL_pq_Po(float yRow, float y) const;
+  // The slope segments above the toe as surcharges: a triangle over each inclined
+  // segment's width (kind 5) and a band beyond it (kind 4); the number of records.
+  int PoXianToLoad(CArray<CLoad, CLoad&>& loads) const;
+  // The simplified whole-wall diagram: one trapezoid over the lowest slope segment.
+  int Cal_TuYaLi();
+  float Cut_TuYaLi_ZiZhong(float y) const;
   // Curtain and micro-pile centre lines, top (x1, y1) to bottom (x2, y2); all 0 when absent.
   void GetJSWMZuoBiao(float& x1, float& y1, float& x2, float& y2) const;
   void GetWXZZuoBiao(float& x1, float& y1, float& x2, float& y2) const;

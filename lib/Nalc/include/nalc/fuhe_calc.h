@@ -31,23 +31,7 @@ FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow);
 FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEval);
 // Earth-pressure segment of the slope segment seg when the pit is at condition k.
 CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg);
-// Height and mean unit weight and friction angle (degrees) of slope segment i of the wall
-// as it stands (a work condition's copy for one stage); always 1.
-int Get_TYLTiaoJian_OnePo(const CFuHeTDQData& w, int i, float& h, float& gama, float& fai);
 
-// A surcharge spread at 45° onto the slope below it at one level (no level-by-level
-// transfer), read at height y (kPa); xHit takes where its 45° line meets the slope.
-float Get_Sigma_Load(const CFuHeTDQData& w, const CLoad* L, float y, float& xHit);
-float Get_Sigma_Load(const CFuHeTDQData& w, int load, float y, float& xHit);
-// The slope segments above the toe as surcharges: a triangle over each inclined
-// segment's width (kind 5) and a band beyond it (kind 4).
-std::vector<CLoad> PoXianToLoad(const CFuHeTDQData& w);
-// The surcharges and the slope at one level, those whose 45° line meets the slope no
-// farther out than xLimit (kPa of pressure).
-float Get_TYL_pq(const CFuHeTDQData& w, float xLimit, float y);
-// The simplified whole-wall diagram: one trapezoid over the lowest slope segment.
-int Cal_TuYaLi(CFuHeTDQData& w);
-float Cut_TuYaLi_ZiZhong(const CFuHeTDQData& w, float y);
 
 // One reinforcement row of a work condition: kind 0 nail, 1 anchor, 2 both.
 struct FuHeJingTai {

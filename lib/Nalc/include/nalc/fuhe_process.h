@@ -2,6 +2,7 @@
 // sections of its calculation book.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -158,6 +159,12 @@ class CFuHeTDQ_JiSuan {
   int JiSuan();
   int SheJi();
   int YanSuan();
+  // The check's two modes after the wizard: every selected item in turn with the progress
+  // shown, or walked through the step dialogs first.
+  int YanSuan_Auto();
+  int YanSuan_Detail();
+  // The local pull-out of the given nails, condition by condition, into the result set.
+  int JBKangLaYanSuan();
   // Writes the book's result sections into the report writer (when there is one).
   int WriteBook();
   // The item checks the wizard selected, heave, seepage and uplift in this order, each into
@@ -176,6 +183,11 @@ class CFuHeTDQ_JiSuan {
   void CopyLocal(const CFuHeTDQData& reckoned, int k);
   // The stability record of condition k as the result set keeps it (a design also keeps the lengths).
   void CopyStability(int k, bool design);
+  // The stability check of conditions 1 … n into the result set and its drawing; `after`
+  // follows each condition.
+  int StabilityCheck(int n, const std::function<void(int)>& after);
+  // The section areas of the given nails with their acceptance pull-out forces.
+  void AreaCheck();
   CFuHeTDQData* m_pData;
   CRTF* m_pRtf;
   CFuHeTDQResult* m_pResult;
