@@ -97,16 +97,32 @@ int CBoxBanData::LoadData(char* path) {
   for (int& d : read.m_nBarDia)
     if (d < smallest) d = smallest;
   if (read.m_fBarFactor < 1.0f) read.m_fBarFactor = 1.0f;
-  // Numbers that are not finite cannot belong to a slab. A support or corner
-  // code outside its meaning is kept: the outline draws such an edge hinged
-  // and the calculation's tables tell a panel they do not hold.
+  // Numbers that are not finite cannot belong to a slab. An unknown support
+  // code is kept: the outline draws such an edge hinged.
   for (float v : {read.m_fUniformLoad, read.m_fLx, read.m_fLy, read.m_fPoisson, read.m_fBeta, read.m_fTriangleLoad,
                   read.m_fBarFactor})
     damaged = damaged || !std::isfinite(v);
-  if (damaged) {
+  // A corner column is there or not, and a panel has a size: anything else
+  // is no panel anyone made, and guessing one would give another slab. The
+  // field is named so that the file can be mended.
+  std::string why;
+  static const char* const kCorner[4] = {"左下角柱", "右下角柱", "右上角柱", "左上角柱"};
+  for (int k = 0; k < 4 && why.empty() && !damaged; ++k)
+    if (read.m_nCornerColumn[k] < 0 || read.m_nCornerColumn[k] > 1)
+      why = std::string(kCorner[k]) + " = " + std::to_string(read.m_nCornerColumn[k]) + " 不在可选范围(0~1)内";
+  auto size = [&](const char* field, double v) {
+    if (!why.empty() || damaged || v > 0) return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", v);
+    why = std::string(field) + " = " + text + " 必须大于0";
+  };
+  size("计算板长", read.m_fLx);
+  size("计算板宽", read.m_fLy);
+  size("板厚", read.m_nThick);
+  if (damaged || !why.empty()) {
     std::fclose(fp);
     --JS_OpenFileNum;
-    tell_error(201, "板数据文件已损坏，未读入!");
+    tell_error(201, why.empty() ? "板数据文件已损坏，未读入!" : ("板数据文件已损坏，未读入!\n" + why).c_str());
     return 0;
   }
   const int ok = read.CJsBaseData::LoadData(fp);

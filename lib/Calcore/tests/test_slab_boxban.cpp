@@ -176,39 +176,87 @@ TEST(BoxSlabFile, DamagedLinesAreRefused) {
   ClearMessageLog();
 }
 
-// A support or corner code outside its meaning is a readable value, not a
-// damaged line: the file reads it as stored (the calculation's own tables
-// tell an unsupported panel) and the outline draws such an edge hinged.
-TEST(BoxSlabFile, CodesOutsideTheirMeaningReadAsStored) {
-  TempDir dir;
+// The good file's lines with line `at` replaced, written to `name`.
+std::string Edited(TempDir& dir, const std::vector<std::string>& lines, size_t at, const char* text,
+                   const char* name) {
+  std::string all;
+  for (size_t i = 0; i < lines.size(); ++i) all += (i == at ? std::string(text) : lines[i]) + "\n";
+  const std::string path = dir.File(name);
+  Write(path, all);
+  return path;
+}
+
+std::vector<std::string> GoodLines(TempDir& dir) {
   CBoxBanData saved;
   saved.m_fLx = 4.4f;
   const std::string good = dir.File("good.txt");
-  ASSERT_EQ(saved.SaveData(const_cast<char*>(good.c_str())), 1);
+  EXPECT_EQ(saved.SaveData(const_cast<char*>(good.c_str())), 1);
   std::vector<std::string> lines;
-  {
-    std::ifstream in(good);
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-  }
+  std::ifstream in(good);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+// An unknown support code has a meaning in the outline, which draws such an
+// edge hinged: the file reads it as stored.
+TEST(BoxSlabFile, UnknownSupportCodesReadAsStoredAndDrawHinged) {
+  TempDir dir;
+  const std::vector<std::string> lines = GoodLines(dir);
   ASSERT_GT(lines.size(), 6u);
-  lines[1] = "0,0,9,-1,0,3,0,0";
-  std::string all;
-  for (const std::string& l : lines) all += l + "\n";
-  const std::string path = dir.File("codes.txt");
-  Write(path, all);
+  const std::string path = Edited(dir, lines, 1, "0,0,9,-1,0,0,0,0", "codes.txt");
   ClearMessageLog();
   CBoxBanData b;
   ASSERT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 1);
   EXPECT_TRUE(MessageLog().empty());
   EXPECT_EQ(b.m_nEdgeSupport[2], 9);
   EXPECT_EQ(b.m_nEdgeSupport[3], -1);
-  EXPECT_EQ(b.m_nCornerColumn[1], 3);
   EXPECT_FLOAT_EQ(b.m_fLx, 4.4f);
   // 4.4 x 6 m: the top edge's 44 dashed steps give 22 dashes, the left
   // edge's 60 give 30, as a hinged edge of code 1 would.
   CBase_SGT canvas;
   DrawBoxOutline(b, &canvas, 0, 0, 0);
   EXPECT_EQ(canvas.GetEntityCount(), 22 + 30);
+}
+
+// A corner column that is neither there nor absent, or a panel without
+// length or thickness, is no panel anyone made: the file is refused as
+// damaged naming the field, and the object keeps what it had.
+TEST(BoxSlabFile, ACornerOutsideItsListOrAPanelWithoutSizeIsADamagedFile) {
+  TempDir dir;
+  const std::vector<std::string> lines = GoodLines(dir);
+  ASSERT_GT(lines.size(), 6u);
+  ASSERT_EQ(lines[2].rfind("20,10.000000,4.400000,6.000000,200,", 0), 0u) << lines[2];
+  const struct {
+    size_t at;
+    const char* text;
+    const char* why;
+  } cases[] = {
+      {1, "1,1,1,1,0,3,0,0", "右下角柱 = 3 不在可选范围(0~1)内"},
+      {1, "1,1,1,1,0,0,0,-1", "左上角柱 = -1 不在可选范围(0~1)内"},
+      {2, "20,10,-6,6,200,0.2,1,0", "计算板长 = -6 必须大于0"},
+      {2, "20,10,6,0,200,0.2,1,0", "计算板宽 = 0 必须大于0"},
+      {2, "20,10,6,6,0,0.2,1,0", "板厚 = 0 必须大于0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string path = Edited(dir, lines, c.at, c.text, "bad.txt");
+    ClearMessageLog();
+    CBoxBanData b;
+    b.m_fLx = 3.3f;
+    b.m_nCornerColumn[1] = 1;
+    EXPECT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 0);
+    EXPECT_FLOAT_EQ(b.m_fLx, 3.3f);
+    EXPECT_EQ(b.m_nCornerColumn[1], 1);
+    ASSERT_FALSE(MessageLog().empty());
+    EXPECT_EQ(MessageLog().back().text.str(), std::string("板数据文件已损坏，未读入!\n") + c.why);
+  }
+  // Both corner values and any positive size still read.
+  const std::string path = Edited(dir, lines, 1, "1,1,1,1,1,0,1,0", "fine.txt");
+  CBoxBanData b;
+  EXPECT_EQ(b.LoadData(const_cast<char*>(path.c_str())), 1);
+  EXPECT_EQ(b.m_nCornerColumn[2], 1);
+  JS_ERROR_CODE = 0;
+  ClearMessageLog();
 }
 
 TEST(BoxSlabFile, ResultNamesFollowTheName) {
