@@ -478,6 +478,28 @@ TEST(Database, CloneAndEraseStatuses) {
   EXPECT_EQ(Ed().Output(), "\nError: " + VrShareArxFun::VrAcadErrorStatusText(330));
 }
 
+// A drawing read from a file knows that file though no document shows it;
+// one made in memory and never read still has no name to give.
+TEST(DrawingFiles, ADrawingReadFromAFileNamesThatFile) {
+  suite_test::TempDir dir;
+  const std::string path = dir.File("pile.plan.dxf");
+  ASSERT_EQ(arx::SaveAs(arx::Database(), path), arx::ErrorStatus::eOk);
+  std::unique_ptr<arx::Database> read;
+  ASSERT_EQ(CVrAcDb::ReadFileToNewDb(path.c_str(), read), 0);
+  CVrAcDb acdb(read.get());
+  arx::Document* doc = nullptr;
+  EXPECT_EQ(acdb.GetAcDbDoc(doc), 330);
+  std::string folder = "x", title = "x", ext = "x";
+  Ed().Reset();
+  ASSERT_EQ(acdb.GetAcDbFileName(&folder, &title, &ext), 0);
+  EXPECT_EQ(folder, dir.File(""));
+  EXPECT_EQ(title, "pile.plan");
+  EXPECT_EQ(ext, ".dxf");
+  EXPECT_EQ(Ed().Output(), "");
+  arx::Database fresh;
+  EXPECT_EQ(CVrAcDb(&fresh).GetAcDbFileName(nullptr, &title, nullptr), 330);
+}
+
 TEST(SymbolRecords, DimStylesLinetypesAndNewRecords) {
   arx::Database db;
   CVrAcDb acdb(&db);
