@@ -140,12 +140,15 @@ int GetAcDbDoc(const arx::Database* db, arx::Document*& doc) {
 
 int GetAcDbFileName(const arx::Database* db, std::string* folder, std::string* name, std::string* ext) {
   if (!db) return kNoDatabase;
+  // The document that shows the drawing names the file it is now saved
+  // under; a drawing only read from a file, shown by none, names that file.
   arx::Document* doc = nullptr;
-  if (const int s = GetAcDbDoc(db, doc)) {
+  const int s = GetAcDbDoc(db, doc);
+  if (s && db->FileName().empty()) {
     MessageError(s, 1, 0, "Error: ");
     return s;
   }
-  const std::filesystem::path p(doc->FileName());
+  const std::filesystem::path p(doc ? doc->FileName() : db->FileName());
   std::string dir = p.parent_path().string();
   if (!dir.empty() && dir.back() != '/') dir += '/';
   if (folder) *folder = dir;

@@ -220,8 +220,9 @@ int CMyHookMove::m_bHookMoveDone = 0;
 int CMyHookMove::s_handle = 0;
 
 void CMyHookMove::LoadHookMouseMove() {
-  s_bTyping = false;
+  // Already registered: the typing under way is left as it is.
   if (m_bHookMoveDone == 1) return;
+  s_bTyping = false;
   s_handle = arx::Host::Get().Loop().AddFilter(HookMouseMove);
   if (s_handle <= 0) {
     s_handle = 0;

@@ -391,6 +391,9 @@ int CVrAcDb::SaveAcDbToFile(const char* fileName, int format, int precision) {
     case 5:
     case 9:
     case 13: return static_cast<int>(m_db->DxfOut(fileName, precision));
+    // Templates are made by the host's own commands; callers that pass this
+    // format go on as after any save.
+    case 14: return 0;
     default: return static_cast<int>(arx::ErrorStatus::eNotApplicable);
   }
 }

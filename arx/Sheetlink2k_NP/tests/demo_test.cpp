@@ -424,6 +424,19 @@ TEST_F(MouseMoveHook, TheViewTakesTheFocusUnlessTheUserIsTyping) {
   EXPECT_TRUE(Ed().ViewHasFocus());
 }
 
+// A load that finds the filter already there does nothing at all: the user
+// typing in another window keeps the focus there when a second object comes.
+TEST_F(MouseMoveHook, ASecondLoadLeavesTheTypingAsItWas) {
+  VrShareArxFun::CMyHookMove a;
+  Ed().SetCursor({1, 1, 0}, true);
+  Ed().SetViewFocus(false);
+  Send(kKeyDown, 'A');
+  VrShareArxFun::CMyHookMove b;
+  a.LoadHookMouseMove();
+  Send(kMouseMove);
+  EXPECT_FALSE(Ed().ViewHasFocus());
+}
+
 // One filter for the whole module: a second object registers nothing more,
 // and the first object to go takes the filter away from the others too.
 TEST_F(MouseMoveHook, OneFilterForAllObjectsGoesWithTheFirstDestroyed) {

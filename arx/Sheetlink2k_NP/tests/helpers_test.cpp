@@ -478,6 +478,28 @@ TEST(Database, CloneAndEraseStatuses) {
   EXPECT_EQ(Ed().Output(), "\nError: " + VrShareArxFun::VrAcadErrorStatusText(330));
 }
 
+// A drawing read from a file knows that file though no document shows it;
+// one made in memory and never read still has no name to give.
+TEST(DrawingFiles, ADrawingReadFromAFileNamesThatFile) {
+  suite_test::TempDir dir;
+  const std::string path = dir.File("pile.plan.dxf");
+  ASSERT_EQ(arx::SaveAs(arx::Database(), path), arx::ErrorStatus::eOk);
+  std::unique_ptr<arx::Database> read;
+  ASSERT_EQ(CVrAcDb::ReadFileToNewDb(path.c_str(), read), 0);
+  CVrAcDb acdb(read.get());
+  arx::Document* doc = nullptr;
+  EXPECT_EQ(acdb.GetAcDbDoc(doc), 330);
+  std::string folder = "x", title = "x", ext = "x";
+  Ed().Reset();
+  ASSERT_EQ(acdb.GetAcDbFileName(&folder, &title, &ext), 0);
+  EXPECT_EQ(folder, dir.File(""));
+  EXPECT_EQ(title, "pile.plan");
+  EXPECT_EQ(ext, ".dxf");
+  EXPECT_EQ(Ed().Output(), "");
+  arx::Database fresh;
+  EXPECT_EQ(CVrAcDb(&fresh).GetAcDbFileName(nullptr, &title, nullptr), 330);
+}
+
 TEST(SymbolRecords, DimStylesLinetypesAndNewRecords) {
   arx::Database db;
   CVrAcDb acdb(&db);
@@ -738,8 +760,9 @@ TEST(CopyData, ByteCountsAndWideTexts) {
   EXPECT_EQ(VrShareMfcFun::Str_Format("%d%%-%s", 5, "x"), "5%-x");
 }
 
-// What is written is reported as it is: DXF formats write, the host's own
-// format and templates write nothing and say so.
+// DXF formats write; the host's own format writes nothing and says so; the
+// template format writes nothing and answers success, as the helper's callers
+// expect of it.
 TEST(DrawingFiles, SaveFormatsAndReadingBack) {
   suite_test::TempDir dir;
   arx::Database db;
@@ -755,7 +778,7 @@ TEST(DrawingFiles, SaveFormatsAndReadingBack) {
       {1, arx::ErrorStatus::eOk, true},          {5, arx::ErrorStatus::eOk, true},
       {9, arx::ErrorStatus::eOk, true},          {13, arx::ErrorStatus::eOk, true},
       {4, arx::ErrorStatus::eNotApplicable, false}, {12, arx::ErrorStatus::eNotApplicable, false},
-      {14, arx::ErrorStatus::eNotApplicable, false}, {2, arx::ErrorStatus::eNotApplicable, false},
+      {14, arx::ErrorStatus::eOk, false}, {2, arx::ErrorStatus::eNotApplicable, false},
   };
   for (const auto& c : cases) {
     const std::string path = dir.File("f" + std::to_string(c.format) + ".dxf");

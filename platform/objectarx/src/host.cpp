@@ -865,6 +865,7 @@ ErrorStatus Database::DxfIn(const std::string& path) {
     return ErrorStatus::eBadDxfFile;
   if (polyline) return ErrorStatus::eBadDxfFile;
   *this = std::move(db);
+  m_fileName = path;
   return ErrorStatus::eOk;
 }
 

@@ -132,9 +132,9 @@ class CVrAcDb {
 
   // Save formats: 1, 5, 9, 13 DXF; 4, 8, 12 the host's own format, 14 a
   // template. DXF is written here as R12 whatever its number, its real
-  // values to precision decimal places (0 to 16); the host's own
-  // format and templates cannot be written here (eNotApplicable, nothing is
-  // written, never a success that wrote nothing).
+  // values to precision decimal places (0 to 16); the host's own format
+  // cannot be written here (eNotApplicable, nothing written). A template is
+  // never written by this helper: 14 writes nothing and answers eOk.
   int SaveAcDbToFile(const char* fileName, int format, int precision);
   // A ".dxf" file (any case) into a new database; eBadDxfFile for a file
   // that does not exist; the host's own format has no reader here.

@@ -429,6 +429,8 @@ class Database {
   // names the field and the value, and is empty after any other reading.
   ErrorStatus DxfIn(const std::string& path);
   const std::string& DxfInRefusal() const { return m_dxfInRefusal; }
+  // The file the drawing was last read from; empty for one made in memory.
+  const std::string& FileName() const { return m_fileName; }
 
  private:
   ObjectId m_next = 1;
@@ -444,6 +446,7 @@ class Database {
   };
   mutable std::map<std::string, RecordIndex> m_recordIndex;
   std::string m_dxfInRefusal;
+  std::string m_fileName;
   std::size_t RecordPosition(const std::string& table, const std::string& name) const;  // npos when none
   const std::string& BlockKey(const std::string& name);
   std::unordered_map<std::string, std::vector<ObjectId>> m_blocks;  // by the record's name
