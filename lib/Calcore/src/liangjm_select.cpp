@@ -47,10 +47,10 @@ void CommitAccepted(CLiangJMResult& real, const CLiangJMResult& accepted, const 
   CLiangJMData* link = real.m_pData;
   real.AssignWhole(accepted);
   real.m_pData = link;
-  real.m_arrXuanJin.RemoveAll();
-  for (const CLiangXuanJinRes& k : kept) real.m_arrXuanJin.Add(k);
+  real.m_arrFangAn.RemoveAll();
+  for (const CLiangXuanJinRes& k : kept) real.m_arrFangAn.Add(k);
   real.m_XuanJin = kept.front();
-  real.m_bXuanJinOK = 1;
+  real.m_nXuanJinState = 1;
   work.m_fAsXia = accepted.m_fasXia;
   work.m_fAsShang = accepted.m_fasShang;
 }
@@ -146,10 +146,10 @@ int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
     return false;
   };
   const CLiangJMResult& w = m_Result;
-  if (top) okTopZ = longitudinal(w.m_fAsYiShang, xj.m_YiYuanJinShang);
-  if (bottom) okBotZ = longitudinal(w.m_fAsYiXia, xj.m_YiYuanJinXia);
-  if (bottom) okBotG = stirrups(w.m_fAsvYiXia, xj.m_YiYuanJinXia);
-  if (top) okTopG = stirrups(w.m_fAsvYiShang, xj.m_YiYuanJinShang);
+  if (top) okTopZ = longitudinal(w.m_fAstShangYi, xj.m_YiYuanJinShang);
+  if (bottom) okBotZ = longitudinal(w.m_fAstXiaYi, xj.m_YiYuanJinXia);
+  if (bottom) okBotG = stirrups(w.m_fGJYiXia, xj.m_YiYuanJinXia);
+  if (top) okTopG = stirrups(w.m_fGJYiShang, xj.m_YiYuanJinShang);
   if (!okBotG) tell_error(0, "下翼缘箍筋未选出!");
   if (!okTopG) tell_error(0, "上翼缘箍筋未选出!");
   if (!okTopZ || !okBotZ) tell_error(0, "翼缘内侧纵筋未选出!");
@@ -187,11 +187,11 @@ int CLiangJMJiSuan::CheckXuanJinData() const {
 
 int CLiangJMJiSuan::BeamJMFangAn(CLiangJMResult& res) {
   if (m_pData->m_nGouJian == 1) return BoardJMFangAn(res);
-  res.m_arrXuanJin.RemoveAll();
+  res.m_arrFangAn.RemoveAll();
   if (!CheckXuanJinData()) return 0;
   const int r = XuanZongJin(res);
   if (r == 1) {
-    res.m_XuanJin = res.m_arrXuanJin[0];
+    res.m_XuanJin = res.m_arrFangAn[0];
     res.m_XuanJin.m_pData = m_pData;
     return 1;
   }
@@ -209,12 +209,12 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
 
   m_Result = res;
   // A detailing area stored by an earlier selection is no design demand.
-  if (res.m_bYaoGouZao == 1) m_Result.m_fAsYao = 0;
+  if (res.m_bAsnGouZao == 1) m_Result.m_fAsn = 0;
   const float k = d.m_fAsXiShu;
-  for (float* a : {&m_Result.m_fAsXiaZong, &m_Result.m_fAsShangZong, &m_Result.m_fAsvZong, &m_Result.m_fAsYiShang,
-                   &m_Result.m_fAsvYiShang, &m_Result.m_fAsYiXia, &m_Result.m_fAsvYiXia, &m_Result.m_fAsYao,
-                   &m_Result.m_fAsXiaWan, &m_Result.m_fAsShangWan, &m_Result.m_fAst, &m_Result.m_fAsv,
-                   &m_Result.m_fAstv, &m_Result.m_fAsYiXiaHalf, &m_Result.m_fAsYiShangHalf})
+  for (float* a : {&m_Result.m_fAsXiaZong, &m_Result.m_fAsShangZong, &m_Result.m_fAsvZong, &m_Result.m_fAstShangYi,
+                   &m_Result.m_fGJYiShang, &m_Result.m_fAstXiaYi, &m_Result.m_fGJYiXia, &m_Result.m_fAsn,
+                   &m_Result.m_fAsWanXia, &m_Result.m_fAsWanShang, &m_Result.m_fAst, &m_Result.m_fAvS,
+                   &m_Result.m_fAst1S, &m_Result.m_fAsYiXia, &m_Result.m_fAsYiShang})
     *a *= k;
   for (int i = 0; i < m_arrZJD.GetSize(); ++i) search.m_arrD.Add(m_arrZJD[i]);
   for (int i = 0; i < m_arrGJD.GetSize(); ++i) search.m_arrGJD.Add(m_arrGJD[i]);
@@ -284,8 +284,8 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   const float compArea = CompressionArea(sagging ? m_Result.m_fAsShangZong : m_Result.m_fAsXiaZong, best, sagging);
   r = edge(1 - tensionEdge, false, compArea);
   if (r != 1) return r;
-  res.m_nZJPreDShang = search.m_nShangD;
-  res.m_nZJPreDXia = search.m_nXiaD;
+  res.m_nShangD = search.m_nShangD;
+  res.m_nXiaD = search.m_nXiaD;
 
   // Pairing: the two best first, then the rest of the longer list with the
   // other's best; every pair of both lists when none of those passes.
@@ -293,7 +293,7 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   const CArray<CFangAn, const CFangAn&>& T = search.m_FangAn[1];
   const int nB = B.GetSize(), nT = T.GetSize(), nMin = std::min(nB, nT);
   if (nMin < 1) return 0;
-  res.m_arrXuanJin.RemoveAll();
+  res.m_arrFangAn.RemoveAll();
   CLiangXuanJinRes work;
   CLiangXuanJinRes texts;
   texts.m_pData = &d;
@@ -327,17 +327,17 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
     if (!XuanYaoJin(work.m_YaoJin, hw)) return;
     if (shape != 0 && !XuanYiYuanJin(work)) return;
     if (TestLeague(work, 0) != 1) return;
-    res.m_arrXuanJin.Add(work);
+    res.m_arrFangAn.Add(work);
   };
   for (int i = 0; i < nMin; ++i) tryPair(i, i);
   if (nB < nT)
     for (int j = nMin; j < nT; ++j) tryPair(0, j);
   if (nT < nB)
     for (int i = nMin; i < nB; ++i) tryPair(i, 0);
-  if (res.m_arrXuanJin.GetSize() == 0)
+  if (res.m_arrFangAn.GetSize() == 0)
     for (int i = 0; i < nB; ++i)
       for (int j = 0; j < nT; ++j) tryPair(i, j);
-  return res.m_arrXuanJin.GetSize() > 0 ? 1 : 0;
+  return res.m_arrFangAn.GetSize() > 0 ? 1 : 0;
 }
 
 int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
@@ -378,7 +378,7 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
   const float cover = sagging ? d.m_fCXia : d.m_fCShang;
   tension.m_nPaiShu = 1;
   other.m_nPaiShu = 0;
-  res.m_arrXuanJin.RemoveAll();
+  res.m_arrFangAn.RemoveAll();
   int wrap = 0;
   bool full = false;
   auto tryIndex = [&](int i, int floor) {
@@ -396,8 +396,8 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
     CGangJin g(2, 1, d.m_nZJJiBie, dd);
     g.m_nSpacing = taken;
     const CString text = g.ToString(0);
-    for (int k = 0; k < res.m_arrXuanJin.GetSize(); ++k) {
-      const CLiangXuanJinRes& c = res.m_arrXuanJin[k];
+    for (int k = 0; k < res.m_arrFangAn.GetSize(); ++k) {
+      const CLiangXuanJinRes& c = res.m_arrFangAn[k];
       if ((sagging ? c.m_ZongJinXia : c.m_ZongJinShang).m_szPaiPJ[0] == text) return;
     }
     tension.m_fAs = a1 * d.m_fB / taken;
@@ -408,10 +408,10 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
     tension.m_Pai[0].m_nNum = static_cast<int>(d.m_fB / taken) + 1;
     other.m_szPaiPJ[0].Empty();
     other.m_szPJ.Empty();
-    res.m_arrXuanJin.Add(tmpl);
-    full = res.m_arrXuanJin.GetSize() >= 10;
+    res.m_arrFangAn.Add(tmpl);
+    full = res.m_arrFangAn.GetSize() >= 10;
   };
-  while (res.m_arrXuanJin.GetSize() == 0 && (iMax >= i0 || wrap == 0)) {
+  while (res.m_arrFangAn.GetSize() == 0 && (iMax >= i0 || wrap == 0)) {
     const int lo = std::max(i0 - 2, iMin), hi = std::min(i0 + 2, iMax);
     for (int floor = 150; floor >= 50 && !full; floor -= 10) {
       if (lo < i0) {
@@ -429,8 +429,8 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
     }
     ++i0;
   }
-  if (res.m_arrXuanJin.GetSize() == 0) return 0;
-  res.m_XuanJin = res.m_arrXuanJin[0];
+  if (res.m_arrFangAn.GetSize() == 0) return 0;
+  res.m_XuanJin = res.m_arrFangAn[0];
   res.m_XuanJin.m_pData = m_pData;
   return 1;
 }
@@ -442,7 +442,7 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   m_DataBak = *caller;
   CLiangJMData work(*caller);
   m_pData = &work;
-  m_pResult->m_fAsYao = 0;
+  m_pResult->m_fAsn = 0;
   int r = 0;
   const bool slab = work.m_nGouJian == 1;
   // A list the ranges leave empty does not stop the areas: the selection
@@ -456,28 +456,28 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   if (CheckDataBase() && CheckDataForXuanJin()) {
     r = work.m_bRealAs ? BeamJMPeiJinReal_as(work) : BeamJMPeiJinVirtual_as(work);
     if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
-      m_pResult->m_bMianJiOK = -10;
-      m_pResult->m_bXuanJinOK = 0;
+      m_pResult->m_nMianJiState = -10;
+      m_pResult->m_nXuanJinState = 0;
       r = 0;
     }
-    if (m_pResult->m_bXuanJinOK != 1) {
+    if (m_pResult->m_nXuanJinState != 1) {
       // Bars of an earlier run are not this section's.
       for (CZongJinOneEdge* e : {&m_pResult->m_XuanJin.m_ZongJinXia, &m_pResult->m_XuanJin.m_ZongJinShang}) {
         for (CString& row : e->m_szPaiPJ) row.Empty();
         e->m_szPJ.Empty();
       }
-      m_pResult->m_arrXuanJin.RemoveAll();
+      m_pResult->m_arrFangAn.RemoveAll();
       r = 0;
     }
   }
-  if (r != 0 && m_pResult->m_bMianJiOK) ResetPeiJinMsg();
+  if (r != 0 && m_pResult->m_nMianJiState) ResetPeiJinMsg();
   CLiangXuanJinRes& chosen = m_pResult->m_XuanJin;
   if (r == 1) {
     // The chosen bars as their texts say; a finding is shown, the design stands.
     chosen.m_pData = &work;
     const CString msg = chosen.ResetGangJinPos(0);
     if (!msg.IsEmpty()) tell_error(0, msg.GetString());
-    if (m_pResult->m_bXuanJinOK == 1) chosen.Get_vs();
+    if (m_pResult->m_nXuanJinState == 1) chosen.Get_vs();
   }
   // The caller's input comes back whole, its bar distances too: only a
   // selection for given areas hands them back.
@@ -511,13 +511,13 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
   };
   auto run = [&]() {
     const int design = BeamJMJiSuan(working);
-    working.m_bMianJiOK = design;
+    working.m_nMianJiState = design;
     if (design == 0) return 0;
-    working.m_bXuanJinOK = BeamJMFangAn(working);
-    return working.m_bXuanJinOK;
+    working.m_nXuanJinState = BeamJMFangAn(working);
+    return working.m_nXuanJinState;
   };
   int sel = run();
-  if (working.m_bMianJiOK == 0) {
+  if (working.m_nMianJiState == 0) {
     m_pResult = real;
     CLiangJMData* link = real->m_pData;
     real->AssignWhole(working);
@@ -525,7 +525,7 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
     return 0;
   }
   if (sel != 1) return fail(sel);
-  if (working.m_arrXuanJin.GetSize() == 0) {
+  if (working.m_arrFangAn.GetSize() == 0) {
     m_pResult = real;
     return 0;
   }
@@ -535,7 +535,7 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
   std::vector<CLiangXuanJinRes> kept;
   auto offset = [](int rows) { return rows >= 3 ? 60.0f : 35.0f; };
   for (int pass = 0;; ++pass) {
-    const CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> current = working.m_arrXuanJin;
+    const CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> current = working.m_arrFangAn;
     for (int i = 0; i < current.GetSize(); ++i) {
       const CLiangXuanJinRes& c = current[i];
       const int nx = c.m_ZongJinXia.m_nPaiShu, ns = c.m_ZongJinShang.m_nPaiShu;
@@ -547,9 +547,9 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
       if (static_cast<int>(kept.size()) >= m_nMaxFangAn) break;
       if (kept.empty()) {
         // The areas go with the first scheme kept: they were designed for it.
-        if (working.m_fAsYao < real->m_fAsYao) {
-          working.m_fAsYao = real->m_fAsYao;
-          working.m_bYaoGouZao = real->m_bYaoGouZao;
+        if (working.m_fAsn < real->m_fAsn) {
+          working.m_fAsn = real->m_fAsn;
+          working.m_bAsnGouZao = real->m_bAsnGouZao;
         }
         accepted.AssignWhole(working);
       }
@@ -557,7 +557,7 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
     }
     if (current.GetSize() <= static_cast<int>(kept.size())) break;
     sel = run();
-    if (working.m_bMianJiOK == 0 || sel != 1) return fail(working.m_bMianJiOK == 0 ? 0 : sel);
+    if (working.m_nMianJiState == 0 || sel != 1) return fail(working.m_nMianJiState == 0 ? 0 : sel);
     if (pass >= 11) break;
   }
   m_pResult = real;
@@ -602,10 +602,10 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
   int r = 0;
   for (int pass = 0; pass < 12; ++pass) {
     r = BeamJMJiSuan(working);
-    working.m_bMianJiOK = r;
+    working.m_nMianJiState = r;
     if (r == 0) break;
     const int sel = BeamJMFangAn(working);
-    working.m_bXuanJinOK = sel;
+    working.m_nXuanJinState = sel;
     if (sel != 1) {
       work.m_bCheckPeiJin = 0;
       m_pResult = real;
@@ -617,16 +617,16 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     }
     // Every candidate carries the distances of its own bars, as the book
     // and the drawings will find them.
-    for (int i = 0; i < working.m_arrXuanJin.GetSize(); ++i) {
-      CLiangXuanJinRes& c = working.m_arrXuanJin[i];
+    for (int i = 0; i < working.m_arrFangAn.GetSize(); ++i) {
+      CLiangXuanJinRes& c = working.m_arrFangAn[i];
       CLiangJMData* const link = c.m_pData;
       c.m_pData = &work;
       c.Get_A_as();
       c.m_pData = link;
     }
     float minXia = 1000, minShang = 1000;
-    for (int i = 0; i < working.m_arrXuanJin.GetSize(); ++i) {
-      const CLiangXuanJinRes& c = working.m_arrXuanJin[i];
+    for (int i = 0; i < working.m_arrFangAn.GetSize(); ++i) {
+      const CLiangXuanJinRes& c = working.m_arrFangAn[i];
       const float fx = c.m_ZongJinXia.m_fas, fs = c.m_ZongJinShang.m_fas;
       if (work.m_fAsXia + 0.00001f <= fx || work.m_fAsShang + 0.00001f <= fs) {
         if (fx > work.m_fAsXia) runXia = minXia = std::min(minXia, fx);
@@ -662,7 +662,7 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     }
     work.m_fAsXia = runXia;
     work.m_fAsShang = runShang;
-    if (working.m_arrXuanJin.GetSize() <= static_cast<int>(kept.size())) break;
+    if (working.m_arrFangAn.GetSize() <= static_cast<int>(kept.size())) break;
   }
   m_pResult = real;
   if (r == 0) {
@@ -672,8 +672,8 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     return 0;
   }
   if (!haveAccepted) {
-    real->m_arrXuanJin.RemoveAll();
-    real->m_bXuanJinOK = 0;
+    real->m_arrFangAn.RemoveAll();
+    real->m_nXuanJinState = 0;
     return 0;
   }
   CommitAccepted(*real, accepted, kept, work);

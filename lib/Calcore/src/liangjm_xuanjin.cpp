@@ -187,21 +187,21 @@ int CLiangJMResult::SetZJFenPei() {
   const CLiangJMData& d = *m_pData;
   const float b = d.m_fB, h = d.m_fH, Astl = m_fAst;
   const bool flanged = d.m_nJieMian != 0;
-  if (!flanged) m_fAsYiXia = m_fAsYiShang = 0;
-  const float yiXia = m_fAsYiXia / 2, yiShang = m_fAsYiShang / 2;
+  if (!flanged) m_fAstXiaYi = m_fAstShangYi = 0;
+  const float yiXia = m_fAstXiaYi / 2, yiShang = m_fAstShangYi / 2;
   if (h > 350) {
     const float face = b + h > 0 ? Astl * b / (b + h) / 2 : 0;
-    m_fAsXiaZong = m_fAsXiaWan + face + yiXia;
-    m_fAsShangZong = m_fAsShangWan + face + yiShang;
-    if (Astl > 1) m_fAsYao = Astl * h / (b + h);
+    m_fAsXiaZong = m_fAsWanXia + face + yiXia;
+    m_fAsShangZong = m_fAsWanShang + face + yiShang;
+    if (Astl > 1) m_fAsn = Astl * h / (b + h);
   } else {
-    m_fAsXiaZong = Astl / 2 + m_fAsXiaWan + yiXia;
-    m_fAsShangZong = Astl / 2 + m_fAsShangWan + yiShang;
-    m_fAsYao = 0;
+    m_fAsXiaZong = Astl / 2 + m_fAsWanXia + yiXia;
+    m_fAsShangZong = Astl / 2 + m_fAsWanShang + yiShang;
+    m_fAsn = 0;
   }
-  m_fAsvZong = 2 * m_fAstv + m_fAsv;
-  m_fAsYiXiaHalf = yiXia;
-  m_fAsYiShangHalf = yiShang;
-  m_fAsvYiShang = m_fAsvYiXia = 0;
+  m_fAsvZong = 2 * m_fAst1S + m_fAvS;
+  m_fAsYiXia = yiXia;
+  m_fAsYiShang = yiShang;
+  m_fGJYiShang = m_fGJYiXia = 0;
   return 1;
 }

@@ -440,17 +440,17 @@ TEST(LiangJMResult, TorsionBarsOverTheFaces) {
     d.m_nJieMian = c.shape, d.m_fB = c.b, d.m_fH = c.h;
     CLiangJMResult r;
     r.m_pData = &d;
-    r.m_fAsXiaWan = 500, r.m_fAsShangWan = 200, r.m_fAst = c.Ast, r.m_fAsYao = 77;
-    r.m_fAsYiXia = c.flangeXia, r.m_fAsYiShang = c.flangeShang;
-    r.m_fAsv = 300, r.m_fAstv = 120, r.m_fAsvYiXia = r.m_fAsvYiShang = 50;
+    r.m_fAsWanXia = 500, r.m_fAsWanShang = 200, r.m_fAst = c.Ast, r.m_fAsn = 77;
+    r.m_fAstXiaYi = c.flangeXia, r.m_fAstShangYi = c.flangeShang;
+    r.m_fAvS = 300, r.m_fAst1S = 120, r.m_fGJYiXia = r.m_fGJYiShang = 50;
     EXPECT_EQ(r.SetZJFenPei(), 1);
     EXPECT_NEAR(r.m_fAsXiaZong, 500 + c.xia, 0.01f);
     EXPECT_NEAR(r.m_fAsShangZong, 200 + c.shang, 0.01f);
-    EXPECT_NEAR(r.m_fAsYao, c.yao, 0.01f);
+    EXPECT_NEAR(r.m_fAsn, c.yao, 0.01f);
     EXPECT_FLOAT_EQ(r.m_fAsvZong, 2 * 120 + 300);
-    EXPECT_FLOAT_EQ(r.m_fAsYiXiaHalf, c.flangeXia / 2);
-    EXPECT_FLOAT_EQ(r.m_fAsYiShangHalf, c.flangeShang / 2);
-    EXPECT_FLOAT_EQ(r.m_fAsvYiXia, 0);
+    EXPECT_FLOAT_EQ(r.m_fAsYiXia, c.flangeXia / 2);
+    EXPECT_FLOAT_EQ(r.m_fAsYiShang, c.flangeShang / 2);
+    EXPECT_FLOAT_EQ(r.m_fGJYiXia, 0);
   }
 }
 

@@ -159,7 +159,7 @@ TEST(LiangJMJss, ReinforcementVerdicts) {
   s.res.m_vsWan.SetVar("Wan.bChaoJM", "", "%d", 1);
   EXPECT_TRUE(Has(section(), "5 配置钢筋： \x01" "06钢筋未选出。"));
   s.res.m_vsWan.SetVar("Wan.bChaoJM", "", "%d", 0);
-  s.res.m_bXuanJinOK = 0;
+  s.res.m_nXuanJinState = 0;
   text = section();
   EXPECT_TRUE(Has(text, " \x01" "06钢筋未选出。"));
   EXPECT_FALSE(Has(text, "实配"));
@@ -330,7 +330,7 @@ TEST(LiangJMJss, TheGoverningSecondMomentGivesItsFaceTexts) {
   s.d.m_fM = -30;
   s.d.m_fM2 = 120;
   ASSERT_EQ(s.calc.JiSuan_MianJi_XuanJin(), 1);
-  ASSERT_EQ(s.res.m_bXiaKongZhi, 0);
+  ASSERT_EQ(s.res.m_bXiaM1, 0);
   EXPECT_EQ(s.res.m_vsWan.GetValue("Wan.RTF.AsXia"), s.res.m_vsWan2.GetValue("Wan.RTF.AsXia"));
   EXPECT_FALSE(Has(s.res.m_vsWan.GetValue("Wan.RTF.AsXia").str(), "按构造配筋"));
   EXPECT_TRUE(Has(s.res.m_vsWan.GetValue("Wan.RTF.AsShang").str(), "As="));

@@ -102,7 +102,7 @@ TEST(LiangJMEditedBars, ModifiedOnlyWhenTheChosenBarsDifferFromTheFirstCandidate
   s.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0] = "4E22";
   EXPECT_EQ(s.res.bModified(), 1);
   // Two selections without side bars are equal whatever their side-bar texts say.
-  CLiangXuanJinRes a = s.res.m_arrXuanJin[0], b = a;
+  CLiangXuanJinRes a = s.res.m_arrFangAn[0], b = a;
   a.m_YaoJin.m_nNum = b.m_YaoJin.m_nNum = 0;
   b.m_YaoJin.m_szPJ = "4d12";
   EXPECT_TRUE(a == b);
@@ -131,7 +131,7 @@ TEST(LiangJMEditedBars, AHoggingTsTensionFlangeWidensTheCrack) {
   tee.d.m_nJieMian = 2, tee.d.m_fBfShang = 800, tee.d.m_fHfShang = 100;
   ASSERT_EQ(web.calc.JiSuan(), 1);
   tee.res.m_XuanJin = web.res.m_XuanJin;
-  tee.res.m_bXuanJinOK = 1;
+  tee.res.m_nXuanJinState = 1;
   tee.res.m_XuanJin.m_pData = &tee.d;
   tee.res.m_XuanJin.Get_A_as();
   web.calc.JiSuan_LieFeng();
