@@ -154,6 +154,21 @@ int CLiangXuanJinRes::GetOnly_as() {
   return 1;
 }
 
+int CLiangXuanJinRes::operator=(const CLiangXuanJinRes& o) {
+  if (this == &o) return 1;
+  m_pData = o.m_pData;
+  m_vsZongJin = o.m_vsZongJin;
+  m_vsGuJin = o.m_vsGuJin;
+  m_ZongJinShang = o.m_ZongJinShang;
+  m_ZongJinXia = o.m_ZongJinXia;
+  m_GuJin = o.m_GuJin;
+  m_YaoJin = o.m_YaoJin;
+  m_YiYuanJinShang = o.m_YiYuanJinShang;
+  m_YiYuanJinXia = o.m_YiYuanJinXia;
+  m_YiYuanJinInput = o.m_YiYuanJinInput;
+  return 1;
+}
+
 int CLiangXuanJinRes::Get_vs() {
   if (!m_pData) return 0;
   const CLiangJMData& d = *m_pData;
@@ -166,11 +181,8 @@ int CLiangXuanJinRes::Get_vs() {
   edge("XuanJin.RTF.XiaZJ", "下部纵筋选筋结果", m_ZongJinXia);
   static const char* const kLegs[5] = {"无箍筋", "单肢", "双肢", "三肢", "四肢"};
   const int n = m_GuJin.m_nZhiShu;
-  CString legs;
-  if (n >= 0 && n <= 4)
-    legs = kLegs[n];
-  else
-    legs.Format("%d肢", n);
+  // Past four legs the book has no word for them.
+  const CString legs = n >= 0 && n <= 4 ? kLegs[n] : "";
   m_vsGuJin.SetVar("XuanJin.RTF.GuJin", "箍筋选筋结果", "%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)", m_GuJin.m_szPJ.GetString(),
                    legs.GetString(), m_GuJin.Asv_s(), m_GuJin.m_fPeiGuLv * 100);
   if (std::fabs(d.m_fT) > 0)

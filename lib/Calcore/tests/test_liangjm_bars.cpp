@@ -1084,6 +1084,23 @@ TEST(LiangJMCrack, EquivalentDiameter) {
   }
 }
 
+// The selection answers for the edge it is asked about, each with the bond
+// of its own bars.
+TEST(LiangJMCrack, EquivalentDiameterOfAnEdgeOfTheSelection) {
+  Edition ed(2010);
+  CLiangJMData d;
+  d.m_nZJJiBie = 1;
+  CLiangXuanJinRes x;
+  x.m_pData = &d;
+  x.m_ZongJinXia.m_szPaiPJ[0] = CGangJin(0, 2, 3, 20).ToString(0) + "+" + CGangJin(0, 2, 3, 16).ToString(0);
+  x.m_ZongJinXia.m_nPaiShu = 1;
+  EXPECT_NEAR(x.GetDengXiaD(1), 1312.0f / 72, 0.01f);
+  EXPECT_EQ(x.GetDengXiaD(0), 0) << "the top edge has no bars";
+  x.m_ZongJinShang.m_szPaiPJ[0] = CGangJin(0, 3, 1, 20).ToString(0);
+  x.m_ZongJinShang.m_nPaiShu = 1;
+  EXPECT_NEAR(x.GetDengXiaD(0), 20 / 0.7f, 0.01f);
+}
+
 // The default section with 3 plain 20 mm bars under GB 50010-2010, by hand:
 // sigma_sk = 42.86e6 / (0.87 x 465 x 942.48) = 112.41 N/mm2, rho_te = 942.48 /
 // 62500 = 0.01508, psi = 1.1 - 0.65 x 1.78 / (0.01508 x 112.41) = 0.4175,

@@ -289,6 +289,22 @@ TEST(LiangJMJss, ChosenBarsCarryTheirReportTexts) {
   }
 }
 
+// Four legs are the most the book has a word for: more legs print the
+// stirrup text straight before its area.
+TEST(LiangJMJss, StirrupLegWordsEndAtFourLegs) {
+  Edition ed(2010);
+  CLiangJMData d;
+  for (const auto& [legs, word] : {std::pair{0, "无箍筋"}, {1, "单肢"}, {4, "四肢"}, {6, ""}}) {
+    CLiangXuanJinRes x;
+    x.m_pData = &d;
+    x.m_GuJin.m_szPJ = "A8@100";
+    x.m_GuJin.m_nZhiShu = legs;
+    ASSERT_EQ(x.Get_vs(), 1);
+    const std::string gj = x.m_vsGuJin.GetValue("XuanJin.RTF.GuJin").str();
+    EXPECT_EQ(gj.rfind(std::string("A8@100") + word + "(", 0), 0u) << legs << " " << gj;
+  }
+}
+
 // The full calculation's texts by face: the tension side's text goes to the
 // face in tension, the compression side's to the other, and the side names go.
 TEST(LiangJMJss, BendingTextsByFace) {

@@ -295,6 +295,10 @@ struct CYiYuanJin {
 // One choice of bars for the whole section.
 struct CLiangXuanJinRes {
   CLiangJMData* m_pData = nullptr;  // the input the bars belong to; not owned, not stored
+  CLiangXuanJinRes() = default;
+  CLiangXuanJinRes(const CLiangXuanJinRes& o) { *this = o; }
+  // The input, both report stores and every kind of bars. 1.
+  int operator=(const CLiangXuanJinRes& o);
   // Areas, centroid distances, row pitches and ratios of every kind of bars
   // from the bar texts and the input. 1; -2 when bottom rows of grade 1 bars
   // counted in a section of another grade by their strength (or the other
@@ -314,6 +318,9 @@ struct CLiangXuanJinRes {
   CString CheckDataOK() const;
   // Web height of the section by this selection's bar distances, mm.
   float Get_hw() const;
+  // Equivalent diameter of the bottom (nonzero) or top edge's bars, mm; 0
+  // without bars. Rows naming no grade take the input's.
+  float GetDengXiaD(int edge) const;
   // One text for the bars of an edge's rows: equal diameters added together
   // in the order they first appear ("3D20+1D18" and "2D20" give "5D20+1D18").
   CString GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3) const;
