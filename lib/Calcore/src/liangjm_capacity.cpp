@@ -148,7 +148,6 @@ int CLiangJMJiSuan::SetDefPeiJin() {
   fresh.m_pData = caller;
   fresh.m_nDrawMode = m_pResult->m_nDrawMode;
   fresh.m_nDrawFlag = m_pResult->m_nDrawFlag;
-  fresh.m_nBiaoZhuFangShi = m_pResult->m_nBiaoZhuFangShi;
   // A new design owes nothing to the one before, not even its stress or origin.
   m_pResult->AssignWhole(fresh);
   m_nMaxFangAn = 3;

@@ -460,7 +460,7 @@ TEST(LiangJMResultAssign, TargetKeepsItsOwnDrawingAndSearchValues) {
   CLiangJMResult& src = s.res;
   src.m_bAsnGouZao = 1, src.m_bFromFile = 1, src.m_nDrawMode = 2, src.m_bSGTGroups = 0, src.m_nGuZhi = 4;
   src.m_fDrawA = 1, src.m_fDrawB = 2, src.m_fDrawC = 3, src.m_fDrawD = 4, src.m_fDrawYaoJinJu = 5;
-  src.m_fSigmaSk = 250, src.m_fWmax = 0.21f, src.m_fBiaoZhuJu = 70, src.m_nBiaoZhuFangShi = 1;
+  src.m_fSigmaSk = 250, src.m_fWmax = 0.21f, src.m_fBanHou = 70, src.m_nBanPos = 1;
   src.m_nRes1 = 7, src.m_fMu = 321;
   snprintf(src.m_szReserve1, sizeof src.m_szReserve1, "B=300");
   snprintf(src.m_szReserve2, sizeof src.m_szReserve2, "H=700");
@@ -490,8 +490,8 @@ TEST(LiangJMResultAssign, TargetKeepsItsOwnDrawingAndSearchValues) {
   EXPECT_FLOAT_EQ(t.m_fAsXiaZong, src.m_fAsXiaZong);
   EXPECT_FLOAT_EQ(t.m_fAsvZong, src.m_fAsvZong);
   EXPECT_FLOAT_EQ(t.m_fWmax, 0.21f);
-  EXPECT_FLOAT_EQ(t.m_fBiaoZhuJu, 70);
-  EXPECT_EQ(t.m_nBiaoZhuFangShi, 1);
+  EXPECT_FLOAT_EQ(t.m_fBanHou, 70);
+  EXPECT_EQ(t.m_nBanPos, 1);
   EXPECT_EQ(t.m_nRes1, 7);
   EXPECT_FLOAT_EQ(t.m_fMu, 321);
   EXPECT_EQ(t.m_nXiaD, src.m_nXiaD);

@@ -384,8 +384,10 @@ struct CLiangJMResultValues {
   // width, stirrup centre line from the outline, distance between rows.
   float m_fDrawA = 20, m_fDrawB = 10, m_fDrawC = 10, m_fDrawD = 50;
   float m_fDrawYaoJinJu = 0;  // pitch of the side-bar levels of the last drawing
-  float m_fBiaoZhuJu = 100;
-  int m_nBiaoZhuFangShi = 3;
+  // The slab beside a rectangular beam's top as the section drawing shows
+  // it: the result's own drawing settings, travelling with it in its file.
+  float m_fBanHou = 100;     // thickness, mm
+  int m_nBanPos = 3;         // 0 both sides, 1 left, 2 right, 3 none
   CLiangJMData* m_pData = nullptr;
   int m_nDrawFlag = 0;       // read by the error and slab drawings; a calculation sets it
   int m_bFromFile = 0;       // read from a result file
@@ -429,8 +431,6 @@ struct CLiangJMResultValues {
   float m_fK = 0;            // safety factor of the 2008 hydraulic code
   float m_fVc = 0;           // a slab strip's concrete shear capacity, kN
   int m_bDrawBiaoGao = 0;    // the level mark of the beam top is drawn
-  float m_fBanHou = 100;     // thickness of a slab adjoining a rectangular beam's top, mm
-  int m_nBanPos = 3;         // where it adjoins: 0 both sides, 1 left, 2 right, 3 none
   int m_bChaoJin = 0;        // tension bars alone insufficient
 };
 
