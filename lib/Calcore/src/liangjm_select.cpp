@@ -310,21 +310,8 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
         work.GetOnly_as();
       work.m_pData = link;
     }
-    // The densified zone's stirrup spacing is bound by the pair's own
-    // smallest longitudinal bar.
-    int minZJD = 50;
-    for (const CZongJinOneEdge* e : {&work.m_ZongJinXia, &work.m_ZongJinShang}) {
-      CGangJin g(0, 0, d.m_nZJJiBie, 0);
-      if (g.FromString(e->m_szPaiPJ[0].GetString()) != 1) continue;
-      if (g.m_nDiameter1 > 0) minZJD = std::min(minZJD, g.m_nDiameter1);
-      if (g.m_nDiameter2 > 0) minZJD = std::min(minZJD, g.m_nDiameter2);
-    }
-    if (!XuanGuJin(work.m_GuJin, minZJD)) return;
-    CLiangJMData* const link = work.m_pData;
-    work.m_pData = &d;
-    const float hw = work.Get_hw();
-    work.m_pData = link;
-    if (!XuanYaoJin(work.m_YaoJin, hw)) return;
+    if (!XuanGuJin(work)) return;
+    if (!XuanYaoJin(work)) return;
     if (shape != 0 && !XuanYiYuanJin(work)) return;
     if (TestLeague(work, 0) != 1) return;
     res.m_arrFangAn.Add(work);
@@ -338,6 +325,28 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
     for (int i = 0; i < nB; ++i)
       for (int j = 0; j < nT; ++j) tryPair(i, j);
   return res.m_arrFangAn.GetSize() > 0 ? 1 : 0;
+}
+
+int CLiangJMJiSuan::XuanGuJin(CLiangXuanJinRes& xj) {
+  // The densified zone's stirrup spacing is bound by the pair's own
+  // smallest longitudinal bar.
+  int minZJD = 50;
+  for (const CZongJinOneEdge* e : {&xj.m_ZongJinXia, &xj.m_ZongJinShang}) {
+    CGangJin g(0, 0, m_pData->m_nZJJiBie, 0);
+    if (g.FromString(e->m_szPaiPJ[0].GetString()) != 1) continue;
+    if (g.m_nDiameter1 > 0) minZJD = std::min(minZJD, g.m_nDiameter1);
+    if (g.m_nDiameter2 > 0) minZJD = std::min(minZJD, g.m_nDiameter2);
+  }
+  return XuanGuJin(xj.m_GuJin, minZJD);
+}
+
+int CLiangJMJiSuan::XuanYaoJin(CLiangXuanJinRes& xj) {
+  // A candidate keeps no link to the working input; its web is measured on it.
+  CLiangJMData* const link = xj.m_pData;
+  xj.m_pData = m_pData;
+  const float hw = xj.Get_hw();
+  xj.m_pData = link;
+  return XuanYaoJin(xj.m_YaoJin, hw);
 }
 
 int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {

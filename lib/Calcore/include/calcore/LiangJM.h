@@ -672,11 +672,16 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // candidate's stirrups and leaves its legs for the next. 1 found, 0 none.
   int XuanGuJin();
   int XuanGuJin(CGuJin& gj, int minZJD = 50);
+  // A candidate's stirrups, the densified spacing bound by its own smallest
+  // row-1 bar.
+  int XuanGuJin(CLiangXuanJinRes& xj);
   // Side bars for the result's required side-bar area (constructional ones
   // on a web of 450 mm and more); 1 chosen or none needed, 0 none fit.
   // webHeight: that of the candidate the side bars are for; below 0 the
   // section's by the input's distances.
   int XuanYaoJin(CYaoJin& yj, float webHeight = -1);
+  // A candidate's side bars over the web its own bar distances leave.
+  int XuanYaoJin(CLiangXuanJinRes& xj);
   // Flange bars for the flange areas; 1 chosen, 0 not.
   int XuanYiYuanJin(CLiangXuanJinRes& xj);
   // Longitudinal bars of both edges paired with stirrups, side and flange
