@@ -24,22 +24,6 @@ CString RowText(int grade, const CZongJin& row) {
   return g.ToString(0);
 }
 
-// `texts` gives the edge text the way an edited selection gets it, so that a
-// candidate reads as it will once chosen.
-void SchemeIntoEdge(const CFangAn& f, const CLiangXuanJinRes& texts, CZongJinOneEdge& e) {
-  const int grade = texts.m_pData->m_nZJJiBie;
-  const CZongJin* rows[3] = {&f.m_Pai1, &f.m_Pai23[0], &f.m_Pai23[1]};
-  e.m_nPaiShu = f.m_nPaiShu;
-  e.m_fAs = 0;
-  for (int r = 0; r < 3; ++r) {
-    const bool present = r < f.m_nPaiShu;
-    e.m_Pai[r].m_nNum = present ? rows[r]->m_nNum1 + rows[r]->m_nNum2 : 0;
-    e.m_szPaiPJ[r] = present ? RowText(grade, *rows[r]) : CString();
-    if (present) e.m_fAs += rows[r]->m_fAs;
-  }
-  e.m_szPJ = texts.GetOneEdgeszPJ(e.m_szPaiPJ[0], e.m_szPaiPJ[1], e.m_szPaiPJ[2]);
-}
-
 // The accepted design becomes the result with its kept schemes, the first of
 // them chosen; the design's bar distances go on to the later steps.
 void CommitAccepted(CLiangJMResult& real, const CLiangJMResult& accepted, const std::vector<CLiangXuanJinRes>& kept,
@@ -287,23 +271,26 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   res.m_nShangD = search.m_nShangD;
   res.m_nXiaD = search.m_nXiaD;
 
+  return DataTransfer(search.m_FangAn, res.m_arrFangAn);
+}
+
+int CLiangJMJiSuan::DataTransfer(CArray<CFangAn, const CFangAn&>* lists,
+                                 CArray<CLiangXuanJinRes, const CLiangXuanJinRes&>& out) {
+  const CLiangJMData& d = *m_pData;
   // Pairing: the two best first, then the rest of the longer list with the
   // other's best; every pair of both lists when none of those passes.
-  const CArray<CFangAn, const CFangAn&>& B = search.m_FangAn[0];
-  const CArray<CFangAn, const CFangAn&>& T = search.m_FangAn[1];
+  const CArray<CFangAn, const CFangAn&>& B = lists[0];
+  const CArray<CFangAn, const CFangAn&>& T = lists[1];
   const int nB = B.GetSize(), nT = T.GetSize(), nMin = std::min(nB, nT);
   if (nMin < 1) return 0;
-  res.m_arrFangAn.RemoveAll();
+  out.RemoveAll();
   CLiangXuanJinRes work;
-  CLiangXuanJinRes texts;
-  texts.m_pData = &d;
   auto tryPair = [&](int i, int j) {
-    SchemeIntoEdge(B[i], texts, work.m_ZongJinXia);
-    SchemeIntoEdge(T[j], texts, work.m_ZongJinShang);
+    AddIntoRes(B[i], T[j], work, 1);
     {
       // The candidates outlive this working input: they keep no link to it.
       CLiangJMData* const link = work.m_pData;
-      work.m_pData = &d;
+      work.m_pData = m_pData;
       if (d.m_bRealAs == 1)
         work.Get_A_as();
       else
@@ -312,19 +299,65 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
     }
     if (!XuanGuJin(work)) return;
     if (!XuanYaoJin(work)) return;
-    if (shape != 0 && !XuanYiYuanJin(work)) return;
+    if (d.m_nJieMian != 0 && !XuanYiYuanJin(work)) return;
     if (TestLeague(work, 0) != 1) return;
-    res.m_arrFangAn.Add(work);
+    out.Add(work);
   };
   for (int i = 0; i < nMin; ++i) tryPair(i, i);
   if (nB < nT)
     for (int j = nMin; j < nT; ++j) tryPair(0, j);
   if (nT < nB)
     for (int i = nMin; i < nB; ++i) tryPair(i, 0);
-  if (res.m_arrFangAn.GetSize() == 0)
+  if (out.GetSize() == 0)
     for (int i = 0; i < nB; ++i)
       for (int j = 0; j < nT; ++j) tryPair(i, j);
-  return res.m_arrFangAn.GetSize() > 0 ? 1 : 0;
+  return out.GetSize() > 0 ? 1 : 0;
+}
+
+int CLiangJMJiSuan::AddIntoRes(CFangAn bottom, CFangAn top, CLiangXuanJinRes& res, int texts) {
+  const int grade = m_pData ? m_pData->m_nZJJiBie : 2;
+  CFangAn* schemes[2] = {&bottom, &top};
+  CZongJinOneEdge* edges[2] = {&res.m_ZongJinXia, &res.m_ZongJinShang};
+  for (int e = 0; e < 2; ++e) {
+    CFangAn& f = *schemes[e];
+    CZongJinOneEdge& edge = *edges[e];
+    CZongJin* rows[3] = {&f.m_Pai1, &f.m_Pai23[0], &f.m_Pai23[1]};
+    edge.m_nPaiShu = f.m_nPaiShu;
+    edge.m_fAs = 0;
+    for (int r = 0; r < 3; ++r) {
+      CZongJinPai& pai = edge.m_Pai[r];
+      pai.m_arrGangJin.RemoveAll();
+      for (int j = 0; j < 200; ++j)
+        if (f.m_GangJin[r][j].m_nD > 0) pai.m_arrGangJin.Add(f.m_GangJin[r][j]);
+      pai.m_nNum = rows[r]->m_nNum1 + rows[r]->m_nNum2;
+      edge.m_fAs += rows[r]->m_fAs;
+    }
+  }
+  if (texts != 1) return 1;
+  // The edge text joins the rows the way an edited selection's does, so that a
+  // candidate reads as it will once chosen.
+  CLiangXuanJinRes joiner;
+  joiner.m_pData = m_pData;
+  for (int e = 0; e < 2; ++e) {
+    CZongJinOneEdge& edge = *edges[e];
+    CZongJin* rows[3] = {&schemes[e]->m_Pai1, &schemes[e]->m_Pai23[0], &schemes[e]->m_Pai23[1]};
+    for (int r = 0; r < 3; ++r) {
+      CZongJin& z = *rows[r];
+      // A lone bar of one group goes after the pair of the other.
+      if (z.m_nNum1 < 2 && z.m_nNum2 >= 2) std::swap(z.m_nNum1, z.m_nNum2), std::swap(z.m_nD1, z.m_nD2);
+      CZongJinPai& pai = edge.m_Pai[r];
+      // A row without bars has no text: "0E0" names nothing.
+      if (z.m_nNum1 + z.m_nNum2 <= 0) {
+        edge.m_szPaiPJ[r].Empty(), pai.m_szPJ1.Empty(), pai.m_szPJ2.Empty();
+        continue;
+      }
+      edge.m_szPaiPJ[r] = RowText(grade, z);
+      pai.m_szPJ1 = z.m_nNum1 > 0 ? CGangJin(0, z.m_nNum1, grade, z.m_nD1).ToString(0) : CString();
+      pai.m_szPJ2 = z.m_nNum2 > 0 ? CGangJin(0, z.m_nNum2, grade, z.m_nD2).ToString(0) : CString();
+    }
+    edge.m_szPJ = joiner.GetOneEdgeszPJ(edge.m_szPaiPJ[0], edge.m_szPaiPJ[1], edge.m_szPaiPJ[2]);
+  }
+  return 1;
 }
 
 int CLiangJMJiSuan::XuanGuJin(CLiangXuanJinRes& xj) {

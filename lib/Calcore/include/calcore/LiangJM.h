@@ -26,6 +26,7 @@ class CPenSGT;
 class CBase_SGT;
 class CChang;
 class DXF;
+class CFangAn;
 
 // The writers of a book's heading and closing lines (title, project, codes,
 // divider, version). They belong to the program's report frame, which lies
@@ -684,6 +685,14 @@ class CLiangJMJiSuan : public CJiSuanBase {
   int XuanYaoJin(CLiangXuanJinRes& xj);
   // Flange bars for the flange areas; 1 chosen, 0 not.
   int XuanYiYuanJin(CLiangXuanJinRes& xj);
+  // Every pair of a bottom and a top scheme (lists[0] bottom, lists[1] top)
+  // that takes stirrups, side and flange bars and its legs goes into `out`,
+  // the best pairs tried first; 1 when any did. Lists with no scheme leave
+  // `out` as it was.
+  int DataTransfer(CArray<CFangAn, const CFangAn&>* lists, CArray<CLiangXuanJinRes, const CLiangXuanJinRes&>& out);
+  // The two schemes' bar points, areas, row count and row counts into the
+  // edges of `res`; with `texts` 1 also their row, group and edge texts. 1.
+  int AddIntoRes(CFangAn bottom, CFangAn top, CLiangXuanJinRes& res, int texts);
   // Longitudinal bars of both edges paired with stirrups, side and flange
   // bars into res's list of choices: 1, 0 none, -100 the bars cannot be placed.
   int XuanZongJin(CLiangJMResult& res);
