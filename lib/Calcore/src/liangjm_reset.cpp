@@ -240,14 +240,9 @@ CString CLiangXuanJinRes::ResetGangJinPos(int check) {
         std::copy(stirrupZones, stirrupZones + 3, zones);
       }
       if (schemes[e].GJPaiWei(legs, zones, placed) == 0) return e == 0 ? "下部纵筋根数组合不合适!" : "上部纵筋根数组合不合适!";
-      for (int r = 0; r < 3; ++r) {
-        CZongJinPai& pai = edges[e]->m_Pai[r];
-        pai.m_arrGangJin.RemoveAll();
-        pai.m_nNum = edges[e]->m_Pai[r].m_nNum;
-        for (int j = 0; j < pai.m_nNum && j < 200; ++j) pai.m_arrGangJin.Add(schemes[e].m_GangJin[r][j]);
-      }
     }
   }
+  calc.AddIntoRes(schemes[0], schemes[1], *this, 0);
   if (calc.TestLeague(*this, 0) != 1) return "选筋错误!";
 
   // Stirrups.
