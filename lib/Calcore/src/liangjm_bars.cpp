@@ -193,7 +193,7 @@ int CLiangJMJiSuan::SetGJList(bool withSpacings) {
 
 int CLiangJMJiSuan::GuJinMaxS(int d, int n) const {
   int s = m_Result.m_fAsvZong > 0.0001f ? static_cast<int>(n * kPi * d * d * 1000 / m_Result.m_fAsvZong / 4) : 10000;
-  if (m_Result.m_fAstv > 0.0001f) s = std::min(s, static_cast<int>(kPi * d * d / 4 * 1000 / m_Result.m_fAstv));
+  if (m_Result.m_fAst1S > 0.0001f) s = std::min(s, static_cast<int>(kPi * d * d / 4 * 1000 / m_Result.m_fAst1S));
   return s;
 }
 
@@ -310,16 +310,16 @@ int CLiangJMJiSuan::XuanYaoJin(CYaoJin& yj, float webHeight) {
   // The design's own side-bar area, from the working copy: the section
   // result holds the detailing area once the first candidate stored it, and
   // every later candidate would take that for a calculated one.
-  float A = m_Result.m_fAsYao / 2;
+  float A = m_Result.m_fAsn / 2;
   const float hw = webHeight >= 0 ? webHeight : Get_hw();
   if (A >= 0.001f) {
-    res.m_bYaoGouZao = 0;
+    res.m_bAsnGouZao = 0;
   } else {
     yj.m_nJiBie = 1;
     if (hw < 450) return 1;
     A = 0.001f * d.m_fB * hw;
-    res.m_fAsYao = 2 * A;
-    res.m_bYaoGouZao = 1;
+    res.m_fAsn = 2 * A;
+    res.m_bAsnGouZao = 1;
   }
   float H = d.m_fH - d.m_fCShang - d.m_fCXia;
   switch (d.m_nJieMian) {
@@ -331,7 +331,7 @@ int CLiangJMJiSuan::XuanYaoJin(CYaoJin& yj, float webHeight) {
   }
   const int dmax1 = G_QkEnv.m_nMaxPlainD;
   // Detailing side bars stay below the thinner edge's preferred bars.
-  const int m = std::min(res.m_nZJPreDXia, res.m_nZJPreDShang);
+  const int m = std::min(res.m_nXiaD, res.m_nShangD);
   // The code spaces side bars 200 mm apart at most, so the widest pitch
   // tried is 200 mm: a wider one would give bars the constructional check
   // refuses.
@@ -345,7 +345,7 @@ int CLiangJMJiSuan::XuanYaoJin(CYaoJin& yj, float webHeight) {
     if (k < 1) continue;
     dreq = std::sqrt(4 * A / kPi / k);
     int dia = 0, grade = d.m_nZJJiBie;
-    if (res.m_bYaoGouZao) {
+    if (res.m_bAsnGouZao) {
       int cap = dmax1 + 2;
       if (t == 0 && cap > m - 2) cap = m - 2;
       if (t == 1 && cap > m) cap = m;

@@ -29,7 +29,7 @@ CString CLiangJMJiSuan::PromptText() const {
   if (r.m_vsWan.GetValue("Wan.bChaoJinXia") == "1") bottom = MARK "超筋~", top = "满足";
   const CString section =
       r.m_vsJianNiu.GetValue("JianNiu.bChaoJM") == "1" ? CString(MARK "截面不足~") : CString("截面满足");
-  const bool selected = r.m_bXuanJinOK == 1;
+  const bool selected = r.m_nXuanJinState == 1;
   // A slab strip's summary ends with its crack width as a beam's does.
   auto CrackLine = [&](int& n) {
     CString text;
@@ -97,11 +97,11 @@ CString CLiangJMJiSuan::PromptText() const {
   out += line;
   if (!xj.m_YaoJin.m_szPJ.IsEmpty()) {
     const float a = 2 * xj.m_YaoJin.m_nNum * kPi * xj.m_YaoJin.m_nYaoD * xj.m_YaoJin.m_nYaoD / 4;
-    if (a <= r.m_fAsYao)
+    if (a <= r.m_fAsn)
       line.Format("\n(%d)腰筋:" MARK "%s < Asn=%.0fmm^2~ " MARK "配筋不足~", k++, xj.m_YaoJin.m_szPJ.GetString(),
-                  r.m_fAsYao);
-    else if (r.m_fAsYao >= 0.01f)
-      line.Format("\n(%d)腰筋:%s > Asn=%.0fmm^2~ 满足", k++, xj.m_YaoJin.m_szPJ.GetString(), r.m_fAsYao);
+                  r.m_fAsn);
+    else if (r.m_fAsn >= 0.01f)
+      line.Format("\n(%d)腰筋:%s > Asn=%.0fmm^2~ 满足", k++, xj.m_YaoJin.m_szPJ.GetString(), r.m_fAsn);
     else
       line.Format("\n(%d)腰筋:%s ρ> ρ`min~=0.2%% 满足", k++, xj.m_YaoJin.m_szPJ.GetString());
     out += line;

@@ -248,28 +248,28 @@ int CLiangJMJiSuan::DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged,
     }
   }
 
-  res.m_fAsXiaWan = bottomTension ? asTension : asCompression;
-  res.m_fAsShangWan = bottomTension ? asCompression : asTension;
+  res.m_fAsWanXia = bottomTension ? asTension : asCompression;
+  res.m_fAsWanShang = bottomTension ? asCompression : asTension;
   res.m_fAst = Ast;
-  res.m_fAstv = Avt;
-  res.m_fAsv = Asv;
+  res.m_fAst1S = Avt;
+  res.m_fAvS = Asv;
 
-  res.m_fAsYiXia = res.m_fAsYiShang = res.m_fAsYiXiaHalf = res.m_fAsYiShangHalf = 0;
-  res.m_fAsvYiXia = res.m_fAsvYiShang = 0;
+  res.m_fAstXiaYi = res.m_fAstShangYi = res.m_fAsYiXia = res.m_fAsYiShang = 0;
+  res.m_fGJYiXia = res.m_fGJYiShang = 0;
   if constexpr (std::is_same_v<FrontEnd, PJ_BEAM_I>) {
     const float tension = fe.Ast1, compression = fe.Ast3;
-    res.m_fAsYiXia = bottomTension ? tension : compression;
-    res.m_fAsYiShang = bottomTension ? compression : tension;
-    res.m_fAsvYiXia = (bottomTension ? fe.Avt1 : fe.Avt3) * 1000;
-    res.m_fAsvYiShang = (bottomTension ? fe.Avt3 : fe.Avt1) * 1000;
-    res.m_fAsYiXiaHalf = res.m_fAsYiXia / 2;
-    res.m_fAsYiShangHalf = res.m_fAsYiShang / 2;
+    res.m_fAstXiaYi = bottomTension ? tension : compression;
+    res.m_fAstShangYi = bottomTension ? compression : tension;
+    res.m_fGJYiXia = (bottomTension ? fe.Avt1 : fe.Avt3) * 1000;
+    res.m_fGJYiShang = (bottomTension ? fe.Avt3 : fe.Avt1) * 1000;
+    res.m_fAsYiXia = res.m_fAstXiaYi / 2;
+    res.m_fAsYiShang = res.m_fAstShangYi / 2;
   }
 
   if (slab) {
-    res.m_fAsXiaZong = res.m_fAsXiaWan;
-    res.m_fAsShangZong = res.m_fAsShangWan;
-    res.m_fAsYao = 0;
+    res.m_fAsXiaZong = res.m_fAsWanXia;
+    res.m_fAsShangZong = res.m_fAsWanShang;
+    res.m_fAsn = 0;
     res.m_fAsvZong = 0;
   } else {
     float hw = d.m_fH - d.m_fAsShang - d.m_fAsXia;
@@ -286,18 +286,18 @@ int CLiangJMJiSuan::DesignSetUp(FrontEnd& fe, CLiangJMResult& res, bool flanged,
     }
     const float b = d.m_fB, h = d.m_fH;
     if (hw > 200) {
-      res.m_fAsXiaZong = res.m_fAsXiaWan + Ast * b / (b + h) / 2 + res.m_fAsYiXiaHalf;
-      res.m_fAsShangZong = res.m_fAsShangWan + Ast * b / (b + h) / 2 + res.m_fAsYiShangHalf;
-      res.m_fAsYao = Ast * h / (b + h);
+      res.m_fAsXiaZong = res.m_fAsWanXia + Ast * b / (b + h) / 2 + res.m_fAsYiXia;
+      res.m_fAsShangZong = res.m_fAsWanShang + Ast * b / (b + h) / 2 + res.m_fAsYiShang;
+      res.m_fAsn = Ast * h / (b + h);
     } else {
-      res.m_fAsXiaZong = res.m_fAsXiaWan + Ast / 2 + res.m_fAsYiXiaHalf;
-      res.m_fAsShangZong = res.m_fAsShangWan + Ast / 2 + res.m_fAsYiShangHalf;
-      res.m_fAsYao = 0;
+      res.m_fAsXiaZong = res.m_fAsWanXia + Ast / 2 + res.m_fAsYiXia;
+      res.m_fAsShangZong = res.m_fAsWanShang + Ast / 2 + res.m_fAsYiShang;
+      res.m_fAsn = 0;
     }
     res.m_fAsvZong = 2 * Avt + Asv;
   }
   // The side-bar area is now the design's, not a detailing one.
-  res.m_bYaoGouZao = 0;
+  res.m_bAsnGouZao = 0;
   res.m_fasXia = d.m_fAsXia;
   res.m_fasShang = d.m_fAsShang;
   res.m_vsWan = BendStore(fe);
@@ -400,7 +400,7 @@ int CLiangJMJiSuan::BeamJMJiSuan(CLiangJMResult& res) {
   res.m_vsWan2.Clear();
   res.m_vsJianNiu2.Clear();
   const int r = DesignOnce(res);
-  res.m_bXiaKongZhi = res.m_bShangKongZhi = 1;
+  res.m_bXiaM1 = res.m_bShangM1 = 1;
   if (d.m_bDanWanJu == 0) {
     CLiangJMResult second;
     const float M = d.m_fM;
@@ -409,14 +409,14 @@ int CLiangJMJiSuan::BeamJMJiSuan(CLiangJMResult& res) {
     d.m_fM = M;
     if (second.m_fAsXiaZong > res.m_fAsXiaZong) {
       res.m_fAsXiaZong = second.m_fAsXiaZong;
-      res.m_bXiaKongZhi = 0;
+      res.m_bXiaM1 = 0;
     }
     if (second.m_fAsShangZong > res.m_fAsShangZong) {
       res.m_fAsShangZong = second.m_fAsShangZong;
-      res.m_bShangKongZhi = 0;
+      res.m_bShangM1 = 0;
     }
-    res.m_fAsXiaWan = std::max(res.m_fAsXiaWan, second.m_fAsXiaWan);
-    res.m_fAsShangWan = std::max(res.m_fAsShangWan, second.m_fAsShangWan);
+    res.m_fAsWanXia = std::max(res.m_fAsWanXia, second.m_fAsWanXia);
+    res.m_fAsWanShang = std::max(res.m_fAsWanShang, second.m_fAsWanShang);
     res.m_vsWan2 = second.m_vsWan;
     res.m_vsJianNiu2 = second.m_vsJianNiu;
   }
@@ -464,8 +464,8 @@ int CLiangJMJiSuan::Cal_LiangJM(FILE*) {
   m_pResult->m_pData = caller;
   m_pResult->m_XuanJin.m_pData = caller;
   if (r == 0) {
-    m_pResult->m_bMianJiOK = 0;
-    m_pResult->m_bXuanJinOK = 0;
+    m_pResult->m_nMianJiState = 0;
+    m_pResult->m_nXuanJinState = 0;
   }
   return r;
 }

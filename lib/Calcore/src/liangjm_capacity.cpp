@@ -148,7 +148,6 @@ int CLiangJMJiSuan::SetDefPeiJin() {
   fresh.m_pData = caller;
   fresh.m_nDrawMode = m_pResult->m_nDrawMode;
   fresh.m_nDrawFlag = m_pResult->m_nDrawFlag;
-  fresh.m_nBiaoZhuFangShi = m_pResult->m_nBiaoZhuFangShi;
   // A new design owes nothing to the one before, not even its stress or origin.
   m_pResult->AssignWhole(fresh);
   m_nMaxFangAn = 3;
@@ -158,8 +157,8 @@ int CLiangJMJiSuan::SetDefPeiJin() {
   m_pResult->m_pData = caller;
   if (r == 0) {
     m_pResult->m_XuanJin = CLiangXuanJinRes();
-    m_pResult->m_arrXuanJin.RemoveAll();
-  } else if (m_pResult->m_bXuanJinOK == 1) {
+    m_pResult->m_arrFangAn.RemoveAll();
+  } else if (m_pResult->m_nXuanJinState == 1) {
     m_pResult->m_XuanJin.m_pData = caller;
     m_pResult->m_XuanJin.Get_A_as();
     m_pResult->m_XuanJin.Get_vs();
@@ -191,7 +190,7 @@ int CLiangJMJiSuan::JiSuan_XuanJin() {
   }
   if (CheckDataForXuanJin()) {
     r = BeamJMFangAn(*m_pResult);
-    m_pResult->m_bXuanJinOK = r;
+    m_pResult->m_nXuanJinState = r;
   }
   CLiangXuanJinRes& chosen = m_pResult->m_XuanJin;
   if (r == 1 || r == -100) {
@@ -205,7 +204,7 @@ int CLiangJMJiSuan::JiSuan_XuanJin() {
       chosen.m_pData = caller;
       return 0;
     }
-    if (m_pResult->m_bXuanJinOK == 1) chosen.Get_vs();
+    if (m_pResult->m_nXuanJinState == 1) chosen.Get_vs();
   }
   m_pData = caller;
   // Bar distances are the only input the selection hands back.

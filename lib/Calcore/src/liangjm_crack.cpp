@@ -45,6 +45,10 @@ float CLiangJMJiSuan::GetDengXiaD(const CZongJinOneEdge& edge, int grade) {
   return nvd > 0 ? nd2 / nvd : 0;
 }
 
+float CLiangXuanJinRes::GetDengXiaD(int edge) const {
+  return CLiangJMJiSuan::GetDengXiaD(edge ? m_ZongJinXia : m_ZongJinShang, m_pData ? m_pData->m_nZJJiBie : 2);
+}
+
 int CLiangJMJiSuan::Cal_LieFeng() {
   const CLiangJMData& d = *m_pData;
   CLiangJMResult& res = *m_pResult;
@@ -98,7 +102,7 @@ int CLiangJMJiSuan::Cal_LieFeng() {
   rec.As = t.m_fAs;
   rec.a_s = t.m_fas;
   rec.a_s_c = (bottomTension ? res.m_XuanJin.m_ZongJinShang : res.m_XuanJin.m_ZongJinXia).m_fas;
-  rec.d = GetDengXiaD(t, d.m_nZJJiBie);
+  rec.d = res.m_XuanJin.GetDengXiaD(bottomTension ? 1 : 0);
   // The 1989 and 1996 widths are scaled by the bond of the grade itself; the
   // later editions hold it in the equivalent diameter.
   rec.nu = 1;

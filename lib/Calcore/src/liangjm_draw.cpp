@@ -442,7 +442,7 @@ int CLiangJMJiSuan::DrawSGT(DXF* target, int, int mode) {
     pen->Draw_DrawingName(0, 0, d.m_strDrawTitle.GetString(), true, 82);
     pen->ResetInsertCondition();
   };
-  if (res.m_bXuanJinOK != 1) {
+  if (res.m_nXuanJinState != 1) {
     res.Draw_JieMian_Error(0, 0, pen, s, CString());
     return 1;
   }
@@ -522,7 +522,7 @@ void DrawFlangedSketch(CLiangJMResult& r, float X, float Y, Labels labels, CPenS
                        const FlangedSketch& f) {
   const CLiangJMData& in = *r.m_pData;
   const float b = in.m_fB, h = in.m_fH, xw = X + b / 2;
-  const bool sideBars = r.m_XuanJin.m_YaoJin.m_fAs > 0.0001f || r.m_fAsYao > 0.0001f;
+  const bool sideBars = r.m_XuanJin.m_YaoJin.m_fAs > 0.0001f || r.m_fAsn > 0.0001f;
   auto text = [&](float x, float y, const char* t, const char* key) { pen->Draw_Text(0, x, y, 0, t, key); };
   auto leader = [&](float x1, float y1, float x2, float y2) { pen->Draw_Line(6, x1, y1, x2, y2, true); };
   auto binder = [&](float x0, float x1, float y0, float y1) {
@@ -577,7 +577,7 @@ void SketchOutline(CPenSGT* pen, int shape, float X, float Y, const CLiangJMData
 int CLiangJMResult::Draw_JianTu_PJ_JieMian_JX(float X, float Y, Labels labels, CPenSGT* pen) {
   const CLiangJMData& in = *m_pData;
   const float u = SketchUnit(in, pen);
-  const bool sideBars = m_XuanJin.m_YaoJin.m_fAs > 0.0001f || m_fAsYao > 0.0001f;
+  const bool sideBars = m_XuanJin.m_YaoJin.m_fAs > 0.0001f || m_fAsn > 0.0001f;
   auto text = [&](float x, float y, const char* t, const char* key) { pen->Draw_Text(0, x, y, 0, t, key); };
   auto leader = [&](float x1, float y1, float x2, float y2) { pen->Draw_Line(6, x1, y1, x2, y2, true); };
   const bool slab = in.m_nGouJian == 1;
@@ -607,7 +607,7 @@ int CLiangJMResult::Draw_JianTu_PJ_JieMian_JX(float X, float Y, Labels labels, C
   leader(X, Y + 45 * u, X, Y - 80 * u);
   text(X, Y - 160 * u, labels[1], "BC");
   if (!slab) {
-    const float f = m_XuanJin.m_YaoJin.m_nNum > 0 || m_fAsYao >= 0.1f ? 0.75f : 0.5f;
+    const float f = m_XuanJin.m_YaoJin.m_nNum > 0 || m_fAsn >= 0.1f ? 0.75f : 0.5f;
     const float ys = Y + 20 * u + f * (hd - 40 * u);
     leader(xr - 20 * u, ys, xr + 180 * u, ys);
     text(xr + 30 * u, ys + 10 * u, labels[2], "BL");
@@ -706,7 +706,7 @@ int CLiangJMResult::Draw_JianTu_PJ(CPenSGT* pen) {
       default: break;
     }
   };
-  if (m_bXuanJinOK == 1 && chao == 0) {
+  if (m_nXuanJinState == 1 && chao == 0) {
     CLiangXuanJinRes& x = m_XuanJin;
     x.m_pData = m_pData;
     const bool slab = in.m_nGouJian == 1;
@@ -730,9 +730,9 @@ int CLiangJMResult::Draw_JianTu_PJ(CPenSGT* pen) {
   snprintf(labels[0], 100, "%.0f, %.2f%%", m_fAsShangZong, 100 * m_fAsShangZong / At);
   snprintf(labels[1], 100, "%.0f, %.2f%%", m_fAsXiaZong, 100 * m_fAsXiaZong / Ab);
   snprintf(labels[2], 100, "%.0f, %.2f%%", m_fAsvZong, 100 * m_fAsvZong / in.m_fB / 1000);
-  snprintf(labels[3], 100, "%.0f, %.2f%%", m_fAsYao, 100 * m_fAsYao / bh);
-  snprintf(labels[4], 100, "%.0f", m_fAsvYiShang);
-  snprintf(labels[5], 100, "%.0f", m_fAsvYiXia);
+  snprintf(labels[3], 100, "%.0f, %.2f%%", m_fAsn, 100 * m_fAsn / bh);
+  snprintf(labels[4], 100, "%.0f", m_fGJYiShang);
+  snprintf(labels[5], 100, "%.0f", m_fGJYiXia);
   // The tension side's area is unknown when the section is over-reinforced.
   if (chao == 1) snprintf(labels[in.m_fM >= -0.0001f ? 1 : 0], 100, "?");
   sketch(0, 1100 * u);

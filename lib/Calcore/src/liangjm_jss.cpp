@@ -95,7 +95,7 @@ int CLiangJMJiSuan::CreateJss(int mode, CRTF* rtf) {
   const bool slab = m_pData->m_nGouJian == 1;
   CLiangXuanJinRes& xj = m_pResult->m_XuanJin;
   xj.m_pData = m_pData;
-  if (m_pResult->m_bXuanJinOK == 1) {
+  if (m_pResult->m_nXuanJinState == 1) {
     xj.Get_A_as();
     xj.Get_vs();
   }
@@ -328,7 +328,7 @@ int CLiangJMJiSuan::CreateJss_Res(int, CRTF* rtf, int n, int) {
   const CLiangXuanJinRes& xj = r.m_XuanJin;
   Heading(rtf);
   rtf->InsertText("%d 配置钢筋：", n + 1);
-  if (r.m_bXuanJinOK != 1 || Flag(r.m_vsWan, "Wan.bChaoJM")) {
+  if (r.m_nXuanJinState != 1 || Flag(r.m_vsWan, "Wan.bChaoJM")) {
     Body(rtf);
     rtf->InsertText(" " MARK "钢筋未选出。");
     return 1;
@@ -340,8 +340,8 @@ int CLiangJMJiSuan::CreateJss_Res(int, CRTF* rtf, int n, int) {
   auto edge = [&](bool top) {
     const CZongJinOneEdge& e = top ? xj.m_ZongJinShang : xj.m_ZongJinXia;
     const float required = top ? r.m_fAsShangZong : r.m_fAsXiaZong;
-    const float bending = top ? r.m_fAsShangWan : r.m_fAsXiaWan;
-    const float flangeAst = top ? r.m_fAsYiShang : r.m_fAsYiXia;
+    const float bending = top ? r.m_fAsWanShang : r.m_fAsWanXia;
+    const float flangeAst = top ? r.m_fAstShangYi : r.m_fAstXiaYi;
     const bool flange = top ? TopFlange(d.m_nJieMian) : BottomFlange(d.m_nJieMian);
     const char* label = (top == sagging) ? "Ast3/2" : "Ast1/2";
     const bool enough = e.m_fAs >= required;
@@ -372,12 +372,12 @@ int CLiangJMJiSuan::CreateJss_Res(int, CRTF* rtf, int n, int) {
     Body(rtf);
     rtf->InsertText("\n  (%d)腰筋：", k++);
     const CString provided = xj.m_vsGuJin.GetValue("XuanJin.RTF.YaoJin");
-    if (2 * xj.m_YaoJin.m_fAs >= r.m_fAsYao) {
-      rtf->InsertText(shear ? "计算构造As=b*hw*0.2%%=%.0fmm^2~，" : "计算面积=Ast2*(h/(b+h))=%.0fmm^2~，", r.m_fAsYao);
+    if (2 * xj.m_YaoJin.m_fAs >= r.m_fAsn) {
+      rtf->InsertText(shear ? "计算构造As=b*hw*0.2%%=%.0fmm^2~，" : "计算面积=Ast2*(h/(b+h))=%.0fmm^2~，", r.m_fAsn);
       rtf->InsertText("\n     实配%s，配筋满足", provided.GetString());
     } else {
       rtf->InsertText(shear ? " " MARK "计算As=b*hw*0.2%%=%.0fmm^2~，" : " " MARK "计算面积=Ast2*(h/(b+h))=%.0fmm^2~，",
-                      r.m_fAsYao);
+                      r.m_fAsn);
       rtf->InsertText(" " MARK "\n     实配%s，配筋不满足!", provided.GetString());
     }
   }
@@ -399,7 +399,7 @@ int CLiangJMJiSuan::CreateJss_Res(int, CRTF* rtf, int n, int) {
 int CLiangJMJiSuan::CreateJss_LF(int, CRTF* rtf, int n, int k) {
   const CLiangJMData& d = *m_pData;
   const CLiangJMResult& r = *m_pResult;
-  if (d.m_bLieFeng != 1 || r.m_bXuanJinOK != 1 || Flag(r.m_vsWan, "Wan.bChaoJM")) return 1;
+  if (d.m_bLieFeng != 1 || r.m_nXuanJinState != 1 || Flag(r.m_vsWan, "Wan.bChaoJM")) return 1;
   Heading(rtf);
   rtf->InsertText("%d 裂缝计算：", n + 1);
   Body(rtf);
@@ -428,7 +428,7 @@ int CLiangJMJiSuan::CreateJss_JT(int mode, CRTF* rtf, int, int) {
     sketch(2, 50, 50);
   }
   rtf->InsertText("\n\n\n");
-  if (r.m_bXuanJinOK != 1 || Flag(r.m_vsWan, "Wan.bChaoJM"))
+  if (r.m_nXuanJinState != 1 || Flag(r.m_vsWan, "Wan.bChaoJM"))
     sketch(0, 80, 100);
   else if (d.m_nGouJian == 1)
     sketch(0, 50, 110);

@@ -125,8 +125,8 @@ bool CLiangXuanJinRes::operator==(const CLiangXuanJinRes& o) const {
 
 int CLiangJMResult::bModified() {
   m_XuanJin.m_pData = m_pData;
-  if (m_arrXuanJin.GetSize() == 0) return 0;
-  CLiangXuanJinRes first = m_arrXuanJin[0];
+  if (m_arrFangAn.GetSize() == 0) return 0;
+  CLiangXuanJinRes first = m_arrFangAn[0];
   first.m_pData = m_pData;
   return m_XuanJin == first ? 0 : 1;
 }
@@ -180,7 +180,7 @@ int CLiangJMJiSuan::JiSuan_AfterModify() {
   xj.m_pData = m_pData;
   const CString msg = xj.CheckDataOK();
   if (!msg.IsEmpty()) tell_error(0, msg.GetString());
-  if (res.m_bXuanJinOK == 1) {
+  if (res.m_nXuanJinState == 1) {
     xj.Get_A_as();
     xj.Get_vs();
   }

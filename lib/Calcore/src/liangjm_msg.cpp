@@ -101,12 +101,12 @@ int CLiangJMJiSuan::ResetPeiJinMsg() {
   if (d.m_bDanWanJu == 0) {
     CVarStore& second = r.m_vsWan2;
     BendingByFace(d, second, d.m_fM2 > -0.0001f, A0);
-    if (r.m_bShangKongZhi == 0) {
+    if (r.m_bShangM1 == 0) {
       Copy(r.m_vsWan, second, "Wan.bChaoJinShang", "上侧配筋是否超配筋率,1-超,0-不超", "%d");
       Copy(r.m_vsWan, second, "Wan.bGouZaoShang", "上侧筋是否构造配筋,1-是,0-不是", "%d");
       Copy(r.m_vsWan, second, "Wan.RTF.AsShang", "上侧配筋mm2", "%s");
     }
-    if (r.m_bXiaKongZhi == 0) {
+    if (r.m_bXiaM1 == 0) {
       Copy(r.m_vsWan, second, "Wan.bChaoJinXia", "下侧配筋是否超配筋率,1-超,0-不超", "%d");
       Copy(r.m_vsWan, second, "Wan.bGouZaoXia", "下侧筋是否构造配筋,1-是,0-不是", "%d");
       Copy(r.m_vsWan, second, "Wan.RTF.AsXia", "下侧配筋mm2", "%s");

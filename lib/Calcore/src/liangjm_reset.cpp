@@ -240,14 +240,9 @@ CString CLiangXuanJinRes::ResetGangJinPos(int check) {
         std::copy(stirrupZones, stirrupZones + 3, zones);
       }
       if (schemes[e].GJPaiWei(legs, zones, placed) == 0) return e == 0 ? "下部纵筋根数组合不合适!" : "上部纵筋根数组合不合适!";
-      for (int r = 0; r < 3; ++r) {
-        CZongJinPai& pai = edges[e]->m_Pai[r];
-        pai.m_arrGangJin.RemoveAll();
-        pai.m_nNum = edges[e]->m_Pai[r].m_nNum;
-        for (int j = 0; j < pai.m_nNum && j < 200; ++j) pai.m_arrGangJin.Add(schemes[e].m_GangJin[r][j]);
-      }
     }
   }
+  calc.AddIntoRes(schemes[0], schemes[1], *this, 0);
   if (calc.TestLeague(*this, 0) != 1) return "选筋错误!";
 
   // Stirrups.
@@ -274,14 +269,15 @@ CString CLiangXuanJinRes::ResetGangJinPos(int check) {
     m_YaoJin.m_nNum = bars.m_nCount1 / 2;
   }
   if (m_YaoJin.m_nNum >= 1) {
-    auto height = [&](const CZongJinOneEdge& e, float cover) {
-      float y = cover;
-      for (int r = 1; r < e.m_nPaiShu; ++r) y += static_cast<float>(std::max(25, d1[&e == &m_ZongJinXia ? 0 : 1][r]) + d1[&e == &m_ZongJinXia ? 0 : 1][r]);
+    // The bars of an edge take its cover and the pitches between its rows.
+    auto height = [](const CZongJinOneEdge& e) {
+      float y = e.m_fBaoHuCeng;
+      for (int r = 0; r + 1 < e.m_nPaiShu && r < 2; ++r) y += e.m_Pai[r].m_fPaiJu;
       return y;
     };
-    const float yBot = (d.m_nJieMian == 1 || d.m_nJieMian == 3) ? d.m_fHfXia : height(m_ZongJinXia, d.m_fCXia);
+    const float yBot = (d.m_nJieMian == 1 || d.m_nJieMian == 3) ? d.m_fHfXia : height(m_ZongJinXia);
     const float yTop = (d.m_nJieMian == 1 || d.m_nJieMian == 2 || d.m_nJieMian == 4) ? d.m_fHfShang
-                                                                                     : height(m_ZongJinShang, d.m_fCShang);
+                                                                                     : height(m_ZongJinShang);
     const float H = d.m_fH - yBot - yTop;
     if ((m_YaoJin.m_nNum + 1) * m_YaoJin.m_nJianJu > H) m_YaoJin.m_nJianJu = static_cast<int>(H / (m_YaoJin.m_nNum + 1));
   }

@@ -131,23 +131,23 @@ int CLiangJMResult::SaveData(FILE* fp) const {
   // The flanges' shares placed by the bar selection (half of each flange's
   // torsion bars) stand with the other placed areas; their whole torsion
   // areas stand with the design's in the third line.
-  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaZong, m_fAsShangZong, m_fAsvZong, m_fAsYiShangHalf, m_fAsvYiShang,
-          m_fAsYiXiaHalf, m_fAsvYiXia, m_fAsYao);
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaZong, m_fAsShangZong, m_fAsvZong, m_fAsYiShang, m_fGJYiShang,
+          m_fAsYiXia, m_fGJYiXia, m_fAsn);
   // The slab beside the beam's top is part of its drawing: it travels with
   // the result.
-  fprintf_exact(fp, "%f,%f,%d,%d,%d,%f,%d\n", m_fasXia, m_fasShang, m_bMianJiOK, m_bXuanJinOK, m_nDrawMode, m_fBanHou,
+  fprintf_exact(fp, "%f,%f,%d,%d,%d,%f,%d\n", m_fasXia, m_fasShang, m_nMianJiState, m_nXuanJinState, m_nDrawMode, m_fBanHou,
           m_nBanPos);
-  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f\n", m_fAsXiaWan, m_fAsShangWan, m_fAsv, m_fAsYiXia, m_fAst, m_fAsYiShang,
-          m_fAstv);
-  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f,%f,%f\n", m_arrXuanJin.GetSize(), m_nRes1, m_nRes2, m_fMu, m_fVu, m_fRes3, m_fWmax,
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f\n", m_fAsWanXia, m_fAsWanShang, m_fAvS, m_fAstXiaYi, m_fAst, m_fAstShangYi,
+          m_fAst1S);
+  fprintf_exact(fp, "%d,%d,%d,%f,%f,%f,%f,%f\n", m_arrFangAn.GetSize(), m_nRes1, m_nRes2, m_fMu, m_fVu, m_fRes3, m_fWmax,
           m_fSigmaSk);
-  for (int i = 0; i < m_arrXuanJin.GetSize(); ++i) SaveSelection(fp, m_arrXuanJin[i]);
+  for (int i = 0; i < m_arrFangAn.GetSize(); ++i) SaveSelection(fp, m_arrFangAn[i]);
   SaveSelection(fp, m_XuanJin);
   m_vsWan.SaveData(fp);
   m_vsJianNiu.SaveData(fp);
   m_vsWan2.SaveData(fp);
   m_vsJianNiu2.SaveData(fp);
-  fprintf(fp, "%d,%d,%d\n", m_nZJPreDShang, m_nZJPreDXia, m_nGuZhi);
+  fprintf(fp, "%d,%d,%d\n", m_nShangD, m_nXiaD, m_nGuZhi);
   fprintf(fp, "%d\n", G_vsNewJss.GetEntryCount());
   for (int i = 0; i < G_vsNewJss.GetEntryCount(); ++i) G_vsNewJss.GetEntry(i).SaveData(fp);
   return 1;
@@ -164,15 +164,15 @@ int CLiangJMResult::LoadData(FILE* fp) {
       if (!ToFloat(rd.f[i++], *p)) return false;
     return true;
   };
-  if (!floats(8, {&r.m_fAsXiaZong, &r.m_fAsShangZong, &r.m_fAsvZong, &r.m_fAsYiShangHalf, &r.m_fAsvYiShang,
-                  &r.m_fAsYiXiaHalf, &r.m_fAsvYiXia, &r.m_fAsYao}))
+  if (!floats(8, {&r.m_fAsXiaZong, &r.m_fAsShangZong, &r.m_fAsvZong, &r.m_fAsYiShang, &r.m_fGJYiShang,
+                  &r.m_fAsYiXia, &r.m_fGJYiXia, &r.m_fAsn}))
     return 0;
   if (!rd.Next(7) || !ToFloat(rd.f[0], r.m_fasXia) || !ToFloat(rd.f[1], r.m_fasShang) ||
-      !ToInt(rd.f[2], r.m_bMianJiOK) || !ToInt(rd.f[3], r.m_bXuanJinOK) || !ToInt(rd.f[4], r.m_nDrawMode) ||
+      !ToInt(rd.f[2], r.m_nMianJiState) || !ToInt(rd.f[3], r.m_nXuanJinState) || !ToInt(rd.f[4], r.m_nDrawMode) ||
       !ToFloat(rd.f[5], r.m_fBanHou) || !ToInt(rd.f[6], r.m_nBanPos))
     return 0;
-  if (!floats(7, {&r.m_fAsXiaWan, &r.m_fAsShangWan, &r.m_fAsv, &r.m_fAsYiXia, &r.m_fAst, &r.m_fAsYiShang,
-                  &r.m_fAstv}))
+  if (!floats(7, {&r.m_fAsWanXia, &r.m_fAsWanShang, &r.m_fAvS, &r.m_fAstXiaYi, &r.m_fAst, &r.m_fAstShangYi,
+                  &r.m_fAst1S}))
     return 0;
   int count = 0;
   if (!rd.Next(8) || !ToInt(rd.f[0], count) || !ToInt(rd.f[1], r.m_nRes1) || !ToInt(rd.f[2], r.m_nRes2) ||
@@ -181,11 +181,11 @@ int CLiangJMResult::LoadData(FILE* fp) {
     return 0;
   // The search keeps a handful of candidates; a count beyond any it keeps is damage.
   if (count < 0 || count > 100) return 0;
-  r.m_arrXuanJin.RemoveAll();
+  r.m_arrFangAn.RemoveAll();
   for (int i = 0; i < count; ++i) {
     CLiangXuanJinRes x;
     if (!LoadSelection(rd, x, m_pData)) return 0;
-    r.m_arrXuanJin.Add(x);
+    r.m_arrFangAn.Add(x);
   }
   CLiangXuanJinRes chosen;
   if (!LoadSelection(rd, chosen, m_pData)) return 0;
@@ -193,7 +193,7 @@ int CLiangJMResult::LoadData(FILE* fp) {
   if (!r.m_vsWan.LoadData(fp) || !r.m_vsJianNiu.LoadData(fp) || !r.m_vsWan2.LoadData(fp) ||
       !r.m_vsJianNiu2.LoadData(fp))
     return 0;
-  if (!rd.Next(3) || !ToInt(rd.f[0], r.m_nZJPreDShang) || !ToInt(rd.f[1], r.m_nZJPreDXia) ||
+  if (!rd.Next(3) || !ToInt(rd.f[0], r.m_nShangD) || !ToInt(rd.f[1], r.m_nXiaD) ||
       !ToInt(rd.f[2], r.m_nGuZhi))
     return 0;
   if (OwnKind(m_pData)) {
@@ -256,7 +256,7 @@ int CLiangJMResult::IniVarStore() {
 CLiangJMResult& CLiangJMResult::operator=(const CLiangJMResult& o) {
   if (this == &o) return *this;
   // What the target's own drawing and search set stays with it.
-  const int yaoGouZao = m_bYaoGouZao, fromFile = m_bFromFile, drawMode = m_nDrawMode, groups = m_bSGTGroups,
+  const int yaoGouZao = m_bAsnGouZao, fromFile = m_bFromFile, drawMode = m_nDrawMode, groups = m_bSGTGroups,
             legs = m_nGuZhi;
   const float a = m_fDrawA, b = m_fDrawB, c = m_fDrawC, d = m_fDrawD, work = m_fDrawYaoJinJu, sigma = m_fSigmaSk;
   char width[sizeof m_szReserve1], height[sizeof m_szReserve2];
@@ -265,7 +265,7 @@ CLiangJMResult& CLiangJMResult::operator=(const CLiangJMResult& o) {
   AssignWhole(o);
   memcpy(m_szReserve1, width, sizeof width);
   memcpy(m_szReserve2, height, sizeof height);
-  m_bYaoGouZao = yaoGouZao, m_bFromFile = fromFile, m_nDrawMode = drawMode, m_bSGTGroups = groups, m_nGuZhi = legs;
+  m_bAsnGouZao = yaoGouZao, m_bFromFile = fromFile, m_nDrawMode = drawMode, m_bSGTGroups = groups, m_nGuZhi = legs;
   m_fDrawA = a, m_fDrawB = b, m_fDrawC = c, m_fDrawD = d, m_fDrawYaoJinJu = work, m_fSigmaSk = sigma;
   return *this;
 }

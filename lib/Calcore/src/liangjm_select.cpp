@@ -24,22 +24,6 @@ CString RowText(int grade, const CZongJin& row) {
   return g.ToString(0);
 }
 
-// `texts` gives the edge text the way an edited selection gets it, so that a
-// candidate reads as it will once chosen.
-void SchemeIntoEdge(const CFangAn& f, const CLiangXuanJinRes& texts, CZongJinOneEdge& e) {
-  const int grade = texts.m_pData->m_nZJJiBie;
-  const CZongJin* rows[3] = {&f.m_Pai1, &f.m_Pai23[0], &f.m_Pai23[1]};
-  e.m_nPaiShu = f.m_nPaiShu;
-  e.m_fAs = 0;
-  for (int r = 0; r < 3; ++r) {
-    const bool present = r < f.m_nPaiShu;
-    e.m_Pai[r].m_nNum = present ? rows[r]->m_nNum1 + rows[r]->m_nNum2 : 0;
-    e.m_szPaiPJ[r] = present ? RowText(grade, *rows[r]) : CString();
-    if (present) e.m_fAs += rows[r]->m_fAs;
-  }
-  e.m_szPJ = texts.GetOneEdgeszPJ(e.m_szPaiPJ[0], e.m_szPaiPJ[1], e.m_szPaiPJ[2]);
-}
-
 // The accepted design becomes the result with its kept schemes, the first of
 // them chosen; the design's bar distances go on to the later steps.
 void CommitAccepted(CLiangJMResult& real, const CLiangJMResult& accepted, const std::vector<CLiangXuanJinRes>& kept,
@@ -47,10 +31,10 @@ void CommitAccepted(CLiangJMResult& real, const CLiangJMResult& accepted, const 
   CLiangJMData* link = real.m_pData;
   real.AssignWhole(accepted);
   real.m_pData = link;
-  real.m_arrXuanJin.RemoveAll();
-  for (const CLiangXuanJinRes& k : kept) real.m_arrXuanJin.Add(k);
+  real.m_arrFangAn.RemoveAll();
+  for (const CLiangXuanJinRes& k : kept) real.m_arrFangAn.Add(k);
   real.m_XuanJin = kept.front();
-  real.m_bXuanJinOK = 1;
+  real.m_nXuanJinState = 1;
   work.m_fAsXia = accepted.m_fasXia;
   work.m_fAsShang = accepted.m_fasShang;
 }
@@ -146,10 +130,10 @@ int CLiangJMJiSuan::XuanYiYuanJin(CLiangXuanJinRes& xj) {
     return false;
   };
   const CLiangJMResult& w = m_Result;
-  if (top) okTopZ = longitudinal(w.m_fAsYiShang, xj.m_YiYuanJinShang);
-  if (bottom) okBotZ = longitudinal(w.m_fAsYiXia, xj.m_YiYuanJinXia);
-  if (bottom) okBotG = stirrups(w.m_fAsvYiXia, xj.m_YiYuanJinXia);
-  if (top) okTopG = stirrups(w.m_fAsvYiShang, xj.m_YiYuanJinShang);
+  if (top) okTopZ = longitudinal(w.m_fAstShangYi, xj.m_YiYuanJinShang);
+  if (bottom) okBotZ = longitudinal(w.m_fAstXiaYi, xj.m_YiYuanJinXia);
+  if (bottom) okBotG = stirrups(w.m_fGJYiXia, xj.m_YiYuanJinXia);
+  if (top) okTopG = stirrups(w.m_fGJYiShang, xj.m_YiYuanJinShang);
   if (!okBotG) tell_error(0, "下翼缘箍筋未选出!");
   if (!okTopG) tell_error(0, "上翼缘箍筋未选出!");
   if (!okTopZ || !okBotZ) tell_error(0, "翼缘内侧纵筋未选出!");
@@ -187,11 +171,11 @@ int CLiangJMJiSuan::CheckXuanJinData() const {
 
 int CLiangJMJiSuan::BeamJMFangAn(CLiangJMResult& res) {
   if (m_pData->m_nGouJian == 1) return BoardJMFangAn(res);
-  res.m_arrXuanJin.RemoveAll();
+  res.m_arrFangAn.RemoveAll();
   if (!CheckXuanJinData()) return 0;
   const int r = XuanZongJin(res);
   if (r == 1) {
-    res.m_XuanJin = res.m_arrXuanJin[0];
+    res.m_XuanJin = res.m_arrFangAn[0];
     res.m_XuanJin.m_pData = m_pData;
     return 1;
   }
@@ -209,12 +193,12 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
 
   m_Result = res;
   // A detailing area stored by an earlier selection is no design demand.
-  if (res.m_bYaoGouZao == 1) m_Result.m_fAsYao = 0;
+  if (res.m_bAsnGouZao == 1) m_Result.m_fAsn = 0;
   const float k = d.m_fAsXiShu;
-  for (float* a : {&m_Result.m_fAsXiaZong, &m_Result.m_fAsShangZong, &m_Result.m_fAsvZong, &m_Result.m_fAsYiShang,
-                   &m_Result.m_fAsvYiShang, &m_Result.m_fAsYiXia, &m_Result.m_fAsvYiXia, &m_Result.m_fAsYao,
-                   &m_Result.m_fAsXiaWan, &m_Result.m_fAsShangWan, &m_Result.m_fAst, &m_Result.m_fAsv,
-                   &m_Result.m_fAstv, &m_Result.m_fAsYiXiaHalf, &m_Result.m_fAsYiShangHalf})
+  for (float* a : {&m_Result.m_fAsXiaZong, &m_Result.m_fAsShangZong, &m_Result.m_fAsvZong, &m_Result.m_fAstShangYi,
+                   &m_Result.m_fGJYiShang, &m_Result.m_fAstXiaYi, &m_Result.m_fGJYiXia, &m_Result.m_fAsn,
+                   &m_Result.m_fAsWanXia, &m_Result.m_fAsWanShang, &m_Result.m_fAst, &m_Result.m_fAvS,
+                   &m_Result.m_fAst1S, &m_Result.m_fAsYiXia, &m_Result.m_fAsYiShang})
     *a *= k;
   for (int i = 0; i < m_arrZJD.GetSize(); ++i) search.m_arrD.Add(m_arrZJD[i]);
   for (int i = 0; i < m_arrGJD.GetSize(); ++i) search.m_arrGJD.Add(m_arrGJD[i]);
@@ -284,60 +268,118 @@ int CLiangJMJiSuan::XuanZongJin(CLiangJMResult& res) {
   const float compArea = CompressionArea(sagging ? m_Result.m_fAsShangZong : m_Result.m_fAsXiaZong, best, sagging);
   r = edge(1 - tensionEdge, false, compArea);
   if (r != 1) return r;
-  res.m_nZJPreDShang = search.m_nShangD;
-  res.m_nZJPreDXia = search.m_nXiaD;
+  res.m_nShangD = search.m_nShangD;
+  res.m_nXiaD = search.m_nXiaD;
 
+  return DataTransfer(search.m_FangAn, res.m_arrFangAn);
+}
+
+int CLiangJMJiSuan::DataTransfer(CArray<CFangAn, const CFangAn&>* lists,
+                                 CArray<CLiangXuanJinRes, const CLiangXuanJinRes&>& out) {
+  const CLiangJMData& d = *m_pData;
   // Pairing: the two best first, then the rest of the longer list with the
   // other's best; every pair of both lists when none of those passes.
-  const CArray<CFangAn, const CFangAn&>& B = search.m_FangAn[0];
-  const CArray<CFangAn, const CFangAn&>& T = search.m_FangAn[1];
+  const CArray<CFangAn, const CFangAn&>& B = lists[0];
+  const CArray<CFangAn, const CFangAn&>& T = lists[1];
   const int nB = B.GetSize(), nT = T.GetSize(), nMin = std::min(nB, nT);
   if (nMin < 1) return 0;
-  res.m_arrXuanJin.RemoveAll();
+  out.RemoveAll();
   CLiangXuanJinRes work;
-  CLiangXuanJinRes texts;
-  texts.m_pData = &d;
   auto tryPair = [&](int i, int j) {
-    SchemeIntoEdge(B[i], texts, work.m_ZongJinXia);
-    SchemeIntoEdge(T[j], texts, work.m_ZongJinShang);
+    AddIntoRes(B[i], T[j], work, 1);
     {
       // The candidates outlive this working input: they keep no link to it.
       CLiangJMData* const link = work.m_pData;
-      work.m_pData = &d;
+      work.m_pData = m_pData;
       if (d.m_bRealAs == 1)
         work.Get_A_as();
       else
         work.GetOnly_as();
       work.m_pData = link;
     }
-    // The densified zone's stirrup spacing is bound by the pair's own
-    // smallest longitudinal bar.
-    int minZJD = 50;
-    for (const CZongJinOneEdge* e : {&work.m_ZongJinXia, &work.m_ZongJinShang}) {
-      CGangJin g(0, 0, d.m_nZJJiBie, 0);
-      if (g.FromString(e->m_szPaiPJ[0].GetString()) != 1) continue;
-      if (g.m_nDiameter1 > 0) minZJD = std::min(minZJD, g.m_nDiameter1);
-      if (g.m_nDiameter2 > 0) minZJD = std::min(minZJD, g.m_nDiameter2);
-    }
-    if (!XuanGuJin(work.m_GuJin, minZJD)) return;
-    CLiangJMData* const link = work.m_pData;
-    work.m_pData = &d;
-    const float hw = work.Get_hw();
-    work.m_pData = link;
-    if (!XuanYaoJin(work.m_YaoJin, hw)) return;
-    if (shape != 0 && !XuanYiYuanJin(work)) return;
+    if (!XuanGuJin(work)) return;
+    if (!XuanYaoJin(work)) return;
+    if (d.m_nJieMian != 0 && !XuanYiYuanJin(work)) return;
     if (TestLeague(work, 0) != 1) return;
-    res.m_arrXuanJin.Add(work);
+    out.Add(work);
   };
   for (int i = 0; i < nMin; ++i) tryPair(i, i);
   if (nB < nT)
     for (int j = nMin; j < nT; ++j) tryPair(0, j);
   if (nT < nB)
     for (int i = nMin; i < nB; ++i) tryPair(i, 0);
-  if (res.m_arrXuanJin.GetSize() == 0)
+  if (out.GetSize() == 0)
     for (int i = 0; i < nB; ++i)
       for (int j = 0; j < nT; ++j) tryPair(i, j);
-  return res.m_arrXuanJin.GetSize() > 0 ? 1 : 0;
+  return out.GetSize() > 0 ? 1 : 0;
+}
+
+int CLiangJMJiSuan::AddIntoRes(CFangAn bottom, CFangAn top, CLiangXuanJinRes& res, int texts) {
+  const int grade = m_pData ? m_pData->m_nZJJiBie : 2;
+  CFangAn* schemes[2] = {&bottom, &top};
+  CZongJinOneEdge* edges[2] = {&res.m_ZongJinXia, &res.m_ZongJinShang};
+  for (int e = 0; e < 2; ++e) {
+    CFangAn& f = *schemes[e];
+    CZongJinOneEdge& edge = *edges[e];
+    CZongJin* rows[3] = {&f.m_Pai1, &f.m_Pai23[0], &f.m_Pai23[1]};
+    edge.m_nPaiShu = f.m_nPaiShu;
+    edge.m_fAs = 0;
+    for (int r = 0; r < 3; ++r) {
+      CZongJinPai& pai = edge.m_Pai[r];
+      pai.m_arrGangJin.RemoveAll();
+      for (int j = 0; j < 200; ++j)
+        if (f.m_GangJin[r][j].m_nD > 0) pai.m_arrGangJin.Add(f.m_GangJin[r][j]);
+      pai.m_nNum = rows[r]->m_nNum1 + rows[r]->m_nNum2;
+      edge.m_fAs += rows[r]->m_fAs;
+    }
+  }
+  if (texts != 1) return 1;
+  // The edge text joins the rows the way an edited selection's does, so that a
+  // candidate reads as it will once chosen.
+  CLiangXuanJinRes joiner;
+  joiner.m_pData = m_pData;
+  for (int e = 0; e < 2; ++e) {
+    CZongJinOneEdge& edge = *edges[e];
+    CZongJin* rows[3] = {&schemes[e]->m_Pai1, &schemes[e]->m_Pai23[0], &schemes[e]->m_Pai23[1]};
+    for (int r = 0; r < 3; ++r) {
+      CZongJin& z = *rows[r];
+      // A lone bar of one group goes after the pair of the other.
+      if (z.m_nNum1 < 2 && z.m_nNum2 >= 2) std::swap(z.m_nNum1, z.m_nNum2), std::swap(z.m_nD1, z.m_nD2);
+      CZongJinPai& pai = edge.m_Pai[r];
+      // A row without bars has no text: "0E0" names nothing.
+      if (z.m_nNum1 + z.m_nNum2 <= 0) {
+        edge.m_szPaiPJ[r].Empty(), pai.m_szPJ1.Empty(), pai.m_szPJ2.Empty();
+        continue;
+      }
+      edge.m_szPaiPJ[r] = RowText(grade, z);
+      pai.m_szPJ1 = z.m_nNum1 > 0 ? CGangJin(0, z.m_nNum1, grade, z.m_nD1).ToString(0) : CString();
+      pai.m_szPJ2 = z.m_nNum2 > 0 ? CGangJin(0, z.m_nNum2, grade, z.m_nD2).ToString(0) : CString();
+    }
+    edge.m_szPJ = joiner.GetOneEdgeszPJ(edge.m_szPaiPJ[0], edge.m_szPaiPJ[1], edge.m_szPaiPJ[2]);
+  }
+  return 1;
+}
+
+int CLiangJMJiSuan::XuanGuJin(CLiangXuanJinRes& xj) {
+  // The densified zone's stirrup spacing is bound by the pair's own
+  // smallest longitudinal bar.
+  int minZJD = 50;
+  for (const CZongJinOneEdge* e : {&xj.m_ZongJinXia, &xj.m_ZongJinShang}) {
+    CGangJin g(0, 0, m_pData->m_nZJJiBie, 0);
+    if (g.FromString(e->m_szPaiPJ[0].GetString()) != 1) continue;
+    if (g.m_nDiameter1 > 0) minZJD = std::min(minZJD, g.m_nDiameter1);
+    if (g.m_nDiameter2 > 0) minZJD = std::min(minZJD, g.m_nDiameter2);
+  }
+  return XuanGuJin(xj.m_GuJin, minZJD);
+}
+
+int CLiangJMJiSuan::XuanYaoJin(CLiangXuanJinRes& xj) {
+  // A candidate keeps no link to the working input; its web is measured on it.
+  CLiangJMData* const link = xj.m_pData;
+  xj.m_pData = m_pData;
+  const float hw = xj.Get_hw();
+  xj.m_pData = link;
+  return XuanYaoJin(xj.m_YaoJin, hw);
 }
 
 int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
@@ -378,7 +420,7 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
   const float cover = sagging ? d.m_fCXia : d.m_fCShang;
   tension.m_nPaiShu = 1;
   other.m_nPaiShu = 0;
-  res.m_arrXuanJin.RemoveAll();
+  res.m_arrFangAn.RemoveAll();
   int wrap = 0;
   bool full = false;
   auto tryIndex = [&](int i, int floor) {
@@ -396,8 +438,8 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
     CGangJin g(2, 1, d.m_nZJJiBie, dd);
     g.m_nSpacing = taken;
     const CString text = g.ToString(0);
-    for (int k = 0; k < res.m_arrXuanJin.GetSize(); ++k) {
-      const CLiangXuanJinRes& c = res.m_arrXuanJin[k];
+    for (int k = 0; k < res.m_arrFangAn.GetSize(); ++k) {
+      const CLiangXuanJinRes& c = res.m_arrFangAn[k];
       if ((sagging ? c.m_ZongJinXia : c.m_ZongJinShang).m_szPaiPJ[0] == text) return;
     }
     tension.m_fAs = a1 * d.m_fB / taken;
@@ -408,10 +450,10 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
     tension.m_Pai[0].m_nNum = static_cast<int>(d.m_fB / taken) + 1;
     other.m_szPaiPJ[0].Empty();
     other.m_szPJ.Empty();
-    res.m_arrXuanJin.Add(tmpl);
-    full = res.m_arrXuanJin.GetSize() >= 10;
+    res.m_arrFangAn.Add(tmpl);
+    full = res.m_arrFangAn.GetSize() >= 10;
   };
-  while (res.m_arrXuanJin.GetSize() == 0 && (iMax >= i0 || wrap == 0)) {
+  while (res.m_arrFangAn.GetSize() == 0 && (iMax >= i0 || wrap == 0)) {
     const int lo = std::max(i0 - 2, iMin), hi = std::min(i0 + 2, iMax);
     for (int floor = 150; floor >= 50 && !full; floor -= 10) {
       if (lo < i0) {
@@ -429,8 +471,8 @@ int CLiangJMJiSuan::BoardJMFangAn(CLiangJMResult& res) {
     }
     ++i0;
   }
-  if (res.m_arrXuanJin.GetSize() == 0) return 0;
-  res.m_XuanJin = res.m_arrXuanJin[0];
+  if (res.m_arrFangAn.GetSize() == 0) return 0;
+  res.m_XuanJin = res.m_arrFangAn[0];
   res.m_XuanJin.m_pData = m_pData;
   return 1;
 }
@@ -442,7 +484,7 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   m_DataBak = *caller;
   CLiangJMData work(*caller);
   m_pData = &work;
-  m_pResult->m_fAsYao = 0;
+  m_pResult->m_fAsn = 0;
   int r = 0;
   const bool slab = work.m_nGouJian == 1;
   // A list the ranges leave empty does not stop the areas: the selection
@@ -456,28 +498,28 @@ int CLiangJMJiSuan::JiSuan_MianJi_XuanJin() {
   if (CheckDataBase() && CheckDataForXuanJin()) {
     r = work.m_bRealAs ? BeamJMPeiJinReal_as(work) : BeamJMPeiJinVirtual_as(work);
     if (r == 1 && m_pResult->m_vsWan.GetValue("Wan.bChaoJM") == "1") {
-      m_pResult->m_bMianJiOK = -10;
-      m_pResult->m_bXuanJinOK = 0;
+      m_pResult->m_nMianJiState = -10;
+      m_pResult->m_nXuanJinState = 0;
       r = 0;
     }
-    if (m_pResult->m_bXuanJinOK != 1) {
+    if (m_pResult->m_nXuanJinState != 1) {
       // Bars of an earlier run are not this section's.
       for (CZongJinOneEdge* e : {&m_pResult->m_XuanJin.m_ZongJinXia, &m_pResult->m_XuanJin.m_ZongJinShang}) {
         for (CString& row : e->m_szPaiPJ) row.Empty();
         e->m_szPJ.Empty();
       }
-      m_pResult->m_arrXuanJin.RemoveAll();
+      m_pResult->m_arrFangAn.RemoveAll();
       r = 0;
     }
   }
-  if (r != 0 && m_pResult->m_bMianJiOK) ResetPeiJinMsg();
+  if (r != 0 && m_pResult->m_nMianJiState) ResetPeiJinMsg();
   CLiangXuanJinRes& chosen = m_pResult->m_XuanJin;
   if (r == 1) {
     // The chosen bars as their texts say; a finding is shown, the design stands.
     chosen.m_pData = &work;
     const CString msg = chosen.ResetGangJinPos(0);
     if (!msg.IsEmpty()) tell_error(0, msg.GetString());
-    if (m_pResult->m_bXuanJinOK == 1) chosen.Get_vs();
+    if (m_pResult->m_nXuanJinState == 1) chosen.Get_vs();
   }
   // The caller's input comes back whole, its bar distances too: only a
   // selection for given areas hands them back.
@@ -511,13 +553,13 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
   };
   auto run = [&]() {
     const int design = BeamJMJiSuan(working);
-    working.m_bMianJiOK = design;
+    working.m_nMianJiState = design;
     if (design == 0) return 0;
-    working.m_bXuanJinOK = BeamJMFangAn(working);
-    return working.m_bXuanJinOK;
+    working.m_nXuanJinState = BeamJMFangAn(working);
+    return working.m_nXuanJinState;
   };
   int sel = run();
-  if (working.m_bMianJiOK == 0) {
+  if (working.m_nMianJiState == 0) {
     m_pResult = real;
     CLiangJMData* link = real->m_pData;
     real->AssignWhole(working);
@@ -525,7 +567,7 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
     return 0;
   }
   if (sel != 1) return fail(sel);
-  if (working.m_arrXuanJin.GetSize() == 0) {
+  if (working.m_arrFangAn.GetSize() == 0) {
     m_pResult = real;
     return 0;
   }
@@ -535,7 +577,7 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
   std::vector<CLiangXuanJinRes> kept;
   auto offset = [](int rows) { return rows >= 3 ? 60.0f : 35.0f; };
   for (int pass = 0;; ++pass) {
-    const CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> current = working.m_arrXuanJin;
+    const CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> current = working.m_arrFangAn;
     for (int i = 0; i < current.GetSize(); ++i) {
       const CLiangXuanJinRes& c = current[i];
       const int nx = c.m_ZongJinXia.m_nPaiShu, ns = c.m_ZongJinShang.m_nPaiShu;
@@ -547,9 +589,9 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
       if (static_cast<int>(kept.size()) >= m_nMaxFangAn) break;
       if (kept.empty()) {
         // The areas go with the first scheme kept: they were designed for it.
-        if (working.m_fAsYao < real->m_fAsYao) {
-          working.m_fAsYao = real->m_fAsYao;
-          working.m_bYaoGouZao = real->m_bYaoGouZao;
+        if (working.m_fAsn < real->m_fAsn) {
+          working.m_fAsn = real->m_fAsn;
+          working.m_bAsnGouZao = real->m_bAsnGouZao;
         }
         accepted.AssignWhole(working);
       }
@@ -557,7 +599,7 @@ int CLiangJMJiSuan::BeamJMPeiJinVirtual_as(CLiangJMData& work) {
     }
     if (current.GetSize() <= static_cast<int>(kept.size())) break;
     sel = run();
-    if (working.m_bMianJiOK == 0 || sel != 1) return fail(working.m_bMianJiOK == 0 ? 0 : sel);
+    if (working.m_nMianJiState == 0 || sel != 1) return fail(working.m_nMianJiState == 0 ? 0 : sel);
     if (pass >= 11) break;
   }
   m_pResult = real;
@@ -602,10 +644,10 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
   int r = 0;
   for (int pass = 0; pass < 12; ++pass) {
     r = BeamJMJiSuan(working);
-    working.m_bMianJiOK = r;
+    working.m_nMianJiState = r;
     if (r == 0) break;
     const int sel = BeamJMFangAn(working);
-    working.m_bXuanJinOK = sel;
+    working.m_nXuanJinState = sel;
     if (sel != 1) {
       work.m_bCheckPeiJin = 0;
       m_pResult = real;
@@ -617,16 +659,16 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     }
     // Every candidate carries the distances of its own bars, as the book
     // and the drawings will find them.
-    for (int i = 0; i < working.m_arrXuanJin.GetSize(); ++i) {
-      CLiangXuanJinRes& c = working.m_arrXuanJin[i];
+    for (int i = 0; i < working.m_arrFangAn.GetSize(); ++i) {
+      CLiangXuanJinRes& c = working.m_arrFangAn[i];
       CLiangJMData* const link = c.m_pData;
       c.m_pData = &work;
       c.Get_A_as();
       c.m_pData = link;
     }
     float minXia = 1000, minShang = 1000;
-    for (int i = 0; i < working.m_arrXuanJin.GetSize(); ++i) {
-      const CLiangXuanJinRes& c = working.m_arrXuanJin[i];
+    for (int i = 0; i < working.m_arrFangAn.GetSize(); ++i) {
+      const CLiangXuanJinRes& c = working.m_arrFangAn[i];
       const float fx = c.m_ZongJinXia.m_fas, fs = c.m_ZongJinShang.m_fas;
       if (work.m_fAsXia + 0.00001f <= fx || work.m_fAsShang + 0.00001f <= fs) {
         if (fx > work.m_fAsXia) runXia = minXia = std::min(minXia, fx);
@@ -662,7 +704,7 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     }
     work.m_fAsXia = runXia;
     work.m_fAsShang = runShang;
-    if (working.m_arrXuanJin.GetSize() <= static_cast<int>(kept.size())) break;
+    if (working.m_arrFangAn.GetSize() <= static_cast<int>(kept.size())) break;
   }
   m_pResult = real;
   if (r == 0) {
@@ -672,8 +714,8 @@ int CLiangJMJiSuan::BeamJMPeiJinReal_as(CLiangJMData& work) {
     return 0;
   }
   if (!haveAccepted) {
-    real->m_arrXuanJin.RemoveAll();
-    real->m_bXuanJinOK = 0;
+    real->m_arrFangAn.RemoveAll();
+    real->m_nXuanJinState = 0;
     return 0;
   }
   CommitAccepted(*real, accepted, kept, work);

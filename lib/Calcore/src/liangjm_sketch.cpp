@@ -200,7 +200,7 @@ int CLiangJMJiSuan::CreateJt(int sketch, CBase_SGT* canvas, CChang*) {
   CLiangJMResult& res = *m_pResult;
   res.m_pData = m_pData;
   res.m_XuanJin.m_pData = m_pData;
-  if (res.m_bXuanJinOK == 1) res.m_XuanJin.ResetGangJinPos(0);
+  if (res.m_nXuanJinState == 1) res.m_XuanJin.ResetGangJinPos(0);
   CPenSGT pen;
   switch (sketch) {
     case 0:

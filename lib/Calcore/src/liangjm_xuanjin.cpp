@@ -154,6 +154,21 @@ int CLiangXuanJinRes::GetOnly_as() {
   return 1;
 }
 
+int CLiangXuanJinRes::operator=(const CLiangXuanJinRes& o) {
+  if (this == &o) return 1;
+  m_pData = o.m_pData;
+  m_vsZongJin = o.m_vsZongJin;
+  m_vsGuJin = o.m_vsGuJin;
+  m_ZongJinShang = o.m_ZongJinShang;
+  m_ZongJinXia = o.m_ZongJinXia;
+  m_GuJin = o.m_GuJin;
+  m_YaoJin = o.m_YaoJin;
+  m_YiYuanJinShang = o.m_YiYuanJinShang;
+  m_YiYuanJinXia = o.m_YiYuanJinXia;
+  m_YiYuanJinInput = o.m_YiYuanJinInput;
+  return 1;
+}
+
 int CLiangXuanJinRes::Get_vs() {
   if (!m_pData) return 0;
   const CLiangJMData& d = *m_pData;
@@ -166,11 +181,8 @@ int CLiangXuanJinRes::Get_vs() {
   edge("XuanJin.RTF.XiaZJ", "下部纵筋选筋结果", m_ZongJinXia);
   static const char* const kLegs[5] = {"无箍筋", "单肢", "双肢", "三肢", "四肢"};
   const int n = m_GuJin.m_nZhiShu;
-  CString legs;
-  if (n >= 0 && n <= 4)
-    legs = kLegs[n];
-  else
-    legs.Format("%d肢", n);
+  // Past four legs the book has no word for them.
+  const CString legs = n >= 0 && n <= 4 ? kLegs[n] : "";
   m_vsGuJin.SetVar("XuanJin.RTF.GuJin", "箍筋选筋结果", "%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)", m_GuJin.m_szPJ.GetString(),
                    legs.GetString(), m_GuJin.Asv_s(), m_GuJin.m_fPeiGuLv * 100);
   if (std::fabs(d.m_fT) > 0)
@@ -187,21 +199,21 @@ int CLiangJMResult::SetZJFenPei() {
   const CLiangJMData& d = *m_pData;
   const float b = d.m_fB, h = d.m_fH, Astl = m_fAst;
   const bool flanged = d.m_nJieMian != 0;
-  if (!flanged) m_fAsYiXia = m_fAsYiShang = 0;
-  const float yiXia = m_fAsYiXia / 2, yiShang = m_fAsYiShang / 2;
+  if (!flanged) m_fAstXiaYi = m_fAstShangYi = 0;
+  const float yiXia = m_fAstXiaYi / 2, yiShang = m_fAstShangYi / 2;
   if (h > 350) {
     const float face = b + h > 0 ? Astl * b / (b + h) / 2 : 0;
-    m_fAsXiaZong = m_fAsXiaWan + face + yiXia;
-    m_fAsShangZong = m_fAsShangWan + face + yiShang;
-    if (Astl > 1) m_fAsYao = Astl * h / (b + h);
+    m_fAsXiaZong = m_fAsWanXia + face + yiXia;
+    m_fAsShangZong = m_fAsWanShang + face + yiShang;
+    if (Astl > 1) m_fAsn = Astl * h / (b + h);
   } else {
-    m_fAsXiaZong = Astl / 2 + m_fAsXiaWan + yiXia;
-    m_fAsShangZong = Astl / 2 + m_fAsShangWan + yiShang;
-    m_fAsYao = 0;
+    m_fAsXiaZong = Astl / 2 + m_fAsWanXia + yiXia;
+    m_fAsShangZong = Astl / 2 + m_fAsWanShang + yiShang;
+    m_fAsn = 0;
   }
-  m_fAsvZong = 2 * m_fAstv + m_fAsv;
-  m_fAsYiXiaHalf = yiXia;
-  m_fAsYiShangHalf = yiShang;
-  m_fAsvYiShang = m_fAsvYiXia = 0;
+  m_fAsvZong = 2 * m_fAst1S + m_fAvS;
+  m_fAsYiXia = yiXia;
+  m_fAsYiShang = yiShang;
+  m_fGJYiShang = m_fGJYiXia = 0;
   return 1;
 }

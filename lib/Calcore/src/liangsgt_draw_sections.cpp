@@ -87,8 +87,8 @@ int CLiangSGT::Draw_PouMian_PJ(CPenSGT* pen, float, float) {
       xj.m_GuJin.m_szPJ = liangsgt_draw::StirrupText(xj.m_GuJin, dense);
       GuJinReset(xj.m_GuJin);
     }
-    res.m_bMianJiOK = 1;
-    res.m_bXuanJinOK = 1;
+    res.m_nMianJiState = 1;
+    res.m_nXuanJinState = 1;
 
     std::unique_ptr<CPenSGT> P(new (std::nothrow) CPenSGT());
     if (!P) return 0;

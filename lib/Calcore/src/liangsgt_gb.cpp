@@ -68,11 +68,11 @@ CZongJinOneEdge& Edge(CLiangXuanJinRes& x, int kind) { return kind == 0 ? x.m_Zo
 void TakeEdge(CLiangJMResult& to, const CLiangJMResult& from, int kind) {
   Edge(to.m_XuanJin, kind) = Edge(const_cast<CLiangJMResult&>(from).m_XuanJin, kind);
   if (kind == 0)
-    to.m_fAsXiaZong = from.m_fAsXiaZong, to.m_nZJPreDXia = from.m_nZJPreDXia;
+    to.m_fAsXiaZong = from.m_fAsXiaZong, to.m_nXiaD = from.m_nXiaD;
   else
-    to.m_fAsShangZong = from.m_fAsShangZong, to.m_nZJPreDShang = from.m_nZJPreDShang;
-  for (int s = 0; s < to.m_arrXuanJin.GetSize() && s < from.m_arrXuanJin.GetSize(); ++s)
-    Edge(to.m_arrXuanJin[s], kind) = Edge(const_cast<CLiangJMResult&>(from).m_arrXuanJin[s], kind);
+    to.m_fAsShangZong = from.m_fAsShangZong, to.m_nShangD = from.m_nShangD;
+  for (int s = 0; s < to.m_arrFangAn.GetSize() && s < from.m_arrFangAn.GetSize(); ++s)
+    Edge(to.m_arrFangAn[s], kind) = Edge(const_cast<CLiangJMResult&>(from).m_arrFangAn[s], kind);
 }
 
 void TakeStirrups(CLiangJMResult& to, const CLiangJMResult& from) {
@@ -82,7 +82,7 @@ void TakeStirrups(CLiangJMResult& to, const CLiangJMResult& from) {
 
 void TakeSide(CLiangJMResult& to, const CLiangJMResult& from) {
   to.m_XuanJin.m_YaoJin = from.m_XuanJin.m_YaoJin;
-  to.m_fAsYao = from.m_fAsYao;
+  to.m_fAsn = from.m_fAsn;
 }
 
 // The section of the three with the largest value; a later one only when
@@ -104,7 +104,7 @@ void CopyText(char* to, size_t size, const char* from) {
 
 void Exactly3(CLiangSGT_GB& gb, CLiangJMResult& r) {
   gb.FillEmptyFA(r);
-  while (r.m_arrXuanJin.GetSize() > 3) r.m_arrXuanJin.RemoveAt(3);
+  while (r.m_arrFangAn.GetSize() > 3) r.m_arrFangAn.RemoveAt(3);
 }
 
 }  // namespace
@@ -159,8 +159,8 @@ int CLiangSGT_GB::SetSGTParameter(const char* szName, int nPouMianHao, int nGang
 int CLiangSGT_GB::Spans() const { return std::clamp(m_nKua, 0, 30); }
 
 int CLiangSGT_GB::FillEmptyFA(CLiangJMResult& res) {
-  if (res.m_arrXuanJin.GetSize() == 0) res.m_arrXuanJin.Add(res.m_XuanJin);
-  while (res.m_arrXuanJin.GetSize() < 3) res.m_arrXuanJin.Add(res.m_arrXuanJin[0]);
+  if (res.m_arrFangAn.GetSize() == 0) res.m_arrFangAn.Add(res.m_XuanJin);
+  while (res.m_arrFangAn.GetSize() < 3) res.m_arrFangAn.Add(res.m_arrFangAn[0]);
   return 1;
 }
 
@@ -222,7 +222,7 @@ int CLiangSGT_GB::GetSteels(int bMerge) {
     if (bMerge) {
       kb = Largest(res, [](const CLiangJMResult& r) { return r.m_fAsXiaZong; });
       kg = m_nKangZhen > 0 ? 1 : Largest(res, [](const CLiangJMResult& r) { return r.m_fAsvZong; });
-      ky = Largest(res, [](const CLiangJMResult& r) { return r.m_fAsYao; });
+      ky = Largest(res, [](const CLiangJMResult& r) { return r.m_fAsn; });
     }
     for (CLiangJMResult* to : {&m_ResKua[i], &m_ResKua2[i]}) {
       if (bMerge && to == &m_ResKua2[i]) continue;
@@ -232,11 +232,11 @@ int CLiangSGT_GB::GetSteels(int bMerge) {
     }
     m_ZJXia1[i] = res[kb].m_XuanJin.m_ZongJinXia;
     m_fAsXia1[i] = res[kb].m_fAsXiaZong;
-    m_nDXia1[i] = res[kb].m_nZJPreDXia;
+    m_nDXia1[i] = res[kb].m_nXiaD;
     m_GJ1[i] = res[kg].m_XuanJin.m_GuJin;
     m_fAsv1[i] = res[kg].m_fAsvZong;
     m_YJ1[i] = res[ky].m_XuanJin.m_YaoJin;
-    m_fYJ1[i] = res[ky].m_fAsYao;
+    m_fYJ1[i] = res[ky].m_fAsn;
     if (!bMerge) {
       m_ZJXia2[i] = m_ZJXia1[i], m_fAsXia2[i] = m_fAsXia1[i], m_nDXia2[i] = m_nDXia1[i];
       m_GJ2[i] = m_GJ1[i], m_fAsv2[i] = m_fAsv1[i];
@@ -255,7 +255,7 @@ int CLiangSGT_GB::GetSteels(int bMerge) {
     TakeEdge(m_ResZhiZuo[i], *from, 1);
     m_ZJShang1[i] = from->m_XuanJin.m_ZongJinShang;
     m_fAsShang1[i] = from->m_fAsShangZong;
-    m_nDShang1[i] = from->m_nZJPreDShang;
+    m_nDShang1[i] = from->m_nShangD;
     if (!bMerge) {
       TakeEdge(m_ResZhiZuo2[i], *from, 1);
       m_ZJShang2[i] = m_ZJShang1[i], m_fAsShang2[i] = m_fAsShang1[i], m_nDShang2[i] = m_nDShang1[i];
@@ -362,7 +362,7 @@ int CLiangSGT_GB::MergeAreaAndRestore(int n, CLiangArea_GB* aArea, float fTol, i
         break;
       default:
         TakeSide(m_ResKua2[p], a.Res);
-        m_ResKua2[p].m_fAsYao = a.fValue;
+        m_ResKua2[p].m_fAsn = a.fValue;
         m_YJ2[p] = a.Res.m_XuanJin.m_YaoJin, m_fYJ2[p] = a.fValue;
         break;
     }
@@ -447,14 +447,14 @@ int CLiangSGT_GB::GetDFinallyAndRestore(int n, int d, CLiangJMResult* aRes, int 
   auto inWindow = [&](int dd) { return std::find(window, window + 5, dd) != window + 5; };
   for (int i = 0; i < n; ++i) {
     CLiangJMResult& res = aRes[i];
-    const int schemes = std::min(3, res.m_arrXuanJin.GetSize());
+    const int schemes = std::min(3, res.m_arrFangAn.GetSize());
     if (schemes == 0) continue;
     const float need = nKind == 0 ? m_fAsXia2[i] : m_fAsShang2[i];
     std::vector<std::vector<int>> ds(static_cast<size_t>(schemes));
     std::vector<float> area(static_cast<size_t>(schemes));
     for (int s = 0; s < schemes; ++s) {
-      ds[static_cast<size_t>(s)] = Diameters(Edge(res.m_arrXuanJin[s], nKind));
-      area[static_cast<size_t>(s)] = EdgeArea(Edge(res.m_arrXuanJin[s], nKind));
+      ds[static_cast<size_t>(s)] = Diameters(Edge(res.m_arrFangAn[s], nKind));
+      area[static_cast<size_t>(s)] = EdgeArea(Edge(res.m_arrFangAn[s], nKind));
     }
     std::vector<int> candidates;
     for (int s = 0; s < schemes; ++s)
@@ -501,7 +501,7 @@ int CLiangSGT_GB::GetDFinallyAndRestore(int n, int d, CLiangJMResult* aRes, int 
       }
     }
     if (taken < 0) continue;
-    const CZongJinOneEdge edge = Edge(res.m_arrXuanJin[taken], nKind);
+    const CZongJinOneEdge edge = Edge(res.m_arrFangAn[taken], nKind);
     Edge(res.m_XuanJin, nKind) = edge;
     if (nKind == 0)
       m_ZJXia2[i] = edge;
@@ -593,7 +593,7 @@ int CLiangSGT_GB::RestoreSteels() {
   const int n = Spans();
   auto setEdge = [](CLiangJMResult& r, const CZongJinOneEdge& e, int kind) {
     Edge(r.m_XuanJin, kind) = e;
-    for (int s = 0; s < r.m_arrXuanJin.GetSize(); ++s) Edge(r.m_arrXuanJin[s], kind) = e;
+    for (int s = 0; s < r.m_arrFangAn.GetSize(); ++s) Edge(r.m_arrFangAn[s], kind) = e;
   };
   for (int i = 0; i < n; ++i) {
     const LiangSGT_Kua& k = m_Sgt.m_Kua[i];
@@ -606,7 +606,7 @@ int CLiangSGT_GB::RestoreSteels() {
       CLiangJMResult& r = m_Kua[i].JMRes[s];
       setEdge(r, m_ZJXia2[i], 0);
       r.m_fAsXiaZong = m_fAsXia2[i];
-      r.m_nZJPreDXia = m_nDXia2[i];
+      r.m_nXiaD = m_nDXia2[i];
       CGuJin g = m_GJ2[i];
       if (m_nKangZhen > 0 && s != 1) {
         // The end sections of a seismic beam carry the densified spacing.
@@ -631,7 +631,7 @@ int CLiangSGT_GB::RestoreSteels() {
       if (!r) continue;
       setEdge(*r, m_ZJShang2[i], 1);
       r->m_fAsShangZong = m_fAsShang2[i];
-      r->m_nZJPreDShang = m_nDShang2[i];
+      r->m_nShangD = m_nDShang2[i];
     }
   }
   return 1;

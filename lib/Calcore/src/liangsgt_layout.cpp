@@ -487,6 +487,6 @@ int CLiangSGT::FindMaxGuJinid(CLiangJMResult* results[3]) {
 int CLiangSGT::FindMaxYaoJinid(CLiangJMResult* results[3]) {
   int best = 0;
   for (int k = 1; k < 3; ++k)
-    if (results[k] && results[k - 1] && results[k]->m_fAsYao > results[k - 1]->m_fAsYao) best = k;
+    if (results[k] && results[k - 1] && results[k]->m_fAsn > results[k - 1]->m_fAsn) best = k;
   return best;
 }

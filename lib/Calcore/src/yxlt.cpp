@@ -108,7 +108,7 @@ int CYXLTPeiJin::XuanJin() {
     CLiangJMResult& r = m_LiangResult;
     r.m_pData = &d;
     r.m_fAsXiaZong = r.m_fAsShangZong = faceArea;
-    r.m_fAsv = av, r.m_fAstv = avt, r.m_fAsvZong = asv, r.m_fAst = 0;
+    r.m_fAvS = av, r.m_fAst1S = avt, r.m_fAsvZong = asv, r.m_fAst = 0;
     Link(d, m_LiangJiSuan, r);
     return m_LiangJiSuan.JiSuan_XuanJin() == 1;
   };
@@ -433,7 +433,7 @@ int CYXLTPeiJin::DrawJM_SGT(CPenSGT* pen) {
   CLiangXuanJinRes& x = r.m_XuanJin;
   x.m_YaoJin = CYaoJin();
   int result = 1;
-  if (r.m_bXuanJinOK == 1) {
+  if (r.m_nXuanJinState == 1) {
     x.m_pData = &d;
     for (CZongJinOneEdge* e : {&x.m_ZongJinXia, &x.m_ZongJinShang})
       for (CString& row : e->m_szPaiPJ) {

@@ -235,7 +235,7 @@ TEST_F(BeamHandTest, SeismicShearLimitOfAFrameBeamTakesItsSpan) {
   calc.m_pResult = &res;
   calc.JiSuan_MianJi();
   EXPECT_EQ(std::string(res.m_vsJianNiu.GetValue("JianNiu.bChaoJM").GetString()), "0");
-  Near3(res.m_fAsv, 1784, "Asv/s per metre");
+  Near3(res.m_fAvS, 1784, "Asv/s per metre");
 }
 
 // The same limit in the load-capacity check of chosen bars: 4 legs of 10 at

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcore/BeamXuanJin.h"
+#include "codebook/gangjin.h"
 #include "drawkit3d/messages.h"
 #include "liangjm_fixture.h"
 
@@ -440,17 +441,17 @@ TEST(LiangJMResult, TorsionBarsOverTheFaces) {
     d.m_nJieMian = c.shape, d.m_fB = c.b, d.m_fH = c.h;
     CLiangJMResult r;
     r.m_pData = &d;
-    r.m_fAsXiaWan = 500, r.m_fAsShangWan = 200, r.m_fAst = c.Ast, r.m_fAsYao = 77;
-    r.m_fAsYiXia = c.flangeXia, r.m_fAsYiShang = c.flangeShang;
-    r.m_fAsv = 300, r.m_fAstv = 120, r.m_fAsvYiXia = r.m_fAsvYiShang = 50;
+    r.m_fAsWanXia = 500, r.m_fAsWanShang = 200, r.m_fAst = c.Ast, r.m_fAsn = 77;
+    r.m_fAstXiaYi = c.flangeXia, r.m_fAstShangYi = c.flangeShang;
+    r.m_fAvS = 300, r.m_fAst1S = 120, r.m_fGJYiXia = r.m_fGJYiShang = 50;
     EXPECT_EQ(r.SetZJFenPei(), 1);
     EXPECT_NEAR(r.m_fAsXiaZong, 500 + c.xia, 0.01f);
     EXPECT_NEAR(r.m_fAsShangZong, 200 + c.shang, 0.01f);
-    EXPECT_NEAR(r.m_fAsYao, c.yao, 0.01f);
+    EXPECT_NEAR(r.m_fAsn, c.yao, 0.01f);
     EXPECT_FLOAT_EQ(r.m_fAsvZong, 2 * 120 + 300);
-    EXPECT_FLOAT_EQ(r.m_fAsYiXiaHalf, c.flangeXia / 2);
-    EXPECT_FLOAT_EQ(r.m_fAsYiShangHalf, c.flangeShang / 2);
-    EXPECT_FLOAT_EQ(r.m_fAsvYiXia, 0);
+    EXPECT_FLOAT_EQ(r.m_fAsYiXia, c.flangeXia / 2);
+    EXPECT_FLOAT_EQ(r.m_fAsYiShang, c.flangeShang / 2);
+    EXPECT_FLOAT_EQ(r.m_fGJYiXia, 0);
   }
 }
 
@@ -508,4 +509,47 @@ TEST(BeamXuanJinRows, RowAreasEndWithTheRestOfRowOne) {
     EXPECT_EQ(g.m_nPaiShu, c.rows);
     EXPECT_GE(g.GetAsAll() + 0.01f, c.area);
   }
+}
+
+// Two schemes into a candidate: the counts, points and areas always; the
+// texts only when asked, a lone bar of one group written after the pair of
+// the other, and a row without bars left without a text.
+TEST(BeamXuanJin, SchemesIntoACandidate) {
+  Edition ed(2010);
+  CLiangJMData d;
+  d.m_nZJJiBie = 3;
+  CLiangJMJiSuan calc;
+  calc.m_pData = &d;
+  CFangAn bottom, top;
+  bottom.m_nPaiShu = 2;
+  bottom.m_Pai1.m_nNum1 = 3, bottom.m_Pai1.m_nD1 = 20, bottom.m_Pai1.m_fAs = 942.5f;
+  bottom.m_Pai23[0].m_nNum1 = 1, bottom.m_Pai23[0].m_nD1 = 18;
+  bottom.m_Pai23[0].m_nNum2 = 2, bottom.m_Pai23[0].m_nD2 = 16, bottom.m_Pai23[0].m_fAs = 656.6f;
+  for (int j = 0; j < 3; ++j) bottom.m_GangJin[0][j].m_nD = 20, bottom.m_GangJin[0][j].m_fX = -100.0f + 100 * j;
+  top.m_nPaiShu = 1;
+  top.m_Pai1.m_nNum1 = 2, top.m_Pai1.m_nD1 = 14, top.m_Pai1.m_fAs = 307.9f;
+
+  CLiangXuanJinRes x;
+  x.m_ZongJinXia.m_szPaiPJ[0] = "kept";
+  ASSERT_EQ(calc.AddIntoRes(bottom, top, x, 0), 1);
+  EXPECT_EQ(x.m_ZongJinXia.m_szPaiPJ[0], CString("kept")) << "texts flag 0 writes no text";
+  EXPECT_EQ(x.m_ZongJinXia.m_nPaiShu, 2);
+  EXPECT_EQ(x.m_ZongJinXia.m_Pai[1].m_nNum, 3);
+  EXPECT_NEAR(x.m_ZongJinXia.m_fAs, 942.5f + 656.6f, 0.01f);
+  ASSERT_EQ(x.m_ZongJinXia.m_Pai[0].m_arrGangJin.GetSize(), 3);
+  EXPECT_FLOAT_EQ(x.m_ZongJinXia.m_Pai[0].m_arrGangJin[2].m_fX, 100);
+  EXPECT_EQ(x.m_ZongJinXia.m_Pai[1].m_arrGangJin.GetSize(), 0);
+  EXPECT_NEAR(x.m_ZongJinShang.m_fAs, 307.9f, 0.01f);
+
+  ASSERT_EQ(calc.AddIntoRes(bottom, top, x, 1), 1);
+  const CString pair = CGangJin(0, 2, 3, 16).ToString(0), lone = CGangJin(0, 1, 3, 18).ToString(0);
+  EXPECT_EQ(x.m_ZongJinXia.m_Pai[1].m_szPJ1, pair);
+  EXPECT_EQ(x.m_ZongJinXia.m_Pai[1].m_szPJ2, lone);
+  EXPECT_EQ(x.m_ZongJinXia.m_szPaiPJ[1], pair + "+" + lone);
+  EXPECT_TRUE(x.m_ZongJinXia.m_szPaiPJ[2].IsEmpty());
+  EXPECT_EQ(x.m_ZongJinShang.m_szPaiPJ[0], CGangJin(0, 2, 3, 14).ToString(0));
+  EXPECT_TRUE(x.m_ZongJinShang.m_Pai[0].m_szPJ2.IsEmpty());
+  EXPECT_FALSE(x.m_ZongJinXia.m_szPJ.IsEmpty());
+  // The schemes were passed by value: the caller's keep their groups.
+  EXPECT_EQ(bottom.m_Pai23[0].m_nNum1, 1);
 }

@@ -422,12 +422,12 @@ TEST(LiangJMAreas, HandCalculatedBendingAreasUnder2002And2010) {
       Section run(d);
       ASSERT_EQ(run.calc.JiSuan_MianJi(), 1) << c.what << " " << edition;
       if (c.bottom > 0) {
-        EXPECT_NEAR(run.res.m_fAsXiaWan, c.bottom, 0.6f) << c.what << " " << edition;
+        EXPECT_NEAR(run.res.m_fAsWanXia, c.bottom, 0.6f) << c.what << " " << edition;
       }
       if (c.top > 0) {
-        EXPECT_NEAR(run.res.m_fAsShangWan, c.top, 0.6f) << c.what << " " << edition;
+        EXPECT_NEAR(run.res.m_fAsWanShang, c.top, 0.6f) << c.what << " " << edition;
       }
-      EXPECT_EQ(run.res.m_bMianJiOK, 0) << "the status is the full calculation's";
+      EXPECT_EQ(run.res.m_nMianJiState, 1) << "the member design leaves the status to the full calculation";
     }
   }
 }
@@ -440,8 +440,8 @@ TEST(LiangJMAreas, DefaultSectionNeedsNoTorsionSteel) {
   ASSERT_EQ(run.calc.JiSuan_MianJi(), 1);
   EXPECT_NEAR(run.res.m_fAsXiaZong, 376.9f, 0.6f);
   EXPECT_FLOAT_EQ(run.res.m_fAst, 0);
-  EXPECT_FLOAT_EQ(run.res.m_fAsYao, 0);
-  EXPECT_FLOAT_EQ(run.res.m_fAsvZong, run.res.m_fAsv);
+  EXPECT_FLOAT_EQ(run.res.m_fAsn, 0);
+  EXPECT_FLOAT_EQ(run.res.m_fAsvZong, run.res.m_fAvS);
   EXPECT_FLOAT_EQ(run.res.m_fasXia, 35);
 }
 
@@ -461,13 +461,13 @@ TEST(LiangJMAreas, TorsionSteelIsSharedByTheWebHeight) {
     const CLiangJMResult& r = run.res;
     ASSERT_GT(r.m_fAst, 0) << h;
     if (h - 70 > 200) {
-      EXPECT_NEAR(r.m_fAsYao, r.m_fAst * h / (250 + h), 0.01f);
-      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsXiaWan, r.m_fAst * 250 / (250 + h) / 2, 0.01f);
+      EXPECT_NEAR(r.m_fAsn, r.m_fAst * h / (250 + h), 0.01f);
+      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsWanXia, r.m_fAst * 250 / (250 + h) / 2, 0.01f);
     } else {
-      EXPECT_FLOAT_EQ(r.m_fAsYao, 0);
-      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsXiaWan, r.m_fAst / 2, 0.01f);
+      EXPECT_FLOAT_EQ(r.m_fAsn, 0);
+      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsWanXia, r.m_fAst / 2, 0.01f);
     }
-    EXPECT_NEAR(r.m_fAsvZong, 2 * r.m_fAstv + r.m_fAsv, 0.01f);
+    EXPECT_NEAR(r.m_fAsvZong, 2 * r.m_fAst1S + r.m_fAvS, 0.01f);
   }
 }
 
@@ -483,7 +483,7 @@ TEST(LiangJMAreas, NegligibleTorqueClearsEarlierTorsion) {
   run.d.m_fT = 0.000005f;
   ASSERT_EQ(run.calc.JiSuan_MianJi(), 1);
   EXPECT_FLOAT_EQ(run.res.m_fAst, 0);
-  EXPECT_FLOAT_EQ(run.res.m_fAstv, 0);
+  EXPECT_FLOAT_EQ(run.res.m_fAst1S, 0);
 }
 
 TEST(LiangJMAreas, OverReinforcedSingleSectionIsFlagged) {
@@ -530,8 +530,8 @@ TEST(LiangJMDriver, EveryShapeAndTheSlabUnderEveryEdition) {
       if (shape != 5) {
         EXPECT_GT(r.m_fAsvZong, 0) << edition << " shape " << shape;
       }
-      EXPECT_EQ(r.m_bMianJiOK, 1);
-      EXPECT_EQ(r.m_bXuanJinOK, 1) << edition << " shape " << shape;
+      EXPECT_EQ(r.m_nMianJiState, 1);
+      EXPECT_EQ(r.m_nXuanJinState, 1) << edition << " shape " << shape;
       const CZongJinOneEdge& bars = d.m_fM > 0 ? r.m_XuanJin.m_ZongJinXia : r.m_XuanJin.m_ZongJinShang;
       EXPECT_GE(bars.m_fAs, tension) << edition << " shape " << shape;
     }
@@ -546,11 +546,11 @@ TEST(LiangJMDriver, JiSuanReturnsTheCalculationsResult) {
   d.m_nJieMian = 2;
   d.m_fBfShang = d.m_fB;  // a T whose flange is no wider than its web
   Section run(d);
-  run.res.m_bMianJiOK = 1;
-  run.res.m_bXuanJinOK = 1;
+  run.res.m_nMianJiState = 1;
+  run.res.m_nXuanJinState = 1;
   EXPECT_EQ(run.calc.JiSuan(), 0);
-  EXPECT_EQ(run.res.m_bMianJiOK, 0);
-  EXPECT_EQ(run.res.m_bXuanJinOK, 0);
+  EXPECT_EQ(run.res.m_nMianJiState, 0);
+  EXPECT_EQ(run.res.m_nXuanJinState, 0);
 }
 
 // Required areas alone: the areas are the full calculation's, but its
@@ -559,12 +559,12 @@ TEST(LiangJMDriver, AreasAloneLeaveTheStatusAndTheFaceTexts) {
   Edition ed(2010);
   Section areas, full;
   for (Section* s : {&areas, &full}) s->d.m_fM = -180, s->d.m_fV = 120;
-  areas.res.m_bMianJiOK = 7;
+  areas.res.m_nMianJiState = 7;
   ASSERT_EQ(areas.calc.JiSuan_MianJi(), 1);
   ASSERT_EQ(full.calc.JiSuan(), 1);
   EXPECT_FLOAT_EQ(areas.res.m_fAsShangZong, full.res.m_fAsShangZong);
   EXPECT_GT(areas.res.m_fAsShangZong, 0);
-  EXPECT_EQ(areas.res.m_bMianJiOK, 7);
+  EXPECT_EQ(areas.res.m_nMianJiState, 7);
   EXPECT_EQ(areas.res.m_vsWan.GetValue("Wan.RTF.AsShang").str().find("As="), std::string::npos);
   EXPECT_NE(full.res.m_vsWan.GetValue("Wan.RTF.AsShang").str().find("As="), std::string::npos);
 }
@@ -625,7 +625,7 @@ TEST(LiangJMDriver, EmptyCandidateListsStopTheSelectionNotTheAreas) {
     ClearMessageLog();
     EXPECT_EQ(run.calc.JiSuan(), 0);
     EXPECT_GT(run.res.m_fAsXiaZong, 0);
-    EXPECT_EQ(run.res.m_bXuanJinOK, 0);
+    EXPECT_EQ(run.res.m_nXuanJinState, 0);
     EXPECT_TRUE(LogHas(c.notice));
     EXPECT_TRUE(run.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0].IsEmpty());
 
@@ -696,12 +696,12 @@ TEST(LiangJMAreas, FlangedTorsionSteelFollowsTheDesignFlangePair) {
     const CLiangJMResult& r = run.res;
     ASSERT_GT(r.m_fAst, 0) << c.what;
     if (c.hw > 200) {
-      EXPECT_NEAR(r.m_fAsYao, r.m_fAst * 300 / (250 + 300), 0.01f) << c.what;
-      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsXiaWan - r.m_fAsYiXiaHalf, r.m_fAst * 250 / (250 + 300) / 2, 0.01f)
+      EXPECT_NEAR(r.m_fAsn, r.m_fAst * 300 / (250 + 300), 0.01f) << c.what;
+      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsWanXia - r.m_fAsYiXia, r.m_fAst * 250 / (250 + 300) / 2, 0.01f)
           << c.what;
     } else {
-      EXPECT_FLOAT_EQ(r.m_fAsYao, 0) << c.what;
-      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsXiaWan - r.m_fAsYiXiaHalf, r.m_fAst / 2, 0.01f) << c.what;
+      EXPECT_FLOAT_EQ(r.m_fAsn, 0) << c.what;
+      EXPECT_NEAR(r.m_fAsXiaZong - r.m_fAsWanXia - r.m_fAsYiXia, r.m_fAst / 2, 0.01f) << c.what;
     }
   }
 }
@@ -722,7 +722,7 @@ TEST(LiangJMAreas, RectangleBendingMatchesTheCodeByHand) {
     d.m_fM = 250, d.m_fV = 10, d.m_fAsXia = d.m_fAsShang = 40;
     Section run(d);
     ASSERT_EQ(run.calc.JiSuan_MianJi(), 1) << c.edition;
-    EXPECT_NEAR(run.res.m_fAsXiaWan, c.As, 2.0f) << c.edition;
+    EXPECT_NEAR(run.res.m_fAsWanXia, c.As, 2.0f) << c.edition;
   }
 }
 

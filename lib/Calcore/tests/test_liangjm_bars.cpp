@@ -183,12 +183,12 @@ TEST(LiangJMStirrups, SpacingFromTheRequiredArea) {
   EXPECT_NEAR(gj.Asv_s(), 502.65f, 0.01f);
   EXPECT_FALSE(gj.m_szPJ.IsEmpty());
   // One leg of torsion stirrups 300 mm2/m: pi x 64/4 x 1000/300 = 167.55.
-  s.calc.m_Result.m_fAstv = 300;
+  s.calc.m_Result.m_fAst1S = 300;
   EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 167);
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nJianJu, 150);
   // Nothing required: the largest spacing the search may use.
-  s.calc.m_Result.m_fAsvZong = s.calc.m_Result.m_fAstv = 0;
+  s.calc.m_Result.m_fAsvZong = s.calc.m_Result.m_fAst1S = 0;
   EXPECT_EQ(s.calc.GuJinMaxS(8, 2), 10000);
   ASSERT_EQ(s.calc.XuanGuJin(gj), 1);
   EXPECT_EQ(gj.m_nJianJu, 300);
@@ -310,10 +310,10 @@ TEST(LiangJMStirrups, DensifiedZoneSpacingFollowsTheCandidatesBars) {
     s.d.m_fM = 120, s.d.m_fMk = 84, s.d.m_fV = 80, s.d.m_bLieFeng = 0;
     s.d.m_nZJMinD = 14, s.d.m_nZJPreD = 14, s.d.m_nZJMaxD = 16;
     ASSERT_EQ(s.calc.JiSuan(), 1);
-    ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
-    for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
+    ASSERT_GT(s.res.m_arrFangAn.GetSize(), 0);
+    for (int i = 0; i < s.res.m_arrFangAn.GetSize(); ++i) {
       SCOPED_TRACE(i);
-      const CLiangXuanJinRes& x = s.res.m_arrXuanJin[i];
+      const CLiangXuanJinRes& x = s.res.m_arrFangAn[i];
       int dmin = 50;
       for (const CZongJinOneEdge* e : {&x.m_ZongJinXia, &x.m_ZongJinShang}) {
         CGangJin g;
@@ -367,10 +367,10 @@ TEST(LiangJMSideBars, HaunchIsNoPartOfTheWeb) {
   s.d.m_nJieMian = 2, s.d.m_fH = 600, s.d.m_fBfShang = 600, s.d.m_fHfShang = 100, s.d.m_fDhShang = 50;
   s.d.m_fM = 80, s.d.m_fMk = 56, s.d.m_bLieFeng = 0;
   ASSERT_EQ(s.calc.JiSuan(), 1);
-  ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
-  for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i)
-    EXPECT_TRUE(s.res.m_arrXuanJin[i].m_YaoJin.m_szPJ.IsEmpty()) << s.res.m_arrXuanJin[i].m_YaoJin.m_szPJ.GetString();
-  EXPECT_FLOAT_EQ(s.res.m_fAsYao, 0);
+  ASSERT_GT(s.res.m_arrFangAn.GetSize(), 0);
+  for (int i = 0; i < s.res.m_arrFangAn.GetSize(); ++i)
+    EXPECT_TRUE(s.res.m_arrFangAn[i].m_YaoJin.m_szPJ.IsEmpty()) << s.res.m_arrFangAn[i].m_YaoJin.m_szPJ.GetString();
+  EXPECT_FLOAT_EQ(s.res.m_fAsn, 0);
 }
 
 TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
@@ -384,16 +384,16 @@ TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
     CYaoJin yj;
     EXPECT_EQ(s.calc.XuanYaoJin(yj), 1);
     EXPECT_TRUE(yj.m_szPJ.IsEmpty());
-    EXPECT_EQ(s.res.m_bYaoGouZao, 0);
+    EXPECT_EQ(s.res.m_bAsnGouZao, 0);
   }
   {
     Section s;
     s.d.m_fH = 535;  // hw 500 in a 250 wide rectangle: 0.001 x 250 x 500 = 250 mm2
-    s.res.m_nZJPreDXia = s.res.m_nZJPreDShang = 20;  // as the longitudinal search leaves them
+    s.res.m_nXiaD = s.res.m_nShangD = 20;  // as the longitudinal search leaves them
     CYaoJin yj;
     ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
-    EXPECT_FLOAT_EQ(s.res.m_fAsYao, 250);
-    EXPECT_EQ(s.res.m_bYaoGouZao, 1);
+    EXPECT_FLOAT_EQ(s.res.m_fAsn, 250);
+    EXPECT_EQ(s.res.m_bAsnGouZao, 1);
     EXPECT_EQ(yj.m_nNum, 2);  // H = 485: two bars a face at 200
     EXPECT_EQ(yj.m_nJianJu, 200);
     EXPECT_EQ(yj.m_nJiBie, 1);
@@ -403,7 +403,7 @@ TEST(LiangJMSideBars, ConstructionalSideBarsOnHighWebs) {
     Section s;
     s.d.m_fH = h;  // H = h - 50: 400 takes one bar a face, 400.5 two at 200
     s.d.m_fAsXia = h - 460;  // hw 460: constructional side bars
-    s.res.m_nZJPreDXia = s.res.m_nZJPreDShang = 20;
+    s.res.m_nXiaD = s.res.m_nShangD = 20;
     CYaoJin yj;
     ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
     EXPECT_EQ(yj.m_nNum, h < 450.2f ? 1 : 2) << h;
@@ -424,10 +424,10 @@ TEST(LiangJMSideBars, DetailingBarsBelowTheThinnerEdgesPreferredBars) {
     SCOPED_TRACE(std::to_string(c.xia) + "/" + std::to_string(c.shang));
     Section s;
     s.d.m_fH = 535;
-    s.res.m_nZJPreDXia = c.xia, s.res.m_nZJPreDShang = c.shang;
+    s.res.m_nXiaD = c.xia, s.res.m_nShangD = c.shang;
     CYaoJin yj;
     ASSERT_EQ(s.calc.XuanYaoJin(yj), 1);
-    EXPECT_EQ(s.res.m_bYaoGouZao, 1);
+    EXPECT_EQ(s.res.m_bAsnGouZao, 1);
     EXPECT_EQ(yj.m_nNum, c.num);
     EXPECT_EQ(yj.m_nJianJu, c.pitch);
     EXPECT_EQ(yj.m_nYaoD, c.dia);
@@ -455,26 +455,26 @@ TEST(LiangJMSideBars, DetailingBarsStayDetailingOnEveryCandidate) {
       Section s;
       s.d.m_fH = c.h, s.d.m_bRealAs = c.real, s.d.m_fT = c.T;
       ASSERT_EQ(s.calc.JiSuan(), 1);
-      EXPECT_EQ(s.res.m_bYaoGouZao, c.constructional);
-      ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
-      for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
-        const CYaoJin& y = s.res.m_arrXuanJin[i].m_YaoJin;
+      EXPECT_EQ(s.res.m_bAsnGouZao, c.constructional);
+      ASSERT_GT(s.res.m_arrFangAn.GetSize(), 0);
+      for (int i = 0; i < s.res.m_arrFangAn.GetSize(); ++i) {
+        const CYaoJin& y = s.res.m_arrFangAn[i].m_YaoJin;
         ASSERT_GT(y.m_nNum, 0) << i;
         if (c.constructional) {
           EXPECT_EQ(y.m_nJiBie, 1) << i;
         }
-        EXPECT_GE(2 * y.m_nNum * 3.1415927f * y.m_nYaoD * y.m_nYaoD / 4, s.res.m_fAsYao - 0.01f) << i;
+        EXPECT_GE(2 * y.m_nNum * 3.1415927f * y.m_nYaoD * y.m_nYaoD / 4, s.res.m_fAsn - 0.01f) << i;
       }
       // 0.1 % of b hw a face (GB 50010 9.2.13), hw from the design's a_s.
       if (c.constructional) {
-        EXPECT_NEAR(s.res.m_fAsYao, 2 * 0.001f * 250 * (c.h - s.res.m_fasXia), 0.5f);
+        EXPECT_NEAR(s.res.m_fAsn, 2 * 0.001f * 250 * (c.h - s.res.m_fasXia), 0.5f);
       }
       // Bars chosen again for the same areas: a torsion demand stays a
       // demand, a detailing area a detailing one.
-      const float stored = s.res.m_fAsYao;
+      const float stored = s.res.m_fAsn;
       ASSERT_EQ(s.calc.JiSuan_XuanJin(), 1);
-      EXPECT_EQ(s.res.m_bYaoGouZao, c.constructional);
-      EXPECT_NEAR(s.res.m_fAsYao, stored, 0.5f);
+      EXPECT_EQ(s.res.m_bAsnGouZao, c.constructional);
+      EXPECT_NEAR(s.res.m_fAsn, stored, 0.5f);
       const CYaoJin& y = s.res.m_XuanJin.m_YaoJin;
       EXPECT_GE(2 * y.m_nNum * 3.1415927f * y.m_nYaoD * y.m_nYaoD / 4, stored - 0.01f);
       if (c.constructional) {
@@ -524,8 +524,8 @@ TEST(LiangJMAreas, SecondMomentIsEnvelopedFaceByFace) {
   ASSERT_EQ(only.calc.JiSuan_MianJi(), 1);
   EXPECT_NEAR(s.res.m_fAsXiaZong, 376.9f, 0.6f);
   EXPECT_FLOAT_EQ(s.res.m_fAsShangZong, only.res.m_fAsShangZong);
-  EXPECT_EQ(s.res.m_bXiaKongZhi, 1);
-  EXPECT_EQ(s.res.m_bShangKongZhi, 0);
+  EXPECT_EQ(s.res.m_bXiaM1, 1);
+  EXPECT_EQ(s.res.m_bShangM1, 0);
   EXPECT_FALSE(s.res.m_vsWan2.IsEmpty());
 }
 
@@ -554,7 +554,7 @@ TEST(LiangJMSelection, EveryBeamShapeGetsBars) {
       if (shape != 0) {
         EXPECT_FALSE(xj.m_YiYuanJinInput.m_szGJ.IsEmpty()) << edition << " " << shape;
       }
-      EXPECT_EQ(s.res.m_bXuanJinOK, 1);
+      EXPECT_EQ(s.res.m_nXuanJinState, 1);
     }
   }
 }
@@ -568,7 +568,7 @@ TEST(LiangJMSelection, DefaultSectionTakesTwoBarsOfEighteen) {
   EXPECT_NEAR(s.res.m_XuanJin.m_ZongJinXia.m_fAs, 2 * 3.1415927f * 81, 0.1f);
   EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_nPaiShu, 1);
   EXPECT_FLOAT_EQ(s.d.m_fAsXia, 35);  // one row: cover + 10
-  EXPECT_EQ(s.res.m_nZJPreDXia, 20);
+  EXPECT_EQ(s.res.m_nXiaD, 20);
 }
 
 TEST(LiangJMSelection, CompressionEdgeShareOfTheTensionBars) {
@@ -602,7 +602,7 @@ TEST(LiangJMSelection, LegMatchedCompressionBarsTakeTheSeismicShare) {
   s.d.m_fM = -400;
   s.d.m_fV = 100;
   ASSERT_EQ(s.calc.JiSuan(), 1);
-  ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+  ASSERT_GT(s.res.m_arrFangAn.GetSize(), 0);
   // The first choice pairs the two best schemes.
   const CLiangXuanJinRes& xj = s.res.m_XuanJin;
   EXPECT_GE(xj.m_ZongJinXia.m_fAs + 0.01f, xj.m_ZongJinShang.m_fAs / 2);
@@ -633,9 +633,9 @@ TEST(LiangJMSelection, CandidateDistancesFollowTheRealDistanceFlag) {
     SelectionOnly s(486);
     s.d.m_bRealAs = real;
     ASSERT_EQ(s.calc.XuanZongJin(s.res), 1);
-    ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
-    for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
-      const CLiangXuanJinRes& c = s.res.m_arrXuanJin[i];
+    ASSERT_GT(s.res.m_arrFangAn.GetSize(), 0);
+    for (int i = 0; i < s.res.m_arrFangAn.GetSize(); ++i) {
+      const CLiangXuanJinRes& c = s.res.m_arrFangAn[i];
       ASSERT_EQ(c.m_ZongJinXia.m_nPaiShu, 1) << i;
       EXPECT_FLOAT_EQ(c.m_ZongJinXia.m_fas, real ? 37.5f : 35.0f) << i;
       EXPECT_EQ(c.m_YaoJin.m_nNum > 0, real == 0) << i;
@@ -653,7 +653,7 @@ TEST(LiangJMSelection, UnknownFromColumnFlagSelectsNothing) {
   EXPECT_EQ(s.calc.XuanZongJin(s.res), 0);
   EXPECT_FALSE(LogHas("下部受拉钢筋未选出！"));
   EXPECT_FALSE(LogHas("上部受压钢筋未选出！"));
-  EXPECT_GT(s.res.m_arrXuanJin.GetSize(), 0);  // the list was left as it was
+  EXPECT_GT(s.res.m_arrFangAn.GetSize(), 0);  // the list was left as it was
 }
 
 TEST(LiangJMSelection, StirrupLegsNeedAsManyBarsInRowOne) {
@@ -807,10 +807,10 @@ TEST(LiangJMSlabBars, BarsAtASpacingOnTheTensionFace) {
       EXPECT_GE(t.m_fAs, required) << edition << " " << M;
       EXPECT_FALSE(t.m_szPJ.IsEmpty());
       EXPECT_TRUE((M > 0 ? xj.m_ZongJinShang : xj.m_ZongJinXia).m_szPaiPJ[0].IsEmpty());
-      ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
-      ASSERT_LE(s.res.m_arrXuanJin.GetSize(), 10);
-      for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
-        const CZongJinOneEdge& e = M > 0 ? s.res.m_arrXuanJin[i].m_ZongJinXia : s.res.m_arrXuanJin[i].m_ZongJinShang;
+      ASSERT_GT(s.res.m_arrFangAn.GetSize(), 0);
+      ASSERT_LE(s.res.m_arrFangAn.GetSize(), 10);
+      for (int i = 0; i < s.res.m_arrFangAn.GetSize(); ++i) {
+        const CZongJinOneEdge& e = M > 0 ? s.res.m_arrFangAn[i].m_ZongJinXia : s.res.m_arrFangAn[i].m_ZongJinShang;
         // A 120 mm slab allows bars at 200 mm at most; a_s is half a bar inside the cover.
         EXPECT_GE(e.m_fAs, required) << i;
         CGangJin g;
@@ -891,8 +891,8 @@ TEST(LiangJMSlabBars, DistancesOfBothModes) {
       s.d.m_nGJMinS = 70, s.d.m_nGJMaxS = 300;
       s.d.m_bRealAs = real;
       ASSERT_EQ(s.calc.JiSuan(), 1);
-      ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
-      EXPECT_LE(s.res.m_arrXuanJin.GetSize(), s.calc.m_nMaxFangAn);
+      ASSERT_GT(s.res.m_arrFangAn.GetSize(), 0);
+      EXPECT_LE(s.res.m_arrFangAn.GetSize(), s.calc.m_nMaxFangAn);
       const bool sagging = M > 0;
       const CZongJinOneEdge& t = sagging ? s.res.m_XuanJin.m_ZongJinXia : s.res.m_XuanJin.m_ZongJinShang;
       const float designed = sagging ? s.res.m_fasXia : s.res.m_fasShang;
@@ -1084,6 +1084,23 @@ TEST(LiangJMCrack, EquivalentDiameter) {
   }
 }
 
+// The selection answers for the edge it is asked about, each with the bond
+// of its own bars.
+TEST(LiangJMCrack, EquivalentDiameterOfAnEdgeOfTheSelection) {
+  Edition ed(2010);
+  CLiangJMData d;
+  d.m_nZJJiBie = 1;
+  CLiangXuanJinRes x;
+  x.m_pData = &d;
+  x.m_ZongJinXia.m_szPaiPJ[0] = CGangJin(0, 2, 3, 20).ToString(0) + "+" + CGangJin(0, 2, 3, 16).ToString(0);
+  x.m_ZongJinXia.m_nPaiShu = 1;
+  EXPECT_NEAR(x.GetDengXiaD(1), 1312.0f / 72, 0.01f);
+  EXPECT_EQ(x.GetDengXiaD(0), 0) << "the top edge has no bars";
+  x.m_ZongJinShang.m_szPaiPJ[0] = CGangJin(0, 3, 1, 20).ToString(0);
+  x.m_ZongJinShang.m_nPaiShu = 1;
+  EXPECT_NEAR(x.GetDengXiaD(0), 20 / 0.7f, 0.01f);
+}
+
 // The default section with 3 plain 20 mm bars under GB 50010-2010, by hand:
 // sigma_sk = 42.86e6 / (0.87 x 465 x 942.48) = 112.41 N/mm2, rho_te = 942.48 /
 // 62500 = 0.01508, psi = 1.1 - 0.65 x 1.78 / (0.01508 x 112.41) = 0.4175,
@@ -1170,12 +1187,12 @@ TEST(LiangJMSelection, SchemeNeedingMoreRowsSendsTheDesignRoundAgain) {
   s.d.m_nZJMaxD = 22;
   const CLiangJMData input = s.d;
   ASSERT_EQ(s.calc.JiSuan(), 1);
-  ASSERT_EQ(s.res.m_arrXuanJin.GetSize(), 3);
+  ASSERT_EQ(s.res.m_arrFangAn.GetSize(), 3);
 
   // The areas and the chosen scheme are those of two rows (a_s = 25 + 35).
-  EXPECT_EQ(s.res.m_arrXuanJin[0].m_ZongJinXia.m_nPaiShu, 2);
+  EXPECT_EQ(s.res.m_arrFangAn[0].m_ZongJinXia.m_nPaiShu, 2);
   EXPECT_FLOAT_EQ(s.res.m_fasXia, 60);
-  EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0], s.res.m_arrXuanJin[0].m_ZongJinXia.m_szPaiPJ[0]);
+  EXPECT_EQ(s.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0], s.res.m_arrFangAn[0].m_ZongJinXia.m_szPaiPJ[0]);
 
   // The others come from the areas designed again for three rows
   // (a_s = 25 + 60), so each carries what its own rows need.
@@ -1193,8 +1210,8 @@ TEST(LiangJMSelection, SchemeNeedingMoreRowsSendsTheDesignRoundAgain) {
   EXPECT_GT(need, s.res.m_fAsXiaZong);
   for (int i = 1; i < 3; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(s.res.m_arrXuanJin[i].m_ZongJinXia.m_nPaiShu, 3);
-    EXPECT_GE(s.res.m_arrXuanJin[i].m_ZongJinXia.m_fAs + 0.5f, need);
+    EXPECT_EQ(s.res.m_arrFangAn[i].m_ZongJinXia.m_nPaiShu, 3);
+    EXPECT_GE(s.res.m_arrFangAn[i].m_ZongJinXia.m_fAs + 0.5f, need);
   }
 }
 
@@ -1211,8 +1228,8 @@ TEST(LiangJMSelection, FailedSelectionLeavesNoBars) {
   f.d.m_nZJMaxD = 12;
   f.calc.JiSuan();
   EXPECT_TRUE(liangjm_test::LogHas("选筋失败"));
-  EXPECT_NE(f.res.m_bXuanJinOK, 1);
-  EXPECT_EQ(f.res.m_arrXuanJin.GetSize(), 0);
+  EXPECT_NE(f.res.m_nXuanJinState, 1);
+  EXPECT_EQ(f.res.m_arrFangAn.GetSize(), 0);
   for (const CZongJinOneEdge* e : {&f.res.m_XuanJin.m_ZongJinXia, &f.res.m_XuanJin.m_ZongJinShang}) {
     EXPECT_TRUE(e->m_szPJ.IsEmpty()) << e->m_szPJ.GetString();
     for (const CString& row : e->m_szPaiPJ) EXPECT_TRUE(row.IsEmpty()) << row.GetString();

@@ -84,7 +84,7 @@ TEST(LiangJMSummary, SlabStripShowsTheSelectionsPerMetreText) {
     s.d.m_nGouJian = 1;
     s.d.m_fB = 1000, s.d.m_fH = 150, s.d.m_fM = M;
     ASSERT_EQ(s.calc.JiSuan(), 1) << M;
-    ASSERT_EQ(s.res.m_bXuanJinOK, 1) << M;
+    ASSERT_EQ(s.res.m_nXuanJinState, 1) << M;
     const bool sagging = M > 0;
     const CString bars =
         s.res.m_XuanJin.m_vsZongJin.GetValue(sagging ? "XuanJin.RTF.XiaZJ" : "XuanJin.RTF.ShangZJ");
@@ -103,7 +103,7 @@ TEST(LiangJMSummary, SlabStripSummaryShowsItsCrackWidth) {
   s.d.m_nGouJian = 1;
   s.d.m_fB = 1000, s.d.m_fH = 150, s.d.m_fM = 20, s.d.m_fMk = 14, s.d.m_bLieFeng = 1;
   ASSERT_EQ(s.calc.JiSuan(), 1);
-  ASSERT_EQ(s.res.m_bXuanJinOK, 1);
+  ASSERT_EQ(s.res.m_nXuanJinState, 1);
   ASSERT_EQ(s.calc.JiSuan_LieFeng(), 1);  // the caller asks for the crack check
   const CString width = s.res.m_vsWan.GetValue("Wan.RTF.LieFeng");
   ASSERT_FALSE(width.IsEmpty());
@@ -119,6 +119,7 @@ TEST(LiangJMSummary, FailedSelectionIsReported) {
   Edition ed(2010);
   Section s;
   ASSERT_EQ(s.calc.JiSuan_MianJi(), 1);
+  s.res.m_nXuanJinState = 0;  // the areas stand, no bars could be chosen
   const CString text = s.calc.PromptText();
   EXPECT_TRUE(Has(text, "选筋失败"));
   EXPECT_TRUE(Has(text, "箍筋:计算Av/s="));

@@ -104,7 +104,7 @@ TEST(LiangJMDefaultBars, ConstructionalBarsLeaveTheInputAlone) {
     EXPECT_EQ(s.d.m_nZJMinD, 16);
     EXPECT_EQ(s.d.m_nGJMaxS, 250);
     EXPECT_EQ(s.d.m_bLieFeng, before.m_bLieFeng);
-    ASSERT_EQ(s.res.m_bXuanJinOK, 1) << edition;
+    ASSERT_EQ(s.res.m_nXuanJinState, 1) << edition;
     // No force: the areas are the minimum ratio's, and the bars provide them.
     EXPECT_NEAR(s.res.m_fAsXiaZong, 0.002f * 250 * 500, 1.0f) << edition;
     EXPECT_GE(s.res.m_XuanJin.m_ZongJinXia.m_fAs, s.res.m_fAsXiaZong);
@@ -121,7 +121,7 @@ TEST(LiangJMSelection, BarsForTheAreasAlreadyInTheResult) {
   s.res.m_fAsXiaZong = 1000;
   const CLiangJMData before = s.d;
   ASSERT_EQ(s.calc.JiSuan_XuanJin(), 1);
-  EXPECT_EQ(s.res.m_bXuanJinOK, 1);
+  EXPECT_EQ(s.res.m_nXuanJinState, 1);
   EXPECT_GE(s.res.m_XuanJin.m_ZongJinXia.m_fAs, 1000);
   EXPECT_TRUE(s.res.m_XuanJin.m_vsZongJin.HasVar("XuanJin.RTF.XiaZJ"));
   EXPECT_EQ(s.d.m_fM, before.m_fM);
@@ -171,14 +171,14 @@ TEST(LiangJMCivilDefence, DesignsWithCompressionBars) {
   res.m_pData = &rf;
   ASSERT_EQ(calc.JiSuan_MianJi(), 1);
   EXPECT_EQ(rf.m_bDanJin, 1);
-  EXPECT_GT(res.m_fAsXiaWan, 0);
+  EXPECT_GT(res.m_fAsWanXia, 0);
   // At a beam end the compression bars are at least a third of the tension bars.
-  EXPECT_GE(res.m_fAsShangWan, res.m_fAsXiaWan / 3 - 1e-3f);
+  EXPECT_GE(res.m_fAsWanShang, res.m_fAsWanXia / 3 - 1e-3f);
   // Its result takes an ordinary result's records as they are.
   const CLiangJMResult plain = res;
   CLiangJMResult_RF copy;
   copy = plain;
-  EXPECT_EQ(copy.m_fAsXiaWan, res.m_fAsXiaWan);
+  EXPECT_EQ(copy.m_fAsWanXia, res.m_fAsWanXia);
   EXPECT_EQ(copy.m_vsWan.GetValue("Wan.RTF.AsXia"), res.m_vsWan.GetValue("Wan.RTF.AsXia"));
 
   // An over-reinforced section is reported and refused.

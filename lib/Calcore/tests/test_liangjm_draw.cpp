@@ -380,7 +380,7 @@ TEST(LiangJMDrawing, BareSectionsAndTitles) {
   {
     Section s;
     s.d.m_nJieMian = 2;
-    s.res.m_bXuanJinOK = 0;
+    s.res.m_nXuanJinState = 0;
     CountingPen pen;
     EXPECT_EQ(s.calc.DrawSGT(&pen, 0, 0), 1);
     EXPECT_EQ(pen.dots, 0);

@@ -159,7 +159,7 @@ TEST(LiangJMJss, ReinforcementVerdicts) {
   s.res.m_vsWan.SetVar("Wan.bChaoJM", "", "%d", 1);
   EXPECT_TRUE(Has(section(), "5 配置钢筋： \x01" "06钢筋未选出。"));
   s.res.m_vsWan.SetVar("Wan.bChaoJM", "", "%d", 0);
-  s.res.m_bXuanJinOK = 0;
+  s.res.m_nXuanJinState = 0;
   text = section();
   EXPECT_TRUE(Has(text, " \x01" "06钢筋未选出。"));
   EXPECT_FALSE(Has(text, "实配"));
@@ -289,6 +289,22 @@ TEST(LiangJMJss, ChosenBarsCarryTheirReportTexts) {
   }
 }
 
+// Four legs are the most the book has a word for: more legs print the
+// stirrup text straight before its area.
+TEST(LiangJMJss, StirrupLegWordsEndAtFourLegs) {
+  Edition ed(2010);
+  CLiangJMData d;
+  for (const auto& [legs, word] : {std::pair{0, "无箍筋"}, {1, "单肢"}, {4, "四肢"}, {6, ""}}) {
+    CLiangXuanJinRes x;
+    x.m_pData = &d;
+    x.m_GuJin.m_szPJ = "A8@100";
+    x.m_GuJin.m_nZhiShu = legs;
+    ASSERT_EQ(x.Get_vs(), 1);
+    const std::string gj = x.m_vsGuJin.GetValue("XuanJin.RTF.GuJin").str();
+    EXPECT_EQ(gj.rfind(std::string("A8@100") + word + "(", 0), 0u) << legs << " " << gj;
+  }
+}
+
 // The full calculation's texts by face: the tension side's text goes to the
 // face in tension, the compression side's to the other, and the side names go.
 TEST(LiangJMJss, BendingTextsByFace) {
@@ -330,7 +346,7 @@ TEST(LiangJMJss, TheGoverningSecondMomentGivesItsFaceTexts) {
   s.d.m_fM = -30;
   s.d.m_fM2 = 120;
   ASSERT_EQ(s.calc.JiSuan_MianJi_XuanJin(), 1);
-  ASSERT_EQ(s.res.m_bXiaKongZhi, 0);
+  ASSERT_EQ(s.res.m_bXiaM1, 0);
   EXPECT_EQ(s.res.m_vsWan.GetValue("Wan.RTF.AsXia"), s.res.m_vsWan2.GetValue("Wan.RTF.AsXia"));
   EXPECT_FALSE(Has(s.res.m_vsWan.GetValue("Wan.RTF.AsXia").str(), "按构造配筋"));
   EXPECT_TRUE(Has(s.res.m_vsWan.GetValue("Wan.RTF.AsShang").str(), "As="));

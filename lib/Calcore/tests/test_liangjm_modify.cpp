@@ -102,7 +102,7 @@ TEST(LiangJMEditedBars, ModifiedOnlyWhenTheChosenBarsDifferFromTheFirstCandidate
   s.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0] = "4E22";
   EXPECT_EQ(s.res.bModified(), 1);
   // Two selections without side bars are equal whatever their side-bar texts say.
-  CLiangXuanJinRes a = s.res.m_arrXuanJin[0], b = a;
+  CLiangXuanJinRes a = s.res.m_arrFangAn[0], b = a;
   a.m_YaoJin.m_nNum = b.m_YaoJin.m_nNum = 0;
   b.m_YaoJin.m_szPJ = "4d12";
   EXPECT_TRUE(a == b);
@@ -131,7 +131,7 @@ TEST(LiangJMEditedBars, AHoggingTsTensionFlangeWidensTheCrack) {
   tee.d.m_nJieMian = 2, tee.d.m_fBfShang = 800, tee.d.m_fHfShang = 100;
   ASSERT_EQ(web.calc.JiSuan(), 1);
   tee.res.m_XuanJin = web.res.m_XuanJin;
-  tee.res.m_bXuanJinOK = 1;
+  tee.res.m_nXuanJinState = 1;
   tee.res.m_XuanJin.m_pData = &tee.d;
   tee.res.m_XuanJin.Get_A_as();
   web.calc.JiSuan_LieFeng();
@@ -278,6 +278,19 @@ TEST(LiangJMEditedBars, RebuiltFromItsTexts) {
        [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_GuJin.m_szPJ = "d8"; }, "d8钢筋格式错误!", nullptr},
       {"stirrups closer than their diameter",
        [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_GuJin.m_szPJ = "d10@8"; }, "箍筋间距太小!", nullptr},
+      {"side bars spaced within the web the edges' own covers and row pitches leave",
+       [](CLiangJMData& d, CLiangXuanJinRes& x) {
+         d.m_fH = 500;
+         x.m_YaoJin.m_szPJ = "4d10";  // two a side
+         x.m_YaoJin.m_nJianJu = 200;
+         // As the last arrangement left them: two bottom rows 60 apart over a
+         // 40 mm cover, one top row over 30: H = 500 - 100 - 30 = 370.
+         x.m_ZongJinXia.m_szPaiPJ[0] = "3E20", x.m_ZongJinXia.m_szPaiPJ[1] = "2E20";
+         x.m_ZongJinXia.m_fBaoHuCeng = 40, x.m_ZongJinXia.m_Pai[0].m_fPaiJu = 60;
+         x.m_ZongJinShang.m_fBaoHuCeng = 30;
+       },
+       "",
+       [](const CLiangXuanJinRes& x) { EXPECT_EQ(x.m_YaoJin.m_nJianJu, 123) << "370 / 3"; }},
       {"bars placed across the section",
        [](CLiangJMData&, CLiangXuanJinRes& x) { x.m_ZongJinXia.m_szPaiPJ[0] = "4E20"; },
        "",

@@ -63,7 +63,7 @@ TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
   Edition ed(2010);
   Designed s;
   ASSERT_EQ(s.calc.JiSuan(), 1);
-  ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
+  ASSERT_GT(s.res.m_arrFangAn.GetSize(), 0);
   ASSERT_FALSE(s.res.m_XuanJin.m_YaoJin.m_szPJ.IsEmpty());  // a 700 mm web has side bars
   const int records = G_vsNewJss.GetEntryCount();
   ASSERT_GT(records, 0);
@@ -80,19 +80,19 @@ TEST(LiangJMResultFile, RoundTripOfADesignedSection) {
   ASSERT_EQ(back.LoadData(path.c_str()), 1);
   const CLiangJMResult& a = s.res;
   for (auto m : {&CLiangJMResult::m_fAsXiaZong, &CLiangJMResult::m_fAsShangZong, &CLiangJMResult::m_fAsvZong,
-                 &CLiangJMResult::m_fAsYiShang, &CLiangJMResult::m_fAsvYiShang, &CLiangJMResult::m_fAsYao,
-                 &CLiangJMResult::m_fasXia, &CLiangJMResult::m_fasShang, &CLiangJMResult::m_fAsXiaWan,
-                 &CLiangJMResult::m_fAsShangWan, &CLiangJMResult::m_fAsv, &CLiangJMResult::m_fAst,
-                 &CLiangJMResult::m_fAstv})
+                 &CLiangJMResult::m_fAstShangYi, &CLiangJMResult::m_fGJYiShang, &CLiangJMResult::m_fAsn,
+                 &CLiangJMResult::m_fasXia, &CLiangJMResult::m_fasShang, &CLiangJMResult::m_fAsWanXia,
+                 &CLiangJMResult::m_fAsWanShang, &CLiangJMResult::m_fAvS, &CLiangJMResult::m_fAst,
+                 &CLiangJMResult::m_fAst1S})
     EXPECT_NEAR(back.*m, a.*m, 0.0005f);
   EXPECT_FLOAT_EQ(back.m_fBanHou, 120);
   EXPECT_EQ(back.m_nBanPos, 1);
-  EXPECT_EQ(back.m_bMianJiOK, a.m_bMianJiOK);
-  EXPECT_EQ(back.m_bXuanJinOK, a.m_bXuanJinOK);
-  EXPECT_EQ(back.m_nZJPreDXia, a.m_nZJPreDXia);
-  EXPECT_EQ(back.m_nZJPreDShang, a.m_nZJPreDShang);
-  ASSERT_EQ(back.m_arrXuanJin.GetSize(), a.m_arrXuanJin.GetSize());
-  for (int i = 0; i < a.m_arrXuanJin.GetSize(); ++i) ExpectSelection(back.m_arrXuanJin[i], a.m_arrXuanJin[i]);
+  EXPECT_EQ(back.m_nMianJiState, a.m_nMianJiState);
+  EXPECT_EQ(back.m_nXuanJinState, a.m_nXuanJinState);
+  EXPECT_EQ(back.m_nXiaD, a.m_nXiaD);
+  EXPECT_EQ(back.m_nShangD, a.m_nShangD);
+  ASSERT_EQ(back.m_arrFangAn.GetSize(), a.m_arrFangAn.GetSize());
+  for (int i = 0; i < a.m_arrFangAn.GetSize(); ++i) ExpectSelection(back.m_arrFangAn[i], a.m_arrFangAn[i]);
   ExpectSelection(back.m_XuanJin, a.m_XuanJin);
   EXPECT_EQ(back.m_vsWan.GetCount(), a.m_vsWan.GetCount());
   EXPECT_STREQ(back.m_vsJianNiu.GetValue("JianNiu.RTF.JieMian").GetString(),
@@ -148,8 +148,8 @@ TEST(LiangJMResultFile, ValuesKeptWithTheBarsComeBack) {
   Edition ed(2010);
   Designed s;
   ASSERT_EQ(s.calc.JiSuan(), 1);
-  ASSERT_GT(s.res.m_arrXuanJin.GetSize(), 0);
-  CLiangXuanJinRes& x = s.res.m_arrXuanJin[0];
+  ASSERT_GT(s.res.m_arrFangAn.GetSize(), 0);
+  CLiangXuanJinRes& x = s.res.m_arrFangAn[0];
   ASSERT_GE(x.m_ZongJinXia.m_nPaiShu, 1);
   CZongJinPai& row = x.m_ZongJinXia.m_Pai[0];
   row.m_fPaiJu = 47.5f;
@@ -164,7 +164,7 @@ TEST(LiangJMResultFile, ValuesKeptWithTheBarsComeBack) {
   CLiangJMResult back;
   back.m_pData = &d;
   ASSERT_EQ(back.LoadData(path.c_str()), 1);
-  const CLiangXuanJinRes& b = back.m_arrXuanJin[0];
+  const CLiangXuanJinRes& b = back.m_arrFangAn[0];
   EXPECT_FLOAT_EQ(b.m_ZongJinXia.m_Pai[0].m_fPaiJu, 47.5f);
   EXPECT_EQ(b.m_ZongJinXia.m_Pai[0].m_nExt1, 7);
   EXPECT_EQ(b.m_ZongJinXia.m_Pai[0].m_nExt2, 9);
@@ -211,9 +211,9 @@ TEST(LiangJMResultFile, EdgeTextOfEveryCandidateNamesAllItsRows) {
     return multiRow;
   };
   int multiRow = 0;
-  for (int i = 0; i < s.res.m_arrXuanJin.GetSize(); ++i) {
+  for (int i = 0; i < s.res.m_arrFangAn.GetSize(); ++i) {
     SCOPED_TRACE(i);
-    multiRow += check(s.res.m_arrXuanJin[i]);
+    multiRow += check(s.res.m_arrFangAn[i]);
   }
   ASSERT_GT(multiRow, 0);
 
@@ -224,11 +224,11 @@ TEST(LiangJMResultFile, EdgeTextOfEveryCandidateNamesAllItsRows) {
   CLiangJMResult back;
   back.m_pData = &d;
   ASSERT_EQ(back.LoadData(path.c_str()), 1);
-  ASSERT_EQ(back.m_arrXuanJin.GetSize(), s.res.m_arrXuanJin.GetSize());
-  for (int i = 0; i < back.m_arrXuanJin.GetSize(); ++i) {
-    EXPECT_STREQ(back.m_arrXuanJin[i].m_ZongJinXia.m_szPJ.GetString(), s.res.m_arrXuanJin[i].m_ZongJinXia.m_szPJ.GetString());
-    EXPECT_STREQ(back.m_arrXuanJin[i].m_ZongJinShang.m_szPJ.GetString(),
-                 s.res.m_arrXuanJin[i].m_ZongJinShang.m_szPJ.GetString());
+  ASSERT_EQ(back.m_arrFangAn.GetSize(), s.res.m_arrFangAn.GetSize());
+  for (int i = 0; i < back.m_arrFangAn.GetSize(); ++i) {
+    EXPECT_STREQ(back.m_arrFangAn[i].m_ZongJinXia.m_szPJ.GetString(), s.res.m_arrFangAn[i].m_ZongJinXia.m_szPJ.GetString());
+    EXPECT_STREQ(back.m_arrFangAn[i].m_ZongJinShang.m_szPJ.GetString(),
+                 s.res.m_arrFangAn[i].m_ZongJinShang.m_szPJ.GetString());
   }
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
@@ -242,8 +242,8 @@ TEST(LiangJMResultFile, FlangeTorsionAreasStandInTheirLines) {
   CLiangJMData d;
   CLiangJMResult r;
   r.m_pData = &d;
-  r.m_fAsYiShang = 300, r.m_fAsYiShangHalf = 150, r.m_fAsYiXia = 240, r.m_fAsYiXiaHalf = 120;
-  r.m_fAsvYiShang = 11, r.m_fAsvYiXia = 22, r.m_fAst = 500;
+  r.m_fAstShangYi = 300, r.m_fAsYiShang = 150, r.m_fAstXiaYi = 240, r.m_fAsYiXia = 120;
+  r.m_fGJYiShang = 11, r.m_fGJYiXia = 22, r.m_fAst = 500;
   suite_test::TempDir dir;
   const std::string path = dir.File("flanges.res");
   ASSERT_EQ(r.SaveData(path.c_str()), 1);
@@ -261,16 +261,16 @@ TEST(LiangJMResultFile, FlangeTorsionAreasStandInTheirLines) {
   EXPECT_NE(lines[first].find(",150.000000,11.000000,120.000000,22.000000,"), std::string::npos) << lines[first];
   EXPECT_NE(lines[first + 2].find(",240.000000,500.000000,300.000000,"), std::string::npos) << lines[first + 2];
   // A result that was never given a slab stores the default one, 100 thick
-  // and adjoining nowhere; never calculated, it claims neither areas nor
-  // bars, and its drawing shows the bar marks (mode 0).
-  EXPECT_NE(lines[first + 1].find(",0,0,0,100.000000,3"), std::string::npos) << lines[first + 1];
+  // and adjoining nowhere; never calculated, both of its states still hold
+  // their new-result 1, and its drawing shows the bar marks (mode 0).
+  EXPECT_NE(lines[first + 1].find(",1,1,0,100.000000,3"), std::string::npos) << lines[first + 1];
   CLiangJMResult back;
   back.m_pData = &d;
   ASSERT_EQ(back.LoadData(path.c_str()), 1);
-  EXPECT_FLOAT_EQ(back.m_fAsYiShang, 300);
-  EXPECT_FLOAT_EQ(back.m_fAsYiShangHalf, 150);
-  EXPECT_FLOAT_EQ(back.m_fAsYiXia, 240);
-  EXPECT_FLOAT_EQ(back.m_fAsYiXiaHalf, 120);
+  EXPECT_FLOAT_EQ(back.m_fAstShangYi, 300);
+  EXPECT_FLOAT_EQ(back.m_fAsYiShang, 150);
+  EXPECT_FLOAT_EQ(back.m_fAstXiaYi, 240);
+  EXPECT_FLOAT_EQ(back.m_fAsYiXia, 120);
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
 }
@@ -283,7 +283,7 @@ TEST(LiangJMResultFile, ValuesSixDecimalsWouldCutReadBackExactly) {
   CLiangJMResult r;
   r.m_pData = &d;
   const float third = 1.0f / 3, small = 0.0000125f;
-  r.m_fAsXiaZong = third, r.m_fasXia = small, r.m_fAsv = third, r.m_fMu = small, r.m_fSigmaSk = 180;
+  r.m_fAsXiaZong = third, r.m_fasXia = small, r.m_fAvS = third, r.m_fMu = small, r.m_fSigmaSk = 180;
   suite_test::TempDir dir;
   const std::string path = dir.File("exact.res");
   ASSERT_EQ(r.SaveData(path.c_str()), 1);
@@ -293,7 +293,7 @@ TEST(LiangJMResultFile, ValuesSixDecimalsWouldCutReadBackExactly) {
   ASSERT_EQ(back.LoadData(path.c_str()), 1);
   EXPECT_EQ(back.m_fAsXiaZong, third);
   EXPECT_EQ(back.m_fasXia, small);
-  EXPECT_EQ(back.m_fAsv, third);
+  EXPECT_EQ(back.m_fAvS, third);
   EXPECT_EQ(back.m_fMu, small);
   EXPECT_EQ(back.m_fSigmaSk, 180);
   G_vsNewJss.ClearEx();
@@ -369,7 +369,7 @@ TEST(LiangJMResultFile, ForeignCutAndDamagedFilesAreRefused) {
     back.m_fAsXiaZong = 123;
     EXPECT_EQ(back.LoadData(path.c_str()), 0) << c.what;
     EXPECT_FLOAT_EQ(back.m_fAsXiaZong, 123) << c.what;
-    EXPECT_EQ(back.m_arrXuanJin.GetSize(), 0) << c.what;
+    EXPECT_EQ(back.m_arrFangAn.GetSize(), 0) << c.what;
   }
   G_vsNewJss.ClearEx();
   G_vsNewJss.Disable();
@@ -458,9 +458,9 @@ TEST(LiangJMResultAssign, TargetKeepsItsOwnDrawingAndSearchValues) {
   Designed s;
   ASSERT_EQ(s.calc.JiSuan(), 1);
   CLiangJMResult& src = s.res;
-  src.m_bYaoGouZao = 1, src.m_bFromFile = 1, src.m_nDrawMode = 2, src.m_bSGTGroups = 0, src.m_nGuZhi = 4;
+  src.m_bAsnGouZao = 1, src.m_bFromFile = 1, src.m_nDrawMode = 2, src.m_bSGTGroups = 0, src.m_nGuZhi = 4;
   src.m_fDrawA = 1, src.m_fDrawB = 2, src.m_fDrawC = 3, src.m_fDrawD = 4, src.m_fDrawYaoJinJu = 5;
-  src.m_fSigmaSk = 250, src.m_fWmax = 0.21f, src.m_fBiaoZhuJu = 70, src.m_nBiaoZhuFangShi = 1;
+  src.m_fSigmaSk = 250, src.m_fWmax = 0.21f, src.m_fBanHou = 70, src.m_nBanPos = 1;
   src.m_nRes1 = 7, src.m_fMu = 321;
   snprintf(src.m_szReserve1, sizeof src.m_szReserve1, "B=300");
   snprintf(src.m_szReserve2, sizeof src.m_szReserve2, "H=700");
@@ -471,7 +471,7 @@ TEST(LiangJMResultAssign, TargetKeepsItsOwnDrawingAndSearchValues) {
   CLiangJMResult& back = (t = src);
   EXPECT_EQ(&back, &t);
   // kept
-  EXPECT_EQ(t.m_bYaoGouZao, 0);
+  EXPECT_EQ(t.m_bAsnGouZao, 0);
   EXPECT_EQ(t.m_bFromFile, 0);
   EXPECT_EQ(t.m_nDrawMode, 0);
   EXPECT_EQ(t.m_bSGTGroups, 1);
@@ -490,13 +490,13 @@ TEST(LiangJMResultAssign, TargetKeepsItsOwnDrawingAndSearchValues) {
   EXPECT_FLOAT_EQ(t.m_fAsXiaZong, src.m_fAsXiaZong);
   EXPECT_FLOAT_EQ(t.m_fAsvZong, src.m_fAsvZong);
   EXPECT_FLOAT_EQ(t.m_fWmax, 0.21f);
-  EXPECT_FLOAT_EQ(t.m_fBiaoZhuJu, 70);
-  EXPECT_EQ(t.m_nBiaoZhuFangShi, 1);
+  EXPECT_FLOAT_EQ(t.m_fBanHou, 70);
+  EXPECT_EQ(t.m_nBanPos, 1);
   EXPECT_EQ(t.m_nRes1, 7);
   EXPECT_FLOAT_EQ(t.m_fMu, 321);
-  EXPECT_EQ(t.m_nZJPreDXia, src.m_nZJPreDXia);
-  ASSERT_EQ(t.m_arrXuanJin.GetSize(), src.m_arrXuanJin.GetSize());
-  ExpectSelection(t.m_arrXuanJin[0], src.m_arrXuanJin[0]);
+  EXPECT_EQ(t.m_nXiaD, src.m_nXiaD);
+  ASSERT_EQ(t.m_arrFangAn.GetSize(), src.m_arrFangAn.GetSize());
+  ExpectSelection(t.m_arrFangAn[0], src.m_arrFangAn[0]);
   ExpectSelection(t.m_XuanJin, src.m_XuanJin);
   EXPECT_STREQ(t.m_vsWan.GetValue("Wan.RTF.AsXia").GetString(), src.m_vsWan.GetValue("Wan.RTF.AsXia").GetString());
 

@@ -209,7 +209,7 @@ TEST(LiangJMSketches, ReinforcementAndRequiredAreas) {
   {
     Section s;
     ASSERT_EQ(s.calc.JiSuan(), 1);
-    s.res.m_bXuanJinOK = 0;
+    s.res.m_nXuanJinState = 0;
     CPenSGT pen;
     ASSERT_EQ(s.res.Draw_JianTu_PJ(&pen), 1);
     EXPECT_FALSE(Has(Texts(pen), "配筋简图"));
@@ -242,7 +242,7 @@ TEST(LiangJMSketches, SectionSketchPlaces) {
   t.d.m_fM = 300;
   t.d.m_fV = 200;
   ASSERT_EQ(t.calc.JiSuan(), 1);
-  t.res.m_fAsYao = 300;
+  t.res.m_fAsn = 300;
   char labels[6][100] = {"top", "bottom", "stirrups", "side", "flange", ""};
   CPenSGT pen;
   ASSERT_EQ(t.res.Draw_JianTu_PJ_JieMian_TX(0, 0, labels, &pen), 1);

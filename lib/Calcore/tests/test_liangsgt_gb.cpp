@@ -17,8 +17,8 @@ CLiangJMResult Section(const char* top, const char* bottom, float asTop, float a
   r.m_fAsShangZong = asTop;
   r.m_fAsXiaZong = asBottom;
   r.m_fAsvZong = asv;
-  r.m_nZJPreDShang = r.m_nZJPreDXia = 20;
-  r.m_arrXuanJin.Add(r.m_XuanJin);
+  r.m_nShangD = r.m_nXiaD = 20;
+  r.m_arrFangAn.Add(r.m_XuanJin);
   return r;
 }
 
@@ -73,13 +73,13 @@ TEST(LiangSGTGB, SchemeInTheWindowAroundTheCommonDiameter) {
     gb.m_Sgt.m_nZongJinJiBie = 2;
     gb.m_fAsXia2[0] = 3000;
     CLiangJMResult r = Section("2D20", c.a, 0, 3000);
-    r.m_arrXuanJin.RemoveAll();
+    r.m_arrFangAn.RemoveAll();
     CLiangXuanJinRes x;
     SetRow(x.m_ZongJinXia, 0, c.a);
-    r.m_arrXuanJin.Add(x);
+    r.m_arrFangAn.Add(x);
     x = CLiangXuanJinRes();
     SetRow(x.m_ZongJinXia, 0, c.b);
-    r.m_arrXuanJin.Add(x);
+    r.m_arrFangAn.Add(x);
     gb.GetDFinallyAndRestore(1, c.d, &r, 0);
     EXPECT_STREQ(gb.m_ZJXia2[0].m_szPaiPJ[0].GetString(), c.chosen) << c.d;
     EXPECT_STREQ(r.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0].GetString(), c.chosen);

@@ -424,11 +424,11 @@ TEST(YXLTPeiJin, SectionDrawing) {
   auto m = Member(300, 500, 100e3f, 50e3f, 10e6f);
   m->JiSuan();
   m->m_szTuMing[0] = 0;
-  m->m_LiangResult.m_bXuanJinOK = 0;
+  m->m_LiangResult.m_nXuanJinState = 0;
   CountingPen none;
   EXPECT_EQ(m->DrawJM_SGT(&none), 1);
   EXPECT_EQ(none.GetEntityCount(), 0);
-  m->m_LiangResult.m_bXuanJinOK = 1;
+  m->m_LiangResult.m_nXuanJinState = 1;
   m->m_LiangResult.m_XuanJin.m_GuJin.m_szPJ = "d8";  // no spacing
   ClearMessageLog();
   CountingPen broken;

@@ -467,8 +467,8 @@ CLiangJMResult Section(const char* top, const char* bottom, float asTop, float a
   r.m_fAsShangZong = asTop;
   r.m_fAsXiaZong = asBottom;
   r.m_fAsvZong = 200;
-  r.m_arrXuanJin.Add(x);
-  r.m_bMianJiOK = r.m_bXuanJinOK = 1;
+  r.m_arrFangAn.Add(x);
+  r.m_nMianJiState = r.m_nXuanJinState = 1;
   return r;
 }
 

@@ -26,6 +26,7 @@ class CPenSGT;
 class CBase_SGT;
 class CChang;
 class DXF;
+class CFangAn;
 
 // The writers of a book's heading and closing lines (title, project, codes,
 // divider, version). They belong to the program's report frame, which lies
@@ -295,6 +296,10 @@ struct CYiYuanJin {
 // One choice of bars for the whole section.
 struct CLiangXuanJinRes {
   CLiangJMData* m_pData = nullptr;  // the input the bars belong to; not owned, not stored
+  CLiangXuanJinRes() = default;
+  CLiangXuanJinRes(const CLiangXuanJinRes& o) { *this = o; }
+  // The input, both report stores and every kind of bars. 1.
+  int operator=(const CLiangXuanJinRes& o);
   // Areas, centroid distances, row pitches and ratios of every kind of bars
   // from the bar texts and the input. 1; -2 when bottom rows of grade 1 bars
   // counted in a section of another grade by their strength (or the other
@@ -314,6 +319,9 @@ struct CLiangXuanJinRes {
   CString CheckDataOK() const;
   // Web height of the section by this selection's bar distances, mm.
   float Get_hw() const;
+  // Equivalent diameter of the bottom (nonzero) or top edge's bars, mm; 0
+  // without bars. Rows naming no grade take the input's.
+  float GetDengXiaD(int edge) const;
   // One text for the bars of an edge's rows: equal diameters added together
   // in the order they first appear ("3D20+1D18" and "2D20" give "5D20+1D18").
   CString GetOneEdgeszPJ(const CString& row1, const CString& row2, const CString& row3) const;
@@ -360,72 +368,71 @@ struct CLiangXuanJinRes {
 // Every value of one design's result, copied whole; the result's own
 // assignment keeps some of these for the target.
 struct CLiangJMResultValues {
-  CLiangJMData* m_pData = nullptr;
-
-  float m_fAsXiaZong = 0;    // required bottom area
-  float m_fAsShangZong = 0;  // required top area
-  float m_fAsXiaWan = 0;     // bending alone
-  float m_fAsShangWan = 0;
-  float m_fAsYao = 0;        // side bars
-  float m_fAsvZong = 0;      // all stirrups per metre
-  float m_fAst = 0;          // torsion longitudinal bars
-  float m_fAsv = 0;          // shear stirrups per metre
-  float m_fAstv = 0;         // single-leg torsion stirrups per metre
-  float m_fAsYiXia = 0;      // flange bars, bottom and top, and their halves
-  float m_fAsYiShang = 0;
-  float m_fAsYiXiaHalf = 0;
-  float m_fAsYiShangHalf = 0;
-  float m_fAsvYiXia = 0;     // flange stirrups per metre
-  float m_fAsvYiShang = 0;
-  float m_fasXia = 0;        // a_s of the design
-  float m_fasShang = 0;
-  float m_fWmax = 0;         // crack width of the chosen bars, mm
-  float m_fSigmaSk = 0;
-  float m_fK = 0;            // safety factor of the 2008 hydraulic code
-  float m_fVc = 0;           // a slab strip's concrete shear capacity, kN
-
-  int m_bYaoGouZao = 0;      // the side-bar area is the constructional one
-  int m_bXiaKongZhi = 1;     // the first moment governs the bottom / top area
-  int m_bShangKongZhi = 1;
-  int m_nZJPreDXia = 0;      // preferred diameters the longitudinal search chose
-  int m_nZJPreDShang = 0;
-
-  CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> m_arrXuanJin;  // bar choices, best first
-  CLiangXuanJinRes m_XuanJin;  // the chosen one
-
-  int m_nDrawMode = 0;       // drawing settings kept with the results; 2 hides the bar marks
-  int m_nDrawFlag = 0;       // read by the error and slab drawings; a calculation sets it
-  float m_fBiaoZhuJu = 0;
-  int m_nBiaoZhuFangShi = 0;
-  int m_nRes1 = 0;
-  int m_nRes2 = 0;
-  float m_fMu = 0;           // capacities of the chosen bars, kNm and kN
-  float m_fVu = 0;
-  float m_fRes3 = 0;
-  int m_nGuZhi = 0;          // stirrup legs
-  int m_bFromFile = 0;       // read from a result file
+  // Required areas (mm2; stirrups and flange stirrups per metre).
+  float m_fAsXiaZong = 0;    // bottom edge, torsion shares included
+  float m_fAsShangZong = 0;  // top edge
+  float m_fAsvZong = 0;      // all stirrups: 2 single torsion legs and the shear legs
+  float m_fAsYiShang = 0;    // top flange: half of its torsion bars
+  float m_fGJYiShang = 0;
+  float m_fAsYiXia = 0;      // bottom flange: half of its torsion bars
+  float m_fGJYiXia = 0;
+  float m_fAsn = 0;          // side bars of both web faces
+  int m_bAsnGouZao = 0;      // the side-bar area is the constructional one
+  int m_bXiaM1 = 1;          // the first moment governs the bottom / top area
+  int m_bShangM1 = 1;
 
   // Drawn sizes of the bars at the drawing scale: dot diameter, stirrup
   // width, stirrup centre line from the outline, distance between rows.
   float m_fDrawA = 20, m_fDrawB = 10, m_fDrawC = 10, m_fDrawD = 50;
   float m_fDrawYaoJinJu = 0;  // pitch of the side-bar levels of the last drawing
-  int m_bSGTGroups = 1;       // the construction drawing registers its member and detail kinds
-  int m_bDrawBiaoGao = 0;     // the level mark of the beam top is drawn
-  float m_fBanHou = 100;      // thickness of a slab adjoining a rectangular beam's top, mm
-  int m_nBanPos = 3;          // where it adjoins: 0 both sides, 1 left, 2 right, 3 none
+  // The slab beside a rectangular beam's top as the section drawing shows
+  // it: the result's own drawing settings, travelling with it in its file.
+  float m_fBanHou = 100;     // thickness, mm
+  int m_nBanPos = 3;         // 0 both sides, 1 left, 2 right, 3 none
+  CLiangJMData* m_pData = nullptr;
+  int m_nDrawFlag = 0;       // read by the error and slab drawings; a calculation sets it
+  int m_bFromFile = 0;       // read from a result file
   // A caller's texts for the width and the height dimension of the bar
   // call-out, written in place of the measured sizes when not empty; not stored.
   char m_szReserve1[100] = "";
   char m_szReserve2[100] = "";
-
-  int m_bMianJiOK = 0;       // areas designed
-  int m_bXuanJinOK = 0;      // bars chosen
-  int m_bChaoJin = 0;        // tension bars alone insufficient
+  int m_nDrawMode = 0;       // drawing settings kept with the results; 2 hides the bar marks
+  int m_bSGTGroups = 1;      // the construction drawing registers its member and detail kinds
 
   CVarStore m_vsWan;
   CVarStore m_vsJianNiu;
   CVarStore m_vsWan2;        // of the second moment
   CVarStore m_vsJianNiu2;
+
+  float m_fasXia = 0;        // a_s of the design
+  float m_fasShang = 0;
+  float m_fAsWanXia = 0;     // bending alone
+  float m_fAsWanShang = 0;
+  float m_fAvS = 0;          // shear stirrups per metre, all legs
+  float m_fAstXiaYi = 0;     // torsion longitudinal bars of the bottom flange, web, top flange
+  float m_fAst = 0;
+  float m_fAstShangYi = 0;
+  float m_fAst1S = 0;        // one torsion stirrup leg per metre
+  int m_nRes1 = 0;
+  int m_nRes2 = 0;
+  CArray<CLiangXuanJinRes, const CLiangXuanJinRes&> m_arrFangAn;  // bar choices, best first
+  CLiangXuanJinRes m_XuanJin;  // the chosen one
+  float m_fMu = 0;           // capacities of the chosen bars, kNm and kN
+  float m_fVu = 0;
+  float m_fRes3 = 0;
+  float m_fWmax = 0;         // crack width of the chosen bars, mm
+  float m_fSigmaSk = 0;
+  // 1 designed / chosen; the design's and the selection's failures below it.
+  int m_nMianJiState = 1;
+  int m_nXuanJinState = 1;
+  int m_nShangD = 14;        // preferred diameters the longitudinal search chose
+  int m_nXiaD = 14;
+  int m_nGuZhi = 1;          // stirrup legs
+
+  float m_fK = 0;            // safety factor of the 2008 hydraulic code
+  float m_fVc = 0;           // a slab strip's concrete shear capacity, kN
+  int m_bDrawBiaoGao = 0;    // the level mark of the beam top is drawn
+  int m_bChaoJin = 0;        // tension bars alone insufficient
 };
 
 // Required areas (mm2, per metre mm2/m) and the report stores of one design.
@@ -666,13 +673,26 @@ class CLiangJMJiSuan : public CJiSuanBase {
   // candidate's stirrups and leaves its legs for the next. 1 found, 0 none.
   int XuanGuJin();
   int XuanGuJin(CGuJin& gj, int minZJD = 50);
+  // A candidate's stirrups, the densified spacing bound by its own smallest
+  // row-1 bar.
+  int XuanGuJin(CLiangXuanJinRes& xj);
   // Side bars for the result's required side-bar area (constructional ones
   // on a web of 450 mm and more); 1 chosen or none needed, 0 none fit.
   // webHeight: that of the candidate the side bars are for; below 0 the
   // section's by the input's distances.
   int XuanYaoJin(CYaoJin& yj, float webHeight = -1);
+  // A candidate's side bars over the web its own bar distances leave.
+  int XuanYaoJin(CLiangXuanJinRes& xj);
   // Flange bars for the flange areas; 1 chosen, 0 not.
   int XuanYiYuanJin(CLiangXuanJinRes& xj);
+  // Every pair of a bottom and a top scheme (lists[0] bottom, lists[1] top)
+  // that takes stirrups, side and flange bars and its legs goes into `out`,
+  // the best pairs tried first; 1 when any did. Lists with no scheme leave
+  // `out` as it was.
+  int DataTransfer(CArray<CFangAn, const CFangAn&>* lists, CArray<CLiangXuanJinRes, const CLiangXuanJinRes&>& out);
+  // The two schemes' bar points, areas, row count and row counts into the
+  // edges of `res`; with `texts` 1 also their row, group and edge texts. 1.
+  int AddIntoRes(CFangAn bottom, CFangAn top, CLiangXuanJinRes& res, int texts);
   // Longitudinal bars of both edges paired with stirrups, side and flange
   // bars into res's list of choices: 1, 0 none, -100 the bars cannot be placed.
   int XuanZongJin(CLiangJMResult& res);
