@@ -210,10 +210,10 @@ void DrawSketch(CBase_SGT& d, CTDQData& w) {
       const float ys[4] = {k * w.m_fSearchY1, k * w.m_fSearchY1, k * w.m_fSearchY2, k * w.m_fSearchY2};
       d.Draw_Pline(4, xs, ys, 0, 1);
     } else if (w.m_nJsType == 2) {
-      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0, T, k);
+      w.Draw_YuanHu(last, &d, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0);
     } else if (w.m_nJsType == 3) {
-      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRMin, 0, 0, T, k);
-      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRMax, 0, 0, T, k);
+      w.Draw_YuanHu(last, &d, w.m_fCenterX, w.m_fCenterY, w.m_fRMin, 0, 0);
+      w.Draw_YuanHu(last, &d, w.m_fCenterX, w.m_fCenterY, w.m_fRMax, 0, 0);
     }
   } else if (w.m_nJianTu == 4) {
     Draw_WaiBuSlipcalTuShi(d, w);
@@ -351,8 +351,26 @@ void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, floa
 }
 
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) {
-  const bool design = w.m_bSheJi != 0;
-  DrawLocalStage(d, w, c, ox, oy, design, design ? JuBuKangLaSheJi(w, c) : JuBuKangLaYanSuan(w, c), JuBuKangLaMaoGan(w, c));
+  if (w.m_bSheJi) w.Draw_JuBuKangLaSheJi(c, &d, ox, oy);
+  else w.Draw_JuBuKangLaYanSuan(c, &d, ox, oy);
+}
+
+int CTDQData::Draw_JuBuKangLaYanSuan(int n, CBase_SGT* canvas, float ox, float oy) const {
+  if (!canvas) return -1;
+  DrawLocalStage(*canvas, *this, n, ox, oy, false, JuBuKangLaYanSuan(*this, n), JuBuKangLaMaoGan(*this, n));
+  return 1;
+}
+
+int CTDQData::Draw_JuBuKangLaSheJi(int n, CBase_SGT* canvas, float ox, float oy) const {
+  if (!canvas) return -1;
+  DrawLocalStage(*canvas, *this, n, ox, oy, true, JuBuKangLaSheJi(*this, n), JuBuKangLaMaoGan(*this, n));
+  return 1;
+}
+
+int CTDQData::Draw_YuanHu(int n, CBase_SGT* canvas, float cx, float cy, float r, float ox, float oy) const {
+  if (!canvas) return -1;
+  DrawSlipCircle(*canvas, *this, n, cx, cy, r, ox, oy, m_fTextSize, m_fScale);
+  return 1;
 }
 
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, bool design, const std::vector<StageNail>& rows,
@@ -427,7 +445,7 @@ void Draw_WaiBuSlipcalTuShi(CBase_SGT& d, const CTDQData& w) {
 void Draw_TuTiao(CBase_SGT& d, CTDQData& w, int kStage) {
   DrawSketch(d, w);
   const float k = w.m_fScale, H = w.GetNailerQiangDepth(), xr = w.Get_YsX(H, 1) + H;
-  DrawSlipCircle(d, w, kStage, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0, w.m_fTextSize, k);
+  w.Draw_YuanHu(kStage, &d, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0);
   // The layer bottoms, the face steps and the slices, down to the wall's height below the toe.
   float yl = H;
   for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {

@@ -865,6 +865,46 @@ TEST(ClassicDrawings, EveryPictureStandsAtTheWallsDrawingScale) {
     }
 }
 
+// The wall's own drawing routines draw into the canvas they are handed and tell when
+// there is none: the check and the design of a stage's local pull-out each label the
+// nails their own way, and a circle that cuts the ground carries its radius.
+TEST(ClassicDrawings, TheWallsDrawingRoutinesDrawIntoTheCanvasHandedToThem) {
+  const struct {
+    const char* name;
+    int (*draw)(const CTDQData&, CBase_SGT*);
+    const char* shown;   // a label the picture must carry
+    const char* absent;  // a label of another picture it must not
+  } cases[] = {
+      {"local check", [](const CTDQData& w, CBase_SGT* d) { return w.Draw_JuBuKangLaYanSuan(3, d, 500, -700); }, "k = ", "工况"},
+      {"local design", [](const CTDQData& w, CBase_SGT* d) { return w.Draw_JuBuKangLaSheJi(3, d, 500, -700); }, "L = ", "k = "},
+      {"circle", [](const CTDQData& w, CBase_SGT* d) { return w.Draw_YuanHu(3, d, 3, 10, 11, 0, 0); }, "r = 11.000", "k = "},
+  };
+  for (const auto& c : cases) {
+    CTDQData w = AnchoredWall();
+    w.Calculate_PoDianZuoBiao();
+    w.Calculate_NailerZuoBiao();
+    EXPECT_EQ(c.draw(w, nullptr), -1) << c.name;
+    CBase_SGT d;
+    d.New_MemDxf();
+    EXPECT_EQ(c.draw(w, &d), 1) << c.name;
+    EXPECT_FALSE(nalc_test::TextsFrom(d, c.shown).empty()) << c.name;
+    EXPECT_TRUE(nalc_test::TextsFrom(d, c.absent).empty()) << c.name;
+  }
+  // The design picture labels each installed nail with the length the stage needs of it.
+  CTDQData w = AnchoredWall();
+  w.Calculate_PoDianZuoBiao();
+  w.Calculate_NailerZuoBiao();
+  CBase_SGT d;
+  d.New_MemDxf();
+  ASSERT_EQ(w.Draw_JuBuKangLaSheJi(3, &d, 0, 0), 1);
+  const std::vector<StageNail> rows = JuBuKangLaSheJi(w, 3);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(nalc_test::TextsFrom(d, "L = ").size(), rows.size());
+  char label[80];
+  std::snprintf(label, sizeof label, "L = %d R = %.1fkN", MillimetreLabel(rows[0].length), rows[0].design);
+  EXPECT_EQ(nalc_test::TextsFrom(d, label).size(), 1u) << label;
+}
+
 // The sketch's own additions stand at the same scale as the base data's part under them:
 // the pit depth dimensioned at 0.4 wall heights in front of the toe, the total nail length
 // at its fixed place on the sheet.
