@@ -238,36 +238,6 @@ int Draw_JianTu(CTDQData& w, const char* path) {
 namespace {
 constexpr float kPiDraw = 3.1415927f;
 
-// The ground line of a stage as a polyline, from far in the pit to far behind the crest.
-std::vector<FePoint> StageGround(const CTDQData& w, int k) {
-  const float h = w.GetNailerQiangDepth();
-  const float yb = h - std::min(w.GetGongKuangDigDepth(k), h);
-  std::vector<FePoint> g;
-  g.push_back({-1.0e4, yb});
-  g.push_back({w.Get_YsX(std::max(yb, 0.0f), 1), yb});
-  float x = 0, y = 0;
-  for (int i = 0; i < w.m_nPoXianNum; ++i) {
-    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
-    if (y > yb + 1e-5f) g.push_back({x, y});
-  }
-  g.push_back({1.0e4, h});
-  return g;
-}
-
-// Crossings of a circle with a polyline, in order along it.
-std::vector<FePoint> CircleCrossings(const std::vector<FePoint>& g, double cx, double cy, double r) {
-  std::vector<FePoint> out;
-  for (size_t i = 0; i + 1 < g.size(); ++i) {
-    const double ax = g[i].x - cx, ay = g[i].y - cy, dx = g[i + 1].x - g[i].x, dy = g[i + 1].y - g[i].y;
-    const double A = dx * dx + dy * dy, B = 2 * (ax * dx + ay * dy), C = ax * ax + ay * ay - r * r;
-    const double disc = B * B - 4 * A * C;
-    if (A < 1e-12 || disc < 0) continue;
-    for (double t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
-      if (t >= 0 && t <= 1) out.push_back({g[i].x + t * dx, g[i].y + t * dy});
-  }
-  return out;
-}
-
 }  // namespace
 
 void Label(CBase_SGT& d, float x, float y, float height, float angle, const char* t) {
@@ -279,16 +249,16 @@ void Label(CBase_SGT& d, float x, float y, float height, float angle, const char
 }
 
 namespace {
-// A slip circle of stage k from where it enters the ground to where it leaves, with its
-// radius and centre; a circle that misses the ground is shown whole.
+// A slip circle of stage k from where it enters the ground to where it leaves (the
+// crossings the stability reckons with), with its radius and centre; a circle that does
+// not cut the ground twice is shown whole and unlabelled.
 void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th, float k) {
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
   d.Push_ENV();
   d.SetCurColor(2);
-  std::vector<FePoint> cut = CircleCrossings(StageGround(w, kStage), cx, cy, R);
-  if (cut.size() >= 2) {
-    auto [lo, hi] = std::minmax_element(cut.begin(), cut.end(), [](const FePoint& a, const FePoint& b) { return a.x < b.x; });
-    float x1 = static_cast<float>(lo->x), y1 = static_cast<float>(lo->y), x2 = static_cast<float>(hi->x), y2 = static_cast<float>(hi->y);
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (w.GetYuanPoXianIntersection(kStage, cx, cy, R, x1, y1, x2, y2) >= 2) {
+    if (x2 < x1) std::swap(x1, x2), std::swap(y1, y2);
     // A circle leaving the ground above its centre ends at the centre's level and
     // rises to the ground from there.
     if (y2 > cy) {
@@ -301,12 +271,11 @@ void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float
     char t[64];
     std::snprintf(t, sizeof t, "r = %.3f", R);
     Label(d, ox + k * (cx + x2) / 2 + th, oy + k * (cy + y2) / 2, 1.2f * th, 0, t);
+    std::snprintf(t, sizeof t, "(%.3f, %.3f)", cx, cy);
+    Label(d, ox + k * cx + th, oy + k * cy, 1.2f * th, 0, t);
   } else {
     d.Draw_Circle(ox + k * cx, oy + k * cy, k * R, 0);
   }
-  char t[64];
-  std::snprintf(t, sizeof t, "(%.3f, %.3f)", cx, cy);
-  Label(d, ox + k * cx + th, oy + k * cy, 1.2f * th, 0, t);
   d.Pop_ENV();
 }
 }  // namespace

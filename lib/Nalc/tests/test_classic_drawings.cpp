@@ -925,6 +925,17 @@ TEST(ClassicDrawings, ACircleLeavingAboveItsCentreIsClosedByAVerticalLine) {
     EXPECT_EQ(HasLine(d, 2, k * xr, k * c.cy, k * xr, k * 8), c.closed) << c.cy;
     EXPECT_EQ(HasLine(d, 2, k * c.cx, k * c.cy, k * xr, k * c.cy), c.closed) << "the radius to the centre's level " << c.cy;
   }
+  // A circle that misses the ground is drawn whole, with no radius or centre to read.
+  CTDQData w = AnchoredWall();
+  w.Calculate_PoDianZuoBiao();
+  w.Calculate_NailerZuoBiao();
+  CBase_SGT d;
+  d.New_MemDxf();
+  ASSERT_EQ(w.Draw_YuanHu(3, &d, 60, 80, 1, 0, 0), 1);
+  int circles = 0, texts = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) circles += e->m_nType == DXF_CIRCLE, texts += e->m_nType == DXF_TEXT;
+  EXPECT_EQ(circles, 1);
+  EXPECT_EQ(texts, 0);
 }
 
 // A stage dug deeper than the wall stands at the wall's foot in the local pull-out and the
