@@ -668,16 +668,15 @@ void Draw_SGT_XiangTu(CBase_SGT& d, const CTDQData& w, float x0, float y0) {
   // The mesh in the middle of the layer: the vertical bar, the horizontal ones as dots.
   const float xm = x0 + k * t / 2;
   d.Draw_Line(xm, y0, xm, y0 + k, 0);
-  char text[96];
-  std::snprintf(text, sizeof text, "%s", w.m_GuJinV.GetString().GetString());
-  d.Draw_Line(xm, y0 + 0.1f * k, xm + 15, y0 + 0.1f * k - 8, 0);
-  d.Draw_Text(xm + 16, y0 + 0.1f * k - 9, h, 0, text);
-  const float sp = w.m_GuJinH.m_nJianJu / 1000.0f;
+  // The mesh's grade is read as the section's mesh text reads it, so the two views agree.
+  const CGuJin_TD &V = w.m_GuJinV, &Hz = w.m_GuJinH;
+  d.Draw_GangJin_BiaoZhu(xm, y0 + 0.1f * k, 15, -8, h,
+                         CBase_SGT::FormString_GJ_qdas(V.m_GangJin.m_nDegree, V.m_GangJin.m_nDiameter, V.m_nJianJu).GetString());
+  const float sp = Hz.m_nJianJu / 1000.0f;
   int dots = 0;
   for (float y = 0; sp > 0 && y <= 1.0f + 1e-4f && dots < 100; y += sp, ++dots) d.Draw_YuanDian(xm, y0 + k * y, 0.6f);
-  std::snprintf(text, sizeof text, "%s", w.m_GuJinH.GetString().GetString());
-  d.Draw_Line(xm, y0 + 0.5f * k, xm + 15, y0 + 0.5f * k + 8, 0);
-  d.Draw_Text(xm + 16, y0 + 0.5f * k + 8, h, 0, text);
+  d.Draw_GangJin_BiaoZhu(xm, y0 + 0.5f * k, 15, 8, h,
+                         CBase_SGT::FormString_GJ_qdas(Hz.m_GangJin.m_nDegree, Hz.m_GangJin.m_nDiameter, Hz.m_nJianJu).GetString());
   // The reinforcing bar at the nail head, its length dimensioned.
   const float L = w.m_nJiaQiangLength / 1000.0f, xb = xm - 2;
   d.Draw_Line(xb, y0 + k * (0.5f - L / 2), xb, y0 + k * (0.5f + L / 2), 0);
