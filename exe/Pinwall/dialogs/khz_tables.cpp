@@ -412,6 +412,23 @@ void CZhuangShenTableWnd::AfterDataChange(int hang, int lie) {
   CKhzTable::AfterDataChange(hang, lie);
 }
 
+
+// The bond strengths the engineer picks from, rock and soil, with the conditions under
+// which the rock values hold.
+const char kBondStrengthHint[] =
+    "即岩土体与锚杆的粘结强度，用于计算锚杆锚固长度\n"
+    "岩石与锚固体极限粘结强度标准值(kPa)(GB 50330-2013 表8.2.3-2)：\n"
+    "  极软岩 270～360\n  软岩 360～760\n  较软岩 760～1200\n  较硬岩 1200～1800\n  坚硬岩 1800～2600\n"
+    "  注：1 适用于注浆强度等级为M30；\n"
+    "     2 仅适用于初步设计，施工时应通过试验检验；\n"
+    "     3 岩体结构面发育时，粘结强度取表中下限值；\n"
+    "     4 岩石类别根据天然单轴抗压强度fr划分：fr<5MPa为极软岩，5MPa≤fr<15MPa为软岩，"
+    "15MPa≤fr<30MPa为较软岩，30MPa≤fr<60MPa为较硬岩，fr≥60MPa为坚硬岩。\n"
+    "土体与锚固体极限粘结强度标准值(kPa)(GB 50330-2013 表8.2.3-3)：\n"
+    "  黏性土：坚硬 65～100，硬塑 50～65，可塑 40～50，软塑 20～40\n"
+    "  砂土：稍密 100～140，中密 140～200，密实 200～280\n"
+    "  碎石土：稍密 120～160，中密 160～220，密实 220～300";
+
 int CZhuangTuCengTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pPile) m_pPile = dynamic_cast<CKHZ_PinwallZhuang*>(m_pData);
@@ -430,10 +447,7 @@ int CZhuangTuCengTableWnd::ReSetCellData() {
     AddFloat(i + 1, 2, &p.m_fTuCengHou[i], "%.2f");
     AddFloat(i + 1, 3, &p.m_fTuCengGama[i], "%.2f");
     AddFloat(i + 1, 4, &p.m_fFai[i], "%.2f")->SetTiShi("计算破裂角，以便计算锚杆自由长度");
-    AddFloat(i + 1, 5, &p.m_fMoZuLi[i], "%.2f")
-        ->SetTiShi("即岩土体与锚杆的粘结强度，用于计算锚杆锚固长度\n岩石：极软岩270～360，软岩360～760，较软岩760～1200，"
-                   "较硬岩1200～1800，坚硬岩1800～2600(kPa)；\n土体：黏性土坚硬65～100，硬塑50～65，可塑40～50，软塑20～40；"
-                   "砂土稍密100～140，中密140～200，密实200～280；碎石土稍密120～160，中密160～220，密实220～300(kPa)。");
+    AddFloat(i + 1, 5, &p.m_fMoZuLi[i], "%.2f")->SetTiShi(kBondStrengthHint);
     // Only the method's own coefficient takes input.
     for (int k = 0; k < 3; ++k) {
       CETCell* c = AddFloat(i + 1, 6 + k, &coef[k][i]);

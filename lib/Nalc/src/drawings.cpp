@@ -210,10 +210,10 @@ void DrawSketch(CBase_SGT& d, CTDQData& w) {
       const float ys[4] = {k * w.m_fSearchY1, k * w.m_fSearchY1, k * w.m_fSearchY2, k * w.m_fSearchY2};
       d.Draw_Pline(4, xs, ys, 0, 1);
     } else if (w.m_nJsType == 2) {
-      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0, T, k);
+      w.Draw_YuanHu(last, &d, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0);
     } else if (w.m_nJsType == 3) {
-      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRMin, 0, 0, T, k);
-      DrawSlipCircle(d, w, last, w.m_fCenterX, w.m_fCenterY, w.m_fRMax, 0, 0, T, k);
+      w.Draw_YuanHu(last, &d, w.m_fCenterX, w.m_fCenterY, w.m_fRMin, 0, 0);
+      w.Draw_YuanHu(last, &d, w.m_fCenterX, w.m_fCenterY, w.m_fRMax, 0, 0);
     }
   } else if (w.m_nJianTu == 4) {
     Draw_WaiBuSlipcalTuShi(d, w);
@@ -238,36 +238,6 @@ int Draw_JianTu(CTDQData& w, const char* path) {
 namespace {
 constexpr float kPiDraw = 3.1415927f;
 
-// The ground line of a stage as a polyline, from far in the pit to far behind the crest.
-std::vector<FePoint> StageGround(const CTDQData& w, int k) {
-  const float h = w.GetNailerQiangDepth();
-  const float yb = h - std::min(w.GetGongKuangDigDepth(k), h);
-  std::vector<FePoint> g;
-  g.push_back({-1.0e4, yb});
-  g.push_back({w.Get_YsX(std::max(yb, 0.0f), 1), yb});
-  float x = 0, y = 0;
-  for (int i = 0; i < w.m_nPoXianNum; ++i) {
-    x += w.m_PoXian[i].m_fDx, y += w.m_PoXian[i].m_fDy;
-    if (y > yb + 1e-5f) g.push_back({x, y});
-  }
-  g.push_back({1.0e4, h});
-  return g;
-}
-
-// Crossings of a circle with a polyline, in order along it.
-std::vector<FePoint> CircleCrossings(const std::vector<FePoint>& g, double cx, double cy, double r) {
-  std::vector<FePoint> out;
-  for (size_t i = 0; i + 1 < g.size(); ++i) {
-    const double ax = g[i].x - cx, ay = g[i].y - cy, dx = g[i + 1].x - g[i].x, dy = g[i + 1].y - g[i].y;
-    const double A = dx * dx + dy * dy, B = 2 * (ax * dx + ay * dy), C = ax * ax + ay * ay - r * r;
-    const double disc = B * B - 4 * A * C;
-    if (A < 1e-12 || disc < 0) continue;
-    for (double t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
-      if (t >= 0 && t <= 1) out.push_back({g[i].x + t * dx, g[i].y + t * dy});
-  }
-  return out;
-}
-
 }  // namespace
 
 void Label(CBase_SGT& d, float x, float y, float height, float angle, const char* t) {
@@ -279,16 +249,16 @@ void Label(CBase_SGT& d, float x, float y, float height, float angle, const char
 }
 
 namespace {
-// A slip circle of stage k from where it enters the ground to where it leaves, with its
-// radius and centre; a circle that misses the ground is shown whole.
+// A slip circle of stage k from where it enters the ground to where it leaves (the
+// crossings the stability reckons with), with its radius and centre; a circle that does
+// not cut the ground twice is shown whole and unlabelled.
 void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float cy, float R, float ox, float oy, float th, float k) {
   auto L = [&](int colour, float x1, float y1, float x2, float y2) { Line(d, colour, ox + k * x1, oy + k * y1, ox + k * x2, oy + k * y2); };
   d.Push_ENV();
   d.SetCurColor(2);
-  std::vector<FePoint> cut = CircleCrossings(StageGround(w, kStage), cx, cy, R);
-  if (cut.size() >= 2) {
-    auto [lo, hi] = std::minmax_element(cut.begin(), cut.end(), [](const FePoint& a, const FePoint& b) { return a.x < b.x; });
-    float x1 = static_cast<float>(lo->x), y1 = static_cast<float>(lo->y), x2 = static_cast<float>(hi->x), y2 = static_cast<float>(hi->y);
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (w.GetYuanPoXianIntersection(kStage, cx, cy, R, x1, y1, x2, y2) >= 2) {
+    if (x2 < x1) std::swap(x1, x2), std::swap(y1, y2);
     // A circle leaving the ground above its centre ends at the centre's level and
     // rises to the ground from there.
     if (y2 > cy) {
@@ -301,12 +271,11 @@ void DrawSlipCircle(CBase_SGT& d, const CTDQData& w, int kStage, float cx, float
     char t[64];
     std::snprintf(t, sizeof t, "r = %.3f", R);
     Label(d, ox + k * (cx + x2) / 2 + th, oy + k * (cy + y2) / 2, 1.2f * th, 0, t);
+    std::snprintf(t, sizeof t, "(%.3f, %.3f)", cx, cy);
+    Label(d, ox + k * cx + th, oy + k * cy, 1.2f * th, 0, t);
   } else {
     d.Draw_Circle(ox + k * cx, oy + k * cy, k * R, 0);
   }
-  char t[64];
-  std::snprintf(t, sizeof t, "(%.3f, %.3f)", cx, cy);
-  Label(d, ox + k * cx + th, oy + k * cy, 1.2f * th, 0, t);
   d.Pop_ENV();
 }
 }  // namespace
@@ -351,8 +320,26 @@ void DrawStageCircle(CBase_SGT& d, const CTDQData& w, const StageCircle& c, floa
 }
 
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) {
-  const bool design = w.m_bSheJi != 0;
-  DrawLocalStage(d, w, c, ox, oy, design, design ? JuBuKangLaSheJi(w, c) : JuBuKangLaYanSuan(w, c), JuBuKangLaMaoGan(w, c));
+  if (w.m_bSheJi) w.Draw_JuBuKangLaSheJi(c, &d, ox, oy);
+  else w.Draw_JuBuKangLaYanSuan(c, &d, ox, oy);
+}
+
+int CTDQData::Draw_JuBuKangLaYanSuan(int n, CBase_SGT* canvas, float ox, float oy) const {
+  if (!canvas) return -1;
+  DrawLocalStage(*canvas, *this, n, ox, oy, false, JuBuKangLaYanSuan(*this, n), JuBuKangLaMaoGan(*this, n));
+  return 1;
+}
+
+int CTDQData::Draw_JuBuKangLaSheJi(int n, CBase_SGT* canvas, float ox, float oy) const {
+  if (!canvas) return -1;
+  DrawLocalStage(*canvas, *this, n, ox, oy, true, JuBuKangLaSheJi(*this, n), JuBuKangLaMaoGan(*this, n));
+  return 1;
+}
+
+int CTDQData::Draw_YuanHu(int n, CBase_SGT* canvas, float cx, float cy, float r, float ox, float oy) const {
+  if (!canvas) return -1;
+  DrawSlipCircle(*canvas, *this, n, cx, cy, r, ox, oy, m_fTextSize, m_fScale);
+  return 1;
 }
 
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, bool design, const std::vector<StageNail>& rows,
@@ -427,7 +414,7 @@ void Draw_WaiBuSlipcalTuShi(CBase_SGT& d, const CTDQData& w) {
 void Draw_TuTiao(CBase_SGT& d, CTDQData& w, int kStage) {
   DrawSketch(d, w);
   const float k = w.m_fScale, H = w.GetNailerQiangDepth(), xr = w.Get_YsX(H, 1) + H;
-  DrawSlipCircle(d, w, kStage, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0, w.m_fTextSize, k);
+  w.Draw_YuanHu(kStage, &d, w.m_fCenterX, w.m_fCenterY, w.m_fRadius, 0, 0);
   // The layer bottoms, the face steps and the slices, down to the wall's height below the toe.
   float yl = H;
   for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
@@ -681,16 +668,15 @@ void Draw_SGT_XiangTu(CBase_SGT& d, const CTDQData& w, float x0, float y0) {
   // The mesh in the middle of the layer: the vertical bar, the horizontal ones as dots.
   const float xm = x0 + k * t / 2;
   d.Draw_Line(xm, y0, xm, y0 + k, 0);
-  char text[96];
-  std::snprintf(text, sizeof text, "%s", w.m_GuJinV.GetString().GetString());
-  d.Draw_Line(xm, y0 + 0.1f * k, xm + 15, y0 + 0.1f * k - 8, 0);
-  d.Draw_Text(xm + 16, y0 + 0.1f * k - 9, h, 0, text);
-  const float sp = w.m_GuJinH.m_nJianJu / 1000.0f;
+  // The mesh's grade is read as the section's mesh text reads it, so the two views agree.
+  const CGuJin_TD &V = w.m_GuJinV, &Hz = w.m_GuJinH;
+  d.Draw_GangJin_BiaoZhu(xm, y0 + 0.1f * k, 15, -8, h,
+                         CBase_SGT::FormString_GJ_qdas(V.m_GangJin.m_nDegree, V.m_GangJin.m_nDiameter, V.m_nJianJu).GetString());
+  const float sp = Hz.m_nJianJu / 1000.0f;
   int dots = 0;
   for (float y = 0; sp > 0 && y <= 1.0f + 1e-4f && dots < 100; y += sp, ++dots) d.Draw_YuanDian(xm, y0 + k * y, 0.6f);
-  std::snprintf(text, sizeof text, "%s", w.m_GuJinH.GetString().GetString());
-  d.Draw_Line(xm, y0 + 0.5f * k, xm + 15, y0 + 0.5f * k + 8, 0);
-  d.Draw_Text(xm + 16, y0 + 0.5f * k + 8, h, 0, text);
+  d.Draw_GangJin_BiaoZhu(xm, y0 + 0.5f * k, 15, 8, h,
+                         CBase_SGT::FormString_GJ_qdas(Hz.m_GangJin.m_nDegree, Hz.m_GangJin.m_nDiameter, Hz.m_nJianJu).GetString());
   // The reinforcing bar at the nail head, its length dimensioned.
   const float L = w.m_nJiaQiangLength / 1000.0f, xb = xm - 2;
   d.Draw_Line(xb, y0 + k * (0.5f - L / 2), xb, y0 + k * (0.5f + L / 2), 0);

@@ -865,6 +865,99 @@ TEST(ClassicDrawings, EveryPictureStandsAtTheWallsDrawingScale) {
     }
 }
 
+// The wall's own drawing routines draw into the canvas they are handed and tell when
+// there is none: the check and the design of a stage's local pull-out each label the
+// nails their own way, and a circle that cuts the ground carries its radius.
+TEST(ClassicDrawings, TheWallsDrawingRoutinesDrawIntoTheCanvasHandedToThem) {
+  const struct {
+    const char* name;
+    int (*draw)(const CTDQData&, CBase_SGT*);
+    const char* shown;   // a label the picture must carry
+    const char* absent;  // a label of another picture it must not
+  } cases[] = {
+      {"local check", [](const CTDQData& w, CBase_SGT* d) { return w.Draw_JuBuKangLaYanSuan(3, d, 500, -700); }, "k = ", "工况"},
+      {"local design", [](const CTDQData& w, CBase_SGT* d) { return w.Draw_JuBuKangLaSheJi(3, d, 500, -700); }, "L = ", "k = "},
+      {"circle", [](const CTDQData& w, CBase_SGT* d) { return w.Draw_YuanHu(3, d, 3, 10, 11, 0, 0); }, "r = 11.000", "k = "},
+  };
+  for (const auto& c : cases) {
+    CTDQData w = AnchoredWall();
+    w.Calculate_PoDianZuoBiao();
+    w.Calculate_NailerZuoBiao();
+    EXPECT_EQ(c.draw(w, nullptr), -1) << c.name;
+    CBase_SGT d;
+    d.New_MemDxf();
+    EXPECT_EQ(c.draw(w, &d), 1) << c.name;
+    EXPECT_FALSE(nalc_test::TextsFrom(d, c.shown).empty()) << c.name;
+    EXPECT_TRUE(nalc_test::TextsFrom(d, c.absent).empty()) << c.name;
+  }
+  // The design picture labels each installed nail with the length the stage needs of it.
+  CTDQData w = AnchoredWall();
+  w.Calculate_PoDianZuoBiao();
+  w.Calculate_NailerZuoBiao();
+  CBase_SGT d;
+  d.New_MemDxf();
+  ASSERT_EQ(w.Draw_JuBuKangLaSheJi(3, &d, 0, 0), 1);
+  const std::vector<StageNail> rows = JuBuKangLaSheJi(w, 3);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(nalc_test::TextsFrom(d, "L = ").size(), rows.size());
+  char label[80];
+  std::snprintf(label, sizeof label, "L = %d R = %.1fkN", MillimetreLabel(rows[0].length), rows[0].design);
+  EXPECT_EQ(nalc_test::TextsFrom(d, label).size(), 1u) << label;
+}
+
+// A slip circle that leaves the ground above its centre ends at the centre's level and a
+// vertical line closes it up to the ground; one that leaves below its centre is drawn to
+// where it leaves, with no closing line. The 8 m cut's last stage: centre (3, 5), radius 6
+// leaves the top at (8.196, 8), above the centre, so it closes from (9, 5) to (9, 8).
+TEST(ClassicDrawings, ACircleLeavingAboveItsCentreIsClosedByAVerticalLine) {
+  const struct {
+    float cx, cy, r;
+    bool closed;
+  } cases[] = {{3, 5, 6, true}, {3, 10, 11, false}};
+  for (const auto& c : cases) {
+    CTDQData w = AnchoredWall();
+    w.Calculate_PoDianZuoBiao();
+    w.Calculate_NailerZuoBiao();
+    CBase_SGT d;
+    d.New_MemDxf();
+    ASSERT_EQ(w.Draw_YuanHu(3, &d, c.cx, c.cy, c.r, 0, 0), 1);
+    const float k = w.m_fScale, xr = c.cx + c.r;
+    EXPECT_EQ(HasLine(d, 2, k * xr, k * c.cy, k * xr, k * 8), c.closed) << c.cy;
+    EXPECT_EQ(HasLine(d, 2, k * c.cx, k * c.cy, k * xr, k * c.cy), c.closed) << "the radius to the centre's level " << c.cy;
+  }
+  // A circle that misses the ground is drawn whole, with no radius or centre to read.
+  CTDQData w = AnchoredWall();
+  w.Calculate_PoDianZuoBiao();
+  w.Calculate_NailerZuoBiao();
+  CBase_SGT d;
+  d.New_MemDxf();
+  ASSERT_EQ(w.Draw_YuanHu(3, &d, 60, 80, 1, 0, 0), 1);
+  int circles = 0, texts = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) circles += e->m_nType == DXF_CIRCLE, texts += e->m_nType == DXF_TEXT;
+  EXPECT_EQ(circles, 1);
+  EXPECT_EQ(texts, 0);
+}
+
+// A stage dug deeper than the wall stands at the wall's foot in the local pull-out and the
+// stability pictures: the 8 m wall's second stage dug to 9 m has no level 1 m below the toe.
+TEST(ClassicDrawings, AStageDeeperThanTheWallIsDrawnAtTheWallsFoot) {
+  for (bool stability : {false, true}) {
+    CTDQData w = AnchoredWall();
+    w.m_bSheJi = 0;
+    w.m_fStep[1] = 6;
+    w.Calculate_PoDianZuoBiao();
+    w.Calculate_NailerZuoBiao();
+    ASSERT_FLOAT_EQ(w.GetGongKuangDigDepth(2), 9);
+    CBase_SGT d;
+    d.New_MemDxf();
+    if (stability) DrawStageCircle(d, w, StageCircle{2, 0, 0, 0, 0}, 0, 0);
+    else ASSERT_EQ(w.Draw_JuBuKangLaYanSuan(2, &d, 0, 0), 1);
+    const float k = w.m_fScale;
+    EXPECT_TRUE(HasLine(d, 7, -k * 4, 0, 0, 0)) << stability;
+    EXPECT_FALSE(HasLine(d, 7, -k * 4, -k, 0, -k)) << stability;
+  }
+}
+
 // The sketch's own additions stand at the same scale as the base data's part under them:
 // the pit depth dimensioned at 0.4 wall heights in front of the toe, the total nail length
 // at its fixed place on the sheet.

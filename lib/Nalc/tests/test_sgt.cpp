@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,29 @@ TEST(ConstructionDrawing, NailLabelsNameTheDesignedBarSet) {
   }
   // A code the tables do not know keeps its count and diameter under the neutral sign.
   EXPECT_EQ(std::string(CBase_SGT::FormString_GJ_nqd(4, 0, 12).GetString()), "4Φ12");
+}
+
+// The face detail labels each mesh direction with its own bars, exactly as the section's
+// mesh text names them: a detail and a section of the same sheet never name two steels.
+TEST(ConstructionDrawing, TheDetailsMeshLabelsReadAsTheSectionsMeshText) {
+  const struct {
+    int grade, diameter, spacing;
+    const char* label;
+  } cases[] = {{0, 8, 150, "Φ8@150"}, {1, 10, 200, "d10@200"}, {2, 6, 250, "D6@250"}, {8, 12, 100, "R12@100"}};
+  for (size_t i = 0; i + 1 < std::size(cases); ++i) {
+    const auto &h = cases[i], &v = cases[i + 1];
+    CTDQData w;
+    w.m_fDigDepth = 6;
+    w.m_GuJinH = CGuJin_TD(h.diameter, h.grade, h.spacing), w.m_GuJinV = CGuJin_TD(v.diameter, v.grade, v.spacing);
+    w.UpdateInvariants();
+    CBase_SGT d;
+    d.New_MemDxf();
+    Draw_SGT_XiangTu(d, w, 0, 0);
+    EXPECT_NE(d.FindText(h.label), nullptr) << "horizontal " << h.label;
+    EXPECT_NE(d.FindText(v.label), nullptr) << "vertical " << v.label;
+    EXPECT_EQ(std::string(w.m_GuJinH.GetString().GetString()), h.label);
+    EXPECT_EQ(std::string(CBase_SGT::FormString_GJ_qdas(h.grade, h.diameter, h.spacing).GetString()), h.label);
+  }
 }
 
 namespace {

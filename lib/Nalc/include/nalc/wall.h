@@ -256,6 +256,17 @@ class CTDQData : public CYXYData {
   // Where the circle enters and leaves the ground of work condition n; the number found.
   int GetYuanPoXianIntersection(int n, float xc, float yc, float R, float& x1, float& y1, float& x2, float& y2) const;
 
+  // The local pull-out pictures of work condition n in a cell at (ox, oy) of the canvas:
+  // the check's (each nail's pull-out factor, length and resistance) and the design's (the
+  // length each nail needs there and its design tension). -1 and nothing drawn without a
+  // canvas, else 1.
+  int Draw_JuBuKangLaYanSuan(int n, CBase_SGT* canvas, float ox, float oy) const;
+  int Draw_JuBuKangLaSheJi(int n, CBase_SGT* canvas, float ox, float oy) const;
+  // A slip circle (centre, radius in metres) against the ground of work condition n, at
+  // the wall's drawing scale and shifted by (ox, oy); -1 and nothing drawn without a
+  // canvas, else 1.
+  int Draw_YuanHu(int n, CBase_SGT* canvas, float cx, float cy, float r, float ox, float oy) const;
+
   // Internal stability, work condition n from 1. The composite wall reckons its own targets
   // and factors and keeps its own records, so it overrides these; a null report or canvas
   // writes or draws nothing.

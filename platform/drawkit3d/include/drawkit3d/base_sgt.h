@@ -127,6 +127,12 @@ class CBase_SGT : public DXF {
   // other code the neutral "Φ") and the diameter in mm. The sign table is the
   // one the designations of the design-code library read back.
   static CString FormString_GJ_nqd(int number, int grade, int diameter);
+  // The label of bars at a spacing, "Φ8@150": the grade's letter as above, the
+  // diameter and the spacing, both in mm.
+  static CString FormString_GJ_qdas(int grade, int diameter, int spacing);
+  // A bar's label: a leader from the bar at (x, y) by (dx, dy) and the text of
+  // the given height beyond its end, one unit right and one unit down.
+  void Draw_GangJin_BiaoZhu(float x, float y, float dx, float dy, float height, const char* text);
   // Lower-left corner at (x, y); height in drawing units; angle°. Character
   // 127 (the callers' degree sign) is written as "%%d".
   DxfText* Draw_Text(float x, float y, float height, float angle, const char* text);

@@ -241,6 +241,17 @@ CString CBase_SGT::FormString_GJ_nqd(int number, int grade, int diameter) {
   return CStringFormat("%d%s%d", number, grade >= 1 && grade <= 8 ? kSigns[grade - 1] : "Φ", diameter);
 }
 
+CString CBase_SGT::FormString_GJ_qdas(int grade, int diameter, int spacing) {
+  // The letter is the one the bar-set label gives the same grade, so the two read alike.
+  CString set = FormString_GJ_nqd(1, grade, diameter);
+  return CStringFormat("%s@%d", set.GetString() + 1, spacing);
+}
+
+void CBase_SGT::Draw_GangJin_BiaoZhu(float x, float y, float dx, float dy, float height, const char* text) {
+  Draw_Line(x, y, x + dx, y + dy, 0);
+  Draw_Text(x + dx + 1, y + dy - 1, height, 0, text);
+}
+
 void CBase_SGT::Draw_BiaoGao_Text(float x, float y, const char* text, int side) {
   const float s = m_fBiaoGaoSize * m_fBiLiChi, X = PX(x), Y = PY(y);
   const float dir = side ? -1.0f : 1.0f;
