@@ -144,20 +144,21 @@ void CDanKuaLiang::DrawSketch(CPenSGT* pen, float x0, float y0) {
     pen->SetCurColor("1");
   }
 
-  // Dimensions: the load's position above the axis, the span below it.
-  const float yUp = y0 + 500;
-  auto dim = [&](float xa, float xb, float y) {
-    if (xb - xa >= 0.5f) pen->Draw_AlignedDim(2, x0 + xa, y0, x0 + xb, y0, x0 + xa, y, "TC", nullptr);
+  // Dimensions: the load's position above the axis, the span below it, each
+  // measured at its level with its text further out, so that the texts clear
+  // the supports and the deflection line.
+  auto dim = [&](float xa, float xb, float level, float textLevel) {
+    pen->Draw_AlignedDim(2, x0 + xa, y0 + level, x0 + xb, y0 + level, x0 + (xa + xb) / 2, y0 + textLevel, "TC",
+                         nullptr);
   };
+  dim(0, a, 500, 700);
   if (kind == 1) {
-    dim(0, a, yUp);
-    dim(a, L, yUp);
+    dim(a, L, 500, 700);
   } else if (kind >= 2 && kind <= 4) {
-    dim(0, a, yUp);
-    dim(a, a + c, yUp);
-    dim(a + c, L, yUp);
+    dim(a, a + c, 500, 700);
+    dim(a + c, L, 500, 700);
   }
-  dim(0, L, y0 - 500);
+  dim(0, L, -500, -600);
   pen->SetJTState(0);
 }
 

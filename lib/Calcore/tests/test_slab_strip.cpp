@@ -1,6 +1,7 @@
 // Deflections of the one-span strip against the classic beam formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -280,6 +281,51 @@ TEST(OneSpanStripSketch, LoadValuesAndDimensions) {
   up.SetCurBiLi(20, false);
   u.DrawSketch(&up, 0, 0);
   EXPECT_EQ(CountTexts(up, "q=11.00"), 1);
+}
+
+// The load's dimensions stand above the beam with their texts 700 above the
+// axis, the span's below it with its text 600 below, clear of the supports
+// and the deflection line between; a load a hair from the left end still has
+// its dimension.
+TEST(OneSpanStripSketch, DimensionTextsStandAtTheirLevels) {
+  struct Case {
+    const char* name;
+    int kind;
+    float start, length;
+    std::vector<std::string> above;
+  };
+  const Case cases[] = {
+      {"point load", 1, 1000, 0, {"1000", "2000"}},
+      {"uniform part", 2, 500, 2000, {"500", "2000", "500"}},
+      {"rising triangle", 3, 700, 1300, {"700", "1300", "1000"}},
+      {"point load by the end", 1, 0.4f, 0, {"0", "3000"}},
+  };
+  const float x0 = 100, y0 = 50;
+  for (const Case& c : cases) {
+    Boxes boxes;
+    CDanKuaLiang s = Strip(1, 1, c.kind, c.start, c.length);
+    CPenSGT pen;
+    pen.SetCurBiLi(20, false);
+    s.DrawSketch(&pen, x0, y0);
+    std::vector<std::string> above, below;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_TEXT) continue;
+      const DxfText* t = static_cast<const DxfText*>(e);
+      float v = 0;
+      if (!t->GetNumber(v) || t->m_strText.str().find_first_not_of("0123456789") != std::string::npos) continue;
+      const CFRect box = t->GetBox();
+      if (t->m_fY > y0) {
+        above.push_back(t->m_strText.str());
+        EXPECT_NEAR(t->m_fY, y0 + 700, t->m_fHeight) << c.name << ": " << t->m_strText.str();
+      } else {
+        below.push_back(t->m_strText.str());
+        EXPECT_NEAR(t->m_fY, y0 - 600, t->m_fHeight) << c.name << ": " << t->m_strText.str();
+        EXPECT_LT(std::max(box.top, box.bottom), y0 - 500) << c.name;
+      }
+    }
+    EXPECT_EQ(above, c.above) << c.name;
+    EXPECT_EQ(below, std::vector<std::string>{"3000"}) << c.name;
+  }
 }
 
 // A mechanism is sketched without a deflection line, with the solve's message.

@@ -171,9 +171,21 @@ TEST(PartialHeightLoad, InterpolatesBetweenBands) {
   EXPECT_EQ(JS_ERROR_CODE, 0);
 }
 
+// The seven moments of a plate fixed on its bottom and sides under a load up
+// to the height t·b, uniform or falling to the top.
+std::vector<float> BandMoments(bool triangular, float a, float b, float q, int top, float t) {
+  int e[4] = {2, 2, top, 2}, p[4] = {0, 0, 0, 0};
+  Plate_force f;
+  if (triangular) TAB_PLT3().Cal_Plate_Force_Use_Table(a, b, e, p, q, 0.2f, &f, nullptr, nullptr, t * b);
+  else BEM_PLT().Cal_Plate_Force_Use_Table(a, b, e, p, q, 0.2f, &f, nullptr, nullptr, t * b);
+  return {f.m_fMx, f.m_fMy, f.m_fEdgeMoment[0], f.m_fEdgeMoment[1], f.m_fEdgeMoment[2], f.m_fFreeMidMoment[2],
+          f.m_fFreeEndMoment[2]};
+}
+
 // A load between two bands carries the moments of the straight line between
 // the moments of the two band heights, to the last bit: the moments are
-// formed per band and then interpolated, never the other way round.
+// formed per band and then interpolated, never the other way round, under
+// either load shape.
 TEST(PartialHeightLoad, BetweenBandsLiesOnTheLineOfTheBandMoments) {
   struct Case {
     float a, b, q, t1, t2, t;
@@ -182,25 +194,45 @@ TEST(PartialHeightLoad, BetweenBandsLiesOnTheLineOfTheBandMoments) {
   const Case cases[] = {
       {3.7f, 4.1f, 13.3f, 0.25f, 0.5f, 0.31f, 0}, {5.3f, 3.9f, 7.7f, 0.5f, 0.75f, 0.61f, 2},
       {2.9f, 3.3f, 21.1f, 0.75f, 1.0f, 0.87f, 1}, {4.4f, 4.7f, 9.1f, 0.25f, 0.5f, 0.43f, 2},
+      {6.1f, 3.7f, 17.9f, 0.5f, 0.75f, 0.57f, 0}, {3.3f, 5.9f, 11.3f, 0.25f, 0.5f, 0.37f, 1},
   };
-  int exact = 0;
-  for (const Case& c : cases) {
-    auto moments = [&](float t) {
-      int e[4] = {2, 2, c.top, 2}, p[4] = {0, 0, 0, 0};
-      Plate_force f;
-      BEM_PLT().Cal_Plate_Force_Use_Table(c.a, c.b, e, p, c.q, 0.2f, &f, nullptr, nullptr, t * c.b);
-      return std::vector<float>{f.m_fMx, f.m_fMy, f.m_fEdgeMoment[0], f.m_fEdgeMoment[1], f.m_fEdgeMoment[2],
-                                f.m_fFreeMidMoment[2], f.m_fFreeEndMoment[2]};
-    };
-    const std::vector<float> low = moments(c.t1), high = moments(c.t2), at = moments(c.t);
-    for (size_t i = 0; i < at.size(); ++i) {
-      float line = 0;
-      VrJGFunEx::JH_GetLinePointY(c.t1, low[i], c.t2, high[i], c.t, line, 0);
-      EXPECT_EQ(at[i], line) << "case a=" << c.a << " t=" << c.t << " moment " << i;
-      exact += at[i] == line;
+  for (bool triangular : {false, true}) {
+    int exact = 0;
+    for (const Case& c : cases) {
+      const std::vector<float> low = BandMoments(triangular, c.a, c.b, c.q, c.top, c.t1),
+                               high = BandMoments(triangular, c.a, c.b, c.q, c.top, c.t2),
+                               at = BandMoments(triangular, c.a, c.b, c.q, c.top, c.t);
+      for (size_t i = 0; i < at.size(); ++i) {
+        float line = 0;
+        VrJGFunEx::JH_GetLinePointY(c.t1, low[i], c.t2, high[i], c.t, line, 0);
+        EXPECT_EQ(at[i], line) << (triangular ? "triangular" : "uniform") << " a=" << c.a << " t=" << c.t
+                               << " moment " << i;
+        exact += at[i] == line && line != 0;
+      }
+    }
+    EXPECT_GT(exact, 0) << triangular;
+  }
+}
+
+// A height within a hair of a band's is that band's load: the band's own
+// moments, not a sliver of the next band's, and below the first band the
+// moments fall to nothing with the height.
+TEST(PartialHeightLoad, AHeightAHairFromABandTakesThatBand) {
+  const float a = 4.3f, b = 3.9f, q = 12.7f;
+  for (bool triangular : {false, true}) {
+    for (int top : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << (triangular ? "triangular" : "uniform") << " top " << top);
+      for (float band : {0.25f, 0.5f, 0.75f}) {
+        const std::vector<float> on = BandMoments(triangular, a, b, q, top, band);
+        EXPECT_NE(on[0], 0.0f);
+        EXPECT_EQ(BandMoments(triangular, a, b, q, top, band - 0.00005f), on) << band;
+        EXPECT_EQ(BandMoments(triangular, a, b, q, top, band + 0.00005f), on) << band;
+      }
+      const std::vector<float> quarter = BandMoments(triangular, a, b, q, top, 0.25f),
+                               eighth = BandMoments(triangular, a, b, q, top, 0.125f);
+      for (size_t i = 0; i < quarter.size(); ++i) EXPECT_NEAR(eighth[i], 0.5f * quarter[i], 1e-5f) << i;
     }
   }
-  EXPECT_GT(exact, 0);
 }
 
 }  // namespace
