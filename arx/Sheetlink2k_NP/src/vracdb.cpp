@@ -283,7 +283,10 @@ int CVrAcDb::GetRecWithEntyName(const char* name, const std::string& table, arx:
   arx::SymbolRecord* rec = nullptr;
   if (const int s = OpenRecWithEntyName(name, table, rec, 0, nullptr)) return s;
   id = name ? m_db->RecordId(table, rec->name) : m_db->CurrentSpaceId();
-  return static_cast<int>(m_db->Close(id));
+  // The answer is whether the record was found; its id is good whatever the
+  // close says.
+  m_db->Close(id);
+  return 0;
 }
 
 int CVrAcDb::NewIterator(const std::string& table, std::unique_ptr<arx::SymbolTableIterator>& it) {

@@ -123,6 +123,11 @@ TEST_F(Dictionary, RecordsOpenByNameAndAreMadeWhenAsked) {
   EXPECT_EQ(id, db.RecordId("LAYER", "PILES"));
   EXPECT_EQ(acdb.GetRecWithEntyName("NONE", "LAYER", id), S(arx::ErrorStatus::eKeyNotFound));
   EXPECT_EQ(id, 0);
+  // The id was found: a close that then fails does not turn the answer into
+  // a failure, which would have the caller throw a good id away.
+  db.FailNextClose(arx::ErrorStatus::eWasOpenForWrite);
+  EXPECT_EQ(acdb.GetRecWithEntyName("piles", "LAYER", id), kOk);
+  EXPECT_EQ(id, db.RecordId("LAYER", "PILES"));
 }
 
 // The record makers and the renaming look their record up by name: no name
