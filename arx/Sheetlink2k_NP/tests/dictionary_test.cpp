@@ -261,13 +261,20 @@ TEST_F(Dictionary, ErasingARecordWithThePurgeFlag) {
       {"STYLE", "hz", 1, kOk},
       {"STYLE", "HZ", 1, S(arx::ErrorStatus::eKeyNotFound)},
       {"LAYER", "SPARE", 0, kOk},
-      {"LAYER", nullptr, 1, S(arx::ErrorStatus::eInvalidInput)},
+      // The record is looked up as every record call does: no name is the
+      // current space, which only the block table has and which is not
+      // erased; a table no drawing has is refused.
+      {"LAYER", nullptr, 1, S(arx::ErrorStatus::eWrongObjectType)},
+      {"BLOCK_RECORD", nullptr, 1, S(arx::ErrorStatus::eKeyNotFound)},
+      {"LAYERS", "0", 0, S(arx::ErrorStatus::eInvalidInput)},
   };
   for (const auto& c : cases)
     EXPECT_EQ(acdb.EraseRecWithEntyName(c.table, c.name, c.purge), c.status) << c.table << " " << (c.name ? c.name : "-");
   EXPECT_FALSE(db.FindRecord("STYLE", "HZ"));
   EXPECT_FALSE(db.FindRecord("LAYER", "SPARE"));
   EXPECT_TRUE(db.FindRecord("LAYER", "0"));
+  EXPECT_EQ(db.CurrentSpaceRecord().name, "*Model_Space");
+  EXPECT_NE(Ed().Output().find("Error: eInvalidInput"), std::string::npos) << "the unknown table is reported";
 }
 
 // The open-object forms: the group call takes the caller's open group over
