@@ -517,7 +517,8 @@ int CVrAcDb::DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const 
   DrawData::BoundTo bound(m_db);
   return DrawData::DrawDataEntitys(list, space, ids);
 }
-int CVrAcDb::DrawDataEntity(const CVrDrawData* data, const char* space, arx::ObjectId* id) {
+int CVrAcDb::DrawDataEntity(const CVrDrawData* data, const char* space, arx::ObjectId* id,
+                            std::vector<arx::ObjectId>*, arx::ObjectId*) {
   if (!data) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
   DrawData::BoundTo bound(m_db);
   return DrawData::DrawDataEntity(*data, id, space);

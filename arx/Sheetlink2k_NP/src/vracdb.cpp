@@ -239,9 +239,12 @@ int CVrAcDb::RenameSymbolTableRec(const std::string& table, const char* name, co
 }
 
 int CVrAcDb::EraseRecWithEntyName(const std::string& table, const char* name, int purge) {
-  if (!name) return static_cast<int>(arx::ErrorStatus::eInvalidInput);
-  const arx::ObjectId id = m_db->RecordId(table, name);
-  const int erased = static_cast<int>(m_db->EraseRecord(table, name));
+  arx::SymbolRecord* rec = nullptr;
+  if (const int s = OpenRecWithEntyName(name, table, rec, 0, nullptr)) return s;
+  // As in renaming: the current space is in no table, so it is not erased.
+  const std::string found = rec->name;
+  const arx::ObjectId id = m_db->RecordId(table, found);
+  const int erased = static_cast<int>(m_db->EraseRecord(table, found));
   if (erased || !purge) return erased;
   std::vector<arx::ObjectId> ids = {id};
   return PurgeObjects(&ids);
@@ -283,7 +286,10 @@ int CVrAcDb::GetRecWithEntyName(const char* name, const std::string& table, arx:
   arx::SymbolRecord* rec = nullptr;
   if (const int s = OpenRecWithEntyName(name, table, rec, 0, nullptr)) return s;
   id = name ? m_db->RecordId(table, rec->name) : m_db->CurrentSpaceId();
-  return static_cast<int>(m_db->Close(id));
+  // The answer is whether the record was found; its id is good whatever the
+  // close says.
+  m_db->Close(id);
+  return 0;
 }
 
 int CVrAcDb::NewIterator(const std::string& table, std::unique_ptr<arx::SymbolTableIterator>& it) {

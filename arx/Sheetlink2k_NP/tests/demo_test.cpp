@@ -451,8 +451,7 @@ TEST_F(MouseMoveHook, OneFilterForAllObjectsGoesWithTheFirstDestroyed) {
       Send(kMouseMove);
       EXPECT_TRUE(Ed().ViewHasFocus());
     }
-    EXPECT_FALSE(VrShareArxFun::CMyHookMove::Registered());
-    EXPECT_EQ(arx::Host::Get().Loop().FilterCount(), before);
+    EXPECT_EQ(arx::Host::Get().Loop().FilterCount(), before) << "the registration went with b";
     Ed().SetViewFocus(false);
     Ed().SetCursor({2, 2, 0}, true);
     Send(kMouseMove);

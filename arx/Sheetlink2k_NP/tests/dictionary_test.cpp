@@ -123,6 +123,11 @@ TEST_F(Dictionary, RecordsOpenByNameAndAreMadeWhenAsked) {
   EXPECT_EQ(id, db.RecordId("LAYER", "PILES"));
   EXPECT_EQ(acdb.GetRecWithEntyName("NONE", "LAYER", id), S(arx::ErrorStatus::eKeyNotFound));
   EXPECT_EQ(id, 0);
+  // The id was found: a close that then fails does not turn the answer into
+  // a failure, which would have the caller throw a good id away.
+  db.FailNextClose(arx::ErrorStatus::eWasOpenForWrite);
+  EXPECT_EQ(acdb.GetRecWithEntyName("piles", "LAYER", id), kOk);
+  EXPECT_EQ(id, db.RecordId("LAYER", "PILES"));
 }
 
 // The record makers and the renaming look their record up by name: no name
@@ -256,13 +261,20 @@ TEST_F(Dictionary, ErasingARecordWithThePurgeFlag) {
       {"STYLE", "hz", 1, kOk},
       {"STYLE", "HZ", 1, S(arx::ErrorStatus::eKeyNotFound)},
       {"LAYER", "SPARE", 0, kOk},
-      {"LAYER", nullptr, 1, S(arx::ErrorStatus::eInvalidInput)},
+      // The record is looked up as every record call does: no name is the
+      // current space, which only the block table has and which is not
+      // erased; a table no drawing has is refused.
+      {"LAYER", nullptr, 1, S(arx::ErrorStatus::eWrongObjectType)},
+      {"BLOCK_RECORD", nullptr, 1, S(arx::ErrorStatus::eKeyNotFound)},
+      {"LAYERS", "0", 0, S(arx::ErrorStatus::eInvalidInput)},
   };
   for (const auto& c : cases)
     EXPECT_EQ(acdb.EraseRecWithEntyName(c.table, c.name, c.purge), c.status) << c.table << " " << (c.name ? c.name : "-");
   EXPECT_FALSE(db.FindRecord("STYLE", "HZ"));
   EXPECT_FALSE(db.FindRecord("LAYER", "SPARE"));
   EXPECT_TRUE(db.FindRecord("LAYER", "0"));
+  EXPECT_EQ(db.CurrentSpaceRecord().name, "*Model_Space");
+  EXPECT_NE(Ed().Output().find("Error: eInvalidInput"), std::string::npos) << "the unknown table is reported";
 }
 
 // The open-object forms: the group call takes the caller's open group over

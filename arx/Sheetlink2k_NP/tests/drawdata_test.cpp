@@ -502,6 +502,14 @@ TEST_F(DrawDataExchange, BoundHelperDrawsIntoItsOwnDrawing) {
   arx::ObjectId id = 0;
   ASSERT_EQ(acdb.DrawDataEntity(&text, nullptr, &id), 0);
   EXPECT_NEAR(file.Open(id)->a0, 90, 1e-12);
+  // The id array and id the call also takes are the caller's own: the new
+  // entity's id comes back through id only.
+  std::vector<arx::ObjectId> others{41};
+  arx::ObjectId other = 42;
+  ASSERT_EQ(acdb.DrawDataEntity(&text, nullptr, &id, &others, &other), 0);
+  EXPECT_NE(file.Open(id), nullptr);
+  EXPECT_EQ(others, std::vector<arx::ObjectId>{41});
+  EXPECT_EQ(other, 42);
   EXPECT_EQ(acdb.DrawDataEntity(nullptr, nullptr, &id), static_cast<int>(arx::ErrorStatus::eInvalidInput));
 
   Extents ext;

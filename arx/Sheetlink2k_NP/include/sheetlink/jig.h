@@ -93,7 +93,6 @@ class CMyHookMove {
   CMyHookMove& operator=(const CMyHookMove&) = delete;
   void LoadHookMouseMove();
   void UnLoadHookMouseMove();
-  static bool Registered() { return m_bHookMoveDone != 0; }
 
  private:
   // One registration for the whole module: whichever object goes first

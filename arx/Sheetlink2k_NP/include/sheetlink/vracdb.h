@@ -224,8 +224,10 @@ class CVrAcDb {
   int DrawDataEntitys(int count, const CVrDrawData* data, const char* space, std::vector<arx::ObjectId>* ids);
   int DrawDataEntitys(const std::vector<const CVrDrawData*>& list, const char* space,
                       std::vector<arx::ObjectId>* ids);
-  // eInvalidInput without data.
-  int DrawDataEntity(const CVrDrawData* data, const char* space, arx::ObjectId* id);
+  // eInvalidInput without data. The id array and the id after `id` are
+  // taken for the callers that pass them and are not used.
+  int DrawDataEntity(const CVrDrawData* data, const char* space, arx::ObjectId* id,
+                     std::vector<arx::ObjectId>* = nullptr, arx::ObjectId* = nullptr);
   int DrawDataPoint(const CVrDrawData& data, const char* space, arx::ObjectId* id);
   int DrawDataText(const CVrDrawData& data, const char* space, arx::ObjectId* id);
   int DrawDataLine(const CVrDrawData& data, const char* space, arx::ObjectId* id);
