@@ -431,12 +431,16 @@ int CLiangSGT::Draw_LiMian_PJ(CPenSGT* pen, float x, float y) {
         const bool left = i == 0 && m_bXuanTiaoZuo;
         const float y0 = y - (left ? taper : m_Kua[i].m_fH) + g.m_nPai * rowPitch;
         const float y1 = left ? y0 - g.m_fRise : y0 + g.m_fRise;
+        // The sloped run keeps a cover clear of each end, on the slope.
+        const float c = m_fLiangBaoHu, slope = g.m_fHorizontal != 0 ? (y1 - y0) / g.m_fHorizontal : 0;
+        const float xa = bx + c, xb = bx + g.m_fHorizontal - c;
+        const float ya = y0 + slope * c, yb = y1 - slope * c;
         float xs[4], ys[4];
         int k = 0;
-        if (leg1 > 0.0001f) xs[k] = bx, ys[k] = y0 + leg1, ++k;
-        xs[k] = bx, ys[k] = y0, ++k;
-        xs[k] = bx + g.m_fHorizontal, ys[k] = y1, ++k;
-        if (leg2 > 0.0001f) xs[k] = bx + g.m_fHorizontal, ys[k] = y1 + leg2, ++k;
+        if (leg1 > 0.0001f) xs[k] = xa, ys[k] = ya + leg1, ++k;
+        xs[k] = xa, ys[k] = ya, ++k;
+        xs[k] = xb, ys[k] = yb, ++k;
+        if (leg2 > 0.0001f) xs[k] = xb, ys[k] = yb + leg2, ++k;
         const int e = g.m_bGou || g.m_nJiBie == 1 ? 1 : 0;
         pen->Draw_PLineSteel(static_cast<float>(g.m_nD), k, xs, ys, nullptr, e, e, 0, 0);
       } else {

@@ -503,6 +503,37 @@ TEST(LiangSGTDrawing, SideBarsFitUnderATaperedCantilever) {
   }
 }
 
+// A tapered cantilever's bottom bar follows the sloped soffit with its run
+// a cover short of each end: 3 points with one leg, 2 with none, the run
+// 6340 - 2 x 25 wide and on the slope of the bar's own rise.
+TEST(LiangSGTDrawing, SlopedBottomBarRunKeepsTheCovers) {
+  struct Case {
+    float leg2;
+    size_t points;
+  } cases[] = {{0, 2}, {300, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    CLiangSGT s = Beam(2);
+    s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = 300;
+    s.GetKuaL0();
+    s.m_aGangJin.RemoveAll();
+    s.m_aGangJin.Add(Entry(1, 1, 1, 1, 1, 0, -170, 6340));
+    s.m_aGangJin[0].m_fRise = 200, s.m_aGangJin[0].m_fEndLeg = c.leg2;
+    RecordingPen pen;
+    ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+    int found = 0;
+    for (const RecordingPen::Bar& b : pen.bars) {
+      if (b.xs.size() != c.points || b.ys[0] == b.ys[1]) continue;
+      ++found;
+      const float c0 = s.m_fLiangBaoHu;
+      EXPECT_FLOAT_EQ(b.xs[0], -170 + c0);
+      EXPECT_FLOAT_EQ(b.xs[1] - b.xs[0], 6340 - 2 * c0);
+      EXPECT_NEAR((b.ys[0] - b.ys[1]) / (b.xs[1] - b.xs[0]), 200.0f / 6340, 1e-5f);
+    }
+    EXPECT_EQ(found, 1);
+  }
+}
+
 namespace {
 
 bool HasLine(const DXF& dxf, float x1, float y1, float x2, float y2) {
