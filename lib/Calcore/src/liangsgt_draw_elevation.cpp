@@ -623,7 +623,7 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
       chain(a0, mid - L / 2, 20, 5);
       chain(mid - L / 2, mid + L / 2, 20, 5);
       if ((st == -3 || st == -5) && left.m_Pai[0].m_nBianHao1 > 0) chain(a0, cutR, 12, 7);
-      if ((st == -4 || st == -5) && right.m_Pai[0].m_nBianHao1 > 0) chain(cutL, a1, 12, 7);
+      if (st == -4 || st == -5) chain(cutL, a1, 12, 7);
       if ((midSecond || !k.m_ShangJin.m_Pai[0].m_szPJ2.IsEmpty()) && erLen > 0) {
         chain(a0, erStart, 28, 3);
         chain(erStart, erEnd, 22, 3);

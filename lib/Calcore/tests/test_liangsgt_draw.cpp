@@ -1026,7 +1026,7 @@ bool ChainAt(const DXF& pen, float p, float x1, float x2, float measured, float 
 // line. With two bars carried through, each support decides its own end.
 TEST(LiangSGTDrawing, ChainsAboveTheBeamOnTheirTiers) {
   liangsgt_test::Edition2002 edition;
-  enum What { kCutOff, kOverlap, kLapStart, kMidStart, kMidRun };
+  enum What { kCutOff, kCutOffRight, kOverlap, kLapStart, kMidStart, kMidRun };
   struct Case {
     const char* name;
     int mode, kind, state;
@@ -1037,6 +1037,7 @@ TEST(LiangSGTDrawing, ChainsAboveTheBeamOnTheirTiers) {
       {"construction: cut-off", -1, 0, -1, {"2E20+2E18"}, kCutOff, 12, 25},
       {"construction: overlap", -1, 0, -1, {"2E20+2E18"}, kOverlap, 12, 19},
       {"lapped: axis to the lap", -2, 0, -5, {"2E20+2E18"}, kLapStart, 20, 25},
+      {"lapped: cut-off left of the next support", -2, 0, -5, {"2E20+2E18"}, kCutOffRight, 12, 19},
       {"two through, more first-row bars: cut-off", 0, 1, 1, {"2E20+2E18"}, kCutOff, 12, 25},
       {"two through, no second row: start", 0, 1, 1, {"2E20"}, kMidStart, 20, 25},
       {"two through, no second row: run", 0, 1, 1, {"2E20"}, kMidRun, 20, 25},
@@ -1055,6 +1056,9 @@ TEST(LiangSGTDrawing, ChainsAboveTheBeamOnTheirTiers) {
     liangsgt_test::ApplyModes(b, modes, kinds);
     b.GJBianHaoGuiBing();
     ASSERT_EQ(b.m_ZhiZuo[0].m_nLianXuState, c.state);
+    // A lapped span dimensions the next support's cut-off whatever that
+    // support's mark says.
+    if (c.what == kCutOffRight) b.m_ZhiZuo[1].m_ShangJin.m_Pai[0].m_nBianHao1 = 0;
     CPenSGT pen;
     ASSERT_EQ(b.Draw_LiMian_PJ(&pen, 0, 0), 1);
     CPenSGT paper;
@@ -1065,6 +1069,7 @@ TEST(LiangSGTDrawing, ChainsAboveTheBeamOnTheirTiers) {
     float x1 = 0, x2 = 0;
     switch (c.what) {
       case kCutOff: x1 = 0, x2 = cutR; break;
+      case kCutOffRight: x1 = 6000 + b.GetZhiZuoGJLengthZuo(1), x2 = 6000; break;
       case kOverlap: x1 = start, x2 = cutR; break;
       case kLapStart: {
         const float L = b.DaJieValid(b.GetGJDaJieLength(0, 20, b.m_nZongJinJiBie, b.m_nHunNingTu, 1), 0);
