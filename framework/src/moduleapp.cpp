@@ -78,6 +78,7 @@ BOOL CModuleApp::InitInstance() {
   G_strWorkPath = path;
   G_Disp_TableTip = static_cast<int>(GetProfileInt("CurWorkSeting", "DispTableTip", 1));
   G_strExePath = paths::ExeFolder();
+  G_strProductTitle = m.productTitle;
   G_ShapeFont.SetTxtFont(G_strExePath, "TXT.SHX");
   G_ShapeFont.SetHzFont(G_strExePath, "HZTXT.SHX");
   G_HightText = m.textHeightFactor;

@@ -143,6 +143,7 @@ TEST_F(AppTest, StartWithWorkPathReadsTheProjectAndAsksForItemTypes) {
   EXPECT_EQ(DialogsSeen(), std::vector<UINT>{CCalcItemsDlg::IDD}) << "the item selection, not the work-path dialog";
   EXPECT_EQ(flagsSeen, 1);
   EXPECT_EQ(G_strWorkPath, CString(work.Folder().c_str()));
+  EXPECT_EQ(G_strProductTitle, TestSettings().productTitle) << "the tools the program opens name it too";
   EXPECT_EQ(f->GetWindowText().Find("测试模块("), -1) << "the frame keeps its own title";
   EXPECT_EQ(f->m_bProjectOpen, 1);
   std::vector<CBbDoc*> docs = Docs();

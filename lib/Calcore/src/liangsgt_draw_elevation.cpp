@@ -431,12 +431,16 @@ int CLiangSGT::Draw_LiMian_PJ(CPenSGT* pen, float x, float y) {
         const bool left = i == 0 && m_bXuanTiaoZuo;
         const float y0 = y - (left ? taper : m_Kua[i].m_fH) + g.m_nPai * rowPitch;
         const float y1 = left ? y0 - g.m_fRise : y0 + g.m_fRise;
+        // The sloped run keeps a cover clear of each end, on the slope.
+        const float c = m_fLiangBaoHu, slope = g.m_fHorizontal != 0 ? (y1 - y0) / g.m_fHorizontal : 0;
+        const float xa = bx + c, xb = bx + g.m_fHorizontal - c;
+        const float ya = y0 + slope * c, yb = y1 - slope * c;
         float xs[4], ys[4];
         int k = 0;
-        if (leg1 > 0.0001f) xs[k] = bx, ys[k] = y0 + leg1, ++k;
-        xs[k] = bx, ys[k] = y0, ++k;
-        xs[k] = bx + g.m_fHorizontal, ys[k] = y1, ++k;
-        if (leg2 > 0.0001f) xs[k] = bx + g.m_fHorizontal, ys[k] = y1 + leg2, ++k;
+        if (leg1 > 0.0001f) xs[k] = xa, ys[k] = ya + leg1, ++k;
+        xs[k] = xa, ys[k] = ya, ++k;
+        xs[k] = xb, ys[k] = yb, ++k;
+        if (leg2 > 0.0001f) xs[k] = xb, ys[k] = yb + leg2, ++k;
         const int e = g.m_bGou || g.m_nJiBie == 1 ? 1 : 0;
         pen->Draw_PLineSteel(static_cast<float>(g.m_nD), k, xs, ys, nullptr, e, e, 0, 0);
       } else {
@@ -570,10 +574,17 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
     const float off1 = top && i == 0 && g.m_nQu == 0 ? P(8) : P(3);
     const int last = GetZongJinEnd_id(p);
     const float off2 = !top && last == n ? P(8) : P(3);
-    if (std::fabs(g.m_fStartLeg) > 0.0001f)
-      pen->Draw_AlignedDim(2, x0, y0, x0, y0 + sign * std::fabs(g.m_fStartLeg), x0 - off1 - P(5), y0, "TC", nullptr);
-    if (std::fabs(g.m_fEndLeg) > 0.0001f)
-      pen->Draw_AlignedDim(2, x1, y1, x1, y1 + sign * std::fabs(g.m_fEndLeg), x1 + off2 + P(5), y1, "TC", nullptr);
+    // Measured clear of the bar end, so that the extension lines do not run
+    // along the leg they measure.
+    const float line = g.m_nPai * P(5);
+    if (std::fabs(g.m_fStartLeg) > 0.0001f) {
+      const float at = x0 - off1;
+      pen->Draw_AlignedDim(2, at, y0, at, y0 + sign * std::fabs(g.m_fStartLeg), at - line, y0, "TC", nullptr);
+    }
+    if (std::fabs(g.m_fEndLeg) > 0.0001f) {
+      const float at = x1 + off2;
+      pen->Draw_AlignedDim(2, at, y1, at, y1 + sign * std::fabs(g.m_fEndLeg), at + line, y1, "TC", nullptr);
+    }
     if (top) continue;
     const float level = y - m_Kua[i].m_fH - P(5);
     // A straight anchorage into a support is dimensioned from its face.
@@ -587,7 +598,9 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
     if (std::fabs(g.m_fEndLeg) <= 0.0001f) run(i + 1, w.LeftFace(i + 1), x1);
   }
 
-  // Chains above the beam, by the state of each span's top bars.
+  // Chains above the beam, by the state of each span's top bars: each
+  // measured `level` p above the beam with its line `text` p higher, so that
+  // the chains stand on tiers 6p apart and never share a line.
   for (int i = 0; i < n; ++i) {
     const int st = m_ZhiZuo[i].m_nLianXuState;
     const LiangSGT_Kua& k = m_Kua[i];
@@ -598,38 +611,49 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
     const float erLen = GetKuaShangGJLength(i);
     const float erStart = a0 + GetKuaShangGJLengthZuo(i), erEnd = erStart + erLen;
     const bool midSecond = !k.m_ShangJin.m_szPaiPJ[1].IsEmpty();
-    auto further = [](const CZongJinOneEdge& e) { return !e.m_Pai[0].m_szPJ2.IsEmpty() || !e.m_szPaiPJ[1].IsEmpty(); };
-    auto at = [&](float level) { return y + P(level); };
+    auto moreFirstRow = [](const CZongJinOneEdge& e) { return !e.m_Pai[0].m_szPJ2.IsEmpty(); };
+    auto secondRow = [](const CZongJinOneEdge& e) { return !e.m_szPaiPJ[1].IsEmpty(); };
+    auto chain = [&](float x1, float x2, float level, float text) {
+      if (!(std::fabs(x2 - x1) > 0.0001f)) return;
+      pen->Draw_AlignedDim(2, x1, y + P(level), x2, y + P(level), x1, y + P(level + text), "TC", nullptr);
+    };
     if (st < -1) {
       const float L = LapLength(*this, i);
       const float mid = (w.ClearStart(i) + w.ClearEnd(i)) / 2;
-      DimH(pen, a0, mid - L / 2, at(20), "TC");
-      DimH(pen, mid - L / 2, mid + L / 2, at(20), "TC");
-      if ((st == -3 || st == -5) && left.m_Pai[0].m_nBianHao1 > 0) DimH(pen, a0, cutR, at(12), "TC");
-      if ((st == -4 || st == -5) && right.m_Pai[0].m_nBianHao1 > 0) DimH(pen, cutL, a1, at(12), "TC");
+      chain(a0, mid - L / 2, 20, 5);
+      chain(mid - L / 2, mid + L / 2, 20, 5);
+      if ((st == -3 || st == -5) && left.m_Pai[0].m_nBianHao1 > 0) chain(a0, cutR, 12, 7);
+      if (st == -4 || st == -5) chain(cutL, a1, 12, 7);
       if ((midSecond || !k.m_ShangJin.m_Pai[0].m_szPJ2.IsEmpty()) && erLen > 0) {
-        DimH(pen, a0, erStart, at(28), "TC");
-        DimH(pen, erStart, erEnd, at(22), "TC");
+        chain(a0, erStart, 28, 3);
+        chain(erStart, erEnd, 22, 3);
       }
-    } else if (st == -1 || (st == 1 && (further(left) || further(right)))) {
-      DimH(pen, a0, cutR, at(12), "TC");
-      DimH(pen, cutL, a1, at(12), "TC");
+    } else if (st == -1 || (st == 1 && (moreFirstRow(left) || moreFirstRow(right)))) {
+      chain(a0, cutR, 12, 13);
+      chain(cutL, a1, 12, 13);
       if ((st == -1 || midSecond) && erLen > 0) {
         // The erection bars' overlaps with the support bars.
-        DimH(pen, erStart, cutR, at(7), "TC");
-        DimH(pen, cutL, erEnd, at(7), "TC");
+        chain(erStart, cutR, 12, 7);
+        chain(cutL, erEnd, 12, 7);
       }
     } else if (st == 2) {
       if (midSecond && erLen > 0) {
-        DimH(pen, a0, erStart, at(12), "TC");
-        DimH(pen, erStart, erEnd, at(12), "TC");
+        chain(a0, erStart, 12, 7);
+        chain(erStart, erEnd, 12, 7);
       }
-      if (!left.m_szPaiPJ[1].IsEmpty()) DimH(pen, a0, cutR, at(20), "TC");
-      if (!right.m_szPaiPJ[1].IsEmpty()) DimH(pen, cutL, a1, at(20), "TC");
+      if (secondRow(left)) chain(a0, cutR, 20, 5);
+      if (secondRow(right)) chain(cutL, a1, 20, 5);
     } else if (st == 1) {
+      // Each support speaks for its own end: the left one gives the
+      // mid-span bars' start, the right one their run, each on the tier its
+      // second row leaves free.
+      if (secondRow(left)) chain(a0, cutR, 12, 13);
+      if (secondRow(right)) chain(cutL, a1, 12, 13);
       if (erLen > 0) {
-        DimH(pen, a0, erStart, at(20), "TC");
-        DimH(pen, erStart, erEnd, at(20), "TC");
+        if (secondRow(left)) chain(a0, erStart, 12, 7);
+        else chain(a0, erStart, 20, 5);
+        if (secondRow(right)) chain(erStart, erEnd, 12, 7);
+        else chain(erStart, erEnd, 20, 5);
       }
     }
   }

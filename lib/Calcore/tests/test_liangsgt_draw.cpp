@@ -503,6 +503,37 @@ TEST(LiangSGTDrawing, SideBarsFitUnderATaperedCantilever) {
   }
 }
 
+// A tapered cantilever's bottom bar follows the sloped soffit with its run
+// a cover short of each end: 3 points with one leg, 2 with none, the run
+// 6340 - 2 x 25 wide and on the slope of the bar's own rise.
+TEST(LiangSGTDrawing, SlopedBottomBarRunKeepsTheCovers) {
+  struct Case {
+    float leg2;
+    size_t points;
+  } cases[] = {{0, 2}, {300, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    CLiangSGT s = Beam(2);
+    s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = 300;
+    s.GetKuaL0();
+    s.m_aGangJin.RemoveAll();
+    s.m_aGangJin.Add(Entry(1, 1, 1, 1, 1, 0, -170, 6340));
+    s.m_aGangJin[0].m_fRise = 200, s.m_aGangJin[0].m_fEndLeg = c.leg2;
+    RecordingPen pen;
+    ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+    int found = 0;
+    for (const RecordingPen::Bar& b : pen.bars) {
+      if (b.xs.size() != c.points || b.ys[0] == b.ys[1]) continue;
+      ++found;
+      const float c0 = s.m_fLiangBaoHu;
+      EXPECT_FLOAT_EQ(b.xs[0], -170 + c0);
+      EXPECT_FLOAT_EQ(b.xs[1] - b.xs[0], 6340 - 2 * c0);
+      EXPECT_NEAR((b.ys[0] - b.ys[1]) / (b.xs[1] - b.xs[0]), 200.0f / 6340, 1e-5f);
+    }
+    EXPECT_EQ(found, 1);
+  }
+}
+
 namespace {
 
 bool HasLine(const DXF& dxf, float x1, float y1, float x2, float y2) {
@@ -960,4 +991,129 @@ TEST(LiangSGTDrawing, DiagramAxisLabelsTwiceTheTextHeight) {
     EXPECT_EQ(labels, 3);
   }
   G_HightText = keep;
+}
+
+namespace {
+
+// Whether a horizontal dimension of [x1, x2] measured `measured` above the
+// beam has its line `line` above it: the line's text sits 1p over the line,
+// its extension lines rise from 2p clear of the measured points.
+bool ChainAt(const DXF& pen, float p, float x1, float x2, float measured, float line) {
+  CString value;
+  value.Format("%.0f", static_cast<double>(std::fabs(x2 - x1)));
+  bool text = false, extension = false;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType == DXF_TEXT) {
+      const DxfText* t = static_cast<DxfText*>(e);
+      if (t->m_strText == value && std::fabs(t->m_fX - (x1 + x2) / 2) < 1 && std::fabs(t->m_fY - line - p) < 1)
+        text = true;
+    } else if (e->m_nType == DXF_LINE) {
+      const DxfLine* l = static_cast<DxfLine*>(e);
+      const float low = std::min(l->m_fY1, l->m_fY2), top = std::max(l->m_fY1, l->m_fY2);
+      if (std::fabs(l->m_fX1 - x1) < 0.5f && std::fabs(l->m_fX2 - x1) < 0.5f &&
+          std::fabs(low - measured - std::min(2 * p, line - measured)) < 1 && std::fabs(top - line - 2 * p) < 1)
+        extension = true;
+    }
+  }
+  return text && extension;
+}
+
+}  // namespace
+
+// The chains above the beam are measured at one level and dimensioned on a
+// line higher up, on tiers 6p apart (19p, 25p, 31p), so that a support-bar
+// cut-off and the mid-span bars starting at the same axis never share a
+// line. With two bars carried through, each support decides its own end.
+TEST(LiangSGTDrawing, ChainsAboveTheBeamOnTheirTiers) {
+  liangsgt_test::Edition2002 edition;
+  enum What { kCutOff, kCutOffRight, kOverlap, kLapStart, kMidStart, kMidRun };
+  struct Case {
+    const char* name;
+    int mode, kind, state;
+    std::vector<const char*> support;
+    What what;
+    float measured, line;
+  } cases[] = {
+      {"construction: cut-off", -1, 0, -1, {"2E20+2E18"}, kCutOff, 12, 25},
+      {"construction: overlap", -1, 0, -1, {"2E20+2E18"}, kOverlap, 12, 19},
+      {"lapped: axis to the lap", -2, 0, -5, {"2E20+2E18"}, kLapStart, 20, 25},
+      {"lapped: cut-off left of the next support", -2, 0, -5, {"2E20+2E18"}, kCutOffRight, 12, 19},
+      {"two through, more first-row bars: cut-off", 0, 1, 1, {"2E20+2E18"}, kCutOff, 12, 25},
+      {"two through, no second row: start", 0, 1, 1, {"2E20"}, kMidStart, 20, 25},
+      {"two through, no second row: run", 0, 1, 1, {"2E20"}, kMidRun, 20, 25},
+      {"two through, second row: cut-off", 0, 1, 1, {"2E20", "2E16"}, kCutOff, 12, 25},
+      {"two through, second row: start", 0, 1, 1, {"2E20", "2E16"}, kMidStart, 12, 19},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CLiangSGT b = Beam(2);
+    for (int j = 0; j <= 2; ++j) {
+      CZongJinOneEdge& e = b.m_ZhiZuo[j].m_ShangJin;
+      for (int r = 0; r < 3; ++r) e.m_szPaiPJ[r] = r < static_cast<int>(c.support.size()) ? c.support[r] : "";
+      ZongJinEdgeReset(e, 0);
+    }
+    const int modes[2] = {c.mode, c.mode}, kinds[2] = {c.kind, c.kind};
+    liangsgt_test::ApplyModes(b, modes, kinds);
+    b.GJBianHaoGuiBing();
+    ASSERT_EQ(b.m_ZhiZuo[0].m_nLianXuState, c.state);
+    // A lapped span dimensions the next support's cut-off whatever that
+    // support's mark says.
+    if (c.what == kCutOffRight) b.m_ZhiZuo[1].m_ShangJin.m_Pai[0].m_nBianHao1 = 0;
+    CPenSGT pen;
+    ASSERT_EQ(b.Draw_LiMian_PJ(&pen, 0, 0), 1);
+    CPenSGT paper;
+    paper.SetCurBiLi(b.m_fBiLiXiangTu, false);
+    const float p = paper.GetAbsLength(1);
+    const float cutR = b.GetZhiZuoGJLengthYou(0), start = b.GetKuaShangGJLengthZuo(0);
+    ASSERT_GT(b.GetKuaShangGJLength(0), 0);
+    float x1 = 0, x2 = 0;
+    switch (c.what) {
+      case kCutOff: x1 = 0, x2 = cutR; break;
+      case kCutOffRight: x1 = 6000 + b.GetZhiZuoGJLengthZuo(1), x2 = 6000; break;
+      case kOverlap: x1 = start, x2 = cutR; break;
+      case kLapStart: {
+        const float L = b.DaJieValid(b.GetGJDaJieLength(0, 20, b.m_nZongJinJiBie, b.m_nHunNingTu, 1), 0);
+        x1 = 0, x2 = 200 + b.m_Kua[0].m_fJingKua / 2 - L / 2;
+        break;
+      }
+      case kMidStart: x1 = 0, x2 = start; break;
+      case kMidRun: x1 = start, x2 = start + b.GetKuaShangGJLength(0); break;
+    }
+    EXPECT_TRUE(ChainAt(pen, p, x1, x2, c.measured * p, c.line * p)) << x1 << " " << x2;
+  }
+}
+
+// An end leg is measured 3p outside the bar's end (8p at the first support
+// for top bars), its dimension line 5p further out per row, so that the
+// extension lines stand clear of the leg instead of running along it.
+TEST(LiangSGTDrawing, EndLegsMeasuredOutsideTheBarEnd) {
+  CLiangSGT s = Beam(2);
+  Build(s);
+  // The first support's top bars bent down into the column.
+  for (int k = 0; k < 2; ++k) s.m_aGangJin[k].m_fStartLeg = -300;
+  CPenSGT pen;
+  ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+  CPenSGT paper;
+  paper.SetCurBiLi(s.m_fBiLiXiangTu, false);
+  const float p = paper.GetAbsLength(1);
+  int checked = 0;
+  for (int k = 0; k < s.m_aGangJin.GetSize(); ++k) {
+    const LiangSGT_GangJin& g = s.m_aGangJin[k];
+    if (g.m_nPai != 1 || g.m_nWeiZhi != 0 || g.m_nQu != 0 || g.m_nIndex != 0 || std::fabs(g.m_fStartLeg) < 1) continue;
+    const float at = g.m_fStart - 8 * p, y0 = -1.2f * p;
+    // The extension line at the bar's level runs from 2p clear of the
+    // measured point to 2p past the dimension line.
+    bool extension = false;
+    for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const DxfLine* l = static_cast<DxfLine*>(e);
+      const float lo = std::min(l->m_fX1, l->m_fX2), hi = std::max(l->m_fX1, l->m_fX2);
+      if (std::fabs(l->m_fY1 - y0) < 0.5f && std::fabs(l->m_fY2 - y0) < 0.5f && std::fabs(hi - (at - 2 * p)) < 1 &&
+          std::fabs(lo - (at - 7 * p)) < 1)
+        extension = true;
+    }
+    EXPECT_TRUE(extension) << g.m_fStart;
+    ++checked;
+  }
+  EXPECT_GE(checked, 1);
 }

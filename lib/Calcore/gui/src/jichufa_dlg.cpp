@@ -62,8 +62,7 @@ int GetAitaD(float& aitaD) { return PickAita(aitaD, false); }
 int CTabJiChuFa::ReSetCellData() {
   ClearEasyTable();
   IniEasyTable(0, 0, kColumns, nullptr);
-  if (!m_pData) return 1;
-  CJiChuFaData& j = *m_pData;
+  CJiChuFaData& j = *this;
   const bool national = j.m_nGuiFan == 0;
   int row = 0;
   auto value = [&](const char* label, float* v, const char* fmt) {
@@ -115,9 +114,7 @@ int CTabJiChuFa::ReSetCellData() {
   return 1;
 }
 
-void CTabJiChuFa::AfterDataChange(int, int) {
-  if (m_pData) m_pData->Compute();
-}
+void CTabJiChuFa::AfterDataChange(int, int) { Compute(); }
 
 // ---- the dialog -------------------------------------------------------------------
 
@@ -133,7 +130,7 @@ void CDlgJiChuFa::BuildLayout(CDialogLayout& l) {
   l.size = CSize(CDialogLayout::Dlu(0, 0, 175, 192).Width(), CDialogLayout::Dlu(0, 0, 175, 192).Height());
   l.Place(CtlKind::Frame, IDC_TABLE, "", CDialogLayout::Dlu(4, 4, 167, 120));
   l.Place(CtlKind::GroupBox, IDC_STATIC, "", CDialogLayout::Dlu(4, 128, 167, 36));
-  l.Place(CtlKind::Static, IDC_FORMULA, m_pData ? m_pData->FormulaText() : "", CDialogLayout::Dlu(10, 136, 158, 12));
+  l.Place(CtlKind::Static, IDC_FORMULA, m_table.FormulaText(), CDialogLayout::Dlu(10, 136, 158, 12));
   l.Place(CtlKind::Static, IDC_FORMULA_E, "faE = ξa*fa", CDialogLayout::Dlu(10, 150, 158, 12));
   l.Place(CtlKind::Button, IDOK, "应用", CDialogLayout::Dlu(8, 172, 50, 14));
   l.Place(CtlKind::Button, IDC_REPORT, "计算书", CDialogLayout::Dlu(62, 172, 50, 14));
@@ -143,17 +140,16 @@ void CDlgJiChuFa::BuildLayout(CDialogLayout& l) {
 BOOL CDlgJiChuFa::OnInitDialog() {
   CDialog::OnInitDialog();
   CreateEasyTable(this, &m_table, IDC_TABLE, 5);
-  if (CWnd* w = GetDlgItem(IDC_FORMULA_E)) w->ShowWindow(m_pData && m_pData->m_bKangZhen ? SW_SHOW : SW_HIDE);
-  if (CWnd* w = GetDlgItem(IDC_REPORT)) w->ShowWindow(m_pData && m_pData->m_bJiSuanShu ? SW_SHOW : SW_HIDE);
+  if (CWnd* w = GetDlgItem(IDC_FORMULA_E)) w->ShowWindow(m_table.m_bKangZhen ? SW_SHOW : SW_HIDE);
+  if (CWnd* w = GetDlgItem(IDC_REPORT)) w->ShowWindow(m_table.m_bJiSuanShu ? SW_SHOW : SW_HIDE);
   Recompute();
   return TRUE;
 }
 
 void CDlgJiChuFa::Recompute() {
-  if (!m_pData) return;
-  m_pData->Compute();
+  m_table.Compute();
   if (m_table.m_hWnd) m_table.UpdateTable();
-  SetDlgItemText(IDC_FORMULA, m_pData->FormulaText());
+  SetDlgItemText(IDC_FORMULA, m_table.FormulaText());
 }
 
 LRESULT CDlgJiChuFa::OnTableChanged(WPARAM, LPARAM) {
@@ -162,31 +158,29 @@ LRESULT CDlgJiChuFa::OnTableChanged(WPARAM, LPARAM) {
 }
 
 LRESULT CDlgJiChuFa::OnCellButton(WPARAM, LPARAM code) {
-  if (!m_pData) return 0;
-  const int picked = code == kButtonAitaB ? GetAitaB(m_pData->m_fAitaB)
-                     : code == kButtonAitaD ? GetAitaD(m_pData->m_fAitaD)
+  const int picked = code == kButtonAitaB ? GetAitaB(m_table.m_fAitaB)
+                     : code == kButtonAitaD ? GetAitaD(m_table.m_fAitaD)
                                             : 0;
   if (picked) Recompute();
   return 0;
 }
 
 void CDlgJiChuFa::OnReport() {
-  if (!m_pData) return;
   tell_error(-1111, "");
-  tell_error(100, m_pData->m_strText.GetString());
+  tell_error(100, m_table.m_strText.GetString());
 }
 
 int GetJiChuFa(int seismic, float& fa, float& b, float& fak, float& gama, float& gamaM, float& d, float& aitaB,
                float& aitaD, float& ksaiA, CString& text, int& code, int showCode, int showDialog, int report,
                int fixBD) {
   fa = 0;
-  CJiChuFaData j;
+  CDlgJiChuFa dlg;
+  CTabJiChuFa& j = dlg.m_table;
   j.m_bKangZhen = seismic, j.m_fB = b, j.m_fFak = fak, j.m_fGama = gama, j.m_fGamaM = gamaM, j.m_fD = d;
   j.m_fAitaB = aitaB, j.m_fAitaD = aitaD, j.m_fKsaiA = ksaiA, j.m_strPrefix = text, j.m_nGuiFan = code;
   j.m_bShowGuiFan = showCode, j.m_bJiSuanShu = report, j.m_bFixBD = fixBD;
   j.Compute();
   if (showDialog) {
-    CDlgJiChuFa dlg(&j);
     if (dlg.DoModal() != IDOK) return 0;
     j.Compute();
   }

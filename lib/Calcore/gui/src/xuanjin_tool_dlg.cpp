@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "drawkit3d/globals.h"
 #include "drawkit3d/gui/tablewnd.h"
 
 namespace {
@@ -288,6 +289,11 @@ CDlgXuanJinPage* CDlgXuanJinTool::Page(int tab) const {
 
 BOOL CDlgXuanJinTool::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The tool is one of the suite's windows: it is named after the program's
+  // product as the program's own frame is.
+  CString caption;
+  GetWindowText(caption);
+  SetWindowText(G_strProductTitle + caption);
   // Help has nothing behind it.
   if (CWnd* help = GetDlgItem(IDC_HELP_BTN)) help->ShowWindow(SW_HIDE), help->EnableWindow(FALSE);
   // Pages by kind; the copy each works on: W2 longitudinal, W3 stirrups, W4 slab bars, W1 combinations.

@@ -31,6 +31,35 @@ TEST(BearingTool, SilentRunGivesTheCorrectedValueAtOnce) {
   EXPECT_NEAR(s.fa, 1.3 * 150.40, 0.01);  // the seismic value is the answer
 }
 
+// The grid holds the tool's values with their defaults, and its cells show
+// and edit the grid's own fields.
+TEST(BearingTool, GridHoldsTheValuesWithTheirDefaults) {
+  CTabJiChuFa t;
+  const struct {
+    const char* name;
+    float value, expected;
+  } floats[] = {{"b", t.m_fB, 2.0f},        {"fak", t.m_fFak, 120},      {"gamma", t.m_fGama, 19},
+                {"gamma_m", t.m_fGamaM, 19}, {"d", t.m_fD, 1.5f},         {"eta_b", t.m_fAitaB, 1.0f},
+                {"eta_d", t.m_fAitaD, 1.0f}, {"fa", t.m_fFa, 0},          {"faE", t.m_fFaE, 0},
+                {"xi_a", t.m_fKsaiA, 1.0f}};
+  for (const auto& f : floats) EXPECT_FLOAT_EQ(f.value, f.expected) << f.name;
+  EXPECT_EQ(t.m_bKangZhen, 0);
+  EXPECT_EQ(t.m_nGuiFan, 0);
+  EXPECT_EQ(t.m_bShowGuiFan, 0);
+  EXPECT_EQ(t.m_bJiSuanShu, 0);
+  EXPECT_EQ(t.m_bFixBD, 1);
+  EXPECT_TRUE(t.m_strText.IsEmpty() && t.m_strPrefix.IsEmpty());
+  t.m_fFak = 180, t.m_fAitaB = 0.3f, t.m_fAitaD = 1.6f;
+  t.AfterDataChange(2, 2);  // as after an edit
+  EXPECT_NEAR(t.m_fFa, 180 + 1.6 * 19 * 1.0, 0.005);
+  t.ReSetCellData();
+  bool shown = false;
+  for (int r = 1; r <= t.GetHangNum(); ++r)
+    if (std::string(t.GetHangLieString(r, 1).GetString()) == "修正后的地基承载力特征值fa(kPa)")
+      shown = std::string(t.GetHangLieString(r, 2).GetString()) == "210.40";
+  EXPECT_TRUE(shown);
+}
+
 TEST(BearingTool, CancelAnswersZeroAndWritesNothing) {
   Inputs in;
   in.fak = 200;

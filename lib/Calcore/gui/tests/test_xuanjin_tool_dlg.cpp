@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calcore/gui/XuanJinToolDlg.h"
+#include "drawkit3d/globals.h"
 #include "suite/gui_test.h"
 #include "suite/window_test.h"
 
@@ -47,6 +48,22 @@ TEST(BarSelectionTool, AllPagesListTheDefaultsAndCloseAnswersZero) {
   EXPECT_EQ(r, 0);
   EXPECT_STREQ(data.m_resSel.m_szText, "");
   EXPECT_EQ(data.m_resSel.m_fArea, 0);
+}
+
+// The window is named like the program's own windows: the program's product
+// title before the tool's caption; a host that installed none shows the
+// caption alone.
+TEST(BarSelectionTool, TitleFollowsTheProgramsProductTitle) {
+  const CString keep = G_strProductTitle;
+  for (const char* product : {"Varnoth岩土工程系列软件--", ""}) {
+    SCOPED_TRACE(product);
+    G_strProductTitle = product;
+    CXuanJinToolData data;
+    CString title;
+    RunTool(data, [&](CDlgXuanJinTool& t) { t.GetWindowText(title); });
+    EXPECT_EQ(std::string(title.GetString()), std::string(product) + "选筋程序");
+  }
+  G_strProductTitle = keep;
 }
 
 TEST(BarSelectionTool, PickedCandidateComesBackOnApply) {

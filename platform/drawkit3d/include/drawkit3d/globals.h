@@ -10,6 +10,10 @@
 extern CString G_strWorkPath;
 // Folder of the running program.
 extern CString G_strExePath;
+// The suite's product title of the running program, which its windows and
+// the tools it opens put before their own titles; empty where no program
+// installed one.
+extern CString G_strProductTitle;
 // Show hints of input-grid cells (profile "DispTableTip").
 extern int G_Disp_TableTip;
 // Scale of drawing texts in the drawing views (0.0001 ... 100000).

@@ -17,19 +17,18 @@ int GetJiChuFa(int seismic, float& fa, float& b, float& fak, float& gama, float&
 int GetAitaB(float& aitaB);
 int GetAitaD(float& aitaD);
 
-class CTabJiChuFa : public CEasyTableWnd {
+// The dialog's grid holds the tool's values, with their defaults: each cell
+// edits the field the computation reads.
+class CTabJiChuFa : public CEasyTableWnd, public CJiChuFaData {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
-  CJiChuFaData* m_pData = nullptr;
 };
 
 class CDlgJiChuFa : public CDialog {
  public:
   enum : UINT { IDD = 32562, IDC_TABLE = 32563, IDC_FORMULA_E = 2024, IDC_FORMULA = 2025, IDC_REPORT = 2026 };
-  explicit CDlgJiChuFa(CJiChuFaData* data, CWnd* parent = nullptr) : CDialog(IDD, parent), m_pData(data) {
-    m_table.m_pData = data;
-  }
+  explicit CDlgJiChuFa(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   // After every change: results, report and the formula label.
@@ -40,6 +39,5 @@ class CDlgJiChuFa : public CDialog {
   LRESULT OnTableChanged(WPARAM, LPARAM);
   LRESULT OnCellButton(WPARAM, LPARAM);
   void OnReport();
-  CJiChuFaData* m_pData;
   DECLARE_MESSAGE_MAP()
 };
