@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/HuaPoTables.h"
+#include "dialogs/RowTables.h"
 #include "mfc/gui/afxgui.h"
 
 class CPinwallPage : public CDialog {
@@ -21,6 +22,11 @@ class CPinwallPage : public CDialog {
   void Host(CTableWnd* table, UINT id, const CRect& rect) {
     m_grids.push_back({table, id,
                        CRect(rect.left, rect.top, std::min(rect.right, m_area.right), std::min(rect.bottom, m_area.bottom))});
+  }
+  // A grid over a place of the page's template, in its dialog units.
+  void HostAt(CTableWnd* table, UINT id, int x, int y, int cx, int cy) {
+    const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
+    Host(table, id, CRect(r.left + m_area.left, r.top + m_area.top, r.right + m_area.left, r.bottom + m_area.top));
   }
   // A line of text on the page over `rect`, in the dialog's coordinates.
   void Note(UINT id, const char* text, const CRect& rect) { m_notes.push_back({id, text, rect}); }
@@ -41,6 +47,8 @@ class CPinwallPage : public CDialog {
   void UpdateTables();
   // Each grid in its placeholder's place, in the order Host was called.
   virtual void CreateTables();
+  // The page's grids take the page's model just before their windows are made.
+  virtual void BindTables() {}
   // The grid hosted n-th (in the order Host was called).
   void UpdateTable(size_t n) {
     if (n < m_grids.size()) m_grids[n].table->UpdateTable();
@@ -127,35 +135,63 @@ class CPageWuLiCanShu : public CPinwallPage {
 // or close strength cells on the slip page, which the dialog shows again.
 class CPageHuaPoCanShu : public CPlacedGridPage {
  public:
-  using CPlacedGridPage::CPlacedGridPage;
+  explicit CPageHuaPoCanShu(const CRect& area) : CPlacedGridPage(229, area) {
+    HostAt(&m_tabCanShu, 1018, 7, 3, 166, 218);
+  }
   LRESULT OnTableChanged(WPARAM, LPARAM) override;
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+  void BindTables() override { m_tabCanShu.m_pData = m_pData; }
+  CHuaPo* m_pData = nullptr;  // the dialog's; set before the page is made
+  CHuaPoCanShuTableWnd m_tabCanShu;
 };
 
 // The landslide's ground line with its loads: the segment count changes the
 // segment and load rows, a segment's load count the load rows.
 class CPageHuaPoXian : public CPlacedGridPage {
  public:
-  using CPlacedGridPage::CPlacedGridPage;
+  explicit CPageHuaPoXian(const CRect& area) : CPlacedGridPage(226, area) {
+    HostAt(&m_tabPoXianCanShu, 1020, 0, 0, 164, 23);
+    HostAt(&m_tabPoXian, 1016, 0, 23, 166, 127);
+    HostAt(&m_tabFuJiaLi, 1012, 0, 151, 166, 72);
+  }
   LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+  void BindTables() override { m_tabPoXianCanShu.m_pData = m_tabPoXian.m_pData = m_tabFuJiaLi.m_pData = m_pData; }
+  CHuaPo* m_pData = nullptr;
+  CLineHeaderTableWnd m_tabPoXianCanShu{pinwall_tables::kGround};
+  CLineSegmentTableWnd m_tabPoXian{pinwall_tables::kGround};
+  CHuaPoFuJiaLiTableWnd m_tabFuJiaLi;
 };
 
 // The landslide's slip surface: its segment count changes the segment rows; nothing
 // of it leaves the page.
 class CPageHuaMian : public CPinwallPage {
  public:
-  using CPinwallPage::CPinwallPage;
+  explicit CPageHuaMian(const CRect& area) : CPinwallPage(228, area) {
+    HostAt(&m_tabHuaMianCanShu, 1020, 0, 0, 164, 23);
+    HostAt(&m_tabHuaMian, 1016, 0, 26, 183, 180);
+  }
   LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+  void BindTables() override { m_tabHuaMianCanShu.m_pData = m_tabHuaMian.m_pData = m_pData; }
+  CHuaPo* m_pData = nullptr;
+  CLineHeaderTableWnd m_tabHuaMianCanShu{pinwall_tables::kSlip};
+  CLineSegmentTableWnd m_tabHuaMian{pinwall_tables::kSlip};
 };
 
 // The landslide's water line: its segment count changes the segment rows.
 class CPageShuiWeiMian : public CPinwallPage {
  public:
-  using CPinwallPage::CPinwallPage;
+  explicit CPageShuiWeiMian(const CRect& area) : CPinwallPage(227, area) {
+    HostAt(&m_tabShuiMianCanShu, 1020, 2, 0, 164, 23);
+    HostAt(&m_tabShuiMian, 1016, 2, 27, 166, 191);
+  }
   LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+  void BindTables() override { m_tabShuiMianCanShu.m_pData = m_tabShuiMian.m_pData = m_pData; }
+  CHuaPo* m_pData = nullptr;
+  CShuiMianXianCanShuTableWnd m_tabShuiMianCanShu;
+  CShuiMianXianTableWnd m_tabShuiMian;
 };
 
 // A masonry wall's body: its grid changes the sketch only.

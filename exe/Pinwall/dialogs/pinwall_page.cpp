@@ -22,6 +22,7 @@ void CPinwallPage::BuildLayout(CDialogLayout& l) {
 
 BOOL CPinwallPage::OnInitDialog() {
   CDialog::OnInitDialog();
+  BindTables();
   CreateTables();
   return TRUE;
 }
