@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogs/HuaPoTables.h"
+#include "dialogs/KhzTables.h"
 #include "dialogs/RowTables.h"
 #include "mfc/gui/afxgui.h"
 
@@ -44,7 +45,7 @@ class CPinwallPage : public CDialog {
   LRESULT Forward(WPARAM wp, LPARAM lp);
   LRESULT ForwardSketch(WPARAM wp, LPARAM lp);
   LRESULT ForwardButton(WPARAM wp, LPARAM lp);
-  void UpdateTables();
+  virtual void UpdateTables();
   // Each grid in its placeholder's place, in the order Host was called.
   virtual void CreateTables();
   // The page's grids take the page's model just before their windows are made.
@@ -84,20 +85,43 @@ class CPlacedGridPage : public CPinwallPage {
 // The slope line with the thrust: a count of segments changes the segment rows and
 // the thrust below them, a count of soil columns the thrust alone; anything else
 // (a level, an angle) changes what the dialog shows, so the dialog hears of it.
+// The pile takes the thrust on the pile, the walls the thrust on a wall; only the one
+// the item's wall type takes is made and refreshed.
 class CPagePoXianTuiLi : public CPlacedGridPage {
  public:
-  using CPlacedGridPage::CPlacedGridPage;
+  explicit CPagePoXianTuiLi(const CRect& area) : CPlacedGridPage(125, area) {
+    HostAt(&m_tabPoXianCanShu, 1020, 2, 4, 148, 86);
+    HostAt(&m_tabPoXian, 1016, 2, 95, 166, 52);
+  }
   static constexpr WPARAM kToDialog = 123;
+  static constexpr UINT kThrustId = 1012;
   LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+  // The thrust in use takes its place when the template is laid out, the model set.
+  void BuildLayout(CDialogLayout& l) override;
+  void BindTables() override;
+  void UpdateTables() override;
+  CTableWnd& ThrustInUse();
+  CDTQ_Base* m_pData = nullptr;  // the dialog's; set before the page is made
+  CPoXianShuiWeiTableWnd m_tabPoXianCanShu;
+  CPoMianXianDuanTableWnd m_tabPoXian;
+  CZhuangTuiLiTableWnd m_tabZhuangTuiLi;
+  CShengYuXiaHuaLiTableWnd m_tabTuiLi;
 };
 
 // The pile body over its embedded soil layers: a change of the layer count or the
 // method changes the layer rows and nothing outside the page.
 class CPageZhuangShen : public CPlacedGridPage {
  public:
-  using CPlacedGridPage::CPlacedGridPage;
+  explicit CPageZhuangShen(const CRect& area) : CPlacedGridPage(139, area) {
+    HostAt(&m_tabZhuangShen, 1099, 7, 0, 185, 151);
+    HostAt(&m_tabTuCeng, 1101, 7, 155, 185, 59);
+  }
   LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
+  void BindTables() override { m_tabZhuangShen.m_pData = m_tabTuCeng.m_pData = m_pData; }
+  CDTQ_Base* m_pData = nullptr;
+  CZhuangShenTableWnd m_tabZhuangShen;
+  CZhuangTuCengTableWnd m_tabTuCeng;
 };
 
 // The pile-plate wall's pile beside its plate types over its soil layers: the
@@ -105,16 +129,34 @@ class CPageZhuangShen : public CPlacedGridPage {
 // none of it leaves the page.
 class CPageZhuangBanZhuangShen : public CPlacedGridPage {
  public:
-  using CPlacedGridPage::CPlacedGridPage;
+  explicit CPageZhuangBanZhuangShen(const CRect& area) : CPlacedGridPage(221, area) {
+    // Beside the plate types the pile's form is narrow.
+    m_tabZhuangShen.m_nCaptionWidth = 180, m_tabZhuangShen.m_nValueWidth = 100;
+    HostAt(&m_tabZhuangShen, 1099, 0, 0, 101, 170);
+    HostAt(&m_tabBan, 1100, 102, 0, 78, 170);
+    HostAt(&m_tabTuCeng, 1101, 0, 171, 180, 48);
+  }
   LRESULT OnTableChanged(WPARAM wp, LPARAM) override;
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+  void BindTables() override { m_tabZhuangShen.m_pData = m_tabBan.m_pData = m_tabTuCeng.m_pData = m_pData; }
+  CDTQ_Base* m_pData = nullptr;
+  CZhuangBanZhuangShenTableWnd m_tabZhuangShen;
+  CBanLeiXingTableWnd m_tabBan;
+  CQianRuTuCengTableWnd m_tabTuCeng;
 };
 
 // The anchor count over the anchor rows: every change shows the rows of the new
 // count, and the anchors move in the sketch.
 class CPageMaoGan : public CPinwallPage {
  public:
-  using CPinwallPage::CPinwallPage;
+  explicit CPageMaoGan(const CRect& area) : CPinwallPage(144, area) {
+    HostAt(&m_tabMaoGanShu, 1107, 4, 6, 182, 13);
+    HostAt(&m_tabMaoGan, 1108, 4, 24, 182, 185);
+  }
+  void BindTables() override { m_tabMaoGanShu.m_pData = m_tabMaoGan.m_pData = m_pData; }
+  CDTQ_Base* m_pData = nullptr;
+  CMaoGanShuTableWnd m_tabMaoGanShu;
+  CMaoGanTableWnd m_tabMaoGan;
   // The template carries an "OK" and a "Cancel" of its own, hidden and disabled: Enter
   // and Esc on the page find a button that does nothing.
   void BuildLayout(CDialogLayout& l) override;
@@ -197,15 +239,23 @@ class CPageShuiWeiMian : public CPinwallPage {
 // A masonry wall's body: its grid changes the sketch only.
 class CPageQiangShen : public CPinwallPage {
  public:
-  using CPinwallPage::CPinwallPage;
+  explicit CPageQiangShen(const CRect& area) : CPinwallPage(127, area) { HostAt(&m_tabQiangShen, 1018, 7, 7, 151, 211); }
   LRESULT OnTableChanged(WPARAM, LPARAM) override { return 0; }
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+  void BindTables() override { m_tabQiangShen.m_pData = m_pData; }
+  CDTQ_Base* m_pData = nullptr;
+  CQiangShenTableWnd m_tabQiangShen;
 };
 
 // The prestressed-anchor wall's body: its grid changes the sketch only.
 class CPageYuYingLiQiangShen : public CPlacedGridPage {
  public:
-  using CPlacedGridPage::CPlacedGridPage;
+  explicit CPageYuYingLiQiangShen(const CRect& area) : CPlacedGridPage(142, area) {
+    HostAt(&m_tabQiangShen, 1018, 7, 11, 151, 201);
+  }
   LRESULT OnTableChanged(WPARAM, LPARAM) override { return 0; }
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
+  void BindTables() override { m_tabQiangShen.m_pData = m_pData; }
+  CDTQ_Base* m_pData = nullptr;
+  CQiangShenTableWnd m_tabQiangShen;
 };

@@ -121,7 +121,10 @@ CDlgKhzJiSuan::CDlgKhzJiSuan(const Kind& kind, CDTQ_Wall& data, const std::strin
     : CPinwallItemDlg(kind.idd, data, baseName, kind.filter, kind.pattern, kind.templateIndex, parent),
       m_kind(kind),
       m_data(data),
-      m_pageArea(kind.frame->PageArea()) {}
+      m_pageArea(kind.frame->PageArea()),
+      m_pagePoXian(m_pageArea) {
+  m_pagePoXian.m_pData = &m_data;
+}
 
 CRect CDlgKhzJiSuan::OnPage(int x, int y, int cx, int cy) const {
   const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
@@ -151,12 +154,7 @@ void CDlgKhzJiSuan::DoDataExchange(CDataExchange* dx) {
 
 void CDlgKhzJiSuan::Bind(CTableWnd& t) {
   if (auto* k = dynamic_cast<CKhzTable*>(&t)) k->m_pData = &m_data;
-  else if (auto* a = dynamic_cast<CPoXianShuiWeiTableWnd*>(&t)) a->m_pData = &m_data;
-  else if (auto* b = dynamic_cast<CPoMianXianDuanTableWnd*>(&t)) b->m_pData = &m_data;
-  else if (auto* c = dynamic_cast<CShengYuXiaHuaLiTableWnd*>(&t)) c->m_pData = &m_data;
   else if (auto* w = dynamic_cast<CWuGongQiTiTableWnd*>(&t)) w->m_pData = &m_data;
-  else if (auto* p = dynamic_cast<CBanLeiXingTableWnd*>(&t)) p->m_pData = &m_data;
-  else if (auto* l = dynamic_cast<CQianRuTuCengTableWnd*>(&t)) l->m_pData = &m_data;
 }
 
 BOOL CDlgKhzJiSuan::OnInitDialog() {
@@ -172,12 +170,6 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
     Bind(t);
     page.Host(&t, id, r);
   };
-  m_pageBody = NewBodyPage(m_pageArea);
-  HostBody(*m_pageBody);
-  m_pagePoXian = std::make_unique<CPagePoXianTuiLi>(125, m_pageArea);
-  host(*m_pagePoXian, m_tabPoXianCanShu, 1020, OnPage(2, 4, 148, 86));
-  host(*m_pagePoXian, m_tabPoXian, 1016, OnPage(2, 95, 166, 52));
-  host(*m_pagePoXian, ThrustTable(), 1012, OnPage(2, 152, 183, 67));
   m_pageWuLi = std::make_unique<CPageWuLiCanShu>(126, m_pageArea);
   // The template has a pair of places for the masonry walls and another for the piles.
   if (PileLike(m_data)) {
@@ -191,8 +183,9 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   Bind(m_tabDiZhen);
   m_pageDiZhen->Host(&m_tabDiZhen, CPageDiZhen::IDC_GRID, OnPage(8, 4, 148, 97));
   // The body and the slope come first; the pile puts its anchors between them.
-  m_pageList.insert(m_pageList.begin(), {{"墙身尺寸", BodyPicture(), m_pageBody.get(), false}});
-  m_pageList.push_back({"坡线与滑坡推力", ThrustPicture(), m_pagePoXian.get(), false});
+  m_pageList.push_back({"墙身尺寸", BodyPicture(), m_pageBody, false});
+  AddPagesAfterBody();
+  m_pageList.push_back({"坡线与滑坡推力", ThrustPicture(), &m_pagePoXian, false});
   m_pageList.push_back({"物理参数", 0, m_pageWuLi.get(), false});
   m_pageList.push_back({"地震参数", 0, m_pageDiZhen.get(), true});
   for (Page& p : m_pageList) {
@@ -268,7 +261,7 @@ void CDlgKhzJiSuan::UpdateAllPages() {
 // was its own: the site chosen on the physical page decides whether its water
 // levels take input, and the anchor design's stiffnesses reach it.
 LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM wp, LPARAM) {
-  if (wp != CPagePoXianTuiLi::kToDialog) m_pagePoXian->UpdateTables();
+  if (wp != CPagePoXianTuiLi::kToDialog) m_pagePoXian.UpdateTables();
   RebuildTabs();
   if (SeismicRefreshed()) m_pageDiZhen->UpdateTables();
   RedrawSketch();
@@ -328,32 +321,12 @@ void CDlgKhzJiSuan::OnCalculate() {
 // ---- the four types --------------------------------------------------------------------------
 
 CDlgZhuangJiSuan::CDlgZhuangJiSuan(CKHZ_PinwallZhuang& data, const std::string& baseName, CWnd* parent)
-    : CDlgKhzJiSuan(kPile, data, baseName, parent), m_pile(data) {}
-
-std::unique_ptr<CPinwallPage> CDlgZhuangJiSuan::NewBodyPage(const CRect& area) {
-  return std::make_unique<CPageZhuangShen>(139, area);
-}
-std::unique_ptr<CPinwallPage> CDlgZhongLiJiSuan::NewBodyPage(const CRect& area) {
-  return std::make_unique<CPageQiangShen>(127, area);
-}
-std::unique_ptr<CPinwallPage> CDlgYuYingLiJiSuan::NewBodyPage(const CRect& area) {
-  return std::make_unique<CPageYuYingLiQiangShen>(142, area);
-}
-std::unique_ptr<CPinwallPage> CDlgZhuangBanJiSuan::NewBodyPage(const CRect& area) {
-  return std::make_unique<CPageZhuangBanZhuangShen>(221, area);
+    : CDlgKhzJiSuan(kPile, data, baseName, parent), m_pile(data), m_pageZhuangShen(m_pageArea), m_pageMaoGan(m_pageArea) {
+  m_pageZhuangShen.m_pData = m_pageMaoGan.m_pData = &data;
+  m_pageBody = &m_pageZhuangShen;
 }
 
-void CDlgZhuangJiSuan::HostBody(CPinwallPage& body) {
-  for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabZhuangShen, &m_tabTuCeng, &m_tabMaoGanShu, &m_tabMaoGan,
-                                                               &m_tabTuiLi, &m_tabPeiJin})
-    Bind(*t);
-  body.Host(&m_tabZhuangShen, 1099, OnPage(7, 0, 185, 151));
-  body.Host(&m_tabTuCeng, 1101, OnPage(7, 155, 185, 59));
-  m_pageMaoGan = std::make_unique<CPageMaoGan>(144, m_pageArea);
-  m_pageMaoGan->Host(&m_tabMaoGanShu, 1107, OnPage(4, 6, 182, 13));
-  m_pageMaoGan->Host(&m_tabMaoGan, 1108, OnPage(4, 24, 182, 185));
-  m_pageList.push_back({"锚杆", 0, m_pageMaoGan.get(), false});
-}
+void CDlgZhuangJiSuan::AddPagesAfterBody() { m_pageList.push_back({"锚杆", 0, &m_pageMaoGan, false}); }
 
 LRESULT CDlgZhuangJiSuan::OnTableButton(WPARAM, LPARAM code) {
   if (code != khz_tables::kBondButton) return 0;
@@ -374,33 +347,21 @@ bool CDlgZhuangJiSuan::ConfirmAnchors() {
 }
 
 CDlgZhongLiJiSuan::CDlgZhongLiJiSuan(CKHZ_ZhongLi& data, const std::string& baseName, CWnd* parent)
-    : CDlgKhzJiSuan(kGravity, data, baseName, parent) {}
-
-void CDlgZhongLiJiSuan::HostBody(CPinwallPage& body) {
-  for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabQiangShen, &m_tabTuiLi, &m_tabCaiLiao}) Bind(*t);
-  body.Host(&m_tabQiangShen, 1018, OnPage(7, 7, 151, 211));
+    : CDlgKhzJiSuan(kGravity, data, baseName, parent), m_pageQiangShen(m_pageArea) {
+  m_pageQiangShen.m_pData = &data;
+  m_pageBody = &m_pageQiangShen;
 }
 
 CDlgYuYingLiJiSuan::CDlgYuYingLiJiSuan(CKHZ_YuYingLi& data, const std::string& baseName, CWnd* parent)
-    : CDlgKhzJiSuan(kAnchored, data, baseName, parent) {}
-
-void CDlgYuYingLiJiSuan::HostBody(CPinwallPage& body) {
-  for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabQiangShen, &m_tabTuiLi, &m_tabCaiLiao}) Bind(*t);
-  body.Host(&m_tabQiangShen, 1018, OnPage(7, 11, 151, 201));
+    : CDlgKhzJiSuan(kAnchored, data, baseName, parent), m_pageQiangShen(m_pageArea) {
+  m_pageQiangShen.m_pData = &data;
+  m_pageBody = &m_pageQiangShen;
 }
 
 CDlgZhuangBanJiSuan::CDlgZhuangBanJiSuan(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* parent)
-    : CDlgKhzJiSuan(kPlate, data, baseName, parent) {}
-
-void CDlgZhuangBanJiSuan::HostBody(CPinwallPage& body) {
-  // Beside the plate types the pile's form is narrow.
-  m_tabZhuangShen.m_nCaptionWidth = 180, m_tabZhuangShen.m_nValueWidth = 100;
-  for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabZhuangShen, &m_tabBan, &m_tabTuCeng, &m_tabTuiLi,
-                                                               &m_tabPeiJin})
-    Bind(*t);
-  body.Host(&m_tabZhuangShen, 1099, OnPage(0, 0, 101, 170));
-  body.Host(&m_tabBan, 1100, OnPage(102, 0, 78, 170));
-  body.Host(&m_tabTuCeng, 1101, OnPage(0, 171, 180, 48));
+    : CDlgKhzJiSuan(kPlate, data, baseName, parent), m_pageZhuangShen(m_pageArea) {
+  m_pageZhuangShen.m_pData = &data;
+  m_pageBody = &m_pageZhuangShen;
 }
 
 // ---- the reference sheet ---------------------------------------------------------------------

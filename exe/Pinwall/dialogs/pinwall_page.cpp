@@ -88,29 +88,46 @@ LRESULT CPinwallPage::ForwardButton(WPARAM wp, LPARAM lp) {
   return owner ? owner->SendMessage(0x1617, wp, lp) : 0;
 }
 
-// Grids of the slope page: 0 header, 1 segments, 2 the thrust in use.
+CTableWnd& CPagePoXianTuiLi::ThrustInUse() {
+  if (m_pData && m_pData->m_nType == KHZ_PINWALLZHUANG) return m_tabZhuangTuiLi;
+  return m_tabTuiLi;
+}
+
+void CPagePoXianTuiLi::BuildLayout(CDialogLayout& l) {
+  if (m_grids.size() < 3) HostAt(&ThrustInUse(), kThrustId, 2, 152, 183, 67);
+  CPlacedGridPage::BuildLayout(l);
+}
+
+void CPagePoXianTuiLi::BindTables() {
+  m_tabPoXianCanShu.m_pData = m_tabPoXian.m_pData = m_tabZhuangTuiLi.m_pData = m_tabTuiLi.m_pData = m_pData;
+}
+
+void CPagePoXianTuiLi::UpdateTables() {
+  m_tabPoXianCanShu.UpdateTable();
+  m_tabPoXian.UpdateTable();
+  ThrustInUse().UpdateTable();
+}
+
 LRESULT CPagePoXianTuiLi::OnTableChanged(WPARAM wp, LPARAM) {
   if (wp == 1) {
-    UpdateTable(1);
-    UpdateTable(2);
+    m_tabPoXian.UpdateTable();
+    ThrustInUse().UpdateTable();
   } else if (wp == 2) {
-    UpdateTable(2);
+    ThrustInUse().UpdateTable();
   } else {
     return Forward(kToDialog, 0);
   }
   return 0;
 }
 
-// Grids: 0 body, 1 soil layers.
 LRESULT CPageZhuangShen::OnTableChanged(WPARAM wp, LPARAM) {
-  if (wp == 1 || wp == 2) UpdateTable(1);
+  if (wp == 1 || wp == 2) m_tabTuCeng.UpdateTable();
   return 0;
 }
 
-// Grids: 0 pile, 1 plate types, 2 soil layers.
 LRESULT CPageZhuangBanZhuangShen::OnTableChanged(WPARAM wp, LPARAM) {
-  if (wp == 1) UpdateTable(1);
-  if (wp == 1 || wp == 2) UpdateTable(2);
+  if (wp == 1) m_tabBan.UpdateTable();
+  if (wp == 1 || wp == 2) m_tabTuCeng.UpdateTable();
   return 0;
 }
 
@@ -130,21 +147,18 @@ LRESULT CPageHuaPoCanShu::OnTableChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-// Grids: 0 header, 1 segments, 2 loads.
 LRESULT CPageHuaPoXian::OnTableChanged(WPARAM wp, LPARAM) {
-  if (wp == 1) UpdateTable(1);
-  if (wp == 1 || wp == 2) UpdateTable(2);
+  if (wp == 1) m_tabPoXian.UpdateTable();
+  if (wp == 1 || wp == 2) m_tabFuJiaLi.UpdateTable();
   return 0;
 }
 
-// Grids: 0 header, 1 segments.
 LRESULT CPageHuaMian::OnTableChanged(WPARAM wp, LPARAM) {
-  if (wp == 1) UpdateTable(1);
+  if (wp == 1) m_tabHuaMian.UpdateTable();
   return 0;
 }
 
-// Grids: 0 header, 1 segments.
 LRESULT CPageShuiWeiMian::OnTableChanged(WPARAM wp, LPARAM) {
-  if (wp == 1) UpdateTable(1);
+  if (wp == 1) m_tabShuiMian.UpdateTable();
   return 0;
 }

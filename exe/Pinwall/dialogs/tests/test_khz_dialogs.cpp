@@ -246,7 +246,7 @@ TEST_F(KhzDialog, ReadingAFileRelistsTheTabsAndAFailedReadChangesNothing) {
         EXPECT_EQ(d.m_tab.GetCurSel(), 3);
         EXPECT_FALSE(p.m_pageWuLi->m_hWnd->isHidden());
         EXPECT_TRUE(p.m_pageDiZhen->m_hWnd->isHidden());
-        EXPECT_EQ(S(p.m_tabZhuangShen.Text(p.m_tabZhuangShen.RowOf("桩总长(m)"), 2)), "18.000");
+        EXPECT_EQ(S(p.m_pageZhuangShen.m_tabZhuangShen.Text(p.m_pageZhuangShen.m_tabZhuangShen.RowOf("桩总长(m)"), 2)), "18.000");
         EXPECT_EQ(S(d.GetDlgItem(CDlgKhzJiSuan::IDC_NAME)->GetWindowText()), "读入的桩");
         EXPECT_EQ(S(pile.GetRtfFileName(0)), "&VAV_0002_VAV.RTF") << "the item keeps its own result names";
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -329,7 +329,7 @@ TEST_F(KhzDialog, AnchorTableCarriesTheListedAnchorsIntoTheSupports) {
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
         using A = CMaoGanTableWnd;
-        CMaoGanTableWnd& t = p.m_tabMaoGan;
+        CMaoGanTableWnd& t = p.m_pageMaoGan.m_tabMaoGan;
         auto supports = [&](int edited) {
           for (int i = 0; i < CKHZ_PinwallZhuang::kMaxMaoGan; ++i) {
             const bool listed = edited && i < 3;
@@ -372,13 +372,13 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
-        CZhuangShenTableWnd& body = p.m_tabZhuangShen;
+        CZhuangShenTableWnd& body = p.m_pageZhuangShen.m_tabZhuangShen;
         body.DealChangeData(body.RowOf("嵌入段土层数(<=20)"), 2, "3");
         EXPECT_EQ(pile.m_nTuCengNum, 3);
-        EXPECT_NE(p.m_tabTuCeng.GetCell(3, 2), nullptr);
-        EXPECT_EQ(p.m_tabTuCeng.GetCell(4, 2), nullptr);
+        EXPECT_NE(p.m_pageZhuangShen.m_tabTuCeng.GetCell(3, 2), nullptr);
+        EXPECT_EQ(p.m_pageZhuangShen.m_tabTuCeng.GetCell(4, 2), nullptr);
         // Only the method's own coefficient column takes input; K has no initial coefficients.
-        auto state = [&](int lie) { return p.m_tabTuCeng.GetCell(1, lie)->GetState(); };
+        auto state = [&](int lie) { return p.m_pageZhuangShen.m_tabTuCeng.GetCell(1, lie)->GetState(); };
         EXPECT_EQ(state(6), int(ETCELL_STATE_NORMAL));
         EXPECT_EQ(state(8), int(ETCELL_STATE_DISABLE));
         body.DealChangeData(body.RowOf("计算方法"), 2, "K法");
@@ -395,7 +395,7 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
         // Counts beyond their range are brought into it; an embedded length of 0 keeps a trace of support.
         body.DealChangeData(body.RowOf("嵌入段土层数(<=20)"), 2, "25");
         EXPECT_EQ(pile.m_nTuCengNum, 20);
-        EXPECT_NE(p.m_tabTuCeng.GetCell(20, 2), nullptr);
+        EXPECT_NE(p.m_pageZhuangShen.m_tabTuCeng.GetCell(20, 2), nullptr);
         body.DealChangeData(body.RowOf("嵌入段长度(m)"), 2, "0");
         EXPECT_FLOAT_EQ(pile.m_fQianRu, 0.0001f);
         // Beyond a limit: refused, the value kept.
@@ -405,32 +405,32 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
         EXPECT_FALSE(boxes.empty());
         // The anchor count sizes the anchor rows.
         d.m_tab.UserSelect(1);
-        p.m_tabMaoGanShu.DealChangeData(1, 2, "5");
+        p.m_pageMaoGan.m_tabMaoGanShu.DealChangeData(1, 2, "5");
         EXPECT_EQ(pile.m_nMaoGanNum, 5);
-        EXPECT_NE(p.m_tabMaoGan.GetCell(5, CMaoGanTableWnd::kSpacing), nullptr);
-        EXPECT_EQ(p.m_tabMaoGan.GetCell(6, CMaoGanTableWnd::kSpacing), nullptr);
-        p.m_tabMaoGan.DealChangeData(2, CMaoGanTableWnd::kKind, "锚索");
+        EXPECT_NE(p.m_pageMaoGan.m_tabMaoGan.GetCell(5, CMaoGanTableWnd::kSpacing), nullptr);
+        EXPECT_EQ(p.m_pageMaoGan.m_tabMaoGan.GetCell(6, CMaoGanTableWnd::kSpacing), nullptr);
+        p.m_pageMaoGan.m_tabMaoGan.DealChangeData(2, CMaoGanTableWnd::kKind, "锚索");
         EXPECT_EQ(pile.m_MaoGan[1].m_nLeiXing, 1);
-        EXPECT_EQ(S(p.m_tabMaoGan.GetTitle(CMaoGanTableWnd::kFb)), "筋浆强度\nfb(kPa)");
+        EXPECT_EQ(S(p.m_pageMaoGan.m_tabMaoGan.GetTitle(CMaoGanTableWnd::kFb)), "筋浆强度\nfb(kPa)");
         // An anchor without bond would need an endless bonded length: refused.
         const float fb = pile.m_MaoGan[0].m_fFb;
         boxes.clear();
-        p.m_tabMaoGan.DealChangeData(1, CMaoGanTableWnd::kFb, "0");
+        p.m_pageMaoGan.m_tabMaoGan.DealChangeData(1, CMaoGanTableWnd::kFb, "0");
         EXPECT_FLOAT_EQ(pile.m_MaoGan[0].m_fFb, fb);
         EXPECT_FALSE(boxes.empty());
-        EXPECT_EQ(S(p.m_tabMaoGan.GetCell(1, CMaoGanTableWnd::kFb)->GetTiShi()).rfind("    钢筋与砂浆间的粘结强度设计值\n参见", 0), 0u);
+        EXPECT_EQ(S(p.m_pageMaoGan.m_tabMaoGan.GetCell(1, CMaoGanTableWnd::kFb)->GetTiShi()).rfind("    钢筋与砂浆间的粘结强度设计值\n参见", 0), 0u);
         // The trapezoid ratio takes input only for the trapezoid.
-        CZhuangTuiLiTableWnd& thrust = p.m_tabTuiLi;
+        CZhuangTuiLiTableWnd& thrust = p.m_pagePoXian.m_tabZhuangTuiLi;
         const int q = thrust.RowOf("梯形荷载q1/q2(0-2.0)");
         EXPECT_EQ(thrust.GetCell(q, 2)->GetState(), int(ETCELL_STATE_READONLY));
         thrust.DealChangeData(thrust.RowOf("推力分布类型"), 2, "梯形");
         EXPECT_EQ(thrust.GetCell(q, 2)->GetState(), int(ETCELL_STATE_NORMAL));
         // The slope-line count sizes the segment grid.
-        p.m_tabPoXianCanShu.DealChangeData(1, 2, "4");
-        EXPECT_EQ(p.m_tabPoXian.GetHangNum(), 4);
-        p.m_tabPoXian.DealChangeData(4, CPoMianXianDuanTableWnd::kDx, "3");
-        p.m_tabPoXian.DealChangeData(4, CPoMianXianDuanTableWnd::kDy, "4");
-        EXPECT_EQ(S(p.m_tabPoXian.GetHangLieString(4, CPoMianXianDuanTableWnd::kLength)), "5.000");
+        p.m_pagePoXian.m_tabPoXianCanShu.DealChangeData(1, 2, "4");
+        EXPECT_EQ(p.m_pagePoXian.m_tabPoXian.GetHangNum(), 4);
+        p.m_pagePoXian.m_tabPoXian.DealChangeData(4, CPoMianXianDuanTableWnd::kDx, "3");
+        p.m_pagePoXian.m_tabPoXian.DealChangeData(4, CPoMianXianDuanTableWnd::kDy, "4");
+        EXPECT_EQ(S(p.m_pagePoXian.m_tabPoXian.GetHangLieString(4, CPoMianXianDuanTableWnd::kLength)), "5.000");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
 }
@@ -447,11 +447,11 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
         const struct {
           CEasyTableWnd* grid;
           const char* first;
-        } grids[] = {{&p.m_tabZhuangShen, "参数名称"}, {&p.m_tabDiZhen, "参数名称"}, {&p.m_tabTuiLi, ""}};
+        } grids[] = {{&p.m_pageZhuangShen.m_tabZhuangShen, "参数名称"}, {&p.m_tabDiZhen, "参数名称"}, {&p.m_pagePoXian.m_tabZhuangTuiLi, ""}};
         for (const auto& g : grids) EXPECT_EQ(S(g.grid->GetTitle(1)), g.first);
-        EXPECT_EQ(S(p.m_tabPoXianCanShu.GetHangLieString(0, 1)), "参数名称");
-        EXPECT_EQ(S(p.m_tabZhuangShen.GetTitle(2)), "参数值");
-        for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&p.m_tabZhuangShen), static_cast<CEasyTableWnd*>(&p.m_tabDiZhen)}) {
+        EXPECT_EQ(S(p.m_pagePoXian.m_tabPoXianCanShu.GetHangLieString(0, 1)), "参数名称");
+        EXPECT_EQ(S(p.m_pageZhuangShen.m_tabZhuangShen.GetTitle(2)), "参数值");
+        for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&p.m_pageZhuangShen.m_tabZhuangShen), static_cast<CEasyTableWnd*>(&p.m_tabDiZhen)}) {
           EXPECT_EQ(g->m_LieWidth, (std::vector<int>{190, 100}));
           // The headings stand in the title row their picture had.
           EXPECT_EQ(g->GetHangLieRect(0, 1).Height(), 21);
@@ -463,18 +463,18 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
   Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& b = static_cast<CDlgZhuangBanJiSuan&>(d);
-        EXPECT_EQ(b.m_tabZhuangShen.m_LieWidth, (std::vector<int>{139, 62}));
-        EXPECT_EQ(b.m_tabZhuangShen.GetHangLieRect(0, 1).Height(), 36);
-        EXPECT_EQ(S(b.m_tabZhuangShen.GetTitle(1)), "参数名称");
+        EXPECT_EQ(b.m_pageZhuangShen.m_tabZhuangShen.m_LieWidth, (std::vector<int>{139, 62}));
+        EXPECT_EQ(b.m_pageZhuangShen.m_tabZhuangShen.GetHangLieRect(0, 1).Height(), 36);
+        EXPECT_EQ(S(b.m_pageZhuangShen.m_tabZhuangShen.GetTitle(1)), "参数名称");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   CKHZ_ZhongLi wall;
   Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& w = static_cast<CDlgZhongLiJiSuan&>(d);
-        EXPECT_EQ(S(w.m_tabQiangShen.GetTitle(1)), "参数名称");
-        EXPECT_EQ(w.m_tabQiangShen.GetHangLieRect(0, 1).Height(), 21);
-        EXPECT_EQ(S(w.m_tabTuiLi.GetHangLieString(0, 2)), "参数值");
+        EXPECT_EQ(S(w.m_pageQiangShen.m_tabQiangShen.GetTitle(1)), "参数名称");
+        EXPECT_EQ(w.m_pageQiangShen.m_tabQiangShen.GetHangLieRect(0, 1).Height(), 21);
+        EXPECT_EQ(S(w.m_pagePoXian.m_tabTuiLi.GetHangLieString(0, 2)), "参数值");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
 }
@@ -484,12 +484,12 @@ TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
   plate.m_nHuanJing = 1;  // submerged: the water levels take input
   Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
-        CPoXianShuiWeiTableWnd& head = d.m_tabPoXianCanShu;
+        CPoXianShuiWeiTableWnd& head = d.m_pagePoXian.m_tabPoXianCanShu;
         const int count = 1;
         for (const auto& [typed, stored] : {std::pair{"0", 1}, std::pair{"150", 100}, std::pair{"3", 3}}) {
           head.DealChangeData(count, 2, typed);
           EXPECT_EQ(plate.m_nPoXianNum, stored) << typed;
-          EXPECT_EQ(d.m_tabPoXian.GetHangNum(), stored) << typed;
+          EXPECT_EQ(d.m_pagePoXian.m_tabPoXian.GetHangNum(), stored) << typed;
         }
         EXPECT_EQ(S(head.GetHangLieString(2, 2)), "---") << "only a masonry wall's slope starts away";
         // Water above a lowered top goes down with it, on both sides.
@@ -500,20 +500,20 @@ TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
         EXPECT_EQ(plate.m_fShuiWei_Wai, -4.0f);
         EXPECT_EQ(S(head.GetHangLieString(7, 2)), "-4.000");
         // A segment may descend but not turn back.
-        d.m_tabPoXian.DealChangeData(2, CPoMianXianDuanTableWnd::kDx, "-3");
-        d.m_tabPoXian.DealChangeData(2, CPoMianXianDuanTableWnd::kDy, "-2");
+        d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CPoMianXianDuanTableWnd::kDx, "-3");
+        d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CPoMianXianDuanTableWnd::kDy, "-2");
         EXPECT_EQ(plate.m_PoXian[1].m_fDx, 0.0f);
         EXPECT_EQ(plate.m_PoXian[1].m_fDy, -2.0f);
         // Plate types: at least one, at most five, one row each.
         auto& z = static_cast<CDlgZhuangBanJiSuan&>(d);
-        const int types = z.m_tabZhuangShen.RowOf("挡土板的类型数(<=5)");
+        const int types = z.m_pageZhuangShen.m_tabZhuangShen.RowOf("挡土板的类型数(<=5)");
         for (const auto& [typed, stored] : {std::pair{"0", 1}, std::pair{"9", 5}}) {
-          z.m_tabZhuangShen.DealChangeData(types, 2, typed);
+          z.m_pageZhuangShen.m_tabZhuangShen.DealChangeData(types, 2, typed);
           EXPECT_EQ(plate.m_nBanNum, stored) << typed;
-          EXPECT_EQ(z.m_tabBan.GetHangNum(), stored) << typed;
+          EXPECT_EQ(z.m_pageZhuangShen.m_tabBan.GetHangNum(), stored) << typed;
         }
         // The trapezoid ratio appears with the trapezoid and stays within 0 to 2.
-        CShengYuXiaHuaLiTableWnd& thrust = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi;
+        CShengYuXiaHuaLiTableWnd& thrust = static_cast<CDlgZhuangBanJiSuan&>(d).m_pagePoXian.m_tabTuiLi;
         const int ratio = 3;
         EXPECT_EQ(S(thrust.GetHangLieString(ratio, 2)), "---");
         thrust.DealChangeData(1, 2, "梯形");
@@ -770,7 +770,7 @@ TEST_F(KhzDialog, SeismicFormNamesTheIntensityAndHintsByStandard) {
 TEST_F(KhzDialog, EscKeepsEveryGridEditOfEachTypeButNotTheDescription) {
   auto edit = [&](UINT button) {
     return [button](CDlgKhzJiSuan& d) {
-      d.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
+      d.m_pagePoXian.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
       d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
       d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
       d.SetDlgItemText(CDlgKhzJiSuan::IDC_NAME, "改过");
@@ -801,7 +801,7 @@ TEST_F(KhzDialog, EscKeepsEveryGridEditOfEachTypeButNotTheDescription) {
   bool plateOpen = false;
   EXPECT_EQ(Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
                 [&](CDlgKhzJiSuan& d) {
-                  d.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
+                  d.m_pagePoXian.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
                   d.ClickButton(IDCANCEL);
                   // The close box and Esc reach the dialog as the window's reject.
                   if (auto* w = qobject_cast<QDialog*>(d.m_hWnd)) w->reject();
@@ -819,7 +819,7 @@ TEST_F(KhzDialog, WallBodyRowsFollowTheirSwitches) {
   wall.m_nTuSun = 1, wall.m_nTaiJie = 0;
   Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
-        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen;
+        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen;
         EXPECT_EQ(t.GetHangNum(), 16);
         auto text = [&](const char* caption) { return S(t.Text(t.RowOf(caption), 2)); };
         EXPECT_EQ(text("墙底倾斜坡率(m:1)"), "---") << "a key replaces the inclined base";
@@ -839,7 +839,7 @@ TEST_F(KhzDialog, WallBodyRowsFollowTheirSwitches) {
   footed.m_nJiChuLeiXing = 1, footed.m_nTuSun = 1;
   Run([&] { return RunZhongLiDialog(footed, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
-        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen;
+        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen;
         EXPECT_EQ(S(t.Text(t.RowOf("是否采用防滑凸榫"), 2)), "---");
         EXPECT_EQ(S(t.Text(t.RowOf("墙底倾斜坡率(m:1)"), 2)), "---");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -1011,7 +1011,7 @@ TEST_F(KhzDialog, AnEmbeddedLengthBeyondThePileIsRefusedNamingItsFields) {
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
-        p.m_tabZhuangShen.DealChangeData(p.m_tabZhuangShen.RowOf("嵌入段长度(m)"), 2, "20");
+        p.m_pageZhuangShen.m_tabZhuangShen.DealChangeData(p.m_pageZhuangShen.m_tabZhuangShen.RowOf("嵌入段长度(m)"), 2, "20");
         d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
       });
   EXPECT_TRUE(stillOpen);
@@ -1031,7 +1031,7 @@ TEST_F(KhzDialog, APileSpacingBelowThePileWidthIsRefusedInItsCell) {
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
-        p.m_tabZhuangShen.DealChangeData(p.m_tabZhuangShen.RowOf("桩中心距(m)"), 2, "0.5");
+        p.m_pageZhuangShen.m_tabZhuangShen.DealChangeData(p.m_pageZhuangShen.m_tabZhuangShen.RowOf("桩中心距(m)"), 2, "0.5");
         d.ClickButton(IDCANCEL);
       });
   ASSERT_EQ(boxes.size(), 1u);
@@ -1092,7 +1092,7 @@ TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
     a.ClickButton(CDlgMaoGanJiSuan::IDC_USE_STIFFNESS);
     EXPECT_EQ(pile.m_MaoGan[0].m_fShuiPingGangDu, 33.0f);
     EXPECT_EQ(pile.m_ZhiCheng[0].m_fGangDu, 33.0f);
-    EXPECT_EQ(pileDlg->m_tabPoXian.GetHangNum(), segments + 1);
+    EXPECT_EQ(pileDlg->m_pagePoXian.m_tabPoXian.GetHangNum(), segments + 1);
     pile.m_nPoXianNum = segments;
     boxAnswer = IDOK;
     a.ClickButton(IDOK);
@@ -1187,10 +1187,10 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
     auto act = [&](CDlgKhzJiSuan& d) {
       ASSERT_EQ(d.m_tab.GetItemCount(), c.kind == kPile ? 5 : 4);
       item.m_nLieDu = 0;
-      CPinwallPage* page = c.page == kBody    ? d.m_pageBody.get()
-                           : c.page == kSlope ? d.m_pagePoXian.get()
+      CPinwallPage* page = c.page == kBody    ? d.m_pageBody
+                           : c.page == kSlope ? &d.m_pagePoXian
                            : c.page == kPhysical ? d.m_pageWuLi.get()
-                                                 : static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan.get();
+                                                 : &static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan;
       page->SendMessage(0x1601, c.wp, 0);
       tabs = d.m_tab.GetItemCount();
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -1208,7 +1208,7 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
     CDTQ_Wall& item = which == 0 ? static_cast<CDTQ_Wall&>(pile) : static_cast<CDTQ_Wall&>(gravity);
     item.m_nHuanJing = 0;
     auto act = [&](CDlgKhzJiSuan& d) {
-      CPoXianShuiWeiTableWnd& head = d.m_tabPoXianCanShu;
+      CPoXianShuiWeiTableWnd& head = d.m_pagePoXian.m_tabPoXianCanShu;
       int row = 0;
       for (int r = 1; r <= head.GetHangNum() && !row; ++r)
         if (S(head.GetHangLieString(r, 1)) == "挡墙背侧常年水位标高(m)") row = r;
@@ -1229,13 +1229,13 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
     Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
         [&](CDlgKhzJiSuan& d) {
           auto& p = static_cast<CDlgZhuangJiSuan&>(d);
-          const int segments = p.m_tabPoXian.GetHangNum(), anchors = p.m_tabMaoGan.GetHangNum();
-          const int layers = p.m_tabTuCeng.GetHangNum();
+          const int segments = p.m_pagePoXian.m_tabPoXian.GetHangNum(), anchors = p.m_pageMaoGan.m_tabMaoGan.GetHangNum();
+          const int layers = p.m_pageZhuangShen.m_tabTuCeng.GetHangNum();
           pile.m_nPoXianNum += 1, pile.m_nMaoGanNum += 1, pile.m_nTuCengNum += 1;
-          (fromSlope ? p.m_pagePoXian : p.m_pageWuLi)->SendMessage(0x1601, 0, 0);
-          EXPECT_EQ(p.m_tabPoXian.GetHangNum(), fromSlope ? segments : segments + 1) << fromSlope;
-          EXPECT_EQ(p.m_tabMaoGan.GetHangNum(), anchors) << fromSlope;
-          EXPECT_EQ(p.m_tabTuCeng.GetHangNum(), layers) << fromSlope;
+          (fromSlope ? static_cast<CPinwallPage*>(&p.m_pagePoXian) : p.m_pageWuLi.get())->SendMessage(0x1601, 0, 0);
+          EXPECT_EQ(p.m_pagePoXian.m_tabPoXian.GetHangNum(), fromSlope ? segments : segments + 1) << fromSlope;
+          EXPECT_EQ(p.m_pageMaoGan.m_tabMaoGan.GetHangNum(), anchors) << fromSlope;
+          EXPECT_EQ(p.m_pageZhuangShen.m_tabTuCeng.GetHangNum(), layers) << fromSlope;
           d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
         });
   }
@@ -1245,11 +1245,11 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
         pile.m_nMaoGanNum = 5;
-        p.m_pageMaoGan->SendMessage(0x1601, 0, 0);
-        EXPECT_EQ(p.m_tabMaoGan.GetHangNum(), 5);
+        p.m_pageMaoGan.SendMessage(0x1601, 0, 0);
+        EXPECT_EQ(p.m_pageMaoGan.m_tabMaoGan.GetHangNum(), 5);
         pile.m_nPoXianNum = 4;
-        p.m_pagePoXian->SendMessage(0x1601, 1, 0);
-        EXPECT_EQ(p.m_tabPoXian.GetHangNum(), 4);
+        p.m_pagePoXian.SendMessage(0x1601, 1, 0);
+        EXPECT_EQ(p.m_pagePoXian.m_tabPoXian.GetHangNum(), 4);
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
 }
@@ -1329,7 +1329,7 @@ TEST_F(KhzDialog, FrameStandsAsItsTemplatePlacesIt) {
       EXPECT_EQ(tab.topLeft(), wholeTab.topLeft()) << c.name;
       EXPECT_EQ(tab.width(), wholeTab.width()) << c.name;
       // A page: 2 pixels in and 30 down in the tab control, its width less 4 and its height less 34.
-      const QRect g = d.m_pagePoXian->m_hWnd->geometry();
+      const QRect g = d.m_pagePoXian.m_hWnd->geometry();
       const QRect page(g.x() - name.x() + origin.left, g.y() - name.y() + origin.top, g.width(), g.height());
       EXPECT_EQ(page, wholeTab.adjusted(2, 30, -2, -4)) << c.name;
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -1351,8 +1351,8 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
     std::array<int, 4> place;  // on its page, in the template's dialog units
   };
   auto pileOf = [](CDlgKhzJiSuan& d) -> CDlgZhuangJiSuan& { return static_cast<CDlgZhuangJiSuan&>(d); };
-  const std::vector<Grid> common = {{1, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabPoXianCanShu; }, {2, 4, 148, 86}},
-                                    {1, 1016, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabPoXian; }, {2, 95, 166, 52}}};
+  const std::vector<Grid> common = {{1, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pagePoXian.m_tabPoXianCanShu; }, {2, 4, 148, 86}},
+                                    {1, 1016, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pagePoXian.m_tabPoXian; }, {2, 95, 166, 52}}};
   struct Case {
     const char* name;
     std::function<int()> run;
@@ -1360,25 +1360,25 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
   };
   const Case cases[] = {
       {"pile", [&] { return RunZhuangDialog(pile, "", nullptr); },
-       {{0, 1099, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabZhuangShen; }, {7, 0, 185, 151}},
-        {0, 1101, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabTuCeng; }, {7, 155, 185, 59}},
-        {1, 1012, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabTuiLi; }, {2, 152, 183, 67}},
+       {{0, 1099, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageZhuangShen.m_tabZhuangShen; }, {7, 0, 185, 151}},
+        {0, 1101, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageZhuangShen.m_tabTuCeng; }, {7, 155, 185, 59}},
+        {1, 1012, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pagePoXian.m_tabZhuangTuiLi; }, {2, 152, 183, 67}},
         {2, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }, {12, 2, 162, 87}},
         {2, 1021, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabPeiJin; }, {12, 91, 162, 130}}}},
       {"gravity", [&] { return RunZhongLiDialog(gravity, "", nullptr); },
-       {{0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen; }, {7, 7, 151, 211}},
-        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabTuiLi; }, {2, 152, 183, 67}},
+       {{0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen; }, {7, 7, 151, 211}},
+        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pagePoXian.m_tabTuiLi; }, {2, 152, 183, 67}},
         {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }, {8, 1, 162, 163}},
         {2, 1019, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabCaiLiao; }, {8, 164, 162, 57}}}},
       {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); },
-       {{1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_tabTuiLi; }, {2, 152, 183, 67}},
+       {{1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_pagePoXian.m_tabTuiLi; }, {2, 152, 183, 67}},
         {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }, {8, 1, 162, 163}},
-        {0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_tabQiangShen; }, {7, 11, 151, 201}}}},
+        {0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen; }, {7, 11, 151, 201}}}},
       {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); },
-       {{0, 1099, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabZhuangShen; }, {0, 0, 101, 170}},
-        {0, 1100, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabBan; }, {102, 0, 78, 170}},
-        {0, 1101, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuCeng; }, {0, 171, 180, 48}},
-        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi; }, {2, 152, 183, 67}},
+       {{0, 1099, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pageZhuangShen.m_tabZhuangShen; }, {0, 0, 101, 170}},
+        {0, 1100, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pageZhuangShen.m_tabBan; }, {102, 0, 78, 170}},
+        {0, 1101, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pageZhuangShen.m_tabTuCeng; }, {0, 171, 180, 48}},
+        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pagePoXian.m_tabTuiLi; }, {2, 152, 183, 67}},
         {2, 1021, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabPeiJin; }, {12, 91, 162, 130}}}}};
   for (const Case& c : cases) {
     Run(c.run, [&](CDlgKhzJiSuan& d) {
@@ -1386,7 +1386,7 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
       std::vector<Grid> grids = common;
       grids.insert(grids.end(), c.grids.begin(), c.grids.end());
       for (const Grid& g : grids) {
-        CPinwallPage* page = g.page == 0 ? d.m_pageBody.get() : g.page == 1 ? d.m_pagePoXian.get() : d.m_pageWuLi.get();
+        CPinwallPage* page = g.page == 0 ? d.m_pageBody : g.page == 1 ? &d.m_pagePoXian : d.m_pageWuLi.get();
         CWnd* t = g.table(d);
         EXPECT_EQ(t->GetParent(), page) << c.name << " " << g.id;
         EXPECT_EQ(t->GetDlgCtrlID(), int(g.id)) << c.name;
@@ -1399,6 +1399,73 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
         page->GetWindowRect(&on);
         EXPECT_EQ(CRect(grid.left - on.left, grid.top - on.top, grid.right - on.left, grid.bottom - on.top), want)
             << c.name << " " << g.id;
+      }
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    });
+  }
+}
+
+// Each page binds its own grids to the item it was given, and the slope page makes and
+// refreshes only the thrust grid the item's wall type takes: the pile's for a pile, the
+// wall's for every wall; the other is never a window, not even after the page refreshes.
+TEST_F(KhzDialog, EachPageMakesItsOwnGridsOverTheItemAndOnlyTheThrustItsWallTakes) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  struct Case {
+    const char* name;
+    CDTQ_Base* model;
+    std::function<int()> run;
+    bool pileThrust;
+    // The type's own body and anchor grids with the model each holds.
+    std::function<std::vector<std::pair<CTableWnd*, CDTQ_Base*>>(CDlgKhzJiSuan&)> own;
+  };
+  const Case cases[] = {
+      {"pile", &pile, [&] { return RunZhuangDialog(pile, "", nullptr); }, true,
+       [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
+         auto& z = static_cast<CDlgZhuangJiSuan&>(d);
+         return {{&z.m_pageZhuangShen.m_tabZhuangShen, z.m_pageZhuangShen.m_tabZhuangShen.m_pData},
+                 {&z.m_pageZhuangShen.m_tabTuCeng, z.m_pageZhuangShen.m_tabTuCeng.m_pData},
+                 {&z.m_pageMaoGan.m_tabMaoGanShu, z.m_pageMaoGan.m_tabMaoGanShu.m_pData},
+                 {&z.m_pageMaoGan.m_tabMaoGan, z.m_pageMaoGan.m_tabMaoGan.m_pData}};
+       }},
+      {"gravity", &gravity, [&] { return RunZhongLiDialog(gravity, "", nullptr); }, false,
+       [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
+         auto& g = static_cast<CDlgZhongLiJiSuan&>(d);
+         return {{&g.m_pageQiangShen.m_tabQiangShen, g.m_pageQiangShen.m_tabQiangShen.m_pData}};
+       }},
+      {"anchored", &anchored, [&] { return RunYuYingLiDialog(anchored, "", nullptr); }, false,
+       [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
+         auto& y = static_cast<CDlgYuYingLiJiSuan&>(d);
+         return {{&y.m_pageQiangShen.m_tabQiangShen, y.m_pageQiangShen.m_tabQiangShen.m_pData}};
+       }},
+      {"plate", &plate, [&] { return RunZhuangBanDialog(plate, "", nullptr); }, false,
+       [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
+         auto& b = static_cast<CDlgZhuangBanJiSuan&>(d);
+         return {{&b.m_pageZhuangShen.m_tabZhuangShen, b.m_pageZhuangShen.m_tabZhuangShen.m_pData},
+                 {&b.m_pageZhuangShen.m_tabBan, b.m_pageZhuangShen.m_tabBan.m_pData},
+                 {&b.m_pageZhuangShen.m_tabTuCeng, b.m_pageZhuangShen.m_tabTuCeng.m_pData}};
+       }}};
+  for (const Case& c : cases) {
+    Run(c.run, [&](CDlgKhzJiSuan& d) {
+      CPagePoXianTuiLi& slope = d.m_pagePoXian;
+      CTableWnd* used = c.pileThrust ? static_cast<CTableWnd*>(&slope.m_tabZhuangTuiLi) : &slope.m_tabTuiLi;
+      CTableWnd* unused = c.pileThrust ? static_cast<CTableWnd*>(&slope.m_tabTuiLi) : &slope.m_tabZhuangTuiLi;
+      EXPECT_EQ(&slope.ThrustInUse(), used) << c.name;
+      ASSERT_NE(used->m_hWnd, nullptr) << c.name;
+      EXPECT_EQ(used->GetParent(), &slope) << c.name;
+      EXPECT_EQ(used->GetDlgCtrlID(), 1012) << c.name;
+      EXPECT_EQ(c.pileThrust ? slope.m_tabZhuangTuiLi.m_pData : slope.m_tabTuiLi.m_pData, c.model) << c.name;
+      EXPECT_EQ(slope.m_tabPoXianCanShu.m_pData, c.model) << c.name;
+      EXPECT_EQ(slope.m_tabPoXian.m_pData, c.model) << c.name;
+      for (WPARAM wp : {WPARAM(1), WPARAM(2)}) slope.SendMessage(0x1601, wp, 0);
+      slope.UpdateTables();
+      EXPECT_EQ(unused->m_hWnd, nullptr) << c.name << ": the other thrust grid was made";
+      for (const auto& [grid, model] : c.own(d)) {
+        EXPECT_EQ(model, c.model) << c.name << " " << grid->GetDlgCtrlID();
+        ASSERT_NE(grid->m_hWnd, nullptr) << c.name;
+        EXPECT_NE(dynamic_cast<CPinwallPage*>(grid->GetParent()), nullptr) << c.name << " " << grid->GetDlgCtrlID();
       }
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
     });
@@ -1428,11 +1495,11 @@ TEST_F(KhzDialog, PlaceholdersUnderTheGridsAreHiddenDisabledButtons) {
   for (const Case& c : cases) {
     Run(c.run, [&](CDlgKhzJiSuan& d) {
       if (std::string(c.name) == "anchored") {
-        EXPECT_NE(dynamic_cast<CPageYuYingLiQiangShen*>(d.m_pageBody.get()), nullptr);
+        EXPECT_NE(dynamic_cast<CPageYuYingLiQiangShen*>(d.m_pageBody), nullptr);
       }
       std::vector<std::pair<CWnd*, UINT>> places;
-      for (UINT id : c.body) places.push_back({d.m_pageBody.get(), id});
-      for (UINT id : {1020u, 1016u, 1012u}) places.push_back({d.m_pagePoXian.get(), id});
+      for (UINT id : c.body) places.push_back({d.m_pageBody, id});
+      for (UINT id : {1020u, 1016u, 1012u}) places.push_back({&d.m_pagePoXian, id});
       for (const auto& [page, id] : places) {
         CWnd* ph = placeholder(page, id);
         ASSERT_NE(ph, nullptr) << c.name << " " << id;
@@ -1441,7 +1508,7 @@ TEST_F(KhzDialog, PlaceholdersUnderTheGridsAreHiddenDisabledButtons) {
         EXPECT_FALSE(ph->m_hWnd->isVisibleTo(page->m_hWnd)) << c.name << " " << id;
       }
       if (std::string(c.name) == "pile") {
-        CWnd* anchors = static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan.get();
+        CWnd* anchors = &static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan;
         const std::pair<int, const char*> buttons[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
         for (const auto& [id, text] : buttons) {
           CWnd* b = anchors->GetDlgItem(id);
@@ -1466,8 +1533,8 @@ TEST_F(KhzDialog, DesignRefreshesTheBodyGrid) {
       [&](CDlgKhzJiSuan& d) {
         auto& g = static_cast<CDlgZhongLiJiSuan&>(d);
         d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
-        shown = g.m_tabQiangShen.Text(g.m_tabQiangShen.RowOf("墙顶宽(m)"), 2);
-        EXPECT_EQ(g.m_tabQiangShen.GetCell(g.m_tabQiangShen.RowOf("墙顶宽(m)"), 2)->GetState(), int(ETCELL_STATE_READONLY))
+        shown = g.m_pageQiangShen.m_tabQiangShen.Text(g.m_pageQiangShen.m_tabQiangShen.RowOf("墙顶宽(m)"), 2);
+        EXPECT_EQ(g.m_pageQiangShen.m_tabQiangShen.GetCell(g.m_pageQiangShen.m_tabQiangShen.RowOf("墙顶宽(m)"), 2)->GetState(), int(ETCELL_STATE_READONLY))
             << "the design finds the top width";
       });
   EXPECT_EQ(S(shown), S(CStringFormat("%.3f", wall.m_fDingKuan)));
