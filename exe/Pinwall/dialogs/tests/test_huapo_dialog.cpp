@@ -299,6 +299,31 @@ TEST_F(HuaPoDialog, BackAnalysisClosesTheStrengthOfItsEdgeOnly) {
 // start down with it, raising it leaves the water where it was. A slip segment
 // without width is refused, a ground segment gets the least width (0.001 m); the
 // water line may step straight up.
+// Each page's grids are its own: windows on that page, over the landslide the page was given.
+TEST_F(HuaPoDialog, EachPageHoldsItsGridsOverTheLandslide) {
+  CHuaPo slide;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    const struct {
+      int page;
+      CTableWnd* grid;
+      CHuaPo* model;
+    } grids[] = {{CDlgHuaPoJiSuan::kParameters, &d.m_pageCanShu.m_tabCanShu, d.m_pageCanShu.m_tabCanShu.m_pData},
+                 {CDlgHuaPoJiSuan::kGround, &d.m_pagePoXian.m_tabPoXianCanShu, d.m_pagePoXian.m_tabPoXianCanShu.m_pData},
+                 {CDlgHuaPoJiSuan::kGround, &d.m_pagePoXian.m_tabPoXian, d.m_pagePoXian.m_tabPoXian.m_pData},
+                 {CDlgHuaPoJiSuan::kGround, &d.m_pagePoXian.m_tabFuJiaLi, d.m_pagePoXian.m_tabFuJiaLi.m_pData},
+                 {CDlgHuaPoJiSuan::kSlip, &d.m_pageHuaMian.m_tabHuaMianCanShu, d.m_pageHuaMian.m_tabHuaMianCanShu.m_pData},
+                 {CDlgHuaPoJiSuan::kSlip, &d.m_pageHuaMian.m_tabHuaMian, d.m_pageHuaMian.m_tabHuaMian.m_pData},
+                 {CDlgHuaPoJiSuan::kWater, &d.m_pageShuiWeiMian.m_tabShuiMianCanShu, d.m_pageShuiWeiMian.m_tabShuiMianCanShu.m_pData},
+                 {CDlgHuaPoJiSuan::kWater, &d.m_pageShuiWeiMian.m_tabShuiMian, d.m_pageShuiWeiMian.m_tabShuiMian.m_pData}};
+    for (const auto& g : grids) {
+      ASSERT_NE(g.grid->m_hWnd, nullptr) << g.page;
+      EXPECT_EQ(g.grid->GetParent(), d.m_pages[size_t(g.page)]) << g.page << " " << g.grid->GetDlgCtrlID();
+      EXPECT_EQ(g.model, &slide) << g.page << " " << g.grid->GetDlgCtrlID();
+    }
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+}
+
 TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
   CHuaPo slide;
   slide.m_fPoMianY0 = 6.0f;
