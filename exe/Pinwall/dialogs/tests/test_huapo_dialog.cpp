@@ -71,6 +71,17 @@ class HuaPoDialog : public ::testing::Test {
     EXPECT_TRUE(slide.SaveData(path.data()));
     return ReadFile(path);
   }
+  // The item's sketch with its remaining-force curve 10000 units under it, as a result drawing.
+  std::string SketchWithCurve(CHuaPo& m, const char* name) {
+    CBase_SGT sketch, curve;
+    NewSketchDrawing(sketch);
+    Draw_HuaPo(&m, &sketch);
+    NewCalcDrawing(curve);
+    Draw_LeftE_QuXian(&m, &curve);
+    sketch.InsertDxf(&curve, 0.0f, -curve.GetFRect().bottom - 10000.0f, 0.0f, 1.0f, 1.0f);
+    EXPECT_TRUE(sketch.Write_MemDxf_To_File(work.File(name).c_str()));
+    return ReadFile(work.File(name));
+  }
   TempDir work{"pinwall_huapo_dialog"};
   std::vector<std::string> boxes;
   std::string fileAnswer;
@@ -656,19 +667,31 @@ TEST_F(HuaPoDialog, SearchDrawsTheCurveOfTheSurfaceItFound) {
   pilex::TuiLi_HuaMian(&held, nullptr);
   // The surface moved: the search changed the ends of the movable segment.
   ASSERT_FALSE(found.m_HuaMian[2].m_fDy == held.m_HuaMian[2].m_fDy && found.m_HuaMian[3].m_fDy == held.m_HuaMian[3].m_fDy);
-  auto composed = [&](CHuaPo& m, const char* name) {
-    CBase_SGT sketch, curve;
-    NewSketchDrawing(sketch);
-    Draw_HuaPo(&m, &sketch);
-    NewCalcDrawing(curve);
-    Draw_LeftE_QuXian(&m, &curve);
-    sketch.InsertDxf(&curve, 0.0f, -curve.GetFRect().bottom - 10000.0f, 0.0f, 1.0f, 1.0f);
-    EXPECT_TRUE(sketch.Write_MemDxf_To_File(work.File(name).c_str()));
-    return ReadFile(work.File(name));
-  };
   const std::string written = ReadFile(work.File("&VAV_0001_HPTL_SYXHL.DXF"));
-  EXPECT_TRUE(written == composed(found, "found.dxf"));
-  EXPECT_FALSE(written == composed(held, "held.dxf"));
+  EXPECT_TRUE(written == SketchWithCurve(found, "found.dxf"));
+  EXPECT_FALSE(written == SketchWithCurve(held, "held.dxf"));
+  // The search leaves the item's own forces as they were (none), so the item as it stood
+  // before the run would draw a flat curve of 0 under its own surface while the book gives
+  // the found surface's thrust.
+  EXPECT_TRUE(std::all_of(std::begin(slide.m_fShengYuXiaHuaLi), std::end(slide.m_fShengYuXiaHuaLi), [](float v) { return v == 0.0f; }));
+  EXPECT_GT(found.m_fShengYuXiaHuaLi[found.m_nHuaMianNum], 100.0f);
+  EXPECT_FALSE(written == SketchWithCurve(slide, "item.dxf"));
+}
+
+// A back-analysis draws the curve of the strengths it found: zero thrust at the toe, where
+// the item's own forces (none) and strengths would draw another curve.
+TEST_F(HuaPoDialog, BackAnalysisDrawsTheCurveOfTheStrengthsItFound) {
+  CHuaPo slide;
+  slide.m_nMuBiao = 2;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) { d.ClickButton(CDlgHuaPoJiSuan::IDC_CALC); });
+  ASSERT_FALSE(stillOpen) << (boxes.empty() ? "" : boxes.front());
+  CHuaPo found(slide);
+  ASSERT_NE(pilex::FanSuan_C_Fai(&found), 0);
+  pilex::TuiLi_HuaMian(&found, nullptr);
+  EXPECT_NEAR(found.m_fShengYuXiaHuaLi[found.m_nHuaMianNum], 0.0f, 1.0f);
+  const std::string written = ReadFile(work.File("&VAV_0001_HPTL_SYXHL.DXF"));
+  EXPECT_TRUE(written == SketchWithCurve(found, "found.dxf"));
+  EXPECT_FALSE(written == SketchWithCurve(slide, "item.dxf"));
 }
 
 // A grid's change of structure is shown by its own page; only the parameters page
