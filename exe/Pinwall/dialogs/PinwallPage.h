@@ -1,7 +1,7 @@
 // One tab page of a calculation dialog: a child dialog over the dialog's page
-// area that hosts the page's grids and passes the
+// area that makes its grids over the item the dialog gave it and passes the
 // grids' notifications on to the dialog, so the dialog rebuilds and redraws as
-// if the grids were its own.
+// if the grids were its own. A page never owns the item.
 #pragma once
 
 #include <algorithm>
@@ -50,10 +50,6 @@ class CPinwallPage : public CDialog {
   virtual void CreateTables();
   // The page's grids take the page's model just before their windows are made.
   virtual void BindTables() {}
-  // The grid hosted n-th (in the order Host was called).
-  void UpdateTable(size_t n) {
-    if (n < m_grids.size()) m_grids[n].table->UpdateTable();
-  }
 
  protected:
   struct Grid {
@@ -61,7 +57,6 @@ class CPinwallPage : public CDialog {
     UINT id;
     CRect rect;
   };
-  const std::vector<Grid>& Grids() const { return m_grids; }
   CRect Local(const CRect& r) const { return CRect(r.left - m_area.left, r.top - m_area.top, r.right - m_area.left, r.bottom - m_area.top); }
   struct Line {
     UINT id;
