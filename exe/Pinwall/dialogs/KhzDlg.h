@@ -35,17 +35,17 @@ class CPageDiZhen : public CPinwallPage {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDC_GRID = 1118, IDC_UNIFORM = 1120, IDC_TRAPEZOID = 1121 };
-  CPageDiZhen(CDTQ_Base& data, const CRect& area) : CPinwallPage(145, area), m_data(data) {}
+  explicit CPageDiZhen(const CRect& area) : CPinwallPage(145, area) { HostAt(&m_tabDiZhen, IDC_GRID, 8, 4, 148, 97); }
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnRadioFenBu();
   // The hints of the two figures; the trapezoid's names where the standard uses it.
   static CString UniformHint();
   static CString TrapezoidHint(int standard);
+  void BindTables() override { m_tabDiZhen.m_pData = m_pData; }
+  CDTQ_Base* m_pData = nullptr;  // the dialog's; set before the page is made
+  CDiZhenCanShuTableWnd m_tabDiZhen;
   int m_nFenBu = 0;
-
- private:
-  CDTQ_Base& m_data;
 };
 
 class CDlgKhzJiSuan : public CPinwallItemDlg {
@@ -106,25 +106,19 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   std::vector<int> m_listed;
   // Shared by the four types.
   CPagePoXianTuiLi m_pagePoXian;
-  CTianTuDiJiTableWnd m_tabWuLi;
-  CDiZhenCanShuTableWnd m_tabDiZhen;
+  CPageWuLiCanShu m_pageWuLi;
+  CPageDiZhen m_pageDiZhen;
   CPinwallPage* m_pageBody = nullptr;  // the type's own, a member of its dialog
-  std::unique_ptr<CPinwallPage> m_pageWuLi;
-  std::unique_ptr<CPageDiZhen> m_pageDiZhen;
   std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture: it outlives its pane
   CDxfWnd m_pictureWnd;
 
  protected:
   // The pages a type lists after its body page (the pile's anchors).
   virtual void AddPagesAfterBody() {}
-  // The type's grid under the physical parameters.
-  virtual CTableWnd& SecondTable() = 0;
   // The pictures of the body page and of the slope-and-thrust page.
   virtual int BodyPicture() const = 0;
   virtual int ThrustPicture() const = 0;
   virtual bool ConfirmAnchors() { return true; }
-  // A place on a page, in the page template's dialog units, as the dialog's pixels.
-  CRect OnPage(int x, int y, int cx, int cy) const;
   // Piles show their physical page afresh whenever it is chosen.
   virtual bool RefreshPhysicalOnSelect() const { return false; }
   // Whether a change that reached the dialog shows the seismic page again: the
@@ -132,7 +126,6 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   virtual bool SeismicRefreshed() const { return m_data.m_nLieDu > 0; }
   void ShowReadItem() override;
   void DrawSketch(CBase_SGT& canvas) override;
-  void Bind(CTableWnd& t);
 
  private:
   void ShowPicture(int picture);
@@ -145,11 +138,9 @@ class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
   CKHZ_PinwallZhuang& m_pile;
   CPageZhuangShen m_pageZhuangShen;
   CPageMaoGan m_pageMaoGan;
-  CZhuangPeiJinTableWnd m_tabPeiJin;
 
  protected:
   void AddPagesAfterBody() override;
-  CTableWnd& SecondTable() override { return m_tabPeiJin; }
   int BodyPicture() const override { return 191; }
   int ThrustPicture() const override { return 190; }
   bool ConfirmAnchors() override;
@@ -161,10 +152,8 @@ class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
  public:
   CDlgZhongLiJiSuan(CKHZ_ZhongLi& data, const std::string& baseName, CWnd* parent = nullptr);
   CPageQiangShen m_pageQiangShen;
-  CWuGongQiTiTableWnd m_tabCaiLiao;
 
  protected:
-  CTableWnd& SecondTable() override { return m_tabCaiLiao; }
   int BodyPicture() const override { return 135; }
   int ThrustPicture() const override { return 136; }
 };
@@ -173,10 +162,8 @@ class CDlgYuYingLiJiSuan : public CDlgKhzJiSuan {
  public:
   CDlgYuYingLiJiSuan(CKHZ_YuYingLi& data, const std::string& baseName, CWnd* parent = nullptr);
   CPageYuYingLiQiangShen m_pageQiangShen;
-  CWuGongQiTiTableWnd m_tabCaiLiao;
 
  protected:
-  CTableWnd& SecondTable() override { return m_tabCaiLiao; }
   int BodyPicture() const override { return 171; }
   int ThrustPicture() const override { return 170; }
 };
@@ -185,10 +172,8 @@ class CDlgZhuangBanJiSuan : public CDlgKhzJiSuan {
  public:
   CDlgZhuangBanJiSuan(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* parent = nullptr);
   CPageZhuangBanZhuangShen m_pageZhuangShen;
-  CZhuangBanPeiJinTableWnd m_tabPeiJin;
 
  protected:
-  CTableWnd& SecondTable() override { return m_tabPeiJin; }
   int BodyPicture() const override { return 169; }
   bool RefreshPhysicalOnSelect() const override { return true; }
   // The dialog ends only through a command: Esc and the close box leave it open.

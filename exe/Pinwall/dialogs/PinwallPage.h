@@ -162,10 +162,23 @@ class CPageMaoGan : public CPinwallPage {
 
 // The physical parameters over the type's second grid: the intensity lives here,
 // so after the page shows the change the dialog lists its tabs again.
+// Piles and the pile-plate wall take the parameters over their bars, the masonry walls
+// over their masonry: the wall type chooses the places and the one second grid made.
 class CPageWuLiCanShu : public CPinwallPage {
  public:
-  using CPinwallPage::CPinwallPage;
+  explicit CPageWuLiCanShu(const CRect& area) : CPinwallPage(126, area) {}
   LRESULT OnTableChanged(WPARAM, LPARAM) override;
+  void BuildLayout(CDialogLayout& l) override;
+  void BindTables() override {
+    m_tabWuLi.m_pData = m_tabCaiLiao.m_pData = m_tabZhuangBanPeiJin.m_pData = m_tabZhuangPeiJin.m_pData = m_pData;
+  }
+  // The second grid of the item's wall type; null for a type that has none.
+  CTableWnd* SecondTable();
+  CDTQ_Base* m_pData = nullptr;  // the dialog's; set before the page is made
+  CTianTuDiJiTableWnd m_tabWuLi;
+  CWuGongQiTiTableWnd m_tabCaiLiao;  // the gravity and the prestressed-anchor wall
+  CZhuangBanPeiJinTableWnd m_tabZhuangBanPeiJin;
+  CZhuangPeiJinTableWnd m_tabZhuangPeiJin;
 };
 
 // The landslide's calculation parameters: the target and the back analysis open

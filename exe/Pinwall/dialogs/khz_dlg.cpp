@@ -47,11 +47,6 @@ const CDlgKhzJiSuan::Kind kAnchored{218, "垂直预应力锚杆式抗滑挡土�
 const CDlgKhzJiSuan::Kind kPlate{220, "桩板式抗滑挡土墙计算", "桩板式抗滑挡土墙数据文件(*.ZBKH)|*.ZBKH||", "*.ZBKH", 4,
                                  false, "挡土墙验算", "挡土墙设计", &kWallFrame};
 
-// The physical page: the tall parameter grid for the masonry walls, the shorter one over the bars for piles.
-bool PileLike(const CDTQ_Base& m) {
-  return dynamic_cast<const CKHZ_ZhuangBase*>(&m) || dynamic_cast<const CKHZ_ZhuangBan*>(&m);
-}
-
 }  // namespace
 
 // ---- the seismic page ------------------------------------------------------------------------
@@ -79,9 +74,9 @@ void CPageDiZhen::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL CPageDiZhen::OnInitDialog() {
-  m_data.m_DiZhen.SetD(m_data.m_nLieDu);
+  m_pData->m_DiZhen.SetD(m_pData->m_nLieDu);
   CPinwallPage::OnInitDialog();
-  m_nFenBu = m_data.m_DiZhen.m_nFenBu == 1 ? 1 : 0;
+  m_nFenBu = m_pData->m_DiZhen.m_nFenBu == 1 ? 1 : 0;
   for (const auto& [id, picture] : {std::pair{IDC_UNIFORM, int(khz_pictures::kSeismicUniform)},
                                    std::pair{IDC_TRAPEZOID, int(khz_pictures::kSeismicTrapezoid)}})
     if (CWnd* r = GetDlgItem(id); r && r->m_hWnd)
@@ -95,14 +90,14 @@ BOOL CPageDiZhen::OnInitDialog() {
   CheckRadioButton(IDC_UNIFORM, IDC_TRAPEZOID, m_nFenBu ? IDC_TRAPEZOID : IDC_UNIFORM);
   if (CWnd* r = GetDlgItem(IDC_UNIFORM); r && r->m_hWnd) r->m_hWnd->setToolTip(QString::fromUtf8(UniformHint().GetString()));
   if (CWnd* r = GetDlgItem(IDC_TRAPEZOID); r && r->m_hWnd)
-    r->m_hWnd->setToolTip(QString::fromUtf8(TrapezoidHint(m_data.m_nBiaoZhun).GetString()));
+    r->m_hWnd->setToolTip(QString::fromUtf8(TrapezoidHint(m_pData->m_nBiaoZhun).GetString()));
   return TRUE;
 }
 
 void CPageDiZhen::OnRadioFenBu() {
   m_nFenBu = IsDlgButtonChecked(IDC_TRAPEZOID) == BST_CHECKED ? 1 : 0;
   // Into the item at once, so the item keeps the figure however the dialog is left.
-  m_data.m_DiZhen.m_nFenBu = m_nFenBu;
+  m_pData->m_DiZhen.m_nFenBu = m_nFenBu;
   UpdateTables();
 }
 
@@ -122,13 +117,10 @@ CDlgKhzJiSuan::CDlgKhzJiSuan(const Kind& kind, CDTQ_Wall& data, const std::strin
       m_kind(kind),
       m_data(data),
       m_pageArea(kind.frame->PageArea()),
-      m_pagePoXian(m_pageArea) {
-  m_pagePoXian.m_pData = &m_data;
-}
-
-CRect CDlgKhzJiSuan::OnPage(int x, int y, int cx, int cy) const {
-  const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
-  return CRect(r.left + m_pageArea.left, r.top + m_pageArea.top, r.right + m_pageArea.left, r.bottom + m_pageArea.top);
+      m_pagePoXian(m_pageArea),
+      m_pageWuLi(m_pageArea),
+      m_pageDiZhen(m_pageArea) {
+  m_pagePoXian.m_pData = m_pageWuLi.m_pData = m_pageDiZhen.m_pData = &m_data;
 }
 
 CDlgKhzJiSuan::~CDlgKhzJiSuan() = default;
@@ -152,11 +144,6 @@ void CDlgKhzJiSuan::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, IDC_NAME, m_strShuoMing);
 }
 
-void CDlgKhzJiSuan::Bind(CTableWnd& t) {
-  if (auto* k = dynamic_cast<CKhzTable*>(&t)) k->m_pData = &m_data;
-  else if (auto* w = dynamic_cast<CWuGongQiTiTableWnd*>(&t)) w->m_pData = &m_data;
-}
-
 BOOL CDlgKhzJiSuan::OnInitDialog() {
   KeepResultNames();
   m_strShuoMing = m_data.m_strName;
@@ -165,29 +152,12 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   // The picture explains the grids; like a disabled picture button it takes no zoom, pan or click.
   m_pictureWnd.EnableWindow(FALSE);
-  // Each grid takes the id of its placeholder in the page's template.
-  auto host = [&](CPinwallPage& page, CTableWnd& t, UINT id, const CRect& r) {
-    Bind(t);
-    page.Host(&t, id, r);
-  };
-  m_pageWuLi = std::make_unique<CPageWuLiCanShu>(126, m_pageArea);
-  // The template has a pair of places for the masonry walls and another for the piles.
-  if (PileLike(m_data)) {
-    host(*m_pageWuLi, m_tabWuLi, 1020, OnPage(12, 2, 162, 87));
-    host(*m_pageWuLi, SecondTable(), 1021, OnPage(12, 91, 162, 130));
-  } else {
-    host(*m_pageWuLi, m_tabWuLi, 1018, OnPage(8, 1, 162, 163));
-    host(*m_pageWuLi, SecondTable(), 1019, OnPage(8, 164, 162, 57));
-  }
-  m_pageDiZhen = std::make_unique<CPageDiZhen>(m_data, m_pageArea);
-  Bind(m_tabDiZhen);
-  m_pageDiZhen->Host(&m_tabDiZhen, CPageDiZhen::IDC_GRID, OnPage(8, 4, 148, 97));
   // The body and the slope come first; the pile puts its anchors between them.
   m_pageList.push_back({"墙身尺寸", BodyPicture(), m_pageBody, false});
   AddPagesAfterBody();
   m_pageList.push_back({"坡线与滑坡推力", ThrustPicture(), &m_pagePoXian, false});
-  m_pageList.push_back({"物理参数", 0, m_pageWuLi.get(), false});
-  m_pageList.push_back({"地震参数", 0, m_pageDiZhen.get(), true});
+  m_pageList.push_back({"物理参数", 0, &m_pageWuLi, false});
+  m_pageList.push_back({"地震参数", 0, &m_pageDiZhen, true});
   for (Page& p : m_pageList) {
     p.page->CreateOver(this);
     p.page->ShowWindow(SW_HIDE);
@@ -246,7 +216,7 @@ void CDlgKhzJiSuan::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int tab = m_tab.GetCurSel();
   // The pile's physical page shows the item as it is now (another page may have changed it).
   const int page = PageOfTab(tab);
-  if (RefreshPhysicalOnSelect() && page >= 0 && m_pageList[size_t(page)].page == m_pageWuLi.get()) m_pageWuLi->UpdateTables();
+  if (RefreshPhysicalOnSelect() && page >= 0 && m_pageList[size_t(page)].page == &m_pageWuLi) m_pageWuLi.UpdateTables();
   ShowTab(tab);
   if (result) *result = 0;
 }
@@ -263,7 +233,7 @@ void CDlgKhzJiSuan::UpdateAllPages() {
 LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM wp, LPARAM) {
   if (wp != CPagePoXianTuiLi::kToDialog) m_pagePoXian.UpdateTables();
   RebuildTabs();
-  if (SeismicRefreshed()) m_pageDiZhen->UpdateTables();
+  if (SeismicRefreshed()) m_pageDiZhen.UpdateTables();
   RedrawSketch();
   return 0;
 }

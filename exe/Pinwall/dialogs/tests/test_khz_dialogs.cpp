@@ -187,25 +187,25 @@ TEST_F(KhzDialog, PileTabsFollowTheIntensityAndTheSite) {
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
         d.m_tab.UserSelect(3);
-        EXPECT_FALSE(p.m_pageWuLi->m_hWnd->isHidden());
-        p.m_tabWuLi.DealChangeData(p.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
+        EXPECT_FALSE(p.m_pageWuLi.m_hWnd->isHidden());
+        p.m_pageWuLi.m_tabWuLi.DealChangeData(p.m_pageWuLi.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
         EXPECT_EQ(pile.m_nHuanJing, 2);
         ASSERT_EQ(d.m_tab.GetItemCount(), 5);
         EXPECT_EQ(d.m_tab.GetCurSel(), 3) << "the physical page stays selected";
         d.m_tab.UserSelect(4);
-        EXPECT_FALSE(p.m_pageDiZhen->m_hWnd->isHidden());
+        EXPECT_FALSE(p.m_pageDiZhen.m_hWnd->isHidden());
         Shoot(d, "pinwall_pile_dialog.png");
         // The intensity goes into the seismic set at once; taking it away removes the seismic page under it.
-        p.m_tabWuLi.DealChangeData(p.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度8度");
+        p.m_pageWuLi.m_tabWuLi.DealChangeData(p.m_pageWuLi.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度8度");
         EXPECT_EQ(pile.m_nLieDu, 3);
         EXPECT_EQ(pile.m_DiZhen.m_nD, 2);
-        EXPECT_EQ(S(p.m_tabDiZhen.Text(1, 2)), "8");
+        EXPECT_EQ(S(p.m_pageDiZhen.m_tabDiZhen.Text(1, 2)), "8");
         EXPECT_EQ(d.m_tab.GetCurSel(), 4);
-        p.m_tabWuLi.DealChangeData(p.m_tabWuLi.RowOf("地震烈度"), 2, "不考虑地震");
+        p.m_pageWuLi.m_tabWuLi.DealChangeData(p.m_pageWuLi.m_tabWuLi.RowOf("地震烈度"), 2, "不考虑地震");
         EXPECT_EQ(d.m_tab.GetItemCount(), 4);
         EXPECT_EQ(d.m_tab.GetCurSel(), 3);
-        EXPECT_FALSE(p.m_pageWuLi->m_hWnd->isHidden()) << "the physical page is shown in its place";
-        EXPECT_TRUE(p.m_pageDiZhen->m_hWnd->isHidden());
+        EXPECT_FALSE(p.m_pageWuLi.m_hWnd->isHidden()) << "the physical page is shown in its place";
+        EXPECT_TRUE(p.m_pageDiZhen.m_hWnd->isHidden());
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   EXPECT_TRUE(boxes.empty());
@@ -244,8 +244,8 @@ TEST_F(KhzDialog, ReadingAFileRelistsTheTabsAndAFailedReadChangesNothing) {
         d.ClickButton(CDlgKhzJiSuan::IDC_READ);
         EXPECT_EQ(Tabs(d), kPileTabs);
         EXPECT_EQ(d.m_tab.GetCurSel(), 3);
-        EXPECT_FALSE(p.m_pageWuLi->m_hWnd->isHidden());
-        EXPECT_TRUE(p.m_pageDiZhen->m_hWnd->isHidden());
+        EXPECT_FALSE(p.m_pageWuLi.m_hWnd->isHidden());
+        EXPECT_TRUE(p.m_pageDiZhen.m_hWnd->isHidden());
         EXPECT_EQ(S(p.m_pageZhuangShen.m_tabZhuangShen.Text(p.m_pageZhuangShen.m_tabZhuangShen.RowOf("桩总长(m)"), 2)), "18.000");
         EXPECT_EQ(S(d.GetDlgItem(CDlgKhzJiSuan::IDC_NAME)->GetWindowText()), "读入的桩");
         EXPECT_EQ(S(pile.GetRtfFileName(0)), "&VAV_0002_VAV.RTF") << "the item keeps its own result names";
@@ -447,11 +447,11 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
         const struct {
           CEasyTableWnd* grid;
           const char* first;
-        } grids[] = {{&p.m_pageZhuangShen.m_tabZhuangShen, "参数名称"}, {&p.m_tabDiZhen, "参数名称"}, {&p.m_pagePoXian.m_tabZhuangTuiLi, ""}};
+        } grids[] = {{&p.m_pageZhuangShen.m_tabZhuangShen, "参数名称"}, {&p.m_pageDiZhen.m_tabDiZhen, "参数名称"}, {&p.m_pagePoXian.m_tabZhuangTuiLi, ""}};
         for (const auto& g : grids) EXPECT_EQ(S(g.grid->GetTitle(1)), g.first);
         EXPECT_EQ(S(p.m_pagePoXian.m_tabPoXianCanShu.GetHangLieString(0, 1)), "参数名称");
         EXPECT_EQ(S(p.m_pageZhuangShen.m_tabZhuangShen.GetTitle(2)), "参数值");
-        for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&p.m_pageZhuangShen.m_tabZhuangShen), static_cast<CEasyTableWnd*>(&p.m_tabDiZhen)}) {
+        for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&p.m_pageZhuangShen.m_tabZhuangShen), static_cast<CEasyTableWnd*>(&p.m_pageDiZhen.m_tabDiZhen)}) {
           EXPECT_EQ(g->m_LieWidth, (std::vector<int>{190, 100}));
           // The headings stand in the title row their picture had.
           EXPECT_EQ(g->GetHangLieRect(0, 1).Height(), 21);
@@ -531,7 +531,7 @@ TEST_F(KhzDialog, MaterialGridRowsByStandardSectionAndLayout) {
     wall.m_nQiTi_TL = 9;
     Run([&] { return RunYuYingLiDialog(wall, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CWuGongQiTiTableWnd& masonry = static_cast<CDlgYuYingLiJiSuan&>(d).m_tabCaiLiao;
+          CWuGongQiTiTableWnd& masonry = static_cast<CDlgYuYingLiJiSuan&>(d).m_pageWuLi.m_tabCaiLiao;
           EXPECT_EQ(masonry.GetHangNum(), rows) << standard;
           // Showing the kind brings a stored kind beyond the list into it.
           if (standard == 1) {
@@ -551,14 +551,14 @@ TEST_F(KhzDialog, MaterialGridRowsByStandardSectionAndLayout) {
     pile.m_nJieMian = c.shape, pile.m_nJunYun = c.uniform;
     Run([&] { return RunZhuangDialog(pile, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          EXPECT_EQ(static_cast<CDlgZhuangJiSuan&>(d).m_tabPeiJin.GetHangNum(), c.pileRows) << c.shape << c.uniform;
+          EXPECT_EQ(d.m_pageWuLi.m_tabZhuangPeiJin.GetHangNum(), c.pileRows) << c.shape << c.uniform;
           d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
         });
     CKHZ_ZhuangBan plate;
     plate.m_nJieMian = c.shape, plate.m_nJunYun = c.uniform;
     Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CZhuangPeiJinTableWnd& t = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabPeiJin;
+          CZhuangPeiJinTableWnd& t = d.m_pageWuLi.m_tabZhuangBanPeiJin;
           EXPECT_EQ(t.GetHangNum(), c.pileRows + 3) << c.shape << c.uniform;
           // Clearing the uniform layout of a round pile opens its two rows at once.
           if (c.shape == 0 && c.uniform) {
@@ -577,12 +577,12 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
-        const int row = p.m_tabWuLi.RowOf("横坡角以上填土的土摩阻力(kPa)");
+        const int row = p.m_pageWuLi.m_tabWuLi.RowOf("横坡角以上填土的土摩阻力(kPa)");
         ASSERT_GT(row, 0);
-        EXPECT_EQ(p.m_tabWuLi.GetButtonID(row, 2), khz_tables::kBondButton);
+        EXPECT_EQ(p.m_pageWuLi.m_tabWuLi.GetButtonID(row, 2), khz_tables::kBondButton);
         const std::string before = Saved(pile, "before.VAV");
         // As the grid sends it: through its page.
-        p.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, khz_tables::kBondButton);
+        p.m_pageWuLi.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, khz_tables::kBondButton);
         EXPECT_EQ(sheetTitle, "岩石或土体与锚固体极限粘结强度标准值");
         EXPECT_EQ(sheetTabs, 2);
         EXPECT_TRUE(sheetTables);
@@ -590,7 +590,7 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
         EXPECT_TRUE(sheetTabSize);
         EXPECT_TRUE(Saved(pile, "after.VAV") == before);
         sheetTabs = 0;
-        p.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, 333);
+        p.m_pageWuLi.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, 333);
         EXPECT_EQ(sheetTabs, 0) << "other buttons open nothing";
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
@@ -602,7 +602,7 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
         [&](CDlgKhzJiSuan& d) {
           auto& p = static_cast<CDlgZhuangJiSuan&>(d);
           for (const char* caption : {"横坡角以上填土的土摩阻力(kPa)", "横坡角以下填土的土摩阻力(kPa)"}) {
-            const std::string tip = S(p.m_tabWuLi.GetCell(p.m_tabWuLi.RowOf(caption), 2)->GetTiShi());
+            const std::string tip = S(p.m_pageWuLi.m_tabWuLi.GetCell(p.m_pageWuLi.m_tabWuLi.RowOf(caption), 2)->GetTiShi());
             EXPECT_NE(tip.find(table), std::string::npos) << edition << " " << tip;
           }
           d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -630,9 +630,9 @@ TEST_F(KhzDialog, IntensityMapsTheSeismicCoefficientForEveryType) {
     items[k]->m_nHuanJing = 2;
     Run(runs[k], [&](CDlgKhzJiSuan& d) {
       for (const Degree& g : degrees) {
-        d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, g.choice);
-        EXPECT_EQ(S(d.m_tabDiZhen.Text(d.m_tabDiZhen.RowOf("水平地震系数Kh"), 2)), g.kh) << k << " " << g.choice;
-        EXPECT_EQ(S(d.m_tabDiZhen.Text(1, 2)), g.shown) << k;
+        d.m_pageWuLi.m_tabWuLi.DealChangeData(d.m_pageWuLi.m_tabWuLi.RowOf("地震烈度"), 2, g.choice);
+        EXPECT_EQ(S(d.m_pageDiZhen.m_tabDiZhen.Text(d.m_pageDiZhen.m_tabDiZhen.RowOf("水平地震系数Kh"), 2)), g.kh) << k << " " << g.choice;
+        EXPECT_EQ(S(d.m_pageDiZhen.m_tabDiZhen.Text(1, 2)), g.shown) << k;
       }
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
     });
@@ -643,10 +643,10 @@ TEST_F(KhzDialog, IntensityMapsTheSeismicCoefficientForEveryType) {
   Run([&] { return RunZhongLiDialog(water, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         EXPECT_EQ(water.m_nLieDu, 3) << "a stored index beyond the list is brought into it";
-        EXPECT_EQ(S(d.m_tabWuLi.GetHangLieSelectList(d.m_tabWuLi.RowOf("地震烈度"), 2)).find("6度"), std::string::npos);
-        d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
-        EXPECT_EQ(S(d.m_tabDiZhen.Text(1, 2)), "7");
-        EXPECT_EQ(S(d.m_tabDiZhen.Text(d.m_tabDiZhen.RowOf("水平地震系数Kh"), 2)), "0.100");
+        EXPECT_EQ(S(d.m_pageWuLi.m_tabWuLi.GetHangLieSelectList(d.m_pageWuLi.m_tabWuLi.RowOf("地震烈度"), 2)).find("6度"), std::string::npos);
+        d.m_pageWuLi.m_tabWuLi.DealChangeData(d.m_pageWuLi.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
+        EXPECT_EQ(S(d.m_pageDiZhen.m_tabDiZhen.Text(1, 2)), "7");
+        EXPECT_EQ(S(d.m_pageDiZhen.m_tabDiZhen.Text(d.m_pageDiZhen.m_tabDiZhen.RowOf("水平地震系数Kh"), 2)), "0.100");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
 }
@@ -657,7 +657,7 @@ TEST_F(KhzDialog, PhysicalGridRowsByTypeSiteAndFoundation) {
     CKHZ_PinwallZhuang pile;
     Run([&] { return RunZhuangDialog(pile, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CTianTuDiJiTableWnd& t = d.m_tabWuLi;
+          CTianTuDiJiTableWnd& t = d.m_pageWuLi.m_tabWuLi;
           EXPECT_EQ(t.GetHangNum(), 8);
           EXPECT_EQ(t.GetCell(t.RowOf("桩后填土浮容重(kN/m3)"), 2)->GetState(), int(ETCELL_STATE_DISABLE));
           EXPECT_EQ(t.GetCell(t.RowOf("地震烈度"), 2)->GetState(), int(ETCELL_STATE_DISABLE));
@@ -667,7 +667,7 @@ TEST_F(KhzDialog, PhysicalGridRowsByTypeSiteAndFoundation) {
   CKHZ_ZhuangBan plate;
   Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
-        EXPECT_EQ(d.m_tabWuLi.GetHangNum(), 6);
+        EXPECT_EQ(d.m_pageWuLi.m_tabWuLi.GetHangNum(), 6);
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   struct Case {
@@ -683,7 +683,7 @@ TEST_F(KhzDialog, PhysicalGridRowsByTypeSiteAndFoundation) {
     wall.m_nHuanJing = c.site, wall.m_nJiChuLeiXing = c.foundation;
     Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CTianTuDiJiTableWnd& t = d.m_tabWuLi;
+          CTianTuDiJiTableWnd& t = d.m_pageWuLi.m_tabWuLi;
           EXPECT_EQ(t.GetHangNum(), 17);
           ASSERT_GT(t.RowOf(c.friction), 0) << c.friction;
           EXPECT_EQ(t.GetCell(t.RowOf(c.friction), 2)->GetState(), c.frictionState) << c.foundation;
@@ -708,13 +708,13 @@ TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
       [&](CDlgKhzJiSuan& d) {
         ASSERT_EQ(d.m_tab.GetItemCount(), 4);
         d.m_tab.UserSelect(3);
-        EXPECT_EQ(d.m_tabDiZhen.GetDlgCtrlID(), int(CPageDiZhen::IDC_GRID)) << "the page's grid control";
-        CWnd* trapezoid = d.m_pageDiZhen->GetDlgItem(CPageDiZhen::IDC_TRAPEZOID);
+        EXPECT_EQ(d.m_pageDiZhen.m_tabDiZhen.GetDlgCtrlID(), int(CPageDiZhen::IDC_GRID)) << "the page's grid control";
+        CWnd* trapezoid = d.m_pageDiZhen.GetDlgItem(CPageDiZhen::IDC_TRAPEZOID);
         ASSERT_NE(trapezoid, nullptr);
         EXPECT_EQ(trapezoid->m_hWnd->toolTip().toStdString(), S(CPageDiZhen::TrapezoidHint(1)));
         // The two figures are pictures, not words, on push buttons that stay pressed while chosen.
         for (UINT id : {CPageDiZhen::IDC_UNIFORM, CPageDiZhen::IDC_TRAPEZOID}) {
-          auto* figure = qobject_cast<QPushButton*>(d.m_pageDiZhen->GetDlgItem(int(id))->m_hWnd);
+          auto* figure = qobject_cast<QPushButton*>(d.m_pageDiZhen.GetDlgItem(int(id))->m_hWnd);
           ASSERT_NE(figure, nullptr);
           EXPECT_TRUE(figure->text().isEmpty()) << id;
           EXPECT_FALSE(figure->icon().isNull()) << id;
@@ -724,12 +724,12 @@ TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
         EXPECT_FALSE(khz_pictures::Image(khz_pictures::kSeismicUniform, QSize(60, 60)) ==
                      khz_pictures::Image(khz_pictures::kSeismicTrapezoid, QSize(60, 60)));
         EXPECT_TRUE(d.m_hWnd->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "pinwall_seismic_page.png").GetString())));
-        EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 0);
+        EXPECT_EQ(d.m_pageDiZhen.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 0);
         static_cast<CButton*>(trapezoid)->Click();
         EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1) << "into the item at once";
-        EXPECT_EQ(d.m_pageDiZhen->IsDlgButtonChecked(CPageDiZhen::IDC_UNIFORM), 0u) << "one figure is chosen";
-        EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 7) << "a and b follow the choice";
-        EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图下部系数b"), 8);
+        EXPECT_EQ(d.m_pageDiZhen.IsDlgButtonChecked(CPageDiZhen::IDC_UNIFORM), 0u) << "one figure is chosen";
+        EXPECT_EQ(d.m_pageDiZhen.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 7) << "a and b follow the choice";
+        EXPECT_EQ(d.m_pageDiZhen.m_tabDiZhen.RowOf("倒梯形分布图下部系数b"), 8);
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1);
@@ -753,8 +753,8 @@ TEST_F(KhzDialog, SeismicFormNamesTheIntensityAndHintsByStandard) {
     wall.m_nHuanJing = 2, wall.m_nLieDu = 2, wall.m_nBiaoZhun = c.standard;
     Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CEasyTableWnd& t = d.m_tabDiZhen;
-          EXPECT_EQ(S(d.m_tabDiZhen.Text(1, 2)), c.degrees);
+          CEasyTableWnd& t = d.m_pageDiZhen.m_tabDiZhen;
+          EXPECT_EQ(S(d.m_pageDiZhen.m_tabDiZhen.Text(1, 2)), c.degrees);
           EXPECT_EQ(S(t.GetCell(2, 2)->GetTiShi()).rfind(c.angleHintStart, 0), 0u) << S(t.GetCell(2, 2)->GetTiShi());
           EXPECT_EQ(S(t.GetCell(5, 2)->GetTiShi()).rfind(c.ciHintStart, 0), 0u);
           EXPECT_EQ(S(t.GetCell(5, 2)->GetTiShi()).empty(), *c.ciHintStart == 0);
@@ -771,8 +771,8 @@ TEST_F(KhzDialog, EscKeepsEveryGridEditOfEachTypeButNotTheDescription) {
   auto edit = [&](UINT button) {
     return [button](CDlgKhzJiSuan& d) {
       d.m_pagePoXian.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
-      d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
-      d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
+      d.m_pageWuLi.m_tabWuLi.DealChangeData(d.m_pageWuLi.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
+      d.m_pageWuLi.m_tabWuLi.DealChangeData(d.m_pageWuLi.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
       d.SetDlgItemText(CDlgKhzJiSuan::IDC_NAME, "改过");
       d.ClickButton(button);
     };
@@ -1189,7 +1189,7 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
       item.m_nLieDu = 0;
       CPinwallPage* page = c.page == kBody    ? d.m_pageBody
                            : c.page == kSlope ? &d.m_pagePoXian
-                           : c.page == kPhysical ? d.m_pageWuLi.get()
+                           : c.page == kPhysical ? static_cast<CPinwallPage*>(&d.m_pageWuLi)
                                                  : &static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan;
       page->SendMessage(0x1601, c.wp, 0);
       tabs = d.m_tab.GetItemCount();
@@ -1214,7 +1214,7 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
         if (S(head.GetHangLieString(r, 1)) == "挡墙背侧常年水位标高(m)") row = r;
       ASSERT_GT(row, 0);
       EXPECT_EQ(S(head.GetHangLieString(row, 2)), "---");
-      d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "浸水地区");
+      d.m_pageWuLi.m_tabWuLi.DealChangeData(d.m_pageWuLi.m_tabWuLi.RowOf("场地环境"), 2, "浸水地区");
       EXPECT_EQ(S(head.GetHangLieString(row, 2)), S(CStringFormat("%.3f", item.m_fShuiWei_Nei))) << which;
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
     };
@@ -1232,7 +1232,7 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
           const int segments = p.m_pagePoXian.m_tabPoXian.GetHangNum(), anchors = p.m_pageMaoGan.m_tabMaoGan.GetHangNum();
           const int layers = p.m_pageZhuangShen.m_tabTuCeng.GetHangNum();
           pile.m_nPoXianNum += 1, pile.m_nMaoGanNum += 1, pile.m_nTuCengNum += 1;
-          (fromSlope ? static_cast<CPinwallPage*>(&p.m_pagePoXian) : p.m_pageWuLi.get())->SendMessage(0x1601, 0, 0);
+          (fromSlope ? static_cast<CPinwallPage*>(&p.m_pagePoXian) : &p.m_pageWuLi)->SendMessage(0x1601, 0, 0);
           EXPECT_EQ(p.m_pagePoXian.m_tabPoXian.GetHangNum(), fromSlope ? segments : segments + 1) << fromSlope;
           EXPECT_EQ(p.m_pageMaoGan.m_tabMaoGan.GetHangNum(), anchors) << fromSlope;
           EXPECT_EQ(p.m_pageZhuangShen.m_tabTuCeng.GetHangNum(), layers) << fromSlope;
@@ -1276,12 +1276,12 @@ TEST_F(KhzDialog, PhysicalPageGivesEachTypeItsLargerGrid) {
       for (int t = 0; t < d.m_tab.GetItemCount(); ++t)
         if (S(d.m_tab.GetItemText(t)) == "物理参数") d.m_tab.UserSelect(t);
       suite_test::ShowForInput(d.m_hWnd);
-      upper = d.m_tabWuLi.m_hWnd->height();
+      upper = d.m_pageWuLi.m_tabWuLi.m_hWnd->height();
       CTableWnd* second = nullptr;
-      if (auto* p = dynamic_cast<CDlgZhuangJiSuan*>(&d)) second = &p->m_tabPeiJin;
-      if (auto* g = dynamic_cast<CDlgZhongLiJiSuan*>(&d)) second = &g->m_tabCaiLiao;
-      if (auto* a = dynamic_cast<CDlgYuYingLiJiSuan*>(&d)) second = &a->m_tabCaiLiao;
-      if (auto* b = dynamic_cast<CDlgZhuangBanJiSuan*>(&d)) second = &b->m_tabPeiJin;
+      if (auto* p = dynamic_cast<CDlgZhuangJiSuan*>(&d)) second = &p->m_pageWuLi.m_tabZhuangPeiJin;
+      if (auto* g = dynamic_cast<CDlgZhongLiJiSuan*>(&d)) second = &g->m_pageWuLi.m_tabCaiLiao;
+      if (auto* a = dynamic_cast<CDlgYuYingLiJiSuan*>(&d)) second = &a->m_pageWuLi.m_tabCaiLiao;
+      if (auto* b = dynamic_cast<CDlgZhuangBanJiSuan*>(&d)) second = &b->m_pageWuLi.m_tabZhuangBanPeiJin;
       lower = second && second->m_hWnd ? second->m_hWnd->height() : 0;
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
     });
@@ -1363,30 +1363,30 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
        {{0, 1099, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageZhuangShen.m_tabZhuangShen; }, {7, 0, 185, 151}},
         {0, 1101, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageZhuangShen.m_tabTuCeng; }, {7, 155, 185, 59}},
         {1, 1012, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pagePoXian.m_tabZhuangTuiLi; }, {2, 152, 183, 67}},
-        {2, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }, {12, 2, 162, 87}},
-        {2, 1021, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabPeiJin; }, {12, 91, 162, 130}}}},
+        {2, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pageWuLi.m_tabWuLi; }, {12, 2, 162, 87}},
+        {2, 1021, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageWuLi.m_tabZhuangPeiJin; }, {12, 91, 162, 130}}}},
       {"gravity", [&] { return RunZhongLiDialog(gravity, "", nullptr); },
        {{0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen; }, {7, 7, 151, 211}},
         {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pagePoXian.m_tabTuiLi; }, {2, 152, 183, 67}},
-        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }, {8, 1, 162, 163}},
-        {2, 1019, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabCaiLiao; }, {8, 164, 162, 57}}}},
+        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pageWuLi.m_tabWuLi; }, {8, 1, 162, 163}},
+        {2, 1019, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pageWuLi.m_tabCaiLiao; }, {8, 164, 162, 57}}}},
       {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); },
        {{1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_pagePoXian.m_tabTuiLi; }, {2, 152, 183, 67}},
-        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }, {8, 1, 162, 163}},
+        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pageWuLi.m_tabWuLi; }, {8, 1, 162, 163}},
         {0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen; }, {7, 11, 151, 201}}}},
       {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); },
        {{0, 1099, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pageZhuangShen.m_tabZhuangShen; }, {0, 0, 101, 170}},
         {0, 1100, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pageZhuangShen.m_tabBan; }, {102, 0, 78, 170}},
         {0, 1101, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pageZhuangShen.m_tabTuCeng; }, {0, 171, 180, 48}},
         {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pagePoXian.m_tabTuiLi; }, {2, 152, 183, 67}},
-        {2, 1021, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabPeiJin; }, {12, 91, 162, 130}}}}};
+        {2, 1021, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pageWuLi.m_tabZhuangBanPeiJin; }, {12, 91, 162, 130}}}}};
   for (const Case& c : cases) {
     Run(c.run, [&](CDlgKhzJiSuan& d) {
       suite_test::ShowForInput(d.m_hWnd);
       std::vector<Grid> grids = common;
       grids.insert(grids.end(), c.grids.begin(), c.grids.end());
       for (const Grid& g : grids) {
-        CPinwallPage* page = g.page == 0 ? d.m_pageBody : g.page == 1 ? &d.m_pagePoXian : d.m_pageWuLi.get();
+        CPinwallPage* page = g.page == 0 ? d.m_pageBody : g.page == 1 ? static_cast<CPinwallPage*>(&d.m_pagePoXian) : &d.m_pageWuLi;
         CWnd* t = g.table(d);
         EXPECT_EQ(t->GetParent(), page) << c.name << " " << g.id;
         EXPECT_EQ(t->GetDlgCtrlID(), int(g.id)) << c.name;
@@ -1408,6 +1408,7 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
 // Each page binds its own grids to the item it was given, and the slope page makes and
 // refreshes only the thrust grid the item's wall type takes: the pile's for a pile, the
 // wall's for every wall; the other is never a window, not even after the page refreshes.
+// The physical page makes only its type's second grid likewise.
 TEST_F(KhzDialog, EachPageMakesItsOwnGridsOverTheItemAndOnlyTheThrustItsWallTakes) {
   CKHZ_PinwallZhuang pile;
   CKHZ_ZhongLi gravity;
@@ -1418,11 +1419,12 @@ TEST_F(KhzDialog, EachPageMakesItsOwnGridsOverTheItemAndOnlyTheThrustItsWallTake
     CDTQ_Base* model;
     std::function<int()> run;
     bool pileThrust;
+    int second;  // the physical page's second grid: 0 masonry, 1 pile-plate bars, 2 pile bars
     // The type's own body and anchor grids with the model each holds.
     std::function<std::vector<std::pair<CTableWnd*, CDTQ_Base*>>(CDlgKhzJiSuan&)> own;
   };
   const Case cases[] = {
-      {"pile", &pile, [&] { return RunZhuangDialog(pile, "", nullptr); }, true,
+      {"pile", &pile, [&] { return RunZhuangDialog(pile, "", nullptr); }, true, 2,
        [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
          auto& z = static_cast<CDlgZhuangJiSuan&>(d);
          return {{&z.m_pageZhuangShen.m_tabZhuangShen, z.m_pageZhuangShen.m_tabZhuangShen.m_pData},
@@ -1430,17 +1432,17 @@ TEST_F(KhzDialog, EachPageMakesItsOwnGridsOverTheItemAndOnlyTheThrustItsWallTake
                  {&z.m_pageMaoGan.m_tabMaoGanShu, z.m_pageMaoGan.m_tabMaoGanShu.m_pData},
                  {&z.m_pageMaoGan.m_tabMaoGan, z.m_pageMaoGan.m_tabMaoGan.m_pData}};
        }},
-      {"gravity", &gravity, [&] { return RunZhongLiDialog(gravity, "", nullptr); }, false,
+      {"gravity", &gravity, [&] { return RunZhongLiDialog(gravity, "", nullptr); }, false, 0,
        [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
          auto& g = static_cast<CDlgZhongLiJiSuan&>(d);
          return {{&g.m_pageQiangShen.m_tabQiangShen, g.m_pageQiangShen.m_tabQiangShen.m_pData}};
        }},
-      {"anchored", &anchored, [&] { return RunYuYingLiDialog(anchored, "", nullptr); }, false,
+      {"anchored", &anchored, [&] { return RunYuYingLiDialog(anchored, "", nullptr); }, false, 0,
        [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
          auto& y = static_cast<CDlgYuYingLiJiSuan&>(d);
          return {{&y.m_pageQiangShen.m_tabQiangShen, y.m_pageQiangShen.m_tabQiangShen.m_pData}};
        }},
-      {"plate", &plate, [&] { return RunZhuangBanDialog(plate, "", nullptr); }, false,
+      {"plate", &plate, [&] { return RunZhuangBanDialog(plate, "", nullptr); }, false, 1,
        [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
          auto& b = static_cast<CDlgZhuangBanJiSuan&>(d);
          return {{&b.m_pageZhuangShen.m_tabZhuangShen, b.m_pageZhuangShen.m_tabZhuangShen.m_pData},
@@ -1462,6 +1464,13 @@ TEST_F(KhzDialog, EachPageMakesItsOwnGridsOverTheItemAndOnlyTheThrustItsWallTake
       for (WPARAM wp : {WPARAM(1), WPARAM(2)}) slope.SendMessage(0x1601, wp, 0);
       slope.UpdateTables();
       EXPECT_EQ(unused->m_hWnd, nullptr) << c.name << ": the other thrust grid was made";
+      CPageWuLiCanShu& physical = d.m_pageWuLi;
+      physical.SendMessage(0x1601, 0, 0);
+      CTableWnd* const seconds[] = {&physical.m_tabCaiLiao, &physical.m_tabZhuangBanPeiJin, &physical.m_tabZhuangPeiJin};
+      EXPECT_EQ(physical.SecondTable(), seconds[c.second]) << c.name;
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(seconds[i]->m_hWnd != nullptr, i == c.second) << c.name << " second grid " << i;
+      EXPECT_EQ(physical.m_tabWuLi.m_pData, c.model) << c.name;
+      EXPECT_EQ(d.m_pageDiZhen.m_tabDiZhen.m_pData, c.model) << c.name;
       for (const auto& [grid, model] : c.own(d)) {
         EXPECT_EQ(model, c.model) << c.name << " " << grid->GetDlgCtrlID();
         ASSERT_NE(grid->m_hWnd, nullptr) << c.name;
