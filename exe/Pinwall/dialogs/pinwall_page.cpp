@@ -58,6 +58,12 @@ void CPlacedGridPage::CreateTables() {
 
 void CPageMaoGan::BuildLayout(CDialogLayout& l) {
   CPinwallPage::BuildLayout(l);
+  for (CControlDesc& c : l.controls)
+    for (const Grid& g : m_grids)
+      if (c.id == g.id && c.kind == CtlKind::Frame) {
+        c.kind = CtlKind::Button;
+        c.style |= WS_DISABLED;
+      }
   l.Place(CtlKind::Button, IDOK, "OK", CDialogLayout::Dlu(4, 24, 50, 14), WS_DISABLED);
   l.Place(CtlKind::Button, IDCANCEL, "Cancel", CDialogLayout::Dlu(60, 24, 50, 14), WS_DISABLED);
 }
@@ -66,6 +72,10 @@ BOOL CPageMaoGan::OnInitDialog() {
   CPinwallPage::OnInitDialog();
   for (int id : {IDOK, IDCANCEL})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
+  // The grids stand over their placeholders; the buttons under them are never seen.
+  for (const Grid& g : m_grids)
+    for (CWnd* c : GetChildren())
+      if (c != g.table && c->m_hWnd && UINT(c->GetDlgCtrlID()) == g.id) c->ShowWindow(SW_HIDE);
   return TRUE;
 }
 

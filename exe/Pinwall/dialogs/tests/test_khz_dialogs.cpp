@@ -1345,7 +1345,7 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
   CKHZ_YuYingLi anchored;
   CKHZ_ZhuangBan plate;
   struct Grid {
-    int page;  // 0 body, 1 slope, 2 physical
+    int page;  // 0 body, 1 slope, 2 physical, 3 anchors
     UINT id;
     std::function<CWnd*(CDlgKhzJiSuan&)> table;
     std::array<int, 4> place;  // on its page, in the template's dialog units
@@ -1364,6 +1364,8 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
         {0, 1101, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageZhuangShen.m_tabTuCeng; }, {7, 155, 185, 59}},
         {1, 1012, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pagePoXian.m_tabZhuangTuiLi; }, {2, 152, 183, 67}},
         {2, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pageWuLi.m_tabWuLi; }, {12, 2, 162, 87}},
+        {3, 1107, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageMaoGan.m_tabMaoGanShu; }, {4, 6, 182, 13}},
+        {3, 1108, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageMaoGan.m_tabMaoGan; }, {4, 24, 182, 185}},
         {2, 1021, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageWuLi.m_tabZhuangPeiJin; }, {12, 91, 162, 130}}}},
       {"gravity", [&] { return RunZhongLiDialog(gravity, "", nullptr); },
        {{0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen; }, {7, 7, 151, 211}},
@@ -1386,7 +1388,10 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
       std::vector<Grid> grids = common;
       grids.insert(grids.end(), c.grids.begin(), c.grids.end());
       for (const Grid& g : grids) {
-        CPinwallPage* page = g.page == 0 ? d.m_pageBody : g.page == 1 ? static_cast<CPinwallPage*>(&d.m_pagePoXian) : &d.m_pageWuLi;
+        CPinwallPage* page = g.page == 0   ? d.m_pageBody
+                             : g.page == 1 ? static_cast<CPinwallPage*>(&d.m_pagePoXian)
+                             : g.page == 2 ? static_cast<CPinwallPage*>(&d.m_pageWuLi)
+                                           : &static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan;
         CWnd* t = g.table(d);
         EXPECT_EQ(t->GetParent(), page) << c.name << " " << g.id;
         EXPECT_EQ(t->GetDlgCtrlID(), int(g.id)) << c.name;
@@ -1518,6 +1523,13 @@ TEST_F(KhzDialog, PlaceholdersUnderTheGridsAreHiddenDisabledButtons) {
       }
       if (std::string(c.name) == "pile") {
         CWnd* anchors = &static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan;
+        for (UINT id : {1107u, 1108u}) {
+          CWnd* ph = placeholder(anchors, id);
+          ASSERT_NE(ph, nullptr) << id;
+          EXPECT_NE(dynamic_cast<CButton*>(ph), nullptr) << id;
+          EXPECT_FALSE(ph->IsWindowEnabled()) << id;
+          EXPECT_FALSE(ph->m_hWnd->isVisibleTo(anchors->m_hWnd)) << id;
+        }
         const std::pair<int, const char*> buttons[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
         for (const auto& [id, text] : buttons) {
           CWnd* b = anchors->GetDlgItem(id);
