@@ -151,7 +151,7 @@ class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
 class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
  public:
   CDlgZhongLiJiSuan(CKHZ_ZhongLi& data, const std::string& baseName, CWnd* parent = nullptr);
-  CPageQiangShen m_pageQiangShen;
+  CPageZhongLiQiangShen m_pageQiangShen;
 
  protected:
   int BodyPicture() const override { return 135; }

@@ -244,10 +244,12 @@ class CPageShuiWeiMian : public CPinwallPage {
   CShuiMianXianTableWnd m_tabShuiMian;
 };
 
-// A masonry wall's body: its grid changes the sketch only.
-class CPageQiangShen : public CPinwallPage {
+// The gravity wall's body: its grid changes the sketch only.
+class CPageZhongLiQiangShen : public CPlacedGridPage {
  public:
-  explicit CPageQiangShen(const CRect& area) : CPinwallPage(127, area) { HostAt(&m_tabQiangShen, 1018, 7, 7, 151, 211); }
+  explicit CPageZhongLiQiangShen(const CRect& area) : CPlacedGridPage(127, area) {
+    HostAt(&m_tabQiangShen, 1018, 7, 7, 151, 211);
+  }
   LRESULT OnTableChanged(WPARAM, LPARAM) override { return 0; }
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
   void BindTables() override { m_tabQiangShen.m_pData = m_pData; }

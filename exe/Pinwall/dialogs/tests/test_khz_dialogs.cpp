@@ -1491,6 +1491,7 @@ TEST_F(KhzDialog, EachPageMakesItsOwnGridsOverTheItemAndOnlyTheThrustItsWallTake
 // the anchor page's template brings an "OK" and a "Cancel" that are never seen or used.
 TEST_F(KhzDialog, PlaceholdersUnderTheGridsAreHiddenDisabledButtons) {
   CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
   CKHZ_YuYingLi anchored;
   CKHZ_ZhuangBan plate;
   auto placeholder = [](CWnd* page, UINT id) -> CWnd* {
@@ -1504,6 +1505,7 @@ TEST_F(KhzDialog, PlaceholdersUnderTheGridsAreHiddenDisabledButtons) {
     std::vector<UINT> body;
   };
   const Case cases[] = {{"pile", [&] { return RunZhuangDialog(pile, "", nullptr); }, {1099, 1101}},
+                        {"gravity", [&] { return RunZhongLiDialog(gravity, "", nullptr); }, {1018}},
                         {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); }, {1018}},
                         {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); }, {1099, 1100, 1101}}};
   for (const Case& c : cases) {
