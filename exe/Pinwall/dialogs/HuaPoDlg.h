@@ -58,15 +58,12 @@ class CDlgHuaPoJiSuan : public CPinwallItemDlg {
   CHuaPo& m_data;
   int m_nPicture = kPictureGeneral;
   CEnTabCtrl m_tab;
-  std::array<std::unique_ptr<CPinwallPage>, kPages> m_pages;
-  CHuaPoCanShuTableWnd m_tabCanShu;
-  CLineHeaderTableWnd m_tabPoXianCanShu{pinwall_tables::kGround};
-  CLineSegmentTableWnd m_tabPoXian{pinwall_tables::kGround};
-  CHuaPoFuJiaLiTableWnd m_tabFuJiaLi;
-  CLineHeaderTableWnd m_tabHuaMianCanShu{pinwall_tables::kSlip};
-  CLineSegmentTableWnd m_tabHuaMian{pinwall_tables::kSlip};
-  CShuiMianXianCanShuTableWnd m_tabShuiMianCanShu;
-  CShuiMianXianTableWnd m_tabShuiMian;
+  // The pages, each with its grids, in tab order.
+  CPageHuaPoCanShu m_pageCanShu;
+  CPageHuaPoXian m_pagePoXian;
+  CPageHuaMian m_pageHuaMian;
+  CPageShuiWeiMian m_pageShuiWeiMian;
+  const std::array<CPinwallPage*, kPages> m_pages{&m_pageCanShu, &m_pagePoXian, &m_pageHuaMian, &m_pageShuiWeiMian};
   std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture: it outlives its pane
   CDxfWnd m_pictureWnd;
 

@@ -35,17 +35,17 @@ class CPageDiZhen : public CPinwallPage {
   DECLARE_MESSAGE_MAP()
  public:
   enum { IDC_GRID = 1118, IDC_UNIFORM = 1120, IDC_TRAPEZOID = 1121 };
-  CPageDiZhen(CDTQ_Base& data, const CRect& area) : CPinwallPage(145, area), m_data(data) {}
+  explicit CPageDiZhen(const CRect& area) : CPinwallPage(145, area) { HostAt(&m_tabDiZhen, IDC_GRID, 8, 4, 148, 97); }
   void BuildLayout(CDialogLayout& l) override;
   BOOL OnInitDialog() override;
   void OnRadioFenBu();
   // The hints of the two figures; the trapezoid's names where the standard uses it.
   static CString UniformHint();
   static CString TrapezoidHint(int standard);
+  void BindTables() override { m_tabDiZhen.m_pData = m_pData; }
+  CDTQ_Base* m_pData = nullptr;  // the dialog's; set before the page is made
+  CDiZhenCanShuTableWnd m_tabDiZhen;
   int m_nFenBu = 0;
-
- private:
-  CDTQ_Base& m_data;
 };
 
 class CDlgKhzJiSuan : public CPinwallItemDlg {
@@ -105,27 +105,20 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   std::vector<Page> m_pageList;
   std::vector<int> m_listed;
   // Shared by the four types.
-  CPoXianShuiWeiTableWnd m_tabPoXianCanShu;
-  CPoMianXianDuanTableWnd m_tabPoXian;
-  CTianTuDiJiTableWnd m_tabWuLi;
-  CDiZhenCanShuTableWnd m_tabDiZhen;
-  std::unique_ptr<CPinwallPage> m_pageBody, m_pagePoXian, m_pageWuLi;
-  std::unique_ptr<CPageDiZhen> m_pageDiZhen;
+  CPagePoXianTuiLi m_pagePoXian;
+  CPageWuLiCanShu m_pageWuLi;
+  CPageDiZhen m_pageDiZhen;
+  CPinwallPage* m_pageBody = nullptr;  // the type's own, a member of its dialog
   std::unique_ptr<CBase_SGT> m_pPicture;  // the explanatory picture: it outlives its pane
   CDxfWnd m_pictureWnd;
 
  protected:
-  // Hosts the type's own grids on the body page, the thrust page and the physical page.
-  virtual void HostBody(CPinwallPage& body) = 0;
-  virtual CTableWnd& ThrustTable() = 0;
-  virtual CTableWnd& SecondTable() = 0;
+  // The pages a type lists after its body page (the pile's anchors).
+  virtual void AddPagesAfterBody() {}
   // The pictures of the body page and of the slope-and-thrust page.
   virtual int BodyPicture() const = 0;
   virtual int ThrustPicture() const = 0;
   virtual bool ConfirmAnchors() { return true; }
-  virtual std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) = 0;
-  // A place on a page, in the page template's dialog units, as the dialog's pixels.
-  CRect OnPage(int x, int y, int cx, int cy) const;
   // Piles show their physical page afresh whenever it is chosen.
   virtual bool RefreshPhysicalOnSelect() const { return false; }
   // Whether a change that reached the dialog shows the seismic page again: the
@@ -133,7 +126,6 @@ class CDlgKhzJiSuan : public CPinwallItemDlg {
   virtual bool SeismicRefreshed() const { return m_data.m_nLieDu > 0; }
   void ShowReadItem() override;
   void DrawSketch(CBase_SGT& canvas) override;
-  void Bind(CTableWnd& t);
 
  private:
   void ShowPicture(int picture);
@@ -144,22 +136,14 @@ class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
   CDlgZhuangJiSuan(CKHZ_PinwallZhuang& data, const std::string& baseName, CWnd* parent = nullptr);
   LRESULT OnTableButton(WPARAM, LPARAM) override;
   CKHZ_PinwallZhuang& m_pile;
-  CZhuangShenTableWnd m_tabZhuangShen;
-  CZhuangTuCengTableWnd m_tabTuCeng;
-  CMaoGanShuTableWnd m_tabMaoGanShu;
-  CMaoGanTableWnd m_tabMaoGan;
-  CZhuangTuiLiTableWnd m_tabTuiLi;
-  CZhuangPeiJinTableWnd m_tabPeiJin;
-  std::unique_ptr<CPinwallPage> m_pageMaoGan;
+  CPageZhuangShen m_pageZhuangShen;
+  CPageMaoGan m_pageMaoGan;
 
  protected:
-  void HostBody(CPinwallPage& body) override;
-  CTableWnd& ThrustTable() override { return m_tabTuiLi; }
-  CTableWnd& SecondTable() override { return m_tabPeiJin; }
+  void AddPagesAfterBody() override;
   int BodyPicture() const override { return 191; }
   int ThrustPicture() const override { return 190; }
   bool ConfirmAnchors() override;
-  std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
   bool RefreshPhysicalOnSelect() const override { return true; }
   bool SeismicRefreshed() const override { return SeismicListed(); }
 };
@@ -167,50 +151,30 @@ class CDlgZhuangJiSuan : public CDlgKhzJiSuan {
 class CDlgZhongLiJiSuan : public CDlgKhzJiSuan {
  public:
   CDlgZhongLiJiSuan(CKHZ_ZhongLi& data, const std::string& baseName, CWnd* parent = nullptr);
-  CQiangShenTableWnd m_tabQiangShen;
-  CShengYuXiaHuaLiTableWnd m_tabTuiLi;
-  CWuGongQiTiTableWnd m_tabCaiLiao;
+  CPageZhongLiQiangShen m_pageQiangShen;
 
  protected:
-  void HostBody(CPinwallPage& body) override;
-  CTableWnd& ThrustTable() override { return m_tabTuiLi; }
-  CTableWnd& SecondTable() override { return m_tabCaiLiao; }
   int BodyPicture() const override { return 135; }
-  std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
   int ThrustPicture() const override { return 136; }
 };
 
 class CDlgYuYingLiJiSuan : public CDlgKhzJiSuan {
  public:
   CDlgYuYingLiJiSuan(CKHZ_YuYingLi& data, const std::string& baseName, CWnd* parent = nullptr);
-  CQiangShenTableWnd m_tabQiangShen;
-  CShengYuXiaHuaLiTableWnd m_tabTuiLi;
-  CWuGongQiTiTableWnd m_tabCaiLiao;
+  CPageYuYingLiQiangShen m_pageQiangShen;
 
  protected:
-  void HostBody(CPinwallPage& body) override;
-  CTableWnd& ThrustTable() override { return m_tabTuiLi; }
-  CTableWnd& SecondTable() override { return m_tabCaiLiao; }
   int BodyPicture() const override { return 171; }
-  std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
   int ThrustPicture() const override { return 170; }
 };
 
 class CDlgZhuangBanJiSuan : public CDlgKhzJiSuan {
  public:
   CDlgZhuangBanJiSuan(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* parent = nullptr);
-  CZhuangBanZhuangShenTableWnd m_tabZhuangShen;
-  CBanLeiXingTableWnd m_tabBan;
-  CQianRuTuCengTableWnd m_tabTuCeng;
-  CShengYuXiaHuaLiTableWnd m_tabTuiLi;
-  CZhuangBanPeiJinTableWnd m_tabPeiJin;
+  CPageZhuangBanZhuangShen m_pageZhuangShen;
 
  protected:
-  void HostBody(CPinwallPage& body) override;
-  CTableWnd& ThrustTable() override { return m_tabTuiLi; }
-  CTableWnd& SecondTable() override { return m_tabPeiJin; }
   int BodyPicture() const override { return 169; }
-  std::unique_ptr<CPinwallPage> NewBodyPage(const CRect& area) override;
   bool RefreshPhysicalOnSelect() const override { return true; }
   // The dialog ends only through a command: Esc and the close box leave it open.
   void OnCancel() override {}

@@ -28,7 +28,6 @@ namespace {
 const char kFilter[] = "滑坡推力计算数据文件(*.HPTL)|*.HPTL||";
 const char kPattern[] = "*.HPTL";
 const char* const kPageNames[CDlgHuaPoJiSuan::kPages] = {"计算参数", "坡面线", "滑动面", "水位面"};
-const UINT kPageIds[CDlgHuaPoJiSuan::kPages] = {229, 226, 228, 227};
 // Template 225, in dialog units.
 const CFrameLayout kFrame{{0, 0, 364, 266},   {1, 7, 18, 10},     {20, 4, 161, 14},   {0, 22, 184, 155},
                           {184, 0, 180, 244}, {0, 178, 184, 65},  {8, 243, 194, 22},  {15, 253, 85, 10},
@@ -38,29 +37,6 @@ const CRect kPageArea = kFrame.PageArea();
 CRect OnPage(int x, int y, int cx, int cy) {
   CRect r = CDialogLayout::Dlu(x, y, cx, cy);
   return CRect(r.left + kPageArea.left, r.top + kPageArea.top, r.right + kPageArea.left, r.bottom + kPageArea.top);
-}
-const CRect kSlotRects[CDlgHuaPoJiSuan::kPages][CDlgHuaPoJiSuan::kSlots] = {
-    {OnPage(7, 3, 166, 218), CRect(), CRect()},
-    {OnPage(0, 0, 164, 23), OnPage(0, 23, 166, 127), OnPage(0, 151, 166, 72)},
-    {OnPage(0, 0, 164, 23), OnPage(0, 26, 183, 180), CRect()},
-    {OnPage(2, 0, 164, 23), OnPage(2, 27, 166, 191), CRect()}};
-
-// The grids take the ids of their placeholders in the pages' templates.
-UINT PlaceholderId(int page, int slot) {
-  static const UINT kIds[CDlgHuaPoJiSuan::kPages][CDlgHuaPoJiSuan::kSlots] = {
-      {1018, 0, 0}, {1020, 1016, 1012}, {1020, 1016, 0}, {1020, 1016, 0}};
-  const UINT id = kIds[page][slot];
-  return id ? id : CDlgHuaPoJiSuan::GridId(page, slot);
-}
-
-// Each page answers its grids' changes of structure in its own way.
-std::unique_ptr<CPinwallPage> NewPage(int page) {
-  switch (page) {
-    case CDlgHuaPoJiSuan::kParameters: return std::make_unique<CPageHuaPoCanShu>(kPageIds[page], kPageArea);
-    case CDlgHuaPoJiSuan::kGround: return std::make_unique<CPageHuaPoXian>(kPageIds[page], kPageArea);
-    case CDlgHuaPoJiSuan::kSlip: return std::make_unique<CPageHuaMian>(kPageIds[page], kPageArea);
-    default: return std::make_unique<CPageShuiWeiMian>(kPageIds[page], kPageArea);
-  }
 }
 
 }  // namespace
@@ -73,7 +49,12 @@ ON_MESSAGE(pinwall_tables::kTableUpdate, OnTableUpdate)
 END_MESSAGE_MAP()
 
 CDlgHuaPoJiSuan::CDlgHuaPoJiSuan(CHuaPo& data, const std::string& baseName, CWnd* parent)
-    : CPinwallItemDlg(IDD, data, baseName, kFilter, kPattern, 0, parent), m_data(data) {}
+    : CPinwallItemDlg(IDD, data, baseName, kFilter, kPattern, 0, parent),
+      m_data(data),
+      m_pageCanShu(kPageArea),
+      m_pagePoXian(kPageArea),
+      m_pageHuaMian(kPageArea),
+      m_pageShuiWeiMian(kPageArea) {}
 
 CDlgHuaPoJiSuan::~CDlgHuaPoJiSuan() = default;
 
@@ -95,10 +76,10 @@ void CDlgHuaPoJiSuan::DoDataExchange(CDataExchange* dx) {
 }
 
 CTableWnd* CDlgHuaPoJiSuan::PageTable(int page, int slot) {
-  CTableWnd* const pages[kPages][kSlots] = {{&m_tabCanShu, nullptr, nullptr},
-                                                {&m_tabPoXianCanShu, &m_tabPoXian, &m_tabFuJiaLi},
-                                                {&m_tabHuaMianCanShu, &m_tabHuaMian, nullptr},
-                                                {&m_tabShuiMianCanShu, &m_tabShuiMian, nullptr}};
+  CTableWnd* const pages[kPages][kSlots] = {{&m_pageCanShu.m_tabCanShu, nullptr, nullptr},
+                                                {&m_pagePoXian.m_tabPoXianCanShu, &m_pagePoXian.m_tabPoXian, &m_pagePoXian.m_tabFuJiaLi},
+                                                {&m_pageHuaMian.m_tabHuaMianCanShu, &m_pageHuaMian.m_tabHuaMian, nullptr},
+                                                {&m_pageShuiWeiMian.m_tabShuiMianCanShu, &m_pageShuiWeiMian.m_tabShuiMian, nullptr}};
   return page >= 0 && page < kPages && slot >= 0 && slot < kSlots ? pages[page][slot] : nullptr;
 }
 
@@ -111,16 +92,10 @@ BOOL CDlgHuaPoJiSuan::OnInitDialog() {
   // The picture explains the grids; like a disabled picture button it takes no zoom, pan or click.
   m_pictureWnd.EnableWindow(FALSE);
   for (int i = 0; i < kPages; ++i) m_tab.InsertItem(i, kPageNames[i]);
-  for (int page = 0; page < kPages; ++page) {
-    m_pages[page] = NewPage(page);
-    for (int slot = 0; slot < kSlots; ++slot)
-      if (CTableWnd* t = PageTable(page, slot)) {
-        if (auto* h = dynamic_cast<CHuaPoTable*>(t)) h->m_pData = &m_data;
-        m_tabShuiMianCanShu.m_pData = m_tabShuiMian.m_pData = &m_data;
-        m_pages[page]->Host(t, PlaceholderId(page, slot), kSlotRects[page][slot]);
-      }
-    m_pages[page]->CreateOver(this);
-    m_pages[page]->ShowWindow(SW_HIDE);
+  m_pageCanShu.m_pData = m_pagePoXian.m_pData = m_pageHuaMian.m_pData = m_pageShuiWeiMian.m_pData = &m_data;
+  for (CPinwallPage* page : m_pages) {
+    page->CreateOver(this);
+    page->ShowWindow(SW_HIDE);
   }
   // The dialog's own controls stand over the pages.
   for (CWnd* c : GetChildren())
@@ -187,7 +162,7 @@ LRESULT CDlgHuaPoJiSuan::OnTableUpdate(WPARAM wp, LPARAM) {
 void CDlgHuaPoJiSuan::DrawSketch(CBase_SGT& canvas) { Draw_HuaPo(&m_data, &canvas); }
 
 void CDlgHuaPoJiSuan::OnCarryStrength() {
-  m_tabHuaMian.m_bCarryStrength = IsDlgButtonChecked(IDC_CARRY) == BST_CHECKED;
+  m_pageHuaMian.m_tabHuaMian.m_bCarryStrength = IsDlgButtonChecked(IDC_CARRY) == BST_CHECKED;
 }
 
 void CDlgHuaPoJiSuan::ShowReadItem() {

@@ -47,11 +47,6 @@ const CDlgKhzJiSuan::Kind kAnchored{218, "垂直预应力锚杆式抗滑挡土�
 const CDlgKhzJiSuan::Kind kPlate{220, "桩板式抗滑挡土墙计算", "桩板式抗滑挡土墙数据文件(*.ZBKH)|*.ZBKH||", "*.ZBKH", 4,
                                  false, "挡土墙验算", "挡土墙设计", &kWallFrame};
 
-// The physical page: the tall parameter grid for the masonry walls, the shorter one over the bars for piles.
-bool PileLike(const CDTQ_Base& m) {
-  return dynamic_cast<const CKHZ_ZhuangBase*>(&m) || dynamic_cast<const CKHZ_ZhuangBan*>(&m);
-}
-
 }  // namespace
 
 // ---- the seismic page ------------------------------------------------------------------------
@@ -79,9 +74,9 @@ void CPageDiZhen::BuildLayout(CDialogLayout& l) {
 }
 
 BOOL CPageDiZhen::OnInitDialog() {
-  m_data.m_DiZhen.SetD(m_data.m_nLieDu);
+  m_pData->m_DiZhen.SetD(m_pData->m_nLieDu);
   CPinwallPage::OnInitDialog();
-  m_nFenBu = m_data.m_DiZhen.m_nFenBu == 1 ? 1 : 0;
+  m_nFenBu = m_pData->m_DiZhen.m_nFenBu == 1 ? 1 : 0;
   for (const auto& [id, picture] : {std::pair{IDC_UNIFORM, int(khz_pictures::kSeismicUniform)},
                                    std::pair{IDC_TRAPEZOID, int(khz_pictures::kSeismicTrapezoid)}})
     if (CWnd* r = GetDlgItem(id); r && r->m_hWnd)
@@ -95,14 +90,14 @@ BOOL CPageDiZhen::OnInitDialog() {
   CheckRadioButton(IDC_UNIFORM, IDC_TRAPEZOID, m_nFenBu ? IDC_TRAPEZOID : IDC_UNIFORM);
   if (CWnd* r = GetDlgItem(IDC_UNIFORM); r && r->m_hWnd) r->m_hWnd->setToolTip(QString::fromUtf8(UniformHint().GetString()));
   if (CWnd* r = GetDlgItem(IDC_TRAPEZOID); r && r->m_hWnd)
-    r->m_hWnd->setToolTip(QString::fromUtf8(TrapezoidHint(m_data.m_nBiaoZhun).GetString()));
+    r->m_hWnd->setToolTip(QString::fromUtf8(TrapezoidHint(m_pData->m_nBiaoZhun).GetString()));
   return TRUE;
 }
 
 void CPageDiZhen::OnRadioFenBu() {
   m_nFenBu = IsDlgButtonChecked(IDC_TRAPEZOID) == BST_CHECKED ? 1 : 0;
   // Into the item at once, so the item keeps the figure however the dialog is left.
-  m_data.m_DiZhen.m_nFenBu = m_nFenBu;
+  m_pData->m_DiZhen.m_nFenBu = m_nFenBu;
   UpdateTables();
 }
 
@@ -121,11 +116,11 @@ CDlgKhzJiSuan::CDlgKhzJiSuan(const Kind& kind, CDTQ_Wall& data, const std::strin
     : CPinwallItemDlg(kind.idd, data, baseName, kind.filter, kind.pattern, kind.templateIndex, parent),
       m_kind(kind),
       m_data(data),
-      m_pageArea(kind.frame->PageArea()) {}
-
-CRect CDlgKhzJiSuan::OnPage(int x, int y, int cx, int cy) const {
-  const CRect r = CDialogLayout::Dlu(x, y, cx, cy);
-  return CRect(r.left + m_pageArea.left, r.top + m_pageArea.top, r.right + m_pageArea.left, r.bottom + m_pageArea.top);
+      m_pageArea(kind.frame->PageArea()),
+      m_pagePoXian(m_pageArea),
+      m_pageWuLi(m_pageArea),
+      m_pageDiZhen(m_pageArea) {
+  m_pagePoXian.m_pData = m_pageWuLi.m_pData = m_pageDiZhen.m_pData = &m_data;
 }
 
 CDlgKhzJiSuan::~CDlgKhzJiSuan() = default;
@@ -149,16 +144,6 @@ void CDlgKhzJiSuan::DoDataExchange(CDataExchange* dx) {
   DDX_Text(dx, IDC_NAME, m_strShuoMing);
 }
 
-void CDlgKhzJiSuan::Bind(CTableWnd& t) {
-  if (auto* k = dynamic_cast<CKhzTable*>(&t)) k->m_pData = &m_data;
-  else if (auto* a = dynamic_cast<CPoXianShuiWeiTableWnd*>(&t)) a->m_pData = &m_data;
-  else if (auto* b = dynamic_cast<CPoMianXianDuanTableWnd*>(&t)) b->m_pData = &m_data;
-  else if (auto* c = dynamic_cast<CShengYuXiaHuaLiTableWnd*>(&t)) c->m_pData = &m_data;
-  else if (auto* w = dynamic_cast<CWuGongQiTiTableWnd*>(&t)) w->m_pData = &m_data;
-  else if (auto* p = dynamic_cast<CBanLeiXingTableWnd*>(&t)) p->m_pData = &m_data;
-  else if (auto* l = dynamic_cast<CQianRuTuCengTableWnd*>(&t)) l->m_pData = &m_data;
-}
-
 BOOL CDlgKhzJiSuan::OnInitDialog() {
   KeepResultNames();
   m_strShuoMing = m_data.m_strName;
@@ -167,34 +152,12 @@ BOOL CDlgKhzJiSuan::OnInitDialog() {
   CreateDxfWnd(this, &m_pictureWnd, IDC_PICTURE, SW_SHOW);
   // The picture explains the grids; like a disabled picture button it takes no zoom, pan or click.
   m_pictureWnd.EnableWindow(FALSE);
-  // Each grid takes the id of its placeholder in the page's template.
-  auto host = [&](CPinwallPage& page, CTableWnd& t, UINT id, const CRect& r) {
-    Bind(t);
-    page.Host(&t, id, r);
-  };
-  m_pageBody = NewBodyPage(m_pageArea);
-  HostBody(*m_pageBody);
-  m_pagePoXian = std::make_unique<CPagePoXianTuiLi>(125, m_pageArea);
-  host(*m_pagePoXian, m_tabPoXianCanShu, 1020, OnPage(2, 4, 148, 86));
-  host(*m_pagePoXian, m_tabPoXian, 1016, OnPage(2, 95, 166, 52));
-  host(*m_pagePoXian, ThrustTable(), 1012, OnPage(2, 152, 183, 67));
-  m_pageWuLi = std::make_unique<CPageWuLiCanShu>(126, m_pageArea);
-  // The template has a pair of places for the masonry walls and another for the piles.
-  if (PileLike(m_data)) {
-    host(*m_pageWuLi, m_tabWuLi, 1020, OnPage(12, 2, 162, 87));
-    host(*m_pageWuLi, SecondTable(), 1021, OnPage(12, 91, 162, 130));
-  } else {
-    host(*m_pageWuLi, m_tabWuLi, 1018, OnPage(8, 1, 162, 163));
-    host(*m_pageWuLi, SecondTable(), 1019, OnPage(8, 164, 162, 57));
-  }
-  m_pageDiZhen = std::make_unique<CPageDiZhen>(m_data, m_pageArea);
-  Bind(m_tabDiZhen);
-  m_pageDiZhen->Host(&m_tabDiZhen, CPageDiZhen::IDC_GRID, OnPage(8, 4, 148, 97));
   // The body and the slope come first; the pile puts its anchors between them.
-  m_pageList.insert(m_pageList.begin(), {{"墙身尺寸", BodyPicture(), m_pageBody.get(), false}});
-  m_pageList.push_back({"坡线与滑坡推力", ThrustPicture(), m_pagePoXian.get(), false});
-  m_pageList.push_back({"物理参数", 0, m_pageWuLi.get(), false});
-  m_pageList.push_back({"地震参数", 0, m_pageDiZhen.get(), true});
+  m_pageList.push_back({"墙身尺寸", BodyPicture(), m_pageBody, false});
+  AddPagesAfterBody();
+  m_pageList.push_back({"坡线与滑坡推力", ThrustPicture(), &m_pagePoXian, false});
+  m_pageList.push_back({"物理参数", 0, &m_pageWuLi, false});
+  m_pageList.push_back({"地震参数", 0, &m_pageDiZhen, true});
   for (Page& p : m_pageList) {
     p.page->CreateOver(this);
     p.page->ShowWindow(SW_HIDE);
@@ -253,7 +216,7 @@ void CDlgKhzJiSuan::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int tab = m_tab.GetCurSel();
   // The pile's physical page shows the item as it is now (another page may have changed it).
   const int page = PageOfTab(tab);
-  if (RefreshPhysicalOnSelect() && page >= 0 && m_pageList[size_t(page)].page == m_pageWuLi.get()) m_pageWuLi->UpdateTables();
+  if (RefreshPhysicalOnSelect() && page >= 0 && m_pageList[size_t(page)].page == &m_pageWuLi) m_pageWuLi.UpdateTables();
   ShowTab(tab);
   if (result) *result = 0;
 }
@@ -268,9 +231,9 @@ void CDlgKhzJiSuan::UpdateAllPages() {
 // was its own: the site chosen on the physical page decides whether its water
 // levels take input, and the anchor design's stiffnesses reach it.
 LRESULT CDlgKhzJiSuan::OnTableUpdate(WPARAM wp, LPARAM) {
-  if (wp != CPagePoXianTuiLi::kToDialog) m_pagePoXian->UpdateTables();
+  if (wp != CPagePoXianTuiLi::kToDialog) m_pagePoXian.UpdateTables();
   RebuildTabs();
-  if (SeismicRefreshed()) m_pageDiZhen->UpdateTables();
+  if (SeismicRefreshed()) m_pageDiZhen.UpdateTables();
   RedrawSketch();
   return 0;
 }
@@ -328,32 +291,12 @@ void CDlgKhzJiSuan::OnCalculate() {
 // ---- the four types --------------------------------------------------------------------------
 
 CDlgZhuangJiSuan::CDlgZhuangJiSuan(CKHZ_PinwallZhuang& data, const std::string& baseName, CWnd* parent)
-    : CDlgKhzJiSuan(kPile, data, baseName, parent), m_pile(data) {}
-
-std::unique_ptr<CPinwallPage> CDlgZhuangJiSuan::NewBodyPage(const CRect& area) {
-  return std::make_unique<CPageZhuangShen>(139, area);
-}
-std::unique_ptr<CPinwallPage> CDlgZhongLiJiSuan::NewBodyPage(const CRect& area) {
-  return std::make_unique<CPageQiangShen>(127, area);
-}
-std::unique_ptr<CPinwallPage> CDlgYuYingLiJiSuan::NewBodyPage(const CRect& area) {
-  return std::make_unique<CPageYuYingLiQiangShen>(142, area);
-}
-std::unique_ptr<CPinwallPage> CDlgZhuangBanJiSuan::NewBodyPage(const CRect& area) {
-  return std::make_unique<CPageZhuangBanZhuangShen>(221, area);
+    : CDlgKhzJiSuan(kPile, data, baseName, parent), m_pile(data), m_pageZhuangShen(m_pageArea), m_pageMaoGan(m_pageArea) {
+  m_pageZhuangShen.m_pData = m_pageMaoGan.m_pData = &data;
+  m_pageBody = &m_pageZhuangShen;
 }
 
-void CDlgZhuangJiSuan::HostBody(CPinwallPage& body) {
-  for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabZhuangShen, &m_tabTuCeng, &m_tabMaoGanShu, &m_tabMaoGan,
-                                                               &m_tabTuiLi, &m_tabPeiJin})
-    Bind(*t);
-  body.Host(&m_tabZhuangShen, 1099, OnPage(7, 0, 185, 151));
-  body.Host(&m_tabTuCeng, 1101, OnPage(7, 155, 185, 59));
-  m_pageMaoGan = std::make_unique<CPageMaoGan>(144, m_pageArea);
-  m_pageMaoGan->Host(&m_tabMaoGanShu, 1107, OnPage(4, 6, 182, 13));
-  m_pageMaoGan->Host(&m_tabMaoGan, 1108, OnPage(4, 24, 182, 185));
-  m_pageList.push_back({"锚杆", 0, m_pageMaoGan.get(), false});
-}
+void CDlgZhuangJiSuan::AddPagesAfterBody() { m_pageList.push_back({"锚杆", 0, &m_pageMaoGan, false}); }
 
 LRESULT CDlgZhuangJiSuan::OnTableButton(WPARAM, LPARAM code) {
   if (code != khz_tables::kBondButton) return 0;
@@ -374,33 +317,21 @@ bool CDlgZhuangJiSuan::ConfirmAnchors() {
 }
 
 CDlgZhongLiJiSuan::CDlgZhongLiJiSuan(CKHZ_ZhongLi& data, const std::string& baseName, CWnd* parent)
-    : CDlgKhzJiSuan(kGravity, data, baseName, parent) {}
-
-void CDlgZhongLiJiSuan::HostBody(CPinwallPage& body) {
-  for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabQiangShen, &m_tabTuiLi, &m_tabCaiLiao}) Bind(*t);
-  body.Host(&m_tabQiangShen, 1018, OnPage(7, 7, 151, 211));
+    : CDlgKhzJiSuan(kGravity, data, baseName, parent), m_pageQiangShen(m_pageArea) {
+  m_pageQiangShen.m_pData = &data;
+  m_pageBody = &m_pageQiangShen;
 }
 
 CDlgYuYingLiJiSuan::CDlgYuYingLiJiSuan(CKHZ_YuYingLi& data, const std::string& baseName, CWnd* parent)
-    : CDlgKhzJiSuan(kAnchored, data, baseName, parent) {}
-
-void CDlgYuYingLiJiSuan::HostBody(CPinwallPage& body) {
-  for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabQiangShen, &m_tabTuiLi, &m_tabCaiLiao}) Bind(*t);
-  body.Host(&m_tabQiangShen, 1018, OnPage(7, 11, 151, 201));
+    : CDlgKhzJiSuan(kAnchored, data, baseName, parent), m_pageQiangShen(m_pageArea) {
+  m_pageQiangShen.m_pData = &data;
+  m_pageBody = &m_pageQiangShen;
 }
 
 CDlgZhuangBanJiSuan::CDlgZhuangBanJiSuan(CKHZ_ZhuangBan& data, const std::string& baseName, CWnd* parent)
-    : CDlgKhzJiSuan(kPlate, data, baseName, parent) {}
-
-void CDlgZhuangBanJiSuan::HostBody(CPinwallPage& body) {
-  // Beside the plate types the pile's form is narrow.
-  m_tabZhuangShen.m_nCaptionWidth = 180, m_tabZhuangShen.m_nValueWidth = 100;
-  for (CTableWnd* t : std::initializer_list<CTableWnd*>{&m_tabZhuangShen, &m_tabBan, &m_tabTuCeng, &m_tabTuiLi,
-                                                               &m_tabPeiJin})
-    Bind(*t);
-  body.Host(&m_tabZhuangShen, 1099, OnPage(0, 0, 101, 170));
-  body.Host(&m_tabBan, 1100, OnPage(102, 0, 78, 170));
-  body.Host(&m_tabTuCeng, 1101, OnPage(0, 171, 180, 48));
+    : CDlgKhzJiSuan(kPlate, data, baseName, parent), m_pageZhuangShen(m_pageArea) {
+  m_pageZhuangShen.m_pData = &data;
+  m_pageBody = &m_pageZhuangShen;
 }
 
 // ---- the reference sheet ---------------------------------------------------------------------

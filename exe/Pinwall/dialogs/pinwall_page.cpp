@@ -22,6 +22,7 @@ void CPinwallPage::BuildLayout(CDialogLayout& l) {
 
 BOOL CPinwallPage::OnInitDialog() {
   CDialog::OnInitDialog();
+  BindTables();
   CreateTables();
   return TRUE;
 }
@@ -57,6 +58,12 @@ void CPlacedGridPage::CreateTables() {
 
 void CPageMaoGan::BuildLayout(CDialogLayout& l) {
   CPinwallPage::BuildLayout(l);
+  for (CControlDesc& c : l.controls)
+    for (const Grid& g : m_grids)
+      if (c.id == g.id && c.kind == CtlKind::Frame) {
+        c.kind = CtlKind::Button;
+        c.style |= WS_DISABLED;
+      }
   l.Place(CtlKind::Button, IDOK, "OK", CDialogLayout::Dlu(4, 24, 50, 14), WS_DISABLED);
   l.Place(CtlKind::Button, IDCANCEL, "Cancel", CDialogLayout::Dlu(60, 24, 50, 14), WS_DISABLED);
 }
@@ -65,6 +72,10 @@ BOOL CPageMaoGan::OnInitDialog() {
   CPinwallPage::OnInitDialog();
   for (int id : {IDOK, IDCANCEL})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
+  // The grids stand over their placeholders; the buttons under them are never seen.
+  for (const Grid& g : m_grids)
+    for (CWnd* c : GetChildren())
+      if (c != g.table && c->m_hWnd && UINT(c->GetDlgCtrlID()) == g.id) c->ShowWindow(SW_HIDE);
   return TRUE;
 }
 
@@ -87,35 +98,76 @@ LRESULT CPinwallPage::ForwardButton(WPARAM wp, LPARAM lp) {
   return owner ? owner->SendMessage(0x1617, wp, lp) : 0;
 }
 
-// Grids of the slope page: 0 header, 1 segments, 2 the thrust in use.
+CTableWnd& CPagePoXianTuiLi::ThrustInUse() {
+  if (m_pData && m_pData->m_nType == KHZ_PINWALLZHUANG) return m_tabZhuangTuiLi;
+  return m_tabTuiLi;
+}
+
+void CPagePoXianTuiLi::BuildLayout(CDialogLayout& l) {
+  if (m_grids.size() < 3) HostAt(&ThrustInUse(), kThrustId, 2, 152, 183, 67);
+  CPlacedGridPage::BuildLayout(l);
+}
+
+void CPagePoXianTuiLi::BindTables() {
+  m_tabPoXianCanShu.m_pData = m_tabPoXian.m_pData = m_tabZhuangTuiLi.m_pData = m_tabTuiLi.m_pData = m_pData;
+}
+
+void CPagePoXianTuiLi::UpdateTables() {
+  m_tabPoXianCanShu.UpdateTable();
+  m_tabPoXian.UpdateTable();
+  ThrustInUse().UpdateTable();
+}
+
 LRESULT CPagePoXianTuiLi::OnTableChanged(WPARAM wp, LPARAM) {
   if (wp == 1) {
-    UpdateTable(1);
-    UpdateTable(2);
+    m_tabPoXian.UpdateTable();
+    ThrustInUse().UpdateTable();
   } else if (wp == 2) {
-    UpdateTable(2);
+    ThrustInUse().UpdateTable();
   } else {
     return Forward(kToDialog, 0);
   }
   return 0;
 }
 
-// Grids: 0 body, 1 soil layers.
 LRESULT CPageZhuangShen::OnTableChanged(WPARAM wp, LPARAM) {
-  if (wp == 1 || wp == 2) UpdateTable(1);
+  if (wp == 1 || wp == 2) m_tabTuCeng.UpdateTable();
   return 0;
 }
 
-// Grids: 0 pile, 1 plate types, 2 soil layers.
 LRESULT CPageZhuangBanZhuangShen::OnTableChanged(WPARAM wp, LPARAM) {
-  if (wp == 1) UpdateTable(1);
-  if (wp == 1 || wp == 2) UpdateTable(2);
+  if (wp == 1) m_tabBan.UpdateTable();
+  if (wp == 1 || wp == 2) m_tabTuCeng.UpdateTable();
   return 0;
 }
 
 LRESULT CPageMaoGan::OnTableChanged(WPARAM, LPARAM) {
   UpdateTables();
   return ForwardSketch(0, 0);
+}
+
+CTableWnd* CPageWuLiCanShu::SecondTable() {
+  switch (m_pData ? m_pData->m_nType : 0) {
+    case KHZ_ZHONGLI:
+    case KHZ_YUYINGLI: return &m_tabCaiLiao;
+    case KHZ_ZHUANGBAN: return &m_tabZhuangBanPeiJin;
+    case KHZ_PINWALLZHUANG: return &m_tabZhuangPeiJin;
+    default: return nullptr;
+  }
+}
+
+void CPageWuLiCanShu::BuildLayout(CDialogLayout& l) {
+  if (m_grids.empty()) {
+    // The template has a pair of places for the masonry walls and another for the piles.
+    const bool pile = m_pData && (m_pData->m_nType == KHZ_PINWALLZHUANG || m_pData->m_nType == KHZ_ZHUANGBAN);
+    if (pile) HostAt(&m_tabWuLi, 1020, 12, 2, 162, 87);
+    else HostAt(&m_tabWuLi, 1018, 8, 1, 162, 163);
+    if (CTableWnd* second = SecondTable()) {
+      if (pile) HostAt(second, 1021, 12, 91, 162, 130);
+      else HostAt(second, 1019, 8, 164, 162, 57);
+    }
+  }
+  CPinwallPage::BuildLayout(l);
 }
 
 LRESULT CPageWuLiCanShu::OnTableChanged(WPARAM, LPARAM) {
@@ -129,21 +181,18 @@ LRESULT CPageHuaPoCanShu::OnTableChanged(WPARAM, LPARAM) {
   return 0;
 }
 
-// Grids: 0 header, 1 segments, 2 loads.
 LRESULT CPageHuaPoXian::OnTableChanged(WPARAM wp, LPARAM) {
-  if (wp == 1) UpdateTable(1);
-  if (wp == 1 || wp == 2) UpdateTable(2);
+  if (wp == 1) m_tabPoXian.UpdateTable();
+  if (wp == 1 || wp == 2) m_tabFuJiaLi.UpdateTable();
   return 0;
 }
 
-// Grids: 0 header, 1 segments.
 LRESULT CPageHuaMian::OnTableChanged(WPARAM wp, LPARAM) {
-  if (wp == 1) UpdateTable(1);
+  if (wp == 1) m_tabHuaMian.UpdateTable();
   return 0;
 }
 
-// Grids: 0 header, 1 segments.
 LRESULT CPageShuiWeiMian::OnTableChanged(WPARAM wp, LPARAM) {
-  if (wp == 1) UpdateTable(1);
+  if (wp == 1) m_tabShuiMian.UpdateTable();
   return 0;
 }

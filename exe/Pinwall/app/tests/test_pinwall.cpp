@@ -215,7 +215,7 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   bool stayed = true;
   edit = [&](CDlgHuaPoJiSuan& d) {
     d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "K12滑坡");
-    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "20");
+    d.m_pageCanShu.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "20");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_CALC);
     stayed = !d.IsEnded();
   };
@@ -257,7 +257,7 @@ TEST_F(Pinwall, LandslideItemIsCalculatedAndShown) {
   // grid's edit, and the description typed meanwhile is not taken.
   const std::string itemFile = work.File(base + ".DAT");
   edit = [](CDlgHuaPoJiSuan& d) {
-    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "23");
+    d.m_pageCanShu.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "23");
     d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "没有返回");
     d.ClickButton(IDCANCEL);
   };

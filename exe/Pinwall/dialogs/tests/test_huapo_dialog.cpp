@@ -71,6 +71,17 @@ class HuaPoDialog : public ::testing::Test {
     EXPECT_TRUE(slide.SaveData(path.data()));
     return ReadFile(path);
   }
+  // The item's sketch with its remaining-force curve 10000 units under it, as a result drawing.
+  std::string SketchWithCurve(CHuaPo& m, const char* name) {
+    CBase_SGT sketch, curve;
+    NewSketchDrawing(sketch);
+    Draw_HuaPo(&m, &sketch);
+    NewCalcDrawing(curve);
+    Draw_LeftE_QuXian(&m, &curve);
+    sketch.InsertDxf(&curve, 0.0f, -curve.GetFRect().bottom - 10000.0f, 0.0f, 1.0f, 1.0f);
+    EXPECT_TRUE(sketch.Write_MemDxf_To_File(work.File(name).c_str()));
+    return ReadFile(work.File(name));
+  }
   TempDir work{"pinwall_huapo_dialog"};
   std::vector<std::string> boxes;
   std::string fileAnswer;
@@ -87,8 +98,8 @@ TEST_F(HuaPoDialog, OpensOnTheParametersAndThePictureFollowsTheTab) {
     const char* names[] = {"计算参数", "坡面线", "滑动面", "水位面"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(S(d.m_tab.GetItemText(i)), names[i]);
     EXPECT_EQ(S(d.GetDlgItem(CDlgHuaPoJiSuan::IDC_NAME)->GetWindowText()), "K12滑坡");
-    EXPECT_FALSE(d.m_tabCanShu.m_hWnd->isHidden());
-    EXPECT_EQ(S(d.m_tabCanShu.Text(CHuaPoCanShuTableWnd::kTarget, 2)), "按指定滑面计算推力");
+    EXPECT_FALSE(d.m_pageCanShu.m_tabCanShu.m_hWnd->isHidden());
+    EXPECT_EQ(S(d.m_pageCanShu.m_tabCanShu.Text(CHuaPoCanShuTableWnd::kTarget, 2)), "按指定滑面计算推力");
     // The frame's target choice is there but hidden and disabled: the parameter page sets the target.
     for (const auto& [id, text] : {std::pair{CDlgHuaPoJiSuan::IDC_GIVEN, "按指定滑面计算推力"},
                                    std::pair{CDlgHuaPoJiSuan::IDC_SEARCH, "自动搜索最危险滑面"}}) {
@@ -107,8 +118,8 @@ TEST_F(HuaPoDialog, OpensOnTheParametersAndThePictureFollowsTheTab) {
       EXPECT_EQ(d.m_pPicture->FindText("附加力") != nullptr, tab == 1) << tab;
       EXPECT_EQ(d.GetDlgItem(CDlgHuaPoJiSuan::IDC_CARRY)->m_hWnd->isHidden(), tab != 2) << tab;
     }
-    EXPECT_FALSE(d.m_tabCanShu.m_hWnd->isHidden());
-    EXPECT_TRUE(d.m_tabHuaMian.m_hWnd->isHidden());
+    EXPECT_FALSE(d.m_pageCanShu.m_tabCanShu.m_hWnd->isHidden());
+    EXPECT_TRUE(d.m_pageHuaMian.m_tabHuaMian.m_hWnd->isHidden());
     QWidget* w = d.m_hWnd;
     w->resize(w->sizeHint().expandedTo(w->size()));
     QApplication::processEvents();
@@ -149,18 +160,18 @@ TEST_F(HuaPoDialog, FrameAndSlipPageStandAsTheirTemplatesPlaceThem) {
     // The slip page's grids on their placeholders, its box below them.
     d.m_tab.UserSelect(CDlgHuaPoJiSuan::kSlip);
     suite_test::ShowForInput(d.m_hWnd);
-    EXPECT_EQ(d.m_tabHuaMianCanShu.GetDlgCtrlID(), 1020);
-    EXPECT_EQ(d.m_tabHuaMian.GetDlgCtrlID(), 1016);
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMianCanShu.GetDlgCtrlID(), 1020);
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetDlgCtrlID(), 1016);
     auto onPage = [&](CWnd& grid) {
       CRect g, p;
       grid.GetWindowRect(&g);
       d.m_pages[CDlgHuaPoJiSuan::kSlip]->GetWindowRect(&p);
       return QRect(g.left - p.left, g.top - p.top, g.Width(), g.Height());
     };
-    EXPECT_EQ(onPage(d.m_tabHuaMianCanShu), dlu(0, 0, 164, 23));
+    EXPECT_EQ(onPage(d.m_pageHuaMian.m_tabHuaMianCanShu), dlu(0, 0, 164, 23));
     // Wider than its page, the segment grid ends at the page's edge.
     const QRect segments = dlu(0, 26, 183, 180);
-    EXPECT_EQ(onPage(d.m_tabHuaMian), QRect(segments.x(), segments.y(), page.width(), segments.height()));
+    EXPECT_EQ(onPage(d.m_pageHuaMian.m_tabHuaMian), QRect(segments.x(), segments.y(), page.width(), segments.height()));
     EXPECT_EQ(at(CDlgHuaPoJiSuan::IDC_CARRY), dlu(3, 211, 170, 10).translated(page.topLeft()));
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
@@ -172,38 +183,38 @@ TEST_F(HuaPoDialog, GridsEditTheLandslideInPlace) {
   CHuaPo slide;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
     d.m_tab.UserSelect(CDlgHuaPoJiSuan::kSlip);
-    d.m_tabHuaMianCanShu.DealChangeData(1, 2, "3");
+    d.m_pageHuaMian.m_tabHuaMianCanShu.DealChangeData(1, 2, "3");
     EXPECT_EQ(slide.m_nHuaMianNum, 3);
-    EXPECT_EQ(d.m_tabHuaMian.GetCell(3, CLineSegmentTableWnd::kDx) != nullptr, true);
-    EXPECT_EQ(d.m_tabHuaMian.GetCell(4, CLineSegmentTableWnd::kDx), nullptr);
-    d.m_tabHuaMian.DealChangeData(2, CLineSegmentTableWnd::kDx, "3");
-    d.m_tabHuaMian.DealChangeData(2, CLineSegmentTableWnd::kDy, "4");
-    EXPECT_EQ(S(d.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kLength)), "5.000");
-    EXPECT_EQ(S(d.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kAngle)), "53.130");
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(3, CLineSegmentTableWnd::kDx) != nullptr, true);
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(4, CLineSegmentTableWnd::kDx), nullptr);
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(2, CLineSegmentTableWnd::kDx, "3");
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(2, CLineSegmentTableWnd::kDy, "4");
+    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kLength)), "5.000");
+    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kAngle)), "53.130");
     // Without the box a block's strength is its own; with it, it goes down the surface.
-    d.m_tabHuaMian.DealChangeData(1, CLineSegmentTableWnd::kExtra1, "15");
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, CLineSegmentTableWnd::kExtra1, "15");
     EXPECT_FLOAT_EQ(slide.m_HuaMian[1].m_fNianJuLi, 10.0f);
     d.ClickButton(CDlgHuaPoJiSuan::IDC_CARRY);
-    d.m_tabHuaMian.DealChangeData(1, CLineSegmentTableWnd::kExtra2, "25");
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, CLineSegmentTableWnd::kExtra2, "25");
     EXPECT_FLOAT_EQ(slide.m_HuaMian[1].m_fMoCaJiao, 25.0f);
     EXPECT_FLOAT_EQ(slide.m_HuaMian[2].m_fMoCaJiao, 25.0f);
     // A load count opens rows of the load grid on the ground-line page.
     d.m_tab.UserSelect(CDlgHuaPoJiSuan::kGround);
-    const int before = d.m_tabFuJiaLi.GetHangNum();
-    d.m_tabPoXian.DealChangeData(2, CLineSegmentTableWnd::kExtra1, "2");
+    const int before = d.m_pagePoXian.m_tabFuJiaLi.GetHangNum();
+    d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CLineSegmentTableWnd::kExtra1, "2");
     EXPECT_EQ(slide.m_PoMian[1].m_nFuJiaLiNum, 2);
-    EXPECT_EQ(d.m_tabFuJiaLi.GetHangNum(), before + 2);
+    EXPECT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), before + 2);
     // The target opens the search rows and closes the strength of the back-analysed quantity.
-    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kTarget, 2, "已知安全系数计算C,Φ");
+    d.m_pageCanShu.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kTarget, 2, "已知安全系数计算C,Φ");
     EXPECT_EQ(slide.m_nMuBiao, 2);
-    EXPECT_EQ(d.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra2)->GetState(), int(ETCELL_STATE_DISABLE));
-    EXPECT_EQ(d.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra1)->GetState(), int(ETCELL_STATE_NORMAL));
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra2)->GetState(), int(ETCELL_STATE_DISABLE));
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra1)->GetState(), int(ETCELL_STATE_NORMAL));
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
   // The box is a way of typing, not item data: it starts unticked next time.
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
     EXPECT_EQ(d.IsDlgButtonChecked(CDlgHuaPoJiSuan::IDC_CARRY), UINT(BST_UNCHECKED));
-    EXPECT_FALSE(d.m_tabHuaMian.m_bCarryStrength);
+    EXPECT_FALSE(d.m_pageHuaMian.m_tabHuaMian.m_bCarryStrength);
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }
@@ -214,7 +225,7 @@ TEST_F(HuaPoDialog, ParameterRowsFollowTheGoalTheSwitchesAndTheIntensity) {
   using G = CHuaPoCanShuTableWnd;
   CHuaPo slide;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
-    G& g = d.m_tabCanShu;
+    G& g = d.m_pageCanShu.m_tabCanShu;
     auto text = [&](int row) { return S(g.Text(row, 2)); };
     EXPECT_EQ(g.GetHangNum(), int(G::kOutsideWater));
     EXPECT_EQ(S(g.Text(G::kKh, 1)), "地震力计算水平地震系数Kh");
@@ -246,16 +257,16 @@ TEST_F(HuaPoDialog, ParameterRowsFollowTheGoalTheSwitchesAndTheIntensity) {
     g.UpdateTable();
     EXPECT_EQ(text(G::kUpliftHead), "---");
     // The line headers' tips: the water line runs on level beyond its ends.
-    EXPECT_EQ(S(d.m_tabShuiMianCanShu.GetHangLieTiShi(1, 2)),
+    EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMianCanShu.GetHangLieTiShi(1, 2)),
               "     该参数最大为 100，软件假定\n首末两段两侧水面自动水平延伸，\n用户可以不必输入。");
-    EXPECT_EQ(S(d.m_tabShuiMianCanShu.GetHangLieTiShi(2, 2)), "定水位面与坡面滑面的相对位置");
-    EXPECT_EQ(S(d.m_tabHuaMianCanShu.GetCell(1, 2)->GetTiShi()), "该参数限定为1~100个");
+    EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMianCanShu.GetHangLieTiShi(2, 2)), "定水位面与坡面滑面的相对位置");
+    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMianCanShu.GetCell(1, 2)->GetTiShi()), "该参数限定为1~100个");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
   // The safety factor goal, read from a file, shows no factor to enter.
   slide.m_nMuBiao = 3;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
-    EXPECT_EQ(S(d.m_tabCanShu.Text(G::kSafety, 2)), "---");
+    EXPECT_EQ(S(d.m_pageCanShu.m_tabCanShu.Text(G::kSafety, 2)), "---");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }
@@ -269,7 +280,7 @@ TEST_F(HuaPoDialog, BackAnalysisClosesTheStrengthOfItsEdgeOnly) {
   CHuaPo slide;
   slide.m_nHuaMianNum = 4;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
-    d.m_tabCanShu.DealChangeData(G::kTarget, 2, "已知安全系数计算C,Φ");
+    d.m_pageCanShu.m_tabCanShu.DealChangeData(G::kTarget, 2, "已知安全系数计算C,Φ");
     const struct {
       const char* factor;
       const char* edge;
@@ -279,18 +290,18 @@ TEST_F(HuaPoDialog, BackAnalysisClosesTheStrengthOfItsEdgeOnly) {
                  {"改变C", "3", L::kExtra1, L::kExtra2, {3}},
                  {"改变Φ", "2", L::kExtra2, L::kExtra1, {2}}};
     for (const auto& c : cases) {
-      d.m_tabCanShu.DealChangeData(G::kBackWhat, 2, c.factor);
-      d.m_tabCanShu.DealChangeData(G::kSegment, 2, c.edge);
+      d.m_pageCanShu.m_tabCanShu.DealChangeData(G::kBackWhat, 2, c.factor);
+      d.m_pageCanShu.m_tabCanShu.DealChangeData(G::kSegment, 2, c.edge);
       for (int r = 1; r <= 4; ++r) {
         const bool closed = std::find(c.closedRows.begin(), c.closedRows.end(), r) != c.closedRows.end();
-        const CETCell* shut = d.m_tabHuaMian.GetCell(r, c.closedCol);
+        const CETCell* shut = d.m_pageHuaMian.m_tabHuaMian.GetCell(r, c.closedCol);
         ASSERT_NE(shut, nullptr);
         EXPECT_EQ(shut->GetState(), closed ? int(ETCELL_STATE_DISABLE) : int(ETCELL_STATE_NORMAL))
             << c.factor << " edge " << c.edge << " row " << r;
-        EXPECT_EQ(d.m_tabHuaMian.GetCell(r, c.openCol)->GetState(), int(ETCELL_STATE_NORMAL));
+        EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(r, c.openCol)->GetState(), int(ETCELL_STATE_NORMAL));
       }
     }
-    EXPECT_EQ(S(d.m_tabHuaMian.GetCell(1, L::kExtra1)->GetTiShi()), "输入该滑面段的粘聚力");
+    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.GetCell(1, L::kExtra1)->GetTiShi()), "输入该滑面段的粘聚力");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }
@@ -299,23 +310,48 @@ TEST_F(HuaPoDialog, BackAnalysisClosesTheStrengthOfItsEdgeOnly) {
 // start down with it, raising it leaves the water where it was. A slip segment
 // without width is refused, a ground segment gets the least width (0.001 m); the
 // water line may step straight up.
+// Each page's grids are its own: windows on that page, over the landslide the page was given.
+TEST_F(HuaPoDialog, EachPageHoldsItsGridsOverTheLandslide) {
+  CHuaPo slide;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    const struct {
+      int page;
+      CTableWnd* grid;
+      CHuaPo* model;
+    } grids[] = {{CDlgHuaPoJiSuan::kParameters, &d.m_pageCanShu.m_tabCanShu, d.m_pageCanShu.m_tabCanShu.m_pData},
+                 {CDlgHuaPoJiSuan::kGround, &d.m_pagePoXian.m_tabPoXianCanShu, d.m_pagePoXian.m_tabPoXianCanShu.m_pData},
+                 {CDlgHuaPoJiSuan::kGround, &d.m_pagePoXian.m_tabPoXian, d.m_pagePoXian.m_tabPoXian.m_pData},
+                 {CDlgHuaPoJiSuan::kGround, &d.m_pagePoXian.m_tabFuJiaLi, d.m_pagePoXian.m_tabFuJiaLi.m_pData},
+                 {CDlgHuaPoJiSuan::kSlip, &d.m_pageHuaMian.m_tabHuaMianCanShu, d.m_pageHuaMian.m_tabHuaMianCanShu.m_pData},
+                 {CDlgHuaPoJiSuan::kSlip, &d.m_pageHuaMian.m_tabHuaMian, d.m_pageHuaMian.m_tabHuaMian.m_pData},
+                 {CDlgHuaPoJiSuan::kWater, &d.m_pageShuiWeiMian.m_tabShuiMianCanShu, d.m_pageShuiWeiMian.m_tabShuiMianCanShu.m_pData},
+                 {CDlgHuaPoJiSuan::kWater, &d.m_pageShuiWeiMian.m_tabShuiMian, d.m_pageShuiWeiMian.m_tabShuiMian.m_pData}};
+    for (const auto& g : grids) {
+      ASSERT_NE(g.grid->m_hWnd, nullptr) << g.page;
+      EXPECT_EQ(g.grid->GetParent(), d.m_pages[size_t(g.page)]) << g.page << " " << g.grid->GetDlgCtrlID();
+      EXPECT_EQ(g.model, &slide) << g.page << " " << g.grid->GetDlgCtrlID();
+    }
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+}
+
 TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
   CHuaPo slide;
   slide.m_fPoMianY0 = 6.0f;
   slide.m_fShuiMianY0 = 2.0f;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
     d.m_tab.UserSelect(CDlgHuaPoJiSuan::kGround);
-    d.m_tabPoXianCanShu.DealChangeData(2, 2, "8");
+    d.m_pagePoXian.m_tabPoXianCanShu.DealChangeData(2, 2, "8");
     EXPECT_FLOAT_EQ(slide.m_fShuiMianY0, 2.0f);
-    d.m_tabPoXianCanShu.DealChangeData(2, 2, "1.5");
+    d.m_pagePoXian.m_tabPoXianCanShu.DealChangeData(2, 2, "1.5");
     EXPECT_FLOAT_EQ(slide.m_fPoMianY0, 1.5f);
     EXPECT_FLOAT_EQ(slide.m_fShuiMianY0, 1.5f);
-    EXPECT_EQ(S(d.m_tabShuiMianCanShu.GetHangLieString(2, 2)), S(d.m_tabPoXianCanShu.Text(2, 2))) << "the water header shows it";
+    EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMianCanShu.GetHangLieString(2, 2)), S(d.m_pagePoXian.m_tabPoXianCanShu.Text(2, 2))) << "the water header shows it";
     const struct {
       CLineSegmentTableWnd* grid;
       CHuaMianXianDuan* first;
       float stored;  // < 0: refused, the width kept
-    } lines[] = {{&d.m_tabHuaMian, &slide.m_HuaMian[0], -1}, {&d.m_tabPoXian, &slide.m_PoMian[0], 0.001f}};
+    } lines[] = {{&d.m_pageHuaMian.m_tabHuaMian, &slide.m_HuaMian[0], -1}, {&d.m_pagePoXian.m_tabPoXian, &slide.m_PoMian[0], 0.001f}};
     for (const auto& l : lines) {
       const float was = l.first->m_fDx;
       boxes.clear();
@@ -324,10 +360,10 @@ TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
       EXPECT_EQ(boxes.empty(), l.stored >= 0);
     }
     boxes.clear();
-    d.m_tabShuiMian.DealChangeData(1, CShuiMianXianTableWnd::kDx, "0");
+    d.m_pageShuiWeiMian.m_tabShuiMian.DealChangeData(1, CShuiMianXianTableWnd::kDx, "0");
     EXPECT_FLOAT_EQ(slide.m_ShuiMian[0].m_fDx, 0.0f) << "the water line may step straight up";
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(S(d.m_tabPoXian.Text(1, CLineSegmentTableWnd::kDx)), "0.001");
+    EXPECT_EQ(S(d.m_pagePoXian.m_tabPoXian.Text(1, CLineSegmentTableWnd::kDx)), "0.001");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }
@@ -346,27 +382,27 @@ TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
       CEasyTableWnd* grid;
       std::vector<const char*> titles;
     } grids[] = {
-        {&d.m_tabHuaMian, {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "折线长\n(m)", "折线仰\n角(度)", "粘聚力\n(kPa)", "摩擦角\n(度)"}},
-        {&d.m_tabPoXian, {"折线序号", "水平投影长(m)", "竖向投影长(m)", "坡线长(m)", "坡线仰角(度)", "附加荷载数", ""}},
-        {&d.m_tabFuJiaLi, {"力序号", "距离(m)", "X 分量(kN)", "Y 分量(kN)"}}};
+        {&d.m_pageHuaMian.m_tabHuaMian, {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "折线长\n(m)", "折线仰\n角(度)", "粘聚力\n(kPa)", "摩擦角\n(度)"}},
+        {&d.m_pagePoXian.m_tabPoXian, {"折线序号", "水平投影长(m)", "竖向投影长(m)", "坡线长(m)", "坡线仰角(度)", "附加荷载数", ""}},
+        {&d.m_pagePoXian.m_tabFuJiaLi, {"力序号", "距离(m)", "X 分量(kN)", "Y 分量(kN)"}}};
     for (const auto& g : grids)
       for (size_t c = 0; c < g.titles.size(); ++c) EXPECT_EQ(S(g.grid->GetTitle(int(c) + 1)), g.titles[c]) << c + 1;
     const char* const water[] = {"折线序号", "水平投影长(m)", "竖向投影长(m)", "折线长(m)", "折线仰角(度)"};
-    for (int lie = 1; lie <= 5; ++lie) EXPECT_EQ(S(TablePlainCaption(d.m_tabShuiMian.GetHangLieString(0, lie))), water[lie - 1]);
-    EXPECT_EQ(S(d.m_tabShuiMian.GetHangLieString(0, 6)), "");
-    EXPECT_EQ(d.m_tabHuaMian.m_LieWidth, (std::vector<int>{32, 54, 54, 45, 45, 51, 52}));
-    EXPECT_EQ(d.m_tabPoXian.m_LieWidth, (std::vector<int>{32, 54, 54, 54, 54, 58}));
-    EXPECT_EQ(d.m_tabFuJiaLi.m_LieWidth, (std::vector<int>{32, 69, 85, 84}));
+    for (int lie = 1; lie <= 5; ++lie) EXPECT_EQ(S(TablePlainCaption(d.m_pageShuiWeiMian.m_tabShuiMian.GetHangLieString(0, lie))), water[lie - 1]);
+    EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMian.GetHangLieString(0, 6)), "");
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.m_LieWidth, (std::vector<int>{32, 54, 54, 45, 45, 51, 52}));
+    EXPECT_EQ(d.m_pagePoXian.m_tabPoXian.m_LieWidth, (std::vector<int>{32, 54, 54, 54, 54, 58}));
+    EXPECT_EQ(d.m_pagePoXian.m_tabFuJiaLi.m_LieWidth, (std::vector<int>{32, 69, 85, 84}));
     // The headings stand in the title rows their pictures had; the slip headings' two lines need one pixel more.
-    for (CEasyTableWnd* g : std::initializer_list<CEasyTableWnd*>{&d.m_tabHuaMian, &d.m_tabPoXian, &d.m_tabFuJiaLi})
+    for (CEasyTableWnd* g : std::initializer_list<CEasyTableWnd*>{&d.m_pageHuaMian.m_tabHuaMian, &d.m_pagePoXian.m_tabPoXian, &d.m_pagePoXian.m_tabFuJiaLi})
       EXPECT_EQ(g->GetHangLieRect(0, 1).Height(), 36) << S(g->GetTitle(1));
-    ASSERT_EQ(d.m_tabFuJiaLi.GetHangNum(), 3);
+    ASSERT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), 3);
     for (int r = 1; r <= 3; ++r)
-      EXPECT_EQ(S(d.m_tabFuJiaLi.Text(r, CHuaPoFuJiaLiTableWnd::kNo)), std::vector<std::string>({"1-1", "2-1", "2-2"})[size_t(r - 1)]);
+      EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(r, CHuaPoFuJiaLiTableWnd::kNo)), std::vector<std::string>({"1-1", "2-1", "2-2"})[size_t(r - 1)]);
     // The slip surface's angle has three decimals.
-    d.m_tabHuaMian.DealChangeData(1, L::kDx, "2");
-    d.m_tabHuaMian.DealChangeData(1, L::kDy, "1");
-    EXPECT_EQ(S(d.m_tabHuaMian.Text(1, L::kAngle)), "26.565");
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, L::kDx, "2");
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, L::kDy, "1");
+    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(1, L::kAngle)), "26.565");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }
@@ -387,30 +423,30 @@ TEST_F(HuaPoDialog, CountsAreBroughtIntoRangeAndDistancesStartAtTheSegment) {
       int* count;
       const char* typed;
       int stored;
-    } counts[] = {{&d.m_tabHuaMianCanShu, &slide.m_nHuaMianNum, "0", 1},
-                  {&d.m_tabHuaMianCanShu, &slide.m_nHuaMianNum, "500", 100},
-                  {&d.m_tabPoXianCanShu, &slide.m_nPoMianNum, "-3", 1},
-                  {&d.m_tabPoXianCanShu, &slide.m_nPoMianNum, "101", 100},
-                  {&d.m_tabPoXianCanShu, &slide.m_nPoMianNum, "2", 2}};
+    } counts[] = {{&d.m_pageHuaMian.m_tabHuaMianCanShu, &slide.m_nHuaMianNum, "0", 1},
+                  {&d.m_pageHuaMian.m_tabHuaMianCanShu, &slide.m_nHuaMianNum, "500", 100},
+                  {&d.m_pagePoXian.m_tabPoXianCanShu, &slide.m_nPoMianNum, "-3", 1},
+                  {&d.m_pagePoXian.m_tabPoXianCanShu, &slide.m_nPoMianNum, "101", 100},
+                  {&d.m_pagePoXian.m_tabPoXianCanShu, &slide.m_nPoMianNum, "2", 2}};
     for (const auto& c : counts) {
       boxes.clear();
       c.head->DealChangeData(1, 2, c.typed);
       EXPECT_EQ(*c.count, c.stored) << c.typed;
       EXPECT_TRUE(boxes.empty()) << c.typed;
     }
-    EXPECT_EQ(d.m_tabHuaMian.GetHangNum(), 100);
-    EXPECT_EQ(d.m_tabPoXian.GetHangNum(), 2);
-    d.m_tabPoXian.DealChangeData(1, L::kExtra1, "11");
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetHangNum(), 100);
+    EXPECT_EQ(d.m_pagePoXian.m_tabPoXian.GetHangNum(), 2);
+    d.m_pagePoXian.m_tabPoXian.DealChangeData(1, L::kExtra1, "11");
     EXPECT_EQ(slide.m_PoMian[0].m_nFuJiaLiNum, 10);
-    ASSERT_EQ(d.m_tabFuJiaLi.GetHangNum(), 11);
-    EXPECT_EQ(S(d.m_tabFuJiaLi.Text(10, CHuaPoFuJiaLiTableWnd::kNo)), "1-10");
-    EXPECT_EQ(S(d.m_tabFuJiaLi.Text(11, CHuaPoFuJiaLiTableWnd::kNo)), "2-1");
-    d.m_tabPoXian.DealChangeData(2, L::kExtra1, "-1");
+    ASSERT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), 11);
+    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(10, CHuaPoFuJiaLiTableWnd::kNo)), "1-10");
+    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(11, CHuaPoFuJiaLiTableWnd::kNo)), "2-1");
+    d.m_pagePoXian.m_tabPoXian.DealChangeData(2, L::kExtra1, "-1");
     EXPECT_EQ(slide.m_PoMian[1].m_nFuJiaLiNum, 0);
-    EXPECT_EQ(d.m_tabFuJiaLi.GetHangNum(), 10);
-    d.m_tabFuJiaLi.DealChangeData(4, CHuaPoFuJiaLiTableWnd::kDistance, "-2.5");
+    EXPECT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), 10);
+    d.m_pagePoXian.m_tabFuJiaLi.DealChangeData(4, CHuaPoFuJiaLiTableWnd::kDistance, "-2.5");
     EXPECT_FLOAT_EQ(slide.m_PoMian[0].m_FuJiaLi[3].m_fDingWei, 0.0f);
-    d.m_tabFuJiaLi.DealChangeData(4, CHuaPoFuJiaLiTableWnd::kDistance, "7.5");
+    d.m_pagePoXian.m_tabFuJiaLi.DealChangeData(4, CHuaPoFuJiaLiTableWnd::kDistance, "7.5");
     EXPECT_FLOAT_EQ(slide.m_PoMian[0].m_FuJiaLi[3].m_fDingWei, 7.5f);
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
@@ -542,7 +578,7 @@ TEST_F(HuaPoDialog, EscKeepsTheGridEditsButNotTheDescription) {
   slide.SetFileName("&VAV_0001");
   slide.m_strName = "原名";
   EXPECT_EQ(Run(slide, [&](CDlgHuaPoJiSuan& d) {
-              d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "22");
+              d.m_pageCanShu.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "22");
               d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "改过");
               d.ClickButton(IDCANCEL);
             }),
@@ -550,7 +586,7 @@ TEST_F(HuaPoDialog, EscKeepsTheGridEditsButNotTheDescription) {
   EXPECT_FLOAT_EQ(slide.m_fHuaTiGama, 22.0f);
   EXPECT_EQ(S(slide.m_strName), "原名");
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
-    d.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "23");
+    d.m_pageCanShu.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kGamma, 2, "23");
     d.SetDlgItemText(CDlgHuaPoJiSuan::IDC_NAME, "改过");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
@@ -631,19 +667,31 @@ TEST_F(HuaPoDialog, SearchDrawsTheCurveOfTheSurfaceItFound) {
   pilex::TuiLi_HuaMian(&held, nullptr);
   // The surface moved: the search changed the ends of the movable segment.
   ASSERT_FALSE(found.m_HuaMian[2].m_fDy == held.m_HuaMian[2].m_fDy && found.m_HuaMian[3].m_fDy == held.m_HuaMian[3].m_fDy);
-  auto composed = [&](CHuaPo& m, const char* name) {
-    CBase_SGT sketch, curve;
-    NewSketchDrawing(sketch);
-    Draw_HuaPo(&m, &sketch);
-    NewCalcDrawing(curve);
-    Draw_LeftE_QuXian(&m, &curve);
-    sketch.InsertDxf(&curve, 0.0f, -curve.GetFRect().bottom - 10000.0f, 0.0f, 1.0f, 1.0f);
-    EXPECT_TRUE(sketch.Write_MemDxf_To_File(work.File(name).c_str()));
-    return ReadFile(work.File(name));
-  };
   const std::string written = ReadFile(work.File("&VAV_0001_HPTL_SYXHL.DXF"));
-  EXPECT_TRUE(written == composed(found, "found.dxf"));
-  EXPECT_FALSE(written == composed(held, "held.dxf"));
+  EXPECT_TRUE(written == SketchWithCurve(found, "found.dxf"));
+  EXPECT_FALSE(written == SketchWithCurve(held, "held.dxf"));
+  // The search leaves the item's own forces as they were (none), so the item as it stood
+  // before the run would draw a flat curve of 0 under its own surface while the book gives
+  // the found surface's thrust.
+  EXPECT_TRUE(std::all_of(std::begin(slide.m_fShengYuXiaHuaLi), std::end(slide.m_fShengYuXiaHuaLi), [](float v) { return v == 0.0f; }));
+  EXPECT_GT(found.m_fShengYuXiaHuaLi[found.m_nHuaMianNum], 100.0f);
+  EXPECT_FALSE(written == SketchWithCurve(slide, "item.dxf"));
+}
+
+// A back-analysis draws the curve of the strengths it found: zero thrust at the toe, where
+// the item's own forces (none) and strengths would draw another curve.
+TEST_F(HuaPoDialog, BackAnalysisDrawsTheCurveOfTheStrengthsItFound) {
+  CHuaPo slide;
+  slide.m_nMuBiao = 2;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) { d.ClickButton(CDlgHuaPoJiSuan::IDC_CALC); });
+  ASSERT_FALSE(stillOpen) << (boxes.empty() ? "" : boxes.front());
+  CHuaPo found(slide);
+  ASSERT_NE(pilex::FanSuan_C_Fai(&found), 0);
+  pilex::TuiLi_HuaMian(&found, nullptr);
+  EXPECT_NEAR(found.m_fShengYuXiaHuaLi[found.m_nHuaMianNum], 0.0f, 1.0f);
+  const std::string written = ReadFile(work.File("&VAV_0001_HPTL_SYXHL.DXF"));
+  EXPECT_TRUE(written == SketchWithCurve(found, "found.dxf"));
+  EXPECT_FALSE(written == SketchWithCurve(slide, "item.dxf"));
 }
 
 // A grid's change of structure is shown by its own page; only the parameters page
@@ -673,11 +721,11 @@ TEST_F(HuaPoDialog, EachPageAnswersItsGridsChanges) {
     Run(slide, [&](CDlgHuaPoJiSuan& d) {
       const int ground = slide.m_nPoMianNum, water = slide.m_nShuiMianNum, slip = slide.m_nHuaMianNum;
       slide.m_nPoMianNum = ground + 1, slide.m_nShuiMianNum = water + 1, slide.m_nHuaMianNum = slip + 1;
-      CWnd* to = c.page == kDialog ? static_cast<CWnd*>(&d) : d.m_pages[size_t(c.page)].get();
+      CWnd* to = c.page == kDialog ? static_cast<CWnd*>(&d) : d.m_pages[size_t(c.page)];
       to->SendMessage(0x1601, c.wp, 0);
-      EXPECT_EQ(d.m_tabPoXian.GetHangNum() == ground + 1, c.ground) << "page " << c.page << " wParam " << c.wp;
-      EXPECT_EQ(d.m_tabHuaMian.GetHangNum() == slip + 1, c.slip) << "page " << c.page << " wParam " << c.wp;
-      EXPECT_EQ(d.m_tabShuiMian.GetHangNum() == water + 1, c.water) << "page " << c.page << " wParam " << c.wp;
+      EXPECT_EQ(d.m_pagePoXian.m_tabPoXian.GetHangNum() == ground + 1, c.ground) << "page " << c.page << " wParam " << c.wp;
+      EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetHangNum() == slip + 1, c.slip) << "page " << c.page << " wParam " << c.wp;
+      EXPECT_EQ(d.m_pageShuiWeiMian.m_tabShuiMian.GetHangNum() == water + 1, c.water) << "page " << c.page << " wParam " << c.wp;
       d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
     });
   }
@@ -685,9 +733,9 @@ TEST_F(HuaPoDialog, EachPageAnswersItsGridsChanges) {
   {
     CHuaPo slide;
     Run(slide, [&](CDlgHuaPoJiSuan& d) {
-      const std::pair<CWnd*, int> grids[] = {{&d.m_tabCanShu, 1018},        {&d.m_tabPoXianCanShu, 1020},
-                                             {&d.m_tabPoXian, 1016},        {&d.m_tabFuJiaLi, 1012},
-                                             {&d.m_tabShuiMianCanShu, 1020}, {&d.m_tabShuiMian, 1016}};
+      const std::pair<CWnd*, int> grids[] = {{&d.m_pageCanShu.m_tabCanShu, 1018},        {&d.m_pagePoXian.m_tabPoXianCanShu, 1020},
+                                             {&d.m_pagePoXian.m_tabPoXian, 1016},        {&d.m_pagePoXian.m_tabFuJiaLi, 1012},
+                                             {&d.m_pageShuiWeiMian.m_tabShuiMianCanShu, 1020}, {&d.m_pageShuiWeiMian.m_tabShuiMian, 1016}};
       for (const auto& [grid, id] : grids) EXPECT_EQ(grid->GetDlgCtrlID(), id);
       d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
     });
@@ -696,8 +744,8 @@ TEST_F(HuaPoDialog, EachPageAnswersItsGridsChanges) {
   CHuaPo slide;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
     const int n = slide.m_nShuiMianNum + 2;
-    d.m_tabShuiMianCanShu.DealChangeData(1, 2, CStringFormat("%d", n));
-    EXPECT_EQ(d.m_tabShuiMian.GetHangNum(), n);
+    d.m_pageShuiWeiMian.m_tabShuiMianCanShu.DealChangeData(1, 2, CStringFormat("%d", n));
+    EXPECT_EQ(d.m_pageShuiWeiMian.m_tabShuiMian.GetHangNum(), n);
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }

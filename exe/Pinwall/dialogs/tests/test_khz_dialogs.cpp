@@ -187,25 +187,25 @@ TEST_F(KhzDialog, PileTabsFollowTheIntensityAndTheSite) {
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
         d.m_tab.UserSelect(3);
-        EXPECT_FALSE(p.m_pageWuLi->m_hWnd->isHidden());
-        p.m_tabWuLi.DealChangeData(p.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
+        EXPECT_FALSE(p.m_pageWuLi.m_hWnd->isHidden());
+        p.m_pageWuLi.m_tabWuLi.DealChangeData(p.m_pageWuLi.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
         EXPECT_EQ(pile.m_nHuanJing, 2);
         ASSERT_EQ(d.m_tab.GetItemCount(), 5);
         EXPECT_EQ(d.m_tab.GetCurSel(), 3) << "the physical page stays selected";
         d.m_tab.UserSelect(4);
-        EXPECT_FALSE(p.m_pageDiZhen->m_hWnd->isHidden());
+        EXPECT_FALSE(p.m_pageDiZhen.m_hWnd->isHidden());
         Shoot(d, "pinwall_pile_dialog.png");
         // The intensity goes into the seismic set at once; taking it away removes the seismic page under it.
-        p.m_tabWuLi.DealChangeData(p.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度8度");
+        p.m_pageWuLi.m_tabWuLi.DealChangeData(p.m_pageWuLi.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度8度");
         EXPECT_EQ(pile.m_nLieDu, 3);
         EXPECT_EQ(pile.m_DiZhen.m_nD, 2);
-        EXPECT_EQ(S(p.m_tabDiZhen.Text(1, 2)), "8");
+        EXPECT_EQ(S(p.m_pageDiZhen.m_tabDiZhen.Text(1, 2)), "8");
         EXPECT_EQ(d.m_tab.GetCurSel(), 4);
-        p.m_tabWuLi.DealChangeData(p.m_tabWuLi.RowOf("地震烈度"), 2, "不考虑地震");
+        p.m_pageWuLi.m_tabWuLi.DealChangeData(p.m_pageWuLi.m_tabWuLi.RowOf("地震烈度"), 2, "不考虑地震");
         EXPECT_EQ(d.m_tab.GetItemCount(), 4);
         EXPECT_EQ(d.m_tab.GetCurSel(), 3);
-        EXPECT_FALSE(p.m_pageWuLi->m_hWnd->isHidden()) << "the physical page is shown in its place";
-        EXPECT_TRUE(p.m_pageDiZhen->m_hWnd->isHidden());
+        EXPECT_FALSE(p.m_pageWuLi.m_hWnd->isHidden()) << "the physical page is shown in its place";
+        EXPECT_TRUE(p.m_pageDiZhen.m_hWnd->isHidden());
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   EXPECT_TRUE(boxes.empty());
@@ -244,9 +244,9 @@ TEST_F(KhzDialog, ReadingAFileRelistsTheTabsAndAFailedReadChangesNothing) {
         d.ClickButton(CDlgKhzJiSuan::IDC_READ);
         EXPECT_EQ(Tabs(d), kPileTabs);
         EXPECT_EQ(d.m_tab.GetCurSel(), 3);
-        EXPECT_FALSE(p.m_pageWuLi->m_hWnd->isHidden());
-        EXPECT_TRUE(p.m_pageDiZhen->m_hWnd->isHidden());
-        EXPECT_EQ(S(p.m_tabZhuangShen.Text(p.m_tabZhuangShen.RowOf("桩总长(m)"), 2)), "18.000");
+        EXPECT_FALSE(p.m_pageWuLi.m_hWnd->isHidden());
+        EXPECT_TRUE(p.m_pageDiZhen.m_hWnd->isHidden());
+        EXPECT_EQ(S(p.m_pageZhuangShen.m_tabZhuangShen.Text(p.m_pageZhuangShen.m_tabZhuangShen.RowOf("桩总长(m)"), 2)), "18.000");
         EXPECT_EQ(S(d.GetDlgItem(CDlgKhzJiSuan::IDC_NAME)->GetWindowText()), "读入的桩");
         EXPECT_EQ(S(pile.GetRtfFileName(0)), "&VAV_0002_VAV.RTF") << "the item keeps its own result names";
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -329,7 +329,7 @@ TEST_F(KhzDialog, AnchorTableCarriesTheListedAnchorsIntoTheSupports) {
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
         using A = CMaoGanTableWnd;
-        CMaoGanTableWnd& t = p.m_tabMaoGan;
+        CMaoGanTableWnd& t = p.m_pageMaoGan.m_tabMaoGan;
         auto supports = [&](int edited) {
           for (int i = 0; i < CKHZ_PinwallZhuang::kMaxMaoGan; ++i) {
             const bool listed = edited && i < 3;
@@ -393,13 +393,13 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
-        CZhuangShenTableWnd& body = p.m_tabZhuangShen;
+        CZhuangShenTableWnd& body = p.m_pageZhuangShen.m_tabZhuangShen;
         body.DealChangeData(body.RowOf("嵌入段土层数(<=20)"), 2, "3");
         EXPECT_EQ(pile.m_nTuCengNum, 3);
-        EXPECT_NE(p.m_tabTuCeng.GetCell(3, 2), nullptr);
-        EXPECT_EQ(p.m_tabTuCeng.GetCell(4, 2), nullptr);
+        EXPECT_NE(p.m_pageZhuangShen.m_tabTuCeng.GetCell(3, 2), nullptr);
+        EXPECT_EQ(p.m_pageZhuangShen.m_tabTuCeng.GetCell(4, 2), nullptr);
         // Only the method's own coefficient column takes input; K has no initial coefficients.
-        auto state = [&](int lie) { return p.m_tabTuCeng.GetCell(1, lie)->GetState(); };
+        auto state = [&](int lie) { return p.m_pageZhuangShen.m_tabTuCeng.GetCell(1, lie)->GetState(); };
         EXPECT_EQ(state(6), int(ETCELL_STATE_NORMAL));
         EXPECT_EQ(state(8), int(ETCELL_STATE_DISABLE));
         body.DealChangeData(body.RowOf("计算方法"), 2, "K法");
@@ -416,7 +416,7 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
         // Counts beyond their range are brought into it; an embedded length of 0 keeps a trace of support.
         body.DealChangeData(body.RowOf("嵌入段土层数(<=20)"), 2, "25");
         EXPECT_EQ(pile.m_nTuCengNum, 20);
-        EXPECT_NE(p.m_tabTuCeng.GetCell(20, 2), nullptr);
+        EXPECT_NE(p.m_pageZhuangShen.m_tabTuCeng.GetCell(20, 2), nullptr);
         body.DealChangeData(body.RowOf("嵌入段长度(m)"), 2, "0");
         EXPECT_FLOAT_EQ(pile.m_fQianRu, 0.0001f);
         // Beyond a limit: refused, the value kept.
@@ -426,32 +426,32 @@ TEST_F(KhzDialog, PileGridsEditThePileInPlace) {
         EXPECT_FALSE(boxes.empty());
         // The anchor count sizes the anchor rows.
         d.m_tab.UserSelect(1);
-        p.m_tabMaoGanShu.DealChangeData(1, 2, "5");
+        p.m_pageMaoGan.m_tabMaoGanShu.DealChangeData(1, 2, "5");
         EXPECT_EQ(pile.m_nMaoGanNum, 5);
-        EXPECT_NE(p.m_tabMaoGan.GetCell(5, CMaoGanTableWnd::kSpacing), nullptr);
-        EXPECT_EQ(p.m_tabMaoGan.GetCell(6, CMaoGanTableWnd::kSpacing), nullptr);
-        p.m_tabMaoGan.DealChangeData(2, CMaoGanTableWnd::kKind, "锚索");
+        EXPECT_NE(p.m_pageMaoGan.m_tabMaoGan.GetCell(5, CMaoGanTableWnd::kSpacing), nullptr);
+        EXPECT_EQ(p.m_pageMaoGan.m_tabMaoGan.GetCell(6, CMaoGanTableWnd::kSpacing), nullptr);
+        p.m_pageMaoGan.m_tabMaoGan.DealChangeData(2, CMaoGanTableWnd::kKind, "锚索");
         EXPECT_EQ(pile.m_MaoGan[1].m_nLeiXing, 1);
-        EXPECT_EQ(S(p.m_tabMaoGan.GetTitle(CMaoGanTableWnd::kFb)), "筋浆强度\nfb(kPa)");
+        EXPECT_EQ(S(p.m_pageMaoGan.m_tabMaoGan.GetTitle(CMaoGanTableWnd::kFb)), "筋浆强度\nfb(kPa)");
         // An anchor without bond would need an endless bonded length: refused.
         const float fb = pile.m_MaoGan[0].m_fFb;
         boxes.clear();
-        p.m_tabMaoGan.DealChangeData(1, CMaoGanTableWnd::kFb, "0");
+        p.m_pageMaoGan.m_tabMaoGan.DealChangeData(1, CMaoGanTableWnd::kFb, "0");
         EXPECT_FLOAT_EQ(pile.m_MaoGan[0].m_fFb, fb);
         EXPECT_FALSE(boxes.empty());
-        EXPECT_EQ(S(p.m_tabMaoGan.GetCell(1, CMaoGanTableWnd::kFb)->GetTiShi()).rfind("    钢筋与砂浆间的粘结强度设计值\n参见", 0), 0u);
+        EXPECT_EQ(S(p.m_pageMaoGan.m_tabMaoGan.GetCell(1, CMaoGanTableWnd::kFb)->GetTiShi()).rfind("    钢筋与砂浆间的粘结强度设计值\n参见", 0), 0u);
         // The trapezoid ratio takes input only for the trapezoid.
-        CZhuangTuiLiTableWnd& thrust = p.m_tabTuiLi;
+        CZhuangTuiLiTableWnd& thrust = p.m_pagePoXian.m_tabZhuangTuiLi;
         const int q = thrust.RowOf("梯形荷载q1/q2(0-2.0)");
         EXPECT_EQ(thrust.GetCell(q, 2)->GetState(), int(ETCELL_STATE_READONLY));
         thrust.DealChangeData(thrust.RowOf("推力分布类型"), 2, "梯形");
         EXPECT_EQ(thrust.GetCell(q, 2)->GetState(), int(ETCELL_STATE_NORMAL));
         // The slope-line count sizes the segment grid.
-        p.m_tabPoXianCanShu.DealChangeData(1, 2, "4");
-        EXPECT_EQ(p.m_tabPoXian.GetHangNum(), 4);
-        p.m_tabPoXian.DealChangeData(4, CPoMianXianDuanTableWnd::kDx, "3");
-        p.m_tabPoXian.DealChangeData(4, CPoMianXianDuanTableWnd::kDy, "4");
-        EXPECT_EQ(S(p.m_tabPoXian.GetHangLieString(4, CPoMianXianDuanTableWnd::kLength)), "5.000");
+        p.m_pagePoXian.m_tabPoXianCanShu.DealChangeData(1, 2, "4");
+        EXPECT_EQ(p.m_pagePoXian.m_tabPoXian.GetHangNum(), 4);
+        p.m_pagePoXian.m_tabPoXian.DealChangeData(4, CPoMianXianDuanTableWnd::kDx, "3");
+        p.m_pagePoXian.m_tabPoXian.DealChangeData(4, CPoMianXianDuanTableWnd::kDy, "4");
+        EXPECT_EQ(S(p.m_pagePoXian.m_tabPoXian.GetHangLieString(4, CPoMianXianDuanTableWnd::kLength)), "5.000");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
 }
@@ -468,11 +468,11 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
         const struct {
           CEasyTableWnd* grid;
           const char* first;
-        } grids[] = {{&p.m_tabZhuangShen, "参数名称"}, {&p.m_tabDiZhen, "参数名称"}, {&p.m_tabTuiLi, ""}};
+        } grids[] = {{&p.m_pageZhuangShen.m_tabZhuangShen, "参数名称"}, {&p.m_pageDiZhen.m_tabDiZhen, "参数名称"}, {&p.m_pagePoXian.m_tabZhuangTuiLi, ""}};
         for (const auto& g : grids) EXPECT_EQ(S(g.grid->GetTitle(1)), g.first);
-        EXPECT_EQ(S(p.m_tabPoXianCanShu.GetHangLieString(0, 1)), "参数名称");
-        EXPECT_EQ(S(p.m_tabZhuangShen.GetTitle(2)), "参数值");
-        for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&p.m_tabZhuangShen), static_cast<CEasyTableWnd*>(&p.m_tabDiZhen)}) {
+        EXPECT_EQ(S(p.m_pagePoXian.m_tabPoXianCanShu.GetHangLieString(0, 1)), "参数名称");
+        EXPECT_EQ(S(p.m_pageZhuangShen.m_tabZhuangShen.GetTitle(2)), "参数值");
+        for (CEasyTableWnd* g : {static_cast<CEasyTableWnd*>(&p.m_pageZhuangShen.m_tabZhuangShen), static_cast<CEasyTableWnd*>(&p.m_pageDiZhen.m_tabDiZhen)}) {
           EXPECT_EQ(g->m_LieWidth, (std::vector<int>{190, 100}));
           // The headings stand in the title row their picture had.
           EXPECT_EQ(g->GetHangLieRect(0, 1).Height(), 21);
@@ -484,18 +484,18 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
   Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& b = static_cast<CDlgZhuangBanJiSuan&>(d);
-        EXPECT_EQ(b.m_tabZhuangShen.m_LieWidth, (std::vector<int>{139, 62}));
-        EXPECT_EQ(b.m_tabZhuangShen.GetHangLieRect(0, 1).Height(), 36);
-        EXPECT_EQ(S(b.m_tabZhuangShen.GetTitle(1)), "参数名称");
+        EXPECT_EQ(b.m_pageZhuangShen.m_tabZhuangShen.m_LieWidth, (std::vector<int>{139, 62}));
+        EXPECT_EQ(b.m_pageZhuangShen.m_tabZhuangShen.GetHangLieRect(0, 1).Height(), 36);
+        EXPECT_EQ(S(b.m_pageZhuangShen.m_tabZhuangShen.GetTitle(1)), "参数名称");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   CKHZ_ZhongLi wall;
   Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& w = static_cast<CDlgZhongLiJiSuan&>(d);
-        EXPECT_EQ(S(w.m_tabQiangShen.GetTitle(1)), "参数名称");
-        EXPECT_EQ(w.m_tabQiangShen.GetHangLieRect(0, 1).Height(), 21);
-        EXPECT_EQ(S(w.m_tabTuiLi.GetHangLieString(0, 2)), "参数值");
+        EXPECT_EQ(S(w.m_pageQiangShen.m_tabQiangShen.GetTitle(1)), "参数名称");
+        EXPECT_EQ(w.m_pageQiangShen.m_tabQiangShen.GetHangLieRect(0, 1).Height(), 21);
+        EXPECT_EQ(S(w.m_pagePoXian.m_tabTuiLi.GetHangLieString(0, 2)), "参数值");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
 }
@@ -505,12 +505,12 @@ TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
   plate.m_nHuanJing = 1;  // submerged: the water levels take input
   Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
-        CPoXianShuiWeiTableWnd& head = d.m_tabPoXianCanShu;
+        CPoXianShuiWeiTableWnd& head = d.m_pagePoXian.m_tabPoXianCanShu;
         const int count = 1;
         for (const auto& [typed, stored] : {std::pair{"0", 1}, std::pair{"150", 100}, std::pair{"3", 3}}) {
           head.DealChangeData(count, 2, typed);
           EXPECT_EQ(plate.m_nPoXianNum, stored) << typed;
-          EXPECT_EQ(d.m_tabPoXian.GetHangNum(), stored) << typed;
+          EXPECT_EQ(d.m_pagePoXian.m_tabPoXian.GetHangNum(), stored) << typed;
         }
         EXPECT_EQ(S(head.GetHangLieString(2, 2)), "---") << "only a masonry wall's slope starts away";
         // Water above a lowered top goes down with it, on both sides.
@@ -521,20 +521,20 @@ TEST_F(KhzDialog, SlopeAndThrustGridsBringValuesIntoRange) {
         EXPECT_EQ(plate.m_fShuiWei_Wai, -4.0f);
         EXPECT_EQ(S(head.GetHangLieString(7, 2)), "-4.000");
         // A segment may descend but not turn back.
-        d.m_tabPoXian.DealChangeData(2, CPoMianXianDuanTableWnd::kDx, "-3");
-        d.m_tabPoXian.DealChangeData(2, CPoMianXianDuanTableWnd::kDy, "-2");
+        d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CPoMianXianDuanTableWnd::kDx, "-3");
+        d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CPoMianXianDuanTableWnd::kDy, "-2");
         EXPECT_EQ(plate.m_PoXian[1].m_fDx, 0.0f);
         EXPECT_EQ(plate.m_PoXian[1].m_fDy, -2.0f);
         // Plate types: at least one, at most five, one row each.
         auto& z = static_cast<CDlgZhuangBanJiSuan&>(d);
-        const int types = z.m_tabZhuangShen.RowOf("挡土板的类型数(<=5)");
+        const int types = z.m_pageZhuangShen.m_tabZhuangShen.RowOf("挡土板的类型数(<=5)");
         for (const auto& [typed, stored] : {std::pair{"0", 1}, std::pair{"9", 5}}) {
-          z.m_tabZhuangShen.DealChangeData(types, 2, typed);
+          z.m_pageZhuangShen.m_tabZhuangShen.DealChangeData(types, 2, typed);
           EXPECT_EQ(plate.m_nBanNum, stored) << typed;
-          EXPECT_EQ(z.m_tabBan.GetHangNum(), stored) << typed;
+          EXPECT_EQ(z.m_pageZhuangShen.m_tabBan.GetHangNum(), stored) << typed;
         }
         // The trapezoid ratio appears with the trapezoid and stays within 0 to 2.
-        CShengYuXiaHuaLiTableWnd& thrust = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi;
+        CShengYuXiaHuaLiTableWnd& thrust = static_cast<CDlgZhuangBanJiSuan&>(d).m_pagePoXian.m_tabTuiLi;
         const int ratio = 3;
         EXPECT_EQ(S(thrust.GetHangLieString(ratio, 2)), "---");
         thrust.DealChangeData(1, 2, "梯形");
@@ -552,7 +552,7 @@ TEST_F(KhzDialog, MaterialGridRowsByStandardSectionAndLayout) {
     wall.m_nQiTi_TL = 9;
     Run([&] { return RunYuYingLiDialog(wall, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CWuGongQiTiTableWnd& masonry = static_cast<CDlgYuYingLiJiSuan&>(d).m_tabCaiLiao;
+          CWuGongQiTiTableWnd& masonry = static_cast<CDlgYuYingLiJiSuan&>(d).m_pageWuLi.m_tabCaiLiao;
           EXPECT_EQ(masonry.GetHangNum(), rows) << standard;
           // Showing the kind brings a stored kind beyond the list into it.
           if (standard == 1) {
@@ -572,14 +572,14 @@ TEST_F(KhzDialog, MaterialGridRowsByStandardSectionAndLayout) {
     pile.m_nJieMian = c.shape, pile.m_nJunYun = c.uniform;
     Run([&] { return RunZhuangDialog(pile, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          EXPECT_EQ(static_cast<CDlgZhuangJiSuan&>(d).m_tabPeiJin.GetHangNum(), c.pileRows) << c.shape << c.uniform;
+          EXPECT_EQ(d.m_pageWuLi.m_tabZhuangPeiJin.GetHangNum(), c.pileRows) << c.shape << c.uniform;
           d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
         });
     CKHZ_ZhuangBan plate;
     plate.m_nJieMian = c.shape, plate.m_nJunYun = c.uniform;
     Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CZhuangPeiJinTableWnd& t = static_cast<CDlgZhuangBanJiSuan&>(d).m_tabPeiJin;
+          CZhuangPeiJinTableWnd& t = d.m_pageWuLi.m_tabZhuangBanPeiJin;
           EXPECT_EQ(t.GetHangNum(), c.pileRows + 3) << c.shape << c.uniform;
           // Clearing the uniform layout of a round pile opens its two rows at once.
           if (c.shape == 0 && c.uniform) {
@@ -598,12 +598,12 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
-        const int row = p.m_tabWuLi.RowOf("横坡角以上填土的土摩阻力(kPa)");
+        const int row = p.m_pageWuLi.m_tabWuLi.RowOf("横坡角以上填土的土摩阻力(kPa)");
         ASSERT_GT(row, 0);
-        EXPECT_EQ(p.m_tabWuLi.GetButtonID(row, 2), khz_tables::kBondButton);
+        EXPECT_EQ(p.m_pageWuLi.m_tabWuLi.GetButtonID(row, 2), khz_tables::kBondButton);
         const std::string before = Saved(pile, "before.VAV");
         // As the grid sends it: through its page.
-        p.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, khz_tables::kBondButton);
+        p.m_pageWuLi.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, khz_tables::kBondButton);
         EXPECT_EQ(sheetTitle, "岩石或土体与锚固体极限粘结强度标准值");
         EXPECT_EQ(sheetTabs, 2);
         EXPECT_TRUE(sheetTables);
@@ -611,7 +611,7 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
         EXPECT_TRUE(sheetTabSize);
         EXPECT_TRUE(Saved(pile, "after.VAV") == before);
         sheetTabs = 0;
-        p.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, 333);
+        p.m_pageWuLi.m_tabWuLi.GetParent()->SendMessage(khz_tables::kTableButton, 0, 333);
         EXPECT_EQ(sheetTabs, 0) << "other buttons open nothing";
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
@@ -623,7 +623,7 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
         [&](CDlgKhzJiSuan& d) {
           auto& p = static_cast<CDlgZhuangJiSuan&>(d);
           for (const char* caption : {"横坡角以上填土的土摩阻力(kPa)", "横坡角以下填土的土摩阻力(kPa)"}) {
-            const std::string tip = S(p.m_tabWuLi.GetCell(p.m_tabWuLi.RowOf(caption), 2)->GetTiShi());
+            const std::string tip = S(p.m_pageWuLi.m_tabWuLi.GetCell(p.m_pageWuLi.m_tabWuLi.RowOf(caption), 2)->GetTiShi());
             EXPECT_NE(tip.find(table), std::string::npos) << edition << " " << tip;
           }
           d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -651,9 +651,9 @@ TEST_F(KhzDialog, IntensityMapsTheSeismicCoefficientForEveryType) {
     items[k]->m_nHuanJing = 2;
     Run(runs[k], [&](CDlgKhzJiSuan& d) {
       for (const Degree& g : degrees) {
-        d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, g.choice);
-        EXPECT_EQ(S(d.m_tabDiZhen.Text(d.m_tabDiZhen.RowOf("水平地震系数Kh"), 2)), g.kh) << k << " " << g.choice;
-        EXPECT_EQ(S(d.m_tabDiZhen.Text(1, 2)), g.shown) << k;
+        d.m_pageWuLi.m_tabWuLi.DealChangeData(d.m_pageWuLi.m_tabWuLi.RowOf("地震烈度"), 2, g.choice);
+        EXPECT_EQ(S(d.m_pageDiZhen.m_tabDiZhen.Text(d.m_pageDiZhen.m_tabDiZhen.RowOf("水平地震系数Kh"), 2)), g.kh) << k << " " << g.choice;
+        EXPECT_EQ(S(d.m_pageDiZhen.m_tabDiZhen.Text(1, 2)), g.shown) << k;
       }
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
     });
@@ -664,10 +664,10 @@ TEST_F(KhzDialog, IntensityMapsTheSeismicCoefficientForEveryType) {
   Run([&] { return RunZhongLiDialog(water, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         EXPECT_EQ(water.m_nLieDu, 3) << "a stored index beyond the list is brought into it";
-        EXPECT_EQ(S(d.m_tabWuLi.GetHangLieSelectList(d.m_tabWuLi.RowOf("地震烈度"), 2)).find("6度"), std::string::npos);
-        d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
-        EXPECT_EQ(S(d.m_tabDiZhen.Text(1, 2)), "7");
-        EXPECT_EQ(S(d.m_tabDiZhen.Text(d.m_tabDiZhen.RowOf("水平地震系数Kh"), 2)), "0.100");
+        EXPECT_EQ(S(d.m_pageWuLi.m_tabWuLi.GetHangLieSelectList(d.m_pageWuLi.m_tabWuLi.RowOf("地震烈度"), 2)).find("6度"), std::string::npos);
+        d.m_pageWuLi.m_tabWuLi.DealChangeData(d.m_pageWuLi.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
+        EXPECT_EQ(S(d.m_pageDiZhen.m_tabDiZhen.Text(1, 2)), "7");
+        EXPECT_EQ(S(d.m_pageDiZhen.m_tabDiZhen.Text(d.m_pageDiZhen.m_tabDiZhen.RowOf("水平地震系数Kh"), 2)), "0.100");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
 }
@@ -678,7 +678,7 @@ TEST_F(KhzDialog, PhysicalGridRowsByTypeSiteAndFoundation) {
     CKHZ_PinwallZhuang pile;
     Run([&] { return RunZhuangDialog(pile, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CTianTuDiJiTableWnd& t = d.m_tabWuLi;
+          CTianTuDiJiTableWnd& t = d.m_pageWuLi.m_tabWuLi;
           EXPECT_EQ(t.GetHangNum(), 8);
           EXPECT_EQ(t.GetCell(t.RowOf("桩后填土浮容重(kN/m3)"), 2)->GetState(), int(ETCELL_STATE_DISABLE));
           EXPECT_EQ(t.GetCell(t.RowOf("地震烈度"), 2)->GetState(), int(ETCELL_STATE_DISABLE));
@@ -688,7 +688,7 @@ TEST_F(KhzDialog, PhysicalGridRowsByTypeSiteAndFoundation) {
   CKHZ_ZhuangBan plate;
   Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
-        EXPECT_EQ(d.m_tabWuLi.GetHangNum(), 6);
+        EXPECT_EQ(d.m_pageWuLi.m_tabWuLi.GetHangNum(), 6);
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   struct Case {
@@ -704,7 +704,7 @@ TEST_F(KhzDialog, PhysicalGridRowsByTypeSiteAndFoundation) {
     wall.m_nHuanJing = c.site, wall.m_nJiChuLeiXing = c.foundation;
     Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CTianTuDiJiTableWnd& t = d.m_tabWuLi;
+          CTianTuDiJiTableWnd& t = d.m_pageWuLi.m_tabWuLi;
           EXPECT_EQ(t.GetHangNum(), 17);
           ASSERT_GT(t.RowOf(c.friction), 0) << c.friction;
           EXPECT_EQ(t.GetCell(t.RowOf(c.friction), 2)->GetState(), c.frictionState) << c.foundation;
@@ -729,13 +729,13 @@ TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
       [&](CDlgKhzJiSuan& d) {
         ASSERT_EQ(d.m_tab.GetItemCount(), 4);
         d.m_tab.UserSelect(3);
-        EXPECT_EQ(d.m_tabDiZhen.GetDlgCtrlID(), int(CPageDiZhen::IDC_GRID)) << "the page's grid control";
-        CWnd* trapezoid = d.m_pageDiZhen->GetDlgItem(CPageDiZhen::IDC_TRAPEZOID);
+        EXPECT_EQ(d.m_pageDiZhen.m_tabDiZhen.GetDlgCtrlID(), int(CPageDiZhen::IDC_GRID)) << "the page's grid control";
+        CWnd* trapezoid = d.m_pageDiZhen.GetDlgItem(CPageDiZhen::IDC_TRAPEZOID);
         ASSERT_NE(trapezoid, nullptr);
         EXPECT_EQ(trapezoid->m_hWnd->toolTip().toStdString(), S(CPageDiZhen::TrapezoidHint(1)));
         // The two figures are pictures, not words, on push buttons that stay pressed while chosen.
         for (UINT id : {CPageDiZhen::IDC_UNIFORM, CPageDiZhen::IDC_TRAPEZOID}) {
-          auto* figure = qobject_cast<QPushButton*>(d.m_pageDiZhen->GetDlgItem(int(id))->m_hWnd);
+          auto* figure = qobject_cast<QPushButton*>(d.m_pageDiZhen.GetDlgItem(int(id))->m_hWnd);
           ASSERT_NE(figure, nullptr);
           EXPECT_TRUE(figure->text().isEmpty()) << id;
           EXPECT_FALSE(figure->icon().isNull()) << id;
@@ -745,12 +745,12 @@ TEST_F(KhzDialog, SeismicPageHintsByStandardAndTheFigureGoesIntoTheItem) {
         EXPECT_FALSE(khz_pictures::Image(khz_pictures::kSeismicUniform, QSize(60, 60)) ==
                      khz_pictures::Image(khz_pictures::kSeismicTrapezoid, QSize(60, 60)));
         EXPECT_TRUE(d.m_hWnd->grab().toImage().save(QString::fromUtf8((paths::ExeFolder() + "pinwall_seismic_page.png").GetString())));
-        EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 0);
+        EXPECT_EQ(d.m_pageDiZhen.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 0);
         static_cast<CButton*>(trapezoid)->Click();
         EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1) << "into the item at once";
-        EXPECT_EQ(d.m_pageDiZhen->IsDlgButtonChecked(CPageDiZhen::IDC_UNIFORM), 0u) << "one figure is chosen";
-        EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 7) << "a and b follow the choice";
-        EXPECT_EQ(d.m_tabDiZhen.RowOf("倒梯形分布图下部系数b"), 8);
+        EXPECT_EQ(d.m_pageDiZhen.IsDlgButtonChecked(CPageDiZhen::IDC_UNIFORM), 0u) << "one figure is chosen";
+        EXPECT_EQ(d.m_pageDiZhen.m_tabDiZhen.RowOf("倒梯形分布图上部系数a"), 7) << "a and b follow the choice";
+        EXPECT_EQ(d.m_pageDiZhen.m_tabDiZhen.RowOf("倒梯形分布图下部系数b"), 8);
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   EXPECT_EQ(wall.m_DiZhen.m_nFenBu, 1);
@@ -774,8 +774,8 @@ TEST_F(KhzDialog, SeismicFormNamesTheIntensityAndHintsByStandard) {
     wall.m_nHuanJing = 2, wall.m_nLieDu = 2, wall.m_nBiaoZhun = c.standard;
     Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CEasyTableWnd& t = d.m_tabDiZhen;
-          EXPECT_EQ(S(d.m_tabDiZhen.Text(1, 2)), c.degrees);
+          CEasyTableWnd& t = d.m_pageDiZhen.m_tabDiZhen;
+          EXPECT_EQ(S(d.m_pageDiZhen.m_tabDiZhen.Text(1, 2)), c.degrees);
           EXPECT_EQ(S(t.GetCell(2, 2)->GetTiShi()).rfind(c.angleHintStart, 0), 0u) << S(t.GetCell(2, 2)->GetTiShi());
           EXPECT_EQ(S(t.GetCell(5, 2)->GetTiShi()).rfind(c.ciHintStart, 0), 0u);
           EXPECT_EQ(S(t.GetCell(5, 2)->GetTiShi()).empty(), *c.ciHintStart == 0);
@@ -791,9 +791,9 @@ TEST_F(KhzDialog, SeismicFormNamesTheIntensityAndHintsByStandard) {
 TEST_F(KhzDialog, EscKeepsEveryGridEditOfEachTypeButNotTheDescription) {
   auto edit = [&](UINT button) {
     return [button](CDlgKhzJiSuan& d) {
-      d.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
-      d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
-      d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
+      d.m_pagePoXian.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
+      d.m_pageWuLi.m_tabWuLi.DealChangeData(d.m_pageWuLi.m_tabWuLi.RowOf("场地环境"), 2, "抗震地区");
+      d.m_pageWuLi.m_tabWuLi.DealChangeData(d.m_pageWuLi.m_tabWuLi.RowOf("地震烈度"), 2, "设计烈度7度");
       d.SetDlgItemText(CDlgKhzJiSuan::IDC_NAME, "改过");
       d.ClickButton(button);
     };
@@ -822,7 +822,7 @@ TEST_F(KhzDialog, EscKeepsEveryGridEditOfEachTypeButNotTheDescription) {
   bool plateOpen = false;
   EXPECT_EQ(Run([&] { return RunZhuangBanDialog(plate, "", nullptr); },
                 [&](CDlgKhzJiSuan& d) {
-                  d.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
+                  d.m_pagePoXian.m_tabPoXianCanShu.DealChangeData(1, 2, "7");
                   d.ClickButton(IDCANCEL);
                   // The close box and Esc reach the dialog as the window's reject.
                   if (auto* w = qobject_cast<QDialog*>(d.m_hWnd)) w->reject();
@@ -840,7 +840,7 @@ TEST_F(KhzDialog, WallBodyRowsFollowTheirSwitches) {
   wall.m_nTuSun = 1, wall.m_nTaiJie = 0;
   Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
-        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen;
+        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen;
         EXPECT_EQ(t.GetHangNum(), 16);
         auto text = [&](const char* caption) { return S(t.Text(t.RowOf(caption), 2)); };
         EXPECT_EQ(text("墙底倾斜坡率(m:1)"), "---") << "a key replaces the inclined base";
@@ -860,7 +860,7 @@ TEST_F(KhzDialog, WallBodyRowsFollowTheirSwitches) {
   footed.m_nJiChuLeiXing = 1, footed.m_nTuSun = 1;
   Run([&] { return RunZhongLiDialog(footed, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
-        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen;
+        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen;
         EXPECT_EQ(S(t.Text(t.RowOf("是否采用防滑凸榫"), 2)), "---");
         EXPECT_EQ(S(t.Text(t.RowOf("墙底倾斜坡率(m:1)"), 2)), "---");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -1032,7 +1032,7 @@ TEST_F(KhzDialog, AnEmbeddedLengthBeyondThePileIsRefusedNamingItsFields) {
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
-        p.m_tabZhuangShen.DealChangeData(p.m_tabZhuangShen.RowOf("嵌入段长度(m)"), 2, "20");
+        p.m_pageZhuangShen.m_tabZhuangShen.DealChangeData(p.m_pageZhuangShen.m_tabZhuangShen.RowOf("嵌入段长度(m)"), 2, "20");
         d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
       });
   EXPECT_TRUE(stillOpen);
@@ -1052,7 +1052,7 @@ TEST_F(KhzDialog, APileSpacingBelowThePileWidthIsRefusedInItsCell) {
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
-        p.m_tabZhuangShen.DealChangeData(p.m_tabZhuangShen.RowOf("桩中心距(m)"), 2, "0.5");
+        p.m_pageZhuangShen.m_tabZhuangShen.DealChangeData(p.m_pageZhuangShen.m_tabZhuangShen.RowOf("桩中心距(m)"), 2, "0.5");
         d.ClickButton(IDCANCEL);
       });
   ASSERT_EQ(boxes.size(), 1u);
@@ -1113,7 +1113,7 @@ TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
     a.ClickButton(CDlgMaoGanJiSuan::IDC_USE_STIFFNESS);
     EXPECT_EQ(pile.m_MaoGan[0].m_fShuiPingGangDu, 33.0f);
     EXPECT_EQ(pile.m_ZhiCheng[0].m_fGangDu, 33.0f);
-    EXPECT_EQ(pileDlg->m_tabPoXian.GetHangNum(), segments + 1);
+    EXPECT_EQ(pileDlg->m_pagePoXian.m_tabPoXian.GetHangNum(), segments + 1);
     pile.m_nPoXianNum = segments;
     boxAnswer = IDOK;
     a.ClickButton(IDOK);
@@ -1208,10 +1208,10 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
     auto act = [&](CDlgKhzJiSuan& d) {
       ASSERT_EQ(d.m_tab.GetItemCount(), c.kind == kPile ? 5 : 4);
       item.m_nLieDu = 0;
-      CPinwallPage* page = c.page == kBody    ? d.m_pageBody.get()
-                           : c.page == kSlope ? d.m_pagePoXian.get()
-                           : c.page == kPhysical ? d.m_pageWuLi.get()
-                                                 : static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan.get();
+      CPinwallPage* page = c.page == kBody    ? d.m_pageBody
+                           : c.page == kSlope ? &d.m_pagePoXian
+                           : c.page == kPhysical ? static_cast<CPinwallPage*>(&d.m_pageWuLi)
+                                                 : &static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan;
       page->SendMessage(0x1601, c.wp, 0);
       tabs = d.m_tab.GetItemCount();
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -1229,13 +1229,13 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
     CDTQ_Wall& item = which == 0 ? static_cast<CDTQ_Wall&>(pile) : static_cast<CDTQ_Wall&>(gravity);
     item.m_nHuanJing = 0;
     auto act = [&](CDlgKhzJiSuan& d) {
-      CPoXianShuiWeiTableWnd& head = d.m_tabPoXianCanShu;
+      CPoXianShuiWeiTableWnd& head = d.m_pagePoXian.m_tabPoXianCanShu;
       int row = 0;
       for (int r = 1; r <= head.GetHangNum() && !row; ++r)
         if (S(head.GetHangLieString(r, 1)) == "挡墙背侧常年水位标高(m)") row = r;
       ASSERT_GT(row, 0);
       EXPECT_EQ(S(head.GetHangLieString(row, 2)), "---");
-      d.m_tabWuLi.DealChangeData(d.m_tabWuLi.RowOf("场地环境"), 2, "浸水地区");
+      d.m_pageWuLi.m_tabWuLi.DealChangeData(d.m_pageWuLi.m_tabWuLi.RowOf("场地环境"), 2, "浸水地区");
       EXPECT_EQ(S(head.GetHangLieString(row, 2)), S(CStringFormat("%.3f", item.m_fShuiWei_Nei))) << which;
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
     };
@@ -1250,13 +1250,13 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
     Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
         [&](CDlgKhzJiSuan& d) {
           auto& p = static_cast<CDlgZhuangJiSuan&>(d);
-          const int segments = p.m_tabPoXian.GetHangNum(), anchors = p.m_tabMaoGan.GetHangNum();
-          const int layers = p.m_tabTuCeng.GetHangNum();
+          const int segments = p.m_pagePoXian.m_tabPoXian.GetHangNum(), anchors = p.m_pageMaoGan.m_tabMaoGan.GetHangNum();
+          const int layers = p.m_pageZhuangShen.m_tabTuCeng.GetHangNum();
           pile.m_nPoXianNum += 1, pile.m_nMaoGanNum += 1, pile.m_nTuCengNum += 1;
-          (fromSlope ? p.m_pagePoXian : p.m_pageWuLi)->SendMessage(0x1601, 0, 0);
-          EXPECT_EQ(p.m_tabPoXian.GetHangNum(), fromSlope ? segments : segments + 1) << fromSlope;
-          EXPECT_EQ(p.m_tabMaoGan.GetHangNum(), anchors) << fromSlope;
-          EXPECT_EQ(p.m_tabTuCeng.GetHangNum(), layers) << fromSlope;
+          (fromSlope ? static_cast<CPinwallPage*>(&p.m_pagePoXian) : &p.m_pageWuLi)->SendMessage(0x1601, 0, 0);
+          EXPECT_EQ(p.m_pagePoXian.m_tabPoXian.GetHangNum(), fromSlope ? segments : segments + 1) << fromSlope;
+          EXPECT_EQ(p.m_pageMaoGan.m_tabMaoGan.GetHangNum(), anchors) << fromSlope;
+          EXPECT_EQ(p.m_pageZhuangShen.m_tabTuCeng.GetHangNum(), layers) << fromSlope;
           d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
         });
   }
@@ -1266,11 +1266,11 @@ TEST_F(KhzDialog, PagesAnswerStructureChangesThemselves) {
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
         pile.m_nMaoGanNum = 5;
-        p.m_pageMaoGan->SendMessage(0x1601, 0, 0);
-        EXPECT_EQ(p.m_tabMaoGan.GetHangNum(), 5);
+        p.m_pageMaoGan.SendMessage(0x1601, 0, 0);
+        EXPECT_EQ(p.m_pageMaoGan.m_tabMaoGan.GetHangNum(), 5);
         pile.m_nPoXianNum = 4;
-        p.m_pagePoXian->SendMessage(0x1601, 1, 0);
-        EXPECT_EQ(p.m_tabPoXian.GetHangNum(), 4);
+        p.m_pagePoXian.SendMessage(0x1601, 1, 0);
+        EXPECT_EQ(p.m_pagePoXian.m_tabPoXian.GetHangNum(), 4);
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
 }
@@ -1297,12 +1297,12 @@ TEST_F(KhzDialog, PhysicalPageGivesEachTypeItsLargerGrid) {
       for (int t = 0; t < d.m_tab.GetItemCount(); ++t)
         if (S(d.m_tab.GetItemText(t)) == "物理参数") d.m_tab.UserSelect(t);
       suite_test::ShowForInput(d.m_hWnd);
-      upper = d.m_tabWuLi.m_hWnd->height();
+      upper = d.m_pageWuLi.m_tabWuLi.m_hWnd->height();
       CTableWnd* second = nullptr;
-      if (auto* p = dynamic_cast<CDlgZhuangJiSuan*>(&d)) second = &p->m_tabPeiJin;
-      if (auto* g = dynamic_cast<CDlgZhongLiJiSuan*>(&d)) second = &g->m_tabCaiLiao;
-      if (auto* a = dynamic_cast<CDlgYuYingLiJiSuan*>(&d)) second = &a->m_tabCaiLiao;
-      if (auto* b = dynamic_cast<CDlgZhuangBanJiSuan*>(&d)) second = &b->m_tabPeiJin;
+      if (auto* p = dynamic_cast<CDlgZhuangJiSuan*>(&d)) second = &p->m_pageWuLi.m_tabZhuangPeiJin;
+      if (auto* g = dynamic_cast<CDlgZhongLiJiSuan*>(&d)) second = &g->m_pageWuLi.m_tabCaiLiao;
+      if (auto* a = dynamic_cast<CDlgYuYingLiJiSuan*>(&d)) second = &a->m_pageWuLi.m_tabCaiLiao;
+      if (auto* b = dynamic_cast<CDlgZhuangBanJiSuan*>(&d)) second = &b->m_pageWuLi.m_tabZhuangBanPeiJin;
       lower = second && second->m_hWnd ? second->m_hWnd->height() : 0;
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
     });
@@ -1350,7 +1350,7 @@ TEST_F(KhzDialog, FrameStandsAsItsTemplatePlacesIt) {
       EXPECT_EQ(tab.topLeft(), wholeTab.topLeft()) << c.name;
       EXPECT_EQ(tab.width(), wholeTab.width()) << c.name;
       // A page: 2 pixels in and 30 down in the tab control, its width less 4 and its height less 34.
-      const QRect g = d.m_pagePoXian->m_hWnd->geometry();
+      const QRect g = d.m_pagePoXian.m_hWnd->geometry();
       const QRect page(g.x() - name.x() + origin.left, g.y() - name.y() + origin.top, g.width(), g.height());
       EXPECT_EQ(page, wholeTab.adjusted(2, 30, -2, -4)) << c.name;
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -1366,14 +1366,14 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
   CKHZ_YuYingLi anchored;
   CKHZ_ZhuangBan plate;
   struct Grid {
-    int page;  // 0 body, 1 slope, 2 physical
+    int page;  // 0 body, 1 slope, 2 physical, 3 anchors
     UINT id;
     std::function<CWnd*(CDlgKhzJiSuan&)> table;
     std::array<int, 4> place;  // on its page, in the template's dialog units
   };
   auto pileOf = [](CDlgKhzJiSuan& d) -> CDlgZhuangJiSuan& { return static_cast<CDlgZhuangJiSuan&>(d); };
-  const std::vector<Grid> common = {{1, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabPoXianCanShu; }, {2, 4, 148, 86}},
-                                    {1, 1016, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabPoXian; }, {2, 95, 166, 52}}};
+  const std::vector<Grid> common = {{1, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pagePoXian.m_tabPoXianCanShu; }, {2, 4, 148, 86}},
+                                    {1, 1016, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pagePoXian.m_tabPoXian; }, {2, 95, 166, 52}}};
   struct Case {
     const char* name;
     std::function<int()> run;
@@ -1381,33 +1381,38 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
   };
   const Case cases[] = {
       {"pile", [&] { return RunZhuangDialog(pile, "", nullptr); },
-       {{0, 1099, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabZhuangShen; }, {7, 0, 185, 151}},
-        {0, 1101, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabTuCeng; }, {7, 155, 185, 59}},
-        {1, 1012, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabTuiLi; }, {2, 152, 183, 67}},
-        {2, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }, {12, 2, 162, 87}},
-        {2, 1021, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_tabPeiJin; }, {12, 91, 162, 130}}}},
+       {{0, 1099, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageZhuangShen.m_tabZhuangShen; }, {7, 0, 185, 151}},
+        {0, 1101, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageZhuangShen.m_tabTuCeng; }, {7, 155, 185, 59}},
+        {1, 1012, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pagePoXian.m_tabZhuangTuiLi; }, {2, 152, 183, 67}},
+        {2, 1020, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pageWuLi.m_tabWuLi; }, {12, 2, 162, 87}},
+        {3, 1107, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageMaoGan.m_tabMaoGanShu; }, {4, 6, 182, 13}},
+        {3, 1108, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageMaoGan.m_tabMaoGan; }, {4, 24, 182, 185}},
+        {2, 1021, [&](CDlgKhzJiSuan& d) -> CWnd* { return &pileOf(d).m_pageWuLi.m_tabZhuangPeiJin; }, {12, 91, 162, 130}}}},
       {"gravity", [&] { return RunZhongLiDialog(gravity, "", nullptr); },
-       {{0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabQiangShen; }, {7, 7, 151, 211}},
-        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabTuiLi; }, {2, 152, 183, 67}},
-        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }, {8, 1, 162, 163}},
-        {2, 1019, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_tabCaiLiao; }, {8, 164, 162, 57}}}},
+       {{0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen; }, {7, 7, 151, 211}},
+        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pagePoXian.m_tabTuiLi; }, {2, 152, 183, 67}},
+        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pageWuLi.m_tabWuLi; }, {8, 1, 162, 163}},
+        {2, 1019, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pageWuLi.m_tabCaiLiao; }, {8, 164, 162, 57}}}},
       {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); },
-       {{1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_tabTuiLi; }, {2, 152, 183, 67}},
-        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_tabWuLi; }, {8, 1, 162, 163}},
-        {0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_tabQiangShen; }, {7, 11, 151, 201}}}},
+       {{1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_pagePoXian.m_tabTuiLi; }, {2, 152, 183, 67}},
+        {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pageWuLi.m_tabWuLi; }, {8, 1, 162, 163}},
+        {0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen; }, {7, 11, 151, 201}}}},
       {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); },
-       {{0, 1099, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabZhuangShen; }, {0, 0, 101, 170}},
-        {0, 1100, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabBan; }, {102, 0, 78, 170}},
-        {0, 1101, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuCeng; }, {0, 171, 180, 48}},
-        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabTuiLi; }, {2, 152, 183, 67}},
-        {2, 1021, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_tabPeiJin; }, {12, 91, 162, 130}}}}};
+       {{0, 1099, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pageZhuangShen.m_tabZhuangShen; }, {0, 0, 101, 170}},
+        {0, 1100, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pageZhuangShen.m_tabBan; }, {102, 0, 78, 170}},
+        {0, 1101, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pageZhuangShen.m_tabTuCeng; }, {0, 171, 180, 48}},
+        {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pagePoXian.m_tabTuiLi; }, {2, 152, 183, 67}},
+        {2, 1021, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhuangBanJiSuan&>(d).m_pageWuLi.m_tabZhuangBanPeiJin; }, {12, 91, 162, 130}}}}};
   for (const Case& c : cases) {
     Run(c.run, [&](CDlgKhzJiSuan& d) {
       suite_test::ShowForInput(d.m_hWnd);
       std::vector<Grid> grids = common;
       grids.insert(grids.end(), c.grids.begin(), c.grids.end());
       for (const Grid& g : grids) {
-        CPinwallPage* page = g.page == 0 ? d.m_pageBody.get() : g.page == 1 ? d.m_pagePoXian.get() : d.m_pageWuLi.get();
+        CPinwallPage* page = g.page == 0   ? d.m_pageBody
+                             : g.page == 1 ? static_cast<CPinwallPage*>(&d.m_pagePoXian)
+                             : g.page == 2 ? static_cast<CPinwallPage*>(&d.m_pageWuLi)
+                                           : &static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan;
         CWnd* t = g.table(d);
         EXPECT_EQ(t->GetParent(), page) << c.name << " " << g.id;
         EXPECT_EQ(t->GetDlgCtrlID(), int(g.id)) << c.name;
@@ -1426,11 +1431,88 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
   }
 }
 
+// Each page binds its own grids to the item it was given, and the slope page makes and
+// refreshes only the thrust grid the item's wall type takes: the pile's for a pile, the
+// wall's for every wall; the other is never a window, not even after the page refreshes.
+// The physical page makes only its type's second grid likewise.
+TEST_F(KhzDialog, EachPageMakesItsOwnGridsOverTheItemAndOnlyTheThrustItsWallTakes) {
+  CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CKHZ_ZhuangBan plate;
+  struct Case {
+    const char* name;
+    CDTQ_Base* model;
+    std::function<int()> run;
+    bool pileThrust;
+    int second;  // the physical page's second grid: 0 masonry, 1 pile-plate bars, 2 pile bars
+    // The type's own body and anchor grids with the model each holds.
+    std::function<std::vector<std::pair<CTableWnd*, CDTQ_Base*>>(CDlgKhzJiSuan&)> own;
+  };
+  const Case cases[] = {
+      {"pile", &pile, [&] { return RunZhuangDialog(pile, "", nullptr); }, true, 2,
+       [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
+         auto& z = static_cast<CDlgZhuangJiSuan&>(d);
+         return {{&z.m_pageZhuangShen.m_tabZhuangShen, z.m_pageZhuangShen.m_tabZhuangShen.m_pData},
+                 {&z.m_pageZhuangShen.m_tabTuCeng, z.m_pageZhuangShen.m_tabTuCeng.m_pData},
+                 {&z.m_pageMaoGan.m_tabMaoGanShu, z.m_pageMaoGan.m_tabMaoGanShu.m_pData},
+                 {&z.m_pageMaoGan.m_tabMaoGan, z.m_pageMaoGan.m_tabMaoGan.m_pData}};
+       }},
+      {"gravity", &gravity, [&] { return RunZhongLiDialog(gravity, "", nullptr); }, false, 0,
+       [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
+         auto& g = static_cast<CDlgZhongLiJiSuan&>(d);
+         return {{&g.m_pageQiangShen.m_tabQiangShen, g.m_pageQiangShen.m_tabQiangShen.m_pData}};
+       }},
+      {"anchored", &anchored, [&] { return RunYuYingLiDialog(anchored, "", nullptr); }, false, 0,
+       [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
+         auto& y = static_cast<CDlgYuYingLiJiSuan&>(d);
+         return {{&y.m_pageQiangShen.m_tabQiangShen, y.m_pageQiangShen.m_tabQiangShen.m_pData}};
+       }},
+      {"plate", &plate, [&] { return RunZhuangBanDialog(plate, "", nullptr); }, false, 1,
+       [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
+         auto& b = static_cast<CDlgZhuangBanJiSuan&>(d);
+         return {{&b.m_pageZhuangShen.m_tabZhuangShen, b.m_pageZhuangShen.m_tabZhuangShen.m_pData},
+                 {&b.m_pageZhuangShen.m_tabBan, b.m_pageZhuangShen.m_tabBan.m_pData},
+                 {&b.m_pageZhuangShen.m_tabTuCeng, b.m_pageZhuangShen.m_tabTuCeng.m_pData}};
+       }}};
+  for (const Case& c : cases) {
+    Run(c.run, [&](CDlgKhzJiSuan& d) {
+      CPagePoXianTuiLi& slope = d.m_pagePoXian;
+      CTableWnd* used = c.pileThrust ? static_cast<CTableWnd*>(&slope.m_tabZhuangTuiLi) : &slope.m_tabTuiLi;
+      CTableWnd* unused = c.pileThrust ? static_cast<CTableWnd*>(&slope.m_tabTuiLi) : &slope.m_tabZhuangTuiLi;
+      EXPECT_EQ(&slope.ThrustInUse(), used) << c.name;
+      ASSERT_NE(used->m_hWnd, nullptr) << c.name;
+      EXPECT_EQ(used->GetParent(), &slope) << c.name;
+      EXPECT_EQ(used->GetDlgCtrlID(), 1012) << c.name;
+      EXPECT_EQ(c.pileThrust ? slope.m_tabZhuangTuiLi.m_pData : slope.m_tabTuiLi.m_pData, c.model) << c.name;
+      EXPECT_EQ(slope.m_tabPoXianCanShu.m_pData, c.model) << c.name;
+      EXPECT_EQ(slope.m_tabPoXian.m_pData, c.model) << c.name;
+      for (WPARAM wp : {WPARAM(1), WPARAM(2)}) slope.SendMessage(0x1601, wp, 0);
+      slope.UpdateTables();
+      EXPECT_EQ(unused->m_hWnd, nullptr) << c.name << ": the other thrust grid was made";
+      CPageWuLiCanShu& physical = d.m_pageWuLi;
+      physical.SendMessage(0x1601, 0, 0);
+      CTableWnd* const seconds[] = {&physical.m_tabCaiLiao, &physical.m_tabZhuangBanPeiJin, &physical.m_tabZhuangPeiJin};
+      EXPECT_EQ(physical.SecondTable(), seconds[c.second]) << c.name;
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(seconds[i]->m_hWnd != nullptr, i == c.second) << c.name << " second grid " << i;
+      EXPECT_EQ(physical.m_tabWuLi.m_pData, c.model) << c.name;
+      EXPECT_EQ(d.m_pageDiZhen.m_tabDiZhen.m_pData, c.model) << c.name;
+      for (const auto& [grid, model] : c.own(d)) {
+        EXPECT_EQ(model, c.model) << c.name << " " << grid->GetDlgCtrlID();
+        ASSERT_NE(grid->m_hWnd, nullptr) << c.name;
+        EXPECT_NE(dynamic_cast<CPinwallPage*>(grid->GetParent()), nullptr) << c.name << " " << grid->GetDlgCtrlID();
+      }
+      d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
+    });
+  }
+}
+
 // The body and slope pages make each grid a window of its own over a placeholder that is a
 // hidden, disabled button, so no frame of the template shows or takes a click round a grid;
 // the anchor page's template brings an "OK" and a "Cancel" that are never seen or used.
 TEST_F(KhzDialog, PlaceholdersUnderTheGridsAreHiddenDisabledButtons) {
   CKHZ_PinwallZhuang pile;
+  CKHZ_ZhongLi gravity;
   CKHZ_YuYingLi anchored;
   CKHZ_ZhuangBan plate;
   auto placeholder = [](CWnd* page, UINT id) -> CWnd* {
@@ -1444,16 +1526,17 @@ TEST_F(KhzDialog, PlaceholdersUnderTheGridsAreHiddenDisabledButtons) {
     std::vector<UINT> body;
   };
   const Case cases[] = {{"pile", [&] { return RunZhuangDialog(pile, "", nullptr); }, {1099, 1101}},
+                        {"gravity", [&] { return RunZhongLiDialog(gravity, "", nullptr); }, {1018}},
                         {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); }, {1018}},
                         {"plate", [&] { return RunZhuangBanDialog(plate, "", nullptr); }, {1099, 1100, 1101}}};
   for (const Case& c : cases) {
     Run(c.run, [&](CDlgKhzJiSuan& d) {
       if (std::string(c.name) == "anchored") {
-        EXPECT_NE(dynamic_cast<CPageYuYingLiQiangShen*>(d.m_pageBody.get()), nullptr);
+        EXPECT_NE(dynamic_cast<CPageYuYingLiQiangShen*>(d.m_pageBody), nullptr);
       }
       std::vector<std::pair<CWnd*, UINT>> places;
-      for (UINT id : c.body) places.push_back({d.m_pageBody.get(), id});
-      for (UINT id : {1020u, 1016u, 1012u}) places.push_back({d.m_pagePoXian.get(), id});
+      for (UINT id : c.body) places.push_back({d.m_pageBody, id});
+      for (UINT id : {1020u, 1016u, 1012u}) places.push_back({&d.m_pagePoXian, id});
       for (const auto& [page, id] : places) {
         CWnd* ph = placeholder(page, id);
         ASSERT_NE(ph, nullptr) << c.name << " " << id;
@@ -1462,7 +1545,14 @@ TEST_F(KhzDialog, PlaceholdersUnderTheGridsAreHiddenDisabledButtons) {
         EXPECT_FALSE(ph->m_hWnd->isVisibleTo(page->m_hWnd)) << c.name << " " << id;
       }
       if (std::string(c.name) == "pile") {
-        CWnd* anchors = static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan.get();
+        CWnd* anchors = &static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan;
+        for (UINT id : {1107u, 1108u}) {
+          CWnd* ph = placeholder(anchors, id);
+          ASSERT_NE(ph, nullptr) << id;
+          EXPECT_NE(dynamic_cast<CButton*>(ph), nullptr) << id;
+          EXPECT_FALSE(ph->IsWindowEnabled()) << id;
+          EXPECT_FALSE(ph->m_hWnd->isVisibleTo(anchors->m_hWnd)) << id;
+        }
         const std::pair<int, const char*> buttons[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
         for (const auto& [id, text] : buttons) {
           CWnd* b = anchors->GetDlgItem(id);
@@ -1487,8 +1577,8 @@ TEST_F(KhzDialog, DesignRefreshesTheBodyGrid) {
       [&](CDlgKhzJiSuan& d) {
         auto& g = static_cast<CDlgZhongLiJiSuan&>(d);
         d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
-        shown = g.m_tabQiangShen.Text(g.m_tabQiangShen.RowOf("墙顶宽(m)"), 2);
-        EXPECT_EQ(g.m_tabQiangShen.GetCell(g.m_tabQiangShen.RowOf("墙顶宽(m)"), 2)->GetState(), int(ETCELL_STATE_READONLY))
+        shown = g.m_pageQiangShen.m_tabQiangShen.Text(g.m_pageQiangShen.m_tabQiangShen.RowOf("墙顶宽(m)"), 2);
+        EXPECT_EQ(g.m_pageQiangShen.m_tabQiangShen.GetCell(g.m_pageQiangShen.m_tabQiangShen.RowOf("墙顶宽(m)"), 2)->GetState(), int(ETCELL_STATE_READONLY))
             << "the design finds the top width";
       });
   EXPECT_EQ(S(shown), S(CStringFormat("%.3f", wall.m_fDingKuan)));
