@@ -373,10 +373,10 @@ TEST_F(KhzDialog, TheSkinFrictionHintOffersTheBondStrengthTables) {
   Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& p = static_cast<CDlgZhuangJiSuan&>(d);
-        CZhuangShenTableWnd& body = p.m_tabZhuangShen;
+        CZhuangShenTableWnd& body = p.m_pageZhuangShen.m_tabZhuangShen;
         body.DealChangeData(body.RowOf("嵌入段土层数(<=20)"), 2, "2");
         for (int row : {1, 2}) {
-          const std::string hint = S(p.m_tabTuCeng.GetCell(row, 5)->GetTiShi());
+          const std::string hint = S(p.m_pageZhuangShen.m_tabTuCeng.GetCell(row, 5)->GetTiShi());
           EXPECT_EQ(hint.rfind("即岩土体与锚杆的粘结强度，用于计算锚杆锚固长度\n", 0), 0u) << row;
           for (const char* part : {"表8.2.3-2", "极软岩 270～360", "坚硬岩 1800～2600", "M30", "初步设计", "下限值",
                                    "fr<5MPa为极软岩", "fr≥60MPa为坚硬岩", "表8.2.3-3", "软塑 20～40", "密实 200～280",
