@@ -286,7 +286,7 @@ TEST(OneSpanStripSketch, LoadValuesAndDimensions) {
 // The load's dimensions stand above the beam with their texts 700 above the
 // axis, the span's below it with its text 600 below, clear of the supports
 // and the deflection line between; a load a hair from the left end still has
-// its dimension.
+// its dimension, and a load of an unknown kind is still located.
 TEST(OneSpanStripSketch, DimensionTextsStandAtTheirLevels) {
   struct Case {
     const char* name;
@@ -299,6 +299,7 @@ TEST(OneSpanStripSketch, DimensionTextsStandAtTheirLevels) {
       {"uniform part", 2, 500, 2000, {"500", "2000", "500"}},
       {"rising triangle", 3, 700, 1300, {"700", "1300", "1000"}},
       {"point load by the end", 1, 0.4f, 0, {"0", "3000"}},
+      {"unknown kind: only the distance to the load", 0, 800, 1000, {"800"}},
   };
   const float x0 = 100, y0 = 50;
   for (const Case& c : cases) {
