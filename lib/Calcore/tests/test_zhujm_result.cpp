@@ -110,6 +110,24 @@ TEST_F(ZhuJMResultFile, TheResultTableReachesTheResultsOwnFile) {
   ASSERT_EQ(back.m_arFangAn.GetSize(), 2);
 }
 
+// A crack width or area six decimals would cut reads back as written; an
+// ordinary value keeps its six decimals in the file.
+TEST_F(ZhuJMResultFile, ValuesSixDecimalsWouldCutReadBackAsWritten) {
+  const std::string a = dir.File("exact.res");
+  CZhuJMResult r = Designed();
+  const float third = 1.0f / 3, small = 0.0000125f;
+  r.m_fLieFeng = third, r.m_fasZuo = small, r.m_fAvt = third, r.m_fSigmaSk = 180;
+  ASSERT_EQ(r.SaveData(a.c_str()), 1);
+  EXPECT_NE(suite_test::ReadFile(a).find(",180.000000,"), std::string::npos);
+  CZhuJMResult back;
+  ASSERT_EQ(back.LoadData(a.c_str()), 1);
+  EXPECT_EQ(back.m_fLieFeng, third);
+  EXPECT_EQ(back.m_fasZuo, small);
+  EXPECT_EQ(back.m_fAvt, third);
+  EXPECT_EQ(back.m_fSigmaSk, 180);
+  EXPECT_EQ(back.m_fAsShang, 1200.5f);
+}
+
 TEST_F(ZhuJMResultFile, FreshResultRoundTrips) {
   const std::string a = dir.File("fresh.res");
   ASSERT_EQ(CZhuJMResult().SaveData(a.c_str()), 1);
