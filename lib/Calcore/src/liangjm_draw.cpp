@@ -339,11 +339,11 @@ int CLiangJMResult::Draw_JieMian_DX_BOARD(float X, float Y, CPenSGT* pen, float 
   const float b = in.m_fB, h = in.m_fH, d = m_fDrawA, u5 = 5 * scale;
   pen->Draw_Line(4, X - b / 2, Y, X + b / 2, Y, true);
   pen->Draw_Line(4, X - b / 2, Y + h, X + b / 2, Y + h, true);
-  {
-    const BreakSizes breaks(pen, 20, 30);
-    pen->Draw_BreakLine(X - b / 2, Y, X - b / 2, Y + h);
-    pen->Draw_BreakLine(X + b / 2, Y, X + b / 2, Y + h);
-  }
+  // A strip leaves its break-line sizes on the pen; only the slab stub
+  // beside a rectangle borrows a size for one drawing.
+  pen->m_fBreakSwing = 20, pen->m_fBreakRun = 30;
+  pen->Draw_BreakLine(X - b / 2, Y, X - b / 2, Y + h);
+  pen->Draw_BreakLine(X + b / 2, Y, X + b / 2, Y + h);
   const bool bottom = in.m_fM > -0.0001f;
   CGangJin bars(2, 0, in.m_nZJJiBie, 0);
   const CString& text = (bottom ? m_XuanJin.m_ZongJinXia : m_XuanJin.m_ZongJinShang).m_szPaiPJ[0];
@@ -385,7 +385,7 @@ int CLiangJMResult::Draw_JieMian_Error(float X, float Y, CPenSGT* pen, float, CS
       if (in.m_nGouJian == 1) {
         pen->Draw_Line(4, X - b / 2, Y, X + b / 2, Y, true);
         pen->Draw_Line(4, X - b / 2, Y + h, X + b / 2, Y + h, true);
-        const BreakSizes breaks(pen, 20, 50);
+        pen->m_fBreakSwing = 20, pen->m_fBreakRun = 50;
         pen->Draw_BreakLine(X - b / 2, Y, X - b / 2, Y + h);
         pen->Draw_BreakLine(X + b / 2, Y, X + b / 2, Y + h);
       } else {

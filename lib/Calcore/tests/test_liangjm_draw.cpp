@@ -302,8 +302,8 @@ TEST(LiangJMDrawing, RectangleUnderASlab) {
 }
 
 // Break lines are sized by the drawing that makes them: the slab beside a
-// rectangle swings a third of its 3 mm stub, the slab strip 20 by 30 and the
-// bare slab strip 20 by 50; the pen keeps its own sizes afterwards.
+// rectangle swings a third of its 3 mm stub for that drawing only, the slab
+// strip 20 by 30 and the bare slab strip 20 by 50, sizes the pen keeps.
 TEST(LiangJMDrawing, BreakLinesTakeTheDrawingsSizes) {
   Edition ed(2010);
   struct Zigzag {
@@ -359,7 +359,8 @@ TEST(LiangJMDrawing, BreakLinesTakeTheDrawingsSizes) {
     EXPECT_NEAR(k.swing, 20, 1e-3);
     EXPECT_NEAR(k.run, 30, 1e-3);
   }
-  kept(drawn);
+  EXPECT_FLOAT_EQ(drawn.m_fBreakSwing, 20);
+  EXPECT_FLOAT_EQ(drawn.m_fBreakRun, 30);
   CountingPen bare;
   pen(bare);
   ASSERT_EQ(strip.res.Draw_JieMian_Error(0, 0, &bare, 20, ""), 1);
@@ -368,7 +369,8 @@ TEST(LiangJMDrawing, BreakLinesTakeTheDrawingsSizes) {
     EXPECT_NEAR(k.swing, 20, 1e-3);
     EXPECT_NEAR(k.run, 50, 1e-3);
   }
-  kept(bare);
+  EXPECT_FLOAT_EQ(bare.m_fBreakSwing, 20);
+  EXPECT_FLOAT_EQ(bare.m_fBreakRun, 50);
 }
 
 // Without valid bars the section is drawn bare and the drawing succeeds; an
