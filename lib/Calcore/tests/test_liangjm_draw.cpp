@@ -194,6 +194,55 @@ TEST(LiangJMDrawing, FourLegStirrupsOfARectangle) {
   EXPECT_NEAR(pen.binders[1].x, row[2].m_fX - dw / 2, 1e-3f);
 }
 
+// Four legs in a flanged web: two stirrups of two thirds of the web stirrup
+// (arrangement 0) or over two thirds of the corner bars' distance plus a bar
+// and a stirrup width (1); any other arrangement draws no web stirrup, the
+// flange's stirrup still drawn.
+TEST(LiangJMDrawing, FourLegWebStirrupsOfAFlangedSection) {
+  Edition ed(2010);
+  struct Case {
+    int arrangement;
+    int web;
+  } cases[] = {{0, 2}, {1, 2}, {2, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.arrangement);
+    Section s;
+    Shape(s, 2);
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    s.d.m_nSiZhiGuType = k.arrangement;
+    s.res.m_XuanJin.m_GuJin.m_nZhiShu = 4;
+    CountingPen pen;
+    s.res.m_fDrawZongJinD = 20, s.res.m_fDrawGuJinW = 4, s.res.m_fDrawGuJinOffset = 30;
+    ASSERT_EQ(s.res.Draw_JieMian_TX(0, 0, &pen, 20), 1);
+    ASSERT_EQ(static_cast<int>(pen.binders.size()), 1 + k.web);
+    if (k.web == 0) continue;
+    const float Bs = s.d.m_fB - 2 * 30 + 4;
+    const float g = (Bs - 4 - 20) / 3;
+    const float width = k.arrangement == 0 ? 2 * Bs / 3 : 2 * g + 4 + 20;
+    const float shift = k.arrangement == 0 ? Bs / 3 : g;
+    EXPECT_NEAR(pen.binders[1].x, -Bs / 2, 1e-3f);
+    EXPECT_NEAR(pen.binders[2].x, -Bs / 2 + shift, 1e-3f);
+    for (int i : {1, 2}) EXPECT_NEAR(pen.binders[i].w, width, 1e-3f);
+  }
+}
+
+// The side-bar levels of a rectangle 600 high with one row at the top and
+// one at the bottom divide the height between the rows' centres evenly.
+TEST(LiangJMDrawing, SideBarPitchOfARectangle) {
+  Edition ed(2010);
+  Section s;
+  Shape(s, 0);
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  x.m_ZongJinXia.m_nPaiShu = x.m_ZongJinShang.m_nPaiShu = 1;
+  x.m_YaoJin.m_nNum = 2;
+  s.res.m_fDrawZongJinD = 20, s.res.m_fDrawGuJinOffset = 30;
+  CountingPen pen;
+  ASSERT_EQ(s.res.Draw_GangJin(0, 0, &pen, 20), 1);
+  EXPECT_NEAR(s.res.m_fDrawYaoJinJu, (600 - 2 * (10 + 30)) / 3.0f, 1e-3f);
+  EXPECT_EQ(pen.ties, 2);
+}
+
 // A strip 1000 wide with bars at 150: dots at 0, +-150, +-300 and +-450, the
 // call-out from the leftmost.
 TEST(LiangJMDrawing, SlabStripDots) {
