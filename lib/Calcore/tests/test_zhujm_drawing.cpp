@@ -451,6 +451,42 @@ TEST(ZhuJMSectionDrawing, ISectionFlanges) {
   }
 }
 
+// The annotation of an I-section: a flange bar call-out only for a flange
+// thicker than 99.999, a stirrup call-out for each flange whatever its
+// thickness, and a one-leg web stirrup labelled from the centre line, its
+// run reaching as far as the others.
+TEST(ZhuJMSectionDrawing, ISectionCallOuts) {
+  Section c;
+  c.d.m_nJMType = 1, c.d.m_fB = 200, c.d.m_fH = 800;
+  c.d.m_fBf = c.d.m_fBf1 = 500, c.d.m_fHf = 80, c.d.m_fHf1 = 100, c.d.m_fDh = 0, c.d.m_fDh1 = 0;
+  c.d.m_fZhouXianX = 250, c.d.m_fZhouXianY = 400;
+  c.Faces("4E20", "4E20", "", 2, 2);
+  c.s().m_YYJShang.m_szZJ = c.s().m_YYJXia.m_szZJ = "2E12";
+  c.s().m_YYJShang.m_szGJ = c.s().m_YYJXia.m_szGJ = "d6@150";
+  ASSERT_STREQ(c.Reset().GetString(), "");
+  c.s().m_GuJin1.m_nZhiShu = 1;
+  CountingPen pen;
+  ASSERT_EQ(c.r.Draw_GangJin_BiaoZhu(0, 0, &pen, 20), 1);
+  const float L = 14 * 20 + (500 - 200) / 2.0f;
+  int flangeBars = 0, flangeStirrups = 0, web = 0;
+  for (const auto& o : pen.callouts) {
+    if (o.text == "2E12") {
+      ++flangeBars;
+      const float c0 = c.r.m_fDrawGuJinOffset, d0 = c.r.m_fDrawZongJinD;
+      EXPECT_NEAR(o.y, 800 - 100 + c0 + d0 / 2, 1e-3f) << "the top flange's bar layer";
+    } else if (o.text.find("@150") != std::string::npos) {
+      ++flangeStirrups;
+    } else if (o.text.find("@200") != std::string::npos) {
+      ++web;
+      EXPECT_FLOAT_EQ(o.x, 0);
+      EXPECT_NEAR(o.run, 100 + L, 1e-3f);
+    }
+  }
+  EXPECT_EQ(flangeBars, 1);
+  EXPECT_EQ(flangeStirrups, 2);
+  EXPECT_EQ(web, 1);
+}
+
 TEST(ZhuJMSectionDrawing, PlainSectionOfAFailedSelection) {
   struct Case {
     int shape;
