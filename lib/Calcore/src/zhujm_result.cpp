@@ -174,8 +174,8 @@ CZhuJMResult::CZhuJMResult() {
     m_vsJian.SetVar(n, "", nullptr);
 }
 
-CZhuJMResult& CZhuJMResult::operator=(const CZhuJMResult& o) {
-  if (this == &o) return *this;
+int CZhuJMResult::operator=(const CZhuJMResult& o) {
+  if (this == &o) return 1;
   m_pData = o.m_pData;
   m_fasXia = o.m_fasXia, m_fasShang = o.m_fasShang, m_fasZuo = o.m_fasZuo, m_fasYou = o.m_fasYou;
   m_fAsShang = o.m_fAsShang, m_fAsXia = o.m_fAsXia, m_fAsZuo = o.m_fAsZuo, m_fAsYou = o.m_fAsYou;
@@ -188,7 +188,7 @@ CZhuJMResult& CZhuJMResult::operator=(const CZhuJMResult& o) {
   m_XuanJinRes = o.m_XuanJinRes;
   m_nResReserve2 = o.m_nResReserve2;
   m_nMianJiOK = o.m_nMianJiOK, m_nXuanJinOK = o.m_nXuanJinOK;
-  return *this;
+  return 1;
 }
 
 int CZhuJMResult::bModified() {

@@ -232,7 +232,7 @@ TEST(ZhuJMResult, AssignmentKeepsTheTargetsCrackValuesAndDrawingSizes) {
   target.m_fLieFeng = 0.1f, target.m_fSigmaSk = 50, target.m_nLieFengDir = 0, target.m_fDrawZongJinD = 33;
   target.m_bHaveResult = 0;
   const CZhuJMResult src = Designed();
-  target = src;
+  EXPECT_EQ(target = src, 1);
   EXPECT_FLOAT_EQ(target.m_fLieFeng, 0.1f);
   EXPECT_EQ(target.m_fSigmaSk, 50);
   EXPECT_EQ(target.m_nLieFengDir, 0);
@@ -241,6 +241,13 @@ TEST(ZhuJMResult, AssignmentKeepsTheTargetsCrackValuesAndDrawingSizes) {
   EXPECT_EQ(target.m_fAsShang, src.m_fAsShang);
   EXPECT_EQ(target.m_arFangAn.GetSize(), 2);
   EXPECT_EQ(target.m_nXuanJinOK, -100);
+  // The civil-air-defence result copies as the ordinary one does.
+  CZhuJMResult_RF rf, rfSrc;
+  rf.m_fLieFeng = 0.1f;
+  rfSrc.m_fAsShang = 1234, rfSrc.m_fLieFeng = 0.3f;
+  EXPECT_EQ(&(rf = rfSrc), &rf);
+  EXPECT_EQ(rf.m_fAsShang, 1234);
+  EXPECT_FLOAT_EQ(rf.m_fLieFeng, 0.1f);
 }
 
 TEST(ZhuJMResult, EveryEditOfTheChosenSchemeCounts) {
