@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,30 @@ TEST(LiangJMDrawing, SideBarPitchOfARectangle) {
   ASSERT_EQ(s.res.Draw_GangJin(0, 0, &pen, 20), 1);
   EXPECT_NEAR(s.res.m_fDrawYaoJinJu, (600 - 2 * (10 + 30)) / 3.0f, 1e-3f);
   EXPECT_EQ(pen.ties, 2);
+}
+
+// The bare outline of a T-section measures the web below it and stands its
+// height a spacing left of the flange's left end.
+TEST(LiangJMDrawing, BareTSectionDimensions) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nJieMian = 2, s.d.m_fB = 250, s.d.m_fH = 700, s.d.m_fBfShang = 500, s.d.m_fHfShang = 120;
+  CountingPen pen;
+  pen.SetCurBiLi(20);
+  ASSERT_EQ(s.res.Draw_JieMian_Error(0, 0, &pen, 20, ""), 1);
+  std::map<int, CFRect> numbers;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    float v = 0;
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->GetNumber(v)) numbers[static_cast<int>(v)] = static_cast<DxfText*>(e)->GetBox();
+  }
+  EXPECT_EQ(numbers.count(250), 1u);
+  EXPECT_EQ(numbers.count(500), 0u);
+  ASSERT_EQ(numbers.count(700), 1u);
+  // Its text stands beside its line, a spacing left of the dimensioned
+  // points, themselves a spacing left of the flange.
+  const float T = pen.m_fSpacingLength;
+  EXPECT_LE(numbers[700].right, -250 - 2 * T);
+  EXPECT_GT(numbers[700].right, -250 - 3 * T);
 }
 
 // A strip 1000 wide with bars at 150: dots at 0, +-150, +-300 and +-450, the
