@@ -98,7 +98,8 @@ TEST(ZhuJMPrompt, FailedSelectionListsTheAreas) {
 }
 
 // A constructional column's stirrup lines print the ratio the stirrup
-// records hold, as the face lines beside them print the faces' own.
+// records hold, as the face lines beside them print the faces' own, in the
+// prompt and in the book.
 TEST(ZhuJMPrompt, ConstructionalStirrupLinesPrintTheRecordsRatio) {
   struct Case {
     const char* what;
@@ -120,6 +121,12 @@ TEST(ZhuJMPrompt, ConstructionalStirrupLinesPrintTheRecordsRatio) {
       ++seen;
     }
     EXPECT_EQ(seen, 2);
+    // The book's bar section prints the same records' ratios.
+    RecordingRtf rtf;
+    c.calc->CreateJss_Res(1, &rtf, 5, 0, k.b * k.h);
+    EXPECT_NE(rtf.text.find(c.d.m_nFangXiang == 1 ? "竖向箍筋" : "水平箍筋"), std::string::npos);
+    EXPECT_NE(rtf.text.find("ρ`sv~=1.23%)"), std::string::npos) << rtf.text;
+    EXPECT_NE(rtf.text.find("ρ`sv~=0.57%)"), std::string::npos) << rtf.text;
   }
 }
 
