@@ -125,7 +125,7 @@ struct Sizes {
 
 Sizes SizesOf(const CLiangJMData& in, const CLiangJMResult& r) {
   Sizes z{in.m_fB,     in.m_fH,    in.m_fBfShang, in.m_fHfShang, in.m_fDhShang, in.m_fBfXia, in.m_fHfXia, in.m_fDhXia,
-          r.m_fDrawA, r.m_fDrawB, r.m_fDrawC,    r.m_fDrawD,    0,              0,           0};
+          r.m_fDrawZongJinD, r.m_fDrawGuJinW, r.m_fDrawGuJinOffset,    r.m_fDrawPaiJu,    0,              0,           0};
   z.Bs = z.b - 2 * z.c + z.w;
   z.Hs = z.h - 2 * z.c + z.w;
   z.e = z.b / 2 - z.c - z.d / 2;
@@ -336,14 +336,14 @@ int CLiangJMResult::Draw_GangJin(float X, float Y, CPenSGT* pen, float) {
 
 int CLiangJMResult::Draw_JieMian_DX_BOARD(float X, float Y, CPenSGT* pen, float scale) {
   const CLiangJMData& in = *m_pData;
-  const float b = in.m_fB, h = in.m_fH, d = m_fDrawA, u5 = 5 * scale;
+  const float b = in.m_fB, h = in.m_fH, d = m_fDrawZongJinD, u5 = 5 * scale;
   pen->Draw_Line(4, X - b / 2, Y, X + b / 2, Y, true);
   pen->Draw_Line(4, X - b / 2, Y + h, X + b / 2, Y + h, true);
-  {
-    const BreakSizes breaks(pen, 20, 30);
-    pen->Draw_BreakLine(X - b / 2, Y, X - b / 2, Y + h);
-    pen->Draw_BreakLine(X + b / 2, Y, X + b / 2, Y + h);
-  }
+  // A strip leaves its break-line sizes on the pen; only the slab stub
+  // beside a rectangle borrows a size for one drawing.
+  pen->m_fBreakSwing = 20, pen->m_fBreakRun = 30;
+  pen->Draw_BreakLine(X - b / 2, Y, X - b / 2, Y + h);
+  pen->Draw_BreakLine(X + b / 2, Y, X + b / 2, Y + h);
   const bool bottom = in.m_fM > -0.0001f;
   CGangJin bars(2, 0, in.m_nZJJiBie, 0);
   const CString& text = (bottom ? m_XuanJin.m_ZongJinXia : m_XuanJin.m_ZongJinShang).m_szPaiPJ[0];
@@ -385,7 +385,7 @@ int CLiangJMResult::Draw_JieMian_Error(float X, float Y, CPenSGT* pen, float, CS
       if (in.m_nGouJian == 1) {
         pen->Draw_Line(4, X - b / 2, Y, X + b / 2, Y, true);
         pen->Draw_Line(4, X - b / 2, Y + h, X + b / 2, Y + h, true);
-        const BreakSizes breaks(pen, 20, 50);
+        pen->m_fBreakSwing = 20, pen->m_fBreakRun = 50;
         pen->Draw_BreakLine(X - b / 2, Y, X - b / 2, Y + h);
         pen->Draw_BreakLine(X + b / 2, Y, X + b / 2, Y + h);
       } else {
@@ -466,7 +466,7 @@ int CLiangJMJiSuan::DrawSGT(DXF* target, int, int mode) {
     return 0;
   }
   if (mode != 0) return 1;
-  GetDrawGangJin(res.m_fDrawA, res.m_fDrawB, res.m_fDrawC, res.m_fDrawD, s);
+  GetDrawGangJin(res.m_fDrawZongJinD, res.m_fDrawGuJinW, res.m_fDrawGuJinOffset, res.m_fDrawPaiJu, s);
   const CZongJinOneEdge& bot = res.m_XuanJin.m_ZongJinXia;
   const CZongJinOneEdge& top = res.m_XuanJin.m_ZongJinShang;
   bool drawn;

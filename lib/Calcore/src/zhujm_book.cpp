@@ -498,11 +498,10 @@ int CZhuJMJiSuan::CreateJss_Res(int, CRTF* rtf, int, int, float A) {
     auto face = [&](const char* fmt, const CZongJinOneEdge& e) {
       rtf->InsertText(fmt, ++m, Str(e.m_szPJ), e.m_fAs, e.m_fPeiJinLv * 100);
     };
-    auto stirrup = [&](const char* fmt, const CGuJin& g, float across) {
+    auto stirrup = [&](const char* fmt, const CGuJin& g) {
       char legs[32] = "";
       CZhuXuanJinRes::GetGJZhiString(g.m_nZhiShu, legs, sizeof legs);
-      const float a = g.Asv_s();
-      rtf->InsertText(fmt, ++m, Str(g.m_szPJ), legs, a, across > 0 ? a / 1000 / across * 100 : 0.0f);
+      rtf->InsertText(fmt, ++m, Str(g.m_szPJ), legs, g.Asv_s(), g.m_fPeiGuLv * 100);
     };
     if (d.m_nFangXiang == 1) {
       face("\n  (%d)上部纵筋:%s(%.0fmm^2~ ρ=%.2f%%)\n", x.m_ZJShang);
@@ -510,16 +509,16 @@ int CZhuJMJiSuan::CreateJss_Res(int, CRTF* rtf, int, int, float A) {
       if (!x.m_ZJZuo.m_szPJ.IsEmpty())
         rtf->InsertText("\n  (%d)左右纵筋:%s(%.0fmm^2~ ρ=%.2f%% %s)\n", ++m, Str(x.m_ZJZuo.m_szPJ), x.m_ZJZuo.m_fAs,
                         x.m_ZJZuo.m_fPeiJinLv * 100, t);
-      stirrup("\n  (%d)竖向箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin1, d.m_fB);
-      stirrup("\n  (%d)水平箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin2, d.m_fH);
+      stirrup("\n  (%d)竖向箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin1);
+      stirrup("\n  (%d)水平箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin2);
     } else {
       face("\n  (%d)左侧纵筋:%s(%.0fmm^2~ ρ=%.2f%%)\n", x.m_ZJZuo);
       face("\n  (%d)右侧纵筋:%s(%.0fmm^2~ ρ=%.2f%%)\n", x.m_ZJYou);
       if (!x.m_ZJXia.m_szPJ.IsEmpty())
         rtf->InsertText("\n  (%d)上下纵筋:%s(%.0fmm^2~ ρ=%.2f%% %s)\n", ++m, Str(x.m_ZJXia.m_szPJ), x.m_ZJXia.m_fAs,
                         x.m_ZJXia.m_fPeiJinLv * 100, t);
-      stirrup("\n  (%d)水平箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin1, d.m_fH);
-      stirrup("\n  (%d)竖向箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin2, d.m_fB);
+      stirrup("\n  (%d)水平箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin1);
+      stirrup("\n  (%d)竖向箍筋:%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)\n", x.m_GuJin2);
     }
   }
   const float As = x.m_ZJShang.m_fAs + x.m_ZJXia.m_fAs + x.m_ZJZuo.m_fAs + x.m_ZJYou.m_fAs;

@@ -9,6 +9,7 @@
 #include "codebook/gangjin.h"
 #include "codebook/pen.h"
 #include "drawkit3d/jsbasedata.h"
+#include "drawkit3d/exactprint.h"
 #include "drawkit3d/messages.h"
 #include "bar_records.h"
 #include "liangjm_io.h"
@@ -173,8 +174,8 @@ CZhuJMResult::CZhuJMResult() {
     m_vsJian.SetVar(n, "", nullptr);
 }
 
-CZhuJMResult& CZhuJMResult::operator=(const CZhuJMResult& o) {
-  if (this == &o) return *this;
+int CZhuJMResult::operator=(const CZhuJMResult& o) {
+  if (this == &o) return 1;
   m_pData = o.m_pData;
   m_fasXia = o.m_fasXia, m_fasShang = o.m_fasShang, m_fasZuo = o.m_fasZuo, m_fasYou = o.m_fasYou;
   m_fAsShang = o.m_fAsShang, m_fAsXia = o.m_fAsXia, m_fAsZuo = o.m_fAsZuo, m_fAsYou = o.m_fAsYou;
@@ -187,7 +188,7 @@ CZhuJMResult& CZhuJMResult::operator=(const CZhuJMResult& o) {
   m_XuanJinRes = o.m_XuanJinRes;
   m_nResReserve2 = o.m_nResReserve2;
   m_nMianJiOK = o.m_nMianJiOK, m_nXuanJinOK = o.m_nXuanJinOK;
-  return *this;
+  return 1;
 }
 
 int CZhuJMResult::bModified() {
@@ -198,13 +199,13 @@ int CZhuJMResult::bModified() {
 int CZhuJMResult::SaveData(FILE* fp) const {
   if (!fp) return 0;
   const int count = std::min(m_nFangAnNum, static_cast<int>(m_arFangAn.GetSize()));
-  fprintf(fp, "%f,%f,%f,%f,%d,%d,%d\n", static_cast<double>(m_fasXia), static_cast<double>(m_fasShang),
+  fprintf_exact(fp, "%f,%f,%f,%f,%d,%d,%d\n", static_cast<double>(m_fasXia), static_cast<double>(m_fasShang),
           static_cast<double>(m_fasZuo), static_cast<double>(m_fasYou), m_nMianJiOK, m_nXuanJinOK, m_nDrawMode);
-  fprintf(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", static_cast<double>(m_fAsShang), static_cast<double>(m_fAsXia),
+  fprintf_exact(fp, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", static_cast<double>(m_fAsShang), static_cast<double>(m_fAsXia),
           static_cast<double>(m_fAsZuo), static_cast<double>(m_fAsYou), static_cast<double>(m_fAsvX),
           static_cast<double>(m_fAsvY), static_cast<double>(m_fResReserve1), static_cast<double>(m_fResReserve2),
           static_cast<double>(m_fAsAll), static_cast<double>(m_fAvt));
-  fprintf(fp, "%d,%d,%f,%f,%d\n", count < 0 ? 0 : count, m_nResReserve2, static_cast<double>(m_fLieFeng),
+  fprintf_exact(fp, "%d,%d,%f,%f,%d\n", count < 0 ? 0 : count, m_nResReserve2, static_cast<double>(m_fLieFeng),
           static_cast<double>(m_fSigmaSk), m_nLieFengDir);
   for (int i = 0; i < count; ++i) {
     CZhuXuanJinRes scratch(m_arFangAn[i]);

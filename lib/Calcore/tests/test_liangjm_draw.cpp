@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -188,10 +189,83 @@ TEST(LiangJMDrawing, FourLegStirrupsOfARectangle) {
   const auto& row = x.m_ZongJinXia.m_Pai[0].m_arrGangJin;
   ASSERT_EQ(row.GetSize(), 4);
   ASSERT_EQ(pen.binders.size(), 2u);
-  const float dw = s.res.m_fDrawA + s.res.m_fDrawB;
+  const float dw = s.res.m_fDrawZongJinD + s.res.m_fDrawGuJinW;
   EXPECT_NEAR(pen.binders[0].w, row[1].m_fX - row[0].m_fX + dw, 1e-3f);
   EXPECT_NEAR(pen.binders[1].w, row[3].m_fX - row[2].m_fX + dw, 1e-3f);
   EXPECT_NEAR(pen.binders[1].x, row[2].m_fX - dw / 2, 1e-3f);
+}
+
+// Four legs in a flanged web: two stirrups of two thirds of the web stirrup
+// (arrangement 0) or over two thirds of the corner bars' distance plus a bar
+// and a stirrup width (1); any other arrangement draws no web stirrup, the
+// flange's stirrup still drawn.
+TEST(LiangJMDrawing, FourLegWebStirrupsOfAFlangedSection) {
+  Edition ed(2010);
+  struct Case {
+    int arrangement;
+    int web;
+  } cases[] = {{0, 2}, {1, 2}, {2, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.arrangement);
+    Section s;
+    Shape(s, 2);
+    ASSERT_EQ(s.calc.JiSuan(), 1);
+    s.d.m_nSiZhiGuType = k.arrangement;
+    s.res.m_XuanJin.m_GuJin.m_nZhiShu = 4;
+    CountingPen pen;
+    s.res.m_fDrawZongJinD = 20, s.res.m_fDrawGuJinW = 4, s.res.m_fDrawGuJinOffset = 30;
+    ASSERT_EQ(s.res.Draw_JieMian_TX(0, 0, &pen, 20), 1);
+    ASSERT_EQ(static_cast<int>(pen.binders.size()), 1 + k.web);
+    if (k.web == 0) continue;
+    const float Bs = s.d.m_fB - 2 * 30 + 4;
+    const float g = (Bs - 4 - 20) / 3;
+    const float width = k.arrangement == 0 ? 2 * Bs / 3 : 2 * g + 4 + 20;
+    const float shift = k.arrangement == 0 ? Bs / 3 : g;
+    EXPECT_NEAR(pen.binders[1].x, -Bs / 2, 1e-3f);
+    EXPECT_NEAR(pen.binders[2].x, -Bs / 2 + shift, 1e-3f);
+    for (int i : {1, 2}) EXPECT_NEAR(pen.binders[i].w, width, 1e-3f);
+  }
+}
+
+// The side-bar levels of a rectangle 600 high with one row at the top and
+// one at the bottom divide the height between the rows' centres evenly.
+TEST(LiangJMDrawing, SideBarPitchOfARectangle) {
+  Edition ed(2010);
+  Section s;
+  Shape(s, 0);
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  x.m_ZongJinXia.m_nPaiShu = x.m_ZongJinShang.m_nPaiShu = 1;
+  x.m_YaoJin.m_nNum = 2;
+  s.res.m_fDrawZongJinD = 20, s.res.m_fDrawGuJinOffset = 30;
+  CountingPen pen;
+  ASSERT_EQ(s.res.Draw_GangJin(0, 0, &pen, 20), 1);
+  EXPECT_NEAR(s.res.m_fDrawYaoJinJu, (600 - 2 * (10 + 30)) / 3.0f, 1e-3f);
+  EXPECT_EQ(pen.ties, 2);
+}
+
+// The bare outline of a T-section measures the web below it and stands its
+// height a spacing left of the flange's left end.
+TEST(LiangJMDrawing, BareTSectionDimensions) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_nJieMian = 2, s.d.m_fB = 250, s.d.m_fH = 700, s.d.m_fBfShang = 500, s.d.m_fHfShang = 120;
+  CountingPen pen;
+  pen.SetCurBiLi(20);
+  ASSERT_EQ(s.res.Draw_JieMian_Error(0, 0, &pen, 20, ""), 1);
+  std::map<int, CFRect> numbers;
+  for (DxfEntity* e = pen.m_pHead; e; e = e->m_pNext) {
+    float v = 0;
+    if (e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->GetNumber(v)) numbers[static_cast<int>(v)] = static_cast<DxfText*>(e)->GetBox();
+  }
+  EXPECT_EQ(numbers.count(250), 1u);
+  EXPECT_EQ(numbers.count(500), 0u);
+  ASSERT_EQ(numbers.count(700), 1u);
+  // Its text stands beside its line, a spacing left of the dimensioned
+  // points, themselves a spacing left of the flange.
+  const float T = pen.m_fSpacingLength;
+  EXPECT_LE(numbers[700].right, -250 - 2 * T);
+  EXPECT_GT(numbers[700].right, -250 - 3 * T);
 }
 
 // A strip 1000 wide with bars at 150: dots at 0, +-150, +-300 and +-450, the
@@ -204,7 +278,7 @@ TEST(LiangJMDrawing, SlabStripDots) {
   s.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0] = "d10@150";
   CountingPen pen;
   pen.SetCurBiLi(20);
-  s.res.m_fDrawA = 20;
+  s.res.m_fDrawZongJinD = 20;
   ASSERT_EQ(s.res.Draw_JieMian(0, 0, &pen, 20), 1);
   EXPECT_EQ(pen.dots, 7);
   // One call-out names all seven bars: from the leftmost, each further bar
@@ -302,8 +376,8 @@ TEST(LiangJMDrawing, RectangleUnderASlab) {
 }
 
 // Break lines are sized by the drawing that makes them: the slab beside a
-// rectangle swings a third of its 3 mm stub, the slab strip 20 by 30 and the
-// bare slab strip 20 by 50; the pen keeps its own sizes afterwards.
+// rectangle swings a third of its 3 mm stub for that drawing only, the slab
+// strip 20 by 30 and the bare slab strip 20 by 50, sizes the pen keeps.
 TEST(LiangJMDrawing, BreakLinesTakeTheDrawingsSizes) {
   Edition ed(2010);
   struct Zigzag {
@@ -359,7 +433,8 @@ TEST(LiangJMDrawing, BreakLinesTakeTheDrawingsSizes) {
     EXPECT_NEAR(k.swing, 20, 1e-3);
     EXPECT_NEAR(k.run, 30, 1e-3);
   }
-  kept(drawn);
+  EXPECT_FLOAT_EQ(drawn.m_fBreakSwing, 20);
+  EXPECT_FLOAT_EQ(drawn.m_fBreakRun, 30);
   CountingPen bare;
   pen(bare);
   ASSERT_EQ(strip.res.Draw_JieMian_Error(0, 0, &bare, 20, ""), 1);
@@ -368,7 +443,8 @@ TEST(LiangJMDrawing, BreakLinesTakeTheDrawingsSizes) {
     EXPECT_NEAR(k.swing, 20, 1e-3);
     EXPECT_NEAR(k.run, 50, 1e-3);
   }
-  kept(bare);
+  EXPECT_FLOAT_EQ(bare.m_fBreakSwing, 20);
+  EXPECT_FLOAT_EQ(bare.m_fBreakRun, 50);
 }
 
 // Without valid bars the section is drawn bare and the drawing succeeds; an
@@ -715,7 +791,7 @@ TEST(LiangJMCallOuts, StirrupCallOutSideAndLevel) {
     d.m_fBfShang = d.m_fBfXia = 500, d.m_fHfShang = d.m_fHfXia = 120;
     CLiangJMResult r;
     r.m_pData = &d;
-    r.m_fDrawA = 8, r.m_fDrawB = 2, r.m_fDrawC = 30, r.m_fDrawD = 20, r.m_fDrawYaoJinJu = 100;
+    r.m_fDrawZongJinD = 8, r.m_fDrawGuJinW = 2, r.m_fDrawGuJinOffset = 30, r.m_fDrawPaiJu = 20, r.m_fDrawYaoJinJu = 100;
     CLiangXuanJinRes& x = r.m_XuanJin;
     x.m_ZongJinShang.m_nPaiShu = k.nt, x.m_ZongJinXia.m_nPaiShu = k.nb;
     x.m_YaoJin.m_nNum = k.ns;

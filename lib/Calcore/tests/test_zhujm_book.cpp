@@ -98,7 +98,8 @@ TEST(ZhuJMPrompt, FailedSelectionListsTheAreas) {
 }
 
 // A constructional column's stirrup lines print the ratio the stirrup
-// records hold, as the face lines beside them print the faces' own.
+// records hold, as the face lines beside them print the faces' own, in the
+// prompt and in the book.
 TEST(ZhuJMPrompt, ConstructionalStirrupLinesPrintTheRecordsRatio) {
   struct Case {
     const char* what;
@@ -120,6 +121,12 @@ TEST(ZhuJMPrompt, ConstructionalStirrupLinesPrintTheRecordsRatio) {
       ++seen;
     }
     EXPECT_EQ(seen, 2);
+    // The book's bar section prints the same records' ratios.
+    RecordingRtf rtf;
+    c.calc->CreateJss_Res(1, &rtf, 5, 0, k.b * k.h);
+    EXPECT_NE(rtf.text.find(c.d.m_nFangXiang == 1 ? "竖向箍筋" : "水平箍筋"), std::string::npos);
+    EXPECT_NE(rtf.text.find("ρ`sv~=1.23%)"), std::string::npos) << rtf.text;
+    EXPECT_NE(rtf.text.find("ρ`sv~=0.57%)"), std::string::npos) << rtf.text;
   }
 }
 
@@ -130,6 +137,7 @@ TEST(ZhuJMBook, HeadingsByFormAndEdition) {
     float Vx, Vy, T;
     std::vector<const char*> has;
     std::vector<const char*> hasNot;
+    int zhuType = 1;
   } cases[] = {
       {"sections, shears, torsion, crack", 2010, 1, 40, 50, 10,
        {"1 已知条件及计算要求：", "3 截面验算：", "4 正截面受压承载力计算，受扭纵筋计算：", "5 斜截面承载力计算：",
@@ -140,11 +148,14 @@ TEST(ZhuJMBook, HeadingsByFormAndEdition) {
        {"截面验算："}},
       {"detailed", 2010, 0, 40, 50, 10, {"2 受压计算", "3 受剪计算", "4 受扭计算", "5 配置钢筋", "6 裂缝计算"}, {}},
       {"edition 89", 89, 1, 0, 50, 0, {"1 已知条件及计算要求：", "3 计算结果："}, {"4 正截面", "抗震等级"}},
+      // A constructional column's detailed book: its conditions and its bars.
+      {"detailed, constructional column", 2010, 0, 40, 50, 10, {"1 已知条件及计算要求：", "2 配置钢筋"},
+       {"受压计算", "受剪计算", "受扭计算", " 裂缝计算\n", "抗震等级"}, 4},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     Column c(k.edition);
-    c.d.m_nZhuType = 1, c.d.m_nKangZhen = 2;
+    c.d.m_nZhuType = k.zhuType, c.d.m_nKangZhen = 2;
     c.d.m_fVx = k.Vx, c.d.m_fVy = k.Vy, c.d.m_fT = k.T, c.d.m_bLieFeng = 1;
     c.d.m_fNk = 50, c.d.m_fMxk = 80;
     ASSERT_EQ(c.calc->JiSuan(), 1);
@@ -152,7 +163,7 @@ TEST(ZhuJMBook, HeadingsByFormAndEdition) {
     const std::string book = c.Book(k.form);
     for (const char* h : k.has) EXPECT_NE(book.find(std::string("\n") + h), std::string::npos) << h;
     for (const char* h : k.hasNot) EXPECT_EQ(book.find(h), std::string::npos) << h;
-    if (k.edition == 2010) {
+    if (k.edition == 2010 && k.zhuType == 1) {
       EXPECT_NE(book.find("抗震等级二级"), std::string::npos);
     }
   }

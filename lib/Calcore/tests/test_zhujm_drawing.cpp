@@ -451,6 +451,42 @@ TEST(ZhuJMSectionDrawing, ISectionFlanges) {
   }
 }
 
+// The annotation of an I-section: a flange bar call-out only for a flange
+// thicker than 99.999, a stirrup call-out for each flange whatever its
+// thickness, and a one-leg web stirrup labelled from the centre line, its
+// run reaching as far as the others.
+TEST(ZhuJMSectionDrawing, ISectionCallOuts) {
+  Section c;
+  c.d.m_nJMType = 1, c.d.m_fB = 200, c.d.m_fH = 800;
+  c.d.m_fBf = c.d.m_fBf1 = 500, c.d.m_fHf = 80, c.d.m_fHf1 = 100, c.d.m_fDh = 0, c.d.m_fDh1 = 0;
+  c.d.m_fZhouXianX = 250, c.d.m_fZhouXianY = 400;
+  c.Faces("4E20", "4E20", "", 2, 2);
+  c.s().m_YYJShang.m_szZJ = c.s().m_YYJXia.m_szZJ = "2E12";
+  c.s().m_YYJShang.m_szGJ = c.s().m_YYJXia.m_szGJ = "d6@150";
+  ASSERT_STREQ(c.Reset().GetString(), "");
+  c.s().m_GuJin1.m_nZhiShu = 1;
+  CountingPen pen;
+  ASSERT_EQ(c.r.Draw_GangJin_BiaoZhu(0, 0, &pen, 20), 1);
+  const float L = 14 * 20 + (500 - 200) / 2.0f;
+  int flangeBars = 0, flangeStirrups = 0, web = 0;
+  for (const auto& o : pen.callouts) {
+    if (o.text == "2E12") {
+      ++flangeBars;
+      const float c0 = c.r.m_fDrawGuJinOffset, d0 = c.r.m_fDrawZongJinD;
+      EXPECT_NEAR(o.y, 800 - 100 + c0 + d0 / 2, 1e-3f) << "the top flange's bar layer";
+    } else if (o.text.find("@150") != std::string::npos) {
+      ++flangeStirrups;
+    } else if (o.text.find("@200") != std::string::npos) {
+      ++web;
+      EXPECT_FLOAT_EQ(o.x, 0);
+      EXPECT_NEAR(o.run, 100 + L, 1e-3f);
+    }
+  }
+  EXPECT_EQ(flangeBars, 1);
+  EXPECT_EQ(flangeStirrups, 2);
+  EXPECT_EQ(web, 1);
+}
+
 TEST(ZhuJMSectionDrawing, PlainSectionOfAFailedSelection) {
   struct Case {
     int shape;
@@ -479,16 +515,21 @@ TEST(ZhuJMFaceCallOuts, CombinedCallOutOfTheDetailingFaces) {
     const char* group;
     int further;
     const char* text;
+    int bottomRows = 1;
   } cases[] = {
       {"form B: two bars each, three further bars", 1, "2E16", 3, "4E16"},
       {"one bar each: form A", 1, "1E16", 1, "2E16"},
+      // Two rows on each detailing face: four times the group's count, the
+      // inner rows' bars joined to the leader too.
+      {"two rows, form B: seven further bars", 1, "2E16", 7, "8E16", 2},
+      {"two rows, one bar each, form A: three further bars", 1, "1E16", 3, "4E16", 2},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     Section c;
     c.d.m_nFangXiang = 0;
     CZongJinOneEdge& bottom = c.s().m_ZJXia;
-    bottom.m_nPaiShu = 1, bottom.m_Pai[0].m_nNum = 5;
+    bottom.m_nPaiShu = k.bottomRows, bottom.m_Pai[0].m_nNum = 5;
     bottom.m_Pai[0].m_szPJ1 = k.group;
     for (float x : {-160.f, -80.f, 0.f, 80.f, 160.f}) bottom.m_Pai[0].m_arrGangJin.Add(CDianGanJin{16, x});
     c.s().m_ZJZuo.m_nPaiShu = k.sideRows;
@@ -506,6 +547,36 @@ TEST(ZhuJMFaceCallOuts, CombinedCallOutOfTheDetailingFaces) {
   int mark = 1, far = 0;
   EXPECT_EQ(c.r.Draw_GangJin_BiaoZhu_1_1(0, 0, &pen, 20, mark, 0, 0, CZongJinOneEdge(), 0, 30, far, 0), 0);
   EXPECT_TRUE(pen.callouts.empty());
+}
+
+// A second group of the first group's diameter is found by its stand-in
+// diameter, so the two call-outs of a row name disjoint bars.
+TEST(ZhuJMFaceCallOuts, SecondGroupOfTheSameDiameter) {
+  Section c;
+  c.d.m_nFangXiang = 1;
+  CZongJinOneEdge& top = c.s().m_ZJShang;
+  top.m_nPaiShu = 1, top.m_Pai[0].m_nNum = 4;
+  top.m_szPaiPJ[0] = "2E20+2E20";
+  top.m_Pai[0].m_szPJ1 = "2E20", top.m_Pai[0].m_szPJ2 = "2E20";
+  top.m_Pai[0].m_nBianHao1 = 3, top.m_Pai[0].m_nBianHao2 = 4;
+  int standIn = 0;
+  CLiangXuanJinRes::SetVirtualD(20, standIn);
+  ASSERT_NE(standIn, 20);
+  for (const auto& [dia, x] : {std::pair{20, -160.f}, {standIn, -55.f}, {standIn, 55.f}, {20, 160.f}})
+    top.m_Pai[0].m_arrGangJin.Add(CDianGanJin{dia, x});
+  CountingPen pen;
+  int mark = 1, far = 0;
+  ASSERT_EQ(c.r.Draw_GangJin_BiaoZhu_1_1(0, 0, &pen, 20, mark, 10, 20, top, 0, 570, far, 0), 1);
+  ASSERT_EQ(pen.callouts.size(), 2u);
+  EXPECT_FLOAT_EQ(pen.callouts[0].x, -160);
+  EXPECT_EQ(pen.callouts[0].further, 1);
+  EXPECT_EQ(pen.callouts[0].mark, 3);
+  EXPECT_FLOAT_EQ(pen.callouts[1].x, -55);
+  EXPECT_EQ(pen.callouts[1].further, 1);
+  EXPECT_EQ(pen.callouts[1].mark, 4);
+  EXPECT_EQ(far, 0);
+  // Both end L beyond the right face.
+  for (const auto& o : pen.callouts) EXPECT_NEAR(o.x + o.run, 200 + 14 * 20, 0.01f);
 }
 
 TEST(ZhuJMFaceCallOuts, FarSideSecondGroup) {

@@ -110,6 +110,24 @@ TEST_F(ZhuJMResultFile, TheResultTableReachesTheResultsOwnFile) {
   ASSERT_EQ(back.m_arFangAn.GetSize(), 2);
 }
 
+// A crack width or area six decimals would cut reads back as written; an
+// ordinary value keeps its six decimals in the file.
+TEST_F(ZhuJMResultFile, ValuesSixDecimalsWouldCutReadBackAsWritten) {
+  const std::string a = dir.File("exact.res");
+  CZhuJMResult r = Designed();
+  const float third = 1.0f / 3, small = 0.0000125f;
+  r.m_fLieFeng = third, r.m_fasZuo = small, r.m_fAvt = third, r.m_fSigmaSk = 180;
+  ASSERT_EQ(r.SaveData(a.c_str()), 1);
+  EXPECT_NE(suite_test::ReadFile(a).find(",180.000000,"), std::string::npos);
+  CZhuJMResult back;
+  ASSERT_EQ(back.LoadData(a.c_str()), 1);
+  EXPECT_EQ(back.m_fLieFeng, third);
+  EXPECT_EQ(back.m_fasZuo, small);
+  EXPECT_EQ(back.m_fAvt, third);
+  EXPECT_EQ(back.m_fSigmaSk, 180);
+  EXPECT_EQ(back.m_fAsShang, 1200.5f);
+}
+
 TEST_F(ZhuJMResultFile, FreshResultRoundTrips) {
   const std::string a = dir.File("fresh.res");
   ASSERT_EQ(CZhuJMResult().SaveData(a.c_str()), 1);
@@ -214,7 +232,7 @@ TEST(ZhuJMResult, AssignmentKeepsTheTargetsCrackValuesAndDrawingSizes) {
   target.m_fLieFeng = 0.1f, target.m_fSigmaSk = 50, target.m_nLieFengDir = 0, target.m_fDrawZongJinD = 33;
   target.m_bHaveResult = 0;
   const CZhuJMResult src = Designed();
-  target = src;
+  EXPECT_EQ(target = src, 1);
   EXPECT_FLOAT_EQ(target.m_fLieFeng, 0.1f);
   EXPECT_EQ(target.m_fSigmaSk, 50);
   EXPECT_EQ(target.m_nLieFengDir, 0);
@@ -223,6 +241,13 @@ TEST(ZhuJMResult, AssignmentKeepsTheTargetsCrackValuesAndDrawingSizes) {
   EXPECT_EQ(target.m_fAsShang, src.m_fAsShang);
   EXPECT_EQ(target.m_arFangAn.GetSize(), 2);
   EXPECT_EQ(target.m_nXuanJinOK, -100);
+  // The civil-air-defence result copies as the ordinary one does.
+  CZhuJMResult_RF rf, rfSrc;
+  rf.m_fLieFeng = 0.1f;
+  rfSrc.m_fAsShang = 1234, rfSrc.m_fLieFeng = 0.3f;
+  EXPECT_EQ(&(rf = rfSrc), &rf);
+  EXPECT_EQ(rf.m_fAsShang, 1234);
+  EXPECT_FLOAT_EQ(rf.m_fLieFeng, 0.1f);
 }
 
 TEST(ZhuJMResult, EveryEditOfTheChosenSchemeCounts) {

@@ -113,3 +113,44 @@ TEST(ZhuJMCivilDefence, TensionBarLimitExceeded) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shear in both directions: the combined design belongs to a compressed
+// column under the 2002 edition; a column in tension is told that each
+// direction is designed alone, and the 2010 edition designs each alone
+// without a word.
+TEST(ZhuJMCivilDefence, ShearInBothDirections) {
+  struct Case {
+    int edition;
+    float N;
+    bool combined, told;
+  } cases[] = {{2002, 800, true, false}, {2002, -200, false, true}, {2010, 800, false, false}};
+  const char* told = "双向受剪受拉构件，规范无双向受剪承载力公式;\n  此处按两个方向分别进行抗剪计算。";
+  for (const Case& k : cases) {
+    for (int sym : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << k.edition << " N " << k.N << " symmetric " << sym);
+      auto make = [&](float Vx, float Vy) {
+        auto c = std::make_unique<Column>();
+        c->d.m_nGuiFan = k.edition;
+        c->d.m_bDuiCheng = sym, c->d.m_fMx = 120, c->d.m_fMy = 0, c->d.m_fN = k.N;
+        c->d.m_fVx = Vx, c->d.m_fVy = Vy;
+        return c;
+      };
+      auto both = make(400, 400), alone = make(400, 0);
+      Edition edition(k.edition);
+      ClearMessageLog();
+      const CZhuJMResult b = both->Areas();
+      EXPECT_EQ(LogHas(told), k.told);
+      const CZhuJMResult a = alone->Areas();
+      ASSERT_GT(a.m_fAsvX, 0);
+      if (k.combined)
+        EXPECT_GT(b.m_fAsvX, a.m_fAsvX * 1.01f);
+      else
+        EXPECT_FLOAT_EQ(b.m_fAsvX, a.m_fAsvX);
+      EXPECT_GT(b.m_fAsvY, 0);
+    }
+  }
+}
+
+}  // namespace

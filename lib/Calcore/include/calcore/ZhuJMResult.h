@@ -104,9 +104,9 @@ class CZhuJMResult : public CJsResultBase {
   CZhuJMResult();
   CZhuJMResult(const CZhuJMResult& o) : CZhuJMResult() { *this = o; }
   // Copies the design (areas, stores, statuses, schemes); the drawing sizes,
-  // the crack values and the load state stay the target's.
-  CZhuJMResult& operator=(const CZhuJMResult& o);
-  virtual ~CZhuJMResult() = default;
+  // the crack values and the load state stay the target's. 1.
+  int operator=(const CZhuJMResult& o);
+  ~CZhuJMResult() = default;
 
   // The book's dimension-and-force picture: the input sketch and, beside
   // it, the design forces (none for a constructional rectangle); 1.
@@ -199,6 +199,11 @@ class CZhuJMResult : public CJsResultBase {
 // The civil-air-defence column result: the same document.
 class CZhuJMResult_RF : public CZhuJMResult {
  public:
-  using CZhuJMResult::CZhuJMResult;
-  using CZhuJMResult::operator=;
+  CZhuJMResult_RF() = default;
+  CZhuJMResult_RF(const CZhuJMResult_RF& o) : CZhuJMResult(o) {}
+  virtual ~CZhuJMResult_RF() = default;
+  CZhuJMResult_RF& operator=(const CZhuJMResult_RF& o) {
+    CZhuJMResult::operator=(o);
+    return *this;
+  }
 };
