@@ -534,6 +534,44 @@ TEST(LiangSGTDrawing, SlopedBottomBarRunKeepsTheCovers) {
   }
 }
 
+// The legs of that bar are measured 3p outside its ends as drawn, at the
+// level each end sits on the slope: the leg dimensions' extension lines at the
+// bar's level start 2p beyond the measured point.
+TEST(LiangSGTDrawing, SlopedBottomBarLegsMeasuredAtTheDrawnEnds) {
+  CLiangSGT s = Beam(2);
+  s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = 300;
+  s.GetKuaL0();
+  s.m_aGangJin.RemoveAll();
+  s.m_aGangJin.Add(Entry(1, 1, 1, 1, 1, 0, -170, 6340));
+  s.m_aGangJin[0].m_fRise = 200, s.m_aGangJin[0].m_fStartLeg = 300, s.m_aGangJin[0].m_fEndLeg = 300;
+  RecordingPen pen;
+  ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+  const RecordingPen::Bar* bar = nullptr;
+  for (const RecordingPen::Bar& b : pen.bars)
+    if (b.xs.size() == 4 && b.ys[1] != b.ys[2]) bar = &b;
+  ASSERT_NE(bar, nullptr);
+  CPenSGT paper;
+  paper.SetCurBiLi(s.m_fBiLiXiangTu, false);
+  const float p = paper.GetAbsLength(1);
+  struct End {
+    const char* name;
+    float x, y, side;
+  } ends[] = {{"start", bar->xs[1], bar->ys[1], -1}, {"end", bar->xs[2], bar->ys[2], 1}};
+  for (const End& e : ends) {
+    SCOPED_TRACE(e.name);
+    const float near = e.x + e.side * 5 * p;
+    bool extension = false;
+    for (DxfEntity* d = pen.m_pHead; d; d = d->m_pNext) {
+      if (d->m_nType != DXF_LINE) continue;
+      const DxfLine* l = static_cast<DxfLine*>(d);
+      const float from = e.side < 0 ? std::max(l->m_fX1, l->m_fX2) : std::min(l->m_fX1, l->m_fX2);
+      if (std::fabs(l->m_fY1 - e.y) < 0.1f && std::fabs(l->m_fY2 - e.y) < 0.1f && std::fabs(from - near) < 1)
+        extension = true;
+    }
+    EXPECT_TRUE(extension) << e.x << " " << e.y;
+  }
+}
+
 namespace {
 
 bool HasLine(const DXF& dxf, float x1, float y1, float x2, float y2) {
