@@ -599,8 +599,9 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
       const float reach = w.W(j) > m_fZhuBaoHu ? m_fZhuBaoHu : 0;
       if (into > 10 && into > reach) DimH(pen, std::min(face, end), std::max(face, end), level, "TC");
     };
+    // Only at the bar's start: at its far end the next span's bar has its
+    // own run into the same support, on the same line.
     if (std::fabs(g.m_fStartLeg) <= 0.0001f) run(i, w.RightFace(i), x0);
-    if (std::fabs(g.m_fEndLeg) <= 0.0001f) run(i + 1, w.LeftFace(i + 1), x1);
   }
 
   // Chains above the beam, by the state of each span's top bars: each

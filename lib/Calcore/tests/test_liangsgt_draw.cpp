@@ -1155,3 +1155,44 @@ TEST(LiangSGTDrawing, EndLegsMeasuredOutsideTheBarEnd) {
   }
   EXPECT_GE(checked, 1);
 }
+
+// A bottom bar with no leg is dimensioned where its straight run goes into
+// the support at its start. Its far end is not: there the next span's bar
+// has its own run on the same line, and the two would be drawn over one
+// another.
+TEST(LiangSGTDrawing, StraightRunDimensionedAtTheBarsStart) {
+  CLiangSGT s = Beam(2);
+  Build(s);
+  for (int k = 0; k < s.m_aGangJin.GetSize(); ++k)
+    if (s.m_aGangJin[k].m_nWeiZhi == 1) s.m_aGangJin[k].m_fStartLeg = s.m_aGangJin[k].m_fEndLeg = 0;
+  CPenSGT pen;
+  ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+  CPenSGT paper;
+  paper.SetCurBiLi(s.m_fBiLiXiangTu, false);
+  const float level = -s.m_Kua[0].m_fH - 5 * paper.GetAbsLength(1);
+  // Dimension lines on the run's level over [x1, x2], reaching at most 100
+  // past each measured point.
+  auto dims = [&](float x1, float x2) {
+    int n = 0;
+    for (DxfEntity* d = pen.m_pHead; d; d = d->m_pNext) {
+      if (d->m_nType != DXF_LINE) continue;
+      const DxfLine* l = static_cast<DxfLine*>(d);
+      const float lo = std::min(l->m_fX1, l->m_fX2), hi = std::max(l->m_fX1, l->m_fX2);
+      n += std::fabs(l->m_fY1 - level) < 0.5f && std::fabs(l->m_fY2 - level) < 0.5f && lo <= x1 && lo > x1 - 100 &&
+           hi >= x2 && hi < x2 + 100;
+    }
+    return n;
+  };
+  const float face = 200;  // columns of 400 on the axes 0, 6000, 12000
+  int bars = 0;
+  for (int k = 0; k < s.m_aGangJin.GetSize(); ++k) {
+    const LiangSGT_GangJin& g = s.m_aGangJin[k];
+    if (g.m_nWeiZhi != 1 || g.m_nPai != 1) continue;
+    ++bars;
+    const float axis = 6000.0f * g.m_nIndex, x0 = axis + g.m_fStart, x1 = x0 + g.m_fHorizontal;
+    SCOPED_TRACE(x0);
+    EXPECT_EQ(dims(x0, axis + face), 1) << "the run into the support at the start";
+    EXPECT_EQ(dims(axis + 6000 - face, x1), 0) << "no run at the far end";
+  }
+  EXPECT_EQ(bars, 2);
+}
