@@ -562,13 +562,18 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
     if (g.m_nPai != 1 || !liangsgt_draw::EntryFits(g, n) || g.m_nWeiZhi > 1) continue;
     const bool top = g.m_nWeiZhi == 0;
     const int i = g.m_nIndex;
-    const float x0 = w.Axis(i) + g.m_fStart, x1 = x0 + g.m_fHorizontal;
+    float x0 = w.Axis(i) + g.m_fStart, x1 = x0 + g.m_fHorizontal;
     float y0 = top ? y - rowPitch : y - m_Kua[i].m_fH + rowPitch;
     float y1 = y0;
     if (!top && w.Taper(i, 1.0f) > 0) {
       const bool left = i == 0 && m_bXuanTiaoZuo;
       y0 = left ? y - w.Taper(i, 1.0f) + rowPitch : y0;
       y1 = left ? y0 - g.m_fRise : y0 + g.m_fRise;
+      // The sloped bar is drawn a cover short of each end on the slope; its
+      // legs are measured where they are drawn.
+      const float c = m_fLiangBaoHu, slope = g.m_fHorizontal != 0 ? (y1 - y0) / g.m_fHorizontal : 0;
+      x0 += c, x1 -= c;
+      y0 += slope * c, y1 -= slope * c;
     }
     const float sign = top ? -1.0f : 1.0f;
     const float off1 = top && i == 0 && g.m_nQu == 0 ? P(8) : P(3);
@@ -594,8 +599,9 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
       const float reach = w.W(j) > m_fZhuBaoHu ? m_fZhuBaoHu : 0;
       if (into > 10 && into > reach) DimH(pen, std::min(face, end), std::max(face, end), level, "TC");
     };
+    // Only at the bar's start: at its far end the next span's bar has its
+    // own run into the same support, on the same line.
     if (std::fabs(g.m_fStartLeg) <= 0.0001f) run(i, w.RightFace(i), x0);
-    if (std::fabs(g.m_fEndLeg) <= 0.0001f) run(i + 1, w.LeftFace(i + 1), x1);
   }
 
   // Chains above the beam, by the state of each span's top bars: each

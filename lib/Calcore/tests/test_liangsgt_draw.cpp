@@ -534,6 +534,44 @@ TEST(LiangSGTDrawing, SlopedBottomBarRunKeepsTheCovers) {
   }
 }
 
+// The legs of that bar are measured 3p outside its ends as drawn, at the
+// level each end sits on the slope: the leg dimensions' extension lines at the
+// bar's level start 2p beyond the measured point.
+TEST(LiangSGTDrawing, SlopedBottomBarLegsMeasuredAtTheDrawnEnds) {
+  CLiangSGT s = Beam(2);
+  s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = 300;
+  s.GetKuaL0();
+  s.m_aGangJin.RemoveAll();
+  s.m_aGangJin.Add(Entry(1, 1, 1, 1, 1, 0, -170, 6340));
+  s.m_aGangJin[0].m_fRise = 200, s.m_aGangJin[0].m_fStartLeg = 300, s.m_aGangJin[0].m_fEndLeg = 300;
+  RecordingPen pen;
+  ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+  const RecordingPen::Bar* bar = nullptr;
+  for (const RecordingPen::Bar& b : pen.bars)
+    if (b.xs.size() == 4 && b.ys[1] != b.ys[2]) bar = &b;
+  ASSERT_NE(bar, nullptr);
+  CPenSGT paper;
+  paper.SetCurBiLi(s.m_fBiLiXiangTu, false);
+  const float p = paper.GetAbsLength(1);
+  struct End {
+    const char* name;
+    float x, y, side;
+  } ends[] = {{"start", bar->xs[1], bar->ys[1], -1}, {"end", bar->xs[2], bar->ys[2], 1}};
+  for (const End& e : ends) {
+    SCOPED_TRACE(e.name);
+    const float near = e.x + e.side * 5 * p;
+    bool extension = false;
+    for (DxfEntity* d = pen.m_pHead; d; d = d->m_pNext) {
+      if (d->m_nType != DXF_LINE) continue;
+      const DxfLine* l = static_cast<DxfLine*>(d);
+      const float from = e.side < 0 ? std::max(l->m_fX1, l->m_fX2) : std::min(l->m_fX1, l->m_fX2);
+      if (std::fabs(l->m_fY1 - e.y) < 0.1f && std::fabs(l->m_fY2 - e.y) < 0.1f && std::fabs(from - near) < 1)
+        extension = true;
+    }
+    EXPECT_TRUE(extension) << e.x << " " << e.y;
+  }
+}
+
 namespace {
 
 bool HasLine(const DXF& dxf, float x1, float y1, float x2, float y2) {
@@ -1116,4 +1154,45 @@ TEST(LiangSGTDrawing, EndLegsMeasuredOutsideTheBarEnd) {
     ++checked;
   }
   EXPECT_GE(checked, 1);
+}
+
+// A bottom bar with no leg is dimensioned where its straight run goes into
+// the support at its start. Its far end is not: there the next span's bar
+// has its own run on the same line, and the two would be drawn over one
+// another.
+TEST(LiangSGTDrawing, StraightRunDimensionedAtTheBarsStart) {
+  CLiangSGT s = Beam(2);
+  Build(s);
+  for (int k = 0; k < s.m_aGangJin.GetSize(); ++k)
+    if (s.m_aGangJin[k].m_nWeiZhi == 1) s.m_aGangJin[k].m_fStartLeg = s.m_aGangJin[k].m_fEndLeg = 0;
+  CPenSGT pen;
+  ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
+  CPenSGT paper;
+  paper.SetCurBiLi(s.m_fBiLiXiangTu, false);
+  const float level = -s.m_Kua[0].m_fH - 5 * paper.GetAbsLength(1);
+  // Dimension lines on the run's level over [x1, x2], reaching at most 100
+  // past each measured point.
+  auto dims = [&](float x1, float x2) {
+    int n = 0;
+    for (DxfEntity* d = pen.m_pHead; d; d = d->m_pNext) {
+      if (d->m_nType != DXF_LINE) continue;
+      const DxfLine* l = static_cast<DxfLine*>(d);
+      const float lo = std::min(l->m_fX1, l->m_fX2), hi = std::max(l->m_fX1, l->m_fX2);
+      n += std::fabs(l->m_fY1 - level) < 0.5f && std::fabs(l->m_fY2 - level) < 0.5f && lo <= x1 && lo > x1 - 100 &&
+           hi >= x2 && hi < x2 + 100;
+    }
+    return n;
+  };
+  const float face = 200;  // columns of 400 on the axes 0, 6000, 12000
+  int bars = 0;
+  for (int k = 0; k < s.m_aGangJin.GetSize(); ++k) {
+    const LiangSGT_GangJin& g = s.m_aGangJin[k];
+    if (g.m_nWeiZhi != 1 || g.m_nPai != 1) continue;
+    ++bars;
+    const float axis = 6000.0f * g.m_nIndex, x0 = axis + g.m_fStart, x1 = x0 + g.m_fHorizontal;
+    SCOPED_TRACE(x0);
+    EXPECT_EQ(dims(x0, axis + face), 1) << "the run into the support at the start";
+    EXPECT_EQ(dims(axis + 6000 - face, x1), 0) << "no run at the far end";
+  }
+  EXPECT_EQ(bars, 2);
 }
