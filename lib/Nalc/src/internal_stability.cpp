@@ -401,8 +401,7 @@ int CTDQData::NeiBuSlipcalSheJi(FILE* fp, CBase_SGT* canvas) {
 }
 
 int CTDQData::AddNeiBuSlipcalHuaHuPoint(CTDQData* copy, int n, CTiaoFenFa_Nailer* engine) {
-  // The engine reckons in the finished wall's frame, so the points are the wall's own.
-  if (engine) nalc::AddNeiBuSlipcalHuaHuPoint(copy ? *copy : *this, n, *engine);
+  if (engine) nalc::AddNeiBuSlipcalHuaHuPoint(*this, copy ? *copy : *this, n, *engine);
   return 1;
 }
 
