@@ -76,7 +76,7 @@ std::vector<CFuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w) {
     CFuHeAreaRes a;
     float N1, A1, N2, A2, fd, fk;
     FuHeNailDemand(w, i, N1, A1, N2, A2, fd, fk);
-    a.Tyj = GetNailerKBL_YanShou(w, i, w.m_bSheJi != 0);
+    a.Tyj = w.GetNailerKBL_YanShou(i, w.m_fDigDepth);
     const bool first = A1 > A2;
     a.Nj = first ? N1 : N2;
     a.fy = first ? fd : fk;

@@ -70,6 +70,10 @@ class CFuHeTDQData : public CTDQData {
   // The surcharges and the slope above by the national code with the soil column left
   // out (the rows' segment diagrams carry the soil's weight); the water never reduced.
   float Get_eajk(float y, float depth, int s, int clamp) const override;
+  // The pull-out force a site test of nail i (0-based) must reach (kN): ψ times the bond
+  // over the whole nail from its head, the design length in a design and the given length
+  // in a check. depth, the excavation depth, is held to the wall's height and changes nothing.
+  float GetNailerKBL_YanShou(int i, float depth) const;
   // Height and mean unit weight and friction angle (degrees) of slope segment i of the wall
   // as it stands (a work condition's copy for one stage); always 1.
   int Get_TYLTiaoJian_OnePo(int i, float& h, float& gama, float& fai) const;
