@@ -1081,6 +1081,11 @@ TEST(CompositeSteel, BarsAndPipeWalls) {
   }
   JiSuanNailerPeiJin_GangGuan(w, 1, 2000, 215, a);
   EXPECT_FLOAT_EQ(w.m_GangGuan[1].m_fT, 6.0f) << "at most an eighth of the diameter";
+  // The record keeps the area the force needs, which the bar table shows and marks the wall
+  // against; the result gives the ring the 6 mm wall provides.
+  EXPECT_NEAR(w.m_GangGuan[1].m_fA, 1000.0 * 2000 / 215, 0.01);
+  EXPECT_NEAR(a.Areq, 1000.0 * 2000 / 215, 0.01);
+  EXPECT_NEAR(a.Aprov, (48.0 * 48 - 36.0 * 36) * 0.7853982, 0.01);
 }
 
 TEST(CompositeBaseChecks, HeaveSeepageUplift) {

@@ -16,8 +16,9 @@ struct CGangGuan {
   CGangGuan(int grade, float D, float t, int flag) : m_nGrade(grade), m_fD(D), m_fT(t), m_nFlag(flag) {}
   int m_nGrade = 0;
   float m_fD = 40.0f, m_fT = 3.0f;
-  // The ring area of the last CalArea; the file does not keep it, so a loaded pipe holds the
-  // constructor's value until its area is next worked out.
+  // The ring area of the last CalArea, or after the area step the area the nail's force
+  // needs; the file does not keep it, so a loaded pipe holds the constructor's value until
+  // its area is next worked out.
   mutable float m_fA = 7775.0f;
   int m_nFlag = 0;
   bool IsPipe() const { return m_nFlag == 1; }
