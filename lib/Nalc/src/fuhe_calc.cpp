@@ -563,10 +563,12 @@ float FuHeNailerKangLa(const CFuHeTDQData& w, int i) {
   return g.IsPipe() ? g.GetKangLaChengZaiLi(1) : w.m_Nailer[i].m_GangJin.GetTy(1);
 }
 
-float GetNailerKBL_YanShou(const CFuHeTDQData& w, int i, bool designLength) {
-  const CNailer& n = w.m_Nailer[i];
-  const float L = designLength ? n.m_fCalLength : n.m_fLength;
-  return w.m_fPsi * BondDown(w.m_TuCengData, n.m_fY, std::sin(DEGToRAD(n.m_fAngle)), L, kPi * FuHeBondDiameter(w, i), nullptr);
+float CFuHeTDQData::GetNailerKBL_YanShou(int i, float /*depth*/) const {
+  // The test pulls the whole nail, so how deep the pit stands changes nothing.
+  if (i < 0 || i >= m_nNailerNum) return 0;
+  const CNailer& n = m_Nailer[i];
+  const float L = m_bSheJi ? n.m_fCalLength : n.m_fLength;
+  return m_fPsi * BondDown(m_TuCengData, n.m_fY, std::sin(DEGToRAD(n.m_fAngle)), L, kPi * FuHeBondDiameter(*this, i), nullptr);
 }
 
 float GetNailerDepth(const CFuHeTDQData& w, int i) {
@@ -669,7 +671,7 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
           r.L = n.m_fLength;
           r.R = FuHeNailerChengZaiLi(w, i + 1, k, &r.bond);
           r.T = FuHeNailerKangLa(w, i);
-          r.Racc = GetNailerKBL_YanShou(w, i, false);
+          r.Racc = w.GetNailerKBL_YanShou(i, w.m_fDigDepth);
           r.Nd = g0 * gf * r.Nk;
           n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
           r.KR = r.Nk < 0.01f ? 999.0f : r.R / r.Nk / 1.4f;

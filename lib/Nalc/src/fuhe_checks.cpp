@@ -44,7 +44,12 @@ void JiSuanNailerPeiJin_GangGuan(CFuHeTDQData& w, int i, float N, float f, CFuHe
       g.m_fT = treq - k < 0.5f ? k + 0.5f : k + 1.0f;
     }
   }
-  out.Aprov = g.CalArea();
+  // The record keeps the area the pipe must have, which the bar table shows and marks its
+  // wall against; the result gives the ring the chosen wall provides, worked out on a copy
+  // so that it does not take the record's place.
+  const CGangGuan ring = g;
+  out.Aprov = ring.CalArea();
+  g.m_fA = A;
 }
 
 int FuHeNailDemand(const CFuHeTDQData& w, int i, float& N1, float& A1, float& N2, float& A2, float& fd, float& fk) {
@@ -76,7 +81,7 @@ std::vector<CFuHeAreaRes> JiSuanNailerPeiJin(CFuHeTDQData& w) {
     CFuHeAreaRes a;
     float N1, A1, N2, A2, fd, fk;
     FuHeNailDemand(w, i, N1, A1, N2, A2, fd, fk);
-    a.Tyj = GetNailerKBL_YanShou(w, i, w.m_bSheJi != 0);
+    a.Tyj = w.GetNailerKBL_YanShou(i, w.m_fDigDepth);
     const bool first = A1 > A2;
     a.Nj = first ? N1 : N2;
     a.fy = first ? fd : fk;

@@ -322,7 +322,7 @@ void CFuHeTDQ_JiSuan::AreaCheck() {
     CFuHeAreaRes& a = m_pResult->m_Area[i];
     const CGangGuan& g = w.m_GangGuan[i];
     const CNailer& n = w.m_Nailer[i];
-    a.Tyj = GetNailerKBL_YanShou(w, i, false);
+    a.Tyj = w.GetNailerKBL_YanShou(i, w.m_fDigDepth);
     a.Nj = w.m_fGama0 * w.m_fLoadFactor * n.m_fRes1;
     a.kind = g.IsPipe() ? 1 : 0;
     if (a.kind) {

@@ -95,26 +95,32 @@ int CTDQData::IncrementNailerLen_BuDengChang() {
   return 0;
 }
 
-void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e) {
-  const float h = Hw(w), d = std::min(w.GetGongKuangDigDepth(n), h), ye = h - d, xe = w.Get_YsX(ye, 1);
+void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e) { AddNeiBuSlipcalHuaHuPoint(w, w, n, e); }
+
+void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, const CTDQData& copy, int n, CTiaoFenFa& e) {
+  // The points are the copy's, relative to its toe; the dig depth and whether this is
+  // the final condition are the wall's (a copy's own conditions end at its own).
+  const float h = Hw(copy), d = std::min(w.GetGongKuangDigDepth(n), Hw(w)), ye = std::max(h - d, 0.0f);
+  const float xe = copy.Get_YsX(ye, 1);
   auto add = [&](float x, float y) { e.m_Through.push_back({x - xe, y - ye}); };
   e.m_Through.clear();
   float y = h;
-  for (int i = 0; i < w.m_TuCengData.m_nNum; ++i) {
-    y -= w.m_TuCengData.m_TuCeng[i].m_fHd;
-    if (y > ye) add(w.Get_YsX(y, 1), y);
+  for (int i = 0; i < copy.m_TuCengData.m_nNum; ++i) {
+    y -= copy.m_TuCengData.m_TuCeng[i].m_fHd;
+    if (y > ye) add(copy.Get_YsX(y, 1), y);
   }
-  for (int i = 0; i < w.m_nPoXianNum; ++i)
-    if (w.m_PoXian[i].m_fY > ye) add(w.m_PoXian[i].m_fX, w.m_PoXian[i].m_fY);
-  if (w.m_fWaterDepthOut <= d) add(w.Get_YsX(h - w.m_fWaterDepthOut, 1), h - w.m_fWaterDepthOut);
+  for (int i = 0; i < copy.m_nPoXianNum; ++i)
+    if (copy.m_PoXian[i].m_fY > ye) add(copy.m_PoXian[i].m_fX, copy.m_PoXian[i].m_fY);
+  if (copy.m_fWaterDepthOut <= d) add(copy.Get_YsX(h - copy.m_fWaterDepthOut, 1), h - copy.m_fWaterDepthOut);
   e.m_Through.push_back({0.0f, 0.0f});
-  if (w.m_bWithPile && n == w.GetNumGongKuang(0)) {
+  const bool last = n == w.GetNumGongKuang(0);
+  if (copy.m_bWithPile && last) {
     // On piles the circles pass below the piles' feet.
-    e.m_Through.push_back({0.0f, -w.m_fPileBottomDepth});
-  } else if (n == w.GetNumGongKuang(0) && w.m_fCutStep > 0.001f && w.m_fCutDepth > 0) {
+    e.m_Through.push_back({0.0f, -copy.m_fPileBottomDepth});
+  } else if (last && copy.m_fCutStep > 0.001f && copy.m_fCutDepth > 0) {
     // Circles that pass below the final pit bottom, down to the cut-off depth.
-    for (int k = 1; k * w.m_fCutStep < w.m_fCutDepth && k < 1000; ++k) e.m_Through.push_back({0.0f, -k * w.m_fCutStep});
-    e.m_Through.push_back({0.0f, -w.m_fCutDepth});
+    for (int k = 1; k * copy.m_fCutStep < copy.m_fCutDepth && k < 1000; ++k) e.m_Through.push_back({0.0f, -k * copy.m_fCutStep});
+    e.m_Through.push_back({0.0f, -copy.m_fCutDepth});
   }
 }
 
@@ -125,31 +131,36 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle) {
   const int m = w.GetGongKuangNailer(n);
   r.target = Get_k_NeiBuSlipcalSheJi(w, n);
   const bool fixed = fixedCircle < 0 ? w.m_bJiaJin != 0 : fixedCircle != 0;
+  // The condition is reckoned on its own wall, whose toe is its origin; the circle is
+  // moved back into the finished wall's frame for the records and the nails' forces.
+  float dx = 0, dy = 0;
+  CTDQData c = CreateGongKuangTDQData(w, n, &dx, &dy);
   float x0 = 0, y0 = 0, R = 0;
   if (fixed) {
     // The circle of the unreinforced stage stays while the nails grow.
-    const CTDQData bare = Unreinforced(w);
+    const CTDQData bare = Unreinforced(c);
     CTiaoFenFa_Nailer e(bare, n, false);
-    AddNeiBuSlipcalHuaHuPoint(bare, n, e);
+    AddNeiBuSlipcalHuaHuPoint(w, bare, n, e);
     e.SearchMinK(x0, y0, R);
   }
   // Every pass that goes on has grown a nail towards the maximum, so the loop ends by itself.
   float K = 10001;
   for (;;) {
-    CTiaoFenFa_Nailer e(w, n);
+    CTiaoFenFa_Nailer e(c, n);
     if (fixed) {
       K = e.Cal_AQXS(x0, y0, R);
     } else {
-      AddNeiBuSlipcalHuaHuPoint(w, n, e);
+      AddNeiBuSlipcalHuaHuPoint(w, c, n, e);
       K = e.SearchMinK(x0, y0, R);
     }
     if (K >= 10000 || m < 1 || K >= r.target) break;
-    if (!IncrementNailerLen(w, m)) break;
+    if (!IncrementNailerLen(c, m)) break;
   }
+  for (int i = 0; i < m && i < c.m_nNailerNum; ++i) w.m_Nailer[i].m_fCalLength = c.m_Nailer[i].m_fCalLength;
   // A stage without an admissible circle keeps the engine's mark (above 10000) in its record.
-  r.ok = K < 10000, r.K = K, r.x0 = x0, r.y0 = y0, r.R = R;
+  r.ok = K < 10000, r.K = K, r.x0 = x0 + dx, r.y0 = y0 + dy, r.R = R, r.cx = x0, r.cy = y0;
   r.reached = K >= r.target;
-  NailForces(w, m, x0, y0, R, r);
+  NailForces(w, m, r.x0, r.y0, R, r);
   return r;
 }
 
@@ -160,24 +171,26 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas, i
   w.UpdateInvariants();
   const int m = w.GetGongKuangNailer(n);
   r.target = Get_k_NeiBuSlipcalSheJi(w, n);
-  CTiaoFenFa_Nailer e(w, n);
+  float dx = 0, dy = 0;
+  const CTDQData c = CreateGongKuangTDQData(w, n, &dx, &dy);
+  CTiaoFenFa_Nailer e(c, n);
   e.m_pSGT = canvas;
-  if (canvas) CreateGongKuangTDQData(w, n, &e.m_fFrameX, &e.m_fFrameY);
-  float K = 10001, x0 = w.m_fCenterX, y0 = w.m_fCenterY, R = w.m_fRadius;
+  // A given circle and the search rectangle are the copy's, moved with its frame.
+  float K = 10001, x0 = c.m_fCenterX, y0 = c.m_fCenterY, R = c.m_fRadius;
   const bool fixed = fixedCircle < 0 ? w.m_bJiaJin != 0 : fixedCircle != 0;
   if (fixed) {
     // The reinforced stage is checked on the critical circle of the stage without its
     // reinforcement (the given circle when one is given).
     if (w.m_nJsType != 2) {
-      const CTDQData bare = Unreinforced(w);
+      const CTDQData bare = Unreinforced(c);
       CTiaoFenFa_Nailer b(bare, n, false);
-      AddNeiBuSlipcalHuaHuPoint(bare, n, b);
+      AddNeiBuSlipcalHuaHuPoint(w, bare, n, b);
       b.SearchMinK(x0, y0, R);
     }
     K = e.Cal_AQXS(x0, y0, R);
   } else {
     switch (w.m_nJsType) {
-      case 1: K = e.SearchCircles(w.m_fSearchX1, w.m_fSearchY1, w.m_fSearchX2, w.m_fSearchY2, x0, y0, R); break;
+      case 1: K = e.SearchCircles(c.m_fSearchX1, c.m_fSearchY1, c.m_fSearchX2, c.m_fSearchY2, x0, y0, R); break;
       case 2: K = e.Cal_AQXS(x0, y0, R); break;
       case 3: {
         int at;
@@ -185,7 +198,7 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas, i
         break;
       }
       default:
-        AddNeiBuSlipcalHuaHuPoint(w, n, e);
+        AddNeiBuSlipcalHuaHuPoint(w, c, n, e);
         K = e.SearchMinK(x0, y0, R);
         break;
     }
@@ -194,27 +207,30 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas, i
   if (w.m_nMethod == 0 || w.m_nMethod == 3) K /= std::max(w.m_fGama0, 0.001f);
   if (canvas) {
     e.ColourKLabels();
-    DrawNeiBuSlipcalCheck(e, w, n, false, !fixed && w.m_nJsType == 3, x0, y0, R);
+    DrawNeiBuSlipcalCheck(e, w, n, false, !fixed && w.m_nJsType == 3, x0, y0, R, true);
   }
-  r.ok = found, r.K = K, r.x0 = x0, r.y0 = y0, r.R = R;
+  r.ok = found, r.K = K, r.x0 = x0 + dx, r.y0 = y0 + dy, r.R = R, r.cx = x0, r.cy = y0;
   r.reached = K >= r.target - 0.0001f;
-  NailForces(w, m, x0, y0, R, r);
+  NailForces(w, m, r.x0, r.y0, R, r);
   return r;
 }
 
-void DrawNeiBuSlipcalCheck(CTiaoFenFa& e, const CTDQData& w, int n, bool stageFirst, bool scan, float x0, float y0, float R) {
+void DrawNeiBuSlipcalCheck(CTiaoFenFa& e, const CTDQData& w, int n, bool stageFirst, bool scan, float x0, float y0, float R,
+                           bool onCopy) {
   if (!e.m_pSGT) return;
   CBase_SGT& d = *e.m_pSGT;
-  // The engine reckons in the wall's frame; the picture stands in the condition's own,
-  // whose toe is the origin: the wall is moved by the condition's shift, the condition not.
+  // The picture stands in the condition's own frame, whose toe is the origin: the wall is
+  // moved by the condition's shift, the condition not, and so is an engine that reckoned
+  // in the finished wall's frame.
   float ox = 0, oy = 0;
   const CTDQData stage = CreateGongKuangTDQData(w, n, &ox, &oy);
   const float dx = -1000 * ox, dy = -1000 * oy;
   if (stageFirst) Draw_NeiBuSlipcalJianTu(d, stage, 0, 0);
   Draw_NeiBuSlipcalJianTu(d, w, dx, dy);
   if (!stageFirst) Draw_NeiBuSlipcalJianTu(d, stage, 0, 0);
-  e.Draw_Result(dx, dy, x0, y0, R, 1);
-  e.Cal_JinDaiLi(x0, y0, R, 1, dx, dy);
+  const float ex = onCopy ? 0 : dx, ey = onCopy ? 0 : dy;
+  e.Draw_Result(ex, ey, x0, y0, R, 1);
+  e.Cal_JinDaiLi(x0, y0, R, 1, ex, ey);
   if (!scan || e.m_ScanR.size() < 2) return;
   // The factor against the radius over the scan, its range widened a tenth each way.
   const auto [lo, hi] = std::minmax_element(e.m_ScanK.begin(), e.m_ScanK.end());
@@ -230,17 +246,15 @@ int NeiBuSlipcalSheJiYanSuan(const CTDQData& src, int n, FILE* fp) {
   CTDQData w = src;
   w.m_nJsType = 0;
   w.UpdateInvariants();
-  CTiaoFenFa_Nailer e(w, n);
-  AddNeiBuSlipcalHuaHuPoint(w, n, e);
+  const CTDQData c = CreateGongKuangTDQData(w, n);
+  CTiaoFenFa_Nailer e(c, n);
+  AddNeiBuSlipcalHuaHuPoint(w, c, n, e);
   float x0 = 0, y0 = 0, R = 0;
   const float K = e.SearchMinK(x0, y0, R);
   if (!fp) return 1;
-  // The engine works in the finished wall's frame; the line gives the centre in the
-  // stage's own frame moved by the stage's dig level, which is not held at the pile top.
-  float ox = 0, oy = 0;
-  CreateGongKuangTDQData(w, n, &ox, &oy);
+  // The line gives the centre moved by the stage's dig level, which is not held at the pile top.
   const float dy = Hw(w) - w.GetGongKuangDigDepth(n), dx = w.Get_YsX(dy, 1);
-  std::fprintf(fp, "%4d %9.3f %9.3f %10.3f %9.3f\n", n, K, x0 - ox + dx, y0 - oy + dy, R);
+  std::fprintf(fp, "%4d %9.3f %9.3f %10.3f %9.3f\n", n, K, x0 + dx, y0 + dy, R);
   return 1;
 }
 
@@ -292,11 +306,11 @@ void KeepCheck(CTDQData& w, int n, const NeiBuResult& r, FILE* fp) {
       std::fprintf(fp, "      基坑侧壁重要性系数    = %.3f\n", ImportanceFactor(w));
       std::fprintf(fp, "      滑动安全系数          = %.3f\n", r.K);
     }
-    CTDQData c = w;
+    CTDQData c = CreateGongKuangTDQData(w, n);
     c.m_bSheJi = 0;
     c.UpdateInvariants();
     CTiaoFenFa_Nailer e(c, n);
-    OutNeiBuSlipcalSlices(e, r.x0, r.y0, r.R, fp);
+    OutNeiBuSlipcalSlices(e, r.cx, r.cy, r.R, fp);
   }
   if (n < 1 || n > CTDQData::kMaxStageResults) return;
   for (size_t i = 0; i < r.lengths.size() && static_cast<int>(i) < w.m_nNailerNum && i < CTDQData::kMaxStageNails; ++i) {
@@ -387,8 +401,7 @@ int CTDQData::NeiBuSlipcalSheJi(FILE* fp, CBase_SGT* canvas) {
 }
 
 int CTDQData::AddNeiBuSlipcalHuaHuPoint(CTDQData* copy, int n, CTiaoFenFa_Nailer* engine) {
-  // The engine reckons in the finished wall's frame, so the points are the wall's own.
-  if (engine) nalc::AddNeiBuSlipcalHuaHuPoint(copy ? *copy : *this, n, *engine);
+  if (engine) nalc::AddNeiBuSlipcalHuaHuPoint(*this, copy ? *copy : *this, n, *engine);
   return 1;
 }
 

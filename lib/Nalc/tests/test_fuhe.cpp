@@ -1019,6 +1019,44 @@ TEST(CompositeStabilityReport, TheDesignAndCheckTablesGiveBothFactorsOfEachCondi
   }
 }
 
+// The acceptance force is ψ times the bond of the whole nail from its head down through
+// the layers: the design length in a design, even where it is shorter than the given
+// one, the given length in a check; a pipe bonds on its own diameter; a level nail
+// keeps to the layer below its head; the excavation depth changes nothing.
+TEST(CompositeSteel, TheAcceptanceForceBondsTheWholeNailFromItsHead) {
+  const double pi = 3.14159265358979;
+  const double l1 = 1.8 / std::sin(10 * pi / 180);  // nail 1's head 6.8 m up, the first layer ends at 5 m
+  struct Case {
+    const char* what;
+    int design;
+    float given, designed, angle;
+    bool pipe;
+    double want;  // kN, before ψ
+  };
+  const Case cases[] = {
+      {"check, in the head layer", 0, 3, 9, 10, false, pi * 0.1 * 40 * 3},
+      {"check, into the second layer", 0, 14, 2, 10, false, pi * 0.1 * (40 * l1 + 60 * (14 - l1))},
+      {"design, the shorter design length", 1, 3, 2, 10, false, pi * 0.1 * 40 * 2},
+      {"design, the longer design length", 1, 3, 14, 10, false, pi * 0.1 * (40 * l1 + 60 * (14 - l1))},
+      {"pipe on its 48 mm", 0, 3, 9, 10, true, pi * 0.048 * 40 * 3},
+      {"level nail", 0, 14, 9, 0, false, pi * 0.1 * 40 * 14},
+  };
+  for (const Case& c : cases) {
+    CFuHeTDQData w = Wall();
+    w.m_fPsi = 0.9f;
+    w.m_bSheJi = c.design;
+    CNailer& n = w.m_Nailer[0];
+    n.m_fLength = c.given, n.m_fCalLength = c.designed, n.m_fAngle = c.angle;
+    if (c.pipe) w.m_GangGuan[0] = CGangGuan{0, 48, 3.5f, 1};
+    w.UpdateInvariants();
+    ASSERT_NEAR(n.m_fY, 6.8f, 1e-5) << c.what;
+    EXPECT_NEAR(w.GetNailerKBL_YanShou(0, 8), 0.9 * c.want, 2e-3) << c.what;
+    EXPECT_FLOAT_EQ(w.GetNailerKBL_YanShou(0, 3), w.GetNailerKBL_YanShou(0, 100)) << c.what;
+  }
+  EXPECT_EQ(Wall().GetNailerKBL_YanShou(5, 8), 0) << "no sixth nail";
+  EXPECT_EQ(Wall().GetNailerKBL_YanShou(-1, 8), 0);
+}
+
 TEST(CompositeSteel, BarsAndPipeWalls) {
   CFuHeTDQData w = Wall();
   w.m_bSheJi = 1;
@@ -1043,6 +1081,11 @@ TEST(CompositeSteel, BarsAndPipeWalls) {
   }
   JiSuanNailerPeiJin_GangGuan(w, 1, 2000, 215, a);
   EXPECT_FLOAT_EQ(w.m_GangGuan[1].m_fT, 6.0f) << "at most an eighth of the diameter";
+  // The record keeps the area the force needs, which the bar table shows and marks the wall
+  // against; the result gives the ring the 6 mm wall provides.
+  EXPECT_NEAR(w.m_GangGuan[1].m_fA, 1000.0 * 2000 / 215, 0.01);
+  EXPECT_NEAR(a.Areq, 1000.0 * 2000 / 215, 0.01);
+  EXPECT_NEAR(a.Aprov, (48.0 * 48 - 36.0 * 36) * 0.7853982, 0.01);
 }
 
 TEST(CompositeBaseChecks, HeaveSeepageUplift) {

@@ -301,6 +301,45 @@ CTDQData SoftClayWall() {
 }
 }  // namespace
 
+// An earlier condition is reckoned on its own wall, whose toe is the origin: its check
+// prints the slices from that toe, while its record keeps the given circle in the
+// finished wall's frame and the factor is the same circle's.
+TEST(ClassicInternalStability, AnEarlierConditionsSlicesStandInItsOwnFrame) {
+  CTDQData w = SoftClayWall();
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fLength = 6;
+  w.m_bSheJi = 0, w.m_bJiaJin = 0, w.m_nJsType = 2;
+  const int n = 2;  // dug to 5 m: its toe stands 2 m up the 1:0.1 face, at x = 0.2
+  const float toeX = w.Get_YsX(2, 1);
+  ASSERT_NEAR(toeX, 0.2f, 1e-5);
+  w.m_fCenterX = -2, w.m_fCenterY = 8, w.m_fRadius = std::hypot(toeX + 2, 2.0f - 8);
+  FILE* fp = std::tmpfile();
+  ASSERT_NE(fp, nullptr);
+  ASSERT_EQ(w.NeiBuSlipcalYanSuan(n, nullptr, fp), 1);
+  const std::string text = ReadAll(fp);
+  std::fclose(fp);
+  float first = 1e9f, last = -1e9f;
+  int rows = 0;
+  size_t at = text.find("---");
+  ASSERT_NE(at, std::string::npos) << text;
+  for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    float x1, x2, a;
+    if (std::sscanf(text.c_str() + at, "%f %f %f", &x1, &x2, &a) != 3) continue;
+    first = std::min(first, x1), last = std::max(last, x2), ++rows;
+  }
+  ASSERT_GT(rows, 3) << text;
+  EXPECT_NEAR(first, 0.0f, 1e-3) << "the slices start at the condition's toe";
+  // The circle meets the ground behind the face at x = -2 + sqrt(R² - (8 - 7)²) in the
+  // wall's frame, 0.2 m further back than in the condition's.
+  const float entry = -2 + std::sqrt(w.m_fRadius * w.m_fRadius - 1);
+  EXPECT_NEAR(last, entry - toeX, 1e-3);
+  const float* v = w.m_YanSuanJieGuo[n - 1].v;
+  EXPECT_FLOAT_EQ(v[1], -2.0f);
+  EXPECT_FLOAT_EQ(v[2], 8.0f);
+  CTDQData onWall = w;
+  CTiaoFenFa_Nailer e(onWall, n);
+  EXPECT_NEAR(v[0], e.Cal_AQXS(-2, 8, w.m_fRadius), 2e-4) << "the same circle";
+}
+
 // The whole-wall design reports each condition as it is designed and keeps what it
 // reported: its table rebuilt from the wall's records afterwards is the same text. Each
 // condition's sketch gets its own labelled cell, and the given lengths take the designed ones.

@@ -1,7 +1,10 @@
 #include "nalc/gui/steps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "drawkit3d/messages.h"
 #include "mfc/gui/waitcursor.h"
@@ -30,9 +33,44 @@ void Shown(CEasyTableWnd& t, std::vector<float>& store, int row, int col, float 
   store.push_back(v);
   t.AddFloat(row, col, &store.back(), fmt)->SetState(ETCELL_STATE_READONLY);
 }
+// A retyped length is any length above 0 and below 100 m. The grid's limits are
+// closed, so they are set one float inside the open range, and a number outside
+// it is refused here with the range as the engineer reads it, not as the float
+// limits would print it (a typed 0 told it lies outside "0 ~ 99.99999").
+const float kLeastLength = std::nextafter(0.0f, 1.0f), kMostLength = std::nextafter(100.0f, 0.0f);
+
+bool RefusedLength(CEasyTableWnd& t, int hang, int lie, const CString& str) {
+  const CETCell* c = t.GetCell(hang, lie);
+  if (!c || c->GetType() != ETCELL_TYPE_FLOAT || c->GetState() != ETCELL_STATE_NORMAL || hang > t.GetHangNum())
+    return false;
+  std::string text = str.GetString();
+  text.erase(0, text.find_first_not_of(" \t"));
+  text.erase(text.find_last_not_of(" \t") + 1);
+  char* end = nullptr;
+  const double v = text.empty() ? 0 : std::strtod(text.c_str(), &end);
+  // Letters and an emptied cell are the grid's to answer.
+  if (text.empty() || end == text.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+  const float f = static_cast<float>(v);
+  if (f > 0 && f < 100) return false;
+  t.InvalidateCell(hang, lie);
+  CString why;
+  why.Format("“%s”的输入值 %s 须大于 0 且小于 100，未被采用，原值保留 !", t.FieldName(hang, lie).GetString(), text.c_str());
+  AfxMessageBox(why, MB_OK | MB_ICONWARNING);
+  return true;
+}
 }  // namespace
 
 // ---- tables ----
+
+void CTabJuBuKangLa::DealChangeData(int hang, int lie, CString str) {
+  if (!m_bDesign && lie == 3 && RefusedLength(*this, hang, lie, str)) return;
+  CEasyTableWnd::DealChangeData(hang, lie, str);
+}
+
+void CTabChengZaiLi::DealChangeData(int hang, int lie, CString str) {
+  if ((!m_bDesign || m_bAnchors) && lie == 3 && RefusedLength(*this, hang, lie, str)) return;
+  CEasyTableWnd::DealChangeData(hang, lie, str);
+}
 
 int CTabJuBuKangLa::ReSetCellData() {
   ClearEasyTable();
@@ -63,7 +101,7 @@ int CTabJuBuKangLa::ReSetCellData() {
       AddText(i + 1, 1, "%d", i + 1);
       Shown(*this, m_shown, i + 1, 2, r.tension, "%.1f");
       // The nail's own length: an edit changes the wall, then the condition is checked again.
-      AddFloat(i + 1, 3, &m_pData->m_Nailer[i].m_fLength)->SetLimit(0.001f, 99.999f);
+      AddFloat(i + 1, 3, &m_pData->m_Nailer[i].m_fLength)->SetLimit(kLeastLength, kMostLength);
       Shown(*this, m_shown, i + 1, 4, r.pullRes, "%.1f");
       Shown(*this, m_shown, i + 1, 5, r.tensRes, "%.1f");
       Shown(*this, m_shown, i + 1, 6, r.pullFactor);
@@ -107,7 +145,7 @@ int CTabChengZaiLi::ReSetCellData() {
       AddText(h, 1, "%d", (m_bAnchors ? r.row.anchor : r.row.nail) + 1);
       Shown(*this, m_shown, h, 2, r.Nk);
       float* len = m_bAnchors ? &m_pData->m_MaoGan[r.row.anchor].m_fLength : &m_pData->m_Nailer[r.row.nail].m_fLength;
-      AddFloat(h, 3, len)->SetLimit(0.001f, 99.999f);
+      AddFloat(h, 3, len)->SetLimit(kLeastLength, kMostLength);
       Shown(*this, m_shown, h, 4, r.R);
       Shown(*this, m_shown, h, 5, r.T);
       Shown(*this, m_shown, h, 6, r.KR);

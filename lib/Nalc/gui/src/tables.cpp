@@ -212,8 +212,9 @@ int CTabGangGuanMianJi::ReSetCellData() {
     CNailer& nl = w.m_Nailer[i];
     CGangGuan& g = w.m_GangGuan[i];
     if (g.IsPipe()) {
-      const float A = std::max(A1, A2);
-      AddText(r, 6, "%.0f", A)->SetState(2);
+      // The area the area step left in the pipe's record.
+      const float A = g.m_fA;
+      AddFloat(r, 6, &g.m_fA, "%.0f")->SetState(2);
       CETCell* t = AddFloat(r, 7, &g.m_fT, "%.1f");
       t->SetState(2);
       if (A / kPi > (g.m_fD / 2) * (g.m_fD / 2)) t->SetTextColor(255);

@@ -1,6 +1,8 @@
 // The nails' steel after the bar-area calculation, filled without a window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <algorithm>
 
 #include <string>
@@ -81,4 +83,11 @@ TEST(BarAreaTable, PipesOnlyCannotBeEditedAndShowShortSupply) {
   for (int r = 1; r <= 2; ++r)
     for (int c = 1; c <= 8; ++c) EXPECT_FALSE(t.CanEdit(r, c)) << r << "," << c;
   EXPECT_NE(t.GetHangLieTextColor(2, 8), t.GetHangLieTextColor(1, 8)) << "the short pipe is marked";
+  // Column 6 is the area the pipe's record holds from the area step: what the force needs.
+  for (int r = 1; r <= 2; ++r) {
+    char want[32];
+    std::snprintf(want, sizeof want, "%.0f", w.m_GangGuan[r - 1].m_fA);
+    EXPECT_EQ(std::string(t.GetHangLieString(r, 6).GetString()), want) << r;
+  }
+  EXPECT_GT(w.m_GangGuan[1].m_fA, 3.1415927f * 10 * 10) << "more than the solid 20 mm section";
 }

@@ -44,6 +44,8 @@ CTDQData Wall() {
   return w;
 }
 
+CFuHeTDQData Composite();
+
 std::string Text(CEasyTableWnd& t, int row, int col) { return t.GetHangLieString(row, col).GetString(); }
 bool Enabled(CDialog& d, UINT id) { return d.GetDlgItem(id)->IsWindowEnabled(); }
 
@@ -150,6 +152,54 @@ TEST(LocalPullOutSteps, ACheckTakesATypedLengthBetweenTheLimitsAndChecksAgain) {
   EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, 6.5f);
   EXPECT_GT(std::stof(after), std::stof(before)) << "a longer nail holds with a larger factor";
   EXPECT_NEAR(dlg.m_rows[0].pullFactor, JuBuKangLaYanSuan(w, n)[0].pullFactor, 1e-5);
+}
+
+// A retyped length is taken anywhere in the open range (0, 100) m, however short; a
+// length outside it is refused naming the field and the range, the stored length kept.
+TEST(LocalPullOutSteps, ARetypedLengthIsAnyLengthAboveNoughtAndBelowAHundred) {
+  struct Case {
+    const char* typed;
+    float stored;  // what the nail holds afterwards (it held 2 m)
+    bool told;
+  };
+  const Case cases[] = {
+      {"0.0005", 0.0005f, false}, {"99.9995", 99.9995f, false}, {"0", 2, true},
+      {"-3", 2, true},           {"100", 2, true},             {"250", 2, true},
+  };
+  for (const Case& k : cases) {
+    CTDQData w = Wall();
+    CJuBuKangLaYanSuanDlg dlg(&w);
+    Answer answers(IDOK);
+    Drive<CJuBuKangLaYanSuanDlg>(dlg, [&](CJuBuKangLaYanSuanDlg& d) {
+      for (int c = 2; c <= w.GetNumGongKuang(1); ++c) d.ClickButton(CStepDlg::IDC_NEXTGK);
+      d.m_table.DealChangeData(1, 3, k.typed);
+    });
+    EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, k.stored) << k.typed;
+    ASSERT_EQ(answers.asked.size(), k.told ? 1u : 0u) << k.typed;
+    if (k.told) {
+      EXPECT_NE(answers.asked[0].find("须大于 0 且小于 100"), std::string::npos) << answers.asked[0];
+      EXPECT_NE(answers.asked[0].find("长度"), std::string::npos) << answers.asked[0];
+    }
+  }
+  // The composite wall's nail and anchor length cells keep the same range.
+  for (const Case& k : cases) {
+    CFuHeTDQData w = Composite();
+    w.m_nMaoGanNum = 1, w.m_bMaoGanKangLa = 1;
+    CMaoGan& a = w.m_MaoGan[0];
+    a.m_fSpaceV = 4, a.m_fAngle = 15, a.m_fLength = 2, a.m_fMaoGuLength = 1;
+    w.UpdateInvariants();
+    CChengZaiLiStepDlg dlg(false, &w);
+    Answer answers(IDOK);
+    Drive<CChengZaiLiStepDlg>(dlg, [&](CChengZaiLiStepDlg& d) {
+      for (int c = 2; c <= w.GetNumGongKuang(1); ++c) d.ClickButton(CStepDlg::IDC_NEXTGK);
+      d.m_nails.DealChangeData(1, 3, k.typed);
+      d.m_anchors.DealChangeData(1, 3, k.typed);
+    });
+    const float nail = k.told ? 4.0f : k.stored;
+    EXPECT_FLOAT_EQ(w.m_Nailer[0].m_fLength, nail) << k.typed;
+    EXPECT_FLOAT_EQ(w.m_MaoGan[0].m_fLength, k.stored) << k.typed;
+    EXPECT_EQ(answers.asked.size(), k.told ? 2u : 0u) << k.typed;
+  }
 }
 
 TEST(StabilitySteps, ACheckShowsOnlyTheConditionsReachedAndRechecksARetypedLength) {

@@ -16,8 +16,9 @@ struct CGangGuan {
   CGangGuan(int grade, float D, float t, int flag) : m_nGrade(grade), m_fD(D), m_fT(t), m_nFlag(flag) {}
   int m_nGrade = 0;
   float m_fD = 40.0f, m_fT = 3.0f;
-  // The ring area of the last CalArea; the file does not keep it, so a loaded pipe holds the
-  // constructor's value until its area is next worked out.
+  // The ring area of the last CalArea, or after the area step the area the nail's force
+  // needs; the file does not keep it, so a loaded pipe holds the constructor's value until
+  // its area is next worked out.
   mutable float m_fA = 7775.0f;
   int m_nFlag = 0;
   bool IsPipe() const { return m_nFlag == 1; }
@@ -70,6 +71,10 @@ class CFuHeTDQData : public CTDQData {
   // The surcharges and the slope above by the national code with the soil column left
   // out (the rows' segment diagrams carry the soil's weight); the water never reduced.
   float Get_eajk(float y, float depth, int s, int clamp) const override;
+  // The pull-out force a site test of nail i (0-based) must reach (kN): ψ times the bond
+  // over the whole nail from its head, the design length in a design and the given length
+  // in a check. depth, the excavation depth, is held to the wall's height and changes nothing.
+  float GetNailerKBL_YanShou(int i, float depth) const;
   // Height and mean unit weight and friction angle (degrees) of slope segment i of the wall
   // as it stands (a work condition's copy for one stage); always 1.
   int Get_TYLTiaoJian_OnePo(int i, float& h, float& gama, float& fai) const;

@@ -58,8 +58,6 @@ float GetNailerMaoGuLength(const CFuHeTDQData& w, int nail1, int k, float R, Bon
 // Pull-out resistance of the nail's given length beyond the rupture line (kN).
 float FuHeNailerChengZaiLi(const CFuHeTDQData& w, int nail1, int k, BondRecord* bond = nullptr);
 float FuHeNailerKangLa(const CFuHeTDQData& w, int i);  // design tensile capacity, kN
-// Bond over the whole length from the head, times the working factor (kN).
-float GetNailerKBL_YanShou(const CFuHeTDQData& w, int i, bool designLength);
 
 struct FuHeRowResult {
   FuHeJingTai row;

@@ -189,6 +189,9 @@ float AlongSlip(float T, float ax, float ay, float cx, float cy, float delta, fl
 struct NeiBuResult {
   int ok = 0;
   float K = 0, x0 = 0, y0 = 0, R = 0, target = 0;
+  // The centre in the frame of the condition's own copy, where it was found (x0, y0 are
+  // in the finished wall's).
+  float cx = 0, cy = 0;
   bool reached = false;
   std::vector<float> lengths, forces;  // the installed nails' working lengths and pull-out beyond the circle
 };
@@ -197,11 +200,13 @@ float Get_k_NeiBuSlipcalSheJi(const CTDQData& w, int n);
 // installed nail the length and pull-out force), as the drawings and the step dialogs show it.
 NeiBuResult StageKept(const CTDQData& w, int k, bool design);
 // The wall's lengthening (CTDQData::IncrementNailerLen) over the nails installed by a work
-// condition, the first `installed`: the conditions are reckoned on the wall itself.
+// condition, the first `installed`; the later nails keep their lengths.
 int IncrementNailerLen(CTDQData& w, int installed);
 // Through points of stage n: the layer bottoms, the slope corners and the water level
 // above the pit, the toe, and below the final toe down to the cut-off depth.
 void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e);
+// The same on the copy of condition n (CreateGongKuangTDQData), relative to the copy's toe.
+void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, const CTDQData& copy, int n, CTiaoFenFa& e);
 // Lengthens the installed nails until the stage's least factor reaches its target
 // (or its circle of the unreinforced stage, with m_bJiaJin); the lengths carry over.
 // `fixedCircle`: 1 the circle of the unreinforced stage, 0 a search each pass, -1 as m_bJiaJin.
@@ -212,8 +217,10 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle = -1);
 NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& w, int n, CBase_SGT* canvas = nullptr, int fixedCircle = -1);
 // The check's picture of work condition n on the engine's canvas: the wall's section and
 // the condition's (`stageFirst` the condition's first), the circle with its centre and
-// radius, the bars across it, and after a radius scan (`scan`) its curve.
-void DrawNeiBuSlipcalCheck(CTiaoFenFa& e, const CTDQData& w, int n, bool stageFirst, bool scan, float x0, float y0, float R);
+// radius, the bars across it, and after a radius scan (`scan`) its curve. The circle is in
+// the frame of the engine's wall: the finished wall's, or the condition's copy (`onCopy`).
+void DrawNeiBuSlipcalCheck(CTiaoFenFa& e, const CTDQData& w, int n, bool stageFirst, bool scan, float x0, float y0, float R,
+                           bool onCopy = false);
 // The automatic search of stage n with the lengths as they stand after a design, one book
 // line (stage, factor, centre, radius); nothing is kept. 1.
 int NeiBuSlipcalSheJiYanSuan(const CTDQData& w, int n, FILE* fp);

@@ -25,6 +25,7 @@ namespace nalc {
 class CTabJuBuKangLa : public CEasyTableWnd {
  public:
   int ReSetCellData() override;
+  void DealChangeData(int hang, int lie, CString str) override;
   CTDQData* m_pData = nullptr;
   bool m_bDesign = true;
   const std::vector<StageNail>* m_pRows = nullptr;
@@ -42,6 +43,7 @@ class CTabJuBuKangLa : public CEasyTableWnd {
 class CTabChengZaiLi : public CEasyTableWnd {
  public:
   int ReSetCellData() override;
+  void DealChangeData(int hang, int lie, CString str) override;
   CFuHeTDQData* m_pData = nullptr;
   bool m_bDesign = true, m_bAnchors = false;
   const std::vector<FuHeRowResult>* m_pRows = nullptr;
