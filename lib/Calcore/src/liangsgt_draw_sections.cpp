@@ -85,7 +85,7 @@ int CLiangSGT::Draw_PouMian_PJ(CPenSGT* pen, float, float) {
     if (m_nKangZhen > 0 && !cantilever && dense > 0 && dense != xj.m_GuJin.m_nJianJu) {
       // The section at a support shows the stirrups of its densified zone.
       xj.m_GuJin.m_szPJ = liangsgt_draw::StirrupText(xj.m_GuJin, dense);
-      GuJinReset(xj.m_GuJin);
+      xj.m_GuJin.Reset();
     }
     res.m_nMianJiState = 1;
     res.m_nXuanJinState = 1;

@@ -40,13 +40,15 @@ float EdgeArea(const CZongJinOneEdge& e) {
 
 float StirrupValue(const CGuJin& g) {
   CGuJin t = g;
-  GuJinReset(t);
+  t.Reset();
   return t.Asv_s();
 }
 
 int Spacing(const CGuJin& g) {
+  if (!StirrupReadable(g.m_szPJ)) return g.m_nJianJu;
   CGuJin t = g;
-  return GuJinReset(t) ? t.m_nJianJu : g.m_nJianJu;
+  t.Reset();
+  return t.m_nJianJu;
 }
 
 // The distinct diameters of an edge's texts, in order of appearance.
@@ -374,7 +376,7 @@ int CLiangSGT_GB::MergeSteels() {
   const int n = Spans();
   for (int i = 0; i < n; ++i) {
     CGuJin g = m_ResKua2[i].m_XuanJin.m_GuJin;
-    GuJinReset(g);
+    g.Reset();
     m_nDGJ1[i] = m_nDGJ2[i] = g.m_nGuD;
     int c = 0, d = 0, gr = 0;
     ReadGroup(m_ResKua2[i].m_XuanJin.m_YaoJin.m_szPJ, 2, c, d, gr);
@@ -610,7 +612,7 @@ int CLiangSGT_GB::RestoreSteels() {
       CGuJin g = m_GJ2[i];
       if (m_nKangZhen > 0 && s != 1) {
         // The end sections of a seismic beam carry the densified spacing.
-        GuJinReset(g);
+        g.Reset();
         if (g.m_nGuD > 0 && k.nJiaMiJianJu > 0) {
           g.m_nJianJu = k.nJiaMiJianJu;
           g.m_szPJ = CGangJin(1, 0, m_Sgt.m_nGuJinJiBie, g.m_nGuD).ToString(0);

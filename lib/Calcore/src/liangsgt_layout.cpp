@@ -29,6 +29,11 @@ float TextArea(const CString& text) {
   return g.FromString(text) == 1 ? g.Area() : 0;
 }
 
+int StirrupReadable(const CString& text) {
+  CGangJin g;
+  return !text.IsEmpty() && g.FromString(text) == 1 && g.IsSpacingForm() && g.m_nSpacing > 0 ? 1 : 0;
+}
+
 int* RefSlot(CZongJinPai& p, int group) { return group == 0 ? &p.m_nBianHao1 : &p.m_nBianHao2; }
 CString& GroupText(CZongJinPai& p, int group) { return group == 0 ? p.m_szPJ1 : p.m_szPJ2; }
 

@@ -120,8 +120,8 @@ int CLiangSGT::IniZongJinArray(int) {
   GetKuaL0();
   // The row texts are what the engineer edits; the groups follow them.
   for (int i = 0; i <= n; ++i) {
-    ZongJinEdgeReset(m_ZhiZuo[i].ZJ, 0);
-    if (i < n) ZongJinEdgeReset(m_Kua[i].ZJShang, 0), ZongJinEdgeReset(m_Kua[i].ZJXia, 0);
+    m_ZhiZuo[i].ZJ.Reset(0);
+    if (i < n) m_Kua[i].ZJShang.Reset(0), m_Kua[i].ZJXia.Reset(0);
   }
   const bool seismicFrame = m_nType == KJ_ZHU_LIANG && m_nKangZhen > 0;
   for (int i = 0; i <= n; ++i) {
@@ -373,13 +373,13 @@ int CLiangSGT::ModifyJMShangZJ(int iSuc, int iDes) {
     if (D.m_Pai[0].m_nBianHao1 != S.m_Pai[0].m_nBianHao1 && D.m_Pai[0].m_nBianHao1 > 0) RemoveZongJinHao(D.m_Pai[0].m_nBianHao1);
     D.m_Pai[0].m_szPJ1 = S.m_Pai[0].m_szPJ1;
     D.m_Pai[0].m_nBianHao1 = S.m_Pai[0].m_nBianHao1;
-    ZongJinEdgeReset(D, 1);
+    D.Reset(1);
     const int flag = equal ? 0 : (TextArea(S.m_Pai[0].m_szPJ1) + kEps >= A ? 2 : 1);
     AfterModifyZJ(iDes, 1, 0, flag, A);
     CarryIntoSpan(*this, m, S, 1);
     if (span.ZJShang.m_Pai[0].m_szPJ1 != S.m_Pai[0].m_szPJ1) {
       span.ZJShang.m_Pai[0].m_szPJ1 = S.m_Pai[0].m_szPJ1;
-      ZongJinEdgeReset(span.ZJShang, 1);
+      span.ZJShang.Reset(1);
       if (span.nKuaShangState == -1) span.nKuaShangState = 1;
       AfterModifyZJ(m, 1, 1, 1, A);
     }
@@ -393,7 +393,7 @@ int CLiangSGT::ModifyJMShangZJ(int iSuc, int iDes) {
       dRef = sRef;
       GroupText(D.m_Pai[0], g) = GroupText(S.m_Pai[0], g);
     }
-    ZongJinEdgeReset(D, 1);
+    D.Reset(1);
     int c1 = 0, d1 = 0, g1 = 0, c2 = 0, d2 = 0, g2 = 0;
     ReadGroup(S.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c1, d1, g1);
     ReadGroup(S.m_Pai[0].m_szPJ2, m_nZongJinJiBie, c2, d2, g2);
@@ -403,7 +403,7 @@ int CLiangSGT::ModifyJMShangZJ(int iSuc, int iDes) {
     if (span.ZJShang.m_szPaiPJ[0] != S.m_szPaiPJ[0]) {
       span.ZJShang.m_Pai[0].m_szPJ1 = S.m_Pai[0].m_szPJ1;
       span.ZJShang.m_Pai[0].m_szPJ2 = S.m_Pai[0].m_szPJ2;
-      ZongJinEdgeReset(span.ZJShang, 1);
+      span.ZJShang.Reset(1);
       if (span.nKuaShangState == -1) span.nKuaShangState = 2;
       AfterModifyZJ(m, 2, 1, 1, A);
     }
@@ -438,7 +438,7 @@ int CLiangSGT::SetZJDaJie(int i) {
       ref = *RefSlot(A.m_Pai[0], g);
       GroupText(sp.m_Pai[0], g) = GroupText(A.m_Pai[0], g);
     }
-    ZongJinEdgeReset(sp, 1);
+    sp.Reset(1);
     ResetGouZaoDaJie(i);
     S = leftTwo ? (rightTwo ? -6 : -4) : (rightTwo ? -3 : -5);
     m_Kua[i].nKuaShangState = (!leftTwo && !rightTwo) ? 1 : 2;

@@ -15,13 +15,17 @@ namespace {
 // The designation is what the engineer sees: a record whose numbers were
 // never brought up to it still holds its starting diameter.
 int StirrupD(const CGuJin& g) {
+  if (!StirrupReadable(g.m_szPJ)) return g.m_nGuD;
   CGuJin t = g;
-  return GuJinReset(t) ? t.m_nGuD : g.m_nGuD;
+  t.Reset();
+  return t.m_nGuD;
 }
 
 int StirrupS(const CGuJin& g) {
+  if (!StirrupReadable(g.m_szPJ)) return g.m_nJianJu;
   CGuJin t = g;
-  return GuJinReset(t) ? t.m_nJianJu : g.m_nJianJu;
+  t.Reset();
+  return t.m_nJianJu;
 }
 
 int Ceil(float v) { return static_cast<int>(v + 0.99f); }
@@ -396,7 +400,7 @@ CString CLiangSGT::CheckRes() {
     res.m_ZongJinShang = top;
     res.m_ZongJinXia = m_Kua[span].ZJXia;
     res.m_GuJin = m_Kua[span].GJ;
-    GuJinReset(res.m_GuJin);
+    res.m_GuJin.Reset();
     return res.CheckDataOK();
   };
   for (int p = 0; p <= n && n > 0; ++p) {

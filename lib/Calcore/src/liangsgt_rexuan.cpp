@@ -133,7 +133,7 @@ int CLiangSGT::XuanJin1Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua
     if (row.m_nBianHao2 > 0) RemoveZongJinHao(row.m_nBianHao2);
     row.m_szPJ2.Empty();
     row.m_nBianHao2 = 0;
-    ZongJinEdgeReset(edge, 1);
+    edge.Reset(1);
   };
   if (fAsNeed <= 0.0001f) {
     if (!row.m_szPJ2.IsEmpty() || row.m_nBianHao2 > 0) dropSecond();
@@ -194,7 +194,7 @@ int CLiangSGT::XuanJin1Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua
       m_aGangJin[kk].CalLength();
     }
   }
-  ZongJinEdgeReset(edge, 1);
+  edge.Reset(1);
   return 1;
 }
 
@@ -228,7 +228,7 @@ int CLiangSGT::XuanJin23Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKu
   if (f < m) {
     edge.m_szPaiPJ[1] = Text(f, grade, d);
     edge.m_szPaiPJ[2] = Text(m - f, grade, d);
-    ZongJinEdgeReset(edge, 0);
+    edge.Reset(0);
     drop(r2.m_nBianHao2);
     drop(r3.m_nBianHao2);
     if (!keep(r2.m_nBianHao1, f)) AddTopEntry(edge, i, 1, 0, d, f, bKua, grade);
@@ -236,7 +236,7 @@ int CLiangSGT::XuanJin23Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKu
   } else {
     edge.m_szPaiPJ[1] = m >= 1 ? Text(m, grade, d) : CString();
     edge.m_szPaiPJ[2].Empty();
-    ZongJinEdgeReset(edge, 0);
+    edge.Reset(0);
     drop(r2.m_nBianHao2);
     drop(r3.m_nBianHao1);
     drop(r3.m_nBianHao2);

@@ -77,13 +77,13 @@ bool HasText(const DXF& dxf, const std::string& part) {
 void SetEdge(CZongJinOneEdge& e, std::initializer_list<const char*> rows) {
   int r = 0;
   for (const char* t : rows) e.m_szPaiPJ[r++] = t;
-  ZongJinEdgeReset(e, 0);
+  e.Reset(0);
 }
 
 void SetStirrups(CGuJin& g, const char* text, int legs) {
   g.m_szPJ = text;
   g.m_nZhiShu = legs;
-  GuJinReset(g);
+  g.Reset();
 }
 
 // A continuous beam of n equal spans with columns of 400 (200 left of the

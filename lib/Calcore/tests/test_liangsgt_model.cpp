@@ -283,7 +283,7 @@ TEST(LiangSGTBarRecords, EdgeFollowsItsTexts) {
   e.m_Pai[0].m_szPJ1 = "4E20";
   e.m_Pai[0].m_nBianHao1 = 3;
   e.m_Pai[1].m_nBianHao1 = 4;
-  EXPECT_EQ(ZongJinEdgeReset(e, 0), 1);
+  EXPECT_EQ(e.Reset(0), 1);
   EXPECT_EQ(e.m_nPaiShu, 0);
   EXPECT_FLOAT_EQ(e.m_fAs, 0);
   for (int r = 0; r < 3; ++r) {
@@ -292,13 +292,16 @@ TEST(LiangSGTBarRecords, EdgeFollowsItsTexts) {
     EXPECT_TRUE(e.m_Pai[r].m_szPJ1.IsEmpty());
     EXPECT_EQ(e.m_Pai[r].m_nBianHao1, 0);
   }
-  EXPECT_TRUE(e.m_szPJ.IsEmpty());
+  // The display text joins the row texts as they stand.
+  EXPECT_STREQ(e.m_szPJ.GetString(), "2E20");
 
   // Row texts into groups: a one-group row adds nothing for its second group.
   CZongJinOneEdge s;
   s.m_szPaiPJ[0] = "3E20+2E18";
   s.m_szPaiPJ[1] = "2E20";
-  ASSERT_EQ(ZongJinEdgeReset(s, 0), 1);
+  s.m_Pai[0].m_fPaiJu = 47.5f;  // the pitch to the next row, set by the arrangement
+  ASSERT_EQ(s.Reset(0), 1);
+  EXPECT_FLOAT_EQ(s.m_Pai[0].m_fPaiJu, 47.5f);
   EXPECT_EQ(s.m_nPaiShu, 2);
   EXPECT_STREQ(s.m_Pai[0].m_szPJ1.GetString(), "3E20");
   EXPECT_STREQ(s.m_Pai[0].m_szPJ2.GetString(), "2E18");
@@ -311,7 +314,7 @@ TEST(LiangSGTBarRecords, EdgeFollowsItsTexts) {
 
   // Edited groups into row texts: the row text, counts and area follow.
   s.m_Pai[1].m_szPJ1 = "4E20";
-  ASSERT_EQ(ZongJinEdgeReset(s, 1), 1);
+  ASSERT_EQ(s.Reset(1), 1);
   EXPECT_STREQ(s.m_szPaiPJ[1].GetString(), "4E20");
   EXPECT_EQ(s.m_Pai[1].m_nNum, 4);
   EXPECT_STREQ(s.m_szPJ.GetString(), "7E20+2E18");
@@ -321,13 +324,13 @@ TEST(LiangSGTBarRecords, StirrupsFollowTheirText) {
   CGuJin g;
   g.m_szPJ = "d8@200";
   g.m_nZhiShu = 2;
-  ASSERT_EQ(GuJinReset(g), 1);
+  ASSERT_EQ(g.Reset(), 1);
   EXPECT_EQ(g.m_nGuD, 8);
   EXPECT_EQ(g.m_nJianJu, 200);
   EXPECT_NEAR(g.Asv_s(), 2 * 3.1415927f * 64 / 4 * 1000 / 200, 0.01f);
-  // A text that names no stirrups leaves the record as it was.
+  // A text that names no stirrups leaves the record's numbers as they were.
   g.m_szPJ = "4E20";
-  EXPECT_EQ(GuJinReset(g), 0);
+  EXPECT_EQ(g.Reset(), 1);
   EXPECT_EQ(g.m_nGuD, 8);
   EXPECT_EQ(g.m_nJianJu, 200);
 }

@@ -278,7 +278,7 @@ TEST(LiangSGTNumber, SeismicFrameBeamDetailing) {
     for (int i = 0; i < 2; ++i) {
       SetRow(b.m_Kua[i].ZJXia, 0, c.bottom);
       b.m_Kua[i].GJ.m_szPJ = c.stirrups;
-      GuJinReset(b.m_Kua[i].GJ);
+      b.m_Kua[i].GJ.Reset();
     }
     b.IniZongJinArray();
     if (c.construction) {

@@ -216,7 +216,7 @@ void CDlgLiangSGT::ResetLiangSGT() {
       k.ZJShang = k.ZJShang0;
       k.ZJXia = k.ZJXia0;
       k.GJ = k.GJ0;
-      GuJinReset(k.GJ);
+      k.GJ.Reset();
       k.YJ = k.YJ0;
     }
     for (int j = old + 1; j <= n; ++j) b.m_ZhiZuo[j].ZJ = b.m_ZhiZuo[j].ZJ0;
@@ -310,7 +310,7 @@ void CDlgLiangSGT::IniLiangSGT() {
     k.ZJShang = k.ZJShang0;
     k.ZJXia = k.ZJXia0;
     k.GJ = k.GJ0;
-    GuJinReset(k.GJ);
+    k.GJ.Reset();
     k.YJ = k.YJ0;
   }
   for (int j = 0; j <= n; ++j) b.m_ZhiZuo[j].ZJ = b.m_ZhiZuo[j].ZJ0;

@@ -398,7 +398,7 @@ int CTabGJ::ReSetCellData() {
 
   // Support top bars.
   heading(1, "支座钢筋", true);
-  for (int j = 0; j <= n; ++j) ZongJinEdgeReset(b.m_ZhiZuo[j].ZJ, 0);
+  for (int j = 0; j <= n; ++j) b.m_ZhiZuo[j].ZJ.Reset(0);
   for (int r = 0; r < 3; ++r) {
     const int hang = 2 + r;
     AddText(hang, 1, "%s", kRowTitles[r]);
@@ -423,7 +423,7 @@ int CTabGJ::ReSetCellData() {
   }
   // Bottom bars.
   heading(6, "跨中下部主筋", false);
-  for (int i = 0; i < n; ++i) ZongJinEdgeReset(b.m_Kua[i].ZJXia, 0), ZongJinEdgeReset(b.m_Kua[i].ZJShang, 0);
+  for (int i = 0; i < n; ++i) b.m_Kua[i].ZJXia.Reset(0), b.m_Kua[i].ZJShang.Reset(0);
   for (int r = 0; r < 3; ++r) {
     const int hang = 7 + r;
     AddText(hang, 1, "%s", kRowTitles[r]);
@@ -442,7 +442,7 @@ int CTabGJ::ReSetCellData() {
   for (int i = 0; i < n; ++i) {
     CGuJin& g = b.m_Kua[i].GJ;
     CETCell* c = AddGangJin(*this, 10, i + 3, &g.m_szPJ);
-    GuJinReset(g);
+    g.Reset();
     c->SetTiShi(AreaTip(false, g.Asv_s(), b.m_Kua[i].fAsv, alone, "Av"));
     if (g.Asv_s() < b.m_Kua[i].fAsv) c->SetTextColor(kShort);
     Lock(c, i > 0 && m_bEqual[kStirrups]);
@@ -503,13 +503,13 @@ void CTabGJ::CheckEdge(int k, bool support, int hang) {
   data.m_fB = b.m_Kua[0].fB;
   data.m_fH = b.m_Kua[0].fH;
   LiangSGT_Kua& s = b.m_Kua[span];
-  ZongJinEdgeReset(s.ZJXia, 0);
-  ZongJinEdgeReset(s.ZJShang, 0);
-  GuJinReset(s.GJ);
+  s.ZJXia.Reset(0);
+  s.ZJShang.Reset(0);
+  s.GJ.Reset();
   CLiangXuanJinRes res;
   res.m_pData = &data;
   if (support) {
-    ZongJinEdgeReset(b.m_ZhiZuo[k].ZJ, 0);
+    b.m_ZhiZuo[k].ZJ.Reset(0);
     res.m_ZongJinShang = b.m_ZhiZuo[k].ZJ;
   } else {
     res.m_ZongJinShang = hang >= 12 ? s.ZJShang : b.m_ZhiZuo[k].ZJ;
@@ -548,19 +548,19 @@ void CTabGJ::AfterDataChange(int hang, int lie) {
   if (hang >= 2 && hang <= 4 && m_bEqual[kSupport1 + hang - 2]) {
     for (int j = 1; j <= n; ++j) {
       b.m_ZhiZuo[j].ZJ.m_szPaiPJ[hang - 2] = b.m_ZhiZuo[0].ZJ.m_szPaiPJ[hang - 2];
-      ZongJinEdgeReset(b.m_ZhiZuo[j].ZJ, 0);
+      b.m_ZhiZuo[j].ZJ.Reset(0);
     }
   } else if (hang == 5 && m_bEqual[kSupportMode]) {
     for (int i = 1; i < n; ++i) b.m_ZhiZuo[i].nShangMode = b.m_ZhiZuo[0].nShangMode, modeRule(i);
   } else if (hang >= 7 && hang <= 9 && m_bEqual[kBottom1 + hang - 7]) {
     for (int i = 1; i < n; ++i) {
       b.m_Kua[i].ZJXia.m_szPaiPJ[hang - 7] = b.m_Kua[0].ZJXia.m_szPaiPJ[hang - 7];
-      ZongJinEdgeReset(b.m_Kua[i].ZJXia, 0);
+      b.m_Kua[i].ZJXia.Reset(0);
     }
   } else if (hang == 10 && m_bEqual[kStirrups]) {
     for (int i = 1; i < n; ++i) {
       b.m_Kua[i].GJ.m_szPJ = b.m_Kua[0].GJ.m_szPJ;
-      GuJinReset(b.m_Kua[i].GJ);
+      b.m_Kua[i].GJ.Reset();
     }
   } else if (hang == 11 && m_bEqual[kDense]) {
     for (int i = 1; i < n; ++i) b.m_Kua[i].nJiaMiJianJu = b.m_Kua[0].nJiaMiJianJu;

@@ -33,15 +33,15 @@ CLiangSGT Beam(int n = 3) {
     k.ZJXia0.m_szPaiPJ[0] = "3D20";
     k.ZJShang0.m_szPaiPJ[0] = "2D14";
     k.GJ0.m_szPJ = "d8@200";
-    ZongJinEdgeReset(k.ZJXia0, 0);
-    ZongJinEdgeReset(k.ZJShang0, 0);
-    GuJinReset(k.GJ0);
+    k.ZJXia0.Reset(0);
+    k.ZJShang0.Reset(0);
+    k.GJ0.Reset();
     k.ZJXia = k.ZJXia0, k.ZJShang = k.ZJShang0, k.GJ = k.GJ0;
   }
   for (int j = 0; j <= n; ++j) {
     b.SetZhiZuoValue(j, 1, 400, 200, "A");
     b.m_ZhiZuo[j].ZJ0.m_szPaiPJ[0] = "2D20";
-    ZongJinEdgeReset(b.m_ZhiZuo[j].ZJ0, 0);
+    b.m_ZhiZuo[j].ZJ0.Reset(0);
     b.m_ZhiZuo[j].ZJ = b.m_ZhiZuo[j].ZJ0;
   }
   return b;
@@ -461,9 +461,9 @@ CLiangJMResult Section(const char* top, const char* bottom, float asTop, float a
   x.m_ZongJinShang.m_szPaiPJ[0] = top;
   x.m_ZongJinXia.m_szPaiPJ[0] = bottom;
   x.m_GuJin.m_szPJ = "d8@200";
-  ZongJinEdgeReset(x.m_ZongJinShang, 0);
-  ZongJinEdgeReset(x.m_ZongJinXia, 0);
-  GuJinReset(x.m_GuJin);
+  x.m_ZongJinShang.Reset(0);
+  x.m_ZongJinXia.Reset(0);
+  x.m_GuJin.Reset();
   r.m_fAsShangZong = asTop;
   r.m_fAsXiaZong = asBottom;
   r.m_fAsvZong = 200;

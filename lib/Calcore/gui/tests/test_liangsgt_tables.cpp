@@ -20,14 +20,14 @@ CLiangSGT Beam(int n = 3, CLiangSGT::LIANG_SGT_TYPE type = CLiangSGT::KJ_ZHU_LIA
     b.m_Kua[i].ZJXia.m_szPaiPJ[0] = "3D20";
     b.m_Kua[i].ZJShang.m_szPaiPJ[0] = "2D14";
     b.m_Kua[i].GJ.m_szPJ = "d8@200";
-    ZongJinEdgeReset(b.m_Kua[i].ZJXia, 0);
-    ZongJinEdgeReset(b.m_Kua[i].ZJShang, 0);
-    GuJinReset(b.m_Kua[i].GJ);
+    b.m_Kua[i].ZJXia.Reset(0);
+    b.m_Kua[i].ZJShang.Reset(0);
+    b.m_Kua[i].GJ.Reset();
   }
   for (int j = 0; j <= n; ++j) {
     b.SetZhiZuoValue(j, 1, 400, 200, "A");
     b.m_ZhiZuo[j].ZJ.m_szPaiPJ[0] = "2D20";
-    ZongJinEdgeReset(b.m_ZhiZuo[j].ZJ, 0);
+    b.m_ZhiZuo[j].ZJ.Reset(0);
   }
   std::fill(std::begin(b.m_bEdit), std::end(b.m_bEdit), 1);
   return b;

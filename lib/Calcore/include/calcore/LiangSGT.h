@@ -105,15 +105,6 @@ struct sGJ_All {
   float fWeight = 0;
 };
 
-// Rebuilds an edge of bars: bCombine 1 makes the three row texts from the
-// rows' groups, 0 splits the row texts into the groups; then the bar counts,
-// row count, provided area and display text follow. 1, or 0 when a text
-// cannot be read (the edge keeps what could be read).
-int ZongJinEdgeReset(CZongJinOneEdge& edge, int bCombine);
-// Diameter, spacing and area per metre from the stirrup text; 1, or 0 for a
-// text that is not a stirrup designation (the record is left as it was).
-int GuJinReset(CGuJin& gj);
-
 // The construction drawing of one continuous beam of at most 30 spans:
 // geometry, the designed and the drawn bars, the bar list derived from the
 // drawn bars with lengths and marks, and the drawing settings.
