@@ -239,7 +239,8 @@ CString CLiangXuanJinRes::ResetGangJinPos(int check) {
         placed.m_nJieMian = 0;
         std::copy(stirrupZones, stirrupZones + 3, zones);
       }
-      if (schemes[e].GJPaiWei(legs, zones, placed) == 0) return e == 0 ? "下部纵筋根数组合不合适!" : "上部纵筋根数组合不合适!";
+      schemes[e].m_Data = placed;
+      if (schemes[e].GJPaiWei(legs, zones) == 0) return e == 0 ? "下部纵筋根数组合不合适!" : "上部纵筋根数组合不合适!";
     }
   }
   calc.AddIntoRes(schemes[0], schemes[1], *this, 0);
