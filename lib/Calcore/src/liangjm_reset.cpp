@@ -252,6 +252,7 @@ CString CLiangXuanJinRes::ResetGangJinPos(int check) {
   if (Parse(m_GuJin.m_szPJ, 2, gs, bars) != 1 || bars.m_nSpacing <= 0) return m_GuJin.m_szPJ + "钢筋格式错误!";
   m_GuJin.m_nGuD = bars.m_nDiameter1;
   m_GuJin.m_nJianJu = bars.m_nSpacing;
+  m_GuJin.Reset();
   if (m_GuJin.m_nJianJu < m_GuJin.m_nGuD) return "箍筋间距太小!";
   if (OutsideSettings(gs, m_GuJin.m_nGuD)) return "箍筋直径与总设置不符!";
   calc.SetGuJinWei(*this, sagging ? 1 : 0);

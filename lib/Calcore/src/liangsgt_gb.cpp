@@ -41,7 +41,7 @@ float EdgeArea(const CZongJinOneEdge& e) {
 float StirrupValue(const CGuJin& g) {
   CGuJin t = g;
   t.Reset();
-  return t.Asv_s();
+  return t.m_fAsv_s;
 }
 
 int Spacing(const CGuJin& g) {
@@ -623,6 +623,7 @@ int CLiangSGT_GB::RestoreSteels() {
           }
         }
       }
+      g.Reset();
       r.m_XuanJin.m_GuJin = g;
       r.m_XuanJin.m_YaoJin = m_YJ2[i];
     }

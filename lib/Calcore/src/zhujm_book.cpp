@@ -63,7 +63,7 @@ int CZhuJMJiSuan::CreatePrompt_rtf(CRTF* rtf) {
   auto stirrup = [&](const char* fmt, const CGuJin& g) {
     char legs[32] = "";
     CZhuXuanJinRes::GetGJZhiString(g.m_nZhiShu, legs, sizeof legs);
-    rtf->InsertText(fmt, ++n, Str(g.m_szPJ), legs, g.Asv_s(), g.m_fPeiGuLv * 100);
+    rtf->InsertText(fmt, ++n, Str(g.m_szPJ), legs, g.m_fAsv_s, g.m_fPeiGuLv * 100);
   };
   const bool tb = d.m_nFangXiang == 1;
   if (d.m_nZhuType == 4) {
@@ -501,7 +501,7 @@ int CZhuJMJiSuan::CreateJss_Res(int, CRTF* rtf, int, int, float A) {
     auto stirrup = [&](const char* fmt, const CGuJin& g, float across) {
       char legs[32] = "";
       CZhuXuanJinRes::GetGJZhiString(g.m_nZhiShu, legs, sizeof legs);
-      const float a = g.Asv_s();
+      const float a = g.m_fAsv_s;
       rtf->InsertText(fmt, ++m, Str(g.m_szPJ), legs, a, across > 0 ? a / 1000 / across * 100 : 0.0f);
     };
     if (d.m_nFangXiang == 1) {

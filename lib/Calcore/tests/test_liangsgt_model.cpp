@@ -327,7 +327,7 @@ TEST(LiangSGTBarRecords, StirrupsFollowTheirText) {
   ASSERT_EQ(g.Reset(), 1);
   EXPECT_EQ(g.m_nGuD, 8);
   EXPECT_EQ(g.m_nJianJu, 200);
-  EXPECT_NEAR(g.Asv_s(), 2 * 3.1415927f * 64 / 4 * 1000 / 200, 0.01f);
+  EXPECT_NEAR(g.m_fAsv_s, 2 * 3.1415927f * 64 / 4 * 1000 / 200, 0.01f);
   // A text that names no stirrups leaves the record's numbers as they were.
   g.m_szPJ = "4E20";
   EXPECT_EQ(g.Reset(), 1);

@@ -443,8 +443,8 @@ int CTabGJ::ReSetCellData() {
     CGuJin& g = b.m_Kua[i].GJ;
     CETCell* c = AddGangJin(*this, 10, i + 3, &g.m_szPJ);
     g.Reset();
-    c->SetTiShi(AreaTip(false, g.Asv_s(), b.m_Kua[i].fAsv, alone, "Av"));
-    if (g.Asv_s() < b.m_Kua[i].fAsv) c->SetTextColor(kShort);
+    c->SetTiShi(AreaTip(false, g.m_fAsv_s, b.m_Kua[i].fAsv, alone, "Av"));
+    if (g.m_fAsv_s < b.m_Kua[i].fAsv) c->SetTextColor(kShort);
     Lock(c, i > 0 && m_bEqual[kStirrups]);
   }
   // Densified spacing.
