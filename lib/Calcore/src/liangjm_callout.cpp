@@ -109,7 +109,7 @@ int CLiangJMResult::Draw_GangJin_BiaoZhu(float x, float y, CPenSGT* pen, float s
   const int shape = D.m_nJieMian;
   const float b = D.m_fB, h = D.m_fH, bf1 = D.m_fBfShang, hf1 = D.m_fHfShang, bf = D.m_fBfXia, hf = D.m_fHfXia;
   const float T = pen->m_fSpacingLength;
-  const float d = m_fDrawA, w = m_fDrawB, c = m_fDrawC, s = m_fDrawD, sy = m_fDrawYaoJinJu;
+  const float d = m_fDrawZongJinD, w = m_fDrawGuJinW, c = m_fDrawGuJinOffset, s = m_fDrawPaiJu, sy = m_fDrawYaoJinJu;
   const float r0 = d / 2 + c;
   float A, B;
   Reaches(*this, scale, A, B);

@@ -125,7 +125,7 @@ struct Sizes {
 
 Sizes SizesOf(const CLiangJMData& in, const CLiangJMResult& r) {
   Sizes z{in.m_fB,     in.m_fH,    in.m_fBfShang, in.m_fHfShang, in.m_fDhShang, in.m_fBfXia, in.m_fHfXia, in.m_fDhXia,
-          r.m_fDrawA, r.m_fDrawB, r.m_fDrawC,    r.m_fDrawD,    0,              0,           0};
+          r.m_fDrawZongJinD, r.m_fDrawGuJinW, r.m_fDrawGuJinOffset,    r.m_fDrawPaiJu,    0,              0,           0};
   z.Bs = z.b - 2 * z.c + z.w;
   z.Hs = z.h - 2 * z.c + z.w;
   z.e = z.b / 2 - z.c - z.d / 2;
@@ -336,7 +336,7 @@ int CLiangJMResult::Draw_GangJin(float X, float Y, CPenSGT* pen, float) {
 
 int CLiangJMResult::Draw_JieMian_DX_BOARD(float X, float Y, CPenSGT* pen, float scale) {
   const CLiangJMData& in = *m_pData;
-  const float b = in.m_fB, h = in.m_fH, d = m_fDrawA, u5 = 5 * scale;
+  const float b = in.m_fB, h = in.m_fH, d = m_fDrawZongJinD, u5 = 5 * scale;
   pen->Draw_Line(4, X - b / 2, Y, X + b / 2, Y, true);
   pen->Draw_Line(4, X - b / 2, Y + h, X + b / 2, Y + h, true);
   {
@@ -466,7 +466,7 @@ int CLiangJMJiSuan::DrawSGT(DXF* target, int, int mode) {
     return 0;
   }
   if (mode != 0) return 1;
-  GetDrawGangJin(res.m_fDrawA, res.m_fDrawB, res.m_fDrawC, res.m_fDrawD, s);
+  GetDrawGangJin(res.m_fDrawZongJinD, res.m_fDrawGuJinW, res.m_fDrawGuJinOffset, res.m_fDrawPaiJu, s);
   const CZongJinOneEdge& bot = res.m_XuanJin.m_ZongJinXia;
   const CZongJinOneEdge& top = res.m_XuanJin.m_ZongJinShang;
   bool drawn;

@@ -259,7 +259,7 @@ CLiangJMResult& CLiangJMResult::operator=(const CLiangJMResult& o) {
   // What the target's own drawing and search set stays with it.
   const int yaoGouZao = m_bAsnGouZao, fromFile = m_bFromFile, drawMode = m_nDrawMode, groups = m_bSGTGroups,
             legs = m_nGuZhi;
-  const float a = m_fDrawA, b = m_fDrawB, c = m_fDrawC, d = m_fDrawD, work = m_fDrawYaoJinJu, sigma = m_fSigmaSk;
+  const float a = m_fDrawZongJinD, b = m_fDrawGuJinW, c = m_fDrawGuJinOffset, d = m_fDrawPaiJu, work = m_fDrawYaoJinJu, sigma = m_fSigmaSk;
   char width[sizeof m_szReserve1], height[sizeof m_szReserve2];
   memcpy(width, m_szReserve1, sizeof width);
   memcpy(height, m_szReserve2, sizeof height);
@@ -267,6 +267,6 @@ CLiangJMResult& CLiangJMResult::operator=(const CLiangJMResult& o) {
   memcpy(m_szReserve1, width, sizeof width);
   memcpy(m_szReserve2, height, sizeof height);
   m_bAsnGouZao = yaoGouZao, m_bFromFile = fromFile, m_nDrawMode = drawMode, m_bSGTGroups = groups, m_nGuZhi = legs;
-  m_fDrawA = a, m_fDrawB = b, m_fDrawC = c, m_fDrawD = d, m_fDrawYaoJinJu = work, m_fSigmaSk = sigma;
+  m_fDrawZongJinD = a, m_fDrawGuJinW = b, m_fDrawGuJinOffset = c, m_fDrawPaiJu = d, m_fDrawYaoJinJu = work, m_fSigmaSk = sigma;
   return *this;
 }

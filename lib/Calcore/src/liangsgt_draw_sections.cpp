@@ -51,7 +51,7 @@ int CLiangSGT::Draw_PouMian_PJ(CPenSGT* pen, float, float) {
   // section design's own marks.
   res.m_bSGTGroups = 0;
   data.m_fDrawScale = m_fBiLiPouMian;
-  GetDrawGangJin(res.m_fDrawA, res.m_fDrawB, res.m_fDrawC, res.m_fDrawD, m_fBiLiPouMian);
+  GetDrawGangJin(res.m_fDrawZongJinD, res.m_fDrawGuJinW, res.m_fDrawGuJinOffset, res.m_fDrawPaiJu, m_fBiLiPouMian);
 
   const float scale = pen->GetCurBiLi();
   const CFRect R = pen->GetFRect();

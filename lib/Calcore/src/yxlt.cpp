@@ -450,7 +450,7 @@ int CYXLTPeiJin::DrawJM_SGT(CPenSGT* pen) {
       tell_error(0, Str(message));
       return 0;
     }
-    GetDrawGangJin(r.m_fDrawA, r.m_fDrawB, r.m_fDrawC, r.m_fDrawD, s);
+    GetDrawGangJin(r.m_fDrawZongJinD, r.m_fDrawGuJinW, r.m_fDrawGuJinOffset, r.m_fDrawPaiJu, s);
     if (!Draw_JieMian(0, 0, pen, s)) {
       tell_error(0, "原有数据绘图失败!采用默认配筋绘图!");
       CLiangJMJiSuan calc;
@@ -459,7 +459,7 @@ int CYXLTPeiJin::DrawJM_SGT(CPenSGT* pen) {
       calc.SetDefPeiJin();
       r.m_XuanJin.m_pData = &d;
       r.m_XuanJin.ResetGangJinPos(1);
-      GetDrawGangJin(r.m_fDrawA, r.m_fDrawB, r.m_fDrawC, r.m_fDrawD, s);
+      GetDrawGangJin(r.m_fDrawZongJinD, r.m_fDrawGuJinW, r.m_fDrawGuJinOffset, r.m_fDrawPaiJu, s);
       if (!r.Draw_JieMian(0, 0, pen, s)) result = 0;
     }
   }
@@ -508,7 +508,7 @@ int CYXLTPeiJin::Draw_GangJin(float x, float y, CPenSGT* pen, float scale) {
   const CLiangJMData& d = *r.m_pData;
   r.Draw_GangJin(x, y, pen, scale);
   const CLiangXuanJinRes& xj = r.m_XuanJin;
-  const float b = d.m_fB, h = d.m_fH, dd = r.m_fDrawA, c = r.m_fDrawC;
+  const float b = d.m_fB, h = d.m_fH, dd = r.m_fDrawZongJinD, c = r.m_fDrawGuJinOffset;
   const float L = 1.5f * pen->m_fSpacingLength;
   const int m = d.m_nFirstBH != 0 ? d.m_nFirstBH : -100000;
   auto mark = [&](int k) { return m == -100000 ? m : m + k; };
@@ -519,7 +519,7 @@ int CYXLTPeiJin::Draw_GangJin(float x, float y, CPenSGT* pen, float scale) {
   if (!top.empty())
     pen->Draw_LeaderSteelDim(x + top.back(), y + h - c - dd / 2, L, L, L, 0, DrawnText(xj.m_ZongJinShang.m_szPJ).c_str(),
                              "TR", m, 0, "");
-  const float e = b / 2 - c + r.m_fDrawB / 2;
+  const float e = b / 2 - c + r.m_fDrawGuJinW / 2;
   if (!xj.m_GuJin.m_szPJ.IsEmpty())
     pen->Draw_LeaderSteelDim(x + e, y + h / 2 + 2 * L, L, L, L, 0, DrawnText(xj.m_GuJin.m_szPJ).c_str(), "TR", mark(2), 0,
                              "");

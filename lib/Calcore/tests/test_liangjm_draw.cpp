@@ -188,7 +188,7 @@ TEST(LiangJMDrawing, FourLegStirrupsOfARectangle) {
   const auto& row = x.m_ZongJinXia.m_Pai[0].m_arrGangJin;
   ASSERT_EQ(row.GetSize(), 4);
   ASSERT_EQ(pen.binders.size(), 2u);
-  const float dw = s.res.m_fDrawA + s.res.m_fDrawB;
+  const float dw = s.res.m_fDrawZongJinD + s.res.m_fDrawGuJinW;
   EXPECT_NEAR(pen.binders[0].w, row[1].m_fX - row[0].m_fX + dw, 1e-3f);
   EXPECT_NEAR(pen.binders[1].w, row[3].m_fX - row[2].m_fX + dw, 1e-3f);
   EXPECT_NEAR(pen.binders[1].x, row[2].m_fX - dw / 2, 1e-3f);
@@ -204,7 +204,7 @@ TEST(LiangJMDrawing, SlabStripDots) {
   s.res.m_XuanJin.m_ZongJinXia.m_szPaiPJ[0] = "d10@150";
   CountingPen pen;
   pen.SetCurBiLi(20);
-  s.res.m_fDrawA = 20;
+  s.res.m_fDrawZongJinD = 20;
   ASSERT_EQ(s.res.Draw_JieMian(0, 0, &pen, 20), 1);
   EXPECT_EQ(pen.dots, 7);
   // One call-out names all seven bars: from the leftmost, each further bar
@@ -715,7 +715,7 @@ TEST(LiangJMCallOuts, StirrupCallOutSideAndLevel) {
     d.m_fBfShang = d.m_fBfXia = 500, d.m_fHfShang = d.m_fHfXia = 120;
     CLiangJMResult r;
     r.m_pData = &d;
-    r.m_fDrawA = 8, r.m_fDrawB = 2, r.m_fDrawC = 30, r.m_fDrawD = 20, r.m_fDrawYaoJinJu = 100;
+    r.m_fDrawZongJinD = 8, r.m_fDrawGuJinW = 2, r.m_fDrawGuJinOffset = 30, r.m_fDrawPaiJu = 20, r.m_fDrawYaoJinJu = 100;
     CLiangXuanJinRes& x = r.m_XuanJin;
     x.m_ZongJinShang.m_nPaiShu = k.nt, x.m_ZongJinXia.m_nPaiShu = k.nb;
     x.m_YaoJin.m_nNum = k.ns;

@@ -461,7 +461,7 @@ TEST(LiangJMResultAssign, TargetKeepsItsOwnDrawingAndSearchValues) {
   ASSERT_EQ(s.calc.JiSuan(), 1);
   CLiangJMResult& src = s.res;
   src.m_bAsnGouZao = 1, src.m_bFromFile = 1, src.m_nDrawMode = 2, src.m_bSGTGroups = 0, src.m_nGuZhi = 4;
-  src.m_fDrawA = 1, src.m_fDrawB = 2, src.m_fDrawC = 3, src.m_fDrawD = 4, src.m_fDrawYaoJinJu = 5;
+  src.m_fDrawZongJinD = 1, src.m_fDrawGuJinW = 2, src.m_fDrawGuJinOffset = 3, src.m_fDrawPaiJu = 4, src.m_fDrawYaoJinJu = 5;
   src.m_fSigmaSk = 250, src.m_fWmax = 0.21f, src.m_fBanHou = 70, src.m_nBanPos = 1;
   src.m_nRes1 = 7, src.m_fMu = 321;
   snprintf(src.m_szReserve1, sizeof src.m_szReserve1, "B=300");
@@ -479,10 +479,10 @@ TEST(LiangJMResultAssign, TargetKeepsItsOwnDrawingAndSearchValues) {
   EXPECT_EQ(t.m_bSGTGroups, 1);
   EXPECT_EQ(t.m_nGuZhi, 3);
   EXPECT_FLOAT_EQ(t.m_fSigmaSk, 99);
-  EXPECT_FLOAT_EQ(t.m_fDrawA, 20);
-  EXPECT_FLOAT_EQ(t.m_fDrawB, 10);
-  EXPECT_FLOAT_EQ(t.m_fDrawC, 10);
-  EXPECT_FLOAT_EQ(t.m_fDrawD, 50);
+  EXPECT_FLOAT_EQ(t.m_fDrawZongJinD, 20);
+  EXPECT_FLOAT_EQ(t.m_fDrawGuJinW, 10);
+  EXPECT_FLOAT_EQ(t.m_fDrawGuJinOffset, 10);
+  EXPECT_FLOAT_EQ(t.m_fDrawPaiJu, 50);
   EXPECT_FLOAT_EQ(t.m_fDrawYaoJinJu, 44);
   // the texts its own annotation writes for the sizes
   EXPECT_STREQ(t.m_szReserve1, "own width");

@@ -381,7 +381,7 @@ struct CLiangJMResultValues {
 
   // Drawn sizes of the bars at the drawing scale: dot diameter, stirrup
   // width, stirrup centre line from the outline, distance between rows.
-  float m_fDrawA = 20, m_fDrawB = 10, m_fDrawC = 10, m_fDrawD = 50;
+  float m_fDrawZongJinD = 20, m_fDrawGuJinW = 10, m_fDrawGuJinOffset = 10, m_fDrawPaiJu = 50;
   float m_fDrawYaoJinJu = 0;  // pitch of the side-bar levels of the last drawing
   // The slab beside a rectangular beam's top as the section drawing shows
   // it: the result's own drawing settings, travelling with it in its file.
