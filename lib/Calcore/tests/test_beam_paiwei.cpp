@@ -221,6 +221,11 @@ TEST(BeamBarPositions, PlacedAtTheDrawingScale) {
     f.m_nPaiShu = 1;
     f.m_Pai1 = RowOf(4, 20);
     f.m_Data = d;
+    // A copy places as its original: the section travels with the scheme.
+    CFangAn copy;
+    copy = f;
+    ASSERT_EQ(copy.GJPaiWei(2, none), 1) << c.scale;
+    EXPECT_NEAR(copy.m_GangJin[0][3].m_fX, c.outer, 1) << c.scale;
     ASSERT_EQ(f.GJPaiWei(2, none), 1) << c.scale;
     float A, B, C, D;
     GetDrawGangJin(A, B, C, D, c.scale);
