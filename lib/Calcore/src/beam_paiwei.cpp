@@ -124,7 +124,7 @@ CString CFangAn::DoPaiWeiD(int* diameters, int n1, int n2, int d1, int d2, int t
   return n % 2 == 0 ? "钢筋根数无双数" : "";
 }
 
-int CFangAn::Get3Num(int row, int counts[3], const float widths[3], const CLiangJMData& input) const {
+int CFangAn::Get3Num(int row, int counts[3], const float widths[3]) const {
   if (row < 0 || row > 2) {
     tell_error(0, "排数错误");
     return 0;
@@ -132,7 +132,7 @@ int CFangAn::Get3Num(int row, int counts[3], const float widths[3], const CLiang
   counts[0] = counts[1] = counts[2] = 0;
   const int a = Total(Row(row));
   const float w0 = widths[0], w1 = widths[1], w2 = widths[2];
-  if (input.m_nJieMian == 0) {
+  if (m_Data.m_nJieMian == 0) {
     static const int kSmall[6][3] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 1}, {1, 1, 1}, {1, 2, 1}, {2, 1, 2}};
     // Rows of fewer than four bars get counts by the general rule too; the
     // placement puts a short inner row at its own positions and never walks
@@ -185,7 +185,7 @@ int CFangAn::Get3Num(int row, int counts[3], const float widths[3], const CLiang
   return 1;
 }
 
-int CFangAn::Get3Num_olo(int row, int counts[3], const float widths[3], const CLiangJMData& input) const {
+int CFangAn::Get3Num_olo(int row, int counts[3], const float widths[3]) const {
   if (row < 0 || row > 2) {
     tell_error(0, "排数错误");
     return 0;
@@ -193,12 +193,12 @@ int CFangAn::Get3Num_olo(int row, int counts[3], const float widths[3], const CL
   counts[0] = counts[1] = counts[2] = 0;
   const int a = Total(Row(row));
   const float w0 = widths[0], w1 = widths[1], w2 = widths[2];
-  if (input.m_nJieMian == 0) {
+  if (m_Data.m_nJieMian == 0) {
     if (a == 8) {
       counts[0] = counts[2] = 2;
       return 1;
     }
-    return Get3Num(row, counts, widths, input);
+    return Get3Num(row, counts, widths);
   }
   const bool shortInner = row > 0 && a <= (w0 != 0 ? 3 : 2);
   if (w0 != 0) {
@@ -244,14 +244,14 @@ int CFangAn::Get3Num_olo(int row, int counts[3], const float widths[3], const CL
   return 1;
 }
 
-int CFangAn::MiddleSteps(int k1, float w1, bool flangedFourLegs, bool oneSide, const CLiangJMData& input,
+int CFangAn::MiddleSteps(int k1, float w1, bool flangedFourLegs, bool oneSide, 
                          float* steps, bool beamRules) const {
   for (int i = 0; i < k1; ++i) steps[i] = w1 / (k1 + 1);
   if (!flangedFourLegs) return 1;
   if (beamRules) {
     if (k1 < 2) return 1;
     const float A = m_fDotD, B = m_fPenOff, C = m_fBian;
-    const float F = (input.m_fB - 2 * C + B) / 3, g = F - A - B, ab = A + B;
+    const float F = (m_Data.m_fB - 2 * C + B) / 3, g = F - A - B, ab = A + B;
     const float k2[] = {F, g}, k3[] = {F, g / 2, g / 2}, k4[] = {g, ab, g, ab}, k5[] = {g, ab, g / 2, g / 2, ab},
                 k6[] = {g / 2, g / 2, ab, g, ab, g / 2};
     const float* use = k1 == 2 ? k2 : k1 == 3 ? k3 : k1 == 4 ? k4 : k1 == 5 ? k5 : (k1 == 6 && oneSide) ? k6 : nullptr;
@@ -329,31 +329,30 @@ int ZonePlacement(const CZongJin& row, const CZongJin& first, int r, const float
 
 }  // namespace
 
-int CFangAn::GJPaiWei_3(int row, const float widths[3], const int counts[3], float positions[200], int diameters[200],
-                        const CLiangJMData& input) const {
+int CFangAn::GJPaiWei_3(int row, const float widths[3], const int counts[3], float positions[200], int diameters[200]) const {
   float steps[kMaxBars];
-  MiddleSteps(std::min(counts[1], kMaxBars), widths[1], m_nGuZhi == 4 && input.m_nJieMian != 0, widths[0] == 0,
-              input, steps, false);
+  MiddleSteps(std::min(counts[1], kMaxBars), widths[1], m_nGuZhi == 4 && m_Data.m_nJieMian != 0, widths[0] == 0,
+              steps, false);
   const int r = ZonePlacement(Row(row), m_Pai1, row, widths, counts, positions, diameters, steps, false,
                               m_fDotD, m_fPenOff);
-  return input.m_nJieMian != 0 || r != -100 ? r : 1;
+  return m_Data.m_nJieMian != 0 || r != -100 ? r : 1;
 }
 
 int CFangAn::GJPaiWei_3_olo(int row, const float widths[3], const int counts[3], float positions[200],
-                            int diameters[200], const CLiangJMData& input) const {
+                            int diameters[200]) const {
   float steps[kMaxBars];
-  MiddleSteps(std::min(counts[1], kMaxBars), widths[1], m_nGuZhi == 4 && input.m_nJieMian != 0, widths[0] == 0,
-              input, steps, true);
+  MiddleSteps(std::min(counts[1], kMaxBars), widths[1], m_nGuZhi == 4 && m_Data.m_nJieMian != 0, widths[0] == 0,
+              steps, true);
   const int r = ZonePlacement(Row(row), m_Pai1, row, widths, counts, positions, diameters, steps, true,
                               m_fDotD, m_fPenOff);
-  return input.m_nJieMian != 0 || r != -100 ? r : 1;
+  return m_Data.m_nJieMian != 0 || r != -100 ? r : 1;
 }
 
-int CFangAn::GJPaiWei5Zhi(int row, float positions[200], const CLiangJMData& input) const {
+int CFangAn::GJPaiWei5Zhi(int row, float positions[200]) const {
   if (row < 0 || row > 2) return 0;
   const float A = m_fDotD, B = m_fPenOff, C = m_fBian;
-  const float F = (input.m_fB - 2 * C + B) / 4, x0 = A / 2 + B / 2 - 2 * F;
-  const float x1 = input.m_bFromZhu ? x0 + F / 2 : x0 + F - A - B;
+  const float F = (m_Data.m_fB - 2 * C + B) / 4, x0 = A / 2 + B / 2 - 2 * F;
+  const float x1 = m_Data.m_bFromZhu ? x0 + F / 2 : x0 + F - A - B;
   const float inner = x0 + F - A - B;
   const int n = Total(Row(row));
   std::vector<float> left;  // the left half; the rest mirrors it
@@ -361,7 +360,7 @@ int CFangAn::GJPaiWei5Zhi(int row, float positions[200], const CLiangJMData& inp
   auto even = [&] {
     const int counts[3] = {n, 0, 0};
     float p[3][200];
-    GJPaiWeiAverage(counts, p, (input.m_fB - 2 * C - A) / 2);
+    GJPaiWeiAverage(counts, p, (m_Data.m_fB - 2 * C - A) / 2);
     std::copy(p[0], p[0] + n, positions);
   };
   if (row == 0) {
@@ -399,14 +398,14 @@ int CFangAn::GJPaiWei5Zhi(int row, float positions[200], const CLiangJMData& inp
   return 1;
 }
 
-int CFangAn::GJPaiWei(int legs, const float widths[3], const CLiangJMData& input) {
+int CFangAn::GJPaiWei(int legs, const float widths[3]) {
   // The bars must sit where the drawing puts its dots and stirrup at the
   // section's own scale, or the drawn bars and the spacing check disagree.
-  GetDrawGangJin(m_fDotD, m_fPenOff, m_fBian, m_fDotD2, DrawScaleOf(input));
+  GetDrawGangJin(m_fDotD, m_fPenOff, m_fBian, m_fDotD2, DrawScaleOf(m_Data));
   m_nGuZhi = legs;
-  const int shape = input.m_nGouJian == 1 ? 0 : input.m_nJieMian;
+  const int shape = m_Data.m_nGouJian == 1 ? 0 : m_Data.m_nJieMian;
   const bool flanged = shape != 0;
-  const float half = flanged ? (widths[0] + widths[1] + widths[2]) / 2 : (input.m_fB - 2 * m_fBian - m_fDotD) / 2;
+  const float half = flanged ? (widths[0] + widths[1] + widths[2]) / 2 : (m_Data.m_fB - 2 * m_fBian - m_fDotD) / 2;
   const int rows = std::clamp(m_nPaiShu, 0, 3);
   int t[3] = {0, 0, 0};
   CZongJin* row[3] = {&m_Pai1, &m_Pai23[0], &m_Pai23[1]};
@@ -425,13 +424,13 @@ int CFangAn::GJPaiWei(int legs, const float widths[3], const CLiangJMData& input
   auto zones = [&](bool columnRules) {
     for (int r = 0; r < rows; ++r) {
       int k[3] = {0, 0, 0};
-      const int ok = columnRules ? Get3Num(r, k, widths, input) : Get3Num_olo(r, k, widths, input);
+      const int ok = columnRules ? Get3Num(r, k, widths) : Get3Num_olo(r, k, widths);
       if (!ok) {
         if (r != rows - 1) return false;
         k[0] = k[1] = k[2] = 0;
       }
-      const int res = columnRules ? GJPaiWei_3(r, widths, k, pos[r], dia[r], input)
-                                  : GJPaiWei_3_olo(r, widths, k, pos[r], dia[r], input);
+      const int res = columnRules ? GJPaiWei_3(r, widths, k, pos[r], dia[r])
+                                  : GJPaiWei_3_olo(r, widths, k, pos[r], dia[r]);
       if (columnRules && flanged) {
         if (res == 0) return false;
         if (res == -100) remembered = -100;
@@ -442,7 +441,7 @@ int CFangAn::GJPaiWei(int legs, const float widths[3], const CLiangJMData& input
   };
   auto fiveLegs = [&] {
     for (int r = 0; r < rows; ++r) {
-      if (!GJPaiWei5Zhi(r, pos[r], input)) return false;
+      if (!GJPaiWei5Zhi(r, pos[r])) return false;
       placed[r] = true;
     }
     return true;
@@ -450,7 +449,7 @@ int CFangAn::GJPaiWei(int legs, const float widths[3], const CLiangJMData& input
   const bool symmetricI = m_bDuiCheng == 1 && legs == 1 && shape == 1;
   if (!flanged && legs < 4) {
     average();
-  } else if (input.m_bFromZhu) {
+  } else if (m_Data.m_bFromZhu) {
     if (symmetricI) {
       average();
       for (int r = 0; r < rows; ++r)
@@ -483,7 +482,7 @@ int CFangAn::GJPaiWei(int legs, const float widths[3], const CLiangJMData& input
       GJPaiWeiTiaoZheng(pos[0], t[0], pos[r], t[r]);
       if (t[r] == 3 && t[0] % 2 == 1) pos[r][1] = 0;
     }
-  if (!flanged || !input.m_bFromZhu || remembered == -100)
+  if (!flanged || !m_Data.m_bFromZhu || remembered == -100)
     for (int r = 0; r < rows; ++r)
       if (!DoPaiWeiD(dia[r], row[r]->m_nNum1, row[r]->m_nNum2, row[r]->m_nD1, row[r]->m_nD2, row[r]->m_bTwoD)
                .IsEmpty())

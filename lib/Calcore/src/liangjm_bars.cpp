@@ -52,10 +52,6 @@ float WebHeight(const CLiangJMData& d, float asBot, float asTop) {
 
 }  // namespace
 
-float CGuJin::Asv_s() const {
-  return m_nJianJu > 0 ? m_nZhiShu * kPi * m_nGuD * m_nGuD / 4 * 1000 / m_nJianJu : 0;
-}
-
 int CLiangJMJiSuan::Get_Board_ZJ_GouZaoMinD() const { return m_bBoardStrict ? 10 : 6; }
 
 int CLiangJMJiSuan::Get_ZJ_GouZaoMinD() const {
@@ -290,6 +286,7 @@ int CLiangJMJiSuan::XuanGuJin(CGuJin& gj, int minZJD) {
   if (found) gj.m_szPJ = BarText(2, d.m_nGJJiBie, 1, gj.m_nGuD, gj.m_nJianJu);
   gj.m_nZhiShu = LegsBySpacing(d, gj.m_nZhiShu, gj.m_nGuD, true);
   m_nGuJinZhiShu = gj.m_nZhiShu;
+  gj.Reset();
   return found ? 1 : 0;
 }
 

@@ -87,7 +87,7 @@ CString CLiangJMJiSuan::PromptText() const {
   const CLiangXuanJinRes& xj = r.m_XuanJin;
   edge("上部纵筋", xj.m_ZongJinShang, r.m_fAsShangZong, chao && !sagging, top);
   edge("下部纵筋", xj.m_ZongJinXia, r.m_fAsXiaZong, chao && sagging, bottom);
-  const float asv = xj.m_GuJin.Asv_s();
+  const float asv = xj.m_GuJin.m_fAsv_s;
   if (asv <= r.m_fAsvZong)
     line.Format("\n(%d)箍筋:" MARK "%s < Asv/s=%.0fmm^2~/m " MARK "配筋不足~", k++, xj.m_GuJin.m_szPJ.GetString(),
                 r.m_fAsvZong);

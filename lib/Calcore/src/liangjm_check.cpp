@@ -117,7 +117,7 @@ int CLiangJMJiSuan::CheckGouZao(CString* notices) {
   if (x.m_ZongJinXia.m_fAs < minXia) fail("下部纵筋小于构造配筋%.0fmm2", minXia);
   if (x.m_ZongJinShang.m_fAs < minShang) fail("上部纵筋小于构造配筋%.0fmm2", minShang);
   const float asvMin = 1000 * d.m_fB * Num(r.m_vsJianNiu, "JianNiu.rou_min");
-  if (x.m_GuJin.Asv_s() < asvMin) fail("箍筋小于构造配筋%.0fmm2/m", asvMin);
+  if (x.m_GuJin.m_fAsv_s < asvMin) fail("箍筋小于构造配筋%.0fmm2/m", asvMin);
   if (d.m_fB >= 100 && (x.m_ZongJinXia.m_Pai[0].m_nNum < 2 || x.m_ZongJinShang.m_Pai[0].m_nNum < 2))
     fail("%s", "梁宽b>=100,纵筋根数小于构造要求根数2根");
   if (ratio(x.m_ZongJinXia) > 0.025f) fail("%s", "下部纵筋配筋率 > 2.5%");

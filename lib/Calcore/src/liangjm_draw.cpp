@@ -715,7 +715,7 @@ int CLiangJMResult::Draw_JianTu_PJ(CPenSGT* pen) {
     x.Get_A_as();
     snprintf(labels[0], 100, "%s(%.0f, %.2f%%)", top.GetString(), x.m_ZongJinShang.m_fAs, x.m_ZongJinShang.m_fPeiJinLv * 100);
     snprintf(labels[1], 100, "%s(%.0f, %.2f%%)", bot.GetString(), x.m_ZongJinXia.m_fAs, x.m_ZongJinXia.m_fPeiJinLv * 100);
-    snprintf(labels[2], 100, "%s(%.0f, %.2f%%)", x.m_GuJin.m_szPJ.GetString(), x.m_GuJin.Asv_s(), x.m_GuJin.m_fPeiGuLv * 100);
+    snprintf(labels[2], 100, "%s(%.0f, %.2f%%)", x.m_GuJin.m_szPJ.GetString(), x.m_GuJin.m_fAsv_s, x.m_GuJin.m_fPeiGuLv * 100);
     snprintf(labels[3], 100, "%s(%.0f, %.2f%%)", x.m_YaoJin.m_szPJ.GetString(), 2 * x.m_YaoJin.m_fAs, 2 * x.m_YaoJin.m_fPeiJinLv * 100);
     snprintf(labels[4], 100, "%s(%.0f)", x.m_YiYuanJinShang.m_szGJ.GetString(), x.m_YiYuanJinShang.m_fGJAsv_s / 2);
     snprintf(labels[5], 100, "%s(%.0f)", x.m_YiYuanJinXia.m_szGJ.GetString(), x.m_YiYuanJinXia.m_fGJAsv_s / 2);

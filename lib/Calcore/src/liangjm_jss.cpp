@@ -386,7 +386,7 @@ int CLiangJMJiSuan::CreateJss_Res(int, CRTF* rtf, int n, int) {
   Body(rtf);
   rtf->InsertText("\n  (%d)箍筋：", k++);
   const CString provided = xj.m_vsGuJin.GetValue("XuanJin.RTF.GuJin");
-  if (xj.m_GuJin.Asv_s() >= r.m_fAsvZong) {
+  if (xj.m_GuJin.m_fAsv_s >= r.m_fAsvZong) {
     rtf->InsertText("计算Av/s=%.0fmm^2~/m，", r.m_fAsvZong);
     rtf->InsertText("\n     实配%s，配筋满足", provided.GetString());
   } else {

@@ -239,7 +239,8 @@ CString CLiangXuanJinRes::ResetGangJinPos(int check) {
         placed.m_nJieMian = 0;
         std::copy(stirrupZones, stirrupZones + 3, zones);
       }
-      if (schemes[e].GJPaiWei(legs, zones, placed) == 0) return e == 0 ? "下部纵筋根数组合不合适!" : "上部纵筋根数组合不合适!";
+      schemes[e].m_Data = placed;
+      if (schemes[e].GJPaiWei(legs, zones) == 0) return e == 0 ? "下部纵筋根数组合不合适!" : "上部纵筋根数组合不合适!";
     }
   }
   calc.AddIntoRes(schemes[0], schemes[1], *this, 0);
@@ -251,6 +252,7 @@ CString CLiangXuanJinRes::ResetGangJinPos(int check) {
   if (Parse(m_GuJin.m_szPJ, 2, gs, bars) != 1 || bars.m_nSpacing <= 0) return m_GuJin.m_szPJ + "钢筋格式错误!";
   m_GuJin.m_nGuD = bars.m_nDiameter1;
   m_GuJin.m_nJianJu = bars.m_nSpacing;
+  m_GuJin.Reset();
   if (m_GuJin.m_nJianJu < m_GuJin.m_nGuD) return "箍筋间距太小!";
   if (OutsideSettings(gs, m_GuJin.m_nGuD)) return "箍筋直径与总设置不符!";
   calc.SetGuJinWei(*this, sagging ? 1 : 0);

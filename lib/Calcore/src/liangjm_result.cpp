@@ -103,6 +103,7 @@ bool LoadSelection(Reader& rd, CLiangXuanJinRes& x, CLiangJMData* data) {
     g.m_nGuD = parsed.m_nDiameter1;
     g.m_nJianJu = parsed.m_nSpacing;
   }
+  g.Reset();
   for (CYiYuanJin* f : {&x.m_YiYuanJinShang, &x.m_YiYuanJinXia, &x.m_YiYuanJinInput}) {
     if (!f->LoadData(rd.fp)) return false;
     f->m_fAs = TextArea(f->m_szZJ);

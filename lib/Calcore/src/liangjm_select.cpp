@@ -93,6 +93,7 @@ int CLiangJMJiSuan::SetGuJinZhi(CLiangXuanJinRes& xj) const {
   const float b = m_pData->m_fB;
   const bool single = xj.m_ZongJinXia.m_Pai[0].m_nNum == 1 && xj.m_ZongJinShang.m_Pai[0].m_nNum == 1;
   xj.m_GuJin.m_nZhiShu = b < 100 && single ? 1 : b < 300 ? 2 : 4;
+  xj.m_GuJin.Reset();
   return 1;
 }
 

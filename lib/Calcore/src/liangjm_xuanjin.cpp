@@ -130,7 +130,8 @@ int CLiangXuanJinRes::Get_A_as() {
   }
   m_ZongJinXia.m_fPeiJinLv = ratio(rawXia, denXia);
   m_ZongJinShang.m_fPeiJinLv = ratio(rawShang, denShang);
-  m_GuJin.m_fPeiGuLv = b > 0 ? m_GuJin.Asv_s() / 1000 / b : 0;
+  m_GuJin.Reset();
+  m_GuJin.m_fPeiGuLv = b > 0 ? m_GuJin.m_fAsv_s / 1000 / b : 0;
   m_YaoJin.m_fAs = m_YaoJin.m_nNum > 0 ? m_YaoJin.m_nNum * kPi * m_YaoJin.m_nYaoD * m_YaoJin.m_nYaoD / 4 : 0;
   m_YaoJin.m_fPeiJinLv = ratio(m_YaoJin.m_fAs, b * h);
   if (xia == 1) return shang;
@@ -184,7 +185,7 @@ int CLiangXuanJinRes::Get_vs() {
   // Past four legs the book has no word for them.
   const CString legs = n >= 0 && n <= 4 ? kLegs[n] : "";
   m_vsGuJin.SetVar("XuanJin.RTF.GuJin", "箍筋选筋结果", "%s%s(%.0fmm^2~/m ρ`sv~=%.2f%%)", m_GuJin.m_szPJ.GetString(),
-                   legs.GetString(), m_GuJin.Asv_s(), m_GuJin.m_fPeiGuLv * 100);
+                   legs.GetString(), m_GuJin.m_fAsv_s, m_GuJin.m_fPeiGuLv * 100);
   if (std::fabs(d.m_fT) > 0)
     m_vsGuJin.SetVar("XuanJin.RTF.YaoJin", "腰筋选筋结果", "%s(%.0fmm^2~ ρ`sn~=%.2f%%)", m_YaoJin.m_szPJ.GetString(),
                      2 * m_YaoJin.m_fAs, 2 * m_YaoJin.m_fPeiJinLv * 100);

@@ -11,18 +11,18 @@ using liangjm_io::Reader;
 
 int LiangSGT_Kua::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  fprintf_exact(fp, "%f,%d,%f,%f,%f,%f,%f,%f\n", m_fJingKua, m_nShangJinState, m_fKuaChang, m_fH, m_fB, m_fValue4,
+  fprintf_exact(fp, "%f,%d,%f,%f,%f,%f,%f,%f\n", fL0, nKuaShangState, fL, fH, fB, fCanShu,
                 m_fSpare1, m_fSpare2);
-  fprintf_exact(fp, "%f,%f,%f,%d,%f,%f\n", m_fAsXiaJiSuan, m_fAsShangJiSuan, m_fAvJiSuan, m_nJiaMiJianJu,
-                m_fExtraStart, m_fExtraWidth);
-  m_ShangJinDesign.SaveData(fp);
-  m_XiaJinDesign.SaveData(fp);
-  m_GuJinDesign.SaveData(fp);
-  m_YaoJinDesign.SaveData(fp);
-  m_ShangJin.SaveData(fp);
-  m_XiaJin.SaveData(fp);
-  m_GuJin.SaveData(fp);
-  m_YaoJin.SaveData(fp);
+  fprintf_exact(fp, "%f,%f,%f,%d,%f,%f\n", fAsXia, fAsShang, fAsv, nJiaMiJianJu,
+                fDongKouX, fDongKouB);
+  ZJShang0.SaveData(fp);
+  ZJXia0.SaveData(fp);
+  GJ0.SaveData(fp);
+  YJ0.SaveData(fp);
+  ZJShang.SaveData(fp);
+  ZJXia.SaveData(fp);
+  GJ.SaveData(fp);
+  YJ.SaveData(fp);
   return 1;
 }
 
@@ -31,14 +31,14 @@ int LiangSGT_Kua::LoadData(FILE* fp) {
   Reader rd{fp, {}, {}};
   LiangSGT_Kua n = *this;
   const bool ok =
-      rd.Next(8) && rd.Float(0, n.m_fJingKua) && rd.Int(1, n.m_nShangJinState) && rd.Float(2, n.m_fKuaChang) &&
-      rd.Float(3, n.m_fH) && rd.Float(4, n.m_fB) && rd.Float(5, n.m_fValue4) && rd.Float(6, n.m_fSpare1) &&
-      rd.Float(7, n.m_fSpare2) && rd.Next(6) && rd.Float(0, n.m_fAsXiaJiSuan) && rd.Float(1, n.m_fAsShangJiSuan) &&
-      rd.Float(2, n.m_fAvJiSuan) && rd.Int(3, n.m_nJiaMiJianJu) && rd.Float(4, n.m_fExtraStart) &&
-      rd.Float(5, n.m_fExtraWidth) && n.m_ShangJinDesign.LoadData(fp) &&
-      n.m_XiaJinDesign.LoadData(fp) && n.m_GuJinDesign.LoadData(fp) &&
-      n.m_YaoJinDesign.LoadData(fp) && n.m_ShangJin.LoadData(fp) &&
-      n.m_XiaJin.LoadData(fp) && n.m_GuJin.LoadData(fp) && n.m_YaoJin.LoadData(fp);
+      rd.Next(8) && rd.Float(0, n.fL0) && rd.Int(1, n.nKuaShangState) && rd.Float(2, n.fL) &&
+      rd.Float(3, n.fH) && rd.Float(4, n.fB) && rd.Float(5, n.fCanShu) && rd.Float(6, n.m_fSpare1) &&
+      rd.Float(7, n.m_fSpare2) && rd.Next(6) && rd.Float(0, n.fAsXia) && rd.Float(1, n.fAsShang) &&
+      rd.Float(2, n.fAsv) && rd.Int(3, n.nJiaMiJianJu) && rd.Float(4, n.fDongKouX) &&
+      rd.Float(5, n.fDongKouB) && n.ZJShang0.LoadData(fp) &&
+      n.ZJXia0.LoadData(fp) && n.GJ0.LoadData(fp) &&
+      n.YJ0.LoadData(fp) && n.ZJShang.LoadData(fp) &&
+      n.ZJXia.LoadData(fp) && n.GJ.LoadData(fp) && n.YJ.LoadData(fp);
   if (!ok) return 0;
   *this = n;
   return 1;
@@ -46,12 +46,12 @@ int LiangSGT_Kua::LoadData(FILE* fp) {
 
 int LiangSGT_ZhiZuo::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  const size_t len = strnlen(m_szZhouHao, kLabelSize);
-  if (len >= kLabelSize || std::memchr(m_szZhouHao, ',', len)) return 0;
-  fprintf_exact(fp, "%d,%d,%s,%f,%f,%d,%d,%f\n", m_nLianXuState, m_nKind, m_szZhouHao, m_fLeft, m_fWidth,
-                m_nTongMode, m_nLink, m_fAsJiSuan);
-  m_ShangJinDesign.SaveData(fp);
-  m_ShangJin.SaveData(fp);
+  const size_t len = strnlen(szZhouHao, kLabelSize);
+  if (len >= kLabelSize || std::memchr(szZhouHao, ',', len)) return 0;
+  fprintf_exact(fp, "%d,%d,%s,%f,%f,%d,%d,%f\n", nShangState, nZhuTou, szZhouHao, fZuoKuan, fKuan,
+                nLaTongKind, nShangMode, fAs);
+  ZJ0.SaveData(fp);
+  ZJ.SaveData(fp);
   return 1;
 }
 
@@ -60,21 +60,21 @@ int LiangSGT_ZhiZuo::LoadData(FILE* fp) {
   Reader rd{fp, {}, {}};
   LiangSGT_ZhiZuo n = *this;
   if (!rd.Next(8) || rd.f[2].size() >= static_cast<size_t>(kLabelSize)) return 0;
-  const bool ok = rd.Int(0, n.m_nLianXuState) && rd.Int(1, n.m_nKind) && rd.Float(3, n.m_fLeft) &&
-                  rd.Float(4, n.m_fWidth) && rd.Int(5, n.m_nTongMode) && rd.Int(6, n.m_nLink) &&
-                  rd.Float(7, n.m_fAsJiSuan);
+  const bool ok = rd.Int(0, n.nShangState) && rd.Int(1, n.nZhuTou) && rd.Float(3, n.fZuoKuan) &&
+                  rd.Float(4, n.fKuan) && rd.Int(5, n.nLaTongKind) && rd.Int(6, n.nShangMode) &&
+                  rd.Float(7, n.fAs);
   if (!ok) return 0;
-  std::snprintf(n.m_szZhouHao, kLabelSize, "%s", rd.f[2].c_str());
-  if (!n.m_ShangJinDesign.LoadData(fp) || !n.m_ShangJin.LoadData(fp)) return 0;
+  std::snprintf(n.szZhouHao, kLabelSize, "%s", rd.f[2].c_str());
+  if (!n.ZJ0.LoadData(fp) || !n.ZJ.LoadData(fp)) return 0;
   *this = n;
   return 1;
 }
 
 int LiangSGT_GangJin::SaveData(FILE* fp) const {
   if (!fp) return 0;
-  fprintf_exact(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%f,%d,%d,%f,%f,%f,%f,%f,%f\n", m_nD, m_nNum, m_nBH, m_nBHMerged,
-                m_nWeiZhi, m_nQu, m_nPai, m_nIndex, m_fStart, m_nJiBie, m_bGou, m_fLength, m_fStartLeg, m_fHorizontal,
-                m_fRise, m_fEndLeg, m_fGou);
+  fprintf_exact(fp, "%d,%d,%d,%d,%d,%d,%d,%d,%f,%d,%d,%f,%f,%f,%f,%f,%f\n", nD, nNum, nId, nHao,
+                nShangXia, nWeiZhi, nPai, nIndex, fX0, nJiBie, bGou, fLen, fL1, fDx,
+                fDy, fL2, fGou);
   return 1;
 }
 
@@ -83,11 +83,11 @@ int LiangSGT_GangJin::LoadData(FILE* fp) {
   Reader rd{fp, {}, {}};
   LiangSGT_GangJin n;
   if (!rd.Next(17)) return 0;
-  int* ints[] = {&n.m_nD, &n.m_nNum, &n.m_nBH, &n.m_nBHMerged, &n.m_nWeiZhi, &n.m_nQu, &n.m_nPai, &n.m_nIndex};
+  int* ints[] = {&n.nD, &n.nNum, &n.nId, &n.nHao, &n.nShangXia, &n.nWeiZhi, &n.nPai, &n.nIndex};
   for (size_t i = 0; i < 8; ++i)
     if (!rd.Int(i, *ints[i])) return 0;
-  if (!rd.Float(8, n.m_fStart) || !rd.Int(9, n.m_nJiBie) || !rd.Int(10, n.m_bGou)) return 0;
-  float* floats[] = {&n.m_fLength, &n.m_fStartLeg, &n.m_fHorizontal, &n.m_fRise, &n.m_fEndLeg, &n.m_fGou};
+  if (!rd.Float(8, n.fX0) || !rd.Int(9, n.nJiBie) || !rd.Int(10, n.bGou)) return 0;
+  float* floats[] = {&n.fLen, &n.fL1, &n.fDx, &n.fDy, &n.fL2, &n.fGou};
   for (size_t i = 0; i < 6; ++i)
     if (!rd.Float(11 + i, *floats[i])) return 0;
   *this = n;
@@ -95,19 +95,19 @@ int LiangSGT_GangJin::LoadData(FILE* fp) {
 }
 
 int LiangSGT_GangJin::CalLength() {
-  m_bGou = m_nJiBie == 1 ? 1 : 0;
-  m_fGou = m_nJiBie == 1 ? 6.25f * m_nD : 0;
-  m_fLength = std::sqrt(m_fHorizontal * m_fHorizontal + m_fRise * m_fRise) + std::fabs(m_fStartLeg) +
-              std::fabs(m_fEndLeg) + 2 * m_fGou;
+  bGou = nJiBie == 1 ? 1 : 0;
+  fGou = nJiBie == 1 ? 6.25f * nD : 0;
+  fLen = std::sqrt(fDx * fDx + fDy * fDy) + std::fabs(fL1) +
+              std::fabs(fL2) + 2 * fGou;
   return 1;
 }
 
 int LiangSGT_GangJin::IsSame(const LiangSGT_GangJin& o) const {
   // Exact comparison: entries made from the same bar geometry compute the
   // same values, and a schedule must not merge bars that differ at all.
-  if (m_nD != o.m_nD || m_nJiBie != o.m_nJiBie || m_bGou != o.m_bGou || m_fLength != o.m_fLength) return 0;
-  const bool legs = (m_fStartLeg == o.m_fStartLeg && m_fEndLeg == o.m_fEndLeg) ||
-                    (m_fStartLeg == o.m_fEndLeg && m_fEndLeg == o.m_fStartLeg);
+  if (nD != o.nD || nJiBie != o.nJiBie || bGou != o.bGou || fLen != o.fLen) return 0;
+  const bool legs = (fL1 == o.fL1 && fL2 == o.fL2) ||
+                    (fL1 == o.fL2 && fL2 == o.fL1);
   if (!legs) return 0;
-  return m_fHorizontal == o.m_fHorizontal && m_fRise == o.m_fRise && m_fGou == o.m_fGou ? 1 : 0;
+  return fDx == o.fDx && fDy == o.fDy && fGou == o.fGou ? 1 : 0;
 }

@@ -29,15 +29,15 @@ struct Walk {
   int n;
   Walk(CLiangSGT& sgt, float x0, float y0) : s(sgt), x(x0), y(y0), n(sgt.m_nKua) {
     s.m_fZhouX[0] = 0;
-    for (int j = 0; j < n; ++j) s.m_fZhouX[j + 1] = s.m_fZhouX[j] + s.m_Kua[j].m_fKuaChang;
+    for (int j = 0; j < n; ++j) s.m_fZhouX[j + 1] = s.m_fZhouX[j] + s.m_Kua[j].fL;
   }
   float Axis(int j) const { return x + s.m_fZhouX[j]; }
-  float Z(int j) const { return s.m_ZhiZuo[j].m_fLeft; }
-  float W(int j) const { return s.m_ZhiZuo[j].m_fWidth; }
+  float Z(int j) const { return s.m_ZhiZuo[j].fZuoKuan; }
+  float W(int j) const { return s.m_ZhiZuo[j].fKuan; }
   float R(int j) const { return W(j) - Z(j); }
   float LeftFace(int j) const { return Axis(j) - Z(j); }
   float RightFace(int j) const { return Axis(j) - Z(j) + W(j); }
-  float H(int i) const { return s.m_Kua[i].m_fH; }
+  float H(int i) const { return s.m_Kua[i].fH; }
   bool Free(int j) const { return (j == 0 && s.m_bXuanTiaoZuo) || (j == n && s.m_bXuanTiaoYou); }
   bool Cantilever(int i) const { return (i == 0 && s.m_bXuanTiaoZuo) || (i == n - 1 && s.m_bXuanTiaoYou); }
   float FreeH(int i) const { return i == 0 && s.m_bXuanTiaoZuo ? s.m_fXuanTiaoHZuo : s.m_fXuanTiaoHYou; }
@@ -99,13 +99,13 @@ int CLiangSGT::Draw_LiMian_MoBan(CPenSGT* pen, float x, float y, int withHeights
 
   for (int j = 0; j <= n; ++j)
     pen->Draw_AxisLine(w.Axis(j), band - pen->GetAbsLength(30), 0, pen->GetAbsLength(40) + d10 + d20 + hMax,
-                       m_ZhiZuo[j].m_szZhouHao, true, false);
+                       m_ZhiZuo[j].szZhouHao, true, false);
 
   const float xl = w.LeftFace(0), xr = w.RightFace(n);
   // The top line, broken at every column head.
   float cur = xl;
   for (int j = 0; j <= n; ++j) {
-    if (w.Free(j) || m_ZhiZuo[j].m_nKind != 1) continue;
+    if (w.Free(j) || m_ZhiZuo[j].nZhuTou != 1) continue;
     const float a = w.LeftFace(j), b = w.RightFace(j);
     if (a > cur) pen->Draw_Line(4, cur, y, a, y, true);
     pen->Draw_Line(4, a, y, a, y + d10, true);
@@ -189,9 +189,9 @@ int CLiangSGT::Draw_LiMian_MoBan(CPenSGT* pen, float x, float y, int withHeights
     if (!leftPart || !rightPart) DimFrom(pen, w.LeftFace(j), band - pen->GetAbsLength(6), w.W(j), 0, "BC");
   }
   for (int i = 0; i < n; ++i) {
-    DimFrom(pen, w.Axis(i), band - pen->GetAbsLength(18), m_Kua[i].m_fKuaChang, 0, "TC");
+    DimFrom(pen, w.Axis(i), band - pen->GetAbsLength(18), m_Kua[i].fL, 0, "TC");
     if (withHeights && !w.Cantilever(i)) {
-      const float mx = w.Axis(i) + m_Kua[i].m_fKuaChang / 2;
+      const float mx = w.Axis(i) + m_Kua[i].fL / 2;
       DimFrom(pen, mx, y - w.H(i), w.H(i), 90, "TC");
     }
   }
@@ -229,67 +229,67 @@ int CLiangSGT::Draw_LiMian_JT(CPenSGT* pen, float x, float y) {
     // The pen's height already holds the scale and the text-size factor;
     // the current height is set on paper before both are applied again.
     pen->SetCurTextHight(2 * th / (pen->GetCurBiLi() * G_HightText));
-    pen->Draw_Text(99, w.Axis(j), y - 600, 0, m_ZhiZuo[j].m_szZhouHao, "BL");
+    pen->Draw_Text(99, w.Axis(j), y - 600, 0, m_ZhiZuo[j].szZhouHao, "BL");
     pen->Pop_ENV();
     pen->SetJTState(0);
   }
   pen->Draw_Line(0, x, y, w.Axis(n), y, true);
 
   const int count = static_cast<int>(m_aGangJin.GetSize());
-  if (count == 0 || count > kIds || m_aGangJin[count - 1].m_nBH != count) return 0;
+  if (count == 0 || count > kIds || m_aGangJin[count - 1].nId != count) return 0;
 
   std::vector<char> drawn(kIds + 1, 0);
   int firstRowBars[31] = {0};
   auto label = [&](float bx, float by, const CString& t) { pen->Draw_Text(5, bx, by + 40, 0, t.GetString(), "BL"); };
   for (int p = 0; p < count; ++p) {
     const LiangSGT_GangJin& g = m_aGangJin[p];
-    if (g.m_nBH < 1 || g.m_nBH > kIds || drawn[g.m_nBH] || !liangsgt_draw::EntryFits(g, n)) continue;
-    if (g.m_nWeiZhi != 0) continue;  // bottom and side bars are listed by text below
-    drawn[g.m_nBH] = 1;
-    const float bx = w.Axis(g.m_nIndex) + g.m_fStart;
+    if (g.nId < 1 || g.nId > kIds || drawn[g.nId] || !liangsgt_draw::EntryFits(g, n)) continue;
+    if (g.nShangXia != 0) continue;  // bottom and side bars are listed by text below
+    drawn[g.nId] = 1;
+    const float bx = w.Axis(g.nIndex) + g.fX0;
     CString dn;
-    dn.Format("%dD%d", g.m_nNum, g.m_nD);
+    dn.Format("%dD%d", g.nNum, g.nD);
     float by = 0;
     CString text;
-    if (g.m_nQu == 0) {
-      const CZongJinOneEdge& e = m_ZhiZuo[g.m_nIndex].m_ShangJin;
-      if (g.m_nPai == 1) {
+    if (g.nWeiZhi == 0) {
+      const CZongJinOneEdge& e = m_ZhiZuo[g.nIndex].ZJ;
+      if (g.nPai == 1) {
         pen->SetCurColor("4");
         // A support's second first-row bar lies just under its first.
-        const bool second = firstRowBars[g.m_nIndex]++ > 0;
+        const bool second = firstRowBars[g.nIndex]++ > 0;
         by = y + (second ? 1100 : 1150);
         text = dn;
-        pen->Draw_PLineSteel(static_cast<float>(g.m_nD), bx, by, g.m_fHorizontal, 0.0f, 0, 0, 0, 0, 1, 0, 0);
+        pen->Draw_PLineSteel(static_cast<float>(g.nD), bx, by, g.fDx, 0.0f, 0, 0, 0, 0, 1, 0, 0);
         pen->Draw_Text(5, bx, second ? y + 940 : by + 40, 0, text.GetString(), "BL");
         pen->SetCurColor("0");
         continue;
       }
       pen->SetCurColor("0");
-      by = y + (g.m_nPai == 2 ? 650 : 400);
-      text = e.m_szPaiPJ[g.m_nPai - 1];
+      by = y + (g.nPai == 2 ? 650 : 400);
+      text = e.m_szPaiPJ[g.nPai - 1];
     } else {
-      if (g.m_nQu != 1) continue;
-      const CZongJinOneEdge& e = m_Kua[g.m_nIndex].m_ShangJin;
-      if (g.m_nPai == 1) {
+      if (g.nWeiZhi != 1) continue;
+      const CZongJinOneEdge& e = m_Kua[g.nIndex].ZJShang;
+      if (g.nPai == 1) {
         pen->SetCurColor("4");
         by = y + 2000;
         text = e.m_szPaiPJ[0].IsEmpty() ? dn : e.m_szPaiPJ[0];
       } else {
         pen->SetCurColor("0");
-        by = y + (g.m_nPai == 2 ? 1750 : 1500);
-        text = e.m_szPaiPJ[g.m_nPai - 1];
+        by = y + (g.nPai == 2 ? 1750 : 1500);
+        text = e.m_szPaiPJ[g.nPai - 1];
       }
     }
-    pen->Draw_PLineSteel(static_cast<float>(g.m_nD), bx, by, g.m_fHorizontal, 0.0f, 0, 0, 0, 0, 1, 0, 0);
+    pen->Draw_PLineSteel(static_cast<float>(g.nD), bx, by, g.fDx, 0.0f, 0, 0, 0, 0, 1, 0, 0);
     label(bx, by, text);
     pen->SetCurColor("0");
   }
   for (int i = 0; i < n; ++i) {
     float ty = y - 250;
     for (int r = 0; r < 3; ++r) {
-      const CString& t = m_Kua[i].m_XiaJin.m_szPaiPJ[r];
+      const CString& t = m_Kua[i].ZJXia.m_szPaiPJ[r];
       if (t.IsEmpty()) continue;
-      pen->Draw_Text(5, w.Axis(i) + m_Kua[i].m_fKuaChang / 3, ty, 0, t.GetString(), "BL");
+      pen->Draw_Text(5, w.Axis(i) + m_Kua[i].fL / 3, ty, 0, t.GetString(), "BL");
       ty -= 250;
     }
   }
@@ -327,19 +327,19 @@ struct MarkTables {
 // Bars of span s's side faces: rows evenly between the top and bottom rows,
 // kept inside a tapered cantilever's soffit. Gives the rows drawn.
 int DrawSideBars(CLiangSGT& s, const Walk& w, CPenSGT* pen, const LiangSGT_GangJin& g, float rowPitch) {
-  const int i = g.m_nIndex;
+  const int i = g.nIndex;
   LiangSGT_Kua& k = s.m_Kua[i];
-  int rows = k.m_YaoJin.m_nNum;
+  int rows = k.YJ.m_nNum;
   if (rows <= 0) {
     CGangJin t;
-    if (t.FromString(k.m_YaoJin.m_szPJ) == 1) rows = t.m_nCount1 / 2;
+    if (t.FromString(k.YJ.m_szPJ) == 1) rows = t.m_nCount1 / 2;
   }
   if (rows <= 0) return 0;
-  const int topRows = std::max(s.m_ZhiZuo[i].m_ShangJin.m_nPaiShu, k.m_ShangJin.m_nPaiShu);
-  const int bottomRows = k.m_XiaJin.m_nPaiShu;
+  const int topRows = std::max(s.m_ZhiZuo[i].ZJ.m_nPaiShu, k.ZJShang.m_nPaiShu);
+  const int bottomRows = k.ZJXia.m_nPaiShu;
   const float y = w.y, c = s.m_fLiangBaoHu;
-  const float pitch = (k.m_fH - (topRows + bottomRows) * rowPitch) / (rows + 1);
-  const float x0 = w.Axis(i) + g.m_fStart + c, len = g.m_fHorizontal - 2 * c;
+  const float pitch = (k.fH - (topRows + bottomRows) * rowPitch) / (rows + 1);
+  const float x0 = w.Axis(i) + g.fX0 + c, len = g.fDx - 2 * c;
   // Under a tapered cantilever a row must stay inside the free end's
   // section (a row pitch above its soffit), or it would leave the concrete
   // through the sloped soffit.
@@ -348,22 +348,22 @@ int DrawSideBars(CLiangSGT& s, const Walk& w, CPenSGT* pen, const LiangSGT_GangJ
   int drawn = 0;
   float lowest = 0;
   for (int r = 0; r < rows; ++r) {
-    const float level = y - k.m_fH + bottomRows * rowPitch + (r + 1) * pitch;
+    const float level = y - k.fH + bottomRows * rowPitch + (r + 1) * pitch;
     if (level < limit) continue;
     if (drawn == 0) lowest = level;
-    liangsgt_draw::Bar(pen, g.m_nJiBie, g.m_nD, x0, level, len, 0, 0, g.m_bGou);
+    liangsgt_draw::Bar(pen, g.nJiBie, g.nD, x0, level, len, 0, 0, g.bGou);
     ++drawn;
   }
   if (drawn == 0) {
     // Not one row fits: one at mid-height, or as low as the free end allows.
-    lowest = std::max(y - k.m_fH / 2, limit);
-    liangsgt_draw::Bar(pen, g.m_nJiBie, g.m_nD, x0, lowest, len, 0, 0, g.m_bGou);
+    lowest = std::max(y - k.fH / 2, limit);
+    liangsgt_draw::Bar(pen, g.nJiBie, g.nD, x0, lowest, len, 0, 0, g.bGou);
     drawn = 1;
   }
   if (drawn > 0) {
     const float at = x0 + len * (i == s.m_nKua - 1 && s.m_bXuanTiaoYou ? 0.3f : 0.8f);
     pen->Draw_LeaderSteelDim(at, lowest, pen->GetAbsLength(0.1f),
-                             pen->GetAbsLength(0.1f), 0, 0, "", "BC", g.m_nBHMerged, 0, "");
+                             pen->GetAbsLength(0.1f), 0, 0, "", "BC", g.nHao, 0, "");
   }
   return drawn;
 }
@@ -394,46 +394,46 @@ int CLiangSGT::Draw_LiMian_PJ(CPenSGT* pen, float x, float y) {
   for (int p = 0; p < m_aGangJin.GetSize(); ++p) {
     LiangSGT_GangJin& g = m_aGangJin[p];
     if (!liangsgt_draw::EntryFits(g, n)) continue;
-    const int row = g.m_nPai - 1;
-    const float bx = w.Axis(g.m_nIndex) + g.m_fStart;
-    if (g.m_nWeiZhi == 0) {
-      if (g.m_nQu == 1) {
-        MarkTables::Put(t.kuaStart, g.m_nIndex, row, g.m_nBHMerged);
-        MarkTables::Put(t.kuaEnd, g.m_nIndex, row, g.m_nBHMerged);
+    const int row = g.nPai - 1;
+    const float bx = w.Axis(g.nIndex) + g.fX0;
+    if (g.nShangXia == 0) {
+      if (g.nWeiZhi == 1) {
+        MarkTables::Put(t.kuaStart, g.nIndex, row, g.nHao);
+        MarkTables::Put(t.kuaEnd, g.nIndex, row, g.nHao);
       } else {
-        const int m = g.m_nIndex;
+        const int m = g.nIndex;
         bool atStart = true;
         if (row == 0 && m > 0) {
-          const int st = m_ZhiZuo[m - 1].m_nLianXuState;
-          if ((st == -4 || st == -5) && std::fabs(GetLeftLen(g.m_nBH, m) + GetZhiZuoGJLengthZuo(m)) < 1)
+          const int st = m_ZhiZuo[m - 1].nShangState;
+          if ((st == -4 || st == -5) && std::fabs(GetLeftLen(g.nId, m) + GetZhiZuoGJLengthZuo(m)) < 1)
             atStart = false;
         }
-        if (atStart) MarkTables::Put(t.zzStart, m, row, g.m_nBHMerged);
+        if (atStart) MarkTables::Put(t.zzStart, m, row, g.nHao);
         const int u = GetZongJinEnd_id(p);
         bool atEnd = u >= 0 && u <= n;
         if (atEnd && row == 0 && u < n) {
-          const int st = m_ZhiZuo[u].m_nLianXuState;
+          const int st = m_ZhiZuo[u].nShangState;
           if ((st == -3 || st == -5) &&
-              std::fabs(g.m_fHorizontal - GetLeftLen(g.m_nBH, u) - GetZhiZuoGJLengthYou(u)) < 1)
+              std::fabs(g.fDx - GetLeftLen(g.nId, u) - GetZhiZuoGJLengthYou(u)) < 1)
             atEnd = false;
         }
-        if (atEnd) MarkTables::Put(t.zzEnd, u, row, g.m_nBHMerged);
+        if (atEnd) MarkTables::Put(t.zzEnd, u, row, g.nHao);
       }
-      liangsgt_draw::Bar(pen, g.m_nJiBie, g.m_nD, bx, y - g.m_nPai * rowPitch, g.m_fHorizontal,
-                         -std::fabs(g.m_fStartLeg), -std::fabs(g.m_fEndLeg), g.m_bGou);
-    } else if (g.m_nWeiZhi == 1) {
-      const int i = g.m_nIndex;
+      liangsgt_draw::Bar(pen, g.nJiBie, g.nD, bx, y - g.nPai * rowPitch, g.fDx,
+                         -std::fabs(g.fL1), -std::fabs(g.fL2), g.bGou);
+    } else if (g.nShangXia == 1) {
+      const int i = g.nIndex;
       const float taper = w.Taper(i, 1.0f);
-      const float leg1 = std::fabs(g.m_fStartLeg), leg2 = std::fabs(g.m_fEndLeg);
+      const float leg1 = std::fabs(g.fL1), leg2 = std::fabs(g.fL2);
       if (taper > 0) {
         // Along the sloped soffit: from the free end down to the support
         // (left cantilever) or from the support up to the free end.
         const bool left = i == 0 && m_bXuanTiaoZuo;
-        const float y0 = y - (left ? taper : m_Kua[i].m_fH) + g.m_nPai * rowPitch;
-        const float y1 = left ? y0 - g.m_fRise : y0 + g.m_fRise;
+        const float y0 = y - (left ? taper : m_Kua[i].fH) + g.nPai * rowPitch;
+        const float y1 = left ? y0 - g.fDy : y0 + g.fDy;
         // The sloped run keeps a cover clear of each end, on the slope.
-        const float c = m_fLiangBaoHu, slope = g.m_fHorizontal != 0 ? (y1 - y0) / g.m_fHorizontal : 0;
-        const float xa = bx + c, xb = bx + g.m_fHorizontal - c;
+        const float c = m_fLiangBaoHu, slope = g.fDx != 0 ? (y1 - y0) / g.fDx : 0;
+        const float xa = bx + c, xb = bx + g.fDx - c;
         const float ya = y0 + slope * c, yb = y1 - slope * c;
         float xs[4], ys[4];
         int k = 0;
@@ -441,20 +441,20 @@ int CLiangSGT::Draw_LiMian_PJ(CPenSGT* pen, float x, float y) {
         xs[k] = xa, ys[k] = ya, ++k;
         xs[k] = xb, ys[k] = yb, ++k;
         if (leg2 > 0.0001f) xs[k] = xb, ys[k] = yb + leg2, ++k;
-        const int e = g.m_bGou || g.m_nJiBie == 1 ? 1 : 0;
-        pen->Draw_PLineSteel(static_cast<float>(g.m_nD), k, xs, ys, nullptr, e, e, 0, 0);
+        const int e = g.bGou || g.nJiBie == 1 ? 1 : 0;
+        pen->Draw_PLineSteel(static_cast<float>(g.nD), k, xs, ys, nullptr, e, e, 0, 0);
       } else {
-        liangsgt_draw::Bar(pen, g.m_nJiBie, g.m_nD, bx, y - m_Kua[i].m_fH + g.m_nPai * rowPitch, g.m_fHorizontal,
-                           leg1, leg2, g.m_bGou);
+        liangsgt_draw::Bar(pen, g.nJiBie, g.nD, bx, y - m_Kua[i].fH + g.nPai * rowPitch, g.fDx,
+                           leg1, leg2, g.bGou);
       }
-    } else if (g.m_nWeiZhi == 2 && sideRows[g.m_nIndex] < 0) {
+    } else if (g.nShangXia == 2 && sideRows[g.nIndex] < 0) {
       const int drawn = DrawSideBars(*this, w, pen, g, rowPitch);
-      sideRows[g.m_nIndex] = drawn;
-      CYaoJin& yj = m_Kua[g.m_nIndex].m_YaoJin;
+      sideRows[g.nIndex] = drawn;
+      CYaoJin& yj = m_Kua[g.nIndex].YJ;
       if (drawn > 0 && drawn != yj.m_nNum) {
         // The rows that fit are the side bars the schedule counts.
         yj.m_nNum = drawn;
-        g.m_nNum = 2 * drawn;
+        g.nNum = 2 * drawn;
         CGangJin text;
         if (text.FromString(yj.m_szPJ) == 1) {
           text.m_nCount1 = 2 * drawn;
@@ -519,13 +519,13 @@ int CLiangSGT::Draw_GuJin_PJ(CPenSGT* pen, float x, float y, float rowPitch) {
     pen->BeginAddExtDataTuSu();
     for (float sx : xs) {
       const float hs = w.HeightAt(i, sx) - 2 * rowPitch;
-      pen->Draw_PLineSteel(static_cast<float>(k.m_GuJin.m_nGuD), sx, y - rowPitch, hs, -90.0f, 0, 0, 0, 0, 1, 0, 2);
+      pen->Draw_PLineSteel(static_cast<float>(k.GJ.m_nGuD), sx, y - rowPitch, hs, -90.0f, 0, 0, 0, 0, 1, 0, 2);
     }
     pen->EndAddExtDataTuSu();
     pen->SetJTState(0);
     pen->Pop_ENV();
 
-    const float hs = k.m_fH - 2 * rowPitch;
+    const float hs = k.fH - 2 * rowPitch;
     const float ym = y - rowPitch - hs / 2 + p15;
     pen->Push_ENV();
     pen->SetCurLayer("BZ");
@@ -537,15 +537,15 @@ int CLiangSGT::Draw_GuJin_PJ(CPenSGT* pen, float x, float y, float rowPitch) {
     pen->EndAddExtDataTuSu();
     pen->Pop_ENV();
 
-    const CString normal = StirrupText(k.m_GuJin);
-    const CString dense = StirrupText(k.m_GuJin, GetJiaMiJianJu(i));
-    const bool differ = StirrupText(k.m_GuJin, k.m_GuJin.m_nJianJu) != dense;
+    const CString normal = StirrupText(k.GJ);
+    const CString dense = StirrupText(k.GJ, GetJiaMiJianJu(i));
+    const bool differ = StirrupText(k.GJ, k.GJ.m_nJianJu) != dense;
     const bool densified = (m_nKangZhen > 0 && differ) ||
-                           (m_ZhiZuo[i].m_nLianXuState < -1 && m_nDaJieFangShi == 0) ||
-                           (k.m_fExtraWidth > k.m_nJiaMiJianJu && differ);
+                           (m_ZhiZuo[i].nShangState < -1 && m_nDaJieFangShi == 0) ||
+                           (k.fDongKouB > k.nJiaMiJianJu && differ);
     pen->Draw_LeaderSteelDim(xs[0] - pen->GetAbsLength(5), ym, 0, -(pen->GetAbsLength(10) + hs / 2),
                              pen->GetAbsLength(densified ? 6.0f : 15.0f), 180, densified ? "" : normal.GetString(),
-                             "TC", k.m_GuJin.m_nBianHao, 0, "");
+                             "TC", k.GJ.m_nBianHao, 0, "");
   }
   return 1;
 }
@@ -559,39 +559,39 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
   // End legs of the first row, and straight runs into the supports.
   for (int p = 0; p < m_aGangJin.GetSize(); ++p) {
     const LiangSGT_GangJin& g = m_aGangJin[p];
-    if (g.m_nPai != 1 || !liangsgt_draw::EntryFits(g, n) || g.m_nWeiZhi > 1) continue;
-    const bool top = g.m_nWeiZhi == 0;
-    const int i = g.m_nIndex;
-    float x0 = w.Axis(i) + g.m_fStart, x1 = x0 + g.m_fHorizontal;
-    float y0 = top ? y - rowPitch : y - m_Kua[i].m_fH + rowPitch;
+    if (g.nPai != 1 || !liangsgt_draw::EntryFits(g, n) || g.nShangXia > 1) continue;
+    const bool top = g.nShangXia == 0;
+    const int i = g.nIndex;
+    float x0 = w.Axis(i) + g.fX0, x1 = x0 + g.fDx;
+    float y0 = top ? y - rowPitch : y - m_Kua[i].fH + rowPitch;
     float y1 = y0;
     if (!top && w.Taper(i, 1.0f) > 0) {
       const bool left = i == 0 && m_bXuanTiaoZuo;
       y0 = left ? y - w.Taper(i, 1.0f) + rowPitch : y0;
-      y1 = left ? y0 - g.m_fRise : y0 + g.m_fRise;
+      y1 = left ? y0 - g.fDy : y0 + g.fDy;
       // The sloped bar is drawn a cover short of each end on the slope; its
       // legs are measured where they are drawn.
-      const float c = m_fLiangBaoHu, slope = g.m_fHorizontal != 0 ? (y1 - y0) / g.m_fHorizontal : 0;
+      const float c = m_fLiangBaoHu, slope = g.fDx != 0 ? (y1 - y0) / g.fDx : 0;
       x0 += c, x1 -= c;
       y0 += slope * c, y1 -= slope * c;
     }
     const float sign = top ? -1.0f : 1.0f;
-    const float off1 = top && i == 0 && g.m_nQu == 0 ? P(8) : P(3);
+    const float off1 = top && i == 0 && g.nWeiZhi == 0 ? P(8) : P(3);
     const int last = GetZongJinEnd_id(p);
     const float off2 = !top && last == n ? P(8) : P(3);
     // Measured clear of the bar end, so that the extension lines do not run
     // along the leg they measure.
-    const float line = g.m_nPai * P(5);
-    if (std::fabs(g.m_fStartLeg) > 0.0001f) {
+    const float line = g.nPai * P(5);
+    if (std::fabs(g.fL1) > 0.0001f) {
       const float at = x0 - off1;
-      pen->Draw_AlignedDim(2, at, y0, at, y0 + sign * std::fabs(g.m_fStartLeg), at - line, y0, "TC", nullptr);
+      pen->Draw_AlignedDim(2, at, y0, at, y0 + sign * std::fabs(g.fL1), at - line, y0, "TC", nullptr);
     }
-    if (std::fabs(g.m_fEndLeg) > 0.0001f) {
+    if (std::fabs(g.fL2) > 0.0001f) {
       const float at = x1 + off2;
-      pen->Draw_AlignedDim(2, at, y1, at, y1 + sign * std::fabs(g.m_fEndLeg), at + line, y1, "TC", nullptr);
+      pen->Draw_AlignedDim(2, at, y1, at, y1 + sign * std::fabs(g.fL2), at + line, y1, "TC", nullptr);
     }
     if (top) continue;
-    const float level = y - m_Kua[i].m_fH - P(5);
+    const float level = y - m_Kua[i].fH - P(5);
     // A straight anchorage into a support is dimensioned from its face.
     auto run = [&](int j, float face, float end) {
       if (j < 0 || j > n || w.Free(j)) return;
@@ -601,22 +601,22 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
     };
     // Only at the bar's start: at its far end the next span's bar has its
     // own run into the same support, on the same line.
-    if (std::fabs(g.m_fStartLeg) <= 0.0001f) run(i, w.RightFace(i), x0);
+    if (std::fabs(g.fL1) <= 0.0001f) run(i, w.RightFace(i), x0);
   }
 
   // Chains above the beam, by the state of each span's top bars: each
   // measured `level` p above the beam with its line `text` p higher, so that
   // the chains stand on tiers 6p apart and never share a line.
   for (int i = 0; i < n; ++i) {
-    const int st = m_ZhiZuo[i].m_nLianXuState;
+    const int st = m_ZhiZuo[i].nShangState;
     const LiangSGT_Kua& k = m_Kua[i];
-    const CZongJinOneEdge& left = m_ZhiZuo[i].m_ShangJin;
-    const CZongJinOneEdge& right = m_ZhiZuo[i + 1].m_ShangJin;
+    const CZongJinOneEdge& left = m_ZhiZuo[i].ZJ;
+    const CZongJinOneEdge& right = m_ZhiZuo[i + 1].ZJ;
     const float a0 = w.Axis(i), a1 = w.Axis(i + 1);
     const float cutR = a0 + GetZhiZuoGJLengthYou(i), cutL = a1 + GetZhiZuoGJLengthZuo(i + 1);
     const float erLen = GetKuaShangGJLength(i);
     const float erStart = a0 + GetKuaShangGJLengthZuo(i), erEnd = erStart + erLen;
-    const bool midSecond = !k.m_ShangJin.m_szPaiPJ[1].IsEmpty();
+    const bool midSecond = !k.ZJShang.m_szPaiPJ[1].IsEmpty();
     auto moreFirstRow = [](const CZongJinOneEdge& e) { return !e.m_Pai[0].m_szPJ2.IsEmpty(); };
     auto secondRow = [](const CZongJinOneEdge& e) { return !e.m_szPaiPJ[1].IsEmpty(); };
     auto chain = [&](float x1, float x2, float level, float text) {
@@ -630,7 +630,7 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
       chain(mid - L / 2, mid + L / 2, 20, 5);
       if ((st == -3 || st == -5) && left.m_Pai[0].m_nBianHao1 > 0) chain(a0, cutR, 12, 7);
       if (st == -4 || st == -5) chain(cutL, a1, 12, 7);
-      if ((midSecond || !k.m_ShangJin.m_Pai[0].m_szPJ2.IsEmpty()) && erLen > 0) {
+      if ((midSecond || !k.ZJShang.m_Pai[0].m_szPJ2.IsEmpty()) && erLen > 0) {
         chain(a0, erStart, 28, 3);
         chain(erStart, erEnd, 22, 3);
       }
@@ -670,12 +670,12 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
   const float textLevel = level - 1.1f * P(6);
   for (int i = 0; i < n; ++i) {
     LiangSGT_Kua& k = m_Kua[i];
-    const float s = static_cast<float>(k.m_GuJin.m_nJianJu);
-    const CString normal = StirrupText(k.m_GuJin);
-    const CString dense = StirrupText(k.m_GuJin, GetJiaMiJianJu(i));
-    const bool differ = StirrupText(k.m_GuJin, k.m_GuJin.m_nJianJu) != dense;
-    const float xa = w.ClearStart(i), Ln = k.m_fJingKua, xb = xa + Ln;
-    const bool lapped = m_ZhiZuo[i].m_nLianXuState < -1;
+    const float s = static_cast<float>(k.GJ.m_nJianJu);
+    const CString normal = StirrupText(k.GJ);
+    const CString dense = StirrupText(k.GJ, GetJiaMiJianJu(i));
+    const bool differ = StirrupText(k.GJ, k.GJ.m_nJianJu) != dense;
+    const float xa = w.ClearStart(i), Ln = k.fL0, xb = xa + Ln;
+    const bool lapped = m_ZhiZuo[i].nShangState < -1;
     const float L = lapped ? LapLength(*this, i) : 0;
     const float mid = xa + Ln / 2;
     if (m_nKangZhen > 0 && differ) {
@@ -697,7 +697,7 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
       } else {
         Zone(pen, xa, xb, level, lineLevel, textLevel, dense);
       }
-    } else if (lapped && differ && m_nDaJieFangShi == 0 && k.m_fExtraWidth <= k.m_nJiaMiJianJu) {
+    } else if (lapped && differ && m_nDaJieFangShi == 0 && k.fDongKouB <= k.nJiaMiJianJu) {
       if (mid - L / 2 - xa > s) {
         Zone(pen, xa, mid - L / 2, level, lineLevel, textLevel, normal);
         Zone(pen, mid - L / 2, mid + L / 2, level, lineLevel, textLevel, dense);
@@ -705,21 +705,21 @@ int CLiangSGT::Draw_ChiCun_PJ(CPenSGT* pen, float x, float y, float maxHeight, f
       } else {
         Zone(pen, xa, xb, level, lineLevel, textLevel, dense);
       }
-    } else if (k.m_fExtraWidth > k.m_nJiaMiJianJu && differ) {
+    } else if (k.fDongKouB > k.nJiaMiJianJu && differ) {
       // A zone the engineer placed outside the clear span is brought back
       // into it, and the model keeps the corrected values.
       CString msg;
-      if (k.m_fExtraStart >= Ln) {
-        k.m_fExtraStart = 0;
+      if (k.fDongKouX >= Ln) {
+        k.fDongKouX = 0;
         msg.Format("第%d跨箍筋加密起点数据错误!(程序将其置0)\n", i + 1);
         m_strMsg += msg;
       }
-      if (k.m_fExtraStart + k.m_fExtraWidth > Ln) {
-        k.m_fExtraWidth = Ln - k.m_fExtraStart;
+      if (k.fDongKouX + k.fDongKouB > Ln) {
+        k.fDongKouB = Ln - k.fDongKouX;
         msg.Format("第%d跨箍筋加密宽度数据错误!(程序将其修正)\n", i + 1);
         m_strMsg += msg;
       }
-      float z0 = k.m_fExtraStart, z1 = k.m_fExtraStart + k.m_fExtraWidth;
+      float z0 = k.fDongKouX, z1 = k.fDongKouX + k.fDongKouB;
       if (lapped && m_nDaJieFangShi == 0) {
         z0 = std::min(z0, Ln / 2 - L / 2);
         z1 = std::max(z1, Ln / 2 + L / 2);

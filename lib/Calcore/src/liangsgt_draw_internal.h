@@ -69,10 +69,10 @@ inline void Bar(CPenSGT* pen, int grade, int d, float x, float y, float len, flo
 // Whether an entry's support or span index and its row can address the
 // drawing's tables: a file may hold any numbers there.
 inline bool EntryFits(const LiangSGT_GangJin& g, int nKua) {
-  if (g.m_nPai < 1 || g.m_nPai > 3) return false;
-  if (g.m_nIndex < 0) return false;
+  if (g.nPai < 1 || g.nPai > 3) return false;
+  if (g.nIndex < 0) return false;
   // Support bars belong to a support (0..n), span bars to a span (0..n-1).
-  return g.m_nQu == 0 ? g.m_nIndex <= nKua : g.m_nIndex < nKua;
+  return g.nWeiZhi == 0 ? g.nIndex <= nKua : g.nIndex < nKua;
 }
 
 // Lap length of span i's top bars: for the larger first-group diameter of

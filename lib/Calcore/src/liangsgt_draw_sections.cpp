@@ -32,7 +32,7 @@ float TaperedEnd(const CLiangSGT& s, int i) {
   if (i == 0 && s.m_bXuanTiaoZuo) h = s.m_fXuanTiaoHZuo;
   else if (i == n - 1 && s.m_bXuanTiaoYou) h = s.m_fXuanTiaoHYou;
   else return 0;
-  return std::fabs(h - s.m_Kua[i].m_fH) > 1 ? h : 0;
+  return std::fabs(h - s.m_Kua[i].fH) > 1 ? h : 0;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ int CLiangSGT::Draw_PouMian_PJ(CPenSGT* pen, float, float) {
 
   const float scale = pen->GetCurBiLi();
   const CFRect R = pen->GetFRect();
-  float curX = R.left + (m_Kua[0].m_fB + 2000) * scale / 100;
+  float curX = R.left + (m_Kua[0].fB + 2000) * scale / 100;
   for (int k = 0; k <= n; ++k) {
     if (k == n && m_bXuanTiaoYou) continue;
     if (k == n && m_bXuanTiaoZuo && n == 1) continue;
@@ -67,25 +67,25 @@ int CLiangSGT::Draw_PouMian_PJ(CPenSGT* pen, float, float) {
     data.m_nKangZhen = m_nKangZhen;
     data.m_nGouJian = m_nType == CLiangSGT::KJ_ZHU_LIANG ? 2 : 0;
     data.m_nJieMian = 0;
-    data.m_fB = kua.m_fB;
-    data.m_fH = kua.m_fH;
-    data.m_fL = kua.m_fKuaChang / 1000;
+    data.m_fB = kua.fB;
+    data.m_fH = kua.fH;
+    data.m_fL = kua.fL / 1000;
     data.m_fCXia = data.m_fCShang = m_fLiangBaoHu;
     res.m_fBanHou = m_fBanHou;
     res.m_nBanPos = m_bBanZuo ? (m_bBanYou ? 0 : 1) : (m_bBanYou ? 2 : 3);
 
     CLiangXuanJinRes& xj = res.m_XuanJin;
     xj.m_pData = &data;
-    xj.m_ZongJinShang = m_ZhiZuo[k == 0 && m_bXuanTiaoZuo ? 1 : k].m_ShangJin;
-    xj.m_ZongJinXia = kua.m_XiaJin;
-    xj.m_GuJin = kua.m_GuJin;
-    xj.m_YaoJin = kua.m_YaoJin;
+    xj.m_ZongJinShang = m_ZhiZuo[k == 0 && m_bXuanTiaoZuo ? 1 : k].ZJ;
+    xj.m_ZongJinXia = kua.ZJXia;
+    xj.m_GuJin = kua.GJ;
+    xj.m_YaoJin = kua.YJ;
     const bool cantilever = (k == 0 && m_bXuanTiaoZuo) || (k == n - 1 && m_bXuanTiaoYou);
     const int dense = GetJiaMiJianJu(span);
     if (m_nKangZhen > 0 && !cantilever && dense > 0 && dense != xj.m_GuJin.m_nJianJu) {
       // The section at a support shows the stirrups of its densified zone.
       xj.m_GuJin.m_szPJ = liangsgt_draw::StirrupText(xj.m_GuJin, dense);
-      GuJinReset(xj.m_GuJin);
+      xj.m_GuJin.Reset();
     }
     res.m_nMianJiState = 1;
     res.m_nXuanJinState = 1;
@@ -137,12 +137,12 @@ struct StirrupRow {
 
 StirrupRow StirrupOf(const CLiangSGT& s, int i) {
   const LiangSGT_Kua& k = s.m_Kua[i];
-  const int d = k.m_GuJin.m_nGuD;
+  const int d = k.GJ.m_nGuD;
   const float c = s.m_fLiangBaoHu;
   StirrupRow r;
-  r.w = k.m_fB - 2 * c + d;
-  r.h = k.m_fH - 2 * c + d;
-  if (k.m_GuJin.m_nZhiShu == 4) r.w = 2 * r.w / 3;
+  r.w = k.fB - 2 * c + d;
+  r.h = k.fH - 2 * c + d;
+  if (k.GJ.m_nZhiShu == 4) r.w = 2 * r.w / 3;
   r.hook = s.m_nKangZhen == 0 ? 8.0f * d : std::max(13.0f * d, 3.0f * d + 75);
   float h = r.h;
   const float end = TaperedEnd(s, i);
@@ -151,8 +151,8 @@ StirrupRow StirrupOf(const CLiangSGT& s, int i) {
     h = (r.freeH + r.h) / 2;
   }
   r.len = 2 * (r.w + h + r.hook);
-  if (k.m_GuJin.m_nZhiShu == 3) r.len += 2 * r.hook + h;
-  if (k.m_GuJin.m_nZhiShu == 4) r.len *= 2;
+  if (k.GJ.m_nZhiShu == 3) r.len += 2 * r.hook + h;
+  if (k.GJ.m_nZhiShu == 4) r.len *= 2;
   return r;
 }
 
@@ -176,24 +176,24 @@ std::vector<LiangSGT_BiaoRow> LiangSGT_GetBiaoRows(CLiangSGT& s) {
   };
   for (int p = 0; p < s.m_aGangJin.GetSize(); ++p) {
     const LiangSGT_GangJin& g = s.m_aGangJin[p];
-    char* f = slot(g.m_nBHMerged);
+    char* f = slot(g.nHao);
     if (!f || *f || !liangsgt_draw::EntryFits(g, n)) continue;
     *f = 1;
     LiangSGT_BiaoRow r;
-    r.nHao = g.m_nBHMerged;
+    r.nHao = g.nHao;
     r.nKind = 0;
-    r.nJiBie = g.m_nJiBie;
-    r.nD = g.m_nD;
+    r.nJiBie = g.nJiBie;
+    r.nD = g.nD;
     r.nSource = p;
-    r.fLen = g.m_fLength;
-    r.nCount = s.GetZongJinNum(g.m_nBHMerged);
-    r.fWeight = r.nCount * g.m_fLength / 1000 * KgPerMetre(g.m_nD);
+    r.fLen = g.fLen;
+    r.nCount = s.GetZongJinNum(g.nHao);
+    r.fWeight = r.nCount * g.fLen / 1000 * KgPerMetre(g.nD);
     texts(r);
     rows.push_back(r);
   }
   int counts[31] = {0};
   for (int i = 0; i < n; ++i) {
-    const CGuJin& gj = s.m_Kua[i].m_GuJin;
+    const CGuJin& gj = s.m_Kua[i].GJ;
     char* f = slot(gj.m_nBianHao);
     if (!f || *f || gj.m_nGuD <= 0) continue;
     *f = 1;
@@ -214,10 +214,10 @@ std::vector<LiangSGT_BiaoRow> LiangSGT_GetBiaoRows(CLiangSGT& s) {
     rows.push_back(r);
   }
   for (int i = 0; i < n; ++i) {
-    const CYaoJin& yj = s.m_Kua[i].m_YaoJin;
+    const CYaoJin& yj = s.m_Kua[i].YJ;
     if (yj.m_szPJ.IsEmpty()) continue;
     char* f = slot(yj.m_nLaJinBianHao);
-    const int d = s.m_Kua[i].m_GuJin.m_nGuD;
+    const int d = s.m_Kua[i].GJ.m_nGuD;
     if (!f || *f || d <= 0) continue;
     *f = 1;
     LiangSGT_BiaoRow r;
@@ -226,7 +226,7 @@ std::vector<LiangSGT_BiaoRow> LiangSGT_GetBiaoRows(CLiangSGT& s) {
     r.nJiBie = s.m_nGuJinJiBie;
     r.nD = d;
     r.nSource = i;
-    const float w = s.m_Kua[i].m_fB - 2 * s.m_fLiangBaoHu + d;
+    const float w = s.m_Kua[i].fB - 2 * s.m_fLiangBaoHu + d;
     r.fLen = w + 16.0f * d;
     r.nCount = s.GetLaJinNum(yj.m_nLaJinBianHao, counts);
     r.fWeight = r.nCount * r.fLen / 1000 * KgPerMetre(d);
@@ -239,9 +239,9 @@ std::vector<LiangSGT_BiaoRow> LiangSGT_GetBiaoRows(CLiangSGT& s) {
 float LiangSGT_GetHunNingTuTiJi(const CLiangSGT& s) {
   const int n = s.m_nKua;
   if (n < 1 || n > 30) return 0;
-  auto H = [&](int i) { return s.m_Kua[i].m_fH; };
-  auto Ln = [&](int i) { return s.m_Kua[i].m_fJingKua; };
-  auto W = [&](int j) { return s.m_ZhiZuo[j].m_fWidth; };
+  auto H = [&](int i) { return s.m_Kua[i].fH; };
+  auto Ln = [&](int i) { return s.m_Kua[i].fL0; };
+  auto W = [&](int j) { return s.m_ZhiZuo[j].fKuan; };
   double v = 0;
   // The first span, then the inner spans with their left supports, then the
   // last span's right end; each support is counted once.
@@ -258,7 +258,7 @@ float LiangSGT_GetHunNingTuTiJi(const CLiangSGT& s) {
   } else if (!s.m_bXuanTiaoYou) {
     v += H(0) * W(1);
   }
-  return static_cast<float>(v * s.m_Kua[0].m_fB / 1e9);
+  return static_cast<float>(v * s.m_Kua[0].fB / 1e9);
 }
 
 int CLiangSGT::Draw_GangJin_Biao(CPenSGT* pen, float x, float y) {
@@ -274,20 +274,20 @@ int CLiangSGT::Draw_GangJin_Biao(CPenSGT* pen, float x, float y) {
     sy -= rowH;
     if (r.nKind == 0) {
       const LiangSGT_GangJin& g = m_aGangJin[r.nSource];
-      const bool leg1 = std::fabs(g.m_fStartLeg) > 1, leg2 = std::fabs(g.m_fEndLeg) > 1;
-      const float l1 = leg1 ? (g.m_fStartLeg > 0 ? u : -u) : 0;
-      const float l2 = leg2 ? (g.m_fEndLeg > 1 ? u : -u) : 0;
+      const bool leg1 = std::fabs(g.fL1) > 1, leg2 = std::fabs(g.fL2) > 1;
+      const float l1 = leg1 ? (g.fL1 > 0 ? u : -u) : 0;
+      const float l2 = leg2 ? (g.fL2 > 1 ? u : -u) : 0;
       const float by = sy + (l1 < 0 || l2 < 0 ? u : 0);
-      liangsgt_draw::Bar(pen, g.m_nJiBie, g.m_nD, sx, by, 4 * u, l1, l2, g.m_bGou);
+      liangsgt_draw::Bar(pen, g.nJiBie, g.nD, sx, by, 4 * u, l1, l2, g.bGou);
       CString t;
-      t.Format("%.0f", std::sqrt(g.m_fHorizontal * g.m_fHorizontal + g.m_fRise * g.m_fRise));
+      t.Format("%.0f", std::sqrt(g.fDx * g.fDx + g.fDy * g.fDy));
       pen->Draw_Text(5, sx + 2 * u, sy + u / 3, 0, t.GetString(), "BC");
       if (leg1) {
-        t.Format("%.0f", std::fabs(g.m_fStartLeg));
+        t.Format("%.0f", std::fabs(g.fL1));
         pen->Draw_Text(5, sx - u / 10, sy, 90, t.GetString(), "BL");
       }
       if (leg2) {
-        t.Format("%.0f", std::fabs(g.m_fEndLeg));
+        t.Format("%.0f", std::fabs(g.fL2));
         pen->Draw_Text(5, sx + 4 * u + u / 10, sy, 90, t.GetString(), "TL");
       }
     } else if (r.nKind == 1) {
@@ -309,7 +309,7 @@ int CLiangSGT::Draw_GangJin_Biao(CPenSGT* pen, float x, float y) {
       pen->Draw_Text(5, sx + 0.75f * u, sy, 0, tb.GetString(), "BC");
       pen->Draw_Text(5, sx - u / 10, sy, 90, a.GetString(), "BL");
       pen->Draw_Text(5, sx + 1.5f * u + u / 10, sy, 90, b.GetString(), "TL");
-      if (m_Kua[r.nSource].m_GuJin.m_nZhiShu == 3) {
+      if (m_Kua[r.nSource].GJ.m_nZhiShu == 3) {
         const float lx = sx + 2.7f * u;
         pen->Draw_PLineSteel(static_cast<float>(r.nD), lx, sy, u, 90.0f, 0, 0, 0, 0, 1, 0, 0);
       }
@@ -457,8 +457,8 @@ namespace liangsgt_draw {
 
 float LapLength(CLiangSGT& s, int i) {
   int g1 = s.m_nZongJinJiBie, g2 = s.m_nZongJinJiBie;
-  const int d1 = FirstRowD(s.m_ZhiZuo[i].m_ShangJin, s.m_nZongJinJiBie, &g1);
-  const int d2 = FirstRowD(s.m_ZhiZuo[i + 1].m_ShangJin, s.m_nZongJinJiBie, &g2);
+  const int d1 = FirstRowD(s.m_ZhiZuo[i].ZJ, s.m_nZongJinJiBie, &g1);
+  const int d2 = FirstRowD(s.m_ZhiZuo[i + 1].ZJ, s.m_nZongJinJiBie, &g2);
   const int d = std::max(d1, d2);
   if (d <= 0) return 0;
   const int grade = d1 >= d2 ? g1 : g2;
@@ -473,15 +473,15 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
   if (!pen) return 0;
   const int n = m_nKua;
   if (n < 1 || n > 30) return 1;
-  auto Rt = [&](int j) { return m_ZhiZuo[j].m_fWidth - m_ZhiZuo[j].m_fLeft; };
-  auto lapped = [&](int i) { return i >= 0 && i < n && m_ZhiZuo[i].m_nLianXuState < -1; };
-  auto mid = [&](int i) { return x + m_fZhouX[i] + Rt(i) + m_Kua[i].m_fJingKua / 2; };
+  auto Rt = [&](int j) { return m_ZhiZuo[j].fKuan - m_ZhiZuo[j].fZuoKuan; };
+  auto lapped = [&](int i) { return i >= 0 && i < n && m_ZhiZuo[i].nShangState < -1; };
+  auto mid = [&](int i) { return x + m_fZhouX[i] + Rt(i) + m_Kua[i].fL0 / 2; };
 
   for (int i = 0; i < n; ++i) {
     const LiangSGT_Kua& k = m_Kua[i];
     const float start = x + m_fZhouX[i] + GetKuaShangGJLengthZuo(i);
     const float end = start + GetKuaShangGJLength(i);
-    const bool second = !k.m_ShangJin.m_szPaiPJ[1].IsEmpty();
+    const bool second = !k.ZJShang.m_szPaiPJ[1].IsEmpty();
     static const float fs[3][2] = {{0, 3}, {-1.5f, 3.5f}, {-2, 1.5f}};
     static const float fe[3][2] = {{0.5f, 1}, {2.5f, 1.7f}, {0.2f, -0.5f}};
     for (int r = 0; r < 3; ++r) {
@@ -490,10 +490,10 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
       if (a[0] > 0) {
         float f = fs[r][0], g = fs[r][1];
         if (r == 0 && second) f = -0.5f, g = 5.5f;
-        CString text = BarText(k.m_ShangJin.m_szPaiPJ[r], m_nZongJinJiBie);
-        const int state = m_ZhiZuo[i].m_nLianXuState;
+        CString text = BarText(k.ZJShang.m_szPaiPJ[r], m_nZongJinJiBie);
+        const int state = m_ZhiZuo[i].nShangState;
         if (r == 0 && (state == 1 || state == -5))
-          text = BarText(m_ZhiZuo[i].m_ShangJin.m_Pai[0].m_szPJ1, m_nZongJinJiBie);
+          text = BarText(m_ZhiZuo[i].ZJ.m_Pai[0].m_szPJ1, m_nZongJinJiBie);
         // Leaders point left from the start of the bar.
         pen->Draw_LeaderSteelDim(start, py, markDx * f, markDy * g, pen->GetAbsLength(12), 180, text.GetString(),
                                  "BC", a[0], 0, "");
@@ -508,7 +508,7 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
     // Bottom bars: the ends of every row's groups.
     const bool leftCant = i == 0 && m_bXuanTiaoZuo, rightCant = i == n - 1 && m_bXuanTiaoYou;
     for (int r = 0; r < 3; ++r) {
-      const CZongJinPai& pai = k.m_XiaJin.m_Pai[r];
+      const CZongJinPai& pai = k.ZJXia.m_Pai[r];
       const int ids[2] = {pai.m_nExt1, pai.m_nExt2}, marks[2] = {pai.m_nBianHao1, pai.m_nBianHao2};
       const LiangSGT_GangJin* g[2] = {nullptr, nullptr};
       for (int q = 0; q < 2; ++q) {
@@ -517,10 +517,10 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
       }
       if (!g[0] && !g[1]) continue;
       static const float xl[3] = {-1, -4, -6}, xr[3] = {1, 4, 6};
-      const float base = y - k.m_fH + (r + 1) * rowPitch;
+      const float base = y - k.fH + (r + 1) * rowPitch;
       // The leader reaches below the soffit, further under a step to a deeper span.
       float drop = -(r + 1) * rowPitch;
-      if (i > 0 && m_Kua[i - 1].m_fH > k.m_fH) drop -= m_Kua[i - 1].m_fH - k.m_fH;
+      if (i > 0 && m_Kua[i - 1].fH > k.fH) drop -= m_Kua[i - 1].fH - k.fH;
       struct Group {
         const LiangSGT_GangJin* e;
         int mark;
@@ -532,11 +532,11 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
       auto ends = [&](bool right) {
         // A right free end is marked where a bar over the support and the
         // clear span, less the covers at both ends, would end.
-        const float run = right && rightCant ? k.m_fJingKua + m_ZhiZuo[i].m_fWidth - 2 * m_fLiangBaoHu : 0;
+        const float run = right && rightCant ? k.fL0 + m_ZhiZuo[i].fKuan - 2 * m_fLiangBaoHu : 0;
         auto at = [&](const Group& e) {
-          return x + m_fZhouX[i] + e.e->m_fStart + (right ? (rightCant ? run : e.e->m_fHorizontal) : 0);
+          return x + m_fZhouX[i] + e.e->fX0 + (right ? (rightCant ? run : e.e->fDx) : 0);
         };
-        auto leg = [&](const Group& e) { return right ? e.e->m_fEndLeg : e.e->m_fStartLeg; };
+        auto leg = [&](const Group& e) { return right ? e.e->fL2 : e.e->fL1; };
         float f = right ? xr[r] : xl[r], gy = -1;
         float level = base;
         if (right ? rightCant : leftCant) {
@@ -575,7 +575,7 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
 
   for (int j = 0; j <= n; ++j) {
     const float ax = x + m_fZhouX[j];
-    const CZongJinOneEdge& e = m_ZhiZuo[j].m_ShangJin;
+    const CZongJinOneEdge& e = m_ZhiZuo[j].ZJ;
     auto entry = [&](int r, int q) -> const LiangSGT_GangJin* {
       const int id = q == 0 ? e.m_Pai[r].m_nExt1 : e.m_Pai[r].m_nExt2;
       const int at = id > 0 ? GetZongJinIndex(id) : -1;
@@ -597,7 +597,7 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
           f = f0[r][0], g = f0[r][1];
           const LiangSGT_GangJin* b1 = entry(r, 0);
           const LiangSGT_GangJin* b2 = entry(r, 1);
-          const float l1 = b1 ? b1->m_fStartLeg : 0, l2 = b2 ? b2->m_fStartLeg : l1;
+          const float l1 = b1 ? b1->fL1 : 0, l2 = b2 ? b2->fL1 : l1;
           if (b1 && b2 && a[1] > 0 && std::fabs(l1 - l2) >= 1) {
             MarkLeader(pen, px, py + l1, markDx * f, markDy * g, a[0], 0);
             MarkLeader(pen, px, py + l2, markDx * f, 0, a[1], 0);
@@ -629,8 +629,8 @@ int CLiangSGT::Draw_ZJBianHao(CPenSGT* pen, float x, float y, float markDx, floa
         // legs are read from the bar list by mark.
         float l1 = 0, l2 = 0;
         const int k1 = GetZongJinIndexGB(b[0], -1), k2 = b[1] > 0 ? GetZongJinIndexGB(b[1], -1) : -1;
-        if (k1 >= 0) l1 = m_aGangJin[k1].m_fEndLeg;
-        l2 = k2 >= 0 ? m_aGangJin[k2].m_fEndLeg : l1;
+        if (k1 >= 0) l1 = m_aGangJin[k1].fL2;
+        l2 = k2 >= 0 ? m_aGangJin[k2].fL2 : l1;
         if (k2 >= 0 && std::fabs(l1 - l2) >= 1) {
           MarkLeader(pen, px, py + l1, markDx * f, markDy * g, b[0], 0);
           MarkLeader(pen, px, py + l2, markDx * f, 0, b[1], 0);

@@ -29,9 +29,9 @@ bool StorableEdge(const CZongJinOneEdge& e) {
 }
 
 bool StorableKua(const LiangSGT_Kua& k) {
-  return StorableEdge(k.m_ShangJinDesign) && StorableEdge(k.m_XiaJinDesign) && StorableEdge(k.m_ShangJin) &&
-         StorableEdge(k.m_XiaJin) && StorableText(k.m_GuJinDesign.m_szPJ) && StorableText(k.m_GuJin.m_szPJ) &&
-         StorableText(k.m_YaoJinDesign.m_szPJ) && StorableText(k.m_YaoJin.m_szPJ);
+  return StorableEdge(k.ZJShang0) && StorableEdge(k.ZJXia0) && StorableEdge(k.ZJShang) &&
+         StorableEdge(k.ZJXia) && StorableText(k.GJ0.m_szPJ) && StorableText(k.GJ.m_szPJ) &&
+         StorableText(k.YJ0.m_szPJ) && StorableText(k.YJ.m_szPJ);
 }
 
 // The name line is read back whole, so it only has to survive the line
@@ -67,9 +67,9 @@ int CLiangSGT::SaveData(FILE* fp) const {
           m_fXuanTiaoHYou, m_fZhuBaoHu, m_fLiangBaoHu, m_fBanHou, m_bBanZuo, m_bBanYou, m_fBiLiXiangTu, m_fBiLiPouMian,
           m_fBiLiTuZhi, m_nOption);
   for (int i = 0; i < n; ++i)
-    fprintf_exact(fp, "%f,%f,%f,%f,%f,%d\n", m_Kua[i].m_fB, m_Kua[i].m_fH, m_Kua[i].m_fKuaChang, m_ZhiZuo[i].m_fLeft,
-            m_ZhiZuo[i].m_fWidth, m_ZhiZuo[i].m_nKind);
-  fprintf_exact(fp, "%f,%f,%d\n", m_ZhiZuo[n].m_fLeft, m_ZhiZuo[n].m_fWidth, m_ZhiZuo[n].m_nKind);
+    fprintf_exact(fp, "%f,%f,%f,%f,%f,%d\n", m_Kua[i].fB, m_Kua[i].fH, m_Kua[i].fL, m_ZhiZuo[i].fZuoKuan,
+            m_ZhiZuo[i].fKuan, m_ZhiZuo[i].nZhuTou);
+  fprintf_exact(fp, "%f,%f,%d\n", m_ZhiZuo[n].fZuoKuan, m_ZhiZuo[n].fKuan, m_ZhiZuo[n].nZhuTou);
   fprintf_exact(fp, "%f,%f,%d,%d,%d,%d\n", m_fFuJinXiShu, m_fLaTongJuLi, m_nDaJieFangShi, m_nLaJinHaoMax, m_nZongJinHaoMax,
           m_nGuJinHaoMax);
   for (int k = 0; k < kEditFlags; ++k) fprintf(fp, k + 1 < kEditFlags ? "%d," : "%d\n", m_bEdit[k]);
@@ -83,9 +83,9 @@ int CLiangSGT::SaveDataRes(FILE* fp) const {
   const int n = m_nKua;
   for (int i = 0; i <= n; ++i) {
     const LiangSGT_ZhiZuo& z = m_ZhiZuo[i];
-    const size_t len = strnlen(z.m_szZhouHao, LiangSGT_ZhiZuo::kLabelSize);
-    if (len >= static_cast<size_t>(LiangSGT_ZhiZuo::kLabelSize) || std::memchr(z.m_szZhouHao, ',', len) ||
-        !StorableEdge(z.m_ShangJinDesign) || !StorableEdge(z.m_ShangJin))
+    const size_t len = strnlen(z.szZhouHao, LiangSGT_ZhiZuo::kLabelSize);
+    if (len >= static_cast<size_t>(LiangSGT_ZhiZuo::kLabelSize) || std::memchr(z.szZhouHao, ',', len) ||
+        !StorableEdge(z.ZJ0) || !StorableEdge(z.ZJ))
       return 0;
     if (i < n && !StorableKua(m_Kua[i])) return 0;
   }
@@ -123,13 +123,13 @@ int CLiangSGT::LoadData(FILE* fp) {
   t.m_nType = static_cast<LIANG_SGT_TYPE>(type);
   const int n = t.m_nKua;
   for (int i = 0; i < n; ++i) {
-    if (!rd.Next(6) || !rd.Float(0, t.m_Kua[i].m_fB) || !rd.Float(1, t.m_Kua[i].m_fH) ||
-        !rd.Float(2, t.m_Kua[i].m_fKuaChang) || !rd.Float(3, t.m_ZhiZuo[i].m_fLeft) ||
-        !rd.Float(4, t.m_ZhiZuo[i].m_fWidth) || !rd.Int(5, t.m_ZhiZuo[i].m_nKind))
+    if (!rd.Next(6) || !rd.Float(0, t.m_Kua[i].fB) || !rd.Float(1, t.m_Kua[i].fH) ||
+        !rd.Float(2, t.m_Kua[i].fL) || !rd.Float(3, t.m_ZhiZuo[i].fZuoKuan) ||
+        !rd.Float(4, t.m_ZhiZuo[i].fKuan) || !rd.Int(5, t.m_ZhiZuo[i].nZhuTou))
       return 0;
   }
-  if (!rd.Next(3) || !rd.Float(0, t.m_ZhiZuo[n].m_fLeft) || !rd.Float(1, t.m_ZhiZuo[n].m_fWidth) ||
-      !rd.Int(2, t.m_ZhiZuo[n].m_nKind))
+  if (!rd.Next(3) || !rd.Float(0, t.m_ZhiZuo[n].fZuoKuan) || !rd.Float(1, t.m_ZhiZuo[n].fKuan) ||
+      !rd.Int(2, t.m_ZhiZuo[n].nZhuTou))
     return 0;
   if (!rd.Next(6) || !rd.Float(0, t.m_fFuJinXiShu) || !rd.Float(1, t.m_fLaTongJuLi) ||
       !rd.Int(2, t.m_nDaJieFangShi) || !rd.Int(3, t.m_nLaJinHaoMax) || !rd.Int(4, t.m_nZongJinHaoMax) ||
@@ -164,10 +164,10 @@ int CLiangSGT::LoadDataRes(FILE* fp) {
     if (!g.LoadData(fp)) return 0;
     // Entries index supports, spans and rows; one that names a place the
     // beam does not have would send the drawings past their tables.
-    const int last = g.m_nQu == 0 ? n : n - 1;
-    if (!InRange(g.m_nWeiZhi, 0, 2) || !InRange(g.m_nQu, 0, 1) || !InRange(g.m_nPai, 1, 3) ||
-        !InRange(g.m_nIndex, 0, last) || !InRange(g.m_nBH, 0, count) || !InRange(g.m_nBHMerged, 0, count) ||
-        g.m_nD < 0 || g.m_nNum < 0)
+    const int last = g.nWeiZhi == 0 ? n : n - 1;
+    if (!InRange(g.nShangXia, 0, 2) || !InRange(g.nWeiZhi, 0, 1) || !InRange(g.nPai, 1, 3) ||
+        !InRange(g.nIndex, 0, last) || !InRange(g.nId, 0, count) || !InRange(g.nHao, 0, count) ||
+        g.nD < 0 || g.nNum < 0)
       return 0;
     t.m_aGangJin.Add(g);
   }
@@ -178,11 +178,11 @@ int CLiangSGT::LoadDataRes(FILE* fp) {
       !InRange(t.m_nLaJinHaoMax, 0, marks))
     return 0;
   for (int i = 0; i <= n; ++i) {
-    if (!RefsInRange(t.m_ZhiZuo[i].m_ShangJin, count)) return 0;
+    if (!RefsInRange(t.m_ZhiZuo[i].ZJ, count)) return 0;
     if (i == n) break;
     const LiangSGT_Kua& k = t.m_Kua[i];
-    if (!RefsInRange(k.m_ShangJin, count) || !RefsInRange(k.m_XiaJin, count) || !InRange(k.m_YaoJin.m_nBianHao, 0, count) ||
-        !InRange(k.m_GuJin.m_nBianHao, 0, marks) || !InRange(k.m_YaoJin.m_nLaJinBianHao, 0, marks))
+    if (!RefsInRange(k.ZJShang, count) || !RefsInRange(k.ZJXia, count) || !InRange(k.YJ.m_nBianHao, 0, count) ||
+        !InRange(k.GJ.m_nBianHao, 0, marks) || !InRange(k.YJ.m_nLaJinBianHao, 0, marks))
       return 0;
   }
   *this = t;

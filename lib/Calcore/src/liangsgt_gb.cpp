@@ -40,13 +40,15 @@ float EdgeArea(const CZongJinOneEdge& e) {
 
 float StirrupValue(const CGuJin& g) {
   CGuJin t = g;
-  GuJinReset(t);
-  return t.Asv_s();
+  t.Reset();
+  return t.m_fAsv_s;
 }
 
 int Spacing(const CGuJin& g) {
+  if (!StirrupReadable(g.m_szPJ)) return g.m_nJianJu;
   CGuJin t = g;
-  return GuJinReset(t) ? t.m_nJianJu : g.m_nJianJu;
+  t.Reset();
+  return t.m_nJianJu;
 }
 
 // The distinct diameters of an edge's texts, in order of appearance.
@@ -207,9 +209,9 @@ int CLiangSGT_GB::Data2LiangSGT(int bMerge, float fTol) {
   for (int i = 0; i <= n; ++i) {
     LiangSGT_ZhiZuo& z = m_Sgt.m_ZhiZuo[i];
     const LiangSGT_GB_ZhiZuo& g = m_ZhiZuo[i];
-    z.m_nKind = g.nZhuTou;
-    CopyAxisName(z.m_szZhouHao, sizeof z.m_szZhouHao, g.szZhouHao);
-    z.m_fLeft = g.fZuoKuan, z.m_fWidth = g.fKuan, z.m_nTongMode = g.nLaTongKind, z.m_nLink = g.nShangMode;
+    z.nZhuTou = g.nZhuTou;
+    CopyAxisName(z.szZhouHao, sizeof z.szZhouHao, g.szZhouHao);
+    z.fZuoKuan = g.fZuoKuan, z.fKuan = g.fKuan, z.nLaTongKind = g.nLaTongKind, z.nShangMode = g.nShangMode;
   }
   return 1;
 }
@@ -374,7 +376,7 @@ int CLiangSGT_GB::MergeSteels() {
   const int n = Spans();
   for (int i = 0; i < n; ++i) {
     CGuJin g = m_ResKua2[i].m_XuanJin.m_GuJin;
-    GuJinReset(g);
+    g.Reset();
     m_nDGJ1[i] = m_nDGJ2[i] = g.m_nGuD;
     int c = 0, d = 0, gr = 0;
     ReadGroup(m_ResKua2[i].m_XuanJin.m_YaoJin.m_szPJ, 2, c, d, gr);
@@ -517,15 +519,15 @@ int CLiangSGT_GB::Jihe2LiangSGT() {
   for (int i = 0; i < n; ++i) {
     LiangSGT_Kua& k = m_Sgt.m_Kua[i];
     const LiangSGT_GB_Kua& g = m_Kua[i];
-    k.m_fKuaChang = g.fL, k.m_fH = g.fH, k.m_fB = g.fB, k.m_fValue4 = g.fCanShu;
-    k.m_nJiaMiJianJu = g.nJiaMiJianJu, k.m_fExtraStart = g.fDongKouX, k.m_fExtraWidth = g.fDongKouB;
+    k.fL = g.fL, k.fH = g.fH, k.fB = g.fB, k.fCanShu = g.fCanShu;
+    k.nJiaMiJianJu = g.nJiaMiJianJu, k.fDongKouX = g.fDongKouX, k.fDongKouB = g.fDongKouB;
   }
   for (int i = 0; i <= n; ++i) {
     LiangSGT_ZhiZuo& z = m_Sgt.m_ZhiZuo[i];
     const LiangSGT_GB_ZhiZuo& g = m_ZhiZuo[i];
-    z.m_nKind = g.nZhuTou;
-    CopyAxisName(z.m_szZhouHao, sizeof z.m_szZhouHao, g.szZhouHao);
-    z.m_fLeft = g.fZuoKuan, z.m_fWidth = g.fKuan, z.m_nTongMode = g.nLaTongKind, z.m_nLink = g.nShangMode;
+    z.nZhuTou = g.nZhuTou;
+    CopyAxisName(z.szZhouHao, sizeof z.szZhouHao, g.szZhouHao);
+    z.fZuoKuan = g.fZuoKuan, z.fKuan = g.fKuan, z.nLaTongKind = g.nLaTongKind, z.nShangMode = g.nShangMode;
   }
   return 1;
 }
@@ -535,24 +537,24 @@ int CLiangSGT_GB::Steels2LiangSGT() {
   for (int i = 0; i < n; ++i) {
     LiangSGT_Kua& k = m_Sgt.m_Kua[i];
     const CLiangJMResult& mid = m_Kua[i].JMRes[1];
-    k.m_fAsXiaJiSuan = m_fAsXia2[i];
-    k.m_fAsShangJiSuan = mid.m_fAsShangZong;
-    k.m_fAvJiSuan = m_fAsv2[i];
-    k.m_ShangJin = mid.m_XuanJin.m_ZongJinShang;
-    k.m_ShangJinDesign = k.m_ShangJin;
-    k.m_XiaJin = m_ZJXia2[i];
-    k.m_XiaJinDesign = k.m_XiaJin;
-    k.m_GuJin = m_GJ2[i];
-    k.m_GuJinDesign = k.m_GuJin;
-    k.m_YaoJin = m_YJ2[i];
-    k.m_YaoJinDesign = k.m_YaoJin;
-    k.m_nJiaMiJianJu = m_Kua[i].nJiaMiJianJu;
+    k.fAsXia = m_fAsXia2[i];
+    k.fAsShang = mid.m_fAsShangZong;
+    k.fAsv = m_fAsv2[i];
+    k.ZJShang = mid.m_XuanJin.m_ZongJinShang;
+    k.ZJShang0 = k.ZJShang;
+    k.ZJXia = m_ZJXia2[i];
+    k.ZJXia0 = k.ZJXia;
+    k.GJ = m_GJ2[i];
+    k.GJ0 = k.GJ;
+    k.YJ = m_YJ2[i];
+    k.YJ0 = k.YJ;
+    k.nJiaMiJianJu = m_Kua[i].nJiaMiJianJu;
   }
   for (int i = 0; i <= n; ++i) {
     LiangSGT_ZhiZuo& z = m_Sgt.m_ZhiZuo[i];
-    z.m_fAsJiSuan = m_fAsShang2[i];
-    z.m_ShangJin = m_ZJShang2[i];
-    z.m_ShangJinDesign = z.m_ShangJin;
+    z.fAs = m_fAsShang2[i];
+    z.ZJ = m_ZJShang2[i];
+    z.ZJ0 = z.ZJ;
   }
   return 1;
 }
@@ -576,15 +578,15 @@ int CLiangSGT_GB::RestoreJihe() {
   for (int i = 0; i < n; ++i) {
     const LiangSGT_Kua& k = m_Sgt.m_Kua[i];
     LiangSGT_GB_Kua& g = m_Kua[i];
-    g.fL = k.m_fKuaChang, g.fH = k.m_fH, g.fB = k.m_fB, g.fCanShu = k.m_fValue4;
-    g.nJiaMiJianJu = k.m_nJiaMiJianJu, g.fDongKouX = k.m_fExtraStart, g.fDongKouB = k.m_fExtraWidth;
+    g.fL = k.fL, g.fH = k.fH, g.fB = k.fB, g.fCanShu = k.fCanShu;
+    g.nJiaMiJianJu = k.nJiaMiJianJu, g.fDongKouX = k.fDongKouX, g.fDongKouB = k.fDongKouB;
   }
   for (int i = 0; i <= n; ++i) {
     const LiangSGT_ZhiZuo& z = m_Sgt.m_ZhiZuo[i];
     LiangSGT_GB_ZhiZuo& g = m_ZhiZuo[i];
-    g.nZhuTou = z.m_nKind;
-    CopyAxisName(g.szZhouHao, sizeof g.szZhouHao, z.m_szZhouHao);
-    g.fZuoKuan = z.m_fLeft, g.fKuan = z.m_fWidth, g.nLaTongKind = z.m_nTongMode, g.nShangMode = z.m_nLink;
+    g.nZhuTou = z.nZhuTou;
+    CopyAxisName(g.szZhouHao, sizeof g.szZhouHao, z.szZhouHao);
+    g.fZuoKuan = z.fZuoKuan, g.fKuan = z.fKuan, g.nLaTongKind = z.nLaTongKind, g.nShangMode = z.nShangMode;
   }
   return 1;
 }
@@ -597,11 +599,11 @@ int CLiangSGT_GB::RestoreSteels() {
   };
   for (int i = 0; i < n; ++i) {
     const LiangSGT_Kua& k = m_Sgt.m_Kua[i];
-    setEdge(m_Kua[i].JMRes[1], k.m_ShangJin, 1);
-    m_ZJXia2[i] = k.m_XiaJin;
-    m_GJ2[i] = k.m_GuJin;
-    m_YJ2[i] = k.m_YaoJin;
-    m_Kua[i].nJiaMiJianJu = k.m_nJiaMiJianJu;
+    setEdge(m_Kua[i].JMRes[1], k.ZJShang, 1);
+    m_ZJXia2[i] = k.ZJXia;
+    m_GJ2[i] = k.GJ;
+    m_YJ2[i] = k.YJ;
+    m_Kua[i].nJiaMiJianJu = k.nJiaMiJianJu;
     for (int s = 0; s < 3; ++s) {
       CLiangJMResult& r = m_Kua[i].JMRes[s];
       setEdge(r, m_ZJXia2[i], 0);
@@ -610,23 +612,24 @@ int CLiangSGT_GB::RestoreSteels() {
       CGuJin g = m_GJ2[i];
       if (m_nKangZhen > 0 && s != 1) {
         // The end sections of a seismic beam carry the densified spacing.
-        GuJinReset(g);
-        if (g.m_nGuD > 0 && k.m_nJiaMiJianJu > 0) {
-          g.m_nJianJu = k.m_nJiaMiJianJu;
+        g.Reset();
+        if (g.m_nGuD > 0 && k.nJiaMiJianJu > 0) {
+          g.m_nJianJu = k.nJiaMiJianJu;
           g.m_szPJ = CGangJin(1, 0, m_Sgt.m_nGuJinJiBie, g.m_nGuD).ToString(0);
           CGangJin t;
           if (t.FromString(m_GJ2[i].m_szPJ) == 1) {
-            t.m_nSpacing = k.m_nJiaMiJianJu;
+            t.m_nSpacing = k.nJiaMiJianJu;
             g.m_szPJ = t.ToString(0);
           }
         }
       }
+      g.Reset();
       r.m_XuanJin.m_GuJin = g;
       r.m_XuanJin.m_YaoJin = m_YJ2[i];
     }
   }
   for (int i = 0; i <= n; ++i) {
-    m_ZJShang2[i] = m_Sgt.m_ZhiZuo[i].m_ShangJin;
+    m_ZJShang2[i] = m_Sgt.m_ZhiZuo[i].ZJ;
     for (CLiangJMResult* r : {i > 0 ? &m_Kua[i - 1].JMRes[2] : nullptr, i < n ? &m_Kua[i].JMRes[0] : nullptr}) {
       if (!r) continue;
       setEdge(*r, m_ZJShang2[i], 1);

@@ -29,6 +29,11 @@ float TextArea(const CString& text) {
   return g.FromString(text) == 1 ? g.Area() : 0;
 }
 
+int StirrupReadable(const CString& text) {
+  CGangJin g;
+  return !text.IsEmpty() && g.FromString(text) == 1 && g.IsSpacingForm() && g.m_nSpacing > 0 ? 1 : 0;
+}
+
 int* RefSlot(CZongJinPai& p, int group) { return group == 0 ? &p.m_nBianHao1 : &p.m_nBianHao2; }
 CString& GroupText(CZongJinPai& p, int group) { return group == 0 ? p.m_szPJ1 : p.m_szPJ2; }
 
@@ -45,9 +50,9 @@ float CLiangSGT::GetNumEnd50(float x) {
 
 int CLiangSGT::GetKuaL0() {
   const int n = Spans();
-  for (int i = 0; i < n; ++i) m_Kua[i].m_fJingKua = L(i) - R(i) - Z(i + 1);
-  if (m_bXuanTiaoZuo) m_Kua[0].m_fJingKua = L(0) + Z(0) - Z(1);
-  if (m_bXuanTiaoYou && n > 0) m_Kua[n - 1].m_fJingKua = L(n - 1) - R(n - 1) + R(n);
+  for (int i = 0; i < n; ++i) m_Kua[i].fL0 = L(i) - R(i) - Z(i + 1);
+  if (m_bXuanTiaoZuo) m_Kua[0].fL0 = L(0) + Z(0) - Z(1);
+  if (m_bXuanTiaoYou && n > 0) m_Kua[n - 1].fL0 = L(n - 1) - R(n - 1) + R(n);
   return 1;
 }
 
@@ -57,7 +62,7 @@ int CLiangSGT::GetKuaL0() {
 // span the cut-off factor gives: short spans beside long anchorages need it.
 float CLiangSGT::ZhiZuoJieDuanMin(int i, int span) {
   if (i < 0 || i > Spans() || span < 0 || span >= Spans()) return 0;
-  const CZongJinOneEdge& e = m_ZhiZuo[i].m_ShangJin;
+  const CZongJinOneEdge& e = m_ZhiZuo[i].ZJ;
   float need = 0;
   for (int r = 0; r < 3; ++r)
     for (const CString* text : {&e.m_Pai[r].m_szPJ1, &e.m_Pai[r].m_szPJ2}) {
@@ -97,9 +102,9 @@ float CLiangSGT::GetZhiZuoGJLengthYou(int i) {
 int CLiangSGT::GetKuaShangFirstD(int i, int& nD, int& nJiBie) {
   nD = nJiBie = 0;
   if (i < 0 || i >= Spans()) return 0;
-  CZongJinOneEdge& e = m_Kua[i].m_ShangJin;
+  CZongJinOneEdge& e = m_Kua[i].ZJShang;
   const CString* text = &e.m_Pai[0].m_szPJ1;
-  switch (m_ZhiZuo[i].m_nLianXuState) {
+  switch (m_ZhiZuo[i].nShangState) {
     case 1:
       if (!e.m_Pai[0].m_szPJ2.IsEmpty())
         text = &e.m_Pai[0].m_szPJ2;
@@ -126,8 +131,8 @@ float CLiangSGT::GetKuaShangGJLengthZuo(int i) {
   GetKuaShangFirstD(i, d, grade);
   const float gap = KuaShangGap(i);
   if (gap > m_fLaTongJuLi) return GetNumEnd50(GetZhiZuoGJLengthYou(i) - GetGJDaJieLength(1, d, grade, m_nHunNingTu, 0));
-  m_ZhiZuo[i].m_nLink = 0;
-  m_ZhiZuo[i].m_nTongMode = 0;
+  m_ZhiZuo[i].nShangMode = 0;
+  m_ZhiZuo[i].nLaTongKind = 0;
   return 0;
 }
 
@@ -137,14 +142,14 @@ float CLiangSGT::GetKuaShangGJLength(int i) {
   GetKuaShangFirstD(i, d, grade);
   const float gap = KuaShangGap(i);
   if (gap > m_fLaTongJuLi) return GetNumEnd50(gap + 2 * GetGJDaJieLength(1, d, grade, m_nHunNingTu, 0));
-  m_ZhiZuo[i].m_nLink = 0;
-  m_ZhiZuo[i].m_nTongMode = 0;
+  m_ZhiZuo[i].nShangMode = 0;
+  m_ZhiZuo[i].nLaTongKind = 0;
   return 0;
 }
 
 float CLiangSGT::BottomAnchorage(int i) {
   int count = 0, d = 0, grade = 0;
-  ReadGroup(m_Kua[i].m_XiaJin.m_Pai[0].m_szPJ1, m_nZongJinJiBie, count, d, grade);
+  ReadGroup(m_Kua[i].ZJXia.m_Pai[0].m_szPJ1, m_nZongJinJiBie, count, d, grade);
   return GetGJMaoGuLength(d, grade, m_nHunNingTu, m_nType == KJ_ZHU_LIANG ? 1 : 0);
 }
 
@@ -237,8 +242,8 @@ float CLiangSGT::GetLeftLen(int nId, int iZhou) {
   const int k = GetZongJinIndex(nId);
   if (k < 0) return 0;
   const LiangSGT_GangJin& g = m_aGangJin[k];
-  const int j = g.m_nIndex;
-  float x = -g.m_fStart;
+  const int j = g.nIndex;
+  float x = -g.fX0;
   for (int s = j; s < iZhou && s < kMaxKua; ++s) x += L(s);
   for (int s = std::max(iZhou, 0); s < j && s < kMaxKua; ++s) x -= L(s);
   return x;
@@ -246,12 +251,12 @@ float CLiangSGT::GetLeftLen(int nId, int iZhou) {
 
 int CLiangSGT::FindZongJinDMax(int i, int bZhiZuo) {
   if (i < 0 || i > Spans() || (!bZhiZuo && i >= Spans())) return 0;
-  CZongJinOneEdge& e = bZhiZuo ? m_ZhiZuo[i].m_ShangJin : m_Kua[i].m_XiaJin;
+  CZongJinOneEdge& e = bZhiZuo ? m_ZhiZuo[i].ZJ : m_Kua[i].ZJXia;
   int dMax = 0;
   for (int r = 0; r < 3; ++r)
     for (int id : {e.m_Pai[r].m_nBianHao1, e.m_Pai[r].m_nBianHao2}) {
       const int k = id > 0 ? GetZongJinIndex(id) : -1;
-      if (k >= 0) dMax = std::max(dMax, m_aGangJin[k].m_nD);
+      if (k >= 0) dMax = std::max(dMax, m_aGangJin[k].nD);
     }
   return dMax;
 }
@@ -262,7 +267,7 @@ float CLiangSGT::TopEndLeg(int support, int dTop, int grade, int row) {
   const float hEnd = support == 0 ? m_fXuanTiaoHZuo : m_fXuanTiaoHYou;
   const float cb = m_fLiangBaoHu;
   const float la = GetGJMaoGuLength(dTop, grade, m_nHunNingTu, 1);
-  const int head = m_ZhiZuo[support == 0 ? 0 : n].m_nKind;
+  const int head = m_ZhiZuo[support == 0 ? 0 : n].nZhuTou;
   float K = 0;
   if (cantilever)
     K = std::min(la, hEnd - static_cast<float>(row + 1) * cb);
@@ -284,32 +289,32 @@ int CLiangSGT::ResetZongJinLength() {
   const bool frame = m_nType == KJ_ZHU_LIANG;
   for (int k = 0; k < m_aGangJin.GetSize(); ++k) {
     LiangSGT_GangJin& g = m_aGangJin[k];
-    g.m_fStartLeg = g.m_fEndLeg = 0;
-    const bool supportTop = g.m_nWeiZhi == 0 && g.m_nQu == 0;
-    if (supportTop && g.m_nIndex == 0) g.m_fStartLeg = TopEndLeg(0, dTop0, g.m_nJiBie, g.m_nPai);
-    if (supportTop && c + 0.0001f > GetLeftLen(g.m_nBH, n) - g.m_fHorizontal + R(n))
-      g.m_fEndLeg = TopEndLeg(n, dTopN, g.m_nJiBie, g.m_nPai);
-    if (g.m_nWeiZhi == 1 && g.m_nIndex >= 0 && g.m_nIndex < n) {
-      const int s = g.m_nIndex;
+    g.fL1 = g.fL2 = 0;
+    const bool supportTop = g.nShangXia == 0 && g.nWeiZhi == 0;
+    if (supportTop && g.nIndex == 0) g.fL1 = TopEndLeg(0, dTop0, g.nJiBie, g.nPai);
+    if (supportTop && c + 0.0001f > GetLeftLen(g.nId, n) - g.fDx + R(n))
+      g.fL2 = TopEndLeg(n, dTopN, g.nJiBie, g.nPai);
+    if (g.nShangXia == 1 && g.nIndex >= 0 && g.nIndex < n) {
+      const int s = g.nIndex;
       const int dBot = FindZongJinDMax(s, 0);
       const bool leftCantilever = s == 0 && m_bXuanTiaoZuo;
       const bool rightCantilever = s == n - 1 && m_bXuanTiaoYou;
-      const float la = (frame || s > 0) ? GetGJMaoGuLength(dBot, g.m_nJiBie, m_nHunNingTu, fAll)
-                                        : GetGJMaoGuLength_JianZhi(dBot, g.m_nJiBie);
+      const float la = (frame || s > 0) ? GetGJMaoGuLength(dBot, g.nJiBie, m_nHunNingTu, fAll)
+                                        : GetGJMaoGuLength_JianZhi(dBot, g.nJiBie);
       float K = 0;
       if (!(W(s) - cb >= la || leftCantilever || rightCantilever || (s > 0 && H(s - 1) - H(s) > -1)))
         K = std::max(la - W(s) + cb, GetMinZheWanLen(dBot));
-      g.m_fStartLeg = GetNumEnd50(K);
-      const float la2 = (frame || s + 1 != n) ? GetGJMaoGuLength(dBot, g.m_nJiBie, m_nHunNingTu, fAll)
-                                              : GetGJMaoGuLength_JianZhi(dBot, g.m_nJiBie);
+      g.fL1 = GetNumEnd50(K);
+      const float la2 = (frame || s + 1 != n) ? GetGJMaoGuLength(dBot, g.nJiBie, m_nHunNingTu, fAll)
+                                              : GetGJMaoGuLength_JianZhi(dBot, g.nJiBie);
       K = 0;
       if (!(W(s + 1) - cb >= la2 || rightCantilever || leftCantilever || (s < n - 1 && H(s + 1) - H(s) > -1)))
         K = std::max(la2 - W(s + 1) + cb, GetMinZheWanLen(dBot));
-      g.m_fEndLeg = GetNumEnd50(K);
+      g.fL2 = GetNumEnd50(K);
       if (leftCantilever && std::fabs(m_fXuanTiaoHZuo - H(0)) > 1 && Ln(0) != 0)
-        g.m_fRise = std::trunc((H(0) - m_fXuanTiaoHZuo) / Ln(0) * g.m_fHorizontal);
+        g.fDy = std::trunc((H(0) - m_fXuanTiaoHZuo) / Ln(0) * g.fDx);
       if (rightCantilever && std::fabs(m_fXuanTiaoHYou - H(n - 1)) > 1 && Ln(n - 1) != 0)
-        g.m_fRise = std::trunc((H(n - 1) - m_fXuanTiaoHYou) / Ln(n - 1) * g.m_fHorizontal);
+        g.fDy = std::trunc((H(n - 1) - m_fXuanTiaoHYou) / Ln(n - 1) * g.fDx);
     }
     g.CalLength();
   }
@@ -318,7 +323,7 @@ int CLiangSGT::ResetZongJinLength() {
 
 float CLiangSGT::DaJieValid(float fLen, int i) {
   if (i < 0 || i >= Spans()) return fLen;
-  if (fLen >= Ln(i) && m_ZhiZuo[i].m_nLink == -2) {
+  if (fLen >= Ln(i) && m_ZhiZuo[i].nShangMode == -2) {
     CString msg;
     msg.Format("第%d跨上纵筋计算搭接长度超出净跨错误!(按净跨绘图)\n", i + 1);
     if (m_strMsg.Find(msg) < 0) m_strMsg += msg;
@@ -329,13 +334,13 @@ float CLiangSGT::DaJieValid(float fLen, int i) {
 
 int CLiangSGT::GetZongJinIndex(int nId) const {
   for (int k = 0; k < m_aGangJin.GetSize(); ++k)
-    if (m_aGangJin[k].m_nBH == nId) return k;
+    if (m_aGangJin[k].nId == nId) return k;
   return -1;
 }
 
 int CLiangSGT::GetZongJinIndexGB(int nHao, int nIndex) const {
   for (int k = 0; k < m_aGangJin.GetSize(); ++k)
-    if (m_aGangJin[k].m_nBHMerged == nHao && (nIndex < 0 || m_aGangJin[k].m_nIndex == nIndex)) return k;
+    if (m_aGangJin[k].nHao == nHao && (nIndex < 0 || m_aGangJin[k].nIndex == nIndex)) return k;
   return -1;
 }
 
@@ -349,8 +354,8 @@ int CLiangSGT::RemoveZongJinHao(int nId) {
 int CLiangSGT::ResetZongJinHao(int) {
   int done[kMaxZhiZuo][4][3][2] = {};
   for (int k = 0; k < m_aGangJin.GetSize(); ++k) {
-    const int old = m_aGangJin[k].m_nBH;
-    m_aGangJin[k].m_nBH = k + 1;
+    const int old = m_aGangJin[k].nId;
+    m_aGangJin[k].nId = k + 1;
     if (old != k + 1) ResetZongJinHaoJM(old, k + 1, done);
   }
   return 1;
@@ -392,18 +397,18 @@ int CLiangSGT::AppendEdge(CZongJinOneEdge& edge, int index, int shangXia, int qu
     for (int grp = 0; grp < 2; ++grp) {
       LiangSGT_GangJin g;
       int grade = 0;
-      if (!ReadGroup(GroupText(edge.m_Pai[r], grp), m_nZongJinJiBie, g.m_nNum, g.m_nD, grade)) continue;
-      g.m_nJiBie = grade;
-      g.m_nWeiZhi = shangXia;
-      g.m_nQu = qu;
-      g.m_nPai = r + 1;
-      g.m_nIndex = index;
-      g.m_fStart = start;
-      g.m_fHorizontal = length;
+      if (!ReadGroup(GroupText(edge.m_Pai[r], grp), m_nZongJinJiBie, g.nNum, g.nD, grade)) continue;
+      g.nJiBie = grade;
+      g.nShangXia = shangXia;
+      g.nWeiZhi = qu;
+      g.nPai = r + 1;
+      g.nIndex = index;
+      g.fX0 = start;
+      g.fDx = length;
       g.CalLength();
       m_aGangJin.Add(g);
       const int id = m_aGangJin.GetSize();
-      m_aGangJin[id - 1].m_nBH = id;
+      m_aGangJin[id - 1].nId = id;
       *RefSlot(edge.m_Pai[r], grp) = id;
       ++added;
     }
@@ -414,7 +419,7 @@ int CLiangSGT::AddZongJinZhiZuo(int i) {
   if (i < 0 || i > Spans()) return 0;
   const float left = GetZhiZuoGJLengthZuo(i);
   const float right = GetZhiZuoGJLengthYou(i);
-  AppendEdge(m_ZhiZuo[i].m_ShangJin, i, 0, 0, left, right - left);
+  AppendEdge(m_ZhiZuo[i].ZJ, i, 0, 0, left, right - left);
   return 1;
 }
 
@@ -422,7 +427,7 @@ int CLiangSGT::AddZongJinKuaShang(int i) {
   if (i < 0 || i >= Spans()) return 0;
   const float start = GetKuaShangGJLengthZuo(i);
   const float length = GetKuaShangGJLength(i);
-  CZongJinOneEdge& e = m_Kua[i].m_ShangJin;
+  CZongJinOneEdge& e = m_Kua[i].ZJShang;
   if (length == 0) {
     for (int r = 0; r < 3; ++r) e.m_Pai[r].m_nBianHao1 = e.m_Pai[r].m_nBianHao2 = 0;
     return 1;
@@ -433,29 +438,29 @@ int CLiangSGT::AddZongJinKuaShang(int i) {
 
 int CLiangSGT::AddZongJinKuaXia(int i) {
   if (i < 0 || i >= Spans()) return 0;
-  AppendEdge(m_Kua[i].m_XiaJin, i, 1, 1, GetKuaXiaGJLengthZuo(i), GetKuaXiaGJLength(i));
+  AppendEdge(m_Kua[i].ZJXia, i, 1, 1, GetKuaXiaGJLengthZuo(i), GetKuaXiaGJLength(i));
   return 1;
 }
 
 int CLiangSGT::AddZongJinKuaYao(int i) {
   if (i < 0 || i >= Spans()) return 0;
-  CYaoJin& y = m_Kua[i].m_YaoJin;
+  CYaoJin& y = m_Kua[i].YJ;
   y.m_nBianHao = 0;
   LiangSGT_GangJin g;
   int grade = 0;
-  if (!ReadGroup(y.m_szPJ, m_nZongJinJiBie, g.m_nNum, g.m_nD, grade)) return 1;
+  if (!ReadGroup(y.m_szPJ, m_nZongJinJiBie, g.nNum, g.nD, grade)) return 1;
   const float c = m_fZhuBaoHu;
-  g.m_nJiBie = (y.m_nJiBie == 0 || grade == 1) ? 1 : m_nZongJinJiBie;
-  g.m_nWeiZhi = 2;
-  g.m_nQu = 1;
-  g.m_nPai = 1;
-  g.m_nIndex = i;
-  g.m_fStart = c - Z(i);
-  g.m_fHorizontal = L(i) - (c - Z(i)) + R(i + 1) - c;
+  g.nJiBie = (y.m_nJiBie == 0 || grade == 1) ? 1 : m_nZongJinJiBie;
+  g.nShangXia = 2;
+  g.nWeiZhi = 1;
+  g.nPai = 1;
+  g.nIndex = i;
+  g.fX0 = c - Z(i);
+  g.fDx = L(i) - (c - Z(i)) + R(i + 1) - c;
   g.CalLength();
   m_aGangJin.Add(g);
   const int id = m_aGangJin.GetSize();
-  m_aGangJin[id - 1].m_nBH = id;
+  m_aGangJin[id - 1].nId = id;
   y.m_nBianHao = id;
   return 1;
 }

@@ -107,7 +107,7 @@ CLiangSGT& CLiangSGT::operator=(const CLiangSGT& src) {
 int CLiangSGT::operator==(const CLiangSGT& o) const {
   if (m_nType != o.m_nType) return 0;
   if (m_nType == KJ_ZHU_LIANG && m_nKangZhen != o.m_nKangZhen) return 0;
-  if (m_nKua != o.m_nKua || m_Kua[0].m_fB != o.m_Kua[0].m_fB) return 0;
+  if (m_nKua != o.m_nKua || m_Kua[0].fB != o.m_Kua[0].fB) return 0;
   if (m_bBanZuo != o.m_bBanZuo || m_bBanYou != o.m_bBanYou || m_fBanHou != o.m_fBanHou) return 0;
   if (m_bXuanTiaoZuo != o.m_bXuanTiaoZuo || m_bXuanTiaoYou != o.m_bXuanTiaoYou ||
       m_fXuanTiaoHZuo != o.m_fXuanTiaoHZuo || m_fXuanTiaoHYou != o.m_fXuanTiaoHYou)
@@ -125,20 +125,20 @@ int CLiangSGT::operator==(const CLiangSGT& o) const {
   for (int i = 0; i <= n; ++i) {
     const LiangSGT_ZhiZuo& a = m_ZhiZuo[i];
     const LiangSGT_ZhiZuo& b = o.m_ZhiZuo[i];
-    if (!SameEdge(a.m_ShangJin, b.m_ShangJin)) return 0;
-    if (std::strncmp(a.m_szZhouHao, b.m_szZhouHao, LiangSGT_ZhiZuo::kLabelSize) != 0 || a.m_fWidth != b.m_fWidth ||
-        a.m_fLeft != b.m_fLeft || a.m_nKind != b.m_nKind)
+    if (!SameEdge(a.ZJ, b.ZJ)) return 0;
+    if (std::strncmp(a.szZhouHao, b.szZhouHao, LiangSGT_ZhiZuo::kLabelSize) != 0 || a.fKuan != b.fKuan ||
+        a.fZuoKuan != b.fZuoKuan || a.nZhuTou != b.nZhuTou)
       return 0;
   }
   for (int i = 0; i < n; ++i) {
     const LiangSGT_Kua& a = m_Kua[i];
     const LiangSGT_Kua& b = o.m_Kua[i];
-    if (!SameEdge(a.m_ShangJin, b.m_ShangJin) || !SameEdge(a.m_XiaJin, b.m_XiaJin)) return 0;
-    if (a.m_GuJin.m_szPJ != b.m_GuJin.m_szPJ || a.m_nJiaMiJianJu != b.m_nJiaMiJianJu ||
-        m_ZhiZuo[i].m_nLink != o.m_ZhiZuo[i].m_nLink)
+    if (!SameEdge(a.ZJShang, b.ZJShang) || !SameEdge(a.ZJXia, b.ZJXia)) return 0;
+    if (a.GJ.m_szPJ != b.GJ.m_szPJ || a.nJiaMiJianJu != b.nJiaMiJianJu ||
+        m_ZhiZuo[i].nShangMode != o.m_ZhiZuo[i].nShangMode)
       return 0;
-    if (a.m_fKuaChang != b.m_fKuaChang || a.m_fH != b.m_fH || a.m_fExtraStart != b.m_fExtraStart ||
-        a.m_fExtraWidth != b.m_fExtraWidth)
+    if (a.fL != b.fL || a.fH != b.fH || a.fDongKouX != b.fDongKouX ||
+        a.fDongKouB != b.fDongKouB)
       return 0;
   }
   return 1;
@@ -170,20 +170,20 @@ int CLiangSGT::SetBaseValue(LIANG_SGT_TYPE nType, int nKangZhen, int nKua, float
 int CLiangSGT::SetKuaValue(int i, float fL, float fB, float fH, float fCanShu) {
   if (i < 0 || i >= m_nKua || i >= kMaxKua) return 0;
   LiangSGT_Kua& k = m_Kua[i];
-  k.m_fKuaChang = fL;
-  k.m_fB = fB;
-  k.m_fH = fH;
-  k.m_fValue4 = fCanShu;
+  k.fL = fL;
+  k.fB = fB;
+  k.fH = fH;
+  k.fCanShu = fCanShu;
   return 1;
 }
 
 int CLiangSGT::SetZhiZuoValue(int i, int nZhuTou, float fKuan, float fZuoKuan, const char* szZhouHao) {
   if (i < 0 || i > m_nKua || i >= kMaxZhiZuo) return 0;
   LiangSGT_ZhiZuo& z = m_ZhiZuo[i];
-  z.m_nKind = nZhuTou;
-  z.m_fWidth = fKuan;
-  z.m_fLeft = fZuoKuan;
-  CopyName(z.m_szZhouHao, sizeof z.m_szZhouHao, szZhouHao);
+  z.nZhuTou = nZhuTou;
+  z.fKuan = fKuan;
+  z.fZuoKuan = fZuoKuan;
+  CopyName(z.szZhouHao, sizeof z.szZhouHao, szZhouHao);
   return 1;
 }
 

@@ -15,13 +15,17 @@ namespace {
 // The designation is what the engineer sees: a record whose numbers were
 // never brought up to it still holds its starting diameter.
 int StirrupD(const CGuJin& g) {
+  if (!StirrupReadable(g.m_szPJ)) return g.m_nGuD;
   CGuJin t = g;
-  return GuJinReset(t) ? t.m_nGuD : g.m_nGuD;
+  t.Reset();
+  return t.m_nGuD;
 }
 
 int StirrupS(const CGuJin& g) {
+  if (!StirrupReadable(g.m_szPJ)) return g.m_nJianJu;
   CGuJin t = g;
-  return GuJinReset(t) ? t.m_nJianJu : g.m_nJianJu;
+  t.Reset();
+  return t.m_nJianJu;
 }
 
 int Ceil(float v) { return static_cast<int>(v + 0.99f); }
@@ -29,13 +33,13 @@ int Ceil(float v) { return static_cast<int>(v + 0.99f); }
 }  // namespace
 
 int CLiangSGT::IniGuiBingBianHao() {
-  for (int k = 0; k < m_aGangJin.GetSize(); ++k) m_aGangJin[k].m_nBHMerged = m_aGangJin[k].m_nBH;
+  for (int k = 0; k < m_aGangJin.GetSize(); ++k) m_aGangJin[k].nHao = m_aGangJin[k].nId;
   auto backup = [](CZongJinOneEdge& e) {
     for (int r = 0; r < 3; ++r) e.m_Pai[r].m_nExt1 = e.m_Pai[r].m_nBianHao1, e.m_Pai[r].m_nExt2 = e.m_Pai[r].m_nBianHao2;
   };
   for (int i = 0; i <= Spans(); ++i) {
-    backup(m_ZhiZuo[i].m_ShangJin);
-    if (i < Spans()) backup(m_Kua[i].m_ShangJin), backup(m_Kua[i].m_XiaJin);
+    backup(m_ZhiZuo[i].ZJ);
+    if (i < Spans()) backup(m_Kua[i].ZJShang), backup(m_Kua[i].ZJXia);
   }
   return 1;
 }
@@ -47,22 +51,22 @@ int CLiangSGT::GJBianHaoGuiBing() {
     for (int q = p + 1; q < count; ++q) {
       LiangSGT_GangJin& a = m_aGangJin[p];
       LiangSGT_GangJin& b = m_aGangJin[q];
-      if (a.m_nBHMerged != b.m_nBHMerged && a.IsSame(b)) {
-        ResetZongJinHaoJM(b.m_nBHMerged, a.m_nBHMerged);
-        b.m_nBHMerged = a.m_nBHMerged;
+      if (a.nHao != b.nHao && a.IsSame(b)) {
+        ResetZongJinHaoJM(b.nHao, a.nHao);
+        b.nHao = a.nHao;
       }
     }
   int next = 1;
   for (int p = 0; p < count; ++p) {
-    const int mark = m_aGangJin[p].m_nBHMerged;
+    const int mark = m_aGangJin[p].nHao;
     if (next + 1 < mark) {
       const int gap = mark - next - 1;
       int done[kMaxZhiZuo][4][3][2] = {};
       for (int k = p; k < count; ++k) {
         LiangSGT_GangJin& g = m_aGangJin[k];
-        if (g.m_nBHMerged > next) {
-          ResetZongJinHaoJM(g.m_nBHMerged, g.m_nBHMerged - gap, done);
-          g.m_nBHMerged -= gap;
+        if (g.nHao > next) {
+          ResetZongJinHaoJM(g.nHao, g.nHao - gap, done);
+          g.nHao -= gap;
         }
       }
       next = next + 1;
@@ -76,7 +80,7 @@ int CLiangSGT::GJBianHaoGuiBing() {
 int CLiangSGT::SetGuJinHao() {
   const int n = Spans();
   int top = 1;
-  for (int k = 0; k < m_aGangJin.GetSize(); ++k) top = std::max(top, m_aGangJin[k].m_nBHMerged);
+  for (int k = 0; k < m_aGangJin.GetSize(); ++k) top = std::max(top, m_aGangJin[k].nHao);
   m_nZongJinHaoMax = top;
   int next = top + 1;
   auto tapered = [&](int s) {
@@ -84,27 +88,27 @@ int CLiangSGT::SetGuJinHao() {
            (s == n - 1 && m_bXuanTiaoYou && std::fabs(m_fXuanTiaoHYou - H(n - 1)) > 1);
   };
   for (int i = 0; i < n; ++i) {
-    CGuJin& gi = m_Kua[i].m_GuJin;
+    CGuJin& gi = m_Kua[i].GJ;
     int mark = 0;
     if (!(i == n - 1 && tapered(i)))
       for (int j = 0; j < i && !mark; ++j) {
-        const CGuJin& gj = m_Kua[j].m_GuJin;
+        const CGuJin& gj = m_Kua[j].GJ;
         if (j == 0 && tapered(0)) continue;
         if (StirrupD(gj) == StirrupD(gi) && gj.m_nZhiShu == gi.m_nZhiShu && H(j) == H(i) &&
-            m_Kua[j].m_fB == m_Kua[i].m_fB)
+            m_Kua[j].fB == m_Kua[i].fB)
           mark = gj.m_nBianHao;
       }
     gi.m_nBianHao = mark ? mark : next++;
   }
   m_nGuJinHaoMax = next - 1;
   for (int i = 0; i < n; ++i) {
-    CYaoJin& yi = m_Kua[i].m_YaoJin;
+    CYaoJin& yi = m_Kua[i].YJ;
     if (yi.m_szPJ.IsEmpty()) continue;
     int mark = 0;
     for (int j = 0; j < i && !mark; ++j)
-      if (!m_Kua[j].m_YaoJin.m_szPJ.IsEmpty() && StirrupD(m_Kua[j].m_GuJin) == StirrupD(m_Kua[i].m_GuJin) &&
-          m_Kua[j].m_fB == m_Kua[i].m_fB)
-        mark = m_Kua[j].m_YaoJin.m_nLaJinBianHao;
+      if (!m_Kua[j].YJ.m_szPJ.IsEmpty() && StirrupD(m_Kua[j].GJ) == StirrupD(m_Kua[i].GJ) &&
+          m_Kua[j].fB == m_Kua[i].fB)
+        mark = m_Kua[j].YJ.m_nLaJinBianHao;
     yi.m_nLaJinBianHao = mark ? mark : next++;
   }
   m_nLaJinHaoMax = next - 1;
@@ -120,41 +124,41 @@ int CLiangSGT::SetGangJinStartHao(CLiangSGT& save, int nDir) {
     auto shift = [off](int& v) {
       if (v > 0) v += off;
     };
-    for (int k = 0; k < m_aGangJin.GetSize(); ++k) m_aGangJin[k].m_nBHMerged += off;
+    for (int k = 0; k < m_aGangJin.GetSize(); ++k) m_aGangJin[k].nHao += off;
     for (int i = 0; i <= n; ++i) {
-      for (int r = 0; r < 3; ++r) shift(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao1), shift(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao2);
+      for (int r = 0; r < 3; ++r) shift(m_ZhiZuo[i].ZJ.m_Pai[r].m_nBianHao1), shift(m_ZhiZuo[i].ZJ.m_Pai[r].m_nBianHao2);
       if (i == n) break;
       LiangSGT_Kua& k = m_Kua[i];
       for (int r = 0; r < 3; ++r) {
-        shift(k.m_ShangJin.m_Pai[r].m_nBianHao1), shift(k.m_ShangJin.m_Pai[r].m_nBianHao2);
-        shift(k.m_XiaJin.m_Pai[r].m_nBianHao1), shift(k.m_XiaJin.m_Pai[r].m_nBianHao2);
+        shift(k.ZJShang.m_Pai[r].m_nBianHao1), shift(k.ZJShang.m_Pai[r].m_nBianHao2);
+        shift(k.ZJXia.m_Pai[r].m_nBianHao1), shift(k.ZJXia.m_Pai[r].m_nBianHao2);
       }
-      shift(k.m_YaoJin.m_nBianHao), shift(k.m_GuJin.m_nBianHao), shift(k.m_YaoJin.m_nLaJinBianHao);
+      shift(k.YJ.m_nBianHao), shift(k.GJ.m_nBianHao), shift(k.YJ.m_nLaJinBianHao);
     }
     return 1;
   }
   for (int k = 0; k < m_aGangJin.GetSize() && k < save.m_aGangJin.GetSize(); ++k)
-    m_aGangJin[k].m_nBHMerged = save.m_aGangJin[k].m_nBHMerged;
+    m_aGangJin[k].nHao = save.m_aGangJin[k].nHao;
   auto back = [](int& v, int s) {
     if (v > 0) v = s;
   };
   for (int i = 0; i <= n; ++i) {
     for (int r = 0; r < 3; ++r) {
-      back(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao1, save.m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao1);
-      back(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao2, save.m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao2);
+      back(m_ZhiZuo[i].ZJ.m_Pai[r].m_nBianHao1, save.m_ZhiZuo[i].ZJ.m_Pai[r].m_nBianHao1);
+      back(m_ZhiZuo[i].ZJ.m_Pai[r].m_nBianHao2, save.m_ZhiZuo[i].ZJ.m_Pai[r].m_nBianHao2);
     }
     if (i == n) break;
     LiangSGT_Kua& k = m_Kua[i];
     const LiangSGT_Kua& s = save.m_Kua[i];
     for (int r = 0; r < 3; ++r) {
-      back(k.m_ShangJin.m_Pai[r].m_nBianHao1, s.m_ShangJin.m_Pai[r].m_nBianHao1);
-      back(k.m_ShangJin.m_Pai[r].m_nBianHao2, s.m_ShangJin.m_Pai[r].m_nBianHao2);
-      back(k.m_XiaJin.m_Pai[r].m_nBianHao1, s.m_XiaJin.m_Pai[r].m_nBianHao1);
-      back(k.m_XiaJin.m_Pai[r].m_nBianHao2, s.m_XiaJin.m_Pai[r].m_nBianHao2);
+      back(k.ZJShang.m_Pai[r].m_nBianHao1, s.ZJShang.m_Pai[r].m_nBianHao1);
+      back(k.ZJShang.m_Pai[r].m_nBianHao2, s.ZJShang.m_Pai[r].m_nBianHao2);
+      back(k.ZJXia.m_Pai[r].m_nBianHao1, s.ZJXia.m_Pai[r].m_nBianHao1);
+      back(k.ZJXia.m_Pai[r].m_nBianHao2, s.ZJXia.m_Pai[r].m_nBianHao2);
     }
-    back(k.m_YaoJin.m_nBianHao, s.m_YaoJin.m_nBianHao);
-    back(k.m_GuJin.m_nBianHao, s.m_GuJin.m_nBianHao);
-    back(k.m_YaoJin.m_nLaJinBianHao, s.m_YaoJin.m_nLaJinBianHao);
+    back(k.YJ.m_nBianHao, s.YJ.m_nBianHao);
+    back(k.GJ.m_nBianHao, s.GJ.m_nBianHao);
+    back(k.YJ.m_nLaJinBianHao, s.YJ.m_nLaJinBianHao);
   }
   return 1;
 }
@@ -162,7 +166,7 @@ int CLiangSGT::SetGangJinStartHao(CLiangSGT& save, int nDir) {
 int CLiangSGT::GetZongJinNum(int nHao) const {
   int sum = 0;
   for (int k = 0; k < m_aGangJin.GetSize(); ++k)
-    if (m_aGangJin[k].m_nBHMerged == nHao) sum += m_aGangJin[k].m_nNum;
+    if (m_aGangJin[k].nHao == nHao) sum += m_aGangJin[k].nNum;
   return sum;
 }
 
@@ -178,7 +182,7 @@ float CLiangSGT::GetGuJinJiaMiQuLen(int i) {
 // drawn and counted at that limit (down to 5 mm), and the drawing says so.
 int CLiangSGT::GetJiaMiJianJu(int i) {
   if (i < 0 || i >= Spans()) return 0;
-  const int sJ = m_Kua[i].m_nJiaMiJianJu;
+  const int sJ = m_Kua[i].nJiaMiJianJu;
   if (m_nKangZhen <= 0 || m_nType != KJ_ZHU_LIANG || sJ <= 0) return sJ;
   int dMin = 0;
   auto take = [&](const CZongJinOneEdge& e) {
@@ -190,9 +194,9 @@ int CLiangSGT::GetJiaMiJianJu(int i) {
           if (d > 0 && (dMin == 0 || d < dMin)) dMin = d;
       }
   };
-  take(m_ZhiZuo[i].m_ShangJin);
-  take(m_ZhiZuo[i + 1].m_ShangJin);
-  take(m_Kua[i].m_XiaJin);
+  take(m_ZhiZuo[i].ZJ);
+  take(m_ZhiZuo[i + 1].ZJ);
+  take(m_Kua[i].ZJXia);
   float limit = std::min(H(i) / 4, m_nKangZhen <= 2 ? 100.0f : 150.0f);
   if (dMin > 0) limit = std::min(limit, static_cast<float>((m_nKangZhen == 1 ? 6 : 8) * dMin));
   const int cap = static_cast<int>(limit + 0.001f) / 5 * 5;
@@ -205,16 +209,16 @@ int CLiangSGT::GetJiaMiJianJu(int i) {
 
 int CLiangSGT::GetDaJieDistJiaMiQu(int i, int bLa) {
   if (i < 0 || i >= Spans()) return 0;
-  const int state = m_ZhiZuo[i].m_nLianXuState;
+  const int state = m_ZhiZuo[i].nShangState;
   if (state >= -1) return 0;
-  if (m_nDaJieFangShi == 1) return StirrupS(m_Kua[i].m_GuJin);
+  if (m_nDaJieFangShi == 1) return StirrupS(m_Kua[i].GJ);
   int d = 0;
   auto take = [&](const CString& text) {
     int c = 0, dd = 0, g = 0;
     if (ReadGroup(text, m_nZongJinJiBie, c, dd, g) && (d == 0 || dd < d)) d = dd;
   };
-  const CZongJinPai& a = m_ZhiZuo[i].m_ShangJin.m_Pai[0];
-  const CZongJinPai& b = m_ZhiZuo[i + 1].m_ShangJin.m_Pai[0];
+  const CZongJinPai& a = m_ZhiZuo[i].ZJ.m_Pai[0];
+  const CZongJinPai& b = m_ZhiZuo[i + 1].ZJ.m_Pai[0];
   take(a.m_szPJ1);
   if (state == -4 || state == -6) take(a.m_szPJ2);
   take(b.m_szPJ1);
@@ -229,20 +233,20 @@ int CLiangSGT::GetGuJinNum(int nHao, int aCount[]) {
   int total = 0;
   for (int i = 0; i < Spans(); ++i) {
     LiangSGT_Kua& k = m_Kua[i];
-    if (k.m_GuJin.m_nBianHao != nHao) continue;
-    const float Ln = k.m_fJingKua;
-    const int s = StirrupS(k.m_GuJin);
+    if (k.GJ.m_nBianHao != nHao) continue;
+    const float Ln = k.fL0;
+    const int s = StirrupS(k.GJ);
     const int sJ = GetJiaMiJianJu(i);
-    const float B = k.m_fExtraWidth, X = k.m_fExtraStart;
+    const float B = k.fDongKouB, X = k.fDongKouX;
     // Spacings of 0 give no count: no stirrups are made up.
     if (s <= 0 || sJ <= 0) continue;
     const float fs = static_cast<float>(s), fsJ = static_cast<float>(sJ);
-    const bool lapped = m_ZhiZuo[i].m_nLianXuState < -1 && m_nDaJieFangShi != 1;
+    const bool lapped = m_ZhiZuo[i].nShangState < -1 && m_nDaJieFangShi != 1;
     float lap = 0;
     if (lapped) {
       int c1 = 0, d1 = 0, g1 = 0, c2 = 0, d2 = 0, g2 = 0;
-      ReadGroup(m_ZhiZuo[i].m_ShangJin.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c1, d1, g1);
-      ReadGroup(m_ZhiZuo[i + 1].m_ShangJin.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c2, d2, g2);
+      ReadGroup(m_ZhiZuo[i].ZJ.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c1, d1, g1);
+      ReadGroup(m_ZhiZuo[i + 1].ZJ.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c2, d2, g2);
       const int d = d2 > d1 ? d2 : d1;
       lap = DaJieValid(GetGJDaJieLength(0, d, d2 > d1 ? g2 : g1, m_nHunNingTu, 1), i);
     }
@@ -288,7 +292,7 @@ int CLiangSGT::GetGuJinNum(int nHao, int aCount[]) {
 int CLiangSGT::GetLaJinNum(int nHao, int aCount[]) const {
   int total = 0;
   for (int i = 0; i < Spans(); ++i) {
-    const CYaoJin& y = m_Kua[i].m_YaoJin;
+    const CYaoJin& y = m_Kua[i].YJ;
     if (y.m_nLaJinBianHao != nHao || y.m_szPJ.IsEmpty()) continue;
     total += (aCount ? (aCount[i] + 1) / 2 : 0) * y.m_nNum;
   }
@@ -297,14 +301,14 @@ int CLiangSGT::GetLaJinNum(int nHao, int aCount[]) const {
 
 int CLiangSGT::GetGuJinD(int nHao) const {
   for (int i = 0; i < Spans(); ++i)
-    if (m_Kua[i].m_GuJin.m_nBianHao == nHao) return StirrupD(m_Kua[i].m_GuJin);
+    if (m_Kua[i].GJ.m_nBianHao == nHao) return StirrupD(m_Kua[i].GJ);
   return 0;
 }
 
 int CLiangSGT::GetLaJinD(int nHao) const {
   for (int i = 0; i < Spans(); ++i) {
-    const CYaoJin& y = m_Kua[i].m_YaoJin;
-    if (y.m_nNum > 0 && y.m_nLaJinBianHao == nHao && !y.m_szPJ.IsEmpty()) return StirrupD(m_Kua[i].m_GuJin);
+    const CYaoJin& y = m_Kua[i].YJ;
+    if (y.m_nNum > 0 && y.m_nLaJinBianHao == nHao && !y.m_szPJ.IsEmpty()) return StirrupD(m_Kua[i].GJ);
   }
   return 0;
 }
@@ -313,9 +317,9 @@ int CLiangSGT::GetZongJinEnd_id(int k) {
   const int n = Spans();
   if (k < 0 || k >= m_aGangJin.GetSize()) return 0;
   const LiangSGT_GangJin& g = m_aGangJin[k];
-  const int j = g.m_nIndex;
+  const int j = g.nIndex;
   if (j >= n) return j;
-  const float e = g.m_fHorizontal - GetLeftLen(g.m_nBH, j);
+  const float e = g.fDx - GetLeftLen(g.nId, j);
   float axis = 0;
   for (int m = j + 1; m <= n; ++m) {
     axis += L(m - 1);
@@ -339,7 +343,7 @@ int CLiangSGT::GetGJAll(CArray<sGJ_All, const sGJ_All&>& aAll, float aWeight[]) 
   };
   for (int mark = b; mark <= b + m_nZongJinHaoMax - 1; ++mark) {
     const int k = GetZongJinIndexGB(mark, -1);
-    if (k >= 0) add(m_aGangJin[k].m_nJiBie, m_aGangJin[k].m_nD, aWeight[mark - b + 1]);
+    if (k >= 0) add(m_aGangJin[k].nJiBie, m_aGangJin[k].nD, aWeight[mark - b + 1]);
   }
   for (int mark = b + m_nZongJinHaoMax; mark <= b + m_nGuJinHaoMax - 1; ++mark)
     add(m_nGuJinJiBie, GetGuJinD(mark), aWeight[mark - b + 1]);
@@ -358,7 +362,7 @@ namespace {
 // lapped bar.
 CString LapStirrupCheck(const CLiangSGT& b, int p) {
   CString out;
-  const int state = b.m_ZhiZuo[p].m_nLianXuState;
+  const int state = b.m_ZhiZuo[p].nShangState;
   if (state >= -1 || b.m_nDaJieFangShi == 1) return out;
   int dMax = 0;
   auto take = [&](const CString& text) {
@@ -366,13 +370,13 @@ CString LapStirrupCheck(const CLiangSGT& b, int p) {
     if (text.IsEmpty() || g.FromString(text) != 1 || g.m_nKind != 0) return;
     dMax = std::max({dMax, g.m_nDiameter1, g.m_nDiameter2});
   };
-  const CZongJinPai& a = b.m_ZhiZuo[p].m_ShangJin.m_Pai[0];
-  const CZongJinPai& c = b.m_ZhiZuo[p + 1].m_ShangJin.m_Pai[0];
+  const CZongJinPai& a = b.m_ZhiZuo[p].ZJ.m_Pai[0];
+  const CZongJinPai& c = b.m_ZhiZuo[p + 1].ZJ.m_Pai[0];
   take(a.m_szPJ1);
   take(c.m_szPJ1);
   if (state == -2 || state == -4 || state == -6) take(a.m_szPJ2);
   if (state == -2 || state == -3 || state == -6) take(c.m_szPJ2);
-  const int d = StirrupD(b.m_Kua[p].m_GuJin);
+  const int d = StirrupD(b.m_Kua[p].GJ);
   if (d > 0 && 4 * d < dMax) out.Format("搭接区箍筋直径%d小于搭接钢筋直径%d的1/4!\n", d, dMax);
   return out;
 }
@@ -391,16 +395,16 @@ CString CLiangSGT::CheckRes() {
   auto check = [&](const CZongJinOneEdge& top, int span) {
     CLiangXuanJinRes res;
     res.m_pData = &data;
-    data.m_fB = m_Kua[span].m_fB;
-    data.m_fH = m_Kua[span].m_fH;
+    data.m_fB = m_Kua[span].fB;
+    data.m_fH = m_Kua[span].fH;
     res.m_ZongJinShang = top;
-    res.m_ZongJinXia = m_Kua[span].m_XiaJin;
-    res.m_GuJin = m_Kua[span].m_GuJin;
-    GuJinReset(res.m_GuJin);
+    res.m_ZongJinXia = m_Kua[span].ZJXia;
+    res.m_GuJin = m_Kua[span].GJ;
+    res.m_GuJin.Reset();
     return res.CheckDataOK();
   };
   for (int p = 0; p <= n && n > 0; ++p) {
-    const CString t = check(m_ZhiZuo[p].m_ShangJin, p < n ? p : n - 1);
+    const CString t = check(m_ZhiZuo[p].ZJ, p < n ? p : n - 1);
     if (!t.IsEmpty()) {
       CString head;
       head.Format("\n第%d支座 ", p + 1);
@@ -408,7 +412,7 @@ CString CLiangSGT::CheckRes() {
     }
   }
   for (int p = 0; p < n; ++p) {
-    CString t = check(m_Kua[p].m_ShangJin, p);
+    CString t = check(m_Kua[p].ZJShang, p);
     t += LapStirrupCheck(*this, p);
     t += KangZhenCheck(p);
     if (!t.IsEmpty()) {
@@ -459,8 +463,8 @@ CString CLiangSGT::KangZhenCheck(int p) {
   if (m_nKangZhen < 1 || m_nKangZhen > 4 || m_nType != KJ_ZHU_LIANG || p < 0 || p >= n) return out;
   if ((p == 0 && m_bXuanTiaoZuo) || (p == n - 1 && m_bXuanTiaoYou)) return out;
   const LiangSGT_Kua& k = m_Kua[p];
-  const CZongJinOneEdge& left = m_ZhiZuo[p].m_ShangJin;
-  const CZongJinOneEdge& right = m_ZhiZuo[p + 1].m_ShangJin;
+  const CZongJinOneEdge& left = m_ZhiZuo[p].ZJ;
+  const CZongJinOneEdge& right = m_ZhiZuo[p + 1].ZJ;
   const int dBig = m_nKangZhen <= 2 ? 14 : 12;
   const BarSet endL = EdgeBars(left, 3, dBig), endR = EdgeBars(right, 3, dBig);
   const float endArea = std::max(endL.area, endR.area);
@@ -469,11 +473,11 @@ CString CLiangSGT::KangZhenCheck(int p) {
   int dTop = 0, c = 0, g = 0, d = 0;
   if (ReadGroup(left.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c, d, g)) dTop = d;
   if (ReadGroup(right.m_Pai[0].m_szPJ1, m_nZongJinJiBie, c, d, g) && d > dTop) dTop = d;
-  const float h0 = k.m_fH - m_fLiangBaoHu - static_cast<float>(dTop) / 2;
+  const float h0 = k.fH - m_fLiangBaoHu - static_cast<float>(dTop) / 2;
   static const int kLeast[4] = {10, 8, 8, 6};
   int least = kLeast[m_nKangZhen - 1];
-  if (h0 > 0 && k.m_fB > 0 && endArea / (k.m_fB * h0) > 0.02f) least += 2;
-  const int dStirrup = StirrupD(k.m_GuJin);
+  if (h0 > 0 && k.fB > 0 && endArea / (k.fB * h0) > 0.02f) least += 2;
+  const int dStirrup = StirrupD(k.GJ);
   if (dStirrup > 0 && dStirrup < least) {
     t.Format("梁端加密区箍筋直径%d小于抗震构造要求%d!\n", dStirrup, least);
     out += t;
@@ -483,12 +487,12 @@ CString CLiangSGT::KangZhenCheck(int p) {
   // the seismic length keeps them continuous); erection bars do not count.
   BarSet run;
   bool any = true;
-  switch (m_ZhiZuo[p].m_nLianXuState) {
+  switch (m_ZhiZuo[p].nShangState) {
     case 0: run = EdgeBars(left, 3, dBig); break;
     case 1: run = EdgeBars(left, 1, dBig); break;
     case 2: run = EdgeBars(left, 2, dBig); break;
     case -2: case -3: case -4: case -5: case -6: {
-      const int state = m_ZhiZuo[p].m_nLianXuState;
+      const int state = m_ZhiZuo[p].nShangState;
       const int gl = state == -2 ? 3 : (state == -4 || state == -6 ? 2 : 1);
       const int gr = state == -2 ? 3 : (state == -3 || state == -6 ? 2 : 1);
       const BarSet a = EdgeBars(left, gl, dBig), b = EdgeBars(right, gr, dBig);
@@ -503,11 +507,11 @@ CString CLiangSGT::KangZhenCheck(int p) {
              endArea / 4);
     out += t;
   }
-  if (EdgeBars(k.m_XiaJin, 3, dBig).big < 2) {
+  if (EdgeBars(k.ZJXia, 3, dBig).big < 2) {
     t.Format("下部钢筋不足:抗震应不少于2根直径%d!\n", dBig);
     out += t;
   }
-  const int s = StirrupS(k.m_GuJin), sJ = GetJiaMiJianJu(p);
+  const int s = StirrupS(k.GJ), sJ = GetJiaMiJianJu(p);
   if (s > 0 && sJ > 0 && s > 2 * sJ) {
     t.Format("非加密区箍筋间距%d大于加密区间距%d的2倍!\n", s, sJ);
     out += t;

@@ -51,13 +51,13 @@ int CLiangSGT::GetDiam(int d, int nStep, int nGrade) {
 float CLiangSGT::GetZhiZuoLaTongMaxAs(int iFrom, int iStart) {
   const int n = Spans();
   if (iStart < 0 || iStart > n) return 0;
-  float best = m_ZhiZuo[iStart].m_fAsJiSuan;
+  float best = m_ZhiZuo[iStart].fAs;
   if (iFrom < iStart) {
-    for (int k = iStart; k + 1 <= n && m_ZhiZuo[k].m_nLianXuState >= 0; ++k)
-      best = std::max(best, m_ZhiZuo[k + 1].m_fAsJiSuan);
+    for (int k = iStart; k + 1 <= n && m_ZhiZuo[k].nShangState >= 0; ++k)
+      best = std::max(best, m_ZhiZuo[k + 1].fAs);
   } else {
-    for (int k = iStart; k - 1 >= 0 && m_ZhiZuo[k - 1].m_nLianXuState >= 0; --k)
-      best = std::max(best, m_ZhiZuo[k - 1].m_fAsJiSuan);
+    for (int k = iStart; k - 1 >= 0 && m_ZhiZuo[k - 1].nShangState >= 0; --k)
+      best = std::max(best, m_ZhiZuo[k - 1].fAs);
   }
   return best;
 }
@@ -77,20 +77,20 @@ int CLiangSGT::AfterModifyZJ(int i, int nKind, int bKua, int nFlag, float fAs) {
   if (nKind != 1 && nKind != 2) return 0;
   if (bKua) {
     if (i < 0 || i >= Spans()) return 0;
-    return AdjustZJ(m_Kua[i].m_ShangJin, i, nKind, 1, nFlag, fAs);
+    return AdjustZJ(m_Kua[i].ZJShang, i, nKind, 1, nFlag, fAs);
   }
   if (i < 0 || i > Spans()) return 0;
-  return AdjustZJ(m_ZhiZuo[i].m_ShangJin, i, nKind, 0, nFlag, fAs);
+  return AdjustZJ(m_ZhiZuo[i].ZJ, i, nKind, 0, nFlag, fAs);
 }
 
 int CLiangSGT::AdjustZJ(CZongJinOneEdge& edge, int i, int nKind, int bKua, int nFlag, float fAs) {
   if (!bKua && nFlag > 0) return ReXuanJin(edge, i, nKind, 0, nFlag, fAs);
-  if (bKua && i >= 0 && i < Spans() && m_ZhiZuo[i].m_nLianXuState > 0) return ReXuanJin(edge, i, nKind, 1, 1, fAs);
+  if (bKua && i >= 0 && i < Spans() && m_ZhiZuo[i].nShangState > 0) return ReXuanJin(edge, i, nKind, 1, 1, fAs);
   return 1;
 }
 
 int CLiangSGT::ReXuanJin(CZongJinOneEdge& edge, int i, int nKind, int bKua, int nFlag, float fAs) {
-  const float A = bKua ? m_Kua[i].m_fAsShangJiSuan : fAs;
+  const float A = bKua ? m_Kua[i].fAsShang : fAs;
   if (nFlag == 2) {
     if (nKind == 1) XuanJin1Pai(edge, i, A - TextArea(edge.m_Pai[0].m_szPJ1), bKua, 0);
     XuanJin23Pai(edge, i, A - TextArea(edge.m_szPaiPJ[0]), bKua);
@@ -104,27 +104,27 @@ int CLiangSGT::ReXuanJin(CZongJinOneEdge& edge, int i, int nKind, int bKua, int 
 
 int CLiangSGT::AddTopEntry(CZongJinOneEdge& edge, int i, int row, int group, int d, int count, int bKua, int grade) {
   LiangSGT_GangJin g;
-  g.m_nD = d;
-  g.m_nNum = count;
-  g.m_nWeiZhi = 0;
-  g.m_nQu = bKua ? 1 : 0;
-  g.m_nPai = row + 1;
-  g.m_nIndex = i;
-  g.m_nJiBie = grade;
+  g.nD = d;
+  g.nNum = count;
+  g.nShangXia = 0;
+  g.nWeiZhi = bKua ? 1 : 0;
+  g.nPai = row + 1;
+  g.nIndex = i;
+  g.nJiBie = grade;
   int id = 0;
-  for (int k = 0; k < m_aGangJin.GetSize(); ++k) id = std::max(id, m_aGangJin[k].m_nBH);
-  g.m_nBH = id + 1;
+  for (int k = 0; k < m_aGangJin.GetSize(); ++k) id = std::max(id, m_aGangJin[k].nId);
+  g.nId = id + 1;
   if (bKua) {
-    g.m_fStart = GetKuaShangGJLengthZuo(i);
-    g.m_fHorizontal = GetKuaShangGJLength(i);
+    g.fX0 = GetKuaShangGJLengthZuo(i);
+    g.fDx = GetKuaShangGJLength(i);
   } else {
-    g.m_fStart = GetZhiZuoGJLengthZuo(i);
-    g.m_fHorizontal = GetZhiZuoGJLengthYou(i) - g.m_fStart;
+    g.fX0 = GetZhiZuoGJLengthZuo(i);
+    g.fDx = GetZhiZuoGJLengthYou(i) - g.fX0;
   }
   g.CalLength();
   m_aGangJin.Add(g);
-  *RefSlot(edge.m_Pai[row], group) = g.m_nBH;
-  return g.m_nBH;
+  *RefSlot(edge.m_Pai[row], group) = g.nId;
+  return g.nId;
 }
 
 int CLiangSGT::XuanJin1Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua, int bNoWidth) {
@@ -133,7 +133,7 @@ int CLiangSGT::XuanJin1Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua
     if (row.m_nBianHao2 > 0) RemoveZongJinHao(row.m_nBianHao2);
     row.m_szPJ2.Empty();
     row.m_nBianHao2 = 0;
-    ZongJinEdgeReset(edge, 1);
+    edge.Reset(1);
   };
   if (fAsNeed <= 0.0001f) {
     if (!row.m_szPJ2.IsEmpty() || row.m_nBianHao2 > 0) dropSecond();
@@ -141,7 +141,7 @@ int CLiangSGT::XuanJin1Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua
   }
   int c1 = 0, d1 = 0, g1 = 0;
   if (!ReadGroup(row.m_szPJ1, m_nZongJinJiBie, c1, d1, g1)) return 0;
-  const float width = m_Kua[0].m_fB - 2 * m_fLiangBaoHu;
+  const float width = m_Kua[0].fB - 2 * m_fLiangBaoHu;
   auto trial = [&](int step, int& d, int& m, int& h) {
     d = GetDiam(d1, step, m_nZongJinJiBie);
     const int S = CBeamXuanJin::JinJu(std::max(d, d1), 0);
@@ -178,8 +178,8 @@ int CLiangSGT::XuanJin1Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua
   row.m_szPJ2 = Text(m, m_nZongJinJiBie, d);
   const int k = row.m_nBianHao2 > 0 ? GetZongJinIndex(row.m_nBianHao2) : -1;
   if (k >= 0) {
-    m_aGangJin[k].m_nD = d;
-    m_aGangJin[k].m_nNum = m;
+    m_aGangJin[k].nD = d;
+    m_aGangJin[k].nNum = m;
     m_aGangJin[k].CalLength();
   } else {
     AddTopEntry(edge, i, 0, 1, d, m, bKua, m_nZongJinJiBie);
@@ -187,14 +187,14 @@ int CLiangSGT::XuanJin1Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKua
       // A support's bars run on over the spans already through.
       const int kk = GetZongJinIndex(row.m_nBianHao2);
       int p = i;
-      while (p < Spans() && m_ZhiZuo[p].m_nLianXuState == 0) ++p;
+      while (p < Spans() && m_ZhiZuo[p].nShangState == 0) ++p;
       float axis = 0;
       for (int s = i; s < p; ++s) axis += L(s);
-      m_aGangJin[kk].m_fHorizontal = axis + GetZhiZuoGJLengthYou(p) - m_aGangJin[kk].m_fStart;
+      m_aGangJin[kk].fDx = axis + GetZhiZuoGJLengthYou(p) - m_aGangJin[kk].fX0;
       m_aGangJin[kk].CalLength();
     }
   }
-  ZongJinEdgeReset(edge, 1);
+  edge.Reset(1);
   return 1;
 }
 
@@ -208,7 +208,7 @@ int CLiangSGT::XuanJin23Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKu
   const int grade = (d2 > d1 ? g2 : g1) > 1 ? m_nZongJinJiBie : 1;
   const int m = std::max(0, static_cast<int>(fAsNeed / BarArea(d) + 0.999f));
   const int S = CBeamXuanJin::JinJu(d, 0);
-  int f = std::min(N, static_cast<int>((m_Kua[0].m_fB - 2 * m_fLiangBaoHu + static_cast<float>(S)) /
+  int f = std::min(N, static_cast<int>((m_Kua[0].fB - 2 * m_fLiangBaoHu + static_cast<float>(S)) /
                                        static_cast<float>(S + d)));
   f = std::max(f, 1);
   CZongJinPai& r2 = edge.m_Pai[1];
@@ -220,15 +220,15 @@ int CLiangSGT::XuanJin23Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKu
   auto keep = [&](int ref, int count) {
     const int k = ref > 0 ? GetZongJinIndex(ref) : -1;
     if (k < 0) return false;
-    m_aGangJin[k].m_nD = d;
-    m_aGangJin[k].m_nNum = count;
+    m_aGangJin[k].nD = d;
+    m_aGangJin[k].nNum = count;
     m_aGangJin[k].CalLength();
     return true;
   };
   if (f < m) {
     edge.m_szPaiPJ[1] = Text(f, grade, d);
     edge.m_szPaiPJ[2] = Text(m - f, grade, d);
-    ZongJinEdgeReset(edge, 0);
+    edge.Reset(0);
     drop(r2.m_nBianHao2);
     drop(r3.m_nBianHao2);
     if (!keep(r2.m_nBianHao1, f)) AddTopEntry(edge, i, 1, 0, d, f, bKua, grade);
@@ -236,7 +236,7 @@ int CLiangSGT::XuanJin23Pai(CZongJinOneEdge& edge, int i, float fAsNeed, int bKu
   } else {
     edge.m_szPaiPJ[1] = m >= 1 ? Text(m, grade, d) : CString();
     edge.m_szPaiPJ[2].Empty();
-    ZongJinEdgeReset(edge, 0);
+    edge.Reset(0);
     drop(r2.m_nBianHao2);
     drop(r3.m_nBianHao1);
     drop(r3.m_nBianHao2);

@@ -10,6 +10,9 @@ namespace liangsgt {
 int ReadGroup(const CString& text, int beamGrade, int& count, int& d, int& grade);
 // Bar area of a text, 0 when it cannot be read.
 float TextArea(const CString& text);
+// A stirrup designation the drawing can count stirrups with: a diameter at
+// a spacing above 0. Anything else leaves a record's numbers as they were.
+int StirrupReadable(const CString& text);
 int* RefSlot(CZongJinPai& p, int group);
 CString& GroupText(CZongJinPai& p, int group);
 

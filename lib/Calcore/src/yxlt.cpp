@@ -119,6 +119,7 @@ int CYXLTPeiJin::XuanJin() {
   m_ZJShangXia = faces ? m_LiangResult.m_XuanJin.m_ZongJinXia : CZongJinOneEdge();
   m_GuJin = faces ? m_LiangResult.m_XuanJin.m_GuJin : CGuJin();
   if (!faces) m_GuJin.m_nZhiShu = 0;
+  m_GuJin.Reset();
   m_nGuJinZhi = m_GuJin.m_nZhiShu;
   return sides && faces ? 1 : 0;
 }
@@ -345,7 +346,7 @@ int CYXLTPeiJin::CreateJss_Res(CRTF* rtf) {
        m_fAsX, m_ZJShangXia);
   face("  左右纵筋AxY=Asn=%.0fmm^2~, 配筋%s(%.0fmm^2~, %.2f%%)\n", "  左右纵筋AxY=Asn=%.0fmm^2~, %s选筋失败!\n", m_fAsn,
        m_ZJZuoYou);
-  const float a = m_GuJin.Asv_s();
+  const float a = m_GuJin.m_fAsv_s;
   if (a > 1)
     rtf->InsertText("  箍筋Asv=%.0fmm^2~/mm, 配筋%s(%d肢箍, %.0fmm^2~/m, %.2f%%)\n", m_fAsv, Str(m_GuJin.m_szPJ),
                     m_GuJin.m_nZhiShu, a, m_fB > 0 ? a / 1000 / m_fB * 100 : 0.0f);

@@ -63,7 +63,7 @@ int CZhuJMJiSuan::CreatePrompt_rtf(CRTF* rtf) {
   auto stirrup = [&](const char* fmt, const CGuJin& g) {
     char legs[32] = "";
     CZhuXuanJinRes::GetGJZhiString(g.m_nZhiShu, legs, sizeof legs);
-    rtf->InsertText(fmt, ++n, Str(g.m_szPJ), legs, g.Asv_s(), g.m_fPeiGuLv * 100);
+    rtf->InsertText(fmt, ++n, Str(g.m_szPJ), legs, g.m_fAsv_s, g.m_fPeiGuLv * 100);
   };
   const bool tb = d.m_nFangXiang == 1;
   if (d.m_nZhuType == 4) {
@@ -501,7 +501,7 @@ int CZhuJMJiSuan::CreateJss_Res(int, CRTF* rtf, int, int, float A) {
     auto stirrup = [&](const char* fmt, const CGuJin& g) {
       char legs[32] = "";
       CZhuXuanJinRes::GetGJZhiString(g.m_nZhiShu, legs, sizeof legs);
-      rtf->InsertText(fmt, ++m, Str(g.m_szPJ), legs, g.Asv_s(), g.m_fPeiGuLv * 100);
+      rtf->InsertText(fmt, ++m, Str(g.m_szPJ), legs, g.m_fAsv_s, g.m_fPeiGuLv * 100);
     };
     if (d.m_nFangXiang == 1) {
       face("\n  (%d)上部纵筋:%s(%.0fmm^2~ ρ=%.2f%%)\n", x.m_ZJShang);

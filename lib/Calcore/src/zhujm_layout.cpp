@@ -123,11 +123,14 @@ CString CZhuXuanJinRes::LayOutBars() {
     CLiangJMData& mainIn = tb ? across : deep;
     CLiangJMData& sideIn = tb ? deep : across;
     zonesOf(m_GuJin1, z);
-    if (f[m1].GJPaiWei(legsOf(m_GuJin1), z, mainIn) == 0) return failed[m1];
-    if (f[m2].GJPaiWei(legsOf(m_GuJin1), z, mainIn) == 0) return failed[m2];
+    f[m1].m_Data = mainIn;
+    if (f[m1].GJPaiWei(legsOf(m_GuJin1), z) == 0) return failed[m1];
+    f[m2].m_Data = mainIn;
+    if (f[m2].GJPaiWei(legsOf(m_GuJin1), z) == 0) return failed[m2];
     if (!Corners(f[s1], 2)) return "侧纵筋超过可处理根数";
     zonesOf(m_GuJin2, z);
-    const int got = f[s1].GJPaiWei(legsOf(m_GuJin2), z, sideIn);
+    f[s1].m_Data = sideIn;
+    const int got = f[s1].GJPaiWei(legsOf(m_GuJin2), z);
     Corners(f[s1], -2);
     if (got == 0) return failed[s1];
     f[s2] = f[s1];
@@ -140,7 +143,8 @@ CString CZhuXuanJinRes::LayOutBars() {
       search.GetPaiWeiOffset(z, width);
       CLiangJMData in = beam;
       in.m_fB = width;
-      if (f[i].GJPaiWei(legsOf(m_GuJin1), z, in) == 0) return failed[i];
+      f[i].m_Data = in;
+      if (f[i].GJPaiWei(legsOf(m_GuJin1), z) == 0) return failed[i];
     }
     if (m_ZJZuo.m_Pai[0].m_nNum > 0) {
       float dd, w, o, unused;
@@ -151,7 +155,8 @@ CString CZhuXuanJinRes::LayOutBars() {
       if (!Corners(f[2], 2)) return "侧纵筋超过可处理根数";
       f[2].m_bDaJinXian = 0;
       zonesOf(m_GuJin1, z);
-      const int got = f[2].GJPaiWei(2, z, in);
+      f[2].m_Data = in;
+      const int got = f[2].GJPaiWei(2, z);
       f[2].m_bDaJinXian = 1;
       Corners(f[2], -2);
       if (got == 0) return failed[2];

@@ -65,7 +65,7 @@ int CZhuJMResult::Draw_JianTu_PJ(CPenSGT* pen) {
       Label(labels[i], "%s(%.0f, %.2f%%)", e.m_szPJ.GetString(), e.m_fAs, e.m_fPeiJinLv);
     };
     const CGuJin& g = s.m_GuJin1;
-    Label(labels[4], "%s(%.0f, %.2f%%)", g.m_szPJ.GetString(), g.Asv_s(), g.m_fPeiGuLv);
+    Label(labels[4], "%s(%.0f, %.2f%%)", g.m_szPJ.GetString(), g.m_fAsv_s, g.m_fPeiGuLv);
     if (D.m_nJMType == 2) {
       face(0, s.m_ZJAll);
     } else if (D.m_nJMType == 1) {

@@ -32,7 +32,7 @@ CZongJinOneEdge* Faces(CZhuXuanJinRes& s, int i) {
 bool IsRound(const CZhuJMData& d) { return d.m_nJMType == 2; }
 
 // Stirrup area per metre of a record from its legs, diameter and spacing.
-float PerMetre(const CGuJin& g) { return g.Asv_s(); }
+float PerMetre(const CGuJin& g) { return g.m_fAsv_s; }
 
 }  // namespace
 
@@ -180,11 +180,13 @@ int CZhuXuanJinRes::Get_A_as() {
   }
   CGangJin s;
   if (s.FromString(m_GuJin1.m_szPJ) == 1 && s.m_nDiameter1 > 0) m_GuJin1.m_nGuD = s.m_nDiameter1, m_GuJin1.m_nJianJu = s.m_nSpacing;
+  m_GuJin1.Reset();
+  m_GuJin2.Reset();
   // Each record's legs cross the faces it holds: the first record's ratio
   // is taken over the main faces' width, the second's over the other.
   const float across1 = d.m_nFangXiang == 1 ? d.m_fB : d.m_fH, across2 = d.m_nFangXiang == 1 ? d.m_fH : d.m_fB;
-  m_GuJin1.m_fPeiGuLv = across1 > 0 ? m_GuJin1.Asv_s() / 1000 / across1 : 0;
-  m_GuJin2.m_fPeiGuLv = across2 > 0 ? m_GuJin2.Asv_s() / 1000 / across2 : 0;
+  m_GuJin1.m_fPeiGuLv = across1 > 0 ? m_GuJin1.m_fAsv_s / 1000 / across1 : 0;
+  m_GuJin2.m_fPeiGuLv = across2 > 0 ? m_GuJin2.m_fAsv_s / 1000 / across2 : 0;
   return 1;
 }
 
@@ -310,6 +312,7 @@ CString CZhuXuanJinRes::ResetGangJinPos(int bCheck) {
     g.m_nGrade = d.m_nGJJiBie;
     if (g.FromString_KnowReinID(s->m_szPJ.GetString()) != 1) continue;
     s->m_nGuD = g.m_nDiameter1, s->m_nJianJu = g.m_nSpacing;
+    s->Reset();
     if (s->m_nJianJu < s->m_nGuD) return "箍筋间距太小";
   }
   Get_A_as();

@@ -333,6 +333,7 @@ int CZhuJMJiSuan::XuanGuJin(CZhuXuanJinRes& res) {
     else
       g1.m_nJianJu = 250;
     g1.m_szPJ = StirrupText(d.m_nGJJiBie, g1.m_nGuD, g1.m_nJianJu);
+    g1.Reset();
     g2 = g1;
     return 1;
   }
@@ -413,8 +414,14 @@ int CZhuJMJiSuan::XuanGuJin(CZhuXuanJinRes& res) {
     }
     if (ok) g2.m_szPJ = StirrupText(d.m_nGJJiBie, g2.m_nGuD, g2.m_nJianJu);
   }
-  if (!ok) return 0;
+  if (!ok) {
+    g1.Reset();
+    g2.Reset();
+    return 0;
+  }
   g1.m_szPJ = StirrupText(d.m_nGJJiBie, g1.m_nGuD, g1.m_nJianJu);
   d.m_nGJD = g1.m_nGuD, d.m_nGJS = g1.m_nJianJu;
+  g1.Reset();
+  g2.Reset();
   return 1;
 }

@@ -32,16 +32,16 @@ inline CLiangSGT Beam(int n, CLiangSGT::LIANG_SGT_TYPE kind = CLiangSGT::LIANXU_
   for (int i = 0; i < n; ++i) {
     b.SetKuaValue(i, 6000, 250, 500, 100);
     LiangSGT_Kua& k = b.m_Kua[i];
-    SetRow(k.m_XiaJin, 0, "4D20");
-    SetRow(k.m_ShangJin, 0, "2D14");
-    k.m_GuJin.m_szPJ = "d8@200";
-    k.m_GuJin.m_nZhiShu = legs;
-    k.m_fAsShangJiSuan = 300;
+    SetRow(k.ZJXia, 0, "4D20");
+    SetRow(k.ZJShang, 0, "2D14");
+    k.GJ.m_szPJ = "d8@200";
+    k.GJ.m_nZhiShu = legs;
+    k.fAsShang = 300;
   }
   for (int i = 0; i <= n; ++i) {
-    SetRow(b.m_ZhiZuo[i].m_ShangJin, 0, "2D20", "2D16");
-    SetRow(b.m_ZhiZuo[i].m_ShangJin, 1, "2D16");
-    b.m_ZhiZuo[i].m_fAsJiSuan = 1000;
+    SetRow(b.m_ZhiZuo[i].ZJ, 0, "2D20", "2D16");
+    SetRow(b.m_ZhiZuo[i].ZJ, 1, "2D16");
+    b.m_ZhiZuo[i].fAs = 1000;
     char label[4] = {static_cast<char>('A' + i), 0};
     b.SetZhiZuoValue(i, 1, 400, 200, label);
   }
@@ -52,7 +52,7 @@ inline CLiangSGT Beam(int n, CLiangSGT::LIANG_SGT_TYPE kind = CLiangSGT::LIANXU_
 inline std::string IdProblems(CLiangSGT& b) {
   std::string out;
   for (int k = 0; k < b.m_aGangJin.GetSize(); ++k)
-    if (b.m_aGangJin[k].m_nBH != k + 1) out += "id " + std::to_string(b.m_aGangJin[k].m_nBH) + " at " +
+    if (b.m_aGangJin[k].nId != k + 1) out += "id " + std::to_string(b.m_aGangJin[k].nId) + " at " +
                                                std::to_string(k) + "; ";
   b.ForEachRef([&](int& ref, int i, int e, int r, int g) {
     if (ref > 0 && b.GetZongJinIndex(ref) < 0)
@@ -73,7 +73,7 @@ inline const LiangSGT_GangJin* Entry(CLiangSGT& b, const CZongJinOneEdge& e, int
 // modes[i] (0 through, -1 construction, -2 lap) with through kind kinds[i].
 inline void ApplyModes(CLiangSGT& b, const int* modes, const int* kinds) {
   b.IniZongJinArray();
-  for (int i = 0; i < b.m_nKua; ++i) b.m_ZhiZuo[i].m_nLink = modes[i], b.m_ZhiZuo[i].m_nTongMode = kinds[i];
+  for (int i = 0; i < b.m_nKua; ++i) b.m_ZhiZuo[i].nShangMode = modes[i], b.m_ZhiZuo[i].nLaTongKind = kinds[i];
   b.ResetShangZJ();
 }
 

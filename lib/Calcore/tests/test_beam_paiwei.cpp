@@ -52,7 +52,8 @@ TEST(BeamBarPositions, EvenRowsAlignUnderTheFirst) {
     f.m_nPaiShu = 2;
     f.m_Pai1 = RowOf(c.first, 20);
     f.m_Pai23[0] = RowOf(c.second, 20);
-    ASSERT_EQ(f.GJPaiWei(2, widths, d), 1) << c.first << "/" << c.second;
+    f.m_Data = d;
+    ASSERT_EQ(f.GJPaiWei(2, widths), 1) << c.first << "/" << c.second;
     ExpectNear(Positions(f, 0, c.first), c.row1, "row 1");
     ExpectNear(Positions(f, 1, c.second), c.row2, "row 2");
     EXPECT_EQ(f.m_GangJin[0][0].m_nD, 20);
@@ -72,7 +73,8 @@ TEST(BeamBarPositions, FourLegRectangleTakesShortInnerRows) {
   f.m_Pai1 = RowOf(6, 20);
   f.m_Pai23[0] = RowOf(3, 20);
   f.m_Pai23[1] = RowOf(2, 20);
-  ASSERT_EQ(f.GJPaiWei(4, widths, d), 1);
+  f.m_Data = d;
+  ASSERT_EQ(f.GJPaiWei(4, widths), 1);
   // The beam's own rules pack each side bar against the web's corner bar.
   float A, B, C, D;
   GetDrawGangJin(A, B, C, D, 20);
@@ -95,7 +97,8 @@ TEST(BeamBarPositions, FlangedSectionTakesShortInnerRows) {
   f.m_Pai1 = RowOf(8, 20);
   f.m_Pai23[0] = RowOf(3, 20);
   f.m_Pai23[1] = RowOf(2, 20);
-  ASSERT_EQ(f.GJPaiWei(2, widths, d), 1);
+  f.m_Data = d;
+  ASSERT_EQ(f.GJPaiWei(2, widths), 1);
   ExpectNear(Positions(f, 0, 8), {-350, -250, -150, -50, 50, 150, 250, 350}, "row 1");
   ExpectNear(Positions(f, 1, 3), {-350, -50, 350}, "row 2");
   ExpectNear(Positions(f, 2, 2), {-350, 350}, "row 3");
@@ -138,7 +141,8 @@ TEST(BeamBarPositions, UnplaceableRowKeepsThePositions) {
   f.m_nPaiShu = 1;
   f.m_Pai1 = RowOf(3, 20, 1, 16);
   f.m_GangJin[0][0].m_fX = 123;
-  EXPECT_EQ(f.GJPaiWei(2, widths, d), 0);
+  f.m_Data = d;
+  EXPECT_EQ(f.GJPaiWei(2, widths), 0);
   EXPECT_EQ(f.m_GangJin[0][0].m_fX, 123);
 }
 
@@ -154,7 +158,8 @@ TEST(BeamBarPositions, FiveLegs) {
     CFangAn f;
     f.m_nPaiShu = 1;
     f.m_Pai1 = RowOf(c.n, 20);
-    EXPECT_EQ(f.GJPaiWei(5, widths, d), c.result) << c.n;
+    f.m_Data = d;
+    EXPECT_EQ(f.GJPaiWei(5, widths), c.result) << c.n;
     if (c.result != 1) continue;
     const std::vector<float> p = Positions(f, 0, c.n);
     for (int j = 0; j < c.n; ++j) EXPECT_NEAR(p[j], -p[c.n - 1 - j], 1e-3f) << c.n << " symmetric";
@@ -189,7 +194,8 @@ TEST(BeamBarPositions, FlangedZones) {
     CFangAn f;
     f.m_nPaiShu = 1;
     f.m_Pai1 = RowOf(c.n, 20);
-    ASSERT_NE(f.GJPaiWei(2, widths, d), 0) << c.shape;
+    f.m_Data = d;
+    ASSERT_NE(f.GJPaiWei(2, widths), 0) << c.shape;
     const std::vector<float> p = Positions(f, 0, c.n);
     EXPECT_NEAR(p.front(), c.firstX, 1e-3f) << c.shape;
     EXPECT_NEAR(p.back(), c.lastX, 1e-3f) << c.shape;
@@ -214,7 +220,13 @@ TEST(BeamBarPositions, PlacedAtTheDrawingScale) {
     CFangAn f;
     f.m_nPaiShu = 1;
     f.m_Pai1 = RowOf(4, 20);
-    ASSERT_EQ(f.GJPaiWei(2, none, d), 1) << c.scale;
+    f.m_Data = d;
+    // A copy places as its original: the section travels with the scheme.
+    CFangAn copy;
+    copy = f;
+    ASSERT_EQ(copy.GJPaiWei(2, none), 1) << c.scale;
+    EXPECT_NEAR(copy.m_GangJin[0][3].m_fX, c.outer, 1) << c.scale;
+    ASSERT_EQ(f.GJPaiWei(2, none), 1) << c.scale;
     float A, B, C, D;
     GetDrawGangJin(A, B, C, D, c.scale);
     EXPECT_FLOAT_EQ(f.m_fBian, C) << c.scale;
@@ -255,7 +267,8 @@ TEST(BeamBarPositions, UndividableFirstRowOfSeveral) {
       f.m_Pai1 = RowOf(4, 20);
       f.m_Pai23[0] = RowOf(2, 20);
       f.m_GangJin[0][0].m_fX = 123;
-      const int got = f.GJPaiWei(3, widths, d);
+      f.m_Data = d;
+      const int got = f.GJPaiWei(3, widths);
       if (rows == 2) {
         EXPECT_EQ(got, 0) << "rules " << fromColumn;
         EXPECT_EQ(f.m_GangJin[0][0].m_fX, 123) << "rules " << fromColumn;

@@ -412,7 +412,7 @@ TEST(BeamXuanJin, SlabLayerStirrupsAndSideBars) {
       x.m_GuJin.m_nZhiShu = 2, x.m_GuJin.m_nGuD = 8, x.m_GuJin.m_nJianJu = 100;
       x.m_YaoJin.m_nNum = 2, x.m_YaoJin.m_nYaoD = 12;
       EXPECT_EQ(x.Get_A_as(), 1);
-      EXPECT_NEAR(x.m_GuJin.Asv_s(), 1005.31f, 0.01f);
+      EXPECT_NEAR(x.m_GuJin.m_fAsv_s, 1005.31f, 0.01f);
       EXPECT_NEAR(x.m_GuJin.m_fPeiGuLv, 0.00402f, 0.000005f);
       EXPECT_NEAR(x.m_YaoJin.m_fAs, 226.19f, 0.01f);
       EXPECT_NEAR(x.m_YaoJin.m_fPeiJinLv, 226.19f / (250 * 500), 1e-7f);

@@ -180,7 +180,7 @@ TEST(LiangJMStirrups, SpacingFromTheRequiredArea) {
   EXPECT_EQ(gj.m_nZhiShu, 2);
   EXPECT_EQ(gj.m_nGuD, 8);
   EXPECT_EQ(gj.m_nJianJu, 200);
-  EXPECT_NEAR(gj.Asv_s(), 502.65f, 0.01f);
+  EXPECT_NEAR(gj.m_fAsv_s, 502.65f, 0.01f);
   EXPECT_FALSE(gj.m_szPJ.IsEmpty());
   // One leg of torsion stirrups 300 mm2/m: pi x 64/4 x 1000/300 = 167.55.
   s.calc.m_Result.m_fAst1S = 300;
@@ -549,7 +549,7 @@ TEST(LiangJMSelection, EveryBeamShapeGetsBars) {
       EXPECT_FALSE(xj.m_ZongJinXia.m_szPJ.IsEmpty());
       EXPECT_FALSE(xj.m_ZongJinShang.m_szPJ.IsEmpty());
       EXPECT_FALSE(xj.m_GuJin.m_szPJ.IsEmpty());
-      EXPECT_GE(xj.m_GuJin.Asv_s() + 0.01f, s.res.m_fAsvZong) << edition << " " << shape;
+      EXPECT_GE(xj.m_GuJin.m_fAsv_s + 0.01f, s.res.m_fAsvZong) << edition << " " << shape;
       EXPECT_GE(t.m_Pai[0].m_nNum, xj.m_GuJin.m_nZhiShu);
       if (shape != 0) {
         EXPECT_FALSE(xj.m_YiYuanJinInput.m_szGJ.IsEmpty()) << edition << " " << shape;

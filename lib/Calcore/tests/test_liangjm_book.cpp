@@ -60,7 +60,7 @@ TEST(LiangJMSummary, EqualAreasAreShortInTheSummaryOnly) {
   const Case cases[] = {
       {"bottom", &s.res.m_fAsXiaZong, xj.m_ZongJinXia.m_fAs, "下部纵筋:\x01" "06"},
       {"top", &s.res.m_fAsShangZong, xj.m_ZongJinShang.m_fAs, "上部纵筋:\x01" "06"},
-      {"stirrups", &s.res.m_fAsvZong, xj.m_GuJin.Asv_s(), "箍筋:\x01" "06"},
+      {"stirrups", &s.res.m_fAsvZong, xj.m_GuJin.m_fAsv_s, "箍筋:\x01" "06"},
   };
   for (const Case& c : cases) {
     const float saved = *c.required;

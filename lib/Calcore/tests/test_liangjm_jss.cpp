@@ -149,7 +149,7 @@ TEST(LiangJMJss, ReinforcementVerdicts) {
   EXPECT_FALSE(Has(text, "不满足"));
 
   s.res.m_fAsXiaZong = s.res.m_XuanJin.m_ZongJinXia.m_fAs;
-  s.res.m_fAsvZong = s.res.m_XuanJin.m_GuJin.Asv_s();
+  s.res.m_fAsvZong = s.res.m_XuanJin.m_GuJin.m_fAsv_s;
   EXPECT_FALSE(Has(section(), "不满足"));
   s.res.m_fAsXiaZong += 1;
   text = section();

@@ -37,6 +37,8 @@ void ExpectSelection(const CLiangXuanJinRes& a, const CLiangXuanJinRes& b) {
   EXPECT_EQ(a.m_GuJin.m_nZhiShu, b.m_GuJin.m_nZhiShu);
   EXPECT_EQ(a.m_GuJin.m_nGuD, b.m_GuJin.m_nGuD);
   EXPECT_EQ(a.m_GuJin.m_nJianJu, b.m_GuJin.m_nJianJu);
+  // Read back, the stirrups carry their area again, not a fresh record's 0.
+  EXPECT_NEAR(a.m_GuJin.m_fAsv_s, b.m_GuJin.m_fAsv_s, 0.01f);
   EXPECT_STREQ(a.m_YaoJin.m_szPJ.GetString(), b.m_YaoJin.m_szPJ.GetString());
   EXPECT_EQ(a.m_YaoJin.m_nNum, b.m_YaoJin.m_nNum);
   EXPECT_EQ(a.m_YaoJin.m_nYaoD, b.m_YaoJin.m_nYaoD);

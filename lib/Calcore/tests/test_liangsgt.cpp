@@ -56,30 +56,30 @@ TEST(LiangSGT, LengthRule) {
   };
   for (const Case& k : cases) {
     LiangSGT_GangJin g;
-    g.m_nJiBie = k.grade, g.m_nD = k.d, g.m_fHorizontal = k.horizontal, g.m_fRise = k.rise;
-    g.m_fStartLeg = k.startLeg, g.m_fEndLeg = k.endLeg;
+    g.nJiBie = k.grade, g.nD = k.d, g.fDx = k.horizontal, g.fDy = k.rise;
+    g.fL1 = k.startLeg, g.fL2 = k.endLeg;
     EXPECT_EQ(g.CalLength(), 1);
-    EXPECT_EQ(g.m_bGou, k.hooks);
-    EXPECT_FLOAT_EQ(g.m_fGou, k.hook);
-    EXPECT_NEAR(g.m_fLength, k.total, 0.01f);
+    EXPECT_EQ(g.bGou, k.hooks);
+    EXPECT_FLOAT_EQ(g.fGou, k.hook);
+    EXPECT_NEAR(g.fLen, k.total, 0.01f);
   }
 }
 
 TEST(LiangSGT, SameBar) {
   LiangSGT_GangJin a;
-  a.m_nJiBie = 3, a.m_nD = 20, a.m_fHorizontal = 3000, a.m_fStartLeg = 300;
+  a.nJiBie = 3, a.nD = 20, a.fDx = 3000, a.fL1 = 300;
   a.CalLength();
   LiangSGT_GangJin b = a;
-  b.m_nNum = 7, b.m_nPai = 2, b.m_nIndex = 4, b.m_fStart = -150, b.m_nBH = 9;
+  b.nNum = 7, b.nPai = 2, b.nIndex = 4, b.fX0 = -150, b.nId = 9;
   EXPECT_EQ(a.IsSame(b), 1);  // count and place do not count
   LiangSGT_GangJin c = a;
-  c.m_fStartLeg = 0, c.m_fEndLeg = 300;
+  c.fL1 = 0, c.fL2 = 300;
   EXPECT_EQ(a.IsSame(c), 1);  // legs crosswise
   LiangSGT_GangJin d = a;
-  d.m_fLength = std::nextafter(a.m_fLength, 1e9f);
+  d.fLen = std::nextafter(a.fLen, 1e9f);
   EXPECT_EQ(a.IsSame(d), 0);
   LiangSGT_GangJin e = a;
-  e.m_nD = 22;
+  e.nD = 22;
   EXPECT_EQ(a.IsSame(e), 0);
 }
 
@@ -100,53 +100,53 @@ TEST(LiangSGT, NewRecordsLines) {
 TEST(LiangSGT, RoundTripAndDamagedRecords) {
   suite_test::TempDir dir;
   LiangSGT_Kua k;
-  k.m_fKuaChang = 6000, k.m_fExtraStart = 800, k.m_fExtraWidth = 600;
-  k.m_XiaJin.m_szPaiPJ[0] = "4D25", k.m_XiaJin.m_szPaiPJ[1] = "2D20", k.m_XiaJin.m_nPaiShu = 2;
-  k.m_XiaJin.m_Pai[0].m_nNum = 4, k.m_XiaJin.m_Pai[0].m_szPJ1 = "4D25";
-  k.m_XiaJin.m_Pai[1].m_nNum = 2, k.m_XiaJin.m_Pai[1].m_szPJ1 = "2D20";
-  k.m_GuJin.m_szPJ = "d8@200", k.m_GuJin.m_nZhiShu = 4;
-  k.m_YaoJin.m_szPJ = "4D12", k.m_YaoJin.m_nYaoD = 12, k.m_YaoJin.m_nNum = 2;
+  k.fL = 6000, k.fDongKouX = 800, k.fDongKouB = 600;
+  k.ZJXia.m_szPaiPJ[0] = "4D25", k.ZJXia.m_szPaiPJ[1] = "2D20", k.ZJXia.m_nPaiShu = 2;
+  k.ZJXia.m_Pai[0].m_nNum = 4, k.ZJXia.m_Pai[0].m_szPJ1 = "4D25";
+  k.ZJXia.m_Pai[1].m_nNum = 2, k.ZJXia.m_Pai[1].m_szPJ1 = "2D20";
+  k.GJ.m_szPJ = "d8@200", k.GJ.m_nZhiShu = 4;
+  k.YJ.m_szPJ = "4D12", k.YJ.m_nYaoD = 12, k.YJ.m_nNum = 2;
   const std::string text = Saved(k, dir);
   LiangSGT_Kua back;
   ASSERT_EQ(Loaded(back, text, dir), 1);
   EXPECT_EQ(Saved(back, dir), text);
-  EXPECT_STREQ(back.m_XiaJin.m_szPaiPJ[1].GetString(), "2D20");
-  EXPECT_EQ(back.m_GuJin.m_nZhiShu, 4);
+  EXPECT_STREQ(back.ZJXia.m_szPaiPJ[1].GetString(), "2D20");
+  EXPECT_EQ(back.GJ.m_nZhiShu, 4);
 
   // A record cut short, or with a line of the wrong width, changes nothing.
   LiangSGT_Kua keep;
-  keep.m_fKuaChang = 5100;
+  keep.fL = 5100;
   EXPECT_EQ(Loaded(keep, text.substr(0, text.size() / 2), dir), 0);
-  EXPECT_FLOAT_EQ(keep.m_fKuaChang, 5100);
+  EXPECT_FLOAT_EQ(keep.fL, 5100);
   EXPECT_EQ(Loaded(keep, "1,2,3\n" + text.substr(text.find('\n') + 1), dir), 0);
-  EXPECT_FLOAT_EQ(keep.m_fKuaChang, 5100);
+  EXPECT_FLOAT_EQ(keep.fL, 5100);
 
   LiangSGT_ZhiZuo z;
-  std::snprintf(z.m_szZhouHao, sizeof z.m_szZhouHao, "%s", "1/A");
+  std::snprintf(z.szZhouHao, sizeof z.szZhouHao, "%s", "1/A");
   const std::string zt = Saved(z, dir);
   LiangSGT_ZhiZuo zb;
   ASSERT_EQ(Loaded(zb, zt, dir), 1);
-  EXPECT_STREQ(zb.m_szZhouHao, "1/A");
+  EXPECT_STREQ(zb.szZhouHao, "1/A");
   // A label the file could not give back is refused, in both directions.
-  std::snprintf(z.m_szZhouHao, sizeof z.m_szZhouHao, "%s", "A,B");
+  std::snprintf(z.szZhouHao, sizeof z.szZhouHao, "%s", "A,B");
   FILE* f = std::fopen(dir.File("z.txt").c_str(), "w");
   EXPECT_EQ(z.SaveData(f), 0);
   std::fclose(f);
   std::string longLabel = zt;
   longLabel.replace(longLabel.find("1/A"), 3, "0123456789AB");
   EXPECT_EQ(Loaded(zb, longLabel, dir), 0);
-  EXPECT_STREQ(zb.m_szZhouHao, "1/A");
+  EXPECT_STREQ(zb.szZhouHao, "1/A");
 
   LiangSGT_GangJin g;
-  g.m_nD = 20, g.m_nNum = 3, g.m_nJiBie = 1, g.m_fHorizontal = 3000;
+  g.nD = 20, g.nNum = 3, g.nJiBie = 1, g.fDx = 3000;
   g.CalLength();
   const std::string gt = Saved(g, dir);
   LiangSGT_GangJin gb;
   ASSERT_EQ(Loaded(gb, gt, dir), 1);
   EXPECT_EQ(gb.IsSame(g), 1);
-  EXPECT_EQ(gb.m_nNum, 3);
+  EXPECT_EQ(gb.nNum, 3);
   EXPECT_EQ(Loaded(gb, "1,2,3\n", dir), 0);
-  EXPECT_EQ(gb.m_nNum, 3);
+  EXPECT_EQ(gb.nNum, 3);
 }
 
 // A value whose six decimals would cut it reads back as it was written, so a
@@ -157,26 +157,26 @@ TEST(LiangSGT, ValuesReadBackExactly) {
   const float third = 1.0f / 3, small = 0.0000125f;
 
   LiangSGT_GangJin g;
-  g.m_nD = 20, g.m_nJiBie = 3, g.m_fHorizontal = 3000, g.m_fStartLeg = third, g.m_fStart = -small;
+  g.nD = 20, g.nJiBie = 3, g.fDx = 3000, g.fL1 = third, g.fX0 = -small;
   g.CalLength();
   LiangSGT_GangJin gb;
   ASSERT_EQ(Loaded(gb, Saved(g, dir), dir), 1);
   EXPECT_EQ(gb.IsSame(g), 1);
-  EXPECT_EQ(gb.m_fStartLeg, third);
-  EXPECT_EQ(gb.m_fStart, -small);
+  EXPECT_EQ(gb.fL1, third);
+  EXPECT_EQ(gb.fX0, -small);
 
   LiangSGT_Kua k;
-  k.m_fAsXiaJiSuan = third, k.m_fExtraStart = small;
+  k.fAsXia = third, k.fDongKouX = small;
   LiangSGT_Kua kb;
   ASSERT_EQ(Loaded(kb, Saved(k, dir), dir), 1);
-  EXPECT_EQ(kb.m_fAsXiaJiSuan, third);
-  EXPECT_EQ(kb.m_fExtraStart, small);
+  EXPECT_EQ(kb.fAsXia, third);
+  EXPECT_EQ(kb.fDongKouX, small);
 
   LiangSGT_ZhiZuo z;
-  z.m_fAsJiSuan = third;
+  z.fAs = third;
   LiangSGT_ZhiZuo zb;
   ASSERT_EQ(Loaded(zb, Saved(z, dir), dir), 1);
-  EXPECT_EQ(zb.m_fAsJiSuan, third);
+  EXPECT_EQ(zb.fAs, third);
 }
 
 }  // namespace

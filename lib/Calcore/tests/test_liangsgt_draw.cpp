@@ -77,13 +77,13 @@ bool HasText(const DXF& dxf, const std::string& part) {
 void SetEdge(CZongJinOneEdge& e, std::initializer_list<const char*> rows) {
   int r = 0;
   for (const char* t : rows) e.m_szPaiPJ[r++] = t;
-  ZongJinEdgeReset(e, 0);
+  e.Reset(0);
 }
 
 void SetStirrups(CGuJin& g, const char* text, int legs) {
   g.m_szPJ = text;
   g.m_nZhiShu = legs;
-  GuJinReset(g);
+  g.Reset();
 }
 
 // A continuous beam of n equal spans with columns of 400 (200 left of the
@@ -95,15 +95,15 @@ CLiangSGT Beam(int n, CLiangSGT::LIANG_SGT_TYPE type = CLiangSGT::LIANXU_LIANG, 
   s.SetBaseValue(type, seismic, n, 0, 25, 3, 1, 250, 250, 0, 0, 1, 0, 1, 0, 0);
   for (int i = 0; i < n; ++i) {
     s.SetKuaValue(i, span, 250, h, 100);
-    SetEdge(s.m_Kua[i].m_XiaJin, {"4E20"});
-    SetEdge(s.m_Kua[i].m_ShangJin, {"2E12"});
-    SetStirrups(s.m_Kua[i].m_GuJin, "d8@200", 2);
-    s.m_Kua[i].m_nJiaMiJianJu = 100;
+    SetEdge(s.m_Kua[i].ZJXia, {"4E20"});
+    SetEdge(s.m_Kua[i].ZJShang, {"2E12"});
+    SetStirrups(s.m_Kua[i].GJ, "d8@200", 2);
+    s.m_Kua[i].nJiaMiJianJu = 100;
   }
   for (int j = 0; j <= n; ++j) {
     const char label[2] = {static_cast<char>('A' + j), 0};
     s.SetZhiZuoValue(j, 1, 400, 200, label);
-    SetEdge(s.m_ZhiZuo[j].m_ShangJin, {"2E20+2E18"});
+    SetEdge(s.m_ZhiZuo[j].ZJ, {"2E20+2E18"});
   }
   return s;
 }
@@ -154,9 +154,9 @@ TEST(LiangSGTDrawing, SectionsPerSupportLessCantilevers) {
 // bottom bars; a seismic beam's support sections show the densified stirrups.
 TEST(LiangSGTDrawing, SectionsShowTheirSupportsBars) {
   CLiangSGT s = Beam(2, CLiangSGT::KJ_ZHU_LIANG, 2);
-  SetEdge(s.m_ZhiZuo[0].m_ShangJin, {"3E22"});
-  SetEdge(s.m_ZhiZuo[1].m_ShangJin, {"5E25"});
-  SetEdge(s.m_Kua[1].m_XiaJin, {"3E16"});
+  SetEdge(s.m_ZhiZuo[0].ZJ, {"3E22"});
+  SetEdge(s.m_ZhiZuo[1].ZJ, {"5E25"});
+  SetEdge(s.m_Kua[1].ZJXia, {"3E16"});
   CPenSGT pen;
   pen.SetCurBiLi(40);
   ASSERT_EQ(s.Draw_PouMian_PJ(&pen, 0, 0), 1);
@@ -203,12 +203,12 @@ TEST(LiangSGTDrawing, OpeningZoneCorrections) {
     SCOPED_TRACE(c.name);
     CLiangSGT s = Beam(1, CLiangSGT::QIANG_LIANG);
     s.GetKuaL0();
-    ASSERT_FLOAT_EQ(s.m_Kua[0].m_fJingKua, 5600);
-    s.m_Kua[0].m_fExtraStart = c.start, s.m_Kua[0].m_fExtraWidth = c.width;
+    ASSERT_FLOAT_EQ(s.m_Kua[0].fL0, 5600);
+    s.m_Kua[0].fDongKouX = c.start, s.m_Kua[0].fDongKouB = c.width;
     CPenSGT pen;
     ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
-    EXPECT_FLOAT_EQ(s.m_Kua[0].m_fExtraStart, c.start2);
-    EXPECT_FLOAT_EQ(s.m_Kua[0].m_fExtraWidth, c.width2);
+    EXPECT_FLOAT_EQ(s.m_Kua[0].fDongKouX, c.start2);
+    EXPECT_FLOAT_EQ(s.m_Kua[0].fDongKouB, c.width2);
     EXPECT_STREQ(s.m_strMsg.GetString(), c.message);
     // The corrected zone is dimensioned under the beam with its densified stirrups.
     EXPECT_EQ(HasText(pen, "@100"), c.width > 100) << c.name;
@@ -233,7 +233,7 @@ TEST(LiangSGTDrawing, ScheduleRowPerMark) {
     if (r.nKind == 0) {
       EXPECT_EQ(r.nCount, s.GetZongJinNum(r.nHao));
       const LiangSGT_GangJin& g = s.m_aGangJin[r.nSource];
-      EXPECT_NEAR(r.fWeight, r.nCount * g.m_fLength / 1000 * 0.0061654f * g.m_nD * g.m_nD, 0.01f);
+      EXPECT_NEAR(r.fWeight, r.nCount * g.fLen / 1000 * 0.0061654f * g.nD * g.nD, 0.01f);
     }
     last = std::max(last, r.nHao);
   }
@@ -243,7 +243,7 @@ TEST(LiangSGTDrawing, ScheduleRowPerMark) {
   // The two equal spans share their bottom bars: one row, the bars of both spans.
   int bottom = 0;
   for (const LiangSGT_BiaoRow& r : rows)
-    if (r.nKind == 0 && s.m_aGangJin[r.nSource].m_nWeiZhi == 1) {
+    if (r.nKind == 0 && s.m_aGangJin[r.nSource].nShangXia == 1) {
       ++bottom;
       EXPECT_EQ(r.nCount, 8);
     }
@@ -269,10 +269,10 @@ TEST(LiangSGTDrawing, ScheduleQuantities) {
   // One bar of 4 x 20 mm, 7020 long.
   s.m_aGangJin.RemoveAll();
   LiangSGT_GangJin g;
-  g.m_nD = 20, g.m_nNum = 4, g.m_nBH = 1, g.m_nBHMerged = 1, g.m_nWeiZhi = 1, g.m_nQu = 1, g.m_nPai = 1;
-  g.m_nJiBie = 3, g.m_fStart = -170, g.m_fHorizontal = 6670, g.m_fStartLeg = 350;
+  g.nD = 20, g.nNum = 4, g.nId = 1, g.nHao = 1, g.nShangXia = 1, g.nWeiZhi = 1, g.nPai = 1;
+  g.nJiBie = 3, g.fX0 = -170, g.fDx = 6670, g.fL1 = 350;
   g.CalLength();
-  ASSERT_FLOAT_EQ(g.m_fLength, 7020);
+  ASSERT_FLOAT_EQ(g.fLen, 7020);
   s.m_aGangJin.Add(g);
   s.GetKuaL0();
   struct Case {
@@ -292,11 +292,11 @@ TEST(LiangSGTDrawing, ScheduleQuantities) {
     s.m_nKangZhen = c.seismic;
     s.m_nType = c.seismic ? CLiangSGT::KJ_ZHU_LIANG : CLiangSGT::LIANXU_LIANG;
     for (int i = 0; i < 2; ++i) {
-      SetStirrups(s.m_Kua[i].m_GuJin, c.stirrups, c.legs);
-      s.m_Kua[i].m_GuJin.m_nBianHao = 2;
-      s.m_Kua[i].m_YaoJin.m_szPJ = "4E12";
-      s.m_Kua[i].m_YaoJin.m_nNum = 2;
-      s.m_Kua[i].m_YaoJin.m_nLaJinBianHao = 3;
+      SetStirrups(s.m_Kua[i].GJ, c.stirrups, c.legs);
+      s.m_Kua[i].GJ.m_nBianHao = 2;
+      s.m_Kua[i].YJ.m_szPJ = "4E12";
+      s.m_Kua[i].YJ.m_nNum = 2;
+      s.m_Kua[i].YJ.m_nLaJinBianHao = 3;
     }
     const std::vector<LiangSGT_BiaoRow> rows = LiangSGT_GetBiaoRows(s);
     ASSERT_EQ(rows.size(), 3u);
@@ -348,16 +348,16 @@ TEST(LiangSGTDrawing, FirstBarNumberLeavesStoredMarks) {
   CLiangSGT s = Beam(3);
   Build(s);
   std::vector<int> marks;
-  for (int p = 0; p < s.m_aGangJin.GetSize(); ++p) marks.push_back(s.m_aGangJin[p].m_nBHMerged);
-  const int stirrup = s.m_Kua[1].m_GuJin.m_nBianHao;
-  const int ref = s.m_Kua[1].m_XiaJin.m_Pai[0].m_nBianHao1;
+  for (int p = 0; p < s.m_aGangJin.GetSize(); ++p) marks.push_back(s.m_aGangJin[p].nHao);
+  const int stirrup = s.m_Kua[1].GJ.m_nBianHao;
+  const int ref = s.m_Kua[1].ZJXia.m_Pai[0].m_nBianHao1;
   ASSERT_GT(stirrup, 0);
   s.m_nGangJinHao = 101;
   RecordingPen pen;
   ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
-  for (int p = 0; p < s.m_aGangJin.GetSize(); ++p) EXPECT_EQ(s.m_aGangJin[p].m_nBHMerged, marks[p]);
-  EXPECT_EQ(s.m_Kua[1].m_GuJin.m_nBianHao, stirrup);
-  EXPECT_EQ(s.m_Kua[1].m_XiaJin.m_Pai[0].m_nBianHao1, ref);
+  for (int p = 0; p < s.m_aGangJin.GetSize(); ++p) EXPECT_EQ(s.m_aGangJin[p].nHao, marks[p]);
+  EXPECT_EQ(s.m_Kua[1].GJ.m_nBianHao, stirrup);
+  EXPECT_EQ(s.m_Kua[1].ZJXia.m_Pai[0].m_nBianHao1, ref);
   EXPECT_EQ(s.m_nGangJinHao, 101);
   // Every mark on the sheet lies from 101 on.
   ASSERT_FALSE(pen.leaders.empty());
@@ -386,10 +386,10 @@ TEST(LiangSGTDrawing, DrawingsPassTheDxfAudit) {
     SCOPED_TRACE(c.name);
     CLiangSGT s = Beam(5, c.type, c.seismic);
     s.m_bXuanTiaoZuo = c.left, s.m_bXuanTiaoYou = c.right;
-    s.m_Kua[2].m_fH = 650;
-    SetEdge(s.m_Kua[2].m_XiaJin, {"4E25", "2E22"});
-    s.m_Kua[3].m_YaoJin.m_szPJ = "4E12";
-    s.m_Kua[3].m_YaoJin.m_nNum = 2;
+    s.m_Kua[2].fH = 650;
+    SetEdge(s.m_Kua[2].ZJXia, {"4E25", "2E22"});
+    s.m_Kua[3].YJ.m_szPJ = "4E12";
+    s.m_Kua[3].YJ.m_nNum = 2;
     Build(s);
     for (int view = 0; view < 3; ++view) {
       CPenSGT pen;
@@ -415,8 +415,8 @@ namespace {
 
 LiangSGT_GangJin Entry(int id, int mark, int weiZhi, int qu, int pai, int index, float start, float run, int d = 20) {
   LiangSGT_GangJin g;
-  g.m_nD = d, g.m_nNum = 2, g.m_nBH = id, g.m_nBHMerged = mark, g.m_nWeiZhi = weiZhi, g.m_nQu = qu, g.m_nPai = pai;
-  g.m_nIndex = index, g.m_nJiBie = 3, g.m_fStart = start, g.m_fHorizontal = run;
+  g.nD = d, g.nNum = 2, g.nId = id, g.nHao = mark, g.nShangXia = weiZhi, g.nWeiZhi = qu, g.nPai = pai;
+  g.nIndex = index, g.nJiBie = 3, g.fX0 = start, g.fDx = run;
   g.CalLength();
   return g;
 }
@@ -437,7 +437,7 @@ TEST(LiangSGTDrawing, BarListIndicesAreCheckedBeforeUse) {
   s.m_aGangJin.Add(Entry(5, 5, 0, 1, 1, -1, 0, 2000));  // span -1
   s.m_aGangJin.Add(Entry(6, 900, 1, 1, 1, 1, -170, 6340));  // mark past the schedule
   s.m_aGangJin.Add(Entry(7, 7, 0, 0, 1, 2, -2100, 2070));  // top bars of the last support
-  s.m_Kua[0].m_GuJin.m_nBianHao = 8, s.m_Kua[1].m_GuJin.m_nBianHao = 8;
+  s.m_Kua[0].GJ.m_nBianHao = 8, s.m_Kua[1].GJ.m_nBianHao = 8;
 
   RecordingPen pen;
   ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
@@ -453,7 +453,7 @@ TEST(LiangSGTDrawing, BarListIndicesAreCheckedBeforeUse) {
   CPenSGT diagram;
   EXPECT_EQ(s.Draw_LiMian_JT(&diagram, 0, 0), 1);
   // Ids out of step with the list: the diagram stops after its axes.
-  s.m_aGangJin[6].m_nBH = 9;
+  s.m_aGangJin[6].nId = 9;
   CPenSGT broken;
   EXPECT_EQ(s.Draw_LiMian_JT(&broken, 0, 0), 0);
   EXPECT_LT(broken.GetEntityCount(), diagram.GetEntityCount());
@@ -479,16 +479,16 @@ TEST(LiangSGTDrawing, SideBarsFitUnderATaperedCantilever) {
     CLiangSGT s = Beam(2);
     s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = c.endHeight;
     s.GetKuaL0();
-    s.m_Kua[0].m_YaoJin.m_szPJ = "8E12";
-    s.m_Kua[0].m_YaoJin.m_nNum = 4;
+    s.m_Kua[0].YJ.m_szPJ = "8E12";
+    s.m_Kua[0].YJ.m_nNum = 4;
     s.m_aGangJin.RemoveAll();
     s.m_aGangJin.Add(Entry(1, 1, 2, 1, 1, 0, -170, 6340, 12));
-    s.m_aGangJin[0].m_nNum = 8;
+    s.m_aGangJin[0].nNum = 8;
     RecordingPen pen;
     ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
-    EXPECT_EQ(s.m_Kua[0].m_YaoJin.m_nNum, c.rows);
-    EXPECT_EQ(s.m_aGangJin[0].m_nNum, 2 * c.rows);
-    EXPECT_EQ(s.m_Kua[0].m_YaoJin.m_szPJ, c.text);
+    EXPECT_EQ(s.m_Kua[0].YJ.m_nNum, c.rows);
+    EXPECT_EQ(s.m_aGangJin[0].nNum, 2 * c.rows);
+    EXPECT_EQ(s.m_Kua[0].YJ.m_szPJ, c.text);
     // Every row drawn lies under the soffit at the free end.
     const float rowPitch = 1.2f * 40;
     int drawn = 0;
@@ -518,7 +518,7 @@ TEST(LiangSGTDrawing, SlopedBottomBarRunKeepsTheCovers) {
     s.GetKuaL0();
     s.m_aGangJin.RemoveAll();
     s.m_aGangJin.Add(Entry(1, 1, 1, 1, 1, 0, -170, 6340));
-    s.m_aGangJin[0].m_fRise = 200, s.m_aGangJin[0].m_fEndLeg = c.leg2;
+    s.m_aGangJin[0].fDy = 200, s.m_aGangJin[0].fL2 = c.leg2;
     RecordingPen pen;
     ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
     int found = 0;
@@ -543,7 +543,7 @@ TEST(LiangSGTDrawing, SlopedBottomBarLegsMeasuredAtTheDrawnEnds) {
   s.GetKuaL0();
   s.m_aGangJin.RemoveAll();
   s.m_aGangJin.Add(Entry(1, 1, 1, 1, 1, 0, -170, 6340));
-  s.m_aGangJin[0].m_fRise = 200, s.m_aGangJin[0].m_fStartLeg = 300, s.m_aGangJin[0].m_fEndLeg = 300;
+  s.m_aGangJin[0].fDy = 200, s.m_aGangJin[0].fL1 = 300, s.m_aGangJin[0].fL2 = 300;
   RecordingPen pen;
   ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
   const RecordingPen::Bar* bar = nullptr;
@@ -609,7 +609,7 @@ TEST(LiangSGTDrawing, DimensionDrawingOutline) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CLiangSGT s = Beam(c.n);
-    if (c.n > 1) s.m_Kua[1].m_fH = c.h1;
+    if (c.n > 1) s.m_Kua[1].fH = c.h1;
     if (c.endHeight > 0) s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = c.endHeight;
     s.m_fBiaoGao = 3.6f;
     CPenSGT pen;
@@ -650,7 +650,7 @@ TEST(LiangSGTDrawing, SupportWidthsAboutTheirAxis) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CLiangSGT s = Beam(1);
-    s.m_ZhiZuo[0].m_fLeft = c.left;
+    s.m_ZhiZuo[0].fZuoKuan = c.left;
     CPenSGT pen;
     pen.SetCurBiLi(40);
     ASSERT_EQ(s.Draw_LiMian_MoBan(&pen, 0, 0, 0), 1);
@@ -737,10 +737,10 @@ TEST(LiangSGTDrawing, StirrupLeaders) {
     CLiangSGT s = Beam(2, c.type, c.seismic);
     s.GetKuaL0();
     for (int i = 0; i < 2; ++i) {
-      s.m_Kua[i].m_nJiaMiJianJu = c.dense;
-      s.m_Kua[i].m_fExtraStart = 1000, s.m_Kua[i].m_fExtraWidth = c.opening;
-      s.m_Kua[i].m_GuJin.m_nBianHao = 5 + i;
-      s.m_ZhiZuo[i].m_nLianXuState = c.state;
+      s.m_Kua[i].nJiaMiJianJu = c.dense;
+      s.m_Kua[i].fDongKouX = 1000, s.m_Kua[i].fDongKouB = c.opening;
+      s.m_Kua[i].GJ.m_nBianHao = 5 + i;
+      s.m_ZhiZuo[i].nShangState = c.state;
     }
     RecordingPen pen;
     pen.SetCurBiLi(40);
@@ -782,10 +782,10 @@ TEST(LiangSGTDrawing, EveryBarIsMarked) {
     auto on = [&](int m) { return std::find(shown.begin(), shown.end(), m) != shown.end(); };
     for (int p = 0; p < b.m_aGangJin.GetSize(); ++p) {
       const LiangSGT_GangJin& g = b.m_aGangJin[p];
-      EXPECT_TRUE(on(g.m_nBHMerged)) << "mark " << g.m_nBHMerged << " of entry " << p << " (position "
-                                     << g.m_nWeiZhi << ", row " << g.m_nPai << ", index " << g.m_nIndex << ")";
+      EXPECT_TRUE(on(g.nHao)) << "mark " << g.nHao << " of entry " << p << " (position "
+                                     << g.nShangXia << ", row " << g.nPai << ", index " << g.nIndex << ")";
     }
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(on(b.m_Kua[i].m_GuJin.m_nBianHao)) << "stirrups of span " << i;
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(on(b.m_Kua[i].GJ.m_nBianHao)) << "stirrups of span " << i;
     EXPECT_TRUE(b.m_strMsg.IsEmpty()) << b.m_strMsg.GetString();
   }
 }
@@ -811,12 +811,12 @@ TEST(LiangSGTDrawing, DimensionChains) {
     const int modes[2] = {c.mode, c.mode}, kinds[2] = {c.kind2, c.kind2};
     liangsgt_test::ApplyModes(b, modes, kinds);
     b.GJBianHaoGuiBing();
-    for (int i = 0; i < 2; ++i) b.m_Kua[i].m_nJiaMiJianJu = 100;
+    for (int i = 0; i < 2; ++i) b.m_Kua[i].nJiaMiJianJu = 100;
     CPenSGT pen;
     ASSERT_EQ(b.Draw_LiMian_PJ(&pen, 0, 0), 1);
     auto count = [&](float v) { return CountText(pen, std::to_string(static_cast<int>(std::lround(v)))); };
     const int sections = 3;  // each names its stirrups too
-    const float Ln = b.m_Kua[0].m_fJingKua;
+    const float Ln = b.m_Kua[0].fL0;
     ASSERT_FLOAT_EQ(Ln, 5600);
     if (c.mode == -1) {
       // Support 0's bars end 1/3 Ln past its face; the erection bars lap them by 150.
@@ -826,13 +826,13 @@ TEST(LiangSGTDrawing, DimensionChains) {
       EXPECT_EQ(CountText(pen, "d8@200"), 2 + sections);  // on the stirrup leaders
     }
     if (c.mode == -2) {
-      ASSERT_LT(b.m_ZhiZuo[0].m_nLianXuState, -1);
+      ASSERT_LT(b.m_ZhiZuo[0].nShangState, -1);
       const int d = 20;
       const float L = b.DaJieValid(b.GetGJDaJieLength(0, d, 2, 25, 1), 0);
       // Above the beam and as the lap's stirrup zone.
       EXPECT_GE(count(L), 4);
       EXPECT_GE(count(200 + Ln / 2 - L / 2), 2);  // axis to the lap's start
-      const std::string dense = "d8@" + std::to_string(b.m_Kua[0].m_nJiaMiJianJu);
+      const std::string dense = "d8@" + std::to_string(b.m_Kua[0].nJiaMiJianJu);
       EXPECT_EQ(CountText(pen, dense), 2);
       EXPECT_EQ(CountText(pen, "d8@200"), 4 + sections);
     }
@@ -866,7 +866,7 @@ TEST(LiangSGTDrawing, CantileverBottomMarksAtTheFreeEnd) {
     SCOPED_TRACE(c.name);
     CLiangSGT s = Beam(2);
     const int span = c.left ? 0 : 1;
-    SetEdge(s.m_Kua[span].m_XiaJin, {"4E25", "2E22", "2E18"});
+    SetEdge(s.m_Kua[span].ZJXia, {"4E25", "2E22", "2E18"});
     if (c.left)
       s.m_bXuanTiaoZuo = 1, s.m_fXuanTiaoHZuo = 250;
     else
@@ -880,7 +880,7 @@ TEST(LiangSGTDrawing, CantileverBottomMarksAtTheFreeEnd) {
     const float step = paper.GetAbsLength(3), pitch = paper.GetAbsLength(1.2f);
     for (int r = 0; r < 3; ++r) {
       SCOPED_TRACE(r + 1);
-      const CZongJinPai& row = s.m_Kua[span].m_XiaJin.m_Pai[r];
+      const CZongJinPai& row = s.m_Kua[span].ZJXia.m_Pai[r];
       ASSERT_GT(row.m_nBianHao1, 0);
       // The free end's leader is the outermost one of the row's mark.
       const RecordingPen::Leader* outer = nullptr;
@@ -893,7 +893,7 @@ TEST(LiangSGTDrawing, CantileverBottomMarksAtTheFreeEnd) {
       if (!c.left) {
         // From the bar's start 170 left of axis B: 6000 clear, 400 of support, two covers of 25.
         const LiangSGT_GangJin& g = s.m_aGangJin[s.GetZongJinIndex(row.m_nExt1)];
-        ASSERT_FLOAT_EQ(g.m_fStart, -170);
+        ASSERT_FLOAT_EQ(g.fX0, -170);
         EXPECT_NEAR(outer->x, 6000 - 170 + 6000 + 400 - 50, 0.5f);
       }
     }
@@ -906,8 +906,8 @@ TEST(LiangSGTDrawing, CantileverBottomMarksAtTheFreeEnd) {
 // the next only because a thinner total came after them.
 TEST(LiangSGTDrawing, SummaryKeepsEqualDiametersInOrder) {
   CLiangSGT s = Beam(2);
-  for (int i = 0; i < 2; ++i) SetEdge(s.m_Kua[i].m_XiaJin, {"4d12"});
-  for (int j = 0; j <= 2; ++j) SetEdge(s.m_ZhiZuo[j].m_ShangJin, {"2E12"});
+  for (int i = 0; i < 2; ++i) SetEdge(s.m_Kua[i].ZJXia, {"4d12"});
+  for (int j = 0; j <= 2; ++j) SetEdge(s.m_ZhiZuo[j].ZJ, {"2E12"});
   Build(s);
   CArray<sGJ_All, const sGJ_All&> all;
   std::vector<float> none(602, 0.0f);
@@ -1086,17 +1086,17 @@ TEST(LiangSGTDrawing, ChainsAboveTheBeamOnTheirTiers) {
     SCOPED_TRACE(c.name);
     CLiangSGT b = Beam(2);
     for (int j = 0; j <= 2; ++j) {
-      CZongJinOneEdge& e = b.m_ZhiZuo[j].m_ShangJin;
+      CZongJinOneEdge& e = b.m_ZhiZuo[j].ZJ;
       for (int r = 0; r < 3; ++r) e.m_szPaiPJ[r] = r < static_cast<int>(c.support.size()) ? c.support[r] : "";
-      ZongJinEdgeReset(e, 0);
+      e.Reset(0);
     }
     const int modes[2] = {c.mode, c.mode}, kinds[2] = {c.kind, c.kind};
     liangsgt_test::ApplyModes(b, modes, kinds);
     b.GJBianHaoGuiBing();
-    ASSERT_EQ(b.m_ZhiZuo[0].m_nLianXuState, c.state);
+    ASSERT_EQ(b.m_ZhiZuo[0].nShangState, c.state);
     // A lapped span dimensions the next support's cut-off whatever that
     // support's mark says.
-    if (c.what == kCutOffRight) b.m_ZhiZuo[1].m_ShangJin.m_Pai[0].m_nBianHao1 = 0;
+    if (c.what == kCutOffRight) b.m_ZhiZuo[1].ZJ.m_Pai[0].m_nBianHao1 = 0;
     CPenSGT pen;
     ASSERT_EQ(b.Draw_LiMian_PJ(&pen, 0, 0), 1);
     CPenSGT paper;
@@ -1111,7 +1111,7 @@ TEST(LiangSGTDrawing, ChainsAboveTheBeamOnTheirTiers) {
       case kOverlap: x1 = start, x2 = cutR; break;
       case kLapStart: {
         const float L = b.DaJieValid(b.GetGJDaJieLength(0, 20, b.m_nZongJinJiBie, b.m_nHunNingTu, 1), 0);
-        x1 = 0, x2 = 200 + b.m_Kua[0].m_fJingKua / 2 - L / 2;
+        x1 = 0, x2 = 200 + b.m_Kua[0].fL0 / 2 - L / 2;
         break;
       }
       case kMidStart: x1 = 0, x2 = start; break;
@@ -1128,7 +1128,7 @@ TEST(LiangSGTDrawing, EndLegsMeasuredOutsideTheBarEnd) {
   CLiangSGT s = Beam(2);
   Build(s);
   // The first support's top bars bent down into the column.
-  for (int k = 0; k < 2; ++k) s.m_aGangJin[k].m_fStartLeg = -300;
+  for (int k = 0; k < 2; ++k) s.m_aGangJin[k].fL1 = -300;
   CPenSGT pen;
   ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
   CPenSGT paper;
@@ -1137,8 +1137,8 @@ TEST(LiangSGTDrawing, EndLegsMeasuredOutsideTheBarEnd) {
   int checked = 0;
   for (int k = 0; k < s.m_aGangJin.GetSize(); ++k) {
     const LiangSGT_GangJin& g = s.m_aGangJin[k];
-    if (g.m_nPai != 1 || g.m_nWeiZhi != 0 || g.m_nQu != 0 || g.m_nIndex != 0 || std::fabs(g.m_fStartLeg) < 1) continue;
-    const float at = g.m_fStart - 8 * p, y0 = -1.2f * p;
+    if (g.nPai != 1 || g.nShangXia != 0 || g.nWeiZhi != 0 || g.nIndex != 0 || std::fabs(g.fL1) < 1) continue;
+    const float at = g.fX0 - 8 * p, y0 = -1.2f * p;
     // The extension line at the bar's level runs from 2p clear of the
     // measured point to 2p past the dimension line.
     bool extension = false;
@@ -1150,7 +1150,7 @@ TEST(LiangSGTDrawing, EndLegsMeasuredOutsideTheBarEnd) {
           std::fabs(lo - (at - 7 * p)) < 1)
         extension = true;
     }
-    EXPECT_TRUE(extension) << g.m_fStart;
+    EXPECT_TRUE(extension) << g.fX0;
     ++checked;
   }
   EXPECT_GE(checked, 1);
@@ -1164,12 +1164,12 @@ TEST(LiangSGTDrawing, StraightRunDimensionedAtTheBarsStart) {
   CLiangSGT s = Beam(2);
   Build(s);
   for (int k = 0; k < s.m_aGangJin.GetSize(); ++k)
-    if (s.m_aGangJin[k].m_nWeiZhi == 1) s.m_aGangJin[k].m_fStartLeg = s.m_aGangJin[k].m_fEndLeg = 0;
+    if (s.m_aGangJin[k].nShangXia == 1) s.m_aGangJin[k].fL1 = s.m_aGangJin[k].fL2 = 0;
   CPenSGT pen;
   ASSERT_EQ(s.Draw_LiMian_PJ(&pen, 0, 0), 1);
   CPenSGT paper;
   paper.SetCurBiLi(s.m_fBiLiXiangTu, false);
-  const float level = -s.m_Kua[0].m_fH - 5 * paper.GetAbsLength(1);
+  const float level = -s.m_Kua[0].fH - 5 * paper.GetAbsLength(1);
   // Dimension lines on the run's level over [x1, x2], reaching at most 100
   // past each measured point.
   auto dims = [&](float x1, float x2) {
@@ -1187,9 +1187,9 @@ TEST(LiangSGTDrawing, StraightRunDimensionedAtTheBarsStart) {
   int bars = 0;
   for (int k = 0; k < s.m_aGangJin.GetSize(); ++k) {
     const LiangSGT_GangJin& g = s.m_aGangJin[k];
-    if (g.m_nWeiZhi != 1 || g.m_nPai != 1) continue;
+    if (g.nShangXia != 1 || g.nPai != 1) continue;
     ++bars;
-    const float axis = 6000.0f * g.m_nIndex, x0 = axis + g.m_fStart, x1 = x0 + g.m_fHorizontal;
+    const float axis = 6000.0f * g.nIndex, x0 = axis + g.fX0, x1 = x0 + g.fDx;
     SCOPED_TRACE(x0);
     EXPECT_EQ(dims(x0, axis + face), 1) << "the run into the support at the start";
     EXPECT_EQ(dims(axis + 6000 - face, x1), 0) << "no run at the far end";

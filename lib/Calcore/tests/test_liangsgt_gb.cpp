@@ -102,11 +102,11 @@ TEST(LiangSGTGB, ClosePositionsAreEvenedOut) {
     gb.m_Kua[0].JMRes[2] = Section("4D25", "2D20", 1800, 400);
     gb.m_Kua[1].JMRes[0] = Section("4D25", "2D20", 1800, 400);
     ASSERT_EQ(gb.Data2LiangSGT(1, c.tol), 1);
-    const CString s0 = gb.m_Sgt.m_ZhiZuo[0].m_ShangJin.m_szPaiPJ[0];
-    const CString s2 = gb.m_Sgt.m_ZhiZuo[2].m_ShangJin.m_szPaiPJ[0];
+    const CString s0 = gb.m_Sgt.m_ZhiZuo[0].ZJ.m_szPaiPJ[0];
+    const CString s2 = gb.m_Sgt.m_ZhiZuo[2].ZJ.m_szPaiPJ[0];
     EXPECT_EQ(s0 == s2, c.same) << c.tol << " " << s0.GetString() << " " << s2.GetString();
     EXPECT_STREQ(s0.GetString(), "5D20");
-    EXPECT_STREQ(gb.m_Sgt.m_ZhiZuo[1].m_ShangJin.m_szPaiPJ[0].GetString(), "4D25");
+    EXPECT_STREQ(gb.m_Sgt.m_ZhiZuo[1].ZJ.m_szPaiPJ[0].GetString(), "4D25");
   }
 }
 
@@ -119,20 +119,20 @@ TEST(LiangSGTGB, DrawingFromTheSectionsAndBack) {
   CLiangSGT& s = gb.m_Sgt;
   EXPECT_EQ(s.m_nKua, 3);
   EXPECT_STREQ(s.m_szName, "KL-1");
-  EXPECT_FLOAT_EQ(s.m_ZhiZuo[2].m_fWidth, 500);
-  EXPECT_STREQ(s.m_ZhiZuo[2].m_szZhouHao, "C");
-  EXPECT_STREQ(s.m_Kua[1].m_XiaJin.m_szPaiPJ[0].GetString(), "4D20");
-  EXPECT_STREQ(s.m_Kua[1].m_ShangJinDesign.m_szPaiPJ[0].GetString(), "2D14");
+  EXPECT_FLOAT_EQ(s.m_ZhiZuo[2].fKuan, 500);
+  EXPECT_STREQ(s.m_ZhiZuo[2].szZhouHao, "C");
+  EXPECT_STREQ(s.m_Kua[1].ZJXia.m_szPaiPJ[0].GetString(), "4D20");
+  EXPECT_STREQ(s.m_Kua[1].ZJShang0.m_szPaiPJ[0].GetString(), "2D14");
   // A seismic frame beam runs the first group through: the span shows it.
-  EXPECT_STREQ(s.m_Kua[1].m_ShangJin.m_Pai[0].m_szPJ1.GetString(), "4D20");
-  EXPECT_STREQ(s.m_ZhiZuo[1].m_ShangJin.m_szPaiPJ[0].GetString(), "4D20");
-  EXPECT_EQ(s.m_Kua[1].m_nJiaMiJianJu, 100);  // the closer end spacing of a seismic beam
+  EXPECT_STREQ(s.m_Kua[1].ZJShang.m_Pai[0].m_szPJ1.GetString(), "4D20");
+  EXPECT_STREQ(s.m_ZhiZuo[1].ZJ.m_szPaiPJ[0].GetString(), "4D20");
+  EXPECT_EQ(s.m_Kua[1].nJiaMiJianJu, 100);  // the closer end spacing of a seismic beam
   EXPECT_GT(s.m_aGangJin.GetSize(), 0);
   EXPECT_GT(s.m_nZongJinHaoMax, 0);
-  EXPECT_EQ(s.m_ZhiZuo[1].m_nLink, 2);  // the support input's mode comes back after the build
+  EXPECT_EQ(s.m_ZhiZuo[1].nShangMode, 2);  // the support input's mode comes back after the build
 
   // The engineer's edit goes back into all three sections.
-  SetRow(s.m_Kua[1].m_XiaJin, 0, "5D22");
+  SetRow(s.m_Kua[1].ZJXia, 0, "5D22");
   ASSERT_EQ(gb.RestoreResult(), 1);
   for (int k = 0; k < 3; ++k)
     EXPECT_STREQ(gb.m_Kua[1].JMRes[k].m_XuanJin.m_ZongJinXia.m_szPaiPJ[0].GetString(), "5D22") << k;
@@ -161,10 +161,10 @@ TEST(LiangSGTGB, OneSpanIsNeverEvenedOut) {
   gb.m_Kua[0].JMRes[0] = Section("4D20", "2D20", 1000, 400);
   gb.m_Kua[0].JMRes[2] = Section("3D22", "2D20", 1020, 400);
   ASSERT_EQ(gb.Data2LiangSGT(1, 50), 1);
-  EXPECT_STREQ(gb.m_Sgt.m_ZhiZuo[0].m_ShangJin.m_szPaiPJ[0].GetString(), "4D20");
-  EXPECT_STREQ(gb.m_Sgt.m_ZhiZuo[1].m_ShangJin.m_szPaiPJ[0].GetString(), "3D22");
+  EXPECT_STREQ(gb.m_Sgt.m_ZhiZuo[0].ZJ.m_szPaiPJ[0].GetString(), "4D20");
+  EXPECT_STREQ(gb.m_Sgt.m_ZhiZuo[1].ZJ.m_szPaiPJ[0].GetString(), "3D22");
   // The stirrups of the section that needs most.
-  EXPECT_STREQ(gb.m_Sgt.m_Kua[0].m_GuJin.m_szPJ.GetString(), "d8@200");
+  EXPECT_STREQ(gb.m_Sgt.m_Kua[0].GJ.m_szPJ.GetString(), "d8@200");
 }
 
 // A one-span beam takes the stirrups of its most demanding section into the
@@ -183,7 +183,7 @@ TEST(LiangSGTGB, OneSpanStirrupsFromTheMostDemandingSection) {
   EXPECT_STREQ(gb.m_GJ2[0].m_szPJ.GetString(), "d10@100");
   EXPECT_FLOAT_EQ(gb.m_fAsv1[0], 600);
   EXPECT_FLOAT_EQ(gb.m_fAsv2[0], 600);
-  EXPECT_STREQ(gb.m_Sgt.m_Kua[0].m_GuJin.m_szPJ.GetString(), "d10@100");
+  EXPECT_STREQ(gb.m_Sgt.m_Kua[0].GJ.m_szPJ.GetString(), "d10@100");
   EXPECT_STREQ(gb.m_ResKua2[0].m_XuanJin.m_GuJin.m_szPJ.GetString(), "d8@200");
   EXPECT_FLOAT_EQ(gb.m_ResKua2[0].m_fAsvZong, 250);
 }

@@ -29,10 +29,10 @@ CLiangSGT TwoSpans(CLiangSGT::LIANG_SGT_TYPE kind, int seismic = 0) {
   b.SetBaseValue(kind, seismic, 2, 0, 25, 2, 1, 250, 250, 0, 0, 1, 0, 1, 0, 0);
   for (int i = 0; i < 2; ++i) {
     b.SetKuaValue(i, 6000, 250, 450, 100);
-    SetRow(b.m_Kua[i].m_XiaJin, 0, "3D20");
-    SetRow(b.m_Kua[i].m_ShangJin, 0, "2D14");
+    SetRow(b.m_Kua[i].ZJXia, 0, "3D20");
+    SetRow(b.m_Kua[i].ZJShang, 0, "2D14");
   }
-  for (int i = 0; i <= 2; ++i) SetRow(b.m_ZhiZuo[i].m_ShangJin, 0, "2D20");
+  for (int i = 0; i <= 2; ++i) SetRow(b.m_ZhiZuo[i].ZJ, 0, "2D20");
   b.GetKuaL0();
   return b;
 }
@@ -107,7 +107,7 @@ TEST(LiangSGTLayout, UnknownConcreteGivesNoAnchorageAndSaysSo) {
 
 TEST(LiangSGTLayout, SupportBarsReachAThirdOfTheLargerClearSpan) {
   CLiangSGT b = TwoSpans(CLiangSGT::LIANXU_LIANG);
-  EXPECT_FLOAT_EQ(b.m_Kua[0].m_fJingKua, 5600);
+  EXPECT_FLOAT_EQ(b.m_Kua[0].fL0, 5600);
   EXPECT_FLOAT_EQ(b.GetZhiZuoGJLengthZuo(1), -2100);  // 200 + 0.333 x 5600 = 2064.8
   EXPECT_FLOAT_EQ(b.GetZhiZuoGJLengthYou(1), 2100);
   EXPECT_FLOAT_EQ(b.GetZhiZuoGJLengthZuo(0), -170);  // the outer face less the cover
@@ -116,17 +116,17 @@ TEST(LiangSGTLayout, SupportBarsReachAThirdOfTheLargerClearSpan) {
   // Erection bars lap 150 onto the support bars over the gap of 1800.
   EXPECT_FLOAT_EQ(b.GetKuaShangGJLengthZuo(0), 1950);
   EXPECT_FLOAT_EQ(b.GetKuaShangGJLength(0), 2100);
-  EXPECT_EQ(b.m_ZhiZuo[0].m_nLink, -1);
+  EXPECT_EQ(b.m_ZhiZuo[0].nShangMode, -1);
 
   // A gap not larger than the through distance runs the top bars through.
   b.m_fLaTongJuLi = 1800;
   EXPECT_FLOAT_EQ(b.GetKuaShangGJLength(0), 0);
-  EXPECT_EQ(b.m_ZhiZuo[0].m_nLink, 0);
-  EXPECT_EQ(b.m_ZhiZuo[0].m_nTongMode, 0);
+  EXPECT_EQ(b.m_ZhiZuo[0].nShangMode, 0);
+  EXPECT_EQ(b.m_ZhiZuo[0].nLaTongKind, 0);
   CLiangSGT c = TwoSpans(CLiangSGT::LIANXU_LIANG);
   c.m_fLaTongJuLi = 1799.9f;
   EXPECT_FLOAT_EQ(c.GetKuaShangGJLength(0), 2100);
-  EXPECT_EQ(c.m_ZhiZuo[0].m_nLink, -1);
+  EXPECT_EQ(c.m_ZhiZuo[0].nShangMode, -1);
 }
 
 // Past the support face the bars reach the longer of k Ln and 1.2 la + h0
@@ -154,8 +154,8 @@ TEST(LiangSGTLayout, SupportBarsReachAtLeastTheirAnchorageBeyondTheFace) {
   };
   for (const Case& c : cases) {
     CLiangSGT b = TwoSpans(c.seismic ? CLiangSGT::KJ_ZHU_LIANG : CLiangSGT::LIANXU_LIANG, c.seismic);
-    for (int i = 0; i < 2; ++i) b.m_Kua[i].m_fKuaChang = c.L;
-    for (int i = 0; i <= 2; ++i) SetRow(b.m_ZhiZuo[i].m_ShangJin, 0, c.g1, c.g2);
+    for (int i = 0; i < 2; ++i) b.m_Kua[i].fL = c.L;
+    for (int i = 0; i <= 2; ++i) SetRow(b.m_ZhiZuo[i].ZJ, 0, c.g1, c.g2);
     b.GetKuaL0();
     EXPECT_FLOAT_EQ(b.GetZhiZuoGJLengthYou(0), c.reach) << c.what;
     EXPECT_FLOAT_EQ(b.GetZhiZuoGJLengthZuo(1), -c.reach) << c.what;
@@ -176,7 +176,7 @@ TEST(LiangSGTLayout, ACantileverCountsDoubleForTheSupportBesideIt) {
     b.SetKuaValue(0, c.cantileverL, 250, 450, 0);
     b.SetKuaValue(1, c.spanL, 250, 450, 0);
     b.GetKuaL0();
-    EXPECT_FLOAT_EQ(b.m_Kua[0].m_fJingKua, c.cantileverL);
+    EXPECT_FLOAT_EQ(b.m_Kua[0].fL0, c.cantileverL);
     EXPECT_FLOAT_EQ(b.GetZhiZuoGJLengthYou(1), c.right) << c.cantileverL;
   }
 }
@@ -187,33 +187,33 @@ TEST(LiangSGTLayout, BottomBarsAnchorIntoOrThroughTheSupports) {
   for (int i = 0; i <= 2; ++i) b.AddZongJinZhiZuo(i);
   for (int i = 0; i < 2; ++i) b.AddZongJinKuaXia(i);
   b.ResetZongJinLength();
-  const LiangSGT_GangJin& bottom = b.m_aGangJin[b.GetZongJinIndex(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBianHao1)];
-  EXPECT_FLOAT_EQ(bottom.m_fStart, -170);
-  EXPECT_FLOAT_EQ(bottom.m_fHorizontal, 6670);  // la = 700 past the inner support face
-  EXPECT_FLOAT_EQ(bottom.m_fStartLeg, 350);     // 700 - 400 + 25 = 325, bent up
-  EXPECT_FLOAT_EQ(bottom.m_fEndLeg, 0);
-  EXPECT_FLOAT_EQ(bottom.m_fLength, 7020);
-  const LiangSGT_GangJin& top0 = b.m_aGangJin[b.GetZongJinIndex(b.m_ZhiZuo[0].m_ShangJin.m_Pai[0].m_nBianHao1)];
-  EXPECT_FLOAT_EQ(top0.m_fStartLeg, -350);
-  const LiangSGT_GangJin& top2 = b.m_aGangJin[b.GetZongJinIndex(b.m_ZhiZuo[2].m_ShangJin.m_Pai[0].m_nBianHao1)];
-  EXPECT_FLOAT_EQ(top2.m_fEndLeg, -350);  // its right end lies at the outer face
-  EXPECT_FLOAT_EQ(top2.m_fStartLeg, 0);
+  const LiangSGT_GangJin& bottom = b.m_aGangJin[b.GetZongJinIndex(b.m_Kua[0].ZJXia.m_Pai[0].m_nBianHao1)];
+  EXPECT_FLOAT_EQ(bottom.fX0, -170);
+  EXPECT_FLOAT_EQ(bottom.fDx, 6670);  // la = 700 past the inner support face
+  EXPECT_FLOAT_EQ(bottom.fL1, 350);     // 700 - 400 + 25 = 325, bent up
+  EXPECT_FLOAT_EQ(bottom.fL2, 0);
+  EXPECT_FLOAT_EQ(bottom.fLen, 7020);
+  const LiangSGT_GangJin& top0 = b.m_aGangJin[b.GetZongJinIndex(b.m_ZhiZuo[0].ZJ.m_Pai[0].m_nBianHao1)];
+  EXPECT_FLOAT_EQ(top0.fL1, -350);
+  const LiangSGT_GangJin& top2 = b.m_aGangJin[b.GetZongJinIndex(b.m_ZhiZuo[2].ZJ.m_Pai[0].m_nBianHao1)];
+  EXPECT_FLOAT_EQ(top2.fL2, -350);  // its right end lies at the outer face
+  EXPECT_FLOAT_EQ(top2.fL1, 0);
 
   // Where the column ends at the beam, the top bars go down 1.7 la.
-  b.m_ZhiZuo[0].m_nKind = 0;
+  b.m_ZhiZuo[0].nZhuTou = 0;
   b.ResetZongJinLength();
-  EXPECT_FLOAT_EQ(b.m_aGangJin[top0.m_nBH - 1].m_fStartLeg, -1200);
+  EXPECT_FLOAT_EQ(b.m_aGangJin[top0.nId - 1].fL1, -1200);
 
   // A span deeper than its left neighbour: its bars stop at the far face of
   // the support and bend up at least the minimum bend.
   CLiangSGT deep = TwoSpans(CLiangSGT::KJ_ZHU_LIANG);
-  deep.m_Kua[1].m_fH = 600;
+  deep.m_Kua[1].fH = 600;
   EXPECT_FLOAT_EQ(deep.GetKuaXiaGJLengthZuo(1), -170);
   CLiangSGT level = TwoSpans(CLiangSGT::KJ_ZHU_LIANG);
   EXPECT_FLOAT_EQ(level.GetKuaXiaGJLengthZuo(1), -500);  // 700 past the support's right face
   deep.AddZongJinKuaXia(1);
   deep.ResetZongJinLength();
-  EXPECT_FLOAT_EQ(deep.m_aGangJin[0].m_fStartLeg, 350);
+  EXPECT_FLOAT_EQ(deep.m_aGangJin[0].fL1, 350);
 }
 
 TEST(LiangSGTLayout, SlopedCantileverBottomRises) {
@@ -225,20 +225,20 @@ TEST(LiangSGTLayout, SlopedCantileverBottomRises) {
     b.SetBaseValue(CLiangSGT::LIANXU_LIANG, 0, 2, 0, 25, 2, 1, c.endHeight, 250, 1, 0, 1, 0, 1, 0, 0);
     b.SetKuaValue(0, 1800, 250, 450, 0);
     b.SetKuaValue(1, 6000, 250, 450, 0);
-    SetRow(b.m_Kua[0].m_XiaJin, 0, "2D16");
+    SetRow(b.m_Kua[0].ZJXia, 0, "2D16");
     b.GetKuaL0();
     b.AddZongJinKuaXia(0);
     b.ResetZongJinLength();
     const LiangSGT_GangJin& g = b.m_aGangJin[0];
-    if (c.endHeight == 250) c.rise = static_cast<float>(static_cast<int>(200.0f / 1800 * g.m_fHorizontal));
-    EXPECT_FLOAT_EQ(g.m_fRise, c.rise) << c.endHeight;
-    EXPECT_GT(g.m_fLength, g.m_fHorizontal - 0.01f);
+    if (c.endHeight == 250) c.rise = static_cast<float>(static_cast<int>(200.0f / 1800 * g.fDx));
+    EXPECT_FLOAT_EQ(g.fDy, c.rise) << c.endHeight;
+    EXPECT_GT(g.fLen, g.fDx - 0.01f);
   }
 }
 
 TEST(LiangSGTLayout, LapLongerThanTheClearSpanIsCutWithAWarning) {
   CLiangSGT b = TwoSpans(CLiangSGT::LIANXU_LIANG);
-  b.m_ZhiZuo[1].m_nLink = -2;
+  b.m_ZhiZuo[1].nShangMode = -2;
   EXPECT_FLOAT_EQ(b.DaJieValid(5599, 1), 5599);
   EXPECT_FLOAT_EQ(b.DaJieValid(5600, 1), 5599.9f);
   EXPECT_FLOAT_EQ(b.DaJieValid(9000, 1), 5599.9f);

@@ -71,8 +71,8 @@ TEST(LiangSGTModel, BeamSettingsReadBackExactly) {
   b.m_fFuJinXiShu = third;
   b.m_fBiaoGao = small;
   b.m_fLiangBaoHu = 22.5f;
-  b.m_Kua[1].m_fKuaChang = 4500 + third;
-  b.m_ZhiZuo[5].m_fLeft = third;
+  b.m_Kua[1].fL = 4500 + third;
+  b.m_ZhiZuo[5].fZuoKuan = third;
   b.m_fZhouX[2] = 9000 + third;
   const std::string path = dir.File("beam.lsg");
   ASSERT_EQ(b.SaveFile(path.c_str()), 1);
@@ -81,8 +81,8 @@ TEST(LiangSGTModel, BeamSettingsReadBackExactly) {
   EXPECT_EQ(r.m_fFuJinXiShu, third);
   EXPECT_EQ(r.m_fBiaoGao, small);
   EXPECT_EQ(r.m_fLiangBaoHu, 22.5f);
-  EXPECT_EQ(r.m_Kua[1].m_fKuaChang, 4500 + third);
-  EXPECT_EQ(r.m_ZhiZuo[5].m_fLeft, third);
+  EXPECT_EQ(r.m_Kua[1].fL, 4500 + third);
+  EXPECT_EQ(r.m_ZhiZuo[5].fZuoKuan, third);
   EXPECT_EQ(r.m_fZhouX[2], 9000 + third);
   // A value the six decimals hold keeps the ordinary form.
   EXPECT_NE(ReadAll(path).find(",30.000000,22.500000,100.000000,"), std::string::npos);
@@ -106,26 +106,26 @@ TEST(LiangSGTModel, SetOperationsKeepToTheSpanCount) {
     EXPECT_EQ(b.SetKuaValue(c.i, 6000, 300, 600, 5), c.span);
     EXPECT_EQ(b.SetZhiZuoValue(c.i, 0, 500, 250, "B"), c.support);
   }
-  EXPECT_FLOAT_EQ(b.m_Kua[2].m_fKuaChang, 6000);
-  EXPECT_FLOAT_EQ(b.m_Kua[3].m_fKuaChang, 4500);  // refused, unchanged
-  EXPECT_STREQ(b.m_ZhiZuo[3].m_szZhouHao, "B");
-  EXPECT_STREQ(b.m_ZhiZuo[4].m_szZhouHao, "A");
+  EXPECT_FLOAT_EQ(b.m_Kua[2].fL, 6000);
+  EXPECT_FLOAT_EQ(b.m_Kua[3].fL, 4500);  // refused, unchanged
+  EXPECT_STREQ(b.m_ZhiZuo[3].szZhouHao, "B");
+  EXPECT_STREQ(b.m_ZhiZuo[4].szZhouHao, "A");
   b.SetZhiZuoValue(0, 1, 400, 200, "AXIS-12345678");
-  EXPECT_STREQ(b.m_ZhiZuo[0].m_szZhouHao, "AXIS-1234");  // nine characters at most
+  EXPECT_STREQ(b.m_ZhiZuo[0].szZhouHao, "AXIS-1234");  // nine characters at most
 }
 
 TEST(LiangSGTModel, ComparisonAndAssignmentCoverTheDrawnBeamOnly) {
   CLiangSGT a;
-  a.m_Kua[1].m_ShangJin.m_Pai[0].m_szPJ1 = "2E20";
+  a.m_Kua[1].ZJShang.m_Pai[0].m_szPJ1 = "2E20";
   CLiangSGT b = a;
   EXPECT_EQ(a == b, 1);
   // What the drawing does not show takes no part.
-  b.m_Kua[1].m_XiaJinDesign.m_szPaiPJ[0] = "4E25";
-  b.m_Kua[2].m_YaoJin.m_szPJ = "4E12";
+  b.m_Kua[1].ZJXia0.m_szPaiPJ[0] = "4E25";
+  b.m_Kua[2].YJ.m_szPJ = "4E12";
   b.m_bEdit[3] = 0;
   b.m_fZhouX[2] = 9000;
   LiangSGT_GangJin g;
-  g.m_nD = 20;
+  g.nD = 20;
   b.m_aGangJin.Add(g);
   EXPECT_EQ(a == b, 1);
   // What it shows does.
@@ -133,12 +133,12 @@ TEST(LiangSGTModel, ComparisonAndAssignmentCoverTheDrawnBeamOnly) {
     const char* what;
     void (*apply)(CLiangSGT&);
   } changes[] = {
-      {"drawn top bars", [](CLiangSGT& x) { x.m_Kua[1].m_ShangJin.m_Pai[0].m_szPJ1 = "3E20"; }},
-      {"a reference", [](CLiangSGT& x) { x.m_ZhiZuo[2].m_ShangJin.m_Pai[1].m_nBianHao2 = 4; }},
-      {"stirrups", [](CLiangSGT& x) { x.m_Kua[4].m_GuJin.m_szPJ = "d8@100"; }},
-      {"top-bar mode", [](CLiangSGT& x) { x.m_ZhiZuo[4].m_nLink = 0; }},
-      {"axis label", [](CLiangSGT& x) { x.m_ZhiZuo[5].m_szZhouHao[0] = 'F'; }},
-      {"opening zone", [](CLiangSGT& x) { x.m_Kua[0].m_fExtraWidth = 600; }},
+      {"drawn top bars", [](CLiangSGT& x) { x.m_Kua[1].ZJShang.m_Pai[0].m_szPJ1 = "3E20"; }},
+      {"a reference", [](CLiangSGT& x) { x.m_ZhiZuo[2].ZJ.m_Pai[1].m_nBianHao2 = 4; }},
+      {"stirrups", [](CLiangSGT& x) { x.m_Kua[4].GJ.m_szPJ = "d8@100"; }},
+      {"top-bar mode", [](CLiangSGT& x) { x.m_ZhiZuo[4].nShangMode = 0; }},
+      {"axis label", [](CLiangSGT& x) { x.m_ZhiZuo[5].szZhouHao[0] = 'F'; }},
+      {"opening zone", [](CLiangSGT& x) { x.m_Kua[0].fDongKouB = 600; }},
       {"seismic grade", [](CLiangSGT& x) { x.m_nKangZhen = 3; }},
   };
   for (const Change& c : changes) {
@@ -161,7 +161,7 @@ TEST(LiangSGTModel, ComparisonAndAssignmentCoverTheDrawnBeamOnly) {
   EXPECT_EQ(t.m_bDuLi, 1);
   EXPECT_STREQ(t.m_strMsg.GetString(), "kept");
   EXPECT_EQ(t.m_nLaJinHaoMax, 9);
-  EXPECT_STREQ(t.m_Kua[1].m_ShangJin.m_Pai[0].m_szPJ1.GetString(), "2E20");
+  EXPECT_STREQ(t.m_Kua[1].ZJShang.m_Pai[0].m_szPJ1.GetString(), "2E20");
 }
 
 TEST(LiangSGTModel, FrameSettingsGoBothWays) {
@@ -188,10 +188,10 @@ TEST(LiangSGTModel, ReaderRefusesDamageAndKeepsTheObject) {
   suite_test::TempDir dir;
   CLiangSGT src;
   src.m_nKua = 2;
-  src.m_Kua[0].m_XiaJin.m_szPaiPJ[0] = "3E20", src.m_Kua[0].m_XiaJin.m_Pai[0].m_szPJ1 = "3E20";
-  src.m_Kua[0].m_XiaJin.m_Pai[0].m_nBianHao1 = 1, src.m_Kua[0].m_XiaJin.m_nPaiShu = 1;
+  src.m_Kua[0].ZJXia.m_szPaiPJ[0] = "3E20", src.m_Kua[0].ZJXia.m_Pai[0].m_szPJ1 = "3E20";
+  src.m_Kua[0].ZJXia.m_Pai[0].m_nBianHao1 = 1, src.m_Kua[0].ZJXia.m_nPaiShu = 1;
   LiangSGT_GangJin g;
-  g.m_nD = 20, g.m_nNum = 3, g.m_nBH = 1, g.m_nBHMerged = 1, g.m_nWeiZhi = 1, g.m_nQu = 1, g.m_nPai = 1;
+  g.nD = 20, g.nNum = 3, g.nId = 1, g.nHao = 1, g.nShangXia = 1, g.nWeiZhi = 1, g.nPai = 1;
   src.m_aGangJin.Add(g);
   const std::string good = Saved(src, dir);
   const std::vector<std::string> lines = Lines(good);
@@ -230,7 +230,7 @@ TEST(LiangSGTModel, ReaderRefusesDamageAndKeepsTheObject) {
   };
   CLiangSGT keep;
   keep.m_nKua = 3;
-  keep.m_Kua[2].m_fKuaChang = 7777;
+  keep.m_Kua[2].fL = 7777;
   std::snprintf(keep.m_szName, sizeof keep.m_szName, "%s", "KEEP");
   const std::string before = Saved(keep, dir);
   for (const Case& c : cases) {
@@ -253,12 +253,12 @@ TEST(LiangSGTModel, WriterRefusesTextsTheFileCannotGiveBack) {
     const char* what;
     void (*apply)(CLiangSGT&);
   } cases[] = {
-      {"comma in a row text", [](CLiangSGT& b) { b.m_Kua[0].m_ShangJin.m_szPaiPJ[1] = "2E20,2E18"; }},
-      {"long stirrup text", [](CLiangSGT& b) { b.m_Kua[1].m_GuJin.m_szPJ = CString(std::string(60, 'd').c_str()); }},
+      {"comma in a row text", [](CLiangSGT& b) { b.m_Kua[0].ZJShang.m_szPaiPJ[1] = "2E20,2E18"; }},
+      {"long stirrup text", [](CLiangSGT& b) { b.m_Kua[1].GJ.m_szPJ = CString(std::string(60, 'd').c_str()); }},
       {"empty name", [](CLiangSGT& b) { b.m_szName[0] = 0; }},
       {"name read as a comment", [](CLiangSGT& b) { std::snprintf(b.m_szName, 52, "%s", "#1"); }},
       {"name on two lines", [](CLiangSGT& b) { std::snprintf(b.m_szName, 52, "%s", "L\n2"); }},
-      {"comma in an axis label", [](CLiangSGT& b) { std::snprintf(b.m_ZhiZuo[5].m_szZhouHao, 10, "%s", "1,2"); }},
+      {"comma in an axis label", [](CLiangSGT& b) { std::snprintf(b.m_ZhiZuo[5].szZhouHao, 10, "%s", "1,2"); }},
       {"span count 0", [](CLiangSGT& b) { b.m_nKua = 0; }},
   };
   WriteAll(path, "old\n");
@@ -283,7 +283,7 @@ TEST(LiangSGTBarRecords, EdgeFollowsItsTexts) {
   e.m_Pai[0].m_szPJ1 = "4E20";
   e.m_Pai[0].m_nBianHao1 = 3;
   e.m_Pai[1].m_nBianHao1 = 4;
-  EXPECT_EQ(ZongJinEdgeReset(e, 0), 1);
+  EXPECT_EQ(e.Reset(0), 1);
   EXPECT_EQ(e.m_nPaiShu, 0);
   EXPECT_FLOAT_EQ(e.m_fAs, 0);
   for (int r = 0; r < 3; ++r) {
@@ -292,13 +292,16 @@ TEST(LiangSGTBarRecords, EdgeFollowsItsTexts) {
     EXPECT_TRUE(e.m_Pai[r].m_szPJ1.IsEmpty());
     EXPECT_EQ(e.m_Pai[r].m_nBianHao1, 0);
   }
-  EXPECT_TRUE(e.m_szPJ.IsEmpty());
+  // The display text joins the row texts as they stand.
+  EXPECT_STREQ(e.m_szPJ.GetString(), "2E20");
 
   // Row texts into groups: a one-group row adds nothing for its second group.
   CZongJinOneEdge s;
   s.m_szPaiPJ[0] = "3E20+2E18";
   s.m_szPaiPJ[1] = "2E20";
-  ASSERT_EQ(ZongJinEdgeReset(s, 0), 1);
+  s.m_Pai[0].m_fPaiJu = 47.5f;  // the pitch to the next row, set by the arrangement
+  ASSERT_EQ(s.Reset(0), 1);
+  EXPECT_FLOAT_EQ(s.m_Pai[0].m_fPaiJu, 47.5f);
   EXPECT_EQ(s.m_nPaiShu, 2);
   EXPECT_STREQ(s.m_Pai[0].m_szPJ1.GetString(), "3E20");
   EXPECT_STREQ(s.m_Pai[0].m_szPJ2.GetString(), "2E18");
@@ -311,7 +314,7 @@ TEST(LiangSGTBarRecords, EdgeFollowsItsTexts) {
 
   // Edited groups into row texts: the row text, counts and area follow.
   s.m_Pai[1].m_szPJ1 = "4E20";
-  ASSERT_EQ(ZongJinEdgeReset(s, 1), 1);
+  ASSERT_EQ(s.Reset(1), 1);
   EXPECT_STREQ(s.m_szPaiPJ[1].GetString(), "4E20");
   EXPECT_EQ(s.m_Pai[1].m_nNum, 4);
   EXPECT_STREQ(s.m_szPJ.GetString(), "7E20+2E18");
@@ -321,13 +324,13 @@ TEST(LiangSGTBarRecords, StirrupsFollowTheirText) {
   CGuJin g;
   g.m_szPJ = "d8@200";
   g.m_nZhiShu = 2;
-  ASSERT_EQ(GuJinReset(g), 1);
+  ASSERT_EQ(g.Reset(), 1);
   EXPECT_EQ(g.m_nGuD, 8);
   EXPECT_EQ(g.m_nJianJu, 200);
-  EXPECT_NEAR(g.Asv_s(), 2 * 3.1415927f * 64 / 4 * 1000 / 200, 0.01f);
-  // A text that names no stirrups leaves the record as it was.
+  EXPECT_NEAR(g.m_fAsv_s, 2 * 3.1415927f * 64 / 4 * 1000 / 200, 0.01f);
+  // A text that names no stirrups leaves the record's numbers as they were.
   g.m_szPJ = "4E20";
-  EXPECT_EQ(GuJinReset(g), 0);
+  EXPECT_EQ(g.Reset(), 1);
   EXPECT_EQ(g.m_nGuD, 8);
   EXPECT_EQ(g.m_nJianJu, 200);
 }

@@ -14,8 +14,8 @@ using namespace liangsgt_test;
 
 LiangSGT_GangJin Bar(int id, int d, float run) {
   LiangSGT_GangJin g;
-  g.m_nBH = id, g.m_nD = d, g.m_nNum = 2, g.m_nJiBie = 2, g.m_nPai = 1, g.m_nWeiZhi = 1, g.m_nQu = 1;
-  g.m_fHorizontal = run;
+  g.nId = id, g.nD = d, g.nNum = 2, g.nJiBie = 2, g.nPai = 1, g.nShangXia = 1, g.nWeiZhi = 1;
+  g.fDx = run;
   g.CalLength();
   return g;
 }
@@ -29,19 +29,19 @@ TEST(LiangSGTNumber, EqualBarsShareAMarkAndMarksCloseUp) {
   const float run[] = {5000, 6000, 6000, 7000, 7000, 7000};
   for (int k = 0; k < 6; ++k) b.m_aGangJin.Add(Bar(k + 1, d[k], run[k]));
   for (int k = 0; k < 3; ++k) {
-    for (int r = 0; r < 3; ++r) b.m_Kua[k].m_XiaJin.m_Pai[r] = CZongJinPai();
-    b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBianHao1 = 2 * k + 1;
-    b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBianHao2 = 2 * k + 2;
-    b.m_Kua[k].m_ShangJin = CZongJinOneEdge();
+    for (int r = 0; r < 3; ++r) b.m_Kua[k].ZJXia.m_Pai[r] = CZongJinPai();
+    b.m_Kua[k].ZJXia.m_Pai[0].m_nBianHao1 = 2 * k + 1;
+    b.m_Kua[k].ZJXia.m_Pai[0].m_nBianHao2 = 2 * k + 2;
+    b.m_Kua[k].ZJShang = CZongJinOneEdge();
   }
-  for (int i = 0; i <= 3; ++i) b.m_ZhiZuo[i].m_ShangJin = CZongJinOneEdge();
+  for (int i = 0; i <= 3; ++i) b.m_ZhiZuo[i].ZJ = CZongJinOneEdge();
   b.GJBianHaoGuiBing();
   const int marks[] = {1, 2, 2, 3, 4, 3};
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(b.m_aGangJin[k].m_nBHMerged, marks[k]) << k;
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(b.m_aGangJin[k].nHao, marks[k]) << k;
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBianHao1, marks[2 * k]) << k;
-    EXPECT_EQ(b.m_Kua[k].m_XiaJin.m_Pai[0].m_nBianHao2, marks[2 * k + 1]) << k;
-    EXPECT_EQ(b.m_Kua[k].m_XiaJin.m_Pai[0].m_nExt1, 2 * k + 1);  // the ids are kept beside
+    EXPECT_EQ(b.m_Kua[k].ZJXia.m_Pai[0].m_nBianHao1, marks[2 * k]) << k;
+    EXPECT_EQ(b.m_Kua[k].ZJXia.m_Pai[0].m_nBianHao2, marks[2 * k + 1]) << k;
+    EXPECT_EQ(b.m_Kua[k].ZJXia.m_Pai[0].m_nExt1, 2 * k + 1);  // the ids are kept beside
   }
   EXPECT_EQ(b.m_nZongJinHaoMax, 4);
 }
@@ -49,29 +49,29 @@ TEST(LiangSGTNumber, EqualBarsShareAMarkAndMarksCloseUp) {
 TEST(LiangSGTNumber, EqualSpansShareBottomAndStirrupMarks) {
   Edition2002 ed;
   CLiangSGT b = Beam(3);
-  b.m_Kua[2].m_GuJin.m_nZhiShu = 4;
-  b.m_Kua[1].m_YaoJin.m_szPJ = "4D12", b.m_Kua[1].m_YaoJin.m_nNum = 2;
-  b.m_Kua[2].m_YaoJin.m_szPJ = "4D12", b.m_Kua[2].m_YaoJin.m_nNum = 2;
+  b.m_Kua[2].GJ.m_nZhiShu = 4;
+  b.m_Kua[1].YJ.m_szPJ = "4D12", b.m_Kua[1].YJ.m_nNum = 2;
+  b.m_Kua[2].YJ.m_szPJ = "4D12", b.m_Kua[2].YJ.m_nNum = 2;
   b.IniZongJinArray();
   const int last = b.GJBianHaoGuiBing();
   // Spans 0 and 2 lie at the ends, span 1 between two inner supports: only
   // the end spans' bottom bars are the same.
-  EXPECT_EQ(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBianHao1, b.m_Kua[2].m_XiaJin.m_Pai[0].m_nBianHao1);
-  EXPECT_NE(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBianHao1, b.m_Kua[1].m_XiaJin.m_Pai[0].m_nBianHao1);
-  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBianHao, b.m_Kua[1].m_GuJin.m_nBianHao);
-  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBianHao, b.m_nZongJinHaoMax + 1);
-  EXPECT_EQ(b.m_Kua[2].m_GuJin.m_nBianHao, b.m_nZongJinHaoMax + 2);  // four legs
+  EXPECT_EQ(b.m_Kua[0].ZJXia.m_Pai[0].m_nBianHao1, b.m_Kua[2].ZJXia.m_Pai[0].m_nBianHao1);
+  EXPECT_NE(b.m_Kua[0].ZJXia.m_Pai[0].m_nBianHao1, b.m_Kua[1].ZJXia.m_Pai[0].m_nBianHao1);
+  EXPECT_EQ(b.m_Kua[0].GJ.m_nBianHao, b.m_Kua[1].GJ.m_nBianHao);
+  EXPECT_EQ(b.m_Kua[0].GJ.m_nBianHao, b.m_nZongJinHaoMax + 1);
+  EXPECT_EQ(b.m_Kua[2].GJ.m_nBianHao, b.m_nZongJinHaoMax + 2);  // four legs
   EXPECT_EQ(b.m_nGuJinHaoMax, b.m_nZongJinHaoMax + 2);
-  EXPECT_EQ(b.m_Kua[1].m_YaoJin.m_nLaJinBianHao, b.m_nGuJinHaoMax + 1);
-  EXPECT_EQ(b.m_Kua[2].m_YaoJin.m_nLaJinBianHao, b.m_nGuJinHaoMax + 1);  // same stirrup diameter and width
+  EXPECT_EQ(b.m_Kua[1].YJ.m_nLaJinBianHao, b.m_nGuJinHaoMax + 1);
+  EXPECT_EQ(b.m_Kua[2].YJ.m_nLaJinBianHao, b.m_nGuJinHaoMax + 1);  // same stirrup diameter and width
   EXPECT_EQ(last, b.m_nGuJinHaoMax + 1);
   EXPECT_EQ(b.m_nLaJinHaoMax, last);
   // Marks are consecutive and every reference is a mark.
   for (int k = 0; k < b.m_aGangJin.GetSize(); ++k) {
-    EXPECT_GE(b.m_aGangJin[k].m_nBHMerged, 1);
-    EXPECT_LE(b.m_aGangJin[k].m_nBHMerged, b.m_nZongJinHaoMax);
+    EXPECT_GE(b.m_aGangJin[k].nHao, 1);
+    EXPECT_LE(b.m_aGangJin[k].nHao, b.m_nZongJinHaoMax);
   }
-  EXPECT_EQ(b.GetZongJinNum(b.m_Kua[0].m_XiaJin.m_Pai[0].m_nBianHao1), 8);
+  EXPECT_EQ(b.GetZongJinNum(b.m_Kua[0].ZJXia.m_Pai[0].m_nBianHao1), 8);
 
   // A tapered left cantilever keeps its own stirrup mark.
   CLiangSGT c = Beam(3);
@@ -79,8 +79,8 @@ TEST(LiangSGTNumber, EqualSpansShareBottomAndStirrupMarks) {
   c.SetKuaValue(0, 1800, 250, 500, 0);
   c.IniZongJinArray();
   c.GJBianHaoGuiBing();
-  EXPECT_NE(c.m_Kua[0].m_GuJin.m_nBianHao, c.m_Kua[1].m_GuJin.m_nBianHao);
-  EXPECT_EQ(c.m_Kua[1].m_GuJin.m_nBianHao, c.m_Kua[2].m_GuJin.m_nBianHao);
+  EXPECT_NE(c.m_Kua[0].GJ.m_nBianHao, c.m_Kua[1].GJ.m_nBianHao);
+  EXPECT_EQ(c.m_Kua[1].GJ.m_nBianHao, c.m_Kua[2].GJ.m_nBianHao);
 }
 
 TEST(LiangSGTNumber, StirrupZonesAndCounts) {
@@ -91,7 +91,7 @@ TEST(LiangSGTNumber, StirrupZonesAndCounts) {
   } zones[] = {{0, 400, 0}, {2, 400, 600}, {2, 300, 500}, {1, 400, 800}, {2, 420, 650}, {3, 300, 500}, {1, 230, 500}};
   for (const Zone& z : zones) {
     CLiangSGT b = Beam(2, CLiangSGT::KJ_ZHU_LIANG, z.seismic);
-    b.m_Kua[0].m_fH = z.h;
+    b.m_Kua[0].fH = z.h;
     EXPECT_FLOAT_EQ(b.GetGuJinJiaMiQuLen(0), z.len) << z.seismic << " " << z.h;
   }
   struct Count {
@@ -105,11 +105,11 @@ TEST(LiangSGTNumber, StirrupZonesAndCounts) {
   };
   for (const Count& c : counts) {
     CLiangSGT b = Beam(2, CLiangSGT::KJ_ZHU_LIANG, c.seismic);
-    b.m_Kua[0].m_fExtraWidth = c.opening;
+    b.m_Kua[0].fDongKouB = c.opening;
     b.IniZongJinArray();
     b.GJBianHaoGuiBing();
     int per[30] = {};
-    const int mark = b.m_Kua[0].m_GuJin.m_nBianHao;
+    const int mark = b.m_Kua[0].GJ.m_nBianHao;
     const int total = b.GetGuJinNum(mark, per);
     EXPECT_EQ(total, per[1] + c.count) << c.seismic << " " << c.opening;
     EXPECT_EQ(per[0], c.count);
@@ -118,11 +118,11 @@ TEST(LiangSGTNumber, StirrupZonesAndCounts) {
   }
   // A stirrup spacing of 0 counts nothing rather than dividing by it.
   CLiangSGT z = Beam(2);
-  z.m_Kua[0].m_nJiaMiJianJu = 0;
+  z.m_Kua[0].nJiaMiJianJu = 0;
   z.IniZongJinArray();
   z.GJBianHaoGuiBing();
   int per[30] = {};
-  EXPECT_EQ(z.GetGuJinNum(z.m_Kua[0].m_GuJin.m_nBianHao, per), 29);
+  EXPECT_EQ(z.GetGuJinNum(z.m_Kua[0].GJ.m_nBianHao, per), 29);
   EXPECT_EQ(per[0], 0);
 
   struct Lap {
@@ -131,8 +131,8 @@ TEST(LiangSGTNumber, StirrupZonesAndCounts) {
   } laps[] = {{"2D22", 1, 100}, {"2D16", 1, 80}, {"2D16", 0, 160}, {"2D25", 0, 200}};
   for (const Lap& l : laps) {
     CLiangSGT b = Beam(3);
-    SetRow(b.m_ZhiZuo[1].m_ShangJin, 0, l.bars);
-    SetRow(b.m_ZhiZuo[2].m_ShangJin, 0, l.bars);
+    SetRow(b.m_ZhiZuo[1].ZJ, 0, l.bars);
+    SetRow(b.m_ZhiZuo[2].ZJ, 0, l.bars);
     const int modes[] = {-1, -2, -1}, kinds[] = {-1, -1, -1};
     ApplyModes(b, modes, kinds);
     EXPECT_EQ(b.GetDaJieDistJiaMiQu(1, l.bLa), l.spacing) << l.bars;
@@ -160,19 +160,19 @@ TEST(LiangSGTNumber, SeismicEndZonesKeepTheirSpacingLimit) {
   };
   for (const Case& c : cases) {
     CLiangSGT b = Beam(2, CLiangSGT::KJ_ZHU_LIANG, c.seismic);
-    for (int i = 0; i < 2; ++i) b.m_Kua[i].m_fH = c.h, b.m_Kua[i].m_nJiaMiJianJu = c.given;
+    for (int i = 0; i < 2; ++i) b.m_Kua[i].fH = c.h, b.m_Kua[i].nJiaMiJianJu = c.given;
     b.IniZongJinArray();
     b.GJBianHaoGuiBing();
     EXPECT_EQ(b.GetJiaMiJianJu(0), c.drawn) << c.seismic << " " << c.h << " " << c.given;
     int per[30] = {};
-    b.GetGuJinNum(b.m_Kua[0].m_GuJin.m_nBianHao, per);
+    b.GetGuJinNum(b.m_Kua[0].GJ.m_nBianHao, per);
     EXPECT_EQ(per[0], c.count) << c.seismic << " " << c.h << " " << c.given;
-    EXPECT_EQ(b.m_Kua[0].m_nJiaMiJianJu, c.given);  // the engineer's value stays
+    EXPECT_EQ(b.m_Kua[0].nJiaMiJianJu, c.given);  // the engineer's value stays
     EXPECT_EQ(b.m_strMsg.Find("第1跨梁端箍筋加密区") >= 0, c.drawn != c.given) << b.m_strMsg.GetString();
   }
   // Without a seismic grade the given spacing holds.
   CLiangSGT plain = Beam(2, CLiangSGT::KJ_ZHU_LIANG, 0);
-  plain.m_Kua[0].m_nJiaMiJianJu = 150;
+  plain.m_Kua[0].nJiaMiJianJu = 150;
   EXPECT_EQ(plain.GetJiaMiJianJu(0), 150);
 }
 
@@ -182,12 +182,12 @@ TEST(LiangSGTNumber, SeismicLappedSpanCountsItsStirrups) {
   Edition2002 ed;
   CLiangSGT b = Beam(3, CLiangSGT::KJ_ZHU_LIANG, 2);
   b.IniZongJinArray();
-  b.m_ZhiZuo[1].m_nLink = -2;
+  b.m_ZhiZuo[1].nShangMode = -2;
   b.ResetShangZJ();
-  ASSERT_EQ(b.m_ZhiZuo[1].m_nLianXuState, -5);
+  ASSERT_EQ(b.m_ZhiZuo[1].nShangState, -5);
   b.GJBianHaoGuiBing();
   int per[30] = {};
-  b.GetGuJinNum(b.m_Kua[1].m_GuJin.m_nBianHao, per);
+  b.GetGuJinNum(b.m_Kua[1].GJ.m_nBianHao, per);
   // Ln 5600, end zones 750 at 100: 2 x 8; lap 1.6 x 1.15 x 661 -> 1300 at
   // 100: 14; the two stretches of 1400 between at 200: 2 x 6.
   EXPECT_EQ(per[1], 42);
@@ -197,18 +197,18 @@ TEST(LiangSGTNumber, SeismicLappedSpanCountsItsStirrups) {
 TEST(LiangSGTNumber, FirstBarNumberShiftsAndRestoresTheMarks) {
   Edition2002 ed;
   CLiangSGT b = Beam(2);
-  b.m_Kua[0].m_YaoJin.m_szPJ = "4D12", b.m_Kua[0].m_YaoJin.m_nNum = 1;
+  b.m_Kua[0].YJ.m_szPJ = "4D12", b.m_Kua[0].YJ.m_nNum = 1;
   b.IniZongJinArray();
   b.GJBianHaoGuiBing();
   const CLiangSGT before = b;
   b.m_nGangJinHao = 11;
   CLiangSGT save;
   b.SetGangJinStartHao(save, 1);
-  EXPECT_EQ(b.m_aGangJin[0].m_nBHMerged, before.m_aGangJin[0].m_nBHMerged + 10);
-  EXPECT_EQ(b.m_Kua[1].m_XiaJin.m_Pai[0].m_nBianHao1, before.m_Kua[1].m_XiaJin.m_Pai[0].m_nBianHao1 + 10);
-  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBianHao, before.m_Kua[0].m_GuJin.m_nBianHao + 10);
-  EXPECT_EQ(b.m_Kua[0].m_YaoJin.m_nLaJinBianHao, before.m_Kua[0].m_YaoJin.m_nLaJinBianHao + 10);
-  EXPECT_EQ(b.m_Kua[1].m_XiaJin.m_Pai[1].m_nBianHao1, 0);  // no bars, no mark
+  EXPECT_EQ(b.m_aGangJin[0].nHao, before.m_aGangJin[0].nHao + 10);
+  EXPECT_EQ(b.m_Kua[1].ZJXia.m_Pai[0].m_nBianHao1, before.m_Kua[1].ZJXia.m_Pai[0].m_nBianHao1 + 10);
+  EXPECT_EQ(b.m_Kua[0].GJ.m_nBianHao, before.m_Kua[0].GJ.m_nBianHao + 10);
+  EXPECT_EQ(b.m_Kua[0].YJ.m_nLaJinBianHao, before.m_Kua[0].YJ.m_nLaJinBianHao + 10);
+  EXPECT_EQ(b.m_Kua[1].ZJXia.m_Pai[1].m_nBianHao1, 0);  // no bars, no mark
 
   // The material table reads the shifted marks.
   float weight[100] = {};
@@ -227,18 +227,18 @@ TEST(LiangSGTNumber, FirstBarNumberShiftsAndRestoresTheMarks) {
   CLiangSGT expect = before;
   expect.m_nGangJinHao = 11;
   EXPECT_EQ(b == expect, 1);
-  for (int k = 0; k < b.m_aGangJin.GetSize(); ++k) EXPECT_EQ(b.m_aGangJin[k].m_nBHMerged, before.m_aGangJin[k].m_nBHMerged);
-  EXPECT_EQ(b.m_Kua[0].m_GuJin.m_nBianHao, before.m_Kua[0].m_GuJin.m_nBianHao);
+  for (int k = 0; k < b.m_aGangJin.GetSize(); ++k) EXPECT_EQ(b.m_aGangJin[k].nHao, before.m_aGangJin[k].nHao);
+  EXPECT_EQ(b.m_Kua[0].GJ.m_nBianHao, before.m_Kua[0].GJ.m_nBianHao);
 }
 
 TEST(LiangSGTNumber, CheckOfCorrectBarsIsEmpty) {
   Edition2002 ed;
   CLiangSGT b = Beam(2);
-  SetRow(b.m_ZhiZuo[1].m_ShangJin, 1, "");
-  for (int i = 0; i <= 2; ++i) SetRow(b.m_ZhiZuo[i].m_ShangJin, 0, "2D20", "1D16");
+  SetRow(b.m_ZhiZuo[1].ZJ, 1, "");
+  for (int i = 0; i <= 2; ++i) SetRow(b.m_ZhiZuo[i].ZJ, 0, "2D20", "1D16");
   b.IniZongJinArray();
   EXPECT_STREQ(b.CheckRes().GetString(), "");
-  SetRow(b.m_Kua[1].m_ShangJin, 0, "9D25");  // cannot be placed in 250
+  SetRow(b.m_Kua[1].ZJShang, 0, "9D25");  // cannot be placed in 250
   const CString msg = b.CheckRes();
   EXPECT_EQ(msg.Find("\n第2跨 "), 0) << msg.GetString();
 }
@@ -274,17 +274,17 @@ TEST(LiangSGTNumber, SeismicFrameBeamDetailing) {
   };
   for (const Case& c : cases) {
     CLiangSGT b = Beam(2, CLiangSGT::KJ_ZHU_LIANG, c.seismic);
-    for (int i = 0; i <= 2; ++i) SetRow(b.m_ZhiZuo[i].m_ShangJin, 0, c.firstGroup, "2D16");
+    for (int i = 0; i <= 2; ++i) SetRow(b.m_ZhiZuo[i].ZJ, 0, c.firstGroup, "2D16");
     for (int i = 0; i < 2; ++i) {
-      SetRow(b.m_Kua[i].m_XiaJin, 0, c.bottom);
-      b.m_Kua[i].m_GuJin.m_szPJ = c.stirrups;
-      GuJinReset(b.m_Kua[i].m_GuJin);
+      SetRow(b.m_Kua[i].ZJXia, 0, c.bottom);
+      b.m_Kua[i].GJ.m_szPJ = c.stirrups;
+      b.m_Kua[i].GJ.Reset();
     }
     b.IniZongJinArray();
     if (c.construction) {
-      b.m_ZhiZuo[0].m_nLink = -1;
+      b.m_ZhiZuo[0].nShangMode = -1;
       b.ResetShangZJ();
-      ASSERT_EQ(b.m_ZhiZuo[0].m_nLianXuState, -1) << c.what;
+      ASSERT_EQ(b.m_ZhiZuo[0].nShangState, -1) << c.what;
     }
     const CString all = b.CheckRes();
     const int at = all.Find("\n第1跨 ");
@@ -313,11 +313,11 @@ TEST(LiangSGTNumber, LapZoneStirrupsAtLeastAQuarterOfTheLappedBar) {
   for (const Case& c : cases) {
     CLiangSGT b = Beam(3);
     b.m_nDaJieFangShi = c.welded;
-    SetRow(b.m_ZhiZuo[1].m_ShangJin, 0, c.bars);
-    SetRow(b.m_ZhiZuo[2].m_ShangJin, 0, c.bars);
+    SetRow(b.m_ZhiZuo[1].ZJ, 0, c.bars);
+    SetRow(b.m_ZhiZuo[2].ZJ, 0, c.bars);
     const int modes[] = {-1, -2, -1}, kinds[] = {-1, -1, -1};
     ApplyModes(b, modes, kinds);
-    ASSERT_LT(b.m_ZhiZuo[1].m_nLianXuState, -1);
+    ASSERT_LT(b.m_ZhiZuo[1].nShangState, -1);
     const CString msg = b.CheckRes();
     EXPECT_EQ(msg.Find("搭接区箍筋直径8小于搭接钢筋直径36的1/4") >= 0, c.reported) << c.bars << msg.GetString();
   }
@@ -338,19 +338,19 @@ TEST(LiangSGTNumber, FiveSpanBeamInEveryModeRoundTripsByteForByte) {
   Edition2002 ed;
   suite_test::TempDir dir;
   CLiangSGT b = Beam(5, CLiangSGT::LIANXU_LIANG, 0, 4);
-  SetRow(b.m_ZhiZuo[2].m_ShangJin, 0, "4D20", "2D16");
-  SetRow(b.m_ZhiZuo[3].m_ShangJin, 0, "4D20", "2D16");
-  b.m_Kua[3].m_YaoJin.m_szPJ = "4D12", b.m_Kua[3].m_YaoJin.m_nNum = 2;
-  b.m_Kua[4].m_fExtraStart = 800, b.m_Kua[4].m_fExtraWidth = 600;
+  SetRow(b.m_ZhiZuo[2].ZJ, 0, "4D20", "2D16");
+  SetRow(b.m_ZhiZuo[3].ZJ, 0, "4D20", "2D16");
+  b.m_Kua[3].YJ.m_szPJ = "4D12", b.m_Kua[3].YJ.m_nNum = 2;
+  b.m_Kua[4].fDongKouX = 800, b.m_Kua[4].fDongKouB = 600;
   // Through all, lapped, construction, lapped, first group through.
   const int modes[] = {0, -2, -1, -2, 0}, kinds[] = {0, -1, -1, -1, 1};
   ApplyModes(b, modes, kinds);
   b.GJBianHaoGuiBing();
-  ASSERT_EQ(b.m_ZhiZuo[0].m_nLianXuState, 0);
-  ASSERT_EQ(b.m_ZhiZuo[1].m_nLianXuState, -4);
-  ASSERT_EQ(b.m_ZhiZuo[2].m_nLianXuState, -1);
-  ASSERT_EQ(b.m_ZhiZuo[3].m_nLianXuState, -3);
-  ASSERT_EQ(b.m_ZhiZuo[4].m_nLianXuState, 2);
+  ASSERT_EQ(b.m_ZhiZuo[0].nShangState, 0);
+  ASSERT_EQ(b.m_ZhiZuo[1].nShangState, -4);
+  ASSERT_EQ(b.m_ZhiZuo[2].nShangState, -1);
+  ASSERT_EQ(b.m_ZhiZuo[3].nShangState, -3);
+  ASSERT_EQ(b.m_ZhiZuo[4].nShangState, 2);
   const std::string first = dir.File("a.lsg"), second = dir.File("b.lsg");
   ASSERT_EQ(b.SaveFile(first.c_str()), 1);
   CLiangSGT back;
@@ -359,8 +359,8 @@ TEST(LiangSGTNumber, FiveSpanBeamInEveryModeRoundTripsByteForByte) {
   EXPECT_EQ(ReadAll(second), ReadAll(first));
   EXPECT_EQ(back == b, 1);
   EXPECT_EQ(back.m_aGangJin.GetSize(), b.m_aGangJin.GetSize());
-  EXPECT_EQ(back.m_Kua[3].m_YaoJin.m_nBianHao, b.m_Kua[3].m_YaoJin.m_nBianHao);
-  EXPECT_EQ(back.m_Kua[3].m_YaoJin.m_nLaJinBianHao, b.m_Kua[3].m_YaoJin.m_nLaJinBianHao);
+  EXPECT_EQ(back.m_Kua[3].YJ.m_nBianHao, b.m_Kua[3].YJ.m_nBianHao);
+  EXPECT_EQ(back.m_Kua[3].YJ.m_nLaJinBianHao, b.m_Kua[3].YJ.m_nLaJinBianHao);
   EXPECT_EQ(back.m_nLaJinHaoMax, b.m_nLaJinHaoMax);
 }
 

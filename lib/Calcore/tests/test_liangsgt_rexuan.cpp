@@ -43,8 +43,8 @@ CLiangSGT Built(const char* first) {
   CLiangSGT b = Beam(3);
   b.m_nZongJinJiBie = 3;
   for (int i = 0; i <= 3; ++i) {
-    b.m_ZhiZuo[i].m_ShangJin = CZongJinOneEdge();
-    SetRow(b.m_ZhiZuo[i].m_ShangJin, 0, first);
+    b.m_ZhiZuo[i].ZJ = CZongJinOneEdge();
+    SetRow(b.m_ZhiZuo[i].ZJ, 0, first);
   }
   b.IniZongJinArray();
   return b;
@@ -72,15 +72,15 @@ TEST(LiangSGTRexuan, SecondGroupBesideTheCarriedFirstGroup) {
   };
   for (const Case& c : cases) {
     CLiangSGT b = Built(c.first);
-    CZongJinOneEdge& e = b.m_ZhiZuo[1].m_ShangJin;
+    CZongJinOneEdge& e = b.m_ZhiZuo[1].ZJ;
     const int before = b.m_aGangJin.GetSize();
     ASSERT_EQ(b.XuanJin1Pai(e, 1, c.need, 0, c.noWidth), 1);
     EXPECT_STREQ(e.m_Pai[0].m_szPJ2.GetString(), c.second) << c.first << " " << c.need;
     EXPECT_EQ(b.m_aGangJin.GetSize(), before + 1);
     const LiangSGT_GangJin* g = Entry(b, e, 0, 1);
     ASSERT_NE(g, nullptr);
-    EXPECT_FLOAT_EQ(g->m_fStart, -c.reach);
-    EXPECT_FLOAT_EQ(g->m_fHorizontal, 2 * c.reach);
+    EXPECT_FLOAT_EQ(g->fX0, -c.reach);
+    EXPECT_FLOAT_EQ(g->fDx, 2 * c.reach);
     EXPECT_EQ(e.m_szPaiPJ[0].Find('+'), static_cast<int>(std::strlen(c.first)));  // the row text follows
     // Nothing more needed: the second group goes again.
     ASSERT_EQ(b.XuanJin1Pai(e, 1, 0.0001f, 0, 0), 1);
@@ -94,15 +94,15 @@ TEST(LiangSGTRexuan, SecondAndThirdRows) {
   Edition2002 ed;
   Bounds bounds(6, 14);
   CLiangSGT b = Built("4E20");
-  CZongJinOneEdge& e = b.m_ZhiZuo[1].m_ShangJin;
+  CZongJinOneEdge& e = b.m_ZhiZuo[1].ZJ;
   // 20 mm bars at a clear 30 in 200: four to a row; seven needed.
   ASSERT_EQ(b.XuanJin23Pai(e, 1, 7 * 314.159f - 1, 0), 1);
   EXPECT_STREQ(e.m_szPaiPJ[1].GetString(), "4E20");
   EXPECT_STREQ(e.m_szPaiPJ[2].GetString(), "3E20");
   ASSERT_NE(Entry(b, e, 1, 0), nullptr);
   ASSERT_NE(Entry(b, e, 2, 0), nullptr);
-  EXPECT_EQ(Entry(b, e, 2, 0)->m_nPai, 3);
-  EXPECT_EQ(Entry(b, e, 2, 0)->m_nNum, 3);
+  EXPECT_EQ(Entry(b, e, 2, 0)->nPai, 3);
+  EXPECT_EQ(Entry(b, e, 2, 0)->nNum, 3);
   const int withThree = b.m_aGangJin.GetSize();
   // A need that fits one row clears the third and drops its entry.
   ASSERT_EQ(b.XuanJin23Pai(e, 1, 600, 0), 1);
@@ -110,7 +110,7 @@ TEST(LiangSGTRexuan, SecondAndThirdRows) {
   EXPECT_TRUE(e.m_szPaiPJ[2].IsEmpty());
   EXPECT_EQ(e.m_Pai[2].m_nBianHao1, 0);
   EXPECT_EQ(b.m_aGangJin.GetSize(), withThree - 1);
-  EXPECT_EQ(Entry(b, e, 1, 0)->m_nNum, 2);
+  EXPECT_EQ(Entry(b, e, 1, 0)->nNum, 2);
   EXPECT_EQ(e.m_nPaiShu, 2);
   // Nothing needed: no second row either.
   ASSERT_EQ(b.XuanJin23Pai(e, 1, -5, 0), 1);
@@ -123,9 +123,9 @@ TEST(LiangSGTRexuan, ThroughRunCoversTheLargestRequiredAreaOfItsSupports) {
   Edition2002 ed;
   CLiangSGT b = Beam(4);
   const float as[] = {500, 900, 1800, 700, 400};
-  for (int i = 0; i <= 4; ++i) b.m_ZhiZuo[i].m_fAsJiSuan = as[i];
+  for (int i = 0; i <= 4; ++i) b.m_ZhiZuo[i].fAs = as[i];
   b.IniZongJinArray();
-  b.m_ZhiZuo[1].m_nLianXuState = 0, b.m_ZhiZuo[2].m_nLianXuState = 1;
+  b.m_ZhiZuo[1].nShangState = 0, b.m_ZhiZuo[2].nShangState = 1;
   EXPECT_FLOAT_EQ(b.GetZhiZuoLaTongMaxAs(0, 1), 1800);  // rightwards over spans 1 and 2
   EXPECT_FLOAT_EQ(b.GetZhiZuoLaTongMaxAs(4, 3), 1800);  // leftwards
   EXPECT_FLOAT_EQ(b.GetZhiZuoLaTongMaxAs(1, 0), 500);

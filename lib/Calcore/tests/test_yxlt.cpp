@@ -195,7 +195,7 @@ TEST(YXLTPeiJin, BarsForTheCombinedAreas) {
   EXPECT_GE(m->m_ZJShangXia.m_fAs, m->m_fAsX);
   EXPECT_GE(m->m_ZJZuoYou.m_fAs, m->m_fAsn);
   EXPECT_FALSE(m->m_ZJShangXia.m_szPJ.IsEmpty());
-  EXPECT_GE(m->m_GuJin.Asv_s(), m->m_fAsv);
+  EXPECT_GE(m->m_GuJin.m_fAsv_s, m->m_fAsv);
   EXPECT_EQ(m->m_nGuJinZhi, m->m_GuJin.m_nZhiShu);
 
   // Far more steel than a 300 mm face takes in three rows.

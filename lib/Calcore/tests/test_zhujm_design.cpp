@@ -68,8 +68,8 @@ TEST(ZhuJMDesign, DefaultColumnDesignsItsBars) {
     EXPECT_FALSE(s.m_ZJShang.m_szPJ.IsEmpty());
     EXPECT_FALSE(s.m_ZJZuo.m_szPJ.IsEmpty());
     // The stirrups cover both required areas with their legs.
-    EXPECT_GE(s.m_GuJin1.Asv_s(), r.m_fAsvY);
-    EXPECT_GE(s.m_GuJin2.Asv_s(), r.m_fAsvX);
+    EXPECT_GE(s.m_GuJin1.m_fAsv_s, r.m_fAsvY);
+    EXPECT_GE(s.m_GuJin2.m_fAsv_s, r.m_fAsvX);
     EXPECT_FALSE(s.m_GuJin1.m_szPJ.IsEmpty());
   }
   // The first scheme keeps its place (one bar size on its main faces); the

@@ -33,9 +33,9 @@ void Tip(CWnd* w, const char* tip) {
 void RenumberDefaultAxisLabels(CLiangSGT& beam) {
   const int n = Spans(beam);
   for (int j = 0; j <= n; ++j)
-    if (std::string(beam.m_ZhiZuo[j].m_szZhouHao) != "A") return;
+    if (std::string(beam.m_ZhiZuo[j].szZhouHao) != "A") return;
   for (int j = 0; j <= n; ++j)
-    std::snprintf(beam.m_ZhiZuo[j].m_szZhouHao, LiangSGT_ZhiZuo::kLabelSize, "%s", ContinuedAxisLabel("A", j).c_str());
+    std::snprintf(beam.m_ZhiZuo[j].szZhouHao, LiangSGT_ZhiZuo::kLabelSize, "%s", ContinuedAxisLabel("A", j).c_str());
 }
 
 void CopyLiangSGTWhole(CLiangSGT& dst, const CLiangSGT& src) {
@@ -191,13 +191,13 @@ int CDlgLiangSGT::IsDataChanged() {
   for (int j = 0; j <= n; ++j) {
     const LiangSGT_ZhiZuo &s = a.m_ZhiZuo[j], &t = o.m_ZhiZuo[j];
     const bool freeEnd = (j == 0 && a.m_bXuanTiaoZuo) || (j == n && a.m_bXuanTiaoYou);
-    if (s.m_fLeft != t.m_fLeft || s.m_fWidth != t.m_fWidth || (!freeEnd && s.m_nKind != t.m_nKind) ||
-        std::string(s.m_szZhouHao) != t.m_szZhouHao)
+    if (s.fZuoKuan != t.fZuoKuan || s.fKuan != t.fKuan || (!freeEnd && s.nZhuTou != t.nZhuTou) ||
+        std::string(s.szZhouHao) != t.szZhouHao)
       return 1;
   }
   for (int i = 0; i < n; ++i) {
     const LiangSGT_Kua &s = a.m_Kua[i], &t = o.m_Kua[i];
-    if (s.m_fKuaChang != t.m_fKuaChang || s.m_fH != t.m_fH || s.m_fB != t.m_fB) return 1;
+    if (s.fL != t.fL || s.fH != t.fH || s.fB != t.fB) return 1;
   }
   return 0;
 }
@@ -213,13 +213,13 @@ void CDlgLiangSGT::ResetLiangSGT() {
     IniPeiJin(old, n);
     for (int i = old; i < n; ++i) {
       LiangSGT_Kua& k = b.m_Kua[i];
-      k.m_ShangJin = k.m_ShangJinDesign;
-      k.m_XiaJin = k.m_XiaJinDesign;
-      k.m_GuJin = k.m_GuJinDesign;
-      GuJinReset(k.m_GuJin);
-      k.m_YaoJin = k.m_YaoJinDesign;
+      k.ZJShang = k.ZJShang0;
+      k.ZJXia = k.ZJXia0;
+      k.GJ = k.GJ0;
+      k.GJ.Reset();
+      k.YJ = k.YJ0;
     }
-    for (int j = old + 1; j <= n; ++j) b.m_ZhiZuo[j].m_ShangJin = b.m_ZhiZuo[j].m_ShangJinDesign;
+    for (int j = old + 1; j <= n; ++j) b.m_ZhiZuo[j].ZJ = b.m_ZhiZuo[j].ZJ0;
     b.IniZongJinArray(1);
     b.GJBianHaoGuiBing();
   }
@@ -227,11 +227,11 @@ void CDlgLiangSGT::ResetLiangSGT() {
     b.IniZongJinArray(1);
   } else {
     int tong[CLiangSGT::kMaxZhiZuo], link[CLiangSGT::kMaxZhiZuo];
-    for (int j = 0; j <= n; ++j) tong[j] = b.m_ZhiZuo[j].m_nTongMode, link[j] = b.m_ZhiZuo[j].m_nLink;
+    for (int j = 0; j <= n; ++j) tong[j] = b.m_ZhiZuo[j].nLaTongKind, link[j] = b.m_ZhiZuo[j].nShangMode;
     b.IniZongJinArray(1);
-    for (int j = 0; j <= n; ++j) b.m_ZhiZuo[j].m_nTongMode = tong[j], b.m_ZhiZuo[j].m_nLink = link[j];
+    for (int j = 0; j <= n; ++j) b.m_ZhiZuo[j].nLaTongKind = tong[j], b.m_ZhiZuo[j].nShangMode = link[j];
     for (int i = 0; i < n; ++i)
-      if (b.m_ZhiZuo[i].m_nTongMode != 0) b.ResetShangZJ(i);
+      if (b.m_ZhiZuo[i].nLaTongKind != 0) b.ResetShangZJ(i);
   }
   b.GJBianHaoGuiBing();
   DrawAll();
@@ -287,19 +287,19 @@ void CDlgLiangSGT::IniPeiJin(int a, int b) {
   bool any = false;
   for (int i = a; i < b; ++i) {
     LiangSGT_Kua& k = beam.m_Kua[i];
-    data.m_fB = k.m_fB;
-    data.m_fH = k.m_fH;
-    data.m_fL = k.m_fKuaChang * 0.001f;
+    data.m_fB = k.fB;
+    data.m_fH = k.fH;
+    data.m_fL = k.fL * 0.001f;
     calc.SetDefPeiJin();
-    k.m_ShangJinDesign = res.m_XuanJin.m_ZongJinShang;
-    k.m_XiaJinDesign = res.m_XuanJin.m_ZongJinXia;
-    k.m_GuJinDesign = res.m_XuanJin.m_GuJin;
-    k.m_YaoJinDesign = res.m_XuanJin.m_YaoJin;
-    k.m_nJiaMiJianJu = 100;
+    k.ZJShang0 = res.m_XuanJin.m_ZongJinShang;
+    k.ZJXia0 = res.m_XuanJin.m_ZongJinXia;
+    k.GJ0 = res.m_XuanJin.m_GuJin;
+    k.YJ0 = res.m_XuanJin.m_YaoJin;
+    k.nJiaMiJianJu = 100;
     any = true;
   }
   if (!any) return;
-  for (int j = a; j <= b && j < CLiangSGT::kMaxZhiZuo; ++j) beam.m_ZhiZuo[j].m_ShangJinDesign = res.m_XuanJin.m_ZongJinXia;
+  for (int j = a; j <= b && j < CLiangSGT::kMaxZhiZuo; ++j) beam.m_ZhiZuo[j].ZJ0 = res.m_XuanJin.m_ZongJinXia;
 }
 
 void CDlgLiangSGT::IniLiangSGT() {
@@ -307,13 +307,13 @@ void CDlgLiangSGT::IniLiangSGT() {
   const int n = Spans(b);
   for (int i = 0; i < n; ++i) {
     LiangSGT_Kua& k = b.m_Kua[i];
-    k.m_ShangJin = k.m_ShangJinDesign;
-    k.m_XiaJin = k.m_XiaJinDesign;
-    k.m_GuJin = k.m_GuJinDesign;
-    GuJinReset(k.m_GuJin);
-    k.m_YaoJin = k.m_YaoJinDesign;
+    k.ZJShang = k.ZJShang0;
+    k.ZJXia = k.ZJXia0;
+    k.GJ = k.GJ0;
+    k.GJ.Reset();
+    k.YJ = k.YJ0;
   }
-  for (int j = 0; j <= n; ++j) b.m_ZhiZuo[j].m_ShangJin = b.m_ZhiZuo[j].m_ShangJinDesign;
+  for (int j = 0; j <= n; ++j) b.m_ZhiZuo[j].ZJ = b.m_ZhiZuo[j].ZJ0;
   b.IniZongJinArray(1);
   UpdateData(TRUE);
   b.GJBianHaoGuiBing();

@@ -95,12 +95,12 @@ int CTabSize::ReSetCellData() {
   const bool frame = b.m_nType == CLiangSGT::KJ_ZHU_LIANG, wall = b.m_nType == CLiangSGT::QIANG_LIANG;
   for (int j = 0; j <= n; ++j) {
     LiangSGT_ZhiZuo& s = b.m_ZhiZuo[j];
-    if (!frame) s.m_nKind = 0;
-    else if (s.m_nKind == 2 && !FreeEnd(b, j)) s.m_nKind = 1;
-    for (char* p = s.m_szZhouHao; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+    if (!frame) s.nZhuTou = 0;
+    else if (s.nZhuTou == 2 && !FreeEnd(b, j)) s.nZhuTou = 1;
+    for (char* p = s.szZhouHao; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
   }
   if (!wall)
-    for (int i = 0; i < n; ++i) b.m_Kua[i].m_fExtraStart = b.m_Kua[i].m_fExtraWidth = 0;
+    for (int i = 0; i < n; ++i) b.m_Kua[i].fDongKouX = b.m_Kua[i].fDongKouB = 0;
   m_aLiePos = Borders(80, 20, n + 1, 50);
   IniEasyTable(0, 0, m_aLiePos.data(), nullptr);
 
@@ -124,29 +124,29 @@ int CTabSize::ReSetCellData() {
       Lock(c, !b.m_bEdit[perm] || (i > 0 && m_bEqual[flag]));
     }
   };
-  for (int i = 0; i < n; ++i) m_fKuaM[i] = b.m_Kua[i].m_fKuaChang * 0.001f;
+  for (int i = 0; i < n; ++i) m_fKuaM[i] = b.m_Kua[i].fL * 0.001f;
   values(++row, "跨长(m)", kSpanLength, n, 0, kBlank22, [&](int i) {
     CETCell* c = AddFloat(row, i + 3, &m_fKuaM[i], "%.3f");
     c->SetSelectList("0.9 ,1.2 ,1.5 ,1.8 ,2.1 ,3.0 ,4.5 ,5.0 ,6.0 ,7.0 ,8.0 ,9.0 ,10.0"), c->SetLimit(0.05f, 100);
     return c;
   });
   values(++row, "跨高(mm)", kSpanHeight, n, 1, kBlank22, [&](int i) {
-    CETCell* c = AddFloat(row, i + 3, &b.m_Kua[i].m_fH, "%.0f");
+    CETCell* c = AddFloat(row, i + 3, &b.m_Kua[i].fH, "%.0f");
     c->SetSelectList("200,300,350,400,450,500,600,700,800,900,1000"), c->SetLimit(50, 100000);
     return c;
   });
   values(++row, "轴号", kLabels, n + 1, 2, kBlank10, [&](int i) {
-    CETCell* c = AddChar(row, i + 3, b.m_ZhiZuo[i].m_szZhouHao, LiangSGT_ZhiZuo::kLabelSize);
+    CETCell* c = AddChar(row, i + 3, b.m_ZhiZuo[i].szZhouHao, LiangSGT_ZhiZuo::kLabelSize);
     c->SetSelectList("A,B,C,D,E,F,G,0,1,2,3,4,5,6");
     return c;
   });
   values(++row, "支座宽(mm)", kSupportWidth, n + 1, 3, kBlank22, [&](int i) {
-    CETCell* c = AddFloat(row, i + 3, &b.m_ZhiZuo[i].m_fWidth, "%.0f");
+    CETCell* c = AddFloat(row, i + 3, &b.m_ZhiZuo[i].fKuan, "%.0f");
     c->SetSelectList("200,250,300,350,400,450,500,600,700,800,900,1000"), c->SetLimit(50, 3000);
     return c;
   });
   values(++row, "左支宽(mm)", kLeftPart, n + 1, 4, kBlank22, [&](int i) {
-    CETCell* c = AddFloat(row, i + 3, &b.m_ZhiZuo[i].m_fLeft, "%.0f");
+    CETCell* c = AddFloat(row, i + 3, &b.m_ZhiZuo[i].fZuoKuan, "%.0f");
     c->SetSelectList("0,50,100,150,200,250,300,400,500,600,700"), c->SetLimit(-3000, 3000);
     return c;
   });
@@ -156,10 +156,10 @@ int CTabSize::ReSetCellData() {
     equal(row, kColumnHead);
     AddText(row, 1, "上部柱头");
     for (int j = 0; j <= n; ++j) {
-      CETCell* c = AddCheck(row, j + 3, &b.m_ZhiZuo[j].m_nKind, kHeadTexts);
+      CETCell* c = AddCheck(row, j + 3, &b.m_ZhiZuo[j].nZhuTou, kHeadTexts);
       c->SetTiShi("梁顶柱头伸出和不伸出");
       if (FreeEnd(b, j)) {
-        b.m_ZhiZuo[j].m_nKind = 2;
+        b.m_ZhiZuo[j].nZhuTou = 2;
         c->SetState(ETCELL_STATE_DISABLE);
       } else if (j > 0 && m_bEqual[kColumnHead]) {
         c->SetState(ETCELL_STATE_READONLY);
@@ -168,12 +168,12 @@ int CTabSize::ReSetCellData() {
   } else if (wall) {
     m_nRowOpening = ++row;
     values(row, "加密起点(mm)", kOpeningStart, n, 11, "洞口箍筋加密区左起点,距左侧支座边距离", [&](int i) {
-      CETCell* c = AddFloat(row, i + 3, &b.m_Kua[i].m_fExtraStart, "%.0f");
+      CETCell* c = AddFloat(row, i + 3, &b.m_Kua[i].fDongKouX, "%.0f");
       c->SetSelectList("0,500,1000,1500,2000,2500,3000,4000"), c->SetLimit(0, 100000);
       return c;
     });
     values(++row, "加密宽度(mm)", kOpeningWidth, n, 12, "洞口箍筋加密区宽度", [&](int i) {
-      CETCell* c = AddFloat(row, i + 3, &b.m_Kua[i].m_fExtraWidth, "%.0f");
+      CETCell* c = AddFloat(row, i + 3, &b.m_Kua[i].fDongKouB, "%.0f");
       c->SetSelectList("0,500,1000,1500,2000,2500,3000,4000"), c->SetLimit(0, 100000);
       return c;
     });
@@ -189,27 +189,27 @@ void CTabSize::AfterDataChange(int hang, int lie) {
   const int n = Spans(b), k = lie - 3;
   switch (hang) {
     case 2:
-      if (k >= 0 && k < n) b.m_Kua[k].m_fKuaChang = static_cast<float>(std::lround(m_fKuaM[k] * 1000.0));
+      if (k >= 0 && k < n) b.m_Kua[k].fL = static_cast<float>(std::lround(m_fKuaM[k] * 1000.0));
       if (m_bEqual[kSpanLength])
-        for (int i = 1; i < n; ++i) b.m_Kua[i].m_fKuaChang = b.m_Kua[0].m_fKuaChang;
+        for (int i = 1; i < n; ++i) b.m_Kua[i].fL = b.m_Kua[0].fL;
       return;
     case 3:
       if (m_bEqual[kSpanHeight])
-        for (int i = 1; i < n; ++i) b.m_Kua[i].m_fH = b.m_Kua[0].m_fH;
+        for (int i = 1; i < n; ++i) b.m_Kua[i].fH = b.m_Kua[0].fH;
       return;
     case 4:
       if (m_bEqual[kLabels])
         for (int j = 1; j <= n; ++j)
-          std::snprintf(b.m_ZhiZuo[j].m_szZhouHao, LiangSGT_ZhiZuo::kLabelSize, "%s",
-                        ContinuedAxisLabel(b.m_ZhiZuo[0].m_szZhouHao, j).c_str());
+          std::snprintf(b.m_ZhiZuo[j].szZhouHao, LiangSGT_ZhiZuo::kLabelSize, "%s",
+                        ContinuedAxisLabel(b.m_ZhiZuo[0].szZhouHao, j).c_str());
       return;
     case 5:
       if (m_bEqual[kSupportWidth])
-        for (int j = 1; j <= n; ++j) b.m_ZhiZuo[j].m_fWidth = b.m_ZhiZuo[0].m_fWidth;
+        for (int j = 1; j <= n; ++j) b.m_ZhiZuo[j].fKuan = b.m_ZhiZuo[0].fKuan;
       return;
     case 6:
       if (m_bEqual[kLeftPart])
-        for (int j = 1; j <= n; ++j) b.m_ZhiZuo[j].m_fLeft = b.m_ZhiZuo[0].m_fLeft;
+        for (int j = 1; j <= n; ++j) b.m_ZhiZuo[j].fZuoKuan = b.m_ZhiZuo[0].fZuoKuan;
       return;
     default:
       break;
@@ -219,11 +219,11 @@ void CTabSize::AfterDataChange(int hang, int lie) {
     for (int j = 0; j <= n && first < 0; ++j)
       if (!FreeEnd(b, j)) first = j;
     for (int j = first + 1; first >= 0 && j <= n; ++j)
-      if (!FreeEnd(b, j)) b.m_ZhiZuo[j].m_nKind = b.m_ZhiZuo[first].m_nKind;
+      if (!FreeEnd(b, j)) b.m_ZhiZuo[j].nZhuTou = b.m_ZhiZuo[first].nZhuTou;
   } else if (m_nRowOpening && hang == m_nRowOpening && m_bEqual[kOpeningStart]) {
-    for (int i = 1; i < n; ++i) b.m_Kua[i].m_fExtraStart = b.m_Kua[0].m_fExtraStart;
+    for (int i = 1; i < n; ++i) b.m_Kua[i].fDongKouX = b.m_Kua[0].fDongKouX;
   } else if (m_nRowOpening && hang == m_nRowOpening + 1 && m_bEqual[kOpeningWidth]) {
-    for (int i = 1; i < n; ++i) b.m_Kua[i].m_fExtraWidth = b.m_Kua[0].m_fExtraWidth;
+    for (int i = 1; i < n; ++i) b.m_Kua[i].fDongKouB = b.m_Kua[0].fDongKouB;
   }
 }
 
@@ -233,7 +233,7 @@ int CTabZong::ReSetCellData() {
   ClearEasyTable();
   if (!m_pLiang) return 1;
   CLiangSGT& b = *m_pLiang;
-  for (int i = 1; i < 30; ++i) b.m_Kua[i].m_fB = b.m_Kua[0].m_fB;
+  for (int i = 1; i < 30; ++i) b.m_Kua[i].fB = b.m_Kua[0].fB;
   static const int kPos[] = {0, 80, 230, -1};
   IniEasyTable(0, 0, kPos, nullptr);
   AddText(1, 1, "梁跨数");
@@ -241,7 +241,7 @@ int CTabZong::ReSetCellData() {
   c->SetSelectList("1,2,3,4,5,6,7,8,9,10"), c->SetLimit(1, 30);
   Lock(c, !b.m_bEdit[7]);
   AddText(2, 1, "梁宽(mm)");
-  c = AddFloat(2, 2, &b.m_Kua[0].m_fB, "%.0f");
+  c = AddFloat(2, 2, &b.m_Kua[0].fB, "%.0f");
   c->SetSelectList("150   ,200,250,300,350,400,450,500"), c->SetLimit(100, 10000);
   Lock(c, !b.m_bEdit[8]);
   AddText(3, 1, "左侧现浇板");
@@ -266,7 +266,7 @@ void CTabZong::AfterDataChange(int hang, int) {
   CLiangSGT& b = *m_pLiang;
   if (b.m_nKua == 1 && b.m_bXuanTiaoZuo && b.m_bXuanTiaoYou) {
     b.m_bXuanTiaoZuo = 0;
-    b.m_ZhiZuo[0].m_nKind = 0;
+    b.m_ZhiZuo[0].nZhuTou = 0;
   }
 }
 
@@ -301,17 +301,17 @@ void CTabTiao::AfterDataChange(int hang, int lie) {
   const int n = Spans(b);
   if (hang == 1) {
     if (b.m_bXuanTiaoZuo) {
-      b.m_ZhiZuo[0].m_nKind = 2, b.m_ZhiZuo[0].m_fLeft = 0;
-      if (n == 1 && b.m_bXuanTiaoYou) b.m_bXuanTiaoYou = 0, b.m_ZhiZuo[n].m_nKind = 0;
+      b.m_ZhiZuo[0].nZhuTou = 2, b.m_ZhiZuo[0].fZuoKuan = 0;
+      if (n == 1 && b.m_bXuanTiaoYou) b.m_bXuanTiaoYou = 0, b.m_ZhiZuo[n].nZhuTou = 0;
     } else {
-      b.m_ZhiZuo[0].m_fLeft = b.m_ZhiZuo[1].m_fLeft, b.m_ZhiZuo[0].m_nKind = 0;
+      b.m_ZhiZuo[0].fZuoKuan = b.m_ZhiZuo[1].fZuoKuan, b.m_ZhiZuo[0].nZhuTou = 0;
     }
   } else if (hang == 2) {
     if (b.m_bXuanTiaoYou) {
-      b.m_ZhiZuo[n].m_nKind = 2, b.m_ZhiZuo[n].m_fLeft = b.m_ZhiZuo[n].m_fWidth;
-      if (n == 1 && b.m_bXuanTiaoZuo) b.m_bXuanTiaoZuo = 0, b.m_ZhiZuo[0].m_nKind = 0;
+      b.m_ZhiZuo[n].nZhuTou = 2, b.m_ZhiZuo[n].fZuoKuan = b.m_ZhiZuo[n].fKuan;
+      if (n == 1 && b.m_bXuanTiaoZuo) b.m_bXuanTiaoZuo = 0, b.m_ZhiZuo[0].nZhuTou = 0;
     } else {
-      b.m_ZhiZuo[n].m_fLeft = b.m_ZhiZuo[n - 1].m_fLeft, b.m_ZhiZuo[n].m_nKind = 0;
+      b.m_ZhiZuo[n].fZuoKuan = b.m_ZhiZuo[n - 1].fZuoKuan, b.m_ZhiZuo[n].nZhuTou = 0;
     }
   }
 }
@@ -373,11 +373,11 @@ int CTabGJ::ReSetCellData() {
   CLiangSGT& b = *m_pLiang;
   const int n = Spans(b);
   const bool alone = b.m_bDuLi != 0;
-  for (int j = 0; j <= n; ++j) m_saveZhiZuo[j] = b.m_ZhiZuo[j].m_ShangJin;
+  for (int j = 0; j <= n; ++j) m_saveZhiZuo[j] = b.m_ZhiZuo[j].ZJ;
   for (int i = 0; i < n; ++i) {
-    m_saveXia[i] = b.m_Kua[i].m_XiaJin;
-    m_saveShang[i] = b.m_Kua[i].m_ShangJin;
-    m_saveGuJin[i] = b.m_Kua[i].m_GuJin;
+    m_saveXia[i] = b.m_Kua[i].ZJXia;
+    m_saveShang[i] = b.m_Kua[i].ZJShang;
+    m_saveGuJin[i] = b.m_Kua[i].GJ;
   }
   m_aLiePos = Borders(96, 20, n + 1, 70);  // wide enough for "跨中上筋第一排"
   IniEasyTable(0, 0, m_aLiePos.data(), nullptr);
@@ -387,7 +387,7 @@ int CTabGJ::ReSetCellData() {
     AddText(hang, 1, "%s", title);
     AddText(hang, 2, "--");
     if (supports)
-      for (int j = 0; j <= n; ++j) AddText(hang, j + 3, "%s", b.m_ZhiZuo[j].m_szZhouHao);
+      for (int j = 0; j <= n; ++j) AddText(hang, j + 3, "%s", b.m_ZhiZuo[j].szZhouHao);
     else
       for (int i = 0; i < n; ++i) AddText(hang, i + 3, "%d", i + 1);
   };
@@ -398,16 +398,16 @@ int CTabGJ::ReSetCellData() {
 
   // Support top bars.
   heading(1, "支座钢筋", true);
-  for (int j = 0; j <= n; ++j) ZongJinEdgeReset(b.m_ZhiZuo[j].m_ShangJin, 0);
+  for (int j = 0; j <= n; ++j) b.m_ZhiZuo[j].ZJ.Reset(0);
   for (int r = 0; r < 3; ++r) {
     const int hang = 2 + r;
     AddText(hang, 1, "%s", kRowTitles[r]);
     equal(hang, kSupport1 + r);
     for (int j = 0; j <= n; ++j) {
-      CZongJinOneEdge& e = b.m_ZhiZuo[j].m_ShangJin;
+      CZongJinOneEdge& e = b.m_ZhiZuo[j].ZJ;
       CETCell* c = AddGangJin(*this, hang, j + 3, &e.m_szPaiPJ[r]);
-      if (r == 0) c->SetTiShi(AreaTip(true, e.m_fAs, b.m_ZhiZuo[j].m_fAsJiSuan, alone, "As"));
-      if (e.m_fAs < b.m_ZhiZuo[j].m_fAsJiSuan) c->SetTextColor(kShort);
+      if (r == 0) c->SetTiShi(AreaTip(true, e.m_fAs, b.m_ZhiZuo[j].fAs, alone, "As"));
+      if (e.m_fAs < b.m_ZhiZuo[j].fAs) c->SetTextColor(kShort);
       Lock(c, j > 0 && m_bEqual[kSupport1 + r]);
     }
   }
@@ -416,23 +416,23 @@ int CTabGJ::ReSetCellData() {
   equal(5, kSupportMode);
   for (int i = 0; i < n; ++i) {
     LiangSGT_ZhiZuo& s = b.m_ZhiZuo[i];
-    if (seismicFrame) s.m_nLink = 0;
-    CETCell* c = AddInt(5, i + 3, &s.m_nLink, 3, kLinkTexts, nullptr, kLinkValues);
+    if (seismicFrame) s.nShangMode = 0;
+    CETCell* c = AddInt(5, i + 3, &s.nShangMode, 3, kLinkTexts, nullptr, kLinkValues);
     c->SetTiShi("拉通: 相邻支座上纵筋拉通\n构造: 跨中上纵筋作为架立筋\n搭接: 相邻支座上纵筋伸至跨中相互搭接");
-    Lock(c, seismicFrame || s.m_nTongMode == 0 || (i > 0 && m_bEqual[kSupportMode]));
+    Lock(c, seismicFrame || s.nLaTongKind == 0 || (i > 0 && m_bEqual[kSupportMode]));
   }
   // Bottom bars.
   heading(6, "跨中下部主筋", false);
-  for (int i = 0; i < n; ++i) ZongJinEdgeReset(b.m_Kua[i].m_XiaJin, 0), ZongJinEdgeReset(b.m_Kua[i].m_ShangJin, 0);
+  for (int i = 0; i < n; ++i) b.m_Kua[i].ZJXia.Reset(0), b.m_Kua[i].ZJShang.Reset(0);
   for (int r = 0; r < 3; ++r) {
     const int hang = 7 + r;
     AddText(hang, 1, "%s", kRowTitles[r]);
     equal(hang, kBottom1 + r);
     for (int i = 0; i < n; ++i) {
-      CZongJinOneEdge& e = b.m_Kua[i].m_XiaJin;
+      CZongJinOneEdge& e = b.m_Kua[i].ZJXia;
       CETCell* c = AddGangJin(*this, hang, i + 3, &e.m_szPaiPJ[r]);
-      if (r == 0) c->SetTiShi(AreaTip(true, e.m_fAs, b.m_Kua[i].m_fAsXiaJiSuan, alone, "As"));
-      if (e.m_fAs < b.m_Kua[i].m_fAsXiaJiSuan) c->SetTextColor(kShort);
+      if (r == 0) c->SetTiShi(AreaTip(true, e.m_fAs, b.m_Kua[i].fAsXia, alone, "As"));
+      if (e.m_fAs < b.m_Kua[i].fAsXia) c->SetTextColor(kShort);
       Lock(c, i > 0 && m_bEqual[kBottom1 + r]);
     }
   }
@@ -440,11 +440,11 @@ int CTabGJ::ReSetCellData() {
   AddText(10, 1, "箍筋");
   equal(10, kStirrups);
   for (int i = 0; i < n; ++i) {
-    CGuJin& g = b.m_Kua[i].m_GuJin;
+    CGuJin& g = b.m_Kua[i].GJ;
     CETCell* c = AddGangJin(*this, 10, i + 3, &g.m_szPJ);
-    GuJinReset(g);
-    c->SetTiShi(AreaTip(false, g.Asv_s(), b.m_Kua[i].m_fAvJiSuan, alone, "Av"));
-    if (g.Asv_s() < b.m_Kua[i].m_fAvJiSuan) c->SetTextColor(kShort);
+    g.Reset();
+    c->SetTiShi(AreaTip(false, g.m_fAsv_s, b.m_Kua[i].fAsv, alone, "Av"));
+    if (g.m_fAsv_s < b.m_Kua[i].fAsv) c->SetTextColor(kShort);
     Lock(c, i > 0 && m_bEqual[kStirrups]);
   }
   // Densified spacing.
@@ -456,12 +456,12 @@ int CTabGJ::ReSetCellData() {
   bool allApply = true;
   for (int i = 0; i < n; ++i) {
     const LiangSGT_ZhiZuo& left = b.m_ZhiZuo[i];
-    CETCell* c = AddInt(11, i + 3, &b.m_Kua[i].m_nJiaMiJianJu);
+    CETCell* c = AddInt(11, i + 3, &b.m_Kua[i].nJiaMiJianJu);
     c->SetSelectList("50,100,150,200"), c->SetLimit(50, 300);
-    const bool lapped = left.m_nLianXuState < -1;
-    const bool applies = b.m_nKangZhen > 0 || lapped || b.m_Kua[i].m_fExtraWidth > 0;
+    const bool lapped = left.nShangState < -1;
+    const bool applies = b.m_nKangZhen > 0 || lapped || b.m_Kua[i].fDongKouB > 0;
     if (b.m_nKangZhen > 0) c->SetTiShi("支座箍筋抗震加密");
-    else if (left.m_nLink == -2) c->SetTiShi("纵筋搭接区箍筋加密");
+    else if (left.nShangMode == -2) c->SetTiShi("纵筋搭接区箍筋加密");
     else if (b.m_nType == CLiangSGT::QIANG_LIANG) c->SetTiShi("墙梁洞口处箍筋加密");
     if (!applies || Cantilever(b, i)) c->SetState(ETCELL_STATE_DISABLE);
     else if (lapped || (i > 0 && m_bEqual[kDense])) c->SetState(ETCELL_STATE_READONLY);
@@ -475,11 +475,11 @@ int CTabGJ::ReSetCellData() {
     AddText(hang, 1, "%s", kShangTitles[r]);
     AddText(hang, 2, "--");
     for (int i = 0; i < n; ++i) {
-      CZongJinOneEdge& e = b.m_Kua[i].m_ShangJin;
+      CZongJinOneEdge& e = b.m_Kua[i].ZJShang;
       CETCell* c = AddGangJin(*this, hang, i + 3, &e.m_szPaiPJ[r]);
-      if (r == 0) c->SetTiShi(AreaTip(false, e.m_fAs, b.m_Kua[i].m_fAsShangJiSuan, alone, "As"));
-      if (e.m_fAs < b.m_Kua[i].m_fAsShangJiSuan) c->SetTextColor(kShort);
-      const int state = b.m_ZhiZuo[i].m_nLianXuState;
+      if (r == 0) c->SetTiShi(AreaTip(false, e.m_fAs, b.m_Kua[i].fAsShang, alone, "As"));
+      if (e.m_fAs < b.m_Kua[i].fAsShang) c->SetTextColor(kShort);
+      const int state = b.m_ZhiZuo[i].nShangState;
       Lock(c, state == -2 || state == 0);
     }
   }
@@ -500,33 +500,33 @@ void CTabGJ::CheckEdge(int k, bool support, int hang) {
   data.m_nGJJiBie = b.m_nGuJinJiBie;
   data.m_nKangZhen = b.m_nKangZhen;
   data.m_nGouJian = b.m_nType == CLiangSGT::KJ_ZHU_LIANG ? 2 : 0;
-  data.m_fB = b.m_Kua[0].m_fB;
-  data.m_fH = b.m_Kua[0].m_fH;
+  data.m_fB = b.m_Kua[0].fB;
+  data.m_fH = b.m_Kua[0].fH;
   LiangSGT_Kua& s = b.m_Kua[span];
-  ZongJinEdgeReset(s.m_XiaJin, 0);
-  ZongJinEdgeReset(s.m_ShangJin, 0);
-  GuJinReset(s.m_GuJin);
+  s.ZJXia.Reset(0);
+  s.ZJShang.Reset(0);
+  s.GJ.Reset();
   CLiangXuanJinRes res;
   res.m_pData = &data;
   if (support) {
-    ZongJinEdgeReset(b.m_ZhiZuo[k].m_ShangJin, 0);
-    res.m_ZongJinShang = b.m_ZhiZuo[k].m_ShangJin;
+    b.m_ZhiZuo[k].ZJ.Reset(0);
+    res.m_ZongJinShang = b.m_ZhiZuo[k].ZJ;
   } else {
-    res.m_ZongJinShang = hang >= 12 ? s.m_ShangJin : b.m_ZhiZuo[k].m_ShangJin;
+    res.m_ZongJinShang = hang >= 12 ? s.ZJShang : b.m_ZhiZuo[k].ZJ;
   }
-  res.m_ZongJinXia = s.m_XiaJin;
-  res.m_GuJin = s.m_GuJin;
-  res.m_YaoJin = s.m_YaoJin;
+  res.m_ZongJinXia = s.ZJXia;
+  res.m_GuJin = s.GJ;
+  res.m_YaoJin = s.YJ;
   // The texts are read (and the groups split) before the bars are placed;
   // the placing gives the verdict.
   res.CheckszPJ();
   const CString verdict = res.ResetGangJinPos(0);
   m_strIllegal = verdict;
   if (verdict.IsEmpty()) return;
-  if (support) b.m_ZhiZuo[k].m_ShangJin = m_saveZhiZuo[k];
-  else if (hang >= 7 && hang <= 9) s.m_XiaJin = m_saveXia[k];
-  else if (hang == 10) s.m_GuJin = m_saveGuJin[k];
-  else s.m_ShangJin = m_saveShang[k];
+  if (support) b.m_ZhiZuo[k].ZJ = m_saveZhiZuo[k];
+  else if (hang >= 7 && hang <= 9) s.ZJXia = m_saveXia[k];
+  else if (hang == 10) s.GJ = m_saveGuJin[k];
+  else s.ZJShang = m_saveShang[k];
 }
 
 void CTabGJ::AfterDataChange(int hang, int lie) {
@@ -536,7 +536,7 @@ void CTabGJ::AfterDataChange(int hang, int lie) {
   m_strIllegal.Empty();
   auto modeRule = [&](int i) {
     LiangSGT_ZhiZuo& s = b.m_ZhiZuo[i];
-    if (s.m_nLink == 0 || s.m_nTongMode == -1) s.m_nTongMode = 1;
+    if (s.nShangMode == 0 || s.nLaTongKind == -1) s.nLaTongKind = 1;
   };
   if (k >= 0) {
     if (hang >= 2 && hang <= 4 && k <= n) CheckEdge(k, true, hang);
@@ -547,23 +547,23 @@ void CTabGJ::AfterDataChange(int hang, int lie) {
   // Equal input: the first column's value goes to the others.
   if (hang >= 2 && hang <= 4 && m_bEqual[kSupport1 + hang - 2]) {
     for (int j = 1; j <= n; ++j) {
-      b.m_ZhiZuo[j].m_ShangJin.m_szPaiPJ[hang - 2] = b.m_ZhiZuo[0].m_ShangJin.m_szPaiPJ[hang - 2];
-      ZongJinEdgeReset(b.m_ZhiZuo[j].m_ShangJin, 0);
+      b.m_ZhiZuo[j].ZJ.m_szPaiPJ[hang - 2] = b.m_ZhiZuo[0].ZJ.m_szPaiPJ[hang - 2];
+      b.m_ZhiZuo[j].ZJ.Reset(0);
     }
   } else if (hang == 5 && m_bEqual[kSupportMode]) {
-    for (int i = 1; i < n; ++i) b.m_ZhiZuo[i].m_nLink = b.m_ZhiZuo[0].m_nLink, modeRule(i);
+    for (int i = 1; i < n; ++i) b.m_ZhiZuo[i].nShangMode = b.m_ZhiZuo[0].nShangMode, modeRule(i);
   } else if (hang >= 7 && hang <= 9 && m_bEqual[kBottom1 + hang - 7]) {
     for (int i = 1; i < n; ++i) {
-      b.m_Kua[i].m_XiaJin.m_szPaiPJ[hang - 7] = b.m_Kua[0].m_XiaJin.m_szPaiPJ[hang - 7];
-      ZongJinEdgeReset(b.m_Kua[i].m_XiaJin, 0);
+      b.m_Kua[i].ZJXia.m_szPaiPJ[hang - 7] = b.m_Kua[0].ZJXia.m_szPaiPJ[hang - 7];
+      b.m_Kua[i].ZJXia.Reset(0);
     }
   } else if (hang == 10 && m_bEqual[kStirrups]) {
     for (int i = 1; i < n; ++i) {
-      b.m_Kua[i].m_GuJin.m_szPJ = b.m_Kua[0].m_GuJin.m_szPJ;
-      GuJinReset(b.m_Kua[i].m_GuJin);
+      b.m_Kua[i].GJ.m_szPJ = b.m_Kua[0].GJ.m_szPJ;
+      b.m_Kua[i].GJ.Reset();
     }
   } else if (hang == 11 && m_bEqual[kDense]) {
-    for (int i = 1; i < n; ++i) b.m_Kua[i].m_nJiaMiJianJu = b.m_Kua[0].m_nJiaMiJianJu;
+    for (int i = 1; i < n; ++i) b.m_Kua[i].nJiaMiJianJu = b.m_Kua[0].nJiaMiJianJu;
   }
 }
 

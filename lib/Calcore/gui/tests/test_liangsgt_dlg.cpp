@@ -30,19 +30,19 @@ CLiangSGT Beam(int n = 3) {
   for (int i = 0; i < n; ++i) {
     b.SetKuaValue(i, 6000, 250, 500, 100);
     LiangSGT_Kua& k = b.m_Kua[i];
-    k.m_XiaJinDesign.m_szPaiPJ[0] = "3D20";
-    k.m_ShangJinDesign.m_szPaiPJ[0] = "2D14";
-    k.m_GuJinDesign.m_szPJ = "d8@200";
-    ZongJinEdgeReset(k.m_XiaJinDesign, 0);
-    ZongJinEdgeReset(k.m_ShangJinDesign, 0);
-    GuJinReset(k.m_GuJinDesign);
-    k.m_XiaJin = k.m_XiaJinDesign, k.m_ShangJin = k.m_ShangJinDesign, k.m_GuJin = k.m_GuJinDesign;
+    k.ZJXia0.m_szPaiPJ[0] = "3D20";
+    k.ZJShang0.m_szPaiPJ[0] = "2D14";
+    k.GJ0.m_szPJ = "d8@200";
+    k.ZJXia0.Reset(0);
+    k.ZJShang0.Reset(0);
+    k.GJ0.Reset();
+    k.ZJXia = k.ZJXia0, k.ZJShang = k.ZJShang0, k.GJ = k.GJ0;
   }
   for (int j = 0; j <= n; ++j) {
     b.SetZhiZuoValue(j, 1, 400, 200, "A");
-    b.m_ZhiZuo[j].m_ShangJinDesign.m_szPaiPJ[0] = "2D20";
-    ZongJinEdgeReset(b.m_ZhiZuo[j].m_ShangJinDesign, 0);
-    b.m_ZhiZuo[j].m_ShangJin = b.m_ZhiZuo[j].m_ShangJinDesign;
+    b.m_ZhiZuo[j].ZJ0.m_szPaiPJ[0] = "2D20";
+    b.m_ZhiZuo[j].ZJ0.Reset(0);
+    b.m_ZhiZuo[j].ZJ = b.m_ZhiZuo[j].ZJ0;
   }
   return b;
 }
@@ -153,7 +153,7 @@ TEST(BeamDrawingDialog, OpensWithItsTitleTabsAndUnclippedControls) {
      EXPECT_FALSE(Enabled(d, CDlgLiangSGT::IDC_REDO));
      EXPECT_FALSE(d.m_pagePeiJin.MessageShown());
      EXPECT_EQ(d.CurrentView(), CDlgLiangSGT::kViewShiGong);
-     EXPECT_STREQ(b.m_ZhiZuo[3].m_szZhouHao, "D");  // the default labels numbered
+     EXPECT_STREQ(b.m_ZhiZuo[3].szZhouHao, "D");  // the default labels numbered
      cut = suite_test::LookAtEveryTab(d, "liangsgt_dlg");
    }));
   EXPECT_TRUE(cut.empty()) << cut.front();
@@ -169,12 +169,12 @@ TEST(BeamDrawingDialog, RefusedDesignationShowsTheLineAndIsRestored) {
     EXPECT_EQ(msg.rfind("非法修改: ", 0), 0u) << msg;
     EXPECT_GT(msg.size(), std::string("非法修改:  [*已恢复原值*]").size());
     EXPECT_EQ(msg.substr(msg.size() - std::string(" [*已恢复原值*]").size()), " [*已恢复原值*]");
-    EXPECT_EQ(b.m_ZhiZuo[1].m_ShangJin.m_szPaiPJ[0], "2D20");
+    EXPECT_EQ(b.m_ZhiZuo[1].ZJ.m_szPaiPJ[0], "2D20");
     EXPECT_EQ(page.m_tabGJ.GetHangLieString(2, 4), "2D20");
     // The next accepted edit hides the line.
     TypeInto(page.m_tabGJ, 7, 3, "4D22");
     EXPECT_FALSE(page.MessageShown());
-    EXPECT_EQ(b.m_Kua[0].m_XiaJin.m_szPaiPJ[0], "4D22");
+    EXPECT_EQ(b.m_Kua[0].ZJXia.m_szPaiPJ[0], "4D22");
     // Clicking into the line hides it at once.
     TypeInto(page.m_tabGJ, 7, 4, "5Q");
     ASSERT_TRUE(page.MessageShown());
@@ -195,10 +195,10 @@ TEST(BeamDrawingDialog, EqualInputCopiesTheFirstColumnThroughTheWindow) {
     suite_test::ClickThroughWindow(size.m_hWnd, QPoint((check.left + check.right) / 2, (check.top + check.bottom) / 2));
     ASSERT_EQ(size.m_bEqual[CTabSize::kSupportWidth], 1);
     TypeInto(size, 5, 3, "450");
-    for (int j = 0; j <= 3; ++j) EXPECT_EQ(b.m_ZhiZuo[j].m_fWidth, 450) << j;
+    for (int j = 0; j <= 3; ++j) EXPECT_EQ(b.m_ZhiZuo[j].fKuan, 450) << j;
     EXPECT_EQ(size.GetCell(5, 4)->GetState(), ETCELL_STATE_READONLY);  // drawn again after the edit
   }));
-  EXPECT_EQ(b.m_ZhiZuo[2].m_fWidth, 450);  // left with "返回": the edit stays in the caller's beam
+  EXPECT_EQ(b.m_ZhiZuo[2].fKuan, 450);  // left with "返回": the edit stays in the caller's beam
 }
 
 TEST(BeamDrawingDialog, SixChangedRefreshesDropTheFirstState) {
@@ -273,13 +273,13 @@ TEST(BeamDrawingDialog, HowItEndsDecidesWhatTheCallerKeeps) {
     if (c.edit) {
       EXPECT_STREQ(b.m_szName, "KL-2");
       EXPECT_EQ(b.m_nKua, 4);
-      EXPECT_EQ(b.m_Kua[0].m_XiaJin.m_szPaiPJ[0], "4D22");
-      EXPECT_FALSE(b.m_Kua[3].m_XiaJin.m_szPaiPJ[0].IsEmpty());  // the new span got default bars
-      EXPECT_EQ(b.m_Kua[3].m_nJiaMiJianJu, 100);
+      EXPECT_EQ(b.m_Kua[0].ZJXia.m_szPaiPJ[0], "4D22");
+      EXPECT_FALSE(b.m_Kua[3].ZJXia.m_szPaiPJ[0].IsEmpty());  // the new span got default bars
+      EXPECT_EQ(b.m_Kua[3].nJiaMiJianJu, 100);
     } else {
       EXPECT_EQ(Saved(b), before);
       EXPECT_STREQ(b.m_szName, "L-1");
-      EXPECT_STREQ(b.m_ZhiZuo[1].m_szZhouHao, "A");
+      EXPECT_STREQ(b.m_ZhiZuo[1].szZhouHao, "A");
       EXPECT_TRUE(std::equal(std::begin(b.m_bEdit), std::end(b.m_bEdit), editsBefore));
     }
   }
@@ -296,7 +296,7 @@ TEST(BeamDrawingDialog, StandAloneSaveAndOpenRoundTripResetsUndo) {
     EXPECT_TRUE(d.GetDlgItem(CDlgLiangSGT::IDC_SAVE)->m_hWnd->isVisible());
     EXPECT_TRUE(d.GetDlgItem(CDlgLiangSGT::IDC_OPEN)->m_hWnd->isVisible());
     EXPECT_EQ(b.m_bEdit[0], 1);  // every edit allowed
-    EXPECT_FALSE(b.m_Kua[0].m_XiaJin.m_szPaiPJ[0].IsEmpty());
+    EXPECT_FALSE(b.m_Kua[0].ZJXia.m_szPaiPJ[0].IsEmpty());
     TypeInto(d.m_pagePeiJin.m_tabHuiTu, 1, 2, "KL-5");
     Click(d.GetDlgItem(CDlgLiangSGT::IDC_REFRESH));
     Click(d.GetDlgItem(CDlgLiangSGT::IDC_SAVE));
@@ -325,12 +325,12 @@ TEST(BeamDrawingDialog, BarResetTakesTheInitialBarsAgain) {
     Click(d.GetDlgItem(CDlgLiangSGT::IDC_REFRESH));
     ASSERT_EQ(d.Top(), 1);
     Click(d.GetDlgItem(CDlgLiangSGT::IDC_RESET_BARS));
-    EXPECT_EQ(b.m_Kua[0].m_XiaJin.m_szPaiPJ[0], "3D20");
-    EXPECT_EQ(b.m_ZhiZuo[0].m_ShangJin.m_szPaiPJ[0], "2D20");
+    EXPECT_EQ(b.m_Kua[0].ZJXia.m_szPaiPJ[0], "3D20");
+    EXPECT_EQ(b.m_ZhiZuo[0].ZJ.m_szPaiPJ[0], "2D20");
     EXPECT_EQ(d.m_pagePeiJin.m_tabGJ.GetHangLieString(7, 3), "3D20");
     EXPECT_EQ(d.Top(), 2);
     Click(d.GetDlgItem(CDlgLiangSGT::IDC_UNDO));
-    EXPECT_EQ(b.m_Kua[0].m_XiaJin.m_szPaiPJ[0], "4D22");
+    EXPECT_EQ(b.m_Kua[0].ZJXia.m_szPaiPJ[0], "4D22");
   }));
 }
 
@@ -427,7 +427,7 @@ TEST(BeamDrawingDialog, ViewsAndGeometryEditsRedrawTheDimensionDrawing) {
     const CPenSGT* other = d.Pen(CDlgLiangSGT::kViewShiGong);
     suite_test::ChooseTab(Tabs(d), 1);
     TypeInto(d.m_pageJiHe.m_tabSize, 5, 3, "500");
-    EXPECT_EQ(b.m_ZhiZuo[0].m_fWidth, 500);
+    EXPECT_EQ(b.m_ZhiZuo[0].fKuan, 500);
     EXPECT_NE(d.Pen(CDlgLiangSGT::kViewChiCun), pen);  // drawn again at once
     EXPECT_EQ(d.Pen(CDlgLiangSGT::kViewShiGong), other);  // the others wait for the refresh
     EXPECT_EQ(d.m_wndDxf.m_pDxf, d.Pen(CDlgLiangSGT::kViewChiCun));
@@ -461,9 +461,9 @@ CLiangJMResult Section(const char* top, const char* bottom, float asTop, float a
   x.m_ZongJinShang.m_szPaiPJ[0] = top;
   x.m_ZongJinXia.m_szPaiPJ[0] = bottom;
   x.m_GuJin.m_szPJ = "d8@200";
-  ZongJinEdgeReset(x.m_ZongJinShang, 0);
-  ZongJinEdgeReset(x.m_ZongJinXia, 0);
-  GuJinReset(x.m_GuJin);
+  x.m_ZongJinShang.Reset(0);
+  x.m_ZongJinXia.Reset(0);
+  x.m_GuJin.Reset();
   r.m_fAsShangZong = asTop;
   r.m_fAsXiaZong = asBottom;
   r.m_fAsvZong = 200;
@@ -496,26 +496,26 @@ TEST(BeamDrawingDialog, NationalStandardFrameBeamEndToEnd) {
     CTabGJ& bars = d.m_pagePeiJin.m_tabGJ;
     // A seismic frame beam runs its top bars through: the mode is fixed.
     EXPECT_EQ(bars.GetCell(5, 3)->GetState(), ETCELL_STATE_READONLY);
-    const CString kept = beam.m_Kua[1].m_XiaJin.m_szPaiPJ[0];
+    const CString kept = beam.m_Kua[1].ZJXia.m_szPaiPJ[0];
     TypeInto(bars, 7, 4, "3Q20");
     EXPECT_EQ(d.m_pagePeiJin.Message().Find("非法修改: "), 0);
-    EXPECT_EQ(beam.m_Kua[1].m_XiaJin.m_szPaiPJ[0], kept);
+    EXPECT_EQ(beam.m_Kua[1].ZJXia.m_szPaiPJ[0], kept);
     const CRect check = bars.GetHangLieRect(7, 2);
     suite_test::ClickThroughWindow(bars.m_hWnd, QPoint((check.left + check.right) / 2, (check.top + check.bottom) / 2));
     TypeInto(bars, 7, 3, "4D22");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(beam.m_Kua[i].m_XiaJin.m_szPaiPJ[0], "4D22") << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(beam.m_Kua[i].ZJXia.m_szPaiPJ[0], "4D22") << i;
     Click(d.GetDlgItem(CDlgLiangSGT::IDC_REFRESH));
     EXPECT_EQ(d.Top(), 1);
   }));
   EXPECT_EQ(r, 0);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(beam.m_Kua[i].m_XiaJin.m_szPaiPJ[0], "4D22") << i;  // "返回" keeps the edits
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(beam.m_Kua[i].ZJXia.m_szPaiPJ[0], "4D22") << i;  // "返回" keeps the edits
   EXPECT_NE(Saved(beam), before);
   r = RunDialog(beam, Act([&](CDlgLiangSGT& d) {
     TypeInto(d.m_pagePeiJin.m_tabGJ, 7, 3, "4D22");
     Click(d.GetDlgItem(CDlgLiangSGT::IDC_OK));
   }));
   EXPECT_EQ(r, 1);
-  EXPECT_EQ(beam.m_Kua[0].m_XiaJin.m_szPaiPJ[0], "4D22");
+  EXPECT_EQ(beam.m_Kua[0].ZJXia.m_szPaiPJ[0], "4D22");
   EXPECT_GT(beam.m_aGangJin.GetSize(), 0);
 }
 

@@ -17,17 +17,17 @@ CLiangSGT Beam(int n = 3, CLiangSGT::LIANG_SGT_TYPE type = CLiangSGT::KJ_ZHU_LIA
   b.SetBaseValue(type, seismic, n, 0, 30, 2, 1, 250, 250, 0, 0, 1, 0, 1, 0, 0);
   for (int i = 0; i < n; ++i) {
     b.SetKuaValue(i, 6000, 250, 500, 100);
-    b.m_Kua[i].m_XiaJin.m_szPaiPJ[0] = "3D20";
-    b.m_Kua[i].m_ShangJin.m_szPaiPJ[0] = "2D14";
-    b.m_Kua[i].m_GuJin.m_szPJ = "d8@200";
-    ZongJinEdgeReset(b.m_Kua[i].m_XiaJin, 0);
-    ZongJinEdgeReset(b.m_Kua[i].m_ShangJin, 0);
-    GuJinReset(b.m_Kua[i].m_GuJin);
+    b.m_Kua[i].ZJXia.m_szPaiPJ[0] = "3D20";
+    b.m_Kua[i].ZJShang.m_szPaiPJ[0] = "2D14";
+    b.m_Kua[i].GJ.m_szPJ = "d8@200";
+    b.m_Kua[i].ZJXia.Reset(0);
+    b.m_Kua[i].ZJShang.Reset(0);
+    b.m_Kua[i].GJ.Reset();
   }
   for (int j = 0; j <= n; ++j) {
     b.SetZhiZuoValue(j, 1, 400, 200, "A");
-    b.m_ZhiZuo[j].m_ShangJin.m_szPaiPJ[0] = "2D20";
-    ZongJinEdgeReset(b.m_ZhiZuo[j].m_ShangJin, 0);
+    b.m_ZhiZuo[j].ZJ.m_szPaiPJ[0] = "2D20";
+    b.m_ZhiZuo[j].ZJ.Reset(0);
   }
   std::fill(std::begin(b.m_bEdit), std::end(b.m_bEdit), 1);
   return b;
@@ -50,10 +50,10 @@ TEST(BeamSizeGrid, SpanLengthIsTypedInMetresAndStoredInMillimetres) {
   t.ReSetCellData();
   EXPECT_EQ(Shown(t, 2, 3), "6.000");
   Type(t, 2, 4, "4.5");
-  EXPECT_EQ(b.m_Kua[1].m_fKuaChang, 4500);
-  EXPECT_EQ(b.m_Kua[0].m_fKuaChang, 6000);
+  EXPECT_EQ(b.m_Kua[1].fL, 4500);
+  EXPECT_EQ(b.m_Kua[0].fL, 6000);
   Type(t, 2, 5, "4.35");
-  EXPECT_EQ(b.m_Kua[2].m_fKuaChang, 4350);  // whole millimetres, not 4349.9998
+  EXPECT_EQ(b.m_Kua[2].fL, 4350);  // whole millimetres, not 4349.9998
 }
 
 TEST(BeamSizeGrid, EqualInputCopiesTheFirstValueToTheOthers) {
@@ -65,10 +65,10 @@ TEST(BeamSizeGrid, EqualInputCopiesTheFirstValueToTheOthers) {
     float expected;
   };
   const Case cases[] = {
-      {2, "7.2", 3, [](const CLiangSGT& b, int i) { return b.m_Kua[i].m_fKuaChang; }, 7200},
-      {3, "650", 3, [](const CLiangSGT& b, int i) { return b.m_Kua[i].m_fH; }, 650},
-      {5, "500", 4, [](const CLiangSGT& b, int j) { return b.m_ZhiZuo[j].m_fWidth; }, 500},
-      {6, "150", 4, [](const CLiangSGT& b, int j) { return b.m_ZhiZuo[j].m_fLeft; }, 150},
+      {2, "7.2", 3, [](const CLiangSGT& b, int i) { return b.m_Kua[i].fL; }, 7200},
+      {3, "650", 3, [](const CLiangSGT& b, int i) { return b.m_Kua[i].fH; }, 650},
+      {5, "500", 4, [](const CLiangSGT& b, int j) { return b.m_ZhiZuo[j].fKuan; }, 500},
+      {6, "150", 4, [](const CLiangSGT& b, int j) { return b.m_ZhiZuo[j].fZuoKuan; }, 150},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
@@ -103,31 +103,31 @@ TEST(BeamSizeGrid, ContinuousAxisLabels) {
   Type(t, 4, 2, "√");
   Type(t, 4, 3, "x");
   const char* expected[] = {"X", "Y", "Z", "A1"};
-  for (int j = 0; j <= 3; ++j) EXPECT_STREQ(b.m_ZhiZuo[j].m_szZhouHao, expected[j]) << j;  // upper-cased on the fill
+  for (int j = 0; j <= 3; ++j) EXPECT_STREQ(b.m_ZhiZuo[j].szZhouHao, expected[j]) << j;  // upper-cased on the fill
 }
 
 TEST(BeamSizeGrid, DefaultLabelsAreNumberedOnceAndOthersKept) {
   CLiangSGT b = Beam(26);
   RenumberDefaultAxisLabels(b);
-  EXPECT_STREQ(b.m_ZhiZuo[0].m_szZhouHao, "A");
-  EXPECT_STREQ(b.m_ZhiZuo[25].m_szZhouHao, "Z");
-  EXPECT_STREQ(b.m_ZhiZuo[26].m_szZhouHao, "A1");
+  EXPECT_STREQ(b.m_ZhiZuo[0].szZhouHao, "A");
+  EXPECT_STREQ(b.m_ZhiZuo[25].szZhouHao, "Z");
+  EXPECT_STREQ(b.m_ZhiZuo[26].szZhouHao, "A1");
   CLiangSGT c = Beam(3);
-  std::snprintf(c.m_ZhiZuo[2].m_szZhouHao, 10, "%s", "7");
+  std::snprintf(c.m_ZhiZuo[2].szZhouHao, 10, "%s", "7");
   RenumberDefaultAxisLabels(c);
-  EXPECT_STREQ(c.m_ZhiZuo[1].m_szZhouHao, "A");  // an engineer's label: nothing renumbered
+  EXPECT_STREQ(c.m_ZhiZuo[1].szZhouHao, "A");  // an engineer's label: nothing renumbered
 }
 
 TEST(BeamSizeGrid, RowsFollowTheBeamKind) {
   CLiangSGT frame = Beam(3, CLiangSGT::KJ_ZHU_LIANG);
   frame.m_bXuanTiaoYou = 1;
-  frame.m_ZhiZuo[1].m_nKind = 2;  // a free end where there is none
+  frame.m_ZhiZuo[1].nZhuTou = 2;  // a free end where there is none
   CTabSize t(&frame);
   t.ReSetCellData();
   EXPECT_EQ(t.GetHangNum(), 7);
   EXPECT_EQ(Shown(t, 7, 1), "上部柱头");
-  EXPECT_EQ(frame.m_ZhiZuo[1].m_nKind, 1);
-  EXPECT_EQ(frame.m_ZhiZuo[3].m_nKind, 2);
+  EXPECT_EQ(frame.m_ZhiZuo[1].nZhuTou, 1);
+  EXPECT_EQ(frame.m_ZhiZuo[3].nZhuTou, 2);
   EXPECT_EQ(t.GetCell(7, 6)->GetState(), ETCELL_STATE_DISABLE);
 
   CLiangSGT wall = Beam(3, CLiangSGT::QIANG_LIANG);
@@ -135,19 +135,19 @@ TEST(BeamSizeGrid, RowsFollowTheBeamKind) {
   w.ReSetCellData();
   EXPECT_EQ(w.GetHangNum(), 8);
   EXPECT_EQ(Shown(w, 8, 1), "加密宽度(mm)");
-  EXPECT_EQ(wall.m_ZhiZuo[0].m_nKind, 0);
+  EXPECT_EQ(wall.m_ZhiZuo[0].nZhuTou, 0);
   // Opening width: equal input reaches the other spans, not the supports' columns.
   Type(w, 8, 2, "√");
   Type(w, 8, 3, "1500");
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(wall.m_Kua[i].m_fExtraWidth, 1500) << i;
-  EXPECT_EQ(wall.m_Kua[3].m_fExtraWidth, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(wall.m_Kua[i].fDongKouB, 1500) << i;
+  EXPECT_EQ(wall.m_Kua[3].fDongKouB, 0);
 
   CLiangSGT plain = Beam(3, CLiangSGT::LIANXU_LIANG);
-  plain.m_Kua[0].m_fExtraWidth = 800;
+  plain.m_Kua[0].fDongKouB = 800;
   CTabSize p(&plain);
   p.ReSetCellData();
   EXPECT_EQ(p.GetHangNum(), 6);
-  EXPECT_EQ(plain.m_Kua[0].m_fExtraWidth, 0);
+  EXPECT_EQ(plain.m_Kua[0].fDongKouB, 0);
 }
 
 TEST(BeamSizeGrid, LockedWhereTheCallerAllowsNoEdit) {
@@ -157,7 +157,7 @@ TEST(BeamSizeGrid, LockedWhereTheCallerAllowsNoEdit) {
   t.ReSetCellData();
   suite_test::BoxRecorder boxes;
   Type(t, 2, 3, "3.0");
-  EXPECT_EQ(b.m_Kua[0].m_fKuaChang, 6000);
+  EXPECT_EQ(b.m_Kua[0].fL, 6000);
   EXPECT_EQ(t.GetCell(3, 3)->GetState(), ETCELL_STATE_NORMAL);
 }
 
@@ -169,19 +169,19 @@ TEST(BeamGrids, OneSpanKeepsOnlyTheLastCantileverSet) {
   t.ReSetCellData();
   Type(t, 1, 2, "1");
   EXPECT_EQ(b.m_bXuanTiaoZuo, 1);
-  EXPECT_EQ(b.m_ZhiZuo[0].m_nKind, 2);
-  EXPECT_EQ(b.m_ZhiZuo[0].m_fLeft, 0);
+  EXPECT_EQ(b.m_ZhiZuo[0].nZhuTou, 2);
+  EXPECT_EQ(b.m_ZhiZuo[0].fZuoKuan, 0);
   EXPECT_EQ(t.GetCell(1, 3)->GetState(), ETCELL_STATE_NORMAL);
   Type(t, 2, 2, "1");
   EXPECT_EQ(b.m_bXuanTiaoYou, 1);
   EXPECT_EQ(b.m_bXuanTiaoZuo, 0);
-  EXPECT_EQ(b.m_ZhiZuo[0].m_nKind, 0);
-  EXPECT_EQ(b.m_ZhiZuo[1].m_nKind, 2);
-  EXPECT_EQ(b.m_ZhiZuo[1].m_fLeft, 400);  // the free end lies wholly left of its axis
+  EXPECT_EQ(b.m_ZhiZuo[0].nZhuTou, 0);
+  EXPECT_EQ(b.m_ZhiZuo[1].nZhuTou, 2);
+  EXPECT_EQ(b.m_ZhiZuo[1].fZuoKuan, 400);  // the free end lies wholly left of its axis
   EXPECT_EQ(t.GetCell(1, 3)->GetState(), ETCELL_STATE_DISABLE);
   Type(t, 2, 2, "0");
-  EXPECT_EQ(b.m_ZhiZuo[1].m_fLeft, b.m_ZhiZuo[0].m_fLeft);
-  EXPECT_EQ(b.m_ZhiZuo[1].m_nKind, 0);
+  EXPECT_EQ(b.m_ZhiZuo[1].fZuoKuan, b.m_ZhiZuo[0].fZuoKuan);
+  EXPECT_EQ(b.m_ZhiZuo[1].nZhuTou, 0);
 }
 
 TEST(BeamGrids, SpanCountOfOneDropsTheLeftOfTwoCantilevers) {
@@ -193,7 +193,7 @@ TEST(BeamGrids, SpanCountOfOneDropsTheLeftOfTwoCantilevers) {
   EXPECT_EQ(b.m_nKua, 1);
   EXPECT_EQ(b.m_bXuanTiaoZuo, 0);
   EXPECT_EQ(b.m_bXuanTiaoYou, 1);
-  EXPECT_EQ(b.m_ZhiZuo[0].m_nKind, 0);
+  EXPECT_EQ(b.m_ZhiZuo[0].nZhuTou, 0);
 }
 
 TEST(BeamGrids, WidthGoesToEverySpanAndSlabThicknessNeedsASlab) {
@@ -202,7 +202,7 @@ TEST(BeamGrids, WidthGoesToEverySpanAndSlabThicknessNeedsASlab) {
   z.ReSetCellData();
   EXPECT_EQ(z.GetCell(5, 2)->GetState(), ETCELL_STATE_DISABLE);
   Type(z, 2, 2, "300");
-  for (int i = 0; i < 30; ++i) ASSERT_EQ(b.m_Kua[i].m_fB, 300) << i;
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(b.m_Kua[i].fB, 300) << i;
   Type(z, 3, 2, "1");
   EXPECT_EQ(z.GetCell(5, 2)->GetState(), ETCELL_STATE_NORMAL);
 }
@@ -219,7 +219,7 @@ TEST(BeamGrids, ContinuousBeamHasNoSeismicGradeNorColumnHeads) {
   CTabSize t(&b);
   t.ReSetCellData();
   EXPECT_EQ(t.GetHangNum(), 6);
-  for (int j = 0; j <= 3; ++j) EXPECT_EQ(b.m_ZhiZuo[j].m_nKind, 0) << j;
+  for (int j = 0; j <= 3; ++j) EXPECT_EQ(b.m_ZhiZuo[j].nZhuTou, 0) << j;
 }
 
 TEST(BeamGrids, StandAloneWallBeamHasNoCantilevers) {
@@ -239,7 +239,7 @@ TEST(BeamGrids, StandAloneWallBeamHasNoCantilevers) {
 
 TEST(BeamBarGrid, ShowsEveryEdgeInStandardForm) {
   CLiangSGT b = Beam();
-  b.m_Kua[1].m_XiaJin.m_szPaiPJ[0] = "2D20+2D20";
+  b.m_Kua[1].ZJXia.m_szPaiPJ[0] = "2D20+2D20";
   CTabGJ g(&b);
   g.ReSetCellData();
   EXPECT_EQ(g.GetHangNum(), 14);
@@ -254,8 +254,8 @@ TEST(BeamBarGrid, ShowsEveryEdgeInStandardForm) {
 
 TEST(BeamBarGrid, TooLittleSteelIsShownInRed) {
   CLiangSGT b = Beam();
-  b.m_ZhiZuo[2].m_fAsJiSuan = 1000;  // 2D20 gives 628
-  b.m_Kua[0].m_fAsXiaJiSuan = 500;   // 3D20 gives 942
+  b.m_ZhiZuo[2].fAs = 1000;  // 2D20 gives 628
+  b.m_Kua[0].fAsXia = 500;   // 3D20 gives 942
   CTabGJ g(&b);
   g.ReSetCellData();
   EXPECT_EQ(g.GetHangLieTextColor(2, 5), 255u);
@@ -272,9 +272,9 @@ TEST(BeamBarGrid, RefusedDesignationIsPutBackWithTheReason) {
     const char* before;
   };
   const Case cases[] = {
-      {2, 4, "2Q", [](const CLiangSGT& b) { return std::string(b.m_ZhiZuo[1].m_ShangJin.m_szPaiPJ[0].GetString()); }, "2D20"},
-      {7, 3, "3D20+", [](const CLiangSGT& b) { return std::string(b.m_Kua[0].m_XiaJin.m_szPaiPJ[0].GetString()); }, "3D20"},
-      {10, 5, "d8@x", [](const CLiangSGT& b) { return std::string(b.m_Kua[2].m_GuJin.m_szPJ.GetString()); }, "d8@200"},
+      {2, 4, "2Q", [](const CLiangSGT& b) { return std::string(b.m_ZhiZuo[1].ZJ.m_szPaiPJ[0].GetString()); }, "2D20"},
+      {7, 3, "3D20+", [](const CLiangSGT& b) { return std::string(b.m_Kua[0].ZJXia.m_szPaiPJ[0].GetString()); }, "3D20"},
+      {10, 5, "d8@x", [](const CLiangSGT& b) { return std::string(b.m_Kua[2].GJ.m_szPJ.GetString()); }, "d8@200"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -290,8 +290,8 @@ TEST(BeamBarGrid, RefusedDesignationIsPutBackWithTheReason) {
   g.ReSetCellData();
   g.DealChangeData(7, 3, "4D22");
   EXPECT_TRUE(g.m_strIllegal.IsEmpty()) << g.m_strIllegal.GetString();
-  EXPECT_EQ(b.m_Kua[0].m_XiaJin.m_szPaiPJ[0], "4D22");
-  EXPECT_NEAR(b.m_Kua[0].m_XiaJin.m_fAs, 1520.5, 0.5);
+  EXPECT_EQ(b.m_Kua[0].ZJXia.m_szPaiPJ[0], "4D22");
+  EXPECT_NEAR(b.m_Kua[0].ZJXia.m_fAs, 1520.5, 0.5);
 }
 
 TEST(BeamBarGrid, EqualInputCopiesSpanAndSupportZero) {
@@ -300,13 +300,13 @@ TEST(BeamBarGrid, EqualInputCopiesSpanAndSupportZero) {
   g.ReSetCellData();
   Type(g, 7, 2, "√");
   Type(g, 7, 3, "4D22");
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(b.m_Kua[i].m_XiaJin.m_szPaiPJ[0], "4D22") << i;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(b.m_Kua[i].ZJXia.m_szPaiPJ[0], "4D22") << i;
   Type(g, 2, 2, "√");
   Type(g, 2, 3, "3D20");
-  for (int j = 0; j <= 3; ++j) EXPECT_EQ(b.m_ZhiZuo[j].m_ShangJin.m_szPaiPJ[0], "3D20") << j;
+  for (int j = 0; j <= 3; ++j) EXPECT_EQ(b.m_ZhiZuo[j].ZJ.m_szPaiPJ[0], "3D20") << j;
   Type(g, 5, 2, "√");
   Type(g, 5, 3, "搭接");
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(b.m_ZhiZuo[i].m_nLink, -2) << i;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(b.m_ZhiZuo[i].nShangMode, -2) << i;
 }
 
 TEST(BeamBarGrid, TopBarModeFollowsTheSeismicFrame) {
@@ -314,7 +314,7 @@ TEST(BeamBarGrid, TopBarModeFollowsTheSeismicFrame) {
   CTabGJ g(&b);
   g.ReSetCellData();
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(b.m_ZhiZuo[i].m_nLink, 0) << i;
+    EXPECT_EQ(b.m_ZhiZuo[i].nShangMode, 0) << i;
     EXPECT_EQ(g.GetCell(5, i + 3)->GetState(), ETCELL_STATE_READONLY) << i;
     EXPECT_EQ(g.GetCell(11, i + 3)->GetState(), ETCELL_STATE_NORMAL) << i;  // densified at the supports
   }
@@ -323,19 +323,19 @@ TEST(BeamBarGrid, TopBarModeFollowsTheSeismicFrame) {
   h.ReSetCellData();
   EXPECT_EQ(h.GetCell(11, 3)->GetState(), ETCELL_STATE_DISABLE);  // nothing to densify
   Type(h, 5, 4, "拉通");
-  EXPECT_EQ(c.m_ZhiZuo[1].m_nLink, 0);
-  EXPECT_EQ(c.m_ZhiZuo[1].m_nTongMode, 1);
+  EXPECT_EQ(c.m_ZhiZuo[1].nShangMode, 0);
+  EXPECT_EQ(c.m_ZhiZuo[1].nLaTongKind, 1);
 }
 
 TEST(BeamBarGrid, DensifiedRowsEqualInputNeedsEverySpan) {
   CLiangSGT b = Beam(3, CLiangSGT::QIANG_LIANG);
-  b.m_Kua[1].m_fExtraWidth = 1000;  // only the middle span has an opening
+  b.m_Kua[1].fDongKouB = 1000;  // only the middle span has an opening
   CTabGJ g(&b);
   g.ReSetCellData();
   EXPECT_EQ(g.GetCell(11, 4)->GetState(), ETCELL_STATE_NORMAL);
   EXPECT_EQ(g.GetCell(11, 3)->GetState(), ETCELL_STATE_DISABLE);
   EXPECT_EQ(g.GetCell(11, 2)->GetState(), ETCELL_STATE_DISABLE);  // not every span takes the value
-  for (int i = 0; i < 3; ++i) b.m_Kua[i].m_fExtraWidth = 1000;
+  for (int i = 0; i < 3; ++i) b.m_Kua[i].fDongKouB = 1000;
   g.ReSetCellData();
   EXPECT_NE(g.GetCell(11, 2)->GetState(), ETCELL_STATE_DISABLE);
 }

@@ -44,22 +44,20 @@ class CFangAn {
   // stirrup legs and the three zone widths (a rectangle's stirrup segments,
   // a flanged edge's overhangs and web) into m_GangJin: 1 placed, 0 not
   // placeable (positions left as they were), -100 placed with row 1's first
-  // group not at the corners. `input` gives the shape, the widths and the
+  // group not at the corners. m_Data gives the shape, the widths and the
   // drawing scale whose drawn bar sizes the positions keep clear of.
-  int GJPaiWei(int legs, const float widths[3], const CLiangJMData& input);
+  int GJPaiWei(int legs, const float widths[3]);
   // Even placement of each row over [-half, half].
   static int GJPaiWeiAverage(const int counts[3], float positions[3][200], float half);
   // Zone counts of row `row` (the corner bars not counted): the column
   // rules and the beam's own; 0 when the row cannot be divided.
-  int Get3Num(int row, int counts[3], const float widths[3], const CLiangJMData& input) const;
-  int Get3Num_olo(int row, int counts[3], const float widths[3], const CLiangJMData& input) const;
+  int Get3Num(int row, int counts[3], const float widths[3]) const;
+  int Get3Num_olo(int row, int counts[3], const float widths[3]) const;
   // Positions of row `row` by its zone counts; 1, 0 or -100 as GJPaiWei.
-  int GJPaiWei_3(int row, const float widths[3], const int counts[3], float positions[200], int diameters[200],
-                 const CLiangJMData& input) const;
-  int GJPaiWei_3_olo(int row, const float widths[3], const int counts[3], float positions[200], int diameters[200],
-                     const CLiangJMData& input) const;
+  int GJPaiWei_3(int row, const float widths[3], const int counts[3], float positions[200], int diameters[200]) const;
+  int GJPaiWei_3_olo(int row, const float widths[3], const int counts[3], float positions[200], int diameters[200]) const;
   // Five legs in a rectangle; 0 for a count the legs cannot take.
-  int GJPaiWei5Zhi(int row, float positions[200], const CLiangJMData& input) const;
+  int GJPaiWei5Zhi(int row, float positions[200]) const;
   // Inner bars of a further row moved under row 1's bars.
   static int GJPaiWeiTiaoZheng(const float* first, int n, float* row, int m);
   // Diameters by position for a row of n1 bars of d1 and n2 of d2 (`two`:
@@ -72,10 +70,13 @@ class CFangAn {
   float m_fBian = 0;
   float m_fDotD2 = 0;
   CDianGanJin m_GangJin[3][200];  // rows 1 to 3, bars from left to right
+  // The section the scheme is placed in: its shape, widths, rule set and
+  // drawing scale. The owner sets it before placing.
+  CLiangJMData m_Data;
 
  private:
   const CZongJin& Row(int r) const { return r == 0 ? m_Pai1 : m_Pai23[r - 1]; }
-  int MiddleSteps(int k1, float w1, bool flangedFourLegs, bool oneSide, const CLiangJMData& input, float* steps,
+  int MiddleSteps(int k1, float w1, bool flangedFourLegs, bool oneSide, float* steps,
                   bool beamRules) const;
 };
 

@@ -203,8 +203,6 @@ struct CGuJin {
   int m_nBianHao = 0;      // mark on the drawings
   // Diameter and spacing from the text, then the area per metre. 1.
   int Reset();
-  // The area per metre of the legs, diameter and spacing as they stand now.
-  float Asv_s() const;
   int LoadData(FILE* fp);
   int SaveData(FILE* fp) const;
 };

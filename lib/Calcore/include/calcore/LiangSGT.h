@@ -16,25 +16,25 @@ class LiangSGT_Kua {
   int LoadData(FILE* fp);
   int SaveData(FILE* fp) const;
 
-  float m_fJingKua = 0;       // clear span
-  int m_nShangJinState = -1;  // mid-span top bars: -1 none, 0..2 by the lap steps
-  float m_fKuaChang = 4500;   // between the support axes
-  float m_fH = 450;
-  float m_fB = 250;
-  float m_fValue4 = 100;  // stored only
+  float fL0 = 0;  // clear span
+  int nKuaShangState = -1;  // mid-span top bars: -1 none, 0..2 by the lap steps
+  float fL = 4500;  // between the support axes
+  float fH = 450;
+  float fB = 250;
+  float fCanShu = 100;  // stored only
   float m_fSpare1 = 0, m_fSpare2 = 0;
-  float m_fAsXiaJiSuan = 0;    // required bottom area
-  float m_fAsShangJiSuan = 0;  // required mid-span top area
-  float m_fAvJiSuan = 0;       // required stirrups
-  CZongJinOneEdge m_ShangJinDesign, m_XiaJinDesign;
-  CGuJin m_GuJinDesign;
-  CYaoJin m_YaoJinDesign;
-  CZongJinOneEdge m_ShangJin, m_XiaJin;
-  CGuJin m_GuJin;
-  CYaoJin m_YaoJin;
-  int m_nJiaMiJianJu = 100;   // stirrup spacing of the densified zones
-  float m_fExtraStart = 0;    // extra densified zone along the clear span
-  float m_fExtraWidth = 0;    // 0: none
+  float fAsXia = 0;  // required bottom area
+  float fAsShang = 0;  // required mid-span top area
+  float fAsv = 0;  // required stirrups
+  CZongJinOneEdge ZJShang0, ZJXia0;
+  CGuJin GJ0;
+  CYaoJin YJ0;
+  CZongJinOneEdge ZJShang, ZJXia;
+  CGuJin GJ;
+  CYaoJin YJ;
+  int nJiaMiJianJu = 100;  // stirrup spacing of the densified zones
+  float fDongKouX = 0;  // extra densified zone along the clear span
+  float fDongKouB = 0;  // 0: none
 };
 
 // One support: its kind, axis label, sizes, the link of its top bars to the
@@ -47,15 +47,15 @@ class LiangSGT_ZhiZuo {
   int LoadData(FILE* fp);
   int SaveData(FILE* fp) const;
 
-  int m_nLianXuState = -1;  // arrangement applied toward the next span
-  int m_nKind = 1;          // 1 column, 0 other, 2 cantilever end
-  char m_szZhouHao[kLabelSize] = "A";
-  float m_fLeft = 200;   // axis to the left face
-  float m_fWidth = 400;  // along the beam
-  int m_nTongMode = -1;  // through-bar arrangement when linked through
-  int m_nLink = -1;      // 0 through, -1 erection bars, -2 lapped
-  float m_fAsJiSuan = 0;
-  CZongJinOneEdge m_ShangJinDesign, m_ShangJin;
+  int nShangState = -1;  // arrangement applied toward the next span
+  int nZhuTou = 1;  // 1 column, 0 other, 2 cantilever end
+  char szZhouHao[kLabelSize] = "A";
+  float fZuoKuan = 200;  // axis to the left face
+  float fKuan = 400;  // along the beam
+  int nLaTongKind = -1;  // through-bar arrangement when linked through
+  int nShangMode = -1;  // 0 through, -1 erection bars, -2 lapped
+  float fAs = 0;
+  CZongJinOneEdge ZJ0, ZJ;
 };
 
 // One bar mark of the schedule.
@@ -69,23 +69,23 @@ class LiangSGT_GangJin {
   // and the place of the bar do not count.
   int IsSame(const LiangSGT_GangJin& o) const;
 
-  int m_nD = 0;
-  int m_nNum = 0;
-  int m_nBH = 0;
-  int m_nBHMerged = 0;
-  int m_nWeiZhi = 0;  // 0 top, 1 bottom, 2 side
-  int m_nQu = 0;      // 0 at a support, 1 in a span
-  int m_nPai = 0;
-  int m_nIndex = 0;
-  float m_fStart = 0;
-  int m_nJiBie = 0;
-  int m_bGou = 0;
-  float m_fLength = 0;
-  float m_fStartLeg = 0;
-  float m_fHorizontal = 0;
-  float m_fRise = 0;
-  float m_fEndLeg = 0;
-  float m_fGou = 0;
+  int nD = 0;
+  int nNum = 0;
+  int nId = 0;
+  int nHao = 0;
+  int nShangXia = 0;  // 0 top, 1 bottom, 2 side
+  int nWeiZhi = 0;  // 0 at a support, 1 in a span
+  int nPai = 0;
+  int nIndex = 0;
+  float fX0 = 0;
+  int nJiBie = 0;
+  int bGou = 0;
+  float fLen = 0;
+  float fL1 = 0;
+  float fDx = 0;
+  float fDy = 0;
+  float fL2 = 0;
+  float fGou = 0;
 };
 
 class CPenSGT;
@@ -104,15 +104,6 @@ struct sGJ_All {
   float fLen = 0;
   float fWeight = 0;
 };
-
-// Rebuilds an edge of bars: bCombine 1 makes the three row texts from the
-// rows' groups, 0 splits the row texts into the groups; then the bar counts,
-// row count, provided area and display text follow. 1, or 0 when a text
-// cannot be read (the edge keeps what could be read).
-int ZongJinEdgeReset(CZongJinOneEdge& edge, int bCombine);
-// Diameter, spacing and area per metre from the stirrup text; 1, or 0 for a
-// text that is not a stirrup designation (the record is left as it was).
-int GuJinReset(CGuJin& gj);
 
 // The construction drawing of one continuous beam of at most 30 spans:
 // geometry, the designed and the drawn bars, the bar list derived from the
@@ -254,11 +245,11 @@ class CLiangSGT {
 
   // ---- values of the calculation (clamped to the arrays) ----
   int Spans() const { return m_nKua < 0 ? 0 : (m_nKua > kMaxKua ? kMaxKua : m_nKua); }
-  float L(int i) const { return i >= 0 && i < kMaxKua ? m_Kua[i].m_fKuaChang : 0; }
-  float Ln(int i) const { return i >= 0 && i < kMaxKua ? m_Kua[i].m_fJingKua : 0; }
-  float H(int i) const { return i >= 0 && i < kMaxKua ? m_Kua[i].m_fH : 0; }
-  float Z(int i) const { return i >= 0 && i < kMaxZhiZuo ? m_ZhiZuo[i].m_fLeft : 0; }
-  float W(int i) const { return i >= 0 && i < kMaxZhiZuo ? m_ZhiZuo[i].m_fWidth : 0; }
+  float L(int i) const { return i >= 0 && i < kMaxKua ? m_Kua[i].fL : 0; }
+  float Ln(int i) const { return i >= 0 && i < kMaxKua ? m_Kua[i].fL0 : 0; }
+  float H(int i) const { return i >= 0 && i < kMaxKua ? m_Kua[i].fH : 0; }
+  float Z(int i) const { return i >= 0 && i < kMaxZhiZuo ? m_ZhiZuo[i].fZuoKuan : 0; }
+  float W(int i) const { return i >= 0 && i < kMaxZhiZuo ? m_ZhiZuo[i].fKuan : 0; }
   float R(int i) const { return W(i) - Z(i); }
   // Least reach of support i's top bars past its face into the span.
   float ZhiZuoJieDuanMin(int i, int span);
@@ -277,17 +268,17 @@ class CLiangSGT {
     const int n = Spans();
     for (int i = 0; i <= n; ++i) {
       for (int r = 0; r < 3; ++r) {
-        visit(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao1, i, 0, r, 0);
-        visit(m_ZhiZuo[i].m_ShangJin.m_Pai[r].m_nBianHao2, i, 0, r, 1);
+        visit(m_ZhiZuo[i].ZJ.m_Pai[r].m_nBianHao1, i, 0, r, 0);
+        visit(m_ZhiZuo[i].ZJ.m_Pai[r].m_nBianHao2, i, 0, r, 1);
       }
       if (i == n) break;
       for (int r = 0; r < 3; ++r) {
-        visit(m_Kua[i].m_ShangJin.m_Pai[r].m_nBianHao1, i, 1, r, 0);
-        visit(m_Kua[i].m_ShangJin.m_Pai[r].m_nBianHao2, i, 1, r, 1);
-        visit(m_Kua[i].m_XiaJin.m_Pai[r].m_nBianHao1, i, 2, r, 0);
-        visit(m_Kua[i].m_XiaJin.m_Pai[r].m_nBianHao2, i, 2, r, 1);
+        visit(m_Kua[i].ZJShang.m_Pai[r].m_nBianHao1, i, 1, r, 0);
+        visit(m_Kua[i].ZJShang.m_Pai[r].m_nBianHao2, i, 1, r, 1);
+        visit(m_Kua[i].ZJXia.m_Pai[r].m_nBianHao1, i, 2, r, 0);
+        visit(m_Kua[i].ZJXia.m_Pai[r].m_nBianHao2, i, 2, r, 1);
       }
-      visit(m_Kua[i].m_YaoJin.m_nBianHao, i, 3, 0, 0);
+      visit(m_Kua[i].YJ.m_nBianHao, i, 3, 0, 0);
     }
   }
   // The through operations' common join over span i (kind 0 all bars,
