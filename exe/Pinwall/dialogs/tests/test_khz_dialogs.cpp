@@ -1148,13 +1148,18 @@ TEST_F(KhzDialog, AnchorDialogPlacementAndTheAngleButton) {
       ASSERT_TRUE(w && w->m_hWnd) << p.id;
       EXPECT_EQ(w->m_hWnd->geometry(), QRect(r.left, r.top, r.Width(), r.Height())) << p.id;
     }
-    // Each view and the sketch stand over a hidden, disabled button that lends its place.
-    for (UINT id : {CDlgMaoGanJiSuan::IDC_SKETCH, CDlgMaoGanJiSuan::IDC_FREE, CDlgMaoGanJiSuan::IDC_PARAMS,
-                    CDlgMaoGanJiSuan::IDC_CASE, CDlgMaoGanJiSuan::IDC_FORCES, CDlgMaoGanJiSuan::IDC_RESULTS}) {
+    // Each view and the sketch stand over a hidden, disabled button that lends its place,
+    // captioned as the template captions it.
+    const std::pair<UINT, const char*> placeholderCaptions[] = {
+        {CDlgMaoGanJiSuan::IDC_SKETCH, "TU"},       {CDlgMaoGanJiSuan::IDC_FREE, "锚杆自由长度"},
+        {CDlgMaoGanJiSuan::IDC_PARAMS, "参数"},     {CDlgMaoGanJiSuan::IDC_CASE, "工况号"},
+        {CDlgMaoGanJiSuan::IDC_FORCES, "内力取值"}, {CDlgMaoGanJiSuan::IDC_RESULTS, "计算结果"}};
+    for (const auto& [id, caption] : placeholderCaptions) {
       int placeholders = 0;
       for (CWnd* c : a.GetChildren())
         if (c->m_hWnd && UINT(c->GetDlgCtrlID()) == id && dynamic_cast<CButton*>(c)) {
           ++placeholders;
+          EXPECT_EQ(S(c->GetWindowText()), caption) << id;
           EXPECT_FALSE(c->IsWindowEnabled()) << id;
           EXPECT_FALSE(c->m_hWnd->isVisibleTo(a.m_hWnd)) << id;
         }
