@@ -57,6 +57,14 @@ void CPlacedGridPage::CreateTables() {
 
 void CPageMaoGan::BuildLayout(CDialogLayout& l) {
   CPinwallPage::BuildLayout(l);
+  // Its grids too stand over hidden, disabled buttons, captioned as the template has them.
+  for (CControlDesc& c : l.controls)
+    for (const Grid& g : m_grids)
+      if (c.id == g.id && c.kind == CtlKind::Frame) {
+        c.kind = CtlKind::Button;
+        c.style |= WS_DISABLED;
+        c.text = g.id == 1107 ? "IDC_BTN_NUM" : g.id == 1108 ? "IDC_BTN_MAOSUO" : "";
+      }
   l.Place(CtlKind::Button, IDOK, "OK", CDialogLayout::Dlu(4, 24, 50, 14), WS_DISABLED);
   l.Place(CtlKind::Button, IDCANCEL, "Cancel", CDialogLayout::Dlu(60, 24, 50, 14), WS_DISABLED);
 }
@@ -65,6 +73,9 @@ BOOL CPageMaoGan::OnInitDialog() {
   CPinwallPage::OnInitDialog();
   for (int id : {IDOK, IDCANCEL})
     if (CWnd* b = GetDlgItem(id)) b->ShowWindow(SW_HIDE);
+  for (const Grid& g : m_grids)
+    for (CWnd* c : GetChildren())
+      if (c->m_hWnd && UINT(c->GetDlgCtrlID()) == g.id && c != g.table) c->ShowWindow(SW_HIDE);
   return TRUE;
 }
 

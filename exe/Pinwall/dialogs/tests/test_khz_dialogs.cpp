@@ -1468,6 +1468,15 @@ TEST_F(KhzDialog, PlaceholdersUnderTheGridsAreHiddenDisabledButtons) {
       }
       if (std::string(c.name) == "pile") {
         CWnd* anchors = static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan.get();
+        // The anchor page's grids stand over placeholders of the same kind.
+        for (const auto& [id, caption] : {std::pair<UINT, const char*>{1107, "IDC_BTN_NUM"}, {1108, "IDC_BTN_MAOSUO"}}) {
+          CWnd* ph = placeholder(anchors, id);
+          ASSERT_NE(ph, nullptr) << id;
+          EXPECT_NE(dynamic_cast<CButton*>(ph), nullptr) << id;
+          EXPECT_EQ(S(ph->GetWindowText()), caption);
+          EXPECT_FALSE(ph->IsWindowEnabled()) << id;
+          EXPECT_FALSE(ph->m_hWnd->isVisibleTo(anchors->m_hWnd)) << id;
+        }
         const std::pair<int, const char*> buttons[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
         for (const auto& [id, text] : buttons) {
           CWnd* b = anchors->GetDlgItem(id);
