@@ -1468,14 +1468,25 @@ TEST_F(KhzDialog, PlaceholdersUnderTheGridsAreHiddenDisabledButtons) {
       }
       if (std::string(c.name) == "pile") {
         CWnd* anchors = static_cast<CDlgZhuangJiSuan&>(d).m_pageMaoGan.get();
-        // The anchor page's grids stand over placeholders of the same kind.
-        for (const auto& [id, caption] : {std::pair<UINT, const char*>{1107, "IDC_BTN_NUM"}, {1108, "IDC_BTN_MAOSUO"}}) {
-          CWnd* ph = placeholder(anchors, id);
-          ASSERT_NE(ph, nullptr) << id;
-          EXPECT_NE(dynamic_cast<CButton*>(ph), nullptr) << id;
-          EXPECT_EQ(S(ph->GetWindowText()), caption);
-          EXPECT_FALSE(ph->IsWindowEnabled()) << id;
-          EXPECT_FALSE(ph->m_hWnd->isVisibleTo(anchors->m_hWnd)) << id;
+        // The anchor page's grids cover placeholders of the same kind exactly.
+        auto& pileDialog = static_cast<CDlgZhuangJiSuan&>(d);
+        const struct {
+          UINT id;
+          const char* caption;
+          CWnd* grid;
+        } anchorGrids[] = {{1107, "IDC_BTN_NUM", &pileDialog.m_tabMaoGanShu}, {1108, "IDC_BTN_MAOSUO", &pileDialog.m_tabMaoGan}};
+        for (const auto& g : anchorGrids) {
+          CWnd* ph = placeholder(anchors, g.id);
+          ASSERT_NE(ph, nullptr) << g.id;
+          EXPECT_NE(dynamic_cast<CButton*>(ph), nullptr) << g.id;
+          EXPECT_EQ(S(ph->GetWindowText()), g.caption);
+          EXPECT_FALSE(ph->IsWindowEnabled()) << g.id;
+          EXPECT_FALSE(ph->m_hWnd->isVisibleTo(anchors->m_hWnd)) << g.id;
+          CRect under, grid;
+          ph->GetWindowRect(&under);
+          g.grid->GetWindowRect(&grid);
+          EXPECT_EQ(grid, under) << g.id;
+          EXPECT_TRUE(g.grid->m_hWnd->isVisibleTo(anchors->m_hWnd)) << g.id;
         }
         const std::pair<int, const char*> buttons[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
         for (const auto& [id, text] : buttons) {
