@@ -938,6 +938,34 @@ TEST(ClassicDrawings, ACircleLeavingAboveItsCentreIsClosedByAVerticalLine) {
   EXPECT_EQ(texts, 0);
 }
 
+// A stage's slip circle runs from the stage's toe, where the stability takes it in, not
+// from the floor in front of the face. The 8 m cut's first stage (floor 5 m up): centre
+// (-1, 9) through the toe (0, 5) dips under the floor between x -2 and 0 and leaves the
+// top at (3, 8); its radii go to (0, 5) and (3, 8), its arc from -75.96° to -14.04°.
+TEST(ClassicDrawings, AStagesSlipCircleStartsAtTheStagesToe) {
+  CTDQData w = AnchoredWall();
+  w.Calculate_PoDianZuoBiao();
+  w.Calculate_NailerZuoBiao();
+  ASSERT_FLOAT_EQ(w.GetGongKuangDigDepth(1), 3);
+  const float cx = -1, cy = 9, r = std::sqrt(17.0f);
+  CBase_SGT d;
+  d.New_MemDxf();
+  ASSERT_EQ(w.Draw_YuanHu(1, &d, cx, cy, r, 0, 0), 1);
+  const float k = w.m_fScale;
+  EXPECT_TRUE(HasLine(d, 2, k * cx, k * cy, 0, k * 5));
+  EXPECT_TRUE(HasLine(d, 2, k * cx, k * cy, k * 3, k * 8));
+  EXPECT_FALSE(HasLine(d, 2, k * cx, k * cy, k * -2, k * 5)) << "the floor in front of the face";
+  int arcs = 0;
+  for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_ARC) {
+      const auto* a = static_cast<DxfArc*>(e);
+      ++arcs;
+      EXPECT_NEAR(std::fmod(a->m_fA1 + 360, 360), 284.04f, 0.01f);
+      EXPECT_NEAR(std::fmod(a->m_fA2 + 360, 360), 345.96f, 0.01f);
+    }
+  EXPECT_EQ(arcs, 1);
+}
+
 // A stage dug deeper than the wall stands at the wall's foot in the local pull-out and the
 // stability pictures: the 8 m wall's second stage dug to 9 m has no level 1 m below the toe.
 TEST(ClassicDrawings, AStageDeeperThanTheWallIsDrawnAtTheWallsFoot) {

@@ -177,6 +177,38 @@ TEST_F(HuaPoDialog, FrameAndSlipPageStandAsTheirTemplatesPlaceThem) {
   });
 }
 
+// The parameter and ground pages' grids are windows of their own over their
+// placeholders: each placeholder is a hidden, disabled button the grid covers exactly,
+// so nothing of it shows or takes a click beside or under the grid.
+TEST_F(HuaPoDialog, GridsCoverTheirHiddenDisabledPlaceholderButtons) {
+  CHuaPo slide;
+  Run(slide, [&](CDlgHuaPoJiSuan& d) {
+    const struct {
+      int page;
+      CWnd* grid;
+      UINT id;
+    } cases[] = {{CDlgHuaPoJiSuan::kParameters, &d.m_pageCanShu.m_tabCanShu, 1018},
+                 {CDlgHuaPoJiSuan::kGround, &d.m_pagePoXian.m_tabPoXianCanShu, 1020},
+                 {CDlgHuaPoJiSuan::kGround, &d.m_pagePoXian.m_tabPoXian, 1016},
+                 {CDlgHuaPoJiSuan::kGround, &d.m_pagePoXian.m_tabFuJiaLi, 1012}};
+    for (const auto& c : cases) {
+      CWnd* page = d.m_pages[size_t(c.page)];
+      CWnd* placeholder = nullptr;
+      for (CWnd* w : page->GetChildren())
+        if (w != c.grid && w->m_hWnd && UINT(w->GetDlgCtrlID()) == c.id) placeholder = w;
+      ASSERT_NE(placeholder, nullptr) << c.id;
+      EXPECT_NE(dynamic_cast<CButton*>(placeholder), nullptr) << c.id;
+      EXPECT_FALSE(placeholder->IsWindowEnabled()) << c.id;
+      EXPECT_FALSE(placeholder->m_hWnd->isVisibleTo(page->m_hWnd)) << c.id;
+      CRect under, grid;
+      placeholder->GetWindowRect(&under);
+      c.grid->GetWindowRect(&grid);
+      EXPECT_EQ(grid, under) << c.id;
+    }
+    d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
+  });
+}
+
 // Counts size the segment grids, the derived columns follow the projections,
 // and the carry-over copies C and φ down the surface only while ticked.
 TEST_F(HuaPoDialog, GridsEditTheLandslideInPlace) {
