@@ -3,10 +3,10 @@
 // colours taken from the node values on a ramp, and the smallest and largest
 // value written as the legend.
 //
-// The planning (which triangles show, the corner colours) is here and needs
-// no window; Draw_CaiSeTu, which paints the plan on a device context, is
-// built by StencilsGui, and with it the class's table of virtual
-// operations: a program that makes a CChang98 links StencilsGui.
+// The planning (which triangles show, the corner colours) needs no window;
+// Draw_CaiSeTu paints the plan on a device context. Both are built by
+// StencilsGui, which so holds the class's table of virtual operations and its
+// type: a program that makes a CChang98 links StencilsGui.
 #pragma once
 
 #include <array>
