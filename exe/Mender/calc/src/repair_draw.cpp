@@ -147,7 +147,7 @@ void DrawRepairSketch(const CRepairItem& it, CBase_SGT& cv) {
   if (it.m_nYouZhuang) {
     const CRepairPile& p = it.m_Zhuang[0];
     const bool perRow = it.m_nJiSuanMuBiao == 0 && (it.m_nYanSuanMuBiao == 0 || it.m_nYanSuanMuBiao == 2);
-    const int rows = perRow ? std::clamp(it.m_nZhuangPaiShu, 1, kMaxRows) : 1;
+    const int rows = perRow ? std::clamp(it.m_nZhuangPaiShu, 0, kMaxRows) : 1;
     cv.Push_ENV();
     cv.SetCurColor(1);
     for (int i = 0; i < rows; ++i) {

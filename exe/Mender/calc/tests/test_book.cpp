@@ -527,6 +527,32 @@ TEST(MenderSketch, CutDesignMarksEveryTrialStartHeight) {
   EXPECT_NEAR(highest, 25000, 1.0f);
 }
 
+// A check of the piles draws one pile a row, so an item whose file holds no
+// rows shows none (the calculation refuses it), never a pile it has not got.
+TEST(MenderSketch, PileChecksDrawOnePileARow) {
+  const struct {
+    int check, rows, piles;
+  } cases[] = {{0, 0, 0}, {0, 3, 3}, {2, 0, 0}, {2, 1, 1}, {1, 3, 1}, {1, 0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "check " << c.check << ", rows " << c.rows);
+    CRepairItem it;
+    it.m_nJiSuanMuBiao = 0, it.m_nYanSuanMuBiao = c.check, it.m_nYouZhuang = 1, it.m_nZhuangPaiShu = c.rows;
+    it.m_fZhuangPaiJu = 2;
+    CBase_SGT cv;
+    DrawRepairSketch(it, cv);
+    const float width = 10 * it.m_Zhuang[0].m_fChiCun1;
+    int piles = 0;
+    for (DxfEntity* e = cv.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_POLYLINE || e->m_nColor != 1) continue;
+      const auto* p = static_cast<const DxfPolyline*>(e);
+      if (p->m_aVertex.size() == 2 && std::fabs(p->m_aVertex[0].x - p->m_aVertex[1].x) < 0.5f &&
+          std::fabs(p->m_aVertex[0].startWidth - width) < 0.5f)
+        ++piles;
+    }
+    EXPECT_EQ(piles, c.piles);
+  }
+}
+
 }  // namespace
 
 // The summary lines are the pile library's own extremes: the inner side its
