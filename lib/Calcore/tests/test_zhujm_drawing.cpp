@@ -453,8 +453,8 @@ TEST(ZhuJMSectionDrawing, ISectionFlanges) {
 
 // The annotation of an I-section: a flange bar call-out only for a flange
 // thicker than 99.999, a stirrup call-out for each flange whatever its
-// thickness, and a one-leg web stirrup labelled from the centre line, its
-// run reaching as far as the others.
+// thickness (bottom flange first), and a one-leg web stirrup labelled from
+// the centre line, every stirrup label ending at one line.
 TEST(ZhuJMSectionDrawing, ISectionCallOuts) {
   Section c;
   c.d.m_nJMType = 1, c.d.m_fB = 200, c.d.m_fH = 800;
@@ -476,6 +476,9 @@ TEST(ZhuJMSectionDrawing, ISectionCallOuts) {
       EXPECT_NEAR(o.y, 800 - 100 + c0 + d0 / 2, 1e-3f) << "the top flange's bar layer";
     } else if (o.text.find("@150") != std::string::npos) {
       ++flangeStirrups;
+      // Mid-depth of its flange, its label ending where the web's ends.
+      EXPECT_NEAR(o.y, flangeStirrups == 1 ? 80 / 2.0f : 800 - 100 / 2.0f, 1e-3f);
+      EXPECT_NEAR(o.x + o.run, 100 + L, 1e-3f);
     } else if (o.text.find("@200") != std::string::npos) {
       ++web;
       EXPECT_FLOAT_EQ(o.x, 0);
