@@ -35,22 +35,28 @@ std::vector<Bar> Collect(const CZongJinPai& row, int dia, bool whole, bool horiz
   return out;
 }
 
-void ListCallOut(CPenSGT* pen, const std::vector<Bar>& bars, float dx, float dy, float run, float angle,
+// A call-out names as many bars as its text counts; a row holding fewer of
+// that size names those it holds.
+size_t Named(const std::vector<Bar>& bars, int count) {
+  return std::min(bars.size(), static_cast<size_t>(std::max(count, 1)));
+}
+
+void ListCallOut(CPenSGT* pen, const std::vector<Bar>& bars, int count, float dx, float dy, float run, float angle,
                  const CString& text, int mark) {
   if (bars.empty()) return;
   std::vector<float> xs, ys;
-  for (size_t i = 1; i < bars.size(); ++i) xs.push_back(bars[i].x), ys.push_back(bars[i].y);
+  for (size_t i = 1; i < Named(bars, count); ++i) xs.push_back(bars[i].x), ys.push_back(bars[i].y);
   pen->Draw_LeaderSteelDimList(bars[0].x, bars[0].y, dx, dy, run, angle, static_cast<int>(xs.size()), xs.data(),
                                ys.data(), text.GetString(), "TR", mark, 0, "");
 }
 
 // The far-side form: the bars taken from the far end, spacings positive.
-void FarCallOut(CPenSGT* pen, std::vector<Bar> bars, bool horizontal, float dx, float dy, float run,
+void FarCallOut(CPenSGT* pen, std::vector<Bar> bars, int count, bool horizontal, float dx, float dy, float run,
                 const CString& text, int mark) {
   if (bars.empty()) return;
   std::reverse(bars.begin(), bars.end());
   std::vector<float> gaps;
-  for (size_t i = 0; i + 1 < bars.size(); ++i)
+  for (size_t i = 0; i + 1 < Named(bars, count); ++i)
     gaps.push_back(horizontal ? bars[i].x - bars[i + 1].x : bars[i].y - bars[i + 1].y);
   pen->Draw_LeaderSteelDim(bars[0].x, bars[0].y, dx, dy, run, horizontal ? 180 : 270, static_cast<int>(gaps.size()),
                            gaps.empty() ? nullptr : gaps.data(), text.GetString(), "TL", mark, 1, 0, "");
@@ -74,8 +80,8 @@ static int RowCallOuts(const CZhuJMResult& r, float x, float y, CPenSGT* pen, fl
   const auto bars1 = Collect(p, g.g1.m_nDiameter1, whole, horizontal, x, y, H, rowOffset);
   auto runTo = [&](const Bar& b) { return horizontal ? (x + B / 2 + L) - b.x : (y + H + L) - b.y; };
   if (!bars1.empty())
-    ListCallOut(pen, bars1, horizontal ? 0 : g.off1, horizontal ? g.off1 : 0, runTo(bars1[0]), horizontal ? 0 : 90,
-                g.g1.ToString(1), g.mark1);
+    ListCallOut(pen, bars1, g.g1.m_nCount1, horizontal ? 0 : g.off1, horizontal ? g.off1 : 0, runTo(bars1[0]),
+                horizontal ? 0 : 90, g.g1.ToString(1), g.mark1);
   if (g.g2.m_nCount1 >= 1) {
     const auto bars2 = Collect(p, g.d2, whole, horizontal, x, y, H, rowOffset);
     if (bars2.empty()) return 1;
@@ -83,11 +89,11 @@ static int RowCallOuts(const CZhuJMResult& r, float x, float y, CPenSGT* pen, fl
       farSide = 1;
       const Bar far = bars2.back();
       const float run = horizontal ? far.x - (x - B / 2 - L) : far.y - (y - L);
-      FarCallOut(pen, bars2, horizontal, horizontal ? 0 : g.off2, horizontal ? g.off2 : 0, run, g.g2.ToString(1),
-                 g.mark2);
+      FarCallOut(pen, bars2, g.g2.m_nCount1, horizontal, horizontal ? 0 : g.off2, horizontal ? g.off2 : 0, run,
+                 g.g2.ToString(1), g.mark2);
     } else {
-      ListCallOut(pen, bars2, horizontal ? 0 : g.off2, horizontal ? g.off2 : 0, runTo(bars2[0]), horizontal ? 0 : 90,
-                  g.g2.ToString(1), g.mark2);
+      ListCallOut(pen, bars2, g.g2.m_nCount1, horizontal ? 0 : g.off2, horizontal ? g.off2 : 0, runTo(bars2[0]),
+                  horizontal ? 0 : 90, g.g2.ToString(1), g.mark2);
     }
   }
   return 1;
@@ -151,7 +157,7 @@ int CZhuJMResult::Draw_GangJin_BiaoZhu_1_1(float x, float y, CPenSGT* pen, float
   };
   column(X0, false);
   if (!formA) column(X1, true);
-  ListCallOut(pen, bars, dx, 0, (y + H + L) - Yb, 90, g.ToString(1), p0.m_nBianHao1);
+  ListCallOut(pen, bars, static_cast<int>(bars.size()), dx, 0, (y + H + L) - Yb, 90, g.ToString(1), p0.m_nBianHao1);
   return 1;
 }
 
@@ -191,7 +197,8 @@ int CZhuJMResult::Draw_GangJin_BiaoZhu_2_2(float x, float y, CPenSGT* pen, float
   };
   line(Y0, false);
   if (!formA) line(Y1, true);
-  ListCallOut(pen, bars, 0, dy, (x + B / 2 + L) - Xl, 0, g.ToString(1), p0.m_nBianHao1);
+  ListCallOut(pen, bars, static_cast<int>(bars.size()), 0, dy, (x + B / 2 + L) - Xl, 0, g.ToString(1),
+              p0.m_nBianHao1);
   return 1;
 }
 

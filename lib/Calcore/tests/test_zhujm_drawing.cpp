@@ -63,9 +63,16 @@ class CountingPen : public CPenSGT {
   void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, const char* text,
                            const char* key, int mark, int flag, const char* text2, const char* layer,
                            const char* color) override {
-    callouts.push_back({x, y, p1, p2, p3, angle, text, mark, listBars});
-    listBars = -1;
+    callouts.push_back({x, y, p1, p2, p3, angle, text, mark, listBars, rowSpacings});
+    listBars = rowSpacings = -1;
     CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, text, key, mark, flag, text2, layer, color);
+  }
+  void Draw_LeaderSteelDim(float x, float y, float p1, float p2, float p3, float angle, int n, const float* sp,
+                           const char* text, const char* key, int mark, int rowLine, int flag2, const char* text2,
+                           const char* layer, const char* color) override {
+    rowSpacings = n;
+    CPenSGT::Draw_LeaderSteelDim(x, y, p1, p2, p3, angle, n, sp, text, key, mark, rowLine, flag2, text2, layer,
+                                 color);
   }
   void Draw_LeaderSteelDimList(float x, float y, float p1, float p2, float p3, float angle, int n, const float* xs,
                                const float* ys, const char* text, const char* key, int mark, int flag2,
@@ -78,14 +85,15 @@ class CountingPen : public CPenSGT {
     float x, y, dx, dy, run, angle;
     std::string text;
     int mark;
-    int further;  // bars of a list form beyond the first; -1 another form
+    int further;   // bars of a list form beyond the first; -1 another form
+    int spacings;  // spacings of a row form; -1 another form
   };
   int dots = 0, rect = 0, polygon = 0, polygonPoints = 0, polygonHook = -1, circular = 0, bent = 0, bentPoints = 0,
       ties = 0;
   std::vector<CallOut> callouts;
 
  private:
-  int listBars = -1;
+  int listBars = -1, rowSpacings = -1;
 };
 
 // Numeric texts of a written drawing, counted: the dimensions (axis label
@@ -453,8 +461,8 @@ TEST(ZhuJMSectionDrawing, ISectionFlanges) {
 
 // The annotation of an I-section: a flange bar call-out only for a flange
 // thicker than 99.999, a stirrup call-out for each flange whatever its
-// thickness, and a one-leg web stirrup labelled from the centre line, its
-// run reaching as far as the others.
+// thickness (bottom flange first), and a one-leg web stirrup labelled from
+// the centre line, every stirrup label ending at one line.
 TEST(ZhuJMSectionDrawing, ISectionCallOuts) {
   Section c;
   c.d.m_nJMType = 1, c.d.m_fB = 200, c.d.m_fH = 800;
@@ -476,6 +484,9 @@ TEST(ZhuJMSectionDrawing, ISectionCallOuts) {
       EXPECT_NEAR(o.y, 800 - 100 + c0 + d0 / 2, 1e-3f) << "the top flange's bar layer";
     } else if (o.text.find("@150") != std::string::npos) {
       ++flangeStirrups;
+      // Mid-depth of its flange, its label ending where the web's ends.
+      EXPECT_NEAR(o.y, flangeStirrups == 1 ? 80 / 2.0f : 800 - 100 / 2.0f, 1e-3f);
+      EXPECT_NEAR(o.x + o.run, 100 + L, 1e-3f);
     } else if (o.text.find("@200") != std::string::npos) {
       ++web;
       EXPECT_FLOAT_EQ(o.x, 0);
@@ -577,6 +588,43 @@ TEST(ZhuJMFaceCallOuts, SecondGroupOfTheSameDiameter) {
   EXPECT_EQ(far, 0);
   // Both end L beyond the right face.
   for (const auto& o : pen.callouts) EXPECT_NEAR(o.x + o.run, 200 + 14 * 20, 0.01f);
+}
+
+// A call-out leads to as many bars as its text counts, the first ones
+// collected; a row holding fewer bars of that size than its text says leads
+// to those it holds, never past them.
+TEST(ZhuJMFaceCallOuts, FurtherBarsFollowTheTextsCount) {
+  struct Case {
+    const char* text;
+    int further;
+  } cases[] = {{"2E20", 1}, {"3E20", 2}, {"4E20", 2}};
+  for (const Case& k : cases) {
+    for (int far : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << k.text << " far side " << far);
+      Section c;
+      c.d.m_nFangXiang = 1;
+      CZongJinOneEdge& top = c.s().m_ZJShang;
+      top.m_nPaiShu = 1, top.m_Pai[0].m_nNum = 4;
+      top.m_szPaiPJ[0] = CString("2E16+") + k.text;
+      top.m_Pai[0].m_szPJ1 = "2E16", top.m_Pai[0].m_szPJ2 = k.text;
+      for (const auto& [dia, x] : {std::pair{16, -200.f}, {20, -100.f}, {20, 0.f}, {20, 100.f}, {16, 200.f}})
+        top.m_Pai[0].m_arrGangJin.Add(CDianGanJin{dia, x});
+      CountingPen pen;
+      int mark = 1, farSide = 0;
+      ASSERT_EQ(c.r.Draw_GangJin_BiaoZhu_1_1(0, 0, &pen, 20, mark, 10, 20, top, 0, 570, farSide, far), 1);
+      ASSERT_EQ(pen.callouts.size(), 2u);
+      EXPECT_EQ(pen.callouts[0].further, 1);
+      const auto& second = pen.callouts[1];
+      if (far == 0) {
+        EXPECT_FLOAT_EQ(second.x, -100);
+        EXPECT_EQ(second.further, k.further);
+      } else {
+        // Taken from the far end: the rightmost bar first, then its spacings.
+        EXPECT_FLOAT_EQ(second.x, 100);
+        EXPECT_EQ(second.spacings, k.further);
+      }
+    }
+  }
 }
 
 TEST(ZhuJMFaceCallOuts, FarSideSecondGroup) {

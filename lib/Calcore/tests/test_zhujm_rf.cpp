@@ -119,13 +119,13 @@ namespace {
 // Shear in both directions: the combined design belongs to a compressed
 // column under the 2002 edition; a column in tension is told that each
 // direction is designed alone, and the 2010 edition designs each alone
-// without a word.
+// without a word, in compression or in tension.
 TEST(ZhuJMCivilDefence, ShearInBothDirections) {
   struct Case {
     int edition;
     float N;
     bool combined, told;
-  } cases[] = {{2002, 800, true, false}, {2002, -200, false, true}, {2010, 800, false, false}};
+  } cases[] = {{2002, 800, true, false}, {2002, -200, false, true}, {2010, 800, false, false}, {2010, -200, false, false}};
   const char* told = "双向受剪受拉构件，规范无双向受剪承载力公式;\n  此处按两个方向分别进行抗剪计算。";
   for (const Case& k : cases) {
     for (int sym : {1, 0}) {
