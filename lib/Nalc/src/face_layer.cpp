@@ -30,7 +30,9 @@ struct BarDesign {
 
 BarDesign Design(const CTDQData& w, float M, const CGuJin_TD& mesh) {
   PJ_BEAM b;
-  const int bar = mesh.m_GangJin.GetDegree() + 1;
+  // The mesh keeps its grade as its text names it (d the first grade); a mesh whose text
+  // names no grade, as a new one, is the first grade.
+  const int bar = std::max(mesh.m_GangJin.GetDegree(), 1);
   b.Ini(15 + 5 * w.m_nConcrete, bar, bar, 0, w.m_nAs, w.m_nAs, BEAM_SLAB, 1, 1);
   b.set_value(std::fabs(M) * 1e6f, 0, 0, 1000, static_cast<float>(w.m_nMianCengHd), 1, 1.2f, 0, 2, 1.0f);
   b.Bent_DJ();

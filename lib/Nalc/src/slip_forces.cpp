@@ -212,10 +212,20 @@ int CTDQData::Get_JiaGuTuJiaoDianX(std::vector<float>& xs, float xc, float yc, f
 int CTDQData::GetYuanPoXianIntersection(int n, float xc, float yc, float R, float& x1, float& y1, float& x2, float& y2) const {
   const float h = Hw(*this), yn = std::max(h - GetGongKuangDigDepth(n), 0.0f);
   bool entry = false, exit = false;
-  for (int i = std::max(GetPoXianID(yn, 1), 0); i < m_nPoXianNum; ++i) {
+  const int first = std::max(GetPoXianID(yn, 1), 0);
+  for (int i = first; i < m_nPoXianNum; ++i) {
     const CPoXian& s = m_PoXian[i];
     float p[2][2];
-    const int k = CircleSegment(xc, yc, R, s.m_fX, s.m_fY, s.m_fX + s.m_fDx, s.m_fY + s.m_fDy, 0.0001f, p);
+    int k = CircleSegment(xc, yc, R, s.m_fX, s.m_fY, s.m_fX + s.m_fDx, s.m_fY + s.m_fDy, 0.0001f, p);
+    if (i == first) {
+      // The face below the stage's floor is still buried: a circle crossing it there comes
+      // out through the floor, which the floor's own crossing below finds. A circle through
+      // the stage's toe keeps the toe, though the float crossing may fall a hair below it.
+      int kept = 0;
+      for (int j = 0; j < k; ++j)
+        if (p[j][1] >= yn - 0.0001f) p[kept][0] = p[j][0], p[kept][1] = p[j][1], ++kept;
+      k = kept;
+    }
     if (k == 1) {
       if (entry) {
         x2 = p[0][0], y2 = p[0][1], exit = true;

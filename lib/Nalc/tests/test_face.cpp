@@ -75,12 +75,34 @@ TEST(FaceLayer, PanelsLoadsMomentsAndBars) {
   Con_Prop c;
   Rein_Prop s;
   ASSERT_EQ(get_rc_property(30, &c), 1);
-  ASSERT_EQ(get_rein_property(h.m_GuJinH.m_GangJin.GetDegree() + 1, &s), 1);
+  ASSERT_EQ(get_rein_property(1, &s), 1);
   const double h0 = 85, as = b.Mx * 1e6 / (1.0 * c.fc * 1000 * h0 * h0);
   const double As = b.Mx * 1e6 / (s.fy * h0 * (1 + std::sqrt(1 - 2 * as)) / 2);
   EXPECT_FALSE(b.minimumX) << "the strength governs, not the minimum";
   EXPECT_NEAR(b.AsReqX, As, 0.01 * As);
   EXPECT_NEAR(b.AsProvX, 1000 / 150.0 * M_PI * 16, 0.1) << "the 8 mm mesh at 150";
+}
+
+// The mesh is designed in the steel its text names: the label's letter, or the first
+// grade for a mesh whose text names none.
+TEST(FaceLayer, MeshIsDesignedInTheSteelItsTextNames) {
+  struct Case {
+    const char* text;
+    float fy;  // N/mm²
+  } cases[] = {{"d8@150", 270}, {"D8@150", 300}, {"E8@150", 360}, {"G8@150", 435}, {"Φ8@150", 270}};
+  for (const Case& k : cases) {
+    CTDQData h = Face(2.5f);
+    h.m_TuCengData.m_TuCeng[0].m_fGama = h.m_TuCengData.m_TuCeng[0].m_fGamaSat = 60;
+    h.UpdateInvariants();
+    ASSERT_EQ(h.m_GuJinH.ResolveString(k.text), 1) << k.text;
+    const FacePanel b = MianCengSheJi_ShuangXiangBanJiSuan(h, 2, nullptr);
+    Con_Prop c;
+    ASSERT_EQ(get_rc_property(30, &c), 1);
+    const double h0 = 85, as = b.Mx * 1e6 / (1.0 * c.fc * 1000 * h0 * h0);
+    const double As = b.Mx * 1e6 / (k.fy * h0 * (1 + std::sqrt(1 - 2 * as)) / 2);
+    EXPECT_FALSE(b.minimumX) << k.text;
+    EXPECT_NEAR(b.AsReqX, As, 0.005 * As) << k.text << " designed in another steel";
+  }
 }
 
 TEST(FaceLayer, TrapezoidCodeTakesTheReducedSoilPart) {

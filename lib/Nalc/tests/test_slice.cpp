@@ -496,6 +496,42 @@ TEST(SlipSurfaceForces, BondsWeightsWaterAndTheGroundCrossings) {
   EXPECT_EQ(xs.size(), 1u) << "only the face point";
 }
 
+// A stage's slip circle comes out of the ground at the stage's floor or the face above it:
+// the face below the floor is still buried.
+TEST(SliceEngine, AStageCircleEntersAtItsFloorNotOnTheBuriedFace) {
+  CTDQData w = Cut(8, 0, 18, 10, 20);
+  w.m_nStepNum = 2, w.m_fStep[0] = 3, w.m_fStep[1] = 5;
+  w.UpdateInvariants();
+  const struct {
+    float cx, cy, r;
+    float x1, y1, x2, y2;
+  } cases[] = {
+      // Crosses the face at 4.542, below the floor at 5: it enters through the floor.
+      {-0.5f, 7.5f, 3, -0.5f - std::sqrt(2.75f), 5, -0.5f + std::sqrt(8.75f), 8},
+      // Crosses the face at 5.172, above the floor: it enters there.
+      {-1, 8, 3, 0, 8 - std::sqrt(8.0f), -1 + std::sqrt(9.0f), 8},
+      // Through the stage's toe: it enters at the toe, not at its other floor crossing.
+      {-1.3f, 9.1f, std::hypot(1.3f, 4.1f), 0, 5, -1.3f + std::sqrt(1.3f * 1.3f + 4.1f * 4.1f - 1.1f * 1.1f), 8},
+  };
+  for (const auto& c : cases) {
+    float x1 = 99, y1 = 99, x2 = 99, y2 = 99;
+    EXPECT_EQ(w.GetYuanPoXianIntersection(1, c.cx, c.cy, c.r, x1, y1, x2, y2), 2) << c.cx << "," << c.cy;
+    EXPECT_NEAR(x1, c.x1, 1e-3) << c.cx << "," << c.cy;
+    EXPECT_NEAR(y1, c.y1, 1e-3) << c.cx << "," << c.cy;
+    EXPECT_NEAR(x2, c.x2, 1e-3) << c.cx << "," << c.cy;
+    EXPECT_NEAR(y2, c.y2, 1e-3) << c.cx << "," << c.cy;
+  }
+  // Circles through the toe, whose float crossing with the face may fall a hair below the
+  // floor: each still enters at the toe.
+  for (float cx : {-1.7f, -1.3f, -0.6f, 0.3f, 0.9f})
+    for (float cy : {6.3f, 7.7f, 9.1f, 11.9f}) {
+      float x1 = 99, y1 = 99, x2, y2;
+      w.GetYuanPoXianIntersection(1, cx, cy, std::hypot(cx, cy - 5), x1, y1, x2, y2);
+      EXPECT_NEAR(x1, 0, 1e-3) << cx << "," << cy;
+      EXPECT_NEAR(y1, 5, 1e-3) << cx << "," << cy;
+    }
+}
+
 // What a check keeps of each stage: a nail's force across the circle never above what its
 // bars carry (characteristic under CECS 96:97, design strength otherwise), and a given
 // circle that meets no ground kept with the engine's mark instead of a zero record.
