@@ -100,7 +100,7 @@ void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e) { AddNei
 void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, const CTDQData& copy, int n, CTiaoFenFa& e) {
   // The points are the copy's, relative to its toe; the dig depth and whether this is
   // the final condition are the wall's (a copy's own conditions end at its own).
-  const float h = Hw(copy), d = std::min(w.GetGongKuangDigDepth(n), Hw(w)), ye = std::max(h - d, 0.0f);
+  const float h = Hw(copy), d = w.GetGongKuangDigDepth(n), ye = std::max(h - d, 0.0f);
   const float xe = copy.Get_YsX(ye, 1);
   auto add = [&](float x, float y) { e.m_Through.push_back({x - xe, y - ye}); };
   e.m_Through.clear();
@@ -111,10 +111,15 @@ void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, const CTDQData& copy, int n, C
   }
   for (int i = 0; i < copy.m_nPoXianNum; ++i)
     if (copy.m_PoXian[i].m_fY > ye) add(copy.m_PoXian[i].m_fX, copy.m_PoXian[i].m_fY);
-  if (copy.m_fWaterDepthOut <= d) add(copy.Get_YsX(h - copy.m_fWaterDepthOut, 1), h - copy.m_fWaterDepthOut);
+  if (copy.m_fWaterDepthOut <= d) {
+    // On piles the pit below the wall's toe is the piles': water there passes no circle
+    // through the face, and water at the toe would only repeat the toe.
+    const float yw = h - copy.m_fWaterDepthOut;
+    if (!copy.m_bWithPile || yw - ye > 0 || yw - ye < -copy.m_fPileBottomDepth) add(copy.Get_YsX(yw, 1), yw);
+  }
   e.m_Through.push_back({0.0f, 0.0f});
   const bool last = n == w.GetNumGongKuang(0);
-  if (copy.m_bWithPile && last) {
+  if (copy.m_bWithPile) {
     // On piles the circles pass below the piles' feet.
     e.m_Through.push_back({0.0f, -copy.m_fPileBottomDepth});
   } else if (last && copy.m_fCutStep > 0.001f && copy.m_fCutDepth > 0) {
