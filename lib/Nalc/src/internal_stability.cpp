@@ -27,19 +27,13 @@ float CodeFactor(const CTDQData& w) {
 
 float Length(const CTDQData& w, const CNailer& n) { return w.m_bSheJi ? n.m_fCalLength : n.m_fLength; }
 
-// Pull-out beyond the circle of each installed nail (kN per nail).
-void NailForces(const CTDQData& w, int m, float x0, float y0, float R, NeiBuResult& r) {
-  const CTuCengData& p = w.m_TuCengData;
+// Pull-out beyond the circle of each installed nail of condition n (kN per nail), as the
+// wall reckons its nails.
+void NailForces(const CTDQData& w, int n, int m, float x0, float y0, float R, NeiBuResult& r) {
   r.lengths.clear(), r.forces.clear();
   for (int i = 0; i < m; ++i) {
-    const CNailer& n = w.m_Nailer[i];
-    const float a = DEGToRAD(n.m_fAngle), ux = std::cos(a), uy = -std::sin(a), L = Length(w, n);
-    float t, T = 0;
-    if (CircleExit(n.m_fX, n.m_fY, ux, uy, x0, y0, R, t) && L > t)
-      T = BondAlong(p, n.m_fY + t * uy, -uy, L - t, kPi * n.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
-    // A checked nail holds no more than its bars (design bars are still to be chosen).
-    if (!w.m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(w.m_nMethod == 1 ? 0 : 1));
-    r.lengths.push_back(L), r.forces.push_back(T);
+    const float L = Length(w, w.m_Nailer[i]);
+    r.lengths.push_back(L), r.forces.push_back(w.GetNailerChengZaiLi(i + 1, n, L, x0, y0, R));
   }
 }
 
@@ -165,7 +159,7 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle) {
   // A stage without an admissible circle keeps the engine's mark (above 10000) in its record.
   r.ok = K < 10000, r.K = K, r.x0 = x0 + dx, r.y0 = y0 + dy, r.R = R, r.cx = x0, r.cy = y0;
   r.reached = K >= r.target;
-  NailForces(w, m, r.x0, r.y0, R, r);
+  NailForces(w, n, m, r.x0, r.y0, R, r);
   return r;
 }
 
@@ -216,7 +210,7 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas, i
   }
   r.ok = found, r.K = K, r.x0 = x0 + dx, r.y0 = y0 + dy, r.R = R, r.cx = x0, r.cy = y0;
   r.reached = K >= r.target - 0.0001f;
-  NailForces(w, m, r.x0, r.y0, R, r);
+  NailForces(w, n, m, r.x0, r.y0, R, r);
   return r;
 }
 

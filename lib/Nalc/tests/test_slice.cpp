@@ -352,6 +352,37 @@ TEST(ClassicInternalStability, ThroughPointsOfAConditionStandAboveItsToeOrBelowT
   }
 }
 
+namespace {
+// A wall that reckons its nails' pull-out otherwise: twice the classic force.
+struct TwiceThePullOut : CTDQData {
+  explicit TwiceThePullOut(const CTDQData& w) : CTDQData(w) {}
+  float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const override {
+    return 2 * CTDQData::GetNailerChengZaiLi(j, n, L, x0, y0, R);
+  }
+};
+}  // namespace
+
+// The stability design keeps each nail's force across its condition's circle as the wall
+// reckons it, and the classic wall's force is the pull-out beyond the circle.
+TEST(ClassicInternalStability, TheNailForcesOnTheCircleAreTheWallsOwn) {
+  CTDQData plain = SoftClayWall();
+  TwiceThePullOut twice(plain);
+  const int n = plain.GetNumGongKuang(0), m = plain.GetGongKuangNailer(n);
+  ASSERT_GT(m, 1);
+  ASSERT_EQ(plain.NeiBuSlipcalSheJi(n, nullptr, nullptr), 1);
+  ASSERT_EQ(twice.NeiBuSlipcalSheJi(n, nullptr, nullptr), 1);
+  const float* v = plain.m_SheJiJieGuo[n - 1].v;
+  int crossing = 0;
+  for (int i = 0; i < m; ++i) {
+    const float L = plain.m_fSheJiLength[n - 1][i], T = plain.m_fSheJiForce[n - 1][i];
+    EXPECT_FLOAT_EQ(T, GetNailerChengZaiLi(plain, i + 1, n, L, v[1], v[2], v[3])) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(twice.m_fSheJiForce[n - 1][i], 2 * T) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(twice.m_Nailer[i].m_fRes8, 2 * plain.m_Nailer[i].m_fRes8) << "nail " << i + 1;
+    crossing += T > 0;
+  }
+  EXPECT_GT(crossing, 0);
+}
+
 // An earlier condition is reckoned on its own wall, whose toe is the origin: its check
 // prints the slices from that toe, while its record keeps the given circle in the
 // finished wall's frame and the factor is the same circle's.
