@@ -106,8 +106,8 @@ void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, const CTDQData& copy, int n, C
   for (int i = 0; i < copy.m_nPoXianNum; ++i)
     if (copy.m_PoXian[i].m_fY > ye) add(copy.m_PoXian[i].m_fX, copy.m_PoXian[i].m_fY);
   if (copy.m_fWaterDepthOut <= d) {
-    // On piles the pit below the wall's toe is the piles': water there passes no circle
-    // through the face, and water at the toe would only repeat the toe.
+    // On piles the circles pass below the piles' feet: water between the wall's toe and
+    // the feet starts none, and water at the toe would only repeat the toe.
     const float yw = h - copy.m_fWaterDepthOut;
     if (!copy.m_bWithPile || yw - ye > 0 || yw - ye < -copy.m_fPileBottomDepth) add(copy.Get_YsX(yw, 1), yw);
   }
