@@ -320,6 +320,10 @@ float GetNailerChengZaiLi(const CTDQData& w, int nail, int condition, float leng
   return w.Get_JinDai_Ti(nail - 1, px, py, ex, ey) * w.m_Nailer[nail - 1].m_fSpaceH;
 }
 
+float CTDQData::GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const {
+  return nalc::GetNailerChengZaiLi(*this, j, n, L, x0, y0, R);
+}
+
 float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0) {
   const CGangJin_T& g = w.m_Nailer[nail0].m_GangJin;
   return w.m_nMethod == 1 ? 1.1f * g.GetTy(0) : g.GetTy(1);

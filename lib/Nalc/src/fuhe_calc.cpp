@@ -216,7 +216,10 @@ float SigmaDuoPo(const CFuHeTDQData& w, float yb, const CLoad& L, float yRow, fl
       if (y < zb || y > zt) return 0;
       if (L.m_nType == 1) return pt;
       if (L.m_nType == 4) return L.m_fValue;
-      return std::fabs(pt + (pbv - pt) * (zt - y) / (zt - zb));
+      // A zone of no height holds the row only at its one level, the top edge's value; the
+      // fraction would be 0/0 there.
+      if (std::fabs(d) < kTol) return std::fabs(pt);
+      return std::fabs(pt + (pbv - pt) * (zt - y) / d);
     }
     pn = pt, pf = pbv, X -= a, Y -= a;
     if (!own) wd += 2 * std::fabs(a);

@@ -160,9 +160,8 @@ float CFuHeTDQData::Get_K_535(CFuHeTDQData* copy, CTiaoFenFa_Nailer* engine, flo
 float CFuHeTDQData::Get_k_NeiBuSlipcalSheJi(int n) const { return n < 1 ? 1.0f : m_fKZhengTi; }
 
 float CFuHeTDQData::GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const {
-  float px, py, ex, ey;
-  if (!NailerSlipCrossing(*this, j, n, L, x0, y0, R, px, py, ex, ey)) return 0;
-  return Get_JinDai_Ti(j - 1, px, py, ex, ey) * m_Nailer[j - 1].m_fSpaceH;
+  // The crossing is the classic wall's; the force beyond it is this wall's own element force.
+  return CTDQData::GetNailerChengZaiLi(j, n, L, x0, y0, R);
 }
 
 float CFuHeTDQData::Get_JinDai_Ti_Nailer(int i, float x1, float y1, float x2, float y2) const {

@@ -27,19 +27,13 @@ float CodeFactor(const CTDQData& w) {
 
 float Length(const CTDQData& w, const CNailer& n) { return w.m_bSheJi ? n.m_fCalLength : n.m_fLength; }
 
-// Pull-out beyond the circle of each installed nail (kN per nail).
-void NailForces(const CTDQData& w, int m, float x0, float y0, float R, NeiBuResult& r) {
-  const CTuCengData& p = w.m_TuCengData;
+// Pull-out beyond the circle of each installed nail of condition n (kN per nail), as the
+// wall reckons its nails.
+void NailForces(const CTDQData& w, int n, int m, float x0, float y0, float R, NeiBuResult& r) {
   r.lengths.clear(), r.forces.clear();
   for (int i = 0; i < m; ++i) {
-    const CNailer& n = w.m_Nailer[i];
-    const float a = DEGToRAD(n.m_fAngle), ux = std::cos(a), uy = -std::sin(a), L = Length(w, n);
-    float t, T = 0;
-    if (CircleExit(n.m_fX, n.m_fY, ux, uy, x0, y0, R, t) && L > t)
-      T = BondAlong(p, n.m_fY + t * uy, -uy, L - t, kPi * n.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
-    // A checked nail holds no more than its bars (design bars are still to be chosen).
-    if (!w.m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(w.m_nMethod == 1 ? 0 : 1));
-    r.lengths.push_back(L), r.forces.push_back(T);
+    const float L = Length(w, w.m_Nailer[i]);
+    r.lengths.push_back(L), r.forces.push_back(w.GetNailerChengZaiLi(i + 1, n, L, x0, y0, R));
   }
 }
 
@@ -100,7 +94,7 @@ void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, int n, CTiaoFenFa& e) { AddNei
 void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, const CTDQData& copy, int n, CTiaoFenFa& e) {
   // The points are the copy's, relative to its toe; the dig depth and whether this is
   // the final condition are the wall's (a copy's own conditions end at its own).
-  const float h = Hw(copy), d = std::min(w.GetGongKuangDigDepth(n), Hw(w)), ye = std::max(h - d, 0.0f);
+  const float h = Hw(copy), d = w.GetGongKuangDigDepth(n), ye = std::max(h - d, 0.0f);
   const float xe = copy.Get_YsX(ye, 1);
   auto add = [&](float x, float y) { e.m_Through.push_back({x - xe, y - ye}); };
   e.m_Through.clear();
@@ -111,10 +105,15 @@ void AddNeiBuSlipcalHuaHuPoint(const CTDQData& w, const CTDQData& copy, int n, C
   }
   for (int i = 0; i < copy.m_nPoXianNum; ++i)
     if (copy.m_PoXian[i].m_fY > ye) add(copy.m_PoXian[i].m_fX, copy.m_PoXian[i].m_fY);
-  if (copy.m_fWaterDepthOut <= d) add(copy.Get_YsX(h - copy.m_fWaterDepthOut, 1), h - copy.m_fWaterDepthOut);
+  if (copy.m_fWaterDepthOut <= d) {
+    // On piles the circles pass below the piles' feet: water between the wall's toe and
+    // the feet starts none, and water at the toe would only repeat the toe.
+    const float yw = h - copy.m_fWaterDepthOut;
+    if (!copy.m_bWithPile || yw - ye > 0 || yw - ye < -copy.m_fPileBottomDepth) add(copy.Get_YsX(yw, 1), yw);
+  }
   e.m_Through.push_back({0.0f, 0.0f});
   const bool last = n == w.GetNumGongKuang(0);
-  if (copy.m_bWithPile && last) {
+  if (copy.m_bWithPile) {
     // On piles the circles pass below the piles' feet.
     e.m_Through.push_back({0.0f, -copy.m_fPileBottomDepth});
   } else if (last && copy.m_fCutStep > 0.001f && copy.m_fCutDepth > 0) {
@@ -160,7 +159,7 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle) {
   // A stage without an admissible circle keeps the engine's mark (above 10000) in its record.
   r.ok = K < 10000, r.K = K, r.x0 = x0 + dx, r.y0 = y0 + dy, r.R = R, r.cx = x0, r.cy = y0;
   r.reached = K >= r.target;
-  NailForces(w, m, r.x0, r.y0, R, r);
+  NailForces(w, n, m, r.x0, r.y0, R, r);
   return r;
 }
 
@@ -211,7 +210,7 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas, i
   }
   r.ok = found, r.K = K, r.x0 = x0 + dx, r.y0 = y0 + dy, r.R = R, r.cx = x0, r.cy = y0;
   r.reached = K >= r.target - 0.0001f;
-  NailForces(w, m, r.x0, r.y0, R, r);
+  NailForces(w, n, m, r.x0, r.y0, R, r);
   return r;
 }
 

@@ -156,6 +156,15 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
   v.m_Load[0].m_nForm = 0, v.m_Load[0].m_fLength = 4;
   EXPECT_NEAR(FuHeRowPressure(v, kv, 6).pq, 10.0 / 3 * 4 / 6, 1e-4);
 
+  {
+    // A triangular load standing wholly in front of the crest keeps no width on the ground:
+    // its zone has no height, and the row at its level still gets a pressure, not 0/0.
+    CFuHeTDQData u = v;
+    u.m_Load[0].m_nType = 2, u.m_Load[0].m_fDistance = -2, u.m_Load[0].m_nForm = 1;
+    u.UpdateInvariants();
+    EXPECT_NEAR(u.Get_Sigma_Load_DuoPo(&u.m_Load[0], 9, 9), 20, 1e-4) << "the near edge's intensity, as a zone of no height has it";
+    EXPECT_EQ(u.Get_Sigma_Load_DuoPo(&u.m_Load[0], 8.5f, 8.5f), 0) << "below its one level";
+  }
   // The wall's own operations on its dug face give the same row terms.
   EXPECT_NEAR(v.Get_TYL_pq_DuoPo(6, 6), 10.0 / 3 * 4 / 6, 1e-4);
   EXPECT_NEAR(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 6, 6), 10.0 * 4 / 6, 1e-4);

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
+#include "nalc/classic.h"
 #include "nalc/slice.h"
 #include "nalc_fixtures.h"
 
@@ -300,6 +302,86 @@ CTDQData SoftClayWall() {
   return w;
 }
 }  // namespace
+
+// The search's through points of a condition, taken on its copy relative to its toe: the
+// layer bottoms and the outside water above the toe, the toe, then below the final toe the
+// cut-off steps, or on piles the piles' feet, never a second point at the toe.
+TEST(ClassicInternalStability, ThroughPointsOfAConditionStandAboveItsToeOrBelowTheFinalOne) {
+  using P = std::vector<std::pair<float, float>>;
+  struct Case {
+    const char* what;
+    int n;  // 0: the final condition
+    std::function<void(CTDQData&)> set;
+    P want;
+  };
+  // 7 m on a 1:0.1 face (x = 0.1·y); conditions dug to 2.5, 5 and 7 m, the last
+  // nail's condition the final one. On piles the same 0.7 m of face stands over their 5 m top.
+  const Case cases[] = {
+      {"an earlier condition: the layer bottom and the water above its toe, no cut-off steps", 2,
+       [](CTDQData& w) { w.m_fWaterDepthOut = 4; },
+       {{0.2f, 2.0f}, {0.1f, 1.0f}, {0.0f, 0.0f}}},
+      {"the final condition: the cut-off steps below its toe", 0,
+       [](CTDQData& w) { w.m_fCutStep = 1, w.m_fCutDepth = 2.5f; },
+       {{0.4f, 4.0f}, {0.0f, 0.0f}, {0.0f, -1.0f}, {0.0f, -2.0f}, {0.0f, -2.5f}}},
+      {"water below the pit bottom gives no point", 0, [](CTDQData& w) { w.m_fWaterDepthOut = 7.5f; },
+       {{0.4f, 4.0f}, {0.0f, 0.0f}}},
+      {"on piles the water at the pile top is the toe itself", 0,
+       [](CTDQData& w) { w.m_bWithPile = 1, w.m_fPileTopDepth = 5, w.m_fPileBottomDepth = 12, w.m_fWaterDepthOut = 5; },
+       {{0.28f, 2.0f}, {0.0f, 0.0f}, {0.0f, -12.0f}}},
+      {"on piles the water above the pile top", 0,
+       [](CTDQData& w) { w.m_bWithPile = 1, w.m_fPileTopDepth = 5, w.m_fPileBottomDepth = 12, w.m_fWaterDepthOut = 4; },
+       {{0.28f, 2.0f}, {0.14f, 1.0f}, {0.0f, 0.0f}, {0.0f, -12.0f}}},
+  };
+  for (const Case& c : cases) {
+    CTDQData w = SoftClayWall();
+    w.m_PoXian[0].m_fDx = 0.7f;
+    w.m_TuCengData.m_nNum = 2;
+    w.m_TuCengData.m_TuCeng[1] = w.m_TuCengData.m_TuCeng[0];
+    w.m_TuCengData.m_TuCeng[0].m_fHd = 3;  // its bottom 4 m above the final toe
+    c.set(w);
+    w.UpdateInvariants();
+    const int n = c.n > 0 ? c.n : w.GetNumGongKuang(0);
+    const CTDQData copy = CreateGongKuangTDQData(w, n);
+    CTiaoFenFa_Nailer e(copy, n);
+    AddNeiBuSlipcalHuaHuPoint(w, copy, n, e);
+    ASSERT_EQ(e.m_Through.size(), c.want.size()) << c.what;
+    for (size_t i = 0; i < c.want.size(); ++i) {
+      EXPECT_NEAR(e.m_Through[i].first, c.want[i].first, 1e-4) << c.what << ", point " << i;
+      EXPECT_NEAR(e.m_Through[i].second, c.want[i].second, 1e-4) << c.what << ", point " << i;
+    }
+  }
+}
+
+namespace {
+// A wall that reckons its nails' pull-out otherwise: twice the classic force.
+struct TwiceThePullOut : CTDQData {
+  explicit TwiceThePullOut(const CTDQData& w) : CTDQData(w) {}
+  float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const override {
+    return 2 * CTDQData::GetNailerChengZaiLi(j, n, L, x0, y0, R);
+  }
+};
+}  // namespace
+
+// The stability design keeps each nail's force across its condition's circle as the wall
+// reckons it, and the classic wall's force is the pull-out beyond the circle.
+TEST(ClassicInternalStability, TheNailForcesOnTheCircleAreTheWallsOwn) {
+  CTDQData plain = SoftClayWall();
+  TwiceThePullOut twice(plain);
+  const int n = plain.GetNumGongKuang(0), m = plain.GetGongKuangNailer(n);
+  ASSERT_GT(m, 1);
+  ASSERT_EQ(plain.NeiBuSlipcalSheJi(n, nullptr, nullptr), 1);
+  ASSERT_EQ(twice.NeiBuSlipcalSheJi(n, nullptr, nullptr), 1);
+  const float* v = plain.m_SheJiJieGuo[n - 1].v;
+  int crossing = 0;
+  for (int i = 0; i < m; ++i) {
+    const float L = plain.m_fSheJiLength[n - 1][i], T = plain.m_fSheJiForce[n - 1][i];
+    EXPECT_FLOAT_EQ(T, GetNailerChengZaiLi(plain, i + 1, n, L, v[1], v[2], v[3])) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(twice.m_fSheJiForce[n - 1][i], 2 * T) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(twice.m_Nailer[i].m_fRes8, 2 * plain.m_Nailer[i].m_fRes8) << "nail " << i + 1;
+    crossing += T > 0;
+  }
+  EXPECT_GT(crossing, 0);
+}
 
 // An earlier condition is reckoned on its own wall, whose toe is the origin: its check
 // prints the slices from that toe, while its record keeps the given circle in the

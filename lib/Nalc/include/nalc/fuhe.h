@@ -120,7 +120,7 @@ class CFuHeTDQData : public CTDQData {
   // work condition n (kN per nail): its reduced force per metre from where it crosses the
   // slip surface to its end, over its spacing; 0 when it does not cross. In design mode
   // the bar is still to be chosen and its steel does not limit the force.
-  float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const;
+  float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const override;
   // The force element e carries across a slip surface (kN/m): the nails by η1, the pipes
   // whole, the anchors by η2, then the micro-pile row (η4) and the curtain (η3) with their
   // shear whatever the point. A nail outside a design is held to its steel's yield force.

@@ -236,6 +236,10 @@ class CTDQData : public CYXYData {
   virtual float Get_JinDai_Ti_Nailer(int i, float x1, float y1, float x2, float y2) const;
   float Get_JinDai_Ti_HuaGuan(int j, float x1, float y1, float x2, float y2) const;
   float Get_JinDai_Ti_MaoGan(int j, float x1, float y1, float x2, float y2) const;
+  // The force nail j (1-based), L m long, carries across the circle (x0, y0, R) of work
+  // condition n (kN per nail); 0 when it does not cross. A wall that reckons its nails
+  // otherwise answers for them in the stability design and check.
+  virtual float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const;
   // Weight of the soil column standing on (x, yb) a unit of plan area (kPa); side 1 the
   // soil's at the face, 0 the pit's.
   float Get_ZiZhong(float x, float yb, int side) const;
