@@ -689,6 +689,8 @@ BOOL CDlgMain::OnInitDialog() {
         b->EnableWindow(FALSE);
       }
   ShowWorkPath();
+  // The launcher stays behind the modules it starts, and behind what was open before.
+  SetWindowPos(&wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   return TRUE;
 }
 

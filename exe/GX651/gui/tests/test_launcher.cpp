@@ -240,6 +240,26 @@ TEST(LauncherWindow, AMissingProgramIsReportedAndTheModuleNotTakenForRunning) {
   EXPECT_EQ(bin.Starts(), 0);
 }
 
+TEST(LauncherWindow, StartsAtTheBottomOfTheWindowsInThePlaceItsTemplateGives) {
+  // Its place among the desktop's windows is the window system's: the change is what shows.
+  struct Spy : QObject {
+    int lowered = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::ZOrderChange && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) ++lowered;
+      return false;
+    }
+  } spy;
+  qApp->installEventFilter(&spy);
+  ModuleFolder bin;
+  TempDir work;
+  Launcher l(bin.Folder(), work.Folder());
+  qApp->removeEventFilter(&spy);
+  EXPECT_EQ(spy.lowered, 1);
+  QWidget* w = l.dlg->GetSafeHwnd();
+  const CRect all = CDialogLayout::Dlu(0, 0, 345, 226);
+  EXPECT_EQ(w->size(), QSize(all.Width(), all.Height()));
+}
+
 TEST(LauncherWindow, TheNotShippedModuleHasNoButtonToClick) {
   ModuleFolder bin;
   Launcher l(bin.Folder(), "");
