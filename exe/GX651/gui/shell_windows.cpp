@@ -253,11 +253,27 @@ void CDlgWorkPath::OnPaint() {
 
 void CDlgWorkPath::ShowInfo() {
   m_bFilling = true;
-  SetDlgItemText(IDC_NAME, m_info.name);
-  SetDlgItemText(IDC_NUMBER, m_info.number);
-  SetDlgItemText(IDC_TIME, m_info.time);
-  if (auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) list->SetCurSel(m_info.standard);
+  SetDlgItemText(IDC_NAME, m_strProjectName);
+  SetDlgItemText(IDC_NUMBER, m_strProjectNo);
+  SetDlgItemText(IDC_TIME, m_strDesignTime);
+  if (auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) list->SetCurSel(m_nStandard);
   m_bFilling = false;
+}
+
+ProjectInfo CDlgWorkPath::Info() const {
+  ProjectInfo info;
+  info.name = m_strProjectName;
+  info.number = m_strProjectNo;
+  info.time = m_strDesignTime;
+  info.standard = m_nStandard;
+  return info;
+}
+
+void CDlgWorkPath::TakeInfo(const ProjectInfo& info) {
+  m_strProjectName = info.name;
+  m_strProjectNo = info.number;
+  m_strDesignTime = info.time;
+  m_nStandard = info.standard;
 }
 
 namespace {
@@ -272,8 +288,8 @@ static int StandardSelection(int stored) { return stored >= 0 && stored < kStand
 // The folder's information, or the defaults; true when its file is a damaged one.
 bool CDlgWorkPath::ReadInfo(const char* folder, int keepStandard, bool* found) {
   bool damaged = false;
-  m_info = ReadProjectInfo(folder, keepStandard, found, &damaged);
-  m_info.standard = StandardSelection(m_info.standard);
+  TakeInfo(ReadProjectInfo(folder, keepStandard, found, &damaged));
+  m_nStandard = StandardSelection(m_nStandard);
   return damaged;
 }
 
@@ -326,7 +342,7 @@ void CDlgWorkPath::OnPathChange() {
   GetDlgItemText(IDC_PATH, path);
   m_strWorkPath = path;
   // Typing passes through folders on the way; only a folder chosen is told of.
-  ReadInfo(paths::Normalize(path), m_info.standard);
+  ReadInfo(paths::Normalize(path), m_nStandard);
   ShowInfo();
 }
 
@@ -343,11 +359,11 @@ void CDlgWorkPath::OnBrowse() {
   // A chosen folder without project information takes over the name, number
   // and time as they stand, edits included; a damaged one is told and taken
   // over the same way.
-  const ProjectInfo shown = m_info;
+  const ProjectInfo shown = Info();
   bool found = false;
-  const bool damaged = ReadInfo(chosen, m_info.standard, &found);
+  const bool damaged = ReadInfo(chosen, m_nStandard, &found);
   if (!found || damaged) {
-    m_info = shown;
+    TakeInfo(shown);
     if (damaged) AfxMessageBox(CString(kBoxDamaged) + ProjectInfoPath(chosen), MB_OK | MB_ICONWARNING);
     return;
   }
@@ -366,20 +382,20 @@ void CDlgWorkPath::OnOK() {
     return;
   }
   m_strWorkPath = path;
-  m_info.name = name;
-  m_info.number = number;
-  m_info.time = time;
-  if (auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) m_info.standard = list->GetCurSel();
+  m_strProjectName = name;
+  m_strProjectNo = number;
+  m_strDesignTime = time;
+  if (auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) m_nStandard = list->GetCurSel();
   // A damaged file is left for the person to look at: the fields shown are
   // defaults, not what it held, and the path is taken all the same.
   bool damaged = false;
-  ReadProjectInfo(path, m_info.standard, nullptr, &damaged);
+  ReadProjectInfo(path, m_nStandard, nullptr, &damaged);
   if (damaged) {
     AfxMessageBox(CString(kBoxKept) + ProjectInfoPath(path), MB_OK | MB_ICONWARNING);
     EndDialog(IDOK);
     return;
   }
-  if (!WriteProjectInfo(path, m_info))
+  if (!WriteProjectInfo(path, Info()))
     AfxMessageBox(CString("工程信息文件不能写入 : ") + path + "GCXX.BOX", MB_OK | MB_ICONWARNING);
   EndDialog(IDOK);
 }
