@@ -12,11 +12,13 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "ShellWindows.h"
+#include "frame_spy.h"
 #include "mfc/encoding.h"
 #include "suite/box_recorder.h"
 #include "suite/test_support.h"
@@ -459,14 +461,15 @@ TEST(LauncherWindow, TheIconCornerMenuOpensTheAboutBoxThatZoomsFromTheLaunchersC
   suite_test::ModalScope hook([&](CDialog& d) -> int {
     auto* about = dynamic_cast<gx651::CDlgAbout*>(&d);
     if (!about) return static_cast<int>(IDCANCEL);
+    gx651_test::FrameSpy spy(d.GetSafeHwnd());
     suite_test::ShowForInput(d.GetSafeHwnd());
     suite_test::Pump(50);
-    opening = about->m_openFrames;
+    opening = spy.Take();
     const QRect g = d.GetSafeHwnd()->geometry();
     target = {g.x(), g.y(), g.width(), g.height()};
     originX = about->GetOrigin().x, originY = about->GetOrigin().y;
     ClickIn(d, IDOK);
-    closing = about->m_closeFrames;
+    closing = spy.Take();
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
   QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(15, 12));
@@ -475,12 +478,18 @@ TEST(LauncherWindow, TheIconCornerMenuOpensTheAboutBoxThatZoomsFromTheLaunchersC
   const QRect frame = w->frameGeometry();
   EXPECT_EQ(originX, frame.x() + 15);
   EXPECT_EQ(originY, frame.y() + 35);
-  ASSERT_EQ(opening.size(), 25u) << "the about box zooms open";
-  EXPECT_EQ(opening.front(), (gx651::WindowRect{originX, originY, 1, 1}));
-  EXPECT_NE(opening.back(), target) << "the last frame is short of the box";
+  const auto start = std::find(opening.begin(), opening.end(), gx651::WindowRect{originX, originY, 1, 1});
+  ASSERT_NE(start, opening.end()) << "the about box zooms open from the corner";
+  EXPECT_LE(start - opening.begin(), 1) << "painted at most where it was made before the opening";
+  opening.erase(opening.begin(), start);
+  ASSERT_EQ(opening.size(), 26u) << "25 frames, then the box at rest";
+  EXPECT_NE(opening[24], target) << "the last frame is short of the box";
+  EXPECT_EQ(opening.back(), target);
   const QPoint centre(target.x + target.w / 2, target.y + target.h / 2);
   EXPECT_LE((centre - w->geometry().center()).manhattanLength(), 2) << "centred on the launcher";
-  ASSERT_EQ(closing.size(), 25u) << "and zooms shut";
+  // 25 frames; the box may still be painted once at their end before it goes.
+  ASSERT_GE(closing.size(), 25u) << "and zooms shut";
+  EXPECT_LE(closing.size(), 26u);
   EXPECT_EQ(closing.front(), target);
 }
 
