@@ -202,8 +202,9 @@ class CDlgMain : public CSkinDialog {
   CImageButton* ImageButton(UINT id) const;
 };
 
-// The suite's title as the launcher paints it.
+// The suite's title as the launcher paints it, also the program's string of that id.
 extern const char* const kSuiteTitle;
+constexpr UINT kSuiteTitleString = 2;
 
 // The program's icon (32 by 32 and 16 by 16): the tray, the launcher's corner
 // and the about box show it.

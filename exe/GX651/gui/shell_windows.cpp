@@ -28,6 +28,7 @@
 #include <string>
 
 #include "mfc/paths.h"
+#include "mfc/strings.h"
 
 namespace gx651 {
 
@@ -76,8 +77,15 @@ class CLauncherMouse : public QObject {
   bool m_dragging = false;
 };
 
-
 const char* const kSuiteTitle = "岩土工程计算系统";
+
+namespace {
+// The shell's string table, filled before anything can load from it.
+const bool kStringsLoaded = [] {
+  AfxSetStringResource(kSuiteTitleString, kSuiteTitle);
+  return true;
+}();
+}  // namespace
 
 QIcon ProgramIcon() {
   // A slope under a sky, drawn for each size so that the small one stays sharp.
@@ -721,7 +729,9 @@ void CDlgMain::OnPaint() {
   bold.setBold(true);
   p->save();
   p->setFont(bold);
-  const QString title = QText(kSuiteTitle) + ' ';
+  CString suite;
+  AfxLoadString(kSuiteTitleString, suite);
+  const QString title = QText(suite) + ' ';
   const QSize size = QFontMetrics(bold).size(Qt::TextSingleLine, title);
   // White over black, one pixel up and left: the title stands out of the skin.
   const QRect shadow(30, 7, size.width(), size.height());

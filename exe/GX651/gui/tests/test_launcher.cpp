@@ -20,6 +20,7 @@
 #include "ShellWindows.h"
 #include "frame_spy.h"
 #include "mfc/encoding.h"
+#include "mfc/strings.h"
 #include "suite/box_recorder.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -300,6 +301,28 @@ TEST(LauncherWindow, ButtonsSitWhereTheTemplatePutsThem) {
   EXPECT_GT(white, 20);
   EXPECT_GT(black, 10);
   for (int x = 0; x < 28; ++x) EXPECT_NE(shot.pixelColor(x, 12), QColor(Qt::white)) << x << ": nothing left of the title";
+}
+
+// The title painted is the program's string of the suite title: another
+// wording there is what the launcher shows.
+TEST(LauncherWindow, TheTitleIsTheProgramsSuiteTitleString) {
+  ModuleFolder bin;
+  auto whiteInTitle = [&](const char* title) {
+    AfxSetStringResource(gx651::kSuiteTitleString, title);
+    Launcher l(bin.Folder(), "");
+    const QImage shot = l.dlg->GetSafeHwnd()->grab().toImage();
+    int white = 0;
+    for (int y = 5; y < 22; ++y)
+      for (int x = 28; x < 300; ++x) white += shot.pixelColor(x, y) == QColor(Qt::white);
+    return white;
+  };
+  const int suite = whiteInTitle(gx651::kSuiteTitle);
+  const int longer = whiteInTitle("岩土工程计算系统岩土工程计算系统");
+  const int none = whiteInTitle("");
+  AfxSetStringResource(gx651::kSuiteTitleString, gx651::kSuiteTitle);
+  EXPECT_GT(suite, 20);
+  EXPECT_GT(longer, suite + 20);
+  EXPECT_EQ(none, 0);
 }
 
 // The skin's picture is stretched over the window, and the small buttons are
