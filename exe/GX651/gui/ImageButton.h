@@ -67,6 +67,8 @@ class CImageButton : public QObject {
   void SetBorderOnHover(bool on, bool repaint = true);
   void SetFlatFocus(bool on, bool repaint = true);
   void SetTipText(const char* text, bool activate = true);
+  // The tip from the program's string table; an id without text leaves the tip as it was.
+  void SetTipFromResource(UINT id, bool activate = true);
   void ActivateTip(bool on);
   bool IsDefault() const { return m_bDefault; }
   // The dialog's background shows through the face (the skin under a flat button).

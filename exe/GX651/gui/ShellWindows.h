@@ -93,11 +93,16 @@ class CDlgWorkPath : public CDialog {
   static QImage ButtonPicture(const char* caption, bool hovered, int width, int height);
 
   CString m_strWorkPath;  // given before, taken after OK
-  ProjectInfo m_info;
+  CString m_strProjectNo;
+  CString m_strProjectName;
+  CString m_strDesignTime;
+  int m_nStandard = 0;  // index into the standard list, kept and written back
   CImageButton m_btnOK, m_btnCancel, m_btnBrowse, m_btnClose;
 
  private:
   void ShowInfo();
+  ProjectInfo Info() const;
+  void TakeInfo(const ProjectInfo& info);
   bool ReadInfo(const char* folder, int keepStandard, bool* found = nullptr);
   bool m_bFilling = false;
   std::unique_ptr<CLauncherMouse> m_mouse;
@@ -197,8 +202,9 @@ class CDlgMain : public CSkinDialog {
   CImageButton* ImageButton(UINT id) const;
 };
 
-// The suite's title as the launcher paints it.
+// The suite's title as the launcher paints it, also the program's string of that id.
 extern const char* const kSuiteTitle;
+constexpr UINT kSuiteTitleString = 2;
 
 // The program's icon (32 by 32 and 16 by 16): the tray, the launcher's corner
 // and the about box show it.

@@ -14,7 +14,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "ShellCore.h"
 #include "mfc/gui/afxgui.h"
@@ -46,9 +45,6 @@ class CZoomDialog : public CDialog {
   void OnOK() override;
   void OnCancel() override;
 
-  // The window rectangles the last opening and closing went through.
-  std::vector<WindowRect> m_openFrames, m_closeFrames;
-
  protected:
   CWnd* m_pParent = nullptr;
   int m_bAnimate = 1;
@@ -63,7 +59,7 @@ class CZoomDialog : public CDialog {
   bool Zooms() const { return m_bAnimate != 0 && m_nStepDelay != 0 && m_nSteps != 0; }
   void ZoomOpen();
   void ZoomClosed();
-  void Animate(const WindowRect& a, const WindowRect& b, std::vector<WindowRect>& frames);
+  void Animate(const WindowRect& a, const WindowRect& b);
 };
 
 }  // namespace gx651

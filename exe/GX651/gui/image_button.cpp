@@ -12,6 +12,8 @@
 #include <QStyleOption>
 #include <QUrl>
 
+#include "mfc/strings.h"
+
 namespace gx651 {
 
 namespace {
@@ -195,6 +197,12 @@ void CImageButton::SetTipText(const char* text, bool activate) {
   ActivateTip(activate);
 }
 
+void CImageButton::SetTipFromResource(UINT id, bool activate) {
+  CString text;
+  AfxLoadString(id, text);
+  if (!text.IsEmpty()) SetTipText(text, activate);
+}
+
 void CImageButton::ActivateTip(bool on) {
   m_bTipActive = on;
   if (m_pButton) m_pButton->setToolTip(on ? QString::fromUtf8(m_strTip.GetString()) : QString());
@@ -309,6 +317,9 @@ bool CImageButton::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_pButton) return false;
   switch (event->type()) {
     case QEvent::Paint:
+      // The dialog moves its default among its buttons (a call or the focus
+      // passing to another push button) and each repaints: the look follows.
+      m_bDefault = m_pButton->isDefault();
       Paint();
       return true;
     case QEvent::Enter:

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "mfc/paths.h"
+#include "mfc/strings.h"
 
 namespace gx651 {
 
@@ -76,8 +77,15 @@ class CLauncherMouse : public QObject {
   bool m_dragging = false;
 };
 
-
 const char* const kSuiteTitle = "岩土工程计算系统";
+
+namespace {
+// The shell's string table, filled before anything can load from it.
+const bool kStringsLoaded = [] {
+  AfxSetStringResource(kSuiteTitleString, kSuiteTitle);
+  return true;
+}();
+}  // namespace
 
 QIcon ProgramIcon() {
   // A slope under a sky, drawn for each size so that the small one stays sharp.
@@ -253,11 +261,27 @@ void CDlgWorkPath::OnPaint() {
 
 void CDlgWorkPath::ShowInfo() {
   m_bFilling = true;
-  SetDlgItemText(IDC_NAME, m_info.name);
-  SetDlgItemText(IDC_NUMBER, m_info.number);
-  SetDlgItemText(IDC_TIME, m_info.time);
-  if (auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) list->SetCurSel(m_info.standard);
+  SetDlgItemText(IDC_NAME, m_strProjectName);
+  SetDlgItemText(IDC_NUMBER, m_strProjectNo);
+  SetDlgItemText(IDC_TIME, m_strDesignTime);
+  if (auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) list->SetCurSel(m_nStandard);
   m_bFilling = false;
+}
+
+ProjectInfo CDlgWorkPath::Info() const {
+  ProjectInfo info;
+  info.name = m_strProjectName;
+  info.number = m_strProjectNo;
+  info.time = m_strDesignTime;
+  info.standard = m_nStandard;
+  return info;
+}
+
+void CDlgWorkPath::TakeInfo(const ProjectInfo& info) {
+  m_strProjectName = info.name;
+  m_strProjectNo = info.number;
+  m_strDesignTime = info.time;
+  m_nStandard = info.standard;
 }
 
 namespace {
@@ -272,8 +296,8 @@ static int StandardSelection(int stored) { return stored >= 0 && stored < kStand
 // The folder's information, or the defaults; true when its file is a damaged one.
 bool CDlgWorkPath::ReadInfo(const char* folder, int keepStandard, bool* found) {
   bool damaged = false;
-  m_info = ReadProjectInfo(folder, keepStandard, found, &damaged);
-  m_info.standard = StandardSelection(m_info.standard);
+  TakeInfo(ReadProjectInfo(folder, keepStandard, found, &damaged));
+  m_nStandard = StandardSelection(m_nStandard);
   return damaged;
 }
 
@@ -326,7 +350,7 @@ void CDlgWorkPath::OnPathChange() {
   GetDlgItemText(IDC_PATH, path);
   m_strWorkPath = path;
   // Typing passes through folders on the way; only a folder chosen is told of.
-  ReadInfo(paths::Normalize(path), m_info.standard);
+  ReadInfo(paths::Normalize(path), m_nStandard);
   ShowInfo();
 }
 
@@ -343,11 +367,11 @@ void CDlgWorkPath::OnBrowse() {
   // A chosen folder without project information takes over the name, number
   // and time as they stand, edits included; a damaged one is told and taken
   // over the same way.
-  const ProjectInfo shown = m_info;
+  const ProjectInfo shown = Info();
   bool found = false;
-  const bool damaged = ReadInfo(chosen, m_info.standard, &found);
+  const bool damaged = ReadInfo(chosen, m_nStandard, &found);
   if (!found || damaged) {
-    m_info = shown;
+    TakeInfo(shown);
     if (damaged) AfxMessageBox(CString(kBoxDamaged) + ProjectInfoPath(chosen), MB_OK | MB_ICONWARNING);
     return;
   }
@@ -366,20 +390,20 @@ void CDlgWorkPath::OnOK() {
     return;
   }
   m_strWorkPath = path;
-  m_info.name = name;
-  m_info.number = number;
-  m_info.time = time;
-  if (auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) m_info.standard = list->GetCurSel();
+  m_strProjectName = name;
+  m_strProjectNo = number;
+  m_strDesignTime = time;
+  if (auto* list = static_cast<CComboBox*>(GetDlgItem(IDC_STANDARD))) m_nStandard = list->GetCurSel();
   // A damaged file is left for the person to look at: the fields shown are
   // defaults, not what it held, and the path is taken all the same.
   bool damaged = false;
-  ReadProjectInfo(path, m_info.standard, nullptr, &damaged);
+  ReadProjectInfo(path, m_nStandard, nullptr, &damaged);
   if (damaged) {
     AfxMessageBox(CString(kBoxKept) + ProjectInfoPath(path), MB_OK | MB_ICONWARNING);
     EndDialog(IDOK);
     return;
   }
-  if (!WriteProjectInfo(path, m_info))
+  if (!WriteProjectInfo(path, Info()))
     AfxMessageBox(CString("工程信息文件不能写入 : ") + path + "GCXX.BOX", MB_OK | MB_ICONWARNING);
   EndDialog(IDOK);
 }
@@ -689,6 +713,8 @@ BOOL CDlgMain::OnInitDialog() {
         b->EnableWindow(FALSE);
       }
   ShowWorkPath();
+  // The launcher stays behind the modules it starts, and behind what was open before.
+  SetWindowPos(&wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   return TRUE;
 }
 
@@ -703,7 +729,9 @@ void CDlgMain::OnPaint() {
   bold.setBold(true);
   p->save();
   p->setFont(bold);
-  const QString title = QText(kSuiteTitle) + ' ';
+  CString suite;
+  AfxLoadString(kSuiteTitleString, suite);
+  const QString title = QText(suite) + ' ';
   const QSize size = QFontMetrics(bold).size(Qt::TextSingleLine, title);
   // White over black, one pixel up and left: the title stands out of the skin.
   const QRect shadow(30, 7, size.width(), size.height());

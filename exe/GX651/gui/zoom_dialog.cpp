@@ -30,7 +30,7 @@ void CZoomDialog::ZoomOpen() {
   QRect g = w->geometry();
   if (m_pParent && m_pParent->GetSafeHwnd()) g.moveCenter(m_pParent->GetSafeHwnd()->geometry().center());
   const WindowRect target{g.x(), g.y(), g.width(), g.height()};
-  Animate(CollapsedRect(m_nOpenEffect, target, m_ptOrigin.x, m_ptOrigin.y), target, m_openFrames);
+  Animate(CollapsedRect(m_nOpenEffect, target, m_ptOrigin.x, m_ptOrigin.y), target);
 }
 
 void CZoomDialog::ZoomClosed() {
@@ -38,7 +38,7 @@ void CZoomDialog::ZoomClosed() {
   if (!w || !Zooms() || !w->isVisible()) return;
   const QRect g = w->geometry();
   const WindowRect from{g.x(), g.y(), g.width(), g.height()};
-  Animate(from, CollapsedRect(m_nCloseEffect, from, m_ptOrigin.x, m_ptOrigin.y), m_closeFrames);
+  Animate(from, CollapsedRect(m_nCloseEffect, from, m_ptOrigin.x, m_ptOrigin.y));
 }
 
 void CZoomDialog::OnOK() {
@@ -51,9 +51,8 @@ void CZoomDialog::OnCancel() {
   CDialog::OnCancel();
 }
 
-void CZoomDialog::Animate(const WindowRect& a, const WindowRect& b, std::vector<WindowRect>& frames) {
+void CZoomDialog::Animate(const WindowRect& a, const WindowRect& b) {
   QWidget* w = GetSafeHwnd();
-  frames.clear();
   if (!w) return;
   if (m_bSystemAnimation == 1) {
     w->setGeometry(b.x, b.y, std::max(b.w, 1), std::max(b.h, 1));
@@ -63,7 +62,6 @@ void CZoomDialog::Animate(const WindowRect& a, const WindowRect& b, std::vector<
   QThread::msleep(50);
   for (int i = 0; i < m_nSteps; ++i) {
     const WindowRect r = ZoomFrame(a, b, i, m_nSteps);
-    frames.push_back(r);
     w->setGeometry(r.x, r.y, std::max(r.w, 1), std::max(r.h, 1));
     w->repaint();
     QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mfc/cstring.h"
+#include "mfc/strings.h"
 
 TEST(CString, FindMidAndTrim) {
   CString s("  ##ChaXun,标题,a.dxf  ");
@@ -51,4 +52,21 @@ TEST(CString, Tokenize) {
   std::vector<std::string> toks;
   for (CString t = s.Tokenize(", ", pos); pos >= 0; t = s.Tokenize(", ", pos)) toks.push_back(t.GetString());
   EXPECT_EQ(toks, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+// A string loaded by id is the one the program put there last; an id it
+// never filled loads as nothing and says so.
+TEST(StringTable, LoadsWhatWasPutUnderTheIdAndNothingElse) {
+  CString text = "left over";
+  EXPECT_FALSE(AfxLoadString(61001, text));
+  EXPECT_STREQ(text.GetString(), "");
+  AfxSetStringResource(61001, "岩土工程计算系统");
+  AfxSetStringResource(61002, "");
+  ASSERT_TRUE(AfxLoadString(61001, text));
+  EXPECT_STREQ(text.GetString(), "岩土工程计算系统");
+  EXPECT_TRUE(AfxLoadString(61002, text)) << "an empty string is still the id's";
+  EXPECT_STREQ(text.GetString(), "");
+  AfxSetStringResource(61001, "换过");
+  ASSERT_TRUE(AfxLoadString(61001, text));
+  EXPECT_STREQ(text.GetString(), "换过");
 }

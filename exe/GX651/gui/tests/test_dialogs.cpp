@@ -160,6 +160,27 @@ TEST(WorkPathDialog, OkKeepsTheEditsAndWritesTheStandardAsTheListHoldsIt) {
   }
 }
 
+// The caller reads the dialog's fields after OK as the dialog took them from
+// its edits; the standard is kept as read, a fresh dialog's being the first.
+TEST(WorkPathDialog, OkLeavesTheFieldsInTheirMembersForTheCaller) {
+  EXPECT_EQ(CDlgWorkPath().m_nStandard, 0);
+  TempDir a("gx651_a");
+  WriteFile(a.File("GCXX.BOX"), enc::Utf8ToGbk("甲工程\nA-01\n2020年1月1日 10:00:00\n2\n"));
+  CDlgWorkPath dlg;
+  dlg.m_strWorkPath = a.Folder().c_str();
+  suite_test::ModalScope hook([&](CDialog& d) -> int {
+    TypeInto(d, CDlgWorkPath::IDC_NAME, "Bridge B");
+    TypeInto(d, CDlgWorkPath::IDC_TIME, "2031-02-03");
+    ClickIn(d, IDOK);
+    return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
+  });
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_STREQ(dlg.m_strProjectName.GetString(), "Bridge B");
+  EXPECT_STREQ(dlg.m_strProjectNo.GetString(), "A-01");
+  EXPECT_STREQ(dlg.m_strDesignTime.GetString(), "2031-02-03");
+  EXPECT_EQ(dlg.m_nStandard, 2);
+}
+
 // Browsing to a folder without project information carries the name, number
 // and time on the screen into it, a typed edit too; typing the same path
 // shows the defaults.

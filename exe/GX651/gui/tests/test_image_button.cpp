@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ImageButton.h"
+#include "mfc/strings.h"
 #include "suite/gui_test.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -268,6 +269,53 @@ TEST(ImageButton, SettersRefuseWhatIsOutOfRange) {
     a.SetTipText(nullptr);
     CImageButton none;
     EXPECT_FALSE(none.SubclassDlgItem(4711, &d));
+  });
+}
+
+// A tip by string id takes the program's text; an id without text keeps the
+// tip the button had, and the activation flag goes with the text.
+TEST(ImageButton, ATipFromTheStringTableReplacesTheTipOnlyWithText) {
+  AfxSetStringResource(61201, "选择路径");
+  AfxSetStringResource(61202, "");
+  WithButtons([](CButtonsDlg& d) {
+    CImageButton a;
+    ASSERT_TRUE(a.SubclassDlgItem(CButtonsDlg::IDC_A, &d));
+    a.SetTipText("关闭");
+    a.SetTipFromResource(61202);
+    EXPECT_EQ(a.Button()->toolTip().toStdString(), "关闭") << "an empty string";
+    a.SetTipFromResource(61299);
+    EXPECT_EQ(a.Button()->toolTip().toStdString(), "关闭") << "no string under the id";
+    a.SetTipFromResource(61201);
+    EXPECT_EQ(a.Button()->toolTip().toStdString(), "选择路径");
+    a.SetTipFromResource(61201, false);
+    EXPECT_TRUE(a.Button()->toolTip().isEmpty());
+    a.ActivateTip(true);
+    EXPECT_EQ(a.Button()->toolTip().toStdString(), "选择路径");
+  });
+}
+
+// The dialog hands its default to another button: both buttons follow, and a
+// button that is not flat frames itself in black while it is the default.
+TEST(ImageButton, TheDefaultLookFollowsTheDialogsDefaultButton) {
+  WithButtons([](CButtonsDlg& d) {
+    CImageButton a, b;
+    ASSERT_TRUE(a.SubclassDlgItem(CButtonsDlg::IDC_A, &d));
+    ASSERT_TRUE(b.SubclassDlgItem(CButtonsDlg::IDC_B, &d));
+    a.SetFlat(false);
+    b.SetFlat(false);
+    d.GetDlgItem(CButtonsDlg::IDC_A)->SetFocus();
+    suite_test::Pump();
+    const QPoint edge(0, b.Button()->height() / 2);
+    d.SetDefID(CButtonsDlg::IDC_B);
+    suite_test::Pump();
+    EXPECT_TRUE(b.IsDefault());
+    EXPECT_FALSE(a.IsDefault());
+    EXPECT_EQ(PixelAt(b.Button(), edge), qRgb(0, 0, 0));
+    d.SetDefID(CButtonsDlg::IDC_A);
+    suite_test::Pump();
+    EXPECT_FALSE(b.IsDefault());
+    EXPECT_TRUE(a.IsDefault());
+    EXPECT_NE(PixelAt(b.Button(), edge), qRgb(0, 0, 0));
   });
 }
 

@@ -12,12 +12,15 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "ShellWindows.h"
+#include "frame_spy.h"
 #include "mfc/encoding.h"
+#include "mfc/strings.h"
 #include "suite/box_recorder.h"
 #include "suite/test_support.h"
 #include "suite/window_test.h"
@@ -240,6 +243,26 @@ TEST(LauncherWindow, AMissingProgramIsReportedAndTheModuleNotTakenForRunning) {
   EXPECT_EQ(bin.Starts(), 0);
 }
 
+TEST(LauncherWindow, StartsAtTheBottomOfTheWindowsInThePlaceItsTemplateGives) {
+  // Its place among the desktop's windows is the window system's: the change is what shows.
+  struct Spy : QObject {
+    int lowered = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::ZOrderChange && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) ++lowered;
+      return false;
+    }
+  } spy;
+  qApp->installEventFilter(&spy);
+  ModuleFolder bin;
+  TempDir work;
+  Launcher l(bin.Folder(), work.Folder());
+  qApp->removeEventFilter(&spy);
+  EXPECT_EQ(spy.lowered, 1);
+  QWidget* w = l.dlg->GetSafeHwnd();
+  const CRect all = CDialogLayout::Dlu(0, 0, 345, 226);
+  EXPECT_EQ(w->size(), QSize(all.Width(), all.Height()));
+}
+
 TEST(LauncherWindow, TheNotShippedModuleHasNoButtonToClick) {
   ModuleFolder bin;
   Launcher l(bin.Folder(), "");
@@ -278,6 +301,28 @@ TEST(LauncherWindow, ButtonsSitWhereTheTemplatePutsThem) {
   EXPECT_GT(white, 20);
   EXPECT_GT(black, 10);
   for (int x = 0; x < 28; ++x) EXPECT_NE(shot.pixelColor(x, 12), QColor(Qt::white)) << x << ": nothing left of the title";
+}
+
+// The title painted is the program's string of the suite title: another
+// wording there is what the launcher shows.
+TEST(LauncherWindow, TheTitleIsTheProgramsSuiteTitleString) {
+  ModuleFolder bin;
+  auto whiteInTitle = [&](const char* title) {
+    AfxSetStringResource(gx651::kSuiteTitleString, title);
+    Launcher l(bin.Folder(), "");
+    const QImage shot = l.dlg->GetSafeHwnd()->grab().toImage();
+    int white = 0;
+    for (int y = 5; y < 22; ++y)
+      for (int x = 28; x < 300; ++x) white += shot.pixelColor(x, y) == QColor(Qt::white);
+    return white;
+  };
+  const int suite = whiteInTitle(gx651::kSuiteTitle);
+  const int longer = whiteInTitle("岩土工程计算系统岩土工程计算系统");
+  const int none = whiteInTitle("");
+  AfxSetStringResource(gx651::kSuiteTitleString, gx651::kSuiteTitle);
+  EXPECT_GT(suite, 20);
+  EXPECT_GT(longer, suite + 20);
+  EXPECT_EQ(none, 0);
 }
 
 // The skin's picture is stretched over the window, and the small buttons are
@@ -439,14 +484,15 @@ TEST(LauncherWindow, TheIconCornerMenuOpensTheAboutBoxThatZoomsFromTheLaunchersC
   suite_test::ModalScope hook([&](CDialog& d) -> int {
     auto* about = dynamic_cast<gx651::CDlgAbout*>(&d);
     if (!about) return static_cast<int>(IDCANCEL);
+    gx651_test::FrameSpy spy(d.GetSafeHwnd());
     suite_test::ShowForInput(d.GetSafeHwnd());
     suite_test::Pump(50);
-    opening = about->m_openFrames;
+    opening = spy.Take();
     const QRect g = d.GetSafeHwnd()->geometry();
     target = {g.x(), g.y(), g.width(), g.height()};
     originX = about->GetOrigin().x, originY = about->GetOrigin().y;
     ClickIn(d, IDOK);
-    closing = about->m_closeFrames;
+    closing = spy.Take();
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
   QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(15, 12));
@@ -455,12 +501,18 @@ TEST(LauncherWindow, TheIconCornerMenuOpensTheAboutBoxThatZoomsFromTheLaunchersC
   const QRect frame = w->frameGeometry();
   EXPECT_EQ(originX, frame.x() + 15);
   EXPECT_EQ(originY, frame.y() + 35);
-  ASSERT_EQ(opening.size(), 25u) << "the about box zooms open";
-  EXPECT_EQ(opening.front(), (gx651::WindowRect{originX, originY, 1, 1}));
-  EXPECT_NE(opening.back(), target) << "the last frame is short of the box";
+  const auto start = std::find(opening.begin(), opening.end(), gx651::WindowRect{originX, originY, 1, 1});
+  ASSERT_NE(start, opening.end()) << "the about box zooms open from the corner";
+  EXPECT_LE(start - opening.begin(), 1) << "painted at most where it was made before the opening";
+  opening.erase(opening.begin(), start);
+  ASSERT_EQ(opening.size(), 26u) << "25 frames, then the box at rest";
+  EXPECT_NE(opening[24], target) << "the last frame is short of the box";
+  EXPECT_EQ(opening.back(), target);
   const QPoint centre(target.x + target.w / 2, target.y + target.h / 2);
   EXPECT_LE((centre - w->geometry().center()).manhattanLength(), 2) << "centred on the launcher";
-  ASSERT_EQ(closing.size(), 25u) << "and zooms shut";
+  // 25 frames; the box may still be painted once at their end before it goes.
+  ASSERT_GE(closing.size(), 25u) << "and zooms shut";
+  EXPECT_LE(closing.size(), 26u);
   EXPECT_EQ(closing.front(), target);
 }
 

@@ -7,6 +7,7 @@
 
 #include "ShellWindows.h"
 #include "ZoomDialog.h"
+#include "frame_spy.h"
 #include "suite/window_test.h"
 
 using gx651::CZoomDialog;
@@ -33,6 +34,8 @@ class Zoomed : public CZoomDialog {
   }
 };
 
+// The rectangles the dialog was painted at while it opened (ending where it
+// came to rest) and while it closed.
 struct ZoomRun {
   std::vector<WindowRect> opening, closing;
   WindowRect shown{0, 0, 0, 0};
@@ -43,14 +46,17 @@ struct ZoomRun {
 ZoomRun OpenAndClose(Zoomed& dlg) {
   ZoomRun run;
   suite_test::ModalScope hook([&](CDialog& d) -> int {
+    gx651_test::FrameSpy spy(d.GetSafeHwnd());
     d.GetSafeHwnd()->setGeometry(10, 10, 120, 80);
     suite_test::ShowForInput(d.GetSafeHwnd());
     suite_test::Pump(80);
     const QRect g = d.GetSafeHwnd()->geometry();
     run.shown = {g.x(), g.y(), g.width(), g.height()};
-    run.opening = dlg.m_openFrames;
+    run.opening = spy.Take();
+    // Painted first where it was put, before the opening starts.
+    if (!run.opening.empty() && run.opening.front() == WindowRect{10, 10, 120, 80}) run.opening.erase(run.opening.begin());
     d.ClickButton(IDOK);
-    run.closing = dlg.m_closeFrames;
+    run.closing = spy.Take();
     return d.IsEnded() ? d.GetModalResult() : static_cast<int>(IDCANCEL);
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -96,9 +102,11 @@ TEST(ZoomDialog, OpensCentredOnTheParentAndClosesToTheCloseEffect) {
   const ZoomRun run = OpenAndClose(dlg);
   const QPoint centre(run.shown.x + run.shown.w / 2, run.shown.y + run.shown.h / 2);
   EXPECT_LE((centre - parent.Centre()).manhattanLength(), 2) << "centred on the parent " << centre.x() << "," << centre.y() << " " << parent.Centre().x() << "," << parent.Centre().y();
-  ASSERT_EQ(run.opening.size(), 25u);
+  ASSERT_EQ(run.opening.size(), 26u) << "25 frames, then the dialog at rest";
   EXPECT_EQ(run.opening.front(), (WindowRect{40, 70, 1, 1}));
-  EXPECT_NE(run.opening.back(), run.shown);
+  EXPECT_NE(run.opening[24], run.shown);
+  EXPECT_EQ(run.opening[24], gx651::ZoomFrame(run.opening.front(), run.shown, 24, 25));
+  EXPECT_EQ(run.opening.back(), run.shown);
   ASSERT_EQ(run.closing.size(), 25u);
   EXPECT_EQ(run.closing.front(), run.shown);
   const WindowRect mid = gx651::CollapsedRect(1, run.shown, 0, 0);
@@ -131,7 +139,8 @@ TEST(ZoomDialog, SystemAnimationDrawsNoFrames) {
   Zoomed dlg(40, 70, 100, &parent.p);
   dlg.SetSystemAnimation(1);
   const ZoomRun run = OpenAndClose(dlg);
-  EXPECT_TRUE(run.opening.empty());
+  ASSERT_EQ(run.opening.size(), 1u) << "straight to its place";
+  EXPECT_EQ(run.opening.front(), run.shown);
   const QPoint centre(run.shown.x + run.shown.w / 2, run.shown.y + run.shown.h / 2);
   EXPECT_LE((centre - parent.Centre()).manhattanLength(), 2);
 }

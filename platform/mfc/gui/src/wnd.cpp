@@ -445,8 +445,15 @@ void CWnd::MoveWindow(int x, int y, int w, int h, BOOL) {
   if (m_hWnd) m_hWnd->setGeometry(x, y, std::max(w, 0), std::max(h, 0));
 }
 
-BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags) {
+const CWnd CWnd::wndTop;
+const CWnd CWnd::wndBottom;
+
+BOOL CWnd::SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT flags) {
   if (!m_hWnd) return FALSE;
+  if (!(flags & SWP_NOZORDER)) {
+    if (after == &wndBottom) m_hWnd->lower();
+    else if (after == &wndTop) m_hWnd->raise();
+  }
   if (!(flags & SWP_NOMOVE)) m_hWnd->move(x, y);
   if (!(flags & SWP_NOSIZE)) m_hWnd->resize(std::max(cx, 0), std::max(cy, 0));
   if (flags & SWP_SHOWWINDOW) m_hWnd->show();

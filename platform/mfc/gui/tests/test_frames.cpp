@@ -423,4 +423,49 @@ TEST(Drawing, NotXorPenDrawnTwiceRestoresTheImage) {
   EXPECT_EQ(img, before);
 }
 
+// Counts the z-order changes a widget is told of: a top-level window's place among
+// the desktop's windows is the window system's, so the change is what can be seen.
+struct ZOrderSpy : QObject {
+  int changes = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ZOrderChange) ++changes;
+    return false;
+  }
+};
+
+TEST(Windows, SetWindowPosLowersAndRaisesAmongSiblingsWithoutMovingOrSizing) {
+  CWnd parent, first, second;
+  ASSERT_TRUE(parent.Create(nullptr, "parent", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 0));
+  ASSERT_TRUE(first.Create(nullptr, "first", WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 40), &parent, 1));
+  ASSERT_TRUE(second.Create(nullptr, "second", WS_CHILD | WS_VISIBLE, CRect(20, 20, 90, 70), &parent, 2));
+  QWidget* a = first.GetSafeHwnd();
+  QWidget* b = second.GetSafeHwnd();
+  ASSERT_EQ(a->parentWidget(), b->parentWidget());
+  const QObjectList& order = a->parentWidget()->children();  // bottom first
+  const QRect placed = b->geometry();
+  ASSERT_LT(order.indexOf(a), order.indexOf(b));
+
+  // SWP_NOZORDER keeps the order whatever window is named.
+  EXPECT_TRUE(second.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER));
+  EXPECT_LT(order.indexOf(a), order.indexOf(b));
+
+  EXPECT_TRUE(second.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+  EXPECT_GT(order.indexOf(a), order.indexOf(b));
+  EXPECT_EQ(b->geometry(), placed);
+
+  EXPECT_TRUE(second.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+  EXPECT_LT(order.indexOf(a), order.indexOf(b));
+  EXPECT_EQ(b->geometry(), placed);
+
+  ZOrderSpy spy;
+  parent.GetSafeHwnd()->installEventFilter(&spy);
+  parent.ShowWindow(SW_SHOW);
+  const QRect window = parent.GetSafeHwnd()->geometry();
+  EXPECT_TRUE(parent.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
+  EXPECT_EQ(spy.changes, 1);
+  EXPECT_EQ(parent.GetSafeHwnd()->geometry(), window);
+  parent.GetSafeHwnd()->removeEventFilter(&spy);
+  parent.DestroyWindow();
+}
+
 }  // namespace

@@ -116,7 +116,14 @@ enum : int { SM_CXSCREEN = 0, SM_CYSCREEN = 1 };
 int GetSystemMetrics(int index);
 
 // SetWindowPos flags
-enum : UINT { SWP_NOSIZE = 0x0001, SWP_NOMOVE = 0x0002, SWP_NOZORDER = 0x0004, SWP_SHOWWINDOW = 0x0040, SWP_HIDEWINDOW = 0x0080 };
+enum : UINT {
+  SWP_NOSIZE = 0x0001,
+  SWP_NOMOVE = 0x0002,
+  SWP_NOZORDER = 0x0004,
+  SWP_NOACTIVATE = 0x0010,
+  SWP_SHOWWINDOW = 0x0040,
+  SWP_HIDEWINDOW = 0x0080
+};
 
 class CDocument;
 class CView;
@@ -170,7 +177,11 @@ class CWnd : public CCmdTarget {
   BOOL IsWindowVisible() const;
   void MoveWindow(int x, int y, int w, int h, BOOL repaint = TRUE);
   void MoveWindow(const CRect& r, BOOL repaint = TRUE) { MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint); }
+  // after: &wndTop or &wndBottom raise or lower the window among its siblings (a
+  // top-level one among the desktop's windows); any other window leaves the order.
   BOOL SetWindowPos(const CWnd* after, int x, int y, int cx, int cy, UINT flags);
+  static const CWnd wndTop;
+  static const CWnd wndBottom;
   void GetClientRect(CRect* r) const;
   void GetWindowRect(CRect* r) const;  // in screen coordinates
   void ScreenToClient(CPoint* p) const;
