@@ -698,6 +698,9 @@ struct CHuaMian {
   static CHuaMian Given(const CSlipcalData& d);
   // First step of the local moves: a tenth of the shortest segment (0.1 when tiny).
   float GetSearchStep() const;
+  // A slice break at x, kept ascending: 1 when it went in; 0 outside the
+  // surface's x range or within a millimetre of a break already there.
+  int AddBreakX(float x, std::vector<float>& breaks) const;
   // Chords of a circle between its ground crossings (n segments).
   static int FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out);
 };

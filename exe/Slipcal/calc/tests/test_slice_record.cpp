@@ -84,3 +84,17 @@ TEST(SliceRecord, HitTestPicksInsideTheScaledOutlineOnly) {
   for (const auto& row : rows)
     EXPECT_EQ(d.HitTest(row.x, row.y, row.scale) != 0, row.inside != 0) << row.x << "," << row.y << " x" << row.scale;
 }
+
+// Breaks stay ascending whatever order they come in; one within a millimetre
+// of a break already there, or beyond the surface's ends, is no new break.
+TEST(SlipSurface, BreaksStayAscendingAndApartWithinTheSurface) {
+  CHuaMian h;
+  h.xs = {2, 5, 9}, h.ys = {0, -1, 3};
+  std::vector<float> breaks;
+  const struct {
+    float x;
+    int added;
+  } rows[] = {{9, 1}, {2, 1}, {5, 1}, {3.5f, 1}, {5.0009f, 0}, {4.9991f, 0}, {1.99f, 0}, {9.01f, 0}, {5.0011f, 1}};
+  for (const auto& row : rows) EXPECT_EQ(h.AddBreakX(row.x, breaks), row.added) << row.x;
+  EXPECT_EQ(breaks, (std::vector<float>{2, 3.5f, 5, 5.0011f, 9}));
+}
