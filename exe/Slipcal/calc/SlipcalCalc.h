@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "HuaMianDuan.h"
+
 #include "framework/inputlimits.h"
 #include "slopemodel/SlipcalData.h"
 #include "slopemodel/SlipcalDengHou.h"
@@ -73,6 +75,10 @@ struct Slice {
   float Length() const { return std::hypot(x2 - x1, y2 - y1); }
   float Alpha() const { return std::atan2(y2 - y1, x2 - x1); }
 };
+
+// The slice as its record holds it, with a straight base and the forces the
+// engines left; the loads' lever arms stay at the record's own values.
+CHuaMianDuan ToHuaMianDuan(const Slice& s);
 
 // One reinforcement strip on the last surface: the pull-out resistance and the
 // material's tensile force the force query left, the anchorage beyond the
@@ -692,6 +698,9 @@ struct CHuaMian {
   static CHuaMian Given(const CSlipcalData& d);
   // First step of the local moves: a tenth of the shortest segment (0.1 when tiny).
   float GetSearchStep() const;
+  // A slice break at x, kept ascending: 1 when it went in; 0 outside the
+  // surface's x range or within a millimetre of a break already there.
+  int AddBreakX(float x, std::vector<float>& breaks) const;
   // Chords of a circle between its ground crossings (n segments).
   static int FromArc(const CSlipcalData& d, float xc, float yc, float r, int n, CHuaMian* out);
 };

@@ -611,12 +611,9 @@ void CTiaoFenFaBase::BuildArcSlices(float xc, float yc, float r, const std::vect
 std::vector<float> CTiaoFenFaBase::PolylineBreaks(const std::vector<float>& xs, const std::vector<float>& ys) {
   CSlipcalData& d = *m_pData;
   std::vector<float> breaks;
-  auto add = [&](float x) {
-    if (x < xs.front() || x > xs.back()) return;
-    for (float e : breaks)
-      if (std::fabs(e - x) < 0.001f) return;
-    breaks.push_back(x);
-  };
+  CHuaMian surface;
+  surface.xs = xs, surface.ys = ys;
+  auto add = [&](float x) { surface.AddBreakX(x, breaks); };
   // The ground as the polyline's own copy has it: 1000 m of level ground beyond each end.
   float px[CSlipcalData::kMaxSegments + 3], py[CSlipcalData::kMaxSegments + 3];
   const int np = d.GetPoMianPoints(px, py);

@@ -718,9 +718,13 @@ void CircleSums(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   fprintf(fp, "      筋带在滑弧法向产生的抗滑力\t= %.3f(kN)\n", e->m_fJinDaiFaXiang);
 }
 
-void PolylineBlock(FILE* fp, const CSlipcalData& d, const CalcOutcome& o) {
+void PolylineBlock(FILE* fp, CSlipcalData& d, const CalcOutcome& o) {
   fprintf(fp, "\t      滑动安全系数    = %.3f\n\n", o.F);
-  fputs(d.m_nZheXianMuBiao == 0 && !o.localSearch ? "\t      滑裂面\n" : "\t      最危险滑裂面\n", fp);
+  const bool searched = d.m_nZheXianMuBiao != 0 || o.localSearch;
+  // The item keeps the searched surface's factor as the one it stands at
+  // before any reinforcement is designed for it.
+  if (searched) d.m_fSheJiQianK = o.F;
+  fputs(searched ? "\t      最危险滑裂面\n" : "\t      滑裂面\n", fp);
   fputs("\t      线段标号\t  起始坐标(m,m)  \t  终止坐标(m,m)\n", fp);
   const CHuaMian& h = o.polyline;
   for (size_t i = 0; i + 1 < h.xs.size(); ++i)

@@ -24,6 +24,14 @@ float Inclination(const CHuaMian& h, size_t i) { return std::atan2(h.ys[i + 1] -
 
 }  // namespace
 
+int CHuaMian::AddBreakX(float x, std::vector<float>& breaks) const {
+  if (xs.empty() || x < xs.front() || x > xs.back()) return 0;
+  for (float e : breaks)
+    if (std::fabs(e - x) < 0.001f) return 0;
+  breaks.insert(std::upper_bound(breaks.begin(), breaks.end(), x), x);
+  return 1;
+}
+
 float CHuaMian::GetSearchStep() const {
   float d = 100000.0f;
   for (size_t i = 0; i + 1 < xs.size(); ++i) {

@@ -357,11 +357,7 @@ void CTuTiaoChaXunDlg::Redraw() {
 
 int CTuTiaoChaXunDlg::PickAt(float x, float y) {
   for (size_t i = 0; i < m_set.slices.size(); ++i) {
-    const Slice& s = m_set.slices[i];
-    if (x < s.x1 || x > s.x2 || s.x2 <= s.x1) continue;
-    const float t = (x - s.x1) / (s.x2 - s.x1);
-    const float bottom = s.y1 + t * (s.y2 - s.y1), top = s.yt1 + t * (s.yt2 - s.yt1);
-    if (y >= std::min(bottom, top) && y <= std::max(bottom, top)) {
+    if (ToHuaMianDuan(m_set.slices[i]).HitTest(x, y, 1.0f)) {
       m_nSelected = int(i);
       Redraw();
       return 1;

@@ -497,6 +497,36 @@ TEST(CircleFactor, DamConstructionByTotalStressLetsBishopsBaseLoadGoBelowNought)
   }
 }
 
+// The water column of the general slice table: the 2013 building-slope rules
+// put the whole water pressure on a Bishop slice's base, every other rule set
+// and method its buoyancy; a discharge-site item runs its pieces under code 5
+// while its own flag keeps it off the 2013 rules.
+TEST(Book, SliceTableWaterColumnFollowsTheRuleSet) {
+  const struct {
+    const char* name;
+    int code, edition2013, dischargeSite, method;
+    const char* word;
+  } rows[] = {
+      {"no code, Bishop", 0, 1, 0, 1, "    浮力 地震力"},
+      {"building slope 2013, Bishop", 5, 1, 0, 1, "总水压力 地震力"},
+      {"building slope 2013, ordinary", 5, 1, 0, 0, "    浮力 地震力"},
+      {"building slope 2013, Janbu", 5, 1, 0, 2, "    浮力 地震力"},
+      {"building slope 2002, Bishop", 5, 0, 0, 1, "    浮力 地震力"},
+      {"discharge site run as code 5, Bishop", 5, 1, 1, 1, "    浮力 地震力"},
+  };
+  for (const auto& row : rows) {
+    CSlipcalData_DengHou d = Homogeneous(20, 10, 20, 10, 20);
+    d.m_nGuiFan = row.code, d.m_nGuiFanBan[5] = row.edition2013, d.m_bPaiTuChang = row.dischargeSite;
+    CTiaoFenFa_DengHou e(&d);
+    e.m_nMethod = row.method;
+    FILE* fp = std::tmpfile();
+    ASSERT_EQ(e.Out_TiaoFenBiaoTou(fp), 1) << row.name;
+    const std::string text = slipcal_calc_test::StreamText(fp);
+    const std::string first = text.substr(0, text.find('\n'));
+    EXPECT_NE(first.find(std::string("条实重 ") + row.word), std::string::npos) << row.name << "\n" << first;
+  }
+}
+
 // A drawdown's slice table shows each slice under the water before it, and
 // the horizontal loads' moment of that state is the loads' own: the moment a
 // surcharge on a vertical face adds stays with the state after the drawdown,

@@ -1273,6 +1273,7 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
   EXPECT_EQ(started, nullptr) << "a search starts with random surfaces";
   EXPECT_FLOAT_EQ(out.F, 1.375f);
   EXPECT_NE(text.find("滑动安全系数    = 1.375"), std::string::npos) << text;
+  EXPECT_FLOAT_EQ(d.m_fSheJiQianK, 1.375f) << "the item keeps the searched surface's factor";
   char line[64];
   std::snprintf(line, sizeof line, "(%.3f,%.3f)", chosen.xs[2], chosen.ys[2]);
   EXPECT_NE(text.find(line), std::string::npos) << text;
@@ -1288,9 +1289,11 @@ TEST(Driver, PolylineSearchWindowGivesTheResultOrGoesBack) {
     d.m_HuaMianXian[i].m_fDx = chosen.xs[i + 1] - chosen.xs[i], d.m_HuaMianXian[i].m_fDy = chosen.ys[i + 1] - chosen.ys[i];
   d.m_ZheXianSouSuo.m_bJuBuSouSuo = 1, d.m_ZheXianSouSuo.m_nJuBuDieDai = 5;
   calls = 0;
+  d.m_fSheJiQianK = 0;
   text = RunItem(d, &out, &code);
   EXPECT_EQ(code, 1);
   EXPECT_EQ(calls, 1);
+  EXPECT_FLOAT_EQ(d.m_fSheJiQianK, 1.375f) << "the local moves' surface is a searched one";
   EXPECT_NEAR(startK, chosen.Solve(*MakeEngine(&d), 2, 0).F, 1e-5f) << "the given surface, solved, starts the moves";
   EXPECT_NE(text.find("最危险滑裂面"), std::string::npos);
   // Without the graphic display the run stays unattended.

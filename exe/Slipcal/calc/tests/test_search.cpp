@@ -553,7 +553,8 @@ TEST(PolylineSearch, ComplexLayerSlicesBreakWhereTheMassChanges) {
   auto e = MakeEngine(&d);
   e->m_fTuTiaoKuan = 100;  // no slice narrower than its breaks
   const std::vector<float> found = e->PolylineBreaks(h.xs, h.ys);
-  const std::vector<float> order = {0, 3, 7, 11, 14, 20, 10, 7.5f, 73.0f / 9};
+  // The breaks are kept ascending as they are added.
+  const std::vector<float> order = {0, 3, 7, 7.5f, 73.0f / 9, 10, 11, 14, 20};
   ASSERT_EQ(found.size(), order.size());
   for (size_t i = 0; i < order.size(); ++i) EXPECT_NEAR(found[i], order[i], 1e-4f) << i;
   auto cuts = [&] {

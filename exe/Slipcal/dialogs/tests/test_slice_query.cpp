@@ -371,9 +371,13 @@ TEST_F(SliceQueryWindow, EveryDisplayShowsTheSlicesAndGoingBackKeepsThePreviousR
   const std::string table = work.File("土条.rtf");
   EXPECT_EQ(Calculate([&](CTuTiaoChaXunDlg& q) {
               slices = q.m_set.slices.size();
-              // A point inside the third slice picks it.
+              // A point inside the third slice picks it; above its top or
+              // below its base, in the air or in the ground that stays, nothing.
               const Slice& s = q.m_set.slices.at(2);
-              q.PickAt((s.x1 + s.x2) / 2, (s.y1 + s.y2 + s.yt1 + s.yt2) / 4);
+              const float mid = (s.x1 + s.x2) / 2;
+              EXPECT_EQ(q.PickAt(mid, std::max(s.yt1, s.yt2) + 0.5f), 0);
+              EXPECT_EQ(q.PickAt(mid, std::min(s.y1, s.y2) - 0.5f), 0);
+              EXPECT_EQ(q.PickAt(mid, (s.y1 + s.y2 + s.yt1 + s.yt2) / 4), 1);
               picked = q.m_nSelected;
               // The slice pane shows the slice's force diagram: its weight and base forces labelled.
               for (const DxfEntity* x = q.m_SliceDrawing.m_pHead; x; x = x->m_pNext)

@@ -1,0 +1,66 @@
+#include "HuaMianDuan.h"
+
+#include "SlipcalCalc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawkit3d/geometry.h"
+
+namespace slipcal {
+
+float CHuaMianDuan::GetAlfa() const {
+  if (m_nBaseKind == 0) {
+    float a = get_line_angle(m_fBaseX1, m_fBaseY1, m_fBaseX2, m_fBaseY2);
+    if (a > 3.1415927f) a -= 6.2831855f;
+    return a;
+  }
+  if (m_nBaseKind == 1) {
+    if (m_fRadius <= 0.00001f) return 0.0f;
+    const float s1 = std::clamp((m_fBaseX1 - m_fXc) / m_fRadius, -0.99999f, 0.99999f);
+    const float s2 = std::clamp((m_fBaseX2 - m_fXc) / m_fRadius, -0.99999f, 0.99999f);
+    return (std::asin(s1) + std::asin(s2)) / 2;
+  }
+  return get_line_angle(m_fBaseX1, m_fBaseY1, m_fBaseX2, m_fBaseY2);
+}
+
+float CHuaMianDuan::GetBaseLength() const {
+  if (m_nBaseKind == 0 || m_nBaseKind == 2) return get_dist(m_fBaseX1, m_fBaseY1, m_fBaseX2, m_fBaseY2);
+  if (m_nBaseKind == 1) {
+    // A right end beyond the circle's vertical diameter stops at its top.
+    const float right = (m_fBaseX2 - m_fXc) / m_fRadius;
+    const float a2 = right > 1.0f ? 1.5707964f : std::asin(right);
+    return m_fRadius * (a2 - std::asin((m_fBaseX1 - m_fXc) / m_fRadius));
+  }
+  return 0.0f;
+}
+
+int CHuaMianDuan::GetResultant(float* magnitude, float* direction) const {
+  *magnitude = std::sqrt(m_fPx * m_fPx + m_fPy * m_fPy);
+  *direction = get_line_angle(0.0f, 0.0f, m_fPx, -m_fPy);
+  return 1;
+}
+
+int CHuaMianDuan::HitTest(float x, float y, float scale) const {
+  const float xs[4] = {m_fTopX1 * scale, m_fBaseX1 * scale, m_fBaseX2 * scale, m_fTopX2 * scale};
+  const float ys[4] = {m_fTopY1 * scale, m_fBaseY1 * scale, m_fBaseY2 * scale, m_fTopY2 * scale};
+  return in_domain(4, xs, ys, x, y);
+}
+
+CHuaMianDuan ToHuaMianDuan(const Slice& s) {
+  CHuaMianDuan d;
+  d.m_fTopX1 = s.x1, d.m_fTopY1 = s.yt1, d.m_fBaseX1 = s.x1, d.m_fBaseY1 = s.y1;
+  d.m_fTopX2 = s.x2, d.m_fTopY2 = s.yt2, d.m_fBaseX2 = s.x2, d.m_fBaseY2 = s.y2;
+  d.m_fC = s.c, d.m_fFai = s.fai;
+  d.m_fW = s.W, d.m_fW_Before = s.Wb;
+  d.m_fPx = s.Hs;
+  d.m_fQ = s.Q, d.m_fQv = s.Fv;
+  d.m_fU = s.U;
+  d.m_fJ = s.Jr;
+  d.m_fSx = s.Pwx, d.m_fSy = s.Pwy;
+  d.m_fE1 = s.El, d.m_fE2 = s.Er, d.m_fX1 = s.Xl, d.m_fX2 = s.Xr;
+  d.m_fN = s.N, d.m_fT = s.T;
+  return d;
+}
+
+}  // namespace slipcal

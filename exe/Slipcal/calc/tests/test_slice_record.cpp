@@ -1,0 +1,100 @@
+// The slice record's own geometry: base inclination and length by base kind,
+// the surcharge's resultant and the pick of a point inside the slice.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc_fixture.h"
+
+using namespace slipcal;
+
+namespace {
+CHuaMianDuan Base(int kind, float x1, float y1, float x2, float y2) {
+  CHuaMianDuan d;
+  d.m_nBaseKind = kind;
+  d.m_fBaseX1 = x1, d.m_fBaseY1 = y1, d.m_fBaseX2 = x2, d.m_fBaseY2 = y2;
+  return d;
+}
+}  // namespace
+
+TEST(SliceRecord, FreshRecordHoldsItsDefaults) {
+  const CHuaMianDuan d;
+  EXPECT_EQ(d.m_fTopY1, 8.0f);
+  EXPECT_EQ(d.m_fTopX2, 1.0f);
+  EXPECT_EQ(d.m_fTopY2, 8.5f);
+  EXPECT_EQ(d.m_fBaseY2, 0.5f);
+  EXPECT_EQ(d.m_fRadius, 10.0f);
+  EXPECT_EQ(d.m_fC, 10.0f);
+  EXPECT_EQ(d.m_fFai, 25.0f);
+  EXPECT_EQ(d.m_fW, 20.0f);
+  EXPECT_EQ(d.m_fPx_BiLi, 8.0f);
+  EXPECT_EQ(d.m_fQ_BiLi, 4.0f);
+  // A fresh slice's base rises 0.5 over 1: its inclination and chord.
+  EXPECT_NEAR(d.GetAlfa(), std::atan(0.5f), 1e-6f);
+  EXPECT_NEAR(d.GetBaseLength(), std::sqrt(1.25f), 1e-6f);
+}
+
+// Straight bases fold into (-pi, pi] only as kind 0; an arc base (centre at
+// the origin, radius 10) takes the mean of its ends' angles and its arc.
+TEST(SliceRecord, InclinationAndLengthByBaseKind) {
+  const float pi = 3.1415927f;
+  const struct {
+    const char* name;
+    CHuaMianDuan d;
+    float alfa, length;
+  } rows[] = {
+      {"rising straight base", Base(0, 0, 0, 2, 2), pi / 4, std::sqrt(8.0f)},
+      {"base to the lower left, folded", Base(0, 0, 0, -2, -2), -3 * pi / 4, std::sqrt(8.0f)},
+      {"kind 2, the same base not folded", Base(2, 0, 0, -2, -2), 5 * pi / 4, std::sqrt(8.0f)},
+      {"arc from -5 to 5", Base(1, -5, -8.660254f, 5, -8.660254f), 0.0f, 10 * (pi / 3)},
+      {"arc from 0 to 5", Base(1, 0, -10, 5, -8.660254f), pi / 12, 10 * (pi / 6)},
+      {"arc whose right end passes the vertical diameter", Base(1, 5, -8.660254f, 11, 0), (pi / 6 + std::asin(0.99999f)) / 2,
+       10 * (pi / 2 - pi / 6)},
+      {"an unknown kind has no length", Base(3, 0, 0, 2, 2), pi / 4, 0.0f},
+  };
+  for (const auto& row : rows) {
+    EXPECT_NEAR(row.d.GetAlfa(), row.alfa, 2e-5f) << row.name;
+    EXPECT_NEAR(row.d.GetBaseLength(), row.length, 2e-4f) << row.name;
+  }
+  CHuaMianDuan flat = Base(1, 0, 0, 3, 1);
+  flat.m_fRadius = 0.00001f;
+  EXPECT_EQ(flat.GetAlfa(), 0.0f) << "an arc base without a radius lies flat";
+}
+
+TEST(SliceRecord, SurchargeResultantPointsDownForADownwardLoad) {
+  CHuaMianDuan d;
+  d.m_fPx = 3, d.m_fPy = 4;
+  float f = 0, a = 0;
+  EXPECT_EQ(d.GetResultant(&f, &a), 1);
+  EXPECT_FLOAT_EQ(f, 5.0f);
+  EXPECT_NEAR(a, 2 * 3.1415927f - std::atan2(4.0f, 3.0f), 1e-5f);
+}
+
+// The outline is the slice's four corners; a drawing in millimetres picks
+// with the corners scaled by 1000.
+TEST(SliceRecord, HitTestPicksInsideTheScaledOutlineOnly) {
+  CHuaMianDuan d;  // corners (0,8) (0,0) (1,0.5) (1,8.5)
+  const struct {
+    float x, y, scale;
+    int inside;
+  } rows[] = {
+      {0.5f, 4.0f, 1, 1},   {0.5f, 8.4f, 1, 0},     {0.5f, 0.1f, 1, 0}, {0.5f, 0.3f, 1, 1},
+      {1.2f, 4.0f, 1, 0},   {500, 4000, 1000, 1},   {1.2f, 4.0f, 1000, 1}, {1500, 4000, 1000, 0},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(d.HitTest(row.x, row.y, row.scale) != 0, row.inside != 0) << row.x << "," << row.y << " x" << row.scale;
+}
+
+// Breaks stay ascending whatever order they come in; one within a millimetre
+// of a break already there, or beyond the surface's ends, is no new break.
+TEST(SlipSurface, BreaksStayAscendingAndApartWithinTheSurface) {
+  CHuaMian h;
+  h.xs = {2, 5, 9}, h.ys = {0, -1, 3};
+  std::vector<float> breaks;
+  const struct {
+    float x;
+    int added;
+  } rows[] = {{9, 1}, {2, 1}, {5, 1}, {3.5f, 1}, {5.0009f, 0}, {4.9991f, 0}, {1.99f, 0}, {9.01f, 0}, {5.0011f, 1}};
+  for (const auto& row : rows) EXPECT_EQ(h.AddBreakX(row.x, breaks), row.added) << row.x;
+  EXPECT_EQ(breaks, (std::vector<float>{2, 3.5f, 5, 5.0011f, 9}));
+}
