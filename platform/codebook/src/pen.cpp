@@ -187,9 +187,15 @@ void CPenJT::SetInsertCondition(float dx, float dy, float angle, float scale) {
 
 void CPenJT::ResetInsertCondition() { SetInsertCondition(0, 0, 0, 1); }
 
+void CPenJT::SetExtDataTuSu(int kind, int subKind) {
+  m_nTuSuKind = kind;
+  m_nTuSuSubKind = subKind;
+  ++m_nTuSuSerial;
+}
+
 void CPenJT::BeginAddExtDataTuSu() {
   EndGroup();
-  m_aGroups.push_back(Group{GetEntityCount(), 0, 1});
+  m_aGroups.push_back(Group{GetEntityCount(), 0, 1, m_nTuSuKind, m_nTuSuSubKind, m_nTuSuSerial});
   m_nOpenGroup = static_cast<int>(m_aGroups.size()) - 1;
 }
 

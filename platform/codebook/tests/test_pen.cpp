@@ -282,6 +282,41 @@ TEST(PenBars, HooksAndSignsAreDrawnAsTheCodesSay) {
   EXPECT_EQ(Texts(pen).back(), "4%%13220 钢筋");
 }
 
+// Each picture element keeps the kind, sub-kind and serial set before it;
+// a plain group is no element and moves no counter.
+TEST(PenGroups, PictureElementsCarryTheirKindSubKindAndOwnSerial) {
+  CPenJT pen;
+  pen.SetExtDataTuSu(28, 2);
+  pen.BeginAddExtDataTuSu();
+  pen.Draw_Line(6, 0, 0, 100, 0, true);
+  pen.Draw_Line(6, 0, 10, 100, 10, true);
+  pen.EndAddExtDataTuSu();
+  pen.BeginGroup();
+  pen.Draw_Line(6, 0, 20, 100, 20, true);
+  pen.EndGroup();
+  pen.SetExtDataTuSu(14);
+  pen.BeginAddExtDataTuSu();
+  pen.Draw_Line(6, 0, 30, 100, 30, true);
+  pen.EndAddExtDataTuSu();
+
+  const auto& g = pen.GetGroups();
+  ASSERT_EQ(g.size(), 3u);
+  struct Want {
+    int first, count, kind, tuSuKind, subKind, serial;
+  } want[] = {{0, 2, 1, 28, 2, 1}, {2, 1, 2, 0, 0, 0}, {3, 1, 1, 14, 0, 2}};
+  for (size_t i = 0; i < g.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(g[i].first, want[i].first);
+    EXPECT_EQ(g[i].count, want[i].count);
+    EXPECT_EQ(g[i].kind, want[i].kind);
+    if (g[i].kind != 1) continue;
+    EXPECT_EQ(g[i].tuSuKind, want[i].tuSuKind);
+    EXPECT_EQ(g[i].tuSuSubKind, want[i].subKind);
+    EXPECT_EQ(g[i].serial, want[i].serial);
+  }
+  EXPECT_EQ(pen.GetExtDataTuSuSerial(), 2);
+}
+
 TEST(PenSheet, ASheetOfEveryFormIsAuditClean) {
   CPenSGT sheet;
   sheet.SetCurBiLi(50);
