@@ -753,6 +753,28 @@ TEST(LiangSGTDrawing, StirrupLeaders) {
   }
 }
 
+// The three stirrups of a span are one element of kind 28, sub-kind 2; their
+// ticks and line the next element, kind 14, so an editor picks each whole.
+TEST(LiangSGTDrawing, StirrupsAndTheirTicksAreTwoTaggedElementsPerSpan) {
+  CLiangSGT s = Beam(2, CLiangSGT::LIANXU_LIANG, 0);
+  s.GetKuaL0();
+  CPenSGT pen;
+  pen.SetCurBiLi(40);
+  ASSERT_EQ(s.Draw_GuJin_PJ(&pen, 0, 0, 48), 1);
+  std::vector<CPenJT::Group> tagged;
+  for (const CPenJT::Group& g : pen.GetGroups())
+    if (g.kind == 1) tagged.push_back(g);
+  ASSERT_EQ(tagged.size(), 4u);
+  for (size_t i = 0; i < tagged.size(); ++i) {
+    SCOPED_TRACE(i);
+    const bool stirrups = i % 2 == 0;
+    EXPECT_EQ(tagged[i].tuSuKind, stirrups ? 28 : 14);
+    EXPECT_EQ(tagged[i].tuSuSubKind, stirrups ? 2 : 0);
+    EXPECT_EQ(tagged[i].serial, static_cast<int>(i) + 1);
+    EXPECT_EQ(tagged[i].count, stirrups ? 3 : 4);
+  }
+}
+
 // Every bar of the list is marked on the elevation, whatever the spans' top
 // bars do: construction, through (all bars, the first group, the first
 // row) and lapped, tied or welded; every stirrup mark is on its leader.
