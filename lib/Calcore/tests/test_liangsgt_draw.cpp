@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -754,24 +755,28 @@ TEST(LiangSGTDrawing, StirrupLeaders) {
 }
 
 // The three stirrups of a span are one element of kind 28, sub-kind 2; their
-// ticks and line the next element, kind 14, so an editor picks each whole.
-TEST(LiangSGTDrawing, StirrupsAndTheirTicksAreTwoTaggedElementsPerSpan) {
+// ticks and line the next element, kind 14; a schedule's circled number one
+// of kind 11, sub-kind 5: an editor picks each whole and tells them apart.
+TEST(LiangSGTDrawing, StirrupsTicksAndScheduleNumbersAreTaggedElements) {
   CLiangSGT s = Beam(2, CLiangSGT::LIANXU_LIANG, 0);
   s.GetKuaL0();
   CPenSGT pen;
   pen.SetCurBiLi(40);
   ASSERT_EQ(s.Draw_GuJin_PJ(&pen, 0, 0, 48), 1);
+  ASSERT_EQ(s.DrawTabNum(&pen, 0, -5000, 100, "3"), 1);
   std::vector<CPenJT::Group> tagged;
   for (const CPenJT::Group& g : pen.GetGroups())
     if (g.kind == 1) tagged.push_back(g);
-  ASSERT_EQ(tagged.size(), 4u);
+  struct Want {
+    int kind, subKind, count;
+  } want[] = {{28, 2, 3}, {14, 0, 4}, {28, 2, 3}, {14, 0, 4}, {11, 5, 2}};
+  ASSERT_EQ(tagged.size(), std::size(want));
   for (size_t i = 0; i < tagged.size(); ++i) {
     SCOPED_TRACE(i);
-    const bool stirrups = i % 2 == 0;
-    EXPECT_EQ(tagged[i].tuSuKind, stirrups ? 28 : 14);
-    EXPECT_EQ(tagged[i].tuSuSubKind, stirrups ? 2 : 0);
+    EXPECT_EQ(tagged[i].tuSuKind, want[i].kind);
+    EXPECT_EQ(tagged[i].tuSuSubKind, want[i].subKind);
     EXPECT_EQ(tagged[i].serial, static_cast<int>(i) + 1);
-    EXPECT_EQ(tagged[i].count, stirrups ? 3 : 4);
+    EXPECT_EQ(tagged[i].count, want[i].count);
   }
 }
 
