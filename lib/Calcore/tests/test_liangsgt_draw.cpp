@@ -778,6 +778,23 @@ TEST(LiangSGTDrawing, StirrupsTicksAndScheduleNumbersAreTaggedElements) {
     EXPECT_EQ(tagged[i].serial, static_cast<int>(i) + 1);
     EXPECT_EQ(tagged[i].count, want[i].count);
   }
+
+  // The drawing file gives every entity of an element its kind, sub-kind
+  // and serial.
+  suite_test::TempDir dir("liangsgt_tusu");
+  const std::string path = dir.File("STIRRUPS.DXF");
+  ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+  DXF back;
+  ASSERT_EQ(back.Read_FileDxf_To_Mem(path.c_str()), 1);
+  std::vector<int> perSerial(std::size(want) + 1, 0);
+  for (const DxfEntity* e = back.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nTuSuSerial < 1 || e->m_nTuSuSerial > static_cast<int>(std::size(want))) continue;
+    const Want& w = want[e->m_nTuSuSerial - 1];
+    EXPECT_EQ(e->m_nTuSuKind, w.kind) << e->m_nTuSuSerial;
+    EXPECT_EQ(e->m_nTuSuSubKind, w.subKind) << e->m_nTuSuSerial;
+    ++perSerial[static_cast<size_t>(e->m_nTuSuSerial)];
+  }
+  for (size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(perSerial[i + 1], want[i].count) << i + 1;
 }
 
 // Every bar of the list is marked on the elevation, whatever the spans' top

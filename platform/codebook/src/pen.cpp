@@ -216,6 +216,10 @@ void CPenJT::EndGroup() {
 
 void CPenJT::OnAppend(DxfEntity* e) {
   if (m_nJTState && e) e->m_strLayer = m_strJTLayer;
+  if (e && m_nOpenGroup >= 0) {
+    const Group& g = m_aGroups[static_cast<size_t>(m_nOpenGroup)];
+    if (g.kind == 1) e->m_nTuSuKind = g.tuSuKind, e->m_nTuSuSubKind = g.tuSuSubKind, e->m_nTuSuSerial = g.serial;
+  }
   CBase_SGT::OnAppend(e);
 }
 
