@@ -516,6 +516,7 @@ int CLiangSGT::Draw_GuJin_PJ(CPenSGT* pen, float x, float y, float rowPitch) {
     pen->SetJTState(1);
     pen->SetCurLayer_Check("GJ");
     pen->SetSteelColor("BYLAYER");
+    pen->SetExtDataTuSu(28, 2);
     pen->BeginAddExtDataTuSu();
     for (float sx : xs) {
       const float hs = w.HeightAt(i, sx) - 2 * rowPitch;
@@ -531,6 +532,7 @@ int CLiangSGT::Draw_GuJin_PJ(CPenSGT* pen, float x, float y, float rowPitch) {
     pen->SetCurLayer("BZ");
     pen->SetCurColor("BYLAYER");
     pen->SetCurDrawLineEnv(2);
+    pen->SetExtDataTuSu(14);
     pen->BeginAddExtDataTuSu();
     for (float sx : xs) pen->Draw_Line(6, sx - p1, ym - p1, sx + p1, ym + p1, true);
     pen->Draw_Line(6, xs[0] - pen->GetAbsLength(5), ym, xs[2] + pen->GetAbsLength(3), ym, true);

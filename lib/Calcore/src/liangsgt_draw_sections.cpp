@@ -112,6 +112,7 @@ int CLiangSGT::DrawTabNum(CPenSGT* pen, float x, float y, float unit, const char
   if (!pen) return 0;
   pen->Push_ENV();
   pen->SetJTState(1);
+  pen->SetExtDataTuSu(11, 5);
   pen->BeginAddExtDataTuSu();
   pen->SetCurLayer_Check("GJBH");
   pen->SetCurColor("BYLAYER");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -751,6 +752,49 @@ TEST(LiangSGTDrawing, StirrupLeaders) {
       EXPECT_EQ(pen.leaders[i].text, c.designation ? "d8@200" : "");
     }
   }
+}
+
+// The three stirrups of a span are one element of kind 28, sub-kind 2; their
+// ticks and line the next element, kind 14; a schedule's circled number one
+// of kind 11, sub-kind 5: an editor picks each whole and tells them apart.
+TEST(LiangSGTDrawing, StirrupsTicksAndScheduleNumbersAreTaggedElements) {
+  CLiangSGT s = Beam(2, CLiangSGT::LIANXU_LIANG, 0);
+  s.GetKuaL0();
+  CPenSGT pen;
+  pen.SetCurBiLi(40);
+  ASSERT_EQ(s.Draw_GuJin_PJ(&pen, 0, 0, 48), 1);
+  ASSERT_EQ(s.DrawTabNum(&pen, 0, -5000, 100, "3"), 1);
+  std::vector<CPenJT::Group> tagged;
+  for (const CPenJT::Group& g : pen.GetGroups())
+    if (g.kind == 1) tagged.push_back(g);
+  struct Want {
+    int kind, subKind, count;
+  } want[] = {{28, 2, 3}, {14, 0, 4}, {28, 2, 3}, {14, 0, 4}, {11, 5, 2}};
+  ASSERT_EQ(tagged.size(), std::size(want));
+  for (size_t i = 0; i < tagged.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(tagged[i].tuSuKind, want[i].kind);
+    EXPECT_EQ(tagged[i].tuSuSubKind, want[i].subKind);
+    EXPECT_EQ(tagged[i].serial, static_cast<int>(i) + 1);
+    EXPECT_EQ(tagged[i].count, want[i].count);
+  }
+
+  // The drawing file gives every entity of an element its kind, sub-kind
+  // and serial.
+  suite_test::TempDir dir("liangsgt_tusu");
+  const std::string path = dir.File("STIRRUPS.DXF");
+  ASSERT_EQ(pen.Write_MemDxf_To_File(path.c_str()), 1);
+  DXF back;
+  ASSERT_EQ(back.Read_FileDxf_To_Mem(path.c_str()), 1);
+  std::vector<int> perSerial(std::size(want) + 1, 0);
+  for (const DxfEntity* e = back.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nTuSuSerial < 1 || e->m_nTuSuSerial > static_cast<int>(std::size(want))) continue;
+    const Want& w = want[e->m_nTuSuSerial - 1];
+    EXPECT_EQ(e->m_nTuSuKind, w.kind) << e->m_nTuSuSerial;
+    EXPECT_EQ(e->m_nTuSuSubKind, w.subKind) << e->m_nTuSuSerial;
+    ++perSerial[static_cast<size_t>(e->m_nTuSuSerial)];
+  }
+  for (size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(perSerial[i + 1], want[i].count) << i + 1;
 }
 
 // Every bar of the list is marked on the elevation, whatever the spans' top

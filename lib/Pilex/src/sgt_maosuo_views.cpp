@@ -84,6 +84,7 @@ int CZM_SGT_MaoSuo::Draw_Dim_Radius(CPenSGT* pen, float x, float y, float r, flo
   pen->SetCurLayer("VR_DIM");
   pen->SetCurLType("BYLAYER");
   pen->SetDimColor("BYLAYER");
+  pen->SetExtDataTuSu(8, 1);
   pen->BeginAddExtDataTuSu();
   float sx = x, sy = y, rr = r;
   const int moved = mode == 1 ? Draw_Get_XcYc(sx, sy, rr, lead, angle, moveFlag) : 0;

@@ -398,6 +398,7 @@ int CZM_SGT_Zhuang::Draw_CirText(CPenSGT* pen, float x, float y, float size, con
   pen->SetCurStyle("VR_GJWZ");
   pen->SetCurTextHight(height / pen->GetCurBiLi());
   // Circle and number are one element, picked and moved together.
+  pen->SetExtDataTuSu(6);
   pen->BeginAddExtDataTuSu();
   pen->Draw_Circle(6, x, y, size / 2, true);
   const DxfText* t = pen->Draw_RectText(kOwnHeight, x - size / 2, y - size / 2, size, size, 0, text, 0, "MC");

@@ -302,6 +302,10 @@ TEST(SgtCableViews, RadiusDimensionShortensOnlyPastItsLead) {
     ASSERT_NE(t, nullptr) << c.text;
     EXPECT_NEAR(t->m_fX, c.textAt, 0.01) << c.r << " " << c.moveFlag;
     ASSERT_EQ(pen.GetGroups().size(), 1u);  // one dimension, one group
+    // A radius dimension is an element of kind 8, sub-kind 1.
+    EXPECT_EQ(pen.GetGroups()[0].tuSuKind, 8);
+    EXPECT_EQ(pen.GetGroups()[0].tuSuSubKind, 1);
+    EXPECT_EQ(pen.GetGroups()[0].serial, 1);
   }
 }
 

@@ -326,8 +326,16 @@ TEST(SgtSquarePileSection, MainBarLayoutBreaksWhenSmallerThanTheDetails) {
     // The face bars hang from the drawn top: N1 of the first face bundle.
     EXPECT_EQ(Circles(pen, 100, c.height - 70 - 25, 25), 1) << c.scale;
     EXPECT_EQ(Circles(pen, 55, 70 + 25, 25), 1) << c.scale;
-    // Every bar is a circle of 50 grouped with its number.
+    // Every bar is a circle of 50 grouped with its number: an element of
+    // kind 6, each with its own serial.
     EXPECT_GE(pen.GetGroups().size(), 11u);
+    int serial = 0;
+    for (const CPenJT::Group& g : pen.GetGroups()) {
+      if (g.kind != 1) continue;
+      EXPECT_EQ(g.tuSuKind, 6) << c.scale;
+      EXPECT_EQ(g.serial, ++serial) << c.scale;
+    }
+    EXPECT_GE(serial, 11) << c.scale;
   }
 }
 

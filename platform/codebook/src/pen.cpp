@@ -187,9 +187,15 @@ void CPenJT::SetInsertCondition(float dx, float dy, float angle, float scale) {
 
 void CPenJT::ResetInsertCondition() { SetInsertCondition(0, 0, 0, 1); }
 
+void CPenJT::SetExtDataTuSu(int kind, int subKind) {
+  m_nTuSuKind = kind;
+  m_nTuSuSubKind = subKind;
+  ++m_nTuSuSerial;
+}
+
 void CPenJT::BeginAddExtDataTuSu() {
   EndGroup();
-  m_aGroups.push_back(Group{GetEntityCount(), 0, 1});
+  m_aGroups.push_back(Group{GetEntityCount(), 0, 1, m_nTuSuKind, m_nTuSuSubKind, m_nTuSuSerial});
   m_nOpenGroup = static_cast<int>(m_aGroups.size()) - 1;
 }
 
@@ -210,6 +216,10 @@ void CPenJT::EndGroup() {
 
 void CPenJT::OnAppend(DxfEntity* e) {
   if (m_nJTState && e) e->m_strLayer = m_strJTLayer;
+  if (e && m_nOpenGroup >= 0) {
+    const Group& g = m_aGroups[static_cast<size_t>(m_nOpenGroup)];
+    if (g.kind == 1) e->m_nTuSuKind = g.tuSuKind, e->m_nTuSuSubKind = g.tuSuSubKind, e->m_nTuSuSerial = g.serial;
+  }
   CBase_SGT::OnAppend(e);
 }
 

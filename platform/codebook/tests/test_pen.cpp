@@ -282,6 +282,65 @@ TEST(PenBars, HooksAndSignsAreDrawnAsTheCodesSay) {
   EXPECT_EQ(Texts(pen).back(), "4%%13220 钢筋");
 }
 
+// Each picture element keeps the kind, sub-kind and serial set before it;
+// a plain group is no element and moves no counter.
+TEST(PenGroups, PictureElementsCarryTheirKindSubKindAndOwnSerial) {
+  CPenJT pen;
+  pen.SetExtDataTuSu(28, 2);
+  pen.BeginAddExtDataTuSu();
+  pen.Draw_Line(6, 0, 0, 100, 0, true);
+  pen.Draw_Line(6, 0, 10, 100, 10, true);
+  pen.EndAddExtDataTuSu();
+  pen.BeginGroup();
+  pen.Draw_Line(6, 0, 20, 100, 20, true);
+  pen.EndGroup();
+  pen.SetExtDataTuSu(14);
+  pen.BeginAddExtDataTuSu();
+  pen.Draw_Line(6, 0, 30, 100, 30, true);
+  pen.EndAddExtDataTuSu();
+
+  const auto& g = pen.GetGroups();
+  ASSERT_EQ(g.size(), 3u);
+  struct Want {
+    int first, count, kind, tuSuKind, subKind, serial;
+  } want[] = {{0, 2, 1, 28, 2, 1}, {2, 1, 2, 0, 0, 0}, {3, 1, 1, 14, 0, 2}};
+  for (size_t i = 0; i < g.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(g[i].first, want[i].first);
+    EXPECT_EQ(g[i].count, want[i].count);
+    EXPECT_EQ(g[i].kind, want[i].kind);
+    if (g[i].kind != 1) continue;
+    EXPECT_EQ(g[i].tuSuKind, want[i].tuSuKind);
+    EXPECT_EQ(g[i].tuSuSubKind, want[i].subKind);
+    EXPECT_EQ(g[i].serial, want[i].serial);
+  }
+  EXPECT_EQ(pen.GetExtDataTuSuSerial(), 2);
+
+  // The file carries each element on its entities, through an insert into a
+  // sheet and back, a polyline's on the polyline itself.
+  const float px[3] = {0, 50, 100}, py[3] = {40, 60, 40};
+  pen.SetExtDataTuSu(8, 1);
+  pen.BeginAddExtDataTuSu();
+  pen.Draw_PLine(6, 3, px, py, nullptr, 0);
+  pen.EndAddExtDataTuSu();
+  CPenJT sheet;
+  ASSERT_EQ(sheet.InsertDxf(&pen, 1000, 0, 0, 1, 1), 1);
+  suite_test::TempDir dir("pen");
+  const std::string path = dir.File("TUSU.DXF");
+  ASSERT_EQ(sheet.Write_MemDxf_To_File(path.c_str()), 1);
+  DXF back;
+  ASSERT_EQ(back.Read_FileDxf_To_Mem(path.c_str()), 1);
+  std::vector<std::vector<int>> tags;
+  for (DxfEntity* e = back.m_pHead; e; e = e->m_pNext)
+    tags.push_back({e->m_nTuSuKind, e->m_nTuSuSubKind, e->m_nTuSuSerial});
+  const std::vector<std::vector<int>> inFile = {{28, 2, 1}, {28, 2, 1}, {0, 0, 0}, {14, 0, 2}, {8, 1, 3}};
+  EXPECT_EQ(tags, inFile);
+  const suite_test::DxfAudit a = suite_test::AuditDxf(path);
+  if (!a.skipped) {
+    EXPECT_TRUE(a.Clean()) << a.output;
+  }
+}
+
 TEST(PenSheet, ASheetOfEveryFormIsAuditClean) {
   CPenSGT sheet;
   sheet.SetCurBiLi(50);

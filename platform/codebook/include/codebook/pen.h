@@ -105,10 +105,18 @@ class CPenJT : public CBase_SGT {
   // Entity groups: every entity appended between Begin and End belongs to the
   // group (groups do not nest; a Begin ends an open group). The groups are the
   // ranges [first, first + count) of the entity list.
+  // A picture element carries the element kind, sub-kind and serial the pen
+  // held when it was opened, so that a later editor can tell a stirrup mark
+  // from a bar call-out and each element from its neighbours.
   struct Group {
     int first = 0, count = 0;
     int kind = 0;  // 1 picture element (TuSu), 2 plain group
+    int tuSuKind = 0, tuSuSubKind = 0, serial = 0;
   };
+  // Sets the kind and sub-kind of the next picture element and moves the
+  // pen's element counter on by one: every element gets its own serial.
+  void SetExtDataTuSu(int kind, int subKind = 0);
+  int GetExtDataTuSuSerial() const { return m_nTuSuSerial; }
   void BeginAddExtDataTuSu();
   void EndAddExtDataTuSu();
   void BeginGroup();
@@ -289,6 +297,7 @@ class CPenJT : public CBase_SGT {
   std::vector<Group> m_aGroups;
   std::vector<int> m_aGouJian, m_aXiangTu;
   int m_nOpenGroup = -1;
+  int m_nTuSuKind = 0, m_nTuSuSubKind = 0, m_nTuSuSerial = 0;
 };
 
 // Bar forms. End codes of bars: 0 plain end, 1 semicircular hook, 2 right-

@@ -42,8 +42,14 @@ class DxfEntity {
   CString m_strLayer = "0";
   int m_nColor = DXF_BYLAYER;
   CString m_strLType;  // empty = BYLAYER
+  // The picture element the entity belongs to (serial 0: none). Written as
+  // extended data of the application DXF_TUSU_APP (kind, sub-kind, serial),
+  // so the element survives a trip through a file.
+  int m_nTuSuKind = 0, m_nTuSuSubKind = 0, m_nTuSuSerial = 0;
   DxfEntity* m_pNext = nullptr;
 };
+
+constexpr const char* DXF_TUSU_APP = "VR_TUSU";
 
 class DxfLine : public DxfEntity {
  public:

@@ -121,6 +121,7 @@ class DxfParser {
   bool m_utf8 = false;
   bool m_ansiCodePage = false;  // $DWGCODEPAGE is ANSI_936: texts are GBK, never guessed
   bool m_numberError = false;
+  int m_nTuSuSlot = -1;  // next element value of the entity's own extended data; -1 none
   Record m_vertexRec;
 };
 
@@ -387,6 +388,14 @@ bool DxfParser::Common(DxfEntity* e, int code, std::string_view v, bool& paper) 
       paper = ps != 0;
       return true;
     }
+    case 1001:
+      m_nTuSuSlot = TrimView(v) == DXF_TUSU_APP ? 0 : -1;
+      return true;
+    case 1070: {
+      int* slots[] = {&e->m_nTuSuKind, &e->m_nTuSuSubKind, &e->m_nTuSuSerial};
+      if (m_nTuSuSlot >= 0 && m_nTuSuSlot < 3) Int(v, *slots[m_nTuSuSlot++]);
+      return true;
+    }
     default:
       return false;
   }
@@ -424,6 +433,7 @@ CString PlainMText(const CString& s) {
 
 bool DxfParser::ReadEntity(Record& rec, DxfBlock* block) {
   bool paper = false;
+  m_nTuSuSlot = -1;
   const std::string_view k = rec.kind;
   DxfEntity* made = nullptr;
   if (k == "LINE") {

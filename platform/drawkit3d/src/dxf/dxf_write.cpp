@@ -84,7 +84,25 @@ void WriteCommon(GroupWriter& w, const char* kind, const DxfEntity& e) {
   if (e.m_nColor != DXF_BYLAYER) w.Int(62, e.m_nColor);
 }
 
-void WriteEntity(GroupWriter& w, const DxfEntity& e) {
+// Extended data closes an entity's own groups (a polyline's before its vertices).
+void WriteTuSu(GroupWriter& w, const DxfEntity& e) {
+  if (e.m_nTuSuSerial == 0) return;
+  w.Str(1001, DXF_TUSU_APP);
+  w.Int(1070, e.m_nTuSuKind);
+  w.Int(1070, e.m_nTuSuSubKind);
+  w.Int(1070, e.m_nTuSuSerial);
+}
+
+bool AnyTuSu(const DXF& d) {
+  for (const DxfEntity* e = d.m_pHead; e; e = e->m_pNext)
+    if (e->m_nTuSuSerial != 0) return true;
+  for (const auto& b : d.m_aBlock)
+    for (const DxfEntity* e = b->m_pHead; e; e = e->m_pNext)
+      if (e->m_nTuSuSerial != 0) return true;
+  return false;
+}
+
+void WriteEntityGroups(GroupWriter& w, const DxfEntity& e) {
   switch (e.m_nType) {
     case DXF_LINE: {
       const auto& l = static_cast<const DxfLine&>(e);
@@ -142,6 +160,7 @@ void WriteEntity(GroupWriter& w, const DxfEntity& e) {
       w.Int(66, 1);
       w.Point(10, 0, 0, 0);
       w.Int(70, p.m_nFlags);
+      WriteTuSu(w, e);
       for (const DxfVertex& v : p.m_aVertex) {
         w.Str(0, "VERTEX");
         w.Str(8, p.m_strLayer.str());
@@ -167,6 +186,11 @@ void WriteEntity(GroupWriter& w, const DxfEntity& e) {
     default:
       break;
   }
+}
+
+void WriteEntity(GroupWriter& w, const DxfEntity& e) {
+  WriteEntityGroups(w, e);
+  if (e.m_nType != DXF_POLYLINE) WriteTuSu(w, e);
 }
 
 void WriteHeader(GroupWriter& w, const CFRect& ext) {
@@ -240,6 +264,20 @@ void WriteTables(GroupWriter& w, const DXF& d) {
     w.Str(4, s.bigFont.str());
   }
   w.Str(0, "ENDTAB");
+
+  // Extended data names a registered application; a drawing without
+  // elements keeps the tables it always had.
+  if (AnyTuSu(d)) {
+    w.Str(0, "TABLE");
+    w.Str(2, "APPID");
+    w.Int(70, 2);
+    for (const char* app : {"ACAD", DXF_TUSU_APP}) {
+      w.Str(0, "APPID");
+      w.Str(2, app);
+      w.Int(70, 0);
+    }
+    w.Str(0, "ENDTAB");
+  }
   w.Str(0, "ENDSEC");
 }
 
