@@ -142,53 +142,11 @@ void BEM_PLT::Z1_G3(float l1, float l2, float q, float nu, float& o1, float& o2,
   FreeEdges(kFree_Z1_G3, kRatioA22, l1 / l2, l2, q, nu, {&o1, &o2, &o3, &o4, &o5, &o6});
 }
 
-void BEM_PLT::PartLoad3G(float a, float b, int topCode, float q, float, float h, float& o1, float& o2, float& o3,
-                         float& o4, float& o5, float& o6, float& o7) {
-  o1 = o2 = o3 = o4 = o5 = o6 = o7 = 0.0f;
-  const float r = a / b;
-  float t = h >= 0 ? h / b : 1.0f;
-  if (t > 1.0f) t = 1.0f;
-  if (t <= 0.0001f) return;
-  const float levels[5] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
-  int lower = -1, upper = -1;
-  float x1 = 0, x2 = 0;
-  for (int i = 0; i < 4; ++i) {
-    if (t < levels[i] - 0.0001f || t > levels[i + 1] + 0.0001f) continue;
-    if (std::fabs(t - levels[i + 1]) < 0.0001f) {
-      lower = i;
-    } else if (std::fabs(t - levels[i]) < 0.0001f) {
-      lower = i - 1;
-    } else {
-      lower = i - 1;
-      upper = i;
-      x1 = levels[i];
-      x2 = levels[i + 1];
-    }
-    break;
-  }
-  // Moments of one band: every row the table holds, up to seven.
-  auto band = [&](int index, std::vector<float>& value) {
-    if (!slabpart::BandValues(1, topCode, index, r, 7, value)) return false;
-    for (float& v : value) v = v * q * a * a;
-    return true;
-  };
-  std::vector<float> v, v2;
-  if (!band(lower, v)) return;
-  if (upper >= 0) {
-    if (!band(upper, v2)) return;
-    for (size_t i = 0; i < v.size(); ++i) VrJGFunEx::JH_GetLinePointY(x1, v[i], x2, v2[i], t, v[i], 0);
-  }
-  o1 = v[0];
-  o2 = v[1];
-  o5 = v[2];
-  o4 = v[3];
-  if (topCode == 0) {
-    o3 = v[4];
-    o6 = v[5];
-  } else if (topCode == 2) {
-    o7 = v[4];
-  }
-}
+#define PL3G_CLASS BEM_PLT
+#define PL3G_LOAD 1
+#include "slab_partload3g.inc"
+#undef PL3G_LOAD
+#undef PL3G_CLASS
 
 int BEM_PLT::GetDanXiangBan(float a, float b, int* e, int* p) {
   const float k = 1.0f / m_fOneWayRatio;

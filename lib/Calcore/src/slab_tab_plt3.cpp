@@ -141,54 +141,11 @@ void TAB_PLT3::Z1_G3_S(float a, float b, float q, float nu, float& Mx, float& My
   D2 = FreeCoefficient(kFree_T_Z1_G3_S, kRatioA22, 5, r, nu) * a * a * q;
 }
 
-// The band tables already hold Poisson's ratio: nu is not read.
-void TAB_PLT3::PartLoad3G(float a, float b, int topCode, float q, float, float h, float& o1, float& o2, float& o3,
-                          float& o4, float& o5, float& o6, float& o7) {
-  o1 = o2 = o3 = o4 = o5 = o6 = o7 = 0.0f;
-  const float r = a / b;
-  float t = h >= 0 ? h / b : 1.0f;
-  if (t > 1.0f) t = 1.0f;
-  if (t <= 0.0001f) return;
-  const float levels[5] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f};
-  int lower = -1, upper = -1;
-  float x1 = 0, x2 = 0;
-  for (int i = 0; i < 4; ++i) {
-    if (t < levels[i] - 0.0001f || t > levels[i + 1] + 0.0001f) continue;
-    if (std::fabs(t - levels[i + 1]) < 0.0001f) {
-      lower = i;
-    } else if (std::fabs(t - levels[i]) < 0.0001f) {
-      lower = i - 1;
-    } else {
-      lower = i - 1;
-      upper = i;
-      x1 = levels[i];
-      x2 = levels[i + 1];
-    }
-    break;
-  }
-  // Moments of one band: every row the table holds, up to seven.
-  auto band = [&](int index, std::vector<float>& value) {
-    if (!slabpart::BandValues(0, topCode, index, r, 7, value)) return false;
-    for (float& v : value) v = v * q * a * a;
-    return true;
-  };
-  std::vector<float> v, v2;
-  if (!band(lower, v)) return;
-  if (upper >= 0) {
-    if (!band(upper, v2)) return;
-    for (size_t i = 0; i < v.size(); ++i) VrJGFunEx::JH_GetLinePointY(x1, v[i], x2, v2[i], t, v[i], 0);
-  }
-  o1 = v[0];
-  o2 = v[1];
-  o5 = v[2];
-  o4 = v[3];
-  if (topCode == 0) {
-    o3 = v[4];
-    o6 = v[5];
-  } else if (topCode == 2) {
-    o7 = v[4];
-  }
-}
+#define PL3G_CLASS TAB_PLT3
+#define PL3G_LOAD 0
+#include "slab_partload3g.inc"
+#undef PL3G_LOAD
+#undef PL3G_CLASS
 
 void TAB_PLT3::Cal_Plate_Force_Use_Table(float a, float b, int* e, int* p, float q, float nu, Plate_force* result,
                                          float* out4, float* out1, float h) {
