@@ -353,6 +353,54 @@ TEST(DxfFiles, CarriageReturnInsideAValueReadsAsWrittenBack) {
   EXPECT_FLOAT_EQ(a.Height(), b.Height());
 }
 
+// The group codes and values of a written file, in order.
+std::vector<std::pair<std::string, std::string>> GroupPairs(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::istringstream in(text);
+  std::string code, value;
+  auto trim = [](std::string s) {
+    while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.pop_back();
+    while (!s.empty() && s.front() == ' ') s.erase(s.begin());
+    return s;
+  };
+  while (std::getline(in, code) && std::getline(in, value)) pairs.emplace_back(trim(code), trim(value));
+  return pairs;
+}
+
+// Drawings made before entities could belong to a picture element must keep
+// their bytes: only a drawing holding an element gains extended data and the
+// application table it names, and only its element's entities carry the tags.
+TEST(DxfFiles, OnlyAnElementsEntitiesCarryExtendedData) {
+  CBase_SGT c;
+  DrawSample(c);
+  const std::string plain = TempDir() + "plain.dxf";
+  ASSERT_EQ(c.Write_MemDxf_To_File(plain.c_str()), 1);
+  for (const auto& [code, value] : GroupPairs(ReadFile(plain))) {
+    EXPECT_NE(code, "1001");
+    EXPECT_NE(value, "APPID");
+  }
+
+  DxfEntity* poly = c.m_pHead;
+  while (poly && poly->m_nType != DXF_POLYLINE) poly = poly->m_pNext;
+  ASSERT_NE(poly, nullptr);
+  poly->m_nTuSuKind = 8, poly->m_nTuSuSubKind = 1, poly->m_nTuSuSerial = 3;
+  const std::string tagged = TempDir() + "tagged.dxf";
+  ASSERT_EQ(c.Write_MemDxf_To_File(tagged.c_str()), 1);
+  int apps = 0;
+  for (const auto& [code, value] : GroupPairs(ReadFile(tagged))) apps += code == "1001" && value == DXF_TUSU_APP;
+  EXPECT_EQ(apps, 1);
+  DXF back;
+  back.Open_MemDxf();
+  ASSERT_EQ(back.Read_FileDxf_To_Mem(tagged.c_str()), 1);
+  ExpectSameEntities(c, back);
+  for (const DxfEntity* e = back.m_pHead; e; e = e->m_pNext) {
+    const bool tag = e->m_nType == DXF_POLYLINE && e->m_nTuSuSerial != 0;
+    EXPECT_EQ(e->m_nTuSuKind, tag ? 8 : 0);
+    EXPECT_EQ(e->m_nTuSuSubKind, tag ? 1 : 0);
+    EXPECT_EQ(e->m_nTuSuSerial, tag ? 3 : 0);
+  }
+}
+
 TEST(DxfFiles, FailedSaveKeepsTheOldFile) {
   CBase_SGT c;
   DrawSample(c);
