@@ -316,6 +316,27 @@ TEST(LiangJMEditedBars, RebuiltFromItsTexts) {
 
 // The drawing check belongs to a rebuild that places the bars, and only when
 // the input asks for it.
+// A rebuild without the placement check writes its unplaced rows back, so
+// an edited row never keeps the positions of the bars it held before.
+TEST(LiangJMEditedBars, AnUncheckedRebuildKeepsNoPositionsOfEarlierBars) {
+  Edition ed(2010);
+  Section s;
+  s.d.m_fM = 120, s.d.m_fV = 90;
+  ASSERT_EQ(s.calc.JiSuan(), 1);
+  CLiangXuanJinRes& x = s.res.m_XuanJin;
+  ASSERT_EQ(x.ResetGangJinPos(1), CString(""));
+  ASSERT_GT(x.m_ZongJinXia.m_Pai[0].m_arrGangJin.GetSize(), 0) << "placed bars to begin with";
+  x.m_ZongJinXia.m_szPaiPJ[0] = "5E20";
+  x.m_ZongJinXia.m_Pai[0].m_szPJ1.Empty(), x.m_ZongJinXia.m_Pai[0].m_szPJ2.Empty();
+  EXPECT_EQ(x.ResetGangJinPos(0), CString(""));
+  EXPECT_EQ(x.m_ZongJinXia.m_Pai[0].m_nNum, 5);
+  EXPECT_EQ(x.m_ZongJinXia.m_Pai[0].m_arrGangJin.GetSize(), 0) << "positions of the bars before the edit";
+  EXPECT_NEAR(x.m_ZongJinXia.m_fAs, 5 * 3.1415927f * 400 / 4, 0.05f) << "the edited row's area";
+  // Placing again gives the edited row its own positions.
+  EXPECT_EQ(x.ResetGangJinPos(1), CString(""));
+  EXPECT_EQ(x.m_ZongJinXia.m_Pai[0].m_arrGangJin.GetSize(), 5);
+}
+
 TEST(LiangJMEditedBars, DrawingCheckOnlyWhenAskedFor) {
   for (auto [checkPeiJin, check, message] :
        {std::tuple{1, 1, "上部纵筋小于4根~四肢箍 不匹配!"}, std::tuple{0, 1, ""}, std::tuple{1, 0, ""}}) {
