@@ -319,3 +319,45 @@ TEST(PreviewViewport, ActiveViewportOfTheWorkingDrawing) {
   EXPECT_EQ(ctrl.View()->FieldWidth(), 300);
   EXPECT_EQ(ctrl.View()->FieldHeight(), 200);
 }
+
+// Once the view is turned, device pixels no longer line up with drawing
+// axes: pan and wheel must still move a drawing point on the screen exactly
+// as the mouse asks, whatever the turn.
+TEST_F(Preview, PanAndWheelFollowTheMouseInATurnedView) {
+  struct Drag {
+    Pixel from, to;
+  } turns[] = {{{100, 50}, {130, 30}},   // up and right, inside the ball
+               {{100, 50}, {60, 95}},    // down and left
+               {{190, 10}, {10, 90}}};  // from outside the ball to outside
+  for (const auto& turn : turns) {
+    m_ctrl.OnCommand(C::kOrbiting);
+    m_ctrl.OnLButtonDown(turn.from);
+    m_ctrl.OnMouseMove(turn.to);
+    m_ctrl.OnLButtonUp(turn.to);
+    ASSERT_GT(std::fabs(View().UpVector().z), 1e-3) << "the drag turned the view";
+
+    int x0, y0, x1, y1;
+    View().GetViewport(x0, y0, x1, y1);
+    // A drawing point's client pixel (client y downwards).
+    const arx::Point3 p{80, 10, 0};
+    auto onScreen = [&] {
+      const arx::Point3 d = View().WorldToDeviceMatrix().Apply(p);
+      return arx::Point3{d.x, y0 + y1 - d.y, 0};
+    };
+
+    m_ctrl.OnCommand(C::kPanning);
+    const arx::Point3 before = onScreen();
+    m_ctrl.OnLButtonDown({100, 50});
+    m_ctrl.OnMouseMove({117, 41});
+    m_ctrl.OnLButtonUp({117, 41});
+    const arx::Point3 panned = onScreen();
+    EXPECT_NEAR(panned.x, before.x + 17, 1e-6);
+    EXPECT_NEAR(panned.y, before.y - 9, 1e-6);
+
+    const Pixel at{30, 80};
+    m_ctrl.OnMouseWheel(120, at);
+    const arx::Point3 zoomed = onScreen();
+    EXPECT_NEAR(zoomed.x, at.x + 1.5 * (panned.x - at.x), 1e-6);
+    EXPECT_NEAR(zoomed.y, at.y + 1.5 * (panned.y - at.y), 1e-6);
+  }
+}
