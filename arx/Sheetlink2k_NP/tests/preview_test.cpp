@@ -149,6 +149,37 @@ TEST_F(Preview, OrbitTrackball) {
   EXPECT_FALSE(m_ctrl.Captured());
 }
 
+// The drawing turns with the mouse whichever way it is dragged: a drag of one
+// trackball radius turns the view a quarter turn about the axis across the drag.
+TEST_F(Preview, TrackballTurnsTheDrawingWithTheMouseEveryWay) {
+  struct Case {
+    const char* name;
+    VrShareArxFun::Pixel to;
+    arx::Point3 eye, up;  // from the target, unit
+  } cases[] = {{"right", {165, 50}, {-1, 0, 0}, {0, 1, 0}},
+               {"left", {85, 50}, {1, 0, 0}, {0, 1, 0}},
+               {"up", {125, 10}, {0, -1, 0}, {0, 0, 1}},
+               {"down", {125, 90}, {0, 1, 0}, {0, 0, -1}}};
+  m_ctrl.OnSize(249, 99);  // W 250, H 100, R 40, centre (125, 50)
+  const arx::Point3 position = View().Position(), target = View().Target(), up = View().UpVector();
+  const double w = View().FieldWidth(), h = View().FieldHeight();
+  for (const Case& c : cases) {
+    View().SetView(position, target, up, w, h, false);
+    m_ctrl.OnCommand(C::kOrbiting);
+    m_ctrl.OnLButtonDown({125, 50});
+    m_ctrl.OnMouseMove(c.to);
+    m_ctrl.OnLButtonUp(c.to);
+    const arx::Point3 p = View().Position(), t = View().Target(), u = View().UpVector();
+    const double ex = p.x - t.x, ey = p.y - t.y, ez = p.z - t.z, el = std::sqrt(ex * ex + ey * ey + ez * ez);
+    EXPECT_NEAR(ex / el, c.eye.x, 1e-6) << c.name;
+    EXPECT_NEAR(ey / el, c.eye.y, 1e-6) << c.name;
+    EXPECT_NEAR(ez / el, c.eye.z, 1e-6) << c.name;
+    EXPECT_NEAR(u.x, c.up.x, 1e-6) << c.name;
+    EXPECT_NEAR(u.y, c.up.y, 1e-6) << c.name;
+    EXPECT_NEAR(u.z, c.up.z, 1e-6) << c.name;
+  }
+}
+
 TEST_F(Preview, RealtimeZoomFollowsTheDragAndStopsShortOfZero) {
   m_ctrl.OnCommand(C::kRandomZoom);
   const double w = View().FieldWidth();

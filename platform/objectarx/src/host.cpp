@@ -1459,10 +1459,13 @@ void GsView::Zoom(double factor) {
   m_calls.push_back({"zoom", factor, 0, {}});
 }
 
+// A positive roll turns the camera about the line of sight, so the drawing on
+// the screen turns the other way: the trackball's roll onto its drag axis
+// then tips the drawing with the mouse whichever way it is dragged.
 void GsView::Roll(double angle) {
   Point3 x, y, z;
   Axes(x, y, z);
-  m_up = Turn(y, z, angle);
+  m_up = Turn(y, z, -angle);
   m_calls.push_back({"roll", angle, 0, {}});
 }
 
