@@ -33,6 +33,7 @@ class CPinwallPage : public CDialog {
   void Note(UINT id, const char* text, const CRect& rect) { m_notes.push_back({id, text, rect}); }
   BOOL CreateOver(CWnd* dialog);
   void BuildLayout(CDialogLayout& l) override;
+  void PlaceholdersAsButtons(CDialogLayout& l) const;
   BOOL OnInitDialog() override;
   void OnOK() override {}  // Enter in a grid does not close the dialog
   void OnCancel() override {}
@@ -244,11 +245,12 @@ class CPageShuiWeiMian : public CPinwallPage {
   CShuiMianXianTableWnd m_tabShuiMian;
 };
 
-// The gravity wall's body: its grid changes the sketch only.
-class CPageZhongLiQiangShen : public CPlacedGridPage {
+// A wall's body on its own template: its one grid changes the sketch only.
+class CWallBodyPage : public CPlacedGridPage {
  public:
-  explicit CPageZhongLiQiangShen(const CRect& area) : CPlacedGridPage(127, area) {
-    HostAt(&m_tabQiangShen, 1018, 7, 7, 151, 211);
+  // The grid over placeholder 1018 at (x, y), cx by cy dialog units.
+  CWallBodyPage(UINT templateId, const CRect& area, int x, int y, int cx, int cy) : CPlacedGridPage(templateId, area) {
+    HostAt(&m_tabQiangShen, 1018, x, y, cx, cy);
   }
   LRESULT OnTableChanged(WPARAM, LPARAM) override { return 0; }
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
@@ -257,15 +259,14 @@ class CPageZhongLiQiangShen : public CPlacedGridPage {
   CQiangShenTableWnd m_tabQiangShen;
 };
 
-// The prestressed-anchor wall's body: its grid changes the sketch only.
-class CPageYuYingLiQiangShen : public CPlacedGridPage {
+// The gravity wall's body.
+class CPageZhongLiQiangShen : public CWallBodyPage {
  public:
-  explicit CPageYuYingLiQiangShen(const CRect& area) : CPlacedGridPage(142, area) {
-    HostAt(&m_tabQiangShen, 1018, 7, 11, 151, 201);
-  }
-  LRESULT OnTableChanged(WPARAM, LPARAM) override { return 0; }
-  LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
-  void BindTables() override { m_tabQiangShen.m_pData = m_pData; }
-  CDTQ_Base* m_pData = nullptr;
-  CQiangShenTableWnd m_tabQiangShen;
+  explicit CPageZhongLiQiangShen(const CRect& area) : CWallBodyPage(127, area, 7, 7, 151, 211) {}
+};
+
+// The prestressed-anchor wall's body.
+class CPageYuYingLiQiangShen : public CWallBodyPage {
+ public:
+  explicit CPageYuYingLiQiangShen(const CRect& area) : CWallBodyPage(142, area, 7, 11, 151, 201) {}
 };

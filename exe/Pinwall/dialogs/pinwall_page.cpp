@@ -27,18 +27,24 @@ BOOL CPinwallPage::OnInitDialog() {
   return TRUE;
 }
 
-void CPinwallPage::CreateTables() {
-  for (const Grid& g : m_grids) CreateEasyTable(this, g.table, g.id, 5);
-}
-
-void CPlacedGridPage::BuildLayout(CDialogLayout& l) {
-  CPinwallPage::BuildLayout(l);
+// The template's placeholders under the grids are disabled buttons that the
+// grids hide, so nothing of them shows or takes a click.
+void CPinwallPage::PlaceholdersAsButtons(CDialogLayout& l) const {
   for (CControlDesc& c : l.controls)
     for (const Grid& g : m_grids)
       if (c.id == g.id && c.kind == CtlKind::Frame) {
         c.kind = CtlKind::Button;
         c.style |= WS_DISABLED;
       }
+}
+
+void CPinwallPage::CreateTables() {
+  for (const Grid& g : m_grids) CreateEasyTable(this, g.table, g.id, 5);
+}
+
+void CPlacedGridPage::BuildLayout(CDialogLayout& l) {
+  CPinwallPage::BuildLayout(l);
+  PlaceholdersAsButtons(l);
 }
 
 void CPlacedGridPage::CreateTables() {
@@ -58,12 +64,7 @@ void CPlacedGridPage::CreateTables() {
 
 void CPageMaoGan::BuildLayout(CDialogLayout& l) {
   CPinwallPage::BuildLayout(l);
-  for (CControlDesc& c : l.controls)
-    for (const Grid& g : m_grids)
-      if (c.id == g.id && c.kind == CtlKind::Frame) {
-        c.kind = CtlKind::Button;
-        c.style |= WS_DISABLED;
-      }
+  PlaceholdersAsButtons(l);
   l.Place(CtlKind::Button, IDOK, "OK", CDialogLayout::Dlu(4, 24, 50, 14), WS_DISABLED);
   l.Place(CtlKind::Button, IDCANCEL, "Cancel", CDialogLayout::Dlu(60, 24, 50, 14), WS_DISABLED);
 }
