@@ -54,6 +54,13 @@ float ValueAt(int n, const float* z, const float* a, const float* b, float d) {
   return 0;
 }
 
+// A layer's at-rest coefficient by its own rule, from its effective friction angle: the one the
+// engine presses the full at-rest pressure with, so that the relieved zone joins it.
+float AtRestK0(const CDTQ_TuCeng& t) {
+  if (t.m_nK0 == 2) return t.m_fK0;
+  return (t.m_nK0 == 1 ? 0.95f : 1.0f) - std::sin(t.m_fFaiYouXiao * kPi / 180);
+}
+
 // The engine's pressure at depth d, found from the heel upwards: at a key where the diagram jumps
 // the value is the one just below it, and the deeper end of each interval takes a depth that lies
 // a hair beyond it.
@@ -393,6 +400,24 @@ int CDTQ_JiSuan_XieHeBan::LiXi_JiSuan(CDTQ_XieHeBan* m, FILE* f) {
   return 1;
 }
 
+int CDTQ_JiSuan_XieHeBan::GetAveParaTuCeng(CDTQ_Base* m) {
+  if (!m->m_bFenCengTianTu) return 1;
+  float x0[40], y0[40], D = 0;
+  const int nc = std::clamp(m->GetQiangJiaoDian(x0, y0), 0, 40);
+  for (int i = 0; i < nc; ++i) D = std::max(D, -y0[i]);
+  const int nl = std::clamp(m->m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
+  float top = 0, k0 = 0;
+  for (int i = 0; i < nl; ++i) {
+    const CDTQ_TuCeng& t = m->m_TuCeng[i];
+    const float bot = i == nl - 1 ? top + 1000 : top + t.m_fHou, w = std::max(0.0f, std::min(bot, D) - top);
+    k0 += w * AtRestK0(t);
+    top = bot;
+  }
+  m_TuYaLi_LangKen.TransferDuoCengTutoDanCengTu(m, D);
+  m->m_TuCeng[0].m_nK0 = 2, m->m_TuCeng[0].m_fK0 = k0 / std::max(D, 1e-6f);
+  return 1;
+}
+
 int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, CArray<float, float>& keys) {
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
@@ -422,29 +447,12 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
     ht = -ym[9] + t + m_TuYaLi_LangKen.Get_JXQB_y(m);
   }
   if (f) Put(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, m->m_nTuYaLiFangFa == 1 ? "朗肯主动" : "静止");
-  // Layered fill is taken as one soil averaged down to the lowest corner, its at-rest
-  // coefficient with it.
   auto c = std::make_unique<CDTQ_XieHeBan>(*m);
   // The combination's wall takes its surcharges as the combination counts them, for its figure and
   // every later step; the copy turns its own into soil columns once its fill is averaged, so that
   // the engine weighs a column by the unit weight it was converted with.
   Reset_h0_bDiZheng(code, m, H1, xm3 - m->m_fB_Ding, ym3, m->Get_H_Qiang(), 0);
-  if (c->m_bFenCengTianTu) {
-    float x0[40], y0[40], D = 0;
-    const int nc = std::clamp(c->GetQiangJiaoDian(x0, y0), 0, 40);
-    for (int i = 0; i < nc; ++i) D = std::max(D, -y0[i]);
-    const int nl = std::clamp(c->m_nTuCengNum, 1, static_cast<int>(CDTQ_Base::kMaxTuCeng));
-    float top = 0, k0 = 0;
-    for (int i = 0; i < nl; ++i) {
-      const CDTQ_TuCeng& t = c->m_TuCeng[i];
-      const float bot = i == nl - 1 ? top + 1000 : top + t.m_fHou, w = std::max(0.0f, std::min(bot, D) - top);
-      const float fi = t.m_fFai * kPi / 180;
-      k0 += w * (t.m_nK0 == 2 ? t.m_fK0 : (t.m_nK0 == 1 ? 0.95f : 1.0f) - std::sin(fi));
-      top = bot;
-    }
-    m_TuYaLi_LangKen.TransferDuoCengTutoDanCengTu(c.get(), D);
-    c->m_TuCeng[0].m_nK0 = 2, c->m_TuCeng[0].m_fK0 = k0 / std::max(D, 1e-6f);
-  }
+  GetAveParaTuCeng(c.get());
   CArray<float, float> keys;
   if (!GetKeyPt(c.get(), keys) || keys.GetSize() < 5) return 0;
   keys[4] -= t;
@@ -536,8 +544,7 @@ int CDTQ_JiSuan_XieHeBan::Js_TYL_XieHeDuan(CDTQ_XieHeBan* m, float y[4], float q
   if (m->m_nTuYaLiFangFa == 1) {
     K = std::pow(std::tan(kPi / 4 - fai / 2), 2.0f);
   } else if (m->m_nTuYaLiFangFa == 2) {
-    const CDTQ_TuCeng& t = m->m_TuCeng[0];
-    K = t.m_nK0 == 2 ? t.m_fK0 : (t.m_nK0 == 1 ? 0.95f : 1.0f) - std::sin(fai);
+    K = AtRestK0(m->m_TuCeng[0]);
   }
   y[0] = k0, y[1] = y[2] = k2, y[3] = k3;
   q[1] = q[2] = (k0 - k2) * K * g;
@@ -579,7 +586,7 @@ int CDTQ_JiSuan_XieHeBan::Get_TYL_XiaQiang(CDTQ_XieHeBan*, float y[4], float q[4
   const float v1 = poly(d1);
   tb.Add(d1, v1, v1);
   for (int i : {1, 2})
-    if ((i == 2 || P[2] - P[1] > 1e-5f) && P[i] > d1 + 1e-5f && P[i] < d4 - 1e-5f) tb.Add(P[i], q[i], q[i]);
+    if ((i == 2 || P[2] - P[1] > 1e-5f) && P[i] > d1 && P[i] < d4) tb.Add(P[i], q[i], q[i]);
   if (d3 < d4) {
     Get_TYL_Res(ne, e.m_fKeyY, e.m_fP_Shang, e.m_fP_Xia, d3, d4, E, Z, q1);
   } else {

@@ -1327,3 +1327,84 @@ TEST(ReliefShelf, TheShelfsPressureLineAndTheLowerWallItRelieves) {
   EXPECT_NEAR(j.m_fTYL_FenBu[0][j.m_nTYL_FenBu - 1], 10, 1e-4);
   EXPECT_NEAR(j.m_fTYL_FenBu[1][j.m_nTYL_FenBu - 1], 10 * Ka * 18, 1e-2);
 }
+
+// Layered fill becomes one soil averaged by thickness down to the lowest corner (the heel, 10 m;
+// the last layer reaches on below its given thickness), each layer's at-rest coefficient taken
+// by its own rule from its effective friction angle. A single soil is left as it is.
+TEST(ReliefShelf, TheAveragedSoilCarriesEachLayersOwnAtRestCoefficient) {
+  CDTQ_XieHeBan w = Model();
+  w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 3;
+  struct {
+    float hou, c, fai, gama, gamaF, faiE;
+    int rule;
+    float k0;
+  } lay[3] = {{2, 5, 30, 18, 9, 30, 0, 0}, {2, 10, 32, 19, 10, 28, 2, 0.6f}, {1, 0, 36, 20, 11, 25, 1, 0}};
+  for (int i = 0; i < 3; ++i) {
+    CDTQ_TuCeng& t = w.m_TuCeng[i];
+    t.m_fHou = lay[i].hou, t.m_fC = lay[i].c, t.m_fFai = lay[i].fai, t.m_fGama = lay[i].gama;
+    t.m_fGamaF = lay[i].gamaF, t.m_fFaiYouXiao = lay[i].faiE, t.m_nK0 = lay[i].rule, t.m_fK0 = lay[i].k0;
+  }
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(j.GetAveParaTuCeng(&w), 1);
+  const double s = kPi / 180, K0 = (2 * (1 - std::sin(30 * s)) + 2 * 0.6 + 6 * (0.95 - std::sin(25 * s))) / 10;
+  EXPECT_EQ(w.m_bFenCengTianTu, 0);
+  EXPECT_NEAR(w.m_fTianTu_C, (2 * 5 + 2 * 10) / 10.0, 1e-4);
+  EXPECT_NEAR(w.m_fTianTu_Fai, (2 * 30 + 2 * 32 + 6 * 36) / 10.0, 1e-4);
+  EXPECT_NEAR(w.m_fTianTu_Gama, (2 * 18 + 2 * 19 + 6 * 20) / 10.0, 1e-4);
+  EXPECT_NEAR(w.m_fTianTu_GamaF, (2 * 9 + 2 * 10 + 6 * 11) / 10.0, 1e-4);
+  EXPECT_NEAR(w.m_TuCeng[0].m_fFai, w.m_fTianTu_Fai, 1e-5);
+  EXPECT_NEAR(w.m_TuCeng[0].m_fGama, w.m_fTianTu_Gama, 1e-5);
+  EXPECT_EQ(w.m_TuCeng[0].m_nK0, 2);
+  EXPECT_NEAR(w.m_TuCeng[0].m_fK0, K0, 1e-5);
+
+  CDTQ_XieHeBan one = Model();
+  const CDTQ_XieHeBan before = one;
+  ASSERT_EQ(j.GetAveParaTuCeng(&one), 1);
+  EXPECT_EQ(one.m_fTianTu_Fai, before.m_fTianTu_Fai);
+  EXPECT_EQ(one.m_TuCeng[0].m_nK0, before.m_TuCeng[0].m_nK0);
+  EXPECT_EQ(one.m_TuCeng[0].m_fK0, before.m_TuCeng[0].m_fK0);
+}
+
+// At rest, the soil under the shelf presses with the same coefficient as the full pressure below
+// the 45° + φ/2 line: the first layer's, by its rule from the effective friction angle (20° here,
+// 30° the fill's), or the layers' average. Read off the stored diagram at the φ line and the heel.
+TEST(ReliefShelf, AtRestTheShelfSegmentAndTheFullPressureShareOneCoefficient) {
+  const double s = kPi / 180;
+  struct Case {
+    const char* what;
+    bool layered;
+    double K, gama, fai;
+  } cases[] = {
+      {"single soil", false, 1 - std::sin(20 * s), 18, 30},
+      {"layered", true, (4 * (1 - std::sin(30 * s)) + 6 * (0.95 - std::sin(25 * s))) / 10, 19.2, 33.6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    wall_test::WorkFolder work;
+    CDTQ_XieHeBan w = Model();
+    w.m_nTuYaLiFangFa = 2;
+    w.m_TuCeng[0].m_nK0 = 0, w.m_TuCeng[0].m_fFaiYouXiao = 20;
+    if (c.layered) {
+      w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 2;
+      const float lay[2][6] = {{4, 30, 18, 10, 30, 0}, {3, 36, 20, 11, 25, 1}};
+      for (int i = 0; i < 2; ++i) {
+        CDTQ_TuCeng& t = w.m_TuCeng[i];
+        t.m_fHou = lay[i][0], t.m_fFai = lay[i][1], t.m_fGama = lay[i][2], t.m_fGamaF = lay[i][3], t.m_fC = 0;
+        t.m_fFaiYouXiao = lay[i][4], t.m_nK0 = static_cast<int>(lay[i][5]);
+      }
+    }
+    CDTQ_JiSuan_XieHeBan j;
+    j.Set_FenXiangXiShu(&w, 0);
+    ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
+    ASSERT_EQ(j.Cal_TYL_LangKen(0, &w, nullptr), 1) << j.m_strError.GetString();
+    const double k0 = 3.3, dphi = k0 + 2.2 * std::tan(c.fai * s);
+    int at = -1;
+    for (int i = 0; i < j.m_nTYL_FenBu; ++i)
+      if (std::fabs(j.m_fTYL_FenBu[0][i] - dphi) < 2e-3) at = i;
+    ASSERT_GE(at, 0) << "no point at the φ line's end";
+    EXPECT_NEAR(j.m_fTYL_FenBu[1][at], (dphi - k0) * c.K * c.gama, 0.02);
+    const int n = j.m_nTYL_FenBu;
+    EXPECT_NEAR(j.m_fTYL_FenBu[0][n - 1], 10, 1e-4);
+    EXPECT_NEAR(j.m_fTYL_FenBu[1][n - 1], 10 * c.K * c.gama, 0.05);
+  }
+}

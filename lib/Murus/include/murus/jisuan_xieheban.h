@@ -60,6 +60,9 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan {
   // The balance-weight wall the lower wedge is searched on, into *pHZ: the same soil, ground and
   // water, the shelf as its shelf, no first toe step. Returns 1.
   int Get_HengZhongDTQ(CDTQ_XieHeBan* pXHB, CDTQ_HengZhong* pHZ);
+  // A layered fill of m replaced by one soil averaged by thickness down to the outline's lowest
+  // corner, its at-rest coefficient with it (in the first layer). Returns 1.
+  int GetAveParaTuCeng(CDTQ_Base* m);
   // The five key heights (y) appended to keys: shelf end underside, shelf root underside, the φ
   // line and the 45° + φ/2 line from the shelf end at the wall, the heel. 0 without an outline.
   static int GetKeyPt(CDTQ_XieHeBan* m, CArray<float, float>& keys);
