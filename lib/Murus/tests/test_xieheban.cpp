@@ -1408,3 +1408,22 @@ TEST(ReliefShelf, AtRestTheShelfSegmentAndTheFullPressureShareOneCoefficient) {
     EXPECT_NEAR(j.m_fTYL_FenBu[1][n - 1], 10 * c.K * c.gama, 0.05);
   }
 }
+
+// A shelf so long that its φ line reaches the wall below the heel: the soil under the shelf
+// presses along that line down to the heel, and nothing is left for the transition or below it.
+TEST(ReliefShelf, AShelfWhosePhiLineEndsBelowTheHeelLeavesOnlyThePartUnderIt) {
+  wall_test::WorkFolder work;
+  CDTQ_XieHeBan w = Model();
+  w.m_fXieHeBanChang = 12;
+  CDTQ_JiSuan_XieHeBan j;
+  ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+  const double k0 = 3.3, d1 = 3.5, d2 = k0 + 12.2 * std::tan(kPi / 6);
+  ASSERT_GT(d2, 10);
+  auto p = [&](double d) { return (d - k0) / 3 * 18; };  // Ka γ (d − k0), from nothing at k0
+  const double E = (p(d1) + p(10)) / 2 * (10 - d1);
+  const double Zy = 10 - (d1 + (10 - d1) * (2 * p(10) + p(d1)) / (3 * (p(10) + p(d1))));
+  EXPECT_NEAR(j.m_TuYa_Xia[2].Ex, E, 2e-3 * E);
+  EXPECT_NEAR(j.m_TuYa_Xia[2].Zy, Zy, 0.01);
+  EXPECT_EQ(j.m_TuYa_Xia[3].Ex, 0);
+  EXPECT_EQ(j.m_TuYa_Xia[1].Ex, 0);
+}
