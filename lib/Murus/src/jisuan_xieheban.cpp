@@ -464,7 +464,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
   c->GetQiangJiaoDian(x, y);
   const float x3 = x[3], hc = std::fabs(y[9]);
   m_TuYaLi_LangKen.Ini_Result();
-  m_TuYaLi_LangKen.m_fJXQB_X = x3;
+  m_TuYaLi_LangKen.m_fH = hc, m_TuYaLi_LangKen.m_fJXQB_X = x3;
   Reset_h0_bDiZheng(code, c.get(), H1, x3 - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
   float Ea, Ex, Ey, Zy;
   if (!Cal_TuYaLi(c.get(), hc, 0, x3, Ea, Ex, Ey, Zy)) return 0;
