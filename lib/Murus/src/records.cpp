@@ -297,7 +297,7 @@ CDTQJc_TaiJie::CDTQJc_TaiJie() {
     m_fB[i] = 1.5f;
     m_fMaoGanJiao[i] = 10;
     m_fMaoGanJuJiDing[i] = 2.0f * i + 0.5f;
-    m_fMaoGanChang[i] = 1.5f;
+    m_fJiNeiChang[i] = 1.5f;
     m_fMaoGuChang[i] = 5;
     m_fShuiPingJianJu[i] = 3;
   }
@@ -367,7 +367,7 @@ int CDTQJc_TaiJie::SaveData(Writer& w) const {
   const int ns = Clamp(m_nJieShu, 0, kMax), na = Clamp(m_nMaoGanNum, 0, kMax);
   for (int i = 0; i < ns; ++i) w.Line("%.5f,%.5f\n", m_fH[i], m_fB[i]);
   for (int i = 0; i < na; ++i)
-    w.Line("%.5f,%.5f,%.5f,%.5f,%.5f\n", m_fMaoGanJiao[i], m_fMaoGanJuJiDing[i], m_fMaoGanChang[i], m_fMaoGuChang[i],
+    w.Line("%.5f,%.5f,%.5f,%.5f,%.5f\n", m_fMaoGanJiao[i], m_fMaoGanJuJiDing[i], m_fJiNeiChang[i], m_fMaoGuChang[i],
            m_fShuiPingJianJu[i]);
   return 1;
 }
@@ -383,7 +383,7 @@ int CDTQJc_TaiJie::LoadData(Reader& r) {
   for (int i = 0; i < m_nJieShu; ++i) r.Scan("%.5f,%.5f", &m_fH[i], &m_fB[i]);
   if (ns > kMaxStored) r.Skip(ns - kMaxStored);
   for (int i = 0; i < m_nMaoGanNum; ++i)
-    r.Scan("%.5f,%.5f,%.5f,%.5f,%.5f", &m_fMaoGanJiao[i], &m_fMaoGanJuJiDing[i], &m_fMaoGanChang[i], &m_fMaoGuChang[i],
+    r.Scan("%.5f,%.5f,%.5f,%.5f,%.5f", &m_fMaoGanJiao[i], &m_fMaoGanJuJiDing[i], &m_fJiNeiChang[i], &m_fMaoGuChang[i],
            &m_fShuiPingJianJu[i]);
   if (na > kMaxStored) r.Skip(na - kMaxStored);
   return 1;
@@ -439,7 +439,7 @@ int CDTQJc_MaoZhuang::GetJiHeCanShu(float L, float& area, float& xc, float& yc) 
 }
 
 int CDTQJc_MaoZhuang::SaveData(Writer& w) const {
-  w.Line("%d,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%d\n", m_nPaiShu, m_fJinBian, m_fGao, m_fHuiTu,
+  w.Line("%d,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%d\n", m_nPaiShu, m_fJinBian, m_fGao, m_fMaoRuJiChu,
          m_fYouXiaoShenDu, m_fGangJinZhiJing, m_fMaoKongZhiJing, m_fRongXuLa, m_fRongXuJian_KongBi, m_fRongXuJian,
          m_fGama, 1);
   w.Line("%f\n", m_fZongXiangJianJu);
@@ -450,7 +450,7 @@ int CDTQJc_MaoZhuang::SaveData(Writer& w) const {
 
 int CDTQJc_MaoZhuang::LoadData(Reader& r) {
   int n = m_nPaiShu, flag = 0;
-  r.Scan("%d,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%d", &n, &m_fJinBian, &m_fGao, &m_fHuiTu,
+  r.Scan("%d,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%.5f,%d", &n, &m_fJinBian, &m_fGao, &m_fMaoRuJiChu,
          &m_fYouXiaoShenDu, &m_fGangJinZhiJing, &m_fMaoKongZhiJing, &m_fRongXuLa, &m_fRongXuJian_KongBi, &m_fRongXuJian,
          &m_fGama, &flag);
   if (flag == 1) r.Scan("%f", &m_fZongXiangJianJu);

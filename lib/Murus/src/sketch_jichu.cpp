@@ -22,17 +22,24 @@ struct BaseOfWall {
   float s = 0;
 };
 
-BaseOfWall WallBase(const CDTQ_Base* w, float n) {
+template <class T>
+BaseOfWall OwnBase(const CDTQ_Base* w, float n) {
   BaseOfWall b;
   b.s = n;
-  if (auto* z = dynamic_cast<const CDTQ_ZhongLi*>(w)) {
-    b = {z->m_fJiDiPoLv, z->m_bTaiJie, z->m_bTaiJieMianPoTong ? n : z->m_fTaiJieMianPo};
-  } else if (auto* h = dynamic_cast<const CDTQ_HengZhong*>(w)) {
-    b = {h->m_fJiDiPoLv, h->m_bTaiJie, h->m_bTaiJieMianPoTong ? n : h->m_fTaiJieMianPo};
-  } else if (auto* x = dynamic_cast<const CDTQ_XieHeBan*>(w)) {
-    b = {x->m_fJiDiPoLv, x->m_bTaiJie, x->m_bTaiJieMianPoTong ? n : x->m_fTaiJieMianPo};
-  }
+  if (auto* t = dynamic_cast<const T*>(w))
+    b = {t->m_fJiDiPoLv, t->m_bTaiJie, t->m_bTaiJieMianPoTong ? n : t->m_fTaiJieMianPo};
   return b;
+}
+
+// The stored wall type says whose base the foundation sits on; a body of another class under that
+// number lends nothing (its members are not that type's).
+BaseOfWall WallBase(const CDTQ_Base* w, float n) {
+  switch (w->m_nType) {
+    case DTQ_ZHONGLI: return OwnBase<CDTQ_ZhongLi>(w, n);
+    case DTQ_HENGZHONG: return OwnBase<CDTQ_HengZhong>(w, n);
+    case DTQ_XIEHEBAN: return OwnBase<CDTQ_XieHeBan>(w, n);
+    default: return BaseOfWall{0, 0, n};
+  }
 }
 
 bool Level(float nb) { return std::fabs(nb) < 0.00001f; }
@@ -151,7 +158,7 @@ int Draw_JiChu_TaiJie_DTQ(CDTQ_Base* w, CBase_SGT* c, float, float xt, float yt,
     float hx = 0, hy = 0;
     if (!tj.GetMaoGanXY(B, i, hx, hy)) continue;
     const float al = std::clamp(tj.m_fMaoGanJiao[i], -89.f, 89.f) * kRad;
-    const float Lk = 1000 * tj.m_fMaoGanChang[i], Lb = 1000 * tj.m_fMaoGuChang[i], D = tj.m_fMaoKongZhiJing;
+    const float Lk = 1000 * tj.m_fJiNeiChang[i], Lb = 1000 * tj.m_fMaoGuChang[i], D = tj.m_fMaoKongZhiJing;
     murus::sketch::Anchor(*c, xt + 1000 * hx, yt + 1000 * hy, Lk, Lb, al, D);
   }
   c->Pop_ENV();
@@ -186,7 +193,7 @@ int Draw_JiChu_HuanTianTu_DTQ(CDTQ_Base* w, CBase_SGT* c, float n, float xt, flo
 int Draw_JiChu_MaoZhuang_DTQ(CDTQ_Base* w, CBase_SGT* c, float, float xt, float yt, float xh, float) {
   if (!w || !c) return 1;
   const CDTQJc_MaoZhuang& m = w->m_JcMaoZhuang;
-  const float E = 1000 * m.m_fJinBian, hb = 1000 * m.m_fGao, Li = 1000 * m.m_fHuiTu, Dp = 1000 * m.m_fYouXiaoShenDu;
+  const float E = 1000 * m.m_fJinBian, hb = 1000 * m.m_fGao, Li = 1000 * m.m_fMaoRuJiChu, Dp = 1000 * m.m_fYouXiaoShenDu;
   const float D = m.m_fMaoKongZhiJing;
   c->Push_ENV();
   c->SetCurColor("3");

@@ -493,6 +493,47 @@ TEST(SketchFoundations, InclinedSlabDimensionsAtTheLevelSize) {
   }
 }
 
+// Only the gravity, balance-weight and relief-shelf wall types lend the foundation their base
+// slope, and the type number says which wall it is: a replaced-fill cushion under a base of slope
+// 0.2 runs its front side (toe to heel 3 m, heel 0.6 m lower) down 0.6 m + H, under a level base H.
+TEST(SketchFoundations, TheWallTypeNumberChoosesTheBaseSlope) {
+  struct Case {
+    const char* name;
+    std::function<CDTQ_Wall*()> make;
+    int type;     // the model's wall type number, as stored
+    float depth;  // the front spread line's depth below the toe
+  };
+  const Case cases[] = {
+      {"gravity", [] { return new CDTQ_ZhongLi; }, DTQ_ZHONGLI, 2600},
+      {"balance_weight", [] { return new CDTQ_HengZhong; }, DTQ_HENGZHONG, 2600},
+      {"relief_shelf", [] { return new CDTQ_XieHeBan; }, DTQ_XIEHEBAN, 2600},
+      {"gravity_body_of_another_type", [] { return new CDTQ_ZhongLi; }, DTQ_YUYINGLI, 2000},
+      {"prestressed_anchor", [] { return new CDTQ_YuYingLi; }, DTQ_YUYINGLI, 2000},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::unique_ptr<CDTQ_Wall> w(k.make());
+    w->m_nType = k.type;
+    if (auto* z = dynamic_cast<CDTQ_ZhongLi*>(w.get())) z->m_fJiDiPoLv = 0.2f;
+    if (auto* h = dynamic_cast<CDTQ_HengZhong*>(w.get())) h->m_fJiDiPoLv = 0.2f;
+    if (auto* x = dynamic_cast<CDTQ_XieHeBan*>(w.get())) x->m_fJiDiPoLv = 0.2f;
+    if (auto* y = dynamic_cast<CDTQ_YuYingLi*>(w.get())) y->m_fJiDiPoLv = 0.2f;
+    w->m_JcHuanTianTu.m_fH = 2;
+    CBase_SGT c;
+    ASSERT_EQ(Draw_JiChu_HuanTianTu_DTQ(w.get(), &c, 0.25f, 0, 0, 3000, -600), 1);
+    bool found = false;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE || e->m_nColor != 1) continue;
+      auto* l = static_cast<DxfLine*>(e);
+      if (l->m_fX1 == 0 && l->m_fY1 == 0) {
+        found = true;
+        EXPECT_NEAR(l->m_fY2, -k.depth, 0.5f);
+      }
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
 // ---------------------------------------------------------------- fill layers and added forces
 
 TEST(SketchLayersAndForces, BoundariesFromTheWallBackAndForcesByTheirValue) {

@@ -218,7 +218,7 @@ class CDTQJc_TaiJie {
   int m_nMaoGanNum = 3;
   float m_fMaoGanJiao[kMax];
   float m_fMaoGanJuJiDing[kMax];
-  float m_fMaoGanChang[kMax];
+  float m_fJiNeiChang[kMax];
   float m_fMaoGuChang[kMax];
   float m_fShuiPingJianJu[kMax];
   float m_fGangJinZhiJing = 20.0f;
@@ -261,7 +261,7 @@ class CDTQJc_MaoZhuang {
   float m_fGama = 25.0f;
   float m_fZongXiangJianJu = 3.0f;
   int m_nPaiShu = 6;
-  float m_fHuiTu = 0.8f;
+  float m_fMaoRuJiChu = 0.8f;
   float m_fYouXiaoShenDu = 3.0f;
   float m_fGangJinZhiJing = 20.0f;
   float m_fMaoKongZhiJing = 100.0f;
