@@ -284,6 +284,10 @@ int CZM_JiSuan_FanFenXi::Cal_FFX(CRTF* rtf, CBase_SGT* drawing) {
   // trial into an infinite thrust and the halvings into a result that balances nothing.
   if (f.m_nMoXing != 0 && std::fabs(f.m_fK) < 0.00001f)
     tell_error(200, "数据出错：R/K法反分析时安全系数K不能为零!");
+  // No slope has a factor of 0 or below: under the first method it would take the driving forces
+  // away and the search would "find" a strength of 0; under the others it turns the resistance.
+  else if (!(f.m_fK >= 0.00001f))
+    tell_error(200, "数据出错：反分析时安全系数K必须大于0!");
   else if (f.m_nMuBiao == 0) ok = SouSuo_C_to_Fai(&m_HuaPo, rtf);
   else if (f.m_nMuBiao == 1) ok = SouSuo_Fai_to_C(&m_HuaPo, rtf);
   else {

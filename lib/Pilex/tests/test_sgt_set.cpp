@@ -333,3 +333,39 @@ TEST(SgtSetDrawing, DefaultRectangularItemGetsItsPileSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cut-off of each side takes the grouping settings of its own record: a fresh drawing hands
+// 2, 4, 1000, 3 and 500 to both (not the cut-off's own 5000 and 0), and the second record moves
+// only the face.
+TEST(SgtSetCutOptions, EachSideTakesItsOwnRecord) {
+  struct Expect {
+    int kept, steps;
+    float lower;
+    int group;
+    float gap;
+  };
+  auto check = [](const CCutsteel& c, const Expect& e, const char* side) {
+    EXPECT_EQ(c.m_Opt.m_nTongChangMin, e.kept) << side;
+    EXPECT_EQ(c.m_Opt.m_nFenLeiShu, e.steps) << side;
+    EXPECT_FLOAT_EQ(c.m_Opt.m_fChangDuMin, e.lower) << side;
+    EXPECT_EQ(c.m_Opt.m_nGenShuMin, e.group) << side;
+    EXPECT_FLOAT_EQ(c.m_Opt.m_fChaZhiMin, e.gap) << side;
+  };
+  Set s;
+  CCutsteel back, face;
+  ASSERT_EQ(s.sgt->PrepareData_CutSteel_Back(back), 1);
+  ASSERT_EQ(s.sgt->PrepareData_CutSteel_Face(face), 1);
+  check(back, {2, 4, 1000, 3, 500}, "back");
+  check(face, {2, 4, 1000, 3, 500}, "face");
+  CZM_SGT_PeiJinOpt& o = s.sgt->m_Zhuang.m_optMian;
+  o.m_nMinGenShu = 3, o.m_nFenDuan = 6, o.m_fXiaXian = 1500, o.m_nMinZuGenShu = 2, o.m_fMinJianJu = 800;
+  CCutsteel back2, face2;
+  ASSERT_EQ(s.sgt->PrepareData_CutSteel_Back(back2), 1);
+  ASSERT_EQ(s.sgt->PrepareData_CutSteel_Face(face2), 1);
+  check(back2, {2, 4, 1000, 3, 500}, "back");
+  check(face2, {3, 6, 1500, 2, 800}, "face");
+}
+
+}  // namespace

@@ -288,3 +288,35 @@ TEST(OneSurface, AZeroFactorUnderTheResistanceMethodIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A safety factor of 0 or below belongs to no slope: under the first method it takes the driving
+// forces away (a slope pushed by nothing "needs" φ 0), under the others it turns the resistance
+// round. Every mode is refused naming the factor, and nothing is back-calculated.
+TEST(OneSurface, AFactorOfZeroOrBelowIsRefusedUnderEitherMethod) {
+  struct Row {
+    int method;
+    float K;
+  };
+  for (const Row& w : {Row{0, 0}, Row{0, -1}, Row{1, -1.2f}}) {
+    for (int mode : {0, 1, 2}) {
+      auto m = Item(mode);
+      m->m_FFXData.m_nMoXing = w.method, m->m_FFXData.m_fK = w.K;
+      const float phi = m->m_FFXData.m_S1.m_Hua[0].m_fMoCaJiao;
+      CZM_JiSuan_FanFenXi f;
+      f.m_pData = m.get();
+      FfxBook book;
+      ClearMessageLog();
+      EXPECT_EQ(f.Cal_FFX(&book, nullptr), 0) << w.method << " " << w.K << " " << mode;
+      bool named = false;
+      for (const JsMessage& msg : MessageLog())
+        named = named || (msg.level == 200 && msg.text == CString("数据出错：反分析时安全系数K必须大于0!"));
+      EXPECT_TRUE(named) << w.method << " " << w.K << " " << mode;
+      EXPECT_EQ(book.text, "计算失败!") << w.method << " " << w.K << " " << mode;
+      EXPECT_FLOAT_EQ(m->m_FFXData.m_S1.m_Hua[0].m_fMoCaJiao, phi);
+    }
+  }
+}
+
+}  // namespace

@@ -577,6 +577,10 @@ TEST(PassiveCoverModel, WallNoTallerThanTheFreeLengthHasNoCover) {
   EXPECT_NEAR(t.m_ResQQ.fEa, 0, 1e-3);
   EXPECT_NEAR(t.m_ResQQ.fEx, 0, 1e-3);
   ASSERT_GE(t.m_ResQQ.n, 1);
+  // The engine's own points at the surface follow the leading zero point.
+  ASSERT_NE(t.m_LangKen, nullptr);
+  EXPECT_GT(t.m_LangKen->m_nKeyNum, 0);
+  EXPECT_EQ(t.m_ResQQ.n, t.m_LangKen->m_nKeyNum + 1);
   EXPECT_EQ(t.m_ResQQ.fQ1[0], 0);
   for (int i = 0; i < t.m_ResQQ.n; ++i) {
     EXPECT_EQ(t.m_ResQQ.fh[i], 0) << i;
