@@ -291,8 +291,10 @@ int CCombinationTable::ReSetCellData() {
       for (int k = 0; k < custom; ++k) variable = variable || w->m_WaiLi[k].m_nZuHeZhi[i] == 1 || w->m_WaiLi[k].m_nZuHeZhi[i] == 2;
       if (!variable) f->SetState(ETCELL_STATE_DISABLE);
     }
-    // Every custom-load record, in use or kept behind the count, carries the combination's factors.
-    for (CDTQ_WaiLi& c : w->m_WaiLi) c.m_fXiShuA[i] = z.m_fZuHeXiShu, c.m_fXiShuB[i] = z.m_fXiShuA;
+    // The first twenty records, in use or kept behind the count, carry the combination's
+    // factors, so a load added later starts with them.
+    for (int j = 0; j < std::min(20, int(CDTQ_Base::kMaxWaiLi)); ++j)
+      w->m_WaiLi[j].m_fXiShuA[i] = z.m_fZuHeXiShu, w->m_WaiLi[j].m_fXiShuB[i] = z.m_fXiShuA;
   }
   SetHangNum(n);
   return 1;

@@ -106,15 +106,19 @@ TEST(BankwallLoadGrids, AFillWritesWhatTheGridDerives) {
        [](const CJPDTQ_Base& w) { return w.m_DiZhen.m_nD == 2; }},
       {"no intensity keeps the second index", false, [](CJPDTQ_Base& w) { w.m_nHuanJing = 2, w.m_nLieDu = 0, w.m_DiZhen.m_nD = 1; },
        [](const CJPDTQ_Base& w) { return w.m_DiZhen.m_nD == 1; }},
-      {"every custom-load record carries its combination's two factors", false,
+      {"the first twenty custom-load records carry their combination's two factors, the rest keep theirs", false,
        [](CJPDTQ_Base& w) {
          w.m_nZuHeNum = 2, w.m_nWaiLiNum = 1;
          w.m_ZuHe[1].m_fZuHeXiShu = 0.7f, w.m_ZuHe[1].m_fXiShuA = 1.6f;
          for (CDTQ_WaiLi& c : w.m_WaiLi) c.m_fXiShuA[1] = 9, c.m_fXiShuB[1] = 9;
        },
        [](const CJPDTQ_Base& w) {
-         for (const CDTQ_WaiLi& c : w.m_WaiLi)
-           if (c.m_fXiShuA[1] != 0.7f || c.m_fXiShuB[1] != 1.6f) return false;
+         for (int j = 0; j < CDTQ_Base::kMaxWaiLi; ++j) {
+           const CDTQ_WaiLi& c = w.m_WaiLi[j];
+           const bool carried = c.m_fXiShuA[1] == 0.7f && c.m_fXiShuB[1] == 1.6f;
+           const bool kept = c.m_fXiShuA[1] == 9 && c.m_fXiShuB[1] == 9;
+           if (j < 20 ? !carried : !kept) return false;
+         }
          return true;
        }},
   };
