@@ -98,38 +98,43 @@ CJPDTQ_Base* G_BankwallModel(int index) {
   return index >= 0 && index < static_cast<int>(Entries().size()) ? Entries()[index].first : nullptr;
 }
 
+int RegisterWallTypes(CModuleSettings& project) {
+  project.programName = "Bankwall";
+  project.itemPrefix = "JPDTQ";
+  project.mainWndClass = "VR_Geoxa_JPDTQ_MAINWND";
+  project.frameTitle = "建筑边坡挡土墙设计软件(%s)";
+  project.productTitle = "Varnoth岩土工程系列软件--";
+  project.programTitle = "建筑边坡挡土墙";
+  project.version = "6.5";
+  project.aboutTitleId = 1181;
+  project.aboutVersionId = 1184;
+  project.aboutMenuText = "关于 Bankwall(&A)...";
+  project.helpFile = "bankwall.chm";
+  project.projectFile = "Bankwall.PRJ";
+  project.backupFile = "Bankwall.BAK";
+  project.projectHeader = "Varnoth Bankwall Project v1.0";
+  project.templateIndex = "Bankwall.MB";
+  project.templateHeader = "Varnoth Bankwall MoBan v1.0";
+  project.templateFile = "Bankwall_%04d.DAT";
+  project.defaultProjectName = "****工程建筑边坡挡土墙设计";
+  project.defaultProjectNumber = "990001";
+  project.typeCount = 7;
+  for (int i = 0; i < 7; ++i) {
+    auto ops = std::make_shared<CWallOps>(Entries()[i].first, Entries()[i].reset);
+    ops->designDialog = [i](CJsBaseData&, CWnd* owner) { return RunWallDesignDialog(i, G_BankwallModel(i), owner); };
+    ops->inputLimits = [](const CJsBaseData& data) {
+      const auto* wall = dynamic_cast<const CJPDTQ_Base*>(&data);
+      return wall ? BankwallLimits(*wall) : CInputLimits{};
+    };
+    project.types.push_back({kBankwallTypes[i].name, kFirstTypeCommand + UINT(i), i, ops});
+  }
+  return 1;
+}
+
 CModuleSettings& BankwallSettings() {
   static CModuleSettings s = [] {
     CModuleSettings m;
-    m.programName = "Bankwall";
-    m.itemPrefix = "JPDTQ";
-    m.mainWndClass = "VR_Geoxa_JPDTQ_MAINWND";
-    m.frameTitle = "建筑边坡挡土墙设计软件(%s)";
-    m.productTitle = "Varnoth岩土工程系列软件--";
-    m.programTitle = "建筑边坡挡土墙";
-    m.version = "6.5";
-    m.aboutTitleId = 1181;
-    m.aboutVersionId = 1184;
-    m.aboutMenuText = "关于 Bankwall(&A)...";
-    m.helpFile = "bankwall.chm";
-    m.projectFile = "Bankwall.PRJ";
-    m.backupFile = "Bankwall.BAK";
-    m.projectHeader = "Varnoth Bankwall Project v1.0";
-    m.templateIndex = "Bankwall.MB";
-    m.templateHeader = "Varnoth Bankwall MoBan v1.0";
-    m.templateFile = "Bankwall_%04d.DAT";
-    m.defaultProjectName = "****工程建筑边坡挡土墙设计";
-    m.defaultProjectNumber = "990001";
-    m.typeCount = 7;
-    for (int i = 0; i < 7; ++i) {
-      auto ops = std::make_shared<CWallOps>(Entries()[i].first, Entries()[i].reset);
-      ops->designDialog = [i](CJsBaseData&, CWnd* owner) { return RunWallDesignDialog(i, G_BankwallModel(i), owner); };
-      ops->inputLimits = [](const CJsBaseData& data) {
-        const auto* wall = dynamic_cast<const CJPDTQ_Base*>(&data);
-        return wall ? BankwallLimits(*wall) : CInputLimits{};
-      };
-      m.types.push_back({kBankwallTypes[i].name, kFirstTypeCommand + UINT(i), i, ops});
-    }
+    RegisterWallTypes(m);
     return m;
   }();
   return s;

@@ -4,6 +4,10 @@
 #include "framework/framework.h"
 #include "murus/jpdtq.h"
 
+// The program's names and its seven wall types, each with its model and design dialog, into the
+// project object the frame reads before any window exists; 1.
+int RegisterWallTypes(CModuleSettings& project);
+
 // The settings (installed when the application object is made).
 CModuleSettings& BankwallSettings();
 

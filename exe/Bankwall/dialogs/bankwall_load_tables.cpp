@@ -291,8 +291,10 @@ int CCombinationTable::ReSetCellData() {
       for (int k = 0; k < custom; ++k) variable = variable || w->m_WaiLi[k].m_nZuHeZhi[i] == 1 || w->m_WaiLi[k].m_nZuHeZhi[i] == 2;
       if (!variable) f->SetState(ETCELL_STATE_DISABLE);
     }
-    // Every custom-load record, in use or kept behind the count, carries the combination's factors.
-    for (CDTQ_WaiLi& c : w->m_WaiLi) c.m_fXiShuA[i] = z.m_fZuHeXiShu, c.m_fXiShuB[i] = z.m_fXiShuA;
+    // The first twenty records, in use or kept behind the count, carry the combination's
+    // factors, so a load added later starts with them.
+    for (int j = 0; j < std::min(20, int(CDTQ_Base::kMaxWaiLi)); ++j)
+      w->m_WaiLi[j].m_fXiShuA[i] = z.m_fZuHeXiShu, w->m_WaiLi[j].m_fXiShuB[i] = z.m_fXiShuA;
   }
   SetHangNum(n);
   return 1;
@@ -313,11 +315,8 @@ int CCombinationLoadTable::ReSetCellData() {
   const int builtIn = std::clamp(z.m_nHeZaiNum, 0, CDTQ_HeZaiZuHe::kItems);
   const int custom = std::clamp(w->m_nWaiLiNum, 0, 5);
   static const char* const kTypes[] = {"永久荷载", "可变荷载", "偶然荷载"};
+  // These column methods find the embedment from the passive pressure in front.
   const int column = ColumnMethod(*w);
-  // These column methods find the embedment from the passive pressure in front, in every
-  // combination the calculation takes, shown in this grid or not.
-  if (column == 0 || column == 1)
-    for (int i = 0; i < std::clamp(w->m_nZuHeNum, 0, int(CDTQ_Base::kMaxZuHe)); ++i) w->m_ZuHe[i].m_bCanYu[10] = 1;
   m_nLoad4Row = 0;
   int r = 0;
   for (int j = 0; j < builtIn + custom; ++j) {

@@ -160,7 +160,7 @@ int CTianTuDiJiTableWnd::ReSetCellData() {
                               std::pair{"横坡角以下填土的土摩阻力(kPa)", &pile->m_fMoZuLi_Xia}}) {
       CETCell* c = Float(caption, v, 0, 1e6f, "%.2f");
       c->SetButton(1, kBondButton);
-      c->SetTiShi(BondNote(pile->m_nJianPo2013));
+      c->SetTiShi(BondNote(pile->m_nGuiFanBan));
     }
   }
   Float(pile ? "桩后填土容重(kN/m3)" : "墙后填土容重(kN/m3)", &m.m_fTianTu_Gama, 1, 100);
@@ -490,7 +490,7 @@ int CMaoGanTableWnd::ReSetCellData() {
                                         "水平预加\n力(kN)", "水平刚度\n(MN/m)", "筋浆强度\nfb(kPa)"};
   const char kFbLine[] = "    钢筋与砂浆间的粘结强度设计值\n";
   // The 2013 edition of the slope code tabulates fb by grout grade and bar kind.
-  const CString fbHint = m_pPile->m_nJianPo2013 == 1
+  const CString fbHint = m_pPile->m_nGuiFanBan == 1
                              ? CString(kFbLine) +
                                    "参见《建筑边坡工程技术规范》GB50330-2013 表8.2.4 (MPa)：\n"
                                    "    水泥砂浆或水泥结石体强度等级 M25 / M30 / M35\n"

@@ -107,7 +107,7 @@ int CKHZ_JiSuan_PinwallZhuang::JiSuan(CKHZ_PinwallZhuang* m) {
     for (int a = 0; a < std::clamp(m->m_nMaoGanNum, 0, CKHZ_PinwallZhuang::kMaxMaoGan); ++a) m->m_MaoGan[a].m_fNeiLi[k] = 0;
   }
   if (m->m_bMaoGanSheJi && m->m_nMaoGanNum > 0) {
-    m->m_MaoGanCS.m_nFlag[4] = m->m_nJianPo2013;
+    m->m_MaoGanCS.m_nFlag[4] = m->m_nGuiFanBan;
     m->m_MaoGanCS.Set_XiShu();
     m->MaoGan_NeiLi();
     m->MaoGanSheJi();

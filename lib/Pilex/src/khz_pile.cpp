@@ -14,6 +14,8 @@ using murus::io::Writer;
 
 CKHZ_ZhuangBase::CKHZ_ZhuangBase() {
   m_nBiaoZhun = 0;
+  // The anchors are designed by the 2013 edition of the slope code, in its safety-factor form.
+  m_nGuiFanBan = 1;
   AddExcerpt("第 1 种情况:  滑坡推力作用情况", "(二) 桩身配筋计算");
   AddExcerpt("第 2 种情况:  库仑土压力(一般情况)", "(二) 桩身配筋计算");
 }

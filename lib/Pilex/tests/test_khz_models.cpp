@@ -1,6 +1,7 @@
 // The anti-slide item models: outlines, consistency rules, item files and the pile's anchors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -239,6 +240,37 @@ TEST(AntiSlideNames, ResultEntriesOfEachType) {
   EXPECT_EQ(pile.GetResultTitle(4), CString("锚杆计算结果"));
   EXPECT_EQ(pile.GetDxfFileName(4), CString("N_VAV_JG4.DXF"));
   EXPECT_EQ(pile.GetRtfFileName(4), CString("N_KHZMG.RTF"));
+}
+
+// The pile types' common base stands on its own without a file or an outline: a path
+// handed to it is neither read nor written, whatever lies there.
+TEST(AntiSlidePileBase, HoldsNoFileAndNoOutlineOfItsOwn) {
+  TempDir dir("pilex");
+  CKHZ_PinwallZhuang pile;
+  pile.m_fMoZuLi_Shang = 44;
+  std::string path = dir.File("pile.a"), fresh = dir.File("base.a");
+  ASSERT_EQ(pile.SaveData(path.data()), 1);
+  const std::string bytes = ReadFile(path);
+
+  CKHZ_ZhuangBase base;
+  EXPECT_EQ(base.m_nBiaoZhun, 0);
+  EXPECT_EQ(base.m_nGuiFanBan, 1);
+  base.m_fMoZuLi_Shang = 33;
+  EXPECT_EQ(base.LoadData(path.data()), 1);
+  EXPECT_FLOAT_EQ(base.m_fMoZuLi_Shang, 33) << "the pile's file is not read into the base";
+  EXPECT_EQ(base.SaveData(path.data()), 1);
+  EXPECT_EQ(ReadFile(path), bytes) << "nor written over";
+  EXPECT_EQ(base.SaveData(fresh.data()), 1);
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+  float x[20], y[20];
+  EXPECT_EQ(base.GetQiangJiaoDian(x, y), 0);
+  base.SetFileName("N");
+  EXPECT_EQ(base.GetResultNum(), 0) << "result names are the pile types' own";
+
+  // The pile itself still reads its file through the base.
+  CKHZ_PinwallZhuang back;
+  ASSERT_EQ(back.LoadData(path.data()), 1);
+  EXPECT_FLOAT_EQ(back.m_fMoZuLi_Shang, 44);
 }
 
 TEST(AntiSlidePileAnchors, PositionsChecksAndCopies) {

@@ -287,7 +287,7 @@ TEST(PileRun, AnchorDesignFollowsTheSlopeCodeEditionOfThePile) {
   m.SetFileName("KA");
   m.m_MaoGanCS.m_nFlag[4] = 0;  // left in the partial-factor form
   m.m_MaoGanCS.m_fGamaQ = 1.35f;
-  ASSERT_EQ(m.m_nJianPo2013, 1);
+  ASSERT_EQ(static_cast<CDTQ_Base&>(m).m_nGuiFanBan, 1);  // the wall base's switch
   ASSERT_GT(m.m_nMaoGanNum, 0);
   CKHZ_JiSuan_PinwallZhuang calc;
   ASSERT_EQ(calc.JiSuan(&m), 1);

@@ -618,7 +618,7 @@ TEST_F(KhzDialog, BondStrengthButtonOpensTheReference) {
   // The note names the table of the code edition the anchors follow.
   for (const auto& [edition, table] : {std::pair{1, "表8.2.3，\n     参见《建筑边坡工程技术规范》GB50330-2013。"},
                                        std::pair{0, "表7.2.3，\n     参见《建筑边坡工程技术规范》GB50330-2002。"}}) {
-    pile.m_nJianPo2013 = edition;
+    pile.m_nGuiFanBan = edition;
     Run([&] { return RunZhuangDialog(pile, "&VAV_0002", nullptr); },
         [&](CDlgKhzJiSuan& d) {
           auto& p = static_cast<CDlgZhuangJiSuan&>(d);
@@ -1065,7 +1065,7 @@ TEST_F(KhzDialog, AnchorDialogTakesForcesLengthsAndStiffnesses) {
   CKHZ_PinwallZhuang pile;
   CDlgKhzJiSuan* pileDlg = nullptr;
   pile.m_nHuanJing = 0;
-  pile.m_nJianPo2013 = 0;  // the 2002 slope code: the partial-factor form
+  pile.m_nGuiFanBan = 0;  // the 2002 slope code: the partial-factor form
   anchorAct = [&](CDlgMaoGanJiSuan& a) {
     for (int i = 0; i < 3; ++i) {
       pile.m_MaoGan[i].m_fZiYouChang = 1;

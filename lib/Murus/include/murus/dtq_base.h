@@ -146,6 +146,8 @@ class CDTQ_Base : public CJsBaseData {
   int m_nJiSuanMuBiao = 0;
   int m_nHuanJing = 0;
   int m_nBiaoZhun = 0;
+  // The edition of the building-slope code in force: 1 the 2013 edition, 0 the 2002 one.
+  int m_nGuiFanBan = 1;
   int m_nJiDiKuanDu = 0;
   int m_bDuoPoJuBu = 1;
   int m_nChaoZaiFangFa = 0;

@@ -337,8 +337,6 @@ class CJPDTQ_Base : public CDTQ_Base {
   int m_bErJieZhiPoOK = 0;
   float m_fErJie_H1 = 0, m_fErJie_H2 = 0, m_fErJie_B = 0, m_fErJie_PLJ = 0;
   CJPDTQ_TuYaLi_GongShiFa_Para m_GongShiFaPara;
-  // The edition of the building-slope code in force: 1 the 2013 edition.
-  int m_nGuiFanBan = 1;
   // Friction angle between the fill and the stable face behind it.
   float m_fGuMianDelta = 17.5f;
 

@@ -190,14 +190,31 @@ struct CKHZ_MaoGanZhiCheng {
 class CKHZ_ZhuangBase : public CDTQ_Wall {
  public:
   CKHZ_ZhuangBase();
+  CKHZ_ZhuangBase(const CKHZ_ZhuangBase&) = default;
+  CKHZ_ZhuangBase& operator=(const CKHZ_ZhuangBase&) = default;
+  // The base has no item file of its own: each pile type reads and writes its own.
+  int LoadData(char*) override { return 1; }
+  int SaveData(char*) override { return 1; }
+  using CDTQ_Wall::LoadData;
+  using CDTQ_Wall::SaveData;
+  // Result names are the pile types' own; the base only records the name.
+  int SetFileName(CString name) override { return CDTQ_Base::SetFileName(name); }
   int Is_HNT_GangJin() override;
+  // No outline of its own.
+  int GetQiangJiaoDian(float*, float*) override { return 0; }
   int Out_TiaoJian_FuJia(FILE* fp) override;
+  CDTQ_Wall* NewCopy() const override { return new CKHZ_ZhuangBase(*this); }
+  void TakeFrom(const CDTQ_Wall& o) override { *this = static_cast<const CKHZ_ZhuangBase&>(o); }
 
   float m_fMoZuLi_Shang = 120.0f;
   float m_fMoZuLi_Xia = 120.0f;
-  // The edition of the building-slope code the anchors are designed by: 1 the
-  // 2013 edition, whose safety-factor form the anchor design then takes.
-  int m_nJianPo2013 = 1;
+
+ protected:
+  const char* WriteTag() const override { return ""; }
+  const char* ReadTag() const override { return ""; }
+  void ReadOwn(murus::io::Reader&) override {}
+  void WriteOwn(murus::io::Writer&) override {}
+  ResultNames Names() const override { return {"", "", "", "", ""}; }
 };
 
 class CKHZ_PinwallZhuang : public CKHZ_ZhuangBase {
@@ -215,6 +232,10 @@ class CKHZ_PinwallZhuang : public CKHZ_ZhuangBase {
   const char* ReadTag() const override { return "VAV_VAV_V10"; }
   void ReadOwn(murus::io::Reader& r) override;
   void WriteOwn(murus::io::Writer& w) override;
+  int LoadData(char* path) override { return CDTQ_Wall::LoadData(path); }
+  int SaveData(char* path) override { return CDTQ_Wall::SaveData(path); }
+  using CDTQ_Wall::LoadData;
+  using CDTQ_Wall::SaveData;
   int SetFileName(CString name) override;
   // The pile outline (−d, 0), (0, 0), (0, −L), (−d, −L); the back of the pile is x = 0.
   int GetQiangJiaoDian(float* x, float* y) override;

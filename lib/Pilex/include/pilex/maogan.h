@@ -89,6 +89,7 @@ class CJP_MaoGanItem {
   float m_fZiYouChang = 5.0f;
   float m_fShuiPingGangDu = 15.0f;  // MN/m
   float m_fYuJiaLi = 0.0f;
+  float m_fBaoLiu5 = 0.0f;  // held in its place for the row's layout; no step reads it
   // One per load case; the anti-slide pile has three, the pile-anchor analysis four.
   float m_fNeiLi[4] = {100.0f, 100.0f, 100.0f, 100.0f};
   float m_fSheJiLi = 130.0f;
