@@ -857,16 +857,20 @@ TEST(BuildingSlopeGravityChecks, SaturatedSoilPressureAlreadyCarriesTheBackWater
   // water weighs γ' 8 (Ea 81.333 kN) and the water pushes 10·4²/2 = 80 kN; taken together it
   // weighs 18 all the way down (Ea 108 kN), which holds the water: none is added on the back.
   // The uplift under the base is no part of the soil pressure: 0.7 × 10·4/2 × 3 = 42 kN either way.
+  // Coulomb by the code's formulas takes one unit weight over the whole height, the fill's natural
+  // 18 (108 kN), and the water apart beside it: 188 kN, on the safe side of the layered 161.333.
   struct Case {
     int method;  // 1 water and soil apart, 0 together
+    int pressure;
     float Ea, back;
     const char* row;
-  } cases[] = {{1, 81.333f, 80, "\t墙背坡侧:       -80.00       0.00       3.00      -4.67 \n"},
-               {0, 108, 0, "\t墙背坡侧:         0.00       0.00       3.00       0.00 \n"}};
+  } cases[] = {{1, JP_LANGKEN, 81.333f, 80, "\t墙背坡侧:       -80.00       0.00       3.00      -4.67 \n"},
+               {0, JP_LANGKEN, 108, 0, "\t墙背坡侧:         0.00       0.00       3.00       0.00 \n"},
+               {1, JP_KULUN, 108, 80, "\t墙背坡侧:       -80.00       0.00       3.00      -4.67 \n"}};
   for (const Case& c : cases) {
     CJPDTQ_ZhongLi m = Rectangle();
     m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2, m.m_fShuiWei_Wai = -20;
-    m.m_nShuiMethod = c.method;
+    m.m_nShuiMethod = c.method, m.m_nTuYaLiMethod = c.pressure, m.m_bKuLunSouSuo = 0;
     CJPDTQ_JiSuan_ZL j;
     Prepare(j, m);
     CJPDTQ_ZhongLi pressed = m;
