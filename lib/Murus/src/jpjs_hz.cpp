@@ -381,6 +381,9 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
   }
   const float Ea = E * fA, Ex = e.m_fEx3 * fA, Ey = e.m_fEy3 * fA, Zy = e.m_fZy3;
   RtfEa2(Ea, Ex, Ey, Zy);
+  // The whole wall's thrust stands in the lower-wall record until the final record takes the
+  // cut part.
+  m_fEa_XiaQiang = Ea, m_fEx_XiaQiang = Ex, m_fEy_XiaQiang = Ey, m_fZy_XiaQiang = Zy, m_fXa_Xia = x7 - e.m_fX3;
   const float r = he / Hp, k = 1 - r * r;
   m_fEa_Xia_ZD = k * Ea, m_fEx_Xia_ZD = k * Ex, m_fEy_Xia_ZD = k * Ey;
   // The height of the cut part's resultant; a lower wall without horizontal pressure has none.
@@ -894,6 +897,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) {
   const float E = e.Cal_TuYaLi3();
   const JPDTQ_TYL_Set s = e.ResultSet(3);
   m_fEa_XiaQiang = E * fA, m_fEx_XiaQiang = s.m_fEx * fA, m_fEy_XiaQiang = s.m_fEy * fA, m_fZy_XiaQiang = s.m_fZy;
+  m_fXa_Xia = x7 - s.m_fX;
   Out("\t全墙岩石压力:\n");
   RtfEa2(m_fEa_XiaQiang, m_fEx_XiaQiang, m_fEy_XiaQiang, m_fZy_XiaQiang);
   CutLower(m_fEa_XiaQiang, m_fEx_XiaQiang, m_fEy_XiaQiang, m_fZy_XiaQiang, Hp, he, 0, x7, y3, y7);
@@ -945,6 +949,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
               fW = m->m_fZengDaXiShu2;
   float Ea = E * fA, Ex = s.m_fEx * fA, Ey = s.m_fEy * fA;
   const float Zy = s.m_fZy + hs0;
+  m_fXa_Xia = x7 - HZ(m)->m_fBeiN1 * Zy;
   if (Eaw - fW * Ea <= -0.001f) {
     Ea *= fW, Ex *= fW, Ey *= fW;
     m_fEa_XiaQiang = Ea, m_fEx_XiaQiang = Ex, m_fEy_XiaQiang = Ey, m_fZy_XiaQiang = Zy;

@@ -2111,6 +2111,25 @@ TEST(BuildingSlopeBalanceWeight, LowerWallTakesTheLimitedFillOnlyWhereItGivesMor
   EXPECT_GT(less, 0);
 }
 
+TEST(BuildingSlopeBalanceWeight, TheWholeWallsThrustStandsInTheLowerWallRecordUntilTheCutReplacesIt) {
+  // Coulomb by formula on the extended lower back: the whole wall's thrust, at its point on that
+  // back, until the final record takes the part below the platform.
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_nTuYaLiMethod = JP_KULUN, m.m_bKuLunSouSuo = 0;
+  CJPDTQ_JiSuan_HZ j;
+  Prepare(j, m);
+  CJPDTQ_HengZhong copy = m;
+  j.Cal_TuYaLi_KuLun_GongShiFa(0, -1, &copy);
+  ASSERT_GT(j.m_fEx_Xia_ZD, 1);
+  EXPECT_GT(j.m_fEx_XiaQiang, j.m_fEx_Xia_ZD);
+  EXPECT_GT(j.m_fZy_XiaQiang, 0);
+  const float x7 = j.m_fXa_Xia_ZD + m.m_fBeiN1 * j.m_fZy_Xia_ZD;
+  EXPECT_NEAR(j.m_fXa_Xia, x7 - m.m_fBeiN1 * j.m_fZy_XiaQiang, 1e-3);
+  j.Get_Real_TYL(&copy);
+  EXPECT_FLOAT_EQ(j.m_fEx_XiaQiang, j.m_fEx_Xia_ZD * m.m_fTiaoZhengXiShu);
+  EXPECT_FLOAT_EQ(j.m_fXa_Xia, j.m_fXa_Xia_ZD);
+}
+
 TEST(BuildingSlopeBalanceWeight, UpperWallSeismicAngleFollowsTheWaterAtTheWholeWallsDepth) {
   // The upper wall's thrust takes the seismic angle under water wherever the back water stands
   // above the foot of the whole wall (9.6 m), even when it is below the platform (3.4 m). The
@@ -2751,6 +2770,21 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     EXPECT_EQ(Ea, j.m_fEa_XiaQiang);
     EXPECT_EQ(Zy, j.m_fZy_XiaQiang);
     EXPECT_NE(Ea, j.m_fEa_ZD);
+    // Its point of action lies on the extended lower back, Zy above the back's foot, as does the
+    // point of a structural plane's wedge weighed against it.
+    const float x7 = j.m_fXa_Xia_ZD + m.m_fBeiN1 * j.m_fZy_Xia_ZD;
+    EXPECT_NEAR(j.m_fXa_Xia, x7 - m.m_fBeiN1 * j.m_fZy_XiaQiang, 1e-3);
+    CJPDTQ_HengZhong planed = rock();
+    planed.m_bQiangBeiJGM = 1, planed.m_bLaLieXi = 0;
+    planed.m_QiangBeiJGM.m_fJiaoDu = 60, planed.m_QiangBeiJGM.m_fQiDian = 9, planed.m_QiangBeiJGM.m_fFai = 0,
+    planed.m_QiangBeiJGM.m_fC = 0;
+    CJPDTQ_JiSuan_HZ p;
+    Prepare(p, planed);
+    CJPDTQ_HengZhong pc = planed;
+    pc.ResetCragwedge();
+    p.Cal_YSYL_ZD_JGM(0, -1, &pc);
+    ASSERT_GT(p.m_fZy_XiaQiang, 0);
+    EXPECT_NEAR(p.m_fXa_Xia, x7 - m.m_fBeiN1 * p.m_fZy_XiaQiang, 1e-3);
   }
   {
     // A smooth 60° plane from 9 m below the top governs the lower wall; below its point on the
