@@ -38,11 +38,12 @@ void CJPDTQ_JiSuan_HZ::RtfEa2(float Ea, float Ex, float Ey, float Zy) {
 void CJPDTQ_JiSuan_HZ::Set_JSCS() {
   CJPDTQ_JiSuan_ZhongLi::Set_JSCS();
   CJPDTQ_HengZhong* m = HZ(m_pJPDTQ);
-  m_fDx0 = m->m_fB_Tai, m_fH_Zong = m->m_fH, m_fH_Shang = m->m_fH_up;
-  m_fAlfa_Xia = std::atan(m->m_fBeiN1), m_fAlfa1 = std::atan(m->m_fBeiN_up), m_fAlfa = m_fAlfa1;
-  m_fFai_T = m->m_fTianTu_Fai * 3.1415927f / 180, m_fN0 = m->m_fBeiN_up;
-  const float H1 = m_fH_Shang;
-  m_fAlfa_i = H1 > 0.001f ? std::atan((std::tan(m_fAlfa1) * H1 + m_fDx0) / H1) : 1.5707964f;
+  // The core's geometry of a shelf wall: the engines work on the upper wall over the platform.
+  m_fDx0 = m->m_fB_Tai, m_fH2 = m->m_fH, m_fH1 = m->m_fH_up;
+  m_fAlfa2 = std::atan(m->m_fBeiN1), m_fAlfa = std::atan(m->m_fBeiN_up);
+  m_fFai2 = m->m_fTianTu_Fai * 3.1415927f / 180, m_fN0 = m->m_fBeiN_up;
+  const float H1 = m_fH1;
+  m_fAlfa_i = H1 > 0.001f ? std::atan((std::tan(m_fAlfa) * H1 + m_fDx0) / H1) : 1.5707964f;
 }
 
 int CJPDTQ_JiSuan_HZ::Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj,
@@ -74,7 +75,7 @@ int CJPDTQ_JiSuan_HZ::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
   if (m->m_bPoQiQiangBei) Ax = m->Get_X0Po(m->m_fPoQiShenDu) + b, Ay = -m->m_fPoQiShenDu;
   else Ax = b + m->m_fPoQiShiJuLi, Ay = 0;
   const float hb = H1 + Ay;
-  const float ai = hb > 0.001f ? std::atan((std::tan(m_fAlfa1) * hb + m_fDx0) / hb) : 1.5707964f;
+  const float ai = hb > 0.001f ? std::atan((std::tan(m_fAlfa) * hb + m_fDx0) / hb) : 1.5707964f;
   float g, gw, c, fai;
   Means(H1, m, g, gw, c, fai);
   // Wedge beyond the imaginary back, up to the rupture plane or the vertical.
@@ -203,7 +204,7 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, 
   const float fW = design ? m_fFX_QiangZhong : 1, fE = design ? m_fFX_TuYaLi : 1, f3 = design ? m_fFX_PoMianHeZai : 1;
   const float W = m_fW * fW, Wj = m_fWj * fW, W2 = m_fWs1 * f3;
   const float Ex1 = m_fEx * fE, Ey1 = m_fEy * fE, Ex2 = m_fEx_XiaQiang * fE, Ey2 = m_fEy_XiaQiang * fE;
-  const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH_Zong, H1 = m_fH_Shang;
+  const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH2, H1 = m_fH1;
   M = W * (dx + m_fXc - m_fX6) + Ey1 * (dx + m_fZx - m_fX6) - Ex1 * ((Hz - H1) + m_fZy + dy) +
       Ey2 * (dx + m_fX78 - i1 * m_fZy_XiaQiang) - Ex2 * (dy + m_fZy_XiaQiang - (m_fY6 - m_fY7)) +
       W2 * (dx + m_fXs1 - m_fX6);
@@ -234,7 +235,7 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float dy, fl
 }
 
 int CJPDTQ_JiSuan_HZ::Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) {
-  const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH_Zong, H1 = m_fH_Shang;
+  const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH2, H1 = m_fH1;
   const float aW = m_fXc - m_fX6, aW2 = m_fXs1 - m_fX6, aEy1 = m_fZx - m_fX6, aEx1 = (Hz - H1) + m_fZy;
   const float aEy2 = m_fX78 - i1 * m_fZy_XiaQiang, aEx2 = m_fZy_XiaQiang - (m_fY6 - m_fY7);
   Out("\t相对于墙趾：\n");
@@ -277,7 +278,7 @@ int CJPDTQ_JiSuan_HZ::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B
                                      float& delta, float& xh, float& yh, float& xb, float& yb) {
   CJPDTQ_JiSuan_Base::Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
   Heights(m, h, H, xh, yh, xb, yb);
-  B = m_fDx0, eps = m_fAlfa1, eps2 = m_fAlfa_i, delta = m_fFai_T;
+  B = m_fDx0, eps = m_fAlfa, eps2 = m_fAlfa_i, delta = m_fFai2;
   return 1;
 }
 
@@ -351,9 +352,9 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
   JH_GetInterPoint_LineSection(x3, y3, x3 - i1 * 1000, y3 + 1000, xb, 0, xb + 1000, 1000 * tb, xi, yi, kTol);
   const float Hp = yi - y7, he = yi - y3;
   if (Hp <= kTol) return 1;
-  e.IniData(Hp, g, 90 - m_fAlfa_Xia * kDeg, b, f, m->m_fQiangBei_Delta, q, c, dR, s, rou(Hp), m);
+  e.IniData(Hp, g, 90 - m_fAlfa2 * kDeg, b, f, m->m_fQiangBei_Delta, q, c, dR, s, rou(Hp), m);
   Out("  [下墙]\n");
-  echo("\t下墙库仑土压力计算原始参数：\n", Hp, 90 - m_fAlfa_Xia * kDeg, m->m_fQiangBei_Delta);
+  echo("\t下墙库仑土压力计算原始参数：\n", Hp, 90 - m_fAlfa2 * kDeg, m->m_fQiangBei_Delta);
   float E;
   const float fW = m->m_fZengDaXiShu2;
   const bool ltd = m->m_bYouXianTianTu != 0;
@@ -447,14 +448,14 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* 
   // The upper wedge's thrust crosses its rupture plane at the friction angle its engine worked
   // with, which the force polygon takes in degrees.
   const float faiU = (m_bDiErPoLieMian ? m_TuYaLi2 : m_TuYaLi).m_fFai_JiSuan;
-  const float E3 = m_TuYaLi_XiaQiang.Js_TuYaLi3(m, H, H1, B, a1, m_fAlfa_Xia, std::fabs(R), theta, sX, RX, faiU);
+  const float E3 = m_TuYaLi_XiaQiang.Js_TuYaLi3(m, H, H1, B, a1, m_fAlfa2, std::fabs(R), theta, sX, RX, faiU);
   if (m_TuYaLi_XiaQiang.m_nChengGong == formed || !std::isfinite(E3) || E3 < 0) {
     m_GongShiFa.m_bOK = 0;
     return Fail("下墙土压力计算失败：无法形成破裂楔体，本组合停止计算。");
   }
   m_fEa_Xia_ZD = E3 * fA, m_fEx_Xia_ZD = m_TuYaLi_XiaQiang.m_fEx3 * fA, m_fEy_Xia_ZD = m_TuYaLi_XiaQiang.m_fEy3 * fA;
-  m_fZy_Xia_ZD = m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(m, H, H1, B, a1, m_fAlfa_Xia, E3, theta, sX);
-  m_fXa_Xia_ZD = x7 - std::tan(m_fAlfa_Xia) * m_fZy_Xia_ZD;
+  m_fZy_Xia_ZD = m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(m, H, H1, B, a1, m_fAlfa2, E3, theta, sX);
+  m_fXa_Xia_ZD = x7 - std::tan(m_fAlfa2) * m_fZy_Xia_ZD;
   Out("\t按力多边形法计算：\n");
   Out("\t破裂角： %.3f(度)\n", sX * kDeg);
   RtfEa2(m_fEa_Xia_ZD, m_fEx_Xia_ZD, m_fEy_Xia_ZD, m_fZy_Xia_ZD);
@@ -476,7 +477,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
   const int mode = m->m_nTuYaLiFangFa;
   m->m_nTuYaLiFangFa = rest ? 2 : 1;
   CJPDTQ_TuYaLi_LangKen& e = rest ? (m_bHZ_Yan ? m_LangKen_YanJingZhi : m_LangKen_JingZhi) : m_LangKen;
-  const float xb = std::max(x3, x7), fA = rest ? 1.0f : m->m_fZengDaXiShu, H1 = m_fH_Shang;
+  const float xb = std::max(x3, x7), fA = rest ? 1.0f : m->m_fZengDaXiShu, H1 = m_fH1;
   m_TuYaLi_XiaQiang.m_fSita3 = 0;
   e.m_fJXQB_X = xb;
   e.Ini_Result();
@@ -593,7 +594,7 @@ int CJPDTQ_JiSuan_HZ::Merge_TuYaLi_KuLunJingZhi(int, float h, CJPDTQ_Base* m) {
   m_fEx_XiaQiang = (m_fEx_Xia_ZD + m_fEx_Xia_JZ) / 2, m_fEy_XiaQiang = (m_fEy_Xia_ZD + m_fEy_Xia_JZ) / 2;
   m_fEa_XiaQiang = std::hypot(m_fEx_XiaQiang, m_fEy_XiaQiang);
   const float h2 = std::fabs(y7 - y3);
-  m_fZy_XiaQiang = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa_Xia) * m_fZy_XiaQiang;
+  m_fZy_XiaQiang = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa2) * m_fZy_XiaQiang;
   m_nTYL2 = 2;
   m_fTYL2_Y[0] = y3, m_fTYL2_Shang[0] = m_fTYL2_Xia[0] = 0;
   m_fTYL2_Y[1] = y7, m_fTYL2_Shang[1] = 2 * m_fEa_XiaQiang / std::max(h2, kTol), m_fTYL2_Xia[1] = 0;
@@ -663,7 +664,7 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   int& inclined = m_bXieJM[std::clamp(s, 0, 4)];
   int n = 0;
   LiXi_JiSuan(m, n, nullptr);
-  const float H1 = m_fH_Shang, Ex1 = m_fEx, Eyb = m_fEy_Bei, i0 = m_fN0;
+  const float H1 = m_fH1, Ex1 = m_fEx, Eyb = m_fEy_Bei, i0 = m_fN0;
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gS = m_fFX_DiZhen;
   // The upper wall alone, on a flat base at the platform.
   w->m_fH = H1, w->m_bQiangZhiTaiJie = 0, w->m_fDiN2 = 0;
@@ -886,7 +887,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) {
                                1000 * std::sin(b / kDeg), xi, yi, kTol);
   const float Hp = yi - y7, he = yi - y3;
   if (Hp <= kTol) return 1;
-  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hp)), al = 90 - m_fAlfa_Xia * kDeg;
+  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hp)), al = 90 - m_fAlfa2 * kDeg;
   e.CJPDTQ_TuYaLi_GongShiFa::IniData(Hp, g, al, b, f, d, q, c, 0, 0, rou, m);
   if (m_bOutCanShu) {
     Out("\t下墙主动岩石压力计算原始参数:\n");
@@ -931,7 +932,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
     return 1;
   }
   CJPDTQ_YanShiYaLi& e = m_YanShiYaLi;
-  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hs)), al = 90 - m_fAlfa_Xia * kDeg;
+  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hs)), al = 90 - m_fAlfa2 * kDeg;
   e.CJPDTQ_TuYaLi_GongShiFa::IniData(Hs, g, al, b, f, d, q, c, 0, 0, rou, m);
   e.CJPDTQ_YanShiYaLi::IniData(ts, cs, fs, crack ? G : 0, crack ? L : 0, Hs, g);
   if (m_bOutCanShu) {
@@ -1016,7 +1017,7 @@ int CJPDTQ_JiSuan_HZ::Merge_YanShiYaLi_ZhuDongJingZhi(int, float h, CJPDTQ_Base*
   Out("\t上墙修正后岩石压力：\n");
   RtfEa2(m_fEa, m_fEx, m_fEy, m_fZy);
   const float h2 = std::fabs(y7 - y3);
-  m_fZy_XiaQiang = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa_Xia) * m_fZy_XiaQiang;
+  m_fZy_XiaQiang = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa2) * m_fZy_XiaQiang;
   m_nTYL2 = 2;
   m_fTYL2_Y[0] = y3, m_fTYL2_Shang[0] = m_fTYL2_Xia[0] = 0;
   m_fTYL2_Y[1] = y7, m_fTYL2_Shang[1] = 2 * m_fEa_XiaQiang / std::max(h2, kTol), m_fTYL2_Xia[1] = 0;

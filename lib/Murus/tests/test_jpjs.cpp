@@ -2074,7 +2074,7 @@ TEST(BuildingSlopeBalanceWeight, TrialWedgeLowerWallTurnsTheUpperThrustByTheFill
   CJPDTQ_HengZhong fresh = m;
   CMurusTuYaLi_DCT e;
   float s = 0, R = 0;
-  const float Ea = e.Js_TuYaLi3(&fresh, -y[7], 3.4f, j.m_fDx0, j.m_fAlfa1, j.m_fAlfa_Xia,
+  const float Ea = e.Js_TuYaLi3(&fresh, -y[7], 3.4f, j.m_fDx0, j.m_fAlfa, j.m_fAlfa2,
                                 std::fabs(j.m_TuYaLi2.m_fR2), j.m_TuYaLi2.m_fSita2, s, R, 30);
   ASSERT_GT(Ea, 10);
   EXPECT_NEAR(j.m_fEa_Xia_ZD, Ea * m.m_fZengDaXiShu, 0.01);
