@@ -662,6 +662,12 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   CJPDTQ_HengZhong* w = HZ(m);
   const int c = std::clamp(m_nCurGK, 0, kGK - 1), k = std::clamp(s, 0, kXieJM - 1);
   int& inclined = m_bXieJM[std::clamp(s, 0, 4)];
+  // The section's record stands under its index beside the body's own sections: its height,
+  // width, eccentricity and lever arm and its verdicts in the core's, the demands and capacities
+  // of the combination in the gravity-type arrays.
+  const int js = std::clamp(s, 0, kJM - 1);
+  float &eS = m_fJM_e_ZuHe[c][js], &NS = m_fJM_NY[c][js], &NR = m_fJM_NR[c][js], &VS = m_fJM_VY[c][js],
+        &VR = m_fJM_VR[c][js];
   int n = 0;
   LiXi_JiSuan(m, n, nullptr);
   const float H1 = m_fH1, Ex1 = m_fEx, Eyb = m_fEy_Bei, i0 = m_fN0;
@@ -706,15 +712,17 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
     m->GetFuJiaLi_QingFu(m_nCurGK, x8, y8, mr, mo, -H1, 1, 0);
     V += hx, N += hy, M += mr - mo;
   }
-  m_fUp_B = B1;
+  CDTQ_JiSuan::m_fJM_H[js] = H1, CDTQ_JiSuan::m_fJM_B[js] = B1;
   if (!(N > kTol) || !(B1 > kTol)) {
     Out("\t\001" "06截面上轴向力不大于0，截面验算不满足!\n\n");
-    m_fUp_e[c] = B1, m_fUp_NS[c] = m_fUp_VS[c] = m_fXieJM_S[c][k] = 1, m_fUp_NR[c] = m_fUp_VR[c] = m_fXieJM_R[c][k] = 0;
+    eS = B1, NS = VS = m_fXieJM_S[c][k] = 1, NR = VR = m_fXieJM_R[c][k] = 0;
+    CDTQ_JiSuan::m_fJM_e[js] = B1, CDTQ_JiSuan::m_fJM_Zn[js] = 0;
+    m_bJM_PianXin[js] = m_bJM_Ya[js] = m_bJM_Jian[js] = m_bJM_OK[js] = 0;
     inclined = 0;
     return 0;
   }
   const float Zn = M / N, e = 0.5f * B1 - Zn;
-  m_fUp_e[c] = e;
+  eS = e, CDTQ_JiSuan::m_fJM_e[js] = e, CDTQ_JiSuan::m_fJM_Zn[js] = Zn;
   Out("\t相对于上墙趾点：\n");
   Out("\t总竖向力(设计值) = %.3f(kN) 总弯矩(设计值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", N, M, Zn);
   Write_B_e(4, nullptr, m_pRTF, B1, e);
@@ -725,9 +733,9 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   Out("\n");
   Out("  水平截面承载力验算\n");
   const float g0 = quake ? 1.0f : m->m_fZhongYaoXing;
-  BodyCompression(w, N, std::fabs(e), B1, H1, quake, g0, m_fUp_NS[c], m_fUp_NR[c]);
+  const bool okN = BodyCompression(w, N, std::fabs(e), B1, H1, quake, g0, NS, NR);
   float mu = 0;
-  const bool okV = BodyShear(w, N, V, B1, quake, g0, m_fUp_VS[c], m_fUp_VR[c], &mu);
+  const bool okV = BodyShear(w, N, V, B1, quake, g0, VS, VR, &mu);
   Out("  斜截面承载力验算\n");
   // The inclined plane through the back corner that carries the least shear.
   const float gm = w->Get_QiangTi_Gama(0), tb = std::tan(std::atan(w->m_fMianN));
@@ -741,9 +749,11 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   const float Nt = std::cos(th) * (N + dW) - std::sin(th) * V, Vt = std::cos(th) * V + std::sin(th) * (N + dW);
   const bool okX = BodyShear(w, Nt, Vt, L, quake, g0, m_fXieJM_S[c][k], m_fXieJM_R[c][k], nullptr);
   inclined = okX ? 1 : 0;
+  m_bJM_PianXin[js] = okE, m_bJM_Ya[js] = okN, m_bJM_Jian[js] = okV;
   // The section stands or falls by its eccentricity and its two shear planes; the compression
   // verdict is the book's line and the summary's, not the section's.
-  return okE && okV && okX ? 1 : 0;
+  m_bJM_OK[js] = okE && okV && okX ? 1 : 0;
+  return m_bJM_OK[js];
 }
 
 int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
@@ -752,11 +762,16 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
   auto named = [&](int i) {
     return CStringFormat("组合%d(%s)", i + 1, m_pJPDTQ->m_ZuHe[i].m_strZuHeMing.GetString());
   };
-  const float B1 = m_fUp_B;
-  float key[kGK];
-  for (int i = 0; i < m_nZuHe; ++i) key[i] = m_fUp_e[i] - m_pJPDTQ->m_ZuHe[i].m_fXiShuC * B1;
+  // The upper wall's section at the platform is section 2.
+  constexpr int js = 2;
+  const float B1 = CDTQ_JiSuan::m_fJM_B[js];
+  float key[kGK], eU[kGK], NS[kGK], NR[kGK], VS[kGK], VR[kGK];
+  for (int i = 0; i < kGK; ++i)
+    eU[i] = m_fJM_e_ZuHe[i][js], NS[i] = m_fJM_NY[i][js], NR[i] = m_fJM_NR[i][js], VS[i] = m_fJM_VY[i][js],
+    VR[i] = m_fJM_VR[i][js];
+  for (int i = 0; i < m_nZuHe; ++i) key[i] = eU[i] - m_pJPDTQ->m_ZuHe[i].m_fXiShuC * B1;
   int w = Worst(m_nZuHe, key, false);
-  const float e = m_fUp_e[w], k = m_pJPDTQ->m_ZuHe[w].m_fXiShuC;
+  const float e = eU[w], k = m_pJPDTQ->m_ZuHe[w].m_fXiShuC;
   Out("\t截面偏心距验算最不利为：%s\n", named(w).GetString());
   if (std::fabs(e) <= std::fabs(k * B1)) Out("\t\001" "02截面上偏心距验算满足: e = %.3f ≤ %.3f×%.3f = %.3f(m)\n", e, k, B1, k * B1);
   else Out("\t\001" "06截面偏心距验算不满足：e = %.3f > %.3f×%.3f = %.3f(m)\n", e, k, B1, k * B1);
@@ -768,12 +783,12 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
     Out(S[v] <= R[v] ? ok : bad, S[v], R[v]);
     Out("\n");
   };
-  pair(m_fUp_NS, m_fUp_NR, "\t受压承载力验算最不利为：%s\n", "\t\001" "02受压承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
+  pair(NS, NR, "\t受压承载力验算最不利为：%s\n", "\t\001" "02受压承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
        "\t\001" "06受压承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
-  pair(m_fUp_VS, m_fUp_VR, "\t受剪承载力验算最不利为：%s\n", "\t\001" "02受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
+  pair(VS, VR, "\t受剪承载力验算最不利为：%s\n", "\t\001" "02受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
        "\t\001" "06受剪承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
   float S[kGK], R[kGK];
-  for (int i = 0; i < kGK; ++i) S[i] = m_fXieJM_S[i][2], R[i] = m_fXieJM_R[i][2];
+  for (int i = 0; i < kGK; ++i) S[i] = m_fXieJM_S[i][js], R[i] = m_fXieJM_R[i][js];
   pair(S, R, "\t斜截面受剪承载力验算最不利为：%s\n",
        "\t\001" "02斜截面受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
        "\t\001" "06斜截面受剪承载力验算不满足：计算值= %.3f > %.3f(kN)\n");

@@ -2186,12 +2186,21 @@ TEST(BuildingSlopeBalanceWeight, UpperWallSectionStandsByItsEccentricityAndShear
     CJPDTQ_HengZhong copy = SlabWall<CJPDTQ_HengZhong>();
     EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), t.section) << t.ya << " " << t.jian;
     EXPECT_EQ(j.m_bXieJM[2], t.inclined) << t.ya << " " << t.jian;
-    EXPECT_EQ(j.m_fUp_NS[0] > j.m_fUp_NR[0], t.compressionFails);
+    EXPECT_EQ(j.m_fJM_NY[0][2] > j.m_fJM_NR[0][2], t.compressionFails);
     EXPECT_EQ(book.Has("\001" "06\t受压承载力验算不满足"), t.compressionFails);
-    EXPECT_EQ(j.m_fUp_VS[0] <= j.m_fUp_VR[0], t.jian == 1);
+    EXPECT_EQ(j.m_fJM_VY[0][2] <= j.m_fJM_VR[0][2], t.jian == 1);
     EXPECT_EQ(j.m_fXieJM_S[0][2] <= j.m_fXieJM_R[0][2], t.inclined == 1);
+    // The verdicts stand under the section's index: the overall one by eccentricity and both
+    // shears, the compression one beside it.
+    EXPECT_EQ(j.m_bJM_OK[2], t.section) << t.ya << " " << t.jian;
+    EXPECT_EQ(j.m_bJM_Ya[2], t.compressionFails ? 0 : 1) << t.ya << " " << t.jian;
+    EXPECT_EQ(j.m_bJM_Jian[2], t.jian == 1 ? 1 : 0) << t.ya << " " << t.jian;
+    EXPECT_FLOAT_EQ(j.CDTQ_JiSuan::m_fJM_H[2], m.m_fH_up);
+    EXPECT_FLOAT_EQ(j.m_fJM_e_ZuHe[0][2], j.CDTQ_JiSuan::m_fJM_e[2]);
+    EXPECT_NEAR(j.CDTQ_JiSuan::m_fJM_e[2], 0.5f * j.CDTQ_JiSuan::m_fJM_B[2] - j.CDTQ_JiSuan::m_fJM_Zn[2], 1e-5);
     // Other section indices keep nothing of this section.
     EXPECT_EQ(j.m_fXieJM_S[0][0], 0);
+    EXPECT_EQ(j.m_fJM_NY[0][0], 0);
   }
 }
 

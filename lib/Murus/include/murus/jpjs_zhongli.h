@@ -149,7 +149,7 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   float m_fJD_e[kGK] = {}, m_fJD_Toe[kGK] = {}, m_fJD_Heel[kGK] = {}, m_fJD_Avg[kGK] = {}, m_fJD_Max[kGK] = {};
   float m_fB_JiDi2 = 0, m_fJD_Zn = 0;
   float m_fJC_As[kGK] = {}, m_fJC_V[kGK] = {}, m_fJC_Vu[kGK] = {}, m_fJC_Vk[kGK] = {}, m_fJC_Vuk[kGK] = {};
-  static constexpr int kJM = 2;
+  static constexpr int kJM = 15;
   float m_fJM_e[kGK][kJM] = {}, m_fJM_NY[kGK][kJM] = {}, m_fJM_NR[kGK][kJM] = {}, m_fJM_VY[kGK][kJM] = {},
         m_fJM_VR[kGK][kJM] = {};
   float m_fJM_Depth[kJM] = {}, m_fJM_B[kJM] = {}, m_fJM_Zn[kJM] = {};
@@ -320,10 +320,6 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   float m_fEa_Xia_JZ = 0, m_fEx_Xia_JZ = 0, m_fEy_Xia_JZ = 0, m_fXa_Xia_JZ = 0, m_fZy_Xia_JZ = 0;
   // The imaginary upper back, from the top of the upper back to the platform's outer end (rad).
   float m_fAlfa_i = 0;
-  // Upper-wall section at the platform per combination: e, compression, shear (demand,
-  // capacity); width.
-  float m_fUp_e[kGK] = {}, m_fUp_NS[kGK] = {}, m_fUp_NR[kGK] = {}, m_fUp_VS[kGK] = {}, m_fUp_VR[kGK] = {};
-  float m_fUp_B = 0;
   // The inclined section through the platform's back corner, per combination and section index:
   // design shear, resistance; its verdict per section index.
   static constexpr int kXieJM = 15;
