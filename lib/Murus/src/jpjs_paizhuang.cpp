@@ -568,9 +568,8 @@ bool Shown(const CJPDTQ_MaoGan_Base* m, int s) { return m->m_nGongKuangNum < 1 |
 CJPDTQ_JiSuan_MaoGan::CJPDTQ_JiSuan_MaoGan() = default;
 
 CJPDTQ_JiSuan_MaoGan::~CJPDTQ_JiSuan_MaoGan() {
-  // A frame model or engine is left here only by a stage that failed.
+  // A frame model is left here only by a stage that failed; the fixed-point engine never is.
   delete m_pLiZhuFem;
-  delete m_pLiZhuJD;
   FreeTables();
 }
 
