@@ -42,8 +42,11 @@ void CJPDTQ_JiSuan_HZ::Set_JSCS() {
   m_fDx0 = m->m_fB_Tai, m_fH2 = m->m_fH, m_fH1 = m->m_fH_up;
   m_fAlfa2 = std::atan(m->m_fBeiN1), m_fAlfa = std::atan(m->m_fBeiN_up);
   m_fFai2 = m->m_fTianTu_Fai * 3.1415927f / 180, m_fN0 = m->m_fBeiN_up;
+}
+
+float CJPDTQ_JiSuan_HZ::AlfaI() const {
   const float H1 = m_fH1;
-  m_fAlfa_i = H1 > 0.001f ? std::atan((std::tan(m_fAlfa) * H1 + m_fDx0) / H1) : 1.5707964f;
+  return H1 > 0.001f ? std::atan((std::tan(m_fAlfa) * H1 + m_fDx0) / H1) : 1.5707964f;
 }
 
 int CJPDTQ_JiSuan_HZ::Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj,
@@ -278,7 +281,7 @@ int CJPDTQ_JiSuan_HZ::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B
                                      float& delta, float& xh, float& yh, float& xb, float& yb) {
   CJPDTQ_JiSuan_Base::Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
   Heights(m, h, H, xh, yh, xb, yb);
-  B = m_fDx0, eps = m_fAlfa, eps2 = m_fAlfa_i, delta = m_fFai2;
+  B = m_fDx0, eps = m_fAlfa, eps2 = AlfaI(), delta = m_fFai2;
   return 1;
 }
 
@@ -289,7 +292,7 @@ int CJPDTQ_JiSuan_HZ::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& g
   Heights(m, h, H, xh, yh, r1, r2);
   float gw;
   Means(H, m, gama, gw, c, fai);
-  alfa = 90 - m_fAlfa_i * kDeg, delta = fai;
+  alfa = 90 - AlfaI() * kDeg, delta = fai;
   m->GetCZ(q);
   return 1;
 }
@@ -327,7 +330,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
   RtfEa2(m_fEa1, m_fEx1, m_fEy1, m_fZy1);
   m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   m_fEa_ZD = m_fEa1, m_fEx_ZD = m_fEx1, m_fEy_ZD = m_fEy1, m_fZy_ZD = m_fZy1;
-  if (m_fAlfa_i > 2 / kDeg) {
+  if (AlfaI() > 2 / kDeg) {
     Out("\t因为俯斜墙背，需判断第二破裂面是否存在；\n");
     e.Cal_TuYaLi2();
     if (e.m_bDiErPoLieMian && e.m_fEx2 * fA > m_fEx1) {
@@ -341,7 +344,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
       Out("\t计算后发现第二破裂面不存在。\n");
     }
   }
-  m_fXa_ZD = x3 - off, m_fEy_Bei_ZD = m_fEx_ZD * std::tan(m_fAlfa_i);
+  m_fXa_ZD = x3 - off, m_fEy_Bei_ZD = m_fEx_ZD * std::tan(AlfaI());
   m_fEa_Xia_ZD = m_fEx_Xia_ZD = m_fEy_Xia_ZD = m_fZy_Xia_ZD = 0, m_fXa_Xia_ZD = x7;
   m_TuYaLi_XiaQiang.m_fSita3 = 0;
   m_nTYL2 = 0;
@@ -805,7 +808,7 @@ int CJPDTQ_JiSuan_HZ::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, floa
   gama = m->m_YanCeng.m_fGama, fai = m->m_YanCeng.m_fFai, delta = m->m_YanCeng.m_fDelta, c = m->m_YanCeng.m_fC;
   float depth = H;
   m->UsingWQJGM(c, fai, depth);
-  alfa = 90 - m_fAlfa_i * kDeg;
+  alfa = 90 - AlfaI() * kDeg;
   m->GetCZ(q);
   return 1;
 }

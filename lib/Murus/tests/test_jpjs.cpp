@@ -1911,16 +1911,16 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatfor
   j.Set_JSCS();
   j.Set_FenXiangXiShu(&m, 0);
   j.Set_RongXuXiShu(&m, 0);
-  // The imaginary upper back from the top of the back to the platform's end: tan αi = 0.6412.
-  EXPECT_NEAR(std::tan(j.m_fAlfa_i), (0.2 * 3.4 + 1.5) / 3.4, 1e-5);
-  EXPECT_NEAR(j.m_fAlfa_i * 57.29578, 32.67, 0.01);
   // The platform width is the core's, which its wedge and vehicle-load searches read; the trial
-  // wedges of the upper wall get it from the geometry.
+  // wedges of the upper wall get it from the geometry, with the imaginary upper back from the top
+  // of the back to the platform's end: tan αi = 0.6412.
   EXPECT_FLOAT_EQ(j.m_fDx0, 1.5f);
   {
     float H, B, eps, eps2, delta, xh, yh, xb, yb;
     j.Pre_Cal_TuYaLi(&m, -1, H, B, eps, eps2, delta, xh, yh, xb, yb);
     EXPECT_FLOAT_EQ(B, 1.5f);
+    EXPECT_NEAR(std::tan(eps2), (0.2 * 3.4 + 1.5) / 3.4, 1e-5);
+    EXPECT_NEAR(eps2 * 57.29578, 32.67, 0.01);
   }
   CJPDTQ_HengZhong copy = m;
   ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));

@@ -318,8 +318,6 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   // Lower-wall resultants, active and at rest (Zy above the lower back's foot).
   float m_fEa_Xia_ZD = 0, m_fEx_Xia_ZD = 0, m_fEy_Xia_ZD = 0, m_fXa_Xia_ZD = 0, m_fZy_Xia_ZD = 0;
   float m_fEa_Xia_JZ = 0, m_fEx_Xia_JZ = 0, m_fEy_Xia_JZ = 0, m_fXa_Xia_JZ = 0, m_fZy_Xia_JZ = 0;
-  // The imaginary upper back, from the top of the upper back to the platform's outer end (rad).
-  float m_fAlfa_i = 0;
   // The inclined section through the platform's back corner, per combination and section index:
   // design shear, resistance; its verdict per section index.
   static constexpr int kXieJM = 15;
@@ -331,6 +329,8 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int m_bHZ_Yan = 0;      // ... of the rock
   int m_bHZ_LaLieXi = 0;  // the plane case with its tension crack
   CJPDTQ_HengZhong* HZ(CJPDTQ_Base* m) const;
+  // The imaginary upper back, from the top of the upper back to the platform's outer end (rad).
+  float AlfaI() const;
   void Heights(CJPDTQ_Base* m, float h, float& H, float& x7, float& y7, float& x3, float& y3);
   void RtfEa2(float Ea, float Ex, float Ey, float Zy);
   // The lower wall cut from the whole-wall pressure (Ea, Ex, Ey at Zy above the foot) on an
