@@ -38,11 +38,15 @@ void CJPDTQ_JiSuan_HZ::RtfEa2(float Ea, float Ex, float Ey, float Zy) {
 void CJPDTQ_JiSuan_HZ::Set_JSCS() {
   CJPDTQ_JiSuan_ZhongLi::Set_JSCS();
   CJPDTQ_HengZhong* m = HZ(m_pJPDTQ);
-  m_fDx0 = m->m_fB_Tai, m_fH_Zong = m->m_fH, m_fH_Shang = m->m_fH_up;
-  m_fAlfa_Xia = std::atan(m->m_fBeiN1), m_fAlfa1 = std::atan(m->m_fBeiN_up), m_fAlfa = m_fAlfa1;
-  m_fFai_T = m->m_fTianTu_Fai * 3.1415927f / 180, m_fN0 = m->m_fBeiN_up;
-  const float H1 = m_fH_Shang;
-  m_fAlfa_i = H1 > 0.001f ? std::atan((std::tan(m_fAlfa1) * H1 + m_fDx0) / H1) : 1.5707964f;
+  // The core's geometry of a shelf wall: the engines work on the upper wall over the platform.
+  m_fDx0 = m->m_fB_Tai, m_fH2 = m->m_fH, m_fH1 = m->m_fH_up;
+  m_fAlfa2 = std::atan(m->m_fBeiN1), m_fAlfa = std::atan(m->m_fBeiN_up);
+  m_fFai2 = m->m_fTianTu_Fai * 3.1415927f / 180, m_fN0 = m->m_fBeiN_up;
+}
+
+float CJPDTQ_JiSuan_HZ::AlfaI() const {
+  const float H1 = m_fH1;
+  return H1 > 0.001f ? std::atan((std::tan(m_fAlfa) * H1 + m_fDx0) / H1) : 1.5707964f;
 }
 
 int CJPDTQ_JiSuan_HZ::Get_JiSuanCanShu(CJPDTQ_Base* m, float& A, float& W, float& xc, float& yc, float& Aj,
@@ -74,7 +78,7 @@ int CJPDTQ_JiSuan_HZ::Get_Force_TuZhong(CJPDTQ_Base* m, CRTF* rtf, int& n) {
   if (m->m_bPoQiQiangBei) Ax = m->Get_X0Po(m->m_fPoQiShenDu) + b, Ay = -m->m_fPoQiShenDu;
   else Ax = b + m->m_fPoQiShiJuLi, Ay = 0;
   const float hb = H1 + Ay;
-  const float ai = hb > 0.001f ? std::atan((std::tan(m_fAlfa1) * hb + m_fDx0) / hb) : 1.5707964f;
+  const float ai = hb > 0.001f ? std::atan((std::tan(m_fAlfa) * hb + m_fDx0) / hb) : 1.5707964f;
   float g, gw, c, fai;
   Means(H1, m, g, gw, c, fai);
   // Wedge beyond the imaginary back, up to the rupture plane or the vertical.
@@ -203,7 +207,7 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M(CJPDTQ_Base* m, float dx, float dy, float& N, 
   const float fW = design ? m_fFX_QiangZhong : 1, fE = design ? m_fFX_TuYaLi : 1, f3 = design ? m_fFX_PoMianHeZai : 1;
   const float W = m_fW * fW, Wj = m_fWj * fW, W2 = m_fWs1 * f3;
   const float Ex1 = m_fEx * fE, Ey1 = m_fEy * fE, Ex2 = m_fEx_XiaQiang * fE, Ey2 = m_fEy_XiaQiang * fE;
-  const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH_Zong, H1 = m_fH_Shang;
+  const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH2, H1 = m_fH1;
   M = W * (dx + m_fXc - m_fX6) + Ey1 * (dx + m_fZx - m_fX6) - Ex1 * ((Hz - H1) + m_fZy + dy) +
       Ey2 * (dx + m_fX78 - i1 * m_fZy_XiaQiang) - Ex2 * (dy + m_fZy_XiaQiang - (m_fY6 - m_fY7)) +
       W2 * (dx + m_fXs1 - m_fX6);
@@ -234,7 +238,7 @@ int CJPDTQ_JiSuan_HZ::Get_W_and_M_JieMian(CJPDTQ_Base* m, float dx, float dy, fl
 }
 
 int CJPDTQ_JiSuan_HZ::Get_M_QFKQF(CJPDTQ_Base* m, float dx, float dy, float& Mov, float& Mres) {
-  const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH_Zong, H1 = m_fH_Shang;
+  const float i1 = HZ(m)->m_fBeiN1, Hz = m_fH2, H1 = m_fH1;
   const float aW = m_fXc - m_fX6, aW2 = m_fXs1 - m_fX6, aEy1 = m_fZx - m_fX6, aEx1 = (Hz - H1) + m_fZy;
   const float aEy2 = m_fX78 - i1 * m_fZy_XiaQiang, aEx2 = m_fZy_XiaQiang - (m_fY6 - m_fY7);
   Out("\t相对于墙趾：\n");
@@ -277,7 +281,7 @@ int CJPDTQ_JiSuan_HZ::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& B
                                      float& delta, float& xh, float& yh, float& xb, float& yb) {
   CJPDTQ_JiSuan_Base::Pre_Cal_TuYaLi(m, h, H, B, eps, eps2, delta, xh, yh, xb, yb);
   Heights(m, h, H, xh, yh, xb, yb);
-  B = m_fDx0, eps = m_fAlfa1, eps2 = m_fAlfa_i, delta = m_fFai_T;
+  B = m_fDx0, eps = m_fAlfa, eps2 = AlfaI(), delta = m_fFai2;
   return 1;
 }
 
@@ -288,7 +292,7 @@ int CJPDTQ_JiSuan_HZ::Pre_Cal_TuYaLi(CJPDTQ_Base* m, float h, float& H, float& g
   Heights(m, h, H, xh, yh, r1, r2);
   float gw;
   Means(H, m, gama, gw, c, fai);
-  alfa = 90 - m_fAlfa_i * kDeg, delta = fai;
+  alfa = 90 - AlfaI() * kDeg, delta = fai;
   m->GetCZ(q);
   return 1;
 }
@@ -326,7 +330,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
   RtfEa2(m_fEa1, m_fEx1, m_fEy1, m_fZy1);
   m_bDiErPoLieMian = 0, m_fDiYiPoLieJiao = 0;
   m_fEa_ZD = m_fEa1, m_fEx_ZD = m_fEx1, m_fEy_ZD = m_fEy1, m_fZy_ZD = m_fZy1;
-  if (m_fAlfa_i > 2 / kDeg) {
+  if (AlfaI() > 2 / kDeg) {
     Out("\t因为俯斜墙背，需判断第二破裂面是否存在；\n");
     e.Cal_TuYaLi2();
     if (e.m_bDiErPoLieMian && e.m_fEx2 * fA > m_fEx1) {
@@ -340,7 +344,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
       Out("\t计算后发现第二破裂面不存在。\n");
     }
   }
-  m_fXa_ZD = x3 - off, m_fEy_Bei_ZD = m_fEx_ZD * std::tan(m_fAlfa_i);
+  m_fXa_ZD = x3 - off, m_fEy_Bei_ZD = m_fEx_ZD * std::tan(AlfaI());
   m_fEa_Xia_ZD = m_fEx_Xia_ZD = m_fEy_Xia_ZD = m_fZy_Xia_ZD = 0, m_fXa_Xia_ZD = x7;
   m_TuYaLi_XiaQiang.m_fSita3 = 0;
   m_nTYL2 = 0;
@@ -351,9 +355,9 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
   JH_GetInterPoint_LineSection(x3, y3, x3 - i1 * 1000, y3 + 1000, xb, 0, xb + 1000, 1000 * tb, xi, yi, kTol);
   const float Hp = yi - y7, he = yi - y3;
   if (Hp <= kTol) return 1;
-  e.IniData(Hp, g, 90 - m_fAlfa_Xia * kDeg, b, f, m->m_fQiangBei_Delta, q, c, dR, s, rou(Hp), m);
+  e.IniData(Hp, g, 90 - m_fAlfa2 * kDeg, b, f, m->m_fQiangBei_Delta, q, c, dR, s, rou(Hp), m);
   Out("  [下墙]\n");
-  echo("\t下墙库仑土压力计算原始参数：\n", Hp, 90 - m_fAlfa_Xia * kDeg, m->m_fQiangBei_Delta);
+  echo("\t下墙库仑土压力计算原始参数：\n", Hp, 90 - m_fAlfa2 * kDeg, m->m_fQiangBei_Delta);
   float E;
   const float fW = m->m_fZengDaXiShu2;
   const bool ltd = m->m_bYouXianTianTu != 0;
@@ -381,6 +385,9 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_GongShiFa(int comb, float h, CJPDTQ_Base*
   }
   const float Ea = E * fA, Ex = e.m_fEx3 * fA, Ey = e.m_fEy3 * fA, Zy = e.m_fZy3;
   RtfEa2(Ea, Ex, Ey, Zy);
+  // The whole wall's thrust stands in the lower-wall record until the final record takes the
+  // cut part.
+  m_fEa_XiaQiang = Ea, m_fEx_XiaQiang = Ex, m_fEy_XiaQiang = Ey, m_fZy_XiaQiang = Zy, m_fXa_Xia = x7 - e.m_fX3;
   const float r = he / Hp, k = 1 - r * r;
   m_fEa_Xia_ZD = k * Ea, m_fEx_Xia_ZD = k * Ex, m_fEy_Xia_ZD = k * Ey;
   // The height of the cut part's resultant; a lower wall without horizontal pressure has none.
@@ -444,14 +451,14 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_KuLun_SouSuoFa(int comb, float h, CJPDTQ_Base* 
   // The upper wedge's thrust crosses its rupture plane at the friction angle its engine worked
   // with, which the force polygon takes in degrees.
   const float faiU = (m_bDiErPoLieMian ? m_TuYaLi2 : m_TuYaLi).m_fFai_JiSuan;
-  const float E3 = m_TuYaLi_XiaQiang.Js_TuYaLi3(m, H, H1, B, a1, m_fAlfa_Xia, std::fabs(R), theta, sX, RX, faiU);
+  const float E3 = m_TuYaLi_XiaQiang.Js_TuYaLi3(m, H, H1, B, a1, m_fAlfa2, std::fabs(R), theta, sX, RX, faiU);
   if (m_TuYaLi_XiaQiang.m_nChengGong == formed || !std::isfinite(E3) || E3 < 0) {
     m_GongShiFa.m_bOK = 0;
     return Fail("下墙土压力计算失败：无法形成破裂楔体，本组合停止计算。");
   }
   m_fEa_Xia_ZD = E3 * fA, m_fEx_Xia_ZD = m_TuYaLi_XiaQiang.m_fEx3 * fA, m_fEy_Xia_ZD = m_TuYaLi_XiaQiang.m_fEy3 * fA;
-  m_fZy_Xia_ZD = m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(m, H, H1, B, a1, m_fAlfa_Xia, E3, theta, sX);
-  m_fXa_Xia_ZD = x7 - std::tan(m_fAlfa_Xia) * m_fZy_Xia_ZD;
+  m_fZy_Xia_ZD = m_TuYaLi_XiaQiang.Get_FenBuLi_XiaQiang(m, H, H1, B, a1, m_fAlfa2, E3, theta, sX);
+  m_fXa_Xia_ZD = x7 - std::tan(m_fAlfa2) * m_fZy_Xia_ZD;
   Out("\t按力多边形法计算：\n");
   Out("\t破裂角： %.3f(度)\n", sX * kDeg);
   RtfEa2(m_fEa_Xia_ZD, m_fEx_Xia_ZD, m_fEy_Xia_ZD, m_fZy_Xia_ZD);
@@ -473,7 +480,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
   const int mode = m->m_nTuYaLiFangFa;
   m->m_nTuYaLiFangFa = rest ? 2 : 1;
   CJPDTQ_TuYaLi_LangKen& e = rest ? (m_bHZ_Yan ? m_LangKen_YanJingZhi : m_LangKen_JingZhi) : m_LangKen;
-  const float xb = std::max(x3, x7), fA = rest ? 1.0f : m->m_fZengDaXiShu, H1 = m_fH_Shang;
+  const float xb = std::max(x3, x7), fA = rest ? 1.0f : m->m_fZengDaXiShu, H1 = m_fH1;
   m_TuYaLi_XiaQiang.m_fSita3 = 0;
   e.m_fJXQB_X = xb;
   e.Ini_Result();
@@ -590,7 +597,7 @@ int CJPDTQ_JiSuan_HZ::Merge_TuYaLi_KuLunJingZhi(int, float h, CJPDTQ_Base* m) {
   m_fEx_XiaQiang = (m_fEx_Xia_ZD + m_fEx_Xia_JZ) / 2, m_fEy_XiaQiang = (m_fEy_Xia_ZD + m_fEy_Xia_JZ) / 2;
   m_fEa_XiaQiang = std::hypot(m_fEx_XiaQiang, m_fEy_XiaQiang);
   const float h2 = std::fabs(y7 - y3);
-  m_fZy_XiaQiang = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa_Xia) * m_fZy_XiaQiang;
+  m_fZy_XiaQiang = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa2) * m_fZy_XiaQiang;
   m_nTYL2 = 2;
   m_fTYL2_Y[0] = y3, m_fTYL2_Shang[0] = m_fTYL2_Xia[0] = 0;
   m_fTYL2_Y[1] = y7, m_fTYL2_Shang[1] = 2 * m_fEa_XiaQiang / std::max(h2, kTol), m_fTYL2_Xia[1] = 0;
@@ -658,9 +665,15 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   CJPDTQ_HengZhong* w = HZ(m);
   const int c = std::clamp(m_nCurGK, 0, kGK - 1), k = std::clamp(s, 0, kXieJM - 1);
   int& inclined = m_bXieJM[std::clamp(s, 0, 4)];
+  // The section's record stands under its index beside the body's own sections: its height,
+  // width, eccentricity and lever arm and its verdicts in the core's, the demands and capacities
+  // of the combination in the gravity-type arrays.
+  const int js = std::clamp(s, 0, kJM - 1);
+  float &eS = m_fJM_e_ZuHe[c][js], &NS = m_fJM_NY[c][js], &NR = m_fJM_NR[c][js], &VS = m_fJM_VY[c][js],
+        &VR = m_fJM_VR[c][js];
   int n = 0;
   LiXi_JiSuan(m, n, nullptr);
-  const float H1 = m_fH_Shang, Ex1 = m_fEx, Eyb = m_fEy_Bei, i0 = m_fN0;
+  const float H1 = m_fH1, Ex1 = m_fEx, Eyb = m_fEy_Bei, i0 = m_fN0;
   const float gG = m_fFX_QiangZhong, gQ = m_fFX_TuYaLi, gS = m_fFX_DiZhen;
   // The upper wall alone, on a flat base at the platform.
   w->m_fH = H1, w->m_bQiangZhiTaiJie = 0, w->m_fDiN2 = 0;
@@ -702,15 +715,17 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
     m->GetFuJiaLi_QingFu(m_nCurGK, x8, y8, mr, mo, -H1, 1, 0);
     V += hx, N += hy, M += mr - mo;
   }
-  m_fUp_B = B1;
+  CDTQ_JiSuan::m_fJM_H[js] = H1, CDTQ_JiSuan::m_fJM_B[js] = B1;
   if (!(N > kTol) || !(B1 > kTol)) {
     Out("\t\001" "06截面上轴向力不大于0，截面验算不满足!\n\n");
-    m_fUp_e[c] = B1, m_fUp_NS[c] = m_fUp_VS[c] = m_fXieJM_S[c][k] = 1, m_fUp_NR[c] = m_fUp_VR[c] = m_fXieJM_R[c][k] = 0;
+    eS = B1, NS = VS = m_fXieJM_S[c][k] = 1, NR = VR = m_fXieJM_R[c][k] = 0;
+    CDTQ_JiSuan::m_fJM_e[js] = B1, CDTQ_JiSuan::m_fJM_Zn[js] = 0;
+    m_bJM_PianXin[js] = m_bJM_Ya[js] = m_bJM_Jian[js] = m_bJM_OK[js] = 0;
     inclined = 0;
     return 0;
   }
   const float Zn = M / N, e = 0.5f * B1 - Zn;
-  m_fUp_e[c] = e;
+  eS = e, CDTQ_JiSuan::m_fJM_e[js] = e, CDTQ_JiSuan::m_fJM_Zn[js] = Zn;
   Out("\t相对于上墙趾点：\n");
   Out("\t总竖向力(设计值) = %.3f(kN) 总弯矩(设计值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", N, M, Zn);
   Write_B_e(4, nullptr, m_pRTF, B1, e);
@@ -721,9 +736,9 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   Out("\n");
   Out("  水平截面承载力验算\n");
   const float g0 = quake ? 1.0f : m->m_fZhongYaoXing;
-  BodyCompression(w, N, std::fabs(e), B1, H1, quake, g0, m_fUp_NS[c], m_fUp_NR[c]);
+  const bool okN = BodyCompression(w, N, std::fabs(e), B1, H1, quake, g0, NS, NR);
   float mu = 0;
-  const bool okV = BodyShear(w, N, V, B1, quake, g0, m_fUp_VS[c], m_fUp_VR[c], &mu);
+  const bool okV = BodyShear(w, N, V, B1, quake, g0, VS, VR, &mu);
   Out("  斜截面承载力验算\n");
   // The inclined plane through the back corner that carries the least shear.
   const float gm = w->Get_QiangTi_Gama(0), tb = std::tan(std::atan(w->m_fMianN));
@@ -737,9 +752,11 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   const float Nt = std::cos(th) * (N + dW) - std::sin(th) * V, Vt = std::cos(th) * V + std::sin(th) * (N + dW);
   const bool okX = BodyShear(w, Nt, Vt, L, quake, g0, m_fXieJM_S[c][k], m_fXieJM_R[c][k], nullptr);
   inclined = okX ? 1 : 0;
+  m_bJM_PianXin[js] = okE, m_bJM_Ya[js] = okN, m_bJM_Jian[js] = okV;
   // The section stands or falls by its eccentricity and its two shear planes; the compression
   // verdict is the book's line and the summary's, not the section's.
-  return okE && okV && okX ? 1 : 0;
+  m_bJM_OK[js] = okE && okV && okX ? 1 : 0;
+  return m_bJM_OK[js];
 }
 
 int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
@@ -748,11 +765,16 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
   auto named = [&](int i) {
     return CStringFormat("组合%d(%s)", i + 1, m_pJPDTQ->m_ZuHe[i].m_strZuHeMing.GetString());
   };
-  const float B1 = m_fUp_B;
-  float key[kGK];
-  for (int i = 0; i < m_nZuHe; ++i) key[i] = m_fUp_e[i] - m_pJPDTQ->m_ZuHe[i].m_fXiShuC * B1;
+  // The upper wall's section at the platform is section 2.
+  constexpr int js = 2;
+  const float B1 = CDTQ_JiSuan::m_fJM_B[js];
+  float key[kGK], eU[kGK], NS[kGK], NR[kGK], VS[kGK], VR[kGK];
+  for (int i = 0; i < kGK; ++i)
+    eU[i] = m_fJM_e_ZuHe[i][js], NS[i] = m_fJM_NY[i][js], NR[i] = m_fJM_NR[i][js], VS[i] = m_fJM_VY[i][js],
+    VR[i] = m_fJM_VR[i][js];
+  for (int i = 0; i < m_nZuHe; ++i) key[i] = eU[i] - m_pJPDTQ->m_ZuHe[i].m_fXiShuC * B1;
   int w = Worst(m_nZuHe, key, false);
-  const float e = m_fUp_e[w], k = m_pJPDTQ->m_ZuHe[w].m_fXiShuC;
+  const float e = eU[w], k = m_pJPDTQ->m_ZuHe[w].m_fXiShuC;
   Out("\t截面偏心距验算最不利为：%s\n", named(w).GetString());
   if (std::fabs(e) <= std::fabs(k * B1)) Out("\t\001" "02截面上偏心距验算满足: e = %.3f ≤ %.3f×%.3f = %.3f(m)\n", e, k, B1, k * B1);
   else Out("\t\001" "06截面偏心距验算不满足：e = %.3f > %.3f×%.3f = %.3f(m)\n", e, k, B1, k * B1);
@@ -764,12 +786,12 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
     Out(S[v] <= R[v] ? ok : bad, S[v], R[v]);
     Out("\n");
   };
-  pair(m_fUp_NS, m_fUp_NR, "\t受压承载力验算最不利为：%s\n", "\t\001" "02受压承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
+  pair(NS, NR, "\t受压承载力验算最不利为：%s\n", "\t\001" "02受压承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
        "\t\001" "06受压承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
-  pair(m_fUp_VS, m_fUp_VR, "\t受剪承载力验算最不利为：%s\n", "\t\001" "02受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
+  pair(VS, VR, "\t受剪承载力验算最不利为：%s\n", "\t\001" "02受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
        "\t\001" "06受剪承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
   float S[kGK], R[kGK];
-  for (int i = 0; i < kGK; ++i) S[i] = m_fXieJM_S[i][2], R[i] = m_fXieJM_R[i][2];
+  for (int i = 0; i < kGK; ++i) S[i] = m_fXieJM_S[i][js], R[i] = m_fXieJM_R[i][js];
   pair(S, R, "\t斜截面受剪承载力验算最不利为：%s\n",
        "\t\001" "02斜截面受剪承载力验算满足：计算值= %.3f ≤ %.3f(kN)\n",
        "\t\001" "06斜截面受剪承载力验算不满足：计算值= %.3f > %.3f(kN)\n");
@@ -786,7 +808,7 @@ int CJPDTQ_JiSuan_HZ::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float h, float& H, floa
   gama = m->m_YanCeng.m_fGama, fai = m->m_YanCeng.m_fFai, delta = m->m_YanCeng.m_fDelta, c = m->m_YanCeng.m_fC;
   float depth = H;
   m->UsingWQJGM(c, fai, depth);
-  alfa = 90 - m_fAlfa_i * kDeg;
+  alfa = 90 - AlfaI() * kDeg;
   m->GetCZ(q);
   return 1;
 }
@@ -883,7 +905,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) {
                                1000 * std::sin(b / kDeg), xi, yi, kTol);
   const float Hp = yi - y7, he = yi - y3;
   if (Hp <= kTol) return 1;
-  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hp)), al = 90 - m_fAlfa_Xia * kDeg;
+  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hp)), al = 90 - m_fAlfa2 * kDeg;
   e.CJPDTQ_TuYaLi_GongShiFa::IniData(Hp, g, al, b, f, d, q, c, 0, 0, rou, m);
   if (m_bOutCanShu) {
     Out("\t下墙主动岩石压力计算原始参数:\n");
@@ -894,6 +916,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) {
   const float E = e.Cal_TuYaLi3();
   const JPDTQ_TYL_Set s = e.ResultSet(3);
   m_fEa_XiaQiang = E * fA, m_fEx_XiaQiang = s.m_fEx * fA, m_fEy_XiaQiang = s.m_fEy * fA, m_fZy_XiaQiang = s.m_fZy;
+  m_fXa_Xia = x7 - s.m_fX;
   Out("\t全墙岩石压力:\n");
   RtfEa2(m_fEa_XiaQiang, m_fEx_XiaQiang, m_fEy_XiaQiang, m_fZy_XiaQiang);
   CutLower(m_fEa_XiaQiang, m_fEx_XiaQiang, m_fEy_XiaQiang, m_fZy_XiaQiang, Hp, he, 0, x7, y3, y7);
@@ -927,7 +950,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
     return 1;
   }
   CJPDTQ_YanShiYaLi& e = m_YanShiYaLi;
-  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hs)), al = 90 - m_fAlfa_Xia * kDeg;
+  const float rou = m->m_DiZhen.GetDZAngle(IsUpWater(m_pJPDTQ ? m_pJPDTQ : m, Hs)), al = 90 - m_fAlfa2 * kDeg;
   e.CJPDTQ_TuYaLi_GongShiFa::IniData(Hs, g, al, b, f, d, q, c, 0, 0, rou, m);
   e.CJPDTQ_YanShiYaLi::IniData(ts, cs, fs, crack ? G : 0, crack ? L : 0, Hs, g);
   if (m_bOutCanShu) {
@@ -945,6 +968,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
               fW = m->m_fZengDaXiShu2;
   float Ea = E * fA, Ex = s.m_fEx * fA, Ey = s.m_fEy * fA;
   const float Zy = s.m_fZy + hs0;
+  m_fXa_Xia = x7 - HZ(m)->m_fBeiN1 * Zy;
   if (Eaw - fW * Ea <= -0.001f) {
     Ea *= fW, Ex *= fW, Ey *= fW;
     m_fEa_XiaQiang = Ea, m_fEx_XiaQiang = Ex, m_fEy_XiaQiang = Ey, m_fZy_XiaQiang = Zy;
@@ -1011,7 +1035,7 @@ int CJPDTQ_JiSuan_HZ::Merge_YanShiYaLi_ZhuDongJingZhi(int, float h, CJPDTQ_Base*
   Out("\t上墙修正后岩石压力：\n");
   RtfEa2(m_fEa, m_fEx, m_fEy, m_fZy);
   const float h2 = std::fabs(y7 - y3);
-  m_fZy_XiaQiang = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa_Xia) * m_fZy_XiaQiang;
+  m_fZy_XiaQiang = h2 / 3, m_fXa_Xia = x7 - std::tan(m_fAlfa2) * m_fZy_XiaQiang;
   m_nTYL2 = 2;
   m_fTYL2_Y[0] = y3, m_fTYL2_Shang[0] = m_fTYL2_Xia[0] = 0;
   m_fTYL2_Y[1] = y7, m_fTYL2_Shang[1] = 2 * m_fEa_XiaQiang / std::max(h2, kTol), m_fTYL2_Xia[1] = 0;

@@ -544,8 +544,9 @@ void WriteStage(CJPDTQ_JiSuan_MaoGan& j, const CJPDTQ_MaoGan_Base* m, CRTF* rtf,
 void StageHead(const CJPDTQ_JiSuan_MaoGan& j, const CJPDTQ_MaoGan_Base* m, CRTF* rtf, int s,
                const float (&passive)[4]) {
   if (!rtf) return;
-  const float depth = m->m_nGongKuangNum < 1 ? m->m_LiZhu.m_fH1 : m->m_GongKuang[s].m_fDepth;
-  rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, depth);
+  // The depth the stage was calculated at: a model without stages is dug by each engine to its
+  // own final level, which no stage record holds.
+  rtf->InsertText("  (%d) 当前计算工况的开挖深度：%.3f\n", s / 2 + 1, j.m_fKaiWaShenDu);
   const float Ep = passive[0], Epx = passive[1], Epy = passive[2], Zy = passive[3];
   if (j.m_bZH_DiZhen && Ep > 0.00001f) {
     rtf->InsertText("    按朗肯公式计算被动岩土压力：\n");
@@ -567,9 +568,8 @@ bool Shown(const CJPDTQ_MaoGan_Base* m, int s) { return m->m_nGongKuangNum < 1 |
 CJPDTQ_JiSuan_MaoGan::CJPDTQ_JiSuan_MaoGan() = default;
 
 CJPDTQ_JiSuan_MaoGan::~CJPDTQ_JiSuan_MaoGan() {
-  // A frame model or engine is left here only by a stage that failed.
+  // A frame model is left here only by a stage that failed; the fixed-point engine never is.
   delete m_pLiZhuFem;
-  delete m_pLiZhuJD;
   FreeTables();
 }
 

@@ -857,16 +857,20 @@ TEST(BuildingSlopeGravityChecks, SaturatedSoilPressureAlreadyCarriesTheBackWater
   // water weighs γ' 8 (Ea 81.333 kN) and the water pushes 10·4²/2 = 80 kN; taken together it
   // weighs 18 all the way down (Ea 108 kN), which holds the water: none is added on the back.
   // The uplift under the base is no part of the soil pressure: 0.7 × 10·4/2 × 3 = 42 kN either way.
+  // Coulomb by the code's formulas takes one unit weight over the whole height, the fill's natural
+  // 18 (108 kN), and the water apart beside it: 188 kN, on the safe side of the layered 161.333.
   struct Case {
     int method;  // 1 water and soil apart, 0 together
+    int pressure;
     float Ea, back;
     const char* row;
-  } cases[] = {{1, 81.333f, 80, "\t墙背坡侧:       -80.00       0.00       3.00      -4.67 \n"},
-               {0, 108, 0, "\t墙背坡侧:         0.00       0.00       3.00       0.00 \n"}};
+  } cases[] = {{1, JP_LANGKEN, 81.333f, 80, "\t墙背坡侧:       -80.00       0.00       3.00      -4.67 \n"},
+               {0, JP_LANGKEN, 108, 0, "\t墙背坡侧:         0.00       0.00       3.00       0.00 \n"},
+               {1, JP_KULUN, 108, 80, "\t墙背坡侧:       -80.00       0.00       3.00      -4.67 \n"}};
   for (const Case& c : cases) {
     CJPDTQ_ZhongLi m = Rectangle();
     m.m_nHuanJing = 1, m.m_fQiangDingBiaoGao = 0, m.m_fShuiWei_Nei = -2, m.m_fShuiWei_Wai = -20;
-    m.m_nShuiMethod = c.method;
+    m.m_nShuiMethod = c.method, m.m_nTuYaLiMethod = c.pressure, m.m_bKuLunSouSuo = 0;
     CJPDTQ_JiSuan_ZL j;
     Prepare(j, m);
     CJPDTQ_ZhongLi pressed = m;
@@ -1907,16 +1911,16 @@ TEST(BuildingSlopeBalanceWeight, PlatformFillAndRankinePressureSplitAtThePlatfor
   j.Set_JSCS();
   j.Set_FenXiangXiShu(&m, 0);
   j.Set_RongXuXiShu(&m, 0);
-  // The imaginary upper back from the top of the back to the platform's end: tan αi = 0.6412.
-  EXPECT_NEAR(std::tan(j.m_fAlfa_i), (0.2 * 3.4 + 1.5) / 3.4, 1e-5);
-  EXPECT_NEAR(j.m_fAlfa_i * 57.29578, 32.67, 0.01);
   // The platform width is the core's, which its wedge and vehicle-load searches read; the trial
-  // wedges of the upper wall get it from the geometry.
+  // wedges of the upper wall get it from the geometry, with the imaginary upper back from the top
+  // of the back to the platform's end: tan αi = 0.6412.
   EXPECT_FLOAT_EQ(j.m_fDx0, 1.5f);
   {
     float H, B, eps, eps2, delta, xh, yh, xb, yb;
     j.Pre_Cal_TuYaLi(&m, -1, H, B, eps, eps2, delta, xh, yh, xb, yb);
     EXPECT_FLOAT_EQ(B, 1.5f);
+    EXPECT_NEAR(std::tan(eps2), (0.2 * 3.4 + 1.5) / 3.4, 1e-5);
+    EXPECT_NEAR(eps2 * 57.29578, 32.67, 0.01);
   }
   CJPDTQ_HengZhong copy = m;
   ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &copy));
@@ -2070,7 +2074,7 @@ TEST(BuildingSlopeBalanceWeight, TrialWedgeLowerWallTurnsTheUpperThrustByTheFill
   CJPDTQ_HengZhong fresh = m;
   CMurusTuYaLi_DCT e;
   float s = 0, R = 0;
-  const float Ea = e.Js_TuYaLi3(&fresh, -y[7], 3.4f, j.m_fDx0, j.m_fAlfa1, j.m_fAlfa_Xia,
+  const float Ea = e.Js_TuYaLi3(&fresh, -y[7], 3.4f, j.m_fDx0, j.m_fAlfa, j.m_fAlfa2,
                                 std::fabs(j.m_TuYaLi2.m_fR2), j.m_TuYaLi2.m_fSita2, s, R, 30);
   ASSERT_GT(Ea, 10);
   EXPECT_NEAR(j.m_fEa_Xia_ZD, Ea * m.m_fZengDaXiShu, 0.01);
@@ -2105,6 +2109,25 @@ TEST(BuildingSlopeBalanceWeight, LowerWallTakesTheLimitedFillOnlyWhereItGivesMor
   }
   EXPECT_GT(more, 0);
   EXPECT_GT(less, 0);
+}
+
+TEST(BuildingSlopeBalanceWeight, TheWholeWallsThrustStandsInTheLowerWallRecordUntilTheCutReplacesIt) {
+  // Coulomb by formula on the extended lower back: the whole wall's thrust, at its point on that
+  // back, until the final record takes the part below the platform.
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_nTuYaLiMethod = JP_KULUN, m.m_bKuLunSouSuo = 0;
+  CJPDTQ_JiSuan_HZ j;
+  Prepare(j, m);
+  CJPDTQ_HengZhong copy = m;
+  j.Cal_TuYaLi_KuLun_GongShiFa(0, -1, &copy);
+  ASSERT_GT(j.m_fEx_Xia_ZD, 1);
+  EXPECT_GT(j.m_fEx_XiaQiang, j.m_fEx_Xia_ZD);
+  EXPECT_GT(j.m_fZy_XiaQiang, 0);
+  const float x7 = j.m_fXa_Xia_ZD + m.m_fBeiN1 * j.m_fZy_Xia_ZD;
+  EXPECT_NEAR(j.m_fXa_Xia, x7 - m.m_fBeiN1 * j.m_fZy_XiaQiang, 1e-3);
+  j.Get_Real_TYL(&copy);
+  EXPECT_FLOAT_EQ(j.m_fEx_XiaQiang, j.m_fEx_Xia_ZD * m.m_fTiaoZhengXiShu);
+  EXPECT_FLOAT_EQ(j.m_fXa_Xia, j.m_fXa_Xia_ZD);
 }
 
 TEST(BuildingSlopeBalanceWeight, UpperWallSeismicAngleFollowsTheWaterAtTheWholeWallsDepth) {
@@ -2163,12 +2186,21 @@ TEST(BuildingSlopeBalanceWeight, UpperWallSectionStandsByItsEccentricityAndShear
     CJPDTQ_HengZhong copy = SlabWall<CJPDTQ_HengZhong>();
     EXPECT_EQ(j.JieMian_YanSuan_Shang(&copy, 2), t.section) << t.ya << " " << t.jian;
     EXPECT_EQ(j.m_bXieJM[2], t.inclined) << t.ya << " " << t.jian;
-    EXPECT_EQ(j.m_fUp_NS[0] > j.m_fUp_NR[0], t.compressionFails);
+    EXPECT_EQ(j.m_fJM_NY[0][2] > j.m_fJM_NR[0][2], t.compressionFails);
     EXPECT_EQ(book.Has("\001" "06\t受压承载力验算不满足"), t.compressionFails);
-    EXPECT_EQ(j.m_fUp_VS[0] <= j.m_fUp_VR[0], t.jian == 1);
+    EXPECT_EQ(j.m_fJM_VY[0][2] <= j.m_fJM_VR[0][2], t.jian == 1);
     EXPECT_EQ(j.m_fXieJM_S[0][2] <= j.m_fXieJM_R[0][2], t.inclined == 1);
+    // The verdicts stand under the section's index: the overall one by eccentricity and both
+    // shears, the compression one beside it.
+    EXPECT_EQ(j.m_bJM_OK[2], t.section) << t.ya << " " << t.jian;
+    EXPECT_EQ(j.m_bJM_Ya[2], t.compressionFails ? 0 : 1) << t.ya << " " << t.jian;
+    EXPECT_EQ(j.m_bJM_Jian[2], t.jian == 1 ? 1 : 0) << t.ya << " " << t.jian;
+    EXPECT_FLOAT_EQ(j.CDTQ_JiSuan::m_fJM_H[2], m.m_fH_up);
+    EXPECT_FLOAT_EQ(j.m_fJM_e_ZuHe[0][2], j.CDTQ_JiSuan::m_fJM_e[2]);
+    EXPECT_NEAR(j.CDTQ_JiSuan::m_fJM_e[2], 0.5f * j.CDTQ_JiSuan::m_fJM_B[2] - j.CDTQ_JiSuan::m_fJM_Zn[2], 1e-5);
     // Other section indices keep nothing of this section.
     EXPECT_EQ(j.m_fXieJM_S[0][0], 0);
+    EXPECT_EQ(j.m_fJM_NY[0][0], 0);
   }
 }
 
@@ -2747,6 +2779,21 @@ TEST(BuildingSlopeRock, BalanceWeightWallOnRock) {
     EXPECT_EQ(Ea, j.m_fEa_XiaQiang);
     EXPECT_EQ(Zy, j.m_fZy_XiaQiang);
     EXPECT_NE(Ea, j.m_fEa_ZD);
+    // Its point of action lies on the extended lower back, Zy above the back's foot, as does the
+    // point of a structural plane's wedge weighed against it.
+    const float x7 = j.m_fXa_Xia_ZD + m.m_fBeiN1 * j.m_fZy_Xia_ZD;
+    EXPECT_NEAR(j.m_fXa_Xia, x7 - m.m_fBeiN1 * j.m_fZy_XiaQiang, 1e-3);
+    CJPDTQ_HengZhong planed = rock();
+    planed.m_bQiangBeiJGM = 1, planed.m_bLaLieXi = 0;
+    planed.m_QiangBeiJGM.m_fJiaoDu = 60, planed.m_QiangBeiJGM.m_fQiDian = 9, planed.m_QiangBeiJGM.m_fFai = 0,
+    planed.m_QiangBeiJGM.m_fC = 0;
+    CJPDTQ_JiSuan_HZ p;
+    Prepare(p, planed);
+    CJPDTQ_HengZhong pc = planed;
+    pc.ResetCragwedge();
+    p.Cal_YSYL_ZD_JGM(0, -1, &pc);
+    ASSERT_GT(p.m_fZy_XiaQiang, 0);
+    EXPECT_NEAR(p.m_fXa_Xia, x7 - m.m_fBeiN1 * p.m_fZy_XiaQiang, 1e-3);
   }
   {
     // A smooth 60° plane from 9 m below the top governs the lower wall; below its point on the

@@ -507,6 +507,29 @@ TEST(PileRowWall, AModelWithoutStagesIsOneStageDugToTheColumnsHeight) {
   }
 }
 
+// On fixed anchor points a model without stages is one stage dug to its final excavation depth,
+// the column's height less the soil left in front of it; the book names the depth calculated.
+TEST(PileRowWall, AFixedPointModelWithoutStagesIsDugToItsFinalExcavationDepth) {
+  for (int method : {0, 1}) {
+    WorkRun r;
+    CJPDTQ_PaiZhuang m = PileRow(1);
+    m.m_LiZhu.m_nMethod = method;
+    m.m_bKaoLvGongKuang = 0, m.m_nGongKuangNum = 0;
+    std::fill(std::begin(m.m_GongKuang), std::end(m.m_GongKuang), CJP_GongKuang{});
+    m.m_fMaiShen = 1.5f;
+    m.m_nZuHeNum = 1;
+    KeptPZ j;
+    j.m_pJPDTQ = &m;
+    j.m_pRTF = &r.book;
+    j.m_bMaoGanSheJi = 0;
+    ASSERT_EQ(j.JiSuan(nullptr), 1) << method << j.m_strError.GetString() << r.book.text;
+    EXPECT_EQ(m.m_nGongKuangNum, 0) << method;
+    EXPECT_FLOAT_EQ(j.m_fKaiWaShenDu, 6.5f) << method;
+    EXPECT_TRUE(r.book.Has("(1) 当前计算工况的开挖深度：6.500\n")) << method << r.book.text;
+    EXPECT_FALSE(r.book.Has("开挖深度：8.000")) << method;
+  }
+}
+
 TEST(PileRowWall, TheGroundBelowTheEmbedmentPointActsAsSprings) {
   CJPDTQ_PaiZhuang m = PileRow(1);
   m.m_LiZhu.m_nMethod = 4;

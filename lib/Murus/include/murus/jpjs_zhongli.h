@@ -131,6 +131,8 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   float m_fA = 0, m_fW = 0, m_fXc = 0, m_fYc = 0, m_fAj = 0, m_fWj = 0, m_fXj = 0, m_fYj = 0;
   float m_fX4 = 0, m_fY4 = 0, m_fX6 = 0, m_fY6 = 0, m_fB = 0;
   float m_fH = 0, m_fN1 = 0, m_fN2 = 0, m_fN3 = 0;
+  // A shelf wall's upper back slope, and the foot of its lower back: offset from the toe, x, y.
+  float m_fN0 = 0, m_fX78 = 0, m_fX7 = 0, m_fY7 = 0;
   float m_fDZ_F = 0, m_fDZ_Fv = 0, m_fDZ_X = 0, m_fDZ_Y = 0;
   // Soil on the heel slab (or resting on a gravity wall), its part loading the heel-slab design,
   // on the toe slab (lever arm from the toe, centroid height above the toe's base line), and a
@@ -147,7 +149,7 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   float m_fJD_e[kGK] = {}, m_fJD_Toe[kGK] = {}, m_fJD_Heel[kGK] = {}, m_fJD_Avg[kGK] = {}, m_fJD_Max[kGK] = {};
   float m_fB_JiDi2 = 0, m_fJD_Zn = 0;
   float m_fJC_As[kGK] = {}, m_fJC_V[kGK] = {}, m_fJC_Vu[kGK] = {}, m_fJC_Vk[kGK] = {}, m_fJC_Vuk[kGK] = {};
-  static constexpr int kJM = 2;
+  static constexpr int kJM = 15;
   float m_fJM_e[kGK][kJM] = {}, m_fJM_NY[kGK][kJM] = {}, m_fJM_NR[kGK][kJM] = {}, m_fJM_VY[kGK][kJM] = {},
         m_fJM_VR[kGK][kJM] = {};
   float m_fJM_Depth[kJM] = {}, m_fJM_B[kJM] = {}, m_fJM_Zn[kJM] = {};
@@ -307,23 +309,15 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int Cal_YanShiYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m) override;
   int Merge_YanShiYaLi_ZhuDongJingZhi(int comb, float h, CJPDTQ_Base* m) override;
 
-  // Platform ends (outer, inner), the lower back's foot and its offset from the toe.
+  // The final lower-wall resultant is the core's lower-wall record; the x of its point is here.
+  float m_fXa_Xia = 0;
+  // Platform ends (outer, inner).
   float m_fTaiWai_X = 0, m_fTaiWai_Y = 0, m_fTaiNei_X = 0, m_fTaiNei_Y = 0;
-  float m_fX78 = 0, m_fX7 = 0, m_fY7 = 0;
-  // Total height, upper-wall height, the upper and lower back angles, the imaginary upper back
-  // angle and the fill's friction angle (rad); the upper back slope.
-  float m_fH_Zong = 0, m_fH_Shang = 0, m_fAlfa1 = 0, m_fAlfa_Xia = 0, m_fAlfa_i = 0, m_fFai_T = 0, m_fN0 = 0;
   // Vertical pressure on the real upper back (final, active, at rest).
   float m_fEy_Bei = 0, m_fEy_Bei_ZD = 0, m_fEy_Bei_JZ = 0;
-  // Lower-wall resultants, active and at rest (Zy above the lower back's foot); the final one is
-  // the core's lower-wall record, with its point's x here.
+  // Lower-wall resultants, active and at rest (Zy above the lower back's foot).
   float m_fEa_Xia_ZD = 0, m_fEx_Xia_ZD = 0, m_fEy_Xia_ZD = 0, m_fXa_Xia_ZD = 0, m_fZy_Xia_ZD = 0;
   float m_fEa_Xia_JZ = 0, m_fEx_Xia_JZ = 0, m_fEy_Xia_JZ = 0, m_fXa_Xia_JZ = 0, m_fZy_Xia_JZ = 0;
-  float m_fXa_Xia = 0;
-  // Upper-wall section at the platform per combination: e, compression, shear (demand,
-  // capacity); width.
-  float m_fUp_e[kGK] = {}, m_fUp_NS[kGK] = {}, m_fUp_NR[kGK] = {}, m_fUp_VS[kGK] = {}, m_fUp_VR[kGK] = {};
-  float m_fUp_B = 0;
   // The inclined section through the platform's back corner, per combination and section index:
   // design shear, resistance; its verdict per section index.
   static constexpr int kXieJM = 15;
@@ -335,6 +329,8 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int m_bHZ_Yan = 0;      // ... of the rock
   int m_bHZ_LaLieXi = 0;  // the plane case with its tension crack
   CJPDTQ_HengZhong* HZ(CJPDTQ_Base* m) const;
+  // The imaginary upper back, from the top of the upper back to the platform's outer end (rad).
+  float AlfaI() const;
   void Heights(CJPDTQ_Base* m, float h, float& H, float& x7, float& y7, float& x3, float& y3);
   void RtfEa2(float Ea, float Ex, float Ey, float Zy);
   // The lower wall cut from the whole-wall pressure (Ea, Ex, Ey at Zy above the foot) on an
