@@ -721,11 +721,12 @@ int CDTQ_JiSuan_FuBi::JiSuan_All() {
   m_bAllOK = std::all_of(m_bZuHe_OK, m_bZuHe_OK + m_nGK, [](int ok) { return ok != 0; });
   Out_Result_Worst(m_pFile);
   m_pFile = nullptr;
-  // Sizing the key designs no member: the bars of an earlier calculation stay. The record is this
-  // run's also when no book could be written, but its file goes beside a book only.
+  // Sizing the key designs no member: the bars of an earlier calculation stay. Otherwise the record
+  // and its file are this run's also when no book could be written, as the drawings are: an earlier
+  // record left beside them would give the construction drawing the bars of another wall.
   const bool members = !KeyOnly(*m);
   if (members) Fill_PJRes(m);
-  if (members && book.File() && Murus_IsPlainStem(m->m_strBaseName) && !Save_PJRes(m)) {
+  if (members && Murus_IsPlainStem(m->m_strBaseName) && !Save_PJRes(m)) {
     m_strError = "配筋结果文件无法写出。";
     tell_error(1, m_strError.GetString());
     return 0;

@@ -1436,22 +1436,45 @@ TEST(WallBooks, AKeyOnlyRunClosesWithTheSlidingItCheckedAlone) {
   }
 }
 
-// The bars' record goes beside the book the closing part fills it in: a run that could not open its
-// book leaves no record file, though the calculation keeps the bars.
-TEST(WallBooks, CounterfortBarsFileGoesOnlyBesideItsBook) {
+// The bars' record is this run's result as the drawings are: a run that could not open its book
+// still replaces the record an earlier calculation of the item left, so the construction drawing
+// never takes the bars of a wall the engineer has since changed.
+TEST(WallBooks, CounterfortBarsFileIsThisRunsAlsoWithoutABook) {
   wall_test::WorkFolder work;
+  const auto load = [&] {
+    CDTQ_PJRes_FuBi r;
+    FILE* f = std::fopen(work.File("ribbed.RES").c_str(), "rb");
+    if (!f) return r;
+    r.Load_Data(f);
+    std::fclose(f);
+    return r;
+  };
+  CDTQ_JiSuan_FuBi first;
+  ASSERT_EQ(wall_test::Calculate(first, Named(CDTQ_FuBi(), "ribbed")), 1) << first.m_strError.GetString();
+  ASSERT_TRUE(std::filesystem::exists(work.File("ribbed.RES")));
+  const CDTQ_PJRes_FuBi before = load();
+  ASSERT_GT(before.m_fZhi[1], 0.0f);
+
   const char* held = std::getenv("TMPDIR");
   const std::string saved = held ? held : "";
   // The book's text is written in the system's temporary folder first: one that is not there.
   setenv("TMPDIR", (work.Folder() + "/no-such-folder").c_str(), 1);
+  CDTQ_FuBi higher = Named(CDTQ_FuBi(), "ribbed");
+  higher.m_fH = 10.5f, higher.m_fDH = 0.8f;
+  std::filesystem::remove(work.File("ribbed_FB.RTF"));
   CDTQ_JiSuan_FuBi fb;
-  const int r = wall_test::Calculate(fb, Named(CDTQ_FuBi(), "ribbed"));
+  const int r = wall_test::Calculate(fb, higher);
   if (held) setenv("TMPDIR", saved.c_str(), 1);
   else unsetenv("TMPDIR");
   ASSERT_EQ(r, 1) << fb.m_strError.GetString();
   EXPECT_FALSE(std::filesystem::exists(work.File("ribbed_FB.RTF")));
-  EXPECT_FALSE(std::filesystem::exists(work.File("ribbed.RES")));
-  EXPECT_GT(fb.m_PJRes.m_nLeiBanNum, 0);
+  ASSERT_GT(fb.m_PJRes.m_nLeiBanNum, 0);
+  const CDTQ_PJRes_FuBi after = load();
+  EXPECT_NE(after.m_fZhi[1], before.m_fZhi[1]);
+  EXPECT_FLOAT_EQ(after.m_fZhi[1], fb.m_PJRes.m_fZhi[1]);
+  EXPECT_FLOAT_EQ(after.m_fZhi[2], fb.m_PJRes.m_fZhi[2]);
+  EXPECT_EQ(after.m_nLeiBanNum, fb.m_PJRes.m_nLeiBanNum);
+  for (int i = 0; i < after.m_nLeiBanNum; ++i) EXPECT_FLOAT_EQ(after.m_fLei_As1[i], fb.m_PJRes.m_fLei_As1[i]) << i;
 }
 
 // The summaries and the callers read a wall's sliding and overturning of every case from the
