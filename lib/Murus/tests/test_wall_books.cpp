@@ -1522,3 +1522,27 @@ TEST(WallBooks, EachTypeKeepsTheSlidingAndOverturningOfEveryCaseInTheCoresRows) 
     }
   }
 }
+
+// The Rankine pressure behind the reinforced body is found over the height from the ground above
+// its back down to its base; its diagram is drawn against the wall, its heights from the wall's
+// top: a slope rising behind the facing puts the diagram's top above the top of the wall, and its
+// foot on the base whatever the slope.
+TEST(WallBooks, ReinforcedEarthRankineDiagramStandsOnTheWallsBase) {
+  const struct {
+    float rise;  // of the ground over the 30 m behind the facing
+    const char *top, *foot;
+  } cases[] = {{0, "0", "-8.2"}, {3, "0.6", "-8.2"}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_JiaJinTu w = Named(CDTQ_JiaJinTu(), "jjr");
+    w.m_nTuYaLiFangFa = 1, w.m_PoXian[0].m_fDy = c.rise;
+    CDTQ_JiSuan_JiaJinTu j;
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+    ASSERT_FLOAT_EQ(w.m_fH, 8.2f);
+    const std::vector<Text> ts = TextsOf(work.File("jjr_JJT_TYL1.DXF"));
+    ASSERT_NE(TitleAt(ts, "加筋体墙体后的土压力", -1200), nullptr) << c.rise;
+    EXPECT_EQ(Count(ts, c.top), 1) << c.rise;
+    EXPECT_EQ(Count(ts, c.foot), 1) << c.rise;
+    EXPECT_EQ(Count(ts, "-8.8"), 0) << c.rise;
+  }
+}
