@@ -835,9 +835,11 @@ int CDTQ_JiSuan_FuBi::Out_Result_Worst_DiJi(FILE* fp) {
 
 int CDTQ_JiSuan_FuBi::Out_Result_Worst(FILE* fp) {
   CDTQ_FuBi* m = m_pFuBi;
-  if (!fp || !m) return 0;
+  // With no combination calculated there is nothing to call the worst; the calculation has
+  // already refused such an item, once.
+  if (!fp || !m || m_nGK <= 0) return 0;
   // Asked for the key alone, the combinations ended with their sliding: nothing else to call the worst.
-  if (Check_GongKuangShu(std::clamp(m_nGK, 0, static_cast<int>(kMaxGK)))) Murus_Out_Worst_Heading(fp);
+  Murus_Out_Worst_Heading(fp);
   Out_Result_Worst_HuaYi(fp);
   if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m)))) {
     Out_Result_Worst_QingFu(fp);

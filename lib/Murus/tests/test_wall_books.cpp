@@ -486,6 +486,46 @@ TEST(WallBooks, AnItemWithNoCombinationToCalculateIsRefusedInOneBox) {
   SetMessageBoxHandler(held);
 }
 
+// The refusal of an item with nothing to calculate is the calculation's, shown once. The closing
+// part, asked of a calculation that holds no combination, has nothing to call the worst: it shows
+// no box of its own, names no combination and leaves the calculation's message as it was.
+TEST(WallBooks, TheClosingPartOfNoCombinationShowsNoBoxAndNamesNone) {
+  wall_test::WorkFolder work;
+  int boxes = 0;
+  auto held = SetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+    ++boxes;
+    return static_cast<int>(IDOK);
+  });
+  CDTQ_BanZhongLi bw = Named(CDTQ_BanZhongLi(), "bzl");
+  CDTQ_FuBi fw = Named(CDTQ_FuBi(), "fb");
+  CDTQ_JiaJinTu jw = Named(CDTQ_JiaJinTu(), "jjt");
+  CDTQ_HengZhong hw = Named(CDTQ_HengZhong(), "hz");
+  SevenWalls calcs;
+  auto& [bzl, fb, jjt, mg, mdb, hz, xhb] = calcs;
+  bzl.m_pBanZhongLi = &bw, fb.m_pFuBi = &fw, jjt.m_pJiaJinTu = &jw, hz.m_pDTQ = &hw;
+  struct Row {
+    const char* what;
+    CDTQ_JiSuan* j;
+    std::function<int(FILE*)> closing;
+  } rows[] = {{"semi-gravity", &bzl, [&](FILE* f) { return bzl.Out_Result_Worst(f); }},
+              {"counterfort", &fb, [&](FILE* f) { return fb.Out_Result_Worst(f); }},
+              {"reinforced earth", &jjt, [&](FILE* f) { return jjt.Out_Result_Worst(f); }},
+              {"balance-weight", &hz, [&](FILE* f) { return hz.Out_Result_Worst(f); }}};
+  for (const auto& [what, j, closing] : rows) {
+    const std::string path = work.File("closing.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    boxes = 0;
+    j->m_strError = "earlier";
+    closing(f);
+    std::fclose(f);
+    EXPECT_EQ(boxes, 0) << what;
+    EXPECT_EQ(std::string(j->m_strError.GetString()), "earlier") << what;
+    EXPECT_EQ(ReadAll(path).find(enc::Utf8ToGbk("组合1")), std::string::npos) << what;
+  }
+  SetMessageBoxHandler(held);
+}
+
 // Forces spread along the wall are carried by the anchored walls only, and a reinforced body takes
 // no added force at all: such records an item keeps from a wall type it once was neither stop these
 // walls nor change a line of their books.
