@@ -727,13 +727,15 @@ int CDTQ_JiSuan_BanZhongLi::Draw_TuYaLi_Tu(CDTQ_BanZhongLi* m, int row, const ch
 
 int CDTQ_JiSuan_BanZhongLi::Out_Result_Worst(FILE* fp) {
   CDTQ_BanZhongLi* const m = m_pBanZhongLi;
-  if (!fp || !m) return 0;
+  // With no combination calculated there is nothing to call the worst; the calculation has
+  // already refused such an item, once.
+  if (!fp || !m || m_nGK <= 0) return 0;
   // Sizing the key, the combinations ended with their sliding: no overturning, base, toe plate,
   // section or circle to call the worst.
   {
     // The closing part's verdicts stay in the book alone.
     const Detached quiet(m_pRTF);
-    if (Check_GongKuangShu(std::clamp(m_nGK, 0, static_cast<int>(kMaxGK)))) Murus_Out_Worst_Heading(fp);
+    Murus_Out_Worst_Heading(fp);
     Out_Result_Worst_HuaYi(fp);
     if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe(m, 0, KeyOnly(*m)))) {
       Out_Result_Worst_QingFu(fp);

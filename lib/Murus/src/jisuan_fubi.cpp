@@ -721,11 +721,12 @@ int CDTQ_JiSuan_FuBi::JiSuan_All() {
   m_bAllOK = std::all_of(m_bZuHe_OK, m_bZuHe_OK + m_nGK, [](int ok) { return ok != 0; });
   Out_Result_Worst(m_pFile);
   m_pFile = nullptr;
-  // Sizing the key designs no member: the bars of an earlier calculation stay. The record is this
-  // run's also when no book could be written, but its file goes beside a book only.
+  // Sizing the key designs no member: the bars of an earlier calculation stay. Otherwise the record
+  // and its file are this run's also when no book could be written, as the drawings are: an earlier
+  // record left beside them would give the construction drawing the bars of another wall.
   const bool members = !KeyOnly(*m);
   if (members) Fill_PJRes(m);
-  if (members && book.File() && Murus_IsPlainStem(m->m_strBaseName) && !Save_PJRes(m)) {
+  if (members && Murus_IsPlainStem(m->m_strBaseName) && !Save_PJRes(m)) {
     m_strError = "配筋结果文件无法写出。";
     tell_error(1, m_strError.GetString());
     return 0;
@@ -834,9 +835,11 @@ int CDTQ_JiSuan_FuBi::Out_Result_Worst_DiJi(FILE* fp) {
 
 int CDTQ_JiSuan_FuBi::Out_Result_Worst(FILE* fp) {
   CDTQ_FuBi* m = m_pFuBi;
-  if (!fp || !m) return 0;
+  // With no combination calculated there is nothing to call the worst; the calculation has
+  // already refused such an item, once.
+  if (!fp || !m || m_nGK <= 0) return 0;
   // Asked for the key alone, the combinations ended with their sliding: nothing else to call the worst.
-  if (Check_GongKuangShu(std::clamp(m_nGK, 0, static_cast<int>(kMaxGK)))) Murus_Out_Worst_Heading(fp);
+  Murus_Out_Worst_Heading(fp);
   Out_Result_Worst_HuaYi(fp);
   if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m)))) {
     Out_Result_Worst_QingFu(fp);

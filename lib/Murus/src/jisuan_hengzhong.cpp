@@ -1024,7 +1024,7 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst_QingFu(FILE* fp) {
 
 int CDTQ_JiSuan_HengZhong::Out_Result_Worst_DiJi(FILE* fp) {
   const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
-  if (!fp || !m_pDTQ || !Check_GongKuangShu(n)) return 0;
+  if (!fp || !m_pDTQ || n <= 0) return 0;
   return Murus_Out_Worst_DiJi(*this, m_pDTQ, fp, n, m_strGK, m_fE_XiShu, m_fRongXu_HuanTian);
 }
 
@@ -1052,8 +1052,9 @@ int CDTQ_JiSuan_HengZhong::Out_Result_Worst_JieMian(FILE* fp) {
 int CDTQ_JiSuan_HengZhong::Out_Result_Worst(FILE* fp) {
   CDTQ_HengZhong* const m = m_pDTQ;
   if (!fp || !m) return 0;
-  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
-  if (!Check_GongKuangShu(n)) return 0;
+  // With no combination calculated there is nothing to call the worst; the calculation has
+  // already refused such an item, once.
+  if (m_nGK <= 0) return 0;
   Murus_Out_Worst_Heading(fp);
   Out_Result_Worst_HuaYi(fp);
   if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe())) {

@@ -860,7 +860,7 @@ int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_QingFu(FILE* fp) {
 
 int CDTQ_JiSuan_JiaJinTu::Out_Result_Worst_DiJi(FILE* fp) {
   const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
-  if (!fp || !m_pJiaJinTu || !Check_GongKuangShu(n)) return 0;
+  if (!fp || !m_pJiaJinTu || n <= 0) return 0;
   return Murus_Out_Worst_DiJi(*this, m_pJiaJinTu, fp, n, m_strGK, m_fE_XiShu, nullptr);
 }
 

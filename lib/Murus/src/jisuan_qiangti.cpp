@@ -95,7 +95,7 @@ bool Murus_Out_Worst_SlidingOnly(const CDTQ_Base& m, const Murus_WenDingZuHe& d)
 int Murus_Out_Worst_HuaYi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d) {
   if (!fp || !m) return 0;
   const int n = std::clamp(d.n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK));
-  if (!j.Check_GongKuangShu(n)) return 0;
+  if (n <= 0) return 0;
   const bool gl = Equations(m, d);
   auto KcReq = [&](int i) { return Record(m, i).m_fXiShuA; };
   // The factor shown is the kept margin over the governing combination's own requirement, added back.
@@ -134,7 +134,7 @@ int Murus_Out_Worst_HuaYi(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_We
 int Murus_Out_Worst_QingFu(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d) {
   if (!fp || !m) return 0;
   const int n = std::clamp(d.n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK));
-  if (!j.Check_GongKuangShu(n)) return 0;
+  if (n <= 0) return 0;
   auto K0Req = [&](int i) { return Record(m, i).m_fXiShuB; };
   const int o = Least(n, 100000.0f, [&](int i) { return d.K0[i] - K0Req(i); });
   const float K0 = (d.K0[o] - K0Req(o)) + K0Req(o);
@@ -154,7 +154,7 @@ int Murus_Out_Worst_QingFu(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_W
 int Murus_Out_Worst_WenDing(CDTQ_JiSuan& j, CDTQ_Base* m, FILE* fp, const Murus_WenDingZuHe& d) {
   if (!fp) return 0;
   const int n = std::clamp(d.n, 0, static_cast<int>(CDTQ_JiSuan::kMaxGK));
-  if (!j.Check_GongKuangShu(n)) return 0;
+  if (n <= 0) return 0;
   if (d.heading) Murus_Out_Worst_Heading(fp);
   Murus_Out_Worst_HuaYi(j, m, fp, d);
   // Sizing the key, or asked for the key alone, the wall was checked for sliding alone: the

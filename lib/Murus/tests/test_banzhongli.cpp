@@ -1507,6 +1507,48 @@ TEST(SemiGravityBook, TheReportDocumentTakesTheSlidingFailuresAlone) {
   }
 }
 
+// With the overall stability asked, the document takes the slip circle's own part of each
+// combination whole: its heading, the circle and its sums, and its verdict passing or failing in
+// the document's mark-up; the closing part, the governing circle included, stays in the book.
+TEST(SemiGravityBook, TheReportDocumentTakesTheSlipCircleWholeAndNoClosingPart) {
+  for (const float required : {1.0f, 1000.0f}) {
+    wall_test::WorkFolder work;
+    CDTQ_BanZhongLi w = Model();
+    w.m_bZTWD = 1, w.m_nZTWD_MuBiao = 2, w.m_fZTWD_AnQuan = required;
+    w.m_fYuanXinX = 1.0f, w.m_fYuanXinY = 4.0f, w.m_fBanJing = w.Get_H_Qiang() + 7;
+    CDTQ_JiSuan_BanZhongLi j;
+    RecordedDocument doc;
+    j.m_pRTF = &doc;
+    int r = 0;
+    const std::string book = wall_test::CalculateBookOn(work, j, w, r);
+    j.m_pRTF = nullptr;
+    ASSERT_EQ(r, 1) << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 1);
+    const float K = j.m_fWD_K_ZuHe[0];
+    ASSERT_GT(K, 1.0f);
+    char verdict[200];
+    if (K >= required)
+      std::snprintf(verdict, sizeof verdict, "\t\x01" "02整体稳定验算满足:  最小安全系数=%.3f ≥ %.3f\n", K, required);
+    else
+      std::snprintf(verdict, sizeof verdict, "\t\x01" "06整体稳定验算不满足:  最小安全系数=%.3f < %.3f\n", K, required);
+    char circle[200];
+    std::snprintf(circle, sizeof circle, "      圆心: (%.5f,%.5f)\n      半径     = %.5f(m)\n      安全系数 = %.3f\n", 1.0,
+                  4.0, static_cast<double>(w.Get_H_Qiang() + 7), K);
+    const size_t head = doc.text.find("(六) 整体稳定验算\n"), at = doc.text.find(circle), end = doc.text.find(verdict);
+    EXPECT_NE(head, std::string::npos) << doc.text;
+    EXPECT_NE(at, std::string::npos) << doc.text;
+    EXPECT_NE(end, std::string::npos) << doc.text;
+    EXPECT_LT(head, at);
+    EXPECT_LT(at, end);
+    EXPECT_NE(doc.text.find("       总的抗滑力    \t = "), std::string::npos) << doc.text;
+    // Once per combination, and nothing of the closing part.
+    EXPECT_EQ(doc.text.find("整体稳定验算", end + std::strlen(verdict)), std::string::npos) << doc.text;
+    EXPECT_EQ(doc.text.find("最不利"), std::string::npos) << doc.text;
+    EXPECT_NE(book.find("(七) 整体稳定验算"), std::string::npos);
+    EXPECT_NE(book.find("整体稳定验算最不利为：组合1("), std::string::npos);
+  }
+}
+
 // The thrust's drawing shows the trial curves of the Coulomb searches: the first angle's on every
 // back, the second plane's on a back battered more than 2°; the first curve peaks at the thrust
 // its search found. Rankine searches nothing.

@@ -265,6 +265,35 @@ TEST(CounterfortStatics, WaterBehindLightensTheHeelSoilAndDrivesTheWall) {
   EXPECT_GT(j.m_fQ_LeiBan[0][3], dry.m_fQ_LeiBan[0][3] * 0.5f);
 }
 
+// A combination that leaves the water on the faces out loads the face plate with the earth
+// pressure alone: with a fill as heavy below the water as above it, where the back water stands
+// changes nothing of that combination's plate, while the combination that takes the water feels it.
+TEST(CounterfortMembers, AFacePlateOfACombinationWithoutWaterTakesNoWater) {
+  wall_test::WorkFolder work;
+  const auto plate = [](float level, float& withWater, float& without) {
+    CDTQ_FuBi w = Model();
+    w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 2;
+    for (int k = 0; k < 2; ++k) {
+      CDTQ_HeZaiZuHe& z = w.m_ZuHe[k];
+      for (int i = 0; i < 9; ++i) z.m_fFenXiang[i] = 1.2f, z.m_bCanYu[i] = 1;
+      z.m_fZuHeXiShu = 1, z.m_bCanYu[8] = 0;
+    }
+    w.m_ZuHe[1].m_bCanYu[7] = 0;
+    w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = level, w.m_fShuiWei_Wai = -8.5f;
+    w.m_fTianTu_GamaF = w.m_fTianTu_Gama;
+    CDTQ_JiSuan_FuBi j;
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+    ASSERT_EQ(j.m_nGK, 2);
+    withWater = j.m_fSigma_MianBan[0], without = j.m_fSigma_MianBan[1];
+  };
+  float high[2], low[2];
+  plate(-3, high[0], high[1]);
+  plate(-6, low[0], low[1]);
+  EXPECT_GT(high[0], low[0] + 1);
+  EXPECT_NEAR(high[1], low[1], 1e-3f * low[1]);
+  EXPECT_LT(high[1], high[0] - 1);
+}
+
 TEST(CounterfortStatics, AnAddedForcePushesTheWallAndBendsTheCounterfortsBelowIt) {
   // 10 kN toward the face, 1 m below the top, partial factor 1.3: the base slides under 10 kN more;
   // a counterfort section at depth d below it takes 1.3·10 more shear and 1.3·10·(d − 1) more

@@ -486,6 +486,46 @@ TEST(WallBooks, AnItemWithNoCombinationToCalculateIsRefusedInOneBox) {
   SetMessageBoxHandler(held);
 }
 
+// The refusal of an item with nothing to calculate is the calculation's, shown once. The closing
+// part, asked of a calculation that holds no combination, has nothing to call the worst: it shows
+// no box of its own, names no combination and leaves the calculation's message as it was.
+TEST(WallBooks, TheClosingPartOfNoCombinationShowsNoBoxAndNamesNone) {
+  wall_test::WorkFolder work;
+  int boxes = 0;
+  auto held = SetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+    ++boxes;
+    return static_cast<int>(IDOK);
+  });
+  CDTQ_BanZhongLi bw = Named(CDTQ_BanZhongLi(), "bzl");
+  CDTQ_FuBi fw = Named(CDTQ_FuBi(), "fb");
+  CDTQ_JiaJinTu jw = Named(CDTQ_JiaJinTu(), "jjt");
+  CDTQ_HengZhong hw = Named(CDTQ_HengZhong(), "hz");
+  SevenWalls calcs;
+  auto& [bzl, fb, jjt, mg, mdb, hz, xhb] = calcs;
+  bzl.m_pBanZhongLi = &bw, fb.m_pFuBi = &fw, jjt.m_pJiaJinTu = &jw, hz.m_pDTQ = &hw;
+  struct Row {
+    const char* what;
+    CDTQ_JiSuan* j;
+    std::function<int(FILE*)> closing;
+  } rows[] = {{"semi-gravity", &bzl, [&](FILE* f) { return bzl.Out_Result_Worst(f); }},
+              {"counterfort", &fb, [&](FILE* f) { return fb.Out_Result_Worst(f); }},
+              {"reinforced earth", &jjt, [&](FILE* f) { return jjt.Out_Result_Worst(f); }},
+              {"balance-weight", &hz, [&](FILE* f) { return hz.Out_Result_Worst(f); }}};
+  for (const auto& [what, j, closing] : rows) {
+    const std::string path = work.File("closing.txt");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    boxes = 0;
+    j->m_strError = "earlier";
+    closing(f);
+    std::fclose(f);
+    EXPECT_EQ(boxes, 0) << what;
+    EXPECT_EQ(std::string(j->m_strError.GetString()), "earlier") << what;
+    EXPECT_EQ(ReadAll(path).find(enc::Utf8ToGbk("组合1")), std::string::npos) << what;
+  }
+  SetMessageBoxHandler(held);
+}
+
 // Forces spread along the wall are carried by the anchored walls only, and a reinforced body takes
 // no added force at all: such records an item keeps from a wall type it once was neither stop these
 // walls nor change a line of their books.
@@ -1436,22 +1476,45 @@ TEST(WallBooks, AKeyOnlyRunClosesWithTheSlidingItCheckedAlone) {
   }
 }
 
-// The bars' record goes beside the book the closing part fills it in: a run that could not open its
-// book leaves no record file, though the calculation keeps the bars.
-TEST(WallBooks, CounterfortBarsFileGoesOnlyBesideItsBook) {
+// The bars' record is this run's result as the drawings are: a run that could not open its book
+// still replaces the record an earlier calculation of the item left, so the construction drawing
+// never takes the bars of a wall the engineer has since changed.
+TEST(WallBooks, CounterfortBarsFileIsThisRunsAlsoWithoutABook) {
   wall_test::WorkFolder work;
+  const auto load = [&] {
+    CDTQ_PJRes_FuBi r;
+    FILE* f = std::fopen(work.File("ribbed.RES").c_str(), "rb");
+    if (!f) return r;
+    r.Load_Data(f);
+    std::fclose(f);
+    return r;
+  };
+  CDTQ_JiSuan_FuBi first;
+  ASSERT_EQ(wall_test::Calculate(first, Named(CDTQ_FuBi(), "ribbed")), 1) << first.m_strError.GetString();
+  ASSERT_TRUE(std::filesystem::exists(work.File("ribbed.RES")));
+  const CDTQ_PJRes_FuBi before = load();
+  ASSERT_GT(before.m_fZhi[1], 0.0f);
+
   const char* held = std::getenv("TMPDIR");
   const std::string saved = held ? held : "";
   // The book's text is written in the system's temporary folder first: one that is not there.
   setenv("TMPDIR", (work.Folder() + "/no-such-folder").c_str(), 1);
+  CDTQ_FuBi higher = Named(CDTQ_FuBi(), "ribbed");
+  higher.m_fH = 10.5f, higher.m_fDH = 0.8f;
+  std::filesystem::remove(work.File("ribbed_FB.RTF"));
   CDTQ_JiSuan_FuBi fb;
-  const int r = wall_test::Calculate(fb, Named(CDTQ_FuBi(), "ribbed"));
+  const int r = wall_test::Calculate(fb, higher);
   if (held) setenv("TMPDIR", saved.c_str(), 1);
   else unsetenv("TMPDIR");
   ASSERT_EQ(r, 1) << fb.m_strError.GetString();
   EXPECT_FALSE(std::filesystem::exists(work.File("ribbed_FB.RTF")));
-  EXPECT_FALSE(std::filesystem::exists(work.File("ribbed.RES")));
-  EXPECT_GT(fb.m_PJRes.m_nLeiBanNum, 0);
+  ASSERT_GT(fb.m_PJRes.m_nLeiBanNum, 0);
+  const CDTQ_PJRes_FuBi after = load();
+  EXPECT_NE(after.m_fZhi[1], before.m_fZhi[1]);
+  EXPECT_FLOAT_EQ(after.m_fZhi[1], fb.m_PJRes.m_fZhi[1]);
+  EXPECT_FLOAT_EQ(after.m_fZhi[2], fb.m_PJRes.m_fZhi[2]);
+  EXPECT_EQ(after.m_nLeiBanNum, fb.m_PJRes.m_nLeiBanNum);
+  for (int i = 0; i < after.m_nLeiBanNum; ++i) EXPECT_FLOAT_EQ(after.m_fLei_As1[i], fb.m_PJRes.m_fLei_As1[i]) << i;
 }
 
 // The summaries and the callers read a wall's sliding and overturning of every case from the
@@ -1497,5 +1560,29 @@ TEST(WallBooks, EachTypeKeepsTheSlidingAndOverturningOfEveryCaseInTheCoresRows) 
       EXPECT_FLOAT_EQ(c.m_fHuaYi_JiSuan[i], c.m_fHuaYi_ZuHe[i][3]) << r.stem << " " << i;
       EXPECT_FLOAT_EQ(c.m_fQingFu_JiSuan[i], c.m_fQingFu_ZuHe[i][3]) << r.stem << " " << i;
     }
+  }
+}
+
+// The Rankine pressure behind the reinforced body is found over the height from the ground above
+// its back down to its base; its diagram is drawn against the wall, its heights from the wall's
+// top: a slope rising behind the facing puts the diagram's top above the top of the wall, and its
+// foot on the base whatever the slope.
+TEST(WallBooks, ReinforcedEarthRankineDiagramStandsOnTheWallsBase) {
+  const struct {
+    float rise;  // of the ground over the 30 m behind the facing
+    const char *top, *foot;
+  } cases[] = {{0, "0", "-8.2"}, {3, "0.6", "-8.2"}};
+  for (const auto& c : cases) {
+    wall_test::WorkFolder work;
+    CDTQ_JiaJinTu w = Named(CDTQ_JiaJinTu(), "jjr");
+    w.m_nTuYaLiFangFa = 1, w.m_PoXian[0].m_fDy = c.rise;
+    CDTQ_JiSuan_JiaJinTu j;
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+    ASSERT_FLOAT_EQ(w.m_fH, 8.2f);
+    const std::vector<Text> ts = TextsOf(work.File("jjr_JJT_TYL1.DXF"));
+    ASSERT_NE(TitleAt(ts, "加筋体墙体后的土压力", -1200), nullptr) << c.rise;
+    EXPECT_EQ(Count(ts, c.top), 1) << c.rise;
+    EXPECT_EQ(Count(ts, c.foot), 1) << c.rise;
+    EXPECT_EQ(Count(ts, "-8.8"), 0) << c.rise;
   }
 }
