@@ -1525,13 +1525,13 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int k = m_nZuHe;
   const float t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing;
-  int ok = 1;
   float As;
+  // The sections' findings are the book's; the panel's verdict stays the driver's.
   auto design = [&](int slot, float V, float M, float Mk) {
     m_fM_MianBan[k][slot] = M, m_fQ_MianBan[k][slot] = V;
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_MianBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
-    ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, t, V, M, V, Mk, As) && ok;
+    PeiJin(pj, w.m_fAs / 1000, 1.0f, t, V, M, V, Mk, As);
   };
   // The panel spans between the ribs under the mean ordinate of the simplified diagram; the
   // importance factor goes on the forces, also where the ordinate already carries it (γ0²).
@@ -1608,7 +1608,7 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
       horizontal(sd + Fi, sk + Fik);
     }
   }
-  return ok;
+  return 1;
 }
 
 int CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(float d, float& W, JIEMIAN_TYPE& kind) const {

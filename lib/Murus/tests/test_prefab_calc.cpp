@@ -656,6 +656,45 @@ TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
   }
 }
 
+// The panel design answers that it ran, whatever its sections found: the panel's finding is the
+// book's (the section design's own red lines), and the driver does not read the answer.
+TEST(PrefabWall, CounterfortPanelDesignAnswersThatItRan) {
+  struct Counterfort : CDTQ_JiSuan_FuBi_ZP {
+    using CDTQ_JiSuan_FuBi_ZP::m_pZuHe;
+  };
+  struct Case {
+    float Bx, t;
+    const char* finding;  // a red line of the section design, or none
+  };
+  const Case cases[] = {
+      {1.5f, 0.4f, nullptr},
+      {8.0f, 0.12f, "超ξb 超筋"},  // over-reinforced in bending, its shear holds
+      {32.0f, 0.12f, "截面不足"},  // the support's shear over the section's limit
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    w.m_fBx = c.Bx, w.m_fT = c.t;
+    w.Fill_Added_Variant();
+    Counterfort j;
+    wall_test::Calculate(j, &w);
+    ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
+    auto cantilever = CDTQ_JiSuan_FuBi_ZP::AsCantilever(w);
+    const std::string path = work.File("panel.TXT");
+    j.m_pFile = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(j.m_pFile, nullptr);
+    j.m_pZuHe = cantilever.get();
+    const int answer = j.MianBan_YanSuan(w.m_fHs, 0);
+    j.m_pZuHe = nullptr;
+    std::fclose(j.m_pFile);
+    j.m_pFile = nullptr;
+    EXPECT_EQ(answer, 1) << c.Bx;
+    const std::string book = ReadBook(work, "panel.TXT");
+    if (c.finding) EXPECT_NE(book.find(c.finding), std::string::npos) << c.Bx << book;
+    else EXPECT_EQ(book.find("TextStyle=        255"), std::string::npos) << c.Bx << book;
+  }
+}
+
 // A stem section of the cantilever that its bars cannot reinforce is told so by the section
 // design's own red lines; the section's verdict is its shear result, as for every section.
 TEST(PrefabWall, CantileverStemSectionIsJudgedByItsShear) {

@@ -70,7 +70,7 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
 
  public:
   // The face panel between the ribs: horizontal slab, vertical strip and the part above the
-  // rib top; its verdict.
+  // rib top; 1 once designed (the sections' findings are in the book).
   // Hs is the height the panel stands above the base, i its section slot; both work on the
   // combination in progress (0 outside one).
   int MianBan_YanSuan(float Hs, int i);
