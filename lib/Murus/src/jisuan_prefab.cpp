@@ -1175,7 +1175,6 @@ int PREFAB_CALC::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode
 
 int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   if (!m_pWall) return 0;
-  const int k = m_nZuHe, slot = heel ? 1 : 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   Line(m_pFile, heel ? "\n(五) 墙踵板强度计算\n" : "\n(四) 墙趾板强度计算\n");
   // Like the stability checks, each slab design starts from the combination's fresh forces.
@@ -1194,8 +1193,6 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   heel ? QiangZhong_NeiLi(Mk0, Nk, 0, Vk, Mk) : QiangZhi_NeiLi(Mk0, Nk, 0, Vk, Mk);
   heel ? QiangZhong_NeiLi(Md0, Nd, 1, Vd, Md) : QiangZhi_NeiLi(Md0, Nd, 1, Vd, Md);
   m_pSlabModel = nullptr;
-  float(&t)[10][kMaxGK] = heel ? m_QiangZhongTab : m_QiangZhiTab;  // the root's rows
-  t[0][k] = Md, t[2][k] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
   auto* const f = AsCounterfort(this);
   if (f && !heel) f->m_fMToeD = Md, f->m_fMToeK = Mk;
   if (f && !(hSec > 0)) {
@@ -1205,8 +1202,7 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   if (f) {
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
-    const int ok = f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, t[1][k]);
-    (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = t[1][k];
+    const int ok = f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, heel ? m_fAsQiangZhong : m_fAsQiangZhi);
     return ok && f->m_nJianOK && (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi);
   }
   Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
@@ -1218,9 +1214,9 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
     return 0;
   }
   int& shear = heel ? m_nQiangZhongJian : ToeShear(*this);
+  float Av, crack;
   const int ok = Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, hSec, Md, Vd, Mk,
-                        t[1][k], t[8][k], t[3][k], &shear);
-  (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = t[1][k];
+                        heel ? m_fAsQiangZhong : m_fAsQiangZhi, Av, crack, &shear);
   return ok && shear && (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi);
 }
 

@@ -113,6 +113,30 @@ std::string CombinationOfBook(const std::string& book, int k) {
   return book.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
+// The root section of the toe (or heel) slab as combination k's pages tell it: the first section
+// after the slab's heading. NaN for what they do not tell.
+struct SlabRoot {
+  double H, M, Q, Mk, As;
+};
+SlabRoot SlabOfCombination(const std::string& book, int k, bool heel) {
+  const std::string pages = CombinationOfBook(book, k);
+  const size_t from = pages.find(heel ? "(五) 墙踵板强度计算" : "(四) 墙趾板强度计算");
+  const std::string slab = from == std::string::npos ? std::string() : pages.substr(from, pages.find("\n(", from + 1) - from);
+  // The moment's label is spaced one way on the cantilever and another on the counterfort.
+  auto after = [&](const char* key) {
+    const size_t at = slab.find(key);
+    const size_t eq = at == std::string::npos ? at : slab.find('=', at);
+    return eq == std::string::npos ? std::nan("") : std::strtod(slab.c_str() + eq + 1, nullptr);
+  };
+  auto bars = [&] {
+    const size_t at = slab.find("纵向受拉钢筋：");
+    const size_t mm = at == std::string::npos ? at : slab.find("mm2", at);
+    const size_t eq = mm == std::string::npos ? mm : slab.rfind('=', mm);
+    return eq == std::string::npos || eq < at ? std::nan("") : std::strtod(slab.c_str() + eq + 1, nullptr);
+  };
+  return {after("截面高度:"), after("截面弯矩:"), after("截面剪力:"), after("计算裂缝用截面弯矩:"), bars()};
+}
+
 // The characteristic earth pressure combination k's pages tell: the last thrust before the design
 // thrust (Rankine) or before the sliding check; NaN where they tell none.
 wall_test::Thrust ThrustOfCombination(const std::string& book, int k) {
@@ -1289,8 +1313,11 @@ TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.2f;
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
+  const std::string book = ReadBook(work, "book.txt");
+  const SlabRoot toe = SlabOfCombination(book, 0, false), heel = SlabOfCombination(book, 0, true);
   const float* f = w.m_ZuHe[0].m_fFenXiang;
   const double gE = f[0], gG1 = f[1], gG2 = f[2], gS = f[3], g0 = 1.1;
   Statics s = CoulombStatics();
@@ -1302,19 +1329,19 @@ TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
   // Toe 1 m long, 1 m thick: the pressure up against its weight (favourable).
   const double s1 = sigma(0), sr = sigma(1);
   const double Mtoe = sr / 2 + (s1 - sr) / 3 - gG2 * 25 * 0.5, Vtoe = (s1 + sr) / 2 - gG2 * 25;
-  EXPECT_NEAR(j.m_QiangZhiTab[0][0], g0 * Mtoe, 0.05);
-  EXPECT_NEAR(j.m_QiangZhiTab[2][0], g0 * Vtoe, 0.05);
+  EXPECT_NEAR(toe.M, g0 * Mtoe, 0.05);
+  EXPECT_NEAR(toe.Q, g0 * Vtoe, 0.05);
   // Heel 2 m from the panel's back at x 0.4: its weight, the soil on it and the thrust's
   // vertical part (at the thrust's own point, 2/3 of the heel out) press it down.
   const double h1 = sigma(1.4), h2 = sigma(B);
   const double Mp = h1 * 2 + (h2 - h1) * 4 / 3.0, Fp = (h1 + h2);
   const double Mheel = -(Mp - gG1 * 50 - gS * s.Ws * (s.xs - 0.4) - gE * s.Ey * 4 / 3.0);
-  EXPECT_NEAR(j.m_QiangZhongTab[0][0], g0 * Mheel, 0.1);
-  EXPECT_NEAR(j.m_QiangZhongTab[2][0], g0 * std::fabs(Fp - gG1 * 50 - gS * s.Ws - gE * s.Ey), 0.1);
+  EXPECT_NEAR(heel.M, g0 * Mheel, 0.1);
+  EXPECT_NEAR(heel.Q, g0 * std::fabs(Fp - gG1 * 50 - gS * s.Ws - gE * s.Ey), 0.1);
   // The socket takes the panel's embedment out of both root sections.
-  EXPECT_FLOAT_EQ(j.m_fH_Ban[0], 0.8f);
-  EXPECT_FLOAT_EQ(j.m_fH_Ban[1], 0.8f);
-  EXPECT_GT(j.m_QiangZhongTab[1][0], 0);
+  EXPECT_DOUBLE_EQ(toe.H, 0.8);
+  EXPECT_DOUBLE_EQ(heel.H, 0.8);
+  EXPECT_GT(j.m_fAsQiangZhong, 0);
 }
 
 // Under Rankine pressure the crowd (9 kPa, a 0.5 m soil layer) and the soil take their own
@@ -1354,11 +1381,12 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   ASSERT_LT(std::fabs(e), B / 6);
   auto sigma = [&](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
   const double s1 = sigma(0), sr = sigma(1);
-  EXPECT_NEAR(j.m_QiangZhiTab[0][0], g0 * (sr / 2 + (s1 - sr) / 3 - 25 * 0.5), 0.05);
+  const std::string book = ReadBook(work, "book.txt");
+  EXPECT_NEAR(SlabOfCombination(book, 0, false).M, g0 * (sr / 2 + (s1 - sr) / 3 - 25 * 0.5), 0.05);
   // No thrust presses on the heel: only its weight and the soil and crowd on it.
   const double h1 = sigma(1.4), h2 = sigma(B);
   const double Mheel = -(h1 * 2 + (h2 - h1) * 4 / 3.0 - 1.2 * 50 - 1.2 * s.Ws * (s.xs - 0.4));
-  EXPECT_NEAR(j.m_QiangZhongTab[0][0], g0 * Mheel, 0.1);
+  EXPECT_NEAR(SlabOfCombination(book, 0, true).M, g0 * Mheel, 0.1);
 }
 
 TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
@@ -2211,15 +2239,17 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     auto w = CrowdOnRankine<CDTQ_XuanBi_ZP>();
     w.m_ZuHe[0].m_aXiShu1[5] = static_cast<float>(psi);
     CDTQ_JiSuan_XuanBi_ZP j;
+    j.m_strBook = "book.txt";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]);
+    const std::string book = ReadBook(work, "book.txt");
     const double Wc = psi * 18, N = G + 180 + Wc, M = G * (xg + 1) + (180 + Wc) * 2.4 - MEx;
     const auto s = sigma(N, M);
     // The 1 m toe, 1 m thick, under the frequent base pressure.
-    EXPECT_NEAR(j.m_fMk_Ban[0][0], s(1) / 2 + (s(0) - s(1)) / 3 - 25 * 0.5, 0.02);
+    EXPECT_NEAR(SlabOfCombination(book, 0, false).Mk, s(1) / 2 + (s(0) - s(1)) / 3 - 25 * 0.5, 0.02);
     // The 2 m heel carries its weight, the soil and the column's frequent share.
     const double Mp = s(1.4) * 2 + (s(B) - s(1.4)) * 4 / 3.0;
-    EXPECT_NEAR(j.m_fMk_Ban[0][1], -(Mp - 50 - (180 + Wc) * 1.0), 0.05);
+    EXPECT_NEAR(SlabOfCombination(book, 0, true).Mk, -(Mp - 50 - (180 + Wc) * 1.0), 0.05);
   }
   {
     wall_test::WorkFolder work;
@@ -2252,11 +2282,13 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookTakesTheToeMomentOnce) {
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
-  // The toe's root moment kept for the heel is the one its section was designed for.
-  EXPECT_FLOAT_EQ(j.m_fMToeD, j.m_QiangZhiTab[0][0]);
-  EXPECT_FLOAT_EQ(j.m_fMToeK, j.m_fMk_Ban[0][0]);
+  // The toe's root moment kept for the heel is the one its section was designed for, and the
+  // toe's bars cover at least what its bending needs.
+  const SlabRoot toe = SlabOfCombination(ReadBook(work, "hb_FBZP.TXT"), 0, false);
+  EXPECT_NEAR(j.m_fMToeD, toe.M, 0.0005);
+  EXPECT_NEAR(j.m_fMToeK, toe.Mk, 0.0005);
   EXPECT_GT(j.m_fMToeD, 1);
-  EXPECT_FLOAT_EQ(j.m_fAsQiangZhi, j.m_QiangZhiTab[1][0]);
+  EXPECT_GE(j.m_fAsQiangZhi, toe.As);
   EXPECT_GT(j.m_fAsQiangZhong, 0);
   EXPECT_GT(j.m_fAsQiangZhongKua, 0);
   float s1, s2, s3, s4;
