@@ -1251,7 +1251,7 @@ void PREFAB_CALC::PanelAbove(CDTQ_XuanBi* m, float h, float& M, float& V, float&
 int PREFAB_CALC::JieMian_YanSuan(float h, int i) {
   CDTQ_XuanBi* const m = m_pZuHe;
   if (!m || !m_pWall) return 0;
-  const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
+  const int s = std::clamp(i, 0, kMaxSec - 1);
   m_nJieMianOK[s] = 0;
   const float t = m_pWall->m_fT, g0 = m_pWall->m_fZhongYaoXing;
   float M, V, Mk;
@@ -1261,20 +1261,20 @@ int PREFAB_CALC::JieMian_YanSuan(float h, int i) {
   Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", M);
   Line(m_pFile, "      截面剪力  Q  = %.3f(kN)\n", V);
   Line(m_pFile, "      计算裂缝用弯矩 M' = %.3f(kN-m)\n", Mk);
-  float(&tab)[5][kMaxGK][kMaxSec] = m_JieMianTab;
-  tab[0][k][s] = M, tab[2][k][s] = V, m_fMk_Sec[k][s] = Mk;
+  float As;
 #ifdef MURUS_PREFAB_COUNTERFORT
   // A counterfort section reads in the book as every other counterfort section does; the panel
   // section holds where its shear does.
   DTQ_PJ pj;
   pj.m_fD = m_pWall->m_fD_MianBan, pj.m_fWLimit = m_pWall->m_fLieFengXianZhi;
   m_nJianOK = 1;
-  PeiJin(pj, m_pWall->m_fAs / 1000, 1.0f, t, V, M, 0, Mk, tab[1][k][s]);
+  PeiJin(pj, m_pWall->m_fAs / 1000, 1.0f, t, V, M, 0, Mk, As);
   m_nJieMianJianSec[s] = m_nJianOK;
   m_nJieMianOK[s] = m_nJianOK;
 #else
+  float Av, crack;
   const int ok = Design(*this, m_pFile, *m_pWall, m_pWall->m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk,
-                        tab[1][k][s], tab[4][k][s], tab[3][k][s], &m_nJieMianJianSec[s]);
+                        As, Av, crack, &m_nJieMianJianSec[s]);
   // The design has booked the section's verdict; the panel's section is not judged twice.
   m_nJieMianOK[s] = ok;
 #endif

@@ -137,6 +137,31 @@ SlabRoot SlabOfCombination(const std::string& book, int k, bool heel) {
   return {after("截面高度:"), after("截面弯矩:"), after("截面剪力:"), after("计算裂缝用截面弯矩:"), bars()};
 }
 
+// The panel sections a book tells, in its order: design moment and shear, the moment for the crack
+// check and the bending bars. NaN for what a section does not tell.
+struct PanelSection {
+  double M, V, Mk, As;
+};
+std::vector<PanelSection> PanelSectionsOf(const std::string& text) {
+  std::vector<PanelSection> out;
+  auto number = [&](size_t at, const char* key, size_t end) {
+    const size_t k = text.find(key, at);
+    return k < end ? std::strtod(text.c_str() + k + std::strlen(key), nullptr) : std::nan("");
+  };
+  const char* const head = "      截面高度  H' = ";
+  for (size_t at = text.find(head); at != std::string::npos;) {
+    const size_t next = text.find(head, at + 1), end = next == std::string::npos ? text.size() : next;
+    PanelSection s{number(at, "      截面弯矩  M  = ", end), number(at, "      截面剪力  Q  = ", end),
+                   number(at, "      计算裂缝用弯矩 M' = ", end), std::nan("")};
+    const size_t bars = text.find("纵向受拉钢筋：", at), mm = bars < end ? text.find("mm2", bars) : std::string::npos;
+    const size_t eq = mm < end ? text.rfind('=', mm) : std::string::npos;
+    if (eq != std::string::npos && eq > bars) s.As = std::strtod(text.c_str() + eq + 1, nullptr);
+    out.push_back(s);
+    at = next;
+  }
+  return out;
+}
+
 // The characteristic earth pressure combination k's pages tell: the last thrust before the design
 // thrust (Rankine) or before the sliding check; NaN where they tell none.
 wall_test::Thrust ThrustOfCombination(const std::string& book, int k) {
@@ -1260,20 +1285,25 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   // The pressure on the panel grows linearly with the depth, horizontally 18·z·Ka·cos(α + δ).
   const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
   const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4];
+  const std::string book = ReadBook(work, "book.txt");
+  const auto first = PanelSectionsOf(CombinationOfBook(book, 0)), traffic = PanelSectionsOf(CombinationOfBook(book, 1));
+  ASSERT_EQ(first.size(), 4u);
+  ASSERT_EQ(traffic.size(), 4u);
   for (int i = 0; i < 4; ++i) {
     const double h = j.m_fSecDepth[i];
-    EXPECT_NEAR(j.m_fMk_Sec[0][i], p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
-    EXPECT_NEAR(j.m_JieMianTab[0][0][i], 1.1 * gE * p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
-    EXPECT_NEAR(j.m_JieMianTab[2][0][i], 1.1 * gE * p * h * h / 2, 0.005 * p * h * h / 2 + 1e-3) << h;
-    // The impact of the traffic combination acts on every section, with its lever to it.
-    EXPECT_NEAR(j.m_JieMianTab[0][1][i] - j.m_JieMianTab[0][0][i], 1.1 * gI * 10 * (h + 0.5), 1e-2) << h;
-    EXPECT_NEAR(j.m_JieMianTab[2][1][i] - j.m_JieMianTab[2][0][i], 1.1 * gI * 10, 1e-3) << h;
-    EXPECT_GT(j.m_JieMianTab[1][0][i], 0);
+    EXPECT_NEAR(first[i].Mk, p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
+    EXPECT_NEAR(first[i].M, 1.1 * gE * p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
+    EXPECT_NEAR(first[i].V, 1.1 * gE * p * h * h / 2, 0.005 * p * h * h / 2 + 1e-3) << h;
+    // The impact of the traffic combination acts on every section, with its lever to it (each
+    // printed to the book's 0.001).
+    EXPECT_NEAR(traffic[i].M - first[i].M, 1.1 * gI * 10 * (h + 0.5), 1e-2) << h;
+    EXPECT_NEAR(traffic[i].V - first[i].V, 1.1 * gI * 10, 1.5e-3) << h;
+    EXPECT_GT(first[i].As, 0);
   }
   EXPECT_EQ(j.m_fSecDepth[3], 5);
   // The socket holds the root moment per metre without γ0: Hk = √(M / 0.0833 fc), C30 14.3 MPa.
   const double M0 = gE * p * 125 / 6, M1 = M0 + gI * 10 * 5.5;
-  const std::string book = ReadBook(work, "book.txt"), pages = CombinationOfBook(book, 0);
+  const std::string pages = CombinationOfBook(book, 0);
   const char* const depth = "      面板嵌入基础深度：Hk = ";
   const double Hk0 = wall_test::NumberAfter(pages, depth), Hk1 = wall_test::NumberAfter(CombinationOfBook(book, 1), depth);
   EXPECT_NEAR(Hk0, std::sqrt(M0 / (0.0833 * 14300)), 1e-3);
@@ -1293,12 +1323,15 @@ TEST(PrefabWall, PanelSectionKeepsItsShearCheck) {
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 1;
   w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 875, w.m_fChongJiH[0] = 0.5f;
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[1]);
   ASSERT_EQ(j.m_nSec, 4);
+  const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 1));
+  ASSERT_EQ(sections.size(), 4u);
   int held = 0;
   for (int i = 0; i < j.m_nSec; ++i) {
-    const bool carried = j.m_JieMianTab[2][1][i] <= 1251.25f;
+    const bool carried = sections[i].V <= 1251.25;
     EXPECT_EQ(j.m_nJieMianJianSec[i], carried ? 1 : 0) << j.m_fSecDepth[i];
     if (!carried) {
       EXPECT_EQ(j.m_nJieMianOK[i], 0) << j.m_fSecDepth[i];
@@ -1359,12 +1392,14 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   ASSERT_TRUE(j.m_bRan[0]);
   ASSERT_EQ(j.m_nSec, 4);
   const double gE = 1.2, gQ = 1.4, g0 = 1.1;
+  const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 0));
+  ASSERT_EQ(sections.size(), 4u);
   for (int i = 0; i < 4; ++i) {
     const double h = j.m_fSecDepth[i];
     const double Mk = h * h * h + 1.5 * h * h, Md = gE * h * h * h + gQ * 1.5 * h * h, Vd = gE * 3 * h * h + gQ * 3 * h;
-    EXPECT_NEAR(j.m_fMk_Sec[0][i], Mk, 0.005 * Mk) << h;
-    EXPECT_NEAR(j.m_JieMianTab[0][0][i], g0 * Md, 0.005 * g0 * Md) << h;
-    EXPECT_NEAR(j.m_JieMianTab[2][0][i], g0 * Vd, 0.005 * g0 * Vd) << h;
+    EXPECT_NEAR(sections[i].Mk, Mk, 0.005 * Mk) << h;
+    EXPECT_NEAR(sections[i].M, g0 * Md, 0.005 * g0 * Md) << h;
+    EXPECT_NEAR(sections[i].V, g0 * Vd, 0.005 * g0 * Vd) << h;
   }
   // The socket holds the root moment 5 m down, without γ0.
   const double Mroot = gE * 125 + gQ * 1.5 * 25;
@@ -2490,7 +2525,9 @@ TEST(PrefabWall, CounterfortPanelSectionReadsAsItsOtherSections) {
   EXPECT_EQ(verdict, 1);
   EXPECT_EQ(j.m_nJieMianJianSec[2], 1);
   EXPECT_EQ(j.m_nJieMianOK[2], 1);
-  EXPECT_GT(j.m_JieMianTab[1][0][2], 0);
+  const auto sections = PanelSectionsOf(book);
+  ASSERT_EQ(sections.size(), 1u);
+  EXPECT_GT(sections[0].As, 0);
   // The panel's forces first, then the section as the counterfort books it.
   const char* const order[] = {"      截面高度  H' = 0.400(m)\n", "      计算裂缝用弯矩 M' = ", "      截面高度:       H'  = 0.400(m)\n",
                                "      截面弯矩:       M   = ", "      截面剪力:       Q   = ", "      计算裂缝用截面弯矩: M' = ",
@@ -3077,8 +3114,14 @@ TEST(PrefabWall, PanelAndRibTakeTheWaterAboveTheirCut) {
     auto at = [&](int environment) {
       w.m_nHuanJing = environment;
       Forces f{};
+      const std::string cut = work.File("wet_cut.TXT");
+      j.m_pFile = std::fopen(cut.c_str(), "wb");
       j.JieMian_YanSuan(3.0f, 2);
-      f.M = j.m_JieMianTab[0][0][2], f.V = j.m_JieMianTab[2][0][2];
+      std::fclose(j.m_pFile);
+      j.m_pFile = nullptr;
+      const auto sections = PanelSectionsOf(ReadBook(work, "wet_cut.TXT"));
+      EXPECT_EQ(sections.size(), 1u) << what;
+      if (!sections.empty()) f.M = static_cast<float>(sections[0].M), f.V = static_cast<float>(sections[0].V);
       if constexpr (requires { j.Calc_LeiBan_Q_And_M(3.0f, 0, f.Q, f.Me, f.Mq, f.Mr, 1); }) {
         j.Calc_LeiBan_Q_And_M(3.0f, 0, f.Q, f.Me, f.Mq, f.Mr, 1);
         j.Calc_LeiBan_Q_And_M(3.0f, 0, f.Qd, f.Med, f.Mqd, f.Md, 0);
@@ -3243,12 +3286,15 @@ TEST(PrefabWall, CounterfortHeelRootForcesUnderAUniformBasePressure) {
 TEST(PrefabWall, RankineSectionsTakeTheEnginesResultantForTheirHeight) {
   const double slope = std::tan(10 * kRad);
   auto check = [&](auto& j, auto& w) {
+    wall_test::WorkFolder work;
     w.m_PoXian[0].m_fDy = static_cast<float>(30 * slope), w.m_fBx = 2;
+    j.m_strBook = "book.txt";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
     auto c = std::remove_reference_t<decltype(j)>::AsCantilever(w);
     c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
     ASSERT_GT(j.m_nSec, 1);
+    const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 0));
     for (int s = 0; s < j.m_nSec; ++s) {
       const float h = j.m_fSecDepth[s];
       CMurusTuYaLi_LangKen r = j.m_RankineK;
@@ -3263,7 +3309,8 @@ TEST(PrefabWall, RankineSectionsTakeTheEnginesResultantForTheirHeight) {
         EXPECT_NEAR(Q, E * 2, 1e-3 * E) << h;
         EXPECT_NEAR(M, Mk * 2, 1e-3 * Mk) << h;
       } else {
-        EXPECT_NEAR(j.m_fMk_Sec[0][s], Mk, 1e-3 * Mk) << h;
+        ASSERT_EQ(sections.size(), static_cast<size_t>(j.m_nSec));
+        EXPECT_NEAR(sections[s].Mk, Mk, 1e-3 * Mk) << h;
       }
     }
   };
