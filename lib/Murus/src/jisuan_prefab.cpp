@@ -1523,8 +1523,7 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
   const float t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing;
   float As;
   // The sections' findings are the book's; the panel's verdict stays the driver's.
-  auto design = [&](int slot, float V, float M, float Mk) {
-    m_fM_MianBan[k][slot] = M, m_fQ_MianBan[k][slot] = V;
+  auto design = [&](float V, float M, float Mk) {
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_MianBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
     PeiJin(pj, w.m_fAs / 1000, 1.0f, t, V, M, V, Mk, As);
@@ -1534,12 +1533,12 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
   auto horizontal = [&](float q, float qk) {
     if (w.m_nMianBanMoXing == 1) {
       Line(m_pFile, "\n      采用悬臂模型\n      最大弯矩计算\n");
-      design(0, g0 * std::fabs(q * a), g0 * q * a * a / 2, qk * a * a / 2);
+      design(g0 * std::fabs(q * a), g0 * q * a * a / 2, qk * a * a / 2);
     } else {
       Line(m_pFile, "\n      采用连续梁模型\n      最大负弯矩计算(支座处)\n");
-      design(0, g0 * std::fabs(q * L / 2), g0 * q * L * L / 12, qk * L * L / 12);
+      design(g0 * std::fabs(q * L / 2), g0 * q * L * L / 12, qk * L * L / 12);
       Line(m_pFile, "\n      最大正弯矩计算(跨中处)\n");
-      design(1, 0, g0 * q * L * L / 20, qk * L * L / 20);
+      design(0, g0 * q * L * L / 20, qk * L * L / 20);
     }
   };
   // Under Rankine pressure the characteristic ordinates are the diagram's own at the panel's ends.
@@ -1566,9 +1565,9 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
   horizontal(q, qk);
   Line(m_pFile, "\n    [竖向强度验算]\n");
   Line(m_pFile, "\n      最大正弯矩计算(墙面坡侧距墙底1/4基础以上墙高范围):\n");
-  design(2, 0, g0 * 0.03f * sdH * Hs * L / 4, 0.03f * skH * Hs * L / 4);
+  design(0, g0 * 0.03f * sdH * Hs * L / 4, 0.03f * skH * Hs * L / 4);
   Line(m_pFile, "\n      最大负弯矩计算(靠土侧距墙底1/4基础以下墙高范围):\n");
-  design(3, 0, g0 * 0.03f * sdH * Hs * L, 0.03f * skH * Hs * L);
+  design(0, g0 * 0.03f * sdH * Hs * L, 0.03f * skH * Hs * L);
   const float Hp = Hs - w.m_fHs2;
   if (Hp > 0.00001f) {
     Line(m_pFile, "\n    [肋板以上强度验算]\n\n      肋板以上面板高度为：%.3fm\n\n    竖向强度验算\n\n", Hp);
@@ -1594,7 +1593,7 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
         V += F * m_fGammaI * m_fPsi, Vk += F;
         Fi += F * m_fGammaI * m_fPsi, Fik += F;
       }
-    design(4, g0 * V, g0 * M, Mk);
+    design(g0 * V, g0 * M, Mk);
     (void)Vk;
     if (k == 1 && Fik > 0) {
       // The impact spreads as a line load along the panel just under the parapet.
@@ -1665,7 +1664,7 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(float d, int, float& Q, float& Me, 
 int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(float d, int i) {
   if (!m_pZuHe || !m_pWall) return 0;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
-  const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
+  const int s = std::clamp(i, 0, kMaxSec - 1);
   m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   float W;
   JIEMIAN_TYPE kind;
@@ -1673,7 +1672,6 @@ int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(float d, int i) {
   float Qk, Mek, Mqk, Mk, Qd, Med, Mqd, Md;
   Calc_LeiBan_Q_And_M(d, i, Qk, Mek, Mqk, Mk, 1);
   Calc_LeiBan_Q_And_M(d, i, Qd, Med, Mqd, Md, 0);
-  m_fM_LeiBan[k][s] = Md, m_fQ_LeiBan[k][s] = Qd;
   const float t = w.m_fT, t1 = w.m_fT1, e = d - (w.m_fHs - w.m_fHs2);
   const float BT =
       std::fabs(w.m_fHs) > 0.000001f ? std::min(t1 + (w.m_fBx - t1) * e / w.m_fHs2, t1 + 12 * t * e / w.m_fHs2) : 0.0f;

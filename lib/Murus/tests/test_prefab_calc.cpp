@@ -162,6 +162,30 @@ std::vector<PanelSection> PanelSectionsOf(const std::string& text) {
   return out;
 }
 
+// A counterfort book's panel sections (part "panel") or rib sections of combination k, in the
+// book's order: each section's design moment and its shear (NaN where it has no shear check).
+struct CounterfortSection {
+  double M, V;
+};
+std::vector<CounterfortSection> CounterfortSectionsOf(const std::string& book, int k, bool ribs) {
+  const std::string pages = CombinationOfBook(book, k);
+  const size_t panel = pages.find("(六) 立墙截面强度验算"), rib = pages.find("(七) 肋板截面强度验算");
+  const size_t from = ribs ? rib : panel;
+  const size_t to = ribs ? (rib == std::string::npos ? rib : pages.find("\n(", rib + 1)) : rib;
+  std::vector<CounterfortSection> out;
+  if (from == std::string::npos) return out;
+  const std::string text = pages.substr(from, to == std::string::npos ? std::string::npos : to - from);
+  const char* const kM = "      截面弯矩:       M   = ";
+  const char* const kQ = "      截面剪力:       Q   = ";
+  for (size_t at = text.find(kM); at != std::string::npos;) {
+    const size_t next = text.find(kM, at + 1), q = text.find(kQ, at);
+    out.push_back({std::strtod(text.c_str() + at + std::strlen(kM), nullptr),
+                   q < next ? std::strtod(text.c_str() + q + std::strlen(kQ), nullptr) : std::nan("")});
+    at = next;
+  }
+  return out;
+}
+
 // The characteristic earth pressure combination k's pages tell: the last thrust before the design
 // thrust (Rankine) or before the sliding check; NaN where they tell none.
 wall_test::Thrust ThrustOfCombination(const std::string& book, int k) {
@@ -1556,36 +1580,45 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
+  // The panel's sections in the book's order: support, span, the vertical strip's two, above the
+  // rib top, and in combination Ⅳ the horizontal check under the impact's support and span.
+  const std::string pages = ReadBook(work, "cf_FBZP.TXT");
+  const auto panel0 = CounterfortSectionsOf(pages, 0, false), panel1 = CounterfortSectionsOf(pages, 1, false);
+  const auto rib0 = CounterfortSectionsOf(pages, 0, true), rib1 = CounterfortSectionsOf(pages, 1, true);
+  ASSERT_EQ(panel0.size(), 5u);
+  ASSERT_EQ(panel1.size(), 7u);
   const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
   const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4], g0 = 1.1, L = 1.7;
   // Between the ribs: the mean of the ordinates 0 and 5p over the panel's height, which carries
   // γ0 before the forces take it again (1.21 times with γ0 = 1.1); the span moment 12/20 of the
   // support's.
   const double q = gE * 2.5 * p;
-  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * g0 * q * L * L / 12, 1e-3);
-  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * g0 * q * L / 2, 1e-3);
-  EXPECT_NEAR(j.m_fM_MianBan[0][1], g0 * g0 * q * L * L / 20, 1e-3);
-  EXPECT_NEAR(j.m_fM_MianBan[0][3], g0 * 0.03 * gE * 5 * p * 5 * L, 1e-3);
+  EXPECT_NEAR(panel0[0].M, g0 * g0 * q * L * L / 12, 1e-3);
+  EXPECT_NEAR(panel0[0].V, g0 * g0 * q * L / 2, 1e-3);
+  EXPECT_NEAR(panel0[1].M, g0 * g0 * q * L * L / 20, 1e-3);
+  EXPECT_NEAR(panel0[3].M, g0 * 0.03 * gE * 5 * p * 5 * L, 1e-3);
   // The book's design ordinate is that mean with γ0 on it, the one the forces are made from.
   char mean[96];
   std::snprintf(mean, sizeof mean, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", g0 * q);
   EXPECT_NE(ReadBook(work, "cf_FBZP.TXT").find(mean), std::string::npos) << mean;
   // Above the rib top a cantilever 2 m high under a triangle of pressure: p·2³/6 and p·2²/2.
-  EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * gE * p * 8 / 6, 1e-2);
-  EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * gE * p * 2, 1e-2);
-  EXPECT_NEAR(j.m_fM_MianBan[1][4] - j.m_fM_MianBan[0][4], g0 * gI * 10 * 2.5, 1e-2);
+  EXPECT_NEAR(panel0[4].M, g0 * gE * p * 8 / 6, 1e-2);
+  EXPECT_NEAR(panel0[4].V, g0 * gE * p * 2, 1e-2);
+  EXPECT_NEAR(panel1[4].M - panel0[4].M, g0 * gI * 10 * 2.5, 1e-2);
   // With the impact the panel spans again 0.3 m under the rib top's level, under the ordinate there
   // and the impact's line load, which carry no γ0: the forces take it once.
   const double q2 = gE * 2.3 * p + gI * 10;
-  EXPECT_NEAR(j.m_fM_MianBan[1][0], g0 * q2 * L * L / 12, 1e-2);
-  EXPECT_NEAR(j.m_fQ_MianBan[1][0], g0 * q2 * L / 2, 1e-2);
+  EXPECT_NEAR(panel1[5].M, g0 * q2 * L * L / 12, 1e-2);
+  EXPECT_NEAR(panel1[5].V, g0 * q2 * L / 2, 1e-2);
   // The rib of one element 2 m long, as a cantilever from the slab.
   ASSERT_EQ(j.m_nSec, 4);
+  ASSERT_EQ(rib0.size(), 4u);
+  ASSERT_EQ(rib1.size(), 4u);
   for (int i = 0; i < 4; ++i) {
     const double d = j.m_fSecDepth[i];
-    EXPECT_NEAR(j.m_fM_LeiBan[0][i], g0 * gE * 2 * p * d * d * d / 6, 0.005 * p * d * d * d + 1e-3) << d;
-    EXPECT_NEAR(j.m_fQ_LeiBan[0][i], g0 * gE * 2 * p * d * d / 2, 0.005 * p * d * d + 1e-3) << d;
-    EXPECT_NEAR(j.m_fM_LeiBan[1][i] - j.m_fM_LeiBan[0][i], g0 * gI * 2 * 10 * (d + 0.5), 1e-2) << d;
+    EXPECT_NEAR(rib0[i].M, g0 * gE * 2 * p * d * d * d / 6, 0.005 * p * d * d * d + 1e-3) << d;
+    EXPECT_NEAR(rib0[i].V, g0 * gE * 2 * p * d * d / 2, 0.005 * p * d * d + 1e-3) << d;
+    EXPECT_NEAR(rib1[i].M - rib0[i].M, g0 * gI * 2 * 10 * (d + 0.5), 1e-2) << d;
   }
   // The plate's welds hold the rib's foot moment as a couple over the lever arm.
   const double d = 5.15, M = g0 * gE * 2 * p * d * d * d / 6, Q = g0 * gE * 2 * p * d * d / 2;
@@ -1643,19 +1676,23 @@ TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
+  const auto panel = CounterfortSectionsOf(ReadBook(work, "rk_FBZP.TXT"), 0, false);
+  const auto rib = CounterfortSectionsOf(ReadBook(work, "rk_FBZP.TXT"), 0, true);
+  ASSERT_EQ(panel.size(), 5u);
   const double gE = 1.2, gQ = 1.4, g0 = 1.1, L = 1.7;
   auto pd = [&](double z) { return gE * 6 * z + gQ * 3; };
   const double q = (pd(0) + pd(5)) / 2;
-  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * g0 * q * L * L / 12, 1e-2);
-  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * g0 * q * L / 2, 1e-2);
+  EXPECT_NEAR(panel[0].M, g0 * g0 * q * L * L / 12, 1e-2);
+  EXPECT_NEAR(panel[0].V, g0 * g0 * q * L / 2, 1e-2);
   // Above the rib top a cantilever 2 m high: the soil's triangle and the crowd's rectangle.
-  EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * (gE * 6 * 8 / 6 + gQ * 3 * 2), 2e-2);
-  EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * (gE * 6 * 2 + gQ * 3 * 2), 2e-2);
+  EXPECT_NEAR(panel[4].M, g0 * (gE * 6 * 8 / 6 + gQ * 3 * 2), 2e-2);
+  EXPECT_NEAR(panel[4].V, g0 * (gE * 6 * 2 + gQ * 3 * 2), 2e-2);
   ASSERT_EQ(j.m_nSec, 4);
+  ASSERT_EQ(rib.size(), 4u);
   for (int i = 0; i < 4; ++i) {
     const double d = j.m_fSecDepth[i], M = g0 * 2 * (gE * d * d * d + gQ * 1.5 * d * d);
-    EXPECT_NEAR(j.m_fM_LeiBan[0][i], M, 0.005 * M) << d;
-    EXPECT_NEAR(j.m_fQ_LeiBan[0][i], g0 * 2 * (gE * 3 * d * d + gQ * 3 * d), 0.005 * M / d) << d;
+    EXPECT_NEAR(rib[i].M, M, 0.005 * M) << d;
+    EXPECT_NEAR(rib[i].V, g0 * 2 * (gE * 3 * d * d + gQ * 3 * d), 0.005 * M / d) << d;
   }
   const std::string book = ReadBook(work, "rk_FBZP.TXT");
   const std::string lead = "     竖向焊缝实际长度：";
@@ -1883,6 +1920,10 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   const std::string book = ReadBook(work, "sec_FBZP.TXT");
+  // The panel's and the ribs' sections in the book's order, each found again under its heading.
+  const auto panel = CounterfortSectionsOf(book, 0, false), ribs = CounterfortSectionsOf(book, 0, true);
+  ASSERT_GE(panel.size(), 2u);
+  ASSERT_FALSE(ribs.empty());
   // The text from a heading up to the next section's verdict.
   auto section = [&](const std::string& heading) {
     const size_t a = book.find(heading);
@@ -1903,8 +1944,8 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
     float h, M, Q;  // Q 0: the section has no shear
   };
   const Case cases[] = {
-      {"      最大负弯矩计算(支座处)\n", w.m_fT, j.m_fM_MianBan[0][0], j.m_fQ_MianBan[0][0]},
-      {"      最大正弯矩计算(跨中处)\n", w.m_fT, j.m_fM_MianBan[0][1], 0},
+      {"      最大负弯矩计算(支座处)\n", w.m_fT, static_cast<float>(panel[0].M), static_cast<float>(panel[0].V)},
+      {"      最大正弯矩计算(跨中处)\n", w.m_fT, static_cast<float>(panel[1].M), 0},
       {"      说明：跨中弯矩为正", w.m_fZhongGenGao, j.m_fM_ZhongBan[0][1], 0},
       {"      说明：支座弯矩为正", w.m_fZhongGenGao, j.m_fM_ZhongBan[0][0], j.m_fQ_ZhongBan[0][0]},
   };
@@ -1926,7 +1967,7 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
   // A rib section above the rib top is the rib alone, t1 wide: the width is booked as well.
   const std::string rib = section("\n(七) 肋板截面强度验算\n");
   EXPECT_NE(rib.find(line("      截面宽度:       B   = %.3f(m)\n", w.m_fT1)), std::string::npos) << rib;
-  EXPECT_NE(rib.find(line(kM, j.m_fM_LeiBan[0][0])), std::string::npos) << rib;
+  EXPECT_NE(rib.find(line(kM, static_cast<float>(ribs[0].M))), std::string::npos) << rib;
 }
 
 // What the section design found reaches the book in the core's words for the wall's code: the
@@ -3301,7 +3342,7 @@ TEST(PrefabWall, RankineSectionsTakeTheEnginesResultantForTheirHeight) {
       float z = 0;
       const double E = r.Js_TuYaLi1(c.get(), h, 0, z), Mk = E * z;
       ASSERT_GT(Mk, 0);
-      if constexpr (requires { j.m_fM_LeiBan; }) {
+      if constexpr (requires { j.m_nLeiBanJieMian; }) {
         float Q, Me, Mq, M;
         j.m_pZuHe = c.get();
         j.Calc_LeiBan_Q_And_M(h, s, Q, Me, Mq, M, 1);
