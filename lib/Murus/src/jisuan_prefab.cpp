@@ -1986,11 +1986,9 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
   if (!m_pWall) return 0;
   CDTQ_XuanBi* const m = m_pZuHe;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
-  const int k = m_nZuHe;
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");
   if (!ForceAnalysis()) return 0;
-  for (int i = 0; i < 3; ++i) m_fM_ZhongBan[k][i] = m_fQ_ZhongBan[k][i] = 0;
-  m_fSigmaEnd[k] = 0, m_fAsQiangZhong = m_fAsQiangZhongKua = 0;
+  m_fAsQiangZhong = m_fAsQiangZhongKua = 0;
   const float B2 = std::max(w.m_fB2, 0.00001f), g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;
   float Mk0, Nk, Md0, Nd;
   Slab_WM(Mk0, Nk, 0);
@@ -2035,7 +2033,6 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
     sk = -s4k + p + 2.4f * MtK / (B2 * B2) + qw + qs + qc;
   }
   sd *= g0;
-  m_fSigmaEnd[k] = sd;
   // The end pressure is the first finding of the longitudinal design.
   Line(m_pFile, "\n    [ 纵向配筋计算 ]");
   Line(m_pFile, "\n      墙踵处的竖直压应力σ采用%s规定的方法计算,\n      %s\n", southwest ? "西南市政" : "铁路或公路手册",
@@ -2044,7 +2041,6 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
   int ok = 1;
   float As;
   auto design = [&](int slot, float h, float V, float M, float Mk) {
-    m_fM_ZhongBan[k][slot] = M, m_fQ_ZhongBan[k][slot] = V;
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
     ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, h, V, M, V, Mk, As) && ok;

@@ -162,18 +162,21 @@ std::vector<PanelSection> PanelSectionsOf(const std::string& text) {
   return out;
 }
 
-// A counterfort book's panel sections (part "panel") or rib sections of combination k, in the
-// book's order: each section's design moment and its shear (NaN where it has no shear check).
+// A counterfort book's sections of one part of combination k (the part under its heading up to
+// the next), in the book's order: each section's design moment and its shear (NaN where it has
+// no shear check).
 struct CounterfortSection {
   double M, V;
 };
-std::vector<CounterfortSection> CounterfortSectionsOf(const std::string& book, int k, bool ribs) {
+constexpr const char* kHeelPart = "(五) 墙踵板强度计算";
+constexpr const char* kPanelPart = "(六) 立墙截面强度验算";
+constexpr const char* kRibPart = "(七) 肋板截面强度验算";
+std::vector<CounterfortSection> CounterfortSectionsOf(const std::string& book, int k, const char* part) {
   const std::string pages = CombinationOfBook(book, k);
-  const size_t panel = pages.find("(六) 立墙截面强度验算"), rib = pages.find("(七) 肋板截面强度验算");
-  const size_t from = ribs ? rib : panel;
-  const size_t to = ribs ? (rib == std::string::npos ? rib : pages.find("\n(", rib + 1)) : rib;
+  const size_t from = pages.find(part);
   std::vector<CounterfortSection> out;
   if (from == std::string::npos) return out;
+  const size_t to = pages.find("\n(", from + 1);
   const std::string text = pages.substr(from, to == std::string::npos ? std::string::npos : to - from);
   const char* const kM = "      截面弯矩:       M   = ";
   const char* const kQ = "      截面剪力:       Q   = ";
@@ -184,6 +187,12 @@ std::vector<CounterfortSection> CounterfortSectionsOf(const std::string& book, i
     at = next;
   }
   return out;
+}
+
+// The design end pressure of the counterfort heel between the ribs that combination k's pages
+// give (kPa); NaN where they give none.
+double HeelEndPressureOf(const std::string& book, int k) {
+  return wall_test::NumberAfter(CombinationOfBook(book, k), "      其结果为：设计值 = ");
 }
 
 // The characteristic earth pressure combination k's pages tell: the last thrust before the design
@@ -1583,8 +1592,8 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   // The panel's sections in the book's order: support, span, the vertical strip's two, above the
   // rib top, and in combination Ⅳ the horizontal check under the impact's support and span.
   const std::string pages = ReadBook(work, "cf_FBZP.TXT");
-  const auto panel0 = CounterfortSectionsOf(pages, 0, false), panel1 = CounterfortSectionsOf(pages, 1, false);
-  const auto rib0 = CounterfortSectionsOf(pages, 0, true), rib1 = CounterfortSectionsOf(pages, 1, true);
+  const auto panel0 = CounterfortSectionsOf(pages, 0, kPanelPart), panel1 = CounterfortSectionsOf(pages, 1, kPanelPart);
+  const auto rib0 = CounterfortSectionsOf(pages, 0, kRibPart), rib1 = CounterfortSectionsOf(pages, 1, kRibPart);
   ASSERT_EQ(panel0.size(), 5u);
   ASSERT_EQ(panel1.size(), 7u);
   const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
@@ -1676,8 +1685,8 @@ TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
-  const auto panel = CounterfortSectionsOf(ReadBook(work, "rk_FBZP.TXT"), 0, false);
-  const auto rib = CounterfortSectionsOf(ReadBook(work, "rk_FBZP.TXT"), 0, true);
+  const auto panel = CounterfortSectionsOf(ReadBook(work, "rk_FBZP.TXT"), 0, kPanelPart);
+  const auto rib = CounterfortSectionsOf(ReadBook(work, "rk_FBZP.TXT"), 0, kRibPart);
   ASSERT_EQ(panel.size(), 5u);
   const double gE = 1.2, gQ = 1.4, g0 = 1.1, L = 1.7;
   auto pd = [&](double z) { return gE * 6 * z + gQ * 3; };
@@ -1755,12 +1764,17 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
     CDTQ_JiSuan_FuBi_ZP j;
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]);
-    // The book states the root moment before its section; the toe its resultant's place.
+    // The book states the root moment before its section; the toe its resultant's place. The
+    // heel's sections: the span's before the support's between the ribs, then the one across.
     const std::string book = ReadBook(work, "heel_FBZP.TXT");
+    const auto heel = CounterfortSectionsOf(book, 0, kHeelPart);
+    const double Lt = 2 - c.Bz;
+    ASSERT_EQ(heel.size(), (c.model == 0 ? 2u : 1u) + (Lt > 0.00001 ? 1u : 0u)) << c.model;
+    const CounterfortSection& support = heel[c.model == 0 ? 1 : 0];
     char root[160];
     std::snprintf(root, sizeof root,
                   c.model == 0 ? "\n      支座弯矩:       M(设计值)  = %.3f(kN-m/m)，" : "\n    最大弯矩:       M(设计值)  = %.3f(kN-m/m)，",
-                  j.m_fM_ZhongBan[0][0]);
+                  support.M);
     EXPECT_NE(book.find(root), std::string::npos) << root;
     // The end pressure opens the longitudinal design, under its heading.
     EXPECT_NE(book.find("\n    [ 纵向配筋计算 ]\n      墙踵处的竖直压应力σ采用西南市政规定的方法计算,\n      方向向上为正\n"),
@@ -1781,19 +1795,21 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
     // Under the heel's root (1.4 m from the toe) and the rib's foot, less the slab and the soil on it.
     const double s4 = sigma(1.4 + c.Bz), load = gG1 * 25 + gS * s.Ws / 2;
     const double sd = g0 * ((sigma(1.4) + s4) / 2 - load);
-    EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.01) << c.model;
+    EXPECT_NEAR(HeelEndPressureOf(book, 0), sd, 0.01) << c.model;
     if (c.model == 0) {
-      EXPECT_NEAR(j.m_fM_ZhongBan[0][0], sd * L * L / 12, 0.01);
-      EXPECT_NEAR(j.m_fM_ZhongBan[0][1], sd * L * L / 20, 0.01);
-      EXPECT_NEAR(j.m_fQ_ZhongBan[0][0], std::fabs(sd * L / 2), 0.01);
+      EXPECT_NEAR(support.M, sd * L * L / 12, 0.01);
+      EXPECT_NEAR(heel[0].M, sd * L * L / 20, 0.01);
+      EXPECT_NEAR(support.V, std::fabs(sd * L / 2), 0.01);
     } else {
-      EXPECT_NEAR(j.m_fM_ZhongBan[0][0], sd * L * L / 8, 0.01);
-      EXPECT_NEAR(j.m_fQ_ZhongBan[0][0], std::fabs(sd * L / 2), 0.01);
+      EXPECT_NEAR(support.M, sd * L * L / 8, 0.01);
+      EXPECT_NEAR(support.V, std::fabs(sd * L / 2), 0.01);
     }
     // Beyond the rib foot a cantilever across to the heel end.
-    const double Lt = 2 - c.Bz, p1 = g0 * (load - sigma(B)), p2 = g0 * (load - s4);
-    EXPECT_NEAR(j.m_fM_ZhongBan[0][2], (2 * p1 + p2) * Lt * Lt / 6, 0.01) << c.Bz;
-    EXPECT_NEAR(j.m_fQ_ZhongBan[0][2], std::fabs((p1 + p2) * Lt / 2), 0.01) << c.Bz;
+    const double p1 = g0 * (load - sigma(B)), p2 = g0 * (load - s4);
+    if (Lt > 0.00001) {
+      EXPECT_NEAR(heel.back().M, (2 * p1 + p2) * Lt * Lt / 6, 0.01) << c.Bz;
+      EXPECT_NEAR(heel.back().V, std::fabs((p1 + p2) * Lt / 2), 0.01) << c.Bz;
+    }
     // A heel no wider than the rib's foot has nothing beyond it to design: its message, then the panel.
     const size_t none = book.find("\n      计算长度 = 0.000m\n      计算长度太小不需要计算!\n(六) 立墙截面强度验算");
     EXPECT_EQ(none != std::string::npos, Lt < 0.00001) << c.Bz;
@@ -1814,10 +1830,12 @@ TEST(PrefabWall, CounterfortHeelSectionsKeepTheMomentsSignAndCheckTheCrackEither
     CDTQ_JiSuan_FuBi_ZP j;
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
-    ASSERT_LT(j.m_fSigmaEnd[0], -1) << "the fixture needs a heel pressed down";
-    const float M = j.m_fM_ZhongBan[0][0];
-    ASSERT_LT(M, -1);
     const std::string book = ReadBook(work, "neg_FBZP.TXT");
+    ASSERT_LT(HeelEndPressureOf(book, 0), -1) << "the fixture needs a heel pressed down";
+    const auto heel = CounterfortSectionsOf(book, 0, kHeelPart);
+    ASSERT_GE(heel.size(), model == 0 ? 2u : 1u);
+    const float M = static_cast<float>(heel[model == 0 ? 1 : 0].M);
+    ASSERT_LT(M, -1);
     const size_t at = book.find(model == 0 ? "\n      支座弯矩:" : "\n    最大弯矩:");
     ASSERT_NE(at, std::string::npos);
     char line[96];
@@ -1859,11 +1877,13 @@ TEST(PrefabWall, CounterfortHeelTakesTheColumnOnItAsSoilUnderCoulomb) {
       << book.substr(at, 200);
   const double g0 = 1.1, gG1 = 1.2, gS = 1.2, qs = j.m_fWSoil2 / 4, qc = j.m_fWCol / 4, slab = 25;
   // Between the ribs: upwards the base pressure, downwards slab, soil and surcharge.
-  EXPECT_NEAR(j.m_fSigmaEnd[0], g0 * ((s3 + s4) / 2 - gG1 * slab - gS * (qs + qc)), 0.01);
-  // Beyond the rib foot, 2.5 m across to the heel end.
+  EXPECT_NEAR(HeelEndPressureOf(book, 0), g0 * ((s3 + s4) / 2 - gG1 * slab - gS * (qs + qc)), 0.01);
+  // Beyond the rib foot, 2.5 m across to the heel end: the heel's last section.
   const double load = gG1 * slab + gS * (qs + qc), p1 = g0 * (load - s2), p2 = g0 * (load - s4);
-  EXPECT_NEAR(j.m_fM_ZhongBan[0][2], (2 * p1 + p2) * 2.5 * 2.5 / 6, 0.02);
-  EXPECT_NEAR(j.m_fQ_ZhongBan[0][2], std::fabs((p1 + p2) * 2.5 / 2), 0.02);
+  const auto heel = CounterfortSectionsOf(book, 0, kHeelPart);
+  ASSERT_EQ(heel.size(), 3u);
+  EXPECT_NEAR(heel[2].M, (2 * p1 + p2) * 2.5 * 2.5 / 6, 0.02);
+  EXPECT_NEAR(heel[2].V, std::fabs((p1 + p2) * 2.5 / 2), 0.02);
 }
 
 // The handbook's end pressure under Coulomb pressure: the heel's end takes the vertical earth
@@ -1899,7 +1919,7 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
     // Along the wall between the ribs, at the rib foot's outer end.
     if (c.mode == 0) {
       const double sd = g0 * (-s4 + c.gE * p + 2.4 * (Mt / g0) / (B2 * B2) + c.gG1 * slab + c.gS * (qs + qc));
-      EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
+      EXPECT_NEAR(HeelEndPressureOf(book, 0), sd, 0.02);
     }
     // At the heel's very end, with the slab's end thickness and the column alone.
     float end = 0;
@@ -1921,8 +1941,10 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
   ASSERT_TRUE(j.m_bRan[0]);
   const std::string book = ReadBook(work, "sec_FBZP.TXT");
   // The panel's and the ribs' sections in the book's order, each found again under its heading.
-  const auto panel = CounterfortSectionsOf(book, 0, false), ribs = CounterfortSectionsOf(book, 0, true);
+  const auto panel = CounterfortSectionsOf(book, 0, kPanelPart), ribs = CounterfortSectionsOf(book, 0, kRibPart);
+  const auto heel = CounterfortSectionsOf(book, 0, kHeelPart);
   ASSERT_GE(panel.size(), 2u);
+  ASSERT_GE(heel.size(), 2u);
   ASSERT_FALSE(ribs.empty());
   // The text from a heading up to the next section's verdict.
   auto section = [&](const std::string& heading) {
@@ -1946,8 +1968,8 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
   const Case cases[] = {
       {"      最大负弯矩计算(支座处)\n", w.m_fT, static_cast<float>(panel[0].M), static_cast<float>(panel[0].V)},
       {"      最大正弯矩计算(跨中处)\n", w.m_fT, static_cast<float>(panel[1].M), 0},
-      {"      说明：跨中弯矩为正", w.m_fZhongGenGao, j.m_fM_ZhongBan[0][1], 0},
-      {"      说明：支座弯矩为正", w.m_fZhongGenGao, j.m_fM_ZhongBan[0][0], j.m_fQ_ZhongBan[0][0]},
+      {"      说明：跨中弯矩为正", w.m_fZhongGenGao, static_cast<float>(heel[0].M), 0},
+      {"      说明：支座弯矩为正", w.m_fZhongGenGao, static_cast<float>(heel[1].M), static_cast<float>(heel[1].V)},
   };
   for (const Case& c : cases) {
     const std::string s = section(c.heading);
@@ -2333,6 +2355,7 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
     w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 1;
     CDTQ_JiSuan_FuBi_ZP j;
+    j.m_strBook = "book.txt";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]);
     float Wr, xr, yr, Ar;
@@ -2343,7 +2366,7 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     const auto s = sigma(N, M);
     // Between the ribs the heel carries its slab, the 5 m of fill and the 0.5 m crowd layer.
     const double sd = 1.1 * ((s(1.4) + s(2.9)) / 2 - gG1 * 25 - gS * 90 - gQ * 9);
-    EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
+    EXPECT_NEAR(HeelEndPressureOf(ReadBook(work, "book.txt"), 0), sd, 0.02);
   }
 }
 
@@ -2378,7 +2401,7 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookTakesTheToeMomentOnce) {
   const double g0 = 1.1, gG1 = 1.2, gS = 1.2, gQ = 1.4, B2 = 2;
   // Downwards: the toe moment spread over the heel, the slab, the 5 m of fill and the crowd layer.
   const double sd = g0 * (-s4 + 2.4 * (j.m_fMToeD / g0) / (B2 * B2) + gG1 * 25 + gS * 90 + gQ * 9);
-  EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
+  EXPECT_NEAR(HeelEndPressureOf(ReadBook(work, "hb_FBZP.TXT"), 0), sd, 0.02);
 }
 
 // The toe root's forces from a resultant at the middle of the 3.4 m base: 100 kPa under the 1 m

@@ -117,9 +117,6 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
   float m_fMToeD = 0, m_fMToeK = 0, m_fAsQiangZhongKua = 0;
   float m_fPHeelBack = 0;  // vertical earth pressure at the heel's end in the last heel design (kPa)
   int m_nLeiBanJieMian[kMaxSec] = {};
-  // Heel by combination: 0 support (or cantilever root) and 1 span along the wall, 2 across
-  // beyond the rib foot; the net pressure at its end (design, with γ0).
-  float m_fM_ZhongBan[kZuHe][3] = {}, m_fQ_ZhongBan[kZuHe][3] = {}, m_fSigmaEnd[kZuHe] = {};
 
  protected:
   // The member designs after the stability checks: the slabs, the face panel and the ribs; with
