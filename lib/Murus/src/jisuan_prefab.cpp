@@ -959,9 +959,8 @@ int PREFAB_CALC::Members(int stop) {
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n");
   float depth[kMaxSec];
-  m_nSec = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
-  for (int i = 0; i < m_nSec; ++i) {
-    m_fSecDepth[i] = depth[i];
+  const int sections = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  for (int i = 0; i < sections; ++i) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_bOK_JieMian = JieMian_YanSuan(depth[i], i) && m_bOK_JieMian;
   }
@@ -1453,9 +1452,8 @@ int CDTQ_JiSuan_FuBi_ZP::Members(int stop) {
   m_nLeiBan = 1;
   Line(m_pFile, "\n(七) 肋板截面强度验算\n");
   float depth[kMaxSec];
-  m_nSec = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
-  for (int i = 0; i < m_nSec; ++i) {
-    m_fSecDepth[i] = depth[i];
+  const int sections = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  for (int i = 0; i < sections; ++i) {
     m_nLeiBanJieMian[i] = 0;
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     LeiBan_YanSuan(depth[i], i);

@@ -681,7 +681,7 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
         wall_test::WorkFolder work;
         j->m_pWall = AsModel(j, &w);
         j->JiSuan_OneZuhe(0, 0);
-        j->m_nSec = 0, j->m_fZTWD_K[0] = -1;
+        j->m_fZTWD_K[0] = -1;
         j->m_pFile = std::fopen(work.File("stop.txt").c_str(), "wt");
         ASSERT_TRUE(j->m_pFile);
         EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
@@ -690,7 +690,9 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
         EXPECT_TRUE(j->m_bOK_HuaYi && j->m_bOK_QingFu && j->m_bOK_DiJi) << c.counterfort;
         EXPECT_FALSE(j->m_nQiangZhi) << c.counterfort;
         const bool on = !c.stop;
-        EXPECT_EQ(j->m_nSec, on ? 4 : 0) << c.counterfort << c.stop;
+        size_t sections = 0;
+        for (size_t at = pages.find("  [距离墙顶 "); at != std::string::npos; at = pages.find("  [距离墙顶 ", at + 1)) ++sections;
+        EXPECT_EQ(sections, on ? 4u : 0u) << c.counterfort << c.stop;
         EXPECT_EQ(j->m_fZTWD_K[0] > 0, on) << c.counterfort << c.stop;
         if (!c.counterfort) {
           EXPECT_EQ(pages.find("面板嵌入深度计算") != std::string::npos, on) << c.stop;
@@ -788,8 +790,9 @@ TEST(PrefabWall, CantileverStemSectionIsJudgedByItsShear) {
   j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
-  ASSERT_GT(j.m_nSec, 0);
-  for (int i = 0; i < j.m_nSec; ++i) EXPECT_EQ(j.m_nJieMianOK[i], j.m_nJieMianJianSec[i]) << i;
+  const size_t sections = wall_test::SectionDepths(w).size();
+  ASSERT_GT(sections, 0u);
+  for (size_t i = 0; i < sections; ++i) EXPECT_EQ(j.m_nJieMianOK[i], j.m_nJieMianJianSec[i]) << i;
   const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
   const size_t stem = pages.find("(六) 立墙截面强度验算"), socket = pages.find("面板嵌入深度计算");
   ASSERT_LT(stem, socket);
@@ -1314,7 +1317,8 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   CDTQ_JiSuan_XuanBi_ZP j;
   j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
-  ASSERT_EQ(j.m_nSec, 4);
+  const std::vector<float> sec = wall_test::SectionDepths(w);
+  ASSERT_EQ(sec.size(), 4u);
   // The pressure on the panel grows linearly with the depth, horizontally 18·z·Ka·cos(α + δ).
   const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
   const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4];
@@ -1323,7 +1327,7 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   ASSERT_EQ(first.size(), 4u);
   ASSERT_EQ(traffic.size(), 4u);
   for (int i = 0; i < 4; ++i) {
-    const double h = j.m_fSecDepth[i];
+    const double h = sec[i];
     EXPECT_NEAR(first[i].Mk, p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
     EXPECT_NEAR(first[i].M, 1.1 * gE * p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
     EXPECT_NEAR(first[i].V, 1.1 * gE * p * h * h / 2, 0.005 * p * h * h / 2 + 1e-3) << h;
@@ -1333,7 +1337,7 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
     EXPECT_NEAR(traffic[i].V - first[i].V, 1.1 * gI * 10, 1.5e-3) << h;
     EXPECT_GT(first[i].As, 0);
   }
-  EXPECT_EQ(j.m_fSecDepth[3], 5);
+  EXPECT_EQ(sec[3], 5);
   // The socket holds the root moment per metre without γ0: Hk = √(M / 0.0833 fc), C30 14.3 MPa.
   const double M0 = gE * p * 125 / 6, M1 = M0 + gI * 10 * 5.5;
   const std::string pages = CombinationOfBook(book, 0);
@@ -1359,19 +1363,20 @@ TEST(PrefabWall, PanelSectionKeepsItsShearCheck) {
   j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[1]);
-  ASSERT_EQ(j.m_nSec, 4);
+  const std::vector<float> sec = wall_test::SectionDepths(w);
+  ASSERT_EQ(sec.size(), 4u);
   const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 1));
   ASSERT_EQ(sections.size(), 4u);
   int held = 0;
-  for (int i = 0; i < j.m_nSec; ++i) {
+  for (int i = 0; i < static_cast<int>(sec.size()); ++i) {
     const bool carried = sections[i].V <= 1251.25;
-    EXPECT_EQ(j.m_nJieMianJianSec[i], carried ? 1 : 0) << j.m_fSecDepth[i];
+    EXPECT_EQ(j.m_nJieMianJianSec[i], carried ? 1 : 0) << sec[i];
     if (!carried) {
-      EXPECT_EQ(j.m_nJieMianOK[i], 0) << j.m_fSecDepth[i];
+      EXPECT_EQ(j.m_nJieMianOK[i], 0) << sec[i];
     }
     held += carried;
   }
-  EXPECT_TRUE(held > 0 && held < j.m_nSec) << held;
+  EXPECT_TRUE(held > 0 && held < static_cast<int>(sec.size())) << held;
 }
 
 TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
@@ -1423,12 +1428,13 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
-  ASSERT_EQ(j.m_nSec, 4);
+  const std::vector<float> sec = wall_test::SectionDepths(w);
+  ASSERT_EQ(sec.size(), 4u);
   const double gE = 1.2, gQ = 1.4, g0 = 1.1;
   const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 0));
   ASSERT_EQ(sections.size(), 4u);
   for (int i = 0; i < 4; ++i) {
-    const double h = j.m_fSecDepth[i];
+    const double h = sec[i];
     const double Mk = h * h * h + 1.5 * h * h, Md = gE * h * h * h + gQ * 1.5 * h * h, Vd = gE * 3 * h * h + gQ * 3 * h;
     EXPECT_NEAR(sections[i].Mk, Mk, 0.005 * Mk) << h;
     EXPECT_NEAR(sections[i].M, g0 * Md, 0.005 * g0 * Md) << h;
@@ -1620,11 +1626,12 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   EXPECT_NEAR(panel1[5].M, g0 * q2 * L * L / 12, 1e-2);
   EXPECT_NEAR(panel1[5].V, g0 * q2 * L / 2, 1e-2);
   // The rib of one element 2 m long, as a cantilever from the slab.
-  ASSERT_EQ(j.m_nSec, 4);
+  const std::vector<float> sec = wall_test::SectionDepths(w);
+  ASSERT_EQ(sec.size(), 4u);
   ASSERT_EQ(rib0.size(), 4u);
   ASSERT_EQ(rib1.size(), 4u);
   for (int i = 0; i < 4; ++i) {
-    const double d = j.m_fSecDepth[i];
+    const double d = sec[i];
     EXPECT_NEAR(rib0[i].M, g0 * gE * 2 * p * d * d * d / 6, 0.005 * p * d * d * d + 1e-3) << d;
     EXPECT_NEAR(rib0[i].V, g0 * gE * 2 * p * d * d / 2, 0.005 * p * d * d + 1e-3) << d;
     EXPECT_NEAR(rib1[i].M - rib0[i].M, g0 * gI * 2 * 10 * (d + 0.5), 1e-2) << d;
@@ -1696,10 +1703,11 @@ TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
   // Above the rib top a cantilever 2 m high: the soil's triangle and the crowd's rectangle.
   EXPECT_NEAR(panel[4].M, g0 * (gE * 6 * 8 / 6 + gQ * 3 * 2), 2e-2);
   EXPECT_NEAR(panel[4].V, g0 * (gE * 6 * 2 + gQ * 3 * 2), 2e-2);
-  ASSERT_EQ(j.m_nSec, 4);
+  const std::vector<float> sec = wall_test::SectionDepths(w);
+  ASSERT_EQ(sec.size(), 4u);
   ASSERT_EQ(rib.size(), 4u);
   for (int i = 0; i < 4; ++i) {
-    const double d = j.m_fSecDepth[i], M = g0 * 2 * (gE * d * d * d + gQ * 1.5 * d * d);
+    const double d = sec[i], M = g0 * 2 * (gE * d * d * d + gQ * 1.5 * d * d);
     EXPECT_NEAR(rib[i].M, M, 0.005 * M) << d;
     EXPECT_NEAR(rib[i].V, g0 * 2 * (gE * 3 * d * d + gQ * 3 * d), 0.005 * M / d) << d;
   }
@@ -3357,10 +3365,11 @@ TEST(PrefabWall, RankineSectionsTakeTheEnginesResultantForTheirHeight) {
     ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
     auto c = std::remove_reference_t<decltype(j)>::AsCantilever(w);
     c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
-    ASSERT_GT(j.m_nSec, 1);
+    const std::vector<float> sec = wall_test::SectionDepths(w);
+    ASSERT_GT(sec.size(), 1u);
     const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 0));
-    for (int s = 0; s < j.m_nSec; ++s) {
-      const float h = j.m_fSecDepth[s];
+    for (int s = 0; s < static_cast<int>(sec.size()); ++s) {
+      const float h = sec[s];
       CMurusTuYaLi_LangKen r = j.m_RankineK;
       float z = 0;
       const double E = r.Js_TuYaLi1(c.get(), h, 0, z), Mk = E * z;
@@ -3373,7 +3382,7 @@ TEST(PrefabWall, RankineSectionsTakeTheEnginesResultantForTheirHeight) {
         EXPECT_NEAR(Q, E * 2, 1e-3 * E) << h;
         EXPECT_NEAR(M, Mk * 2, 1e-3 * Mk) << h;
       } else {
-        ASSERT_EQ(sections.size(), static_cast<size_t>(j.m_nSec));
+        ASSERT_EQ(sections.size(), sec.size());
         EXPECT_NEAR(sections[s].Mk, Mk, 1e-3 * Mk) << h;
       }
     }
