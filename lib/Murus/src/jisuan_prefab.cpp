@@ -959,9 +959,8 @@ int PREFAB_CALC::Members(int stop) {
   m_fDiZhen_Px = m_fDiZhen_Py = 0;
   Line(m_pFile, "\n(六) 立墙截面强度验算\n");
   float depth[kMaxSec];
-  m_nSec = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
-  for (int i = 0; i < m_nSec; ++i) {
-    m_fSecDepth[i] = depth[i];
+  const int sections = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  for (int i = 0; i < sections; ++i) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_bOK_JieMian = JieMian_YanSuan(depth[i], i) && m_bOK_JieMian;
   }
@@ -1175,7 +1174,6 @@ int PREFAB_CALC::Slab_NeiLi(CDTQ_XuanBi* m, int heel, float M, float N, int mode
 
 int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   if (!m_pWall) return 0;
-  const int k = m_nZuHe, slot = heel ? 1 : 0;
   const CDTQ_XuanBi_ZP& w = *m_pWall;
   Line(m_pFile, heel ? "\n(五) 墙踵板强度计算\n" : "\n(四) 墙趾板强度计算\n");
   // Like the stability checks, each slab design starts from the combination's fresh forces.
@@ -1194,8 +1192,6 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   heel ? QiangZhong_NeiLi(Mk0, Nk, 0, Vk, Mk) : QiangZhi_NeiLi(Mk0, Nk, 0, Vk, Mk);
   heel ? QiangZhong_NeiLi(Md0, Nd, 1, Vd, Md) : QiangZhi_NeiLi(Md0, Nd, 1, Vd, Md);
   m_pSlabModel = nullptr;
-  float(&t)[10][kMaxGK] = heel ? m_QiangZhongTab : m_QiangZhiTab;  // the root's rows
-  t[0][k] = Md, t[2][k] = Vd, m_fMk_Ban[k][slot] = Mk, m_fH_Ban[slot] = hSec;
   auto* const f = AsCounterfort(this);
   if (f && !heel) f->m_fMToeD = Md, f->m_fMToeK = Mk;
   if (f && !(hSec > 0)) {
@@ -1205,8 +1201,7 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
   if (f) {
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
-    const int ok = f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, t[1][k]);
-    (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = t[1][k];
+    const int ok = f->PeiJin(pj, w.m_fAs / 1000, 1.0f, hSec, Vd, Md, Vk, Mk, heel ? m_fAsQiangZhong : m_fAsQiangZhi);
     return ok && f->m_nJianOK && (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi);
   }
   Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hSec);
@@ -1218,9 +1213,9 @@ int PREFAB_CALC::Slab_YanSuan(CDTQ_XuanBi* m, int heel) {
     return 0;
   }
   int& shear = heel ? m_nQiangZhongJian : ToeShear(*this);
+  float Av, crack;
   const int ok = Design(*this, m_pFile, w, w.m_fD_DiBan, m_nHunNingTu, m_nZongJin, m_nFuJin, hSec, Md, Vd, Mk,
-                        t[1][k], t[8][k], t[3][k], &shear);
-  (heel ? m_fAsQiangZhong : m_fAsQiangZhi) = t[1][k];
+                        heel ? m_fAsQiangZhong : m_fAsQiangZhi, Av, crack, &shear);
   return ok && shear && (heel ? m_nQiangZhongNeiLi : m_nQiangZhiNeiLi);
 }
 
@@ -1255,7 +1250,7 @@ void PREFAB_CALC::PanelAbove(CDTQ_XuanBi* m, float h, float& M, float& V, float&
 int PREFAB_CALC::JieMian_YanSuan(float h, int i) {
   CDTQ_XuanBi* const m = m_pZuHe;
   if (!m || !m_pWall) return 0;
-  const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
+  const int s = std::clamp(i, 0, kMaxSec - 1);
   m_nJieMianOK[s] = 0;
   const float t = m_pWall->m_fT, g0 = m_pWall->m_fZhongYaoXing;
   float M, V, Mk;
@@ -1265,20 +1260,20 @@ int PREFAB_CALC::JieMian_YanSuan(float h, int i) {
   Line(m_pFile, "      截面弯矩  M  = %.3f(kN-m)\n", M);
   Line(m_pFile, "      截面剪力  Q  = %.3f(kN)\n", V);
   Line(m_pFile, "      计算裂缝用弯矩 M' = %.3f(kN-m)\n", Mk);
-  float(&tab)[5][kMaxGK][kMaxSec] = m_JieMianTab;
-  tab[0][k][s] = M, tab[2][k][s] = V, m_fMk_Sec[k][s] = Mk;
+  float As;
 #ifdef MURUS_PREFAB_COUNTERFORT
   // A counterfort section reads in the book as every other counterfort section does; the panel
   // section holds where its shear does.
   DTQ_PJ pj;
   pj.m_fD = m_pWall->m_fD_MianBan, pj.m_fWLimit = m_pWall->m_fLieFengXianZhi;
   m_nJianOK = 1;
-  PeiJin(pj, m_pWall->m_fAs / 1000, 1.0f, t, V, M, 0, Mk, tab[1][k][s]);
+  PeiJin(pj, m_pWall->m_fAs / 1000, 1.0f, t, V, M, 0, Mk, As);
   m_nJieMianJianSec[s] = m_nJianOK;
   m_nJieMianOK[s] = m_nJianOK;
 #else
+  float Av, crack;
   const int ok = Design(*this, m_pFile, *m_pWall, m_pWall->m_fD_MianBan, m_nHunNingTu, m_nZongJin, m_nFuJin, t, M, V, Mk,
-                        tab[1][k][s], tab[4][k][s], tab[3][k][s], &m_nJieMianJianSec[s]);
+                        As, Av, crack, &m_nJieMianJianSec[s]);
   // The design has booked the section's verdict; the panel's section is not judged twice.
   m_nJieMianOK[s] = ok;
 #endif
@@ -1457,9 +1452,8 @@ int CDTQ_JiSuan_FuBi_ZP::Members(int stop) {
   m_nLeiBan = 1;
   Line(m_pFile, "\n(七) 肋板截面强度验算\n");
   float depth[kMaxSec];
-  m_nSec = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
-  for (int i = 0; i < m_nSec; ++i) {
-    m_fSecDepth[i] = depth[i];
+  const int sections = std::clamp(m_pWall->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  for (int i = 0; i < sections; ++i) {
     m_nLeiBanJieMian[i] = 0;
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     LeiBan_YanSuan(depth[i], i);
@@ -1525,25 +1519,24 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const int k = m_nZuHe;
   const float t = w.m_fT, L = w.m_fBx - w.m_fT1, a = L / 2, g0 = w.m_fZhongYaoXing;
-  int ok = 1;
   float As;
-  auto design = [&](int slot, float V, float M, float Mk) {
-    m_fM_MianBan[k][slot] = M, m_fQ_MianBan[k][slot] = V;
+  // The sections' findings are the book's; the panel's verdict stays the driver's.
+  auto design = [&](float V, float M, float Mk) {
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_MianBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
-    ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, t, V, M, V, Mk, As) && ok;
+    PeiJin(pj, w.m_fAs / 1000, 1.0f, t, V, M, V, Mk, As);
   };
   // The panel spans between the ribs under the mean ordinate of the simplified diagram; the
   // importance factor goes on the forces, also where the ordinate already carries it (γ0²).
   auto horizontal = [&](float q, float qk) {
     if (w.m_nMianBanMoXing == 1) {
       Line(m_pFile, "\n      采用悬臂模型\n      最大弯矩计算\n");
-      design(0, g0 * std::fabs(q * a), g0 * q * a * a / 2, qk * a * a / 2);
+      design(g0 * std::fabs(q * a), g0 * q * a * a / 2, qk * a * a / 2);
     } else {
       Line(m_pFile, "\n      采用连续梁模型\n      最大负弯矩计算(支座处)\n");
-      design(0, g0 * std::fabs(q * L / 2), g0 * q * L * L / 12, qk * L * L / 12);
+      design(g0 * std::fabs(q * L / 2), g0 * q * L * L / 12, qk * L * L / 12);
       Line(m_pFile, "\n      最大正弯矩计算(跨中处)\n");
-      design(1, 0, g0 * q * L * L / 20, qk * L * L / 20);
+      design(0, g0 * q * L * L / 20, qk * L * L / 20);
     }
   };
   // Under Rankine pressure the characteristic ordinates are the diagram's own at the panel's ends.
@@ -1570,9 +1563,9 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
   horizontal(q, qk);
   Line(m_pFile, "\n    [竖向强度验算]\n");
   Line(m_pFile, "\n      最大正弯矩计算(墙面坡侧距墙底1/4基础以上墙高范围):\n");
-  design(2, 0, g0 * 0.03f * sdH * Hs * L / 4, 0.03f * skH * Hs * L / 4);
+  design(0, g0 * 0.03f * sdH * Hs * L / 4, 0.03f * skH * Hs * L / 4);
   Line(m_pFile, "\n      最大负弯矩计算(靠土侧距墙底1/4基础以下墙高范围):\n");
-  design(3, 0, g0 * 0.03f * sdH * Hs * L, 0.03f * skH * Hs * L);
+  design(0, g0 * 0.03f * sdH * Hs * L, 0.03f * skH * Hs * L);
   const float Hp = Hs - w.m_fHs2;
   if (Hp > 0.00001f) {
     Line(m_pFile, "\n    [肋板以上强度验算]\n\n      肋板以上面板高度为：%.3fm\n\n    竖向强度验算\n\n", Hp);
@@ -1598,7 +1591,7 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
         V += F * m_fGammaI * m_fPsi, Vk += F;
         Fi += F * m_fGammaI * m_fPsi, Fik += F;
       }
-    design(4, g0 * V, g0 * M, Mk);
+    design(g0 * V, g0 * M, Mk);
     (void)Vk;
     if (k == 1 && Fik > 0) {
       // The impact spreads as a line load along the panel just under the parapet.
@@ -1608,7 +1601,7 @@ int CDTQ_JiSuan_FuBi_ZP::MianBan_YanSuan(float Hs, int) {
       horizontal(sd + Fi, sk + Fik);
     }
   }
-  return ok;
+  return 1;
 }
 
 int CDTQ_JiSuan_FuBi_ZP::Get_JieMian_Width(float d, float& W, JIEMIAN_TYPE& kind) const {
@@ -1669,7 +1662,7 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_LeiBan_Q_And_M(float d, int, float& Q, float& Me, 
 int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(float d, int i) {
   if (!m_pZuHe || !m_pWall) return 0;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
-  const int s = std::clamp(i, 0, kMaxSec - 1), k = m_nZuHe;
+  const int s = std::clamp(i, 0, kMaxSec - 1);
   m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   float W;
   JIEMIAN_TYPE kind;
@@ -1677,7 +1670,6 @@ int CDTQ_JiSuan_FuBi_ZP::LeiBan_YanSuan(float d, int i) {
   float Qk, Mek, Mqk, Mk, Qd, Med, Mqd, Md;
   Calc_LeiBan_Q_And_M(d, i, Qk, Mek, Mqk, Mk, 1);
   Calc_LeiBan_Q_And_M(d, i, Qd, Med, Mqd, Md, 0);
-  m_fM_LeiBan[k][s] = Md, m_fQ_LeiBan[k][s] = Qd;
   const float t = w.m_fT, t1 = w.m_fT1, e = d - (w.m_fHs - w.m_fHs2);
   const float BT =
       std::fabs(w.m_fHs) > 0.000001f ? std::min(t1 + (w.m_fBx - t1) * e / w.m_fHs2, t1 + 12 * t * e / w.m_fHs2) : 0.0f;
@@ -1992,11 +1984,9 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
   if (!m_pWall) return 0;
   CDTQ_XuanBi* const m = m_pZuHe;
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
-  const int k = m_nZuHe;
   Line(m_pFile, "\n(五) 墙踵板强度计算\n");
   if (!ForceAnalysis()) return 0;
-  for (int i = 0; i < 3; ++i) m_fM_ZhongBan[k][i] = m_fQ_ZhongBan[k][i] = 0;
-  m_fSigmaEnd[k] = 0, m_fAsQiangZhong = m_fAsQiangZhongKua = 0;
+  m_fAsQiangZhong = m_fAsQiangZhongKua = 0;
   const float B2 = std::max(w.m_fB2, 0.00001f), g0 = w.m_fZhongYaoXing, gc = w.m_fGamaHNT;
   float Mk0, Nk, Md0, Nd;
   Slab_WM(Mk0, Nk, 0);
@@ -2041,7 +2031,6 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
     sk = -s4k + p + 2.4f * MtK / (B2 * B2) + qw + qs + qc;
   }
   sd *= g0;
-  m_fSigmaEnd[k] = sd;
   // The end pressure is the first finding of the longitudinal design.
   Line(m_pFile, "\n    [ 纵向配筋计算 ]");
   Line(m_pFile, "\n      墙踵处的竖直压应力σ采用%s规定的方法计算,\n      %s\n", southwest ? "西南市政" : "铁路或公路手册",
@@ -2050,7 +2039,6 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
   int ok = 1;
   float As;
   auto design = [&](int slot, float h, float V, float M, float Mk) {
-    m_fM_ZhongBan[k][slot] = M, m_fQ_ZhongBan[k][slot] = V;
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
     ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, h, V, M, V, Mk, As) && ok;

@@ -957,9 +957,8 @@ int CDTQ_JiSuan_XuanBi::YanSuan(int c, int stop) {
   if (stop && !m_nQiangZhong) return 0;
   Line(m_pFile, "(六) 立墙截面强度验算\n");
   float depth[kMaxSec];
-  m_nSec = std::clamp(fresh()->GetSection(depth), 0, static_cast<int>(kMaxSec));
-  for (int i = 0; i < m_nSec; ++i) {
-    m_fSecDepth[i] = depth[i];
+  const int sections = std::clamp(fresh()->GetSection(depth), 0, static_cast<int>(kMaxSec));
+  for (int i = 0; i < sections; ++i) {
     Line(m_pFile, "  [距离墙顶 %.3f(m)处]\n", depth[i]);
     m_bOK_JieMian = JieMian_YanSuan(fresh(), depth[i], i) && m_bOK_JieMian;
   }

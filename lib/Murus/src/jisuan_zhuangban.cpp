@@ -108,6 +108,26 @@ int CDTQ_JiSuan_ZhuangBan::Cal_TuYaLi(int c, float, CDTQ_ZhuangBan* m) {
   return 1;
 }
 
+CPilePoints::CPilePoints(const HPZ_ZM& h) {
+  for (int i = 0; i < h.node_num; ++i) {
+    const HPZ_NODE& nd = h.node[i];
+    // The pile model pushes the retained side's load toward the excavation (negative x): its
+    // moments are then positive where the retained side is stretched, its displacements and
+    // the front soil's reactions negative.
+    // Inside the pile two elements meet at the point and their end moments are averaged; an end of
+    // the pile has one element, whose moment it takes whole (a fixed foot's clamping moment).
+    const bool first = i == 0, last = i == h.node_num - 1;
+    const float m = first ? nd.m_below[0] : last ? nd.m_above[0] : (nd.m_above[0] + nd.m_below[0]) / 2;
+    const float v = std::fabs(nd.q_below[0]) > std::fabs(nd.q_above[0]) ? nd.q_below[0] : nd.q_above[0];
+    // No soil stands in front of the exposed part.
+    const float p = nd.depth <= h.pit_depth - 0.01f ? 0.0f : -nd.react[0];
+    z.push_back(nd.depth), M.push_back(m), V.push_back(v), U.push_back(-nd.disp[0]), P.push_back(p);
+    R.push_back(nd.limit_above);
+    Ma.push_back(nd.m_above[0]), Mb.push_back(nd.m_below[0]), Va.push_back(nd.q_above[0]);
+    Vb.push_back(nd.q_below[0]), Rb.push_back(nd.limit_below);
+  }
+}
+
 int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   Out("\n(一) 桩身内力计算\n");
   const float L = m->m_fZhuangChang, D = m->m_fQianRuShenDu, H = L - D;
@@ -179,25 +199,6 @@ int CDTQ_JiSuan_ZhuangBan::NeiLi_JiSuan(CDTQ_ZhuangBan* m) {
   }
   m_HPZ.Form_point_reactmax(0, 1);
   m_HPZ.Form_point_reactmax(0, 0);
-  m_fZ.clear(), m_fM.clear(), m_fV.clear(), m_fU.clear(), m_fP.clear(), m_fR.clear();
-  m_fMa.clear(), m_fMb.clear(), m_fVa.clear(), m_fVb.clear(), m_fRb.clear();
-  for (int i = 0; i < m_HPZ.node_num; ++i) {
-    const HPZ_NODE& nd = m_HPZ.node[i];
-    // The pile model pushes the retained side's load toward the excavation (negative x): its
-    // moments are then positive where the retained side is stretched, its displacements and
-    // the front soil's reactions negative.
-    // Inside the pile two elements meet at the point and their end moments are averaged; an end of
-    // the pile has one element, whose moment it takes whole (a fixed foot's clamping moment).
-    const bool first = i == 0, last = i == m_HPZ.node_num - 1;
-    const float M = first ? nd.m_below[0] : last ? nd.m_above[0] : (nd.m_above[0] + nd.m_below[0]) / 2;
-    const float V = std::fabs(nd.q_below[0]) > std::fabs(nd.q_above[0]) ? nd.q_below[0] : nd.q_above[0];
-    // No soil stands in front of the exposed part.
-    const float P = nd.depth <= m_HPZ.pit_depth - 0.01f ? 0.0f : -nd.react[0];
-    m_fZ.push_back(nd.depth), m_fM.push_back(M), m_fV.push_back(V), m_fU.push_back(-nd.disp[0]), m_fP.push_back(P);
-    m_fR.push_back(nd.limit_above);
-    m_fMa.push_back(nd.m_above[0]), m_fMb.push_back(nd.m_below[0]), m_fVa.push_back(nd.q_above[0]);
-    m_fVb.push_back(nd.q_below[0]), m_fRb.push_back(nd.limit_below);
-  }
   Draw_NeiLi(m, 1, "内力计算结果");
   Write_NeiLi(&m_PileShuJu);
   return 1;
@@ -229,6 +230,7 @@ int CDTQ_JiSuan_ZhuangBan::Create_soil_date_Back(soil_date_xy* soil) {
 }
 
 void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
+  const CPilePoints pts(m_HPZ);
   if (!pData || !m_pZhuangBan) return;
   const CLiMian_ZQSNTShuJu& p = *pData;
   CDTQ_ZhuangBan* m = m_pZhuangBan;
@@ -260,22 +262,22 @@ void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
   const bool rock = m->m_Soil.m_Layer[0].m_nLeiXing == 1;
   bool all = true, thirdFound = false;
   float pThird = 0, rThird = 0;
-  for (size_t i = 0; i < m_fZ.size(); ++i) {
-    const float M = std::fabs(m_fM[i]) < 0.001f ? 0.0f : m_fM[i], V = std::fabs(m_fV[i]) < 0.001f ? 0.0f : m_fV[i];
+  for (size_t i = 0; i < pts.z.size(); ++i) {
+    const float M = std::fabs(pts.M[i]) < 0.001f ? 0.0f : pts.M[i], V = std::fabs(pts.V[i]) < 0.001f ? 0.0f : pts.V[i];
     char row[200], wide[240];
-    std::snprintf(row, sizeof row, "     %4d %10.3f %10.3f %10.3f %10.0f %10.3f\n", static_cast<int>(i) + 1, m_fZ[i], M, V,
-                  m_fU[i], m_fP[i]);
-    std::snprintf(wide, sizeof wide, "     %4d %10.3f %10.3f %10.3f %10.0f %10.3f %10.3f\n", static_cast<int>(i) + 1, m_fZ[i],
-                  M, V, m_fU[i], m_fP[i], m_fR[i]);
+    std::snprintf(row, sizeof row, "     %4d %10.3f %10.3f %10.3f %10.0f %10.3f\n", static_cast<int>(i) + 1, pts.z[i], M, V,
+                  pts.U[i], pts.P[i]);
+    std::snprintf(wide, sizeof wide, "     %4d %10.3f %10.3f %10.3f %10.0f %10.3f %10.3f\n", static_cast<int>(i) + 1, pts.z[i],
+                  M, V, pts.U[i], pts.P[i], pts.R[i]);
     both(row, capacity ? wide : row);
-    if (std::fabs(m_fP[i]) - m_fR[i] > 0.00001f) all = false;
+    if (std::fabs(pts.P[i]) - pts.R[i] > 0.00001f) all = false;
     // One third of the embedment below the excavation level, where a calculation point falls on it.
-    if (!rock && !thirdFound && std::fabs(m_fZ[i] - (L - 2 * D / 3)) < 0.0001f)
-      thirdFound = true, pThird = m_fP[i], rThird = m_fR[i];
+    if (!rock && !thirdFound && std::fabs(pts.z[i] - (L - 2 * D / 3)) < 0.0001f)
+      thirdFound = true, pThird = pts.P[i], rThird = pts.R[i];
   }
   // The verdicts are the rich-text book's alone.
-  if (!capacity || m_fZ.empty() || !m_pRTF) return;
-  const float pb = std::fabs(m_fP.back()), rb = m_fR.back();
+  if (!capacity || pts.z.empty() || !m_pRTF) return;
+  const float pb = std::fabs(pts.P.back()), rb = pts.R.back();
   const bool third = std::fabs(pThird) - rThird < 0.00001f, bottom = pb - rb < 0.00001f;
   // The verdict in the book's colours: blue where it holds, red where it does not.
   auto verdict = [&](bool ok, const char* lead) {
@@ -299,9 +301,10 @@ void CDTQ_JiSuan_ZhuangBan::Write_NeiLi(CLiMian_ZQSNTShuJu* pData) {
 }
 
 int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
+  const CPilePoints pts(m_HPZ);
   Out("\n(二) 桩身配筋计算\n\n");
   // Each point's bars on the face and on the back and its stirrups (mm²), for its row.
-  std::vector<float> asFace(m_fZ.size(), 0), asBack(m_fZ.size(), 0), asStir(m_fZ.size(), 0);
+  std::vector<float> asFace(pts.z.size(), 0), asBack(pts.z.size(), 0), asStir(pts.z.size(), 0);
   const int C = 5 * m->m_nHNT_Zhuang + 15, as = static_cast<int>(m->m_fAs_Zhuang);
   if (m->m_nJieMianXingZhuang == 0) {
     // A round pile: the highway code's pile design under edition 2004, else the building code's
@@ -311,8 +314,8 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
     // matter is taken as 1 N·mm stretching the retained side, and nowhere is one smaller than
     // 0.001; a real negative moment near the top keeps its size, or its face would get no bars.
     auto signedMoment = [&](size_t i) {
-      float m = m_fM[i] * 1e6f;
-      if (m_fZ[i] < 0.5f && std::fabs(m) < 1.0f) m = 1.0f;
+      float m = pts.M[i] * 1e6f;
+      if (pts.z[i] < 0.5f && std::fabs(m) < 1.0f) m = 1.0f;
       if (std::fabs(m) < 0.001f) m = 0.001f;
       return m;
     };
@@ -334,21 +337,21 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
         Line(m_pFile, "                (m)        (mm2)        (mm2)       (mm2)      (度)           (度)\n");
         if (m_pRTF) m_pRTF->InsertText("                (m)        (mm2)       (mm2)       (mm2)       (度)           (度)\n");
       }
-      for (size_t i = 0; i < m_fZ.size(); ++i) {
+      for (size_t i = 0; i < pts.z.size(); ++i) {
         CString message;
-        Cal_HPZ_PJ(&m_PileShuJu, &pj, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message);
+        Cal_HPZ_PJ(&m_PileShuJu, &pj, moment(i), 0, std::fabs(pts.V[i]) * 1e3f, message);
         const float Asv = std::fabs(pj.Asv);
         asStir[i] = Asv;
         if (uniform) {
           asFace[i] = asBack[i] = pj.As;
-          Out("     %4d %10.3f %10.0f %10.0f     %10.4f   \n", static_cast<int>(i) + 1, m_fZ[i], pj.As, Asv, pj.gl_xi);
+          Out("     %4d %10.3f %10.0f %10.0f     %10.4f   \n", static_cast<int>(i) + 1, pts.z[i], pj.As, Asv, pj.gl_xi);
         } else if (pj.zone_over) {
           asFace[i] = asBack[i] = 0;
           CheckLine(m_pFile, false, "     %4d %10.3f       ---        ---  %10.0f  %10.1f    %10.1f(砼受压区超限!)",
-                    static_cast<int>(i) + 1, m_fZ[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
+                    static_cast<int>(i) + 1, pts.z[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
         } else {
           faces(i, pj.As1, pj.As2);
-          Out("     %4d %10.3f %10.0f %10.0f %10.0f  %10.1f    %10.1f   \n", static_cast<int>(i) + 1, m_fZ[i],
+          Out("     %4d %10.3f %10.0f %10.0f %10.0f  %10.1f    %10.1f   \n", static_cast<int>(i) + 1, pts.z[i],
                asFace[i], asBack[i], Asv, pj.comp_arc * 360, pj.comp_zone * 360);
         }
         // The design's own notes on the section, one line each.
@@ -377,9 +380,9 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
       Out("      点号    距顶距离    面侧纵筋    背侧纵筋      箍筋\n");
       Out("                (m)       (mm2)        (mm2)        (mm2)\n");
     }
-    for (size_t i = 0; i < m_fZ.size(); ++i) {
+    for (size_t i = 0; i < pts.z.size(); ++i) {
       CString message;
-      Cal_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, moment(i), 0, std::fabs(m_fV[i]) * 1e3f, message, 0);
+      Cal_HPZ_PJ_New(&m_PileShuJu, u2002, u2010, n2002, n2010, moment(i), 0, std::fabs(pts.V[i]) * 1e3f, message, 0);
       if (uniform) {
         asFace[i] = asBack[i] = pile.As_all, asStir[i] = std::fabs(pile.Asv_x) * m_PileShuJu.m_nStirSpace;
       } else {
@@ -387,9 +390,9 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
         asStir[i] = std::fabs(pile.Asv_y) * m_PileShuJu.m_nStirSpace;
       }
       if (uniform)
-        Out("     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], asFace[i], asStir[i]);
+        Out("     %4d %10.3f %10.0f %10.0f   \n", static_cast<int>(i) + 1, pts.z[i], asFace[i], asStir[i]);
       else
-        Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], asFace[i],
+        Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, pts.z[i], asFace[i],
              asBack[i], asStir[i]);
       // A section the design cannot make says so under its row, as every other section does:
       // its bars alone would read as a pile that carries its forces.
@@ -405,22 +408,22 @@ int CDTQ_JiSuan_ZhuangBan::PeiJin_JiSuan(CDTQ_ZhuangBan* m) {
     m_pRTF->InsertText("      点号    距顶距离    面侧纵筋    背侧纵筋    箍筋\n");
     m_pRTF->InsertText("\t \t  (m)        (mm2)      (mm2)       (mm2)\n");
   }
-  for (size_t i = 0; i < m_fZ.size(); ++i) {
-    beam.set_value(std::fabs(m_fM[i]) * 1e6f, std::fabs(m_fV[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
+  for (size_t i = 0; i < pts.z.size(); ++i) {
+    beam.set_value(std::fabs(pts.M[i]) * 1e6f, std::fabs(pts.V[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
                    m->m_fZhuangGao * 1000, 1, 1.2f, 0);
     beam.Bent_SJ();
     // A positive moment puts the retained side in tension.
-    const bool back = m_fM[i] > -0.0001f;
+    const bool back = pts.M[i] > -0.0001f;
     asFace[i] = back ? beam.m_fAs1 : beam.m_fAs, asBack[i] = back ? beam.m_fAs : beam.m_fAs1;
     const bool bent = !beam.if_CJCX();
     beam.Sheer();
     asStir[i] = beam.m_fAv * m->m_fGuJinJianJu;
     const bool sheared = !beam.if_CJCX();
-    Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, m_fZ[i], asFace[i],
+    Out("     %4d %10.3f %10.0f %10.0f %10.0f   \n", static_cast<int>(i) + 1, pts.z[i], asFace[i],
          asBack[i], asStir[i]);
     // The point's messages follow its row: the bending ones from the bending design again, then the shear ones.
     if (!bent || !sheared) {
-      beam.set_value(std::fabs(m_fM[i]) * 1e6f, std::fabs(m_fV[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
+      beam.set_value(std::fabs(pts.M[i]) * 1e6f, std::fabs(pts.V[i]) * 1e3f, 0, m->m_fZhuangKuan * 1000,
                      m->m_fZhuangGao * 1000, 1, 1.2f, 0);
       beam.Bent_SJ();
       if (beam.if_CJCX()) beam.Out_CJCX(m_pFile), Out_CJXX(&beam);
@@ -479,22 +482,23 @@ int CDTQ_JiSuan_ZhuangBan::Ban_JiSuan(CDTQ_ZhuangBan* m) {
 }
 
 int CDTQ_JiSuan_ZhuangBan::Draw_NeiLi(CDTQ_ZhuangBan*, int nRow, const char* szTitle) {
+  const CPilePoints pts(m_HPZ);
   if (!m_pSGT) return 0;
   CBase_SGT& c = *m_pSGT;
   const float y = -8000.0f * static_cast<float>(nRow);
-  const int n = std::min(static_cast<int>(m_fZ.size()), 1000);
+  const int n = std::min(static_cast<int>(pts.z.size()), 1000);
   // Both ends of every element, so that a jump at a point shows, in the book's signs: the
   // moment positive where the retained side is stretched, like the shear, the displacement
   // and the front soil's reaction beside it. The soil reaction goes with the lateral capacity
   // of the soil on either side of each point.
-  std::vector<float> z(m_fZ.begin(), m_fZ.begin() + n), P1(n), P2(n), Ra(n), Rb(n);
+  std::vector<float> z(pts.z.begin(), pts.z.begin() + n), P1(n), P2(n), Ra(n), Rb(n);
   for (int i = 0; i < n; ++i) {
-    P2[i] = m_fP[i], P1[i] = std::fabs(m_fZ[i] - m_HPZ.pit_depth) < 0.01f ? 0.0f : m_fP[i];
-    Ra[i] = -m_fR[i], Rb[i] = -m_fRb[i];
+    P2[i] = pts.P[i], P1[i] = std::fabs(pts.z[i] - m_HPZ.pit_depth) < 0.01f ? 0.0f : pts.P[i];
+    Ra[i] = -pts.R[i], Rb[i] = -pts.Rb[i];
   }
-  Draw_NeiLi_QuXian(&c, 0, y, n, z.data(), m_fMa.data(), m_fMb.data(), "弯矩(kN-m)");
-  Draw_NeiLi_QuXian(&c, 5000, y, n, z.data(), m_fVa.data(), m_fVb.data(), "剪力(kN)");
-  Draw_NeiLi_QuXian(&c, 10000, y, n, z.data(), m_fU.data(), m_fU.data(), "位移(mm)");
+  Draw_NeiLi_QuXian(&c, 0, y, n, z.data(), pts.Ma.data(), pts.Mb.data(), "弯矩(kN-m)");
+  Draw_NeiLi_QuXian(&c, 5000, y, n, z.data(), pts.Va.data(), pts.Vb.data(), "剪力(kN)");
+  Draw_NeiLi_QuXian(&c, 10000, y, n, z.data(), pts.U.data(), pts.U.data(), "位移(mm)");
   Draw_NeiLi_QuXian2(&c, 15000, y, n, z.data(), P1.data(), P2.data(), Ra.data(), Rb.data(), "土反力(kPa)");
   const char* title = szTitle ? szTitle : "";
   DrawRowTitle(c, y, title);

@@ -106,9 +106,10 @@ TEST(CantileverWall, StemMomentIsThatOfThePressureDiagram) {
   CDTQ_XuanBi w = Wall(1);
   CDTQ_JiSuan_XuanBi j;
   const std::string book = RunBook(work, w, j, "xbm");
-  ASSERT_EQ(j.m_nSec, 4);
+  const std::vector<float> sec = wall_test::SectionDepths(w);
+  ASSERT_EQ(sec.size(), 4u);
   for (int i = 0; i < 4; ++i) {
-    const double z = j.m_fSecDepth[i];
+    const double z = sec[i];
     EXPECT_NEAR(z, 2.0 * (i + 1), 1e-4);
     EXPECT_NEAR(StemMk(book, i), z * z * z, 0.002 * z * z * z) << z;
     EXPECT_NEAR(j.m_JieMianTab[0][0][i], 1.2 * z * z * z, 0.002 * 1.2 * z * z * z) << z;
@@ -460,7 +461,7 @@ TEST(CantileverWall, AddedForcesOnTheStemAndTheWholeWall) {
   EXPECT_NEAR(j.m_fPianXinJu[0], 6.8 / 2 - (My - Mo) / (N0 + 40), 0.002);
   // The stem's middle lies at 0.2 + 0.05z: the load stands 0.05z in front of it.
   for (int i = 0; i < 3; ++i) {
-    const double z = j.m_fSecDepth[i], Madd = 30 * (z - 1) + 40 * 0.05 * z;
+    const double z = wall_test::SectionDepths(w).at(i), Madd = 30 * (z - 1) + 40 * 0.05 * z;
     EXPECT_NEAR(StemMk(book, i), z * z * z + Madd, 0.002 * (z * z * z + Madd)) << z;
     EXPECT_NEAR(j.m_JieMianTab[0][0][i], 1.2 * z * z * z + 1.4 * Madd, 0.002 * (1.2 * z * z * z + 1.4 * Madd)) << z;
     EXPECT_NEAR(j.m_JieMianTab[2][0][i], 1.2 * 3 * z * z + 1.4 * 30, 0.002 * (3.6 * z * z + 42)) << z;
@@ -1908,7 +1909,8 @@ TEST(CantileverWall, EverySlabSectionKeepsItsResultsInItsRows) {
   }
   G_guifan = edition;
   // The stem's sections keep their shear designs' results by slot, and the verdicts follow them.
-  for (int s = 0; s < j.m_nSec; ++s) {
+  ASSERT_FALSE(wall_test::SectionDepths(w).empty());
+  for (size_t s = 0; s < wall_test::SectionDepths(w).size(); ++s) {
     EXPECT_EQ(j.m_nJieMianJianSec[s], 1) << s;
     EXPECT_GT(j.m_JieMianTab[3][0][s], 0) << s;
   }

@@ -46,6 +46,7 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   G_guifan = 2002;
   CDTQ_JiSuan_ZhuangBan j;
   wall_test::Calculate(j, &w);
+  const CPilePoints pts(j.m_HPZ);
   // The general standard's bars are the 2010 code's, and the run leaves that edition behind.
   EXPECT_EQ(G_guifan, 2010);
   G_guifan = edition;
@@ -55,22 +56,22 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   EXPECT_NEAR(j.m_fEx, 0.5 * 18 * H * H / 3, 0.01);
   auto nearest = [&](double z) {
     size_t k = 0;
-    for (size_t i = 0; i < j.m_fZ.size(); ++i)
-      if (std::fabs(j.m_fZ[i] - z) < std::fabs(j.m_fZ[k] - z)) k = i;
+    for (size_t i = 0; i < pts.z.size(); ++i)
+      if (std::fabs(pts.z[i] - z) < std::fabs(pts.z[k] - z)) k = i;
     return k;
   };
   const size_t at = nearest(H), mid = nearest(5);
-  ASSERT_NEAR(j.m_fZ[at], H, 1e-4);
-  EXPECT_NEAR(std::fabs(j.m_fM[at]), q * H * H * H / 6, 0.005 * q * H * H * H / 6);
-  const double z = j.m_fZ[mid];
-  EXPECT_NEAR(std::fabs(j.m_fM[mid]), q * z * z * z / 6, 0.01 * q * z * z * z / 6) << z;
-  EXPECT_NEAR(std::fabs(j.m_fV[at]), q * H * H / 2, 0.01 * q * H * H / 2);
-  for (size_t i = 0; i < at; ++i) EXPECT_FLOAT_EQ(j.m_fP[i], 0) << j.m_fZ[i];
+  ASSERT_NEAR(pts.z[at], H, 1e-4);
+  EXPECT_NEAR(std::fabs(pts.M[at]), q * H * H * H / 6, 0.005 * q * H * H * H / 6);
+  const double z = pts.z[mid];
+  EXPECT_NEAR(std::fabs(pts.M[mid]), q * z * z * z / 6, 0.01 * q * z * z * z / 6) << z;
+  EXPECT_NEAR(std::fabs(pts.V[at]), q * H * H / 2, 0.01 * q * H * H / 2);
+  for (size_t i = 0; i < at; ++i) EXPECT_FLOAT_EQ(pts.P[i], 0) << pts.z[i];
   // The pile bends toward the excavation and the soil in front holds it.
-  EXPECT_GT(j.m_fU[0], 0);
-  EXPECT_GT(j.m_fP[at + 2], 0);  // just below the excavation level
+  EXPECT_GT(pts.U[0], 0);
+  EXPECT_GT(pts.P[at + 2], 0);  // just below the excavation level
   float Mmax = 0;
-  for (const float M : j.m_fM) Mmax = std::max(Mmax, std::fabs(M));
+  for (const float M : pts.M) Mmax = std::max(Mmax, std::fabs(M));
   EXPECT_GT(Mmax, q * H * H * H / 6);
 
   // The pile model run directly on the same pile and load gives the same pile.
@@ -82,10 +83,10 @@ TEST(PilePlateWall, PileAboveTheExcavationIsACantileverUnderItsLoad) {
   h.press_depth[1] = H, h.press_above[1] = h.press_below[1] = static_cast<float>(-1.2 * 6 * H);
   h.elem_len = 0.5f;
   ASSERT_EQ(h.calculate_DTQ(), 1);
-  ASSERT_EQ(static_cast<size_t>(h.node_num), j.m_fZ.size());
+  ASSERT_EQ(static_cast<size_t>(h.node_num), pts.z.size());
   for (int i = 0; i < h.node_num; ++i) {
-    EXPECT_NEAR(j.m_fM[i], (h.node[i].m_above[0] + h.node[i].m_below[0]) / 2, 0.5) << h.node[i].depth;
-    EXPECT_NEAR(j.m_fU[i], -h.node[i].disp[0], 0.05) << h.node[i].depth;
+    EXPECT_NEAR(pts.M[i], (h.node[i].m_above[0] + h.node[i].m_below[0]) / 2, 0.5) << h.node[i].depth;
+    EXPECT_NEAR(pts.U[i], -h.node[i].disp[0], 0.05) << h.node[i].depth;
   }
 }
 
@@ -184,7 +185,8 @@ TEST(PilePlateWall, EmbeddedPileLateralCapacityWithItsVerdicts) {
     RecordedBook book;
     j.m_pRTF = &book;
     wall_test::Calculate(j, &w);
-    ASSERT_FALSE(j.m_fZ.empty());
+    const CPilePoints pts(j.m_HPZ);
+    ASSERT_FALSE(pts.z.empty());
     const bool checked = c.standard == BZ_TONGYONG;
     EXPECT_EQ(book.Has("横向承载力\n"), checked) << "the capacity column";
     EXPECT_EQ(j.m_HPZ.limit_method, checked ? 0 : -1);
@@ -195,29 +197,29 @@ TEST(PilePlateWall, EmbeddedPileLateralCapacityWithItsVerdicts) {
     }
     EXPECT_FLOAT_EQ(j.m_HPZ.resist_q, 180.0f);
     const double k = std::tan(30 * 3.14159265358979 / 180) / std::cos(30 * 3.14159265358979 / 180);
-    size_t third = j.m_fZ.size();
-    for (size_t i = 0; i < j.m_fZ.size(); ++i) {
-      if (j.m_fZ[i] < 10 - 0.01f) {
-        EXPECT_FLOAT_EQ(j.m_fR[i], 0) << j.m_fZ[i];
+    size_t third = pts.z.size();
+    for (size_t i = 0; i < pts.z.size(); ++i) {
+      if (pts.z[i] < 10 - 0.01f) {
+        EXPECT_FLOAT_EQ(pts.R[i], 0) << pts.z[i];
       }
-      if (std::fabs(j.m_fZ[i] - 12) < 1e-4f) third = i;
+      if (std::fabs(pts.z[i] - 12) < 1e-4f) third = i;
     }
-    ASSERT_LT(third, j.m_fZ.size()) << "a point falls on one third of the embedment";
+    ASSERT_LT(third, pts.z.size()) << "a point falls on one third of the embedment";
     if (c.kind == 0) {
-      EXPECT_NEAR(j.m_fR[third], 4 * (180 + 19 * 2) * k, 0.05);
-      EXPECT_NEAR(j.m_fR.back(), 4 * (180 + 19 * 6) * k, 0.05);
+      EXPECT_NEAR(pts.R[third], 4 * (180 + 19 * 2) * k, 0.05);
+      EXPECT_NEAR(pts.R.back(), 4 * (180 + 19 * 6) * k, 0.05);
       char line[160];
-      std::snprintf(line, sizeof line, "    滑动面以下1/3嵌固长度处：土反力%.3f ", std::fabs(j.m_fP[third]));
+      std::snprintf(line, sizeof line, "    滑动面以下1/3嵌固长度处：土反力%.3f ", std::fabs(pts.P[third]));
       EXPECT_TRUE(book.Has("    嵌入段为土层：\n")) << book.text;
       EXPECT_TRUE(book.Has(line)) << book.text;
       EXPECT_TRUE(book.Has("    桩底处：土反力")) << book.text;
-      const bool ok = std::fabs(j.m_fP[third]) - j.m_fR[third] < 0.00001f;
+      const bool ok = std::fabs(pts.P[third]) - pts.R[third] < 0.00001f;
       EXPECT_TRUE(book.Has(ok ? "\x01" "02横向承载力满足规范要求~。" : "\x01" "06横向承载力不满足规范要求~。")) << book.text;
       EXPECT_FALSE(book.Has("嵌入段为岩层"));
     } else {
-      EXPECT_NEAR(j.m_fR[third], 0.5 * 0.3 * 10000, 0.01) << "kh·η·Rc, Rc entered in MPa";
+      EXPECT_NEAR(pts.R[third], 0.5 * 0.3 * 10000, 0.01) << "kh·η·Rc, Rc entered in MPa";
       bool all = true;
-      for (size_t i = 0; i < j.m_fZ.size(); ++i) all = all && std::fabs(j.m_fP[i]) - j.m_fR[i] <= 0.00001f;
+      for (size_t i = 0; i < pts.z.size(); ++i) all = all && std::fabs(pts.P[i]) - pts.R[i] <= 0.00001f;
       EXPECT_TRUE(book.Has(all ? "    嵌入段为岩层，桩的最大土反力≤岩层横向地基承载力，" : "    嵌入段为岩层，桩的最大土反力超过岩层横向地基承载力，"))
           << book.text;
       EXPECT_FALSE(book.Has("嵌入段为土层")) << "rock has no one-third or pile-bottom line";
@@ -254,6 +256,7 @@ TEST(PilePlateWall, PlatesAndPileBarsFromTheirLoads) {
   RecordedBook rich;
   j.m_pRTF = &rich;
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const CPilePoints pts(j.m_HPZ);
   const std::vector<PlateRow> rows = PlateRows(rich.text);
   ASSERT_EQ(rows.size(), 2u);
   const double edges[2] = {4.8, 10 - 0.0004}, widths[2] = {0.6, 0.5};
@@ -265,11 +268,11 @@ TEST(PilePlateWall, PlatesAndPileBarsFromTheirLoads) {
     EXPECT_GT(rows[t].As, 0);
   }
   size_t at = 0;
-  for (size_t i = 0; i < j.m_fZ.size(); ++i)
-    if (std::fabs(j.m_fZ[i] - 10) < std::fabs(j.m_fZ[at] - 10)) at = i;
-  EXPECT_GT(j.m_fM[at], 0);  // the retained side is stretched above the excavation
+  for (size_t i = 0; i < pts.z.size(); ++i)
+    if (std::fabs(pts.z[i] - 10) < std::fabs(pts.z[at] - 10)) at = i;
+  EXPECT_GT(pts.M[at], 0);  // the retained side is stretched above the excavation
   const std::vector<std::vector<double>> bars = BarRows(rich.text);
-  ASSERT_EQ(bars.size(), j.m_fZ.size());
+  ASSERT_EQ(bars.size(), pts.z.size());
   ASSERT_EQ(bars[at].size(), 4u);  // depth, face, back, stirrups
   EXPECT_GT(bars[at][2], bars[at][1]);
   EXPECT_GT(bars[at][3], 0);
@@ -288,21 +291,22 @@ TEST(PilePlateWall, RoundPileBarsFollowTheMoment) {
   RecordedBook rich;
   j.m_pRTF = &rich;
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const CPilePoints pts(j.m_HPZ);
   size_t top = 0, peak = 0;
-  for (size_t i = 0; i < j.m_fM.size(); ++i) {
-    if (std::fabs(j.m_fZ[i] - 2) < std::fabs(j.m_fZ[top] - 2)) top = i;
-    if (std::fabs(j.m_fM[i]) > std::fabs(j.m_fM[peak])) peak = i;
+  for (size_t i = 0; i < pts.M.size(); ++i) {
+    if (std::fabs(pts.z[i] - 2) < std::fabs(pts.z[top] - 2)) top = i;
+    if (std::fabs(pts.M[i]) > std::fabs(pts.M[peak])) peak = i;
   }
   // Bars even round the pile: one total with the stirrups in each row.
   const std::vector<std::vector<double>> bars = BarRows(rich.text);
-  ASSERT_EQ(bars.size(), j.m_fZ.size());
+  ASSERT_EQ(bars.size(), pts.z.size());
   ASSERT_EQ(bars[peak].size(), 3u);  // depth, all bars, stirrups
   EXPECT_GT(bars[peak][1], 0);
   EXPECT_GE(bars[peak][1], bars[top][1]);
   EXPECT_GT(bars[peak][2], 0);
   // 2 m down the exposed pile is a cantilever under 28.8 z kN/m whatever its section.
-  const double z = j.m_fZ[top];
-  EXPECT_NEAR(std::fabs(j.m_fM[top]), 28.8 * z * z * z / 6, 0.01 * 28.8 * z * z * z / 6);
+  const double z = pts.z[top];
+  EXPECT_NEAR(std::fabs(pts.M[top]), 28.8 * z * z * z / 6, 0.01 * 28.8 * z * z * z / 6);
 }
 
 // Water 4 m below the top behind the piles and none in front above the excavation: the
@@ -364,12 +368,13 @@ TEST(PilePlateWall, RoundPileBarsByTheCodeAndTheLayout) {
     RecordedBook rich;
     j.m_pRTF = &rich;
     wall_test::Calculate(j, &w);
+    const CPilePoints pts(j.m_HPZ);
     ASSERT_GE(j.m_nGK, 1) << j.m_strError.GetString();
     size_t peak = 0;
-    for (size_t i = 0; i < j.m_fM.size(); ++i)
-      if (std::fabs(j.m_fM[i]) > std::fabs(j.m_fM[peak])) peak = i;
-    ASSERT_GT(j.m_fM[peak], 0) << c.standard;
-    const float M = std::fabs(j.m_fM[peak]) * 1e6f, V = std::fabs(j.m_fV[peak]) * 1e3f;
+    for (size_t i = 0; i < pts.M.size(); ++i)
+      if (std::fabs(pts.M[i]) > std::fabs(pts.M[peak])) peak = i;
+    ASSERT_GT(pts.M[peak], 0) << c.standard;
+    const float M = std::fabs(pts.M[peak]) * 1e6f, V = std::fabs(pts.V[peak]) * 1e3f;
     const int edition = G_guifan;
     CPile_ShuJu p = j.m_PileShuJu;
     float tension, comp;
@@ -393,7 +398,7 @@ TEST(PilePlateWall, RoundPileBarsByTheCodeAndTheLayout) {
     // The book's row at the peak: depth, then all bars (even bars) or face and back bars, then
     // the stirrups (and the highway code's further columns).
     const std::vector<std::vector<double>> bars = BarRows(rich.text);
-    ASSERT_EQ(bars.size(), j.m_fM.size()) << c.standard << c.uniform;
+    ASSERT_EQ(bars.size(), pts.M.size()) << c.standard << c.uniform;
     const std::vector<double>& row = bars[peak];
     ASSERT_GE(row.size(), c.uniform ? 3u : 4u) << c.standard << c.uniform;
     if (c.uniform) {
@@ -452,7 +457,8 @@ TEST(PilePlateWall, ElasticSurchargePushesBesideTheFillsWedge) {
   // The pile of the loaded combination (the last) bends more than the bare wall's.
   auto largest = [](const CDTQ_JiSuan_ZhuangBan& j) {
     float M = 0;
-    for (const float m : j.m_fM) M = std::max(M, std::fabs(m));
+    const CPilePoints pts(j.m_HPZ);
+    for (const float m : pts.M) M = std::max(M, std::fabs(m));
     return M;
   };
   EXPECT_GT(largest(loaded), largest(bare));
@@ -638,8 +644,9 @@ TEST(PilePlateWall, SoilReactionDiagramShowsTheLateralCapacity) {
   w.SetFileName("zb");
   CDTQ_JiSuan_ZhuangBan j;
   wall_test::Calculate(j, &w);
+  const CPilePoints pts(j.m_HPZ);
   ASSERT_EQ(j.m_nGK, 1);
-  ASSERT_EQ(j.m_fRb.size(), j.m_fZ.size());
+  ASSERT_EQ(pts.Rb.size(), pts.z.size());
   std::ifstream in(work.File("zb_ZB_JG1.DXF"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -722,16 +729,17 @@ TEST(PilePlateWall, AnEndOfThePileTakesTheMomentOfItsOneElement) {
     w.m_nZhuDiZhiCheng = c.bottom;
     CDTQ_JiSuan_ZhuangBan j;
     wall_test::Calculate(j, &w);
-    ASSERT_FALSE(j.m_fM.empty()) << c.bottom;
-    const size_t last = j.m_fM.size() - 1;
+    const CPilePoints pts(j.m_HPZ);
+    ASSERT_FALSE(pts.M.empty()) << c.bottom;
+    const size_t last = pts.M.size() - 1;
     // The element above the foot ends there with this moment; nothing lies below the foot.
-    EXPECT_FLOAT_EQ(j.m_fM[last], j.m_fMa[last]) << c.bottom;
-    EXPECT_FLOAT_EQ(j.m_fM[0], j.m_fMb[0]) << c.bottom;
+    EXPECT_FLOAT_EQ(pts.M[last], pts.Ma[last]) << c.bottom;
+    EXPECT_FLOAT_EQ(pts.M[0], pts.Mb[0]) << c.bottom;
     if (c.bottom == 2) {
-      EXPECT_GT(std::fabs(j.m_fM[last]), 1.0f);
+      EXPECT_GT(std::fabs(pts.M[last]), 1.0f);
     }
     // Inside the pile the two element ends meet and are averaged.
-    EXPECT_FLOAT_EQ(j.m_fM[last / 2], (j.m_fMa[last / 2] + j.m_fMb[last / 2]) / 2);
+    EXPECT_FLOAT_EQ(pts.M[last / 2], (pts.Ma[last / 2] + pts.Mb[last / 2]) / 2);
   }
 }
 
@@ -781,13 +789,14 @@ TEST(PilePlateWall, ForceDiagramsCarryTheBooksSigns) {
   w.SetFileName("zb");
   CDTQ_JiSuan_ZhuangBan j;
   wall_test::Calculate(j, &w);
+  const CPilePoints pts(j.m_HPZ);
   ASSERT_EQ(j.m_nGK, 1);
   const std::vector<Polyline> lines = ReadPolylines(work.File("zb_ZB_JG1.DXF"));
   struct Case {
     const char* what;
     double x0;
     const std::vector<float>& book;
-  } cases[] = {{"moment", 0, j.m_fM}, {"shear", 5000, j.m_fV}, {"displacement", 10000, j.m_fU}};
+  } cases[] = {{"moment", 0, pts.M}, {"shear", 5000, pts.V}, {"displacement", 10000, pts.U}};
   for (const Case& c : cases) {
     float largest = 0;
     for (float v : c.book)
@@ -915,6 +924,7 @@ TEST(PilePlateWall, AnAttachedRichTextBookGetsTheCalculationsLines) {
   RecordedBook rich;
   j.m_pRTF = &rich;
   ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+  const CPilePoints pts(j.m_HPZ);
   std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -941,8 +951,8 @@ TEST(PilePlateWall, AnAttachedRichTextBookGetsTheCalculationsLines) {
   }
   // The rows of the pile design in both, point by point.
   char row[200];
-  std::snprintf(row, sizeof row, "     %4d %10.3f ", 1, j.m_fZ[0]);
-  EXPECT_EQ(std::count(rich.text.begin(), rich.text.end(), '\n') > 2 * static_cast<long>(j.m_fZ.size()), true);
+  std::snprintf(row, sizeof row, "     %4d %10.3f ", 1, pts.z[0]);
+  EXPECT_EQ(std::count(rich.text.begin(), rich.text.end(), '\n') > 2 * static_cast<long>(pts.z.size()), true);
   EXPECT_TRUE(rich.Has(row)) << row;
 }
 
@@ -954,12 +964,14 @@ TEST(PilePlateWall, TheInitialElasticCoefficientStiffensTheEmbeddedSoil) {
     CDTQ_ZhuangBan w = Wall();
     w.m_fA = A, w.m_fA1 = A;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-    ASSERT_FALSE(j.m_fU.empty());
+    const CPilePoints pts(j.m_HPZ);
+    ASSERT_FALSE(pts.U.empty());
   };
   CDTQ_JiSuan_ZhuangBan soft, stiff;
   run(0, soft);
   run(50, stiff);
-  EXPECT_LT(stiff.m_fU[0], 0.95f * soft.m_fU[0]);
+  const CPilePoints softPts(soft.m_HPZ), stiffPts(stiff.m_HPZ);
+  EXPECT_LT(stiffPts.U[0], 0.95f * softPts.U[0]);
   CPile_ShuJu p = stiff.m_PileShuJu;
   HPZ_ZM h;
   ASSERT_EQ(h.SetData(&p), 1);
@@ -969,8 +981,8 @@ TEST(PilePlateWall, TheInitialElasticCoefficientStiffensTheEmbeddedSoil) {
     h.press_below[i] = stiff.m_HPZ.press_below[i];
   h.normal_k = 50, h.reverse_k = 50, h.elem_len = 0.5f;
   ASSERT_EQ(h.calculate_DTQ(), 1);
-  ASSERT_EQ(static_cast<size_t>(h.node_num), stiff.m_fU.size());
-  EXPECT_NEAR(stiff.m_fU[0], -h.node[0].disp[0], 0.05);
+  ASSERT_EQ(static_cast<size_t>(h.node_num), stiffPts.U.size());
+  EXPECT_NEAR(stiffPts.U[0], -h.node[0].disp[0], 0.05);
 }
 
 // The force summary above the point table is the pile model's own record of its one stage: each
@@ -990,6 +1002,7 @@ TEST(PilePlateWall, TheForceSummaryIsThePileModelsRecord) {
     int result = 0;
     const std::string t = wall_test::CalculateBook(work, j, w, result);
     ASSERT_EQ(result, 1) << c;
+    const CPilePoints pts(j.m_HPZ);
     // The value after the line's lead and the distance from the top after it.
     auto line = [&](const std::string& lead) {
       const size_t at = t.find(lead);
@@ -999,26 +1012,26 @@ TEST(PilePlateWall, TheForceSummaryIsThePileModelsRecord) {
       return std::pair<double, double>{std::atof(t.c_str() + at + lead.size()),
                                        d == std::string::npos ? -1e9 : std::atof(t.c_str() + d + std::string("距离桩顶").size())};
     };
-    ASSERT_FALSE(j.m_fM.empty()) << c;
+    ASSERT_FALSE(pts.M.empty()) << c;
     size_t back = 0, face = 0, shear = 0;
-    for (size_t i = 0; i < j.m_fM.size(); ++i) {
-      if (j.m_fM[i] > j.m_fM[back]) back = i;
-      if (j.m_fM[i] < j.m_fM[face]) face = i;
-      if (std::fabs(j.m_fV[i]) > std::fabs(j.m_fV[shear])) shear = i;
+    for (size_t i = 0; i < pts.M.size(); ++i) {
+      if (pts.M[i] > pts.M[back]) back = i;
+      if (pts.M[i] < pts.M[face]) face = i;
+      if (std::fabs(pts.V[i]) > std::fabs(pts.V[shear])) shear = i;
     }
     const auto b = line("背侧最大弯矩 = "), f = line("面侧最大弯矩 = "), v = line("最 大  剪 力 = "), u = line("桩 顶  位 移 = ");
-    EXPECT_NEAR(b.first, std::max(j.m_fM[back], 0.0f), 0.002) << c;
-    EXPECT_NEAR(f.first, std::fabs(std::min(j.m_fM[face], 0.0f)), 0.002) << c;
-    if (j.m_fM[back] > 0.001f) {
-      EXPECT_NEAR(b.second, j.m_fZ[back], 0.002) << c;
+    EXPECT_NEAR(b.first, std::max(pts.M[back], 0.0f), 0.002) << c;
+    EXPECT_NEAR(f.first, std::fabs(std::min(pts.M[face], 0.0f)), 0.002) << c;
+    if (pts.M[back] > 0.001f) {
+      EXPECT_NEAR(b.second, pts.z[back], 0.002) << c;
     }
-    if (j.m_fM[face] < -0.001f) {
-      EXPECT_NEAR(f.second, j.m_fZ[face], 0.002) << c;
+    if (pts.M[face] < -0.001f) {
+      EXPECT_NEAR(f.second, pts.z[face], 0.002) << c;
     }
-    EXPECT_NEAR(v.first, std::fabs(j.m_fV[shear]), 0.002) << c;
-    EXPECT_NEAR(v.second, j.m_fZ[shear], 0.002) << c;
-    EXPECT_NEAR(u.first, -j.m_fU[0], 0.5) << c;
-    EXPECT_GT(std::fabs(j.m_fU[0]), 1) << c;
+    EXPECT_NEAR(v.first, std::fabs(pts.V[shear]), 0.002) << c;
+    EXPECT_NEAR(v.second, pts.z[shear], 0.002) << c;
+    EXPECT_NEAR(u.first, -pts.U[0], 0.5) << c;
+    EXPECT_GT(std::fabs(pts.U[0]), 1) << c;
     // The water in front stretches the face side and the pile leans back toward the fill.
     if (c == 3) {
       EXPECT_GT(f.first, 100) << c;
@@ -1147,10 +1160,11 @@ TEST(PilePlateWall, TheRoundPilesUnloadedTopHasItsCompressedBarsOnTheFace) {
     RecordedBook rich;
     j.m_pRTF = &rich;
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
-    ASSERT_FALSE(j.m_fM.empty());
-    ASSERT_EQ(j.m_fZ[0], 0);
-    ASSERT_LT(std::fabs(j.m_fM[0]) * 1e6f, 1.0f) << standard;
-    const float V = std::fabs(j.m_fV[0]) * 1e3f;
+    const CPilePoints pts(j.m_HPZ);
+    ASSERT_FALSE(pts.M.empty());
+    ASSERT_EQ(pts.z[0], 0);
+    ASSERT_LT(std::fabs(pts.M[0]) * 1e6f, 1.0f) << standard;
+    const float V = std::fabs(pts.V[0]) * 1e3f;
     const int edition = G_guifan;
     CPile_ShuJu p = j.m_PileShuJu;
     CString text;
@@ -1192,6 +1206,7 @@ TEST(PilePlateWall, TheRoundPilesDesignMessagesFollowTheirPointsRow) {
     CDTQ_JiSuan_ZhuangBan j;
     w.m_strBaseName = "zb";
     ASSERT_EQ(wall_test::Calculate(j, &w), 1) << j.m_strError.GetString();
+    const CPilePoints pts(j.m_HPZ);
     std::ifstream in(work.File("zb_ZB.TXT"), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -1217,7 +1232,7 @@ TEST(PilePlateWall, TheRoundPilesDesignMessagesFollowTheirPointsRow) {
         EXPECT_NEAR(std::atof(line.c_str() + us + 3), 100 * bars / circle, 0.01) << "row " << row << ": " << line;
       }
       if (v != std::string::npos) {
-        EXPECT_NEAR(std::atof(line.c_str() + v + 2), std::fabs(j.m_fV[row - 1]), 0.01) << "row " << row << ": " << line;
+        EXPECT_NEAR(std::atof(line.c_str() + v + 2), std::fabs(pts.V[row - 1]), 0.01) << "row " << row << ": " << line;
       }
     }
     EXPECT_GT(messages, 0) << uniform;

@@ -113,6 +113,88 @@ std::string CombinationOfBook(const std::string& book, int k) {
   return book.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
+// The root section of the toe (or heel) slab as combination k's pages tell it: the first section
+// after the slab's heading. NaN for what they do not tell.
+struct SlabRoot {
+  double H, M, Q, Mk, As;
+};
+SlabRoot SlabOfCombination(const std::string& book, int k, bool heel) {
+  const std::string pages = CombinationOfBook(book, k);
+  const size_t from = pages.find(heel ? "(五) 墙踵板强度计算" : "(四) 墙趾板强度计算");
+  const std::string slab = from == std::string::npos ? std::string() : pages.substr(from, pages.find("\n(", from + 1) - from);
+  // The moment's label is spaced one way on the cantilever and another on the counterfort.
+  auto after = [&](const char* key) {
+    const size_t at = slab.find(key);
+    const size_t eq = at == std::string::npos ? at : slab.find('=', at);
+    return eq == std::string::npos ? std::nan("") : std::strtod(slab.c_str() + eq + 1, nullptr);
+  };
+  auto bars = [&] {
+    const size_t at = slab.find("纵向受拉钢筋：");
+    const size_t mm = at == std::string::npos ? at : slab.find("mm2", at);
+    const size_t eq = mm == std::string::npos ? mm : slab.rfind('=', mm);
+    return eq == std::string::npos || eq < at ? std::nan("") : std::strtod(slab.c_str() + eq + 1, nullptr);
+  };
+  return {after("截面高度:"), after("截面弯矩:"), after("截面剪力:"), after("计算裂缝用截面弯矩:"), bars()};
+}
+
+// The panel sections a book tells, in its order: design moment and shear, the moment for the crack
+// check and the bending bars. NaN for what a section does not tell.
+struct PanelSection {
+  double M, V, Mk, As;
+};
+std::vector<PanelSection> PanelSectionsOf(const std::string& text) {
+  std::vector<PanelSection> out;
+  auto number = [&](size_t at, const char* key, size_t end) {
+    const size_t k = text.find(key, at);
+    return k < end ? std::strtod(text.c_str() + k + std::strlen(key), nullptr) : std::nan("");
+  };
+  const char* const head = "      截面高度  H' = ";
+  for (size_t at = text.find(head); at != std::string::npos;) {
+    const size_t next = text.find(head, at + 1), end = next == std::string::npos ? text.size() : next;
+    PanelSection s{number(at, "      截面弯矩  M  = ", end), number(at, "      截面剪力  Q  = ", end),
+                   number(at, "      计算裂缝用弯矩 M' = ", end), std::nan("")};
+    const size_t bars = text.find("纵向受拉钢筋：", at), mm = bars < end ? text.find("mm2", bars) : std::string::npos;
+    const size_t eq = mm < end ? text.rfind('=', mm) : std::string::npos;
+    if (eq != std::string::npos && eq > bars) s.As = std::strtod(text.c_str() + eq + 1, nullptr);
+    out.push_back(s);
+    at = next;
+  }
+  return out;
+}
+
+// A counterfort book's sections of one part of combination k (the part under its heading up to
+// the next), in the book's order: each section's design moment and its shear (NaN where it has
+// no shear check).
+struct CounterfortSection {
+  double M, V;
+};
+constexpr const char* kHeelPart = "(五) 墙踵板强度计算";
+constexpr const char* kPanelPart = "(六) 立墙截面强度验算";
+constexpr const char* kRibPart = "(七) 肋板截面强度验算";
+std::vector<CounterfortSection> CounterfortSectionsOf(const std::string& book, int k, const char* part) {
+  const std::string pages = CombinationOfBook(book, k);
+  const size_t from = pages.find(part);
+  std::vector<CounterfortSection> out;
+  if (from == std::string::npos) return out;
+  const size_t to = pages.find("\n(", from + 1);
+  const std::string text = pages.substr(from, to == std::string::npos ? std::string::npos : to - from);
+  const char* const kM = "      截面弯矩:       M   = ";
+  const char* const kQ = "      截面剪力:       Q   = ";
+  for (size_t at = text.find(kM); at != std::string::npos;) {
+    const size_t next = text.find(kM, at + 1), q = text.find(kQ, at);
+    out.push_back({std::strtod(text.c_str() + at + std::strlen(kM), nullptr),
+                   q < next ? std::strtod(text.c_str() + q + std::strlen(kQ), nullptr) : std::nan("")});
+    at = next;
+  }
+  return out;
+}
+
+// The design end pressure of the counterfort heel between the ribs that combination k's pages
+// give (kPa); NaN where they give none.
+double HeelEndPressureOf(const std::string& book, int k) {
+  return wall_test::NumberAfter(CombinationOfBook(book, k), "      其结果为：设计值 = ");
+}
+
 // The characteristic earth pressure combination k's pages tell: the last thrust before the design
 // thrust (Rankine) or before the sliding check; NaN where they tell none.
 wall_test::Thrust ThrustOfCombination(const std::string& book, int k) {
@@ -599,7 +681,7 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
         wall_test::WorkFolder work;
         j->m_pWall = AsModel(j, &w);
         j->JiSuan_OneZuhe(0, 0);
-        j->m_nSec = 0, j->m_fZTWD_K[0] = -1;
+        j->m_fZTWD_K[0] = -1;
         j->m_pFile = std::fopen(work.File("stop.txt").c_str(), "wt");
         ASSERT_TRUE(j->m_pFile);
         EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
@@ -608,7 +690,9 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
         EXPECT_TRUE(j->m_bOK_HuaYi && j->m_bOK_QingFu && j->m_bOK_DiJi) << c.counterfort;
         EXPECT_FALSE(j->m_nQiangZhi) << c.counterfort;
         const bool on = !c.stop;
-        EXPECT_EQ(j->m_nSec, on ? 4 : 0) << c.counterfort << c.stop;
+        size_t sections = 0;
+        for (size_t at = pages.find("  [距离墙顶 "); at != std::string::npos; at = pages.find("  [距离墙顶 ", at + 1)) ++sections;
+        EXPECT_EQ(sections, on ? 4u : 0u) << c.counterfort << c.stop;
         EXPECT_EQ(j->m_fZTWD_K[0] > 0, on) << c.counterfort << c.stop;
         if (!c.counterfort) {
           EXPECT_EQ(pages.find("面板嵌入深度计算") != std::string::npos, on) << c.stop;
@@ -656,6 +740,45 @@ TEST(PrefabWall, CounterfortPanelVerdictStaysInTheBookAndTheCombination) {
   }
 }
 
+// The panel design answers that it ran, whatever its sections found: the panel's finding is the
+// book's (the section design's own red lines), and the driver does not read the answer.
+TEST(PrefabWall, CounterfortPanelDesignAnswersThatItRan) {
+  struct Counterfort : CDTQ_JiSuan_FuBi_ZP {
+    using CDTQ_JiSuan_FuBi_ZP::m_pZuHe;
+  };
+  struct Case {
+    float Bx, t;
+    const char* finding;  // a red line of the section design, or none
+  };
+  const Case cases[] = {
+      {1.5f, 0.4f, nullptr},
+      {8.0f, 0.12f, "超ξb 超筋"},  // over-reinforced in bending, its shear holds
+      {32.0f, 0.12f, "截面不足"},  // the support's shear over the section's limit
+  };
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    w.m_fBx = c.Bx, w.m_fT = c.t;
+    w.Fill_Added_Variant();
+    Counterfort j;
+    wall_test::Calculate(j, &w);
+    ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
+    auto cantilever = CDTQ_JiSuan_FuBi_ZP::AsCantilever(w);
+    const std::string path = work.File("panel.TXT");
+    j.m_pFile = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(j.m_pFile, nullptr);
+    j.m_pZuHe = cantilever.get();
+    const int answer = j.MianBan_YanSuan(w.m_fHs, 0);
+    j.m_pZuHe = nullptr;
+    std::fclose(j.m_pFile);
+    j.m_pFile = nullptr;
+    EXPECT_EQ(answer, 1) << c.Bx;
+    const std::string book = ReadBook(work, "panel.TXT");
+    if (c.finding) EXPECT_NE(book.find(c.finding), std::string::npos) << c.Bx << book;
+    else EXPECT_EQ(book.find("TextStyle=        255"), std::string::npos) << c.Bx << book;
+  }
+}
+
 // A stem section of the cantilever that its bars cannot reinforce is told so by the section
 // design's own red lines; the section's verdict is its shear result, as for every section.
 TEST(PrefabWall, CantileverStemSectionIsJudgedByItsShear) {
@@ -667,8 +790,9 @@ TEST(PrefabWall, CantileverStemSectionIsJudgedByItsShear) {
   j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
-  ASSERT_GT(j.m_nSec, 0);
-  for (int i = 0; i < j.m_nSec; ++i) EXPECT_EQ(j.m_nJieMianOK[i], j.m_nJieMianJianSec[i]) << i;
+  const size_t sections = wall_test::SectionDepths(w).size();
+  ASSERT_GT(sections, 0u);
+  for (size_t i = 0; i < sections; ++i) EXPECT_EQ(j.m_nJieMianOK[i], j.m_nJieMianJianSec[i]) << i;
   const std::string pages = CombinationOfBook(ReadBook(work, "book.txt"), 0);
   const size_t stem = pages.find("(六) 立墙截面强度验算"), socket = pages.find("面板嵌入深度计算");
   ASSERT_LT(stem, socket);
@@ -1193,24 +1317,30 @@ TEST(PrefabWall, PanelSectionsCarryThePressureAboveThemAsACantilever) {
   CDTQ_JiSuan_XuanBi_ZP j;
   j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
-  ASSERT_EQ(j.m_nSec, 4);
+  const std::vector<float> sec = wall_test::SectionDepths(w);
+  ASSERT_EQ(sec.size(), 4u);
   // The pressure on the panel grows linearly with the depth, horizontally 18·z·Ka·cos(α + δ).
   const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
   const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4];
+  const std::string book = ReadBook(work, "book.txt");
+  const auto first = PanelSectionsOf(CombinationOfBook(book, 0)), traffic = PanelSectionsOf(CombinationOfBook(book, 1));
+  ASSERT_EQ(first.size(), 4u);
+  ASSERT_EQ(traffic.size(), 4u);
   for (int i = 0; i < 4; ++i) {
-    const double h = j.m_fSecDepth[i];
-    EXPECT_NEAR(j.m_fMk_Sec[0][i], p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
-    EXPECT_NEAR(j.m_JieMianTab[0][0][i], 1.1 * gE * p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
-    EXPECT_NEAR(j.m_JieMianTab[2][0][i], 1.1 * gE * p * h * h / 2, 0.005 * p * h * h / 2 + 1e-3) << h;
-    // The impact of the traffic combination acts on every section, with its lever to it.
-    EXPECT_NEAR(j.m_JieMianTab[0][1][i] - j.m_JieMianTab[0][0][i], 1.1 * gI * 10 * (h + 0.5), 1e-2) << h;
-    EXPECT_NEAR(j.m_JieMianTab[2][1][i] - j.m_JieMianTab[2][0][i], 1.1 * gI * 10, 1e-3) << h;
-    EXPECT_GT(j.m_JieMianTab[1][0][i], 0);
+    const double h = sec[i];
+    EXPECT_NEAR(first[i].Mk, p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
+    EXPECT_NEAR(first[i].M, 1.1 * gE * p * h * h * h / 6, 0.005 * p * h * h * h / 6 + 1e-3) << h;
+    EXPECT_NEAR(first[i].V, 1.1 * gE * p * h * h / 2, 0.005 * p * h * h / 2 + 1e-3) << h;
+    // The impact of the traffic combination acts on every section, with its lever to it (each
+    // printed to the book's 0.001).
+    EXPECT_NEAR(traffic[i].M - first[i].M, 1.1 * gI * 10 * (h + 0.5), 1e-2) << h;
+    EXPECT_NEAR(traffic[i].V - first[i].V, 1.1 * gI * 10, 1.5e-3) << h;
+    EXPECT_GT(first[i].As, 0);
   }
-  EXPECT_EQ(j.m_fSecDepth[3], 5);
+  EXPECT_EQ(sec[3], 5);
   // The socket holds the root moment per metre without γ0: Hk = √(M / 0.0833 fc), C30 14.3 MPa.
   const double M0 = gE * p * 125 / 6, M1 = M0 + gI * 10 * 5.5;
-  const std::string book = ReadBook(work, "book.txt"), pages = CombinationOfBook(book, 0);
+  const std::string pages = CombinationOfBook(book, 0);
   const char* const depth = "      面板嵌入基础深度：Hk = ";
   const double Hk0 = wall_test::NumberAfter(pages, depth), Hk1 = wall_test::NumberAfter(CombinationOfBook(book, 1), depth);
   EXPECT_NEAR(Hk0, std::sqrt(M0 / (0.0833 * 14300)), 1e-3);
@@ -1230,19 +1360,23 @@ TEST(PrefabWall, PanelSectionKeepsItsShearCheck) {
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 1;
   w.m_nChongJiNum = 1, w.m_fChongJiP[0] = 875, w.m_fChongJiH[0] = 0.5f;
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[1]);
-  ASSERT_EQ(j.m_nSec, 4);
+  const std::vector<float> sec = wall_test::SectionDepths(w);
+  ASSERT_EQ(sec.size(), 4u);
+  const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 1));
+  ASSERT_EQ(sections.size(), 4u);
   int held = 0;
-  for (int i = 0; i < j.m_nSec; ++i) {
-    const bool carried = j.m_JieMianTab[2][1][i] <= 1251.25f;
-    EXPECT_EQ(j.m_nJieMianJianSec[i], carried ? 1 : 0) << j.m_fSecDepth[i];
+  for (int i = 0; i < static_cast<int>(sec.size()); ++i) {
+    const bool carried = sections[i].V <= 1251.25;
+    EXPECT_EQ(j.m_nJieMianJianSec[i], carried ? 1 : 0) << sec[i];
     if (!carried) {
-      EXPECT_EQ(j.m_nJieMianOK[i], 0) << j.m_fSecDepth[i];
+      EXPECT_EQ(j.m_nJieMianOK[i], 0) << sec[i];
     }
     held += carried;
   }
-  EXPECT_TRUE(held > 0 && held < j.m_nSec) << held;
+  EXPECT_TRUE(held > 0 && held < static_cast<int>(sec.size())) << held;
 }
 
 TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
@@ -1250,8 +1384,11 @@ TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   w.m_fZhongYaoXing = 1.1f, w.m_fHk = 0.2f;
   CDTQ_JiSuan_XuanBi_ZP j;
+  j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
+  const std::string book = ReadBook(work, "book.txt");
+  const SlabRoot toe = SlabOfCombination(book, 0, false), heel = SlabOfCombination(book, 0, true);
   const float* f = w.m_ZuHe[0].m_fFenXiang;
   const double gE = f[0], gG1 = f[1], gG2 = f[2], gS = f[3], g0 = 1.1;
   Statics s = CoulombStatics();
@@ -1263,19 +1400,19 @@ TEST(PrefabWall, ToeAndHeelSlabsAreCantileversUnderTheFactoredBasePressure) {
   // Toe 1 m long, 1 m thick: the pressure up against its weight (favourable).
   const double s1 = sigma(0), sr = sigma(1);
   const double Mtoe = sr / 2 + (s1 - sr) / 3 - gG2 * 25 * 0.5, Vtoe = (s1 + sr) / 2 - gG2 * 25;
-  EXPECT_NEAR(j.m_QiangZhiTab[0][0], g0 * Mtoe, 0.05);
-  EXPECT_NEAR(j.m_QiangZhiTab[2][0], g0 * Vtoe, 0.05);
+  EXPECT_NEAR(toe.M, g0 * Mtoe, 0.05);
+  EXPECT_NEAR(toe.Q, g0 * Vtoe, 0.05);
   // Heel 2 m from the panel's back at x 0.4: its weight, the soil on it and the thrust's
   // vertical part (at the thrust's own point, 2/3 of the heel out) press it down.
   const double h1 = sigma(1.4), h2 = sigma(B);
   const double Mp = h1 * 2 + (h2 - h1) * 4 / 3.0, Fp = (h1 + h2);
   const double Mheel = -(Mp - gG1 * 50 - gS * s.Ws * (s.xs - 0.4) - gE * s.Ey * 4 / 3.0);
-  EXPECT_NEAR(j.m_QiangZhongTab[0][0], g0 * Mheel, 0.1);
-  EXPECT_NEAR(j.m_QiangZhongTab[2][0], g0 * std::fabs(Fp - gG1 * 50 - gS * s.Ws - gE * s.Ey), 0.1);
+  EXPECT_NEAR(heel.M, g0 * Mheel, 0.1);
+  EXPECT_NEAR(heel.Q, g0 * std::fabs(Fp - gG1 * 50 - gS * s.Ws - gE * s.Ey), 0.1);
   // The socket takes the panel's embedment out of both root sections.
-  EXPECT_FLOAT_EQ(j.m_fH_Ban[0], 0.8f);
-  EXPECT_FLOAT_EQ(j.m_fH_Ban[1], 0.8f);
-  EXPECT_GT(j.m_QiangZhongTab[1][0], 0);
+  EXPECT_DOUBLE_EQ(toe.H, 0.8);
+  EXPECT_DOUBLE_EQ(heel.H, 0.8);
+  EXPECT_GT(j.m_fAsQiangZhong, 0);
 }
 
 // Under Rankine pressure the crowd (9 kPa, a 0.5 m soil layer) and the soil take their own
@@ -1291,14 +1428,17 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   j.m_strBook = "book.txt";
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
-  ASSERT_EQ(j.m_nSec, 4);
+  const std::vector<float> sec = wall_test::SectionDepths(w);
+  ASSERT_EQ(sec.size(), 4u);
   const double gE = 1.2, gQ = 1.4, g0 = 1.1;
+  const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 0));
+  ASSERT_EQ(sections.size(), 4u);
   for (int i = 0; i < 4; ++i) {
-    const double h = j.m_fSecDepth[i];
+    const double h = sec[i];
     const double Mk = h * h * h + 1.5 * h * h, Md = gE * h * h * h + gQ * 1.5 * h * h, Vd = gE * 3 * h * h + gQ * 3 * h;
-    EXPECT_NEAR(j.m_fMk_Sec[0][i], Mk, 0.005 * Mk) << h;
-    EXPECT_NEAR(j.m_JieMianTab[0][0][i], g0 * Md, 0.005 * g0 * Md) << h;
-    EXPECT_NEAR(j.m_JieMianTab[2][0][i], g0 * Vd, 0.005 * g0 * Vd) << h;
+    EXPECT_NEAR(sections[i].Mk, Mk, 0.005 * Mk) << h;
+    EXPECT_NEAR(sections[i].M, g0 * Md, 0.005 * g0 * Md) << h;
+    EXPECT_NEAR(sections[i].V, g0 * Vd, 0.005 * g0 * Vd) << h;
   }
   // The socket holds the root moment 5 m down, without γ0.
   const double Mroot = gE * 125 + gQ * 1.5 * 25;
@@ -1315,11 +1455,12 @@ TEST(PrefabWall, RankineMembersTakeTheSoilAndTheSurchargeFactorsApart) {
   ASSERT_LT(std::fabs(e), B / 6);
   auto sigma = [&](double x) { return N / B * (1 + 6 * e / B) - 12 * N * e / (B * B * B) * x; };
   const double s1 = sigma(0), sr = sigma(1);
-  EXPECT_NEAR(j.m_QiangZhiTab[0][0], g0 * (sr / 2 + (s1 - sr) / 3 - 25 * 0.5), 0.05);
+  const std::string book = ReadBook(work, "book.txt");
+  EXPECT_NEAR(SlabOfCombination(book, 0, false).M, g0 * (sr / 2 + (s1 - sr) / 3 - 25 * 0.5), 0.05);
   // No thrust presses on the heel: only its weight and the soil and crowd on it.
   const double h1 = sigma(1.4), h2 = sigma(B);
   const double Mheel = -(h1 * 2 + (h2 - h1) * 4 / 3.0 - 1.2 * 50 - 1.2 * s.Ws * (s.xs - 0.4));
-  EXPECT_NEAR(j.m_QiangZhongTab[0][0], g0 * Mheel, 0.1);
+  EXPECT_NEAR(SlabOfCombination(book, 0, true).M, g0 * Mheel, 0.1);
 }
 
 TEST(PrefabWall, SocketDepthHasAMinimumAndNeedsAStrengthForTheGrade) {
@@ -1454,36 +1595,46 @@ TEST(PrefabWall, CounterfortPanelAndRibsCarryTheEarthPressureOfTheirElement) {
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[1]);
+  // The panel's sections in the book's order: support, span, the vertical strip's two, above the
+  // rib top, and in combination Ⅳ the horizontal check under the impact's support and span.
+  const std::string pages = ReadBook(work, "cf_FBZP.TXT");
+  const auto panel0 = CounterfortSectionsOf(pages, 0, kPanelPart), panel1 = CounterfortSectionsOf(pages, 1, kPanelPart);
+  const auto rib0 = CounterfortSectionsOf(pages, 0, kRibPart), rib1 = CounterfortSectionsOf(pages, 1, kRibPart);
+  ASSERT_EQ(panel0.size(), 5u);
+  ASSERT_EQ(panel1.size(), 7u);
   const double a = std::atan(2.0 / 6), phi = 30 * kRad, p = 18 * CoulombKa(phi, a, phi) * std::cos(a + phi);
   const double gE = w.m_ZuHe[0].m_fFenXiang[0], gI = w.m_ZuHe[1].m_fFenXiang[4], g0 = 1.1, L = 1.7;
   // Between the ribs: the mean of the ordinates 0 and 5p over the panel's height, which carries
   // γ0 before the forces take it again (1.21 times with γ0 = 1.1); the span moment 12/20 of the
   // support's.
   const double q = gE * 2.5 * p;
-  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * g0 * q * L * L / 12, 1e-3);
-  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * g0 * q * L / 2, 1e-3);
-  EXPECT_NEAR(j.m_fM_MianBan[0][1], g0 * g0 * q * L * L / 20, 1e-3);
-  EXPECT_NEAR(j.m_fM_MianBan[0][3], g0 * 0.03 * gE * 5 * p * 5 * L, 1e-3);
+  EXPECT_NEAR(panel0[0].M, g0 * g0 * q * L * L / 12, 1e-3);
+  EXPECT_NEAR(panel0[0].V, g0 * g0 * q * L / 2, 1e-3);
+  EXPECT_NEAR(panel0[1].M, g0 * g0 * q * L * L / 20, 1e-3);
+  EXPECT_NEAR(panel0[3].M, g0 * 0.03 * gE * 5 * p * 5 * L, 1e-3);
   // The book's design ordinate is that mean with γ0 on it, the one the forces are made from.
   char mean[96];
   std::snprintf(mean, sizeof mean, "    简化土压力图形中，土压应力设计值 = %.3f(kPa)\n", g0 * q);
   EXPECT_NE(ReadBook(work, "cf_FBZP.TXT").find(mean), std::string::npos) << mean;
   // Above the rib top a cantilever 2 m high under a triangle of pressure: p·2³/6 and p·2²/2.
-  EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * gE * p * 8 / 6, 1e-2);
-  EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * gE * p * 2, 1e-2);
-  EXPECT_NEAR(j.m_fM_MianBan[1][4] - j.m_fM_MianBan[0][4], g0 * gI * 10 * 2.5, 1e-2);
+  EXPECT_NEAR(panel0[4].M, g0 * gE * p * 8 / 6, 1e-2);
+  EXPECT_NEAR(panel0[4].V, g0 * gE * p * 2, 1e-2);
+  EXPECT_NEAR(panel1[4].M - panel0[4].M, g0 * gI * 10 * 2.5, 1e-2);
   // With the impact the panel spans again 0.3 m under the rib top's level, under the ordinate there
   // and the impact's line load, which carry no γ0: the forces take it once.
   const double q2 = gE * 2.3 * p + gI * 10;
-  EXPECT_NEAR(j.m_fM_MianBan[1][0], g0 * q2 * L * L / 12, 1e-2);
-  EXPECT_NEAR(j.m_fQ_MianBan[1][0], g0 * q2 * L / 2, 1e-2);
+  EXPECT_NEAR(panel1[5].M, g0 * q2 * L * L / 12, 1e-2);
+  EXPECT_NEAR(panel1[5].V, g0 * q2 * L / 2, 1e-2);
   // The rib of one element 2 m long, as a cantilever from the slab.
-  ASSERT_EQ(j.m_nSec, 4);
+  const std::vector<float> sec = wall_test::SectionDepths(w);
+  ASSERT_EQ(sec.size(), 4u);
+  ASSERT_EQ(rib0.size(), 4u);
+  ASSERT_EQ(rib1.size(), 4u);
   for (int i = 0; i < 4; ++i) {
-    const double d = j.m_fSecDepth[i];
-    EXPECT_NEAR(j.m_fM_LeiBan[0][i], g0 * gE * 2 * p * d * d * d / 6, 0.005 * p * d * d * d + 1e-3) << d;
-    EXPECT_NEAR(j.m_fQ_LeiBan[0][i], g0 * gE * 2 * p * d * d / 2, 0.005 * p * d * d + 1e-3) << d;
-    EXPECT_NEAR(j.m_fM_LeiBan[1][i] - j.m_fM_LeiBan[0][i], g0 * gI * 2 * 10 * (d + 0.5), 1e-2) << d;
+    const double d = sec[i];
+    EXPECT_NEAR(rib0[i].M, g0 * gE * 2 * p * d * d * d / 6, 0.005 * p * d * d * d + 1e-3) << d;
+    EXPECT_NEAR(rib0[i].V, g0 * gE * 2 * p * d * d / 2, 0.005 * p * d * d + 1e-3) << d;
+    EXPECT_NEAR(rib1[i].M - rib0[i].M, g0 * gI * 2 * 10 * (d + 0.5), 1e-2) << d;
   }
   // The plate's welds hold the rib's foot moment as a couple over the lever arm.
   const double d = 5.15, M = g0 * gE * 2 * p * d * d * d / 6, Q = g0 * gE * 2 * p * d * d / 2;
@@ -1541,19 +1692,24 @@ TEST(PrefabWall, CounterfortMembersUnderRankineTakeTheirFactorsInThePressure) {
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
+  const auto panel = CounterfortSectionsOf(ReadBook(work, "rk_FBZP.TXT"), 0, kPanelPart);
+  const auto rib = CounterfortSectionsOf(ReadBook(work, "rk_FBZP.TXT"), 0, kRibPart);
+  ASSERT_EQ(panel.size(), 5u);
   const double gE = 1.2, gQ = 1.4, g0 = 1.1, L = 1.7;
   auto pd = [&](double z) { return gE * 6 * z + gQ * 3; };
   const double q = (pd(0) + pd(5)) / 2;
-  EXPECT_NEAR(j.m_fM_MianBan[0][0], g0 * g0 * q * L * L / 12, 1e-2);
-  EXPECT_NEAR(j.m_fQ_MianBan[0][0], g0 * g0 * q * L / 2, 1e-2);
+  EXPECT_NEAR(panel[0].M, g0 * g0 * q * L * L / 12, 1e-2);
+  EXPECT_NEAR(panel[0].V, g0 * g0 * q * L / 2, 1e-2);
   // Above the rib top a cantilever 2 m high: the soil's triangle and the crowd's rectangle.
-  EXPECT_NEAR(j.m_fM_MianBan[0][4], g0 * (gE * 6 * 8 / 6 + gQ * 3 * 2), 2e-2);
-  EXPECT_NEAR(j.m_fQ_MianBan[0][4], g0 * (gE * 6 * 2 + gQ * 3 * 2), 2e-2);
-  ASSERT_EQ(j.m_nSec, 4);
+  EXPECT_NEAR(panel[4].M, g0 * (gE * 6 * 8 / 6 + gQ * 3 * 2), 2e-2);
+  EXPECT_NEAR(panel[4].V, g0 * (gE * 6 * 2 + gQ * 3 * 2), 2e-2);
+  const std::vector<float> sec = wall_test::SectionDepths(w);
+  ASSERT_EQ(sec.size(), 4u);
+  ASSERT_EQ(rib.size(), 4u);
   for (int i = 0; i < 4; ++i) {
-    const double d = j.m_fSecDepth[i], M = g0 * 2 * (gE * d * d * d + gQ * 1.5 * d * d);
-    EXPECT_NEAR(j.m_fM_LeiBan[0][i], M, 0.005 * M) << d;
-    EXPECT_NEAR(j.m_fQ_LeiBan[0][i], g0 * 2 * (gE * 3 * d * d + gQ * 3 * d), 0.005 * M / d) << d;
+    const double d = sec[i], M = g0 * 2 * (gE * d * d * d + gQ * 1.5 * d * d);
+    EXPECT_NEAR(rib[i].M, M, 0.005 * M) << d;
+    EXPECT_NEAR(rib[i].V, g0 * 2 * (gE * 3 * d * d + gQ * 3 * d), 0.005 * M / d) << d;
   }
   const std::string book = ReadBook(work, "rk_FBZP.TXT");
   const std::string lead = "     竖向焊缝实际长度：";
@@ -1616,12 +1772,17 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
     CDTQ_JiSuan_FuBi_ZP j;
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]);
-    // The book states the root moment before its section; the toe its resultant's place.
+    // The book states the root moment before its section; the toe its resultant's place. The
+    // heel's sections: the span's before the support's between the ribs, then the one across.
     const std::string book = ReadBook(work, "heel_FBZP.TXT");
+    const auto heel = CounterfortSectionsOf(book, 0, kHeelPart);
+    const double Lt = 2 - c.Bz;
+    ASSERT_EQ(heel.size(), (c.model == 0 ? 2u : 1u) + (Lt > 0.00001 ? 1u : 0u)) << c.model;
+    const CounterfortSection& support = heel[c.model == 0 ? 1 : 0];
     char root[160];
     std::snprintf(root, sizeof root,
                   c.model == 0 ? "\n      支座弯矩:       M(设计值)  = %.3f(kN-m/m)，" : "\n    最大弯矩:       M(设计值)  = %.3f(kN-m/m)，",
-                  j.m_fM_ZhongBan[0][0]);
+                  support.M);
     EXPECT_NE(book.find(root), std::string::npos) << root;
     // The end pressure opens the longitudinal design, under its heading.
     EXPECT_NE(book.find("\n    [ 纵向配筋计算 ]\n      墙踵处的竖直压应力σ采用西南市政规定的方法计算,\n      方向向上为正\n"),
@@ -1642,19 +1803,21 @@ TEST(PrefabWall, CounterfortHeelSpansBetweenTheRibsUnderItsNetPressure) {
     // Under the heel's root (1.4 m from the toe) and the rib's foot, less the slab and the soil on it.
     const double s4 = sigma(1.4 + c.Bz), load = gG1 * 25 + gS * s.Ws / 2;
     const double sd = g0 * ((sigma(1.4) + s4) / 2 - load);
-    EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.01) << c.model;
+    EXPECT_NEAR(HeelEndPressureOf(book, 0), sd, 0.01) << c.model;
     if (c.model == 0) {
-      EXPECT_NEAR(j.m_fM_ZhongBan[0][0], sd * L * L / 12, 0.01);
-      EXPECT_NEAR(j.m_fM_ZhongBan[0][1], sd * L * L / 20, 0.01);
-      EXPECT_NEAR(j.m_fQ_ZhongBan[0][0], std::fabs(sd * L / 2), 0.01);
+      EXPECT_NEAR(support.M, sd * L * L / 12, 0.01);
+      EXPECT_NEAR(heel[0].M, sd * L * L / 20, 0.01);
+      EXPECT_NEAR(support.V, std::fabs(sd * L / 2), 0.01);
     } else {
-      EXPECT_NEAR(j.m_fM_ZhongBan[0][0], sd * L * L / 8, 0.01);
-      EXPECT_NEAR(j.m_fQ_ZhongBan[0][0], std::fabs(sd * L / 2), 0.01);
+      EXPECT_NEAR(support.M, sd * L * L / 8, 0.01);
+      EXPECT_NEAR(support.V, std::fabs(sd * L / 2), 0.01);
     }
     // Beyond the rib foot a cantilever across to the heel end.
-    const double Lt = 2 - c.Bz, p1 = g0 * (load - sigma(B)), p2 = g0 * (load - s4);
-    EXPECT_NEAR(j.m_fM_ZhongBan[0][2], (2 * p1 + p2) * Lt * Lt / 6, 0.01) << c.Bz;
-    EXPECT_NEAR(j.m_fQ_ZhongBan[0][2], std::fabs((p1 + p2) * Lt / 2), 0.01) << c.Bz;
+    const double p1 = g0 * (load - sigma(B)), p2 = g0 * (load - s4);
+    if (Lt > 0.00001) {
+      EXPECT_NEAR(heel.back().M, (2 * p1 + p2) * Lt * Lt / 6, 0.01) << c.Bz;
+      EXPECT_NEAR(heel.back().V, std::fabs((p1 + p2) * Lt / 2), 0.01) << c.Bz;
+    }
     // A heel no wider than the rib's foot has nothing beyond it to design: its message, then the panel.
     const size_t none = book.find("\n      计算长度 = 0.000m\n      计算长度太小不需要计算!\n(六) 立墙截面强度验算");
     EXPECT_EQ(none != std::string::npos, Lt < 0.00001) << c.Bz;
@@ -1675,10 +1838,12 @@ TEST(PrefabWall, CounterfortHeelSectionsKeepTheMomentsSignAndCheckTheCrackEither
     CDTQ_JiSuan_FuBi_ZP j;
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
-    ASSERT_LT(j.m_fSigmaEnd[0], -1) << "the fixture needs a heel pressed down";
-    const float M = j.m_fM_ZhongBan[0][0];
-    ASSERT_LT(M, -1);
     const std::string book = ReadBook(work, "neg_FBZP.TXT");
+    ASSERT_LT(HeelEndPressureOf(book, 0), -1) << "the fixture needs a heel pressed down";
+    const auto heel = CounterfortSectionsOf(book, 0, kHeelPart);
+    ASSERT_GE(heel.size(), model == 0 ? 2u : 1u);
+    const float M = static_cast<float>(heel[model == 0 ? 1 : 0].M);
+    ASSERT_LT(M, -1);
     const size_t at = book.find(model == 0 ? "\n      支座弯矩:" : "\n    最大弯矩:");
     ASSERT_NE(at, std::string::npos);
     char line[96];
@@ -1720,11 +1885,13 @@ TEST(PrefabWall, CounterfortHeelTakesTheColumnOnItAsSoilUnderCoulomb) {
       << book.substr(at, 200);
   const double g0 = 1.1, gG1 = 1.2, gS = 1.2, qs = j.m_fWSoil2 / 4, qc = j.m_fWCol / 4, slab = 25;
   // Between the ribs: upwards the base pressure, downwards slab, soil and surcharge.
-  EXPECT_NEAR(j.m_fSigmaEnd[0], g0 * ((s3 + s4) / 2 - gG1 * slab - gS * (qs + qc)), 0.01);
-  // Beyond the rib foot, 2.5 m across to the heel end.
+  EXPECT_NEAR(HeelEndPressureOf(book, 0), g0 * ((s3 + s4) / 2 - gG1 * slab - gS * (qs + qc)), 0.01);
+  // Beyond the rib foot, 2.5 m across to the heel end: the heel's last section.
   const double load = gG1 * slab + gS * (qs + qc), p1 = g0 * (load - s2), p2 = g0 * (load - s4);
-  EXPECT_NEAR(j.m_fM_ZhongBan[0][2], (2 * p1 + p2) * 2.5 * 2.5 / 6, 0.02);
-  EXPECT_NEAR(j.m_fQ_ZhongBan[0][2], std::fabs((p1 + p2) * 2.5 / 2), 0.02);
+  const auto heel = CounterfortSectionsOf(book, 0, kHeelPart);
+  ASSERT_EQ(heel.size(), 3u);
+  EXPECT_NEAR(heel[2].M, (2 * p1 + p2) * 2.5 * 2.5 / 6, 0.02);
+  EXPECT_NEAR(heel[2].V, std::fabs((p1 + p2) * 2.5 / 2), 0.02);
 }
 
 // The handbook's end pressure under Coulomb pressure: the heel's end takes the vertical earth
@@ -1760,7 +1927,7 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
     // Along the wall between the ribs, at the rib foot's outer end.
     if (c.mode == 0) {
       const double sd = g0 * (-s4 + c.gE * p + 2.4 * (Mt / g0) / (B2 * B2) + c.gG1 * slab + c.gS * (qs + qc));
-      EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
+      EXPECT_NEAR(HeelEndPressureOf(book, 0), sd, 0.02);
     }
     // At the heel's very end, with the slab's end thickness and the column alone.
     float end = 0;
@@ -1781,6 +1948,12 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
   const std::string book = ReadBook(work, "sec_FBZP.TXT");
+  // The panel's and the ribs' sections in the book's order, each found again under its heading.
+  const auto panel = CounterfortSectionsOf(book, 0, kPanelPart), ribs = CounterfortSectionsOf(book, 0, kRibPart);
+  const auto heel = CounterfortSectionsOf(book, 0, kHeelPart);
+  ASSERT_GE(panel.size(), 2u);
+  ASSERT_GE(heel.size(), 2u);
+  ASSERT_FALSE(ribs.empty());
   // The text from a heading up to the next section's verdict.
   auto section = [&](const std::string& heading) {
     const size_t a = book.find(heading);
@@ -1801,10 +1974,10 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
     float h, M, Q;  // Q 0: the section has no shear
   };
   const Case cases[] = {
-      {"      最大负弯矩计算(支座处)\n", w.m_fT, j.m_fM_MianBan[0][0], j.m_fQ_MianBan[0][0]},
-      {"      最大正弯矩计算(跨中处)\n", w.m_fT, j.m_fM_MianBan[0][1], 0},
-      {"      说明：跨中弯矩为正", w.m_fZhongGenGao, j.m_fM_ZhongBan[0][1], 0},
-      {"      说明：支座弯矩为正", w.m_fZhongGenGao, j.m_fM_ZhongBan[0][0], j.m_fQ_ZhongBan[0][0]},
+      {"      最大负弯矩计算(支座处)\n", w.m_fT, static_cast<float>(panel[0].M), static_cast<float>(panel[0].V)},
+      {"      最大正弯矩计算(跨中处)\n", w.m_fT, static_cast<float>(panel[1].M), 0},
+      {"      说明：跨中弯矩为正", w.m_fZhongGenGao, static_cast<float>(heel[0].M), 0},
+      {"      说明：支座弯矩为正", w.m_fZhongGenGao, static_cast<float>(heel[1].M), static_cast<float>(heel[1].V)},
   };
   for (const Case& c : cases) {
     const std::string s = section(c.heading);
@@ -1824,7 +1997,7 @@ TEST(PrefabWall, CounterfortSectionsBookTheirForcesAndCheckShearOnlyWhereThereIs
   // A rib section above the rib top is the rib alone, t1 wide: the width is booked as well.
   const std::string rib = section("\n(七) 肋板截面强度验算\n");
   EXPECT_NE(rib.find(line("      截面宽度:       B   = %.3f(m)\n", w.m_fT1)), std::string::npos) << rib;
-  EXPECT_NE(rib.find(line(kM, j.m_fM_LeiBan[0][0])), std::string::npos) << rib;
+  EXPECT_NE(rib.find(line(kM, static_cast<float>(ribs[0].M))), std::string::npos) << rib;
 }
 
 // What the section design found reaches the book in the core's words for the wall's code: the
@@ -2172,15 +2345,17 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     auto w = CrowdOnRankine<CDTQ_XuanBi_ZP>();
     w.m_ZuHe[0].m_aXiShu1[5] = static_cast<float>(psi);
     CDTQ_JiSuan_XuanBi_ZP j;
+    j.m_strBook = "book.txt";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]);
+    const std::string book = ReadBook(work, "book.txt");
     const double Wc = psi * 18, N = G + 180 + Wc, M = G * (xg + 1) + (180 + Wc) * 2.4 - MEx;
     const auto s = sigma(N, M);
     // The 1 m toe, 1 m thick, under the frequent base pressure.
-    EXPECT_NEAR(j.m_fMk_Ban[0][0], s(1) / 2 + (s(0) - s(1)) / 3 - 25 * 0.5, 0.02);
+    EXPECT_NEAR(SlabOfCombination(book, 0, false).Mk, s(1) / 2 + (s(0) - s(1)) / 3 - 25 * 0.5, 0.02);
     // The 2 m heel carries its weight, the soil and the column's frequent share.
     const double Mp = s(1.4) * 2 + (s(B) - s(1.4)) * 4 / 3.0;
-    EXPECT_NEAR(j.m_fMk_Ban[0][1], -(Mp - 50 - (180 + Wc) * 1.0), 0.05);
+    EXPECT_NEAR(SlabOfCombination(book, 0, true).Mk, -(Mp - 50 - (180 + Wc) * 1.0), 0.05);
   }
   {
     wall_test::WorkFolder work;
@@ -2188,6 +2363,7 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     w.m_fBx = 2, w.m_fT1 = 0.3f, w.m_fBz = 1.5f, w.m_fZhongYaoXing = 1.1f;
     w.m_nZhongBanMoXing = 0, w.m_nZhongYaLiFangFa = 1;
     CDTQ_JiSuan_FuBi_ZP j;
+    j.m_strBook = "book.txt";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]);
     float Wr, xr, yr, Ar;
@@ -2198,7 +2374,7 @@ TEST(PrefabWall, SlabsTakeTheConvertedColumnAtTheSurchargesShare) {
     const auto s = sigma(N, M);
     // Between the ribs the heel carries its slab, the 5 m of fill and the 0.5 m crowd layer.
     const double sd = 1.1 * ((s(1.4) + s(2.9)) / 2 - gG1 * 25 - gS * 90 - gQ * 9);
-    EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
+    EXPECT_NEAR(HeelEndPressureOf(ReadBook(work, "book.txt"), 0), sd, 0.02);
   }
 }
 
@@ -2213,11 +2389,13 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookTakesTheToeMomentOnce) {
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
-  // The toe's root moment kept for the heel is the one its section was designed for.
-  EXPECT_FLOAT_EQ(j.m_fMToeD, j.m_QiangZhiTab[0][0]);
-  EXPECT_FLOAT_EQ(j.m_fMToeK, j.m_fMk_Ban[0][0]);
+  // The toe's root moment kept for the heel is the one its section was designed for, and the
+  // toe's bars cover at least what its bending needs.
+  const SlabRoot toe = SlabOfCombination(ReadBook(work, "hb_FBZP.TXT"), 0, false);
+  EXPECT_NEAR(j.m_fMToeD, toe.M, 0.0005);
+  EXPECT_NEAR(j.m_fMToeK, toe.Mk, 0.0005);
   EXPECT_GT(j.m_fMToeD, 1);
-  EXPECT_FLOAT_EQ(j.m_fAsQiangZhi, j.m_QiangZhiTab[1][0]);
+  EXPECT_GE(j.m_fAsQiangZhi, toe.As);
   EXPECT_GT(j.m_fAsQiangZhong, 0);
   EXPECT_GT(j.m_fAsQiangZhongKua, 0);
   float s1, s2, s3, s4;
@@ -2231,7 +2409,7 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookTakesTheToeMomentOnce) {
   const double g0 = 1.1, gG1 = 1.2, gS = 1.2, gQ = 1.4, B2 = 2;
   // Downwards: the toe moment spread over the heel, the slab, the 5 m of fill and the crowd layer.
   const double sd = g0 * (-s4 + 2.4 * (j.m_fMToeD / g0) / (B2 * B2) + gG1 * 25 + gS * 90 + gQ * 9);
-  EXPECT_NEAR(j.m_fSigmaEnd[0], sd, 0.02);
+  EXPECT_NEAR(HeelEndPressureOf(ReadBook(work, "hb_FBZP.TXT"), 0), sd, 0.02);
 }
 
 // The toe root's forces from a resultant at the middle of the 3.4 m base: 100 kPa under the 1 m
@@ -2419,7 +2597,9 @@ TEST(PrefabWall, CounterfortPanelSectionReadsAsItsOtherSections) {
   EXPECT_EQ(verdict, 1);
   EXPECT_EQ(j.m_nJieMianJianSec[2], 1);
   EXPECT_EQ(j.m_nJieMianOK[2], 1);
-  EXPECT_GT(j.m_JieMianTab[1][0][2], 0);
+  const auto sections = PanelSectionsOf(book);
+  ASSERT_EQ(sections.size(), 1u);
+  EXPECT_GT(sections[0].As, 0);
   // The panel's forces first, then the section as the counterfort books it.
   const char* const order[] = {"      截面高度  H' = 0.400(m)\n", "      计算裂缝用弯矩 M' = ", "      截面高度:       H'  = 0.400(m)\n",
                                "      截面弯矩:       M   = ", "      截面剪力:       Q   = ", "      计算裂缝用截面弯矩: M' = ",
@@ -3006,8 +3186,14 @@ TEST(PrefabWall, PanelAndRibTakeTheWaterAboveTheirCut) {
     auto at = [&](int environment) {
       w.m_nHuanJing = environment;
       Forces f{};
+      const std::string cut = work.File("wet_cut.TXT");
+      j.m_pFile = std::fopen(cut.c_str(), "wb");
       j.JieMian_YanSuan(3.0f, 2);
-      f.M = j.m_JieMianTab[0][0][2], f.V = j.m_JieMianTab[2][0][2];
+      std::fclose(j.m_pFile);
+      j.m_pFile = nullptr;
+      const auto sections = PanelSectionsOf(ReadBook(work, "wet_cut.TXT"));
+      EXPECT_EQ(sections.size(), 1u) << what;
+      if (!sections.empty()) f.M = static_cast<float>(sections[0].M), f.V = static_cast<float>(sections[0].V);
       if constexpr (requires { j.Calc_LeiBan_Q_And_M(3.0f, 0, f.Q, f.Me, f.Mq, f.Mr, 1); }) {
         j.Calc_LeiBan_Q_And_M(3.0f, 0, f.Q, f.Me, f.Mq, f.Mr, 1);
         j.Calc_LeiBan_Q_And_M(3.0f, 0, f.Qd, f.Med, f.Mqd, f.Md, 0);
@@ -3172,19 +3358,23 @@ TEST(PrefabWall, CounterfortHeelRootForcesUnderAUniformBasePressure) {
 TEST(PrefabWall, RankineSectionsTakeTheEnginesResultantForTheirHeight) {
   const double slope = std::tan(10 * kRad);
   auto check = [&](auto& j, auto& w) {
+    wall_test::WorkFolder work;
     w.m_PoXian[0].m_fDy = static_cast<float>(30 * slope), w.m_fBx = 2;
+    j.m_strBook = "book.txt";
     wall_test::Calculate(j, &w);
     ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
     auto c = std::remove_reference_t<decltype(j)>::AsCantilever(w);
     c->m_fQiangBei_Delta = c->m_fTianTu_Fai;
-    ASSERT_GT(j.m_nSec, 1);
-    for (int s = 0; s < j.m_nSec; ++s) {
-      const float h = j.m_fSecDepth[s];
+    const std::vector<float> sec = wall_test::SectionDepths(w);
+    ASSERT_GT(sec.size(), 1u);
+    const auto sections = PanelSectionsOf(CombinationOfBook(ReadBook(work, "book.txt"), 0));
+    for (int s = 0; s < static_cast<int>(sec.size()); ++s) {
+      const float h = sec[s];
       CMurusTuYaLi_LangKen r = j.m_RankineK;
       float z = 0;
       const double E = r.Js_TuYaLi1(c.get(), h, 0, z), Mk = E * z;
       ASSERT_GT(Mk, 0);
-      if constexpr (requires { j.m_fM_LeiBan; }) {
+      if constexpr (requires { j.m_nLeiBanJieMian; }) {
         float Q, Me, Mq, M;
         j.m_pZuHe = c.get();
         j.Calc_LeiBan_Q_And_M(h, s, Q, Me, Mq, M, 1);
@@ -3192,7 +3382,8 @@ TEST(PrefabWall, RankineSectionsTakeTheEnginesResultantForTheirHeight) {
         EXPECT_NEAR(Q, E * 2, 1e-3 * E) << h;
         EXPECT_NEAR(M, Mk * 2, 1e-3 * Mk) << h;
       } else {
-        EXPECT_NEAR(j.m_fMk_Sec[0][s], Mk, 1e-3 * Mk) << h;
+        ASSERT_EQ(sections.size(), sec.size());
+        EXPECT_NEAR(sections[s].Mk, Mk, 1e-3 * Mk) << h;
       }
     }
   };

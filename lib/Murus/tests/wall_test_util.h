@@ -27,6 +27,14 @@
 
 namespace wall_test {
 
+// The check sections of a wall model, their depths below the top, as the calculation takes them.
+template <class W>
+std::vector<float> SectionDepths(W& w) {
+  float depth[15];
+  const int n = std::clamp(w.GetSection(depth), 0, 15);
+  return std::vector<float>(depth, depth + n);
+}
+
 // A report that keeps what it is given instead of writing it.
 struct RecordedReport : CRTF {
   std::string text;

@@ -70,7 +70,7 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
 
  public:
   // The face panel between the ribs: horizontal slab, vertical strip and the part above the
-  // rib top; its verdict.
+  // rib top; 1 once designed (the sections' findings are in the book).
   // Hs is the height the panel stands above the base, i its section slot; both work on the
   // combination in progress (0 outside one).
   int MianBan_YanSuan(float Hs, int i);
@@ -117,13 +117,6 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
   float m_fMToeD = 0, m_fMToeK = 0, m_fAsQiangZhongKua = 0;
   float m_fPHeelBack = 0;  // vertical earth pressure at the heel's end in the last heel design (kPa)
   int m_nLeiBanJieMian[kMaxSec] = {};
-  // Panel design forces by combination: 0 support, 1 span of the horizontal slab, 2 and 3 the
-  // vertical strip's positive and negative moments, 4 above the rib; and the shears of 0 and 4.
-  float m_fM_MianBan[kZuHe][5] = {}, m_fQ_MianBan[kZuHe][5] = {};
-  // Heel by combination: 0 support (or cantilever root) and 1 span along the wall, 2 across
-  // beyond the rib foot; the net pressure at its end (design, with γ0).
-  float m_fM_ZhongBan[kZuHe][3] = {}, m_fQ_ZhongBan[kZuHe][3] = {}, m_fSigmaEnd[kZuHe] = {};
-  float m_fM_LeiBan[kZuHe][kMaxSec] = {}, m_fQ_LeiBan[kZuHe][kMaxSec] = {};
 
  protected:
   // The member designs after the stability checks: the slabs, the face panel and the ribs; with

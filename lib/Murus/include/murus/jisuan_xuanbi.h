@@ -110,8 +110,6 @@ class CDTQ_JiSuan_XuanBi : public CDTQ_JiSuan {
   // Stem sections by case and slot, five tables: design moment, bars (after the crack control),
   // design shear, crack width, stirrups. By slot, the shear design's result and the section's
   // verdict.
-  int m_nSec = 0;
-  float m_fSecDepth[kMaxSec] = {};
   float m_JieMianTab[5][kMaxGK][kMaxSec] = {};
   int m_nJieMianJianSec[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   int m_nJieMianOK[kMaxSec] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};

@@ -14,6 +14,17 @@
 class CDTQ_ZhuangBan;
 class PJ_BEAM_GX;
 
+// The points of a calculated pile model from its top down, in the book's signs: depth (m), moment
+// (kN·m, positive with the retained side in tension), shear (kN), displacement (mm, positive
+// toward the excavation), the soil's reaction in front (kPa, positive pushing back; none above
+// the excavation level) and the lateral capacity just above each point (kPa); each point's moment
+// and shear from the element above and from the element below, and the capacity just below it,
+// for the force diagrams.
+struct CPilePoints {
+  explicit CPilePoints(const HPZ_ZM& h);
+  std::vector<float> z, M, V, U, P, R, Ma, Mb, Va, Vb, Rb;
+};
+
 class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
  public:
   // Every case into the book; 1 when every case ran, whatever the checks found, 0 at an input
@@ -53,15 +64,8 @@ class CDTQ_JiSuan_ZhuangBan : public CDTQ_JiSuan {
   HPZ_ZM m_HPZ;
   CDTQ_ZhuangBan* m_pZhuangBan = nullptr;  // the run's own copy
 
-  // The thrust of the case is the core's m_fEa, m_fEx, m_fEy, m_fZy.
-  // Points of the pile of the last case from its top down: depth (m), moment (kN·m, positive
-  // with the retained side in tension), shear (kN), displacement (mm, positive toward the
-  // excavation) and the soil's reaction in front (kPa, positive pushing back).
-  std::vector<float> m_fZ, m_fM, m_fV, m_fU, m_fP;
-  std::vector<float> m_fR;  // lateral bearing capacity of the soil just above each point (kPa)
-  // Each point's moment and shear from the element above and from the element below, and the
-  // capacity just below it, for the force diagrams.
-  std::vector<float> m_fMa, m_fMb, m_fVa, m_fVb, m_fRb;
+  // The thrust of the case is the core's m_fEa, m_fEx, m_fEy, m_fZy; its pile's points are
+  // m_HPZ's.
   int m_nGK = 0;
   int m_nCode[kMaxGK] = {};
   CString m_strGK[kMaxGK];
