@@ -70,8 +70,9 @@ int CCapdesignData::CheckData() {
   if (m_HuaPoData.m_nMoXing != 0 && std::fabs(m_HuaPoData.m_fK) < 0.00001f)
     found += "数据出错：R/K法计算滑坡推力时安全系数K不能为零!\n";
   // No slope has a factor of 0 or below: under the KT method it would take the driving forces
-  // away and leave the pile without thrust; under R/K it would turn the resistance.
-  else if (!(m_HuaPoData.m_fK >= 0.00001f))
+  // away and leave the pile without thrust; under R/K it would turn the resistance. A thrust
+  // taken from the slope model is not formed with K, so its items keep calculating.
+  else if (m_HuaPoData.m_nMuBiao != 4 && !(m_HuaPoData.m_fK >= 0.00001f))
     found += "数据出错：计算滑坡推力时安全系数K必须大于0!\n";
   if (m_nZhiHuType == 1 && m_Ban.m_nLeiXing == 1)
     for (int k = 1; k <= std::clamp(m_Ban.m_nKindNum, 1, pilex::kZmMaxBanKinds); ++k)

@@ -130,18 +130,22 @@ TEST(ZmCheck, ValuesTheCalculationsDivideByAreRefused) {
   EXPECT_EQ(m->CheckData(), 0);
   // The KT method multiplies the driving forces by K: a K of 0 or below would take them away
   // and give the pile no thrust, so it is refused naming the factor, as is a negative K in R/K.
+  // A thrust taken from the slope model (target 4) is never formed with K: a stored item of that
+  // kind calculates whatever K it carries.
   struct Row {
-    int method;
+    int target, method;
     float K;
     int ok;
   };
-  for (const Row& w : {Row{0, 0, 0}, Row{0, -1.1f, 0}, Row{1, -1.1f, 0}, Row{0, 1.15f, 1}}) {
-    m->m_HuaPoData.m_nMoXing = w.method, m->m_HuaPoData.m_fK = w.K;
+  for (const Row& w : {Row{0, 0, 0, 0}, Row{0, 0, -1.1f, 0}, Row{0, 1, -1.1f, 0}, Row{0, 0, 1.15f, 1},
+                       Row{1, 0, 0, 0}, Row{1, 1, -1.1f, 0}, Row{4, 0, 0, 1}, Row{4, 0, -1.1f, 1}}) {
+    m->m_HuaPoData.m_nMuBiao = w.target, m->m_HuaPoData.m_nMoXing = w.method, m->m_HuaPoData.m_fK = w.K;
     ClearMessageLog();
-    EXPECT_EQ(m->CheckData(), w.ok) << w.method << " " << w.K;
+    EXPECT_EQ(m->CheckData(), w.ok) << w.target << " " << w.method << " " << w.K;
     EXPECT_EQ(Messages(5).find("数据出错：计算滑坡推力时安全系数K必须大于0!") != std::string::npos, w.ok == 0)
-        << w.method << " " << w.K << Messages(5);
+        << w.target << " " << w.method << " " << w.K << Messages(5);
   }
+  m->m_HuaPoData.m_nMuBiao = 0, m->m_HuaPoData.m_fK = 1.15f;
   m->m_nZhiHuType = 1, m->m_Ban.m_nLeiXing = 1, m->m_Ban.m_nKindNum = 2, m->m_Ban.m_Kind[1].m_fShiGao = 0;
   ClearMessageLog();
   EXPECT_EQ(m->CheckData(), 0);
