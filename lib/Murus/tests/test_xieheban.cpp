@@ -1274,7 +1274,7 @@ TEST(ReliefShelf, TheShelfsPressureLineAndTheLowerWallItRelieves) {
     CDTQ_JiSuan_XieHeBan j;
     j.Set_FenXiangXiShu(&w, 0);
     ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
-    ASSERT_EQ(j.Cal_TYL_LangKen(0, &w, nullptr), 1) << j.m_strError.GetString();
+    ASSERT_EQ(j.Cal_TYL_LangKen(&w), 1) << j.m_strError.GetString();
     CArray<float, float> keys;
     ASSERT_EQ(CDTQ_JiSuan_XieHeBan::GetKeyPt(&w, keys), 1);
     float y[4], q[4];
@@ -1313,7 +1313,7 @@ TEST(ReliefShelf, TheShelfsPressureLineAndTheLowerWallItRelieves) {
   CDTQ_JiSuan_XieHeBan j;
   j.Set_FenXiangXiShu(&w, 0);
   ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
-  ASSERT_EQ(j.Cal_TYL_LangKen(0, &w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.Cal_TYL_LangKen(&w), 1) << j.m_strError.GetString();
   CArray<float, float> keys;
   ASSERT_EQ(CDTQ_JiSuan_XieHeBan::GetKeyPt(&w, keys), 1);
   ASSERT_LT(keys[1], keys[3]);
@@ -1396,7 +1396,7 @@ TEST(ReliefShelf, AtRestTheShelfSegmentAndTheFullPressureShareOneCoefficient) {
     CDTQ_JiSuan_XieHeBan j;
     j.Set_FenXiangXiShu(&w, 0);
     ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
-    ASSERT_EQ(j.Cal_TYL_LangKen(0, &w, nullptr), 1) << j.m_strError.GetString();
+    ASSERT_EQ(j.Cal_TYL_LangKen(&w), 1) << j.m_strError.GetString();
     const double k0 = 3.3, dphi = k0 + 2.2 * std::tan(c.fai * s);
     int at = -1;
     for (int i = 0; i < j.m_nTYL_FenBu; ++i)
