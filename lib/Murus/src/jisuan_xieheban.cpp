@@ -448,9 +448,16 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(CDTQ_XieHeBan* m) {
   const float x3 = x[3], hc = std::fabs(y[9]);
   m_TuYaLi_LangKen.Ini_Result();
   m_TuYaLi_LangKen.m_fH = hc, m_TuYaLi_LangKen.m_fJXQB_X = x3;
-  // The copy turns its surcharges into soil columns again once its fill is averaged, so that the
-  // engine weighs a column by the unit weight it was converted with.
-  Reset_h0_bDiZheng(m_nTYL_ZuHe, c.get(), H1, x3 - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
+  {
+    // The copy turns its surcharges into soil columns again once its fill is averaged, so that the
+    // engine weighs a column by the unit weight it was converted with; the book and the report have
+    // told the conversion on the combination's wall already, and the load is the same.
+    FILE* const book = m_pFile;
+    CRTF* const report = m_pRTF;
+    m_pFile = nullptr, m_pRTF = nullptr;
+    Reset_h0_bDiZheng(m_nTYL_ZuHe, c.get(), H1, x3 - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
+    m_pFile = book, m_pRTF = report;
+  }
   float Ea, Ex, Ey, Zy;
   if (!Cal_TuYaLi(c.get(), hc, 0, x3, Ea, Ex, Ey, Zy)) return 0;
   const float psi = Ea > 1e-6f ? std::acos(std::clamp(Ex / Ea, -1.0f, 1.0f)) : 0;
