@@ -429,29 +429,12 @@ int CDTQ_JiSuan_XieHeBan::GetKeyPt(CDTQ_XieHeBan* m, CArray<float, float>& keys)
   return 1;
 }
 
-int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, bool whole) {
+int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(CDTQ_XieHeBan* m) {
   m_bDiErPoLieMian = m_bShiXiao = 0;
   m_fR_XiaQiang = 0;  // no force polygon under Rankine
-  const float H = m->m_fH, H1 = m->m_fH_Shang;
-  // Counted from the foundation's base, the imaginary back reaches down through the slab or the
-  // cap: the lowest part grows below the wall's base, its height told above that base.
-  const float t = whole ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f;
-  // The heading names the height of the wall itself, up to where its imaginary back through the
-  // shelf end meets the ground; the deeper copy below only gives the engine room for the relief.
-  float ht = 0, xm3 = 0, ym3 = 0;
-  {
-    float xm[40], ym[40];
-    if (std::clamp(m->GetQiangJiaoDian(xm, ym), 0, 40) < 11) return 0;
-    xm3 = xm[3], ym3 = ym[3];
-    m_TuYaLi_LangKen.m_fJXQB_X = xm[3];
-    ht = -ym[9] + t + m_TuYaLi_LangKen.Get_JXQB_y(m);
-  }
-  if (f) Put(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", ht, m->m_nTuYaLiFangFa == 1 ? "朗肯主动" : "静止");
+  const float H = m->m_fH, H1 = m->m_fH_Shang, t = m_fTYL_JiChuT;
+  FILE* const f = m_pFile;
   auto c = std::make_unique<CDTQ_XieHeBan>(*m);
-  // The combination's wall takes its surcharges as the combination counts them, for its figure and
-  // every later step; the copy turns its own into soil columns once its fill is averaged, so that
-  // the engine weighs a column by the unit weight it was converted with.
-  Reset_h0_bDiZheng(code, m, H1, xm3 - m->m_fB_Ding, ym3, m->Get_H_Qiang(), 0);
   GetAveParaTuCeng(c.get());
   CArray<float, float> keys;
   if (!GetKeyPt(c.get(), keys) || keys.GetSize() < 5) return 0;
@@ -465,7 +448,16 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
   const float x3 = x[3], hc = std::fabs(y[9]);
   m_TuYaLi_LangKen.Ini_Result();
   m_TuYaLi_LangKen.m_fH = hc, m_TuYaLi_LangKen.m_fJXQB_X = x3;
-  Reset_h0_bDiZheng(code, c.get(), H1, x3 - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
+  {
+    // The copy turns its surcharges into soil columns again once its fill is averaged, so that the
+    // engine weighs a column by the unit weight it was converted with; the book and the report have
+    // told the conversion on the combination's wall already, and the load is the same.
+    FILE* const book = m_pFile;
+    CRTF* const report = m_pRTF;
+    m_pFile = nullptr, m_pRTF = nullptr;
+    Reset_h0_bDiZheng(m_nTYL_ZuHe, c.get(), H1, x3 - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
+    m_pFile = book, m_pRTF = report;
+  }
   float Ea, Ex, Ey, Zy;
   if (!Cal_TuYaLi(c.get(), hc, 0, x3, Ea, Ex, Ey, Zy)) return 0;
   const float psi = Ea > 1e-6f ? std::acos(std::clamp(Ex / Ea, -1.0f, 1.0f)) : 0;
@@ -527,8 +519,7 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, b
   else m_TuYa_Xia[3] = TuYa();
   if (-k[2] <= dlast && -k[3] <= dlast) part(std::max(d45, dr), std::min(-k[4], dlast), m_TuYa_Xia[1]);
   else m_TuYa_Xia[1] = TuYa();
-  Sum_TuYa(H, H1, 0, f, false);
-  if (!m_bZH_TuYaLi) Clear_TuYa();
+  Out_TuYa(H, H1, 0, f, false);
   return 1;
 }
 
@@ -644,8 +635,28 @@ int CDTQ_JiSuan_XieHeBan::Get_HengZhongDTQ(CDTQ_XieHeBan* pXHB, CDTQ_HengZhong* 
 int CDTQ_JiSuan_XieHeBan::Cal_TuYaLi(int nZuHe, float fH, CDTQ_XieHeBan* pDTQ) {
   const bool whole = fH < 0;
   if (!whole) pDTQ->m_fH = fH, pDTQ->m_fJiDiPoLv = 0;
-  return pDTQ->m_nTuYaLiFangFa == 0 ? Cal_TYL_KuLun(nZuHe, pDTQ, m_pFile, whole)
-                                    : Cal_TYL_LangKen(nZuHe, pDTQ, m_pFile, whole);
+  if (pDTQ->m_nTuYaLiFangFa == 0) return Cal_TYL_KuLun(nZuHe, pDTQ, m_pFile, whole);
+  CDTQ_XieHeBan* const m = pDTQ;
+  float x[40], y[40];
+  if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 40) < 11) return 0;
+  // Counted from the foundation's base, the imaginary back reaches down through the slab or the
+  // cap: the lowest part grows below the wall's base, its height told above that base.
+  const float t = whole ? CDTQ_JiSuan_HengZhong::JiChuDiQiSuan_t(*m) : 0.0f;
+  // The heading names the height of the wall itself, up to where its imaginary back through the
+  // shelf end meets the ground; the deeper copy the relieved pressure is found on gives the engine
+  // room for the relief only.
+  m_TuYaLi_LangKen.m_fJXQB_X = x[3];
+  const float h = -y[9] + t + m_TuYaLi_LangKen.Get_JXQB_y(m);
+  if (m_pFile)
+    Put(m_pFile, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", h, m->m_nTuYaLiFangFa == 1 ? "朗肯主动" : "静止");
+  // The combination's wall takes its surcharges as the combination counts them, for its figure and
+  // every later step.
+  Reset_h0_bDiZheng(nZuHe, m, m->m_fH_Shang, x[3] - m->m_fB_Ding, y[3], m->Get_H_Qiang(), 0);
+  m_nTYL_ZuHe = nZuHe, m_fTYL_JiChuT = t;
+  if (!Cal_TYL_LangKen(m)) return 0;
+  Sum_TuYa(m->m_fH, m->m_fH_Shang);
+  if (!m_bZH_TuYaLi) Clear_TuYa();
+  return 1;
 }
 
 int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, bool whole) {
@@ -687,7 +698,8 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
   if (!(h > H1 + 0.001f)) {
     // A height ending at the shelf has no lower wall: the upper wedge's thrust is all of it, and no
     // distribution of an earlier calculation is read for the lower parts.
-    Sum_TuYa(H, H1, 0, f);
+    Out_TuYa(H, H1, 0, f);
+    Sum_TuYa(H, H1);
     if (!m_bZH_TuYaLi) Clear_TuYa();
     return 1;
   }
@@ -794,7 +806,8 @@ int CDTQ_JiSuan_XieHeBan::Cal_TYL_KuLun(int code, CDTQ_XieHeBan* m, FILE* f, boo
     if (m_nTYL_FenBu > 0) m_fTYL_FenBu[2][m_nTYL_FenBu - 1] = q;
     tb.Add(-y8, q, q);
   }
-  Sum_TuYa(H, H1, rect, f);
+  Out_TuYa(H, H1, rect, f);
+  Sum_TuYa(H, H1);
   if (!m_bZH_TuYaLi) Clear_TuYa();
   return 1;
 }
@@ -809,7 +822,7 @@ void CDTQ_JiSuan_XieHeBan::Clear_TuYa() {
   m_Quan.Ea = m_Quan.Ex = m_Quan.Ey = 0;
 }
 
-void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool heading) {
+void CDTQ_JiSuan_XieHeBan::Out_TuYa(float H, float H1, int rect, FILE* f, bool heading) {
   if (f) {
     if (heading) fprintf_stored(f, "\n[土压力计算结果]\n");
     fprintf_stored(f, "\t位置              Ea(kN)      Ex(kN)    Ey(kN)       Zy(m)      Zx(m)\n");
@@ -829,6 +842,9 @@ void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1, int rect, FILE* f, bool h
     fprintf_stored(f, " 注：Ea -土压力合力(kN), Ex -土压力合力的水平分力(kN), Ey -土压力合力的竖向分力(kN)\n");
     fprintf_stored(f, "     Zy -土压力合力点到墙趾点的竖向距离(m), Zx -土压力合力点到墙趾点的水平距离(m)\n");
   }
+}
+
+void CDTQ_JiSuan_XieHeBan::Sum_TuYa(float H, float H1) {
   // The body checks take the sum with its levers about the toe.
   float sx = m_fEx, sy = m_fEy, Mx = m_fEx * (H - H1 + m_fZy), My = m_fEy * (m_fXEy_Shang - m_fX10);
   for (const TuYa& t : m_TuYa_Xia) sx += t.Ex, sy += t.Ey, Mx += t.Ex * t.Zy, My += t.Ey * t.Zx;

@@ -1274,7 +1274,7 @@ TEST(ReliefShelf, TheShelfsPressureLineAndTheLowerWallItRelieves) {
     CDTQ_JiSuan_XieHeBan j;
     j.Set_FenXiangXiShu(&w, 0);
     ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
-    ASSERT_EQ(j.Cal_TYL_LangKen(0, &w, nullptr), 1) << j.m_strError.GetString();
+    ASSERT_EQ(j.Cal_TYL_LangKen(&w), 1) << j.m_strError.GetString();
     CArray<float, float> keys;
     ASSERT_EQ(CDTQ_JiSuan_XieHeBan::GetKeyPt(&w, keys), 1);
     float y[4], q[4];
@@ -1313,7 +1313,7 @@ TEST(ReliefShelf, TheShelfsPressureLineAndTheLowerWallItRelieves) {
   CDTQ_JiSuan_XieHeBan j;
   j.Set_FenXiangXiShu(&w, 0);
   ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
-  ASSERT_EQ(j.Cal_TYL_LangKen(0, &w, nullptr), 1) << j.m_strError.GetString();
+  ASSERT_EQ(j.Cal_TYL_LangKen(&w), 1) << j.m_strError.GetString();
   CArray<float, float> keys;
   ASSERT_EQ(CDTQ_JiSuan_XieHeBan::GetKeyPt(&w, keys), 1);
   ASSERT_LT(keys[1], keys[3]);
@@ -1396,7 +1396,7 @@ TEST(ReliefShelf, AtRestTheShelfSegmentAndTheFullPressureShareOneCoefficient) {
     CDTQ_JiSuan_XieHeBan j;
     j.Set_FenXiangXiShu(&w, 0);
     ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
-    ASSERT_EQ(j.Cal_TYL_LangKen(0, &w, nullptr), 1) << j.m_strError.GetString();
+    ASSERT_EQ(j.Cal_TYL_LangKen(&w), 1) << j.m_strError.GetString();
     const double k0 = 3.3, dphi = k0 + 2.2 * std::tan(c.fai * s);
     int at = -1;
     for (int i = 0; i < j.m_nTYL_FenBu; ++i)
@@ -1426,4 +1426,47 @@ TEST(ReliefShelf, AShelfWhosePhiLineEndsBelowTheHeelLeavesOnlyThePartUnderIt) {
   EXPECT_NEAR(j.m_TuYa_Xia[2].Zy, Zy, 0.01);
   EXPECT_EQ(j.m_TuYa_Xia[3].Ex, 0);
   EXPECT_EQ(j.m_TuYa_Xia[1].Ex, 0);
+}
+
+// Under Rankine or at rest the road vehicles are turned into soil columns once for the book and
+// the attached report, on the combination's wall, though the averaged copy the relieved pressure is
+// found on converts its own again with the averaged soil (which also keeps the layered fill's load).
+TEST(ReliefShelf, TheVehiclesAreConvertedOnceUnderThePressuresHeading) {
+  for (const int method : {1, 2})
+    for (const bool layered : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "method " << method << (layered ? ", layered" : ", one soil"));
+      wall_test::WorkFolder work;
+      CDTQ_XieHeBan w = Model();
+      w.m_nTuYaLiFangFa = method, w.m_TuCeng[0].m_fFaiYouXiao = 25;
+      if (layered) {
+        w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 2;
+        const float lay[2][4] = {{4, 30, 18, 30}, {3, 36, 20, 25}};
+        for (int i = 0; i < 2; ++i) {
+          CDTQ_TuCeng& t = w.m_TuCeng[i];
+          t.m_fHou = lay[i][0], t.m_fFai = lay[i][1], t.m_fGama = lay[i][2], t.m_fFaiYouXiao = lay[i][3];
+          t.m_fGamaF = 10, t.m_fC = 0, t.m_nK0 = 0;
+        }
+      }
+      w.m_nBiaoZhun = BZ_GONGLU, w.m_nZuHeNum = 1;
+      for (int i = 0; i < 9; ++i) w.m_ZuHe[0].m_fFenXiang[i] = 1, w.m_ZuHe[0].m_bCanYu[i] = 1;
+      w.m_ZuHe[0].m_fZuHeXiShu = 1;
+      w.m_PoXian[0].m_nTuZhuNum = 1;
+      CHuanSuanTuZhu& v = w.m_PoXian[0].m_TuZhu[0];
+      v = CHuanSuanTuZhu();
+      v.m_nLeiXing = 0, v.m_nGongLu = 0, v.m_fJuLi = 0.5f, v.m_fB0 = 10;
+      CDTQ_JiSuan_XieHeBan j;
+      RecordedReport report;
+      j.m_pRTF = &report;
+      int r = 0;
+      const std::string book = wall_test::CalculateBook(work, j, w, r);
+      ASSERT_EQ(r, 1) << j.m_strError.GetString();
+      for (const std::string* text : {&book, static_cast<const std::string*>(&report.text)}) {
+        const size_t head = text->find("  [土压力计算] 计算高度为 10.000(m)处的");
+        ASSERT_NE(head, std::string::npos);
+        const size_t end = text->find("按假想墙背计算得到", head);
+        const std::string part = text->substr(head, end == std::string::npos ? std::string::npos : end - head);
+        EXPECT_EQ(CountOf(part, "换算土柱高度 h0 = "), 1u) << part;
+        EXPECT_EQ(CountOf(part, "汽车-10级"), 1u);
+      }
+    }
 }

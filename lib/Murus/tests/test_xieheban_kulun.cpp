@@ -285,8 +285,7 @@ TEST(ReliefShelfCoulomb, TheLowerWallsThrustIsTheSumOfItsParts) {
       j.Set_FenXiangXiShu(&w, 0);
       ASSERT_EQ(j.LiXi_JiSuan(&w, nullptr), 1);
       j.m_bZH_TuYaLi = counted;
-      ASSERT_EQ(c.method == 0 ? j.Cal_TYL_KuLun(0, &w, nullptr) : j.Cal_TYL_LangKen(0, &w, nullptr), 1)
-          << j.m_strError.GetString();
+      ASSERT_EQ(j.Cal_TuYaLi(0, -1, &w), 1) << j.m_strError.GetString();
       double ea = 0, ex = 0, ey = 0, mx = 0;
       for (const auto& p : j.m_TuYa_Xia) ea += p.Ea, ex += p.Ex, ey += p.Ey, mx += p.Ex * p.Zy;
       if (!counted) {

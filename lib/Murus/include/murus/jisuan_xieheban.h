@@ -49,8 +49,11 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan {
   // height set to fH, its base made level). 0 with m_strError when a wedge cannot form.
   int Cal_TuYaLi(int nZuHe, float fH, CDTQ_XieHeBan* pDTQ);
   using CDTQ_JiSuan::Cal_TuYaLi;
-  // Rankine or at-rest pressure on the vertical through the shelf end, relieved below the shelf.
-  int Cal_TYL_LangKen(int code, CDTQ_XieHeBan* m, FILE* f, bool whole = true);
+  // Rankine or at-rest pressure on the vertical through the shelf end, relieved below the shelf, on
+  // a wall whose heading is written and whose surcharges are converted (Cal_TuYaLi does both first):
+  // the upper wall and the four parts with their table in the calculation's book. 0 with
+  // m_strError when no distribution forms.
+  int Cal_TYL_LangKen(CDTQ_XieHeBan* m);
   // Coulomb: the upper wedge on the imaginary back to the shelf end, the lower wedge of the
   // equivalent balance-weight wall, its diagram cut into the four parts with the shielded zone
   // under the shelf computed afresh from the soil below it.
@@ -228,6 +231,11 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan {
   int m_bBuNengSuan = 0;  // the last YanSuan met a combination the engines cannot calculate
   // The run's report pass is on: only it draws the combinations' diagrams and stability drawings.
   int m_bHuiTu = 0;
+  // What Cal_TuYaLi hands the Rankine and at-rest pressure: the combination its copy converts the
+  // surcharges for, and how far below the wall's base the thrust is counted (the slab's or the
+  // cap's depth when the whole wall counts it from the foundation's base, else 0).
+  int m_nTYL_ZuHe = 0;
+  float m_fTYL_JiChuT = 0;
   // Water on the face and back of a cut copy into N and M about the section's face-side edge, the
   // water on the faces by gw and on the top by gu; the horizontal sum as it acts (toward the fill).
   // With a table the two rows are written as found, before a combination without water drops them.
@@ -258,7 +266,8 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan {
   // the ground or, with second, to the second rupture plane; below the back water at its buoyant weight.
   // Layered fill weighs its layers' mean from the depth gamaFrom down to the shelf.
   float FillOnShelf(CDTQ_XieHeBan* m, float xFrom, int second, float& cx, float& cy, float gamaFrom = 0);
-  // The thrust table of the book and the sums with their levers about the toe.
-  void Sum_TuYa(float H, float H1, int rect, FILE* f, bool heading = true);
+  // The thrust table of the book; the sums with their levers about the toe.
+  void Out_TuYa(float H, float H1, int rect, FILE* f, bool heading = true);
+  void Sum_TuYa(float H, float H1);
   void Clear_TuYa();  // the forces of a combination that does not count earth pressure
 };
