@@ -265,14 +265,19 @@ void CKHZ_PinwallZhuang::FillCalculator() {
   }
 }
 
+// The calculator tells what stops its design; the pile's calculation goes on regardless.
 int CKHZ_PinwallZhuang::MaoGanSheJi() {
   FillCalculator();
-  return m_MaoGanSheJi.SheJi(0);
+  m_MaoGanSheJi.SheJi(0);
+  return 1;
 }
 
+// The redesign of the anchor dialog: the pile as the last design took it, the case and the
+// failure angle the engineer has now.
 int CKHZ_PinwallZhuang::Cal_RepMaoGan() {
-  FillCalculator();
-  return m_MaoGanSheJi.SheJi(1);
+  m_MaoGanSheJi.m_nHeZaiGK = m_nMaoGanGK;
+  m_MaoGanSheJi.SheJi(1);
+  return 1;
 }
 
 int CKHZ_PinwallZhuang::MaoGan_NeiLi() {
@@ -293,16 +298,13 @@ int CKHZ_PinwallZhuang::MaoGan_NeiLi2() {
 }
 
 int CKHZ_PinwallZhuang::Cal_MaoGanKt() {
-  Bind();
-  return m_MaoGanSheJi.Cal_Kt();
+  m_MaoGanSheJi.Cal_Kt();
+  return 1;
 }
 
-int CKHZ_PinwallZhuang::Cal_MaoGanXuanJin() {
-  Bind();
-  return m_MaoGanSheJi.Cal_XuanJin();
-}
+int CKHZ_PinwallZhuang::Cal_MaoGanXuanJin() { return m_MaoGanSheJi.Cal_XuanJin(); }
 
 int CKHZ_PinwallZhuang::Cal_Soil_PoLJ() {
-  FillCalculator();
-  return m_MaoGanSheJi.Cal_PoLJ();
+  m_MaoGanSheJi.Cal_PoLJ();
+  return 1;
 }
