@@ -280,8 +280,8 @@ int CKHZ_PinwallZhuang::Cal_RepMaoGan() {
   return 1;
 }
 
+// The load factor is the one the settings last derived (their grid and the calculation derive it).
 int CKHZ_PinwallZhuang::MaoGan_NeiLi() {
-  m_MaoGanCS.Set_XiShu();
   const int gk = std::clamp(m_nMaoGanGK, 0, 2);
   for (int i = 0; i < std::clamp(m_nMaoGanNum, 0, kMaxMaoGan); ++i)
     m_MaoGan[i].m_fSheJiLi = m_MaoGanCS.m_fXiShuQ * m_MaoGan[i].m_fNeiLi[gk];
@@ -289,7 +289,6 @@ int CKHZ_PinwallZhuang::MaoGan_NeiLi() {
 }
 
 int CKHZ_PinwallZhuang::MaoGan_NeiLi2() {
-  m_MaoGanCS.Set_XiShu();
   for (int i = 0; i < std::clamp(m_nMaoGanNum, 0, kMaxMaoGan); ++i) {
     const float* f = m_MaoGan[i].m_fNeiLi;
     m_MaoGan[i].m_fSheJiLi = m_MaoGanCS.m_fXiShuQ * std::max({0.0f, f[0], f[1], f[2]});
