@@ -3,6 +3,12 @@
 #include <memory>
 #include <type_traits>
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+
 #include "dialogs/BankwallTables.h"
 #include "dialogs/WallDesignDlg.h"
 #include "mfc/msgbox.h"
@@ -88,6 +94,69 @@ const std::vector<TypeEntry>& Entries() {
   return e;
 }
 
+// The picture an item frame of wall type index carries: the wall's section against its
+// fill, so the engineer tells the seven item windows apart at a glance.
+QImage WallTypeIcon(int index) {
+  QImage icon(32, 32, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter p(&icon);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor soil(176, 132, 80), wall(120, 120, 120), anchor(200, 30, 30);
+  const auto fill = [&p](const QColor& c, std::initializer_list<QPointF> points) {
+    p.setPen(QPen(c.darker(150), 1));
+    p.setBrush(c);
+    p.drawPolygon(QPolygonF(QList<QPointF>(points)));
+  };
+  const auto line = [&p](const QColor& c, qreal w, QPointF a, QPointF b) {
+    p.setPen(QPen(c, w));
+    p.drawLine(a, b);
+  };
+  // The ground in front of the wall.
+  line(soil.darker(130), 2, {0, 30}, {32, 30});
+  switch (index) {
+    case 0:  // gravity: a trapezoid, the fill behind its sloping back
+      fill(soil, {{18, 6}, {31, 6}, {31, 29}, {26, 29}});
+      fill(wall, {{8, 29}, {14, 6}, {19, 6}, {26, 29}});
+      break;
+    case 1:  // balance weight: a shelf half-way up the back
+      fill(soil, {{17, 4}, {31, 4}, {31, 29}, {22, 29}});
+      fill(wall, {{9, 29}, {13, 4}, {18, 4}, {18, 15}, {25, 15}, {22, 29}});
+      break;
+    case 2:  // cantilever: a stem on a base slab
+      fill(soil, {{16, 4}, {31, 4}, {31, 25}, {16, 25}});
+      fill(wall, {{13, 4}, {16, 4}, {16, 25}, {28, 25}, {28, 29}, {6, 29}, {6, 25}, {13, 25}});
+      break;
+    case 3:  // counterfort: the stem braced by a buttress on the slab
+      fill(soil, {{16, 4}, {31, 4}, {31, 25}, {16, 25}});
+      fill(wall, {{13, 4}, {16, 4}, {16, 25}, {28, 25}, {28, 29}, {6, 29}, {6, 25}, {13, 25}});
+      fill(wall.lighter(125), {{16, 8}, {27, 25}, {16, 25}});
+      break;
+    case 4:  // pile row: a pile down into the ground, held by two anchors
+      fill(soil, {{13, 4}, {31, 4}, {31, 30}, {13, 30}});
+      fill(wall, {{9, 4}, {13, 4}, {13, 31}, {9, 31}});
+      line(anchor, 2, {13, 10}, {29, 15});
+      line(anchor, 2, {13, 19}, {29, 24});
+      break;
+    case 5:  // plate rib: thin plates between the ribs, each rib anchored
+      fill(soil, {{12, 4}, {31, 4}, {31, 29}, {12, 29}});
+      fill(wall.lighter(125), {{7, 4}, {10, 4}, {10, 29}, {7, 29}});
+      fill(wall, {{10, 4}, {13, 4}, {13, 29}, {10, 29}});
+      line(anchor, 2, {13, 9}, {29, 14});
+      line(anchor, 2, {13, 18}, {29, 23});
+      break;
+    default:  // lattice: the beams on the slope face, anchored at their crossings
+      fill(soil, {{4, 30}, {24, 2}, {31, 2}, {31, 30}});
+      line(wall, 3, {5, 29}, {24, 2});
+      for (qreal t : {0.2, 0.5, 0.8}) {
+        const QPointF at(5 + 19 * t, 29 - 27 * t);
+        line(wall, 2, at - QPointF(2.5, 1.8), at + QPointF(2.5, 1.8));
+        line(anchor, 2, at, at + QPointF(12, 3));
+      }
+      break;
+  }
+  return icon;
+}
+
 // The commands the item documents send for the seven types.
 // Clear of the frame's own commands (32818 opens the project, 32826 chooses the item types).
 constexpr UINT kFirstTypeCommand = 32901;
@@ -127,6 +196,7 @@ int RegisterWallTypes(CModuleSettings& project) {
       return wall ? BankwallLimits(*wall) : CInputLimits{};
     };
     project.types.push_back({kBankwallTypes[i].name, kFirstTypeCommand + UINT(i), i, ops});
+    project.types.back().frameIcon = [i] { return WallTypeIcon(i); };
   }
   return 1;
 }

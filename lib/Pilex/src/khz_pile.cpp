@@ -265,18 +265,23 @@ void CKHZ_PinwallZhuang::FillCalculator() {
   }
 }
 
+// The calculator tells what stops its design; the pile's calculation goes on regardless.
 int CKHZ_PinwallZhuang::MaoGanSheJi() {
   FillCalculator();
-  return m_MaoGanSheJi.SheJi(0);
+  m_MaoGanSheJi.SheJi(0);
+  return 1;
 }
 
+// The redesign of the anchor dialog: the pile as the last design took it, the case and the
+// failure angle the engineer has now.
 int CKHZ_PinwallZhuang::Cal_RepMaoGan() {
-  FillCalculator();
-  return m_MaoGanSheJi.SheJi(1);
+  m_MaoGanSheJi.m_nHeZaiGK = m_nMaoGanGK;
+  m_MaoGanSheJi.SheJi(1);
+  return 1;
 }
 
+// The load factor is the one the settings last derived (their grid and the calculation derive it).
 int CKHZ_PinwallZhuang::MaoGan_NeiLi() {
-  m_MaoGanCS.Set_XiShu();
   const int gk = std::clamp(m_nMaoGanGK, 0, 2);
   for (int i = 0; i < std::clamp(m_nMaoGanNum, 0, kMaxMaoGan); ++i)
     m_MaoGan[i].m_fSheJiLi = m_MaoGanCS.m_fXiShuQ * m_MaoGan[i].m_fNeiLi[gk];
@@ -284,7 +289,6 @@ int CKHZ_PinwallZhuang::MaoGan_NeiLi() {
 }
 
 int CKHZ_PinwallZhuang::MaoGan_NeiLi2() {
-  m_MaoGanCS.Set_XiShu();
   for (int i = 0; i < std::clamp(m_nMaoGanNum, 0, kMaxMaoGan); ++i) {
     const float* f = m_MaoGan[i].m_fNeiLi;
     m_MaoGan[i].m_fSheJiLi = m_MaoGanCS.m_fXiShuQ * std::max({0.0f, f[0], f[1], f[2]});
@@ -293,16 +297,13 @@ int CKHZ_PinwallZhuang::MaoGan_NeiLi2() {
 }
 
 int CKHZ_PinwallZhuang::Cal_MaoGanKt() {
-  Bind();
-  return m_MaoGanSheJi.Cal_Kt();
+  m_MaoGanSheJi.Cal_Kt();
+  return 1;
 }
 
-int CKHZ_PinwallZhuang::Cal_MaoGanXuanJin() {
-  Bind();
-  return m_MaoGanSheJi.Cal_XuanJin();
-}
+int CKHZ_PinwallZhuang::Cal_MaoGanXuanJin() { return m_MaoGanSheJi.Cal_XuanJin(); }
 
 int CKHZ_PinwallZhuang::Cal_Soil_PoLJ() {
-  FillCalculator();
-  return m_MaoGanSheJi.Cal_PoLJ();
+  m_MaoGanSheJi.Cal_PoLJ();
+  return 1;
 }

@@ -287,14 +287,15 @@ int CKHZ_PinwallZhuang::Draw_MGJianTu(CBase_SGT* c, int flag) {
   x = w, y = 0;
   for (int i = 0; i < n; ++i) {
     const float dx = m_PoXian[i].m_fDx * 1000, dy = m_PoXian[i].m_fDy * 1000;
-    if (std::fabs(dy) > 0)
-      c->Draw_Dim_Points(-2000, y, -2000, y + dy, CStringFormat("%.2f", std::fabs(m_PoXian[i].m_fDy)).GetString(), 1, 0);
-    if (std::fabs(dx) > 0)
-      c->Draw_Dim_Points(x, topY + 1000, x + dx, topY + 1000, CStringFormat("%.2f", m_PoXian[i].m_fDx).GetString(), 1, 0);
+    c->Draw_Dim_Points(-2000, y, -2000, y + dy, CStringFormat("%.2f", std::fabs(m_PoXian[i].m_fDy)).GetString(), 1, 0);
+    c->Draw_Dim_Points(x, topY + 1000, x + dx, topY + 1000, CStringFormat("%.2f", m_PoXian[i].m_fDx).GetString(), 1, 0);
     x += dx;
     y += dy;
   }
-  FillCalculator();
+  // The rest of the sketch is the last design's.
+  m_MaoGanSheJi.m_fXuanBiGao = m_fL - m_fQianRu;
+  m_MaoGanSheJi.m_fMaoGuShen = m_fQianRu;
+  m_MaoGanSheJi.m_fPoJiao = m_fHengPoJiao;
   m_MaoGanSheJi.Draw_JianTu(c, flag);
   c->Pop_ENV();
   return 1;

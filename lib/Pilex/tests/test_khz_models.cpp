@@ -351,4 +351,33 @@ TEST(AntiSlidePileAnchors, TheDesignRunsOnThePileAndItsLayers) {
   for (int i = 0; i < pile.m_nMaoGanNum; ++i) EXPECT_GE(pile.m_MaoGan[i].m_fMaoGuChang, 5.0f);
 }
 
+// The anchor dialog's redesign and failure angle work on the pile as its last design took it,
+// and the pile's anchor operations answer 1: a refused design is told by the calculator.
+TEST(AntiSlidePileAnchors, TheRedesignKeepsThePileTheLastDesignTook) {
+  CKHZ_PinwallZhuang pile;
+  pile.m_nPoXianNum = 0;
+  pile.m_fTianTu_Fai = 30;
+  ASSERT_EQ(pile.MaoGanSheJi(), 1);
+  const pilex::CJP_MaoGanSheJi& c = pile.m_MaoGanSheJi;
+  ASSERT_FLOAT_EQ(c.m_fXuanBiGao, 10);
+  pile.m_fL = 20, pile.m_fTianTu_Fai = 20, pile.m_nMaoGanGK = 1;
+  EXPECT_EQ(pile.Cal_RepMaoGan(), 1);
+  EXPECT_EQ(c.m_nHeZaiGK, 1) << "the case chosen in the dialog";
+  EXPECT_FLOAT_EQ(c.m_fXuanBiGao, 10);
+  EXPECT_FLOAT_EQ(c.m_TuCeng.m_fCengFai[0], 30);
+  EXPECT_EQ(pile.Cal_Soil_PoLJ(), 1);
+  EXPECT_FLOAT_EQ(pile.m_MaoGanCS.m_fPoLieJiaoJiSuan, 45 + 30.0f / 2);
+
+  pile.m_fMoZuLi_Shang = 0;
+  ClearMessageLog();
+  EXPECT_EQ(pile.MaoGanSheJi(), 1);
+  EXPECT_FLOAT_EQ(c.m_fXuanBiGao, 14) << "a new design takes the pile anew";
+  const std::vector<JsMessage> log = MessageLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back().text, CString("横坡角以上填土的土摩阻力必须大于0 !"));
+  ClearMessageLog();
+  EXPECT_EQ(pile.Cal_RepMaoGan(), 1);
+  EXPECT_FALSE(MessageLog().empty());
+}
+
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
@@ -56,6 +58,19 @@ TEST(Bankwall, SettingsListTheSevenWallTypes) {
     EXPECT_TRUE(static_cast<bool>(m.types[i].ops->designDialog));
   }
   EXPECT_EQ(G_BankwallModel(7), nullptr);
+  // Each type's item frame carries a picture of its own, so the seven frames are told apart.
+  std::vector<QImage> icons;
+  for (const CItemTypeRow& r : m.types) {
+    ASSERT_TRUE(static_cast<bool>(r.frameIcon)) << S(r.name);
+    const QImage icon = r.frameIcon();
+    ASSERT_EQ(icon.size(), QSize(32, 32)) << S(r.name);
+    int drawn = 0;
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) drawn += qAlpha(icon.pixel(x, y)) > 0;
+    EXPECT_GT(drawn, 60) << S(r.name);
+    for (const QImage& other : icons) EXPECT_NE(icon, other) << S(r.name);
+    icons.push_back(icon);
+  }
   // A type's command that is also one of the frame's would run that instead of the item's dialog.
   for (const CItemTypeRow& r : m.types)
     for (UINT frame : {m.cmdOpenProject, m.cmdSelectItems, m.cmdSaveData, m.cmdCalcInfo, m.cmdTableTips})
@@ -191,6 +206,14 @@ TEST(Bankwall, GravityItemIsDesignedCalculatedAndShown) {
   for (CDocument* d : theApp.GetDocTemplates().front()->GetDocuments())
     if (auto* b = dynamic_cast<CBbDoc*>(d)) docs.push_back(b);
   ASSERT_EQ(docs.size(), 7u) << "the seven wall types are listed";
+  std::vector<QImage> frameIcons;
+  for (CBbDoc* d : docs) {
+    const QIcon icon = d->GetFrames().front()->m_hWnd->windowIcon();
+    ASSERT_FALSE(icon.isNull()) << "type " << d->m_nItemType;
+    const QImage shown = icon.pixmap(32, 32).toImage();
+    for (const QImage& other : frameIcons) EXPECT_NE(shown, other) << "type " << d->m_nItemType;
+    frameIcons.push_back(shown);
+  }
   CBbDoc* gravity = nullptr;
   for (CBbDoc* d : docs)
     if (d->m_nItemType == 0) gravity = d;
