@@ -78,7 +78,6 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   const bool wet = m.IsJinShui();
   m_fShuiWei_Qian = wet ? murus::ShuiWei_Wai(m) : -10000;
   m_fShuiWei_Hou = wet ? murus::ShuiWei_Nei(m) : -10000;
-  m_fToeX = m.m_fZhiX, m_fToeY = m.m_fZhiY, m_fHeelY = m.m_fZhongY;
   // The soil that buries the toe of a cantilever-type wall is foundation soil, not front fill.
   const bool cantilever = IsXuanBiLei(m.m_nType);
   m_bMaiShen = m.m_bMaiShen && m.m_fMaiShen > 0 &&
@@ -216,7 +215,7 @@ int CDTQ_ZTWD::IsJinShui() const { return m_pDTQ->IsJinShui() ? 1 : 0; }
 
 float CDTQ_ZTWD::XQian() {
   float x = 0;
-  return Get_ShuiWeiJiaoDian(m_fShuiWei_Qian, 0, x) ? x : m_fToeX;
+  return Get_ShuiWeiJiaoDian(m_fShuiWei_Qian, 0, x) ? x : m_fDiJi_ToeX;
 }
 
 float CDTQ_ZTWD::XHou() {
@@ -248,17 +247,17 @@ int CDTQ_ZTWD::Get_ShuiWeiJiaoDian(float level, int side, float& xOut) {
     xOut = side == 0 ? m_WallX[0] : m_WallX[1];
     return 1;
   }
-  if (level < std::min(m_fToeY, m_fHeelY) - e) return 0;
+  if (level < std::min(m_fDiJi_ToeY, m_fDiJi_HeelY) - e) return 0;
   // The outline runs from the top face corner along the back and the base to the toe and up the
   // face: the front face is the rising edges from the toe on, the back face the falling edges
   // before it, so a level meets each face where that face stands.
   int k = 0;
   for (int i = 0; i < n; ++i)
-    if (std::fabs(m_WallX[i] - m_fToeX) < e && std::fabs(m_WallY[i] - m_fToeY) < e) {
+    if (std::fabs(m_WallX[i] - m_fDiJi_ToeX) < e && std::fabs(m_WallY[i] - m_fDiJi_ToeY) < e) {
       k = i;
       break;
     }
-  if (side == 0 && m_fHeelY < m_fToeY && level < m_fToeY) --k;
+  if (side == 0 && m_fDiJi_HeelY < m_fDiJi_ToeY && level < m_fDiJi_ToeY) --k;
   bool found = false;
   float best = 0;
   for (int i = 0; i < n; ++i) {
@@ -292,7 +291,7 @@ int CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float& x, float& y, int side) {
   }
   if (xs.empty()) {
     // A level that meets no face stands at the heel, both the front one and the back one.
-    x = HeelX(), y = std::fabs(level) > 1000 ? m_fHeelY : level;
+    x = HeelX(), y = std::fabs(level) > 1000 ? m_fDiJi_HeelY : level;
     return 1;
   }
   std::sort(xs.begin(), xs.end());
@@ -520,7 +519,7 @@ float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) 
   const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
   const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
   const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
-  const float xt = m_fToeX, xh = m_fDiJi_HeelX, yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
+  const float xt = m_fDiJi_ToeX, xh = m_fDiJi_HeelX, yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
   float level;
   if (std::fabs(xh - xt) < 0.00001f) level = xm <= xt ? yf : yb;
   else if (xm <= xt) level = yf;
@@ -635,7 +634,7 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
         yp = std::max(yp, -(m_pDTQ->Get_H_Qiang() - m_pDTQ->m_fMaiShen));
       Add_YuanJiaoDian(xf, yp, 0.00001f);
     } else {
-      xf = m_fToeX;
+      xf = m_fDiJi_ToeX;
     }
     cross(-1000, yf, xf, yf);
     if (Get_ShuiWeiJiaoDian(yb, 1, xb)) Add_YuanJiaoDian(xb, 0.00001f);

@@ -290,7 +290,6 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   int m_bMaiShen = 0;
   float m_fMaiX = 0;
   int m_bToeLine = 0;
-  float m_fToeX = 0, m_fToeY = 0, m_fHeelY = 0;
 
  private:
   int SetWall(CDTQ_Base& m);
