@@ -1171,86 +1171,19 @@ Murus_WenDingZuHe CDTQ_JiSuan_FuBi::WenDingZuHe(CDTQ_Base* m, float n, bool slid
   return d;
 }
 
-int CDTQ_JiSuan_FuBi::DiJi_JiChu(CDTQ_Base* m, float n) {
-  FILE* f = m_pFile;
-  const int t = m->m_nJiChuLeiXing;
-  const bool plan = m->m_nJiDiKuanDu != 0 && std::fabs(n) > 1e-5f;
-  float N, M;
-  Get_NM(N, M);
-  float T = ShuiPingLi();
-  Murus_JiChu_NM(m_Jc, n, !plan, N, T, M);
-  if (f) {
-    fprintf_stored(f, t == 2 ? "    基础为台阶式基础，只验算基础底的偏心距\n" : "    基础类型为钢筋砼底板，验算底板下偏心距及压应力\n");
-    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
-    if (t == 2) fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", m_Jc.dx + m_Jc.xj);
-    if (t == 1 && std::fabs(n) > 1e-5f)
-      fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
-  }
-  if (t != 2)
-    return DiJi_NM(m, 0, plan ? m_fQiangDi_B + m_Jc.dx : m_Jc.B, N, M);
-  const int ok = DiJi_PianXin(m, m_Jc.B, N, M);
-  if (!m_strError.IsEmpty()) return 0;
-  return Murus_TaiJie_KuanDu(*this, *m, f, m_fQiangDi_B, m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)]) && ok;
-}
-
-int CDTQ_JiSuan_FuBi::JiChu_YanSuan(CDTQ_Base* m, float n) {
-  float N, M;
-  Get_NM(N, M);
-  // The wall-top moment moves the resultant the bearing check takes, but the slab is designed for the
-  // wall's own forces on it.
-  if (m->m_nBiaoZhun != BZ_GONGLU || m->m_nJiChuLeiXing != 1)
-    return Murus_JiChu_YanSuan(*this, *m, m_pFile, m_Jc, n, N, ShuiPingLi(), M, m_DiBan);
-  // The highway code designs the slab's bars for the factored forces; its pressures, toe shear and
-  // key stay with the characteristic ones.
-  float Nd, Td, Md;
-  Get_NTM_SheJi(m, Nd, Td, Md);
-  Murus_JiChuTi d = m_Jc;
-  d.W *= m_fFX_QiangZhong;
-  return Murus_JiChu_YanSuan(*this, *m, m_pFile, m_Jc, n, N, ShuiPingLi(), M, d, Nd, Td, Md, m_DiBan);
-}
-
 int CDTQ_JiSuan_FuBi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, float n, float drop) {
-  const int t = m->m_nJiChuLeiXing;
-  if (t == 4) return HuaYi_MaoZhuang(m, mu);
-  if (t == 2) return HuaYi_TaiJie(m);
   // A given key decides the sliding whatever the base slope.
   if (m->m_bTuSun) return HuaYi_TuSun(m, mu);
-  float dx = m_fQiangDi_B, dy = drop;
-  if (t == 1) {
-    // A slab slides with the wall; under an inclined one the soil wedge lies below its bottom.
-    if (m_pFile) {
-      Put(m_pFile, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
-      Put(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
-    }
-    Murus_JiChu_Wedge(*m, m_fQiangDi_B, n, dx, dy);
-  }
   // Under water at either corner of the base the wedge weighs with its buoyant unit weight.
   float gs = Murus_JiDi_Gama(*m);
   if (m->IsJinShui() && (m_fQiangDi_Y2 - drop < murus::ShuiWei_Nei(*m) || m_fQiangDi_Y2 < murus::ShuiWei_Wai(*m)))
     gs = m->m_fDiJi_GamaF;
-  return HuaYi_QingXie(m, mu, mu2, n, dx * 0.5f * dy * gs, false);
+  return HuaYi_QingXie(m, mu, mu2, n, m_fQiangDi_B * 0.5f * drop * gs, false);
 }
 
 int CDTQ_JiSuan_FuBi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop) {
-  const int t = m->m_nJiChuLeiXing;
-  if (t == 4 || t == 1 || t == 2) {
-    if (m_pFile) fprintf_stored(m_pFile, "(三) 地基应力及偏心距验算\n");
-    return t == 4 ? DiJi_MaoZhuang(m) : DiJi_JiChu(m, n);
-  }
-  const bool fill = t == 3;
-  if (m_pFile)
-    fprintf_stored(m_pFile, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
-                                 : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
-  int ok = DiJi_QingXie(m, n, drop);
-  if (fill && m_strError.IsEmpty()) {
-    const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-    float p, pa;
-    const int holds = Murus_HuanTianTu_YanSuan(*this, m, m_pFile, m_fN[k], m_fQiangDi_X2, m_fQiangDi_Y2,
-                                               m_fQiangDi_X2 + m_fQiangDi_B, m_fQiangDi_Y2 - drop, p, pa);
-    m_fRongXu_HuanTian[k] = pa;
-    ok = ok && holds;
-  }
-  return ok;
+  if (m_pFile) fprintf_stored(m_pFile, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+  return DiJi_QingXie(m, n, drop);
 }
 
 #define QT_CLASS CDTQ_JiSuan_FuBi
