@@ -1575,6 +1575,37 @@ TEST(SlipLoads, ABuildingSlopesLoadsWeighAsEntered) {
   }
 }
 
+// The slope line, and with it its loads, starts where the slope leaves the wall: at the back's top
+// corner, short of it on the top by the entered distance, or down the back at the entered depth.
+// A slice under the place the load then has carries it; were the start taken elsewhere the slice
+// would miss it.
+TEST(SlipLoads, TheSlopeLinesLoadsStartWhereTheSlopeLeavesTheWall) {
+  struct Case {
+    const char* name;
+    int onBack;
+    float distance, depth;
+  } cases[] = {{"at the back's top corner", 0, 0, 0},
+               {"on the top short of the back", 0, 1.2f, 0},
+               {"down the back", 1, 0, 2}};
+  for (const Case& c : cases) {
+    Ground g({-50, 50}, {0, 0}, {18, 10, 25});
+    // A wall high above the ground, its back's top corner at x = 3.
+    g.wallX = {2.5f, 3, 3, 2.5f}, g.wallY = {1000, 1000, 999, 999};
+    g.m_bPoQiQiangBei = c.onBack, g.m_fPoQiShiJuLi = c.distance, g.m_fPoQiShenDu = c.depth;
+    const float start = c.onBack ? 3 + g.Get_X0Po(c.depth) : 3 - c.distance;
+    // The back leans, so the depth moves the start well off the corner.
+    if (c.onBack) ASSERT_GT(std::fabs(g.Get_X0Po(c.depth)), 0.3f);
+    CDTQ_ZTWD z(&g);
+    // The slice from start + 1.1 to start + 1.3 on a circle about (start, 10), radius 12.
+    const float xc = start, yc = 10, R = 12;
+    auto angle = [&](float x) { return 2 * 3.1415927f - std::acos((x - xc) / R); };
+    const float t1 = angle(start + 1.1f), t2 = angle(start + 1.3f);
+    const float bare = z.Get_TuTiao_W(xc, yc, R, t1, t2);
+    SlopeLoad(g, 1, 0.5f, 20);  // 20 kPa from 1 m to 1.5 m along the slope line
+    EXPECT_NEAR(z.Get_TuTiao_W(xc, yc, R, t1, t2) - bare, 20 * 0.2f, 1e-3f) << c.name;
+  }
+}
+
 // The calculation sketch draws the given circle in its own millimetres, where its axes and the
 // anchors are.
 TEST(SlipDrawing, TheSketchDrawsTheGivenCircleAtItsOwnScale) {
