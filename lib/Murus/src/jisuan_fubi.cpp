@@ -112,8 +112,7 @@ int CDTQ_JiSuan_FuBi::Get_Force_DiZhen(CDTQ_FuBi* m, float h, float& Es, float& 
   Get_JiSuanCanShu(&c, A, W, xw, yw, Ajc, Wjc, xjc, yjc, xh, yh, xt, yt);
   Murus_DiZhenXiang t;
   // The mass stands where it does in the whole wall: its height is measured from the wall's base.
-  Es = h > 0 ? Murus_DiZhenLi(&c, W, xw, yw, m_fWtu, m_fXtu, m_fYtu, m->m_fH, xs, ys, &t)
-             : DiZhenLi_JiChu(&c, W, xw, yw, m_fWtu, m_fXtu, m_fYtu, m->m_fH, xs, ys, &t, &Wjc);
+  Es = Murus_DiZhenLi(&c, W, xw, yw, m_fWtu, m_fXtu, m_fYtu, m->m_fH, xs, ys, &t);
   // The engineer who switches the seismic trace on follows each force from its factors.
   if (m->m_nDiZhenKaiGuan && t.G > 0)
     tell_error1(1,
@@ -238,7 +237,6 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   Set_QiangTi(m);
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
-  Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
     Get_Force_Shui(m, m_ShuiMian[kPx], m_ShuiMian[kPy], m_ShuiMian[kXp], m_ShuiMian[kYp], m_ShuiBei[kPx],
@@ -321,7 +319,7 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
     float Esy, xs, ys;
     Get_Force_DiZhen(m, -1.0f, m_fDiZhen_Px, Esy, xs, ys);
     m_fDiZhen_Xp = xs, m_fDiZhen_Yp = ys;
-    if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fDiZhen_Px, -ys);
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -ys);
     if (!m_bZH_DiZhen) m_fDiZhen_Px = 0;
   }
   // The added forces join the base resultant.
@@ -388,6 +386,8 @@ int CDTQ_JiSuan_FuBi::QingFu_YanSuan(CDTQ_FuBi* m) {
   LiXi_JiSuan(m, nullptr);
   return QingFu_JiChuLeiXing(m);
 }
+
+int CDTQ_JiSuan_FuBi::QingFu_JiChuLeiXing(CDTQ_Base* m) { return QingFu_Common(m); }
 
 int CDTQ_JiSuan_FuBi::DiJi_YanSuan(CDTQ_FuBi* m) {
   LiXi_JiSuan(m, nullptr);
@@ -970,10 +970,6 @@ int CDTQ_JiSuan_FuBi::QingFu_Common(CDTQ_Base* m) {
   const QuanTuYa Th = Get_QuanTuYa();
   FILE* f = m_pFile;
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zt = m_fX_Tu - m_fQiangDi_X2;
-  // On a slab or on steps the wall turns about the block's toe, dx in front of and dy below its own.
-  const int t = m->m_nJiChuLeiXing;
-  const bool block = m_Jc.A > 0;
-  const float dx = m_Jc.dx, dy = m_Jc.dy;
   if (f) {
     if (m_bQingFu_ZwOnly) {
       fprintf_stored(f, "    相对于墙趾,墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -985,31 +981,21 @@ int CDTQ_JiSuan_FuBi::QingFu_Common(CDTQ_Base* m) {
       fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Th.Zx);
       fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Th.Zy);
     }
-    if (!block) {
-      fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
-    } else {
-      fprintf_stored(f, t == 1 ? "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n"
-                               : "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
-      fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
-      fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_Jc.xj);
-    }
+    fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
-  // The steps are held down by their anchors into the rock.
-  const float Mmao = block && t == 2 ? Murus_TaiJie_Mmao(*m, f, m_fQiangDi_B, dx, dy) : 0.0f;
-  const float Ms =
-      (Zw + dx) * m_fQiangShen_W + (Zt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + m_Jc.xj) * m_Jc.W;
-  float Mr = Ms + (Th.Zx + dx) * Th.Ey + Mmao, Mo = (Th.Zy + dy) * Th.Ex;
-  float ER = 0.8f * Ms + m_fFX_TuYaLi * Th.Ey * (Th.Zx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
+  const float Ms = Zw * m_fQiangShen_W + Zt * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
+  float Mr = Ms + Th.Zx * Th.Ey, Mo = Th.Zy * Th.Ex;
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * Th.Ey * Th.Zx, ET = m_fFX_TuYaLi * Mo;
   // A moment at the top overturns or holds the wall by its sign.
-  Mo += m_fDiZhen_Px * (DiZhen_Zs() + dy), ET += m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
+  Mo += m_fDiZhen_Px * DiZhen_Zs(), ET += m_fFX_DiZhen * m_fDiZhen_Px * DiZhen_Zs();
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   // Each water component on the side its moment turns the wall.
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float gx = i == 2 ? FX_DiShui_Px(m) : m_fFX_ShuiYaLi, gy = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const auto& [v, g] : {std::pair{w[kPx] * (w[kYp] - m_fQiangDi_Y2 + dy), gx},
-                               std::pair{-w[kPy] * (w[kXp] - m_fQiangDi_X2 + dx), gy}}) {
+    for (const auto& [v, g] : {std::pair{w[kPx] * (w[kYp] - m_fQiangDi_Y2), gx},
+                               std::pair{-w[kPy] * (w[kXp] - m_fQiangDi_X2), gy}}) {
       if (v > 0) Mr += v, ER += g * v;
       else Mo -= v, ET -= g * v;
     }
@@ -1111,7 +1097,7 @@ int CDTQ_JiSuan_FuBi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, 
   float T2 = Th.Ex + m_fDiZhen_Px - ShuiPx(), R2 = (G + Th.Ey + Ws - ShuiPy()) * mu2;
   murus::calc::SlideWithAdded(ad, mu2, T2, R2);
   if (f) {
-    fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "    换填土摩擦系数 = %.3f\n" : "    地基土摩擦系数 = %.3f\n", mu2);
+    fprintf_stored(f, "    地基土摩擦系数 = %.3f\n", mu2);
     // The forces' line is closed before the verdict's.
     fprintf_stored(f, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T2, R2);
   }
@@ -1158,9 +1144,7 @@ Murus_WenDingZuHe CDTQ_JiSuan_FuBi::WenDingZuHe(CDTQ_Base* m, float n, bool slid
   d.n = m_nGK, d.names = m_strGK;
   d.T = m_fHuaYi_ZuHe[0], d.R = m_fHuaYi_ZuHe[1], d.Kc = m_fHuaYi_ZuHe[2], d.HuaYiFC = m_fHuaYiFC;
   d.Mo = m_fQingFu_ZuHe[0], d.Mr = m_fQingFu_ZuHe[1], d.K0 = m_fQingFu_ZuHe[2], d.QingFuFC = m_fQingFuFC;
-  // Every wall on a replaced fill has the soil under it checked in each combination: a failure
-  // there must not vanish from the closing part.
-  d.eRatio = m_fE_XiShu, d.paHuanTian = m_fRongXu_HuanTian;
+  d.eRatio = m_fE_XiShu;
   // The level plane through the foundation soil under an inclined base slides where no key holds
   // the wall, whatever the foundation.
   const bool soilPlane = !m->m_bTuSun && std::fabs(n) > 0.00001f;

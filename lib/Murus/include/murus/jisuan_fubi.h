@@ -52,7 +52,6 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan {
   struct QuanTuYa {
     float Ea = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
   };
-  // Each wall type answers with its own: QuanTuYa Get_QuanTuYa() const.
   float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
   // A wall whose thrust has several parts below a shelf names only the weight's lever when it turns
   // and when a given key holds it.
@@ -60,8 +59,9 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan {
   // The seismic force of the combination and its point are the core's; the point's height above
   // the toe is the lever of its moment.
   float DiZhen_Zs() const { return m_fDiZhen_Yp - m_fQiangDi_Y2; }
-  Murus_JiChuTi m_Jc;       // slab or steps under the base, its weight as the case counts it (zero without)
-  Murus_DiBanZuHe m_DiBan;  // the slab, per combination
+  // Nothing stands under the toe and heel plates: the block the shared sliding course adds to the
+  // wall's weight stays empty.
+  Murus_JiChuTi m_Jc;
   // The added forces together: toward the face, down (kN) and their holding moment about the toe (kN-m).
   float m_fFj_X = 0, m_fFj_Y = 0, m_fFj_M = 0;
   void Set_FuJiaLi(CDTQ_Base* m);
@@ -107,21 +107,6 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan {
   int HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET);
   void NegativeSliding(const CDTQ_Base* m, FILE* f);
   int QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float ER, float ET);
-  // The same on anchor piles: the anchors' shear in sliding, their pull-out and the cap's toe in
-  // overturning, the eccentricity on the cap alone for the base.
-  int HuaYi_MaoZhuang(CDTQ_Base* m, float mu);
-  int QingFu_MaoZhuang(CDTQ_Base* m);
-  int DiJi_MaoZhuang(CDTQ_Base* m);
-  // The block under a base m_fQiangDi_B wide at the slope n (none off a slab or steps); factor: how the
-  // case counts its weight.
-  void Set_JiChu(CDTQ_Base* m, float n, float factor);
-  // The seismic force of the body W at (xw, yw) with the soil Wtu at (xtu, ytu) moving with it, the
-  // base Ht below the top: a slab under the base shakes with the wall it carries. 0 without earthquake.
-  // terms, when given, receive the factors of the force and the weight of the slab in Wjc.
-  float DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
-                       float& ys, Murus_DiZhenXiang* terms = nullptr, float* Wjc = nullptr) const;
-  // Steps cut into rock: the wall is not checked for sliding on them.
-  int HuaYi_TaiJie(CDTQ_Base* m);
   // The checks of the wall on its own toe and heel plates (the run clears any other foundation
   // the item names) for a base m_fQiangDi_B wide at the slope n whose heel lies drop below the toe.
   // Sliding: a given key decides it; else the wall slides on the base and, under an inclined base,
@@ -130,8 +115,6 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan {
   int QingFu_JiChuLeiXing(CDTQ_Base* m);
   // "(三)" with its heading, on natural ground.
   int DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop);
-  // The eccentricity alone of a base B wide whose load goes to rock or piles (N, M about its toe).
-  int DiJi_PianXin(CDTQ_Base* m, float B, float N, float M);
   // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
   // is not limited by the eccentricity rule.
   int DiJi_Common(CDTQ_Base* m, int behindFree);

@@ -35,7 +35,6 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan {
   struct QuanTuYa {
     float Ea = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
   };
-  // Each wall type answers with its own: QuanTuYa Get_QuanTuYa() const.
   float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
   // A wall whose thrust has several parts below a shelf names only the weight's lever when it turns
   // and when a given key holds it.
