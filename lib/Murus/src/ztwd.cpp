@@ -356,7 +356,6 @@ void SplitAtLevel(CSlipcalTuCeng* col, int& n, float top, float level) {
 }  // namespace
 
 int CDTQ_ZTWD::Form_TuZhu(float x, float y) {
-  if (m_bTuZhuX && m_fTuZhuX == x) return 1;
   int nd = 0, nt = 0;
   m_pDTQ->Form_TuZhu_ZTWD(x, nd, m_DiJiTu, nt, m_TuZhu);
   nd = std::clamp(nd, 0, kMaxTuZhu), nt = std::clamp(nt, 0, kMaxTuZhu);
@@ -373,7 +372,6 @@ int CDTQ_ZTWD::Form_TuZhu(float x, float y) {
       }
   m_nDiJiTuNum = nd, m_nTuZhuNum = nt;
   Form_TuZhu_Shui(x, y);
-  m_fTuZhuX = x, m_bTuZhuX = true;
   return 1;
 }
 
@@ -579,8 +577,6 @@ void CDTQ_ZTWD_Base::AddToSums(float W, float b, float xm, float ym, float gama)
 }
 
 int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
-  // The fill-layer fix-up below may change what the model's columns hold.
-  m_bTuZhuX = false;
   // 1. The outline as the wall gives it, for every circle afresh.
   {
     std::vector<float> gx(kMaxPt), gy(kMaxPt);

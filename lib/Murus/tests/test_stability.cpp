@@ -1594,7 +1594,9 @@ TEST(SlipLoads, TheSlopeLinesLoadsStartWhereTheSlopeLeavesTheWall) {
     g.m_bPoQiQiangBei = c.onBack, g.m_fPoQiShiJuLi = c.distance, g.m_fPoQiShenDu = c.depth;
     const float start = c.onBack ? 3 + g.Get_X0Po(c.depth) : 3 - c.distance;
     // The back leans, so the depth moves the start well off the corner.
-    if (c.onBack) ASSERT_GT(std::fabs(g.Get_X0Po(c.depth)), 0.3f);
+    if (c.onBack) {
+      ASSERT_GT(std::fabs(g.Get_X0Po(c.depth)), 0.3f);
+    }
     CDTQ_ZTWD z(&g);
     // The slice from start + 1.1 to start + 1.3 on a circle about (start, 10), radius 12.
     const float xc = start, yc = 10, R = 12;

@@ -298,8 +298,5 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   // building slope's foundation layers).
   std::vector<float> FillLayers();
   std::vector<float> FoundationLayers();
-  // The columns are formed again only for another x (they depend on x alone).
-  bool m_bTuZhuX = false;
-  float m_fTuZhuX = 0;
   bool CutsWall(float xc, float yc, float R) const;
 };
