@@ -27,6 +27,12 @@ constexpr float kPi = 3.1415927f;
 bool IsXuanBiLei(int type) {
   return type == DTQ_XUANBI || type == DTQ_FUBI || type == DTQ_XUANBI_ZP || type == DTQ_FUBI_ZP;
 }
+// The wall body as a closed polygon, the model's corners in its order, as the model gives them now.
+struct Corners {
+  float x[100], y[100];
+  int n;
+  explicit Corners(CDTQ_Base& m) : n(std::clamp(m.GetQiangJiaoDian(x, y), 0, 100)) {}
+};
 }  // namespace
 
 CDTQ_ZTWD::CDTQ_ZTWD(CDTQ_Base* m) {
@@ -45,10 +51,7 @@ CDTQ_ZTWD::CDTQ_ZTWD(CDTQ_Base* m) {
 }
 
 int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
-  float x[100], y[100];
-  const int n = std::clamp(m.GetQiangJiaoDian(x, y), 0, 100);
-  if (n < 3) return 0;
-  m_WallX.assign(x, x + n), m_WallY.assign(y, y + n);
+  if (Corners(m).n < 3) return 0;
   m_fDiJi_ToeX = m.m_fZhiX, m_fDiJi_ToeY = m.m_fZhiY, m_fDiJi_HeelX = m.m_fZhongX, m_fDiJi_HeelY = m.m_fZhongY;
   m_fDiJi_Tan = std::tan(m.m_fHengPoJiao * kPi / 180);
   m_bDiJiMid = m.m_nType == DTQ_ZHUANGBAN || (m.m_nType >= 13 && m.m_nType <= 15);
@@ -240,11 +243,12 @@ float CDTQ_ZTWD::Get_JinRunXian_Y(float x) {
 
 int CDTQ_ZTWD::Get_ShuiWeiJiaoDian(float level, int side, float& xOut) {
   xOut = 0;
-  const int n = static_cast<int>(m_WallX.size());
+  const Corners w(*m_pDTQ);
+  const int n = w.n;
   if (n < 3) return 0;
   constexpr float e = 0.00001f;
-  if (level >= m_WallY[0] - e) {
-    xOut = side == 0 ? m_WallX[0] : m_WallX[1];
+  if (level >= w.y[0] - e) {
+    xOut = side == 0 ? w.x[0] : w.x[1];
     return 1;
   }
   if (level < std::min(m_fDiJi_ToeY, m_fDiJi_HeelY) - e) return 0;
@@ -253,7 +257,7 @@ int CDTQ_ZTWD::Get_ShuiWeiJiaoDian(float level, int side, float& xOut) {
   // before it, so a level meets each face where that face stands.
   int k = 0;
   for (int i = 0; i < n; ++i)
-    if (std::fabs(m_WallX[i] - m_fDiJi_ToeX) < e && std::fabs(m_WallY[i] - m_fDiJi_ToeY) < e) {
+    if (std::fabs(w.x[i] - m_fDiJi_ToeX) < e && std::fabs(w.y[i] - m_fDiJi_ToeY) < e) {
       k = i;
       break;
     }
@@ -262,11 +266,11 @@ int CDTQ_ZTWD::Get_ShuiWeiJiaoDian(float level, int side, float& xOut) {
   float best = 0;
   for (int i = 0; i < n; ++i) {
     const int j = (i + 1) % n;
-    const float y1 = m_WallY[i], y2 = m_WallY[j], dy = y2 - y1;
+    const float y1 = w.y[i], y2 = w.y[j], dy = y2 - y1;
     if (side == 0 ? (i < k - 1 || dy < e) : (i > k - 1 || dy > -e)) continue;
     const bool across = (y1 <= level + e && level - e <= y2) || (y2 <= level + e && level - e <= y1);
     if (!across || std::fabs(dy) <= e) continue;
-    const float x = m_WallX[i] + (level - y1) * (m_WallX[j] - m_WallX[i]) / dy;
+    const float x = w.x[i] + (level - y1) * (w.x[j] - w.x[i]) / dy;
     if (!found || (side == 0 ? x > best : x < best)) best = x;
     found = true;
   }
@@ -276,11 +280,12 @@ int CDTQ_ZTWD::Get_ShuiWeiJiaoDian(float level, int side, float& xOut) {
 
 int CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float& x, float& y, int side) {
   const float level = side == 0 ? m_fShuiWei_Qian : m_fShuiWei_Hou;
-  const int n = static_cast<int>(m_WallX.size());
+  const Corners w(*m_pDTQ);
+  const int n = w.n;
   std::vector<float> xs;
   for (int i = 0; i < n && n > 2; ++i) {
     const int j = (i + 1) % n;
-    const float x1 = m_WallX[i], y1 = m_WallY[i], x2 = m_WallX[j], y2 = m_WallY[j];
+    const float x1 = w.x[i], y1 = w.y[i], x2 = w.x[j], y2 = w.y[j];
     if (std::fabs(y1 - level) < 0.00001f && std::fabs(y2 - level) < 0.00001f) {
       // An edge on the level: its left end for the front level, its right end for the back one.
       xs.push_back(side == 0 ? std::min(x1, x2) : std::max(x1, x2));
@@ -444,7 +449,8 @@ float CDTQ_ZTWD::Get_Fai(float x, float y) {
 }
 
 bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
-  const size_t n = m_WallX.size();
+  const Corners w(*m_pDTQ);
+  const size_t n = static_cast<size_t>(w.n);
   if (n < 3) return false;
   // Only the lower half of the circle bounds a slip body. A crossing at a corner of its edge does
   // not count: a circle that only touches the wall at corners (the toe, the heel) slides past it.
@@ -452,11 +458,11 @@ bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   for (size_t i = 0; i < n; ++i) {
     const size_t j = (i + 1) % n;
     float p[2][2];
-    const int k = JH_GetInterPoint_LineSection_Arc(m_WallX[i], m_WallY[i], m_WallX[j], m_WallY[j], xc, yc, R, kPi,
+    const int k = JH_GetInterPoint_LineSection_Arc(w.x[i], w.y[i], w.x[j], w.y[j], xc, yc, R, kPi,
                                                    2 * kPi, p[0][0], p[0][1], p[1][0], p[1][1], 0.00001f);
     for (int q = 0; q < std::min(k, 2); ++q) {
       auto at = [&](size_t c) {
-        return std::fabs(p[q][0] - m_WallX[c]) < 0.001f && std::fabs(p[q][1] - m_WallY[c]) < 0.001f;
+        return std::fabs(p[q][0] - w.x[c]) < 0.001f && std::fabs(p[q][1] - w.y[c]) < 0.001f;
       };
       if (!at(i) && !at(j)) ++through;
     }
@@ -501,9 +507,9 @@ float CDTQ_ZTWD::Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) {
   // The slope line's loads start where the slope leaves the wall: on the top short of the back,
   // or on the back below the top; a ground without a wall starts its slope line at the origin.
   float slopeX = 0;
-  if (m_WallX.size() >= 2) {
+  if (const Corners w(*m_pDTQ); w.n >= 2) {
     CDTQ_Base& m = *m_pDTQ;
-    slopeX = m_WallX[1];
+    slopeX = w.x[1];
     if (m.m_bPoQiQiangBei && m.m_fPoQiShenDu > 0.0001f) slopeX += m.Get_X0Po(m.m_fPoQiShenDu);
     else if (!m.m_bPoQiQiangBei && m.m_fPoQiShiJuLi > 0.0001f) slopeX = std::max(slopeX - m.m_fPoQiShiJuLi, 0.001f);
   }
@@ -585,11 +591,12 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
   }
   auto cross = [&](float x1, float y1, float x2, float y2) { Add_YuanJiaoDian(x1, y1, x2, y2, xc, yc, R); };
   // 2. Wall corners; 3. where the lower arc meets the wall edges.
-  const int nw = static_cast<int>(m_WallX.size());
-  for (int i = 0; i < nw; ++i) Add_YuanJiaoDian(m_WallX[i]);
+  const Corners w(*m_pDTQ);
+  const int nw = w.n;
+  for (int i = 0; i < nw; ++i) Add_YuanJiaoDian(w.x[i]);
   for (int i = 0; i < nw; ++i) {
     const int j = (i + 1) % nw;
-    cross(m_WallX[i], m_WallY[i], m_WallX[j], m_WallY[j]);
+    cross(w.x[i], w.y[i], w.x[j], w.y[j]);
   }
   // 4. The level of the toe in front of a toe whose burial is switched on; 5. the cross slope from
   // the heel.
@@ -601,7 +608,7 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
   float baseY = m_fDiJi_HeelY;
   if (auto* zb = dynamic_cast<const CDTQ_ZhuangBan*>(m_pDTQ); zb && m_pDTQ->m_nType == DTQ_ZHUANGBAN)
     baseY = -(zb->m_fZhuangChang - zb->m_fQianRuShenDu);
-  const float x0 = std::min(nw ? m_WallX[0] : 1000.0f, m_fDiJi_ToeX);
+  const float x0 = std::min(nw ? w.x[0] : 1000.0f, m_fDiJi_ToeX);
   const std::vector<float> layers = FillLayers();
   float y = 0;
   for (size_t i = 0; i < layers.size(); ++i) {

@@ -279,8 +279,6 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   float XQian();
   float XHou();
 
-  // The wall body as a closed polygon, the model's corners in its order.
-  std::vector<float> m_WallX, m_WallY;
   // The foundation line: the toe level in front of the toe, the base between toe and heel (or a
   // level at m_fDiJiMid), the cross slope behind the heel.
   float m_fDiJi_ToeX = 0, m_fDiJi_ToeY = 0, m_fDiJi_HeelX = 0, m_fDiJi_HeelY = 0, m_fDiJi_Tan = 0;
