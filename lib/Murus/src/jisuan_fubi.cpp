@@ -829,7 +829,7 @@ int CDTQ_JiSuan_FuBi::Out_Result_Worst_QingFu(FILE* fp) {
 }
 
 int CDTQ_JiSuan_FuBi::Out_Result_Worst_DiJi(FILE* fp) {
-  return Out_Worst_DiJi(m_pFuBi, fp, false);
+  return Out_Worst_DiJi(m_pFuBi, fp);
 }
 
 int CDTQ_JiSuan_FuBi::Out_Result_Worst(FILE* fp) {
@@ -1059,6 +1059,29 @@ int CDTQ_JiSuan_FuBi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, fl
   return okE && okC;
 }
 
+int CDTQ_JiSuan_FuBi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
+  const QuanTuYa Th = Get_QuanTuYa();
+  FILE* f = m_pFile;
+  if (f && !muWritten) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
+  const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2;
+  // The friction is that of the whole normal force: an added load holds down a wall the water
+  // lifts before any resistance is left; only the sum is kept from going below nothing.
+  float R = (G + Th.Ey - ShuiPy()) * mu, T = Th.Ex + m_fDiZhen_Px - ShuiPx_PingHua(m);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
+  murus::calc::SlideWithAdded(a, mu, T, R);
+  const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float ER =
+      (m_fFX_TuYaLi * Th.Ey + 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + a.Yd) * mu;
+  const float ET = m_fFX_TuYaLi * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px - ShuiPx_PingHua_SheJi(m) + a.Xd;
+  return HuaYi_Result(m, T, R, ER, ET);
+}
+
+int CDTQ_JiSuan_FuBi::Out_Worst_DiJi(CDTQ_Base* m, FILE* fp) {
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!fp || !m || !Check_GongKuangShu(n)) return 0;
+  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, nullptr);
+}
+
 int CDTQ_JiSuan_FuBi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws, bool muWritten) {
   const QuanTuYa Th = Get_QuanTuYa();
   if (std::fabs(n) <= 1e-5f) return HuaYi_Common(m, mu, muWritten);
@@ -1067,7 +1090,7 @@ int CDTQ_JiSuan_FuBi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, 
   // An inclined base: forces normal to and along it.
   if (f && !muWritten) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float a0 = std::atan(n), c = std::cos(a0), s = std::sin(a0);
-  const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   const float N = G - ShuiPy() + ad.Y, Nd = 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + ad.Yd;
   const float Hx = Th.Ex + m_fDiZhen_Px - ShuiPx() + ad.X;

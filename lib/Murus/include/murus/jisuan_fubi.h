@@ -59,9 +59,6 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan {
   // The seismic force of the combination and its point are the core's; the point's height above
   // the toe is the lever of its moment.
   float DiZhen_Zs() const { return m_fDiZhen_Yp - m_fQiangDi_Y2; }
-  // Nothing stands under the toe and heel plates: the block the shared sliding course adds to the
-  // wall's weight stays empty.
-  Murus_JiChuTi m_Jc;
   // The added forces together: toward the face, down (kN) and their holding moment about the toe (kN-m).
   float m_fFj_X = 0, m_fFj_Y = 0, m_fFj_M = 0;
   void Set_FuJiaLi(CDTQ_Base* m);
@@ -78,7 +75,6 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan {
   int m_bHuaYi_GK[kMaxGK] = {};  // sliding and the key's strength both held
   int m_bAllOK = 0;  // every combination passed every check of the last calculation
   float m_fE_XiShu[kMaxGK] = {};  // the allowed base eccentricity as a fraction of the width
-  float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
   // The soil plane under an inclined base: the core's soil-layer rows.
   int m_bTuCeng_HuaYi = 0;  // some combination checked that plane
   // "各组合最不利结果": the governing combination of sliding, overturning and the base; n the
@@ -87,10 +83,8 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan {
   int Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n = 0, bool slidingOnly = false);
   // What those read of the combinations for the wall m on a base of slope n.
   Murus_WenDingZuHe WenDingZuHe(CDTQ_Base* m, float n = 0, bool slidingOnly = false);
-  // The base part of the closing summary over the combinations calculated; with replacedFill the
-  // soil under a replaced fill besides, on its allowance (the shelf walls' summary has it, the
-  // semi-gravity and counterfort walls' leaves it to each combination's own check).
-  int Out_Worst_DiJi(CDTQ_Base* m, FILE* fp, bool replacedFill);
+  // The base part of the closing summary over the combinations calculated.
+  int Out_Worst_DiJi(CDTQ_Base* m, FILE* fp);
 
   // Sliding on a level base with friction mu (the highway stability equation besides).
   int HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten = false);
