@@ -33,6 +33,10 @@ struct Corners {
   int n;
   explicit Corners(CDTQ_Base& m) : n(std::clamp(m.GetQiangJiaoDian(x, y), 0, 100)) {}
 };
+// The front and back water levels in the wall's coordinates (elevation less the wall-top
+// elevation), as the model has them now; -10000 without water.
+float FrontLevel(const CDTQ_Base& m) { return m.IsJinShui() ? murus::ShuiWei_Wai(m) : -10000; }
+float BackLevel(const CDTQ_Base& m) { return m.IsJinShui() ? murus::ShuiWei_Nei(m) : -10000; }
 }  // namespace
 
 CDTQ_ZTWD::CDTQ_ZTWD(CDTQ_Base* m) {
@@ -78,9 +82,6 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
       Add_JinDai(a[i], b[i], c[i], d[i], std::max(free, 0.0f));
     }
   }
-  const bool wet = m.IsJinShui();
-  m_fShuiWei_Qian = wet ? murus::ShuiWei_Wai(m) : -10000;
-  m_fShuiWei_Hou = wet ? murus::ShuiWei_Nei(m) : -10000;
   // The soil that buries the toe of a cantilever-type wall is foundation soil, not front fill.
   const bool cantilever = IsXuanBiLei(m.m_nType);
   m_bMaiShen = m.m_bMaiShen && m.m_fMaiShen > 0 &&
@@ -218,17 +219,17 @@ int CDTQ_ZTWD::IsJinShui() const { return m_pDTQ->IsJinShui() ? 1 : 0; }
 
 float CDTQ_ZTWD::XQian() {
   float x = 0;
-  return Get_ShuiWeiJiaoDian(m_fShuiWei_Qian, 0, x) ? x : m_fDiJi_ToeX;
+  return Get_ShuiWeiJiaoDian(FrontLevel(*m_pDTQ), 0, x) ? x : m_fDiJi_ToeX;
 }
 
 float CDTQ_ZTWD::XHou() {
   float x = 0;
-  return Get_ShuiWeiJiaoDian(m_fShuiWei_Hou, 1, x) ? x : HeelX();
+  return Get_ShuiWeiJiaoDian(BackLevel(*m_pDTQ), 1, x) ? x : HeelX();
 }
 
 float CDTQ_ZTWD::Get_JinRunXian_Y(float x) {
   if (!IsJinShui()) return -100000;
-  float px[4] = {-1000, 0, 0, 1000}, py[4] = {m_fShuiWei_Qian, 0, 0, m_fShuiWei_Hou};
+  float px[4] = {-1000, 0, 0, 1000}, py[4] = {FrontLevel(*m_pDTQ), 0, 0, BackLevel(*m_pDTQ)};
   Get_ShuiWeiQiangJiaoDian(px[1], py[1], 0);
   Get_ShuiWeiQiangJiaoDian(px[2], py[2], 1);
   // Read off like the ground: the first segment end that matches, 0 off the line.
@@ -279,7 +280,7 @@ int CDTQ_ZTWD::Get_ShuiWeiJiaoDian(float level, int side, float& xOut) {
 }
 
 int CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float& x, float& y, int side) {
-  const float level = side == 0 ? m_fShuiWei_Qian : m_fShuiWei_Hou;
+  const float level = side == 0 ? FrontLevel(*m_pDTQ) : BackLevel(*m_pDTQ);
   const Corners w(*m_pDTQ);
   const int n = w.n;
   std::vector<float> xs;
@@ -383,7 +384,7 @@ int CDTQ_ZTWD::Form_TuZhu(float x, float y) {
 int CDTQ_ZTWD::Form_TuZhu_Shui(float x, float) {
   m_fShuiWeiX = -10000;
   if (!IsJinShui()) return 1;
-  const float xf = XQian(), xb = XHou(), yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
+  const float xf = XQian(), xb = XHou(), yf = FrontLevel(*m_pDTQ), yb = BackLevel(*m_pDTQ);
   float level;
   if (x <= xf) level = yf;
   else if (x >= xb) level = yb;
@@ -523,7 +524,7 @@ float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) 
   const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
   const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
   const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
-  const float xt = m_fDiJi_ToeX, xh = m_fDiJi_HeelX, yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
+  const float xt = m_fDiJi_ToeX, xh = m_fDiJi_HeelX, yf = FrontLevel(*m_pDTQ), yb = BackLevel(*m_pDTQ);
   float level;
   if (std::fabs(xh - xt) < 0.00001f) level = xm <= xt ? yf : yb;
   else if (xm <= xt) level = yf;
@@ -627,7 +628,7 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
   }
   // 8. The water levels, where they meet the wall, and the phreatic line between.
   if (IsJinShui()) {
-    const float yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
+    const float yf = FrontLevel(*m_pDTQ), yb = BackLevel(*m_pDTQ);
     float xf = 0, xb = 0;
     if (Get_ShuiWeiJiaoDian(yf, 0, xf)) {
       // The front crossing stands on the water unless the buried ground in front lies above it.
@@ -719,7 +720,7 @@ int CDTQ_ZTWD::Cal_TuTiao(float xc, float yc, float R, float x1, float x2, float
   // The water held in a slice above the front level bears on its base like the soil's weight.
   auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
   const int n = std::max(1, static_cast<int>(std::ceil((x2 - x1) / m_fTuTiaoKuanDu)));
-  const float b = (x2 - x1) / n, yf = m_fShuiWei_Qian;
+  const float b = (x2 - x1) / n, yf = FrontLevel(*m_pDTQ);
   for (int i = 0; i < n; ++i) {
     const float u = x1 + i * b;
     float a1, a2;

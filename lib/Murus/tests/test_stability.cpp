@@ -549,7 +549,7 @@ TEST(SlipLayers, ASliceWeighsTheMeanOfItsEdgeColumnsOverItsWidth) {
       for (auto& l : g.fillLayers) l.s.gamaF = l.s.gama - 7;
     }
     CDTQ_ZTWD z(&g);
-    if (k.wet) z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = -1;
+    if (k.wet) g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = g.m_fShuiWei_Nei = -1;
     z.m_bJianZhuBianPo = k.slope;
     if (k.load) SlopeLoad(g, 1.5f, 1.5f, 20);
     const double down = 1.5 * std::acos(-1.0);
@@ -805,7 +805,7 @@ TEST(SoilColumns, ThePhreaticLevelSplitsTheRecordAcrossIt) {
     g.line = 0, g.m_nHuanJing = 1;
     for (auto& l : g.dijiLayers) l.s.gamaF = l.s.gama - 7;  // saturated = unit weight + 3
     CDTQ_ZTWD z(&g);
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = k.level;
+    z.m_bShuiWei = 1, g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = g.m_fShuiWei_Nei = k.level;
     z.Form_TuZhu(5, -1);
     EXPECT_FLOAT_EQ(z.m_fShuiWeiX, k.level);
     ASSERT_EQ(z.m_nDiJiTuNum, k.records) << k.level;
@@ -1008,7 +1008,7 @@ TEST(SlipWater, StillWaterOverTheWholeSlopeLeavesTheBuoyantWeight) {
     Ground w = WetSlope(9), d = Slope();
     d.fill.gama = d.diji.gama = 9;
     CDTQ_ZTWD wet(&w), dry(&d);
-    wet.m_bShuiWei = 1, wet.m_fShuiWei_Qian = wet.m_fShuiWei_Hou = 2;
+    wet.m_bShuiWei = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = w.m_fShuiWei_Nei = 2;
     wet.m_nFangFa = dry.m_nFangFa = method;
     for (const float R : {8.0f, 11.0f}) EXPECT_NEAR(wet.Cal_AnQuanXiShu(-3, 6, R), dry.Cal_AnQuanXiShu(-3, 6, R), 1e-4);
   }
@@ -1016,7 +1016,7 @@ TEST(SlipWater, StillWaterOverTheWholeSlopeLeavesTheBuoyantWeight) {
   Ground w = WetSlope(9), d = Slope();
   w.diji.gamaF = -1;
   CDTQ_ZTWD low(&w), dry(&d);
-  low.m_bShuiWei = 1, low.m_fShuiWei_Qian = low.m_fShuiWei_Hou = -20;
+  low.m_bShuiWei = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = w.m_fShuiWei_Nei = -20;
   EXPECT_FLOAT_EQ(low.Cal_AnQuanXiShu(-3, 6, 10), dry.Cal_AnQuanXiShu(-3, 6, 10));
   EXPECT_FLOAT_EQ(dry.Get_JinRunXian_Y(0), -100000);
 }
@@ -1028,7 +1028,7 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
   for (const int held : {1, 0}) {
     Ground g = WetSlope(10);  // γsat 20
     CDTQ_ZTWD z(&g);
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0;
+    z.m_bShuiWei = 1, g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = -6, g.m_fShuiWei_Nei = 0;
     z.m_bShuiZhong = held;
     const float xc = -3, yc = 6, R = 11;
     const double K = z.Cal_AnQuanXiShu(xc, yc, R);
@@ -1072,7 +1072,7 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
     EXPECT_NEAR(bishop.Cal_AnQuanXiShu(xc, yc, R), Kb, 0.01 * Kb) << held;
     // With the seepage carried, lowering the back level drains the slope and raises the factor.
     if (!held) continue;
-    z.m_fShuiWei_Hou = -6;
+    g.m_fShuiWei_Nei = -6;
     EXPECT_GT(z.Cal_AnQuanXiShu(xc, yc, R), K);
   }
 }
@@ -1083,7 +1083,7 @@ TEST(SlipWater, BuildingSlopeTakesThePoreWaterOffTheFrictionOnly) {
   for (const int method : {0, 1}) {
     Ground g = WetSlope(10);  // γsat 20
     CDTQ_ZTWD z(&g);
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0;
+    z.m_bShuiWei = 1, g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = -6, g.m_fShuiWei_Nei = 0;
     z.m_bJianZhuBianPo = 1;
     z.m_nFangFa = method;
     const float xc = -3, yc = 6, R = 11;
@@ -1433,7 +1433,7 @@ TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
   leaning.wallX = {3, 4, 1, 0}, leaning.wallY = {0, 0, -4, -4};
   leaning.line = -4, leaning.toeX = 0, leaning.heelX = 1, leaning.m_nHuanJing = 1;
   CDTQ_ZTWD z(&leaning);
-  z.m_fShuiWei_Qian = -1, z.m_fShuiWei_Hou = -3.9f;
+  leaning.m_fQiangDingBiaoGao = 0, leaning.m_fShuiWei_Wai = -1, leaning.m_fShuiWei_Nei = -3.9f;
   EXPECT_NEAR(z.XQian(), 2.25f, 1e-5);
   EXPECT_NEAR(z.XHou(), 1.075f, 1e-5);
   int shown = 0;
@@ -1490,7 +1490,7 @@ TEST(StabilityCase, WaterLevelsMeetTheFaceAndTheBackByTheirOwnEdges) {
       {-5, 0, 2.3f},      // below the base: toe and the heel side
   };
   for (const Case& c : cases) {
-    z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = c.level;
+    g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = g.m_fShuiWei_Nei = c.level;
     EXPECT_FLOAT_EQ(z.XQian(), c.front) << c.level;
     EXPECT_FLOAT_EQ(z.XHou(), c.back) << c.level;
   }
@@ -1988,7 +1988,7 @@ TEST(SlipWater, SlicesBreakWhereThePhreaticLineBends) {
     g.wallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
     g.line = -4, g.toeX = -0.4f, g.heelX = 2.3f, g.m_nHuanJing = 1;
     CDTQ_ZTWD z(&g);
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = k.front, z.m_fShuiWei_Hou = k.back;
+    z.m_bShuiWei = 1, g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = k.front, g.m_fShuiWei_Nei = k.back;
     const std::vector<float> b = BreakXs(z, 0.5f, 3, 12);
     EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - k.bend) < 1e-4f; })) << k.front;
   }

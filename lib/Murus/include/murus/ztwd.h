@@ -270,8 +270,6 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   // Weight of the water between the front level and the phreatic line over one slice.
   float Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2);
 
-  // Water in the wall's coordinates (elevation less the wall-top elevation).
-  float m_fShuiWei_Qian = -10000, m_fShuiWei_Hou = -10000;
   // Water stands on the wall (the model's water switch).
   int IsJinShui() const;
   // The crossings of the front and back levels with the wall; the toe and the heel where a level
