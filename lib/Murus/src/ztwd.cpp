@@ -37,6 +37,8 @@ struct Corners {
 // elevation), as the model has them now; -10000 without water.
 float FrontLevel(const CDTQ_Base& m) { return m.IsJinShui() ? murus::ShuiWei_Wai(m) : -10000; }
 float BackLevel(const CDTQ_Base& m) { return m.IsJinShui() ? murus::ShuiWei_Nei(m) : -10000; }
+// The gradient of the ground's cross slope behind the heel.
+float CrossSlope(const CDTQ_Base& m) { return std::tan(m.m_fHengPoJiao * kPi / 180); }
 }  // namespace
 
 CDTQ_ZTWD::CDTQ_ZTWD(CDTQ_Base* m) {
@@ -56,15 +58,6 @@ CDTQ_ZTWD::CDTQ_ZTWD(CDTQ_Base* m) {
 
 int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   if (Corners(m).n < 3) return 0;
-  m_fDiJi_ToeX = m.m_fZhiX, m_fDiJi_ToeY = m.m_fZhiY, m_fDiJi_HeelX = m.m_fZhongX, m_fDiJi_HeelY = m.m_fZhongY;
-  m_fDiJi_Tan = std::tan(m.m_fHengPoJiao * kPi / 180);
-  m_bDiJiMid = m.m_nType == DTQ_ZHUANGBAN || (m.m_nType >= 13 && m.m_nType <= 15);
-  m_fDiJiMid = m_bDiJiMid ? -m.Get_H_Qiang() : 0;
-  // Under a pile-plate wall the foundation begins at the pile's tip: the embedded pile is the
-  // wall's body, not foundation soil.
-  if (auto* zb = dynamic_cast<const CDTQ_ZhuangBan*>(&m); zb && m.m_nType == DTQ_ZHUANGBAN)
-    m_fDiJiMid = -zb->m_fZhuangChang;
-  m_bDiJiHouJia = m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType > 6;
   std::vector<float> gx(kMaxPt), gy(kMaxPt);
   gx.resize(std::clamp(m.Get_PoXian_ZTWD(gx.data(), gy.data()), 0, kMaxPoXianPt)), gy.resize(gx.size());
   Set_PoXian(gx, gy);
@@ -82,14 +75,6 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
       Add_JinDai(a[i], b[i], c[i], d[i], std::max(free, 0.0f));
     }
   }
-  // The soil that buries the toe of a cantilever-type wall is foundation soil, not front fill.
-  const bool cantilever = IsXuanBiLei(m.m_nType);
-  m_bMaiShen = m.m_bMaiShen && m.m_fMaiShen > 0 &&
-               ((m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType <= 6) || (m.m_nBiaoZhun < BZ_JIANZHU && cantilever));
-  m_bToeLine = m.m_bMaiShen && (m.m_nBiaoZhun == BZ_JIANZHU || cantilever);
-  float xm = 0;
-  Get_ShuiWeiJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0, xm);
-  m_fMaiX = m_bMaiShen ? std::max(xm, m.m_fZhiX) : 0;
   return 1;
 }
 
@@ -219,7 +204,7 @@ int CDTQ_ZTWD::IsJinShui() const { return m_pDTQ->IsJinShui() ? 1 : 0; }
 
 float CDTQ_ZTWD::XQian() {
   float x = 0;
-  return Get_ShuiWeiJiaoDian(FrontLevel(*m_pDTQ), 0, x) ? x : m_fDiJi_ToeX;
+  return Get_ShuiWeiJiaoDian(FrontLevel(*m_pDTQ), 0, x) ? x : m_pDTQ->m_fZhiX;
 }
 
 float CDTQ_ZTWD::XHou() {
@@ -252,17 +237,17 @@ int CDTQ_ZTWD::Get_ShuiWeiJiaoDian(float level, int side, float& xOut) {
     xOut = side == 0 ? w.x[0] : w.x[1];
     return 1;
   }
-  if (level < std::min(m_fDiJi_ToeY, m_fDiJi_HeelY) - e) return 0;
+  if (level < std::min(m_pDTQ->m_fZhiY, m_pDTQ->m_fZhongY) - e) return 0;
   // The outline runs from the top face corner along the back and the base to the toe and up the
   // face: the front face is the rising edges from the toe on, the back face the falling edges
   // before it, so a level meets each face where that face stands.
   int k = 0;
   for (int i = 0; i < n; ++i)
-    if (std::fabs(w.x[i] - m_fDiJi_ToeX) < e && std::fabs(w.y[i] - m_fDiJi_ToeY) < e) {
+    if (std::fabs(w.x[i] - m_pDTQ->m_fZhiX) < e && std::fabs(w.y[i] - m_pDTQ->m_fZhiY) < e) {
       k = i;
       break;
     }
-  if (side == 0 && m_fDiJi_HeelY < m_fDiJi_ToeY && level < m_fDiJi_ToeY) --k;
+  if (side == 0 && m_pDTQ->m_fZhongY < m_pDTQ->m_fZhiY && level < m_pDTQ->m_fZhiY) --k;
   bool found = false;
   float best = 0;
   for (int i = 0; i < n; ++i) {
@@ -297,7 +282,7 @@ int CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float& x, float& y, int side) {
   }
   if (xs.empty()) {
     // A level that meets no face stands at the heel, both the front one and the back one.
-    x = HeelX(), y = std::fabs(level) > 1000 ? m_fDiJi_HeelY : level;
+    x = HeelX(), y = std::fabs(level) > 1000 ? m_pDTQ->m_fZhongY : level;
     return 1;
   }
   std::sort(xs.begin(), xs.end());
@@ -320,11 +305,19 @@ float CDTQ_ZTWD::Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) {
 }
 
 float CDTQ_ZTWD::Get_DiJiXian_Y(float x) {
-  if (x < m_fDiJi_ToeX) return m_fDiJi_ToeY;
-  if (x >= m_fDiJi_HeelX) return m_fDiJi_HeelY + m_fDiJi_Tan * (x - m_fDiJi_HeelX);
-  if (m_bDiJiMid) return m_fDiJiMid;
-  const float d = m_fDiJi_HeelX - m_fDiJi_ToeX;
-  return d > 1e-6f ? m_fDiJi_ToeY + (m_fDiJi_HeelY - m_fDiJi_ToeY) * (x - m_fDiJi_ToeX) / d : m_fDiJi_ToeY;
+  CDTQ_Base& m = *m_pDTQ;
+  const float tx = m.m_fZhiX, ty = m.m_fZhiY, hx = m.m_fZhongX, hy = m.m_fZhongY;
+  if (x < tx) return ty;
+  if (x >= hx) return hy + CrossSlope(m) * (x - hx);
+  // Under a pile-plate wall the foundation begins at the pile's tip: the embedded pile is the
+  // wall's body, not foundation soil.
+  if (m.m_nType == DTQ_ZHUANGBAN) {
+    if (auto* zb = dynamic_cast<const CDTQ_ZhuangBan*>(&m)) return -zb->m_fZhuangChang;
+    return -m.Get_H_Qiang();
+  }
+  if (m.m_nType >= 13 && m.m_nType <= 15) return -m.Get_H_Qiang();
+  const float d = hx - tx;
+  return d > 1e-6f ? ty + (hy - ty) * (x - tx) / d : ty;
 }
 
 int CDTQ_ZTWD::Get_DiJiXian_Y(float x, float& y) {
@@ -367,9 +360,17 @@ int CDTQ_ZTWD::Form_TuZhu(float x, float y) {
   nd = std::clamp(nd, 0, kMaxTuZhu), nt = std::clamp(nt, 0, kMaxTuZhu);
   // Behind the heel of a building-slope wall the first foundation layer reaches from the rising
   // line down to its own depth below the toe, so the layers below keep their levels.
-  if (m_bDiJiHouJia && x >= m_fDiJi_HeelX && nd > 0) m_DiJiTu[0].m_fHou += Get_DiJiXian_Y(x) - m_fDiJi_ToeY;
-  // The soil that buries the toe is foundation soil, not fill in front of the wall.
-  if (m_bMaiShen && x < m_fMaiX && nd > 0)
+  CDTQ_Base& m = *m_pDTQ;
+  if (m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType > 6 && x >= m.m_fZhongX && nd > 0)
+    m_DiJiTu[0].m_fHou += Get_DiJiXian_Y(x) - m.m_fZhiY;
+  // The soil that buries the toe of a cantilever-type wall (or of a building slope's) is foundation
+  // soil, not fill in front of the wall, up to where the buried ground meets the face.
+  const bool buried = m.m_bMaiShen && m.m_fMaiShen > 0 &&
+                      ((m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType <= 6) ||
+                       (m.m_nBiaoZhun < BZ_JIANZHU && IsXuanBiLei(m.m_nType)));
+  float xm = 0;
+  if (buried) Get_ShuiWeiJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0, xm);
+  if (buried && x < std::max(xm, m.m_fZhiX) && nd > 0)
     for (int i = 0; i < nt; ++i)
       if (m_TuZhu[i].m_nLeiXing == 3) {
         const float hou = m_TuZhu[i].m_fHou;
@@ -524,7 +525,7 @@ float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) 
   const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
   const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
   const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
-  const float xt = m_fDiJi_ToeX, xh = m_fDiJi_HeelX, yf = FrontLevel(*m_pDTQ), yb = BackLevel(*m_pDTQ);
+  const float xt = m_pDTQ->m_fZhiX, xh = m_pDTQ->m_fZhongX, yf = FrontLevel(*m_pDTQ), yb = BackLevel(*m_pDTQ);
   float level;
   if (std::fabs(xh - xt) < 0.00001f) level = xm <= xt ? yf : yb;
   else if (xm <= xt) level = yf;
@@ -601,15 +602,17 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
   }
   // 4. The level of the toe in front of a toe whose burial is switched on; 5. the cross slope from
   // the heel.
-  if (m_bToeLine) cross(m_fDiJi_ToeX - 1000, m_fDiJi_ToeY, m_fDiJi_ToeX, m_fDiJi_ToeY);
-  const float a = std::atan(m_fDiJi_Tan);
-  cross(m_fDiJi_HeelX, m_fDiJi_HeelY, m_fDiJi_HeelX + 1000 * std::cos(a), m_fDiJi_HeelY + 1000 * std::sin(a));
+  CDTQ_Base& m = *m_pDTQ;
+  if (m.m_bMaiShen && (m.m_nBiaoZhun == BZ_JIANZHU || IsXuanBiLei(m.m_nType)))
+    cross(m.m_fZhiX - 1000, m.m_fZhiY, m.m_fZhiX, m.m_fZhiY);
+  const float a = std::atan(CrossSlope(m));
+  cross(m_pDTQ->m_fZhongX, m_pDTQ->m_fZhongY, m_pDTQ->m_fZhongX + 1000 * std::cos(a), m_pDTQ->m_fZhongY + 1000 * std::sin(a));
   // 6. Layer boundaries from the top down to the base level, the base level itself the last.
   // A pile-plate wall's fill reaches down to the ground in front, the top of the embedded pile.
-  float baseY = m_fDiJi_HeelY;
+  float baseY = m_pDTQ->m_fZhongY;
   if (auto* zb = dynamic_cast<const CDTQ_ZhuangBan*>(m_pDTQ); zb && m_pDTQ->m_nType == DTQ_ZHUANGBAN)
     baseY = -(zb->m_fZhuangChang - zb->m_fQianRuShenDu);
-  const float x0 = std::min(nw ? w.x[0] : 1000.0f, m_fDiJi_ToeX);
+  const float x0 = std::min(nw ? w.x[0] : 1000.0f, m_pDTQ->m_fZhiX);
   const std::vector<float> layers = FillLayers();
   float y = 0;
   for (size_t i = 0; i < layers.size(); ++i) {
@@ -638,15 +641,15 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
         yp = std::max(yp, -(m_pDTQ->Get_H_Qiang() - m_pDTQ->m_fMaiShen));
       Add_YuanJiaoDian(xf, yp, 0.00001f);
     } else {
-      xf = m_fDiJi_ToeX;
+      xf = m_pDTQ->m_fZhiX;
     }
     cross(-1000, yf, xf, yf);
     if (Get_ShuiWeiJiaoDian(yb, 1, xb)) Add_YuanJiaoDian(xb, 0.00001f);
     else xb = HeelX();
     cross(xb + 1000, yb, xb, yb);
     float px, py;
-    if (JH_GetInterPoint_LineSection_New(xf, yf, xb, yb, m_fDiJi_ToeX, m_fDiJi_ToeY, m_fDiJi_HeelX,
-                                                        m_fDiJi_HeelY, px, py, 0.00001f)) {
+    if (JH_GetInterPoint_LineSection_New(xf, yf, xb, yb, m_pDTQ->m_fZhiX, m_pDTQ->m_fZhiY, m_pDTQ->m_fZhongX,
+                                                        m_pDTQ->m_fZhongY, px, py, 0.00001f)) {
       Add_YuanJiaoDian(px);
       cross(xf, yf, xb, yb);
     }
@@ -976,7 +979,7 @@ int CDTQ_ZTWD_Base::Draw_JinDai(CBase_SGT& c, float x0, float y0, float xc, floa
 
 float CDTQ_ZTWD::HeelX() const {
   // The wall's back bottom corner.
-  return m_fDiJi_HeelX;
+  return m_pDTQ->m_fZhongX;
 }
 
 int CDTQ_ZTWD_Base::Get_FanWei(int first, int skip, float& xmin, float& ymin, float& xmax, float& ymax) const {

@@ -678,7 +678,7 @@ TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
   EXPECT_NEAR(y, hy + 5 * std::tan(Rad(10)), 1e-4);
   y = -50;
   EXPECT_EQ(z.Get_DiJiXian_Y(hx + 5, y), 1);
-  z.m_fDiJi_Tan = std::tan(Rad(60));
+  w.m_fHengPoJiao = 60;
   y = -50;
   EXPECT_EQ(z.Get_DiJiXian_Y(hx + 20, y), 1);
   EXPECT_FLOAT_EQ(y, z.Get_DiMian_Y(hx + 20));

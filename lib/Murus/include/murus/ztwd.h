@@ -277,16 +277,6 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   float XQian();
   float XHou();
 
-  // The foundation line: the toe level in front of the toe, the base between toe and heel (or a
-  // level at m_fDiJiMid), the cross slope behind the heel.
-  float m_fDiJi_ToeX = 0, m_fDiJi_ToeY = 0, m_fDiJi_HeelX = 0, m_fDiJi_HeelY = 0, m_fDiJi_Tan = 0;
-  int m_bDiJiMid = 0;
-  float m_fDiJiMid = 0;
-  int m_bDiJiHouJia = 0;
-  int m_bMaiShen = 0;
-  float m_fMaiX = 0;
-  int m_bToeLine = 0;
-
  private:
   int SetWall(CDTQ_Base& m);
   // Thicknesses of the layers whose boundaries break the slices: above the base level (the fill,
