@@ -61,7 +61,6 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
   std::vector<float> gx(kMaxPt), gy(kMaxPt);
   gx.resize(std::clamp(m.Get_PoXian_ZTWD(gx.data(), gy.data()), 0, kMaxPoXianPt)), gy.resize(gx.size());
   Set_PoXian(gx, gy);
-  m_nJinDaiZuoYong = m.m_nJinDaiZuoYong;
   m_nJinDaiNum = 0;
   if (m.m_nJinDaiZuoYong != 2) {
     std::vector<float> a(kMaxJinDai), b(kMaxJinDai), c(kMaxJinDai), d(kMaxJinDai);
@@ -883,7 +882,7 @@ float CDTQ_ZTWD_Base::Get_JinDai_KangLi(int i, float xc, float yc, float, float 
 }
 
 float CDTQ_ZTWD::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye) {
-  if (m_nJinDaiZuoYong == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (m_pDTQ->m_nJinDaiZuoYong == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
   // A line only holds the body back: a part pulling against the tangent gives nothing.
   return std::max(0.0f, CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye));
 }

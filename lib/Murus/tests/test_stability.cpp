@@ -2222,7 +2222,6 @@ TEST(SlipLayers, ABaseJustAboveABoundaryShearsInTheLayerAbove) {
 // force along the arc. Crossing at the bottom of the circle (0, 0) R 5, outer end to the left.
 TEST(SlipReinforcement, APartPullingAgainstTheTangentGivesNothing) {
   CDTQ_ZTWD_Base base;  // the bare base, with its fixed answers
-  base.m_nJinDaiZuoYong = 1;
   EXPECT_NEAR(base.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), -10, 1e-4);
   EXPECT_NEAR(base.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, 3, -5), 10, 1e-4);
   // The wall's engine, with an anchor of design force F.
@@ -2232,7 +2231,7 @@ TEST(SlipReinforcement, APartPullingAgainstTheTangentGivesNothing) {
   CDTQ_ZTWD z(&a);
   EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), 0);
   EXPECT_NEAR(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, 3, -5), F, 1e-5 * F);
-  z.m_nJinDaiZuoYong = 0;
+  a.m_nJinDaiZuoYong = 0;
   EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), F);
 }
 

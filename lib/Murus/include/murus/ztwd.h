@@ -150,7 +150,6 @@ class CDTQ_ZTWD_Base {
                          const std::function<void(int, float, float, float, float)>& part) const;
   // Adds a reinforcement line; 0 when the capacity is full.
   int Add_JinDai(float x1, float y1, float x2, float y2, float free = 0);
-  int m_nJinDaiZuoYong = 0;  // 0 the force along the arc, 1 along the line, 2 ignored
 
   // The model's seismic coefficient of the sliding mass; -1 when the model has no earthquake.
   static float DiZhenXiShu(CDTQ_Base& m);
