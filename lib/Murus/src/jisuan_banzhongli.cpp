@@ -1197,4 +1197,5 @@ int CDTQ_JiSuan_BanZhongLi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop)
 
 #define QT_CLASS CDTQ_JiSuan_BanZhongLi
 #include "jisuan_qiangti_courses.inc"
+#include "jisuan_qiangti_jichu.inc"
 #undef QT_CLASS

@@ -112,8 +112,7 @@ int CDTQ_JiSuan_FuBi::Get_Force_DiZhen(CDTQ_FuBi* m, float h, float& Es, float& 
   Get_JiSuanCanShu(&c, A, W, xw, yw, Ajc, Wjc, xjc, yjc, xh, yh, xt, yt);
   Murus_DiZhenXiang t;
   // The mass stands where it does in the whole wall: its height is measured from the wall's base.
-  Es = h > 0 ? Murus_DiZhenLi(&c, W, xw, yw, m_fWtu, m_fXtu, m_fYtu, m->m_fH, xs, ys, &t)
-             : DiZhenLi_JiChu(&c, W, xw, yw, m_fWtu, m_fXtu, m_fYtu, m->m_fH, xs, ys, &t, &Wjc);
+  Es = Murus_DiZhenLi(&c, W, xw, yw, m_fWtu, m_fXtu, m_fYtu, m->m_fH, xs, ys, &t);
   // The engineer who switches the seismic trace on follows each force from its factors.
   if (m->m_nDiZhenKaiGuan && t.G > 0)
     tell_error1(1,
@@ -238,7 +237,6 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
   Set_QiangTi(m);
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
-  Set_JiChu(m, m->m_fJiDiPoLv, m_bZH_QiangZhong);
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
     Get_Force_Shui(m, m_ShuiMian[kPx], m_ShuiMian[kPy], m_ShuiMian[kXp], m_ShuiMian[kYp], m_ShuiBei[kPx],
@@ -321,7 +319,7 @@ int CDTQ_JiSuan_FuBi::LiXi_JiSuan(CDTQ_FuBi* m, FILE* f) {
     float Esy, xs, ys;
     Get_Force_DiZhen(m, -1.0f, m_fDiZhen_Px, Esy, xs, ys);
     m_fDiZhen_Xp = xs, m_fDiZhen_Yp = ys;
-    if (f) fprintf_stored(f, Murus_DiZhenLi_Text(*m, m_Jc), m_fDiZhen_Px, -ys);
+    if (f) fprintf_stored(f, "    全墙地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", m_fDiZhen_Px, -ys);
     if (!m_bZH_DiZhen) m_fDiZhen_Px = 0;
   }
   // The added forces join the base resultant.
@@ -388,6 +386,8 @@ int CDTQ_JiSuan_FuBi::QingFu_YanSuan(CDTQ_FuBi* m) {
   LiXi_JiSuan(m, nullptr);
   return QingFu_JiChuLeiXing(m);
 }
+
+int CDTQ_JiSuan_FuBi::QingFu_JiChuLeiXing(CDTQ_Base* m) { return QingFu_Common(m); }
 
 int CDTQ_JiSuan_FuBi::DiJi_YanSuan(CDTQ_FuBi* m) {
   LiXi_JiSuan(m, nullptr);
@@ -830,7 +830,7 @@ int CDTQ_JiSuan_FuBi::Out_Result_Worst_QingFu(FILE* fp) {
 }
 
 int CDTQ_JiSuan_FuBi::Out_Result_Worst_DiJi(FILE* fp) {
-  return Out_Worst_DiJi(m_pFuBi, fp, false);
+  return Out_Worst_DiJi(m_pFuBi, fp);
 }
 
 int CDTQ_JiSuan_FuBi::Out_Result_Worst(FILE* fp) {
@@ -973,10 +973,6 @@ int CDTQ_JiSuan_FuBi::QingFu_Common(CDTQ_Base* m) {
   const QuanTuYa Th = Get_QuanTuYa();
   FILE* f = m_pFile;
   const float Zw = m_fQiangShen_X - m_fQiangDi_X2, Zt = m_fX_Tu - m_fQiangDi_X2;
-  // On a slab or on steps the wall turns about the block's toe, dx in front of and dy below its own.
-  const int t = m->m_nJiChuLeiXing;
-  const bool block = m_Jc.A > 0;
-  const float dx = m_Jc.dx, dy = m_Jc.dy;
   if (f) {
     if (m_bQingFu_ZwOnly) {
       fprintf_stored(f, "    相对于墙趾,墙身重力的力臂 Zw = %.3f (m)\n", Zw);
@@ -988,31 +984,21 @@ int CDTQ_JiSuan_FuBi::QingFu_Common(CDTQ_Base* m) {
       fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Th.Zx);
       fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Th.Zy);
     }
-    if (!block) {
-      fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
-    } else {
-      fprintf_stored(f, t == 1 ? "    基础为钢筋混凝土底板，验算挡土墙绕基础趾点倾覆稳定性\n"
-                               : "    基础为台阶式基础，验算挡土墙绕基础趾点的倾覆稳定性\n");
-      fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
-      fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", dx + m_Jc.xj);
-    }
+    fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
   }
-  // The steps are held down by their anchors into the rock.
-  const float Mmao = block && t == 2 ? Murus_TaiJie_Mmao(*m, f, m_fQiangDi_B, dx, dy) : 0.0f;
-  const float Ms =
-      (Zw + dx) * m_fQiangShen_W + (Zt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + m_Jc.xj) * m_Jc.W;
-  float Mr = Ms + (Th.Zx + dx) * Th.Ey + Mmao, Mo = (Th.Zy + dy) * Th.Ex;
-  float ER = 0.8f * Ms + m_fFX_TuYaLi * Th.Ey * (Th.Zx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
+  const float Ms = Zw * m_fQiangShen_W + Zt * m_fW_Tu + m_fZ_Tu2 * m_fW_Tu2;
+  float Mr = Ms + Th.Zx * Th.Ey, Mo = Th.Zy * Th.Ex;
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * Th.Ey * Th.Zx, ET = m_fFX_TuYaLi * Mo;
   // A moment at the top overturns or holds the wall by its sign.
-  Mo += m_fDiZhen_Px * (DiZhen_Zs() + dy), ET += m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
-  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
+  Mo += m_fDiZhen_Px * DiZhen_Zs(), ET += m_fFX_DiZhen * m_fDiZhen_Px * DiZhen_Zs();
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
   // Each water component on the side its moment turns the wall.
   for (int i = 0; i < 3; ++i) {
     const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
     const float gx = i == 2 ? FX_DiShui_Px(m) : m_fFX_ShuiYaLi, gy = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
-    for (const auto& [v, g] : {std::pair{w[kPx] * (w[kYp] - m_fQiangDi_Y2 + dy), gx},
-                               std::pair{-w[kPy] * (w[kXp] - m_fQiangDi_X2 + dx), gy}}) {
+    for (const auto& [v, g] : {std::pair{w[kPx] * (w[kYp] - m_fQiangDi_Y2), gx},
+                               std::pair{-w[kPy] * (w[kXp] - m_fQiangDi_X2), gy}}) {
       if (v > 0) Mr += v, ER += g * v;
       else Mo -= v, ET -= g * v;
     }
@@ -1076,6 +1062,29 @@ int CDTQ_JiSuan_FuBi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, fl
   return okE && okC;
 }
 
+int CDTQ_JiSuan_FuBi::HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten) {
+  const QuanTuYa Th = Get_QuanTuYa();
+  FILE* f = m_pFile;
+  if (f && !muWritten) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
+  const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2;
+  // The friction is that of the whole normal force: an added load holds down a wall the water
+  // lifts before any resistance is left; only the sum is kept from going below nothing.
+  float R = (G + Th.Ey - ShuiPy()) * mu, T = Th.Ex + m_fDiZhen_Px - ShuiPx_PingHua(m);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
+  murus::calc::SlideWithAdded(a, mu, T, R);
+  const float gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float ER =
+      (m_fFX_TuYaLi * Th.Ey + 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + a.Yd) * mu;
+  const float ET = m_fFX_TuYaLi * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px - ShuiPx_PingHua_SheJi(m) + a.Xd;
+  return HuaYi_Result(m, T, R, ER, ET);
+}
+
+int CDTQ_JiSuan_FuBi::Out_Worst_DiJi(CDTQ_Base* m, FILE* fp) {
+  const int n = std::clamp(m_nGK, 0, static_cast<int>(kMaxGK));
+  if (!fp || !m || n <= 0) return 0;
+  return Murus_Out_Worst_DiJi(*this, m, fp, n, m_strGK, m_fE_XiShu, nullptr);
+}
+
 int CDTQ_JiSuan_FuBi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws, bool muWritten) {
   const QuanTuYa Th = Get_QuanTuYa();
   if (std::fabs(n) <= 1e-5f) return HuaYi_Common(m, mu, muWritten);
@@ -1084,7 +1093,7 @@ int CDTQ_JiSuan_FuBi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, 
   // An inclined base: forces normal to and along it.
   if (f && !muWritten) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
   const float a0 = std::atan(n), c = std::cos(a0), s = std::sin(a0);
-  const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2 + m_Jc.W, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
+  const float G = m_fQiangShen_W + m_fW_Tu + m_fW_Tu2, gw = m_fFX_ShuiYaLi, gu = m_fFX_FuLi;
   const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
   const float N = G - ShuiPy() + ad.Y, Nd = 1.1f * G - gw * (m_ShuiMian[kPy] + m_ShuiBei[kPy]) - gu * m_ShuiDi[kPy] + ad.Yd;
   const float Hx = Th.Ex + m_fDiZhen_Px - ShuiPx() + ad.X;
@@ -1114,7 +1123,7 @@ int CDTQ_JiSuan_FuBi::HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, 
   float T2 = Th.Ex + m_fDiZhen_Px - ShuiPx(), R2 = (G + Th.Ey + Ws - ShuiPy()) * mu2;
   murus::calc::SlideWithAdded(ad, mu2, T2, R2);
   if (f) {
-    fprintf_stored(f, m->m_nJiChuLeiXing == 3 ? "    换填土摩擦系数 = %.3f\n" : "    地基土摩擦系数 = %.3f\n", mu2);
+    fprintf_stored(f, "    地基土摩擦系数 = %.3f\n", mu2);
     // The forces' line is closed before the verdict's.
     fprintf_stored(f, "    地基土层水平向: 滑移力= %.3f(kN)  抗滑力= %.3f(kN)\n", T2, R2);
   }
@@ -1161,9 +1170,7 @@ Murus_WenDingZuHe CDTQ_JiSuan_FuBi::WenDingZuHe(CDTQ_Base* m, float n, bool slid
   d.n = m_nGK, d.names = m_strGK;
   d.T = m_fHuaYi_ZuHe[0], d.R = m_fHuaYi_ZuHe[1], d.Kc = m_fHuaYi_ZuHe[2], d.HuaYiFC = m_fHuaYiFC;
   d.Mo = m_fQingFu_ZuHe[0], d.Mr = m_fQingFu_ZuHe[1], d.K0 = m_fQingFu_ZuHe[2], d.QingFuFC = m_fQingFuFC;
-  // Every wall on a replaced fill has the soil under it checked in each combination: a failure
-  // there must not vanish from the closing part.
-  d.eRatio = m_fE_XiShu, d.paHuanTian = m_fRongXu_HuanTian;
+  d.eRatio = m_fE_XiShu;
   // The level plane through the foundation soil under an inclined base slides where no key holds
   // the wall, whatever the foundation.
   const bool soilPlane = !m->m_bTuSun && std::fabs(n) > 0.00001f;
@@ -1174,86 +1181,19 @@ Murus_WenDingZuHe CDTQ_JiSuan_FuBi::WenDingZuHe(CDTQ_Base* m, float n, bool slid
   return d;
 }
 
-int CDTQ_JiSuan_FuBi::DiJi_JiChu(CDTQ_Base* m, float n) {
-  FILE* f = m_pFile;
-  const int t = m->m_nJiChuLeiXing;
-  const bool plan = m->m_nJiDiKuanDu != 0 && std::fabs(n) > 1e-5f;
-  float N, M;
-  Get_NM(N, M);
-  float T = ShuiPingLi();
-  Murus_JiChu_NM(m_Jc, n, !plan, N, T, M);
-  if (f) {
-    fprintf_stored(f, t == 2 ? "    基础为台阶式基础，只验算基础底的偏心距\n" : "    基础类型为钢筋砼底板，验算底板下偏心距及压应力\n");
-    fprintf_stored(f, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
-    if (t == 2) fprintf_stored(f, "    基础重心距离基础趾点的水平距离 = %.3f(m)\n", m_Jc.dx + m_Jc.xj);
-    if (t == 1 && std::fabs(n) > 1e-5f)
-      fprintf_stored(f, plan ? "    取倾斜基底的水平投影宽度验算地基承载力和偏心距\n" : "    取倾斜基底的倾斜宽度验算地基承载力和偏心距\n");
-  }
-  if (t != 2)
-    return DiJi_NM(m, 0, plan ? m_fQiangDi_B + m_Jc.dx : m_Jc.B, N, M);
-  const int ok = DiJi_PianXin(m, m_Jc.B, N, M);
-  if (!m_strError.IsEmpty()) return 0;
-  return Murus_TaiJie_KuanDu(*this, *m, f, m_fQiangDi_B, m_fZn[std::clamp(m_nCurGK, 0, kMaxGK - 1)]) && ok;
-}
-
-int CDTQ_JiSuan_FuBi::JiChu_YanSuan(CDTQ_Base* m, float n) {
-  float N, M;
-  Get_NM(N, M);
-  // The wall-top moment moves the resultant the bearing check takes, but the slab is designed for the
-  // wall's own forces on it.
-  if (m->m_nBiaoZhun != BZ_GONGLU || m->m_nJiChuLeiXing != 1)
-    return Murus_JiChu_YanSuan(*this, *m, m_pFile, m_Jc, n, N, ShuiPingLi(), M, m_DiBan);
-  // The highway code designs the slab's bars for the factored forces; its pressures, toe shear and
-  // key stay with the characteristic ones.
-  float Nd, Td, Md;
-  Get_NTM_SheJi(m, Nd, Td, Md);
-  Murus_JiChuTi d = m_Jc;
-  d.W *= m_fFX_QiangZhong;
-  return Murus_JiChu_YanSuan(*this, *m, m_pFile, m_Jc, n, N, ShuiPingLi(), M, d, Nd, Td, Md, m_DiBan);
-}
-
 int CDTQ_JiSuan_FuBi::HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, float n, float drop) {
-  const int t = m->m_nJiChuLeiXing;
-  if (t == 4) return HuaYi_MaoZhuang(m, mu);
-  if (t == 2) return HuaYi_TaiJie(m);
   // A given key decides the sliding whatever the base slope.
   if (m->m_bTuSun) return HuaYi_TuSun(m, mu);
-  float dx = m_fQiangDi_B, dy = drop;
-  if (t == 1) {
-    // A slab slides with the wall; under an inclined one the soil wedge lies below its bottom.
-    if (m_pFile) {
-      Put(m_pFile, "    因墙下基础为钢筋混凝土底板，所以需要验算基础底面的滑移稳定性\n");
-      Put(m_pFile, "    基础截面积 = %.3f(m2)  基础重量 Wj= %.3f kN\n", m_Jc.A, m_Jc.W);
-    }
-    Murus_JiChu_Wedge(*m, m_fQiangDi_B, n, dx, dy);
-  }
   // Under water at either corner of the base the wedge weighs with its buoyant unit weight.
   float gs = Murus_JiDi_Gama(*m);
   if (m->IsJinShui() && (m_fQiangDi_Y2 - drop < murus::ShuiWei_Nei(*m) || m_fQiangDi_Y2 < murus::ShuiWei_Wai(*m)))
     gs = m->m_fDiJi_GamaF;
-  return HuaYi_QingXie(m, mu, mu2, n, dx * 0.5f * dy * gs, false);
+  return HuaYi_QingXie(m, mu, mu2, n, m_fQiangDi_B * 0.5f * drop * gs, false);
 }
 
 int CDTQ_JiSuan_FuBi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop) {
-  const int t = m->m_nJiChuLeiXing;
-  if (t == 4 || t == 1 || t == 2) {
-    if (m_pFile) fprintf_stored(m_pFile, "(三) 地基应力及偏心距验算\n");
-    return t == 4 ? DiJi_MaoZhuang(m) : DiJi_JiChu(m, n);
-  }
-  const bool fill = t == 3;
-  if (m_pFile)
-    fprintf_stored(m_pFile, fill ? "(三) 地基应力及偏心距验算\n    基础类型为换填土式，验算墙底偏心距及压应力\n"
-                                 : "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
-  int ok = DiJi_QingXie(m, n, drop);
-  if (fill && m_strError.IsEmpty()) {
-    const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
-    float p, pa;
-    const int holds = Murus_HuanTianTu_YanSuan(*this, m, m_pFile, m_fN[k], m_fQiangDi_X2, m_fQiangDi_Y2,
-                                               m_fQiangDi_X2 + m_fQiangDi_B, m_fQiangDi_Y2 - drop, p, pa);
-    m_fRongXu_HuanTian[k] = pa;
-    ok = ok && holds;
-  }
-  return ok;
+  if (m_pFile) fprintf_stored(m_pFile, "(三) 地基应力及偏心距验算\n    基础为天然地基，验算墙底偏心距及压应力\n");
+  return DiJi_QingXie(m, n, drop);
 }
 
 #define QT_CLASS CDTQ_JiSuan_FuBi

@@ -1596,4 +1596,5 @@ int CDTQ_JiSuan_XieHeBan::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop) {
 
 #define QT_CLASS CDTQ_JiSuan_XieHeBan
 #include "jisuan_qiangti_courses.inc"
+#include "jisuan_qiangti_jichu.inc"
 #undef QT_CLASS

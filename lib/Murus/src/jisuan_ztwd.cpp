@@ -81,8 +81,9 @@ int CDTQ_JiSuan::ZhengTi_Slipcal_JiSuan(CDTQ_Base* m, CBase_SGT* c, FILE* fp, fl
   };
   // The engine of the model with the calculation's switches; null for a model without a wall body.
   auto build = [&]() {
+    float x[100], y[100];
     auto e = std::make_unique<CDTQ_ZTWD>(m);
-    if (e->m_WallX.size() < 3) e.reset();
+    if (std::clamp(m->GetQiangJiaoDian(x, y), 0, 100) < 3) e.reset();
     if (e) e->m_bDiZhen = bDiZhen, e->m_bShuiWei = bShuiWei, e->m_nCurGK = nExtra;
     return e;
   };

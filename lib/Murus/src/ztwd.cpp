@@ -27,6 +27,18 @@ constexpr float kPi = 3.1415927f;
 bool IsXuanBiLei(int type) {
   return type == DTQ_XUANBI || type == DTQ_FUBI || type == DTQ_XUANBI_ZP || type == DTQ_FUBI_ZP;
 }
+// The wall body as a closed polygon, the model's corners in its order, as the model gives them now.
+struct Corners {
+  float x[100], y[100];
+  int n;
+  explicit Corners(CDTQ_Base& m) : n(std::clamp(m.GetQiangJiaoDian(x, y), 0, 100)) {}
+};
+// The front and back water levels in the wall's coordinates (elevation less the wall-top
+// elevation), as the model has them now; -10000 without water.
+float FrontLevel(const CDTQ_Base& m) { return m.IsJinShui() ? murus::ShuiWei_Wai(m) : -10000; }
+float BackLevel(const CDTQ_Base& m) { return m.IsJinShui() ? murus::ShuiWei_Nei(m) : -10000; }
+// The gradient of the ground's cross slope behind the heel.
+float CrossSlope(const CDTQ_Base& m) { return std::tan(m.m_fHengPoJiao * kPi / 180); }
 }  // namespace
 
 CDTQ_ZTWD::CDTQ_ZTWD(CDTQ_Base* m) {
@@ -45,23 +57,10 @@ CDTQ_ZTWD::CDTQ_ZTWD(CDTQ_Base* m) {
 }
 
 int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
-  float x[100], y[100];
-  const int n = std::clamp(m.GetQiangJiaoDian(x, y), 0, 100);
-  if (n < 3) return 0;
-  m_WallX.assign(x, x + n), m_WallY.assign(y, y + n);
-  m_fDiJi_ToeX = m.m_fZhiX, m_fDiJi_ToeY = m.m_fZhiY, m_fDiJi_HeelX = m.m_fZhongX, m_fDiJi_HeelY = m.m_fZhongY;
-  m_fDiJi_Tan = std::tan(m.m_fHengPoJiao * kPi / 180);
-  m_bDiJiMid = m.m_nType == DTQ_ZHUANGBAN || (m.m_nType >= 13 && m.m_nType <= 15);
-  m_fDiJiMid = m_bDiJiMid ? -m.Get_H_Qiang() : 0;
-  // Under a pile-plate wall the foundation begins at the pile's tip: the embedded pile is the
-  // wall's body, not foundation soil.
-  if (auto* zb = dynamic_cast<const CDTQ_ZhuangBan*>(&m); zb && m.m_nType == DTQ_ZHUANGBAN)
-    m_fDiJiMid = -zb->m_fZhuangChang;
-  m_bDiJiHouJia = m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType > 6;
+  if (Corners(m).n < 3) return 0;
   std::vector<float> gx(kMaxPt), gy(kMaxPt);
   gx.resize(std::clamp(m.Get_PoXian_ZTWD(gx.data(), gy.data()), 0, kMaxPoXianPt)), gy.resize(gx.size());
   Set_PoXian(gx, gy);
-  m_nJinDaiZuoYong = m.m_nJinDaiZuoYong;
   m_nJinDaiNum = 0;
   if (m.m_nJinDaiZuoYong != 2) {
     std::vector<float> a(kMaxJinDai), b(kMaxJinDai), c(kMaxJinDai), d(kMaxJinDai);
@@ -75,18 +74,6 @@ int CDTQ_ZTWD::SetWall(CDTQ_Base& m) {
       Add_JinDai(a[i], b[i], c[i], d[i], std::max(free, 0.0f));
     }
   }
-  const bool wet = m.IsJinShui();
-  m_fShuiWei_Qian = wet ? murus::ShuiWei_Wai(m) : -10000;
-  m_fShuiWei_Hou = wet ? murus::ShuiWei_Nei(m) : -10000;
-  m_fToeX = m.m_fZhiX, m_fToeY = m.m_fZhiY, m_fHeelY = m.m_fZhongY;
-  // The soil that buries the toe of a cantilever-type wall is foundation soil, not front fill.
-  const bool cantilever = IsXuanBiLei(m.m_nType);
-  m_bMaiShen = m.m_bMaiShen && m.m_fMaiShen > 0 &&
-               ((m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType <= 6) || (m.m_nBiaoZhun < BZ_JIANZHU && cantilever));
-  m_bToeLine = m.m_bMaiShen && (m.m_nBiaoZhun == BZ_JIANZHU || cantilever);
-  float xm = 0;
-  Get_ShuiWeiJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0, xm);
-  m_fMaiX = m_bMaiShen ? std::max(xm, m.m_fZhiX) : 0;
   return 1;
 }
 
@@ -216,17 +203,17 @@ int CDTQ_ZTWD::IsJinShui() const { return m_pDTQ->IsJinShui() ? 1 : 0; }
 
 float CDTQ_ZTWD::XQian() {
   float x = 0;
-  return Get_ShuiWeiJiaoDian(m_fShuiWei_Qian, 0, x) ? x : m_fToeX;
+  return Get_ShuiWeiJiaoDian(FrontLevel(*m_pDTQ), 0, x) ? x : m_pDTQ->m_fZhiX;
 }
 
 float CDTQ_ZTWD::XHou() {
   float x = 0;
-  return Get_ShuiWeiJiaoDian(m_fShuiWei_Hou, 1, x) ? x : HeelX();
+  return Get_ShuiWeiJiaoDian(BackLevel(*m_pDTQ), 1, x) ? x : HeelX();
 }
 
 float CDTQ_ZTWD::Get_JinRunXian_Y(float x) {
   if (!IsJinShui()) return -100000;
-  float px[4] = {-1000, 0, 0, 1000}, py[4] = {m_fShuiWei_Qian, 0, 0, m_fShuiWei_Hou};
+  float px[4] = {-1000, 0, 0, 1000}, py[4] = {FrontLevel(*m_pDTQ), 0, 0, BackLevel(*m_pDTQ)};
   Get_ShuiWeiQiangJiaoDian(px[1], py[1], 0);
   Get_ShuiWeiQiangJiaoDian(px[2], py[2], 1);
   // Read off like the ground: the first segment end that matches, 0 off the line.
@@ -241,33 +228,34 @@ float CDTQ_ZTWD::Get_JinRunXian_Y(float x) {
 
 int CDTQ_ZTWD::Get_ShuiWeiJiaoDian(float level, int side, float& xOut) {
   xOut = 0;
-  const int n = static_cast<int>(m_WallX.size());
+  const Corners w(*m_pDTQ);
+  const int n = w.n;
   if (n < 3) return 0;
   constexpr float e = 0.00001f;
-  if (level >= m_WallY[0] - e) {
-    xOut = side == 0 ? m_WallX[0] : m_WallX[1];
+  if (level >= w.y[0] - e) {
+    xOut = side == 0 ? w.x[0] : w.x[1];
     return 1;
   }
-  if (level < std::min(m_fToeY, m_fHeelY) - e) return 0;
+  if (level < std::min(m_pDTQ->m_fZhiY, m_pDTQ->m_fZhongY) - e) return 0;
   // The outline runs from the top face corner along the back and the base to the toe and up the
   // face: the front face is the rising edges from the toe on, the back face the falling edges
   // before it, so a level meets each face where that face stands.
   int k = 0;
   for (int i = 0; i < n; ++i)
-    if (std::fabs(m_WallX[i] - m_fToeX) < e && std::fabs(m_WallY[i] - m_fToeY) < e) {
+    if (std::fabs(w.x[i] - m_pDTQ->m_fZhiX) < e && std::fabs(w.y[i] - m_pDTQ->m_fZhiY) < e) {
       k = i;
       break;
     }
-  if (side == 0 && m_fHeelY < m_fToeY && level < m_fToeY) --k;
+  if (side == 0 && m_pDTQ->m_fZhongY < m_pDTQ->m_fZhiY && level < m_pDTQ->m_fZhiY) --k;
   bool found = false;
   float best = 0;
   for (int i = 0; i < n; ++i) {
     const int j = (i + 1) % n;
-    const float y1 = m_WallY[i], y2 = m_WallY[j], dy = y2 - y1;
+    const float y1 = w.y[i], y2 = w.y[j], dy = y2 - y1;
     if (side == 0 ? (i < k - 1 || dy < e) : (i > k - 1 || dy > -e)) continue;
     const bool across = (y1 <= level + e && level - e <= y2) || (y2 <= level + e && level - e <= y1);
     if (!across || std::fabs(dy) <= e) continue;
-    const float x = m_WallX[i] + (level - y1) * (m_WallX[j] - m_WallX[i]) / dy;
+    const float x = w.x[i] + (level - y1) * (w.x[j] - w.x[i]) / dy;
     if (!found || (side == 0 ? x > best : x < best)) best = x;
     found = true;
   }
@@ -276,12 +264,13 @@ int CDTQ_ZTWD::Get_ShuiWeiJiaoDian(float level, int side, float& xOut) {
 }
 
 int CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float& x, float& y, int side) {
-  const float level = side == 0 ? m_fShuiWei_Qian : m_fShuiWei_Hou;
-  const int n = static_cast<int>(m_WallX.size());
+  const float level = side == 0 ? FrontLevel(*m_pDTQ) : BackLevel(*m_pDTQ);
+  const Corners w(*m_pDTQ);
+  const int n = w.n;
   std::vector<float> xs;
   for (int i = 0; i < n && n > 2; ++i) {
     const int j = (i + 1) % n;
-    const float x1 = m_WallX[i], y1 = m_WallY[i], x2 = m_WallX[j], y2 = m_WallY[j];
+    const float x1 = w.x[i], y1 = w.y[i], x2 = w.x[j], y2 = w.y[j];
     if (std::fabs(y1 - level) < 0.00001f && std::fabs(y2 - level) < 0.00001f) {
       // An edge on the level: its left end for the front level, its right end for the back one.
       xs.push_back(side == 0 ? std::min(x1, x2) : std::max(x1, x2));
@@ -292,7 +281,7 @@ int CDTQ_ZTWD::Get_ShuiWeiQiangJiaoDian(float& x, float& y, int side) {
   }
   if (xs.empty()) {
     // A level that meets no face stands at the heel, both the front one and the back one.
-    x = HeelX(), y = std::fabs(level) > 1000 ? m_fHeelY : level;
+    x = HeelX(), y = std::fabs(level) > 1000 ? m_pDTQ->m_fZhongY : level;
     return 1;
   }
   std::sort(xs.begin(), xs.end());
@@ -315,11 +304,19 @@ float CDTQ_ZTWD::Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2) {
 }
 
 float CDTQ_ZTWD::Get_DiJiXian_Y(float x) {
-  if (x < m_fDiJi_ToeX) return m_fDiJi_ToeY;
-  if (x >= m_fDiJi_HeelX) return m_fDiJi_HeelY + m_fDiJi_Tan * (x - m_fDiJi_HeelX);
-  if (m_bDiJiMid) return m_fDiJiMid;
-  const float d = m_fDiJi_HeelX - m_fDiJi_ToeX;
-  return d > 1e-6f ? m_fDiJi_ToeY + (m_fDiJi_HeelY - m_fDiJi_ToeY) * (x - m_fDiJi_ToeX) / d : m_fDiJi_ToeY;
+  CDTQ_Base& m = *m_pDTQ;
+  const float tx = m.m_fZhiX, ty = m.m_fZhiY, hx = m.m_fZhongX, hy = m.m_fZhongY;
+  if (x < tx) return ty;
+  if (x >= hx) return hy + CrossSlope(m) * (x - hx);
+  // Under a pile-plate wall the foundation begins at the pile's tip: the embedded pile is the
+  // wall's body, not foundation soil.
+  if (m.m_nType == DTQ_ZHUANGBAN) {
+    if (auto* zb = dynamic_cast<const CDTQ_ZhuangBan*>(&m)) return -zb->m_fZhuangChang;
+    return -m.Get_H_Qiang();
+  }
+  if (m.m_nType >= 13 && m.m_nType <= 15) return -m.Get_H_Qiang();
+  const float d = hx - tx;
+  return d > 1e-6f ? ty + (hy - ty) * (x - tx) / d : ty;
 }
 
 int CDTQ_ZTWD::Get_DiJiXian_Y(float x, float& y) {
@@ -357,15 +354,22 @@ void SplitAtLevel(CSlipcalTuCeng* col, int& n, float top, float level) {
 }  // namespace
 
 int CDTQ_ZTWD::Form_TuZhu(float x, float y) {
-  if (m_bTuZhuX && m_fTuZhuX == x) return 1;
   int nd = 0, nt = 0;
   m_pDTQ->Form_TuZhu_ZTWD(x, nd, m_DiJiTu, nt, m_TuZhu);
   nd = std::clamp(nd, 0, kMaxTuZhu), nt = std::clamp(nt, 0, kMaxTuZhu);
   // Behind the heel of a building-slope wall the first foundation layer reaches from the rising
   // line down to its own depth below the toe, so the layers below keep their levels.
-  if (m_bDiJiHouJia && x >= m_fDiJi_HeelX && nd > 0) m_DiJiTu[0].m_fHou += Get_DiJiXian_Y(x) - m_fDiJi_ToeY;
-  // The soil that buries the toe is foundation soil, not fill in front of the wall.
-  if (m_bMaiShen && x < m_fMaiX && nd > 0)
+  CDTQ_Base& m = *m_pDTQ;
+  if (m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType > 6 && x >= m.m_fZhongX && nd > 0)
+    m_DiJiTu[0].m_fHou += Get_DiJiXian_Y(x) - m.m_fZhiY;
+  // The soil that buries the toe of a cantilever-type wall (or of a building slope's) is foundation
+  // soil, not fill in front of the wall, up to where the buried ground meets the face.
+  const bool buried = m.m_bMaiShen && m.m_fMaiShen > 0 &&
+                      ((m.m_nBiaoZhun == BZ_JIANZHU && m.m_nType <= 6) ||
+                       (m.m_nBiaoZhun < BZ_JIANZHU && IsXuanBiLei(m.m_nType)));
+  float xm = 0;
+  if (buried) Get_ShuiWeiJiaoDian(m.m_fZhiY + m.m_fMaiShen, 0, xm);
+  if (buried && x < std::max(xm, m.m_fZhiX) && nd > 0)
     for (int i = 0; i < nt; ++i)
       if (m_TuZhu[i].m_nLeiXing == 3) {
         const float hou = m_TuZhu[i].m_fHou;
@@ -374,14 +378,13 @@ int CDTQ_ZTWD::Form_TuZhu(float x, float y) {
       }
   m_nDiJiTuNum = nd, m_nTuZhuNum = nt;
   Form_TuZhu_Shui(x, y);
-  m_fTuZhuX = x, m_bTuZhuX = true;
   return 1;
 }
 
 int CDTQ_ZTWD::Form_TuZhu_Shui(float x, float) {
   m_fShuiWeiX = -10000;
   if (!IsJinShui()) return 1;
-  const float xf = XQian(), xb = XHou(), yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
+  const float xf = XQian(), xb = XHou(), yf = FrontLevel(*m_pDTQ), yb = BackLevel(*m_pDTQ);
   float level;
   if (x <= xf) level = yf;
   else if (x >= xb) level = yb;
@@ -447,7 +450,8 @@ float CDTQ_ZTWD::Get_Fai(float x, float y) {
 }
 
 bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
-  const size_t n = m_WallX.size();
+  const Corners w(*m_pDTQ);
+  const size_t n = static_cast<size_t>(w.n);
   if (n < 3) return false;
   // Only the lower half of the circle bounds a slip body. A crossing at a corner of its edge does
   // not count: a circle that only touches the wall at corners (the toe, the heel) slides past it.
@@ -455,11 +459,11 @@ bool CDTQ_ZTWD::CutsWall(float xc, float yc, float R) const {
   for (size_t i = 0; i < n; ++i) {
     const size_t j = (i + 1) % n;
     float p[2][2];
-    const int k = JH_GetInterPoint_LineSection_Arc(m_WallX[i], m_WallY[i], m_WallX[j], m_WallY[j], xc, yc, R, kPi,
+    const int k = JH_GetInterPoint_LineSection_Arc(w.x[i], w.y[i], w.x[j], w.y[j], xc, yc, R, kPi,
                                                    2 * kPi, p[0][0], p[0][1], p[1][0], p[1][1], 0.00001f);
     for (int q = 0; q < std::min(k, 2); ++q) {
       auto at = [&](size_t c) {
-        return std::fabs(p[q][0] - m_WallX[c]) < 0.001f && std::fabs(p[q][1] - m_WallY[c]) < 0.001f;
+        return std::fabs(p[q][0] - w.x[c]) < 0.001f && std::fabs(p[q][1] - w.y[c]) < 0.001f;
       };
       if (!at(i) && !at(j)) ++through;
     }
@@ -504,9 +508,9 @@ float CDTQ_ZTWD::Get_TuTiao_W(float xc, float yc, float R, float t1, float t2) {
   // The slope line's loads start where the slope leaves the wall: on the top short of the back,
   // or on the back below the top; a ground without a wall starts its slope line at the origin.
   float slopeX = 0;
-  if (m_WallX.size() >= 2) {
+  if (const Corners w(*m_pDTQ); w.n >= 2) {
     CDTQ_Base& m = *m_pDTQ;
-    slopeX = m_WallX[1];
+    slopeX = w.x[1];
     if (m.m_bPoQiQiangBei && m.m_fPoQiShenDu > 0.0001f) slopeX += m.Get_X0Po(m.m_fPoQiShenDu);
     else if (!m.m_bPoQiQiangBei && m.m_fPoQiShiJuLi > 0.0001f) slopeX = std::max(slopeX - m.m_fPoQiShiJuLi, 0.001f);
   }
@@ -520,7 +524,7 @@ float CDTQ_ZTWD::Get_TuTiao_Wf(float xc, float yc, float R, float t1, float t2) 
   const float x1 = xc + R * std::cos(t1), y1 = yc + R * std::sin(t1);
   const float x2 = xc + R * std::cos(t2), y2 = yc + R * std::sin(t2);
   const float xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
-  const float xt = m_fToeX, xh = m_fDiJi_HeelX, yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
+  const float xt = m_pDTQ->m_fZhiX, xh = m_pDTQ->m_fZhongX, yf = FrontLevel(*m_pDTQ), yb = BackLevel(*m_pDTQ);
   float level;
   if (std::fabs(xh - xt) < 0.00001f) level = xm <= xt ? yf : yb;
   else if (xm <= xt) level = yf;
@@ -580,8 +584,6 @@ void CDTQ_ZTWD_Base::AddToSums(float W, float b, float xm, float ym, float gama)
 }
 
 int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
-  // The fill-layer fix-up below may change what the model's columns hold.
-  m_bTuZhuX = false;
   // 1. The outline as the wall gives it, for every circle afresh.
   {
     std::vector<float> gx(kMaxPt), gy(kMaxPt);
@@ -590,23 +592,26 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
   }
   auto cross = [&](float x1, float y1, float x2, float y2) { Add_YuanJiaoDian(x1, y1, x2, y2, xc, yc, R); };
   // 2. Wall corners; 3. where the lower arc meets the wall edges.
-  const int nw = static_cast<int>(m_WallX.size());
-  for (int i = 0; i < nw; ++i) Add_YuanJiaoDian(m_WallX[i]);
+  const Corners w(*m_pDTQ);
+  const int nw = w.n;
+  for (int i = 0; i < nw; ++i) Add_YuanJiaoDian(w.x[i]);
   for (int i = 0; i < nw; ++i) {
     const int j = (i + 1) % nw;
-    cross(m_WallX[i], m_WallY[i], m_WallX[j], m_WallY[j]);
+    cross(w.x[i], w.y[i], w.x[j], w.y[j]);
   }
   // 4. The level of the toe in front of a toe whose burial is switched on; 5. the cross slope from
   // the heel.
-  if (m_bToeLine) cross(m_fDiJi_ToeX - 1000, m_fDiJi_ToeY, m_fDiJi_ToeX, m_fDiJi_ToeY);
-  const float a = std::atan(m_fDiJi_Tan);
-  cross(m_fDiJi_HeelX, m_fDiJi_HeelY, m_fDiJi_HeelX + 1000 * std::cos(a), m_fDiJi_HeelY + 1000 * std::sin(a));
+  CDTQ_Base& m = *m_pDTQ;
+  if (m.m_bMaiShen && (m.m_nBiaoZhun == BZ_JIANZHU || IsXuanBiLei(m.m_nType)))
+    cross(m.m_fZhiX - 1000, m.m_fZhiY, m.m_fZhiX, m.m_fZhiY);
+  const float a = std::atan(CrossSlope(m));
+  cross(m_pDTQ->m_fZhongX, m_pDTQ->m_fZhongY, m_pDTQ->m_fZhongX + 1000 * std::cos(a), m_pDTQ->m_fZhongY + 1000 * std::sin(a));
   // 6. Layer boundaries from the top down to the base level, the base level itself the last.
   // A pile-plate wall's fill reaches down to the ground in front, the top of the embedded pile.
-  float baseY = m_fDiJi_HeelY;
+  float baseY = m_pDTQ->m_fZhongY;
   if (auto* zb = dynamic_cast<const CDTQ_ZhuangBan*>(m_pDTQ); zb && m_pDTQ->m_nType == DTQ_ZHUANGBAN)
     baseY = -(zb->m_fZhuangChang - zb->m_fQianRuShenDu);
-  const float x0 = std::min(nw ? m_WallX[0] : 1000.0f, m_fDiJi_ToeX);
+  const float x0 = std::min(nw ? w.x[0] : 1000.0f, m_pDTQ->m_fZhiX);
   const std::vector<float> layers = FillLayers();
   float y = 0;
   for (size_t i = 0; i < layers.size(); ++i) {
@@ -625,7 +630,7 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
   }
   // 8. The water levels, where they meet the wall, and the phreatic line between.
   if (IsJinShui()) {
-    const float yf = m_fShuiWei_Qian, yb = m_fShuiWei_Hou;
+    const float yf = FrontLevel(*m_pDTQ), yb = BackLevel(*m_pDTQ);
     float xf = 0, xb = 0;
     if (Get_ShuiWeiJiaoDian(yf, 0, xf)) {
       // The front crossing stands on the water unless the buried ground in front lies above it.
@@ -635,15 +640,15 @@ int CDTQ_ZTWD::Form_FenTiaoDian(float xc, float yc, float R) {
         yp = std::max(yp, -(m_pDTQ->Get_H_Qiang() - m_pDTQ->m_fMaiShen));
       Add_YuanJiaoDian(xf, yp, 0.00001f);
     } else {
-      xf = m_fToeX;
+      xf = m_pDTQ->m_fZhiX;
     }
     cross(-1000, yf, xf, yf);
     if (Get_ShuiWeiJiaoDian(yb, 1, xb)) Add_YuanJiaoDian(xb, 0.00001f);
     else xb = HeelX();
     cross(xb + 1000, yb, xb, yb);
     float px, py;
-    if (JH_GetInterPoint_LineSection_New(xf, yf, xb, yb, m_fDiJi_ToeX, m_fDiJi_ToeY, m_fDiJi_HeelX,
-                                                        m_fDiJi_HeelY, px, py, 0.00001f)) {
+    if (JH_GetInterPoint_LineSection_New(xf, yf, xb, yb, m_pDTQ->m_fZhiX, m_pDTQ->m_fZhiY, m_pDTQ->m_fZhongX,
+                                                        m_pDTQ->m_fZhongY, px, py, 0.00001f)) {
       Add_YuanJiaoDian(px);
       cross(xf, yf, xb, yb);
     }
@@ -717,7 +722,7 @@ int CDTQ_ZTWD::Cal_TuTiao(float xc, float yc, float R, float x1, float x2, float
   // The water held in a slice above the front level bears on its base like the soil's weight.
   auto base = [&](float x) { return yc - std::sqrt(std::max(R * R - (x - xc) * (x - xc), 0.0f)); };
   const int n = std::max(1, static_cast<int>(std::ceil((x2 - x1) / m_fTuTiaoKuanDu)));
-  const float b = (x2 - x1) / n, yf = m_fShuiWei_Qian;
+  const float b = (x2 - x1) / n, yf = FrontLevel(*m_pDTQ);
   for (int i = 0; i < n; ++i) {
     const float u = x1 + i * b;
     float a1, a2;
@@ -877,7 +882,7 @@ float CDTQ_ZTWD_Base::Get_JinDai_KangLi(int i, float xc, float yc, float, float 
 }
 
 float CDTQ_ZTWD::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe, float ye) {
-  if (m_nJinDaiZuoYong == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (m_pDTQ->m_nJinDaiZuoYong == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
   // A line only holds the body back: a part pulling against the tangent gives nothing.
   return std::max(0.0f, CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye));
 }
@@ -973,7 +978,7 @@ int CDTQ_ZTWD_Base::Draw_JinDai(CBase_SGT& c, float x0, float y0, float xc, floa
 
 float CDTQ_ZTWD::HeelX() const {
   // The wall's back bottom corner.
-  return m_fDiJi_HeelX;
+  return m_pDTQ->m_fZhongX;
 }
 
 int CDTQ_ZTWD_Base::Get_FanWei(int first, int skip, float& xmin, float& ymin, float& xmax, float& ymax) const {

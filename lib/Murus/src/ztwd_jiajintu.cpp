@@ -37,9 +37,8 @@ CDTQ_ZTWD_JiaJinTu::CDTQ_ZTWD_JiaJinTu(CDTQ_JiaJinTu& m) : m_pJJT(&m) {
   m_HouTu = {m.m_fTianTu_Gama, m.m_fC_QiangHou, m.m_fTianTu_Fai, m.m_fTianTu_GamaF};
   m_JiaJin = {m.m_fGama_JiaJin, m.m_fC_QiangTi, m.m_fFai_JiaJin, m.m_fGama_JiaJin_Fu};
   m_JiChu = {m.m_fDiJi_Gama, m.m_fC_DiJi, m.m_fDiJi_Fai, m.m_fGama_DiJi_Fu};
-  m_nJinDaiZuoYong = m.m_nNeiBu_BaoLiu;
   m_nJinDaiNum = 0;
-  if (m_nJinDaiZuoYong != 2) {
+  if (m.m_nNeiBu_BaoLiu != 2) {
     const int n = std::min(m.GetJinDaiNum(), 500);
     for (int i = 0; i < n; ++i) {
       float depth = 0, length = 0, width = 0;
@@ -185,7 +184,7 @@ float CDTQ_ZTWD_JiaJinTu::Get_GuDu_Ti(float x, float y) {
 
 float CDTQ_ZTWD_JiaJinTu::Get_JinDai_KangLi(int i, float xc, float yc, float R, float xs, float ys, float xe,
                                             float ye) {
-  if (m_nJinDaiZuoYong == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
+  if (m_pJJT->m_nNeiBu_BaoLiu == 0) return Get_JinDai_Ti(i, xs, ys, xe, ye);
   return std::max(0.0f, CDTQ_ZTWD_Base::Get_JinDai_KangLi(i, xc, yc, R, xs, ys, xe, ye));
 }
 

@@ -13,6 +13,12 @@
 
 namespace slip_test {
 
+// The number of corners the model gives its wall body (an engine values circles only on a body).
+inline int CornerCount(CDTQ_Base& m) {
+  float x[100], y[100];
+  return m.GetQiangJiaoDian(x, y);
+}
+
 struct Soil {
   float gama = 18, c = 0, fai = 30;
   float gamaF = -1;  // buoyant unit weight; below 0 the soil weighs the same under water

@@ -101,7 +101,9 @@ TEST(ReplacedFill, TheClosingBasePartNamesTheSoilUnderTheFillOnShelfWallsOnly) {
     j.m_fB_JiDi = 4, j.m_fPianXinJu[0] = 0.1f, j.m_fE_XiShu[0] = 0.25f;
     j.m_fYingLi_QiangZhi[0] = j.m_fYingLi_QiangZhong[0] = j.m_fYingLi_PingJun[0] = 50;
     j.m_fRongXu_QiangZhi[0] = j.m_fRongXu_QiangZhong[0] = j.m_fRongXu_PingJun[0] = 2000;
-    j.m_fYingLi_HuanTian[0] = 90, j.m_fRongXu_HuanTian[0] = 60;
+    j.m_fYingLi_HuanTian[0] = 90;
+    // The counterfort keeps no allowance of a soil under a fill: its plates are its foundation.
+    if constexpr (requires { j.m_fRongXu_HuanTian[0]; }) j.m_fRongXu_HuanTian[0] = 60;
     const std::string path = work.File("closing.txt");
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);

@@ -22,6 +22,7 @@
 #include "murus/ztwd.h"
 #include "suite/dxf_audit.h"
 #include "suite/test_support.h"
+#include "slip_test_ground.h"
 
 namespace {
 
@@ -1288,7 +1289,7 @@ TEST(AnchoredWall, TheStabilityEngineReadsTheFoundationLayersUnderEachPoint) {
   m.m_TuCeng_Down[1].m_fHou = 20, m.m_TuCeng_Down[1].m_fC = 50, m.m_TuCeng_Down[1].m_fFai = 30;
   ASSERT_GT(m.m_LiZhu.m_fHd, 2);  // the column reaches into the second layer
   CDTQ_ZTWD z(&m);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   const float w = m.m_LiZhu.Width();
   ASSERT_GT(w, 0.1f);
   const float beside = w + 1, under = w / 2;
@@ -1305,7 +1306,7 @@ TEST(AnchoredWall, TheStabilityEngineCountsTheAnchorsOfTheWall) {
   CJPDTQ_PaiZhuang m = PileRow();
   m.m_nJinDaiZuoYong = 0;
   CDTQ_ZTWD z(&m);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   ASSERT_EQ(z.m_nJinDaiNum, 2);
   struct Line {
     float x1, y1, x2, y2, free;

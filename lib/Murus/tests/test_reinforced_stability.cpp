@@ -447,3 +447,42 @@ TEST(ReinforcedStability, TheDrawingPutsTheWallsSketchUnderTheReportedCircle) {
 }
 
 }  // namespace
+
+// The reinforced-earth engine's grid search writes each centre's least factor on its canvas as it
+// finds it, as the wall engine's does, so the check's drawing shows the factor map around the
+// circle found.
+TEST(ReinforcedStability, ItsGridSearchWritesEachCentresFactorOnTheCanvas) {
+  CDTQ_JiaJinTu m = Wall();
+  CDTQ_ZTWD_JiaJinTu z(m);
+  z.m_fYuanXinBuChang = 2, z.m_fBanJingBuChang = 1;
+  CBase_SGT c;
+  c.New_MemDxf();
+  c.SetCurColor(5);
+  z.m_pSGT = &c;
+  float xc, yc, R;
+  int edge;
+  const float K = z.SouSuo_FanWei(-4, 10, 0, 14, xc, yc, R, edge);
+  ASSERT_LT(K, CDTQ_ZTWD_Base::kInvalid);
+  int n = 0;
+  bool atBest = false;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_TEXT) continue;
+    auto* t = static_cast<DxfText*>(e);
+    float v = 0;
+    ASSERT_EQ(t->GetNumber(v), 1) << t->m_strText.GetString();
+    EXPECT_GE(v, K - 0.0005f);
+    EXPECT_FLOAT_EQ(t->m_fHeight, 400);  // 0.2 of the 2 m centre step, in millimetres
+    EXPECT_EQ(t->m_nColor, 5);
+    // On the grid of centres 2 m apart from (-4, 10).
+    const float gx = (t->m_fX / 1000 + 4) / 2, gy = (t->m_fY / 1000 - 10) / 2;
+    EXPECT_NEAR(gx, std::round(gx), 1e-3f);
+    EXPECT_NEAR(gy, std::round(gy), 1e-3f);
+    if (std::fabs(t->m_fX - 1000 * xc) < 1 && std::fabs(t->m_fY - 1000 * yc) < 1) atBest = true;
+    ++n;
+  }
+  EXPECT_GT(n, 1);
+  EXPECT_LE(n, 9);
+  EXPECT_TRUE(atBest);
+  EXPECT_EQ(z.Set_XiShuYanSe(), n);
+  c.Close();
+}

@@ -179,18 +179,18 @@ TEST(SlipWaterLines, PhreaticLineRunsThroughTheWallCrossings) {
   EXPECT_FLOAT_EQ(dry.Get_JinRunXian_Y(0), -100000);
   g.m_nHuanJing = 1;
   CDTQ_ZTWD z(&g);
-  z.m_fShuiWei_Qian = -3, z.m_fShuiWei_Hou = -1;  // the back meets -1 at x = 1.25
+  g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = -3, g.m_fShuiWei_Nei = -1;  // the back meets -1 at x = 1.25
   struct Case {
     float x, y;
   } cases[] = {{-500, -3}, {0, -3}, {1.25f, -1}, {0.625f, -2}, {600, -1}, {1200, 0}};
   for (const Case& c : cases) EXPECT_NEAR(z.Get_JinRunXian_Y(c.x), c.y, 1e-4) << c.x;
   // A level that meets no edge stands at the heel, or at the heel's height beyond 1000 m.
   float x = 0, y = 0;
-  z.m_fShuiWei_Hou = -5;
+  g.m_fShuiWei_Nei = -5;
   EXPECT_EQ(z.Get_ShuiWeiQiangJiaoDian(x, y, 1), 1);
   EXPECT_FLOAT_EQ(x, 2);
   EXPECT_FLOAT_EQ(y, -5);
-  z.m_fShuiWei_Hou = -2000;
+  g.m_fShuiWei_Nei = -2000;
   z.Get_ShuiWeiQiangJiaoDian(x, y, 1);
   EXPECT_FLOAT_EQ(y, -4);
 }
@@ -201,7 +201,7 @@ TEST(SlipWaterLines, LevelsThatMeetNoFaceBothStandAtTheHeel) {
   slip_test::Ground g({-50, 50}, {0, 0}, {18, 10, 30});
   g.line = -4, g.toeX = -3, g.heelX = 0, g.m_nHuanJing = 1;
   CDTQ_ZTWD z(&g);
-  z.m_fShuiWei_Qian = -3, z.m_fShuiWei_Hou = -1;
+  g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = -3, g.m_fShuiWei_Nei = -1;
   struct Case {
     int side;
     float x, y;
@@ -223,7 +223,7 @@ TEST(SlipWaterLines, ALevelAtTheToeWithinRoundingMeetsTheWallAtTheToe) {
   g.line = -4, g.toeX = 0, g.heelX = 2, g.m_nHuanJing = 1;
   CDTQ_ZTWD z(&g);
   for (const float level : {-4.000004f, -3.999996f}) {
-    z.m_fShuiWei_Qian = level;
+    g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = level;
     float x = 99, y = 99;
     ASSERT_EQ(z.Get_ShuiWeiQiangJiaoDian(x, y, 0), 1);
     EXPECT_NEAR(x, 0, 1e-4) << level;

@@ -284,7 +284,7 @@ TEST(SlipCircle, CirclesThroughTheWallAndWithoutDrivingAreRejected) {
   CDTQ_ZhongLi w;
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
   CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0.5f, -3, 2), CDTQ_ZTWD::kThroughWall);
   EXPECT_FLOAT_EQ(z.Cal_AnQuanXiShu(0, 100, 1), CDTQ_ZTWD::kNoDriving);
 }
@@ -352,7 +352,7 @@ TEST(SlipEarthquake, PrefabricatedWallsTakeThePlainFactorsOfTheirRecord) {
     w.m_DiZhen.m_nD = 1, w.m_DiZhen.m_fZhongYao = 1.0f, w.m_DiZhen.m_fCz = 0.25f, w.m_DiZhen.m_nFenBu = 0;
     set(w);
     CDTQ_ZTWD z(&w);
-  EXPECT_GE(z.m_WallX.size(), 3u);
+  EXPECT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
     z.m_bDiZhen = 1;
     z.Cal_AnQuanXiShu(1, 4, w.Get_H_Qiang() + 7);
     return z.m_fDiZhen_XiaHuaLi;
@@ -400,7 +400,7 @@ TEST(SlipCircle, LeastFactorCircleOfAGravityWallDrawnAndAudited) {
   w.m_nPoXianNum = 1, w.m_PoXian[0].m_fDx = 10, w.m_PoXian[0].m_fDy = 0;
   w.m_fDiJi_C = 10, w.m_fDiJi_Fai = 25, w.m_fTianTu_Fai = 30;
   CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   z.m_nFangFa = 1;
   float xc, yc, R;
   const float K = Search_Grid(z, -4, 4, 0, 6, 1, 6, 16, 1, xc, yc, R);
@@ -549,7 +549,7 @@ TEST(SlipLayers, ASliceWeighsTheMeanOfItsEdgeColumnsOverItsWidth) {
       for (auto& l : g.fillLayers) l.s.gamaF = l.s.gama - 7;
     }
     CDTQ_ZTWD z(&g);
-    if (k.wet) z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = -1;
+    if (k.wet) g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = g.m_fShuiWei_Nei = -1;
     z.m_bJianZhuBianPo = k.slope;
     if (k.load) SlopeLoad(g, 1.5f, 1.5f, 20);
     const double down = 1.5 * std::acos(-1.0);
@@ -628,14 +628,14 @@ TEST(SlipLayers, ColumnsComeFromTheWallModel) {
   CDTQ_ZhongLi plain;
   plain.m_fDiJi_C = 10, plain.m_fDiJi_Fai = 25;
   CDTQ_ZTWD a(&plain);
-  ASSERT_GE(a.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*a.m_pDTQ), 3);
   const float xa = 20, la = a.Get_DiJiXian_Y(xa);
   EXPECT_FLOAT_EQ(a.Get_C(xa, la - 1), 10);
   EXPECT_FLOAT_EQ(a.Get_Fai(xa, la - 30), 25);
 
   LayeredGround w;
   CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   const float x = 20, line = z.Get_DiJiXian_Y(x);
   EXPECT_FLOAT_EQ(z.Get_C(x, line - 1), 2);
   EXPECT_FLOAT_EQ(z.Get_C(x, line - 2), 40);
@@ -650,7 +650,7 @@ TEST(SlipLayers, ColumnsComeFromTheWallModel) {
   f.m_TuCeng[0].m_fHou = 1, f.m_TuCeng[0].m_fC = 7;
   f.m_TuCeng[1].m_fHou = 50, f.m_TuCeng[1].m_fC = 3;
   CDTQ_ZTWD t(&f);
-  ASSERT_GE(t.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*t.m_pDTQ), 3);
   EXPECT_FLOAT_EQ(t.Get_C(20, -0.5f), 7);
   EXPECT_FLOAT_EQ(t.Get_C(20, -1.5f), 3);
 }
@@ -659,7 +659,7 @@ TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
   CDTQ_ZhongLi w;  // an inclined base: toe and heel at different levels
   w.m_fDiJi_C = 25, w.m_fTianTu_C = 5, w.m_fHengPoJiao = 10;
   CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   const float tx = w.m_fZhiX, ty = w.m_fZhiY, hx = w.m_fZhongX, hy = w.m_fZhongY;
   ASSERT_GT(std::fabs(hy - ty), 0.05f);
   EXPECT_FLOAT_EQ(z.Get_DiJiXian_Y(tx - 3), ty);
@@ -678,7 +678,7 @@ TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
   EXPECT_NEAR(y, hy + 5 * std::tan(Rad(10)), 1e-4);
   y = -50;
   EXPECT_EQ(z.Get_DiJiXian_Y(hx + 5, y), 1);
-  z.m_fDiJi_Tan = std::tan(Rad(60));
+  w.m_fHengPoJiao = 60;
   y = -50;
   EXPECT_EQ(z.Get_DiJiXian_Y(hx + 20, y), 1);
   EXPECT_FLOAT_EQ(y, z.Get_DiMian_Y(hx + 20));
@@ -692,7 +692,7 @@ TEST(SlipFoundationLine, UnderAPilePlateWallTheFoundationBeginsAtThePilesTip) {
   w.m_fZhuangChang = 16, w.m_fQianRuShenDu = 6;
   w.m_fDiJi_C = 25, w.m_fQiangTi_C = 3000, w.m_fHengPoJiao = 0;
   CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   const float tx = w.m_fZhiX, hx = w.m_fZhongX, mid = (tx + hx) / 2;
   ASSERT_FLOAT_EQ(w.m_fZhiY, -10);
   EXPECT_FLOAT_EQ(z.Get_DiJiXian_Y(tx - 2), -10);
@@ -737,7 +737,7 @@ TEST(SlipFoundationLine, FirstLayerOfABuildingSlopeWallReachesBelowTheToe) {
     LayeredGround w;
     w.m_nType = DTQ_MAOGAN, w.m_nBiaoZhun = standard, w.m_fHengPoJiao = 20;
     CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
     const float x = w.m_fZhongX + 10, line = z.Get_DiJiXian_Y(x), rise = line - w.m_fZhiY;
     ASSERT_GT(rise, 1);
     const float y = line - 1.5f - rise / 2;  // below the layer's own 1.5 m, above its thickened bottom
@@ -755,7 +755,7 @@ TEST(SlipFoundationLine, BuriedToeOfACantileverIsFoundationSoil) {
     CDTQ_Base& w = cantilever ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(zl);
     w.m_fDiJi_C = 25, w.m_fTianTu_C = 5, w.m_bMaiShen = 1, w.m_fMaiShen = 1;
     CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
     // In front of the toe, between the foundation line and the ground of the burial; the gravity
     // wall's outline does not honour a burial, so there the point lies in the air.
     EXPECT_FLOAT_EQ(z.Get_C(w.m_fZhiX - 1, w.m_fZhiY + 0.5f), cantilever ? 25 : 0) << cantilever;
@@ -805,7 +805,7 @@ TEST(SoilColumns, ThePhreaticLevelSplitsTheRecordAcrossIt) {
     g.line = 0, g.m_nHuanJing = 1;
     for (auto& l : g.dijiLayers) l.s.gamaF = l.s.gama - 7;  // saturated = unit weight + 3
     CDTQ_ZTWD z(&g);
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = k.level;
+    z.m_bShuiWei = 1, g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = g.m_fShuiWei_Nei = k.level;
     z.Form_TuZhu(5, -1);
     EXPECT_FLOAT_EQ(z.m_fShuiWeiX, k.level);
     ASSERT_EQ(z.m_nDiJiTuNum, k.records) << k.level;
@@ -832,7 +832,7 @@ TEST(SoilColumns, AFoundationLineAboveTheGroundIsLoweredToIt) {
   LayeredGround w;
   w.m_fHengPoJiao = 60;
   CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   const float x = w.m_fZhongX + 8, g = z.Get_DiMian_Y(x);
   ASSERT_GT(z.Get_DiJiXian_Y(x), g + 1);
   EXPECT_FLOAT_EQ(z.Get_C(x, g - 1), 2);
@@ -1008,7 +1008,7 @@ TEST(SlipWater, StillWaterOverTheWholeSlopeLeavesTheBuoyantWeight) {
     Ground w = WetSlope(9), d = Slope();
     d.fill.gama = d.diji.gama = 9;
     CDTQ_ZTWD wet(&w), dry(&d);
-    wet.m_bShuiWei = 1, wet.m_fShuiWei_Qian = wet.m_fShuiWei_Hou = 2;
+    wet.m_bShuiWei = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = w.m_fShuiWei_Nei = 2;
     wet.m_nFangFa = dry.m_nFangFa = method;
     for (const float R : {8.0f, 11.0f}) EXPECT_NEAR(wet.Cal_AnQuanXiShu(-3, 6, R), dry.Cal_AnQuanXiShu(-3, 6, R), 1e-4);
   }
@@ -1016,7 +1016,7 @@ TEST(SlipWater, StillWaterOverTheWholeSlopeLeavesTheBuoyantWeight) {
   Ground w = WetSlope(9), d = Slope();
   w.diji.gamaF = -1;
   CDTQ_ZTWD low(&w), dry(&d);
-  low.m_bShuiWei = 1, low.m_fShuiWei_Qian = low.m_fShuiWei_Hou = -20;
+  low.m_bShuiWei = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Wai = w.m_fShuiWei_Nei = -20;
   EXPECT_FLOAT_EQ(low.Cal_AnQuanXiShu(-3, 6, 10), dry.Cal_AnQuanXiShu(-3, 6, 10));
   EXPECT_FLOAT_EQ(dry.Get_JinRunXian_Y(0), -100000);
 }
@@ -1028,7 +1028,7 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
   for (const int held : {1, 0}) {
     Ground g = WetSlope(10);  // γsat 20
     CDTQ_ZTWD z(&g);
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0;
+    z.m_bShuiWei = 1, g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = -6, g.m_fShuiWei_Nei = 0;
     z.m_bShuiZhong = held;
     const float xc = -3, yc = 6, R = 11;
     const double K = z.Cal_AnQuanXiShu(xc, yc, R);
@@ -1072,7 +1072,7 @@ TEST(SlipWater, SeepageTowardsTheToeByHand) {
     EXPECT_NEAR(bishop.Cal_AnQuanXiShu(xc, yc, R), Kb, 0.01 * Kb) << held;
     // With the seepage carried, lowering the back level drains the slope and raises the factor.
     if (!held) continue;
-    z.m_fShuiWei_Hou = -6;
+    g.m_fShuiWei_Nei = -6;
     EXPECT_GT(z.Cal_AnQuanXiShu(xc, yc, R), K);
   }
 }
@@ -1083,7 +1083,7 @@ TEST(SlipWater, BuildingSlopeTakesThePoreWaterOffTheFrictionOnly) {
   for (const int method : {0, 1}) {
     Ground g = WetSlope(10);  // γsat 20
     CDTQ_ZTWD z(&g);
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = -6, z.m_fShuiWei_Hou = 0;
+    z.m_bShuiWei = 1, g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = -6, g.m_fShuiWei_Nei = 0;
     z.m_bJianZhuBianPo = 1;
     z.m_nFangFa = method;
     const float xc = -3, yc = 6, R = 11;
@@ -1271,7 +1271,7 @@ TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {
   CDTQ_ZhongLi w;
   DressForStability(w);
   CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   float gx, gy, gR;
   Search_Grid(z, -4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
   w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
@@ -1313,7 +1313,7 @@ TEST(StabilityCase, GivenCircleIsValuedDrawnJudgedAndKeptPerCase) {
 float DressWithAGivenCircle(CDTQ_ZhongLi& w) {
   DressForStability(w);
   CDTQ_ZTWD z(&w);
-  EXPECT_GE(z.m_WallX.size(), 3u);
+  EXPECT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   float gx, gy, gR;
   Search_Grid(z, -4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);
   w.m_nZTWD_MuBiao = 2, w.m_fYuanXinX = gx, w.m_fYuanXinY = gy, w.m_fBanJing = gR;
@@ -1389,7 +1389,7 @@ TEST(StabilityCase, AutomaticTargetReportsTheSearchAndTheWorstCase) {
   FILE* fp = std::fopen(book.c_str(), "wb");
   EXPECT_EQ(j.ZhengTi_Slipcal_JiSuan(&w, nullptr, fp, xc, yc, R, K, 0, 0, 0), 1);
   CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   EXPECT_NEAR(z.Cal_AnQuanXiShu(xc, yc, R), K, 1e-5);
   float gx, gy, gR;
   EXPECT_LE(K, 1.005f * Search_Grid(z, -6, 4, 0, 8, 1, 4, 16, 0.5f, gx, gy, gR));
@@ -1433,7 +1433,7 @@ TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
   leaning.wallX = {3, 4, 1, 0}, leaning.wallY = {0, 0, -4, -4};
   leaning.line = -4, leaning.toeX = 0, leaning.heelX = 1, leaning.m_nHuanJing = 1;
   CDTQ_ZTWD z(&leaning);
-  z.m_fShuiWei_Qian = -1, z.m_fShuiWei_Hou = -3.9f;
+  leaning.m_fQiangDingBiaoGao = 0, leaning.m_fShuiWei_Wai = -1, leaning.m_fShuiWei_Nei = -3.9f;
   EXPECT_NEAR(z.XQian(), 2.25f, 1e-5);
   EXPECT_NEAR(z.XHou(), 1.075f, 1e-5);
   int shown = 0;
@@ -1452,15 +1452,17 @@ TEST(StabilityCase, PhreaticLineThatTurnsBackStopsTheCase) {
   CDTQ_ZhongLi w;
   DressForStability(w);
   CDTQ_ZTWD g(&w);
-  ASSERT_GE(g.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*g.m_pDTQ), 3);
   float front = 0, back = 0;
   ASSERT_EQ(g.Get_ShuiWeiJiaoDian(-1, 0, front), 1);
   ASSERT_EQ(g.Get_ShuiWeiJiaoDian(-1, 1, back), 1);
   EXPECT_LT(front, back);
   ASSERT_EQ(g.Get_ShuiWeiJiaoDian(5, 0, front), 1);  // above the top: the top corners
   ASSERT_EQ(g.Get_ShuiWeiJiaoDian(5, 1, back), 1);
-  EXPECT_FLOAT_EQ(front, g.m_WallX[0]);
-  EXPECT_FLOAT_EQ(back, g.m_WallX[1]);
+  float cx[100], cy[100];
+  w.GetQiangJiaoDian(cx, cy);
+  EXPECT_FLOAT_EQ(front, cx[0]);
+  EXPECT_FLOAT_EQ(back, cx[1]);
   // Far below the base no face is met: result 0 and x 0.
   float x = 7;
   EXPECT_EQ(g.Get_ShuiWeiJiaoDian(-100, 0, x), 0);
@@ -1488,7 +1490,7 @@ TEST(StabilityCase, WaterLevelsMeetTheFaceAndTheBackByTheirOwnEdges) {
       {-5, 0, 2.3f},      // below the base: toe and the heel side
   };
   for (const Case& c : cases) {
-    z.m_fShuiWei_Qian = z.m_fShuiWei_Hou = c.level;
+    g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = g.m_fShuiWei_Nei = c.level;
     EXPECT_FLOAT_EQ(z.XQian(), c.front) << c.level;
     EXPECT_FLOAT_EQ(z.XHou(), c.back) << c.level;
   }
@@ -1544,7 +1546,7 @@ TEST(SlipLoads, ABuildingSlopesLoadsWeighAsEntered) {
     w.m_PoXian[0].m_nTuZhuNum = w.m_PoXian[1].m_nTuZhuNum = 0;
     if (load) w.m_PoXian[seg].m_TuZhu[w.m_PoXian[seg].m_nTuZhuNum++] = *load;
     CDTQ_ZTWD z(&w);
-  EXPECT_GE(z.m_WallX.size(), 3u);
+  EXPECT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
     z.m_nFangFa = 0;
     EXPECT_LT(z.Cal_AnQuanXiShu(1, 4, w.Get_H_Qiang() + 7), CDTQ_ZTWD::kInvalid);
     return z.m_fSumW;
@@ -1572,6 +1574,39 @@ TEST(SlipLoads, ABuildingSlopesLoadsWeighAsEntered) {
     t.m_nLeiXing = c.kind, t.m_fQ = c.value, t.m_fP = c.value, t.m_fJuLi = c.at, t.m_fB0 = c.width;
     t.m_fH0 = 5;
     EXPECT_NEAR(weight(&t, c.seg) - bare, c.added, 0.02f) << c.name;
+  }
+}
+
+// The slope line, and with it its loads, starts where the slope leaves the wall: at the back's top
+// corner, short of it on the top by the entered distance, or down the back at the entered depth.
+// A slice under the place the load then has carries it; were the start taken elsewhere the slice
+// would miss it.
+TEST(SlipLoads, TheSlopeLinesLoadsStartWhereTheSlopeLeavesTheWall) {
+  struct Case {
+    const char* name;
+    int onBack;
+    float distance, depth;
+  } cases[] = {{"at the back's top corner", 0, 0, 0},
+               {"on the top short of the back", 0, 1.2f, 0},
+               {"down the back", 1, 0, 2}};
+  for (const Case& c : cases) {
+    Ground g({-50, 50}, {0, 0}, {18, 10, 25});
+    // A wall high above the ground, its back's top corner at x = 3.
+    g.wallX = {2.5f, 3, 3, 2.5f}, g.wallY = {1000, 1000, 999, 999};
+    g.m_bPoQiQiangBei = c.onBack, g.m_fPoQiShiJuLi = c.distance, g.m_fPoQiShenDu = c.depth;
+    const float start = c.onBack ? 3 + g.Get_X0Po(c.depth) : 3 - c.distance;
+    // The back leans, so the depth moves the start well off the corner.
+    if (c.onBack) {
+      ASSERT_GT(std::fabs(g.Get_X0Po(c.depth)), 0.3f);
+    }
+    CDTQ_ZTWD z(&g);
+    // The slice from start + 1.1 to start + 1.3 on a circle about (start, 10), radius 12.
+    const float xc = start, yc = 10, R = 12;
+    auto angle = [&](float x) { return 2 * 3.1415927f - std::acos((x - xc) / R); };
+    const float t1 = angle(start + 1.1f), t2 = angle(start + 1.3f);
+    const float bare = z.Get_TuTiao_W(xc, yc, R, t1, t2);
+    SlopeLoad(g, 1, 0.5f, 20);  // 20 kPa from 1 m to 1.5 m along the slope line
+    EXPECT_NEAR(z.Get_TuTiao_W(xc, yc, R, t1, t2) - bare, 20 * 0.2f, 1e-3f) << c.name;
   }
 }
 
@@ -1684,7 +1719,7 @@ TEST(SlipReinforcement, PartsBeyondTheCircleHoldTheBodyBack) {
 TEST(SlipReinforcement, AnchorsOfTheModelAndTheIgnoreSetting) {
   CDTQ_MaoGan a;
   CDTQ_ZTWD z(&a);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   ASSERT_EQ(z.m_nJinDaiNum, a.m_nMaoGanNum);
   EXPECT_FLOAT_EQ(z.m_fJinDaiZiYouDuan[0], a.m_fZiYouDuan[0]);
   // The design force comes from the wall's own anchor capacity.
@@ -1693,12 +1728,12 @@ TEST(SlipReinforcement, AnchorsOfTheModelAndTheIgnoreSetting) {
   EXPECT_NE(z.Get_JinDai_Ti(0, x1, y1, x2, y2), 10.0f);  // not the bare engine's fixed answer
   a.m_nJinDaiZuoYong = 2;
   z = CDTQ_ZTWD(&a);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   EXPECT_EQ(z.m_nJinDaiNum, 0);
   // A wall without reinforcement gives no force at all.
   CDTQ_ZhongLi g;
   z = CDTQ_ZTWD(&g);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   EXPECT_FLOAT_EQ(z.Get_JinDai_Ti(0, 0, 0, 1, 0), 0);
 }
 }  // namespace
@@ -1772,7 +1807,7 @@ TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
     CDTQ_ZhongLi w;
     DressForStability(w);
     CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
     Search_Grid(z, -4, 4, 0, 6, 2, 6, 16, 2, gx, gy, gR);  // some circle that passes under the wall
   }
   float K[5];
@@ -1783,7 +1818,7 @@ TEST(StabilityCase, TheItemsSliceWidthAndPullBackRuleReachTheEngine) {
     w.m_nBiaoZhun = c.standard;
     w.m_fZTWD_CanShu1 = c.width, w.m_nZTWD_CanShu2 = c.against;
     CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
     z.m_fTuTiaoKuanDu = c.width, z.m_nFuJiaoTuTiao = c.against, z.m_nFangFa = c.standard == BZ_JIANZHU;
     const float expected = z.Cal_AnQuanXiShu(gx, gy, gR);
     ASSERT_LT(expected, CDTQ_ZTWD::kThroughWall);
@@ -1895,13 +1930,13 @@ TEST(SlipFoundationLine, GroundInFrontFollowsTheToeAndTheBurialSwitch) {
     CDTQ_Base& w = k.cantilever ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(zl);
     w.m_bMaiShen = k.buried, w.m_fMaiShen = k.burial;
     CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
     EXPECT_NEAR(z.Get_DiMian_Y(k.x), k.ground, 2e-3) << k.cantilever << k.buried << " x " << k.x;
   }
   // Under the open face of the cantilever a column holds the toe slab only.
   CDTQ_XuanBi w;
   CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
   EXPECT_NEAR(EdgeColumnWeight(z, -1.55f, -8.5f), w.Get_QiangTi_Gama(0) * 0.45f, 0.05f);
 }
 
@@ -1917,7 +1952,7 @@ TEST(SlipFoundationLine, GroundBehindStartsWhereTheSlopeLineStartsAndRunsOnAtIts
     w.m_bPoQiQiangBei = k.onBack, w.m_fPoQiShenDu = k.depth, w.m_fPoQiShiJuLi = k.distance;
     w.m_nPoXianNum = 2, w.m_PoXian[0].m_fDx = 3, w.m_PoXian[0].m_fDy = 2, w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = k.lastRise;
     CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
     float gx[200], gy[200];
     const int n = w.Get_PoXian_ZTWD(gx, gy);
     for (int i = 0; i + 1 < n; ++i) {
@@ -1953,7 +1988,7 @@ TEST(SlipWater, SlicesBreakWhereThePhreaticLineBends) {
     g.wallY = {0, 0, -3, -3, -2.5f, -2.5f, -4, -4};
     g.line = -4, g.toeX = -0.4f, g.heelX = 2.3f, g.m_nHuanJing = 1;
     CDTQ_ZTWD z(&g);
-    z.m_bShuiWei = 1, z.m_fShuiWei_Qian = k.front, z.m_fShuiWei_Hou = k.back;
+    z.m_bShuiWei = 1, g.m_fQiangDingBiaoGao = 0, g.m_fShuiWei_Wai = k.front, g.m_fShuiWei_Nei = k.back;
     const std::vector<float> b = BreakXs(z, 0.5f, 3, 12);
     EXPECT_TRUE(std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - k.bend) < 1e-4f; })) << k.front;
   }
@@ -1974,7 +2009,7 @@ TEST(SlipFoundationLine, ToeLineBreaksTheSlicesWhereTheBurialIsSwitchedOn) {
     CDTQ_Base& w = k.type == DTQ_XUANBI ? static_cast<CDTQ_Base&>(xb) : static_cast<CDTQ_Base&>(wall);
     w.m_nBiaoZhun = k.standard, w.m_nType = k.type, w.m_bMaiShen = k.buried, w.m_fMaiShen = 0.5f;
     CDTQ_ZTWD z(&w);
-  ASSERT_GE(z.m_WallX.size(), 3u);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
     // The lower arc meets the toe level 4 m in front of the toe.
     const std::vector<float> b = BreakXs(z, w.m_fZhiX, w.m_fZhiY + 3, 5);
     const bool found = std::any_of(b.begin(), b.end(), [&](float x) { return std::fabs(x - (w.m_fZhiX - 4)) < 1e-3f; });
@@ -2083,7 +2118,9 @@ TEST(SlipSearch, TheRadiiReachTenMetresBehindTheHeel) {
   DressForStability(w);
   w.m_fBeiPo = -0.25f;
   CDTQ_ZTWD z(&w);
-  const float farthest = *std::max_element(z.m_WallX.begin(), z.m_WallX.end());
+  float cx[100], cy[100];
+  const int nc = w.GetQiangJiaoDian(cx, cy);
+  const float farthest = *std::max_element(cx, cx + nc);
   ASSERT_LT(w.m_fZhongX, farthest - 1);
   EXPECT_FLOAT_EQ(z.HeelX(), w.m_fZhongX);
   // One centre: its first radius is the distance to (heel x + 10, the outline's least height).
@@ -2185,7 +2222,6 @@ TEST(SlipLayers, ABaseJustAboveABoundaryShearsInTheLayerAbove) {
 // force along the arc. Crossing at the bottom of the circle (0, 0) R 5, outer end to the left.
 TEST(SlipReinforcement, APartPullingAgainstTheTangentGivesNothing) {
   CDTQ_ZTWD_Base base;  // the bare base, with its fixed answers
-  base.m_nJinDaiZuoYong = 1;
   EXPECT_NEAR(base.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), -10, 1e-4);
   EXPECT_NEAR(base.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, 3, -5), 10, 1e-4);
   // The wall's engine, with an anchor of design force F.
@@ -2195,7 +2231,7 @@ TEST(SlipReinforcement, APartPullingAgainstTheTangentGivesNothing) {
   CDTQ_ZTWD z(&a);
   EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), 0);
   EXPECT_NEAR(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, 3, -5), F, 1e-5 * F);
-  z.m_nJinDaiZuoYong = 0;
+  a.m_nJinDaiZuoYong = 0;
   EXPECT_FLOAT_EQ(z.Get_JinDai_KangLi(0, 0, 0, 5, 0, -5, -3, -5), F);
 }
 

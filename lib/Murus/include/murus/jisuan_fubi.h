@@ -40,7 +40,117 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan {
   int Out_Result_Worst_DiJi(FILE* fp);
   // The wall under calculation, the caller's; set by JiSuan.
   CDTQ_FuBi* m_pFuBi = nullptr;
-#include "murus/jisuan_qiangti.inc"
+  // ---- forces of the current combination, levers about the toe
+  // The body and its centroid are the core's m_fQiangShen_*, the toe point m_fQiangDi_X2, _Y2
+  // and the base width m_fQiangDi_B.
+  float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;     // soil that moves with the wall
+  float m_fW_Tu2 = 0, m_fZ_Tu2 = 0;                // soil on the toe and its lever about the toe
+  // The thrust the wall carries as one body: its Zy is the height of Ex above the toe level and
+  // Zx the lever of Ey about the toe. The core's m_fEa, m_fEx, m_fEy, m_fZx, m_fZy hold it for a
+  // wall with one back; a wall whose back has several parts keeps there the solution its type
+  // names and answers here with the sum.
+  struct QuanTuYa {
+    float Ea = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
+  };
+  float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
+  // A wall whose thrust has several parts below a shelf names only the weight's lever when it turns
+  // and when a given key holds it.
+  int m_bQingFu_ZwOnly = 0;
+  // The seismic force of the combination and its point are the core's; the point's height above
+  // the toe is the lever of its moment.
+  float DiZhen_Zs() const { return m_fDiZhen_Yp - m_fQiangDi_Y2; }
+  // The added forces together: toward the face, down (kN) and their holding moment about the toe (kN-m).
+  float m_fFj_X = 0, m_fFj_Y = 0, m_fFj_M = 0;
+  void Set_FuJiaLi(CDTQ_Base* m);
+  // The horizontal forces on the wall toward the face: thrust, seismic force, water, added forces.
+  float ShuiPingLi() const { return Get_QuanTuYa().Ex + m_fDiZhen_Px - ShuiPx() + m_fFj_X; }
+
+  // ---- results, per combination
+  int m_nGK = 0;
+  int m_nCode[kMaxGK] = {};
+  CString m_strGK[kMaxGK];
+  // Sliding (T, R, Kc) and overturning (Mo, Mr, K0) of each combination are the core's per-case rows.
+  float m_fHuaYiFC[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
+  float m_fN[kMaxGK] = {}, m_fM[kMaxGK] = {}, m_fZn[kMaxGK] = {};
+  int m_bHuaYi_GK[kMaxGK] = {};  // sliding and the key's strength both held
+  int m_bAllOK = 0;  // every combination passed every check of the last calculation
+  float m_fE_XiShu[kMaxGK] = {};  // the allowed base eccentricity as a fraction of the width
+  // The soil plane under an inclined base: the core's soil-layer rows.
+  int m_bTuCeng_HuaYi = 0;  // some combination checked that plane
+  // "各组合最不利结果": the governing combination of sliding, overturning and the base; n the
+  // slope of the wall's base (0 for a level one). slidingOnly: the combinations ended with their
+  // sliding check, so sliding is all there is to show.
+  int Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n = 0, bool slidingOnly = false);
+  // What those read of the combinations for the wall m on a base of slope n.
+  Murus_WenDingZuHe WenDingZuHe(CDTQ_Base* m, float n = 0, bool slidingOnly = false);
+  // The base part of the closing summary over the combinations calculated.
+  int Out_Worst_DiJi(CDTQ_Base* m, FILE* fp);
+
+  // Sliding on a level base with friction mu (the highway stability equation besides).
+  int HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten = false);
+  // Sliding on a base inclined at n (rising toward the toe), with the wedge of foundation soil
+  // of weight Ws under it sliding with friction mu2; the level form when n is 0.
+  int HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws, bool muWritten = false);
+  // Sliding with the model's given shear key under the base (the plain form without one, or when
+  // the base pressure does not reach the key); the key's strength joins the verdict.
+  int HuaYi_TuSun(CDTQ_Base* m, float mu);
+  float m_fTuSun_Req = 0;  // key width the thrust needs
+  int QingFu_Common(CDTQ_Base* m);
+  // The verdicts of sliding (T, R; the highway equation's ER, ET) and overturning (Mo, Mr) into
+  // the book and the combination's record.
+  int HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET);
+  void NegativeSliding(const CDTQ_Base* m, FILE* f);
+  int QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float ER, float ET);
+  // The checks of the wall on its own toe and heel plates (the run clears any other foundation
+  // the item names) for a base m_fQiangDi_B wide at the slope n whose heel lies drop below the toe.
+  // Sliding: a given key decides it; else the wall slides on the base and, under an inclined base,
+  // with the soil wedge below it on the level plane of friction mu2.
+  int HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, float n, float drop);
+  int QingFu_JiChuLeiXing(CDTQ_Base* m);
+  // "(三)" with its heading, on natural ground.
+  int DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop);
+  // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
+  // is not limited by the eccentricity rule.
+  int DiJi_Common(CDTQ_Base* m, int behindFree);
+  // The same for a base of width B under the normal force N and the moment M about the toe.
+  // normal: whether the book notes under the vertical force's line that on an inclined base it is
+  // the force normal to the base.
+  enum { kVertical = 0, kNormalNoted = 2 };
+  int DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M, int normal = kVertical);
+  // The same on a base inclined at n whose heel lies drop below the toe.
+  int DiJi_QingXie(CDTQ_Base* m, float n, float drop);
+  // Vertical force and moment about the toe of the forces gathered.
+  void Get_NM(float& N, float& M) const;
+  // What a shear key is checked and sized for is each wall type's own:
+  // void Get_NM_TuSun(CDTQ_Base* m, float& N, float& M).
+  // The combination's seismic force at its height, the water and the added forces, onto a body's
+  // vertical force and moment about the toe.
+  void Add_NM_FuJia(float& N, float& M) const;
+  // Their design sums under the highway code, each partial factor once: the vertical force, the
+  // horizontal force toward the face and the moment about the toe.
+  void Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float& M) const;
+  // One water row on the outline points idx below the level; the uplift on the base from the heel
+  // (x[0], y[0]) to the toe under the heads hb and hf; the rows into the book.
+  void Shui_Row(const float* x, const float* y, std::initializer_list<int> idx, float level, ShuiLi& w);
+  void Shui_Di(float* x, float* y, float hf, float hb, float factor);
+  void Out_Shui(FILE* f, const CDTQ_Base* m);
+  // Sums of the water rows (face, back, base), x toward the fill and y up.
+  float ShuiPx() const;
+  float ShuiPy() const;
+  // The horizontal water that drives the wall along a level (or keyed) base toward the face, as
+  // found and with its partial factors. The counterfort wall slides there as on a level base and
+  // leaves out the uplift's horizontal part, which on an inclined base holds it back toward the
+  // fill; where its forces are resolved along the base or turn it, that part takes the water
+  // factor of the face and back water.
+  float ShuiPx_PingHua(const CDTQ_Base* m) const;
+  float ShuiPx_PingHua_SheJi(const CDTQ_Base* m) const;
+  float FX_DiShui_Px(const CDTQ_Base* m) const;
+  // The bearing verdict of the pressures, whether or not a book is written.
+  int ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean);
+  // Heading of combination k in the book.
+  void Out_GK_Title(int k, CDTQ_Base& m) const;
+
+  static float NotTiny(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
   // The thrust this wall carries as one body is the core's: it has one back.
   QuanTuYa Get_QuanTuYa() const { return {m_fEa, m_fEx, m_fEy, m_fZx, m_fZy}; }
 

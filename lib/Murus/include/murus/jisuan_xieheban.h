@@ -23,7 +23,145 @@ class CDTQ_JiSuan_XieHeBan : public CDTQ_JiSuan {
   int JiSuan(CDTQ_XieHeBan* wall);
   // The model under calculation (not owned): the caller's, or during JiSuan the run's own copy.
   CDTQ_XieHeBan* m_pDTQ = nullptr;
-#include "murus/jisuan_qiangti.inc"
+  // ---- forces of the current combination, levers about the toe
+  // The body and its centroid are the core's m_fQiangShen_*, the toe point m_fQiangDi_X2, _Y2
+  // and the base width m_fQiangDi_B.
+  float m_fW_Tu = 0, m_fX_Tu = 0, m_fY_Tu = 0;     // soil that moves with the wall
+  float m_fW_Tu2 = 0, m_fZ_Tu2 = 0;                // soil on the toe and its lever about the toe
+  // The thrust the wall carries as one body: its Zy is the height of Ex above the toe level and
+  // Zx the lever of Ey about the toe. The core's m_fEa, m_fEx, m_fEy, m_fZx, m_fZy hold it for a
+  // wall with one back; a wall whose back has several parts keeps there the solution its type
+  // names and answers here with the sum.
+  struct QuanTuYa {
+    float Ea = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
+  };
+  float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
+  // A wall whose thrust has several parts below a shelf names only the weight's lever when it turns
+  // and when a given key holds it.
+  int m_bQingFu_ZwOnly = 0;
+  // The seismic force of the combination and its point are the core's; the point's height above
+  // the toe is the lever of its moment.
+  float DiZhen_Zs() const { return m_fDiZhen_Yp - m_fQiangDi_Y2; }
+  Murus_JiChuTi m_Jc;       // slab or steps under the base, its weight as the case counts it (zero without)
+  Murus_DiBanZuHe m_DiBan;  // the slab, per combination
+  // The added forces together: toward the face, down (kN) and their holding moment about the toe (kN-m).
+  float m_fFj_X = 0, m_fFj_Y = 0, m_fFj_M = 0;
+  void Set_FuJiaLi(CDTQ_Base* m);
+  // The horizontal forces on the wall toward the face: thrust, seismic force, water, added forces.
+  float ShuiPingLi() const { return Get_QuanTuYa().Ex + m_fDiZhen_Px - ShuiPx() + m_fFj_X; }
+
+  // ---- results, per combination
+  int m_nGK = 0;
+  int m_nCode[kMaxGK] = {};
+  CString m_strGK[kMaxGK];
+  // Sliding (T, R, Kc) and overturning (Mo, Mr, K0) of each combination are the core's per-case rows.
+  float m_fHuaYiFC[kMaxGK] = {}, m_fQingFuFC[kMaxGK] = {};
+  float m_fN[kMaxGK] = {}, m_fM[kMaxGK] = {}, m_fZn[kMaxGK] = {};
+  int m_bHuaYi_GK[kMaxGK] = {};  // sliding and the key's strength both held
+  int m_bAllOK = 0;  // every combination passed every check of the last calculation
+  float m_fE_XiShu[kMaxGK] = {};  // the allowed base eccentricity as a fraction of the width
+  float m_fRongXu_HuanTian[kMaxGK] = {};  // allowable pressure on the soil under a replaced fill
+  // The soil plane under an inclined base: the core's soil-layer rows.
+  int m_bTuCeng_HuaYi = 0;  // some combination checked that plane
+  // "各组合最不利结果": the governing combination of sliding, overturning and the base; n the
+  // slope of the wall's base (0 for a level one). slidingOnly: the combinations ended with their
+  // sliding check, so sliding is all there is to show.
+  int Out_Result_Worst(CDTQ_Base* m, FILE* fp, float n = 0, bool slidingOnly = false);
+  // What those read of the combinations for the wall m on a base of slope n.
+  Murus_WenDingZuHe WenDingZuHe(CDTQ_Base* m, float n = 0, bool slidingOnly = false);
+  // The base part of the closing summary over the combinations calculated; with replacedFill the
+  // soil under a replaced fill besides, on its allowance (the shelf walls' summary has it, the
+  // semi-gravity and counterfort walls' leaves it to each combination's own check).
+  int Out_Worst_DiJi(CDTQ_Base* m, FILE* fp, bool replacedFill);
+
+  // Sliding on a level base with friction mu (the highway stability equation besides).
+  int HuaYi_Common(CDTQ_Base* m, float mu, bool muWritten = false);
+  // Sliding on a base inclined at n (rising toward the toe), with the wedge of foundation soil
+  // of weight Ws under it sliding with friction mu2; the level form when n is 0.
+  int HuaYi_QingXie(CDTQ_Base* m, float mu, float mu2, float n, float Ws, bool muWritten = false);
+  // Sliding with the model's given shear key under the base (the plain form without one, or when
+  // the base pressure does not reach the key); the key's strength joins the verdict.
+  int HuaYi_TuSun(CDTQ_Base* m, float mu);
+  float m_fTuSun_Req = 0;  // key width the thrust needs
+  int QingFu_Common(CDTQ_Base* m);
+  // The verdicts of sliding (T, R; the highway equation's ER, ET) and overturning (Mo, Mr) into
+  // the book and the combination's record.
+  int HuaYi_Result(CDTQ_Base* m, float T, float R, float ER, float ET);
+  void NegativeSliding(const CDTQ_Base* m, FILE* f);
+  int QingFu_Result(CDTQ_Base* m, float Mo, float Mr, float ER, float ET);
+  // The same on anchor piles: the anchors' shear in sliding, their pull-out and the cap's toe in
+  // overturning, the eccentricity on the cap alone for the base.
+  int HuaYi_MaoZhuang(CDTQ_Base* m, float mu);
+  int QingFu_MaoZhuang(CDTQ_Base* m);
+  int DiJi_MaoZhuang(CDTQ_Base* m);
+  // The block under a base m_fQiangDi_B wide at the slope n (none off a slab or steps); factor: how the
+  // case counts its weight.
+  void Set_JiChu(CDTQ_Base* m, float n, float factor);
+  // The seismic force of the body W at (xw, yw) with the soil Wtu at (xtu, ytu) moving with it, the
+  // base Ht below the top: a slab under the base shakes with the wall it carries. 0 without earthquake.
+  // terms, when given, receive the factors of the force and the weight of the slab in Wjc.
+  float DiZhenLi_JiChu(CDTQ_Base* m, float W, float xw, float yw, float Wtu, float xtu, float ytu, float Ht, float& xs,
+                       float& ys, Murus_DiZhenXiang* terms = nullptr, float* Wjc = nullptr) const;
+  // Steps cut into rock: the wall is not checked for sliding on them.
+  int HuaYi_TaiJie(CDTQ_Base* m);
+  // The checks on whatever foundation the model gives (natural ground, a slab, steps, a replaced
+  // fill, anchor piles) for a base m_fQiangDi_B wide at the slope n whose heel lies drop below the toe.
+  // Sliding: a given key decides it; else the wall and a slab's weight slide on the base and, under
+  // an inclined base, with the soil wedge below it on the level plane of friction mu2.
+  int HuaYi_JiChuLeiXing(CDTQ_Base* m, float mu, float mu2, float n, float drop);
+  int QingFu_JiChuLeiXing(CDTQ_Base* m);
+  // "(三)" with its heading; under a replaced fill the soil below it besides.
+  int DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop);
+  // The base on a slab or on steps, about the block's toe: pressures and bearing under a slab,
+  // the eccentricity and the lowest step's width on steps.
+  int DiJi_JiChu(CDTQ_Base* m, float n);
+  // The eccentricity alone of a base B wide whose load goes to rock or piles (N, M about its toe).
+  int DiJi_PianXin(CDTQ_Base* m, float B, float N, float M);
+  // "(四)": the slab's strength; 1 on any other foundation. head: the heading, where the wall
+  // type gives "(四)" to a member of its own.
+  int JiChu_YanSuan(CDTQ_Base* m, float n);
+  // Base pressures, eccentricity and bearing. behindFree: a resultant behind the middle
+  // is not limited by the eccentricity rule.
+  int DiJi_Common(CDTQ_Base* m, int behindFree);
+  // The same for a base of width B under the normal force N and the moment M about the toe.
+  // normal: whether the book notes under the vertical force's line that on an inclined base it is
+  // the force normal to the base.
+  enum { kVertical = 0, kNormalNoted = 2 };
+  int DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M, int normal = kVertical);
+  // The same on a base inclined at n whose heel lies drop below the toe.
+  int DiJi_QingXie(CDTQ_Base* m, float n, float drop);
+  // Vertical force and moment about the toe of the forces gathered.
+  void Get_NM(float& N, float& M) const;
+  // What a shear key is checked and sized for is each wall type's own:
+  // void Get_NM_TuSun(CDTQ_Base* m, float& N, float& M).
+  // The combination's seismic force at its height, the water and the added forces, onto a body's
+  // vertical force and moment about the toe.
+  void Add_NM_FuJia(float& N, float& M) const;
+  // Their design sums under the highway code, each partial factor once: the vertical force, the
+  // horizontal force toward the face and the moment about the toe.
+  void Get_NTM_SheJi(CDTQ_Base* m, float& N, float& T, float& M) const;
+  // One water row on the outline points idx below the level; the uplift on the base from the heel
+  // (x[0], y[0]) to the toe under the heads hb and hf; the rows into the book.
+  void Shui_Row(const float* x, const float* y, std::initializer_list<int> idx, float level, ShuiLi& w);
+  void Shui_Di(float* x, float* y, float hf, float hb, float factor);
+  void Out_Shui(FILE* f, const CDTQ_Base* m);
+  // Sums of the water rows (face, back, base), x toward the fill and y up.
+  float ShuiPx() const;
+  float ShuiPy() const;
+  // The horizontal water that drives the wall along a level (or keyed) base toward the face, as
+  // found and with its partial factors. The counterfort wall slides there as on a level base and
+  // leaves out the uplift's horizontal part, which on an inclined base holds it back toward the
+  // fill; where its forces are resolved along the base or turn it, that part takes the water
+  // factor of the face and back water.
+  float ShuiPx_PingHua(const CDTQ_Base* m) const;
+  float ShuiPx_PingHua_SheJi(const CDTQ_Base* m) const;
+  float FX_DiShui_Px(const CDTQ_Base* m) const;
+  // The bearing verdict of the pressures, whether or not a book is written.
+  int ChengZai_YanSuan(CDTQ_Base* m, float sToe, float sHeel, float sMean);
+  // Heading of combination k in the book.
+  void Out_GK_Title(int k, CDTQ_Base& m) const;
+
+  static float NotTiny(float v) { return std::fabs(v) < 1e-5f ? 1e-5f : v; }
   // One combination (index m_nCurGK, identifier id): its factors, then its check, or with the
   // model's switch set and pass 0 the automatic design. 0 when the design fails or the combination
   // cannot be calculated.

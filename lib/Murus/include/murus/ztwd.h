@@ -150,7 +150,6 @@ class CDTQ_ZTWD_Base {
                          const std::function<void(int, float, float, float, float)>& part) const;
   // Adds a reinforcement line; 0 when the capacity is full.
   int Add_JinDai(float x1, float y1, float x2, float y2, float free = 0);
-  int m_nJinDaiZuoYong = 0;  // 0 the force along the arc, 1 along the line, 2 ignored
 
   // The model's seismic coefficient of the sliding mass; -1 when the model has no earthquake.
   static float DiZhenXiShu(CDTQ_Base& m);
@@ -270,27 +269,12 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   // Weight of the water between the front level and the phreatic line over one slice.
   float Get_TuTiao_ShuiZhong(float x1, float y1, float x2, float y2);
 
-  // Water in the wall's coordinates (elevation less the wall-top elevation).
-  float m_fShuiWei_Qian = -10000, m_fShuiWei_Hou = -10000;
   // Water stands on the wall (the model's water switch).
   int IsJinShui() const;
   // The crossings of the front and back levels with the wall; the toe and the heel where a level
   // does not meet it.
   float XQian();
   float XHou();
-
-  // The wall body as a closed polygon, the model's corners in its order.
-  std::vector<float> m_WallX, m_WallY;
-  // The foundation line: the toe level in front of the toe, the base between toe and heel (or a
-  // level at m_fDiJiMid), the cross slope behind the heel.
-  float m_fDiJi_ToeX = 0, m_fDiJi_ToeY = 0, m_fDiJi_HeelX = 0, m_fDiJi_HeelY = 0, m_fDiJi_Tan = 0;
-  int m_bDiJiMid = 0;
-  float m_fDiJiMid = 0;
-  int m_bDiJiHouJia = 0;
-  int m_bMaiShen = 0;
-  float m_fMaiX = 0;
-  int m_bToeLine = 0;
-  float m_fToeX = 0, m_fToeY = 0, m_fHeelY = 0;
 
  private:
   int SetWall(CDTQ_Base& m);
@@ -299,8 +283,5 @@ class CDTQ_ZTWD : public CDTQ_ZTWD_Base {
   // building slope's foundation layers).
   std::vector<float> FillLayers();
   std::vector<float> FoundationLayers();
-  // The columns are formed again only for another x (they depend on x alone).
-  bool m_bTuZhuX = false;
-  float m_fTuZhuX = 0;
   bool CutsWall(float xc, float yc, float R) const;
 };
