@@ -288,6 +288,36 @@ TEST(BuildingSlopeSketch, ToeStepsCountOnlyWithBothSizes) {
   }
 }
 
+// A single toe step whose lower step is 1 mm or less in width or height is dimensioned as the upper
+// one: the gravity wall writes that step's corners whatever they hold, the balance-weight wall only
+// when the upper step is more than 1 mm wide and high, else nothing of its face. A lower step of
+// exactly 1 mm still counts, so the upper step is then none.
+TEST(BuildingSlopeSketch, AOneMillimetreStepLeavesTheBalanceWeightFaceUndimensioned) {
+  CJPDTQ_ZhongLi gravity;
+  CJPDTQ_HengZhong balance;
+  const struct {
+    const char* name;
+    CJPDTQ_ZhongLi_Base* wall;
+    float b1, b2, h2;
+    bool face;  // the face ratio and the upper step's sizes are written
+  } cases[] = {{"gravity, lower step 1 mm wide", &gravity, 0.001f, 0, 0, true},
+               {"balance-weight, lower step 1 mm wide", &balance, 0.001f, 0, 0, false},
+               {"balance-weight, upper step 1 mm high", &balance, 0, 0.45f, 0.001f, false},
+               {"balance-weight, upper step 2 mm high", &balance, 0, 0.45f, 0.002f, true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    CJPDTQ_ZhongLi_Base& m = *k.wall;
+    m.m_bQiangZhiTaiJie = 1, m.m_fMianN = 0.25f, m.m_bTaiJieTongPo = 0, m.m_fTaiJieN = 0.4f;
+    m.m_fB1 = k.b1, m.m_fH1 = 0.6f, m.m_fB2 = k.b2, m.m_fH2 = k.h2;
+    ASSERT_EQ(m.Get_TaiJieNum(), 1);
+    CBase_SGT c;
+    ASSERT_EQ(m.Draw_ChiCun_QiangTi(&m, &c, 0, 0), 1);
+    EXPECT_EQ(HasText(c, "1:0.25"), k.face);
+    EXPECT_EQ(HasText(c, "1:0.40"), k.face);
+    EXPECT_FALSE(HasText(c, "0.60"));
+  }
+}
+
 // The base slab's tenon rises along the toe step's face when the steps have a face slope of their
 // own, along the wall face otherwise.
 TEST(BuildingSlopeSketch, TheSlabTenonFollowsTheFaceItStandsUnder) {
