@@ -15,7 +15,8 @@
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr float kRad = kPi / 180;
+// Degrees to radians as the sketch writes it: the degrees times pi, then over 180.
+inline float Rad(float degrees) { return degrees * kPi / 180; }
 constexpr float kTol = 0.00001f;
 constexpr float kFar = 1000000;
 constexpr float kLoadScale = 50;  // drawing units per kPa or kN/m
@@ -174,7 +175,7 @@ int CJPDTQ_Base::Draw_HengPo_ShuiWei(CJPDTQ_Base* wall, CBase_SGT* c, float xh, 
   c->Push_ENV();
   const bool stepped = wall->m_nJiChuLeiXing == 2;
   float x = xh - (stepped ? 1000 * wall->m_JcTaiJie.m_fD2 : 0), y = yh;
-  const float a = std::max(wall->m_fHengPoJiao * kRad, kTol);
+  const float a = std::max(Rad(wall->m_fHengPoJiao), kTol);
   auto ticks = [&](float x1, float y1, float len, float sign) {
     const int count = static_cast<int>(std::fabs(len) / 500);
     for (int i = 0; i < count; ++i) {
@@ -441,7 +442,7 @@ int CJPDTQ_Base::Draw_WaiLi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0)
   for (int i = 0; i < nf; ++i) {
     const CDTQ_WaiLi& f = wall->m_WaiLi[i];
     if (f.m_fP < 0.001f) continue;
-    const float s = 2000 / pmax, a = f.m_fJiao * kRad, ux = std::cos(a), uy = std::sin(a);
+    const float s = 2000 / pmax, a = Rad(f.m_fJiao), ux = std::cos(a), uy = std::sin(a);
     const float Ax = x0 + 1000 * f.m_fX, Ay = y0 + 1000 * f.m_fY;
     c->DrawLineArrow(Ax - f.m_fP * s * ux, Ay - f.m_fP * s * uy, Ax, Ay);
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(f.m_fP));
@@ -454,7 +455,7 @@ int CJPDTQ_Base::Draw_WaiLi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0)
   for (int i = 0; i < nd; ++i) {
     const CDTQ_WaiLi_FenBu& f = wall->m_WaiLiFenBu[i];
     if (f.m_fQ2 < 0.001f) continue;
-    const float s = 2000 / qmax, a = f.m_fJiao * kRad, ux = std::cos(a), uy = std::sin(a);
+    const float s = 2000 / qmax, a = Rad(f.m_fJiao), ux = std::cos(a), uy = std::sin(a);
     const float Sx = x0 + 1000 * f.m_fX1, Sy = y0 + 1000 * f.m_fY1, Ex = x0 + 1000 * f.m_fX2, Ey = y0 + 1000 * f.m_fY2;
     const float sx = Sx - f.m_fQ1 * s * ux, sy = Sy - f.m_fQ1 * s * uy, ex = Ex - f.m_fQ2 * s * ux, ey = Ey - f.m_fQ2 * s * uy;
     c->Draw_Line(sx, sy, ex, ey, 1.0f);
@@ -488,7 +489,7 @@ int CJPDTQ_Base::Draw_JieGouMian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, floa
   }
   const float gdx = std::max(1000 * wall->m_PoXian[0].m_fDx, kTol), g = std::atan(1000 * wall->m_PoXian[0].m_fDy / gdx);
   const float q0x = xb + kFar * std::cos(g), q0y = yb + kFar * std::sin(g);
-  const float b = wall->m_QiangBeiJGM.m_fJiaoDu * kRad;
+  const float b = Rad(wall->m_QiangBeiJGM.m_fJiaoDu);
   const float q1x = p1x + kFar * std::cos(b), q1y = p1y + kFar * std::sin(b);
   if (wall->m_bLaLieXi) {
     const float xc = xb + 1000 * wall->m_fLaLieXiDist;
@@ -536,7 +537,7 @@ int CJPDTQ_Base::Draw_JieGouMian_DiJi(CJPDTQ_Base* wall, CBase_SGT* c, float xb,
     px -= dx, py -= dy;
   }
   if (!found) return 0;
-  const float b = wall->m_ZhengTiJGM.m_fJiaoDu * kRad;
+  const float b = Rad(wall->m_ZhengTiJGM.m_fJiaoDu);
   const float rx = sx + kFar * std::cos(b), ry = sy + kFar * std::sin(b);
   const int nb = std::clamp(wall->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
   // The first back slope segment that meets the segment (ax, ay)-(bx, by).

@@ -498,6 +498,21 @@ TEST(BuildingSlopeSketch, SlopeLoadsAreDrawnByKindWhereTheyWereEntered) {
   }
 }
 
+// The ground line in front of the wall rises at its angle turned into radians as degrees × 3.1415927
+// / 180, in that order: at 10° its end 3 m out stands where that angle puts it, to the last bit (the
+// angle times a ready-made π/180 ends 0.00006 lower).
+TEST(BuildingSlopeSketch, TheGroundAngleTurnsIntoRadiansInItsWrittenOrder) {
+  CJPDTQ_ZhongLi w;
+  w.m_fHengPoJiao = 10;
+  CBase_SGT c;
+  ASSERT_EQ(w.Draw_HengPo_ShuiWei(&w, &c, 0, 0, 5000, 0, 0), 1);
+  ASSERT_NE(c.m_pHead, nullptr);
+  ASSERT_EQ(c.m_pHead->m_nType, DXF_LINE);
+  const auto* ground = static_cast<const DxfLine*>(c.m_pHead);
+  volatile float degrees = 10;
+  EXPECT_EQ(ground->m_fY2, 0.6f * 5000 * std::sin(degrees * 3.1415927f / 180));
+}
+
 TEST(BuildingSlopeSketch, NoModelNoSketch) { EXPECT_EQ(CJPDTQ_ZhongLi().Draw_HoldfastQiang(nullptr, nullptr), 0); }
 
 TEST(BuildingSlopeSketch, SurchargesAndForcesAreScaledToTheirLargest) {
