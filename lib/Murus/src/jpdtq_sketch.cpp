@@ -288,6 +288,8 @@ int CJPDTQ_Base::Draw_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0
         c->Draw_Line(ax, triangle ? ay : ay + v, bx, by + v, 1.0f);
       } else {
         float hb = 1000 * q.m_fH0, w = 1000 * q.m_fB0;
+        // Every load starts red, so a vehicle class left undrawn lends the next load no colour.
+        c->SetCurColor("1");
         if (q.m_nGongLu < 12) {
           c->SetCurColor(q.m_nGongLu <= 3 ? "3" : "2");
           if (bBand) hb = 1000 * (0.4f + 0.1f * q.m_nGongLu), w = kFar;
@@ -298,7 +300,6 @@ int CJPDTQ_Base::Draw_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0
         c->Draw_Line(ax, ay, ax, ay + hb, 1.0f);
         c->Draw_Line(bx, by, bx, by + hb, 1.0f);
         c->Draw_Line(ax, ay + hb, bx, by + hb, 1.0f);
-        c->SetCurColor("1");
       }
     }
     x += dx, y += dy;

@@ -443,6 +443,42 @@ TEST(BuildingSlopeSketch, ASlopeStartingDownTheWallBackIsDrawnFromThere) {
 // The loads on the back slope are drawn where they were entered: a triangular load as arrows
 // rising from its start, a uniform one at its own start and width; where loads do not act
 // locally only the uniform loads are shown.
+// Highway loads: a standard vehicle class in band mode is a band of its class's height and colour to
+// the segment's end; out of band mode it keeps its own sizes, so a class without a height is not
+// drawn, and the user-entered load after it is red as every other load.
+TEST(BuildingSlopeSketch, HighwayBandsTakeTheirClassesColourAndUserLoadsRed) {
+  CJPDTQ_ZhongLi w;
+  w.m_nBiaoZhun = BZ_GONGLU;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1;
+  CPoMianXianDuan& seg = w.m_PoXian[0];
+  seg.m_fDx = 8, seg.m_fDy = 0, seg.m_nTuZhuNum = 2;
+  seg.m_TuZhu[0].m_nGongLu = 3, seg.m_TuZhu[0].m_fH0 = 0, seg.m_TuZhu[0].m_fJuLi = 1, seg.m_TuZhu[0].m_fB0 = 2;
+  seg.m_TuZhu[1].m_nGongLu = 12, seg.m_TuZhu[1].m_fH0 = 0.5f, seg.m_TuZhu[1].m_fJuLi = 4, seg.m_TuZhu[1].m_fB0 = 2;
+  // The band's top lines, by the height they stand at: {height, colour, from x, to x}.
+  auto tops = [](const CBase_SGT& c) {
+    std::vector<std::vector<float>> found;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (l->m_fY1 > 1 && std::fabs(l->m_fY1 - l->m_fY2) < 1)
+        found.push_back({l->m_fY1, static_cast<float>(l->m_nColor), l->m_fX1, l->m_fX2});
+    }
+    return found;
+  };
+  auto expect = [](const std::vector<std::vector<float>>& got, const std::vector<std::vector<float>>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i)
+      for (size_t j = 0; j < 4; ++j) EXPECT_NEAR(got[i][j], want[i][j], 0.01f) << "band " << i << " value " << j;
+  };
+  CBase_SGT band;
+  ASSERT_EQ(w.Draw_PoXian(&w, &band, 0, 0, 1), 1);
+  expect(tops(band), {{700, 3, 1000, 8000}, {500, 1, 4000, 6000}});
+  CBase_SGT own;
+  ASSERT_EQ(w.Draw_PoXian(&w, &own, 0, 0, 0), 1);
+  expect(tops(own), {{500, 1, 4000, 6000}});
+}
+
 TEST(BuildingSlopeSketch, SlopeLoadsAreDrawnByKindWhereTheyWereEntered) {
   struct Arrow {
     float x, height;
