@@ -328,7 +328,7 @@ long Slot(M m) {
 }
 
 // Programs built against the anchored walls call their added operations through the table, so
-// they follow the building-slope base's own in this order, and the lattice adds none in between.
+// they follow the building-slope base's own in this order, and the lattice's own come after them.
 TEST(AnchoredWall, AddedOperationsFollowTheBasesInTheirTableOrder) {
 #if !(defined(__x86_64__) || defined(__i386__)) || defined(_MSC_VER)
   GTEST_SKIP() << "the slot of a member pointer is read the Itanium way";
@@ -343,7 +343,13 @@ TEST(AnchoredWall, AddedOperationsFollowTheBasesInTheirTableOrder) {
                         Slot(&M::FindKeyPoints),   Slot(&M::Draw_MGJianTu),         Slot(&M::Get_YiYuan_Data),
                         Slot(&M::Cal_BanType),     Slot(&M::Get_Ban_Info)};
   for (long i = 0; i < 8; ++i) EXPECT_EQ(order[i], first + i) << "operation " << i;
-  EXPECT_EQ(Slot(&CJPDTQ_GeGou::Draw_MGJianTu), order[4]);
+  // The lattice overrides in place and appends its own six drawing operations.
+  using G = CJPDTQ_GeGou;
+  EXPECT_EQ(Slot(&G::Draw_MGJianTu), order[4]);
+  const long lattice[] = {Slot(&G::Draw_GeGouDTQ),           Slot(&G::Draw_MGD_GeGou),
+                          Slot(&G::Draw_OneMGD_GeGou),       Slot(&G::Draw_Liang_GeGou),
+                          Slot(&G::Draw_LiangBiaoZhu_GeGou), Slot(&G::Draw_LiangNumber_GeGou)};
+  for (long i = 0; i < 6; ++i) EXPECT_EQ(lattice[i], order[7] + 1 + i) << "lattice operation " << i;
 }
 
 TEST(AnchoredWall, AnchorageForceBeyondASlipSurface) {
