@@ -64,7 +64,7 @@ int CJPDTQ_Base::Draw_HoldfastQiang(CJPDTQ_Base* wall, CBase_SGT* c) {
   float k = w->GetQiangBeiN1();
   if (w->m_nType == 5 || w->m_nType == 6) {
     float d = By - Ky;
-    if (std::fabs(d) < kTol) d = d < 0 ? -kTol : kTol;
+    if (std::fabs(d) < kTol) d = kTol;
     k = (Kx - Bx) / d;
   }
   const float n = w->GetQiangMianN(), h = 1000 * w->Get_H_Qiang();
