@@ -15,7 +15,7 @@ constexpr float kTol = 0.0001f;
 
 CJP_GG_FenPei::CJP_GG_FenPei() { std::fill(std::begin(m_fJianJu), std::end(m_fJianJu), 2.0f); }
 
-int CJP_GG_FenPei::Set_GeGou(const CJPDTQ_GeGou* g) {
+int CJP_GG_FenPei::Set_GeGou(CJPDTQ_GeGou* g) {
   if (!g) return 0;
   m_nPingLiangM1 = std::clamp(g->m_nPingLiangM1, 0, CJPDTQ_GeGou::kMaxPingLiang - 1);
   m_nShuLiangM1 = std::clamp(g->m_nShuLiangM1, 0, CJPDTQ_GeGou::MaxShuLiang(m_nPingLiangM1 + 1) - 1);
@@ -33,8 +33,7 @@ int CJP_GG_FenPei::Set_GeGou(const CJPDTQ_GeGou* g) {
   return 1;
 }
 
-int CJP_GG_FenPei::SetData(int n, const float* heights, const float* upper, const float* lower,
-                           const CJPDTQ_GeGou* lattice) {
+int CJP_GG_FenPei::SetData(int n, float* heights, float* upper, float* lower, CJPDTQ_GeGou* lattice) {
   // The profile's tables are fixed; a longer or unordered profile would be read past or integrated backwards.
   bool ok = n >= 0 && n <= kMaxPoints && (n == 0 || (heights && upper && lower));
   for (int k = 0; ok && k < n; ++k)

@@ -15,7 +15,8 @@
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr float kRad = kPi / 180;
+// Degrees to radians as the sketch writes it: the degrees times pi, then over 180.
+inline float Rad(float degrees) { return degrees * kPi / 180; }
 constexpr float kTol = 0.00001f;
 constexpr float kFar = 1000000;
 constexpr float kLoadScale = 50;  // drawing units per kPa or kN/m
@@ -63,7 +64,7 @@ int CJPDTQ_Base::Draw_HoldfastQiang(CJPDTQ_Base* wall, CBase_SGT* c) {
   float k = w->GetQiangBeiN1();
   if (w->m_nType == 5 || w->m_nType == 6) {
     float d = By - Ky;
-    if (std::fabs(d) < kTol) d = d < 0 ? -kTol : kTol;
+    if (std::fabs(d) < kTol) d = kTol;
     k = (Kx - Bx) / d;
   }
   const float n = w->GetQiangMianN(), h = 1000 * w->Get_H_Qiang();
@@ -174,7 +175,7 @@ int CJPDTQ_Base::Draw_HengPo_ShuiWei(CJPDTQ_Base* wall, CBase_SGT* c, float xh, 
   c->Push_ENV();
   const bool stepped = wall->m_nJiChuLeiXing == 2;
   float x = xh - (stepped ? 1000 * wall->m_JcTaiJie.m_fD2 : 0), y = yh;
-  const float a = std::max(wall->m_fHengPoJiao * kRad, kTol);
+  const float a = std::max(Rad(wall->m_fHengPoJiao), kTol);
   auto ticks = [&](float x1, float y1, float len, float sign) {
     const int count = static_cast<int>(std::fabs(len) / 500);
     for (int i = 0; i < count; ++i) {
@@ -287,6 +288,8 @@ int CJPDTQ_Base::Draw_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0
         c->Draw_Line(ax, triangle ? ay : ay + v, bx, by + v, 1.0f);
       } else {
         float hb = 1000 * q.m_fH0, w = 1000 * q.m_fB0;
+        // Every load starts red, so a vehicle class left undrawn lends the next load no colour.
+        c->SetCurColor("1");
         if (q.m_nGongLu < 12) {
           c->SetCurColor(q.m_nGongLu <= 3 ? "3" : "2");
           if (bBand) hb = 1000 * (0.4f + 0.1f * q.m_nGongLu), w = kFar;
@@ -297,7 +300,6 @@ int CJPDTQ_Base::Draw_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0
         c->Draw_Line(ax, ay, ax, ay + hb, 1.0f);
         c->Draw_Line(bx, by, bx, by + hb, 1.0f);
         c->Draw_Line(ax, ay + hb, bx, by + hb, 1.0f);
-        c->SetCurColor("1");
       }
     }
     x += dx, y += dy;
@@ -322,13 +324,14 @@ int CJPDTQ_Base::Draw_JiChu_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float n, f
   if (const auto* g = dynamic_cast<const CJPDTQ_ZhongLi_Base*>(wall);
       g && (wall->m_nType == 1 || wall->m_nType == 2) && g->m_bQiangZhiTaiJie)
     tenon = g->m_bTaiJieTongPo ? n : g->m_fTaiJieN;
-  auto outline = [&](CBase_SGT* t, float length, float slope) {
-    t->MoveTo(0, 0);
+  // The slab from the toe at (ox, oy): on the sketch itself, or at the origin of a turned drawing.
+  auto outline = [&](CBase_SGT* t, float ox, float oy, float length, float slope) {
+    t->MoveTo(ox, oy);
     t->LineTo_Relative(-L, he - hr);
     t->LineTo_Relative(0, -he);
     t->LineTo_Relative(L + length, 0);
     t->LineTo_Relative(0, hr);
-    t->MoveTo(0, 0);
+    t->MoveTo(ox, oy);
     if (ws > 1 && hs > 1) {
       t->LineTo_Relative(hs * slope, hs);
       t->LineTo_Relative(ws - hs * slope, 0);
@@ -339,11 +342,7 @@ int CJPDTQ_Base::Draw_JiChu_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float n, f
   c->Push_ENV();
   c->SetCurColor("3");
   if (std::fabs(nb) < kTol) {
-    // The slab in the canvas's own frame: its origin at the toe.
-    const float ox = c->m_fOrgX, oy = c->m_fOrgY;
-    c->m_fOrgX = ox + c->m_fScale * xt, c->m_fOrgY = oy + c->m_fScale * yt;
-    outline(c, xh - xt, tenon);
-    c->m_fOrgX = ox, c->m_fOrgY = oy;
+    outline(c, xt, yt, xh - xt, tenon);
   } else {
     CBase_SGT t;
     t.New_MemDxf();
@@ -351,7 +350,7 @@ int CJPDTQ_Base::Draw_JiChu_HntDiBan(CJPDTQ_Base* wall, CBase_SGT* c, float n, f
     t.Write_Tables();
     t.SetCurColor("3");
     const float a = std::atan(nb);
-    outline(&t, (xh - xt) / std::cos(a), tenon - nb);
+    outline(&t, 0, 0, (xh - xt) / std::cos(a), tenon - nb);
     c->InsertDxf(&t, c->m_fOrgX + c->m_fScale * xt, c->m_fOrgY + c->m_fScale * yt, -a * 180 / kPi, c->m_fScale,
                  c->m_fScale);
   }
@@ -441,7 +440,7 @@ int CJPDTQ_Base::Draw_WaiLi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0)
   for (int i = 0; i < nf; ++i) {
     const CDTQ_WaiLi& f = wall->m_WaiLi[i];
     if (f.m_fP < 0.001f) continue;
-    const float s = 2000 / pmax, a = f.m_fJiao * kRad, ux = std::cos(a), uy = std::sin(a);
+    const float s = 2000 / pmax, a = Rad(f.m_fJiao), ux = std::cos(a), uy = std::sin(a);
     const float Ax = x0 + 1000 * f.m_fX, Ay = y0 + 1000 * f.m_fY;
     c->DrawLineArrow(Ax - f.m_fP * s * ux, Ay - f.m_fP * s * uy, Ax, Ay);
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(f.m_fP));
@@ -454,7 +453,7 @@ int CJPDTQ_Base::Draw_WaiLi(CJPDTQ_Base* wall, CBase_SGT* c, float x0, float y0)
   for (int i = 0; i < nd; ++i) {
     const CDTQ_WaiLi_FenBu& f = wall->m_WaiLiFenBu[i];
     if (f.m_fQ2 < 0.001f) continue;
-    const float s = 2000 / qmax, a = f.m_fJiao * kRad, ux = std::cos(a), uy = std::sin(a);
+    const float s = 2000 / qmax, a = Rad(f.m_fJiao), ux = std::cos(a), uy = std::sin(a);
     const float Sx = x0 + 1000 * f.m_fX1, Sy = y0 + 1000 * f.m_fY1, Ex = x0 + 1000 * f.m_fX2, Ey = y0 + 1000 * f.m_fY2;
     const float sx = Sx - f.m_fQ1 * s * ux, sy = Sy - f.m_fQ1 * s * uy, ex = Ex - f.m_fQ2 * s * ux, ey = Ey - f.m_fQ2 * s * uy;
     c->Draw_Line(sx, sy, ex, ey, 1.0f);
@@ -488,7 +487,7 @@ int CJPDTQ_Base::Draw_JieGouMian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, floa
   }
   const float gdx = std::max(1000 * wall->m_PoXian[0].m_fDx, kTol), g = std::atan(1000 * wall->m_PoXian[0].m_fDy / gdx);
   const float q0x = xb + kFar * std::cos(g), q0y = yb + kFar * std::sin(g);
-  const float b = wall->m_QiangBeiJGM.m_fJiaoDu * kRad;
+  const float b = Rad(wall->m_QiangBeiJGM.m_fJiaoDu);
   const float q1x = p1x + kFar * std::cos(b), q1y = p1y + kFar * std::sin(b);
   if (wall->m_bLaLieXi) {
     const float xc = xb + 1000 * wall->m_fLaLieXiDist;
@@ -536,7 +535,7 @@ int CJPDTQ_Base::Draw_JieGouMian_DiJi(CJPDTQ_Base* wall, CBase_SGT* c, float xb,
     px -= dx, py -= dy;
   }
   if (!found) return 0;
-  const float b = wall->m_ZhengTiJGM.m_fJiaoDu * kRad;
+  const float b = Rad(wall->m_ZhengTiJGM.m_fJiaoDu);
   const float rx = sx + kFar * std::cos(b), ry = sy + kFar * std::sin(b);
   const int nb = std::clamp(wall->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian);
   // The first back slope segment that meets the segment (ax, ay)-(bx, by).

@@ -61,6 +61,8 @@ void ToeSteps(BodyDims& d, const CJPDTQ_ZhongLi_Base& w, int steps, int k, bool 
     return;
   }
   if (steps == 1 && (1000 * w.m_fB1 <= 1 || 1000 * w.m_fH1 <= 1)) {
+    // The balance-weight wall writes the upper step only where it is more than 1 mm wide and high.
+    if (balance && !(1000 * w.m_fB2 > 1 && 1000 * w.m_fH2 > 1)) return;
     d.Ratio("1:%.2f", w.m_fMianN, 10 + k, 0);
     d.Dim(w.m_fH2, d.X[8 + k] - 1000, d.Y[8 + k], d.X[8 + k] - 1000, d.Y[9 + k], 1, 0);
     d.Dim(w.m_fB2, d.X[9 + k], d.Y[9 + k] + 1000, d.X[10 + k], d.Y[9 + k] + 1000, 1, 0);

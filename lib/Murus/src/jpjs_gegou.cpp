@@ -507,8 +507,9 @@ int CJPDTQ_JiSuan_GG::AddJsLineLoad(int lc) {
     const float H = g->Get_H_Qiang_up();
     const float hw = (back ? g->m_fShuiWei_Nei : g->m_fShuiWei_Wai) - g->m_fQiangDingBiaoGao;
     const bool on = g->IsJinShui() && (back ? m_bZH_ShuiYaLi : m_bMianShui) && H + hw > kTol;
-    const float y[3] = {0, hw / ct, -H / ct}, p = (back ? 10.0f : -10.0f) * (H + hw);
-    const float v[3] = {0, 0, p};
+    float y[3] = {0, hw / ct, -H / ct};
+    const float p = (back ? 10.0f : -10.0f) * (H + hw);
+    float v[3] = {0, 0, p};
     fp->SetData(on ? 3 : 0, y, v, v, g);
   }
   const int NH = (m_nR + 3) * (m_nC + 2);

@@ -11,7 +11,7 @@
 
 using murus::sketch::DimScale;
 using murus::sketch::Fmt2;
-using murus::sketch::kRad;
+using murus::sketch::Rad;
 
 namespace {
 
@@ -157,7 +157,7 @@ int Draw_JiChu_TaiJie_DTQ(CDTQ_Base* w, CBase_SGT* c, float, float xt, float yt,
   for (int i = 0; i < na; ++i) {
     float hx = 0, hy = 0;
     if (!tj.GetMaoGanXY(B, i, hx, hy)) continue;
-    const float al = std::clamp(tj.m_fMaoGanJiao[i], -89.f, 89.f) * kRad;
+    const float al = Rad(std::clamp(tj.m_fMaoGanJiao[i], -89.f, 89.f));
     const float Lk = 1000 * tj.m_fJiNeiChang[i], Lb = 1000 * tj.m_fMaoGuChang[i], D = tj.m_fMaoKongZhiJing;
     murus::sketch::Anchor(*c, xt + 1000 * hx, yt + 1000 * hy, Lk, Lb, al, D);
   }
@@ -169,7 +169,7 @@ int Draw_JiChu_HuanTianTu_DTQ(CDTQ_Base* w, CBase_SGT* c, float n, float xt, flo
   if (!w || !c) return 1;
   const CDTQJc_HuanTianTu& h = w->m_JcHuanTianTu;
   const float C = 1000 * h.m_fC, Hc = 1000 * h.m_fH;
-  const float tf = std::tan(std::clamp(h.m_fFai, 0.f, 89.f) * kRad), tb = std::tan(h.m_fKuoSanJiao * kRad);
+  const float tf = std::tan(Rad(std::clamp(h.m_fFai, 0.f, 89.f))), tb = std::tan(Rad(h.m_fKuoSanJiao));
   const float Hl = Level(WallBase(w, n).nb) ? Hc : (yt - yh) + Hc;
   c->Push_ENV();
   c->SetCurColor("3");
@@ -281,7 +281,7 @@ int Draw_ChiCun_TaiJie_DTQ(CDTQ_Base* w, CBase_SGT* c, float xt, float yt, float
   for (int i = 0; i < na; ++i) {
     float hx = 0, hy = 0;
     if (!tj.GetMaoGanXY(B, i, hx, hy)) continue;
-    const float a = tj.m_fMaoGanJiao[i], th = a * kRad, Lb = 1000 * tj.m_fMaoGuChang[i];
+    const float a = tj.m_fMaoGanJiao[i], th = Rad(a), Lb = 1000 * tj.m_fMaoGuChang[i];
     const float ax = xt + 1000 * hx, ay = yt + 1000 * hy;
     c->Draw_DimJiaoDu(ax, ay, -a, 0, Fmt2(a), 15);
     const float ox = -400 * std::sin(th) * std::cos(th), oy = -400 * std::cos(th) * std::cos(th);

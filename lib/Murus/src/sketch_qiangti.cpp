@@ -16,7 +16,7 @@
 
 using murus::sketch::DimScale;
 using murus::sketch::Fmt2;
-using murus::sketch::kRad;
+using murus::sketch::Rad;
 
 namespace {
 
@@ -131,7 +131,7 @@ int Draw_HengPo_ShuiWei(CDTQ_Base* w, CBase_SGT* c, float xHeel, float yHeel, fl
   float x = xHeel;
   if (w->m_nJiChuLeiXing == 2) x -= 1000 * w->m_JcTaiJie.m_fD2;
   float y = yHeel + 100;
-  const float th = std::max(w->m_fHengPoJiao * kRad, kTol), ct = std::cos(th), st = std::sin(th);
+  const float th = std::max(Rad(w->m_fHengPoJiao), kTol), ct = std::cos(th), st = std::sin(th);
   c->Draw_Line(x, y, x + 0.6f * h * ct, y + 0.6f * h * st, 1.0f);
   const int ticks = static_cast<int>(std::floor(0.6f * h / 500));
   const float tt = th - 2.3561945f;
@@ -195,7 +195,7 @@ int Draw_WaiLi_DTQ(CDTQ_Base* w, CBase_SGT* c, float ox, float oy) {
   for (int i = 0; i < nc; ++i) {
     const CDTQ_WaiLi& f = w->m_WaiLi[i];
     if (f.m_fP < 0.001f) continue;
-    const float ax = ox + 1000 * f.m_fX, ay = oy + 1000 * f.m_fY, l = f.m_fP * 2000 / pmax, th = f.m_fJiao * kRad;
+    const float ax = ox + 1000 * f.m_fX, ay = oy + 1000 * f.m_fY, l = f.m_fP * 2000 / pmax, th = Rad(f.m_fJiao);
     c->DrawLineArrow(ax - l * std::cos(th), ay - l * std::sin(th), ax, ay);
     c->Draw_Text(ax + 100, ay, 200, 0, Fmt("%.1f", f.m_fP));
   }
@@ -206,7 +206,7 @@ int Draw_WaiLi_DTQ(CDTQ_Base* w, CBase_SGT* c, float ox, float oy) {
   for (int i = 0; i < nd; ++i) {
     const CDTQ_WaiLi_FenBu& f = w->m_WaiLiFenBu[i];
     if (f.m_fQ2 < 0.001f) continue;
-    const float k = 2000 / qmax, th = f.m_fJiao * kRad, dx = std::cos(th), dy = std::sin(th);
+    const float k = 2000 / qmax, th = Rad(f.m_fJiao), dx = std::cos(th), dy = std::sin(th);
     const float sx = ox + 1000 * f.m_fX1, sy = oy + 1000 * f.m_fY1, ex = ox + 1000 * f.m_fX2, ey = oy + 1000 * f.m_fY2;
     const float s2x = sx - f.m_fQ1 * k * dx, s2y = sy - f.m_fQ1 * k * dy;
     const float e2x = ex - f.m_fQ2 * k * dx, e2y = ey - f.m_fQ2 * k * dy;

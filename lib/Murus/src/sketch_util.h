@@ -5,7 +5,8 @@
 
 namespace murus::sketch {
 
-constexpr float kRad = 3.1415927f / 180;
+// Degrees to radians in the order the sketches write it: the degrees times pi, then over 180.
+inline float Rad(float degrees) { return degrees * 3.1415927f / 180; }
 
 inline CString Fmt2(float v) { return CStringFormat("%.2f", v); }
 

@@ -13,7 +13,7 @@
 
 using murus::sketch::DimScale;
 using murus::sketch::Fmt2;
-using murus::sketch::kRad;
+using murus::sketch::Rad;
 
 namespace {
 
@@ -278,7 +278,7 @@ int Draw_QiangShen_MaoGan(CDTQ_MaoGan* w, CBase_SGT* c, float x0, float y0, floa
   c->Push_ENV();
   c->SetCurColor("1");
   for (int k = 0; k < na; ++k) {
-    const float d = w->m_fMaoGanJuDing[k], a = std::clamp(w->m_fMaoGanJiao[k], -89.f, 89.f) * kRad;
+    const float d = w->m_fMaoGanJuDing[k], a = Rad(std::clamp(w->m_fMaoGanJiao[k], -89.f, 89.f));
     const float Lf = 1000 * w->m_fZiYouDuan[k], Lb = 1000 * w->m_fMaoGuDuan[k], ca = std::cos(a), sa = std::sin(a);
     const float qx = x0 + 1000 * (-d * n) + Lf * ca, qy = y0 - 1000 * d - Lf * sa;
     murus::sketch::Anchor(*c, qx, qy, Lf, Lb, a, D);
@@ -704,7 +704,7 @@ int Draw_ChiCun_MaoGan(CDTQ_MaoGan* w, CBase_SGT* c, float, float oy) {
     c->Draw_Dim_Points(0, 1000, Dc, 1000, Fmt2(w->m_fLeiZhuGao), 1, 0);
     for (int i = 0; i < std::clamp(w->m_nMaoGanNum, 0, CDTQ_MaoGan::kMaxMaoGan); ++i) {
       const float D = 1000 * w->m_fMaoGanJuDing[i], Lf = 1000 * w->m_fZiYouDuan[i], Lb = 1000 * w->m_fMaoGuDuan[i];
-      const float a = w->m_fMaoGanJiao[i], th = a * kRad, ca = std::cos(th), sa = std::sin(th);
+      const float a = w->m_fMaoGanJiao[i], th = Rad(a), ca = std::cos(th), sa = std::sin(th);
       const float hx = -D * n, hy = -D, ox = hx - 1000 * ca * sa, oy2 = hy - 1000 * ca * ca;
       c->Draw_Dim_Points(-800 - 800 * i, -D, -800 - 800 * i, 0, Fmt2(w->m_fMaoGanJuDing[i]), 1, 0);
       c->Draw_DimJiaoDu(hx, hy, -a, 0, Fmt2(a), 15);

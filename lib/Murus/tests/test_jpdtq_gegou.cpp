@@ -529,9 +529,9 @@ float HandedOut(CJP_GG_FenPei& d, const PanelCase& c, float q, float h, std::vec
   return total;
 }
 
-CJP_GG_FenPei Uniform(const CJPDTQ_GeGou& g, float q) {
+CJP_GG_FenPei Uniform(CJPDTQ_GeGou g, float q) {
   CJP_GG_FenPei d;
-  const float y[2] = {0, -100}, v[2] = {q, q};
+  float y[2] = {0, -100}, v[2] = {q, q};
   EXPECT_EQ(d.SetData(2, y, v, v, &g), 1);
   return d;
 }
@@ -586,7 +586,7 @@ TEST(LatticeLoads, TheBandBetweenTheTrianglesCarriesTheMeanOfTheTwoHalves) {
   g.ReSet_Data();
   ASSERT_FLOAT_EQ(g.m_fShangL, 0.56f);
   CJP_GG_FenPei d;
-  const float y[2] = {0, -100}, v[2] = {45.07f, 6.12f};
+  float y[2] = {0, -100}, v[2] = {45.07f, 6.12f};
   ASSERT_EQ(d.SetData(2, y, v, v, &g), 1);
   float load[6], end[6];
   d.FenPei_XianHeZai(load, end, 5);  // node row 1, left overhang: panel 1 above it
@@ -649,7 +649,7 @@ TEST(LatticeLoads, PlatesFreeEdgesAndProfiles) {
 
   // A linear profile with a jump: resultants and break points.
   CJP_GG_FenPei p;
-  const float y[3] = {-1, -3, -6}, up[3] = {0, 20, 50}, lo[3] = {0, 30, 50};
+  float y[3] = {-1, -3, -6}, up[3] = {0, 20, 50}, lo[3] = {0, 30, 50};
   ASSERT_EQ(p.SetData(3, y, up, lo, &flat), 1);
   const float Z[3] = {1, 3, 6};
   EXPECT_NEAR(p.JiFen_YaLi(3, Z, up, lo, 0, 6, 0), 20 + 120, 1e-3);  // starts at the first point
@@ -679,7 +679,7 @@ TEST(LatticeLoads, PlatesFreeEdgesAndProfiles) {
   for (int i = 0; i < 101; ++i) many[i] = -0.1f * i;
   ClearMessageLog();
   EXPECT_EQ(p.SetData(101, many.data(), vals.data(), vals.data(), &plain), 0);
-  const float rising[2] = {-2, -1};
+  float rising[2] = {-2, -1};
   EXPECT_EQ(p.SetData(2, rising, vals.data(), vals.data(), &plain), 0);
   EXPECT_EQ(p.m_nYaLiNum, 3);
   EXPECT_FALSE(MessageLog().empty());

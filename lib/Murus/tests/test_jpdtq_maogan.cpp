@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -311,6 +313,43 @@ TEST(AnchoredWall, PlatesReadAndWriteTheirOwnBlock) {
   EXPECT_EQ(old.m_PeiJinCS.m_nPeiJinFangShi, 0);
   EXPECT_EQ(old.SaveData(nullptr), 0);
   EXPECT_EQ(old.LoadData(nullptr), 0);
+}
+
+// The slot of a virtual operation in its class's virtual table: under the Itanium C++ ABI a
+// pointer to a virtual member holds 1 + its byte offset there.
+template <class M>
+long Slot(M m) {
+  struct {
+    std::ptrdiff_t ptr, adj;
+  } rep;
+  static_assert(sizeof(M) == sizeof(rep));
+  std::memcpy(&rep, &m, sizeof rep);
+  return static_cast<long>((rep.ptr - 1) / static_cast<std::ptrdiff_t>(sizeof(void*)));
+}
+
+// Programs built against the anchored walls call their added operations through the table, so
+// they follow the building-slope base's own in this order, and the lattice's own come after them.
+TEST(AnchoredWall, AddedOperationsFollowTheBasesInTheirTableOrder) {
+#if !(defined(__x86_64__) || defined(__i386__)) || defined(_MSC_VER)
+  GTEST_SKIP() << "the slot of a member pointer is read the Itanium way";
+#endif
+  using M = CJPDTQ_MaoGan_Base;
+  // The base's last operation is protected: named through a derived class.
+  struct Base : CJPDTQ_MaoGan_Base {
+    static long Last() { return Slot(&Base::TakeFrom); }
+  };
+  const long first = Base::Last() + 1;
+  const long order[] = {Slot(&M::IsTanXingMaoGan), Slot(&M::Is_YanChangQiangBeiFa), Slot(&M::Form_GongKuang),
+                        Slot(&M::FindKeyPoints),   Slot(&M::Draw_MGJianTu),         Slot(&M::Get_YiYuan_Data),
+                        Slot(&M::Cal_BanType),     Slot(&M::Get_Ban_Info)};
+  for (long i = 0; i < 8; ++i) EXPECT_EQ(order[i], first + i) << "operation " << i;
+  // The lattice overrides in place and appends its own six drawing operations.
+  using G = CJPDTQ_GeGou;
+  EXPECT_EQ(Slot(&G::Draw_MGJianTu), order[4]);
+  const long lattice[] = {Slot(&G::Draw_GeGouDTQ),           Slot(&G::Draw_MGD_GeGou),
+                          Slot(&G::Draw_OneMGD_GeGou),       Slot(&G::Draw_Liang_GeGou),
+                          Slot(&G::Draw_LiangBiaoZhu_GeGou), Slot(&G::Draw_LiangNumber_GeGou)};
+  for (long i = 0; i < 6; ++i) EXPECT_EQ(lattice[i], order[7] + 1 + i) << "lattice operation " << i;
 }
 
 TEST(AnchoredWall, AnchorageForceBeyondASlipSurface) {

@@ -288,6 +288,36 @@ TEST(BuildingSlopeSketch, ToeStepsCountOnlyWithBothSizes) {
   }
 }
 
+// A single toe step whose lower step is 1 mm or less in width or height is dimensioned as the upper
+// one: the gravity wall writes that step's corners whatever they hold, the balance-weight wall only
+// when the upper step is more than 1 mm wide and high, else nothing of its face. A lower step of
+// exactly 1 mm still counts, so the upper step is then none.
+TEST(BuildingSlopeSketch, AOneMillimetreStepLeavesTheBalanceWeightFaceUndimensioned) {
+  CJPDTQ_ZhongLi gravity;
+  CJPDTQ_HengZhong balance;
+  const struct {
+    const char* name;
+    CJPDTQ_ZhongLi_Base* wall;
+    float b1, b2, h2;
+    bool face;  // the face ratio and the upper step's sizes are written
+  } cases[] = {{"gravity, lower step 1 mm wide", &gravity, 0.001f, 0, 0, true},
+               {"balance-weight, lower step 1 mm wide", &balance, 0.001f, 0, 0, false},
+               {"balance-weight, upper step 1 mm high", &balance, 0, 0.45f, 0.001f, false},
+               {"balance-weight, upper step 2 mm high", &balance, 0, 0.45f, 0.002f, true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    CJPDTQ_ZhongLi_Base& m = *k.wall;
+    m.m_bQiangZhiTaiJie = 1, m.m_fMianN = 0.25f, m.m_bTaiJieTongPo = 0, m.m_fTaiJieN = 0.4f;
+    m.m_fB1 = k.b1, m.m_fH1 = 0.6f, m.m_fB2 = k.b2, m.m_fH2 = k.h2;
+    ASSERT_EQ(m.Get_TaiJieNum(), 1);
+    CBase_SGT c;
+    ASSERT_EQ(m.Draw_ChiCun_QiangTi(&m, &c, 0, 0), 1);
+    EXPECT_EQ(HasText(c, "1:0.25"), k.face);
+    EXPECT_EQ(HasText(c, "1:0.40"), k.face);
+    EXPECT_FALSE(HasText(c, "0.60"));
+  }
+}
+
 // The base slab's tenon rises along the toe step's face when the steps have a face slope of their
 // own, along the wall face otherwise.
 TEST(BuildingSlopeSketch, TheSlabTenonFollowsTheFaceItStandsUnder) {
@@ -313,6 +343,35 @@ TEST(BuildingSlopeSketch, TheSlabTenonFollowsTheFaceItStandsUnder) {
     }
     EXPECT_TRUE(found) << "same slope " << k.sameSlope;
   }
+}
+
+// On a level base the slab is drawn on the sketch itself from the toe, each line from where the
+// last one ended: its bottom reaches the heel end the running sums give, to the last bit.
+TEST(BuildingSlopeSketch, ALevelSlabRunsFromTheToeOnTheSketch) {
+  CJPDTQ_ZhongLi w;
+  w.m_nJiChuLeiXing = 1, w.m_fDiN2 = 0;
+  CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
+  s.m_fXuanTiaoChang = 0.85f, s.m_fGenBuGao = 0.65f, s.m_fDuanTouGao = 0.45f;
+  s.m_fSunTouKuan = 0, s.m_fSunTouGao = 0;
+  volatile float toe = -1625.37f, heel = 1377.81f;
+  const float xt = toe, xh = heel, yt = -6500;
+  CBase_SGT c;
+  ASSERT_EQ(w.Draw_JiChu_HntDiBan(&w, &c, w.m_fMianN, xt, yt, xh, yt), 1);
+  const float L = 1000 * s.m_fXuanTiaoChang, hr = 1000 * s.m_fGenBuGao, he = 1000 * s.m_fDuanTouGao;
+  float x = xt, y = yt;
+  std::vector<std::vector<float>> want;
+  for (const auto& [dx, dy] : std::vector<std::pair<float, float>>{{-L, he - hr}, {0, -he}, {L + xh - xt, 0}, {0, hr}}) {
+    const float x0 = x, y0 = y;
+    x += dx, y += dy;
+    want.push_back({x0, y0, x, y});
+  }
+  std::vector<std::vector<float>> got;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+    if (e->m_nType == DXF_LINE) {
+      const auto* l = static_cast<const DxfLine*>(e);
+      got.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2});
+    }
+  EXPECT_EQ(got, want);
 }
 
 // The slab's root height is measured down from the heel on a level base, and an inclined base's
@@ -413,6 +472,42 @@ TEST(BuildingSlopeSketch, ASlopeStartingDownTheWallBackIsDrawnFromThere) {
 // The loads on the back slope are drawn where they were entered: a triangular load as arrows
 // rising from its start, a uniform one at its own start and width; where loads do not act
 // locally only the uniform loads are shown.
+// Highway loads: a standard vehicle class in band mode is a band of its class's height and colour to
+// the segment's end; out of band mode it keeps its own sizes, so a class without a height is not
+// drawn, and the user-entered load after it is red as every other load.
+TEST(BuildingSlopeSketch, HighwayBandsTakeTheirClassesColourAndUserLoadsRed) {
+  CJPDTQ_ZhongLi w;
+  w.m_nBiaoZhun = BZ_GONGLU;
+  w.m_fPoQiShiJuLi = 0, w.m_bPoQiQiangBei = 0;
+  w.m_nPoXianNum = 1;
+  CPoMianXianDuan& seg = w.m_PoXian[0];
+  seg.m_fDx = 8, seg.m_fDy = 0, seg.m_nTuZhuNum = 2;
+  seg.m_TuZhu[0].m_nGongLu = 3, seg.m_TuZhu[0].m_fH0 = 0, seg.m_TuZhu[0].m_fJuLi = 1, seg.m_TuZhu[0].m_fB0 = 2;
+  seg.m_TuZhu[1].m_nGongLu = 12, seg.m_TuZhu[1].m_fH0 = 0.5f, seg.m_TuZhu[1].m_fJuLi = 4, seg.m_TuZhu[1].m_fB0 = 2;
+  // The band's top lines, by the height they stand at: {height, colour, from x, to x}.
+  auto tops = [](const CBase_SGT& c) {
+    std::vector<std::vector<float>> found;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (l->m_fY1 > 1 && std::fabs(l->m_fY1 - l->m_fY2) < 1)
+        found.push_back({l->m_fY1, static_cast<float>(l->m_nColor), l->m_fX1, l->m_fX2});
+    }
+    return found;
+  };
+  auto expect = [](const std::vector<std::vector<float>>& got, const std::vector<std::vector<float>>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i)
+      for (size_t j = 0; j < 4; ++j) EXPECT_NEAR(got[i][j], want[i][j], 0.01f) << "band " << i << " value " << j;
+  };
+  CBase_SGT band;
+  ASSERT_EQ(w.Draw_PoXian(&w, &band, 0, 0, 1), 1);
+  expect(tops(band), {{700, 3, 1000, 8000}, {500, 1, 4000, 6000}});
+  CBase_SGT own;
+  ASSERT_EQ(w.Draw_PoXian(&w, &own, 0, 0, 0), 1);
+  expect(tops(own), {{500, 1, 4000, 6000}});
+}
+
 TEST(BuildingSlopeSketch, SlopeLoadsAreDrawnByKindWhereTheyWereEntered) {
   struct Arrow {
     float x, height;
@@ -466,6 +561,21 @@ TEST(BuildingSlopeSketch, SlopeLoadsAreDrawnByKindWhereTheyWereEntered) {
       values += e->m_nType == DXF_TEXT && static_cast<DxfText*>(e)->m_strText == CString("20.00");
     EXPECT_EQ(values, k.arrows.empty() ? 0 : 1) << "kind " << k.kind << " local " << k.local;
   }
+}
+
+// The ground line in front of the wall rises at its angle turned into radians as degrees × 3.1415927
+// / 180, in that order: at 10° its end 3 m out stands where that angle puts it, to the last bit (the
+// angle times a ready-made π/180 ends 0.00006 lower).
+TEST(BuildingSlopeSketch, TheGroundAngleTurnsIntoRadiansInItsWrittenOrder) {
+  CJPDTQ_ZhongLi w;
+  w.m_fHengPoJiao = 10;
+  CBase_SGT c;
+  ASSERT_EQ(w.Draw_HengPo_ShuiWei(&w, &c, 0, 0, 5000, 0, 0), 1);
+  ASSERT_NE(c.m_pHead, nullptr);
+  ASSERT_EQ(c.m_pHead->m_nType, DXF_LINE);
+  const auto* ground = static_cast<const DxfLine*>(c.m_pHead);
+  volatile float degrees = 10;
+  EXPECT_EQ(ground->m_fY2, 0.6f * 5000 * std::sin(degrees * 3.1415927f / 180));
 }
 
 TEST(BuildingSlopeSketch, NoModelNoSketch) { EXPECT_EQ(CJPDTQ_ZhongLi().Draw_HoldfastQiang(nullptr, nullptr), 0); }

@@ -534,6 +534,29 @@ TEST(SketchFoundations, TheWallTypeNumberChoosesTheBaseSlope) {
   }
 }
 
+// Angles are turned into radians as degrees × 3.1415927 / 180, in that order: the spread line of a
+// cushion 2 m deep under a spread angle of 26° ends where that angle puts it, to the last bit (the
+// angle times a ready-made π/180 ends 0.00006 away).
+TEST(SketchFoundations, AnglesTurnIntoRadiansInTheirWrittenOrder) {
+  CDTQ_ZhongLi w;
+  w.m_fJiDiPoLv = 0;
+  w.m_JcHuanTianTu.m_fH = 2, w.m_JcHuanTianTu.m_fKuoSanJiao = 26;
+  CBase_SGT c;
+  ASSERT_EQ(Draw_JiChu_HuanTianTu_DTQ(&w, &c, 0.25f, 0, 0, 3000, 0), 1);
+  volatile float degrees = 26;
+  const float run = -std::tan(degrees * 3.1415927f / 180) * 2000;
+  bool found = false;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != 1) continue;
+    auto* l = static_cast<DxfLine*>(e);
+    if (l->m_fX1 == 0 && l->m_fY1 == 0) {
+      found = true;
+      EXPECT_EQ(l->m_fX2, run);
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
 // ---------------------------------------------------------------- fill layers and added forces
 
 TEST(SketchLayersAndForces, BoundariesFromTheWallBackAndForcesByTheirValue) {

@@ -162,8 +162,8 @@ class CJP_GG_FenPei {
   // The profile: positions along the face (0 at the top, negative below, decreasing)
   // and the values reached from above and left downward. 0 (and nothing taken)
   // for a profile of more points than the tables hold or not in decreasing order.
-  int SetData(int n, const float* heights, const float* upper, const float* lower, const CJPDTQ_GeGou* lattice);
-  int Set_GeGou(const CJPDTQ_GeGou* lattice);
+  int SetData(int n, float* heights, float* upper, float* lower, CJPDTQ_GeGou* lattice);
+  int Set_GeGou(CJPDTQ_GeGou* lattice);
   // Six line loads and their ends for one element; a vertical element gets its
   // tributary widths in load[0] and load[3] and its break points recorded.
   int FenPei_XianHeZai(float* load, float* end, int element);
