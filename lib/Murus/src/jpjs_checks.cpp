@@ -505,12 +505,12 @@ int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float a, float b, int
   // A section without compression has no lever arm: it is reported as failing, not divided by 0.
   if (!(N > kTol) || !(B > kTol)) {
     Out("\t\001" "06截面上轴向力不大于0，截面验算不满足!\n\n");
-    m_fJM_Depth[k] = b, m_fJM_B[k] = B, m_fJM_e[c][k] = B, m_fJM_Zn[k] = 0;
+    m_fJM_H[k] = b, m_fJM_B[k] = B, m_fJM_e[k] = m_fJM_e_ZuHe[c][k] = B, m_fJM_Zn[k] = 0;
     m_fJM_NY[c][k] = m_fJM_VY[c][k] = 1, m_fJM_NR[c][k] = m_fJM_VR[c][k] = 0;
     return 0;
   }
   const float Zn = M / N, e = B / 2 - Zn, ae = std::fabs(e);
-  m_fJM_Depth[k] = b, m_fJM_B[k] = B, m_fJM_Zn[k] = Zn, m_fJM_e[c][k] = e;
+  m_fJM_H[k] = b, m_fJM_B[k] = B, m_fJM_Zn[k] = Zn, m_fJM_e[k] = m_fJM_e_ZuHe[c][k] = e;
   Out("\t相对于截面趾点：\n");
   Out("\t总竖向力(设计值) = %.3f(kN) 总弯矩(设计值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", N, M, Zn);
   Write_B_e(4, nullptr, m_pRTF, B, e);

@@ -715,17 +715,17 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
     m->GetFuJiaLi_QingFu(m_nCurGK, x8, y8, mr, mo, -H1, 1, 0);
     V += hx, N += hy, M += mr - mo;
   }
-  CDTQ_JiSuan::m_fJM_H[js] = H1, CDTQ_JiSuan::m_fJM_B[js] = B1;
+  m_fJM_H[js] = H1, m_fJM_B[js] = B1;
   if (!(N > kTol) || !(B1 > kTol)) {
     Out("\t\001" "06截面上轴向力不大于0，截面验算不满足!\n\n");
     eS = B1, NS = VS = m_fXieJM_S[c][k] = 1, NR = VR = m_fXieJM_R[c][k] = 0;
-    CDTQ_JiSuan::m_fJM_e[js] = B1, CDTQ_JiSuan::m_fJM_Zn[js] = 0;
+    m_fJM_e[js] = B1, m_fJM_Zn[js] = 0;
     m_bJM_PianXin[js] = m_bJM_Ya[js] = m_bJM_Jian[js] = m_bJM_OK[js] = 0;
     inclined = 0;
     return 0;
   }
   const float Zn = M / N, e = 0.5f * B1 - Zn;
-  eS = e, CDTQ_JiSuan::m_fJM_e[js] = e, CDTQ_JiSuan::m_fJM_Zn[js] = Zn;
+  eS = e, m_fJM_e[js] = e, m_fJM_Zn[js] = Zn;
   Out("\t相对于上墙趾点：\n");
   Out("\t总竖向力(设计值) = %.3f(kN) 总弯矩(设计值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", N, M, Zn);
   Write_B_e(4, nullptr, m_pRTF, B1, e);
@@ -767,7 +767,7 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
   };
   // The upper wall's section at the platform is section 2.
   constexpr int js = 2;
-  const float B1 = CDTQ_JiSuan::m_fJM_B[js];
+  const float B1 = m_fJM_B[js];
   float key[kGK], eU[kGK], NS[kGK], NR[kGK], VS[kGK], VR[kGK];
   for (int i = 0; i < kGK; ++i)
     eU[i] = m_fJM_e_ZuHe[i][js], NS[i] = m_fJM_NY[i][js], NR[i] = m_fJM_NR[i][js], VS[i] = m_fJM_VY[i][js],

@@ -149,10 +149,10 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   float m_fJD_e[kGK] = {}, m_fJD_Toe[kGK] = {}, m_fJD_Heel[kGK] = {}, m_fJD_Avg[kGK] = {}, m_fJD_Max[kGK] = {};
   float m_fB_JiDi2 = 0, m_fJD_Zn = 0;
   float m_fJC_As[kGK] = {}, m_fJC_V[kGK] = {}, m_fJC_Vu[kGK] = {}, m_fJC_Vk[kGK] = {}, m_fJC_Vuk[kGK] = {};
+  // Body sections per combination and section index: compression and shear demand and capacity.
+  // Their depth, width, e and lever arm are the core's section record.
   static constexpr int kJM = 15;
-  float m_fJM_e[kGK][kJM] = {}, m_fJM_NY[kGK][kJM] = {}, m_fJM_NR[kGK][kJM] = {}, m_fJM_VY[kGK][kJM] = {},
-        m_fJM_VR[kGK][kJM] = {};
-  float m_fJM_Depth[kJM] = {}, m_fJM_B[kJM] = {}, m_fJM_Zn[kJM] = {};
+  float m_fJM_NY[kGK][kJM] = {}, m_fJM_NR[kGK][kJM] = {}, m_fJM_VY[kGK][kJM] = {}, m_fJM_VR[kGK][kJM] = {};
   int m_nZuHe = 0;
   // Results of a designed concrete section: design moment, bars, shear, capacity (or stirrups
   // Av of a counterfort), crack width.
