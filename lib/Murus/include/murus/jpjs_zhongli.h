@@ -325,19 +325,21 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int m_bXieJM[5] = {};
 
  private:
-  int m_bHZ_JingZhi = 0;  // the Rankine shape run for the at-rest pressure
-  int m_bHZ_Yan = 0;      // ... of the rock
-  int m_bHZ_LaLieXi = 0;  // the plane case with its tension crack
   CJPDTQ_HengZhong* HZ(CJPDTQ_Base* m) const;
+  // The Rankine shape on the imaginary back: rest 0 the active soil pressure, 1 the soil at rest,
+  // 2 the rock at rest.
+  int LangKen(float h, CJPDTQ_Base* m, int rest);
+  // The lower wall on an outward-dipping structural plane, with or without its tension crack.
+  int PlaneWedge(int comb, float h, CJPDTQ_Base* m, bool crack);
   // The imaginary upper back, from the top of the upper back to the platform's outer end (rad).
   float AlfaI() const;
   void Heights(CJPDTQ_Base* m, float h, float& H, float& x7, float& y7, float& x3, float& y3);
   void RtfEa2(float Ea, float Ex, float Ey, float Zy);
   // The lower wall cut from the whole-wall pressure (Ea, Ex, Ey at Zy above the foot) on an
-  // extended back of height Hp whose top part he lies above the platform; hs0 shifts Zy.
-  void CutLower(float Ea, float Ex, float Ey, float Zy, float Hp, float he, float hs0, float x7, float y3, float y7);
-  int m_bRockPlane = 0;  // the lower wall of the plane case: no pressure below the plane's point
-  float m_fRockPlaneY = 0;
+  // extended back of height Hp whose top part he lies above the platform; hs0 shifts Zy. On a
+  // structural plane (plane set) no pressure acts below the plane's point at planeY.
+  void CutLower(float Ea, float Ex, float Ey, float Zy, float Hp, float he, float hs0, float x7, float y3, float y7,
+                bool plane = false, float planeY = 0);
 };
 
 // The building-slope gravity wall (type 1): solid body with toe steps and a lower
