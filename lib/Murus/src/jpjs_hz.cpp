@@ -688,12 +688,14 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   const float Ws = m_bZH_QiangZhong ? A * w->Get_QiangTi_Gama(0) : 0;
   const float x2 = x[2], x8 = x[8], y8 = y[8], B1 = x2 - x8;
   const bool quake = m->HaveDiZhenLi() && m_bZH_DiZhen;
-  float E = 0, Ev = 0, xE = 0, yE = 0;
+  // The seismic record now holds the upper wall's own force; the next force system replaces it.
+  float &E = m_fDiZhen_Px, &yE = m_fDiZhen_Yp;
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (quake) {
     const float keep = m_fWs1;
     m_fWs1 = 0;
     // The copy cut to the upper wall: the toe step and the inclined base lie below the section.
-    Get_Force_DiZhen(w, H1, E, Ev, xE, yE);
+    Get_Force_DiZhen(w, H1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
     m_fWs1 = keep;
     Out("    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", E, -yE);
   }

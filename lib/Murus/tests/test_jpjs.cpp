@@ -2263,6 +2263,11 @@ TEST(BuildingSlopeBalanceWeight, UpperWallSectionShakesOnlyTheWallAboveIt) {
     ASSERT_GT(Ws, 50);
     EXPECT_TRUE(book.Has(CStringFormat("    验算截面以上地震力=%.3f(kN)", 0.05f * Ws).GetString()))
         << c.toeStep << " " << c.baseSlope << "\n" << book.text.substr(0, 200);
+    // The force stands in the core's seismic record, acting within the upper wall's height.
+    const CDTQ_JiSuan& core = j;
+    EXPECT_NEAR(core.m_fDiZhen_Px, 0.05f * Ws, 0.01f) << c.toeStep << " " << c.baseSlope;
+    EXPECT_LT(core.m_fDiZhen_Yp, 0) << c.toeStep << " " << c.baseSlope;
+    EXPECT_GT(core.m_fDiZhen_Yp, -m.m_fH_up) << c.toeStep << " " << c.baseSlope;
   }
 }
 

@@ -127,13 +127,12 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // Set when a key-design run stopped after designing the key of the first combination.
   int m_bTuSunSheJiJieShu = 0;
 
-  // ---- force system of the current combination
+  // ---- force system of the current combination (its seismic force is the core's record)
   float m_fA = 0, m_fW = 0, m_fXc = 0, m_fYc = 0, m_fAj = 0, m_fWj = 0, m_fXj = 0, m_fYj = 0;
   float m_fX4 = 0, m_fY4 = 0, m_fX6 = 0, m_fY6 = 0, m_fB = 0;
   float m_fH = 0, m_fN1 = 0, m_fN2 = 0, m_fN3 = 0;
   // A shelf wall's upper back slope, and the foot of its lower back: offset from the toe, x, y.
   float m_fN0 = 0, m_fX78 = 0, m_fX7 = 0, m_fY7 = 0;
-  float m_fDZ_F = 0, m_fDZ_Fv = 0, m_fDZ_X = 0, m_fDZ_Y = 0;
   // Soil on the heel slab (or resting on a gravity wall), its part loading the heel-slab design,
   // on the toe slab (lever arm from the toe, centroid height above the toe's base line), and a
   // weight that only adds seismic mass.
