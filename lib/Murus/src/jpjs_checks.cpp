@@ -70,8 +70,8 @@ int CJPDTQ_JiSuan_ZhongLi::Get_W_and_M_FuJia(CJPDTQ_Base* m, float dx, float dy,
     M += (dy + (*g[i])[kYp] - m_fY6) * X;
     H -= X;
   }
-  const float F = withSeismic ? m_fDZ_F * (design ? m_fFX_DiZhen : 1) : 0;
-  M -= (dy + m_fDZ_Y - m_fY6) * F;
+  const float F = withSeismic ? m_fDiZhen_Px * (design ? m_fFX_DiZhen : 1) : 0;
+  M -= (dy + m_fDiZhen_Yp - m_fY6) * F;
   H += F;
   float sx = 0, sy = 0, mr = 0, mo = 0;
   m->GetFuJiaLi_HuaYi(m_nCurGK, sx, sy, -100000, withSeismic, bz);
@@ -108,7 +108,7 @@ int CJPDTQ_JiSuan_ZhongLi::Get_M_QFKQF_FuJia(CJPDTQ_Base* m, float a, float b, f
   float Mr = 0, Mo = 0;
   Cal_WanJu_ShuiYaLi(a, b, Mr, Mo);
   Mres += Mr, Mov += Mo;
-  Mov += (b + m_fDZ_Y) * m_fDZ_F;
+  Mov += (b + m_fDiZhen_Yp) * m_fDiZhen_Px;
   float r = 0, o = 0;
   m->GetFuJiaLi_QingFu(m_nCurGK, -a, -b, r, o, -100000, 1, 1);
   Mres += r, Mov += o;
@@ -192,7 +192,7 @@ int CJPDTQ_JiSuan_ZhongLi::HuaYi_YanSuan(CJPDTQ_Base* m) {
     } else {
       // The key is sized against the sliding force the check found too large: all four water
       // groups push, the uplift on an inclined base too.
-      m_fQiangDi_B = m_fB, m_fDiZhen_Px = m_fDZ_F;
+      m_fQiangDi_B = m_fB;
       m_fShui_Px = m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx] + m_ShuiDing[kPx];
       float BT1, BT, HT;
       const int r = DesignTuSun(m, BT1, BT, HT, nullptr, N, M);
@@ -505,12 +505,12 @@ int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float a, float b, int
   // A section without compression has no lever arm: it is reported as failing, not divided by 0.
   if (!(N > kTol) || !(B > kTol)) {
     Out("\t\001" "06截面上轴向力不大于0，截面验算不满足!\n\n");
-    m_fJM_Depth[k] = b, m_fJM_B[k] = B, m_fJM_e[c][k] = B, m_fJM_Zn[k] = 0;
+    m_fJM_H[k] = b, m_fJM_B[k] = B, m_fJM_e[k] = m_fJM_e_ZuHe[c][k] = B, m_fJM_Zn[k] = 0;
     m_fJM_NY[c][k] = m_fJM_VY[c][k] = 1, m_fJM_NR[c][k] = m_fJM_VR[c][k] = 0;
     return 0;
   }
   const float Zn = M / N, e = B / 2 - Zn, ae = std::fabs(e);
-  m_fJM_Depth[k] = b, m_fJM_B[k] = B, m_fJM_Zn[k] = Zn, m_fJM_e[c][k] = e;
+  m_fJM_H[k] = b, m_fJM_B[k] = B, m_fJM_Zn[k] = Zn, m_fJM_e[k] = m_fJM_e_ZuHe[c][k] = e;
   Out("\t相对于截面趾点：\n");
   Out("\t总竖向力(设计值) = %.3f(kN) 总弯矩(设计值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", N, M, Zn);
   Write_B_e(4, nullptr, m_pRTF, B, e);

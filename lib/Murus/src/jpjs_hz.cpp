@@ -473,13 +473,15 @@ struct Cut {
 };
 }  // namespace
 
-int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
+int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) { return LangKen(h, m, 0); }
+
+int CJPDTQ_JiSuan_HZ::LangKen(float h, CJPDTQ_Base* m, int shape) {
   float H, B, a1, ai, fai, x7, y7, x3, y3;
   Pre_Cal_TuYaLi(m, h, H, B, a1, ai, fai, x7, y7, x3, y3);
-  const bool rest = m_bHZ_JingZhi;
+  const bool rest = shape != 0, rock = shape == 2;
   const int mode = m->m_nTuYaLiFangFa;
   m->m_nTuYaLiFangFa = rest ? 2 : 1;
-  CJPDTQ_TuYaLi_LangKen& e = rest ? (m_bHZ_Yan ? m_LangKen_YanJingZhi : m_LangKen_JingZhi) : m_LangKen;
+  CJPDTQ_TuYaLi_LangKen& e = rest ? (rock ? m_LangKen_YanJingZhi : m_LangKen_JingZhi) : m_LangKen;
   const float xb = std::max(x3, x7), fA = rest ? 1.0f : m->m_fZengDaXiShu, H1 = m_fH1;
   m_TuYaLi_XiaQiang.m_fSita3 = 0;
   e.m_fJXQB_X = xb;
@@ -488,7 +490,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
   float Zy = 0;
   const float Ea = e.Js_TuYaLi1(m, std::fabs(y7), 0, Zy) * fA;
   m->m_nTuYaLiFangFa = mode;
-  Out(rest ? (m_bHZ_Yan ? "\t按假想墙背计算全墙静止岩石压力：\n" : "\t按假想墙背计算全墙静止土压力：\n")
+  Out(rest ? (rock ? "\t按假想墙背计算全墙静止岩石压力：\n" : "\t按假想墙背计算全墙静止土压力：\n")
            : "\t按假想墙背计算全墙朗肯主动土压力：\n");
   RtfEa2(Ea, e.m_fEx * fA, e.m_fEy * fA, Zy);
   // The direction of the whole-wall resultant is kept by both parts (none without pressure).
@@ -509,7 +511,7 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
     m_fEa_ZD = up.Ea, m_fEx_ZD = up.Ex, m_fEy_ZD = up.Ey, m_fZy_ZD = up.Zy, m_fXa_ZD = xb;
     m_fEa_Xia_ZD = lo.Ea, m_fEx_Xia_ZD = lo.Ex, m_fEy_Xia_ZD = lo.Ey, m_fZy_Xia_ZD = lo.Zy, m_fXa_Xia_ZD = xb;
   }
-  if (rest && m_bHZ_Yan) {
+  if (rock) {
     Out("\t上墙静止岩石压力：\n");
     Out("\tEa=%.3f(kN) Ex=%.3f(kN) Ey=%.3f(kN) 作用点距衡重台高度 Zy=%.3f(m)\n", up.Ea, up.Ex, up.Ey, up.Zy);
     Out("\t下墙静止岩石压力：\n");
@@ -524,10 +526,8 @@ int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_LangKen(int, float h, CJPDTQ_Base* m) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m) {
-  m_bHZ_JingZhi = 1;
-  Cal_TuYaLi_LangKen(comb, h, m);
-  m_bHZ_JingZhi = 0;
+int CJPDTQ_JiSuan_HZ::Cal_TuYaLi_JingZhi(int, float h, CJPDTQ_Base* m) {
+  LangKen(h, m, 1);
   return 1;
 }
 
@@ -688,12 +688,14 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   const float Ws = m_bZH_QiangZhong ? A * w->Get_QiangTi_Gama(0) : 0;
   const float x2 = x[2], x8 = x[8], y8 = y[8], B1 = x2 - x8;
   const bool quake = m->HaveDiZhenLi() && m_bZH_DiZhen;
-  float E = 0, Ev = 0, xE = 0, yE = 0;
+  // The seismic record now holds the upper wall's own force; the next force system replaces it.
+  float &E = m_fDiZhen_Px, &yE = m_fDiZhen_Yp;
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (quake) {
     const float keep = m_fWs1;
     m_fWs1 = 0;
     // The copy cut to the upper wall: the toe step and the inclined base lie below the section.
-    Get_Force_DiZhen(w, H1, E, Ev, xE, yE);
+    Get_Force_DiZhen(w, H1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
     m_fWs1 = keep;
     Out("    验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", E, -yE);
   }
@@ -715,17 +717,17 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
     m->GetFuJiaLi_QingFu(m_nCurGK, x8, y8, mr, mo, -H1, 1, 0);
     V += hx, N += hy, M += mr - mo;
   }
-  CDTQ_JiSuan::m_fJM_H[js] = H1, CDTQ_JiSuan::m_fJM_B[js] = B1;
+  m_fJM_H[js] = H1, m_fJM_B[js] = B1;
   if (!(N > kTol) || !(B1 > kTol)) {
     Out("\t\001" "06截面上轴向力不大于0，截面验算不满足!\n\n");
     eS = B1, NS = VS = m_fXieJM_S[c][k] = 1, NR = VR = m_fXieJM_R[c][k] = 0;
-    CDTQ_JiSuan::m_fJM_e[js] = B1, CDTQ_JiSuan::m_fJM_Zn[js] = 0;
+    m_fJM_e[js] = B1, m_fJM_Zn[js] = 0;
     m_bJM_PianXin[js] = m_bJM_Ya[js] = m_bJM_Jian[js] = m_bJM_OK[js] = 0;
     inclined = 0;
     return 0;
   }
   const float Zn = M / N, e = 0.5f * B1 - Zn;
-  eS = e, CDTQ_JiSuan::m_fJM_e[js] = e, CDTQ_JiSuan::m_fJM_Zn[js] = Zn;
+  eS = e, m_fJM_e[js] = e, m_fJM_Zn[js] = Zn;
   Out("\t相对于上墙趾点：\n");
   Out("\t总竖向力(设计值) = %.3f(kN) 总弯矩(设计值) = %.3f(kN-m) 力臂 Zn = %.3f(m)\n", N, M, Zn);
   Write_B_e(4, nullptr, m_pRTF, B1, e);
@@ -767,7 +769,7 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
   };
   // The upper wall's section at the platform is section 2.
   constexpr int js = 2;
-  const float B1 = CDTQ_JiSuan::m_fJM_B[js];
+  const float B1 = m_fJM_B[js];
   float key[kGK], eU[kGK], NS[kGK], NR[kGK], VS[kGK], VR[kGK];
   for (int i = 0; i < kGK; ++i)
     eU[i] = m_fJM_e_ZuHe[i][js], NS[i] = m_fJM_NY[i][js], NR[i] = m_fJM_NR[i][js], VS[i] = m_fJM_VY[i][js],
@@ -838,7 +840,7 @@ int CJPDTQ_JiSuan_HZ::Pre_Cal_YanShiYaLi(CJPDTQ_Base* m, float& sitaS, float& cS
 }
 
 void CJPDTQ_JiSuan_HZ::CutLower(float Ea, float Ex, float Ey, float Zy, float Hp, float he, float hs0, float x7,
-                                float y3, float y7) {
+                                float y3, float y7, bool plane, float planeY) {
   const float i1 = HZ(m_pJPDTQ)->m_fBeiN1, r = Hp > kTol ? he / Hp : 0, k = 1 - r * r;
   m_fEa_Xia_ZD = k * Ea, m_fEx_Xia_ZD = k * Ex, m_fEy_Xia_ZD = k * Ey;
   m_fZy_Xia_ZD = std::fabs(m_fEx_Xia_ZD) > kTol
@@ -852,7 +854,7 @@ void CJPDTQ_JiSuan_HZ::CutLower(float Ea, float Ex, float Ey, float Zy, float Hp
   };
   add(y3, 0, Hp > kTol ? sb * he / Hp : 0);
   // On a structural plane the pressure ends where the plane leaves the lower back.
-  if (m_bRockPlane) add(m_fRockPlaneY, sb, 0), add(y7, 0, 0);
+  if (plane) add(planeY, sb, 0), add(y7, 0, 0);
   else add(y7, sb, 0);
   Out("\t截取得到下墙岩石压力:\n");
   RtfEa2(m_fEa_Xia_ZD, m_fEx_Xia_ZD, m_fEy_Xia_ZD, m_fZy_Xia_ZD);
@@ -891,7 +893,6 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) {
   Pre_Cal_YanShiYaLi(m, h, H, g, a, b, f, d, q, c, x7, y7, x3, y3);
   CJPDTQ_YanShiYaLi& e = m_YanShiYaLi;
   const float fA = m->m_fZengDaXiShu, H1 = std::fabs(y3);
-  m_bRockPlane = 0;
   m_fEa_Xia_ZD = m_fEx_Xia_ZD = m_fEy_Xia_ZD = m_fZy_Xia_ZD = 0, m_fXa_Xia_ZD = x7;
   m_TuYaLi_XiaQiang.m_fSita3 = 0;
   m_fEa_XiaQiang = m_fEx_XiaQiang = m_fEy_XiaQiang = m_fZy_XiaQiang = 0;
@@ -925,7 +926,9 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_WanZheng(int comb, float h, CJPDTQ_Base* m) {
   return 1;
 }
 
-int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
+int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) { return PlaneWedge(comb, h, m, false); }
+
+int CJPDTQ_JiSuan_HZ::PlaneWedge(int comb, float h, CJPDTQ_Base* m, bool crack) {
   Cal_YSYL_ZD_Up(comb, h, m);
   // The intact case, silently, as the reference of the plane.
   CRTF* held = m_pRTF;
@@ -936,7 +939,6 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
   m->m_bQiangBeiJGM = plane;
   m_pRTF = held;
   const float Eaw = m_fEa_XiaQiang;
-  const bool crack = m_bHZ_LaLieXi;
   Out("\n");
   Out("\t采用延长墙背法按《边坡规范》公式(6.3.2)计算下墙岩石压力：\n");
   float H, g, a, b, f, d, q, c, x7, y7, x3, y3;
@@ -974,9 +976,7 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
     m_fEa_XiaQiang = Ea, m_fEx_XiaQiang = Ex, m_fEy_XiaQiang = Ey, m_fZy_XiaQiang = Zy;
     Out("\t全墙岩石压力:\n");
     RtfEa2(Ea, Ex, Ey, Zy);
-    m_bRockPlane = 1, m_fRockPlaneY = -ds;
-    CutLower(Ea, Ex, Ey, Zy, Hs, std::fabs(y3) + (Hs - ds), hs0, x7, y3, y7);
-    m_bRockPlane = 0;
+    CutLower(Ea, Ex, Ey, Zy, Hs, std::fabs(y3) + (Hs - ds), hs0, x7, y3, y7, true, -ds);
   } else {
     // The intact case stands (written out again beside a crack); the whole-wall record keeps the
     // plane's own thrust, which is what the governing rule weighs against the intact rock.
@@ -988,16 +988,12 @@ int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_JGM(int comb, float h, CJPDTQ_Base* m) {
 }
 
 int CJPDTQ_JiSuan_HZ::Cal_YSYL_ZD_LaLieXi(int comb, float h, CJPDTQ_Base* m) {
-  m_bHZ_LaLieXi = 1;
-  Cal_YSYL_ZD_JGM(comb, h, m);
-  m_bHZ_LaLieXi = 0;
+  PlaneWedge(comb, h, m, true);
   return 1;
 }
 
-int CJPDTQ_JiSuan_HZ::Cal_YanShiYaLi_JingZhi(int comb, float h, CJPDTQ_Base* m) {
-  m_bHZ_JingZhi = 1, m_bHZ_Yan = 1;
-  Cal_TuYaLi_LangKen(comb, h, m);
-  m_bHZ_JingZhi = 0, m_bHZ_Yan = 0;
+int CJPDTQ_JiSuan_HZ::Cal_YanShiYaLi_JingZhi(int, float h, CJPDTQ_Base* m) {
+  LangKen(h, m, 2);
   return 1;
 }
 

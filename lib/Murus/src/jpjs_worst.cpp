@@ -160,9 +160,9 @@ int CJPDTQ_JiSuan_ZhongLi::Out_Result_Worst_JieMian(CRTF* rtf, int& item) {
     Item(item, k == 0 ? "(%s) 墙底截面强度验算\n" : "(%s) 台顶截面强度验算\n");
     const float B = m_fJM_B[k];
     float key[kGK];
-    for (int i = 0; i < m_nZuHe; ++i) key[i] = std::fabs(m_fJM_e[i][k]) - m->m_ZuHe[i].m_fXiShuC * B;
+    for (int i = 0; i < m_nZuHe; ++i) key[i] = std::fabs(m_fJM_e_ZuHe[i][k]) - m->m_ZuHe[i].m_fXiShuC * B;
     int w = Worst(m_nZuHe, key, false, kWorstStart);
-    const float e = std::fabs(m_fJM_e[w][k]), r = m->m_ZuHe[w].m_fXiShuC;
+    const float e = std::fabs(m_fJM_e_ZuHe[w][k]), r = m->m_ZuHe[w].m_fXiShuC;
     Out("\t截面偏心距验算最不利为：%s\n", Named(m, w).GetString());
     if (e <= r * B) Out("\t\001" "02截面上偏心距验算满足: e = %.3f ≤ %.3f×%.3f = %.3f(m)\n", e, r, B, r * B);
     else Out("\t\001" "06截面偏心距验算不满足：e = %.3f > %.3f×%.3f = %.3f(m)\n", e, r, B, r * B);

@@ -352,11 +352,11 @@ int CJPDTQ_JiSuan_ZhongLi::LiXi_JiSuan(CJPDTQ_Base* m, int& n, CRTF* rtf) {
     if (!m_bZH_FuLi) m_ShuiDi[kPx] = m_ShuiDi[kPy] = m_ShuiDing[kPx] = m_ShuiDing[kPy] = 0;
   }
   Get_Force_TuZhong(m, rtf, n);
-  m_fDZ_F = m_fDZ_Fv = m_fDZ_X = m_fDZ_Y = 0;
+  m_fDiZhen_Px = m_fDiZhen_Py = m_fDiZhen_Xp = m_fDiZhen_Yp = 0;
   if (m->HaveDiZhenLi() && m_bZH_DiZhen) {
     ++n;
-    Get_Force_DiZhen(m, -1, m_fDZ_F, m_fDZ_Fv, m_fDZ_X, m_fDZ_Y);
-    Out("  %d 水平地震力=%.3f(kN) 作用点至墙顶的竖直距离=%.3f(m)\n", n, m_fDZ_F, -m_fDZ_Y);
+    Get_Force_DiZhen(m, -1, m_fDiZhen_Px, m_fDiZhen_Py, m_fDiZhen_Xp, m_fDiZhen_Yp);
+    Out("  %d 水平地震力=%.3f(kN) 作用点至墙顶的竖直距离=%.3f(m)\n", n, m_fDiZhen_Px, -m_fDiZhen_Yp);
     if (m->m_nJiChuLeiXing == 1) Out("    注：水平地震力计算时，%s\n", "墙身重力包含基础重。");
     Out("\n");
   }

@@ -728,7 +728,7 @@ TEST(BuildingSlopeGravityChecks, ABaseWithoutCompressionIsReportedNotDivided) {
   copy = Rectangle();
   EXPECT_EQ(j.JieMian_YanSuan(&copy, 6, 6, 0), 0);
   EXPECT_TRUE(book.Has("截面上轴向力不大于0"));
-  EXPECT_TRUE(std::isfinite(j.m_fJM_e[0][0]));
+  EXPECT_TRUE(std::isfinite(j.m_fJM_e_ZuHe[0][0]));
 }
 
 // A resultant outside the base fails the bearing: in the combination's own check and in the
@@ -2195,9 +2195,9 @@ TEST(BuildingSlopeBalanceWeight, UpperWallSectionStandsByItsEccentricityAndShear
     EXPECT_EQ(j.m_bJM_OK[2], t.section) << t.ya << " " << t.jian;
     EXPECT_EQ(j.m_bJM_Ya[2], t.compressionFails ? 0 : 1) << t.ya << " " << t.jian;
     EXPECT_EQ(j.m_bJM_Jian[2], t.jian == 1 ? 1 : 0) << t.ya << " " << t.jian;
-    EXPECT_FLOAT_EQ(j.CDTQ_JiSuan::m_fJM_H[2], m.m_fH_up);
-    EXPECT_FLOAT_EQ(j.m_fJM_e_ZuHe[0][2], j.CDTQ_JiSuan::m_fJM_e[2]);
-    EXPECT_NEAR(j.CDTQ_JiSuan::m_fJM_e[2], 0.5f * j.CDTQ_JiSuan::m_fJM_B[2] - j.CDTQ_JiSuan::m_fJM_Zn[2], 1e-5);
+    EXPECT_FLOAT_EQ(j.m_fJM_H[2], m.m_fH_up);
+    EXPECT_FLOAT_EQ(j.m_fJM_e_ZuHe[0][2], j.m_fJM_e[2]);
+    EXPECT_NEAR(j.m_fJM_e[2], 0.5f * j.m_fJM_B[2] - j.m_fJM_Zn[2], 1e-5);
     // Other section indices keep nothing of this section.
     EXPECT_EQ(j.m_fXieJM_S[0][0], 0);
     EXPECT_EQ(j.m_fJM_NY[0][0], 0);
@@ -2263,6 +2263,11 @@ TEST(BuildingSlopeBalanceWeight, UpperWallSectionShakesOnlyTheWallAboveIt) {
     ASSERT_GT(Ws, 50);
     EXPECT_TRUE(book.Has(CStringFormat("    验算截面以上地震力=%.3f(kN)", 0.05f * Ws).GetString()))
         << c.toeStep << " " << c.baseSlope << "\n" << book.text.substr(0, 200);
+    // The force stands in the core's seismic record, acting within the upper wall's height.
+    const CDTQ_JiSuan& core = j;
+    EXPECT_NEAR(core.m_fDiZhen_Px, 0.05f * Ws, 0.01f) << c.toeStep << " " << c.baseSlope;
+    EXPECT_LT(core.m_fDiZhen_Yp, 0) << c.toeStep << " " << c.baseSlope;
+    EXPECT_GT(core.m_fDiZhen_Yp, -m.m_fH_up) << c.toeStep << " " << c.baseSlope;
   }
 }
 
@@ -3905,7 +3910,36 @@ TEST(BuildingSlopeGravityRun, TheWallBottomSectionTakesThePressureArmFromTheHeel
   ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
   EXPECT_NEAR(j.m_fEx, 130.68, 0.3);
   EXPECT_NEAR(j.m_fJM_Zn[0], (621 - 130.68 * 1.6) / 414, 0.002);
-  EXPECT_NEAR(j.m_fJM_e[0][0], 1.5 - (621 - 130.68 * 1.6) / 414, 0.002);
+  EXPECT_NEAR(j.m_fJM_e_ZuHe[0][0], 1.5 - (621 - 130.68 * 1.6) / 414, 0.002);
+}
+
+TEST(BuildingSlopeGravityRun, BodySectionsStandInTheCoresSectionRecord) {
+  // A stepped rectangle (toe step 0.3 × 0.5 m), two combinations whose wall weight differs:
+  // every reader of the core's section record (depth, width, e, Zn per section index, e per
+  // combination) finds what the book shows for the wall bottom and the step top.
+  WorkRun r;
+  CJPDTQ_ZhongLi m = Rectangle();
+  m.m_nZuHeNum = 2;
+  m.m_ZuHe[0].m_fFenXiang[0] = 1.0f, m.m_ZuHe[1].m_fFenXiang[0] = 1.2f;
+  m.m_bQiangZhiTaiJie = 1, m.m_fB1 = 0.3f, m.m_fH1 = 0.5f;
+  m.SetFileName("wall");
+  CJPDTQ_JiSuan_ZL j;
+  j.m_pJPDTQ = &m;
+  j.m_pRTF = &r.book;
+  ASSERT_EQ(j.JiSuan(), 1) << j.m_strError.GetString();
+  const CDTQ_JiSuan& core = j;
+  const float depth[2] = {6.0f, 5.5f}, width[2] = {3.3f, 3.0f};
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(core.m_fJM_H[k], depth[k], 1e-4) << k;
+    EXPECT_NEAR(core.m_fJM_B[k], width[k], 1e-4) << k;
+    EXPECT_GT(core.m_fJM_Zn[k], 0.1f) << k;
+    EXPECT_NEAR(core.m_fJM_e[k], core.m_fJM_B[k] / 2 - core.m_fJM_Zn[k], 1e-5) << k;
+    // The last combination's e is the section's current one; the first's differs by its weight.
+    EXPECT_FLOAT_EQ(core.m_fJM_e_ZuHe[1][k], core.m_fJM_e[k]) << k;
+    EXPECT_GT(std::fabs(core.m_fJM_e_ZuHe[0][k] - core.m_fJM_e_ZuHe[1][k]), 1e-3f) << k;
+    const float e0 = core.m_fJM_e_ZuHe[0][k];
+    EXPECT_TRUE(r.book.Has(CStringFormat("e = %.3f ≤", std::fabs(e0)).GetString())) << k << " " << e0;
+  }
 }
 
 TEST(BuildingSlopeGravityRun, TheWorstCaseFollowsTheOrderOfTheChecks) {

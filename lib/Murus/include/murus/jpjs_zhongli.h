@@ -127,13 +127,12 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // Set when a key-design run stopped after designing the key of the first combination.
   int m_bTuSunSheJiJieShu = 0;
 
-  // ---- force system of the current combination
+  // ---- force system of the current combination (its seismic force is the core's record)
   float m_fA = 0, m_fW = 0, m_fXc = 0, m_fYc = 0, m_fAj = 0, m_fWj = 0, m_fXj = 0, m_fYj = 0;
   float m_fX4 = 0, m_fY4 = 0, m_fX6 = 0, m_fY6 = 0, m_fB = 0;
   float m_fH = 0, m_fN1 = 0, m_fN2 = 0, m_fN3 = 0;
   // A shelf wall's upper back slope, and the foot of its lower back: offset from the toe, x, y.
   float m_fN0 = 0, m_fX78 = 0, m_fX7 = 0, m_fY7 = 0;
-  float m_fDZ_F = 0, m_fDZ_Fv = 0, m_fDZ_X = 0, m_fDZ_Y = 0;
   // Soil on the heel slab (or resting on a gravity wall), its part loading the heel-slab design,
   // on the toe slab (lever arm from the toe, centroid height above the toe's base line), and a
   // weight that only adds seismic mass.
@@ -149,10 +148,10 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   float m_fJD_e[kGK] = {}, m_fJD_Toe[kGK] = {}, m_fJD_Heel[kGK] = {}, m_fJD_Avg[kGK] = {}, m_fJD_Max[kGK] = {};
   float m_fB_JiDi2 = 0, m_fJD_Zn = 0;
   float m_fJC_As[kGK] = {}, m_fJC_V[kGK] = {}, m_fJC_Vu[kGK] = {}, m_fJC_Vk[kGK] = {}, m_fJC_Vuk[kGK] = {};
+  // Body sections per combination and section index: compression and shear demand and capacity.
+  // Their depth, width, e and lever arm are the core's section record.
   static constexpr int kJM = 15;
-  float m_fJM_e[kGK][kJM] = {}, m_fJM_NY[kGK][kJM] = {}, m_fJM_NR[kGK][kJM] = {}, m_fJM_VY[kGK][kJM] = {},
-        m_fJM_VR[kGK][kJM] = {};
-  float m_fJM_Depth[kJM] = {}, m_fJM_B[kJM] = {}, m_fJM_Zn[kJM] = {};
+  float m_fJM_NY[kGK][kJM] = {}, m_fJM_NR[kGK][kJM] = {}, m_fJM_VY[kGK][kJM] = {}, m_fJM_VR[kGK][kJM] = {};
   int m_nZuHe = 0;
   // Results of a designed concrete section: design moment, bars, shear, capacity (or stirrups
   // Av of a counterfort), crack width.
@@ -325,19 +324,21 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
   int m_bXieJM[5] = {};
 
  private:
-  int m_bHZ_JingZhi = 0;  // the Rankine shape run for the at-rest pressure
-  int m_bHZ_Yan = 0;      // ... of the rock
-  int m_bHZ_LaLieXi = 0;  // the plane case with its tension crack
   CJPDTQ_HengZhong* HZ(CJPDTQ_Base* m) const;
+  // The Rankine shape on the imaginary back: rest 0 the active soil pressure, 1 the soil at rest,
+  // 2 the rock at rest.
+  int LangKen(float h, CJPDTQ_Base* m, int rest);
+  // The lower wall on an outward-dipping structural plane, with or without its tension crack.
+  int PlaneWedge(int comb, float h, CJPDTQ_Base* m, bool crack);
   // The imaginary upper back, from the top of the upper back to the platform's outer end (rad).
   float AlfaI() const;
   void Heights(CJPDTQ_Base* m, float h, float& H, float& x7, float& y7, float& x3, float& y3);
   void RtfEa2(float Ea, float Ex, float Ey, float Zy);
   // The lower wall cut from the whole-wall pressure (Ea, Ex, Ey at Zy above the foot) on an
-  // extended back of height Hp whose top part he lies above the platform; hs0 shifts Zy.
-  void CutLower(float Ea, float Ex, float Ey, float Zy, float Hp, float he, float hs0, float x7, float y3, float y7);
-  int m_bRockPlane = 0;  // the lower wall of the plane case: no pressure below the plane's point
-  float m_fRockPlaneY = 0;
+  // extended back of height Hp whose top part he lies above the platform; hs0 shifts Zy. On a
+  // structural plane (plane set) no pressure acts below the plane's point at planeY.
+  void CutLower(float Ea, float Ex, float Ey, float Zy, float Hp, float he, float hs0, float x7, float y3, float y7,
+                bool plane = false, float planeY = 0);
 };
 
 // The building-slope gravity wall (type 1): solid body with toe steps and a lower
