@@ -924,13 +924,9 @@ int CDTQ_JiSuan_BanZhongLi::QingFu_Common(CDTQ_Base* m) {
   const bool block = m_Jc.A > 0;
   const float dx = m_Jc.dx, dy = m_Jc.dy;
   if (f) {
-    if (m_bQingFu_ZwOnly) {
-      fprintf_stored(f, "    相对于墙趾,墙身重力的力臂 Zw = %.3f (m)\n", Zw);
-    } else {
-      fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
-      fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Th.Zx);
-      fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Th.Zy);
-    }
+    fprintf_stored(f, "    相对于墙趾点，墙身重力的力臂 Zw = %.3f (m)\n", Zw);
+    fprintf_stored(f, "    相对于墙趾点，Ey的力臂 Zx = %.3f (m)\n", Th.Zx);
+    fprintf_stored(f, "    相对于墙趾点，Ex的力臂 Zy = %.3f (m)\n", Th.Zy);
     if (!block) {
       fprintf_stored(f, "    验算挡土墙绕墙趾的倾覆稳定性\n");
     } else {
@@ -946,7 +942,6 @@ int CDTQ_JiSuan_BanZhongLi::QingFu_Common(CDTQ_Base* m) {
       (Zw + dx) * m_fQiangShen_W + (Zt + dx) * m_fW_Tu + (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + m_Jc.xj) * m_Jc.W;
   float Mr = Ms + (Th.Zx + dx) * Th.Ey + Mmao, Mo = (Th.Zy + dy) * Th.Ex;
   float ER = 0.8f * Ms + m_fFX_TuYaLi * Th.Ey * (Th.Zx + dx) + Mmao, ET = m_fFX_TuYaLi * Mo;
-  // A moment at the top overturns or holds the wall by its sign.
   Mo += m_fDiZhen_Px * (DiZhen_Zs() + dy), ET += m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
   const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
   Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
@@ -960,8 +955,6 @@ int CDTQ_JiSuan_BanZhongLi::QingFu_Common(CDTQ_Base* m) {
       else Mo -= v, ET -= g * v;
     }
   }
-  if (m_fMt > 1e-6f) Mo += m_fMt, ET += m_fMt;
-  else Mr -= m_fMt, ER -= m_fMt;
   return QingFu_Result(m, Mo, Mr, ER, ET);
 }
 
@@ -984,7 +977,6 @@ float CDTQ_JiSuan_BanZhongLi::FX_DiShui_Px(const CDTQ_Base* m) const {
 
 int CDTQ_JiSuan_BanZhongLi::DiJi_NM(CDTQ_Base* m, int behindFree, float B, float N, float M, int normal) {
   FILE* f = m_pFile;
-  M -= m_fMt;
   const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
   if (!(N > 1e-5f) || !(B > 1e-5f)) {
     m_strError.Format("基底宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
@@ -1193,6 +1185,115 @@ int CDTQ_JiSuan_BanZhongLi::DiJi_JiChuLeiXing(CDTQ_Base* m, float n, float drop)
     ok = ok && holds;
   }
   return ok;
+}
+
+int CDTQ_JiSuan_BanZhongLi::HuaYi_TuSun(CDTQ_Base* m, float mu) {
+  const QuanTuYa Th = Get_QuanTuYa();
+  FILE* f = m_pFile;
+  m_bTuSunQiangDu_OK = 1;
+  if (!m->m_bTuSun) return HuaYi_Common(m, mu);
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  float N, M;
+  Get_NM_TuSun(m, N, M);
+  // The friction heads the section whichever way the key is taken.
+  if (f) fprintf_stored(f, "    基底摩擦系数   = %.3f\n", mu);
+  if (m->m_nTuSunSheJi) {
+    // The key is to be sized: the wall slides without it, and the key takes what friction cannot.
+    if (f) fprintf_stored(f, "    无凸榫时滑动稳定性验算：\n");
+    const int ok = HuaYi_Common(m, mu, true);
+    Murus_TuSun_SheJi(*this, m, f, ok, m_fHuaYi_ZuHe[2][k], N, M, m_fQiangDi_B, Th.Ex, m_fDiZhen_Px, ShuiPx_PingHua(m));
+    return ok;
+  }
+  const float B = m_fQiangDi_B;
+  if (f) {
+    fprintf_stored(f, "    采用防滑凸榫增强抗滑动稳定性,计算过程如下:\n");
+    fprintf_stored(f, "    基础底面宽度   B  = %.3f (m)\n    墙身重力的力臂 Zw = %.3f (m)\n", B, m_fQiangShen_X - m_fQiangDi_X2);
+    fprintf_stored(f, "    Ey的力臂 Zx = %.3f (m)\n    Ex的力臂 Zy = %.3f (m)\n", Th.Zx, Th.Zy);
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    fprintf_stored(f, "    基础底面合力作用点距离墙趾点的距离 Zn = %.3f(m)\n", M / NotTiny(N));
+  }
+  float R, ER, sp;
+  const int acts = Murus_TuSun(*this, m, f, N, M, B, mu, R, ER, sp);
+  if (acts < 0) return 0;
+  if (!acts) {
+    m->m_bTuSun = 0;
+    return HuaYi_Common(m, mu, true);
+  }
+  float T = Th.Ex + m_fDiZhen_Px - ShuiPx_PingHua(m);
+  const murus::calc::AddedForces ad = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2, m_fQiangDi_Y2);
+  // The key's pressures already hold the added forces' vertical parts.
+  murus::calc::SlideWithAdded(ad, mu, T, R, true);
+  const float ET = m_fFX_TuYaLi * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px - m_fFX_ShuiYaLi * (m_ShuiMian[kPx] + m_ShuiBei[kPx]) + ad.Xd;
+  if (f) fprintf_stored(f, "    滑移力= %.3f(kN)  抗滑力= %.3f(kN)", T, R);
+  float Kc = R / NotTiny(T);
+  int ok;
+  if (Kc < 0) {
+    Kc = 1e8f, ok = 1;
+    NegativeSliding(m, f);
+  } else if (Kc > m_fKc) {
+    ok = 1;
+    murus::calc::SlideLine(*this, *m, f, true, false, "    滑移验算满足: Kc =  %.3f > %.3f", Kc, m_fKc);
+  } else {
+    ok = 0;
+    murus::calc::SlideLine(*this, *m, f, false, true, "    滑移验算不满足: Kc = %.3f <= %.3f", Kc, m_fKc);
+  }
+  m_fHuaYi_ZuHe[0][k] = T, m_fHuaYi_ZuHe[1][k] = R, m_fHuaYi_ZuHe[2][k] = Kc, m_fHuaYiFC[k] = ER - ET;
+  m_fHuaYi_JiSuan[0] = T, m_fHuaYi_JiSuan[1] = R, m_fHuaYi_JiSuan[2] = Kc;
+  m_fTuSun_pp = sp;
+  // The key that breaks fails the sliding with it.
+  m_bHuaYi_GK[k] = ok && m_bTuSunQiangDu_OK;
+  return m_bHuaYi_GK[k];
+}
+
+int CDTQ_JiSuan_BanZhongLi::QingFu_MaoZhuang(CDTQ_Base* m) {
+  const QuanTuYa Th = Get_QuanTuYa();
+  const CDTQJc_MaoZhuang& p = m->m_JcMaoZhuang;
+  // The wall turns about the cap's toe, dx in front of and dy below its own.
+  const float dx = p.m_fJinBian, dy = p.m_fGao;
+  float xj, A;
+  const float Wj = Murus_MaoZhuang_W(*this, *m, m_fQiangDi_B, xj, &A),
+              Mmao = Murus_MaoZhuang_Mmao(*m, m_pFile, m_fQiangDi_B, A, Wj, xj);
+  const float Ms = (m_fQiangShen_X - m_fQiangDi_X2 + dx) * m_fQiangShen_W + (m_fX_Tu - m_fQiangDi_X2 + dx) * m_fW_Tu +
+                   (m_fZ_Tu2 + dx) * m_fW_Tu2 + (dx + xj) * Wj;
+  float Mr = Ms + (Th.Zx + dx) * Th.Ey + Mmao, Mo = (Th.Zy + dy) * Th.Ex + m_fDiZhen_Px * (DiZhen_Zs() + dy);
+  float ER = 0.8f * Ms + m_fFX_TuYaLi * Th.Ey * (Th.Zx + dx) + Mmao,
+        ET = m_fFX_TuYaLi * (Th.Zy + dy) * Th.Ex + m_fFX_DiZhen * m_fDiZhen_Px * (DiZhen_Zs() + dy);
+  const murus::calc::AddedForces a = murus::calc::GetAddedForces(*m, m_nCurGK, m_fQiangDi_X2 - dx, m_fQiangDi_Y2 - dy);
+  Mr += a.Mr, Mo += a.Mo, ER += a.Mrd, ET += a.Mod;
+  for (int i = 0; i < 3; ++i) {
+    const ShuiLi& w = i == 0 ? m_ShuiMian : i == 1 ? m_ShuiBei : m_ShuiDi;
+    const float gx = i == 2 ? FX_DiShui_Px(m) : m_fFX_ShuiYaLi, gy = i == 2 ? m_fFX_FuLi : m_fFX_ShuiYaLi;
+    for (const auto& [v, g] : {std::pair{w[kPx] * (w[kYp] - m_fQiangDi_Y2 + dy), gx},
+                               std::pair{-w[kPy] * (w[kXp] - m_fQiangDi_X2 + dx), gy}}) {
+      if (v > 0) Mr += v, ER += g * v;
+      else Mo -= v, ET -= g * v;
+    }
+  }
+  return QingFu_Result(m, Mo, Mr, ER, ET);
+}
+
+int CDTQ_JiSuan_BanZhongLi::DiJi_PianXin(CDTQ_Base* m, float B, float N, float M) {
+  FILE* f = m_pFile;
+  const int k = std::clamp(m_nCurGK, 0, kMaxGK - 1);
+  if (!(N > 1e-5f) || !(B > 1e-5f)) {
+    m_strError.Format("基础底面宽度B=%.3f(m)或竖向力N=%.3f(kN)不大于0，无法验算地基应力，请检查输入数据。", B, N);
+    tell_error(1, m_strError.GetString());
+    return 0;
+  }
+  const float Zn = M / N, e = B / 2 - Zn, lim = m_fPianXin_JiDi * B;
+  if (f) {
+    fprintf_stored(f, "    作用于基础底的总竖向力 = %.3f(kN) 作用于墙趾下点的总弯矩=%.3f(kN-m)\n", N, M);
+    Write_B_e(0, f, nullptr, B, e);
+    fprintf_stored(f, "    基础底面合力作用点距离基础趾点的距离 Zn =  %.3f(m)\n", Zn);
+  }
+  if (std::fabs(e) > B / 2) CheckLine(f, false, "      严重不合理：合力作用点超出基础范围，所得地基应力将没有意义!");
+  const int okE = std::fabs(e) <= lim;
+  if (okE) CheckLine(f, true, "    作用于基底的合力偏心距验算满足:   e=%.3f <= %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  else CheckLine(f, false, "    作用于基底的合力偏心距验算不满足:  e=%.3f > %.3f*%.3f = %.3f(m)", e, m_fPianXin_JiDi, B, lim);
+  // Piles or rock carry the load: the soil's bearing is not checked.
+  m_fN[k] = N, m_fM[k] = M, m_fZn[k] = Zn, m_fPianXinJu[k] = e;
+  m_fE_XiShu[k] = m_fPianXin_JiDi, m_fB_JiDi = B;
+  return okE;
 }
 
 #define QT_CLASS CDTQ_JiSuan_BanZhongLi

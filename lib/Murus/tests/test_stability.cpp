@@ -655,6 +655,26 @@ TEST(SlipLayers, ColumnsComeFromTheWallModel) {
   EXPECT_FLOAT_EQ(t.Get_C(20, -1.5f), 3);
 }
 
+// The columns are asked of the model at every query: a soil the engineer changes between two
+// queries at the same place is the one the second answers with, not the one asked before.
+TEST(SlipLayers, EveryQueryAsksTheModelForItsColumnsAgain) {
+  CDTQ_ZhongLi w;
+  w.m_fDiJi_C = 10, w.m_fDiJi_Fai = 25;
+  w.m_bFenCengTianTu = 1, w.m_nTuCengNum = 2;
+  w.m_TuCeng[0].m_fHou = 1, w.m_TuCeng[0].m_fC = 7, w.m_TuCeng[0].m_fFai = 28;
+  w.m_TuCeng[1].m_fHou = 50, w.m_TuCeng[1].m_fC = 3;
+  CDTQ_ZTWD z(&w);
+  ASSERT_GE(slip_test::CornerCount(*z.m_pDTQ), 3);
+  const float x = 20, line = z.Get_DiJiXian_Y(x);
+  ASSERT_FLOAT_EQ(z.Get_C(x, line - 1), 10);
+  ASSERT_FLOAT_EQ(z.Get_C(x, -0.5f), 7);
+  w.m_fDiJi_C = 30, w.m_fDiJi_Fai = 35, w.m_TuCeng[0].m_fC = 12, w.m_TuCeng[0].m_fFai = 22;
+  EXPECT_FLOAT_EQ(z.Get_C(x, line - 1), 30);
+  EXPECT_FLOAT_EQ(z.Get_Fai(x, line - 1), 35);
+  EXPECT_FLOAT_EQ(z.Get_C(x, -0.5f), 12);
+  EXPECT_FLOAT_EQ(z.Get_Fai(x, -0.5f), 22);
+}
+
 TEST(SlipFoundationLine, BaseBetweenToeAndHeelAndTheCrossSlopeBehind) {
   CDTQ_ZhongLi w;  // an inclined base: toe and heel at different levels
   w.m_fDiJi_C = 25, w.m_fTianTu_C = 5, w.m_fHengPoJiao = 10;

@@ -52,10 +52,6 @@ class CDTQ_JiSuan_FuBi : public CDTQ_JiSuan {
   struct QuanTuYa {
     float Ea = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
   };
-  float m_fMt = 0;  // moment at the wall top, positive turning the wall toward the toe
-  // A wall whose thrust has several parts below a shelf names only the weight's lever when it turns
-  // and when a given key holds it.
-  int m_bQingFu_ZwOnly = 0;
   // The seismic force of the combination and its point are the core's; the point's height above
   // the toe is the lever of its moment.
   float DiZhen_Zs() const { return m_fDiZhen_Yp - m_fQiangDi_Y2; }
