@@ -486,7 +486,7 @@ TEST_F(HuaPoDialog, CountsAreBroughtIntoRangeAndDistancesStartAtTheSegment) {
 
 // The whole calculate road: sketch, book and curve under the item's own names,
 // the curve under the sketch, both drawings clean for ezdxf, the book rich text
-// with its picture, readable by LibreOffice; the dialog closes.
+// readable by LibreOffice; the dialog closes.
 TEST_F(HuaPoDialog, CalculateWritesTheDrawingsAndTheBookAndCloses) {
   CHuaPo slide;
   slide.m_strName = "K12滑坡";  // the item's name, shown in the dialog's 说明 and heading the book
@@ -517,7 +517,7 @@ TEST_F(HuaPoDialog, CalculateWritesTheDrawingsAndTheBookAndCloses) {
   EXPECT_GT(s.top, -10000.0f);
   const std::string text = ReadFile(book);
   EXPECT_EQ(text.substr(0, 5), "{\\rtf");
-  EXPECT_NE(text.find("\\pict"), std::string::npos) << "the picture block became a picture";
+  EXPECT_EQ(text.find("\\pict"), std::string::npos) << "the book is the calculation's text; the drawings are the item's results";
   EXPECT_EQ(text.find("VarnothScript"), std::string::npos);
   EXPECT_FALSE(paths::FileExists(work.File(".~calc_&VAV_0001").c_str())) << "no staging left";
 
