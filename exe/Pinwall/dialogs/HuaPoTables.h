@@ -4,8 +4,9 @@
 // shown, never silently replaced.
 //
 // Choices:
-// - The three polylines (ground, water, slip surface) share one header grid
-//   and one segment grid, told apart by the line they edit.
+// - The slip surface and the ground line each have their own header and
+//   segment grid; the two pairs share their code in one header and one segment
+//   base, told apart by the line they edit.
 // - Length and angle of a segment are derived from its projections and shown
 //   read-only, so the projections stay the only stored geometry.
 #pragma once
@@ -60,25 +61,41 @@ class CHuaPoCanShuTableWnd : public CHuaPoTable {
 // The segment count and start elevation of one polyline.
 class CLineHeaderTableWnd : public CHuaPoTable {
  public:
-  explicit CLineHeaderTableWnd(pinwall_tables::Line line) : m_line(line) {}
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
+
+ protected:
+  explicit CLineHeaderTableWnd(pinwall_tables::Line line) : m_line(line) {}
 
  private:
   pinwall_tables::Line m_line;
   int m_nShownCount = 0;  // the count the segment grid was last listed for
 };
 
+// The slip surface's segment count and start elevation.
+class CHuaMianXianCanShuTableWnd : public CLineHeaderTableWnd {
+ public:
+  CHuaMianXianCanShuTableWnd() : CLineHeaderTableWnd(pinwall_tables::kSlip) {}
+};
+
+// The ground line's segment count and start elevation.
+class CPoMianXianCanShuTableWnd : public CLineHeaderTableWnd {
+ public:
+  CPoMianXianCanShuTableWnd() : CLineHeaderTableWnd(pinwall_tables::kGround) {}
+};
+
 // The segments of one polyline; the slip surface adds each block's strength,
 // the ground line each segment's count of added loads.
 class CLineSegmentTableWnd : public CHuaPoTable {
  public:
-  explicit CLineSegmentTableWnd(pinwall_tables::Line line) : m_line(line) {}
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
   // C and φ typed for one block are carried to the blocks after it.
   bool m_bCarryStrength = false;
   enum Col { kNo = 1, kDx, kDy, kLength, kAngle, kExtra1, kExtra2 };
+
+ protected:
+  explicit CLineSegmentTableWnd(pinwall_tables::Line line) : m_line(line) {}
 
  private:
   pinwall_tables::Line m_line;
@@ -86,8 +103,20 @@ class CLineSegmentTableWnd : public CHuaPoTable {
   std::vector<int> m_loads;  // the load counts the load grid was last listed for
 };
 
+// The slip surface's segments with each block's strength.
+class CHuaMianXianTableWnd : public CLineSegmentTableWnd {
+ public:
+  CHuaMianXianTableWnd() : CLineSegmentTableWnd(pinwall_tables::kSlip) {}
+};
+
+// The ground line's segments with each segment's count of added loads.
+class CPoMianXianTableWnd : public CLineSegmentTableWnd {
+ public:
+  CPoMianXianTableWnd() : CLineSegmentTableWnd(pinwall_tables::kGround) {}
+};
+
 // The added loads of the ground-line segments, one row each, in segment order.
-class CHuaPoFuJiaLiTableWnd : public CHuaPoTable {
+class CPoMianHeZaiTableWnd : public CHuaPoTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;

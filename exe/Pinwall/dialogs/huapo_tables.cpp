@@ -249,7 +249,7 @@ void CLineSegmentTableWnd::AfterDataChange(int hang, int lie) {
 
 // ---- added loads -----------------------------------------------------------------------------
 
-int CHuaPoFuJiaLiTableWnd::ReSetCellData() {
+int CPoMianHeZaiTableWnd::ReSetCellData() {
   ClearEasyTable();
   if (!m_pData) return 1;
   CHuaPo& m = *m_pData;
@@ -274,7 +274,7 @@ int CHuaPoFuJiaLiTableWnd::ReSetCellData() {
   return 1;
 }
 
-void CHuaPoFuJiaLiTableWnd::AfterDataChange(int hang, int lie) {
+void CPoMianHeZaiTableWnd::AfterDataChange(int hang, int lie) {
   if (lie == kDistance && m_pData) {
     // Row hang is the load the running sum of the segments' load counts reaches.
     CHuaPo& m = *m_pData;

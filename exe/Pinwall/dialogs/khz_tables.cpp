@@ -522,8 +522,7 @@ int CMaoGanTableWnd::ReSetCellData() {
 
 int CQiangShenTableWnd::ReSetCellData() {
   m_bHeadings = true;
-  if (!m_pGravity) m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData);
-  if (!m_pAnchored) m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData);
+  TakeWall();
   m_nCaptionWidth = 190, m_nValueWidth = 100;
   if ((!m_pGravity && !m_pAnchored) || !BeginForm()) return 1;
   static const char* const kNoYes[] = {"否", "是"};

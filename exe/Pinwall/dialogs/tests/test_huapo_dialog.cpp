@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <type_traits>
 
 #include "dialogs/HuaPoDlg.h"
 #include "framework/querylist.h"
@@ -217,30 +218,30 @@ TEST_F(HuaPoDialog, GridsEditTheLandslideInPlace) {
     d.m_tab.UserSelect(CDlgHuaPoJiSuan::kSlip);
     d.m_pageHuaMian.m_tabHuaMianCanShu.DealChangeData(1, 2, "3");
     EXPECT_EQ(slide.m_nHuaMianNum, 3);
-    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(3, CLineSegmentTableWnd::kDx) != nullptr, true);
-    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(4, CLineSegmentTableWnd::kDx), nullptr);
-    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(2, CLineSegmentTableWnd::kDx, "3");
-    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(2, CLineSegmentTableWnd::kDy, "4");
-    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kLength)), "5.000");
-    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kAngle)), "53.130");
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(3, CHuaMianXianTableWnd::kDx) != nullptr, true);
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(4, CHuaMianXianTableWnd::kDx), nullptr);
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(2, CHuaMianXianTableWnd::kDx, "3");
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(2, CHuaMianXianTableWnd::kDy, "4");
+    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(2, CHuaMianXianTableWnd::kLength)), "5.000");
+    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(2, CHuaMianXianTableWnd::kAngle)), "53.130");
     // Without the box a block's strength is its own; with it, it goes down the surface.
-    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, CLineSegmentTableWnd::kExtra1, "15");
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, CHuaMianXianTableWnd::kExtra1, "15");
     EXPECT_FLOAT_EQ(slide.m_HuaMian[1].m_fNianJuLi, 10.0f);
     d.ClickButton(CDlgHuaPoJiSuan::IDC_CARRY);
-    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, CLineSegmentTableWnd::kExtra2, "25");
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, CHuaMianXianTableWnd::kExtra2, "25");
     EXPECT_FLOAT_EQ(slide.m_HuaMian[1].m_fMoCaJiao, 25.0f);
     EXPECT_FLOAT_EQ(slide.m_HuaMian[2].m_fMoCaJiao, 25.0f);
     // A load count opens rows of the load grid on the ground-line page.
     d.m_tab.UserSelect(CDlgHuaPoJiSuan::kGround);
     const int before = d.m_pagePoXian.m_tabFuJiaLi.GetHangNum();
-    d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CLineSegmentTableWnd::kExtra1, "2");
+    d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CPoMianXianTableWnd::kExtra1, "2");
     EXPECT_EQ(slide.m_PoMian[1].m_nFuJiaLiNum, 2);
     EXPECT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), before + 2);
     // The target opens the search rows and closes the strength of the back-analysed quantity.
     d.m_pageCanShu.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kTarget, 2, "已知安全系数计算C,Φ");
     EXPECT_EQ(slide.m_nMuBiao, 2);
-    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra2)->GetState(), int(ETCELL_STATE_DISABLE));
-    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra1)->GetState(), int(ETCELL_STATE_NORMAL));
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(1, CHuaMianXianTableWnd::kExtra2)->GetState(), int(ETCELL_STATE_DISABLE));
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(1, CHuaMianXianTableWnd::kExtra1)->GetState(), int(ETCELL_STATE_NORMAL));
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
   // The box is a way of typing, not item data: it starts unticked next time.
@@ -344,6 +345,15 @@ TEST_F(HuaPoDialog, BackAnalysisClosesTheStrengthOfItsEdgeOnly) {
 // water line may step straight up.
 // Each page's grids are its own: windows on that page, over the landslide the page was given.
 TEST_F(HuaPoDialog, EachPageHoldsItsGridsOverTheLandslide) {
+  // Each line has grids of its own kind, the slip surface's and the ground line's apart.
+  static_assert(std::is_same_v<decltype(CPageHuaPoCanShu::m_tabCanShu), CHuaPoCanShuTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageHuaPoXian::m_tabPoXianCanShu), CPoMianXianCanShuTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageHuaPoXian::m_tabPoXian), CPoMianXianTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageHuaPoXian::m_tabFuJiaLi), CPoMianHeZaiTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageHuaMian::m_tabHuaMianCanShu), CHuaMianXianCanShuTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageHuaMian::m_tabHuaMian), CHuaMianXianTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageShuiWeiMian::m_tabShuiMianCanShu), CShuiMianXianCanShuTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageShuiWeiMian::m_tabShuiMian), CShuiMianXianTableWnd>);
   CHuaPo slide;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
     const struct {
@@ -395,7 +405,7 @@ TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
     d.m_pageShuiWeiMian.m_tabShuiMian.DealChangeData(1, CShuiMianXianTableWnd::kDx, "0");
     EXPECT_FLOAT_EQ(slide.m_ShuiMian[0].m_fDx, 0.0f) << "the water line may step straight up";
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(S(d.m_pagePoXian.m_tabPoXian.Text(1, CLineSegmentTableWnd::kDx)), "0.001");
+    EXPECT_EQ(S(d.m_pagePoXian.m_tabPoXian.Text(1, CPoMianXianTableWnd::kDx)), "0.001");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }
@@ -430,7 +440,7 @@ TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
       EXPECT_EQ(g->GetHangLieRect(0, 1).Height(), 36) << S(g->GetTitle(1));
     ASSERT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), 3);
     for (int r = 1; r <= 3; ++r)
-      EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(r, CHuaPoFuJiaLiTableWnd::kNo)), std::vector<std::string>({"1-1", "2-1", "2-2"})[size_t(r - 1)]);
+      EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(r, CPoMianHeZaiTableWnd::kNo)), std::vector<std::string>({"1-1", "2-1", "2-2"})[size_t(r - 1)]);
     // The slip surface's angle has three decimals.
     d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, L::kDx, "2");
     d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, L::kDy, "1");
@@ -471,14 +481,14 @@ TEST_F(HuaPoDialog, CountsAreBroughtIntoRangeAndDistancesStartAtTheSegment) {
     d.m_pagePoXian.m_tabPoXian.DealChangeData(1, L::kExtra1, "11");
     EXPECT_EQ(slide.m_PoMian[0].m_nFuJiaLiNum, 10);
     ASSERT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), 11);
-    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(10, CHuaPoFuJiaLiTableWnd::kNo)), "1-10");
-    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(11, CHuaPoFuJiaLiTableWnd::kNo)), "2-1");
+    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(10, CPoMianHeZaiTableWnd::kNo)), "1-10");
+    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(11, CPoMianHeZaiTableWnd::kNo)), "2-1");
     d.m_pagePoXian.m_tabPoXian.DealChangeData(2, L::kExtra1, "-1");
     EXPECT_EQ(slide.m_PoMian[1].m_nFuJiaLiNum, 0);
     EXPECT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), 10);
-    d.m_pagePoXian.m_tabFuJiaLi.DealChangeData(4, CHuaPoFuJiaLiTableWnd::kDistance, "-2.5");
+    d.m_pagePoXian.m_tabFuJiaLi.DealChangeData(4, CPoMianHeZaiTableWnd::kDistance, "-2.5");
     EXPECT_FLOAT_EQ(slide.m_PoMian[0].m_FuJiaLi[3].m_fDingWei, 0.0f);
-    d.m_pagePoXian.m_tabFuJiaLi.DealChangeData(4, CHuaPoFuJiaLiTableWnd::kDistance, "7.5");
+    d.m_pagePoXian.m_tabFuJiaLi.DealChangeData(4, CPoMianHeZaiTableWnd::kDistance, "7.5");
     EXPECT_FLOAT_EQ(slide.m_PoMian[0].m_FuJiaLi[3].m_fDingWei, 7.5f);
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });

@@ -73,7 +73,7 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
   CZhuangBanPeiJinTableWnd bars;
   CBanLeiXingTableWnd plates;
   CQianRuTuCengTableWnd layers;
-  CQiangShenTableWnd body;
+  CZhongLiQiangShenTableWnd body;
   CZhuangShenTableWnd pileBody;
   Place(body, gravity);
   Place(pileBody, pile);
