@@ -223,11 +223,24 @@ TEST_F(ZpDialog, TheFrameHoldsItsTabsButtonsAndWheel) {
     EXPECT_EQ(d.TabCount(), 5);
     auto geo = [&](UINT id) { return d.GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); };
     EXPECT_GT(geo(CZpMainDlg::IDC_CALCULATE).left(), geo(CZpMainDlg::IDC_RETURN).right());
-    for (UINT id : {CZpMainDlg::IDC_CALCULATE, CZpMainDlg::IDC_RETURN}) {
-      const QWidget* b = d.GetDlgItem(static_cast<int>(id))->m_hWnd;
-      EXPECT_NE(b->styleSheet().toStdString().find("hover { background-color: rgb(192, 192, 255)"), std::string::npos);
-      EXPECT_NE(b->styleSheet().toStdString().find("focus { background-color: rgb(150, 150, 255)"), std::string::npos);
-      EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    // Each command is the dialog's own icon button over its control, lit under the pointer and with the focus.
+    const struct {
+      UINT id;
+      CButtonST* button;
+      int icon;
+    } buttons[] = {{CZpMainDlg::IDC_CALCULATE, &d.CalculateButton(), CZpMainDlg::IDI_CALCULATE},
+                   {CZpMainDlg::IDC_RETURN, &d.ReturnButton(), CZpMainDlg::IDI_RETURN}};
+    for (const auto& c : buttons) {
+      ASSERT_NE(c.button->m_hWnd, nullptr) << c.id;
+      EXPECT_EQ(c.button->m_hWnd, d.GetDlgItem(static_cast<int>(c.id))->m_hWnd) << c.id;
+      EXPECT_EQ(c.button->GetIconId(), c.icon) << c.id;
+      EXPECT_FALSE(ButtonIcon(c.icon).isNull()) << c.id;
+      COLORREF in = 0, focus = 0;
+      c.button->GetColor(CButtonST::BTNST_COLOR_BK_IN, &in);
+      c.button->GetColor(CButtonST::BTNST_COLOR_BK_FOCUS, &focus);
+      EXPECT_EQ(in, RGB(192, 192, 255)) << c.id;
+      EXPECT_EQ(focus, RGB(150, 150, 255)) << c.id;
+      EXPECT_EQ(c.button->m_hWnd->cursor().shape(), Qt::PointingHandCursor) << c.id;
     }
     const float scale = d.SketchWnd().m_Coor.m_fScale;
     const QPointF over = d.m_hWnd->mapFromGlobal(d.GetPage(CZpMainDlg::kBasic).m_hWnd->mapToGlobal(QPoint(10, 10)));
