@@ -79,7 +79,7 @@ BOOL CZpPage::OnInitDialog() {
     if (CWnd* b = GetDlgItem(id)) b->EnableWindow(FALSE), b->ShowWindow(SW_HIDE);
   for (const Slot& s : m_grids) {
     if (s.fit) s.table->FitColumns(s.rect.Width() - 4);
-    CreateEasyTable(this, s.table, s.id, 5);
+    CreateEasyTable(this, &s.table->Grid(), s.id, 5);
   }
   return TRUE;
 }
@@ -105,19 +105,20 @@ void CZpPage::StackToWidth() {
 }
 
 void CZpPage::UpdateGrids() {
-  for (Slot& s : m_grids) s.table->UpdateTable();
+  for (Slot& s : m_grids) s.table->Grid().UpdateTable();
 }
 
 void CZpPage::FitGrids() {
   StackToWidth();
   for (Slot& s : m_grids) {
-    if (!s.table->m_hWnd) continue;
-    MoveWndToBtn(s.id, this, s.table);
+    CEasyTableWnd& grid = s.table->Grid();
+    if (!grid.m_hWnd) continue;
+    MoveWndToBtn(s.id, this, &grid);
     if (!s.fit) continue;
     CRect client;
-    s.table->GetClientRect(&client);
+    grid.GetClientRect(&client);
     s.table->FitColumns(client.Width());
-    s.table->UpdateTable();
+    grid.UpdateTable();
   }
 }
 
@@ -135,7 +136,7 @@ LRESULT CZpPage::OnSketchUpdate(WPARAM, LPARAM) {
 LRESULT CZpPage::OnCurrentRow(WPARAM row, LPARAM grid) {
   RowChanging();
   for (const Slot& s : m_grids)
-    if (reinterpret_cast<LPARAM>(static_cast<CTableWnd*>(s.table)) == grid) RowChanged(static_cast<int>(row), s.table);
+    if (reinterpret_cast<LPARAM>(static_cast<CTableWnd*>(&s.table->Grid())) == grid) RowChanged(static_cast<int>(row), s.table);
   return 0;
 }
 

@@ -286,11 +286,13 @@ TEST_F(ZpDialog, ThePagesLayTheirGridsOutToTheirWidth) {
       CZpPage& page = d.GetPage(p);
       for (size_t i = 0; CZpTable* t = page.Grid(i); ++i) {
         SCOPED_TRACE(testing::Message() << "page " << p << " grid " << i);
-        const QRect g(t->m_hWnd->mapTo(page.m_hWnd, QPoint()), t->m_hWnd->size());
+        const QRect g(t->Grid().m_hWnd->mapTo(page.m_hWnd, QPoint()), t->Grid().m_hWnd->size());
         EXPECT_LE(g.right(), page.m_hWnd->width());
       }
     }
-    CZpTable& material = d.Materials().m_tabMaterial;
+    // The material grid is the building code's grid, which offers the code's bar grades.
+    static_assert(std::is_base_of_v<CGuiFanEasyTableWnd, CZpMaterialTable>);
+    CZpMaterialTable& material = d.Materials().m_tabMaterial;
     CRect client;
     material.GetClientRect(&client);
     EXPECT_LT(client.Width(), 400);
@@ -489,7 +491,7 @@ TEST_F(ZpDialog, MaterialAndSafetyRowsFollowTheWallKindAndTheWeldButtonToggles) 
       p.Legend()->GetClientRect(&client);
       EXPECT_EQ(p.Legend()->Figure().m_hWnd->size(), QSize(client.Width(), client.Height())) << "the picture fills the legend";
       // The three grids stand one above the other.
-      auto geo = [&](CZpTable& t) { return QRect(t.m_hWnd->mapTo(p.m_hWnd, QPoint()), t.m_hWnd->size()); };
+      auto geo = [&](CZpTable& t) { return QRect(t.Grid().m_hWnd->mapTo(p.m_hWnd, QPoint()), t.Grid().m_hWnd->size()); };
       EXPECT_LT(geo(p.m_tabFoundation).bottom(), geo(p.m_tabMaterial).top());
       EXPECT_LT(geo(p.m_tabMaterial).bottom(), geo(p.m_tabSafety).top());
       p.SendMessage(WM_TABLE_BUTTON, 0, prew::kWeldLegendButton);
