@@ -4,9 +4,9 @@
 // shown, never silently replaced.
 //
 // Choices:
-// - The slip surface and the ground line each have their own header and
-//   segment grid; the two pairs share their code in one header and one segment
-//   base, told apart by the line they edit.
+// - The slip surface and the ground line each have their own segment grid;
+//   the two share their code in one segment base, told apart by the line they
+//   edit. Their headers are row grids (dialogs/RowTables.h).
 // - Length and angle of a segment are derived from its projections and shown
 //   read-only, so the projections stay the only stored geometry.
 #pragma once
@@ -56,32 +56,6 @@ class CHuaPoCanShuTableWnd : public CHuaPoTable {
     kTarget = 1, kMethod, kGamma, kGammaSat, kSafety, kSeepage, kPorosity, kUplift, kUpliftHead, kIntensity,
     kCombination, kImportance, kKh, kSegment, kPoints, kStep, kBackWhat, kMaxC, kMaxFai, kOutsideWater
   };
-};
-
-// The segment count and start elevation of one polyline.
-class CLineHeaderTableWnd : public CHuaPoTable {
- public:
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-
- protected:
-  explicit CLineHeaderTableWnd(pinwall_tables::Line line) : m_line(line) {}
-
- private:
-  pinwall_tables::Line m_line;
-  int m_nShownCount = 0;  // the count the segment grid was last listed for
-};
-
-// The slip surface's segment count and start elevation.
-class CHuaMianXianCanShuTableWnd : public CLineHeaderTableWnd {
- public:
-  CHuaMianXianCanShuTableWnd() : CLineHeaderTableWnd(pinwall_tables::kSlip) {}
-};
-
-// The ground line's segment count and start elevation.
-class CPoMianXianCanShuTableWnd : public CLineHeaderTableWnd {
- public:
-  CPoMianXianCanShuTableWnd() : CLineHeaderTableWnd(pinwall_tables::kGround) {}
 };
 
 // The segments of one polyline; the slip surface adds each block's strength,

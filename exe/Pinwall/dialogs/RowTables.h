@@ -178,6 +178,54 @@ class CQianRuTuCengTableWnd : public CPinwallRowTable {
 
 // ---- the landslide's water line ----------------------------------------------------------------
 
+// ---- the landslide's slip surface and ground line -------------------------------------------
+
+// A landslide line's segment count and start elevation: the slip surface's and the ground
+// line's headers share it. A count is brought into 1..100; only a count that really changed
+// lays the segments out again (0x1601 with 1).
+class CLandslideLineHeaderTable : public CPinwallRowTable {
+ public:
+  CHuaPo* m_pData = nullptr;
+  void InitialAllData() override;
+  CString GetHangLieString(int hang, int lie) override;
+  CString GetHangLieTiShi(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+
+ protected:
+  CLandslideLineHeaderTable(const char* countCaption, const char* startCaption)
+      : m_pCount(countCaption), m_pStart(startCaption) {}
+  bool IsWholeCell(int hang, int lie) override { return hang == 1 && lie == 2; }
+  virtual int& Count() = 0;
+  virtual float& Start() = 0;
+  // After the start elevation was stored: a code for 0x1601, or -1 when nothing else follows it.
+  virtual int AfterStart() { return -1; }
+
+ private:
+  const char* m_pCount;
+  const char* m_pStart;
+};
+
+class CHuaMianXianCanShuTableWnd : public CLandslideLineHeaderTable {
+ public:
+  CHuaMianXianCanShuTableWnd() : CLandslideLineHeaderTable("滑面线段数", "滑面线起始点标高(m)") {}
+
+ protected:
+  int& Count() override { return m_pData->m_nHuaMianNum; }
+  float& Start() override { return m_pData->m_fHuaMianY0; }
+};
+
+// The water cannot start above the ground: a lowered ground line takes the water's start down
+// with it (0x1601 with 3).
+class CPoMianXianCanShuTableWnd : public CLandslideLineHeaderTable {
+ public:
+  CPoMianXianCanShuTableWnd() : CLandslideLineHeaderTable("坡面线段数", "坡面线起始点标高(m)") {}
+
+ protected:
+  int& Count() override { return m_pData->m_nPoMianNum; }
+  float& Start() override { return m_pData->m_fPoMianY0; }
+  int AfterStart() override;
+};
+
 class CShuiMianXianCanShuTableWnd : public CPinwallRowTable {
  public:
   CHuaPo* m_pData = nullptr;

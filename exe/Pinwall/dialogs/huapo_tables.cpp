@@ -120,49 +120,6 @@ void CHuaPoCanShuTableWnd::AfterDataChange(int hang, int) {
   Notify(hang == kTarget || hang == kBackWhat || hang == kSegment ? 0 : kNoStructure);
 }
 
-// ---- polyline header -------------------------------------------------------------------------
-
-int CLineHeaderTableWnd::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pData) return 1;
-  HuaPoLine l = LineOf(*m_pData, m_line);
-  IniEasyTable(0, 0, kFormWide, nullptr);
-  static const char* const kCount[] = {"滑面线段数", "坡面线段数", "水面线段数"};
-  static const char* const kStart[] = {"滑面线起始点标高(m)", "坡面线起始点标高(m)", "水面线起始点标高(m)"};
-  const bool water = m_line == pinwall_tables::kWater;
-  // The water line runs on level beyond its first and last segments, which the tip tells.
-  const char* countTip = water ? "     该参数最大为 100，软件假定\n首末两段两侧水面自动水平延伸，\n用户可以不必输入。"
-                               : "该参数限定为1~100个";
-  const char* startTip = water ? "定水位面与坡面滑面的相对位置" : "    确定坡面、滑动面、水位面的\n相对位置";
-  AddText(1, 1, "%s", kCount[m_line])->SetTiShi(countTip);
-  m_nShownCount = *l.count;
-  AddInt(1, 2, l.count)->SetTiShi(countTip);
-  AddText(2, 1, "%s", kStart[m_line])->SetTiShi(startTip);
-  Limited(AddFloat(2, 2, l.y0), -10000, 10000)->SetTiShi(startTip);
-  SetHangNum(2);
-  return 1;
-}
-
-void CLineHeaderTableWnd::AfterDataChange(int hang, int) {
-  // A count typed beyond what a line can hold is brought into range, not refused;
-  // only a count that really changed re-lists the segments.
-  bool others = false;
-  if (hang == 1 && m_pData) {
-    int* count = LineOf(*m_pData, m_line).count;
-    *count = std::clamp(*count, 1, pilex::kHuaPoMaxSegments);
-    others = *count != m_nShownCount;
-    m_nShownCount = *count;
-  }
-  // The water cannot start above the ground: a lowered ground line takes the water's start down with it.
-  // 1: the segment count changed; 3: the water line moved with the ground.
-  int structure = others ? 1 : kNoStructure;
-  if (m_line == pinwall_tables::kGround && hang == 2 && m_pData && m_pData->m_fShuiMianY0 > m_pData->m_fPoMianY0) {
-    m_pData->m_fShuiMianY0 = m_pData->m_fPoMianY0;
-    structure = 3;
-  }
-  Notify(structure);
-}
-
 // ---- polyline segments -----------------------------------------------------------------------
 
 int CLineSegmentTableWnd::ReSetCellData() {

@@ -642,6 +642,55 @@ void CQianRuTuCengTableWnd::DealChangeData(int hang, int lie, CString str) {
   Send(pinwall_tables::kSketchUpdate);
 }
 
+// ---- the landslide's slip surface and ground line -------------------------------------------
+
+void CLandslideLineHeaderTable::InitialAllData() {
+  m_nTitleBitmap = 0;
+  SetLieWidth({190, 100});
+  m_nTitleHeight = 1;
+  m_nHangHeight = 20;
+  m_nHangNum = 2;
+}
+
+CString CLandslideLineHeaderTable::GetHangLieString(int hang, int lie) {
+  if (!m_pData || hang < 1 || hang > 2 || lie < 1 || lie > 2) return CString();
+  if (lie == 1) return hang == 1 ? m_pCount : m_pStart;
+  if (hang == 2) return Fmt("%.3f", Start());
+  CString s;
+  s.Format("%d", Count());
+  return s;
+}
+
+CString CLandslideLineHeaderTable::GetHangLieTiShi(int hang, int) {
+  if (hang == 1) return "该参数限定为1~100个";
+  if (hang == 2) return "    确定坡面、滑动面、水位面的\n相对位置";
+  return CString();
+}
+
+void CLandslideLineHeaderTable::DealChangeData(int hang, int lie, CString str) {
+  if (!m_pData || !Takes(hang, lie, str)) return;
+  if (hang == 1) {
+    int typed = 0;
+    if (!ReadWhole(hang, lie, str, typed)) return;
+    // A count beyond what a line can hold is brought into range, not refused.
+    const int n = std::clamp(typed, 1, pilex::kHuaPoMaxSegments);
+    if (n != Count()) {
+      Count() = n;
+      Send(pinwall_tables::kTableUpdate, 1);
+    }
+  } else {
+    if (!Read(hang, lie, str, Start())) return;
+    if (const int code = AfterStart(); code >= 0) Send(pinwall_tables::kTableUpdate, WPARAM(code));
+  }
+  Send(pinwall_tables::kSketchUpdate);
+}
+
+int CPoMianXianCanShuTableWnd::AfterStart() {
+  if (m_pData->m_fShuiMianY0 <= m_pData->m_fPoMianY0) return -1;
+  m_pData->m_fShuiMianY0 = m_pData->m_fPoMianY0;
+  return 3;
+}
+
 // ---- the water line --------------------------------------------------------------------------
 
 void CShuiMianXianCanShuTableWnd::InitialAllData() {

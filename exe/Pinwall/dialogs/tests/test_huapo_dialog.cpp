@@ -293,7 +293,10 @@ TEST_F(HuaPoDialog, ParameterRowsFollowTheGoalTheSwitchesAndTheIntensity) {
     EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMianCanShu.GetHangLieTiShi(1, 2)),
               "     该参数最大为 100，软件假定\n首末两段两侧水面自动水平延伸，\n用户可以不必输入。");
     EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMianCanShu.GetHangLieTiShi(2, 2)), "定水位面与坡面滑面的相对位置");
-    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMianCanShu.GetCell(1, 2)->GetTiShi()), "该参数限定为1~100个");
+    for (CTableWnd* head : std::initializer_list<CTableWnd*>{&d.m_pageHuaMian.m_tabHuaMianCanShu, &d.m_pagePoXian.m_tabPoXianCanShu}) {
+      EXPECT_EQ(S(head->GetHangLieTiShi(1, 2)), "该参数限定为1~100个");
+      EXPECT_EQ(S(head->GetHangLieTiShi(2, 2)), "    确定坡面、滑动面、水位面的\n相对位置");
+    }
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
   // The safety factor goal, read from a file, shows no factor to enter.
@@ -354,6 +357,10 @@ TEST_F(HuaPoDialog, EachPageHoldsItsGridsOverTheLandslide) {
   static_assert(std::is_same_v<decltype(CPageHuaMian::m_tabHuaMian), CHuaMianXianTableWnd>);
   static_assert(std::is_same_v<decltype(CPageShuiWeiMian::m_tabShuiMianCanShu), CShuiMianXianCanShuTableWnd>);
   static_assert(std::is_same_v<decltype(CPageShuiWeiMian::m_tabShuiMian), CShuiMianXianTableWnd>);
+  // The line headers answer row by row; the slip segments are a list of bound cells.
+  static_assert(!std::is_base_of_v<CEasyTableWnd, CHuaMianXianCanShuTableWnd>);
+  static_assert(!std::is_base_of_v<CEasyTableWnd, CPoMianXianCanShuTableWnd>);
+  static_assert(std::is_base_of_v<CEasyTableWnd, CHuaMianXianTableWnd>);
   CHuaPo slide;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
     const struct {
@@ -388,7 +395,7 @@ TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
     d.m_pagePoXian.m_tabPoXianCanShu.DealChangeData(2, 2, "1.5");
     EXPECT_FLOAT_EQ(slide.m_fPoMianY0, 1.5f);
     EXPECT_FLOAT_EQ(slide.m_fShuiMianY0, 1.5f);
-    EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMianCanShu.GetHangLieString(2, 2)), S(d.m_pagePoXian.m_tabPoXianCanShu.Text(2, 2))) << "the water header shows it";
+    EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMianCanShu.GetHangLieString(2, 2)), S(d.m_pagePoXian.m_tabPoXianCanShu.GetHangLieString(2, 2))) << "the water header shows it";
     const struct {
       CLineSegmentTableWnd* grid;
       CHuaMianXianDuan* first;
@@ -461,7 +468,7 @@ TEST_F(HuaPoDialog, CountsAreBroughtIntoRangeAndDistancesStartAtTheSegment) {
     using L = CLineSegmentTableWnd;
     d.m_tab.UserSelect(CDlgHuaPoJiSuan::kGround);
     const struct {
-      CLineHeaderTableWnd* head;
+      CTableWnd* head;
       int* count;
       const char* typed;
       int stored;
