@@ -4,9 +4,9 @@
 // shown, never silently replaced.
 //
 // Choices:
-// - The slip surface and the ground line each have their own segment grid;
-//   the two share their code in one segment base, told apart by the line they
-//   edit. Their headers are row grids (dialogs/RowTables.h).
+// - The slip surface's segments are a list of bound cells here; the line
+//   headers, the ground line's segments and its loads are row grids
+//   (dialogs/RowTables.h), as the water line's are.
 // - Length and angle of a segment are derived from its projections and shown
 //   read-only, so the projections stay the only stored geometry.
 #pragma once
@@ -81,20 +81,6 @@ class CLineSegmentTableWnd : public CHuaPoTable {
 class CHuaMianXianTableWnd : public CLineSegmentTableWnd {
  public:
   CHuaMianXianTableWnd() : CLineSegmentTableWnd(pinwall_tables::kSlip) {}
-};
-
-// The ground line's segments with each segment's count of added loads.
-class CPoMianXianTableWnd : public CLineSegmentTableWnd {
- public:
-  CPoMianXianTableWnd() : CLineSegmentTableWnd(pinwall_tables::kGround) {}
-};
-
-// The added loads of the ground-line segments, one row each, in segment order.
-class CPoMianHeZaiTableWnd : public CHuaPoTable {
- public:
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-  enum Col { kNo = 1, kDistance, kPx, kPy };
 };
 
 // The polyline a line grid edits: its count, start elevation and segments.

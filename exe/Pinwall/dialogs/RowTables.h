@@ -226,6 +226,45 @@ class CPoMianXianCanShuTableWnd : public CLandslideLineHeaderTable {
   int AfterStart() override;
 };
 
+// The ground line's segments and each segment's count of added loads (0..10; a changed
+// count lays the load grid out again, 0x1601 with 2). A segment narrower than 1 mm is
+// taken 1 mm wide.
+class CPoMianXianTableWnd : public CSegmentRowTable {
+ public:
+  enum { kLoads = 6 };
+  CPoMianXianTableWnd() : CSegmentRowTable(192, "坡线长(m)", "坡线仰角(度)") {}
+  CHuaPo* m_pData = nullptr;
+  void InitialAllData() override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  CString GetHangLieTiShi(int, int) override { return CString(); }
+  void DealChangeData(int hang, int lie, CString str) override;
+
+ protected:
+  bool IsWholeCell(int, int lie) override { return lie == kLoads; }
+  int SegmentCount() const override;
+  float& Dx(int i) override { return m_pData->m_PoMian[i].m_fDx; }
+  float& Dy(int i) override { return m_pData->m_PoMian[i].m_fDy; }
+};
+
+// The added loads of the ground-line segments, one row each in segment order, numbered by
+// their segment and their place on it; a negative distance is the segment's start.
+class CPoMianHeZaiTableWnd : public CPinwallRowTable {
+ public:
+  enum Col { kNo = 1, kDistance, kPx, kPy };
+  CHuaPo* m_pData = nullptr;
+  void InitialAllData() override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  CString GetHangLieTiShi(int, int) override { return CString(); }
+  void DealChangeData(int hang, int lie, CString str) override;
+
+ private:
+  // Segment s and load l of row `hang` (false beyond the rows).
+  bool Locate(int hang, int& s, int& l) const;
+  int LoadCount() const;
+};
+
 class CShuiMianXianCanShuTableWnd : public CPinwallRowTable {
  public:
   CHuaPo* m_pData = nullptr;

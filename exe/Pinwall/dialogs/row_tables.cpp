@@ -691,6 +691,116 @@ int CPoMianXianCanShuTableWnd::AfterStart() {
   return 3;
 }
 
+void CPoMianXianTableWnd::InitialAllData() {
+  CSegmentRowTable::InitialAllData();
+  SetLieWidth({32, 54, 54, 54, 54, 58});
+}
+
+int CPoMianXianTableWnd::SegmentCount() const {
+  return m_pData ? std::clamp(m_pData->m_nPoMianNum, 0, pilex::kHuaPoMaxSegments) : 0;
+}
+
+int CPoMianXianTableWnd::CanEdit(int hang, int lie) {
+  return lie == kLoads ? CPinwallRowTable::CanEdit(hang, lie) : CSegmentRowTable::CanEdit(hang, lie);
+}
+
+CString CPoMianXianTableWnd::GetHangLieString(int hang, int lie) {
+  // The headings stand in for the title picture: broken onto two lines, each fits its narrow column.
+  static const char* const kTitles[] = {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "坡线长\n(m)", "坡线仰\n角(度)", "附加荷\n载数"};
+  if (hang == 0) return lie >= 1 && lie <= kLoads ? kTitles[lie - 1] : "";
+  if (lie != kLoads) return CSegmentRowTable::GetHangLieString(hang, lie);
+  if (hang < 1 || hang > SegmentCount()) return CString();
+  CString s;
+  s.Format("%d", m_pData->m_PoMian[hang - 1].m_nFuJiaLiNum);
+  return s;
+}
+
+void CPoMianXianTableWnd::DealChangeData(int hang, int lie, CString str) {
+  if (hang > SegmentCount() || lie < kDx || lie > kLoads || lie == kLength || lie == kAngle || !Takes(hang, lie, str))
+    return;
+  CHuaMianXianDuan& seg = m_pData->m_PoMian[hang - 1];
+  if (lie == kLoads) {
+    int typed = 0;
+    if (!ReadWhole(hang, lie, str, typed)) return;
+    // A count beyond what a segment holds is brought into range; only a changed count re-lists the loads.
+    const int n = std::clamp(typed, 0, pilex::kHuaPoMaxLoads);
+    if (n != seg.m_nFuJiaLiNum) {
+      seg.m_nFuJiaLiNum = n;
+      Send(pinwall_tables::kTableUpdate, 2);
+    }
+  } else {
+    float v = 0;
+    if (!Read(hang, lie, str, v)) return;
+    // A segment with no width has no slice to weigh.
+    if (lie == kDx) seg.m_fDx = std::max(v, 0.001f);
+    else seg.m_fDy = v;
+    InvalidateHang(hang);
+  }
+  Send(pinwall_tables::kSketchUpdate);
+}
+
+void CPoMianHeZaiTableWnd::InitialAllData() {
+  m_nTitleBitmap = 195;
+  SetLieWidth({32, 69, 85, 84});
+  m_nTitleHeight = 36;
+  m_nHangHeight = 20;
+  // Read at every layout, so the page's UpdateTable shows the new loads.
+  m_nHangNum = LoadCount();
+}
+
+int CPoMianHeZaiTableWnd::LoadCount() const {
+  if (!m_pData) return 0;
+  int n = 0;
+  for (int i = 0; i < std::clamp(m_pData->m_nPoMianNum, 0, pilex::kHuaPoMaxSegments); ++i)
+    n += std::clamp(m_pData->m_PoMian[i].m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
+  return n;
+}
+
+bool CPoMianHeZaiTableWnd::Locate(int hang, int& s, int& l) const {
+  if (!m_pData || hang < 1) return false;
+  int before = 0;
+  for (s = 0; s < std::clamp(m_pData->m_nPoMianNum, 0, pilex::kHuaPoMaxSegments); ++s) {
+    const int loads = std::clamp(m_pData->m_PoMian[s].m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
+    if (hang <= before + loads) {
+      l = hang - 1 - before;
+      return true;
+    }
+    before += loads;
+  }
+  return false;
+}
+
+int CPoMianHeZaiTableWnd::CanEdit(int hang, int lie) {
+  return lie >= kDistance && lie <= kPy && CPinwallRowTable::CanEdit(hang, lie);
+}
+
+CString CPoMianHeZaiTableWnd::GetHangLieString(int hang, int lie) {
+  static const char* const kTitles[] = {"力序\n号", "距离(m)", "X 分量(kN)", "Y 分量(kN)"};
+  if (hang == 0) return lie >= 1 && lie <= kPy ? kTitles[lie - 1] : "";
+  int s = 0, l = 0;
+  if (lie < kNo || lie > kPy || !Locate(hang, s, l)) return CString();
+  const CFuJiaLi& f = m_pData->m_PoMian[s].m_FuJiaLi[l];
+  if (lie == kNo) {
+    CString t;
+    t.Format("%d-%d", s + 1, l + 1);
+    return t;
+  }
+  return Fmt("%.3f", lie == kDistance ? f.m_fDingWei : lie == kPx ? f.m_fPx : f.m_fPy);
+}
+
+void CPoMianHeZaiTableWnd::DealChangeData(int hang, int lie, CString str) {
+  int s = 0, l = 0;
+  if (lie < kDistance || lie > kPy || !Locate(hang, s, l) || !Takes(hang, lie, str)) return;
+  CFuJiaLi& f = m_pData->m_PoMian[s].m_FuJiaLi[l];
+  float v = 0;
+  if (!Read(hang, lie, str, v)) return;
+  if (lie == kDistance) f.m_fDingWei = v < 0 ? 0 : v;
+  else if (lie == kPx) f.m_fPx = v;
+  else f.m_fPy = v;
+  InvalidateHang(hang);
+  Send(pinwall_tables::kSketchUpdate);
+}
+
 // ---- the water line --------------------------------------------------------------------------
 
 void CShuiMianXianCanShuTableWnd::InitialAllData() {

@@ -234,7 +234,7 @@ TEST_F(HuaPoDialog, GridsEditTheLandslideInPlace) {
     // A load count opens rows of the load grid on the ground-line page.
     d.m_tab.UserSelect(CDlgHuaPoJiSuan::kGround);
     const int before = d.m_pagePoXian.m_tabFuJiaLi.GetHangNum();
-    d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CPoMianXianTableWnd::kExtra1, "2");
+    d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CPoMianXianTableWnd::kLoads, "2");
     EXPECT_EQ(slide.m_PoMian[1].m_nFuJiaLiNum, 2);
     EXPECT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), before + 2);
     // The target opens the search rows and closes the strength of the back-analysed quantity.
@@ -360,6 +360,8 @@ TEST_F(HuaPoDialog, EachPageHoldsItsGridsOverTheLandslide) {
   // The line headers answer row by row; the slip segments are a list of bound cells.
   static_assert(!std::is_base_of_v<CEasyTableWnd, CHuaMianXianCanShuTableWnd>);
   static_assert(!std::is_base_of_v<CEasyTableWnd, CPoMianXianCanShuTableWnd>);
+  static_assert(!std::is_base_of_v<CEasyTableWnd, CPoMianXianTableWnd>);
+  static_assert(!std::is_base_of_v<CEasyTableWnd, CPoMianHeZaiTableWnd>);
   static_assert(std::is_base_of_v<CEasyTableWnd, CHuaMianXianTableWnd>);
   CHuaPo slide;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
@@ -397,14 +399,14 @@ TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
     EXPECT_FLOAT_EQ(slide.m_fShuiMianY0, 1.5f);
     EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMianCanShu.GetHangLieString(2, 2)), S(d.m_pagePoXian.m_tabPoXianCanShu.GetHangLieString(2, 2))) << "the water header shows it";
     const struct {
-      CLineSegmentTableWnd* grid;
+      CTableWnd* grid;
       CHuaMianXianDuan* first;
       float stored;  // < 0: refused, the width kept
     } lines[] = {{&d.m_pageHuaMian.m_tabHuaMian, &slide.m_HuaMian[0], -1}, {&d.m_pagePoXian.m_tabPoXian, &slide.m_PoMian[0], 0.001f}};
     for (const auto& l : lines) {
       const float was = l.first->m_fDx;
       boxes.clear();
-      l.grid->DealChangeData(1, CLineSegmentTableWnd::kDx, "0");
+      l.grid->DealChangeData(1, CSegmentRowTable::kDx, "0");
       EXPECT_FLOAT_EQ(l.first->m_fDx, l.stored < 0 ? was : l.stored);
       EXPECT_EQ(boxes.empty(), l.stored >= 0);
     }
@@ -412,7 +414,7 @@ TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
     d.m_pageShuiWeiMian.m_tabShuiMian.DealChangeData(1, CShuiMianXianTableWnd::kDx, "0");
     EXPECT_FLOAT_EQ(slide.m_ShuiMian[0].m_fDx, 0.0f) << "the water line may step straight up";
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(S(d.m_pagePoXian.m_tabPoXian.Text(1, CPoMianXianTableWnd::kDx)), "0.001");
+    EXPECT_EQ(S(d.m_pagePoXian.m_tabPoXian.GetHangLieString(1, CPoMianXianTableWnd::kDx)), "0.001");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }
@@ -428,14 +430,15 @@ TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
     using L = CLineSegmentTableWnd;
     const struct {
-      CEasyTableWnd* grid;
+      CTableWnd* grid;
       std::vector<const char*> titles;
     } grids[] = {
         {&d.m_pageHuaMian.m_tabHuaMian, {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "折线长\n(m)", "折线仰\n角(度)", "粘聚力\n(kPa)", "摩擦角\n(度)"}},
         {&d.m_pagePoXian.m_tabPoXian, {"折线序号", "水平投影长(m)", "竖向投影长(m)", "坡线长(m)", "坡线仰角(度)", "附加荷载数", ""}},
         {&d.m_pagePoXian.m_tabFuJiaLi, {"力序号", "距离(m)", "X 分量(kN)", "Y 分量(kN)"}}};
     for (const auto& g : grids)
-      for (size_t c = 0; c < g.titles.size(); ++c) EXPECT_EQ(S(g.grid->GetTitle(int(c) + 1)), g.titles[c]) << c + 1;
+      for (size_t c = 0; c < g.titles.size(); ++c)
+        EXPECT_EQ(S(TablePlainCaption(g.grid->GetHangLieString(0, int(c) + 1))), S(TablePlainCaption(g.titles[c]))) << c + 1;
     const char* const water[] = {"折线序号", "水平投影长(m)", "竖向投影长(m)", "折线长(m)", "折线仰角(度)"};
     for (int lie = 1; lie <= 5; ++lie) EXPECT_EQ(S(TablePlainCaption(d.m_pageShuiWeiMian.m_tabShuiMian.GetHangLieString(0, lie))), water[lie - 1]);
     EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMian.GetHangLieString(0, 6)), "");
@@ -443,11 +446,11 @@ TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
     EXPECT_EQ(d.m_pagePoXian.m_tabPoXian.m_LieWidth, (std::vector<int>{32, 54, 54, 54, 54, 58}));
     EXPECT_EQ(d.m_pagePoXian.m_tabFuJiaLi.m_LieWidth, (std::vector<int>{32, 69, 85, 84}));
     // The headings stand in the title rows their pictures had; the slip headings' two lines need one pixel more.
-    for (CEasyTableWnd* g : std::initializer_list<CEasyTableWnd*>{&d.m_pageHuaMian.m_tabHuaMian, &d.m_pagePoXian.m_tabPoXian, &d.m_pagePoXian.m_tabFuJiaLi})
-      EXPECT_EQ(g->GetHangLieRect(0, 1).Height(), 36) << S(g->GetTitle(1));
+    for (CTableWnd* g : std::initializer_list<CTableWnd*>{&d.m_pageHuaMian.m_tabHuaMian, &d.m_pagePoXian.m_tabPoXian, &d.m_pagePoXian.m_tabFuJiaLi})
+      EXPECT_EQ(g->GetHangLieRect(0, 1).Height(), 36) << S(g->GetHangLieString(0, 1));
     ASSERT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), 3);
     for (int r = 1; r <= 3; ++r)
-      EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(r, CPoMianHeZaiTableWnd::kNo)), std::vector<std::string>({"1-1", "2-1", "2-2"})[size_t(r - 1)]);
+      EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.GetHangLieString(r, CPoMianHeZaiTableWnd::kNo)), std::vector<std::string>({"1-1", "2-1", "2-2"})[size_t(r - 1)]);
     // The slip surface's angle has three decimals.
     d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, L::kDx, "2");
     d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, L::kDy, "1");
@@ -465,7 +468,6 @@ TEST_F(HuaPoDialog, CountsAreBroughtIntoRangeAndDistancesStartAtTheSegment) {
   slide.m_PoMian[0].m_nFuJiaLiNum = 0;
   slide.m_PoMian[1].m_nFuJiaLiNum = 1;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
-    using L = CLineSegmentTableWnd;
     d.m_tab.UserSelect(CDlgHuaPoJiSuan::kGround);
     const struct {
       CTableWnd* head;
@@ -485,12 +487,12 @@ TEST_F(HuaPoDialog, CountsAreBroughtIntoRangeAndDistancesStartAtTheSegment) {
     }
     EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetHangNum(), 100);
     EXPECT_EQ(d.m_pagePoXian.m_tabPoXian.GetHangNum(), 2);
-    d.m_pagePoXian.m_tabPoXian.DealChangeData(1, L::kExtra1, "11");
+    d.m_pagePoXian.m_tabPoXian.DealChangeData(1, CPoMianXianTableWnd::kLoads, "11");
     EXPECT_EQ(slide.m_PoMian[0].m_nFuJiaLiNum, 10);
     ASSERT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), 11);
-    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(10, CPoMianHeZaiTableWnd::kNo)), "1-10");
-    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(11, CPoMianHeZaiTableWnd::kNo)), "2-1");
-    d.m_pagePoXian.m_tabPoXian.DealChangeData(2, L::kExtra1, "-1");
+    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.GetHangLieString(10, CPoMianHeZaiTableWnd::kNo)), "1-10");
+    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.GetHangLieString(11, CPoMianHeZaiTableWnd::kNo)), "2-1");
+    d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CPoMianXianTableWnd::kLoads, "-1");
     EXPECT_EQ(slide.m_PoMian[1].m_nFuJiaLiNum, 0);
     EXPECT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), 10);
     d.m_pagePoXian.m_tabFuJiaLi.DealChangeData(4, CPoMianHeZaiTableWnd::kDistance, "-2.5");
