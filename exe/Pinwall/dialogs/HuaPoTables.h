@@ -19,8 +19,6 @@ namespace pinwall_tables {
 constexpr UINT kTableUpdate = 0x1601;
 // ... and after every stored edit: the sketch is drawn again.
 constexpr UINT kSketchUpdate = 0x1610;
-// The polylines of the landslide, as its own routines number them.
-enum Line { kSlip = 0, kGround = 1, kWater = 2 };
 // A cell kept within [low, high]; a cell shown but not edited (either may be absent).
 inline CETCell* Limited(CETCell* c, float low, float high) {
   if (c) c->SetLimit(low, high);
@@ -58,9 +56,9 @@ class CHuaPoCanShuTableWnd : public CHuaPoTable {
   };
 };
 
-// The segments of one polyline; the slip surface adds each block's strength,
-// the ground line each segment's count of added loads.
-class CLineSegmentTableWnd : public CHuaPoTable {
+// The slip surface's segments with each block's strength; the strength that a
+// back-analysis finds is its output, so that cell takes no input there.
+class CHuaMianXianTableWnd : public CHuaPoTable {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
@@ -68,25 +66,6 @@ class CLineSegmentTableWnd : public CHuaPoTable {
   bool m_bCarryStrength = false;
   enum Col { kNo = 1, kDx, kDy, kLength, kAngle, kExtra1, kExtra2 };
 
- protected:
-  explicit CLineSegmentTableWnd(pinwall_tables::Line line) : m_line(line) {}
-
  private:
-  pinwall_tables::Line m_line;
   std::vector<float> m_length, m_angle;
-  std::vector<int> m_loads;  // the load counts the load grid was last listed for
 };
-
-// The slip surface's segments with each block's strength.
-class CHuaMianXianTableWnd : public CLineSegmentTableWnd {
- public:
-  CHuaMianXianTableWnd() : CLineSegmentTableWnd(pinwall_tables::kSlip) {}
-};
-
-// The polyline a line grid edits: its count, start elevation and segments.
-struct HuaPoLine {
-  int* count;
-  float* y0;
-  CHuaMianXianDuan* segments;
-};
-HuaPoLine LineOf(CHuaPo& m, pinwall_tables::Line line);

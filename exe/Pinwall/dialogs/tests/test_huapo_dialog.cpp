@@ -312,7 +312,7 @@ TEST_F(HuaPoDialog, ParameterRowsFollowTheGoalTheSwitchesAndTheIntensity) {
 // the slip grid at once.
 TEST_F(HuaPoDialog, BackAnalysisClosesTheStrengthOfItsEdgeOnly) {
   using G = CHuaPoCanShuTableWnd;
-  using L = CLineSegmentTableWnd;
+  using L = CHuaMianXianTableWnd;
   CHuaPo slide;
   slide.m_nHuaMianNum = 4;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
@@ -428,7 +428,7 @@ TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
   slide.m_PoMian[0].m_nFuJiaLiNum = 1;
   slide.m_PoMian[1].m_nFuJiaLiNum = 2;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
-    using L = CLineSegmentTableWnd;
+    using L = CHuaMianXianTableWnd;
     const struct {
       CTableWnd* grid;
       std::vector<const char*> titles;
@@ -457,6 +457,17 @@ TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
     EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(1, L::kAngle)), "26.565");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
+}
+
+// The slip segments without a landslide declare nothing and say so.
+TEST(HuaPoGrids, SlipSegmentsWithoutALandslideDeclareNothing) {
+  CHuaMianXianTableWnd g;
+  EXPECT_EQ(g.ReSetCellData(), 0);
+  EXPECT_EQ(g.GetCellCount(), 0);
+  CHuaPo slide;
+  g.m_pData = &slide;
+  EXPECT_EQ(g.ReSetCellData(), 1);
+  EXPECT_EQ(g.GetHangNum(), slide.m_nHuaMianNum);
 }
 
 // Counts typed beyond what a line or a segment holds are brought into range, not
