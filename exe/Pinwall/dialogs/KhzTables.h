@@ -154,32 +154,6 @@ class CMaoGanTableWnd : public CKhzTable {
 
 // ---- the masonry walls -----------------------------------------------------------------------
 
-// Height, slopes and toe steps, which the two masonry walls share; each wall's
-// own grid ends with its own rows (the gravity wall's shear key, the
-// prestressed-anchor wall's anchors).
-class CQiangShenTableWnd : public CKhzTable {
- public:
-  int ReSetCellData() override;
-
- protected:
-  // The grid's own wall out of the item it was given; the other stays null.
-  virtual void TakeWall() = 0;
-  CKHZ_ZhongLi* m_pGravity = nullptr;
-  CKHZ_YuYingLi* m_pAnchored = nullptr;
-};
-
-// The gravity wall's body.
-class CZhongLiQiangShenTableWnd : public CQiangShenTableWnd {
- protected:
-  void TakeWall() override { m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData); }
-};
-
-// The prestressed-anchor wall's body.
-class CYuYingLiQiangShenTableWnd : public CQiangShenTableWnd {
- protected:
-  void TakeWall() override { m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData); }
-};
-
 // ---- the pile-plate wall ---------------------------------------------------------------------
 
 class CZhuangBanZhuangShenTableWnd : public CKhzTable {

@@ -178,6 +178,56 @@ class CQianRuTuCengTableWnd : public CPinwallRowTable {
 
 // ---- the landslide's water line ----------------------------------------------------------------
 
+// ---- the masonry walls' bodies ---------------------------------------------------------------
+
+// Height, slopes and toe steps, which the two masonry walls share, in sixteen rows; each
+// wall's own grid ends with its own four (the gravity wall's shear key, the
+// prestressed-anchor wall's anchors). A design finds the top width and the toe steps, so
+// those take no input then. Every stored edit redraws the sketch; no other grid follows.
+class CQiangShenTableWnd : public CPinwallRowTable {
+ public:
+  CDTQ_Base* m_pData = nullptr;
+  ~CQiangShenTableWnd() override;
+  int OnCreate(LPCREATESTRUCT cs) override;
+  void InitialAllData() override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  CString GetHangLieTiShi(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+  int UseCombo(int hang, int lie) override;
+  CComboBox* GetComboPtr(int hang, int lie) override;
+  CString GetComboText(int hang, int lie, int index) override;
+  // The row captioned so, 0 when there is none.
+  int RowOf(const char* caption);
+  CString Text(int hang, int lie) { return GetHangLieString(hang, lie); }
+
+ protected:
+  // The grid's own wall out of the item it was given; the other stays null.
+  virtual void TakeWall() = 0;
+  CKHZ_ZhongLi* m_pGravity = nullptr;
+  CKHZ_YuYingLi* m_pAnchored = nullptr;
+
+ private:
+  // The switch a yes/no row shows (brought into 0..1 as it is shown), null for other rows.
+  int* SwitchOf(int hang);
+  // The number a value row shows, null where the row does not apply or is a switch.
+  float* ValueOf(int hang);
+  bool Applies(int hang);
+  CTabCombo* m_pCombo = nullptr;
+};
+
+// The gravity wall's body.
+class CZhongLiQiangShenTableWnd : public CQiangShenTableWnd {
+ protected:
+  void TakeWall() override { m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData); }
+};
+
+// The prestressed-anchor wall's body.
+class CYuYingLiQiangShenTableWnd : public CQiangShenTableWnd {
+ protected:
+  void TakeWall() override { m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData); }
+};
+
 // ---- the landslide's slip surface and ground line -------------------------------------------
 
 // A landslide line's segment count and start elevation: the slip surface's and the ground

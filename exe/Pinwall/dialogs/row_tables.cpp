@@ -642,6 +642,150 @@ void CQianRuTuCengTableWnd::DealChangeData(int hang, int lie, CString str) {
   Send(pinwall_tables::kSketchUpdate);
 }
 
+// ---- the masonry walls' bodies ---------------------------------------------------------------
+
+namespace {
+const char* const kNoYes[] = {"否", "是"};
+}  // namespace
+
+CQiangShenTableWnd::~CQiangShenTableWnd() { delete m_pCombo; }
+
+int CQiangShenTableWnd::OnCreate(LPCREATESTRUCT cs) {
+  const int r = CPinwallRowTable::OnCreate(cs);
+  if (!m_pCombo) {
+    m_pCombo = MakeCombo(this);
+    Fill(m_pCombo, kNoYes);
+  }
+  return r;
+}
+
+void CQiangShenTableWnd::InitialAllData() {
+  m_nTitleBitmap = 129;
+  SetLieWidth({190, 100});
+  m_nTitleHeight = 21;
+  m_nHangHeight = 20;
+  m_nHangNum = 16;
+}
+
+int* CQiangShenTableWnd::SwitchOf(int hang) {
+  TakeWall();
+  CDTQ_Wall* w = m_pGravity ? static_cast<CDTQ_Wall*>(m_pGravity) : m_pAnchored;
+  if (!w) return nullptr;
+  int* v = nullptr;
+  if (hang == 6) v = m_pGravity ? &m_pGravity->m_nTaiJie : &m_pAnchored->m_nTaiJie;
+  else if (hang == 11) v = m_pGravity ? &m_pGravity->m_nTaiJieTongPo : &m_pAnchored->m_nTaiJieTongPo;
+  else if (hang == 13 && m_pGravity) v = &m_pGravity->m_nTuSun;
+  if (v) *v = std::clamp(*v, 0, 1);
+  return v;
+}
+
+bool CQiangShenTableWnd::Applies(int hang) {
+  TakeWall();
+  if (!m_pGravity && !m_pAnchored) return false;
+  const int steps = m_pGravity ? std::clamp(m_pGravity->m_nTaiJie, 0, 1) : std::clamp(m_pAnchored->m_nTaiJie, 0, 1);
+  const int sameSlope = m_pGravity ? m_pGravity->m_nTaiJieTongPo : m_pAnchored->m_nTaiJieTongPo;
+  if (m_pGravity && m_pGravity->m_nJiChuLeiXing != 0) m_pGravity->m_nTuSun = 0;  // a foundation leaves no room for a key
+  const bool key = m_pGravity && m_pGravity->m_nTuSun == 1;
+  switch (hang) {
+    case 5: return !m_pGravity || (m_pGravity->m_nJiChuLeiXing == 0 && !key);
+    case 7: case 8: case 9: case 10: case 11: return steps == 1;
+    case 12: return steps == 1 && sameSlope != 1;
+    case 13: return !m_pGravity || m_pGravity->m_nJiChuLeiXing == 0;
+    case 14: case 15: case 16: return !m_pGravity || key;
+    default: return hang >= 1 && hang <= 16;
+  }
+}
+
+float* CQiangShenTableWnd::ValueOf(int hang) {
+  TakeWall();
+  if (!Applies(hang)) return nullptr;
+  auto shared = [hang](auto* w) -> float* {
+    float* const rows[] = {&w->m_fH,  &w->m_fDingKuan, &w->m_fMianPo, &w->m_fBeiPo, &w->m_fDiPo,   nullptr,
+                           &w->m_fB1, &w->m_fH1,       &w->m_fB2,     &w->m_fH2,    nullptr,        &w->m_fTaiJiePo};
+    return hang >= 1 && hang <= 12 ? rows[hang - 1] : nullptr;
+  };
+  if (hang <= 12) return m_pGravity ? shared(m_pGravity) : shared(m_pAnchored);
+  if (m_pGravity) return hang == 14 ? &m_pGravity->m_fBT1 : hang == 15 ? &m_pGravity->m_fBT : hang == 16 ? &m_pGravity->m_fHT : nullptr;
+  float* const anchors[] = {&m_pAnchored->m_fMaoGanJianJu, &m_pAnchored->m_fYuLaLi, &m_pAnchored->m_fMaoGuL,
+                            &m_pAnchored->m_fMaoGanDingWei};
+  return hang >= 13 && hang <= 16 ? anchors[hang - 13] : nullptr;
+}
+
+CString CQiangShenTableWnd::GetHangLieString(int hang, int lie) {
+  static const char* const kShared[] = {"墙身高(m)", "墙顶宽(m)", "面坡倾斜坡度(1:m)", "背坡倾斜坡度(1:m)",
+                                        "墙底倾斜坡率(m:1)", "是否采用扩展墙趾台阶", "墙趾台阶b1(m)", "墙趾台阶h1(m)",
+                                        "墙趾台阶b2(m)", "墙趾台阶h2(m)", "墙趾台阶与墙面坡坡度相同", "墙趾台阶面坡坡度(1:m)"};
+  static const char* const kKey[] = {"是否采用防滑凸榫", "防滑凸榫尺寸BT1(m)", "防滑凸榫尺寸BT(m)", "防滑凸榫尺寸HT(m)"};
+  static const char* const kAnchors[] = {"锚杆间距(m)", "锚杆有效预拉力(kN)", "锚杆锚固段长度(m)", "锚杆定位距离(m)"};
+  if (hang == 0) return lie == 1 ? "参数名称" : lie == 2 ? "参数值" : "";
+  TakeWall();
+  if ((!m_pGravity && !m_pAnchored) || hang < 1 || hang > 16 || lie < 1 || lie > 2) return CString();
+  if (lie == 1) return hang <= 12 ? kShared[hang - 1] : m_pGravity ? kKey[hang - 13] : kAnchors[hang - 13];
+  if (!Applies(hang)) return "---";
+  if (int* sw = SwitchOf(hang)) return kNoYes[*sw];
+  float* v = ValueOf(hang);
+  return v ? Fmt("%.3f", *v) : CString("---");
+}
+
+CString CQiangShenTableWnd::GetHangLieTiShi(int hang, int) {
+  TakeWall();
+  switch (hang) {
+    case 1: return "墙顶到墙趾点的垂直距离";
+    case 2: return m_pGravity ? "计算目标为设计时，此参数为设计参数" : "    计算目标为设计时，此参数\n为设计参数。";
+    case 3: return "    此值交互为m值，面坡不倾斜时，\n交互为0。";
+    case 4: return "    此值交互为m值，背坡不倾斜时，\n交互为0。";
+    case 5: return "    此值交互为m值，墙底不倾斜时，\n交互为0。";
+    case 6: return "设置该参数可增强挡墙稳定性";
+    case 7: case 8: case 9: case 10: return "计算目标为设计时，可设计此参数";
+    case 11: return "    此值交互为m的大小，与墙面坡\n坡度相同时不用交互。";
+    default: break;
+  }
+  if (m_pGravity) return hang == 13 ? "设置该参数可增强挡墙稳定性" : "";
+  switch (hang) {
+    case 13: return "    该参数为计算每米挡墙中\n锚杆排数的依据，一般应大于\n锚孔直径的20倍，且不小于1\n米。";
+    case 14: return "    该参数影响挡墙稳定性及\n应力的大小。";
+    case 15: return "该参数不影响任何计算";
+    case 16: return "锚杆距墙背的距离";
+    default: return CString();
+  }
+}
+
+int CQiangShenTableWnd::CanEdit(int hang, int lie) {
+  if (!CPinwallRowTable::CanEdit(hang, lie) || lie != 2) return 0;
+  TakeWall();
+  // A design finds the top width and the toe steps.
+  const int goal = m_pGravity ? m_pGravity->m_nJiSuanMuBiao : m_pAnchored ? m_pAnchored->m_nJiSuanMuBiao : 0;
+  return goal == 1 && (hang == 2 || (hang >= 7 && hang <= 10)) ? 0 : 1;
+}
+
+int CQiangShenTableWnd::UseCombo(int hang, int lie) { return lie == 2 && Applies(hang) && SwitchOf(hang) != nullptr; }
+
+CComboBox* CQiangShenTableWnd::GetComboPtr(int hang, int lie) { return UseCombo(hang, lie) ? m_pCombo : nullptr; }
+
+CString CQiangShenTableWnd::GetComboText(int hang, int lie, int) { return ComboText(GetComboPtr(hang, lie)); }
+
+int CQiangShenTableWnd::RowOf(const char* caption) {
+  for (int hang = 1; hang <= 16; ++hang)
+    if (GetHangLieString(hang, 1) == caption) return hang;
+  return 0;
+}
+
+void CQiangShenTableWnd::DealChangeData(int hang, int lie, CString str) {
+  if (!Takes(hang, lie, str) || lie != 2) return;
+  if (int* sw = SwitchOf(hang)) {
+    // A text that is neither leaves the switch as it was.
+    for (int i = 0; i < 2; ++i)
+      if (str == kNoYes[i]) *sw = i;
+    // The rows the switch opens or closes show their value or "---" at once.
+    InvalidateLie(2);
+  } else if (float* v = ValueOf(hang)) {
+    if (!Read(hang, lie, str, *v)) return;
+  } else {
+    return;
+  }
+  Send(pinwall_tables::kSketchUpdate);
+}
+
 // ---- the landslide's slip surface and ground line -------------------------------------------
 
 void CLandslideLineHeaderTable::InitialAllData() {

@@ -494,7 +494,7 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
   Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& w = static_cast<CDlgZhongLiJiSuan&>(d);
-        EXPECT_EQ(S(w.m_pageQiangShen.m_tabQiangShen.GetTitle(1)), "参数名称");
+        EXPECT_EQ(S(w.m_pageQiangShen.m_tabQiangShen.GetHangLieString(0, 1)), "参数名称");
         EXPECT_EQ(w.m_pageQiangShen.m_tabQiangShen.GetHangLieRect(0, 1).Height(), 21);
         EXPECT_EQ(S(w.m_pagePoXian.m_tabTuiLi.GetHangLieString(0, 2)), "参数值");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -853,7 +853,8 @@ TEST_F(KhzDialog, WallBodyRowsFollowTheirSwitches) {
         EXPECT_EQ(text("墙趾台阶面坡坡度(1:m)"), "---") << "the step face takes the wall face's slope";
         static_cast<CButton*>(d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN))->Click();
         for (const char* designed : {"墙顶宽(m)", "墙趾台阶b1(m)", "墙趾台阶h2(m)"})
-          EXPECT_EQ(t.GetCell(t.RowOf(designed), 2)->GetState(), int(ETCELL_STATE_READONLY)) << designed;
+          EXPECT_EQ(t.CanEdit(t.RowOf(designed), 2), 0) << designed;
+        EXPECT_EQ(t.CanEdit(t.RowOf("墙身高(m)"), 2), 1) << "the height stays the engineer's";
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   // On a foundation the wall has no key, whatever it stored.
@@ -1589,7 +1590,7 @@ TEST_F(KhzDialog, DesignRefreshesTheBodyGrid) {
         auto& g = static_cast<CDlgZhongLiJiSuan&>(d);
         d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
         shown = g.m_pageQiangShen.m_tabQiangShen.Text(g.m_pageQiangShen.m_tabQiangShen.RowOf("墙顶宽(m)"), 2);
-        EXPECT_EQ(g.m_pageQiangShen.m_tabQiangShen.GetCell(g.m_pageQiangShen.m_tabQiangShen.RowOf("墙顶宽(m)"), 2)->GetState(), int(ETCELL_STATE_READONLY))
+        EXPECT_EQ(g.m_pageQiangShen.m_tabQiangShen.CanEdit(g.m_pageQiangShen.m_tabQiangShen.RowOf("墙顶宽(m)"), 2), 0)
             << "the design finds the top width";
       });
   EXPECT_EQ(S(shown), S(CStringFormat("%.3f", wall.m_fDingKuan)));
