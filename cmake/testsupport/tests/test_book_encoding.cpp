@@ -24,7 +24,7 @@ using suite_test::ReadFile;
 using suite_test::RtfBookEncodingFault;
 using suite_test::TempDir;
 
-const char kHead[] = "设计项目: 土钉墙例题\n计算简图及剩余下滑力曲线:\n";
+const char kHead[] = "设计项目: 土钉墙例题\n滑坡剩余下滑力计算\n";
 
 // Every book shipped with the programs. Their recalculation is compared with
 // them by each program's own example test, so a book a program writes today
@@ -59,7 +59,7 @@ TEST(BookEncoding, OnceGarbledBooksReadRightInAWordProcessor) {
     const char* line;
   };
   const Case cases[] = {{"Nailer/&TDQ_0001_TD_JT.RTF", "设计项目: 土钉墙例题"},
-                        {"Pinwall/&VAV_0001_HPTL.RTF", "计算简图及剩余下滑力曲线:"}};
+                        {"Pinwall/&VAV_0001_HPTL.RTF", "滑坡剩余下滑力计算"}};
   TempDir dir("book_lo");
   const std::string profile = "file://" + dir.File("profile");
   for (const Case& c : cases) {

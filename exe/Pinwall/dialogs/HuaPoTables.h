@@ -4,8 +4,9 @@
 // shown, never silently replaced.
 //
 // Choices:
-// - The three polylines (ground, water, slip surface) share one header grid
-//   and one segment grid, told apart by the line they edit.
+// - The slip surface's segments are a list of bound cells here; the line
+//   headers, the ground line's segments and its loads are row grids
+//   (dialogs/RowTables.h), as the water line's are.
 // - Length and angle of a segment are derived from its projections and shown
 //   read-only, so the projections stay the only stored geometry.
 #pragma once
@@ -18,8 +19,6 @@ namespace pinwall_tables {
 constexpr UINT kTableUpdate = 0x1601;
 // ... and after every stored edit: the sketch is drawn again.
 constexpr UINT kSketchUpdate = 0x1610;
-// The polylines of the landslide, as its own routines number them.
-enum Line { kSlip = 0, kGround = 1, kWater = 2 };
 // A cell kept within [low, high]; a cell shown but not edited (either may be absent).
 inline CETCell* Limited(CETCell* c, float low, float high) {
   if (c) c->SetLimit(low, high);
@@ -57,23 +56,10 @@ class CHuaPoCanShuTableWnd : public CHuaPoTable {
   };
 };
 
-// The segment count and start elevation of one polyline.
-class CLineHeaderTableWnd : public CHuaPoTable {
+// The slip surface's segments with each block's strength; the strength that a
+// back-analysis finds is its output, so that cell takes no input there.
+class CHuaMianXianTableWnd : public CHuaPoTable {
  public:
-  explicit CLineHeaderTableWnd(pinwall_tables::Line line) : m_line(line) {}
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-
- private:
-  pinwall_tables::Line m_line;
-  int m_nShownCount = 0;  // the count the segment grid was last listed for
-};
-
-// The segments of one polyline; the slip surface adds each block's strength,
-// the ground line each segment's count of added loads.
-class CLineSegmentTableWnd : public CHuaPoTable {
- public:
-  explicit CLineSegmentTableWnd(pinwall_tables::Line line) : m_line(line) {}
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
   // C and φ typed for one block are carried to the blocks after it.
@@ -81,23 +67,5 @@ class CLineSegmentTableWnd : public CHuaPoTable {
   enum Col { kNo = 1, kDx, kDy, kLength, kAngle, kExtra1, kExtra2 };
 
  private:
-  pinwall_tables::Line m_line;
   std::vector<float> m_length, m_angle;
-  std::vector<int> m_loads;  // the load counts the load grid was last listed for
 };
-
-// The added loads of the ground-line segments, one row each, in segment order.
-class CHuaPoFuJiaLiTableWnd : public CHuaPoTable {
- public:
-  int ReSetCellData() override;
-  void AfterDataChange(int hang, int lie) override;
-  enum Col { kNo = 1, kDistance, kPx, kPy };
-};
-
-// The polyline a line grid edits: its count, start elevation and segments.
-struct HuaPoLine {
-  int* count;
-  float* y0;
-  CHuaMianXianDuan* segments;
-};
-HuaPoLine LineOf(CHuaPo& m, pinwall_tables::Line line);

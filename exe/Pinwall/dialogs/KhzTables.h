@@ -154,15 +154,6 @@ class CMaoGanTableWnd : public CKhzTable {
 
 // ---- the masonry walls -----------------------------------------------------------------------
 
-// Height, slopes, toe steps and (gravity wall) shear key; the prestressed-anchor
-// wall adds its anchors.
-class CQiangShenTableWnd : public CKhzTable {
- public:
-  CKHZ_ZhongLi* m_pGravity = nullptr;
-  CKHZ_YuYingLi* m_pAnchored = nullptr;
-  int ReSetCellData() override;
-};
-
 // ---- the pile-plate wall ---------------------------------------------------------------------
 
 class CZhuangBanZhuangShenTableWnd : public CKhzTable {

@@ -171,13 +171,19 @@ class CPageWuLiCanShu : public CPinwallPage {
   LRESULT OnTableChanged(WPARAM, LPARAM) override;
   void BuildLayout(CDialogLayout& l) override;
   void BindTables() override {
-    m_tabWuLi.m_pData = m_tabCaiLiao.m_pData = m_tabZhuangBanPeiJin.m_pData = m_tabZhuangPeiJin.m_pData = m_pData;
+    m_tabWuLi.m_pData = m_pData;
+    m_tabZhongLiCaiLiao.m_pData = m_tabYuYingLiCaiLiao.m_pData = m_pData;
+    m_tabZhuangBanPeiJin.m_pData = m_tabZhuangPeiJin.m_pData = m_pData;
   }
   // The second grid of the item's wall type; null for a type that has none.
   CTableWnd* SecondTable();
+  // The placeholders the wall type put the second and the physical grid on (0 before the layout).
+  UINT m_nSecondId = 0, m_nFirstId = 0;
   CDTQ_Base* m_pData = nullptr;  // the dialog's; set before the page is made
   CTianTuDiJiTableWnd m_tabWuLi;
-  CWuGongQiTiTableWnd m_tabCaiLiao;  // the gravity and the prestressed-anchor wall
+  // Every wall type's second grid is made with the page; only the item's own gets a window.
+  CWuGongQiTiTableWnd m_tabZhongLiCaiLiao;
+  CWuGongQiTiTableWnd m_tabYuYingLiCaiLiao;
   CZhuangBanPeiJinTableWnd m_tabZhuangBanPeiJin;
   CZhuangPeiJinTableWnd m_tabZhuangPeiJin;
 };
@@ -209,9 +215,9 @@ class CPageHuaPoXian : public CPlacedGridPage {
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
   void BindTables() override { m_tabPoXianCanShu.m_pData = m_tabPoXian.m_pData = m_tabFuJiaLi.m_pData = m_pData; }
   CHuaPo* m_pData = nullptr;
-  CLineHeaderTableWnd m_tabPoXianCanShu{pinwall_tables::kGround};
-  CLineSegmentTableWnd m_tabPoXian{pinwall_tables::kGround};
-  CHuaPoFuJiaLiTableWnd m_tabFuJiaLi;
+  CPoMianXianCanShuTableWnd m_tabPoXianCanShu;
+  CPoMianXianTableWnd m_tabPoXian;
+  CPoMianHeZaiTableWnd m_tabFuJiaLi;
 };
 
 // The landslide's slip surface: its segment count changes the segment rows; nothing
@@ -226,8 +232,8 @@ class CPageHuaMian : public CPinwallPage {
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
   void BindTables() override { m_tabHuaMianCanShu.m_pData = m_tabHuaMian.m_pData = m_pData; }
   CHuaPo* m_pData = nullptr;
-  CLineHeaderTableWnd m_tabHuaMianCanShu{pinwall_tables::kSlip};
-  CLineSegmentTableWnd m_tabHuaMian{pinwall_tables::kSlip};
+  CHuaMianXianCanShuTableWnd m_tabHuaMianCanShu;
+  CHuaMianXianTableWnd m_tabHuaMian;
 };
 
 // The landslide's water line: its segment count changes the segment rows.
@@ -245,7 +251,8 @@ class CPageShuiWeiMian : public CPinwallPage {
   CShuiMianXianTableWnd m_tabShuiMian;
 };
 
-// A wall's body on its own template: its one grid changes the sketch only.
+// A wall's body on its own template: its one grid, the wall's own, changes the sketch only.
+template <class BodyTable>
 class CWallBodyPage : public CPlacedGridPage {
  public:
   // The grid over placeholder 1018 at (x, y), cx by cy dialog units.
@@ -256,17 +263,17 @@ class CWallBodyPage : public CPlacedGridPage {
   LRESULT OnTableButton(WPARAM, LPARAM) override { return 0; }
   void BindTables() override { m_tabQiangShen.m_pData = m_pData; }
   CDTQ_Base* m_pData = nullptr;
-  CQiangShenTableWnd m_tabQiangShen;
+  BodyTable m_tabQiangShen;
 };
 
 // The gravity wall's body.
-class CPageZhongLiQiangShen : public CWallBodyPage {
+class CPageZhongLiQiangShen : public CWallBodyPage<CZhongLiQiangShenTableWnd> {
  public:
   explicit CPageZhongLiQiangShen(const CRect& area) : CWallBodyPage(127, area, 7, 7, 151, 211) {}
 };
 
 // The prestressed-anchor wall's body.
-class CPageYuYingLiQiangShen : public CWallBodyPage {
+class CPageYuYingLiQiangShen : public CWallBodyPage<CYuYingLiQiangShenTableWnd> {
  public:
   explicit CPageYuYingLiQiangShen(const CRect& area) : CWallBodyPage(142, area, 7, 11, 151, 201) {}
 };

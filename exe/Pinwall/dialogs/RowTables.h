@@ -178,6 +178,143 @@ class CQianRuTuCengTableWnd : public CPinwallRowTable {
 
 // ---- the landslide's water line ----------------------------------------------------------------
 
+// ---- the masonry walls' bodies ---------------------------------------------------------------
+
+// Height, slopes and toe steps, which the two masonry walls share, in sixteen rows; each
+// wall's own grid ends with its own four (the gravity wall's shear key, the
+// prestressed-anchor wall's anchors). A design finds the top width and the toe steps, so
+// those take no input then. Every stored edit redraws the sketch; no other grid follows.
+class CQiangShenTableWnd : public CPinwallRowTable {
+ public:
+  CDTQ_Base* m_pData = nullptr;
+  ~CQiangShenTableWnd() override;
+  int OnCreate(LPCREATESTRUCT cs) override;
+  void InitialAllData() override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  CString GetHangLieTiShi(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+  int UseCombo(int hang, int lie) override;
+  CComboBox* GetComboPtr(int hang, int lie) override;
+  CString GetComboText(int hang, int lie, int index) override;
+  // The row captioned so, 0 when there is none.
+  int RowOf(const char* caption);
+  CString Text(int hang, int lie) { return GetHangLieString(hang, lie); }
+
+ protected:
+  // The grid's own wall out of the item it was given; the other stays null.
+  virtual void TakeWall() = 0;
+  CKHZ_ZhongLi* m_pGravity = nullptr;
+  CKHZ_YuYingLi* m_pAnchored = nullptr;
+
+ private:
+  // The switch a yes/no row shows (brought into 0..1 as it is shown), null for other rows.
+  int* SwitchOf(int hang);
+  // The number a value row shows, null where the row does not apply or is a switch.
+  float* ValueOf(int hang);
+  bool Applies(int hang);
+  CTabCombo* m_pCombo = nullptr;
+};
+
+// The gravity wall's body.
+class CZhongLiQiangShenTableWnd : public CQiangShenTableWnd {
+ protected:
+  void TakeWall() override { m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData); }
+};
+
+// The prestressed-anchor wall's body.
+class CYuYingLiQiangShenTableWnd : public CQiangShenTableWnd {
+ protected:
+  void TakeWall() override { m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData); }
+};
+
+// ---- the landslide's slip surface and ground line -------------------------------------------
+
+// A landslide line's segment count and start elevation: the slip surface's and the ground
+// line's headers share it. A count is brought into 1..100; only a count that really changed
+// lays the segments out again (0x1601 with 1).
+class CLandslideLineHeaderTable : public CPinwallRowTable {
+ public:
+  CHuaPo* m_pData = nullptr;
+  void InitialAllData() override;
+  CString GetHangLieString(int hang, int lie) override;
+  CString GetHangLieTiShi(int hang, int lie) override;
+  void DealChangeData(int hang, int lie, CString str) override;
+
+ protected:
+  CLandslideLineHeaderTable(const char* countCaption, const char* startCaption)
+      : m_pCount(countCaption), m_pStart(startCaption) {}
+  bool IsWholeCell(int hang, int lie) override { return hang == 1 && lie == 2; }
+  virtual int& Count() = 0;
+  virtual float& Start() = 0;
+  // After the start elevation was stored: a code for 0x1601, or -1 when nothing else follows it.
+  virtual int AfterStart() { return -1; }
+
+ private:
+  const char* m_pCount;
+  const char* m_pStart;
+};
+
+class CHuaMianXianCanShuTableWnd : public CLandslideLineHeaderTable {
+ public:
+  CHuaMianXianCanShuTableWnd() : CLandslideLineHeaderTable("滑面线段数", "滑面线起始点标高(m)") {}
+
+ protected:
+  int& Count() override { return m_pData->m_nHuaMianNum; }
+  float& Start() override { return m_pData->m_fHuaMianY0; }
+};
+
+// The water cannot start above the ground: a lowered ground line takes the water's start down
+// with it (0x1601 with 3).
+class CPoMianXianCanShuTableWnd : public CLandslideLineHeaderTable {
+ public:
+  CPoMianXianCanShuTableWnd() : CLandslideLineHeaderTable("坡面线段数", "坡面线起始点标高(m)") {}
+
+ protected:
+  int& Count() override { return m_pData->m_nPoMianNum; }
+  float& Start() override { return m_pData->m_fPoMianY0; }
+  int AfterStart() override;
+};
+
+// The ground line's segments and each segment's count of added loads (0..10; a changed
+// count lays the load grid out again, 0x1601 with 2). A segment narrower than 1 mm is
+// taken 1 mm wide.
+class CPoMianXianTableWnd : public CSegmentRowTable {
+ public:
+  enum { kLoads = 6 };
+  CPoMianXianTableWnd() : CSegmentRowTable(192, "坡线长(m)", "坡线仰角(度)") {}
+  CHuaPo* m_pData = nullptr;
+  void InitialAllData() override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  CString GetHangLieTiShi(int, int) override { return CString(); }
+  void DealChangeData(int hang, int lie, CString str) override;
+
+ protected:
+  bool IsWholeCell(int, int lie) override { return lie == kLoads; }
+  int SegmentCount() const override;
+  float& Dx(int i) override { return m_pData->m_PoMian[i].m_fDx; }
+  float& Dy(int i) override { return m_pData->m_PoMian[i].m_fDy; }
+};
+
+// The added loads of the ground-line segments, one row each in segment order, numbered by
+// their segment and their place on it; a negative distance is the segment's start.
+class CPoMianHeZaiTableWnd : public CPinwallRowTable {
+ public:
+  enum Col { kNo = 1, kDistance, kPx, kPy };
+  CHuaPo* m_pData = nullptr;
+  void InitialAllData() override;
+  int CanEdit(int hang, int lie) override;
+  CString GetHangLieString(int hang, int lie) override;
+  CString GetHangLieTiShi(int, int) override { return CString(); }
+  void DealChangeData(int hang, int lie, CString str) override;
+
+ private:
+  // Segment s and load l of row `hang` (false beyond the rows).
+  bool Locate(int hang, int& s, int& l) const;
+  int LoadCount() const;
+};
+
 class CShuiMianXianCanShuTableWnd : public CPinwallRowTable {
  public:
   CHuaPo* m_pData = nullptr;

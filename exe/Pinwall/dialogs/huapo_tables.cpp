@@ -6,8 +6,6 @@
 
 #include "drawkit3d/geometry.h"
 
-using pinwall_tables::Line;
-
 namespace {
 
 const int kFormWide[] = {0, 190, 330, -1};
@@ -16,14 +14,6 @@ using pinwall_tables::Fixed;
 using pinwall_tables::Limited;
 
 }  // namespace
-
-HuaPoLine LineOf(CHuaPo& m, Line line) {
-  switch (line) {
-    case pinwall_tables::kGround: return {&m.m_nPoMianNum, &m.m_fPoMianY0, m.m_PoMian};
-    case pinwall_tables::kWater: return {&m.m_nShuiMianNum, &m.m_fShuiMianY0, m.m_ShuiMian};
-    default: return {&m.m_nHuaMianNum, &m.m_fHuaMianY0, m.m_HuaMian};
-  }
-}
 
 CString CHuaPoTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
 
@@ -120,102 +110,40 @@ void CHuaPoCanShuTableWnd::AfterDataChange(int hang, int) {
   Notify(hang == kTarget || hang == kBackWhat || hang == kSegment ? 0 : kNoStructure);
 }
 
-// ---- polyline header -------------------------------------------------------------------------
+// ---- slip surface segments -------------------------------------------------------------------
 
-int CLineHeaderTableWnd::ReSetCellData() {
+int CHuaMianXianTableWnd::ReSetCellData() {
   ClearEasyTable();
-  if (!m_pData) return 1;
-  HuaPoLine l = LineOf(*m_pData, m_line);
-  IniEasyTable(0, 0, kFormWide, nullptr);
-  static const char* const kCount[] = {"滑面线段数", "坡面线段数", "水面线段数"};
-  static const char* const kStart[] = {"滑面线起始点标高(m)", "坡面线起始点标高(m)", "水面线起始点标高(m)"};
-  const bool water = m_line == pinwall_tables::kWater;
-  // The water line runs on level beyond its first and last segments, which the tip tells.
-  const char* countTip = water ? "     该参数最大为 100，软件假定\n首末两段两侧水面自动水平延伸，\n用户可以不必输入。"
-                               : "该参数限定为1~100个";
-  const char* startTip = water ? "定水位面与坡面滑面的相对位置" : "    确定坡面、滑动面、水位面的\n相对位置";
-  AddText(1, 1, "%s", kCount[m_line])->SetTiShi(countTip);
-  m_nShownCount = *l.count;
-  AddInt(1, 2, l.count)->SetTiShi(countTip);
-  AddText(2, 1, "%s", kStart[m_line])->SetTiShi(startTip);
-  Limited(AddFloat(2, 2, l.y0), -10000, 10000)->SetTiShi(startTip);
-  SetHangNum(2);
-  return 1;
-}
-
-void CLineHeaderTableWnd::AfterDataChange(int hang, int) {
-  // A count typed beyond what a line can hold is brought into range, not refused;
-  // only a count that really changed re-lists the segments.
-  bool others = false;
-  if (hang == 1 && m_pData) {
-    int* count = LineOf(*m_pData, m_line).count;
-    *count = std::clamp(*count, 1, pilex::kHuaPoMaxSegments);
-    others = *count != m_nShownCount;
-    m_nShownCount = *count;
-  }
-  // The water cannot start above the ground: a lowered ground line takes the water's start down with it.
-  // 1: the segment count changed; 3: the water line moved with the ground.
-  int structure = others ? 1 : kNoStructure;
-  if (m_line == pinwall_tables::kGround && hang == 2 && m_pData && m_pData->m_fShuiMianY0 > m_pData->m_fPoMianY0) {
-    m_pData->m_fShuiMianY0 = m_pData->m_fPoMianY0;
-    structure = 3;
-  }
-  Notify(structure);
-}
-
-// ---- polyline segments -----------------------------------------------------------------------
-
-int CLineSegmentTableWnd::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pData) return 1;
+  if (!m_pData) return 0;
   CHuaPo& m = *m_pData;
-  HuaPoLine l = LineOf(m, m_line);
-  static const int kCols[] = {0, 40, 110, 180, 250, 310, 390, 460, -1};
-  static const int kSlipCols[] = {0, 32, 86, 140, 185, 230, 281, 333, -1};
-  static const int kGroundCols[] = {0, 32, 86, 140, 194, 248, 306, -1};
-  static const char* const kSlipTitles[] = {"折线\n序号",     "水平投\n影长(m)", "竖向投\n影长(m)", "折线长\n(m)",
-                                            "折线仰\n角(度)", "粘聚力\n(kPa)",  "摩擦角\n(度)"};
-  static const char* const kGroundTitles[] = {"折线序号",  "水平投影长(m)", "竖向投影长(m)",
-                                              "坡线长(m)", "坡线仰角(度)",  "附加荷载数"};
-  static const char* const kWaterTitles[] = {"段号", "水平投影(m)", "竖直投影(m)", "长度(m)", "倾角(度)"};
-  if (m_line == pinwall_tables::kSlip) IniEasyTable(0, 0, kSlipCols, kSlipTitles);
-  else if (m_line == pinwall_tables::kGround) IniEasyTable(0, 0, kGroundCols, kGroundTitles);
-  else IniEasyTable(0, 0, kCols, kWaterTitles);
-  const int n = std::clamp(*l.count, 0, pilex::kHuaPoMaxSegments);
+  static const int kCols[] = {0, 32, 86, 140, 185, 230, 281, 333, -1};
+  static const char* const kTitles[] = {"折线\n序号",     "水平投\n影长(m)", "竖向投\n影长(m)", "折线长\n(m)",
+                                        "折线仰\n角(度)", "粘聚力\n(kPa)",  "摩擦角\n(度)"};
+  IniEasyTable(0, 0, kCols, kTitles);
+  const int n = std::clamp(m.m_nHuaMianNum, 0, pilex::kHuaPoMaxSegments);
   m_length.assign(size_t(n), 0.0f);
   m_angle.assign(size_t(n), 0.0f);
-  m_loads.assign(size_t(n), 0);
   // The back-analysed quantity is the calculation's output, not an input: on the
   // edge it is found for, or on every edge when it is found for them all (edge 0).
   const bool backC = m.m_nMuBiao == 2 && m.m_nFanSuanC == 1, backFai = m.m_nMuBiao == 2 && m.m_nFanSuanC == 0;
   for (int i = 0; i < n; ++i) {
     const bool backHere = m.m_nBianHao == 0 || m.m_nBianHao == i + 1;
-    CHuaMianXianDuan& s = l.segments[i];
+    CHuaMianXianDuan& s = m.m_HuaMian[i];
     AddText(i + 1, kNo, "%d", i + 1);
-    // A segment with no width has no slice to weigh: the slip surface refuses one,
-    // the ground line takes the least width instead; the water line may step straight up.
-    CETCell* dx = AddFloat(i + 1, kDx, &s.m_fDx);
-    if (m_line == pinwall_tables::kSlip) Limited(dx, 0.001f, 3.4e20f);
-    else if (m_line == pinwall_tables::kWater) Limited(dx, 0, 10000);
-    if (m_line == pinwall_tables::kWater) Limited(AddFloat(i + 1, kDy, &s.m_fDy), -10000, 10000);
-    else AddFloat(i + 1, kDy, &s.m_fDy);
+    // A segment with no width has no slice to weigh: it is refused.
+    Limited(AddFloat(i + 1, kDx, &s.m_fDx), 0.001f, 3.4e20f);
+    AddFloat(i + 1, kDy, &s.m_fDy);
     m_length[size_t(i)] = get_dist(0.0f, 0.0f, s.m_fDx, s.m_fDy);
     // The drawing library's direction, from 0 up to a full turn: a descending segment reads above 270.
     m_angle[size_t(i)] = get_line_angle(0.0f, 0.0f, s.m_fDx, s.m_fDy) * 180 / 3.1415927f;
     Fixed(AddFloat(i + 1, kLength, &m_length[size_t(i)]));
-    // The slip surface's angles carry the third decimal its length has.
-    Fixed(AddFloat(i + 1, kAngle, &m_angle[size_t(i)], m_line == pinwall_tables::kSlip ? "%.3f" : "%.2f"));
-    if (m_line == pinwall_tables::kSlip) {
-      CETCell* c = Limited(AddFloat(i + 1, kExtra1, &s.m_fNianJuLi), 0, 10000);
-      CETCell* f = Limited(AddFloat(i + 1, kExtra2, &s.m_fMoCaJiao), 0, 89);
-      if (backC && backHere) c->SetState(ETCELL_STATE_DISABLE);
-      else c->SetTiShi("输入该滑面段的粘聚力");
-      if (backFai && backHere) f->SetState(ETCELL_STATE_DISABLE);
-      else f->SetTiShi("输入该滑面段的摩擦角");
-    } else if (m_line == pinwall_tables::kGround) {
-      m_loads[size_t(i)] = s.m_nFuJiaLiNum;
-      AddInt(i + 1, kExtra1, &s.m_nFuJiaLiNum);
-    }
+    Fixed(AddFloat(i + 1, kAngle, &m_angle[size_t(i)], "%.3f"));
+    CETCell* c = Limited(AddFloat(i + 1, kExtra1, &s.m_fNianJuLi), 0, 10000);
+    CETCell* f = Limited(AddFloat(i + 1, kExtra2, &s.m_fMoCaJiao), 0, 89);
+    if (backC && backHere) c->SetState(ETCELL_STATE_DISABLE);
+    else c->SetTiShi("输入该滑面段的粘聚力");
+    if (backFai && backHere) f->SetState(ETCELL_STATE_DISABLE);
+    else f->SetTiShi("输入该滑面段的摩擦角");
   }
   // Length and angle follow the projections.
   AddReact(ETCELL_REACT_RESETCELL);
@@ -223,72 +151,13 @@ int CLineSegmentTableWnd::ReSetCellData() {
   return 1;
 }
 
-void CLineSegmentTableWnd::AfterDataChange(int hang, int lie) {
-  HuaPoLine l = LineOf(*m_pData, m_line);
-  const int n = std::clamp(*l.count, 0, pilex::kHuaPoMaxSegments);
-  if (m_line == pinwall_tables::kSlip && m_bCarryStrength && hang >= 1 && hang <= n && (lie == kExtra1 || lie == kExtra2))
+void CHuaMianXianTableWnd::AfterDataChange(int hang, int lie) {
+  const int n = m_pData ? std::clamp(m_pData->m_nHuaMianNum, 0, pilex::kHuaPoMaxSegments) : 0;
+  if (m_bCarryStrength && hang >= 1 && hang <= n && (lie == kExtra1 || lie == kExtra2))
     for (int i = hang; i < n; ++i) {
-      if (lie == kExtra1) l.segments[i].m_fNianJuLi = l.segments[hang - 1].m_fNianJuLi;
-      else l.segments[i].m_fMoCaJiao = l.segments[hang - 1].m_fMoCaJiao;
+      CHuaMianXianDuan* s = m_pData->m_HuaMian;
+      if (lie == kExtra1) s[i].m_fNianJuLi = s[hang - 1].m_fNianJuLi;
+      else s[i].m_fMoCaJiao = s[hang - 1].m_fMoCaJiao;
     }
-  // On the ground line a width under the least is taken as the least, and a load
-  // count is brought into what a segment holds; only a count that really changed
-  // changes the rows of the load grid.
-  bool loads = false;
-  if (m_line == pinwall_tables::kGround && hang >= 1 && hang <= n) {
-    CHuaMianXianDuan& s = l.segments[hang - 1];
-    if (lie == kDx && s.m_fDx < 0.001f) s.m_fDx = 0.001f;
-    if (lie == kExtra1 && size_t(hang) <= m_loads.size()) {
-      s.m_nFuJiaLiNum = std::clamp(s.m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
-      loads = s.m_nFuJiaLiNum != m_loads[size_t(hang - 1)];
-      m_loads[size_t(hang - 1)] = s.m_nFuJiaLiNum;
-    }
-  }
-  Notify(loads ? 2 : kNoStructure);
-}
-
-// ---- added loads -----------------------------------------------------------------------------
-
-int CHuaPoFuJiaLiTableWnd::ReSetCellData() {
-  ClearEasyTable();
-  if (!m_pData) return 1;
-  CHuaPo& m = *m_pData;
-  static const int kCols[] = {0, 32, 101, 186, 270, -1};
-  static const char* const kTitles[] = {"力序号", "距离(m)", "X 分量(kN)", "Y 分量(kN)"};
-  IniEasyTable(0, 0, kCols, kTitles);
-  int row = 0;
-  const int n = std::clamp(m.m_nPoMianNum, 0, pilex::kHuaPoMaxSegments);
-  for (int i = 0; i < n; ++i) {
-    CHuaMianXianDuan& s = m.m_PoMian[i];
-    const int loads = std::clamp(s.m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
-    for (int j = 0; j < loads; ++j) {
-      ++row;
-      AddText(row, kNo, "%d-%d", i + 1, j + 1);
-      // A negative distance is taken as the segment's start (after the edit).
-      AddFloat(row, kDistance, &s.m_FuJiaLi[j].m_fDingWei);
-      AddFloat(row, kPx, &s.m_FuJiaLi[j].m_fPx);
-      AddFloat(row, kPy, &s.m_FuJiaLi[j].m_fPy);
-    }
-  }
-  SetHangNum(row);
-  return 1;
-}
-
-void CHuaPoFuJiaLiTableWnd::AfterDataChange(int hang, int lie) {
-  if (lie == kDistance && m_pData) {
-    // Row hang is the load the running sum of the segments' load counts reaches.
-    CHuaPo& m = *m_pData;
-    const int n = std::clamp(m.m_nPoMianNum, 0, pilex::kHuaPoMaxSegments);
-    int before = 0;
-    for (int i = 0; i < n; ++i) {
-      const int loads = std::clamp(m.m_PoMian[i].m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
-      if (hang <= before + loads) {
-        float& at = m.m_PoMian[i].m_FuJiaLi[hang - 1 - before].m_fDingWei;
-        if (at < 0) at = 0;
-        break;
-      }
-      before += loads;
-    }
-  }
   Notify(kNoStructure);
 }

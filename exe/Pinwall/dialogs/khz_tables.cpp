@@ -518,66 +518,6 @@ int CMaoGanTableWnd::ReSetCellData() {
   return 1;
 }
 
-// ---- the masonry walls -----------------------------------------------------------------------
-
-int CQiangShenTableWnd::ReSetCellData() {
-  m_bHeadings = true;
-  if (!m_pGravity) m_pGravity = dynamic_cast<CKHZ_ZhongLi*>(m_pData);
-  if (!m_pAnchored) m_pAnchored = dynamic_cast<CKHZ_YuYingLi*>(m_pData);
-  m_nCaptionWidth = 190, m_nValueWidth = 100;
-  if ((!m_pGravity && !m_pAnchored) || !BeginForm()) return 1;
-  static const char* const kNoYes[] = {"否", "是"};
-  // A switch opens or closes rows of this grid only, which it rebuilds itself:
-  // the page hears of the sketch alone.
-  auto yesNo = [&](const char* caption, int* v) {
-    *v = std::clamp(*v, 0, 1);
-    return Choice(caption, v, kNoYes, 2);
-  };
-  // The two masonry walls keep their body and steps under the same names.
-  auto body = [&](auto* w) {
-    // A design finds the top width and the toe steps.
-    const bool design = w->m_nJiSuanMuBiao == 1;
-    auto designed = [design](CETCell* c) { return design ? Fixed(c) : c; };
-    const char kDesignHint[] = "计算目标为设计时，可设计此参数";
-    Float("墙身高(m)", &w->m_fH, -1e7f, 1e7f)->SetTiShi("墙顶到墙趾点的垂直距离");
-    designed(Float("墙顶宽(m)", &w->m_fDingKuan, -1e7f, 1e7f))
-        ->SetTiShi(m_pGravity ? "计算目标为设计时，此参数为设计参数" : "    计算目标为设计时，此参数\n为设计参数。");
-    Float("面坡倾斜坡度(1:m)", &w->m_fMianPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，面坡不倾斜时，\n交互为0。");
-    Float("背坡倾斜坡度(1:m)", &w->m_fBeiPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，背坡不倾斜时，\n交互为0。");
-    // A foundation or a shear key replaces the inclined base, and a foundation leaves no room for a key.
-    if (m_pGravity && m_pGravity->m_nJiChuLeiXing != 0) m_pGravity->m_nTuSun = 0;
-    const bool inclined = !m_pGravity || (m_pGravity->m_nJiChuLeiXing == 0 && m_pGravity->m_nTuSun != 1);
-    FloatOr(inclined, "墙底倾斜坡率(m:1)", &w->m_fDiPo, -1e7f, 1e7f)->SetTiShi("    此值交互为m值，墙底不倾斜时，\n交互为0。");
-    yesNo("是否采用扩展墙趾台阶", &w->m_nTaiJie)->SetTiShi("设置该参数可增强挡墙稳定性");
-    const bool steps = w->m_nTaiJie == 1;
-    for (auto [caption, v] : {std::pair{"墙趾台阶b1(m)", &w->m_fB1}, std::pair{"墙趾台阶h1(m)", &w->m_fH1},
-                              std::pair{"墙趾台阶b2(m)", &w->m_fB2}, std::pair{"墙趾台阶h2(m)", &w->m_fH2}})
-      designed(FloatOr(steps, caption, v, -1e7f, 1e7f))->SetTiShi(kDesignHint);
-    if (steps) yesNo("墙趾台阶与墙面坡坡度相同", &w->m_nTaiJieTongPo);
-    else FloatOr(false, "墙趾台阶与墙面坡坡度相同", nullptr, 0, 0);
-    GetCell(m_nRow, 2)->SetTiShi("    此值交互为m的大小，与墙面坡\n坡度相同时不用交互。");
-    FloatOr(steps && !w->m_nTaiJieTongPo, "墙趾台阶面坡坡度(1:m)", &w->m_fTaiJiePo, -1e7f, 1e7f);
-  };
-  if (m_pGravity) body(m_pGravity);
-  else body(m_pAnchored);
-  if (m_pGravity) {
-    if (m_pGravity->m_nJiChuLeiXing == 0) yesNo("是否采用防滑凸榫", &m_pGravity->m_nTuSun)->SetTiShi("设置该参数可增强挡墙稳定性");
-    else FloatOr(false, "是否采用防滑凸榫", nullptr, 0, 0);
-    const bool key = m_pGravity->m_nTuSun == 1;
-    FloatOr(key, "防滑凸榫尺寸BT1(m)", &m_pGravity->m_fBT1, -1e7f, 1e7f);
-    FloatOr(key, "防滑凸榫尺寸BT(m)", &m_pGravity->m_fBT, -1e7f, 1e7f);
-    FloatOr(key, "防滑凸榫尺寸HT(m)", &m_pGravity->m_fHT, -1e7f, 1e7f);
-  } else {
-    Float("锚杆间距(m)", &m_pAnchored->m_fMaoGanJianJu, -1e7f, 1e7f)
-        ->SetTiShi("    该参数为计算每米挡墙中\n锚杆排数的依据，一般应大于\n锚孔直径的20倍，且不小于1\n米。");
-    Float("锚杆有效预拉力(kN)", &m_pAnchored->m_fYuLaLi, -1e7f, 1e7f)->SetTiShi("    该参数影响挡墙稳定性及\n应力的大小。");
-    Float("锚杆锚固段长度(m)", &m_pAnchored->m_fMaoGuL, -1e7f, 1e7f)->SetTiShi("该参数不影响任何计算");
-    Float("锚杆定位距离(m)", &m_pAnchored->m_fMaoGanDingWei, -1e7f, 1e7f)->SetTiShi("锚杆距墙背的距离");
-  }
-  EndForm();
-  return 1;
-}
-
 // ---- the pile-plate wall ---------------------------------------------------------------------
 
 int CZhuangBanZhuangShenTableWnd::ReSetCellData() {

@@ -149,8 +149,8 @@ LRESULT CPageMaoGan::OnTableChanged(WPARAM, LPARAM) {
 
 CTableWnd* CPageWuLiCanShu::SecondTable() {
   switch (m_pData ? m_pData->m_nType : 0) {
-    case KHZ_ZHONGLI:
-    case KHZ_YUYINGLI: return &m_tabCaiLiao;
+    case KHZ_ZHONGLI: return &m_tabZhongLiCaiLiao;
+    case KHZ_YUYINGLI: return &m_tabYuYingLiCaiLiao;
     case KHZ_ZHUANGBAN: return &m_tabZhuangBanPeiJin;
     case KHZ_PINWALLZHUANG: return &m_tabZhuangPeiJin;
     default: return nullptr;
@@ -161,11 +161,13 @@ void CPageWuLiCanShu::BuildLayout(CDialogLayout& l) {
   if (m_grids.empty()) {
     // The template has a pair of places for the masonry walls and another for the piles.
     const bool pile = m_pData && (m_pData->m_nType == KHZ_PINWALLZHUANG || m_pData->m_nType == KHZ_ZHUANGBAN);
-    if (pile) HostAt(&m_tabWuLi, 1020, 12, 2, 162, 87);
-    else HostAt(&m_tabWuLi, 1018, 8, 1, 162, 163);
+    m_nFirstId = pile ? 1020 : 1018;
+    m_nSecondId = pile ? 1021 : 1019;
+    if (pile) HostAt(&m_tabWuLi, m_nFirstId, 12, 2, 162, 87);
+    else HostAt(&m_tabWuLi, m_nFirstId, 8, 1, 162, 163);
     if (CTableWnd* second = SecondTable()) {
-      if (pile) HostAt(second, 1021, 12, 91, 162, 130);
-      else HostAt(second, 1019, 8, 164, 162, 57);
+      if (pile) HostAt(second, m_nSecondId, 12, 91, 162, 130);
+      else HostAt(second, m_nSecondId, 8, 164, 162, 57);
     }
   }
   CPinwallPage::BuildLayout(l);

@@ -642,6 +642,309 @@ void CQianRuTuCengTableWnd::DealChangeData(int hang, int lie, CString str) {
   Send(pinwall_tables::kSketchUpdate);
 }
 
+// ---- the masonry walls' bodies ---------------------------------------------------------------
+
+namespace {
+const char* const kNoYes[] = {"否", "是"};
+}  // namespace
+
+CQiangShenTableWnd::~CQiangShenTableWnd() { delete m_pCombo; }
+
+int CQiangShenTableWnd::OnCreate(LPCREATESTRUCT cs) {
+  const int r = CPinwallRowTable::OnCreate(cs);
+  if (!m_pCombo) {
+    m_pCombo = MakeCombo(this);
+    Fill(m_pCombo, kNoYes);
+  }
+  return r;
+}
+
+void CQiangShenTableWnd::InitialAllData() {
+  m_nTitleBitmap = 129;
+  SetLieWidth({190, 100});
+  m_nTitleHeight = 21;
+  m_nHangHeight = 20;
+  m_nHangNum = 16;
+}
+
+int* CQiangShenTableWnd::SwitchOf(int hang) {
+  TakeWall();
+  CDTQ_Wall* w = m_pGravity ? static_cast<CDTQ_Wall*>(m_pGravity) : m_pAnchored;
+  if (!w) return nullptr;
+  int* v = nullptr;
+  if (hang == 6) v = m_pGravity ? &m_pGravity->m_nTaiJie : &m_pAnchored->m_nTaiJie;
+  else if (hang == 11) v = m_pGravity ? &m_pGravity->m_nTaiJieTongPo : &m_pAnchored->m_nTaiJieTongPo;
+  else if (hang == 13 && m_pGravity) v = &m_pGravity->m_nTuSun;
+  if (v) *v = std::clamp(*v, 0, 1);
+  return v;
+}
+
+bool CQiangShenTableWnd::Applies(int hang) {
+  TakeWall();
+  if (!m_pGravity && !m_pAnchored) return false;
+  const int steps = m_pGravity ? std::clamp(m_pGravity->m_nTaiJie, 0, 1) : std::clamp(m_pAnchored->m_nTaiJie, 0, 1);
+  const int sameSlope = m_pGravity ? m_pGravity->m_nTaiJieTongPo : m_pAnchored->m_nTaiJieTongPo;
+  if (m_pGravity && m_pGravity->m_nJiChuLeiXing != 0) m_pGravity->m_nTuSun = 0;  // a foundation leaves no room for a key
+  const bool key = m_pGravity && m_pGravity->m_nTuSun == 1;
+  switch (hang) {
+    case 5: return !m_pGravity || (m_pGravity->m_nJiChuLeiXing == 0 && !key);
+    case 7: case 8: case 9: case 10: case 11: return steps == 1;
+    case 12: return steps == 1 && sameSlope != 1;
+    case 13: return !m_pGravity || m_pGravity->m_nJiChuLeiXing == 0;
+    case 14: case 15: case 16: return !m_pGravity || key;
+    default: return hang >= 1 && hang <= 16;
+  }
+}
+
+float* CQiangShenTableWnd::ValueOf(int hang) {
+  TakeWall();
+  if (!Applies(hang)) return nullptr;
+  auto shared = [hang](auto* w) -> float* {
+    float* const rows[] = {&w->m_fH,  &w->m_fDingKuan, &w->m_fMianPo, &w->m_fBeiPo, &w->m_fDiPo,   nullptr,
+                           &w->m_fB1, &w->m_fH1,       &w->m_fB2,     &w->m_fH2,    nullptr,        &w->m_fTaiJiePo};
+    return hang >= 1 && hang <= 12 ? rows[hang - 1] : nullptr;
+  };
+  if (hang <= 12) return m_pGravity ? shared(m_pGravity) : shared(m_pAnchored);
+  if (m_pGravity) return hang == 14 ? &m_pGravity->m_fBT1 : hang == 15 ? &m_pGravity->m_fBT : hang == 16 ? &m_pGravity->m_fHT : nullptr;
+  float* const anchors[] = {&m_pAnchored->m_fMaoGanJianJu, &m_pAnchored->m_fYuLaLi, &m_pAnchored->m_fMaoGuL,
+                            &m_pAnchored->m_fMaoGanDingWei};
+  return hang >= 13 && hang <= 16 ? anchors[hang - 13] : nullptr;
+}
+
+CString CQiangShenTableWnd::GetHangLieString(int hang, int lie) {
+  static const char* const kShared[] = {"墙身高(m)", "墙顶宽(m)", "面坡倾斜坡度(1:m)", "背坡倾斜坡度(1:m)",
+                                        "墙底倾斜坡率(m:1)", "是否采用扩展墙趾台阶", "墙趾台阶b1(m)", "墙趾台阶h1(m)",
+                                        "墙趾台阶b2(m)", "墙趾台阶h2(m)", "墙趾台阶与墙面坡坡度相同", "墙趾台阶面坡坡度(1:m)"};
+  static const char* const kKey[] = {"是否采用防滑凸榫", "防滑凸榫尺寸BT1(m)", "防滑凸榫尺寸BT(m)", "防滑凸榫尺寸HT(m)"};
+  static const char* const kAnchors[] = {"锚杆间距(m)", "锚杆有效预拉力(kN)", "锚杆锚固段长度(m)", "锚杆定位距离(m)"};
+  if (hang == 0) return lie == 1 ? "参数名称" : lie == 2 ? "参数值" : "";
+  TakeWall();
+  if ((!m_pGravity && !m_pAnchored) || hang < 1 || hang > 16 || lie < 1 || lie > 2) return CString();
+  if (lie == 1) return hang <= 12 ? kShared[hang - 1] : m_pGravity ? kKey[hang - 13] : kAnchors[hang - 13];
+  if (!Applies(hang)) return "---";
+  if (int* sw = SwitchOf(hang)) return kNoYes[*sw];
+  float* v = ValueOf(hang);
+  return v ? Fmt("%.3f", *v) : CString("---");
+}
+
+CString CQiangShenTableWnd::GetHangLieTiShi(int hang, int) {
+  TakeWall();
+  switch (hang) {
+    case 1: return "墙顶到墙趾点的垂直距离";
+    case 2: return m_pGravity ? "计算目标为设计时，此参数为设计参数" : "    计算目标为设计时，此参数\n为设计参数。";
+    case 3: return "    此值交互为m值，面坡不倾斜时，\n交互为0。";
+    case 4: return "    此值交互为m值，背坡不倾斜时，\n交互为0。";
+    case 5: return "    此值交互为m值，墙底不倾斜时，\n交互为0。";
+    case 6: return "设置该参数可增强挡墙稳定性";
+    case 7: case 8: case 9: case 10: return "计算目标为设计时，可设计此参数";
+    case 11: return "    此值交互为m的大小，与墙面坡\n坡度相同时不用交互。";
+    default: break;
+  }
+  if (m_pGravity) return hang == 13 ? "设置该参数可增强挡墙稳定性" : "";
+  switch (hang) {
+    case 13: return "    该参数为计算每米挡墙中\n锚杆排数的依据，一般应大于\n锚孔直径的20倍，且不小于1\n米。";
+    case 14: return "    该参数影响挡墙稳定性及\n应力的大小。";
+    case 15: return "该参数不影响任何计算";
+    case 16: return "锚杆距墙背的距离";
+    default: return CString();
+  }
+}
+
+int CQiangShenTableWnd::CanEdit(int hang, int lie) {
+  if (!CPinwallRowTable::CanEdit(hang, lie) || lie != 2) return 0;
+  TakeWall();
+  // A design finds the top width and the toe steps.
+  const int goal = m_pGravity ? m_pGravity->m_nJiSuanMuBiao : m_pAnchored ? m_pAnchored->m_nJiSuanMuBiao : 0;
+  return goal == 1 && (hang == 2 || (hang >= 7 && hang <= 10)) ? 0 : 1;
+}
+
+int CQiangShenTableWnd::UseCombo(int hang, int lie) { return lie == 2 && Applies(hang) && SwitchOf(hang) != nullptr; }
+
+CComboBox* CQiangShenTableWnd::GetComboPtr(int hang, int lie) { return UseCombo(hang, lie) ? m_pCombo : nullptr; }
+
+CString CQiangShenTableWnd::GetComboText(int hang, int lie, int) { return ComboText(GetComboPtr(hang, lie)); }
+
+int CQiangShenTableWnd::RowOf(const char* caption) {
+  for (int hang = 1; hang <= 16; ++hang)
+    if (GetHangLieString(hang, 1) == caption) return hang;
+  return 0;
+}
+
+void CQiangShenTableWnd::DealChangeData(int hang, int lie, CString str) {
+  if (!Takes(hang, lie, str) || lie != 2) return;
+  if (int* sw = SwitchOf(hang)) {
+    // A text that is neither leaves the switch as it was.
+    for (int i = 0; i < 2; ++i)
+      if (str == kNoYes[i]) *sw = i;
+    // The rows the switch opens or closes show their value or "---" at once.
+    InvalidateLie(2);
+  } else if (float* v = ValueOf(hang)) {
+    if (!Read(hang, lie, str, *v)) return;
+  } else {
+    return;
+  }
+  Send(pinwall_tables::kSketchUpdate);
+}
+
+// ---- the landslide's slip surface and ground line -------------------------------------------
+
+void CLandslideLineHeaderTable::InitialAllData() {
+  m_nTitleBitmap = 0;
+  SetLieWidth({190, 100});
+  m_nTitleHeight = 1;
+  m_nHangHeight = 20;
+  m_nHangNum = 2;
+}
+
+CString CLandslideLineHeaderTable::GetHangLieString(int hang, int lie) {
+  if (!m_pData || hang < 1 || hang > 2 || lie < 1 || lie > 2) return CString();
+  if (lie == 1) return hang == 1 ? m_pCount : m_pStart;
+  if (hang == 2) return Fmt("%.3f", Start());
+  CString s;
+  s.Format("%d", Count());
+  return s;
+}
+
+CString CLandslideLineHeaderTable::GetHangLieTiShi(int hang, int) {
+  if (hang == 1) return "该参数限定为1~100个";
+  if (hang == 2) return "    确定坡面、滑动面、水位面的\n相对位置";
+  return CString();
+}
+
+void CLandslideLineHeaderTable::DealChangeData(int hang, int lie, CString str) {
+  if (!m_pData || !Takes(hang, lie, str)) return;
+  if (hang == 1) {
+    int typed = 0;
+    if (!ReadWhole(hang, lie, str, typed)) return;
+    // A count beyond what a line can hold is brought into range, not refused.
+    const int n = std::clamp(typed, 1, pilex::kHuaPoMaxSegments);
+    if (n != Count()) {
+      Count() = n;
+      Send(pinwall_tables::kTableUpdate, 1);
+    }
+  } else {
+    if (!Read(hang, lie, str, Start())) return;
+    if (const int code = AfterStart(); code >= 0) Send(pinwall_tables::kTableUpdate, WPARAM(code));
+  }
+  Send(pinwall_tables::kSketchUpdate);
+}
+
+int CPoMianXianCanShuTableWnd::AfterStart() {
+  if (m_pData->m_fShuiMianY0 <= m_pData->m_fPoMianY0) return -1;
+  m_pData->m_fShuiMianY0 = m_pData->m_fPoMianY0;
+  return 3;
+}
+
+void CPoMianXianTableWnd::InitialAllData() {
+  CSegmentRowTable::InitialAllData();
+  SetLieWidth({32, 54, 54, 54, 54, 58});
+}
+
+int CPoMianXianTableWnd::SegmentCount() const {
+  return m_pData ? std::clamp(m_pData->m_nPoMianNum, 0, pilex::kHuaPoMaxSegments) : 0;
+}
+
+int CPoMianXianTableWnd::CanEdit(int hang, int lie) {
+  return lie == kLoads ? CPinwallRowTable::CanEdit(hang, lie) : CSegmentRowTable::CanEdit(hang, lie);
+}
+
+CString CPoMianXianTableWnd::GetHangLieString(int hang, int lie) {
+  // The headings stand in for the title picture: broken onto two lines, each fits its narrow column.
+  static const char* const kTitles[] = {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "坡线长\n(m)", "坡线仰\n角(度)", "附加荷\n载数"};
+  if (hang == 0) return lie >= 1 && lie <= kLoads ? kTitles[lie - 1] : "";
+  if (lie != kLoads) return CSegmentRowTable::GetHangLieString(hang, lie);
+  if (hang < 1 || hang > SegmentCount()) return CString();
+  CString s;
+  s.Format("%d", m_pData->m_PoMian[hang - 1].m_nFuJiaLiNum);
+  return s;
+}
+
+void CPoMianXianTableWnd::DealChangeData(int hang, int lie, CString str) {
+  if (hang > SegmentCount() || lie < kDx || lie > kLoads || lie == kLength || lie == kAngle || !Takes(hang, lie, str))
+    return;
+  CHuaMianXianDuan& seg = m_pData->m_PoMian[hang - 1];
+  if (lie == kLoads) {
+    int typed = 0;
+    if (!ReadWhole(hang, lie, str, typed)) return;
+    // A count beyond what a segment holds is brought into range; only a changed count re-lists the loads.
+    const int n = std::clamp(typed, 0, pilex::kHuaPoMaxLoads);
+    if (n != seg.m_nFuJiaLiNum) {
+      seg.m_nFuJiaLiNum = n;
+      Send(pinwall_tables::kTableUpdate, 2);
+    }
+  } else {
+    float v = 0;
+    if (!Read(hang, lie, str, v)) return;
+    // A segment with no width has no slice to weigh.
+    if (lie == kDx) seg.m_fDx = std::max(v, 0.001f);
+    else seg.m_fDy = v;
+    InvalidateHang(hang);
+  }
+  Send(pinwall_tables::kSketchUpdate);
+}
+
+void CPoMianHeZaiTableWnd::InitialAllData() {
+  m_nTitleBitmap = 195;
+  SetLieWidth({32, 69, 85, 84});
+  m_nTitleHeight = 36;
+  m_nHangHeight = 20;
+  // Read at every layout, so the page's UpdateTable shows the new loads.
+  m_nHangNum = LoadCount();
+}
+
+int CPoMianHeZaiTableWnd::LoadCount() const {
+  if (!m_pData) return 0;
+  int n = 0;
+  for (int i = 0; i < std::clamp(m_pData->m_nPoMianNum, 0, pilex::kHuaPoMaxSegments); ++i)
+    n += std::clamp(m_pData->m_PoMian[i].m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
+  return n;
+}
+
+bool CPoMianHeZaiTableWnd::Locate(int hang, int& s, int& l) const {
+  if (!m_pData || hang < 1) return false;
+  int before = 0;
+  for (s = 0; s < std::clamp(m_pData->m_nPoMianNum, 0, pilex::kHuaPoMaxSegments); ++s) {
+    const int loads = std::clamp(m_pData->m_PoMian[s].m_nFuJiaLiNum, 0, pilex::kHuaPoMaxLoads);
+    if (hang <= before + loads) {
+      l = hang - 1 - before;
+      return true;
+    }
+    before += loads;
+  }
+  return false;
+}
+
+int CPoMianHeZaiTableWnd::CanEdit(int hang, int lie) {
+  return lie >= kDistance && lie <= kPy && CPinwallRowTable::CanEdit(hang, lie);
+}
+
+CString CPoMianHeZaiTableWnd::GetHangLieString(int hang, int lie) {
+  static const char* const kTitles[] = {"力序\n号", "距离(m)", "X 分量(kN)", "Y 分量(kN)"};
+  if (hang == 0) return lie >= 1 && lie <= kPy ? kTitles[lie - 1] : "";
+  int s = 0, l = 0;
+  if (lie < kNo || lie > kPy || !Locate(hang, s, l)) return CString();
+  const CFuJiaLi& f = m_pData->m_PoMian[s].m_FuJiaLi[l];
+  if (lie == kNo) {
+    CString t;
+    t.Format("%d-%d", s + 1, l + 1);
+    return t;
+  }
+  return Fmt("%.3f", lie == kDistance ? f.m_fDingWei : lie == kPx ? f.m_fPx : f.m_fPy);
+}
+
+void CPoMianHeZaiTableWnd::DealChangeData(int hang, int lie, CString str) {
+  int s = 0, l = 0;
+  if (lie < kDistance || lie > kPy || !Locate(hang, s, l) || !Takes(hang, lie, str)) return;
+  CFuJiaLi& f = m_pData->m_PoMian[s].m_FuJiaLi[l];
+  float v = 0;
+  if (!Read(hang, lie, str, v)) return;
+  if (lie == kDistance) f.m_fDingWei = v < 0 ? 0 : v;
+  else if (lie == kPx) f.m_fPx = v;
+  else f.m_fPy = v;
+  InvalidateHang(hang);
+  Send(pinwall_tables::kSketchUpdate);
+}
+
 // ---- the water line --------------------------------------------------------------------------
 
 void CShuiMianXianCanShuTableWnd::InitialAllData() {

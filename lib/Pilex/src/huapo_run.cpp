@@ -1,11 +1,8 @@
 #include "pilex/huapo_run.h"
 
-#include <cstdio>
-
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
-#include "drawkit3d/textfile.h"
 #include "pilex/huapo.h"
 #include "pilex/khz_jisuan.h"
 
@@ -59,14 +56,6 @@ CString RunLandslideCalculation(CHuaPo& m) {
   sketch.InsertDxf(&curve, 0.0f, -extent.bottom - kCurveGap, 0.0f, 1.0f, 1.0f);
   const CString curvePath = G_strWorkPath + m.GetDxfFileName(1);
   if (!sketch.Write_MemDxf_To_File(curvePath)) return "计算结果图文件写不出 : " + curvePath;
-  // The book ends with the drawing and its curve.
-  const CString book = G_strWorkPath + m.GetRtfFileName(0);
-  if (FILE* fp = open_file(book.GetString(), "at")) {
-    std::fprintf(fp, "\n计算简图及剩余下滑力曲线:\n");
-    Script(fp, ("InsertDxf=" + m.GetDxfFileName(1)).GetString());
-    std::fclose(fp);
-    --JS_OpenFileNum;
-  }
   return CString();
 }
 

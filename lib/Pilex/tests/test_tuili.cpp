@@ -11,6 +11,7 @@
 
 #include "drawkit3d/globals.h"
 #include "drawkit3d/messages.h"
+#include "mfc/encoding.h"
 #include "pilex/huapo.h"
 #include "pilex/huapo_run.h"
 #include "suite/dxf_audit.h"
@@ -329,8 +330,10 @@ TEST(LandslideCalculation, TheBookOfEachTarget) {
 }
 
 // The calculate command's run without its window: a search leaves the item's
-// own surface, draws the curve of the surface it found and ends the book with
-// that drawing; a back-analysis without an answer says why and draws nothing.
+// own surface and draws the curve of the surface it found into the result
+// drawing, while the book stays the calculation's own (it ends with the found
+// surface's last block and names no result drawing); a back-analysis without
+// an answer says why and draws nothing.
 TEST(LandslideCalculation, TheCommandsRunDrawsTheSurfaceItWorkedOn) {
   suite_test::TempDir dir("pilex");
   const CString keep = G_strWorkPath;
@@ -344,10 +347,13 @@ TEST(LandslideCalculation, TheCommandsRunDrawsTheSurfaceItWorkedOn) {
   ClearMessageLog();
   EXPECT_EQ(std::string(pilex::RunLandslideCalculation(m).GetString()), "");
   EXPECT_EQ(m.m_HuaMian[2].m_fDy, dy);
-  const std::string book = suite_test::ReadFile(dir.File("HP_HPTL.RTF"));
-  const size_t at = book.rfind("InsertDxf=HP_HPTL_SYXHL.DXF");
-  ASSERT_NE(at, std::string::npos);
-  EXPECT_EQ(book.find_first_not_of(" \r\n", book.find('\n', at)), std::string::npos) << "the drawing ends the book";
+  const std::string book = enc::GbkToUtf8(suite_test::ReadFile(dir.File("HP_HPTL.RTF")));
+  EXPECT_TRUE(std::filesystem::exists(dir.File("HP_HPTL_SYXHL.DXF")));
+  EXPECT_EQ(book.find("HP_HPTL_SYXHL.DXF"), std::string::npos) << "the book names no result drawing";
+  EXPECT_EQ(book.find("剩余下滑力曲线"), std::string::npos);
+  const size_t last = book.rfind("本块下滑力角度");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(book.find_first_not_of(" \r\n", book.find('\n', last)), std::string::npos) << "the last block ends the book";
   CHuaPo failing;
   failing.SetFileName("HQ");
   failing.m_nMuBiao = 2;

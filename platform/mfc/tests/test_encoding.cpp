@@ -54,7 +54,7 @@ TEST(Encoding, WholeTextsThatAreUtf8ThroughoutAreUtf8) {
     enc::StoredEncoding want;
   };
   using E = enc::StoredEncoding;
-  const std::string gbkBook = enc::Utf8ToGbk("设计项目: 土钉墙例题\n计算简图及剩余下滑力曲线:\n");
+  const std::string gbkBook = enc::Utf8ToGbk("设计项目: 土钉墙例题\n滑坡剩余下滑力计算\n");
   const Case cases[] = {
       {"ASCII", "Fenbed_V40,1.5\n", E::Gbk},
       {"GBK", kGbkRuanTu + "\n", E::Gbk},
@@ -71,7 +71,7 @@ TEST(Encoding, WholeTextsThatAreUtf8ThroughoutAreUtf8) {
   };
   for (const Case& c : cases) EXPECT_EQ(enc::DecideStoredEncoding(c.bytes), c.want) << c.what;
   EXPECT_TRUE(enc::IsValidGbk("计算")) << "the bytes that misled the older rule";
-  EXPECT_EQ(enc::StoredToUtf8(gbkBook, enc::DecideStoredEncoding(gbkBook)), "设计项目: 土钉墙例题\n计算简图及剩余下滑力曲线:\n");
+  EXPECT_EQ(enc::StoredToUtf8(gbkBook, enc::DecideStoredEncoding(gbkBook)), "设计项目: 土钉墙例题\n滑坡剩余下滑力计算\n");
   EXPECT_TRUE(enc::IsValidGbk(kGbkRuanTu));
   EXPECT_FALSE(enc::IsValidGbk(kGbkRuanTu + "\xC8"));
   EXPECT_EQ(enc::StoredToUtf8("\xE6\xB2\x89\xE9\x99\x8D", E::Gbk), "娌夐檷");

@@ -367,7 +367,11 @@ TEST_F(ZmCalc, TheFreeLengthButtonTakesTheAngleFromTheSoilAndKeepsTheEditThere) 
     CZmMaoGanJiSuanTableWnd& g = a.Grid(CZmMaoGanJiSuanTableWnd::kFreeLength);
     model->m_MaoGanCS.m_fPoLieJiaoJiSuan = -1;
     const int before = a.SketchCount();
-    a.SendMessage(WM_TABLE_BUTTON, 2 * 65536 + 2, CZmAnchorCalcDlg::IDC_FREE_LENGTH);
+    // The button sits on the calculated angle and is pressed as the engineer presses it.
+    ASSERT_TRUE(g.IsButton(2, 2));
+    EXPECT_EQ(g.GetButtonID(2, 2), CZmAnchorCalcDlg::IDC_FREE_LENGTH);
+    const CRect cell = g.GetHangLieRect(2, 2);
+    g.OnLButtonDown(0, CPoint(cell.right - 4, (cell.top + cell.bottom) / 2));
     EXPECT_GT(model->m_MaoGanCS.m_fPoLieJiaoJiSuan, 0);
     EXPECT_EQ(g.GetCurHang(), 2);
     EXPECT_EQ(g.GetCurLie(), 2);

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QStyle>
 #include <QWidget>
 
 #include "drawkit3d/globals.h"
@@ -24,6 +26,17 @@ const char kCombinationNote[] =
     "    2. 墙身自重仅在墙趾板强度验算中用到有利的分项系数，其余情况下均使用不利的分项系数。";
 
 CString ProgramFile(const char* name) { return paths::FindNoCase(CString(G_strExePath), name); }
+
+// The pictures stand for the library's icon resources; they come from the desktop's
+// style, so they look like the other windows' and need no files of their own.
+void GiveButtonIcons() {
+  QStyle* style = QApplication::style();
+  if (!style) return;
+  if (ButtonIcon(CZpMainDlg::IDI_CALCULATE).isNull())
+    RegisterButtonIcon(CZpMainDlg::IDI_CALCULATE, style->standardIcon(QStyle::SP_DialogApplyButton));
+  if (ButtonIcon(CZpMainDlg::IDI_RETURN).isNull())
+    RegisterButtonIcon(CZpMainDlg::IDI_RETURN, style->standardIcon(QStyle::SP_ArrowBack));
+}
 
 }  // namespace
 
@@ -66,7 +79,7 @@ BOOL CZpPage::OnInitDialog() {
     if (CWnd* b = GetDlgItem(id)) b->EnableWindow(FALSE), b->ShowWindow(SW_HIDE);
   for (const Slot& s : m_grids) {
     if (s.fit) s.table->FitColumns(s.rect.Width() - 4);
-    CreateEasyTable(this, s.table, s.id, 5);
+    CreateEasyTable(this, &s.table->Grid(), s.id, 5);
   }
   return TRUE;
 }
@@ -92,19 +105,20 @@ void CZpPage::StackToWidth() {
 }
 
 void CZpPage::UpdateGrids() {
-  for (Slot& s : m_grids) s.table->UpdateTable();
+  for (Slot& s : m_grids) s.table->Grid().UpdateTable();
 }
 
 void CZpPage::FitGrids() {
   StackToWidth();
   for (Slot& s : m_grids) {
-    if (!s.table->m_hWnd) continue;
-    MoveWndToBtn(s.id, this, s.table);
+    CEasyTableWnd& grid = s.table->Grid();
+    if (!grid.m_hWnd) continue;
+    MoveWndToBtn(s.id, this, &grid);
     if (!s.fit) continue;
     CRect client;
-    s.table->GetClientRect(&client);
+    grid.GetClientRect(&client);
     s.table->FitColumns(client.Width());
-    s.table->UpdateTable();
+    grid.UpdateTable();
   }
 }
 
@@ -122,7 +136,7 @@ LRESULT CZpPage::OnSketchUpdate(WPARAM, LPARAM) {
 LRESULT CZpPage::OnCurrentRow(WPARAM row, LPARAM grid) {
   RowChanging();
   for (const Slot& s : m_grids)
-    if (reinterpret_cast<LPARAM>(static_cast<CTableWnd*>(s.table)) == grid) RowChanged(static_cast<int>(row), s.table);
+    if (reinterpret_cast<LPARAM>(static_cast<CTableWnd*>(&s.table->Grid())) == grid) RowChanged(static_cast<int>(row), s.table);
   return 0;
 }
 
@@ -303,9 +317,37 @@ ON_MESSAGE(WM_SPLITTER_MOVED, OnSplitterMoved)
 END_MESSAGE_MAP()
 
 CZpMainDlg::CZpMainDlg(CDTQ_XuanBi_ZP* wall, int mode, CWnd* parent)
-    : CDialog(IDD, parent), m_pData(wall), m_nMode(mode) {}
+    : CDialog(IDD, parent),
+      m_nMode(mode),
+      m_pData(wall),
+      m_pageBasic(kPageArea),
+      m_pageLoad(kPageArea),
+      m_pageMaterial(kPageArea),
+      m_pageLoadComb(kPageArea),
+      m_pageStability(kPageArea) {
+  m_pageBasic.Host(&m_pageBasic.m_tabBasic, 8006, CRect(4, 4, 620, 388), true);
+  m_pageMaterial.Host(&m_pageMaterial.m_tabFoundation, 8008, CRect(4, 4, 620, 202), true);
+  m_pageMaterial.Host(&m_pageMaterial.m_tabMaterial, 8009, CRect(4, 206, 620, 404), true);
+  m_pageMaterial.Host(&m_pageMaterial.m_tabSafety, 8010, CRect(4, 408, 620, 606), true);
+}
 
-CZpMainDlg::~CZpMainDlg() = default;
+// The pane lets go of the drawing before the drawing goes.
+CZpMainDlg::~CZpMainDlg() {
+  m_dxfWnd.SetDxf(nullptr);
+  m_pSketch.reset();
+}
+
+LRESULT CZpMainDlg::DefWindowProc(UINT message, WPARAM wp, LPARAM lp) { return CDialog::DefWindowProc(message, wp, lp); }
+
+CZpPage& CZpMainDlg::GetPage(int page) {
+  switch (page) {
+    case kLoads: return m_pageLoad;
+    case kCombinations: return m_pageLoadComb;
+    case kMaterials: return m_pageMaterial;
+    case kStability: return m_pageStability;
+    default: return m_pageBasic;
+  }
+}
 
 void CZpMainDlg::BuildLayout(CDialogLayout& l) {
   l.caption = Counterfort() ? "装配式扶壁挡土墙" : "装配式悬臂挡土墙";
@@ -322,43 +364,33 @@ void CZpMainDlg::BuildLayout(CDialogLayout& l) {
 }
 
 void CZpMainDlg::DoDataExchange(CDataExchange* dx) {
+  DDX_Control(dx, IDC_RETURN, m_btnReturn);
+  DDX_Control(dx, IDC_CALCULATE, m_btnCalculate);
   DDX_Control(dx, IDC_TAB, m_tab);
   DDX_Text(dx, IDC_NAME, m_strDescription);
 }
 
 BOOL CZpMainDlg::OnInitDialog() {
   m_strDescription = m_pData->m_strTitle;
-  auto basic = std::make_unique<CZpBasicPage>(kPageArea);
-  basic->Host(&basic->m_tabBasic, 8006, CRect(4, 4, 620, 388), true);
-  auto materials = std::make_unique<CZpMaterialPage>(kPageArea);
-  materials->Host(&materials->m_tabFoundation, 8008, CRect(4, 4, 620, 202), true);
-  materials->Host(&materials->m_tabMaterial, 8009, CRect(4, 206, 620, 404), true);
-  materials->Host(&materials->m_tabSafety, 8010, CRect(4, 408, 620, 606), true);
-  m_pages[kBasic] = std::move(basic);
-  m_pages[kLoads] = std::make_unique<CZpLoadPage>(kPageArea);
-  m_pages[kCombinations] = std::make_unique<CZpLoadCombPage>(kPageArea);
-  m_pages[kMaterials] = std::move(materials);
-  m_pages[kStability] = std::make_unique<CZpStabilityPage>(kPageArea);
   CDialog::OnInitDialog();
   m_nTimer = SetTimer(1, 10000);
-  m_tab.SetMinTabWidth(10);
-  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
-  for (int page = 0; page < kPages; ++page) AddPage(kPageNames[page], m_pages[page].get());
-  for (int page = 0; page < m_nTabs; ++page) {
-    m_tab.InsertItem(m_tab.GetItemCount(), m_szTabNames[page]);
-    m_pTabPages[page]->SetModel(m_pData);
-    m_pTabPages[page]->CreateOver(&m_tab);
-    m_pTabPages[page]->ShowWindow(page == 0 ? SW_SHOW : SW_HIDE);
+  // The two commands light up under the pointer and when they hold the focus, and the pointer
+  // over them says they can be pressed.
+  GiveButtonIcons();
+  m_btnCalculate.SetIcon(IDI_CALCULATE);
+  m_btnReturn.SetIcon(IDI_RETURN);
+  for (CButtonST* b : {&m_btnCalculate, &m_btnReturn}) {
+    b->SetColor(CButtonST::BTNST_COLOR_BK_IN, RGB(192, 192, 255));
+    b->SetColor(CButtonST::BTNST_COLOR_BK_FOCUS, RGB(150, 150, 255));
+    if (b->m_hWnd) b->m_hWnd->setCursor(Qt::PointingHandCursor);
   }
-  m_tab.SetCurSel(0);
-  PlacePages();
+  InitPages();
   m_wndSplitter.BindWithControl(this, IDC_SPLITTER);
   m_wndSplitter.SetMinWidth(20, kMinPagesWidth);
   m_wndSplitter.AttachAsLeftPane(IDC_NAME);
   m_wndSplitter.AttachAsLeftPane(IDC_SKETCH);
   m_wndSplitter.AttachAsRightPane(IDC_TAB);
   m_wndSplitter.AttachAsRightPane(IDC_BUTTONS);
-  RedrawSketch();
   // Last, so that the controls placed above move down with the rest.
   CMenu menu;
   menu.LoadMenu({{"辅助功能",
@@ -368,14 +400,6 @@ BOOL CZpMainDlg::OnInitDialog() {
                    {"保存为模板...", ID_TEMPLATE},
                    {"返回", ID_RETURN}}}});
   SetMenu(&menu);
-  // The two commands light up under the pointer and when they hold the focus, and the pointer
-  // over them says they can be pressed.
-  for (UINT id : {IDC_CALCULATE, IDC_RETURN}) {
-    QWidget* b = GetDlgItem(static_cast<int>(id))->m_hWnd;
-    b->setStyleSheet("QPushButton:hover { background-color: rgb(192, 192, 255); }"
-                     " QPushButton:focus { background-color: rgb(150, 150, 255); }");
-    b->setCursor(Qt::PointingHandCursor);
-  }
   ShowWindow(SW_SHOWMAXIMIZED);
   CRect client;
   GetClientRect(&client);
@@ -384,6 +408,24 @@ BOOL CZpMainDlg::OnInitDialog() {
   Relayout();
   if (m_dxfWnd.m_hWnd) m_dxfWnd.All();
   return TRUE;
+}
+
+void CZpMainDlg::InitPages() {
+  m_tab.SetMinTabWidth(10);
+  CreateDxfWnd(this, &m_dxfWnd, IDC_SKETCH, SW_SHOW);
+  for (int page = 0; page < kPages; ++page) {
+    GetPage(page).SetModel(m_pData);
+    GetPage(page).CreateOver(&m_tab);
+    AddPage(kPageNames[page], &GetPage(page));
+  }
+  for (int page = 0; page < m_nTabs; ++page) {
+    m_tab.InsertItem(m_tab.GetItemCount(), m_szTabNames[page]);
+    m_pTabPages[page]->ShowWindow(SW_HIDE);
+  }
+  m_tab.SetCurSel(0);
+  if (m_nTabs > 0) m_pTabPages[0]->ShowWindow(SW_SHOW);
+  PlacePages();
+  RedrawSketch();
 }
 
 // The sketch window fills its placeholder and has followed it already.
@@ -432,8 +474,8 @@ void CZpMainDlg::LayOutFrame(int cx, int cy) {
 void CZpMainDlg::PlacePages() {
   CRect client;
   m_tab.GetClientRect(&client);
-  for (auto& page : m_pages)
-    if (page && page->m_hWnd) page->MoveWindow(CRect(2, 30, client.Width() - 2, client.Height() - 14 + 30));
+  for (int p = 0; p < kPages; ++p)
+    if (GetPage(p).m_hWnd) GetPage(p).MoveWindow(CRect(2, 30, client.Width() - 2, client.Height() - 14 + 30));
   // The buttons keep their order and widths, right-aligned in their box.
   CRect box;
   GetDlgItem(IDC_BUTTONS)->GetWindowRect(&box);
@@ -453,8 +495,8 @@ void CZpMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
   const int page = m_tab.GetCurSel();
   PlacePages();
   for (int p = 0; p < kPages; ++p)
-    if (m_pages[p]) m_pages[p]->ShowWindow(p == page ? SW_SHOW : SW_HIDE);
-  if (page >= 0 && page < kPages && m_pages[page]->m_hWnd) m_pages[page]->SetFocus();
+    if (GetPage(p).m_hWnd) GetPage(p).ShowWindow(p == page ? SW_SHOW : SW_HIDE);
+  if (page >= 0 && page < kPages && GetPage(page).m_hWnd) GetPage(page).SetFocus();
   RedrawSketch();
   Relayout();
   if (result) *result = 0;
@@ -465,12 +507,10 @@ void CZpMainDlg::OnSelchangeTab(NMHDR*, LRESULT* result) {
 void CZpMainDlg::Relayout() {
   PlacePages();
   PlacePages();
-  for (auto& p : m_pages)
-    if (p) p->FitGrids();
+  for (int p = 0; p < kPages; ++p) GetPage(p).FitGrids();
   const int page = m_tab.GetCurSel();
-  if (page >= 0 && page < kStability && m_pages[page]) m_pages[page]->UpdateGrids();
-  for (auto& p : m_pages)
-    if (p) p->FitGrids();
+  if (page >= 0 && page < kStability) GetPage(page).UpdateGrids();
+  for (int p = 0; p < kPages; ++p) GetPage(p).FitGrids();
 }
 
 // Which combinations are calculated names the result drawings.
@@ -526,7 +566,7 @@ void CZpMainDlg::RedrawSketch() {
 void CZpMainDlg::RefreshPages() {
   m_strDescription = m_pData->m_strTitle;
   UpdateData(FALSE);
-  for (int p = 0; p < kStability; ++p) m_pages[p]->UpdateGrids();
+  for (int p = 0; p < kStability; ++p) GetPage(p).UpdateGrids();
   PlacePages();
   RedrawSketch();
 }

@@ -87,11 +87,15 @@ float ZpBaseEccentricity(int soilType) { return soilType == 0 ? 1.0f / 6.0f : so
 
 // ---- the family ---------------------------------------------------------------
 
-CString CZpTable::Text(int hang, int lie) { return GetCell(hang, lie) ? GetHangLieString(hang, lie) : CString(""); }
+CString CZpTable::Text(int hang, int lie) {
+  CEasyTableWnd& g = Grid();
+  return g.GetCell(hang, lie) ? g.GetHangLieString(hang, lie) : CString("");
+}
 
 int CZpTable::FindRow(const char* caption) {
-  for (int row = 1; row <= m_nHangNum; ++row)
-    if (GetCell(row, 1) && GetHangLieString(row, 1) == caption) return row;
+  CEasyTableWnd& g = Grid();
+  for (int row = 1; row <= g.GetHangNum(); ++row)
+    if (g.GetCell(row, 1) && g.GetHangLieString(row, 1) == caption) return row;
   return 0;
 }
 
@@ -103,29 +107,31 @@ void CZpTable::FitColumns(int width) {
 }
 
 void CZpTable::BeginForm() {
-  ClearEasyTable();
+  CEasyTableWnd& g = Grid();
+  g.ClearEasyTable();
   const int edges[] = {0, m_nCaptionRight, m_nValueRight, -1};
-  IniEasyTable(3, 0, edges, nullptr);
-  AddReact(5, prew::kSketchUpdate, 0, 0);
-  AddReact(5, prew::kTableUpdate, 0, 0);
+  g.IniEasyTable(3, 0, edges, nullptr);
+  g.AddReact(5, prew::kSketchUpdate, 0, 0);
+  g.AddReact(5, prew::kTableUpdate, 0, 0);
   m_nRow = 0;
 }
 
 void CZpTable::BeginTitled(int rows, const int* widths, const char* const* titles, int count) {
-  ClearEasyTable();
+  CEasyTableWnd& g = Grid();
+  g.ClearEasyTable();
   std::vector<int> edges{0};
   edges.insert(edges.end(), widths, widths + count);
   edges.push_back(-1);
-  LieWid2LiePos(edges.data());
-  IniEasyTable(rows, 0, edges.data(), std::span(titles, static_cast<size_t>(std::max(count, 0))));
-  AddReact(5, prew::kSketchUpdate, 0, 0);
-  AddReact(5, prew::kTableUpdate, 0, 0);
-  SetTitleHeight(35);
+  CEasyTableWnd::LieWid2LiePos(edges.data());
+  g.IniEasyTable(rows, 0, edges.data(), std::span(titles, static_cast<size_t>(std::max(count, 0))));
+  g.AddReact(5, prew::kSketchUpdate, 0, 0);
+  g.AddReact(5, prew::kTableUpdate, 0, 0);
+  g.SetTitleHeight(35);
   m_nRow = 0;
 }
 
 int CZpTable::Caption(const char* text) {
-  AddText(++m_nRow, 1, "%s", text);
+  Grid().AddText(++m_nRow, 1, "%s", text);
   return m_nRow;
 }
 
@@ -450,7 +456,7 @@ int CZpMaterialTable::ReSetCellData() {
       *grade = std::clamp(*grade, 0, 4);
       AddInt(r, 2, grade, 4, kHighwayBars, nullptr, kHighwayBarValues);
     } else {
-      CGuiFanEasyTableWnd::Add_ZongJin_JiBie(*this, r, 2, grade, 0, 0);
+      Add_ZongJin_JiBie(r, 2, grade, 0, 0);
     }
   };
   bar("纵筋级别", municipal ? &m.m_nZongJin_GL : &m.m_nZongJin_GB);

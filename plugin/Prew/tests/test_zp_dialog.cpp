@@ -223,11 +223,24 @@ TEST_F(ZpDialog, TheFrameHoldsItsTabsButtonsAndWheel) {
     EXPECT_EQ(d.TabCount(), 5);
     auto geo = [&](UINT id) { return d.GetDlgItem(static_cast<int>(id))->m_hWnd->geometry(); };
     EXPECT_GT(geo(CZpMainDlg::IDC_CALCULATE).left(), geo(CZpMainDlg::IDC_RETURN).right());
-    for (UINT id : {CZpMainDlg::IDC_CALCULATE, CZpMainDlg::IDC_RETURN}) {
-      const QWidget* b = d.GetDlgItem(static_cast<int>(id))->m_hWnd;
-      EXPECT_NE(b->styleSheet().toStdString().find("hover { background-color: rgb(192, 192, 255)"), std::string::npos);
-      EXPECT_NE(b->styleSheet().toStdString().find("focus { background-color: rgb(150, 150, 255)"), std::string::npos);
-      EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    // Each command is the dialog's own icon button over its control, lit under the pointer and with the focus.
+    const struct {
+      UINT id;
+      CButtonST* button;
+      int icon;
+    } buttons[] = {{CZpMainDlg::IDC_CALCULATE, &d.CalculateButton(), CZpMainDlg::IDI_CALCULATE},
+                   {CZpMainDlg::IDC_RETURN, &d.ReturnButton(), CZpMainDlg::IDI_RETURN}};
+    for (const auto& c : buttons) {
+      ASSERT_NE(c.button->m_hWnd, nullptr) << c.id;
+      EXPECT_EQ(c.button->m_hWnd, d.GetDlgItem(static_cast<int>(c.id))->m_hWnd) << c.id;
+      EXPECT_EQ(c.button->GetIconId(), c.icon) << c.id;
+      EXPECT_FALSE(ButtonIcon(c.icon).isNull()) << c.id;
+      COLORREF in = 0, focus = 0;
+      c.button->GetColor(CButtonST::BTNST_COLOR_BK_IN, &in);
+      c.button->GetColor(CButtonST::BTNST_COLOR_BK_FOCUS, &focus);
+      EXPECT_EQ(in, RGB(192, 192, 255)) << c.id;
+      EXPECT_EQ(focus, RGB(150, 150, 255)) << c.id;
+      EXPECT_EQ(c.button->m_hWnd->cursor().shape(), Qt::PointingHandCursor) << c.id;
     }
     const float scale = d.SketchWnd().m_Coor.m_fScale;
     const QPointF over = d.m_hWnd->mapFromGlobal(d.GetPage(CZpMainDlg::kBasic).m_hWnd->mapToGlobal(QPoint(10, 10)));
@@ -273,11 +286,13 @@ TEST_F(ZpDialog, ThePagesLayTheirGridsOutToTheirWidth) {
       CZpPage& page = d.GetPage(p);
       for (size_t i = 0; CZpTable* t = page.Grid(i); ++i) {
         SCOPED_TRACE(testing::Message() << "page " << p << " grid " << i);
-        const QRect g(t->m_hWnd->mapTo(page.m_hWnd, QPoint()), t->m_hWnd->size());
+        const QRect g(t->Grid().m_hWnd->mapTo(page.m_hWnd, QPoint()), t->Grid().m_hWnd->size());
         EXPECT_LE(g.right(), page.m_hWnd->width());
       }
     }
-    CZpTable& material = d.Materials().m_tabMaterial;
+    // The material grid is the building code's grid, which offers the code's bar grades.
+    static_assert(std::is_base_of_v<CGuiFanEasyTableWnd, CZpMaterialTable>);
+    CZpMaterialTable& material = d.Materials().m_tabMaterial;
     CRect client;
     material.GetClientRect(&client);
     EXPECT_LT(client.Width(), 400);
@@ -476,7 +491,7 @@ TEST_F(ZpDialog, MaterialAndSafetyRowsFollowTheWallKindAndTheWeldButtonToggles) 
       p.Legend()->GetClientRect(&client);
       EXPECT_EQ(p.Legend()->Figure().m_hWnd->size(), QSize(client.Width(), client.Height())) << "the picture fills the legend";
       // The three grids stand one above the other.
-      auto geo = [&](CZpTable& t) { return QRect(t.m_hWnd->mapTo(p.m_hWnd, QPoint()), t.m_hWnd->size()); };
+      auto geo = [&](CZpTable& t) { return QRect(t.Grid().m_hWnd->mapTo(p.m_hWnd, QPoint()), t.Grid().m_hWnd->size()); };
       EXPECT_LT(geo(p.m_tabFoundation).bottom(), geo(p.m_tabMaterial).top());
       EXPECT_LT(geo(p.m_tabMaterial).bottom(), geo(p.m_tabSafety).top());
       p.SendMessage(WM_TABLE_BUTTON, 0, prew::kWeldLegendButton);

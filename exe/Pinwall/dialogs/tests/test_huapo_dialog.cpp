@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <type_traits>
 
 #include "dialogs/HuaPoDlg.h"
 #include "framework/querylist.h"
@@ -217,30 +218,30 @@ TEST_F(HuaPoDialog, GridsEditTheLandslideInPlace) {
     d.m_tab.UserSelect(CDlgHuaPoJiSuan::kSlip);
     d.m_pageHuaMian.m_tabHuaMianCanShu.DealChangeData(1, 2, "3");
     EXPECT_EQ(slide.m_nHuaMianNum, 3);
-    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(3, CLineSegmentTableWnd::kDx) != nullptr, true);
-    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(4, CLineSegmentTableWnd::kDx), nullptr);
-    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(2, CLineSegmentTableWnd::kDx, "3");
-    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(2, CLineSegmentTableWnd::kDy, "4");
-    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kLength)), "5.000");
-    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(2, CLineSegmentTableWnd::kAngle)), "53.130");
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(3, CHuaMianXianTableWnd::kDx) != nullptr, true);
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(4, CHuaMianXianTableWnd::kDx), nullptr);
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(2, CHuaMianXianTableWnd::kDx, "3");
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(2, CHuaMianXianTableWnd::kDy, "4");
+    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(2, CHuaMianXianTableWnd::kLength)), "5.000");
+    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(2, CHuaMianXianTableWnd::kAngle)), "53.130");
     // Without the box a block's strength is its own; with it, it goes down the surface.
-    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, CLineSegmentTableWnd::kExtra1, "15");
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, CHuaMianXianTableWnd::kExtra1, "15");
     EXPECT_FLOAT_EQ(slide.m_HuaMian[1].m_fNianJuLi, 10.0f);
     d.ClickButton(CDlgHuaPoJiSuan::IDC_CARRY);
-    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, CLineSegmentTableWnd::kExtra2, "25");
+    d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, CHuaMianXianTableWnd::kExtra2, "25");
     EXPECT_FLOAT_EQ(slide.m_HuaMian[1].m_fMoCaJiao, 25.0f);
     EXPECT_FLOAT_EQ(slide.m_HuaMian[2].m_fMoCaJiao, 25.0f);
     // A load count opens rows of the load grid on the ground-line page.
     d.m_tab.UserSelect(CDlgHuaPoJiSuan::kGround);
     const int before = d.m_pagePoXian.m_tabFuJiaLi.GetHangNum();
-    d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CLineSegmentTableWnd::kExtra1, "2");
+    d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CPoMianXianTableWnd::kLoads, "2");
     EXPECT_EQ(slide.m_PoMian[1].m_nFuJiaLiNum, 2);
     EXPECT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), before + 2);
     // The target opens the search rows and closes the strength of the back-analysed quantity.
     d.m_pageCanShu.m_tabCanShu.DealChangeData(CHuaPoCanShuTableWnd::kTarget, 2, "已知安全系数计算C,Φ");
     EXPECT_EQ(slide.m_nMuBiao, 2);
-    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra2)->GetState(), int(ETCELL_STATE_DISABLE));
-    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(1, CLineSegmentTableWnd::kExtra1)->GetState(), int(ETCELL_STATE_NORMAL));
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(1, CHuaMianXianTableWnd::kExtra2)->GetState(), int(ETCELL_STATE_DISABLE));
+    EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetCell(1, CHuaMianXianTableWnd::kExtra1)->GetState(), int(ETCELL_STATE_NORMAL));
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
   // The box is a way of typing, not item data: it starts unticked next time.
@@ -292,7 +293,10 @@ TEST_F(HuaPoDialog, ParameterRowsFollowTheGoalTheSwitchesAndTheIntensity) {
     EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMianCanShu.GetHangLieTiShi(1, 2)),
               "     该参数最大为 100，软件假定\n首末两段两侧水面自动水平延伸，\n用户可以不必输入。");
     EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMianCanShu.GetHangLieTiShi(2, 2)), "定水位面与坡面滑面的相对位置");
-    EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMianCanShu.GetCell(1, 2)->GetTiShi()), "该参数限定为1~100个");
+    for (CTableWnd* head : std::initializer_list<CTableWnd*>{&d.m_pageHuaMian.m_tabHuaMianCanShu, &d.m_pagePoXian.m_tabPoXianCanShu}) {
+      EXPECT_EQ(S(head->GetHangLieTiShi(1, 2)), "该参数限定为1~100个");
+      EXPECT_EQ(S(head->GetHangLieTiShi(2, 2)), "    确定坡面、滑动面、水位面的\n相对位置");
+    }
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
   // The safety factor goal, read from a file, shows no factor to enter.
@@ -308,7 +312,7 @@ TEST_F(HuaPoDialog, ParameterRowsFollowTheGoalTheSwitchesAndTheIntensity) {
 // the slip grid at once.
 TEST_F(HuaPoDialog, BackAnalysisClosesTheStrengthOfItsEdgeOnly) {
   using G = CHuaPoCanShuTableWnd;
-  using L = CLineSegmentTableWnd;
+  using L = CHuaMianXianTableWnd;
   CHuaPo slide;
   slide.m_nHuaMianNum = 4;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
@@ -344,6 +348,21 @@ TEST_F(HuaPoDialog, BackAnalysisClosesTheStrengthOfItsEdgeOnly) {
 // water line may step straight up.
 // Each page's grids are its own: windows on that page, over the landslide the page was given.
 TEST_F(HuaPoDialog, EachPageHoldsItsGridsOverTheLandslide) {
+  // Each line has grids of its own kind, the slip surface's and the ground line's apart.
+  static_assert(std::is_same_v<decltype(CPageHuaPoCanShu::m_tabCanShu), CHuaPoCanShuTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageHuaPoXian::m_tabPoXianCanShu), CPoMianXianCanShuTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageHuaPoXian::m_tabPoXian), CPoMianXianTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageHuaPoXian::m_tabFuJiaLi), CPoMianHeZaiTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageHuaMian::m_tabHuaMianCanShu), CHuaMianXianCanShuTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageHuaMian::m_tabHuaMian), CHuaMianXianTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageShuiWeiMian::m_tabShuiMianCanShu), CShuiMianXianCanShuTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageShuiWeiMian::m_tabShuiMian), CShuiMianXianTableWnd>);
+  // The line headers answer row by row; the slip segments are a list of bound cells.
+  static_assert(!std::is_base_of_v<CEasyTableWnd, CHuaMianXianCanShuTableWnd>);
+  static_assert(!std::is_base_of_v<CEasyTableWnd, CPoMianXianCanShuTableWnd>);
+  static_assert(!std::is_base_of_v<CEasyTableWnd, CPoMianXianTableWnd>);
+  static_assert(!std::is_base_of_v<CEasyTableWnd, CPoMianHeZaiTableWnd>);
+  static_assert(std::is_base_of_v<CEasyTableWnd, CHuaMianXianTableWnd>);
   CHuaPo slide;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
     const struct {
@@ -378,16 +397,16 @@ TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
     d.m_pagePoXian.m_tabPoXianCanShu.DealChangeData(2, 2, "1.5");
     EXPECT_FLOAT_EQ(slide.m_fPoMianY0, 1.5f);
     EXPECT_FLOAT_EQ(slide.m_fShuiMianY0, 1.5f);
-    EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMianCanShu.GetHangLieString(2, 2)), S(d.m_pagePoXian.m_tabPoXianCanShu.Text(2, 2))) << "the water header shows it";
+    EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMianCanShu.GetHangLieString(2, 2)), S(d.m_pagePoXian.m_tabPoXianCanShu.GetHangLieString(2, 2))) << "the water header shows it";
     const struct {
-      CLineSegmentTableWnd* grid;
+      CTableWnd* grid;
       CHuaMianXianDuan* first;
       float stored;  // < 0: refused, the width kept
     } lines[] = {{&d.m_pageHuaMian.m_tabHuaMian, &slide.m_HuaMian[0], -1}, {&d.m_pagePoXian.m_tabPoXian, &slide.m_PoMian[0], 0.001f}};
     for (const auto& l : lines) {
       const float was = l.first->m_fDx;
       boxes.clear();
-      l.grid->DealChangeData(1, CLineSegmentTableWnd::kDx, "0");
+      l.grid->DealChangeData(1, CSegmentRowTable::kDx, "0");
       EXPECT_FLOAT_EQ(l.first->m_fDx, l.stored < 0 ? was : l.stored);
       EXPECT_EQ(boxes.empty(), l.stored >= 0);
     }
@@ -395,7 +414,7 @@ TEST_F(HuaPoDialog, GroundLineBoundsTheWaterAndSegmentsHaveWidth) {
     d.m_pageShuiWeiMian.m_tabShuiMian.DealChangeData(1, CShuiMianXianTableWnd::kDx, "0");
     EXPECT_FLOAT_EQ(slide.m_ShuiMian[0].m_fDx, 0.0f) << "the water line may step straight up";
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(S(d.m_pagePoXian.m_tabPoXian.Text(1, CLineSegmentTableWnd::kDx)), "0.001");
+    EXPECT_EQ(S(d.m_pagePoXian.m_tabPoXian.GetHangLieString(1, CPoMianXianTableWnd::kDx)), "0.001");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
 }
@@ -409,16 +428,17 @@ TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
   slide.m_PoMian[0].m_nFuJiaLiNum = 1;
   slide.m_PoMian[1].m_nFuJiaLiNum = 2;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
-    using L = CLineSegmentTableWnd;
+    using L = CHuaMianXianTableWnd;
     const struct {
-      CEasyTableWnd* grid;
+      CTableWnd* grid;
       std::vector<const char*> titles;
     } grids[] = {
         {&d.m_pageHuaMian.m_tabHuaMian, {"折线\n序号", "水平投\n影长(m)", "竖向投\n影长(m)", "折线长\n(m)", "折线仰\n角(度)", "粘聚力\n(kPa)", "摩擦角\n(度)"}},
         {&d.m_pagePoXian.m_tabPoXian, {"折线序号", "水平投影长(m)", "竖向投影长(m)", "坡线长(m)", "坡线仰角(度)", "附加荷载数", ""}},
         {&d.m_pagePoXian.m_tabFuJiaLi, {"力序号", "距离(m)", "X 分量(kN)", "Y 分量(kN)"}}};
     for (const auto& g : grids)
-      for (size_t c = 0; c < g.titles.size(); ++c) EXPECT_EQ(S(g.grid->GetTitle(int(c) + 1)), g.titles[c]) << c + 1;
+      for (size_t c = 0; c < g.titles.size(); ++c)
+        EXPECT_EQ(S(TablePlainCaption(g.grid->GetHangLieString(0, int(c) + 1))), S(TablePlainCaption(g.titles[c]))) << c + 1;
     const char* const water[] = {"折线序号", "水平投影长(m)", "竖向投影长(m)", "折线长(m)", "折线仰角(度)"};
     for (int lie = 1; lie <= 5; ++lie) EXPECT_EQ(S(TablePlainCaption(d.m_pageShuiWeiMian.m_tabShuiMian.GetHangLieString(0, lie))), water[lie - 1]);
     EXPECT_EQ(S(d.m_pageShuiWeiMian.m_tabShuiMian.GetHangLieString(0, 6)), "");
@@ -426,17 +446,28 @@ TEST_F(HuaPoDialog, SegmentGridsHeadTheColumnsOfTheirOwnLine) {
     EXPECT_EQ(d.m_pagePoXian.m_tabPoXian.m_LieWidth, (std::vector<int>{32, 54, 54, 54, 54, 58}));
     EXPECT_EQ(d.m_pagePoXian.m_tabFuJiaLi.m_LieWidth, (std::vector<int>{32, 69, 85, 84}));
     // The headings stand in the title rows their pictures had; the slip headings' two lines need one pixel more.
-    for (CEasyTableWnd* g : std::initializer_list<CEasyTableWnd*>{&d.m_pageHuaMian.m_tabHuaMian, &d.m_pagePoXian.m_tabPoXian, &d.m_pagePoXian.m_tabFuJiaLi})
-      EXPECT_EQ(g->GetHangLieRect(0, 1).Height(), 36) << S(g->GetTitle(1));
+    for (CTableWnd* g : std::initializer_list<CTableWnd*>{&d.m_pageHuaMian.m_tabHuaMian, &d.m_pagePoXian.m_tabPoXian, &d.m_pagePoXian.m_tabFuJiaLi})
+      EXPECT_EQ(g->GetHangLieRect(0, 1).Height(), 36) << S(g->GetHangLieString(0, 1));
     ASSERT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), 3);
     for (int r = 1; r <= 3; ++r)
-      EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(r, CHuaPoFuJiaLiTableWnd::kNo)), std::vector<std::string>({"1-1", "2-1", "2-2"})[size_t(r - 1)]);
+      EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.GetHangLieString(r, CPoMianHeZaiTableWnd::kNo)), std::vector<std::string>({"1-1", "2-1", "2-2"})[size_t(r - 1)]);
     // The slip surface's angle has three decimals.
     d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, L::kDx, "2");
     d.m_pageHuaMian.m_tabHuaMian.DealChangeData(1, L::kDy, "1");
     EXPECT_EQ(S(d.m_pageHuaMian.m_tabHuaMian.Text(1, L::kAngle)), "26.565");
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
+}
+
+// The slip segments without a landslide declare nothing and say so.
+TEST(HuaPoGrids, SlipSegmentsWithoutALandslideDeclareNothing) {
+  CHuaMianXianTableWnd g;
+  EXPECT_EQ(g.ReSetCellData(), 0);
+  EXPECT_EQ(g.GetCellCount(), 0);
+  CHuaPo slide;
+  g.m_pData = &slide;
+  EXPECT_EQ(g.ReSetCellData(), 1);
+  EXPECT_EQ(g.GetHangNum(), slide.m_nHuaMianNum);
 }
 
 // Counts typed beyond what a line or a segment holds are brought into range, not
@@ -448,10 +479,9 @@ TEST_F(HuaPoDialog, CountsAreBroughtIntoRangeAndDistancesStartAtTheSegment) {
   slide.m_PoMian[0].m_nFuJiaLiNum = 0;
   slide.m_PoMian[1].m_nFuJiaLiNum = 1;
   Run(slide, [&](CDlgHuaPoJiSuan& d) {
-    using L = CLineSegmentTableWnd;
     d.m_tab.UserSelect(CDlgHuaPoJiSuan::kGround);
     const struct {
-      CLineHeaderTableWnd* head;
+      CTableWnd* head;
       int* count;
       const char* typed;
       int stored;
@@ -468,17 +498,17 @@ TEST_F(HuaPoDialog, CountsAreBroughtIntoRangeAndDistancesStartAtTheSegment) {
     }
     EXPECT_EQ(d.m_pageHuaMian.m_tabHuaMian.GetHangNum(), 100);
     EXPECT_EQ(d.m_pagePoXian.m_tabPoXian.GetHangNum(), 2);
-    d.m_pagePoXian.m_tabPoXian.DealChangeData(1, L::kExtra1, "11");
+    d.m_pagePoXian.m_tabPoXian.DealChangeData(1, CPoMianXianTableWnd::kLoads, "11");
     EXPECT_EQ(slide.m_PoMian[0].m_nFuJiaLiNum, 10);
     ASSERT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), 11);
-    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(10, CHuaPoFuJiaLiTableWnd::kNo)), "1-10");
-    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.Text(11, CHuaPoFuJiaLiTableWnd::kNo)), "2-1");
-    d.m_pagePoXian.m_tabPoXian.DealChangeData(2, L::kExtra1, "-1");
+    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.GetHangLieString(10, CPoMianHeZaiTableWnd::kNo)), "1-10");
+    EXPECT_EQ(S(d.m_pagePoXian.m_tabFuJiaLi.GetHangLieString(11, CPoMianHeZaiTableWnd::kNo)), "2-1");
+    d.m_pagePoXian.m_tabPoXian.DealChangeData(2, CPoMianXianTableWnd::kLoads, "-1");
     EXPECT_EQ(slide.m_PoMian[1].m_nFuJiaLiNum, 0);
     EXPECT_EQ(d.m_pagePoXian.m_tabFuJiaLi.GetHangNum(), 10);
-    d.m_pagePoXian.m_tabFuJiaLi.DealChangeData(4, CHuaPoFuJiaLiTableWnd::kDistance, "-2.5");
+    d.m_pagePoXian.m_tabFuJiaLi.DealChangeData(4, CPoMianHeZaiTableWnd::kDistance, "-2.5");
     EXPECT_FLOAT_EQ(slide.m_PoMian[0].m_FuJiaLi[3].m_fDingWei, 0.0f);
-    d.m_pagePoXian.m_tabFuJiaLi.DealChangeData(4, CHuaPoFuJiaLiTableWnd::kDistance, "7.5");
+    d.m_pagePoXian.m_tabFuJiaLi.DealChangeData(4, CPoMianHeZaiTableWnd::kDistance, "7.5");
     EXPECT_FLOAT_EQ(slide.m_PoMian[0].m_FuJiaLi[3].m_fDingWei, 7.5f);
     d.ClickButton(CDlgHuaPoJiSuan::IDC_RETURN);
   });
@@ -486,7 +516,7 @@ TEST_F(HuaPoDialog, CountsAreBroughtIntoRangeAndDistancesStartAtTheSegment) {
 
 // The whole calculate road: sketch, book and curve under the item's own names,
 // the curve under the sketch, both drawings clean for ezdxf, the book rich text
-// with its picture, readable by LibreOffice; the dialog closes.
+// readable by LibreOffice; the dialog closes.
 TEST_F(HuaPoDialog, CalculateWritesTheDrawingsAndTheBookAndCloses) {
   CHuaPo slide;
   slide.m_strName = "K12滑坡";  // the item's name, shown in the dialog's 说明 and heading the book
@@ -517,7 +547,7 @@ TEST_F(HuaPoDialog, CalculateWritesTheDrawingsAndTheBookAndCloses) {
   EXPECT_GT(s.top, -10000.0f);
   const std::string text = ReadFile(book);
   EXPECT_EQ(text.substr(0, 5), "{\\rtf");
-  EXPECT_NE(text.find("\\pict"), std::string::npos) << "the picture block became a picture";
+  EXPECT_EQ(text.find("\\pict"), std::string::npos) << "the book is the calculation's text; the drawings are the item's results";
   EXPECT_EQ(text.find("VarnothScript"), std::string::npos);
   EXPECT_FALSE(paths::FileExists(work.File(".~calc_&VAV_0001").c_str())) << "no staging left";
 

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 #include "dialogs/HuaPoDlg.h"
 #include "dialogs/KhzDlg.h"
@@ -493,7 +494,7 @@ TEST_F(KhzDialog, ParameterFormsCarryTheirHeadings) {
   Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
         auto& w = static_cast<CDlgZhongLiJiSuan&>(d);
-        EXPECT_EQ(S(w.m_pageQiangShen.m_tabQiangShen.GetTitle(1)), "参数名称");
+        EXPECT_EQ(S(w.m_pageQiangShen.m_tabQiangShen.GetHangLieString(0, 1)), "参数名称");
         EXPECT_EQ(w.m_pageQiangShen.m_tabQiangShen.GetHangLieRect(0, 1).Height(), 21);
         EXPECT_EQ(S(w.m_pagePoXian.m_tabTuiLi.GetHangLieString(0, 2)), "参数值");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -552,7 +553,7 @@ TEST_F(KhzDialog, MaterialGridRowsByStandardSectionAndLayout) {
     wall.m_nQiTi_TL = 9;
     Run([&] { return RunYuYingLiDialog(wall, "", nullptr); },
         [&](CDlgKhzJiSuan& d) {
-          CWuGongQiTiTableWnd& masonry = static_cast<CDlgYuYingLiJiSuan&>(d).m_pageWuLi.m_tabCaiLiao;
+          CWuGongQiTiTableWnd& masonry = static_cast<CDlgYuYingLiJiSuan&>(d).m_pageWuLi.m_tabYuYingLiCaiLiao;
           EXPECT_EQ(masonry.GetHangNum(), rows) << standard;
           // Showing the kind brings a stored kind beyond the list into it.
           if (standard == 1) {
@@ -840,7 +841,7 @@ TEST_F(KhzDialog, WallBodyRowsFollowTheirSwitches) {
   wall.m_nTuSun = 1, wall.m_nTaiJie = 0;
   Run([&] { return RunZhongLiDialog(wall, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
-        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen;
+        CZhongLiQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen;
         EXPECT_EQ(t.GetHangNum(), 16);
         auto text = [&](const char* caption) { return S(t.Text(t.RowOf(caption), 2)); };
         EXPECT_EQ(text("墙底倾斜坡率(m:1)"), "---") << "a key replaces the inclined base";
@@ -852,7 +853,8 @@ TEST_F(KhzDialog, WallBodyRowsFollowTheirSwitches) {
         EXPECT_EQ(text("墙趾台阶面坡坡度(1:m)"), "---") << "the step face takes the wall face's slope";
         static_cast<CButton*>(d.GetDlgItem(CDlgKhzJiSuan::IDC_DESIGN))->Click();
         for (const char* designed : {"墙顶宽(m)", "墙趾台阶b1(m)", "墙趾台阶h2(m)"})
-          EXPECT_EQ(t.GetCell(t.RowOf(designed), 2)->GetState(), int(ETCELL_STATE_READONLY)) << designed;
+          EXPECT_EQ(t.CanEdit(t.RowOf(designed), 2), 0) << designed;
+        EXPECT_EQ(t.CanEdit(t.RowOf("墙身高(m)"), 2), 1) << "the height stays the engineer's";
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
       });
   // On a foundation the wall has no key, whatever it stored.
@@ -860,7 +862,7 @@ TEST_F(KhzDialog, WallBodyRowsFollowTheirSwitches) {
   footed.m_nJiChuLeiXing = 1, footed.m_nTuSun = 1;
   Run([&] { return RunZhongLiDialog(footed, "", nullptr); },
       [&](CDlgKhzJiSuan& d) {
-        CQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen;
+        CZhongLiQiangShenTableWnd& t = static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen;
         EXPECT_EQ(S(t.Text(t.RowOf("是否采用防滑凸榫"), 2)), "---");
         EXPECT_EQ(S(t.Text(t.RowOf("墙底倾斜坡率(m:1)"), 2)), "---");
         d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -1300,8 +1302,8 @@ TEST_F(KhzDialog, PhysicalPageGivesEachTypeItsLargerGrid) {
       upper = d.m_pageWuLi.m_tabWuLi.m_hWnd->height();
       CTableWnd* second = nullptr;
       if (auto* p = dynamic_cast<CDlgZhuangJiSuan*>(&d)) second = &p->m_pageWuLi.m_tabZhuangPeiJin;
-      if (auto* g = dynamic_cast<CDlgZhongLiJiSuan*>(&d)) second = &g->m_pageWuLi.m_tabCaiLiao;
-      if (auto* a = dynamic_cast<CDlgYuYingLiJiSuan*>(&d)) second = &a->m_pageWuLi.m_tabCaiLiao;
+      if (auto* g = dynamic_cast<CDlgZhongLiJiSuan*>(&d)) second = &g->m_pageWuLi.m_tabZhongLiCaiLiao;
+      if (auto* a = dynamic_cast<CDlgYuYingLiJiSuan*>(&d)) second = &a->m_pageWuLi.m_tabYuYingLiCaiLiao;
       if (auto* b = dynamic_cast<CDlgZhuangBanJiSuan*>(&d)) second = &b->m_pageWuLi.m_tabZhuangBanPeiJin;
       lower = second && second->m_hWnd ? second->m_hWnd->height() : 0;
       d.ClickButton(CDlgKhzJiSuan::IDC_RETURN);
@@ -1392,7 +1394,7 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
        {{0, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pageQiangShen.m_tabQiangShen; }, {7, 7, 151, 211}},
         {1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pagePoXian.m_tabTuiLi; }, {2, 152, 183, 67}},
         {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pageWuLi.m_tabWuLi; }, {8, 1, 162, 163}},
-        {2, 1019, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pageWuLi.m_tabCaiLiao; }, {8, 164, 162, 57}}}},
+        {2, 1019, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgZhongLiJiSuan&>(d).m_pageWuLi.m_tabZhongLiCaiLiao; }, {8, 164, 162, 57}}}},
       {"anchored", [&] { return RunYuYingLiDialog(anchored, "", nullptr); },
        {{1, 1012, [](CDlgKhzJiSuan& d) -> CWnd* { return &static_cast<CDlgYuYingLiJiSuan&>(d).m_pagePoXian.m_tabTuiLi; }, {2, 152, 183, 67}},
         {2, 1018, [](CDlgKhzJiSuan& d) -> CWnd* { return &d.m_pageWuLi.m_tabWuLi; }, {8, 1, 162, 163}},
@@ -1436,6 +1438,9 @@ TEST_F(KhzDialog, PageGridsStandOnTheirPlaceholdersIdsAndPlaces) {
 // wall's for every wall; the other is never a window, not even after the page refreshes.
 // The physical page makes only its type's second grid likewise.
 TEST_F(KhzDialog, EachPageMakesItsOwnGridsOverTheItemAndOnlyTheThrustItsWallTakes) {
+  // Each masonry wall's body page holds its own wall's grid.
+  static_assert(std::is_same_v<decltype(CPageZhongLiQiangShen::m_tabQiangShen), CZhongLiQiangShenTableWnd>);
+  static_assert(std::is_same_v<decltype(CPageYuYingLiQiangShen::m_tabQiangShen), CYuYingLiQiangShenTableWnd>);
   CKHZ_PinwallZhuang pile;
   CKHZ_ZhongLi gravity;
   CKHZ_YuYingLi anchored;
@@ -1445,12 +1450,12 @@ TEST_F(KhzDialog, EachPageMakesItsOwnGridsOverTheItemAndOnlyTheThrustItsWallTake
     CDTQ_Base* model;
     std::function<int()> run;
     bool pileThrust;
-    int second;  // the physical page's second grid: 0 masonry, 1 pile-plate bars, 2 pile bars
+    int second;  // the physical page's second grid: 0 gravity masonry, 1 anchored masonry, 2 pile-plate bars, 3 pile bars
     // The type's own body and anchor grids with the model each holds.
     std::function<std::vector<std::pair<CTableWnd*, CDTQ_Base*>>(CDlgKhzJiSuan&)> own;
   };
   const Case cases[] = {
-      {"pile", &pile, [&] { return RunZhuangDialog(pile, "", nullptr); }, true, 2,
+      {"pile", &pile, [&] { return RunZhuangDialog(pile, "", nullptr); }, true, 3,
        [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
          auto& z = static_cast<CDlgZhuangJiSuan&>(d);
          return {{&z.m_pageZhuangShen.m_tabZhuangShen, z.m_pageZhuangShen.m_tabZhuangShen.m_pData},
@@ -1463,12 +1468,12 @@ TEST_F(KhzDialog, EachPageMakesItsOwnGridsOverTheItemAndOnlyTheThrustItsWallTake
          auto& g = static_cast<CDlgZhongLiJiSuan&>(d);
          return {{&g.m_pageQiangShen.m_tabQiangShen, g.m_pageQiangShen.m_tabQiangShen.m_pData}};
        }},
-      {"anchored", &anchored, [&] { return RunYuYingLiDialog(anchored, "", nullptr); }, false, 0,
+      {"anchored", &anchored, [&] { return RunYuYingLiDialog(anchored, "", nullptr); }, false, 1,
        [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
          auto& y = static_cast<CDlgYuYingLiJiSuan&>(d);
          return {{&y.m_pageQiangShen.m_tabQiangShen, y.m_pageQiangShen.m_tabQiangShen.m_pData}};
        }},
-      {"plate", &plate, [&] { return RunZhuangBanDialog(plate, "", nullptr); }, false, 1,
+      {"plate", &plate, [&] { return RunZhuangBanDialog(plate, "", nullptr); }, false, 2,
        [](CDlgKhzJiSuan& d) -> std::vector<std::pair<CTableWnd*, CDTQ_Base*>> {
          auto& b = static_cast<CDlgZhuangBanJiSuan&>(d);
          return {{&b.m_pageZhuangShen.m_tabZhuangShen, b.m_pageZhuangShen.m_tabZhuangShen.m_pData},
@@ -1492,9 +1497,16 @@ TEST_F(KhzDialog, EachPageMakesItsOwnGridsOverTheItemAndOnlyTheThrustItsWallTake
       EXPECT_EQ(unused->m_hWnd, nullptr) << c.name << ": the other thrust grid was made";
       CPageWuLiCanShu& physical = d.m_pageWuLi;
       physical.SendMessage(0x1601, 0, 0);
-      CTableWnd* const seconds[] = {&physical.m_tabCaiLiao, &physical.m_tabZhuangBanPeiJin, &physical.m_tabZhuangPeiJin};
+      // The wall types' second grids in the order 17, 18, 19, 16, each bound to the item.
+      CTableWnd* const seconds[] = {&physical.m_tabZhongLiCaiLiao, &physical.m_tabYuYingLiCaiLiao,
+                                    &physical.m_tabZhuangBanPeiJin, &physical.m_tabZhuangPeiJin};
       EXPECT_EQ(physical.SecondTable(), seconds[c.second]) << c.name;
-      for (int i = 0; i < 3; ++i) EXPECT_EQ(seconds[i]->m_hWnd != nullptr, i == c.second) << c.name << " second grid " << i;
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(seconds[i]->m_hWnd != nullptr, i == c.second) << c.name << " second grid " << i;
+      const bool pileIds = c.second >= 2;
+      EXPECT_EQ(physical.m_nFirstId, pileIds ? 1020u : 1018u) << c.name;
+      EXPECT_EQ(physical.m_nSecondId, pileIds ? 1021u : 1019u) << c.name;
+      EXPECT_EQ(physical.m_tabZhongLiCaiLiao.m_pData, c.model) << c.name;
+      EXPECT_EQ(physical.m_tabYuYingLiCaiLiao.m_pData, c.model) << c.name;
       EXPECT_EQ(physical.m_tabWuLi.m_pData, c.model) << c.name;
       EXPECT_EQ(d.m_pageDiZhen.m_tabDiZhen.m_pData, c.model) << c.name;
       for (const auto& [grid, model] : c.own(d)) {
@@ -1578,7 +1590,7 @@ TEST_F(KhzDialog, DesignRefreshesTheBodyGrid) {
         auto& g = static_cast<CDlgZhongLiJiSuan&>(d);
         d.ClickButton(CDlgKhzJiSuan::IDC_CALC);
         shown = g.m_pageQiangShen.m_tabQiangShen.Text(g.m_pageQiangShen.m_tabQiangShen.RowOf("墙顶宽(m)"), 2);
-        EXPECT_EQ(g.m_pageQiangShen.m_tabQiangShen.GetCell(g.m_pageQiangShen.m_tabQiangShen.RowOf("墙顶宽(m)"), 2)->GetState(), int(ETCELL_STATE_READONLY))
+        EXPECT_EQ(g.m_pageQiangShen.m_tabQiangShen.CanEdit(g.m_pageQiangShen.m_tabQiangShen.RowOf("墙顶宽(m)"), 2), 0)
             << "the design finds the top width";
       });
   EXPECT_EQ(S(shown), S(CStringFormat("%.3f", wall.m_fDingKuan)));

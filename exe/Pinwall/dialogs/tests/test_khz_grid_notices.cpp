@@ -73,7 +73,7 @@ TEST_F(GridNotices, EachGridTellsItsPageWhatItsEditChanged) {
   CZhuangBanPeiJinTableWnd bars;
   CBanLeiXingTableWnd plates;
   CQianRuTuCengTableWnd layers;
-  CQiangShenTableWnd body;
+  CZhongLiQiangShenTableWnd body;
   CZhuangShenTableWnd pileBody;
   Place(body, gravity);
   Place(pileBody, pile);
@@ -380,6 +380,42 @@ TEST_F(GridNotices, ListRowsOfferTheirItemsThroughTheGridsDropDowns) {
 }
 
 // The gravity wall's masonry hint reads as its own program words it.
+// The masonry walls' bodies: sixteen rows whose switches open or close the rows they rule,
+// an old file's switch shown and stored as yes, a text that is neither leaving the switch,
+// and stored sizes kept while their rows are closed.
+TEST_F(GridNotices, WallBodySwitchesRuleTheirRowsAndKeepWhatTheyHide) {
+  CKHZ_ZhongLi gravity;
+  CKHZ_YuYingLi anchored;
+  CZhongLiQiangShenTableWnd g;
+  CYuYingLiQiangShenTableWnd a;
+  gravity.m_nTaiJie = 5;  // as an old file may hold it
+  gravity.m_fB1 = 0.4f;
+  anchored.m_fMaoGanJianJu = 2.5f;
+  Place(g, gravity);
+  Place(a, anchored);
+  EXPECT_EQ(g.GetHangNum(), 16);
+  EXPECT_EQ(a.GetHangNum(), 16);
+  const int steps = g.RowOf("是否采用扩展墙趾台阶"), b1 = g.RowOf("墙趾台阶b1(m)"), slope = g.RowOf("墙趾台阶面坡坡度(1:m)");
+  EXPECT_EQ(S(g.Text(steps, 2)), "是");
+  EXPECT_EQ(gravity.m_nTaiJie, 1);
+  EXPECT_TRUE(g.UseCombo(steps, 2));
+  EXPECT_EQ(Edit(g, steps, 2, "否"), (Notices{{kSketch, 0}}));
+  EXPECT_EQ(S(g.Text(b1, 2)), "---");
+  EXPECT_EQ(g.CanEdit(b1, 2), 0);
+  EXPECT_EQ(Edit(g, b1, 2, "1"), Notices{}) << "a closed row takes nothing";
+  EXPECT_EQ(Edit(g, steps, 2, "也许"), (Notices{{kSketch, 0}}));
+  EXPECT_EQ(gravity.m_nTaiJie, 0) << "a text that is neither leaves the switch";
+  Edit(g, steps, 2, "是");
+  EXPECT_EQ(S(g.Text(b1, 2)), "0.400") << "the size kept while the row was closed";
+  gravity.m_nTaiJieTongPo = 1;
+  EXPECT_EQ(S(g.Text(slope, 2)), "---") << "the step face takes the wall face's slope";
+  // The prestressed-anchor wall ends with its anchors, shown whatever its switches.
+  EXPECT_EQ(S(a.Text(13, 1)), "锚杆间距(m)");
+  EXPECT_EQ(S(a.Text(13, 2)), "2.500");
+  EXPECT_EQ(S(a.Text(5, 2)), S(CStringFormat("%.3f", double(anchored.m_fDiPo)))) << "its base may always slope";
+  EXPECT_EQ(S(a.Text(0, 1)), "参数名称");
+}
+
 TEST_F(GridNotices, MasonryWeightHintByWall) {
   CKHZ_ZhongLi gravity;
   CKHZ_YuYingLi anchored;

@@ -10,8 +10,9 @@ class CHuaPo;
 namespace pilex {
 
 // Everything the calculate command writes into the work folder before the book
-// is laid out: the sketch, the book of the item's target, the result drawing,
-// and the book's last lines naming that drawing. The item's own surface stays
+// is laid out: the sketch, the book of the item's target and the result
+// drawing, which the engineer opens from the item's results (the book is the
+// calculation's own and ends with its last block). The item's own surface stays
 // as it was: a search or back-analysis works on a copy. An empty text when the
 // run came to its end, else what stopped it in the system's words (the last
 // message the calculation left, or the drawing that could not be written).

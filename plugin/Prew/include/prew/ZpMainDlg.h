@@ -17,6 +17,7 @@
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/gui/dxfwnd.h"
+#include "framex/buttonst.h"
 #include "framex/entabctrl.h"
 #include "framex/splitter.h"
 #include "mfc/gui/afxgui.h"
@@ -176,8 +177,10 @@ class CZpMainDlg : public CDialog {
     IDD = 830, IDC_SKETCH = 8000, IDC_TAB = 8001, IDC_SPLITTER = 8002, IDC_NAME = 8003, IDC_BUTTONS = 8004,
     IDC_NAME_LABEL = 8005,
     IDC_CALCULATE = 1, IDC_RETURN = 2,
-    ID_READ = 8022, ID_SAVE = 8023, ID_CALCULATE = 8024, ID_RETURN = 8025, ID_TEMPLATE = 8026
+    ID_READ = 8022, ID_SAVE = 8023, ID_CALCULATE = 8024, ID_RETURN = 8025, ID_TEMPLATE = 8026,
+    IDI_CALCULATE = 838, IDI_RETURN = 839
   };
+  // The tabs, in the order the engineer sees them.
   enum Page { kBasic, kLoads, kCombinations, kMaterials, kStability, kPages };
 
   CZpMainDlg(CDTQ_XuanBi_ZP* wall, int mode, CWnd* parent = nullptr);
@@ -189,12 +192,16 @@ class CZpMainDlg : public CDialog {
   // The calculate command.
   void OnOK() override;
   void OnCancel() override;
+  LRESULT DefWindowProc(UINT message, WPARAM wp, LPARAM lp) override;
+  // The dialog without a modal run, on no parent window.
+  BOOL Create();
+  // The sketch window, the pages over the item and their tabs, the first sketch.
+  void InitPages();
+  void RefreshPages();
   void OnSize(UINT type, int cx, int cy) override;
   void OnReadData();
   void OnSaveData();
   void OnSaveTemplate();
-  // The dialog without a modal run, on no parent window.
-  BOOL Create();
   // The wheel zooms the sketch wherever the pointer is in the dialog.
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
   // A page into the next slot of the tab table (at most kMaxTabs).
@@ -212,24 +219,22 @@ class CZpMainDlg : public CDialog {
   static constexpr int kMinPagesWidth = 400;
 
   void RedrawSketch();
-  void RefreshPages();
-  CZpPage& GetPage(int page) { return *m_pages[page]; }
+  // The page of a tab (in tab order).
+  CZpPage& GetPage(int page);
   CEnTabCtrl& Tabs() { return m_tab; }
   CDxfWnd& SketchWnd() { return m_dxfWnd; }
+  CButtonST& ReturnButton() { return m_btnReturn; }
+  CButtonST& CalculateButton() { return m_btnCalculate; }
   int SketchCount() const { return m_nSketches; }
   // The calculation and the title follow the wall's own class, whatever mode it came with.
   bool Counterfort() const { return dynamic_cast<const CDTQ_FuBi_ZP*>(m_pData) != nullptr; }
 
   // The grids, held by the pages (the book prints them again on their own copies).
-  CZpBasicPage& Basic() { return static_cast<CZpBasicPage&>(*m_pages[kBasic]); }
-  CZpLoadCombPage& Combinations() { return static_cast<CZpLoadCombPage&>(*m_pages[kCombinations]); }
-  CZpMaterialPage& Materials() { return static_cast<CZpMaterialPage&>(*m_pages[kMaterials]); }
-  CZpLoadPage& Loads() { return static_cast<CZpLoadPage&>(*m_pages[kLoads]); }
-  CZpStabilityPage& Stability() { return static_cast<CZpStabilityPage&>(*m_pages[kStability]); }
-
-  CDTQ_XuanBi_ZP* m_pData;
-  int m_nMode;
-  CString m_strDescription;
+  CZpBasicPage& Basic() { return m_pageBasic; }
+  CZpLoadCombPage& Combinations() { return m_pageLoadComb; }
+  CZpMaterialPage& Materials() { return m_pageMaterial; }
+  CZpLoadPage& Loads() { return m_pageLoad; }
+  CZpStabilityPage& Stability() { return m_pageStability; }
 
  private:
   // The book: head, sketch, the input as the grids show it, then the calculation's own pages.
@@ -242,14 +247,27 @@ class CZpMainDlg : public CDialog {
   // The pages placed, their grids laid out and the page in view read again.
   void Relayout();
   CxSplitterWnd m_wndSplitter;
+  CButtonST m_btnReturn;
+  CButtonST m_btnCalculate;
   CEnTabCtrl m_tab;
-  std::array<std::unique_ptr<CZpPage>, kPages> m_pages;
-  std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows, outlives the pane
+
+ public:
+  CString m_strDescription;
+  int m_nMode;
+  CDTQ_XuanBi_ZP* m_pData;
+
+ private:
   CDxfWnd m_dxfWnd;
-  int m_nSketches = 0;
+  std::unique_ptr<CBase_SGT> m_pSketch;  // the drawing the pane shows; let go of by the pane before it goes
+  CZpBasicPage m_pageBasic;
+  CZpLoadPage m_pageLoad;
+  CZpMaterialPage m_pageMaterial;
+  CZpLoadCombPage m_pageLoadComb;
+  CZpStabilityPage m_pageStability;
   UINT_PTR m_nTimer = 0;
   static constexpr int kMaxTabs = 30;
   CZpPage* m_pTabPages[kMaxTabs] = {};
   int m_nTabs = 0;
   char m_szTabNames[kMaxTabs][50] = {};
+  int m_nSketches = 0;
 };

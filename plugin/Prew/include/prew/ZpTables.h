@@ -4,6 +4,7 @@
 // The same classes print the input into the calculation book without a window.
 #pragma once
 
+#include "codebook/gui/guifantable.h"
 #include "drawkit3d/gui/easytable.h"
 #include "murus/prefab.h"
 
@@ -16,8 +17,14 @@ constexpr UINT kSketchUpdate = 0x1610;
 constexpr int kWeldLegendButton = 102;
 }  // namespace prew
 
-class CZpTable : public CEasyTableWnd {
+// What every grid of the dialog keeps beside the grid it is built on: the wall, the
+// edges of a two-column grid and the helpers that lay its rows out. A page holds its
+// grids through it, whichever grid library class each grid derives from.
+class CZpTable {
  public:
+  virtual ~CZpTable() = default;
+  // The grid window the rows are built in.
+  virtual CEasyTableWnd& Grid() = 0;
   CDTQ_XuanBi_ZP* m_pData = nullptr;
   // Two-column grids: right edges of the caption and value columns (pixels).
   int m_nCaptionRight = 140, m_nValueRight = 300;
@@ -41,25 +48,32 @@ class CZpTable : public CEasyTableWnd {
   int m_nRow = 0;
 };
 
-class CZpBasicTable : public CZpTable {
+// A grid of the dialog on the grid library class `Base`.
+template <class Base>
+class CZpTableOn : public Base, public CZpTable {
+ public:
+  CEasyTableWnd& Grid() override { return *this; }
+};
+
+class CZpBasicTable : public CZpTableOn<CEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
-class CZpSoilColumnCountTable : public CZpTable {
+class CZpSoilColumnCountTable : public CZpTableOn<CEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int, int) override {}
 };
 
-class CZpSoilColumnTable : public CZpTable {
+class CZpSoilColumnTable : public CZpTableOn<CEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int, int) override {}
 };
 
-class CZpCrowdTable : public CZpTable {
+class CZpCrowdTable : public CZpTableOn<CEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
@@ -67,56 +81,56 @@ class CZpCrowdTable : public CZpTable {
   bool m_bSettle = false;
 };
 
-class CZpImpactCountTable : public CZpTable {
+class CZpImpactCountTable : public CZpTableOn<CEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int, int) override {}
 };
 
-class CZpImpactTable : public CZpTable {
+class CZpImpactTable : public CZpTableOn<CEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int, int) override {}
 };
 
-class CZpSeismicTable : public CZpTable {
+class CZpSeismicTable : public CZpTableOn<CEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
-class CZpLoadCombTable : public CZpTable {
+class CZpLoadCombTable : public CZpTableOn<CEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
-class CZpLoadItemTable : public CZpTable {
+class CZpLoadItemTable : public CZpTableOn<CEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int, int) override {}
   int m_nCurComb = 0;
 };
 
-class CZpFoundationTable : public CZpTable {
+class CZpFoundationTable : public CZpTableOn<CEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int hang, int lie) override;
 };
 
-class CZpMaterialTable : public CZpTable {
+class CZpMaterialTable : public CZpTableOn<CGuiFanEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int, int) override {}
 };
 
-class CZpSafetyTable : public CZpTable {
+class CZpSafetyTable : public CZpTableOn<CEasyTableWnd> {
  public:
   int ReSetCellData() override;
   void AfterDataChange(int, int) override {}
 };
 
-class CZpStabilityTable : public CZpTable {
+class CZpStabilityTable : public CZpTableOn<CEasyTableWnd> {
  public:
   CZpStabilityTable() { m_nCaptionRight = 185, m_nValueRight = 360; }
   int ReSetCellData() override;
