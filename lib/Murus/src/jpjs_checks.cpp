@@ -487,7 +487,9 @@ int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float a, float b, int
   const int k = std::clamp(s, 0, kJM - 1), c = std::clamp(m_nCurGK, 0, kGK - 1);
   // The part above the section stands as a wall of its own on natural ground.
   if (g->m_bQiangZhiTaiJie && g->m_fH - g->m_fH1 - g->m_fH2 + 0.001f > b) g->m_bQiangZhiTaiJie = 0;
-  if (g->m_fB3 > 0.001f && b < g->m_fH - 0.001f) g->m_fH3 = std::max(g->m_fH3 - (g->m_fH - b), 0.0f);
+  // An enlargement the section cuts away entirely keeps a height below 0, which the outline
+  // draws as none.
+  if (g->m_fB3 > 0.001f && b < g->m_fH - 0.001f) g->m_fH3 -= g->m_fH - b;
   g->m_fH = b, g->m_fDiN2 = 0;
   g->Check_XieTiaoXing();
   g->m_bTuSun = 0, g->m_nJiChuLeiXing = 0;
