@@ -738,9 +738,9 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   Out("\n");
   Out("  水平截面承载力验算\n");
   const float g0 = quake ? 1.0f : m->m_fZhongYaoXing;
-  const bool okN = BodyCompression(w, N, std::fabs(e), B1, H1, quake, g0, NS, NR);
+  const bool okN = BodyCompression(w, N, std::fabs(e), B1, H1, quake, g0, NS, NR, true);
   float mu = 0;
-  const bool okV = BodyShear(w, N, V, B1, quake, g0, VS, VR, &mu);
+  const bool okV = BodyShear(w, N, V, B1, quake, g0, VS, VR, &mu, true);
   Out("  斜截面承载力验算\n");
   // The inclined plane through the back corner that carries the least shear.
   const float gm = w->Get_QiangTi_Gama(0), tb = std::tan(std::atan(w->m_fMianN));
@@ -752,7 +752,7 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   const float L = B1 / std::max(std::cos(th) * (1 - std::tan(th) * tb), kTol);
   const float dW = gG * gm * 0.5f * B1 * L * std::sin(th);
   const float Nt = std::cos(th) * (N + dW) - std::sin(th) * V, Vt = std::cos(th) * V + std::sin(th) * (N + dW);
-  const bool okX = BodyShear(w, Nt, Vt, L, quake, g0, m_fXieJM_S[c][k], m_fXieJM_R[c][k], nullptr);
+  const bool okX = BodyShear(w, Nt, Vt, L, quake, g0, m_fXieJM_S[c][k], m_fXieJM_R[c][k], nullptr, true);
   inclined = okX ? 1 : 0;
   m_bJM_PianXin[js] = okE, m_bJM_Ya[js] = okN, m_bJM_Jian[js] = okV;
   // The section stands or falls by its eccentricity and its two shear planes; the compression
