@@ -2235,6 +2235,29 @@ TEST(BuildingSlopeBalanceWeight, UpperWallSectionWeighsTheUpperWallAlone) {
   }
 }
 
+TEST(BuildingSlopeBalanceWeight, TheUpperWallWeighsNothingOfTheKeyUnderTheBase) {
+  // A 0.5 × 0.6 m key lies under the lower wall's base; the upper wall above the platform weighs
+  // the same with it or without it (with it counted: 6.9 kN more).
+  auto upperWeight = [](int key) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nJiChuLeiXing = 0;
+    m.m_bTuSun = key, m.m_fTuSun_BT1 = 0.5f, m.m_fTuSun_BT = 0.5f, m.m_fTuSun_HT = 0.6f;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    EXPECT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+    RecordedBook book;
+    j.m_pRTF = &book;
+    CJPDTQ_HengZhong copy = m;
+    j.JieMian_YanSuan_Shang(&copy, 2);
+    const size_t at = book.text.find("\t重力Ws = ");
+    EXPECT_NE(at, std::string::npos);
+    return at == std::string::npos ? 0.0f : std::strtof(book.text.c_str() + at + std::strlen("\t重力Ws = "), nullptr);
+  };
+  const float without = upperWeight(0);
+  ASSERT_GT(without, 50);
+  EXPECT_FLOAT_EQ(upperWeight(1), without);
+}
+
 TEST(BuildingSlopeBalanceWeight, MasonryCapacitiesSumAsEachSectionsCheckWritesThem) {
   // The upper wall at the platform forms φ·A·f and αμN + fv·A, the body sections φ·f·A and
   // (fv + αμσ0)·A; in float the two orders part in the last place, so each is pinned exactly
