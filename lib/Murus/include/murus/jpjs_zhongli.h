@@ -327,9 +327,9 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
 
  private:
   CJPDTQ_HengZhong* HZ(CJPDTQ_Base* m) const;
-  // The Rankine shape on the imaginary back: rest 0 the active soil pressure, 1 the soil at rest,
-  // 2 the rock at rest.
-  int LangKen(float h, CJPDTQ_Base* m, int rest);
+  // The Rankine shape on the imaginary back: shape 0 the active soil pressure, 1 the soil at
+  // rest, 2 the rock at rest.
+  int LangKen(float h, CJPDTQ_Base* m, int shape);
   // The lower wall on an outward-dipping structural plane, with or without its tension crack.
   int PlaneWedge(int comb, float h, CJPDTQ_Base* m, bool crack);
   // The imaginary upper back, from the top of the upper back to the platform's outer end (rad).
