@@ -775,7 +775,7 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
     eU[i] = m_fJM_e_ZuHe[i][js], NS[i] = m_fJM_NY[i][js], NR[i] = m_fJM_NR[i][js], VS[i] = m_fJM_VY[i][js],
     VR[i] = m_fJM_VR[i][js];
   for (int i = 0; i < m_nZuHe; ++i) key[i] = eU[i] - m_pJPDTQ->m_ZuHe[i].m_fXiShuC * B1;
-  int w = Worst(m_nZuHe, key, false);
+  int w = Worst(m_nZuHe, key, false, kWorstStart);
   const float e = eU[w], k = m_pJPDTQ->m_ZuHe[w].m_fXiShuC;
   Out("\t截面偏心距验算最不利为：%s\n", named(w).GetString());
   if (std::fabs(e) <= std::fabs(k * B1)) Out("\t\001" "02截面上偏心距验算满足: e = %.3f ≤ %.3f×%.3f = %.3f(m)\n", e, k, B1, k * B1);
@@ -783,7 +783,7 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
   Out("\n");
   auto pair = [&](const float* S, const float* R, const char* head, const char* ok, const char* bad) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = S[i] - R[i];
-    const int v = Worst(m_nZuHe, key, false);
+    const int v = Worst(m_nZuHe, key, false, kWorstStart);
     Out(head, named(v).GetString());
     Out(S[v] <= R[v] ? ok : bad, S[v], R[v]);
     Out("\n");

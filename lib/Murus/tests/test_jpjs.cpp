@@ -2258,6 +2258,28 @@ TEST(BuildingSlopeBalanceWeight, TheUpperWallWeighsNothingOfTheKeyUnderTheBase) 
   EXPECT_FLOAT_EQ(upperWeight(1), without);
 }
 
+TEST(BuildingSlopeBalanceWeight, TheUpperWallsWorstCaseMustBeatTheScansStart) {
+  // A margin has to pass -100000 to be named; when none does the first combination is, even if
+  // a later one is less far below (a concrete wall of great capacity: S - R = -120000, -110000).
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_nZuHeNum = 2;
+  CJPDTQ_JiSuan_HZ j;
+  Prepare(j, m);
+  j.m_nZuHe = 2;
+  j.m_fJM_B[2] = 2;
+  for (int c = 0; c < 2; ++c) {
+    j.m_fJM_e_ZuHe[c][2] = 0.1f * c;
+    j.m_fJM_NY[c][2] = j.m_fJM_VY[c][2] = j.m_fXieJM_S[c][2] = 1000;
+    j.m_fJM_NR[c][2] = j.m_fJM_VR[c][2] = j.m_fXieJM_R[c][2] = 121000 - 10000.0f * c;
+  }
+  RecordedBook book;
+  j.m_pRTF = &book;
+  EXPECT_EQ(j.Out_Result_Worst_JieMian_up(&book), 1);
+  EXPECT_TRUE(book.Has("截面偏心距验算最不利为：组合2")) << book.text;
+  for (const char* head : {"\t受压承载力验算最不利为：组合1", "\t受剪承载力验算最不利为：组合1", "\t斜截面受剪承载力验算最不利为：组合1"})
+    EXPECT_TRUE(book.Has(head)) << head << "\n" << book.text;
+}
+
 TEST(BuildingSlopeBalanceWeight, MasonryCapacitiesSumAsEachSectionsCheckWritesThem) {
   // The upper wall at the platform forms φ·A·f and αμN + fv·A, the body sections φ·f·A and
   // (fv + αμσ0)·A; in float the two orders part in the last place, so each is pinned exactly
