@@ -484,6 +484,8 @@ int CJPDTQ_ZhongLi_Base::LoadData(FILE* fp) {
   r.Scan("%f,%d,%d,%f,%f,%f,%f,%f,%f,%f,%f,%d,%d,%d", &m_fQiTi_Gama, &m_nCaiLiao, &m_nHntGrade, &m_fQiTi_f, &m_fValueA,
          &m_fQiTi_fv, &m_fValueB, &m_fValueC, &m_fZhouLiXiShu, &m_fGamaBeta, &m_fAlphaSJ, &m_nFlagA, &m_nFlagB,
          &m_bJianZhouLi);
+  // The checks know masonry and plain concrete only; any other kind was never written by us.
+  if (!r.Damaged() && m_nCaiLiao != 0 && m_nCaiLiao != 1) r.MarkDamaged();
   return r.Damaged() ? 0 : 1;
 }
 

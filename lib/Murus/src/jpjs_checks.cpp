@@ -487,7 +487,9 @@ int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float a, float b, int
   const int k = std::clamp(s, 0, kJM - 1), c = std::clamp(m_nCurGK, 0, kGK - 1);
   // The part above the section stands as a wall of its own on natural ground.
   if (g->m_bQiangZhiTaiJie && g->m_fH - g->m_fH1 - g->m_fH2 + 0.001f > b) g->m_bQiangZhiTaiJie = 0;
-  if (g->m_fB3 > 0.001f && b < g->m_fH - 0.001f) g->m_fH3 = std::max(g->m_fH3 - (g->m_fH - b), 0.0f);
+  // An enlargement the section cuts away entirely keeps a height below 0, which the outline
+  // draws as none.
+  if (g->m_fB3 > 0.001f && b < g->m_fH - 0.001f) g->m_fH3 -= g->m_fH - b;
   g->m_fH = b, g->m_fDiN2 = 0;
   g->Check_XieTiaoXing();
   g->m_bTuSun = 0, g->m_nJiChuLeiXing = 0;
@@ -526,7 +528,7 @@ int CJPDTQ_JiSuan_ZhongLi::JieMian_YanSuan(CJPDTQ_Base* m, float a, float b, int
 }
 
 bool CJPDTQ_JiSuan_ZhongLi::BodyCompression(CJPDTQ_ZhongLi_Base* g, float N, float ae, float B, float height,
-                                            bool quake, float g0, float& S, float& R) {
+                                            bool quake, float g0, float& S, float& R, bool upper) {
   if (!quake) Out("      \t重要性系数γ`0~ = %.3f\n", g0);
   float cap;
   const char* label;
@@ -537,7 +539,7 @@ bool CJPDTQ_JiSuan_ZhongLi::BodyCompression(CJPDTQ_ZhongLi_Base* g, float N, flo
     Out("      \t素混凝土构件的稳定系数φ = %.3f\n", phi);
     Out("      \t每沿米混凝土受压区面积A'`c~ = %.3f(m^2~)\n", Ac);
     Out("      \t素混凝土轴心抗压强度设计值f`cc~ = %.1f(kPa)\n", fcc);
-    label = "φf`cc~A'`c~", cap = phi * fcc * Ac;
+    label = "φf`cc~A'`c~", cap = upper ? phi * Ac * fcc : phi * fcc * Ac;
   } else {
     const float f = g->m_fQiTi_f * 1000, beta = g->m_fGamaBeta * 2 * height / std::max(B, kTol);
     const float phi = QiTi_Phi(beta, ae / std::max(B, kTol), g->m_fAlphaSJ);
@@ -545,7 +547,7 @@ bool CJPDTQ_JiSuan_ZhongLi::BodyCompression(CJPDTQ_ZhongLi_Base* g, float N, flo
     Out("      \t高厚比和轴向力偏心距的影响系数φ = %.3f\n", phi);
     Out("      \t挡墙构件的计算截面每沿米面积A = %.3f(m^2~)\n", B);
     Out("      \t砌体抗压强度设计值f = %.3f(kPa)\n", f);
-    label = "φfA", cap = phi * f * B;
+    label = "φfA", cap = upper ? phi * B * f : phi * f * B;
   }
   R = cap / std::max(m_fTiGao_Ya, kTol), S = g0 * N;
   const bool ok = !(S > R);
@@ -561,7 +563,7 @@ bool CJPDTQ_JiSuan_ZhongLi::BodyCompression(CJPDTQ_ZhongLi_Base* g, float N, flo
 }
 
 bool CJPDTQ_JiSuan_ZhongLi::BodyShear(CJPDTQ_ZhongLi_Base* g, float N, float V, float A, bool quake, float g0,
-                                      float& S, float& R, float* friction) {
+                                      float& S, float& R, float* friction, bool upper) {
   if (!quake) Out("      \t重要性系数γ`0~ = %.3f\n", g0);
   float cap;
   const char* label;
@@ -589,7 +591,7 @@ bool CJPDTQ_JiSuan_ZhongLi::BodyShear(CJPDTQ_ZhongLi_Base* g, float N, float V, 
     Out("      \t截面平均压应力设计值σ`0~ = %.3f(kPa)\n", s0);
     Out("      \t挡墙构件的计算截面每沿米面积A = %.3f(m^2~)\n", A);
     Out("      \t材料抗剪强度设计值f`v~ = %.3f(kPa)\n", fv);
-    cap = (fv + al * mu * s0) * A;
+    cap = upper ? al * mu * N + fv * A : (fv + al * mu * s0) * A;
     label = "(f`v~+αμσ`0~)A";
     if (friction) *friction = al * mu;
   }

@@ -738,9 +738,9 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   Out("\n");
   Out("  水平截面承载力验算\n");
   const float g0 = quake ? 1.0f : m->m_fZhongYaoXing;
-  const bool okN = BodyCompression(w, N, std::fabs(e), B1, H1, quake, g0, NS, NR);
+  const bool okN = BodyCompression(w, N, std::fabs(e), B1, H1, quake, g0, NS, NR, true);
   float mu = 0;
-  const bool okV = BodyShear(w, N, V, B1, quake, g0, VS, VR, &mu);
+  const bool okV = BodyShear(w, N, V, B1, quake, g0, VS, VR, &mu, true);
   Out("  斜截面承载力验算\n");
   // The inclined plane through the back corner that carries the least shear.
   const float gm = w->Get_QiangTi_Gama(0), tb = std::tan(std::atan(w->m_fMianN));
@@ -752,7 +752,7 @@ int CJPDTQ_JiSuan_HZ::JieMian_YanSuan_Shang(CJPDTQ_Base* m, int s) {
   const float L = B1 / std::max(std::cos(th) * (1 - std::tan(th) * tb), kTol);
   const float dW = gG * gm * 0.5f * B1 * L * std::sin(th);
   const float Nt = std::cos(th) * (N + dW) - std::sin(th) * V, Vt = std::cos(th) * V + std::sin(th) * (N + dW);
-  const bool okX = BodyShear(w, Nt, Vt, L, quake, g0, m_fXieJM_S[c][k], m_fXieJM_R[c][k], nullptr);
+  const bool okX = BodyShear(w, Nt, Vt, L, quake, g0, m_fXieJM_S[c][k], m_fXieJM_R[c][k], nullptr, true);
   inclined = okX ? 1 : 0;
   m_bJM_PianXin[js] = okE, m_bJM_Ya[js] = okN, m_bJM_Jian[js] = okV;
   // The section stands or falls by its eccentricity and its two shear planes; the compression
@@ -775,7 +775,7 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
     eU[i] = m_fJM_e_ZuHe[i][js], NS[i] = m_fJM_NY[i][js], NR[i] = m_fJM_NR[i][js], VS[i] = m_fJM_VY[i][js],
     VR[i] = m_fJM_VR[i][js];
   for (int i = 0; i < m_nZuHe; ++i) key[i] = eU[i] - m_pJPDTQ->m_ZuHe[i].m_fXiShuC * B1;
-  int w = Worst(m_nZuHe, key, false);
+  int w = Worst(m_nZuHe, key, false, kWorstStart);
   const float e = eU[w], k = m_pJPDTQ->m_ZuHe[w].m_fXiShuC;
   Out("\t截面偏心距验算最不利为：%s\n", named(w).GetString());
   if (std::fabs(e) <= std::fabs(k * B1)) Out("\t\001" "02截面上偏心距验算满足: e = %.3f ≤ %.3f×%.3f = %.3f(m)\n", e, k, B1, k * B1);
@@ -783,7 +783,7 @@ int CJPDTQ_JiSuan_HZ::Out_Result_Worst_JieMian_up(CRTF* rtf) {
   Out("\n");
   auto pair = [&](const float* S, const float* R, const char* head, const char* ok, const char* bad) {
     for (int i = 0; i < m_nZuHe; ++i) key[i] = S[i] - R[i];
-    const int v = Worst(m_nZuHe, key, false);
+    const int v = Worst(m_nZuHe, key, false, kWorstStart);
     Out(head, named(v).GetString());
     Out(S[v] <= R[v] ? ok : bad, S[v], R[v]);
     Out("\n");

@@ -194,6 +194,43 @@ TEST(BuildingSlopeFiles, EveryTypeRoundTripsAndKeepsItsFields) {
   EXPECT_FLOAT_EQ(held.m_fH, 7.25f);
 }
 
+// The wall material is masonry (0) or plain concrete (1); the checks read one of the two, so a
+// file holding another kind is not one the program wrote and the model in hand stays.
+template <class T>
+void CheckMaterialKinds(const char* name) {
+  SCOPED_TRACE(name);
+  TempDir dir("murus");
+  T m;
+  m.m_nCaiLiao = 1;
+  std::string path = dir.File(name);
+  ASSERT_EQ(m.SaveData(path.data()), 1);
+  const std::string text = ReadFile(path);
+  // The material is the second field of the type's third line, after the identifier.
+  size_t line = 0;
+  for (int i = 0; i < 3; ++i) line = text.find('\n', line) + 1;
+  const size_t field = text.find(',', line) + 1;
+  ASSERT_EQ(text.substr(field, 2), "1,");
+  const struct {
+    const char* kind;
+    int read;
+  } cases[] = {{"0", 1}, {"1", 1}, {"2", 0}, {"-1", 0}, {"7", 0}};
+  for (const auto& c : cases) {
+    std::string edited = text;
+    edited.replace(field, 1, c.kind);
+    WriteFile(path, edited);
+    T r;
+    r.m_fH = 7.25f, r.m_nCaiLiao = 1;
+    EXPECT_EQ(r.LoadData(path.data()), c.read) << c.kind;
+    EXPECT_FLOAT_EQ(r.m_fH, c.read ? m.m_fH : 7.25f) << c.kind;
+    EXPECT_EQ(r.m_nCaiLiao, c.read ? std::atoi(c.kind) : 1) << c.kind;
+  }
+}
+
+TEST(BuildingSlopeFiles, AWallMaterialOfNeitherKindIsADamagedFile) {
+  CheckMaterialKinds<CJPDTQ_ZhongLi>("zl");
+  CheckMaterialKinds<CJPDTQ_HengZhong>("hz");
+}
+
 // What a stream form writes, from a fresh temporary stream.
 template <class F>
 std::string Streamed(F write, int expect = 1) {

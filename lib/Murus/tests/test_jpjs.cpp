@@ -2235,6 +2235,86 @@ TEST(BuildingSlopeBalanceWeight, UpperWallSectionWeighsTheUpperWallAlone) {
   }
 }
 
+TEST(BuildingSlopeBalanceWeight, TheUpperWallWeighsNothingOfTheKeyUnderTheBase) {
+  // A 0.5 × 0.6 m key lies under the lower wall's base; the upper wall above the platform weighs
+  // the same with it or without it (with it counted: 6.9 kN more).
+  auto upperWeight = [](int key) {
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nJiChuLeiXing = 0;
+    m.m_bTuSun = key, m.m_fTuSun_BT1 = 0.5f, m.m_fTuSun_BT = 0.5f, m.m_fTuSun_HT = 0.6f;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    EXPECT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+    RecordedBook book;
+    j.m_pRTF = &book;
+    CJPDTQ_HengZhong copy = m;
+    j.JieMian_YanSuan_Shang(&copy, 2);
+    const size_t at = book.text.find("\t重力Ws = ");
+    EXPECT_NE(at, std::string::npos);
+    return at == std::string::npos ? 0.0f : std::strtof(book.text.c_str() + at + std::strlen("\t重力Ws = "), nullptr);
+  };
+  const float without = upperWeight(0);
+  ASSERT_GT(without, 50);
+  EXPECT_FLOAT_EQ(upperWeight(1), without);
+}
+
+TEST(BuildingSlopeBalanceWeight, TheUpperWallsWorstCaseMustBeatTheScansStart) {
+  // A margin has to pass -100000 to be named; when none does the first combination is, even if
+  // a later one is less far below (a concrete wall of great capacity: S - R = -120000, -110000).
+  CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+  m.m_nZuHeNum = 2;
+  CJPDTQ_JiSuan_HZ j;
+  Prepare(j, m);
+  j.m_nZuHe = 2;
+  j.m_fJM_B[2] = 2;
+  for (int c = 0; c < 2; ++c) {
+    j.m_fJM_e_ZuHe[c][2] = 0.1f * c;
+    j.m_fJM_NY[c][2] = j.m_fJM_VY[c][2] = j.m_fXieJM_S[c][2] = 1000;
+    j.m_fJM_NR[c][2] = j.m_fJM_VR[c][2] = j.m_fXieJM_R[c][2] = 121000 - 10000.0f * c;
+  }
+  RecordedBook book;
+  j.m_pRTF = &book;
+  EXPECT_EQ(j.Out_Result_Worst_JieMian_up(&book), 1);
+  EXPECT_TRUE(book.Has("截面偏心距验算最不利为：组合2")) << book.text;
+  for (const char* head : {"\t受压承载力验算最不利为：组合1", "\t受剪承载力验算最不利为：组合1", "\t斜截面受剪承载力验算最不利为：组合1"})
+    EXPECT_TRUE(book.Has(head)) << head << "\n" << book.text;
+}
+
+TEST(BuildingSlopeBalanceWeight, MasonryCapacitiesSumAsEachSectionsCheckWritesThem) {
+  // The upper wall at the platform forms φ·A·f and αμN + fv·A, the body sections φ·f·A and
+  // (fv + αμσ0)·A; in float the two orders part in the last place, so each is pinned exactly
+  // over a few shear strengths, at least one of which tells the orders apart.
+  int told = 0;
+  for (float fvMPa : {0.16f, 0.17f, 0.19f, 0.23f, 0.29f}) {
+    SCOPED_TRACE(fvMPa);
+    CJPDTQ_HengZhong m = SlabWall<CJPDTQ_HengZhong>();
+    m.m_nCaiLiao = 0, m.m_nFlagA = 0, m.m_fQiTi_fv = fvMPa, m.m_fZhongYaoXing = 1;
+    CJPDTQ_JiSuan_HZ j;
+    Prepare(j, m);
+    ASSERT_TRUE(j.Cal_TuYaLi(0, -1, &m));
+    j.m_fTiGao_Ya = j.m_fTiGao_Jian = 1;
+    ASSERT_LE(j.m_fFX_QiangZhong, 1.2f);
+    const float f = m.m_fQiTi_f * 1000, fv = m.m_fQiTi_fv * 1000;
+    auto expect = [&](int k, bool upper) {
+      const float N = j.m_fJM_NY[0][k], B = j.m_fJM_B[k], H = j.m_fJM_H[k], e = std::fabs(j.m_fJM_e[k]);
+      ASSERT_GT(N, 1);
+      const float phi = CJPDTQ_JiSuan_ZhongLi::QiTi_Phi(m.m_fGamaBeta * 2 * H / B, e / B, m.m_fAlphaSJ);
+      const float s0 = N / B, mu = 0.26f - 0.082f * s0 / f, al = 0.60f;
+      const float ya = upper ? phi * B * f : phi * f * B, jian = upper ? al * mu * N + fv * B : (fv + al * mu * s0) * B;
+      EXPECT_EQ(j.m_fJM_NR[0][k], ya) << upper;
+      EXPECT_EQ(j.m_fJM_VR[0][k], jian) << upper;
+      if (al * mu * N + fv * B != (fv + al * mu * s0) * B || phi * B * f != phi * f * B) ++told;
+    };
+    CJPDTQ_HengZhong copy = m;
+    j.JieMian_YanSuan_Shang(&copy, 2);
+    expect(2, true);
+    copy = m;
+    j.JieMian_YanSuan(&copy, 0, 3.0f, 1);
+    expect(1, false);
+  }
+  EXPECT_GT(told, 0);
+}
+
 TEST(BuildingSlopeBalanceWeight, UpperWallSectionShakesOnlyTheWallAboveIt) {
   // Cz 0.25, Kh 0.2, no growth up the wall: the seismic force above the platform is 0.05 of the
   // upper wall's own weight, whatever toe step and inclined base the whole wall stands on.

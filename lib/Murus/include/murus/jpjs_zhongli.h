@@ -98,11 +98,13 @@ class CJPDTQ_JiSuan_ZhongLi : public CJPDTQ_JiSuan_Base {
   // reference level of the sums); the verdict.
   int JieMian_YanSuan(CJPDTQ_Base* m, float a, float b, int s);
   // Compression and shear capacity of a plain-concrete or masonry body section of width B (a
-  // strip of length A for shear) under N and V; S the demand γ0·N (γ0·V), R the capacity.
+  // strip of length A for shear) under N and V; S the demand γ0·N (γ0·V), R the capacity. The
+  // balance-weight upper wall (upper set) sums its capacities in an order of its own: the area
+  // before the strength, the masonry's axial term before its own strength.
   bool BodyCompression(CJPDTQ_ZhongLi_Base* g, float N, float ae, float B, float height, bool quake, float g0,
-                       float& S, float& R);
+                       float& S, float& R, bool upper = false);
   bool BodyShear(CJPDTQ_ZhongLi_Base* g, float N, float V, float A, bool quake, float g0, float& S, float& R,
-                 float* friction);
+                 float* friction, bool upper = false);
   // Plain-concrete stability factor for the slenderness l0/b.
   static float SuTong_Phi(float lambda0);
   // Masonry influence factor of slenderness beta and relative eccentricity e/B.
@@ -325,9 +327,9 @@ class CJPDTQ_JiSuan_HZ : public CJPDTQ_JiSuan_ZhongLi {
 
  private:
   CJPDTQ_HengZhong* HZ(CJPDTQ_Base* m) const;
-  // The Rankine shape on the imaginary back: rest 0 the active soil pressure, 1 the soil at rest,
-  // 2 the rock at rest.
-  int LangKen(float h, CJPDTQ_Base* m, int rest);
+  // The Rankine shape on the imaginary back: shape 0 the active soil pressure, 1 the soil at
+  // rest, 2 the rock at rest.
+  int LangKen(float h, CJPDTQ_Base* m, int shape);
   // The lower wall on an outward-dipping structural plane, with or without its tension crack.
   int PlaneWedge(int comb, float h, CJPDTQ_Base* m, bool crack);
   // The imaginary upper back, from the top of the upper back to the platform's outer end (rad).
