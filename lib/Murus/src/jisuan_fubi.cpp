@@ -222,7 +222,10 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
       m_fEx = Ex2, m_fEy = Ey2, m_fEa = std::hypot(Ex2, Ey2);
     }
   } else {
+    // The engine's height reaches the heel end, below the wall's height on a sloping base: the
+    // figure of the pressure spans it.
     m_TuYaLi_LangKen.Ini_Result();
+    m_TuYaLi_LangKen.m_fH = std::fabs(y4);
     if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, 0, x4, m_fEa, m_fEx, m_fEy, Zy)) return 0;
     m_fZx = m_fQiangDi_B;
     if (f) fprintf_stored(f, "    按假想墙背计算得到：\n");

@@ -582,7 +582,12 @@ int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi(int, float xb, CDTQ_JiaJinTu* m) {
   if (f)
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", hTitle,
                    kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
-  if (m->m_nTuYaLiFangFa != 0) m_TuYaLi_LangKen.Ini_Result();
+  if (m->m_nTuYaLiFangFa != 0) {
+    // The engine's own height is the one its pressure is found over, from the ground above the
+    // back: the figure of the pressure spans it.
+    m_TuYaLi_LangKen.Ini_Result();
+    m_TuYaLi_LangKen.m_fH = std::fabs(hc);
+  }
   else m_TuYaLi.m_bQuXian1 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(m, hc, 0, xMax, m_fEa, m_fEx, m_fEy, m_fZy)) return 0;
   if (f) {

@@ -218,11 +218,10 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
       a = std::max(corner(3), corner(7)) - static_cast<CDTQ_HengZhong*>(m)->m_fB_Ding;
     } else if (type == DTQ_JIAJINTU) {
       // The reinforced body's pressure acts on its back extended up to the slope, over the height
-      // from the ground there to the base: the diagram's heights go back to the wall's top, and
-      // the wall is drawn hanging from that ground point.
+      // from the ground there to the base (the engine's): the diagram's heights go back to the
+      // wall's top, and the wall is drawn hanging from that ground point.
       const auto* e = dynamic_cast<CDTQ_JiSuan_JiaJinTu*>(&j);
       dx = 15000, a = 0, px = e ? e->m_fX_YanChang : 0, py = e ? e->m_fY_YanChang : 0;
-      if (!(r.m_fH > 0.001f)) h = H + py;
       for (int i = 0; i < n; ++i) z[i] -= py;
     } else if (anchored) {
       dx = 10000 + 1000 * (type == DTQ_MAOGAN ? static_cast<CDTQ_MaoGan*>(m)->m_fLeiZhuGao

@@ -1571,7 +1571,8 @@ TEST(WallBooks, ReinforcedEarthRankineDiagramStandsOnTheWallsBase) {
   const struct {
     float rise;  // of the ground over the 30 m behind the facing
     const char *top, *foot;
-  } cases[] = {{0, "0", "-8.2"}, {3, "0.6", "-8.2"}};
+    float thrustY;  // of the first case's thrust label: its Zy over the height from that ground
+  } cases[] = {{0, "0", "-8.2", 1516.67f}, {3, "0.6", "-8.2", 1621.67f}};
   for (const auto& c : cases) {
     wall_test::WorkFolder work;
     CDTQ_JiaJinTu w = Named(CDTQ_JiaJinTu(), "jjr");
@@ -1584,5 +1585,30 @@ TEST(WallBooks, ReinforcedEarthRankineDiagramStandsOnTheWallsBase) {
     EXPECT_EQ(Count(ts, c.top), 1) << c.rise;
     EXPECT_EQ(Count(ts, c.foot), 1) << c.rise;
     EXPECT_EQ(Count(ts, "-8.8"), 0) << c.rise;
+    const auto thrust = std::find_if(ts.begin(), ts.end(), [](const Text& t) { return EndsWith({t}, "kN"); });
+    ASSERT_NE(thrust, ts.end()) << c.rise;
+    EXPECT_NEAR(thrust->y, c.thrustY, 0.05f) << c.rise;
   }
 }
+
+// A counterfort's base falling to its heel end lowers the imaginary back below the wall's height;
+// the Rankine figure is scaled to the whole back the pressure acts on, so the back stands in it at
+// its offset over that height, not over the wall's.
+TEST(WallBooks, CounterfortRankineFigureSpansTheBackToItsHeelEnd) {
+  for (const float slope : {0.0f, 0.2f}) {
+    wall_test::WorkFolder work;
+    CDTQ_FuBi w = Named(CDTQ_FuBi(), "fbr");
+    w.m_nTuYaLiFangFa = 1, w.m_fJiDiPoLv = slope;
+    CDTQ_JiSuan_FuBi j;
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+    float x[20], y[20];
+    w.GetQiangJiaoDian(x, y);
+    const std::vector<Text> ts = TextsOf(work.File("fbr_FB_TYL1.DXF"));
+    const auto thrust = std::find_if(ts.begin(), ts.end(), [](const Text& t) { return EndsWith({t}, "kN"); });
+    ASSERT_NE(thrust, ts.end()) << slope;
+    // The label starts four of its 300-unit steps beside the back, the figure 10000 less the toe.
+    const float back = thrust->x - 1200 - (10000 - 1000 * x[5]);
+    EXPECT_NEAR(back, 5000 * (x[4] - x[1]) / -y[4], 0.5f) << slope;
+  }
+}
+
