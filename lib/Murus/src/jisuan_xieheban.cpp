@@ -1155,10 +1155,12 @@ int CDTQ_JiSuan_XieHeBan::Out_Result_Worst_DiJi(FILE* fp) {
 }
 
 int CDTQ_JiSuan_XieHeBan::Out_Result_Worst(FILE* fp) {
-  if (!fp || !m_pDTQ) return 0;
+  // With no combination calculated there is nothing to call the worst; the calculation has
+  // already refused such an item, once.
+  if (!fp || !m_pDTQ || m_nGK <= 0) return 0;
   CDTQ_XieHeBan* m = m_pDTQ;
   const int shelf = m->Get_TaiJieNum() > 0 ? 10 : 9;
-  if (Check_GongKuangShu(std::clamp(m_nGK, 0, static_cast<int>(kMaxGK)))) Murus_Out_Worst_Heading(fp);
+  Murus_Out_Worst_Heading(fp);
   Out_Result_Worst_HuaYi(fp);
   if (!Murus_Out_Worst_SlidingOnly(*m, WenDingZuHe(m, m->m_fJiDiPoLv, KeyOnly(*m)))) {
     Out_Result_Worst_QingFu(fp);

@@ -500,9 +500,10 @@ TEST(WallBooks, TheClosingPartOfNoCombinationShowsNoBoxAndNamesNone) {
   CDTQ_FuBi fw = Named(CDTQ_FuBi(), "fb");
   CDTQ_JiaJinTu jw = Named(CDTQ_JiaJinTu(), "jjt");
   CDTQ_HengZhong hw = Named(CDTQ_HengZhong(), "hz");
+  CDTQ_XieHeBan xw = Named(CDTQ_XieHeBan(), "xhb");
   SevenWalls calcs;
   auto& [bzl, fb, jjt, mg, mdb, hz, xhb] = calcs;
-  bzl.m_pBanZhongLi = &bw, fb.m_pFuBi = &fw, jjt.m_pJiaJinTu = &jw, hz.m_pDTQ = &hw;
+  bzl.m_pBanZhongLi = &bw, fb.m_pFuBi = &fw, jjt.m_pJiaJinTu = &jw, hz.m_pDTQ = &hw, xhb.m_pDTQ = &xw;
   struct Row {
     const char* what;
     CDTQ_JiSuan* j;
@@ -510,7 +511,8 @@ TEST(WallBooks, TheClosingPartOfNoCombinationShowsNoBoxAndNamesNone) {
   } rows[] = {{"semi-gravity", &bzl, [&](FILE* f) { return bzl.Out_Result_Worst(f); }},
               {"counterfort", &fb, [&](FILE* f) { return fb.Out_Result_Worst(f); }},
               {"reinforced earth", &jjt, [&](FILE* f) { return jjt.Out_Result_Worst(f); }},
-              {"balance-weight", &hz, [&](FILE* f) { return hz.Out_Result_Worst(f); }}};
+              {"balance-weight", &hz, [&](FILE* f) { return hz.Out_Result_Worst(f); }},
+              {"relief shelf", &xhb, [&](FILE* f) { return xhb.Out_Result_Worst(f); }}};
   for (const auto& [what, j, closing] : rows) {
     const std::string path = work.File("closing.txt");
     FILE* f = std::fopen(path.c_str(), "wb");
