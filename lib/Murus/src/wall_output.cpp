@@ -196,7 +196,7 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
   const std::string base = title ? title : "";
   if (method != 0) {
     const float y0 = -8000.0f * row;
-    const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
+    CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
     if (type != DTQ_XIEHEBAN) {
       // The Rankine table as the engine computed it, over its own depths: stretched over the height
       // asked for, a table that reaches above or below that height would be drawn with other pressures.
@@ -222,7 +222,8 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
       // wall's top, and the wall is drawn hanging from that ground point.
       const auto* e = dynamic_cast<CDTQ_JiSuan_JiaJinTu*>(&j);
       dx = 15000, a = 0, px = e ? e->m_fX_YanChang : 0, py = e ? e->m_fY_YanChang : 0;
-      for (int i = 0; i < n; ++i) z[i] -= py;
+      // The engine's own table takes the shift too; the next pressure calculation rebuilds it.
+      for (int i = 0; i < n; ++i) z[i] -= py, r.m_fKeyY[i] -= py;
     } else if (anchored) {
       dx = 10000 + 1000 * (type == DTQ_MAOGAN ? static_cast<CDTQ_MaoGan*>(m)->m_fLeiZhuGao
                                               : static_cast<CDTQ_MaoDingBan*>(m)->m_fLeiZhuGao);
@@ -290,7 +291,7 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     if (auto* hz = dynamic_cast<CDTQ_JiSuan_HengZhong*>(&j); hz && hz->m_fEa_XiaQiang > 0) {
       // The lower wall one step down, by the method the engineer chose for it: every row carries
       // its own, since each section's pressure was computed with the shelf above it.
-      const CMurusTuYaLi& l = j.m_TuYaLi_XiaQiang;
+      CMurusTuYaLi& l = j.m_TuYaLi_XiaQiang;
       auto* w = static_cast<CDTQ_HengZhong*>(m);
       const bool polygon = w->m_nXiaQiangFangFa == 0;
       const float ly = y0 - 7000;
@@ -300,10 +301,15 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
       else
         Draw_TuYaLi_QuXian1(&c, x0, ly, std::clamp(l.m_nQuXian1 + 1, 0, 100), l.m_fQX1_Sita, l.m_fQX1_Ea,
                             l.m_fQX1_Ex, l.m_fQX1_Ey, 0);
-      const TYL_FENBU& f = l.m_TYL_FenBu;
+      // Under the equivalent surcharge the table's depths, from the shelf, become depths from the
+      // wall's top in the table itself; the next pressure calculation rebuilds it.
+      TYL_FENBU& f = l.m_TYL_FenBu;
       const int nf = std::clamp(f.m_nNum, 0, TYL_FENBU::kMax);
       float lz[TYL_FENBU::kMax];
-      for (int i = 0; i < nf; ++i) lz[i] = f.m_fZ[i] + (polygon ? 0 : w->m_fH_Shang);
+      for (int i = 0; i < nf; ++i) {
+        if (!polygon) f.m_fZ[i] += w->m_fH_Shang;
+        lz[i] = f.m_fZ[i];
+      }
       Draw_TuYaLi_QuXian2(&c, x0, ly, nf, lz, f.m_fP_Shang, f.m_fP_Xia, 0, nullptr, nullptr, nullptr);
       Draw_PoLieMian_XiaQiang(x0 + 11000, ly + 3000, 4000, m, w->Get_H_Qiang(), w->m_fH_Shang, w->m_fTaiKuan,
                               w->m_fBeiPo_Shang, w->m_fBeiPo_Xia, hz->m_bDiErPoLieMian ? hz->m_fSita2 : hz->m_fSita1,
