@@ -22,6 +22,8 @@
 #include "mfc/encoding.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
+#include "murus/jisuan_banzhongli.h"
+#include "murus/jisuan_fubi.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_jiajintu.h"
 #include "murus/jisuan_xieheban.h"
@@ -239,7 +241,12 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     const bool relieved = type == DTQ_XIEHEBAN || type == DTQ_HENGZHONG,
                taken = type == DTQ_BANZHONGLI || type == DTQ_FUBI || type == DTQ_JIAJINTU || anchored;
     const float ea = relieved ? j.m_fEa1 : taken ? j.m_fEa : r.m_fEa;
-    const float zy = relieved ? j.m_fZy1 : taken ? j.m_fZy : r.m_fZy;
+    float zy = relieved ? j.m_fZy1 : taken ? j.m_fZy : r.m_fZy;
+    // The figure is drawn as soon as the pressure is found, before the forces set the height the
+    // checks take: the semi-gravity and counterfort walls' is their thrust's height above the heel,
+    // the figure's foot, as that pressure gave it.
+    if (const auto* b = dynamic_cast<const CDTQ_JiSuan_BanZhongLi*>(&j); b && type == DTQ_BANZHONGLI) zy = b->m_fZy_Heel;
+    if (const auto* f = dynamic_cast<const CDTQ_JiSuan_FuBi*>(&j); f && type == DTQ_FUBI) zy = f->m_fZy_Heel;
     Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
     Draw_TuYaLi_LangKen(m, &c, x0 + dx, y0, ea, zy, a, h, &j, px, py, second);
     Title(c, x0 + 10000, y0 - 1200, x0 + 5000, x0 + 15000, y0 - 1400, base);

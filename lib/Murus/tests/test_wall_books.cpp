@@ -1614,3 +1614,41 @@ TEST(WallBooks, CounterfortRankineFigureSpansTheBackToItsHeelEnd) {
   }
 }
 
+
+// Each combination's Rankine figure is drawn as soon as its pressure is found, before the forces
+// are summed: its thrust stands at that pressure's point of action above the heel, the foot of the
+// figure, not at a height left by another combination or none (the first).
+TEST(WallBooks, RankineThrustStandsAtItsOwnCombinationsPointOfAction) {
+  CDTQ_BanZhongLi bw = Named(CDTQ_BanZhongLi(), "bzr");
+  CDTQ_FuBi fw = Named(CDTQ_FuBi(), "fbr");
+  bw.m_nTuYaLiFangFa = fw.m_nTuYaLiFangFa = 1;
+  fw.m_fJiDiPoLv = 0.2f;
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  struct Row {
+    const char* what;
+    std::function<int()> run;
+    CDTQ_Base* wall;
+    int heel;  // corner the imaginary back stands on
+    const char *book, *drawing;
+  } rows[] = {{"semi-gravity", [&] { return wall_test::Calculate(bzl, bw); }, &bw, 2, "bzr_BZL.RTF", "bzr_BZL_TYL1.DXF"},
+              {"counterfort", [&] { return wall_test::Calculate(fb, fw); }, &fw, 4, "fbr_FB.RTF", "fbr_FB_TYL1.DXF"}};
+  for (const Row& r : rows) {
+    wall_test::WorkFolder work;
+    ASSERT_EQ(r.run(), 1) << r.what;
+    // The first combination's point of action, as its book gives it: the first Ea line's.
+    const std::string book = ReadAll(work.File(r.book));
+    const size_t at = book.find("Zy=");
+    ASSERT_NE(at, std::string::npos) << r.what;
+    const float zy = std::stof(book.substr(at + 3, 12));
+    ASSERT_GT(zy, 1) << r.what;
+    float x[20], y[20];
+    r.wall->GetQiangJiaoDian(x, y);
+    // In a figure 5000 high over the pressure's height on level ground; the label sits half its
+    // 300-unit step below the point.
+    const std::vector<Text> ts = TextsOf(work.File(r.drawing));
+    const auto thrust = std::find_if(ts.begin(), ts.end(), [](const Text& t) { return t.y > -1000 && EndsWith({t}, "kN"); });
+    ASSERT_NE(thrust, ts.end()) << r.what;
+    EXPECT_NEAR(thrust->y, 5000 * zy / -y[r.heel] - 150, 1.0f) << r.what;
+  }
+}
