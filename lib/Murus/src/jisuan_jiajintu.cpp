@@ -443,19 +443,22 @@ int CDTQ_JiSuan_JiaJinTu::FenXiFa(CDTQ_JiaJinTu* m, bool wedge) {
   return ok;
 }
 
-int CDTQ_JiSuan_JiaJinTu::Get_JiSuanCanShu(CDTQ_JiaJinTu* m) {
+int CDTQ_JiSuan_JiaJinTu::Get_JiSuanCanShu(CDTQ_JiaJinTu* m, float& A, float& W, float& xw, float& yw, float& xh,
+                                           float& yh, float& xt, float& yt, float& x1, float& y1) {
   float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
   const int n = m->GetQiangJiaoDian(x, y);
   if (n < 4) return 0;
-  m_fQiangShen_A = std::fabs(area_poli(n, x, y));
-  centroid_poli(n, x, y, m_fQiangShen_X, m_fQiangShen_Y);
-  m_fQiangShen_W = m_fQiangShen_A * m->m_fGama_JiaJin;
-  m_fQiangDi_B = x[n - 2] - x[n - 1];
+  A = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, xw, yw);
+  W = A * m->m_fGama_JiaJin;
+  xh = x[n - 2], yh = y[n - 2], xt = x[n - 1], yt = y[n - 1];
+  m_fQiangDi_B = xh - xt;
   for (int j = 0; j < std::clamp(m->m_nFenDuanNum, 1, CDTQ_JiaJinTu::kMaxFenDuan); ++j)
     m_fQiangDi_B = std::max(m_fQiangDi_B, m->m_fFenDuanChang[j]);
-  m_fX_DingBei = x[1], m_fY_DingBei = y[1];
+  x1 = x[1], y1 = y[1];
   return 1;
 }
+
 
 int CDTQ_JiSuan_JiaJinTu::Get_Force_Shui(CDTQ_JiaJinTu* m, ShuiLi& a, ShuiLi& b, ShuiLi& u, ShuiLi& d) {
   ShuiLi_Clear({a, b, u, d});
@@ -502,7 +505,9 @@ int CDTQ_JiSuan_JiaJinTu::Get_Force_DiZhen(CDTQ_JiaJinTu* m, float h, float& Es,
 }
 
 int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
-  if (!Get_JiSuanCanShu(m)) return 0;
+  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1,
+                        m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2, m_fX_DingBei, m_fY_DingBei))
+    return 0;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
@@ -964,7 +969,9 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
 
   if (book) fprintf_stored(book, "%s\n内部稳定性验算\n", std::string(58, '-').c_str());
   *P = *model;
-  if (!Get_JiSuanCanShu(P.get())) return 0;
+  if (!Get_JiSuanCanShu(P.get(), m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1,
+                        m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2, m_fX_DingBei, m_fY_DingBei))
+    return 0;
   const float H = model->Get_H_Qiang();
   int ok = 0;
   if (model->m_nNeiBuFangFa == 1) {
@@ -1002,7 +1009,9 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
 
   if (book) fprintf_stored(book, "%s\n外部稳定性验算\n", std::string(58, '-').c_str());
   *P = *model;
-  if (!Get_JiSuanCanShu(P.get())) return 0;
+  if (!Get_JiSuanCanShu(P.get(), m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1,
+                        m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2, m_fX_DingBei, m_fY_DingBei))
+    return 0;
   // The body's checks take the combination's surcharges over the whole road; the pressure step
   // changes its model (layers, wall friction) further: it gets a copy of its own.
   auto Q = std::make_unique<CDTQ_JiaJinTu>(*model);

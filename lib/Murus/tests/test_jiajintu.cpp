@@ -184,6 +184,12 @@ TEST(ReinforcedEarthExternal, SlidingOverturningAndBaseByHand) {
   const double H = 8.2, A = 6 * 6 + 4 * 2.2, xw = (36 * 3 + 8.8 * 2) / A, W = 20 * A;
   const double Ka = std::pow(std::tan((45 - 35 / 2.0) * kPi / 180), 2), Ex = 0.5 * 19 * Ka * H * H, Zy = H / 3;
   EXPECT_NEAR(j.m_fQiangDi_B, 6, 1e-5);
+  // The force record's heel is the 4 m strips' back corner, its toe the facing's foot; B is still
+  // the longest strip.
+  EXPECT_FLOAT_EQ(j.m_fQiangDi_X1, 4);
+  EXPECT_FLOAT_EQ(j.m_fQiangDi_Y1, -8.2f);
+  EXPECT_FLOAT_EQ(j.m_fQiangDi_X2, 0);
+  EXPECT_FLOAT_EQ(j.m_fQiangDi_Y2, -8.2f);
   EXPECT_NEAR(j.m_fQiangShen_W, W, 1e-2);
   EXPECT_NEAR(j.m_fW_Tu, 0, 1e-3);  // ground level with the top: nothing to weigh but rounding
   EXPECT_NEAR(j.m_fEx, Ex, 2e-3 * Ex);
