@@ -460,11 +460,18 @@ int CDTQ_JiSuan_JiaJinTu::Get_JiSuanCanShu(CDTQ_JiaJinTu* m, float& A, float& W,
 }
 
 
-int CDTQ_JiSuan_JiaJinTu::Get_Force_Shui(CDTQ_JiaJinTu* m, ShuiLi& a, ShuiLi& b, ShuiLi& u, ShuiLi& d) {
-  ShuiLi_Clear({a, b, u, d});
+int CDTQ_JiSuan_JiaJinTu::Get_Force_Shui(CDTQ_JiaJinTu* m, float& Pxf, float& Pyf, float& Xf, float& Yf, float& Pxb,
+                                         float& Pyb, float& Xb, float& Yb, float& Pxu, float& Pyu, float& Xu,
+                                         float& Yu, float& Pxd, float& Pyd, float& Xd, float& Yd) {
+  ShuiLi a = {}, b = {}, u = {}, d = {};
+  auto out = [&] {
+    Pxf = a[kPx], Pyf = a[kPy], Xf = a[kXp], Yf = a[kYp], Pxb = b[kPx], Pyb = b[kPy], Xb = b[kXp], Yb = b[kYp];
+    Pxu = u[kPx], Pyu = u[kPy], Xu = u[kXp], Yu = u[kYp], Pxd = d[kPx], Pyd = d[kPy], Xd = d[kXp], Yd = d[kYp];
+    return 1;
+  };
   float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
   const int n = m->GetQiangJiaoDian(x, y);
-  if (n < 4) return 1;
+  if (n < 4) return out();
   const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
   auto clean = [](ShuiLi& w) {
     if (std::fabs(w[kPx]) < 1e-5f && std::fabs(w[kPy]) < 1e-5f) w[kXp] = w[kYp] = 0;
@@ -476,9 +483,8 @@ int CDTQ_JiSuan_JiaJinTu::Get_Force_Shui(CDTQ_JiaJinTu* m, ShuiLi& a, ShuiLi& b,
   Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u[kPx], u[kPy], u[kXp], u[kYp]);
   clean(a), clean(b), clean(u);
   Murus_DongShui(*this, *m, a, b);
-  Murus_ShuiDing(*this, 0, 0, 0, hb, x[1], x[1] / 2);
-  if (&d != &m_ShuiDing) std::copy(std::begin(m_ShuiDing), std::end(m_ShuiDing), d);
-  return 1;
+  Murus_ShuiDing(d, 0, 0, 0, hb, x[1], x[1] / 2);
+  return out();
 }
 
 int CDTQ_JiSuan_JiaJinTu::Get_Force_DiZhen(CDTQ_JiaJinTu* m, float h, float& Es, float& Es_y, float& xs, float& ys) {
@@ -513,7 +519,9 @@ int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
     ShuiLi &a = m_ShuiMian, &b = m_ShuiBei, &u = m_ShuiDi;
-    Get_Force_Shui(m, a, b, u, m_ShuiDing);
+    ShuiLi& t = m_ShuiDing;
+    Get_Force_Shui(m, a[kPx], a[kPy], a[kXp], a[kYp], b[kPx], b[kPy], b[kXp], b[kYp], u[kPx], u[kPy], u[kXp], u[kYp],
+                   t[kPx], t[kPy], t[kXp], t[kYp]);
     Murus_Out_ShuiLi(f, *this, m);
     if (!m_bZH_ShuiYaLi) ShuiLi_Clear({a, b});
     if (!m_bZH_FuLi) ShuiLi_Clear({u});

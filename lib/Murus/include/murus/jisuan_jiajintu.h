@@ -57,7 +57,9 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int Get_JiSuanCanShu(CDTQ_JiaJinTu* m, float& A, float& W, float& xw, float& yw, float& xh, float& yh, float& xt,
                        float& yt, float& x1, float& y1);
   // Water on the facing, on the body's back, under its base and on its top.
-  int Get_Force_Shui(CDTQ_JiaJinTu* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  int Get_Force_Shui(CDTQ_JiaJinTu* m, float& Pxf, float& Pyf, float& Xf, float& Yf, float& Pxb, float& Pyb,
+                     float& Xb, float& Yb, float& Pxu, float& Pyu, float& Xu, float& Yu, float& Pxd, float& Pyd,
+                     float& Xd, float& Yd);
   // Seismic force of the body above depth h (h <= 0: the whole body) with the soil on its top.
   int Get_Force_DiZhen(CDTQ_JiaJinTu* m, float h, float& Es, float& Es_y, float& xs, float& ys);
   int LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f);
