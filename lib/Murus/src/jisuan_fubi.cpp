@@ -607,14 +607,13 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
     Ep = std::fabs(TuYaLi_HeLi(1, d, m->m_fH, d, h, m) * L);
     ME = std::fabs(TuYaLi_WanJu(1, d, m->m_fH, d, h, h, m) * L);
   }
-  // The part above the section shakes by itself: the heel soil does not load the counterfort.
+  // The part above the section shakes by itself: the heel soil does not load the counterfort. The
+  // heel soil stays cleared until the next force analysis finds it again.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    const float Wtu = m_fWtu;
     m_fWtu = 0;
     float Esy;
     Get_Force_DiZhen(m, h, Es, Esy, xs, ys);
-    m_fWtu = Wtu;
     if (f) fprintf_stored(f, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
     if (!m_bZH_DiZhen) Es = 0;
   }
