@@ -430,10 +430,8 @@ int CDTQ_JiSuan::Cal_TuYaLi(CDTQ_Base* m, float H, float alfa0, float heelX, flo
 }
 
 int CDTQ_JiSuan::Out_Result_Worst_ZTWD(FILE* fp, int n, const float* K, const CString* names) {
-  if (!Check_GongKuangShu(n)) {
-    if (fp) fprintf_stored(fp, "%s\n", m_strError.GetString());
-    return 0;
-  }
+  // With no case there is nothing to call the worst; the calculation refuses such an item, once.
+  if (n <= 0) return 0;
   int worst = 0;
   for (int i = 1; i < n; ++i)
     if (K[i] < K[worst]) worst = i;  // strictly: of equal cases the first is reported

@@ -129,6 +129,7 @@ int CDTQ_JiSuan_BanZhongLi::Cal_TuYaLi(int code, float h, CDTQ_BanZhongLi* m) {
     }
   } else {
     m_TuYaLi_LangKen.Ini_Result();
+    m_TuYaLi_LangKen.m_fH = std::fabs(y2);
     if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, 0, x2, m_fEa, m_fEx, m_fEy, Zy)) return 0;
     if (f) fprintf_stored(f, "    按假想墙背计算得到：\n");
   }

@@ -64,10 +64,8 @@ int CDTQ_JiSuan::Out_BCF_Result(CDTQ_Base* m, FILE* fp, float sToe, float sHeel,
 int CDTQ_JiSuan::Out_Result_Worst_DiJi_A(CDTQ_Base* m, FILE* fp, int bHuanTian) {
   if (!fp) return 0;
   const int n = std::clamp(m->m_nZuHeNum, 0, kMaxGK);
-  if (!Check_GongKuangShu(n)) {
-    fprintf_stored(fp, "%s\n", m_strError.GetString());
-    return 0;
-  }
+  // With no case there is nothing to call the worst; the calculation refuses such an item, once.
+  if (n <= 0) return 0;
   // Only the cases whose base pressures were found are compared; with none there is nothing to name.
   int first = 0;
   while (first < n && m_bDiJi_NoN[first]) ++first;

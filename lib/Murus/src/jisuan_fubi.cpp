@@ -221,7 +221,10 @@ int CDTQ_JiSuan_FuBi::Cal_TuYaLi(int code, float, CDTQ_FuBi* m, FILE* f) {
       m_fEx = Ex2, m_fEy = Ey2, m_fEa = std::hypot(Ex2, Ey2);
     }
   } else {
+    // The engine's height reaches the heel end, below the wall's height on a sloping base: the
+    // figure of the pressure spans it.
     m_TuYaLi_LangKen.Ini_Result();
+    m_TuYaLi_LangKen.m_fH = std::fabs(y4);
     if (!CDTQ_JiSuan::Cal_TuYaLi(m, hc, 0, x4, m_fEa, m_fEx, m_fEy, Zy)) return 0;
     m_fZx = m_fQiangDi_B;
     if (f) fprintf_stored(f, "    按假想墙背计算得到：\n");
@@ -604,14 +607,13 @@ int CDTQ_JiSuan_FuBi::JieMian_YanSuan(CDTQ_FuBi* m, float h, int i) {
     Ep = std::fabs(TuYaLi_HeLi(1, d, m->m_fH, d, h, m) * L);
     ME = std::fabs(TuYaLi_WanJu(1, d, m->m_fH, d, h, h, m) * L);
   }
-  // The part above the section shakes by itself: the heel soil does not load the counterfort.
+  // The part above the section shakes by itself: the heel soil does not load the counterfort. The
+  // heel soil stays cleared until the next force analysis finds it again.
   float Es = 0, xs = 0, ys = 0;
   if (m_bDiZhen && m->IsDiZhen()) {
-    const float Wtu = m_fWtu;
     m_fWtu = 0;
     float Esy;
     Get_Force_DiZhen(m, h, Es, Esy, xs, ys);
-    m_fWtu = Wtu;
     if (f) fprintf_stored(f, "      验算截面以上地震力=%.3f(kN) 作用点距墙顶高度=%.3f(m)\n", Es, -ys);
     if (!m_bZH_DiZhen) Es = 0;
   }

@@ -147,12 +147,21 @@ int CDTQ_JiSuan_HengZhong::Get_TYL_Res(int n, const float* y, const float* above
   return 1;
 }
 
-int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top) {
-  ShuiLi_Clear({face, back, base, top});
-  if (!m->IsJinShui()) return 0;
+int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, float& Pxf, float& Pyf, float& Xf, float& Yf, float& Pxb,
+                                          float& Pyb, float& Xb, float& Yb, float& Pxu, float& Pyu, float& Xu,
+                                          float& Yu, float& Pxd, float& Pyd, float& Xd, float& Yd) {
+  ShuiLi face = {}, back = {}, base = {}, top = {};
+  auto out = [&] {
+    Pxf = face[kPx], Pyf = face[kPy], Xf = face[kXp], Yf = face[kYp];
+    Pxb = back[kPx], Pyb = back[kPy], Xb = back[kXp], Yb = back[kYp];
+    Pxu = base[kPx], Pyu = base[kPy], Xu = base[kXp], Yu = base[kYp];
+    Pxd = top[kPx], Pyd = top[kPy], Xd = top[kXp], Yd = top[kYp];
+    return 1;
+  };
+  if (!m->IsJinShui()) return out();
   float x[40], y[40];
   const int n = std::clamp(m->GetQiangJiaoDian(x, y), 0, 40);
-  if (n < 9) return 0;
+  if (n < 9) return out();
   const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
   float fx[40], fy[40];
   int nf = 0;
@@ -181,7 +190,7 @@ int CDTQ_JiSuan_HengZhong::Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiL
   clean(face), clean(back), clean(base);
   // Face water standing over the top weighs on it.
   if (hf > 0) top[kPy] = -hf * m->m_fB_Ding * 10, top[kXp] = m->m_fB_Ding / 2;
-  return 1;
+  return out();
 }
 
 float CDTQ_JiSuan_HengZhong::ShuiPx() const { return m_ShuiMian[kPx] + m_ShuiBei[kPx] + m_ShuiDi[kPx]; }
@@ -200,7 +209,10 @@ int CDTQ_JiSuan_HengZhong::LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f) {
   if (m->m_nJiChuLeiXing == 1 || m->m_nJiChuLeiXing == 2) Murus_JiChu_Ti(*m, m_fQiangDi_B, m->m_fJiDiPoLv, m_Jc);
   m_Jc.W *= m_bZH_QiangZhong;
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
-  if (Get_Force_Shui(m, m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing)) {
+  if (m->IsJinShui()) {
+    ShuiLi &a = m_ShuiMian, &b = m_ShuiBei, &u = m_ShuiDi, &t = m_ShuiDing;
+    Get_Force_Shui(m, a[kPx], a[kPy], a[kXp], a[kYp], b[kPx], b[kPy], b[kXp], b[kYp], u[kPx], u[kPy], u[kXp], u[kYp],
+                   t[kPx], t[kPy], t[kXp], t[kYp]);
     // The book shows the water there is; a combination that leaves it out drops it afterwards.
     Murus_Out_ShuiLi(f, *this, m);
     if (!m_bZH_ShuiYaLi) ShuiLi_Clear({m_ShuiMian, m_ShuiBei});
@@ -852,7 +864,9 @@ Cut CutBody(CDTQ_HengZhong* c) {
 float CDTQ_JiSuan_HengZhong::SectionWater(CDTQ_HengZhong* c, float ySec, float xEdge, float& N, float& M, float gw,
                                           float gu, FILE* table) {
   ShuiLi face = {}, back = {}, base = {}, top = {};
-  if (!Get_Force_Shui(c, face, back, base, top)) return 0;
+  if (!c->IsJinShui()) return 0;
+  Get_Force_Shui(c, face[kPx], face[kPy], face[kXp], face[kYp], back[kPx], back[kPy], back[kXp], back[kYp], base[kPx],
+                 base[kPy], base[kXp], base[kYp], top[kPx], top[kPy], top[kXp], top[kYp]);
   // The table shows the water as found; a combination without water then drops it.
   if (table) murus::calc::WaterTable(table, face, back, nullptr, nullptr, nullptr);
   if (!m_bZH_ShuiYaLi) ShuiLi_Clear({face, back, top});

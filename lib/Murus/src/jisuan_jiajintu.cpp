@@ -443,25 +443,35 @@ int CDTQ_JiSuan_JiaJinTu::FenXiFa(CDTQ_JiaJinTu* m, bool wedge) {
   return ok;
 }
 
-int CDTQ_JiSuan_JiaJinTu::Get_JiSuanCanShu(CDTQ_JiaJinTu* m) {
+int CDTQ_JiSuan_JiaJinTu::Get_JiSuanCanShu(CDTQ_JiaJinTu* m, float& A, float& W, float& xw, float& yw, float& xh,
+                                           float& yh, float& xt, float& yt, float& x1, float& y1) {
   float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
   const int n = m->GetQiangJiaoDian(x, y);
   if (n < 4) return 0;
-  m_fQiangShen_A = std::fabs(area_poli(n, x, y));
-  centroid_poli(n, x, y, m_fQiangShen_X, m_fQiangShen_Y);
-  m_fQiangShen_W = m_fQiangShen_A * m->m_fGama_JiaJin;
-  m_fQiangDi_B = x[n - 2] - x[n - 1];
+  A = std::fabs(area_poli(n, x, y));
+  centroid_poli(n, x, y, xw, yw);
+  W = A * m->m_fGama_JiaJin;
+  xh = x[n - 2], yh = y[n - 2], xt = x[n - 1], yt = y[n - 1];
+  m_fQiangDi_B = xh - xt;
   for (int j = 0; j < std::clamp(m->m_nFenDuanNum, 1, CDTQ_JiaJinTu::kMaxFenDuan); ++j)
     m_fQiangDi_B = std::max(m_fQiangDi_B, m->m_fFenDuanChang[j]);
-  m_fX_DingBei = x[1], m_fY_DingBei = y[1];
+  x1 = x[1], y1 = y[1];
   return 1;
 }
 
-int CDTQ_JiSuan_JiaJinTu::Get_Force_Shui(CDTQ_JiaJinTu* m, ShuiLi& a, ShuiLi& b, ShuiLi& u, ShuiLi& d) {
-  ShuiLi_Clear({a, b, u, d});
+
+int CDTQ_JiSuan_JiaJinTu::Get_Force_Shui(CDTQ_JiaJinTu* m, float& Pxf, float& Pyf, float& Xf, float& Yf, float& Pxb,
+                                         float& Pyb, float& Xb, float& Yb, float& Pxu, float& Pyu, float& Xu,
+                                         float& Yu, float& Pxd, float& Pyd, float& Xd, float& Yd) {
+  ShuiLi a = {}, b = {}, u = {}, d = {};
+  auto out = [&] {
+    Pxf = a[kPx], Pyf = a[kPy], Xf = a[kXp], Yf = a[kYp], Pxb = b[kPx], Pyb = b[kPy], Xb = b[kXp], Yb = b[kYp];
+    Pxu = u[kPx], Pyu = u[kPy], Xu = u[kXp], Yu = u[kYp], Pxd = d[kPx], Pyd = d[kPy], Xd = d[kXp], Yd = d[kYp];
+    return 1;
+  };
   float x[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4], y[2 * CDTQ_JiaJinTu::kMaxFenDuan + 4];
   const int n = m->GetQiangJiaoDian(x, y);
-  if (n < 4) return 1;
+  if (n < 4) return out();
   const float hf = murus::ShuiWei_Wai(*m), hb = murus::ShuiWei_Nei(*m);
   auto clean = [](ShuiLi& w) {
     if (std::fabs(w[kPx]) < 1e-5f && std::fabs(w[kPy]) < 1e-5f) w[kXp] = w[kYp] = 0;
@@ -473,9 +483,8 @@ int CDTQ_JiSuan_JiaJinTu::Get_Force_Shui(CDTQ_JiaJinTu* m, ShuiLi& a, ShuiLi& b,
   Get_PxPyXpYp_JiChu(2, bx, by, 0, hf, hb, m->m_fFuLiXiShu, u[kPx], u[kPy], u[kXp], u[kYp]);
   clean(a), clean(b), clean(u);
   Murus_DongShui(*this, *m, a, b);
-  Murus_ShuiDing(*this, 0, 0, 0, hb, x[1], x[1] / 2);
-  if (&d != &m_ShuiDing) std::copy(std::begin(m_ShuiDing), std::end(m_ShuiDing), d);
-  return 1;
+  Murus_ShuiDing(d, 0, 0, 0, hb, x[1], x[1] / 2);
+  return out();
 }
 
 int CDTQ_JiSuan_JiaJinTu::Get_Force_DiZhen(CDTQ_JiaJinTu* m, float h, float& Es, float& Es_y, float& xs, float& ys) {
@@ -502,13 +511,17 @@ int CDTQ_JiSuan_JiaJinTu::Get_Force_DiZhen(CDTQ_JiaJinTu* m, float h, float& Es,
 }
 
 int CDTQ_JiSuan_JiaJinTu::LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f) {
-  if (!Get_JiSuanCanShu(m)) return 0;
+  if (!Get_JiSuanCanShu(m, m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1,
+                        m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2, m_fX_DingBei, m_fY_DingBei))
+    return 0;
   if (f) fprintf_stored(f, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
   if (!m_bZH_QiangZhong) m_fQiangShen_W = 0;
   ShuiLi_Clear({m_ShuiMian, m_ShuiBei, m_ShuiDi, m_ShuiDing});
   if (m->IsJinShui()) {
     ShuiLi &a = m_ShuiMian, &b = m_ShuiBei, &u = m_ShuiDi;
-    Get_Force_Shui(m, a, b, u, m_ShuiDing);
+    ShuiLi& t = m_ShuiDing;
+    Get_Force_Shui(m, a[kPx], a[kPy], a[kXp], a[kYp], b[kPx], b[kPy], b[kXp], b[kYp], u[kPx], u[kPy], u[kXp], u[kYp],
+                   t[kPx], t[kPy], t[kXp], t[kYp]);
     Murus_Out_ShuiLi(f, *this, m);
     if (!m_bZH_ShuiYaLi) ShuiLi_Clear({a, b});
     if (!m_bZH_FuLi) ShuiLi_Clear({u});
@@ -582,7 +595,12 @@ int CDTQ_JiSuan_JiaJinTu::Cal_TuYaLi(int, float xb, CDTQ_JiaJinTu* m) {
   if (f)
     fprintf_stored(f, "  [土压力计算] 计算高度为 %.3f(m)处的%s土压力\n", hTitle,
                    kFangFa[std::clamp(m->m_nTuYaLiFangFa, 0, 2)]);
-  if (m->m_nTuYaLiFangFa != 0) m_TuYaLi_LangKen.Ini_Result();
+  if (m->m_nTuYaLiFangFa != 0) {
+    // The engine's own height is the one its pressure is found over, from the ground above the
+    // back: the figure of the pressure spans it.
+    m_TuYaLi_LangKen.Ini_Result();
+    m_TuYaLi_LangKen.m_fH = std::fabs(hc);
+  }
   else m_TuYaLi.m_bQuXian1 = 1;  // the case's drawing shows the trial curve
   if (!Cal_TuYaLi(m, hc, 0, xMax, m_fEa, m_fEx, m_fEy, m_fZy)) return 0;
   if (f) {
@@ -959,7 +977,9 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
 
   if (book) fprintf_stored(book, "%s\n内部稳定性验算\n", std::string(58, '-').c_str());
   *P = *model;
-  if (!Get_JiSuanCanShu(P.get())) return 0;
+  if (!Get_JiSuanCanShu(P.get(), m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1,
+                        m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2, m_fX_DingBei, m_fY_DingBei))
+    return 0;
   const float H = model->Get_H_Qiang();
   int ok = 0;
   if (model->m_nNeiBuFangFa == 1) {
@@ -997,7 +1017,9 @@ int CDTQ_JiSuan_JiaJinTu::JiSuan_OneZuhe(int id, int) {
 
   if (book) fprintf_stored(book, "%s\n外部稳定性验算\n", std::string(58, '-').c_str());
   *P = *model;
-  if (!Get_JiSuanCanShu(P.get())) return 0;
+  if (!Get_JiSuanCanShu(P.get(), m_fQiangShen_A, m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y, m_fQiangDi_X1,
+                        m_fQiangDi_Y1, m_fQiangDi_X2, m_fQiangDi_Y2, m_fX_DingBei, m_fY_DingBei))
+    return 0;
   // The body's checks take the combination's surcharges over the whole road; the pressure step
   // changes its model (layers, wall friction) further: it gets a copy of its own.
   auto Q = std::make_unique<CDTQ_JiaJinTu>(*model);

@@ -22,6 +22,8 @@
 #include "mfc/encoding.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
+#include "murus/jisuan_banzhongli.h"
+#include "murus/jisuan_fubi.h"
 #include "murus/jisuan_hengzhong.h"
 #include "murus/jisuan_jiajintu.h"
 #include "murus/jisuan_xieheban.h"
@@ -196,7 +198,7 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
   const std::string base = title ? title : "";
   if (method != 0) {
     const float y0 = -8000.0f * row;
-    const CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
+    CMurusTuYaLi_LangKen& r = j.m_TuYaLi_LangKen;
     if (type != DTQ_XIEHEBAN) {
       // The Rankine table as the engine computed it, over its own depths: stretched over the height
       // asked for, a table that reaches above or below that height would be drawn with other pressures.
@@ -218,12 +220,12 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
       a = std::max(corner(3), corner(7)) - static_cast<CDTQ_HengZhong*>(m)->m_fB_Ding;
     } else if (type == DTQ_JIAJINTU) {
       // The reinforced body's pressure acts on its back extended up to the slope, over the height
-      // from the ground there to the base: the diagram's heights go back to the wall's top, and
-      // the wall is drawn hanging from that ground point.
+      // from the ground there to the base (the engine's): the diagram's heights go back to the
+      // wall's top, and the wall is drawn hanging from that ground point.
       const auto* e = dynamic_cast<CDTQ_JiSuan_JiaJinTu*>(&j);
       dx = 15000, a = 0, px = e ? e->m_fX_YanChang : 0, py = e ? e->m_fY_YanChang : 0;
-      if (!(r.m_fH > 0.001f)) h = H + py;
-      for (int i = 0; i < n; ++i) z[i] -= py;
+      // The engine's own table takes the shift too; the next pressure calculation rebuilds it.
+      for (int i = 0; i < n; ++i) z[i] -= py, r.m_fKeyY[i] -= py;
     } else if (anchored) {
       dx = 10000 + 1000 * (type == DTQ_MAOGAN ? static_cast<CDTQ_MaoGan*>(m)->m_fLeiZhuGao
                                               : static_cast<CDTQ_MaoDingBan*>(m)->m_fLeiZhuGao);
@@ -239,7 +241,12 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     const bool relieved = type == DTQ_XIEHEBAN || type == DTQ_HENGZHONG,
                taken = type == DTQ_BANZHONGLI || type == DTQ_FUBI || type == DTQ_JIAJINTU || anchored;
     const float ea = relieved ? j.m_fEa1 : taken ? j.m_fEa : r.m_fEa;
-    const float zy = relieved ? j.m_fZy1 : taken ? j.m_fZy : r.m_fZy;
+    float zy = relieved ? j.m_fZy1 : taken ? j.m_fZy : r.m_fZy;
+    // The figure is drawn as soon as the pressure is found, before the forces set the height the
+    // checks take: the semi-gravity and counterfort walls' is their thrust's height above the heel,
+    // the figure's foot, as that pressure gave it.
+    if (const auto* b = dynamic_cast<const CDTQ_JiSuan_BanZhongLi*>(&j); b && type == DTQ_BANZHONGLI) zy = b->m_fZy_Heel;
+    if (const auto* f = dynamic_cast<const CDTQ_JiSuan_FuBi*>(&j); f && type == DTQ_FUBI) zy = f->m_fZy_Heel;
     Draw_TuYaLi_QuXian2(&c, x0, y0, n, z, pa, pb, 0, nullptr, nullptr, nullptr);
     Draw_TuYaLi_LangKen(m, &c, x0 + dx, y0, ea, zy, a, h, &j, px, py, second);
     Title(c, x0 + 10000, y0 - 1200, x0 + 5000, x0 + 15000, y0 - 1400, base);
@@ -291,7 +298,7 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
     if (auto* hz = dynamic_cast<CDTQ_JiSuan_HengZhong*>(&j); hz && hz->m_fEa_XiaQiang > 0) {
       // The lower wall one step down, by the method the engineer chose for it: every row carries
       // its own, since each section's pressure was computed with the shelf above it.
-      const CMurusTuYaLi& l = j.m_TuYaLi_XiaQiang;
+      CMurusTuYaLi& l = j.m_TuYaLi_XiaQiang;
       auto* w = static_cast<CDTQ_HengZhong*>(m);
       const bool polygon = w->m_nXiaQiangFangFa == 0;
       const float ly = y0 - 7000;
@@ -301,10 +308,15 @@ int Murus_Draw_TuYaLi_Tu(CDTQ_JiSuan& j, CBase_SGT& c, CDTQ_Base* m, int row, co
       else
         Draw_TuYaLi_QuXian1(&c, x0, ly, std::clamp(l.m_nQuXian1 + 1, 0, 100), l.m_fQX1_Sita, l.m_fQX1_Ea,
                             l.m_fQX1_Ex, l.m_fQX1_Ey, 0);
-      const TYL_FENBU& f = l.m_TYL_FenBu;
+      // Under the equivalent surcharge the table's depths, from the shelf, become depths from the
+      // wall's top in the table itself; the next pressure calculation rebuilds it.
+      TYL_FENBU& f = l.m_TYL_FenBu;
       const int nf = std::clamp(f.m_nNum, 0, TYL_FENBU::kMax);
       float lz[TYL_FENBU::kMax];
-      for (int i = 0; i < nf; ++i) lz[i] = f.m_fZ[i] + (polygon ? 0 : w->m_fH_Shang);
+      for (int i = 0; i < nf; ++i) {
+        if (!polygon) f.m_fZ[i] += w->m_fH_Shang;
+        lz[i] = f.m_fZ[i];
+      }
       Draw_TuYaLi_QuXian2(&c, x0, ly, nf, lz, f.m_fP_Shang, f.m_fP_Xia, 0, nullptr, nullptr, nullptr);
       Draw_PoLieMian_XiaQiang(x0 + 11000, ly + 3000, 4000, m, w->Get_H_Qiang(), w->m_fH_Shang, w->m_fTaiKuan,
                               w->m_fBeiPo_Shang, w->m_fBeiPo_Xia, hz->m_bDiErPoLieMian ? hz->m_fSita2 : hz->m_fSita1,

@@ -8,6 +8,7 @@
 
 #include "drawkit3d/messages.h"
 #include "mfc/encoding.h"
+#include "mfc/msgbox.h"
 #include "murus/dtq_base.h"
 #include "murus/jisuan.h"
 #include "murus/walls.h"
@@ -580,9 +581,28 @@ TEST(FoundationLines, BearingLinesOfACaseAndTheWorstCases) {
   EXPECT_NE(t.find("e=0.300 <= 0.250*2.000 = 0.500(m)"), std::string::npos);
   std::fclose(fp);
   EXPECT_EQ(j.Out_BCF_Result(&m, nullptr, 1, 1, 1), 0);
+  // No cases: nothing to call the worst. The calculation has refused such an item already, once:
+  // the summary shows no box of its own and writes nothing.
   m.m_nZuHeNum = 0;
   fp = std::tmpfile();
-  EXPECT_EQ(j.Out_Result_Worst_DiJi_A(&m, fp, 0), 0);  // no cases: an input error, no summary
+  int boxes = 0;
+  auto held = SetMessageBoxHandler([&](const CString&, const CString&, UINT) {
+    ++boxes;
+    return static_cast<int>(IDOK);
+  });
+  ClearMessageLog();
+  j.m_strError = "earlier";
+  EXPECT_EQ(j.Out_Result_Worst_DiJi_A(&m, fp, 0), 0);
+  EXPECT_TRUE(MessageLog().empty());
+  EXPECT_EQ(Read(fp), "");
+  EXPECT_STREQ(j.m_strError.GetString(), "earlier");
+  float K[1] = {0};
+  CString names[1];
+  EXPECT_EQ(j.Out_Result_Worst_ZTWD(fp, 0, K, names), 0);
+  EXPECT_TRUE(MessageLog().empty());
+  EXPECT_EQ(Read(fp), "");
+  EXPECT_EQ(boxes, 0);
+  SetMessageBoxHandler(held);
   std::fclose(fp);
 }
 

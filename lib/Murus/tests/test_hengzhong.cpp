@@ -493,6 +493,29 @@ TEST(BalanceWeightStatics, WaterBehindDrivesTheWallAndLiftsItsBase) {
   EXPECT_NEAR(j.m_fQingFu_ZuHe[0][0], Mo, 0.05);
 }
 
+// The water forces come as sixteen values, face, back, base and top, each X force, Y force, Xc,
+// Yc; a wall with no water gets them all 0, and that is no failure.
+TEST(BalanceWeightStatics, TheWaterForcesComeAsTheirFourRows) {
+  const Wall d;
+  CDTQ_HengZhong w = Model(d);
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = -3, w.m_fShuiWei_Wai = -6, w.m_fFuLiXiShu = 1;
+  CDTQ_JiSuan_HengZhong j;
+  float r[16];
+  auto ask = [&](CDTQ_HengZhong& m) {
+    std::fill(std::begin(r), std::end(r), 99.0f);
+    return j.Get_Force_Shui(&m, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13],
+                            r[14], r[15]);
+  };
+  ASSERT_EQ(ask(w), 1);
+  for (int i : {0, 1, 2, 3, 12, 13, 14, 15}) EXPECT_FLOAT_EQ(r[i], 0) << i;  // nothing in front, none on top
+  EXPECT_NEAR(r[4], -0.5 * 10 * 3 * 3, 0.01);
+  EXPECT_NEAR(r[5], 0.1 * 45, 0.01);
+  EXPECT_NEAR(r[9], 0.5 * 30 * Hand(d).B, 0.05);
+  w.m_nHuanJing = 0;
+  ASSERT_EQ(ask(w), 1);
+  for (int i = 0; i < 16; ++i) EXPECT_FLOAT_EQ(r[i], 0) << i;
+}
+
 // A highway combination without water pressure and buoyancy still shows the water there is in
 // its book (45 kN on the back, the uplift under the base) and leaves it out of every check.
 TEST(BalanceWeightStatics, ACombinationWithoutWaterShowsItAndLeavesItOut) {

@@ -184,6 +184,12 @@ TEST(ReinforcedEarthExternal, SlidingOverturningAndBaseByHand) {
   const double H = 8.2, A = 6 * 6 + 4 * 2.2, xw = (36 * 3 + 8.8 * 2) / A, W = 20 * A;
   const double Ka = std::pow(std::tan((45 - 35 / 2.0) * kPi / 180), 2), Ex = 0.5 * 19 * Ka * H * H, Zy = H / 3;
   EXPECT_NEAR(j.m_fQiangDi_B, 6, 1e-5);
+  // The force record's heel is the 4 m strips' back corner, its toe the facing's foot; B is still
+  // the longest strip.
+  EXPECT_FLOAT_EQ(j.m_fQiangDi_X1, 4);
+  EXPECT_FLOAT_EQ(j.m_fQiangDi_Y1, -8.2f);
+  EXPECT_FLOAT_EQ(j.m_fQiangDi_X2, 0);
+  EXPECT_FLOAT_EQ(j.m_fQiangDi_Y2, -8.2f);
   EXPECT_NEAR(j.m_fQiangShen_W, W, 1e-2);
   EXPECT_NEAR(j.m_fW_Tu, 0, 1e-3);  // ground level with the top: nothing to weigh but rounding
   EXPECT_NEAR(j.m_fEx, Ex, 2e-3 * Ex);
@@ -372,6 +378,27 @@ TEST(ReinforcedEarthExternal, WaterBehindTheBodyAndUnderItsBase) {
   float b, L, Le, sv, sh, T, Tc, Tp, R1, R2;
   ASSERT_EQ(j.Get_JinDaiCanShu1(&w, 14, b, L, Le, sv, sh, T, Tc, Tp, R1, R2), 1);  // z = 6 m
   EXPECT_NEAR(sv, 4.2 * 20 + 1.8 * w.m_fGama_JiaJin_Fu, 1e-3);
+}
+
+// The sixteen water values in their rows, face, back, base and top: water over the body's top by
+// 1 m behind it weighs on the top's 6 m, 10 kN/m3, at its middle; no water in front leaves the
+// face row empty, its point of action too.
+TEST(ReinforcedEarthExternal, TheWaterRowsOfTheBodyComeInTheirOrder) {
+  CDTQ_JiaJinTu w = Model();
+  w.m_nHuanJing = 1, w.m_fQiangDingBiaoGao = 0, w.m_fShuiWei_Nei = 1, w.m_fShuiWei_Wai = -8.2f, w.m_fFuLiXiShu = 1;
+  CDTQ_JiSuan_JiaJinTu j;
+  float r[16];
+  std::fill(std::begin(r), std::end(r), 99.0f);
+  ASSERT_EQ(j.Get_Force_Shui(&w, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9], r[10], r[11], r[12], r[13],
+                             r[14], r[15]),
+            1);
+  for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(r[i], 0) << i;
+  EXPECT_NEAR(r[4], -0.5 * 10 * 9.2 * 9.2 + 0.5 * 10 * 1 * 1, 0.05);  // the back below the top only
+  EXPECT_GT(r[9], 0);                                                  // uplift under the base
+  EXPECT_FLOAT_EQ(r[12], 0);
+  EXPECT_NEAR(r[13], -1 * 6 * 10, 1e-3);
+  EXPECT_NEAR(r[14], 3, 1e-5);
+  EXPECT_FLOAT_EQ(r[15], 0);
 }
 
 // The back water pushes the body over its toe and the water under the overhang and the base lifts

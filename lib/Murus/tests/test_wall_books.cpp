@@ -1573,7 +1573,8 @@ TEST(WallBooks, ReinforcedEarthRankineDiagramStandsOnTheWallsBase) {
   const struct {
     float rise;  // of the ground over the 30 m behind the facing
     const char *top, *foot;
-  } cases[] = {{0, "0", "-8.2"}, {3, "0.6", "-8.2"}};
+    float thrustY;  // of the first case's thrust label: its Zy over the height from that ground
+  } cases[] = {{0, "0", "-8.2", 1516.67f}, {3, "0.6", "-8.2", 1621.67f}};
   for (const auto& c : cases) {
     wall_test::WorkFolder work;
     CDTQ_JiaJinTu w = Named(CDTQ_JiaJinTu(), "jjr");
@@ -1586,5 +1587,68 @@ TEST(WallBooks, ReinforcedEarthRankineDiagramStandsOnTheWallsBase) {
     EXPECT_EQ(Count(ts, c.top), 1) << c.rise;
     EXPECT_EQ(Count(ts, c.foot), 1) << c.rise;
     EXPECT_EQ(Count(ts, "-8.8"), 0) << c.rise;
+    const auto thrust = std::find_if(ts.begin(), ts.end(), [](const Text& t) { return EndsWith({t}, "kN"); });
+    ASSERT_NE(thrust, ts.end()) << c.rise;
+    EXPECT_NEAR(thrust->y, c.thrustY, 0.05f) << c.rise;
+  }
+}
+
+// A counterfort's base falling to its heel end lowers the imaginary back below the wall's height;
+// the Rankine figure is scaled to the whole back the pressure acts on, so the back stands in it at
+// its offset over that height, not over the wall's.
+TEST(WallBooks, CounterfortRankineFigureSpansTheBackToItsHeelEnd) {
+  for (const float slope : {0.0f, 0.2f}) {
+    wall_test::WorkFolder work;
+    CDTQ_FuBi w = Named(CDTQ_FuBi(), "fbr");
+    w.m_nTuYaLiFangFa = 1, w.m_fJiDiPoLv = slope;
+    CDTQ_JiSuan_FuBi j;
+    ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
+    float x[20], y[20];
+    w.GetQiangJiaoDian(x, y);
+    const std::vector<Text> ts = TextsOf(work.File("fbr_FB_TYL1.DXF"));
+    const auto thrust = std::find_if(ts.begin(), ts.end(), [](const Text& t) { return EndsWith({t}, "kN"); });
+    ASSERT_NE(thrust, ts.end()) << slope;
+    // The label starts four of its 300-unit steps beside the back, the figure 10000 less the toe.
+    const float back = thrust->x - 1200 - (10000 - 1000 * x[5]);
+    EXPECT_NEAR(back, 5000 * (x[4] - x[1]) / -y[4], 0.5f) << slope;
+  }
+}
+
+
+// Each combination's Rankine figure is drawn as soon as its pressure is found, before the forces
+// are summed: its thrust stands at that pressure's point of action above the heel, the foot of the
+// figure, not at a height left by another combination or none (the first).
+TEST(WallBooks, RankineThrustStandsAtItsOwnCombinationsPointOfAction) {
+  CDTQ_BanZhongLi bw = Named(CDTQ_BanZhongLi(), "bzr");
+  CDTQ_FuBi fw = Named(CDTQ_FuBi(), "fbr");
+  bw.m_nTuYaLiFangFa = fw.m_nTuYaLiFangFa = 1;
+  fw.m_fJiDiPoLv = 0.2f;
+  CDTQ_JiSuan_BanZhongLi bzl;
+  CDTQ_JiSuan_FuBi fb;
+  struct Row {
+    const char* what;
+    std::function<int()> run;
+    CDTQ_Base* wall;
+    int heel;  // corner the imaginary back stands on
+    const char *book, *drawing;
+  } rows[] = {{"semi-gravity", [&] { return wall_test::Calculate(bzl, bw); }, &bw, 2, "bzr_BZL.RTF", "bzr_BZL_TYL1.DXF"},
+              {"counterfort", [&] { return wall_test::Calculate(fb, fw); }, &fw, 4, "fbr_FB.RTF", "fbr_FB_TYL1.DXF"}};
+  for (const Row& r : rows) {
+    wall_test::WorkFolder work;
+    ASSERT_EQ(r.run(), 1) << r.what;
+    // The first combination's point of action, as its book gives it: the first Ea line's.
+    const std::string book = ReadAll(work.File(r.book));
+    const size_t at = book.find("Zy=");
+    ASSERT_NE(at, std::string::npos) << r.what;
+    const float zy = std::stof(book.substr(at + 3, 12));
+    ASSERT_GT(zy, 1) << r.what;
+    float x[20], y[20];
+    r.wall->GetQiangJiaoDian(x, y);
+    // In a figure 5000 high over the pressure's height on level ground; the label sits half its
+    // 300-unit step below the point.
+    const std::vector<Text> ts = TextsOf(work.File(r.drawing));
+    const auto thrust = std::find_if(ts.begin(), ts.end(), [](const Text& t) { return t.y > -1000 && EndsWith({t}, "kN"); });
+    ASSERT_NE(thrust, ts.end()) << r.what;
+    EXPECT_NEAR(thrust->y, 5000 * zy / -y[r.heel] - 150, 1.0f) << r.what;
   }
 }

@@ -91,7 +91,9 @@ class CDTQ_JiSuan_HengZhong : public CDTQ_JiSuan {
   int LiXi_JiSuan(CDTQ_HengZhong* m, FILE* f);
   // Water on the face, the back, under the base (or round the foundation part) and on the top of
   // a (cut) model; 0 off a submerged site.
-  int Get_Force_Shui(CDTQ_HengZhong* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  int Get_Force_Shui(CDTQ_HengZhong* m, float& Pxf, float& Pyf, float& Xf, float& Yf, float& Pxb, float& Pyb,
+                     float& Xb, float& Yb, float& Pxu, float& Pyu, float& Xu, float& Yu, float& Pxd, float& Pyd,
+                     float& Xd, float& Yd);
   // Seismic force of the whole wall (h <= 0) or of its part above a section h below the top, with
   // the fill the wall carries (kN/m; Ey always 0; point of action in wall coordinates).
   int Get_Force_DiZhen(CDTQ_HengZhong* m, float h, float& Ex, float& Ey, float& Xc, float& Yc);

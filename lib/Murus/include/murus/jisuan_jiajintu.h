@@ -51,9 +51,15 @@ class CDTQ_JiSuan_JiaJinTu : public CDTQ_JiSuan {
   int Cal_h0_GongLu_YingLi(int unused, CDTQ_Base* m, float h, float x, float y);
   int Cal_h0_GongLu_XieTi(int unused, CDTQ_Base* m, float h, float x, float y);
   int Cal_h0_GongLu_WaiBu(int unused, CDTQ_Base* m, float h, float x, float y);
-  int Get_JiSuanCanShu(CDTQ_JiaJinTu* m);
+  // The reinforced body's area, weight and centroid, its heel (the outline's point before last),
+  // its toe (the facing's foot) and the top back corner P1; the body's base width B goes to the
+  // force record, raised to the longest strip.
+  int Get_JiSuanCanShu(CDTQ_JiaJinTu* m, float& A, float& W, float& xw, float& yw, float& xh, float& yh, float& xt,
+                       float& yt, float& x1, float& y1);
   // Water on the facing, on the body's back, under its base and on its top.
-  int Get_Force_Shui(CDTQ_JiaJinTu* m, ShuiLi& face, ShuiLi& back, ShuiLi& base, ShuiLi& top);
+  int Get_Force_Shui(CDTQ_JiaJinTu* m, float& Pxf, float& Pyf, float& Xf, float& Yf, float& Pxb, float& Pyb,
+                     float& Xb, float& Yb, float& Pxu, float& Pyu, float& Xu, float& Yu, float& Pxd, float& Pyd,
+                     float& Xd, float& Yd);
   // Seismic force of the body above depth h (h <= 0: the whole body) with the soil on its top.
   int Get_Force_DiZhen(CDTQ_JiaJinTu* m, float h, float& Es, float& Es_y, float& xs, float& ys);
   int LiXi_JiSuan(CDTQ_JiaJinTu* m, FILE* f);
