@@ -1842,6 +1842,20 @@ int PREFAB_CALC::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
 }
 
 #ifdef MURUS_PREFAB_COUNTERFORT
+namespace {
+// The vertical earth pressure at the heel's end, where the calculation back meets the base: the
+// last ordinate of the thrust's vertical part over the heel, as the calculation holds the thrust
+// now. Under Rankine pressure the back stands over the heel's end and presses nothing down.
+float HeelEndBackPressure(CDTQ_JiSuan_FuBi_ZP& j, const CDTQ_FuBi_ZP& w, float B2, CDTQ_XuanBi* m) {
+  if (w.m_nTuYaLiFangFa != 0) return 0;
+  int n = 0;
+  float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+  j.FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
+  n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
+  return n > 0 ? pa[n - 1] : 0;
+}
+}  // namespace
+
 int CDTQ_JiSuan_FuBi_ZP::Calc_DiJi_Sigma(float& toe, float& heel, float& root, float& ribEnd, int mode) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const float B = m_fQiangDi_B, B2 = w.m_fB2;
@@ -1869,7 +1883,8 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_FuBi_ZhongBan_Special_EndSigma(float& sigma, int m
   // The column on the heel at the factor the slab designs give it.
   const float g = design ? m_fGammaG1 : 1, gE = design ? m_fGammaE : 1, gC = design ? ColumnFactor() : 1;
   const float Mt = design ? m_fMToeD : m_fMToeK;
-  sigma = -heel + g * w.m_fZhongDuanGao * w.m_fGamaHNT + gE * m_fPHeelBack + 2.4f * Mt / (B2 * B2) + gC * m_fWCol / B2;
+  const float p = HeelEndBackPressure(*this, w, B2, m_pZuHe);
+  sigma = -heel + g * w.m_fZhongDuanGao * w.m_fGamaHNT + gE * p + 2.4f * Mt / (B2 * B2) + gC * m_fWCol / B2;
   Line(m_pFile, design ? "    设计值 = %.3f(kPa)" : "    标准值 = %.3f(kPa)", sigma);
   return 1;
 }
@@ -1908,16 +1923,8 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan_Old() {
   else s1 = 0, s2 = 2 * N / (3 * (B - Zn));
   m_fDiJiB = B, m_fDiJiE = e, m_fDiJiZn = Zn, m_fSigmaToe = s1, m_fSigmaHeel = s2;
   Line(m_pFile, "    基础底压应力(乘分项系数后): 趾点=%.3f(kPa)  踵点=%.3f(kPa)\n", s1, s2);
-  // The vertical earth pressure at the end of the calculation back, under Coulomb pressure.
   const float B2 = std::max(w.m_fB2, 0.00001f), hRoot = w.m_fZhongGenGao;
-  float p = 0;
-  if (w.m_nTuYaLiFangFa == 0) {
-    int n = 0;
-    float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
-    FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
-    n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
-    p = n > 0 ? pa[n - 1] : 0;
-  }
+  const float p = HeelEndBackPressure(*this, w, B2, m);
   const float sigma = 2.4f * m_fMToeD / (B2 * B2) + m_fGammaE * p + w.m_fZhongDuanGao * w.m_fGamaHNT * m_fGammaG1 - s2;
   Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hRoot);
   Line(m_pFile, "      踵板边缘的法向应力  = %.3f(kPa)\n", sigma);
@@ -2012,19 +2019,11 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
   const float qw = (hRoot + hEnd) / 2 * gc, gC = ColumnFactor();
   float sd, sk;
   const bool southwest = w.m_nZhongYaLiFangFa == 1;
-  {
-    int n = 0;
-    float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
-    FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
-    n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
-    // Under Rankine pressure the back stands over the heel's end and presses nothing down.
-    m_fPHeelBack = n > 0 && w.m_nTuYaLiFangFa == 0 ? pa[n - 1] : 0;
-  }
   if (southwest) {
     sd = (s3 + s4) / 2 - m_fGammaG1 * qw - m_fGammaS * qs - gC * qc, sk = (s3k + s4k) / 2 - qw - qs - qc;
   } else {
     // The handbook's end pressure: the toe's root moment carried round into the heel's end.
-    const float p = m_fPHeelBack;
+    const float p = HeelEndBackPressure(*this, w, B2, m);
     // γ0 comes onto the end pressure once, below.
     const float MtD = m_fMToeD / std::max(g0, 0.00001f), MtK = m_fMToeK;
     sd = -s4 + m_fGammaE * p + 2.4f * MtD / (B2 * B2) + m_fGammaG1 * qw + m_fGammaS * qs + gC * qc;

@@ -1896,6 +1896,8 @@ TEST(PrefabWall, CounterfortHeelTakesTheColumnOnItAsSoilUnderCoulomb) {
 
 // The handbook's end pressure under Coulomb pressure: the heel's end takes the vertical earth
 // pressure at the end of the calculation back besides the toe's moment, the slab and the column.
+// That pressure is the last ordinate of the thrust's vertical part over the heel, as the
+// calculation holds the thrust when it is asked, not as an earlier heel design found it.
 TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_FuBi_ZP>(0);
@@ -1907,7 +1909,14 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
-  ASSERT_GT(j.m_fPHeelBack, 1);
+  auto backPressure = [&j] {
+    int n = 0;
+    float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+    j.FengBu_TuYaLi(2, n, z, pa, pb, 0, 4, nullptr);
+    return n > 0 ? static_cast<double>(pa[n - 1]) : 0.0;
+  };
+  const double p = backPressure();
+  ASSERT_GT(p, 1);
   const std::string book = ReadBook(work, "hbc_FBZP.TXT");
   struct Case {
     int mode;
@@ -1915,7 +1924,7 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
     double gG1, gE, gS;
   };
   const Case cases[] = {{0, "    基础底压应力(设计值): 趾点σ1=", 1.2, 1.2, 1.2}, {1, "    基础底压应力(标准值): 趾点σ1=", 1, 1, 1}};
-  const double B2 = 4, qs = j.m_fWSoil2 / B2, qc = j.m_fWCol / B2, slab = 25, g0 = 1.1, p = j.m_fPHeelBack;
+  const double B2 = 4, qs = j.m_fWSoil2 / B2, qc = j.m_fWCol / B2, slab = 25, g0 = 1.1;
   for (const Case& c : cases) {
     const size_t at = book.find(c.line);
     ASSERT_NE(at, std::string::npos) << c.line;
@@ -1933,6 +1942,18 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
     float end = 0;
     j.Calc_FuBi_ZhongBan_Special_EndSigma(end, c.mode);
     EXPECT_NEAR(end, -s2 + c.gG1 * slab + c.gE * p + 2.4 * Mt / (B2 * B2) + c.gS * qc, 0.02) << c.mode;
+  }
+  // A thrust twice as strong held afterwards: the end pressure takes its ordinate, the base
+  // pressures and the toe's moment staying those of the same forces.
+  float before[2];
+  for (int mode = 0; mode < 2; ++mode) j.Calc_FuBi_ZhongBan_Special_EndSigma(before[mode], mode);
+  TYL_FENBU& d = j.m_bDiErPoLieMian ? j.m_TuYaLi2.m_TYL_FenBu : j.m_TuYaLi.m_TYL_FenBu;
+  for (int i = 0; i < d.m_nNum; ++i) d.m_fP_Shang[i] *= 2, d.m_fP_Xia[i] *= 2;
+  ASSERT_NEAR(backPressure(), 2 * p, 1e-3 * p);
+  for (const Case& c : cases) {
+    float end = 0;
+    j.Calc_FuBi_ZhongBan_Special_EndSigma(end, c.mode);
+    EXPECT_NEAR(end - before[c.mode], c.gE * p, 0.02) << c.mode;
   }
 }
 

@@ -115,7 +115,6 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
   // The toe root moment the heel's end pressure takes, design (with γ0) and frequent; the heel's
   // reinforcement along the wall at the span (continuous model).
   float m_fMToeD = 0, m_fMToeK = 0, m_fAsQiangZhongKua = 0;
-  float m_fPHeelBack = 0;  // vertical earth pressure at the heel's end in the last heel design (kPa)
   int m_nLeiBanJieMian[kMaxSec] = {};
 
  protected:
