@@ -779,6 +779,31 @@ TEST(PrefabWall, CounterfortPanelDesignAnswersThatItRan) {
   }
 }
 
+// The counterfort heel's design answers that it ran, like the panel's: what its sections found is
+// in its part of the book, and the heel's verdict stays 1.
+TEST(PrefabWall, CounterfortHeelDesignAnswersThatItRan) {
+  struct Case {
+    float Bx;
+    const char* finding;  // a red line of the section design in the heel's part, or none
+  };
+  const Case cases[] = {{1.5f, nullptr}, {40.0f, "截面不足"}};  // the support's shear past the section's limit
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    w.m_fBx = c.Bx, w.m_strBaseName = "heel";
+    CDTQ_JiSuan_FuBi_ZP j;
+    wall_test::Calculate(j, &w);
+    ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
+    const std::string pages = CombinationOfBook(ReadBook(work, "heel_FBZP.TXT"), 0);
+    const size_t from = pages.find(kHeelPart), to = pages.find(kPanelPart);
+    ASSERT_LT(from, to) << c.Bx;
+    const std::string heel = pages.substr(from, to - from);
+    if (c.finding) EXPECT_NE(heel.find(c.finding), std::string::npos) << c.Bx << heel;
+    else EXPECT_EQ(heel.find("TextStyle=        255"), std::string::npos) << c.Bx << heel;
+    EXPECT_EQ(j.m_nQiangZhong, 1) << c.Bx;
+  }
+}
+
 // A stem section of the cantilever that its bars cannot reinforce is told so by the section
 // design's own red lines; the section's verdict is its shear result, as for every section.
 TEST(PrefabWall, CantileverStemSectionIsJudgedByItsShear) {

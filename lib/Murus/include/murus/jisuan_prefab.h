@@ -84,7 +84,8 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
   // Me the thrust's part of the moment and Mq the earthquake's, as the combination gives them.
   int Calc_LeiBan_Q_And_M(float d, int unused, float& Q, float& Me, float& Mq, float& M, int mode);
   // The heel slab between the ribs along the wall (continuous or cantilever) under the net
-  // vertical pressure at its end, and beyond the rib foot as a cantilever across; its verdict.
+  // vertical pressure at its end, and beyond the rib foot as a cantilever across; 1 once designed
+  // (the sections' findings are in the book), 0 where the base takes no compression to design by.
   int QiangZhong_YanSuan();
   // The earlier heel design, kept for comparison: the heel between the ribs as a cantilever
   // from each under its end pressure by the handbook, on the forces of the last analysis and
