@@ -641,7 +641,6 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   m_bOK_DiJi = DiJi_YanSuan();
   if (stop && !m_bOK_DiJi) return 0;
   m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
-  m_fFh_ZH[k] = m_fDiZhen_Px, m_fYFh_ZH[k] = m_fDiZhen_Yp;
   if (!Members(stop)) return 0;
   // The slip circle through fill, wall and foundation: a verdict of its own.
   m_nZTWD = 1, m_fZTWD_K[k] = 0;
@@ -684,7 +683,6 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
     Line(m_pFile, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
     Line(m_pFile, "    墙身重心坐标（%.3f,%.3f）(相对于墙面坡上角点)\n", m_fQiangShen_X, m_fQiangShen_Y);
   }
-  m_fWRib = m_fWRibSoil = 0;
   float Wr = 0, xr = 0, yr = 0, Ar = 0;
   const auto* fb = dynamic_cast<const CDTQ_FuBi_ZP*>(m);
   const bool rib = m_Twin.ribsInRankine && fb && rankine;
@@ -693,7 +691,7 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
     Line(m_pFile, "    肋板面积 = %.3f(m2)  肋板重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Ar, Wr, xr, yr);
     if (m_fQiangShen_W + Wr <= 0.00001f) return RibOutsideFill();
     m_fQiangShen_X = (m_fQiangShen_W * m_fQiangShen_X + Wr * xr) / (m_fQiangShen_W + Wr), m_fQiangShen_Y = (m_fQiangShen_W * m_fQiangShen_Y + Wr * yr) / (m_fQiangShen_W + Wr);
-    m_fQiangShen_W += Wr, m_fWRib = Wr;
+    m_fQiangShen_W += Wr;
     Line(m_pFile, "    考虑肋板后墙身重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y);
   }
   // The soil riding on the heel: under Rankine the block behind the panel up to the wall-top
@@ -725,7 +723,7 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
     const float Wd = Ar * gamma;
     if (m_fWSoil - Wd <= 0.00001f) return RibOutsideFill();
     m_fXSoil = (m_fWSoil * m_fXSoil - Wd * xr) / (m_fWSoil - Wd), m_fYSoil = (m_fWSoil * m_fYSoil - Wd * yr) / (m_fWSoil - Wd);
-    m_fWSoil -= Wd, m_fWRibSoil = Wd;
+    m_fWSoil -= Wd;
   }
   if (m_fWSoil > 0.001f)
     Line(m_pFile, "    整个墙踵上的土重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoil, m_fXSoil, m_fYSoil);

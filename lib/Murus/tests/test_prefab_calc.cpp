@@ -207,6 +207,21 @@ wall_test::Thrust ThrustOfCombination(const std::string& book, int k) {
   return t;
 }
 
+// The seismic force of the whole wall that combination k's force analysis tells, and the level of
+// its point of application (m, negative below the wall top); NaN where it tells none.
+struct Quake {
+  double F = std::nan(""), y = std::nan("");
+};
+Quake QuakeOfCombination(const std::string& book, int k) {
+  const std::string c = CombinationOfBook(book, k);
+  Quake q;
+  double depth = std::nan("");
+  const size_t at = c.find("    全墙地震力=");
+  if (at != std::string::npos && std::sscanf(c.c_str() + at, "    全墙地震力=%lf(kN) 作用点距墙顶高度=%lf(m)", &q.F, &depth) == 2)
+    q.y = -depth;
+  return q;
+}
+
 // The soil riding on the heel that combination k's force analysis tells; NaN where it tells none.
 double HeelSoilOfCombination(const std::string& book, int k) {
   return wall_test::NumberAfter(CombinationOfBook(book, k), "    整个墙踵上的土重 = ");
@@ -487,11 +502,12 @@ TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
 TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
-  w.m_ZuHe[3].m_bJiSuan = 1, w.m_nKZ_PianXin = 2;
+  w.m_ZuHe[3].m_bJiSuan = 1, w.m_nKZ_PianXin = 2, w.m_strBaseName = "eq";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
-  const float Fh = j.m_fFh_ZH[3], yFh = j.m_fYFh_ZH[3];
+  const Quake q = QuakeOfCombination(ReadBook(work, "eq_XBZP.TXT"), 3);
+  const double Fh = q.F, yFh = q.y;
   ASSERT_GT(Fh, 0);
   EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][3], j.m_fHuaYi_ZuHe[0][0] + Fh, 0.01);
   // The inertia acts at the centroid of wall and heel soil together.
@@ -514,7 +530,7 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
   };
   const Case cases[] = {{"cantilever", false}, {"counterfort", true}};
   for (const Case& c : cases) {
-    float Fh[2] = {}, yFh[2] = {};
+    double Fh[2] = {}, yFh[2] = {};
     std::string books[2];
     for (int index : {0, 1}) {
       wall_test::WorkFolder work;
@@ -527,7 +543,8 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
           int result = 0;
           books[index] = wall_test::CalculateBook(work, *j, w, result);
           EXPECT_TRUE(j->m_bRan[3]) << c.what << " " << index;
-          Fh[index] = j->m_fFh_ZH[3], yFh[index] = j->m_fYFh_ZH[3];
+          const Quake q = QuakeOfCombination(books[index], 3);
+          Fh[index] = q.F, yFh[index] = q.y;
         });
       };
       if (c.counterfort) make(Wall<CDTQ_FuBi_ZP>(1));
@@ -535,7 +552,7 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
     }
     EXPECT_GT(Fh[0], 1) << c.what;
     EXPECT_NEAR(Fh[0], Fh[1], 1e-4 * Fh[1]) << c.what;
-    EXPECT_FLOAT_EQ(yFh[0], yFh[1]) << c.what;
+    EXPECT_DOUBLE_EQ(yFh[0], yFh[1]) << c.what;
     // The sections above their cut take their share of the shaking as well.
     const std::string zero = "验算截面以上地震力=0.000(kN)";
     EXPECT_NE(books[0].find("验算截面以上地震力="), std::string::npos) << c.what;
@@ -2828,13 +2845,15 @@ TEST(PrefabWall, EarthquakeShakesTheKeyWithTheWall) {
   w.m_nGouZaoXingShi = 2, w.m_fHc = 0.5f, w.m_fBc = 0.6f, w.m_fM1 = 1, w.m_fChiCaoJuZhi = 1;
   w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1, w.m_DiZhen.m_nD = 1;
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 3;
+  w.m_strBaseName = "key";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[3]) << j.m_strError.GetString();
   const double G = 25 * (2 + 1.7 + 0.55);
   ASSERT_NEAR(j.m_fQiangShen_W, G, 0.01);
-  ASSERT_GT(j.m_fFh_ZH[3], 0);
-  EXPECT_NEAR(j.m_fYFh_ZH[3], (G * j.m_fQiangShen_Y + 180 * -2.5) / (G + 180), 1e-3);
+  const Quake q = QuakeOfCombination(ReadBook(work, "key_XBZP.TXT"), 3);
+  ASSERT_GT(q.F, 0);
+  EXPECT_NEAR(q.y, (G * j.m_fQiangShen_Y + 180 * -2.5) / (G + 180), 1e-3);
 }
 
 // The earthquake of a precast wall is distributed over the whole wall's height, from the lowest
