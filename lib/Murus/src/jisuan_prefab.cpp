@@ -642,13 +642,12 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   if (stop && !m_bOK_DiJi) return 0;
   m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
   if (!Members(stop)) return 0;
-  // The slip circle through fill, wall and foundation: a verdict of its own.
-  m_nZTWD = 1, m_fZTWD_K[k] = 0;
+  // The slip circle through fill, wall and foundation: its verdict takes the place of the
+  // sections' (each section keeps its own), its least factor stays in m_fWD_K.
   if (!stop && m_pWall->m_bZTWD) {
     std::unique_ptr<CDTQ_Wall> copy(m_pWall->NewCopy());
     m_fWD_K_Req = m_pWall->m_fZTWD_AnQuan;
-    m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, CString(ztwd.c_str()));
-    m_fZTWD_K[k] = m_fWD_K;
+    m_bOK_JieMian = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, CString(ztwd.c_str()));
   }
   return Closing(stop);
 }

@@ -623,7 +623,7 @@ TEST(PrefabWall, EarthquakeCombinationShakesTheSlipCircleAtTheLowestIntensity) {
           int result = 0;
           wall_test::CalculateBook(work, *j, w, result);
           ASSERT_TRUE(j->m_bRan[3]);
-          K[i] = j->m_fZTWD_K[3];
+          K[i] = j->m_fWD_K;
         });
       };
       if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
@@ -698,7 +698,7 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
         wall_test::WorkFolder work;
         j->m_pWall = AsModel(j, &w);
         j->JiSuan_OneZuhe(0, 0);
-        j->m_fZTWD_K[0] = -1;
+        j->m_fWD_K = -1;
         j->m_pFile = std::fopen(work.File("stop.txt").c_str(), "wt");
         ASSERT_TRUE(j->m_pFile);
         EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
@@ -710,7 +710,7 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
         size_t sections = 0;
         for (size_t at = pages.find("  [距离墙顶 "); at != std::string::npos; at = pages.find("  [距离墙顶 ", at + 1)) ++sections;
         EXPECT_EQ(sections, on ? 4u : 0u) << c.counterfort << c.stop;
-        EXPECT_EQ(j->m_fZTWD_K[0] > 0, on) << c.counterfort << c.stop;
+        EXPECT_EQ(j->m_fWD_K > 0, on) << c.counterfort << c.stop;
         if (!c.counterfort) {
           EXPECT_EQ(pages.find("面板嵌入深度计算") != std::string::npos, on) << c.stop;
         }
@@ -2190,7 +2190,9 @@ TEST(PrefabWall, RibSectionDeepensDownItsSlopingBack) {
   }
 }
 
-TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
+// The slip circle's verdict is the combination's section verdict once the panel's sections have
+// had theirs: a circle that holds less than asked fails it, whatever the sections found.
+TEST(PrefabWall, OverallStabilityGivesTheSectionVerdict) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f, w.m_strBaseName = "slip";
@@ -2198,8 +2200,9 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
-  ASSERT_GT(j.m_fZTWD_K[0], 0);
-  EXPECT_EQ(j.m_nZTWD, j.m_fZTWD_K[0] >= 1.0f);
+  const float K = j.m_fWD_K;
+  ASSERT_GT(K, 1.0f);
+  EXPECT_TRUE(j.m_bOK_JieMian);
   EXPECT_TRUE(std::filesystem::exists(work.File("slip_XB_ZP_ZTWD0.DXF")));
   // The combination's drawing carries the circle's drawing below its figures.
   auto texts = [&](const std::string& name, CFRect& r) {
@@ -2218,14 +2221,17 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
     EXPECT_NE(std::find(combination.begin(), combination.end(), t), combination.end()) << t;
   EXPECT_NE(std::find(combination.begin(), combination.end(), "(车辆荷载+永久荷载)"), combination.end());
   EXPECT_LT(rc.top, -1400 - 3000);
-  // Asked for more than the circle gives, the combination fails although every other check passes.
-  w.m_fZTWD_AnQuan = j.m_fZTWD_K[0] + 0.5f;
+  // Asked for more than the circle gives, the combination fails by it although every other check
+  // passes, its sections among them.
+  w.m_fZTWD_AnQuan = K + 0.5f;
   CDTQ_JiSuan_XuanBi_ZP k;
   k.m_strBook = "asked.txt";
   EXPECT_EQ(wall_test::Calculate(k, &w), 1);
-  EXPECT_FALSE(k.m_nZTWD);
-  EXPECT_NE(CombinationOfBook(ReadBook(work, "asked.txt"), 0).find("整体稳定验算不满足"), std::string::npos);
-  EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi && k.m_bOK_JieMian);
+  const std::string pages = CombinationOfBook(ReadBook(work, "asked.txt"), 0);
+  EXPECT_NE(pages.find("整体稳定验算不满足"), std::string::npos);
+  EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(k.m_nJieMianOK[i]) << i;
+  EXPECT_FALSE(k.m_bOK_JieMian);
 }
 
 TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
