@@ -1506,7 +1506,8 @@ int CDTQ_JiSuan_FuBi_ZP::PeiJin(DTQ_PJ_I& pj, float cover, float b, float h, flo
 
 int CDTQ_JiSuan_FuBi_ZP::Closing(int stop) {
   if (stop && !m_nLeiBan) return 0;
-  m_nHanFeng = HanFeng_YanSuan();
+  // The welds' findings are the book's; the combination goes on whatever they are.
+  HanFeng_YanSuan();
   return 1;
 }
 

@@ -1277,7 +1277,7 @@ TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   CDTQ_JiSuan_FuBi_ZP jg;
   jg.m_strBook = "welds.txt";
   EXPECT_EQ(wall_test::Calculate(jg, &f), 1);
-  EXPECT_FALSE(jg.m_nHanFeng);
+  // The welds' finding is the book's: the one change from the passing twin shows there.
   EXPECT_TRUE(TellsAFailure(CombinationOfBook(ReadBook(work, "welds.txt"), 0)));
 }
 

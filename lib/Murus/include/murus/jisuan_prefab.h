@@ -111,7 +111,7 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
   int PeiJin(DTQ_PJ_I& pj, float cover, float b, float h, float bf, float hf, float V, float M, float Vk, float Mk,
              float& As);
 
-  int m_nMianBan = 0, m_nLeiBan = 0, m_nHanFeng = 1;
+  int m_nMianBan = 0, m_nLeiBan = 0;
   int m_nJianOK = 1;  // the shear result of the last section that had a shear check
   // The toe root moment the heel's end pressure takes, design (with γ0) and frequent; the heel's
   // reinforcement along the wall at the span (continuous model).
