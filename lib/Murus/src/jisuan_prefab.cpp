@@ -253,7 +253,7 @@ int PREFAB_CALC::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float
   if (!m || m->m_nPoXianNum < 1) return 1;
   CPoMianXianDuan& s = m->m_PoXian[0];
   for (int i = 1; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) m->m_PoXian[i].m_nTuZhuNum = 0;
-  if (k == 0 && !m_nCheLiang) {
+  if (k == 0 && m_pWall && !m_pWall->m_bZuHe1_CheLiang) {
     // The crowd stands on the road as a soil layer of its own weight.
     s.SetRenQunHeZai(m->m_fTianTu_Gama);
     Line(m_pFile, "   人群荷载换算土柱高h0 = %.3fm\n", s.m_RenQun.m_fH0);
@@ -578,7 +578,7 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   // The conversion of the road's loads stays with the model: the overall stability, the later
   // combinations and the item after the run see the widths and heights it gave.
   CPoMianXianDuan& road = m_pWall->m_PoXian[0];
-  if (k == 1 || (k == 0 && m_nCheLiang))
+  if (k == 1 || (k == 0 && m_pWall->m_bZuHe1_CheLiang))
     for (int j = 0; j < std::clamp(road.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j)
       road.m_TuZhu[j].m_fB0 = c->m_PoXian[0].m_TuZhu[j].m_fB0, road.m_TuZhu[j].m_fH0 = c->m_PoXian[0].m_TuZhu[j].m_fH0;
   road.SetRenQunHeZai(m_pWall->m_fTianTu_Gama);
@@ -603,7 +603,7 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   WallBack();
   // The combination's title over its diagrams.
   {
-    const char* t = k == 0 && !m_nCheLiang ? "(人群+永久荷载)" : kDrawTitle[k];
+    const char* t = k == 0 && !m_pWall->m_bZuHe1_CheLiang ? "(人群+永久荷载)" : kDrawTitle[k];
     drawing.Push_ENV();
     drawing.SetCurStyle("HZ");
     drawing.SetCurColor("3");
@@ -730,7 +730,7 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   m_fWCol = m_fXCol = m_fYCol = 0;
   const float Bc = rankine ? w.m_fB2 : hasQ ? px[4] - t : 0;
   if (m_nZuHe == 0 || m_nZuHe == 1) {
-    m_fWCol = Get_TuZhu_G(m, Bc, m_fXCol, m_fYCol, m_nZuHe == 1 || m_nCheLiang ? 1 : 0);
+    m_fWCol = Get_TuZhu_G(m, Bc, m_fXCol, m_fYCol, m_nZuHe == 1 || m_pWall->m_bZuHe1_CheLiang ? 1 : 0);
     m_fXCol += t;
   }
   if (m_fWCol > 0.001f)
@@ -1371,7 +1371,6 @@ int PREFAB_CALC::JiSuan() {
   m_pWall->m_nJiSuanMuBiao = 0, m_pWall->m_nJiChuLeiXing = 0;
   m_pWall->Fill_Added_Variant();
   WallBack();
-  m_nCheLiang = m_pWall->m_bZuHe1_CheLiang;
   m_pFile = nullptr;
   // A report the caller holds open gets these pages after its own head and input. The core's
   // checks also write to an attached report directly; it is held back over the run so that each
@@ -1392,7 +1391,7 @@ int PREFAB_CALC::JiSuan() {
   int handed = 1;
   for (int k = 0; k < kZuHe; ++k) {
     if (!p->m_ZuHe[k].m_bJiSuan) continue;
-    const bool crowd = k == 0 && !m_nCheLiang;
+    const bool crowd = k == 0 && !p->m_bZuHe1_CheLiang;
     const char* const title = crowd ? "荷载组合Ⅰ (人群荷载+永久荷载)" : kBookTitle[k];
     if (report && m_pFile) {
       // In the caller's report a combination opens with its heading in the report's own

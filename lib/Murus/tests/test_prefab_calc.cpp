@@ -1238,6 +1238,31 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   EXPECT_GT(Ex0, Ex3);
 }
 
+// A combination calculated on its own, as the driver's interface allows, takes the model's
+// choice of crowd or traffic for combination Ⅰ: its drawing is titled by it.
+TEST(PrefabWall, CombinationCalculatedOnItsOwnTakesTheModelsCrowdOrTraffic) {
+  struct Case {
+    bool counterfort;
+    int traffic;
+    const char* title;
+  };
+  const Case cases[] = {{false, 0, "(人群+永久荷载)"}, {false, 1, "(车辆荷载+永久荷载)"}, {true, 0, "(人群+永久荷载)"}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto run = [&](auto w) {
+      w.m_bZuHe1_CheLiang = c.traffic, w.m_PoXian[0].m_fRenQunQ = 9, w.m_strBaseName = "own";
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        j->m_pWall = AsModel(j, &w);
+        j->JiSuan_OneZuhe(0, 0);
+      });
+    };
+    if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
+    else run(Wall<CDTQ_XuanBi_ZP>(0));
+    const std::string dxf = work.File(c.counterfort ? "own_FBZP_TYL1.DXF" : "own_XBZP_TYL1.DXF");
+    EXPECT_GE(wall_test::CaptionOf(dxf, c.title).at, 0) << c.counterfort << c.traffic;
+  }
+}
+
 // The verdicts of the checks are the combinations' own: the run that made them returns 1
 // whether they pass or fail.
 TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
