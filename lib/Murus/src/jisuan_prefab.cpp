@@ -253,7 +253,7 @@ int PREFAB_CALC::Reset_h0_bDiZheng(int k, CDTQ_Base* m, float H, float x0, float
   if (!m || m->m_nPoXianNum < 1) return 1;
   CPoMianXianDuan& s = m->m_PoXian[0];
   for (int i = 1; i < std::clamp(m->m_nPoXianNum, 0, CDTQ_Base::kMaxPoXian); ++i) m->m_PoXian[i].m_nTuZhuNum = 0;
-  if (k == 0 && !m_nCheLiang) {
+  if (k == 0 && m_pWall && !m_pWall->m_bZuHe1_CheLiang) {
     // The crowd stands on the road as a soil layer of its own weight.
     s.SetRenQunHeZai(m->m_fTianTu_Gama);
     Line(m_pFile, "   人群荷载换算土柱高h0 = %.3fm\n", s.m_RenQun.m_fH0);
@@ -578,7 +578,7 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   // The conversion of the road's loads stays with the model: the overall stability, the later
   // combinations and the item after the run see the widths and heights it gave.
   CPoMianXianDuan& road = m_pWall->m_PoXian[0];
-  if (k == 1 || (k == 0 && m_nCheLiang))
+  if (k == 1 || (k == 0 && m_pWall->m_bZuHe1_CheLiang))
     for (int j = 0; j < std::clamp(road.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++j)
       road.m_TuZhu[j].m_fB0 = c->m_PoXian[0].m_TuZhu[j].m_fB0, road.m_TuZhu[j].m_fH0 = c->m_PoXian[0].m_TuZhu[j].m_fH0;
   road.SetRenQunHeZai(m_pWall->m_fTianTu_Gama);
@@ -603,7 +603,7 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   WallBack();
   // The combination's title over its diagrams.
   {
-    const char* t = k == 0 && !m_nCheLiang ? "(人群+永久荷载)" : kDrawTitle[k];
+    const char* t = k == 0 && !m_pWall->m_bZuHe1_CheLiang ? "(人群+永久荷载)" : kDrawTitle[k];
     drawing.Push_ENV();
     drawing.SetCurStyle("HZ");
     drawing.SetCurColor("3");
@@ -641,15 +641,13 @@ int PREFAB_CALC::YanSuan(int k, int stop) {
   m_bOK_DiJi = DiJi_YanSuan();
   if (stop && !m_bOK_DiJi) return 0;
   m_bOK_JieMian = m_nQiangZhi = m_nQiangZhong = 1;
-  m_fFh_ZH[k] = m_fDiZhen_Px, m_fYFh_ZH[k] = m_fDiZhen_Yp;
   if (!Members(stop)) return 0;
-  // The slip circle through fill, wall and foundation: a verdict of its own.
-  m_nZTWD = 1, m_fZTWD_K[k] = 0;
+  // The slip circle through fill, wall and foundation: its verdict takes the place of the
+  // sections' (each section keeps its own), its least factor stays in m_fWD_K.
   if (!stop && m_pWall->m_bZTWD) {
     std::unique_ptr<CDTQ_Wall> copy(m_pWall->NewCopy());
     m_fWD_K_Req = m_pWall->m_fZTWD_AnQuan;
-    m_nZTWD = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, CString(ztwd.c_str()));
-    m_fZTWD_K[k] = m_fWD_K;
+    m_bOK_JieMian = ZhengTi_Slipcal_YanSuan(copy.get(), k, m_Twin.ztwdSection, CString(ztwd.c_str()));
   }
   return Closing(stop);
 }
@@ -684,7 +682,6 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
     Line(m_pFile, "    墙身截面积 = %.3f(m2)  重量 = %.3f (kN)\n", m_fQiangShen_A, m_fQiangShen_W);
     Line(m_pFile, "    墙身重心坐标（%.3f,%.3f）(相对于墙面坡上角点)\n", m_fQiangShen_X, m_fQiangShen_Y);
   }
-  m_fWRib = m_fWRibSoil = 0;
   float Wr = 0, xr = 0, yr = 0, Ar = 0;
   const auto* fb = dynamic_cast<const CDTQ_FuBi_ZP*>(m);
   const bool rib = m_Twin.ribsInRankine && fb && rankine;
@@ -693,7 +690,7 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
     Line(m_pFile, "    肋板面积 = %.3f(m2)  肋板重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", Ar, Wr, xr, yr);
     if (m_fQiangShen_W + Wr <= 0.00001f) return RibOutsideFill();
     m_fQiangShen_X = (m_fQiangShen_W * m_fQiangShen_X + Wr * xr) / (m_fQiangShen_W + Wr), m_fQiangShen_Y = (m_fQiangShen_W * m_fQiangShen_Y + Wr * yr) / (m_fQiangShen_W + Wr);
-    m_fQiangShen_W += Wr, m_fWRib = Wr;
+    m_fQiangShen_W += Wr;
     Line(m_pFile, "    考虑肋板后墙身重 = %.3f(kN)   重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fQiangShen_W, m_fQiangShen_X, m_fQiangShen_Y);
   }
   // The soil riding on the heel: under Rankine the block behind the panel up to the wall-top
@@ -725,7 +722,7 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
     const float Wd = Ar * gamma;
     if (m_fWSoil - Wd <= 0.00001f) return RibOutsideFill();
     m_fXSoil = (m_fWSoil * m_fXSoil - Wd * xr) / (m_fWSoil - Wd), m_fYSoil = (m_fWSoil * m_fYSoil - Wd * yr) / (m_fWSoil - Wd);
-    m_fWSoil -= Wd, m_fWRibSoil = Wd;
+    m_fWSoil -= Wd;
   }
   if (m_fWSoil > 0.001f)
     Line(m_pFile, "    整个墙踵上的土重 = %.3f(kN) 重心坐标(%.3f,%.3f)(相对于墙面坡上角点)\n", m_fWSoil, m_fXSoil, m_fYSoil);
@@ -733,7 +730,7 @@ int PREFAB_CALC::LiXi_JiSuan(CDTQ_XuanBi_ZP* m, FILE*) {
   m_fWCol = m_fXCol = m_fYCol = 0;
   const float Bc = rankine ? w.m_fB2 : hasQ ? px[4] - t : 0;
   if (m_nZuHe == 0 || m_nZuHe == 1) {
-    m_fWCol = Get_TuZhu_G(m, Bc, m_fXCol, m_fYCol, m_nZuHe == 1 || m_nCheLiang ? 1 : 0);
+    m_fWCol = Get_TuZhu_G(m, Bc, m_fXCol, m_fYCol, m_nZuHe == 1 || m_pWall->m_bZuHe1_CheLiang ? 1 : 0);
     m_fXCol += t;
   }
   if (m_fWCol > 0.001f)
@@ -1374,7 +1371,6 @@ int PREFAB_CALC::JiSuan() {
   m_pWall->m_nJiSuanMuBiao = 0, m_pWall->m_nJiChuLeiXing = 0;
   m_pWall->Fill_Added_Variant();
   WallBack();
-  m_nCheLiang = m_pWall->m_bZuHe1_CheLiang;
   m_pFile = nullptr;
   // A report the caller holds open gets these pages after its own head and input. The core's
   // checks also write to an attached report directly; it is held back over the run so that each
@@ -1395,7 +1391,7 @@ int PREFAB_CALC::JiSuan() {
   int handed = 1;
   for (int k = 0; k < kZuHe; ++k) {
     if (!p->m_ZuHe[k].m_bJiSuan) continue;
-    const bool crowd = k == 0 && !m_nCheLiang;
+    const bool crowd = k == 0 && !p->m_bZuHe1_CheLiang;
     const char* const title = crowd ? "荷载组合Ⅰ (人群荷载+永久荷载)" : kBookTitle[k];
     if (report && m_pFile) {
       // In the caller's report a combination opens with its heading in the report's own
@@ -1509,7 +1505,8 @@ int CDTQ_JiSuan_FuBi_ZP::PeiJin(DTQ_PJ_I& pj, float cover, float b, float h, flo
 
 int CDTQ_JiSuan_FuBi_ZP::Closing(int stop) {
   if (stop && !m_nLeiBan) return 0;
-  m_nHanFeng = HanFeng_YanSuan();
+  // The welds' findings are the book's; the combination goes on whatever they are.
+  HanFeng_YanSuan();
   return 1;
 }
 
@@ -1842,6 +1839,20 @@ int PREFAB_CALC::DiaoZhuang_YanSuan(CBase_SGT* canvas) {
 }
 
 #ifdef MURUS_PREFAB_COUNTERFORT
+namespace {
+// The vertical earth pressure at the heel's end, where the calculation back meets the base: the
+// last ordinate of the thrust's vertical part over the heel, as the calculation holds the thrust
+// now. Under Rankine pressure the back stands over the heel's end and presses nothing down.
+float HeelEndBackPressure(CDTQ_JiSuan_FuBi_ZP& j, const CDTQ_FuBi_ZP& w, float B2, CDTQ_XuanBi* m) {
+  if (w.m_nTuYaLiFangFa != 0) return 0;
+  int n = 0;
+  float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+  j.FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
+  n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
+  return n > 0 ? pa[n - 1] : 0;
+}
+}  // namespace
+
 int CDTQ_JiSuan_FuBi_ZP::Calc_DiJi_Sigma(float& toe, float& heel, float& root, float& ribEnd, int mode) {
   const CDTQ_FuBi_ZP& w = static_cast<const CDTQ_FuBi_ZP&>(*m_pWall);
   const float B = m_fQiangDi_B, B2 = w.m_fB2;
@@ -1869,7 +1880,8 @@ int CDTQ_JiSuan_FuBi_ZP::Calc_FuBi_ZhongBan_Special_EndSigma(float& sigma, int m
   // The column on the heel at the factor the slab designs give it.
   const float g = design ? m_fGammaG1 : 1, gE = design ? m_fGammaE : 1, gC = design ? ColumnFactor() : 1;
   const float Mt = design ? m_fMToeD : m_fMToeK;
-  sigma = -heel + g * w.m_fZhongDuanGao * w.m_fGamaHNT + gE * m_fPHeelBack + 2.4f * Mt / (B2 * B2) + gC * m_fWCol / B2;
+  const float p = HeelEndBackPressure(*this, w, B2, m_pZuHe);
+  sigma = -heel + g * w.m_fZhongDuanGao * w.m_fGamaHNT + gE * p + 2.4f * Mt / (B2 * B2) + gC * m_fWCol / B2;
   Line(m_pFile, design ? "    设计值 = %.3f(kPa)" : "    标准值 = %.3f(kPa)", sigma);
   return 1;
 }
@@ -1908,16 +1920,8 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan_Old() {
   else s1 = 0, s2 = 2 * N / (3 * (B - Zn));
   m_fDiJiB = B, m_fDiJiE = e, m_fDiJiZn = Zn, m_fSigmaToe = s1, m_fSigmaHeel = s2;
   Line(m_pFile, "    基础底压应力(乘分项系数后): 趾点=%.3f(kPa)  踵点=%.3f(kPa)\n", s1, s2);
-  // The vertical earth pressure at the end of the calculation back, under Coulomb pressure.
   const float B2 = std::max(w.m_fB2, 0.00001f), hRoot = w.m_fZhongGenGao;
-  float p = 0;
-  if (w.m_nTuYaLiFangFa == 0) {
-    int n = 0;
-    float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
-    FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
-    n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
-    p = n > 0 ? pa[n - 1] : 0;
-  }
+  const float p = HeelEndBackPressure(*this, w, B2, m);
   const float sigma = 2.4f * m_fMToeD / (B2 * B2) + m_fGammaE * p + w.m_fZhongDuanGao * w.m_fGamaHNT * m_fGammaG1 - s2;
   Line(m_pFile, "      截面高度:       H'  = %.3f(m)\n", hRoot);
   Line(m_pFile, "      踵板边缘的法向应力  = %.3f(kPa)\n", sigma);
@@ -2012,19 +2016,11 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
   const float qw = (hRoot + hEnd) / 2 * gc, gC = ColumnFactor();
   float sd, sk;
   const bool southwest = w.m_nZhongYaLiFangFa == 1;
-  {
-    int n = 0;
-    float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
-    FengBu_TuYaLi(2, n, z, pa, pb, 0, B2, m);
-    n = std::clamp(n, 0, static_cast<int>(TYL_FENBU::kMax));
-    // Under Rankine pressure the back stands over the heel's end and presses nothing down.
-    m_fPHeelBack = n > 0 && w.m_nTuYaLiFangFa == 0 ? pa[n - 1] : 0;
-  }
   if (southwest) {
     sd = (s3 + s4) / 2 - m_fGammaG1 * qw - m_fGammaS * qs - gC * qc, sk = (s3k + s4k) / 2 - qw - qs - qc;
   } else {
     // The handbook's end pressure: the toe's root moment carried round into the heel's end.
-    const float p = m_fPHeelBack;
+    const float p = HeelEndBackPressure(*this, w, B2, m);
     // γ0 comes onto the end pressure once, below.
     const float MtD = m_fMToeD / std::max(g0, 0.00001f), MtK = m_fMToeK;
     sd = -s4 + m_fGammaE * p + 2.4f * MtD / (B2 * B2) + m_fGammaG1 * qw + m_fGammaS * qs + gC * qc;
@@ -2036,12 +2032,12 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
   Line(m_pFile, "\n      墙踵处的竖直压应力σ采用%s规定的方法计算,\n      %s\n", southwest ? "西南市政" : "铁路或公路手册",
        southwest ? "方向向上为正" : "方向向下为正");
   Line(m_pFile, "      其结果为：设计值 = %.3f(kPa), 标准值 = %.3f(kPa)\n", sd, sk);
-  int ok = 1;
   float As;
+  // The sections' findings are the book's red lines; the heel, once designed, answers 1.
   auto design = [&](int slot, float h, float V, float M, float Mk) {
     DTQ_PJ pj;
     pj.m_fD = w.m_fD_DiBan, pj.m_fWLimit = w.m_fLieFengXianZhi;
-    ok = PeiJin(pj, w.m_fAs / 1000, 1.0f, h, V, M, V, Mk, As) && ok;
+    PeiJin(pj, w.m_fAs / 1000, 1.0f, h, V, M, V, Mk, As);
     if (slot == 0) m_fAsQiangZhong = As;
     if (slot == 1) m_fAsQiangZhongKua = As;
   };
@@ -2068,7 +2064,7 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
   Line(m_pFile, "\n      计算长度 = %.3fm", Lt);
   if (Lt < 0.00001f) {
     Line(m_pFile, "\n      计算长度太小不需要计算!");
-    return ok;
+    return 1;
   }
   const float hRib = hRoot + (hEnd - hRoot) * w.m_fBz / B2, qw2 = (hRib + hEnd) / 2 * gc;
   const float load = m_fGammaG1 * qw2 + m_fGammaS * qs + gC * qc, loadK = qw2 + qs + qc;
@@ -2077,6 +2073,6 @@ int CDTQ_JiSuan_FuBi_ZP::QiangZhong_YanSuan() {
   Line(m_pFile, "%s", PlainLetters("      设计值：σ`1~=%.3f(kPa)  σ`2~=%.3f(kPa)\n", p1, p2).c_str());
   Line(m_pFile, "%s", PlainLetters("      标准值：σ`1~=%.3f(kPa)  σ`2~=%.3f(kPa)\n", p1k, p2k).c_str());
   design(2, hRib, std::fabs((p1 + p2) * Lt / 2), (2 * p1 + p2) * Lt * Lt / 6, (2 * p1k + p2k) * Lt * Lt / 6);
-  return ok;
+  return 1;
 }
 #endif

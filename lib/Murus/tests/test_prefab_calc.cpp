@@ -207,6 +207,21 @@ wall_test::Thrust ThrustOfCombination(const std::string& book, int k) {
   return t;
 }
 
+// The seismic force of the whole wall that combination k's force analysis tells, and the level of
+// its point of application (m, negative below the wall top); NaN where it tells none.
+struct Quake {
+  double F = std::nan(""), y = std::nan("");
+};
+Quake QuakeOfCombination(const std::string& book, int k) {
+  const std::string c = CombinationOfBook(book, k);
+  Quake q;
+  double depth = std::nan("");
+  const size_t at = c.find("    全墙地震力=");
+  if (at != std::string::npos && std::sscanf(c.c_str() + at, "    全墙地震力=%lf(kN) 作用点距墙顶高度=%lf(m)", &q.F, &depth) == 2)
+    q.y = -depth;
+  return q;
+}
+
 // The soil riding on the heel that combination k's force analysis tells; NaN where it tells none.
 double HeelSoilOfCombination(const std::string& book, int k) {
   return wall_test::NumberAfter(CombinationOfBook(book, k), "    整个墙踵上的土重 = ");
@@ -487,11 +502,12 @@ TEST(PrefabWall, ImpactOnTheParapetPushesInTheTrafficCombinationOnly) {
 TEST(PrefabWall, EarthquakeCombinationAddsTheInertiaOfWallAndHeelSoil) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
-  w.m_ZuHe[3].m_bJiSuan = 1, w.m_nKZ_PianXin = 2;
+  w.m_ZuHe[3].m_bJiSuan = 1, w.m_nKZ_PianXin = 2, w.m_strBaseName = "eq";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0] && j.m_bRan[3]);
-  const float Fh = j.m_fFh_ZH[3], yFh = j.m_fYFh_ZH[3];
+  const Quake q = QuakeOfCombination(ReadBook(work, "eq_XBZP.TXT"), 3);
+  const double Fh = q.F, yFh = q.y;
   ASSERT_GT(Fh, 0);
   EXPECT_NEAR(j.m_fHuaYi_ZuHe[0][3], j.m_fHuaYi_ZuHe[0][0] + Fh, 0.01);
   // The inertia acts at the centroid of wall and heel soil together.
@@ -514,7 +530,7 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
   };
   const Case cases[] = {{"cantilever", false}, {"counterfort", true}};
   for (const Case& c : cases) {
-    float Fh[2] = {}, yFh[2] = {};
+    double Fh[2] = {}, yFh[2] = {};
     std::string books[2];
     for (int index : {0, 1}) {
       wall_test::WorkFolder work;
@@ -527,7 +543,8 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
           int result = 0;
           books[index] = wall_test::CalculateBook(work, *j, w, result);
           EXPECT_TRUE(j->m_bRan[3]) << c.what << " " << index;
-          Fh[index] = j->m_fFh_ZH[3], yFh[index] = j->m_fYFh_ZH[3];
+          const Quake q = QuakeOfCombination(books[index], 3);
+          Fh[index] = q.F, yFh[index] = q.y;
         });
       };
       if (c.counterfort) make(Wall<CDTQ_FuBi_ZP>(1));
@@ -535,7 +552,7 @@ TEST(PrefabWall, EarthquakeCombinationShakesARankineWallAtTheLowestIntensity) {
     }
     EXPECT_GT(Fh[0], 1) << c.what;
     EXPECT_NEAR(Fh[0], Fh[1], 1e-4 * Fh[1]) << c.what;
-    EXPECT_FLOAT_EQ(yFh[0], yFh[1]) << c.what;
+    EXPECT_DOUBLE_EQ(yFh[0], yFh[1]) << c.what;
     // The sections above their cut take their share of the shaking as well.
     const std::string zero = "验算截面以上地震力=0.000(kN)";
     EXPECT_NE(books[0].find("验算截面以上地震力="), std::string::npos) << c.what;
@@ -606,7 +623,7 @@ TEST(PrefabWall, EarthquakeCombinationShakesTheSlipCircleAtTheLowestIntensity) {
           int result = 0;
           wall_test::CalculateBook(work, *j, w, result);
           ASSERT_TRUE(j->m_bRan[3]);
-          K[i] = j->m_fZTWD_K[3];
+          K[i] = j->m_fWD_K;
         });
       };
       if (counterfort) run(Wall<CDTQ_FuBi_ZP>(1));
@@ -681,7 +698,7 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
         wall_test::WorkFolder work;
         j->m_pWall = AsModel(j, &w);
         j->JiSuan_OneZuhe(0, 0);
-        j->m_fZTWD_K[0] = -1;
+        j->m_fWD_K = -1;
         j->m_pFile = std::fopen(work.File("stop.txt").c_str(), "wt");
         ASSERT_TRUE(j->m_pFile);
         EXPECT_EQ(j->YanSuan(0, c.stop), c.result) << c.counterfort << c.stop;
@@ -693,7 +710,7 @@ TEST(PrefabWall, StopAtTheFirstFailureEndsTheCombinationThere) {
         size_t sections = 0;
         for (size_t at = pages.find("  [距离墙顶 "); at != std::string::npos; at = pages.find("  [距离墙顶 ", at + 1)) ++sections;
         EXPECT_EQ(sections, on ? 4u : 0u) << c.counterfort << c.stop;
-        EXPECT_EQ(j->m_fZTWD_K[0] > 0, on) << c.counterfort << c.stop;
+        EXPECT_EQ(j->m_fWD_K > 0, on) << c.counterfort << c.stop;
         if (!c.counterfort) {
           EXPECT_EQ(pages.find("面板嵌入深度计算") != std::string::npos, on) << c.stop;
         }
@@ -776,6 +793,31 @@ TEST(PrefabWall, CounterfortPanelDesignAnswersThatItRan) {
     const std::string book = ReadBook(work, "panel.TXT");
     if (c.finding) EXPECT_NE(book.find(c.finding), std::string::npos) << c.Bx << book;
     else EXPECT_EQ(book.find("TextStyle=        255"), std::string::npos) << c.Bx << book;
+  }
+}
+
+// The counterfort heel's design answers that it ran, like the panel's: what its sections found is
+// in its part of the book, and the heel's verdict stays 1.
+TEST(PrefabWall, CounterfortHeelDesignAnswersThatItRan) {
+  struct Case {
+    float Bx;
+    const char* finding;  // a red line of the section design in the heel's part, or none
+  };
+  const Case cases[] = {{1.5f, nullptr}, {40.0f, "截面不足"}};  // the support's shear past the section's limit
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto w = Wall<CDTQ_FuBi_ZP>(0);
+    w.m_fBx = c.Bx, w.m_strBaseName = "heel";
+    CDTQ_JiSuan_FuBi_ZP j;
+    wall_test::Calculate(j, &w);
+    ASSERT_TRUE(j.m_bRan[0]) << c.Bx;
+    const std::string pages = CombinationOfBook(ReadBook(work, "heel_FBZP.TXT"), 0);
+    const size_t from = pages.find(kHeelPart), to = pages.find(kPanelPart);
+    ASSERT_LT(from, to) << c.Bx;
+    const std::string heel = pages.substr(from, to - from);
+    if (c.finding) EXPECT_NE(heel.find(c.finding), std::string::npos) << c.Bx << heel;
+    else EXPECT_EQ(heel.find("TextStyle=        255"), std::string::npos) << c.Bx << heel;
+    EXPECT_EQ(j.m_nQiangZhong, 1) << c.Bx;
   }
 }
 
@@ -1196,6 +1238,31 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
   EXPECT_GT(Ex0, Ex3);
 }
 
+// A combination calculated on its own, as the driver's interface allows, takes the model's
+// choice of crowd or traffic for combination Ⅰ: its drawing is titled by it.
+TEST(PrefabWall, CombinationCalculatedOnItsOwnTakesTheModelsCrowdOrTraffic) {
+  struct Case {
+    bool counterfort;
+    int traffic;
+    const char* title;
+  };
+  const Case cases[] = {{false, 0, "(人群+永久荷载)"}, {false, 1, "(车辆荷载+永久荷载)"}, {true, 0, "(人群+永久荷载)"}};
+  for (const Case& c : cases) {
+    wall_test::WorkFolder work;
+    auto run = [&](auto w) {
+      w.m_bZuHe1_CheLiang = c.traffic, w.m_PoXian[0].m_fRenQunQ = 9, w.m_strBaseName = "own";
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        j->m_pWall = AsModel(j, &w);
+        j->JiSuan_OneZuhe(0, 0);
+      });
+    };
+    if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
+    else run(Wall<CDTQ_XuanBi_ZP>(0));
+    const std::string dxf = work.File(c.counterfort ? "own_FBZP_TYL1.DXF" : "own_XBZP_TYL1.DXF");
+    EXPECT_GE(wall_test::CaptionOf(dxf, c.title).at, 0) << c.counterfort << c.traffic;
+  }
+}
+
 // The verdicts of the checks are the combinations' own: the run that made them returns 1
 // whether they pass or fail.
 TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
@@ -1235,7 +1302,7 @@ TEST(PrefabWall, VerdictsAreTheCombinationsAndTheRunReturnsOneEitherWay) {
   CDTQ_JiSuan_FuBi_ZP jg;
   jg.m_strBook = "welds.txt";
   EXPECT_EQ(wall_test::Calculate(jg, &f), 1);
-  EXPECT_FALSE(jg.m_nHanFeng);
+  // The welds' finding is the book's: the one change from the passing twin shows there.
   EXPECT_TRUE(TellsAFailure(CombinationOfBook(ReadBook(work, "welds.txt"), 0)));
 }
 
@@ -1896,6 +1963,8 @@ TEST(PrefabWall, CounterfortHeelTakesTheColumnOnItAsSoilUnderCoulomb) {
 
 // The handbook's end pressure under Coulomb pressure: the heel's end takes the vertical earth
 // pressure at the end of the calculation back besides the toe's moment, the slab and the column.
+// That pressure is the last ordinate of the thrust's vertical part over the heel, as the
+// calculation holds the thrust when it is asked, not as an earlier heel design found it.
 TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_FuBi_ZP>(0);
@@ -1907,7 +1976,14 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
   CDTQ_JiSuan_FuBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]) << j.m_strError.GetString();
-  ASSERT_GT(j.m_fPHeelBack, 1);
+  auto backPressure = [&j] {
+    int n = 0;
+    float z[TYL_FENBU::kMax], pa[TYL_FENBU::kMax], pb[TYL_FENBU::kMax];
+    j.FengBu_TuYaLi(2, n, z, pa, pb, 0, 4, nullptr);
+    return n > 0 ? static_cast<double>(pa[n - 1]) : 0.0;
+  };
+  const double p = backPressure();
+  ASSERT_GT(p, 1);
   const std::string book = ReadBook(work, "hbc_FBZP.TXT");
   struct Case {
     int mode;
@@ -1915,7 +1991,7 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
     double gG1, gE, gS;
   };
   const Case cases[] = {{0, "    基础底压应力(设计值): 趾点σ1=", 1.2, 1.2, 1.2}, {1, "    基础底压应力(标准值): 趾点σ1=", 1, 1, 1}};
-  const double B2 = 4, qs = j.m_fWSoil2 / B2, qc = j.m_fWCol / B2, slab = 25, g0 = 1.1, p = j.m_fPHeelBack;
+  const double B2 = 4, qs = j.m_fWSoil2 / B2, qc = j.m_fWCol / B2, slab = 25, g0 = 1.1;
   for (const Case& c : cases) {
     const size_t at = book.find(c.line);
     ASSERT_NE(at, std::string::npos) << c.line;
@@ -1933,6 +2009,18 @@ TEST(PrefabWall, CounterfortHeelEndPressureByTheHandbookUnderCoulomb) {
     float end = 0;
     j.Calc_FuBi_ZhongBan_Special_EndSigma(end, c.mode);
     EXPECT_NEAR(end, -s2 + c.gG1 * slab + c.gE * p + 2.4 * Mt / (B2 * B2) + c.gS * qc, 0.02) << c.mode;
+  }
+  // A thrust twice as strong held afterwards: the end pressure takes its ordinate, the base
+  // pressures and the toe's moment staying those of the same forces.
+  float before[2];
+  for (int mode = 0; mode < 2; ++mode) j.Calc_FuBi_ZhongBan_Special_EndSigma(before[mode], mode);
+  TYL_FENBU& d = j.m_bDiErPoLieMian ? j.m_TuYaLi2.m_TYL_FenBu : j.m_TuYaLi.m_TYL_FenBu;
+  for (int i = 0; i < d.m_nNum; ++i) d.m_fP_Shang[i] *= 2, d.m_fP_Xia[i] *= 2;
+  ASSERT_NEAR(backPressure(), 2 * p, 1e-3 * p);
+  for (const Case& c : cases) {
+    float end = 0;
+    j.Calc_FuBi_ZhongBan_Special_EndSigma(end, c.mode);
+    EXPECT_NEAR(end - before[c.mode], c.gE * p, 0.02) << c.mode;
   }
 }
 
@@ -2127,7 +2215,9 @@ TEST(PrefabWall, RibSectionDeepensDownItsSlopingBack) {
   }
 }
 
-TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
+// The slip circle's verdict is the combination's section verdict once the panel's sections have
+// had theirs: a circle that holds less than asked fails it, whatever the sections found.
+TEST(PrefabWall, OverallStabilityGivesTheSectionVerdict) {
   wall_test::WorkFolder work;
   auto w = Wall<CDTQ_XuanBi_ZP>(0);
   w.m_fJiDiMoCa = 0.9f, w.m_fHk = 0.6f, w.m_strBaseName = "slip";
@@ -2135,8 +2225,9 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[0]);
-  ASSERT_GT(j.m_fZTWD_K[0], 0);
-  EXPECT_EQ(j.m_nZTWD, j.m_fZTWD_K[0] >= 1.0f);
+  const float K = j.m_fWD_K;
+  ASSERT_GT(K, 1.0f);
+  EXPECT_TRUE(j.m_bOK_JieMian);
   EXPECT_TRUE(std::filesystem::exists(work.File("slip_XB_ZP_ZTWD0.DXF")));
   // The combination's drawing carries the circle's drawing below its figures.
   auto texts = [&](const std::string& name, CFRect& r) {
@@ -2155,14 +2246,17 @@ TEST(PrefabWall, OverallStabilityHasItsOwnVerdict) {
     EXPECT_NE(std::find(combination.begin(), combination.end(), t), combination.end()) << t;
   EXPECT_NE(std::find(combination.begin(), combination.end(), "(车辆荷载+永久荷载)"), combination.end());
   EXPECT_LT(rc.top, -1400 - 3000);
-  // Asked for more than the circle gives, the combination fails although every other check passes.
-  w.m_fZTWD_AnQuan = j.m_fZTWD_K[0] + 0.5f;
+  // Asked for more than the circle gives, the combination fails by it although every other check
+  // passes, its sections among them.
+  w.m_fZTWD_AnQuan = K + 0.5f;
   CDTQ_JiSuan_XuanBi_ZP k;
   k.m_strBook = "asked.txt";
   EXPECT_EQ(wall_test::Calculate(k, &w), 1);
-  EXPECT_FALSE(k.m_nZTWD);
-  EXPECT_NE(CombinationOfBook(ReadBook(work, "asked.txt"), 0).find("整体稳定验算不满足"), std::string::npos);
-  EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi && k.m_bOK_JieMian);
+  const std::string pages = CombinationOfBook(ReadBook(work, "asked.txt"), 0);
+  EXPECT_NE(pages.find("整体稳定验算不满足"), std::string::npos);
+  EXPECT_TRUE(k.m_bOK_HuaYi && k.m_bOK_QingFu && k.m_bOK_DiJi);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(k.m_nJieMianOK[i]) << i;
+  EXPECT_FALSE(k.m_bOK_JieMian);
 }
 
 TEST(PrefabWall, DefaultWallsOfBothTwinsCalculateEndToEnd) {
@@ -2782,13 +2876,15 @@ TEST(PrefabWall, EarthquakeShakesTheKeyWithTheWall) {
   w.m_nGouZaoXingShi = 2, w.m_fHc = 0.5f, w.m_fBc = 0.6f, w.m_fM1 = 1, w.m_fChiCaoJuZhi = 1;
   w.m_fDiJi_Fai = 30, w.m_fTuSun_Kp = 1, w.m_DiZhen.m_nD = 1;
   for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 3;
+  w.m_strBaseName = "key";
   CDTQ_JiSuan_XuanBi_ZP j;
   wall_test::Calculate(j, &w);
   ASSERT_TRUE(j.m_bRan[3]) << j.m_strError.GetString();
   const double G = 25 * (2 + 1.7 + 0.55);
   ASSERT_NEAR(j.m_fQiangShen_W, G, 0.01);
-  ASSERT_GT(j.m_fFh_ZH[3], 0);
-  EXPECT_NEAR(j.m_fYFh_ZH[3], (G * j.m_fQiangShen_Y + 180 * -2.5) / (G + 180), 1e-3);
+  const Quake q = QuakeOfCombination(ReadBook(work, "key_XBZP.TXT"), 3);
+  ASSERT_GT(q.F, 0);
+  EXPECT_NEAR(q.y, (G * j.m_fQiangShen_Y + 180 * -2.5) / (G + 180), 1e-3);
 }
 
 // The earthquake of a precast wall is distributed over the whole wall's height, from the lowest

@@ -84,7 +84,8 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
   // Me the thrust's part of the moment and Mq the earthquake's, as the combination gives them.
   int Calc_LeiBan_Q_And_M(float d, int unused, float& Q, float& Me, float& Mq, float& M, int mode);
   // The heel slab between the ribs along the wall (continuous or cantilever) under the net
-  // vertical pressure at its end, and beyond the rib foot as a cantilever across; its verdict.
+  // vertical pressure at its end, and beyond the rib foot as a cantilever across; 1 once designed
+  // (the sections' findings are in the book), 0 where the base takes no compression to design by.
   int QiangZhong_YanSuan();
   // The earlier heel design, kept for comparison: the heel between the ribs as a cantilever
   // from each under its end pressure by the handbook, on the forces of the last analysis and
@@ -110,12 +111,11 @@ class CDTQ_JiSuan_FuBi_ZP : public CDTQ_JiSuan {
   int PeiJin(DTQ_PJ_I& pj, float cover, float b, float h, float bf, float hf, float V, float M, float Vk, float Mk,
              float& As);
 
-  int m_nMianBan = 0, m_nLeiBan = 0, m_nHanFeng = 1;
+  int m_nMianBan = 0, m_nLeiBan = 0;
   int m_nJianOK = 1;  // the shear result of the last section that had a shear check
   // The toe root moment the heel's end pressure takes, design (with γ0) and frequent; the heel's
   // reinforcement along the wall at the span (continuous model).
   float m_fMToeD = 0, m_fMToeK = 0, m_fAsQiangZhongKua = 0;
-  float m_fPHeelBack = 0;  // vertical earth pressure at the heel's end in the last heel design (kPa)
   int m_nLeiBanJieMian[kMaxSec] = {};
 
  protected:
