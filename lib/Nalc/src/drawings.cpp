@@ -361,7 +361,7 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, 
     if (std::fabs(parts[i][2] - parts[i][0]) < 1e5f) L(2, parts[i][0], parts[i][1], parts[i][2], parts[i][3]);
   const float x1 = parts[0][0], y1 = parts[0][1];  // where the line leaves the pit bottom
   char t[96];
-  std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
+  std::snprintf(t, sizeof t, "%.1f", w.GetPoLieJiao(e));
   Label(d, ox + k * x1 + S / 100, oy + k * y1 - S / 100, th, 0, t);
   // A design shows the length each nail needs at this stage and its design tension; a
   // check its own length with its pull-out factor and resistance.

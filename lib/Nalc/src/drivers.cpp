@@ -215,7 +215,7 @@ int JSS_JubuKangLaSheJi(const CTDQData& w, FILE* fp) {
   std::vector<int> at(w.m_nNailerNum, 1);
   for (int k = 1; k <= N; ++k) {
     const float d = w.GetGongKuangDigDepth(k);
-    std::fprintf(fp, "%2d %8.3f %6.1f ", k, d, GetPoLieJiao(w, d));
+    std::fprintf(fp, "%2d %8.3f %6.1f ", k, d, w.GetPoLieJiao(d));
     const std::vector<StageNail> rows = JuBuKangLaSheJi(w, k);
     if (rows.empty()) std::fputs("   0\n", fp);
     for (size_t i = 0; i < rows.size() && i < longest.size(); ++i) {
@@ -252,7 +252,7 @@ int JSS_JubuKangLaYanSuan(const CTDQData& w, FILE* fp) {
   }
   for (int k = 1; k <= w.GetNumGongKuang(1); ++k) {
     const float d = w.GetGongKuangDigDepth(k);
-    std::fprintf(fp, "%2d %8.3f %6.1f ", k, d, GetPoLieJiao(w, d));
+    std::fprintf(fp, "%2d %8.3f %6.1f ", k, d, w.GetPoLieJiao(d));
     const std::vector<StageNail> rows = JuBuKangLaYanSuan(w, k);
     if (rows.empty()) std::fputs("    0\n", fp);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -264,10 +264,7 @@ int JSS_JubuKangLaYanSuan(const CTDQData& w, FILE* fp) {
         continue;
       }
       float kp = 999, kt = 999;
-      if (r.tension >= 0.01f) {
-        kp = r.pullRes / r.tension, kt = r.tensRes / r.tension;
-        if (tjk) kp /= w.m_fGama0 * w.m_fLoadFactor, kt /= w.m_fGama0 * w.m_fLoadFactor;
-      }
+      w.CalAQXS_KangBaLa(r.pullRes, r.tensRes, r.tension, kp, kt);
       std::snprintf(buf, sizeof buf, "%5d %9.3f %12.1f %12.1f %15.1f    %10.3f %7.3f\n", static_cast<int>(i) + 1, w.m_Nailer[i].m_fLength, r.tension, r.pullRes,
                     r.tensRes, kp, kt);
       if (kp >= need && kt >= need) std::fputs(buf, fp);

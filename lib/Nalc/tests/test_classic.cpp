@@ -85,14 +85,14 @@ TEST(EarthPressure, TributaryTensionsAddUpToTheResultant) {
 TEST(PullOut, ResistanceIsBondAlongTheLengthBeyondTheRuptureLine) {
   CTDQData w = SmallWall();
   float x, y;
-  GetNailerPoLieXianIntersection(w, 2, 6, x, y);
+  w.GetNailerPoLieXianIntersection(2, 6, x, y);
   const CNailer& n = w.m_Nailer[1];
   const double freeLen = std::hypot(x - n.m_fX, y - n.m_fY);
   const double expected = M_PI * 0.08 * 60 * (3 - freeLen);  // method 1 takes no partial factor on resistance
-  EXPECT_NEAR(GetNailerChengZaiLi(w, 2, 6), expected, 1e-3);
+  EXPECT_NEAR(w.GetNailerChengZaiLi(2, 6), expected, 1e-3);
   w.m_Nailer[1].m_fLength = static_cast<float>(freeLen * 0.9);
-  EXPECT_EQ(GetNailerChengZaiLi(w, 2, 6), 0) << "a nail inside the active wedge resists nothing";
-  EXPECT_NEAR(GetNailerChengZaiLi(w, 2, 50), GetNailerChengZaiLi(w, 2, 6), 1e-6) << "depths beyond the wall";
+  EXPECT_EQ(w.GetNailerChengZaiLi(2, 6), 0) << "a nail inside the active wedge resists nothing";
+  EXPECT_NEAR(w.GetNailerChengZaiLi(2, 50), w.GetNailerChengZaiLi(2, 6), 1e-6) << "depths beyond the wall";
 }
 
 TEST(PullOut, OnASlipCircleOnlyThePartBeyondTheSlipSurfaceResists) {
@@ -127,11 +127,11 @@ TEST(PullOut, OnASlipCircleOnlyThePartBeyondTheSlipSurfaceResists) {
     for (int i = 0; i < 60; ++i) (out((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
     const float length = static_cast<float>(c.lengthShare < 1 ? lo * c.lengthShare : lo + 5);
     const double expected = c.lengthShare < 1 ? 0 : M_PI * 0.08 * 60 * 5;
-    EXPECT_NEAR(GetNailerChengZaiLi(w, c.nail, w.GetNumGongKuang(1), length, c.cx, c.cy, static_cast<float>(r)), expected, 2e-3) << c.what;
+    EXPECT_NEAR(w.CTDQData::GetNailerChengZaiLi(c.nail, w.GetNumGongKuang(1), length, c.cx, c.cy, static_cast<float>(r)), expected, 2e-3) << c.what;
   }
   CTDQData w = SmallWall();
-  for (int nail : {0, 5}) EXPECT_EQ(GetNailerChengZaiLi(w, nail, 5, 10, 2, 8, 8.3f), 0) << "no nail " << nail;
-  EXPECT_EQ(GetNailerChengZaiLi(w, 2, 5, 10, 2, 30, 1), 0) << "a circle in the air";
+  for (int nail : {0, 5}) EXPECT_EQ(w.CTDQData::GetNailerChengZaiLi(nail, 5, 10, 2, 8, 8.3f), 0) << "no nail " << nail;
+  EXPECT_EQ(w.CTDQData::GetNailerChengZaiLi(2, 5, 10, 2, 30, 1), 0) << "a circle in the air";
 }
 
 TEST(LocalPullOut, DesignGivesEveryNailTheLeastLengthThatReachesTheTargetAndTheCheckAgrees) {
@@ -177,22 +177,63 @@ TEST(LocalPullOut, TheNeededLengthIsWorkedOutFromTheBondSoilBySoil) {
   w.UpdateInvariants();
   const CNailer& n = w.m_Nailer[1];
   float x, y;
-  GetNailerPoLieXianIntersection(w, 2, 6, x, y);
+  w.GetNailerPoLieXianIntersection(2, 6, x, y);
   const double freeLen = std::hypot(x - n.m_fX, y - n.m_fY);
   const double perim = M_PI * 0.08, room = (y - 2) / std::sin(n.m_fAngle * M_PI / 180);
   ASSERT_GT(room, 0.1) << "the nail must leave the rupture wedge in the upper soil";
   const double small = 0.5 * perim * 60 * room, large = perim * 60 * room + 10;
-  EXPECT_NEAR(GetNailerMaoGuLength(w, 2, 6, static_cast<float>(small)), freeLen + 0.5 * room, 1e-3);
+  EXPECT_NEAR(w.GetNailerMaoGuLength(2, 6, static_cast<float>(small)), freeLen + 0.5 * room, 1e-3);
   const double needed = freeLen + room + 10 / (perim * 30);
-  EXPECT_NEAR(GetNailerMaoGuLength(w, 2, 6, static_cast<float>(large)), needed, 1e-3);
+  EXPECT_NEAR(w.GetNailerMaoGuLength(2, 6, static_cast<float>(large)), needed, 1e-3);
   CTDQData at = w;
   at.m_Nailer[1].m_fLength = static_cast<float>(needed);
-  EXPECT_NEAR(GetNailerChengZaiLi(at, 2, 6), large, 1e-2) << "the needed length resists exactly the force";
+  EXPECT_NEAR(at.GetNailerChengZaiLi(2, 6), large, 1e-2) << "the needed length resists exactly the force";
   // The least bond length and the least nail length are floors.
   w.m_fMinMaoGuLength = 3;
-  EXPECT_NEAR(GetNailerMaoGuLength(w, 2, 6, static_cast<float>(small)), freeLen + 3, 1e-3);
+  EXPECT_NEAR(w.GetNailerMaoGuLength(2, 6, static_cast<float>(small)), freeLen + 3, 1e-3);
   w.m_fMinNailerLength = 12;
-  EXPECT_NEAR(GetNailerMaoGuLength(w, 2, 6, static_cast<float>(small)), 12, 1e-5);
+  EXPECT_NEAR(w.GetNailerMaoGuLength(2, 6, static_cast<float>(small)), 12, 1e-5);
+}
+
+namespace {
+// A wall of another code: its bond divided by 2.
+class HalfBondWall : public CTDQData {
+ public:
+  float GetFXXS_KangBaCZL() const override { return 2.0f; }
+};
+}  // namespace
+
+TEST(PullOut, AWallOfAnotherCodeAnswersForThePullOutFactorOfItsResistanceAndLength) {
+  const CTDQData plain = SmallWall();
+  HalfBondWall other;
+  static_cast<CTDQData&>(other) = plain;
+  float x, y;
+  plain.GetNailerPoLieXianIntersection(2, 6, x, y);
+  const float freeLen = std::hypot(x - plain.m_Nailer[1].m_fX, y - plain.m_Nailer[1].m_fY);
+  ASSERT_GT(plain.GetNailerChengZaiLi(2, 6), 1.0f);
+  EXPECT_NEAR(other.GetNailerChengZaiLi(2, 6), plain.GetNailerChengZaiLi(2, 6) / 2, 1e-4);
+  EXPECT_NEAR(other.GetNailerMaoGuLength(2, 6, 20) - freeLen, 2 * (plain.GetNailerMaoGuLength(2, 6, 20) - freeLen), 1e-3) << "twice the bond";
+}
+
+TEST(PullOut, CheckFactorsAreTheResistancesOverTheLoadFactoredOnlyByTheCodesThatFactorIt) {
+  struct Case {
+    int method;
+    float load, pull, tens;
+  };
+  // R = 120 kN, bar 90 kN; γ0 1.1, load factor 1.25 under the two codes that factor the load.
+  const Case cases[] = {{0, 40, 120 / 40.f / 1.1f / 1.25f, 90 / 40.f / 1.1f / 1.25f},
+                        {3, 40, 120 / 40.f / 1.1f / 1.25f, 90 / 40.f / 1.1f / 1.25f},
+                        {1, 40, 3.0f, 2.25f},
+                        {5, 40, 3.0f, 2.25f},
+                        {0, 0.005f, 999, 999}};
+  for (const Case& c : cases) {
+    CTDQData w = SmallWall();
+    w.m_nMethod = c.method, w.m_fGama0 = 1.1f, w.m_fLoadFactor = 1.25f;
+    float kp = 0, kt = 0;
+    EXPECT_EQ(w.CalAQXS_KangBaLa(120, 90, c.load, kp, kt), 1);
+    EXPECT_FLOAT_EQ(kp, c.pull) << "method " << c.method << ", load " << c.load;
+    EXPECT_FLOAT_EQ(kt, c.tens) << "method " << c.method << ", load " << c.load;
+  }
 }
 
 TEST(LocalPullOut, EachNailKeepsTheLongestLengthItsConditionsNeedBeyondTheMaximumToo) {
@@ -406,7 +447,7 @@ TEST(NailTension, ABermCutsTheRangeOnlyWhenTheRuptureLinePassesInFrontOfIt) {
     ASSERT_EQ(w.GetPoXianID(w.m_Nailer[1].m_fY, 1), 2);
     ASSERT_EQ(w.GetPoXianID(2.8f, 1), 0);
     float x1, y1, x2, y2;
-    GetPoLieXian(w, w.GetGongKuangDigDepth(k), 2.8f, x1, y1, x2, y2);
+    w.GetPoLieXian(w.GetGongKuangDigDepth(k), 2.8f, x1, y1, x2, y2);
     const float xAtBench = x1 + (3 - y1) * (x2 - x1) / (y2 - y1);
     const bool inFront = xAtBench <= bench;
     ASSERT_EQ(inFront, bench > 2) << "the fixture must put the line on either side of the corner";

@@ -67,7 +67,7 @@ TEST(AnchorBond, SegmentsBeyondTheRuptureLineSoilBySoil) {
   MaoGanBond b;
   // Without the rupture line: from the bonded part's start 4 m along, at y = 4, 2 m of
   // sand down to y = 3 and the other 6 m in the clay.
-  const float R = GetMaoGanChengZaiLi(w, 1, 8, 0, &b);
+  const float R = w.GetMaoGanChengZaiLi(1, 8, 0, &b);
   ASSERT_EQ(b.count, 2);
   EXPECT_NEAR(b.length[0], 2.0f, 1e-4);
   EXPECT_NEAR(b.length[1], 6.0f, 1e-4);
@@ -79,23 +79,23 @@ TEST(AnchorBond, SegmentsBeyondTheRuptureLineSoilBySoil) {
   // A free part shorter than the wedge: the bond starts at the rupture line.
   w.m_MaoGan[0].m_fMaoGuLength = 11.5f;
   float xi, yi;
-  GetMaoGanPoLieXianIntersection(w, 1, 8, xi, yi);
+  w.GetMaoGanPoLieXianIntersection(1, 8, xi, yi);
   const float free = std::hypot(xi - m.m_fX, yi - m.m_fY);
   ASSERT_GT(free, 0.5f) << "the rupture line lies beyond the bonded part's start";
-  const float R2 = GetMaoGanChengZaiLi(w, 1, 8, 1, &b);
+  const float R2 = w.GetMaoGanChengZaiLi(1, 8, 1, &b);
   float sum = 0, len = 0;
   for (int i = 0; i < b.count; ++i) sum += b.force[i], len += b.length[i];
   EXPECT_NEAR(len, 12 - free, 1e-3);
   EXPECT_NEAR(R2, sum, 1e-3);
   EXPECT_LT(R2, kPiHand * 0.15f * 150 * 11.5f);
   // The rupture line taken away, the whole bonded part counts.
-  EXPECT_GT(GetMaoGanChengZaiLi(w, 1, 8, 0), R2);
+  EXPECT_GT(w.GetMaoGanChengZaiLi(1, 8, 0), R2);
 
   // A horizontal anchor on the soils' boundary bonds with the weaker soil.
   w.m_MaoGan[0].m_fSpaceV = 3, w.m_MaoGan[0].m_fAngle = 0, w.m_MaoGan[0].m_fMaoGuLength = 8;
   w.UpdateInvariants();
   ASSERT_FLOAT_EQ(w.m_MaoGan[0].m_fY, 5.0f);
-  GetMaoGanChengZaiLi(w, 1, 8, 0, &b);
+  w.GetMaoGanChengZaiLi(1, 8, 0, &b);
   ASSERT_EQ(b.count, 1);
   EXPECT_FLOAT_EQ(b.qs[0], 100);
   EXPECT_NEAR(b.length[0], 8, 1e-4);
@@ -103,14 +103,14 @@ TEST(AnchorBond, SegmentsBeyondTheRuptureLineSoilBySoil) {
   // An anchor that ends inside the wedge holds nothing: one empty segment.
   w.m_MaoGan[0].m_fAngle = 30, w.m_MaoGan[0].m_fLength = 2, w.m_MaoGan[0].m_fMaoGuLength = 1.5f;
   w.UpdateInvariants();
-  GetMaoGanPoLieXianIntersection(w, 1, 8, xi, yi);
+  w.GetMaoGanPoLieXianIntersection(1, 8, xi, yi);
   ASSERT_GT(std::hypot(xi - w.m_MaoGan[0].m_fX, yi - w.m_MaoGan[0].m_fY), 2.0f) << "the rupture line lies beyond its end";
-  EXPECT_EQ(GetMaoGanChengZaiLi(w, 1, 8, 1, &b), 0);
+  EXPECT_EQ(w.GetMaoGanChengZaiLi(1, 8, 1, &b), 0);
   ASSERT_EQ(b.count, 1);
   EXPECT_EQ(b.length[0], 0);
   EXPECT_EQ(b.force[0], 0);
 
-  EXPECT_EQ(GetMaoGanChengZaiLi(w, 2, 8, 1, &b), 0) << "no second anchor";
+  EXPECT_EQ(w.GetMaoGanChengZaiLi(2, 8, 1, &b), 0) << "no second anchor";
   EXPECT_EQ(b.count, 0);
 }
 
@@ -212,7 +212,7 @@ TEST(ClassicDrawings, AnchorsInTheLocalPullOutPictureOnlyWhenTheyTakePart) {
   w.m_bMaoGanKangLa = 1;
   const std::vector<StageNail> row = JuBuKangLaMaoGan(w, N);
   ASSERT_EQ(row.size(), 1u);
-  EXPECT_NEAR(row[0].pullRes, GetMaoGanChengZaiLi(w, 1, w.GetGongKuangDigDepth(N), 1), 1e-3);
+  EXPECT_NEAR(row[0].pullRes, w.GetMaoGanChengZaiLi(1, w.GetGongKuangDigDepth(N), 1), 1e-3);
   ASSERT_GT(row[0].factored, 1.0f) << "the band of its spacing about the head carries earth pressure";
   EXPECT_NEAR(row[0].pullFactor, row[0].pullRes / row[0].factored, 1e-4);
 
@@ -279,7 +279,7 @@ TEST(ClassicBook, LocalPullOutTablesStageByStage) {
   for (int k = 1; k <= N; ++k) {
     const float d = given.GetGongKuangDigDepth(k);
     char head[64];
-    std::snprintf(head, sizeof head, "\n%2d %8.3f %6.1f ", k, d, GetPoLieJiao(given, d));
+    std::snprintf(head, sizeof head, "\n%2d %8.3f %6.1f ", k, d, given.GetPoLieJiao(d));
     const size_t row = design.find(head, at);
     ASSERT_NE(row, std::string::npos) << head;
     const std::vector<StageNail> rows = JuBuKangLaSheJi(given, k);
@@ -533,7 +533,7 @@ TEST(ClassicDrawings, TheRuptureAngleStandsAtTheFootOfTheLine) {
     for (int c = 1; c <= N; ++c) {
       const float depth = w.GetGongKuangDigDepth(c), ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
       char angle[16];
-      std::snprintf(angle, sizeof angle, "%.1f", GetPoLieJiao(w, depth));
+      std::snprintf(angle, sizeof angle, "%.1f", w.GetPoLieJiao(depth));
       bool found = false;
       for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
         if (e->m_nType != DXF_TEXT) continue;

@@ -375,7 +375,7 @@ TEST(ClassicInternalStability, TheNailForcesOnTheCircleAreTheWallsOwn) {
   int crossing = 0;
   for (int i = 0; i < m; ++i) {
     const float L = plain.m_fSheJiLength[n - 1][i], T = plain.m_fSheJiForce[n - 1][i];
-    EXPECT_FLOAT_EQ(T, GetNailerChengZaiLi(plain, i + 1, n, L, v[1], v[2], v[3])) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(T, plain.CTDQData::GetNailerChengZaiLi(i + 1, n, L, v[1], v[2], v[3])) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(twice.m_fSheJiForce[n - 1][i], 2 * T) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(twice.m_Nailer[i].m_fRes8, 2 * plain.m_Nailer[i].m_fRes8) << "nail " << i + 1;
     crossing += T > 0;

@@ -177,6 +177,13 @@ struct SWDYSJieGuo {
   float v[16] = {};
 };
 
+// The bond of an anchor soil by soil: each segment's length (m), bond strength (kPa) and
+// resistance (kN), at most 50.
+struct MaoGanBond {
+  int count = 0;
+  float length[50] = {}, qs[50] = {}, force[50] = {};
+};
+
 class CTDQData : public CYXYData {
  public:
   static constexpr int kMaxStageResults = 100, kMaxStageNails = 50;
@@ -226,6 +233,39 @@ class CTDQData : public CYXYData {
   int Get_TYL_Points_PoXian_ShenZhen(std::vector<float>& heights) const;
   int Get_TYL_Points_Load(std::vector<float>& heights) const;
   int Get_TYL_Points_Result(std::vector<float>& depth, std::vector<float>& above, std::vector<float>& below) const;
+
+  // The rupture line of the local pull-out by the wall's code; a depth is an excavation
+  // depth below the wall top. The angle in degrees from the horizontal; the line (or, under
+  // the two-leg rule, the leg that applies at the elevation yRef); where a nail's or an
+  // anchor's line (1-based) crosses it.
+  float GetPoLieJiao(float depth) const;
+  void GetPoLieXian(float depth, float yRef, float& x1, float& y1, float& x2, float& y2) const;
+  void GetNailerPoLieXianIntersection(int nail, float depth, float& x, float& y) const;
+  void GetMaoGanPoLieXianIntersection(int anchor, float depth, float& x, float& y) const;
+  // Pull-out resistance of nail `nail` (1-based) beyond the rupture line of the depth (kN);
+  // a depth below the wall is read at the wall's foot.
+  virtual float GetNailerChengZaiLi(int nail, float depth) const;
+  // The same for the nail taken `length` m long (a design's trial length).
+  float GetNailerChengZaiLi_Length(int nail, float depth, float length) const;
+  // Pull-out resistance of anchor `anchor` (1-based) along its bond beyond the rupture line
+  // of the depth (`useRupture`) and never before its bonded part (kN); `record` takes the
+  // segments. 0 for an anchor that is not there or has no bond left.
+  float GetMaoGanChengZaiLi(int anchor, float depth, int useRupture, MaoGanBond* record = nullptr) const;
+  // Length nail `nail` (1-based) needs to carry `force` (kN) beyond the rupture line of the
+  // depth: its free length and the bond length soil by soil, the bond never below the least
+  // bond length and the whole never below the least nail length (m).
+  virtual float GetNailerMaoGuLength(int nail, float depth, float force) const;
+  // Tensile resistance of the bar set of nail nail0 (0-based), kN.
+  virtual float GetNailerKangLaChengZaiLi(int nail0) const;
+  // The factors of the local pull-out by the wall's code: the one the bond is divided by,
+  // the construction stages' one on the needed length, the importance and the load factor.
+  virtual float GetFXXS_KangBaCZL() const;
+  virtual float GetAQXS_KangBa() const;
+  virtual float GetZYXXS_KangBa() const;
+  virtual float GetFXXS_KangBaHZ() const;
+  // The check's two factors, pull-out and bar, of a nail carrying `load` (kN); 999 for both
+  // under a load below 0.01 kN. Always 1.
+  virtual int CalAQXS_KangBaLa(float pullRes, float tensRes, float load, float& kPull, float& kTens) const;
 
   // The wall's own services to a slip circle, in the coordinates of the object (a stage's
   // copy has its own origin). Element k counts the nails, then the pit-floor and the
