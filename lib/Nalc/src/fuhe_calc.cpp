@@ -618,7 +618,7 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
   for (int k = 1; k <= N; ++k) {
     std::vector<FuHeRowResult> out;
     // The condition is reckoned on the wall cut to it, in its own heights above its pit.
-    const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(k);
+    const std::unique_ptr<CFuHeTDQData> c(w.CreateGongKuangTDQData(k));
     if (!c) return {};
     if (k <= CFuHeTDQData::kSlopeStepConditions)
       for (int s = 0; s < c->m_nPoXianNum && s < CFuHeTDQData::kSlopeSteps; ++s) {

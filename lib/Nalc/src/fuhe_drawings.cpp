@@ -153,7 +153,7 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
     LocalStage(d, r, n, a, b);
     const CFuHeGongKuangRes& g = r.m_GongKuang[n - 1];
     // The stage's steps are the segments of its own dug face.
-    const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(n);
+    const std::unique_ptr<CFuHeTDQData> c(w.CreateGongKuangTDQData(n));
     if (w.m_nKLDrawOption && c) {
       const int steps = std::min(c->m_nPoXianNum, g.slopeNum);
       float pmax = 0;

@@ -92,7 +92,7 @@ void CFuHeTDQ_JiSuan::CopyLocal(const CFuHeTDQData& d, int k) {
   CFuHeTDQData& w = *m_pData;
   CFuHeGongKuangRes& out = m_pResult->m_GongKuang[k - 1];
   // The steps are those of the face dug so far, as the pull-out reckoned them.
-  const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(k);
+  const std::unique_ptr<CFuHeTDQData> c(w.CreateGongKuangTDQData(k));
   out.slopeNum = c ? std::min(c->m_nPoXianNum, CFuHeGongKuangRes::kSteps) : 0;
   for (int s = 0; s < out.slopeNum && k <= CFuHeTDQData::kSlopeStepConditions; ++s) {
     const float* v = d.m_fPoXianTYL[k - 1][s];

@@ -1,17 +1,24 @@
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "drawkit3d/messages.h"
 #include "nalc/classic.h"
 
 namespace nalc {
 
-CTDQData CreateGongKuangTDQData(const CTDQData& w, int k, float* offX, float* offY) {
-  CTDQData c = w;
+CTDQData* CTDQData::NewMe(const CTDQData* source) const {
+  return source ? new (std::nothrow) CTDQData(*source) : nullptr;
+}
+
+CTDQData* CTDQData::CreateGongKuangTDQData(int k) const {
+  const CTDQData& w = *this;
+  CTDQData* copy = NewMe(this);
+  if (!copy) return nullptr;
+  CTDQData& c = *copy;
   const float h = w.GetNailerQiangDepth();
-  if (offX) *offX = 0;
-  if (offY) *offY = 0;
-  if (k == w.GetNumGongKuang(0)) return c;
+  c.m_fGKOffsetX = c.m_fGKOffsetY = 0;
+  if (k == w.GetNumGongKuang(0)) return copy;
   const float d = std::min(w.GetGongKuangDigDepth(k), h), yb = h - d;
   const int seg = yb < 0 ? 0 : std::max(w.GetPoXianID(yb, 1), 0);
   c.m_bWithPile = 0, c.m_bJiaGu = 0, c.m_nHuaGuanInNum = 0;
@@ -29,9 +36,8 @@ CTDQData CreateGongKuangTDQData(const CTDQData& w, int k, float* offX, float* of
   const float ox = w.Get_YsX(std::max(yb, 0.0f), 1), oy = std::max(yb, 0.0f);
   c.m_fCenterX -= ox, c.m_fCenterY -= oy;
   c.m_fSearchX1 -= ox, c.m_fSearchX2 -= ox, c.m_fSearchY1 -= oy, c.m_fSearchY2 -= oy;
-  if (offX) *offX = ox;
-  if (offY) *offY = oy;
-  return c;
+  c.m_fGKOffsetX = ox, c.m_fGKOffsetY = oy;
+  return copy;
 }
 
 float GetWeiYi(const CTDQData& w, float y) {

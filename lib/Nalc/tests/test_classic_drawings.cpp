@@ -2,6 +2,8 @@
 // the sketch, the local pull-out grid of the stages and the stability pictures.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -1081,7 +1083,11 @@ TEST(CheckPicture, TheCheckDrawsItsConditionInItsOwnFrame) {
   EXPECT_FLOAT_EQ(drawn.K, plain.K);
   EXPECT_FLOAT_EQ(drawn.R, plain.R);
   float ox = -1, oy = -1;
-  CreateGongKuangTDQData(w, c, &ox, &oy);
+  {
+
+    const std::unique_ptr<CTDQData> cut(w.CreateGongKuangTDQData(c));
+    ox = cut->m_fGKOffsetX, oy = cut->m_fGKOffsetY;
+  }
   ASSERT_FLOAT_EQ(ox, 0);
   ASSERT_FLOAT_EQ(oy, 2) << "the second condition digs 6 m of the 8";
   EXPECT_TRUE(HasLine(d, 7, -20000, 0, 0, 0)) << "the condition's pit floor at the origin";
@@ -1112,7 +1118,11 @@ TEST(CheckPicture, TheCompositeCheckDrawsItsConditionToo) {
   CFuHeTDQData w = nalc_test::EightMetreCut();
   w.m_bJiaJin = 0, w.m_nJsType = 0;
   float ox = -1, oy = -1;
-  CreateGongKuangTDQData(w, 2, &ox, &oy);
+  {
+
+    const std::unique_ptr<CTDQData> cut(w.CreateGongKuangTDQData(2));
+    ox = cut->m_fGKOffsetX, oy = cut->m_fGKOffsetY;
+  }
   ASSERT_FLOAT_EQ(oy, 4);
   CBase_SGT d;
   d.New_MemDxf();

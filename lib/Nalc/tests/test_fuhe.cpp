@@ -1935,7 +1935,7 @@ TEST(CompositeResultSet, ARunFillsEachConditionsRecords) {
       EXPECT_EQ(g.digDepth, w.GetGongKuangDigDepth(k)) << k;
       EXPECT_FLOAT_EQ(g.gama, w.m_TuCengData.Get_Even_Gama(H, H - g.digDepth, 1)) << k;
       // The first step is the face's lowest segment as far as the condition has dug it.
-      const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(k);
+      const std::unique_ptr<CFuHeTDQData> c(w.CreateGongKuangTDQData(k));
       ASSERT_TRUE(c) << k;
       ASSERT_EQ(g.slopeNum, c->m_nPoXianNum) << k;
       const CPoXian& low = c->m_PoXian[0];

@@ -1,6 +1,8 @@
 // The slice-method engine and its searches against classical results.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -341,7 +343,8 @@ TEST(ClassicInternalStability, ThroughPointsOfAConditionStandAboveItsToeOrBelowT
     c.set(w);
     w.UpdateInvariants();
     const int n = c.n > 0 ? c.n : w.GetNumGongKuang(0);
-    const CTDQData copy = CreateGongKuangTDQData(w, n);
+    const std::unique_ptr<CTDQData> copy_(w.CreateGongKuangTDQData(n));
+    const CTDQData& copy = *copy_;
     CTiaoFenFa_Nailer e(copy, n);
     AddNeiBuSlipcalHuaHuPoint(w, copy, n, e);
     ASSERT_EQ(e.m_Through.size(), c.want.size()) << c.what;

@@ -1,6 +1,8 @@
 // The wall cut to a work condition, and the empirical wall-top movement.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 
 #include "nalc/classic.h"
@@ -30,7 +32,9 @@ TEST(WorkCondition, CopyIsTheWallCutToItsStage) {
   const CTDQData w = Staged();
   float ox, oy;
   // Stage 3 digs to 6 m: its face starts 2 m up the lower segment.
-  const CTDQData c = CreateGongKuangTDQData(w, 3, &ox, &oy);
+  const std::unique_ptr<CTDQData> c_(w.CreateGongKuangTDQData(3));
+  const CTDQData& c = *c_;
+  ox = c.m_fGKOffsetX, oy = c.m_fGKOffsetY;
   EXPECT_FLOAT_EQ(c.m_fDigDepth, 6);
   ASSERT_EQ(c.m_nPoXianNum, 2);
   EXPECT_NEAR(c.m_PoXian[0].m_fDy, 2, 1e-5);
@@ -44,15 +48,46 @@ TEST(WorkCondition, CopyIsTheWallCutToItsStage) {
   // Heads keep their depth below the top.
   for (int i = 0; i < c.m_nNailerNum; ++i) EXPECT_NEAR(c.m_Nailer[i].m_fY + oy, w.m_Nailer[i].m_fY, 1e-4) << i;
   // A stage bottom at the joint starts the copy with the upper segment.
-  const CTDQData j = CreateGongKuangTDQData(w, 2);
+  const std::unique_ptr<CTDQData> j_(w.CreateGongKuangTDQData(2));
+  const CTDQData& j = *j_;
   ASSERT_NEAR(j.m_fDigDepth, 4, 1e-5);
   EXPECT_EQ(j.m_nPoXianNum, 1);
   EXPECT_NEAR(j.m_PoXian[0].m_fDx, 2, 1e-5);
   // The last stage is the wall as it stands.
-  const CTDQData l = CreateGongKuangTDQData(w, w.GetNumGongKuang(0), &ox, &oy);
+  const std::unique_ptr<CTDQData> l_(w.CreateGongKuangTDQData(w.GetNumGongKuang(0)));
+  const CTDQData& l = *l_;
+  ox = l.m_fGKOffsetX, oy = l.m_fGKOffsetY;
   EXPECT_EQ(l.m_bJiaGu, 1);
   EXPECT_EQ(l.m_nNailerNum, 5);
   EXPECT_EQ(ox, 0);
+}
+
+namespace {
+// A wall of its own class, which must come back from every copy the calculations make.
+class MarkedWall : public CTDQData {
+ public:
+  CTDQData* NewMe(const CTDQData* source) const override {
+    auto* c = new MarkedWall;
+    static_cast<CTDQData&>(*c) = *source;
+    return c;
+  }
+  const char* GetClassNameA() const override { return "MarkedWall"; }
+};
+}  // namespace
+
+TEST(WorkCondition, AWallOfAnotherClassIsCutIntoAnObjectOfItsOwnClass) {
+  MarkedWall marked;
+  static_cast<CTDQData&>(marked) = Staged();
+  const CTDQData& w = marked;
+  const int last = w.GetNumGongKuang(0);
+  for (int k : {2, last}) {
+    const std::unique_ptr<CTDQData> c(w.CreateGongKuangTDQData(k));
+    ASSERT_TRUE(c);
+    EXPECT_STREQ(c->GetClassNameA(), "MarkedWall") << "condition " << k;
+    EXPECT_NEAR(c->m_fDigDepth, k == last ? 8 : 4, 1e-5) << "condition " << k;
+    EXPECT_NEAR(c->m_fGKOffsetY, k == last ? 0 : 4, 1e-5) << "condition " << k;
+  }
+  EXPECT_EQ(w.NewMe(nullptr), nullptr);
 }
 
 TEST(WorkCondition, EmpiricalWallMovement) {

@@ -174,11 +174,6 @@ int Out_PJ_Result(const CTDQData& w, FILE* fp);
 
 namespace nalc {
 
-// The wall cut down to work condition k, looking like a finished wall of that
-// height: the face starts at the stage bottom, only the nails and anchors installed
-// so far, the pile, the reinforced toe and the pit-side pipes only at the last stage;
-// offX/offY place it back in the full wall, and the search settings move with it.
-CTDQData CreateGongKuangTDQData(const CTDQData& w, int k, float* offX = nullptr, float* offY = nullptr);
 // Horizontal movement of the wall at elevation y by the empirical layer sum (mm).
 float GetWeiYi(const CTDQData& w, float y);
 

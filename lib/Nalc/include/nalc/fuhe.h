@@ -50,11 +50,11 @@ class CFuHeTDQData : public CTDQData {
   // pile and stability inputs; the base-check inputs and the working factor go back to
   // their defaults, as nothing a work condition calculates reads them from the copy.
   explicit CFuHeTDQData(const CFuHeTDQData* src);
-  // Null when memory runs out; a classic source gives the composite defaults.
-  static std::unique_ptr<CFuHeTDQData> NewMe(const CTDQData* src);
+  // Null when memory runs out; a classic source gives the composite defaults. The caller's.
+  CFuHeTDQData* NewMe(const CTDQData* src) const override;
   // The wall cut to work condition i (1-based), the curtain and piles moved with its face;
-  // offX, offY take the shift back to the finished wall. The last condition is the wall.
-  std::unique_ptr<CFuHeTDQData> CreateGongKuangTDQData(int i, float* offX = nullptr, float* offY = nullptr) const;
+  // the copy keeps its shift back to the finished wall. The last condition is the wall.
+  CFuHeTDQData* CreateGongKuangTDQData(int i) const override;
   int LoadData(char* path) override;
   int SaveData(char* path) override;
   // The classic soil-nail file of the same wall, without the composite records.

@@ -195,6 +195,15 @@ class CTDQData : public CYXYData {
   int ValidateData() override;
   virtual const char* GetClassNameA() const { return "CTDQData"; }
   int DeleteResultFiles();
+  // A new object of this wall's class copied from `source`; null when memory runs out.
+  // The caller owns it.
+  virtual CTDQData* NewMe(const CTDQData* source) const;
+  // The wall cut to work condition `condition` (1-based), looking like a finished wall of
+  // that height: the face starts at the stage bottom, only the nails and anchors installed
+  // so far, the pile, the reinforced toe and the pit-side pipes only at the last stage; the
+  // copy keeps where it stands in the full wall, and the search settings move with it. The
+  // last condition is an unchanged copy. A new object of this wall's class, the caller's.
+  virtual CTDQData* CreateGongKuangTDQData(int condition) const;
   // The body of the file alone, at the open file's position; the composite wall's files
   // hold it too. `anyMethod`: the composite wall stores its own code selector in the
   // method field. The base block of the item file is CJsBaseData's own.
@@ -382,6 +391,9 @@ class CTDQData : public CYXYData {
   // Anchors take part in the local pull-out (their rows and drawings) only with this
   // set; the classic wall never sets it and does not store it, the composite wall does.
   int m_bMaoGanKangLa = 0;
+  // Where a work condition's copy stands in the full wall (m): its toe's x and y there; the
+  // copy's circles and slices are moved back by them. 0 for the wall itself.
+  float m_fGKOffsetX = 0, m_fGKOffsetY = 0;
   // The stability design and check of each work condition [n - 1], and per nail the
   // length it had and its pull-out force on that condition's circle.
   SWDYSJieGuo m_SheJiJieGuo[kMaxStageResults], m_YanSuanJieGuo[kMaxStageResults];
