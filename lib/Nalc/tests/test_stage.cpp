@@ -76,9 +76,9 @@ class MarkedWall : public CTDQData {
 }  // namespace
 
 TEST(WorkCondition, AWallOfAnotherClassIsCutIntoAnObjectOfItsOwnClass) {
-  MarkedWall marked;
-  static_cast<CTDQData&>(marked) = Staged();
-  const CTDQData& w = marked;
+  const auto marked = std::make_unique<MarkedWall>();
+  static_cast<CTDQData&>(*marked) = Staged();
+  const CTDQData& w = *marked;
   const int last = w.GetNumGongKuang(0);
   for (int k : {2, last}) {
     const std::unique_ptr<CTDQData> c(w.CreateGongKuangTDQData(k));
@@ -87,7 +87,7 @@ TEST(WorkCondition, AWallOfAnotherClassIsCutIntoAnObjectOfItsOwnClass) {
     EXPECT_NEAR(c->m_fDigDepth, k == last ? 8 : 4, 1e-5) << "condition " << k;
     EXPECT_NEAR(c->m_fGKOffsetY, k == last ? 0 : 4, 1e-5) << "condition " << k;
   }
-  EXPECT_EQ(w.NewMe(nullptr), nullptr);
+  EXPECT_EQ(Staged().NewMe(nullptr), nullptr);
 }
 
 TEST(WorkCondition, EmpiricalWallMovement) {
