@@ -29,10 +29,14 @@ CTDQData* CTDQData::CreateGongKuangTDQData(int k) const {
   c.m_PoXian[0].m_fDy = v;
   c.m_PoXian[0].m_fDx = s.m_fDy > 0 ? s.m_fDx * v / s.m_fDy : s.m_fDx;
   for (int i = 1; i < c.m_nPoXianNum; ++i) c.m_PoXian[i] = w.m_PoXian[seg + i];
+  // The profile's ground and water follow the new height; the stages stay the wall's.
+  const float hc = c.GetNailerQiangDepth();
+  c.m_TuCengData.SetDMBG(hc);
+  c.m_TuCengData.SetDXSBG(hc - w.m_fWaterDepthIn, hc - w.m_fWaterDepthOut);
+  c.UpdatePoXianData();
+  c.Calculate_PoDianZuoBiao();
   c.m_nNailerNum = w.GetGongKuangNailer(k), c.m_nMaoGanNum = w.GetGongKuangMaoGan(k);
-  // The layers keep their thicknesses below the top; the stage's own steps end at its bottom.
-  c.m_nStepNum = std::max(k, 1);
-  c.UpdateInvariants();
+  c.Calculate_NailerZuoBiao();
   const float ox = w.Get_YsX(std::max(yb, 0.0f), 1), oy = std::max(yb, 0.0f);
   c.m_fCenterX -= ox, c.m_fCenterY -= oy;
   c.m_fSearchX1 -= ox, c.m_fSearchX2 -= ox, c.m_fSearchY1 -= oy, c.m_fSearchY2 -= oy;

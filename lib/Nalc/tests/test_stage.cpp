@@ -41,6 +41,10 @@ TEST(WorkCondition, CopyIsTheWallCutToItsStage) {
   EXPECT_NEAR(c.m_PoXian[0].m_fDx, 0.4, 1e-5);
   EXPECT_EQ(c.m_nNailerNum, w.GetGongKuangNailer(3));
   EXPECT_EQ(c.m_bJiaGu, 0) << "the reinforced toe only at the end";
+  // The copy keeps the wall's stages: its condition 3 digs what the wall's does.
+  ASSERT_EQ(c.m_nStepNum, w.m_nStepNum);
+  for (int i = 0; i < w.m_nStepNum; ++i) EXPECT_FLOAT_EQ(c.m_fStep[i], w.m_fStep[i]) << "step " << i + 1;
+  EXPECT_FLOAT_EQ(c.GetGongKuangDigDepth(3), 6);
   EXPECT_NEAR(oy, 2, 1e-5);
   EXPECT_NEAR(ox, 0.4, 1e-5);
   EXPECT_NEAR(c.m_fSearchX1, -5.4, 1e-5);
