@@ -236,6 +236,35 @@ TEST(PullOut, CheckFactorsAreTheResistancesOverTheLoadFactoredOnlyByTheCodesThat
   }
 }
 
+TEST(LocalPullOut, TheResultRowsHoldTheLastConditionReckoned) {
+  CTDQData w = SmallWall();
+  const int N = w.GetNumGongKuang(1);
+  ASSERT_GT(N, 2);
+  ASSERT_EQ(DesignLocalPullOut(w).ok, 1);
+  const std::vector<StageNail> first = JuBuKangLaSheJi(w, 2), design = JuBuKangLaSheJi(w, N);
+  ASSERT_EQ(design.size(), 4u);
+  ASSERT_FALSE(first.empty());
+  ASSERT_NE(first[0].tension, design[0].tension) << "the fixture's conditions must load the top nail differently";
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(w.m_fJBKLSheJi[i][0], design[i].tension) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_fJBKLSheJi[i][1], design[i].design) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_fJBKLSheJi[i][2], design[i].length) << "nail " << i + 1;
+  }
+  ASSERT_EQ(CheckLocalPullOut(w).ok, 1);
+  const std::vector<StageNail> check = JuBuKangLaYanSuan(w, N);
+  ASSERT_EQ(check.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    const float* row = w.m_fJBKLYanSuan[i];
+    float kp = 0, kt = 0;
+    w.CalAQXS_KangBaLa(check[i].pullRes, check[i].tensRes, check[i].tension, kp, kt);
+    EXPECT_FLOAT_EQ(row[0], check[i].tension) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(row[1], check[i].pullRes) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(row[2], check[i].tensRes) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(row[3], kp) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(row[4], kt) << "nail " << i + 1;
+  }
+}
+
 TEST(LocalPullOut, EachNailKeepsTheLongestLengthItsConditionsNeedBeyondTheMaximumToo) {
   // The local design has no upper bound (the largest allowed length bounds the
   // stability design): a nail that needs more than it gets it, without a message.
