@@ -265,6 +265,36 @@ TEST(LocalPullOut, TheResultRowsHoldTheLastConditionReckoned) {
   }
 }
 
+TEST(LocalPullOut, OnPilesTheLastConditionDigsThePitAndTheNailsAreReckonedAtTheWallsFoot) {
+  // The nailed wall ends on a pile row 4 m above the 10 m pit bottom.
+  CTDQData w = SmallWall();
+  w.m_nMethod = 0;
+  w.m_fDigDepth = 10;
+  w.m_bWithPile = 1, w.m_fPileTopDepth = 6, w.m_fPileBottomDepth = 14;
+  w.m_TuCengData.m_TuCeng[0].m_fHd = 20;
+  w.UpdateInvariants();
+  ASSERT_FLOAT_EQ(w.GetNailerQiangDepth(), 6);
+  const int N = w.GetNumGongKuang(1);
+  ASSERT_FLOAT_EQ(w.GetGongKuangDigDepth(N), 10);
+  // The rupture angle of the pit's depth: the mean friction angle down to the pit bottom.
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 2;
+  p.m_TuCeng[1] = p.m_TuCeng[0];
+  p.m_TuCeng[0].m_fHd = 6, p.m_TuCeng[1].m_fFai = 32;
+  w.UpdateInvariants();
+  const float beta = w.GetNailerQiangBeta(0.0f);
+  EXPECT_NEAR(w.GetPoLieJiao(10), (beta + (6 * 22 + 4 * 32) / 10.0f) / 2, 1e-3);
+  // The resistance and the needed length are read at the wall's foot.
+  for (int n = 1; n <= w.GetGongKuangNailer(N); ++n) {
+    EXPECT_FLOAT_EQ(w.GetNailerChengZaiLi(n, 10), w.GetNailerChengZaiLi(n, 6)) << "nail " << n;
+    EXPECT_FLOAT_EQ(w.GetNailerMaoGuLength(n, 10, 30), w.GetNailerMaoGuLength(n, 6, 30)) << "nail " << n;
+  }
+  // The lowest nail of the last condition carries down to the wall's foot.
+  float top, bottom;
+  ASSERT_EQ(Get_NailerHeZaiRange(w, w.GetGongKuangNailer(N), N, top, bottom), 1);
+  EXPECT_FLOAT_EQ(bottom, 0);
+}
+
 TEST(LocalPullOut, EachNailKeepsTheLongestLengthItsConditionsNeedBeyondTheMaximumToo) {
   // The local design has no upper bound (the largest allowed length bounds the
   // stability design): a nail that needs more than it gets it, without a message.
