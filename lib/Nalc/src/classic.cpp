@@ -477,11 +477,6 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
   for (int k = 1; k <= w.GetNumGongKuang(1); ++k) {
     const std::vector<StageNail> rows = JuBuKangLaSheJi(w, k);
     for (size_t i = 0; i < rows.size() && i < out.size(); ++i) {
-      // The design rows: the tension, the design tension and the length this condition needs.
-      if (i < static_cast<size_t>(CTDQData::kLocalBars)) {
-        float* row = w.m_fJBKLSheJi[i];
-        row[0] = rows[i].tension, row[1] = rows[i].design, row[2] = rows[i].length;
-      }
       NailResult& r = out[i];
       if (rows[i].length > r.length) r.length = rows[i].length, r.condition = k, r.tension = rows[i].tension;
       r.designTension = std::max(r.designTension, rows[i].design);
@@ -507,20 +502,11 @@ LocalResult DesignLocalPullOut(CTDQData& w) {
   return res;
 }
 
-LocalResult CheckLocalPullOut(CTDQData& w) {
+LocalResult CheckLocalPullOut(const CTDQData& w) {
   LocalResult res;
   CTDQData copy = w;
   if (copy.ValidateData() != 0) return res;
   for (int n = 1; n <= copy.m_nNailerNum; ++n) res.nails.push_back(Evaluate(copy, n, false));
-  // The check rows: the tension, both resistances and both factors of each condition.
-  for (int k = 1; k <= copy.GetNumGongKuang(1); ++k) {
-    const std::vector<StageNail> rows = JuBuKangLaYanSuan(copy, k);
-    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(CTDQData::kLocalBars); ++i) {
-      float* row = w.m_fJBKLYanSuan[i];
-      row[0] = rows[i].tension, row[1] = rows[i].pullRes, row[2] = rows[i].tensRes;
-      w.CalAQXS_KangBaLa(rows[i].pullRes, rows[i].tensRes, rows[i].tension, row[3], row[4]);
-    }
-  }
   res.ok = 1;
   return res;
 }

@@ -326,13 +326,13 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
 
 int CTDQData::Draw_JuBuKangLaYanSuan(int n, CBase_SGT* canvas, float ox, float oy) const {
   if (!canvas) return -1;
-  DrawLocalStage(*canvas, *this, n, ox, oy, false, JuBuKangLaYanSuan(*this, n), JuBuKangLaMaoGan(*this, n));
+  DrawLocalStage(*canvas, *this, n, ox, oy, false, nalc::JuBuKangLaYanSuan(*this, n), JuBuKangLaMaoGan(*this, n));
   return 1;
 }
 
 int CTDQData::Draw_JuBuKangLaSheJi(int n, CBase_SGT* canvas, float ox, float oy) const {
   if (!canvas) return -1;
-  DrawLocalStage(*canvas, *this, n, ox, oy, true, JuBuKangLaSheJi(*this, n), JuBuKangLaMaoGan(*this, n));
+  DrawLocalStage(*canvas, *this, n, ox, oy, true, nalc::JuBuKangLaSheJi(*this, n), JuBuKangLaMaoGan(*this, n));
   return 1;
 }
 
@@ -441,23 +441,9 @@ int Draw_TuTiao(CTDQData& w, int kStage, const char* path) {
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
-int DrawLocalResult(const CTDQData& w, const char* path) {
-  CBase_SGT d;
+void PrepareResultCanvas(CBase_SGT& d) {
   Prepare(d);
   d.Write_Tables();
-  // The stages row by row, as many columns as the square root of their number.
-  const int n = w.GetNumGongKuang(1);
-  const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
-  const float S = ResultSheet(w).S, pitch = 1.2f * S;
-  d.SetCurStyle("HZ");
-  for (int c = 1; c <= n; ++c) {
-    const float ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
-    char t[32];
-    std::snprintf(t, sizeof t, "工况%d", c);
-    Label(d, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
-    DrawLocalStage(d, w, c, ox, oy);
-  }
-  return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
 int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path, bool composite) {

@@ -236,11 +236,12 @@ TEST(PullOut, CheckFactorsAreTheResistancesOverTheLoadFactoredOnlyByTheCodesThat
   }
 }
 
-TEST(LocalPullOut, TheResultRowsHoldTheLastConditionReckoned) {
+TEST(LocalPullOut, TheRunsKeepTheLastConditionsRowsAndEachNailsLongestLength) {
   CTDQData w = SmallWall();
   const int N = w.GetNumGongKuang(1);
   ASSERT_GT(N, 2);
-  ASSERT_EQ(DesignLocalPullOut(w).ok, 1);
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fRes7 = w.m_Nailer[i].m_fRes3 = 0, w.m_Nailer[i].m_nRes4 = 1;
+  ASSERT_EQ(w.JuBuKangLaSheJi(nullptr, nullptr, nullptr), 1);
   const std::vector<StageNail> first = JuBuKangLaSheJi(w, 2), design = JuBuKangLaSheJi(w, N);
   ASSERT_EQ(design.size(), 4u);
   ASSERT_FALSE(first.empty());
@@ -249,8 +250,18 @@ TEST(LocalPullOut, TheResultRowsHoldTheLastConditionReckoned) {
     EXPECT_FLOAT_EQ(w.m_fJBKLSheJi[i][0], design[i].tension) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(w.m_fJBKLSheJi[i][1], design[i].design) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(w.m_fJBKLSheJi[i][2], design[i].length) << "nail " << i + 1;
+    // The longest length any condition asked for, the first condition that asked for it.
+    float longest = 0;
+    int at = 1;
+    for (int k = 1; k <= N; ++k) {
+      const std::vector<StageNail> rows = JuBuKangLaSheJi(w, k);
+      if (static_cast<int>(rows.size()) > i && rows[i].length > longest) longest = rows[i].length, at = k;
+    }
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes7, longest) << "nail " << i + 1;
+    EXPECT_EQ(w.m_Nailer[i].m_nRes4, at) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fCalLength, longest) << "the stability design starts from it, nail " << i + 1;
   }
-  ASSERT_EQ(CheckLocalPullOut(w).ok, 1);
+  ASSERT_EQ(w.JuBuKangLaYanSuan(nullptr, nullptr, nullptr), 1);
   const std::vector<StageNail> check = JuBuKangLaYanSuan(w, N);
   ASSERT_EQ(check.size(), 4u);
   for (int i = 0; i < 4; ++i) {

@@ -26,6 +26,17 @@
 using namespace nalc;
 
 namespace {
+// The local pull-out drawing as a run writes it, on a copy of the wall (the run keeps its
+// working values in the wall).
+int DrawLocalResult(const CTDQData& wall, const char* path) {
+  CTDQData w = wall;
+  CBase_SGT d;
+  PrepareResultCanvas(d);
+  if (w.m_bSheJi) w.JuBuKangLaSheJi(nullptr, &d, nullptr);
+  else w.JuBuKangLaYanSuan(nullptr, &d, nullptr);
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
 constexpr float kPiHand = 3.1415927f;
 
 // 8 m vertical cut: 5 m of sand over clay, one anchor 2 m below the top at 30°.

@@ -50,10 +50,7 @@ float PullTarget(const CTDQData& w, int condition);
 // Gives every nail the longest of the lengths its conditions need (each worked out
 // from the bond beyond the rupture line, never below the least bond and nail lengths).
 LocalResult DesignLocalPullOut(CTDQData& w);
-// Both keep the rows of each condition they reckon in the wall's result tables (the last
-// condition's stay): a design's tension, design tension and needed length, a check's
-// tension, pull-out and bar resistances and their two factors.
-LocalResult CheckLocalPullOut(CTDQData& w);
+LocalResult CheckLocalPullOut(const CTDQData& w);
 
 // One work condition c (1-based) of the local pull-out, for the nails installed by
 // then (kN, m): the characteristic tension, the factored tension it must resist,

@@ -10,6 +10,7 @@
 #include "nalc/records.h"
 
 class CBase_SGT;
+class CRTF;
 
 namespace nalc {
 
@@ -308,6 +309,25 @@ class CTDQData : public CYXYData {
   int Get_JiaGuTuJiaoDianX(std::vector<float>& xs, float xc, float yc, float R, float a1, float a2) const;
   // Where the circle enters and leaves the ground of work condition n; the number found.
   int GetYuanPoXianIntersection(int n, float xc, float yc, float R, float& x1, float& y1, float& x2, float& y2) const;
+
+  // The local pull-out tables of the book: the title and header of the check and of the
+  // design, and one nail's row (nail0 from 0); the check's row is marked when a factor falls
+  // short of the code's. Each writes nothing without a file and answers 1.
+  virtual int JSS_JubuKangLaYanSuan(FILE* fp) const;
+  virtual int JSS_JubuKangLaYanSuan_Res(int nail0, float length, float tjk, float pullRes, float tensRes, float kPull, float kTens, FILE* fp) const;
+  virtual int JSS_JubuKangLaSheJi(FILE* fp) const;
+  virtual int JSS_JubuKangLaSheJi_Res(int nail0, float length, float maxLength, int maxCondition, float tjk, float design, FILE* fp) const;
+  // The local pull-out design and check of one work condition: its row prefix in the book
+  // (and in the report, when given), then each installed nail's row, kept in the result
+  // tables; the design also keeps per nail the longest length a condition asked for so
+  // far, that condition and the largest design tension. Always 1.
+  virtual int JuBuKangLaSheJi(int condition, FILE* fp, CBase_SGT* canvas, CRTF* rtf);
+  virtual int JuBuKangLaYanSuan(int condition, FILE* fp, CBase_SGT* canvas, CRTF* rtf);
+  // Every work condition: the table's title and header, each condition in its cell of the
+  // canvas; the design's longest lengths become the trial lengths of the stability design
+  // when it starts from them. The per-nail values must have been reset by the caller.
+  virtual int JuBuKangLaSheJi(FILE* fp, CBase_SGT* canvas, CRTF* rtf);
+  virtual int JuBuKangLaYanSuan(FILE* fp, CBase_SGT* canvas, CRTF* rtf);
 
   // The local pull-out pictures of work condition n in a cell at (ox, oy) of the canvas:
   // the check's (each nail's pull-out factor, length and resistance) and the design's (the
