@@ -368,7 +368,8 @@ int GetNailerS0_S1(const CTDQData& w, int k, int n) {
   return x <= x0 ? 1 : -1;
 }
 
-int Get_NailerHeZaiRange(const CTDQData& w, int n, int k, float& top, float& bottom) {
+int CTDQData::Get_NailerHeZaiRange(int n, int k, float& top, float& bottom) const {
+  const CTDQData& w = *this;
   const int m = w.GetGongKuangNailer(k);
   const int N = w.GetNumGongKuang(1);
   if (n < 1 || m < 1 || n > m) return -1;
@@ -416,7 +417,7 @@ float Get_Tjk(const CTDQData& w, int n, int k, float step) {
   const int m = w.GetGongKuangNailer(k);
   if (n < 1 || m < 1 || n > m) return 0;
   float top, bottom;
-  if (Get_NailerHeZaiRange(w, n, k, top, bottom) < 0) return 0;
+  if (w.Get_NailerHeZaiRange(n, k, top, bottom) < 0) return 0;
   const CNailer& nl = w.m_Nailer[n - 1];
   float T = Get_TYRange(w, k, std::max(step, 0.001f), nl.m_fSpaceH, top, bottom);
   if (w.m_nMethod != 5) T /= std::cos(DEGToRAD(nl.m_fAngle));

@@ -444,7 +444,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     }
   if (w.m_bAreaCal) {
     bar.Start("计算土钉配筋...");
-    run.bars = JiSuanNailerPeiJin(w);
+    run.bars = w.JiSuanNailerPeiJin(fp);
     // The bar table belongs to the detailed run, where the engineer reviews the bars.
     if (detail) {
       wizard->SelectBars(w);

@@ -77,9 +77,9 @@ TEST(EarthPressure, TributaryTensionsAddUpToTheResultant) {
   for (int i = 0; i < 6000; ++i) resultant += w.Get_eajk(6 - (i + 0.5f) * 0.001f, 6, 1, 1) * 0.001;
   EXPECT_NEAR(sum, resultant, 0.01 * resultant);
   float top, bottom;
-  ASSERT_EQ(Get_NailerHeZaiRange(w, 4, k, top, bottom), 1);
+  ASSERT_EQ(w.Get_NailerHeZaiRange(4, k, top, bottom), 1);
   EXPECT_NEAR(bottom, 0, 1e-5) << "the lowest nail carries down to the pit bottom at the end";
-  EXPECT_EQ(Get_NailerHeZaiRange(w, 5, k, top, bottom), -1);
+  EXPECT_EQ(w.Get_NailerHeZaiRange(5, k, top, bottom), -1);
 }
 
 TEST(PullOut, ResistanceIsBondAlongTheLengthBeyondTheRuptureLine) {
@@ -302,7 +302,7 @@ TEST(LocalPullOut, OnPilesTheLastConditionDigsThePitAndTheNailsAreReckonedAtTheW
   }
   // The lowest nail of the last condition carries down to the wall's foot.
   float top, bottom;
-  ASSERT_EQ(Get_NailerHeZaiRange(w, w.GetGongKuangNailer(N), N, top, bottom), 1);
+  ASSERT_EQ(w.Get_NailerHeZaiRange(w.GetGongKuangNailer(N), N, top, bottom), 1);
   EXPECT_FLOAT_EQ(bottom, 0);
 }
 
@@ -463,7 +463,7 @@ TEST(NailTension, TributaryRangesOfTheInstalledNails) {
   for (const Case& c : cases) {
     const CTDQData w = c.wall();
     float top = -1, bottom = -1;
-    ASSERT_EQ(Get_NailerHeZaiRange(w, c.nail, c.condition, top, bottom), c.rc) << c.what;
+    ASSERT_EQ(w.Get_NailerHeZaiRange(c.nail, c.condition, top, bottom), c.rc) << c.what;
     if (c.rc < 0) {
       EXPECT_EQ(Get_Tjk(w, c.nail, c.condition), 0) << c.what;
       continue;
@@ -497,7 +497,7 @@ TEST(NailTension, AxisAndReductionByMethod) {
   for (int method = 0; method <= 5; ++method) {
     w.m_nMethod = method;
     float top, bottom;
-    ASSERT_EQ(Get_NailerHeZaiRange(w, 2, k, top, bottom), 1);
+    ASSERT_EQ(w.Get_NailerHeZaiRange(2, k, top, bottom), 1);
     const double band = Get_TYRange(w, k, 0.1f, w.m_Nailer[1].m_fSpaceH, top, bottom);
     ASSERT_GT(band, 1) << method;
     double factor = method == 5 ? 1 : axis;
@@ -523,9 +523,9 @@ TEST(NailTension, ABermCutsTheRangeOnlyWhenTheRuptureLinePassesInFrontOfIt) {
     ASSERT_EQ(inFront, bench > 2) << "the fixture must put the line on either side of the corner";
     EXPECT_EQ(GetNailerS0_S1(w, k, 2), inFront ? 1 : -1) << bench;
     float top, bottom;
-    ASSERT_EQ(Get_NailerHeZaiRange(w, 2, k, top, bottom), 1);
+    ASSERT_EQ(w.Get_NailerHeZaiRange(2, k, top, bottom), 1);
     EXPECT_NEAR(bottom, inFront ? 3.0f : 2.8f, 1e-4) << bench;
-    ASSERT_EQ(Get_NailerHeZaiRange(w, 3, k, top, bottom), 1);
+    ASSERT_EQ(w.Get_NailerHeZaiRange(3, k, top, bottom), 1);
     EXPECT_NEAR(top, inFront ? 3.0f : 2.8f, 1e-4) << "the nail below starts where the one above stops";
   }
   EXPECT_EQ(GetNailerS0_S1(SmallWall(), k, 2), 0) << "one face segment";

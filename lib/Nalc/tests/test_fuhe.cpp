@@ -234,13 +234,13 @@ TEST(CompositeLocalPullOut, RowDepthsAndTheLowestNailsRangeReachThePit) {
   EXPECT_NEAR(rows[0].y, 6.8 - pit, 1e-5) << "a row stands at its height above the stage's pit";
   EXPECT_NEAR(rows[m - 1].bottom, pit, 1e-5) << "its range in the wall's heights";
   float top, bottom;
-  ASSERT_EQ(Get_NailerHeZaiRange(w, m, k, top, bottom), 1);
+  ASSERT_EQ(w.Get_NailerHeZaiRange(m, k, top, bottom), 1);
   EXPECT_NEAR(bottom, pit, 1e-5);
   EXPECT_NEAR(top, w.m_Nailer[m - 1].m_fY + 0.75, 1e-5);
   const CTDQData c = w;
-  ASSERT_EQ(Get_NailerHeZaiRange(c, m, k, top, bottom), 1);
+  ASSERT_EQ(c.Get_NailerHeZaiRange(m, k, top, bottom), 1);
   EXPECT_NEAR(bottom, w.m_Nailer[m - 1].m_fY - 0.75, 1e-5) << "the classic wall";
-  ASSERT_EQ(Get_NailerHeZaiRange(w, 5, w.GetNumGongKuang(1), top, bottom), 1);
+  ASSERT_EQ(w.Get_NailerHeZaiRange(5, w.GetNumGongKuang(1), top, bottom), 1);
   EXPECT_EQ(bottom, 0) << "the last stage";
 }
 

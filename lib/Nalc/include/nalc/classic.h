@@ -23,7 +23,6 @@ bool NailerSlipCrossing(const CTDQData& w, int nail, int condition, float length
 // segment at a condition: 1 when the rupture line passes in front of the berm below it,
 // -1 when behind, 0 when the band does not reach another segment.
 int GetNailerS0_S1(const CTDQData& w, int condition, int nail);
-int Get_NailerHeZaiRange(const CTDQData& w, int nail, int condition, float& top, float& bottom);
 float Get_TYRange(const CTDQData& w, int condition, float step, float sh, float top, float bottom);
 float Get_Tjk(const CTDQData& w, int nail, int condition, float step = 0.1f);
 // The tension the local pull-out design and check give nail `nail` at a condition: its
@@ -167,7 +166,6 @@ namespace nalc {
 int ChooseBars(float aReq, int grade, int maxBars, bool plainStop, CGangJin_T& bar, float& aProv);
 // Bar sets of all nails from their local and stability design tensions (m_fRes3,
 // m_fRes8, kN); 0 when a nail needs more than 100 bars.
-int JiSuanNailerPeiJin(CTDQData& w);
 int Out_PJ_Result(const CTDQData& w, FILE* fp);
 
 }  // namespace nalc

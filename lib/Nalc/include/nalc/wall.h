@@ -310,6 +310,14 @@ class CTDQData : public CYXYData {
   // Where the circle enters and leaves the ground of work condition n; the number found.
   int GetYuanPoXianIntersection(int n, float xc, float yc, float R, float& x1, float& y1, float& x2, float& y2) const;
 
+  // The tributary band of nail `nail` (1-based) at a condition, as elevations; -1 for a
+  // nail not installed by then, else 1.
+  virtual int Get_NailerHeZaiRange(int nail, int condition, float& top, float& bottom) const;
+  // The bar sets of all nails from their local and stability design tensions; 0 when a
+  // nail needs more than 100 bars (the nails after it keep their sets). The file is not
+  // written.
+  virtual int JiSuanNailerPeiJin(FILE* fp);
+
   // The local pull-out tables of the book: the title and header of the check and of the
   // design, and one nail's row (nail0 from 0); the check's row is marked when a factor falls
   // short of the code's. Each writes nothing without a file and answers 1.
