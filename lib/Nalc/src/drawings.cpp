@@ -446,6 +446,33 @@ void PrepareResultCanvas(CBase_SGT& d) {
   d.Write_Tables();
 }
 
+int CTDQData::Draw_NeiBuSlipcalSheJiJieGuo(int n, CBase_SGT* canvas, float ox, float oy) const {
+  if (!canvas) return -1;
+  const NeiBuResult r = StageKept(*this, n, m_bSheJi != 0);
+  // A condition without an admissible circle shows its wall only; a design shows the nails
+  // at the lengths its stability design gave them.
+  StageCircle c{n, r.x0, r.y0, r.ok ? r.R : 0, r.K};
+  if (m_bSheJi && r.ok) c.lengths = r.lengths.data(), c.count = static_cast<int>(r.lengths.size());
+  DrawStageCircle(*canvas, *this, c, ox, oy);
+  return 1;
+}
+
+int CTDQData::DrawNeiBuSlipcalResult(int n, CBase_SGT* canvas) const {
+  n = std::min(n, GetNumGongKuang(0));
+  if (!canvas || n < 0) return 1;
+  const float S = ResultSheet(*this).S, pitch = 1.5f * S;
+  canvas->SetCurStyle("HZ");
+  const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
+  for (int k = 1; k <= n; ++k) {
+    const float ox = pitch * ((k - 1) % columns), oy = -pitch * ((k - 1) / columns);
+    char t[48];
+    std::snprintf(t, sizeof t, "工况%d", k);
+    Label(*canvas, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
+    Draw_NeiBuSlipcalSheJiJieGuo(k, canvas, ox, oy);
+  }
+  return 1;
+}
+
 int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path, bool composite) {
   CBase_SGT d;
   Prepare(d);

@@ -19,16 +19,12 @@ const char* kDash = "-----------------------------------------------------------
 
 CString ResultPath(const CTDQData& w, const char* suffix) { return G_strWorkPath + w.m_strBaseName + suffix; }
 
-void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
+void DrawStages(const CTDQData& w, int n) {
   if (w.m_strBaseName.GetLength() == 0) return;  // an item without a name has no result files
-  std::vector<StageCircle> c;
-  // Every stage keeps its cell; one without an admissible circle shows its wall only.
-  for (size_t k = 0; k < st.size(); ++k) {
-    c.push_back({static_cast<int>(k) + 1, st[k].x0, st[k].y0, st[k].ok ? st[k].R : 0, st[k].K});
-    // A design shows each stage's nails at the lengths its stability design gave them.
-    if (w.m_bSheJi && st[k].ok) c.back().lengths = st[k].lengths.data(), c.back().count = static_cast<int>(st[k].lengths.size());
-  }
-  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString());
+  CBase_SGT canvas;
+  PrepareResultCanvas(canvas);
+  w.DrawNeiBuSlipcalResult(n, &canvas);
+  canvas.Write_MemDxf_To_File(ResultPath(w, "_TD_WD.DXF").GetString());
 }
 
 // The bars of an automatic run: a step starts at 0 and ends at 100, and each end moves
@@ -427,7 +423,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     // A declined choice of starting lengths skips the design and all its results.
     if (go) {
       w.OutNeiBuSlipcalSheJiResult(stages, fp);
-      DrawStages(w, run.stages);
+      DrawStages(w, static_cast<int>(run.stages.size()));
       tell_error(-9999, "");
     }
     bar.End();
@@ -501,7 +497,7 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
       run.stages.push_back(StageKept(w, k, false));
     }
     w.OutNeiBuSlipcalYanSuanResult(stages, fp);
-    DrawStages(w, run.stages);
+    DrawStages(w, static_cast<int>(run.stages.size()));
     tell_error(-9999, "");
     bar.End();
   }

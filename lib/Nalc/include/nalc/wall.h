@@ -343,6 +343,13 @@ class CTDQData : public CYXYData {
   // canvas, else 1.
   int Draw_JuBuKangLaYanSuan(int n, CBase_SGT* canvas, float ox, float oy) const;
   int Draw_JuBuKangLaSheJi(int n, CBase_SGT* canvas, float ox, float oy) const;
+  // The internal-stability result of work condition n from the wall's records (a design's
+  // or a check's by the design mode) in a cell at (ox, oy); -1 and nothing drawn without a
+  // canvas, else 1.
+  virtual int Draw_NeiBuSlipcalSheJiJieGuo(int n, CBase_SGT* canvas, float ox, float oy) const;
+  // The first n work conditions' results, each labelled in its cell of a grid; n beyond the
+  // conditions is cut to them, and nothing is drawn for a negative n. 1.
+  int DrawNeiBuSlipcalResult(int n, CBase_SGT* canvas) const;
   // A slip circle (centre, radius in metres) against the ground of work condition n, at
   // the wall's drawing scale and shifted by (ox, oy); -1 and nothing drawn without a
   // canvas, else 1.
