@@ -128,6 +128,34 @@ TEST(AnchorBond, SegmentsBeyondTheRuptureLineSoilBySoil) {
 }
 
 
+TEST(ClassicDrawings, TheStabilityGridDrawsTheConditionsAskedForAndNoMore) {
+  suite_test::TempDir tmp("nalc_classic_grid");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  CTDQData w = AnchoredWall();
+  w.SetFileName("GR");
+  w.m_bMianCeng = 0, w.m_bWaiBuYanSuan = 0, w.m_bSGT = 0, w.m_bKangLaYanSuan = 0;
+  ASSERT_EQ(NailerYanSuan(&w, nullptr, nullptr), 1);
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GT(N, 2);
+  EXPECT_EQ(w.Draw_NeiBuSlipcalSheJiJieGuo(1, nullptr, 0, 0), -1);
+  struct Case {
+    int asked, drawn;
+  };
+  for (const Case& c : {Case{2, 2}, Case{N + 3, N}, Case{-1, 0}}) {
+    CBase_SGT d;
+    PrepareResultCanvas(d);
+    EXPECT_EQ(w.DrawNeiBuSlipcalResult(c.asked, &d), 1);
+    const std::string path = dir + "G" + std::to_string(c.asked + 10) + ".DXF";
+    ASSERT_TRUE(d.Write_MemDxf_To_File(path.c_str()));
+    CBase_SGT back;
+    ASSERT_EQ(back.Read_FileDxf_To_Mem(path.c_str()), 1);
+    for (int k = 1; k <= N; ++k)
+      EXPECT_EQ(nalc_test::TextsFrom(back, "工况" + std::to_string(k)).size(), k <= c.drawn ? 1u : 0u) << "asked " << c.asked << ", condition " << k;
+  }
+}
+
 TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
   suite_test::TempDir tmp("nalc_classic_drawings");
   const std::string dir = tmp.Folder();
