@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <cmath>
+#include <cstring>
 
 #include "nalc/classic.h"
 
@@ -92,6 +93,31 @@ TEST(WorkCondition, AWallOfAnotherClassIsCutIntoAnObjectOfItsOwnClass) {
     EXPECT_NEAR(c->m_fGKOffsetY, k == last ? 0 : 4, 1e-5) << "condition " << k;
   }
   EXPECT_EQ(Staged().NewMe(nullptr), nullptr);
+}
+
+TEST(WorkCondition, CopiesOfAWallWithResultsCarryEveryResult) {
+  CTDQData w = Staged();
+  ASSERT_EQ(w.JuBuKangLaSheJi(nullptr, nullptr, nullptr), 1);
+  ASSERT_EQ(w.JuBuKangLaYanSuan(nullptr, nullptr, nullptr), 1);
+  ASSERT_GT(w.m_fJBKLSheJi[0][2], 0) << "the fixture must leave results";
+  w.m_SheJiJieGuo[2].v[0] = 1.31f, w.m_fSheJiLength[2][1] = 6.5f, w.m_fYanSuanForce[3][4] = 42;
+  w.m_fMaoGanJBKL[0][5] = 7;
+  const std::unique_ptr<CTDQData> copy(w.NewMe(&w)), last(w.CreateGongKuangTDQData(w.GetNumGongKuang(0)));
+  for (const CTDQData* c : {copy.get(), last.get()}) {
+    ASSERT_TRUE(c);
+    EXPECT_EQ(std::memcmp(c->m_fJBKLSheJi, w.m_fJBKLSheJi, sizeof w.m_fJBKLSheJi), 0);
+    EXPECT_EQ(std::memcmp(c->m_fJBKLYanSuan, w.m_fJBKLYanSuan, sizeof w.m_fJBKLYanSuan), 0);
+    EXPECT_EQ(std::memcmp(c->m_fMaoGanJBKL, w.m_fMaoGanJBKL, sizeof w.m_fMaoGanJBKL), 0);
+    EXPECT_EQ(std::memcmp(c->m_SheJiJieGuo, w.m_SheJiJieGuo, sizeof w.m_SheJiJieGuo), 0);
+    EXPECT_EQ(std::memcmp(c->m_fSheJiLength, w.m_fSheJiLength, sizeof w.m_fSheJiLength), 0);
+    EXPECT_EQ(std::memcmp(c->m_fYanSuanForce, w.m_fYanSuanForce, sizeof w.m_fYanSuanForce), 0);
+    for (int i = 0; i < w.m_nNailerNum; ++i) {
+      EXPECT_EQ(c->m_Nailer[i].m_fRes7, w.m_Nailer[i].m_fRes7) << "nail " << i + 1;
+      EXPECT_EQ(c->m_Nailer[i].m_nRes4, w.m_Nailer[i].m_nRes4) << "nail " << i + 1;
+      EXPECT_EQ(c->m_Nailer[i].m_fRes3, w.m_Nailer[i].m_fRes3) << "nail " << i + 1;
+      EXPECT_EQ(c->m_Nailer[i].m_fCalLength, w.m_Nailer[i].m_fCalLength) << "nail " << i + 1;
+    }
+  }
 }
 
 TEST(WorkCondition, EmpiricalWallMovement) {
