@@ -239,9 +239,10 @@ void CTDQData::GetMaoGanPoLieXianIntersection(int anchor, float depth, float& x,
   RuptureCrossing(*this, depth, m.m_fY, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey(), x, y);
 }
 
-float CTDQData::GetMaoGanChengZaiLi(int anchor, float depth, int useRupture, MaoGanBond* record) const {
+float CTDQData::GetMaoGanChengZaiLi(int anchor, float depth, int useRupture, MaoGanBond* record) {
   const CTDQData& w = *this;
   MaoGanBond rec;
+  int first = 0;
   float r = 0;
   if (anchor >= 1 && anchor <= w.m_nMaoGanNum) {
     depth = std::min(depth, H(w));
@@ -268,7 +269,8 @@ float CTDQData::GetMaoGanChengZaiLi(int anchor, float depth, int useRupture, Mao
     le = std::max(le, 0.0f);
     if (std::fabs(sn) >= kSinGuard) {
       float y = ys;
-      for (int j = std::max(p.Get_TuCeng_id(y, 0), 0); j < p.m_nNum; ++j) {
+      first = std::max(p.Get_TuCeng_id(y, 0), 0);
+      for (int j = first; j < p.m_nNum; ++j) {
         float top, bottom;
         p.Get_Y1_Y2(j, top, bottom);
         const float l = (y - bottom) / sn;
@@ -282,7 +284,20 @@ float CTDQData::GetMaoGanChengZaiLi(int anchor, float depth, int useRupture, Mao
       }
     } else {
       const int a = p.Get_TuCeng_id(ys, 0), b = p.Get_TuCeng_id(ys, 1);
-      if (a >= 0) add(le, std::min(p.m_TuCeng[a].m_fQsMaoGan, p.m_TuCeng[b < 0 ? a : b].m_fQsMaoGan));
+      if (a >= 0) {
+        const int weaker = (b >= 0 && p.m_TuCeng[b].m_fQsMaoGan < p.m_TuCeng[a].m_fQsMaoGan) ? b : a;
+        first = weaker;
+        add(le, p.m_TuCeng[weaker].m_fQsMaoGan);
+      }
+    }
+    // The anchor's row of the check table keeps the breakdown layer by layer for the
+    // pictures and the book: the first layer, the count, then lengths, bonds and forces.
+    if (anchor <= kLocalBars) {
+      float* v = m_fMaoGanJBKL[anchor - 1];
+      std::fill(v + 14, v + kLocalCheckValues, 0.0f);
+      v[14] = static_cast<float>(first), v[15] = static_cast<float>(rec.count);
+      for (int s = 0; s < rec.count && first + s < 50; ++s)
+        v[16 + first + s] = rec.length[s], v[66 + first + s] = rec.qs[s], v[116 + first + s] = rec.force[s];
     }
   }
   if (record) *record = rec;

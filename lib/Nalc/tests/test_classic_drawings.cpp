@@ -88,6 +88,16 @@ TEST(AnchorBond, SegmentsBeyondTheRuptureLineSoilBySoil) {
   EXPECT_FLOAT_EQ(b.qs[1], 150);
   EXPECT_NEAR(b.force[0], kPiHand * 0.15f * 100 * 2, 1e-2);
   EXPECT_NEAR(R, kPiHand * 0.15f * (100 * 2 + 150 * 6), 1e-2);
+  // The anchor's row of the check table keeps the breakdown by layer: first the sand.
+  const float* row = w.m_fMaoGanJBKL[0];
+  const int first = w.m_TuCengData.Get_TuCeng_id(4.0f, 0);
+  EXPECT_EQ(row[14], static_cast<float>(first));
+  EXPECT_EQ(row[15], 2.0f);
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_FLOAT_EQ(row[16 + first + s], b.length[s]) << "segment " << s;
+    EXPECT_FLOAT_EQ(row[66 + first + s], b.qs[s]) << "segment " << s;
+    EXPECT_FLOAT_EQ(row[116 + first + s], b.force[s]) << "segment " << s;
+  }
 
   // A free part shorter than the wedge: the bond starts at the rupture line.
   w.m_MaoGan[0].m_fMaoGuLength = 11.5f;

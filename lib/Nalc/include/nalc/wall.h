@@ -260,7 +260,8 @@ class CTDQData : public CYXYData {
   // Pull-out resistance of anchor `anchor` (1-based) along its bond beyond the rupture line
   // of the depth (`useRupture`) and never before its bonded part (kN); `record` takes the
   // segments. 0 for an anchor that is not there or has no bond left.
-  float GetMaoGanChengZaiLi(int anchor, float depth, int useRupture, MaoGanBond* record = nullptr) const;
+  // The segments are kept in the anchor's row of the check table as well.
+  float GetMaoGanChengZaiLi(int anchor, float depth, int useRupture, MaoGanBond* record = nullptr);
   // Length nail `nail` (1-based) needs to carry `force` (kN) beyond the rupture line of the
   // depth: its free length and the bond length soil by soil, the bond never below the least
   // bond length and the whole never below the least nail length (m).
@@ -439,7 +440,8 @@ class CTDQData : public CYXYData {
   // A nail's design record: N_k, N_d, L, α, p_m, p_q, p_po, p, s_x, s_z, (unused), ζ, then
   // its bond (first layer, count, 50 lengths, 50 q_sk, 50 forces). Its check record and an
   // anchor's: N_k, R, T, K_R, K_T, R_acc (an anchor's whole anchorage times ψ), α, the three
-  // pressures, p, s_x, s_z, ζ, and for a nail its bond as above.
+  // pressures, p, s_x, s_z, ζ, then its bond as above (an anchor's from its last pull-out
+  // reckoned).
   static constexpr int kLocalBars = 50, kLocalDesignValues = 164, kLocalCheckValues = 166;
   float m_fJBKLSheJi[kLocalBars][kLocalDesignValues] = {}, m_fJBKLYanSuan[kLocalBars][kLocalCheckValues] = {};
   float m_fMaoGanJBKL[kLocalBars][kLocalCheckValues] = {};
