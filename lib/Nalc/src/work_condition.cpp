@@ -44,7 +44,8 @@ CTDQData* CTDQData::CreateGongKuangTDQData(int k) const {
   return copy;
 }
 
-float GetWeiYi(const CTDQData& w, float y) {
+float CTDQData::GetWeiYi(float y) const {
+  const CTDQData& w = *this;
   const float h = w.GetNailerQiangDepth();
   y = std::clamp(y, 0.0f, h);
   const float z = h - y, wd = w.m_fWaterDepthOut;

@@ -132,10 +132,10 @@ TEST(WorkCondition, EmpiricalWallMovement) {
   w.UpdateInvariants();
   const double K0 = 0.3 / 0.7;
   // At the top only the uniform surcharge: q K0 H / E.
-  EXPECT_NEAR(GetWeiYi(w, 10), 20 * K0 * 10 / 10, 1e-4);
+  EXPECT_NEAR(w.GetWeiYi(10), 20 * K0 * 10 / 10, 1e-4);
   // 2 m down, still above the water: σ = 18·2 + 20.
-  EXPECT_NEAR(GetWeiYi(w, 8), 56 * K0 * 10 / 10 + 56 * 0.3 * 2 / 10, 1e-3);
+  EXPECT_NEAR(w.GetWeiYi(8), 56 * K0 * 10 / 10 + 56 * 0.3 * 2 / 10, 1e-3);
   // 6 m down the water adds its term.
   const double s = 18 * 6 + 20;
-  EXPECT_NEAR(GetWeiYi(w, 4), s * K0 + s * 0.3 * 6 / 10 + 0.3 * 0.5 * 10 * 2 / 10, 1e-3);
+  EXPECT_NEAR(w.GetWeiYi(4), s * K0 + s * 0.3 * 6 / 10 + 0.3 * 0.5 * 10 * 2 / 10, 1e-3);
 }

@@ -172,7 +172,5 @@ int Out_PJ_Result(const CTDQData& w, FILE* fp);
 
 namespace nalc {
 
-// Horizontal movement of the wall at elevation y by the empirical layer sum (mm).
-float GetWeiYi(const CTDQData& w, float y);
 
 }  // namespace nalc

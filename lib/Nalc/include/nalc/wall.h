@@ -205,6 +205,8 @@ class CTDQData : public CYXYData {
   // copy keeps where it stands in the full wall, and the search settings move with it. The
   // last condition is an unchanged copy. A new object of this wall's class, the caller's.
   virtual CTDQData* CreateGongKuangTDQData(int condition) const;
+  // Horizontal movement of the wall at elevation y by the empirical layer sum (mm).
+  float GetWeiYi(float y) const;
   // The body of the file alone, at the open file's position; the composite wall's files
   // hold it too. `anyMethod`: the composite wall stores its own code selector in the
   // method field. The base block of the item file is CJsBaseData's own.
