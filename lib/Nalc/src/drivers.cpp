@@ -380,7 +380,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   std::fprintf(fp, "\n%s[ 设计结果 ]\n%s", kDash, kDash);
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
-    n.m_fRes1 = n.m_fRes3 = n.m_fRes7 = n.m_fRes8 = 0;
+    n.m_fRes1 = n.m_fRes3 = n.m_fRes7 = n.m_fRes8 = n.m_fNeiBuLength = 0;
     n.m_nRes4 = 1;
     n.m_fCalLength = n.m_fLength;
   }
@@ -397,6 +397,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   }
   if (w.m_bZhengTiSheJi) {
     if (w.m_nJsType != 0) AfxMessageBox("虽然程序设定的稳定计算目标不是自动搜索最危险滑裂面，设计过程中采用该计算目标！");
+    for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fNeiBuLength = w.m_Nailer[i].m_fRes8 = 0;
     bool go = true;
     if (detail) {
       // Without a local design (or under the code that has none) there is no result to start from.
