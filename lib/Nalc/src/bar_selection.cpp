@@ -40,7 +40,8 @@ int ChooseBars(float aReq, int grade, int maxBars, bool plainStop, CGangJin_T& b
   return 0;
 }
 
-int JiSuanNailerPeiJin(CTDQData& w) {
+int CTDQData::JiSuanNailerPeiJin(FILE*) {
+  CTDQData& w = *this;
   Rein_Prop p;
   get_rein_property(w.m_nNailerGrade, &p);
   const float a = (w.m_nMethod == 0 || w.m_nMethod == 3 || w.m_nMethod == 4) ? w.m_fGama0 : 1.0f;

@@ -14,31 +14,6 @@ constexpr float kSinGuard = 0.000001f;
 
 float H(const CTDQData& w) { return w.GetNailerQiangDepth(); }
 
-// The composite wall's bond resistances are not reduced by a pull-out factor.
-float FactorK(const CTDQData& w) {
-  if (std::strcmp(w.GetClassNameA(), "CFuHeTDQData") == 0) return 1.0f;
-  return (w.m_nMethod == 0 || w.m_nMethod == 3) ? w.m_fGamaS : 1.0f;
-}
-
-float LoadFactor(const CTDQData& w) {
-  switch (w.m_nMethod) {
-    case 0:
-    case 3: return w.m_fLoadFactor;
-    case 1: return w.m_fFsd;
-    case 6: return w.m_fKChengZai_B;
-    default: return 1.0f;
-  }
-}
-
-float Importance(const CTDQData& w) {
-  switch (w.m_nMethod) {
-    case 0:
-    case 3: return w.m_fGama0;
-    case 4: return w.m_fKKangBa_SZ;
-    case 5: return w.m_fKKangLa_W;
-    default: return 1.0f;
-  }
-}
 
 // Vertical stress of the surcharges at a depth z below the ground (kPa); local
 // loads spread at 1:1 below their depth over their width.
@@ -59,7 +34,43 @@ float SurchargeStress(const CTDQData& w, float z) {
 }
 }  // namespace
 
-float GetPoLieJiao(const CTDQData& w, float depth) {
+float CTDQData::GetFXXS_KangBaCZL() const { return (m_nMethod == 0 || m_nMethod == 3) ? m_fGamaS : 1.0f; }
+
+float CTDQData::GetAQXS_KangBa() const { return m_fKLZheJian; }
+
+float CTDQData::GetZYXXS_KangBa() const {
+  switch (m_nMethod) {
+    case 0:
+    case 3: return m_fGama0;
+    case 4: return m_fKKangBa_SZ;
+    case 5: return m_fKKangLa_W;
+    default: return 1.0f;
+  }
+}
+
+float CTDQData::GetFXXS_KangBaHZ() const {
+  switch (m_nMethod) {
+    case 0:
+    case 3: return m_fLoadFactor;
+    case 1: return m_fFsd;
+    case 6: return m_fKChengZai_B;
+    default: return 1.0f;
+  }
+}
+
+int CTDQData::CalAQXS_KangBaLa(float pullRes, float tensRes, float load, float& kPull, float& kTens) const {
+  if (load < 0.01f) {
+    kPull = kTens = 999.0f;
+    return 1;
+  }
+  kPull = pullRes / load, kTens = tensRes / load;
+  // The two codes that factor the load compare the resistances with the factored load.
+  if (m_nMethod == 0 || m_nMethod == 3) kPull = kPull / m_fGama0 / m_fLoadFactor, kTens = kTens / m_fGama0 / m_fLoadFactor;
+  return 1;
+}
+
+float CTDQData::GetPoLieJiao(float depth) const {
+  const CTDQData& w = *this;
   const float h = H(w);
   const float y = std::max(h - depth, 0.0f);
   const float beta = w.GetNailerQiangBeta(y);
@@ -75,7 +86,8 @@ float GetPoLieJiao(const CTDQData& w, float depth) {
   }
 }
 
-void GetPoLieXian(const CTDQData& w, float d, float yRef, float& x1, float& y1, float& x2, float& y2) {
+void CTDQData::GetPoLieXian(float d, float yRef, float& x1, float& y1, float& x2, float& y2) const {
+  const CTDQData& w = *this;
   const float h = H(w);
   const float yb = h - d, xb = w.Get_YsX(yb, 1);
   if (w.m_nMethod == 5) {
@@ -87,7 +99,7 @@ void GetPoLieXian(const CTDQData& w, float d, float yRef, float& x1, float& y1, 
     }
     return;
   }
-  const float t = std::tan(DEGToRAD(GetPoLieJiao(w, d)));
+  const float t = std::tan(DEGToRAD(GetPoLieJiao(d)));
   x1 = xb, y1 = yb, y2 = h;
   x2 = std::fabs(t) < 1e-6f ? xb + 1e6f : xb + d / t;  // a horizontal rupture line never reaches the top
 }
@@ -95,20 +107,20 @@ void GetPoLieXian(const CTDQData& w, float d, float yRef, float& x1, float& y1, 
 int GetPoLieXianParts(const CTDQData& w, float depth, float parts[2][4]) {
   float* a = parts[0];
   if (w.m_nMethod != 5) {
-    GetPoLieXian(w, depth, 0, a[0], a[1], a[2], a[3]);
+    w.GetPoLieXian(depth, 0, a[0], a[1], a[2], a[3]);
     return 1;
   }
   // Taken just above the toe and just above the knee, so that each is the leg there.
-  GetPoLieXian(w, depth, 0.01f, a[0], a[1], a[2], a[3]);
+  w.GetPoLieXian(depth, 0.01f, a[0], a[1], a[2], a[3]);
   float* b = parts[1];
-  GetPoLieXian(w, depth, a[3] + 0.01f, b[0], b[1], b[2], b[3]);
+  w.GetPoLieXian(depth, a[3] + 0.01f, b[0], b[1], b[2], b[3]);
   return 2;
 }
 
-void GetNailerPoLieXianIntersection(const CTDQData& w, int nail, float depth, float& x, float& y) {
-  const CNailer& n = w.m_Nailer[nail - 1];
+void CTDQData::GetNailerPoLieXianIntersection(int nail, float depth, float& x, float& y) const {
+  const CNailer& n = m_Nailer[nail - 1];
   float x1, y1, x2, y2;
-  GetPoLieXian(w, depth, n.m_fY, x1, y1, x2, y2);
+  GetPoLieXian(depth, n.m_fY, x1, y1, x2, y2);
   const float ax = n.m_fX, ay = n.m_fY, bx = n.Get_ex(200), by = n.Get_ey(200);
   const float den = (bx - ax) * (y2 - y1) - (by - ay) * (x2 - x1);
   if (std::fabs(den) < 0.00001f) {  // parallel: the nail never leaves the active wedge
@@ -125,20 +137,26 @@ namespace {
 // the rupture line in front of it), and its length inside the wedge.
 float FreeLength(const CTDQData& w, int nail, float depth, float& xi, float& yi) {
   const CNailer& n = w.m_Nailer[nail - 1];
-  GetNailerPoLieXianIntersection(w, nail, depth, xi, yi);
+  w.GetNailerPoLieXianIntersection(nail, depth, xi, yi);
   if (xi < n.m_fX) xi = n.m_fX, yi = n.m_fY;
   return std::hypot(xi - n.m_fX, yi - n.m_fY);
 }
 }  // namespace
 
-float GetNailerChengZaiLi(const CTDQData& w, int nail, float depth, bool useCalLength) {
+float CTDQData::GetNailerChengZaiLi(int nail, float depth) const {
+  if (nail < 1 || nail > m_nNailerNum) return 0;
+  return GetNailerChengZaiLi_Length(nail, depth, m_Nailer[nail - 1].m_fLength);
+}
+
+float CTDQData::GetNailerChengZaiLi_Length(int nail, float depth, float length) const {
+  const CTDQData& w = *this;
   if (nail < 1 || nail > w.m_nNailerNum) return 0;
   depth = std::min(depth, H(w));
   const CNailer& n = w.m_Nailer[nail - 1];
-  const float K = FactorK(w);
+  const float K = GetFXXS_KangBaCZL();
   float xi, yi;
   const float freeLen = FreeLength(w, nail, depth, xi, yi);
-  float le = (useCalLength ? n.m_fCalLength : n.m_fLength) - freeLen;
+  float le = length - freeLen;
   if (le <= 0) return 0;
   const float perim = kPi * (n.m_nHoleDia / 1000.0f);
   const CTuCengData& p = w.m_TuCengData;
@@ -163,11 +181,12 @@ float GetNailerChengZaiLi(const CTDQData& w, int nail, float depth, bool useCalL
   return perim * q * le / K;
 }
 
-float GetNailerMaoGuLength(const CTDQData& w, int nail, float depth, float T) {
+float CTDQData::GetNailerMaoGuLength(int nail, float depth, float T) const {
+  const CTDQData& w = *this;
   if (nail < 1 || nail > w.m_nNailerNum) return 0;
   depth = std::min(depth, H(w));
   const CNailer& n = w.m_Nailer[nail - 1];
-  const float K = FactorK(w);
+  const float K = GetFXXS_KangBaCZL();
   float xi, yi;
   const float freeLen = FreeLength(w, nail, depth, xi, yi);
   const float perim = kPi * (n.m_nHoleDia / 1000.0f);
@@ -204,7 +223,7 @@ namespace {
 // at the elevation yRef; the far point when they run parallel.
 void RuptureCrossing(const CTDQData& w, float depth, float yRef, float ax, float ay, float bx, float by, float& x, float& y) {
   float x1, y1, x2, y2;
-  GetPoLieXian(w, depth, yRef, x1, y1, x2, y2);
+  w.GetPoLieXian(depth, yRef, x1, y1, x2, y2);
   const float den = (bx - ax) * (y2 - y1) - (by - ay) * (x2 - x1);
   if (std::fabs(den) < 0.00001f) {
     x = bx, y = by;
@@ -215,23 +234,25 @@ void RuptureCrossing(const CTDQData& w, float depth, float yRef, float ax, float
 }
 }  // namespace
 
-void GetMaoGanPoLieXianIntersection(const CTDQData& w, int anchor, float depth, float& x, float& y) {
-  const CMaoGan& m = w.m_MaoGan[anchor - 1];
-  RuptureCrossing(w, depth, m.m_fY, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey(), x, y);
+void CTDQData::GetMaoGanPoLieXianIntersection(int anchor, float depth, float& x, float& y) const {
+  const CMaoGan& m = m_MaoGan[anchor - 1];
+  RuptureCrossing(*this, depth, m.m_fY, m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey(), x, y);
 }
 
-float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRupture, MaoGanBond* record) {
+float CTDQData::GetMaoGanChengZaiLi(int anchor, float depth, int useRupture, MaoGanBond* record) {
+  const CTDQData& w = *this;
   MaoGanBond rec;
+  int first = 0;
   float r = 0;
   if (anchor >= 1 && anchor <= w.m_nMaoGanNum) {
     depth = std::min(depth, H(w));
     const CMaoGan& m = w.m_MaoGan[anchor - 1];
-    const float K = FactorK(w);
+    const float K = GetFXXS_KangBaCZL();
     // The bond starts beyond the rupture line and never before the bonded part.
     float xs = m.m_fX, ys = m.m_fY;
     if (useRupture) {
       float xi, yi;
-      GetMaoGanPoLieXianIntersection(w, anchor, depth, xi, yi);
+      GetMaoGanPoLieXianIntersection(anchor, depth, xi, yi);
       if (xi > m.m_fX) xs = xi, ys = yi;
     }
     if (m.Get_mx() > xs) xs = m.Get_mx(), ys = m.Get_my();
@@ -248,7 +269,8 @@ float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRup
     le = std::max(le, 0.0f);
     if (std::fabs(sn) >= kSinGuard) {
       float y = ys;
-      for (int j = std::max(p.Get_TuCeng_id(y, 0), 0); j < p.m_nNum; ++j) {
+      first = std::max(p.Get_TuCeng_id(y, 0), 0);
+      for (int j = first; j < p.m_nNum; ++j) {
         float top, bottom;
         p.Get_Y1_Y2(j, top, bottom);
         const float l = (y - bottom) / sn;
@@ -262,7 +284,20 @@ float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRup
       }
     } else {
       const int a = p.Get_TuCeng_id(ys, 0), b = p.Get_TuCeng_id(ys, 1);
-      if (a >= 0) add(le, std::min(p.m_TuCeng[a].m_fQsMaoGan, p.m_TuCeng[b < 0 ? a : b].m_fQsMaoGan));
+      if (a >= 0) {
+        const int weaker = (b >= 0 && p.m_TuCeng[b].m_fQsMaoGan < p.m_TuCeng[a].m_fQsMaoGan) ? b : a;
+        first = weaker;
+        add(le, p.m_TuCeng[weaker].m_fQsMaoGan);
+      }
+    }
+    // The anchor's row of the check table keeps the breakdown layer by layer for the
+    // pictures and the book: the first layer, the count, then lengths, bonds and forces.
+    if (anchor <= kLocalBars) {
+      float* v = m_fMaoGanJBKL[anchor - 1];
+      std::fill(v + 14, v + kLocalCheckValues, 0.0f);
+      v[14] = static_cast<float>(first), v[15] = static_cast<float>(rec.count);
+      for (int s = 0; s < rec.count && first + s < 50; ++s)
+        v[16 + first + s] = rec.length[s], v[66 + first + s] = rec.qs[s], v[116 + first + s] = rec.force[s];
     }
   }
   if (record) *record = rec;
@@ -314,19 +349,15 @@ bool NailerSlipCrossing(const CTDQData& w, int nail, int condition, float length
   return false;
 }
 
-float GetNailerChengZaiLi(const CTDQData& w, int nail, int condition, float length, float cx, float cy, float r) {
-  float px, py, ex, ey;
-  if (!NailerSlipCrossing(w, nail, condition, length, cx, cy, r, px, py, ex, ey)) return 0;
-  return w.Get_JinDai_Ti(nail - 1, px, py, ex, ey) * w.m_Nailer[nail - 1].m_fSpaceH;
-}
-
 float CTDQData::GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const {
-  return nalc::GetNailerChengZaiLi(*this, j, n, L, x0, y0, R);
+  float px, py, ex, ey;
+  if (!NailerSlipCrossing(*this, j, n, L, x0, y0, R, px, py, ex, ey)) return 0;
+  return Get_JinDai_Ti(j - 1, px, py, ex, ey) * m_Nailer[j - 1].m_fSpaceH;
 }
 
-float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0) {
-  const CGangJin_T& g = w.m_Nailer[nail0].m_GangJin;
-  return w.m_nMethod == 1 ? 1.1f * g.GetTy(0) : g.GetTy(1);
+float CTDQData::GetNailerKangLaChengZaiLi(int nail0) const {
+  const CGangJin_T& g = m_Nailer[nail0].m_GangJin;
+  return m_nMethod == 1 ? 1.1f * g.GetTy(0) : g.GetTy(1);
 }
 
 namespace {
@@ -345,14 +376,15 @@ int GetNailerS0_S1(const CTDQData& w, int k, int n) {
   const int sa = w.GetPoXianID(a.m_fY, 1), sm = w.GetPoXianID(ym, 1);
   if (sa == sm || sa < 0) return 0;
   float x1, y1, x2, y2;
-  GetPoLieXian(w, w.GetGongKuangDigDepth(k), ym, x1, y1, x2, y2);
+  w.GetPoLieXian(w.GetGongKuangDigDepth(k), ym, x1, y1, x2, y2);
   const float x0 = w.m_PoXian[sa].m_fX, y0 = w.m_PoXian[sa].m_fY;
   if (std::fabs(y2 - y1) < 1e-6f) return -1;
   const float x = x1 + (y0 - y1) * (x2 - x1) / (y2 - y1);
   return x <= x0 ? 1 : -1;
 }
 
-int Get_NailerHeZaiRange(const CTDQData& w, int n, int k, float& top, float& bottom) {
+int CTDQData::Get_NailerHeZaiRange(int n, int k, float& top, float& bottom) const {
+  const CTDQData& w = *this;
   const int m = w.GetGongKuangNailer(k);
   const int N = w.GetNumGongKuang(1);
   if (n < 1 || m < 1 || n > m) return -1;
@@ -400,7 +432,7 @@ float Get_Tjk(const CTDQData& w, int n, int k, float step) {
   const int m = w.GetGongKuangNailer(k);
   if (n < 1 || m < 1 || n > m) return 0;
   float top, bottom;
-  if (Get_NailerHeZaiRange(w, n, k, top, bottom) < 0) return 0;
+  if (w.Get_NailerHeZaiRange(n, k, top, bottom) < 0) return 0;
   const CNailer& nl = w.m_Nailer[n - 1];
   float T = Get_TYRange(w, k, std::max(step, 0.001f), nl.m_fSpaceH, top, bottom);
   if (w.m_nMethod != 5) T /= std::cos(DEGToRAD(nl.m_fAngle));
@@ -419,8 +451,8 @@ float LocalTjk(const CTDQData& w, int n, int k) {
 }
 
 float PullTarget(const CTDQData& w, int k) {
-  const float stage = k < w.GetNumGongKuang(1) ? w.m_fKLZheJian : 1.0f;
-  return LoadFactor(w) * Importance(w) * stage;
+  const float stage = k < w.GetNumGongKuang(1) ? w.GetAQXS_KangBa() : 1.0f;
+  return w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa() * stage;
 }
 
 namespace {
@@ -435,8 +467,8 @@ NailResult Evaluate(const CTDQData& w, int n, bool useCalLength) {
     const float T = LocalTjk(w, n, k);
     if (T < 0.01f) continue;
     const float target = PullTarget(w, k);
-    const float kp = GetNailerChengZaiLi(w, n, w.GetGongKuangDigDepth(k), useCalLength) / T / target;
-    const float kt = GetNailerKangLaChengZaiLi(w, n - 1) / T / target;
+    const float kp = (useCalLength ? w.GetNailerChengZaiLi_Length(n, w.GetGongKuangDigDepth(k), nl.m_fCalLength) : w.GetNailerChengZaiLi(n, w.GetGongKuangDigDepth(k))) / T / target;
+    const float kt = w.GetNailerKangLaChengZaiLi(n - 1) / T / target;
     if (kp < r.pullFactor) r.pullFactor = kp, r.tension = T, r.condition = k;
     r.tensFactor = std::min(r.tensFactor, kt);
   }
@@ -501,8 +533,8 @@ StageNail EvaluateAt(const CTDQData& w, int n, int c, float length, bool useCalL
   r.length = length;
   r.tension = LocalTjk(w, n, c);
   r.factored = r.tension * PullTarget(w, c);
-  r.pullRes = GetNailerChengZaiLi(w, n, w.GetGongKuangDigDepth(c), useCalLength);
-  r.tensRes = GetNailerKangLaChengZaiLi(w, n - 1);
+  r.pullRes = (useCalLength ? w.GetNailerChengZaiLi_Length(n, w.GetGongKuangDigDepth(c), length) : w.GetNailerChengZaiLi(n, w.GetGongKuangDigDepth(c)));
+  r.tensRes = w.GetNailerKangLaChengZaiLi(n - 1);
   if (r.factored >= 0.01f) r.pullFactor = r.pullRes / r.factored, r.tensFactor = r.tensRes / r.factored;
   return r;
 }
@@ -519,10 +551,10 @@ std::vector<StageNail> JuBuKangLaSheJi(const CTDQData& src, int c) {
     // The length that carries this condition's tension, the stage factor included,
     // worked out from the bond soil by soil.
     const float tjk = LocalTjk(w, n, c);
-    const float length = GetNailerMaoGuLength(w, n, d, tjk * PullTarget(w, c));
+    const float length = w.GetNailerMaoGuLength(n, d, tjk * PullTarget(w, c));
     w.m_Nailer[n - 1].m_fCalLength = length;
     StageNail r = EvaluateAt(w, n, c, length, true);
-    r.design = tjk * LoadFactor(w) * Importance(w);
+    r.design = tjk * w.GetFXXS_KangBaHZ() * w.GetZYXXS_KangBa();
     out.push_back(r);
   }
   return out;
@@ -550,7 +582,7 @@ std::vector<StageNail> JuBuKangLaMaoGan(const CTDQData& src, int c) {
     const float top = std::min(m.m_fY + m.m_fSpaceV / 2, h), bottom = std::max(m.m_fY - m.m_fSpaceV / 2, level);
     if (top > bottom) r.tension = Get_TYRange(w, c, 0.1f, m.m_fSpaceH, top, bottom) / std::cos(DEGToRAD(m.m_fAngle));
     r.factored = r.tension * PullTarget(w, c);
-    r.pullRes = GetMaoGanChengZaiLi(w, i + 1, d, 1);
+    r.pullRes = w.GetMaoGanChengZaiLi(i + 1, d, 1);
     r.tensRes = m.GetTy(1, w.m_bMaoGanPeiJin ? 0 : 1);
     if (r.factored >= 0.01f) r.pullFactor = r.pullRes / r.factored, r.tensFactor = r.tensRes / r.factored;
     out.push_back(r);
@@ -595,7 +627,7 @@ CircleResult BishopCircle(const CTDQData& src, float cx, float cy, float r, bool
       const float ix = nl.m_fX + t * ux, iy = nl.m_fY + t * uy;
       const int j = std::max(p.Get_TuCeng_id(iy, 0), 0);
       const float T = kPi * nl.m_nHoleDia / 1000.0f * p.m_TuCeng[j].m_fQsNail * beyond / nl.m_fSpaceH;
-      const float T1 = std::min(T, GetNailerKangLaChengZaiLi(w, n - 1) / nl.m_fSpaceH);
+      const float T1 = std::min(T, w.GetNailerKangLaChengZaiLi(n - 1) / nl.m_fSpaceH);
       const float zj = (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian;
       // Moment of the nail force about the centre: |(i − c) × u|.
       nailMoment += zj * T1 * std::fabs((ix - cx) * uy - (iy - cy) * ux);

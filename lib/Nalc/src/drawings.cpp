@@ -326,13 +326,13 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy) 
 
 int CTDQData::Draw_JuBuKangLaYanSuan(int n, CBase_SGT* canvas, float ox, float oy) const {
   if (!canvas) return -1;
-  DrawLocalStage(*canvas, *this, n, ox, oy, false, JuBuKangLaYanSuan(*this, n), JuBuKangLaMaoGan(*this, n));
+  DrawLocalStage(*canvas, *this, n, ox, oy, false, nalc::JuBuKangLaYanSuan(*this, n), JuBuKangLaMaoGan(*this, n));
   return 1;
 }
 
 int CTDQData::Draw_JuBuKangLaSheJi(int n, CBase_SGT* canvas, float ox, float oy) const {
   if (!canvas) return -1;
-  DrawLocalStage(*canvas, *this, n, ox, oy, true, JuBuKangLaSheJi(*this, n), JuBuKangLaMaoGan(*this, n));
+  DrawLocalStage(*canvas, *this, n, ox, oy, true, nalc::JuBuKangLaSheJi(*this, n), JuBuKangLaMaoGan(*this, n));
   return 1;
 }
 
@@ -361,7 +361,7 @@ void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy, 
     if (std::fabs(parts[i][2] - parts[i][0]) < 1e5f) L(2, parts[i][0], parts[i][1], parts[i][2], parts[i][3]);
   const float x1 = parts[0][0], y1 = parts[0][1];  // where the line leaves the pit bottom
   char t[96];
-  std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
+  std::snprintf(t, sizeof t, "%.1f", w.GetPoLieJiao(e));
   Label(d, ox + k * x1 + S / 100, oy + k * y1 - S / 100, th, 0, t);
   // A design shows the length each nail needs at this stage and its design tension; a
   // check its own length with its pull-out factor and resistance.
@@ -441,23 +441,36 @@ int Draw_TuTiao(CTDQData& w, int kStage, const char* path) {
   return d.Write_MemDxf_To_File(path) ? 1 : 0;
 }
 
-int DrawLocalResult(const CTDQData& w, const char* path) {
-  CBase_SGT d;
+void PrepareResultCanvas(CBase_SGT& d) {
   Prepare(d);
   d.Write_Tables();
-  // The stages row by row, as many columns as the square root of their number.
-  const int n = w.GetNumGongKuang(1);
+}
+
+int CTDQData::Draw_NeiBuSlipcalSheJiJieGuo(int n, CBase_SGT* canvas, float ox, float oy) const {
+  if (!canvas) return -1;
+  const NeiBuResult r = StageKept(*this, n, m_bSheJi != 0);
+  // A condition without an admissible circle shows its wall only; a design shows the nails
+  // at the lengths its stability design gave them.
+  StageCircle c{n, r.x0, r.y0, r.ok ? r.R : 0, r.K};
+  if (m_bSheJi && r.ok) c.lengths = r.lengths.data(), c.count = static_cast<int>(r.lengths.size());
+  DrawStageCircle(*canvas, *this, c, ox, oy);
+  return 1;
+}
+
+int CTDQData::DrawNeiBuSlipcalResult(int n, CBase_SGT* canvas) const {
+  n = std::min(n, GetNumGongKuang(0));
+  if (!canvas || n < 0) return 1;
+  const float S = ResultSheet(*this).S, pitch = 1.5f * S;
+  canvas->SetCurStyle("HZ");
   const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
-  const float S = ResultSheet(w).S, pitch = 1.2f * S;
-  d.SetCurStyle("HZ");
-  for (int c = 1; c <= n; ++c) {
-    const float ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
-    char t[32];
-    std::snprintf(t, sizeof t, "工况%d", c);
-    Label(d, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
-    DrawLocalStage(d, w, c, ox, oy);
+  for (int k = 1; k <= n; ++k) {
+    const float ox = pitch * ((k - 1) % columns), oy = -pitch * ((k - 1) / columns);
+    char t[48];
+    std::snprintf(t, sizeof t, "工况%d", k);
+    Label(*canvas, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
+    Draw_NeiBuSlipcalSheJiJieGuo(k, canvas, ox, oy);
   }
-  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+  return 1;
 }
 
 int DrawStabilityResult(const CTDQData& w, const StageCircle* c, int count, const char* path, bool composite) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawkit3d/base_sgt.h"
 #include "drawkit3d/globals.h"
 #include "nalc/drawings.h"
 #include "nalc/options.h"
 #include "drawkit3d/messages.h"
+#include "drawkit3d/rtf.h"
 #include "drawkit3d/textfile.h"
 #include "drawkit3d/varscript.h"
 #include "mfc/msgbox.h"
@@ -17,16 +19,12 @@ const char* kDash = "-----------------------------------------------------------
 
 CString ResultPath(const CTDQData& w, const char* suffix) { return G_strWorkPath + w.m_strBaseName + suffix; }
 
-void DrawStages(const CTDQData& w, const std::vector<NeiBuResult>& st) {
+void DrawStages(const CTDQData& w, int n) {
   if (w.m_strBaseName.GetLength() == 0) return;  // an item without a name has no result files
-  std::vector<StageCircle> c;
-  // Every stage keeps its cell; one without an admissible circle shows its wall only.
-  for (size_t k = 0; k < st.size(); ++k) {
-    c.push_back({static_cast<int>(k) + 1, st[k].x0, st[k].y0, st[k].ok ? st[k].R : 0, st[k].K});
-    // A design shows each stage's nails at the lengths its stability design gave them.
-    if (w.m_bSheJi && st[k].ok) c.back().lengths = st[k].lengths.data(), c.back().count = static_cast<int>(st[k].lengths.size());
-  }
-  DrawStabilityResult(w, c.data(), static_cast<int>(c.size()), ResultPath(w, "_TD_WD.DXF").GetString());
+  CBase_SGT canvas;
+  PrepareResultCanvas(canvas);
+  w.DrawNeiBuSlipcalResult(n, &canvas);
+  canvas.Write_MemDxf_To_File(ResultPath(w, "_TD_WD.DXF").GetString());
 }
 
 // The bars of an automatic run: a step starts at 0 and ends at 100, and each end moves
@@ -197,85 +195,170 @@ int Out_TiaoJian_YanSuan(const CTDQData& w, FILE* fp) {
   return 1;
 }
 
-int JSS_JubuKangLaSheJi(const CTDQData& w, FILE* fp) {
+int CTDQData::JSS_JubuKangLaSheJi(FILE* fp) const {
   if (!fp) return 1;
   std::fputs("\n[ 局部抗拉设计结果 ]\n", fp);
-  if (w.m_nMethod == 0 || w.m_nMethod == 3) {
+  if (m_nMethod == 0 || m_nMethod == 3) {
     std::fputs("工况 开挖深度 破裂角 土钉号 设计长度 最大长度(工况) 拉力标准值    拉力设计值\n"
                "        (m)    (度)            (m)     (m)            Tjk(kN)       Tj(kN)\n", fp);
-  } else if (w.m_nMethod == 1) {
+  } else if (m_nMethod == 1) {
     std::fputs("工况 开挖深度 破裂角 土钉号 设计长度 最大长度(工况)     拉力           k×T \n"
                "        (m)    (度)            (m)     (m)              T(kN)         (kN)\n", fp);
   } else {
     std::fputs("工况 开挖深度 破裂角 土钉号 设计长度 最大长度(工况)     拉力           k×T\n"
                "        (m)    (度)            (m)     (m)               T(kN)        (kN)\n", fp);
   }
-  const int N = w.GetNumGongKuang(1);
-  std::vector<float> longest(w.m_nNailerNum, 0.0f);
-  std::vector<int> at(w.m_nNailerNum, 1);
-  for (int k = 1; k <= N; ++k) {
-    const float d = w.GetGongKuangDigDepth(k);
-    std::fprintf(fp, "%2d %8.3f %6.1f ", k, d, GetPoLieJiao(w, d));
-    const std::vector<StageNail> rows = JuBuKangLaSheJi(w, k);
-    if (rows.empty()) std::fputs("   0\n", fp);
-    for (size_t i = 0; i < rows.size() && i < longest.size(); ++i) {
-      const StageNail& r = rows[i];
-      if (r.length > longest[i]) longest[i] = r.length, at[i] = k;
-      if (i > 0) std::fprintf(fp, "%19s", "");
-      std::fprintf(fp, "%4d %8.3f %8.3f(%2d) %13.1f %13.1f\n", static_cast<int>(i) + 1, r.length, longest[i], at[i], r.tension, r.design);
-    }
-  }
   return 1;
 }
 
-int JSS_JubuKangLaYanSuan(const CTDQData& w, FILE* fp) {
+int CTDQData::JSS_JubuKangLaSheJi_Res(int nail0, float length, float maxLength, int maxCondition, float tjk, float design, FILE* fp) const {
+  if (!fp) return 1;
+  std::fprintf(fp, "%4d %8.3f %8.3f(%2d) %13.1f %13.1f\n", nail0 + 1, length, maxLength, maxCondition, tjk, design);
+  return 1;
+}
+
+int CTDQData::JSS_JubuKangLaYanSuan(FILE* fp) const {
   if (!fp) return 1;
   std::fputs("\n[ 局部抗拉验算结果 ]\n", fp);
-  const bool tjk = w.m_nMethod == 0 || w.m_nMethod == 3;
-  if (tjk) {
+  if (m_nMethod == 0 || m_nMethod == 3) {
     std::fputs("工况 开挖深度 破裂角 土钉号 土钉长度 受拉荷载标准值 抗拔承载力设计值 抗拉承载力设计值   满足系数\n"
                "       (m)     (度)            (m)       Tjk(kN)         Tuj(kN)         Tuj(kN)      抗拔    抗拉\n", fp);
   } else {
     std::fputs("工况 开挖深度 破裂角 土钉号 土钉长度      拉力     有效抗拔力      有效抗拉力          安全系数\n"
                "       (m)     (度)            (m)       Tj(kN)          Tuj(kN)         Tuj(kN)      抗拔    抗拉\n", fp);
   }
+  return 1;
+}
+
+int CTDQData::JSS_JubuKangLaYanSuan_Res(int nail0, float length, float tjk, float pullRes, float tensRes, float kPull, float kTens, FILE* fp) const {
+  if (!fp) return 1;
   // The factor a row needs: the bare ratio under the two codes that factor the load, the
   // code's own safety factor under the others.
   float need = 0;
-  switch (w.m_nMethod) {
+  switch (m_nMethod) {
     case 0: case 3: need = 0.9999f; break;
-    case 1: need = w.m_fFsd - 0.0001f; break;
-    case 4: need = w.m_fKKangBa_SZ - 0.0001f; break;
-    case 5: need = w.m_fKKangLa_W - 0.0001f; break;
-    case 6: need = w.m_fKChengZai_B - 0.0001f; break;
-    default: need = -1; break;
+    case 1: need = m_fFsd - 0.0001f; break;
+    case 4: need = m_fKKangBa_SZ - 0.0001f; break;
+    case 5: need = m_fKKangLa_W - 0.0001f; break;
+    case 6: need = m_fKChengZai_B - 0.0001f; break;
+    default:
+      std::fprintf(fp, "%5d\n", nail0 + 1);
+      return 1;
   }
-  for (int k = 1; k <= w.GetNumGongKuang(1); ++k) {
-    const float d = w.GetGongKuangDigDepth(k);
-    std::fprintf(fp, "%2d %8.3f %6.1f ", k, d, GetPoLieJiao(w, d));
-    const std::vector<StageNail> rows = JuBuKangLaYanSuan(w, k);
-    if (rows.empty()) std::fputs("    0\n", fp);
-    for (size_t i = 0; i < rows.size(); ++i) {
-      const StageNail& r = rows[i];
-      if (i > 0) std::fprintf(fp, "%19s", "");
-      char buf[200];
-      if (need < 0) {
-        std::fprintf(fp, "%5d\n", static_cast<int>(i) + 1);
-        continue;
-      }
-      float kp = 999, kt = 999;
-      if (r.tension >= 0.01f) {
-        kp = r.pullRes / r.tension, kt = r.tensRes / r.tension;
-        if (tjk) kp /= w.m_fGama0 * w.m_fLoadFactor, kt /= w.m_fGama0 * w.m_fLoadFactor;
-      }
-      std::snprintf(buf, sizeof buf, "%5d %9.3f %12.1f %12.1f %15.1f    %10.3f %7.3f\n", static_cast<int>(i) + 1, w.m_Nailer[i].m_fLength, r.tension, r.pullRes,
-                    r.tensRes, kp, kt);
-      if (kp >= need && kt >= need) std::fputs(buf, fp);
-      else VarnothScript_Text(fp, buf, 255, 1);
-    }
+  char buf[200];
+  std::snprintf(buf, sizeof buf, "%5d %9.3f %12.1f %12.1f %15.1f    %10.3f %7.3f\n", nail0 + 1, length, tjk, pullRes, tensRes, kPull, kTens);
+  if (kPull >= need && kTens >= need) std::fputs(buf, fp);
+  else VarnothScript_Text(fp, buf, 255, 1);
+  return 1;
+}
+
+namespace {
+// A condition's rows start with its number, depth and rupture angle, in the book and, when
+// given, in the report.
+void WriteLocalPrefix(const CTDQData& w, int k, FILE* fp, CRTF* rtf) {
+  const float d = w.GetGongKuangDigDepth(k);
+  char prefix[64];
+  std::snprintf(prefix, sizeof prefix, "%2d %8.3f %6.1f ", k, d, w.GetPoLieJiao(d));
+  if (fp) std::fputs(prefix, fp);
+  if (rtf) rtf->InsertText("%s", prefix);
+}
+
+// The cell of condition k among n in the local pull-out drawing, with its label.
+void LocalCell(CBase_SGT* canvas, const CTDQData& w, int k, int n, float& ox, float& oy) {
+  const int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(n))));
+  const float S = ResultSheet(w).S, pitch = 1.2f * S;
+  ox = pitch * ((k - 1) % columns), oy = -pitch * ((k - 1) / columns);
+  if (!canvas) return;
+  char t[32];
+  std::snprintf(t, sizeof t, "工况%d", k);
+  canvas->SetCurStyle("HZ");
+  Label(*canvas, ox + S / 2, oy - 0.1f * S, 0.05f * S, 0, t);
+}
+}  // namespace
+
+int CTDQData::JuBuKangLaSheJi(int k, FILE* fp, CBase_SGT*, CRTF* rtf) {
+  WriteLocalPrefix(*this, k, fp, rtf);
+  const std::vector<StageNail> rows = nalc::JuBuKangLaSheJi(*this, k);
+  if (rows.empty()) {
+    if (fp) std::fputs("   0\n", fp);
+    return 1;
+  }
+  for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kLocalBars); ++i) {
+    const StageNail& r = rows[i];
+    CNailer& n = m_Nailer[i];
+    // The longest length a condition has asked for so far, and the condition that asked.
+    if (r.length > n.m_fRes7) n.m_fRes7 = r.length, n.m_nRes4 = k;
+    n.m_fRes3 = std::max(n.m_fRes3, r.design);
+    if (i > 0 && fp) std::fprintf(fp, "%19s", "");
+    JSS_JubuKangLaSheJi_Res(static_cast<int>(i), r.length, n.m_fRes7, n.m_nRes4, r.tension, r.design, fp);
+    float* row = m_fJBKLSheJi[i];
+    row[0] = r.tension, row[1] = r.design, row[2] = r.length;
   }
   return 1;
 }
+
+int CTDQData::JuBuKangLaYanSuan(int k, FILE* fp, CBase_SGT*, CRTF* rtf) {
+  WriteLocalPrefix(*this, k, fp, rtf);
+  const std::vector<StageNail> rows = nalc::JuBuKangLaYanSuan(*this, k);
+  if (rows.empty()) {
+    if (fp) std::fputs("    0\n", fp);
+    return 1;
+  }
+  for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kLocalBars); ++i) {
+    const StageNail& r = rows[i];
+    float* row = m_fJBKLYanSuan[i];
+    row[0] = r.tension, row[1] = r.pullRes, row[2] = r.tensRes;
+    CalAQXS_KangBaLa(r.pullRes, r.tensRes, r.tension, row[3], row[4]);
+    if (i > 0 && fp) std::fprintf(fp, "%19s", "");
+    JSS_JubuKangLaYanSuan_Res(static_cast<int>(i), m_Nailer[i].m_fLength, r.tension, r.pullRes, r.tensRes, row[3], row[4], fp);
+  }
+  return 1;
+}
+
+int CTDQData::JuBuKangLaSheJi(FILE* fp, CBase_SGT* canvas, CRTF* rtf) {
+  JSS_JubuKangLaSheJi(fp);
+  const int n = GetNumGongKuang(1);
+  for (int k = 1; k <= n; ++k) {
+    float ox, oy;
+    LocalCell(canvas, *this, k, n, ox, oy);
+    JuBuKangLaSheJi(k, fp, canvas, rtf);
+    if (canvas) Draw_JuBuKangLaSheJi(k, canvas, ox, oy);
+  }
+  // The local design length is the final one; the stability design starts from it when asked.
+  for (int i = 0; i < m_nNailerNum; ++i)
+    if (m_bUseKLLength) m_Nailer[i].m_fCalLength = m_Nailer[i].m_fRes7;
+  return 1;
+}
+
+int CTDQData::JuBuKangLaYanSuan(FILE* fp, CBase_SGT* canvas, CRTF* rtf) {
+  JSS_JubuKangLaYanSuan(fp);
+  const int n = GetNumGongKuang(1);
+  for (int k = 1; k <= n; ++k) {
+    float ox, oy;
+    LocalCell(canvas, *this, k, n, ox, oy);
+    JuBuKangLaYanSuan(k, fp, canvas, rtf);
+    if (canvas) Draw_JuBuKangLaYanSuan(k, canvas, ox, oy);
+  }
+  return 1;
+}
+
+namespace {
+// Each nail's longest local length, its condition and its design tension start afresh.
+void ResetLocalDesign(CTDQData& w) {
+  for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fRes7 = w.m_Nailer[i].m_fRes3 = 0, w.m_Nailer[i].m_nRes4 = 1;
+}
+
+// The local pull-out of every condition into the book and, for a named item, its drawing.
+void DrawLocalResult(CTDQData& w, FILE* fp) {
+  const bool named = w.m_strBaseName.GetLength() > 0;
+  CBase_SGT canvas;
+  if (named) PrepareResultCanvas(canvas);
+  CBase_SGT* c = named ? &canvas : nullptr;
+  if (w.m_bSheJi) w.JuBuKangLaSheJi(fp, c, nullptr);
+  else w.JuBuKangLaYanSuan(fp, c, nullptr);
+  if (named) canvas.Write_MemDxf_To_File(ResultPath(w, "_TD_KL.DXF").GetString());
+}
+}  // namespace
 
 int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (!pw) return 0;
@@ -297,7 +380,8 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   std::fprintf(fp, "\n%s[ 设计结果 ]\n%s", kDash, kDash);
   for (int i = 0; i < w.m_nNailerNum; ++i) {
     CNailer& n = w.m_Nailer[i];
-    n.m_fRes1 = n.m_fRes3 = n.m_fRes7 = n.m_fRes8 = 0;
+    n.m_fRes1 = n.m_fRes3 = n.m_fRes7 = n.m_fRes8 = n.m_fNeiBuLength = 0;
+    n.m_nRes4 = 1;
     n.m_fCalLength = n.m_fLength;
   }
   const bool detail = w.m_bDetailSheJi && wizard;
@@ -306,14 +390,14 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (w.m_bKangLaSheJi) {
     bar.Start("局部抗拉设计...");
     if (detail) wizard->LocalSteps(w, true);
+    ResetLocalDesign(w);
+    DrawLocalResult(w, fp);
     run.local = DesignLocalPullOut(w);
-    if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
-    for (size_t i = 0; i < run.local.nails.size(); ++i) w.m_Nailer[i].m_fRes3 = run.local.nails[i].designTension;
-    JSS_JubuKangLaSheJi(w, fp);
     bar.End();
   }
   if (w.m_bZhengTiSheJi) {
     if (w.m_nJsType != 0) AfxMessageBox("虽然程序设定的稳定计算目标不是自动搜索最危险滑裂面，设计过程中采用该计算目标！");
+    for (int i = 0; i < w.m_nNailerNum; ++i) w.m_Nailer[i].m_fNeiBuLength = w.m_Nailer[i].m_fRes8 = 0;
     bool go = true;
     if (detail) {
       // Without a local design (or under the code that has none) there is no result to start from.
@@ -340,7 +424,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     // A declined choice of starting lengths skips the design and all its results.
     if (go) {
       w.OutNeiBuSlipcalSheJiResult(stages, fp);
-      DrawStages(w, run.stages);
+      DrawStages(w, static_cast<int>(run.stages.size()));
       tell_error(-9999, "");
     }
     bar.End();
@@ -357,7 +441,7 @@ int NailerSheJi(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
     }
   if (w.m_bAreaCal) {
     bar.Start("计算土钉配筋...");
-    run.bars = JiSuanNailerPeiJin(w);
+    run.bars = w.JiSuanNailerPeiJin(fp);
     // The bar table belongs to the detailed run, where the engineer reviews the bars.
     if (detail) {
       wizard->SelectBars(w);
@@ -399,9 +483,8 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
   if (local) {
     bar.Start("局部抗拉验算...");
     if (detail) wizard->LocalSteps(w, false);
+    DrawLocalResult(w, fp);
     run.local = CheckLocalPullOut(w);
-    if (w.m_strBaseName.GetLength() > 0) DrawLocalResult(w, ResultPath(w, "_TD_KL.DXF").GetString());
-    JSS_JubuKangLaYanSuan(w, fp);
     bar.End();
   }
   if (w.m_bZhengTiYanSuan) {
@@ -415,7 +498,7 @@ int NailerYanSuan(CTDQData* pw, NailerWizard* wizard, NailerRun* out) {
       run.stages.push_back(StageKept(w, k, false));
     }
     w.OutNeiBuSlipcalYanSuanResult(stages, fp);
-    DrawStages(w, run.stages);
+    DrawStages(w, static_cast<int>(run.stages.size()));
     tell_error(-9999, "");
     bar.End();
   }

@@ -98,7 +98,7 @@ int ToSlipcalDengHou(const CTDQData& src, CSlipcalData_DengHou* s) {
   for (int i = 0; i < w.m_nNailerNum && r < CSlipcalData::kTableSize; ++i) {
     const CNailer& nl = w.m_Nailer[i];
     // A nail holds the slope by what it bonds beyond the wall's own slip circle.
-    const float force = GetNailerChengZaiLi(w, i + 1, last, nl.m_fLength, w.m_fCenterX, w.m_fCenterY, w.m_fRadius);
+    const float force = w.CTDQData::GetNailerChengZaiLi(i + 1, last, nl.m_fLength, w.m_fCenterX, w.m_fCenterY, w.m_fRadius);
     s->m_JinDai[r++] = Row(nl.m_fY, nl.m_fSpaceH, nl.m_fLength, nl.m_fAngle, force, nl.m_fLength, nl.m_nHoleDia);
   }
   auto pipes = [&](const CHuaGuan* p, int count) {

@@ -435,7 +435,7 @@ int SameRuptureZone(const CFuHeTDQData& w, int k, int a, int b) {
   const float xa = w.m_PoXian[a].m_fX, ya = w.m_PoXian[a].m_fY;
   const float xb = w.m_PoXian[b].m_fX + w.m_PoXian[b].m_fDx;
   float x1, y1, x2, y2;
-  GetPoLieXian(w, DigDepth(w, k), ya, x1, y1, x2, y2);
+  w.GetPoLieXian(DigDepth(w, k), ya, x1, y1, x2, y2);
   const float xi = std::fabs(y2 - y1) < kTol ? x2 : x1 + (ya - y1) * (x2 - x1) / (y2 - y1);
   return xa - xb < xi - xb ? 1 : 0;
 }
@@ -502,7 +502,7 @@ namespace {
 // Where the nail leaves the rupture wedge of condition k; its head when the line meets it in front.
 void RuptureCrossing(const CFuHeTDQData& w, int nail1, int k, float& x, float& y, float& freeLen) {
   const CNailer& n = w.m_Nailer[nail1 - 1];
-  GetNailerPoLieXianIntersection(w, nail1, DigDepth(w, k), x, y);
+  w.GetNailerPoLieXianIntersection(nail1, DigDepth(w, k), x, y);
   if (x < n.m_fX) x = n.m_fX, y = n.m_fY;
   freeLen = std::hypot(x - n.m_fX, y - n.m_fY);
 }
@@ -618,7 +618,7 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
   for (int k = 1; k <= N; ++k) {
     std::vector<FuHeRowResult> out;
     // The condition is reckoned on the wall cut to it, in its own heights above its pit.
-    const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(k);
+    const std::unique_ptr<CFuHeTDQData> c(w.CreateGongKuangTDQData(k));
     if (!c) return {};
     if (k <= CFuHeTDQData::kSlopeStepConditions)
       for (int s = 0; s < c->m_nPoXianNum && s < CFuHeTDQData::kSlopeSteps; ++s) {
@@ -692,9 +692,9 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
         a.alpha = DEGToRAD(m.m_fAngle);
         a.Nk = r.p.Sum() * r.zeta * row.sx * r.sz / std::cos(a.alpha);
         a.L = m.m_fLength;
-        a.R = GetMaoGanChengZaiLi(w, e + 1, w.GetGongKuangDigDepth(k), 1);
+        a.R = w.GetMaoGanChengZaiLi(e + 1, w.GetGongKuangDigDepth(k), 1);
         a.T = m.GetTy(1, w.m_bMaoGanPeiJin ? 0 : 1);
-        a.Racc = GetMaoGanChengZaiLi(w, e + 1, w.GetGongKuangDigDepth(k), 0) * w.m_fPsi;
+        a.Racc = w.GetMaoGanChengZaiLi(e + 1, w.GetGongKuangDigDepth(k), 0) * w.m_fPsi;
         a.Nd = g0 * gf * a.Nk;
         a.KR = a.Nk < 0.01f ? 999.0f : a.R / a.Nk / 1.4f;
         // An anchor that holds nothing shows no ratio; a zero tension would divide by zero.

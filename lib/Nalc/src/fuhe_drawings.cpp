@@ -108,7 +108,7 @@ void LocalStage(CBase_SGT& d, const CFuHeTDQResult& r, int n, float ox, float oy
     if (std::fabs(parts[i][2] - parts[i][0]) < 1e5f) ModelLine(d, k, ox, oy, parts[i][0], parts[i][1], parts[i][2], parts[i][3]);
   if (std::fabs(parts[legs - 1][2] - parts[legs - 1][0]) < 1e5f) {
     char t[32];
-    std::snprintf(t, sizeof t, "%.1f", GetPoLieJiao(w, e));
+    std::snprintf(t, sizeof t, "%.1f", w.GetPoLieJiao(e));
     Label(d, ox + k * (parts[legs - 1][0] + u), oy + k * (parts[legs - 1][1] - u), th, 0, t);
   }
   char t[64];
@@ -153,7 +153,7 @@ void Draw_JBKL(CBase_SGT& d, const CFuHeTDQResult& r) {
     LocalStage(d, r, n, a, b);
     const CFuHeGongKuangRes& g = r.m_GongKuang[n - 1];
     // The stage's steps are the segments of its own dug face.
-    const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(n);
+    const std::unique_ptr<CFuHeTDQData> c(w.CreateGongKuangTDQData(n));
     if (w.m_nKLDrawOption && c) {
       const int steps = std::min(c->m_nPoXianNum, g.slopeNum);
       float pmax = 0;

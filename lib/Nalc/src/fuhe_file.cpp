@@ -57,26 +57,30 @@ CFuHeTDQData::CFuHeTDQData(const CFuHeTDQData* src) : CFuHeTDQData(*src) {
   // instead of the pipe and cap the steel by a bar, over twice the force of a thin pipe.
 }
 
-std::unique_ptr<CFuHeTDQData> CFuHeTDQData::NewMe(const CTDQData* src) {
+CFuHeTDQData* CFuHeTDQData::NewMe(const CTDQData* src) const {
   if (!src) return nullptr;
-  if (const auto* f = dynamic_cast<const CFuHeTDQData*>(src))
-    return std::unique_ptr<CFuHeTDQData>(new (std::nothrow) CFuHeTDQData(f));
+  if (const auto* f = dynamic_cast<const CFuHeTDQData*>(src)) return new (std::nothrow) CFuHeTDQData(f);
   std::unique_ptr<CFuHeTDQData> c(new (std::nothrow) CFuHeTDQData);
   if (!c) return nullptr;
   static_cast<CTDQData&>(*c) = *src;
   c->m_strKindTitle = "复合土钉墙(GB50739-2011)";
   c->m_strKindTag = "FHTD";
   c->m_nMethod = 0;
-  return c;
+  return c.release();
 }
 
-std::unique_ptr<CFuHeTDQData> CFuHeTDQData::CreateGongKuangTDQData(int i, float* offX, float* offY) const {
-  std::unique_ptr<CFuHeTDQData> c = NewMe(this);
+CFuHeTDQData* CFuHeTDQData::CreateGongKuangTDQData(int i) const {
+  std::unique_ptr<CFuHeTDQData> c(NewMe(this));
   if (!c) return nullptr;
-  static_cast<CTDQData&>(*c) = nalc::CreateGongKuangTDQData(*this, i, offX, offY);
+  // The soil-nail part is cut from the wall as it stands: the work condition's copy of
+  // the composite records leaves the soil-nail part's own settings alone.
+  const CTDQData plain(*this);
+  const std::unique_ptr<CTDQData> cut(plain.CTDQData::CreateGongKuangTDQData(i));
+  if (!cut) return nullptr;
+  static_cast<CTDQData&>(*c) = *cut;
   const float b = Get_YsX(GetNailerQiangDepth() - c->GetNailerQiangDepth(), 1);
   c->m_fJSWMDist -= b, c->m_fWXZDist -= b;
-  return c;
+  return c.release();
 }
 
 int CFuHeTDQData::SetFileName(CString name) {

@@ -92,7 +92,7 @@ void CFuHeTDQ_JiSuan::CopyLocal(const CFuHeTDQData& d, int k) {
   CFuHeTDQData& w = *m_pData;
   CFuHeGongKuangRes& out = m_pResult->m_GongKuang[k - 1];
   // The steps are those of the face dug so far, as the pull-out reckoned them.
-  const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(k);
+  const std::unique_ptr<CFuHeTDQData> c(w.CreateGongKuangTDQData(k));
   out.slopeNum = c ? std::min(c->m_nPoXianNum, CFuHeGongKuangRes::kSteps) : 0;
   for (int s = 0; s < out.slopeNum && k <= CFuHeTDQData::kSlopeStepConditions; ++s) {
     const float* v = d.m_fPoXianTYL[k - 1][s];
@@ -486,7 +486,7 @@ int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) c
   const int last = std::min(m_nGK, CFuHeGongKuangSet::kMax);
   for (int k = 1; k <= last; ++k) {
     const CFuHeGongKuangRes& g = m_GongKuang[k - 1];
-    r->InsertText("%s%3d %7.3f %7.1f ", s, k, g.digDepth, GetPoLieJiao(*m_pData, g.digDepth));
+    r->InsertText("%s%3d %7.3f %7.1f ", s, k, g.digDepth, m_pData->GetPoLieJiao(g.digDepth));
     bool first = true;
     for (int j = 0; j < g.nailNum; ++j) {
       const CFuHeJBKLRes& x = g.nails[j];
@@ -513,7 +513,7 @@ int CFuHeTDQResult::Out_Rtf_CZL_JG(CRTF* r, int design, const CString& prefix) c
     r->InsertText("%s        (m)    (度)           (m)     T`jk~(kN)    R(kN)     N(kN)     Rs(kN)        \n", s);
     for (int k = 1; k <= last; ++k) {
       const CFuHeGongKuangRes& g = m_GongKuang[k - 1];
-      r->InsertText("%s%3d %7.3f %7.1f ", s, k, g.digDepth, GetPoLieJiao(*m_pData, g.digDepth));
+      r->InsertText("%s%3d %7.3f %7.1f ", s, k, g.digDepth, m_pData->GetPoLieJiao(g.digDepth));
       bool first = true;
       for (int j = 0; j < g.anchorNum; ++j) {
         const CFuHeJBKLRes& x = g.anchors[j];

@@ -380,7 +380,11 @@ FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas, bool fixedC
   float cx = w.m_fCenterX, cy = w.m_fCenterY, r = w.m_fRadius;
   FuHeEngine e(w, k);
   e.m_pSGT = canvas;
-  if (canvas) CreateGongKuangTDQData(w, k, &e.m_fFrameX, &e.m_fFrameY);
+  if (canvas) {
+    const CTDQData plain(w);
+    const std::unique_ptr<CTDQData> cut(plain.CreateGongKuangTDQData(k));
+    if (cut) e.m_fFrameX = cut->m_fGKOffsetX, e.m_fFrameY = cut->m_fGKOffsetY;
+  }
   // With the fixed circle every target but the given circle takes the critical circle of
   // the stage without its nails, pipes and anchors.
   const int target = fixedCircle && w.m_nJsType != 2 ? 0 : w.m_nJsType;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "drawkit3d/base_sgt.h"
 #include "nalc/classic.h"
@@ -133,7 +134,9 @@ NeiBuResult NeiBuSlipcalSheJi(CTDQData& w, int n, int fixedCircle) {
   // The condition is reckoned on its own wall, whose toe is its origin; the circle is
   // moved back into the finished wall's frame for the records and the nails' forces.
   float dx = 0, dy = 0;
-  CTDQData c = CreateGongKuangTDQData(w, n, &dx, &dy);
+  const std::unique_ptr<CTDQData> stageCopy(w.CreateGongKuangTDQData(n));
+  CTDQData& c = *stageCopy;
+  dx = c.m_fGKOffsetX, dy = c.m_fGKOffsetY;
   float x0 = 0, y0 = 0, R = 0;
   if (fixed) {
     // The circle of the unreinforced stage stays while the nails grow.
@@ -171,7 +174,9 @@ NeiBuResult NeiBuSlipcalYanSuan(const CTDQData& src, int n, CBase_SGT* canvas, i
   const int m = w.GetGongKuangNailer(n);
   r.target = Get_k_NeiBuSlipcalSheJi(w, n);
   float dx = 0, dy = 0;
-  const CTDQData c = CreateGongKuangTDQData(w, n, &dx, &dy);
+  const std::unique_ptr<CTDQData> stageCopy(w.CreateGongKuangTDQData(n));
+  const CTDQData& c = *stageCopy;
+  dx = c.m_fGKOffsetX, dy = c.m_fGKOffsetY;
   CTiaoFenFa_Nailer e(c, n);
   e.m_pSGT = canvas;
   // A given circle and the search rectangle are the copy's, moved with its frame.
@@ -222,7 +227,9 @@ void DrawNeiBuSlipcalCheck(CTiaoFenFa& e, const CTDQData& w, int n, bool stageFi
   // moved by the condition's shift, the condition not, and so is an engine that reckoned
   // in the finished wall's frame.
   float ox = 0, oy = 0;
-  const CTDQData stage = CreateGongKuangTDQData(w, n, &ox, &oy);
+  const std::unique_ptr<CTDQData> stageCopy(w.CreateGongKuangTDQData(n));
+  const CTDQData& stage = *stageCopy;
+  ox = stage.m_fGKOffsetX, oy = stage.m_fGKOffsetY;
   const float dx = -1000 * ox, dy = -1000 * oy;
   if (stageFirst) Draw_NeiBuSlipcalJianTu(d, stage, 0, 0);
   Draw_NeiBuSlipcalJianTu(d, w, dx, dy);
@@ -245,7 +252,8 @@ int NeiBuSlipcalSheJiYanSuan(const CTDQData& src, int n, FILE* fp) {
   CTDQData w = src;
   w.m_nJsType = 0;
   w.UpdateInvariants();
-  const CTDQData c = CreateGongKuangTDQData(w, n);
+  const std::unique_ptr<CTDQData> stageCopy(w.CreateGongKuangTDQData(n));
+  const CTDQData& c = *stageCopy;
   CTiaoFenFa_Nailer e(c, n);
   AddNeiBuSlipcalHuaHuPoint(w, c, n, e);
   float x0 = 0, y0 = 0, R = 0;
@@ -305,7 +313,8 @@ void KeepCheck(CTDQData& w, int n, const NeiBuResult& r, FILE* fp) {
       std::fprintf(fp, "      基坑侧壁重要性系数    = %.3f\n", ImportanceFactor(w));
       std::fprintf(fp, "      滑动安全系数          = %.3f\n", r.K);
     }
-    CTDQData c = CreateGongKuangTDQData(w, n);
+    const std::unique_ptr<CTDQData> stageCopy(w.CreateGongKuangTDQData(n));
+    CTDQData& c = *stageCopy;
     c.m_bSheJi = 0;
     c.UpdateInvariants();
     CTiaoFenFa_Nailer e(c, n);

@@ -14,7 +14,7 @@ struct Wedge {
 Wedge Of(const CTDQData& w, float d) {
   Wedge g;
   const float h = Hw(w);
-  g.yb = h - d, g.xb = w.Get_YsX(g.yb, 0), g.theta = DEGToRAD(GetPoLieJiao(w, d));
+  g.yb = h - d, g.xb = w.Get_YsX(g.yb, 0), g.theta = DEGToRAD(w.GetPoLieJiao(d));
   const float t = std::tan(g.theta);
   g.xt = std::fabs(t) < 1e-6f ? g.xb + 1e6f : g.xb + d / t;
   g.xc = w.Get_YsX(h, 0);

@@ -1,17 +1,24 @@
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "drawkit3d/messages.h"
 #include "nalc/classic.h"
 
 namespace nalc {
 
-CTDQData CreateGongKuangTDQData(const CTDQData& w, int k, float* offX, float* offY) {
-  CTDQData c = w;
+CTDQData* CTDQData::NewMe(const CTDQData* source) const {
+  return source ? new (std::nothrow) CTDQData(*source) : nullptr;
+}
+
+CTDQData* CTDQData::CreateGongKuangTDQData(int k) const {
+  const CTDQData& w = *this;
+  CTDQData* copy = NewMe(this);
+  if (!copy) return nullptr;
+  CTDQData& c = *copy;
   const float h = w.GetNailerQiangDepth();
-  if (offX) *offX = 0;
-  if (offY) *offY = 0;
-  if (k == w.GetNumGongKuang(0)) return c;
+  c.m_fGKOffsetX = c.m_fGKOffsetY = 0;
+  if (k == w.GetNumGongKuang(0)) return copy;
   const float d = std::min(w.GetGongKuangDigDepth(k), h), yb = h - d;
   const int seg = yb < 0 ? 0 : std::max(w.GetPoXianID(yb, 1), 0);
   c.m_bWithPile = 0, c.m_bJiaGu = 0, c.m_nHuaGuanInNum = 0;
@@ -22,19 +29,23 @@ CTDQData CreateGongKuangTDQData(const CTDQData& w, int k, float* offX, float* of
   c.m_PoXian[0].m_fDy = v;
   c.m_PoXian[0].m_fDx = s.m_fDy > 0 ? s.m_fDx * v / s.m_fDy : s.m_fDx;
   for (int i = 1; i < c.m_nPoXianNum; ++i) c.m_PoXian[i] = w.m_PoXian[seg + i];
+  // The profile's ground and water follow the new height; the stages stay the wall's.
+  const float hc = c.GetNailerQiangDepth();
+  c.m_TuCengData.SetDMBG(hc);
+  c.m_TuCengData.SetDXSBG(hc - w.m_fWaterDepthIn, hc - w.m_fWaterDepthOut);
+  c.UpdatePoXianData();
+  c.Calculate_PoDianZuoBiao();
   c.m_nNailerNum = w.GetGongKuangNailer(k), c.m_nMaoGanNum = w.GetGongKuangMaoGan(k);
-  // The layers keep their thicknesses below the top; the stage's own steps end at its bottom.
-  c.m_nStepNum = std::max(k, 1);
-  c.UpdateInvariants();
+  c.Calculate_NailerZuoBiao();
   const float ox = w.Get_YsX(std::max(yb, 0.0f), 1), oy = std::max(yb, 0.0f);
   c.m_fCenterX -= ox, c.m_fCenterY -= oy;
   c.m_fSearchX1 -= ox, c.m_fSearchX2 -= ox, c.m_fSearchY1 -= oy, c.m_fSearchY2 -= oy;
-  if (offX) *offX = ox;
-  if (offY) *offY = oy;
-  return c;
+  c.m_fGKOffsetX = ox, c.m_fGKOffsetY = oy;
+  return copy;
 }
 
-float GetWeiYi(const CTDQData& w, float y) {
+float CTDQData::GetWeiYi(float y) const {
+  const CTDQData& w = *this;
   const float h = w.GetNailerQiangDepth();
   y = std::clamp(y, 0.0f, h);
   const float z = h - y, wd = w.m_fWaterDepthOut;

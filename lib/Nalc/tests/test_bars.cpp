@@ -70,11 +70,11 @@ TEST(NailBars, ForceAndStrengthOfTheSelection) {
     w.m_nNailerGrade = 3;
     w.m_nNailerNum = 1;
     w.m_Nailer[0].m_fRes3 = c.local, w.m_Nailer[0].m_fRes8 = c.stability;
-    ASSERT_EQ(JiSuanNailerPeiJin(w), 1);
+    ASSERT_EQ(w.JiSuanNailerPeiJin(nullptr), 1);
     EXPECT_NEAR(w.m_Nailer[0].m_fRes5, c.force * 1000 / p.fy, 0.05) << "method " << c.method << " " << c.local << "/" << c.stability;
     EXPECT_GT(w.m_Nailer[0].m_fAs, w.m_Nailer[0].m_fRes5);
     // The chosen bar carries the local tension by the code's own tension check.
-    EXPECT_GE(GetNailerKangLaChengZaiLi(w, 0), c.local - 0.01f) << "method " << c.method;
+    EXPECT_GE(w.GetNailerKangLaChengZaiLi(0), c.local - 0.01f) << "method " << c.method;
   }
 }
 
@@ -86,13 +86,13 @@ TEST(NailBars, WallSelectionAndTable) {
   w.m_Nailer[0].m_fRes3 = 110, w.m_Nailer[0].m_fRes8 = 60;
   w.m_Nailer[1].m_fRes3 = 20, w.m_Nailer[1].m_fRes8 = 90;
   w.m_Nailer[2].m_fRes3 = 0, w.m_Nailer[2].m_fRes8 = 0;
-  ASSERT_EQ(JiSuanNailerPeiJin(w), 1);
+  ASSERT_EQ(w.JiSuanNailerPeiJin(nullptr), 1);
   Rein_Prop p;
   get_rein_property(3, &p);
   EXPECT_NEAR(w.m_Nailer[0].m_fRes5, 110 / 1.1 * 1000 / p.fy, 0.05) << "the local tension governs";
   EXPECT_NEAR(w.m_Nailer[1].m_fRes5, 90 / 1.1 * 1000 / p.fy, 0.05) << "the stability tension governs";
   for (int i = 0; i < 2; ++i) {
-    EXPECT_GE(GetNailerKangLaChengZaiLi(w, i), w.m_Nailer[i].m_fRes3 - 0.01f) << "nail " << i + 1 << " passes its tension check";
+    EXPECT_GE(w.GetNailerKangLaChengZaiLi(i), w.m_Nailer[i].m_fRes3 - 0.01f) << "nail " << i + 1 << " passes its tension check";
     EXPECT_GE(w.m_Nailer[i].m_GangJin.GetTy(0), w.m_Nailer[i].m_fRes8 - 0.01f) << "nail " << i + 1 << " is not capped below its stability pull";
   }
   EXPECT_EQ(w.m_Nailer[2].m_nWork2, 1);

@@ -77,22 +77,22 @@ TEST(EarthPressure, TributaryTensionsAddUpToTheResultant) {
   for (int i = 0; i < 6000; ++i) resultant += w.Get_eajk(6 - (i + 0.5f) * 0.001f, 6, 1, 1) * 0.001;
   EXPECT_NEAR(sum, resultant, 0.01 * resultant);
   float top, bottom;
-  ASSERT_EQ(Get_NailerHeZaiRange(w, 4, k, top, bottom), 1);
+  ASSERT_EQ(w.Get_NailerHeZaiRange(4, k, top, bottom), 1);
   EXPECT_NEAR(bottom, 0, 1e-5) << "the lowest nail carries down to the pit bottom at the end";
-  EXPECT_EQ(Get_NailerHeZaiRange(w, 5, k, top, bottom), -1);
+  EXPECT_EQ(w.Get_NailerHeZaiRange(5, k, top, bottom), -1);
 }
 
 TEST(PullOut, ResistanceIsBondAlongTheLengthBeyondTheRuptureLine) {
   CTDQData w = SmallWall();
   float x, y;
-  GetNailerPoLieXianIntersection(w, 2, 6, x, y);
+  w.GetNailerPoLieXianIntersection(2, 6, x, y);
   const CNailer& n = w.m_Nailer[1];
   const double freeLen = std::hypot(x - n.m_fX, y - n.m_fY);
   const double expected = M_PI * 0.08 * 60 * (3 - freeLen);  // method 1 takes no partial factor on resistance
-  EXPECT_NEAR(GetNailerChengZaiLi(w, 2, 6), expected, 1e-3);
+  EXPECT_NEAR(w.GetNailerChengZaiLi(2, 6), expected, 1e-3);
   w.m_Nailer[1].m_fLength = static_cast<float>(freeLen * 0.9);
-  EXPECT_EQ(GetNailerChengZaiLi(w, 2, 6), 0) << "a nail inside the active wedge resists nothing";
-  EXPECT_NEAR(GetNailerChengZaiLi(w, 2, 50), GetNailerChengZaiLi(w, 2, 6), 1e-6) << "depths beyond the wall";
+  EXPECT_EQ(w.GetNailerChengZaiLi(2, 6), 0) << "a nail inside the active wedge resists nothing";
+  EXPECT_NEAR(w.GetNailerChengZaiLi(2, 50), w.GetNailerChengZaiLi(2, 6), 1e-6) << "depths beyond the wall";
 }
 
 TEST(PullOut, OnASlipCircleOnlyThePartBeyondTheSlipSurfaceResists) {
@@ -127,11 +127,11 @@ TEST(PullOut, OnASlipCircleOnlyThePartBeyondTheSlipSurfaceResists) {
     for (int i = 0; i < 60; ++i) (out((lo + hi) / 2) ? hi : lo) = (lo + hi) / 2;
     const float length = static_cast<float>(c.lengthShare < 1 ? lo * c.lengthShare : lo + 5);
     const double expected = c.lengthShare < 1 ? 0 : M_PI * 0.08 * 60 * 5;
-    EXPECT_NEAR(GetNailerChengZaiLi(w, c.nail, w.GetNumGongKuang(1), length, c.cx, c.cy, static_cast<float>(r)), expected, 2e-3) << c.what;
+    EXPECT_NEAR(w.CTDQData::GetNailerChengZaiLi(c.nail, w.GetNumGongKuang(1), length, c.cx, c.cy, static_cast<float>(r)), expected, 2e-3) << c.what;
   }
   CTDQData w = SmallWall();
-  for (int nail : {0, 5}) EXPECT_EQ(GetNailerChengZaiLi(w, nail, 5, 10, 2, 8, 8.3f), 0) << "no nail " << nail;
-  EXPECT_EQ(GetNailerChengZaiLi(w, 2, 5, 10, 2, 30, 1), 0) << "a circle in the air";
+  for (int nail : {0, 5}) EXPECT_EQ(w.CTDQData::GetNailerChengZaiLi(nail, 5, 10, 2, 8, 8.3f), 0) << "no nail " << nail;
+  EXPECT_EQ(w.CTDQData::GetNailerChengZaiLi(2, 5, 10, 2, 30, 1), 0) << "a circle in the air";
 }
 
 TEST(LocalPullOut, DesignGivesEveryNailTheLeastLengthThatReachesTheTargetAndTheCheckAgrees) {
@@ -177,22 +177,133 @@ TEST(LocalPullOut, TheNeededLengthIsWorkedOutFromTheBondSoilBySoil) {
   w.UpdateInvariants();
   const CNailer& n = w.m_Nailer[1];
   float x, y;
-  GetNailerPoLieXianIntersection(w, 2, 6, x, y);
+  w.GetNailerPoLieXianIntersection(2, 6, x, y);
   const double freeLen = std::hypot(x - n.m_fX, y - n.m_fY);
   const double perim = M_PI * 0.08, room = (y - 2) / std::sin(n.m_fAngle * M_PI / 180);
   ASSERT_GT(room, 0.1) << "the nail must leave the rupture wedge in the upper soil";
   const double small = 0.5 * perim * 60 * room, large = perim * 60 * room + 10;
-  EXPECT_NEAR(GetNailerMaoGuLength(w, 2, 6, static_cast<float>(small)), freeLen + 0.5 * room, 1e-3);
+  EXPECT_NEAR(w.GetNailerMaoGuLength(2, 6, static_cast<float>(small)), freeLen + 0.5 * room, 1e-3);
   const double needed = freeLen + room + 10 / (perim * 30);
-  EXPECT_NEAR(GetNailerMaoGuLength(w, 2, 6, static_cast<float>(large)), needed, 1e-3);
+  EXPECT_NEAR(w.GetNailerMaoGuLength(2, 6, static_cast<float>(large)), needed, 1e-3);
   CTDQData at = w;
   at.m_Nailer[1].m_fLength = static_cast<float>(needed);
-  EXPECT_NEAR(GetNailerChengZaiLi(at, 2, 6), large, 1e-2) << "the needed length resists exactly the force";
+  EXPECT_NEAR(at.GetNailerChengZaiLi(2, 6), large, 1e-2) << "the needed length resists exactly the force";
   // The least bond length and the least nail length are floors.
   w.m_fMinMaoGuLength = 3;
-  EXPECT_NEAR(GetNailerMaoGuLength(w, 2, 6, static_cast<float>(small)), freeLen + 3, 1e-3);
+  EXPECT_NEAR(w.GetNailerMaoGuLength(2, 6, static_cast<float>(small)), freeLen + 3, 1e-3);
   w.m_fMinNailerLength = 12;
-  EXPECT_NEAR(GetNailerMaoGuLength(w, 2, 6, static_cast<float>(small)), 12, 1e-5);
+  EXPECT_NEAR(w.GetNailerMaoGuLength(2, 6, static_cast<float>(small)), 12, 1e-5);
+}
+
+namespace {
+// A wall of another code: its bond divided by 2.
+class HalfBondWall : public CTDQData {
+ public:
+  float GetFXXS_KangBaCZL() const override { return 2.0f; }
+};
+}  // namespace
+
+TEST(PullOut, AWallOfAnotherCodeAnswersForThePullOutFactorOfItsResistanceAndLength) {
+  const CTDQData plain = SmallWall();
+  HalfBondWall other;
+  static_cast<CTDQData&>(other) = plain;
+  float x, y;
+  plain.GetNailerPoLieXianIntersection(2, 6, x, y);
+  const float freeLen = std::hypot(x - plain.m_Nailer[1].m_fX, y - plain.m_Nailer[1].m_fY);
+  ASSERT_GT(plain.GetNailerChengZaiLi(2, 6), 1.0f);
+  EXPECT_NEAR(other.GetNailerChengZaiLi(2, 6), plain.GetNailerChengZaiLi(2, 6) / 2, 1e-4);
+  EXPECT_NEAR(other.GetNailerMaoGuLength(2, 6, 20) - freeLen, 2 * (plain.GetNailerMaoGuLength(2, 6, 20) - freeLen), 1e-3) << "twice the bond";
+}
+
+TEST(PullOut, CheckFactorsAreTheResistancesOverTheLoadFactoredOnlyByTheCodesThatFactorIt) {
+  struct Case {
+    int method;
+    float load, pull, tens;
+  };
+  // R = 120 kN, bar 90 kN; γ0 1.1, load factor 1.25 under the two codes that factor the load.
+  const Case cases[] = {{0, 40, 120 / 40.f / 1.1f / 1.25f, 90 / 40.f / 1.1f / 1.25f},
+                        {3, 40, 120 / 40.f / 1.1f / 1.25f, 90 / 40.f / 1.1f / 1.25f},
+                        {1, 40, 3.0f, 2.25f},
+                        {5, 40, 3.0f, 2.25f},
+                        {0, 0.005f, 999, 999}};
+  for (const Case& c : cases) {
+    CTDQData w = SmallWall();
+    w.m_nMethod = c.method, w.m_fGama0 = 1.1f, w.m_fLoadFactor = 1.25f;
+    float kp = 0, kt = 0;
+    EXPECT_EQ(w.CalAQXS_KangBaLa(120, 90, c.load, kp, kt), 1);
+    EXPECT_FLOAT_EQ(kp, c.pull) << "method " << c.method << ", load " << c.load;
+    EXPECT_FLOAT_EQ(kt, c.tens) << "method " << c.method << ", load " << c.load;
+  }
+}
+
+TEST(LocalPullOut, TheRunsKeepTheLastConditionsRowsAndEachNailsLongestLength) {
+  CTDQData w = SmallWall();
+  const int N = w.GetNumGongKuang(1);
+  ASSERT_GT(N, 2);
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fRes7 = w.m_Nailer[i].m_fRes3 = 0, w.m_Nailer[i].m_nRes4 = 1;
+  ASSERT_EQ(w.JuBuKangLaSheJi(nullptr, nullptr, nullptr), 1);
+  const std::vector<StageNail> first = JuBuKangLaSheJi(w, 2), design = JuBuKangLaSheJi(w, N);
+  ASSERT_EQ(design.size(), 4u);
+  ASSERT_FALSE(first.empty());
+  ASSERT_NE(first[0].tension, design[0].tension) << "the fixture's conditions must load the top nail differently";
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(w.m_fJBKLSheJi[i][0], design[i].tension) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_fJBKLSheJi[i][1], design[i].design) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_fJBKLSheJi[i][2], design[i].length) << "nail " << i + 1;
+    // The longest length any condition asked for, the first condition that asked for it.
+    float longest = 0;
+    int at = 1;
+    for (int k = 1; k <= N; ++k) {
+      const std::vector<StageNail> rows = JuBuKangLaSheJi(w, k);
+      if (static_cast<int>(rows.size()) > i && rows[i].length > longest) longest = rows[i].length, at = k;
+    }
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fRes7, longest) << "nail " << i + 1;
+    EXPECT_EQ(w.m_Nailer[i].m_nRes4, at) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(w.m_Nailer[i].m_fCalLength, longest) << "the stability design starts from it, nail " << i + 1;
+  }
+  ASSERT_EQ(w.JuBuKangLaYanSuan(nullptr, nullptr, nullptr), 1);
+  const std::vector<StageNail> check = JuBuKangLaYanSuan(w, N);
+  ASSERT_EQ(check.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    const float* row = w.m_fJBKLYanSuan[i];
+    float kp = 0, kt = 0;
+    w.CalAQXS_KangBaLa(check[i].pullRes, check[i].tensRes, check[i].tension, kp, kt);
+    EXPECT_FLOAT_EQ(row[0], check[i].tension) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(row[1], check[i].pullRes) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(row[2], check[i].tensRes) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(row[3], kp) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(row[4], kt) << "nail " << i + 1;
+  }
+}
+
+TEST(LocalPullOut, OnPilesTheLastConditionDigsThePitAndTheNailsAreReckonedAtTheWallsFoot) {
+  // The nailed wall ends on a pile row 4 m above the 10 m pit bottom.
+  CTDQData w = SmallWall();
+  w.m_nMethod = 0;
+  w.m_fDigDepth = 10;
+  w.m_bWithPile = 1, w.m_fPileTopDepth = 6, w.m_fPileBottomDepth = 14;
+  w.m_TuCengData.m_TuCeng[0].m_fHd = 20;
+  w.UpdateInvariants();
+  ASSERT_FLOAT_EQ(w.GetNailerQiangDepth(), 6);
+  const int N = w.GetNumGongKuang(1);
+  ASSERT_FLOAT_EQ(w.GetGongKuangDigDepth(N), 10);
+  // The rupture angle of the pit's depth: the mean friction angle down to the pit bottom.
+  CTuCengData& p = w.m_TuCengData;
+  p.m_nNum = 2;
+  p.m_TuCeng[1] = p.m_TuCeng[0];
+  p.m_TuCeng[0].m_fHd = 6, p.m_TuCeng[1].m_fFai = 32;
+  w.UpdateInvariants();
+  const float beta = w.GetNailerQiangBeta(0.0f);
+  EXPECT_NEAR(w.GetPoLieJiao(10), (beta + (6 * 22 + 4 * 32) / 10.0f) / 2, 1e-3);
+  // The resistance and the needed length are read at the wall's foot.
+  for (int n = 1; n <= w.GetGongKuangNailer(N); ++n) {
+    EXPECT_FLOAT_EQ(w.GetNailerChengZaiLi(n, 10), w.GetNailerChengZaiLi(n, 6)) << "nail " << n;
+    EXPECT_FLOAT_EQ(w.GetNailerMaoGuLength(n, 10, 30), w.GetNailerMaoGuLength(n, 6, 30)) << "nail " << n;
+  }
+  // The lowest nail of the last condition carries down to the wall's foot.
+  float top, bottom;
+  ASSERT_EQ(w.Get_NailerHeZaiRange(w.GetGongKuangNailer(N), N, top, bottom), 1);
+  EXPECT_FLOAT_EQ(bottom, 0);
 }
 
 TEST(LocalPullOut, EachNailKeepsTheLongestLengthItsConditionsNeedBeyondTheMaximumToo) {
@@ -352,7 +463,7 @@ TEST(NailTension, TributaryRangesOfTheInstalledNails) {
   for (const Case& c : cases) {
     const CTDQData w = c.wall();
     float top = -1, bottom = -1;
-    ASSERT_EQ(Get_NailerHeZaiRange(w, c.nail, c.condition, top, bottom), c.rc) << c.what;
+    ASSERT_EQ(w.Get_NailerHeZaiRange(c.nail, c.condition, top, bottom), c.rc) << c.what;
     if (c.rc < 0) {
       EXPECT_EQ(Get_Tjk(w, c.nail, c.condition), 0) << c.what;
       continue;
@@ -386,7 +497,7 @@ TEST(NailTension, AxisAndReductionByMethod) {
   for (int method = 0; method <= 5; ++method) {
     w.m_nMethod = method;
     float top, bottom;
-    ASSERT_EQ(Get_NailerHeZaiRange(w, 2, k, top, bottom), 1);
+    ASSERT_EQ(w.Get_NailerHeZaiRange(2, k, top, bottom), 1);
     const double band = Get_TYRange(w, k, 0.1f, w.m_Nailer[1].m_fSpaceH, top, bottom);
     ASSERT_GT(band, 1) << method;
     double factor = method == 5 ? 1 : axis;
@@ -406,15 +517,15 @@ TEST(NailTension, ABermCutsTheRangeOnlyWhenTheRuptureLinePassesInFrontOfIt) {
     ASSERT_EQ(w.GetPoXianID(w.m_Nailer[1].m_fY, 1), 2);
     ASSERT_EQ(w.GetPoXianID(2.8f, 1), 0);
     float x1, y1, x2, y2;
-    GetPoLieXian(w, w.GetGongKuangDigDepth(k), 2.8f, x1, y1, x2, y2);
+    w.GetPoLieXian(w.GetGongKuangDigDepth(k), 2.8f, x1, y1, x2, y2);
     const float xAtBench = x1 + (3 - y1) * (x2 - x1) / (y2 - y1);
     const bool inFront = xAtBench <= bench;
     ASSERT_EQ(inFront, bench > 2) << "the fixture must put the line on either side of the corner";
     EXPECT_EQ(GetNailerS0_S1(w, k, 2), inFront ? 1 : -1) << bench;
     float top, bottom;
-    ASSERT_EQ(Get_NailerHeZaiRange(w, 2, k, top, bottom), 1);
+    ASSERT_EQ(w.Get_NailerHeZaiRange(2, k, top, bottom), 1);
     EXPECT_NEAR(bottom, inFront ? 3.0f : 2.8f, 1e-4) << bench;
-    ASSERT_EQ(Get_NailerHeZaiRange(w, 3, k, top, bottom), 1);
+    ASSERT_EQ(w.Get_NailerHeZaiRange(3, k, top, bottom), 1);
     EXPECT_NEAR(top, inFront ? 3.0f : 2.8f, 1e-4) << "the nail below starts where the one above stops";
   }
   EXPECT_EQ(GetNailerS0_S1(SmallWall(), k, 2), 0) << "one face segment";

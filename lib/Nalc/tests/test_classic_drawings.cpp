@@ -2,6 +2,8 @@
 // the sketch, the local pull-out grid of the stages and the stability pictures.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +26,17 @@
 using namespace nalc;
 
 namespace {
+// The local pull-out drawing as a run writes it, on a copy of the wall (the run keeps its
+// working values in the wall).
+int DrawLocalResult(const CTDQData& wall, const char* path) {
+  CTDQData w = wall;
+  CBase_SGT d;
+  PrepareResultCanvas(d);
+  if (w.m_bSheJi) w.JuBuKangLaSheJi(nullptr, &d, nullptr);
+  else w.JuBuKangLaYanSuan(nullptr, &d, nullptr);
+  return d.Write_MemDxf_To_File(path) ? 1 : 0;
+}
+
 constexpr float kPiHand = 3.1415927f;
 
 // 8 m vertical cut: 5 m of sand over clay, one anchor 2 m below the top at 30°.
@@ -67,7 +80,7 @@ TEST(AnchorBond, SegmentsBeyondTheRuptureLineSoilBySoil) {
   MaoGanBond b;
   // Without the rupture line: from the bonded part's start 4 m along, at y = 4, 2 m of
   // sand down to y = 3 and the other 6 m in the clay.
-  const float R = GetMaoGanChengZaiLi(w, 1, 8, 0, &b);
+  const float R = w.GetMaoGanChengZaiLi(1, 8, 0, &b);
   ASSERT_EQ(b.count, 2);
   EXPECT_NEAR(b.length[0], 2.0f, 1e-4);
   EXPECT_NEAR(b.length[1], 6.0f, 1e-4);
@@ -75,27 +88,37 @@ TEST(AnchorBond, SegmentsBeyondTheRuptureLineSoilBySoil) {
   EXPECT_FLOAT_EQ(b.qs[1], 150);
   EXPECT_NEAR(b.force[0], kPiHand * 0.15f * 100 * 2, 1e-2);
   EXPECT_NEAR(R, kPiHand * 0.15f * (100 * 2 + 150 * 6), 1e-2);
+  // The anchor's row of the check table keeps the breakdown by layer: first the sand.
+  const float* row = w.m_fMaoGanJBKL[0];
+  const int first = w.m_TuCengData.Get_TuCeng_id(4.0f, 0);
+  EXPECT_EQ(row[14], static_cast<float>(first));
+  EXPECT_EQ(row[15], 2.0f);
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_FLOAT_EQ(row[16 + first + s], b.length[s]) << "segment " << s;
+    EXPECT_FLOAT_EQ(row[66 + first + s], b.qs[s]) << "segment " << s;
+    EXPECT_FLOAT_EQ(row[116 + first + s], b.force[s]) << "segment " << s;
+  }
 
   // A free part shorter than the wedge: the bond starts at the rupture line.
   w.m_MaoGan[0].m_fMaoGuLength = 11.5f;
   float xi, yi;
-  GetMaoGanPoLieXianIntersection(w, 1, 8, xi, yi);
+  w.GetMaoGanPoLieXianIntersection(1, 8, xi, yi);
   const float free = std::hypot(xi - m.m_fX, yi - m.m_fY);
   ASSERT_GT(free, 0.5f) << "the rupture line lies beyond the bonded part's start";
-  const float R2 = GetMaoGanChengZaiLi(w, 1, 8, 1, &b);
+  const float R2 = w.GetMaoGanChengZaiLi(1, 8, 1, &b);
   float sum = 0, len = 0;
   for (int i = 0; i < b.count; ++i) sum += b.force[i], len += b.length[i];
   EXPECT_NEAR(len, 12 - free, 1e-3);
   EXPECT_NEAR(R2, sum, 1e-3);
   EXPECT_LT(R2, kPiHand * 0.15f * 150 * 11.5f);
   // The rupture line taken away, the whole bonded part counts.
-  EXPECT_GT(GetMaoGanChengZaiLi(w, 1, 8, 0), R2);
+  EXPECT_GT(w.GetMaoGanChengZaiLi(1, 8, 0), R2);
 
   // A horizontal anchor on the soils' boundary bonds with the weaker soil.
   w.m_MaoGan[0].m_fSpaceV = 3, w.m_MaoGan[0].m_fAngle = 0, w.m_MaoGan[0].m_fMaoGuLength = 8;
   w.UpdateInvariants();
   ASSERT_FLOAT_EQ(w.m_MaoGan[0].m_fY, 5.0f);
-  GetMaoGanChengZaiLi(w, 1, 8, 0, &b);
+  w.GetMaoGanChengZaiLi(1, 8, 0, &b);
   ASSERT_EQ(b.count, 1);
   EXPECT_FLOAT_EQ(b.qs[0], 100);
   EXPECT_NEAR(b.length[0], 8, 1e-4);
@@ -103,17 +126,45 @@ TEST(AnchorBond, SegmentsBeyondTheRuptureLineSoilBySoil) {
   // An anchor that ends inside the wedge holds nothing: one empty segment.
   w.m_MaoGan[0].m_fAngle = 30, w.m_MaoGan[0].m_fLength = 2, w.m_MaoGan[0].m_fMaoGuLength = 1.5f;
   w.UpdateInvariants();
-  GetMaoGanPoLieXianIntersection(w, 1, 8, xi, yi);
+  w.GetMaoGanPoLieXianIntersection(1, 8, xi, yi);
   ASSERT_GT(std::hypot(xi - w.m_MaoGan[0].m_fX, yi - w.m_MaoGan[0].m_fY), 2.0f) << "the rupture line lies beyond its end";
-  EXPECT_EQ(GetMaoGanChengZaiLi(w, 1, 8, 1, &b), 0);
+  EXPECT_EQ(w.GetMaoGanChengZaiLi(1, 8, 1, &b), 0);
   ASSERT_EQ(b.count, 1);
   EXPECT_EQ(b.length[0], 0);
   EXPECT_EQ(b.force[0], 0);
 
-  EXPECT_EQ(GetMaoGanChengZaiLi(w, 2, 8, 1, &b), 0) << "no second anchor";
+  EXPECT_EQ(w.GetMaoGanChengZaiLi(2, 8, 1, &b), 0) << "no second anchor";
   EXPECT_EQ(b.count, 0);
 }
 
+
+TEST(ClassicDrawings, TheStabilityGridDrawsTheConditionsAskedForAndNoMore) {
+  suite_test::TempDir tmp("nalc_classic_grid");
+  const std::string dir = tmp.Folder();
+  std::filesystem::create_directories(dir);
+  G_strWorkPath = dir.c_str();
+  CTDQData w = AnchoredWall();
+  w.SetFileName("GR");
+  w.m_bMianCeng = 0, w.m_bWaiBuYanSuan = 0, w.m_bSGT = 0, w.m_bKangLaYanSuan = 0;
+  ASSERT_EQ(NailerYanSuan(&w, nullptr, nullptr), 1);
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GT(N, 2);
+  EXPECT_EQ(w.Draw_NeiBuSlipcalSheJiJieGuo(1, nullptr, 0, 0), -1);
+  struct Case {
+    int asked, drawn;
+  };
+  for (const Case& c : {Case{2, 2}, Case{N + 3, N}, Case{-1, 0}}) {
+    CBase_SGT d;
+    PrepareResultCanvas(d);
+    EXPECT_EQ(w.DrawNeiBuSlipcalResult(c.asked, &d), 1);
+    const std::string path = dir + "G" + std::to_string(c.asked + 10) + ".DXF";
+    ASSERT_TRUE(d.Write_MemDxf_To_File(path.c_str()));
+    CBase_SGT back;
+    ASSERT_EQ(back.Read_FileDxf_To_Mem(path.c_str()), 1);
+    for (int k = 1; k <= N; ++k)
+      EXPECT_EQ(nalc_test::TextsFrom(back, "工况" + std::to_string(k)).size(), k <= c.drawn ? 1u : 0u) << "asked " << c.asked << ", condition " << k;
+  }
+}
 
 TEST(ClassicDrawings, LocalGridAndStagePicturesOfACheck) {
   suite_test::TempDir tmp("nalc_classic_drawings");
@@ -212,7 +263,7 @@ TEST(ClassicDrawings, AnchorsInTheLocalPullOutPictureOnlyWhenTheyTakePart) {
   w.m_bMaoGanKangLa = 1;
   const std::vector<StageNail> row = JuBuKangLaMaoGan(w, N);
   ASSERT_EQ(row.size(), 1u);
-  EXPECT_NEAR(row[0].pullRes, GetMaoGanChengZaiLi(w, 1, w.GetGongKuangDigDepth(N), 1), 1e-3);
+  EXPECT_NEAR(row[0].pullRes, w.GetMaoGanChengZaiLi(1, w.GetGongKuangDigDepth(N), 1), 1e-3);
   ASSERT_GT(row[0].factored, 1.0f) << "the band of its spacing about the head carries earth pressure";
   EXPECT_NEAR(row[0].pullFactor, row[0].pullRes / row[0].factored, 1e-4);
 
@@ -279,7 +330,7 @@ TEST(ClassicBook, LocalPullOutTablesStageByStage) {
   for (int k = 1; k <= N; ++k) {
     const float d = given.GetGongKuangDigDepth(k);
     char head[64];
-    std::snprintf(head, sizeof head, "\n%2d %8.3f %6.1f ", k, d, GetPoLieJiao(given, d));
+    std::snprintf(head, sizeof head, "\n%2d %8.3f %6.1f ", k, d, given.GetPoLieJiao(d));
     const size_t row = design.find(head, at);
     ASSERT_NE(row, std::string::npos) << head;
     const std::vector<StageNail> rows = JuBuKangLaSheJi(given, k);
@@ -533,7 +584,7 @@ TEST(ClassicDrawings, TheRuptureAngleStandsAtTheFootOfTheLine) {
     for (int c = 1; c <= N; ++c) {
       const float depth = w.GetGongKuangDigDepth(c), ox = pitch * ((c - 1) % columns), oy = -pitch * ((c - 1) / columns);
       char angle[16];
-      std::snprintf(angle, sizeof angle, "%.1f", GetPoLieJiao(w, depth));
+      std::snprintf(angle, sizeof angle, "%.1f", w.GetPoLieJiao(depth));
       bool found = false;
       for (DxfEntity* e = d.m_pHead; e; e = e->m_pNext) {
         if (e->m_nType != DXF_TEXT) continue;
@@ -1081,7 +1132,11 @@ TEST(CheckPicture, TheCheckDrawsItsConditionInItsOwnFrame) {
   EXPECT_FLOAT_EQ(drawn.K, plain.K);
   EXPECT_FLOAT_EQ(drawn.R, plain.R);
   float ox = -1, oy = -1;
-  CreateGongKuangTDQData(w, c, &ox, &oy);
+  {
+
+    const std::unique_ptr<CTDQData> cut(w.CreateGongKuangTDQData(c));
+    ox = cut->m_fGKOffsetX, oy = cut->m_fGKOffsetY;
+  }
   ASSERT_FLOAT_EQ(ox, 0);
   ASSERT_FLOAT_EQ(oy, 2) << "the second condition digs 6 m of the 8";
   EXPECT_TRUE(HasLine(d, 7, -20000, 0, 0, 0)) << "the condition's pit floor at the origin";
@@ -1112,7 +1167,11 @@ TEST(CheckPicture, TheCompositeCheckDrawsItsConditionToo) {
   CFuHeTDQData w = nalc_test::EightMetreCut();
   w.m_bJiaJin = 0, w.m_nJsType = 0;
   float ox = -1, oy = -1;
-  CreateGongKuangTDQData(w, 2, &ox, &oy);
+  {
+
+    const std::unique_ptr<CTDQData> cut(w.CreateGongKuangTDQData(2));
+    ox = cut->m_fGKOffsetX, oy = cut->m_fGKOffsetY;
+  }
   ASSERT_FLOAT_EQ(oy, 4);
   CBase_SGT d;
   d.New_MemDxf();

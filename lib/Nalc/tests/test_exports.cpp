@@ -268,7 +268,7 @@ TEST(SlopeExport, EachNailResistsByItsBondBeyondTheWallsGivenCircle) {
   const int last = placed.GetNumGongKuang(1);
   int holding = 0;
   for (int i = 0; i < w.m_nNailerNum; ++i) {
-    const float T = nalc::GetNailerChengZaiLi(placed, i + 1, last, placed.m_Nailer[i].m_fLength, 3, 14, w.m_fRadius);
+    const float T = placed.CTDQData::GetNailerChengZaiLi(i + 1, last, placed.m_Nailer[i].m_fLength, 3, 14, w.m_fRadius);
     EXPECT_NEAR(s.m_JinDai[i].m_fKangLaLi, T, 1e-3) << "nail " << i + 1;
     holding += T > 0;
   }

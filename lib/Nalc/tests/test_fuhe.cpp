@@ -234,13 +234,13 @@ TEST(CompositeLocalPullOut, RowDepthsAndTheLowestNailsRangeReachThePit) {
   EXPECT_NEAR(rows[0].y, 6.8 - pit, 1e-5) << "a row stands at its height above the stage's pit";
   EXPECT_NEAR(rows[m - 1].bottom, pit, 1e-5) << "its range in the wall's heights";
   float top, bottom;
-  ASSERT_EQ(Get_NailerHeZaiRange(w, m, k, top, bottom), 1);
+  ASSERT_EQ(w.Get_NailerHeZaiRange(m, k, top, bottom), 1);
   EXPECT_NEAR(bottom, pit, 1e-5);
   EXPECT_NEAR(top, w.m_Nailer[m - 1].m_fY + 0.75, 1e-5);
   const CTDQData c = w;
-  ASSERT_EQ(Get_NailerHeZaiRange(c, m, k, top, bottom), 1);
+  ASSERT_EQ(c.Get_NailerHeZaiRange(m, k, top, bottom), 1);
   EXPECT_NEAR(bottom, w.m_Nailer[m - 1].m_fY - 0.75, 1e-5) << "the classic wall";
-  ASSERT_EQ(Get_NailerHeZaiRange(w, 5, w.GetNumGongKuang(1), top, bottom), 1);
+  ASSERT_EQ(w.Get_NailerHeZaiRange(5, w.GetNumGongKuang(1), top, bottom), 1);
   EXPECT_EQ(bottom, 0) << "the last stage";
 }
 
@@ -1935,7 +1935,7 @@ TEST(CompositeResultSet, ARunFillsEachConditionsRecords) {
       EXPECT_EQ(g.digDepth, w.GetGongKuangDigDepth(k)) << k;
       EXPECT_FLOAT_EQ(g.gama, w.m_TuCengData.Get_Even_Gama(H, H - g.digDepth, 1)) << k;
       // The first step is the face's lowest segment as far as the condition has dug it.
-      const std::unique_ptr<CFuHeTDQData> c = w.CreateGongKuangTDQData(k);
+      const std::unique_ptr<CFuHeTDQData> c(w.CreateGongKuangTDQData(k));
       ASSERT_TRUE(c) << k;
       ASSERT_EQ(g.slopeNum, c->m_nPoXianNum) << k;
       const CPoXian& low = c->m_PoXian[0];
@@ -2144,8 +2144,6 @@ TEST(CompositeResultSet, EachConditionTakesItsOwnPullOutRecordsFromTheWall) {
       EXPECT_EQ(v[bond + 2 + x->bond.first], x->bond.length[x->bond.first]) << design << "/" << k;
       EXPECT_EQ(v[bond + 102 + x->bond.first], x->bond.force[x->bond.first]) << design << "/" << k;
     }
-    // The anchor's record names no layer: its first layer and count stay 0.
-    for (const std::vector<float>& a : anchor0) EXPECT_EQ(a[14] + a[15], 0.0f) << design;
 
     CFuHeTDQResult r;
     CFuHeTDQ_JiSuan run(&w, nullptr, &r);
@@ -2168,7 +2166,9 @@ TEST(CompositeResultSet, EachConditionTakesItsOwnPullOutRecordsFromTheWall) {
       loads.insert(e.Tjk);
       if (g.anchorNum > 0) {
         EXPECT_EQ(g.anchors[0].Tjk, anchor0[static_cast<size_t>(k - 1)][0]) << design << "/" << k;
-        EXPECT_EQ(g.anchors[0].count, 0) << design << "/" << k;
+        // The anchor's record keeps its bond layer by layer, and the condition takes it.
+        EXPECT_GE(g.anchors[0].count, 1) << design << "/" << k;
+        EXPECT_EQ(g.anchors[0].count, static_cast<int>(anchor0[static_cast<size_t>(k - 1)][15])) << design << "/" << k;
       }
     }
     EXPECT_GE(loads.size(), 2u) << "the conditions load the first nail differently, " << design;
@@ -2176,8 +2176,9 @@ TEST(CompositeResultSet, EachConditionTakesItsOwnPullOutRecordsFromTheWall) {
 }
 
 TEST(CompositeResultSet, AnAnchorsRecordBondsOnItsOwnBodyInEveryLayer) {
-  // The anchor's pull-out keeps no bond layer by layer, but its record names the diameter
-  // it bonds on for each layer of the wall, whatever the nail at its level bonds on.
+  // The anchor's record keeps its bond layer by layer as its last pull-out reckoned it (the
+  // whole anchorage), and names the diameter it bonds on for each layer of the wall,
+  // whatever the nail at its level bonds on.
   CFuHeTDQData w = Wall();
   ASSERT_GE(w.m_TuCengData.m_nNum, 2);
   w.m_bMaoGanKangLa = 1;
@@ -2195,12 +2196,13 @@ TEST(CompositeResultSet, AnAnchorsRecordBondsOnItsOwnBodyInEveryLayer) {
     for (int e = 0; e < 2; ++e) {
       const CFuHeJBKLRes& a = g.anchors[e];
       EXPECT_EQ(a.length, w.m_MaoGan[e].m_fLength) << design << "/" << e;
-      EXPECT_EQ(a.first, 0) << design << "/" << e;
-      EXPECT_EQ(a.count, 0) << "no layer's bond is reckoned, " << design << "/" << e;
-      for (int l = 0; l < w.m_TuCengData.m_nNum; ++l) {
+      ASSERT_GE(a.count, 1) << design << "/" << e;
+      float length = 0, force = 0;
+      for (int l = a.first; l < a.first + a.count; ++l) length += a.lmi[l], force += a.Ri[l];
+      EXPECT_NEAR(length, w.m_MaoGan[e].m_fMaoGuLength, 1e-4) << "the whole anchorage, " << design << "/" << e;
+      EXPECT_NEAR(force * w.m_fPsi, a.Ra, 1e-2) << design << "/" << e;
+      for (int l = 0; l < w.m_TuCengData.m_nNum; ++l)
         EXPECT_EQ(a.diameter[l], static_cast<float>(w.m_MaoGan[e].m_nHoleDia)) << design << "/" << e << "/" << l;
-        EXPECT_EQ(a.Ri[l], 0.0f) << design << "/" << e << "/" << l;
-      }
     }
     EXPECT_EQ(g.nails[1].diameter[g.nails[1].first], 48.0f) << "the nail of the shared row keeps its pipe";
   }

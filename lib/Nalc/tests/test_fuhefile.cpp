@@ -179,7 +179,7 @@ std::unique_ptr<CFuHeTDQData> StagedComposite() {
 
 TEST(CompositeWorkCondition, TheCopyKeepsTheWallsInputsAndResetsTheBaseCheckInputs) {
   const std::unique_ptr<CFuHeTDQData> w = StagedComposite();
-  const std::unique_ptr<CFuHeTDQData> c = CFuHeTDQData::NewMe(w.get());
+  const std::unique_ptr<CFuHeTDQData> c(w->NewMe(w.get()));
   ASSERT_TRUE(c);
   EXPECT_STREQ(c->GetClassNameA(), "CFuHeTDQData");
   // Taken from the source.
@@ -218,7 +218,7 @@ TEST(CompositeWorkCondition, TheCopyKeepsTheWallsInputsAndResetsTheBaseCheckInpu
   // A classic wall gives a composite copy of its soil-nail part.
   CTDQData classic = *w;
   classic.m_strKindTag = "TD";
-  const std::unique_ptr<CFuHeTDQData> k = CFuHeTDQData::NewMe(&classic);
+  const std::unique_ptr<CFuHeTDQData> k(CFuHeTDQData().NewMe(&classic));
   ASSERT_TRUE(k);
   EXPECT_STREQ(k->m_strKindTag.GetString(), "FHTD");
   EXPECT_EQ(k->m_nNailerNum, 5);
@@ -228,7 +228,7 @@ TEST(CompositeWorkCondition, TheCopyKeepsTheWallsInputsAndResetsTheBaseCheckInpu
 TEST(CompositeWorkCondition, ThePipeNailsOfAConditionBondOnThePipe) {
   const std::unique_ptr<CFuHeTDQData> w = StagedComposite();
   const int last = w->GetNumGongKuang(0);
-  const std::unique_ptr<CFuHeTDQData> c = w->CreateGongKuangTDQData(last);
+  const std::unique_ptr<CFuHeTDQData> c(w->CreateGongKuangTDQData(last));
   ASSERT_TRUE(c);
   // A Φ60 pipe in a 100 mm hole: bond on 0.06 m, not on the hole.
   EXPECT_FLOAT_EQ(FuHeBondDiameter(*c, 0), 0.06f);
@@ -248,9 +248,9 @@ TEST(CompositeWorkCondition, CurtainAndPilesMoveWithTheFaceOfTheCondition) {
   // Stage 1 digs 2 m (6 m up: 0.8 + 0.5·2), stage 3 digs 6 m (2 m up the lower segment), stage 4 is the wall.
   const Case cases[] = {{1, 2, 1.8f}, {3, 6, 0.4f}, {4, 8, 0}};
   for (const Case& t : cases) {
-    float ox = -1, oy = -1;
-    const std::unique_ptr<CFuHeTDQData> c = w->CreateGongKuangTDQData(t.k, &ox, &oy);
+    const std::unique_ptr<CFuHeTDQData> c(w->CreateGongKuangTDQData(t.k));
     ASSERT_TRUE(c) << t.k;
+    const float ox = c->m_fGKOffsetX, oy = c->m_fGKOffsetY;
     EXPECT_NEAR(c->m_fDigDepth, t.dig, 1e-5) << t.k;
     EXPECT_EQ(c->m_nNailerNum, w->GetGongKuangNailer(t.k)) << t.k;
     EXPECT_NEAR(ox, t.offset, 1e-5) << t.k;

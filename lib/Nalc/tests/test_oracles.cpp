@@ -53,7 +53,7 @@ CTDQData LevelNail() {
   n.m_fAngle = 0;
   n.m_nHoleDia = 100;
   float x, y;
-  GetNailerPoLieXianIntersection(w, 5, w.GetNailerQiangDepth(), x, y);
+  w.GetNailerPoLieXianIntersection(5, w.GetNailerQiangDepth(), x, y);
   n.m_fLength = (x - n.m_fX) + 5.0f;
   return w;
 }
@@ -73,19 +73,19 @@ const Oracle kOracles[] = {
      },
      140.0, 1e-3},
     {"new wall last step", [] { CTDQData w; return double(w.m_fStep[w.m_nStepNum - 1]); }, 0.8, 1e-5},
-    {"rupture angle, method 0", [] { CTDQData w = Wall80(0); return double(GetPoLieJiao(w, 10)); }, 47.5, 0.01},
-    {"rupture angle, method 1", [] { CTDQData w = Wall80(1); return double(GetPoLieJiao(w, 10)); }, 52.5, 1e-4},
-    {"rupture angle, method 2", [] { CTDQData w = Wall80(2); return double(GetPoLieJiao(w, 10)); }, 0.0, 1e-6},
-    {"rupture angle, method 5", [] { CTDQData w = Wall80(5); return double(GetPoLieJiao(w, 10)); }, 39.8, 1e-4},
-    {"level nail pull-out, K 1.3", [] { CTDQData w = LevelNail(); return double(GetNailerChengZaiLi(w, 5, 10)); }, 72.50, 0.02},
+    {"rupture angle, method 0", [] { CTDQData w = Wall80(0); return double(w.GetPoLieJiao(10)); }, 47.5, 0.01},
+    {"rupture angle, method 1", [] { CTDQData w = Wall80(1); return double(w.GetPoLieJiao(10)); }, 52.5, 1e-4},
+    {"rupture angle, method 2", [] { CTDQData w = Wall80(2); return double(w.GetPoLieJiao(10)); }, 0.0, 1e-6},
+    {"rupture angle, method 5", [] { CTDQData w = Wall80(5); return double(w.GetPoLieJiao(10)); }, 39.8, 1e-4},
+    {"level nail pull-out, K 1.3", [] { CTDQData w = LevelNail(); return double(w.GetNailerChengZaiLi(5, 10)); }, 72.50, 0.02},
     {"level nail pull-out, method 1 (no factor)",
      [] {
        CTDQData w = LevelNail();
        w.m_nMethod = 1;
        float x, y;
-       GetNailerPoLieXianIntersection(w, 5, 10, x, y);
+       w.GetNailerPoLieXianIntersection(5, 10, x, y);
        w.m_Nailer[4].m_fLength = (x - w.m_Nailer[4].m_fX) + 5.0f;
-       return double(GetNailerChengZaiLi(w, 5, 10));
+       return double(w.GetNailerChengZaiLi(5, 10));
      },
      94.25, 0.02},
     {"Rankine e at 5 m", [] { CTDQData w = OneNailAtFiveMetres(0); return double(w.Get_eajk(5, 10, 1, 1)); }, 30.0, 1e-3},

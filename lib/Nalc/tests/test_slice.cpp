@@ -1,6 +1,8 @@
 // The slice-method engine and its searches against classical results.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -341,7 +343,8 @@ TEST(ClassicInternalStability, ThroughPointsOfAConditionStandAboveItsToeOrBelowT
     c.set(w);
     w.UpdateInvariants();
     const int n = c.n > 0 ? c.n : w.GetNumGongKuang(0);
-    const CTDQData copy = CreateGongKuangTDQData(w, n);
+    const std::unique_ptr<CTDQData> copy_(w.CreateGongKuangTDQData(n));
+    const CTDQData& copy = *copy_;
     CTiaoFenFa_Nailer e(copy, n);
     AddNeiBuSlipcalHuaHuPoint(w, copy, n, e);
     ASSERT_EQ(e.m_Through.size(), c.want.size()) << c.what;
@@ -375,7 +378,7 @@ TEST(ClassicInternalStability, TheNailForcesOnTheCircleAreTheWallsOwn) {
   int crossing = 0;
   for (int i = 0; i < m; ++i) {
     const float L = plain.m_fSheJiLength[n - 1][i], T = plain.m_fSheJiForce[n - 1][i];
-    EXPECT_FLOAT_EQ(T, GetNailerChengZaiLi(plain, i + 1, n, L, v[1], v[2], v[3])) << "nail " << i + 1;
+    EXPECT_FLOAT_EQ(T, plain.CTDQData::GetNailerChengZaiLi(i + 1, n, L, v[1], v[2], v[3])) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(twice.m_fSheJiForce[n - 1][i], 2 * T) << "nail " << i + 1;
     EXPECT_FLOAT_EQ(twice.m_Nailer[i].m_fRes8, 2 * plain.m_Nailer[i].m_fRes8) << "nail " << i + 1;
     crossing += T > 0;

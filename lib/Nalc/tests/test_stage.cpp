@@ -1,7 +1,10 @@
 // The wall cut to a work condition, and the empirical wall-top movement.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
+#include <cstring>
 
 #include "nalc/classic.h"
 
@@ -30,13 +33,19 @@ TEST(WorkCondition, CopyIsTheWallCutToItsStage) {
   const CTDQData w = Staged();
   float ox, oy;
   // Stage 3 digs to 6 m: its face starts 2 m up the lower segment.
-  const CTDQData c = CreateGongKuangTDQData(w, 3, &ox, &oy);
+  const std::unique_ptr<CTDQData> c_(w.CreateGongKuangTDQData(3));
+  const CTDQData& c = *c_;
+  ox = c.m_fGKOffsetX, oy = c.m_fGKOffsetY;
   EXPECT_FLOAT_EQ(c.m_fDigDepth, 6);
   ASSERT_EQ(c.m_nPoXianNum, 2);
   EXPECT_NEAR(c.m_PoXian[0].m_fDy, 2, 1e-5);
   EXPECT_NEAR(c.m_PoXian[0].m_fDx, 0.4, 1e-5);
   EXPECT_EQ(c.m_nNailerNum, w.GetGongKuangNailer(3));
   EXPECT_EQ(c.m_bJiaGu, 0) << "the reinforced toe only at the end";
+  // The copy keeps the wall's stages: its condition 3 digs what the wall's does.
+  ASSERT_EQ(c.m_nStepNum, w.m_nStepNum);
+  for (int i = 0; i < w.m_nStepNum; ++i) EXPECT_FLOAT_EQ(c.m_fStep[i], w.m_fStep[i]) << "step " << i + 1;
+  EXPECT_FLOAT_EQ(c.GetGongKuangDigDepth(3), 6);
   EXPECT_NEAR(oy, 2, 1e-5);
   EXPECT_NEAR(ox, 0.4, 1e-5);
   EXPECT_NEAR(c.m_fSearchX1, -5.4, 1e-5);
@@ -44,15 +53,71 @@ TEST(WorkCondition, CopyIsTheWallCutToItsStage) {
   // Heads keep their depth below the top.
   for (int i = 0; i < c.m_nNailerNum; ++i) EXPECT_NEAR(c.m_Nailer[i].m_fY + oy, w.m_Nailer[i].m_fY, 1e-4) << i;
   // A stage bottom at the joint starts the copy with the upper segment.
-  const CTDQData j = CreateGongKuangTDQData(w, 2);
+  const std::unique_ptr<CTDQData> j_(w.CreateGongKuangTDQData(2));
+  const CTDQData& j = *j_;
   ASSERT_NEAR(j.m_fDigDepth, 4, 1e-5);
   EXPECT_EQ(j.m_nPoXianNum, 1);
   EXPECT_NEAR(j.m_PoXian[0].m_fDx, 2, 1e-5);
   // The last stage is the wall as it stands.
-  const CTDQData l = CreateGongKuangTDQData(w, w.GetNumGongKuang(0), &ox, &oy);
+  const std::unique_ptr<CTDQData> l_(w.CreateGongKuangTDQData(w.GetNumGongKuang(0)));
+  const CTDQData& l = *l_;
+  ox = l.m_fGKOffsetX, oy = l.m_fGKOffsetY;
   EXPECT_EQ(l.m_bJiaGu, 1);
   EXPECT_EQ(l.m_nNailerNum, 5);
   EXPECT_EQ(ox, 0);
+}
+
+namespace {
+// A wall of its own class, which must come back from every copy the calculations make.
+class MarkedWall : public CTDQData {
+ public:
+  CTDQData* NewMe(const CTDQData* source) const override {
+    auto* c = new MarkedWall;
+    static_cast<CTDQData&>(*c) = *source;
+    return c;
+  }
+  const char* GetClassNameA() const override { return "MarkedWall"; }
+};
+}  // namespace
+
+TEST(WorkCondition, AWallOfAnotherClassIsCutIntoAnObjectOfItsOwnClass) {
+  const auto marked = std::make_unique<MarkedWall>();
+  static_cast<CTDQData&>(*marked) = Staged();
+  const CTDQData& w = *marked;
+  const int last = w.GetNumGongKuang(0);
+  for (int k : {2, last}) {
+    const std::unique_ptr<CTDQData> c(w.CreateGongKuangTDQData(k));
+    ASSERT_TRUE(c);
+    EXPECT_STREQ(c->GetClassNameA(), "MarkedWall") << "condition " << k;
+    EXPECT_NEAR(c->m_fDigDepth, k == last ? 8 : 4, 1e-5) << "condition " << k;
+    EXPECT_NEAR(c->m_fGKOffsetY, k == last ? 0 : 4, 1e-5) << "condition " << k;
+  }
+  EXPECT_EQ(Staged().NewMe(nullptr), nullptr);
+}
+
+TEST(WorkCondition, CopiesOfAWallWithResultsCarryEveryResult) {
+  CTDQData w = Staged();
+  ASSERT_EQ(w.JuBuKangLaSheJi(nullptr, nullptr, nullptr), 1);
+  ASSERT_EQ(w.JuBuKangLaYanSuan(nullptr, nullptr, nullptr), 1);
+  ASSERT_GT(w.m_fJBKLSheJi[0][2], 0) << "the fixture must leave results";
+  w.m_SheJiJieGuo[2].v[0] = 1.31f, w.m_fSheJiLength[2][1] = 6.5f, w.m_fYanSuanForce[3][4] = 42;
+  w.m_fMaoGanJBKL[0][5] = 7;
+  const std::unique_ptr<CTDQData> copy(w.NewMe(&w)), last(w.CreateGongKuangTDQData(w.GetNumGongKuang(0)));
+  for (const CTDQData* c : {copy.get(), last.get()}) {
+    ASSERT_TRUE(c);
+    EXPECT_EQ(std::memcmp(c->m_fJBKLSheJi, w.m_fJBKLSheJi, sizeof w.m_fJBKLSheJi), 0);
+    EXPECT_EQ(std::memcmp(c->m_fJBKLYanSuan, w.m_fJBKLYanSuan, sizeof w.m_fJBKLYanSuan), 0);
+    EXPECT_EQ(std::memcmp(c->m_fMaoGanJBKL, w.m_fMaoGanJBKL, sizeof w.m_fMaoGanJBKL), 0);
+    EXPECT_EQ(std::memcmp(c->m_SheJiJieGuo, w.m_SheJiJieGuo, sizeof w.m_SheJiJieGuo), 0);
+    EXPECT_EQ(std::memcmp(c->m_fSheJiLength, w.m_fSheJiLength, sizeof w.m_fSheJiLength), 0);
+    EXPECT_EQ(std::memcmp(c->m_fYanSuanForce, w.m_fYanSuanForce, sizeof w.m_fYanSuanForce), 0);
+    for (int i = 0; i < w.m_nNailerNum; ++i) {
+      EXPECT_EQ(c->m_Nailer[i].m_fRes7, w.m_Nailer[i].m_fRes7) << "nail " << i + 1;
+      EXPECT_EQ(c->m_Nailer[i].m_nRes4, w.m_Nailer[i].m_nRes4) << "nail " << i + 1;
+      EXPECT_EQ(c->m_Nailer[i].m_fRes3, w.m_Nailer[i].m_fRes3) << "nail " << i + 1;
+      EXPECT_EQ(c->m_Nailer[i].m_fCalLength, w.m_Nailer[i].m_fCalLength) << "nail " << i + 1;
+    }
+  }
 }
 
 TEST(WorkCondition, EmpiricalWallMovement) {
@@ -67,10 +132,10 @@ TEST(WorkCondition, EmpiricalWallMovement) {
   w.UpdateInvariants();
   const double K0 = 0.3 / 0.7;
   // At the top only the uniform surcharge: q K0 H / E.
-  EXPECT_NEAR(GetWeiYi(w, 10), 20 * K0 * 10 / 10, 1e-4);
+  EXPECT_NEAR(w.GetWeiYi(10), 20 * K0 * 10 / 10, 1e-4);
   // 2 m down, still above the water: σ = 18·2 + 20.
-  EXPECT_NEAR(GetWeiYi(w, 8), 56 * K0 * 10 / 10 + 56 * 0.3 * 2 / 10, 1e-3);
+  EXPECT_NEAR(w.GetWeiYi(8), 56 * K0 * 10 / 10 + 56 * 0.3 * 2 / 10, 1e-3);
   // 6 m down the water adds its term.
   const double s = 18 * 6 + 20;
-  EXPECT_NEAR(GetWeiYi(w, 4), s * K0 + s * 0.3 * 6 / 10 + 0.3 * 0.5 * 10 * 2 / 10, 1e-3);
+  EXPECT_NEAR(w.GetWeiYi(4), s * K0 + s * 0.3 * 6 / 10 + 0.3 * 0.5 * 10 * 2 / 10, 1e-3);
 }

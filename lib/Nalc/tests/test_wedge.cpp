@@ -68,7 +68,7 @@ TEST(SlidingWedge, AWedgeUnderARisingSlopeWeighsOnlyTheSoilBelowTheGround) {
   w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 3;
   w.m_PoXian[1].m_fDx = 6;
   w.UpdateInvariants();
-  const double th = GetPoLieJiao(w, 6) * M_PI / 180, xt = 6 / std::tan(th);
+  const double th = w.GetPoLieJiao(6) * M_PI / 180, xt = 6 / std::tan(th);
   const double yt = w.Get_XsY(static_cast<float>(xt), 0);
   ASSERT_LT(yt, 6 - 0.1) << "the fixture must let the rupture line out below the crest";
   ASSERT_GT(yt, 3 + 0.1);

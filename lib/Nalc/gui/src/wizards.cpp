@@ -178,7 +178,7 @@ BOOL CXuanJinDlg::OnInitDialog() {
 }
 
 void CXuanJinDlg::OnRecalc() {
-  if (m_pData) JiSuanNailerPeiJin(*m_pData);
+  if (m_pData) m_pData->JiSuanNailerPeiJin(nullptr);
   m_table.UpdateTable();
 }
 

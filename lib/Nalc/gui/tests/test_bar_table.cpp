@@ -55,7 +55,7 @@ TEST(BarAreaTable, ClassicBarsTakeOnlyCountsOfOneToNine) {
   w.m_nNailerNum = 2;
   w.m_nNailerGrade = 3;
   w.m_Nailer[0].m_fRes3 = 80, w.m_Nailer[1].m_fRes3 = 40;
-  ASSERT_EQ(JiSuanNailerPeiJin(w), 1);
+  ASSERT_EQ(w.JiSuanNailerPeiJin(nullptr), 1);
   CTabXuanJin t;
   t.m_pData = &w;
   t.ReSetCellData();

@@ -1,6 +1,8 @@
 // The step dialogs of a detailed run, driven by clicks, headless.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QWidget>
@@ -634,7 +636,11 @@ TEST(StepPictures, TheStabilityCheckPaneIsTheChecksOwnPicture) {
     own.New_MemDxf();
     const NeiBuResult r = NeiBuSlipcalYanSuan(w, 2, &own);
     float ox, oy;
-    CreateGongKuangTDQData(w, 2, &ox, &oy);
+    {
+
+      const std::unique_ptr<CTDQData> cut(w.CreateGongKuangTDQData(2));
+      ox = cut->m_fGKOffsetX, oy = cut->m_fGKOffsetY;
+    }
     std::snprintf(t, sizeof t, "(%.3f,%.3f)", r.x0 - ox, r.y0 - oy);
     EXPECT_EQ(TextCount(dlg.m_pDxf.get(), t), 1u) << t;
     EXPECT_EQ(Entities(dlg.m_pDxf.get()), Entities(&own));
@@ -648,7 +654,11 @@ TEST(StepPictures, TheStabilityCheckPaneIsTheChecksOwnPicture) {
     own.New_MemDxf();
     const FuHeStability s = FuHeNeiBuYanSuan(w, 2, &own);
     float ox, oy;
-    CreateGongKuangTDQData(w, 2, &ox, &oy);
+    {
+
+      const std::unique_ptr<CTDQData> cut(w.CreateGongKuangTDQData(2));
+      ox = cut->m_fGKOffsetX, oy = cut->m_fGKOffsetY;
+    }
     std::snprintf(t, sizeof t, "(%.3f,%.3f)", s.cx - ox, s.cy - oy);
     EXPECT_EQ(TextCount(dlg.m_pDxf.get(), t), 1u) << t;
     EXPECT_EQ(Entities(dlg.m_pDxf.get()), Entities(&own));

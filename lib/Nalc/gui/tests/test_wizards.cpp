@@ -204,7 +204,7 @@ TEST(ClassicWizard, AnEditedBarInTheBarDialogShowsItsArea) {
   w.m_nNailerNum = 2;
   w.m_nNailerGrade = 3;
   w.m_Nailer[0].m_fRes3 = 80, w.m_Nailer[1].m_fRes3 = 40;
-  ASSERT_EQ(JiSuanNailerPeiJin(w), 1);
+  ASSERT_EQ(w.JiSuanNailerPeiJin(nullptr), 1);
   CXuanJinDlg dlg(&w);
   std::string shown, other, otherAfter;
   SetModalHook([&](CDialog& d) {

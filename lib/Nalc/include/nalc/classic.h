@@ -10,49 +10,24 @@
 
 namespace nalc {
 
-float GetPoLieJiao(const CTDQData& w, float depth);  // degrees from the horizontal
-void GetPoLieXian(const CTDQData& w, float depth, float yRef, float& x1, float& y1, float& x2, float& y2);
 // The rupture line of the depth as the pictures draw it: the lower and the upper leg
 // under the two-leg rule (selector 5), else the one line; each part x1, y1, x2, y2.
 // Returns the number of parts.
 int GetPoLieXianParts(const CTDQData& w, float depth, float parts[2][4]);
-void GetNailerPoLieXianIntersection(const CTDQData& w, int nail, float depth, float& x, float& y);
-// Pull-out resistance of nail `nail` (1-based) beyond the rupture line (kN); the
-// nail's working length m_fCalLength is used when `useCalLength` is set.
-float GetNailerChengZaiLi(const CTDQData& w, int nail, float depth, bool useCalLength = false);
-// The resistance of nail `nail` (1-based), taken `length` m long, on the slip circle
-// (cx, cy, r) of condition `condition`: the bond of its part beyond the slip surface (kN).
-float GetNailerChengZaiLi(const CTDQData& w, int nail, int condition, float length, float cx, float cy, float r);
-// Where that nail crosses the slip surface of the circle (px, py), and its end (ex, ey);
-// false when it does not cross it.
+// Where nail `nail` (1-based), taken `length` m long, crosses the slip surface of the
+// circle (cx, cy, r) of condition `condition` (px, py), and its end (ex, ey); false when
+// it does not cross it.
 bool NailerSlipCrossing(const CTDQData& w, int nail, int condition, float length, float cx, float cy, float r, float& px, float& py, float& ex,
                         float& ey);
-float GetNailerKangLaChengZaiLi(const CTDQData& w, int nail0);
-void GetMaoGanPoLieXianIntersection(const CTDQData& w, int anchor, float depth, float& x, float& y);
-// The bond of an anchor soil by soil: each segment's length (m), bond strength (kPa) and
-// resistance (kN), at most 50.
-struct MaoGanBond {
-  int count = 0;
-  float length[50] = {}, qs[50] = {}, force[50] = {};
-};
-// Pull-out resistance of anchor `anchor` (1-based) along its bond beyond the rupture line
-// of the depth (`useRupture`) and never before its bonded part (kN); `record` takes the
-// segments. 0 for an anchor that is not there or has no bond left.
-float GetMaoGanChengZaiLi(const CTDQData& w, int anchor, float depth, int useRupture, MaoGanBond* record = nullptr);
 // Whether the tributary band of nail `nail` (1-based) is cut at the start of its face
 // segment at a condition: 1 when the rupture line passes in front of the berm below it,
 // -1 when behind, 0 when the band does not reach another segment.
 int GetNailerS0_S1(const CTDQData& w, int condition, int nail);
-int Get_NailerHeZaiRange(const CTDQData& w, int nail, int condition, float& top, float& bottom);
 float Get_TYRange(const CTDQData& w, int condition, float step, float sh, float top, float bottom);
 float Get_Tjk(const CTDQData& w, int nail, int condition, float step = 0.1f);
 // The tension the local pull-out design and check give nail `nail` at a condition: its
 // share of the wedge force under the sliding-wedge method, else its tributary tension.
 float LocalTjk(const CTDQData& w, int nail, int condition);
-// Length nail `nail` (1-based) needs to carry the force T (kN) beyond the rupture line of
-// the depth: its free length and the bond length soil by soil, the bond never below the
-// least bond length and the whole never below the least nail length (m).
-float GetNailerMaoGuLength(const CTDQData& w, int nail, float depth, float T);
 
 struct NailResult {
   float length = 0;        // m
@@ -191,19 +166,11 @@ namespace nalc {
 int ChooseBars(float aReq, int grade, int maxBars, bool plainStop, CGangJin_T& bar, float& aProv);
 // Bar sets of all nails from their local and stability design tensions (m_fRes3,
 // m_fRes8, kN); 0 when a nail needs more than 100 bars.
-int JiSuanNailerPeiJin(CTDQData& w);
 int Out_PJ_Result(const CTDQData& w, FILE* fp);
 
 }  // namespace nalc
 
 namespace nalc {
 
-// The wall cut down to work condition k, looking like a finished wall of that
-// height: the face starts at the stage bottom, only the nails and anchors installed
-// so far, the pile, the reinforced toe and the pit-side pipes only at the last stage;
-// offX/offY place it back in the full wall, and the search settings move with it.
-CTDQData CreateGongKuangTDQData(const CTDQData& w, int k, float* offX = nullptr, float* offY = nullptr);
-// Horizontal movement of the wall at elevation y by the empirical layer sum (mm).
-float GetWeiYi(const CTDQData& w, float y);
 
 }  // namespace nalc

@@ -28,10 +28,11 @@ void Draw_TuTiao(CBase_SGT& d, CTDQData& w, int k);
 int Draw_TuTiao(CTDQData& w, int k, const char* path);
 // Writes the sketch; 0 when the file cannot be written.
 int Draw_JianTu(CTDQData& w, const char* path);
-// The local pull-out drawing: every stage in a cell of a grid with its rupture line and
-// angle, each nail labelled (a design: the length it needs there and its design tension;
-// a check: its pull-out factor, length and resistance) and the anchors with their bond.
-int DrawLocalResult(const CTDQData& w, const char* path);
+// A fresh canvas for a result drawing: its layers, the text style "HZ" and its tables.
+void PrepareResultCanvas(CBase_SGT& d);
+// The local pull-out picture of a stage in its cell: its rupture line and angle, each nail
+// labelled (a design: the length it needs there and its design tension; a check: its
+// pull-out factor, length and resistance) and the anchors with their bond.
 void DrawLocalStage(CBase_SGT& d, const CTDQData& w, int c, float ox, float oy);
 // The same picture with the rows the caller holds for the stage, nail i and anchor j at
 // their index: what the step dialogs show of the stage they stand at, as a design

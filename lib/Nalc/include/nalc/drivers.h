@@ -40,11 +40,6 @@ struct NailerRun {
 int Out_TiaoJian(const CTDQData& w, FILE* fp);
 int Out_TiaoJian_SheJi(const CTDQData& w, FILE* fp);
 int Out_TiaoJian_YanSuan(const CTDQData& w, FILE* fp);
-// The local pull-out tables of the book, stage by stage: a design's lengths with the
-// longest so far and its stage, a check's resistances and factors (a row short of the
-// code's factor marked); 1, nothing written for a null stream.
-int JSS_JubuKangLaSheJi(const CTDQData& w, FILE* fp);
-int JSS_JubuKangLaYanSuan(const CTDQData& w, FILE* fp);
 
 // 1 when the run went to its end; 0 on invalid data, a cancelled wizard or (design)
 // a book that cannot be opened. The book is the item's "_TD_JT.RTF" in the work folder.

@@ -50,11 +50,11 @@ class CFuHeTDQData : public CTDQData {
   // pile and stability inputs; the base-check inputs and the working factor go back to
   // their defaults, as nothing a work condition calculates reads them from the copy.
   explicit CFuHeTDQData(const CFuHeTDQData* src);
-  // Null when memory runs out; a classic source gives the composite defaults.
-  static std::unique_ptr<CFuHeTDQData> NewMe(const CTDQData* src);
+  // Null when memory runs out; a classic source gives the composite defaults. The caller's.
+  CFuHeTDQData* NewMe(const CTDQData* src) const override;
   // The wall cut to work condition i (1-based), the curtain and piles moved with its face;
-  // offX, offY take the shift back to the finished wall. The last condition is the wall.
-  std::unique_ptr<CFuHeTDQData> CreateGongKuangTDQData(int i, float* offX = nullptr, float* offY = nullptr) const;
+  // the copy keeps its shift back to the finished wall. The last condition is the wall.
+  CFuHeTDQData* CreateGongKuangTDQData(int i) const override;
   int LoadData(char* path) override;
   int SaveData(char* path) override;
   // The classic soil-nail file of the same wall, without the composite records.
@@ -102,10 +102,10 @@ class CFuHeTDQData : public CTDQData {
   void GetWXZZuoBiao(float& x1, float& y1, float& x2, float& y2) const;
   float GetWXZ_As(int fromDiameter) const;  // m2
   // The nail pull-out factors are fixed by the composite code, whatever the classic selector says.
-  float GetFXXS_KangBaCZL() const { return 1.0f; }
-  float GetAQXS_KangBa() const { return 1.4f; }
-  float GetZYXXS_KangBa() const { return m_fGama0; }
-  float GetFXXS_KangBaHZ() const { return m_fLoadFactor; }
+  float GetFXXS_KangBaCZL() const override { return 1.0f; }
+  float GetAQXS_KangBa() const override { return 1.4f; }
+  float GetZYXXS_KangBa() const override { return m_fGama0; }
+  float GetFXXS_KangBaHZ() const override { return m_fLoadFactor; }
   // Unit weights of the slope steps above the face (γ[s] for s ≥ 1, 0 for a flat step);
   // the number of inclined steps.
   int CalGama(double* g) const;
@@ -121,6 +121,7 @@ class CFuHeTDQData : public CTDQData {
   // slip surface to its end, over its spacing; 0 when it does not cross. In design mode
   // the bar is still to be chosen and its steel does not limit the force.
   float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const override;
+  using CTDQData::GetNailerChengZaiLi;
   // The force element e carries across a slip surface (kN/m): the nails by η1, the pipes
   // whole, the anchors by η2, then the micro-pile row (η4) and the curtain (η3) with their
   // shear whatever the point. A nail outside a design is held to its steel's yield force.
@@ -168,7 +169,7 @@ class CFuHeTDQData : public CTDQData {
   int OutNeiBuSlipcalSheJiResult(int count, FILE* fp) const override;
   int OutNeiBuSlipcalYanSuanResult(int count, FILE* fp) const override;
   // K1 = R / N and K2 = Rd / N / γ0 / γF; 999 for both when the action is below 0.01 kN.
-  int CalAQXS_KangBaLa(float R, float Rd, float N, float& K1, float& K2) const;
+  int CalAQXS_KangBaLa(float R, float Rd, float N, float& K1, float& K2) const override;
 
   int m_nZhiHuXingShi = 0, m_nAnQuanDengJi = 0;
   int m_bJSWM = 0;

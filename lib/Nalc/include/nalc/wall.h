@@ -10,6 +10,7 @@
 #include "nalc/records.h"
 
 class CBase_SGT;
+class CRTF;
 
 namespace nalc {
 
@@ -177,6 +178,13 @@ struct SWDYSJieGuo {
   float v[16] = {};
 };
 
+// The bond of an anchor soil by soil: each segment's length (m), bond strength (kPa) and
+// resistance (kN), at most 50.
+struct MaoGanBond {
+  int count = 0;
+  float length[50] = {}, qs[50] = {}, force[50] = {};
+};
+
 class CTDQData : public CYXYData {
  public:
   static constexpr int kMaxStageResults = 100, kMaxStageNails = 50;
@@ -188,6 +196,17 @@ class CTDQData : public CYXYData {
   int ValidateData() override;
   virtual const char* GetClassNameA() const { return "CTDQData"; }
   int DeleteResultFiles();
+  // A new object of this wall's class copied from `source`; null when memory runs out.
+  // The caller owns it.
+  virtual CTDQData* NewMe(const CTDQData* source) const;
+  // The wall cut to work condition `condition` (1-based), looking like a finished wall of
+  // that height: the face starts at the stage bottom, only the nails and anchors installed
+  // so far, the pile, the reinforced toe and the pit-side pipes only at the last stage; the
+  // copy keeps where it stands in the full wall, and the search settings move with it. The
+  // last condition is an unchanged copy. A new object of this wall's class, the caller's.
+  virtual CTDQData* CreateGongKuangTDQData(int condition) const;
+  // Horizontal movement of the wall at elevation y by the empirical layer sum (mm).
+  float GetWeiYi(float y) const;
   // The body of the file alone, at the open file's position; the composite wall's files
   // hold it too. `anyMethod`: the composite wall stores its own code selector in the
   // method field. The base block of the item file is CJsBaseData's own.
@@ -227,6 +246,40 @@ class CTDQData : public CYXYData {
   int Get_TYL_Points_Load(std::vector<float>& heights) const;
   int Get_TYL_Points_Result(std::vector<float>& depth, std::vector<float>& above, std::vector<float>& below) const;
 
+  // The rupture line of the local pull-out by the wall's code; a depth is an excavation
+  // depth below the wall top. The angle in degrees from the horizontal; the line (or, under
+  // the two-leg rule, the leg that applies at the elevation yRef); where a nail's or an
+  // anchor's line (1-based) crosses it.
+  float GetPoLieJiao(float depth) const;
+  void GetPoLieXian(float depth, float yRef, float& x1, float& y1, float& x2, float& y2) const;
+  void GetNailerPoLieXianIntersection(int nail, float depth, float& x, float& y) const;
+  void GetMaoGanPoLieXianIntersection(int anchor, float depth, float& x, float& y) const;
+  // Pull-out resistance of nail `nail` (1-based) beyond the rupture line of the depth (kN);
+  // a depth below the wall is read at the wall's foot.
+  virtual float GetNailerChengZaiLi(int nail, float depth) const;
+  // The same for the nail taken `length` m long (a design's trial length).
+  float GetNailerChengZaiLi_Length(int nail, float depth, float length) const;
+  // Pull-out resistance of anchor `anchor` (1-based) along its bond beyond the rupture line
+  // of the depth (`useRupture`) and never before its bonded part (kN); `record` takes the
+  // segments. 0 for an anchor that is not there or has no bond left.
+  // The segments are kept in the anchor's row of the check table as well.
+  float GetMaoGanChengZaiLi(int anchor, float depth, int useRupture, MaoGanBond* record = nullptr);
+  // Length nail `nail` (1-based) needs to carry `force` (kN) beyond the rupture line of the
+  // depth: its free length and the bond length soil by soil, the bond never below the least
+  // bond length and the whole never below the least nail length (m).
+  virtual float GetNailerMaoGuLength(int nail, float depth, float force) const;
+  // Tensile resistance of the bar set of nail nail0 (0-based), kN.
+  virtual float GetNailerKangLaChengZaiLi(int nail0) const;
+  // The factors of the local pull-out by the wall's code: the one the bond is divided by,
+  // the construction stages' one on the needed length, the importance and the load factor.
+  virtual float GetFXXS_KangBaCZL() const;
+  virtual float GetAQXS_KangBa() const;
+  virtual float GetZYXXS_KangBa() const;
+  virtual float GetFXXS_KangBaHZ() const;
+  // The check's two factors, pull-out and bar, of a nail carrying `load` (kN); 999 for both
+  // under a load below 0.01 kN. Always 1.
+  virtual int CalAQXS_KangBaLa(float pullRes, float tensRes, float load, float& kPull, float& kTens) const;
+
   // The wall's own services to a slip circle, in the coordinates of the object (a stage's
   // copy has its own origin). Element k counts the nails, then the pit-floor and the
   // slope-top pipes, then the anchors; (x1, y1) is where the circle cuts it, (x2, y2) its
@@ -260,12 +313,46 @@ class CTDQData : public CYXYData {
   // Where the circle enters and leaves the ground of work condition n; the number found.
   int GetYuanPoXianIntersection(int n, float xc, float yc, float R, float& x1, float& y1, float& x2, float& y2) const;
 
+  // The tributary band of nail `nail` (1-based) at a condition, as elevations; -1 for a
+  // nail not installed by then, else 1.
+  virtual int Get_NailerHeZaiRange(int nail, int condition, float& top, float& bottom) const;
+  // The bar sets of all nails from their local and stability design tensions; 0 when a
+  // nail needs more than 100 bars (the nails after it keep their sets). The file is not
+  // written.
+  virtual int JiSuanNailerPeiJin(FILE* fp);
+
+  // The local pull-out tables of the book: the title and header of the check and of the
+  // design, and one nail's row (nail0 from 0); the check's row is marked when a factor falls
+  // short of the code's. Each writes nothing without a file and answers 1.
+  virtual int JSS_JubuKangLaYanSuan(FILE* fp) const;
+  virtual int JSS_JubuKangLaYanSuan_Res(int nail0, float length, float tjk, float pullRes, float tensRes, float kPull, float kTens, FILE* fp) const;
+  virtual int JSS_JubuKangLaSheJi(FILE* fp) const;
+  virtual int JSS_JubuKangLaSheJi_Res(int nail0, float length, float maxLength, int maxCondition, float tjk, float design, FILE* fp) const;
+  // The local pull-out design and check of one work condition: its row prefix in the book
+  // (and in the report, when given), then each installed nail's row, kept in the result
+  // tables; the design also keeps per nail the longest length a condition asked for so
+  // far, that condition and the largest design tension. Always 1.
+  virtual int JuBuKangLaSheJi(int condition, FILE* fp, CBase_SGT* canvas, CRTF* rtf);
+  virtual int JuBuKangLaYanSuan(int condition, FILE* fp, CBase_SGT* canvas, CRTF* rtf);
+  // Every work condition: the table's title and header, each condition in its cell of the
+  // canvas; the design's longest lengths become the trial lengths of the stability design
+  // when it starts from them. The per-nail values must have been reset by the caller.
+  virtual int JuBuKangLaSheJi(FILE* fp, CBase_SGT* canvas, CRTF* rtf);
+  virtual int JuBuKangLaYanSuan(FILE* fp, CBase_SGT* canvas, CRTF* rtf);
+
   // The local pull-out pictures of work condition n in a cell at (ox, oy) of the canvas:
   // the check's (each nail's pull-out factor, length and resistance) and the design's (the
   // length each nail needs there and its design tension). -1 and nothing drawn without a
   // canvas, else 1.
   int Draw_JuBuKangLaYanSuan(int n, CBase_SGT* canvas, float ox, float oy) const;
   int Draw_JuBuKangLaSheJi(int n, CBase_SGT* canvas, float ox, float oy) const;
+  // The internal-stability result of work condition n from the wall's records (a design's
+  // or a check's by the design mode) in a cell at (ox, oy); -1 and nothing drawn without a
+  // canvas, else 1.
+  virtual int Draw_NeiBuSlipcalSheJiJieGuo(int n, CBase_SGT* canvas, float ox, float oy) const;
+  // The first n work conditions' results, each labelled in its cell of a grid; n beyond the
+  // conditions is cut to them, and nothing is drawn for a negative n. 1.
+  int DrawNeiBuSlipcalResult(int n, CBase_SGT* canvas) const;
   // A slip circle (centre, radius in metres) against the ground of work condition n, at
   // the wall's drawing scale and shifted by (ox, oy); -1 and nothing drawn without a
   // canvas, else 1.
@@ -342,6 +429,9 @@ class CTDQData : public CYXYData {
   // Anchors take part in the local pull-out (their rows and drawings) only with this
   // set; the classic wall never sets it and does not store it, the composite wall does.
   int m_bMaoGanKangLa = 0;
+  // Where a work condition's copy stands in the full wall (m): its toe's x and y there; the
+  // copy's circles and slices are moved back by them. 0 for the wall itself.
+  float m_fGKOffsetX = 0, m_fGKOffsetY = 0;
   // The stability design and check of each work condition [n - 1], and per nail the
   // length it had and its pull-out force on that condition's circle.
   SWDYSJieGuo m_SheJiJieGuo[kMaxStageResults], m_YanSuanJieGuo[kMaxStageResults];
@@ -352,7 +442,8 @@ class CTDQData : public CYXYData {
   // A nail's design record: N_k, N_d, L, α, p_m, p_q, p_po, p, s_x, s_z, (unused), ζ, then
   // its bond (first layer, count, 50 lengths, 50 q_sk, 50 forces). Its check record and an
   // anchor's: N_k, R, T, K_R, K_T, R_acc (an anchor's whole anchorage times ψ), α, the three
-  // pressures, p, s_x, s_z, ζ, and for a nail its bond as above.
+  // pressures, p, s_x, s_z, ζ, then its bond as above (an anchor's from its last pull-out
+  // reckoned).
   static constexpr int kLocalBars = 50, kLocalDesignValues = 164, kLocalCheckValues = 166;
   float m_fJBKLSheJi[kLocalBars][kLocalDesignValues] = {}, m_fJBKLYanSuan[kLocalBars][kLocalCheckValues] = {};
   float m_fMaoGanJBKL[kLocalBars][kLocalCheckValues] = {};
