@@ -89,6 +89,9 @@ TEST(AnchoredWallResults, StagesStandInTheirColumnsAndTheEnvelopeAfterTheLast) {
   ASSERT_TRUE(HasText(s, "静力", &x));
   EXPECT_NEAR(x, 11000 + 5000 - 2800, 1);
   EXPECT_FALSE(HasText(s, "位移(mm)"));
+  // The calculation frees the fixed-point engine at the end of its own step, not the destructor.
+  delete tu.m_pLiZhuJD;
+  tu.m_pLiZhuJD = nullptr;
 }
 
 // The frame model keeps a node's values from the element above and from the element below; the
