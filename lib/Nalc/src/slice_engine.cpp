@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
+#include "nalc/fuhe.h"
 #include "nalc/slice.h"
 
 namespace nalc {
@@ -708,34 +710,6 @@ void CTiaoFenFa_Nailer::Add_JiaoDianX(float x0, float y0, float R, std::vector<f
 
 CTiaoFenFa_Nailer::CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars) : CTiaoFenFa(w, k), m_bBars(withBars) {}
 
-float CTiaoFenFa_Nailer::BarForce(const Bar& b, float ax, float ay, float bx, float by) const {
-  const CTDQData& w = m_w;
-  const CTuCengData& p = w.m_TuCengData;
-  const float s = std::sin(b.angle), dist = std::hypot(bx - ax, by - ay);
-  if (b.kind == 0) {
-    const CNailer& n = w.m_Nailer[b.index];
-    float T = BondAlong(p, ay, s, dist, kPi * n.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
-    if (!w.m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(w.m_nMethod == 1 ? 0 : 1));
-    return T / n.m_fSpaceH;
-  }
-  if (b.kind == 1) {
-    const CHuaGuan& g = b.index < w.m_nHuaGuanInNum ? w.m_HuaGuanIn[b.index] : w.m_HuaGuanTop[b.index - w.m_nHuaGuanInNum];
-    if (dist <= 0 || g.m_fSpaceL <= 0) return 0;
-    const float T = BondAlong(p, ay, s, dist, kPi * g.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
-    return std::min(T, g.m_fTy) * g.m_fXiShu / g.m_fSpaceL;
-  }
-  const CMaoGan& m = w.m_MaoGan[b.index];
-  const float L = m.m_fLength, Lf = L - m.m_fMaoGuLength;
-  const float d1 = std::hypot(ax - b.hx, ay - b.hy), d2 = std::hypot(bx - b.hx, by - b.hy);
-  if (d2 <= Lf || d1 >= L) return 0;
-  // Only the bonded stretch of the cut-off part holds.
-  const float ux = std::cos(b.angle), uy = -s;
-  const float sx = d1 < Lf ? b.hx + Lf * ux : ax, sy = d1 < Lf ? b.hy + Lf * uy : ay;
-  const float tx = d2 > L ? b.ex : bx, ty = d2 > L ? b.ey : by;
-  const float T = BondAlong(p, sy, s, std::hypot(tx - sx, ty - sy), kPi * m.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsMaoGan);
-  return std::min(T, m.m_fTy) / m.m_fSpaceH;
-}
-
 float CTiaoFenFa::Cal_JinDaiLi(float x0, float y0, float R, int draw, float dx, float dy) {
   if (!draw) return BarResistance(x0, y0, R);
   if (m_pSGT) DrawBars(x0, y0, R, dx, dy);
@@ -748,14 +722,24 @@ void CTiaoFenFa_Nailer::Get_JinDai_Li(int i, float x0, float y0, float, float xa
   Ft = Fn = 0;
   if (i < 0 || i >= static_cast<int>(m_Bars.size())) return;
   const CTDQData& w = m_w;
-  const float r = (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian;
-  const float T = BarForce(m_Bars[i], xa, ya, xb, yb);
-  // Along the slip surface at A, with the friction the normal part presses out of the soil.
-  const float g = Angle(xa - x0, ya - y0) - 1.5f * 3.1415927f, delta = std::atan2(yb - ya, xb - xa);
-  Ft = std::max(T * std::cos(g - delta), 0.0f);
-  Fn = T * std::sin(g - delta);
-  if (Fn >= 0) Ft += std::tan(DEGToRAD(w.m_TuCengData.Get_Faii(ya, 1))) * Fn * r;
-  else Fn = 0;
+  const Bar& bar = m_Bars[i];
+  const bool composite = std::strstr(w.GetClassNameA(), "CFuHeTDQData") != nullptr;
+  // The force beyond the circle is the wall's own: a wall class gives its elements theirs.
+  const float T = w.Get_JinDai_Ti(bar.element, xa, ya, xb, yb);
+  if (composite && bar.kind != 0) {
+    // The composite wall's pipes, anchors, piles and curtain hold with their whole force
+    // along the slip surface.
+    Ft = T;
+  } else {
+    // Along the slip surface at A, with the friction the normal part presses out of the soil.
+    const float r = composite ? 1.0f : (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian;
+    const float g = Angle(xa - x0, ya - y0) - 1.5f * 3.1415927f, delta = std::atan2(yb - ya, xb - xa);
+    Ft = std::max(T * std::cos(g - delta), 0.0f);
+    Fn = T * std::sin(g - delta);
+    if (Fn >= 0) Ft += std::tan(DEGToRAD(w.m_TuCengData.Get_Faii(ya, 1))) * Fn * r;
+    else Fn = 0;
+  }
+  m_fJinDaiSum[bar.kind] += Ft;
 }
 
 float CTiaoFenFa_Nailer::BarResistance(float x0, float y0, float R) { return Bars(x0, y0, R, nullptr, 0, 0); }
@@ -821,26 +805,42 @@ float CTiaoFenFa_Nailer::Bars(float x0, float y0, float R, CBase_SGT* canvas, fl
   const CTDQData& w = m_w;
   std::vector<Bar>& bars = m_Bars;
   bars.clear();
-  const int nn = w.GetGongKuangNailer(m_nK);
+  // Each bar carries its element's number over the whole wall: its nails, its pit-floor
+  // and slope-top pipes, its anchors, then a composite wall's micro-piles and curtain.
+  const int nails = w.m_nNailerNum, pipes = w.m_nHuaGuanInNum + w.m_nHuaGuanTopNum;
+  const int nn = std::min(w.GetGongKuangNailer(m_nK), nails);
   for (int i = 0; i < nn; ++i) {
     const CNailer& n = w.m_Nailer[i];
-    const float a = DEGToRAD(n.m_fAngle), L = w.m_bSheJi ? n.m_fCalLength : n.m_fLength;
-    bars.push_back({n.m_fX, n.m_fY, n.m_fX + L * std::cos(a), n.m_fY - L * std::sin(a), a, 0, i});
+    const float L = w.m_bSheJi ? n.m_fCalLength : n.m_fLength;
+    bars.push_back({n.m_fX, n.m_fY, n.Get_ex(L), n.Get_ey(L), 0, i});
   }
-  auto pipes = [&](const CHuaGuan* g, int count, int first) {
+  auto pipeList = [&](const CHuaGuan* g, int count, int first) {
     for (int i = 0; i < count; ++i) {
       const float a = DEGToRAD(g[i].m_fAngle);
-      bars.push_back({g[i].m_fX, g[i].m_fY, g[i].m_fX + g[i].m_fLength * std::cos(a), g[i].m_fY - g[i].m_fLength * std::sin(a), a, 1, first + i});
+      bars.push_back({g[i].m_fX, g[i].m_fY, g[i].m_fX + g[i].m_fLength * std::cos(a), g[i].m_fY - g[i].m_fLength * std::sin(a), 1, nails + first + i});
     }
   };
-  if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum, 0);
-  pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_nHuaGuanInNum);
-  const int na = w.GetGongKuangMaoGan(m_nK);
+  if (FloorPipesIn()) pipeList(w.m_HuaGuanIn, w.m_nHuaGuanInNum, 0);
+  pipeList(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_nHuaGuanInNum);
+  const int na = std::min(w.GetGongKuangMaoGan(m_nK), w.m_nMaoGanNum);
   for (int i = 0; i < na; ++i) {
     const CMaoGan& m = w.m_MaoGan[i];
-    const float a = DEGToRAD(m.m_fAngle);
-    bars.push_back({m.m_fX, m.m_fY, m.m_fX + m.m_fLength * std::cos(a), m.m_fY - m.m_fLength * std::sin(a), a, 2, i});
+    bars.push_back({m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey(), 1, nails + pipes + i});
   }
+  if (std::strstr(w.GetClassNameA(), "CFuHeTDQData")) {
+    const CFuHeTDQData& f = static_cast<const CFuHeTDQData&>(w);
+    int element = nails + pipes + w.m_nMaoGanNum;
+    float x1, y1, x2, y2;
+    if (f.m_bWXZ) {
+      f.GetWXZZuoBiao(x1, y1, x2, y2);
+      bars.push_back({x1, y1, x2, y2, 3, element++});
+    }
+    if (f.m_bJSWM) {
+      f.GetJSWMZuoBiao(x1, y1, x2, y2);
+      bars.push_back({x1, y1, x2, y2, 2, element});
+    }
+  }
+  if (bars.size() > 500) bars.resize(500);
   const float m0 = SlidingArcStart(x0, y0, R);
   float sum = 0;
   for (size_t bi = 0; bi < bars.size(); ++bi) {

@@ -2395,3 +2395,39 @@ TEST(CompositeSlipForces, EachElementByItsKindsFactor) {
   EXPECT_NEAR(classic.Get_JinDai_Ti(0, 1, 5, 20, 5), 0.8 * bar / 1.5, 1e-3) << "19 m of bond, held to the bar";
   EXPECT_NEAR(classic.Get_JinDai_Ti(0, 1, 5, 3, 5), 0.8 * nail, 1e-3) << "a short bond is the bond";
 }
+
+// The slice engine asked on a composite wall takes its micro-piles and curtain as the
+// wall's last two elements, each with its whole force along the slip surface, and the
+// kinds add up to the bars' resistance.
+TEST(CompositeStability, TheSliceEngineCountsThePilesAndTheCurtainWhole) {
+  CFuHeTDQData w = Wall();
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fLength = 9;
+  w.m_bJSWM = 1, w.m_fJSWMLength = 12, w.m_fJSWMB = 0.6f, w.m_fJSWMDist = 0.5f;
+  w.m_bWXZ = 1, w.m_fWXZLength = 11, w.m_fWXZDist = 1.5f;
+  w.m_fEta[0] = 1, w.m_fEta[1] = 0.5f, w.m_fEta[2] = 0.3f, w.m_fEta[3] = 0.1f;
+  w.m_bSheJi = 0;  // a check: the nails at their given lengths
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(0);
+  const float cx = 2, cy = 9, r = std::sqrt(85.0f);
+  CTiaoFenFa_Nailer e(w, k);
+  const float K = e.Cal_AQXS(cx, cy, r);
+  ASSERT_LT(K, 10000);
+  const int piles = w.m_nNailerNum + w.m_nHuaGuanInNum + w.m_nHuaGuanTopNum + w.m_nMaoGanNum;
+  const float pile = w.Get_JinDai_Ti(piles, 0, 0, 0, 0), curtain = w.Get_JinDai_Ti(piles + 1, 0, 0, 0, 0);
+  ASSERT_GT(pile, 0.0f);
+  ASSERT_GT(curtain, 0.0f);
+  // A member the circle cuts once holds once; one it passes through, on both sides.
+  const struct {
+    const char* what;
+    float sum, force;
+  } members[] = {{"micro-piles", e.m_fJinDaiSum[3], pile}, {"curtain", e.m_fJinDaiSum[2], curtain}};
+  for (const auto& m : members) {
+    const float times = m.sum / m.force;
+    EXPECT_GE(times, 0.999f) << m.what;
+    EXPECT_NEAR(times, std::round(times), 1e-4f) << m.what;
+  }
+  EXPECT_GT(e.m_fJinDaiSum[0], 0.0f);
+  EXPECT_NEAR(e.m_fJinDaiSum[0] + e.m_fJinDaiSum[1] + e.m_fJinDaiSum[2] + e.m_fJinDaiSum[3], e.m_fBars, 1e-4f * e.m_fBars);
+  // The same circle through the composite's own stability gives the same factor.
+  EXPECT_FLOAT_EQ(FuHeCircleFactor(w, k, cx, cy, r, w.m_fEta, false).K, K);
+}

@@ -1066,3 +1066,64 @@ TEST(SliceEngine, ASeismicForceOfTheModelDrivesEachSliceByItsBasesCosine) {
   EXPECT_NEAR(quake.m_fDrive - calm.m_fDrive, cosines, 1e-3);
   EXPECT_NEAR(quake.m_fResist, calm.m_fResist, 1e-3);
 }
+
+namespace {
+// A wall whose elements hold `scale` times the classic wall's force, remembering which
+// elements the engine asked for.
+struct ScaledWall : CTDQData {
+  float scale = 1;
+  mutable std::vector<int> asked;
+  float Get_JinDai_Ti(int k, float x1, float y1, float x2, float y2) const override {
+    asked.push_back(k);
+    return scale * CTDQData::Get_JinDai_Ti(k, x1, y1, x2, y2);
+  }
+};
+}  // namespace
+
+// Each bar's force beyond the circle is the wall's own element force, asked by the
+// element's number over the whole wall; the engine only turns it onto the slip surface
+// and counts it by kind.
+TEST(SliceEngine, EachBarHoldsTheWallsOwnElementForceCountedByKind) {
+  CTDQData w = Cut(6, 0.6f, 19, 12, 22);
+  w.m_nNailerNum = 4;
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fSpaceV = 1.4f, w.m_Nailer[i].m_fLength = 9, w.m_Nailer[i].m_fSpaceH = 1.2f;
+  w.m_nHuaGuanTopNum = 1;
+  CHuaGuan& g = w.m_HuaGuanTop[0];
+  g.m_fAngle = 90, g.m_fLength = 8, g.m_fSpaceL = 1, g.m_nHoleDia = 100, g.m_fXiShu = 0.5f, g.m_fTy = 50;
+  w.m_bSheJi = 0;
+  w.UpdateInvariants();
+  g.m_fX = 5, g.m_fY = 6;  // behind the crest, down through the circle
+  const int last = w.GetNumGongKuang(0);
+  ASSERT_EQ(w.GetGongKuangNailer(last), 4);
+  const float x0 = 2, y0 = 9, R = std::hypot(2.0f - w.Get_YsX(0, 1), 9.0f);
+  CTiaoFenFa_Nailer plain(w, last), bare(w, last, false);
+  const float K = plain.Cal_AQXS(x0, y0, R), K0 = bare.Cal_AQXS(x0, y0, R);
+  ASSERT_GT(plain.m_fJinDaiSum[1], 0.0f) << "the pipe crosses the circle";
+  EXPECT_NEAR(plain.m_fJinDaiSum[0] + plain.m_fJinDaiSum[1], plain.m_fBars, 1e-4f * plain.m_fBars) << "the kinds add up";
+  EXPECT_EQ(plain.m_fJinDaiSum[2], 0.0f);
+  EXPECT_EQ(plain.m_fJinDaiSum[3], 0.0f);
+
+  ScaledWall s;
+  static_cast<CTDQData&>(s) = w;
+  const struct {
+    float scale, bars;
+  } cases[] = {{1, plain.m_fBars}, {2, 2 * plain.m_fBars}, {0, 0}};
+  for (const auto& c : cases) {
+    s.scale = c.scale;
+    s.asked.clear();
+    CTiaoFenFa_Nailer e(s, last);
+    const float Ks = e.Cal_AQXS(x0, y0, R);
+    EXPECT_NEAR(e.m_fBars, c.bars, 1e-4f * plain.m_fBars) << "scale " << c.scale;
+    EXPECT_NEAR(e.m_fJinDaiSum[1], c.scale * plain.m_fJinDaiSum[1], 1e-4f * plain.m_fBars) << "scale " << c.scale;
+    if (c.scale == 1) {
+      EXPECT_FLOAT_EQ(Ks, K);
+    }
+    if (c.scale == 0) {
+      EXPECT_FLOAT_EQ(Ks, K0) << "bars that hold nothing leave the soil's factor";
+    }
+    // The nails are elements 0..3 and the slope-top pipe follows them.
+    ASSERT_FALSE(s.asked.empty());
+    for (int k : s.asked) EXPECT_TRUE(k >= 0 && k <= 4) << k;
+    EXPECT_NE(std::find(s.asked.begin(), s.asked.end(), 4), s.asked.end()) << "the pipe is asked as the fifth element";
+  }
+}

@@ -166,12 +166,10 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
  private:
   // One bar of the wall from its head to its far end.
   struct Bar {
-    float hx, hy, ex, ey, angle;  // angle downward from the horizontal, radians
-    int kind;                     // 0 nail, 1 pipe, 2 anchor
-    int index;
+    float hx, hy, ex, ey;
+    int kind;     // where it counts in m_fJinDaiSum
+    int element;  // the wall's element number
   };
-  // Pull-out of bar b over its part from (ax, ay) on the slip surface to (bx, by), per metre of wall.
-  float BarForce(const Bar& b, float ax, float ay, float bx, float by) const;
   // The bars' resistance, or with a canvas the bars and their outside parts drawn on it.
   float Bars(float x0, float y0, float R, CBase_SGT* canvas, float ox, float oy);
   std::vector<Bar> m_Bars;
