@@ -149,18 +149,6 @@ float CPoXianTuYaLi::Get_e(float t) const {
   return pm;
 }
 
-CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg) {
-  CPoXianTuYaLi s;
-  const CPoXian& px = w.m_PoXian[seg];
-  const float y0 = std::max(px.m_fY, PitLevel(w, k)), y1 = px.m_fY + px.m_fDy;
-  if (y1 - y0 <= kTol) {
-    s.Set(0, 0, 0);
-    return s;
-  }
-  s.Set(y1 - y0, w.m_TuCengData.Get_Even_Gama(y1, y0, 1), w.m_TuCengData.Get_Even_Fai(y1, y0));
-  return s;
-}
-
 int CFuHeTDQData::Get_TYLTiaoJian_OnePo(int i, float& h, float& gama, float& fai) const {
   const CPoXian& px = m_PoXian[i];
   h = px.m_fDy;
@@ -270,28 +258,6 @@ float SlopeSigma(const CFuHeTDQData& w, float pit, float yRow, float y) {
   return sigma;
 }
 }  // namespace
-
-FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow) { return FuHeRowPressure(w, k, yRow, yRow); }
-
-FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEval) {
-  FuHePressure out;
-  float y = std::max(yEval, PitLevel(w, k));
-  const int seg = w.GetPoXianID(yRow, 1);
-  if (seg >= 0) {
-    const CPoXianTuYaLi s = FuHeSegmentPressure(w, k, seg);
-    if (s.h > 0) {
-      const float y1 = w.m_PoXian[seg].m_fY + w.m_PoXian[seg].m_fDy, y0 = y1 - s.h;
-      y = std::max(y, y0);
-      out.pm = s.Get_e(y1 - y);
-    }
-  }
-  const float ka = KaMax(w.m_TuCengData, y);
-  float q = 0;
-  for (int i = 0; i < w.m_nLoadNum; ++i) q += SigmaDuoPo(w, PitLevel(w, k), w.m_Load[i], yRow, y);
-  out.pq = ka * q;
-  out.ppo = ka * SlopeSigma(w, PitLevel(w, k), yRow, y);
-  return out;
-}
 
 // On a work condition's own data its pit floor is where its face is dug to.
 float CFuHeTDQData::Get_Sigma_Load_DuoPo(const CLoad* L, float yRow, float y) const {

@@ -127,20 +127,26 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
   w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 6;
   w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = 3;
   w.UpdateInvariants();
-  const int k = w.GetNumGongKuang(1);
   // 2 m below the foot of the upper slope: 27 + 10.125 kPa of vertical stress, times Ka.
-  const FuHePressure a = FuHeRowPressure(w, k, 4);
-  EXPECT_NEAR(a.ppo, 37.125 / 3, 1e-3);
+  EXPECT_NEAR(w.Get_TYL_pq_Po(4, 4), 37.125 / 3, 1e-3);
   // 4.5 m down it is the whole weight of the upper slope.
-  EXPECT_NEAR(FuHeRowPressure(w, k, 1.5f).ppo, 54.0 / 3, 1e-3);
-  // The face's own trapezoid: 6 m, Ea = 0.5·Ka·γ·36 = 108, pm = 108·8/7/6.
-  EXPECT_NEAR(a.pm, 108.0 * 8 / 7 / 6, 1e-3);
+  EXPECT_NEAR(w.Get_TYL_pq_Po(1.5f, 1.5f), 54.0 / 3, 1e-3);
+  // The face's own trapezoid: 6 m, Ea = 0.5·Ka·γ·36 = 108, pm = 108·8/7/6, the plateau
+  // reached 2 m below its top.
+  float h = 0, gama = 0, fai = 0;
+  EXPECT_EQ(w.Get_TYLTiaoJian_OnePo(0, h, gama, fai), 1);
+  EXPECT_FLOAT_EQ(h, 6);
+  EXPECT_FLOAT_EQ(gama, 18);
+  EXPECT_FLOAT_EQ(fai, 30);
+  CPoXianTuYaLi face;
+  face.Set(h, gama, fai);
+  EXPECT_NEAR(face.Get_e(6 - 4), 108.0 * 8 / 7 / 6, 1e-3);
 
   // A surcharge over the whole ground adds q·Ka at every height.
   w.m_nLoadNum = 1;
   w.m_Load[0] = CLoad{};
   w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 15;
-  EXPECT_NEAR(FuHeRowPressure(w, k, 4).pq, 5.0, 1e-4);
+  EXPECT_NEAR(w.Get_TYL_pq_DuoPo(4, 4), 5.0, 1e-4);
   // A local strip 2 m wide, 1 m behind the crest, on a vertical 9 m cut: its 45° zone
   // runs 1 m to 5 m below the top, with q·b/(b + 2a) = 20·2/4 = 10 kPa.
   CFuHeTDQData v = OneLayer(18, 0, 30, 9);
@@ -148,13 +154,12 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
   v.m_Load[0] = CLoad{};
   v.m_Load[0].m_nType = 1, v.m_Load[0].m_fValue = 20, v.m_Load[0].m_fDistance = 1, v.m_Load[0].m_fWidth = 2, v.m_Load[0].m_nForm = 1;
   v.UpdateInvariants();
-  const int kv = v.GetNumGongKuang(1);
-  EXPECT_NEAR(FuHeRowPressure(v, kv, 6).pq, 10.0 / 3, 1e-4);
-  EXPECT_EQ(FuHeRowPressure(v, kv, 3.5f).pq, 0) << "below the zone";
-  EXPECT_EQ(FuHeRowPressure(v, kv, 8.5f).pq, 0) << "above the zone";
+  EXPECT_NEAR(v.Get_TYL_pq_DuoPo(6, 6), 10.0 / 3, 1e-4);
+  EXPECT_EQ(v.Get_TYL_pq_DuoPo(3.5f, 3.5f), 0) << "below the zone";
+  EXPECT_EQ(v.Get_TYL_pq_DuoPo(8.5f, 8.5f), 0) << "above the zone";
   // A rectangular load 4 m long also spreads along the wall: × l/(2a + l) = 4/6.
   v.m_Load[0].m_nForm = 0, v.m_Load[0].m_fLength = 4;
-  EXPECT_NEAR(FuHeRowPressure(v, kv, 6).pq, 10.0 / 3 * 4 / 6, 1e-4);
+  EXPECT_NEAR(v.Get_TYL_pq_DuoPo(6, 6), 10.0 / 3 * 4 / 6, 1e-4);
 
   {
     // A triangular load standing wholly in front of the crest keeps no width on the ground:
@@ -165,17 +170,11 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
     EXPECT_NEAR(u.Get_Sigma_Load_DuoPo(&u.m_Load[0], 9, 9), 20, 1e-4) << "the near edge's intensity, as a zone of no height has it";
     EXPECT_EQ(u.Get_Sigma_Load_DuoPo(&u.m_Load[0], 8.5f, 8.5f), 0) << "below its one level";
   }
-  // The wall's own operations on its dug face give the same row terms.
-  EXPECT_NEAR(v.Get_TYL_pq_DuoPo(6, 6), 10.0 / 3 * 4 / 6, 1e-4);
   EXPECT_NEAR(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 6, 6), 10.0 * 4 / 6, 1e-4);
   EXPECT_EQ(v.Get_Sigma_Load_DuoPo(nullptr, 6, 6), 0) << "no record";
-  EXPECT_EQ(v.Get_TYL_pq_DuoPo(3.5f, 3.5f), 0) << "below the zone";
   // The zone's top edge, 1 m below the load, counts; a hair above it does not.
   EXPECT_NEAR(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 8, 8), 10.0 * 4 / 6, 1e-4);
   EXPECT_EQ(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 8.00001f, 8.00001f), 0);
-  EXPECT_NEAR(w.Get_TYL_pq_Po(4, 4), 37.125 / 3, 1e-3);
-  EXPECT_NEAR(w.Get_TYL_pq_Po(1.5f, 1.5f), 54.0 / 3, 1e-3);
-  EXPECT_NEAR(w.Get_TYL_pq_DuoPo(4, 4), 5.0, 1e-4);
 }
 
 TEST(CompositePressure, AFlatUpperSlopeTakesTheBermBehindItAsOneSlope) {
@@ -187,11 +186,10 @@ TEST(CompositePressure, AFlatUpperSlopeTakesTheBermBehindItAsOneSlope) {
   w.m_PoXian[1].m_fDx = 12, w.m_PoXian[1].m_fDy = 0.75f;
   w.m_PoXian[2].m_fDx = 4, w.m_PoXian[2].m_fDy = 0;
   w.UpdateInvariants();
-  const int k = w.GetNumGongKuang(1);
   // 2 m below the slope's foot: 18·0.75·2/16 + 0.5·18·0.75²·14/16² (a 12 m slope alone
   // would give 2.602).
   const double sigma = 18 * 0.75 * 2 / 16 + 0.5 * 18 * 0.5625 * 14 / 256;
-  EXPECT_NEAR(FuHeRowPressure(w, k, 4).ppo, sigma / 3, 1e-4);
+  EXPECT_NEAR(w.Get_TYL_pq_Po(4, 4), sigma / 3, 1e-4);
 }
 
 TEST(CompositeLocalPullOut, AnAnchorThatHoldsNothingShowsNoTensileRatio) {

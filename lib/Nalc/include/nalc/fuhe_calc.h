@@ -25,13 +25,6 @@ struct FuHePressure {
   float pm = 0, pq = 0, ppo = 0;
   float Sum() const { return pm + pq + ppo; }
 };
-// The three pressure terms of a row at height yRow for work condition k (kPa).
-FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow);
-// The row at yRow (it picks the slope segment) read at the height yEval.
-FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEval);
-// Earth-pressure segment of the slope segment seg when the pit is at condition k.
-CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg);
-
 
 // One reinforcement row of a work condition: kind 0 nail, 1 anchor, 2 both.
 struct FuHeJingTai {
