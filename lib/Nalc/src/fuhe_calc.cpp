@@ -532,12 +532,15 @@ float FuHeNailerKangLa(const CFuHeTDQData& w, int i) {
   return g.IsPipe() ? g.GetKangLaChengZaiLi(1) : w.m_Nailer[i].m_GangJin.GetTy(1);
 }
 
-float CFuHeTDQData::GetNailerKBL_YanShou(int i, float /*depth*/) const {
+float CFuHeTDQData::GetNailerKBL_YanShou(int i, float /*depth*/) {
   // The test pulls the whole nail, so how deep the pit stands changes nothing.
   if (i < 0 || i >= m_nNailerNum) return 0;
-  const CNailer& n = m_Nailer[i];
+  CNailer& n = m_Nailer[i];
   const float L = m_bSheJi ? n.m_fCalLength : n.m_fLength;
-  return m_fPsi * BondDown(m_TuCengData, n.m_fY, std::sin(DEGToRAD(n.m_fAngle)), L, kPi * FuHeBondDiameter(*this, i), nullptr);
+  // The nail keeps the force its site test must reach in its sixth working value, which
+  // no other calculation of this wall uses.
+  n.m_fRes6 = m_fPsi * BondDown(m_TuCengData, n.m_fY, std::sin(DEGToRAD(n.m_fAngle)), L, kPi * FuHeBondDiameter(*this, i), nullptr);
+  return n.m_fRes6;
 }
 
 float GetNailerDepth(const CFuHeTDQData& w, int i) {

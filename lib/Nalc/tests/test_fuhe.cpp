@@ -1057,7 +1057,10 @@ TEST(CompositeSteel, TheAcceptanceForceBondsTheWholeNailFromItsHead) {
     if (c.pipe) w.m_GangGuan[0] = CGangGuan{0, 48, 3.5f, 1};
     w.UpdateInvariants();
     ASSERT_NEAR(n.m_fY, 6.8f, 1e-5) << c.what;
-    EXPECT_NEAR(w.GetNailerKBL_YanShou(0, 8), 0.9 * c.want, 2e-3) << c.what;
+    n.m_fRes6 = -1;
+    const float Racc = w.GetNailerKBL_YanShou(0, 8);
+    EXPECT_NEAR(Racc, 0.9 * c.want, 2e-3) << c.what;
+    EXPECT_EQ(n.m_fRes6, Racc) << c.what << ": the nail keeps its acceptance force";
     EXPECT_FLOAT_EQ(w.GetNailerKBL_YanShou(0, 3), w.GetNailerKBL_YanShou(0, 100)) << c.what;
   }
   EXPECT_EQ(Wall().GetNailerKBL_YanShou(5, 8), 0) << "no sixth nail";

@@ -74,7 +74,7 @@ class CFuHeTDQData : public CTDQData {
   // The pull-out force a site test of nail i (0-based) must reach (kN): ψ times the bond
   // over the whole nail from its head, the design length in a design and the given length
   // in a check. depth, the excavation depth, is held to the wall's height and changes nothing.
-  float GetNailerKBL_YanShou(int i, float depth) const;
+  float GetNailerKBL_YanShou(int i, float depth);
   // Height and mean unit weight and friction angle (degrees) of slope segment i of the wall
   // as it stands (a work condition's copy for one stage); always 1.
   int Get_TYLTiaoJian_OnePo(int i, float& h, float& gama, float& fai) const;
