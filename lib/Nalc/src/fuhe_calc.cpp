@@ -466,11 +466,17 @@ float FuHeBondDiameter(const CFuHeTDQData& w, int i) {
 
 namespace {
 // Where the nail leaves the rupture wedge of condition k; its head when the line meets it in front.
-void RuptureCrossing(const CFuHeTDQData& w, int nail1, int k, float& x, float& y, float& freeLen) {
+// Where nail nail1 meets the rupture line of excavation depth `depth` (at most the wall's
+// height), and its free length from the head.
+void RuptureCrossingAt(const CFuHeTDQData& w, int nail1, float depth, float& x, float& y, float& freeLen) {
   const CNailer& n = w.m_Nailer[nail1 - 1];
-  GetNailerPoLieXianIntersection(w, nail1, DigDepth(w, k), x, y);
+  GetNailerPoLieXianIntersection(w, nail1, std::min(depth, Hw(w)), x, y);
   if (x < n.m_fX) x = n.m_fX, y = n.m_fY;
   freeLen = std::hypot(x - n.m_fX, y - n.m_fY);
+}
+
+void RuptureCrossing(const CFuHeTDQData& w, int nail1, int k, float& x, float& y, float& freeLen) {
+  RuptureCrossingAt(w, nail1, DigDepth(w, k), x, y, freeLen);
 }
 
 float Required(float R, float perim, float q) { return q > 0 && perim > 0 ? R / (perim * q) : 999.0f; }
@@ -515,16 +521,6 @@ float GetNailerMaoGuLength(const CFuHeTDQData& w, int nail1, int k, float R, Bon
   }
   lb = std::max(lb, w.m_fMinMaoGuLength);
   return std::max(lf + lb, w.m_fMinNailerLength);
-}
-
-float FuHeNailerChengZaiLi(const CFuHeTDQData& w, int nail1, int k, BondRecord* bond) {
-  float xi, yi, lf;
-  RuptureCrossing(w, nail1, k, xi, yi, lf);
-  const CNailer& n = w.m_Nailer[nail1 - 1];
-  const float la = n.m_fLength - lf;
-  if (bond) *bond = BondRecord{};
-  if (la <= 0) return 0;
-  return BondDown(w.m_TuCengData, yi, std::sin(DEGToRAD(n.m_fAngle)), la, kPi * FuHeBondDiameter(w, nail1 - 1), bond);
 }
 
 float FuHeNailerKangLa(const CFuHeTDQData& w, int i) {
@@ -572,6 +568,14 @@ float Zeta(const CFuHeTDQData& w, int k, float y) {
 void PutBond(float* v, int at, const BondRecord& b) {
   v[at] = static_cast<float>(b.first), v[at + 1] = static_cast<float>(b.count);
   for (int l = 0; l < 50; ++l) v[at + 2 + l] = b.length[l], v[at + 52 + l] = b.qsk[l], v[at + 102 + l] = b.force[l];
+}
+
+// The bond a record holds from position at, as PutBond lays it out.
+BondRecord TakeBond(const float* v, int at) {
+  BondRecord b;
+  b.first = static_cast<int>(v[at]), b.count = static_cast<int>(v[at + 1]);
+  for (int l = 0; l < 50; ++l) b.length[l] = v[at + 2 + l], b.qsk[l] = v[at + 52 + l], b.force[l] = v[at + 102 + l];
+  return b;
 }
 
 // The values a check record of a nail and an anchor's record share, from position 0 to 13.
@@ -641,14 +645,15 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
           }
         } else {
           r.L = n.m_fLength;
-          r.R = FuHeNailerChengZaiLi(w, i + 1, k, &r.bond);
+          r.R = w.GetNailerChengZaiLi(i + 1, w.GetGongKuangDigDepth(k));
+          if (i < CTDQData::kLocalBars) r.bond = TakeBond(w.m_fJBKLYanSuan[i], 14);
           r.T = FuHeNailerKangLa(w, i);
           r.Racc = w.GetNailerKBL_YanShou(i, w.m_fDigDepth);
           r.Nd = g0 * gf * r.Nk;
           n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
           r.KR = r.Nk < 0.01f ? 999.0f : r.R / r.Nk / 1.4f;
           r.KT = r.Nd < 0.001f ? 999.0f : r.T / r.Nd;
-          if (i < CTDQData::kLocalBars) PutCheck(w.m_fJBKLYanSuan[i], r), PutBond(w.m_fJBKLYanSuan[i], 14, r.bond);
+          if (i < CTDQData::kLocalBars) PutCheck(w.m_fJBKLYanSuan[i], r);
         }
         n.m_fRes1 = std::max(n.m_fRes1, r.Nk);
         out.push_back(r);
@@ -679,6 +684,21 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
   return res;
 }
 }  // namespace
+
+float CFuHeTDQData::GetNailerChengZaiLi(int j, float x) {
+  if (j < 1 || j > m_nNailerNum) return 0;
+  float xi, yi, lf;
+  RuptureCrossingAt(*this, j, x, xi, yi, lf);
+  const CNailer& n = m_Nailer[j - 1];
+  const float la = n.m_fLength - lf;
+  BondRecord bond;
+  const float T = la <= 0 ? 0
+                          : BondDown(m_TuCengData, yi, std::sin(DEGToRAD(n.m_fAngle)), la, kPi * FuHeBondDiameter(*this, j - 1), &bond) /
+                                GetFXXS_KangBaCZL();
+  // The check keeps the nail's bond layer by layer after the values of its record.
+  if (j - 1 < kLocalBars) PutBond(m_fJBKLYanSuan[j - 1], 14, bond);
+  return T;
+}
 
 FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w, const FuHeLocalDone& done) {
   if (w.ValidateData() != 0) return {};

@@ -308,17 +308,29 @@ TEST(CompositeNailBond, LengthsAndResistances) {
   const double free = 3 / std::tan((90 + 20) / 2.0 * M_PI / 180);  // height over the toe / tan θ
   const double bond = std::ceil(1000 * 30 / (M_PI * 0.1 * 60)) * 0.001 + 0.001;
   EXPECT_NEAR(GetNailerMaoGuLength(w, 1, k, 30), free + bond, 2e-3);
-  EXPECT_NEAR(FuHeNailerChengZaiLi(w, 1, k), M_PI * 0.1 * 60 * (9 - free), 0.05);
+  EXPECT_NEAR(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), M_PI * 0.1 * 60 * (9 - free), 0.05);
+  EXPECT_EQ(w.GetNailerChengZaiLi(1, 40), w.GetNailerChengZaiLi(1, 6)) << "a depth below the wall's foot is its height";
+  EXPECT_EQ(w.GetNailerChengZaiLi(2, 6), 0) << "no second nail";
+  {
+    // The check keeps the bond after its record's values: the one layer, its bonded
+    // length, bond strength and force.
+    const float* v = w.m_fJBKLYanSuan[0];
+    EXPECT_EQ(v[14], 0);
+    EXPECT_EQ(v[15], 1);
+    EXPECT_NEAR(v[16], 9 - free, 2e-3);
+    EXPECT_EQ(v[66], 60);
+    EXPECT_NEAR(v[116], M_PI * 0.1 * 60 * (9 - free), 0.05);
+  }
   // The constructive minimum wins over a short demand.
   w.m_fMinNailerLength = 6;
   EXPECT_FLOAT_EQ(GetNailerMaoGuLength(w, 1, k, 1), 6);
   // A nail that ends inside the wedge has no resistance.
   w.m_Nailer[0].m_fLength = 0.5f * static_cast<float>(free);
-  EXPECT_EQ(FuHeNailerChengZaiLi(w, 1, k), 0);
+  EXPECT_EQ(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), 0);
   // A pipe nail bonds over its outer diameter.
   w.m_Nailer[0].m_fLength = 9;
   w.m_GangGuan[0] = CGangGuan{0, 48, 3.5f, 1};
-  EXPECT_NEAR(FuHeNailerChengZaiLi(w, 1, k), M_PI * 0.048 * 60 * (9 - free), 0.05);
+  EXPECT_NEAR(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), M_PI * 0.048 * 60 * (9 - free), 0.05);
 }
 
 TEST(CompositeNailBond, ZeroBondOrFactorsStayFinite) {
@@ -333,7 +345,7 @@ TEST(CompositeNailBond, ZeroBondOrFactorsStayFinite) {
   const float L = GetNailerMaoGuLength(w, 1, k, 30);
   EXPECT_TRUE(std::isfinite(L));
   EXPECT_GT(L, 900) << "a soil without bond cannot anchor the nail";
-  EXPECT_EQ(FuHeNailerChengZaiLi(w, 1, k), 0);
+  EXPECT_EQ(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), 0);
   // Factors of 0 take their parts out of the record instead of dividing by them.
   w.m_TuCengData.m_TuCeng[0].m_fQsNail = 60;
   w.m_fEta[0] = 0;

@@ -121,6 +121,10 @@ class CFuHeTDQData : public CTDQData {
   // slip surface to its end, over its spacing; 0 when it does not cross. In design mode
   // the bar is still to be chosen and its steel does not limit the force.
   float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const override;
+  // Pull-out resistance of nail j (1-based) with its given length beyond the rupture line
+  // of excavation depth x, at most the wall's height (kN); the nail's check record keeps
+  // its bond layer by layer.
+  float GetNailerChengZaiLi(int j, float x);
   // The force element e carries across a slip surface (kN/m): the nails by η1, the pipes
   // whole, the anchors by η2, then the micro-pile row (η4) and the curtain (η3) with their
   // shear whatever the point. A nail outside a design is held to its steel's yield force.

@@ -48,8 +48,6 @@ struct BondRecord {
 float FuHeBondDiameter(const CFuHeTDQData& w, int i);
 // Nail length needed to carry R beyond the rupture line of condition k (m).
 float GetNailerMaoGuLength(const CFuHeTDQData& w, int nail1, int k, float R, BondRecord* bond = nullptr);
-// Pull-out resistance of the nail's given length beyond the rupture line (kN).
-float FuHeNailerChengZaiLi(const CFuHeTDQData& w, int nail1, int k, BondRecord* bond = nullptr);
 float FuHeNailerKangLa(const CFuHeTDQData& w, int i);  // design tensile capacity, kN
 
 struct FuHeRowResult {
