@@ -475,53 +475,8 @@ void RuptureCrossingAt(const CFuHeTDQData& w, int nail1, float depth, float& x, 
   freeLen = std::hypot(x - n.m_fX, y - n.m_fY);
 }
 
-void RuptureCrossing(const CFuHeTDQData& w, int nail1, int k, float& x, float& y, float& freeLen) {
-  RuptureCrossingAt(w, nail1, DigDepth(w, k), x, y, freeLen);
-}
-
 float Required(float R, float perim, float q) { return q > 0 && perim > 0 ? R / (perim * q) : 999.0f; }
 }  // namespace
-
-float GetNailerMaoGuLength(const CFuHeTDQData& w, int nail1, int k, float R, BondRecord* bond) {
-  BondRecord local;
-  BondRecord& rec = bond ? *bond : local;
-  rec = BondRecord{};
-  float xi, yi, lf;
-  RuptureCrossing(w, nail1, k, xi, yi, lf);
-  const CNailer& n = w.m_Nailer[nail1 - 1];
-  const float perim = kPi * FuHeBondDiameter(w, nail1 - 1);
-  const CTuCengData& p = w.m_TuCengData;
-  const float s = std::sin(DEGToRAD(n.m_fAngle));
-  float lb = 0;
-  int j = std::max(p.Get_TuCeng_id(yi, 0), 0);
-  rec.first = j;
-  if (std::fabs(s) < 0.000001f) {
-    const int up = std::max(p.Get_TuCeng_id(yi, 1), 0);
-    const float q = std::min(p.m_TuCeng[j].m_fQsNail, p.m_TuCeng[up].m_fQsNail);
-    lb = DealNailerL(Required(R, perim, q));
-    rec.count = 1, rec.length[j] = lb, rec.qsk[j] = q, rec.force[j] = R;
-  } else {
-    for (; j < p.m_nNum; ++j) {
-      const float q = p.m_TuCeng[j].m_fQsNail;
-      float top, bottom;
-      p.Get_Y1_Y2(j, top, bottom);
-      const float lmax = DealNailerL((yi - bottom) / s), lneed = DealNailerL(Required(R, perim, q));
-      ++rec.count;
-      rec.qsk[j] = q;
-      if (j == p.m_nNum - 1 || lneed < lmax) {
-        lb += lneed;
-        rec.length[j] = lneed, rec.force[j] = perim * q * lneed;
-        break;
-      }
-      R -= perim * q * lmax;
-      lb += lmax;
-      yi = bottom;
-      rec.length[j] = lmax, rec.force[j] = perim * q * lmax;
-    }
-  }
-  lb = std::max(lb, w.m_fMinMaoGuLength);
-  return std::max(lf + lb, w.m_fMinNailerLength);
-}
 
 float FuHeNailerKangLa(const CFuHeTDQData& w, int i) {
   const CGangGuan& g = w.m_GangGuan[i];
@@ -632,7 +587,8 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
         r.Nk = r.p.Sum() * r.zeta * row.sx * r.sz / std::cos(r.alpha);
         if (design) {
           r.Nd = std::max(g0 * gf * r.Nk, 1.4f * r.Nk);
-          r.L = GetNailerMaoGuLength(w, i + 1, k, 1.4f * r.Nk, &r.bond);
+          r.L = w.GetNailerMaoGuLength(i + 1, w.GetGongKuangDigDepth(k), 1.4f * r.Nk);
+          if (i < CTDQData::kLocalBars) r.bond = TakeBond(w.m_fJBKLSheJi[i], 12);
           n.m_fCalLength = r.L;
           if (r.L > n.m_fRes7 || n.m_nRes4 < 1) n.m_fRes7 = r.L, n.m_nRes4 = k;
           n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
@@ -641,7 +597,6 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
             const float head[] = {r.Nk, r.Nd, r.L, r.alpha, r.p.pm, r.p.pq, r.p.ppo, r.p.Sum(), row.sx, r.sz};
             std::copy(std::begin(head), std::end(head), v);
             v[11] = r.zeta;
-            PutBond(v, 12, r.bond);
           }
         } else {
           r.L = n.m_fLength;
@@ -699,6 +654,51 @@ float CFuHeTDQData::GetNailerChengZaiLi(int j, float x) {
   if (j - 1 < kLocalBars) PutBond(m_fJBKLYanSuan[j - 1], 14, bond);
   return T;
 }
+
+float CFuHeTDQData::GetNailerMaoGuLength(int nail1, float x, float R) {
+  if (nail1 < 1 || nail1 > m_nNailerNum) return 0;
+  const CFuHeTDQData& w = *this;
+  BondRecord rec;
+  float xi, yi, lf;
+  RuptureCrossingAt(w, nail1, x, xi, yi, lf);
+  const float F = GetFXXS_KangBaCZL();
+  const CNailer& n = w.m_Nailer[nail1 - 1];
+  const float perim = kPi * FuHeBondDiameter(w, nail1 - 1);
+  const CTuCengData& p = w.m_TuCengData;
+  const float s = std::sin(DEGToRAD(n.m_fAngle));
+  float lb = 0;
+  int j = std::max(p.Get_TuCeng_id(yi, 0), 0);
+  rec.first = j;
+  if (std::fabs(s) < 0.000001f) {
+    const int up = std::max(p.Get_TuCeng_id(yi, 1), 0);
+    const float q = std::min(p.m_TuCeng[j].m_fQsNail, p.m_TuCeng[up].m_fQsNail);
+    lb = DealNailerL(Required(F * R, perim, q));
+    rec.count = 1, rec.length[j] = lb, rec.qsk[j] = q, rec.force[j] = R;
+  } else {
+    for (; j < p.m_nNum; ++j) {
+      const float q = p.m_TuCeng[j].m_fQsNail;
+      float top, bottom;
+      p.Get_Y1_Y2(j, top, bottom);
+      const float lmax = DealNailerL((yi - bottom) / s), lneed = DealNailerL(Required(F * R, perim, q));
+      ++rec.count;
+      rec.qsk[j] = q;
+      if (j == p.m_nNum - 1 || lneed < lmax) {
+        lb += lneed;
+        rec.length[j] = lneed, rec.force[j] = perim * q * lneed / F;
+        break;
+      }
+      R -= perim * q * lmax / F;
+      lb += lmax;
+      yi = bottom;
+      rec.length[j] = lmax, rec.force[j] = perim * q * lmax / F;
+    }
+  }
+  // The design keeps the nail's bond layer by layer after the values of its record.
+  if (nail1 - 1 < kLocalBars) PutBond(m_fJBKLSheJi[nail1 - 1], 12, rec);
+  lb = std::max(lb, w.m_fMinMaoGuLength);
+  return std::max(lf + lb, w.m_fMinNailerLength);
+}
+
 
 FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w, const FuHeLocalDone& done) {
   if (w.ValidateData() != 0) return {};

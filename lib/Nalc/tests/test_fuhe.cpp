@@ -307,7 +307,7 @@ TEST(CompositeNailBond, LengthsAndResistances) {
   const int k = w.GetNumGongKuang(1);
   const double free = 3 / std::tan((90 + 20) / 2.0 * M_PI / 180);  // height over the toe / tan θ
   const double bond = std::ceil(1000 * 30 / (M_PI * 0.1 * 60)) * 0.001 + 0.001;
-  EXPECT_NEAR(GetNailerMaoGuLength(w, 1, k, 30), free + bond, 2e-3);
+  EXPECT_NEAR(w.GetNailerMaoGuLength(1, w.GetGongKuangDigDepth(k), 30), free + bond, 2e-3);
   EXPECT_NEAR(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), M_PI * 0.1 * 60 * (9 - free), 0.05);
   EXPECT_EQ(w.GetNailerChengZaiLi(1, 40), w.GetNailerChengZaiLi(1, 6)) << "a depth below the wall's foot is its height";
   EXPECT_EQ(w.GetNailerChengZaiLi(2, 6), 0) << "no second nail";
@@ -323,7 +323,7 @@ TEST(CompositeNailBond, LengthsAndResistances) {
   }
   // The constructive minimum wins over a short demand.
   w.m_fMinNailerLength = 6;
-  EXPECT_FLOAT_EQ(GetNailerMaoGuLength(w, 1, k, 1), 6);
+  EXPECT_FLOAT_EQ(w.GetNailerMaoGuLength(1, w.GetGongKuangDigDepth(k), 1), 6);
   // A nail that ends inside the wedge has no resistance.
   w.m_Nailer[0].m_fLength = 0.5f * static_cast<float>(free);
   EXPECT_EQ(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), 0);
@@ -342,7 +342,7 @@ TEST(CompositeNailBond, ZeroBondOrFactorsStayFinite) {
   w.m_nStepNum = 1, w.m_fStep[0] = 6;
   w.UpdateInvariants();
   const int k = w.GetNumGongKuang(1);
-  const float L = GetNailerMaoGuLength(w, 1, k, 30);
+  const float L = w.GetNailerMaoGuLength(1, w.GetGongKuangDigDepth(k), 30);
   EXPECT_TRUE(std::isfinite(L));
   EXPECT_GT(L, 900) << "a soil without bond cannot anchor the nail";
   EXPECT_EQ(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), 0);
@@ -367,14 +367,22 @@ TEST(CompositeNailBond, RequiredBondCrossesLayers) {
   w.m_Nailer[0] = CNailer{};
   w.m_Nailer[0].m_fSpaceV = 1, w.m_Nailer[0].m_fAngle = 45, w.m_Nailer[0].m_nHoleDia = 100;
   w.UpdateInvariants();
-  BondRecord b;
   const float perim = 0.1f * kPi, R = 40;
-  GetNailerMaoGuLength(w, 1, w.GetNumGongKuang(1), R, &b);
-  ASSERT_GE(b.count, 2);
+  w.GetNailerMaoGuLength(1, w.GetGongKuangDigDepth(w.GetNumGongKuang(1)), R);
+  // The design record keeps the bond after its values: first layer, count, then the
+  // lengths, bond strengths and forces of the layers.
+  const float* v = w.m_fJBKLSheJi[0];
+  const int first = static_cast<int>(v[12]), count = static_cast<int>(v[13]);
+  ASSERT_GE(count, 2);
   float sum = 0;
-  for (int i = b.first; i < b.first + b.count; ++i) sum += b.force[i];
+  for (int i = first; i < first + count; ++i) sum += v[114 + i];
   EXPECT_NEAR(sum, R, 0.5) << "the layers carry the force between them";
-  for (int i = b.first; i < b.first + b.count; ++i) EXPECT_NEAR(b.force[i], perim * q[i] * b.length[i], 1e-3);
+  for (int i = first; i < first + count; ++i) {
+    EXPECT_EQ(v[64 + i], q[i]);
+    EXPECT_NEAR(v[114 + i], perim * q[i] * v[14 + i], 1e-3);
+  }
+  EXPECT_EQ(w.GetNailerMaoGuLength(1, 40, R), w.GetNailerMaoGuLength(1, 4, R)) << "a depth below the wall's foot is its height";
+  EXPECT_EQ(w.GetNailerMaoGuLength(2, 4, R), 0) << "no second nail";
 }
 
 TEST(CompositeLocalPullOut, RowLoadsAndDesignedLengthsPassTheCheck) {

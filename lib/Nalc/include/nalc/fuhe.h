@@ -125,6 +125,10 @@ class CFuHeTDQData : public CTDQData {
   // of excavation depth x, at most the wall's height (kN); the nail's check record keeps
   // its bond layer by layer.
   float GetNailerChengZaiLi(int j, float x);
+  // Length nail j (1-based) needs to carry R (kN) beyond the rupture line of excavation
+  // depth x, at most the wall's height (m); the nail's design record keeps its bond layer
+  // by layer.
+  float GetNailerMaoGuLength(int j, float x, float R);
   // The force element e carries across a slip surface (kN/m): the nails by η1, the pipes
   // whole, the anchors by η2, then the micro-pile row (η4) and the curtain (η3) with their
   // shear whatever the point. A nail outside a design is held to its steel's yield force.

@@ -46,8 +46,6 @@ struct BondRecord {
 };
 // Bond diameter of nail i (0-based): the pipe's outer diameter or the hole (m).
 float FuHeBondDiameter(const CFuHeTDQData& w, int i);
-// Nail length needed to carry R beyond the rupture line of condition k (m).
-float GetNailerMaoGuLength(const CFuHeTDQData& w, int nail1, int k, float R, BondRecord* bond = nullptr);
 float FuHeNailerKangLa(const CFuHeTDQData& w, int i);  // design tensile capacity, kN
 
 struct FuHeRowResult {
