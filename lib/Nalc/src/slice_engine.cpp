@@ -708,7 +708,47 @@ void CTiaoFenFa_Nailer::Add_JiaoDianX(float x0, float y0, float R, std::vector<f
   }
 }
 
-CTiaoFenFa_Nailer::CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars) : CTiaoFenFa(w, k), m_bBars(withBars) {}
+CTiaoFenFa_Nailer::CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars) : CTiaoFenFa(w, k), m_bBars(withBars) {
+  if (!withBars) return;
+  std::vector<Bar>& bars = m_Bars;
+  bars.clear();
+  // Each bar carries its element's number over the whole wall: its nails, its pit-floor
+  // and slope-top pipes, its anchors, then a composite wall's micro-piles and curtain.
+  const int nails = w.m_nNailerNum, pipes = w.m_nHuaGuanInNum + w.m_nHuaGuanTopNum;
+  const int nn = std::min(w.GetGongKuangNailer(m_nK), nails);
+  for (int i = 0; i < nn; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    const float L = w.m_bSheJi ? n.m_fCalLength : n.m_fLength;
+    bars.push_back({n.m_fX, n.m_fY, n.Get_ex(L), n.Get_ey(L), 0, i});
+  }
+  auto pipeList = [&](const CHuaGuan* g, int count, int first) {
+    for (int i = 0; i < count; ++i) {
+      const float a = DEGToRAD(g[i].m_fAngle);
+      bars.push_back({g[i].m_fX, g[i].m_fY, g[i].m_fX + g[i].m_fLength * std::cos(a), g[i].m_fY - g[i].m_fLength * std::sin(a), 1, nails + first + i});
+    }
+  };
+  if (FloorPipesIn()) pipeList(w.m_HuaGuanIn, w.m_nHuaGuanInNum, 0);
+  pipeList(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_nHuaGuanInNum);
+  const int na = std::min(w.GetGongKuangMaoGan(m_nK), w.m_nMaoGanNum);
+  for (int i = 0; i < na; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    bars.push_back({m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey(), 1, nails + pipes + i});
+  }
+  if (std::strstr(w.GetClassNameA(), "CFuHeTDQData")) {
+    const CFuHeTDQData& f = static_cast<const CFuHeTDQData&>(w);
+    int element = nails + pipes + w.m_nMaoGanNum;
+    float x1, y1, x2, y2;
+    if (f.m_bWXZ) {
+      f.GetWXZZuoBiao(x1, y1, x2, y2);
+      bars.push_back({x1, y1, x2, y2, 3, element++});
+    }
+    if (f.m_bJSWM) {
+      f.GetJSWMZuoBiao(x1, y1, x2, y2);
+      bars.push_back({x1, y1, x2, y2, 2, element});
+    }
+  }
+  if (bars.size() > 500) bars.resize(500);
+}
 
 float CTiaoFenFa::Cal_JinDaiLi(float x0, float y0, float R, int draw, float dx, float dy) {
   if (!draw) return BarResistance(x0, y0, R);
@@ -802,45 +842,7 @@ std::vector<CTiaoFenFa_Nailer::BarPart> CTiaoFenFa_Nailer::OutsideParts(float hx
 
 float CTiaoFenFa_Nailer::Bars(float x0, float y0, float R, CBase_SGT* canvas, float ox, float oy) {
   if (!m_bBars) return 0;
-  const CTDQData& w = m_w;
-  std::vector<Bar>& bars = m_Bars;
-  bars.clear();
-  // Each bar carries its element's number over the whole wall: its nails, its pit-floor
-  // and slope-top pipes, its anchors, then a composite wall's micro-piles and curtain.
-  const int nails = w.m_nNailerNum, pipes = w.m_nHuaGuanInNum + w.m_nHuaGuanTopNum;
-  const int nn = std::min(w.GetGongKuangNailer(m_nK), nails);
-  for (int i = 0; i < nn; ++i) {
-    const CNailer& n = w.m_Nailer[i];
-    const float L = w.m_bSheJi ? n.m_fCalLength : n.m_fLength;
-    bars.push_back({n.m_fX, n.m_fY, n.Get_ex(L), n.Get_ey(L), 0, i});
-  }
-  auto pipeList = [&](const CHuaGuan* g, int count, int first) {
-    for (int i = 0; i < count; ++i) {
-      const float a = DEGToRAD(g[i].m_fAngle);
-      bars.push_back({g[i].m_fX, g[i].m_fY, g[i].m_fX + g[i].m_fLength * std::cos(a), g[i].m_fY - g[i].m_fLength * std::sin(a), 1, nails + first + i});
-    }
-  };
-  if (FloorPipesIn()) pipeList(w.m_HuaGuanIn, w.m_nHuaGuanInNum, 0);
-  pipeList(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_nHuaGuanInNum);
-  const int na = std::min(w.GetGongKuangMaoGan(m_nK), w.m_nMaoGanNum);
-  for (int i = 0; i < na; ++i) {
-    const CMaoGan& m = w.m_MaoGan[i];
-    bars.push_back({m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey(), 1, nails + pipes + i});
-  }
-  if (std::strstr(w.GetClassNameA(), "CFuHeTDQData")) {
-    const CFuHeTDQData& f = static_cast<const CFuHeTDQData&>(w);
-    int element = nails + pipes + w.m_nMaoGanNum;
-    float x1, y1, x2, y2;
-    if (f.m_bWXZ) {
-      f.GetWXZZuoBiao(x1, y1, x2, y2);
-      bars.push_back({x1, y1, x2, y2, 3, element++});
-    }
-    if (f.m_bJSWM) {
-      f.GetJSWMZuoBiao(x1, y1, x2, y2);
-      bars.push_back({x1, y1, x2, y2, 2, element});
-    }
-  }
-  if (bars.size() > 500) bars.resize(500);
+  const std::vector<Bar>& bars = m_Bars;
   const float m0 = SlidingArcStart(x0, y0, R);
   float sum = 0;
   for (size_t bi = 0; bi < bars.size(); ++bi) {

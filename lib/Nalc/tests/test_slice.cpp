@@ -1126,4 +1126,9 @@ TEST(SliceEngine, EachBarHoldsTheWallsOwnElementForceCountedByKind) {
     for (int k : s.asked) EXPECT_TRUE(k >= 0 && k <= 4) << k;
     EXPECT_NE(std::find(s.asked.begin(), s.asked.end(), 4), s.asked.end()) << "the pipe is asked as the fifth element";
   }
+  // The engine keeps the bars it was built with; an engine built after a change sees it.
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fLength = 3;
+  EXPECT_FLOAT_EQ(plain.Cal_AQXS(x0, y0, R), K);
+  CTiaoFenFa_Nailer shorter(w, last);
+  EXPECT_LT(shorter.Cal_AQXS(x0, y0, R), K);
 }

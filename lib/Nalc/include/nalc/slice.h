@@ -132,6 +132,8 @@ class CTiaoFenFa {
 // reduced by the wall's factor.
 class CTiaoFenFa_Nailer : public CTiaoFenFa {
  public:
+  // The bars are taken from the wall as it stands now: an engine reckons the lengths it
+  // was built with.
   CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars = true);
 
   float Get_ShuXiang_Li(float x, float y0) const override;
@@ -140,8 +142,8 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
   float Get_C_At(float x, float y) const override;
   float Get_Fai_At(float x, float y) const override;
   void Add_JiaoDianX(float x0, float y0, float R, std::vector<float>& cut) const override;
-  // The bar's index counts the installed nails, the pit's pipes, the slope-top pipes and
-  // the anchors of the last circle's bar list.
+  // Bar i of the list the engine built from its wall: the installed nails, the pit's pipes,
+  // the slope-top pipes, the anchors, and a composite wall's micro-piles and curtain.
   void Get_JinDai_Li(int i, float x0, float y0, float R, float xa, float ya, float xb, float yb, float& Ft, float& Fn) override;
   void Reset_JinDaiSum() override;
 
