@@ -645,16 +645,29 @@ void CTiaoFenFa::ColourKLabels() {
 
 // ---- the classic wall's bars ----
 
-float CTiaoFenFa_Nailer::Get_ShuXiang_Li(float x, float y0) const { return VerticalCohesion(x, y0); }
+// On the wall's own last condition (a condition's copy is one) the wall answers for its
+// ground; a stage of the finished wall stands at its own toe, which the wall's services do
+// not know.
+bool CTiaoFenFa_Nailer::OwnStage() const { return m_nK == m_w.GetNumGongKuang(0); }
+
+float CTiaoFenFa_Nailer::Get_ShuXiang_Li(float x, float y0) const {
+  return OwnStage() ? m_w.Get_ShuXiang_CiLi(x, y0) : VerticalCohesion(x, y0);
+}
 
 void CTiaoFenFa_Nailer::Get_TuTiao_Li(float x0, float y0, float R, float a, float b, float& W, float& U, float& Qe, float& J, float& beta,
                                       float& Px, float& Py) const {
   const float x1 = x0 + R * std::cos(a), y1 = y0 + R * std::sin(a), x2 = x0 + R * std::cos(b), y2 = y0 + R * std::sin(b);
+  Qe = J = beta = Px = 0;
+  if (OwnStage()) {
+    float out[7];
+    m_w.Get_Wi_FuJiaLi(x1, y1, x2, y2, out);
+    W = out[0], U = m_bTotalStress ? 0 : out[1], Py = out[6];
+    return;
+  }
   // The weight by the trapezoid of the two columns on the base chord's ends, the left
   // one seen from the soil side, the right one from the pit side.
   W = (Column(x1, y1, 1) + Column(x2, y2, 0)) * (x2 - x1) / 2;
   U = m_bTotalStress ? 0 : WaterForce(x1, y1, x2, y2);
-  Qe = J = beta = Px = 0;
   Py = Surcharge(x1, y1, x2);
 }
 

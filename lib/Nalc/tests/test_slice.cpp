@@ -1132,3 +1132,31 @@ TEST(SliceEngine, EachBarHoldsTheWallsOwnElementForceCountedByKind) {
   CTiaoFenFa_Nailer shorter(w, last);
   EXPECT_LT(shorter.Cal_AQXS(x0, y0, R), K);
 }
+
+// On the wall's own last condition the slices take the wall's weight, pore water and
+// surcharge and its vertical cohesion, slice by slice.
+TEST(SliceEngine, TheSlicesOfTheWallsOwnConditionTakeTheWallsLoads) {
+  CTDQData w = Cut(6, 1.5f, 18, 15, 20);
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 1, w.m_Load[0].m_fValue = 20, w.m_Load[0].m_fDistance = 1, w.m_Load[0].m_fWidth = 3;
+  w.m_fWaterDepthIn = 8, w.m_fWaterDepthOut = 3, w.m_nZongYingLi = 0;
+  w.UpdateInvariants();
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+  const float x0 = 2, y0 = 9, R = 10;
+  int loaded = 0, wet = 0;
+  for (float a = 4.2f; a < 6.0f; a += 0.05f) {
+    const float b = a + 0.05f;
+    float W, U, Qe, J, beta, Px, Py, out[7];
+    e.Get_TuTiao_Li(x0, y0, R, a, b, W, U, Qe, J, beta, Px, Py);
+    w.Get_Wi_FuJiaLi(x0 + R * std::cos(a), y0 + R * std::sin(a), x0 + R * std::cos(b), y0 + R * std::sin(b), out);
+    EXPECT_EQ(W, out[0]) << a;
+    EXPECT_EQ(U, out[1]) << a;
+    EXPECT_EQ(Py, out[6]) << a;
+    EXPECT_EQ(Qe + J + beta + Px, 0) << a;
+    loaded += Py > 0, wet += U > 0;
+  }
+  EXPECT_GT(loaded, 0) << "some slices carry the strip load";
+  EXPECT_GT(wet, 0) << "some slices stand in the water";
+  for (float x : {-5.0f, 3.0f, 11.0f}) EXPECT_EQ(e.Get_ShuXiang_Li(x, 1), w.Get_ShuXiang_CiLi(x, 1)) << x;
+}

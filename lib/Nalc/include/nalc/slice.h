@@ -154,6 +154,8 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
  protected:
   float BarResistance(float x0, float y0, float R) override;
   void DrawBars(float x0, float y0, float R, float dx, float dy) override;
+  // The engine reckons the wall's own last condition.
+  bool OwnStage() const;
   // Where the mass slides on the circle: from this polar angle round to 2π.
   float SlidingArcStart(float x0, float y0, float R) const;
   // The parts of the bar from its head H to its end E that lie outside the sliding mass,
