@@ -678,6 +678,15 @@ float CTiaoFenFa_Nailer::Get_Fai_At(float x, float y) const {
 }
 
 void CTiaoFenFa_Nailer::Add_JiaoDianX(float x0, float y0, float R, std::vector<float>& cut) const {
+  if (OwnStage()) {
+    // The circle's ends and the wall's own crossings of its lower half with the layer
+    // boundaries, the water levels and the block's outline.
+    cut.push_back(x0 + R), cut.push_back(x0 - R);
+    m_w.Get_DiCengXianJiaoDianX(cut, x0, y0, R, kPi, kTwoPi);
+    m_w.Get_ShuiMianXianJiaoDianX(cut, x0, y0, R, kPi, kTwoPi);
+    if (HasBlock()) m_w.Get_JiaGuTuJiaoDianX(cut, x0, y0, R, kPi, kTwoPi);
+    return;
+  }
   const CTuCengData& p = m_w.m_TuCengData;
   // The circle's ends, and where its lower half crosses the layer boundaries, the water
   // levels and the block's outline (there the soil or its weight changes).

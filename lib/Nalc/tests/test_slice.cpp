@@ -1160,3 +1160,16 @@ TEST(SliceEngine, TheSlicesOfTheWallsOwnConditionTakeTheWallsLoads) {
   EXPECT_GT(wet, 0) << "some slices stand in the water";
   for (float x : {-5.0f, 3.0f, 11.0f}) EXPECT_EQ(e.Get_ShuXiang_Li(x, 1), w.Get_ShuXiang_CiLi(x, 1)) << x;
 }
+
+// The pit's water line ends at the face: a circle that meets its level 5 cm behind the
+// face crosses the retained soil there, not the pit's water.
+TEST(SlipSurfaceForces, TheWaterLinesEndWhereTheyEnd) {
+  CTDQData w = Cut(6, 0, 18, 15, 20);
+  w.m_fWaterDepthIn = 7.5f, w.m_fWaterDepthOut = 9;  // the pit's water 1.5 m below its floor
+  w.UpdateInvariants();
+  const float x0 = -3, y0 = 5, R = std::hypot(3.05f, 6.5f);  // meets y = −1.5 at x = 0.05 and −6.05
+  std::vector<float> xs;
+  ASSERT_EQ(w.Get_ShuiMianXianJiaoDianX(xs, x0, y0, R, kPi, 2 * kPi), 1);
+  EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [](float x) { return std::fabs(x + 6.05f) < 1e-3f; })) << "in front of the face";
+  EXPECT_TRUE(std::none_of(xs.begin(), xs.end(), [](float x) { return x > 0.001f && x < 0.2f; })) << "behind the face";
+}
