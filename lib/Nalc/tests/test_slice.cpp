@@ -11,6 +11,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
 #include "nalc/classic.h"
+#include "nalc/drawings.h"
 #include "nalc/slice.h"
 #include "nalc_fixtures.h"
 
@@ -454,6 +455,39 @@ TEST(ClassicInternalStability, WholeWallDesignKeepsWhatItReports) {
     ASSERT_EQ(labels.size(), static_cast<size_t>(N));
     EXPECT_EQ(labels.front(), "工况1");
   }
+}
+
+namespace {
+// A wall that notes where the whole-wall design asks it to draw each condition's result.
+struct DrawnWall : CTDQData {
+  mutable std::vector<std::vector<float>> asked;
+  int Draw_NeiBuSlipcalSheJiJieGuo(int n, CBase_SGT* canvas, float ox, float oy) const override {
+    asked.push_back({static_cast<float>(n), ox, oy, static_cast<float>(m_bSheJi)});
+    return CTDQData::Draw_NeiBuSlipcalSheJiJieGuo(n, canvas, ox, oy);
+  }
+};
+}  // namespace
+
+// The whole-wall design draws each condition's result through the wall's own operation,
+// in the condition's cell, after designing it.
+TEST(ClassicInternalStability, WholeWallDesignDrawsEachResultThroughTheWall) {
+  DrawnWall w;
+  static_cast<CTDQData&>(w) = SoftClayWall();
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GE(N, 2);
+  CBase_SGT canvas;
+  ASSERT_EQ(w.NeiBuSlipcalSheJi(nullptr, &canvas), 1);
+  ASSERT_EQ(w.asked.size(), static_cast<size_t>(N));
+  const float s = ResultSheet(w).S;
+  const int perRow = static_cast<int>(std::sqrt(static_cast<double>(N)));
+  for (int n = 1; n <= N; ++n) {
+    const std::vector<float>& a = w.asked[static_cast<size_t>(n - 1)];
+    EXPECT_EQ(a[0], n);
+    EXPECT_FLOAT_EQ(a[1], 1.5f * s * ((n - 1) % perRow)) << n;
+    EXPECT_FLOAT_EQ(a[2], -1.5f * s * ((n - 1) / perRow)) << n;
+    EXPECT_EQ(a[3], 1) << "drawn as the design's result";
+  }
+  EXPECT_EQ(w.Draw_NeiBuSlipcalSheJiJieGuo(1, nullptr, 0, 0), -1);
 }
 
 // Any step the grid takes (above 0) designs: a fine one reaches the target as a coarse one,

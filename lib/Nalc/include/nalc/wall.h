@@ -266,6 +266,9 @@ class CTDQData : public CYXYData {
   // canvas, else 1.
   int Draw_JuBuKangLaYanSuan(int n, CBase_SGT* canvas, float ox, float oy) const;
   int Draw_JuBuKangLaSheJi(int n, CBase_SGT* canvas, float ox, float oy) const;
+  // The stability result of work condition n with its origin at (ox, oy) of the canvas
+  // (mm): the design's in design mode, else the check's. -1 without a canvas, else 1.
+  virtual int Draw_NeiBuSlipcalSheJiJieGuo(int n, CBase_SGT* canvas, float ox, float oy) const;
   // A slip circle (centre, radius in metres) against the ground of work condition n, at
   // the wall's drawing scale and shifted by (ox, oy); -1 and nothing drawn without a
   // canvas, else 1.
