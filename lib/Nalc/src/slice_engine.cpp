@@ -312,7 +312,7 @@ float CTiaoFenFa::Cal_AQXS(float x0, float y0, float R) {
   const std::vector<Slice> sl = Slices(x0, y0, R, vertical);
   m_nSlices = static_cast<int>(sl.size());
   Reset_JinDaiSum();
-  m_fBars = BarResistance(x0, y0, R);
+  m_fBars = Cal_JinDaiLi(x0, y0, R, 0, 0, 0);
   float K = Evaluate(sl, vertical, 0, 1, nullptr, m_nMethod == 0);
   if (m_nMethod == 0) return K;
   float trial = K;
