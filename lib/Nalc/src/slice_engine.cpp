@@ -339,10 +339,14 @@ float CTiaoFenFa::Cal_AQXS(float x0, float y0, float R) {
       double E = 0;
       for (size_t k = 0; k < n; ++k) {
         const Slice& s = sl[k];
-        const float G = s.G + s.Py, ca = std::cos(s.alpha), sa = std::sin(s.alpha);
-        float ma = ca + s.tf * sa / std::max(trial, 0.00001f);
+        // The interslice forces read each slice at its mid x: the base there, its
+        // inclination and its soil.
+        const float xm = (s.x1 + s.x2) / 2, am = std::asin(std::clamp((xm - x0) / R, -1.0f, 1.0f));
+        const float ym = y0 - R * std::cos(am), c = Get_C_At(xm, ym), tf = std::tan(DEGToRAD(Get_Fai_At(xm, ym)));
+        const float G = s.G + s.Py, ca = std::cos(am), sa = std::sin(am);
+        float ma = ca + tf * sa / std::max(trial, 0.00001f);
         if (std::fabs(ma) < 1e-7f) ma = 1e-7f;
-        const double dE = (s.c * s.l * ca + (G - s.U) * s.tf) / (std::max(trial, 0.00001f) * ca * ma) - G * std::tan(s.alpha);
+        const double dE = (c * s.l * ca + (G - s.U) * tf) / (std::max(trial, 0.00001f) * ca * ma) - G * std::tan(am);
         E = k + 1 == n ? 0 : E + dE;
         fresh[k + 1] = k + 1 == n ? 0 : static_cast<float>(((s.h2 - s.h1) * E + s.h1 * dE) / s.w);
       }
