@@ -446,17 +446,6 @@ void PrepareResultCanvas(CBase_SGT& d) {
   d.Write_Tables();
 }
 
-int CTDQData::Draw_NeiBuSlipcalSheJiJieGuo(int n, CBase_SGT* canvas, float ox, float oy) const {
-  if (!canvas) return -1;
-  const NeiBuResult r = StageKept(*this, n, m_bSheJi != 0);
-  // A condition without an admissible circle shows its wall only; a design shows the nails
-  // at the lengths its stability design gave them.
-  StageCircle c{n, r.x0, r.y0, r.ok ? r.R : 0, r.K};
-  if (m_bSheJi && r.ok) c.lengths = r.lengths.data(), c.count = static_cast<int>(r.lengths.size());
-  DrawStageCircle(*canvas, *this, c, ox, oy);
-  return 1;
-}
-
 int CTDQData::DrawNeiBuSlipcalResult(int n, CBase_SGT* canvas) const {
   n = std::min(n, GetNumGongKuang(0));
   if (!canvas || n < 0) return 1;

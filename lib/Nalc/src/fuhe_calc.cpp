@@ -149,18 +149,6 @@ float CPoXianTuYaLi::Get_e(float t) const {
   return pm;
 }
 
-CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg) {
-  CPoXianTuYaLi s;
-  const CPoXian& px = w.m_PoXian[seg];
-  const float y0 = std::max(px.m_fY, PitLevel(w, k)), y1 = px.m_fY + px.m_fDy;
-  if (y1 - y0 <= kTol) {
-    s.Set(0, 0, 0);
-    return s;
-  }
-  s.Set(y1 - y0, w.m_TuCengData.Get_Even_Gama(y1, y0, 1), w.m_TuCengData.Get_Even_Fai(y1, y0));
-  return s;
-}
-
 int CFuHeTDQData::Get_TYLTiaoJian_OnePo(int i, float& h, float& gama, float& fai) const {
   const CPoXian& px = m_PoXian[i];
   h = px.m_fDy;
@@ -270,28 +258,6 @@ float SlopeSigma(const CFuHeTDQData& w, float pit, float yRow, float y) {
   return sigma;
 }
 }  // namespace
-
-FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow) { return FuHeRowPressure(w, k, yRow, yRow); }
-
-FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEval) {
-  FuHePressure out;
-  float y = std::max(yEval, PitLevel(w, k));
-  const int seg = w.GetPoXianID(yRow, 1);
-  if (seg >= 0) {
-    const CPoXianTuYaLi s = FuHeSegmentPressure(w, k, seg);
-    if (s.h > 0) {
-      const float y1 = w.m_PoXian[seg].m_fY + w.m_PoXian[seg].m_fDy, y0 = y1 - s.h;
-      y = std::max(y, y0);
-      out.pm = s.Get_e(y1 - y);
-    }
-  }
-  const float ka = KaMax(w.m_TuCengData, y);
-  float q = 0;
-  for (int i = 0; i < w.m_nLoadNum; ++i) q += SigmaDuoPo(w, PitLevel(w, k), w.m_Load[i], yRow, y);
-  out.pq = ka * q;
-  out.ppo = ka * SlopeSigma(w, PitLevel(w, k), yRow, y);
-  return out;
-}
 
 // On a work condition's own data its pit floor is where its face is dug to.
 float CFuHeTDQData::Get_Sigma_Load_DuoPo(const CLoad* L, float yRow, float y) const {
@@ -500,9 +466,11 @@ float FuHeBondDiameter(const CFuHeTDQData& w, int i) {
 
 namespace {
 // Where the nail leaves the rupture wedge of condition k; its head when the line meets it in front.
-void RuptureCrossing(const CFuHeTDQData& w, int nail1, int k, float& x, float& y, float& freeLen) {
+// Where nail nail1 meets the rupture line of excavation depth `depth` (at most the wall's
+// height), and its free length from the head.
+void RuptureCrossingAt(const CFuHeTDQData& w, int nail1, float depth, float& x, float& y, float& freeLen) {
   const CNailer& n = w.m_Nailer[nail1 - 1];
-  w.GetNailerPoLieXianIntersection(nail1, DigDepth(w, k), x, y);
+  w.GetNailerPoLieXianIntersection(nail1, std::min(depth, Hw(w)), x, y);
   if (x < n.m_fX) x = n.m_fX, y = n.m_fY;
   freeLen = std::hypot(x - n.m_fX, y - n.m_fY);
 }
@@ -510,68 +478,20 @@ void RuptureCrossing(const CFuHeTDQData& w, int nail1, int k, float& x, float& y
 float Required(float R, float perim, float q) { return q > 0 && perim > 0 ? R / (perim * q) : 999.0f; }
 }  // namespace
 
-float GetNailerMaoGuLength(const CFuHeTDQData& w, int nail1, int k, float R, BondRecord* bond) {
-  BondRecord local;
-  BondRecord& rec = bond ? *bond : local;
-  rec = BondRecord{};
-  float xi, yi, lf;
-  RuptureCrossing(w, nail1, k, xi, yi, lf);
-  const CNailer& n = w.m_Nailer[nail1 - 1];
-  const float perim = kPi * FuHeBondDiameter(w, nail1 - 1);
-  const CTuCengData& p = w.m_TuCengData;
-  const float s = std::sin(DEGToRAD(n.m_fAngle));
-  float lb = 0;
-  int j = std::max(p.Get_TuCeng_id(yi, 0), 0);
-  rec.first = j;
-  if (std::fabs(s) < 0.000001f) {
-    const int up = std::max(p.Get_TuCeng_id(yi, 1), 0);
-    const float q = std::min(p.m_TuCeng[j].m_fQsNail, p.m_TuCeng[up].m_fQsNail);
-    lb = DealNailerL(Required(R, perim, q));
-    rec.count = 1, rec.length[j] = lb, rec.qsk[j] = q, rec.force[j] = R;
-  } else {
-    for (; j < p.m_nNum; ++j) {
-      const float q = p.m_TuCeng[j].m_fQsNail;
-      float top, bottom;
-      p.Get_Y1_Y2(j, top, bottom);
-      const float lmax = DealNailerL((yi - bottom) / s), lneed = DealNailerL(Required(R, perim, q));
-      ++rec.count;
-      rec.qsk[j] = q;
-      if (j == p.m_nNum - 1 || lneed < lmax) {
-        lb += lneed;
-        rec.length[j] = lneed, rec.force[j] = perim * q * lneed;
-        break;
-      }
-      R -= perim * q * lmax;
-      lb += lmax;
-      yi = bottom;
-      rec.length[j] = lmax, rec.force[j] = perim * q * lmax;
-    }
-  }
-  lb = std::max(lb, w.m_fMinMaoGuLength);
-  return std::max(lf + lb, w.m_fMinNailerLength);
-}
-
-float FuHeNailerChengZaiLi(const CFuHeTDQData& w, int nail1, int k, BondRecord* bond) {
-  float xi, yi, lf;
-  RuptureCrossing(w, nail1, k, xi, yi, lf);
-  const CNailer& n = w.m_Nailer[nail1 - 1];
-  const float la = n.m_fLength - lf;
-  if (bond) *bond = BondRecord{};
-  if (la <= 0) return 0;
-  return BondDown(w.m_TuCengData, yi, std::sin(DEGToRAD(n.m_fAngle)), la, kPi * FuHeBondDiameter(w, nail1 - 1), bond);
-}
-
 float FuHeNailerKangLa(const CFuHeTDQData& w, int i) {
   const CGangGuan& g = w.m_GangGuan[i];
   return g.IsPipe() ? g.GetKangLaChengZaiLi(1) : w.m_Nailer[i].m_GangJin.GetTy(1);
 }
 
-float CFuHeTDQData::GetNailerKBL_YanShou(int i, float /*depth*/) const {
+float CFuHeTDQData::GetNailerKBL_YanShou(int i, float /*depth*/) {
   // The test pulls the whole nail, so how deep the pit stands changes nothing.
   if (i < 0 || i >= m_nNailerNum) return 0;
-  const CNailer& n = m_Nailer[i];
+  CNailer& n = m_Nailer[i];
   const float L = m_bSheJi ? n.m_fCalLength : n.m_fLength;
-  return m_fPsi * BondDown(m_TuCengData, n.m_fY, std::sin(DEGToRAD(n.m_fAngle)), L, kPi * FuHeBondDiameter(*this, i), nullptr);
+  // The nail keeps the force its site test must reach in its sixth working value, which
+  // no other calculation of this wall uses.
+  n.m_fRes6 = m_fPsi * BondDown(m_TuCengData, n.m_fY, std::sin(DEGToRAD(n.m_fAngle)), L, kPi * FuHeBondDiameter(*this, i), nullptr);
+  return n.m_fRes6;
 }
 
 float GetNailerDepth(const CFuHeTDQData& w, int i) {
@@ -603,6 +523,14 @@ float Zeta(const CFuHeTDQData& w, int k, float y) {
 void PutBond(float* v, int at, const BondRecord& b) {
   v[at] = static_cast<float>(b.first), v[at + 1] = static_cast<float>(b.count);
   for (int l = 0; l < 50; ++l) v[at + 2 + l] = b.length[l], v[at + 52 + l] = b.qsk[l], v[at + 102 + l] = b.force[l];
+}
+
+// The bond a record holds from position at, as PutBond lays it out.
+BondRecord TakeBond(const float* v, int at) {
+  BondRecord b;
+  b.first = static_cast<int>(v[at]), b.count = static_cast<int>(v[at + 1]);
+  for (int l = 0; l < 50; ++l) b.length[l] = v[at + 2 + l], b.qsk[l] = v[at + 52 + l], b.force[l] = v[at + 102 + l];
+  return b;
 }
 
 // The values a check record of a nail and an anchor's record share, from position 0 to 13.
@@ -659,7 +587,8 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
         r.Nk = r.p.Sum() * r.zeta * row.sx * r.sz / std::cos(r.alpha);
         if (design) {
           r.Nd = std::max(g0 * gf * r.Nk, 1.4f * r.Nk);
-          r.L = GetNailerMaoGuLength(w, i + 1, k, 1.4f * r.Nk, &r.bond);
+          r.L = w.GetNailerMaoGuLength(i + 1, w.GetGongKuangDigDepth(k), 1.4f * r.Nk);
+          if (i < CTDQData::kLocalBars) r.bond = TakeBond(w.m_fJBKLSheJi[i], 12);
           n.m_fCalLength = r.L;
           if (r.L > n.m_fRes7 || n.m_nRes4 < 1) n.m_fRes7 = r.L, n.m_nRes4 = k;
           n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
@@ -668,18 +597,18 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
             const float head[] = {r.Nk, r.Nd, r.L, r.alpha, r.p.pm, r.p.pq, r.p.ppo, r.p.Sum(), row.sx, r.sz};
             std::copy(std::begin(head), std::end(head), v);
             v[11] = r.zeta;
-            PutBond(v, 12, r.bond);
           }
         } else {
           r.L = n.m_fLength;
-          r.R = FuHeNailerChengZaiLi(w, i + 1, k, &r.bond);
+          r.R = w.GetNailerChengZaiLi(i + 1, w.GetGongKuangDigDepth(k));
+          if (i < CTDQData::kLocalBars) r.bond = TakeBond(w.m_fJBKLYanSuan[i], 14);
           r.T = FuHeNailerKangLa(w, i);
           r.Racc = w.GetNailerKBL_YanShou(i, w.m_fDigDepth);
           r.Nd = g0 * gf * r.Nk;
           n.m_fRes3 = std::max(n.m_fRes3, r.Nd);
           r.KR = r.Nk < 0.01f ? 999.0f : r.R / r.Nk / 1.4f;
           r.KT = r.Nd < 0.001f ? 999.0f : r.T / r.Nd;
-          if (i < CTDQData::kLocalBars) PutCheck(w.m_fJBKLYanSuan[i], r), PutBond(w.m_fJBKLYanSuan[i], 14, r.bond);
+          if (i < CTDQData::kLocalBars) PutCheck(w.m_fJBKLYanSuan[i], r);
         }
         n.m_fRes1 = std::max(n.m_fRes1, r.Nk);
         out.push_back(r);
@@ -710,6 +639,66 @@ FuHeLocalResult LocalPullOut(CFuHeTDQData& w, bool design, const FuHeLocalDone& 
   return res;
 }
 }  // namespace
+
+float CFuHeTDQData::GetNailerChengZaiLi(int j, float x) {
+  if (j < 1 || j > m_nNailerNum) return 0;
+  float xi, yi, lf;
+  RuptureCrossingAt(*this, j, x, xi, yi, lf);
+  const CNailer& n = m_Nailer[j - 1];
+  const float la = n.m_fLength - lf;
+  BondRecord bond;
+  const float T = la <= 0 ? 0
+                          : BondDown(m_TuCengData, yi, std::sin(DEGToRAD(n.m_fAngle)), la, kPi * FuHeBondDiameter(*this, j - 1), &bond) /
+                                GetFXXS_KangBaCZL();
+  // The check keeps the nail's bond layer by layer after the values of its record.
+  if (j - 1 < kLocalBars) PutBond(m_fJBKLYanSuan[j - 1], 14, bond);
+  return T;
+}
+
+float CFuHeTDQData::GetNailerMaoGuLength(int nail1, float x, float R) {
+  if (nail1 < 1 || nail1 > m_nNailerNum) return 0;
+  const CFuHeTDQData& w = *this;
+  BondRecord rec;
+  float xi, yi, lf;
+  RuptureCrossingAt(w, nail1, x, xi, yi, lf);
+  const float F = GetFXXS_KangBaCZL();
+  const CNailer& n = w.m_Nailer[nail1 - 1];
+  const float perim = kPi * FuHeBondDiameter(w, nail1 - 1);
+  const CTuCengData& p = w.m_TuCengData;
+  const float s = std::sin(DEGToRAD(n.m_fAngle));
+  float lb = 0;
+  int j = std::max(p.Get_TuCeng_id(yi, 0), 0);
+  rec.first = j;
+  if (std::fabs(s) < 0.000001f) {
+    const int up = std::max(p.Get_TuCeng_id(yi, 1), 0);
+    const float q = std::min(p.m_TuCeng[j].m_fQsNail, p.m_TuCeng[up].m_fQsNail);
+    lb = DealNailerL(Required(F * R, perim, q));
+    rec.count = 1, rec.length[j] = lb, rec.qsk[j] = q, rec.force[j] = R;
+  } else {
+    for (; j < p.m_nNum; ++j) {
+      const float q = p.m_TuCeng[j].m_fQsNail;
+      float top, bottom;
+      p.Get_Y1_Y2(j, top, bottom);
+      const float lmax = DealNailerL((yi - bottom) / s), lneed = DealNailerL(Required(F * R, perim, q));
+      ++rec.count;
+      rec.qsk[j] = q;
+      if (j == p.m_nNum - 1 || lneed < lmax) {
+        lb += lneed;
+        rec.length[j] = lneed, rec.force[j] = perim * q * lneed / F;
+        break;
+      }
+      R -= perim * q * lmax / F;
+      lb += lmax;
+      yi = bottom;
+      rec.length[j] = lmax, rec.force[j] = perim * q * lmax / F;
+    }
+  }
+  // The design keeps the nail's bond layer by layer after the values of its record.
+  if (nail1 - 1 < kLocalBars) PutBond(m_fJBKLSheJi[nail1 - 1], 12, rec);
+  lb = std::max(lb, w.m_fMinMaoGuLength);
+  return std::max(lf + lb, w.m_fMinNailerLength);
+}
+
 
 FuHeLocalResult FuHeJuBuKangLaSheJi(CFuHeTDQData& w, const FuHeLocalDone& done) {
   if (w.ValidateData() != 0) return {};

@@ -10,15 +10,6 @@
 
 namespace nalc {
 namespace {
-constexpr float kTwoPi = 6.2831853f;
-
-
-
-float Angle(float dx, float dy) {
-  float a = std::atan2(dy, dx);
-  return a < 0 ? a + kTwoPi : a;
-}
-
 // The nail's length on the slice engine: a design grows its working length, which
 // starts from the stability design's initial length; a check takes the given one.
 float NailLength(const CNailer& nl, bool design) { return design ? nl.m_fCalLength : nl.m_fLength; }
@@ -36,96 +27,11 @@ float NailPart(const CFuHeTDQData& w, int i, float ax, float ay, float bx, float
   return T / nl.m_fSpaceH;
 }
 
-// The composite wall's reinforcement on the slice engine: each element's force is the
-// wall's own (its factors and its design mode included), the nails with friction, the
-// rest with their whole force along the slip surface.
-class FuHeEngine : public CTiaoFenFa_Nailer {
- public:
-  FuHeEngine(const CFuHeTDQData& w, int k) : CTiaoFenFa_Nailer(w, k), m_f(w) {}
-
- protected:
-  float BarResistance(float cx, float cy, float r) override {
-    const CFuHeTDQData& w = m_f;
-    const CTDQData& data = m_w;  // through the virtual: a wall class may give its elements other forces
-    const CTuCengData& p = w.m_TuCengData;
-    float* parts = m_fJinDaiSum;
-    Reset_JinDaiSum();
-    const float m0 = SlidingArcStart(cx, cy, r);
-    // Every part of a bar outside the sliding mass holds: a bar that passes through the
-    // circle holds beyond it at its head and at its far end alike.
-    auto each = [&](float hx, float hy, float angleDeg, float L, auto&& force) {
-      const float a = DEGToRAD(angleDeg);
-      for (const BarPart& q : OutsideParts(hx, hy, hx + L * std::cos(a), hy - L * std::sin(a), cx, cy, r, m0)) force(q);
-    };
-    auto T = [&](int element, const BarPart& q) { return data.Get_JinDai_Ti(element, q.ax, q.ay, q.bx, q.by); };
-    // The elements are numbered over the whole wall: all its nails, both pipe lists, its
-    // anchors, then the micro-pile row and the curtain.
-    const int nails = w.m_nNailerNum, pipesAll = w.m_nHuaGuanInNum + w.m_nHuaGuanTopNum, anchors = w.m_nMaoGanNum;
-    const bool design = w.m_bSheJi != 0;
-    const int nn = w.GetGongKuangNailer(m_nK);
-    for (int i = 0; i < nn; ++i) {
-      const CNailer& nl = w.m_Nailer[i];
-      each(nl.m_fX, nl.m_fY, nl.m_fAngle, NailLength(nl, design), [&](const BarPart& q) {
-        parts[0] += AlongSlip(T(i, q), q.ax, q.ay, cx, cy, Angle(q.bx - q.ax, q.by - q.ay), std::tan(DEGToRAD(p.Get_Faii(q.ay, 1))), 1.0f);
-      });
-    }
-    // Pipes, like the anchors, hold with their whole force along the slip surface and
-    // count with them.
-    auto pipes = [&](const CHuaGuan* g, int count, int first) {
-      for (int i = 0; i < count; ++i)
-        each(g[i].m_fX, g[i].m_fY, g[i].m_fAngle, g[i].m_fLength, [&](const BarPart& q) { parts[1] += T(nails + first + i, q); });
-    };
-    if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum, 0);
-    pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_nHuaGuanInNum);
-    const int na = w.GetGongKuangMaoGan(m_nK);
-    for (int e = 0; e < na; ++e) {
-      const CMaoGan& m = w.m_MaoGan[e];
-      each(m.m_fX, m.m_fY, m.m_fAngle, m.m_fLength, [&](const BarPart& q) { parts[1] += T(nails + pipesAll + e, q); });
-    }
-    // The piles and the curtain shear where the circle cuts them, whatever the point.
-    auto member = [&](float x1, float y1, float x2, float y2, int element, float& sum) {
-      for (const BarPart& q : OutsideParts(x1, y1, x2, y2, cx, cy, r, m0)) sum += T(element, q);
-    };
-    const int piles = nails + pipesAll + anchors;
-    float x1, y1, x2, y2;
-    w.GetWXZZuoBiao(x1, y1, x2, y2);
-    if (w.m_bWXZ) member(x1, y1, x2, y2, piles, parts[3]);
-    w.GetJSWMZuoBiao(x1, y1, x2, y2);
-    if (w.m_bJSWM) member(x1, y1, x2, y2, piles + (w.m_bWXZ ? 1 : 0), parts[2]);
-    return parts[0] + parts[1] + parts[2] + parts[3];
-  }
-
-  // The micro-pile row and the curtain are the wall's last bars: drawn whole and with
-  // their parts outside the sliding mass, after the nails, pipes and anchors.
-  void DrawBars(float cx, float cy, float r, float dx, float dy) override {
-    CTiaoFenFa_Nailer::DrawBars(cx, cy, r, dx, dy);
-    CBase_SGT& d = *m_pSGT;
-    const float m0 = SlidingArcStart(cx, cy, r);
-    auto line = [&](const char* colour, float x1, float y1, float x2, float y2) {
-      d.SetCurColor(colour);
-      d.Draw_Line(dx + 1000 * x1, dy + 1000 * y1, dx + 1000 * x2, dy + 1000 * y2);
-    };
-    auto bar = [&](float x1, float y1, float x2, float y2) {
-      line("7", x1, y1, x2, y2);
-      for (const BarPart& q : OutsideParts(x1, y1, x2, y2, cx, cy, r, m0)) line("2", q.ax, q.ay, q.bx, q.by);
-    };
-    d.Push_ENV();
-    float x1, y1, x2, y2;
-    m_f.GetWXZZuoBiao(x1, y1, x2, y2);
-    if (m_f.m_bWXZ) bar(x1, y1, x2, y2);
-    m_f.GetJSWMZuoBiao(x1, y1, x2, y2);
-    if (m_f.m_bJSWM) bar(x1, y1, x2, y2);
-    d.Pop_ENV();
-  }
-
- private:
-  const CFuHeTDQData& m_f;
-};
 }  // namespace
 
 namespace {
 // The sums of the engine's last evaluation, whose factor was K.
-FuHeCircle Sums(const FuHeEngine& e, float K) {
+FuHeCircle Sums(const CTiaoFenFa_Nailer& e, float K) {
   FuHeCircle out;
   out.K = K;
   out.ok = 1;
@@ -141,7 +47,7 @@ FuHeCircle FuHeCircleFactor(const CFuHeTDQData& w, int k, float cx, float cy, fl
   CFuHeTDQData c = w;
   std::copy(eta, eta + 4, c.m_fEta);
   c.m_bSheJi = design ? 1 : 0;
-  FuHeEngine e(c, k);
+  CTiaoFenFa_Nailer e(c, k);
   const float K = e.Cal_AQXS(cx, cy, r);
   return Sums(e, K);
 }
@@ -198,7 +104,7 @@ FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K, bool design) {
   s.ok = 1;
   s.K1 = s.K2 = std::max(K, 10001.0f);
   s.rec.v[0] = s.rec.v[4] = s.K1;
-  FuHeEngine none(w, k);  // evaluated nothing: no slice drives, the ratios are 999
+  CTiaoFenFa_Nailer none(w, k);  // evaluated nothing: no slice drives, the ratios are 999
   w.SetNeiBuSlipcalResult(&s.rec, &none);
   s.reached = true;
   for (int i = 0; i < w.GetGongKuangNailer(k); ++i) s.lengths.push_back(NailLength(w.m_Nailer[i], design)), s.forces.push_back(0);
@@ -210,7 +116,7 @@ FuHeStability NoCircle(const CFuHeTDQData& w, int k, float K, bool design) {
 FuHeStability OnCircle(CFuHeTDQData& w, int k, float cx, float cy, float r, bool design) {
   FuHeStability s;
   if (r <= 0) return NoCircle(w, k, 10001, design);
-  FuHeEngine e(w, k);
+  CTiaoFenFa_Nailer e(w, k);
   s.ok = 1;
   s.K1 = e.Cal_AQXS(cx, cy, r), s.cx = cx, s.cy = cy, s.r = r;
   w.SetNeiBuSlipcalResult(&s.rec, &e);
@@ -232,7 +138,7 @@ bool Critical(const CFuHeTDQData& w, int k, bool design, bool bare, float& cx, f
   CFuHeTDQData c = w;
   if (bare) c.m_nNailerNum = c.m_nMaoGanNum = c.m_nHuaGuanInNum = c.m_nHuaGuanTopNum = 0;
   c.m_bSheJi = design ? 1 : 0;
-  FuHeEngine e(c, k);
+  CTiaoFenFa_Nailer e(c, k);
   AddNeiBuSlipcalHuaHuPoint(c, k, e);
   if (e.SearchMinK(cx, cy, r) < 10000) return true;
   cx = cy = r = 0;
@@ -378,7 +284,7 @@ FuHeStability CheckOnCopy(CFuHeTDQData& w, int k, CBase_SGT* canvas, bool fixedC
     return {};
   }
   float cx = w.m_fCenterX, cy = w.m_fCenterY, r = w.m_fRadius;
-  FuHeEngine e(w, k);
+  CTiaoFenFa_Nailer e(w, k);
   e.m_pSGT = canvas;
   if (canvas) {
     const CTDQData plain(w);
@@ -424,7 +330,7 @@ int CFuHeTDQData::NeiBuSlipcalSheJiYanSuan(int n, FILE* fp) const {
   CFuHeTDQData w = *this;
   w.m_nJsType = 0;
   w.UpdateInvariants();
-  FuHeEngine e(w, n);
+  CTiaoFenFa_Nailer e(w, n);
   nalc::AddNeiBuSlipcalHuaHuPoint(w, n, e);
   float cx = 0, cy = 0, r = 0;
   const float K1 = e.SearchMinK(cx, cy, r);
@@ -447,7 +353,7 @@ int OutFuHeNeiBuCircle(const CFuHeTDQData& src, int k, const FuHeStability& s, F
   }
   // The slices are those of K1: the wall's own reduction factors, the steel capping the nails.
   w.m_bSheJi = 0;
-  FuHeEngine e(w, k);
+  CTiaoFenFa_Nailer e(w, k);
   OutNeiBuSlipcalSlices(e, s.cx, s.cy, s.r, fp);
   return 1;
 }

@@ -377,6 +377,12 @@ NeiBuResult StageKept(const CTDQData& w, int k, bool design) {
 
 float CTDQData::Get_k_NeiBuSlipcalSheJi(int n) const { return nalc::Get_k_NeiBuSlipcalSheJi(*this, n); }
 
+int CTDQData::Draw_NeiBuSlipcalSheJiJieGuo(int n, CBase_SGT* canvas, float ox, float oy) const {
+  if (!canvas) return -1;
+  if (n >= 1 && n <= kMaxStageResults) DrawStageCircle(*canvas, *this, StageOf(*this, n, m_bSheJi != 0), ox, oy);
+  return 1;
+}
+
 int CTDQData::NeiBuSlipcalSheJi(int n, FILE* fp, CBase_SGT*) {
   const NeiBuResult r = nalc::NeiBuSlipcalSheJi(*this, n, 0);
   KeepDesign(*this, n, r, fp);
@@ -397,7 +403,7 @@ int CTDQData::NeiBuSlipcalSheJi(FILE* fp, CBase_SGT* canvas) {
     cells.Label(canvas, n);
     if (m_bJiaJin) NeiBuSlipcalSheJi_KOVA(n, fp, canvas);
     else NeiBuSlipcalSheJi(n, fp, canvas);
-    if (canvas) DrawStageCircle(*canvas, *this, StageOf(*this, n, true), cells.x(), cells.y());
+    if (canvas) Draw_NeiBuSlipcalSheJiJieGuo(n, canvas, cells.x(), cells.y());
     cells.Next();
   }
   for (int i = 0; i < m_nNailerNum; ++i) {

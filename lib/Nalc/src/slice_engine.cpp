@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
 #include "drawkit3d/messages.h"
+#include "nalc/fuhe.h"
 #include "nalc/slice.h"
 
 namespace nalc {
@@ -310,7 +312,7 @@ float CTiaoFenFa::Cal_AQXS(float x0, float y0, float R) {
   const std::vector<Slice> sl = Slices(x0, y0, R, vertical);
   m_nSlices = static_cast<int>(sl.size());
   Reset_JinDaiSum();
-  m_fBars = BarResistance(x0, y0, R);
+  m_fBars = Cal_JinDaiLi(x0, y0, R, 0, 0, 0);
   float K = Evaluate(sl, vertical, 0, 1, nullptr, m_nMethod == 0);
   if (m_nMethod == 0) return K;
   float trial = K;
@@ -337,10 +339,14 @@ float CTiaoFenFa::Cal_AQXS(float x0, float y0, float R) {
       double E = 0;
       for (size_t k = 0; k < n; ++k) {
         const Slice& s = sl[k];
-        const float G = s.G + s.Py, ca = std::cos(s.alpha), sa = std::sin(s.alpha);
-        float ma = ca + s.tf * sa / std::max(trial, 0.00001f);
+        // The interslice forces read each slice at its mid x: the base there, its
+        // inclination and its soil.
+        const float xm = (s.x1 + s.x2) / 2, am = std::asin(std::clamp((xm - x0) / R, -1.0f, 1.0f));
+        const float ym = y0 - R * std::cos(am), c = Get_C_At(xm, ym), tf = std::tan(DEGToRAD(Get_Fai_At(xm, ym)));
+        const float G = s.G + s.Py, ca = std::cos(am), sa = std::sin(am);
+        float ma = ca + tf * sa / std::max(trial, 0.00001f);
         if (std::fabs(ma) < 1e-7f) ma = 1e-7f;
-        const double dE = (s.c * s.l * ca + (G - s.U) * s.tf) / (std::max(trial, 0.00001f) * ca * ma) - G * std::tan(s.alpha);
+        const double dE = (c * s.l * ca + (G - s.U) * tf) / (std::max(trial, 0.00001f) * ca * ma) - G * std::tan(am);
         E = k + 1 == n ? 0 : E + dE;
         fresh[k + 1] = k + 1 == n ? 0 : static_cast<float>(((s.h2 - s.h1) * E + s.h1 * dE) / s.w);
       }
@@ -643,16 +649,29 @@ void CTiaoFenFa::ColourKLabels() {
 
 // ---- the classic wall's bars ----
 
-float CTiaoFenFa_Nailer::Get_ShuXiang_Li(float x, float y0) const { return VerticalCohesion(x, y0); }
+// On the wall's own last condition (a condition's copy is one) the wall answers for its
+// ground; a stage of the finished wall stands at its own toe, which the wall's services do
+// not know.
+bool CTiaoFenFa_Nailer::OwnStage() const { return m_nK == m_w.GetNumGongKuang(0); }
+
+float CTiaoFenFa_Nailer::Get_ShuXiang_Li(float x, float y0) const {
+  return OwnStage() ? m_w.Get_ShuXiang_CiLi(x, y0) : VerticalCohesion(x, y0);
+}
 
 void CTiaoFenFa_Nailer::Get_TuTiao_Li(float x0, float y0, float R, float a, float b, float& W, float& U, float& Qe, float& J, float& beta,
                                       float& Px, float& Py) const {
   const float x1 = x0 + R * std::cos(a), y1 = y0 + R * std::sin(a), x2 = x0 + R * std::cos(b), y2 = y0 + R * std::sin(b);
+  Qe = J = beta = Px = 0;
+  if (OwnStage()) {
+    float out[7];
+    m_w.Get_Wi_FuJiaLi(x1, y1, x2, y2, out);
+    W = out[0], U = m_bTotalStress ? 0 : out[1], Py = out[6];
+    return;
+  }
   // The weight by the trapezoid of the two columns on the base chord's ends, the left
   // one seen from the soil side, the right one from the pit side.
   W = (Column(x1, y1, 1) + Column(x2, y2, 0)) * (x2 - x1) / 2;
   U = m_bTotalStress ? 0 : WaterForce(x1, y1, x2, y2);
-  Qe = J = beta = Px = 0;
   Py = Surcharge(x1, y1, x2);
 }
 
@@ -663,6 +682,15 @@ float CTiaoFenFa_Nailer::Get_Fai_At(float x, float y) const {
 }
 
 void CTiaoFenFa_Nailer::Add_JiaoDianX(float x0, float y0, float R, std::vector<float>& cut) const {
+  if (OwnStage()) {
+    // The circle's ends and the wall's own crossings of its lower half with the layer
+    // boundaries, the water levels and the block's outline.
+    cut.push_back(x0 + R), cut.push_back(x0 - R);
+    m_w.Get_DiCengXianJiaoDianX(cut, x0, y0, R, kPi, kTwoPi);
+    m_w.Get_ShuiMianXianJiaoDianX(cut, x0, y0, R, kPi, kTwoPi);
+    if (HasBlock()) m_w.Get_JiaGuTuJiaoDianX(cut, x0, y0, R, kPi, kTwoPi);
+    return;
+  }
   const CTuCengData& p = m_w.m_TuCengData;
   // The circle's ends, and where its lower half crosses the layer boundaries, the water
   // levels and the block's outline (there the soil or its weight changes).
@@ -706,34 +734,46 @@ void CTiaoFenFa_Nailer::Add_JiaoDianX(float x0, float y0, float R, std::vector<f
   }
 }
 
-CTiaoFenFa_Nailer::CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars) : CTiaoFenFa(w, k), m_bBars(withBars) {}
-
-float CTiaoFenFa_Nailer::BarForce(const Bar& b, float ax, float ay, float bx, float by) const {
-  const CTDQData& w = m_w;
-  const CTuCengData& p = w.m_TuCengData;
-  const float s = std::sin(b.angle), dist = std::hypot(bx - ax, by - ay);
-  if (b.kind == 0) {
-    const CNailer& n = w.m_Nailer[b.index];
-    float T = BondAlong(p, ay, s, dist, kPi * n.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
-    if (!w.m_bSheJi) T = std::min(T, n.m_GangJin.GetTy(w.m_nMethod == 1 ? 0 : 1));
-    return T / n.m_fSpaceH;
+CTiaoFenFa_Nailer::CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars) : CTiaoFenFa(w, k), m_bBars(withBars) {
+  if (!withBars) return;
+  std::vector<Bar>& bars = m_Bars;
+  bars.clear();
+  // Each bar carries its element's number over the whole wall: its nails, its pit-floor
+  // and slope-top pipes, its anchors, then a composite wall's micro-piles and curtain.
+  const int nails = w.m_nNailerNum, pipes = w.m_nHuaGuanInNum + w.m_nHuaGuanTopNum;
+  const int nn = std::min(w.GetGongKuangNailer(m_nK), nails);
+  for (int i = 0; i < nn; ++i) {
+    const CNailer& n = w.m_Nailer[i];
+    const float L = w.m_bSheJi ? n.m_fCalLength : n.m_fLength;
+    bars.push_back({n.m_fX, n.m_fY, n.Get_ex(L), n.Get_ey(L), 0, i});
   }
-  if (b.kind == 1) {
-    const CHuaGuan& g = b.index < w.m_nHuaGuanInNum ? w.m_HuaGuanIn[b.index] : w.m_HuaGuanTop[b.index - w.m_nHuaGuanInNum];
-    if (dist <= 0 || g.m_fSpaceL <= 0) return 0;
-    const float T = BondAlong(p, ay, s, dist, kPi * g.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsNail);
-    return std::min(T, g.m_fTy) * g.m_fXiShu / g.m_fSpaceL;
+  auto pipeList = [&](const CHuaGuan* g, int count, int first) {
+    for (int i = 0; i < count; ++i) {
+      const float a = DEGToRAD(g[i].m_fAngle);
+      bars.push_back({g[i].m_fX, g[i].m_fY, g[i].m_fX + g[i].m_fLength * std::cos(a), g[i].m_fY - g[i].m_fLength * std::sin(a), 1, nails + first + i});
+    }
+  };
+  if (FloorPipesIn()) pipeList(w.m_HuaGuanIn, w.m_nHuaGuanInNum, 0);
+  pipeList(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_nHuaGuanInNum);
+  const int na = std::min(w.GetGongKuangMaoGan(m_nK), w.m_nMaoGanNum);
+  for (int i = 0; i < na; ++i) {
+    const CMaoGan& m = w.m_MaoGan[i];
+    bars.push_back({m.m_fX, m.m_fY, m.Get_ex(), m.Get_ey(), 1, nails + pipes + i});
   }
-  const CMaoGan& m = w.m_MaoGan[b.index];
-  const float L = m.m_fLength, Lf = L - m.m_fMaoGuLength;
-  const float d1 = std::hypot(ax - b.hx, ay - b.hy), d2 = std::hypot(bx - b.hx, by - b.hy);
-  if (d2 <= Lf || d1 >= L) return 0;
-  // Only the bonded stretch of the cut-off part holds.
-  const float ux = std::cos(b.angle), uy = -s;
-  const float sx = d1 < Lf ? b.hx + Lf * ux : ax, sy = d1 < Lf ? b.hy + Lf * uy : ay;
-  const float tx = d2 > L ? b.ex : bx, ty = d2 > L ? b.ey : by;
-  const float T = BondAlong(p, sy, s, std::hypot(tx - sx, ty - sy), kPi * m.m_nHoleDia / 1000.0f, &CTuCeng::m_fQsMaoGan);
-  return std::min(T, m.m_fTy) / m.m_fSpaceH;
+  if (std::strstr(w.GetClassNameA(), "CFuHeTDQData")) {
+    const CFuHeTDQData& f = static_cast<const CFuHeTDQData&>(w);
+    int element = nails + pipes + w.m_nMaoGanNum;
+    float x1, y1, x2, y2;
+    if (f.m_bWXZ) {
+      f.GetWXZZuoBiao(x1, y1, x2, y2);
+      bars.push_back({x1, y1, x2, y2, 3, element++});
+    }
+    if (f.m_bJSWM) {
+      f.GetJSWMZuoBiao(x1, y1, x2, y2);
+      bars.push_back({x1, y1, x2, y2, 2, element});
+    }
+  }
+  if (bars.size() > 500) bars.resize(500);
 }
 
 float CTiaoFenFa::Cal_JinDaiLi(float x0, float y0, float R, int draw, float dx, float dy) {
@@ -748,14 +788,24 @@ void CTiaoFenFa_Nailer::Get_JinDai_Li(int i, float x0, float y0, float, float xa
   Ft = Fn = 0;
   if (i < 0 || i >= static_cast<int>(m_Bars.size())) return;
   const CTDQData& w = m_w;
-  const float r = (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian;
-  const float T = BarForce(m_Bars[i], xa, ya, xb, yb);
-  // Along the slip surface at A, with the friction the normal part presses out of the soil.
-  const float g = Angle(xa - x0, ya - y0) - 1.5f * 3.1415927f, delta = std::atan2(yb - ya, xb - xa);
-  Ft = std::max(T * std::cos(g - delta), 0.0f);
-  Fn = T * std::sin(g - delta);
-  if (Fn >= 0) Ft += std::tan(DEGToRAD(w.m_TuCengData.Get_Faii(ya, 1))) * Fn * r;
-  else Fn = 0;
+  const Bar& bar = m_Bars[i];
+  const bool composite = std::strstr(w.GetClassNameA(), "CFuHeTDQData") != nullptr;
+  // The force beyond the circle is the wall's own: a wall class gives its elements theirs.
+  const float T = w.Get_JinDai_Ti(bar.element, xa, ya, xb, yb);
+  if (composite && bar.kind != 0) {
+    // The composite wall's pipes, anchors, piles and curtain hold with their whole force
+    // along the slip surface.
+    Ft = T;
+  } else {
+    // Along the slip surface at A, with the friction the normal part presses out of the soil.
+    const float r = composite ? 1.0f : (w.m_nMethod == 1 || w.m_nMethod == 3) ? w.m_fZheJian13 : w.m_fZheJian;
+    const float g = Angle(xa - x0, ya - y0) - 1.5f * 3.1415927f, delta = std::atan2(yb - ya, xb - xa);
+    Ft = std::max(T * std::cos(g - delta), 0.0f);
+    Fn = T * std::sin(g - delta);
+    if (Fn >= 0) Ft += std::tan(DEGToRAD(w.m_TuCengData.Get_Faii(ya, 1))) * Fn * r;
+    else Fn = 0;
+  }
+  m_fJinDaiSum[bar.kind] += Ft;
 }
 
 float CTiaoFenFa_Nailer::BarResistance(float x0, float y0, float R) { return Bars(x0, y0, R, nullptr, 0, 0); }
@@ -818,29 +868,7 @@ std::vector<CTiaoFenFa_Nailer::BarPart> CTiaoFenFa_Nailer::OutsideParts(float hx
 
 float CTiaoFenFa_Nailer::Bars(float x0, float y0, float R, CBase_SGT* canvas, float ox, float oy) {
   if (!m_bBars) return 0;
-  const CTDQData& w = m_w;
-  std::vector<Bar>& bars = m_Bars;
-  bars.clear();
-  const int nn = w.GetGongKuangNailer(m_nK);
-  for (int i = 0; i < nn; ++i) {
-    const CNailer& n = w.m_Nailer[i];
-    const float a = DEGToRAD(n.m_fAngle), L = w.m_bSheJi ? n.m_fCalLength : n.m_fLength;
-    bars.push_back({n.m_fX, n.m_fY, n.m_fX + L * std::cos(a), n.m_fY - L * std::sin(a), a, 0, i});
-  }
-  auto pipes = [&](const CHuaGuan* g, int count, int first) {
-    for (int i = 0; i < count; ++i) {
-      const float a = DEGToRAD(g[i].m_fAngle);
-      bars.push_back({g[i].m_fX, g[i].m_fY, g[i].m_fX + g[i].m_fLength * std::cos(a), g[i].m_fY - g[i].m_fLength * std::sin(a), a, 1, first + i});
-    }
-  };
-  if (FloorPipesIn()) pipes(w.m_HuaGuanIn, w.m_nHuaGuanInNum, 0);
-  pipes(w.m_HuaGuanTop, w.m_nHuaGuanTopNum, w.m_nHuaGuanInNum);
-  const int na = w.GetGongKuangMaoGan(m_nK);
-  for (int i = 0; i < na; ++i) {
-    const CMaoGan& m = w.m_MaoGan[i];
-    const float a = DEGToRAD(m.m_fAngle);
-    bars.push_back({m.m_fX, m.m_fY, m.m_fX + m.m_fLength * std::cos(a), m.m_fY - m.m_fLength * std::sin(a), a, 2, i});
-  }
+  const std::vector<Bar>& bars = m_Bars;
   const float m0 = SlidingArcStart(x0, y0, R);
   float sum = 0;
   for (size_t bi = 0; bi < bars.size(); ++bi) {

@@ -39,7 +39,10 @@ int CircleSegment(float xc, float yc, float R, float ax, float ay, float bx, flo
 // Points of the arc from angle a1 to a2 (radians, counter-clockwise) on the segment.
 void ArcSegment(std::vector<float>& xs, float xc, float yc, float R, float a1, float a2, float ax, float ay, float bx, float by) {
   float p[2][2];
-  const int n = CircleSegment(xc, yc, R, ax, ay, bx, by, 0.0001f, p);
+  // The tolerance is a length: on the long water lines a share of the parameter would
+  // take crossings a tenth of a metre beyond the line's end.
+  const float len = Dist(ax, ay, bx, by);
+  const int n = len > 0 ? CircleSegment(xc, yc, R, ax, ay, bx, by, 0.0001f / len, p) : 0;
   for (int i = 0; i < n; ++i) {
     float a = std::atan2(p[i][1] - yc, p[i][0] - xc);
     if (a < a1 - 1e-6f) a += 2 * kPi;

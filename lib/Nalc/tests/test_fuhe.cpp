@@ -127,20 +127,26 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
   w.m_PoXian[0].m_fDx = 0, w.m_PoXian[0].m_fDy = 6;
   w.m_PoXian[1].m_fDx = 4, w.m_PoXian[1].m_fDy = 3;
   w.UpdateInvariants();
-  const int k = w.GetNumGongKuang(1);
   // 2 m below the foot of the upper slope: 27 + 10.125 kPa of vertical stress, times Ka.
-  const FuHePressure a = FuHeRowPressure(w, k, 4);
-  EXPECT_NEAR(a.ppo, 37.125 / 3, 1e-3);
+  EXPECT_NEAR(w.Get_TYL_pq_Po(4, 4), 37.125 / 3, 1e-3);
   // 4.5 m down it is the whole weight of the upper slope.
-  EXPECT_NEAR(FuHeRowPressure(w, k, 1.5f).ppo, 54.0 / 3, 1e-3);
-  // The face's own trapezoid: 6 m, Ea = 0.5·Ka·γ·36 = 108, pm = 108·8/7/6.
-  EXPECT_NEAR(a.pm, 108.0 * 8 / 7 / 6, 1e-3);
+  EXPECT_NEAR(w.Get_TYL_pq_Po(1.5f, 1.5f), 54.0 / 3, 1e-3);
+  // The face's own trapezoid: 6 m, Ea = 0.5·Ka·γ·36 = 108, pm = 108·8/7/6, the plateau
+  // reached 2 m below its top.
+  float h = 0, gama = 0, fai = 0;
+  EXPECT_EQ(w.Get_TYLTiaoJian_OnePo(0, h, gama, fai), 1);
+  EXPECT_FLOAT_EQ(h, 6);
+  EXPECT_FLOAT_EQ(gama, 18);
+  EXPECT_FLOAT_EQ(fai, 30);
+  CPoXianTuYaLi face;
+  face.Set(h, gama, fai);
+  EXPECT_NEAR(face.Get_e(6 - 4), 108.0 * 8 / 7 / 6, 1e-3);
 
   // A surcharge over the whole ground adds q·Ka at every height.
   w.m_nLoadNum = 1;
   w.m_Load[0] = CLoad{};
   w.m_Load[0].m_nType = 0, w.m_Load[0].m_fValue = 15;
-  EXPECT_NEAR(FuHeRowPressure(w, k, 4).pq, 5.0, 1e-4);
+  EXPECT_NEAR(w.Get_TYL_pq_DuoPo(4, 4), 5.0, 1e-4);
   // A local strip 2 m wide, 1 m behind the crest, on a vertical 9 m cut: its 45° zone
   // runs 1 m to 5 m below the top, with q·b/(b + 2a) = 20·2/4 = 10 kPa.
   CFuHeTDQData v = OneLayer(18, 0, 30, 9);
@@ -148,13 +154,12 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
   v.m_Load[0] = CLoad{};
   v.m_Load[0].m_nType = 1, v.m_Load[0].m_fValue = 20, v.m_Load[0].m_fDistance = 1, v.m_Load[0].m_fWidth = 2, v.m_Load[0].m_nForm = 1;
   v.UpdateInvariants();
-  const int kv = v.GetNumGongKuang(1);
-  EXPECT_NEAR(FuHeRowPressure(v, kv, 6).pq, 10.0 / 3, 1e-4);
-  EXPECT_EQ(FuHeRowPressure(v, kv, 3.5f).pq, 0) << "below the zone";
-  EXPECT_EQ(FuHeRowPressure(v, kv, 8.5f).pq, 0) << "above the zone";
+  EXPECT_NEAR(v.Get_TYL_pq_DuoPo(6, 6), 10.0 / 3, 1e-4);
+  EXPECT_EQ(v.Get_TYL_pq_DuoPo(3.5f, 3.5f), 0) << "below the zone";
+  EXPECT_EQ(v.Get_TYL_pq_DuoPo(8.5f, 8.5f), 0) << "above the zone";
   // A rectangular load 4 m long also spreads along the wall: × l/(2a + l) = 4/6.
   v.m_Load[0].m_nForm = 0, v.m_Load[0].m_fLength = 4;
-  EXPECT_NEAR(FuHeRowPressure(v, kv, 6).pq, 10.0 / 3 * 4 / 6, 1e-4);
+  EXPECT_NEAR(v.Get_TYL_pq_DuoPo(6, 6), 10.0 / 3 * 4 / 6, 1e-4);
 
   {
     // A triangular load standing wholly in front of the crest keeps no width on the ground:
@@ -165,17 +170,11 @@ TEST(CompositePressure, SegmentTrapezoidAndUpperSlope) {
     EXPECT_NEAR(u.Get_Sigma_Load_DuoPo(&u.m_Load[0], 9, 9), 20, 1e-4) << "the near edge's intensity, as a zone of no height has it";
     EXPECT_EQ(u.Get_Sigma_Load_DuoPo(&u.m_Load[0], 8.5f, 8.5f), 0) << "below its one level";
   }
-  // The wall's own operations on its dug face give the same row terms.
-  EXPECT_NEAR(v.Get_TYL_pq_DuoPo(6, 6), 10.0 / 3 * 4 / 6, 1e-4);
   EXPECT_NEAR(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 6, 6), 10.0 * 4 / 6, 1e-4);
   EXPECT_EQ(v.Get_Sigma_Load_DuoPo(nullptr, 6, 6), 0) << "no record";
-  EXPECT_EQ(v.Get_TYL_pq_DuoPo(3.5f, 3.5f), 0) << "below the zone";
   // The zone's top edge, 1 m below the load, counts; a hair above it does not.
   EXPECT_NEAR(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 8, 8), 10.0 * 4 / 6, 1e-4);
   EXPECT_EQ(v.Get_Sigma_Load_DuoPo(&v.m_Load[0], 8.00001f, 8.00001f), 0);
-  EXPECT_NEAR(w.Get_TYL_pq_Po(4, 4), 37.125 / 3, 1e-3);
-  EXPECT_NEAR(w.Get_TYL_pq_Po(1.5f, 1.5f), 54.0 / 3, 1e-3);
-  EXPECT_NEAR(w.Get_TYL_pq_DuoPo(4, 4), 5.0, 1e-4);
 }
 
 TEST(CompositePressure, AFlatUpperSlopeTakesTheBermBehindItAsOneSlope) {
@@ -187,11 +186,10 @@ TEST(CompositePressure, AFlatUpperSlopeTakesTheBermBehindItAsOneSlope) {
   w.m_PoXian[1].m_fDx = 12, w.m_PoXian[1].m_fDy = 0.75f;
   w.m_PoXian[2].m_fDx = 4, w.m_PoXian[2].m_fDy = 0;
   w.UpdateInvariants();
-  const int k = w.GetNumGongKuang(1);
   // 2 m below the slope's foot: 18·0.75·2/16 + 0.5·18·0.75²·14/16² (a 12 m slope alone
   // would give 2.602).
   const double sigma = 18 * 0.75 * 2 / 16 + 0.5 * 18 * 0.5625 * 14 / 256;
-  EXPECT_NEAR(FuHeRowPressure(w, k, 4).ppo, sigma / 3, 1e-4);
+  EXPECT_NEAR(w.Get_TYL_pq_Po(4, 4), sigma / 3, 1e-4);
 }
 
 TEST(CompositeLocalPullOut, AnAnchorThatHoldsNothingShowsNoTensileRatio) {
@@ -309,18 +307,30 @@ TEST(CompositeNailBond, LengthsAndResistances) {
   const int k = w.GetNumGongKuang(1);
   const double free = 3 / std::tan((90 + 20) / 2.0 * M_PI / 180);  // height over the toe / tan θ
   const double bond = std::ceil(1000 * 30 / (M_PI * 0.1 * 60)) * 0.001 + 0.001;
-  EXPECT_NEAR(GetNailerMaoGuLength(w, 1, k, 30), free + bond, 2e-3);
-  EXPECT_NEAR(FuHeNailerChengZaiLi(w, 1, k), M_PI * 0.1 * 60 * (9 - free), 0.05);
+  EXPECT_NEAR(w.GetNailerMaoGuLength(1, w.GetGongKuangDigDepth(k), 30), free + bond, 2e-3);
+  EXPECT_NEAR(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), M_PI * 0.1 * 60 * (9 - free), 0.05);
+  EXPECT_EQ(w.GetNailerChengZaiLi(1, 40), w.GetNailerChengZaiLi(1, 6)) << "a depth below the wall's foot is its height";
+  EXPECT_EQ(w.GetNailerChengZaiLi(2, 6), 0) << "no second nail";
+  {
+    // The check keeps the bond after its record's values: the one layer, its bonded
+    // length, bond strength and force.
+    const float* v = w.m_fJBKLYanSuan[0];
+    EXPECT_EQ(v[14], 0);
+    EXPECT_EQ(v[15], 1);
+    EXPECT_NEAR(v[16], 9 - free, 2e-3);
+    EXPECT_EQ(v[66], 60);
+    EXPECT_NEAR(v[116], M_PI * 0.1 * 60 * (9 - free), 0.05);
+  }
   // The constructive minimum wins over a short demand.
   w.m_fMinNailerLength = 6;
-  EXPECT_FLOAT_EQ(GetNailerMaoGuLength(w, 1, k, 1), 6);
+  EXPECT_FLOAT_EQ(w.GetNailerMaoGuLength(1, w.GetGongKuangDigDepth(k), 1), 6);
   // A nail that ends inside the wedge has no resistance.
   w.m_Nailer[0].m_fLength = 0.5f * static_cast<float>(free);
-  EXPECT_EQ(FuHeNailerChengZaiLi(w, 1, k), 0);
+  EXPECT_EQ(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), 0);
   // A pipe nail bonds over its outer diameter.
   w.m_Nailer[0].m_fLength = 9;
   w.m_GangGuan[0] = CGangGuan{0, 48, 3.5f, 1};
-  EXPECT_NEAR(FuHeNailerChengZaiLi(w, 1, k), M_PI * 0.048 * 60 * (9 - free), 0.05);
+  EXPECT_NEAR(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), M_PI * 0.048 * 60 * (9 - free), 0.05);
 }
 
 TEST(CompositeNailBond, ZeroBondOrFactorsStayFinite) {
@@ -332,10 +342,10 @@ TEST(CompositeNailBond, ZeroBondOrFactorsStayFinite) {
   w.m_nStepNum = 1, w.m_fStep[0] = 6;
   w.UpdateInvariants();
   const int k = w.GetNumGongKuang(1);
-  const float L = GetNailerMaoGuLength(w, 1, k, 30);
+  const float L = w.GetNailerMaoGuLength(1, w.GetGongKuangDigDepth(k), 30);
   EXPECT_TRUE(std::isfinite(L));
   EXPECT_GT(L, 900) << "a soil without bond cannot anchor the nail";
-  EXPECT_EQ(FuHeNailerChengZaiLi(w, 1, k), 0);
+  EXPECT_EQ(w.GetNailerChengZaiLi(1, w.GetGongKuangDigDepth(k)), 0);
   // Factors of 0 take their parts out of the record instead of dividing by them.
   w.m_TuCengData.m_TuCeng[0].m_fQsNail = 60;
   w.m_fEta[0] = 0;
@@ -357,14 +367,22 @@ TEST(CompositeNailBond, RequiredBondCrossesLayers) {
   w.m_Nailer[0] = CNailer{};
   w.m_Nailer[0].m_fSpaceV = 1, w.m_Nailer[0].m_fAngle = 45, w.m_Nailer[0].m_nHoleDia = 100;
   w.UpdateInvariants();
-  BondRecord b;
   const float perim = 0.1f * kPi, R = 40;
-  GetNailerMaoGuLength(w, 1, w.GetNumGongKuang(1), R, &b);
-  ASSERT_GE(b.count, 2);
+  w.GetNailerMaoGuLength(1, w.GetGongKuangDigDepth(w.GetNumGongKuang(1)), R);
+  // The design record keeps the bond after its values: first layer, count, then the
+  // lengths, bond strengths and forces of the layers.
+  const float* v = w.m_fJBKLSheJi[0];
+  const int first = static_cast<int>(v[12]), count = static_cast<int>(v[13]);
+  ASSERT_GE(count, 2);
   float sum = 0;
-  for (int i = b.first; i < b.first + b.count; ++i) sum += b.force[i];
+  for (int i = first; i < first + count; ++i) sum += v[114 + i];
   EXPECT_NEAR(sum, R, 0.5) << "the layers carry the force between them";
-  for (int i = b.first; i < b.first + b.count; ++i) EXPECT_NEAR(b.force[i], perim * q[i] * b.length[i], 1e-3);
+  for (int i = first; i < first + count; ++i) {
+    EXPECT_EQ(v[64 + i], q[i]);
+    EXPECT_NEAR(v[114 + i], perim * q[i] * v[14 + i], 1e-3);
+  }
+  EXPECT_EQ(w.GetNailerMaoGuLength(1, 40, R), w.GetNailerMaoGuLength(1, 4, R)) << "a depth below the wall's foot is its height";
+  EXPECT_EQ(w.GetNailerMaoGuLength(2, 4, R), 0) << "no second nail";
 }
 
 TEST(CompositeLocalPullOut, RowLoadsAndDesignedLengthsPassTheCheck) {
@@ -1059,7 +1077,10 @@ TEST(CompositeSteel, TheAcceptanceForceBondsTheWholeNailFromItsHead) {
     if (c.pipe) w.m_GangGuan[0] = CGangGuan{0, 48, 3.5f, 1};
     w.UpdateInvariants();
     ASSERT_NEAR(n.m_fY, 6.8f, 1e-5) << c.what;
-    EXPECT_NEAR(w.GetNailerKBL_YanShou(0, 8), 0.9 * c.want, 2e-3) << c.what;
+    n.m_fRes6 = -1;
+    const float Racc = w.GetNailerKBL_YanShou(0, 8);
+    EXPECT_NEAR(Racc, 0.9 * c.want, 2e-3) << c.what;
+    EXPECT_EQ(n.m_fRes6, Racc) << c.what << ": the nail keeps its acceptance force";
     EXPECT_FLOAT_EQ(w.GetNailerKBL_YanShou(0, 3), w.GetNailerKBL_YanShou(0, 100)) << c.what;
   }
   EXPECT_EQ(Wall().GetNailerKBL_YanShou(5, 8), 0) << "no sixth nail";
@@ -2396,4 +2417,40 @@ TEST(CompositeSlipForces, EachElementByItsKindsFactor) {
   ASSERT_LT(bar, M_PI * 0.1 * 60 * 19);
   EXPECT_NEAR(classic.Get_JinDai_Ti(0, 1, 5, 20, 5), 0.8 * bar / 1.5, 1e-3) << "19 m of bond, held to the bar";
   EXPECT_NEAR(classic.Get_JinDai_Ti(0, 1, 5, 3, 5), 0.8 * nail, 1e-3) << "a short bond is the bond";
+}
+
+// The slice engine asked on a composite wall takes its micro-piles and curtain as the
+// wall's last two elements, each with its whole force along the slip surface, and the
+// kinds add up to the bars' resistance.
+TEST(CompositeStability, TheSliceEngineCountsThePilesAndTheCurtainWhole) {
+  CFuHeTDQData w = Wall();
+  for (int i = 0; i < 5; ++i) w.m_Nailer[i].m_fLength = 9;
+  w.m_bJSWM = 1, w.m_fJSWMLength = 12, w.m_fJSWMB = 0.6f, w.m_fJSWMDist = 0.5f;
+  w.m_bWXZ = 1, w.m_fWXZLength = 11, w.m_fWXZDist = 1.5f;
+  w.m_fEta[0] = 1, w.m_fEta[1] = 0.5f, w.m_fEta[2] = 0.3f, w.m_fEta[3] = 0.1f;
+  w.m_bSheJi = 0;  // a check: the nails at their given lengths
+  w.UpdateInvariants();
+  const int k = w.GetNumGongKuang(0);
+  const float cx = 2, cy = 9, r = std::sqrt(85.0f);
+  CTiaoFenFa_Nailer e(w, k);
+  const float K = e.Cal_AQXS(cx, cy, r);
+  ASSERT_LT(K, 10000);
+  const int piles = w.m_nNailerNum + w.m_nHuaGuanInNum + w.m_nHuaGuanTopNum + w.m_nMaoGanNum;
+  const float pile = w.Get_JinDai_Ti(piles, 0, 0, 0, 0), curtain = w.Get_JinDai_Ti(piles + 1, 0, 0, 0, 0);
+  ASSERT_GT(pile, 0.0f);
+  ASSERT_GT(curtain, 0.0f);
+  // A member the circle cuts once holds once; one it passes through, on both sides.
+  const struct {
+    const char* what;
+    float sum, force;
+  } members[] = {{"micro-piles", e.m_fJinDaiSum[3], pile}, {"curtain", e.m_fJinDaiSum[2], curtain}};
+  for (const auto& m : members) {
+    const float times = m.sum / m.force;
+    EXPECT_GE(times, 0.999f) << m.what;
+    EXPECT_NEAR(times, std::round(times), 1e-4f) << m.what;
+  }
+  EXPECT_GT(e.m_fJinDaiSum[0], 0.0f);
+  EXPECT_NEAR(e.m_fJinDaiSum[0] + e.m_fJinDaiSum[1] + e.m_fJinDaiSum[2] + e.m_fJinDaiSum[3], e.m_fBars, 1e-4f * e.m_fBars);
+  // The same circle through the composite's own stability gives the same factor.
+  EXPECT_FLOAT_EQ(FuHeCircleFactor(w, k, cx, cy, r, w.m_fEta, false).K, K);
 }

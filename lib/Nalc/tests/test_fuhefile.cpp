@@ -234,7 +234,7 @@ TEST(CompositeWorkCondition, ThePipeNailsOfAConditionBondOnThePipe) {
   EXPECT_FLOAT_EQ(FuHeBondDiameter(*c, 0), 0.06f);
   EXPECT_FLOAT_EQ(FuHeBondDiameter(*c, 1), 0.1f);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_FLOAT_EQ(FuHeNailerChengZaiLi(*c, i + 1, last), FuHeNailerChengZaiLi(*w, i + 1, last)) << "nail " << i;
+    EXPECT_FLOAT_EQ(c->GetNailerChengZaiLi(i + 1, c->GetGongKuangDigDepth(last)), w->GetNailerChengZaiLi(i + 1, w->GetGongKuangDigDepth(last))) << "nail " << i;
     EXPECT_FLOAT_EQ(FuHeNailerKangLa(*c, i), FuHeNailerKangLa(*w, i)) << "nail " << i;
   }
 }

@@ -13,6 +13,7 @@
 #include "drawkit3d/base_sgt.h"
 #include "drawkit3d/dxf_entity.h"
 #include "nalc/classic.h"
+#include "nalc/drawings.h"
 #include "nalc/slice.h"
 #include "nalc_fixtures.h"
 
@@ -457,6 +458,39 @@ TEST(ClassicInternalStability, WholeWallDesignKeepsWhatItReports) {
     ASSERT_EQ(labels.size(), static_cast<size_t>(N));
     EXPECT_EQ(labels.front(), "工况1");
   }
+}
+
+namespace {
+// A wall that notes where the whole-wall design asks it to draw each condition's result.
+struct DrawnWall : CTDQData {
+  mutable std::vector<std::vector<float>> asked;
+  int Draw_NeiBuSlipcalSheJiJieGuo(int n, CBase_SGT* canvas, float ox, float oy) const override {
+    asked.push_back({static_cast<float>(n), ox, oy, static_cast<float>(m_bSheJi)});
+    return CTDQData::Draw_NeiBuSlipcalSheJiJieGuo(n, canvas, ox, oy);
+  }
+};
+}  // namespace
+
+// The whole-wall design draws each condition's result through the wall's own operation,
+// in the condition's cell, after designing it.
+TEST(ClassicInternalStability, WholeWallDesignDrawsEachResultThroughTheWall) {
+  DrawnWall w;
+  static_cast<CTDQData&>(w) = SoftClayWall();
+  const int N = w.GetNumGongKuang(0);
+  ASSERT_GE(N, 2);
+  CBase_SGT canvas;
+  ASSERT_EQ(w.NeiBuSlipcalSheJi(nullptr, &canvas), 1);
+  ASSERT_EQ(w.asked.size(), static_cast<size_t>(N));
+  const float s = ResultSheet(w).S;
+  const int perRow = static_cast<int>(std::sqrt(static_cast<double>(N)));
+  for (int n = 1; n <= N; ++n) {
+    const std::vector<float>& a = w.asked[static_cast<size_t>(n - 1)];
+    EXPECT_EQ(a[0], n);
+    EXPECT_FLOAT_EQ(a[1], 1.5f * s * ((n - 1) % perRow)) << n;
+    EXPECT_FLOAT_EQ(a[2], -1.5f * s * ((n - 1) / perRow)) << n;
+    EXPECT_EQ(a[3], 1) << "drawn as the design's result";
+  }
+  EXPECT_EQ(w.Draw_NeiBuSlipcalSheJiJieGuo(1, nullptr, 0, 0), -1);
 }
 
 // Any step the grid takes (above 0) designs: a fine one reaches the target as a coarse one,
@@ -1068,4 +1102,111 @@ TEST(SliceEngine, ASeismicForceOfTheModelDrivesEachSliceByItsBasesCosine) {
   }
   EXPECT_NEAR(quake.m_fDrive - calm.m_fDrive, cosines, 1e-3);
   EXPECT_NEAR(quake.m_fResist, calm.m_fResist, 1e-3);
+}
+
+namespace {
+// A wall whose elements hold `scale` times the classic wall's force, remembering which
+// elements the engine asked for.
+struct ScaledWall : CTDQData {
+  float scale = 1;
+  mutable std::vector<int> asked;
+  float Get_JinDai_Ti(int k, float x1, float y1, float x2, float y2) const override {
+    asked.push_back(k);
+    return scale * CTDQData::Get_JinDai_Ti(k, x1, y1, x2, y2);
+  }
+};
+}  // namespace
+
+// Each bar's force beyond the circle is the wall's own element force, asked by the
+// element's number over the whole wall; the engine only turns it onto the slip surface
+// and counts it by kind.
+TEST(SliceEngine, EachBarHoldsTheWallsOwnElementForceCountedByKind) {
+  CTDQData w = Cut(6, 0.6f, 19, 12, 22);
+  w.m_nNailerNum = 4;
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fSpaceV = 1.4f, w.m_Nailer[i].m_fLength = 9, w.m_Nailer[i].m_fSpaceH = 1.2f;
+  w.m_nHuaGuanTopNum = 1;
+  CHuaGuan& g = w.m_HuaGuanTop[0];
+  g.m_fAngle = 90, g.m_fLength = 8, g.m_fSpaceL = 1, g.m_nHoleDia = 100, g.m_fXiShu = 0.5f, g.m_fTy = 50;
+  w.m_bSheJi = 0;
+  w.UpdateInvariants();
+  g.m_fX = 5, g.m_fY = 6;  // behind the crest, down through the circle
+  const int last = w.GetNumGongKuang(0);
+  ASSERT_EQ(w.GetGongKuangNailer(last), 4);
+  const float x0 = 2, y0 = 9, R = std::hypot(2.0f - w.Get_YsX(0, 1), 9.0f);
+  CTiaoFenFa_Nailer plain(w, last), bare(w, last, false);
+  const float K = plain.Cal_AQXS(x0, y0, R), K0 = bare.Cal_AQXS(x0, y0, R);
+  ASSERT_GT(plain.m_fJinDaiSum[1], 0.0f) << "the pipe crosses the circle";
+  EXPECT_NEAR(plain.m_fJinDaiSum[0] + plain.m_fJinDaiSum[1], plain.m_fBars, 1e-4f * plain.m_fBars) << "the kinds add up";
+  EXPECT_EQ(plain.m_fJinDaiSum[2], 0.0f);
+  EXPECT_EQ(plain.m_fJinDaiSum[3], 0.0f);
+
+  ScaledWall s;
+  static_cast<CTDQData&>(s) = w;
+  const struct {
+    float scale, bars;
+  } cases[] = {{1, plain.m_fBars}, {2, 2 * plain.m_fBars}, {0, 0}};
+  for (const auto& c : cases) {
+    s.scale = c.scale;
+    s.asked.clear();
+    CTiaoFenFa_Nailer e(s, last);
+    const float Ks = e.Cal_AQXS(x0, y0, R);
+    EXPECT_NEAR(e.m_fBars, c.bars, 1e-4f * plain.m_fBars) << "scale " << c.scale;
+    EXPECT_NEAR(e.m_fJinDaiSum[1], c.scale * plain.m_fJinDaiSum[1], 1e-4f * plain.m_fBars) << "scale " << c.scale;
+    if (c.scale == 1) {
+      EXPECT_FLOAT_EQ(Ks, K);
+    }
+    if (c.scale == 0) {
+      EXPECT_FLOAT_EQ(Ks, K0) << "bars that hold nothing leave the soil's factor";
+    }
+    // The nails are elements 0..3 and the slope-top pipe follows them.
+    ASSERT_FALSE(s.asked.empty());
+    for (int k : s.asked) EXPECT_TRUE(k >= 0 && k <= 4) << k;
+    EXPECT_NE(std::find(s.asked.begin(), s.asked.end(), 4), s.asked.end()) << "the pipe is asked as the fifth element";
+  }
+  // The engine keeps the bars it was built with; an engine built after a change sees it.
+  for (int i = 0; i < 4; ++i) w.m_Nailer[i].m_fLength = 3;
+  EXPECT_FLOAT_EQ(plain.Cal_AQXS(x0, y0, R), K);
+  CTiaoFenFa_Nailer shorter(w, last);
+  EXPECT_LT(shorter.Cal_AQXS(x0, y0, R), K);
+}
+
+// On the wall's own last condition the slices take the wall's weight, pore water and
+// surcharge and its vertical cohesion, slice by slice.
+TEST(SliceEngine, TheSlicesOfTheWallsOwnConditionTakeTheWallsLoads) {
+  CTDQData w = Cut(6, 1.5f, 18, 15, 20);
+  w.m_nLoadNum = 1;
+  w.m_Load[0] = CLoad{};
+  w.m_Load[0].m_nType = 1, w.m_Load[0].m_fValue = 20, w.m_Load[0].m_fDistance = 1, w.m_Load[0].m_fWidth = 3;
+  w.m_fWaterDepthIn = 8, w.m_fWaterDepthOut = 3, w.m_nZongYingLi = 0;
+  w.UpdateInvariants();
+  CTiaoFenFa_Nailer e(w, w.GetNumGongKuang(0));
+  const float x0 = 2, y0 = 9, R = 10;
+  int loaded = 0, wet = 0;
+  for (float a = 4.2f; a < 6.0f; a += 0.05f) {
+    const float b = a + 0.05f;
+    float W, U, Qe, J, beta, Px, Py, out[7];
+    e.Get_TuTiao_Li(x0, y0, R, a, b, W, U, Qe, J, beta, Px, Py);
+    w.Get_Wi_FuJiaLi(x0 + R * std::cos(a), y0 + R * std::sin(a), x0 + R * std::cos(b), y0 + R * std::sin(b), out);
+    EXPECT_EQ(W, out[0]) << a;
+    EXPECT_EQ(U, out[1]) << a;
+    EXPECT_EQ(Py, out[6]) << a;
+    EXPECT_EQ(Qe + J + beta + Px, 0) << a;
+    loaded += Py > 0, wet += U > 0;
+  }
+  EXPECT_GT(loaded, 0) << "some slices carry the strip load";
+  EXPECT_GT(wet, 0) << "some slices stand in the water";
+  for (float x : {-5.0f, 3.0f, 11.0f}) EXPECT_EQ(e.Get_ShuXiang_Li(x, 1), w.Get_ShuXiang_CiLi(x, 1)) << x;
+}
+
+// The pit's water line ends at the face: a circle that meets its level 5 cm behind the
+// face crosses the retained soil there, not the pit's water.
+TEST(SlipSurfaceForces, TheWaterLinesEndWhereTheyEnd) {
+  CTDQData w = Cut(6, 0, 18, 15, 20);
+  w.m_fWaterDepthIn = 7.5f, w.m_fWaterDepthOut = 9;  // the pit's water 1.5 m below its floor
+  w.UpdateInvariants();
+  const float x0 = -3, y0 = 5, R = std::hypot(3.05f, 6.5f);  // meets y = −1.5 at x = 0.05 and −6.05
+  std::vector<float> xs;
+  ASSERT_EQ(w.Get_ShuiMianXianJiaoDianX(xs, x0, y0, R, kPi, 2 * kPi), 1);
+  EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [](float x) { return std::fabs(x + 6.05f) < 1e-3f; })) << "in front of the face";
+  EXPECT_TRUE(std::none_of(xs.begin(), xs.end(), [](float x) { return x > 0.001f && x < 0.2f; })) << "behind the face";
 }

@@ -74,7 +74,7 @@ class CFuHeTDQData : public CTDQData {
   // The pull-out force a site test of nail i (0-based) must reach (kN): ψ times the bond
   // over the whole nail from its head, the design length in a design and the given length
   // in a check. depth, the excavation depth, is held to the wall's height and changes nothing.
-  float GetNailerKBL_YanShou(int i, float depth) const;
+  float GetNailerKBL_YanShou(int i, float depth);
   // Height and mean unit weight and friction angle (degrees) of slope segment i of the wall
   // as it stands (a work condition's copy for one stage); always 1.
   int Get_TYLTiaoJian_OnePo(int i, float& h, float& gama, float& fai) const;
@@ -122,6 +122,14 @@ class CFuHeTDQData : public CTDQData {
   // the bar is still to be chosen and its steel does not limit the force.
   float GetNailerChengZaiLi(int j, int n, float L, float x0, float y0, float R) const override;
   using CTDQData::GetNailerChengZaiLi;
+  // Pull-out resistance of nail j (1-based) with its given length beyond the rupture line
+  // of excavation depth x, at most the wall's height (kN); the nail's check record keeps
+  // its bond layer by layer.
+  float GetNailerChengZaiLi(int j, float x);
+  // Length nail j (1-based) needs to carry R (kN) beyond the rupture line of excavation
+  // depth x, at most the wall's height (m); the nail's design record keeps its bond layer
+  // by layer.
+  float GetNailerMaoGuLength(int j, float x, float R);
   // The force element e carries across a slip surface (kN/m): the nails by η1, the pipes
   // whole, the anchors by η2, then the micro-pile row (η4) and the curtain (η3) with their
   // shear whatever the point. A nail outside a design is held to its steel's yield force.

@@ -25,13 +25,6 @@ struct FuHePressure {
   float pm = 0, pq = 0, ppo = 0;
   float Sum() const { return pm + pq + ppo; }
 };
-// The three pressure terms of a row at height yRow for work condition k (kPa).
-FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow);
-// The row at yRow (it picks the slope segment) read at the height yEval.
-FuHePressure FuHeRowPressure(const CFuHeTDQData& w, int k, float yRow, float yEval);
-// Earth-pressure segment of the slope segment seg when the pit is at condition k.
-CPoXianTuYaLi FuHeSegmentPressure(const CFuHeTDQData& w, int k, int seg);
-
 
 // One reinforcement row of a work condition: kind 0 nail, 1 anchor, 2 both.
 struct FuHeJingTai {
@@ -53,10 +46,6 @@ struct BondRecord {
 };
 // Bond diameter of nail i (0-based): the pipe's outer diameter or the hole (m).
 float FuHeBondDiameter(const CFuHeTDQData& w, int i);
-// Nail length needed to carry R beyond the rupture line of condition k (m).
-float GetNailerMaoGuLength(const CFuHeTDQData& w, int nail1, int k, float R, BondRecord* bond = nullptr);
-// Pull-out resistance of the nail's given length beyond the rupture line (kN).
-float FuHeNailerChengZaiLi(const CFuHeTDQData& w, int nail1, int k, BondRecord* bond = nullptr);
 float FuHeNailerKangLa(const CFuHeTDQData& w, int i);  // design tensile capacity, kN
 
 struct FuHeRowResult {

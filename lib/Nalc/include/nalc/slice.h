@@ -132,6 +132,8 @@ class CTiaoFenFa {
 // reduced by the wall's factor.
 class CTiaoFenFa_Nailer : public CTiaoFenFa {
  public:
+  // The bars are taken from the wall as it stands now: an engine reckons the lengths it
+  // was built with.
   CTiaoFenFa_Nailer(const CTDQData& w, int k, bool withBars = true);
 
   float Get_ShuXiang_Li(float x, float y0) const override;
@@ -140,8 +142,8 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
   float Get_C_At(float x, float y) const override;
   float Get_Fai_At(float x, float y) const override;
   void Add_JiaoDianX(float x0, float y0, float R, std::vector<float>& cut) const override;
-  // The bar's index counts the installed nails, the pit's pipes, the slope-top pipes and
-  // the anchors of the last circle's bar list.
+  // Bar i of the list the engine built from its wall: the installed nails, the pit's pipes,
+  // the slope-top pipes, the anchors, and a composite wall's micro-piles and curtain.
   void Get_JinDai_Li(int i, float x0, float y0, float R, float xa, float ya, float xb, float yb, float& Ft, float& Fn) override;
   void Reset_JinDaiSum() override;
 
@@ -152,6 +154,8 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
  protected:
   float BarResistance(float x0, float y0, float R) override;
   void DrawBars(float x0, float y0, float R, float dx, float dy) override;
+  // The engine reckons the wall's own last condition.
+  bool OwnStage() const;
   // Where the mass slides on the circle: from this polar angle round to 2π.
   float SlidingArcStart(float x0, float y0, float R) const;
   // The parts of the bar from its head H to its end E that lie outside the sliding mass,
@@ -166,12 +170,10 @@ class CTiaoFenFa_Nailer : public CTiaoFenFa {
  private:
   // One bar of the wall from its head to its far end.
   struct Bar {
-    float hx, hy, ex, ey, angle;  // angle downward from the horizontal, radians
-    int kind;                     // 0 nail, 1 pipe, 2 anchor
-    int index;
+    float hx, hy, ex, ey;
+    int kind;     // where it counts in m_fJinDaiSum
+    int element;  // the wall's element number
   };
-  // Pull-out of bar b over its part from (ax, ay) on the slip surface to (bx, by), per metre of wall.
-  float BarForce(const Bar& b, float ax, float ay, float bx, float by) const;
   // The bars' resistance, or with a canvas the bars and their outside parts drawn on it.
   float Bars(float x0, float y0, float R, CBase_SGT* canvas, float ox, float oy);
   std::vector<Bar> m_Bars;
