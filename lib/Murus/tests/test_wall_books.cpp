@@ -1582,6 +1582,9 @@ TEST(WallBooks, ReinforcedEarthRankineDiagramStandsOnTheWallsBase) {
     CDTQ_JiSuan_JiaJinTu j;
     ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     ASSERT_FLOAT_EQ(w.m_fH, 8.2f);
+    // The engine is handed the height from the ground above the back, not left with none for the
+    // figure to make up.
+    EXPECT_NEAR(j.m_TuYaLi_LangKen.m_fH, 8.2f + c.rise / 5, 1e-4f) << c.rise;
     const std::vector<Text> ts = TextsOf(work.File("jjr_JJT_TYL1.DXF"));
     ASSERT_NE(TitleAt(ts, "加筋体墙体后的土压力", -1200), nullptr) << c.rise;
     EXPECT_EQ(Count(ts, c.top), 1) << c.rise;
