@@ -1582,6 +1582,9 @@ TEST(WallBooks, ReinforcedEarthRankineDiagramStandsOnTheWallsBase) {
     CDTQ_JiSuan_JiaJinTu j;
     ASSERT_EQ(wall_test::Calculate(j, w), 1) << j.m_strError.GetString();
     ASSERT_FLOAT_EQ(w.m_fH, 8.2f);
+    // The engine is handed the height from the ground above the back, not left with none for the
+    // figure to make up.
+    EXPECT_NEAR(j.m_TuYaLi_LangKen.m_fH, 8.2f + c.rise / 5, 1e-4f) << c.rise;
     const std::vector<Text> ts = TextsOf(work.File("jjr_JJT_TYL1.DXF"));
     ASSERT_NE(TitleAt(ts, "加筋体墙体后的土压力", -1200), nullptr) << c.rise;
     EXPECT_EQ(Count(ts, c.top), 1) << c.rise;
@@ -1631,8 +1634,12 @@ TEST(WallBooks, RankineThrustStandsAtItsOwnCombinationsPointOfAction) {
     CDTQ_Base* wall;
     int heel;  // corner the imaginary back stands on
     const char *book, *drawing;
-  } rows[] = {{"semi-gravity", [&] { return wall_test::Calculate(bzl, bw); }, &bw, 2, "bzr_BZL.RTF", "bzr_BZL_TYL1.DXF"},
-              {"counterfort", [&] { return wall_test::Calculate(fb, fw); }, &fw, 4, "fbr_FB.RTF", "fbr_FB_TYL1.DXF"}};
+    int perCase;  // pressures the book tells per combination: the whole wall's first
+    const char* drawings;  // each combination's figure, by its number
+  } rows[] = {{"semi-gravity", [&] { return wall_test::Calculate(bzl, bw); }, &bw, 2, "bzr_BZL.RTF", "bzr_BZL_TYL1.DXF", 2,
+               "bzr_BZL_TYL"},
+              {"counterfort", [&] { return wall_test::Calculate(fb, fw); }, &fw, 4, "fbr_FB.RTF", "fbr_FB_TYL1.DXF", 1,
+               "fbr_FB_TYL"}};
   for (const Row& r : rows) {
     wall_test::WorkFolder work;
     ASSERT_EQ(r.run(), 1) << r.what;
@@ -1650,5 +1657,18 @@ TEST(WallBooks, RankineThrustStandsAtItsOwnCombinationsPointOfAction) {
     const auto thrust = std::find_if(ts.begin(), ts.end(), [](const Text& t) { return t.y > -1000 && EndsWith({t}, "kN"); });
     ASSERT_NE(thrust, ts.end()) << r.what;
     EXPECT_NEAR(thrust->y, 5000 * zy / -y[r.heel] - 150, 1.0f) << r.what;
+    // A later combination's figure takes its own pressure's height, not the one the combination
+    // before it left.
+    std::vector<float> zys;
+    for (size_t z = book.find("Zy="); z != std::string::npos; z = book.find("Zy=", z + 1))
+      zys.push_back(std::stof(book.substr(z + 3, 12)));
+    const int cases = static_cast<int>(zys.size()) / r.perCase;
+    ASSERT_GE(cases, 2) << r.what;
+    for (int c = 1; c < cases; ++c) {
+      const std::vector<Text> tc = TextsOf(work.File(std::string(r.drawings) + std::to_string(c + 1) + ".DXF"));
+      const auto t = std::find_if(tc.begin(), tc.end(), [](const Text& x) { return x.y > -1000 && EndsWith({x}, "kN"); });
+      ASSERT_NE(t, tc.end()) << r.what << " " << c;
+      EXPECT_NEAR(t->y, 5000 * zys[c * r.perCase] / -y[r.heel] - 150, 1.0f) << r.what << " " << c + 1;
+    }
   }
 }
