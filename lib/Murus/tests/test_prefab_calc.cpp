@@ -1239,7 +1239,8 @@ TEST(PrefabWall, HighwayTrafficBecomesASoilColumnOverTheRoad) {
 }
 
 // A combination calculated on its own, as the driver's interface allows, takes the model's
-// choice of crowd or traffic for combination Ⅰ: its drawing is titled by it.
+// choice of crowd or traffic for combination Ⅰ: its thrust is the whole run's and its drawing is
+// titled by it.
 TEST(PrefabWall, CombinationCalculatedOnItsOwnTakesTheModelsCrowdOrTraffic) {
   struct Case {
     bool counterfort;
@@ -1251,10 +1252,23 @@ TEST(PrefabWall, CombinationCalculatedOnItsOwnTakesTheModelsCrowdOrTraffic) {
     wall_test::WorkFolder work;
     auto run = [&](auto w) {
       w.m_bZuHe1_CheLiang = c.traffic, w.m_PoXian[0].m_fRenQunQ = 9, w.m_strBaseName = "own";
+      for (int k = 0; k < 4; ++k) w.m_ZuHe[k].m_bJiSuan = k == 0;
+      // The whole run of the same model meets the same thrust: a crowd stands on the road as soil.
+      float whole = 0, alone = 0;
+      OnCalculationOf<decltype(w)>([&](auto& j) {
+        auto copy = w;
+        copy.m_strBaseName = "whole";
+        wall_test::Calculate(*j, &copy);
+        ASSERT_TRUE(j->m_bRan[0]) << c.counterfort << c.traffic;
+        whole = j->m_fEx;
+      });
       OnCalculationOf<decltype(w)>([&](auto& j) {
         j->m_pWall = AsModel(j, &w);
         j->JiSuan_OneZuhe(0, 0);
+        alone = j->m_fEx;
       });
+      EXPECT_GT(whole, 0) << c.counterfort << c.traffic;
+      EXPECT_FLOAT_EQ(alone, whole) << c.counterfort << c.traffic;
     };
     if (c.counterfort) run(Wall<CDTQ_FuBi_ZP>(0));
     else run(Wall<CDTQ_XuanBi_ZP>(0));
