@@ -723,6 +723,70 @@ TEST(AnchoredWallDrawings, AnchorRowsPlatesAndColumnPlanSitWhereTheSizesPutThem)
   EXPECT_TRUE(HasText(plan, "4.00"));
 }
 
+// An anchor's inclination turns into radians as degrees × 3.1415927 / 180, in that order: each
+// anchor ends where that angle puts it, to the last bit (a ready-made π/180 puts the 20° anchor of
+// the anchored walls 0.0005 higher, a degrees-per-radian divisor the 25° lattice anchor lower).
+TEST(AnchoredWallDrawings, AnchorAnglesTurnIntoRadiansInTheirWrittenOrder) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<CJPDTQ_MaoGan_Base>()> make;
+    float degrees;
+  };
+  const Case cases[] = {
+      {"pile-row", [] { return std::make_unique<CJPDTQ_PaiZhuang>(); }, 20},
+      {"lattice", [] { return std::make_unique<CJPDTQ_GeGou>(); }, 25},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    std::unique_ptr<CJPDTQ_MaoGan_Base> w = k.make();
+    w->m_nMaoGanNum = 1;
+    w->m_MaoGan[0].m_fJiaoDu = k.degrees;
+    w->m_MaoGan[0].m_fZiYouL = 5, w->m_MaoGan[0].m_fMaoGuL = 5;
+    CBase_SGT c;
+    ASSERT_EQ(w->Draw_MaoGan(&c, 0, 0), 1);
+    volatile float degrees = k.degrees;
+    const float a = degrees * 3.1415927f / 180;
+    const DxfPolyline* anchor = nullptr;
+    for (DxfEntity* e = c.m_pHead; e && !anchor; e = e->m_pNext)
+      if (e->m_nType == DXF_POLYLINE) anchor = static_cast<DxfPolyline*>(e);
+    ASSERT_NE(anchor, nullptr);
+    ASSERT_EQ(anchor->m_aVertex.size(), 2u);
+    const DxfVertex &head = anchor->m_aVertex[0], &end = anchor->m_aVertex[1];
+    EXPECT_EQ(end.x, head.x + 10000 * std::cos(a));
+    EXPECT_EQ(end.y, head.y + -10000 * std::sin(a));
+  }
+
+  // The design sketch draws each anchor and the rupture line the same way.
+  CJPDTQ_PaiZhuang w;
+  w.m_nMaoGanNum = 1;
+  w.m_MaoGan[0].m_fJiaoDu = 20, w.m_MaoGan[0].m_fJianJu = 2;
+  w.m_MaoGan[0].m_fZiYouL = 5, w.m_MaoGan[0].m_fMaoGuL = 5;
+  w.m_MaoGanCS.m_fPoLieJiao = 20;
+  CJP_MaoGanSheJi& d = w.m_MaoGanSheJi;
+  d.m_pMaoGan = w.m_MaoGan, d.m_pCS = &w.m_MaoGanCS, d.m_nMaoGanNum = 1;
+  CBase_SGT c;
+  ASSERT_EQ(d.Draw_JianTu(&c, 0), 1);
+  volatile float degrees = 20;
+  const float a = degrees * 3.1415927f / 180;
+  bool anchor = false, rupture = false;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE || e->m_nColor != 1) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    if (l->m_fX1 == 0 && l->m_fY1 == -2000) {
+      anchor = true;
+      EXPECT_EQ(l->m_fY2, -2000 + 10000 * -std::sin(a));
+    } else if (l->m_fY1 != l->m_fY2) {
+      // Below 45° the rupture line runs its depth across and rises by the depth times tan θ.
+      rupture = true;
+      const float depth = 1000 * (d.m_fH1 + d.m_fT);
+      EXPECT_EQ(l->m_fY1, -depth);
+      EXPECT_EQ(l->m_fY2, -depth + depth * std::tan(a));
+    }
+  }
+  EXPECT_TRUE(anchor);
+  EXPECT_TRUE(rupture);
+}
+
 TEST(AnchoredWallDrawings, TheDesignSketchDrawsTheAnchorsAndKeepsTheModel) {
   TempDir dir("jpsketch");
   CJPDTQ_BanLei w;
