@@ -353,25 +353,35 @@ TEST(BuildingSlopeSketch, ALevelSlabRunsFromTheToeOnTheSketch) {
   CDTQJc_HNTDiBan& s = w.m_JcHNTDiBan;
   s.m_fXuanTiaoChang = 0.85f, s.m_fGenBuGao = 0.65f, s.m_fDuanTouGao = 0.45f;
   s.m_fSunTouKuan = 0, s.m_fSunTouGao = 0;
-  volatile float toe = -1625.37f, heel = 1377.81f;
-  const float xt = toe, xh = heel, yt = -6500;
-  CBase_SGT c;
-  ASSERT_EQ(w.Draw_JiChu_HntDiBan(&w, &c, w.m_fMianN, xt, yt, xh, yt), 1);
-  const float L = 1000 * s.m_fXuanTiaoChang, hr = 1000 * s.m_fGenBuGao, he = 1000 * s.m_fDuanTouGao;
-  float x = xt, y = yt;
-  std::vector<std::vector<float>> want;
-  for (const auto& [dx, dy] : std::vector<std::pair<float, float>>{{-L, he - hr}, {0, -he}, {L + xh - xt, 0}, {0, hr}}) {
-    const float x0 = x, y0 = y;
-    x += dx, y += dy;
-    want.push_back({x0, y0, x, y});
-  }
-  std::vector<std::vector<float>> got;
-  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
-    if (e->m_nType == DXF_LINE) {
-      const auto* l = static_cast<const DxfLine*>(e);
-      got.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2});
+  // The bottom runs L + xh − xt in that order: at the second pair of ends the overhang added to
+  // the heel before the toe is taken off ends at 1377.81982, the overhang added to the base's
+  // length at 1377.82007.
+  const struct {
+    float toe, heel;
+  } ends[] = {{-1625.37f, 1377.81f}, {-1625.36f, 1377.82f}};
+  for (const auto& e2 : ends) {
+    SCOPED_TRACE(e2.toe);
+    volatile float toe = e2.toe, heel = e2.heel;
+    const float xt = toe, xh = heel, yt = -6500;
+    CBase_SGT c;
+    ASSERT_EQ(w.Draw_JiChu_HntDiBan(&w, &c, w.m_fMianN, xt, yt, xh, yt), 1);
+    const float L = 1000 * s.m_fXuanTiaoChang, hr = 1000 * s.m_fGenBuGao, he = 1000 * s.m_fDuanTouGao;
+    float x = xt, y = yt;
+    std::vector<std::vector<float>> want;
+    for (const auto& [dx, dy] :
+         std::vector<std::pair<float, float>>{{-L, he - hr}, {0, -he}, {L + xh - xt, 0}, {0, hr}}) {
+      const float x0 = x, y0 = y;
+      x += dx, y += dy;
+      want.push_back({x0, y0, x, y});
     }
-  EXPECT_EQ(got, want);
+    std::vector<std::vector<float>> got;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext)
+      if (e->m_nType == DXF_LINE) {
+        const auto* l = static_cast<const DxfLine*>(e);
+        got.push_back({l->m_fX1, l->m_fY1, l->m_fX2, l->m_fY2});
+      }
+    EXPECT_EQ(got, want);
+  }
 }
 
 // The slab's root height is measured down from the heel on a level base, and an inclined base's
