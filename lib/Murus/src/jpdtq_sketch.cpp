@@ -711,7 +711,7 @@ int CJPDTQ_Base::Draw_ChiCun_PoXian(CJPDTQ_Base* wall, CBase_SGT* c, float xb, f
     for (int s = 0; s < segs; ++s) {
       const CPoMianXianDuan& seg = wall->m_PoXian[s];
       const float dx = 1000 * seg.m_fDx, dy = 1000 * seg.m_fDy, l = std::hypot(dx, dy);
-      const float sa = l > 0 ? dy / l : 0;
+      const float sa = std::sin(static_cast<float>(get_line_angle(0.0f, 0.0f, dx, dy)));
       ytop = std::max({ytop, y, y + dy});
       for (int i = 0; i < std::clamp(seg.m_nTuZhuNum, 0, CPoMianXianDuan::kMaxTuZhu); ++i) {
         const CHuanSuanTuZhu& q = seg.m_TuZhu[i];

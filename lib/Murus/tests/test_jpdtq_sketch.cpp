@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "drawkit3d/base_sgt.h"
+#include "drawkit3d/geometry.h"
 #include "murus/jpdtq.h"
 #include "murus/jpdtq_gegou.h"
 #include "murus/jpdtq_maogan.h"
@@ -178,6 +179,34 @@ TEST(BuildingSlopeSketch, DimensionsLabelTheSlopeTheSlabAndTheColumn) {
   CBase_SGT pc;
   ASSERT_EQ(p.Draw_HoldfastQiang(&p, &pc), 1);
   for (const char* t : {"8.50", "5.25", "1.35"}) EXPECT_TRUE(HasText(pc, t)) << t;
+}
+
+// The run dimensions stand 1000 above the highest surcharge top, each top reached along the
+// segment by its distance times the sine of the segment's angle: over a 20 kPa load ending 3.75 m
+// up a 3.75 m by 1.75 m segment they stand at 3585.82031, not the 3585.82056 its rise over its
+// length gives.
+TEST(BuildingSlopeSketch, RunDimensionsStandAboveTheHighestSurchargeTop) {
+  CJPDTQ_ZhongLi w;
+  w.m_fPoQiShiJuLi = 0;
+  w.m_nPoXianNum = 1;
+  w.m_PoXian[0].m_fDx = 3.75f, w.m_PoXian[0].m_fDy = 1.75f;
+  w.m_PoXian[0].m_nTuZhuNum = 1;
+  CHuanSuanTuZhu& q = w.m_PoXian[0].m_TuZhu[0];
+  q.m_nLeiXing = 0, q.m_fQ = 20, q.m_fJuLi = 1.25f, q.m_fB0 = 2.5f;
+  CBase_SGT c;
+  ASSERT_EQ(w.Draw_ChiCun_PoXian(&w, &c, 0, 0), 1);
+  const float a = static_cast<float>(get_line_angle(0.0f, 0.0f, 3750.0f, 1750.0f));
+  const float top = (1250.0f + 2500.0f) * std::sin(a) + 50 * 20.0f;
+  int runs = 0;
+  for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+    if (e->m_nType != DXF_LINE) continue;
+    const auto* l = static_cast<const DxfLine*>(e);
+    if (l->m_fX1 == 0 && l->m_fX2 == 3750 && l->m_fY1 == l->m_fY2) {
+      ++runs;
+      EXPECT_EQ(l->m_fY1, top + 1000);
+    }
+  }
+  EXPECT_EQ(runs, 1);
 }
 
 TEST(BuildingSlopeSketch, BodyDimensionsOfEachTypeShowItsSizesAndRatios) {
