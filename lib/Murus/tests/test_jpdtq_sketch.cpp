@@ -209,6 +209,53 @@ TEST(BuildingSlopeSketch, RunDimensionsStandAboveTheHighestSurchargeTop) {
   EXPECT_EQ(runs, 1);
 }
 
+// The shear key's depth line stands at the toe plus the key's offset, plus its width, plus the
+// clearance, added in that order, on the gravity, balance-weight and counterfort walls alike.
+TEST(BuildingSlopeSketch, TheKeyDepthLineStandsPastTheKeyInItsWrittenOrder) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<CJPDTQ_Base>()> make;
+    int toe;          // corner of the toe
+    float clearance;  // beyond the key
+  };
+  const Case cases[] = {
+      {"gravity", [] { return std::make_unique<CJPDTQ_ZhongLi>(); }, 6, 1200},
+      {"balance-weight", [] { return std::make_unique<CJPDTQ_HengZhong>(); }, 8, 1400},
+      {"counterfort", [] { return std::make_unique<CJPDTQ_FuBi>(); }, 5, 1200},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    // Key sizes whose offset and width summed first put the line elsewhere than the running sum.
+    float xk = 0, other = 0;
+    std::unique_ptr<CJPDTQ_Base> w;
+    for (int i = 1; i < 400 && xk == other; ++i) {
+      w = k.make();
+      w->m_nJiChuLeiXing = 0, w->m_bTuSun = 1;
+      w->m_fTuSun_BT1 = 0.01f * i, w->m_fTuSun_BT = 0.37f, w->m_fTuSun_HT = 0.5f;
+      std::unique_ptr<CJPDTQ_Base> copy(w->NewDrawingCopy());
+      copy->Check_XieTiaoXing();
+      float x[20] = {}, y[20] = {};
+      copy->GetQiangJiaoDian(x, y);
+      const float X = 1000 * x[k.toe], o = 1000 * w->m_fTuSun_BT1, bt = 1000 * w->m_fTuSun_BT;
+      xk = X + o + bt + k.clearance;
+      other = X + 1000 * (w->m_fTuSun_BT1 + w->m_fTuSun_BT) + k.clearance;
+    }
+    ASSERT_NE(xk, other);
+    CBase_SGT c;
+    ASSERT_EQ(w->Draw_ChiCun_QiangTi(w.get(), &c, 0, 0), 1);
+    int at = 0, beside = 0;
+    for (DxfEntity* e = c.m_pHead; e; e = e->m_pNext) {
+      if (e->m_nType != DXF_LINE) continue;
+      const auto* l = static_cast<const DxfLine*>(e);
+      if (l->m_fX1 != l->m_fX2 || std::fabs(std::fabs(l->m_fY1 - l->m_fY2) - 500) > 0.01f) continue;
+      at += l->m_fX1 == xk;
+      beside += l->m_fX1 == other;
+    }
+    EXPECT_EQ(at, 1);
+    EXPECT_EQ(beside, 0);
+  }
+}
+
 TEST(BuildingSlopeSketch, BodyDimensionsOfEachTypeShowItsSizesAndRatios) {
   CJPDTQ_ZhongLi gravity;  // one toe step, level-free base
   CJPDTQ_HengZhong balance;
